@@ -19,13 +19,13 @@ function(kv_library target)
   target_link_libraries(${target} PUBLIC ${A_DEPS} PRIVATE ${A_PRIVATE_DEPS})
 endfunction()
 
-# kv_tests(<lib> [DIR <folder>] [QT] [LABELS <labels>...])
+# kv_tests(<lib> [DIR <folder>] [QT] [DEPS <targets>...])
 # One GoogleTest program per <folder>/tests/test_*.cpp; <folder>/tests/common/*.cpp go into each.
 function(kv_tests lib)
   if(NOT KV_TESTS)
     return()
   endif()
-  cmake_parse_arguments(A "QT" "DIR" "LABELS;DEPS" ${ARGN})
+  cmake_parse_arguments(A "QT" "DIR" "DEPS" ${ARGN})
   if(NOT A_DIR)
     set(A_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
@@ -42,11 +42,13 @@ function(kv_tests lib)
       set_target_properties(${exe} PROPERTIES AUTOMOC ON)
       target_link_libraries(${exe} PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Svg Qt6::PrintSupport)
     endif()
+    # gtest_discover_tests flattens list-valued properties, so each property gets one value:
+    # the label is the library's name; the source folder reaches the tests as a definition.
+    target_compile_definitions(${exe} PRIVATE KV_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     gtest_discover_tests(${exe}
       DISCOVERY_MODE PRE_TEST
       DISCOVERY_TIMEOUT 60
-      PROPERTIES LABELS "${lib};${A_LABELS}" TIMEOUT 300
-                 ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KV_TEST_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+      PROPERTIES LABELS ${lib} TIMEOUT 300 ENVIRONMENT QT_QPA_PLATFORM=offscreen)
   endforeach()
 endfunction()
 

@@ -17,7 +17,7 @@ TFormatSettings FormatSettings;
 namespace {
 
 QString toQ(StringView s) { return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size())); }
-String fromQ(const QString& q) { return String(reinterpret_cast<const Char*>(q.utf16()), q.size()); }
+[[maybe_unused]] String fromQ(const QString& q) { return String(reinterpret_cast<const Char*>(q.utf16()), q.size()); }
 
 Char asciiLower(Char c) { return (c >= u'A' && c <= u'Z') ? Char(c + 32) : c; }
 
@@ -145,7 +145,8 @@ bool SameText(StringView a, StringView b) { return a.size() == b.size() && Compa
 bool SameStr(StringView a, StringView b) { return a == b; }
 
 int AnsiCompareStr(StringView a, StringView b) {
-    int r = QString::localeAwareCompare(toQ(a), toQ(b));
+    int r = QString::localeAwareCompare(QStringView(a.data(), static_cast<qsizetype>(a.size())),
+                                        QStringView(b.data(), static_cast<qsizetype>(b.size())));
     if (r == 0) r = CompareStr(a, b);
     return r < 0 ? -1 : (r > 0 ? 1 : 0);
 }

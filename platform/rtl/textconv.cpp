@@ -130,3 +130,58 @@ AnsiString StringToAnsi(std::u16string_view s) {
 
 std::string AnsiToUtf8(std::string_view ansi) { return StringToUtf8(AnsiToString(ansi)); }
 AnsiString Utf8ToAnsi(std::string_view utf8) { return StringToAnsi(Utf8ToString(utf8)); }
+
+std::string EncodingPreamble(TEncoding enc) {
+    switch (enc) {
+    case TEncoding::UTF8: return "\xEF\xBB\xBF";
+    case TEncoding::Unicode: return "\xFF\xFE";
+    case TEncoding::BigEndianUnicode: return "\xFE\xFF";
+    default: return {};
+    }
+}
+
+size_t DetectEncodingPreamble(std::string_view b, TEncoding& enc) {
+    if (b.substr(0, 3) == "\xEF\xBB\xBF") { enc = TEncoding::UTF8; return 3; }
+    if (b.substr(0, 2) == "\xFF\xFE") { enc = TEncoding::Unicode; return 2; }
+    if (b.substr(0, 2) == "\xFE\xFF") { enc = TEncoding::BigEndianUnicode; return 2; }
+    return 0;
+}
+
+String DecodeText(std::string_view bytes, TEncoding enc) {
+    switch (enc) {
+    case TEncoding::UTF8: return Utf8ToString(bytes);
+    case TEncoding::Unicode:
+    case TEncoding::BigEndianUnicode: {
+        const bool le = enc == TEncoding::Unicode;
+        String out;
+        out.reserve(bytes.size() / 2 + 1);
+        size_t i = 0;
+        for (; i + 1 < bytes.size(); i += 2) {
+            const unsigned a = static_cast<unsigned char>(bytes[i]), b = static_cast<unsigned char>(bytes[i + 1]);
+            out.push_back(static_cast<Char>(le ? (a | (b << 8)) : ((a << 8) | b)));
+        }
+        if (i < bytes.size()) out.push_back(Char(0xFFFD));
+        return out;
+    }
+    default: return AnsiToString(bytes);
+    }
+}
+
+std::string EncodeText(std::u16string_view s, TEncoding enc) {
+    switch (enc) {
+    case TEncoding::UTF8: return StringToUtf8(s);
+    case TEncoding::Unicode:
+    case TEncoding::BigEndianUnicode: {
+        const bool le = enc == TEncoding::Unicode;
+        std::string out;
+        out.reserve(s.size() * 2);
+        for (Char c : s) {
+            const char lo = static_cast<char>(c & 0xFF), hi = static_cast<char>(c >> 8);
+            out.push_back(le ? lo : hi);
+            out.push_back(le ? hi : lo);
+        }
+        return out;
+    }
+    default: return StringToAnsi(s);
+    }
+}

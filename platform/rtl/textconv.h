@@ -24,3 +24,16 @@ AnsiString Utf8ToAnsi(std::string_view utf8);
 
 // Short form for building program texts from UTF-8 literals and values.
 inline String S(std::string_view utf8) { return Utf8ToString(utf8); }
+
+// Character encodings of text files and text streams. Default is the runtime's default 8-bit
+// encoding, Windows-1252 (no preamble); Unicode is UTF-16 little endian.
+enum class TEncoding { Default, ANSI, UTF8, Unicode, BigEndianUnicode };
+
+// The byte-order mark the encoding writes in front of a file (empty for the 8-bit encodings).
+std::string EncodingPreamble(TEncoding enc);
+// Detects a byte-order mark at the start of bytes: sets enc and answers its length, or answers 0
+// and leaves enc alone when there is none.
+size_t DetectEncodingPreamble(std::string_view bytes, TEncoding& enc);
+// Bytes <-> text in the given encoding (without preamble). An odd last byte of UTF-16 becomes U+FFFD.
+String DecodeText(std::string_view bytes, TEncoding enc);
+std::string EncodeText(std::u16string_view s, TEncoding enc);

@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 using Char = char16_t;
 using String = std::u16string;
+using StringView = std::u16string_view;
 using AnsiChar = char;
 using AnsiString = std::string;
 using RawByteString = std::string;
@@ -26,6 +28,9 @@ using UInt64 = std::uint64_t;
 using NativeInt = std::intptr_t;
 using NativeUInt = std::uintptr_t;
 using TDateTime = double;
+
+// Wait without a time limit (TEvent::WaitFor and the like).
+inline constexpr Cardinal INFINITE = 0xFFFFFFFFu;
 
 // Base of the program's exceptions; Message is the program's text.
 class Exception : public std::exception {

@@ -70,7 +70,9 @@ TEST(SysUtils, IntegerParsing) {
     for (auto& c : cases) {
         Integer v = 0;
         EXPECT_EQ(TryStrToInt(c.text, v), c.ok) << StringToUtf8(c.text);
-        if (c.ok) EXPECT_EQ(v, c.value);
+        if (c.ok) {
+            EXPECT_EQ(v, c.value);
+        }
         EXPECT_EQ(StrToIntDef(c.text, -99), c.ok ? c.value : -99);
     }
     EXPECT_THROW(StrToInt(u"x"), EConvertError);

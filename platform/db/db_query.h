@@ -1,0 +1,297 @@
+// A query on a connection: SQL text with :name parameters (always bound, never spliced into the
+// text), a result that moves both ways, fields by name and position, editing of single-table
+// results, BLOB streams.
+//
+// Result buffering: with FetchOptions().Mode fmOnDemand (the default) rows are read from SQLite
+// as the cursor first reaches them (RecordCount, Last, Locate and every change read the rest);
+// with fmAll, Open reads them all. Until the last row is read the statement stays active, and
+// SQLite then refuses DROP TABLE and VACUUM on the connection; fmAll, FetchAll or Close end it.
+// Each row is kept in a compact form (its NULLs, numbers and texts); a BLOB of more than 256 bytes
+// is not kept but read when asked: straight from the statement while the cursor stands on the
+// row SQLite delivered last, otherwise by row id from its table. That needs the result to carry
+// the row id column of the BLOB's table (an INTEGER PRIMARY KEY such as "hrowID"); a BLOB without
+// it (an expression, a table without such column in the result) is kept with the row. A result
+// of 500,000 rows of "SELECT *" with 8 KB images and a few key columns thus holds a few dozen
+// bytes per row; the cost per row grows with the size of its other columns.
+//
+// Editing (Append/Insert, Edit, Post, Cancel, Delete) works on results whose columns come from one
+// table: Post writes the changed fields with an INSERT or UPDATE (bound values), Delete a DELETE,
+// both by row id; the row is read back from the table after Post (so the new row id is there).
+// Edit and Delete need the row id column in the result.
+//
+// Statements: the SELECT or command is prepared once and reused for every Open/ExecSQL until the
+// SQL text changes (PrepareCount() counts the preparations).
+#pragma once
+
+#include "platform/db/db_connection.h"
+#include "platform/db/db_value.h"
+#include "platform/rtl/streams.h"
+#include "platform/rtl/types.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+struct sqlite3_stmt;
+class TFDQuery;
+
+enum TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert };
+
+enum TFDFetchMode { fmOnDemand, fmAll };
+
+struct TFDFetchOptions {
+    TFDFetchMode Mode = fmOnDemand;
+};
+
+enum TLocateOption : unsigned { loCaseInsensitive = 1, loPartialKey = 2 };
+
+// One column of a query's result, giving the value of the current row.
+class TField {
+public:
+    const String& FieldName() const { return name_; }
+    Integer Index() const { return index_; }
+    TFieldType DataType() const { return type_; }
+    TFDQuery& DataSet() const { return *q_; }
+
+    bool IsNull() const;
+    bool IsBlob() const;
+    // Size in bytes of the value (BLOB and UTF-8 text); 0 for NULL.
+    Int64 BlobSize() const;
+    TDBValue Value() const;
+    String AsString() const { return Value().AsString(); }
+    Integer AsInteger() const { return Value().AsInteger(); }
+    Int64 AsLargeInt() const { return Value().AsLargeInt(); }
+    double AsFloat() const { return Value().AsFloat(); }
+    bool AsBoolean() const { return Value().AsBoolean(); }
+    TBytes AsBytes() const;
+    // Copies up to count bytes of a BLOB or text from offset into dst; returns the number copied.
+    Int64 ReadBytes(Int64 offset, void* dst, Int64 count) const;
+
+    // Setters need the dataset in dsEdit or dsInsert. For INTEGER and REAL columns a text is stored
+    // as the number it reads as (empty text as NULL); other texts stay texts.
+    void SetValue(const TDBValue& v);
+    void SetAsString(const String& v);
+    void SetAsInteger(Integer v) { SetValue(TDBValue(v)); }
+    void SetAsLargeInt(Int64 v) { SetValue(TDBValue(v)); }
+    void SetAsFloat(double v) { SetValue(TDBValue(v)); }
+    void SetAsBoolean(bool v) { SetValue(TDBValue(v)); }
+    void SetAsBytes(const TBytes& v) { SetValue(TDBValue(v)); }
+    void Clear() { SetValue(TDBValue()); }
+
+private:
+    friend class TFDQuery;
+    TFDQuery* q_ = nullptr;
+    Integer index_ = 0;
+    String name_;
+    TFieldType type_ = ftUnknown;
+};
+
+// One parameter of a query's SQL text. Unassigned parameters bind NULL.
+class TFDParam {
+public:
+    const String& Name() const { return name_; }
+    const TDBValue& Value() const { return value_; }
+    void SetValue(const TDBValue& v) { value_ = v; }
+    bool IsNull() const { return value_.IsNull(); }
+    void Clear() { value_ = TDBValue(); }
+
+    String AsString() const { return value_.AsString(); }
+    Integer AsInteger() const { return value_.AsInteger(); }
+    Int64 AsLargeInt() const { return value_.AsLargeInt(); }
+    double AsFloat() const { return value_.AsFloat(); }
+    bool AsBoolean() const { return value_.AsBoolean(); }
+    TBytes AsBytes() const { return value_.AsBytes(); }
+    void SetAsString(const String& v) { value_ = TDBValue(v); }
+    void SetAsInteger(Integer v) { value_ = TDBValue(v); }
+    void SetAsLargeInt(Int64 v) { value_ = TDBValue(v); }
+    void SetAsFloat(double v) { value_ = TDBValue(v); }
+    void SetAsBoolean(bool v) { value_ = TDBValue(v); }
+    // Binds as BLOB.
+    void SetAsBytes(const TBytes& v) { value_ = TDBValue(v); }
+    void SetAsBlob(const void* data, size_t size) {
+        auto p = static_cast<const Byte*>(data);
+        value_ = TDBValue(TBytes(p, p + size));
+    }
+
+private:
+    friend class TFDQuery;
+    String name_;
+    TDBValue value_;
+    std::vector<int> indexes_; // SQLite parameter numbers bound to this parameter
+};
+
+// The SQL text of a query, as lines.
+class TFDSQLStrings {
+public:
+    const String& Text() const { return text_; }
+    // A different text closes and unprepares the query; the same text changes nothing.
+    void SetText(const String& text);
+    void Add(const String& line) { SetText(text_.empty() ? line : text_ + u"\n" + line); }
+    void Clear() { SetText({}); }
+
+private:
+    friend class TFDQuery;
+    explicit TFDSQLStrings(TFDQuery* q) : q_(q) {}
+    TFDQuery* q_;
+    String text_;
+};
+
+enum TBlobStreamMode { bmRead, bmWrite, bmReadWrite };
+
+// A stream over a BLOB field. Reading streams read the value of the current row (lazily, in
+// pieces). Writing streams need the dataset in dsEdit or dsInsert; the written bytes become the
+// field's value when the stream is destroyed (or Flush is called). bmWrite starts empty,
+// bmReadWrite with the current value.
+class TFDBlobStream : public TStream {
+public:
+    ~TFDBlobStream() override;
+
+    Int64 Size() override;
+    void SetSize(Int64 newSize) override;
+    Int64 Seek(Int64 offset, TSeekOrigin origin) override;
+    Int64 Read(void* buffer, Int64 count) override;
+    Int64 Write(const void* buffer, Int64 count) override;
+    void Flush();
+
+private:
+    friend class TFDQuery;
+    TFDBlobStream(TField& f, TBlobStreamMode mode);
+    TField& field_;
+    TBlobStreamMode mode_;
+    Int64 pos_ = 0;
+    TBytes data_;
+    bool dirty_ = false;
+};
+
+namespace kv::detail {
+struct QueryData;
+}
+
+class TFDQuery {
+public:
+    explicit TFDQuery(TFDConnection* connection = nullptr);
+    ~TFDQuery();
+    TFDQuery(const TFDQuery&) = delete;
+    TFDQuery& operator=(const TFDQuery&) = delete;
+
+    TFDConnection* Connection() const { return conn_; }
+    void SetConnection(TFDConnection* c);
+
+    TFDSQLStrings& SQL() { return sql_; }
+    const TFDSQLStrings& SQL() const { return sql_; }
+
+    // Prepare raises on a syntax error; Unprepare also closes the query.
+    void Prepare();
+    void Unprepare();
+    bool Prepared() const;
+    // Number of times the statement was prepared since the query was created.
+    Integer PrepareCount() const { return prepareCount_; }
+
+    TFDFetchOptions& FetchOptions() { return fetchOptions_; }
+
+    // Opens the result of the SQL text (a statement that gives rows). Does nothing when active.
+    void Open();
+    void Open(const String& sql) {
+        SQL().SetText(sql);
+        Open();
+    }
+    // Leaves the result (pending changes are cancelled); the statement stays prepared.
+    void Close();
+    bool Active() const;
+    void SetActive(bool on) { on ? Open() : Close(); }
+    // Executes the SQL text (every statement of it); RowsAffected() gives the changed rows.
+    void ExecSQL();
+    Integer ExecSQL(const String& sql) {
+        SQL().SetText(sql);
+        ExecSQL();
+        return RowsAffected();
+    }
+    Integer RowsAffected() const { return rowsAffected_; }
+
+    // Navigation. A change in progress is posted first.
+    void First();
+    void Last();
+    void Next();
+    void Prior();
+    // Moves by distance rows; returns the rows actually moved.
+    Integer MoveBy(Integer distance);
+    bool Eof() const;
+    bool Bof() const;
+    bool IsEmpty();
+    // Reads every remaining row of the result.
+    void FetchAll();
+    Integer RecordCount();
+    // 1-based number of the current row; 0 when there is none.
+    Integer RecNo() const;
+    void SetRecNo(Integer n);
+    // Finds the first row whose fields (names separated by ";") have the values; moves there and
+    // returns true, or keeps the position and returns false.
+    bool Locate(const String& keyFields, const std::vector<TDBValue>& keyValues, unsigned options = 0);
+    bool Locate(const String& keyField, const TDBValue& keyValue, unsigned options = 0) {
+        return Locate(keyField, std::vector<TDBValue>{keyValue}, options);
+    }
+
+    // Fields of the open result (none while the query is closed). A field object stays valid until
+    // the query is opened again with other columns.
+    Integer FieldCount() const { return Active() ? static_cast<Integer>(fields_.size()) : 0; }
+    TField& Fields(Integer index);
+    TField* FindField(StringView name);
+    // Raises EFDException when the result has no such field (names compare without case).
+    TField& FieldByName(StringView name);
+
+    // Parameters of the SQL text, in order of first appearance.
+    Integer ParamCount() const { return static_cast<Integer>(params_.size()); }
+    TFDParam& Params(Integer index);
+    TFDParam* FindParam(StringView name);
+    TFDParam& ParamByName(StringView name);
+
+    // Editing.
+    TDataSetState State() const { return state_; }
+    void Append();
+    void Insert() { Append(); }
+    void Edit();
+    void Post();
+    void Cancel();
+    void Delete();
+
+    std::unique_ptr<TFDBlobStream> CreateBlobStream(TField& field, TBlobStreamMode mode);
+
+private:
+    friend class TFDConnection;
+    friend class TFDSQLStrings;
+    friend class TField;
+    friend class TFDBlobStream;
+
+    void SqlChanged();
+    void ParseParams();
+    void EnsurePrepared();
+    void BindParams();
+    void ReleaseStatements();
+    void RequireActive() const;
+    void CheckBrowse();
+    bool FetchRow();
+    void ReadColumns();
+    void GoTo(Int64 row);
+
+    TDBValue CellValue(Integer col) const;
+    bool CellIsNull(Integer col) const;
+    Int64 CellSize(Integer col) const;
+    bool CellIsBlob(Integer col) const;
+    Int64 ReadCell(Integer col, Int64 offset, void* dst, Int64 count) const;
+    Int64 ReadLazy(Int64 row, Integer col, Int64 offset, void* dst, Int64 count) const;
+    void SetCell(Integer col, const TDBValue& v);
+    void RequireEditable(bool needRowId) const;
+    void RefreshRow(Int64 rowid, Int64 row, bool append);
+
+    TFDConnection* conn_ = nullptr;
+    TFDSQLStrings sql_;
+    std::vector<std::unique_ptr<TFDParam>> params_;
+    std::vector<std::unique_ptr<TField>> fields_;
+    std::unique_ptr<kv::detail::QueryData> d_;
+    sqlite3_stmt* stmt_ = nullptr;
+    std::string tail_; // further statements of the text (UTF-8), run by ExecSQL
+    Integer prepareCount_ = 0;
+    Integer rowsAffected_ = 0;
+    TDataSetState state_ = dsInactive;
+    TFDFetchOptions fetchOptions_;
+};

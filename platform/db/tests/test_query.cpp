@@ -1,0 +1,464 @@
+#include "common/db_fixture.h"
+
+#include "platform/db/db_error.h"
+#include "platform/db/db_query.h"
+#include "platform/rtl/sysutils.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char16_t* kCreateQso =
+    u"CREATE TABLE QSO (hrowID INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL UNIQUE, Call VARCHAR, "
+    u"Nr INTEGER, Freq REAL, RecSize INTEGER, Rec BLOB)";
+
+TBytes Image(int seed, size_t size = 8023) {
+    TBytes b(size);
+    for (size_t i = 0; i < size; ++i) b[i] = static_cast<Byte>((i * 31 + seed * 7) & 0xff);
+    return b;
+}
+
+class QueryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        OpenDb(c, dir.File("q.db"));
+        c.ExecSQL(kCreateQso);
+        for (int i = 1; i <= 5; ++i)
+            c.ExecSQL(u"INSERT INTO QSO (Call, Nr, Freq, RecSize, Rec) VALUES (?, ?, ?, ?, ?)",
+                      {u"CALL" + IntToStr(i), i * 10, 14.0 + i / 10.0, 8023, Image(i)});
+    }
+    TempDir dir;
+    TFDConnection c;
+};
+
+TEST_F(QueryTest, NavigatesBothWays) {
+    TFDQuery q(&c);
+    q.Open(u"SELECT * FROM QSO ORDER BY hrowID");
+    ASSERT_TRUE(q.Active());
+    EXPECT_TRUE(q.Bof());
+    EXPECT_FALSE(q.Eof());
+    EXPECT_EQ(q.RecNo(), 1);
+    EXPECT_EQ(q.FieldCount(), 6);
+    EXPECT_EQ(q.Fields(1).FieldName(), u"Call");
+
+    std::vector<Int64> forward, backward;
+    for (; !q.Eof(); q.Next()) forward.push_back(q.FieldByName(u"hrowID").AsLargeInt());
+    EXPECT_EQ(forward, (std::vector<Int64>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(q.RecNo(), 5); // stays on the last row
+    for (q.Last(); !q.Bof(); q.Prior()) backward.push_back(q.FieldByName(u"Nr").AsInteger());
+    EXPECT_EQ(backward, (std::vector<Int64>{50, 40, 30, 20, 10}));
+    EXPECT_EQ(q.RecNo(), 1);
+
+    q.Last();
+    EXPECT_TRUE(q.Eof());
+    EXPECT_EQ(q.RecordCount(), 5);
+    q.Prior();
+    EXPECT_FALSE(q.Eof());
+    EXPECT_EQ(q.FieldByName(u"Call").AsString(), u"CALL4");
+    q.First();
+    EXPECT_TRUE(q.Bof());
+    EXPECT_EQ(q.FieldByName(u"Call").AsString(), u"CALL1");
+    EXPECT_EQ(q.MoveBy(3), 3);
+    EXPECT_EQ(q.RecNo(), 4);
+    EXPECT_EQ(q.MoveBy(10), 1);
+    q.SetRecNo(2);
+    EXPECT_EQ(q.Fields(2).AsInteger(), 20);
+    EXPECT_DOUBLE_EQ(q.FieldByName(u"Freq").AsFloat(), 14.2);
+    EXPECT_EQ(q.FieldByName(u"Freq").DataType(), ftFloat);
+    EXPECT_EQ(q.FieldByName(u"Nr").DataType(), ftLargeint);
+    EXPECT_EQ(q.FieldByName(u"Call").DataType(), ftString);
+    EXPECT_EQ(q.FieldByName(u"Rec").DataType(), ftBlob);
+    EXPECT_THROW(q.FieldByName(u"nothere"), EFDException);
+    EXPECT_EQ(q.FindField(u"CALL"), &q.FieldByName(u"Call"));
+
+    q.Close();
+    EXPECT_FALSE(q.Active());
+    EXPECT_EQ(q.FieldCount(), 0);
+    EXPECT_EQ(q.FindField(u"Call"), nullptr);
+    EXPECT_THROW(q.Fields(0), EFDException);
+    EXPECT_EQ(q.RecordCount(), 0);
+}
+
+TEST_F(QueryTest, EmptyResultHasFieldsAndNoRows) {
+    TFDQuery q(&c);
+    q.Open(u"SELECT * FROM QSO WHERE 1=0 LIMIT 1;");
+    EXPECT_TRUE(q.Eof());
+    EXPECT_TRUE(q.Bof());
+    EXPECT_TRUE(q.IsEmpty());
+    EXPECT_EQ(q.RecordCount(), 0);
+    EXPECT_EQ(q.RecNo(), 0);
+    EXPECT_EQ(q.FieldCount(), 6);
+    EXPECT_TRUE(q.FieldByName(u"Call").IsNull());
+    EXPECT_EQ(q.FieldByName(u"Call").AsString(), u"");
+    q.Next();
+    q.Prior();
+    q.Last();
+    EXPECT_TRUE(q.Eof());
+}
+
+TEST_F(QueryTest, ParametersAreBoundNeverSpliced) {
+    const String evil = u"O'Brien'); DELETE FROM QSO; --";
+    c.ExecSQL(u"INSERT INTO QSO (Call, Nr) VALUES (?, 99)", {evil});
+    TFDQuery q(&c);
+    q.SQL().SetText(u"SELECT Call, Nr FROM QSO WHERE (Call = :Call) AND (Nr >= :Nr) -- :ignored\n AND Call <> ':Call'");
+    ASSERT_EQ(q.ParamCount(), 2);
+    EXPECT_EQ(q.Params(0).Name(), u"Call");
+    q.ParamByName(u"call").SetAsString(evil); // names compare without case
+    q.Params(1).SetAsInteger(0);
+    q.Open();
+    ASSERT_EQ(q.RecordCount(), 1);
+    EXPECT_EQ(q.FieldByName(u"Call").AsString(), evil);
+    EXPECT_EQ(c.ExecSQLScalar(u"SELECT COUNT(*) FROM QSO").AsInteger(), 6);
+    EXPECT_THROW(q.ParamByName(u"ignored"), EFDException);
+
+    // Unassigned parameters bind NULL.
+    TFDQuery n(&c);
+    n.Open(u"SELECT :a IS NULL");
+    EXPECT_EQ(n.Fields(0).AsInteger(), 1);
+}
+
+TEST_F(QueryTest, PreparedOnceAndReusedWithNewValues) {
+    TFDQuery q(&c);
+    q.SQL().SetText(u"SELECT * FROM QSO WHERE (Nr >= :Nr) ORDER BY Nr LIMIT 50;");
+    EXPECT_FALSE(q.Prepared());
+    struct Case {
+        int from;
+        int rows;
+        const Char* first;
+    };
+    const Case cases[] = {{0, 5, u"CALL1"}, {30, 3, u"CALL3"}, {51, 0, u""}, {20, 4, u"CALL2"}};
+    for (const auto& k : cases) {
+        q.Close();
+        q.ParamByName(u"Nr").SetAsInteger(k.from);
+        q.Open();
+        EXPECT_EQ(q.RecordCount(), k.rows) << k.from;
+        q.First();
+        EXPECT_EQ(q.FieldByName(u"Call").AsString(), k.first);
+    }
+    EXPECT_TRUE(q.Prepared());
+    EXPECT_EQ(q.PrepareCount(), 1);
+
+    // The same text again keeps the statement; a new text prepares anew and keeps the value of a
+    // parameter of the same name.
+    q.SQL().SetText(q.SQL().Text());
+    EXPECT_TRUE(q.Active());
+    q.SQL().SetText(u"SELECT COUNT(*) FROM QSO WHERE Nr >= :Nr");
+    EXPECT_FALSE(q.Active());
+    EXPECT_FALSE(q.Prepared());
+    q.Open();
+    EXPECT_EQ(q.Fields(0).AsInteger(), 4);
+    EXPECT_EQ(q.PrepareCount(), 2);
+}
+
+TEST_F(QueryTest, ExecSQLCountsRowsAndReusesTheStatement) {
+    TFDQuery q(&c);
+    q.SQL().SetText(u"UPDATE QSO SET Call = :Call WHERE Nr >= :Nr");
+    q.ParamByName(u"Call").SetAsString(u"X");
+    q.ParamByName(u"Nr").SetAsInteger(30);
+    q.ExecSQL();
+    EXPECT_EQ(q.RowsAffected(), 3);
+    q.ParamByName(u"Nr").SetAsInteger(50);
+    q.ExecSQL();
+    EXPECT_EQ(q.RowsAffected(), 1);
+    EXPECT_EQ(q.PrepareCount(), 1);
+    EXPECT_EQ(q.ExecSQL(u"DELETE FROM QSO WHERE Call = 'X'"), 3);
+    EXPECT_EQ(q.ExecSQL(u"CREATE TABLE t2 (a); INSERT INTO t2 VALUES (1); INSERT INTO t2 VALUES (2);"), 2);
+    EXPECT_THROW(q.Open(u"UPDATE QSO SET Nr = 0"), EFDException); // no result set, not executed
+    EXPECT_EQ(c.ExecSQLScalar(u"SELECT COUNT(*) FROM QSO WHERE Nr = 0").AsInteger(), 0);
+    EXPECT_THROW(q.Open(u"SELECT 1; SELECT 2"), EFDException);
+}
+
+TEST_F(QueryTest, EngineErrorsCarryCodeAndKind) {
+    TFDQuery q(&c);
+    struct Case {
+        const Char* sql;
+        TFDCommandExceptionKind kind;
+    };
+    c.ExecSQL(u"CREATE UNIQUE INDEX u ON QSO (Call)");
+    const Case cases[] = {
+        {u"SELECT * FROM nosuch", ekObjNotExists},
+        {u"SELECT nosuch FROM QSO", ekObjNotExists},
+        {u"SELEKT 1", ekOther},
+        {u"INSERT INTO QSO (Call) VALUES ('CALL1')", ekUKViolated},
+    };
+    for (const auto& k : cases) {
+        try {
+            q.SQL().SetText(k.sql);
+            if (String(k.sql).starts_with(u"SEL")) q.Open();
+            else q.ExecSQL();
+            ADD_FAILURE() << StringToUtf8(k.sql);
+        } catch (const EFDDBEngineException& e) {
+            EXPECT_EQ(e.Kind(), k.kind) << StringToUtf8(k.sql) << " " << e.what();
+            EXPECT_NE(e.ErrorCode(), 0);
+        }
+        EXPECT_FALSE(q.Active());
+    }
+    // The query stays usable.
+    q.Open(u"SELECT COUNT(*) FROM QSO");
+    EXPECT_EQ(q.Fields(0).AsInteger(), 5);
+}
+
+TEST_F(QueryTest, LocateFindsByValue) {
+    TFDQuery q(&c);
+    q.Open(u"SELECT * FROM QSO ORDER BY hrowID");
+    struct Case {
+        const Char* fields;
+        std::vector<TDBValue> values;
+        unsigned options;
+        Int64 id; // 0: not found
+    };
+    const Case cases[] = {
+        {u"hrowID", {4}, 0, 4},
+        {u"hrowID", {u"3"}, 0, 3},          // text compared as number
+        {u"Call", {u"call2"}, 0, 0},
+        {u"Call", {u"call2"}, loCaseInsensitive, 2},
+        {u"Call", {u"CALL"}, loPartialKey, 1},
+        {u"Call;Nr", {u"CALL5", 50}, 0, 5},
+        {u"Call;Nr", {u"CALL5", 40}, 0, 0},
+        {u"Freq", {14.3}, 0, 3},
+        {u"hrowID", {77}, 0, 0},
+    };
+    for (const auto& k : cases) {
+        q.SetRecNo(2);
+        bool found = q.Locate(k.fields, k.values, k.options);
+        EXPECT_EQ(found, k.id != 0) << StringToUtf8(k.fields);
+        EXPECT_EQ(q.FieldByName(u"hrowID").AsLargeInt(), k.id ? k.id : 2) << StringToUtf8(k.fields);
+    }
+    EXPECT_THROW(q.Locate(u"Call;Nr", std::vector<TDBValue>{u"x"}), EFDException);
+    EXPECT_THROW(q.Locate(u"Nope", TDBValue(1)), EFDException);
+}
+
+TEST_F(QueryTest, AppendEditPostCancelDelete) {
+    TFDQuery q(&c);
+    q.Open(u"select * from QSO");
+    EXPECT_EQ(q.RecordCount(), 5);
+
+    q.Append();
+    EXPECT_EQ(q.State(), dsInsert);
+    q.FieldByName(u"Call").SetAsString(u"NEW'1 --");
+    q.FieldByName(u"Nr").SetAsString(u"77");  // text into an INTEGER column is stored as number
+    q.FieldByName(u"Freq").SetAsString(u""); // empty text into a number column is NULL
+    q.FieldByName(u"Rec").SetAsBytes(Image(9, 300));
+    q.Post();
+    EXPECT_EQ(q.State(), dsBrowse);
+    EXPECT_EQ(q.RecordCount(), 6);
+    EXPECT_EQ(q.RecNo(), 6);
+    EXPECT_EQ(q.FieldByName(u"hrowID").AsLargeInt(), 6); // read back with its new row id
+    EXPECT_EQ(c.GetLastAutoGenValue(), 6);
+    EXPECT_EQ(c.ExecSQLScalar(u"SELECT typeof(Nr) || typeof(Freq) FROM QSO WHERE hrowID = 6").AsString(), u"integernull");
+    EXPECT_EQ(q.FieldByName(u"Rec").AsBytes(), Image(9, 300));
+
+    q.SetRecNo(2);
+    q.Edit();
+    q.FieldByName(u"Call").SetAsString(u"EDITED");
+    EXPECT_EQ(q.FieldByName(u"Call").AsString(), u"EDITED");
+    EXPECT_EQ(q.FieldByName(u"Nr").AsInteger(), 20); // unchanged fields read the row
+    q.Post();
+    EXPECT_EQ(c.ExecSQLScalar(u"SELECT Call FROM QSO WHERE hrowID = 2").AsString(), u"EDITED");
+    EXPECT_EQ(c.ExecSQLScalar(u"SELECT Rec FROM QSO WHERE hrowID = 2").AsBytes(), Image(2)); // untouched
+
+    q.Edit();
+    q.FieldByName(u"Call").SetAsString(u"DROPPED");
+    q.Cancel();
+    EXPECT_EQ(q.FieldByName(u"Call").AsString(), u"EDITED");
+    q.Append();
+    q.Cancel();
+    EXPECT_EQ(q.RecNo(), 2);
+    EXPECT_EQ(q.RecordCount(), 6);
+
+    // Moving on posts a pending change.
+    q.Edit();
+    q.FieldByName(u"Nr").SetAsInteger(21);
+    q.Next();
+    EXPECT_EQ(c.ExecSQLScalar(u"SELECT Nr FROM QSO WHERE hrowID = 2").AsInteger(), 21);
+
+    EXPECT_EQ(q.FieldByName(u"hrowID").AsLargeInt(), 3);
+    q.Delete();
+    EXPECT_EQ(q.RecordCount(), 5);
+    EXPECT_EQ(q.FieldByName(u"hrowID").AsLargeInt(), 4); // the next row is current
+    EXPECT_EQ(c.ExecSQLScalar(u"SELECT COUNT(*) FROM QSO WHERE hrowID = 3").AsInteger(), 0);
+    q.Last();
+    q.Delete();
+    EXPECT_EQ(q.FieldByName(u"hrowID").AsLargeInt(), 5);
+
+    EXPECT_THROW(q.FieldByName(u"Call").SetAsString(u"x"), EFDException); // not in edit mode
+}
+
+TEST_F(QueryTest, AppendToAnEmptyResultAndAFailedPostKeepsTheEdit) {
+    c.ExecSQL(u"CREATE UNIQUE INDEX QSO_u ON QSO (Call)");
+    TFDQuery q(&c);
+    q.Open(u"SELECT * FROM QSO WHERE 1=0 LIMIT 1;");
+    q.Append();
+    q.FieldByName(u"Call").SetAsString(u"CALL1");
+    EXPECT_THROW(q.Post(), EFDDBEngineException);
+    EXPECT_EQ(q.State(), dsInsert);
+    q.FieldByName(u"Call").SetAsString(u"CALL9");
+    q.Post();
+    EXPECT_EQ(q.RecordCount(), 1);
+    EXPECT_EQ(q.FieldByName(u"hrowID").AsLargeInt(), 6);
+}
+
+TEST_F(QueryTest, ResultsThatCannotBeChanged) {
+    TFDQuery q(&c);
+    q.Open(u"SELECT COUNT(*) AS n FROM QSO");
+    EXPECT_THROW(q.Append(), EFDException);
+    q.Open(u"SELECT Call FROM QSO"); // no row id column
+    EXPECT_THROW(q.Edit(), EFDException);
+    EXPECT_THROW(q.Delete(), EFDException);
+    q.Close();
+    c.ExecSQL(u"CREATE TABLE o (a INTEGER)");
+    q.Open(u"SELECT QSO.Call, o.a FROM QSO, o");
+    EXPECT_THROW(q.Append(), EFDException);
+}
+
+TEST_F(QueryTest, BlobRoundTripThroughParamsFieldsAndStreams) {
+    TFDQuery w(&c);
+    w.SQL().SetText(u"UPDATE QSO SET Rec = :Rec, RecSize = :RecSize WHERE hrowID = :hrowID");
+    TBytes big = Image(42, 20000);
+    w.ParamByName(u"Rec").SetAsBlob(big.data(), big.size());
+    w.ParamByName(u"RecSize").SetAsInteger(20000);
+    w.ParamByName(u"hrowID").SetAsInteger(3);
+    w.ExecSQL();
+    EXPECT_EQ(w.RowsAffected(), 1);
+    w.ParamByName(u"Rec").SetAsBytes({});
+    w.ParamByName(u"hrowID").SetAsInteger(4);
+    w.ExecSQL();
+
+    TFDQuery q(&c);
+    q.Open(u"SELECT * FROM QSO ORDER BY hrowID");
+    // Forward, backward, and after all rows are read: each image is read when asked.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (q.First(); !q.Eof(); q.Next()) {
+            Int64 id = q.FieldByName(u"hrowID").AsLargeInt();
+            TField& rec = q.FieldByName(u"Rec");
+            TBytes expect = id == 3 ? big : id == 4 ? TBytes{} : Image(static_cast<int>(id));
+            EXPECT_EQ(rec.BlobSize(), static_cast<Int64>(expect.size())) << id;
+            EXPECT_EQ(rec.AsBytes(), expect) << id;
+            EXPECT_FALSE(rec.IsNull());
+            EXPECT_TRUE(rec.IsBlob());
+        }
+    }
+    q.SetRecNo(3);
+    TBytes part(100);
+    EXPECT_EQ(q.FieldByName(u"Rec").ReadBytes(19950, part.data(), 100), 50);
+    EXPECT_TRUE(std::equal(part.begin(), part.begin() + 50, big.begin() + 19950));
+
+    auto rs = q.CreateBlobStream(q.FieldByName(u"Rec"), bmRead);
+    EXPECT_EQ(rs->Size(), 20000);
+    TBytes got(8000);
+    EXPECT_EQ(rs->Read(got.data(), 8000), 8000);
+    EXPECT_EQ(rs->Position(), 8000);
+    rs->Seek(-100, soEnd);
+    EXPECT_EQ(rs->Read(got.data(), 8000), 100);
+    EXPECT_TRUE(std::equal(got.begin(), got.begin() + 100, big.end() - 100));
+    EXPECT_THROW(rs->Write(got.data(), 1), EFDException);
+    TBytesStream copy;
+    EXPECT_EQ(copy.CopyFrom(*rs, 0), 20000); // an ordinary stream to the runtime's routines
+    EXPECT_EQ(copy.Bytes(), big);
+    rs.reset();
+
+    EXPECT_THROW(q.CreateBlobStream(q.FieldByName(u"Rec"), bmWrite), EFDException);
+    q.Edit();
+    {
+        auto ws = q.CreateBlobStream(q.FieldByName(u"Rec"), bmWrite);
+        TBytes img = Image(7, 9000);
+        ws->Write(img.data(), 4000);
+        ws->Write(img.data() + 4000, 5000);
+    } // the stream hands its bytes to the field when it goes
+    q.Post();
+    EXPECT_EQ(c.ExecSQLScalar(u"SELECT Rec FROM QSO WHERE hrowID = 3").AsBytes(), Image(7, 9000));
+    EXPECT_EQ(q.FieldByName(u"Rec").AsBytes(), Image(7, 9000));
+
+    // A NULL image and a short one kept with the row.
+    c.ExecSQL(u"UPDATE QSO SET Rec = NULL WHERE hrowID = 1; UPDATE QSO SET Rec = x'0102' WHERE hrowID = 2");
+    q.Close();
+    q.Open();
+    EXPECT_TRUE(q.FieldByName(u"Rec").IsNull());
+    EXPECT_EQ(q.FieldByName(u"Rec").BlobSize(), 0);
+    q.Next();
+    EXPECT_EQ(q.FieldByName(u"Rec").AsBytes(), (TBytes{1, 2}));
+}
+
+TEST_F(QueryTest, BlobOfARowDeletedMeanwhileIsAnError) {
+    TFDQuery q(&c);
+    q.Open(u"SELECT * FROM QSO ORDER BY hrowID");
+    q.FetchAll();
+    c.ExecSQL(u"DELETE FROM QSO WHERE hrowID = 1");
+    q.First();
+    EXPECT_THROW(q.FieldByName(u"Rec").AsBytes(), EFDDBEngineException);
+    q.Next();
+    EXPECT_EQ(q.FieldByName(u"Rec").AsBytes(), Image(2));
+}
+
+TEST_F(QueryTest, BlobsWithoutRowIdAreKeptWithTheRow) {
+    TFDQuery q(&c);
+    q.Open(u"SELECT Call, Rec FROM QSO ORDER BY hrowID");
+    q.Last();
+    for (int id = 5; !q.Bof(); q.Prior(), --id) EXPECT_EQ(q.FieldByName(u"Rec").AsBytes(), Image(id));
+    q.Open(u"SELECT zeroblob(1000) || x'01' AS z");
+    EXPECT_EQ(q.Fields(0).BlobSize(), 1001);
+}
+
+TEST_F(QueryTest, TextAndNumberConversions) {
+    TFDQuery q(&c);
+    q.Open(u"SELECT 'äöü€' AS t, 42 AS i, 2.5 AS f, NULL AS n, '17' AS s, 'x' AS bad, 'True' AS b");
+    EXPECT_EQ(q.FieldByName(u"t").AsString(), u"äöü€");
+    EXPECT_EQ(q.FieldByName(u"t").BlobSize(), 9); // UTF-8 bytes
+    EXPECT_EQ(q.FieldByName(u"i").AsString(), u"42");
+    EXPECT_EQ(q.FieldByName(u"i").AsBoolean(), true);
+    EXPECT_EQ(q.FieldByName(u"f").AsInteger(), 3);
+    EXPECT_EQ(q.FieldByName(u"n").AsInteger(), 0);
+    EXPECT_EQ(q.FieldByName(u"n").AsString(), u"");
+    EXPECT_TRUE(q.FieldByName(u"n").IsNull());
+    EXPECT_EQ(q.FieldByName(u"s").AsLargeInt(), 17);
+    EXPECT_THROW(q.FieldByName(u"bad").AsInteger(), EConvertError);
+    EXPECT_TRUE(q.FieldByName(u"b").AsBoolean());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(QueryTest, UnfinishedResultHoldsTheTableUntilFetched) {
+    TFDQuery lazy(&c), all(&c);
+    all.FetchOptions().Mode = fmAll;
+    all.Open(u"SELECT * FROM QSO");
+    EXPECT_EQ(all.RecNo(), 1);
+    c.ExecSQL(u"CREATE TABLE t1 (a); CREATE TABLE t2 (a)");
+    EXPECT_NO_THROW(c.ExecSQL(u"DROP TABLE t1")); // nothing active
+    lazy.Open(u"SELECT * FROM t2");
+    c.ExecSQL(u"INSERT INTO t2 VALUES (1), (2)");
+    lazy.Close();
+    lazy.Open();
+    EXPECT_THROW(c.ExecSQL(u"DROP TABLE t2"), EFDDBEngineException);
+    lazy.FetchAll();
+    EXPECT_NO_THROW(c.ExecSQL(u"DROP TABLE t2"));
+    EXPECT_EQ(lazy.RecordCount(), 2); // the rows read stay
+    EXPECT_EQ(all.RecordCount(), 5);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(QueryTest, MixedStepsOnAnUnfinishedResultReadTheRightRows) {
+    TFDQuery q(&c);
+    q.Open(u"SELECT * FROM QSO ORDER BY hrowID");
+    // n: Next, p: Prior, f: First, l: Last; expected row id after each step.
+    const std::pair<char, Int64> walk[] = {{'n', 2}, {'n', 3}, {'p', 2}, {'n', 3}, {'n', 4}, {'p', 3},
+                                           {'p', 2}, {'p', 1}, {'p', 1}, {'n', 2}, {'l', 5}, {'n', 5},
+                                           {'p', 4}, {'f', 1}};
+    for (const auto& [step, id] : walk) {
+        switch (step) {
+        case 'n': q.Next(); break;
+        case 'p': q.Prior(); break;
+        case 'f': q.First(); break;
+        default: q.Last();
+        }
+        ASSERT_EQ(q.FieldByName(u"hrowID").AsLargeInt(), id) << step;
+        ASSERT_EQ(q.FieldByName(u"Rec").AsBytes(), Image(static_cast<int>(id))) << step << id;
+        ASSERT_EQ(q.RecNo(), id);
+    }
+}
+
+} // namespace

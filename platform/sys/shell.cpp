@@ -1,0 +1,267 @@
+#include "platform/sys/shell.h"
+
+#include "platform/rtl/sysutils.h"
+#include "platform/rtl/textconv.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+
+extern char** environ;
+
+namespace {
+
+std::mutex openProgramLock;
+std::string openProgramOverride;
+
+bool isExecutableFile(const std::string& p) {
+    struct stat st {};
+    return ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(p.c_str(), X_OK) == 0;
+}
+
+// A program name as a path: names with "/" stay, others are looked up in PATH.
+std::string findProgram(const std::string& name) {
+    if (name.empty()) return {};
+    if (name.find('/') != std::string::npos) return name;
+    const char* path = std::getenv("PATH");
+    std::string dirs = path ? path : "/usr/local/bin:/usr/bin:/bin";
+    std::size_t i = 0;
+    while (i <= dirs.size()) {
+        std::size_t j = dirs.find(':', i);
+        if (j == std::string::npos) j = dirs.size();
+        std::string dir = dirs.substr(i, j - i);
+        if (!dir.empty()) {
+            std::string cand = dir + "/" + name;
+            if (isExecutableFile(cand)) return cand;
+        }
+        i = j + 1;
+    }
+    return {};
+}
+
+std::string openProgram() {
+    {
+        std::lock_guard<std::mutex> g(openProgramLock);
+        if (!openProgramOverride.empty()) return openProgramOverride;
+    }
+    const char* env = std::getenv("KORVANE_XDG_OPEN");
+    if (env && *env) return env;
+    return "xdg-open";
+}
+
+void setError(String* error, const String& text) {
+    if (error) *error = text;
+}
+
+String errnoText(int err) { return Utf8ToString(std::strerror(err)); }
+
+// fork, new session, fork again and exec: the started program is no child of ours. A pipe closed
+// on exec tells whether the exec worked.
+bool spawnDetached(const std::string& path, const std::vector<std::string>& args, const std::string& dir, int& err) {
+    std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0) {
+        err = errno;
+        return false;
+    }
+    pid_t pid = ::fork();
+    if (pid < 0) {
+        err = errno;
+        ::close(fds[0]);
+        ::close(fds[1]);
+        return false;
+    }
+    if (pid == 0) {
+        ::close(fds[0]);
+        sigset_t none;
+        sigemptyset(&none);
+        ::sigprocmask(SIG_SETMASK, &none, nullptr);
+        ::setsid();
+        pid_t grandchild = ::fork();
+        if (grandchild == 0) {
+            int e = 0;
+            if (!dir.empty() && ::chdir(dir.c_str()) != 0) {
+                e = errno;
+            } else {
+                ::execve(path.c_str(), argv.data(), environ);
+                e = errno;
+            }
+            ssize_t w = ::write(fds[1], &e, sizeof e);
+            (void)w;
+            ::_exit(127);
+        }
+        if (grandchild < 0) {
+            int e = errno;
+            ssize_t w = ::write(fds[1], &e, sizeof e);
+            (void)w;
+        }
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
+    int childErr = 0;
+    ssize_t n;
+    do n = ::read(fds[0], &childErr, sizeof childErr); while (n < 0 && errno == EINTR);
+    ::close(fds[0]);
+    if (n == static_cast<ssize_t>(sizeof childErr)) {
+        err = childErr;
+        return false;
+    }
+    return true;
+}
+
+NativeInt shellError(int err) {
+    switch (err) {
+    case ENOENT: return SE_ERR_FNF;
+    case ENOTDIR: return SE_ERR_PNF;
+    case EACCES:
+    case EPERM: return SE_ERR_ACCESSDENIED;
+    case ENOMEM: return SE_ERR_OOM;
+    default: return SE_ERR_NOASSOC;
+    }
+}
+
+bool isUrl(const String& s) {
+    std::size_t colon = s.find(u':');
+    if (colon == String::npos || colon < 2) return false;  // "C:" is no scheme
+    for (std::size_t i = 0; i < colon; ++i) {
+        Char c = s[i];
+        if (!(IsAsciiLetter(c) || IsDigit(c) || c == u'+' || c == u'-' || c == u'.')) return false;
+    }
+    return true;
+}
+
+bool startProgram(const std::string& path, const std::vector<String>& args, const String& directory, int& err) {
+    std::vector<std::string> argv{path};
+    for (const String& a : args) argv.push_back(StringToUtf8(a));
+    return spawnDetached(path, argv, StringToUtf8(directory), err);
+}
+
+bool openWith(const String& target, int& err) {
+    std::string prog = findProgram(openProgram());
+    if (prog.empty()) {
+        err = ENOENT;
+        return false;
+    }
+    std::string t = StringToUtf8(target);
+    // A name beginning with "-" would be taken for an option.
+    if (!t.empty() && t[0] == '-') t = "./" + t;
+    return spawnDetached(prog, {prog, t}, {}, err);
+}
+
+}  // namespace
+
+namespace kv::sys {
+
+void SetShellOpenProgram(const std::string& program) {
+    std::lock_guard<std::mutex> g(openProgramLock);
+    openProgramOverride = program;
+}
+
+std::vector<String> SplitCommandLine(const String& params) {
+    std::vector<String> out;
+    std::size_t i = 0, n = params.size();
+    while (true) {
+        while (i < n && (params[i] == u' ' || params[i] == u'\t')) ++i;
+        if (i >= n) break;
+        String arg;
+        bool quoted = false;
+        while (i < n) {
+            Char c = params[i];
+            if (c == u'\\') {
+                std::size_t k = i;
+                while (k < n && params[k] == u'\\') ++k;
+                std::size_t count = k - i;
+                if (k < n && params[k] == u'"') {
+                    arg.append(count / 2, u'\\');
+                    if (count % 2) {
+                        arg += u'"';
+                        i = k + 1;
+                    } else {
+                        i = k;  // the quote is handled below
+                    }
+                } else {
+                    arg.append(count, u'\\');
+                    i = k;
+                }
+                continue;
+            }
+            if (c == u'"') {
+                if (quoted && i + 1 < n && params[i + 1] == u'"') {
+                    arg += u'"';
+                    i += 2;
+                    continue;
+                }
+                quoted = !quoted;
+                ++i;
+                continue;
+            }
+            if (!quoted && (c == u' ' || c == u'\t')) break;
+            arg += c;
+            ++i;
+        }
+        out.push_back(std::move(arg));
+    }
+    return out;
+}
+
+bool StarteProgramm(const String& program, const std::vector<String>& args, const String& directory, String* error) {
+    std::string path = findProgram(StringToUtf8(program));
+    if (path.empty() || !isExecutableFile(path)) {
+        setError(error, u"Programm nicht gefunden: " + program);
+        return false;
+    }
+    int err = 0;
+    if (!startProgram(path, args, directory, err)) {
+        setError(error, u"Programm konnte nicht gestartet werden: " + program + u" (" + errnoText(err) + u")");
+        return false;
+    }
+    return true;
+}
+
+bool OeffneMitProgramm(const String& fileOrUrl, String* error) {
+    if (fileOrUrl.empty()) {
+        setError(error, u"Keine Datei angegeben.");
+        return false;
+    }
+    int err = 0;
+    if (!openWith(fileOrUrl, err)) {
+        setError(error, u"Datei konnte nicht geöffnet werden: " + fileOrUrl + u" (" + errnoText(err) + u")");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace kv::sys
+
+NativeInt ShellExecute(NativeUInt /*wnd*/, const String& Operation, const String& File, const String& Parameters,
+                       const String& Directory, Integer /*ShowCmd*/) {
+    if (File.empty()) return SE_ERR_FNF;
+    String op = LowerCase(Operation);
+    if (!(op.empty() || op == u"open" || op == u"runas" || op == u"edit" || op == u"explore")) return SE_ERR_NOASSOC;
+    int err = 0;
+    if (isUrl(File)) return openWith(File, err) ? 42 : shellError(err);
+    std::string file = StringToUtf8(File);
+    struct stat st {};
+    bool exists = ::stat(file.c_str(), &st) == 0;
+    if (op != u"explore") {
+        std::string prog = exists ? (isExecutableFile(file) ? file : std::string())
+                                  : (file.find('/') == std::string::npos ? findProgram(file) : std::string());
+        if (!prog.empty()) {
+            return startProgram(prog, kv::sys::SplitCommandLine(Parameters), Directory, err) ? 42 : shellError(err);
+        }
+    }
+    if (!exists) return SE_ERR_FNF;
+    return openWith(File, err) ? 42 : shellError(err);
+}

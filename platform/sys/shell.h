@@ -1,0 +1,48 @@
+// Opening files and URLs with their programs, and starting programs, in the shape of ShellExecute.
+// Programs are always started with an argument vector (fork and exec, never through a shell), in
+// a session of their own and without waiting for them; the started process is never a child that
+// the program has to reap.
+//
+// Files and URLs open through "xdg-open" (looked up in PATH). The environment variable
+// KORVANE_XDG_OPEN, or SetShellOpenProgram, names another program for that (tests use it).
+#pragma once
+
+#include "platform/rtl/types.h"
+
+#include <string>
+#include <vector>
+
+inline constexpr Integer SW_HIDE = 0;
+inline constexpr Integer SW_SHOWNORMAL = 1;
+inline constexpr Integer SW_SHOW = 5;
+
+// Results below 33 are failures, as the shell reports them.
+inline constexpr NativeInt SE_ERR_FNF = 2;
+inline constexpr NativeInt SE_ERR_PNF = 3;
+inline constexpr NativeInt SE_ERR_ACCESSDENIED = 5;
+inline constexpr NativeInt SE_ERR_OOM = 8;
+inline constexpr NativeInt SE_ERR_NOASSOC = 31;
+
+// Operation "open", "runas" (there is no elevation: the same as "open"), "edit", "explore" or
+// empty. An executable file is started with Parameters split into arguments by the Windows
+// command-line rules (blanks separate, "..." groups, \" is a quote); any other file, folder or
+// URL is opened with xdg-open and Parameters are not used. Directory is the started program's
+// working folder when given. Answers a value above 32 on success. wnd and ShowCmd are not used.
+NativeInt ShellExecute(NativeUInt wnd, const String& Operation, const String& File, const String& Parameters,
+                       const String& Directory, Integer ShowCmd);
+
+namespace kv::sys {
+
+// Starts `program` (a path, or a name looked up in PATH) with the arguments, each handed over
+// untouched. Directory: working folder, empty for the current one. True when the program was
+// started; otherwise false and `error` tells why (German text).
+bool StarteProgramm(const String& program, const std::vector<String>& args, const String& directory,
+                    String* error = nullptr);
+// Opens a file, folder or URL with the program the desktop associates with it (xdg-open).
+bool OeffneMitProgramm(const String& fileOrUrl, String* error = nullptr);
+// Splits a Windows command-line text into arguments (CommandLineToArgvW rules, no program name).
+std::vector<String> SplitCommandLine(const String& params);
+// Replaces xdg-open (empty: back to KORVANE_XDG_OPEN or xdg-open).
+void SetShellOpenProgram(const std::string& program);
+
+}  // namespace kv::sys

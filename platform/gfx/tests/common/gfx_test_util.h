@@ -1,0 +1,34 @@
+// Helpers of the drawing tests: temporary folders and saving renders under KORVANE_SCREENS.
+#pragma once
+
+#include "platform/gfx/graphics.h"
+#include "platform/rtl/textconv.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+namespace gfxtest {
+
+inline std::filesystem::path TempDir(const std::string& name) {
+    auto dir = std::filesystem::temp_directory_path() / ("kv_gfx_" + name + "_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+inline String Str(const std::filesystem::path& p) { return Utf8ToString(p.string()); }
+
+// Saves the graphic as PNG into $KORVANE_SCREENS when set.
+inline void SaveScreen(const TGraphic& g, const std::string& name) {
+    const char* dir = std::getenv("KORVANE_SCREENS");
+    if (!dir || !*dir) return;
+    std::filesystem::create_directories(dir);
+    TPngImage png;
+    png.Assign(g);
+    png.SaveToFile(Str(std::filesystem::path(dir) / ("gfx_" + name + ".png")));
+}
+
+}  // namespace gfxtest

@@ -1,0 +1,70 @@
+// Base of every device and service object: protocol lines into "rs232Protokoll.TXT", a message
+// queued for every form, and a wait that keeps the program's messages flowing.
+#pragma once
+
+#include "platform/rtl/types.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+// Protocol logging switch of the running program (settings dialog, TNC setup window).
+extern bool ProtokollAktiv;
+// Working-set size (bytes) at the last protocol line, for the change figure.
+extern UInt64 LetztesWorkingSet;
+
+// One message for every form. `lp` already holds the address of the text's characters when a text
+// goes with it; `text` owns those characters: each queued copy keeps the text alive until the last
+// form has handled its copy.
+struct TFormMeldung {
+    Cardinal Meldung = 0;
+    std::uintptr_t wp = 0;
+    std::intptr_t lp = 0;
+    std::shared_ptr<const String> text;
+};
+
+// Filled by the form side (the screen object and its list of forms). Without a registered sink the
+// program has no forms, and ssMeldunganAlle does nothing.
+class IFormMeldungSink {
+public:
+    virtual ~IFormMeldungSink() = default;
+    // True while the screen object (the list of the program's forms) exists.
+    virtual bool ScreenExists() const = 0;
+    // Queues the message for every form that has a window handle, in the order of the form list.
+    // Must not wait for the forms; results of posting are ignored.
+    virtual void PostToAllForms(const TFormMeldung& m) = 0;
+};
+void SetFormMeldungSink(IFormMeldungSink* sink);
+IFormMeldungSink* GetFormMeldungSink();
+
+class Tssobject {
+public:
+    Tssobject() = default;
+    virtual ~Tssobject() = default;
+    Tssobject(const Tssobject&) = delete;
+    Tssobject& operator=(const Tssobject&) = delete;
+
+    bool sstest = false;       // used by the serial device objects
+    std::uint8_t commerror = 0; // last communication error of the serial device objects
+
+    // Writes one protocol line for `s` when protocol logging is on or `erzwingen` is true.
+    // Descendants put their short name and a blank in front and call this one.
+    virtual void ssProt(const String& s, bool erzwingen = false);
+    // Queues message `Meldung` for every form; a non-empty `s` replaces `lp` by the address of a
+    // copy of its characters (UTF-16, zero-terminated) that lives until every form handled it.
+    void ssMeldunganAlle(Cardinal Meldung, std::uintptr_t wp, std::intptr_t lp, const String& s);
+    // Waits while the program's messages keep flowing (ToDates.waitms).
+    void waitms(Integer Milliseconds);
+};
+
+// Where the protocol file lives and what the running program is called. Filled by the settings side
+// (the temporary folder `DirTemp` of the folder record); defaults: the system's temporary folder and
+// the executable's own file name.
+struct TProtokollHooks {
+    std::function<String()> TempFolder;     // folder text, with or without a trailing separator
+    std::function<String()> ProgrammName;   // the first command-line item
+};
+void SetProtokollHooks(TProtokollHooks hooks);
+
+// The protocol file's full path as used by ssProt (UTF-8, for tests and the file-system side).
+std::string ProtokollDateiPfad();

@@ -1,0 +1,6 @@
+#include "tables/ref/protocol_service.h"
+
+TProtSS& ProtSS() {
+    static TProtSS prot;
+    return prot;
+}

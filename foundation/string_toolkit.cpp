@@ -487,6 +487,16 @@ bool ToStrings::vals(SV sIn, double& r) const {
     double a = 0, f = 0;
     String sa = Copy(s, 1, p - 1), sf = Copy(s, p + 1);
     bool okA = ParseDecimal(sa, a), okF = ParseDecimal(sf, f);
+    if (okA && okF) {
+        // Read the whole number at once so that it is rounded correctly ("0.472" is 0.472).
+        std::string t = StringToUtf8(sa.empty() ? String(u"0") : sa) + "." + StringToUtf8(sf.empty() ? String(u"0") : sf);
+        double v = 0;
+        auto res = std::from_chars(t.data(), t.data() + t.size(), v);
+        if (res.ec == std::errc() && res.ptr == t.data() + t.size()) {
+            r = v;
+            return true;
+        }
+    }
     for (std::size_t i = 0; i < sf.size(); ++i) f /= 10;
     r = a + f;
     return okA && okF;

@@ -230,6 +230,11 @@ TEST_F(GermanNumbers, ParsingNumbers) {
             EXPECT_DOUBLE_EQ(r, c.v) << U8(c.s);
         }
     }
+    // Band edges depend on exact reading: "0.472" must not come out above 0.472.
+    EXPECT_TRUE(st.vals(u"0.472", r));
+    EXPECT_EQ(r, 0.472);
+    EXPECT_TRUE(st.vals(u"14,3500", r));
+    EXPECT_EQ(r, 14.35);
     EXPECT_TRUE(st.vals1000000e(u"14,074", r));
     EXPECT_DOUBLE_EQ(r, 14074000);
     EXPECT_TRUE(st.vals1000000e(u" 7.0 ", r));

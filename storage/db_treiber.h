@@ -1,0 +1,125 @@
+// The driver record of a table object and the database-wide functions. A record holds at most
+// one driver of each type and forwards each table operation to the drivers it holds: the
+// indexed-file driver first, then the string driver and the SQLite driver.
+//
+// The indexed-file branch is filled in by the indexed-file layer through TIsamZweig: it supplies
+// the driver object (TdbIsamTreiber) and the engine functions; without it, opening an
+// indexed-file table fails (result 2) and the engine functions do nothing.
+#pragma once
+
+#include "platform/rtl/types.h"
+#include "storage/sqlite/sqlite_driver.h"
+#include "storage/str_driver.h"
+#include "storage/table_types.h"
+
+#include <functional>
+#include <memory>
+
+class StrDriver;
+class TSqLiteDriver;
+class TFDQuery;
+class TdbTreiber;
+
+// An open indexed-file table as the driver record sees it.
+class TdbIsamTreiber {
+public:
+    virtual ~TdbIsamTreiber() = default;
+    virtual bool trErste(Byte index, enumDBLimitTyp dbLimit) = 0;
+    virtual bool trLetzte(Byte index) = 0;
+    virtual bool trFinde(Byte index, const String& was) = 0;
+    virtual bool trSearch(Byte index, const String& was) = 0;
+    virtual bool trNaechste(Byte index) = 0;
+    virtual bool trVorige(Byte index) = 0;
+    virtual bool trChange(Integer worklen) = 0;
+    virtual bool trAdd(Integer worklen) = 0;
+    virtual void trClear() = 0;
+    virtual bool trLoesche(bool naechste, Byte index) = 0;
+    virtual void* trGetPRec() = 0;
+    virtual void trLeereTabelle() = 0;
+    virtual Integer trUsedRecs() = 0;
+    virtual bool trFindByRef(Integer Ref) = 0;
+    virtual bool trCheckTreiberTyp(enumTreiberTyp t) { return t == eTreiberIsam; }
+};
+
+struct TIsamZweig {
+    // initTreiberIsam: 0 created, 1 shared, 2 failure.
+    std::function<Byte(TdbTreiber& Tr, Integer SizeRec, Integer SizeVarRec, const String& DatName, const String& DateiName,
+                       Integer AnzKey, bool Netz, const ToKeys* arrKey)>
+        initTreiberIsam;
+    // Releases the indexed-file driver of Tr once; answers whether Tr still holds one.
+    std::function<bool(TdbTreiber& Tr)> SchliesseIsam;
+    std::function<bool()> DBIstInitialisiert;
+    std::function<bool()> Initialisiere_Datenbanken;
+    // Stops the engine; a still-open file name comes back in openfilename.
+    std::function<void(String& openfilename)> Stoppe;
+};
+void SetIsamZweig(TIsamZweig z);
+const TIsamZweig& IsamZweig();
+
+class TdbTreiber {
+public:
+    TdbTreiber() = default;
+    ~TdbTreiber();
+    TdbTreiber(const TdbTreiber&) = delete;
+    TdbTreiber& operator=(const TdbTreiber&) = delete;
+
+    bool trErste(Byte index, enumDBLimitTyp dbLimit, const String& SQLZusatz);
+    bool trLetzte(Byte index, enumDBLimitTyp dbLimit);
+    bool trFinde(Byte index, const String& was, enumDBLimitTyp dbLimit, const String& SQLZusatz);
+    bool trSearch(Byte index, const String& was, enumDBLimitTyp dbLimit, enumDBSearch gleich, const String& SQLZusatz);
+    bool trGroupBy(Byte index, const String& SQLZusatz, const String& GroupByZusatz);
+    bool trNaechste(Byte index);
+    bool trVorige(Byte index);
+    bool trChange(enumDBChangeTyp Fast, Integer worklen);
+    bool trAdd(enumDBAddTyp Fast, Integer worklen);
+    void trClear();
+    bool trLoesche(bool naechste, Byte index, const String& SQLZusatz);
+    void* trGetPRec(bool erzwingen);
+    void trLeereTabelle(bool loeschen);
+    Integer trZaehle(Byte eindeutigerindex, const String& sqlzusatz, const String& distinct);
+    Integer trUsedRecs();
+    Integer trRecordCount();
+    bool trFindByRef(Integer Ref);
+    bool trNextKey(Byte Keynr, Integer& Ref, String& KS);
+    bool trPrevKey(Byte Keynr, Integer& Ref, String& KS);
+    bool trFindKeyAndRef(Byte Keynr, Integer& Ref, String& KS, bool NFSD);
+    Integer trGetWorkRefNr();
+    Integer trUsedKeys(Byte keynr);
+    String trBuildkeywithnumber(Byte KeyNr);
+    void trStartCache(bool schluesselsicher, bool alles);
+    void trEndcache(bool mitSpeichern);
+    void trSetCacheLimit(Integer i);
+    void trUnterdrueckeSQLMonitor(bool b);
+    bool trFeldVorhanden(TFDQuery* DataSet, const String& Feldname);
+    void trLinkTable(TFDQuery* DataSet);
+    void trUnLinkTable();
+    void trResetDatenbank();
+    void trErstelleIndexe();
+    void trLoescheIndexe();
+    bool trCheckTreiberTyp(enumTreiberTyp TreiberTyp) const;
+
+    bool istDummy = false;
+    TdbIsamTreiber* IsamTreiber = nullptr;          // in use (own or shared)
+    std::unique_ptr<TdbIsamTreiber> IsamDrv;        // created by this record
+    void* IsamRec = nullptr;
+    Integer IsamSize = 0;
+    StrDriver* StrTreiber = nullptr;
+    std::unique_ptr<StrDriver> StrDrv;
+    TSqLiteDriver* SqLiteTreiber = nullptr;
+    std::unique_ptr<TSqLiteDriver> SqLiteDrv;
+    Byte wurdekonvertiert = 0;
+};
+
+class ToDBFkt {
+public:
+    ToDBFkt() { Init(); }
+    void Init();
+    bool Initialisiere_Datenbanken();
+    void Schliesse_Datenbanken(String& openfilename);
+    TdbTreiber* Dummy() const { return DummyTreiber.get(); }
+
+    std::unique_ptr<TdbTreiber> DummyTreiber;
+};
+
+// The one database function object (exists while the engine is loaded).
+extern ToDBFkt* oDBFkt;

@@ -1,0 +1,401 @@
+// The SQLite driver: creation, keys, table and index maintenance, views, the column check, the
+// error report and the write transaction.
+#include "storage/sqlite/sqlite_driver.h"
+
+#include "foundation/dictionary.h"
+#include "platform/db/db_connection.h"
+#include "platform/db/db_error.h"
+#include "platform/db/db_query.h"
+#include "platform/rtl/sysutils.h"
+#include "storage/storage_hooks.h"
+
+#include <cstdlib>
+#include <cstring>
+
+using kv::detail::StorageMeldung;
+
+namespace {
+String KlassenName(const Exception& e) {
+    if (dynamic_cast<const EFDDBEngineException*>(&e)) return u"EFDDBEngineException";
+    if (dynamic_cast<const EFDException*>(&e)) return u"EFDException";
+    if (dynamic_cast<const EConvertError*>(&e)) return u"EConvertError";
+    return u"Exception";
+}
+}  // namespace
+using kv::detail::StorageMonitor;
+
+TSqLiteDriver::TSqLiteDriver(Integer sizeRec, TFDConnection* conn, const String& tabelleName, const TSqliteFelder& F,
+                             FelderZuordnenProc P, bool varRec, TObject* Zusatzobject) {
+    TabelleName = tabelleName;
+    Monitor(u"create", TabelleName);
+    cacheLimit = 50;
+    SizeRec = sizeRec > 0 ? sizeRec : 0;
+    FDConnection = conn;
+    WorkBuffer = std::calloc(static_cast<size_t>(SizeRec > 0 ? SizeRec : 1), 1);
+    aktid.fill(-1);
+    InitQuery(0);
+    FelderZuordnen = P;
+    varrec = varRec;
+    ZusatzObject_ = Zusatzobject;
+    Felder.add(u"hrowID", u"INTEGER", u"PRIMARY KEY AUTOINCREMENT NOT NULL UNIQUE");
+    for (const auto& f : F.arr) Felder.add(f.Name, f.Feldtyp, f.Schluessel);
+    sortkeys.assign(1, String());
+    Clear();
+}
+
+TSqLiteDriver::~TSqLiteDriver() {
+    try {
+        Monitor(u"destroy", TabelleName);
+        for (int i = 0; i < kAnzahlSlots; ++i) {
+            arrwhere[i].clear();
+            if (FDQuery[i]) {
+                try {
+                    FDQuery[i]->Unprepare();
+                } catch (...) {
+                }
+                FDQuery[i].reset();
+            }
+        }
+    } catch (...) {
+    }
+    std::free(WorkBuffer);
+    WorkBuffer = nullptr;
+}
+
+String TSqLiteDriver::Slot() const { return IntToStr(aktFDQuery); }
+
+void TSqLiteDriver::Monitor(const String& op, const String& detail, bool nurwennhintergrund) const {
+    if (keinSQLMonitor) return;
+    StorageMonitor(u"sql -" + op + u" - " + detail, 0, nurwennhintergrund);
+}
+
+void TSqLiteDriver::InitQuery(Integer Nr) {
+    if (Nr < 0 || Nr >= kAnzahlSlots || FDQuery[Nr]) return;
+    FDQuery[Nr] = std::make_unique<TFDQuery>(FDConnection);
+    aktid[Nr] = -1;
+}
+
+void TSqLiteDriver::setAktFDQuery(Integer Nr) {
+    if (Nr >= 0 && Nr < kAnzahlSlots && FDQuery[Nr]) aktFDQuery = Nr;
+}
+
+void TSqLiteDriver::setAutokey(const String& Name) {
+    Integer i = Felder.IndexOf(Name);
+    if (i > 0) Felder.SetTyp(static_cast<Byte>(i), u"AUTOKEY");
+}
+
+String TSqLiteDriver::getAutoKey() const {
+    for (const auto& f : Felder.arr)
+        if (f.Feldtyp == u"AUTOKEY") return f.Name;
+    return {};
+}
+
+void TSqLiteDriver::InitKeys() {
+    for (size_t k = 1; k < sortkeys.size(); ++k) {
+        auto p = sortkeys[k].find(u" AUTOKEY");
+        if (p != String::npos) {
+            sortkeys[k] = sortkeys[k].substr(0, p);
+            setAutokey(sortkeys[k]);
+        }
+    }
+    String ak = getAutoKey();
+    if (ak.empty()) return;
+    for (size_t k = 1; k < sortkeys.size(); ++k) {
+        String& s = sortkeys[k];
+        if (s.find(ak) != String::npos && s.find(u"altautore") == String::npos && s.find(u"wagNummer") == String::npos)
+            s = StringReplace(s, ak, u"hrowID", rfReplaceAll);
+    }
+}
+
+bool TSqLiteDriver::KeyIstNr(Byte Keynr) const {
+    if (Keynr == 0 || Keynr >= sortkeys.size()) return false;
+    String s = UpperCase(sortkeys[Keynr]);
+    return s.find(u"NR") != String::npos || s.find(u"NUMMER") != String::npos;
+}
+
+String TSqLiteDriver::KeyText(Integer index) const {
+    if (index < 1 || index >= static_cast<Integer>(sortkeys.size())) return {};
+    String s = sortkeys[index];
+    String ak = getAutoKey();
+    if (!ak.empty() && s == ak) return u"hrowID";
+    return s;
+}
+
+Integer TSqLiteDriver::Spaltenzahl() const {
+    Integer n = 0;
+    for (const auto& f : Felder.arr)
+        if (f.Feldtyp != u"AUTOKEY") ++n;
+    return n;
+}
+
+namespace {
+String CreateTableText(const TSqliteFelder& felder, const String& tabelle, bool MitIndex) {
+    String s = u"CREATE TABLE IF NOT EXISTS " + tabelle + u" (";
+    for (const auto& f : felder.arr) {
+        if (f.Feldtyp == u"AUTOKEY") continue;
+        s += f.Name + u" " + f.Feldtyp;
+        if (f.Schluessel != u"KEY" && MitIndex && !f.Schluessel.empty()) s += u" " + f.Schluessel;
+        s += u",";
+    }
+    if (!s.empty() && s.back() == u',') s.back() = u')';
+    return s;
+}
+}  // namespace
+
+bool TSqLiteDriver::InitTable(bool MitIndex) {
+    if (!FDConnection) return false;
+    String s = CreateTableText(Felder, TabelleName, MitIndex);
+    try {
+        FDConnection->ExecSQL(u"PRAGMA legacy_file_format=off;");
+        FDConnection->ExecSQL(s);
+    } catch (const EFDDBEngineException& e) {
+        ZeigeDBFehler(e.Message());
+        return false;
+    } catch (const Exception& e) {
+        FehlerAnders(e);
+        return false;
+    }
+    if (MitIndex) ErstelleIndexe();
+    Monitor(u"inittable", TabelleName + u" " + s);
+    return true;
+}
+
+void TSqLiteDriver::ErstelleIndexe() {
+    Felder.FeldIndexrowID = 1;
+    String ak = getAutoKey();
+    for (size_t k = 1; k < sortkeys.size(); ++k) {
+        const String& s = sortkeys[k];
+        if (s.empty() || s == ak || s == u"hrowID") continue;
+        try {
+            FDConnection->ExecSQL(u"CREATE INDEX IF NOT EXISTS " + TabelleName + u"_index" + IntToStr(k - 1) + u" ON " +
+                                  TabelleName + u" (" + s + u")");
+        } catch (const EFDDBEngineException& e) {
+            ZeigeDBFehler(e.Message());
+            break;
+        }
+    }
+}
+
+void TSqLiteDriver::SchliesseSlots() {
+    for (auto& q : FDQuery)
+        if (q) q->Close();
+    for (auto& t : altsqltext) t.clear();
+}
+
+// Rebuilds the table under its name in one transaction: rename to "<T>_old", create anew, copy
+// the rows, drop "<T>_old", create the indexes. A failure rolls everything back.
+bool TSqLiteDriver::Umbau(bool ohneSchluessel, const String& ausser1, const String& ausser2, const String& ausser3) {
+    if (!FDConnection) return false;
+    SchliesseSlots();
+    Clear();
+    const Integer rowIdVorher = Felder.FeldIndexrowID;
+    bool ok = false;
+    try {
+        FDConnection->ExecSQL(u"PRAGMA foreign_keys=off;");
+        FDConnection->StartTransaction();
+        try {
+            FDConnection->ExecSQL(u"ALTER TABLE " + TabelleName + u" RENAME TO " + TabelleName + u"_old;");
+            FDConnection->ExecSQL(CreateTableText(Felder, TabelleName, !ohneSchluessel));
+            if (ausser1.empty() && ausser2.empty() && ausser3.empty()) {
+                FDConnection->ExecSQL(u"INSERT INTO " + TabelleName + u" SELECT * FROM " + TabelleName + u"_old;");
+            } else {
+                String liste;
+                for (const auto& f : Felder.arr) {
+                    if (f.Feldtyp == u"AUTOKEY" || f.Name == ausser1 || f.Name == ausser2 || f.Name == ausser3) continue;
+                    if (!liste.empty()) liste += u",";
+                    liste += f.Name;
+                }
+                FDConnection->ExecSQL(u"INSERT INTO " + TabelleName + u" (" + liste + u") SELECT " + liste + u" FROM " +
+                                      TabelleName + u"_old;");
+            }
+            // The old table goes before the indexes are built: its indexes still carry the names.
+            FDConnection->ExecSQL(u"DROP TABLE " + TabelleName + u"_old;");
+            if (!ohneSchluessel) {
+                String ak = getAutoKey();
+                for (size_t k = 1; k < sortkeys.size(); ++k) {
+                    const String& s = sortkeys[k];
+                    if (s.empty() || s == ak || s == u"hrowID") continue;
+                    FDConnection->ExecSQL(u"CREATE INDEX IF NOT EXISTS " + TabelleName + u"_index" + IntToStr(k - 1) +
+                                          u" ON " + TabelleName + u" (" + s + u")");
+                }
+            }
+            FDConnection->Commit();
+            ok = true;
+        } catch (...) {
+            try {
+                FDConnection->Rollback();
+            } catch (...) {
+            }
+            throw;
+        }
+    } catch (const EFDDBEngineException& e) {
+        ZeigeDBFehler(e.Message());
+    } catch (const Exception& e) {
+        FehlerAnders(e);
+    }
+    try {
+        FDConnection->ExecSQL(u"PRAGMA foreign_keys=on;");
+    } catch (...) {
+    }
+    Felder.FeldIndexrowID = ok ? (ohneSchluessel ? -1 : 1) : rowIdVorher;
+    return ok;
+}
+
+bool TSqLiteDriver::LoescheIndexeVonTabelle(const String& a1, const String& a2, const String& a3) {
+    return Umbau(true, a1, a2, a3);
+}
+
+bool TSqLiteDriver::ResetIndexeFuerTabelle(const String& a1, const String& a2, const String& a3) {
+    return Umbau(false, a1, a2, a3);
+}
+
+bool TSqLiteDriver::CreateView(const String& vname, const String& felder, const String& sql) {
+    if (!FDConnection) return false;
+    try {
+        if (vname != viewname || felder != ViewFelder || sql != ViewSQL)
+            FDConnection->ExecSQL(u"DROP VIEW IF EXISTS " + TabelleName + (viewname.empty() ? vname : viewname));
+        String s;
+        if (felder == u"*")
+            s = u"CREATE TEMPORARY VIEW IF NOT EXISTS " + TabelleName + vname + u" AS SELECT " + felder + u" FROM " +
+                TabelleName + u" " + sql + u";";
+        else
+            s = u"CREATE TEMPORARY VIEW IF NOT EXISTS " + TabelleName + vname + u" (" + felder + u") AS SELECT " + felder +
+                u" FROM " + TabelleName + u" " + sql + u";";
+        FDConnection->ExecSQL(s);
+    } catch (const EFDDBEngineException& e) {
+        ZeigeDBFehler(e.Message());
+        return false;
+    }
+    viewname = vname;
+    ViewFelder = felder;
+    ViewSQL = sql;
+    return true;
+}
+
+void TSqLiteDriver::SetView(const String& vname) {
+    viewnameaktiv = (!vname.empty() && vname == viewname) ? vname : String();
+    ZaehlerLeeren();
+}
+
+void TSqLiteDriver::FetchBlobs(bool janein) {
+    // Images are read when asked for; with janein the whole result is read on opening.
+    if (FDQuery[0]) FDQuery[0]->FetchOptions().Mode = janein ? fmAll : fmOnDemand;
+}
+
+bool TSqLiteDriver::FeldVorhanden(TFDQuery* DataSet, const String& s) {
+    if (!DataSet) return false;
+    try {
+        for (Integer i = 0; i < DataSet->FieldCount(); ++i)
+            if (DataSet->Fields(i).FieldName() == s) return true;
+    } catch (const EFDDBEngineException& e) {
+        ZeigeDBFehler(e.Message());
+    } catch (const Exception& e) {
+        StorageMeldung(TabelleName + u" hrowID " + KlassenName(e) + u" " + e.Message());
+    }
+    return false;
+}
+
+void TSqLiteDriver::ZeigeDBFehler(const String& fehler) {
+    bool fehlt = fehler.find(u"[FireDAC][Comp][Clnt]-512") != String::npos ||
+                 fehler.find(u"no such table") != String::npos;
+    if (fehlt && FDConnection)
+        StorageMeldung(Uebersetze(u"Tabelle") + u" \"" + TabelleName + u"\" " + Uebersetze(u"nicht in Datenbank gefunden") +
+                       u":\"\r\n" + FDConnection->Params().Database() + u"\"");
+    else
+        StorageMeldung(TabelleName + u" " + fehler);
+}
+
+void TSqLiteDriver::FehlerAnders(const Exception& e) const { StorageMeldung(TabelleName + u" " + e.Message()); }
+
+void TSqLiteDriver::SetZusatzParameter(const String& name, const TDBValue& wert) {
+    for (auto& p : zusatzParams_)
+        if (p.first == name) {
+            p.second = wert;
+            return;
+        }
+    zusatzParams_.emplace_back(name, wert);
+}
+
+void TSqLiteDriver::BindeZusatz(TFDQuery& q) {
+    for (const auto& [name, wert] : zusatzParams_)
+        if (auto* p = q.FindParam(name)) p->SetValue(wert);
+}
+
+// --- write transaction
+
+void TSqLiteDriver::StartCache(bool schluesselsicher, bool) {
+    StorageMonitor(u"TSqLiteDriver.StartCache in " + TabelleName, 1);
+    StartCachePrim(schluesselsicher);
+    StorageMonitor(u"TSqLiteDriver.StartCache out " + TabelleName, 2);
+}
+
+void TSqLiteDriver::StartCachePrim(bool) {
+    Monitor(u"startcache in", TabelleName);
+    if (inTransaction) {
+        Monitor(u"startcache out (inTrans)", TabelleName);
+        return;
+    }
+    StorageMonitor(u"TSqLiteDriver.StartCachePrim in " + TabelleName, 1);
+    inTransaction = true;
+    try {
+        // The connection counts its levels: the first bracket begins the transaction, a bracket of
+        // another table on the same file nests inside it.
+        if (FDConnection) {
+            FDConnection->StartTransaction();
+            cacheTiefe_ = 1;
+        }
+    } catch (const EFDDBEngineException& e) {
+        ZeigeDBFehler(e.Message());
+    }
+    StorageMonitor(u"TSqLiteDriver.StartCachePrim out " + TabelleName, 2);
+    Monitor(u"startcache out", TabelleName);
+}
+
+void TSqLiteDriver::EndCache() {
+    Monitor(u"endcache in", TabelleName);
+    if (!inTransaction) {
+        Monitor(u"endcache out (notTrans)", TabelleName);
+        return;
+    }
+    StorageMonitor(u"TSqLiteDriver.EndCache in " + TabelleName, 1);
+    StorageMonitor(u"TSqLiteDriver.EndCache 1", 0);
+    if (cacheTiefe_ > 0 && FDConnection) {
+        try {
+            FDConnection->Commit();
+        } catch (const EFDDBEngineException& e) {
+            Monitor(u"Exc endcache ", TabelleName + u": " + e.Message());
+            // A failed commit leaves the bracket open: undo it, so nothing half-done stays behind.
+            try {
+                FDConnection->Rollback();
+            } catch (...) {
+            }
+            SchliesseSlots();
+            Clear();
+            ZeigeDBFehler(e.Message());
+        }
+    }
+    cacheTiefe_ = 0;
+    inTransaction = false;
+    Monitor(u"endcache out", TabelleName);
+    StorageMonitor(u"TSqLiteDriver.EndCache out " + TabelleName, 2);
+}
+
+bool TSqLiteDriver::isCached() const { return FDConnection && FDConnection->Connected() && FDConnection->InTransaction(); }
+
+void TSqLiteDriver::ResetDatenbank() {
+    if (FDConnection && FDConnection->Connected()) {
+        try {
+            SchliesseSlots();
+            FDConnection->Commit();
+            FDConnection->Close();
+            FDConnection->Open();
+            cacheTiefe_ = 0;
+            inTransaction = false;
+        } catch (const EFDDBEngineException& e) {
+            ZeigeDBFehler(e.Message());
+        } catch (const Exception& e) {
+            StorageMeldung(TabelleName + u" hrowID " + KlassenName(e) + u" " + e.Message());
+        }
+    }
+    Clear();
+}

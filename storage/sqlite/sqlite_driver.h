@@ -1,0 +1,236 @@
+// The SQLite table driver: one table of the program in one table of an SQLite database file.
+// A row holds "hrowID" (the record reference), the layout's value columns, "RecSize" for records
+// of varying length and the record image as BLOB "Rec"; picture tables have "Image" and "Thumb".
+//
+// Statements run on up to ten query slots. Values always reach SQLite as bound parameters; the
+// condition and SQL texts that callers pass (SQLZusatz, LoescheSQL, DoSQL, CreateView, setsql)
+// are SQL fragments that must come from the program's own code, never from what a user typed
+// or a file held: values for them go through SetZusatzParameter and a ":name" in the fragment.
+//
+// Paging: a result read with a page limit is continued by key seek (the rows after the last row
+// of the page, or before the first, in key order with hrowID breaking ties), so a page costs the
+// same at any depth. Grouped results and keys that are not plain column lists page by offset.
+#pragma once
+
+#include "platform/db/db_value.h"
+#include "platform/rtl/types.h"
+#include "storage/sqlite/sqlite_felder.h"
+
+#include <array>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class TFDConnection;
+class TFDQuery;
+class TStringList;
+class TObject;
+class TSqLiteDriver;
+
+// The layout's field mapper: InBuffer false copies the record's key fields into the column
+// values (before a write), true copies the column values into the record (after a read).
+using FelderZuordnenProc = void (*)(void*& WorkBuffer, TSqliteFelder& Felder, bool InBuffer, TSqLiteDriver& SQLTreiber);
+
+// One term of a parsed key condition.
+struct TSqliteWhereTerm {
+    String Spalte;
+    String Teile;      // value parts consumed so far
+    String Op;
+    String Verbinder;  // "OR" joins with " OR ", else " AND "
+    String Operand;    // quoted literal or ":" + parameter name
+    String Wert;       // raw value
+    String ParamName;  // parameter the raw value binds to (empty for literals)
+};
+
+struct TSqliteWhere {
+    Integer aindex = -1;
+    String awas;
+    bool aMitWhere = false;
+    String agg;
+    bool aParam = false;
+    String aresult;
+};
+
+inline constexpr int kAnzahlSlots = 10;
+
+class TSqLiteDriver {
+public:
+    TSqLiteDriver(Integer SizeRec, TFDConnection* FDConnection, const String& TabelleName, const TSqliteFelder& F,
+                  FelderZuordnenProc P, bool varrec, TObject* Zusatzobject);
+    virtual ~TSqLiteDriver();
+    TSqLiteDriver(const TSqLiteDriver&) = delete;
+    TSqLiteDriver& operator=(const TSqLiteDriver&) = delete;
+
+    // --- layout, keys, table
+    void InitQuery(Integer Nr);
+    void setAktFDQuery(Integer Nr);
+    void setAutokey(const String& Name);
+    String getAutoKey() const;
+    void InitKeys();
+    bool KeyIstNr(Byte Keynr) const;
+    bool InitTable(bool MitIndex);
+    void ErstelleIndexe();
+    bool LoescheIndexeVonTabelle(const String& ausser1, const String& ausser2, const String& ausser3);
+    bool ResetIndexeFuerTabelle(const String& ausser1, const String& ausser2, const String& ausser3);
+    bool CreateView(const String& viewname, const String& Felder, const String& sql);
+    void SetView(const String& viewname);
+    String GetAlleFelder() { return Felder.AlleFelder(); }
+    void FetchBlobs(bool janein);
+    void FelderSetInaktiv(const String& aktNamen) { Felder.SetInaktiv(aktNamen); }
+    bool FeldVorhanden(TFDQuery* DataSet, const String& s);
+    void ZeigeDBFehler(const String& fehler);
+
+    // Values for ":name" parameters of caller SQL fragments; kept until cleared.
+    void SetZusatzParameter(const String& name, const TDBValue& wert);
+    void LoescheZusatzParameter() { zusatzParams_.clear(); }
+
+    // --- key conditions
+    String AufbauWhere(Integer index, const String& was, bool MitWhere, const String& gg, bool Param);
+    // Range condition; the bounds are bound parameters (":<column>_von", ":<column>_bis") waiting in
+    // the active slot's terms (SetzeWhereParameter, or SetzeWhereParameterExtern for an own query).
+    String AufbauWhere(Integer index, const String& LowKey, const String& HighKey, bool MitWhere);
+    String AufbauOrder(Integer index, const String& gg, bool MitOrderBy, bool OrderIndexed) const;
+    String AufbauGroupBy(Integer index) const;
+    void SetzeWhereParameter();
+    void SetzeWhereParameterExtern(TFDQuery& q);
+    String BuildKeyWithNumber(Integer keynr);
+    String BuildKeyWithNumberExtern(Integer keynr, TFDQuery* DataSet);
+
+    // --- reading
+    void Clear();
+    bool Erste(Byte index, bool NurErste, bool MitCacheLimit, const String& SQLZusatz, const String& nurspalten);
+    bool Letzte(Byte index, bool nurLetzte, bool MitCacheLimit);
+    bool Finde(Byte index, const String& was, bool NurErste, bool alle, const String& SQLZusatz);
+    bool Search(Byte index, const String& was, bool NurErste, bool alle, const String& SQLZusatz);
+    bool FindeSearch(Byte index, const String& was, bool NurErste, bool alle, const String& gg, const String& SQLZusatz);
+    bool SearchKey(Byte index, const String& was, const String& gg);
+    bool Naechste(Byte index);
+    bool Vorige(Byte index);
+    bool NextKey(Byte Keynr, Integer& Ref, String& KS);
+    bool PrevKey(Byte Keynr, Integer& Ref, String& KS);
+    bool FindKeyAndRef(Byte Keynr, Integer& Ref, String& KS, bool NFSD);
+    bool getrecbyrefnr(Integer i);
+    bool DoSQL(const String& sqlzusatz);
+    bool NaechsteSQL();
+    bool DoSQLAlsTabelle(const String& sqlzusatz, TStringList& ts);
+    Integer DoExecuteSQL(const String& sqlzusatz);
+    Integer zaehle(const String& sqlzusatz, const String& distinct);
+    Integer RecordCount();
+    Integer UsedKeys(Byte keynr);
+    Integer GetWorkRefNr() const { return aktid[aktFDQuery]; }
+    void* getPRec(bool erzwingen);
+    void LinkTable(TFDQuery* DataSet);
+    void UnLinkTable() { FDTableLink = nullptr; }
+    void setCacheLimit(Integer Limit, Integer Limitab);
+
+    // --- writing
+    virtual bool Add(Integer worklen, bool Fast);
+    bool Change(Integer worklen, bool Fast);
+    bool ChangeSQL(Integer index, const String& where, const String& setsql);
+    bool Loesche(bool naechste, Integer index);
+    bool LoescheSQL(const String& where);
+    bool Leeretabelle(bool loeschen);
+    void finalizePRec();
+
+    // --- write transaction
+    void StartCache(bool schluesselsicher, bool alles);
+    void StartCachePrim(bool schluesselsicher);
+    void EndCache();
+    bool isCached() const;
+    void ResetDatenbank();
+
+    // --- row copy
+    bool Copy(TSqLiteDriver& T2, const String& Wer, const String& Zusatz);
+
+    // The query of a slot (nullptr when the slot does not exist).
+    TFDQuery* Query(Integer Nr) const { return (Nr >= 0 && Nr < kAnzahlSlots) ? FDQuery[Nr].get() : nullptr; }
+
+    // Fields (public switches and state).
+    std::array<Integer, kAnzahlSlots> aktqref{};
+    String aktwhere;
+    Integer cacheLimit = 50;
+    Integer cacheLimitab = 0;
+    void* WorkBuffer = nullptr;
+    Integer SizeRec = 0;
+    TSqliteFelder Felder;
+    FelderZuordnenProc FelderZuordnen = nullptr;
+    bool varrec = false;
+    std::array<std::vector<TSqliteWhereTerm>, kAnzahlSlots> arrwhere;
+    std::array<String, kAnzahlSlots> altsqltext;
+    Integer msadd1 = 0, mschange1 = 0, mschange2 = 0, mschange3 = 0, mschange4 = 0, mschange5 = 0;
+    std::array<TSqliteWhere, kAnzahlSlots> altwhere;
+    Integer iusedrecs_i = -1;
+    String iusedrecs_s;
+    bool inTransaction = false;
+    String paramstr;
+    String viewnameaktiv;
+    String viewname, ViewFelder, ViewSQL;
+    TFDQuery* FDTableLink = nullptr;
+    Byte mitprec = 0;
+    std::array<Integer, kAnzahlSlots + 1> aktid{};
+    std::vector<String> sortkeys;  // [0] unused; key n at [n]
+    std::array<std::unique_ptr<TFDQuery>, kAnzahlSlots> FDQuery;
+    Integer aktFDQuery = 0;
+    TFDConnection* FDConnection = nullptr;
+    bool istgroupby = false;
+    String groupbyZusatz;
+    String TabelleName;
+    bool WorkBufferGelesen = false;
+    TObject* ZusatzObject_ = nullptr;
+    bool Locatestattselect = false;
+    Integer BlobError = 0;
+    Integer AnzGefunden = 0;
+    bool Test = false;
+    bool feldanzahleingeschraenkt = false;
+    bool keinSQLMonitor = false;
+    bool SearchDESC = false;
+
+private:
+    struct SeekSpalte {
+        String name;
+        bool desc = false;
+    };
+    struct SlotPaging {
+        std::vector<SeekSpalte> ordnung;  // order of the current result; empty: page by offset
+        Integer index = 0;
+        std::vector<std::pair<String, TDBValue>> bindung;  // condition values of the current result
+    };
+
+    TFDQuery& Q() const { return *FDQuery[aktFDQuery]; }
+    void Monitor(const String& op, const String& detail, bool nurwennhintergrund = false) const;
+    String Slot() const;
+    String KeyText(Integer index) const;
+    Integer Spaltenzahl() const;
+    bool ErgebnisVollstaendig(TFDQuery& q) const;
+    void ZaehlerLeeren() {
+        iusedrecs_i = -1;
+        iusedrecs_s.clear();
+    }
+    void AktuelleZeile();
+    bool ErsteZeileSchritt(const String& sql);
+    void Oeffne(const String& sql, bool mitWhere);
+    void BindeZusatz(TFDQuery& q);
+    void BindeSeek(TFDQuery& q);
+    void MerkeBindung();
+    std::vector<SeekSpalte> Ordnung(Integer index, const String& gg) const;
+    String OrdnungText(const std::vector<SeekSpalte>& o) const;
+    String SeekBedingung(const std::vector<SeekSpalte>& o, TFDQuery& q, bool nachher, const String& praefix);
+    bool NaechsteSeite(Byte index);
+    bool VorigeSeite(Byte index);
+    void SchliesseSlots();
+    bool Umbau(bool ohneSchluessel, const String& ausser1, const String& ausser2, const String& ausser3);
+    Integer BildLaenge(Integer worklen) const;
+    bool BindePosition(TFDQuery& q, bool mitBlob, Integer laenge);
+    String AnsiBegrenzt(const String& s) const;
+    void FehlerAnders(const Exception& e) const;
+
+    static std::vector<SeekSpalte> Umgekehrt(std::vector<SeekSpalte> o);
+    String SeitenAbfrage(Byte index, const String& vorAnker, bool mitIndexedBy);
+    bool ZeileNachId(TFDQuery& q, const String& id);
+
+    std::array<SlotPaging, kAnzahlSlots> paging_;
+    std::array<String, kAnzahlSlots> pgBedingung_;  // condition of the current result, without WHERE
+    String letzteSeite_;
+    std::vector<std::pair<String, TDBValue>> zusatzParams_;
+    Integer cacheTiefe_ = 0;  // own StartCache levels taken on the connection (0 or 1)
+};

@@ -1,0 +1,123 @@
+#include "storage/sqlite/sqlite_felder.h"
+
+#include "platform/rtl/sysutils.h"
+
+void TSqliteFelder::add(const String& Name, const String& FeldTyp, const String& Schluessel) {
+    if (arr.size() == arr.capacity()) arr.reserve(arr.size() + 1);
+    TSqLiteFeld f;
+    f.Name = Name;
+    f.Feldtyp = FeldTyp;
+    f.Schluessel = Schluessel;
+    if (FeldTyp == u"BLOB" && Name != u"Image" && Name != u"Thumb") {
+        f.Wert = u":Rec";
+        BlobVorhanden = true;
+    }
+    arr.push_back(std::move(f));
+    ++MaxIndex;
+    if (FeldTyp == u"AUTOKEY") FeldIndexAutoKey = MaxIndex;
+    if (Name == u"hrowID") FeldIndexrowID = MaxIndex;
+}
+
+TSqLiteFeld* TSqliteFelder::get(Byte index) {
+    if (index < 1 || index > MaxIndex) return nullptr;
+    return &arr[index - 1];
+}
+
+const TSqLiteFeld* TSqliteFelder::get(Byte index) const {
+    if (index < 1 || index > MaxIndex) return nullptr;
+    return &arr[index - 1];
+}
+
+void TSqliteFelder::SetWert(Byte index, const String& Wert) {
+    if (auto* f = get(index)) f->Wert = Wert;
+}
+
+void TSqliteFelder::SetWert(const String& Name, const String& Wert) {
+    Integer i = IndexOf(Name);
+    if (i > 0) arr[i - 1].Wert = Wert;
+}
+
+String TSqliteFelder::getWert(const String& Name) const {
+    Integer i = IndexOf(Name);
+    return i > 0 ? arr[i - 1].Wert : String();
+}
+
+String TSqliteFelder::getWert(Byte index) const {
+    const auto* f = get(index);
+    return f ? f->Wert : String();
+}
+
+void TSqliteFelder::SetTyp(Byte index, const String& Typ) {
+    if (auto* f = get(index)) {
+        f->Feldtyp = Typ;
+        if (Typ == u"AUTOKEY") FeldIndexAutoKey = index;
+    }
+}
+
+void TSqliteFelder::SetInaktiv(const String& AktNamen) {
+    for (auto& f : arr) {
+        if (AktNamen.empty())
+            f.inaktiv = false;
+        else if (AktNamen.find(f.Name) == String::npos)
+            f.inaktiv = true;
+    }
+}
+
+Integer TSqliteFelder::IndexOf(const String& Name) const {
+    for (Integer i = 0; i < MaxIndex; ++i)
+        if (arr[i].Name == Name) return i + 1;
+    return 0;
+}
+
+bool TSqliteFelder::Uebersprungen(Integer pos) const {
+    return pos == FeldIndexAutoKey || pos == FeldIndexrowID;
+}
+
+const String& TSqliteFelder::AlleFelder() {
+    if (sAlleFelder.empty()) {
+        for (Integer i = 1; i <= MaxIndex; ++i) {
+            if (Uebersprungen(i)) continue;
+            if (!sAlleFelder.empty()) sAlleFelder += u",";
+            sAlleFelder += arr[i - 1].Name;
+        }
+    }
+    return sAlleFelder;
+}
+
+const String& TSqliteFelder::AlleParams() {
+    if (sAlleParams.empty()) {
+        for (Integer i = 1; i <= MaxIndex; ++i) {
+            if (Uebersprungen(i)) continue;
+            if (!sAlleParams.empty()) sAlleParams += u",";
+            sAlleParams += u":" + arr[i - 1].Name;
+        }
+    }
+    return sAlleParams;
+}
+
+String TSqliteFelder::AlleWerte() const {
+    String s;
+    for (Integer i = 1; i <= MaxIndex; ++i) {
+        if (Uebersprungen(i)) continue;
+        if (!s.empty()) s += u",";
+        s += QuotedStr(arr[i - 1].Wert);
+    }
+    return s;
+}
+
+String SqlTypAusDeskriptor(const String& typ) {
+    String t = LowerCase(typ);
+    if (t == u"bytebool" || t == u"int" || t == u"byte" || t == u"longint" || t == u"smallint") return u"INTEGER";
+    if (t == u"double" || t == u"real" || t == u"single") return u"REAL";
+    if (t == u"ansistring") return u"VARCHAR";
+    if (t == u"ansichar") return u"VARCHAR(1)";
+    if (t == u"shortstring" || t == u"string") return u"VARCHAR COLLATE NOCASE";
+    auto p = t.find(u"string[");
+    if (p != String::npos) {
+        auto a = p + 7;
+        auto e = t.find(u']', a);
+        String n = t.substr(a, e == String::npos ? String::npos : e - a);
+        return u"VARCHAR(" + n + u") COLLATE NOCASE";
+    }
+    return u"BLOB";
+}

@@ -1,0 +1,904 @@
+// Reading, paging and navigation of the SQLite driver.
+#include "storage/sqlite/sqlite_driver.h"
+
+#include "platform/db/db_connection.h"
+#include "platform/db/db_error.h"
+#include "platform/db/db_query.h"
+#include "platform/rtl/classes.h"
+#include "platform/rtl/datetime.h"
+#include "platform/rtl/sysutils.h"
+#include "storage/storage_hooks.h"
+
+#include <cstring>
+
+namespace {
+
+String OhneWhere(const String& c) {
+    String t = Trim(c);
+    if (StartsStr(u"WHERE ", t)) t = t.substr(6);
+    return Trim(t);
+}
+
+bool IstBezeichner(const String& s) {
+    if (s.empty()) return false;
+    for (Char c : s)
+        if (!(IsAsciiLetter(c) || IsDigit(c) || c == u'_')) return false;
+    return true;
+}
+
+String Und(const String& a, const String& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    return u"(" + a + u") AND (" + b + u")";
+}
+
+}  // namespace
+
+void TSqLiteDriver::Clear() {
+    aktid[aktFDQuery] = -1;
+    aktqref[aktFDQuery] = 0;
+    altsqltext[aktFDQuery].clear();
+    WorkBufferGelesen = false;
+    ZaehlerLeeren();
+    AnzGefunden = 0;
+    if (WorkBuffer && SizeRec > 0) std::memset(WorkBuffer, 0, static_cast<size_t>(SizeRec));
+}
+
+void TSqLiteDriver::setCacheLimit(Integer Limit, Integer Limitab) {
+    cacheLimit = Limit > 0 ? Limit : 50;
+    cacheLimitab = Limitab;
+}
+
+bool TSqLiteDriver::ErgebnisVollstaendig(TFDQuery& q) const { return q.Active() && q.FieldCount() >= Spaltenzahl() - 1; }
+
+void TSqLiteDriver::AktuelleZeile() {
+    TFDQuery& q = Q();
+    TField* f = nullptr;
+    if (Felder.FeldIndexrowID > 0 && Felder.FeldIndexrowID <= q.FieldCount() &&
+        q.Fields(Felder.FeldIndexrowID - 1).FieldName() == u"hrowID")
+        f = &q.Fields(Felder.FeldIndexrowID - 1);
+    else
+        f = q.FindField(u"hrowID");
+    aktid[aktFDQuery] = (f && !f->IsNull()) ? static_cast<Integer>(f->AsLargeInt()) : -1;
+    WorkBufferGelesen = false;
+}
+
+// The order of a key as columns with direction, hrowID breaking ties; empty when the key is not
+// a plain column list (such results page by offset).
+std::vector<TSqLiteDriver::SeekSpalte> TSqLiteDriver::Ordnung(Integer index, const String& gg) const {
+    std::vector<SeekSpalte> o;
+    if (index < 1 || index >= static_cast<Integer>(sortkeys.size())) return o;
+    String rest = KeyText(index);
+    bool mitRowId = false;
+    while (!rest.empty()) {
+        auto k = rest.find(u',');
+        String teil = Trim(k == String::npos ? rest : rest.substr(0, k));
+        rest = k == String::npos ? String() : rest.substr(k + 1);
+        SeekSpalte s;
+        if (EndsText(u" DESC", teil)) {
+            s.desc = true;
+            teil = Trim(teil.substr(0, teil.size() - 5));
+        } else if (EndsText(u" ASC", teil)) {
+            teil = Trim(teil.substr(0, teil.size() - 4));
+        }
+        if (!IstBezeichner(teil)) return {};
+        s.name = teil;
+        if (teil == u"hrowID") mitRowId = true;
+        o.push_back(s);
+    }
+    if (gg == u"<") {
+        for (auto& s : o) s.desc = true;
+    } else if (gg == u"<Q") {
+        for (auto& s : o)
+            if (s.name == u"QSO_DATE") s.desc = true;
+        if (!o.empty()) o.back().desc = true;
+    }
+    if (!mitRowId) o.push_back(SeekSpalte{u"hrowID", !o.empty() && o.back().desc && gg == u"<"});
+    return o;
+}
+
+String TSqLiteDriver::OrdnungText(const std::vector<SeekSpalte>& o) const {
+    String s = u" ORDER BY ";
+    for (size_t i = 0; i < o.size(); ++i) {
+        if (i) s += u",";
+        s += o[i].name + (o[i].desc ? u" DESC" : u"");
+    }
+    return s;
+}
+
+// The rows after (nachher) or before the current row of q in the order o, as a condition with
+// parameters named praefix + number; their values go to the slot's seek binding. Empty when q
+// lacks a column of the order.
+String TSqLiteDriver::SeekBedingung(const std::vector<SeekSpalte>& o, TFDQuery& q, bool nachher, const String& praefix) {
+    auto& bind = paging_[aktFDQuery].bindung;
+    std::vector<TDBValue> werte;
+    for (const auto& s : o) {
+        TField* f = q.FindField(s.name);
+        if (!f) return {};
+        werte.push_back(f->Value());
+    }
+    std::vector<String> namen;
+    for (size_t i = 0; i < o.size(); ++i) {
+        namen.push_back(u":" + praefix + IntToStr(static_cast<Int64>(i)));
+        if (!werte[i].IsNull()) {
+            String n = praefix + IntToStr(static_cast<Int64>(i));
+            bool da = false;
+            for (auto& b : bind)
+                if (b.first == n) {
+                    b.second = werte[i];
+                    da = true;
+                }
+            if (!da) bind.emplace_back(n, werte[i]);
+        }
+    }
+    // NULL sorts first in SQLite.
+    auto gleich = [&](size_t i) { return werte[i].IsNull() ? o[i].name + u" IS NULL" : o[i].name + u" = " + namen[i]; };
+    auto weiter = [&](size_t i) -> String {
+        bool groesser = nachher != o[i].desc;  // the wanted rows have greater values in this column
+        if (werte[i].IsNull()) return groesser ? o[i].name + u" IS NOT NULL" : String(u"0");
+        if (groesser) return o[i].name + u" > " + namen[i];
+        return u"(" + o[i].name + u" < " + namen[i] + u" OR " + o[i].name + u" IS NULL)";
+    };
+    String oder;
+    for (size_t j = 0; j < o.size(); ++j) {
+        String term;
+        for (size_t i = 0; i < j; ++i) term += gleich(i) + u" AND ";
+        term += weiter(j);
+        if (!oder.empty()) oder += u" OR ";
+        oder += u"(" + term + u")";
+    }
+    // A leading bound on the first column lets SQLite seek in the index.
+    String vorne;
+    bool groesser0 = nachher != o[0].desc;
+    if (!werte[0].IsNull()) {
+        if (groesser0)
+            vorne = o[0].name + u" >= " + namen[0];
+        else
+            vorne = u"(" + o[0].name + u" <= " + namen[0] + u" OR " + o[0].name + u" IS NULL)";
+    }
+    return vorne.empty() ? oder : vorne + u" AND (" + oder + u")";
+}
+
+void TSqLiteDriver::MerkeBindung() {
+    auto& pg = paging_[aktFDQuery];
+    pg.bindung.clear();
+    TFDQuery& q = Q();
+    for (Integer i = 0; i < q.ParamCount(); ++i) pg.bindung.emplace_back(q.Params(i).Name(), q.Params(i).Value());
+}
+
+void TSqLiteDriver::BindeSeek(TFDQuery& q) {
+    for (const auto& [name, wert] : paging_[aktFDQuery].bindung)
+        if (auto* p = q.FindParam(name)) p->SetValue(wert);
+}
+
+// Gives sql to the slot when it differs from the remembered text, binds the condition and the
+// caller's values and opens; an unchanged text keeps the open result (rewound by the caller).
+void TSqLiteDriver::Oeffne(const String& sql, bool mitWhere) {
+    TFDQuery& q = Q();
+    if (sql != altsqltext[aktFDQuery] || !q.Active()) {
+        altsqltext[aktFDQuery] = sql;
+        q.Close();
+        q.SQL().SetText(sql);
+        if (mitWhere) SetzeWhereParameter();
+        BindeZusatz(q);
+        q.Open();
+        MerkeBindung();
+    }
+}
+
+bool TSqLiteDriver::ErsteZeileSchritt(const String& sql) {
+    TFDQuery& q = Q();
+    bool wiederholt = sql == altsqltext[aktFDQuery] && q.Active();
+    Oeffne(sql, false);
+    bool gefunden = false;
+    if (!q.IsEmpty()) {
+        q.First();
+        gefunden = !q.Eof();
+        aktqref[aktFDQuery] = q.RecordCount();
+    }
+    (void)wiederholt;
+    if (gefunden)
+        AktuelleZeile();
+    else
+        Clear();
+    return gefunden;
+}
+
+bool TSqLiteDriver::Erste(Byte index, bool NurErste, bool MitCacheLimit, const String& SQLZusatz, const String& nurspalten) {
+    aktwhere.clear();
+    AnzGefunden = 0;
+    if (!FDQuery[aktFDQuery]) return false;
+    String head;
+    if (!nurspalten.empty()) {
+        head = u"SELECT " + nurspalten + u" FROM " + TabelleName;
+        feldanzahleingeschraenkt = true;
+    } else {
+        head = u"SELECT * FROM " + TabelleName;
+    }
+    String gruppe;
+    if (istgroupby) gruppe = !groupbyZusatz.empty() ? u" GROUP BY " + groupbyZusatz + u" " : AufbauGroupBy(index);
+    String bed = SQLZusatz.empty() ? String() : u" WHERE " + SQLZusatz + u" ";
+    aktwhere = bed + gruppe;
+    auto& pg = paging_[aktFDQuery];
+    pg.index = index;
+    pg.ordnung = istgroupby ? std::vector<SeekSpalte>{} : Ordnung(index, u"");
+    pg.bindung.clear();
+    String ordnung = pg.ordnung.empty() ? AufbauOrder(index, u"", true, true) : OrdnungText(pg.ordnung);
+    pgBedingung_[aktFDQuery] = SQLZusatz;
+    String sql = head + bed + gruppe + ordnung;
+    if (NurErste)
+        sql += u" LIMIT 1";
+    else if (MitCacheLimit)
+        sql += cacheLimitab > 0 ? u" LIMIT " + IntToStr(cacheLimit) + u" OFFSET " + IntToStr(cacheLimitab)
+                                : u" LIMIT " + IntToStr(cacheLimit);
+    sql += u";";
+    bool ok = false;
+    try {
+        ok = ErsteZeileSchritt(sql);
+        AnzGefunden = aktqref[aktFDQuery];
+    } catch (const EFDDBEngineException& e) {
+        ZeigeDBFehler(e.Message());
+        Clear();
+        return false;
+    }
+    Monitor(u"erste (" + Slot() + u")", IntToStr(aktqref[aktFDQuery]) + u": " + sql + u" " + TabelleName);
+    return ok;
+}
+
+bool TSqLiteDriver::Letzte(Byte index, bool nurLetzte, bool MitCacheLimit) {
+    aktwhere.clear();
+    AnzGefunden = 0;
+    if (!FDQuery[aktFDQuery]) return false;
+    auto& pg = paging_[aktFDQuery];
+    pg.index = index;
+    pg.ordnung = Ordnung(index, u"");
+    pg.bindung.clear();
+    pgBedingung_[aktFDQuery].clear();
+    altsqltext[aktFDQuery].clear();
+    TFDQuery& q = Q();
+    String sql;
+    bool ok = false;
+    try {
+        if (nurLetzte || !MitCacheLimit || pg.ordnung.empty()) {
+            String klausel;
+            if (nurLetzte)
+                klausel = (pg.ordnung.empty() ? AufbauOrder(index, u"<", true, true) : OrdnungText(Umgekehrt(pg.ordnung))) +
+                          u" LIMIT 1";
+            else if (MitCacheLimit)
+                klausel = AufbauOrder(index, u"<", true, true) + u" LIMIT " + IntToStr(cacheLimit);
+            else
+                klausel = pg.ordnung.empty() ? AufbauOrder(index, u"", true, true) : OrdnungText(pg.ordnung);
+            sql = u"SELECT * FROM " + TabelleName + klausel + u";";
+            q.Close();
+            q.SQL().SetText(sql);
+            q.Open();
+            MerkeBindung();
+        } else {
+            // The last page in key order: its first row lies cacheLimit - 1 rows from the end.
+            sql = SeitenAbfrage(index, u"", false);
+        }
+        if (!q.IsEmpty()) {
+            if (nurLetzte || !MitCacheLimit || !pg.ordnung.empty())
+                q.Last();
+            else
+                q.First();
+            ok = true;
+            aktqref[aktFDQuery] = q.RecordCount();
+            AnzGefunden = aktqref[aktFDQuery];
+        }
+    } catch (const EFDDBEngineException& e) {
+        ZeigeDBFehler(e.Message());
+        ok = false;
+    }
+    if (ok)
+        AktuelleZeile();
+    else
+        Clear();
+    Monitor(u"letzte (" + Slot() + u")", IntToStr(aktqref[aktFDQuery]) + u": " + sql);
+    return ok;
+}
+
+std::vector<TSqLiteDriver::SeekSpalte> TSqLiteDriver::Umgekehrt(std::vector<SeekSpalte> o) {
+    for (auto& s : o) s.desc = !s.desc;
+    return o;
+}
+
+// Opens, on the active slot, the page of up to cacheLimit rows that ends just before the anchor
+// condition vorAnker (empty: the end of the result) under the slot's condition, in key order.
+String TSqLiteDriver::SeitenAbfrage(Byte index, const String& vorAnker, bool mitIndexedBy) {
+    TFDQuery& q = Q();
+    auto& pg = paging_[aktFDQuery];
+    String kopf = u"SELECT * FROM " + TabelleName + (mitIndexedBy ? AufbauOrder(index, u"", true, false) : String());
+    String bed = Und(pgBedingung_[aktFDQuery], vorAnker);
+    String where = bed.empty() ? String() : u" WHERE " + bed;
+    // Find the first row of the page: cacheLimit - 1 rows back from the anchor.
+    String sql = kopf + where + OrdnungText(Umgekehrt(pg.ordnung)) + u" LIMIT 1 OFFSET " + IntToStr(cacheLimit - 1) + u";";
+    q.Close();
+    q.SQL().SetText(sql);
+    BindeSeek(q);
+    q.Open();
+    String ab;
+    if (!q.IsEmpty()) {
+        q.First();
+        String s = SeekBedingung(pg.ordnung, q, true, u"kvab");
+        TField* id = q.FindField(u"hrowID");
+        if (!s.empty() && id) {
+            paging_[aktFDQuery].bindung.emplace_back(u"kvabid", id->Value());
+            ab = u"(" + s + u") OR hrowID = :kvabid";
+        }
+    }
+    bed = Und(bed, ab);
+    where = bed.empty() ? String() : u" WHERE " + bed;
+    sql = kopf + where + OrdnungText(pg.ordnung) + u";";
+    q.Close();
+    q.SQL().SetText(sql);
+    BindeSeek(q);
+    q.Open();
+    return sql;
+}
+
+bool TSqLiteDriver::Finde(Byte index, const String& was, bool NurErste, bool alle, const String& SQLZusatz) {
+    return FindeSearch(index, was, NurErste, alle, u"=", SQLZusatz);
+}
+
+bool TSqLiteDriver::Search(Byte index, const String& was, bool NurErste, bool alle, const String& SQLZusatz) {
+    bool label = TabelleName == u"KVLABELS" || TabelleName == u"TSLABELS";
+    String gg = (was.find(u'%') != String::npos && !label) ? u"like" : u">=";
+    return FindeSearch(index, was, NurErste, alle, gg, SQLZusatz);
+}
+
+bool TSqLiteDriver::FindeSearch(Byte index, const String& was, bool NurErste, bool alle, const String& gg,
+                                const String& SQLZusatz) {
+    Cardinal start = GetTickCount();
+    AnzGefunden = 0;
+    if (!FDQuery[aktFDQuery]) return false;
+    TFDQuery& q = Q();
+    // Key values are always bound parameters, for the label tables as well.
+    String bed = AufbauWhere(index, was, true, gg, true);
+    if (!SQLZusatz.empty()) bed = bed.empty() ? u" WHERE " + SQLZusatz + u" " : bed + u" AND (" + SQLZusatz + u")";
+    auto& pg = paging_[aktFDQuery];
+    pg.index = index;
+    pg.ordnung = Ordnung(index, SearchDESC ? u"<Q" : u"");
+    String ordnung = pg.ordnung.empty() ? AufbauOrder(index, SearchDESC ? u"<Q" : u"", true, true) : OrdnungText(pg.ordnung);
+    String sql = u"SELECT * FROM " + TabelleName + AufbauOrder(index, u"", true, false) + bed + ordnung;
+    if (NurErste)
+        sql += u" LIMIT 1";
+    else if (!alle)
+        sql += u" LIMIT " + IntToStr(cacheLimit);
+    bool gefunden = false;
+    try {
+        String text = sql + u";";
+        if (text != altsqltext[aktFDQuery]) {
+            altsqltext[aktFDQuery] = text;
+            q.SQL().SetText(text);
+        }
+        q.Close();
+        SetzeWhereParameter();
+        BindeZusatz(q);
+        q.Open();
+        MerkeBindung();
+        if (!q.IsEmpty()) {
+            if (NurErste) {
+                q.First();
+                aktqref[aktFDQuery] = 1;
+                gefunden = true;
+            } else {
+                q.First();
+                gefunden = !q.Eof();
+                aktqref[aktFDQuery] = q.RecordCount();
+            }
+            AnzGefunden = aktqref[aktFDQuery];
+        }
+    } catch (const EFDDBEngineException& e) {
+        ZeigeDBFehler(e.Message());
+        gefunden = false;
+    }
+    if (gefunden) {
+        if (Felder.FeldIndexrowID > 0) AktuelleZeile();
+        WorkBufferGelesen = false;
+    } else {
+        Integer ci = iusedrecs_i;
+        String cs = iusedrecs_s;
+        Clear();
+        if (gg == u"=") {
+            iusedrecs_i = ci;
+            iusedrecs_s = cs;
+        }
+    }
+    aktwhere = bed;
+    pgBedingung_[aktFDQuery] = OhneWhere(bed);
+    Monitor(u"findesearch [" + gg + u"] (" + Slot() + u")",
+            IntToStr(aktqref[aktFDQuery]) + u"/" + IntToStr(GetTickCount() - start) + u": " + sql + u" - " + paramstr);
+    return gefunden;
+}
+
+bool TSqLiteDriver::SearchKey(Byte index, const String& was, const String& gg) {
+    if (!FDQuery[aktFDQuery]) return false;
+    String bed = AufbauWhere(index, was, true, gg, true);
+    auto& pg = paging_[aktFDQuery];
+    pg.index = index;
+    pg.ordnung = Ordnung(index, gg == u"<" ? u"<" : u"");
+    String ordnung = pg.ordnung.empty() ? AufbauOrder(index, gg, true, true) : OrdnungText(pg.ordnung);
+    String sql = u"SELECT * FROM " + TabelleName + AufbauOrder(index, u"", true, false) + bed + ordnung + u" LIMIT 1;";
+    bool ok = false;
+    try {
+        TFDQuery& q = Q();
+        if (sql != altsqltext[aktFDQuery]) {
+            altsqltext[aktFDQuery] = sql;
+            q.SQL().SetText(sql);
+        }
+        q.Close();
+        SetzeWhereParameter();
+        q.Open();
+        MerkeBindung();
+        if (!q.IsEmpty()) {
+            q.First();
+            ok = !q.Eof();
+            aktqref[aktFDQuery] = q.RecordCount();
+        }
+    } catch (const EFDDBEngineException& e) {
+        ZeigeDBFehler(e.Message());
+    }
+    if (ok)
+        AktuelleZeile();
+    else
+        Clear();
+    aktwhere = bed;
+    pgBedingung_[aktFDQuery] = OhneWhere(bed);
+    return ok;
+}
+
+bool TSqLiteDriver::NaechsteSeite(Byte index) {
+    TFDQuery& q = Q();
+    auto& pg = paging_[aktFDQuery];
+    if (pg.index != index && pg.index != -1) {  // -1: a free SQL result, paged by offset
+        pg.index = index;
+        pg.ordnung = istgroupby ? std::vector<SeekSpalte>{} : Ordnung(index, u"");
+    }
+    String kopf = u"SELECT * FROM " + TabelleName + (istgroupby ? String() : AufbauOrder(index, u"", true, false));
+    String sql;
+    String seek;
+    if (!pg.ordnung.empty() && !istgroupby && q.Active() && !q.IsEmpty()) {
+        q.Last();
+        seek = SeekBedingung(pg.ordnung, q, true, u"kvseek");
+    }
+    if (!seek.empty()) {
+        String bed = Und(pgBedingung_[aktFDQuery], seek);
+        sql = kopf + u" WHERE " + bed + OrdnungText(pg.ordnung) + u" LIMIT " + IntToStr(cacheLimit) + u";";
+    } else {
+        sql = kopf + aktwhere + AufbauOrder(index, u"", true, true) + u" LIMIT " + IntToStr(aktqref[aktFDQuery]) + u"," +
+              IntToStr(cacheLimit) + u";";
+    }
+    altsqltext[aktFDQuery].clear();
+    q.Close();
+    q.SQL().SetText(sql);
+    BindeSeek(q);
+    q.Open();
+    bool ok = false;
+    if (!q.IsEmpty()) {
+        q.First();
+        ok = !q.Eof();
+        aktqref[aktFDQuery] += q.RecordCount();
+    }
+    letzteSeite_ = sql;
+    return ok;
+}
+
+bool TSqLiteDriver::Naechste(Byte index) {
+    Cardinal start = GetTickCount();
+    if (!FDQuery[aktFDQuery]) return false;
+    TFDQuery& q = Q();
+    bool ok = false;
+    letzteSeite_.clear();
+    try {
+        if (!q.Active()) {
+            Clear();
+            return false;
+        }
+        if (!q.Eof()) q.Next();
+        if (q.Eof())
+            ok = NaechsteSeite(index);
+        else
+            ok = true;
+    } catch (const EFDDBEngineException& e) {
+        ZeigeDBFehler(e.Message());
+        ok = false;
+    }
+    if (ok)
+        AktuelleZeile();
+    else
+        Clear();
+    Monitor(u"naechste (" + Slot() + u")",
+            IntToStr(aktqref[aktFDQuery]) + u"/" + IntToStr(GetTickCount() - start) + u": " + letzteSeite_ + u" " + TabelleName,
+            true);
+    return ok;
+}
+
+bool TSqLiteDriver::VorigeSeite(Byte index) {
+    TFDQuery& q = Q();
+    auto& pg = paging_[aktFDQuery];
+    if (pg.index != index && pg.index != -1) {  // -1: a free SQL result, paged by offset
+        pg.index = index;
+        pg.ordnung = istgroupby ? std::vector<SeekSpalte>{} : Ordnung(index, u"");
+    }
+    String seek;
+    if (!pg.ordnung.empty() && !istgroupby && q.Active() && !q.IsEmpty()) {
+        q.First();
+        seek = SeekBedingung(pg.ordnung, q, false, u"kvseek");
+    }
+    if (!seek.empty()) {
+        SeitenAbfrage(index, seek, true);
+    } else {
+        // By offset: the page that ends where the current one begins.
+        Integer seite = q.Active() ? q.RecordCount() : 0;
+        Integer anfang = aktqref[aktFDQuery] - seite;
+        if (anfang <= 0) return false;
+        Integer von = anfang > cacheLimit ? anfang - cacheLimit : 0;
+        String sql = u"SELECT * FROM " + TabelleName + (istgroupby ? String() : AufbauOrder(index, u"", true, false)) + aktwhere +
+                     AufbauOrder(index, u"", true, true) + u" LIMIT " + IntToStr(von) + u"," + IntToStr(anfang - von) + u";";
+        q.Close();
+        q.SQL().SetText(sql);
+        BindeSeek(q);
+        q.Open();
+        aktqref[aktFDQuery] = anfang;
+    }
+    altsqltext[aktFDQuery].clear();
+    if (q.IsEmpty()) return false;
+    q.Last();
+    return true;
+}
+
+bool TSqLiteDriver::Vorige(Byte index) {
+    if (!FDQuery[aktFDQuery]) return false;
+    TFDQuery& q = Q();
+    bool ok = false;
+    try {
+        if (!q.Active()) {
+            Clear();
+            return false;
+        }
+        if (!q.Bof()) q.Prior();
+        if (q.Bof())
+            ok = VorigeSeite(index);
+        else
+            ok = true;
+    } catch (const EFDDBEngineException& e) {
+        ZeigeDBFehler(e.Message());
+        ok = false;
+    }
+    if (ok)
+        AktuelleZeile();
+    else
+        Clear();
+    return ok;
+}
+
+bool TSqLiteDriver::NextKey(Byte Keynr, Integer& Ref, String& KS) {
+    bool ok = Naechste(Keynr);
+    if (ok) {
+        Ref = aktid[aktFDQuery];
+        KS = BuildKeyWithNumber(Keynr);
+    }
+    return ok;
+}
+
+bool TSqLiteDriver::PrevKey(Byte Keynr, Integer& Ref, String& KS) {
+    bool ok = Vorige(Keynr);
+    if (ok) {
+        Ref = aktid[aktFDQuery];
+        KS = BuildKeyWithNumber(Keynr);
+    }
+    return ok;
+}
+
+bool TSqLiteDriver::FindKeyAndRef(Byte Keynr, Integer& Ref, String& KS, bool) {
+    bool ok = false;
+    if (Ref <= 0) {
+        ok = KS.empty() ? Erste(Keynr, false, true, {}, {}) : Search(Keynr, KS, false, false, {});
+    } else {
+        ok = Erste(Keynr, false, false, {}, {});
+        if (ok) {
+            try {
+                if (Q().Locate(u"hrowID", TDBValue(Ref))) AktuelleZeile();
+            } catch (const EFDDBEngineException& e) {
+                ZeigeDBFehler(e.Message());
+            }
+        }
+    }
+    if (ok) {
+        TField* f = Q().FindField(u"hrowID");
+        if (f && !f->IsNull()) Ref = static_cast<Integer>(f->AsLargeInt());
+        KS = BuildKeyWithNumber(Keynr);
+    }
+    return ok;
+}
+
+bool TSqLiteDriver::getrecbyrefnr(Integer i) {
+    if (!FDQuery[aktFDQuery]) return false;
+    TFDQuery& q = Q();
+    String sql = u"SELECT * FROM " + TabelleName + u" WHERE hrowID=:hrowID LIMIT 1;";
+    bool ok = false;
+    try {
+        if (Locatestattselect) {
+            Locatestattselect = false;
+            try {
+                if (!ErgebnisVollstaendig(q)) {
+                    q.Close();
+                    q.SQL().SetText(sql);
+                    q.ParamByName(u"hrowID").SetAsInteger(i);
+                    q.Open();
+                    altsqltext[aktFDQuery].clear();
+                    if (!ErgebnisVollstaendig(q)) return false;
+                }
+                if (q.Locate(u"hrowID", TDBValue(i))) {
+                    AktuelleZeile();
+                    ok = true;
+                }
+            } catch (const EFDDBEngineException&) {
+                if (Erste(1, false, false, {}, {}) && q.Locate(u"hrowID", TDBValue(i))) {
+                    AktuelleZeile();
+                    ok = true;
+                }
+            }
+        }
+        if (!ok) {
+            altsqltext[aktFDQuery] = sql;
+            q.Close();
+            q.SQL().SetText(sql);
+            q.ParamByName(u"hrowID").SetAsInteger(i);
+            q.Open();
+            auto& pg = paging_[aktFDQuery];
+            MerkeBindung();
+            pgBedingung_[aktFDQuery].clear();
+            pg.index = 0;
+            if (!q.IsEmpty()) {
+                q.First();
+                ok = !q.Eof();
+                aktqref[aktFDQuery] = q.RecordCount();
+            }
+            if (ok)
+                AktuelleZeile();
+            else
+                Clear();
+        }
+    } catch (const EFDDBEngineException& e) {
+        ZeigeDBFehler(e.Message());
+        Clear();
+        ok = false;
+    }
+    Monitor(u"getrecbyrefnr (" + Slot() + u")", IntToStr(aktqref[aktFDQuery]) + u": " + sql + u" " + TabelleName);
+    return ok;
+}
+
+bool TSqLiteDriver::DoSQL(const String& sqlzusatz) {
+    if (!FDQuery[aktFDQuery]) return false;
+    String sql = sqlzusatz + u";";
+    bool ok = false;
+    auto& pg = paging_[aktFDQuery];
+    pg.ordnung.clear();
+    pg.index = -1;
+    try {
+        ok = ErsteZeileSchritt(sql);
+    } catch (const EFDDBEngineException& e) {
+        ZeigeDBFehler(e.Message());
+        Clear();
+    }
+    Monitor(u"dosql (" + Slot() + u")", IntToStr(aktqref[aktFDQuery]) + u": " + sql);
+    return ok;
+}
+
+bool TSqLiteDriver::NaechsteSQL() {
+    if (!FDQuery[aktFDQuery]) return false;
+    TFDQuery& q = Q();
+    bool ok = false;
+    try {
+        if (q.Active()) {
+            q.Next();
+            ok = !q.Eof();
+        }
+    } catch (const EFDDBEngineException& e) {
+        ZeigeDBFehler(e.Message());
+    }
+    if (ok)
+        AktuelleZeile();
+    else
+        Clear();
+    Monitor(u"naechstesql (" + Slot() + u")", TabelleName);
+    return ok;
+}
+
+bool TSqLiteDriver::DoSQLAlsTabelle(const String& sqlzusatz, TStringList& ts) {
+    if (!FDQuery[aktFDQuery]) return false;
+    String sql = sqlzusatz + u";";
+    TFDQuery& q = Q();
+    try {
+        q.Close();
+        q.SQL().SetText(sql);
+        BindeZusatz(q);
+        q.Open();
+        for (q.First(); !q.Eof(); q.Next()) {
+            String zeile;
+            for (Integer i = 0; i < q.FieldCount(); ++i) zeile += q.Fields(i).AsString() + u";";
+            ts.Add(zeile);
+        }
+        q.Close();
+    } catch (const EFDDBEngineException& e) {
+        ZeigeDBFehler(e.Message());
+    }
+    bool ok = ts.Count() > 0;
+    Clear();
+    Monitor(u"dosqlTable (" + sql + u")", IntToStr(ts.Count()));
+    return ok;
+}
+
+Integer TSqLiteDriver::DoExecuteSQL(const String& sqlzusatz) {
+    if (!FDQuery[aktFDQuery]) return 0;
+    String sql = sqlzusatz + u";";
+    TFDQuery& q = Q();
+    Integer n = q.RowsAffected();
+    try {
+        if (sql != altsqltext[aktFDQuery]) {
+            altsqltext[aktFDQuery] = sql;
+            q.Close();
+            q.SQL().SetText(sql);
+            BindeZusatz(q);
+            q.ExecSQL();
+            n = q.RowsAffected();
+            ZaehlerLeeren();
+            Clear();
+        }
+    } catch (const EFDDBEngineException& e) {
+        ZeigeDBFehler(e.Message());
+        return 0;
+    }
+    Monitor(u"doexecutesql (" + Slot() + u")", IntToStr(aktqref[aktFDQuery]) + u": " + sql);
+    return n;
+}
+
+Integer TSqLiteDriver::zaehle(const String& sqlzusatz, const String& distinct) {
+    if (sqlzusatz.empty() && distinct == u"*" && viewnameaktiv.empty() && iusedrecs_i > 0 && iusedrecs_s == u"*")
+        return iusedrecs_i;
+    if (!FDQuery[aktFDQuery]) return 0;
+    altsqltext[aktFDQuery].clear();
+    String bed = sqlzusatz.empty() ? String() : u" WHERE " + sqlzusatz;
+    String ausdruck = distinct == u"*" ? distinct : u"DISTINCT(" + distinct + u")";
+    String sql = u"SELECT COUNT(" + ausdruck + u") FROM " + TabelleName + viewnameaktiv + bed + u";";
+    Integer n = 0;
+    try {
+        TFDQuery& q = Q();
+        q.Close();
+        q.SQL().SetText(sql);
+        BindeZusatz(q);
+        q.Open();
+        if (!q.IsEmpty()) {
+            q.First();
+            TField& f = q.Fields(0);
+            n = f.IsNull() ? 0 : f.AsInteger();
+        }
+        q.Close();
+    } catch (const EFDDBEngineException& e) {
+        ZeigeDBFehler(e.Message());
+        return 0;
+    }
+    iusedrecs_i = n;
+    iusedrecs_s = (sqlzusatz.empty() && distinct == u"*" && viewnameaktiv.empty()) ? String(u"*") : sqlzusatz + u"|" + distinct;
+    Monitor(u"zaehle (" + Slot() + u")", IntToStr(n) + u": " + TabelleName + u" " + sql);
+    return n;
+}
+
+Integer TSqLiteDriver::RecordCount() {
+    try {
+        return FDQuery[aktFDQuery] ? Q().RecordCount() : 0;
+    } catch (const EFDDBEngineException& e) {
+        ZeigeDBFehler(e.Message());
+        return 0;
+    }
+}
+
+Integer TSqLiteDriver::UsedKeys(Byte keynr) {
+    if (iusedrecs_i >= 0 && iusedrecs_s == u"usedkeys") return iusedrecs_i;
+    if (!FDQuery[aktFDQuery]) return 0;
+    String sql = u"SELECT COUNT(*) FROM " + TabelleName + u" GROUP BY " +
+                 StringReplace(KeyText(keynr), u" DESC", u"", rfReplaceAll) + u";";
+    Integer n = 0;
+    try {
+        TFDQuery& q = Q();
+        altsqltext[aktFDQuery].clear();
+        q.Close();
+        q.SQL().SetText(sql);
+        q.Open();
+        if (!q.IsEmpty()) {
+            q.First();
+            n = q.Fields(0).AsInteger();
+        }
+        q.Close();
+    } catch (const EFDDBEngineException& e) {
+        ZeigeDBFehler(e.Message());
+        return 0;
+    }
+    iusedrecs_i = n;
+    iusedrecs_s = u"usedkeys";
+    return n;
+}
+
+void* TSqLiteDriver::getPRec(bool erzwingen) {
+    if (mitprec == 1 || (WorkBufferGelesen && !erzwingen)) return WorkBuffer;
+    BlobError = 0;
+    TFDQuery* q = FDTableLink ? FDTableLink : FDQuery[aktFDQuery].get();
+    if (!q) return WorkBuffer;
+    const bool link = FDTableLink != nullptr;
+    try {
+        if (link) {
+            if (!ErgebnisVollstaendig(*q) && !feldanzahleingeschraenkt) {
+                q->Close();
+                q->SQL().SetText(u"SELECT * FROM " + TabelleName + u" WHERE hrowID=:hrowID LIMIT 1;");
+                q->ParamByName(u"hrowID").SetAsInteger(aktid[0]);
+                q->Open();
+                if (!ErgebnisVollstaendig(*q)) return WorkBuffer;
+            }
+        } else {
+            if (aktid[aktFDQuery] == -1) return WorkBuffer;
+            if (!ErgebnisVollstaendig(*q) && !feldanzahleingeschraenkt) return WorkBuffer;
+        }
+        feldanzahleingeschraenkt = false;
+        // A short image must not leave bytes of the previous record behind.
+        if (SizeRec > 0) std::memset(WorkBuffer, 0, static_cast<size_t>(SizeRec));
+        if (Felder.BlobVorhanden) {
+            Int64 laenge = SizeRec;
+            bool lesen = true;
+            if (varrec) {
+                TField* rs = q->FindField(u"RecSize");
+                if (!rs || rs->IsNull())
+                    lesen = false;
+                else
+                    laenge = std::min<Int64>(rs->AsLargeInt(), SizeRec);
+            }
+            if (link) {
+                TField* id = q->FindField(u"hrowID");
+                if (!id || id->IsNull()) lesen = false;
+            }
+            TField* rec = q->FindField(u"Rec");
+            if (lesen && rec && laenge > 0) {
+                Int64 n = rec->IsNull() ? 0 : rec->ReadBytes(0, WorkBuffer, laenge);
+                if (n < laenge) BlobError = link ? 1 : aktid[aktFDQuery];
+            }
+        }
+        String idText;
+        if (TField* id = q->FindField(u"hrowID")) idText = id->AsString();
+        for (auto& f : Felder.arr) {
+            if (f.Feldtyp == u"AUTOKEY") {
+                f.Wert = idText;
+                continue;
+            }
+            if (f.Feldtyp == u"BLOB" || (!link && f.inaktiv)) continue;
+            try {
+                if (TField* fld = q->FindField(f.Name)) f.Wert = fld->AsString();
+            } catch (const EFDDBEngineException&) {
+                throw;
+            } catch (const Exception&) {
+            }
+        }
+        if (FelderZuordnen) FelderZuordnen(WorkBuffer, Felder, true, *this);
+        WorkBufferGelesen = true;
+    } catch (const EFDDBEngineException& e) {
+        ZeigeDBFehler(e.Message());
+    } catch (const Exception& e) {
+        FehlerAnders(e);
+    }
+    return WorkBuffer;
+}
+
+void TSqLiteDriver::LinkTable(TFDQuery* DataSet) {
+    FDTableLink = DataSet;
+    Integer vorher = aktid[0];
+    aktid[0] = -1;
+    try {
+        if (DataSet && DataSet->Active())
+            if (TField* f = DataSet->FindField(u"hrowID"); f && !f->IsNull()) aktid[0] = static_cast<Integer>(f->AsLargeInt());
+    } catch (const EFDDBEngineException& e) {
+        ZeigeDBFehler(e.Message());
+    } catch (const Exception& e) {
+        kv::detail::StorageMeldung(TabelleName + u" hrowID Exception " + e.Message());
+    }
+    WorkBufferGelesen = aktid[0] == vorher;
+}

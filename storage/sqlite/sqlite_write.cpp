@@ -1,0 +1,509 @@
+// Writing records and the row copy between tables of the SQLite driver.
+#include "storage/sqlite/sqlite_driver.h"
+
+#include "platform/db/db_connection.h"
+#include "platform/db/db_error.h"
+#include "platform/db/db_query.h"
+#include "platform/rtl/datetime.h"
+#include "platform/rtl/sysutils.h"
+#include "storage/storage_hooks.h"
+
+#include <algorithm>
+
+namespace {
+bool IstBildSpalte(const TSqLiteFeld& f) { return f.Feldtyp == u"BLOB" && f.Name != u"Image" && f.Name != u"Thumb"; }
+bool IstZahl(const String& s) {
+    Int64 v;
+    return !s.empty() && TryStrToInt64(s, v);
+}
+}  // namespace
+
+void TSqLiteDriver::finalizePRec() {
+    try {
+        if (FelderZuordnen) FelderZuordnen(WorkBuffer, Felder, false, *this);
+        for (const auto& f : Felder.arr)
+            if (f.Feldtyp == u"AUTOKEY") {
+                Felder.SetWert(String(u"hrowID"), f.Wert);
+                break;
+            }
+    } catch (...) {
+    }
+}
+
+Integer TSqLiteDriver::BildLaenge(Integer worklen) const {
+    Integer n = SizeRec;
+    if (worklen > 0)
+        n = worklen;
+    else if (varrec) {
+        Integer rs = 0;
+        if (TryStrToInt(Felder.getWert(String(u"RecSize")), rs) && rs > 0) n = rs;
+    }
+    return std::clamp<Integer>(n, 0, SizeRec);
+}
+
+// Binds the column values to the statement's parameters of the same names, the image to ":Rec".
+bool TSqLiteDriver::BindePosition(TFDQuery& q, bool mitBlob, Integer laenge) {
+    paramstr.clear();
+    String autoWert;
+    for (const auto& f : Felder.arr)
+        if (f.Feldtyp == u"AUTOKEY") autoWert = f.Wert;
+    for (size_t i = 0; i < Felder.arr.size(); ++i) {
+        const auto& f = Felder.arr[i];
+        const Integer pos = static_cast<Integer>(i) + 1;
+        if (pos == Felder.FeldIndexAutoKey || f.Feldtyp == u"AUTOKEY") continue;
+        if (f.Name == u"hrowID") {
+            if (Felder.FeldIndexrowID == -1)
+                if (auto* p = q.FindParam(u"hrowID")) {
+                    if (IstZahl(autoWert))
+                        p->SetAsLargeInt(StrToInt64(autoWert));
+                    else
+                        p->Clear();
+                }
+            continue;
+        }
+        TFDParam* p = q.FindParam(f.Name);
+        if (!p) continue;
+        if (IstBildSpalte(f)) {
+            if (mitBlob) p->SetAsBlob(WorkBuffer, static_cast<size_t>(laenge));
+        } else {
+            p->SetAsString(f.Wert);
+            paramstr += u"," + f.Wert;
+        }
+    }
+    return true;
+}
+
+bool TSqLiteDriver::Add(Integer worklen, bool Fast) {
+    Cardinal start = GetTickCount();
+    bool ok = false;
+    if (!FDQuery[aktFDQuery]) return false;
+    finalizePRec();
+    msadd1 += static_cast<Integer>(GetTickCount() - start);
+    TFDQuery& q = Q();
+    const Integer laenge = BildLaenge(worklen);
+    Integer geaendert = 0;
+    try {
+        if (!Felder.BlobVorhanden || Fast) {
+            String sql = u"INSERT INTO " + TabelleName + u"(" + Felder.AlleFelder() + u") VALUES (" + Felder.AlleParams() + u")";
+            if (sql != altsqltext[aktFDQuery] || q.ParamCount() == 0) {
+                altsqltext[aktFDQuery] = sql;
+                q.SQL().SetText(sql);
+            }
+            BindePosition(q, true, laenge);
+            q.ExecSQL();
+            geaendert = q.RowsAffected();
+            ok = geaendert > 0;
+            if (ok && Felder.FeldIndexrowID != -1) aktid[aktFDQuery] = static_cast<Integer>(FDConnection->GetLastAutoGenValue());
+        } else {
+            altsqltext[aktFDQuery].clear();
+            if (!ErgebnisVollstaendig(q)) {
+                q.Close();
+                q.SQL().SetText(u"SELECT * FROM " + TabelleName + u" WHERE 1=0 LIMIT 1;");
+                q.Open();
+            }
+            q.Append();
+            String autoWert;
+            for (const auto& f : Felder.arr)
+                if (f.Feldtyp == u"AUTOKEY") autoWert = f.Wert;
+            Integer bild = laenge;
+            for (const auto& f : Felder.arr) {
+                if (f.Feldtyp == u"AUTOKEY") continue;
+                if (f.Name == u"hrowID") {
+                    if (Felder.FeldIndexrowID == -1 && IstZahl(autoWert))
+                        if (TField* fld = q.FindField(u"hrowID")) fld->SetAsLargeInt(StrToInt64(autoWert));
+                    continue;
+                }
+                if (IstBildSpalte(f) || f.Feldtyp == u"BLOB") continue;
+                try {
+                    if (TField* fld = q.FindField(f.Name)) fld->SetAsString(f.Wert);
+                } catch (const Exception&) {
+                }
+            }
+            if (Felder.BlobVorhanden) {
+                if (varrec) {
+                    Integer rs = 0;
+                    if (TryStrToInt(Felder.getWert(String(u"RecSize")), rs) && rs > SizeRec) {
+                        bild = SizeRec;
+                        if (TField* fld = q.FindField(u"RecSize")) fld->SetAsString(IntToStr(SizeRec));
+                    }
+                }
+                if (TField* rec = q.FindField(u"Rec")) {
+                    auto* b = static_cast<const Byte*>(WorkBuffer);
+                    rec->SetAsBytes(TBytes(b, b + bild));
+                }
+            }
+            q.Post();
+            ok = q.RecordCount() >= 1;
+            if (ok && Felder.FeldIndexrowID > 0) aktid[aktFDQuery] = static_cast<Integer>(FDConnection->GetLastAutoGenValue());
+        }
+    } catch (const EFDDBEngineException& e) {
+        try {
+            if (q.State() == dsInsert) q.Cancel();
+        } catch (...) {
+        }
+        ZeigeDBFehler(e.Message());
+        ok = false;
+    } catch (const Exception& e) {
+        try {
+            if (q.State() == dsInsert) q.Cancel();
+        } catch (...) {
+        }
+        FehlerAnders(e);
+        ok = false;
+    }
+    WorkBufferGelesen = false;
+    ZaehlerLeeren();
+    if (Fast)
+        Monitor(u"add fast (" + Slot() + u")", IntToStr(geaendert) + u": " + TabelleName + u" - " + paramstr + u" #" +
+                                                    IntToStr(aktid[aktFDQuery]));
+    else
+        Monitor(u"add std (" + Slot() + u")", IntToStr(q.Active() ? q.RecordCount() : geaendert) + u": " + TabelleName);
+    return ok;
+}
+
+// Puts q on the row with hrowID id, reading it by its row id when q stands elsewhere.
+bool TSqLiteDriver::ZeileNachId(TFDQuery& q, const String& id) {
+    Int64 v = 0;
+    if (!TryStrToInt64(id, v)) return false;
+    if (q.Active() && !q.IsEmpty() && ErgebnisVollstaendig(q)) {
+        TField* f = q.FindField(u"hrowID");
+        if (f && !f->IsNull() && f->AsLargeInt() == v) return true;
+    }
+    q.Close();
+    q.SQL().SetText(u"SELECT * FROM " + TabelleName + u" WHERE hrowID=:hrowID LIMIT 1;");
+    q.ParamByName(u"hrowID").SetAsLargeInt(v);
+    q.Open();
+    return !q.IsEmpty();
+}
+
+bool TSqLiteDriver::Change(Integer worklen, bool Fast) {
+    Cardinal start = GetTickCount();
+    bool ok = false;
+    if (!FDQuery[aktFDQuery]) return false;
+    finalizePRec();
+    TFDQuery& q = Q();
+    const Integer laenge = BildLaenge(worklen);
+    Integer geaendert = 0;
+    const String id = Felder.getWert(String(u"hrowID"));
+    try {
+        if (Fast) {
+            // Without a row id of its own the record cannot name its row: refuse, never borrow one.
+            if (id.empty()) {
+                Monitor(u"change fast (" + Slot() + u")", u"0: " + TabelleName + u" - hrowID fehlt");
+                WorkBufferGelesen = false;
+                return false;
+            }
+            String liste;
+            for (const auto& f : Felder.arr) {
+                if (f.Feldtyp == u"AUTOKEY" || f.Name == u"hrowID") continue;
+                if (f.Feldtyp == u"BLOB" && !IstBildSpalte(f)) continue;
+                if (!liste.empty()) liste += u",";
+                liste += IstBildSpalte(f) ? f.Name + u"=:Rec" : f.Name + u"=:" + f.Name;
+            }
+            String sql = u"UPDATE " + TabelleName + u" SET " + liste + u" WHERE hrowID=:hrowID";
+            if (sql != altsqltext[aktFDQuery] || q.ParamCount() == 0) {
+                altsqltext[aktFDQuery] = sql;
+                q.SQL().SetText(sql);
+            }
+            BindePosition(q, true, laenge);
+            q.ParamByName(u"hrowID").SetAsString(id);
+            q.ExecSQL();
+            geaendert = q.RowsAffected();
+        } else {
+            if (Felder.BlobVorhanden && !ErgebnisVollstaendig(q)) {
+                if (id.empty()) return false;
+            }
+            if (!id.empty()) {
+                if (!ZeileNachId(q, id)) return false;
+            } else if (!q.Active() || q.IsEmpty()) {
+                return false;
+            }
+            altsqltext[aktFDQuery].clear();
+            q.Edit();
+            for (const auto& f : Felder.arr) {
+                if (f.Name == u"hrowID" || f.Feldtyp == u"BLOB") continue;
+                try {
+                    if (f.Feldtyp == u"AUTOKEY") continue;  // the row id of a row stays
+                    if (TField* fld = q.FindField(f.Name)) fld->SetAsString(f.Wert);
+                } catch (const Exception&) {
+                }
+            }
+            if (Felder.BlobVorhanden)
+                if (TField* rec = q.FindField(u"Rec")) {
+                    auto* b = static_cast<const Byte*>(WorkBuffer);
+                    rec->SetAsBytes(TBytes(b, b + laenge));
+                }
+            q.Post();
+            geaendert = 1;
+        }
+        ok = geaendert > 0;
+    } catch (const EFDDBEngineException& e) {
+        try {
+            if (q.State() == dsEdit) q.Cancel();
+        } catch (...) {
+        }
+        ZeigeDBFehler(e.Message());
+        ok = false;
+    } catch (const Exception& e) {
+        try {
+            if (q.State() == dsEdit) q.Cancel();
+        } catch (...) {
+        }
+        FehlerAnders(e);
+        ok = false;
+    }
+    WorkBufferGelesen = false;
+    ZaehlerLeeren();
+    String ms = IntToStr(GetTickCount() - start);
+    if (Fast)
+        Monitor(u"change fast (" + Slot() + u")", IntToStr(geaendert) + u"/" + ms + u": " + TabelleName + u" - " + paramstr);
+    else
+        Monitor(u"change std (" + Slot() + u")", IntToStr(geaendert) + u"/" + ms + u": " + TabelleName);
+    return ok;
+}
+
+bool TSqLiteDriver::ChangeSQL(Integer index, const String& where, const String& setsql) {
+    Cardinal start = GetTickCount();
+    if (!FDQuery[aktFDQuery]) return false;
+    finalizePRec();
+    mschange1 += static_cast<Integer>(GetTickCount() - start);
+    String bed = AufbauWhere(index, where, true, u"=", true);
+    mschange2 += static_cast<Integer>(GetTickCount() - start);
+    String set = setsql;
+    std::vector<std::pair<String, String>> setWerte;
+    if (set.empty()) {
+        for (const auto& f : Felder.arr) {
+            if (f.Feldtyp == u"AUTOKEY" || f.Name == u"hrowID") continue;
+            if (f.Feldtyp == u"BLOB" && !IstBildSpalte(f)) continue;
+            if (!set.empty()) set += u",";
+            if (IstBildSpalte(f)) {
+                set += f.Name + u"=:Rec";
+            } else {
+                set += f.Name + u"=:kvset_" + f.Name;
+                setWerte.emplace_back(u"kvset_" + f.Name, f.Wert);
+            }
+        }
+    }
+    String sql = u"UPDATE " + TabelleName + u" SET " + set + bed;
+    TFDQuery& q = Q();
+    bool ok = false;
+    try {
+        if (sql != altsqltext[aktFDQuery]) {
+            altsqltext[aktFDQuery] = sql;
+            q.SQL().SetText(sql);
+        }
+        if (Felder.BlobVorhanden)
+            if (auto* p = q.FindParam(u"Rec")) p->SetAsBlob(WorkBuffer, static_cast<size_t>(BildLaenge(0)));
+        for (const auto& [n, w] : setWerte)
+            if (auto* p = q.FindParam(n)) p->SetAsString(w);
+        mschange3 += static_cast<Integer>(GetTickCount() - start);
+        SetzeWhereParameter();
+        BindeZusatz(q);
+        mschange4 += static_cast<Integer>(GetTickCount() - start);
+        q.ExecSQL();
+        mschange5 += static_cast<Integer>(GetTickCount() - start);
+        ok = q.RowsAffected() > 0;
+    } catch (const EFDDBEngineException& e) {
+        ZeigeDBFehler(e.Message());
+        ok = false;
+    }
+    WorkBufferGelesen = false;
+    ZaehlerLeeren();
+    Monitor(u"changesql (" + Slot() + u")", IntToStr(aktqref[aktFDQuery]) + u": " + sql);
+    return ok;
+}
+
+bool TSqLiteDriver::Loesche(bool naechste, Integer index) {
+    if (!FDQuery[aktFDQuery]) return false;
+    TFDQuery& q = Q();
+    const Integer id = aktid[aktFDQuery];
+    String sql = u"DELETE FROM " + TabelleName + u" WHERE hrowID=:hrowID";
+    bool ok = false;
+    Integer geaendert = 0;
+    try {
+        altsqltext[aktFDQuery].clear();
+        q.Close();
+        q.SQL().SetText(sql);
+        q.ParamByName(u"hrowID").SetAsInteger(id);
+        q.ExecSQL();
+        geaendert = q.RowsAffected();
+        ok = geaendert > 0;
+        Clear();
+        if (naechste && index > 0) {
+            auto& pg = paging_[aktFDQuery];
+            String bed = pgBedingung_[aktFDQuery];
+            String ordnung = pg.ordnung.empty() ? AufbauOrder(index, u"", true, true) : OrdnungText(pg.ordnung);
+            sql = u"SELECT * FROM " + TabelleName + AufbauOrder(index, u"", true, false) +
+                  (bed.empty() ? String() : u" WHERE " + bed) + ordnung + u" LIMIT " + IntToStr(aktqref[aktFDQuery]) + u"," +
+                  IntToStr(cacheLimit) + u";";
+            q.SQL().SetText(sql);
+            BindeSeek(q);
+            q.Open();
+            ok = false;
+            if (!q.IsEmpty()) {
+                q.First();
+                ok = !q.Eof();
+                aktqref[aktFDQuery] += q.RecordCount();
+            }
+            if (ok) {
+                AktuelleZeile();
+                ZaehlerLeeren();
+            } else {
+                Clear();
+            }
+        }
+    } catch (const EFDDBEngineException& e) {
+        ZeigeDBFehler(e.Message());
+        Clear();
+        ok = false;
+    }
+    ZaehlerLeeren();
+    Monitor(u"loesche (" + Slot() + u")", IntToStr(geaendert) + u": " + sql);
+    return ok;
+}
+
+bool TSqLiteDriver::LoescheSQL(const String& where) {
+    if (!FDQuery[aktFDQuery]) return false;
+    TFDQuery& q = Q();
+    String sql = u"DELETE FROM " + TabelleName + u" WHERE " + where + u";";
+    Integer n = 0;
+    try {
+        altsqltext[aktFDQuery].clear();
+        q.Close();
+        q.SQL().SetText(sql);
+        BindeZusatz(q);
+        q.ExecSQL();
+        n = q.RowsAffected();
+    } catch (const EFDDBEngineException& e) {
+        ZeigeDBFehler(e.Message());
+    }
+    Clear();
+    Monitor(u"loeschesql (" + Slot() + u")", IntToStr(n) + u": " + sql);
+    return n > 0;
+}
+
+bool TSqLiteDriver::Leeretabelle(bool loeschen) {
+    // Only this table's own bracket ends here; another table's transaction on the same file stays
+    // open and the emptying runs inside it.
+    if (inTransaction) EndCache();
+    if (!FDConnection) return false;
+    bool ok = false;
+    SchliesseSlots();
+    try {
+        FDConnection->StartTransaction();
+        try {
+            FDConnection->ExecSQL(u"DELETE FROM " + TabelleName + u";");
+            FDConnection->ExecSQL(u"UPDATE SQLITE_SEQUENCE SET SEQ=0 WHERE (NAME=:name);", {TDBValue(TabelleName)});
+            if (loeschen) FDConnection->ExecSQL(u"DROP TABLE " + TabelleName + u";");
+            FDConnection->Commit();
+            ok = true;
+        } catch (...) {
+            try {
+                FDConnection->Rollback();
+            } catch (...) {
+            }
+            throw;
+        }
+    } catch (const EFDDBEngineException& e) {
+        ZeigeDBFehler(e.Message());
+    }
+    Clear();
+    ZaehlerLeeren();
+    Monitor(u"leeretabelle (" + Slot() + u")", TabelleName);
+    return ok;
+}
+
+// --- row copy
+
+namespace {
+// Source position of target position t for a copy kind; -1 none, -2 the source's hrowID.
+Integer QuellPosition(const String& wer, Integer t) {
+    if (wer == u"QSO" || wer == u"LOG2DIP") return t < 42 ? t : (t == 42 ? -2 : t - 1);
+    if (wer == u"LOG2DIPEBG") {
+        if (t < 28) return t;
+        if (t <= 30) return t - 4;
+        if (t <= 44) return t - 3;
+        if (t == 45) return -2;
+        return t - 4;
+    }
+    if (wer == u"DIP2DIPEBG") return t < 28 ? t : (t <= 30 ? -1 : t - 3);
+    if (wer == u"DIPEBG2DIP") return t < 28 ? t : t + 3;
+    return t;
+}
+}  // namespace
+
+bool TSqLiteDriver::Copy(TSqLiteDriver& T2, const String& Wer, const String& Zusatz) {
+    Cardinal start = GetTickCount();
+    bool ok = false;
+    msadd1 += static_cast<Integer>(GetTickCount() - start);
+    if (!FDQuery[aktFDQuery] || !T2.FDQuery[0]) return false;
+    TFDQuery& q = Q();
+    TFDQuery& src = *T2.FDQuery[0];
+    try {
+        altsqltext[aktFDQuery].clear();
+        if (!ErgebnisVollstaendig(q)) {
+            q.Close();
+            q.SQL().SetText(u"SELECT * FROM " + TabelleName + u" WHERE 1=0 LIMIT 1;");
+            q.Open();
+        }
+        if (!T2.ErgebnisVollstaendig(src)) {
+            src.Close();
+            src.SQL().SetText(u"SELECT * FROM " + T2.TabelleName + u" WHERE 1=0 LIMIT 1;");
+            src.Open();
+        }
+        const bool quelleLeer = src.IsEmpty() || src.RecNo() == 0;
+        std::vector<std::pair<String, String>> paare;
+        String rest = Zusatz;
+        while (!rest.empty()) {
+            auto p = rest.find(u';');
+            String paar = p == String::npos ? rest : rest.substr(0, p);
+            rest = p == String::npos ? String() : rest.substr(p + 1);
+            auto d = paar.find(u':');
+            if (d != String::npos) paare.emplace_back(paar.substr(0, d), paar.substr(d + 1));
+        }
+        std::vector<TDBValue> werte(static_cast<size_t>(q.FieldCount()));
+        std::vector<bool> setzen(werte.size(), false);
+        for (Integer t = 1; t < q.FieldCount(); ++t) {
+            const String& name = q.Fields(t).FieldName();
+            bool fest = false;
+            for (const auto& [n, w] : paare)
+                if (n == name) {
+                    werte[t] = TDBValue(w);
+                    setzen[t] = fest = true;
+                }
+            if (fest) continue;
+            Integer s = QuellPosition(Wer, t);
+            if (s == -1) continue;
+            if (Wer == u"DIPEBG2DIP" && s >= src.FieldCount()) continue;
+            if (s == -2) s = 0;
+            if (s >= src.FieldCount())
+                throw EFDException(u"Spalte " + IntToStr(s) + u" fehlt in " + T2.TabelleName);
+            werte[t] = quelleLeer ? TDBValue() : src.Fields(s).Value();
+            setzen[t] = true;
+        }
+        q.Append();
+        for (Integer t = 1; t < q.FieldCount(); ++t)
+            if (setzen[t]) q.Fields(t).SetValue(werte[t]);
+        q.Post();
+        ok = q.RecordCount() >= 1;
+        if (ok && Felder.FeldIndexrowID > 0) aktid[aktFDQuery] = static_cast<Integer>(FDConnection->GetLastAutoGenValue());
+    } catch (const EFDDBEngineException& e) {
+        try {
+            if (q.State() == dsInsert) q.Cancel();
+        } catch (...) {
+        }
+        ZeigeDBFehler(e.Message());
+        ok = false;
+    } catch (const Exception& e) {
+        try {
+            if (q.State() == dsInsert) q.Cancel();
+        } catch (...) {
+        }
+        FehlerAnders(e);
+        ok = false;
+    }
+    WorkBufferGelesen = false;
+    ZaehlerLeeren();
+    Monitor(u"copy (" + Slot() + u")", IntToStr(q.Active() ? q.RecordCount() : 0) + u": " + TabelleName);
+    return ok;
+}

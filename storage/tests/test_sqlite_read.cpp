@@ -1,0 +1,275 @@
+// Reading, paging both ways, finding, searching, counting and key texts of the SQLite driver.
+#include "test_sqlite_fixture.h"
+
+#include <algorithm>
+
+using namespace sqltest;
+
+namespace {
+
+class SqliteRead : public SqliteTest {
+protected:
+    // 230 rows: calls C000..C229 (not in insertion order), dates cycling over 7 values, Nr = i.
+    void Fuellen(TTestTabelle& t, int n = 230) {
+        t.StartCache(false, false);
+        for (int i = 0; i < n; ++i) {
+            int k = (i * 37) % n;
+            char call[16];
+            std::snprintf(call, sizeof call, "C%03d", k);
+            ASSERT_TRUE(t.AddSatz(call, "2023010" + std::to_string(i % 7), i));
+        }
+        t.EndCache(true);
+    }
+    std::vector<std::string> SollReihenfolge(int n = 230) {
+        std::vector<std::string> v;
+        for (int k = 0; k < n; ++k) {
+            char call[16];
+            std::snprintf(call, sizeof call, "C%03d", k);
+            v.push_back(call);
+        }
+        return v;
+    }
+};
+
+TEST_F(SqliteRead, WalksAllPagesForwardAndBackInKeyOrder) {
+    TTestTabelle t(ordner);
+    Fuellen(t);
+    std::vector<std::string> vor;
+    ASSERT_TRUE(t.Erste(1, eDBLimitCache, {}));
+    do vor.push_back(t.AktCall());
+    while (t.Naechste(false, true));
+    EXPECT_EQ(vor, SollReihenfolge());
+    EXPECT_TRUE(MonitorHat(u"sql -naechste (0)"));
+
+    // From the last page back to the first, row by row.
+    ASSERT_TRUE(t.Letzte(1, eDBLimitCache));
+    std::vector<std::string> zurueck;
+    do zurueck.push_back(t.AktCall());
+    while (t.Vorige());
+    std::reverse(zurueck.begin(), zurueck.end());
+    EXPECT_EQ(zurueck, SollReihenfolge());
+
+    // Forward two pages, then back across the page border.
+    ASSERT_TRUE(t.Erste(1, eDBLimitCache, {}));
+    for (int i = 0; i < 120; ++i) ASSERT_TRUE(t.Naechste(false, true));
+    EXPECT_EQ(t.AktCall(), "C120");
+    for (int i = 0; i < 75; ++i) ASSERT_TRUE(t.Vorige());
+    EXPECT_EQ(t.AktCall(), "C045");
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(t.Naechste(false, true));
+    EXPECT_EQ(t.AktCall(), "C055");
+}
+
+TEST_F(SqliteRead, PagingFollowsDescendingKeyAndCondition) {
+    TTestTabelle t(ordner);
+    Fuellen(t);
+    // Key 3 is "Datum DESC": newest date first, ties by row id.
+    std::vector<Integer> nr;
+    EXPECT_FALSE(t.Erste(3, eDBLimitCache, u"Nr >= :ab"));  // fragment without value: :ab binds NULL
+    EXPECT_EQ(t.D().AnzGefunden, 0);
+    t.D().SetZusatzParameter(u"ab", TDBValue(100));
+    ASSERT_TRUE(t.Erste(3, eDBLimitCache, u"Nr >= :ab"));
+    do nr.push_back(Integer(t.rec.Nr));
+    while (t.Naechste(false, true));
+    t.D().LoescheZusatzParameter();
+    ASSERT_EQ(nr.size(), 130u);
+    for (size_t i = 1; i < nr.size(); ++i) {
+        auto datum = [](Integer n) { return n % 7; };
+        ASSERT_TRUE(datum(nr[i - 1]) > datum(nr[i]) || (datum(nr[i - 1]) == datum(nr[i]) && nr[i - 1] < nr[i])) << i;
+    }
+    EXPECT_EQ(nr.front() % 7, 6);
+}
+
+TEST_F(SqliteRead, FindSearchAndStatementReuse) {
+    TTestTabelle t(ordner);
+    Fuellen(t);
+    TSqLiteDriver& d = t.D();
+    ASSERT_TRUE(t.FindeSatz(u"C010", 1, true, eDBLimit1, {}));
+    EXPECT_EQ(std::string(t.rec.Call), "C010");
+    String text = d.altsqltext[0];
+    ASSERT_TRUE(t.FindeSatz(u"C020", 1, true, eDBLimit1, {}));
+    EXPECT_EQ(std::string(t.rec.Call), "C020");
+    EXPECT_EQ(d.altsqltext[0], text);  // same statement, new values
+    ASSERT_TRUE(t.SearchMitIndex(u"C020||2", 1, eDBLimit1, eDBSearchAlle, {}));
+    EXPECT_EQ(std::string(t.rec.Call), "C020");
+    EXPECT_NE(text.find(u"(Call = :Call)"), String::npos);
+
+    // 10,000 finds by key prepare their statement once.
+    Integer vorher = d.Query(0)->PrepareCount();
+    for (int i = 0; i < 10000; ++i) {
+        char call[16];
+        std::snprintf(call, sizeof call, "C%03d", i % 230);
+        ASSERT_TRUE(t.FindeSatz(Utf8ToString(call), 1, false, eDBLimit1, {}));
+    }
+    EXPECT_EQ(d.Query(0)->PrepareCount() - vorher, 1);
+
+    // Search positions on the first key at or after the value, like with a pattern.
+    EXPECT_TRUE(t.SearchMitIndex(u"C1005", 1, eDBLimitCache, eDBSearchAlle, {}));
+    EXPECT_EQ(std::string(t.rec.Call), "C101");
+    EXPECT_TRUE(t.SearchMitIndex(u"C22%", 1, eDBLimitCache, eDBSearchAlle, {}));
+    EXPECT_EQ(d.AnzGefunden, 10);
+    EXPECT_FALSE(t.SearchMitIndex(u"C1005", 1, eDBLimitCache, eDBSearchCheckedGleich, {}));  // find, not search
+    EXPECT_FALSE(t.FindeSatz(u"D", 1, true, eDBLimit1, {}));
+
+    // A hostile key value is a value, nothing else.
+    ASSERT_TRUE(t.AddSatz("x') OR 1=1;--", "20230101", 999));
+    EXPECT_TRUE(t.FindeSatz(u"x') OR 1=1;--", 1, true, eDBLimitAll, {}));
+    EXPECT_EQ(d.AnzGefunden, 1);
+    EXPECT_EQ(Scalar(u"SELECT COUNT(*) FROM QSOTEST"), 231);
+}
+
+TEST_F(SqliteRead, CountCacheAndCounts) {
+    TTestTabelle t(ordner);
+    Fuellen(t, 20);
+    TSqLiteDriver& d = t.D();
+    EXPECT_EQ(d.zaehle({}, u"*"), 20);
+    monitor.clear();
+    EXPECT_EQ(d.zaehle({}, u"*"), 20);
+    EXPECT_FALSE(MonitorHat(u"sql -zaehle"));
+    EXPECT_EQ(d.zaehle(u"Nr < 5", u"*"), 5);
+    EXPECT_EQ(d.zaehle(u"Nr < 5", u"*"), 5);
+    EXPECT_EQ(std::count_if(monitor.begin(), monitor.end(), [](const String& m) { return m.find(u"sql -zaehle") != String::npos; }), 2);
+    EXPECT_EQ(d.zaehle({}, u"Datum"), 7);
+    // An exact find that finds nothing keeps the count; a search that finds nothing empties it.
+    d.zaehle({}, u"*");
+    d.Finde(1, u"NIX", true, false, {});
+    EXPECT_EQ(d.iusedrecs_i, 20);
+    d.Search(1, u"ZZZ", true, false, {});
+    EXPECT_EQ(d.iusedrecs_i, -1);
+    EXPECT_GT(d.UsedKeys(3), 0);
+    EXPECT_EQ(d.iusedrecs_s, u"usedkeys");
+}
+
+TEST_F(SqliteRead, RowIdLastKeyStringsAndRecordImage) {
+    TTestTabelle t(ordner);
+    Fuellen(t, 20);
+    TSqLiteDriver& d = t.D();
+    ASSERT_TRUE(t.FindByRef(5));
+    EXPECT_EQ(t.getWorkRefNr(), 5);
+    EXPECT_EQ(Integer(t.rec.Nr), 4);
+    for (size_t i = 0; i < sizeof t.rec.Rest; ++i) ASSERT_EQ(t.rec.Rest[i], static_cast<Byte>(4 + i));
+    EXPECT_FALSE(t.FindByRef(999));
+    EXPECT_TRUE(t.Letzte(1, eDBLimit1));
+    EXPECT_EQ(std::string(t.rec.Call), "C019");
+    EXPECT_TRUE(t.Letzte(2, eDBLimitAll));
+    EXPECT_EQ(Integer(t.rec.Nr), 19);
+    EXPECT_TRUE(t.Erste(1, eDBLimit1, {}));
+    EXPECT_EQ(t.getCurrentKeyStr(1), u"C000||20230100");
+    Integer ref = 0;
+    String ks;
+    EXPECT_TRUE(t.TreiberLocal->trNextKey(1, ref, ks));
+    EXPECT_EQ(ks.substr(0, 6), u"C001||");
+    Integer ref2 = ref;
+    String ks2;
+    EXPECT_TRUE(d.FindKeyAndRef(1, ref2, ks2, false));
+    EXPECT_EQ(ref2, ref);
+    EXPECT_EQ(ks2, ks);
+
+    // A short image leaves no bytes of the record read before.
+    ASSERT_TRUE(t.FindByRef(3));
+    t.getPRec(true);
+    oSQLiteDriverListe->FDConnection(eTreiberTabUserZuvuzev)->ExecSQL(u"UPDATE QSOTEST SET Rec=zeroblob(10) WHERE hrowID=4");
+    ASSERT_TRUE(t.FindByRef(4));
+    auto* p = static_cast<TTestRec*>(t.getPRec(true));
+    EXPECT_EQ(d.BlobError, 4);
+    EXPECT_EQ(p->Rest[50], 0);
+    EXPECT_EQ(std::string(p->Call), "C011");  // the columns are read all the same
+}
+
+TEST_F(SqliteRead, ViewsLinkedDatasetAndVariableRecords) {
+    TTestTabelle t(ordner);
+    Fuellen(t, 14);
+    TSqLiteDriver& d = t.D();
+    ASSERT_TRUE(d.CreateView(u"_v", u"*", u"WHERE Nr < 4"));
+    d.SetView(u"_v");
+    EXPECT_EQ(d.zaehle({}, u"*"), 4);
+    d.SetView(u"anders");
+    EXPECT_EQ(d.zaehle({}, u"*"), 14);
+
+    TFDQuery aussen(oSQLiteDriverListe->FDConnection(eTreiberTabUserZuvuzev));
+    aussen.Open(u"SELECT * FROM QSOTEST WHERE Nr = 9");
+    aussen.First();
+    t.LinkTable(&aussen);
+    EXPECT_EQ(Integer(t.rec.Nr), 9);
+    EXPECT_EQ(d.aktid[0], 10);
+    t.UnLinkTable();
+
+    // Records of varying length: "RecSize" says how much of the image is valid.
+    TdbTreiber* tr = nullptr;
+    TTestLayout l;
+    ASSERT_EQ(l.Open(tr, ordner, u"VARTEST", eTreiberTabUserZuvuzev, TestSpalten(), 100), 0);
+    TSqLiteDriver& v = *tr->SqLiteTreiber;
+    EXPECT_TRUE(v.varrec);
+    std::memset(v.WorkBuffer, 0x55, sizeof(TTestRec));
+    v.Felder.SetWert(String(u"RecSize"), u"9000");
+    ASSERT_TRUE(v.Add(0, false));  // dataset path caps at the record size
+    EXPECT_EQ(Scalar(u"SELECT RecSize FROM VARTEST"), 200);
+    oSQLiteDriverListe->FDConnection(eTreiberTabUserZuvuzev)->ExecSQL(u"UPDATE VARTEST SET RecSize=150");
+    ASSERT_TRUE(v.getrecbyrefnr(1));
+    auto* p = static_cast<Byte*>(v.getPRec(true));
+    EXPECT_EQ(p[149], 0x55);
+    EXPECT_EQ(p[150], 0);
+    delete tr;
+}
+
+TEST_F(SqliteRead, LabelTableValuesAreBoundToo) {
+    TTestTabelle t(ordner, u"KVLABELS");
+    ASSERT_TRUE(t.AddSatz("AB%CD", "20230101", 1));
+    ASSERT_TRUE(t.AddSatz("ABX", "20230101", 2));
+    TSqLiteDriver& d = t.D();
+    ASSERT_TRUE(d.Search(1, u"AB%", true, false, {}));  // no pattern search on label tables: ">="
+    EXPECT_EQ(std::string(static_cast<TTestRec*>(t.getPRec(true))->Call), "AB%CD");
+    EXPECT_NE(d.altsqltext[0].find(u"(Call >= :Call)"), String::npos);
+    EXPECT_EQ(d.altsqltext[0].find(u"AB%"), String::npos);
+}
+
+TEST_F(SqliteRead, KeyConditionsAndOrderTexts) {
+    TTestTabelle t(ordner);
+    TSqLiteDriver& d = t.D();
+    EXPECT_EQ(d.AufbauWhere(1, u"TEST1||20230101", true, u">=", false), u" WHERE (Call = 'TEST1') AND (Datum >= '20230101')");
+    EXPECT_EQ(d.AufbauWhere(1, u"TEST1", true, u">=", false), u" WHERE (Call >= 'TEST1')");
+    EXPECT_EQ(d.AufbauWhere(1, u"", true, u">=", false), u" WHERE (Datum >= '')");
+    EXPECT_EQ(d.AufbauWhere(1, u"TEST1||20230101", true, u">=", true), u" WHERE (Call = :Call) AND (Datum >= :Datum)");
+    EXPECT_EQ(d.arrwhere[0][0].Wert, u"TEST1");
+    EXPECT_EQ(d.AufbauWhere(1, u"X||Y", true, u">=", true), u" WHERE (Call = :Call) AND (Datum >= :Datum)");
+    EXPECT_EQ(d.arrwhere[0][1].Wert, u"Y");
+    EXPECT_EQ(d.AufbauWhere(1, u"[", true, u"=", false), u" WHERE (Call = 'ZZZZZZZZZZ')");
+    EXPECT_EQ(d.AufbauWhere(1, u"ABzzzzzzz||X", true, u"like", true), u" WHERE (Call = :Call) AND (Datum like :Datum)");
+    EXPECT_EQ(d.arrwhere[0][0].Wert, u"AB%");
+    EXPECT_EQ(d.AufbauWhere(2, u"zzzzzzz", true, u"like", true), u" WHERE (Nr like :Nr)");
+    EXPECT_EQ(d.arrwhere[0][0].Wert, u"zzzzzzz");
+    EXPECT_EQ(d.AufbauOrder(1, u"<", true, true), u" ORDER BY Call DESC,Datum DESC");
+    EXPECT_EQ(d.AufbauOrder(3, u"", true, false), u" INDEXED BY QSOTEST_index2");
+    EXPECT_EQ(d.AufbauOrder(9, u"", true, true), u"");
+    EXPECT_EQ(d.AufbauGroupBy(1), u" GROUP BY Call");
+    String r = d.AufbauWhere(1, u"A", u"B", true);
+    EXPECT_EQ(r, u" WHERE ((Call >= :Call_von)) AND ((Call <= :Call_bis))");
+    ASSERT_EQ(d.arrwhere[0].size(), 2u);
+    EXPECT_EQ(d.arrwhere[0][1].Wert, u"B");
+}
+
+TEST_F(SqliteRead, RepeatedFirstRewindsAndSqlPassThrough) {
+    TTestTabelle t(ordner);
+    Fuellen(t, 12);
+    TSqLiteDriver& d = t.D();
+    ASSERT_TRUE(t.Erste(2, eDBLimitCache, {}));
+    Integer prep = d.Query(0)->PrepareCount();
+    ASSERT_TRUE(t.Naechste(false, true));
+    ASSERT_TRUE(t.Erste(2, eDBLimitCache, {}));
+    EXPECT_EQ(Integer(t.rec.Nr), 0);
+    EXPECT_EQ(d.Query(0)->PrepareCount(), prep);
+    ASSERT_TRUE(t.DoSQL(u"SELECT * FROM QSOTEST WHERE Nr > 9 ORDER BY Nr"));
+    EXPECT_EQ(Integer(t.rec.Nr), 10);
+    EXPECT_TRUE(t.NaechsteSQL());
+    EXPECT_FALSE(t.NaechsteSQL());
+    TStringList ts;
+    EXPECT_TRUE(d.DoSQLAlsTabelle(u"SELECT Call, Nr FROM QSOTEST WHERE Nr < 3 ORDER BY Nr", ts));
+    ASSERT_EQ(ts.Count(), 3);
+    EXPECT_EQ(ts.Strings(0), u"C000;0;");
+    EXPECT_EQ(d.DoExecuteSQL(u"UPDATE QSOTEST SET Bem='x' WHERE Nr < 4"), 4);
+    ASSERT_TRUE(t.DoGroupBy(3, {}, {}));
+    EXPECT_EQ(d.RecordCount(), 7);
+    t.ResetGroupBy(false);
+    EXPECT_FALSE(d.istgroupby);
+}
+
+}  // namespace

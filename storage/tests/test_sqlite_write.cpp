@@ -1,0 +1,193 @@
+// Writing records: add on both paths, change, change by condition, delete, empty the table,
+// the row copy between tables, the column check and the error report texts.
+#include "test_sqlite_fixture.h"
+
+using namespace sqltest;
+
+namespace {
+
+class SqliteWrite : public SqliteTest {};
+
+TEST_F(SqliteWrite, AddOnBothPathsStoresColumnsAndImage) {
+    TTestTabelle t(ordner);
+    TSqLiteDriver& d = t.D();
+    ASSERT_TRUE(t.AddSatz("DL1FAST", "20230101", 7, eDBAddFastChecked, "schnell"));
+    EXPECT_EQ(t.getWorkRefNr(), 1);
+    EXPECT_TRUE(MonitorHat(u"sql -add fast (0)"));
+    String insert = d.altsqltext[0];
+    EXPECT_EQ(insert, u"INSERT INTO QSOTEST(Call,Datum,Nr,Bem,Rec) VALUES (:Call,:Datum,:Nr,:Bem,:Rec)");
+    ASSERT_TRUE(t.AddSatz("DL2FAST", "20230102", 8, eDBAddFastChecked));
+    EXPECT_EQ(d.altsqltext[0], insert);
+    ASSERT_TRUE(t.AddSatz("DL3STD", "20230103", 9, eDBAddFast));  // not checked: dataset path
+    EXPECT_TRUE(MonitorHat(u"sql -add std (0)"));
+    EXPECT_EQ(t.getWorkRefNr(), 3);
+    EXPECT_EQ(Scalar(u"SELECT Nr FROM QSOTEST WHERE Call='DL3STD'"), 9);
+    EXPECT_EQ(Scalar(u"SELECT length(Rec) FROM QSOTEST WHERE hrowID=3"), 200);
+    EXPECT_EQ(Scalar(u"SELECT typeof(Nr)='integer' FROM QSOTEST WHERE hrowID=1"), 1);
+
+    // worklen above the record size stores the record size only.
+    t.Fuelle("DL4LEN", "20230104", 10);
+    ASSERT_TRUE(t.AddPrim(eDBAddFastChecked, 100));
+    EXPECT_EQ(Scalar(u"SELECT length(Rec) FROM QSOTEST WHERE Call='DL4LEN'"), 100);
+    t.Fuelle("DL5LEN", "20230104", 11);
+    ASSERT_TRUE(t.AddPrim(eDBAddFastChecked, 5000));
+    EXPECT_EQ(Scalar(u"SELECT length(Rec) FROM QSOTEST WHERE Call='DL5LEN'"), 200);
+
+    ASSERT_TRUE(t.FindByRef(1));
+    EXPECT_EQ(std::string(t.rec.Bem), "schnell");
+    EXPECT_EQ(t.rec.Rest[3], static_cast<Byte>(7 + 3));
+}
+
+TEST_F(SqliteWrite, ChangeBothPathsAndRefusedWithoutRowId) {
+    TTestTabelle t(ordner);
+    TSqLiteDriver& d = t.D();
+    ASSERT_TRUE(t.AddSatz("DL1A", "20230101", 1));
+    ASSERT_TRUE(t.AddSatz("DL1B", "20230101", 2));
+    ASSERT_TRUE(t.FindeSatz(u"DL1B", 1, true, eDBLimit1, {}));
+    t.getPRec(true);
+    t.Puffer().Nr = 22;
+    ASSERT_TRUE(t.ChangePrim(eDBChangeFastChecked, 0));
+    EXPECT_EQ(Scalar(u"SELECT Nr FROM QSOTEST WHERE hrowID=2"), 22);
+    EXPECT_EQ(Scalar(u"SELECT Nr FROM QSOTEST WHERE hrowID=1"), 1);
+
+    ASSERT_TRUE(t.FindeSatz(u"DL1A", 1, true, eDBLimit1, {}));
+    t.getPRec(true);
+    t.Puffer().Nr = 11;
+    ASSERT_TRUE(t.ChangePrim(eDBChangeStd, 0));
+    EXPECT_EQ(Scalar(u"SELECT Nr FROM QSOTEST WHERE hrowID=1"), 11);
+    EXPECT_TRUE(MonitorHat(u"sql -change std (0)"));
+
+    // A record read through another slot without its own row id must not take one from slot 0.
+    d.InitQuery(3);
+    d.setAktFDQuery(3);
+    ASSERT_TRUE(t.FindeSatz(u"DL1B", 1, true, eDBLimit1, {}));
+    d.setAktFDQuery(0);
+    ASSERT_TRUE(t.FindeSatz(u"DL1A", 1, true, eDBLimit1, {}));
+    d.setAktFDQuery(3);
+    d.Clear();
+    d.Felder.SetWert(String(u"hrowID"), u"");
+    t.Fuelle("FREMD", "20230109", 99);
+    TSqliteFelder& f = d.Felder;
+    void* buf = d.WorkBuffer;
+    TestZuordnen(buf, f, false, d);
+    d.Felder.SetWert(String(u"hrowID"), u"");
+    d.FelderZuordnen = nullptr;  // keep the emptied row id
+    EXPECT_FALSE(d.Change(0, true));
+    d.FelderZuordnen = &TestZuordnen;
+    d.setAktFDQuery(0);
+    EXPECT_EQ(Scalar(u"SELECT COUNT(*) FROM QSOTEST WHERE Call='FREMD'"), 0);
+    d.setAktFDQuery(10);
+    EXPECT_EQ(d.aktFDQuery, 0);
+}
+
+TEST_F(SqliteWrite, ChangeSqlDeleteAndEmpty) {
+    TTestTabelle t(ordner);
+    TSqLiteDriver& d = t.D();
+    for (int i = 0; i < 60; ++i) ASSERT_TRUE(t.AddSatz("K" + std::to_string(100 + i), "20230101", i));
+    t.Fuelle("NEU", "20230202", 500);
+    ASSERT_TRUE(d.ChangeSQL(1, u"K105", {}));
+    EXPECT_EQ(Scalar(u"SELECT Nr FROM QSOTEST WHERE hrowID=6"), 500);
+    // A quote in a value stays a value.
+    t.Fuelle("O'NEIL", "20230202", 501);
+    ASSERT_TRUE(d.ChangeSQL(1, u"K106", {}));
+    EXPECT_EQ(Scalar(u"SELECT COUNT(*) FROM QSOTEST WHERE Call='O''NEIL'"), 1);
+
+    d.SetZusatzParameter(u"grenze", TDBValue(50));
+    EXPECT_TRUE(t.LoescheSQL(u"Nr >= :grenze AND Nr < 100"));
+    d.LoescheZusatzParameter();
+    EXPECT_EQ(t.UsedRecs(), 50);
+
+    // Delete with "next": the first page of the same result is current afterwards.
+    ASSERT_TRUE(t.Erste(2, eDBLimitCache, {}));
+    EXPECT_TRUE(d.Loesche(true, 2));
+    EXPECT_EQ(Integer(t.getWorkRefNr()), 2);
+    EXPECT_TRUE(t.Loesche());
+    EXPECT_EQ(t.UsedRecs(), 48);
+
+    t.LeereTabelle(false);
+    EXPECT_EQ(t.UsedRecs(), 0);
+    ASSERT_TRUE(t.AddSatz("DANACH", "20230101", 1));
+    EXPECT_EQ(t.getWorkRefNr(), 1);
+    t.LeereTabelle(true);
+    EXPECT_EQ(Scalar(u"SELECT COUNT(*) FROM sqlite_master WHERE name='QSOTEST'"), 0);
+}
+
+TEST_F(SqliteWrite, RowCopyKindsAndFixedValues) {
+    // 61 value columns: positions 0 (hrowID) .. 60.
+    std::vector<String> sp;
+    for (int i = 1; i <= 60; ++i) sp.push_back(u"F" + IntToStr(i) + u":string");
+    TdbTreiber* a = nullptr;
+    TdbTreiber* b = nullptr;
+    TTestLayout l;
+    ASSERT_EQ(l.Open(a, ordner, u"QUELLE", eTreiberTabUserDiplom, sp), 0);
+    ASSERT_EQ(l.Open(b, ordner, u"ZIEL", eTreiberTabUserDiplom, sp), 0);
+    TFDConnection* c = oSQLiteDriverListe->FDConnection(eTreiberTabUserDiplom);
+    String cols, vals;
+    for (int i = 1; i <= 60; ++i) {
+        cols += (i > 1 ? u"," : u"") + (u"F" + IntToStr(i));
+        vals += (i > 1 ? u",'s" : u"'s") + IntToStr(i) + u"'";
+    }
+    c->ExecSQL(u"INSERT INTO QUELLE (hrowID," + cols + u") VALUES (77," + vals + u")");
+    TSqLiteDriver& q = *a->SqLiteTreiber;
+    TSqLiteDriver& z = *b->SqLiteTreiber;
+    ASSERT_TRUE(q.getrecbyrefnr(77));
+
+    auto zeile = [&](Integer id) {
+        std::vector<String> v;
+        TFDQuery r(c);
+        r.SQL().SetText(u"SELECT * FROM ZIEL WHERE hrowID=:i");
+        r.ParamByName(u"i").SetAsInteger(id);
+        r.Open();
+        for (Integer i = 0; i < r.FieldCount(); ++i) v.push_back(r.Fields(i).AsString());
+        return v;
+    };
+    ASSERT_TRUE(z.Copy(q, u"QSO", {}));
+    auto v = zeile(z.GetWorkRefNr());
+    EXPECT_EQ(v[1], u"s1");
+    EXPECT_EQ(v[41], u"s41");
+    EXPECT_EQ(v[42], u"77");
+    EXPECT_EQ(v[43], u"s42");
+    EXPECT_EQ(v[60], u"s59");
+
+    ASSERT_TRUE(z.Copy(q, u"DIP2DIPEBG", u"F2:fest;F5:auch"));
+    v = zeile(z.GetWorkRefNr());
+    EXPECT_EQ(v[28], u"");
+    EXPECT_EQ(v[30], u"");
+    EXPECT_EQ(v[31], u"s28");
+    EXPECT_EQ(v[2], u"fest");
+    EXPECT_EQ(v[5], u"auch");
+
+    ASSERT_TRUE(z.Copy(q, u"", {}));
+    v = zeile(z.GetWorkRefNr());
+    EXPECT_EQ(v[60], u"s60");
+    EXPECT_TRUE(MonitorHat(u"sql -copy (0)"));
+    delete a;
+    delete b;
+}
+
+TEST_F(SqliteWrite, ColumnCheckAndErrorReports) {
+    TTestTabelle t(ordner);
+    TSqLiteDriver& d = t.D();
+    ASSERT_TRUE(t.AddSatz("DL1A", "20230101", 1));
+    ASSERT_TRUE(t.Erste(1, eDBLimitCache, {}));
+    EXPECT_TRUE(t.FeldVorhanden(d.Query(0), u"Call"));
+    EXPECT_FALSE(t.FeldVorhanden(d.Query(0), u"call"));
+    EXPECT_FALSE(t.FeldVorhanden(nullptr, u"Call"));
+    EXPECT_TRUE(meldungen.empty());
+
+    d.Query(0)->Close();
+    oSQLiteDriverListe->FDConnection(eTreiberTabUserZuvuzev)->ExecSQL(u"DROP TABLE QSOTEST");
+    EXPECT_FALSE(t.Erste(1, eDBLimitCache, {}));
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0], u"Tabelle \"QSOTEST\" nicht in Datenbank gefunden:\"\r\n" + ordner + u"userlogbuch.db\"");
+
+    meldungen.clear();
+    d.ZeigeDBFehler(u"[SQLite] kaputt (11)");
+    EXPECT_EQ(meldungen.back(), u"QSOTEST [SQLite] kaputt (11)");
+    TSqliteFelder f;
+    TSqLiteDriver ohne(10, nullptr, u"OHNE", f, nullptr, false, nullptr);
+    ohne.ZeigeDBFehler(u"[FireDAC][Comp][Clnt]-512 x");
+    EXPECT_EQ(meldungen.back(), u"OHNE [FireDAC][Comp][Clnt]-512 x");
+}
+
+}  // namespace

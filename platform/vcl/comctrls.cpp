@@ -1,0 +1,404 @@
+// Page controls, progress bars and status bars.
+#include "platform/vcl/comctrls.h"
+
+#include "platform/rtl/sysutils.h"
+#include "platform/vcl/qt/vcl_qt.h"
+
+#include <QProgressBar>
+#include <QTabBar>
+
+#include <algorithm>
+
+using kv::detail::ControlImpl;
+using kv::detail::Guarded;
+using kv::detail::ToQString;
+
+namespace {
+// The tab bar lives inside the page control's widget; it is not a control of its own.
+QTabBar* TabBarOf(const TPageControl* pc) { return pc->impl().widget->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly); }
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// TTabSheet
+
+TTabSheet::TTabSheet(TComponent* AOwner) : TWinControl(AOwner) {
+    visible_ = false;
+    impl_->widget->hide();
+}
+
+TTabSheet::~TTabSheet() {
+    if (pageControl_) pageControl_->RemovePage(this);
+}
+
+void TTabSheet::SetPageControl(TPageControl* pc) { SetParent(pc); }
+
+void TTabSheet::SetParent(TWinControl* AParent) {
+    if (AParent == parent_) return;
+    if (pageControl_) pageControl_->RemovePage(this);
+    TWinControl::SetParent(AParent);
+    if (auto* pc = dynamic_cast<TPageControl*>(AParent)) pc->InsertPage(this);
+}
+
+void TTabSheet::SetTabVisible(bool v) {
+    tabVisible_ = v;
+    if (pageControl_) pageControl_->UpdateTabs();
+}
+
+Integer TTabSheet::PageIndex() const {
+    if (!pageControl_) return -1;
+    auto& p = pageControl_->pages_;
+    return Integer(std::find(p.begin(), p.end(), this) - p.begin());
+}
+
+void TTabSheet::SetPageIndex(Integer v) {
+    if (!pageControl_) return;
+    auto& p = pageControl_->pages_;
+    p.erase(std::remove(p.begin(), p.end(), this), p.end());
+    v = std::max(0, std::min(v, Integer(p.size())));
+    p.insert(p.begin() + v, this);
+    pageControl_->UpdateTabs();
+}
+
+Integer TTabSheet::TabIndex() const {
+    if (!pageControl_ || !tabVisible_) return -1;
+    Integer i = 0;
+    for (TTabSheet* s : pageControl_->pages_) {
+        if (s == this) return i;
+        if (s->tabVisible_) ++i;
+    }
+    return -1;
+}
+
+void TTabSheet::SetTextValue(const String& v) {
+    TWinControl::SetTextValue(v);
+    if (pageControl_) pageControl_->UpdateTabs();
+}
+
+// ---------------------------------------------------------------------------------------------
+// TPageControl
+
+TPageControl::TPageControl(TComponent* AOwner) : TWinControl(AOwner) {
+    auto* bar = new QTabBar(impl_->widget);
+    bar->setDrawBase(true);
+    bar->setExpanding(false);
+    ControlImpl::Watch(this, bar);
+    QObject::connect(bar, &QTabBar::currentChanged, impl_->guard.get(), [this](int i) { Guarded(this, [this, i] { NativeTabChosen(i); }); });
+    SetTabStop(true);
+    SetBounds(0, 0, 289, 193);
+}
+
+TPageControl::~TPageControl() {
+    if (QTabBar* bar = TabBarOf(this)) QObject::disconnect(bar, nullptr, nullptr, nullptr);
+    for (TTabSheet* p : pages_) p->pageControl_ = nullptr;
+    pages_.clear();
+    activePage_ = nullptr;
+}
+
+TTabSheet* TPageControl::Pages(Integer index) const {
+    if (index < 0 || index >= PageCount()) throw EListError(u"List index out of bounds (" + IntToStr(index) + u")");
+    return pages_[size_t(index)];
+}
+
+void TPageControl::InsertPage(TTabSheet* p) {
+    if (std::find(pages_.begin(), pages_.end(), p) != pages_.end()) return;
+    pages_.push_back(p);
+    p->pageControl_ = this;
+    p->SetBoundsRect(DisplayRect());
+    if (!activePage_) activePage_ = p;
+    UpdateTabs();
+    ShowActive();
+}
+
+void TPageControl::RemovePage(TTabSheet* p) {
+    auto it = std::find(pages_.begin(), pages_.end(), p);
+    if (it == pages_.end()) return;
+    pages_.erase(it);
+    p->pageControl_ = nullptr;
+    if (activePage_ == p) activePage_ = FindNextPage(nullptr, true, true);
+    UpdateTabs();
+    ShowActive();
+}
+
+TRect TPageControl::DisplayRect() const {
+    bool tabs = std::any_of(pages_.begin(), pages_.end(), [](TTabSheet* s) { return s->TabVisible(); });
+    Integer top = tabs ? (tabHeight_ > 0 ? tabHeight_ + 4 : 24) : 4;
+    return Rect(4, top, std::max(4, width_ - 4), std::max(top, height_ - 4));
+}
+
+void TPageControl::SetTabHeight(Integer v) {
+    tabHeight_ = v;
+    PlacePages();
+}
+
+void TPageControl::PlacePages() {
+    TRect r = DisplayRect();
+    for (TTabSheet* p : pages_) p->SetBoundsRect(r);
+    if (QTabBar* bar = TabBarOf(this)) bar->setGeometry(2, 2, std::max(0, width_ - 4), r.Top - 3);
+}
+
+void TPageControl::Resize() {
+    PlacePages();
+    TWinControl::Resize();
+}
+
+void TPageControl::UpdateTabs() {
+    QTabBar* bar = TabBarOf(this);
+    if (!bar) return;
+    updating_ = true;
+    while (bar->count() > 0) bar->removeTab(0);
+    for (TTabSheet* p : pages_)
+        if (p->tabVisible_) bar->addTab(ToQString(p->Caption()));
+    if (activePage_) bar->setCurrentIndex(activePage_->TabIndex());
+    bar->setVisible(bar->count() > 0);
+    updating_ = false;
+    PlacePages();
+}
+
+void TPageControl::ShowActive() {
+    for (TTabSheet* p : pages_) {
+        bool show = p == activePage_;
+        if (p->Visible() == show) continue;
+        p->SetVisible(show);
+        if (show && p->OnShow) p->OnShow(p);
+        if (!show && p->OnHide) p->OnHide(p);
+    }
+}
+
+void TPageControl::SetActivePage(TTabSheet* p) {
+    if (p && p->pageControl_ != this) return;
+    if (p == activePage_) return;
+    activePage_ = p;
+    updating_ = true;
+    if (QTabBar* bar = TabBarOf(this)) bar->setCurrentIndex(p ? p->TabIndex() : -1);
+    updating_ = false;
+    ShowActive();
+}
+
+Integer TPageControl::ActivePageIndex() const { return activePage_ ? activePage_->PageIndex() : -1; }
+
+void TPageControl::SetActivePageIndex(Integer v) {
+    SetActivePage(v >= 0 && v < PageCount() ? pages_[size_t(v)] : nullptr);
+}
+
+TTabSheet* TPageControl::FindNextPage(TTabSheet* cur, bool goForward, bool checkTabVisible) const {
+    if (pages_.empty()) return nullptr;
+    Integer n = PageCount();
+    Integer start = cur ? cur->PageIndex() : (goForward ? n - 1 : 0);
+    Integer i = start;
+    for (Integer k = 0; k < n; ++k) {
+        i = goForward ? (i + 1) % n : (i - 1 + n) % n;
+        TTabSheet* p = pages_[size_t(i)];
+        if (!checkTabVisible || p->tabVisible_) return p;
+    }
+    return nullptr;
+}
+
+void TPageControl::SelectNextPage(bool goForward, bool checkTabVisible) {
+    TTabSheet* p = FindNextPage(activePage_, goForward, checkTabVisible);
+    if (!p || p == activePage_) return;
+    bool allow = true;
+    if (OnChanging) OnChanging(this, allow);
+    if (!allow) return;
+    SetActivePage(p);
+    if (OnChange) OnChange(this);
+}
+
+void TPageControl::NativeTabChosen(int tabIndex) {
+    if (updating_) return;
+    TTabSheet* chosen = nullptr;
+    for (TTabSheet* p : pages_)
+        if (p->TabIndex() == tabIndex) chosen = p;
+    if (!chosen || chosen == activePage_) return;
+    bool allow = true;
+    if (OnChanging) OnChanging(this, allow);
+    if (!allow) {
+        updating_ = true;
+        if (QTabBar* bar = TabBarOf(this)) bar->setCurrentIndex(activePage_ ? activePage_->TabIndex() : -1);
+        updating_ = false;
+        return;
+    }
+    activePage_ = chosen;
+    ShowActive();
+    if (OnChange) OnChange(this);
+}
+
+Integer TPageControl::IndexOfTabAt(Integer X, Integer Y) const {
+    QTabBar* bar = TabBarOf(this);
+    if (!bar || !bar->isVisible()) return -1;
+    return bar->tabAt(bar->mapFrom(impl_->widget, QPoint(X, Y)));
+}
+
+TRect TPageControl::TabRect(Integer tabIndex) const {
+    QTabBar* bar = TabBarOf(this);
+    if (!bar || tabIndex < 0 || tabIndex >= bar->count()) return TRect{};
+    QRect r = bar->tabRect(tabIndex).translated(bar->pos());
+    return Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// TProgressBar
+
+TProgressBar::TProgressBar(TComponent* AOwner) : TWinControl(AOwner) {
+    auto* b = new QProgressBar;
+    b->setTextVisible(false);
+    ControlImpl::SetWidget(this, b);
+    SetBounds(0, 0, 150, 17);
+    Apply();
+}
+
+void TProgressBar::Apply() {
+    auto* b = static_cast<QProgressBar*>(impl_->widget);
+    if (style_ == pbstMarquee) {
+        b->setRange(0, 0);
+    } else {
+        b->setRange(min_, max_);
+        b->setValue(position_);
+    }
+    b->setOrientation(orientation_ == pbVertical ? Qt::Vertical : Qt::Horizontal);
+}
+
+void TProgressBar::SetMin(Integer v) {
+    min_ = v;
+    if (max_ < min_) max_ = min_;
+    position_ = std::clamp(position_, min_, max_);
+    Apply();
+}
+
+void TProgressBar::SetMax(Integer v) {
+    max_ = v;
+    if (min_ > max_) min_ = max_;
+    position_ = std::clamp(position_, min_, max_);
+    Apply();
+}
+
+void TProgressBar::SetPosition(Integer v) {
+    position_ = std::clamp(v, min_, max_);
+    Apply();
+}
+
+void TProgressBar::StepIt() {
+    // As the system's bar does it: past either end the position wraps around the range.
+    Integer p = position_ + step_;
+    Integer span = std::max(1, max_ - min_);
+    if (p > max_) p = (p - min_) % span + min_;
+    if (p < min_) p = (p - min_) % span + max_;
+    position_ = p;
+    Apply();
+}
+
+void TProgressBar::StepBy(Integer delta) { SetPosition(position_ + delta); }
+
+void TProgressBar::SetStyle(TProgressBarStyle v) {
+    style_ = v;
+    Apply();
+}
+
+void TProgressBar::SetOrientation(TProgressBarOrientation v) {
+    orientation_ = v;
+    Apply();
+}
+
+// ---------------------------------------------------------------------------------------------
+// TStatusBar
+
+void TStatusPanel::Changed() {
+    if (bar_ && bar_->Panels().updating_ == 0) bar_->Invalidate();
+}
+void TStatusPanel::SetText(const String& v) { if (v != text_) { text_ = v; Changed(); } }
+void TStatusPanel::SetWidth(Integer v) { width_ = v; Changed(); }
+void TStatusPanel::SetAlignment(TAlignment v) { alignment_ = v; Changed(); }
+void TStatusPanel::SetStyle(TStatusPanelStyle v) { style_ = v; Changed(); }
+void TStatusPanel::SetBevel(TStatusPanelBevel v) { bevel_ = v; Changed(); }
+
+Integer TStatusPanel::Index() const {
+    auto& items = bar_->Panels().items_;
+    for (size_t i = 0; i < items.size(); ++i)
+        if (items[i].get() == this) return Integer(i);
+    return -1;
+}
+
+TStatusPanel* TStatusPanels::Add() {
+    items_.push_back(std::make_unique<TStatusPanel>(bar_));
+    if (updating_ == 0) bar_->Invalidate();
+    return items_.back().get();
+}
+
+TStatusPanel* TStatusPanels::Items(Integer index) const {
+    if (index < 0 || index >= Count()) throw EListError(u"List index out of bounds (" + IntToStr(index) + u")");
+    return items_[size_t(index)].get();
+}
+
+void TStatusPanels::Delete(Integer index) {
+    Items(index);
+    items_.erase(items_.begin() + index);
+    if (updating_ == 0) bar_->Invalidate();
+}
+
+void TStatusPanels::Clear() {
+    items_.clear();
+    if (updating_ == 0) bar_->Invalidate();
+}
+
+void TStatusPanels::EndUpdate() {
+    if (updating_ > 0 && --updating_ == 0) bar_->Invalidate();
+}
+
+TStatusBar::TStatusBar(TComponent* AOwner) : TCustomControl(AOwner), panels_(std::make_unique<TStatusPanels>(this)) {
+    SetBounds(0, 0, 185, 19);
+    SetAlign(alBottom);
+}
+
+TStatusBar::~TStatusBar() = default;
+
+void TStatusBar::SetSimplePanel(bool v) {
+    simplePanel_ = v;
+    Invalidate();
+}
+
+void TStatusBar::SetSimpleText(const String& v) {
+    simpleText_ = v;
+    Invalidate();
+}
+
+TRect TStatusBar::PanelRect(Integer index) const {
+    Integer x = 0;
+    for (Integer i = 0; i < panels_->Count(); ++i) {
+        Integer w = panels_->Items(i)->Width();
+        Integer right = i == panels_->Count() - 1 ? width_ : x + w;
+        if (i == index) return Rect(x, 2, std::max(x, right), height_);
+        x += w;
+    }
+    return TRect{};
+}
+
+void TStatusBar::Paint() {
+    TCanvas& cv = Canvas();
+    cv.SetFont(font_);
+    auto text = [&](TRect r, const String& s, TAlignment a) {
+        cv.Brush().SetStyle(bsClear);
+        r.Left += 3;
+        r.Right -= 3;
+        unsigned f = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS;
+        f |= a == taCenter ? DT_CENTER : a == taRightJustify ? DT_RIGHT : DT_LEFT;
+        DrawText(cv.Handle(), s, -1, r, f);
+    };
+    if (simplePanel_ || panels_->Count() == 0) {
+        text(Rect(0, 2, width_, height_), simpleText_, taLeftJustify);
+        return;
+    }
+    for (Integer i = 0; i < panels_->Count(); ++i) {
+        TStatusPanel* p = panels_->Items(i);
+        TRect r = PanelRect(i);
+        if (p->Bevel() != pbNone) {
+            TRect e = r;
+            DrawEdge(cv.Handle(), e, p->Bevel() == pbLowered ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT);
+        }
+        if (p->Style() == psOwnerDraw) {
+            TRect inner = r;
+            InflateRect(inner, -1, -1);
+            if (OnDrawPanel) OnDrawPanel(this, p, inner);
+        } else {
+            text(r, p->Text(), p->Alignment());
+        }
+    }
+}

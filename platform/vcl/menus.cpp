@@ -1,0 +1,215 @@
+// Menus over QMenu.
+#include "platform/vcl/menus.h"
+
+#include "platform/rtl/sysutils.h"
+#include "platform/vcl/forms.h"
+#include "platform/vcl/qt/vcl_qt.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+
+#include <algorithm>
+
+using kv::detail::ToQString;
+
+TShortCut ShortCut(Word Key, TShiftState Shift) {
+    TShortCut s = Key & 0xFF;
+    if (Shift & ssShift) s |= scShift;
+    if (Shift & ssCtrl) s |= scCtrl;
+    if (Shift & ssAlt) s |= scAlt;
+    return s;
+}
+
+void ShortCutToKey(TShortCut s, Word& Key, TShiftState& Shift) {
+    Key = s & 0xFF;
+    Shift = 0;
+    if (s & scShift) Shift |= ssShift;
+    if (s & scCtrl) Shift |= ssCtrl;
+    if (s & scAlt) Shift |= ssAlt;
+}
+
+String ShortCutToText(TShortCut s) {
+    Word key = s & 0xFF;
+    if (key == 0) return {};
+    String name;
+    if ((key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z')) name = String(1, Char(key));
+    else if (key >= VK_F1 && key <= VK_F24) name = u"F" + IntToStr(key - VK_F1 + 1);
+    else {
+        switch (key) {
+        case VK_BACK: name = u"BkSp"; break;
+        case VK_TAB: name = u"Tab"; break;
+        case VK_RETURN: name = u"Enter"; break;
+        case VK_ESCAPE: name = u"Esc"; break;
+        case VK_SPACE: name = u"Space"; break;
+        case VK_PRIOR: name = u"PgUp"; break;
+        case VK_NEXT: name = u"PgDn"; break;
+        case VK_END: name = u"End"; break;
+        case VK_HOME: name = u"Home"; break;
+        case VK_LEFT: name = u"Left"; break;
+        case VK_UP: name = u"Up"; break;
+        case VK_RIGHT: name = u"Right"; break;
+        case VK_DOWN: name = u"Down"; break;
+        case VK_INSERT: name = u"Ins"; break;
+        case VK_DELETE: name = u"Del"; break;
+        default: return {};
+        }
+    }
+    String out;
+    if (s & scShift) out += u"Shift+";
+    if (s & scCtrl) out += u"Ctrl+";
+    if (s & scAlt) out += u"Alt+";
+    return out + name;
+}
+
+// ---------------------------------------------------------------------------------------------
+// TMenuItem
+
+TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner) {}
+
+TMenuItem::~TMenuItem() {
+    if (parent_) parent_->Remove(this);
+    Clear();
+}
+
+void TMenuItem::SetChecked(bool v) {
+    checked_ = v;
+    if (v && radioItem_ && parent_)
+        for (TMenuItem* s : parent_->items_)
+            if (s != this && s->radioItem_ && s->groupIndex_ == groupIndex_) s->checked_ = false;
+}
+
+TMenuItem* TMenuItem::Items(Integer index) const {
+    if (index < 0 || index >= Count()) throw EListError(u"List index out of bounds (" + IntToStr(index) + u")");
+    return items_[size_t(index)];
+}
+
+void TMenuItem::Add(TMenuItem* item) { Insert(Count(), item); }
+
+void TMenuItem::Insert(Integer index, TMenuItem* item) {
+    if (!item) return;
+    if (item->parent_) throw EInvalidOperation(u"Menu inserted twice");
+    index = std::clamp(index, 0, Count());
+    items_.insert(items_.begin() + index, item);
+    item->parent_ = this;
+}
+
+void TMenuItem::Remove(TMenuItem* item) {
+    auto it = std::find(items_.begin(), items_.end(), item);
+    if (it == items_.end()) return;
+    items_.erase(it);
+    item->parent_ = nullptr;
+}
+
+void TMenuItem::Delete(Integer index) {
+    TMenuItem* item = Items(index);
+    Remove(item);
+    delete item;
+}
+
+void TMenuItem::Clear() {
+    while (!items_.empty()) Delete(Count() - 1);
+}
+
+Integer TMenuItem::IndexOf(const TMenuItem* item) const {
+    auto it = std::find(items_.begin(), items_.end(), item);
+    return it == items_.end() ? -1 : Integer(it - items_.begin());
+}
+
+namespace {
+String StripAmp(const String& s) {
+    String r;
+    for (Char c : s)
+        if (c != u'&') r += c;
+    return r;
+}
+}  // namespace
+
+TMenuItem* TMenuItem::Find(const String& caption) const {
+    for (TMenuItem* i : items_)
+        if (AnsiSameText(StripAmp(i->caption_), StripAmp(caption))) return i;
+    return nullptr;
+}
+
+TMenuItem* TMenuItem::FindShortCut(TShortCut s) {
+    if (s == 0) return nullptr;
+    for (TMenuItem* i : items_) {
+        if (!i->visible_ || !i->enabled_) continue;
+        if (i->shortCut_ == s) return i;
+        if (TMenuItem* r = i->FindShortCut(s)) return r;
+    }
+    return nullptr;
+}
+
+void TMenuItem::Click() {
+    if (autoCheck_) SetChecked(!checked_);
+    if (OnClick) OnClick(this);
+}
+
+// ---------------------------------------------------------------------------------------------
+// TMenu, TPopupMenu
+
+TMenu::TMenu(TComponent* AOwner) : TComponent(AOwner), items_(std::make_unique<TMenuItem>(nullptr)) {}
+
+TMenu::~TMenu() {
+    // Items that are also owned by another component leave this menu first.
+    items_.reset();
+}
+
+bool TMenu::IsShortCut(Word Key, TShiftState Shift) {
+    TMenuItem* i = items_->FindShortCut(ShortCut(Key, Shift & (ssShift | ssCtrl | ssAlt)));
+    if (!i) return false;
+    i->Click();
+    return true;
+}
+
+TPopupMenu::TPopupMenu(TComponent* AOwner) : TMenu(AOwner) {}
+
+namespace {
+void Fill(QMenu* menu, TMenuItem& parent, std::vector<std::pair<QAction*, TMenuItem*>>& map) {
+    for (Integer i = 0; i < parent.Count(); ++i) {
+        TMenuItem* it = parent.Items(i);
+        if (!it->Visible()) continue;
+        if (it->IsLine()) {
+            menu->addSeparator();
+            continue;
+        }
+        if (it->Count() > 0) {
+            QMenu* sub = menu->addMenu(ToQString(it->Caption()));
+            sub->setEnabled(it->Enabled());
+            Fill(sub, *it, map);
+            continue;
+        }
+        QAction* a = menu->addAction(ToQString(it->Caption()));
+        a->setEnabled(it->Enabled());
+        a->setCheckable(it->Checked() || it->AutoCheck() || it->RadioItem());
+        a->setChecked(it->Checked());
+        if (it->Default()) {
+            QFont f = a->font();
+            f.setBold(true);
+            a->setFont(f);
+        }
+        String sc = ShortCutToText(it->ShortCut());
+        if (!sc.empty()) a->setShortcut(QKeySequence(ToQString(sc)));
+        a->setShortcutVisibleInContextMenu(true);
+        map.emplace_back(a, it);
+    }
+}
+}  // namespace
+
+void TPopupMenu::Popup(Integer X, Integer Y) {
+    if (OnPopup) OnPopup(this);
+    TMenuItem* chosen = nullptr;
+    if (!kv::detail::RespondToMenu(this, chosen)) {
+        kv::detail::EnsureQtApp();
+        QMenu menu;
+        std::vector<std::pair<QAction*, TMenuItem*>> map;
+        Fill(&menu, *items_, map);
+        if (Application) Application->EnterModal();
+        QAction* a = menu.exec(QPoint(X, Y));
+        if (Application) Application->LeaveModal();
+        for (auto& [act, item] : map)
+            if (act == a) chosen = item;
+    }
+    if (chosen && chosen->Enabled()) chosen->Click();
+}

@@ -1,0 +1,1015 @@
+// Standard controls over Qt widgets (labels, static texts and group boxes are painted here).
+#include "platform/vcl/stdctrls.h"
+
+#include "platform/rtl/sysutils.h"
+#include "platform/vcl/forms.h"
+#include "platform/vcl/qt/vcl_qt.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTextBlock>
+
+#include <algorithm>
+
+using kv::detail::ControlImpl;
+using kv::detail::FromQString;
+using kv::detail::Guarded;
+using kv::detail::ToQString;
+
+namespace {
+template <class W>
+W* widgetOf(const TControl* c) {
+    return static_cast<W*>(c->impl().widget);
+}
+
+String ApplyCase(const String& s, TEditCharCase cc) {
+    if (cc == ecUpperCase) return AnsiUpperCase(s);
+    if (cc == ecLowerCase) return AnsiLowerCase(s);
+    return s;
+}
+
+Char ApplyCase(Char c, TEditCharCase cc) {
+    if (cc == ecNormal) return c;
+    String s = ApplyCase(String(1, c), cc);
+    return s.size() == 1 ? s[0] : c;
+}
+
+Qt::Alignment QtAlign(TAlignment a) {
+    switch (a) {
+    case taRightJustify: return Qt::AlignRight | Qt::AlignVCenter;
+    case taCenter: return Qt::AlignHCenter | Qt::AlignVCenter;
+    default: return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
+
+unsigned DtAlign(TAlignment a) {
+    return a == taRightJustify ? DT_RIGHT : (a == taCenter ? DT_CENTER : DT_LEFT);
+}
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// TLabel
+
+TLabel::TLabel(TComponent* AOwner) : TGraphicControl(AOwner) {
+    parentColor_ = true;
+    autoSize_ = true;
+    SetBounds(0, 0, 65, 17);
+    AdjustSize();
+}
+
+unsigned TLabel::DrawFlags() const {
+    unsigned f = DT_EXPANDTABS | DtAlign(alignment_);
+    if (wordWrap_) f |= DT_WORDBREAK;
+    if (!showAccelChar_) f |= DT_NOPREFIX;
+    return f;
+}
+
+void TLabel::SetAlignment(TAlignment v) { alignment_ = v; Invalidate(); }
+void TLabel::SetLayout(TTextLayout v) { layout_ = v; Invalidate(); }
+void TLabel::SetWordWrap(bool v) { wordWrap_ = v; AdjustSize(); Invalidate(); }
+void TLabel::SetTransparent(bool v) { transparent_ = v; Invalidate(); }
+void TLabel::SetShowAccelChar(bool v) { showAccelChar_ = v; AdjustSize(); Invalidate(); }
+
+void TLabel::SetFocusControl(TWinControl* c) {
+    if (focusControl_) focusControl_->RemoveFreeNotification(this);
+    focusControl_ = c;
+    if (c) c->FreeNotification(this);
+}
+
+void TLabel::Notification(TComponent* component, TOperation operation) {
+    TGraphicControl::Notification(component, operation);
+    if (operation == opRemove && component == focusControl_) focusControl_ = nullptr;
+}
+
+bool TLabel::CanAutoSize(Integer& NewWidth, Integer& NewHeight) {
+    TCanvas& cv = Canvas();
+    cv.SetFont(font_);
+    String t = text_;
+    if (t.empty()) t = u" ";
+    TRect r = Rect(0, 0, wordWrap_ ? width_ : 0, 0);
+    DrawText(cv.Handle(), t, -1, r, DrawFlags() | DT_CALCRECT);
+    NewWidth = wordWrap_ ? width_ : r.Width();
+    NewHeight = r.Height();
+    return true;
+}
+
+void TLabel::Paint() {
+    TCanvas& cv = Canvas();
+    TRect cr = ClientRect();
+    if (!transparent_) {
+        cv.Brush().SetColor(color_);
+        cv.Brush().SetStyle(bsSolid);
+        cv.FillRect(cr);
+    }
+    cv.Brush().SetStyle(bsClear);
+    cv.SetFont(font_);
+    if (!IsEnabled()) cv.Font().SetColor(clGrayText);
+    TRect r = cr;
+    if (layout_ != tlTop) {
+        TRect calc = cr;
+        DrawText(cv.Handle(), text_, -1, calc, DrawFlags() | DT_CALCRECT);
+        Integer h = calc.Height();
+        r.Top = layout_ == tlBottom ? cr.Bottom - h : (cr.Height() - h) / 2;
+        r.Bottom = r.Top + h;
+    }
+    DrawText(cv.Handle(), text_, -1, r, DrawFlags());
+}
+
+// ---------------------------------------------------------------------------------------------
+// TStaticText
+
+TStaticText::TStaticText(TComponent* AOwner) : TCustomControl(AOwner) {
+    parentColor_ = true;
+    autoSize_ = true;
+    SetBounds(0, 0, 4, 4);
+    AdjustSize();
+}
+
+void TStaticText::SetAlignment(TAlignment v) { alignment_ = v; Invalidate(); }
+void TStaticText::SetBorderStyle(TStaticBorderStyle v) { borderStyle_ = v; AdjustSize(); Invalidate(); }
+void TStaticText::SetTransparent(bool v) { transparent_ = v; Invalidate(); }
+
+void TStaticText::SetFocusControl(TWinControl* c) {
+    if (focusControl_) focusControl_->RemoveFreeNotification(this);
+    focusControl_ = c;
+    if (c) c->FreeNotification(this);
+}
+
+void TStaticText::Notification(TComponent* component, TOperation operation) {
+    TCustomControl::Notification(component, operation);
+    if (operation == opRemove && component == focusControl_) focusControl_ = nullptr;
+}
+
+bool TStaticText::CanAutoSize(Integer& NewWidth, Integer& NewHeight) {
+    TCanvas& cv = Canvas();
+    cv.SetFont(font_);
+    String t = text_.empty() ? String(u" ") : text_;
+    TRect r = Rect(0, 0, 0, 0);
+    DrawText(cv.Handle(), t, -1, r, DT_CALCRECT | DT_SINGLELINE | (showAccelChar_ ? 0u : DT_NOPREFIX));
+    Integer b = borderStyle_ == sbsNone ? 0 : 2;
+    NewWidth = r.Width() + 2 * b;
+    NewHeight = r.Height() + 2 * b;
+    return true;
+}
+
+void TStaticText::PaintWindow() {
+    if (!transparent_) {
+        TCustomControl::PaintWindow();
+        return;
+    }
+    Paint();
+}
+
+void TStaticText::Paint() {
+    TCanvas& cv = Canvas();
+    TRect r = ClientRect();
+    if (borderStyle_ == sbsSunken) DrawEdge(cv.Handle(), r, BDR_SUNKENOUTER, BF_RECT | BF_ADJUST);
+    else if (borderStyle_ == sbsSingle) {
+        cv.Brush().SetColor(clWindowFrame);
+        cv.FrameRect(r);
+        InflateRect(r, -1, -1);
+    }
+    cv.Brush().SetStyle(bsClear);
+    cv.SetFont(font_);
+    if (!IsEnabled()) cv.Font().SetColor(clGrayText);
+    DrawText(cv.Handle(), text_, -1, r, DtAlign(alignment_) | DT_SINGLELINE | (showAccelChar_ ? 0u : DT_NOPREFIX));
+}
+
+// ---------------------------------------------------------------------------------------------
+// TButton
+
+TButton::TButton(TComponent* AOwner) : TWinControl(AOwner) {
+    auto* b = new QPushButton;
+    b->setAutoDefault(false);
+    ControlImpl::SetWidget(this, b);
+    impl_->clickFromNative = true;
+    QObject::connect(b, &QPushButton::clicked, impl_->guard.get(), [this] { Guarded(this, [this] { Click(); }); });
+    SetTabStop(true);
+    SetBounds(0, 0, 75, 25);
+}
+
+String TButton::GetText() const { return FromQString(widgetOf<QPushButton>(this)->text()); }
+
+void TButton::SetTextValue(const String& v) { widgetOf<QPushButton>(this)->setText(ToQString(v)); }
+
+void TButton::SetDefault(bool v) {
+    default_ = v;
+    widgetOf<QPushButton>(this)->setDefault(v);
+}
+
+void TButton::Click() {
+    if (modalResult_ != mrNone)
+        if (TCustomForm* f = GetParentForm(this)) f->SetModalResult(modalResult_);
+    TWinControl::Click();
+}
+
+// ---------------------------------------------------------------------------------------------
+// TEdit
+
+TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner) {
+    auto* e = new QLineEdit;
+    ControlImpl::SetWidget(this, e);
+    color_ = clWindow;
+    ColorChanged();
+    QObject::connect(e, &QLineEdit::textChanged, impl_->guard.get(), [this] { Guarded(this, [this] { NativeChanged(false); }); });
+    QObject::connect(e, &QLineEdit::textEdited, impl_->guard.get(), [this] { modified_ = true; });
+    SetTabStop(true);
+    SetBounds(0, 0, 121, 21);
+}
+
+String TEdit::GetText() const { return FromQString(widgetOf<QLineEdit>(this)->text()); }
+
+void TEdit::SetTextValue(const String& v) { widgetOf<QLineEdit>(this)->setText(ToQString(ApplyCase(v, charCase_))); }
+
+void TEdit::NativeChanged(bool) {
+    if (OnChange) OnChange(this);
+}
+
+void TEdit::SetMaxLength(Integer v) {
+    maxLength_ = v;
+    widgetOf<QLineEdit>(this)->setMaxLength(v > 0 ? v : 32767);
+}
+
+bool TEdit::ReadOnly() const { return widgetOf<QLineEdit>(this)->isReadOnly(); }
+void TEdit::SetReadOnly(bool v) { widgetOf<QLineEdit>(this)->setReadOnly(v); }
+
+void TEdit::SetPasswordChar(Char c) {
+    passwordChar_ = c;
+    widgetOf<QLineEdit>(this)->setEchoMode(c ? QLineEdit::Password : QLineEdit::Normal);
+}
+
+void TEdit::SetCharCase(TEditCharCase v) {
+    charCase_ = v;
+    if (v != ecNormal) SetTextValue(GetText());
+}
+
+void TEdit::SetAlignment(TAlignment v) {
+    alignment_ = v;
+    widgetOf<QLineEdit>(this)->setAlignment(QtAlign(v));
+}
+
+void TEdit::SetTextHint(const String& v) {
+    textHint_ = v;
+    widgetOf<QLineEdit>(this)->setPlaceholderText(ToQString(v));
+}
+
+Integer TEdit::SelStart() const {
+    auto* e = widgetOf<QLineEdit>(this);
+    return e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
+}
+
+void TEdit::SetSelStart(Integer v) { widgetOf<QLineEdit>(this)->setCursorPosition(v); }
+
+Integer TEdit::SelLength() const { return Integer(widgetOf<QLineEdit>(this)->selectedText().size()); }
+
+void TEdit::SetSelLength(Integer v) {
+    auto* e = widgetOf<QLineEdit>(this);
+    int start = SelStart();
+    e->setSelection(start, v);
+}
+
+String TEdit::SelText() const { return FromQString(widgetOf<QLineEdit>(this)->selectedText()); }
+
+void TEdit::SetSelText(const String& v) { widgetOf<QLineEdit>(this)->insert(ToQString(v)); }
+
+void TEdit::SelectAll() { widgetOf<QLineEdit>(this)->selectAll(); }
+
+void TEdit::KeyPress(Char& Key) {
+    TWinControl::KeyPress(Key);
+    if (Key == 0) return;
+    if (numbersOnly_ && Key >= u' ' && !(Key >= u'0' && Key <= u'9')) {
+        Key = 0;
+        return;
+    }
+    if (Key >= u' ') Key = ApplyCase(Key, charCase_);
+}
+
+void TEdit::DoEnter() {
+    if (autoSelect_) SelectAll();
+    TWinControl::DoEnter();
+}
+
+// ---------------------------------------------------------------------------------------------
+// TMemo
+
+TMemo::TMemo(TComponent* AOwner) : TWinControl(AOwner), lines_(std::make_unique<TStringList>()) {
+    auto* e = new QPlainTextEdit;
+    ControlImpl::SetWidget(this, e);
+    color_ = clWindow;
+    ColorChanged();
+    lines_->OnChange = [this](TObject*) { LinesChanged(); };
+    QObject::connect(e, &QPlainTextEdit::textChanged, impl_->guard.get(), [this] { Guarded(this, [this] { NativeChanged(); }); });
+    SetTabStop(true);
+    SetBounds(0, 0, 185, 89);
+}
+
+TMemo::~TMemo() {
+    lines_->OnChange = nullptr;
+    if (auto* e = widgetOf<QPlainTextEdit>(this)) QObject::disconnect(e, nullptr, nullptr, nullptr);
+}
+
+void TMemo::LinesChanged() {
+    if (syncing_) return;
+    syncing_ = true;
+    String joined;
+    for (Integer i = 0; i < lines_->Count(); ++i) {
+        if (i) joined += u"\n";
+        joined += lines_->Get(i);
+    }
+    widgetOf<QPlainTextEdit>(this)->setPlainText(ToQString(joined));
+    syncing_ = false;
+    if (OnChange) OnChange(this);
+}
+
+void TMemo::NativeChanged() {
+    if (syncing_) return;
+    syncing_ = true;
+    lines_->SetText(FromQString(widgetOf<QPlainTextEdit>(this)->toPlainText()));
+    syncing_ = false;
+    modified_ = true;
+    if (OnChange) OnChange(this);
+}
+
+String TMemo::GetText() const {
+    String t = FromQString(widgetOf<QPlainTextEdit>(this)->toPlainText());
+    String out;
+    out.reserve(t.size());
+    for (Char c : t) {
+        if (c == u'\n') out += u"\r\n";
+        else out += c;
+    }
+    return out;
+}
+
+void TMemo::SetTextValue(const String& v) {
+    String t;
+    for (size_t i = 0; i < v.size(); ++i) {
+        if (v[i] == u'\r') {
+            t += u'\n';
+            if (i + 1 < v.size() && v[i + 1] == u'\n') ++i;
+        } else {
+            t += v[i];
+        }
+    }
+    widgetOf<QPlainTextEdit>(this)->setPlainText(ToQString(t));
+    modified_ = false;
+}
+
+bool TMemo::ReadOnly() const { return widgetOf<QPlainTextEdit>(this)->isReadOnly(); }
+void TMemo::SetReadOnly(bool v) { widgetOf<QPlainTextEdit>(this)->setReadOnly(v); }
+
+void TMemo::SetWordWrap(bool v) {
+    wordWrap_ = v;
+    widgetOf<QPlainTextEdit>(this)->setLineWrapMode(v ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+}
+
+void TMemo::SetScrollBars(TScrollStyle v) {
+    scrollBars_ = v;
+    auto* e = widgetOf<QPlainTextEdit>(this);
+    bool h = v == ssHorizontal || v == ssBoth, vert = v == ssVertical || v == ssBoth;
+    e->setHorizontalScrollBarPolicy(h ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    e->setVerticalScrollBarPolicy(vert ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
+void TMemo::SetWantTabs(bool v) {
+    wantTabs_ = v;
+    widgetOf<QPlainTextEdit>(this)->setTabChangesFocus(!v);
+}
+
+void TMemo::SetAlignment(TAlignment v) {
+    alignment_ = v;
+    auto* e = widgetOf<QPlainTextEdit>(this);
+    QTextOption o = e->document()->defaultTextOption();
+    o.setAlignment(QtAlign(v) & Qt::AlignHorizontal_Mask);
+    e->document()->setDefaultTextOption(o);
+}
+
+bool TMemo::WantsKey(Word Key) const {
+    if (Key == VK_RETURN) return wantReturns_;
+    if (Key == VK_TAB) return wantTabs_;
+    return false;
+}
+
+Integer TMemo::SelStart() const { return widgetOf<QPlainTextEdit>(this)->textCursor().selectionStart(); }
+
+void TMemo::SetSelStart(Integer v) {
+    auto* e = widgetOf<QPlainTextEdit>(this);
+    QTextCursor c = e->textCursor();
+    c.setPosition(v);
+    e->setTextCursor(c);
+}
+
+Integer TMemo::SelLength() const {
+    QTextCursor c = widgetOf<QPlainTextEdit>(this)->textCursor();
+    return c.selectionEnd() - c.selectionStart();
+}
+
+void TMemo::SetSelLength(Integer v) {
+    auto* e = widgetOf<QPlainTextEdit>(this);
+    QTextCursor c = e->textCursor();
+    int start = c.selectionStart();
+    c.setPosition(start);
+    c.setPosition(start + v, QTextCursor::KeepAnchor);
+    e->setTextCursor(c);
+}
+
+String TMemo::SelText() const { return FromQString(widgetOf<QPlainTextEdit>(this)->textCursor().selectedText()); }
+
+void TMemo::SelectAll() { widgetOf<QPlainTextEdit>(this)->selectAll(); }
+
+// ---------------------------------------------------------------------------------------------
+// TCheckBox
+
+TCheckBox::TCheckBox(TComponent* AOwner) : TWinControl(AOwner) {
+    auto* b = new QCheckBox;
+    ControlImpl::SetWidget(this, b);
+    impl_->clickFromNative = true;
+    QObject::connect(b, &QCheckBox::stateChanged, impl_->guard.get(), [this](int s) { Guarded(this, [this, s] { NativeToggled(s); }); });
+    SetTabStop(true);
+    SetBounds(0, 0, 97, 17);
+}
+
+String TCheckBox::GetText() const { return FromQString(widgetOf<QCheckBox>(this)->text()); }
+void TCheckBox::SetTextValue(const String& v) { widgetOf<QCheckBox>(this)->setText(ToQString(v)); }
+
+void TCheckBox::SetState(TCheckBoxState v) {
+    if (v == state_) return;
+    if (v == cbGrayed) widgetOf<QCheckBox>(this)->setTristate(true);
+    widgetOf<QCheckBox>(this)->setCheckState(v == cbChecked ? Qt::Checked : v == cbGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
+}
+
+void TCheckBox::SetAllowGrayed(bool v) {
+    allowGrayed_ = v;
+    widgetOf<QCheckBox>(this)->setTristate(v);
+}
+
+void TCheckBox::NativeToggled(int qtState) {
+    TCheckBoxState s = qtState == Qt::Checked ? cbChecked : qtState == Qt::PartiallyChecked ? cbGrayed : cbUnchecked;
+    if (s == state_) return;
+    state_ = s;
+    Click();
+}
+
+// ---------------------------------------------------------------------------------------------
+// TRadioButton
+
+TRadioButton::TRadioButton(TComponent* AOwner) : TWinControl(AOwner) {
+    auto* b = new QRadioButton;
+    ControlImpl::SetWidget(this, b);
+    impl_->clickFromNative = true;
+    QObject::connect(b, &QRadioButton::toggled, impl_->guard.get(), [this](bool on) { Guarded(this, [this, on] { NativeToggled(on); }); });
+    SetTabStop(true);
+    SetBounds(0, 0, 113, 17);
+}
+
+String TRadioButton::GetText() const { return FromQString(widgetOf<QRadioButton>(this)->text()); }
+void TRadioButton::SetTextValue(const String& v) { widgetOf<QRadioButton>(this)->setText(ToQString(v)); }
+
+void TRadioButton::SetChecked(bool v) {
+    auto* b = widgetOf<QRadioButton>(this);
+    if (v == b->isChecked()) return;
+    if (!v) {
+        // Qt keeps one button of a group checked; the program may clear it.
+        b->setAutoExclusive(false);
+        b->setChecked(false);
+        b->setAutoExclusive(true);
+    } else {
+        b->setChecked(true);
+    }
+}
+
+void TRadioButton::NativeToggled(bool on) {
+    checked_ = on;
+    if (on) Click();
+}
+
+// ---------------------------------------------------------------------------------------------
+// TGroupBox
+
+TGroupBox::TGroupBox(TComponent* AOwner) : TCustomControl(AOwner) {
+    SetBounds(0, 0, 185, 105);
+}
+
+void TGroupBox::AdjustClientRect(TRect& Rect) const {
+    TWinControl::AdjustClientRect(Rect);
+    TCanvas probe;
+    probe.SetFont(font_);
+    Rect.Top += probe.TextHeight(u"0");
+    InflateRect(Rect, -2, -2);
+}
+
+void TGroupBox::Paint() {
+    TCanvas& cv = Canvas();
+    cv.SetFont(font_);
+    Integer h = cv.TextHeight(u"0");
+    TRect r = Rect(0, h / 2 - 1, width_, height_);
+    r.Left += 1;
+    r.Top += 1;
+    cv.Brush().SetColor(clBtnHighlight);
+    cv.FrameRect(r);
+    OffsetRect(r, -1, -1);
+    cv.Brush().SetColor(clBtnShadow);
+    cv.FrameRect(r);
+    if (!text_.empty()) {
+        TRect t = Rect(8, 0, 0, h);
+        DrawText(cv.Handle(), text_, -1, t, DT_SINGLELINE | DT_CALCRECT);
+        cv.Brush().SetColor(color_);
+        cv.Brush().SetStyle(bsSolid);
+        if (!IsEnabled()) cv.Font().SetColor(clGrayText);
+        DrawText(cv.Handle(), text_, -1, t, DT_SINGLELINE);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// TComboBox
+
+TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner), items_(std::make_unique<TStringList>()) {
+    auto* c = new QComboBox;
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setMaxVisibleItems(dropDownCount_);
+    ControlImpl::SetWidget(this, c);
+    impl_->clickFromNative = true;
+    if (c->lineEdit()) ControlImpl::Watch(this, c->lineEdit());
+    color_ = clWindow;
+    ColorChanged();
+    items_->OnChange = [this](TObject*) { ItemsChanged(); };
+    QObject::connect(c, &QComboBox::activated, impl_->guard.get(), [this](int i) { Guarded(this, [this, i] { NativeActivated(i); }); });
+    if (c->lineEdit())
+        QObject::connect(c->lineEdit(), &QLineEdit::textEdited, impl_->guard.get(), [this] { Guarded(this, [this] { NativeEdited(); }); });
+    SetTabStop(true);
+    SetBounds(0, 0, 145, 21);
+}
+
+TComboBox::~TComboBox() {
+    items_->OnChange = nullptr;
+    if (auto* c = widgetOf<QComboBox>(this)) {
+        QObject::disconnect(c, nullptr, nullptr, nullptr);
+        if (c->lineEdit()) QObject::disconnect(c->lineEdit(), nullptr, nullptr, nullptr);
+    }
+}
+
+void TComboBox::ItemsChanged() {
+    if (syncing_) return;
+    syncing_ = true;
+    auto* c = widgetOf<QComboBox>(this);
+    QString text = c->currentText();
+    QStringList l;
+    for (Integer i = 0; i < items_->Count(); ++i) l << ToQString(items_->Get(i));
+    c->clear();
+    c->addItems(l);
+    c->setCurrentIndex(-1);
+    if (c->isEditable()) c->setEditText(text);
+    syncing_ = false;
+}
+
+String TComboBox::GetText() const {
+    auto* c = widgetOf<QComboBox>(this);
+    return FromQString(c->currentText());
+}
+
+void TComboBox::SetTextValue(const String& v) {
+    auto* c = widgetOf<QComboBox>(this);
+    String t = ApplyCase(v, charCase_);
+    if (c->isEditable()) {
+        c->setEditText(ToQString(t));
+    } else {
+        c->setCurrentIndex(items_->IndexOf(t));
+    }
+}
+
+Integer TComboBox::ItemIndex() const {
+    auto* c = widgetOf<QComboBox>(this);
+    if (c->isEditable() && c->currentIndex() >= 0 && c->currentText() != c->itemText(c->currentIndex())) return -1;
+    return c->currentIndex();
+}
+
+void TComboBox::SetItemIndex(Integer v) {
+    auto* c = widgetOf<QComboBox>(this);
+    if (v < -1 || v >= c->count()) v = -1;
+    c->setCurrentIndex(v);
+    if (v < 0 && c->isEditable()) c->setEditText(QString());
+}
+
+void TComboBox::SetStyle(TComboBoxStyle v) {
+    style_ = v;
+    auto* c = widgetOf<QComboBox>(this);
+    bool editable = v == csDropDown || v == csSimple;
+    if (editable == c->isEditable()) return;
+    c->setEditable(editable);
+    if (editable && c->lineEdit()) {
+        c->setInsertPolicy(QComboBox::NoInsert);
+        ControlImpl::Watch(this, c->lineEdit());
+        QObject::connect(c->lineEdit(), &QLineEdit::textEdited, impl_->guard.get(), [this] { Guarded(this, [this] { NativeEdited(); }); });
+    }
+}
+
+void TComboBox::SetDropDownCount(Integer v) {
+    dropDownCount_ = v;
+    widgetOf<QComboBox>(this)->setMaxVisibleItems(v);
+}
+
+void TComboBox::SetSorted(bool v) { items_->SetSorted(v); }
+
+void TComboBox::SetMaxLength(Integer v) {
+    maxLength_ = v;
+    if (auto* e = widgetOf<QComboBox>(this)->lineEdit()) e->setMaxLength(v > 0 ? v : 32767);
+}
+
+bool TComboBox::DroppedDown() const { return widgetOf<QComboBox>(this)->view()->isVisible(); }
+
+void TComboBox::SetDroppedDown(bool v) {
+    auto* c = widgetOf<QComboBox>(this);
+    if (v) c->showPopup();
+    else c->hidePopup();
+}
+
+void TComboBox::SetTextHint(const String& v) {
+    textHint_ = v;
+    widgetOf<QComboBox>(this)->setPlaceholderText(ToQString(v));
+}
+
+Integer TComboBox::SelStart() const {
+    auto* e = widgetOf<QComboBox>(this)->lineEdit();
+    return e ? (e->hasSelectedText() ? e->selectionStart() : e->cursorPosition()) : 0;
+}
+
+void TComboBox::SetSelStart(Integer v) {
+    if (auto* e = widgetOf<QComboBox>(this)->lineEdit()) e->setCursorPosition(v);
+}
+
+Integer TComboBox::SelLength() const {
+    auto* e = widgetOf<QComboBox>(this)->lineEdit();
+    return e ? Integer(e->selectedText().size()) : 0;
+}
+
+void TComboBox::SetSelLength(Integer v) {
+    if (auto* e = widgetOf<QComboBox>(this)->lineEdit()) e->setSelection(SelStart(), v);
+}
+
+void TComboBox::SelectAll() {
+    if (auto* e = widgetOf<QComboBox>(this)->lineEdit()) e->selectAll();
+}
+
+void TComboBox::Clear() {
+    items_->Clear();
+    SetItemIndex(-1);
+}
+
+void TComboBox::KeyPress(Char& Key) {
+    TWinControl::KeyPress(Key);
+    if (Key >= u' ') Key = ApplyCase(Key, charCase_);
+}
+
+void TComboBox::NativeEdited() {
+    if (OnChange) OnChange(this);
+}
+
+void TComboBox::NativeActivated(int) {
+    Click();
+    if (OnSelect) OnSelect(this);
+    else if (OnChange) OnChange(this);
+}
+
+// ---------------------------------------------------------------------------------------------
+// TListBox
+
+namespace {
+class OwnerDrawDelegate : public QStyledItemDelegate {
+public:
+    OwnerDrawDelegate(TListBox* l, QObject* parent) : QStyledItemDelegate(parent), list(l) {}
+    TListBox* list;
+    void paint(QPainter* p, const QStyleOptionViewItem& opt, const QModelIndex& index) const override {
+        if (list->Style() == lbStandard || !list->OnDrawItem) {
+            QStyledItemDelegate::paint(p, opt, index);
+            return;
+        }
+        TOwnerDrawState st = 0;
+        if (opt.state & QStyle::State_Selected) st |= odSelected;
+        if (opt.state & QStyle::State_HasFocus) st |= odFocused;
+        if (!(opt.state & QStyle::State_Enabled)) st |= odDisabled;
+        QRect r = opt.rect;
+        QPaintDevice* dev = p->device();
+        kv::gfx::AttachPainter(list->Canvas(), p, QSize(dev ? dev->width() : r.right() + 1, dev ? dev->height() : r.bottom() + 1));
+        list->DrawItem(index.row(), Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1), st);
+        kv::gfx::DetachPainter(list->Canvas());
+    }
+    QSize sizeHint(const QStyleOptionViewItem& opt, const QModelIndex& index) const override {
+        if (list->Style() == lbStandard) return QStyledItemDelegate::sizeHint(opt, index);
+        return QSize(opt.rect.width(), list->ItemHeight());
+    }
+};
+
+class ListWidget : public QListWidget {
+public:
+    TListBox* list = nullptr;
+};
+}  // namespace
+
+TListBox::TListBox(TComponent* AOwner)
+    : TWinControl(AOwner), items_(std::make_unique<TStringList>()), canvas_(std::make_unique<TCanvas>()) {
+    auto* l = new ListWidget;
+    l->list = this;
+    l->setItemDelegate(new OwnerDrawDelegate(this, l));
+    l->setSelectionMode(QAbstractItemView::SingleSelection);
+    ControlImpl::SetWidget(this, l);
+    impl_->clickFromNative = true;
+    color_ = clWindow;
+    ColorChanged();
+    items_->OnChange = [this](TObject*) { ItemsChanged(); };
+    QObject::connect(l, &QListWidget::itemSelectionChanged, impl_->guard.get(), [this] { Guarded(this, [this] { NativeSelectionChanged(); }); });
+    SetTabStop(true);
+    SetBounds(0, 0, 121, 97);
+}
+
+TListBox::~TListBox() {
+    items_->OnChange = nullptr;
+    if (auto* l = widgetOf<QListWidget>(this)) QObject::disconnect(l, nullptr, nullptr, nullptr);
+}
+
+void TListBox::ItemsChanged() {
+    if (syncing_) return;
+    syncing_ = true;
+    auto* l = widgetOf<QListWidget>(this);
+    int cur = l->currentRow();
+    l->clear();
+    for (Integer i = 0; i < items_->Count(); ++i) l->addItem(ToQString(items_->Get(i)));
+    if (cur >= 0 && cur < l->count() && !multiSelect_) l->setCurrentRow(cur);
+    else l->setCurrentRow(-1);
+    syncing_ = false;
+}
+
+void TListBox::NativeSelectionChanged() {
+    if (syncing_) return;
+    Click();
+}
+
+Integer TListBox::ItemIndex() const { return widgetOf<QListWidget>(this)->currentRow(); }
+
+void TListBox::SetItemIndex(Integer v) {
+    auto* l = widgetOf<QListWidget>(this);
+    if (v < -1 || v >= l->count()) v = -1;
+    syncing_ = true;
+    if (v < 0) {
+        l->setCurrentRow(-1);
+        l->clearSelection();
+    } else if (multiSelect_) {
+        l->setCurrentRow(v, QItemSelectionModel::Current);
+    } else {
+        l->setCurrentRow(v);
+    }
+    syncing_ = false;
+}
+
+void TListBox::SetMultiSelect(bool v) {
+    multiSelect_ = v;
+    widgetOf<QListWidget>(this)->setSelectionMode(
+        v ? (extendedSelect_ ? QAbstractItemView::ExtendedSelection : QAbstractItemView::MultiSelection)
+          : QAbstractItemView::SingleSelection);
+}
+
+void TListBox::SetExtendedSelect(bool v) {
+    extendedSelect_ = v;
+    SetMultiSelect(multiSelect_);
+}
+
+bool TListBox::Selected(Integer index) const {
+    auto* l = widgetOf<QListWidget>(this);
+    if (index < 0 || index >= l->count()) throw EListError(u"List index out of bounds (" + IntToStr(index) + u")");
+    return l->item(index)->isSelected();
+}
+
+void TListBox::SetSelected(Integer index, bool v) {
+    auto* l = widgetOf<QListWidget>(this);
+    if (index < 0 || index >= l->count()) throw EListError(u"List index out of bounds (" + IntToStr(index) + u")");
+    syncing_ = true;
+    if (!multiSelect_ && v) l->setCurrentRow(index);
+    else l->item(index)->setSelected(v);
+    syncing_ = false;
+}
+
+Integer TListBox::SelCount() const {
+    if (!multiSelect_) return -1;
+    return Integer(widgetOf<QListWidget>(this)->selectedItems().size());
+}
+
+void TListBox::ClearSelection() {
+    syncing_ = true;
+    widgetOf<QListWidget>(this)->clearSelection();
+    syncing_ = false;
+}
+
+void TListBox::SelectAll() {
+    syncing_ = true;
+    if (multiSelect_) widgetOf<QListWidget>(this)->selectAll();
+    syncing_ = false;
+}
+
+void TListBox::SetSorted(bool v) { items_->SetSorted(v); }
+
+Integer TListBox::TopIndex() const {
+    auto* l = widgetOf<QListWidget>(this);
+    QModelIndex i = l->indexAt(QPoint(2, 2));
+    return i.isValid() ? i.row() : 0;
+}
+
+void TListBox::SetTopIndex(Integer v) {
+    auto* l = widgetOf<QListWidget>(this);
+    if (v >= 0 && v < l->count()) l->scrollToItem(l->item(v), QAbstractItemView::PositionAtTop);
+}
+
+void TListBox::SetItemHeight(Integer v) {
+    itemHeight_ = v;
+    widgetOf<QListWidget>(this)->doItemsLayout();
+}
+
+void TListBox::SetStyle(TListBoxStyle v) {
+    style_ = v;
+    widgetOf<QListWidget>(this)->doItemsLayout();
+}
+
+Integer TListBox::ItemAtPos(const TPoint& p, bool existing) const {
+    auto* l = widgetOf<QListWidget>(this);
+    QModelIndex i = l->indexAt(QPoint(p.X, p.Y));
+    if (i.isValid()) return i.row();
+    return existing ? -1 : l->count();
+}
+
+TRect TListBox::ItemRect(Integer index) const {
+    auto* l = widgetOf<QListWidget>(this);
+    if (index < 0 || index >= l->count()) return TRect{};
+    QRect r = l->visualItemRect(l->item(index));
+    return Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+}
+
+void TListBox::DrawItem(Integer index, const TRect& rect, TOwnerDrawState state) {
+    if (!OnDrawItem) return;
+    canvas_->SetFont(font_);
+    canvas_->Brush().SetColor((state & odSelected) ? clHighlight : color_);
+    canvas_->Font().SetColor((state & odSelected) ? clHighlightText : font_.Color());
+    Guarded(this, [&] { OnDrawItem(this, index, rect, state); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// TCheckListBox
+
+TCheckListBox::TCheckListBox(TComponent* AOwner) : TListBox(AOwner) {
+    auto* l = widgetOf<QListWidget>(this);
+    QObject::connect(l, &QListWidget::itemChanged, impl_->guard.get(), [this, l](QListWidgetItem* it) {
+        Guarded(this, [this, l, it] { NativeItemChanged(l->row(it)); });
+    });
+}
+
+TCheckListBox::~TCheckListBox() {
+    if (auto* l = widgetOf<QListWidget>(this)) QObject::disconnect(l, &QListWidget::itemChanged, nullptr, nullptr);
+}
+
+void TCheckListBox::ItemsChanged() {
+    TListBox::ItemsChanged();
+    auto* l = widgetOf<QListWidget>(this);
+    states_.resize(size_t(l->count()), cbUnchecked);
+    enabled_.resize(size_t(l->count()), true);
+    applying_ = true;
+    for (int i = 0; i < l->count(); ++i) {
+        QListWidgetItem* it = l->item(i);
+        Qt::ItemFlags f = it->flags() | Qt::ItemIsUserCheckable;
+        if (!enabled_[size_t(i)]) f &= ~Qt::ItemIsEnabled;
+        it->setFlags(f);
+        TCheckBoxState s = states_[size_t(i)];
+        it->setCheckState(s == cbChecked ? Qt::Checked : s == cbGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
+    }
+    applying_ = false;
+}
+
+TCheckBoxState TCheckListBox::State(Integer index) const {
+    if (index < 0 || index >= Integer(states_.size())) throw EListError(u"List index out of bounds (" + IntToStr(index) + u")");
+    return states_[size_t(index)];
+}
+
+void TCheckListBox::SetState(Integer index, TCheckBoxState v) {
+    State(index);
+    states_[size_t(index)] = v;
+    applying_ = true;
+    widgetOf<QListWidget>(this)->item(index)->setCheckState(v == cbChecked ? Qt::Checked : v == cbGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
+    applying_ = false;
+}
+
+bool TCheckListBox::ItemEnabled(Integer index) const {
+    State(index);
+    return enabled_[size_t(index)];
+}
+
+void TCheckListBox::SetItemEnabled(Integer index, bool v) {
+    State(index);
+    enabled_[size_t(index)] = v;
+    QListWidgetItem* it = widgetOf<QListWidget>(this)->item(index);
+    it->setFlags(v ? (it->flags() | Qt::ItemIsEnabled) : (it->flags() & ~Qt::ItemIsEnabled));
+}
+
+void TCheckListBox::CheckAll(TCheckBoxState state) {
+    for (Integer i = 0; i < Integer(states_.size()); ++i)
+        if (enabled_[size_t(i)]) SetState(i, state);
+}
+
+void TCheckListBox::NativeItemChanged(int row) {
+    if (applying_ || row < 0 || row >= Integer(states_.size())) return;
+    Qt::CheckState q = widgetOf<QListWidget>(this)->item(row)->checkState();
+    TCheckBoxState s = q == Qt::Checked ? cbChecked : q == Qt::PartiallyChecked ? cbGrayed : cbUnchecked;
+    if (s == cbGrayed && !allowGrayed_) s = cbChecked;
+    if (s == states_[size_t(row)]) return;
+    states_[size_t(row)] = s;
+    if (OnClickCheck) OnClickCheck(this);
+}
+
+// ---------------------------------------------------------------------------------------------
+// TRadioGroup
+
+TRadioGroup::TRadioGroup(TComponent* AOwner) : TGroupBox(AOwner), items_(std::make_unique<TStringList>()) {
+    items_->OnChange = [this](TObject*) { UpdateButtons(); };
+}
+
+TRadioGroup::~TRadioGroup() {
+    items_->OnChange = nullptr;
+    buttons_.clear();  // the buttons are child controls: freed with the group
+}
+
+TRadioButton* TRadioGroup::Buttons(Integer index) const {
+    if (index < 0 || index >= ButtonCount()) throw EListError(u"List index out of bounds (" + IntToStr(index) + u")");
+    return buttons_[size_t(index)];
+}
+
+void TRadioGroup::UpdateButtons() {
+    updating_ = true;
+    while (Integer(buttons_.size()) > items_->Count()) {
+        delete buttons_.back();
+        buttons_.pop_back();
+    }
+    while (Integer(buttons_.size()) < items_->Count()) {
+        auto* b = new TRadioButton(this);
+        b->SetParent(this);
+        b->OnClick = [this, b](TObject*) {
+            if (updating_) return;
+            auto it = std::find(buttons_.begin(), buttons_.end(), b);
+            itemIndex_ = Integer(it - buttons_.begin());
+            Click();
+        };
+        buttons_.push_back(b);
+    }
+    for (Integer i = 0; i < items_->Count(); ++i) buttons_[size_t(i)]->SetCaption(items_->Get(i));
+    if (itemIndex_ >= Integer(buttons_.size())) itemIndex_ = -1;
+    for (Integer i = 0; i < ButtonCount(); ++i) buttons_[size_t(i)]->SetChecked(i == itemIndex_);
+    updating_ = false;
+    ArrangeButtons();
+}
+
+void TRadioGroup::SetItemIndex(Integer v) {
+    if (v < -1) v = -1;
+    if (v >= ButtonCount()) v = ButtonCount() - 1;
+    if (v == itemIndex_) return;
+    if (itemIndex_ >= 0) {
+        updating_ = true;
+        buttons_[size_t(itemIndex_)]->SetChecked(false);
+        updating_ = false;
+    }
+    itemIndex_ = v;
+    if (v >= 0) buttons_[size_t(v)]->SetChecked(true);  // the button's click runs OnClick
+}
+
+void TRadioGroup::SetColumns(Integer v) {
+    columns_ = std::max(1, std::min(v, 16));
+    ArrangeButtons();
+}
+
+void TRadioGroup::ArrangeButtons() {
+    if (buttons_.empty()) return;
+    TCanvas probe;
+    probe.SetFont(font_);
+    Integer th = probe.TextHeight(u"0");
+    Integer n = Integer(buttons_.size());
+    Integer perCol = (n + columns_ - 1) / columns_;
+    Integer bw = (width_ - 10) / columns_;
+    Integer space = height_ - th - 5;
+    Integer bh = space / perCol;
+    Integer topMargin = th + 1 + (space % perCol) / 2;
+    for (Integer i = 0; i < n; ++i)
+        buttons_[size_t(i)]->SetBounds((i / perCol) * bw + 8, (i % perCol) * bh + topMargin, bw, bh);
+}
+
+void TRadioGroup::Resize() {
+    TGroupBox::Resize();
+    ArrangeButtons();
+}
+
+void TRadioGroup::FontChanged() {
+    TGroupBox::FontChanged();
+    ArrangeButtons();
+}

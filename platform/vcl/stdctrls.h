@@ -1,0 +1,412 @@
+// Standard controls: labels, static texts, buttons, edits, memos, check and radio buttons, group
+// boxes, combo boxes and list boxes.
+#pragma once
+
+#include "platform/vcl/controls.h"
+
+#include <memory>
+#include <vector>
+
+enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
+enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
+enum TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
+enum TComboBoxStyle { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, csOwnerDrawVariable };
+enum TListBoxStyle { lbStandard, lbOwnerDrawFixed, lbOwnerDrawVariable, lbVirtual, lbVirtualOwnerDraw };
+enum TOwnerDrawStateItem : unsigned { odSelected = 1, odGrayed = 2, odDisabled = 4, odChecked = 8,
+                                      odFocused = 16, odDefault = 32 };
+using TOwnerDrawState = unsigned;
+using TDrawItemEvent =
+    std::function<void(TWinControl* Control, Integer Index, const TRect& Rect, TOwnerDrawState State)>;
+
+// A painted text (no window handle). With AutoSize the label takes the size of its text.
+class TLabel : public TGraphicControl {
+public:
+    explicit TLabel(TComponent* AOwner);
+    TAlignment Alignment() const { return alignment_; }
+    void SetAlignment(TAlignment v);
+    TTextLayout Layout() const { return layout_; }
+    void SetLayout(TTextLayout v);
+    bool WordWrap() const { return wordWrap_; }
+    void SetWordWrap(bool v);
+    bool Transparent() const { return transparent_; }
+    void SetTransparent(bool v);
+    bool ShowAccelChar() const { return showAccelChar_; }
+    void SetShowAccelChar(bool v);
+    TWinControl* FocusControl() const { return focusControl_; }
+    void SetFocusControl(TWinControl* c);
+
+protected:
+    void Paint() override;
+    bool CanAutoSize(Integer& NewWidth, Integer& NewHeight) override;
+    void Notification(TComponent* component, TOperation operation) override;
+    unsigned DrawFlags() const;
+
+    TAlignment alignment_ = taLeftJustify;
+    TTextLayout layout_ = tlTop;
+    bool wordWrap_ = false;
+    bool transparent_ = false;
+    bool showAccelChar_ = true;
+    TWinControl* focusControl_ = nullptr;
+};
+
+enum TStaticBorderStyle { sbsNone, sbsSingle, sbsSunken };
+
+// A text in its own window.
+class TStaticText : public TCustomControl {
+public:
+    explicit TStaticText(TComponent* AOwner);
+    TAlignment Alignment() const { return alignment_; }
+    void SetAlignment(TAlignment v);
+    TStaticBorderStyle BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(TStaticBorderStyle v);
+    bool Transparent() const { return transparent_; }
+    void SetTransparent(bool v);
+    bool ShowAccelChar() const { return showAccelChar_; }
+    void SetShowAccelChar(bool v) { showAccelChar_ = v; Invalidate(); }
+    TWinControl* FocusControl() const { return focusControl_; }
+    void SetFocusControl(TWinControl* c);
+    void PaintWindow() override;
+
+protected:
+    void Paint() override;
+    bool CanAutoSize(Integer& NewWidth, Integer& NewHeight) override;
+    void Notification(TComponent* component, TOperation operation) override;
+
+    TAlignment alignment_ = taLeftJustify;
+    TStaticBorderStyle borderStyle_ = sbsNone;
+    bool transparent_ = false;
+    bool showAccelChar_ = true;
+    TWinControl* focusControl_ = nullptr;
+};
+
+// A push button. Clicking it sets the parent form's ModalResult to its own (when not mrNone);
+// Default answers Enter on the form, Cancel answers Escape.
+class TButton : public TWinControl {
+public:
+    explicit TButton(TComponent* AOwner);
+    bool Default() const { return default_; }
+    void SetDefault(bool v);
+    bool Cancel() const { return cancel_; }
+    void SetCancel(bool v) { cancel_ = v; }
+    TModalResult ModalResult() const { return modalResult_; }
+    void SetModalResult(TModalResult v) { modalResult_ = v; }
+    bool WordWrap() const { return wordWrap_; }
+    void SetWordWrap(bool v) { wordWrap_ = v; }
+    void Click() override;
+
+protected:
+    String GetText() const override;
+    void SetTextValue(const String& v) override;
+    bool default_ = false;
+    bool cancel_ = false;
+    bool wordWrap_ = false;
+    TModalResult modalResult_ = mrNone;
+};
+
+// A single-line edit. OnChange runs for every change of the text, typed or set.
+class TEdit : public TWinControl {
+public:
+    explicit TEdit(TComponent* AOwner);
+    Integer MaxLength() const { return maxLength_; }
+    void SetMaxLength(Integer v);
+    bool ReadOnly() const;
+    void SetReadOnly(bool v);
+    Char PasswordChar() const { return passwordChar_; }
+    void SetPasswordChar(Char c);
+    TEditCharCase CharCase() const { return charCase_; }
+    void SetCharCase(TEditCharCase v);
+    TAlignment Alignment() const { return alignment_; }
+    void SetAlignment(TAlignment v);
+    const String& TextHint() const { return textHint_; }
+    void SetTextHint(const String& v);
+    bool AutoSelect() const { return autoSelect_; }
+    void SetAutoSelect(bool v) { autoSelect_ = v; }
+    bool NumbersOnly() const { return numbersOnly_; }
+    void SetNumbersOnly(bool v) { numbersOnly_ = v; }
+    bool Modified() const { return modified_; }
+    void SetModified(bool v) { modified_ = v; }
+    // Selection: 0-based start, length, and the selected text.
+    Integer SelStart() const;
+    void SetSelStart(Integer v);
+    Integer SelLength() const;
+    void SetSelLength(Integer v);
+    String SelText() const;
+    void SetSelText(const String& v);
+    void SelectAll();
+    void Clear() { SetText(String()); }
+    TNotifyEvent OnChange;
+
+    void KeyPress(Char& Key) override;
+    void DoEnter() override;
+    // For the native side.
+    void NativeChanged(bool typed);
+
+protected:
+    String GetText() const override;
+    void SetTextValue(const String& v) override;
+    Integer maxLength_ = 0;
+    Char passwordChar_ = 0;
+    TEditCharCase charCase_ = ecNormal;
+    TAlignment alignment_ = taLeftJustify;
+    String textHint_;
+    bool autoSelect_ = true;
+    bool numbersOnly_ = false;
+    bool modified_ = false;
+};
+
+// A multi-line edit; Lines and the shown text stay the same.
+class TMemo : public TWinControl {
+public:
+    explicit TMemo(TComponent* AOwner);
+    ~TMemo() override;
+    TStrings& Lines() { return *lines_; }
+    bool ReadOnly() const;
+    void SetReadOnly(bool v);
+    bool WordWrap() const { return wordWrap_; }
+    void SetWordWrap(bool v);
+    TScrollStyle ScrollBars() const { return scrollBars_; }
+    void SetScrollBars(TScrollStyle v);
+    bool WantReturns() const { return wantReturns_; }
+    void SetWantReturns(bool v) { wantReturns_ = v; }
+    bool WantTabs() const { return wantTabs_; }
+    void SetWantTabs(bool v);
+    TAlignment Alignment() const { return alignment_; }
+    void SetAlignment(TAlignment v);
+    Integer MaxLength() const { return maxLength_; }
+    void SetMaxLength(Integer v) { maxLength_ = v; }
+    bool Modified() const { return modified_; }
+    void SetModified(bool v) { modified_ = v; }
+    Integer SelStart() const;
+    void SetSelStart(Integer v);
+    Integer SelLength() const;
+    void SetSelLength(Integer v);
+    String SelText() const;
+    void SelectAll();
+    void Clear() { SetText(String()); }
+    TNotifyEvent OnChange;
+    bool WantsKey(Word Key) const override;
+
+    // For the native side.
+    void NativeChanged();
+
+protected:
+    String GetText() const override;
+    void SetTextValue(const String& v) override;
+    void LinesChanged();
+    std::unique_ptr<TStringList> lines_;
+    bool syncing_ = false;
+    bool wordWrap_ = true;
+    TScrollStyle scrollBars_ = ssNone;
+    bool wantReturns_ = true;
+    bool wantTabs_ = false;
+    TAlignment alignment_ = taLeftJustify;
+    Integer maxLength_ = 0;
+    bool modified_ = false;
+};
+
+// A check box; OnClick runs whenever Checked changes (also when set by the program).
+class TCheckBox : public TWinControl {
+public:
+    explicit TCheckBox(TComponent* AOwner);
+    bool Checked() const { return state_ == cbChecked; }
+    void SetChecked(bool v) { SetState(v ? cbChecked : cbUnchecked); }
+    TCheckBoxState State() const { return state_; }
+    void SetState(TCheckBoxState v);
+    bool AllowGrayed() const { return allowGrayed_; }
+    void SetAllowGrayed(bool v);
+    TAlignment Alignment() const { return alignment_; }
+    void SetAlignment(TAlignment v) { alignment_ = v; }
+    bool WordWrap() const { return wordWrap_; }
+    void SetWordWrap(bool v) { wordWrap_ = v; }
+    // For the native side.
+    void NativeToggled(int qtState);
+
+protected:
+    String GetText() const override;
+    void SetTextValue(const String& v) override;
+    TCheckBoxState state_ = cbUnchecked;
+    bool allowGrayed_ = false;
+    bool syncing_ = false;
+    TAlignment alignment_ = taRightJustify;
+    bool wordWrap_ = false;
+};
+
+// A radio button; the buttons of one parent exclude each other. OnClick runs when it becomes
+// checked.
+class TRadioButton : public TWinControl {
+public:
+    explicit TRadioButton(TComponent* AOwner);
+    bool Checked() const { return checked_; }
+    void SetChecked(bool v);
+    TAlignment Alignment() const { return alignment_; }
+    void SetAlignment(TAlignment v) { alignment_ = v; }
+    void NativeToggled(bool on);
+
+protected:
+    String GetText() const override;
+    void SetTextValue(const String& v) override;
+    bool checked_ = false;
+    bool syncing_ = false;
+    TAlignment alignment_ = taRightJustify;
+};
+
+// A frame with a caption around child controls; aligned children stay inside the frame.
+class TGroupBox : public TCustomControl {
+public:
+    explicit TGroupBox(TComponent* AOwner);
+    void AdjustClientRect(TRect& Rect) const override;
+
+protected:
+    void Paint() override;
+};
+
+// A combo box; Items and the list stay the same. OnChange runs when the text changes by the user,
+// OnSelect when an entry is chosen from the list.
+class TComboBox : public TWinControl {
+public:
+    explicit TComboBox(TComponent* AOwner);
+    ~TComboBox() override;
+    TStrings& Items() { return *items_; }
+    Integer ItemIndex() const;
+    void SetItemIndex(Integer v);
+    TComboBoxStyle Style() const { return style_; }
+    void SetStyle(TComboBoxStyle v);
+    Integer DropDownCount() const { return dropDownCount_; }
+    void SetDropDownCount(Integer v);
+    bool Sorted() const { return items_->Sorted(); }
+    void SetSorted(bool v);
+    Integer MaxLength() const { return maxLength_; }
+    void SetMaxLength(Integer v);
+    TEditCharCase CharCase() const { return charCase_; }
+    void SetCharCase(TEditCharCase v) { charCase_ = v; }
+    bool DroppedDown() const;
+    void SetDroppedDown(bool v);
+    const String& TextHint() const { return textHint_; }
+    void SetTextHint(const String& v);
+    Integer SelStart() const;
+    void SetSelStart(Integer v);
+    Integer SelLength() const;
+    void SetSelLength(Integer v);
+    void SelectAll();
+    void Clear();
+    void AddItem(const String& s, TObject* obj) { items_->AddObject(s, obj); }
+    TNotifyEvent OnChange;
+    TNotifyEvent OnSelect;
+    TNotifyEvent OnDropDown;
+    TNotifyEvent OnCloseUp;
+    void KeyPress(Char& Key) override;
+
+    void NativeEdited();
+    void NativeActivated(int index);
+
+protected:
+    String GetText() const override;
+    void SetTextValue(const String& v) override;
+    void ItemsChanged();
+    std::unique_ptr<TStringList> items_;
+    bool syncing_ = false;
+    TComboBoxStyle style_ = csDropDown;
+    Integer dropDownCount_ = 8;
+    Integer maxLength_ = 0;
+    TEditCharCase charCase_ = ecNormal;
+    String textHint_;
+};
+
+// A list of texts; Items and the list stay the same. OnClick runs when the selection changes.
+class TListBox : public TWinControl {
+public:
+    explicit TListBox(TComponent* AOwner);
+    ~TListBox() override;
+    TStrings& Items() { return *items_; }
+    Integer Count() const { return items_->Count(); }
+    Integer ItemIndex() const;
+    void SetItemIndex(Integer v);
+    bool MultiSelect() const { return multiSelect_; }
+    void SetMultiSelect(bool v);
+    bool ExtendedSelect() const { return extendedSelect_; }
+    void SetExtendedSelect(bool v);
+    bool Selected(Integer index) const;
+    void SetSelected(Integer index, bool v);
+    Integer SelCount() const;
+    void ClearSelection();
+    void SelectAll();
+    bool Sorted() const { return items_->Sorted(); }
+    void SetSorted(bool v);
+    Integer TopIndex() const;
+    void SetTopIndex(Integer v);
+    Integer ItemHeight() const { return itemHeight_; }
+    void SetItemHeight(Integer v);
+    TListBoxStyle Style() const { return style_; }
+    void SetStyle(TListBoxStyle v);
+    // Index of the item at the point, -1 when none.
+    Integer ItemAtPos(const TPoint& p, bool existing) const;
+    TRect ItemRect(Integer index) const;
+    void Clear() { items_->Clear(); }
+    void AddItem(const String& s, TObject* obj) { items_->AddObject(s, obj); }
+    // Owner drawing (Style lbOwnerDrawFixed): the canvas is valid while OnDrawItem runs.
+    TCanvas& Canvas() { return *canvas_; }
+    TDrawItemEvent OnDrawItem;
+
+    void NativeSelectionChanged();
+    void DrawItem(Integer index, const TRect& rect, TOwnerDrawState state);
+
+protected:
+    virtual void ItemsChanged();
+    std::unique_ptr<TStringList> items_;
+    std::unique_ptr<TCanvas> canvas_;
+    bool syncing_ = false;
+    bool multiSelect_ = false;
+    bool extendedSelect_ = true;
+    Integer itemHeight_ = 13;
+    TListBoxStyle style_ = lbStandard;
+};
+
+// A list box with a check box before every item; OnClickCheck runs when the user ticks one.
+class TCheckListBox : public TListBox {
+public:
+    explicit TCheckListBox(TComponent* AOwner);
+    ~TCheckListBox() override;
+    bool Checked(Integer index) const { return State(index) == cbChecked; }
+    void SetChecked(Integer index, bool v) { SetState(index, v ? cbChecked : cbUnchecked); }
+    TCheckBoxState State(Integer index) const;
+    void SetState(Integer index, TCheckBoxState v);
+    bool ItemEnabled(Integer index) const;
+    void SetItemEnabled(Integer index, bool v);
+    bool AllowGrayed() const { return allowGrayed_; }
+    void SetAllowGrayed(bool v) { allowGrayed_ = v; }
+    void CheckAll(TCheckBoxState state);
+    TNotifyEvent OnClickCheck;
+    void NativeItemChanged(int row);
+
+protected:
+    void ItemsChanged() override;
+    std::vector<TCheckBoxState> states_;
+    std::vector<bool> enabled_;
+    bool allowGrayed_ = false;
+    bool applying_ = false;
+};
+
+class TRadioGroup : public TGroupBox {
+public:
+    explicit TRadioGroup(TComponent* AOwner);
+    ~TRadioGroup() override;
+    TStrings& Items() { return *items_; }
+    // -1 for none; setting it checks that button (and runs OnClick, as the buttons do).
+    Integer ItemIndex() const { return itemIndex_; }
+    void SetItemIndex(Integer v);
+    Integer Columns() const { return columns_; }
+    void SetColumns(Integer v);
+    Integer ButtonCount() const { return Integer(buttons_.size()); }
+    TRadioButton* Buttons(Integer index) const;
+
+protected:
+    void Resize() override;
+    void FontChanged() override;
+    void UpdateButtons();
+    void ArrangeButtons();
+    std::unique_ptr<TStringList> items_;
+    std::vector<TRadioButton*> buttons_;
+    Integer itemIndex_ = -1;
+    Integer columns_ = 1;
+    bool updating_ = false;
+};

@@ -1,0 +1,159 @@
+// Painting: a custom control's Paint, the panel's bevels, labels, shapes and bevels, checked in
+// the pixels of a grab.
+#include "common/vcl_test_support.h"
+#include "platform/vcl/extctrls.h"
+#include "platform/vcl/qt/vcl_qt.h"
+#include "platform/vcl/stdctrls.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+#include <memory>
+
+namespace {
+
+class TCross : public TCustomControl {
+public:
+    using TCustomControl::TCustomControl;
+    int paints = 0;
+
+protected:
+    void Paint() override {
+        ++paints;
+        Canvas().Pen().SetColor(clRed);
+        Canvas().MoveTo(0, 0);
+        Canvas().LineTo(10, 0);
+        Canvas().Brush().SetColor(clBlue);
+        Canvas().FillRect(Rect(5, 5, 15, 15));
+    }
+};
+
+QImage Grab(TControl* c) { return c->impl().widget->grab().toImage(); }
+
+TColor At(const QImage& img, int x, int y) { return kv::gfx::FromQColor(img.pixelColor(x, y)); }
+
+struct PaintTest : ::testing::Test {
+    void SetUp() override {
+        form = std::make_unique<TForm>(nullptr);
+        form->SetBorderStyle(bsNone);
+        form->SetBounds(0, 0, 200, 150);
+        form->Show();
+    }
+    std::unique_ptr<TForm> form;
+};
+
+TEST_F(PaintTest, CustomControlPaintsOnItsBackground) {
+    auto* c = new TCross(form.get());
+    c->SetParent(form.get());
+    c->SetBounds(10, 10, 20, 20);
+    c->SetColor(clWhite);
+    QImage img = Grab(c);
+    ASSERT_EQ(img.width(), 20);
+    EXPECT_GE(c->paints, 1);
+    EXPECT_EQ(At(img, 0, 0), clRed);
+    EXPECT_EQ(At(img, 9, 0), clRed);
+    EXPECT_EQ(At(img, 10, 0), clWhite);  // a line leaves out its end point
+    EXPECT_EQ(At(img, 5, 5), clBlue);
+    EXPECT_EQ(At(img, 14, 14), clBlue);
+    EXPECT_EQ(At(img, 15, 15), clWhite);
+    EXPECT_EQ(At(img, 19, 19), clWhite);
+
+    // The whole form shows it at its place.
+    QImage whole = Grab(form.get());
+    EXPECT_EQ(At(whole, 10, 10), clRed);
+    EXPECT_EQ(At(whole, 0, 0), TColor(ColorToRGB(clBtnFace)));
+}
+
+TEST_F(PaintTest, BackgroundIsErasedThroughTheMessage) {
+    auto* c = new TCross(form.get());
+    c->SetParent(form.get());
+    c->SetBounds(0, 0, 20, 20);
+    int erased = 0;
+    c->SetMessageHandler(WM_ERASEBKGND, [&](TMessage& m) {
+        ++erased;
+        FillRect(reinterpret_cast<TCanvas*>(m.WParam), Rect(0, 0, 20, 20), clGreen);
+        m.Result = 1;
+    });
+    QImage img = Grab(c);
+    EXPECT_GE(erased, 1);
+    EXPECT_EQ(At(img, 19, 19), clGreen);
+    EXPECT_EQ(At(img, 0, 0), clRed);
+}
+
+TEST_F(PaintTest, PanelBevelsAsWindowsDrawsThem) {
+    auto* p = new TPanel(form.get());
+    p->SetParent(form.get());
+    p->SetBounds(0, 0, 50, 30);
+    QImage img = Grab(p);
+    const TColor light = TColor(ColorToRGB(clBtnHighlight)), dark = TColor(ColorToRGB(clBtnShadow)),
+                 face = TColor(ColorToRGB(clBtnFace));
+    EXPECT_EQ(At(img, 0, 0), light);
+    EXPECT_EQ(At(img, 48, 0), light);
+    EXPECT_EQ(At(img, 49, 0), dark);
+    EXPECT_EQ(At(img, 0, 28), light);
+    EXPECT_EQ(At(img, 0, 29), dark);
+    EXPECT_EQ(At(img, 49, 29), dark);
+    EXPECT_EQ(At(img, 1, 1), face);
+    p->SetBevelOuter(bvLowered);
+    img = Grab(p);
+    EXPECT_EQ(At(img, 0, 0), dark);
+    EXPECT_EQ(At(img, 49, 29), light);
+    p->SetBevelOuter(bvNone);
+    p->SetColor(clYellow);
+    img = Grab(p);
+    EXPECT_EQ(At(img, 0, 0), clYellow);
+}
+
+TEST_F(PaintTest, LabelShapeAndBevel) {
+    auto* l = new TLabel(form.get());
+    l->SetParent(form.get());
+    l->SetCaption(u"Rufzeichen");
+    EXPECT_GT(l->Width(), 20);
+    EXPECT_GT(l->Height(), 8);
+    Integer w = l->Width();
+    l->SetCaption(u"Rufzeichen Rufzeichen");
+    EXPECT_GT(l->Width(), w);
+    l->SetAutoSize(false);
+    l->SetWidth(10);
+    l->SetCaption(u"x");
+    EXPECT_EQ(l->Width(), 10);
+
+    auto* s = new TShape(form.get());
+    s->SetParent(form.get());
+    s->SetBounds(100, 10, 20, 20);
+    s->Brush().SetColor(clLime);
+    s->Pen().SetColor(clBlack);
+    QImage img = Grab(s);
+    EXPECT_EQ(At(img, 0, 0), clBlack);
+    EXPECT_EQ(At(img, 19, 19), clBlack);
+    EXPECT_EQ(At(img, 10, 10), clLime);
+
+    auto* b = new TBevel(form.get());
+    b->SetParent(form.get());
+    b->SetBounds(130, 10, 20, 10);
+    b->SetShape(bsTopLine);
+    img = Grab(b);
+    EXPECT_EQ(At(img, 5, 0), TColor(ColorToRGB(clBtnShadow)));
+    EXPECT_EQ(At(img, 5, 1), TColor(ColorToRGB(clBtnHighlight)));
+}
+
+TEST_F(PaintTest, PaintBoxPaintsThroughOnPaint) {
+    auto* pb = new TPaintBox(form.get());
+    pb->SetParent(form.get());
+    pb->SetBounds(0, 50, 30, 30);
+    int calls = 0;
+    pb->OnPaint = [&](TObject* s) {
+        ++calls;
+        auto* box = static_cast<TPaintBox*>(s);
+        box->Canvas().Brush().SetColor(clFuchsia);
+        box->Canvas().FillRect(Rect(0, 0, 30, 30));
+    };
+    QImage img = Grab(pb);
+    EXPECT_GE(calls, 1);
+    EXPECT_EQ(At(img, 29, 29), clFuchsia);
+}
+
+}  // namespace

@@ -7,34 +7,7 @@
 
 namespace kv::detail {
 
-// Same rule as ToStrings.vals, but the value is the correctly rounded reading of the decimal text,
-// so that a typed band edge ("0.472", "14.35") compares equal to the stored limit.
-bool RefVals(StringView s, double& v) {
-    v = 0;
-    String t = Trim(s);
-    if (t.empty()) return false;
-    Integer sep = Pos(u',', t);
-    if (sep == 0) sep = Pos(u'.', t);
-    String norm;
-    bool anyDigit = false;
-    for (Integer i = 1; i <= Length(t); ++i) {
-        Char c = t[size_t(i - 1)];
-        if (i == sep) {
-            norm += u'.';
-            continue;
-        }
-        if (!IsDigit(c)) return false;
-        anyDigit = true;
-        norm += c;
-    }
-    if (!anyDigit) return false;
-    if (norm.front() == u'.') norm.insert(norm.begin(), u'0');
-    if (norm.back() == u'.') norm.push_back(u'0');
-    TFormatSettings fs;
-    fs.DecimalSeparator = u'.';
-    if (!TryStrToFloat(norm, v, fs)) v = 0;
-    return true;
-}
+bool RefVals(StringView s, double& v) { return Strings().vals(s, v); }
 
 double RefStr2Double(StringView s) {
     double v;
@@ -73,20 +46,7 @@ bool RefGleich5(double a, double b) {
 String RefEntferneStrichNull(StringView s) { return Strings().EntferneStrichNull(s); }
 
 String RefErsetze(StringView s, StringView was, StringView durch) {
-    if (was.empty()) return String(s);
-    String r;
-    size_t i = 0;
-    while (i < s.size()) {
-        size_t p = s.find(was, i);
-        if (p == StringView::npos) {
-            r.append(s.substr(i));
-            break;
-        }
-        r.append(s.substr(i, p - i));
-        r.append(durch);
-        i = p + was.size();
-    }
-    return r;
+    return StringReplace(s, was, durch, rfReplaceAll);
 }
 
 String RefOhne(StringView s, Char c) {

@@ -1,0 +1,129 @@
+// ToPrefix: the program-wide prefix object. Splits logged calls into the station's own call and
+// the part that decides the country, holds the ADIF entity table, the station suffixes, the
+// special-calls list, the entity lists and the country-name search, and the program-wide caches
+// of the prefix finder (TdbPrefix).
+#pragma once
+
+#include "foundation/string_toolkit.h"
+#include "platform/rtl/classes.h"
+#include "platform/rtl/types.h"
+#include "tables/prefix/prefix_record.h"
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+
+class TdbPrefix;
+
+// A station suffix: the text and the statistics mark (0: QSOs not counted for a country).
+struct TCallSuffix {
+    String C;
+    Byte D = 255;
+};
+
+// Services of higher layers the prefix object uses. Each hook has a safe default.
+struct TPrefixSetup {
+    // The general switch eKV7FktAllg of ToSetups.KV7Fkt. Default: on.
+    std::function<bool()> KV7FktAllg;
+    // The data folder (ToSetups.DirDaten), where "specialcalls.txt" lives. Default: none; the
+    // special-calls list is then kept in memory only.
+    std::function<String()> DirDaten;
+    // The yes/no question of the message-box service (caption, heading, text). Default: none,
+    // which answers yes without storing anything, as when asking is not allowed.
+    std::function<bool(const String& caption, const String& heading, const String& text)> JaNeinFrage;
+    // The update setting Datenbankenschnellschliessen: while on, the repair is skipped. Default: off.
+    std::function<bool()> Datenbankenschnellschliessen;
+    // The prefix choice window for a menu prefix (finder, call, name, QTH, DXCC, date, show all).
+    // Default: none, no choice is made (answer false).
+    std::function<bool(TdbPrefix& db, const String& call, const String& name, const String& qth,
+                       const String& dxcc, Integer datum, bool alleZeigen)>
+        PrefixDXCCAuswahl;
+};
+TPrefixSetup& PrefixSetup();
+
+// The ADIF entity table: entry n is the DXCC identifier of ADIF entity n, blank-padded to 5
+// characters (344 to 7); unassigned numbers are blank.
+extern const std::array<const char16_t*, 522> AdifDXCCTabelle;
+
+class ToPrefix {
+public:
+    ToPrefix();
+    ~ToPrefix();
+    ToPrefix(const ToPrefix&) = delete;
+    ToPrefix& operator=(const ToPrefix&) = delete;
+
+    std::array<TCallSuffix, 18> CallSuffixe;  // index 1..18 = [0..17]
+    std::array<String, 522> AdifNr;           // index 1..522 = [0..521]
+    bool GlobPrefixMenue = true;
+    TPrefix PrefixDL, PrefixDLDM, PrefixDMY2;
+    bool nutzeDictDXCC = false;
+
+    // --- ADIF entity numbers
+    Integer DXCC2ADIFNr(const String& dxcc) const;
+    String ADIFNr2DXCC(const String& nr) const;
+    String ADIFNrInt2DXCC(Integer nr) const;
+
+    // --- call split
+    String CallAusCall(const String& call, bool abfrageDXCCSuffixErlaubt = false, const TPrefixQSO* dbQSO = nullptr);
+    String PrefAusCall(const String& call, bool abfrageDXCCSuffixErlaubt = false, const TPrefixQSO* dbQSO = nullptr);
+    bool CallhatPrefix(const String& call);
+    Byte GetCallSuffixNoStat(const String& call);
+    bool SpecialCall(const String& c1, const String& c2, Byte& Laenge, bool vorne) const;
+    TCallSuffix getCallSuffix(int i) const;
+    void setCallSuffix(int i, const TCallSuffix& s);
+    void resetCallSuffix();
+    void InitSpecialCalls();
+    // The special-calls list as held (for tests and the settings dialog).
+    TStringList& SpecialCalls();
+
+    // --- WPX prefix and the older split
+    String HolePrefixAusCall(const String& Call, bool wpxkonform) const;
+    String GetCallA98(const String& c, bool Haupt) const;
+    bool SiehtAusWiePrefix(const String& Y, const String& X) const;
+
+    // --- input test (kinds eStrCall, eStrDXCC, eStrDXCC3, eStrDXCC4, eStrPrefix)
+    Byte strTest(enumStrTest e, const String& sorig, String& sresult, bool mitSuche);
+
+    // --- entity lists and country-name search (on the program's prefix tables)
+    void getPrefixListe(TStringList& ts, bool mitDel, bool dxcc_wae, bool mitLand, bool mitDelKennung,
+                        bool mitadifnr);
+    bool FindeInPrefixListe(const String& name, const TStringList& tsprefixe, bool mitDel, Integer& prefindex) const;
+    String FindeSuchwortInCountrynamen(const String& suchwort, bool nurhauptdxcc);
+    void FindeAlleDXCCAusSuchwort(const String& suchworte, String& dxccs, String& prefixe);
+    bool HatStateCounty(const String& dxcc) const;
+    // Marks the main entries "FK/C", "GM/SH" and "GM/SC" of the prefix list.
+    void KorrekturPrefixDateiKV();
+
+    // --- caches of the prefix finder (dropped when any prefix table changes)
+    std::map<String, TPrefix>& DictDXCC();
+    TStringList& TSCacheAdifCountry();
+    // Drops every cache built from the prefix tables.
+    void LeereCaches();
+
+private:
+    String CallZerlegen(const String& call, bool modusPrefix, Byte& suffixMark, bool frageErlaubt, const TPrefixQSO* dbQSO);
+    bool IstCallSuffix(const String& s, Byte& mark) const;
+    void OrdneCallUndPrefix(String& L, String& R) const;
+    Byte BewerteTeile(const String& A, const String& B, const String& voll, bool frageErlaubt, const TPrefixQSO* dbQSO);
+    bool FrageSuffixAlsOrtskenner(const String& B, const String& voll, bool frageErlaubt, const TPrefixQSO* dbQSO);
+    void SpeichereSpecialCalls();
+    bool IstAdifEintrag(const String& s) const;
+    void PruefeStand();
+
+    std::unique_ptr<TStringList> TSSpecialCalls;
+    std::unique_ptr<TStringList> PrefixListeMitDel, PrefixListeOhneDel, TSDXCCCountry;
+    std::unique_ptr<TStringList> tsCacheAdifCountry_;
+    std::unique_ptr<std::map<String, TPrefix>> dictDXCC_;
+    UInt64 cacheStand_ = 0;
+    std::mutex specialMutex_;
+};
+
+// The one prefix object of the program, created on first use.
+ToPrefix& Prefix();
+extern ToPrefix* oPrefix;
+
+// Hands the call, DXCC and prefix tests and the call split to the string service (foundation
+// ReferenzHooks: PrefixStrTest, CallAusCall, PrefAusCall); the other hooks stay.
+void RegistrierePrefixTabellen();

@@ -1,0 +1,157 @@
+#include "core/store/setup_tabellen.h"
+
+#include "platform/db/db_connection.h"
+#include "platform/db/db_query.h"
+
+namespace {
+
+std::vector<Byte> Nullbild(enumSetup was) {
+    return std::vector<Byte>(static_cast<std::size_t>(SetupRecordGroesse(was)), 0);
+}
+
+void Melde(const String& text) {
+    auto& d = SetupStoreDienste();
+    if (d.Meldung) d.Meldung(d.Uebersetze ? d.Uebersetze(text) : text);
+}
+
+// The row to store: the record image, followed by whatever a longer stored row held behind it.
+template <std::size_t N>
+std::vector<Byte> Zeile(const TSetupBild<N>& bild, const std::vector<Byte>& roh) {
+    std::vector<Byte> z(bild.Bytes().begin(), bild.Bytes().end());
+    if (roh.size() > N) z.insert(z.end(), roh.begin() + static_cast<std::ptrdiff_t>(N), roh.end());
+    return z;
+}
+
+std::unique_ptr<ISetupTabellen> Oeffnen() {
+    auto& f = SetupTabellenOeffnen();
+    std::unique_ptr<ISetupTabellen> t = f ? f() : nullptr;
+    if (!t) throw Exception(u"Einstellungsdatenbank nicht geöffnet");
+    return t;
+}
+
+}  // namespace
+
+String SetupTabellenName(Integer was) {
+    switch (was) {
+    case eSetupKv: return u"KVSETUP";
+    case eSetupKvZus: return u"KVSETUP2";
+    case eSetupTs: return u"ZYRPSETP";
+    case eSetupOb: return u"QVSETUP";
+    default: return {};
+    }
+}
+
+Integer SetupRecordGroesse(Integer was) {
+    switch (was) {
+    case eSetupKv: return static_cast<Integer>(TSetupKvBild::Groesse);
+    case eSetupKvZus: return static_cast<Integer>(TSetupKvZusBild::Groesse);
+    case eSetupTs: return static_cast<Integer>(TSetupTsBild::Groesse);
+    case eSetupOb: return static_cast<Integer>(TSetupObBild::Groesse);
+    default: return 0;
+    }
+}
+
+struct TSetupTabellenSQLite::Daten {
+    TFDConnection con;
+};
+
+TSetupTabellenSQLite::TSetupTabellenSQLite(const String& datei) : d_(std::make_unique<Daten>()) {
+    d_->con.Params().SetDriverID(u"SQLite");
+    d_->con.Params().SetDatabase(datei);
+    d_->con.Open();
+    for (Integer was : {eSetupKv, eSetupKvZus, eSetupTs, eSetupOb})
+        d_->con.ExecSQL(u"CREATE TABLE IF NOT EXISTS \"" + SetupTabellenName(was) +
+                        u"\" (hrowID INTEGER PRIMARY KEY AUTOINCREMENT, autore INTEGER, Rec BLOB)");
+}
+
+TSetupTabellenSQLite::~TSetupTabellenSQLite() = default;
+
+bool TSetupTabellenSQLite::LiesZeile(enumSetup was, std::vector<Byte>& bild) {
+    TFDQuery q(&d_->con);
+    q.Open(u"SELECT Rec FROM \"" + SetupTabellenName(was) + u"\" ORDER BY hrowID LIMIT 1");
+    if (q.Eof()) return false;
+    bild = q.Fields(0).AsBytes();
+    // A shorter image (an older row) reads as if padded with zeros; a longer one is kept whole.
+    if (bild.size() < static_cast<std::size_t>(SetupRecordGroesse(was)))
+        bild.resize(static_cast<std::size_t>(SetupRecordGroesse(was)), 0);
+    return true;
+}
+
+void TSetupTabellenSQLite::SchreibeZeilen(const std::vector<std::pair<enumSetup, std::vector<Byte>>>& zeilen) {
+    d_->con.StartTransaction();
+    try {
+        for (const auto& [was, bild] : zeilen) {
+            const String name = u"\"" + SetupTabellenName(was) + u"\"";
+            if (bild.size() < static_cast<std::size_t>(SetupRecordGroesse(was)))
+                throw Exception(u"Falsche Satzlänge für " + SetupTabellenName(was));
+            const TDBValue erste = d_->con.ExecSQLScalar(u"SELECT MIN(hrowID) FROM " + name);
+            if (erste.IsNull()) {
+                // A new row: the record carries the row's automatic number in autore.
+                d_->con.ExecSQL(u"INSERT INTO " + name + u" (autore, Rec) VALUES (NULL, ?)", {TDBValue(bild)});
+                const Int64 id = d_->con.GetLastAutoGenValue();
+                std::vector<Byte> mitKopf = bild;
+                for (int i = 0; i < 4; ++i) mitKopf[4 + static_cast<std::size_t>(i)] = static_cast<Byte>(id >> (8 * i));
+                if (d_->con.ExecSQL(u"UPDATE " + name + u" SET autore = ?, Rec = ? WHERE hrowID = ?",
+                                    {TDBValue(id), TDBValue(mitKopf), TDBValue(id)}) != 1)
+                    throw Exception(u"Zeile nicht geschrieben: " + SetupTabellenName(was));
+            } else {
+                if (d_->con.ExecSQL(u"UPDATE " + name + u" SET Rec = ? WHERE hrowID = ?", {TDBValue(bild), erste}) != 1)
+                    throw Exception(u"Zeile nicht geschrieben: " + SetupTabellenName(was));
+            }
+        }
+        d_->con.Commit();
+    } catch (...) {
+        d_->con.Rollback();
+        throw;
+    }
+}
+
+std::function<std::unique_ptr<ISetupTabellen>()>& SetupTabellenOeffnen() {
+    static std::function<std::unique_ptr<ISetupTabellen>()> f;
+    return f;
+}
+
+void LeseSetups() {
+    try {
+        auto t = Oeffnen();
+        std::vector<std::pair<enumSetup, std::vector<Byte>>> neu;
+        std::vector<Byte> kvRoh, zusRoh;
+        if (!t->LiesZeile(eSetupKv, kvRoh)) neu.emplace_back(eSetupKv, kvRoh = Nullbild(eSetupKv));
+        if (!t->LiesZeile(eSetupKvZus, zusRoh)) neu.emplace_back(eSetupKvZus, zusRoh = Nullbild(eSetupKvZus));
+        if (!neu.empty()) {
+            t->SchreibeZeilen(neu);
+            // Read back what the table holds (the header carries the row number).
+            t->LiesZeile(eSetupKv, kvRoh);
+            t->LiesZeile(eSetupKvZus, zusRoh);
+        }
+        const TSetupKvBild kv{std::span<const Byte>(kvRoh)};
+        const TSetupKvZusBild zus{std::span<const Byte>(zusRoh)};
+        TSetupKvZusBild zusNeu;
+        const TSetupLeseErgebnis e = LeseSetupsAusRecords(kv, zus, &zusNeu);
+        if (e.zusZurueckschreiben) t->SchreibeZeilen({{eSetupKvZus, Zeile(zusNeu, zusRoh)}});
+    } catch (const Exception& e) {
+        SetupProtokoll(u"exc LeseSetups " + e.Message(), 1);
+    }
+}
+
+void SchreibeSetups(bool LayoutBehalten, bool MitFensterfarben) {
+    try {
+        auto t = Oeffnen();
+        std::vector<Byte> kvRoh, zusRoh;
+        if (!t->LiesZeile(eSetupKv, kvRoh)) kvRoh = Nullbild(eSetupKv);
+        if (!t->LiesZeile(eSetupKvZus, zusRoh)) zusRoh = Nullbild(eSetupKvZus);
+        TSetupKvBild kv{std::span<const Byte>(kvRoh)};
+        TSetupKvZusBild zus{std::span<const Byte>(zusRoh)};
+        if (!SchreibeSetupsInRecords(kv, zus, LayoutBehalten, MitFensterfarben)) {
+            // A copy that failed part way is not stored: the rows keep the last complete save.
+            Melde(u"Die Einstellungen konnten nicht gespeichert werden.");
+            return;
+        }
+        t->SchreibeZeilen({{eSetupKv, Zeile(kv, kvRoh)}, {eSetupKvZus, Zeile(zus, zusRoh)}});
+    } catch (const Exception& e) {
+        SetupProtokoll(u"exc schreibesetup " + e.Message(), 1);
+        Melde(u"Die Einstellungen konnten nicht gespeichert werden.");
+    }
+}
+
+void SetupStoreRegistrieren() { SetupsLadenHook = [] { LeseSetups(); }; }

@@ -1,0 +1,68 @@
+// Field access of a QSO by global field number (LbGet, LbSet with their normalisations) and by
+// field index (Zuvuzev_GetQSOStr, Zuvuzev_SetQSOStr), on the record buffers of a QSO table object,
+// and the text formatter of old-format records (getQSOA2000).
+#pragma once
+
+#include "platform/rtl/types.h"
+#include "tables/qso/qso_records.h"
+#include "tables/qso/qso_typen.h"
+
+#include <functional>
+
+// Services of later layers that the field access uses. Each has a safe default: no county, no
+// call-book entry, no QSL route, two decimal places, zero times shown as empty.
+struct TQSOFeldDienste {
+    // The US county table: the county name of a code; false when the code is unknown.
+    std::function<bool(const String& code, String& name)> CountyName;
+    // QSLviaZuQSO: the QSL route of a QSO (call, day number, seconds); empty when none.
+    std::function<String(const String& call, Integer datum, Integer zeit)> QSLviaZuQSO;
+    // The call-book entry of a base call: field 23 to 27, 51 to 56 (M1..M6), 79 to 82; empty
+    // when there is none. Used for call-book fields that the field list does not carry.
+    std::function<String(const String& call, Integer nr)> CallBuchText;
+    // Writes a call-book field of the call (for call-book fields outside the field list).
+    std::function<bool(const String& call, Integer nr, const String& wert)> CallBuchSetzen;
+    // The note of the call-note table for a call; empty when none.
+    std::function<String(const String& call)> CallNotiz;
+    // ToSetupWeitere.AnzNachkomma (decimal places of frequencies, at most 9) and .NullZeit.
+    std::function<Byte()> AnzNachkomma;
+    std::function<bool()> NullZeit;
+};
+TQSOFeldDienste& QSOFeldDienste();
+
+class TQSOFeldZugriff {
+public:
+    // `projekt` may be null (then LbSet answers false and LbGet is empty); the records are the
+    // working records of the table object and must outlive this object.
+    TQSOFeldZugriff(const TQSOProjekt* projekt, TZuvuzevTs& rec, TZuvUzevN2000& recN2000)
+        : projekt_(projekt), rec_(&rec), alt_(&recN2000) {}
+
+    void setProjekt(const TQSOProjekt* p) { projekt_ = p; }
+    void setRec(TZuvuzevTs& rec) { rec_ = &rec; }
+
+    String LbGet(Integer Wert) const;
+    bool LbSet(Integer Wert, String s);
+    String Zuvuzev_GetQSOStr(Integer index, const String& FormatString, bool& IstDatum,
+                             Integer& IstDatumWert) const;
+    String Zuvuzev_GetQSOStr(Integer index) const;
+    bool Zuvuzev_SetQSOStr(Integer index, const String& qsostr);
+    // The field whose layout column is named `wert` (compared without case); empty when none.
+    String getADIFPrim(const String& wert) const;
+
+private:
+    bool format9() const { return projekt_ != nullptr && projekt_->DateiTyp() == 9; }
+    bool altformat() const;
+    bool istCallBuchFeld(Integer nr) const;
+    void setzeEntfernung(const String& eigLoc, const String& gegLoc);
+
+    const TQSOProjekt* projekt_;
+    TZuvuzevTs* rec_;
+    TZuvUzevN2000* alt_;
+};
+
+// One field of an old-format record as text (field index 1 to 53, optional picture or format
+// text); istdatum is true only for the date (index 2), with its day number in IstDatumWert.
+String getQSOA2000(const TZuvUzevN2000& r, Integer index, const String& FormatString, bool& istdatum,
+                   Integer& IstDatumWert);
+// Stores a text into a field of an old-format record by field index; false for an index that
+// has no stored field.
+bool setQSOA2000(TZuvUzevN2000& r, Integer index, const String& wert);

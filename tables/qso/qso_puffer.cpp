@@ -1,0 +1,133 @@
+#include "tables/qso/qso_puffer.h"
+
+#include "foundation/dates.h"
+#include "foundation/services.h"
+#include "foundation/string_toolkit.h"
+#include "platform/rtl/textconv.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+template <class T>
+void nullen(T& r) {
+    std::memset(static_cast<void*>(&r), 0, sizeof r);
+}
+
+String callBasis(const String& call) {
+    const auto& r = ReferenzHooks();
+    return r.CallAusCall ? r.CallAusCall(call) : Strings().trim(call);
+}
+
+}  // namespace
+
+void TQSOPuffer::Clear() {
+    switch (QSORecArt(Typ)) {
+    case enumQSORecArt::eZuvuzev: nullen(iRecKv3); nullen(neuRecKv3); break;
+    case enumQSORecArt::eN2000: nullen(iRecN2000); nullen(neuRecN2000); break;
+    case enumQSORecArt::eQSLvia: nullen(iRecQSLviaKv2); nullen(neuRecQSLviaKv2); break;
+    case enumQSORecArt::eLogNotiz: nullen(iRecLognotiz); nullen(neuRecLognotiz); break;
+    case enumQSORecArt::eKeiner:
+        if (Typ == eQSOLB6) {
+            nullen(iRecKv3);
+            nullen(neuRecKv3);
+        }
+        break;
+    }
+}
+
+Integer TQSOPuffer::RecGroesse() const {
+    switch (QSORecArt(Typ)) {
+    case enumQSORecArt::eZuvuzev: return sizeof(TZuvuzevTs);
+    case enumQSORecArt::eN2000: return sizeof(TZuvUzevN2000);
+    case enumQSORecArt::eQSLvia: return sizeof(TQSLvia);
+    case enumQSORecArt::eLogNotiz: return sizeof(TLogNotiz);
+    default: return 0;
+    }
+}
+
+Integer TQSOPuffer::ArbeitsRecNach(void* ziel) const {
+    switch (QSORecArt(Typ)) {
+    case enumQSORecArt::eZuvuzev:
+        std::memcpy(ziel, &neuRecKv3, sizeof neuRecKv3);
+        {
+            const Integer l = neuRecKv3.LBLaenge;
+            return ZuvuzevKopf + std::clamp<Integer>(l, 0, LBGroesse);
+        }
+    case enumQSORecArt::eN2000: std::memcpy(ziel, &neuRecN2000, sizeof neuRecN2000); return 0;
+    case enumQSORecArt::eQSLvia: std::memcpy(ziel, &neuRecQSLviaKv2, sizeof neuRecQSLviaKv2); return 0;
+    case enumQSORecArt::eLogNotiz: std::memcpy(ziel, &neuRecLognotiz, sizeof neuRecLognotiz); return 0;
+    default: return -1;
+    }
+}
+
+void TQSOPuffer::NachAdd(Integer neuesAutore) {
+    if (QSORecArt(Typ) == enumQSORecArt::eZuvuzev) neuRecKv3.autore = neuesAutore;
+    NachChange();
+}
+
+void TQSOPuffer::NachChange() {
+    switch (QSORecArt(Typ)) {
+    case enumQSORecArt::eZuvuzev: iRecKv3 = neuRecKv3; break;
+    case enumQSORecArt::eN2000: iRecN2000 = neuRecN2000; break;
+    case enumQSORecArt::eQSLvia: iRecQSLviaKv2 = neuRecQSLviaKv2; break;
+    case enumQSORecArt::eLogNotiz: iRecLognotiz = neuRecLognotiz; break;
+    default: break;
+    }
+}
+
+void TQSOPuffer::Lade(const void* quelle, bool updateNeuRec, bool updateIRec) {
+    if (quelle == nullptr || (!updateNeuRec && !updateIRec)) return;
+    auto kopiere = [&](auto& iRec, auto& neuRec) {
+        if (updateIRec) std::memcpy(static_cast<void*>(&iRec), quelle, sizeof iRec);
+        if (updateNeuRec) std::memcpy(static_cast<void*>(&neuRec), quelle, sizeof neuRec);
+    };
+    switch (QSORecArt(Typ)) {
+    case enumQSORecArt::eZuvuzev: kopiere(iRecKv3, neuRecKv3); break;
+    case enumQSORecArt::eN2000: kopiere(iRecN2000, neuRecN2000); break;
+    case enumQSORecArt::eQSLvia: kopiere(iRecQSLviaKv2, neuRecQSLviaKv2); break;
+    case enumQSORecArt::eLogNotiz: kopiere(iRecLognotiz, neuRecLognotiz); break;
+    default: break;
+    }
+}
+
+Char TQSOPuffer::Abgleich() const {
+    if (QSORecArt(Typ) != enumQSORecArt::eZuvuzev) return u'\0';
+    return static_cast<Char>(neuRecKv3.abgleich);
+}
+
+void TQSOPuffer::setAbgleich(Char c) {
+    if (QSORecArt(Typ) == enumQSORecArt::eZuvuzev) neuRecKv3.abgleich = static_cast<Byte>(c & 0xFF);
+}
+
+String TQSOPuffer::getLogNotiz() const {
+    if (Typ != eQSOLogNotiz) return String();
+    const char* n = neuRecLognotiz.lnNote;
+    size_t l = 0;
+    while (l < sizeof neuRecLognotiz.lnNote && n[l] != 0 && n[l] != 26) ++l;
+    return AnsiToString(std::string_view(n, l));
+}
+
+Integer TQSOPuffer::getHauptKeyNr() const { return (Typ == eQSOLA2000 || Typ == eQSOQA2000) ? 2 : 1; }
+
+String TQSOPuffer::getHauptKeyStr(bool isam, const String& sep) const {
+    const ToStrings& st = Strings();
+    const ToDates& dt = Dates();
+    switch (QSORecArt(Typ)) {
+    case enumQSORecArt::eZuvuzev: return st.link2KeyStr(iRecKv3.autore, isam);
+    case enumQSORecArt::eQSLvia:
+        return st.PadCut(AnsiToString(iRecQSLviaKv2.qvCall.view()), 14, isam) + sep +
+               dt.DateToSortString(iRecQSLviaKv2.qvDatum, isam) + sep + dt.TimeToSortString(iRecQSLviaKv2.qvZeit, isam);
+    case enumQSORecArt::eLogNotiz:
+        return st.int2link(iRecLognotiz.lnLogB, isam) + sep + st.PadCut(AnsiToString(iRecLognotiz.lnCall.view()), 14, isam) +
+               sep + dt.DateToSortString(iRecLognotiz.lnDate, isam) + sep + dt.TimeToSortString(iRecLognotiz.lnTime, isam);
+    case enumQSORecArt::eN2000:
+        return st.PadCut(callBasis(AnsiToString(iRecN2000.amCall.view())), 14, isam) + sep +
+               dt.DateToSortString(iRecN2000.amDatum, isam) + sep + dt.TimeToSortString(iRecN2000.amUTCf, isam);
+    case enumQSORecArt::eKeiner:
+        if (Typ == eQSOLB6) return st.link2KeyStr(iRecKv3.autore, isam);
+        return String();
+    }
+    return String();
+}

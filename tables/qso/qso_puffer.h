@@ -1,0 +1,53 @@
+// The record buffers of a QSO table object: per record kind the loaded image (the row as last
+// read or written) and the working record (filled by the caller, written by Add and Change), and
+// the moves between them and a driver's record buffer. The table object (TdbQSOBase) holds one.
+#pragma once
+
+#include "platform/rtl/types.h"
+#include "tables/qso/qso_records.h"
+#include "tables/qso/qso_typen.h"
+
+class TQSOPuffer {
+public:
+    explicit TQSOPuffer(enumQSO typ) : Typ(typ) {}
+
+    enumQSO GetTyp() const { return Typ; }
+
+    // Zeroes both buffers of the kind (eQSOLB6: the QSO buffers; kinds without records: none).
+    void Clear();
+    // Copies the working record into a driver buffer of at least RecGroesse() bytes; answers the
+    // length to write (23 + LBLaenge for QSO records, 0 for "the whole record"), -1 when the kind
+    // has no Add or Change.
+    Integer ArbeitsRecNach(void* ziel) const;
+    // After a successful Add: a QSO record takes the new row number; the loaded image follows.
+    void NachAdd(Integer neuesAutore);
+    // After a successful Change: the loaded image follows (autore untouched).
+    void NachChange();
+    // reload_: the driver's current record into the loaded image and/or the working record.
+    void Lade(const void* quelle, bool updateNeuRec, bool updateIRec);
+    // Bytes of the kind's record (0 when it has none).
+    Integer RecGroesse() const;
+
+    Char Abgleich() const;
+    void setAbgleich(Char c);
+    String getLogNotiz() const;
+    Integer getHauptKeyNr() const;
+    // Main key text from the loaded image; isam: the fixed-width encodings of the indexed files,
+    // sep the separator of the parts ("||" except on the indexed-file driver).
+    String getHauptKeyStr(bool isam, const String& sep) const;
+
+    void setRec(const TZuvuzevTs& r) { neuRecKv3 = r; iRecKv3 = r; }
+    void setRec(const TZuvUzevN2000& r) { neuRecN2000 = r; iRecN2000 = r; }
+    void setRec(const TQSLvia& r) { neuRecQSLviaKv2 = r; iRecQSLviaKv2 = r; }
+    void setRec(const TLogNotiz& r) { neuRecLognotiz = r; iRecLognotiz = r; }
+
+    const enumQSO Typ;
+    TZuvuzevTs iRecKv3;
+    TZuvUzevN2000 iRecN2000;
+    TQSLvia iRecQSLviaKv2;
+    TLogNotiz iRecLognotiz;
+    TZuvuzevTs neuRecKv3;
+    TZuvUzevN2000 neuRecN2000;
+    TQSLvia neuRecQSLviaKv2;
+    TLogNotiz neuRecLognotiz;
+};

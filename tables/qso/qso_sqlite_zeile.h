@@ -1,0 +1,22 @@
+// The row filler of the QSO tables on the SQLite driver: puts the key columns and texts of a
+// record into the row before it is written and takes the record numbers back from a row read.
+// The driver reaches the table's project and kind through its extra object.
+#pragma once
+
+#include "platform/rtl/classes.h"
+#include "tables/qso/qso_typen.h"
+
+class TSqliteFelder;
+class TSqLiteDriver;
+
+class TQSOTabellenKontext : public TObject {
+public:
+    TQSOTabellenKontext(const TQSOProjekt* p, enumQSO w) : projekt(p), was(w) {}
+    const TQSOProjekt* projekt;
+    enumQSO was;
+};
+
+// FelderZuordnenProc of every QSO table kind (the extra object must be a TQSOTabellenKontext).
+void QSOFelderZuordnen(void*& WorkBuffer, TSqliteFelder& Felder, bool InBuffer, TSqLiteDriver& SQLTreiber);
+// The reading direction alone (for a column set already filled from a row).
+void QSOZeileLesen(enumQSO was, void* rec, const TSqliteFelder& Felder);

@@ -1,0 +1,571 @@
+#include "tables/qso/qso_tabelle.h"
+
+#include "foundation/string_toolkit.h"
+#include "platform/sys/paths.h"
+#include "storage/storage_hooks.h"
+
+#include <cstdlib>
+#include <cstring>
+
+ToDatQSO* oDatQSO = nullptr;
+
+void InitDatQSO() {
+    if (oDatQSO == nullptr) oDatQSO = new ToDatQSO();
+}
+
+void DoneDatQSO() {
+    delete oDatQSO;
+    oDatQSO = nullptr;
+}
+
+namespace {
+
+// Order in which Open and Close take the kinds of a set.
+constexpr enumQSO kReihenfolge[] = {eQSOLKV3, eQSOLKv3_2, eQSOLDXAW, eQSOLUndo, eQSOQSLviaKv2, eQSOLogNotiz,
+                                    eQSOQKV3, eQSOQKv3_2, eQSOLA2000, eQSOQA2000, eQSODipVorauswahl, eQSODipAuswahl,
+                                    eQSODipEingereicht, eQSODipBestaetigt, eQSODipGesperrt};
+
+enumTreiberTabelleGruppe gruppe(enumQSO was) {
+    switch (was) {
+    case eQSOLKV3: case eQSOLKv3_2: case eQSOLogNotiz: return eTreiberTabUserZuvuzev;
+    case eQSODipVorauswahl: case eQSODipAuswahl: case eQSODipEingereicht: case eQSODipBestaetigt:
+    case eQSODipGesperrt:
+        return eTreiberTabUserDiplom2;
+    case eQSOLA2000: case eQSOQSLviaKv2: return eTreiberTabUserImport;
+    default: return eTreiberTabUserTempMem;
+    }
+}
+
+Integer recGroesse(enumQSO was) {
+    switch (QSORecArt(was)) {
+    case enumQSORecArt::eN2000: return sizeof(TZuvUzevN2000);
+    case enumQSORecArt::eQSLvia: return sizeof(TQSLvia);
+    case enumQSORecArt::eLogNotiz: return sizeof(TLogNotiz);
+    default: return sizeof(TZuvuzevTs);
+    }
+}
+
+// The folder of a kind from the folder settings (ToSetups.getDirs through the engine's hook).
+String ordner(enumQSO was) {
+    const char16_t* feld = nullptr;
+    switch (was) {
+    case eQSOLKV3: case eQSOLKv3_2: case eQSOLogNotiz: feld = u"DirZuvuzev"; break;
+    case eQSOQKV3: case eQSOQKv3_2: case eQSOLDXAW: case eQSOLUndo: feld = u"DirTemp"; break;
+    case eQSODipVorauswahl: case eQSODipAuswahl: case eQSODipEingereicht: case eQSODipBestaetigt:
+    case eQSODipGesperrt:
+        feld = u"DirDiplom";
+        break;
+    case eQSOLA2000: case eQSOQSLviaKv2: feld = u"DirImport"; break;
+    default: return String();
+    }
+    const auto& h = StorageHooks();
+    String o = h.SetupDir ? h.SetupDir(feld) : String();
+    if (!o.empty() && (was == eQSOQKV3 || was == eQSOQKv3_2)) ForceDirectories(o);
+    return o;
+}
+
+Integer fixTeil(enumQSO was) { return QSORecArt(was) == enumQSORecArt::eZuvuzev ? ZuvuzevKopf : recGroesse(was); }
+
+}  // namespace
+
+ToDatQSO::~ToDatQSO() {
+    for (arrLogDriverItem* a : {&arrTreiberZuvuzevTs, &arrTreiberQSOTs, &arrTreiberQSO2Ts, &arrTreiberZuvuzevTs_2,
+                                &arrTreiberZuvuzevTsVorauswahl, &arrTreiberZuvuzevTsAuswahl, &arrTreiberZuvuzevTsEingereicht,
+                                &arrTreiberZuvuzevTsBestaetigt, &arrTreiberZuvuzevTsGesperrt})
+        for (LogDriverItem& s : *a) delete s.Treiber;
+    for (TdbTreiber* t : {dbTreiberZuvuzevTsdxaw, dbTreiberZuvuzevTsUndo, dbTreiberZuvuzevN2000Kv, dbTreiberQSOA2000Kv,
+                          dbTreiberQSLviaKv2, dbTreiberLogNotiz})
+        delete t;
+}
+
+arrLogDriverItem* ToDatQSO::slots(enumQSO was) {
+    return const_cast<arrLogDriverItem*>(static_cast<const ToDatQSO*>(this)->slots(was));
+}
+
+const arrLogDriverItem* ToDatQSO::slots(enumQSO was) const {
+    switch (was) {
+    case eQSOLKV3: return &arrTreiberZuvuzevTs;
+    case eQSOQKV3: return &arrTreiberQSOTs;
+    case eQSOQKv3_2: return &arrTreiberQSO2Ts;
+    case eQSOLKv3_2: return &arrTreiberZuvuzevTs_2;
+    case eQSODipVorauswahl: return &arrTreiberZuvuzevTsVorauswahl;
+    case eQSODipAuswahl: return &arrTreiberZuvuzevTsAuswahl;
+    case eQSODipEingereicht: return &arrTreiberZuvuzevTsEingereicht;
+    case eQSODipBestaetigt: return &arrTreiberZuvuzevTsBestaetigt;
+    case eQSODipGesperrt: return &arrTreiberZuvuzevTsGesperrt;
+    default: return nullptr;
+    }
+}
+
+TdbTreiber** ToDatQSO::einzel(enumQSO was) {
+    switch (was) {
+    case eQSOLDXAW: return &dbTreiberZuvuzevTsdxaw;
+    case eQSOLUndo: return &dbTreiberZuvuzevTsUndo;
+    case eQSOLA2000: return &dbTreiberZuvuzevN2000Kv;
+    case eQSOQA2000: return &dbTreiberQSOA2000Kv;
+    case eQSOQSLviaKv2: return &dbTreiberQSLviaKv2;
+    case eQSOLogNotiz: return &dbTreiberLogNotiz;
+    default: return nullptr;
+    }
+}
+
+std::unique_ptr<TQSOTabellenKontext>* ToDatQSO::einzelKontext(enumQSO was) { return &einzelKontexte_[was]; }
+
+namespace {
+String labelName(const TQSOProjekt& p) {
+    const ToStrings& st = Strings();
+    return st.PadCut(p.Gruppe(), 10, true) + st.PadCut(p.Name(), 20, true);
+}
+bool mitLabelRegel(enumQSO was) { return was == eQSOLKV3 || was == eQSOQKV3 || was == eQSOLKv3_2 || was == eQSOQKv3_2; }
+}  // namespace
+
+Integer ToDatQSO::SlotVon(const TQSOProjekt* p, enumQSO was) const {
+    const arrLogDriverItem* a = slots(was);
+    if (a == nullptr || p == nullptr) return 0;
+    if (was == eQSOLKV3 && p->IstAuswertung()) {
+        Integer s = p->getItemindex(was);
+        if (s >= 1 && s <= 100) return s;
+    }
+    const bool label = p->IstLabel() && mitLabelRegel(was);
+    const String ln = label ? labelName(*p) : String();
+    for (size_t i = 0; i < a->size(); ++i) {
+        const LogDriverItem& s = (*a)[i];
+        if (label ? (s.ProjectNr == -2 && s.ProjectName == ln) : s.ProjectNr == p->getAutore())
+            return static_cast<Integer>(i + 1);
+    }
+    return 0;
+}
+
+bool ToDatQSO::oeffneKind(TQSOProjekt* p, enumQSO was, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp,
+                          TQSOTabellenKontext* kontext) {
+    if (was == eQSOImportA98 || was == eQSOLB6) return true;
+    TdbTreiber* dummy = oDBFkt != nullptr ? oDBFkt->Dummy() : nullptr;
+    const bool mitDummy = TreiberLocal != nullptr && TreiberLocal == dummy;
+    Integer nummer = p->getAutore();
+    if (p->IstLabel() && (was == eQSOLKV3 || was == eQSOQKV3 || was == eQSOQKv3_2)) nummer = p->AktivesProjekt();
+    else if (p->IstAuswertung() && was == eQSOLKV3) nummer = p->RefLBProject();
+    String name = QSOTabellenName(was, nummer);
+    String pfad = ordner(was) + name;
+    if (was == eQSOLA2000) {
+        // The table of an old-format logbook is named after its logbook file.
+        String datei = p->ImportDatei();
+        String nurName = ExtractFileName(datei);
+        size_t punkt = nurName.rfind(u'.');
+        if (punkt != String::npos) nurName.resize(punkt);
+        if (!nurName.empty()) name = nurName;
+        pfad = ordner(was) + datei;
+    }
+    if (was == eQSOQA2000) pfad = name;
+    std::vector<String> spalten = QSOSpalten(*p, was);
+    ToKeys keys = QSOSortKeys(*p, was, false);
+    TdbTreiber** geteilt = nullptr;
+    TQSOTabellenKontext* ctx = kontext;
+
+    if (arrLogDriverItem* a = slots(was)) {
+        Integer slot = SlotVon(p, was);
+        if (slot == 0) {
+            for (size_t i = 0; i < a->size() && slot == 0; ++i)
+                if ((*a)[i].ProjectNr == -1) slot = static_cast<Integer>(i + 1);
+        }
+        if (slot == 0) return false;  // all 100 slots taken: nothing touched
+        if (slot != p->getItemindex(was)) {
+            bool merken = !((was == eQSOLKV3 || was == eQSOLKv3_2) && p->getAutore() == 0);
+            if (merken) {
+                p->setItemindex(was, slot);
+                if (p->getAutore() != 0)
+                    p->Change(eDBChangeFast, was == eQSOLKV3 ? String(u"_Init_qkZuvuzevTs1")
+                                             : (was == eQSOQKV3 || was == eQSOQKv3_2) ? String(u"_Init_qkQSOTs")
+                                                                                    : String());
+            }
+        }
+        LogDriverItem& s = (*a)[slot - 1];
+        if (p->IstLabel() && mitLabelRegel(was)) {
+            s.ProjectNr = -2;
+            s.ProjectName = labelName(*p);
+        } else {
+            s.ProjectNr = p->getAutore();
+        }
+        if (!s.Kontext) s.Kontext = std::make_unique<TQSOTabellenKontext>(p, was);
+        s.Kontext->projekt = p;
+        if (ctx == nullptr) ctx = s.Kontext.get();
+        geteilt = &s.Treiber;
+    } else {
+        geteilt = einzel(was);
+        if (geteilt == nullptr) return false;
+        auto* k = einzelKontext(was);
+        if (!*k) *k = std::make_unique<TQSOTabellenKontext>(p, was);
+        (*k)->projekt = p;
+        if (ctx == nullptr) ctx = k->get();
+    }
+    if (*geteilt == nullptr) *geteilt = new TdbTreiber();
+    if (mitDummy) return true;  // the slot is reserved; no table of its own
+    const Integer anz = QSORecArt(was) == enumQSORecArt::eN2000 ? 16 : keys.MaxIndex;
+    enumDBKonvertTyp konv = eTreiberKonvertNo;
+    if (was == eQSOLKV3 || was == eQSOLA2000 || was == eQSOQSLviaKv2 || was == eQSOLogNotiz) konv = eTreiberKonvertStd;
+    if (was >= eQSODipVorauswahl && was <= eQSODipGesperrt) konv = eTreiberKonvertAutokey;
+    const bool netz = !(was == eQSOQSLviaKv2 || was == eQSOLogNotiz || was == eQSOLDXAW || was == eQSOLUndo);
+    Byte r = initTreiber(TreiberTyp, *geteilt, recGroesse(was), fixTeil(was), name, pfad, anz, nullptr, netz, gruppe(was),
+                         konv, spalten, QSOFelderZuordnen, TreiberLocal, ctx, &keys, nullptr);
+    return r != 2;
+}
+
+bool ToDatQSO::Open(TQSOProjekt* p, enumsetQSO was, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp,
+                    TQSOTabellenKontext* kontext) {
+    if (p == nullptr) return false;
+    for (enumQSO k : kReihenfolge)
+        if ((was & QSOSet(k)) != 0 && !oeffneKind(p, k, TreiberLocal, TreiberTyp, kontext)) return false;
+    return true;
+}
+
+bool ToDatQSO::Open(TQSOProjekt* p, enumLbWas eLbWas, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp) {
+    if (p == nullptr) return false;
+    return Open(p, QSOSet(getEnumQSO(*p, eLbWas)), TreiberLocal, TreiberTyp);
+}
+
+void ToDatQSO::schliesseKind(TQSOProjekt* p, enumQSO was, bool closekomplett, TdbTreiber*& TreiberLocal,
+                             enumTreiberTyp TreiberTyp) {
+    if (arrLogDriverItem* a = slots(was)) {
+        Integer slot = p->getItemindex(was);
+        if (slot <= 0 || slot > 100) return;
+        LogDriverItem& s = (*a)[slot - 1];
+        if (s.Treiber == nullptr) return;
+        SchliesseTreiber(TreiberTyp, s.Treiber, closekomplett, TreiberLocal);
+        if (s.Treiber == nullptr) {
+            s.ProjectNr = -1;
+            s.ProjectName.clear();
+            s.Kontext.reset();
+        }
+        return;
+    }
+    if (TdbTreiber** t = einzel(was); t != nullptr && *t != nullptr) SchliesseTreiber(TreiberTyp, *t, closekomplett, TreiberLocal);
+}
+
+void ToDatQSO::Close(TQSOProjekt* p, enumsetQSO was, bool closekomplett, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp) {
+    if (p == nullptr) return;
+    if (TreiberTyp == eTreiberIsam && !DBIstInitialisiert(TreiberTyp)) return;
+    for (enumQSO k : kReihenfolge)
+        if ((was & QSOSet(k)) != 0) schliesseKind(p, k, closekomplett, TreiberLocal, TreiberTyp);
+}
+
+void ToDatQSO::Close(TQSOProjekt* p, enumLbWas eLbWas, bool closekomplett, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp) {
+    if (p == nullptr) return;
+    Close(p, QSOSet(getEnumQSO(*p, eLbWas)), closekomplett, TreiberLocal, TreiberTyp);
+}
+
+TdbTreiber* ToDatQSO::getDat(TQSOProjekt* p, enumQSO was, TdbTreiber* TreiberLocal) {
+    TdbTreiber* dummy = oDBFkt != nullptr ? oDBFkt->Dummy() : nullptr;
+    if (TreiberLocal != nullptr && TreiberLocal != dummy) return TreiberLocal;
+    if (arrLogDriverItem* a = slots(was)) {
+        if (p == nullptr) return nullptr;
+        Integer slot = p->getItemindex(was);
+        return slot >= 1 && slot <= 100 ? (*a)[slot - 1].Treiber : nullptr;
+    }
+    TdbTreiber** t = einzel(was);
+    return t != nullptr ? *t : nullptr;
+}
+
+TdbTreiber* ToDatQSO::getDB(TQSOProjekt* p, enumQSO was, enumTreiberTyp TreiberTyp, TdbTreiber* TreiberLocal) {
+    TdbTreiber* t = getDat(p, was, TreiberLocal);
+    return t != nullptr && t->trCheckTreiberTyp(TreiberTyp) ? t : nullptr;
+}
+
+PZuvuzevTs ToDatQSO::getRecZuvuzevTs(TQSOProjekt* p, enumLbWas eLbWas, enumTreiberTyp, TdbTreiber* TreiberLocal) {
+    if (p == nullptr) return nullptr;
+    enumQSO k = getEnumQSO(*p, eLbWas);
+    TdbTreiber* t = nullptr;
+    if (arrLogDriverItem* a = slots(k); a != nullptr && SlotVon(p, k) > 0) t = (*a)[SlotVon(p, k) - 1].Treiber;
+    if (t == nullptr) t = getDat(p, k, TreiberLocal);
+    return t != nullptr ? static_cast<PZuvuzevTs>(t->trGetPRec(false)) : nullptr;
+}
+
+// TdbQSOBase -------------------------------------------------------------------------------
+
+TdbQSOBase::TdbQSOBase(TQSOProjekt* p, enumQSO Typ, enumTreiberTyp TreiberTyp)
+    : TdbBase(TreiberTyp), puffer(Typ), dbProjectFest(p), kontext_(p, Typ) {
+    if (oDatQSO != nullptr && getDB() == nullptr) mitopendb = oDatQSO->Open(p, QSOSet(Typ), TreiberLocal, TreiberTyp, &kontext_);
+}
+
+TdbQSOBase::~TdbQSOBase() {
+    if (mitopendb && oDatQSO != nullptr) oDatQSO->Close(dbProjectFest, QSOSet(puffer.Typ), false, TreiberLocal, TreiberTyp);
+}
+
+TdbTreiber* TdbQSOBase::getDB() {
+    if (oDatQSO == nullptr) return nullptr;
+    return oDatQSO->getDB(dbProjectFest, puffer.Typ, TreiberTyp, TreiberLocal);
+}
+
+void TdbQSOBase::reload_(bool updateNeuRec, bool updateIRec, bool erzwingen) {
+    if (!updateNeuRec && !updateIRec) return;
+    if (getDB() == nullptr) return;
+    puffer.Lade(getPRec(erzwingen), updateNeuRec, updateIRec);
+}
+
+String TdbQSOBase::getHauptKeyStr() { return puffer.getHauptKeyStr(getTreiberTyp() == eTreiberIsam, sqlTrenner()); }
+
+Byte TdbQSOBase::getHauptKeyNr() { return static_cast<Byte>(puffer.getHauptKeyNr()); }
+
+void TdbQSOBase::Clear() {
+    if (getDB() != nullptr) ClearPrim();
+    puffer.Clear();
+}
+
+bool TdbQSOBase::Add(enumDBAddTyp Fast) {
+    if (getDB() == nullptr) return false;
+    ClearPrim();
+    if (puffer.RecGroesse() == 0) return false;
+    void* ziel = getPRec(false);
+    if (ziel == nullptr) return false;
+    Integer worklen = puffer.ArbeitsRecNach(ziel);
+    if (QSORecArt(puffer.Typ) == enumQSORecArt::eZuvuzev && getTreiberTyp() == eTreiberSQLite &&
+        (puffer.Typ == eQSOLKV3 || puffer.Typ == eQSOLKv3_2))
+        static_cast<TZuvuzevTs*>(ziel)->autore = 0;  // the row id is assigned by the table
+    bool ok = AddPrim(Fast, worklen);
+    if (ok) {
+        Integer neu = puffer.neuRecKv3.autore;
+        if (QSORecArt(puffer.Typ) == enumQSORecArt::eZuvuzev) {
+            if (getTreiberTyp() == eTreiberSQLite) {
+                if (puffer.Typ == eQSOLKV3 || puffer.Typ == eQSOLKv3_2) neu = std::abs(getWorkRefNr());
+            } else {
+                neu = static_cast<TZuvuzevTs*>(getPRec(false))->autore;
+            }
+        }
+        puffer.NachAdd(neu);
+    }
+    return ok;
+}
+
+bool TdbQSOBase::Change(enumDBChangeTyp Fast) {
+    if (getDB() == nullptr) return false;
+    if (!FindeHauptKey(false)) return false;
+    if (puffer.RecGroesse() == 0) return false;
+    void* ziel = getPRec(false);
+    if (ziel == nullptr) return false;
+    Integer worklen = puffer.ArbeitsRecNach(ziel);
+    bool ok = ChangePrim(Fast, worklen);
+    if (ok) puffer.NachChange();
+    return ok;
+}
+
+// TdbQSO -----------------------------------------------------------------------------------
+
+enumQSO TdbQSO::kindFuer(TQSOProjekt* p, enumLbWas& was) {
+    if (p == nullptr) return eQSOQKV3;
+    if (p->IstTemp()) was = eLbQSO;
+    return getEnumQSO(*p, was);
+}
+
+TdbQSO::TdbQSO(TQSOProjekt* p, enumQSO aTyp, enumDBFlushMode f, enumTreiberTyp TreiberTyp)
+    : TdbQSOBase(p, aTyp, TreiberTyp), flush(f), feld_(p, puffer.neuRecKv3, puffer.neuRecN2000) {}
+
+TdbQSO::TdbQSO(TQSOProjekt* p, enumLbWas was, enumDBFlushMode f, enumTreiberTyp TreiberTyp)
+    : TdbQSOBase(p, kindFuer(p, was), TreiberTyp), flush(f), eLbWas(was), feld_(p, puffer.neuRecKv3, puffer.neuRecN2000) {}
+
+bool TdbQSO::mitZaehler() const {
+    switch (puffer.Typ) {
+    case eQSOLA2000: case eQSOQA2000: case eQSOQSLviaKv2: case eQSOLogNotiz: case eQSOImportA98: return false;
+    default: return puffer.Typ <= eQSOQKv3_2;
+    }
+}
+
+enumQSOZaehler TdbQSO::zaehler(bool) const {
+    switch (eLbWas) {
+    // eLbLogLCS works on the logbook table: one counter for all its operations, so that the
+    // counters cannot drift apart.
+    case eLbLog: case eLbExpLog: case eLbLog2: case eLbLogLCS: case eLbQsoEing: case eLbLabelLog: return eZaehlerZuvuzev;
+    case eLbQSO: case eLbExpQSO: case eLbLabelQSO: case eLbFiGesamt: return eZaehlerQSO;
+    case eLbFiVorauswahl: return eZaehlerVorauswahl;
+    case eLbFiAuswahl: return eZaehlerAuswahl;
+    case eLbFiEingereicht: return eZaehlerEingereicht;
+    case eLbFiBestaetigt: return eZaehlerBestaetigt;
+    case eLbFiGesperrt: return eZaehlerGesperrt;
+    default: return eZaehlerKeiner;
+    }
+}
+
+void TdbQSO::zaehle(Integer delta, bool loeschen) {
+    if (dbProjectFest == nullptr || !mitZaehler()) return;
+    enumQSOZaehler z = zaehler(loeschen);
+    if (z == eZaehlerKeiner) return;
+    Integer n = dbProjectFest->getZaehler(z);
+    if (delta < 0 && n <= 0) return;
+    dbProjectFest->setZaehler(z, n + delta);
+}
+
+namespace {
+// Sets the driver's flush mode for one write and restores it afterwards.
+class TFlushKlammer {
+public:
+    TFlushKlammer(TdbBase& t, enumDBFlushMode m) : t_(t), alt_(t.getFlushPrim()) { t_.setFlushPrim(m); }
+    ~TFlushKlammer() { t_.setFlushPrim(alt_); }
+    TFlushKlammer(const TFlushKlammer&) = delete;
+    TFlushKlammer& operator=(const TFlushKlammer&) = delete;
+
+private:
+    TdbBase& t_;
+    enumDBFlushMode alt_;
+};
+}  // namespace
+
+bool TdbQSO::Add(enumDBChangeTyp Fast, bool MitProjectChange) {
+    if (getDB() == nullptr) return false;
+    bool ok;
+    {
+        TFlushKlammer k(*this, flush);
+        ok = TdbQSOBase::Add(static_cast<enumDBAddTyp>(Fast));
+    }
+    if (!ok) return false;
+    zaehle(+1, false);
+    if (dbProjectFest != nullptr) {
+        enumDBFlushMode alt = dbProjectFest->getFlush();
+        dbProjectFest->setFlush(flush);
+        if (MitProjectChange) dbProjectFest->Change(eDBChangeFast, String());
+        dbProjectFest->setFlush(alt);
+    }
+    return true;
+}
+
+bool TdbQSO::Change(enumDBChangeTyp Fast) {
+    if (getDB() == nullptr) return false;
+    TFlushKlammer k(*this, flush);
+    return TdbQSOBase::Change(Fast);
+}
+
+bool TdbQSO::Loesche() {
+    if (getDB() == nullptr) return false;
+    {
+        TFlushKlammer k(*this, flush);
+        if (!TdbBase::Loesche()) return false;
+    }
+    zaehle(-1, true);
+    if (dbProjectFest != nullptr) {
+        enumDBFlushMode alt = dbProjectFest->getFlush();
+        dbProjectFest->setFlush(flush);
+        dbProjectFest->Change(eDBChangeFast, String());
+        dbProjectFest->setFlush(alt);
+    }
+    return true;
+}
+
+bool TdbQSO::LoescheSchnell() {
+    if (getDB() == nullptr) return false;
+    {
+        TFlushKlammer k(*this, flush);
+        if (!TdbBase::Loesche()) return false;
+    }
+    zaehle(-1, false);
+    return true;
+}
+
+void TdbQSO::LeereTabelle(bool loeschen) {
+    if (getDB() == nullptr) return;
+    TdbBase::LeereTabelle(loeschen);
+    Clear();
+    if (dbProjectFest != nullptr && mitZaehler()) {
+        enumQSOZaehler z = zaehler(true);
+        if (z != eZaehlerKeiner) dbProjectFest->setZaehler(z, 0);
+        dbProjectFest->Change(eDBChangeStd, u"TdbQSO.LeereTabelle");
+    }
+}
+
+Integer TdbQSO::Zaehle(const String& sqlzusatz, const String& distinct) {
+    if (getDB() == nullptr) return 0;
+    Integer n = TdbBase::Zaehle(sqlzusatz, distinct);
+    if (sqlzusatz.empty() && dbProjectFest != nullptr && mitZaehler()) {
+        enumQSOZaehler z = zaehler(false);
+        if (z != eZaehlerKeiner) {
+            dbProjectFest->setZaehler(z, n);
+            dbProjectFest->Change(eDBChangeFast, u"TdbQSO.Zaehle");
+        }
+    }
+    return n;
+}
+
+bool TdbQSO::CopyFrom(TdbBase* d2, enumDBcopyWie wie, bool schnell, const String&, bool) {
+    if (dbProjectFest == nullptr || d2 == nullptr) return false;
+    auto* q = dynamic_cast<TdbQSOBase*>(d2);
+    if (dbProjectFest->DateiTyp() == 5) {
+        if (q == nullptr) return false;
+        TZuvUzevN2000 r = q->getRecN2000();
+        Clear();
+        setRec(r);
+    } else {
+        const Integer gemerkt = getAutore();
+        TZuvuzevTs r{};
+        if (q != nullptr) {
+            r = q->getRecKv3();
+        } else if (void* p = d2->getPRec(false)) {
+            std::memcpy(static_cast<void*>(&r), p, sizeof r);
+        } else {
+            return false;
+        }
+        if (wie == eDBcopyAdd) Clear();
+        const enumQSO k = puffer.Typ;
+        const bool quellNummer = dbProjectFest->DateiTyp() == 9 &&
+                                 (k == eQSOQKV3 || k == eQSOLDXAW || k == eQSOQKv3_2 || (k >= eQSODipVorauswahl && k <= eQSODipGesperrt));
+        if (!quellNummer) r.autore = gemerkt;
+        setRec(r);
+    }
+    switch (wie) {
+    case eDBcopyAdd: return schnell ? Add(eDBChangeFast, false) : Add(eDBChangeStd, true);
+    case eDBcopyAddFastChecked: return Add(eDBChangeFastChecked, false);
+    case eDBcopyChange: return Change(schnell ? eDBChangeFast : eDBChangeStd);
+    case eDBcopyPrim: return true;
+    }
+    return false;
+}
+
+Integer TdbQSO::getAnzQSO() {
+    if (dbProjectFest == nullptr) return 0;
+    switch (puffer.Typ) {
+    case eQSOLKV3: case eQSOLKv3_2: return dbProjectFest->getZaehler(eZaehlerZuvuzev);
+    case eQSOQKV3: case eQSOQKv3_2: return dbProjectFest->getZaehler(eZaehlerQSO);
+    case eQSOLA2000: case eQSOLDXAW: case eQSOLUndo: case eQSOQA2000: return getDB() != nullptr ? UsedRecs() : 0;
+    case eQSODipVorauswahl: return dbProjectFest->getZaehler(eZaehlerVorauswahl);
+    case eQSODipAuswahl: return dbProjectFest->getZaehler(eZaehlerAuswahl);
+    case eQSODipEingereicht: return dbProjectFest->getZaehler(eZaehlerEingereicht);
+    case eQSODipBestaetigt: return dbProjectFest->getZaehler(eZaehlerBestaetigt);
+    case eQSODipGesperrt: return dbProjectFest->getZaehler(eZaehlerGesperrt);
+    default: return 0;
+    }
+}
+
+Integer TdbQSO::Schluessel2key(enumSchluessel e) {
+    if (dbProjectFest == nullptr) return 0;
+    if (dbProjectFest->ZuvuzevProgramm() == u"KORVANE") {
+        static const Integer alt[] = {1, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 16, 12, 13};
+        return e < sizeof alt / sizeof alt[0] ? alt[e] : 0;
+    }
+    if (dbProjectFest->DateiTyp() != 9) return e == eKAll ? 1 : 0;  // foreign layouts: key 1 only here
+    static const Integer feld[] = {0, 1, 2, 7, 3, 11, 8, 6, 9, 4, 5, 10, 0, 0, 38, 69, 21,
+                                   60, 61, 62, 63, 64, 65, 75, 76, 77, 78, 83, 47};
+    if (e == eKAll) return 1;
+    if (e == eKDxccQSLrBCMCDatum) return 2;
+    if (e == eKDxccQSLrMCBCDatum) return 3;
+    if (e >= sizeof feld / sizeof feld[0]) return 0;
+    bool award = eLbWas == eLbFiEingereicht || eLbWas == eLbFiBestaetigt || eLbWas == eLbFiGesperrt;
+    Integer k = dbProjectFest->GlobCNr2KeyNr_neu(feld[e], award);
+    return k > 0 ? k : 0;
+}
+
+bool TdbQSO::Erste(enumSchluessel e, enumDBLimitTyp dbLimit, const String& SQLZusatz) {
+    Integer k = Schluessel2key(e);
+    return k != 0 && TdbBase::Erste(k, dbLimit, SQLZusatz);
+}
+
+bool TdbQSO::Letzte(enumSchluessel e, enumDBLimitTyp dbLimit) {
+    Integer k = Schluessel2key(e);
+    return k != 0 && TdbBase::Letzte(k, dbLimit);
+}
+
+bool TdbQSO::Search_(enumSchluessel e, const String& Wert, enumDBLimitTyp dbLimit, enumDBSearch gleich,
+                     const String& sqlzusatz) {
+    Integer k = Schluessel2key(e);
+    if (k == 0) return false;
+    if (!sqlzusatz.empty() && dbLimit == eDBLimitAll && getTreiberTyp() != eTreiberIsam)
+        return FindeSatz(Wert, k, true, dbLimit, sqlzusatz);
+    return SearchMitIndex(Wert, k, dbLimit, gleich, sqlzusatz);
+}
+
+String TdbQSO::LbGet(Integer Wert) { return feld_.LbGet(Wert); }
+
+bool TdbQSO::LbSet(Integer Wert, const String& s) { return feld_.LbSet(Wert, s); }

@@ -1,0 +1,156 @@
+// The QSO tables of a logbook on the table engine: the layout object ToDatQSO (table names,
+// slots of the per-project tables, open and close), the record layer TdbQSOBase (buffers and
+// moves to and from the driver) and the logic class TdbQSO (counters, flush, keys by name, field
+// access by number).
+#pragma once
+
+#include "storage/dat_base.h"
+#include "storage/db_base.h"
+#include "storage/db_treiber.h"
+#include "tables/qso/qso_feldzugriff.h"
+#include "tables/qso/qso_layout.h"
+#include "tables/qso/qso_puffer.h"
+#include "tables/qso/qso_sqlite_zeile.h"
+
+#include <array>
+#include <memory>
+
+struct LogDriverItem {
+    Integer ProjectNr = -1;   // -1 free, -2 label design (by ProjectName), else the project number
+    String ProjectName;
+    TdbTreiber* Treiber = nullptr;
+    std::unique_ptr<TQSOTabellenKontext> Kontext;
+};
+using arrLogDriverItem = std::array<LogDriverItem, 100>;  // slots 1..100 at 0..99
+
+class ToDatQSO : public ToDatBase {
+public:
+    ToDatQSO() = default;
+    ~ToDatQSO() override;
+
+    bool Open(TQSOProjekt* dbProjectFest, enumsetQSO was, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp,
+              TQSOTabellenKontext* kontext = nullptr);
+    bool Open(TQSOProjekt* dbProjectFest, enumLbWas eLbWas, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp);
+    void Close(TQSOProjekt* dbProjectFest, enumsetQSO was, bool closekomplett, TdbTreiber*& TreiberLocal,
+               enumTreiberTyp TreiberTyp);
+    void Close(TQSOProjekt* dbProjectFest, enumLbWas eLbWas, bool closekomplett, TdbTreiber*& TreiberLocal,
+               enumTreiberTyp TreiberTyp);
+    TdbTreiber* getDat(TQSOProjekt* dbProjectFest, enumQSO was, TdbTreiber* TreiberLocal);
+    TdbTreiber* getDB(TQSOProjekt* dbProjectFest, enumQSO was, enumTreiberTyp TreiberTyp, TdbTreiber* TreiberLocal);
+    PZuvuzevTs getRecZuvuzevTs(TQSOProjekt* dbProjectFest, enumLbWas eLbWas, enumTreiberTyp TreiberTyp,
+                               TdbTreiber* TreiberLocal);
+
+    // The slot a project uses for a per-project kind (1..100), 0 when none.
+    Integer SlotVon(const TQSOProjekt* p, enumQSO was) const;
+
+    bool inKorrektur = false;
+
+private:
+    arrLogDriverItem* slots(enumQSO was);
+    const arrLogDriverItem* slots(enumQSO was) const;
+    TdbTreiber** einzel(enumQSO was);
+    std::unique_ptr<TQSOTabellenKontext>* einzelKontext(enumQSO was);
+    bool oeffneKind(TQSOProjekt* p, enumQSO was, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp,
+                    TQSOTabellenKontext* kontext);
+    void schliesseKind(TQSOProjekt* p, enumQSO was, bool closekomplett, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp);
+
+    arrLogDriverItem arrTreiberZuvuzevTs, arrTreiberQSOTs, arrTreiberQSO2Ts, arrTreiberZuvuzevTs_2;
+    TdbTreiber* dbTreiberZuvuzevTsdxaw = nullptr;
+    TdbTreiber* dbTreiberZuvuzevTsUndo = nullptr;
+    arrLogDriverItem arrTreiberZuvuzevTsVorauswahl, arrTreiberZuvuzevTsAuswahl, arrTreiberZuvuzevTsEingereicht,
+        arrTreiberZuvuzevTsBestaetigt, arrTreiberZuvuzevTsGesperrt;
+    TdbTreiber* dbTreiberZuvuzevN2000Kv = nullptr;
+    TdbTreiber* dbTreiberQSOA2000Kv = nullptr;
+    TdbTreiber* dbTreiberQSLviaKv2 = nullptr;
+    TdbTreiber* dbTreiberLogNotiz = nullptr;
+    std::array<std::unique_ptr<TQSOTabellenKontext>, 17> einzelKontexte_;
+};
+
+extern ToDatQSO* oDatQSO;
+void InitDatQSO();
+void DoneDatQSO();
+
+class TdbQSOBase : public TdbBase {
+public:
+    TdbQSOBase(TQSOProjekt* dbProjectFest, enumQSO Typ, enumTreiberTyp TreiberTyp);
+    ~TdbQSOBase() override;
+
+    TdbTreiber* getDB() override;
+    void reload_(bool updateNeuRec, bool updateIRec, bool erzwingen) override;
+    String getHauptKeyStr() override;
+    Byte getHauptKeyNr() override;
+    virtual bool Change(enumDBChangeTyp Fast);
+    virtual bool Add(enumDBAddTyp Fast);
+    virtual void Clear();
+
+    enumQSO GetTyp() const { return puffer.Typ; }
+    TQSOProjekt* getdbProjectFest() const { return dbProjectFest; }
+    TZuvuzevTs& getAktRec() { return puffer.neuRecKv3; }
+    TZuvuzevTs getRecKv3() const { return puffer.neuRecKv3; }
+    void setRec(const TZuvuzevTs& r) { puffer.setRec(r); }
+    void setRec(const TZuvUzevN2000& r) { puffer.setRec(r); }
+    void setRec(const TQSLvia& r) { puffer.setRec(r); }
+    void setRec(const TLogNotiz& r) { puffer.setRec(r); }
+    TZuvUzevN2000 getRecN2000() const { return puffer.neuRecN2000; }
+    TQSLvia getRecQSLviaKv2() const { return puffer.neuRecQSLviaKv2; }
+    Integer getAutore() const { return puffer.neuRecKv3.autore; }
+    String getLogNotiz() const { return puffer.getLogNotiz(); }
+    Char Abgleich() const { return puffer.Abgleich(); }
+    void setAbgleich(Char c) { puffer.setAbgleich(c); }
+    bool istOffen() { return getDB() != nullptr; }
+
+    TQSOPuffer puffer;
+    bool mitopendb = false;
+
+protected:
+    TQSOProjekt* dbProjectFest;
+    TQSOTabellenKontext kontext_;
+};
+
+enum enumSchluessel : Byte {
+    eKAll, eKDatum, eKCall, eKDOK, eKDXCC, eKWAE, eKState, eKLoc, eKCounty, eKCQZ, eKCont, eKIOTA,
+    eKDxccQSLrBCMCDatum, eKDxccQSLrMCBCDatum, eKSpecial, eKLDK, eKITU, eKLog1, eKLog2, eKLog3, eKLog4, eKLog5,
+    eKLog6, eKLog7, eKLog8, eKLog9, eKLog10, eKDatumESC, eKSelQTH,
+};
+
+class TdbQSO : public TdbQSOBase {
+public:
+    TdbQSO(TQSOProjekt* dbProjectFest, enumQSO aTyp, enumDBFlushMode flush, enumTreiberTyp TreiberTyp);
+    TdbQSO(TQSOProjekt* dbProjectFest, enumLbWas eLbWas, enumDBFlushMode flush, enumTreiberTyp TreiberTyp);
+
+    bool Loesche() override;
+    Integer Zaehle(const String& sqlzusatz, const String& distinct) override;
+    void LeereTabelle(bool loeschen) override;
+    bool Change(enumDBChangeTyp Fast) override;
+    using TdbQSOBase::Add;
+    bool Add(enumDBChangeTyp Fast, bool MitProjectChange);
+    bool LoescheSchnell();
+    // Copies the current QSO of another table object into this table (or only into the buffer
+    // with eDBcopyPrim). The copy always goes through the record buffer.
+    bool CopyFrom(TdbBase* d2, enumDBcopyWie wie, bool schnell, const String& Zusatz, bool MitProjectChange);
+
+    void setFlush(enumDBFlushMode m) { flush = m; }
+    enumDBFlushMode getFlush() const { return flush; }
+    enumLbWas getLbWas() const { return eLbWas; }
+    Integer getAnzQSO();
+
+    Integer Schluessel2key(enumSchluessel e);
+    bool Erste(enumSchluessel e, enumDBLimitTyp dbLimit, const String& SQLZusatz);
+    bool Letzte(enumSchluessel e, enumDBLimitTyp dbLimit);
+    bool Search_(enumSchluessel e, const String& Wert, enumDBLimitTyp dbLimit, enumDBSearch gleich, const String& sqlzusatz);
+    using TdbBase::Erste;
+    using TdbBase::Letzte;
+
+    String LbGet(Integer Wert);
+    bool LbSet(Integer Wert, const String& s);
+
+private:
+    static enumQSO kindFuer(TQSOProjekt* p, enumLbWas& was);
+    bool mitZaehler() const;
+    enumQSOZaehler zaehler(bool loeschen) const;
+    void zaehle(Integer delta, bool loeschen);
+
+    enumDBFlushMode flush;
+    enumLbWas eLbWas = eLbLog;
+    TQSOFeldZugriff feld_;
+};

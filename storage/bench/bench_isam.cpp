@@ -1,13 +1,22 @@
-// Reading a file set of 100,000 records by key: records per second.
-// The same figure for a table through the SQLite driver belongs beside it once that driver is in
-// storage/sqlite/ (a second benchmark here, e.g. BM_SqliteReadByKey, over the same records).
+// Reading 100,000 records by key: records per second, from an indexed file set and, over the
+// same keys and record images, from a table through the SQLite driver.
+#include "platform/rtl/textconv.h"
+#include "storage/dat_base.h"
+#include "storage/db_base.h"
+#include "storage/db_treiber.h"
 #include "storage/isam/isam_engine.h"
+#include "storage/sqlite/sqlite_connections.h"
+#include "storage/sqlite/sqlite_driver.h"
+#include "storage/storage_hooks.h"
 
 #include <benchmark/benchmark.h>
+
+#include <cstring>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -94,5 +103,105 @@ void BM_IsamWalkInKeyOrder(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_IsamWalkInKeyOrder);
+
+// The same records in an SQLite table: the key as column "Call", the record image as "Rec".
+struct SqlRec {
+    char Status[4];
+    char Call[12];
+    unsigned char Rest[kRecLen - 16];
+};
+static_assert(sizeof(SqlRec) == kRecLen);
+
+void SqlZuordnen(void*& buf, TSqliteFelder& F, bool InBuffer, TSqLiteDriver&) {
+    auto* r = static_cast<SqlRec*>(buf);
+    if (!InBuffer) {
+        F.SetWert(String(u"Call"), AnsiToString(std::string(r->Call, strnlen(r->Call, sizeof r->Call))));
+    } else {
+        std::memset(r->Call, 0, sizeof r->Call);
+        const std::string c = StringToAnsi(F.getWert(String(u"Call")));
+        std::memcpy(r->Call, c.data(), std::min(sizeof r->Call - 1, c.size()));
+    }
+}
+
+class SqlLayout : public ToDatBase {
+public:
+    Byte Open(TdbTreiber*& tr, const String& ordner) {
+        ToKeys keys;
+        keys.add(12, true, u"Call");
+        TdbTreiber* shared = nullptr;
+        Byte r = initTreiber(eTreiberSQLite, shared, sizeof(SqlRec), sizeof(SqlRec), u"BENCH", ordner + u"BENCH", 1,
+                             nullptr, false, eTreiberTabUserZuvuzev, eTreiberKonvertNo,
+                             {u"Call:string", u"Rec:BLOB:"}, &SqlZuordnen, tr, nullptr, &keys, nullptr);
+        delete shared;
+        return r;
+    }
+};
+
+class SqlTable : public TdbBase {
+public:
+    explicit SqlTable(const String& ordner) : TdbBase(eTreiberSQLite) { ok = layout.Open(TreiberLocal, ordner) == 0; }
+    ~SqlTable() override {
+        TdbTreiber* shared = nullptr;
+        layout.SchliesseTreiber(eTreiberSQLite, shared, false, TreiberLocal);
+    }
+    TdbTreiber* getDB() override { return TreiberLocal && TreiberLocal->SqLiteTreiber ? TreiberLocal : nullptr; }
+    SqlRec& Puffer() { return *static_cast<SqlRec*>(TreiberLocal->SqLiteTreiber->WorkBuffer); }
+    SqlLayout layout;
+    bool ok = false;
+};
+
+struct SqlSet {
+    std::string dir;
+    std::unique_ptr<SqlTable> t;
+    SqlSet() {
+        char tmpl[] = "/tmp/kv_sql_bench_XXXXXX";
+        dir = ::mkdtemp(tmpl);
+        TStorageHooks h;
+        const String ordner = Utf8ToString(dir) + u"/";
+        h.ProgrammOrdner = [ordner] { return ordner; };
+        SetStorageHooks(h);
+        ErzeugeSQLiteDriverListe();
+        t = std::make_unique<SqlTable>(ordner);
+        if (!t->ok) return;
+        t->StartCache(true, true);
+        for (int i = 0; i < kRecords; ++i) {
+            SqlRec& r = t->Puffer();
+            std::memset(&r, 0, sizeof r);
+            const std::string k = KeyOf(i);
+            std::memcpy(r.Call, k.data(), k.size());
+            t->AddPrim(eDBAddFast, 0);
+        }
+        t->EndCache(true);
+    }
+    ~SqlSet() {
+        t.reset();
+        FreigebeSQLiteDriverListe();
+        SetStorageHooks({});
+        std::filesystem::remove_all(dir);
+    }
+};
+
+void BM_SqliteReadByKey(benchmark::State& state) {
+    static SqlSet s;
+    if (!s.t || !s.t->ok) {
+        state.SkipWithError("table not made");
+        return;
+    }
+    std::mt19937 rng(1);
+    std::uniform_int_distribution<int> pick(0, kRecords - 1);
+    for (auto _ : state) {
+        const std::string k = KeyOf(pick(rng));
+        const auto* r = s.t->FindeSatz(AnsiToString(k), 1, false, eDBLimit1, {})
+                            ? static_cast<const SqlRec*>(s.t->getPRec(true))
+                            : nullptr;
+        if (!r || std::strncmp(r->Call, k.c_str(), sizeof r->Call) != 0) {
+            state.SkipWithError("read failed");
+            break;
+        }
+        benchmark::DoNotOptimize(r->Rest);
+    }
+    state.SetItemsProcessed(state.iterations());  // records per second
+}
+BENCHMARK(BM_SqliteReadByKey);
 
 }  // namespace

@@ -72,7 +72,7 @@ public:
     // Takes a stored image; a shorter one is padded with zeros, a longer one cut.
     explicit TSetupBild(std::span<const Byte> bytes) {
         b_.fill(0);
-        std::memcpy(b_.data(), bytes.data(), bytes.size() < N ? bytes.size() : N);
+        if (!bytes.empty()) std::memcpy(b_.data(), bytes.data(), bytes.size() < N ? bytes.size() : N);
     }
 
     std::array<Byte, N>& Bytes() { return b_; }

@@ -1,0 +1,141 @@
+// IOTA groups: the layout object ToDatIOTA ("KV6IOTA", the older lists "KVIOTA" and "QVIOTA",
+// the bounding boxes "QVIOTAK"), the record class TdbIOTABase and the look-up class TdbIOTA with
+// the fixed corrections applied at the complete close.
+#pragma once
+
+#include "foundation/qkstring.h"
+#include "storage/dat_base.h"
+#include "storage/db_base.h"
+#include "storage/db_treiber.h"
+
+#include <vector>
+
+enum enumIOTA { eIOTAStd = 0, eIOTAKV2 = 1, eIOTAOB = 2, eIOTAKoord = 3 };
+// A set of enumIOTA: kind k is bit 1 shl k.
+using enumsetIOTA = Byte;
+constexpr enumsetIOTA IOTASet(enumIOTA k) { return static_cast<enumsetIOTA>(1u << k); }
+
+#pragma pack(push, 1)
+struct TIOTA {
+    Integer Dele;
+    qkstring20 Nr;
+    qkstring255 Name;
+    qkstring255 Bemerkung;
+    char geaendert;
+    Byte bestaetigt_;
+    Byte dummy[48];
+};
+struct TIOTAKv2 {
+    Integer Dele;
+    qkstring6 Nr;
+    qkstring30 Name;
+};
+struct TIOTAOB {
+    Integer Dele;
+    qkstring6 Nr;
+    qkstring30 Name;
+    Integer posx;
+    Integer posy;
+    float latitude;
+    float longitude;
+};
+struct TIOTAKoord {
+    Integer autore;
+    qkstring6 nr;
+    double x1, x2, y1, y2;
+    Byte geandert;
+    Byte dummy[19];
+};
+#pragma pack(pop)
+static_assert(sizeof(TIOTA) == 587 && sizeof(TIOTAKv2) == 42 && sizeof(TIOTAOB) == 58 && sizeof(TIOTAKoord) == 63);
+
+class ToDatIOTA : public ToDatBase {
+public:
+    ~ToDatIOTA() override;
+    bool Open(enumsetIOTA was, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp);
+    void Close(enumsetIOTA was, bool closekomplett, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp);
+    static String GetDatName(int was);
+    TdbTreiber* GetDB(int was, enumTreiberTyp TreiberTyp, TdbTreiber* TreiberLocal, bool test);
+    void Korrektur(enumDBKorrektur eK, enumsetIOTA was, enumTreiberTyp TreiberTyp);
+
+    TdbTreiber* dbTreiberIOTA = nullptr;
+    TdbTreiber* dbTreiberIOTAKv2 = nullptr;
+    TdbTreiber* dbTreiberIOTAOB = nullptr;
+    TdbTreiber* dbTreiberIOTAKoord = nullptr;
+    bool inKorrektur = false;
+
+private:
+    TdbTreiber*& geteilt(enumIOTA k);
+};
+
+extern ToDatIOTA* oDatIOTA;
+void InitDatIOTA();
+void DoneDatIOTA();
+
+class TdbIOTABase : public TdbBase {
+public:
+    TdbIOTABase(enumIOTA Typ, enumTreiberTyp TreiberTyp);
+    ~TdbIOTABase() override;
+
+    TdbTreiber* getDB() override;
+    void reload_(bool updateNeuRec, bool updateIRec, bool erzwingen) override;
+    String getHauptKeyStr() override;
+    Byte getHauptKeyNr() override { return 1; }
+    virtual bool Change(enumDBChangeTyp Fast);
+    virtual bool Add();
+
+    void Clear();
+    bool Finde_(const String& s, Integer key, bool updateNeuRec);
+    bool Search_(const String& s, enumDBLimitTyp dbLimit, enumDBSearch gleich, Integer key, const String& SQLZusatz);
+    bool ErsteNr(enumDBLimitTyp dbLimit);
+    enumIOTA GetTyp() const { return Typ; }
+
+    String Nr() const;
+    void SetNr(const String& s);
+    String Name() const;
+    void SetName(const String& s);
+    String Bemerkung() const;
+    void SetBemerkung(const String& s);
+    Char Geaendert() const;
+    void SetGeaendert(Char c);
+    bool Bestaetigt_() const;
+    void SetBestaetigt(bool b);
+    double x1() const;
+    double x2() const;
+    double y1() const;
+    double y2() const;
+    void setx1(double v);
+    void setx2(double v);
+    void sety1(double v);
+    void sety2(double v);
+
+    enumIOTA Typ;
+    TIOTA iRecIOTA{}, neuRecIOTA{};
+    TIOTAKv2 iRecIOTAKv2{}, neuRecIOTAKv2{};
+    TIOTAOB iRecIOTAOB{}, neuRecIOTAOB{};
+    TIOTAKoord iRecIOTAKoord{}, neuRecIOTAKoord{};
+    bool mitopendb = false;
+
+protected:
+    void* neuRec();
+    void* iRec();
+    size_t recSize() const;
+};
+
+class TdbIOTA : public TdbIOTABase {
+public:
+    TdbIOTA(enumIOTA Typ, enumTreiberTyp TreiberTyp, enumDBFlushMode flush);
+
+    bool FindeNr(const String& s);
+    bool SearchNr(const String& s, enumDBLimitTyp dbLimit, enumDBSearch gleich);
+    bool SearchName(const String& s, const String& SQLZusatz);
+    bool CopyFrom(TdbIOTA& db2, enumDBcopyWie wie);
+    bool Add() override;
+    bool Change(enumDBChangeTyp Fast) override;
+    void Korrektur();
+
+    enumDBFlushMode flush;
+
+private:
+    bool SetzeBox(const String& nr, double x1, double x2, double y1, double y2);
+};

@@ -45,6 +45,19 @@ void TPrefixTabelle::Geaendert() {
 
 Integer TPrefixTabelle::Add(TPrefix r) {
     if (NurLesen) return 0;
+    if (Speicher) {
+        if (typ_ == ePrefixADIFFarbe) r.autore = 0;
+        const Integer nr = Speicher->SpeichereNeu(typ_, r);
+        if (nr == 0) return 0;
+        if (typ_ == ePrefixADIFFarbe) {
+            rows_.push_back(std::move(r));
+            Geaendert();
+            return nr;
+        }
+        r.autore = nr;
+        Uebernimm(std::move(r));
+        return nr;
+    }
     if (typ_ == ePrefixADIFFarbe) {
         r.autore = 0;
         rows_.push_back(std::move(r));
@@ -62,6 +75,7 @@ bool TPrefixTabelle::Change(const TPrefix& r) {
     for (auto& z : rows_) {
         const bool gleich = typ_ == ePrefixADIFFarbe ? z.ADIFNr == r.ADIFNr : z.autore == r.autore;
         if (gleich) {
+            if (Speicher && !Speicher->SpeichereAenderung(typ_, r)) return false;
             z = r;
             Geaendert();
             return true;
@@ -74,6 +88,7 @@ bool TPrefixTabelle::Delete(Integer autore) {
     if (NurLesen) return false;
     auto it = std::find_if(rows_.begin(), rows_.end(), [&](const TPrefix& z) { return z.autore == autore; });
     if (it == rows_.end()) return false;
+    if (Speicher && !Speicher->SpeichereLoeschen(typ_, autore)) return false;
     rows_.erase(it);
     Geaendert();
     return true;
@@ -81,6 +96,9 @@ bool TPrefixTabelle::Delete(Integer autore) {
 
 Integer TPrefixTabelle::DeletePrefixBeginnt(const String& anfang) {
     if (NurLesen) return 0;
+    if (Speicher && std::none_of(rows_.begin(), rows_.end(), [&](const TPrefix& z) { return z.Prefix.starts_with(anfang); }))
+        return 0;
+    if (Speicher && !Speicher->SpeichereLoeschenBeginnt(typ_, anfang)) return 0;
     const auto vorher = rows_.size();
     std::erase_if(rows_, [&](const TPrefix& z) { return z.Prefix.starts_with(anfang); });
     const auto n = static_cast<Integer>(vorher - rows_.size());
@@ -90,6 +108,18 @@ Integer TPrefixTabelle::DeletePrefixBeginnt(const String& anfang) {
 
 void TPrefixTabelle::Leere() {
     if (NurLesen) return;
+    if (Speicher && !Speicher->SpeichereLeeren(typ_)) return;
+    rows_.clear();
+    Geaendert();
+}
+
+void TPrefixTabelle::Uebernimm(TPrefix r) {
+    if (typ_ != ePrefixADIFFarbe && r.autore >= naechsteAutore_) naechsteAutore_ = r.autore + 1;
+    rows_.push_back(std::move(r));
+    Geaendert();
+}
+
+void TPrefixTabelle::LeereCache() {
     rows_.clear();
     Geaendert();
 }

@@ -99,6 +99,18 @@ enum class enumPrefixKey : Byte {
 };
 inline constexpr int PrefixKeyAnzahl = 10;
 
+// The stored table behind an in-memory prefix table. Each write reaches it first; the in-memory
+// row follows only when the stored write succeeded. Add answers the stored autore, 0 on failure.
+class TPrefixSpeicher {
+public:
+    virtual ~TPrefixSpeicher() = default;
+    virtual Integer SpeichereNeu(enumPrefix typ, const TPrefix& r) = 0;
+    virtual bool SpeichereAenderung(enumPrefix typ, const TPrefix& r) = 0;
+    virtual bool SpeichereLoeschen(enumPrefix typ, Integer autore) = 0;
+    virtual bool SpeichereLoeschenBeginnt(enumPrefix typ, const String& anfang) = 0;
+    virtual bool SpeichereLeeren(enumPrefix typ) = 0;
+};
+
 // One prefix table held in memory: rows in insertion order, sorted views per key built on
 // demand. Every write raises the table's and the program-wide change count, by which all
 // prefix caches notice that they are stale.
@@ -111,6 +123,8 @@ public:
     bool NurLesen = false;
     // The rows belong to an old record file (the repair works only there).
     bool AlteDatei = false;
+    // The stored table the rows are a cache of (none: memory only).
+    TPrefixSpeicher* Speicher = nullptr;
 
     // Adds a row; the table gives autore (ePrefixADIFFarbe keeps the caller's number in
     // ADIFNr). Answers the new autore, or 0 when the table is read-only.
@@ -121,6 +135,10 @@ public:
     // Deletes every row whose Prefix begins with the text; answers the count.
     Integer DeletePrefixBeginnt(const String& anfang);
     void Leere();
+    // Takes a row read from the stored table as it is (its autore kept); no write to the store.
+    void Uebernimm(TPrefix r);
+    // Empties the cache without touching the store.
+    void LeereCache();
 
     Integer Anzahl() const { return static_cast<Integer>(rows_.size()); }
     const TPrefix& Zeile(Integer i) const { return rows_[static_cast<size_t>(i)]; }

@@ -1,3 +1,4 @@
+#include "foundation/dictionary.h"
 #include "tables/districts/qsl_manager.h"
 
 #include "foundation/message_boxes.h"
@@ -158,7 +159,7 @@ TEST_F(QSLMTest, CancelledImportKeepsTheList) {
     EXPECT_TRUE(fkt.Import());
     EXPECT_EQ(Zeilen(), 3);
     ASSERT_FALSE(hinweise.empty());
-    EXPECT_EQ(hinweise.back(), u"Daten erfolgreich eingelesen");
+    EXPECT_EQ(hinweise.back(), Uebersetze(u"Daten erfolgreich eingelesen"));
 }
 
 }  // namespace

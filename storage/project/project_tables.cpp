@@ -1,0 +1,537 @@
+#include "storage/project/project_tables.h"
+
+#include "foundation/dictionary.h"
+#include "foundation/string_toolkit.h"
+#include "platform/rtl/sysutils.h"
+#include "platform/rtl/textconv.h"
+#include "platform/sys/credentials.h"
+#include "storage/project/take_over.h"
+#include "storage/sqlite/sqlite_driver.h"
+#include "storage/storage_hooks.h"
+
+#include <cstring>
+#include <filesystem>
+
+ToDatProject* oDatProject = nullptr;
+
+void ErzeugeDatProject() {
+    if (!IsamZweig().initTreiberIsam) InstalliereIsamZweig();
+    if (!oDatProject) oDatProject = new ToDatProject();
+}
+void FreigebeDatProject() {
+    delete oDatProject;
+    oDatProject = nullptr;
+}
+
+namespace {
+
+TProjectHooks& Hooks() {
+    static TProjectHooks h;
+    return h;
+}
+
+bool NutzeTessaro() { return Hooks().NutzeTessaro && Hooks().NutzeTessaro(); }
+
+enumTreiberTyp TSTreiber(enumTreiberTyp t) { return Hooks().TestTSTreiber ? Hooks().TestTSTreiber(t) : t; }
+
+bool IstTSArt(enumProject p) {
+    return p == eProjectLabel || p == eProjectLabelVorlage || p == eProjectLabelBsp || p == eProjectLabelNotiz;
+}
+
+String Ansi(std::string_view s) { return AnsiToString(s); }
+
+// Clears a password field with the bytes behind its length, so no trace stays in the image.
+template <int N>
+void Wische(qkstring<N>& q) {
+    q.SetLength(0);
+    std::memset(q.s, 0, N);
+}
+
+void LeereFeld(TRecProject& r, enumProjectPasswort p) {
+    switch (p) {
+    case ePwEqsl: Wische(r.eqslpasswort_); break;
+    case ePwLotw: Wische(r.lotwpasswort_); break;
+    case ePwOnlineLog: Wische(r.OnlineLogpasswort_); break;
+    case ePwLotwTqsl: Wische(r.lotwtqslpw); break;
+    }
+}
+
+// The key form of the indexed files (oStrings may be absent in early start-up).
+String PadCut(std::string_view s, Byte n) {
+    if (oStrings) return oStrings->PadCut(Ansi(s), n, true);
+    String t = Ansi(s).substr(0, n);
+    t.resize(n, u' ');
+    return t;
+}
+String Link(Integer a) { return oStrings ? oStrings->int2link(a, true) : IntToStr(a); }
+String Zeichen(char c) { return c == 0 ? String() : Ansi(std::string_view(&c, 1)); }
+
+// Column values of the project records; the passwords never reach the stored image.
+void ProjectZuordnen(void*& buf, TSqliteFelder& F, bool InBuffer, TSqLiteDriver&) {
+    auto* r = static_cast<TRecProject*>(buf);
+    if (InBuffer) {
+        r->autore = StrToIntDef(F.getWert(String(u"autore")), r->autore);
+        PasswoerterAuslagern(*r, false);
+        return;
+    }
+    PasswoerterAuslagern(*r);
+    for (auto p : {ePwEqsl, ePwLotw, ePwOnlineLog, ePwLotwTqsl}) LeereFeld(*r, p);
+    F.SetWert(String(u"autore"), IntToStr(r->autore));
+    F.SetWert(String(u"Name"), Ansi(r->Name.view()));
+    F.SetWert(String(u"Bemerkung"), Ansi(r->Bemerkung.view()));
+    F.SetWert(String(u"LL_Importdatei"), Ansi(r->LL.ImportDatei.view()));
+    Integer n = 0;
+    if (!ProjectRecSize(*r, n)) kv::detail::StorageMeldung(Uebersetze(u"Ungültige Blocklänge im Projektsatz!"));
+    F.SetWert(String(u"RecSize"), IntToStr(n));
+}
+
+void ProjectKv2Zuordnen(void*& buf, TSqliteFelder& F, bool InBuffer, TSqLiteDriver&) {
+    auto* r = static_cast<TRecProject*>(buf);
+    if (InBuffer) {
+        r->autore = StrToIntDef(F.getWert(String(u"autore")), r->autore);
+        PasswoerterAuslagern(*r, false);
+        return;
+    }
+    PasswoerterAuslagern(*r);
+    for (auto p : {ePwEqsl, ePwLotw, ePwOnlineLog, ePwLotwTqsl}) LeereFeld(*r, p);
+    F.SetWert(String(u"autore"), IntToStr(r->autore));
+    F.SetWert(String(u"Name"), Ansi(r->Name.view()));
+}
+
+void AuswertungZuordnen(void*& buf, TSqliteFelder& F, bool InBuffer, TSqLiteDriver&) {
+    auto* r = static_cast<TAuswertung*>(buf);
+    if (InBuffer) {
+        r->autore = StrToIntDef(F.getWert(String(u"autore")), r->autore);
+        return;
+    }
+    F.SetWert(String(u"autore"), IntToStr(r->autore));
+    F.SetWert(String(u"Name"), Ansi(r->Name.view()));
+    F.SetWert(String(u"Ergebnis"), IntToStr(r->ergebnis));
+    F.SetWert(String(u"RefLBProject"), IntToStr(r->RefLBProject));
+    F.SetWert(String(u"mark"), Zeichen(r->Mark));
+    F.SetWert(String(u"Kennz"), Zeichen(r->Kennz));
+    F.SetWert(String(u"Bemerkung"), Ansi(r->Bemerkung.view()));
+}
+
+void LabelNotizZuordnen(void*& buf, TSqliteFelder& F, bool InBuffer, TSqLiteDriver&) {
+    auto* r = static_cast<TRecLabelNotiz*>(buf);
+    if (InBuffer) {
+        r->autore = StrToIntDef(F.getWert(String(u"autore")), r->autore);
+        return;
+    }
+    F.SetWert(String(u"autore"), IntToStr(r->autore));
+    Integer n = 0;
+    if (!LabelNotizRecSize(*r, n)) kv::detail::StorageMeldung(Uebersetze(u"Ungültige Blocklänge im Notizsatz!"));
+    F.SetWert(String(u"RecSize"), IntToStr(n));
+}
+
+void LabelZuordnen(void*& buf, TSqliteFelder& F, bool InBuffer, TSqLiteDriver&) {
+    if (InBuffer) return;
+    auto* r = static_cast<TRecLabel*>(buf);
+    F.SetWert(String(u"lfdNummer"), IntToStr(r->lfdNummer));
+    F.SetWert(String(u"Name"), Ansi(r->Name.view()));
+    F.SetWert(String(u"Gruppe"), Ansi(r->Gruppe.view()));
+    Integer n = 0;
+    // An oversized block cannot be stored whole; the table object refuses such a record before it
+    // writes (LabelRecSize). Should one get here anyway, the full image is kept, never an empty one.
+    if (!LabelRecSize(*r, n)) kv::detail::StorageMeldung(Uebersetze(u"Das Etikett ist zu groß und kann nicht gespeichert werden!"));
+    F.SetWert(String(u"RecSize"), IntToStr(n));
+}
+
+struct TArtDef {
+    Integer size;
+    Integer fest;
+    FuncBuildKey key;
+    FelderZuordnenProc mapper;
+    enumDBKonvertTyp konvert;
+};
+
+TArtDef ArtDef(enumProject p) {
+    switch (p) {
+    case eProjectProject:
+    case eProjectProjectTemp:
+        return {sizeof(TRecProject), ProjectFestGroesse, &ProjectKey, &ProjectZuordnen, eTreiberKonvertAutokey};
+    case eProjectProjectKv2:
+        return {sizeof(TRecProject), ProjectFestGroesse, &ProjectKv2Key, &ProjectKv2Zuordnen, eTreiberKonvertAutokey};
+    case eProjectAuswertung:
+        return {sizeof(TAuswertung), sizeof(TAuswertung), &AuswertungKey, &AuswertungZuordnen, eTreiberKonvertAutokey};
+    case eProjectLabelNotiz:
+    case eProjectVorlageNotiz:
+    case eProjectAuswertungNotiz:
+        return {sizeof(TRecLabelNotiz), LabelNotizFestGroesse, &LabelNotizKey, &LabelNotizZuordnen, eTreiberKonvertAutokey};
+    case eProjectLabelTemp:
+        return {sizeof(TRecLabel), LabelFestGroesse, &LabelKey, &LabelZuordnen, eTreiberKonvertNo};
+    default:
+        return {sizeof(TRecLabel), LabelFestGroesse, &LabelKey, &LabelZuordnen, eTreiberKonvertStd};
+    }
+}
+
+void Keys(enumProject p, ToKeys& k, std::vector<String>& spalten) {
+    switch (p) {
+    case eProjectProject:
+    case eProjectProjectTemp:
+        k.add(5, false, u"autore AUTOKEY");
+        k.add(20, true, u"Name");
+        k.add(8, true, u"LL_Importdatei");
+        k.add(20, true, u"Bemerkung");
+        spalten = {u"autore:longint:KEY", u"Name:string:KEY", u"LL_Importdatei:string:KEY", u"Bemerkung:string:KEY", u"Rec:BLOB:"};
+        break;
+    case eProjectProjectKv2:
+        k.add(5, false, u"autore AUTOKEY");
+        k.add(20, true, u"Name");
+        spalten = {u"autore:longint:KEY", u"Name:string:KEY", u"Rec:BLOB:"};
+        break;
+    case eProjectAuswertung:
+        k.add(5, false, u"autore AUTOKEY");
+        k.add(30, true, u"Name");
+        k.add(31, true, u"mark,Name");
+        k.add(31, true, u"Kennz,Name");
+        k.add(3, true, u"Ergebnis DESC");
+        k.add(5, true, u"RefLBProject");
+        spalten = {u"autore:longint:KEY", u"Name:string:KEY",      u"mark:ansichar:KEY",       u"Kennz:ansichar:KEY",
+                   u"Ergebnis:byte:KEY",  u"RefLBProject:longint:KEY", u"Bemerkung:string", u"Rec:BLOB:"};
+        break;
+    case eProjectLabelNotiz:
+    case eProjectVorlageNotiz:
+    case eProjectAuswertungNotiz:
+        k.add(5, false, u"autore AUTOKEY");
+        spalten = {u"autore:longint:KEY", u"Rec:BLOB:"};
+        break;
+    default:
+        k.add(35, false, u"Gruppe,Name,lfdNummer");
+        spalten = {u"lfdNummer:longint:KEY", u"Gruppe:string:KEY", u"Name:string:KEY", u"Rec:BLOB:"};
+        break;
+    }
+}
+
+enumTreiberTabelleGruppe DatenbankArt(enumProject p) {
+    const bool ts = NutzeTessaro();
+    switch (p) {
+    case eProjectProject: return eTreiberTabUserZuvuzev;
+    case eProjectProjectTemp: return eTreiberTabUserTempMem;
+    case eProjectProjectKv2: return eTreiberTabUserImport;
+    case eProjectAuswertung:
+    case eProjectAuswertungNotiz: return eTreiberTabUserDiplom2;
+    case eProjectLabel:
+    case eProjectLabelNotiz: return ts ? eTreiberTabUserLabelExtern2 : eTreiberTabUserLabel;
+    case eProjectLabelVorlage:
+    case eProjectLabelBsp: return ts ? eTreiberTabLabelExtern2 : eTreiberTabLabel;
+    case eProjectLabelVorlage2:
+    case eProjectVorlageNotiz: return eTreiberTabLabel;
+    case eProjectLabelTemp: return eTreiberTabUserTempMem;
+    }
+    return eTreiberTabUserTempMem;
+}
+
+String SetupDir(const char16_t* feld) {
+    const auto& h = StorageHooks();
+    return h.SetupDir ? h.SetupDir(feld) : kv::detail::StorageProgrammOrdner();
+}
+
+String PwKonto(const TRecProject& r, enumProjectPasswort p) {
+    static const char16_t* namen[] = {u"eqslpasswort_", u"lotwpasswort_", u"OnlineLogpasswort_", u"lotwtqslpw"};
+    return u"Projekt " + IntToStr(r.autore) + u" " + namen[p];
+}
+
+std::string_view PwFeld(const TRecProject& r, enumProjectPasswort p) {
+    switch (p) {
+    case ePwEqsl: return r.eqslpasswort_.view();
+    case ePwLotw: return r.lotwpasswort_.view();
+    case ePwOnlineLog: return r.OnlineLogpasswort_.view();
+    case ePwLotwTqsl: return r.lotwtqslpw.view();
+    }
+    return {};
+}
+
+
+}  // namespace
+
+void SetProjectHooks(TProjectHooks h) { Hooks() = std::move(h); }
+const TProjectHooks& ProjectHooks() { return Hooks(); }
+
+// ---- stored lengths ----
+
+bool ProjectRecSize(const TRecProject& r, Integer& laenge) {
+    const bool ok = r.LBlockGroesse >= 0 && r.LBlockGroesse <= Integer(sizeof(TProjectBlock));
+    laenge = ok ? ProjectFestGroesse + r.LBlockGroesse : Integer(sizeof(TRecProject));
+    return ok;
+}
+
+bool LabelRecSize(const TRecLabel& r, Integer& laenge) {
+    const bool ok = r.LBlockGroesse >= 0 && r.LBlockGroesse <= Integer(sizeof(TLabelBlock));
+    laenge = ok ? LabelFestGroesse + r.LBlockGroesse : Integer(sizeof(TRecLabel));
+    return ok;
+}
+
+bool LabelNotizRecSize(const TRecLabelNotiz& r, Integer& laenge) {
+    const bool ok = r.Laenge >= 0 && r.Laenge <= Integer(sizeof(TLabelBlock));
+    laenge = ok ? LabelNotizFestGroesse + r.Laenge : Integer(sizeof(TRecLabelNotiz));
+    return ok;
+}
+
+// ---- passwords ----
+
+bool SetzeProjectPasswort(const TRecProject& r, enumProjectPasswort p, const String& pw, String* fehler, bool melden) {
+    String f;
+    bool ok = pw.empty() ? DeletePassword(u"Korvane", PwKonto(r, p), &f) : StorePassword(u"Korvane", PwKonto(r, p), pw, &f);
+    if (!ok && melden) kv::detail::StorageMeldung(Uebersetze(u"Das Kennwort konnte nicht sicher gespeichert werden und wurde nicht gespeichert.") + u" " + f);
+    if (fehler) *fehler = f;
+    return ok;
+}
+
+bool ProjectPasswort(const TRecProject& r, enumProjectPasswort p, String& pw, String* fehler) {
+    pw.clear();
+    return LookupPassword(u"Korvane", PwKonto(r, p), pw, fehler);
+}
+
+bool PasswoerterAuslagern(TRecProject& r, bool melden) {
+    bool ok = true;
+    for (auto p : {ePwEqsl, ePwLotw, ePwOnlineLog, ePwLotwTqsl}) {
+        std::string_view alt = PwFeld(r, p);
+        if (alt.empty()) continue;
+        if (SetzeProjectPasswort(r, p, AnsiToString(alt), nullptr, melden))
+            LeereFeld(r, p);
+        else
+            ok = false;
+    }
+    return ok;
+}
+
+// ---- key builders ----
+
+String ProjectKey(const void* rec, Integer keynr) {
+    const auto* r = static_cast<const TRecProject*>(rec);
+    switch (keynr) {
+    case 1: return Link(r->autore);
+    case 2: return PadCut(r->Name.view(), 20);
+    case 3: return PadCut(r->LL.ImportDatei.view(), 8);
+    case 4: return PadCut(r->Bemerkung.view(), 20);
+    }
+    return {};
+}
+
+String ProjectKv2Key(const void* rec, Integer keynr) {
+    const auto* r = static_cast<const TRecProject*>(rec);
+    if (keynr == 1) return Link(r->autore);
+    if (keynr == 2) return PadCut(r->Name.view(), 20);
+    return {};
+}
+
+String AuswertungKey(const void* rec, Integer keynr) {
+    const auto* r = static_cast<const TAuswertung*>(rec);
+    auto mitName = [&](char c) {
+        std::string s;
+        if (c) s.push_back(c);
+        s.append(r->Name.view());
+        return PadCut(s, 30);
+    };
+    switch (keynr) {
+    case 1: return Link(r->autore);
+    case 2: return PadCut(r->Name.view(), 30);
+    case 3: return mitName(r->Mark);
+    case 4: return mitName(r->Kennz);
+    case 5: {
+        const Integer v = 100 - Integer(r->ergebnis);
+        return oStrings ? oStrings->NullStr(v, 3) : IntToStr(v);
+    }
+    case 6: return Link(r->RefLBProject);
+    }
+    return {};
+}
+
+String LabelNotizKey(const void* rec, Integer keynr) {
+    return keynr == 1 ? Link(static_cast<const TRecLabelNotiz*>(rec)->autore) : String();
+}
+
+String LabelKey(const void* rec, Integer keynr) {
+    const auto* r = static_cast<const TRecLabel*>(rec);
+    if (keynr != 1) return {};
+    return PadCut(r->Gruppe.view(), 10) + PadCut(r->Name.view(), 20) + Link(r->lfdNummer);
+}
+
+// ---- layout ----
+
+ToDatProject::~ToDatProject() {
+    for (TdbTreiber** t : {&dbTreiberProject, &dbTreiberProjectKv2, &dbTreiberAuswertung, &dbTreiberAuswertungNotiz, &dbTreiberLabel,
+                           &dbTreiberLabelTemp, &dbTreiberLabelBsp, &dbTreiberLabelVorlage, &dbTreiberLabelVorlage2,
+                           &dbTreiberLabelNotiz, &dbTreiberVorlageNotiz}) {
+        delete *t;
+        *t = nullptr;
+    }
+}
+
+TdbTreiber*& ToDatProject::TreiberFeld(enumProject was) {
+    switch (was) {
+    case eProjectProject:
+    case eProjectProjectTemp: return dbTreiberProject;
+    case eProjectProjectKv2: return dbTreiberProjectKv2;
+    case eProjectAuswertung: return dbTreiberAuswertung;
+    case eProjectAuswertungNotiz: return dbTreiberAuswertungNotiz;
+    case eProjectLabel: return dbTreiberLabel;
+    case eProjectLabelTemp: return dbTreiberLabelTemp;
+    case eProjectLabelBsp: return dbTreiberLabelBsp;
+    case eProjectLabelVorlage: return dbTreiberLabelVorlage;
+    case eProjectLabelVorlage2: return dbTreiberLabelVorlage2;
+    case eProjectLabelNotiz: return dbTreiberLabelNotiz;
+    case eProjectVorlageNotiz: return dbTreiberVorlageNotiz;
+    }
+    return dbTreiberProject;
+}
+
+String ToDatProject::GetDatName(enumProject was) const {
+    switch (was) {
+    case eProjectProject:
+    case eProjectProjectTemp: return u"KV6PRO";
+    case eProjectProjectKv2: return u"KVPRO";
+    case eProjectAuswertung: return u"KVDIPA";
+    case eProjectLabel: return u"KVLABELS";
+    case eProjectLabelVorlage: return u"KVLABELV";
+    case eProjectLabelVorlage2: return u"KVLABELV2";
+    case eProjectLabelBsp: return u"KVLABELB";
+    case eProjectLabelTemp: return u"KVLTEMP";
+    case eProjectLabelNotiz: return u"KVLABELN";
+    case eProjectVorlageNotiz: return u"KVLABENV";
+    case eProjectAuswertungNotiz: return u"KVDIPAN";
+    }
+    return {};
+}
+
+String ToDatProject::TabellenName(enumProject was, Integer Nr) const {
+    const bool ts = NutzeTessaro();
+    switch (was) {
+    case eProjectLabel: return ts ? u"TSLABELS" : u"KVLABELS";
+    case eProjectLabelVorlage: return ts ? u"TSLABELV" : u"KVLABELV";
+    case eProjectLabelBsp: return ts ? u"TSLABELB" : u"KVLABELB";
+    case eProjectLabelNotiz: return ts ? u"TSLABELN" : u"KVLABELN";
+    case eProjectLabelTemp: {
+        String n = IntToStr(Nr < 0 ? 0 : Nr % 10000);
+        while (n.size() < 4) n.insert(n.begin(), u'0');
+        return u"KVLTEMP" + n;
+    }
+    default: return GetDatName(was);
+    }
+}
+
+String ToDatProject::Ordner(enumProject was, enumTreiberTyp TreiberTyp) const {
+    switch (was) {
+    case eProjectProject:
+    case eProjectProjectTemp: return SetupDir(TreiberTyp == eTreiberIsam ? u"DirEinstellungen" : u"DirZuvuzev");
+    case eProjectProjectKv2: return SetupDir(u"DirImport");
+    case eProjectAuswertung:
+    case eProjectAuswertungNotiz: return SetupDir(u"DirDiplom");
+    case eProjectLabelTemp: return SetupDir(u"DirTemp");
+    case eProjectLabel:
+    case eProjectLabelVorlage:
+    case eProjectLabelBsp:
+    case eProjectLabelNotiz:
+        if (NutzeTessaro() && Hooks().TessaroPfadDaten) return Hooks().TessaroPfadDaten();
+        return SetupDir(u"DirDaten");
+    default: return SetupDir(u"DirDaten");
+    }
+}
+
+bool ToDatProject::OeffneArt(enumProject was, TdbTreiber*& TreiberLocal, Integer Nr, enumTreiberTyp TreiberTyp) {
+    try {
+        const TArtDef def = ArtDef(was);
+        ToKeys keys;
+        std::vector<String> spalten;
+        Keys(was, keys, spalten);
+        TdbTreiber*& feld = TreiberFeld(was);
+        if (!feld) feld = new TdbTreiber();
+        const String ordner = Ordner(was, TreiberTyp);
+        if (was == eProjectLabelTemp && !ordner.empty()) {
+            std::error_code ec;
+            std::filesystem::create_directories(StringToUtf8(ordner), ec);
+        }
+        const Byte r = initTreiber(TreiberTyp, feld, def.size, def.fest, TabellenName(was, Nr), ordner + TabellenName(was, Nr),
+                                   keys.MaxIndex, def.key, true, DatenbankArt(was), def.konvert, spalten, def.mapper,
+                                   TreiberLocal, nullptr, &keys, nullptr);
+        // Old files are never taken into an in-memory table: they would be moved away and the
+        // records gone with the end of the run.
+        if (r == 0 && TreiberTyp == eTreiberSQLite && DatenbankArt(was) != eTreiberTabUserTempMem) {
+            TUebernahme u;
+            u.TrLocal = TreiberLocal;
+            u.SizeRec = def.size;
+            u.SizeVarRec = def.fest;
+            u.DateiName = ordner + TabellenName(was, Nr);
+            u.AnzKey = keys.MaxIndex;
+            u.KeyFunc = def.key;
+            u.Netz = true;
+            u.Konverttyp = def.konvert;
+            u.arrKey = &keys;
+            u.nichtkonvertieren = nichtkonvertieren;
+            UebernehmeAlteDateien(u);
+        }
+        if (r == 0) {
+            if (was == eProjectLabel || was == eProjectLabelVorlage || was == eProjectLabelBsp)
+                Korrektur(eDBKorrekturStartImmer, ProjectSet(was), TreiberTyp, TreiberLocal);
+        }
+        return r != 2;
+    } catch (const std::exception& e) {
+        kv::detail::StorageProtokoll(u"exception ToDatProject.Open: " + Utf8ToString(e.what()));
+        return false;
+    }
+}
+
+bool ToDatProject::Open(enumsetProject was, TdbTreiber*& TreiberLocal, Integer Nr, enumTreiberTyp TreiberTyp) {
+    static const enumProject reihe[] = {eProjectProject,       eProjectProjectKv2, eProjectAuswertung,   eProjectLabel,
+                                        eProjectLabelVorlage,  eProjectLabelVorlage2, eProjectLabelBsp, eProjectLabelTemp,
+                                        eProjectLabelNotiz,    eProjectVorlageNotiz, eProjectAuswertungNotiz};
+    for (enumProject p : reihe) {
+        enumProject art = p;
+        if (p == eProjectProject) {
+            if (!ProjectIn(was, eProjectProject) && !ProjectIn(was, eProjectProjectTemp)) continue;
+            if (ProjectIn(was, eProjectProjectTemp)) art = eProjectProjectTemp;
+        } else if (!ProjectIn(was, p)) {
+            continue;
+        }
+        const enumTreiberTyp typ = IstTSArt(art) ? TSTreiber(TreiberTyp) : TreiberTyp;
+        if (!OeffneArt(art, TreiberLocal, Nr, typ)) return false;
+    }
+    return true;
+}
+
+void ToDatProject::Close(enumsetProject was, bool closekomplett, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp) {
+    if (!DBIstInitialisiert(TreiberTyp)) return;
+    static const enumProject reihe[] = {eProjectProject,      eProjectProjectKv2,   eProjectAuswertung, eProjectLabel,
+                                        eProjectLabelTemp,    eProjectLabelBsp,     eProjectLabelVorlage, eProjectLabelVorlage2,
+                                        eProjectLabelNotiz,   eProjectVorlageNotiz, eProjectAuswertungNotiz};
+    for (enumProject p : reihe) {
+        const bool drin = p == eProjectProject ? (ProjectIn(was, eProjectProject) || ProjectIn(was, eProjectProjectTemp))
+                                               : ProjectIn(was, p);
+        if (!drin) continue;
+        SchliesseTreiber(IstTSArt(p) ? TSTreiber(TreiberTyp) : TreiberTyp, TreiberFeld(p), closekomplett, TreiberLocal);
+    }
+}
+
+TdbTreiber* ToDatProject::GetDB(enumProject was, enumTreiberTyp TreiberTyp, TdbTreiber*& TreiberLocal, bool TestTreiber) {
+    if (was < 0 || was >= kAnzahlProjectArten) return nullptr;
+    if (TestTreiber && IstTSArt(was)) TreiberTyp = TSTreiber(TreiberTyp);
+    TdbTreiber* t = TreiberTyp == eTreiberSQLite ? TreiberLocal : TreiberFeld(was);
+    return t && t->trCheckTreiberTyp(TreiberTyp) ? t : nullptr;
+}
+
+void ToDatProject::Korrektur(enumDBKorrektur eK, enumsetProject was, enumTreiberTyp TreiberTyp, TdbTreiber*&) {
+    if (inKorrektur) return;
+    if (Hooks().Datenbankenschnellschliessen && Hooks().Datenbankenschnellschliessen()) return;
+    if (!Hooks().TabellenKorrektur) return;
+    inKorrektur = true;
+    try {
+        if (ProjectIn(was, eProjectLabel)) {
+            if (eK == eDBKorrekturStartImmer && !labelKorrekturGelaufen_) {
+                labelKorrekturGelaufen_ = true;
+                Hooks().TabellenKorrektur(eProjectLabel, 1, TreiberTyp);
+            } else if (eK == eDBKorrekturClose || eK == eDBKorrekturUpdate) {
+                Hooks().TabellenKorrektur(eProjectLabel, 2, TreiberTyp);
+            }
+        }
+        if (ProjectIn(was, eProjectLabelBsp) && eK == eDBKorrekturStartImmer) Hooks().TabellenKorrektur(eProjectLabelBsp, 1, TreiberTyp);
+        if (ProjectIn(was, eProjectLabelVorlage) && eK == eDBKorrekturStartImmer)
+            Hooks().TabellenKorrektur(eProjectLabelVorlage, 1, TreiberTyp);
+    } catch (const std::exception& e) {
+        kv::detail::StorageProtokoll(u"exception ToDatProject.Korrektur: " + Utf8ToString(e.what()));
+    } catch (...) {
+        kv::detail::StorageProtokoll(u"exception ToDatProject.Korrektur");
+    }
+    inKorrektur = false;
+}

@@ -264,7 +264,7 @@ TEST_F(Druck, PdfPageHasTextAtItsMillimetres) {
 
     double b = 0, h = 0;
     auto w = PdfWoerter(pdf, b, h);
-    if (b == 0) GTEST_SKIP() << "pdftotext gave nothing";
+    ASSERT_GT(b, 0) << "pdftotext gave nothing (poppler-utils is installed by the scripts)";
     EXPECT_NEAR(Mm(b), 210, 0.5);
     EXPECT_NEAR(Mm(h), 297, 0.5);
     const Wort* korvane = nullptr;

@@ -1,10 +1,17 @@
 // Resolution of calls to entity, zones and continent on the shipped country file, entity lists,
-// country-name search and the input test with table search.
+// country-name table and search, and the input test with table search.
+#include "platform/rtl/sysutils.h"
+#include "tables/prefix/country_names.h"
 #include "tables/prefix/cty_import.h"
 #include "tables/prefix/prefix_finder.h"
 #include "tables/prefix/prefix_object.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -140,6 +147,68 @@ TEST_F(Laender, DxccLookupsAndMainEntries) {
     EXPECT_FALSE(k);
 }
 
+TEST(LaenderNamen, TableHoldsAllPairsGroupedByCanonicalName) {
+    const auto& t = LaenderNamenTabelle();
+    ASSERT_EQ(t.size(), 547u);
+    std::set<std::pair<String, String>> paare;
+    std::vector<String> kanon;  // canonical names in table order
+    for (const auto& [k, a] : t) {
+        ASSERT_NE(k, nullptr);
+        ASSERT_NE(a, nullptr);
+        EXPECT_FALSE(String(k).empty());
+        EXPECT_FALSE(String(a).empty());
+        EXPECT_TRUE(paare.insert({AnsiUpperCase(k), AnsiUpperCase(a)}).second) << "duplicate pair";
+        if (kanon.empty() || kanon.back() != k) kanon.emplace_back(k);
+    }
+    // Each canonical name forms one run of rows.
+    EXPECT_EQ(kanon.size(), 237u);
+    EXPECT_EQ(std::set<String>(kanon.begin(), kanon.end()).size(), kanon.size());
+
+    const std::pair<size_t, std::pair<String, String>> proben[] = {
+        {0, {u"Afghanistan", u"Afghanistan"}},
+        {1, {u"Afghanistan", u"afghanischen*"}},
+        {272, {u"Jordan", u"Jordanien"}},
+        {273, {u"Jordan", u"jordanischen*"}},
+        {274, {u"Kazakhstan", u"Kasachstan"}},
+        {545, {u"Is.", u"Inseln"}},
+        {546, {u"City", u"Stadt"}},
+    };
+    for (const auto& [i, paar] : proben) {
+        SCOPED_TRACE(testing::Message() << "row " << i);
+        EXPECT_EQ(String(t[i].first), paar.first);
+        EXPECT_EQ(String(t[i].second), paar.second);
+    }
+    const std::pair<String, String> beispiele[] = {
+        {u"Germany", u"Deutschland"},
+        {u"Germany", u"Westdeutschland*"},
+        {u"GDR", u"Deutsche Demokratische Republik*"},
+        {u"GDR", u"eastgerman*"},
+        {u"USA", u"Vereinigte Staaten von Amerika*"},
+        {u"Russia", u"UdSSR"},
+        {u"Foreigners", u"Ausländer"},
+        {u"Spec.Station", u"Spezialstation"},
+        {u"Sri Lanka", u"Ceylon*"},
+        {u"Myanmar", u"Birma*"},
+        {u"Dominican Rep.:", u"Dominikanische Rep.*"},
+        {u"Peter I I.", u"Peter-I.-Insel"},
+    };
+    for (const auto& [k, a] : beispiele)
+        EXPECT_TRUE(paare.count({AnsiUpperCase(k), AnsiUpperCase(a)})) << "missing pair of length " << a.size();
+    // Sampled stretches of the canonical order.
+    auto stelle = [&](const String& n) { return std::find(kanon.begin(), kanon.end(), n) - kanon.begin(); };
+    const std::vector<std::vector<String>> folgen = {
+        {u"Antarctica", u"Antarctic", u"Annobon", u"Argent.", u"Argentinia", u"Argentina", u"Armenia"},
+        {u"Kenya", u"Kosovo", u"Kuwait", u"Kyrgyzstan", u"Laccadive Is."},
+        {u"Zimbabwe", u"Foreigners", u"Spec.Station", u"I.", u"Is.", u"City"},
+    };
+    for (const auto& folge : folgen)
+        for (size_t i = 1; i < folge.size(); ++i)
+            EXPECT_EQ(stelle(folge[i]), stelle(folge[i - 1]) + 1) << "before " << folge[i].size();
+    EXPECT_EQ(kanon.front(), String(u"Afghanistan"));
+    EXPECT_EQ(kanon[115], String(u"Kosovo"));
+    EXPECT_EQ(kanon.back(), String(u"City"));
+}
+
 TEST_F(Laender, CountryNameSearch) {
     auto& p = Prefix();
     const String de = p.FindeSuchwortInCountrynamen(u"DEUTSCHLAND", true);
@@ -147,6 +216,14 @@ TEST_F(Laender, CountryNameSearch) {
     EXPECT_EQ(p.FindeSuchwortInCountrynamen(u"GERMAN", true), de);
     EXPECT_EQ(p.FindeSuchwortInCountrynamen(u"SCHOTTLAND", true), String(u"GM;;H"));
     EXPECT_EQ(p.FindeSuchwortInCountrynamen(u"XYZZYQ", false), String());
+    // German, former and adjective names of entities the prefix table spells in English.
+    const std::pair<const char16_t*, const char16_t*> namen[] = {
+        {u"CEYLON", u"4S;;H"},   {u"BIRMA", u"XZ;;H"},  {u"SIAM", u"HS;;H"},
+        {u"FORMOSA", u"BV;;H"},  {u"KATAR", u"A7;;H"},  {u"KUWEIT", u"9K;;H"},
+        {u"PORTUGIESISCHEN", u"CT;;H"}, {u"NEPALESISCHEN", u"9N;;H"}, {u"GOLDKÜSTE", u"9G;;H"},
+    };
+    for (const auto& [wort, erwartet] : namen)
+        EXPECT_EQ(p.FindeSuchwortInCountrynamen(wort, true), String(erwartet)) << String(wort).size();
     const String alle = p.FindeSuchwortInCountrynamen(u"GERMANY", false);
     EXPECT_NE(alle.find(u"DL;DL;H"), String::npos);
     EXPECT_NE(alle.find(u"DL;DA;"), String::npos);
@@ -158,10 +235,14 @@ TEST_F(Laender, CountryNameSearch) {
     EXPECT_NE(prefixe.find(u"DR,"), String::npos);
     p.FindeAlleDXCCAusSuchwort(u"dl g", dxccs, prefixe);
     EXPECT_EQ(dxccs, String(u"DL,G,"));
+    p.FindeAlleDXCCAusSuchwort(u"Ceylon birma", dxccs, prefixe);
+    EXPECT_EQ(dxccs, String(u"4S,XZ,"));
 
     String r;
     EXPECT_EQ(p.strTest(eStrDXCC3, u"deutschland", r, false), 1);
     EXPECT_EQ(r, String(u"DL;;H"));
+    EXPECT_EQ(p.strTest(eStrDXCC3, u"siam", r, false), 1);
+    EXPECT_EQ(r, String(u"HS;;H"));
     EXPECT_EQ(p.strTest(eStrDXCC, u"dl", r, true), 1);
     EXPECT_EQ(r, String(u"DL"));
     EXPECT_EQ(p.strTest(eStrPrefix, u"dl1", r, true), 1);

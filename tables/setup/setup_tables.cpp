@@ -1,0 +1,326 @@
+#include "tables/setup/setup_tables.h"
+
+#include "core/program/program_block.h"
+#include "foundation/string_toolkit.h"
+#include "platform/db/db_connection.h"
+#include "platform/rtl/sysutils.h"
+#include "storage/sqlite/sqlite_felder.h"
+#include "storage/storage_hooks.h"
+
+#include <cstring>
+
+ToDatSetup* oDatSetup = nullptr;
+
+namespace {
+
+template <class T>
+T Hook(const std::function<T()>& f, T standard) {
+    return f ? f() : standard;
+}
+
+String Ordner(const String& feld) {
+    const auto& d = SetupTabellenDienste();
+    if (d.Ordner) return d.Ordner(feld);
+    if (StorageHooks().SetupDir) return StorageHooks().SetupDir(feld);
+    return {};
+}
+
+Integer LiesAutore(const void* rec) {
+    Integer a = 0;
+    std::memcpy(&a, static_cast<const Byte*>(rec) + 4, sizeof a);
+    return a;
+}
+void SetzeAutore(void* rec, Integer a) { std::memcpy(static_cast<Byte*>(rec) + 4, &a, sizeof a); }
+
+String SetupKeyFunc(const void* rec, Integer keynr) {
+    if (keynr != 1) return {};
+    return Strings().int2link(LiesAutore(rec), true).substr(0, 255);
+}
+
+void SetupPZuordnen(void*& buf, TSqliteFelder& F, bool InBuffer, TSqLiteDriver&) {
+    if (InBuffer)
+        SetzeAutore(buf, StrToIntDef(F.getWert(String(u"autore")), LiesAutore(buf)));
+    else
+        F.SetWert(String(u"autore"), IntToStr(LiesAutore(buf)));
+}
+
+// Empties PfadProg for the lifetime of the object when asked, and always puts it back.
+class TPfadProgLeer {
+public:
+    explicit TPfadProgLeer(bool leeren) : aktiv_(leeren), alt_(PfadProg) {
+        if (aktiv_) PfadProg.clear();
+    }
+    ~TPfadProgLeer() {
+        if (aktiv_) PfadProg = alt_;
+    }
+
+private:
+    bool aktiv_;
+    String alt_;
+};
+
+}  // namespace
+
+TSetupTabellenDienste& SetupTabellenDienste() {
+    static TSetupTabellenDienste d;
+    return d;
+}
+
+void InitDatSetup() {
+    if (!oDatSetup) oDatSetup = new ToDatSetup();
+}
+void DoneDatSetup() {
+    delete oDatSetup;
+    oDatSetup = nullptr;
+}
+
+// ---------------------------------------------------------------- ToDatSetup
+
+ToDatSetup::~ToDatSetup() {
+    TdbTreiber* keiner = nullptr;
+    for (auto* t : {&dbTreiberSetupKv, &dbTreiberSetupKvZus, &dbTreiberSetupTS, &dbTreiberSetupOB})
+        if (*t) SchliesseTreiber(eTreiberSQLite, *t, true, keiner);
+}
+
+TdbTreiber*& ToDatSetup::geteilt(enumSetup k) {
+    switch (k) {
+        case eSetupKv: return dbTreiberSetupKv;
+        case eSetupKvZus: return dbTreiberSetupKvZus;
+        case eSetupTs: return dbTreiberSetupTS;
+        default: return dbTreiberSetupOB;
+    }
+}
+
+String ToDatSetup::GetDatName(Integer was) { return SetupTabellenName(was); }
+
+bool ToDatSetup::initSetup(enumSetup k, enumTreiberTyp TreiberTyp, TdbTreiber*& TreiberLocal) {
+    const auto& d = SetupTabellenDienste();
+    ToKeys keys;
+    keys.add(5, false, u"autore AUTOKEY");
+    TdbTreiber*& tr = geteilt(k);
+    if (!tr) tr = new TdbTreiber();
+
+    String datei = Ordner(k == eSetupKv || k == eSetupKvZus ? u"DirEinstellungen" : u"DirDaten") + GetDatName(k);
+    auto art = eTreiberTabUserEinstellungen;
+    bool pfadLeeren = false;
+    if (k == eSetupTs && Hook<bool>(d.NutzeTessaro, false)) {
+        datei = Hook<String>(d.TessaroPfadDaten, {}) + GetDatName(k);
+        art = eTreiberTabUserEinstellungenExtern2;
+        pfadLeeren = !Hook<String>(d.TessaroPfadProg, {}).empty();
+    } else if (k == eSetupOb && Hook<bool>(d.NutzeOrbelle, false)) {
+        datei = Hook<String>(d.OrbellePfadDaten, {}) + GetDatName(k);
+        art = eTreiberTabUserEinstellungenExtern1;
+        pfadLeeren = !Hook<String>(d.OrbellePfadProg, {}).empty();
+    }
+
+    // The engine creates the table with these columns: the automatic number and the record image.
+    static const std::vector<String> spalten = {u"autore:longint:KEY", u"Rec:BLOB:"};
+    const Integer groesse = SetupRecordGroesse(k);
+    Byte r = 2;
+    {
+        TPfadProgLeer leer(pfadLeeren);
+        r = initTreiber(TreiberTyp, tr, groesse, groesse, GetDatName(k), datei, 1, &SetupKeyFunc, true, art,
+                        eTreiberKonvertStd, spalten, &SetupPZuordnen, TreiberLocal, nullptr, &keys, nullptr);
+    }
+    return r != 2;
+}
+
+bool ToDatSetup::Open__(enumsetSetup was, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp) {
+    const auto& d = SetupTabellenDienste();
+    if ((was & SetupSet(eSetupKv)) && !initSetup(eSetupKv, TreiberTyp, TreiberLocal)) return false;
+    if ((was & SetupSet(eSetupOb)) &&
+        !initSetup(eSetupOb, Hook<enumTreiberTyp>(d.TestOBTreiber, eTreiberSQLite), TreiberLocal))
+        return false;
+    if ((was & SetupSet(eSetupTs)) &&
+        !initSetup(eSetupTs, Hook<enumTreiberTyp>(d.TestTSTreiber, eTreiberSQLite), TreiberLocal))
+        return false;
+    if ((was & SetupSet(eSetupKvZus)) && !initSetup(eSetupKvZus, TreiberTyp, TreiberLocal)) return false;
+    return true;
+}
+
+void ToDatSetup::Close__(enumsetSetup was, bool closekomplett, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp) {
+    for (enumSetup k : {eSetupKv, eSetupKvZus, eSetupTs, eSetupOb})
+        if (was & SetupSet(k)) SchliesseTreiber(TreiberTyp, geteilt(k), closekomplett, TreiberLocal);
+}
+
+TdbTreiber* ToDatSetup::GetDB(Integer was, enumTreiberTyp TreiberTyp, TdbTreiber* TreiberLocal, bool TestTreiber) {
+    const auto& d = SetupTabellenDienste();
+    if (TestTreiber && was == eSetupTs) TreiberTyp = Hook<enumTreiberTyp>(d.TestTSTreiber, eTreiberSQLite);
+    if (TestTreiber && was == eSetupOb) TreiberTyp = Hook<enumTreiberTyp>(d.TestOBTreiber, eTreiberSQLite);
+    TdbTreiber* t = nullptr;
+    if (TreiberTyp == eTreiberSQLite)
+        t = TreiberLocal;
+    else if (was >= eSetupKv && was <= eSetupOb)
+        t = geteilt(static_cast<enumSetup>(was));
+    if (t && !t->trCheckTreiberTyp(TreiberTyp)) return nullptr;
+    return t;
+}
+
+bool ToDatSetup::TestOpen(enumsetSetup was) {
+    TdbTreiber* dummy = nullptr;
+    const bool r = Open__(was, dummy, eTreiberSQLite);
+    Close__(was, false, dummy, eTreiberSQLite);
+    delete dummy;
+    return r;
+}
+
+// ---------------------------------------------------------------- TdbSetupBase
+
+TdbSetupBase::TdbSetupBase(enumSetup typ, enumTreiberTyp treiberTyp)
+    : TdbBase(treiberTyp),
+      Typ(typ),
+      iRec(static_cast<std::size_t>(SetupRecordGroesse(typ)), 0),
+      neuRec(static_cast<std::size_t>(SetupRecordGroesse(typ)), 0) {
+    InitDatSetup();
+    if (!getDB()) mitopendb = oDatSetup->Open__(SetupSet(Typ), TreiberLocal, TreiberTyp);
+}
+
+TdbSetupBase::~TdbSetupBase() {
+    if (mitopendb && oDatSetup) oDatSetup->Close__(SetupSet(Typ), false, TreiberLocal, TreiberTyp);
+}
+
+TdbTreiber* TdbSetupBase::getDB() { return oDatSetup ? oDatSetup->GetDB(Typ, TreiberTyp, TreiberLocal, false) : nullptr; }
+
+void TdbSetupBase::reload_(bool updateNeuRec, bool, bool erzwingen) {
+    if (void* p = getPRec(erzwingen)) std::memcpy(iRec.data(), p, iRec.size());
+    if (updateNeuRec) neuRec = iRec;
+}
+
+TFDConnection* TdbSetupBase::Verbindung() {
+    TSqLiteDriver* s = SqlTreiber();
+    return s ? s->FDConnection : nullptr;
+}
+
+bool TdbSetupBase::ErsteZeile() {
+    std::fill(iRec.begin(), iRec.end(), Byte{0});
+    if (!ErstePrim(1, eDBLimit1, {})) {
+        neuRec = iRec;
+        return false;
+    }
+    reload_(true, true, false);
+    return true;
+}
+
+bool TdbSetupBase::SchreibeErsteZeile() {
+    if (!getDB()) return false;
+    if (ErstePrim(1, eDBLimit1, {})) {
+        void* p = getPRec(true);
+        if (!p) return false;
+        std::memcpy(p, neuRec.data(), neuRec.size());
+        if (!ChangePrim(eDBChangeStd, 0)) return false;
+        iRec = neuRec;
+        return true;
+    }
+    ClearPrim();
+    void* p = getPRec(true);
+    if (!p) return false;
+    std::memcpy(p, neuRec.data(), neuRec.size());
+    if (!AddPrim(eDBAddStd, 0)) return false;
+    // The record carries the number that the automatic key gave its row.
+    const Integer nr = getWorkRefNr();
+    if (nr > 0 && LiesAutore(neuRec.data()) != nr) {
+        SetzeAutore(neuRec.data(), nr);
+        if (!ErstePrim(1, eDBLimit1, {})) return false;
+        p = getPRec(true);
+        if (!p) return false;
+        std::memcpy(p, neuRec.data(), neuRec.size());
+        if (!ChangePrim(eDBChangeStd, 0)) return false;
+    }
+    iRec = neuRec;
+    return true;
+}
+
+// ---------------------------------------------------------------- TSetupTabellenDat
+
+TSetupTabellenDat::TSetupTabellenDat() {
+    kv_ = std::make_unique<TdbSetupBase>(eSetupKv, eTreiberSQLite);
+    zus_ = std::make_unique<TdbSetupBase>(eSetupKvZus, eTreiberSQLite);
+    if (!kv_->getDB() || !zus_->getDB()) throw Exception(u"Einstellungsdatenbank nicht geöffnet");
+}
+
+TdbSetupBase& TSetupTabellenDat::Tabelle(enumSetup was) {
+    if (was == eSetupKv) return *kv_;
+    if (was == eSetupKvZus) return *zus_;
+    if (!weitere_ || weitere_->Typ != was) weitere_ = std::make_unique<TdbSetupBase>(was, eTreiberSQLite);
+    if (!weitere_->getDB()) throw Exception(u"Tabelle nicht geöffnet: " + SetupTabellenName(was));
+    return *weitere_;
+}
+
+bool TSetupTabellenDat::LiesZeile(enumSetup was, std::vector<Byte>& bild) {
+    TdbSetupBase& t = Tabelle(was);
+    if (!t.ErsteZeile()) return false;
+    bild = t.iRec;
+    // A longer row (written by a newer program) keeps the bytes behind the record: they are read
+    // here and written back unchanged.
+    const Integer id = t.getWorkRefNr();
+    if (TFDConnection* con = t.Verbindung(); con && id > 0) {
+        const std::vector<Byte> voll =
+            con->ExecSQLScalar(u"SELECT Rec FROM " + SetupTabellenName(was) + u" WHERE hrowID = ?", {TDBValue(Int64{id})})
+                .AsBytes();
+        if (voll.size() > bild.size())
+            bild.insert(bild.end(), voll.begin() + static_cast<std::ptrdiff_t>(bild.size()), voll.end());
+    }
+    return true;
+}
+
+void TSetupTabellenDat::SchreibeZeilen(const std::vector<std::pair<enumSetup, std::vector<Byte>>>& zeilen) {
+    if (zeilen.empty()) return;
+    for (const auto& [was, bild] : zeilen) {
+        if (SetupTabellenName(was).empty() ||
+            bild.size() < static_cast<std::size_t>(SetupRecordGroesse(was)))
+            throw Exception(u"Falsche Satzlänge für " + SetupTabellenName(was));
+        Tabelle(was);  // opens a companion table before the bracket begins
+    }
+    // All setup tables of the program live in one database file: the bracket on the first table
+    // holds the writes of all of them.
+    TdbSetupBase& erste = Tabelle(zeilen.front().first);
+    TFDConnection* con = erste.Verbindung();
+    if (!con) throw Exception(u"Einstellungsdatenbank nicht geöffnet");
+    // Inside a transaction another table holds on the same file the bracket is a savepoint: only
+    // that level is ended here, the outer transaction stays with its owner.
+    const bool geschachtelt = con->InTransaction();
+    erste.StartCache(true, true);
+    String fehler;
+    try {
+        for (const auto& [was, bild] : zeilen) {
+            TdbSetupBase& t = Tabelle(was);
+            if (t.Verbindung() != con) {
+                fehler = u"Tabelle nicht in derselben Datenbank: " + SetupTabellenName(was);
+                break;
+            }
+            t.neuRec.assign(bild.begin(), bild.begin() + SetupRecordGroesse(was));
+            if (!t.SchreibeErsteZeile()) {
+                fehler = u"Zeile nicht geschrieben: " + SetupTabellenName(was);
+                break;
+            }
+            if (bild.size() > t.iRec.size()) {
+                std::vector<Byte> voll = t.iRec;
+                voll.insert(voll.end(), bild.begin() + static_cast<std::ptrdiff_t>(voll.size()), bild.end());
+                const Integer id = t.getWorkRefNr();
+                if (id <= 0 || con->ExecSQL(u"UPDATE " + SetupTabellenName(was) + u" SET Rec = ? WHERE hrowID = ?",
+                                            {TDBValue(voll), TDBValue(Int64{id})}) != 1) {
+                    fehler = u"Zeile nicht geschrieben: " + SetupTabellenName(was);
+                    break;
+                }
+            }
+        }
+        if (fehler.empty() && !geschachtelt) con->Commit();
+    } catch (const Exception& e) {
+        fehler = u"Zeile nicht geschrieben: " + e.Message();
+    }
+    if (!fehler.empty()) {
+        try {
+            con->Rollback();
+            // EndCache below ends one level: give it an empty one in place of the undone one.
+            if (geschachtelt) con->StartTransaction();
+        } catch (const Exception& e) {
+            fehler += u"; " + e.Message();
+        }
+    }
+    erste.EndCache(true);
+    if (!fehler.empty()) throw Exception(fehler);
+}
+
+void SetupTabellenDatRegistrieren() {
+    SetupTabellenOeffnen() = []() -> std::unique_ptr<ISetupTabellen> { return std::make_unique<TSetupTabellenDat>(); };
+}

@@ -3,6 +3,7 @@
 
 #include "platform/vcl/forms.h"
 #include "platform/vcl/qt/vcl_qt.h"
+#include "platform/vcl/texts.h"
 
 #include <QIcon>
 #include <QPixmap>
@@ -36,14 +37,15 @@ void TBitBtn::SetKind(TBitBtnKind v) {
         bool def, cancel;
     };
     static const K kinds[] = {
-        {nullptr, mrNone, false, false}, {u"OK", mrOk, true, false},          {u"Cancel", mrCancel, false, true},
-        {u"&Help", mrNone, false, false}, {u"&Yes", mrYes, true, false},      {u"&No", mrNo, false, true},
-        {u"&Close", mrNone, false, false}, {u"Abort", mrAbort, false, true},  {u"&Retry", mrRetry, false, false},
-        {u"&Ignore", mrIgnore, false, false}, {u"&All", mrAll, false, false},
+        {nullptr, mrNone, false, false}, {u"OK", mrOk, true, false},           {u"Abbrechen", mrCancel, false, true},
+        {u"&Hilfe", mrNone, false, false}, {u"&Ja", mrYes, true, false},       {u"&Nein", mrNo, false, true},
+        {u"&Schließen", mrNone, false, false}, {u"Abbrechen", mrAbort, false, true},
+        {u"&Wiederholen", mrRetry, false, false}, {u"&Ignorieren", mrIgnore, false, false},
+        {u"&Alle", mrAll, false, false},
     };
     const K& k = kinds[v];
     if (!k.caption) return;
-    SetCaption(k.caption);
+    SetCaption(kv::VclText(k.caption));
     SetModalResult(k.result);
     SetDefault(k.def);
     SetCancel(k.cancel);

@@ -1201,8 +1201,12 @@ void TWinControl::SetFocus() {
     if (w->focusPolicy() == Qt::NoFocus) w->setFocusPolicy(Qt::ClickFocus);
     QWidget* win = w->window();
     if (!win->isActiveWindow()) win->activateWindow();
+    TCustomForm* f = GetParentForm(this);
+    const unsigned moves = f ? f->FocusMoves() : 0;
     w->setFocus(Qt::OtherFocusReason);
-    if (TCustomForm* f = GetParentForm(this)) f->FocusChanged(this);
+    // When the native focus event already ran the move (and maybe a handler sent the focus on),
+    // it is not run a second time.
+    if (f && f->FocusMoves() == moves) f->FocusChanged(this);
 }
 
 bool TWinControl::Focused() const {

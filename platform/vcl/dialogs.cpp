@@ -5,6 +5,7 @@
 #include "platform/vcl/qt/vcl_qt.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/stdctrls.h"
+#include "platform/vcl/texts.h"
 
 #include <QColorDialog>
 #include <QDir>
@@ -45,7 +46,8 @@ String StripAmp(const String& s) {
 bool SameCaption(const String& a, const String& b) { return AnsiSameText(StripAmp(a), StripAmp(b)); }
 
 bool IsCancelAnswer(const TDialogAnswer& a) {
-    return a.Result == mrCancel || SameCaption(a.Button, u"Cancel") || SameCaption(a.Button, u"Abbrechen");
+    return a.Result == mrCancel || SameCaption(a.Button, u"Cancel") || SameCaption(a.Button, u"Abbrechen") ||
+           SameCaption(a.Button, ButtonCaption(mbCancel));
 }
 
 TModalResult CancelResultOf(TMsgDlgButtons b) {
@@ -57,10 +59,10 @@ TModalResult CancelResultOf(TMsgDlgButtons b) {
 
 String CaptionOf(TMsgDlgType t) {
     switch (t) {
-    case mtWarning: return u"Warning";
-    case mtError: return u"Error";
-    case mtInformation: return u"Information";
-    case mtConfirmation: return u"Confirm";
+    case mtWarning: return kv::VclText(u"Warnung");
+    case mtError: return kv::VclText(u"Fehler");
+    case mtInformation: return kv::VclText(u"Information");
+    case mtConfirmation: return kv::VclText(u"Bestätigung");
     default: return Application && !Application->Title().empty() ? Application->Title() : String(u"korvane");
     }
 }
@@ -111,21 +113,23 @@ TModalResult ModalResultOf(TMsgDlgBtn b) {
 }
 
 String ButtonCaption(TMsgDlgBtn b) {
+    const char16_t* t = nullptr;
     switch (b) {
-    case mbYes: return u"&Yes";
-    case mbNo: return u"&No";
-    case mbOK: return u"OK";
-    case mbCancel: return u"Cancel";
-    case mbAbort: return u"&Abort";
-    case mbRetry: return u"&Retry";
-    case mbIgnore: return u"&Ignore";
-    case mbAll: return u"&All";
-    case mbNoToAll: return u"N&o to All";
-    case mbYesToAll: return u"Yes to &All";
-    case mbHelp: return u"&Help";
-    case mbClose: return u"&Close";
+    case mbYes: t = u"&Ja"; break;
+    case mbNo: t = u"&Nein"; break;
+    case mbOK: t = u"OK"; break;
+    case mbCancel: t = u"Abbrechen"; break;
+    case mbAbort: t = u"&Abbrechen"; break;
+    case mbRetry: t = u"&Wiederholen"; break;
+    case mbIgnore: t = u"&Ignorieren"; break;
+    case mbAll: t = u"&Alle"; break;
+    case mbNoToAll: t = u"N&ein für alle"; break;
+    case mbYesToAll: t = u"J&a für alle"; break;
+    case mbHelp: t = u"&Hilfe"; break;
+    case mbClose: t = u"&Schließen"; break;
     default: return {};
     }
+    return kv::VclText(t);
 }
 
 namespace {
@@ -331,16 +335,16 @@ bool TOpenDialog::DoExecute(bool save) {
     for (const QString& f : chosen) {
         QFileInfo fi(f);
         if ((options_ & ofPathMustExist) && !fi.absoluteDir().exists()) {
-            MessageDlg(FromQString(fi.absolutePath()) + u"\nPath does not exist.\nCheck the path and try again.",
+            MessageDlg(FromQString(fi.absolutePath()) + kv::VclText(u"\nDer Pfad existiert nicht.\nPrüfen Sie den Pfad und versuchen Sie es erneut."),
                        mtWarning, mbOK, 0);
             return false;
         }
         if (!save && (options_ & ofFileMustExist) && !fi.exists()) {
-            MessageDlg(FromQString(f) + u"\nFile not found.\nCheck the file name and try again.", mtWarning, mbOK, 0);
+            MessageDlg(FromQString(f) + kv::VclText(u"\nDatei nicht gefunden.\nPrüfen Sie den Dateinamen und versuchen Sie es erneut."), mtWarning, mbOK, 0);
             return false;
         }
         if (save && answered && (options_ & ofOverwritePrompt) && fi.exists()) {
-            if (MessageDlg(FromQString(f) + u" already exists.\nDo you want to replace it?", mtWarning, mbYesNo, 0) != mrYes)
+            if (MessageDlg(FromQString(f) + kv::VclText(u" ist bereits vorhanden.\nMöchten Sie die Datei ersetzen?"), mtWarning, mbYesNo, 0) != mrYes)
                 return false;
         }
     }

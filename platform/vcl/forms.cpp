@@ -1,6 +1,9 @@
 // Forms, the application object, the screen, context help and screenshots.
 #include "platform/vcl/forms.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/rtl/mainthread.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
@@ -573,10 +576,36 @@ void TCustomForm::SetActiveControl(TWinControl* c) {
 void TCustomForm::FocusChanged(TWinControl* c) {
     if (c == enteredControl_) return;
     TWinControl* old = enteredControl_;
-    enteredControl_ = c;
     activeControl_ = c;
-    if (old && ContainsControl(old)) old->DoExit();
-    if (c && enteredControl_ == c) c->DoEnter();
+    // Every window control between the old focus and the new one (the form itself excluded)
+    // hears of it: OnExit from the old control up to the first container they share, then
+    // OnEnter from below that container down to the new control. A handler that moves the
+    // focus elsewhere ends the walk; the new move runs its own.
+    auto pathOf = [this](TWinControl* w) {
+        std::vector<TWinControl*> v;
+        for (; w && w != this; w = w->Parent()) v.push_back(w);
+        return v;
+    };
+    std::vector<TWinControl*> from = old && ContainsControl(old) ? pathOf(old) : std::vector<TWinControl*>{};
+    std::vector<TWinControl*> to = pathOf(c);
+    auto shared = [](const std::vector<TWinControl*>& v, TWinControl* w) {
+        return std::find(v.begin(), v.end(), w) != v.end();
+    };
+    // enteredControl_ follows the walk, so a move begun in a handler starts from where it stands.
+    const unsigned move = ++focusMoves_;
+    for (TWinControl* w : from) {
+        if (shared(to, w)) break;
+        enteredControl_ = w->Parent() == this ? nullptr : w->Parent();
+        w->DoExit();
+        if (focusMoves_ != move) return;
+    }
+    for (auto it = to.rbegin(); it != to.rend(); ++it) {
+        if (shared(from, *it)) continue;
+        enteredControl_ = *it;
+        (*it)->DoEnter();
+        if (focusMoves_ != move) return;
+    }
+    enteredControl_ = c;
     if (Screen && Screen->OnActiveControlChange) Screen->OnActiveControlChange(Screen);
 }
 

@@ -136,6 +136,8 @@ public:
     void NativeResized(Integer clientW, Integer clientH);
     void NativeMoved(Integer x, Integer y);
     void FocusChanged(TWinControl* c);
+    // Counts the focus moves FocusChanged has begun.
+    unsigned FocusMoves() const { return focusMoves_; }
     void PaintWindow();
 
 protected:
@@ -170,7 +172,8 @@ protected:
     bool active_ = false;
     bool placed_ = false;
     TWinControl* activeControl_ = nullptr;
-    TWinControl* enteredControl_ = nullptr;  // the control whose OnEnter ran last
+    TWinControl* enteredControl_ = nullptr;  // the deepest control whose OnEnter ran last
+    unsigned focusMoves_ = 0;
     TMainMenu* menu_ = nullptr;
     std::unique_ptr<TCanvas> canvas_;
 };

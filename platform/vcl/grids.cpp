@@ -2,8 +2,14 @@
 #include "platform/vcl/grids.h"
 
 #include "platform/rtl/sysutils.h"
+#include "platform/vcl/qt/vcl_qt.h"
+
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStyle>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 void CheckCell(const TDrawGrid* g, Integer c, Integer r) {
@@ -20,10 +26,136 @@ TDrawGrid::TDrawGrid(TComponent* AOwner) : TCustomControl(AOwner) {
     SetBounds(0, 0, 320, 120);
 }
 
+// The grid's two scroll bars: native widgets laid over its right and lower edges.
+struct TDrawGrid::ScrollParts {
+    QScrollBar* vert = nullptr;
+    QScrollBar* horz = nullptr;
+};
+
 TDrawGrid::~TDrawGrid() = default;
+
+TScrollStyle TDrawGrid::ScrollBars() const { return scrollBars_; }
+
+void TDrawGrid::SetScrollBars(TScrollStyle v) {
+    scrollBars_ = v;
+    Invalidate();
+}
+
+bool TDrawGrid::VertScrollBarVisible() const { return bars_ && bars_->vert->isVisible(); }
+bool TDrawGrid::HorzScrollBarVisible() const { return bars_ && bars_->horz->isVisible(); }
+
+Integer TDrawGrid::AreaW() const { return std::max(0, width_ - barW_); }
+Integer TDrawGrid::AreaH() const { return std::max(0, height_ - barH_); }
+
+void TDrawGrid::Invalidate() {
+    UpdateScrollBars();
+    TCustomControl::Invalidate();
+}
+
+void TDrawGrid::UpdateScrollBars() {
+    if (updatingBars_) return;
+    QWidget* w = impl().widget;
+    if (!w) return;
+    updatingBars_ = true;
+    if (!bars_) {
+        bars_ = std::make_unique<ScrollParts>();
+        bars_->vert = new QScrollBar(Qt::Vertical, w);
+        bars_->horz = new QScrollBar(Qt::Horizontal, w);
+        for (QScrollBar* b : {bars_->vert, bars_->horz}) {
+            b->hide();
+            b->setFocusPolicy(Qt::NoFocus);
+        }
+        QObject::connect(bars_->vert, &QScrollBar::valueChanged, impl().guard.get(),
+                         [this](int v) { SetTopRow(v); });
+        QObject::connect(bars_->horz, &QScrollBar::valueChanged, impl().guard.get(),
+                         [this](int v) { SetLeftCol(v); });
+    }
+    const Integer extent = w->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    // Whether everything fits depends on the other bar; two rounds settle it.
+    auto fixedSize = [this](bool rows) {
+        Integer n = 0;
+        if (rows)
+            for (Integer r = 0; r < fixedRows_; ++r) n += RowHeights(r) + LineW(false, true);
+        else
+            for (Integer c = 0; c < fixedCols_; ++c) n += ColWidths(c) + LineW(true, true);
+        return n;
+    };
+    auto totalSize = [this, &fixedSize](bool rows) {
+        Integer n = fixedSize(rows);
+        if (rows)
+            for (Integer r = fixedRows_; r < rowCount_; ++r) n += RowHeights(r) + LineW(false, false);
+        else
+            for (Integer c = fixedCols_; c < colCount_; ++c) n += ColWidths(c) + LineW(true, false);
+        return n;
+    };
+    const bool allowV = scrollBars_ == ssVertical || scrollBars_ == ssBoth;
+    const bool allowH = scrollBars_ == ssHorizontal || scrollBars_ == ssBoth;
+    bool needV = false, needH = false;
+    for (int round = 0; round < 2; ++round) {
+        needV = allowV && totalSize(true) > height_ - (needH ? extent : 0);
+        needH = allowH && totalSize(false) > width_ - (needV ? extent : 0);
+    }
+    barW_ = needV ? extent : 0;
+    barH_ = needH ? extent : 0;
+    // The last first row that still fills the area: the bars' upper ends.
+    auto lastStart = [this](bool rows) {
+        Integer room = (rows ? AreaH() : AreaW());
+        Integer first = rows ? fixedRows_ : fixedCols_;
+        Integer count = rows ? rowCount_ : colCount_;
+        for (Integer i = 0; i < first; ++i) room -= rows ? RowHeights(i) + LineW(false, true) : ColWidths(i) + LineW(true, true);
+        Integer start = count - 1;
+        Integer used = rows ? RowHeights(start) + LineW(false, false) : ColWidths(start) + LineW(true, false);
+        while (start > first) {
+            Integer next = rows ? RowHeights(start - 1) + LineW(false, false) : ColWidths(start - 1) + LineW(true, false);
+            if (used + next > room) break;
+            used += next;
+            --start;
+        }
+        return std::max(first, start);
+    };
+    // No first row or column beyond the one that still fills the area (after fewer rows or
+    // wider cells): the view slides back instead of showing an empty tail.
+    bool moved = false;
+    if (Integer m = lastStart(true); topRow_ > m) {
+        topRow_ = m;
+        moved = true;
+    }
+    if (Integer m = lastStart(false); leftCol_ > m) {
+        leftCol_ = m;
+        moved = true;
+    }
+    {
+        QSignalBlocker b1(bars_->vert), b2(bars_->horz);
+        bars_->vert->setVisible(needV);
+        bars_->horz->setVisible(needH);
+        if (needV) {
+            bars_->vert->setGeometry(int(width_ - extent), 0, int(extent), int(height_ - barH_));
+            bars_->vert->setRange(int(fixedRows_), int(std::max(fixedRows_, lastStart(true))));
+            bars_->vert->setPageStep(int(std::max(1, VisibleRowCount())));
+            bars_->vert->setValue(int(topRow_));
+        }
+        if (needH) {
+            bars_->horz->setGeometry(0, int(height_ - extent), int(width_ - barW_), int(extent));
+            bars_->horz->setRange(int(fixedCols_), int(std::max(fixedCols_, lastStart(false))));
+            bars_->horz->setPageStep(int(std::max(1, VisibleColCount())));
+            bars_->horz->setValue(int(leftCol_));
+        }
+    }
+    updatingBars_ = false;
+    if (moved) {
+        if (editorMode_) PlaceEditor();
+        if (OnTopLeftChanged) OnTopLeftChanged(this);
+    }
+}
+
+void TDrawGrid::Resize() {
+    UpdateScrollBars();
+    TCustomControl::Resize();
+}
 
 void TDrawGrid::SetColCount(Integer v) {
     v = std::max(1, v);
+    if (editorMode_ && editCol_ >= v) HideEditor();
     colCount_ = v;
     colWidths_.resize(size_t(v), defaultColWidth_);
     fixedCols_ = std::min(fixedCols_, v - 1 < 0 ? 0 : v - 1);
@@ -35,6 +167,7 @@ void TDrawGrid::SetColCount(Integer v) {
 
 void TDrawGrid::SetRowCount(Integer v) {
     v = std::max(1, v);
+    if (editorMode_ && editRow_ >= v) HideEditor();
     rowCount_ = v;
     rowHeights_.resize(size_t(v), defaultRowHeight_);
     fixedRows_ = std::min(fixedRows_, v - 1 < 0 ? 0 : v - 1);
@@ -81,6 +214,7 @@ Integer TDrawGrid::ColWidths(Integer col) const {
 void TDrawGrid::SetColWidths(Integer col, Integer w) {
     if (col < 0 || col >= colCount_) return;
     colWidths_[size_t(col)] = w;
+    if (editorMode_) PlaceEditor();
     Invalidate();
 }
 
@@ -91,6 +225,7 @@ Integer TDrawGrid::RowHeights(Integer row) const {
 void TDrawGrid::SetRowHeights(Integer row, Integer h) {
     if (row < 0 || row >= rowCount_) return;
     rowHeights_[size_t(row)] = h;
+    if (editorMode_) PlaceEditor();
     Invalidate();
 }
 
@@ -116,8 +251,8 @@ TRect TDrawGrid::CellRect(Integer ACol, Integer ARow) const {
         if (r >= fixedRows_ && r < topRow_) continue;
         y += RowHeights(r) + LineW(false, r < fixedRows_);
     }
-    if (x >= width_ || y >= height_) return TRect{};
-    return Rect(x, y, std::min(x + ColWidths(ACol), width_), std::min(y + RowHeights(ARow), height_));
+    if (x >= AreaW() || y >= AreaH()) return TRect{};
+    return Rect(x, y, std::min(x + ColWidths(ACol), AreaW()), std::min(y + RowHeights(ARow), AreaH()));
 }
 
 void TDrawGrid::MouseToCell(Integer X, Integer Y, Integer& ACol, Integer& ARow) const {
@@ -158,7 +293,7 @@ Integer TDrawGrid::VisibleRowCount() const {
     Integer n = 0;
     for (Integer r = topRow_; r < rowCount_; ++r) {
         y += RowHeights(r) + LineW(false, false);
-        if (y > height_) break;
+        if (y > AreaH()) break;
         ++n;
     }
     return n;
@@ -170,7 +305,7 @@ Integer TDrawGrid::VisibleColCount() const {
     Integer n = 0;
     for (Integer c = leftCol_; c < colCount_; ++c) {
         x += ColWidths(c) + LineW(true, false);
-        if (x > width_) break;
+        if (x > AreaW()) break;
         ++n;
     }
     return n;
@@ -180,6 +315,7 @@ void TDrawGrid::SetTopRow(Integer v) {
     v = std::clamp(v, fixedRows_, std::max(fixedRows_, rowCount_ - 1));
     if (v == topRow_) return;
     topRow_ = v;
+    if (editorMode_) PlaceEditor();
     Invalidate();
     if (OnTopLeftChanged) OnTopLeftChanged(this);
 }
@@ -188,6 +324,7 @@ void TDrawGrid::SetLeftCol(Integer v) {
     v = std::clamp(v, fixedCols_, std::max(fixedCols_, colCount_ - 1));
     if (v == leftCol_) return;
     leftCol_ = v;
+    if (editorMode_) PlaceEditor();
     Invalidate();
     if (OnTopLeftChanged) OnTopLeftChanged(this);
 }
@@ -234,6 +371,7 @@ bool TDrawGrid::MoveTo(Integer c, Integer r, bool extend) {
     r = std::clamp(r, fixedRows_, rowCount_ - 1);
     if (c == col_ && r == row_) return true;
     if (!SelectCell(c, r)) return false;
+    HideEditor();
     col_ = c;
     row_ = r;
     if (!extend || !(options_ & goRangeSelect)) {
@@ -246,6 +384,10 @@ bool TDrawGrid::MoveTo(Integer c, Integer r, bool extend) {
 }
 
 void TDrawGrid::InvalidateCell(Integer, Integer) { Invalidate(); }
+
+bool TDrawGrid::WantsKey(Word Key) const {
+    return (options_ & goEditing) && Key == VK_RETURN;
+}
 
 void TDrawGrid::KeyDown(Word& Key, TShiftState Shift) {
     TCustomControl::KeyDown(Key, Shift);
@@ -260,18 +402,200 @@ void TDrawGrid::KeyDown(Word& Key, TShiftState Shift) {
     case VK_NEXT: MoveTo(col_, row_ + page, extend); break;
     case VK_HOME: (Shift & ssCtrl) ? MoveTo(col_, fixedRows_, extend) : MoveTo(fixedCols_, row_, extend); break;
     case VK_END: (Shift & ssCtrl) ? MoveTo(col_, rowCount_ - 1, extend) : MoveTo(colCount_ - 1, row_, extend); break;
+    case VK_F2:
+        if (!(options_ & goEditing)) return;
+        ShowEditor();
+        break;
+    case VK_RETURN:
+        if (!(options_ & goEditing)) return;
+        editorMode_ ? HideEditor() : ShowEditor();
+        break;
     default: return;
     }
     Key = 0;
 }
 
+void TDrawGrid::KeyPress(Char& Key) {
+    TCustomControl::KeyPress(Key);
+    if (Key < u' ' || !(options_ & goEditing) || editorMode_) return;
+    ShowEditor();
+    if (!editorMode_) return;
+    // The typed character starts the new text, as in any cell editor.
+    editor_->SetText(String(1, Key));
+    editor_->SetSelStart(1);
+    Key = 0;
+}
+
 void TDrawGrid::MouseDown(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) {
     if (Button == mbLeft) {
-        if (CanFocus() && !Focused()) SetFocus();
-        TGridCoord c = MouseCoord(X, Y);
-        if (c.X >= fixedCols_ && c.Y >= fixedRows_) MoveTo(c.X, c.Y, Shift & ssShift);
+        Integer index = -1;
+        Sizing s = SizingAt(X, Y, index);
+        if (s != Sizing::None) {
+            HideEditor();
+            sizing_ = s;
+            sizingIndex_ = index;
+            sizingStart_ = s == Sizing::Col ? X : Y;
+            sizingOrig_ = s == Sizing::Col ? ColWidths(index) : RowHeights(index);
+        } else {
+            if (CanFocus() && !Focused()) SetFocus();
+            TGridCoord c = MouseCoord(X, Y);
+            if (c.X >= fixedCols_ && c.Y >= fixedRows_) MoveTo(c.X, c.Y, Shift & ssShift);
+        }
     }
     TCustomControl::MouseDown(Button, Shift, X, Y);
+}
+
+void TDrawGrid::MouseMove(TShiftState Shift, Integer X, Integer Y) {
+    if (sizing_ == Sizing::Col) SetColWidths(sizingIndex_, std::max(1, sizingOrig_ + X - sizingStart_));
+    else if (sizing_ == Sizing::Row) SetRowHeights(sizingIndex_, std::max(1, sizingOrig_ + Y - sizingStart_));
+    else {
+        Integer index = -1;
+        Sizing s = SizingAt(X, Y, index);
+        if (s != Sizing::None && !sizingCursor_) {
+            savedCursor_ = Cursor();
+            sizingCursor_ = true;
+        }
+        if (s == Sizing::Col) SetCursor(crHSplit);
+        else if (s == Sizing::Row) SetCursor(crVSplit);
+        else if (sizingCursor_) {
+            sizingCursor_ = false;
+            SetCursor(savedCursor_);
+        }
+    }
+    TCustomControl::MouseMove(Shift, X, Y);
+}
+
+void TDrawGrid::MouseUp(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) {
+    if (Button == mbLeft && sizing_ != Sizing::None) {
+        sizing_ = Sizing::None;
+        sizingIndex_ = -1;
+    }
+    TCustomControl::MouseUp(Button, Shift, X, Y);
+}
+
+bool TDrawGrid::MouseWheel(TShiftState Shift, Integer WheelDelta, TPoint MousePos) {
+    if (TCustomControl::MouseWheel(Shift, WheelDelta, MousePos)) return true;
+    if (WheelDelta == 0) return false;
+    // One row per notch: up the wheel moves the current row up.
+    Integer steps = std::max(1, std::abs(WheelDelta) / 120);
+    MoveTo(col_, WheelDelta > 0 ? row_ - steps : row_ + steps);
+    return true;
+}
+
+TDrawGrid::Sizing TDrawGrid::SizingAt(Integer X, Integer Y, Integer& index) const {
+    constexpr Integer kGrip = 3;  // pixels either side of a grid line
+    index = -1;
+    Integer fixedH = 0, fixedW = 0;
+    for (Integer r = 0; r < fixedRows_; ++r) fixedH += RowHeights(r) + LineW(false, true);
+    for (Integer c = 0; c < fixedCols_; ++c) fixedW += ColWidths(c) + LineW(true, true);
+    // Columns are sized on the fixed rows, rows on the fixed columns.
+    if ((options_ & goColSizing) && Y >= 0 && Y < fixedH) {
+        Integer x = 0;
+        for (Integer c = 0; c < colCount_ && x < AreaW(); ++c) {
+            if (c >= fixedCols_ && c < leftCol_) continue;
+            x += ColWidths(c);
+            if (std::abs(X - x) <= kGrip) {
+                index = c;
+                return Sizing::Col;
+            }
+            x += LineW(true, c < fixedCols_);
+        }
+    }
+    if ((options_ & goRowSizing) && X >= 0 && X < fixedW) {
+        Integer y = 0;
+        for (Integer r = 0; r < rowCount_ && y < AreaH(); ++r) {
+            if (r >= fixedRows_ && r < topRow_) continue;
+            y += RowHeights(r);
+            if (std::abs(Y - y) <= kGrip) {
+                index = r;
+                return Sizing::Row;
+            }
+            y += LineW(false, r < fixedRows_);
+        }
+    }
+    return Sizing::None;
+}
+
+String TDrawGrid::GetEditText(Integer ACol, Integer ARow) {
+    String v;
+    if (OnGetEditText) OnGetEditText(this, ACol, ARow, v);
+    return v;
+}
+
+void TDrawGrid::SetEditText(Integer ACol, Integer ARow, const String& Value) {
+    if (OnSetEditText) OnSetEditText(this, ACol, ARow, Value);
+}
+
+void TDrawGrid::ShowEditor() {
+    if (!(options_ & goEditing) || editorMode_) return;
+    if (col_ < fixedCols_ || row_ < fixedRows_) return;
+    if (!editor_) {
+        editor_ = new TInplaceEdit(this);
+        editor_->SetVisible(false);
+        editor_->SetParent(this);
+        editor_->OnChange = [this](TObject*) { EditorChanged(); };
+    }
+    ScrollInView(col_, row_);
+    editCol_ = col_;
+    editRow_ = row_;
+    editOriginal_ = GetEditText(col_, row_);
+    loadingEditor_ = true;
+    editor_->SetText(editOriginal_);
+    loadingEditor_ = false;
+    editorMode_ = true;
+    PlaceEditor();
+    editor_->SetVisible(true);
+    if (editor_->CanFocus()) editor_->SetFocus();
+    editor_->SetSelStart(Integer(editOriginal_.size()));  // caret at the end, nothing selected
+}
+
+void TDrawGrid::PlaceEditor() {
+    TRect rc = CellRect(editCol_, editRow_);
+    editor_->SetBounds(rc.Left, rc.Top, rc.Right - rc.Left, rc.Bottom - rc.Top);
+}
+
+void TDrawGrid::EditorChanged() {
+    if (loadingEditor_ || !editorMode_) return;
+    SetEditText(editCol_, editRow_, editor_->Text());
+}
+
+void TDrawGrid::HideEditor() {
+    if (!editorMode_) return;
+    editorMode_ = false;
+    bool hadFocus = editor_->Focused();
+    editor_->SetVisible(false);
+    if (hadFocus && CanFocus()) SetFocus();
+    Invalidate();
+}
+
+void TDrawGrid::CancelEditor() {
+    if (!editorMode_) return;
+    if (editor_->Text() != editOriginal_) SetEditText(editCol_, editRow_, editOriginal_);
+    HideEditor();
+}
+
+// ---------------------------------------------------------------------------------------------
+// TInplaceEdit
+
+TInplaceEdit::TInplaceEdit(TDrawGrid* AGrid) : TEdit(AGrid), grid_(AGrid) {
+    SetTabStop(false);
+    SetAutoSelect(false);
+}
+
+bool TInplaceEdit::WantsKey(Word Key) const { return Key == VK_RETURN || Key == VK_ESCAPE; }
+
+void TInplaceEdit::KeyDown(Word& Key, TShiftState Shift) {
+    TEdit::KeyDown(Key, Shift);
+    switch (Key) {
+    case VK_RETURN: grid_->HideEditor(); break;
+    case VK_ESCAPE: grid_->CancelEditor(); break;
+    case VK_UP:
+    case VK_DOWN:
+    case VK_PRIOR:
+    case VK_NEXT: grid_->KeyDown(Key, Shift); break;
+    default: return;
+    }
+    Key = 0;
 }
 
 void TDrawGrid::DrawCell(Integer ACol, Integer ARow, const TRect& Rect, TGridDrawState State) {
@@ -284,7 +608,7 @@ void TDrawGrid::Paint() {
     // Grid lines: the background between cells.
     cv.Brush().SetStyle(bsSolid);
     cv.Brush().SetColor(clSilver);
-    cv.FillRect(Rect(0, 0, width_, height_));
+    cv.FillRect(Rect(0, 0, AreaW(), AreaH()));
     Integer bottomY = 0, rightX = 0;
     for (Integer r = 0; r < rowCount_; ++r) {
         for (Integer c = 0; c < colCount_; ++c) {
@@ -319,8 +643,8 @@ void TDrawGrid::Paint() {
     // Beyond the last cells: the grid's colour.
     cv.Brush().SetStyle(bsSolid);
     cv.Brush().SetColor(color_);
-    if (rightX < width_) cv.FillRect(Rect(rightX, 0, width_, height_));
-    if (bottomY < height_) cv.FillRect(Rect(0, bottomY, std::min(rightX, width_), height_));
+    if (rightX < AreaW()) cv.FillRect(Rect(rightX, 0, AreaW(), AreaH()));
+    if (bottomY < AreaH()) cv.FillRect(Rect(0, bottomY, std::min(rightX, AreaW()), AreaH()));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -380,6 +704,17 @@ void TStringGrid::SetObjects(Integer ACol, Integer ARow, TObject* o) {
 TStrings& TStringGrid::Rows(Integer ARow) {
     CheckCell(this, 0, ARow);
     return *rows_[size_t(ARow)];
+}
+
+String TStringGrid::GetEditText(Integer ACol, Integer ARow) {
+    String v = Cells(ACol, ARow);
+    if (OnGetEditText) OnGetEditText(this, ACol, ARow, v);
+    return v;
+}
+
+void TStringGrid::SetEditText(Integer ACol, Integer ARow, const String& Value) {
+    if (ACol >= 0 && ACol < colCount_ && ARow >= 0 && ARow < rowCount_) rows_[size_t(ARow)]->Put(ACol, Value);
+    TDrawGrid::SetEditText(ACol, ARow, Value);
 }
 
 void TStringGrid::DrawCell(Integer ACol, Integer ARow, const TRect& Rect, TGridDrawState State) {

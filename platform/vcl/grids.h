@@ -1,9 +1,11 @@
 // Grids painted by the program: TDrawGrid (cells drawn in OnDrawCell) and TStringGrid (a text per
 // cell). Column and row sizes, fixed rows and columns, the current cell, selection, scrolling by
-// rows and columns, and keyboard and mouse selection.
+// rows and columns, keyboard, wheel and mouse selection, sizing columns and rows by mouse, and
+// editing cells in an inplace editor.
 #pragma once
 
 #include "platform/vcl/controls.h"
+#include "platform/vcl/stdctrls.h"
 
 #include <memory>
 #include <vector>
@@ -31,6 +33,22 @@ struct TGridRect {
 using TDrawCellEvent =
     std::function<void(TObject* Sender, Integer ACol, Integer ARow, const TRect& Rect, TGridDrawState State)>;
 using TSelectCellEvent = std::function<void(TObject* Sender, Integer ACol, Integer ARow, bool& CanSelect)>;
+using TGetEditEvent = std::function<void(TObject* Sender, Integer ACol, Integer ARow, String& Value)>;
+using TSetEditEvent = std::function<void(TObject* Sender, Integer ACol, Integer ARow, const String& Value)>;
+
+class TDrawGrid;
+
+// The edit box a grid shows over its current cell while a cell is edited. Enter ends the edit,
+// Escape takes it back; keys that move between cells go to the grid.
+class TInplaceEdit : public TEdit {
+public:
+    explicit TInplaceEdit(TDrawGrid* AGrid);
+    bool WantsKey(Word Key) const override;
+    void KeyDown(Word& Key, TShiftState Shift) override;
+
+private:
+    TDrawGrid* grid_;
+};
 
 class TDrawGrid : public TCustomControl {
 public:
@@ -76,6 +94,12 @@ public:
     void SetLeftCol(Integer v);
     Integer VisibleRowCount() const;
     Integer VisibleColCount() const;
+    // Scroll bars (default both) show only where the cells do not fit; they move TopRow / LeftCol.
+    TScrollStyle ScrollBars() const;
+    void SetScrollBars(TScrollStyle v);
+    bool VertScrollBarVisible() const;
+    bool HorzScrollBarVisible() const;
+    void Invalidate() override;
 
     // The cell's rectangle without its grid lines; empty when the cell is scrolled out of view.
     TRect CellRect(Integer ACol, Integer ARow) const;
@@ -83,17 +107,40 @@ public:
     TGridCoord MouseCoord(Integer X, Integer Y) const;
     void InvalidateCell(Integer ACol, Integer ARow);
 
+    // Cell editing (goEditing): F2, Enter or a typed character show the editor; Enter again or a
+    // move to another cell ends it, Escape restores the text the cell had.
+    bool EditorMode() const { return editorMode_; }
+    void SetEditorMode(bool v) { v ? ShowEditor() : HideEditor(); }
+    void ShowEditor();
+    void HideEditor();
+    void CancelEditor();
+    TInplaceEdit* InplaceEditor() const { return editor_; }
+
     TDrawCellEvent OnDrawCell;
     TSelectCellEvent OnSelectCell;
     TNotifyEvent OnTopLeftChanged;
+    TGetEditEvent OnGetEditText;
+    TSetEditEvent OnSetEditText;  // for every change of the editor's text
 
+    bool WantsKey(Word Key) const override;
     void KeyDown(Word& Key, TShiftState Shift) override;
+    void KeyPress(Char& Key) override;
     void MouseDown(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) override;
+    void MouseMove(TShiftState Shift, Integer X, Integer Y) override;
+    void MouseUp(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) override;
+    bool MouseWheel(TShiftState Shift, Integer WheelDelta, TPoint MousePos) override;
+
+protected:
+    void Resize() override;
+
+public:
 
 protected:
     void Paint() override;
     virtual void DrawCell(Integer ACol, Integer ARow, const TRect& Rect, TGridDrawState State);
     virtual bool SelectCell(Integer ACol, Integer ARow);
+    virtual String GetEditText(Integer ACol, Integer ARow);
+    virtual void SetEditText(Integer ACol, Integer ARow, const String& Value);
     bool MoveTo(Integer c, Integer r, bool extend = false);
     void ScrollInView(Integer c, Integer r);
     Integer LineW(bool vertical, bool fixed) const;
@@ -106,6 +153,32 @@ protected:
     bool defaultDrawing_ = true;
     Integer col_ = 1, row_ = 1, anchorCol_ = 1, anchorRow_ = 1;
     Integer topRow_ = 1, leftCol_ = 1;
+
+private:
+    friend class TInplaceEdit;
+    enum class Sizing { None, Col, Row };
+    Sizing SizingAt(Integer X, Integer Y, Integer& index) const;
+    void PlaceEditor();
+    void EditorChanged();
+    void UpdateScrollBars();
+    // The cells' area: the client area without the scroll bars.
+    Integer AreaW() const;
+    Integer AreaH() const;
+
+    struct ScrollParts;
+    std::unique_ptr<ScrollParts> bars_;
+    TScrollStyle scrollBars_ = ssBoth;
+    Integer barW_ = 0, barH_ = 0;
+    bool updatingBars_ = false;
+
+    TInplaceEdit* editor_ = nullptr;
+    bool editorMode_ = false, loadingEditor_ = false;
+    Integer editCol_ = -1, editRow_ = -1;
+    String editOriginal_;
+    Sizing sizing_ = Sizing::None;
+    Integer sizingIndex_ = -1, sizingStart_ = 0, sizingOrig_ = 0;
+    bool sizingCursor_ = false;
+    TCursor savedCursor_ = crDefault;
 };
 
 // A grid with a text (and an object) in every cell; Rows(r) gives the texts of a row as a list.
@@ -123,6 +196,8 @@ public:
 
 protected:
     void DrawCell(Integer ACol, Integer ARow, const TRect& Rect, TGridDrawState State) override;
+    String GetEditText(Integer ACol, Integer ARow) override;
+    void SetEditText(Integer ACol, Integer ARow, const String& Value) override;
     void ResizeCells();
     std::vector<std::unique_ptr<TStringList>> rows_;
 };

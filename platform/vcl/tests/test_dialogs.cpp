@@ -4,6 +4,8 @@
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/qt/vcl_qt.h"
 #include "platform/vcl/stdctrls.h"
+#include "platform/vcl/buttons.h"
+#include "platform/vcl/texts.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +25,39 @@ struct Responder {
     ~Responder() { SetDialogResponder(nullptr); }
 };
 
+// Stock captions go through the program's translation hook; without one the German texts show.
+TEST(Dialogs, StockTextsPassThroughTheTranslator) {
+    Application->Initialize();
+    EXPECT_EQ(ButtonCaption(mbYes), u"&Ja");
+    EXPECT_EQ(ButtonCaption(mbCancel), u"Abbrechen");
+    kv::SetVclTranslator([](const String& s) {
+        if (s == u"&Ja") return String(u"&Yes");
+        if (s == u"Bestätigung") return String(u"Confirm");
+        if (s == u"Abbrechen") return String(u"Cancel");
+        return s;
+    });
+    std::vector<TDialogRequest> seen;
+    TDialogAnswer answer;
+    answer.Button = u"yes";
+    {
+        Responder r([&](const TDialogRequest& q) {
+            seen.push_back(q);
+            return answer;
+        });
+        EXPECT_EQ(MessageDlg(u"?", mtConfirmation, mbYesNoCancel, 0), mrYes);
+        answer.Button = u"cancel";
+        EXPECT_EQ(MessageDlg(u"?", mtConfirmation, mbYesNoCancel, 0), mrCancel);
+    }
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen[0].Caption, u"Confirm");
+    EXPECT_EQ(ButtonCaption(mbNo), u"&Nein");  // not in the dictionary: as written
+    TBitBtn b(nullptr);
+    b.SetKind(bkYes);
+    EXPECT_EQ(b.Caption(), u"&Yes");
+    kv::SetVclTranslator(nullptr);
+    EXPECT_EQ(ButtonCaption(mbYes), u"&Ja");
+}
+
 TEST(Dialogs, MessageDlgAnsweredByResultOrCaption) {
     Application->Initialize();
     std::vector<TDialogRequest> seen;
@@ -36,11 +71,11 @@ TEST(Dialogs, MessageDlgAnsweredByResultOrCaption) {
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].Kind, dkMessage);
     EXPECT_EQ(seen[0].Text, u"Löschen?");
-    EXPECT_EQ(seen[0].Caption, u"Confirm");
+    EXPECT_EQ(seen[0].Caption, u"Bestätigung");
     EXPECT_EQ(seen[0].Buttons, mbYesNo);
 
     answer = {};
-    answer.Button = u"no";  // "&No", ignoring "&" and case
+    answer.Button = u"nein";  // "&Nein", ignoring "&" and case
     EXPECT_EQ(MessageDlg(u"?", mtConfirmation, mbYesNoCancel, 0), mrNo);
     answer.Button = u"Cancel";
     EXPECT_EQ(MessageDlg(u"?", mtConfirmation, mbYesNoCancel, 0), mrCancel);

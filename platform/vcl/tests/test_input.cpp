@@ -193,6 +193,54 @@ TEST_F(InputTest, EnterAndExitFollowTheFocus) {
     EXPECT_THROW(edit->SetFocus(), EInvalidOperation);
 }
 
+// Containers on the path between the old and the new focus hear OnExit / OnEnter as well; the
+// ones both share, and the form, do not.
+TEST_F(InputTest, EnterAndExitRunForTheContainersOnThePath) {
+    std::vector<std::string> log;
+    auto* outer = new TPanel(form.get());
+    outer->SetParent(form.get());
+    outer->SetBounds(10, 80, 300, 150);
+    auto* inner = new TPanel(form.get());
+    inner->SetParent(outer);
+    inner->SetBounds(5, 5, 200, 60);
+    auto* a = new TEdit(form.get());
+    a->SetParent(inner);
+    a->SetBounds(5, 5, 100, 21);
+    auto* b = new TEdit(form.get());
+    b->SetParent(outer);
+    b->SetBounds(5, 90, 100, 21);
+    auto watch = [&](TWinControl* w, const std::string& n) {
+        w->OnEnter = [&log, n](TObject*) { log.push_back("enter " + n); };
+        w->OnExit = [&log, n](TObject*) { log.push_back("exit " + n); };
+    };
+    watch(form.get(), "form");
+    watch(edit, "edit");
+    watch(outer, "outer");
+    watch(inner, "inner");
+    watch(a, "a");
+    watch(b, "b");
+    using L = std::vector<std::string>;
+    ASSERT_TRUE(edit->Focused());
+    a->SetFocus();
+    Pump(10);
+    EXPECT_EQ(log, (L{"exit edit", "enter outer", "enter inner", "enter a"}));
+    log.clear();
+    b->SetFocus();
+    Pump(10);
+    EXPECT_EQ(log, (L{"exit a", "exit inner", "enter b"}));
+    log.clear();
+    edit->SetFocus();
+    Pump(10);
+    EXPECT_EQ(log, (L{"exit b", "exit outer", "enter edit"}));
+    // A handler that sends the focus elsewhere ends the walk; the new move runs its own.
+    log.clear();
+    outer->OnEnter = [&](TObject*) { log.push_back("enter outer"); edit2->SetFocus(); };
+    a->SetFocus();
+    Pump(10);
+    EXPECT_EQ(form->ActiveControl(), edit2);
+    EXPECT_EQ(log, (L{"exit edit", "enter outer", "exit outer"}));
+}
+
 TEST_F(InputTest, EditChangeCaseAndCheckBoxes) {
     int changes = 0;
     edit->OnChange = [&](TObject*) { ++changes; };

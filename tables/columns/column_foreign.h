@@ -1,0 +1,17 @@
+// Column numbers in foreign logbooks, whose description names each field's place in the field
+// block (DBBlock, 52 entries).
+#pragma once
+
+#include "platform/rtl/types.h"
+#include "storage/project/project_records.h"
+
+// Field index (1 to 52) of a column: the number stored in the description's field-number field,
+// else the first field-block entry with one of the column's names (any case); 0 when none.
+int GlobCNr2FeldindexFremd(const TLZuvuzev& ll, int GlobCNr);
+
+// Caption: the name of field-block entry (GlobCNr2FeldindexFremd when `adif`, else the number
+// itself), translated and padded (flag 8) or capitalised (flag 1) when shorter than its width.
+String GlobCNr2FeldnameFremd(const TLZuvuzev& ll, int GlobCNr, Byte e, bool adif);
+
+// Target format of field-block entry `index` (1 to 52); empty outside.
+String ZielFormatFremd(const TLZuvuzev& ll, int index, bool platzhalter);

@@ -1,0 +1,157 @@
+#include "tables/columns/date_time_formats.h"
+
+#include "foundation/dates.h"
+
+namespace {
+
+String Trimmen(const String& s) {
+    size_t a = 0, b = s.size();
+    while (a < b && s[a] <= u' ') ++a;
+    while (b > a && s[b - 1] <= u' ') --b;
+    return s.substr(a, b - a);
+}
+
+String Teil(const String& s, size_t pos, size_t n) { return pos < s.size() ? s.substr(pos, n) : String(); }
+
+bool Hat(const String& s, char16_t c) { return s.find(c) != String::npos; }
+
+// Blank before 1-based position `vor` when the character at 1-based position `bei` is `c`.
+void LeerVor(String& t, size_t vor, size_t bei, char16_t c) {
+    if (bei <= t.size() && t[bei - 1] == c) t.insert(vor - 1, 1, u' ');
+}
+
+// Reading pattern of a date sample, with the blanks that line the text up with it.
+String DatumMuster(const String& sample, String& t) {
+    auto ist = [&](std::initializer_list<const char16_t*> l) {
+        for (const char16_t* s : l)
+            if (sample == s) return true;
+        return false;
+    };
+    if (ist({u"1.2.99", u"1.2.21"}) || ist({u"1/2/99", u"1/2/21"}) || ist({u"1/2/1999", u"1/2/2021"})) {
+        const char16_t c = sample[1];
+        const size_t min = sample.size() == 8 ? 7 : 5;
+        if (t.size() > min) {
+            LeerVor(t, 1, 2, c);
+            LeerVor(t, 4, 5, c);
+        }
+        if (c == u'.') return u"dd.mm.yy";
+        return sample.size() == 8 ? u"dd/mm/yyyy" : u"d/m/yy";
+    }
+    if (ist({u"01.02.99", u"01.02.21"})) return u"DD.MM.yy";
+    if (ist({u"01.02.19", u"01.02.20"})) return u"DD.MM.yyyy";
+    if (ist({u"01/02/99", u"01/02/21"})) return u"DD/MM/yy";
+    if (ist({u"01/02/19", u"01/02/20"})) return u"DD/MM/yyyy";
+    if (ist({u"99/2/1", u"21/2/1"})) {
+        if (t.size() > 5) {
+            LeerVor(t, 4, 5, u'/');
+            if (t.size() == 7) t.insert(6, 1, u' ');
+        }
+        return u"yy/mm/dd";
+    }
+    if (ist({u"1999/2/1", u"2021/2/1"})) {
+        if (t.size() > 7) {
+            LeerVor(t, 6, 7, u'/');
+            if (t.size() == 9) t.insert(8, 1, u' ');
+        }
+        return u"yyyy/mm/dd";
+    }
+    if (ist({u"99/02/01", u"21/02/01"})) return u"yy/MM/DD";
+    if (ist({u"99-02-01", u"21-02-01"})) return u"yy-MM-DD";
+    if (ist({u"1999/02/", u"2021/02/"})) return u"yyyy/MM/DD";
+    if (ist({u"1999-02-", u"2021-02-"})) return u"yyyy-MM-DD";
+    if (ist({u"010299", u"010221"})) return u"MMDDyy";
+    if (ist({u"310199", u"310121"})) return u"DDMMyy";
+    if (ist({u"01021999", u"01022021"})) return u"MMDDyyyy";
+    if (ist({u"31011999", u"31012021"})) return u"DDMMyyyy";
+    if (ist({u"19990201", u"20210201"})) return u"yyyyMMDD";
+    if (ist({u"990201"})) return u"yyMMDD";
+    return sample;
+}
+
+} // namespace
+
+String DatumZeitNormieren(TDatumZeitLesen& z, const String& roh, const String& maskiert) {
+    ToDates& d = Dates();
+    char16_t typ = 0;
+    String sample;
+    String ergebnis = maskiert;
+    if (z.DateiTyp == 9) {
+        if (z.Feld == 1) {
+            z.IstDatum = true;
+            z.IstDatumWert = d.DateStringToDate(Trimmen(roh), u"yyyy-mm-dd");
+            if (!z.FormatString.empty()) {
+                typ = u'd';
+                sample = u"dd.mm.yyyy";
+            }
+        } else if (z.Feld == 44) {
+            if (z.FormatString.empty()) {
+                if (roh.size() == 4 && !Hat(roh, u':')) ergebnis = roh.substr(0, 2) + u":" + roh.substr(2, 2);
+            } else {
+                typ = u't';
+                sample = u"hh:mm:ss";
+            }
+        }
+    } else {
+        typ = z.formattyp;
+        sample = z.Sample;
+    }
+
+    if (typ == u'D') {
+        if (z.anz == 6 || roh.size() == 6 || roh.size() == 8) {
+            const Integer tag = d.DateStringToDate(roh, z.anz == 6 ? u"YYMMDD" : u"YYYYMMDD");
+            ergebnis = d.DateToDateString(tag, z.FormatString.empty() ? String(u"yyyy-mm-dd") : z.FormatString);
+            z.IstDatumWert = tag;
+        }
+        z.IstDatum = true;
+        return ergebnis;
+    }
+    if (typ == u'd') {
+        String t = Trimmen(roh);
+        const String muster = DatumMuster(sample, t);
+        if (z.FormatString.empty()) z.FormatString = u"yyyy-mm-dd";
+        const Integer tag = d.DateStringToDate(t, muster);
+        z.IstDatumWert = tag;
+        z.IstDatum = true;
+        return d.DateToDateString(tag, z.FormatString);
+    }
+    if (typ != u'T' && typ != u't') return ergebnis;
+    if (z.FormatString.empty()) z.FormatString = u"hh:mm";
+
+    if (roh.size() == 5 && roh[2] == u':') sample = u"hh:mm";
+    if (sample.empty()) return ergebnis;
+    String t = Trimmen(roh);
+    if (!Hat(sample, u'h') && !Hat(sample, u'H')) {
+        String muster;
+        if (sample == u"01:23") muster = u"hh:mm";
+        else if (sample == u"1:23") muster = t.size() == 4 ? u"H:mm" : u"HH:mm";
+        else if (sample == u"0123") muster = u"hhmm";
+        if (!muster.empty()) return d.TimeToTimeString(d.TimeStringToTime(t, muster), z.FormatString);
+        const Integer tag = d.DateStringToDate(t, sample);
+        z.IstDatumWert = tag;
+        z.IstDatum = true;
+        return d.DateToDateString(tag, z.FormatString);
+    }
+    if (Hat(sample, u':') && !Hat(t, u':')) {
+        if (t.size() == 3) t = u"0" + t;
+        t = Teil(t, 0, 2) + u":" + Teil(t, 2, 2);
+    }
+    String muster = sample;
+    if (t.size() == 4 && sample == u"hhmmss") muster = sample.substr(0, 4);
+    else if (t.size() == 5 && sample == u"hh:mm:ss") muster = sample.substr(0, 5);
+    else if (t.size() == 6 && sample == u"hhmm") muster = sample + u"ss";
+    else if (t.size() == 8 && sample == u"hh:mm") muster = sample + u":ss";
+    return d.TimeToTimeString(d.TimeStringToTime(t, muster), z.FormatString);
+}
+
+String DatumZeitFremdformat(char16_t formattyp, int anz, const String& format, const String& text) {
+    ToDates& d = Dates();
+    // dBase dates are digits only: zero-padded month and day (the capital pattern pads with blanks)
+    if (formattyp == u'D')
+        return d.DateToDateString(d.DateStringToDate(text, u"yyyy-mm-dd"), anz == 6 ? u"yymmdd" : u"yyyymmdd");
+    if (format.empty()) return text;
+    if (formattyp == u'T' || formattyp == u't') {
+        if (!Hat(format, u'h') && !Hat(format, u'H')) return text;
+        return d.TimeToTimeString(d.TimeStringToTime(text, u"hh:mm"), format);
+    }
+    return d.DateToDateString(d.DateStringToDate(text, u"yyyy-mm-dd"), format);
+}

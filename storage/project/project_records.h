@@ -23,14 +23,15 @@ constexpr Integer LabelNotizFestGroesse = 1016;
 
 #pragma pack(push, 1)
 
+// Column definition of a positional logbook layout.
 struct DBFeld {
-    qkstring<11> s;
-    char formattyp;
-    Byte dummy[4];
-    Byte anz;
-    Byte NKomma;
-    qkstring<8> Format;
-    Byte dummy2[5];
+    qkstring<11> s;        // column name
+    char formattyp = 0;    // 'D' date, 'T'/'t' time, else text
+    Byte dummy[4] = {};
+    Byte anz = 0;          // width in characters
+    Byte NKomma = 0;
+    qkstring<8> Format;    // picture of a date or time column
+    Byte dummy2[5] = {};
 };
 
 using TDBBlock = DBFeld[52];
@@ -54,17 +55,24 @@ struct TLBFeld {
 using TLBFelderKV3_50 = TLBFeld[50];
 using TLBFelderKV3_10 = TLBFeld[10];
 
+// Real48: exponent byte (bias 129, 0 = value 0), 39-bit fraction in bytes 1..5 (least significant
+// first), sign in the top bit of byte 5.
+struct TReal48 {
+    Byte b[6] = {};
+};
+
+// The old-format QSO record (293 bytes).
 struct TZuvUzevN2000 {
-    std::int32_t dele;
+    std::int32_t dele = 0;
     qkstring<14> amCall;
     qkstring<6> lcZus;
     qkstring<6> amLOC;
     qkstring<6> amLocPref;
-    std::int32_t amDatum;
-    std::int32_t amUTCf;
-    std::int32_t amUTCt;
-    Byte amFreq1_r48[6];
-    Byte amFreq2_r48[6];
+    std::int32_t amDatum = 0;
+    std::int32_t amUTCf = 0;
+    std::int32_t amUTCt = 0;
+    TReal48 amFreq1_r48;
+    TReal48 amFreq2_r48;
     qkstring<6> amIOTANr;
     qkstring<6> amMode;
     qkstring<10> amRSTs;
@@ -72,8 +80,8 @@ struct TZuvUzevN2000 {
     qkstring<20> amName;
     qkstring<20> amQTH;
     qkstring<25> amRemarks_alt;
-    char amQSL_w;
-    char amQSL_r;
+    char amQSL_w = 0;
+    char amQSL_r = 0;
     qkstring<10> amSpecial_alt;
     qkstring<6> amEigLoc;
     qkstring<7> _amRSTWKD;
@@ -87,13 +95,13 @@ struct TZuvUzevN2000 {
     qkstring<2> amState;
     qkstring<6> amCountyKZ;
     qkstring<6> amWAE;
-    Byte selektiert;
+    Byte selektiert = 0;
     qkstring<6> amSat;
-    char amFestDXCC;
+    char amFestDXCC = 0;
     qkstring<8> amDOK8;
-    Byte ncrack;
-    char ccrack;
-    Byte dummy;
+    Byte ncrack = 0;
+    char ccrack = 0;
+    Byte dummy = 0;
 };
 
 struct TLZuvuzev {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "foundation/qkstring.h"
+#include "storage/project/project_records.h"
 #include "platform/rtl/types.h"
 
 #include <bit>
@@ -31,54 +32,6 @@ struct TZuvuzevTs {
 };
 using PZuvuzevTs = TZuvuzevTs*;
 
-// Real48: exponent byte (bias 129, 0 = value 0), 39-bit fraction in bytes 1..5 (least significant
-// first), sign in the top bit of byte 5.
-struct TReal48 {
-    Byte b[6] = {};
-};
-
-struct TZuvUzevN2000 {
-    Integer dele = 0;
-    qkstring14 amCall;
-    qkstring6 lcZus;
-    qkstring6 amLOC;
-    qkstring6 amLocPref;
-    Integer amDatum = 0;
-    Integer amUTCf = 0;
-    Integer amUTCt = 0;
-    TReal48 amFreq1_r48;
-    TReal48 amFreq2_r48;
-    qkstring6 amIOTANr;
-    qkstring6 amMode;
-    qkstring10 amRSTs;
-    qkstring10 amRSTr;
-    qkstring20 amName;
-    qkstring20 amQTH;
-    qkstring25 amRemarks_alt;
-    char amQSL_w = 0;
-    char amQSL_r = 0;
-    qkstring10 amSpecial_alt;
-    qkstring6 amEigLoc;
-    qkstring7 _amRSTWKD;
-    qkstring6 amDXCC;
-    qkstring2 amWAZ;
-    qkstring2 amITU;
-    qkstring2 amContinent;
-    qkstring10 amMyPwr_alt;
-    qkstring15 amMyAnt_alt;
-    qkstring15 amMyTRX_alt;
-    qkstring2 amState;
-    qkstring6 amCountyKZ;
-    qkstring6 amWAE;
-    Byte selektiert = 0;
-    qkstring6 amSat;
-    char amFestDXCC = 0;
-    qkstring8 amDOK8;
-    Byte reserviert1 = 0;
-    Byte reserviert2 = 0;
-    Byte dummy = 0;
-};
-
 struct TQSLvia {
     Integer dele = 0;
     qkstring14 qvCall;
@@ -96,17 +49,6 @@ struct TLogNotiz {
     Integer lnTime = 0;
     char lnNote[282] = {};
     Byte lndummy = 0;
-};
-
-// Column definition of a positional logbook layout.
-struct DBFeld {
-    qkstring11 s;           // column name
-    char formattyp = 0;     // 'D' date, 'T'/'t' time, else text
-    Byte dummy[4] = {};
-    Byte anz = 0;           // width in characters
-    Byte NKomma = 0;
-    qkstring8 Format;       // picture of a date or time column
-    Byte dummy2[5] = {};
 };
 
 #pragma pack(pop)

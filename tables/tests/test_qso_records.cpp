@@ -257,7 +257,7 @@ TEST(QsoRecord, SmallRecordsAndOldFormatLayout) {
     EXPECT_EQ(Real48ToDouble(a.amFreq1_r48), 0.0);
     a.amFreq1_r48 = DoubleToReal48(1.0);
     a.amDOK8 = "B01";
-    a.reserviert1 = 0x55;
+    a.ncrack = 0x55;
     b = roh(&a);
     EXPECT_EQ(b[52], 0x81);
     EXPECT_EQ(b[281], 3);

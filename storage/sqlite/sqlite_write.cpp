@@ -16,6 +16,13 @@ bool IstZahl(const String& s) {
     Int64 v;
     return !s.empty() && TryStrToInt64(s, v);
 }
+// Drops a half-made new row of a failed append; a failure of that is of no further interest.
+void EinfuegenVerwerfen(TFDQuery& q) {
+    try {
+        if (q.State() == dsInsert) q.Cancel();
+    } catch (...) {
+    }
+}
 }  // namespace
 
 void TSqLiteDriver::finalizePRec() {
@@ -137,17 +144,11 @@ bool TSqLiteDriver::Add(Integer worklen, bool Fast) {
             if (ok && Felder.FeldIndexrowID > 0) aktid[aktFDQuery] = static_cast<Integer>(FDConnection->GetLastAutoGenValue());
         }
     } catch (const EFDDBEngineException& e) {
-        try {
-            if (q.State() == dsInsert) q.Cancel();
-        } catch (...) {
-        }
+        EinfuegenVerwerfen(q);
         ZeigeDBFehler(e.Message());
         ok = false;
     } catch (const Exception& e) {
-        try {
-            if (q.State() == dsInsert) q.Cancel();
-        } catch (...) {
-        }
+        EinfuegenVerwerfen(q);
         FehlerAnders(e);
         ok = false;
     }
@@ -488,17 +489,11 @@ bool TSqLiteDriver::Copy(TSqLiteDriver& T2, const String& Wer, const String& Zus
         ok = q.RecordCount() >= 1;
         if (ok && Felder.FeldIndexrowID > 0) aktid[aktFDQuery] = static_cast<Integer>(FDConnection->GetLastAutoGenValue());
     } catch (const EFDDBEngineException& e) {
-        try {
-            if (q.State() == dsInsert) q.Cancel();
-        } catch (...) {
-        }
+        EinfuegenVerwerfen(q);
         ZeigeDBFehler(e.Message());
         ok = false;
     } catch (const Exception& e) {
-        try {
-            if (q.State() == dsInsert) q.Cancel();
-        } catch (...) {
-        }
+        EinfuegenVerwerfen(q);
         FehlerAnders(e);
         ok = false;
     }

@@ -859,7 +859,8 @@ void IFDriver::OpenIFD(bool relink) {
                 const Slot& sl = gRing[std::size_t(i)];
                 if (sl.UsedHandles > 0 && IFDValid(sl.DPtr_)) {
                     IFDriver& d = **sl.DPtr_;
-                    if (!d.LockIsLeft()) {
+                    // Changes of memory mode live only in the images: such a set is not closed.
+                    if (!d.LockIsLeft() && !(d.MitMem && IsamFileBlockMemoryChanged(d.FileBlockPtr))) {
                         if (relink && !gRelinkReverse && sl.DPtr_ == gRelinkOwner) {
                             gRelinkReverse = true;
                             again = true;
@@ -1035,17 +1036,28 @@ bool IFDriver::WechselZuMem() {
     if (!MitMem) {
         MitMem = true;
         Net = false;
-        if (FileBlockPtr) IsamFileBlockToMemory(FileBlockPtr);
+        if (FileBlockPtr && !IsamFileBlockToMemory(FileBlockPtr)) {
+            // Half a set in memory would split its changes between images and files.
+            const auto st = IsamSaveStatus();
+            IsamFileBlockToDisk(FileBlockPtr);
+            IsamRestoreStatus(st);
+            MitMem = false;
+            Net = altNet;
+        }
     }
     return altNet;
 }
 
-void IFDriver::WechselZuFile(bool altnet, bool mitspeichern) {
-    if (!MitMem) return;
-    if (mitspeichern && FileBlockPtr) biFlushBuffer();
+bool IFDriver::WechselZuFile(bool altnet, bool mitspeichern) {
+    if (!MitMem) return true;
+    if (FileBlockPtr) {
+        // A failed save keeps the set in memory mode with all its changes; it may be tried again.
+        if (mitspeichern && !IsamFileBlockSaveMemory(FileBlockPtr)) return false;
+        IsamFileBlockToDisk(FileBlockPtr);
+    }
     MitMem = false;
     Net = altnet;
-    if (FileBlockPtr) IsamFileBlockToDisk(FileBlockPtr);
+    return true;
 }
 
 // ---- keys of the index ---------------------------------------------------------------------
@@ -1226,6 +1238,17 @@ Integer IFDriver::IFDCountKeys(Word k, const IFDKeyStr& lowIn, const IFDKeyStr& 
         }
         LeaveRLExitSub(rl, sf);
         return Pending() ? -1 : count;
+    });
+}
+
+void IFDriver::IFDGetApprRelPos(Word k, Word& relPos, Word scale, const IFDKeyStr& key, Integer r) {
+    OpV(12399, false, [&] {
+        if (KeyOk(k, 1) && biGetApprRelPos(k, relPos, scale, Cut50(key), r) != 0) EngErr(1, k, r);
+    });
+}
+void IFDriver::IFDGetApprKeyAndRef(Word k, Word relPos, Word scale, IFDKeyStr& key, Integer& r) {
+    OpV(12400, false, [&] {
+        if (KeyOk(k, 1) && biGetApprKeyAndRef(k, relPos, scale, key, r) != 0) EngErr(1, k, r);
     });
 }
 
@@ -1920,13 +1943,18 @@ bool IFDriver::CheckRelationKeyExistance() {
         }
         FuncUserYesNo keep = std::move(m.FuncYesNoRequest);
         m.FuncYesNoRequest = [](const IFDDriverName&, IFDUserMsgType) { return false; };
-        bool found = false;
-        const int c = m.biSubKeyExists(r.RelationAutoKeyNr, Link(*r.DerivedKey), found);
+        auto exists = [&](Integer v) {
+            bool found = false;
+            const int c = m.biSubKeyExists(r.RelationAutoKeyNr, Link(v), found);
+            if (c == 2) DS().PushError(r.RelationDPtr, -1, 12373, r.RelationAutoKeyNr, 0, 3);
+            else if (c == 1 || (c == 0 && !found)) DS().PushError(r.RelationDPtr, -1, 12372, r.RelationAutoKeyNr, 0, 2);
+            else if (c > 2) DS().PushError(r.RelationDPtr, -1, IsamErrorCode, r.RelationAutoKeyNr, 0, 4);
+            return c == 0 && found;
+        };
+        bool good = exists(*r.DerivedKey);
+        if (good && r.SecondaryLink && *r.SecondaryLink != 0) good = exists(*r.SecondaryLink);
         m.FuncYesNoRequest = std::move(keep);
-        if (c == 2) DS().PushError(r.RelationDPtr, -1, 12373, r.RelationAutoKeyNr, 0, 3);
-        else if (c == 1 || (c == 0 && !found)) DS().PushError(r.RelationDPtr, -1, 12372, r.RelationAutoKeyNr, 0, 2);
-        else if (c > 2) DS().PushError(r.RelationDPtr, -1, IsamErrorCode, r.RelationAutoKeyNr, 0, 4);
-        if (c != 0 || !found) {
+        if (!good) {
             ok = false;
             break;
         }
@@ -1955,7 +1983,16 @@ IFDriverPtr IFDriver::DependentExistPrim() {
                 break;
             }
             bool found = false;
-            const int c = d.biSubKeyExists(r.DerivedKeyNr, key, found);
+            int c = d.biSubKeyExists(r.DerivedKeyNr, key, found);
+            if ((c == 1 || (c == 0 && !found)) && r.SecondaryLink) {
+                if (r.SecDerivedKeyNr == 0) {
+                    Err(28732, 1, 0, WorkRefNr);
+                    result = p;
+                    break;
+                }
+                IsamClearStatus();
+                c = d.biSubKeyExists(r.SecDerivedKeyNr, key, found);
+            }
             if (c == 0 && found) {
                 result = p;
                 break;
@@ -1979,16 +2016,33 @@ IFDriverPtr IFDriver::DependentExistPrim() {
 }
 
 int IFDriver::FindPrimForLink(Word k, const IFDKeyStr& key) {
-    const Byte before = DS().NrOfErrorsPending();
+    // The class of what this read pushed (the stack may be full, so its count tells nothing).
+    const Integer before = MaxErrorClass;
+    MaxErrorClass = 0;
     PositionedRead(175, k, [&](Integer& r, IFDKeyStr& kk) {
         r = 0;
         kk = key;
         return biFindKey(k, r, kk);
     });
-    if (DS().NrOfErrorsPending() == before) return 0;
-    ErrorEntry e;
-    DS().GetErrorEntry(DS().NrOfErrorsPending(), e);
-    return e.ErrorClass;
+    const Integer c = MaxErrorClass;
+    MaxErrorClass = std::max(before, c);
+    return int(c);
+}
+
+int IFDriver::FindPrimLeaveBuffers(Word k, const IFDKeyStr& key) {
+    // The record lands in the temp buffer only; the work buffer keeps its record and its number.
+    const Integer keepWork = WorkRefNr;
+    IsamDriverLeaveBuffers = true;
+    const int c = FindPrimForLink(k, key);
+    IsamDriverLeaveBuffers = false;
+    WorkRefNr = keepWork;
+    return c;
+}
+
+void IFDriver::CopyTempToSecBuffer() {
+    SecondaryLinkLen = VarRec ? TempLen : DatSLen;
+    if (SecondaryLinkBuffer && SecondaryLinkBuffer != TempBuffer)
+        std::memcpy(SecondaryLinkBuffer, TempBuffer, std::min(SecondaryLinkLen, BufferSize));
 }
 
 void IFDriver::GetRelationData() {
@@ -2010,17 +2064,241 @@ void IFDriver::GetRelationData() {
             if (MaxErrorClass > 2) return;
             continue;
         }
+        m.SetExternLockData();  // locks the caller holds on the master stay in place
         LastLinkResult res;
+        bool followed = false;
         if (!r.DerivedKey || *r.DerivedKey == 0) {
             res = LinkNotReq;
         } else {
             const int c = m.FindPrimForLink(r.RelationAutoKeyNr, Link(*r.DerivedKey));
             res = c == 0 ? LinkOk : c == 1 ? LinkFailed : c == 2 ? LinkLockError : LinkHardError;
+            followed = c == 0;
+        }
+        if (followed && r.SecondaryLink && *r.SecondaryLink != 0 && MaxErrorClass <= 2) {
+            const int c = m.FindPrimLeaveBuffers(r.RelationAutoKeyNr, Link(*r.SecondaryLink));
+            if (c == 0) m.CopyTempToSecBuffer();
+            else res = c == 1 ? LinkSecondaryFailed : c == 2 ? LinkSecondaryLockError : LinkSecondaryHardError;
         }
         m.LastLinkOp = res;
         worst = std::max<int>(worst, res);
+        m.ExternLock = m.ExternReadLock = false;
         if (MaxErrorClass <= 2) MaxErrorClass = 0;
         if (MaxErrorClass > 2) return;
-        if (res == LinkOk) m.GetRelationData();
+        if (followed) m.GetRelationData();
     }
 }
+
+RelationDescRec* IFDriver::RelationTo(IFDriverPtr mp) {
+    if (!IFDValid(mp)) {
+        Err(24607, 1);
+        return nullptr;
+    }
+    for (auto& r : RelationListPtr)
+        if (r.RelationDPtr == mp) return &r;
+    Err(12338, 2);
+    return nullptr;
+}
+
+void IFDriver::IFDGetRelationTo(IFDriverPtr mp, bool second) {
+    OpV(16503, false, [&] {
+        if (WorkRefNr <= 0) return Err(28715, 1);
+        RelationDescRec* r = RelationTo(mp);
+        if (!r) return;
+        IFDriver& m = **mp;
+        m.OpenIFD(false);
+        if (Pending()) return;
+        if (second && !r->SecondaryLink) return Err(28762, 2);
+        if (!second && !r->DerivedKey) return;
+        const IFDKeyStr key = Link(second ? *r->SecondaryLink : *r->DerivedKey);
+        if (second) m.FindPrimLeaveBuffers(r->RelationAutoKeyNr, key);
+        else m.FindPrimForLink(r->RelationAutoKeyNr, key);
+    });
+}
+
+Word IFDriver::IFDGetRelationKeyNr(IFDriverPtr mp) {
+    return Op<Word>(4160, false, 0, [&]() -> Word {
+        const RelationDescRec* r = RelationTo(mp);
+        return r ? r->RelationAutoKeyNr : 0;
+    });
+}
+
+Word IFDriver::IFDGetDerivedKeyNr(IFDriverPtr mp) {
+    return Op<Word>(4161, false, 0, [&]() -> Word {
+        const RelationDescRec* r = RelationTo(mp);
+        return r ? r->DerivedKeyNr : 0;
+    });
+}
+
+void IFDriver::IFDGetDerivedKeyAndNr(IFDriverPtr mp, IFDKeyStr& keyStr, Word& keyNr) {
+    OpV(4212, false, [&] {
+        const RelationDescRec* r = RelationTo(mp);
+        if (!r) return;
+        if (r->RelationAutoKeyNr == 0) {
+            Err(28695, 3);
+            DS().PushError(mp, -1, 28696, 0, 0, 3);
+            return;
+        }
+        if (r->DerivedKeyNr == 0) {
+            Err(28750, 4);
+            DS().PushError(mp, -1, 28751, 0, 0, 4);
+            return;
+        }
+        IFDriver& m = **mp;
+        keyStr = m.BuildKey(m.WorkBuffer, r->RelationAutoKeyNr);
+        keyNr = r->DerivedKeyNr;
+    });
+}
+
+void IFDriver::IFDSetSecondaryRelation(IFDriverPtr mp, Integer& field, Word secDerivedKeyNr) {
+    OpV(4156, false, [&] {
+        if (RelationDescRec* r = RelationTo(mp)) {
+            r->SecondaryLink = &field;
+            r->SecDerivedKeyNr = secDerivedKeyNr;
+        }
+    });
+}
+
+void IFDriver::IFDSetRelationDriverLinkOption(IFDriverPtr mp, bool doLink) {
+    OpV(4140, false, [&] {
+        RelationDescRec* r = RelationTo(mp);
+        if (!r) return;
+        const bool old = r->AutomaticLink;
+        r->AutomaticLink = doLink;
+        if (doLink && !old && AnyDoubleLink()) {
+            r->AutomaticLink = old;
+            Err(28720, 3);
+        }
+    });
+}
+
+bool IFDriver::IFDGetRelationDriverLinkOption(IFDriverPtr mp) {
+    return Op<bool>(4163, false, false, [&] {
+        const RelationDescRec* r = RelationTo(mp);
+        return r && r->AutomaticLink;
+    });
+}
+
+void IFDriver::IFDSetLinkOptionByte(IFDriverPtr mp, Byte option) {
+    OpV(4209, false, [&] {
+        if (RelationDescRec* r = RelationTo(mp)) r->LinkOptionByte = option;
+    });
+}
+
+Byte IFDriver::IFDGetLinkOptionByte(IFDriverPtr mp) {
+    return Op<Byte>(4210, false, 0, [&]() -> Byte {
+        const RelationDescRec* r = RelationTo(mp);
+        return r ? r->LinkOptionByte : 0;
+    });
+}
+
+bool IFDriver::IFDCheckLinkOk(IFDriverPtr mp, bool second) {
+    return Op<bool>(4153, false, false, [&] {
+        const RelationDescRec* r = RelationTo(mp);
+        if (!r) return false;
+        IFDriver& m = **mp;
+        if (!second) {
+            if (m.WorkRefNr <= 0 || !r->DerivedKey) return false;
+            return m.BuildKey(m.WorkBuffer, r->RelationAutoKeyNr) == Link(*r->DerivedKey);
+        }
+        if (!r->SecondaryLink || !m.SecondaryLinkBuffer) return false;
+        return m.BuildKey(m.SecondaryLinkBuffer, r->RelationAutoKeyNr) == Link(*r->SecondaryLink);
+    });
+}
+
+IFDriverPtr IFDriver::IFDGetNextRelationDriver(IFDriverPtr mp) {
+    return Op<IFDriverPtr>(94, false, nullptr, [&]() -> IFDriverPtr {
+        if (!mp) return RelationListPtr.empty() ? nullptr : RelationListPtr.front().RelationDPtr;
+        const RelationDescRec* r = RelationTo(mp);
+        if (!r) return nullptr;
+        const std::size_t i = std::size_t(r - RelationListPtr.data()) + 1;
+        return i < RelationListPtr.size() ? RelationListPtr[i].RelationDPtr : nullptr;
+    });
+}
+
+IFDriverPtr IFDriver::IFDGetNextDependentDriver(IFDriverPtr dp) {
+    return Op<IFDriverPtr>(4211, false, nullptr, [&]() -> IFDriverPtr {
+        const auto& reg = IFDRegistry();
+        std::size_t i = 0;
+        if (dp) {
+            if (!IFDValid(dp)) {
+                DS().PushError(dp, -1, 24607, 0, 0, 1);
+                return nullptr;
+            }
+            auto it = std::find(reg.begin(), reg.end(), dp);
+            if (it == reg.end()) return nullptr;
+            i = std::size_t(it - reg.begin()) + 1;
+        }
+        for (const std::size_t first = i; i < reg.size(); ++i) {
+            IFDriverPtr p = reg[i];
+            if (!IFDValid(p)) {
+                DS().PushError(p, -1, 24607, 0, 0, i == first ? 2 : 3);
+                return nullptr;
+            }
+            for (const auto& r : (*p)->RelationListPtr)
+                if (r.RelationDPtr == IFDAdresse) return p;
+        }
+        return nullptr;
+    });
+}
+
+namespace {
+// Depth-first along the relations (all, or only automatic ones); the visited set guards against
+// cycles of relations that are not automatic.
+bool ReachesMaster(IFDriver& d, IFDriverPtr target, std::vector<IFDriver*>& seen) {
+    if (std::find(seen.begin(), seen.end(), &d) != seen.end()) return false;
+    seen.push_back(&d);
+    for (const auto& r : d.RelationListPtr) {
+        if (r.RelationDPtr == target) return true;
+        if (IFDValid(r.RelationDPtr) && ReachesMaster(**r.RelationDPtr, target, seen)) return true;
+    }
+    return false;
+}
+
+IFDriverPtr CutAuto(IFDriver& d, IFDriverPtr target, std::vector<IFDriver*>& seen) {
+    if (std::find(seen.begin(), seen.end(), &d) != seen.end()) return nullptr;
+    seen.push_back(&d);
+    for (auto& r : d.RelationListPtr) {
+        if (!r.AutomaticLink) continue;
+        if (r.RelationDPtr == target) {
+            r.AutomaticLink = false;
+            return d.IFDAdresse;
+        }
+        if (IFDValid(r.RelationDPtr))
+            if (IFDriverPtr h = CutAuto(**r.RelationDPtr, target, seen)) return h;
+    }
+    return nullptr;
+}
+}  // namespace
+
+bool IFDriver::IFDIsRelated(IFDriverPtr mp) {
+    return Op<bool>(4206, false, false, [&] {
+        if (!IFDValid(mp)) return Err(24607, 1), false;
+        std::vector<IFDriver*> seen;
+        return ReachesMaster(*this, mp, seen);
+    });
+}
+
+bool IFDriver::IFDIsRootDriver() {
+    return Op<bool>(4235, false, false, [&] {
+        for (IFDriverPtr p : IFDRegistry())
+            if (IFDValid(p))
+                for (const auto& r : (*p)->RelationListPtr)
+                    if (r.RelationDPtr == IFDAdresse) return true;
+        return false;
+    });
+}
+
+IFDriverPtr IFDriver::IFDCutAutoRelation(IFDriverPtr mp) {
+    return Op<IFDriverPtr>(4162, false, nullptr, [&]() -> IFDriverPtr {
+        if (!IFDValid(mp)) return Err(24607, 1), nullptr;
+        std::vector<IFDriver*> seen;
+        return CutAuto(*this, mp, seen);
+    });
+}
+
+Byte* IFDriver::IFDGetSecondaryLinkBuffer() {
+    return Op<Byte*>(4174, false, nullptr, [&] { return SecondaryLinkBuffer; });
+}
+void IFDriver::IFDSetSecondaryLinkBuffer(Byte* buffer) { OpV(4175, false, [&] { SecondaryLinkBuffer = buffer; }); }
+void IFDriver::IFDResetSecondaryLinkBuffer() { OpV(4176, false, [&] { SecondaryLinkBuffer = TempBuffer; }); }
+Word IFDriver::IFDGetSecondaryLinkLen() { return Op<Word>(4177, false, 0, [&] { return SecondaryLinkLen; }); }

@@ -144,6 +144,25 @@ public:
     IFDriverPtr IFDDependentExist();
     LastLinkResult IFDGetLastLinkOp();
     void IFDGetRelations();
+    void IFDGetRelationTo(IFDriverPtr RelationDPtr, bool UseSecond);
+    Word IFDGetRelationKeyNr(IFDriverPtr RelationDPtr);
+    Word IFDGetDerivedKeyNr(IFDriverPtr RelationDPtr);
+    void IFDGetDerivedKeyAndNr(IFDriverPtr RelationDPtr, IFDKeyStr& KeyStr, Word& KeyNr);
+    void IFDSetSecondaryRelation(IFDriverPtr RelationDPtr, Integer& ISecondaryLink, Word ISecDerivedKeyNr);
+    void IFDSetRelationDriverLinkOption(IFDriverPtr RelationDPtr, bool DoLink);
+    bool IFDGetRelationDriverLinkOption(IFDriverPtr RelationDPtr);
+    void IFDSetLinkOptionByte(IFDriverPtr RelationDPtr, Byte Option);
+    Byte IFDGetLinkOptionByte(IFDriverPtr RelationDPtr);
+    bool IFDCheckLinkOk(IFDriverPtr RelationDPtr, bool UseSecond);
+    IFDriverPtr IFDGetNextRelationDriver(IFDriverPtr RelationDPtr);
+    IFDriverPtr IFDGetNextDependentDriver(IFDriverPtr DependentDPtr);
+    bool IFDIsRelated(IFDriverPtr RelationDPtr);
+    bool IFDIsRootDriver();
+    IFDriverPtr IFDCutAutoRelation(IFDriverPtr RelationDPtr);
+    Byte* IFDGetSecondaryLinkBuffer();
+    void IFDSetSecondaryLinkBuffer(Byte* Buffer);
+    void IFDResetSecondaryLinkBuffer();
+    Word IFDGetSecondaryLinkLen();
 
     // Keys of the index.
     void IFDClearKey(Word KeyNr);
@@ -162,6 +181,8 @@ public:
     bool IFDKeyExists(Word KeyNr, Integer UserDatRef, const IFDKeyStr& UserKey);
     bool IFDSubKeyExists(Word KeyNr, const IFDKeyStr& UserKey);
     Integer IFDCountKeys(Word KeyNr, const IFDKeyStr& LowKey, const IFDKeyStr& HighKey, Integer MaxCount);
+    void IFDGetApprRelPos(Word KeyNr, Word& RelPos, Word Scale, const IFDKeyStr& UserKey, Integer UserDatRef);
+    void IFDGetApprKeyAndRef(Word KeyNr, Word RelPos, Word Scale, IFDKeyStr& UserKey, Integer& UserDatRef);
 
     // Locks.
     void IFDLockRec(Integer Rec);
@@ -215,8 +236,12 @@ public:
     void IFDSetReXUserProc(ReXUserProc IDReXUserProc);
     void IFDNoReXUserProc();
     bool FileIsClosedPrim() const { return FileBlockPtr == nullptr; }
+    // Memory mode: the file set is read from and written to images of its files. Returns the Net
+    // flag to hand back to WechselZuFile.
     bool WechselZuMem();
-    void WechselZuFile(bool altnet, bool mitspeichern);
+    // Leaves memory mode; with mitspeichern the changes are written to the files first. False when
+    // that failed: the driver then stays in memory mode and keeps every change (engine status).
+    bool WechselZuFile(bool altnet, bool mitspeichern);
 
     // Buffer helpers.
     void RestoreWorkBuffer();
@@ -224,6 +249,7 @@ public:
     bool CompareSaveTemp();
     bool CompareWorkTemp();
     bool FieldInBuffer(const void* field) const;
+    void CopyTempToSecBuffer();
 
     // Open through the ring (not bracketed); the slot index or -1.
     void OpenIFD(bool relinkInProgress);
@@ -277,6 +303,8 @@ private:
     IFDriverPtr DependentExistPrim();
     void GetRelationData();
     int FindPrimForLink(Word keyNr, const IFDKeyStr& key);
+    int FindPrimLeaveBuffers(Word keyNr, const IFDKeyStr& key);
+    RelationDescRec* RelationTo(IFDriverPtr m);
     bool ChangeKeysPrim(int& changed);
     void UndoKeyChanges(int changed);
     void DeletePrim(IFDPositions position);

@@ -159,29 +159,32 @@ void IFbiDriver::biFlushBuffer() { IsamFlushFileBlock(FileBlockPtr); }
 int IFbiDriver::biGetRec(Integer refNr) {
     TempRefNr = refNr;
     const bool locked = IsamFileBlockIsReadLocked(FileBlockPtr, true) || IsamFileBlockIsLocked(FileBlockPtr, true);
+    // Memory mode reads straight into the work buffer, except for a read that must leave the
+    // buffers alone (a secondary link): that one goes to the temp buffer as always.
+    Byte* const direct = MitMem && !IsamDriverLeaveBuffers ? WorkBuffer : TempBuffer;
     Retry(
         [&] {
             if (VarRec) {
                 Word len = std::min(ReadWorkLen, BufferSize);
-                Byte* into = MitMem ? WorkBuffer : TempBuffer;
-                if (locked) IsamGetVRecLocked(FileBlockPtr, refNr, into, len);
-                else IsamGetVRec(FileBlockPtr, refNr, into, len);
+                if (locked) IsamGetVRecLocked(FileBlockPtr, refNr, direct, len);
+                else IsamGetVRec(FileBlockPtr, refNr, direct, len);
                 TempLen = len;
             } else if (locked) {
-                IsamGetRecLocked(FileBlockPtr, refNr, TempBuffer);
+                // also a locked read goes where the buffer copy of memory mode expects it
+                IsamGetRecLocked(FileBlockPtr, refNr, direct);
             } else {
-                IsamGetRec(FileBlockPtr, refNr, MitMem ? WorkBuffer : TempBuffer);
+                IsamGetRec(FileBlockPtr, refNr, direct);
             }
         },
         false);
     if (!IsamSuccess && IsamErrorCode == 10205) {
         IsamClearStatus();
-        std::memset(MitMem ? WorkBuffer : TempBuffer, 0, 4);
+        std::memset(direct, 0, 4);
     }
     if (IsamSuccess) {
         WorkRefNr = TempRefNr;
         Integer st;
-        std::memcpy(&st, MitMem ? WorkBuffer : TempBuffer, 4);
+        std::memcpy(&st, direct, 4);
         if (st != 0) ForceCode(12289);
     }
     return IsamDriverErrorClass();

@@ -79,6 +79,11 @@ void IsamFlushFileBlock(IsamFileBlockPtr fb);
 // mapping); changes stay in memory and are dropped when the set goes back to its files.
 bool IsamFileBlockToMemory(IsamFileBlockPtr fb);
 void IsamFileBlockToDisk(IsamFileBlockPtr fb);
+// Writes what changed in memory mode to the files; on failure the images stay as they are, so
+// nothing is lost and the call may be repeated. The set stays in memory mode either way.
+bool IsamFileBlockSaveMemory(IsamFileBlockPtr fb);
+// True when an image of the set in memory mode holds changes that are not on disk.
+bool IsamFileBlockMemoryChanged(IsamFileBlockPtr fb);
 
 // Fixed-length records.
 void IsamAddRec(IsamFileBlockPtr fb, Integer& refNr, const void* buf);

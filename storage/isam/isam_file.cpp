@@ -114,6 +114,7 @@ void RecordOsFailure(Word func, DWORD osErr) {
 bool IsamFileOpen(IsamFile& f, const std::string& name, bool shared, bool readOnly, bool memory) {
     f.name = ResolveCase(name);
     f.mem.reset();
+    f.memChanged = false;
     f.mitmem = memory;
     f.locks.clear();
     f.shared = shared;
@@ -144,6 +145,7 @@ bool IsamFileOpen(IsamFile& f, const std::string& name, bool shared, bool readOn
 bool IsamFileCreate(IsamFile& f, const std::string& name, bool memory) {
     f.name = name;
     f.mem.reset();
+    f.memChanged = false;
     f.mitmem = memory;
     f.locks.clear();
     f.shared = false;
@@ -157,6 +159,7 @@ bool IsamFileCreate(IsamFile& f, const std::string& name, bool memory) {
 
 void IsamFileClose(IsamFile& f) {
     f.mem.reset();
+    f.memChanged = false;
     f.map.Unmap();
     f.locks.clear();
     if (f.f.IsOpen() && !f.f.Close()) FileFail(kFnClose, f.f.Error());
@@ -221,6 +224,9 @@ bool IsamFileRead(IsamFile& f, Int64 pos, std::size_t len, void* buf) {
 
 bool IsamFileWrite(IsamFile& f, Int64 pos, std::size_t len, const void* buf) {
     if (f.mem) {
+        // The mapping shows the file as it was; from the first change on the image serves the reads.
+        if (f.map.IsMapped()) f.map.Unmap();
+        f.memChanged = true;
         if (len == 0) {
             f.mem->resize(static_cast<std::size_t>(pos));
             return true;
@@ -309,7 +315,31 @@ bool IsamFileMapMemory(IsamFile& f) {
 void IsamFileUnmapMemory(IsamFile& f) {
     f.map.Unmap();
     f.mem.reset();
+    f.memChanged = false;
     f.mitmem = false;
+}
+
+bool IsamFileStoreImage(IsamFile& f) {
+    if (!f.mem || !f.IsOpen()) return true;
+    const std::vector<Byte>& img = *f.mem;
+    std::size_t n = 0;
+    if (!img.empty() && !f.f.WriteAt(0, img.data(), img.size(), &n)) {
+        FileFail(kFnWrite, f.f.Error());
+        return false;
+    }
+    if (n != img.size()) {
+        SetError(10075);
+        return false;
+    }
+    if (!f.f.SetSize(static_cast<Int64>(img.size()))) {
+        FileFail(kFnWrite, f.f.Error());
+        return false;
+    }
+    if (!f.f.Flush()) {
+        FileFail(kFnFlush, f.f.Error());
+        return false;
+    }
+    return true;
 }
 
 // Lock functions: single user always succeeds; network tries until the timeout is used up.
@@ -539,7 +569,54 @@ void IsamFreeVRecBuffer() { std::vector<Byte>().swap(VRecBuffer()); }
 
 bool IsamFileBlockToMemory(IsamFileBlockPtr fb) {
     if (!IsamEnter(fb, 0)) return false;
-    bool ok = IsamFileMapMemory(fb->IndF) && IsamFileMapMemory(fb->DatF);
+    // Changes still in the page cache belong to the files: they are written before the images
+    // are taken, so that leaving memory mode without saving keeps them.
+    bool ok = true;
+    if (!fb->DatF.mem && !fb->ReadOnlyFB) {
+        ok = WriteAllChanged(fb) && (!fb->DataBuffered || WriteDataHeader(fb, true));
+        if (ok) fb->DataBuffered = false;
+    }
+    ok = ok && IsamFileMapMemory(fb->IndF) && IsamFileMapMemory(fb->DatF);
+    IsamLeave(fb);
+    return ok && IsamSuccess;
+}
+
+bool IsamFileBlockMemoryChanged(IsamFileBlockPtr fb) {
+    if (!fb || fb == IsamNoFileBlock || !IsRegistered(fb)) return false;
+    return (fb->DatF.mem && fb->DatF.memChanged) || (fb->IndF.mem && fb->IndF.memChanged) || fb->DataBuffered;
+}
+
+bool IsamFileBlockSaveMemory(IsamFileBlockPtr fb) {
+    if (!IsamEnter(fb, 0)) return false;
+    IsamFile& dat = fb->DatF;
+    IsamFile& ind = fb->IndF;
+    if (!dat.mem) {
+        IsamLeave(fb);
+        return true;
+    }
+    // Pages and headers still in the cache go into the images first.
+    bool ok = WriteAllChanged(fb) && (!fb->DataBuffered || WriteDataHeader(fb, true));
+    const bool datChanged = dat.memChanged, indChanged = ind.mem && ind.memChanged;
+    if (ok && (datChanged || indChanged) && dat.mem->size() > 20) {
+        // While the files are rewritten the data header carries the "buffered" mark on disk: a
+        // break-off between the two files leaves a set whose index is rebuilt at the next open.
+        const Byte mark = 1, clean = (*dat.mem)[20];
+        std::size_t n = 0;
+        ok = dat.f.WriteAt(20, &mark, 1, &n) && n == 1 && dat.f.Flush();
+        if (!ok) FileFail(kFnWrite, dat.f.Error());
+        if (ok && datChanged) {
+            (*dat.mem)[20] = mark;
+            ok = IsamFileStoreImage(dat);
+            (*dat.mem)[20] = clean;
+        }
+        if (ok && indChanged) ok = IsamFileStoreImage(ind);
+        if (ok) {
+            ok = dat.f.WriteAt(20, &clean, 1, &n) && n == 1 && dat.f.Flush();
+            if (!ok) FileFail(kFnWrite, dat.f.Error());
+        }
+        if (ok) dat.memChanged = ind.memChanged = false;
+    }
+    if (ok) fb->DataBuffered = false;
     IsamLeave(fb);
     return ok && IsamSuccess;
 }

@@ -38,6 +38,7 @@ struct IsamFile {
     std::string name;
     std::optional<std::vector<Byte>> mem;  // image in memory mode
     bool mitmem = false;
+    bool memChanged = false;  // the image was written since it was loaded
     kv::files::ReadOnlyMapping map;
     std::vector<LockRange> locks;  // ranges held through the lock list
     bool shared = false;
@@ -170,6 +171,8 @@ Int64 IsamFileSize(IsamFile& f);
 bool IsamFileFlush(IsamFile& f, bool reopenNotAllowed);
 bool IsamFileMapMemory(IsamFile& f);
 void IsamFileUnmapMemory(IsamFile& f);
+// Writes the memory image over the file on disk (same size afterwards) and flushes it.
+bool IsamFileStoreImage(IsamFile& f);
 
 // Lock list and lock functions.
 bool IsamLockRange(IsamFile& f, Int64 start, Int64 len, int timeout, int delay);

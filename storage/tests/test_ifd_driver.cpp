@@ -275,4 +275,30 @@ TEST_F(IfdRecords, SettingsGuardedByLengthRules) {
     EXPECT_EQ(LastError(), 28685);
 }
 
+TEST_F(IfdRecords, ApproximatePositionsOnAScale) {
+    Drv& d = Make("R", "r");
+    for (int i = 0; i < 10; ++i) Put(d, "N" + std::to_string(i), i);
+    Word pos = 99;
+    d->IFDGetApprRelPos(1, pos, 100, "", 0);
+    EXPECT_EQ(pos, 0);
+    d->IFDGetApprRelPos(1, pos, 100, "\xFF", 0);
+    EXPECT_GT(pos, 80);
+    EXPECT_LE(pos, 100);
+    IFDKeyStr key = "x";
+    Integer ref = -1;
+    d->IFDGetApprKeyAndRef(1, 0, 100, key, ref);  // before the first entry
+    EXPECT_EQ(IFDStack().NrOfErrorsPending(), 0);
+    EXPECT_EQ(key, "");
+    EXPECT_EQ(ref, 0);
+    d->IFDGetApprKeyAndRef(1, 0, 1, key, ref);  // the root's sixth entry
+    EXPECT_EQ(key, "N5");
+    EXPECT_GT(ref, 0);
+    EXPECT_THROW(d->IFDGetApprRelPos(1, pos, 0, "N1", 0), EDBError);
+    EXPECT_EQ(LastError(), 10425);
+    EXPECT_THROW(d->IFDGetApprKeyAndRef(1, 5, 4, key, ref), EDBError);
+    EXPECT_EQ(LastError(), 10420);
+    EXPECT_THROW(d->IFDGetApprKeyAndRef(3, 0, 1, key, ref), EDBError);
+    EXPECT_EQ(LastError(), 28709);
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 // Relations between indexed file drivers: set-up checks, master checks before add, dependents
-// before delete and the automatic reading of master records.
+// before delete, the automatic reading of master records, secondary links and the listing and
+// option operations.
 #include "storage/tests/test_ifd_fixture.h"
 
 using namespace ifdtest;
@@ -31,6 +32,16 @@ protected:
         Put(*m_, "MASTER2", 0);  // id 2
     }
     Integer& DerivedField() { return reinterpret_cast<Rec*>((*d_)->WorkBuffer)->value; }
+    // The dependent's id field refers to a second master record (key 2 begins with its link string).
+    Integer& SecondField() { return reinterpret_cast<Rec*>((*d_)->WorkBuffer)->id; }
+    void PutD(const std::string& name, Integer master, Integer second) {
+        Drv& d = *d_;
+        d->IFDClearWorkBuffer();
+        std::strncpy(d.work().name, name.c_str(), sizeof d.work().name);
+        d.work().value = master;
+        d.work().id = second;
+        d->IFDAddRec();
+    }
     Drv* m_ = nullptr;
     Drv* d_ = nullptr;
 };
@@ -53,6 +64,12 @@ TEST_F(IfdRelations, SetUpChecks) {
     EXPECT_THROW(m->IFDSetRelationDriver(d.h(), 2, masterField, 0, true), EDBError);
     EXPECT_EQ(LastError(), 28720);
     EXPECT_TRUE(m->RelationListPtr.empty());
+    // without automatic links the cycle is allowed, and walking it ends
+    m->IFDSetRelationDriver(d.h(), 2, masterField, 0, false);
+    EXPECT_TRUE(m->IFDIsRelated(m.h()));
+    Drv& x = Make("X", "x");
+    EXPECT_FALSE(m->IFDIsRelated(x.h()));
+    EXPECT_EQ(x->IFDCutAutoRelation(m.h()), nullptr);
     EXPECT_THROW(m->DestroyDriver(), EDBError);  // still the master of D
     EXPECT_EQ(LastError(), 28723);
     EXPECT_TRUE(IFDValid(m.h()));
@@ -116,6 +133,178 @@ TEST_F(IfdRelations, DeleteCheckNeedsDerivedKeyNumbers) {
     EXPECT_THROW((*m_)->IFDSetCheckDepExOnDelete(true), EDBError);
     EXPECT_EQ(LastError(), 28751);
     EXPECT_FALSE((*m_)->CheckDepExOnDelete);
+}
+
+IFDKeyStr Z(Integer v) { return kv::detail::ZahlZuKeyStr(v); }
+
+TEST_F(IfdRelations, SecondaryLinkIsReadIntoItsOwnBuffer) {
+    Drv& m = *m_;
+    Drv& d = *d_;
+    d->IFDSetRelationDriver(m.h(), 2, DerivedField(), 1, true);
+    d->IFDSetSecondaryRelation(m.h(), SecondField(), 2);
+    std::vector<Byte> sec(sizeof(Rec));
+    m->IFDSetSecondaryLinkBuffer(sec.data());
+    EXPECT_EQ(m->IFDGetSecondaryLinkBuffer(), sec.data());
+    PutD("C12", 1, 2);
+    PutD("C19", 1, 9);
+    d->IFDFindRec(1, Z(1) + "C12");
+    EXPECT_EQ(m->IFDGetLastLinkOp(), LinkOk);
+    EXPECT_STREQ(m.work().name, "MASTER1");
+    EXPECT_STREQ(reinterpret_cast<Rec*>(sec.data())->name, "MASTER2");
+    EXPECT_EQ(m->IFDGetSecondaryLinkLen(), sizeof(Rec));
+    EXPECT_TRUE(d->IFDCheckLinkOk(m.h(), false));
+    EXPECT_TRUE(d->IFDCheckLinkOk(m.h(), true));
+    // The secondary read leaves the master's current record alone: a change goes to MASTER1.
+    EXPECT_EQ(m->WorkRefNr, m->SaveRefNr);
+    m.work().value = 77;
+    m->IFDChangeRec();
+    m->IFDFindRec(1, "MASTER2");
+    EXPECT_STREQ(m.work().name, "MASTER2");
+    EXPECT_EQ(m.work().value, 0);
+    m->IFDFindRec(1, "MASTER1");
+    EXPECT_EQ(m.work().value, 77);
+    // a missing second master is a result of the link, no error of the read
+    d->IFDFindRec(1, Z(1) + "C19");
+    EXPECT_EQ(MaxErrorClass, 0);
+    EXPECT_EQ(m->IFDGetLastLinkOp(), LinkSecondaryFailed);
+    EXPECT_STREQ(m.work().name, "MASTER1");
+    EXPECT_FALSE(d->IFDCheckLinkOk(m.h(), true));
+    m->IFDResetSecondaryLinkBuffer();
+    EXPECT_EQ(m->IFDGetSecondaryLinkBuffer(), m->TempBuffer);
+}
+
+TEST_F(IfdRelations, SecondaryLinkOfAMasterInMemoryMode) {
+    Drv& m = *m_;
+    Drv& d = *d_;
+    d->IFDSetRelationDriver(m.h(), 2, DerivedField(), 1, true);
+    d->IFDSetSecondaryRelation(m.h(), SecondField(), 2);
+    PutD("C12", 1, 2);
+    m->WechselZuMem();  // reads of the master go straight into its work buffer
+    d->IFDFindRec(1, Z(1) + "C12");
+    EXPECT_EQ(m->IFDGetLastLinkOp(), LinkOk);
+    EXPECT_STREQ(m.work().name, "MASTER1");
+    EXPECT_STREQ(m.save().name, "MASTER1");
+    EXPECT_STREQ(reinterpret_cast<Rec*>(m->TempBuffer)->name, "MASTER2");
+    m->IFDDeleteRec(IPNone);  // the current record is intact: MASTER1 goes
+    EXPECT_EQ(IFDStack().NrOfErrorsPending(), 0);
+    m->IFDFindRec(1, "MASTER2");
+    EXPECT_STREQ(m.work().name, "MASTER2");
+    EXPECT_TRUE(m->WechselZuFile(false, false));
+}
+
+TEST_F(IfdRelations, ReadingOneMasterRecord) {
+    Drv& m = *m_;
+    Drv& d = *d_;
+    d->IFDSetRelationDriver(m.h(), 2, DerivedField(), 1, false);
+    EXPECT_THROW(d->IFDGetRelationTo(m.h(), false), EDBError);
+    EXPECT_EQ(LastError(), 28715);  // no current record
+    PutD("C12", 1, 2);
+    EXPECT_THROW(d->IFDGetRelationTo(m.h(), true), EDBError);
+    EXPECT_EQ(LastError(), 28762);
+    d->IFDSetSecondaryRelation(m.h(), SecondField(), 2);
+    d->IFDGetRelationTo(m.h(), false);
+    EXPECT_STREQ(m.work().name, "MASTER1");
+    d->IFDGetRelationTo(m.h(), true);
+    EXPECT_STREQ(reinterpret_cast<Rec*>(m->TempBuffer)->name, "MASTER2");
+    EXPECT_STREQ(m.work().name, "MASTER1");
+    EXPECT_EQ(m->IFDGetActiveKeyNr(), 0);
+    Integer ref = 0;
+    m->IFDFindKey(1, ref, "MASTER1");
+    EXPECT_EQ(m->WorkRefNr, ref);
+    // not a master of this driver
+    d->IFDGetRelationTo(d.h(), false);
+    EXPECT_EQ(LastError(), 12338);
+}
+
+TEST_F(IfdRelations, SecondaryLinkInChecks) {
+    Drv& m = *m_;
+    Drv& d = *d_;
+    d->IFDSetRelationDriver(m.h(), 2, DerivedField(), 1, false);
+    d->IFDSetSecondaryRelation(m.h(), SecondField(), 2);
+    d->IFDSetCheckRelations(true);
+    PutD("BAD", 1, 9);
+    EXPECT_EQ(LastError(), 12372);
+    EXPECT_EQ(d->IFDUsedRecs(), 0);
+    PutD("C10", 1, 0);  // no second reference: not checked
+    PutD("C12", 1, 2);
+    EXPECT_EQ(IFDStack().NrOfErrorsPending(), 0);
+    EXPECT_EQ(d->IFDUsedRecs(), 2);
+    // MASTER2 is referred to only through the secondary link
+    m->IFDSetCheckDepExOnDelete(true);
+    m->IFDFindRec(1, "MASTER2");
+    EXPECT_EQ(m->IFDDependentExist(), d.h());
+    m->IFDDeleteRec(IPNone);
+    EXPECT_EQ(LastError(), 12353);
+    EXPECT_EQ(m->IFDUsedRecs(), 2);
+    d->IFDSetSecondaryRelation(m.h(), SecondField(), 0);
+    EXPECT_THROW(m->IFDDependentExist(), EDBError);
+    EXPECT_EQ(LastError(), 28732);
+}
+
+TEST_F(IfdRelations, ListingAndOptions) {
+    Drv& m = *m_;
+    Drv& d = *d_;
+    d->IFDDefineKey(2, 5, false);  // D's id key becomes the automatic key of a master
+    Drv& e = Make("E", "e");
+    Integer& eValue = e.work().value;
+    Integer& eId = e.work().id;
+    d->IFDSetRelationDriver(m.h(), 2, DerivedField(), 1, true);
+    e->IFDSetRelationDriver(d.h(), 2, eValue, 0, true);
+    EXPECT_TRUE(e->IFDIsRelated(m.h()));  // through D
+    EXPECT_TRUE(e->IFDIsRelated(d.h()));
+    EXPECT_FALSE(m->IFDIsRelated(e.h()));
+    EXPECT_TRUE(m->IFDIsRootDriver());
+    EXPECT_TRUE(d->IFDIsRootDriver());
+    EXPECT_FALSE(e->IFDIsRootDriver());
+    // E -> M besides E -> D -> M reaches M twice: only without automatic link
+    EXPECT_THROW(e->IFDSetRelationDriver(m.h(), 2, eId, 2, true), EDBError);
+    EXPECT_EQ(LastError(), 28720);
+    e->IFDSetRelationDriver(m.h(), 2, eId, 2, false);
+    EXPECT_THROW(e->IFDSetRelationDriverLinkOption(m.h(), true), EDBError);
+    EXPECT_EQ(LastError(), 28720);
+    EXPECT_FALSE(e->IFDGetRelationDriverLinkOption(m.h()));
+    EXPECT_TRUE(e->IFDGetRelationDriverLinkOption(d.h()));
+
+    EXPECT_EQ(e->IFDGetNextRelationDriver(nullptr), d.h());
+    EXPECT_EQ(e->IFDGetNextRelationDriver(d.h()), m.h());
+    EXPECT_EQ(e->IFDGetNextRelationDriver(m.h()), nullptr);
+    EXPECT_EQ(m->IFDGetNextDependentDriver(nullptr), d.h());
+    EXPECT_EQ(m->IFDGetNextDependentDriver(d.h()), e.h());
+    EXPECT_EQ(m->IFDGetNextDependentDriver(e.h()), nullptr);
+    EXPECT_EQ(d->IFDGetNextDependentDriver(nullptr), e.h());
+
+    EXPECT_EQ(e->IFDGetRelationKeyNr(m.h()), 2);
+    EXPECT_EQ(e->IFDGetDerivedKeyNr(m.h()), 2);
+    EXPECT_EQ(e->IFDGetDerivedKeyNr(d.h()), 0);
+    EXPECT_EQ(d->IFDGetRelationKeyNr(e.h()), 0);  // E is no master of D
+    EXPECT_EQ(LastError(), 12338);
+    EXPECT_EQ(e->IFDGetLinkOptionByte(m.h()), 0);
+    e->IFDSetLinkOptionByte(m.h(), 7);
+    EXPECT_EQ(e->IFDGetLinkOptionByte(m.h()), 7);
+    RelationDescRec rec;
+    e->IFDGetRelationDescrRec(m.h(), rec);
+    EXPECT_EQ(rec.LinkOptionByte, 7);
+    EXPECT_EQ(rec.DerivedKey, &eId);
+
+    // the automatic link D -> M is found from E along D and switched off
+    EXPECT_EQ(e->IFDCutAutoRelation(m.h()), d.h());
+    EXPECT_FALSE(d->IFDGetRelationDriverLinkOption(m.h()));
+    EXPECT_EQ(e->IFDCutAutoRelation(m.h()), nullptr);
+    e->IFDSetRelationDriverLinkOption(m.h(), true);
+    EXPECT_EQ(IFDStack().NrOfErrorsPending(), 0);
+    EXPECT_TRUE(e->IFDGetRelationDriverLinkOption(m.h()));
+
+    // the prefix of the dependents of the master's current record
+    Put(d, "C1", 1);
+    m->IFDFindRec(1, "MASTER1");
+    IFDKeyStr prefix;
+    Word keyNr = 0;
+    d->IFDGetDerivedKeyAndNr(m.h(), prefix, keyNr);
+    EXPECT_EQ(prefix, Z(1));
+    EXPECT_EQ(keyNr, 1);
+    EXPECT_TRUE(d->IFDSubKeyExists(keyNr, prefix));
+    EXPECT_THROW(e->IFDGetDerivedKeyAndNr(d.h(), prefix, keyNr), EDBError);
+    EXPECT_EQ(LastError(), 28751);  // the second entry names the master
 }
 
 }  // namespace

@@ -4,14 +4,15 @@
 #include "foundation/string_toolkit.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/controls.h"
+#include "platform/vcl/dialogs.h"
+#include "platform/vcl/forms.h"
+#include "platform/vcl/richedit.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
 namespace {
-
-TDruckDialogHooks g_dialoge;
 
 String Ja(bool b) { return b ? u"ja" : u"nein"; }
 
@@ -59,8 +60,6 @@ std::vector<String> BrichText(const String& s, Integer breite, const std::functi
 }
 }  // namespace kv::detail
 
-void SetDruckDialogHooks(TDruckDialogHooks h) { g_dialoge = std::move(h); }
-
 Integer TPrinterSS::getAnzPrinter() { return static_cast<Integer>(Printer().Printers().size()); }
 String TPrinterSS::getName() { return Printer().PrinterName(); }
 
@@ -98,8 +97,15 @@ void TPrinterSS::Enddoc() { Printer().EndDoc(); }
 void TPrinterSS::newpage() { Printer().NewPage(); }
 bool TPrinterSS::Printing() { return Printer().Printing(); }
 Integer TPrinterSS::getPageNumber() { return Printer().PageNumber(); }
-bool TPrinterSS::DoPrintSetupDialog() { return g_dialoge.PrintSetupDialog ? g_dialoge.PrintSetupDialog() : false; }
-bool TPrinterSS::DoPrintDialog() { return g_dialoge.PrintDialog ? g_dialoge.PrintDialog() : false; }
+bool TPrinterSS::DoPrintSetupDialog() {
+    TPrinterSetupDialog dlg(Application);
+    return dlg.Execute();
+}
+
+bool TPrinterSS::DoPrintDialog() {
+    TPrintDialog dlg(Application);
+    return dlg.Execute();
+}
 
 Integer TPrinterSS::getLogpixelsX() { return Printer().DeviceCaps(LOGPIXELSX); }
 Integer TPrinterSS::getLogpixelsY() { return Printer().DeviceCaps(LOGPIXELSY); }
@@ -166,8 +172,6 @@ void TPrinterSS::Fillrect(const TRect& r) { getCanvas().FillRect(r); }
 Integer TPrinterSS::PrintRichEditIntoRect(HWND RichEditHandle, const TRect& PageRect, Integer RectScaling,
                                           Integer StartPos, Integer EndPos) {
     TWinControl* ctrl = FindControl(RichEditHandle);
-    String text = ctrl ? ctrl->Text() : String();
-    Integer laenge = Length(text);
     Integer kx = getLogpixelsX() * 100, ky = getLogpixelsY() * 100;
     TRect r = PageRect;
     if (RectScaling != 0) {
@@ -183,6 +187,31 @@ Integer TPrinterSS::PrintRichEditIntoRect(HWND RichEditHandle, const TRect& Page
             r.Bottom = getPhysicalHeight() - MulDiv(PageRect.Bottom, ky, s);
         }
     }
+    if (auto* rich = dynamic_cast<TRichEdit*>(ctrl)) {
+        if (kx <= 0 || ky <= 0) return rich->GetTextLen();
+        TFormatRange fr;
+        fr.hdc = fr.hdcTarget = getCanvas().Handle();
+        fr.rc = Rect(MulDiv(r.Left, 144000, kx), MulDiv(r.Top, 144000, ky), MulDiv(r.Right, 144000, kx),
+                     MulDiv(r.Bottom, 144000, ky));
+        fr.rcPage = fr.rc;
+        fr.chrg.cpMin = StartPos;
+        fr.chrg.cpMax = EndPos;
+        // The canvas always maps plain device pixels: there is no mapping mode to set and restore.
+        LRESULT ergebnis = 0;
+        SendMessage(RichEditHandle, EM_FORMATRANGE, 0, 0);
+        try {
+            ergebnis = SendMessage(RichEditHandle, EM_FORMATRANGE, 1, reinterpret_cast<LPARAM>(&fr));
+        } catch (...) {
+            SendMessage(RichEditHandle, EM_FORMATRANGE, 0, 0);
+            throw;
+        }
+        SendMessage(RichEditHandle, EM_FORMATRANGE, 0, 0);
+        if (ergebnis < 0) ergebnis = SendMessage(RichEditHandle, WM_GETTEXTLENGTH, 0, 0);
+        return static_cast<Integer>(ergebnis);
+    }
+    // Another text control: its plain text, broken into lines in the current font.
+    String text = ctrl ? ctrl->Text() : String();
+    Integer laenge = Length(text);
     Integer start = std::clamp<Integer>(StartPos, 0, laenge);
     Integer ende = (EndPos < 0 || EndPos > laenge) ? laenge : EndPos;
     if (!ctrl || start >= ende) return laenge;

@@ -10,13 +10,6 @@
 
 #include <functional>
 
-// The printer setup and print dialogs of the window layer (unset: cancelled).
-struct TDruckDialogHooks {
-    std::function<bool()> PrintSetupDialog;
-    std::function<bool()> PrintDialog;
-};
-void SetDruckDialogHooks(TDruckDialogHooks h);
-
 namespace kv::detail {
 // The pieces of a width-limited flexible text: the longest piece that fits and ends at a break
 // (blank, ",", ";", ". ", an inner "-"), else the longest that fits, else one character.
@@ -74,11 +67,13 @@ public:
     void rectangle(Integer x1, Integer y1, Integer x2, Integer y2);
     void Fillrect(const TRect& r);
 
-    // Prints the characters StartPos..EndPos (-1: to the end) of a text control's text, broken
-    // into lines, into PageRect of the current page; the answer is the position of the first
-    // character not printed. RectScaling 0: PageRect in printer pixels; above 0: from the
-    // paper's edge in units of which one inch holds RectScaling / 100 (2540: millimetres);
-    // below 0: the same, with right and bottom measured from the paper's right and bottom edge.
+    // Prints the characters StartPos..EndPos (-1: to the end) of a rich edit, formatted, into
+    // PageRect of the current page; the answer is the position of the first character not
+    // printed (a rich edit counts a paragraph end as one character). RectScaling 0: PageRect in
+    // printer pixels; above 0: from the paper's edge in units of which one inch holds
+    // RectScaling / 100 (2540: millimetres); below 0: the same, with right and bottom measured
+    // from the paper's right and bottom edge. Another text control prints its plain text in the
+    // current font (its positions count CR LF as two).
     Integer PrintRichEditIntoRect(HWND RichEditHandle, const TRect& PageRect, Integer RectScaling, Integer StartPos,
                                   Integer EndPos);
     bool GetPrinterSettings(DEVMODEW& DeviceMode);

@@ -3,13 +3,17 @@
 #include "foundation/services.h"
 #include "platform/rtl/textconv.h"
 #include "platform/sys/tests/common/temp_folder.h"
+#include "platform/vcl/dialogs.h"
 #include "platform/vcl/forms.h"
+#include "platform/vcl/richedit.h"
 #include "platform/vcl/stdctrls.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -211,6 +215,7 @@ TEST_F(Druck, TextOfAControlIntoARectangle) {
 struct Wort {
     double x0, y0, x1, y1;
     std::string text;
+    int seite = 0;  // from 0
 };
 
 // Words and page size of a PDF as pdftotext -bbox reports them (points).
@@ -235,10 +240,17 @@ std::vector<Wort> PdfWoerter(const std::string& pdf, double& breite, double& hoe
         hoehe = attr(tag, "height");
     }
     std::vector<Wort> w;
+    int seite = -1;
+    size_t naechsteSeite = out.find("<page ");
     for (p = out.find("<word "); p != std::string::npos; p = out.find("<word ", p + 1)) {
+        while (naechsteSeite != std::string::npos && naechsteSeite < p) {
+            ++seite;
+            naechsteSeite = out.find("<page ", naechsteSeite + 1);
+        }
         size_t e = out.find('>', p), z = out.find("</word>", e);
         std::string tag = out.substr(p, e - p);
-        w.push_back({attr(tag, "xMin"), attr(tag, "yMin"), attr(tag, "xMax"), attr(tag, "yMax"), out.substr(e + 1, z - e - 1)});
+        w.push_back({attr(tag, "xMin"), attr(tag, "yMin"), attr(tag, "xMax"), attr(tag, "yMax"), out.substr(e + 1, z - e - 1),
+                     seite});
     }
     return w;
 }
@@ -288,6 +300,167 @@ TEST_F(Druck, PdfPageHasTextAtItsMillimetres) {
     bool seiteWort = false;
     for (const auto& x : w) seiteWort = seiteWort || x.text == StringToUtf8(Uebersetze(u"Seite"));
     EXPECT_TRUE(seiteWort);
+}
+
+
+TEST_F(Druck, PrinterDialogsChooseThePrinter) {
+    kvtest::TempFolder tmp;
+    std::vector<TDialogRequest> fragen;
+    TDialogAnswer antwort;
+    SetDialogResponder([&](const TDialogRequest& q) {
+        fragen.push_back(q);
+        return antwort;
+    });
+    // Setup dialog: the PDF printer with a file, landscape, two copies.
+    std::string pdf = tmp / "quer.pdf";
+    antwort.Printer = TPrinter::PdfPrinterName();
+    antwort.Value = Utf8ToString(pdf);
+    antwort.Orientation = 1;
+    antwort.Copies = 2;
+    ASSERT_TRUE(ps.DoPrintSetupDialog());
+    ASSERT_EQ(fragen.size(), 1u);
+    EXPECT_EQ(fragen[0].Kind, dkPrinterSetup);
+    EXPECT_EQ(fragen[0].Value, TPrinter::RasterPrinterName());
+    EXPECT_FALSE(fragen[0].Landscape);
+    EXPECT_EQ(ps.getAktPrinterName(), u"PDF");
+    EXPECT_FALSE(ps.getAktPrinterHochQuer());
+    EXPECT_EQ(ps.getAktPrinterKopien(), 2);
+    ps.BegindocPrim(u"Quer");
+    ps.textoutxymm(0, 0, u"quer");
+    ps.Enddoc();
+    EXPECT_EQ(Printer().LastOutputFile(), Utf8ToString(pdf));
+    double b = 0, h = 0;
+    PdfWoerter(pdf, b, h);
+    EXPECT_NEAR(Mm(b), 297, 0.5);
+    EXPECT_NEAR(Mm(h), 210, 0.5);
+
+    // Print dialog: back to the raster printer in portrait; the request shows the current state.
+    antwort = TDialogAnswer{};
+    antwort.Printer = TPrinter::RasterPrinterName();
+    antwort.Orientation = 0;
+    ASSERT_TRUE(ps.DoPrintDialog());
+    EXPECT_EQ(fragen.back().Kind, dkPrint);
+    EXPECT_EQ(fragen.back().Value, u"PDF");
+    EXPECT_TRUE(fragen.back().Landscape);
+    EXPECT_EQ(fragen.back().Copies, 2);
+    EXPECT_EQ(ps.getAktPrinterName(), TPrinter::RasterPrinterName());
+    EXPECT_TRUE(ps.getAktPrinterHochQuer());
+
+    // Cancel, and a printer that is not there: nothing changes.
+    antwort = TDialogAnswer{};
+    antwort.Result = mrCancel;
+    antwort.Printer = u"PDF";
+    EXPECT_FALSE(ps.DoPrintDialog());
+    EXPECT_FALSE(ps.DoPrintSetupDialog());
+    antwort = TDialogAnswer{};
+    antwort.Printer = u"gibt es nicht";
+    antwort.Orientation = 1;
+    EXPECT_FALSE(ps.DoPrintDialog());
+    EXPECT_EQ(ps.getAktPrinterName(), TPrinter::RasterPrinterName());
+    EXPECT_TRUE(ps.getAktPrinterHochQuer());
+    SetDialogResponder(nullptr);
+}
+
+
+std::string Ausgabe(const std::string& cmd) {
+    std::string out;
+    if (FILE* f = popen(cmd.c_str(), "r")) {
+        char buf[4096];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
+        pclose(f);
+    }
+    return out;
+}
+
+// Every page's words lie in the rectangle (millimetres from the paper's edge).
+void ImRechteck(const std::vector<Wort>& w, int seiten, double l, double t, double r, double b) {
+    for (int s = 0; s < seiten; ++s) {
+        double minX = 1e9, minY = 1e9, maxX = 0, maxY = 0;
+        for (const auto& x : w) {
+            if (x.seite != s) continue;
+            minX = std::min(minX, Mm(x.x0));
+            minY = std::min(minY, Mm(x.y0));
+            maxX = std::max(maxX, Mm(x.x1));
+            maxY = std::max(maxY, Mm(x.y1));
+        }
+        EXPECT_NEAR(minX, l, 1.0) << "page " << s;
+        EXPECT_NEAR(minY, t, 1.5) << "page " << s;
+        EXPECT_LE(maxX, r + 0.5) << "page " << s;
+        EXPECT_LE(maxY, b + 0.5) << "page " << s;
+    }
+}
+
+TEST_F(Druck, RichTextIntoARectanglePageByPage) {
+    kvtest::TempFolder tmp;
+    Printer().SetPrinterIndex(IndexVon(TPrinter::PdfPrinterName()));
+    Printer().ResetDevMode();
+    std::string pdf = tmp / "rich.pdf";
+    Printer().SetPdfFileName(Utf8ToString(pdf));
+    TForm form(nullptr);
+    TRichEdit* re = new TRichEdit(&form);
+    re->SetParent(&form);
+    std::string rtf = "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 Anfang {\\b Fettdruck} normal\\par\\qc Mitte\\par\\ql ";
+    for (int i = 1; i <= 20; ++i) rtf += "Zeile" + std::to_string(i) + "\\par ";
+    rtf += "Schluss}";
+    ASSERT_TRUE(re->SetRtfText(rtf));
+    Integer laenge = re->GetTextLen();
+
+    ps.BegindocPrim(u"Rich");
+    Integer pos = 0;
+    int seiten = 0;
+    while (pos < laenge && seiten < 10) {
+        if (seiten > 0) ps.newpage();
+        // 30 to 150 mm across, 40 to 120 mm down, from the paper's edge.
+        Integer weiter = ps.PrintRichEditIntoRect(re->Handle(), Rect(30, 40, 150, 120), 2540, pos, -1);
+        ASSERT_GT(weiter, pos);
+        pos = weiter;
+        ++seiten;
+    }
+    ps.Enddoc();
+    EXPECT_EQ(pos, laenge);
+    EXPECT_EQ(seiten, 2);  // 23 lines of 12 points: about 16 on a page of 80 mm
+
+    double b = 0, h = 0;
+    auto w = PdfWoerter(pdf, b, h);
+    ASSERT_GT(b, 0) << "pdftotext gave nothing";
+    ImRechteck(w, seiten, 30, 40, 150, 120);
+    const Wort *anfang = nullptr, *fett = nullptr, *mitte = nullptr, *schluss = nullptr;
+    for (const auto& x : w) {
+        if (x.text == "Anfang") anfang = &x;
+        if (x.text == "Fettdruck") fett = &x;
+        if (x.text == "Mitte") mitte = &x;
+        if (x.text == "Schluss") schluss = &x;
+    }
+    ASSERT_TRUE(anfang && fett && mitte && schluss);
+    EXPECT_EQ(anfang->seite, 0);
+    EXPECT_NEAR(fett->y0, anfang->y0, 1.0);  // one line
+    EXPECT_GT(fett->x0, anfang->x1);
+    EXPECT_NEAR(Mm((mitte->x0 + mitte->x1) / 2), 90, 1.0);  // centred in 30..150
+    EXPECT_EQ(schluss->seite, 1);
+    // The bold run is set in the bold face.
+    std::string fonts = Ausgabe("pdffonts '" + pdf + "' 2>/dev/null");
+    int fettZeilen = 0, andere = 0;
+    std::istringstream zeilen(fonts);
+    std::string zeile;
+    for (int n = 0; std::getline(zeilen, zeile); ++n) {
+        if (n < 2 || zeile.empty()) continue;  // the heading and the dashes
+        (zeile.find("Bold") != std::string::npos ? fettZeilen : andere)++;
+    }
+    EXPECT_EQ(fettZeilen, 1) << fonts;
+    EXPECT_EQ(andere, 1) << fonts;
+
+    // The control prints itself into its page rectangle (printer pixels), page by page.
+    std::string pdf2 = tmp / "rich2.pdf";
+    Printer().SetPdfFileName(Utf8ToString(pdf2));
+    re->SetPageRect(Rect(ps.konvmm2Pix(30, true, true), ps.konvmm2Pix(40, false, true), ps.konvmm2Pix(150, true, true),
+                         ps.konvmm2Pix(120, false, true)));
+    re->Print(u"Rich2");
+    EXPECT_FALSE(Printer().Printing());
+    auto w2 = PdfWoerter(pdf2, b, h);
+    ASSERT_FALSE(w2.empty());
+    EXPECT_EQ(w2.back().seite, 1);
+    ImRechteck(w2, 2, 30, 40, 150, 120);
 }
 
 }  // namespace

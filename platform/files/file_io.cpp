@@ -13,8 +13,6 @@ namespace kv::files {
 
 namespace {
 
-thread_local DWORD gLastError = 0;
-
 std::mutex& HookMutex() {
     static std::mutex m;
     return m;
@@ -99,9 +97,6 @@ DWORD WinErrorFromErrno(int err, const std::string& path) {
     }
 }
 
-DWORD LastError() { return gLastError; }
-void SetLastError(DWORD err) { gLastError = err; }
-
 void SetWriteFaultHook(WriteFaultHook hook) {
     std::lock_guard<std::mutex> g(HookMutex());
     Hook() = std::move(hook);
@@ -125,7 +120,7 @@ File& File::operator=(File&& o) noexcept {
 
 bool File::Fail(DWORD err) {
     error_ = err;
-    gLastError = err;
+    SetLastError(err);
     return false;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/rtl/types.h"
+#include "platform/sys/sys_error.h"
 
 #include <cstddef>
 #include <functional>
@@ -106,9 +107,9 @@ private:
     bool mapped_ = false;
 };
 
-// Error of the last failed call of this thread.
-DWORD LastError();
-void SetLastError(DWORD err);
+// Error of the last failed call of this thread: the thread's GetLastError.
+inline DWORD LastError() { return ::GetLastError(); }
+inline void SetLastError(DWORD err) { ::SetLastError(err); }
 
 bool FileExists(const std::string& path);
 bool DeleteFile(const std::string& path);

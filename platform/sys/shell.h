@@ -12,9 +12,19 @@
 #include <string>
 #include <vector>
 
+// Show states (ShellExecute, ShowWindow).
 inline constexpr Integer SW_HIDE = 0;
 inline constexpr Integer SW_SHOWNORMAL = 1;
+inline constexpr Integer SW_NORMAL = 1;
+inline constexpr Integer SW_SHOWMINIMIZED = 2;
+inline constexpr Integer SW_SHOWMAXIMIZED = 3;
+inline constexpr Integer SW_MAXIMIZE = 3;
+inline constexpr Integer SW_SHOWNOACTIVATE = 4;
 inline constexpr Integer SW_SHOW = 5;
+inline constexpr Integer SW_MINIMIZE = 6;
+inline constexpr Integer SW_SHOWMINNOACTIVE = 7;
+inline constexpr Integer SW_SHOWNA = 8;
+inline constexpr Integer SW_RESTORE = 9;
 
 // Results below 33 are failures, as the shell reports them.
 inline constexpr NativeInt SE_ERR_FNF = 2;

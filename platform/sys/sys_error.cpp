@@ -2,13 +2,6 @@
 
 #include <cerrno>
 
-namespace {
-thread_local DWORD lastError = ERROR_SUCCESS;
-}  // namespace
-
-DWORD GetLastError() { return lastError; }
-void SetLastError(DWORD err) { lastError = err; }
-
 namespace kv::sys {
 
 DWORD ErrorFromErrno(int err) {

@@ -15,9 +15,15 @@ inline constexpr DWORD ERROR_INVALID_PARAMETER = 87;
 inline constexpr DWORD ERROR_INVALID_NAME = 123;
 inline constexpr DWORD ERROR_ALREADY_EXISTS = 183;
 
-// Last error of the calling thread, set by the services of platform/sys.
-DWORD GetLastError();
-void SetLastError(DWORD err);
+namespace kv::detail {
+inline thread_local DWORD lastError = ERROR_SUCCESS;
+}  // namespace kv::detail
+
+// Last error of the calling thread, set by the services of platform/sys and by the file access
+// of platform/files (kv::files::LastError is the same value). Inline, so that both libraries
+// share it without linking each other.
+inline DWORD GetLastError() { return kv::detail::lastError; }
+inline void SetLastError(DWORD err) { kv::detail::lastError = err; }
 
 namespace kv::sys {
 // Windows error number for an errno value.

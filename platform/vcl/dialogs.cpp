@@ -1,6 +1,7 @@
 // Message boxes and system dialogs over Qt's own (non-native) dialogs, and the test responder.
 #include "platform/vcl/dialogs.h"
 
+#include "platform/gfx/printers.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/qt/vcl_qt.h"
 #include "platform/vcl/menus.h"
@@ -14,7 +15,12 @@
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
+
+#include <algorithm>
 
 using kv::detail::FromQString;
 using kv::detail::ToQString;
@@ -509,3 +515,141 @@ bool RespondToMenu(TPopupMenu* menu, TMenuItem*& chosen) {
 }
 
 }  // namespace kv::detail
+
+// ---------------------------------------------------------------------------------------------
+// Printer dialogs
+
+namespace {
+
+struct PrinterChoice {
+    String printer;  // empty: the current one
+    String pdfFile;  // the PDF printer's file, when given
+    Integer orientation = -1;
+    Integer copies = 0;
+    Integer fromPage = 0, toPage = 0;
+};
+
+Integer IndexOfPrinter(const String& name) {
+    std::vector<String> list = Printer().Printers();
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i] == name) return Integer(i);
+    return -1;
+}
+
+// Makes the choice the printer's settings; false (nothing changed) for a printer that is not there.
+bool ApplyChoice(const PrinterChoice& c) {
+    TPrinter& p = Printer();
+    if (!c.printer.empty()) {
+        Integer i = IndexOfPrinter(c.printer);
+        if (i < 0) return false;
+        p.SetPrinterIndex(i);
+    }
+    if (p.PrinterName() == TPrinter::PdfPrinterName() && !c.pdfFile.empty()) p.SetPdfFileName(c.pdfFile);
+    if (c.orientation == 0) p.SetOrientation(poPortrait);
+    if (c.orientation == 1) p.SetOrientation(poLandscape);
+    if (c.copies > 0) p.SetCopies(c.copies);
+    return true;
+}
+
+// Asks the responder, else shows Qt's print dialog. With `pd` the page range and the print to
+// file switch follow its options; without, it is the setup dialog (printer, paper, orientation).
+bool RunPrinterDialog(TPrintDialog* pd, PrinterChoice& c) {
+    TPrinter& p = Printer();
+    Integer copies = pd && pd->Copies() > 0 ? pd->Copies() : p.Copies();
+    if (responder()) {
+        TDialogRequest req;
+        req.Kind = pd ? dkPrint : dkPrinterSetup;
+        req.Value = p.PrinterName();
+        req.Printers = p.Printers();
+        req.Landscape = p.Orientation() == poLandscape;
+        req.Copies = copies;
+        if (pd) {
+            req.FromPage = pd->FromPage();
+            req.ToPage = pd->ToPage();
+            req.MinPage = pd->MinPage();
+            req.MaxPage = pd->MaxPage();
+            req.Options = pd->Options();
+        }
+        TDialogAnswer a = responder()(req);
+        if (a.Answered) {
+            if (IsCancelAnswer(a)) return false;
+            c.printer = a.Printer;
+            c.pdfFile = a.Value;
+            c.orientation = a.Orientation;
+            c.copies = a.Copies;
+            c.fromPage = a.FromPage;
+            c.toPage = a.ToPage;
+            return true;
+        }
+    }
+    kv::detail::EnsureQtApp();
+    String current = p.PrinterName();
+    bool system = current != TPrinter::PdfPrinterName() && current != TPrinter::RasterPrinterName();
+    std::unique_ptr<QPrinter> qp;
+    if (system) {
+        qp = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(ToQString(current)), QPrinter::HighResolution);
+    } else {
+        qp = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        qp->setOutputFormat(QPrinter::PdfFormat);
+        qp->setOutputFileName(ToQString(p.PdfFileName()));
+    }
+    qp->setPageOrientation(p.Orientation() == poLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    qp->setCopyCount(std::max<int>(1, copies));
+    QPrintDialog dlg(qp.get());
+    QAbstractPrintDialog::PrintDialogOptions o = QAbstractPrintDialog::PrintShowPageSize;
+    if (!pd || !(pd->Options() & poDisablePrintToFile)) o |= QAbstractPrintDialog::PrintToFile;
+    if (pd && (pd->Options() & poSelection)) o |= QAbstractPrintDialog::PrintSelection;
+    if (pd && (pd->Options() & poPageNums)) {
+        o |= QAbstractPrintDialog::PrintPageRange;
+        if (pd->MaxPage() > 0) dlg.setMinMax(std::max<int>(1, pd->MinPage()), pd->MaxPage());
+        if (pd->FromPage() > 0) qp->setFromTo(pd->FromPage(), std::max(pd->FromPage(), pd->ToPage()));
+    }
+    dlg.setOptions(o);
+    Application->EnterModal();
+    int r = dlg.exec();
+    Application->LeaveModal();
+    if (r != QDialog::Accepted) return false;
+    if (qp->outputFormat() == QPrinter::PdfFormat) {
+        c.printer = TPrinter::PdfPrinterName();
+        c.pdfFile = FromQString(qp->outputFileName());
+    } else {
+        c.printer = FromQString(qp->printerName());
+    }
+    c.orientation = qp->pageLayout().orientation() == QPageLayout::Landscape ? 1 : 0;
+    c.copies = qp->copyCount();
+    if (qp->printRange() == QPrinter::PageRange) {
+        c.fromPage = qp->fromPage();
+        c.toPage = qp->toPage();
+    }
+    return true;
+}
+
+}  // namespace
+
+TPrinterSetupDialog::TPrinterSetupDialog(TComponent* AOwner) : TComponent(AOwner) {}
+
+bool TPrinterSetupDialog::Execute() {
+    PrinterChoice c;
+    return RunPrinterDialog(nullptr, c) && ApplyChoice(c);
+}
+
+TPrintDialog::TPrintDialog(TComponent* AOwner) : TComponent(AOwner) {}
+
+bool TPrintDialog::Execute() {
+    PrinterChoice c;
+    if (!RunPrinterDialog(this, c) || !ApplyChoice(c)) return false;
+    copies_ = Printer().Copies();
+    if (c.fromPage > 0 && (options_ & poPageNums)) {
+        Integer from = c.fromPage, to = std::max(c.toPage, c.fromPage);
+        if (maxPage_ > 0) {
+            from = std::clamp(from, std::max<Integer>(1, minPage_), maxPage_);
+            to = std::clamp(to, from, maxPage_);
+        }
+        fromPage_ = from;
+        toPage_ = to;
+        printRange_ = prPageNums;
+    } else {
+        printRange_ = prAllPages;
+    }
+    return true;
+}

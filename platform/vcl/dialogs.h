@@ -142,13 +142,58 @@ private:
     TColorDialogOptions options_ = 0;
 };
 
+// Printer dialogs. Both work on the program's printer object (Printer()): a confirmed dialog
+// makes the chosen printer current and gives it the chosen orientation and copies; choosing the
+// PDF printer with a file name sets the file the PDF printer writes. Cancel changes nothing.
+class TPrinterSetupDialog : public TComponent {
+public:
+    explicit TPrinterSetupDialog(TComponent* AOwner = nullptr);
+    bool Execute();
+};
+
+enum TPrintRange { prAllPages, prSelection, prPageNums };
+enum TPrintDialogOption : unsigned { poPrintToFile = 1, poPageNums = 2, poSelection = 4, poWarning = 8,
+                                     poHelp = 16, poDisablePrintToFile = 32 };
+using TPrintDialogOptions = unsigned;
+
+// The print dialog also offers the page range (FromPage..ToPage within MinPage..MaxPage, when
+// poPageNums is set) and keeps the choice in its own properties, as the caller prints the pages.
+class TPrintDialog : public TComponent {
+public:
+    explicit TPrintDialog(TComponent* AOwner = nullptr);
+    Integer Copies() const { return copies_; }
+    void SetCopies(Integer v) { copies_ = v; }
+    Integer FromPage() const { return fromPage_; }
+    void SetFromPage(Integer v) { fromPage_ = v; }
+    Integer ToPage() const { return toPage_; }
+    void SetToPage(Integer v) { toPage_ = v; }
+    Integer MinPage() const { return minPage_; }
+    void SetMinPage(Integer v) { minPage_ = v; }
+    Integer MaxPage() const { return maxPage_; }
+    void SetMaxPage(Integer v) { maxPage_ = v; }
+    TPrintRange PrintRange() const { return printRange_; }
+    void SetPrintRange(TPrintRange v) { printRange_ = v; }
+    TPrintDialogOptions Options() const { return options_; }
+    void SetOptions(TPrintDialogOptions v) { options_ = v; }
+    bool Execute();
+
+private:
+    Integer copies_ = 0;  // 0: the printer's
+    Integer fromPage_ = 0, toPage_ = 0, minPage_ = 0, maxPage_ = 0;
+    TPrintRange printRange_ = prAllPages;
+    TPrintDialogOptions options_ = 0;
+};
+
 // ---------------------------------------------------------------------------------------------
 // Test responder: while installed, every dialog, message box and modal form is handed to it
 // instead of waiting for a user.
 
 // dkMenu: a pop-up menu is open; answer the caption of the item to choose (a sub-item as
 // "Parent|Item"), or nothing to dismiss the menu.
-enum TDialogKind { dkMessage, dkInput, dkOpenFile, dkSaveFile, dkFolder, dkFont, dkColor, dkForm, dkMenu };
+// dkPrinterSetup, dkPrint: the printer dialogs; the request lists the printers (Printers) and
+// names the current one (Value), with its orientation, copies and the page range.
+enum TDialogKind { dkMessage, dkInput, dkOpenFile, dkSaveFile, dkFolder, dkFont, dkColor, dkForm, dkMenu,
+                   dkPrinterSetup, dkPrint };
 
 struct TDialogRequest {
     TDialogKind Kind = dkMessage;
@@ -160,12 +205,16 @@ struct TDialogRequest {
     String Filter;                     // file dialogs
     Integer FilterIndex = 1;
     String InitialDir;
-    TOpenOptions Options = 0;
+    TOpenOptions Options = 0;          // file dialogs; the print dialog's TPrintDialogOptions
     String FontName;                   // font dialog
     Integer FontSize = 0;
     TColor Color = clBlack;            // colour dialog
     TCustomForm* Form = nullptr;       // modal forms
     class TPopupMenu* Menu = nullptr;  // pop-up menus
+    std::vector<String> Printers;      // printer dialogs
+    bool Landscape = false;
+    Integer Copies = 0;
+    Integer FromPage = 0, ToPage = 0, MinPage = 0, MaxPage = 0;
 };
 
 struct TDialogAnswer {
@@ -184,6 +233,13 @@ struct TDialogAnswer {
     TFontStyles FontStyle = 0;
     TColor FontColor = clBlack;
     TColor Color = clBlack;
+    // Printer dialogs: the printer to choose by name (empty keeps the current one; Value then
+    // names the PDF printer's file), the orientation (-1 keeps, 0 portrait, 1 landscape), the
+    // copies (0 keeps) and the page range (FromPage 0 keeps all pages).
+    String Printer;
+    Integer Orientation = -1;
+    Integer Copies = 0;
+    Integer FromPage = 0, ToPage = 0;
 };
 
 using TDialogResponder = std::function<TDialogAnswer(const TDialogRequest& request)>;

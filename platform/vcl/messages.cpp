@@ -76,6 +76,22 @@ bool PostMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     return true;
 }
 
+// [added for MeldunganAlle]
+bool PostMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, std::function<void()> afterHandled) {
+    if (hwnd != 0 && !IsWindow(hwnd)) return false;
+    TMsg m{hwnd, msg, wParam, lParam};
+    QueueOnMainThread([m, done = std::move(afterHandled)] {
+        struct Danach {
+            const std::function<void()>& f;
+            ~Danach() {
+                if (f) f();
+            }
+        } danach{done};
+        kv::detail::DeliverPosted(m);
+    });
+    return true;
+}
+
 bool PostThreadMessageToUI(UINT msg, WPARAM wParam, LPARAM lParam) { return PostMessage(0, msg, wParam, lParam); }
 
 LRESULT SendMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {

@@ -6,8 +6,10 @@
 
 #include "platform/gfx/graphics.h"
 #include "platform/rtl/types.h"
+#include "platform/sys/shell.h"
 
 #include <cstdint>
+#include <functional>
 
 using HWND = NativeUInt;  // 0 is no window
 using WPARAM = NativeUInt;
@@ -96,6 +98,11 @@ using TShiftState = unsigned;
 // Posts the message to the window's queue; callable from any thread. Messages are delivered on the
 // UI thread in the order they were posted. False when the handle names no window.
 bool PostMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+// [added for MeldunganAlle] The same, and `afterHandled` runs on the UI thread once the message's
+// handler has returned (also when it raised, or when the window was gone and the message was
+// dropped); a nested message loop inside the handler does not run it early. Not called when the
+// message could not be posted (false).
+bool PostMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, std::function<void()> afterHandled);
 // Delivers the message to the window and answers its result. From another thread the call runs on
 // the UI thread and waits for it. 0 when the handle names no window.
 LRESULT SendMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
@@ -116,10 +123,7 @@ HWND GetForegroundWindow();
 bool SetForegroundWindow(HWND hwnd);
 bool BringWindowToTop(HWND hwnd);
 HWND GetFocus();
-// Show states of ShowWindow.
-enum : int { SW_HIDE = 0, SW_SHOWNORMAL = 1, SW_NORMAL = 1, SW_SHOWMINIMIZED = 2, SW_SHOWMAXIMIZED = 3,
-             SW_MAXIMIZE = 3, SW_SHOWNOACTIVATE = 4, SW_SHOW = 5, SW_MINIMIZE = 6, SW_SHOWMINNOACTIVE = 7,
-             SW_SHOWNA = 8, SW_RESTORE = 9 };
+// Show states: SW_* of platform/sys/shell.h.
 bool ShowWindow(HWND hwnd, int cmdShow);
 bool IsIconic(HWND hwnd);
 bool IsZoomed(HWND hwnd);

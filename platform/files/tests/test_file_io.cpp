@@ -172,6 +172,10 @@ TEST_F(FileIoTest, FileOperations) {
     EXPECT_TRUE(DeleteFile(P("moved.dat")));
     EXPECT_FALSE(DeleteFile(P("moved.dat")));
     EXPECT_EQ(LastError(), kErrFileNotFound);
+    // One last error per thread: the file calls and the system services read the same value.
+    EXPECT_EQ(::GetLastError(), kErrFileNotFound);
+    ::SetLastError(kErrSharingViolation);
+    EXPECT_EQ(LastError(), kErrSharingViolation);
 }
 
 TEST_F(FileIoTest, WriteFaultHookFailsWrites) {

@@ -1,5 +1,6 @@
 // Message boxes and system dialogs answered by the test responder.
 #include "common/vcl_test_support.h"
+#include "platform/gfx/printers.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/qt/vcl_qt.h"
@@ -278,6 +279,40 @@ TEST(Dialogs, ModalFormsAnsweredByTheResponder) {
     answer = {};
     answer.Result = mrAbort;
     EXPECT_EQ(f.ShowModal(), mrAbort);
+}
+
+
+// The print dialog keeps the page range within MinPage..MaxPage and the copies of the printer.
+TEST(Dialogs, PrintDialogPageRangeAndCopies) {
+    Application->Initialize();
+    Printer().SetPrinterIndex(Integer(Printer().Printers().size()) - 1);
+    TDialogAnswer answer;
+    answer.Copies = 3;
+    answer.FromPage = 4;
+    answer.ToPage = 9;
+    TDialogRequest seen;
+    Responder r([&](const TDialogRequest& q) {
+        seen = q;
+        return answer;
+    });
+    TPrintDialog d(nullptr);
+    d.SetOptions(poPageNums);
+    d.SetMinPage(1);
+    d.SetMaxPage(5);
+    ASSERT_TRUE(d.Execute());
+    EXPECT_EQ(seen.Kind, dkPrint);
+    EXPECT_EQ(seen.MaxPage, 5);
+    EXPECT_EQ(seen.Printers, Printer().Printers());
+    EXPECT_EQ(d.PrintRange(), prPageNums);
+    EXPECT_EQ(d.FromPage(), 4);
+    EXPECT_EQ(d.ToPage(), 5);
+    EXPECT_EQ(d.Copies(), 3);
+    EXPECT_EQ(Printer().Copies(), 3);
+    // Without poPageNums a range is not taken: all pages.
+    d.SetOptions(0);
+    ASSERT_TRUE(d.Execute());
+    EXPECT_EQ(d.PrintRange(), prAllPages);
+    Printer().SetCopies(1);
 }
 
 }  // namespace

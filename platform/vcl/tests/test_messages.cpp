@@ -210,3 +210,28 @@ TEST(Messages, ApplicationWindowAndPopUpControls) {
 }
 
 }  // namespace
+
+// [added with PostMessage(…, afterHandled)]
+TEST(Messages, AfterHandledRunsOnceTheHandlerHasReturned) {
+    Application->Initialize();
+    TForm f(nullptr);
+    std::vector<std::string> order;
+    f.SetMessageHandler(WM_KV_TRAFFIC, [&](TMessage&) {
+        order.push_back("handler in");
+        Pump();  // a nested loop inside the handler
+        order.push_back("handler out");
+    });
+    EXPECT_TRUE(PostMessage(f.Handle(), WM_KV_TRAFFIC, 0, 0, [&] { order.push_back("after"); }));
+    Pump();
+    EXPECT_EQ(order, (std::vector<std::string>{"handler in", "handler out", "after"}));
+    // Dropped because the window went away: it still runs; not posted: it never runs.
+    bool ranGone = false, ranRefused = false;
+    auto g = std::make_unique<TForm>(nullptr);
+    HWND h = g->Handle();
+    EXPECT_TRUE(PostMessage(h, WM_KV_TRAFFIC, 0, 0, [&] { ranGone = true; }));
+    g.reset();
+    EXPECT_FALSE(PostMessage(h, WM_KV_TRAFFIC, 0, 0, [&] { ranRefused = true; }));
+    Pump();
+    EXPECT_TRUE(ranGone);
+    EXPECT_FALSE(ranRefused);
+}

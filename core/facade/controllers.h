@@ -15,6 +15,9 @@ class TdbProject;
 class TdbQSO;
 class TqkBrow;
 class TCustomForm;
+class TImage;
+class TLabel;
+class TPanel;
 
 // Start page of the settings dialog.
 enum enumProgEinstellungStart : Byte {
@@ -116,4 +119,7 @@ struct TProgrammFktDienste {
     std::function<void(bool colorreset)> InitThemes;
     std::function<bool()> UseThemes;
     std::function<String(TImageCollection*, TVirtualImageList*, const String&)> CheckImagenameRechts;
+    // TqkForm.SetzeSeitenleistenFarben(bild, label, panel) on a form (the widget library fills it);
+    // unset: nothing.
+    std::function<void(TCustomForm* f, TImage* bild, TLabel* label, TPanel* panel)> SetzeSeitenleistenFarben;
 };

@@ -3,12 +3,15 @@
 // (TProgrammFkt::RegistriereHauptWin) and unregisters before it is destroyed.
 #pragma once
 
+#include "core/facade/paint_type.h"
 #include "platform/rtl/types.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/stdctrls.h"
+
+#include <vector>
 
 // Components of later layers the facade only hands on.
 class TTetheringManager;
@@ -22,9 +25,6 @@ class TqkPaintPanel;
 
 // Sub-functions of the main window (HauptwinFkt); the values belong to the main window.
 enum enumNebenFkt : Byte {};
-// Background patterns and themes of the window header (SetVorschaltbild).
-enum enumPaintPanelMuster : Byte {};
-enum enumThemaMusterID : Byte {};
 
 // Button kinds of the generation-5 buttons; only the light green dot matters here.
 enum TqkBitBtnKind : Byte { bkStandard = 0, bkLeuchtpunktHellgruen = 1 };
@@ -94,6 +94,13 @@ public:
     virtual IKVHauptControlLayout* KVHauptControlLayout() = 0;
     virtual IRechtsCtrlBasis* RechtsCtrl() = 0;   // none when the window has none
     virtual IKVBtnWebQSO* btnWebQSO() = 0;        // none when absent
+    // The label with the product notice (recoloured after every settings load); none when absent.
+    virtual TLabel* lProduktHinweis() { return nullptr; }
+    // The status bar panel, and the panels that keep their own colours when the side-bar colours
+    // are set (StatusPanel, panelschalterlinksrand, btnauswahllogs, panelhauptoben,
+    // panelhauptlinks_, panelhauptrechts); none when absent.
+    virtual TControl* StatusPanel() { return nullptr; }
+    virtual std::vector<TControl*> PanelsMitEigenerFarbe() { return {}; }
 
     // Components and controls (none when absent).
     virtual TMainMenu*& hauptmenue_() = 0;

@@ -201,10 +201,23 @@ void TProgrammFkt::PostToAllForms(const TFormMeldung& m) {
     for (Integer i = 0; i < Screen->FormCount(); ++i) {
         TCustomForm* f = Screen->Forms(i);
         if (!f || !f->HandleAllocated()) continue;
-        if (!PostMessage(f->Handle(), m.Meldung, m.wp, m.lp)) continue;
-        // Posted calls run in order: this one runs when the form has handled the message (or the
-        // form is gone and the message was dropped); the last one releases the text.
-        if (m.text) QueueOnMainThread([t = m.text] {});
+        // Each copy holds the text until its receiver's handler has returned (a nested message loop
+        // inside a handler does not release it early); the last copy frees it.
+        if (m.text)
+            PostMessage(f->Handle(), m.Meldung, m.wp, m.lp, [t = m.text] {});
+        else
+            PostMessage(f->Handle(), m.Meldung, m.wp, m.lp);
+    }
+}
+
+void TProgrammFkt::HauptwinSeitenleistenFarben() {
+    if (!hauptwin_ || !hauptwin_->Form()) return;
+    TLabel* label = hauptwin_->lProduktHinweis();
+    if (dienste_.SetzeSeitenleistenFarben) dienste_.SetzeSeitenleistenFarben(hauptwin_->Form(), nullptr, label, nullptr);
+    // Off and on again, so that the label takes its new width.
+    if (label) {
+        label->SetAutoSize(false);
+        label->SetAutoSize(true);
     }
 }
 

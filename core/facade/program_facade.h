@@ -11,7 +11,16 @@
 #include <atomic>
 #include <memory>
 
-enum enumFontFaktor : Byte { eFontFaktorWidth, eFontFaktorHeight };
+// Kind of a design value: none, the scaling engine's own behaviour, a font-size, font, text-height
+// or text-width factor.
+enum enumFontFaktor : Byte {
+    eFontFaktorNo,
+    eFontFaktorUndef,
+    eFontFaktorFont,
+    eFontfaktorSchrift,
+    eFontFaktorHeight,
+    eFontFaktorWidth,
+};
 
 class TProgrammFkt : public IFormMeldungSink {
 public:
@@ -130,6 +139,8 @@ public:
     String HauptwinNebenKeywords();
     void CheckAction(const String& s, bool c);
     void OeffneRechtsWebCall(bool haupt);
+    // Last step of a settings load: the main window's side-bar colours and its product-notice label.
+    void HauptwinSeitenleistenFarben();
 
     // Main tab.
     bool SichtbarInHauptwin(TWinControl* c);

@@ -2,6 +2,7 @@
 
 #include "core/store/setup_abbildung.h"
 #include "core/store/setup_erweiterung.h"
+#include "core/facade/program_facade.h"
 #include "foundation/dates.h"
 #include "foundation/dictionary.h"
 #include "foundation/registry_strings.h"
@@ -1203,7 +1204,11 @@ TSetupLeseErgebnis LeseSetupsAusRecords(const TSetupKvBild& kv, const TSetupKvZu
         SetupAbbildung(leser, b, kvArbeit, zus, k);
         LeseRegeln(b, kv, zus, k, layoutVorher);
         LesePasswoerter(b, zusGespeichert, erg, zusNeu);
+        // The program language flag knows only 0 and 1.
+        if (SpracheDeutsch != 0 && SpracheDeutsch != 1) SpracheDeutsch = 1;
         Zurueckgeben(b);
+        // The main window takes the new colours (when there is one).
+        if (oProgrammFkt) oProgrammFkt->HauptwinSeitenleistenFarben();
         erg.ok = true;
     } catch (const Exception& e) {
         SetupProtokoll(u"exc LeseSetupsP " + e.Message(), 1);

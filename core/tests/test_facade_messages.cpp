@@ -179,3 +179,39 @@ TEST_F(FacadeMessages, MasterSwitchIsRestoredByTheReturnedValue) {
     EXPECT_TRUE(m.Checked(eSQLBoxAnzeigen));
     F().EntferneSQLMonitor(&m);
 }
+
+TEST_F(FacadeMessages, TextLivesWhileAReceiverRunsANestedLoopBeforeReadingIt) {
+    // One receiver opens a nested message loop (as a modal question would) before it reads the
+    // text; whatever is queued behind its message runs inside that loop.
+    Empfaenger b(true), c(true);
+    TForm a(nullptr);
+    std::string gelesen;
+    int lebendImHandler = -1;
+    a.SetMessageHandler(kMeldung, [&](TMessage& m) {
+        PumpeNachrichten();
+        lebendImHandler = kv::detail::MeldungsTexteLebend();
+        gelesen = U8(String(reinterpret_cast<const char16_t*>(m.LParam)));
+    });
+    a.HandleNeeded();
+    F().MeldunganAlle(kMeldung, 3, 0, u"Rotor steht");
+    PumpeNachrichten();
+    EXPECT_EQ(gelesen, "Rotor steht");
+    EXPECT_EQ(lebendImHandler, 1);
+    EXPECT_EQ(b.texte.size(), 1u);
+    EXPECT_EQ(c.texte.size(), 1u);
+    EXPECT_EQ(kv::detail::MeldungsTexteLebend(), 0);
+}
+
+TEST_F(FacadeMessages, ApplicationOnMessageStillSeesTheMessages) {
+    Empfaenger a(true);
+    std::vector<std::string> gesehen;
+    Application->OnMessage = [&](TMsg& msg, bool&) {
+        if (msg.message == kMeldung) gesehen.push_back(U8(String(reinterpret_cast<const char16_t*>(msg.lParam))));
+    };
+    F().MeldunganAlle(kMeldung, 0, 0, u"Spot");
+    PumpeNachrichten();
+    Application->OnMessage = nullptr;
+    ASSERT_FALSE(gesehen.empty());
+    EXPECT_EQ(gesehen[0], "Spot");
+    EXPECT_EQ(a.texte.size(), 1u);
+}

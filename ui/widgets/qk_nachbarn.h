@@ -1,0 +1,84 @@
+// What the base form, the scaling engine and the painted panel need of the later parts of the
+// widget library, the layout engine (subsystem 7) and the right-hand panels (subsystems 11, 12).
+// Each later part fills its hook at start or implements the narrow interface on its control; until
+// then the safe defaults answer (no themes, no title-bar colours, no panel, plain painting).
+#pragma once
+
+#include "core/facade/paint_type.h"
+#include "core/settings/setup_layout.h"
+#include "platform/vcl/controls.h"
+
+#include <functional>
+#include <memory>
+
+class TqkForm;
+class TqkPaintPanel;
+class TRechtsCtrlInterface;
+
+struct TqkFormDienste {
+    // ToLayoutBasis: colour scheme, themes, generation-5 layout. Defaults: the settings' scheme, no
+    // themes, the settings' generation-5 switch.
+    std::function<enumFarbschema()> Farbschema;
+    std::function<bool()> UseThemes;
+    std::function<bool()> layoutKv5;
+    // ToLayoutBasis.SetTitleBarColors(form, haupt); default: nothing.
+    std::function<void(TqkForm* f, bool haupt)> SetTitleBarColors;
+    // ToLayoutBasis.CheckStyleKontrast(font, Listen); default: bold exactly when the bold-font or
+    // the contrast setting is on.
+    std::function<void(TFont& font, bool Listen)> CheckStyleKontrast;
+    // ToLayoutBasis.AnpassungPixelsPerInch(form, b) and AnpassungButtonsKv5(form, form); default:
+    // nothing.
+    std::function<void(TqkForm* f, bool b)> AnpassungPixelsPerInch;
+    std::function<void(TqkForm* f, TqkForm* f2)> AnpassungButtonsKv5;
+    // ToLayoutBasis.ColorSwitch_gc(colour, element, part); default: the colour itself.
+    std::function<TColor(TColor c, const String& element, const String& teil)> ColorSwitch_gc;
+    // The right-hand panel of a form (TRechtsCtrlBasis.Create with the form as owner form); default:
+    // none, and the form gets no panel.
+    std::function<std::unique_ptr<TRechtsCtrlInterface>(TqkForm* f)> ErstelleRechtsCtrl;
+    // TqkPaintFkt.Paint for a painted panel: true when it painted the pattern; default: false (the
+    // panel paints itself as a plain panel).
+    std::function<bool(TqkPaintPanel* p, TCanvas& canvas)> PaintPanel;
+};
+
+TqkFormDienste& QkFormDienste();
+
+// The hooks with their defaults applied.
+enumFarbschema QkFarbschema();
+bool QkUseThemes();
+bool QkLayoutKv5();
+TColor QkColorSwitch(TColor c, const String& element, const String& teil);
+void QkCheckStyleKontrast(TFont& font, bool Listen);
+
+// Controls of later parts that the base form's walks treat specially.
+
+// The record list TqkBrow.
+class IqkBrowFormteil {
+public:
+    virtual ~IqkBrowFormteil() = default;
+    // GridSetFontSettingsX("-", -1, no style): grid fonts and row height from the current grid font.
+    virtual void GridFontsNeu() = 0;
+    // Side-bar colours: caption and footer panel, every grid, grid title font and font.
+    virtual void SetzeSeitenleistenFarben(TColor panelColor, TColor gridColor, TColor fontColor) = 0;
+};
+
+// The search box TqkSuchPanel: its Resize after a DPI change.
+class IqkSuchPanelFormteil {
+public:
+    virtual ~IqkSuchPanelFormteil() = default;
+    virtual void ResizeNachDpi() = 0;
+};
+
+// The painted tree view TqkPaintTreeview.
+class IqkPaintTreeviewFormteil {
+public:
+    virtual ~IqkPaintTreeviewFormteil() = default;
+    virtual void AfterDpiChange() = 0;
+};
+
+// A rich edit whose font follows the resolution: adapts the font when its own resolution and its
+// font's differ (ToLayoutBasis.changefontdpi).
+class IqkRichEditFormteil {
+public:
+    virtual ~IqkRichEditFormteil() = default;
+    virtual void FontDpiAnpassen() = 0;
+};

@@ -1,6 +1,9 @@
 #include "storage/dat_base.h"
 
+#include "platform/db/db_connection.h"
 #include "storage/db_treiber.h"
+#include "storage/project/isam_branch.h"
+#include "storage/project/take_over.h"
 #include "storage/str_driver.h"
 
 TSqLiteFeld SpalteAusDeskriptor(const String& d) {
@@ -18,17 +21,16 @@ TSqLiteFeld SpalteAusDeskriptor(const String& d) {
 }
 
 Byte ToDatBase::initTreiber(enumTreiberTyp TreiberTyp, TdbTreiber*& Tr, Integer SizeRec, Integer SizeVarRec,
-                            const String& DatName, const String& DateiName, Integer AnzKey, FuncBuildKey, bool Netz,
-                            enumTreiberTabelleGruppe TreiberTab, enumDBKonvertTyp, const std::vector<String>& sarray,
+                            const String& DatName, const String& DateiName, Integer AnzKey, FuncBuildKey KeyFunc, bool Netz,
+                            enumTreiberTabelleGruppe TreiberTab, enumDBKonvertTyp Konverttyp, const std::vector<String>& sarray,
                             FelderZuordnenProc PZuordnen, TdbTreiber*& TrLocal, TObject* Zusatzobject, const ToKeys* arrKey,
-                            const ToKeys*) {
+                            const ToKeys* arrKeyIsam) {
     Byte r = 2;
     switch (TreiberTyp) {
     case eTreiberIsam:
-        if (IsamZweig().initTreiberIsam) {
-            if (!Tr) Tr = new TdbTreiber();
-            r = IsamZweig().initTreiberIsam(*Tr, SizeRec, SizeVarRec, DatName, DateiName.substr(0, 255), AnzKey, Netz, arrKey);
-        }
+        if (!IsamZweig().initTreiberIsam) InstalliereIsamZweig();
+        if (!Tr) Tr = new TdbTreiber();
+        r = IsamZweig().initTreiberIsam(*Tr, SizeRec, SizeVarRec, DatName, DateiName.substr(0, 255), AnzKey, KeyFunc, Netz, arrKey);
         break;
     case eTreiberStr:
         r = initTreiberStr(Tr, DateiName);
@@ -36,7 +38,25 @@ Byte ToDatBase::initTreiber(enumTreiberTyp TreiberTyp, TdbTreiber*& Tr, Integer 
     case eTreiberSQLite:
         r = initTreiberSQLite(TrLocal, TreiberTab, DatName, DateiName, SizeRec, sarray, PZuordnen, arrKey, SizeVarRec != SizeRec,
                               Zusatzobject);
-        // The take-over of old record files joins here when r is 0 (built with the take-over).
+        // Old files are never taken into an in-memory table: they would be moved away and the
+        // records gone with the end of the run.
+        if (r == 0 && TrLocal->SqLiteTreiber->FDConnection &&
+            TrLocal->SqLiteTreiber->FDConnection->Params().Database() != u":memory:") {
+            TUebernahme u;
+            u.TrLocal = TrLocal;
+            u.SizeRec = SizeRec;
+            u.SizeVarRec = SizeVarRec;
+            u.DateiName = DateiName;
+            u.AnzKey = AnzKey;
+            u.KeyFunc = KeyFunc;
+            u.Netz = Netz;
+            u.Konverttyp = Konverttyp;
+            u.arrKey = arrKey;
+            u.arrKeyIsam = arrKeyIsam;
+            u.nichtkonvertieren = nichtkonvertieren;
+            u.Zusatzobject = Zusatzobject;
+            UebernehmeAlteDateien(*this, u);
+        }
         break;
     }
     return r;
@@ -140,6 +160,21 @@ void ToDatBase::SchliesseTreiber(enumTreiberTyp TreiberTyp, TdbTreiber*& Tr, boo
         delete Tr;
         Tr = nullptr;
     }
+}
+
+void ToDatBase::SetAutoKey_(TdbTreiber* Treiber, Byte KeyNr, Integer& Wert, enumTreiberTyp TreiberTyp) {
+    if (TreiberTyp == eTreiberIsam && Treiber && Treiber->IsamTreiber) Treiber->IsamTreiber->SetAutoKey(KeyNr, Wert);
+}
+
+void ToDatBase::InitFlush(TdbTreiber* Treiber, bool an, enumTreiberTyp TreiberTyp) {
+    if (TreiberTyp == eTreiberIsam && Treiber && Treiber->IsamTreiber) Treiber->IsamTreiber->setFlushAfterWrite(an);
+}
+
+bool ToDatBase::KopiereSaetze(TdbTreiber& Quelle, TdbTreiber& Ziel, Integer SizeRec, enumDBKonvertTyp Konverttyp, String* fehler) {
+    String f;
+    const bool ok = KopiereAlteSaetze(Quelle, Ziel, SizeRec, Konverttyp, f);
+    if (fehler) *fehler = f;
+    return ok;
 }
 
 bool ToDatBase::DBIstInitialisiert(enumTreiberTyp TreiberTyp) const {

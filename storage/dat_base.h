@@ -4,6 +4,7 @@
 
 #include "platform/rtl/classes.h"
 #include "platform/rtl/types.h"
+#include "storage/key_builder.h"
 #include "storage/sqlite/sqlite_connections.h"
 #include "storage/sqlite/sqlite_driver.h"
 #include "storage/table_types.h"
@@ -12,12 +13,10 @@
 
 class TdbTreiber;
 
-// Key builder of the indexed record files: (record, key number) -> key text.
-using FuncBuildKey = String (*)(const void* rec, Integer keynr);
-
 class ToDatBase : public TObject {
 public:
     // 0 the driver was created now, 1 it existed already (or nothing had to be opened), 2 failure.
+    // A fresh SQLite table (result 0) may take over the records of its old indexed files first.
     Byte initTreiber(enumTreiberTyp TreiberTyp, TdbTreiber*& Tr, Integer SizeRec, Integer SizeVarRec, const String& DatName,
                      const String& DateiName, Integer AnzKey, FuncBuildKey KeyFunc, bool Netz,
                      enumTreiberTabelleGruppe TreiberTab, enumDBKonvertTyp Konverttyp, const std::vector<String>& sarray,
@@ -32,8 +31,13 @@ public:
     void SchliesseSQLite(TdbTreiber*& Tr);
     void SchliesseStr(TdbTreiber*& Tr);
     bool DBIstInitialisiert(enumTreiberTyp TreiberTyp) const;
-    // The record copy of the take-over of old files (built with the take-over).
-    virtual void KopiereSaetze() {}
+    // Indexed files only: key KeyNr becomes an automatic number kept in Wert, a field of the
+    // driver's work buffer; flush after every write on or off.
+    void SetAutoKey_(TdbTreiber* Treiber, Byte KeyNr, Integer& Wert, enumTreiberTyp TreiberTyp);
+    void InitFlush(TdbTreiber* Treiber, bool an, enumTreiberTyp TreiberTyp);
+    // The record copy of the take-over of old files; false (reason in fehler) leaves Ziel as it was.
+    virtual bool KopiereSaetze(TdbTreiber& Quelle, TdbTreiber& Ziel, Integer SizeRec, enumDBKonvertTyp Konverttyp,
+                               String* fehler = nullptr);
 
     bool nichtkonvertieren = false;
 };

@@ -19,14 +19,26 @@ TSqLiteDriver* TdbBase::SqlTreiber() {
     return db ? db->SqLiteTreiber : nullptr;
 }
 
+TdbIsamTreiber* TdbBase::IsamTreiber() {
+    TdbTreiber* db = getDB();
+    return db ? db->IsamTreiber : nullptr;
+}
+
 void TdbBase::reload_(bool, bool, bool) {}
+
+void TdbBase::reloadMitStatus(bool updateNeuRec, bool updateIRec, bool erzwingen) {
+    TdbIsamTreiber* i = IsamTreiber();
+    std::shared_ptr<void> status = i ? i->SichereStatus() : nullptr;
+    reload_(updateNeuRec, updateIRec, erzwingen);
+    if (i) i->SetzeStatus(status);
+}
 
 bool TdbBase::FindeSatz(const String& was, Integer index, bool updateNeuRec, enumDBLimitTyp dbLimit, const String& SQLZusatz) {
     laufindex = index;
     TdbTreiber* db = getDB();
     if (!db) return false;
     bool r = db->trFinde(static_cast<Byte>(index), was, dbLimit, SQLZusatz);
-    reload_(updateNeuRec, true, false);
+    reloadMitStatus(updateNeuRec, true, false);
     return r;
 }
 
@@ -52,15 +64,19 @@ bool TdbBase::SearchMitIndex(const String& s, Integer index, enumDBLimitTyp dbLi
     TdbTreiber* db = getDB();
     if (!db) return false;
     bool r = db->trSearch(static_cast<Byte>(index), s, dbLimit, gleich, SQLZusatz);
-    reload_(true, true, false);
+    reloadMitStatus(true, true, false);
     return r;
 }
 
-bool TdbBase::FindeHauptKey(bool) {
+bool TdbBase::FindeHauptKey(bool update) {
     TdbTreiber* db = getDB();
     if (!db) return false;
-    // SQLite and string drivers keep their position; the indexed-file branch re-finds the record.
-    return true;
+    // SQLite and string drivers keep their position; an indexed-file table re-finds its record.
+    if (!db->IsamTreiber) return true;
+    const Integer lauf = laufindex;
+    const bool r = FindeSatz(getHauptKeyStr(), getHauptKeyNr(), update, eDBLimit1, {});
+    laufindex = lauf;
+    return r;
 }
 
 bool TdbBase::Loesche() {
@@ -68,7 +84,7 @@ bool TdbBase::Loesche() {
     TdbTreiber* db = getDB();
     if (!db) return false;
     bool r = db->trLoesche(false, static_cast<Byte>(laufindex), {});
-    reload_(true, true, false);
+    reloadMitStatus(true, true, false);
     return r;
 }
 
@@ -80,14 +96,14 @@ bool TdbBase::FindeLoesche(const String& s) {
 bool TdbBase::Naechste(bool mitFindeIntern, bool mitFuelleRec) {
     if (mitFindeIntern && !FindeHauptKey(true)) return false;
     bool r = NaechstePrim(static_cast<Byte>(laufindex));
-    reload_(mitFuelleRec, mitFuelleRec, false);
+    reloadMitStatus(mitFuelleRec, mitFuelleRec, false);
     return r;
 }
 
 bool TdbBase::Vorige() {
     if (!FindeHauptKey(true)) return false;
     bool r = VorigePrim(static_cast<Byte>(laufindex));
-    reload_(true, true, false);
+    reloadMitStatus(true, true, false);
     return r;
 }
 
@@ -195,20 +211,54 @@ bool TdbBase::Verschiebe(const String& Ziel) {
     return db->StrTreiber->Verschiebe(Ziel);
 }
 
-Integer TdbBase::ZaehleKeys(Integer, const String&, const String&) {
+Integer TdbBase::ZaehleKeys(Integer keynr, const String& lowkey, const String&) {
     TdbTreiber* db = getDB();
     if (!db) return 0;
-    return Zaehle({}, u"*");
+    if (!db->IsamTreiber) return Zaehle({}, u"*");
+    return db->IsamTreiber->ZaehleKeys(static_cast<Byte>(keynr), lowkey.substr(0, 50));
 }
 
-bool TdbBase::ErsteKey(Integer, Integer& UserDatRef, String&) {
+bool TdbBase::ErsteKey(Integer keynr, Integer& UserDatRef, String& UserKey) {
     TdbTreiber* db = getDB();
     if (!db) return false;
     UserDatRef = 0;
-    return false;
+    if (!db->IsamTreiber) return false;
+    return db->IsamTreiber->ErsteKey(static_cast<Byte>(keynr), UserDatRef, UserKey);
 }
 
-bool TdbBase::NaechsteKey(Integer, Integer&, String&) { return false; }
+bool TdbBase::NaechsteKey(Integer keynr, Integer& UserDatRef, String& UserKey) {
+    TdbTreiber* db = getDB();
+    if (!db || !db->IsamTreiber) return false;
+    return db->IsamTreiber->NaechsteKey(static_cast<Byte>(keynr), UserDatRef, UserKey);
+}
+
+bool TdbBase::LockFileBlock() {
+    TdbIsamTreiber* i = IsamTreiber();
+    return i ? i->LockFileBlock() : false;
+}
+bool TdbBase::ReadLockFileBlock() {
+    TdbIsamTreiber* i = IsamTreiber();
+    return i ? i->ReadLockFileBlock() : false;
+}
+bool TdbBase::UnLockFileBlock() {
+    TdbIsamTreiber* i = IsamTreiber();
+    return i ? i->UnLockFileBlock() : false;
+}
+
+enumDBFlushMode TdbBase::getFlushPrim(TdbTreiber* atreiber) {
+    if (!atreiber) atreiber = getDB();
+    if (atreiber && atreiber->IsamTreiber && !atreiber->IsamTreiber->getFlushAfterWrite()) return eDBFlushNein;
+    return eDBFlushJa;
+}
+
+bool TdbBase::setFlushPrim(TdbTreiber* atreiber, enumDBFlushMode e) {
+    if (!atreiber) atreiber = getDB();
+    if (!atreiber || !atreiber->IsamTreiber) return false;
+    TdbIsamTreiber* i = atreiber->IsamTreiber;
+    const bool an = i->getFlushAfterWrite();
+    if (e == eDBFlushJa) return !an && i->setFlushAfterWrite(true);
+    return an && i->setFlushAfterWrite(false);
+}
 
 bool TdbBase::DoSQL(const String& SQLZusatz) {
     TSqLiteDriver* d = SqlTreiber();

@@ -60,11 +60,15 @@ public:
     Integer ZaehleKeys(Integer keynr, const String& lowkey, const String& highkey);
     bool ErsteKey(Integer keynr, Integer& UserDatRef, String& UserKey);
     bool NaechsteKey(Integer keynr, Integer& UserDatRef, String& UserKey);
-    bool LockFileBlock() { return false; }
-    bool ReadLockFileBlock() { return false; }
-    bool UnLockFileBlock() { return false; }
-    enumDBFlushMode getFlushPrim() { return eDBFlushJa; }
-    void setFlushPrim(enumDBFlushMode) {}
+    // The file set of an indexed-file table; false for other tables.
+    bool LockFileBlock();
+    bool ReadLockFileBlock();
+    bool UnLockFileBlock();
+    // Flush-after-write of the indexed files of atreiber (getDB when none); setFlushPrim answers
+    // whether the setting changed.
+    enumDBFlushMode getFlushPrim(TdbTreiber* atreiber = nullptr);
+    bool setFlushPrim(TdbTreiber* atreiber, enumDBFlushMode e);
+    bool setFlushPrim(enumDBFlushMode e) { return setFlushPrim(nullptr, e); }
     bool DoSQL(const String& SQLZusatz);
     bool NaechsteSQL();
     bool DoGroupBy(Integer index, const String& SQLZusatz, const String& GroupByZusatz);
@@ -92,4 +96,7 @@ public:
 
 protected:
     TSqLiteDriver* SqlTreiber();
+    TdbIsamTreiber* IsamTreiber();
+    // reload_ keeping the indexed-file shell's pending-error state of the call before it.
+    void reloadMitStatus(bool updateNeuRec, bool updateIRec, bool erzwingen);
 };

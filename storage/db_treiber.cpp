@@ -1,10 +1,22 @@
 #include "storage/db_treiber.h"
 
+#include "platform/rtl/textconv.h"
 #include "storage/sqlite/sqlite_connections.h"
 #include "storage/sqlite/sqlite_driver.h"
+#include "storage/storage_hooks.h"
 #include "storage/str_driver.h"
 
+#include <filesystem>
+
 namespace {
+bool ProgrammDa(const String& ordner, const char16_t* datei) {
+    String o = ordner;
+    if (o.empty()) return false;
+    if (o.back() != u'/' && o.back() != u'\\') o += u'/';
+    std::error_code ec;
+    return std::filesystem::is_regular_file(StringToUtf8(o + datei), ec);
+}
+
 TIsamZweig& Zweig() {
     static TIsamZweig z;
     return z;
@@ -129,9 +141,9 @@ void TdbTreiber::trLeereTabelle(bool loeschen) {
     if (SqLiteTreiber) SqLiteTreiber->Leeretabelle(loeschen);
 }
 
-Integer TdbTreiber::trZaehle(Byte, const String& sqlzusatz, const String& distinct) {
+Integer TdbTreiber::trZaehle(Byte eindeutigerindex, const String& sqlzusatz, const String& distinct) {
     Integer r = 0;
-    if (IsamTreiber) r = IsamTreiber->trUsedRecs();
+    if (IsamTreiber) r = IsamTreiber->trZaehle(eindeutigerindex);
     if (StrTreiber) r = StrTreiber->UsedRecs();
     if (SqLiteTreiber) r = SqLiteTreiber->zaehle(sqlzusatz, distinct);
     return r;
@@ -162,21 +174,47 @@ bool TdbTreiber::trFindByRef(Integer Ref) {
 }
 
 bool TdbTreiber::trNextKey(Byte Keynr, Integer& Ref, String& KS) {
-    return SqLiteTreiber ? SqLiteTreiber->NextKey(Keynr, Ref, KS) : false;
+    bool r = false;
+    if (IsamTreiber) r = IsamTreiber->trNextKey(Keynr, Ref, KS);
+    if (SqLiteTreiber) r = SqLiteTreiber->NextKey(Keynr, Ref, KS);
+    return r;
 }
 bool TdbTreiber::trPrevKey(Byte Keynr, Integer& Ref, String& KS) {
-    return SqLiteTreiber ? SqLiteTreiber->PrevKey(Keynr, Ref, KS) : false;
+    bool r = false;
+    if (IsamTreiber) r = IsamTreiber->trPrevKey(Keynr, Ref, KS);
+    if (SqLiteTreiber) r = SqLiteTreiber->PrevKey(Keynr, Ref, KS);
+    return r;
 }
 bool TdbTreiber::trFindKeyAndRef(Byte Keynr, Integer& Ref, String& KS, bool NFSD) {
-    return SqLiteTreiber ? SqLiteTreiber->FindKeyAndRef(Keynr, Ref, KS, NFSD) : false;
+    bool r = false;
+    if (IsamTreiber) r = IsamTreiber->trFindKeyAndRef(Keynr, Ref, KS, NFSD);
+    if (SqLiteTreiber) r = SqLiteTreiber->FindKeyAndRef(Keynr, Ref, KS, NFSD);
+    return r;
 }
-Integer TdbTreiber::trGetWorkRefNr() { return SqLiteTreiber ? SqLiteTreiber->GetWorkRefNr() : 0; }
-Integer TdbTreiber::trUsedKeys(Byte keynr) { return SqLiteTreiber ? SqLiteTreiber->UsedKeys(keynr) : 0; }
-String TdbTreiber::trBuildkeywithnumber(Byte KeyNr) { return SqLiteTreiber ? SqLiteTreiber->BuildKeyWithNumber(KeyNr) : String(); }
+Integer TdbTreiber::trGetWorkRefNr() {
+    Integer r = 0;
+    if (IsamTreiber) r = IsamTreiber->trGetWorkRefNr();
+    if (SqLiteTreiber) r = SqLiteTreiber->GetWorkRefNr();
+    return r;
+}
+Integer TdbTreiber::trUsedKeys(Byte keynr) {
+    Integer r = 0;
+    if (IsamTreiber) r = IsamTreiber->trUsedKeys(keynr);
+    if (SqLiteTreiber) r = SqLiteTreiber->UsedKeys(keynr);
+    return r;
+}
+String TdbTreiber::trBuildkeywithnumber(Byte KeyNr) {
+    String r;
+    if (IsamTreiber) r = IsamTreiber->trBuildkeywithnumber(KeyNr);
+    if (SqLiteTreiber) r = SqLiteTreiber->BuildKeyWithNumber(KeyNr);
+    return r;
+}
 void TdbTreiber::trStartCache(bool schluesselsicher, bool alles) {
+    if (IsamTreiber) IsamTreiber->ReadLockFileBlock();
     if (SqLiteTreiber) SqLiteTreiber->StartCache(schluesselsicher, alles);
 }
 void TdbTreiber::trEndcache(bool) {
+    if (IsamTreiber) IsamTreiber->UnLockFileBlock();
     if (SqLiteTreiber) SqLiteTreiber->EndCache();
 }
 void TdbTreiber::trSetCacheLimit(Integer i) {
@@ -219,6 +257,30 @@ void ToDBFkt::Init() {
 
 bool ToDBFkt::Initialisiere_Datenbanken() {
     return IsamZweig().Initialisiere_Datenbanken ? IsamZweig().Initialisiere_Datenbanken() : true;
+}
+
+enumTreiberTyp ToDBFkt::TestTSTreiber() const {
+    const auto& h = StorageHooks();
+    const String ordner = h.TessaroPfadProg ? h.TessaroPfadProg() : String();
+    enumTreiberTyp r = eTreiberSQLite;
+    if (h.NutzeTessaro && h.NutzeTessaro() && ProgrammDa(ordner, u"TESSARO4.EXE")) {
+        r = eTreiberIsam;
+        kv::detail::StorageProtokoll(u"TestTSTreiber: Etikettenprogramm Generation 4");
+    }
+    if (ProgrammDa(ordner, u"TESSARO5.EXE")) {
+        r = eTreiberIsam;
+        kv::detail::StorageProtokoll(u"TestTSTreiber: Etikettenprogramm Generation 5");
+    }
+    return r;
+}
+
+enumTreiberTyp ToDBFkt::TestOBTreiber() const {
+    const auto& h = StorageHooks();
+    if (h.NutzeOrbelle && h.NutzeOrbelle() && ProgrammDa(h.OrbellePfadProg ? h.OrbellePfadProg() : String(), u"ORBELLE4.EXE")) {
+        kv::detail::StorageProtokoll(u"TestOBTreiber: Atlasprogramm Generation 4");
+        return eTreiberIsam;
+    }
+    return eTreiberSQLite;
 }
 
 void ToDBFkt::Schliesse_Datenbanken(String& openfilename) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "platform/rtl/types.h"
+#include "storage/key_builder.h"
 #include "storage/sqlite/sqlite_driver.h"
 #include "storage/str_driver.h"
 #include "storage/table_types.h"
@@ -20,7 +21,8 @@ class TSqLiteDriver;
 class TFDQuery;
 class TdbTreiber;
 
-// An open indexed-file table as the driver record sees it.
+// An open indexed-file table as the driver record sees it. Key texts carry one key byte per
+// character (KeyTextZuBytes / KeyBytesZuText).
 class TdbIsamTreiber {
 public:
     virtual ~TdbIsamTreiber() = default;
@@ -38,13 +40,36 @@ public:
     virtual void trLeereTabelle() = 0;
     virtual Integer trUsedRecs() = 0;
     virtual bool trFindByRef(Integer Ref) = 0;
+    // Walks the whole table by key index and counts the records.
+    virtual Integer trZaehle(Byte index) = 0;
+    virtual bool trNextKey(Byte Keynr, Integer& Ref, String& KS) = 0;
+    virtual bool trPrevKey(Byte Keynr, Integer& Ref, String& KS) = 0;
+    virtual bool trFindKeyAndRef(Byte Keynr, Integer& Ref, String& KS, bool NFSD) = 0;
+    virtual Integer trGetWorkRefNr() = 0;
+    virtual Integer trUsedKeys(Byte keynr) = 0;
+    virtual String trBuildkeywithnumber(Byte KeyNr) = 0;
+    virtual bool LockFileBlock() = 0;
+    virtual bool ReadLockFileBlock() = 0;
+    virtual bool UnLockFileBlock() = 0;
+    virtual bool getFlushAfterWrite() = 0;
+    virtual bool setFlushAfterWrite(bool an) = 0;
+    // Key KeyNr becomes an automatic number kept in Wert (a field of the work buffer).
+    virtual bool SetAutoKey(Byte KeyNr, Integer& Wert) = 0;
+    // Index entries of key keynr from the first key at or above lowkey to the end of the index.
+    virtual Integer ZaehleKeys(Byte keynr, const String& lowkey) = 0;
+    // The first key at or above the empty key; true also when the index ends there (10210).
+    virtual bool ErsteKey(Byte keynr, Integer& UserDatRef, String& UserKey) = 0;
+    virtual bool NaechsteKey(Byte keynr, Integer& UserDatRef, String& UserKey) = 0;
+    // The pending-error state of the shell, kept across a reload of the table object.
+    virtual std::shared_ptr<void> SichereStatus() = 0;
+    virtual void SetzeStatus(const std::shared_ptr<void>& s) = 0;
     virtual bool trCheckTreiberTyp(enumTreiberTyp t) { return t == eTreiberIsam; }
 };
 
 struct TIsamZweig {
     // initTreiberIsam: 0 created, 1 shared, 2 failure.
     std::function<Byte(TdbTreiber& Tr, Integer SizeRec, Integer SizeVarRec, const String& DatName, const String& DateiName,
-                       Integer AnzKey, bool Netz, const ToKeys* arrKey)>
+                       Integer AnzKey, const FuncBuildKey& KeyFunc, bool Netz, const ToKeys* arrKey)>
         initTreiberIsam;
     // Releases the indexed-file driver of Tr once; answers whether Tr still holds one.
     std::function<bool(TdbTreiber& Tr)> SchliesseIsam;
@@ -116,6 +141,10 @@ public:
     void Init();
     bool Initialisiere_Datenbanken();
     void Schliesse_Datenbanken(String& openfilename);
+    // The driver type of the tables shared with the label program and with the atlas program:
+    // indexed files while an old generation of that program is installed, else SQLite.
+    enumTreiberTyp TestTSTreiber() const;
+    enumTreiberTyp TestOBTreiber() const;
     TdbTreiber* Dummy() const { return DummyTreiber.get(); }
 
     std::unique_ptr<TdbTreiber> DummyTreiber;

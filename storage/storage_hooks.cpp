@@ -38,4 +38,8 @@ String StorageProgrammOrdner() {
     return IncludeTrailingPathDelimiter(GetCurrentDir());
 }
 
+bool StorageStartfenster(const String& text, Integer pos, Integer max) {
+    return Hooks().Startfenster ? Hooks().Startfenster(text, pos, max) : false;
+}
+
 }  // namespace kv::detail

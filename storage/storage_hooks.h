@@ -5,6 +5,7 @@
 // dropped, error boxes are written to stderr, the program folder is the current folder.
 #pragma once
 
+#include "platform/rtl/classes.h"
 #include "platform/rtl/types.h"
 
 #include <functional>
@@ -24,6 +25,24 @@ struct TStorageHooks {
     std::function<String()> ProgrammOrdner;
     // ToSetups.getDirs: the folder of a field of ToSetupDirs by its name ("DirDaten", ...).
     std::function<String(const String& feld)> SetupDir;
+    // The start window while it is shown: its text line and, with max > 0, its progress bar.
+    // Answers false when no start window is shown (the default).
+    std::function<bool(const String& text, Integer pos, Integer max)> Startfenster;
+    // A progress window owned by the application, without cancel button: show it with a caption,
+    // a one-item text and a maximum, move it, close it. By default nothing is shown.
+    std::function<void(const String& caption, const String& text, Integer max)> FortschrittZeigen;
+    std::function<void(const String& text, Integer pos)> FortschrittSchritt;
+    std::function<void()> FortschrittSchliessen;
+    // The project list's IsamProject (ToProjecte): the table object whose old files are being taken
+    // over, so that record routines run during the copy can use it; none afterwards.
+    std::function<void(TObject* tabelle)> IsamProject;
+    // The external-program settings: use the label program (NutzeTessaro) and its program folder
+    // (TessaroPfadProg), use the atlas program (NutzeOrbelle) and its folder (OrbellePfadProg).
+    // Defaults: off and empty.
+    std::function<bool()> NutzeTessaro;
+    std::function<String()> TessaroPfadProg;
+    std::function<bool()> NutzeOrbelle;
+    std::function<String()> OrbellePfadProg;
 };
 
 void SetStorageHooks(TStorageHooks h);
@@ -34,4 +53,5 @@ void StorageMonitor(const String& s, int einaus = 0, bool nurwennhintergrund = f
 void StorageMeldung(const String& text);
 void StorageProtokoll(const String& line);
 String StorageProgrammOrdner();
+bool StorageStartfenster(const String& text, Integer pos = 0, Integer max = 0);
 }  // namespace kv::detail

@@ -24,7 +24,7 @@ enum ReXCallType { ReXFirst, ReXPerform, ReXFinal };
 
 using IFDDriverName = std::string;  // at most 40 characters
 using FuncUserYesNo = std::function<bool(const IFDDriverName&, IFDUserMsgType)>;
-using FuncBuildKey = std::function<IFDKeyStr(const void* rec, int keyNr)>;
+#include "storage/key_builder.h"  // FuncBuildKey: (record, key number) -> IFDKeyStr, shared with the layouts
 using ReXUserProc =
     std::function<void(const IFDDriverName&, ReXCallType, int keyNr, Integer read, Integer written, const void* rec, Word len)>;
 

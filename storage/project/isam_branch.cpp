@@ -1,16 +1,27 @@
 #include "storage/project/isam_branch.h"
 
+#include "foundation/dictionary.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
 #include "storage/isam/if_driver.h"
+#include "storage/isam/special_debug_stack.h"
 #include "storage/storage_hooks.h"
 
 #include <algorithm>
+#include <climits>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <vector>
 
 namespace {
+
+bool KeinFehler() { return IFDStack().NrOfErrorsPending() == 0; }
+
+struct TIsamStatus {
+    Byte zeiger = 0;
+    ErrorEntry eintraege[DebugStack::MaxEntries];
+};
 
 // One open file set; shared by every record opened under its driver name.
 class TIsamSatz : public TdbIsamTreiber {
@@ -18,6 +29,7 @@ public:
     ~TIsamSatz() override { Schliesse(); }
 
     void Schliesse() {
+        Offene().erase(drv);
         if (!drv) return;
         try {
             if (IFDValid(&drv)) drv->DestroyDriver();
@@ -27,17 +39,23 @@ public:
         drv = nullptr;
     }
 
+    // The open sets by engine driver, for sharing by name.
+    static std::map<IFDriver*, TIsamSatz*>& Offene() {
+        static std::map<IFDriver*, TIsamSatz*> m;
+        return m;
+    }
+
     template <class F>
     bool Ruf(F&& f) {
         if (!drv) return false;
         try {
             f();
-            return IFDStack().NrOfErrorsPending() == 0;
+            return KeinFehler();
         } catch (...) {
             return false;
         }
     }
-    static std::string K(const String& s, size_t n) { return StringToAnsi(s.substr(0, n)); }
+    static IFDKeyStr K(const String& s, size_t n) { return KeyTextZuBytes(s.substr(0, n)); }
 
     bool trErste(Byte index, enumDBLimitTyp) override { return Ruf([&] { drv->IFDFirstRec(index); }); }
     bool trLetzte(Byte index) override { return Ruf([&] { drv->IFDLastRec(index); }); }
@@ -48,13 +66,13 @@ public:
     bool trChange(Integer worklen) override {
         return Ruf([&] {
             if (worklen > 0) drv->IFDSetWriteWorkLen(static_cast<Word>(worklen));
-            drv->IFDChangeRec();
+            if (KeinFehler()) drv->IFDChangeRec();
         });
     }
     bool trAdd(Integer worklen) override {
         return Ruf([&] {
             if (worklen > 0) drv->IFDSetWriteWorkLen(static_cast<Word>(worklen));
-            drv->IFDAddRec();
+            if (KeinFehler()) drv->IFDAddRec();
         });
     }
     void trClear() override { Ruf([&] { drv->IFDClearWorkBuffer(); }); }
@@ -67,36 +85,130 @@ public:
     }
     bool trFindByRef(Integer Ref) override { return Ruf([&] { drv->IFDGetRecByRefNr(Ref); }); }
 
+    Integer trZaehle(Byte index) override {
+        Integer n = 0;
+        if (index == 0) index = 1;
+        for (bool da = trErste(index, eDBLimitAll); da && n < INT_MAX; da = trNaechste(index)) ++n;
+        return n;
+    }
+    bool KeyRuf(String& KS, const std::function<void(IFDKeyStr&)>& f) {
+        IFDKeyStr k = K(KS, 50);
+        if (!Ruf([&] { f(k); })) return false;
+        KS = KeyBytesZuText(k);
+        return true;
+    }
+    bool trNextKey(Byte Keynr, Integer& Ref, String& KS) override {
+        return KeyRuf(KS, [&](IFDKeyStr& k) { drv->IFDNextKey(Keynr, Ref, k); });
+    }
+    bool trPrevKey(Byte Keynr, Integer& Ref, String& KS) override {
+        return KeyRuf(KS, [&](IFDKeyStr& k) { drv->IFDPrevKey(Keynr, Ref, k); });
+    }
+    bool trFindKeyAndRef(Byte Keynr, Integer& Ref, String& KS, bool NFSD) override {
+        return KeyRuf(KS, [&](IFDKeyStr& k) { drv->IFDFindKeyandRef(Keynr, Ref, k, NFSD ? 1 : 0); });
+    }
+    Integer trGetWorkRefNr() override {
+        Integer n = 0;
+        return Ruf([&] { n = drv->IFDGetWorkRefNr(); }) ? n : 0;
+    }
+    Integer trUsedKeys(Byte keynr) override {
+        Integer n = 0;
+        return Ruf([&] { n = drv->IFDUsedKeys(keynr); }) && n > 0 ? n : 0;
+    }
+    String trBuildkeywithnumber(Byte KeyNr) override {
+        IFDKeyStr k;
+        return Ruf([&] { k = drv->IFDBuildKeyWithNumber(KeyNr); }) ? KeyBytesZuText(k) : String();
+    }
+    bool LockFileBlock() override { return Ruf([&] { drv->IFDLockFileBlock(); }); }
+    bool ReadLockFileBlock() override { return Ruf([&] { drv->IFDReadLockFileBlock(); }); }
+    bool UnLockFileBlock() override { return Ruf([&] { drv->IFDUnLockFileBlock(); }); }
+    bool getFlushAfterWrite() override {
+        bool an = false;
+        return Ruf([&] { an = drv->IFDGetFlushAfterWrite_(); }) && an;
+    }
+    bool setFlushAfterWrite(bool an) override { return Ruf([&] { drv->IFDSetFlushAfterWrite_(an); }); }
+    bool SetAutoKey(Byte KeyNr, Integer& Wert) override { return Ruf([&] { drv->IFDSetAutoKey(KeyNr, Wert); }); }
+    Integer ZaehleKeys(Byte keynr, const String& lowkey) override {
+        if (!drv) return 0;
+        Integer n = 0;
+        LockFileBlock();
+        // The count runs from lowkey to the end of the index: the highest possible key bounds it.
+        Ruf([&] { n = drv->IFDCountKeys(keynr, K(lowkey, 50), IFDKeyStr(IsamMaxKeyLen, '\xFF'), INT_MAX); });
+        UnLockFileBlock();
+        return n > 0 ? n : 0;
+    }
+    bool ErsteKey(Byte keynr, Integer& UserDatRef, String& UserKey) override {
+        if (!drv) return false;
+        IFDKeyStr k;
+        try {
+            drv->IFDSearchKey(keynr, UserDatRef, k);
+        } catch (...) {
+            return false;
+        }
+        const DebugStack& ds = IFDStack();
+        if (ds.NrOfErrorsPending() == 0 || (ds.NrOfErrorsPending() == 1 && ds.ErrorStack[0].Error == 10210)) {
+            UserKey = KeyBytesZuText(k);
+            return true;
+        }
+        return false;
+    }
+    bool NaechsteKey(Byte keynr, Integer& UserDatRef, String& UserKey) override {
+        String k = UserKey;
+        Integer r = UserDatRef;
+        if (!trNextKey(keynr, r, k)) return false;
+        UserKey = k;
+        UserDatRef = r;
+        return true;
+    }
+    std::shared_ptr<void> SichereStatus() override {
+        auto s = std::make_shared<TIsamStatus>();
+        const DebugStack& ds = IFDStack();
+        s->zeiger = ds.ErrorStackPointer;
+        std::copy(std::begin(ds.ErrorStack), std::end(ds.ErrorStack), std::begin(s->eintraege));
+        return s;
+    }
+    void SetzeStatus(const std::shared_ptr<void>& p) override {
+        if (!p) return;
+        const auto* s = static_cast<const TIsamStatus*>(p.get());
+        DebugStack& ds = IFDStack();
+        ds.ErrorStackPointer = s->zeiger;
+        std::copy(std::begin(s->eintraege), std::end(s->eintraege), std::begin(ds.ErrorStack));
+    }
+
     IFDriver* drv = nullptr;
     std::vector<Byte> puffer;
+    bool mitKeyBuilder = false;
 };
 
 Byte Fehler(const char16_t* wo) {
-    kv::detail::StorageProtokoll(u"initTreiberIsam " + String(wo) + u": " + IntToStr(IsamErrorCode));
+    const Integer e = IFDStack().NrOfErrorsPending() ? IFDStack().ErrorStack[0].Error : IsamErrorCode;
+    kv::detail::StorageProtokoll(u"initTreiberIsam " + String(wo) + u": " + IntToStr(e));
     return 2;
 }
 
 }  // namespace
 
 Byte initTreiberIsamMitKey(TdbTreiber& Tr, Integer SizeRec, Integer SizeVarRec, const String& DatName, const String& DateiName,
-                           Integer AnzKey, bool Netz, const ToKeys* arrKey, IsamKeyBuilder KeyFunc, bool createOnFail) {
+                           Integer AnzKey, bool Netz, const ToKeys* arrKey, const FuncBuildKey& KeyFunc, bool createOnFail) {
     try {
         if (!IFDIstInitialisiert()) IFDInitIsam(0, 64, 32);
         const std::string name = StringToAnsi(DatName);
-        // A set already open under this name belongs to another record; sharing it is not built.
-        if (IFDFindDriverByName(name)) return 2;
+        if (IFDriverPtr p = IFDFindDriverByName(name)) {
+            auto it = TIsamSatz::Offene().find(*p);
+            if (it == TIsamSatz::Offene().end()) return 2;  // a driver of the engine's own, not of a table
+            ++it->second->drv->ifdAnzahl;
+            Tr.IsamTreiber = it->second;
+            Tr.IsamRec = it->second->drv->WorkBuffer;
+            Tr.IsamSize = it->second->drv->BufferSize;
+            return 1;
+        }
+        kv::detail::StorageStartfenster(Uebersetze(u"Öffne Datenbanken...") + DatName);
         if (SizeRec <= 0 || SizeRec > 65535 || SizeVarRec <= 0 || SizeVarRec > SizeRec) return 2;
         auto satz = std::make_unique<TIsamSatz>();
         satz->puffer.assign(static_cast<size_t>(SizeRec), 0);
         satz->drv = new IFDriver;
-        FuncBuildKey bau = [KeyFunc](const void* rec, int k) -> IFDKeyStr {
-            if (!KeyFunc) throw EDBError(2, "no key builder", "");
-            // Key texts carry one key byte per character.
-            const String t = KeyFunc(rec, k);
-            IFDKeyStr b(t.size(), '\0');
-            for (size_t i = 0; i < t.size(); ++i) b[i] = static_cast<char>(t[i] & 0xFF);
-            return b;
-        };
+        satz->mitKeyBuilder = static_cast<bool>(KeyFunc);
+        FuncBuildKey bau = KeyFunc;
+        if (!bau) bau = [](const void*, int) -> IFDKeyStr { throw EDBError(2, "no key builder", ""); };
         const Integer keys = arrKey ? std::min<Integer>(AnzKey, arrKey->MaxIndex) : 0;
         const bool ok = satz->drv->InitEMS(&satz->drv, name, StringToUtf8(DateiName.substr(0, 255)), false, Netz,
                                            SizeVarRec != SizeRec, createOnFail, static_cast<Word>(SizeVarRec),
@@ -106,17 +218,18 @@ Byte initTreiberIsamMitKey(TdbTreiber& Tr, Integer SizeRec, Integer SizeVarRec, 
             satz->drv = nullptr;
             return Fehler(u"InitEMS");
         }
-        auto ok2 = [] { return IFDStack().NrOfErrorsPending() == 0; };
-        for (Integer k = 1; k <= keys && ok2(); ++k) {
+        TIsamSatz::Offene()[satz->drv] = satz.get();
+        for (Integer k = 1; k <= keys && KeinFehler(); ++k) {
             TRecKey d = arrKey->get(static_cast<Byte>(k));
             satz->drv->IFDDefineKey(static_cast<Word>(k), d.len, d.dup);
         }
-        if (!ok2()) return Fehler(u"IFDDefineKey");
+        if (!KeinFehler()) return Fehler(u"IFDDefineKey");
+        if (keys > 0) satz->drv->IFDSetReXUserProc(&IndexaufbauFortschritt);  // rebuild progress to every form
         std::error_code ec;
         if (createOnFail && !std::filesystem::exists(satz->drv->FileName + ".DAT", ec)) satz->drv->IFDCreateFile();
-        if (!ok2()) return Fehler(u"IFDCreateFile");
+        if (!KeinFehler()) return Fehler(u"IFDCreateFile");
         satz->drv->IFDOpenFile();
-        if (!ok2()) return Fehler(u"IFDOpenFile");
+        if (!KeinFehler()) return Fehler(u"IFDOpenFile");
         Tr.IsamRec = satz->puffer.data();
         Tr.IsamSize = SizeRec;
         Tr.IsamTreiber = satz.get();
@@ -131,34 +244,93 @@ Byte initTreiberIsamMitKey(TdbTreiber& Tr, Integer SizeRec, Integer SizeVarRec, 
     }
 }
 
+bool IsamMitKeyBuilder(const TdbTreiber& Tr) {
+    const auto* s = static_cast<const TIsamSatz*>(Tr.IsamTreiber);
+    return s && s->mitKeyBuilder;
+}
+
+bool IsamSequentiell(TdbTreiber& Tr, bool erste) {
+    auto* s = static_cast<TIsamSatz*>(Tr.IsamTreiber);
+    if (!s) return false;
+    return s->Ruf([&] {
+        if (erste)
+            s->drv->IFDGetFirstSequRec();
+        else
+            s->drv->IFDGetNextSequRec();
+    });
+}
+
 bool SchliesseIsamTreiber(TdbTreiber& Tr) {
-    if (!Tr.IsamDrv) {
-        Tr.IsamTreiber = nullptr;
+    auto* s = static_cast<TIsamSatz*>(Tr.IsamTreiber);
+    if (!s) {
+        Tr.IsamDrv.reset();
         return false;
     }
-    auto* s = static_cast<TIsamSatz*>(Tr.IsamDrv.get());
     if (s->drv && s->drv->ifdAnzahl > 0) {
         --s->drv->ifdAnzahl;
+        // A record that only shared the set lets go of it; the owner keeps it open for the others.
+        if (!Tr.IsamDrv) {
+            Tr.IsamTreiber = nullptr;
+            Tr.IsamRec = nullptr;
+            Tr.IsamSize = 0;
+            return false;
+        }
         return true;
     }
-    try {
-        if (s->drv && IFDValid(&s->drv)) s->drv->IFDCloseFile();
-    } catch (...) {
+    if (Tr.IsamDrv) {
+        try {
+            if (s->drv && IFDValid(&s->drv)) s->drv->IFDCloseFile();
+        } catch (...) {
+        }
+        Tr.IsamDrv.reset();
     }
-    Tr.IsamDrv.reset();
     Tr.IsamTreiber = nullptr;
     Tr.IsamRec = nullptr;
     Tr.IsamSize = 0;
     return false;
 }
 
+bool IsamDatenbankenStart() {
+    IFDSetStack(std::make_unique<SpecialDebugStack>());
+    IFDStack().SetErrorFileName("QK.ERR");
+    bool ok = true;
+    try {
+        if (!IFDIstInitialisiert()) IFDInitIsam(2, 160, 32);
+        ok = IFDIstInitialisiert() && KeinFehler();
+    } catch (...) {
+        ok = false;
+    }
+    if (!ok) {
+        kv::detail::StorageMeldung(
+            WaehleSprachText(u"Dateiverwaltung konnte nicht initialisiert werden", u"Error initializising file manager"));
+        return false;
+    }
+    IFDStack().SetErrorFileName("IFD.ERR");
+    IFDSetDefaultUserAnswer(&DBBenutzerFrage);
+    return true;
+}
+
+void IsamDatenbankenStopp(String& openfilename) {
+    openfilename.clear();
+    if (!IFDIstInitialisiert()) return;
+    ForcedShutdown = true;
+    std::string offen;
+    try {
+        IFDExitIsam(offen);
+    } catch (...) {
+    }
+    openfilename = AnsiToString(offen);
+}
+
 void InstalliereIsamZweig() {
     TIsamZweig z = IsamZweig();
     z.initTreiberIsam = [](TdbTreiber& Tr, Integer SizeRec, Integer SizeVarRec, const String& DatName, const String& DateiName,
-                           Integer AnzKey, bool Netz, const ToKeys* arrKey) {
-        return initTreiberIsamMitKey(Tr, SizeRec, SizeVarRec, DatName, DateiName, AnzKey, Netz, arrKey, {});
+                           Integer AnzKey, const FuncBuildKey& KeyFunc, bool Netz, const ToKeys* arrKey) {
+        return initTreiberIsamMitKey(Tr, SizeRec, SizeVarRec, DatName, DateiName, AnzKey, Netz, arrKey, KeyFunc);
     };
     z.SchliesseIsam = [](TdbTreiber& Tr) { return SchliesseIsamTreiber(Tr); };
     z.DBIstInitialisiert = [] { return IFDIstInitialisiert(); };
+    z.Initialisiere_Datenbanken = [] { return IsamDatenbankenStart(); };
+    z.Stoppe = [](String& openfilename) { IsamDatenbankenStopp(openfilename); };
     SetIsamZweig(std::move(z));
 }

@@ -5,7 +5,8 @@
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
 #include "platform/sys/credentials.h"
-#include "storage/project/take_over.h"
+#include "storage/isam/if_driver.h"
+#include "storage/project/isam_branch.h"
 #include "storage/sqlite/sqlite_driver.h"
 #include "storage/storage_hooks.h"
 
@@ -63,7 +64,7 @@ String PadCut(std::string_view s, Byte n) {
     t.resize(n, u' ');
     return t;
 }
-String Link(Integer a) { return oStrings ? oStrings->int2link(a, true) : IntToStr(a); }
+String Link(Integer a) { return oStrings ? oStrings->int2link(a, true) : KeyBytesZuText(kv::detail::ZahlZuKeyStr(a)); }
 String Zeichen(char c) { return c == 0 ? String() : Ansi(std::string_view(&c, 1)); }
 
 // Column values of the project records; the passwords never reach the stored image.
@@ -125,16 +126,19 @@ void LabelNotizZuordnen(void*& buf, TSqliteFelder& F, bool InBuffer, TSqLiteDriv
     F.SetWert(String(u"RecSize"), IntToStr(n));
 }
 
-void LabelZuordnen(void*& buf, TSqliteFelder& F, bool InBuffer, TSqLiteDriver&) {
+void LabelZuordnen(void*& buf, TSqliteFelder& F, bool InBuffer, TSqLiteDriver& D) {
     if (InBuffer) return;
     auto* r = static_cast<TRecLabel*>(buf);
+    Integer n = 0;
+    // A label whose block does not fit cannot be stored whole: the write is refused, nothing is stored.
+    if (!LabelRecSize(*r, n)) {
+        D.SchreibenAbgelehnt = true;
+        kv::detail::StorageMeldung(Uebersetze(u"Das Etikett ist zu groß und kann nicht gespeichert werden!"));
+        return;
+    }
     F.SetWert(String(u"lfdNummer"), IntToStr(r->lfdNummer));
     F.SetWert(String(u"Name"), Ansi(r->Name.view()));
     F.SetWert(String(u"Gruppe"), Ansi(r->Gruppe.view()));
-    Integer n = 0;
-    // An oversized block cannot be stored whole; the table object refuses such a record before it
-    // writes (LabelRecSize). Should one get here anyway, the full image is kept, never an empty one.
-    if (!LabelRecSize(*r, n)) kv::detail::StorageMeldung(Uebersetze(u"Das Etikett ist zu groß und kann nicht gespeichert werden!"));
     F.SetWert(String(u"RecSize"), IntToStr(n));
 }
 
@@ -443,34 +447,71 @@ bool ToDatProject::OeffneArt(enumProject was, TdbTreiber*& TreiberLocal, Integer
             std::error_code ec;
             std::filesystem::create_directories(StringToUtf8(ordner), ec);
         }
-        const Byte r = initTreiber(TreiberTyp, feld, def.size, def.fest, TabellenName(was, Nr), ordner + TabellenName(was, Nr),
-                                   keys.MaxIndex, def.key, true, DatenbankArt(was), def.konvert, spalten, def.mapper,
-                                   TreiberLocal, nullptr, &keys, nullptr);
-        // Old files are never taken into an in-memory table: they would be moved away and the
-        // records gone with the end of the run.
-        if (r == 0 && TreiberTyp == eTreiberSQLite && DatenbankArt(was) != eTreiberTabUserTempMem) {
-            TUebernahme u;
-            u.TrLocal = TreiberLocal;
-            u.SizeRec = def.size;
-            u.SizeVarRec = def.fest;
-            u.DateiName = ordner + TabellenName(was, Nr);
-            u.AnzKey = keys.MaxIndex;
-            u.KeyFunc = def.key;
-            u.Netz = true;
-            u.Konverttyp = def.konvert;
-            u.arrKey = &keys;
-            u.nichtkonvertieren = nichtkonvertieren;
-            UebernehmeAlteDateien(u);
+        // The label program's own tables: bare file names are not put into this program's folder
+        // while they open (the example table keeps it).
+        struct TOrdnerKlammer {
+            bool aktiv;
+            std::function<std::string()> alt;
+            explicit TOrdnerKlammer(bool a) : aktiv(a) {
+                if (!aktiv) return;
+                alt = IFDProgramFolder;
+                IFDProgramFolder = [] { return std::string(); };
+            }
+            ~TOrdnerKlammer() {
+                if (aktiv) IFDProgramFolder = alt;
+            }
+        };
+        const auto& sh = StorageHooks();
+        const bool ohneOrdner = (was == eProjectLabel || was == eProjectLabelVorlage || was == eProjectLabelNotiz) && NutzeTessaro() &&
+                                sh.TessaroPfadProg && !sh.TessaroPfadProg().empty();
+        Byte r = 2;
+        {
+            TOrdnerKlammer klammer(ohneOrdner);
+            r = initTreiber(TreiberTyp, feld, def.size, def.fest, TabellenName(was, Nr), ordner + TabellenName(was, Nr),
+                            keys.MaxIndex, def.key, true, DatenbankArt(was), def.konvert, spalten, def.mapper, TreiberLocal,
+                            nullptr, &keys, nullptr);
         }
-        if (r == 0) {
-            if (was == eProjectLabel || was == eProjectLabelVorlage || was == eProjectLabelBsp)
-                Korrektur(eDBKorrekturStartImmer, ProjectSet(was), TreiberTyp, TreiberLocal);
-        }
+        if (r == 0) NachFrischemOeffnen(was, feld, TreiberLocal, TreiberTyp);
         return r != 2;
     } catch (const std::exception& e) {
         kv::detail::StorageProtokoll(u"exception ToDatProject.Open: " + Utf8ToString(e.what()));
         return false;
     }
+}
+
+// The steps after a fresh open of one kind (result 0).
+void ToDatProject::NachFrischemOeffnen(enumProject was, TdbTreiber* feld, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp) {
+    const bool isam = TreiberTyp == eTreiberIsam && feld && feld->IsamTreiber && feld->IsamRec;
+    if (isam) {
+        void* puffer = feld->IsamRec;
+        switch (was) {
+        case eProjectProject:
+        case eProjectProjectKv2: SetAutoKey_(feld, 1, static_cast<TRecProject*>(puffer)->autore, TreiberTyp); break;
+        case eProjectAuswertung: SetAutoKey_(feld, 1, static_cast<TAuswertung*>(puffer)->autore, TreiberTyp); break;
+        case eProjectLabelNotiz:
+        case eProjectVorlageNotiz:
+        case eProjectAuswertungNotiz: SetAutoKey_(feld, 1, static_cast<TRecLabelNotiz*>(puffer)->autore, TreiberTyp); break;
+        default: break;
+        }
+        if (was == eProjectProject || was == eProjectProjectTemp) {
+            // The first logbook of an old installation pointed at "LB600000.DAT"; its file is "LB600001.DAT".
+            auto* r = static_cast<TRecProject*>(feld->IsamRec);
+            if (feld->trFinde(1, Link(1), eDBLimit1, {})) {
+                if (r->LL.ImportDatei.view() == "LB600000.DAT") {
+                    r->LL.ImportDatei = "LB600001.DAT";
+                    Integer laenge = 0;
+                    ProjectRecSize(*r, laenge);
+                    feld->trChange(eDBChangeStd, laenge);
+                }
+            } else if (!feld->trErste(1, eDBLimit1, {})) {
+                feld->trClear();
+            }
+        }
+        if (was == eProjectLabel) InitFlush(feld, true, TreiberTyp);
+        if (was == eProjectLabelTemp && !feld->trErste(1, eDBLimit1, {})) static_cast<TRecLabel*>(feld->IsamRec)->autore = 0;
+    }
+    if (was == eProjectLabel || was == eProjectLabelVorlage || was == eProjectLabelBsp)
+        Korrektur(eDBKorrekturStartImmer, ProjectSet(was), TreiberTyp, TreiberLocal);
 }
 
 bool ToDatProject::Open(enumsetProject was, TdbTreiber*& TreiberLocal, Integer Nr, enumTreiberTyp TreiberTyp) {

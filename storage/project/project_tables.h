@@ -82,6 +82,7 @@ public:
 private:
     TdbTreiber*& TreiberFeld(enumProject was);
     bool OeffneArt(enumProject was, TdbTreiber*& TreiberLocal, Integer Nr, enumTreiberTyp TreiberTyp);
+    void NachFrischemOeffnen(enumProject was, TdbTreiber* feld, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp);
     bool labelKorrekturGelaufen_ = false;
 };
 

@@ -184,6 +184,9 @@ public:
     bool feldanzahleingeschraenkt = false;
     bool keinSQLMonitor = false;
     bool SearchDESC = false;
+    // Set by the field mapper before a write when the record must not be stored; Add and Change
+    // then answer false and write nothing.
+    bool SchreibenAbgelehnt = false;
 
 private:
     struct SeekSpalte {

@@ -756,6 +756,7 @@ Integer TSqLiteDriver::DoExecuteSQL(const String& sqlzusatz) {
 }
 
 Integer TSqLiteDriver::zaehle(const String& sqlzusatz, const String& distinct) {
+    if (distinct.empty()) return zaehle(sqlzusatz, u"*");  // no distinct column counts every row
     if (sqlzusatz.empty() && distinct == u"*" && viewnameaktiv.empty() && iusedrecs_i > 0 && iusedrecs_s == u"*")
         return iusedrecs_i;
     if (!FDQuery[aktFDQuery]) return 0;

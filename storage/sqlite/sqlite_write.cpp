@@ -26,6 +26,7 @@ void EinfuegenVerwerfen(TFDQuery& q) {
 }  // namespace
 
 void TSqLiteDriver::finalizePRec() {
+    SchreibenAbgelehnt = false;
     try {
         if (FelderZuordnen) FelderZuordnen(WorkBuffer, Felder, false, *this);
         for (const auto& f : Felder.arr)
@@ -86,6 +87,11 @@ bool TSqLiteDriver::Add(Integer worklen, bool Fast) {
     if (!FDQuery[aktFDQuery]) return false;
     finalizePRec();
     msadd1 += static_cast<Integer>(GetTickCount() - start);
+    if (SchreibenAbgelehnt) {
+        Monitor(u"add (" + Slot() + u")", u"0: " + TabelleName + u" - abgelehnt");
+        WorkBufferGelesen = false;
+        return false;
+    }
     TFDQuery& q = Q();
     const Integer laenge = BildLaenge(worklen);
     Integer geaendert = 0;
@@ -182,6 +188,11 @@ bool TSqLiteDriver::Change(Integer worklen, bool Fast) {
     bool ok = false;
     if (!FDQuery[aktFDQuery]) return false;
     finalizePRec();
+    if (SchreibenAbgelehnt) {
+        Monitor(u"change (" + Slot() + u")", u"0: " + TabelleName + u" - abgelehnt");
+        WorkBufferGelesen = false;
+        return false;
+    }
     TFDQuery& q = Q();
     const Integer laenge = BildLaenge(worklen);
     Integer geaendert = 0;

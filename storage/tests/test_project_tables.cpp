@@ -118,11 +118,13 @@ TEST_F(ProjectTest, LabelProgramSwitchesNamesFolderAndKind) {
 }
 
 // A block length beyond the block is reported and the record is kept whole, never as RecSize 0.
-TEST_F(ProjectTest, LabelLengthsAndOversizedBlock) {
+// A label whose block would exceed the record is refused: Add and Change answer false, the user is
+// told, and neither a row nor a changed image is stored.
+TEST_F(ProjectTest, LabelLengthsAndOversizedBlockIsRefused) {
     TProjTab t(layout, eProjectLabel);
     ASSERT_TRUE(t.offen);
-    struct Fall { const char* name; Integer block; Integer recsize; bool meldung; };
-    const Fall faelle[] = {{"leer", 0, 3317, false}, {"voll", 60000, 63317, false}, {"zugross", 60001, 63317, true}};
+    struct Fall { const char* name; Integer block; bool gespeichert; Integer recsize; };
+    const Fall faelle[] = {{"leer", 0, true, 3317}, {"voll", 60000, true, 63317}, {"zugross", 60001, false, 0}, {"negativ", -1, false, 0}};
     Integer nr = 0;
     for (const auto& f : faelle) {
         meldungen.clear();
@@ -133,10 +135,27 @@ TEST_F(ProjectTest, LabelLengthsAndOversizedBlock) {
         r.lfdNummer = ++nr;
         r.LBlockGroesse = f.block;
         r.LBB[59999] = 'E';
-        ASSERT_TRUE(t.AddPrim(eDBAddStd, 0)) << f.name;
-        EXPECT_EQ(Scalar(u"SELECT RecSize FROM KVLABELS WHERE Name='" + Utf8ToString(f.name) + u"'", eTreiberTabUserLabel), f.recsize)
+        EXPECT_EQ(t.AddPrim(eDBAddStd, 0), f.gespeichert) << f.name;
+        EXPECT_EQ(Scalar(u"SELECT COUNT(*) FROM KVLABELS WHERE Name='" + Utf8ToString(f.name) + u"'", eTreiberTabUserLabel),
+                  f.gespeichert ? 1 : 0)
             << f.name;
-        EXPECT_EQ(!meldungen.empty(), f.meldung) << f.name;
+        if (f.gespeichert) {
+            EXPECT_EQ(Scalar(u"SELECT RecSize FROM KVLABELS WHERE Name='" + Utf8ToString(f.name) + u"'", eTreiberTabUserLabel),
+                      f.recsize)
+                << f.name;
+        }
+        EXPECT_EQ(meldungen.empty(), f.gespeichert) << f.name;
+    }
+    EXPECT_EQ(Scalar(u"SELECT COUNT(*) FROM KVLABELS", eTreiberTabUserLabel), 2);
+
+    // A stored label whose block grows too large: the change is refused, the row keeps its image.
+    for (enumDBChangeTyp typ : {eDBChangeStd, eDBChangeFastChecked}) {
+        ASSERT_TRUE(t.FindByRef(1));
+        t.Rec<TRecLabel>().LBlockGroesse = 60001;
+        meldungen.clear();
+        EXPECT_FALSE(t.ChangePrim(typ, 0));
+        EXPECT_FALSE(meldungen.empty());
+        EXPECT_EQ(Scalar(u"SELECT RecSize FROM KVLABELS WHERE hrowID=1", eTreiberTabUserLabel), 3317);
     }
 }
 

@@ -640,7 +640,7 @@ bool TdbCall::FindeCall(const String& s, bool CacheErlaubt) {
     ausCache = false;
     if (!getDB()) return false;
     const String was = TreiberTyp == eTreiberIsam ? Strings().PadCutUpcase(s, 10, true) : s;
-    const bool r = FindeSatz(was, 1, true, eDBLimit1, {});
+    const bool r = mitBild(FindeSatz(was, 1, true, eDBLimit1, {}));
     if (!r) {
         // The record buffer is empty after a miss: so are both images.
         std::memset(iRec(), 0, recSize());
@@ -702,13 +702,21 @@ bool TdbCall::copyFrom(TdbCallBase* d, enumDBcopyWie wie, bool schnell) {
     return true;
 }
 
+bool TdbCall::mitBild(bool gefunden) {
+    // A driver without record images (the string-list driver) finds lines, not call records.
+    if (!gefunden || getPRec(false)) return gefunden;
+    std::memset(iRec(), 0, recSize());
+    std::memset(neuRec(), 0, recSize());
+    return false;
+}
+
 bool TdbCall::SearchCall(const String& s, enumDBSearch gleich) {
-    return SearchMitIndex(TreiberTyp == eTreiberIsam ? Strings().PadCut(s, 10, true) : s, 1, eDBLimit1, gleich, {});
+    return mitBild(SearchMitIndex(TreiberTyp == eTreiberIsam ? Strings().PadCut(s, 10, true) : s, 1, eDBLimit1, gleich, {}));
 }
 
 bool TdbCall::SearchGebDatum(const String& s, enumDBLimitTyp dbLimit, enumDBSearch gleich) {
     if (Typ != eCallHG) return false;
-    return SearchMitIndex(s, 15, dbLimit, gleich, {});
+    return mitBild(SearchMitIndex(s, 15, dbLimit, gleich, {}));
 }
 
 // Clears the value of one column ("P56" in DOK, "EPC" in DIG) and its partner value when there are

@@ -220,6 +220,8 @@ public:
 private:
     // True while the images came from the cache: the driver is then not on the record.
     bool ausCache = false;
+    // The look-up's result, false with empty images when the hit brought no record image.
+    bool mitBild(bool gefunden);
     void cacheSetzen();
     void werteKorrektur(const String& spalteHaupt, const String& wertHaupt, bool dokZuerst);
 };

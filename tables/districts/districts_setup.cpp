@@ -1,5 +1,7 @@
 #include "tables/districts/districts_setup.h"
 
+#include "foundation/folder_list.h"
+#include "platform/sys/paths.h"
 #include "storage/storage_hooks.h"
 
 TDistriktSetup& DistriktSetup() {
@@ -24,7 +26,28 @@ String DistriktOrdner(const String& feld) {
 }
 enumTreiberTyp DistriktOBTreiber() {
     const auto& f = DistriktSetup().TestOBTreiber;
-    return f ? f() : eTreiberSQLite;
+    if (f) return f();
+    if (!DistriktNutzeOrbelle()) return eTreiberSQLite;
+    const String prog = IncludeTrailingPathDelimiter(DistriktOrbellePfadProg());
+    if (DistriktOrbellePfadProg().empty() || !FileExists(prog + u"orbelle4.exe")) return eTreiberSQLite;
+    StorageProtokoll(u"TestOBTreiber Isam " + prog);
+    return eTreiberIsam;
+}
+bool DistriktNutzeOrbelle() {
+    const auto& f = DistriktSetup().NutzeOrbelle;
+    if (f) return f();
+    const auto& g = StorageHooks().NutzeOrbelle;
+    return g ? g() : false;
+}
+String DistriktOrbellePfadProg() {
+    const auto& f = DistriktSetup().OrbellePfadProg;
+    if (f) return f();
+    const auto& g = StorageHooks().OrbellePfadProg;
+    return g ? g() : String();
+}
+String DistriktOrbellePfadDaten(const String& progdir) {
+    const auto& f = DistriktSetup().OrbellePfadDaten;
+    return f ? f(progdir) : Verzeichnisse().GetOrbellePfadDaten(progdir);
 }
 String DistriktDOKDXCC() {
     const auto& f = DistriktSetup().GlobDOKDXCC;

@@ -1,7 +1,9 @@
 #include "tables/districts/iota_table.h"
 
+#include "core/program/program_block.h"
 #include "foundation/string_toolkit.h"
 #include "platform/rtl/textconv.h"
+#include "platform/sys/paths.h"
 #include "storage/sqlite/sqlite_felder.h"
 #include "tables/districts/districts_setup.h"
 
@@ -51,6 +53,23 @@ String KeyNrName(const void* rec, Integer keynr) {
 String KeyKoord(const void* rec, Integer) {
     return Strings().PadCut(Txt(static_cast<const TIOTAKoord*>(rec)->nr), 6, true);
 }
+
+// Empties the program-folder path PfadProg for its lifetime when asked, and always puts it back.
+class TPfadProgLeer {
+public:
+    explicit TPfadProgLeer(bool leeren) : aktiv_(leeren), alt_(PfadProg) {
+        if (aktiv_) PfadProg.clear();
+    }
+    ~TPfadProgLeer() {
+        if (aktiv_) PfadProg = alt_;
+    }
+    TPfadProgLeer(const TPfadProgLeer&) = delete;
+    TPfadProgLeer& operator=(const TPfadProgLeer&) = delete;
+
+private:
+    bool aktiv_;
+    String alt_;
+};
 
 // Drops the hyphen after a two-letter continent code ("EU-005" -> "EU005").
 bool OhneBindestrich(String& s) {
@@ -127,8 +146,21 @@ bool ToDatIOTA::Open(enumsetIOTA was, TdbTreiber*& TreiberLocal, enumTreiberTyp 
         keys.add(6, false, u"Nr");
         if (k != eIOTAKoord) keys.add(15, true, u"Name");
         const bool daten = k == eIOTAStd || k == eIOTAKoord;
-        const String pfad = kv::detail::DistriktOrdner(daten ? u"DirDaten" : u"DirImport") + GetDatName(k);
-        const auto gruppe = daten ? eTreiberTabDaten : eTreiberTabUserImport;
+        String pfad = kv::detail::DistriktOrdner(daten ? u"DirDaten" : u"DirImport") + GetDatName(k);
+        auto gruppe = daten ? eTreiberTabDaten : eTreiberTabUserImport;
+        bool pfadLeeren = false;
+        if (k == eIOTAKoord && kv::detail::DistriktNutzeOrbelle()) {
+            // The bounding boxes shared with the atlas program lie in its data folder. When that
+            // folder cannot be found the own copy is used, never a file in the current folder.
+            const String prog = kv::detail::DistriktOrbellePfadProg();
+            const String atlas = kv::detail::DistriktOrbellePfadDaten(prog);
+            if (!atlas.empty()) {
+                pfad = IncludeTrailingPathDelimiter(atlas) + GetDatName(k);
+                gruppe = eTreiberTabDatenExtern1;
+                pfadLeeren = !prog.empty();
+            }
+        }
+        TPfadProgLeer leer(pfadLeeren);
         Byte r = 2;
         switch (k) {
             case eIOTAStd:
@@ -238,12 +270,15 @@ void TdbIOTABase::reload_(bool updateNeuRec, bool, bool erzwingen) {
 }
 
 String TdbIOTABase::getHauptKeyStr() {
+    String nr;
     switch (Typ) {
-        case eIOTAStd: return Txt(iRecIOTA.Nr);
-        case eIOTAKV2: return Txt(iRecIOTAKv2.Nr);
-        case eIOTAOB: return Txt(iRecIOTAOB.Nr);
-        default: return Txt(iRecIOTAKoord.nr);
+        case eIOTAStd: nr = Txt(iRecIOTA.Nr); break;
+        case eIOTAKV2: nr = Txt(iRecIOTAKv2.Nr); break;
+        case eIOTAOB: nr = Txt(iRecIOTAOB.Nr); break;
+        default: nr = Txt(iRecIOTAKoord.nr); break;
     }
+    // An indexed file keys the number padded to 6 characters: re-finding needs the same text.
+    return Strings().PadCut(nr, 6, TreiberTyp == eTreiberIsam);
 }
 
 bool TdbIOTABase::Change(enumDBChangeTyp Fast) {

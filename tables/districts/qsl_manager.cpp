@@ -1,19 +1,12 @@
 #include "tables/districts/qsl_manager.h"
 
-#include "foundation/dictionary.h"
-#include "foundation/message_boxes.h"
 #include "foundation/string_toolkit.h"
-#include "foundation/system_dialogs.h"
-#include "platform/db/db_connection.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
-#include "storage/sqlite/sqlite_connections.h"
 #include "storage/sqlite/sqlite_felder.h"
 #include "tables/districts/districts_setup.h"
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 ToDatQSLM* oDatQSLM = nullptr;
@@ -49,25 +42,6 @@ String QSLMONKey(const void* rec, Integer keynr) {
     const auto* r = static_cast<const TqkQSLMON*>(rec);
     if (keynr == 1) return PC(Txt(r->RufZ), 12, true);
     return PC(Txt(r->RufZ), 12, true) + PC(Txt(r->Manager), 15, true);
-}
-
-// The manager file: a dBase table of 47-byte records behind a 193-byte header.
-constexpr size_t kKopf = 193;
-constexpr size_t kSatz = 47;
-
-struct TMgrZeile {
-    String RufZ, Manager, Hinweis;
-};
-
-String Feld(const std::string& d, size_t pos, size_t len) { return Trim(AnsiToString(std::string_view(d).substr(pos, len))); }
-
-uint32_t Le32(const std::string& d, size_t pos) {
-    uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(d[pos + i]);
-    return v;
-}
-uint16_t Le16(const std::string& d, size_t pos) {
-    return static_cast<uint16_t>(static_cast<unsigned char>(d[pos]) | (static_cast<unsigned char>(d[pos + 1]) << 8));
 }
 
 }  // namespace
@@ -241,94 +215,4 @@ bool TdbQSLM::FindeRufZ(const String& RufZ) {
 bool TdbQSLM::FindeManagerRufZ(const String& Manager, const String& RufZ) {
     const bool isam = TreiberTyp == eTreiberIsam;
     return FindeSatz(PC(Manager, 10, isam) + sqlTrenner() + PC(RufZ, 6, isam), 2, true, eDBLimit1, {});
-}
-
-// ---------------------------------------------------------------- TDatenQSLMFkt
-
-TDatenQSLMFkt& DatenQSLMFkt() {
-    static TDatenQSLMFkt f;
-    return f;
-}
-
-Integer TDatenQSLMFkt::KonvertQSLMtoAM(const String& fname) {
-    std::ifstream f(StringToUtf8(fname), std::ios::binary);
-    if (!f) {
-        Messages().qkFehler(Uebersetze(u"Kann Datei nicht öffnen") + u" : " + fname);
-        return 0;
-    }
-    const std::string d((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    // Header: record count at 4, header length at 8, record length at 10. A file whose header
-    // does not describe these records, or that holds fewer records than it announces, is refused.
-    const bool kopfOk = d.size() >= kKopf && Le16(d, 8) == kKopf && Le16(d, 10) == kSatz;
-    const size_t anzahl = kopfOk ? (d.size() - kKopf) / kSatz : 0;
-    if (!kopfOk || anzahl < Le32(d, 4)) {
-        Messages().qkFehler(Uebersetze(u"Keine gültige QSL-Manager-Datei") + u" : " + fname);
-        return 0;
-    }
-    bool abbruch = false;
-    if (OnFortschritt) OnFortschritt(0, 0, 20000, abbruch);
-    std::vector<TMgrZeile> zeilen;
-    zeilen.reserve(anzahl);
-    Integer gelesen = 0;
-    for (size_t i = 0; i < anzahl && !abbruch; ++i) {
-        const std::string s = d.substr(kKopf + i * kSatz, kSatz);
-        ++gelesen;
-        if (s[0] == ' ') zeilen.push_back({Feld(s, 2, 12), Feld(s, 14, 10), Feld(s, 24, 15)});
-        if (OnFortschritt) OnFortschritt(1, gelesen % 500, 20000, abbruch);
-    }
-    bool ok = !abbruch;
-    if (ok) {
-        TdbQSLM db(eQSLMdorrik, eTreiberSQLite);
-        TFDConnection* c = oSQLiteDriverListe ? oSQLiteDriverListe->FDConnection(eTreiberTabUserDaten) : nullptr;
-        ok = db.getDB() && c;
-        if (ok) {
-            try {
-                c->StartTransaction();
-                c->ExecSQL(u"DELETE FROM KVQSLM");
-                db.StartCache(true, true);
-                for (const auto& z : zeilen) {
-                    db.Clear();
-                    db.SetRufz(z.RufZ);
-                    db.SetManager(z.Manager);
-                    db.SetHinweis(z.Hinweis);
-                    if (!db.Add(eDBAddFastChecked)) {
-                        ok = false;
-                        break;
-                    }
-                }
-                db.EndCache(true);
-                if (ok)
-                    c->Commit();
-                else
-                    c->Rollback();
-            } catch (const std::exception&) {
-                ok = false;
-                try {
-                    if (c->InTransaction()) c->Rollback();
-                } catch (const std::exception&) {
-                }
-            }
-        }
-        if (!ok) Messages().qkFehler(Uebersetze(u"Daten konnten nicht eingelesen werden"));
-    }
-    if (OnFortschritt) OnFortschritt(2, 20000, 20000, abbruch);
-    return ok ? gelesen : 0;
-}
-
-bool TDatenQSLMFkt::Import() {
-    if (!Messages().qkJaNeinFrage(Uebersetze(u"Import"), {}, Uebersetze(u"Daten neu einlesen?"), true)) return false;
-    Messages().qkHinweis({}, Uebersetze(u"Datenimport"),
-                         Uebersetze(u"Geben Sie im folgenden Dialog bitte an, wo sich die Datei MGR.DBF befindet. (Meist im "
-                                    u"Ordner DATA\\ des Dorrik-QSL-Managers)"),
-                         false);
-    const String datei = DateiWahl ? DateiWahl() : SysDialogs().GetOpenDateiname({}, {}, {});
-    if (datei.empty()) return false;
-    if (KonvertQSLMtoAM(datei) > 0) Messages().qkHinweis({}, Uebersetze(u"Datenimport"), Uebersetze(u"Daten erfolgreich eingelesen"), false);
-    return true;
-}
-
-String TDatenQSLMFkt::HoleQSLManagerErgebnis() {
-    if (HoleRef <= 0) return {};
-    TdbQSLM db(eQSLMdorrik, eTreiberSQLite);
-    return db.reloadRef(HoleRef) ? db.Manager() : String();
 }

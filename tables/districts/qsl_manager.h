@@ -1,6 +1,5 @@
 // QSL manager lists: the layout object ToDatQSLM ("KVQSLM" and "KVQSLO"), the record class
-// TdbQSLMBase, the finder class TdbQSLM, and TDatenQSLMFkt with the import of the manager file
-// "MGR.DBF".
+// TdbQSLMBase and the finder class TdbQSLM.
 #pragma once
 
 #include "foundation/qkstring.h"
@@ -8,7 +7,6 @@
 #include "storage/db_base.h"
 #include "storage/db_treiber.h"
 
-#include <functional>
 
 enum enumQSLM { eQSLMdorrik = 0, eQSLMmarquel = 1 };
 using enumsetQSLM = Byte;
@@ -80,30 +78,3 @@ public:
     bool FindeRufZ(const String& RufZ);
     bool FindeManagerRufZ(const String& Manager, const String& RufZ);
 };
-
-// Progress of an import: mode 0 start, 1 step, 2 end; setting abbruch stops the import.
-using TQSLMFortschritt = std::function<void(Integer modus, Integer aktuell, Integer gesamt, bool& abbruch)>;
-
-class TDatenQSLMFkt {
-public:
-    bool Open() { return true; }
-    void Close() {}
-
-    // Replaces the Dorrik list with the live records of a manager file. The file is read and
-    // checked whole before the table is touched; the table is then rewritten inside one
-    // transaction. A file that cannot be opened, is not a manager file or is cut short, and a
-    // cancel, leave the list as it was and answer 0; otherwise the number of records read.
-    Integer KonvertQSLMtoAM(const String& fname);
-    // "Daten einlesen": asks, lets the user choose the file and imports it; the success notice
-    // appears only when the list was replaced.
-    bool Import();
-    // The manager of the row last picked (HoleRef), or the empty text.
-    String HoleQSLManagerErgebnis();
-
-    TQSLMFortschritt OnFortschritt;
-    // The file choice of the import (default: the open-file dialog).
-    std::function<String()> DateiWahl;
-    Integer HoleRef = 0;
-};
-
-TDatenQSLMFkt& DatenQSLMFkt();

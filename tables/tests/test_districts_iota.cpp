@@ -1,6 +1,11 @@
 #include "tables/districts/iota_table.h"
 
+#include "core/program/program_block.h"
+#include "foundation/folder_list.h"
+#include "platform/sys/paths.h"
 #include "test_districts_fixture.h"
+
+#include <fstream>
 
 namespace {
 
@@ -151,6 +156,107 @@ TEST_F(IOTATest, CorrectionsRunOnceAtTheCompleteClose) {
     TdbIOTA s(eIOTAStd, eTreiberSQLite, eDBFlushNein);
     ASSERT_TRUE(s.FindeNr(u"OC018"));
     EXPECT_EQ(s.Name(), u"T33-USER");
+}
+
+class IOTAAtlasTest : public IOTATest {
+protected:
+    void SetUp() override {
+        IOTATest::SetUp();
+        kv::detail::ResetVerzeichnisSpeicher();
+        atlas = dir_ / "atlas";
+        std::filesystem::create_directories(atlas);
+        std::ofstream(atlas / "daten.db");  // marks the atlas program's data folder
+        atlasOrdner = Utf8ToString(atlas.string()) + u"/";
+        DistriktSetup().NutzeOrbelle = [] { return true; };
+        DistriktSetup().OrbellePfadProg = [this] { return atlasOrdner; };
+        PfadProg = u"/prog/";
+        TStorageHooks h = StorageHooks();
+        h.Protokoll = [this](const String&) { pfadBeimOeffnen.push_back(PfadProg); };
+        h.Meldung = [this](const String& s) { meldungen.push_back(s); };
+        SetStorageHooks(h);
+    }
+    void TearDown() override {
+        PfadProg.clear();
+        kv::detail::ResetVerzeichnisSpeicher();
+        IOTATest::TearDown();
+    }
+    std::filesystem::path atlas;
+    String atlasOrdner;
+    std::vector<String> pfadBeimOeffnen, meldungen;
+};
+
+TEST_F(IOTAAtlasTest, SharedBoxesLieInTheAtlasDataFolder) {
+    {
+        TdbIOTA k(eIOTAKoord, eTreiberIsam, eDBFlushNein);  // the atlas program's driver type wins
+        EXPECT_EQ(k.getTreiberTyp(), eTreiberSQLite);
+        Box(k, u"OC161", 97, 98.55, 1.45, -0.5);
+    }
+    // The program-folder path was blank while the table was registered, and is back.
+    ASSERT_FALSE(pfadBeimOeffnen.empty());
+    for (const auto& p : pfadBeimOeffnen) EXPECT_EQ(p, u"");
+    EXPECT_EQ(PfadProg, u"/prog/");
+    ASSERT_NE(Daten(eTreiberTabDatenExtern1), nullptr);
+    EXPECT_EQ(Daten(eTreiberTabDatenExtern1)->Params().Database(), atlasOrdner + u"daten.db");
+    EXPECT_EQ(Zahl(u"SELECT COUNT(*) FROM QVIOTAK", eTreiberTabDatenExtern1), 1);
+    // The group list stays in the own data folder; the path is not touched for it.
+    pfadBeimOeffnen.clear();
+    {
+        TdbIOTA s(eIOTAStd, eTreiberSQLite, eDBFlushNein);
+        Gruppe(s, u"OC161", u"YB-SUMATRA");
+    }
+    for (const auto& p : pfadBeimOeffnen) EXPECT_EQ(p, u"/prog/");
+    EXPECT_EQ(Zahl(u"SELECT COUNT(*) FROM sqlite_master WHERE name='QVIOTAK'"), 0);
+    TdbIOTA k(eIOTAKoord, eTreiberSQLite, eDBFlushNein);
+    ASSERT_TRUE(k.FindeNr(u"OC161"));
+    EXPECT_EQ(k.x2(), 98.55);
+    // Without the setting the own boxes are used.
+    DistriktSetup().NutzeOrbelle = nullptr;
+    TdbIOTA eigen(eIOTAKoord, eTreiberSQLite, eDBFlushNein);
+    EXPECT_FALSE(eigen.FindeNr(u"OC161"));
+    EXPECT_EQ(Zahl(u"SELECT COUNT(*) FROM QVIOTAK"), 0);
+}
+
+TEST_F(IOTAAtlasTest, MissingAtlasDataFolderFallsBackToTheOwnTable) {
+    DistriktSetup().OrbellePfadDaten = [](const String&) { return String(); };
+    {
+        TdbIOTA k(eIOTAKoord, eTreiberSQLite, eDBFlushNein);
+        Box(k, u"EU005", 1, 2, 3, 4);
+    }
+    EXPECT_EQ(Zahl(u"SELECT COUNT(*) FROM QVIOTAK"), 1);
+    EXPECT_EQ(Daten(eTreiberTabDatenExtern1), nullptr);
+    EXPECT_EQ(PfadProg, u"/prog/");
+    // An atlas folder that cannot be written: no table, and the path is back all the same.
+    DistriktSetup().OrbellePfadDaten = [this](const String&) { return ordner + u"fehlt/nicht/da/"; };
+    TdbIOTA k(eIOTAKoord, eTreiberSQLite, eDBFlushNein);
+    EXPECT_EQ(k.getDB(), nullptr);
+    EXPECT_EQ(meldungen.size(), 1u);
+    EXPECT_FALSE(k.FindeNr(u"EU005"));
+    k.SetNr(u"EU005");
+    EXPECT_FALSE(k.Add());
+    EXPECT_EQ(PfadProg, u"/prog/");
+}
+
+TEST_F(IOTAAtlasTest, OlderAtlasGenerationSharesItsIndexedFile) {
+    std::ofstream(atlas / "orbelle4.exe");
+    ASSERT_EQ(kv::detail::DistriktOBTreiber(), eTreiberIsam);
+    {
+        TdbIOTA k(eIOTAKoord, eTreiberSQLite, eDBFlushNein);
+        ASSERT_EQ(k.getTreiberTyp(), eTreiberIsam);
+        ASSERT_NE(k.getDB(), nullptr);
+        Box(k, u"AF065", 1, 2, 3, 4);
+        Box(k, u"EU005", 5, 6, 7, 8);
+    }
+    EXPECT_TRUE(FileExists(atlasOrdner + u"QVIOTAK.DAT"));
+    EXPECT_EQ(PfadProg, u"/prog/");
+    TdbIOTA k(eIOTAKoord, eTreiberSQLite, eDBFlushNein);
+    ASSERT_TRUE(k.FindeNr(u"eu-005"));
+    EXPECT_EQ(k.Nr(), u"EU005");
+    EXPECT_EQ(k.y2(), 8);
+    k.sety2(9);
+    ASSERT_TRUE(k.Change(eDBChangeFast));
+    ASSERT_TRUE(k.FindeNr(u"EU005"));
+    EXPECT_EQ(k.y2(), 9);
+    EXPECT_FALSE(k.FindeNr(u"OC161"));
 }
 
 }  // namespace

@@ -11,6 +11,16 @@ String Trimmen(const String& s) {
     return s.substr(a, b - a);
 }
 
+// A day number the date routines can write; an unreadable text gives -1.
+bool gueltigerTag(Integer tag) { return tag >= 0 && tag <= 876581; }
+
+// Records the date outputs of a read: a day number that is no valid date is marked -1 and does
+// not count as a date.
+void setzeTag(TDatumZeitLesen& z, Integer tag) {
+    z.IstDatum = gueltigerTag(tag);
+    z.IstDatumWert = z.IstDatum ? tag : -1;
+}
+
 String Teil(const String& s, size_t pos, size_t n) { return pos < s.size() ? s.substr(pos, n) : String(); }
 
 bool Hat(const String& s, char16_t c) { return s.find(c) != String::npos; }
@@ -77,8 +87,7 @@ String DatumZeitNormieren(TDatumZeitLesen& z, const String& roh, const String& m
     String ergebnis = maskiert;
     if (z.DateiTyp == 9) {
         if (z.Feld == 1) {
-            z.IstDatum = true;
-            z.IstDatumWert = d.DateStringToDate(Trimmen(roh), u"yyyy-mm-dd");
+            setzeTag(z, d.DateStringToDate(Trimmen(roh), u"yyyy-mm-dd"));
             if (!z.FormatString.empty()) {
                 typ = u'd';
                 sample = u"dd.mm.yyyy";
@@ -97,12 +106,13 @@ String DatumZeitNormieren(TDatumZeitLesen& z, const String& roh, const String& m
     }
 
     if (typ == u'D') {
+        setzeTag(z, -1);
         if (z.anz == 6 || roh.size() == 6 || roh.size() == 8) {
             const Integer tag = d.DateStringToDate(roh, z.anz == 6 ? u"YYMMDD" : u"YYYYMMDD");
-            ergebnis = d.DateToDateString(tag, z.FormatString.empty() ? String(u"yyyy-mm-dd") : z.FormatString);
-            z.IstDatumWert = tag;
+            setzeTag(z, tag);
+            if (z.IstDatum)
+                ergebnis = d.DateToDateString(tag, z.FormatString.empty() ? String(u"yyyy-mm-dd") : z.FormatString);
         }
-        z.IstDatum = true;
         return ergebnis;
     }
     if (typ == u'd') {
@@ -110,9 +120,8 @@ String DatumZeitNormieren(TDatumZeitLesen& z, const String& roh, const String& m
         const String muster = DatumMuster(sample, t);
         if (z.FormatString.empty()) z.FormatString = u"yyyy-mm-dd";
         const Integer tag = d.DateStringToDate(t, muster);
-        z.IstDatumWert = tag;
-        z.IstDatum = true;
-        return d.DateToDateString(tag, z.FormatString);
+        setzeTag(z, tag);
+        return z.IstDatum ? String(d.DateToDateString(tag, z.FormatString)) : ergebnis;
     }
     if (typ != u'T' && typ != u't') return ergebnis;
     if (z.FormatString.empty()) z.FormatString = u"hh:mm";
@@ -127,9 +136,8 @@ String DatumZeitNormieren(TDatumZeitLesen& z, const String& roh, const String& m
         else if (sample == u"0123") muster = u"hhmm";
         if (!muster.empty()) return d.TimeToTimeString(d.TimeStringToTime(t, muster), z.FormatString);
         const Integer tag = d.DateStringToDate(t, sample);
-        z.IstDatumWert = tag;
-        z.IstDatum = true;
-        return d.DateToDateString(tag, z.FormatString);
+        setzeTag(z, tag);
+        return z.IstDatum ? String(d.DateToDateString(tag, z.FormatString)) : ergebnis;
     }
     if (Hat(sample, u':') && !Hat(t, u':')) {
         if (t.size() == 3) t = u"0" + t;
@@ -153,5 +161,8 @@ String DatumZeitFremdformat(char16_t formattyp, int anz, const String& format, c
         if (!Hat(format, u'h') && !Hat(format, u'H')) return text;
         return d.TimeToTimeString(d.TimeStringToTime(text, u"hh:mm"), format);
     }
-    return d.DateToDateString(d.DateStringToDate(text, u"yyyy-mm-dd"), format);
+    // Only date columns are rewritten; a text column keeps its text whatever its format text.
+    if (formattyp != u'd') return text;
+    const Integer tag = d.DateStringToDate(text, u"yyyy-mm-dd");
+    return gueltigerTag(tag) ? String(d.DateToDateString(tag, format)) : text;
 }

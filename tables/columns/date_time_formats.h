@@ -19,9 +19,11 @@ struct TDatumZeitLesen {
 };
 
 // The normalised text of `roh`; `maskiert` is the raw text after the caller's mask was applied,
-// the result whenever no date or time step applies.
+// the result whenever no date or time step applies. A text that is no valid date keeps its
+// masked form, leaves IstDatum false and sets IstDatumWert to -1.
 String DatumZeitNormieren(TDatumZeitLesen& z, const String& roh, const String& maskiert);
 
 // A text in the program's form ("yyyy-mm-dd", "hh:mm") written in the form of a column with type
-// `formattyp`, width `anz` and format text `format`.
+// `formattyp`, width `anz` and format text `format`. Only date ("D", "d") and time ("T", "t")
+// columns are rewritten; a text that is no date stays as it is in a "d" column.
 String DatumZeitFremdformat(char16_t formattyp, int anz, const String& format, const String& text);

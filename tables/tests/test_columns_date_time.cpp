@@ -39,6 +39,10 @@ TEST(DateTimeFormats, ForeignColumnsAreNormalised) {
         {u't', 5, u"", u"", u"12:34", u"12:34", false},         // 5 characters with ":" read as hh:mm
         {u't', 5, u"", u"", u"1234", u"1234", false},           // no sample: the masked text stays
         {u'c', 5, u"", u"", u"abc", u"abc", false},             // no conversion
+        {u'd', 8, u"01.02.19", u"", u"32.13.2021", u"32.13.2021", false},   // no date: text kept, not a date
+        {u'D', 8, u"", u"", u"2021XX01", u"2021XX01", false},
+        {u'D', 8, u"", u"", u"", u"", false},
+        {u'T', 8, u"dd.mm.yy", u"", u"kein", u"kein", false},
     };
     for (const auto& f : faelle) {
         TDatumZeitLesen z;
@@ -85,6 +89,12 @@ TEST(DateTimeFormats, OwnLogbookDateAndTime) {
     m.FormatString = u"yyyymmdd";
     EXPECT_EQ(DatumZeitNormieren(m, u"01.02.2021", u"01.02.2021"), u"20210201");
 
+    TDatumZeitLesen leer;
+    leer.Feld = 1;
+    EXPECT_EQ(DatumZeitNormieren(leer, u"", u""), u"");
+    EXPECT_FALSE(leer.IstDatum);
+    EXPECT_EQ(leer.IstDatumWert, -1);
+
     TDatumZeitLesen u;
     u.Feld = 44;
     EXPECT_EQ(DatumZeitNormieren(u, u"1405", u"1405"), u"14:05");
@@ -113,6 +123,9 @@ TEST(DateTimeFormats, WrittenInTheColumnsForm) {
         {u'd', 10, u"dd.mm.yyyy", u"2021-02-01", u"01.02.2021"},
         {u'T', 4, u"hhmm", u"14:05", u"1405"},
         {u'T', 4, u"0123", u"14:05", u"14:05"},
+        {u'C', 10, u"dd.mm.yy", u"2021-02-01", u"2021-02-01"},   // a text column keeps its text
+        {u'N', 6, u"999", u"3.5", u"3.5"},
+        {u'd', 10, u"dd.mm.yyyy", u"kein Datum", u"kein Datum"},
     };
     for (const auto& f : faelle)
         EXPECT_EQ(DatumZeitFremdformat(f.typ, f.anz, f.format, f.text), String(f.erwartet)) << String(f.text).size();

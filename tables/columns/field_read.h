@@ -1,0 +1,41 @@
+// Reading one field of one logbook record as text, by the file kind of the logbook description:
+// own logbooks (kind 9, tagged items), dBase records (1), text lines (2 separated, 3 fixed), the
+// old fixed record (5), length-prefixed items (6) and separated lines (7, 14 to 16). Placeholders,
+// call-data fields, the caller's format mask and the date and time forms are applied on top.
+#pragma once
+
+#include "platform/rtl/types.h"
+#include "tables/qso/qso_records.h"
+#include "tables/qso/qso_typen.h"
+
+class TdbQSO;
+class TdbCall;
+
+// The text of reading index `index` (kind 9: the field number; other kinds: column 1 to 52 of
+// the description). `qso` may be null when `record` is given; without `record` the current
+// record of `qso` is read. IstDatum is true only for a valid date read as a date, its day number
+// then in IstDatumWert (an unreadable date leaves IstDatum false and IstDatumWert -1).
+// `dbCall` and `dbCallNotiz` are optional positioned call-data and call-note tables.
+String QSOFeldText(const TQSOProjekt* project, TdbQSO* qso, Integer index, const String& FormatString,
+                   enumLbWas eLbWas, bool& IstDatum, Integer& IstDatumWert, const TZuvuzevTs* record = nullptr,
+                   TdbCall* dbCall = nullptr, TdbCall* dbCallNotiz = nullptr);
+// The same without date outputs.
+String QSOFeldText(const TQSOProjekt* project, TdbQSO* qso, Integer index, const String& FormatString,
+                   enumLbWas eLbWas, const TZuvuzevTs* record = nullptr, TdbCall* dbCall = nullptr,
+                   TdbCall* dbCallNotiz = nullptr);
+
+// A value shaped by a format mask: "BAND", number masks of "9", "," and ".", "QRB" + locator,
+// cut masks ("-N", "-N-", "N-"), "hhmm"/"hhmmss", other masks cut to their length, masks with
+// blanks that put blanks between the characters.
+String FormatMaskeAnwenden(const String& FormatString, const String& wert);
+
+// The QSL route of a QSO of the old record layout: the QSL-via table of the active logbook for
+// call, date (day number) and time; else, with `mitCallDaten`, the QSL-via of the call data.
+String QSLviaZuQSO(const String& call, Integer datum, Integer zeit, bool mitCallDaten);
+
+namespace kv::detail {
+// True for the column-data fields that an own logbook keeps in the call data of the call.
+bool IstCallDatenFeld(Integer nr);
+// The driver type the logbook's tables use (the QSO table's, else SQLite).
+enumTreiberTyp TreiberVon(TdbQSO* qso);
+}  // namespace kv::detail

@@ -1,10 +1,13 @@
-// korvane: the logbook. Until the main window exists it only reports its name and version.
+// korvane: the logbook.
+#include "apps/start/korvane_start.h"
+
 #include <cstdio>
 #include <cstring>
 
 int main(int argc, char** argv) {
-    std::printf("korvane 7.0.0\n");
-    (void)argc;
-    (void)argv;
-    return 0;
+    if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("korvane 7.0.0\n");
+        return 0;
+    }
+    return KorvaneLauf();
 }

@@ -1,0 +1,45 @@
+// Start and stop of korvane: the program-wide service objects of the layers, created in their
+// order by their own modules with the hooks of the lower layers filled from the higher ones, the
+// data side of the start (data folder, folder list, database layer, settings), the program block
+// and the stop in reverse order.
+#pragma once
+
+#include "core/program/program_block.h"
+#include "platform/rtl/types.h"
+
+// Creates the service objects of foundation, table engine, core, tables and widget library and
+// connects their hooks. Safe to call again after KorvaneModuleEnde.
+void KorvaneModuleStart();
+// Frees them in the reverse order; the database layer ends with the error dump of the indexed
+// engine (DBExitProc).
+void KorvaneModuleEnde();
+// True between KorvaneModuleStart and KorvaneModuleEnde.
+bool KorvaneModuleGestartet();
+
+// The first start of a user: when no data folder of this installation can be found (marker in
+// the program folder, the registry value, the documents folder, the desktop's data folder), the
+// desktop's data folder is made and receives an empty folder list file, as the installer did.
+// Answers the data folder made, or an empty text when one was found (nothing is changed).
+String KorvaneErsteinrichtung(const String& pfadProg);
+
+// The data side of the start: data folder and folder list, the folders below it, the database
+// engine, the setup tables (a default row when empty) and the settings. False after telling the
+// user when the database layer cannot start.
+bool KorvaneDatenOeffnen();
+// Writes the settings and the folder list, closes every database connection. Nothing when
+// KorvaneDatenOeffnen did not run.
+void KorvaneDatenSchliessen();
+
+// The program block's services on the running program (folders, message boxes, main window).
+// Without a main window in this program the main-window step opens the data side, says so in one
+// line and answers false.
+TProgrammBlockDienste KorvaneBlockDienste();
+
+// The text shown while the main window is not part of the program.
+inline constexpr const char16_t* kKeinHauptfenster = u"Das Hauptfenster ist noch nicht Teil dieses Programms.";
+
+// True when a window system can be reached (DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM set).
+bool KorvaneBildschirmDa();
+
+// The whole run after the command line: modules, program block, stop. Answers the exit code.
+int KorvaneLauf();

@@ -1,0 +1,240 @@
+// The start and stop of korvane on a fresh user folder: services, data folder, folder list,
+// settings database, reference tables, program block and its single-instance lock.
+#include "apps/start/korvane_start.h"
+
+#include "core/store/setup_store.h"
+#include "foundation/dictionary.h"
+#include "foundation/folder_list.h"
+#include "foundation/message_boxes.h"
+#include "platform/rtl/textconv.h"
+#include "platform/sys/named_mutex.h"
+#include "storage/sqlite/sqlite_connections.h"
+#include "tables/ref/ref_settings.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A private home with its XDG folders and a program folder, set before anything reads them.
+struct Umgebung {
+    fs::path wurzel, home, daten, prog;
+    Umgebung() {
+        char muster[] = "/tmp/kv_start_XXXXXX";
+        wurzel = mkdtemp(muster);
+        home = wurzel / "home";
+        daten = home / "data";
+        prog = wurzel / "prog";
+        fs::create_directories(home / "run");
+        fs::permissions(home / "run", fs::perms::owner_all, fs::perm_options::replace);
+        fs::create_directories(prog);
+        std::ofstream(prog / "unzdll.dll").put('x');
+        setenv("HOME", home.c_str(), 1);
+        setenv("XDG_DATA_HOME", daten.c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (home / "cfg").c_str(), 1);
+        setenv("XDG_RUNTIME_DIR", (home / "run").c_str(), 1);
+        unsetenv("XDG_DOCUMENTS_DIR");
+    }
+    ~Umgebung() {
+        std::error_code ec;
+        fs::remove_all(wurzel, ec);
+    }
+    fs::path Datenordner() const { return daten / "korvane"; }
+};
+Umgebung& U() {
+    static Umgebung u;
+    return u;
+}
+const bool umgebungGesetzt = (U(), true);
+
+std::string U8(const String& s) { return StringToUtf8(s); }
+
+// Rows of a table of an SQLite file; -1 when the file or the table is missing.
+int Zeilen(const fs::path& datei, const std::string& tabelle) {
+    if (!fs::exists(datei)) return -1;
+    sqlite3* db = nullptr;
+    int n = -1;
+    if (sqlite3_open_v2(datei.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, ("SELECT COUNT(*) FROM \"" + tabelle + "\"").c_str(), -1, &st, nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW)
+            n = sqlite3_column_int(st, 0);
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return n;
+}
+
+class Start : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(umgebungGesetzt);
+        alt = fs::current_path();
+        fs::current_path(U().prog);
+        std::error_code ec;
+        fs::remove(U().Datenordner() / "start.tmp", ec);
+    }
+    void TearDown() override {
+        KorvaneModuleEnde();
+        SetMessageDialogHooks(TMessageDialogHooks{});
+        PfadProg.clear();
+        fs::current_path(alt);
+    }
+    // Starts the services and catches every box the start would show.
+    void Starte() {
+        KorvaneModuleStart();
+        TMessageDialogHooks h;
+        h.Fehler = [this](const String& s) { boxen.push_back(U8(s)); };
+        SetMessageDialogHooks(h);
+        // The desktop's password store is not reachable here: its notice is caught.
+        SetupStoreDienste().Meldung = [this](const String& s) { hinweise.push_back(U8(s)); };
+    }
+    TProgrammBlockDienste Block() {
+        TProgrammBlockDienste d = KorvaneBlockDienste();
+        d.qkFehler = [this](const String& s) { boxen.push_back(U8(s)); };
+        d.Hinweis = [this](const String& s) { boxen.push_back(U8(s)); };
+        return d;
+    }
+
+    fs::path alt;
+    std::vector<std::string> boxen, hinweise;
+};
+
+TEST_F(Start, FirstStartCreatesTheDataAndASecondStartFindsIt) {
+    const fs::path d = U().Datenordner();
+    const fs::path setup = d / "Einstellungen" / "usereinstellungen.db";
+    for (int runde = 1; runde <= 2; ++runde) {
+        SCOPED_TRACE(runde);
+        Starte();
+        ASSERT_TRUE(KorvaneModuleGestartet());
+        EXPECT_EQ(fs::exists(d), runde == 2);
+        ASSERT_TRUE(KorvaneDatenOeffnen());
+        EXPECT_TRUE(fs::exists(d / "KVVerzeichnisse.dat"));
+        ASSERT_NE(oSetups, nullptr);
+        EXPECT_EQ(U8(oSetups->getDirs()->DirDaten), (d / "Daten").string() + "/");
+        EXPECT_EQ(U8(oSetups->getExtern()->Programme.KorvanePfadDaten), d.string() + "/");
+        for (const char* ordner : {"Daten", "Einstellungen", "temp"}) EXPECT_TRUE(fs::is_directory(d / ordner)) << ordner;
+        // A setting written at the first stop is read at the second start and reaches the tables.
+        if (runde == 1) oSetups->getWeitere()->BandgrenzenIARU = 2;
+        EXPECT_EQ(RefTabellenSetup().getBandgrenzenIARU(), 2);
+
+        KorvaneDatenSchliessen();
+        ASSERT_NE(oSQLiteDriverListe, nullptr);
+        for (int k = 0; k < kAnzahlTreiberTabellen; ++k)
+            EXPECT_EQ(oSQLiteDriverListe->FDConnection(static_cast<enumTreiberTabelleGruppe>(k)), nullptr) << k;
+        KorvaneModuleEnde();
+        EXPECT_FALSE(KorvaneModuleGestartet());
+        EXPECT_EQ(oSQLiteDriverListe, nullptr);
+        EXPECT_EQ(oSetups, nullptr);
+
+        // One default row per setup table, also after the second start.
+        EXPECT_EQ(Zeilen(setup, "KVSETUP"), 1);
+        EXPECT_EQ(Zeilen(setup, "KVSETUP2"), 1);
+        EXPECT_GT(Zeilen(d / "Daten" / "daten.db", "sqlite_master"), 0);
+        EXPECT_TRUE(boxen.empty()) << boxen.front();
+    }
+}
+
+TEST_F(Start, FirstStartMakesTheDesktopDataFolderOnce) {
+    std::error_code ec;
+    fs::remove_all(U().Datenordner(), ec);
+    Starte();
+    EXPECT_EQ(U8(KorvaneErsteinrichtung(Utf8ToString(U().prog.string()))), U().Datenordner().string() + "/");
+    EXPECT_TRUE(fs::exists(U().Datenordner() / "KVVerzeichnisse.dat"));
+    EXPECT_TRUE(KorvaneErsteinrichtung(Utf8ToString(U().prog.string())).empty());
+    // A marker in the program folder keeps the data there: nothing is made.
+    fs::remove_all(U().Datenordner(), ec);
+    std::ofstream(U().prog / "KVFolder.dat").put('\n');
+    EXPECT_TRUE(KorvaneErsteinrichtung(Utf8ToString(U().prog.string())).empty());
+    EXPECT_FALSE(fs::exists(U().Datenordner()));
+    fs::remove(U().prog / "KVFolder.dat");
+}
+
+TEST_F(Start, ProgramBlockStopsAtTheMissingMainWindow) {
+    Starte();
+    EXPECT_EQ(KorvaneProgrammBlock(Block()), TProgrammEnde::KeinHauptfenster);
+    EXPECT_TRUE(boxen.empty());
+    EXPECT_EQ(U8(PfadProg), U().prog.string() + "/");
+    EXPECT_TRUE(fs::exists(U().Datenordner() / "start.tmp"));
+    EXPECT_EQ(Zeilen(U().Datenordner() / "Einstellungen" / "usereinstellungen.db", "KVSETUP"), 1);
+    KorvaneModuleEnde();
+    EXPECT_EQ(oSQLiteDriverListe, nullptr);
+}
+
+TEST_F(Start, SecondInstanceIsRefused) {
+    Starte();
+    kv::sys::NamedMutex erste(kInstanzMutex);
+    ASSERT_TRUE(erste.TryLock());
+    EXPECT_EQ(KorvaneProgrammBlock(Block()), TProgrammEnde::LaeuftBereits);
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0], U8(Uebersetze(u"Anwendung läuft bereits.")));
+    // The refused start opened nothing.
+    EXPECT_EQ(oSQLiteDriverListe->FDConnection(eTreiberTabUserEinstellungen), nullptr);
+}
+
+TEST_F(Start, WrongFolderShowsTheErrorAndOpensNothing) {
+    fs::current_path(U().wurzel);
+    Starte();
+    EXPECT_EQ(KorvaneProgrammBlock(Block()), TProgrammEnde::FalscherOrdner);
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0], U8(Uebersetze(u"Falsches Verzeichnis! Kopieren Sie die Dateien in das Korvane -Verzeichnis.")));
+    EXPECT_TRUE(PfadProg.empty());
+}
+
+// Runs korvane with the environment given; answers the exit code and what it wrote.
+int Korvane(const std::vector<std::string>& args, const std::vector<std::string>& env, std::string& ausgabe) {
+    const fs::path out = U().wurzel / "ausgabe.txt";
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&fa, 1, 2);
+    std::vector<char*> argv{const_cast<char*>(KORVANE_EXE)};
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+    pid_t pid = 0;
+    int status = -1;
+    if (posix_spawn(&pid, KORVANE_EXE, &fa, nullptr, argv.data(), envp.data()) == 0) waitpid(pid, &status, 0);
+    posix_spawn_file_actions_destroy(&fa);
+    std::ifstream in(out);
+    ausgabe.assign(std::istreambuf_iterator<char>(in), {});
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::vector<std::string> GrundUmgebung() {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        const std::string s = *e;
+        if (s.rfind("DISPLAY=", 0) == 0 || s.rfind("WAYLAND_DISPLAY=", 0) == 0 || s.rfind("QT_QPA_PLATFORM=", 0) == 0) continue;
+        env.push_back(s);
+    }
+    return env;
+}
+
+TEST(KorvaneProgramm, WithoutDisplayOneLineAndExitOne) {
+    std::string aus;
+    EXPECT_EQ(Korvane({}, GrundUmgebung(), aus), 1);
+    EXPECT_NE(aus.find("graphical display"), std::string::npos) << aus;
+    EXPECT_EQ(std::count(aus.begin(), aus.end(), '\n'), 1) << aus;
+    EXPECT_EQ(Korvane({"--version"}, GrundUmgebung(), aus), 0);
+    EXPECT_EQ(aus.rfind("korvane ", 0), 0u) << aus;
+}
+
+}  // namespace

@@ -4,10 +4,14 @@
 #include "foundation/services.h"
 #include "foundation/string_toolkit.h"
 #include "platform/rtl/textconv.h"
+#include "core/settings/setups.h"
+#include "storage/sqlite/sqlite_felder.h"
 #include "tables/qso/qso_feldzugriff.h"
+#include "tables/ref/band_table.h"
 #include "tables/ref/mode_table.h"
 
 #include <algorithm>
+#include <cstring>
 
 // Project defaults ----------------------------------------------------------------------------
 
@@ -47,11 +51,48 @@ String TQSOProjekt::GlobCNr2Feldname(Integer nr) const {
     return String();
 }
 
-Integer TQSOProjekt::GlobCNr2KeyNr_neu(Integer nr, bool) const {
+const DBFeld* TQSOProjekt::DBBlock() const {
+    const TLZuvuzev* ll = LogLayout();
+    return ll != nullptr ? ll->DBBlock : nullptr;
+}
+
+Char TQSOProjekt::Trennz() const {
+    const TLZuvuzev* ll = LogLayout();
+    return ll != nullptr ? static_cast<Char>(static_cast<unsigned char>(ll->Trennz)) : u';';
+}
+
+Integer TQSOProjekt::LBIndexe() const {
+    const TLZuvuzev* ll = LogLayout();
+    return ll != nullptr ? ll->LBIndexe : 50;
+}
+
+Integer TQSOProjekt::QSOIndexe() const {
+    const TLZuvuzev* ll = LogLayout();
+    return ll != nullptr ? ll->QSOIndexe : LBIndexe();
+}
+
+String QSOLayoutSpalte(const TQSOProjekt& projekt, Integer i) {
+    const DBFeld* b = projekt.DBBlock();
+    if (b == nullptr || i < 1 || i > 52) return String();
+    String n = Strings().trim(AnsiToString(b[i - 1].s.view()));
+    for (Char& c : n)
+        if (!((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'_')) c = u'_';
+    if (!n.empty() && n[0] >= u'0' && n[0] <= u'9') n.insert(n.begin(), u'F');
+    for (const char16_t* eigen : {u"hrowID", u"autore", u"Rec", u"RecSize"})
+        if (Strings().AnsiUpperCase(n) == Strings().AnsiUpperCase(String(eigen))) return String();
+    return n;
+}
+
+Integer TQSOProjekt::GlobCNr2KeyNr_neu(Integer nr, bool award) const {
     if (DateiTyp() != 9) return 4;
     Integer k = 4;
+    Integer platz = 0;
     for (const TQSOLBFeld& f : Feldliste()) {
+        ++platz;
         if (f.keylen == 0 || f.Wert == 0) continue;
+        // Without the award switch the award entries (48 to 50) have no key, as in the sort
+        // keys of every table but the award lists 11 to 13.
+        if (!award && platz >= 48 && platz <= 50) continue;
         ++k;
         if (f.Wert == nr) return k;
     }
@@ -152,11 +193,109 @@ std::vector<TKeyFeld> indexSpalten(const TQSOProjekt& p, enumQSO was) {
     return r;
 }
 
+// The sort items of a positional logbook as column names: the column definitions from the
+// first up to the first empty one (each name once).
+std::vector<String> sortSpalten(const TQSOProjekt& p) {
+    std::vector<String> r;
+    if (p.ZuvuzevProgramm() == u"KORVANE") return {u"Datum", u"Call", u"DOK", u"DXCC"};
+    const DBFeld* b = p.DBBlock();
+    if (b == nullptr) return r;
+    for (Integer i = 1; i <= 52; ++i) {
+        if (Strings().trim(AnsiToString(b[i - 1].s.view())).empty()) break;
+        String n = QSOLayoutSpalte(p, i);
+        if (!n.empty() && std::find(r.begin(), r.end(), n) == r.end()) r.push_back(n);
+    }
+    return r;
+}
+
+bool qsoSchluesselListe(enumQSO was) { return was == eQSOQKV3 || was == eQSOQKv3_2; }
+
 }  // namespace
+
+const Byte* QSOSchluesselListe(const TQSOProjekt& projekt, enumQSO was) {
+    const TLZuvuzev* ll = projekt.LogLayout();
+    if (ll == nullptr) return nullptr;
+    return qsoSchluesselListe(was) ? ll->_QSOSchluessel : ll->_LBSchluessel;
+}
+
+namespace {
+
+// The positions (1 to 52) of the sort items of a positional layout with a non-empty text: the
+// four fixed items of an old-format logbook, else the column definitions up to the first empty
+// one.
+std::vector<Byte> sortPositionen(const TQSOProjekt& p, const TLZuvuzev& ll) {
+    std::vector<Byte> r;
+    if (p.ZuvuzevProgramm() == u"KORVANE") return {1, 2, 3, 4};
+    for (Byte i = 1; i <= 52; ++i) {
+        if (Strings().trim(AnsiToString(ll.DBBlock[i - 1].s.view())).empty()) break;
+        r.push_back(i);
+    }
+    return r;
+}
+
+// Rebuilds a key list from the sort items; the count is the record-number key plus one per
+// entry. Entries beyond the sort items (keys added on demand by name) keep their place behind
+// them, so that key numbers handed out earlier stay valid.
+std::int32_t neuZaehlen(const TQSOProjekt& p, const TLZuvuzev& ll, Byte* liste) {
+    std::vector<Byte> alt(liste, liste + 52);
+    std::fill(liste, liste + 52, Byte{0});
+    std::int32_t anz = 1;
+    Integer frei = 0;
+    auto eintragen = [&](Byte pos) {
+        if (frei >= 52 || std::find(liste, liste + frei, pos) != liste + frei) return;
+        liste[frei++] = pos;
+        ++anz;
+    };
+    const std::vector<Byte> items = sortPositionen(p, ll);
+    for (Byte pos : items) eintragen(pos);
+    for (Byte pos : alt) {
+        if (pos == 0) break;
+        if (pos <= 52 && std::find(items.begin(), items.end(), pos) == items.end()) eintragen(pos);
+    }
+    return anz;
+}
+
+}  // namespace
+
+void QSOLayoutNormalisieren(TQSOProjekt& projekt, enumQSO was) {
+    const TLZuvuzev* alt = projekt.LogLayout();
+    if (alt == nullptr) return;
+    TLZuvuzev ll = *alt;
+    switch (was) {
+    case eQSOLKV3:
+        if (ll.LBIndexe == 0) ll.LBIndexe = 1;
+        if (ll.DateiTyp == 9) ll.LBIndexe = 36;
+        else if (ll.DateiTyp == 0 || ll.DateiTyp == 6) {
+            ll.LBIndexe = 50;
+            ll.DateiTyp = 6;
+        }
+        if (ll.DateiTyp != 5 && ll.DateiTyp != 6 && ll.DateiTyp != 9) ll.LBIndexe = neuZaehlen(projekt, ll, ll._LBSchluessel);
+        break;
+    case eQSOQKV3: case eQSOQKv3_2:
+        if (ll.QSOIndexe == 0 || ll.QSOIndexe > 100) ll.QSOIndexe = 1;
+        if (ll.DateiTyp == 9) ll.QSOIndexe = 36;
+        else if (ll.DateiTyp == 0 || ll.DateiTyp == 6) {
+            ll.LBIndexe = 50;
+            ll.DateiTyp = 6;
+        }
+        if (ll.DateiTyp != 5 && ll.DateiTyp != 6 && ll.DateiTyp != 9) ll.QSOIndexe = neuZaehlen(projekt, ll, ll._QSOSchluessel);
+        break;
+    case eQSOLKv3_2: case eQSODipVorauswahl: case eQSODipAuswahl: case eQSODipEingereicht: case eQSODipBestaetigt:
+    case eQSODipGesperrt:
+        if (ll.LBIndexe == 0) ll.LBIndexe = 1;
+        if (ll.DateiTyp == 9) ll.LBIndexe = 36;
+        break;
+    default: return;
+    }
+    if (ll.DateiTyp != alt->DateiTyp || ll.LBIndexe != alt->LBIndexe || ll.QSOIndexe != alt->QSOIndexe ||
+        std::memcmp(ll._LBSchluessel, alt->_LBSchluessel, 52) != 0 ||
+        std::memcmp(ll._QSOSchluessel, alt->_QSOSchluessel, 52) != 0)
+        projekt.setLogLayout(ll);
+}
 
 Integer QSOAnzahlKeys(const TQSOProjekt& projekt, enumQSO was) {
     if (projekt.DateiTyp() == 9) return mitAwardFeldern(was) ? 39 : 36;
-    return std::max<Integer>(projekt.LBIndexe(), 1);
+    return std::max<Integer>(qsoSchluesselListe(was) ? projekt.QSOIndexe() : projekt.LBIndexe(), 1);
 }
 
 std::vector<String> QSOSpalten(const TQSOProjekt& projekt, enumQSO was) {
@@ -183,6 +322,8 @@ std::vector<String> QSOSpalten(const TQSOProjekt& projekt, enumQSO was) {
         for (const String& n : namen) s.push_back(n + u":string:KEY");
     } else if (projekt.DateiTyp() == 6) {
         for (Integer i = 1; i <= projekt.LBIndexe(); ++i) s.push_back(u"Fe" + Strings().Str(i, 0) + u":string:KEY");
+    } else {
+        for (const String& n : sortSpalten(projekt)) s.push_back(n + u":string:KEY");
     }
     s.push_back(u"autore:longint:KEY");
     s.push_back(u"Rec:BLOB:");
@@ -234,8 +375,25 @@ ToKeys QSOSortKeys(const TQSOProjekt& projekt, enumQSO was, bool isam) {
         return k;
     }
     k.add(5, false, u"autore AUTOKEY");
-    if (projekt.DateiTyp() == 6 && !isam)
-        for (Integer i = 1; i <= projekt.LBIndexe(); ++i) k.add(20, true, u"Fe" + Strings().Str(i, 0));
+    if (projekt.DateiTyp() == 6) {
+        if (!isam)
+            for (Integer i = 1; i <= projekt.LBIndexe(); ++i) k.add(20, true, u"Fe" + Strings().Str(i, 0));
+        return k;
+    }
+    // Key k (2 to n, at most 53) orders by the column definition at place k-1 of the key list.
+    const Byte* kl = QSOSchluesselListe(projekt, was);
+    const DBFeld* b = projekt.DBBlock();
+    if (kl == nullptr || b == nullptr) return k;
+    const std::vector<String> spalten = sortSpalten(projekt);
+    const Integer n = std::min<Integer>(QSOAnzahlKeys(projekt, was), 53);
+    for (Integer platz = 1; platz < n && platz <= 52; ++platz) {
+        const Byte c = kl[platz - 1];
+        if (c == 0 || c > 52) break;
+        String sp = QSOLayoutSpalte(projekt, c);
+        // A definition behind the first empty one has no column: the key keeps its number.
+        if (std::find(spalten.begin(), spalten.end(), sp) == spalten.end()) sp.clear();
+        k.add(static_cast<Byte>(std::clamp<Integer>(b[c - 1].anz, 1, 36)), true, sp);
+    }
     return k;
 }
 
@@ -329,7 +487,14 @@ std::vector<TQSOZellwert> QSOZeilenwerte(const TQSOProjekt& projekt, enumQSO was
         if (!projekt.SWLMode()) setze(projekt.GlobCNr2Feldname(45), f.LbGet(2));
         String t = t28 == u":" || t28 == u"::00" ? String() : t28;
         setze(u"DatumESC", Dates().GetDatumESC(f.LbGet(1), t));
-    } else if (projekt.DateiTyp() == 6) {
+    } else if (projekt.DateiTyp() != 6) {
+        // Positional layouts: each column of a column definition receives that field's text
+        // (formats 1 and 3 too, so that their keys order by the field texts).
+        for (Integer i = 1; i <= 52; ++i) {
+            String n = QSOLayoutSpalte(projekt, i);
+            if (!n.empty()) setze(n, f.Zuvuzev_GetQSOStr(i));
+        }
+    } else {
         for (Integer g = 1; g <= projekt.LBIndexe(); ++g) {
             String t = LBFeldLesen6(r, g);
             if (t.size() == 10 && t[2] == u'.' && t[5] == u'.') t = Dates().DMY2YMD(t);
@@ -339,4 +504,213 @@ std::vector<TQSOZellwert> QSOZeilenwerte(const TQSOProjekt& projekt, enumQSO was
     setze(u"RecSize", recSize);
     setze(u"autore", zahlText(r.autore));
     return w;
+}
+
+bool QSOZeileFuellen9(const TQSOProjekt& projekt, enumQSO was, const TZuvuzevTs& rec, TSqliteFelder& felder,
+                      TQSOZeilenPlan& plan) {
+    if (projekt.DateiTyp() != 9 || !istQSORecTabelle(was)) return false;
+    if (plan.felder != &felder || plan.projekt != &projekt || plan.anzahl != felder.MaxIndex) {
+        plan = TQSOZeilenPlan{};
+        auto pos = [&](const String& n) { return static_cast<Byte>(std::clamp<Integer>(felder.IndexOf(n), 0, 255)); };
+        Integer p = 2;  // 1 is hrowID
+        for (const TKeyFeld& k : indexSpalten(projekt, was)) {
+            if (p <= 255) plan.index.emplace_back(static_cast<Byte>(p), k.nr);
+            ++p;
+        }
+        for (Integer nr : {12, 19, 18, 16, 13, 29, 15, 14}) plan.texte.emplace_back(pos(projekt.GlobCNr2Feldname(nr)), static_cast<Byte>(nr));
+        plan.timeOn = pos(u"TIME_ON");
+        plan.sel = pos(projekt.GlobCNr2Feldname(47));
+        plan.wkd = pos(projekt.GlobCNr2Feldname(45));
+        plan.esc = pos(u"DatumESC");
+        plan.recSize = pos(u"RecSize");
+        plan.autore = pos(u"autore");
+        plan.felder = &felder;
+        plan.projekt = &projekt;
+        plan.anzahl = felder.MaxIndex;
+    }
+    TZuvuzevTs& r = const_cast<TZuvuzevTs&>(rec);
+    TZuvUzevN2000 leer{};
+    TQSOFeldZugriff f(&projekt, r, leer);
+    auto setze = [&](Byte pos, const String& wert) {
+        if (pos > 0) felder.SetWert(pos, wert);
+    };
+    for (const auto& [pos, nr] : plan.index) {
+        String t = f.LbGet(nr);
+        if (nr == 1) t = datumSQL(t);
+        else if (nr == 2) t = callBasis(t);
+        else if (nr == 28 || nr == 44) t = ohneDoppelpunkt(t);
+        setze(pos, t);
+    }
+    // The same order of writes as QSOZeilenwerte, so that a column named twice ends alike.
+    const String t28 = f.LbGet(28);
+    const String zeit = ohneDoppelpunkt(t28);
+    setze(plan.timeOn, zeit == u"00" ? String() : zeit);
+    for (const auto& [pos, nr] : plan.texte) setze(pos, f.LbGet(nr));
+    setze(plan.sel, f.LbGet(20));
+    if (!projekt.SWLMode()) setze(plan.wkd, f.LbGet(2));
+    setze(plan.esc, Dates().GetDatumESC(f.LbGet(1), t28 == u":" || t28 == u"::00" ? String() : t28));
+    setze(plan.recSize, zahlText(ZuvuzevKopf + std::clamp<Integer>(Integer{rec.LBLaenge}, 0, LBGroesse)));
+    setze(plan.autore, zahlText(rec.autore));
+    return true;
+}
+
+// Key strings of the indexed files ------------------------------------------------------------
+
+namespace {
+
+constexpr Integer kLetzterTag = 876581;
+
+Integer tagVon(const String& datum) {
+    if (datum.empty()) return 0;
+    Integer d = Dates().DateStringToDate(datum, u"yyyy-mm-dd");
+    return d < 0 ? 0 : d;
+}
+
+Integer sekundenVon(const String& zeit) {
+    if (zeit.empty()) return 0;
+    Integer t = Dates().TimeStringToTime(zeit, u"hh:mm:ss");
+    return t < 0 ? 0 : t;
+}
+
+String datumForm(Integer tag) { return Dates().DateToSortString(tag, true); }
+String zeitForm(Integer sek) { return Dates().TimeToSortString(sek, true); }
+String pad(const String& s, Integer n) { return Strings().PadCut(s, static_cast<Byte>(std::clamp<Integer>(n, 0, 255)), true); }
+String zahlForm(Integer i) { return Strings().int2link(i, true); }
+
+Char awardMode(const String& mode, bool dxcc) { return ToModi::DXAwMode2Char(Modi().GetModeCodeAward(mode, dxcc)); }
+
+Char bandZeichen(const String& code) { return code.empty() ? u' ' : code[0]; }
+
+Char modeZeichen(const String& mode) { return Modi().GetModeCode(mode); }
+
+Char bandAusFreq(double f) { return Baender().Freq2Code(f); }
+
+// The QSL mark of keys 2 to 4: the logbook tables look for the confirmation mark of QSL kind 1,
+// the other tables for any confirmation character.
+Char qslZeichen(enumQSO was, const String& qslr) {
+    if (oSetups == nullptr) return u'\0';
+    if (was == eQSOLKV3 || was == eQSOLKv3_2) {
+        const Char c = oSetups->getQSL()->QSLbestaetigt[1];
+        return c != 0 && qslr.find(c) != String::npos ? c : u'\0';
+    }
+    const String& z = oSetups->getQSL()->BestaetigtZeichen;
+    return !z.empty() && qslr.find_first_of(z) != String::npos ? u'J' : u'\0';
+}
+
+String upper(const String& s) { return Strings().AnsiUpperCase(s); }
+
+String keyZuvuzev(const TQSOProjekt& p, enumQSO was, const TZuvuzevTs& rec, Integer k) {
+    if (k == 1) return zahlForm(rec.autore);
+    const bool award = was >= eQSODipVorauswahl && was <= eQSODipGesperrt;
+    TZuvuzevTs& r = const_cast<TZuvuzevTs&>(rec);
+    TZuvUzevN2000 leer{};
+    TQSOFeldZugriff f(&p, r, leer);
+    if (p.DateiTyp() == 9 || award) {
+        auto datum = [&] { return datumForm(tagVon(f.LbGet(1))); };
+        auto zeit = [&] { return zeitForm(sekundenVon(f.LbGet(44))); };
+        const String mode = f.LbGet(16);
+        const Char band = bandZeichen(f.LbGet(15));
+        const Char q = qslZeichen(was, f.LbGet(12));
+        switch (k) {
+        case 2: return pad(f.LbGet(3), 6) + q + band + awardMode(mode, true) + datum();
+        case 3: return pad(f.LbGet(3), 6) + q + awardMode(mode, true) + band + datum();
+        case 4: return pad(f.LbGet(7), 8) + q + band + awardMode(mode, false) + datum();
+        default: break;
+        }
+        const std::vector<TKeyFeld> kf = keyFelder(p);
+        if (k < 5 || k - 5 >= static_cast<Integer>(kf.size())) return u" ";
+        const TKeyFeld& e = kf[static_cast<size_t>(k - 5)];
+        switch (e.nr) {
+        case 1: return datum() + zeit();
+        case 2: return pad(callBasis(f.LbGet(2)), e.keylen) + datum() + zeit();
+        case 83:
+            return datumForm(kLetzterTag - tagVon(f.LbGet(1))) + zeitForm(86399 - sekundenVon(f.LbGet(44)));
+        default: break;
+        }
+        if (award && istAwardFeld(e.nr)) return datumForm(tagVon(f.LbGet(e.nr))) + zahlForm(rec.autore);
+        return pad(f.LbGet(e.nr), e.keylen) + datum() + zeit();
+    }
+    // Positional layouts: the column definition at place k-1 of the key list.
+    const Byte* kl = QSOSchluesselListe(p, was);
+    const DBFeld* b = p.DBBlock();
+    if (p.DateiTyp() == 6 || kl == nullptr || b == nullptr || k < 2 || k > 53) return String();
+    const Byte c = kl[k - 2];
+    if (c == 0 || c > 52) return String();
+    const Integer w = std::clamp<Integer>(b[c - 1].anz, 1, 36);
+    return pad(upper(f.Zuvuzev_GetQSOStr(c)), w);
+}
+
+String keyN2000(enumQSO was, const TZuvUzevN2000& r, Integer k) {
+    auto t = [](const auto& q) { return AnsiToString(q.view()); };
+    const String d = datumForm(r.amDatum), z = zeitForm(r.amUTCf);
+    const String mode = t(r.amMode);
+    const Char mc = modeZeichen(mode), bc = bandAusFreq(Real48ToDouble(r.amFreq1_r48));
+    const Char q = r.amQSL_r == 'Y' ? u'J' : static_cast<Char>(static_cast<unsigned char>(r.amQSL_r));
+    const String mb = String(1, mc) + bc;
+    switch (k) {
+    case 1: return d + z;
+    case 2: return pad(callBasis(t(r.amCall)), 14) + d + z;
+    case 3: return pad(t(r.amDOK8), 8) + mb + d + z;
+    case 4: return pad(t(r.amDXCC), 6) + mb + d + z;
+    case 5: return String(1, static_cast<Char>(r.selektiert));
+    case 6: return pad(t(r.amWAE), 6) + mb + d + z;
+    case 7: return pad(t(r.amState), 2) + mb;
+    case 8: return pad(t(r.amLOC), 6) + mb;
+    case 9: return pad(t(r.amCountyKZ), 6) + mb;
+    case 10: return pad(t(r.amWAZ), 2) + mb;
+    case 11: return pad(t(r.amContinent), 2) + mb;
+    case 12: return pad(t(r.amDXCC), 6) + q + bc + awardMode(mode, true) + d;
+    case 13: return pad(t(r.amDXCC), 6) + q + awardMode(mode, true) + bc + d;
+    case 14: return pad(t(r.amCall), 14) + d;
+    case 15: return pad(t(r.amDOK8), 8) + q + bc + awardMode(mode, false) + d;
+    case 16: return pad(t(r.amIOTANr), 6) + mb;
+    default: break;
+    }
+    if (was != eQSOQA2000) return String();
+    switch (k) {
+    case 17: return pad(t(r.lcZus), 6) + d + z + pad(callBasis(t(r.amCall)), 14);
+    case 18: return d + z + pad(callBasis(t(r.amCall)), 14);
+    case 19: return pad(t(r.amCall), 14) + d + z;
+    default: return String();
+    }
+}
+
+// Key 2 of the DXCC award and undo tables takes its QSL rule from the project.
+String keyDXAW(const TQSOProjekt& p, const TZuvuzevTs& rec, Integer k) {
+    if (k == 1) return zahlForm(rec.autore);
+    if (k != 2 && k != 3) return String();
+    TZuvuzevTs& r = const_cast<TZuvuzevTs&>(rec);
+    TZuvUzevN2000 leer{};
+    TQSOFeldZugriff f(&p, r, leer);
+    const String zeichen = p.DXCCSetupQSLr();
+    const Char q = !zeichen.empty() && f.LbGet(12).find_first_of(zeichen) != String::npos ? u'J' : u'\0';
+    const Char band = bandZeichen(f.LbGet(15));
+    const Char m = awardMode(f.LbGet(16), true);
+    const String kopf = pad(f.LbGet(3), 6) + q;
+    const String d = datumForm(tagVon(f.LbGet(1)));
+    return k == 2 ? kopf + band + m + d : kopf + m + band + d;
+}
+
+}  // namespace
+
+String QSOKeyText(const TQSOProjekt& projekt, enumQSO was, const void* rec, Integer keynr) {
+    if (rec == nullptr) return String();
+    switch (was) {
+    case eQSOLDXAW: case eQSOLUndo: return keyDXAW(projekt, *static_cast<const TZuvuzevTs*>(rec), keynr);
+    case eQSOLA2000: case eQSOQA2000: return keyN2000(was, *static_cast<const TZuvUzevN2000*>(rec), keynr);
+    case eQSOQSLviaKv2: {
+        if (keynr != 1) return String();
+        const auto& r = *static_cast<const TQSLvia*>(rec);
+        return pad(AnsiToString(r.qvCall.view()), 14) + datumForm(r.qvDatum) + zeitForm(r.qvZeit);
+    }
+    case eQSOLogNotiz: {
+        const auto& r = *static_cast<const TLogNotiz*>(rec);
+        const String rest = pad(AnsiToString(r.lnCall.view()), 14) + datumForm(r.lnDate) + zeitForm(r.lnTime);
+        if (keynr == 1) return zahlForm(r.lnLogB) + rest;
+        return keynr == 2 ? rest : String();
+    }
+    default: break;
+    }
+    if (!istQSORecTabelle(was)) return String();
+    return keyZuvuzev(projekt, was, *static_cast<const TZuvuzevTs*>(rec), keynr);
 }

@@ -18,12 +18,23 @@ enumQSO getEnumQSO(const TQSOProjekt& projekt, enumLbWas was);
 // project 12); kinds that exist once give their fixed name.
 String QSOTabellenName(enumQSO was, Integer projektNr);
 
+// The key list of a positional layout for a table kind (_QSOSchluessel for the QSO work
+// tables, else _LBSchluessel; 52 field positions, 0 ends the list); none without a layout.
+const Byte* QSOSchluesselListe(const TQSOProjekt& projekt, enumQSO was);
+// Brings the project's logbook layout into the form the opening of a table of kind `was`
+// expects (key counts; the key lists of positional layouts rebuilt from the sort items) and
+// stores it back into the project when it changed. Nothing for a project without a layout.
+void QSOLayoutNormalisieren(TQSOProjekt& projekt, enumQSO was);
 // Number of sort keys of a QSO record table (format 9: 36, award lists 11 to 13: 39).
 Integer QSOAnzahlKeys(const TQSOProjekt& projekt, enumQSO was);
 // Column list ("name:type[:KEY]") of a table kind.
 std::vector<String> QSOSpalten(const TQSOProjekt& projekt, enumQSO was);
 // Sort keys of a table kind (SQLite driver, or the indexed-file driver with isam).
 ToKeys QSOSortKeys(const TQSOProjekt& projekt, enumQSO was, bool isam);
+
+// The key text of key number `keynr` of a record of kind `was` for the indexed-file driver
+// (one character per key byte); empty for key numbers the kind does not have.
+String QSOKeyText(const TQSOProjekt& projekt, enumQSO was, const void* rec, Integer keynr);
 
 // One value the row filler puts into a row: by column position (1 = "hrowID") when pos > 0,
 // else by name.
@@ -34,3 +45,18 @@ struct TQSOZellwert {
 };
 // The row values of a record of kind `was` (writing direction of the row filler).
 std::vector<TQSOZellwert> QSOZeilenwerte(const TQSOProjekt& projekt, enumQSO was, const void* rec);
+
+class TSqliteFelder;
+// The column positions of a format 9 QSO table in its column set, found once per table.
+struct TQSOZeilenPlan {
+    const TSqliteFelder* felder = nullptr;
+    const TQSOProjekt* projekt = nullptr;
+    Integer anzahl = -1;
+    std::vector<std::pair<Byte, Byte>> index;  // column position, global field number
+    std::vector<std::pair<Byte, Byte>> texte;  // column position, global field number
+    Byte timeOn = 0, sel = 0, wkd = 0, esc = 0, recSize = 0, autore = 0;
+};
+// The same values as QSOZeilenwerte, written straight into the column set (format 9 QSO record
+// tables only; false when the kind or format is another, and nothing is written then).
+bool QSOZeileFuellen9(const TQSOProjekt& projekt, enumQSO was, const TZuvuzevTs& rec, TSqliteFelder& felder,
+                      TQSOZeilenPlan& plan);

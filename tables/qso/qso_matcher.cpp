@@ -3,7 +3,9 @@
 #include "foundation/dates.h"
 #include "tables/ref/band_table.h"
 
+#include <charconv>
 #include <cmath>
+#include <string>
 #include <cstdint>
 
 ToMatchQSO* oMatchQSO = nullptr;
@@ -81,6 +83,29 @@ Int64 millionstel(const String& s) {
 
 double bandFreq(Char code) { return Baender().Code2Freq((code >= u'A' && code <= u'Z' ? static_cast<Char>(code + 32) : code), u' '); }
 
+// A power number: digits with at most one decimal point (commas are points by then), as
+// IstZahl and StrToFloat together take it after the cuts of leistung. The SQL form is NUM below.
+bool istLeistungsZahl(const String& s) {
+    bool ziffer = false, punkt = false;
+    for (Char c : s) {
+        if (c >= u'0' && c <= u'9') ziffer = true;
+        else if (c == u'.' && !punkt) punkt = true;
+        else return false;
+    }
+    return ziffer;
+}
+double leistungsWert(const String& s) {
+    std::string a;
+    for (Char c : s) a.push_back(static_cast<char>(c));
+    if (!a.empty() && a.back() == '.') a.pop_back();
+    if (!a.empty() && a.front() == '.') a.insert(a.begin(), '0');
+    double v = 0;
+    std::from_chars(a.data(), a.data() + a.size(), v);
+    return v;
+}
+
+// Power in watts as text: "1,5 kW" gives "1500", "100 W" gives "100"; other texts are cut at
+// "W" and at the first blank. Kilowatts of 10^12 and more stay as written.
 String leistung(String s) {
     s = trim(s);
     size_t p = s.find(u"KW");
@@ -88,11 +113,9 @@ String leistung(String s) {
         s = trim(s.substr(0, p));
         size_t b = s.find(u' ');
         if (b != String::npos) s = s.substr(0, b);
-        if (Strings().IstZahl(s, false)) {
-            try {
-                s = Strings().Str(Strings().StrToFloat(s) * 1000.0, 0, 0, u',');
-            } catch (...) {
-            }
+        if (istLeistungsZahl(s)) {
+            const double w = leistungsWert(s) * 1000.0;
+            if (w < 1e15) s = Strings().IntToStr(static_cast<Int64>(std::llround(w)));
         }
     }
     p = s.find(u'W');
@@ -114,6 +137,34 @@ String likeWert(const String& v) {
 
 String Q(const String& s) { return Strings().QuotedStr(s); }
 String Zahl(Int64 v) { return Strings().IntToStr(v); }
+
+// The power text of a column, read as in memory (NormalisiereFeldwert, trim, upper case, then
+// leistung), as a chain of correlated sub-selects ending in the column p; `vergleich` is an
+// expression over p. The chain keeps every step's text once instead of repeating it.
+String leistungSQL(const String& column, const String& vergleich) {
+    String w = u"char(";
+    for (int i = 1; i <= 32; ++i) w += (i > 1 ? u"," : u"") + Strings().IntToStr(i);
+    w += u")";
+    const String num = u"(p <> '' AND p NOT GLOB '*[^0-9.]*' AND p GLOB '*[0-9]*' AND p NOT GLOB '*.*.*')";
+    auto vor = [&](const String& t) {
+        return u"CASE WHEN instr(p,'" + t + u"')>0 THEN TRIM(substr(p,1,instr(p,'" + t + u"')-1)," + w +
+               u") ELSE p END";
+    };
+    const String wort = u"CASE WHEN instr(p,' ')>0 THEN substr(p,1,instr(p,' ')-1) ELSE p END";
+    // OFFSET keeps SQLite from flattening the chain, which would copy each step into the next
+    // one and let the expression grow with every step.
+    const String ende = u" LIMIT -1 OFFSET 0)";
+    String q = u"(SELECT UCASE(TRIM(ifnull(" + column + u",'')," + w + u")) AS p" + ende;
+    q = u"(SELECT REPLACE(TRIM(CASE WHEN instr(p,',')>0 OR instr(p,'.')>0 THEN RTRIM(p,'0') ELSE p END," + w +
+        u"),',','.') AS p FROM " + q + ende;
+    q = u"(SELECT " + vor(u"KW") + u" AS p, instr(p,'KW')>0 AS k FROM " + q + ende;
+    q = u"(SELECT CASE WHEN k THEN " + wort + u" ELSE p END AS p, k FROM " + q + ende;
+    q = u"(SELECT CASE WHEN k AND " + num + u" AND CAST(p AS REAL)*1000 < 1e15 THEN " +
+        u"CAST(CAST(ROUND(CAST(p AS REAL)*1000) AS INTEGER) AS TEXT) ELSE p END AS p FROM " + q + ende;
+    q = u"(SELECT " + vor(u"W") + u" AS p FROM " + q + ende;
+    q = u"(SELECT " + wort + u" AS p FROM " + q + ende;
+    return u"(SELECT " + vergleich + u" FROM " + q + u")";
+}
 
 // The SQL of a text comparison; U is the (upper-cased) column expression, v the upper-cased value.
 String textSQL(const String& U, const String& v, enumMatchOperator op) {
@@ -291,12 +342,8 @@ bool ToMatchQSO::VergleicheWert(Integer FeldNr, const String& FIn, const String&
         if (op == eMatchNichtLeer) return f != 0;
         return vergleiche(f, c, op);
     }
-    if (FeldNr == 32 && op <= eMatchKleinerGleich && Strings().IstZahl(F, false) && Strings().IstZahl(C, false)) {
-        try {
-            return vergleiche(Strings().StrToFloat(F), Strings().StrToFloat(C), op);
-        } catch (...) {
-        }
-    }
+    if (FeldNr == 32 && op <= eMatchKleinerGleich && istLeistungsZahl(F) && istLeistungsZahl(C))
+        return vergleiche(leistungsWert(F), leistungsWert(C), op);
     switch (op) {
     case eMatchGleich: case eMatchInDatei: return F == C;
     case eMatchUngleich: case eMatchNichtInDatei: return F != C;
@@ -376,7 +423,9 @@ String ToMatchQSO::ErstelleSQLPrim(Integer FeldNr, const String& Feldname, enumM
         if (ersterEntscheidet(Op)) break;
     }
     if (!result.empty()) result = u"(" + result + u")";
-    if (Op == eMatchEnthaeltNicht && !result.empty()) result = u"(" + result + u" OR (" + column + u" = ''))";
+    // (The power expression reads an empty column itself, as the memory face does.)
+    if (Op == eMatchEnthaeltNicht && !result.empty() && FeldNr != 32)
+        result = u"(" + result + u" OR (" + column + u" = ''))";
     return result;
 }
 
@@ -404,6 +453,20 @@ String ToMatchQSO::ErstelleSQLWert(Integer FeldNr, const String& columnIn, const
     }
 
     String e;
+    if (FeldNr == 32) {
+        // Power: watts compared as numbers when both sides are numbers, else the texts.
+        const String c = leistung(UCase(value));
+        String cmp;
+        if (Op <= eMatchKleinerGleich && istLeistungsZahl(c)) {
+            static const char16_t* const rel[] = {u"=", u"<>", u">", u"<", u">=", u"<="};
+            const String r = rel[Op];
+            cmp = u"CASE WHEN (p <> '' AND p NOT GLOB '*[^0-9.]*' AND p GLOB '*[0-9]*' AND p NOT GLOB '*.*.*') THEN "
+                  u"CAST(p AS REAL) " + r + u" CAST(" + Q(c) + u" AS REAL) ELSE p " + r + u" " + Q(c) + u" END";
+        } else {
+            cmp = textSQL(u"p", c, Op);
+        }
+        return cmp.empty() ? cmp : u"(" + leistungSQL(column, cmp) + u")";
+    }
     if (istNummernKlasse(FeldNr)) {
         // The column holds the number as text, maybe with a decimal comma or blanks around it: it is
         // compared as a number in millionths, as in memory; a text that is no number counts as 0.

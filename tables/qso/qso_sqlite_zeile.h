@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/rtl/classes.h"
+#include "tables/qso/qso_layout.h"
 #include "tables/qso/qso_typen.h"
 
 class TSqliteFelder;
@@ -14,6 +15,7 @@ public:
     TQSOTabellenKontext(const TQSOProjekt* p, enumQSO w) : projekt(p), was(w) {}
     const TQSOProjekt* projekt;
     enumQSO was;
+    TQSOZeilenPlan plan;  // column positions of the table's row filler
 };
 
 // FelderZuordnenProc of every QSO table kind (the extra object must be a TQSOTabellenKontext).

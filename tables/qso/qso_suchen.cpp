@@ -1,6 +1,7 @@
 #include "tables/qso/qso_suchen.h"
 
 #include "foundation/dates.h"
+#include "tables/qso/qso_finder.h"
 #include "tables/qso/qso_matcher.h"
 
 #include <algorithm>
@@ -23,11 +24,6 @@ String und(const String& a, const String& b) {
     if (a.empty()) return b;
     if (b.empty()) return a;
     return a + u" AND " + b;
-}
-
-bool ohneTabelle(enumQSO k) {
-    return k == eQSOLA2000 || k == eQSOQA2000 || k == eQSOQSLviaKv2 || k == eQSOLogNotiz || k == eQSOImportA98 ||
-           k == eQSOLB6 || k > 16;
 }
 
 }  // namespace
@@ -77,7 +73,8 @@ bool suchePass(TdbQSO& t, const String& call, Integer datum, const String& tText
 bool SearchCallDatumUTCminuteModeBand(TdbQSO& t, const String& call, const String& datum, const String& utc,
                                       const String& mode, const String& band, enumDBLimitTyp dbLimit,
                                       Integer mindiff) {
-    if (ohneTabelle(t.GetTyp()) || !oMatchQSO) return false;
+    if (kv::detail::QSOOhneCallDatumKey(t.GetTyp()) || !oMatchQSO) return false;
+    if (t.getTreiberTyp() == eTreiberIsam) return SearchCallDatumUTCminuteModeBand_alt(t, call, datum, utc, mode, band, dbLimit);
     const Integer d = Dates().DateStringToDate(Strings().trim(datum), u"yyyy-mm-dd");
     if (d == BadDate) return false;
     String tText;

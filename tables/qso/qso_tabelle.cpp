@@ -1,13 +1,23 @@
 #include "tables/qso/qso_tabelle.h"
 
 #include "foundation/string_toolkit.h"
+#include "platform/db/db_connection.h"
+#include "platform/db/db_query.h"
+#include "platform/rtl/textconv.h"
 #include "platform/sys/paths.h"
+#include "core/settings/setups.h"
 #include "storage/storage_hooks.h"
+#include "tables/qso/qso_korrektur.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
 ToDatQSO* oDatQSO = nullptr;
+
+namespace {
+String zuletztKorrigiert;  // name of the logbook whose table was corrected last
+}  // namespace
 
 void InitDatQSO() {
     if (oDatQSO == nullptr) oDatQSO = new ToDatQSO();
@@ -16,6 +26,7 @@ void InitDatQSO() {
 void DoneDatQSO() {
     delete oDatQSO;
     oDatQSO = nullptr;
+    zuletztKorrigiert.clear();
 }
 
 namespace {
@@ -156,8 +167,6 @@ bool ToDatQSO::oeffneKind(TQSOProjekt* p, enumQSO was, TdbTreiber*& TreiberLocal
         pfad = ordner(was) + datei;
     }
     if (was == eQSOQA2000) pfad = name;
-    std::vector<String> spalten = QSOSpalten(*p, was);
-    ToKeys keys = QSOSortKeys(*p, was, false);
     TdbTreiber** geteilt = nullptr;
     TQSOTabellenKontext* ctx = kontext;
 
@@ -189,6 +198,7 @@ bool ToDatQSO::oeffneKind(TQSOProjekt* p, enumQSO was, TdbTreiber*& TreiberLocal
         s.Kontext->projekt = p;
         if (ctx == nullptr) ctx = s.Kontext.get();
         geteilt = &s.Treiber;
+        QSOLayoutNormalisieren(*p, was);
     } else {
         geteilt = einzel(was);
         if (geteilt == nullptr) return false;
@@ -197,16 +207,69 @@ bool ToDatQSO::oeffneKind(TQSOProjekt* p, enumQSO was, TdbTreiber*& TreiberLocal
         (*k)->projekt = p;
         if (ctx == nullptr) ctx = k->get();
     }
+    std::vector<String> spalten = QSOSpalten(*p, was);
+    ToKeys keys = QSOSortKeys(*p, was, false);
     if (*geteilt == nullptr) *geteilt = new TdbTreiber();
     if (mitDummy) return true;  // the slot is reserved; no table of its own
+    // An indexed-file table is shared by every object of the project through the shared driver.
+    if (TreiberTyp == eTreiberIsam && (*geteilt)->IsamTreiber != nullptr) return true;
     const Integer anz = QSORecArt(was) == enumQSORecArt::eN2000 ? 16 : keys.MaxIndex;
     enumDBKonvertTyp konv = eTreiberKonvertNo;
     if (was == eQSOLKV3 || was == eQSOLA2000 || was == eQSOQSLviaKv2 || was == eQSOLogNotiz) konv = eTreiberKonvertStd;
     if (was >= eQSODipVorauswahl && was <= eQSODipGesperrt) konv = eTreiberKonvertAutokey;
     const bool netz = !(was == eQSOQSLviaKv2 || was == eQSOLogNotiz || was == eQSOLDXAW || was == eQSOLUndo);
-    Byte r = initTreiber(TreiberTyp, *geteilt, recGroesse(was), fixTeil(was), name, pfad, anz, nullptr, netz, gruppe(was),
-                         konv, spalten, QSOFelderZuordnen, TreiberLocal, ctx, &keys, nullptr);
+    // The key builder works with the layout's own context (it lives as long as the slot), so it
+    // stays valid while the shared driver keeps an indexed file open.
+    TQSOTabellenKontext* keyCtx = geteilt == einzel(was) ? einzelKontext(was)->get() : ctx;
+    if (arrLogDriverItem* a = slots(was)) keyCtx = (*a)[SlotVon(p, was) - 1].Kontext.get();
+    FuncBuildKey keyFunc = [keyCtx](const void* rec, int k) {
+        return keyCtx != nullptr && keyCtx->projekt != nullptr ? QSOKeyText(*keyCtx->projekt, keyCtx->was, rec, k) : String();
+    };
+    ToKeys keysIsam;
+    const bool mitIsamKeys = was == eQSOLKV3;
+    if (mitIsamKeys) keysIsam = QSOSortKeys(*p, was, true);
+    const ToKeys& keysTreiber = TreiberTyp == eTreiberIsam && mitIsamKeys ? keysIsam : keys;
+    Byte r = initTreiber(TreiberTyp, *geteilt, recGroesse(was), fixTeil(was), name, pfad, anz == keys.MaxIndex ? keysTreiber.MaxIndex : anz, keyFunc, netz, gruppe(was),
+                         konv, spalten, QSOFelderZuordnen, TreiberLocal, ctx, &keysTreiber, mitIsamKeys ? &keysIsam : nullptr);
+    if (r == 0 && TreiberTyp == eTreiberIsam) {
+        TdbTreiber* t = *geteilt;
+        // The logbook tables number their records automatically in "autore" (key 1).
+        const bool autokey = was == eQSOLKV3 || was == eQSOLKv3_2 ||
+                             ((was == eQSOQKV3 || was == eQSOQKv3_2) && p->DateiTyp() != 9);
+        if (autokey && QSORecArt(was) == enumQSORecArt::eZuvuzev) {
+            if (auto* rec = static_cast<TZuvuzevTs*>(t->trGetPRec(false))) SetAutoKey_(t, 1, rec->autore, TreiberTyp);
+        }
+        if (slots(was) != nullptr || was == eQSOLDXAW || was == eQSOLUndo) {
+            if (!t->trErste(1, eDBLimitAll, String()) && QSORecArt(was) == enumQSORecArt::eZuvuzev)
+                if (auto* rec = static_cast<TZuvuzevTs*>(t->trGetPRec(false))) rec->autore = 0;
+        }
+    }
+    if (r == 0 && was == eQSOLKV3 && p->DateiTyp() == 9 && p->Name() != zuletztKorrigiert) {
+        // The first open of a logbook after the start, or after another logbook was corrected.
+        zuletztKorrigiert = p->Name();
+        Korrektur(eDBKorrekturStartImmer, QSOSet(eQSOLKV3), p, TreiberTyp, TreiberLocal);
+    }
     return r != 2;
+}
+
+void ToDatQSO::Korrektur(enumDBKorrektur eK, enumsetQSO was, TQSOProjekt* dbProjectFest, enumTreiberTyp TreiberTyp,
+                         TdbTreiber*&) {
+    if (inKorrektur || dbProjectFest == nullptr) return;
+    if (oSetups != nullptr && oSetups->getWeitere()->Upd.Datenbankenschnellschliessen) return;
+    if ((was & QSOSet(eQSOLKV3)) == 0 || eK == eDBKorrekturStartPrim) return;
+    struct TLauf {
+        bool& b;
+        explicit TLauf(bool& x) : b(x) { b = true; }
+        ~TLauf() { b = false; }
+    } lauf(inKorrektur);
+    try {
+        TdbQSO t(dbProjectFest, eQSOLKV3, eDBFlushNein, TreiberTyp);
+        t.Korrektur(false);
+    } catch (const std::exception& e) {
+        kv::detail::StorageProtokoll(u"exception ToDatQSO.Korrektur: " + Utf8ToString(e.what()));
+    } catch (...) {
+        kv::detail::StorageProtokoll(u"exception ToDatQSO.Korrektur");
+    }
 }
 
 bool ToDatQSO::Open(TQSOProjekt* p, enumsetQSO was, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp,
@@ -289,7 +352,32 @@ TdbQSOBase::~TdbQSOBase() {
     if (mitopendb && oDatQSO != nullptr) oDatQSO->Close(dbProjectFest, QSOSet(puffer.Typ), false, TreiberLocal, TreiberTyp);
 }
 
+void TdbQSOBase::LockDB(bool lock) {
+    if (TreiberTyp != eTreiberIsam) return;
+    if (lock) {
+        LockedDrv = nullptr;
+        LockedRec = nullptr;
+        TdbTreiber* t = getDB();
+        PZuvuzevTs r = oDatQSO != nullptr ? oDatQSO->getRecZuvuzevTs(dbProjectFest, eLbLog, TreiberTyp, TreiberLocal) : nullptr;
+        if (t != nullptr && r != nullptr) {
+            LockedDrv = t;
+            LockedRec = r;
+        }
+    } else {
+        LockedDrv = nullptr;
+        LockedRec = nullptr;
+    }
+}
+
+PZuvuzevTs TdbQSOBase::GetDBRec() {
+    if (getTreiberTyp() == eTreiberSQLite) return &puffer.neuRecKv3;
+    if (LockedRec != nullptr) return LockedRec;
+    if (puffer.Typ == eQSOLKV3 && getDB() != nullptr) return static_cast<PZuvuzevTs>(getPRec(false));
+    return nullptr;
+}
+
 TdbTreiber* TdbQSOBase::getDB() {
+    if (LockedDrv != nullptr && puffer.Typ == eQSOLKV3) return LockedDrv;
     if (oDatQSO == nullptr) return nullptr;
     return oDatQSO->getDB(dbProjectFest, puffer.Typ, TreiberTyp, TreiberLocal);
 }
@@ -305,11 +393,16 @@ String TdbQSOBase::getHauptKeyStr() { return puffer.getHauptKeyStr(getTreiberTyp
 Byte TdbQSOBase::getHauptKeyNr() { return static_cast<Byte>(puffer.getHauptKeyNr()); }
 
 void TdbQSOBase::Clear() {
+    if (LockedDrv != nullptr) {
+        LockedDrv->trClear();
+        return;
+    }
     if (getDB() != nullptr) ClearPrim();
     puffer.Clear();
 }
 
 bool TdbQSOBase::Add(enumDBAddTyp Fast) {
+    if (LockedDrv != nullptr) return LockedDrv->trAdd(Fast, LockedRec->LBLaenge + ZuvuzevKopf);
     if (getDB() == nullptr) return false;
     ClearPrim();
     if (puffer.RecGroesse() == 0) return false;
@@ -335,6 +428,7 @@ bool TdbQSOBase::Add(enumDBAddTyp Fast) {
 }
 
 bool TdbQSOBase::Change(enumDBChangeTyp Fast) {
+    if (LockedDrv != nullptr) return LockedDrv->trChange(Fast, LockedRec->LBLaenge + ZuvuzevKopf);
     if (getDB() == nullptr) return false;
     if (!FindeHauptKey(false)) return false;
     if (puffer.RecGroesse() == 0) return false;
@@ -480,9 +574,114 @@ Integer TdbQSO::Zaehle(const String& sqlzusatz, const String& distinct) {
     return n;
 }
 
-bool TdbQSO::CopyFrom(TdbBase* d2, enumDBcopyWie wie, bool schnell, const String&, bool) {
+String CopyAddSQLVariante(enumLbWas ziel, enumLbWas quelle) {
+    auto ebg = [](enumLbWas w) { return w == eLbFiEingereicht || w == eLbFiBestaetigt || w == eLbFiGesperrt; };
+    auto va = [](enumLbWas w) { return w == eLbFiVorauswahl || w == eLbFiAuswahl; };
+    String wer;
+    if (ziel == eLbQSO || ziel == eLbQSO2) wer = u"QSO";
+    if (ebg(ziel) && quelle == eLbFiGesamt) wer = u"LOG2DIPEBG";
+    if (ebg(ziel) && va(quelle)) wer = u"DIP2DIPEBG";
+    if (va(ziel) && quelle == eLbFiGesamt) wer = u"LOG2DIP";
+    if (va(ziel) && ebg(quelle)) wer = u"DIPEBG2DIP";
+    return wer;
+}
+
+namespace {
+
+// The column names of a table as SELECT * returns them.
+std::vector<String> tabellenSpalten(TSqLiteDriver& d) {
+    std::vector<String> r;
+    if (d.FDConnection == nullptr) return r;
+    TFDQuery q(d.FDConnection);
+    q.Open(u"SELECT * FROM " + d.TabelleName + u" LIMIT 0");
+    for (Integer i = 0; i < q.FieldCount(); ++i) r.push_back(q.Fields(i).FieldName());
+    return r;
+}
+
+// The source column of target column t in the driver's row copy (-1 none, -2 the source's
+// "hrowID"), as the copy variants lay the table kinds side by side.
+Integer copyQuellPosition(const String& wer, Integer t) {
+    if (wer == u"QSO" || wer == u"LOG2DIP") return t < 42 ? t : (t == 42 ? -2 : t - 1);
+    if (wer == u"LOG2DIPEBG") {
+        if (t < 28) return t;
+        if (t <= 30) return t - 4;
+        if (t <= 44) return t - 3;
+        if (t == 45) return -2;
+        return t - 4;
+    }
+    if (wer == u"DIP2DIPEBG") return t < 28 ? t : (t <= 30 ? -1 : t - 3);
+    if (wer == u"DIPEBG2DIP") return t < 28 ? t : t + 3;
+    return t;
+}
+
+// The copy works by column position; it is safe only when every copied column lands in the
+// column of the same name. A logbook whose field list differs from the layout the variant
+// expects would otherwise get its values, even the record image, in the wrong columns.
+bool spaltenEntsprechen(const std::vector<String>& ziel, const std::vector<String>& quelle, const String& wer,
+                        const String& zusatz) {
+    if (ziel.empty() || quelle.empty()) return false;
+    std::vector<String> fest;
+    for (size_t a = 0; a < zusatz.size();) {
+        size_t e = zusatz.find(u';', a);
+        if (e == String::npos) e = zusatz.size();
+        String paar = zusatz.substr(a, e - a);
+        fest.push_back(paar.substr(0, paar.find(u':')));
+        a = e + 1;
+    }
+    auto istAward = [](const String& n) { return n == u"ENDORSED" || n == u"CONFIRMED" || n == u"NOTCONFIRMED"; };
+    for (size_t t = 1; t < ziel.size(); ++t) {
+        if (std::find(fest.begin(), fest.end(), ziel[t]) != fest.end()) continue;
+        const Integer s = copyQuellPosition(wer, static_cast<Integer>(t));
+        if (s == -1) continue;
+        if (s == -2) {
+            if (ziel[t] != u"autore") return false;
+            continue;
+        }
+        if (wer == u"DIPEBG2DIP" && s >= static_cast<Integer>(quelle.size())) continue;
+        if (s >= static_cast<Integer>(quelle.size())) return false;
+        if (quelle[static_cast<size_t>(s)] != ziel[t] && !istAward(ziel[t])) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool TdbQSO::CopyAddSQL(TdbQSO& db2, const String& zusatz) {
+    if (getTreiberTyp() != eTreiberSQLite || db2.getTreiberTyp() != eTreiberSQLite) return false;
+    TdbTreiber* ziel = getDB();
+    TdbTreiber* quelle = db2.getDB();
+    if (ziel == nullptr || quelle == nullptr || ziel->SqLiteTreiber == nullptr || quelle->SqLiteTreiber == nullptr)
+        return false;
+    const String wer = CopyAddSQLVariante(eLbWas, db2.eLbWas);
+    try {
+        if (!spaltenEntsprechen(tabellenSpalten(*ziel->SqLiteTreiber), tabellenSpalten(*quelle->SqLiteTreiber), wer, zusatz))
+            return false;
+    } catch (const std::exception& e) {
+        kv::detail::StorageProtokoll(u"exception TdbQSO.CopyAddSQL: " + Utf8ToString(e.what()));
+        return false;
+    }
+    // db2's current row goes into this table (the target is the driver the copy is called on).
+    return ziel->SqLiteTreiber->Copy(*quelle->SqLiteTreiber, wer, zusatz);
+}
+
+bool TdbQSO::CopyFrom(TdbBase* d2, enumDBcopyWie wie, bool schnell, const String& Zusatz, bool MitProjectChange) {
     if (dbProjectFest == nullptr || d2 == nullptr) return false;
     auto* q = dynamic_cast<TdbQSOBase*>(d2);
+    if (auto* q2 = dynamic_cast<TdbQSO*>(d2); q2 != nullptr && wie == eDBcopyAdd && schnell &&
+                                              getTreiberTyp() == eTreiberSQLite && q2->getTreiberTyp() == eTreiberSQLite) {
+        // Row copy in SQL; when the columns of the two tables do not correspond, the copy goes
+        // through the record buffer below.
+        if (CopyAddSQL(*q2, Zusatz)) {
+            zaehle(+1, false);
+            if (dbProjectFest != nullptr) {
+                enumDBFlushMode alt = dbProjectFest->getFlush();
+                dbProjectFest->setFlush(flush);
+                if (MitProjectChange) dbProjectFest->Change(eDBChangeFast, String());
+                dbProjectFest->setFlush(alt);
+            }
+            return true;
+        }
+    }
     if (dbProjectFest->DateiTyp() == 5) {
         if (q == nullptr) return false;
         TZuvUzevN2000 r = q->getRecN2000();
@@ -499,6 +698,19 @@ bool TdbQSO::CopyFrom(TdbBase* d2, enumDBcopyWie wie, bool schnell, const String
             return false;
         }
         if (wie == eDBcopyAdd) Clear();
+        if ((wie == eDBcopyAdd || wie == eDBcopyAddFastChecked) && getTreiberTyp() == eTreiberSQLite &&
+            d2->getTreiberTyp() == eTreiberIsam) {
+            // A record of an old indexed file goes unchanged into the new table: no counter, no
+            // project save.
+            if (getDB() == nullptr || r.LBLaenge < 0 || r.LBLaenge > static_cast<Integer>(sizeof r.LB)) return false;
+            ClearPrim();
+            void* ziel = getPRec(false);
+            if (ziel == nullptr) return false;
+            std::memcpy(ziel, static_cast<const void*>(&r), sizeof r);
+            const enumDBAddTyp art = wie == eDBcopyAddFastChecked ? eDBAddFastChecked : schnell ? eDBAddFast : eDBAddStd;
+            TFlushKlammer fk(*this, flush);
+            return AddPrim(art, ZuvuzevKopf + r.LBLaenge);
+        }
         const enumQSO k = puffer.Typ;
         const bool quellNummer = dbProjectFest->DateiTyp() == 9 &&
                                  (k == eQSOQKV3 || k == eQSOLDXAW || k == eQSOQKv3_2 || (k >= eQSODipVorauswahl && k <= eQSODipGesperrt));
@@ -535,7 +747,7 @@ Integer TdbQSO::Schluessel2key(enumSchluessel e) {
         static const Integer alt[] = {1, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 16, 12, 13};
         return e < sizeof alt / sizeof alt[0] ? alt[e] : 0;
     }
-    if (dbProjectFest->DateiTyp() != 9) return e == eKAll ? 1 : 0;  // foreign layouts: key 1 only here
+    if (dbProjectFest->DateiTyp() != 9) return fremdKey(e);
     static const Integer feld[] = {0, 1, 2, 7, 3, 11, 8, 6, 9, 4, 5, 10, 0, 0, 38, 69, 21,
                                    60, 61, 62, 63, 64, 65, 75, 76, 77, 78, 83, 47};
     if (e == eKAll) return 1;
@@ -545,6 +757,43 @@ Integer TdbQSO::Schluessel2key(enumSchluessel e) {
     bool award = eLbWas == eLbFiEingereicht || eLbWas == eLbFiBestaetigt || eLbWas == eLbFiGesperrt;
     Integer k = dbProjectFest->GlobCNr2KeyNr_neu(feld[e], award);
     return k > 0 ? k : 0;
+}
+
+Integer TdbQSO::fremdKey(enumSchluessel e) {
+    if (e == eKAll) return 1;
+    static const char* const namen[] = {nullptr, "QSO_DATE", "CALL", "DARC_DOK", "DXCC_PFX", "WAE", "STATE",
+                                        "GRIDSQUARE", "CNTY", "CQZ", "CONT", "IOTA"};
+    if (e >= sizeof namen / sizeof namen[0]) return 0;
+    const TLZuvuzev* ll = dbProjectFest->LogLayout();
+    if (ll == nullptr) return 0;
+    Integer p = 0;
+    for (Integer i = 1; i <= 52; ++i)
+        if (ll->DBBlock[i - 1].s.view() == namen[e]) p = i;  // the last equal entry wins
+    if (p == 0) return 0;
+    const bool lbListe = eLbWas == eLbLog || eLbWas == eLbExpLog || eLbWas == eLbLog2 || eLbWas == eLbQsoEing ||
+                         eLbWas == eLbLabelLog;
+    const Byte* liste = lbListe ? ll->_LBSchluessel : ll->_QSOSchluessel;
+    Integer frei = 0;
+    for (Integer j = 1; j <= 52; ++j) {
+        if (liste[j - 1] == p) return j + 1;
+        if (liste[j - 1] == 0) {
+            frei = j;
+            break;
+        }
+    }
+    if (frei == 0 || oDatQSO == nullptr) return 0;  // the list holds 52 keys: no room for another
+    // The key is new: enter it into the logbook layout, save the project and open this table
+    // again, so that its driver orders by the new key.
+    TLZuvuzev neu = *ll;
+    (lbListe ? neu._LBSchluessel : neu._QSOSchluessel)[frei - 1] = static_cast<Byte>(p);
+    if (lbListe) ++neu.LBIndexe;
+    else ++neu.QSOIndexe;
+    oDatQSO->Close(dbProjectFest, QSOSet(puffer.Typ), false, TreiberLocal, eTreiberSQLite);
+    dbProjectFest->setLogLayout(neu);
+    dbProjectFest->Change(eDBChangeFast, String());
+    if (TreiberTyp == eTreiberSQLite)
+        mitopendb = oDatQSO->Open(dbProjectFest, QSOSet(puffer.Typ), TreiberLocal, TreiberTyp, &kontext_) || mitopendb;
+    return frei + 1;
 }
 
 bool TdbQSO::Erste(enumSchluessel e, enumDBLimitTyp dbLimit, const String& SQLZusatz) {
@@ -564,6 +813,19 @@ bool TdbQSO::Search_(enumSchluessel e, const String& Wert, enumDBLimitTyp dbLimi
     if (!sqlzusatz.empty() && dbLimit == eDBLimitAll && getTreiberTyp() != eTreiberIsam)
         return FindeSatz(Wert, k, true, dbLimit, sqlzusatz);
     return SearchMitIndex(Wert, k, dbLimit, gleich, sqlzusatz);
+}
+
+bool TdbQSO::Search2_(enumSchluessel e, const String& Wert, enumDBLimitTyp dbLimit, enumDBSearch gleich,
+                      const String& sqlzusatz) {
+    Integer k = Schluessel2key(e);
+    return k != 0 && SearchMitIndex(Wert, k, dbLimit, gleich, sqlzusatz);
+}
+
+void TdbQSO::Korrektur(bool erzwingen) { ::Korrektur(*this, erzwingen); }
+
+void TdbQSO::LockDB(bool lock) {
+    TdbQSOBase::LockDB(lock);
+    feld_.setRec(getAktRec());
 }
 
 String TdbQSO::LbGet(Integer Wert) { return feld_.LbGet(Wert); }

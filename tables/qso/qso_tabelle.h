@@ -40,6 +40,12 @@ public:
     PZuvuzevTs getRecZuvuzevTs(TQSOProjekt* dbProjectFest, enumLbWas eLbWas, enumTreiberTyp TreiberTyp,
                                TdbTreiber* TreiberLocal);
 
+    // The correction of a logbook (eDBKorrekturStartImmer, Close or Update with the logbook kind
+    // in `was`): runs TdbQSO.Korrektur on the project's logbook table, never twice at once and
+    // never while the databases are closed quickly.
+    void Korrektur(enumDBKorrektur eK, enumsetQSO was, TQSOProjekt* dbProjectFest, enumTreiberTyp TreiberTyp,
+                   TdbTreiber*& TreiberLocal);
+
     // The slot a project uses for a per-project kind (1..100), 0 when none.
     Integer SlotVon(const TQSOProjekt* p, enumQSO was) const;
 
@@ -85,27 +91,44 @@ public:
 
     enumQSO GetTyp() const { return puffer.Typ; }
     TQSOProjekt* getdbProjectFest() const { return dbProjectFest; }
-    TZuvuzevTs& getAktRec() { return puffer.neuRecKv3; }
-    TZuvuzevTs getRecKv3() const { return puffer.neuRecKv3; }
-    void setRec(const TZuvuzevTs& r) { puffer.setRec(r); }
+    // The current QSO record: the locked record while a lock is held, else the working record.
+    TZuvuzevTs& getAktRec() { return LockedRec != nullptr ? *LockedRec : puffer.neuRecKv3; }
+    TZuvuzevTs getRecKv3() const { return LockedRec != nullptr ? *LockedRec : puffer.neuRecKv3; }
+    void setRec(const TZuvuzevTs& r) {
+        if (LockedRec != nullptr) *LockedRec = r;
+        puffer.setRec(r);
+    }
     void setRec(const TZuvUzevN2000& r) { puffer.setRec(r); }
     void setRec(const TQSLvia& r) { puffer.setRec(r); }
     void setRec(const TLogNotiz& r) { puffer.setRec(r); }
     TZuvUzevN2000 getRecN2000() const { return puffer.neuRecN2000; }
     TQSLvia getRecQSLviaKv2() const { return puffer.neuRecQSLviaKv2; }
-    Integer getAutore() const { return puffer.neuRecKv3.autore; }
+    Integer getAutore() const { return LockedRec != nullptr ? LockedRec->autore : puffer.neuRecKv3.autore; }
     String getLogNotiz() const { return puffer.getLogNotiz(); }
     Char Abgleich() const { return puffer.Abgleich(); }
     void setAbgleich(Char c) { puffer.setAbgleich(c); }
     bool istOffen() { return getDB() != nullptr; }
 
+    // Indexed-file driver only: fixes the logbook table's driver and record buffer for a run over
+    // all QSOs (Add, Change and Clear then go straight to them); nothing on other drivers.
+    virtual void LockDB(bool lock);
+    // The QSO record the driver works on: the working record on SQLite, else the locked record
+    // while a lock is held, else the driver's record buffer of the logbook table; else none.
+    PZuvuzevTs GetDBRec();
+
     TQSOPuffer puffer;
     bool mitopendb = false;
+    TdbTreiber* LockedDrv = nullptr;
+    PZuvuzevTs LockedRec = nullptr;
 
 protected:
     TQSOProjekt* dbProjectFest;
     TQSOTabellenKontext kontext_;
 };
+
+// The copy variant of CopyAddSQL for a target and a source purpose ("QSO", "LOG2DIPEBG",
+// "DIP2DIPEBG", "LOG2DIP", "DIPEBG2DIP" or empty).
+String CopyAddSQLVariante(enumLbWas ziel, enumLbWas quelle);
 
 enum enumSchluessel : Byte {
     eKAll, eKDatum, eKCall, eKDOK, eKDXCC, eKWAE, eKState, eKLoc, eKCounty, eKCQZ, eKCont, eKIOTA,
@@ -125,27 +148,42 @@ public:
     using TdbQSOBase::Add;
     bool Add(enumDBChangeTyp Fast, bool MitProjectChange);
     bool LoescheSchnell();
+    void LockDB(bool lock) override;
     // Copies the current QSO of another table object into this table (or only into the buffer
-    // with eDBcopyPrim). The copy always goes through the record buffer.
+    // with eDBcopyPrim): as a row copy in SQL when both are SQLite tables whose columns
+    // correspond, straight through the driver (no counter, no project save) when an add takes
+    // a record of an old indexed file, else through the record buffer.
     bool CopyFrom(TdbBase* d2, enumDBcopyWie wie, bool schnell, const String& Zusatz, bool MitProjectChange);
+    // Appends db2's current row as a new row of this table, column by column through the SQLite
+    // driver; zusatz ("name:value;...") replaces the copied values of the named columns. False
+    // when the two tables' columns do not correspond as the copy variant expects.
+    bool CopyAddSQL(TdbQSO& db2, const String& zusatz);
 
     void setFlush(enumDBFlushMode m) { flush = m; }
     enumDBFlushMode getFlush() const { return flush; }
     enumLbWas getLbWas() const { return eLbWas; }
+    enumProject getProjectTyp() const { return dbProjectFest != nullptr ? dbProjectFest->GetTyp() : eProjectProject; }
     Integer getAnzQSO();
 
     Integer Schluessel2key(enumSchluessel e);
     bool Erste(enumSchluessel e, enumDBLimitTyp dbLimit, const String& SQLZusatz);
     bool Letzte(enumSchluessel e, enumDBLimitTyp dbLimit);
     bool Search_(enumSchluessel e, const String& Wert, enumDBLimitTyp dbLimit, enumDBSearch gleich, const String& sqlzusatz);
+    // As Search_, but always through the key (TdbBase.SearchMitIndex), also with a condition.
+    bool Search2_(enumSchluessel e, const String& Wert, enumDBLimitTyp dbLimit, enumDBSearch gleich, const String& sqlzusatz);
+    // The correction runs of the logbook table (DXCC correction, check for new fields).
+    void Korrektur(bool erzwingen);
     using TdbBase::Erste;
     using TdbBase::Letzte;
 
     String LbGet(Integer Wert);
+    String Zuvuzev_GetQSOStr(Integer index) const { return feld_.Zuvuzev_GetQSOStr(index); }
+    bool Zuvuzev_SetQSOStr(Integer index, const String& s) { return feld_.Zuvuzev_SetQSOStr(index, s); }
     bool LbSet(Integer Wert, const String& s);
 
 private:
     static enumQSO kindFuer(TQSOProjekt* p, enumLbWas& was);
+    Integer fremdKey(enumSchluessel e);
     bool mitZaehler() const;
     enumQSOZaehler zaehler(bool loeschen) const;
     void zaehle(Integer delta, bool loeschen);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/rtl/types.h"
+#include "storage/project/project_tables.h"
 #include "storage/table_types.h"
 #include "tables/qso/qso_records.h"
 
@@ -60,11 +61,12 @@ public:
     // Name of an extra call-book field M1..M10 (51-56, 79-82) while it is visible, else empty.
     virtual String ZusatzfeldName(Integer) const { return String(); }
     // Column definitions (52 entries) and separator of a positional logbook layout; none for
-    // own logbooks.
-    virtual const DBFeld* DBBlock() const { return nullptr; }
-    virtual Char Trennz() const { return u';'; }
-    // Key count of the logbook layout for positional formats (LBIndexe).
-    virtual Integer LBIndexe() const { return 50; }
+    // own logbooks. The defaults read the logbook layout when there is one.
+    virtual const DBFeld* DBBlock() const;
+    virtual Char Trennz() const;
+    // Key counts of the logbook layout for positional formats (LBIndexe, QSOIndexe).
+    virtual Integer LBIndexe() const;
+    virtual Integer QSOIndexe() const;
     // DXCCSetupQSLr: characters that count as QSL confirmation for the DXCC award.
     virtual String DXCCSetupQSLr() const { return String(); }
     // GlobCNr2KeyNr_neu: key number of a field's sort key (own logbooks: counted from 5 over
@@ -75,6 +77,10 @@ public:
     virtual bool IstTemp() const { return false; }                  // eProjectProjectTemp
     virtual bool IstAuswertung() const { return false; }            // eProjectAuswertung
     virtual bool IstLabel() const { return false; }                 // eProjectLabel
+    // The project's kind (TdbProjectBase.GetTyp); the default follows the three tests above.
+    virtual enumProject GetTyp() const {
+        return IstTemp() ? eProjectProjectTemp : IstAuswertung() ? eProjectAuswertung : IstLabel() ? eProjectLabel : eProjectProject;
+    }
     virtual Integer RefLBProject() const { return 0; }              // logbook of an award evaluation
     virtual Integer AktivesProjekt() const { return getAutore(); }  // number of the active logbook
     virtual String ImportDatei() const { return String(); }         // logbook file of an old-format logbook
@@ -90,7 +96,18 @@ public:
     virtual void setFlush(enumDBFlushMode) {}
     // Field index of a global field number; 0 when the logbook has no such field.
     virtual Integer GlobCNr2Feldindex(Integer nr) const;
+    // The logbook layout (TdbProjectBase.getLLP): key lists and counts of positional layouts;
+    // none for a project without one. setLogLayout stores a changed copy (TdbProjectBase.setLL),
+    // written to the project table by the next Change.
+    virtual const TLZuvuzev* LogLayout() const { return nullptr; }
+    virtual void setLogLayout(const TLZuvuzev&) {}
 };
 
 // The old-format field index of a global field number (0: none).
 Integer GlobCNr2FeldindexN2000(Integer nr);
+
+// The name of column definition i (1 to 52) of a positional layout as a table column: letters,
+// digits and "_" only (any other character becomes "_"), so that no layout text can change the
+// SQL the driver builds; empty when the definition has no name or the name is one of the
+// table's own columns.
+String QSOLayoutSpalte(const TQSOProjekt& projekt, Integer i);

@@ -95,6 +95,13 @@ TEST(QsoLayout, SortKeys) {
     EXPECT_EQ(ka.get(32).sql, u"ENDORSED,autore");
     EXPECT_EQ(ka.get(32).len, 9);
     EXPECT_EQ(QSOSortKeys(aw, eQSODipAuswahl, false).MaxIndex, 36);
+    // The project's key numbers name the same keys, with and without the award entries.
+    for (bool award : {true, false}) {
+        ToKeys kk = QSOSortKeys(aw, award ? eQSODipBestaetigt : eQSODipAuswahl, false);
+        EXPECT_EQ(kk.get(static_cast<Byte>(aw.GlobCNr2KeyNr_neu(75, award))).sql, u"L7,QSO_DATE,TIME_ON");
+        EXPECT_EQ(kk.get(static_cast<Byte>(aw.GlobCNr2KeyNr_neu(83, award))).sql, u"DatumESC,TIME_ON");
+    }
+    EXPECT_EQ(aw.GlobCNr2KeyNr_neu(71, false), -1);
 
     EXPECT_EQ(QSOSortKeys(p, eQSOLDXAW, false).get(2).sql, u"DXCC_PFX,QSLc,BC,MODEc,QSO_DATE");
     EXPECT_EQ(QSOSortKeys(p, eQSOQSLviaKv2, false).get(1).sql, u"qvCall,qvDatum,qvZeit");
@@ -152,4 +159,81 @@ TEST(QsoLayout, RowValuesOfAQSO) {
     auto md = nachName(QSOZeilenwerte(p, eQSOLDXAW, &rec));
     EXPECT_EQ(md[u"QSLc"], u"J");
     EXPECT_EQ(md[u"QSO_DATE"], u"24.12.2023");
+}
+
+namespace {
+// A project whose logbook layout the opening of a table may change.
+class TLayoutProjekt : public TTestProjekt {
+public:
+    TLayoutProjekt(Byte typ, String programm) : TTestProjekt(typ, std::move(programm)) { ll.DateiTyp = typ; }
+    const TLZuvuzev* LogLayout() const override { return &ll; }
+    void setLogLayout(const TLZuvuzev& neu) override {
+        ll = neu;
+        ++gesetzt;
+    }
+    TLZuvuzev ll{};
+    int gesetzt = 0;
+};
+}  // namespace
+
+TEST(QsoLayout, LayoutNormalisedWhenATableOpens) {
+    struct Fall {
+        const char* was;
+        Byte typ;
+        const char16_t* programm;
+        enumQSO kind;
+        std::int32_t lb, qso;         // before
+        Byte typNach;
+        std::int32_t lbNach, qsoNach;  // after
+    };
+    const Fall faelle[] = {
+        {"own logbook, logbook table", 9, u"KORVANE7", eQSOLKV3, 0, 0, 9, 36, 0},
+        {"own logbook, QSO table", 9, u"KORVANE7", eQSOQKV3, 3, 500, 9, 3, 36},
+        {"own logbook, second access", 9, u"KORVANE7", eQSOLKv3_2, 0, 0, 9, 36, 0},
+        {"own logbook, award list", 9, u"KORVANE7", eQSODipGesperrt, 5, 0, 9, 36, 0},
+        {"format 0 becomes 6", 0, u"FREMD", eQSOLKV3, 3, 0, 6, 50, 0},
+        {"format 0 by the QSO table", 0, u"FREMD", eQSOQKv3_2, 3, 0, 6, 50, 1},
+        {"old format stays", 5, u"KORVANE", eQSOLKV3, 0, 0, 5, 1, 0},
+        {"second access of a foreign layout", 7, u"FREMD", eQSOLKv3_2, 0, 0, 7, 1, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        TLayoutProjekt p(f.typ, f.programm);
+        p.ll.LBIndexe = f.lb;
+        p.ll.QSOIndexe = f.qso;
+        QSOLayoutNormalisieren(p, f.kind);
+        EXPECT_EQ(p.ll.DateiTyp, f.typNach);
+        EXPECT_EQ(Integer{p.ll.LBIndexe}, f.lbNach);
+        EXPECT_EQ(Integer{p.ll.QSOIndexe}, f.qsoNach);
+    }
+
+    // A positional layout gets its key list from the sort items: the column definitions up to
+    // the first empty one; a key added behind them keeps its place.
+    TLayoutProjekt fremd(7, u"FREMD");
+    fremd.ll.DBBlock[0].s = "CALL";
+    fremd.ll.DBBlock[1].s = "QSO_DATE";
+    fremd.ll.DBBlock[2].s = "MODE";
+    fremd.ll.DBBlock[4].s = "IOTA";
+    fremd.ll._LBSchluessel[0] = 2;
+    fremd.ll._LBSchluessel[1] = 5;
+    fremd.ll._QSOSchluessel[0] = 3;
+    fremd.ll.LBIndexe = 3;
+    QSOLayoutNormalisieren(fremd, eQSOLKV3);
+    EXPECT_EQ(std::vector<int>(fremd.ll._LBSchluessel, fremd.ll._LBSchluessel + 5), (std::vector<int>{1, 2, 3, 5, 0}));
+    EXPECT_EQ(Integer{fremd.ll.LBIndexe}, 5);
+    EXPECT_EQ(fremd.ll._QSOSchluessel[0], 3);  // the QSO list is the QSO tables' business
+    QSOLayoutNormalisieren(fremd, eQSOQKV3);
+    EXPECT_EQ(std::vector<int>(fremd.ll._QSOSchluessel, fremd.ll._QSOSchluessel + 4), (std::vector<int>{1, 2, 3, 0}));
+    EXPECT_EQ(Integer{fremd.ll.QSOIndexe}, 4);
+    // A layout already in shape is not stored again.
+    const int gesetzt = fremd.gesetzt;
+    QSOLayoutNormalisieren(fremd, eQSOLKV3);
+    QSOLayoutNormalisieren(fremd, eQSOQKV3);
+    EXPECT_EQ(fremd.gesetzt, gesetzt);
+
+    // Logbook program "KORVANE" in a positional format: the four fixed sort items.
+    TLayoutProjekt alt(7, u"KORVANE");
+    QSOLayoutNormalisieren(alt, eQSOLKV3);
+    EXPECT_EQ(std::vector<int>(alt.ll._LBSchluessel, alt.ll._LBSchluessel + 5), (std::vector<int>{1, 2, 3, 4, 0}));
+    EXPECT_EQ(Integer{alt.ll.LBIndexe}, 5);
 }

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <random>
 #include <set>
 
@@ -35,6 +36,9 @@ protected:
         ErzeugeSQLiteDriverListe();
         InitDatQSO();
         InitMatchQSO();
+        // Power gets a column of its own, so that both faces can be compared on it.
+        for (TQSOLBFeld& f : projekt.felder_)
+            if (f.Wert == 32) f.keylen = 6;
     }
     void TearDown() override {
         DoneMatchQSO();
@@ -51,11 +55,11 @@ protected:
     void fuelle(TdbQSO& t) {
         const Q qsos[] = {
             {u"DL1ABC", u"24.12.2024", u"10:15", u"CW", u"14.200", u"Hans", u"120", u"100"},
-            {u"DL2XYZ", u"01.01.2025", u"23:59", u"SSB", u"14,2", u"jürgen", u"1200,5", u"1 kW"},
+            {u"DL2XYZ", u"01.01.2025", u"23:59", u"SSB", u"14,2", u"jürgen", u"1200,5", u"1,5 kW"},
             {u"F5AA", u"15.06.2023", u"00:01", u"CW", u"7.030", u"A_B", u"", u"5W"},
             {u"G4BBB", u"24.12.2023", u"12:00", u"FT8", u"21.074", u"AXB", u"  80", u""},
-            {u"OE3ZZ/P", u"31.12.2024", u"18:30", u"ssb", u"3.7", u"50%", u"0", u"50"},
-            {u"K1ABC", u"02.02.2022", u"06:00", u"CW", u"", u"", u"95.50", u"100 W"},
+            {u"OE3ZZ/P", u"31.12.2024", u"18:30", u"ssb", u"3.7", u"50%", u"0", u"QRP"},
+            {u"K1ABC", u"02.02.2022", u"06:00", u"CW", u"", u"", u"95.50", u"100.0 W"},
         };
         for (const Q& q : qsos) {
             t.Clear();
@@ -71,13 +75,17 @@ protected:
         }
     }
     Menge imSpeicher(TdbQSO& t, Integer nr, enumMatchOperator op, const String& cond) {
+        // The field texts of the stored QSOs, read once per field.
+        auto& werte = gelesen_[nr];
+        if (werte.empty())
+            for (bool ok = t.Erste(eKAll, eDBLimitAll, u""); ok; ok = t.Naechste(true, true))
+                werte.emplace_back(u8(Strings().trim(t.LbGet(2))), ToMatchQSO::UCase(Strings().trim(t.LbGet(nr))));
         Menge r;
-        for (bool ok = t.Erste(eKAll, eDBLimitAll, u""); ok; ok = t.Naechste(true, true)) {
-            String f = ToMatchQSO::UCase(Strings().trim(t.LbGet(nr)));
-            if (oMatchQSO->ExecuteVergleich(f, cond, nr, op, &projekt)) r.insert(u8(Strings().trim(t.LbGet(2))));
-        }
+        for (const auto& [call, f] : werte)
+            if (oMatchQSO->ExecuteVergleich(f, cond, nr, op, &projekt)) r.insert(call);
         return r;
     }
+    std::map<Integer, std::vector<std::pair<std::string, String>>> gelesen_;
     Menge perSQL(const String& expr) {
         TFDQuery q(oSQLiteDriverListe->FDConnection(eTreiberTabUserZuvuzev));
         q.Open(u"SELECT CALL FROM LB600012" + (expr.empty() ? String() : u" WHERE " + expr));
@@ -109,6 +117,8 @@ TEST_F(QsoMatcherTest, MemoryAndSQLSelectTheSameQSOs) {
         {1, u"24.12.2024"}, {1, u"2024-12-24"}, {1, u"24.12."}, {1, u"24.12.2023; 15.06.2023"},
         {15, u"20m"}, {15, u"40"}, {17, u"20m"}, {17, u"80m; 40m"},
         {28, u"10:15"}, {28, u"12:00"}, {28, u"00:01, 23:59"},
+        {32, u"100"}, {32, u"100 W"}, {32, u"1,5kW"}, {32, u"1500"}, {32, u"QRP"}, {32, u"q"}, {32, u"50;5"},
+        {32, u"1"}, {32, u"0,1 KW"}, {32, u"W"},
     };
     for (const C& c : conds) {
         for (Integer o = eMatchGleich; o <= eMatchUndef; ++o) {
@@ -146,6 +156,9 @@ TEST_F(QsoMatcherTest, SelectionsOfTheFixture) {
         {16, eMatchGleich, u"", {"DL1ABC", "DL2XYZ", "F5AA", "G4BBB", "OE3ZZ/P", "K1ABC"}},
         {1, eMatchBeginntMit, u"24.12.", {"DL1ABC", "G4BBB"}},
         {1, eMatchGroesserAls, u"31.12.2024", {"DL2XYZ"}},
+        {32, eMatchGroesserGleich, u"100", {"DL1ABC", "DL2XYZ", "K1ABC", "OE3ZZ/P"}},  // "QRP" > "100" as text
+        {32, eMatchGleich, u"1,5 kW", {"DL2XYZ"}},
+        {32, eMatchKleinerAls, u"0,1kW", {"F5AA", "G4BBB"}},
     };
     for (const C& c : faelle) {
         String expr = oMatchQSO->ErstelleSQL(c.nr, c.op, c.cond, &projekt, false, eStrNoTest);

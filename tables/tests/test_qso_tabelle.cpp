@@ -1,10 +1,15 @@
 #include "tables/qso/qso_tabelle.h"
 
+#include "core/settings/setups.h"
 #include "platform/db/db_connection.h"
 #include "platform/db/db_query.h"
 #include "platform/rtl/textconv.h"
 #include "storage/sqlite/sqlite_connections.h"
+#include "storage/sqlite/sqlite_felder.h"
 #include "storage/storage_hooks.h"
+#include "foundation/message_boxes.h"
+#include "tables/qso/qso_korrektur.h"
+#include "tables/qso/qso_matcher.h"
 #include "tables/qso/str_driver_datei.h"
 #include "test_qso_projekt.h"
 
@@ -12,6 +17,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <random>
 
 namespace {
@@ -355,4 +361,415 @@ TEST_F(QsoTabelleTest, OldFormatLogbook) {
     EXPECT_EQ(t.LbGet(44), u"18:05");
     EXPECT_EQ(t.getHauptKeyNr(), 2);
     EXPECT_EQ(zahl(u"SELECT COUNT(*) FROM LOGBUCH", eTreiberTabUserImport), 1);
+}
+
+TEST_F(QsoTabelleTest, CopyVariantsByPurpose) {
+    const struct {
+        enumLbWas ziel, quelle;
+        const char16_t* wer;
+    } faelle[] = {
+        {eLbQSO, eLbLog, u"QSO"},           {eLbQSO2, eLbLog, u"QSO"},
+        {eLbFiEingereicht, eLbFiGesamt, u"LOG2DIPEBG"}, {eLbFiGesperrt, eLbFiAuswahl, u"DIP2DIPEBG"},
+        {eLbFiVorauswahl, eLbFiGesamt, u"LOG2DIP"},     {eLbFiAuswahl, eLbFiBestaetigt, u"DIPEBG2DIP"},
+        {eLbLog, eLbQSO, u""},              {eLbFiVorauswahl, eLbFiAuswahl, u""},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(CopyAddSQLVariante(f.ziel, f.quelle), f.wer) << StringToUtf8(f.wer);
+}
+
+// CopyAddSQL appends the source's current row to this table (not the other way round).
+TEST_F(QsoTabelleTest, CopyAddSQLAppendsTheSourceRowHere) {
+    TdbQSO log(&projekt, eLbLog, eDBFlushNein, eTreiberSQLite);
+    qso(log, u"DL1ABC", u"24.12.2023", u"18:05");
+    ASSERT_TRUE(log.Add(eDBChangeStd, false));
+    qso(log, u"DK2XY", u"25.12.2023", u"09:00");
+    ASSERT_TRUE(log.Add(eDBChangeStd, false));
+    ASSERT_TRUE(log.Search_(eKCall, u"DK2XY", eDBLimit1, eDBSearchGleich, u""));
+    const Integer id = log.getAutore();
+
+    TdbQSO work(&projekt, eLbQSO, eDBFlushNein, eTreiberSQLite);
+    ASSERT_TRUE(work.CopyAddSQL(log, u"NAME:Otto"));
+    EXPECT_EQ(zahl(u"SELECT COUNT(*) FROM LB600012"), 2);
+    EXPECT_EQ(zahl(u"SELECT COUNT(*) FROM QSO00012", eTreiberTabUserTempMem), 1);
+    EXPECT_EQ(zahl(u"SELECT autore FROM QSO00012 WHERE CALL='DK2XY' AND NAME='Otto'", eTreiberTabUserTempMem), id);
+    ASSERT_TRUE(work.Erste(eKAll, eDBLimitAll, u""));
+    EXPECT_EQ(work.LbGet(2), u"DK2XY");
+    EXPECT_EQ(work.LbGet(44), u"09:00:00");
+    EXPECT_EQ(work.getAutore(), id);
+    EXPECT_EQ(projekt.getZaehler(eZaehlerQSO), 0);  // CopyAddSQL alone moves no counter
+
+    // Award lists of an evaluation: the logbook row goes into the "submitted" list.
+    class TAuswertung : public TTestProjekt {
+    public:
+        TAuswertung() : TTestProjekt(9, u"KORVANE7", true) { nr_ = 77; }
+        bool IstAuswertung() const override { return true; }
+        Integer RefLBProject() const override { return 12; }
+    } aw;
+    TdbQSO gesamt(&aw, eLbFiGesamt, eDBFlushNein, eTreiberSQLite);
+    ASSERT_TRUE(gesamt.Search_(eKCall, u"DL1ABC", eDBLimit1, eDBSearchGleich, u""));
+    TdbQSO eingereicht(&aw, eLbFiEingereicht, eDBFlushNein, eTreiberSQLite);
+    ASSERT_TRUE(eingereicht.CopyAddSQL(gesamt, u"ENDORSED:20240101"));
+    EXPECT_EQ(zahl(u"SELECT COUNT(*) FROM D000077E WHERE CALL='DL1ABC' AND ENDORSED='20240101' AND autore=" +
+                       IntToStr(gesamt.getAutore()),
+                   eTreiberTabUserDiplom2),
+              1);
+    ASSERT_TRUE(eingereicht.TdbBase::Erste(1, eDBLimitAll, u""));
+    EXPECT_EQ(eingereicht.LbGet(2), u"DL1ABC");
+}
+
+// A logbook whose key fields differ from the layout the positional copy expects: CopyAddSQL
+// refuses instead of shifting values (and the record image) into wrong columns, and CopyFrom
+// copies through the record buffer.
+TEST_F(QsoTabelleTest, CopyOfOtherColumnListsGoesThroughTheBuffer) {
+    projekt.felder_[41].keylen = 0;  // LDK without key: one column less
+    TdbQSO log(&projekt, eLbLog, eDBFlushNein, eTreiberSQLite);
+    qso(log, u"DL1ABC", u"24.12.2023", u"18:05");
+    log.LbSet(19, u"Hans");
+    ASSERT_TRUE(log.Add(eDBChangeStd, false));
+    ASSERT_TRUE(log.Erste(eKAll, eDBLimitAll, u""));
+    TdbQSO work(&projekt, eLbQSO, eDBFlushNein, eTreiberSQLite);
+    EXPECT_FALSE(work.CopyAddSQL(log, u""));
+    EXPECT_EQ(zahl(u"SELECT COUNT(*) FROM QSO00012", eTreiberTabUserTempMem), 0);
+    ASSERT_TRUE(work.CopyFrom(&log, eDBcopyAdd, true, u"", false));
+    EXPECT_EQ(zahl(u"SELECT COUNT(*) FROM QSO00012 WHERE CALL='DL1ABC' AND NAME='Hans'", eTreiberTabUserTempMem), 1);
+    ASSERT_TRUE(work.Erste(eKAll, eDBLimitAll, u""));
+    EXPECT_EQ(work.LbGet(19), u"Hans");
+    EXPECT_EQ(projekt.getZaehler(eZaehlerQSO), 1);
+}
+
+namespace {
+// A logbook over a foreign text layout (format 7: one separated line per QSO).
+class TFremdProjekt : public TTestProjekt {
+public:
+    TFremdProjekt() : TTestProjekt(7, u"FREMDLOG") {
+        const struct {
+            const char* name;
+            Byte anz;
+        } spalten[] = {{"CALL", 12}, {"QSO_DATE", 8}, {"MODE", 6}, {"IOTA", 6}, {"X); DROP", 4}};
+        Byte i = 0;
+        for (const auto& s : spalten) {
+            ll_.DBBlock[i].s = s.name;
+            ll_.DBBlock[i].anz = s.anz;
+            ++i;
+        }
+        ll_.DBBlock[6].s = "STATE";  // behind an empty definition: not a sort item
+        ll_.DBBlock[6].anz = 2;
+        ll_.DateiTyp = 7;
+        ll_.Trennz = ';';
+        ll_._LBSchluessel[0] = 2;  // key 2: QSO_DATE
+        ll_.LBIndexe = 2;
+        ll_.QSOIndexe = 1;
+    }
+    const TLZuvuzev* LogLayout() const override { return &ll_; }
+    void setLogLayout(const TLZuvuzev& ll) override { ll_ = ll; }
+    TLZuvuzev ll_{};
+};
+
+void zeile(TdbQSO& t, const std::string& text) {
+    t.Clear();
+    TZuvuzevTs& r = t.getAktRec();
+    std::memcpy(r.LB, text.data(), text.size());
+    r.LBLaenge = static_cast<Integer>(text.size());
+}
+}  // namespace
+
+TEST_F(QsoTabelleTest, ForeignLayoutKeysByFieldName) {
+    TFremdProjekt fremd;
+    TdbQSO t(&fremd, eLbLog, eDBFlushNein, eTreiberSQLite);
+    ASSERT_TRUE(t.istOffen());
+    // Column names of the layout reach the table only as letters, digits and "_".
+    EXPECT_EQ(spalten(u"LB600012"), (std::vector<std::string>{"hrowID", "CALL", "QSO_DATE", "MODE", "IOTA", "X___DROP",
+                                                             "Rec", "RecSize"}));
+    zeile(t, "DL1ABC;20231224;CW;EU-001");
+    ASSERT_TRUE(t.Add(eDBChangeStd, false));
+    zeile(t, "DA0XX;20220101;SSB;");
+    ASSERT_TRUE(t.Add(eDBChangeStd, false));
+    EXPECT_EQ(zahl(u"SELECT COUNT(*) FROM LB600012 WHERE CALL='DL1ABC' AND IOTA='EU-001'"), 1);
+
+    // Opening the table rebuilt the key list from the sort items (the definitions up to the
+    // first empty one), one key each behind the record-number key.
+    EXPECT_EQ(std::vector<int>(fremd.ll_._LBSchluessel, fremd.ll_._LBSchluessel + 6), (std::vector<int>{1, 2, 3, 4, 5, 0}));
+    EXPECT_EQ(Integer{fremd.ll_.LBIndexe}, 6);
+    EXPECT_EQ(t.Schluessel2key(eKAll), 1);
+    EXPECT_EQ(t.Schluessel2key(eKCall), 2);
+    EXPECT_EQ(t.Schluessel2key(eKDatum), 3);
+    EXPECT_EQ(t.Schluessel2key(eKIOTA), 5);
+    ASSERT_TRUE(t.Erste(eKDatum, eDBLimitAll, u""));
+    EXPECT_EQ(t.Zuvuzev_GetQSOStr(1), u"DA0XX");
+    ASSERT_TRUE(t.Letzte(eKCall, eDBLimitAll));
+    EXPECT_EQ(t.Zuvuzev_GetQSOStr(1), u"DL1ABC");
+    ASSERT_TRUE(t.Search_(eKCall, u"DA0XX", eDBLimit1, eDBSearchGleich, u""));
+    EXPECT_EQ(t.Zuvuzev_GetQSOStr(3), u"SSB");
+    // Names the layout does not have, and key names without a field name, give no key.
+    EXPECT_EQ(t.Schluessel2key(eKDOK), 0);
+    EXPECT_EQ(t.Schluessel2key(eKSpecial), 0);
+    EXPECT_FALSE(t.Erste(eKSpecial, eDBLimitAll, u""));
+
+    // "STATE" is not in the key list: it is added to the layout, the project is saved and the
+    // table opened again; the new key keeps its number across the reopen, and asking again finds
+    // it in the list.
+    const int gespeichert = fremd.gespeichert_;
+    EXPECT_EQ(t.Schluessel2key(eKState), 7);
+    EXPECT_EQ(fremd.ll_._LBSchluessel[5], 7);
+    EXPECT_EQ(Integer{fremd.ll_.LBIndexe}, 7);
+    EXPECT_EQ(fremd.gespeichert_, gespeichert + 1);
+    EXPECT_EQ(t.Schluessel2key(eKState), 7);
+    EXPECT_EQ(fremd.gespeichert_, gespeichert + 1);
+    EXPECT_TRUE(t.istOffen());
+    EXPECT_EQ(t.Schluessel2key(eKCall), 2);
+
+    // The QSO work tables rebuild and use their own key list.
+    TdbQSO w(&fremd, eLbQSO, eDBFlushNein, eTreiberSQLite);
+    EXPECT_EQ(w.Schluessel2key(eKDatum), 3);
+    EXPECT_EQ(fremd.ll_._QSOSchluessel[0], 1);
+    EXPECT_EQ(Integer{fremd.ll_.QSOIndexe}, 6);
+
+    // A full key list has no room for another key.
+    for (Integer j = 0; j < 52; ++j) fremd.ll_._LBSchluessel[j] = 50;
+    EXPECT_EQ(t.Schluessel2key(eKDatum), 0);
+}
+
+// A logbook on the indexed-file driver, as the take-over of older installations reads it: the
+// key builders index every record, key 1 numbers the records, and add, find, change and delete
+// work through the shared driver.
+TEST_F(QsoTabelleTest, LogbookOnIndexedFiles) {
+    {
+        TdbQSO t(&projekt, eLbLog, eDBFlushJa, eTreiberIsam);
+        ASSERT_TRUE(t.istOffen());
+        EXPECT_TRUE(std::filesystem::exists(dir_ / "LB600012.DAT"));
+        qso(t, u"DL1ABC", u"24.12.2023", u"18:05");
+        t.LbSet(7, u"B01");
+        ASSERT_TRUE(t.Add(eDBChangeStd, false));
+        const Integer a1 = t.getAutore();
+        qso(t, u"DK2XY", u"25.12.2023", u"09:00");
+        ASSERT_TRUE(t.Add(eDBChangeStd, false));
+        EXPECT_EQ(t.getAutore(), a1 + 1);  // automatic key
+        EXPECT_EQ(projekt.getZaehler(eZaehlerZuvuzev), 2);
+        EXPECT_EQ(t.Zaehle(u"", u""), 2);
+
+        ASSERT_TRUE(t.Erste(eKCall, eDBLimitAll, u""));
+        EXPECT_EQ(t.LbGet(2), u"DK2XY");
+        ASSERT_TRUE(t.Search_(eKCall, u"DL1ABC", eDBLimit1, eDBSearchGleich, u""));
+        EXPECT_EQ(t.LbGet(2), u"DL1ABC");
+        EXPECT_EQ(t.getAutore(), a1);
+        ASSERT_TRUE(t.Letzte(eKDOK, eDBLimitAll));  // key 4: DOK, QSL, band, mode, date
+        EXPECT_EQ(t.LbGet(7), u"B01");
+        ASSERT_TRUE(t.Letzte(eKDatumESC, eDBLimitAll));  // reverse date: the oldest QSO last
+        EXPECT_EQ(t.LbGet(2), u"DL1ABC");
+
+        ASSERT_TRUE(t.LbSet(19, u"Hans"));
+        ASSERT_TRUE(t.Change(eDBChangeStd));
+        t.Clear();
+        ASSERT_TRUE(t.Search_(eKCall, u"DL1ABC", eDBLimit1, eDBSearchGleich, u""));
+        EXPECT_EQ(t.LbGet(19), u"Hans");
+
+        ASSERT_TRUE(t.Loesche());
+        EXPECT_EQ(projekt.getZaehler(eZaehlerZuvuzev), 1);
+        EXPECT_EQ(t.Zaehle(u"", u""), 1);
+        ASSERT_TRUE(t.Erste(eKAll, eDBLimitAll, u""));
+        EXPECT_EQ(t.LbGet(2), u"DK2XY");
+
+        // A run with the lock fixed works on the driver's own record buffer.
+        TdbQSO zweite(&projekt, eLbLog, eDBFlushJa, eTreiberIsam);
+        ASSERT_TRUE(zweite.istOffen());
+        zweite.LockDB(true);
+        ASSERT_NE(zweite.LockedRec, nullptr);
+        EXPECT_EQ(zweite.GetDBRec(), zweite.LockedRec);
+        EXPECT_EQ(t.GetDBRec(), static_cast<PZuvuzevTs>(t.getPRec(false)));
+        ASSERT_TRUE(zweite.Erste(eKAll, eDBLimitAll, u""));
+        EXPECT_EQ(zweite.LbGet(2), u"DK2XY");
+        ASSERT_TRUE(zweite.LbSet(20, u"Bonn"));
+        ASSERT_TRUE(zweite.Change(eDBChangeStd));
+        zweite.LockDB(false);
+        EXPECT_EQ(zweite.LockedRec, nullptr);
+        ASSERT_TRUE(t.Erste(eKAll, eDBLimitAll, u""));
+        EXPECT_EQ(t.LbGet(20), u"Bonn");
+    }
+    // The logbook opened on SQLite takes the old file over and moves it into the backup folder.
+    TdbQSO s(&projekt, eLbLog, eDBFlushNein, eTreiberSQLite);
+    EXPECT_EQ(zahl(u"SELECT COUNT(*) FROM LB600012 WHERE CALL='DK2XY' AND SEL='Bonn'"), 1);
+    EXPECT_EQ(zahl(u"SELECT COUNT(*) FROM LB600012"), 1);
+    EXPECT_TRUE(std::filesystem::exists(dir_ / "KVOLD" / "LB600012.DAT"));
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "LB600012.DAT"));
+    ASSERT_TRUE(s.Search_(eKCall, u"DK2XY", eDBLimit1, eDBSearchGleich, u""));
+    EXPECT_EQ(s.LbGet(16), u"CW");
+    // LockDB on SQLite does nothing.
+    s.LockDB(true);
+    EXPECT_EQ(s.LockedRec, nullptr);
+    EXPECT_EQ(&s.getAktRec(), &s.puffer.neuRecKv3);
+    EXPECT_EQ(s.GetDBRec(), &s.puffer.neuRecKv3);
+}
+
+// The row filler's direct path writes the same values as the row values it stands for, also in
+// a listener logbook.
+TEST_F(QsoTabelleTest, DirectRowFillerMatchesTheRowValues) {
+    for (bool swl : {false, true}) {
+        projekt.swl_ = swl;
+        TdbQSO t(&projekt, eLbLog, eDBFlushNein, eTreiberSQLite);
+        ASSERT_TRUE(t.istOffen());
+        qso(t, u"DL1ABC/P", u"24.12.2023", u"00:00");
+        t.LbSet(20, u"Bonn");
+        t.LbSet(12, u"J");
+        t.getAktRec().autore = 77;
+        TSqliteFelder felder = t.getDB()->SqLiteTreiber->Felder;
+        TQSOZeilenPlan plan;
+        ASSERT_TRUE(QSOZeileFuellen9(projekt, eQSOLKV3, t.getAktRec(), felder, plan));
+        std::map<Integer, String> erwartet;  // a column written twice keeps the later value
+        for (const TQSOZellwert& z : QSOZeilenwerte(projekt, eQSOLKV3, &t.getAktRec())) {
+            const Integer pos = z.pos > 0 ? z.pos : felder.IndexOf(z.name);
+            if (pos != 0) erwartet[pos] = z.wert;
+        }
+        EXPECT_GT(erwartet.size(), 40u);
+        for (const auto& [pos, wert] : erwartet) EXPECT_EQ(felder.getWert(static_cast<Byte>(pos)), wert) << pos;
+        EXPECT_EQ(felder.getWert(String(u"SEL")), u"Bonn");
+        EXPECT_EQ(felder.getWert(String(u"WKD")), swl ? String() : String(u"DL1ABC/P"));
+        EXPECT_FALSE(QSOZeileFuellen9(projekt, eQSOLDXAW, t.getAktRec(), felder, plan));
+    }
+}
+
+namespace {
+class TBenanntesProjekt : public TTestProjekt {
+public:
+    TBenanntesProjekt(Integer nr, String name) : name_(std::move(name)) { nr_ = nr; }
+    String Name() const override { return name_; }
+    String name_;
+};
+}  // namespace
+
+// The correction of a logbook runs when its table is initialised for the first time after the
+// start or after another logbook was corrected; never while the databases close quickly.
+TEST_F(QsoTabelleTest, CorrectionWhenALogbookTableIsFirstInitialised) {
+    // Every correction run asks the quick-close setting first; the answer "on" keeps the run
+    // from touching the table.
+    int laeufe = 0;
+    std::function<void()> imLauf;
+    TQSOKorrekturDienste d;
+    d.Datenbankenschnellschliessen = [&] {
+        ++laeufe;
+        if (imLauf) imLauf();
+        return true;
+    };
+    SetQSOKorrekturDienste(d);
+    TBenanntesProjekt a(12, u"Hauptlog"), b(13, u"Contest");
+    { TdbQSO t(&a, eLbLog, eDBFlushNein, eTreiberSQLite); }
+    EXPECT_EQ(laeufe, 1);
+    { TdbQSO t(&a, eLbLog, eDBFlushNein, eTreiberSQLite); }
+    { TdbQSO t(&a, eLbQSO, eDBFlushNein, eTreiberSQLite); }
+    EXPECT_EQ(laeufe, 1);
+    { TdbQSO t(&b, eLbLog, eDBFlushNein, eTreiberSQLite); }
+    EXPECT_EQ(laeufe, 2);
+    { TdbQSO t(&a, eLbLog, eDBFlushNein, eTreiberSQLite); }
+    EXPECT_EQ(laeufe, 3);
+
+    // Only the logbook kind and the three running codes start it.
+    TdbTreiber* lokal = nullptr;
+    oDatQSO->Korrektur(eDBKorrekturStartPrim, QSOSet(eQSOLKV3), &a, eTreiberSQLite, lokal);
+    oDatQSO->Korrektur(eDBKorrekturClose, QSOSet(eQSOQKV3), &a, eTreiberSQLite, lokal);
+    EXPECT_EQ(laeufe, 3);
+    oDatQSO->Korrektur(eDBKorrekturUpdate, QSOSet(eQSOLKV3) | QSOSet(eQSOQKV3), &a, eTreiberSQLite, lokal);
+    EXPECT_EQ(laeufe, 4);
+    // A correction started inside a running one does nothing.
+    imLauf = [&] {
+        TdbTreiber* l = nullptr;
+        oDatQSO->Korrektur(eDBKorrekturClose, QSOSet(eQSOLKV3), &b, eTreiberSQLite, l);
+    };
+    oDatQSO->Korrektur(eDBKorrekturClose, QSOSet(eQSOLKV3), &a, eTreiberSQLite, lokal);
+    EXPECT_EQ(laeufe, 5);
+    EXPECT_FALSE(oDatQSO->inKorrektur);
+    imLauf = nullptr;
+
+    // With the quick close of the databases switched on nothing runs, not even on a new logbook.
+    ToSetups setups;
+    ToSetups* vorher = oSetups;
+    oSetups = &setups;
+    setups.getWeitere()->Upd.Datenbankenschnellschliessen = true;
+    TBenanntesProjekt c(14, u"Neu");
+    { TdbQSO t(&c, eLbLog, eDBFlushNein, eTreiberSQLite); }
+    oDatQSO->Korrektur(eDBKorrekturClose, QSOSet(eQSOLKV3), &a, eTreiberSQLite, lokal);
+    EXPECT_EQ(laeufe, 5);
+    oSetups = vorher;
+    SetQSOKorrekturDienste({});
+}
+
+// A Z6 QSO dated before the entity existed loses its DXCC prefix when the logbook is opened
+// for the first time in a program run.
+TEST_F(QsoTabelleTest, OpeningALogbookCorrectsItsData) {
+    InitMatchQSO();
+    std::vector<String> hinweise;
+    TMessageDialogHooks m;
+    m.Hinweis = [&](const String&, const String&, const String& text, bool, bool) {
+        hinweise.push_back(text);
+        return false;
+    };
+    SetMessageDialogHooks(m);
+    TBenanntesProjekt a(12, u"Hauptlog");
+    {
+        TdbQSO t(&a, eLbLog, eDBFlushNein, eTreiberSQLite);
+        for (const char16_t* datum : {u"20.01.2018", u"21.01.2018"}) {
+            qso(t, u"Z60A", datum, u"12:00");
+            t.LbSet(3, u"Z6");
+            t.LbSet(45, u"Z60A");
+            t.LbSet(47, u"x");
+            ASSERT_TRUE(t.Add(eDBChangeStd, false));
+        }
+    }
+    ASSERT_EQ(zahl(u"SELECT COUNT(*) FROM LB600012 WHERE DXCC_PFX='Z6'"), 2);
+    // The next program run.
+    DoneDatQSO();
+    InitDatQSO();
+    { TdbQSO t(&a, eLbLog, eDBFlushNein, eTreiberSQLite); }
+    EXPECT_EQ(zahl(u"SELECT COUNT(*) FROM LB600012 WHERE DXCC_PFX='Z6'"), 1);
+    EXPECT_EQ(zahl(u"SELECT COUNT(*) FROM LB600012 WHERE DXCC_PFX='Z6' AND QSO_DATE='20180121'"), 1);
+    ASSERT_EQ(hinweise.size(), 1u);
+    SetMessageDialogHooks({});
+    DoneMatchQSO();
+}
+
+TEST_F(QsoTabelleTest, Search2ByKeyWithACondition) {
+    TdbQSO t(&projekt, eLbLog, eDBFlushNein, eTreiberSQLite);
+    qso(t, u"DL1ABC", u"24.12.2023", u"18:05");
+    ASSERT_TRUE(t.Add(eDBChangeStd, false));
+    qso(t, u"DL1ABC", u"25.12.2023", u"09:00");
+    t.LbSet(16, u"SSB");
+    ASSERT_TRUE(t.Add(eDBChangeStd, false));
+    qso(t, u"DL2XYZ", u"26.12.2023", u"10:00");
+    t.LbSet(16, u"SSB");
+    ASSERT_TRUE(t.Add(eDBChangeStd, false));
+
+    ASSERT_TRUE(t.Search2_(eKCall, u"DL1ABC", eDBLimitAll, eDBSearchGleich, u"MODE='SSB'"));
+    EXPECT_EQ(t.LbGet(1), u"25.12.2023");
+    EXPECT_FALSE(t.Search2_(eKCall, u"DL2XYZ", eDBLimitAll, eDBSearchGleich, u"MODE='CW'"));
+    ASSERT_TRUE(t.Search2_(eKCall, u"DL2XYZ", eDBLimit1, eDBSearchGleich, u""));
+    EXPECT_EQ(t.LbGet(2), u"DL2XYZ");
+    // A key name the logbook has no key for answers false without a search.
+    TTestProjekt alt(5, u"KORVANE");
+    TdbQSO a(&alt, eLbLog, eDBFlushNein, eTreiberSQLite);
+    EXPECT_FALSE(a.Search2_(eKSpecial, u"X", eDBLimitAll, eDBSearchGleich, u""));
+}
+
+// A QSO copied from an old indexed file into a SQLite table goes unchanged through the driver:
+// no counter moves and the project is not saved.
+TEST_F(QsoTabelleTest, CopyFromAnIndexedFileAddsTheRecordUnchanged) {
+    TdbQSO alt(&projekt, eLbLog, eDBFlushJa, eTreiberIsam);
+    ASSERT_TRUE(alt.istOffen());
+    qso(alt, u"DL1ABC", u"24.12.2023", u"18:05");
+    alt.LbSet(19, u"Hans");
+    ASSERT_TRUE(alt.Add(eDBChangeStd, false));
+    ASSERT_TRUE(alt.Erste(eKAll, eDBLimitAll, u""));
+
+    TTestProjekt ziel;
+    ziel.nr_ = 13;
+    TdbQSO neu(&ziel, eLbLog, eDBFlushNein, eTreiberSQLite);
+    ASSERT_TRUE(neu.istOffen());
+    const int gespeichert = ziel.gespeichert_;
+    ASSERT_TRUE(neu.CopyFrom(&alt, eDBcopyAdd, false, u"", true));
+    EXPECT_EQ(zahl(u"SELECT COUNT(*) FROM LB600013 WHERE CALL='DL1ABC' AND NAME='Hans' AND QSO_DATE='20231224'"), 1);
+    EXPECT_EQ(ziel.getZaehler(eZaehlerZuvuzev), 0);
+    EXPECT_EQ(ziel.gespeichert_, gespeichert);
+    ASSERT_TRUE(neu.Search_(eKCall, u"DL1ABC", eDBLimit1, eDBSearchGleich, u""));
+    EXPECT_EQ(neu.LbGet(19), u"Hans");
+    // A change copy from the old file changes the current row and adds none.
+    ASSERT_TRUE(alt.LbSet(19, u"Otto"));
+    ASSERT_TRUE(neu.CopyFrom(&alt, eDBcopyChange, false, u"", false));
+    EXPECT_EQ(zahl(u"SELECT COUNT(*) FROM LB600013"), 1);
+    EXPECT_EQ(zahl(u"SELECT COUNT(*) FROM LB600013 WHERE NAME='Otto'"), 1);
 }

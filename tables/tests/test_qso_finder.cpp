@@ -1,0 +1,182 @@
+#include "tables/qso/qso_finder.h"
+
+#include "foundation/dates.h"
+#include "platform/rtl/textconv.h"
+#include "storage/sqlite/sqlite_connections.h"
+#include "storage/storage_hooks.h"
+#include "tables/qso/qso_matcher.h"
+#include "tables/qso/qso_suchen.h"
+#include "test_qso_projekt.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+
+namespace {
+
+std::string u8(const String& s) { return StringToUtf8(s); }
+
+class QsoFinderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("kvfind_" + std::to_string(::getpid()) + "_" + std::to_string(std::random_device{}()));
+        std::filesystem::create_directories(dir_);
+        ordner = Utf8ToString(dir_.string()) + u"/";
+        TStorageHooks h;
+        h.ProgrammOrdner = [this] { return ordner; };
+        h.SetupDir = [this](const String&) { return ordner; };
+        SetStorageHooks(h);
+        FreigebeSQLiteDriverListe();
+        ErzeugeSQLiteDriverListe();
+        InitDatQSO();
+        InitMatchQSO();
+    }
+    void TearDown() override {
+        DoneMatchQSO();
+        DoneDatQSO();
+        FreigebeSQLiteDriverListe();
+        SetStorageHooks({});
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    struct Q {
+        const char16_t *call, *datum, *zeit, *dxcc, *loc, *mode;
+    };
+    void fuelle(TdbQSO& t) {
+        const Q qsos[] = {
+            {u"DL1ABC", u"24.12.2024", u"10:15", u"DL", u"JO31CD", u"CW"},
+            {u"DL1ABC", u"24.12.2024", u"", u"DL", u"JO31CD", u"CW"},
+            {u"F5AA", u"15.06.2023", u"14:00", u"F", u"JN18AA", u"SSB"},
+            {u"G4BBB", u"01.01.2025", u"00:00", u"G", u"IO91", u"CW"},
+            {u"OE3ZZ", u"02.01.2025", u"08:00", u"OE", u"JN88", u"CW"},
+        };
+        for (const Q& q : qsos) {
+            t.Clear();
+            t.LbSet(2, q.call);
+            t.LbSet(1, q.datum);
+            if (*q.zeit) t.LbSet(28, q.zeit);
+            t.LbSet(3, q.dxcc);
+            t.LbSet(6, q.loc);
+            t.LbSet(16, q.mode);
+            t.LbSet(18, u"14.025");
+            ASSERT_TRUE(t.Add(eDBChangeStd, false)) << u8(q.call);
+            nummern_.push_back(t.getAutore());
+        }
+    }
+    String call(TdbQSO& t) { return Strings().trim(t.LbGet(2)); }
+
+    std::filesystem::path dir_;
+    String ordner;
+    TTestProjekt projekt;
+    std::vector<Integer> nummern_;
+};
+
+TEST_F(QsoFinderTest, FindeCallDatumUTCReadsBothDateFormsAndTimelessQSOs) {
+    TdbQSO t(&projekt, eLbLog, eDBFlushNein, eTreiberSQLite);
+    ASSERT_TRUE(t.istOffen());
+    fuelle(t);
+    ASSERT_TRUE(FindeCallDatumUTC(t, u"DL1ABC", u"24.12.2024", u"10:15"));
+    EXPECT_EQ(t.getAutore(), nummern_[0]);
+    ASSERT_TRUE(FindeCallDatumUTC(t, u"DL1ABC", u"2024-12-24", u"10:15:30"));
+    EXPECT_EQ(t.getAutore(), nummern_[0]);
+    // 00:00 also finds the QSO of that date stored without a time ...
+    ASSERT_TRUE(FindeCallDatumUTC(t, u"DL1ABC", u"24.12.2024", u"00:00"));
+    EXPECT_EQ(t.getAutore(), nummern_[1]);
+    // ... but never another QSO of that day.
+    EXPECT_FALSE(FindeCallDatumUTC(t, u"F5AA", u"15.06.2023", u"00:00"));
+    ASSERT_TRUE(FindeCallDatumUTC(t, u"G4BBB", u"01.01.2025", u"00:00"));
+    EXPECT_EQ(t.getAutore(), nummern_[3]);
+    EXPECT_FALSE(FindeCallDatumUTC(t, u"DL1ABC", u"24.12.2024", u"10:16"));
+    EXPECT_FALSE(FindeCallDatumUTC(t, u"DL1ABC", u"kein Datum", u"10:15"));
+    // From day and time numbers.
+    const Integer d = Dates().DateStringToDate(u"15.06.2023", u"dd.mm.yyyy");
+    ASSERT_TRUE(FindeCallDatumUTC(t, u"F5AA", d, Dates().TimeStringToTime(u"14:00", u"hh:mm")));
+    EXPECT_EQ(call(t), u"F5AA");
+    // Call and date, call, date and time through key 5.
+    ASSERT_TRUE(SearchCallDatum(t, u"F5AA", u"15.06.2023", eDBLimit1, eDBSearchCheckedGleich));
+    EXPECT_EQ(call(t), u"F5AA");
+    EXPECT_FALSE(SearchCallDatum(t, u"F5AA", u"16.06.2023", eDBLimit1, eDBSearchCheckedGleich));
+    ASSERT_TRUE(SearchCallDatumUTC(t, u"F5AA", d, Dates().TimeStringToTime(u"13:00", u"hh:mm"), eDBLimit1, eDBSearchAlle));
+    EXPECT_EQ(call(t), u"F5AA");
+    EXPECT_FALSE(SearchCallDatumUTC(t, u"F5AA", d, Dates().TimeStringToTime(u"14:01", u"hh:mm"), eDBLimit1, eDBSearchAlle));
+}
+
+TEST_F(QsoFinderTest, DatesNumbersAndKeys) {
+    TdbQSO t(&projekt, eLbLog, eDBFlushNein, eTreiberSQLite);
+    fuelle(t);
+    const Integer d1 = Dates().DateStringToDate(u"25.12.2024", u"dd.mm.yyyy");
+    const Integer d2 = Dates().DateStringToDate(u"01.01.2025", u"dd.mm.yyyy");
+    // Without an upper bound the first QSO from the date on; with one, none after it.
+    ASSERT_TRUE(SearchDatum(t, d1, 0, eDBLimit1, eDBSearchAlle));
+    EXPECT_EQ(call(t), u"G4BBB");
+    ASSERT_TRUE(SearchDatum(t, d2 + 1, 0, eDBLimit1, eDBSearchAlle));
+    EXPECT_EQ(call(t), u"OE3ZZ");
+    EXPECT_FALSE(SearchDatum(t, d2 + 1, d2, eDBLimit1, eDBSearchAlle));
+    ASSERT_TRUE(SearchDatum(t, d2 + 1, d2 + 1, eDBLimit1, eDBSearchAlle));
+    ASSERT_TRUE(SearchDatum(t, d1, d2, eDBLimitAll, eDBSearchAlle));
+    EXPECT_EQ(call(t), u"G4BBB");
+    EXPECT_FALSE(t.Naechste(true, true));
+
+    ASSERT_TRUE(FindeNr(t, nummern_[2]));
+    EXPECT_EQ(call(t), u"F5AA");
+    EXPECT_FALSE(FindeNr(t, nummern_.back() + 10));
+    ASSERT_TRUE(SearchAbNr(t, nummern_[3], eDBLimit1));
+    EXPECT_EQ(t.getAutore(), nummern_[3]);
+    EXPECT_FALSE(SearchAbNr(t, nummern_.back() + 1, eDBLimit1));
+
+    ASSERT_TRUE(SearchCall_(t, u"F5AA", eDBLimit1, eDBSearchCheckedGleich, u""));
+    EXPECT_EQ(call(t), u"F5AA");
+    EXPECT_FALSE(SearchCall_(t, u"F5A", eDBLimit1, eDBSearchCheckedGleich, u""));
+    ASSERT_TRUE(SearchCall2(t, u"F5", eDBLimit1, eDBSearchAlle, u""));
+    EXPECT_EQ(call(t), u"F5AA");
+    ASSERT_TRUE(SearchDXCC(t, u"OE", eDBLimit1, eDBSearchCheckedGleich, u""));
+    EXPECT_EQ(call(t), u"OE3ZZ");
+    // The big square of a full locator finds the other QSOs of that square.
+    ASSERT_TRUE(SearchMLoc(t, u"JN88XX", eDBLimit1, eDBSearchAlle, u""));
+    EXPECT_EQ(Strings().trim(t.LbGet(6)), u"JN88");
+    EXPECT_FALSE(SearchLoc(t, u"JO31CE", eDBLimit1, eDBSearchCheckedGleich, u""));
+    ASSERT_TRUE(SearchLoc(t, u"JO31CD", eDBLimit1, eDBSearchCheckedGleich, u""));
+    EXPECT_EQ(call(t), u"DL1ABC");
+}
+
+TEST_F(QsoFinderTest, KindsWithoutTheKeysAnswerFalse) {
+    TTestProjekt alt(5, u"KORVANE");
+    TdbQSO t(&alt, eLbLog, eDBFlushNein, eTreiberSQLite);
+    EXPECT_EQ(t.GetTyp(), eQSOLA2000);
+    EXPECT_FALSE(FindeNr(t, 1));
+    EXPECT_FALSE(FindeCallDatumUTC(t, u"DL1ABC", u"24.12.2024", u"10:15"));
+    EXPECT_FALSE(SearchCallDatumUTCminuteModeBand_alt(t, u"DL1ABC", u"24.12.2024", u"10:15", u"CW", u"", eDBLimit1));
+}
+
+// The duplicate test on the indexed-file driver: same call, date, minute, mode and band.
+TEST_F(QsoFinderTest, DuplicateTestOnIndexedFiles) {
+    TdbQSO t(&projekt, eLbLog, eDBFlushJa, eTreiberIsam);
+    ASSERT_TRUE(t.istOffen());
+    fuelle(t);
+    ASSERT_TRUE(FindeNr(t, nummern_[2]));
+    EXPECT_EQ(call(t), u"F5AA");
+    const String band = Strings().trim(t.LbGet(17));
+    struct C {
+        const char16_t *call, *datum, *utc, *mode;
+        bool gefunden;
+    };
+    const C faelle[] = {
+        {u"DL1ABC", u"24.12.2024", u"10:15", u"cw", true},
+        {u"DL1ABC", u"2024-12-24", u"10:15:40", u"CW", true},
+        {u"DL1ABC", u"24.12.2024", u"10:15", u"SSB", false},
+        {u"DL1ABC", u"24.12.2024", u"10:16", u"CW", false},
+        {u"DL1ABC", u"25.12.2024", u"10:15", u"CW", false},
+        {u"F5AA", u"15.06.2023", u"14:00", u"SSB", true},
+        {u"F5AA", u"15.06.2023", u"14:00", u"", false},  // an empty mode matches only an empty mode
+    };
+    for (const C& c : faelle)
+        EXPECT_EQ(SearchCallDatumUTCminuteModeBand(t, c.call, c.datum, c.utc, c.mode, band, eDBLimitAll, 5), c.gefunden)
+            << u8(c.call) << " " << u8(c.datum) << " " << u8(c.utc) << " " << u8(c.mode) << " " << u8(band);
+    if (!band.empty()) {
+        EXPECT_FALSE(SearchCallDatumUTCminuteModeBand(t, u"F5AA", u"15.06.2023", u"14:00", u"SSB", u"", eDBLimitAll, 5));
+    }
+}
+
+}  // namespace

@@ -45,10 +45,18 @@ function(kv_tests lib)
     # gtest_discover_tests flattens list-valued properties, so each property gets one value:
     # the label is the library's name; the source folder reaches the tests as a definition.
     target_compile_definitions(${exe} PRIVATE KV_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+    # Test programs that mark themselves "kv-test-lock: keyring" share entries of the one test
+    # keyring (e.g. passwords kept for a record not yet added) and so never run side by side.
+    file(STRINGS ${t} lock REGEX "kv-test-lock: keyring" LIMIT_COUNT 1)
+    if(lock)
+      set(lockprop RESOURCE_LOCK keyring)
+    else()
+      set(lockprop)
+    endif()
     gtest_discover_tests(${exe}
       DISCOVERY_MODE PRE_TEST
       DISCOVERY_TIMEOUT 60
-      PROPERTIES LABELS ${lib} TIMEOUT 300 ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+      PROPERTIES LABELS ${lib} TIMEOUT 300 ENVIRONMENT QT_QPA_PLATFORM=offscreen ${lockprop})
   endforeach()
 endfunction()
 

@@ -7,6 +7,7 @@
 #include "storage/storage_hooks.h"
 
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -131,6 +132,10 @@ bool TdbProjectBase::Change(enumDBChangeTyp Fast) {
     return ok;
 }
 
+namespace kv::detail {
+void UebertrageSlotPasswoerter(Integer alt, Integer neu);
+}
+
 namespace {
 // Passwords set before the record had its number are filed under the old number: move them to
 // the number the table assigned, so they are not lost.
@@ -144,6 +149,7 @@ void UebertragePasswoerter(std::int32_t alt, std::int32_t neu) {
         if (!ProjectPasswort(vorher, pw, wert) || wert.empty()) continue;
         if (SetzeProjectPasswort(nachher, pw, wert)) SetzeProjectPasswort(vorher, pw, String(), nullptr, false);
     }
+    kv::detail::UebertrageSlotPasswoerter(alt, neu);
 }
 }  // namespace
 
@@ -309,12 +315,14 @@ bool TdbProjectBase::SetzePasswort(enumProjectPasswort p, const String& s) {
 
 String TdbProjectBase::webdbpasswort(enumExternWebdb e) {
     enumProjectPasswort p;
-    return PwArt(e, p) ? LiesPasswort(p) : String();
+    if (PwArt(e, p)) return LiesPasswort(p);
+    return WebdbSlotPasswort(e);
 }
 
 bool TdbProjectBase::setwebdbpasswort(enumExternWebdb e, const String& s) {
     enumProjectPasswort p;
-    return PwArt(e, p) && SetzePasswort(p, s);
+    if (PwArt(e, p)) return SetzePasswort(p, s);
+    return SetzeWebdbSlotPasswort(e, s);
 }
 
 String TdbProjectBase::lotwtqslpw() { return LiesPasswort(ePwLotwTqsl); }
@@ -344,4 +352,31 @@ bool TdbProjectBase::setSNotiz(const String& s) {
     for (size_t i = 0; i < s.size(); ++i) r.LBB[i] = char(Byte(s[i] & 0xFF));
     r.Laenge = Integer(s.size());
     return true;
+}
+
+// ---- services of the project list and the QSO entry ----
+
+namespace {
+TProjectRecHooks& RecHooks() {
+    static TProjectRecHooks h;
+    return h;
+}
+}  // namespace
+
+void SetProjectRecHooks(TProjectRecHooks h) { RecHooks() = std::move(h); }
+const TProjectRecHooks& ProjectRecHooks() { return RecHooks(); }
+
+TdbProjectBase* TdbProjectBase::AktLogbuch() const {
+    TdbProjectBase* p = RecHooks().AktProject ? RecHooks().AktProject() : nullptr;
+    return p && p != this && p->IstLogbuch() ? p : nullptr;
+}
+
+TRecProject* TdbProjectBase::Logbuch(bool mitKv2) {
+    if (Typ == eProjectProject || Typ == eProjectProjectTemp || (mitKv2 && Typ == eProjectProjectKv2))
+        return &img_->neuRecProject;
+    return nullptr;
+}
+
+const TRecProject* TdbProjectBase::Logbuch(bool mitKv2) const {
+    return const_cast<TdbProjectBase*>(this)->Logbuch(mitKv2);
 }

@@ -1,3 +1,4 @@
+// kv-test-lock: keyring
 // Web-service and signing-program passwords of a logbook: kept in the credential store, never in
 // the record; old clear values move into the store on first read.
 #include "tables/projects/project_base.h"
@@ -11,6 +12,10 @@
 #include <filesystem>
 
 using namespace sqltest;
+
+namespace kv::detail {
+void UebertrageSlotPasswoerter(Integer alt, Integer neu);
+}
 
 namespace {
 
@@ -59,9 +64,9 @@ TEST_F(ProjectPasswordTest, SetterStoresInCredentialStoreAndClearsField) {
     EXPECT_TRUE(r.lotwpasswort_.empty());
     EXPECT_TRUE(r.OnlineLogpasswort_.empty());
     EXPECT_TRUE(r.lotwtqslpw.empty());
-    // Services without a field of their own hold no password here.
-    EXPECT_FALSE(p.setwebdbpasswort(eExternWebDBClubLog, u"x"));
-    EXPECT_EQ(p.webdbpasswort(eExternWebDBClubLog), u"");
+    // The picture exchange holds no password.
+    EXPECT_FALSE(p.setwebdbpasswort(eExternWebDBBildertausch, u"x"));
+    EXPECT_EQ(p.webdbpasswort(eExternWebDBBildertausch), u"");
     // An empty password removes the stored one.
     for (const auto& f : faelle) ASSERT_TRUE(p.setwebdbpasswort(f.e, u""));
     ASSERT_TRUE(p.setlotwtqslpw(u""));
@@ -106,17 +111,32 @@ TEST_F(ProjectPasswordTest, OtherKindsHoldNoPassword) {
 TEST_F(ProjectPasswordTest, PasswordSetBeforeTheFirstAddFollowsTheNewNumber) {
     if (!erreichbar) return;  // the unreachable path is checked above
     TdbProjectBase p(eProjectProject, 0, eTreiberSQLite);
+    // A number of its own, so that test programs sharing the keyring do not meet.
+    oSQLiteDriverListe->FDConnection(eTreiberTabUserZuvuzev)->ExecSQLScalar(u"INSERT INTO KV6PRO(hrowID) VALUES(90600)");
     const std::int32_t vorher = p.neuRecProject().autore;  // packed field: copy, no reference
     ASSERT_EQ(vorher, 0);
     ASSERT_TRUE(p.setwebdbpasswort(eExternWebDBEQSL, u"vor-dem-add"));
     ASSERT_TRUE(p.Add());
     const std::int32_t nachher = p.iRecProject().autore;
-    ASSERT_NE(nachher, 0);
+    ASSERT_EQ(nachher, 90601);
     EXPECT_EQ(p.webdbpasswort(eExternWebDBEQSL), u"vor-dem-add");
     TRecProject null{};
     String pw;
     EXPECT_FALSE(ProjectPasswort(null, ePwEqsl, pw) && !pw.empty());  // nothing left under number 0
     p.setwebdbpasswort(eExternWebDBEQSL, u"");
+}
+
+TEST_F(ProjectPasswordTest, FurtherServicePasswordsMoveWithTheNumber) {
+    if (!erreichbar) return;
+    // Numbers of their own rather than number 0, which every test program adding a logbook shares.
+    ASSERT_TRUE(StorePassword(u"Korvane", u"Projekt 90700 WebDB2PW", u"qrz-alt"));
+    kv::detail::UebertrageSlotPasswoerter(90700, 90701);
+    String pw;
+    EXPECT_FALSE(LookupPassword(u"Korvane", u"Projekt 90700 WebDB2PW", pw));
+    TdbProjectBase p(eProjectProject, 0, eTreiberSQLite);
+    p.neuRecProject().autore = 90701;
+    EXPECT_EQ(p.webdbpasswort(eExternWebDBQRZ), u"qrz-alt");
+    EXPECT_TRUE(p.setwebdbpasswort(eExternWebDBQRZ, u""));
 }
 
 }  // namespace

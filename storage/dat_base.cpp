@@ -166,6 +166,10 @@ void ToDatBase::SetAutoKey_(TdbTreiber* Treiber, Byte KeyNr, Integer& Wert, enum
     if (TreiberTyp == eTreiberIsam && Treiber && Treiber->IsamTreiber) Treiber->IsamTreiber->SetAutoKey(KeyNr, Wert);
 }
 
+void ToDatBase::SetAutoKeyAt_(TdbTreiber* Treiber, Byte KeyNr, std::size_t Ofs, enumTreiberTyp TreiberTyp) {
+    if (TreiberTyp == eTreiberIsam && Treiber && Treiber->IsamTreiber) Treiber->IsamTreiber->SetAutoKeyAt(KeyNr, Ofs);
+}
+
 void ToDatBase::InitFlush(TdbTreiber* Treiber, bool an, enumTreiberTyp TreiberTyp) {
     if (TreiberTyp == eTreiberIsam && Treiber && Treiber->IsamTreiber) Treiber->IsamTreiber->setFlushAfterWrite(an);
 }

@@ -9,6 +9,7 @@
 #include "storage/sqlite/sqlite_driver.h"
 #include "storage/table_types.h"
 
+#include <cstddef>
 #include <vector>
 
 class TdbTreiber;
@@ -34,6 +35,9 @@ public:
     // Indexed files only: key KeyNr becomes an automatic number kept in Wert, a field of the
     // driver's work buffer; flush after every write on or off.
     void SetAutoKey_(TdbTreiber* Treiber, Byte KeyNr, Integer& Wert, enumTreiberTyp TreiberTyp);
+    // The same with the field given by its byte offset in the record (offsetof), for fields of
+    // packed records, which a reference cannot bind to.
+    void SetAutoKeyAt_(TdbTreiber* Treiber, Byte KeyNr, std::size_t Ofs, enumTreiberTyp TreiberTyp);
     void InitFlush(TdbTreiber* Treiber, bool an, enumTreiberTyp TreiberTyp);
     // The record copy of the take-over of old files; false (reason in fehler) leaves Ziel as it was.
     virtual bool KopiereSaetze(TdbTreiber& Quelle, TdbTreiber& Ziel, Integer SizeRec, enumDBKonvertTyp Konverttyp,

@@ -328,6 +328,7 @@ bool TdbBase::CopyAddSQLPrim(TdbBase& db2, const String& wer, const String& zusa
     TSqLiteDriver* ich = SqlTreiber();
     TSqLiteDriver* quelle = db2.SqlTreiber();
     if (!ich || !quelle) return false;
-    // The row of this table's driver goes into db2's table.
-    return quelle->Copy(*ich, wer, zusatz);
+    // db2's current row becomes a new row of this table, as the callers that prepare the copy on
+    // the target table (VorbereitungCopyAddSQL) expect.
+    return ich->Copy(*quelle, wer, zusatz);
 }

@@ -13,6 +13,7 @@
 #include "storage/str_driver.h"
 #include "storage/table_types.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 
@@ -55,6 +56,8 @@ public:
     virtual bool setFlushAfterWrite(bool an) = 0;
     // Key KeyNr becomes an automatic number kept in Wert (a field of the work buffer).
     virtual bool SetAutoKey(Byte KeyNr, Integer& Wert) = 0;
+    // The same for the field at byte offset Ofs of the work buffer.
+    virtual bool SetAutoKeyAt(Byte KeyNr, std::size_t Ofs) = 0;
     // Index entries of key keynr from the first key at or above lowkey to the end of the index.
     virtual Integer ZaehleKeys(Byte keynr, const String& lowkey) = 0;
     // The first key at or above the empty key; true also when the index ends there (10210).

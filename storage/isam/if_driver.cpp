@@ -4,6 +4,7 @@
 #include "storage/storage_hooks.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -629,11 +630,17 @@ bool IFDriver::FieldInBuffer(const void* f) const {
 // ---- automatic key values ------------------------------------------------------------------
 
 void IFDriver::IFDSetAutoKey(Word k, Integer& field) {
+    const std::size_t ofs = FieldInBuffer(&field)
+                                ? std::size_t(reinterpret_cast<std::uintptr_t>(&field) - reinterpret_cast<std::uintptr_t>(WorkBuffer))
+                                : std::size_t(-1);
+    IFDSetAutoKeyAt(k, ofs);
+}
+
+void IFDriver::IFDSetAutoKeyAt(Word k, std::size_t ofs) {
     OpV(4138, false, [&] {
         if (k == 0 || k > NrOfKeys || !KeyDescr[k - 1].Initialized) return Err(28721, 1, k);
-        if (!FieldInBuffer(&field)) return Err(28711, 2, k);
-        const std::size_t ofs = std::size_t(reinterpret_cast<Byte*>(&field) - WorkBuffer);
-        bool ok = ofs + 4 <= BufferSize;
+        if (ofs >= std::size_t(BufferSize)) return Err(28711, 2, k);
+        bool ok = ofs + 4 <= std::size_t(BufferSize);
         for (Integer v : {Integer(0), Integer(2147483647)}) {
             if (!ok) break;
             std::memset(WorkBuffer, 1, BufferSize);

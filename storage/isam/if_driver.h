@@ -6,6 +6,7 @@
 #include "storage/isam/debug_stack.h"
 #include "storage/isam/ifbi_driver.h"
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -129,6 +130,9 @@ public:
 
     // Automatic key values.
     void IFDSetAutoKey(Word AutoKeyNr, Integer& AutoKey);
+    // The same for the 32-bit field at byte offset Ofs of the work buffer (a field of a packed
+    // record, given by offsetof).
+    void IFDSetAutoKeyAt(Word AutoKeyNr, std::size_t Ofs);
     void IFDSetAutoValues(Word AutoKeyNr, Integer InitValue, Integer IncValue);
     void IFDCreateAutoKey(Word KeyNr, const IFDKeyStr& MainLink, Integer& AutoKey, Integer InitValue, Integer IncValue);
 

@@ -79,9 +79,13 @@ public:
     bool trLoesche(bool naechste, Byte) override { return Ruf([&] { drv->IFDDeleteRec(naechste ? IPNextRec : IPNone); }); }
     void* trGetPRec() override { return drv ? drv->WorkBuffer : nullptr; }
     void trLeereTabelle() override { Ruf([&] { drv->IFDDeleteFile(); }); }
+    // The records in use. The data file counts physical records, and a variable-length record
+    // takes one for each of its sections; every record has exactly one entry in each index, so
+    // there the count of key 1 is the number of records.
     Integer trUsedRecs() override {
         Integer n = 0;
-        return Ruf([&] { n = drv->IFDUsedRecs(); }) ? n : 0;
+        if (drv && drv->VarRec && drv->NrOfKeys > 0) return Ruf([&] { n = drv->IFDUsedKeys(1); }) && n > 0 ? n : 0;
+        return Ruf([&] { n = drv->IFDUsedRecs(); }) && n > 0 ? n : 0;
     }
     bool trFindByRef(Integer Ref) override { return Ruf([&] { drv->IFDGetRecByRefNr(Ref); }); }
 
@@ -127,6 +131,7 @@ public:
     }
     bool setFlushAfterWrite(bool an) override { return Ruf([&] { drv->IFDSetFlushAfterWrite_(an); }); }
     bool SetAutoKey(Byte KeyNr, Integer& Wert) override { return Ruf([&] { drv->IFDSetAutoKey(KeyNr, Wert); }); }
+    bool SetAutoKeyAt(Byte KeyNr, std::size_t Ofs) override { return Ruf([&] { drv->IFDSetAutoKeyAt(KeyNr, Ofs); }); }
     Integer ZaehleKeys(Byte keynr, const String& lowkey) override {
         if (!drv) return 0;
         Integer n = 0;

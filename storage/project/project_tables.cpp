@@ -10,6 +10,7 @@
 #include "storage/sqlite/sqlite_driver.h"
 #include "storage/storage_hooks.h"
 
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
 
@@ -483,14 +484,13 @@ bool ToDatProject::OeffneArt(enumProject was, TdbTreiber*& TreiberLocal, Integer
 void ToDatProject::NachFrischemOeffnen(enumProject was, TdbTreiber* feld, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp) {
     const bool isam = TreiberTyp == eTreiberIsam && feld && feld->IsamTreiber && feld->IsamRec;
     if (isam) {
-        void* puffer = feld->IsamRec;
         switch (was) {
         case eProjectProject:
-        case eProjectProjectKv2: SetAutoKey_(feld, 1, static_cast<TRecProject*>(puffer)->autore, TreiberTyp); break;
-        case eProjectAuswertung: SetAutoKey_(feld, 1, static_cast<TAuswertung*>(puffer)->autore, TreiberTyp); break;
+        case eProjectProjectKv2: SetAutoKeyAt_(feld, 1, offsetof(TRecProject, autore), TreiberTyp); break;
+        case eProjectAuswertung: SetAutoKeyAt_(feld, 1, offsetof(TAuswertung, autore), TreiberTyp); break;
         case eProjectLabelNotiz:
         case eProjectVorlageNotiz:
-        case eProjectAuswertungNotiz: SetAutoKey_(feld, 1, static_cast<TRecLabelNotiz*>(puffer)->autore, TreiberTyp); break;
+        case eProjectAuswertungNotiz: SetAutoKeyAt_(feld, 1, offsetof(TRecLabelNotiz, autore), TreiberTyp); break;
         default: break;
         }
         if (was == eProjectProject || was == eProjectProjectTemp) {

@@ -46,6 +46,7 @@ TSqLiteDriver::TSqLiteDriver(Integer sizeRec, TFDConnection* conn, const String&
 TSqLiteDriver::~TSqLiteDriver() {
     try {
         Monitor(u"destroy", TabelleName);
+        cacheQuery_.reset();
         for (int i = 0; i < kAnzahlSlots; ++i) {
             arrwhere[i].clear();
             if (FDQuery[i]) {
@@ -180,6 +181,7 @@ void TSqLiteDriver::SchliesseSlots() {
     for (auto& q : FDQuery)
         if (q) q->Close();
     for (auto& t : altsqltext) t.clear();
+    neueZeile_.fill(false);
 }
 
 // Rebuilds the table under its name in one transaction: rename to "<T>_old", create anew, copy
@@ -187,6 +189,7 @@ void TSqLiteDriver::SchliesseSlots() {
 bool TSqLiteDriver::Umbau(bool ohneSchluessel, const String& ausser1, const String& ausser2, const String& ausser3) {
     if (!FDConnection) return false;
     SchliesseSlots();
+    CacheEinfuegenVergessen();
     Clear();
     const Integer rowIdVorher = Felder.FeldIndexrowID;
     bool ok = false;
@@ -337,6 +340,7 @@ void TSqLiteDriver::StartCachePrim(bool) {
     }
     StorageMonitor(u"TSqLiteDriver.StartCachePrim in " + TabelleName, 1);
     inTransaction = true;
+    CacheEinfuegenVergessen();
     try {
         // The connection counts its levels: the first bracket begins the transaction, a bracket of
         // another table on the same file nests inside it.
@@ -376,6 +380,7 @@ void TSqLiteDriver::EndCache() {
     }
     cacheTiefe_ = 0;
     inTransaction = false;
+    CacheEinfuegenVergessen();
     Monitor(u"endcache out", TabelleName);
     StorageMonitor(u"TSqLiteDriver.EndCache out " + TabelleName, 2);
 }

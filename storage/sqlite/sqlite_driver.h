@@ -142,8 +142,13 @@ public:
     // --- row copy
     bool Copy(TSqLiteDriver& T2, const String& Wer, const String& Zusatz);
 
-    // The query of a slot (nullptr when the slot does not exist).
-    TFDQuery* Query(Integer Nr) const { return (Nr >= 0 && Nr < kAnzahlSlots) ? FDQuery[Nr].get() : nullptr; }
+    // The query of a slot (nullptr when the slot does not exist), standing on the row the last
+    // add put there.
+    TFDQuery* Query(Integer Nr) {
+        if (Nr < 0 || Nr >= kAnzahlSlots) return nullptr;
+        LiesNeueZeile(Nr);
+        return FDQuery[Nr].get();
+    }
 
     // Fields (public switches and state).
     std::array<Integer, kAnzahlSlots> aktqref{};
@@ -199,7 +204,12 @@ private:
         std::vector<std::pair<String, TDBValue>> bindung;  // condition values of the current result
     };
 
-    TFDQuery& Q() const { return *FDQuery[aktFDQuery]; }
+    TFDQuery& Q() {
+        LiesNeueZeile(aktFDQuery);
+        return *FDQuery[aktFDQuery];
+    }
+    // Opens the read of the row that AddImCache left waiting in the slot.
+    void LiesNeueZeile(Integer slot);
     void Monitor(const String& op, const String& detail, bool nurwennhintergrund = false) const;
     String Slot() const;
     String KeyText(Integer index) const;
@@ -230,10 +240,24 @@ private:
     static std::vector<SeekSpalte> Umgekehrt(std::vector<SeekSpalte> o);
     String SeitenAbfrage(Byte index, const String& vorAnker, bool mitIndexedBy);
     bool ZeileNachId(TFDQuery& q, const String& id);
+    bool AddImCache(TFDQuery& q, Integer laenge, Integer& geaendert);
+    void CacheEinfuegenVergessen();
 
     std::array<SlotPaging, kAnzahlSlots> paging_;
     std::array<String, kAnzahlSlots> pgBedingung_;  // condition of the current result, without WHERE
     String letzteSeite_;
     std::vector<std::pair<String, TDBValue>> zusatzParams_;
     Integer cacheTiefe_ = 0;  // own StartCache levels taken on the connection (0 or 1)
+
+    // The prepared INSERT of adds inside the cache bracket (AddImCache), one per column set.
+    struct TCacheEinfuegen {
+        String sql;
+        std::vector<Integer> felder;  // index into Felder.arr per parameter; -1 the record image
+        Integer recSize = -1;         // parameter of "RecSize", -1 none
+        Integer rowId = -1;           // parameter of "hrowID", -1 none
+    };
+    std::unique_ptr<TFDQuery> cacheQuery_;
+    std::vector<String> cacheSpalten_;  // the table's columns, upper case; empty: not read yet
+    std::array<TCacheEinfuegen, 2> cachePlan_;  // [1]: with the auto-number in "hrowID"
+    std::array<bool, kAnzahlSlots> neueZeile_{};  // the slot's read of its new row waits
 };

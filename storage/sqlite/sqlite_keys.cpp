@@ -38,7 +38,10 @@ String TSqLiteDriver::AufbauWhere(Integer index, const String& was, bool MitWher
     if (Param && alt.aParam && alt.aindex == index && alt.aMitWhere == MitWhere && alt.agg == gg) {
         if (was == alt.awas) return alt.aresult;
         // Same condition text, new values.
+        // The kept text fits only a value with one non-empty part per term: with fewer parts the
+        // terms left over would still demand an empty column, so the condition is built anew.
         std::vector<String> teile;
+        bool leererTeil = false;
         String rest = was;
         for (;;) {
             auto p = rest.find(u"||");
@@ -46,9 +49,10 @@ String TSqLiteDriver::AufbauWhere(Integer index, const String& was, bool MitWher
             String t = rest.substr(0, p);
             rest = rest.substr(p + 2);
             if (!t.empty()) teile.push_back(t);
+            else leererTeil = true;
         }
         if (!rest.empty()) teile.push_back(rest);
-        if (teile.size() <= terms.size()) {
+        if (!leererTeil && teile.size() == terms.size()) {
             for (auto& t : terms) t.Wert.clear();
             alt.awas = was;
             for (size_t i = 0; i < teile.size(); ++i) {
@@ -217,7 +221,7 @@ void TSqLiteDriver::SetzeWhereParameterExtern(TFDQuery& q) {
             if (auto* p = q.FindParam(t.ParamName)) p->SetAsString(t.Wert);
 }
 
-String TSqLiteDriver::BuildKeyWithNumber(Integer keynr) { return BuildKeyWithNumberExtern(keynr, FDQuery[aktFDQuery].get()); }
+String TSqLiteDriver::BuildKeyWithNumber(Integer keynr) { return BuildKeyWithNumberExtern(keynr, Query(aktFDQuery)); }
 
 String TSqLiteDriver::BuildKeyWithNumberExtern(Integer keynr, TFDQuery* ds) {
     if (!ds || ds->FieldCount() == 0) return {};

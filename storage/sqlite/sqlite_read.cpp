@@ -839,6 +839,7 @@ void* TSqLiteDriver::getPRec(bool erzwingen) {
             }
         } else {
             if (aktid[aktFDQuery] == -1) return WorkBuffer;
+            LiesNeueZeile(aktFDQuery);
             if (!ErgebnisVollstaendig(*q) && !feldanzahleingeschraenkt) return WorkBuffer;
         }
         feldanzahleingeschraenkt = false;

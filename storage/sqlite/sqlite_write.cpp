@@ -92,7 +92,9 @@ bool TSqLiteDriver::Add(Integer worklen, bool Fast) {
         WorkBufferGelesen = false;
         return false;
     }
-    TFDQuery& q = Q();
+    // Every path below replaces or appends to what the slot holds: a waiting read is not needed.
+    neueZeile_[aktFDQuery] = false;
+    TFDQuery& q = *FDQuery[aktFDQuery];
     const Integer laenge = BildLaenge(worklen);
     Integer geaendert = 0;
     try {
@@ -107,6 +109,8 @@ bool TSqLiteDriver::Add(Integer worklen, bool Fast) {
             geaendert = q.RowsAffected();
             ok = geaendert > 0;
             if (ok && Felder.FeldIndexrowID != -1) aktid[aktFDQuery] = static_cast<Integer>(FDConnection->GetLastAutoGenValue());
+        } else if (inTransaction && FDConnection) {
+            ok = AddImCache(q, laenge, geaendert);
         } else {
             altsqltext[aktFDQuery].clear();
             if (!ErgebnisVollstaendig(q)) {
@@ -166,6 +170,110 @@ bool TSqLiteDriver::Add(Integer worklen, bool Fast) {
     else
         Monitor(u"add std (" + Slot() + u")", IntToStr(q.Active() ? q.RecordCount() : geaendert) + u": " + TabelleName);
     return ok;
+}
+
+void TSqLiteDriver::CacheEinfuegenVergessen() {
+    cacheSpalten_.clear();
+    for (auto& p : cachePlan_) p = TCacheEinfuegen{};
+    if (cacheQuery_) cacheQuery_->Close();
+}
+
+// The dataset path of Add inside the cache bracket. The bracket's slots are forward-only cursors,
+// so of the new row joining the slot's result only this shows: the slot stands on the new row,
+// which is the last row of its result. This path stores the columns the dataset path would set,
+// with the same values, through one prepared INSERT, and leaves the read of the new row by its row
+// id waiting in the slot, opened by the next operation that looks at the slot: the same row, the
+// same answer and the same aktid, without preparing an append and a read-back for every row.
+bool TSqLiteDriver::AddImCache(TFDQuery& q, Integer laenge, Integer& geaendert) {
+    if (!cacheQuery_) cacheQuery_ = std::make_unique<TFDQuery>(FDConnection);
+    TFDQuery& e = *cacheQuery_;
+    if (cacheSpalten_.empty()) {
+        e.Close();
+        e.SQL().SetText(u"SELECT * FROM " + TabelleName + u" WHERE 1=0 LIMIT 1;");
+        e.Open();
+        for (Integer i = 0; i < e.FieldCount(); ++i) cacheSpalten_.push_back(UpperCase(e.Fields(i).FieldName()));
+        e.Close();
+        if (cacheSpalten_.empty()) return false;
+    }
+    auto hat = [&](const String& name) {
+        return std::find(cacheSpalten_.begin(), cacheSpalten_.end(), UpperCase(name)) != cacheSpalten_.end();
+    };
+    String autoWert;
+    for (const auto& f : Felder.arr)
+        if (f.Feldtyp == u"AUTOKEY") autoWert = f.Wert;
+    const bool mitRowId = Felder.FeldIndexrowID == -1 && IstZahl(autoWert) && hat(u"hrowID");
+    TCacheEinfuegen& plan = cachePlan_[mitRowId ? 1 : 0];
+    if (plan.sql.empty()) {
+        String spalten, werte;
+        auto neu = [&](const String& name, Integer feld) {
+            spalten += (spalten.empty() ? u"" : u",") + name;
+            werte += (werte.empty() ? u":" : u",:") + name;
+            plan.felder.push_back(feld);
+        };
+        for (size_t i = 0; i < Felder.arr.size(); ++i) {
+            const auto& f = Felder.arr[i];
+            if (f.Feldtyp == u"AUTOKEY") continue;
+            if (f.Name == u"hrowID") {
+                if (mitRowId) {
+                    plan.rowId = static_cast<Integer>(plan.felder.size());
+                    neu(f.Name, static_cast<Integer>(i));
+                }
+                continue;
+            }
+            if (IstBildSpalte(f) || f.Feldtyp == u"BLOB" || !hat(f.Name)) continue;
+            if (f.Name == u"RecSize") plan.recSize = static_cast<Integer>(plan.felder.size());
+            neu(f.Name, static_cast<Integer>(i));
+        }
+        if (Felder.BlobVorhanden && hat(u"Rec")) neu(u"Rec", -1);
+        plan.sql = u"INSERT INTO " + TabelleName + u"(" + spalten + u") VALUES (" + werte + u")";
+    }
+    Integer bild = laenge;
+    bool recSizeBegrenzt = false;
+    if (Felder.BlobVorhanden && varrec) {
+        Integer rs = 0;
+        if (TryStrToInt(Felder.getWert(String(u"RecSize")), rs) && rs > SizeRec) {
+            bild = SizeRec;
+            recSizeBegrenzt = true;
+        }
+    }
+    e.SQL().SetText(plan.sql);
+    for (size_t k = 0; k < plan.felder.size(); ++k) {
+        TFDParam& p = e.Params(static_cast<Integer>(k));
+        const Integer feld = plan.felder[k];
+        if (feld < 0)
+            p.SetAsBlob(WorkBuffer, static_cast<size_t>(bild));
+        else if (static_cast<Integer>(k) == plan.rowId)
+            p.SetAsLargeInt(StrToInt64(autoWert));
+        else if (static_cast<Integer>(k) == plan.recSize && recSizeBegrenzt)
+            p.SetAsString(IntToStr(SizeRec));
+        else
+            p.SetAsString(Felder.arr[static_cast<size_t>(feld)].Wert);
+    }
+    e.ExecSQL();
+    geaendert = e.RowsAffected();
+    if (geaendert <= 0) return false;
+    const Int64 neu = FDConnection->GetLastAutoGenValue();
+    altsqltext[aktFDQuery].clear();
+    // The read is opened by the next operation that looks at the slot; a further add replaces it.
+    q.Close();
+    q.SQL().SetText(u"SELECT * FROM " + TabelleName + u" WHERE rowid=:kvneu LIMIT 1;");
+    q.ParamByName(u"kvneu").SetAsLargeInt(neu);
+    neueZeile_[aktFDQuery] = true;
+    if (Felder.FeldIndexrowID > 0) aktid[aktFDQuery] = static_cast<Integer>(neu);
+    return true;
+}
+
+void TSqLiteDriver::LiesNeueZeile(Integer slot) {
+    if (slot < 0 || slot >= kAnzahlSlots || !neueZeile_[slot]) return;
+    neueZeile_[slot] = false;
+    if (!FDQuery[slot]) return;
+    try {
+        FDQuery[slot]->Open();
+    } catch (const EFDDBEngineException& e) {
+        ZeigeDBFehler(e.Message());
+    } catch (const Exception& e) {
+        FehlerAnders(e);
+    }
 }
 
 // Puts q on the row with hrowID id, reading it by its row id when q stands elsewhere.
@@ -448,7 +556,7 @@ bool TSqLiteDriver::Copy(TSqLiteDriver& T2, const String& Wer, const String& Zus
     Cardinal start = GetTickCount();
     bool ok = false;
     msadd1 += static_cast<Integer>(GetTickCount() - start);
-    if (!FDQuery[aktFDQuery] || !T2.FDQuery[0]) return false;
+    if (!FDQuery[aktFDQuery] || !T2.Query(0)) return false;
     TFDQuery& q = Q();
     TFDQuery& src = *T2.FDQuery[0];
     try {

@@ -116,6 +116,37 @@ TEST_F(ProjectIsamTest, AutoNumberAndFirstLogbookFileName) {
     EXPECT_EQ(t.Rec().LL.ImportDatei.view(), "LB600001.DAT");
 }
 
+// The automatic number by the field's offset in the record: the records are numbered; an offset
+// outside the record is refused and the records keep their own numbers.
+TEST_F(ProjectIsamTest, AutoKeyByFieldOffset) {
+    ToKeys keys;
+    keys.add(5, false, u"autore AUTOKEY");
+    keys.add(20, true, u"Name");
+    keys.add(8, true, u"LL_Importdatei");
+    keys.add(20, true, u"Bemerkung");
+    for (std::size_t ofs : {sizeof(TRecProject) + 8, offsetof(TRecProject, autore)}) {
+        const bool gueltig = ofs < sizeof(TRecProject);
+        const String name = gueltig ? u"KVAUTO1" : u"KVAUTO2";
+        TdbTreiber tr;
+        ASSERT_EQ(initTreiberIsamMitKey(tr, sizeof(TRecProject), ProjectFestGroesse, name, ordner + u"DirDaten/" + name, 4,
+                                        false, &keys, &ProjectKey),
+                  0);
+        layout.SetAutoKeyAt_(&tr, 1, ofs, eTreiberIsam);
+        EXPECT_EQ(IFDStack().NrOfErrorsPending() == 0, gueltig);
+        auto* r = static_cast<TRecProject*>(tr.trGetPRec(false));
+        Integer eigene = 7;  // without the automatic number the records bring their own
+        for (const char* n : {"Erster", "Zweiter"}) {
+            tr.trClear();
+            r->autore = gueltig ? 0 : eigene++;
+            r->Name = n;
+            ASSERT_TRUE(tr.trAdd(eDBAddStd, ProjectFestGroesse));
+        }
+        EXPECT_EQ(+r->autore, gueltig ? 2 : 8);
+        EXPECT_EQ(tr.trUsedRecs(), 2);
+        SchliesseIsamTreiber(tr);
+    }
+}
+
 // Opens of the same indexed table share its file set; a complete close ends all of them.
 TEST_F(ProjectIsamTest, SharedFileSetAndCompleteClose) {
     TdbTreiber* a = nullptr;
@@ -173,6 +204,9 @@ TEST_F(ProjectIsamTest, KeyWalksCountsLocksAndRefind) {
     TProjTab t(layout, eProjectProject, eTreiberIsam);
     ASSERT_TRUE(t.offen);
     EXPECT_EQ(t.Zaehle({}, {}), 3);
+    // Records, not sections: record 1 takes two sections of the data file.
+    EXPECT_EQ(t.UsedRecs(), 3);
+    EXPECT_EQ(t.RecordCount(), 3);
     EXPECT_EQ(t.ZaehleKeys(2, {}, {}), 3);
     EXPECT_EQ(t.ZaehleKeys(2, u"B", {}), 2);
     EXPECT_EQ(t.ZaehleKeys(2, u"Z", {}), 0);
@@ -201,6 +235,7 @@ TEST_F(ProjectIsamTest, KeyWalksCountsLocksAndRefind) {
     EXPECT_EQ(t.laufindex, 2);
     ASSERT_TRUE(t.Loesche());
     EXPECT_EQ(t.Zaehle({}, {}), 2);
+    EXPECT_EQ(t.UsedRecs(), 2);
     EXPECT_FALSE(t.FindeSatz(KeyBytesZuText(altdatei::Link(2)), 1, true, eDBLimit1, {}));
 }
 

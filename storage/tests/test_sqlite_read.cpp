@@ -232,6 +232,10 @@ TEST_F(SqliteRead, KeyConditionsAndOrderTexts) {
     EXPECT_EQ(d.arrwhere[0][0].Wert, u"TEST1");
     EXPECT_EQ(d.AufbauWhere(1, u"X||Y", true, u">=", true), u" WHERE (Call = :Call) AND (Datum >= :Datum)");
     EXPECT_EQ(d.arrwhere[0][1].Wert, u"Y");
+    // Fewer parts than the kept condition has terms: built anew, no term left demanding "".
+    EXPECT_EQ(d.AufbauWhere(1, u"X", true, u">=", true), u" WHERE (Call >= :Call)");
+    ASSERT_EQ(d.arrwhere[0].size(), 1u);
+    EXPECT_EQ(d.arrwhere[0][0].Wert, u"X");
     EXPECT_EQ(d.AufbauWhere(1, u"[", true, u"=", false), u" WHERE (Call = 'ZZZZZZZZZZ')");
     EXPECT_EQ(d.AufbauWhere(1, u"ABzzzzzzz||X", true, u"like", true), u" WHERE (Call = :Call) AND (Datum like :Datum)");
     EXPECT_EQ(d.arrwhere[0][0].Wert, u"AB%");

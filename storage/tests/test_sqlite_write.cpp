@@ -38,6 +38,58 @@ TEST_F(SqliteWrite, AddOnBothPathsStoresColumnsAndImage) {
     EXPECT_EQ(t.rec.Rest[3], static_cast<Byte>(7 + 3));
 }
 
+// Inside the cache bracket an add without the fast switch stores what the dataset path stores and
+// answers the same; the slot stands on the new row: it reads back, a change edits it, the walk
+// goes on behind it.
+TEST_F(SqliteWrite, AddInTheCacheBracketActsAsTheDatasetPath) {
+    TTestTabelle a(ordner, u"QA");  // outside the bracket: the dataset path
+    TTestTabelle b(ordner, u"QB");
+    b.StartCache(true, true);
+    for (Integer i = 1; i <= 3; ++i) {
+        const std::string call = "DL" + std::to_string(i) + "ABC";
+        ASSERT_TRUE(a.AddSatz(call, "2023010" + std::to_string(i), i * 10, eDBAddFast, "Bem"));
+        ASSERT_TRUE(b.AddSatz(call, "2023010" + std::to_string(i), i * 10, eDBAddFast, "Bem"));
+        EXPECT_EQ(b.getWorkRefNr(), a.getWorkRefNr());
+        EXPECT_EQ(b.AktCall(), call);
+    }
+    EXPECT_FALSE(MonitorHat(u"sql -add fast"));
+    for (TTestTabelle* t : {&a, &b}) {
+        SetzeText(t->Puffer().Bem, sizeof t->Puffer().Bem, "geaendert");
+        ASSERT_TRUE(t->ChangePrim(eDBChangeStd, 0));
+        ASSERT_TRUE(t->AddSatz("DL4XYZ", "20230104", 40, eDBAddFast));
+        ASSERT_TRUE(t->Erste(2, eDBLimitAll, u""));
+        ASSERT_TRUE(t->Naechste(false, true));
+        EXPECT_EQ(std::string(t->rec.Call), "DL2ABC");
+    }
+    b.EndCache(true);
+    EXPECT_EQ(Scalar(u"SELECT COUNT(*) FROM QA a JOIN QB b USING (hrowID) WHERE a.Call IS b.Call AND a.Datum IS b.Datum "
+                     u"AND a.Nr IS b.Nr AND a.Bem IS b.Bem AND a.Rec IS b.Rec AND typeof(a.Nr) = typeof(b.Nr)"),
+              4);
+    EXPECT_EQ(Scalar(u"SELECT COUNT(*) FROM QB WHERE Bem='geaendert' AND hrowID=3"), 1);
+
+    // Records of varying length: a "RecSize" above the record size stores the whole record and
+    // the record size, also with a shorter worklen, on both paths.
+    TTestLayout l;
+    TdbTreiber* va = nullptr;
+    TdbTreiber* vb = nullptr;
+    ASSERT_EQ(l.Open(va, ordner, u"VA", eTreiberTabUserZuvuzev, TestSpalten(), 100), 0);
+    ASSERT_EQ(l.Open(vb, ordner, u"VB", eTreiberTabUserZuvuzev, TestSpalten(), 100), 0);
+    vb->trStartCache(true, true);
+    for (TdbTreiber* tr : {va, vb})
+        for (Integer worklen : {0, 100}) {
+            TSqLiteDriver& v = *tr->SqLiteTreiber;
+            std::memset(v.WorkBuffer, 0x55, sizeof(TTestRec));
+            v.Felder.SetWert(String(u"RecSize"), u"9000");
+            ASSERT_TRUE(v.Add(worklen, false));
+        }
+    vb->trEndcache(true);
+    EXPECT_EQ(Scalar(u"SELECT COUNT(*) FROM VA a JOIN VB b USING (hrowID) WHERE a.RecSize IS b.RecSize AND a.Rec IS b.Rec "
+                     u"AND a.RecSize = 200 AND length(b.Rec) = 200"),
+              2);
+    delete va;
+    delete vb;
+}
+
 TEST_F(SqliteWrite, ChangeBothPathsAndRefusedWithoutRowId) {
     TTestTabelle t(ordner);
     TSqLiteDriver& d = t.D();

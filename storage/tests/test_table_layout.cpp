@@ -233,13 +233,17 @@ TEST_F(TableLayout, BulkCopyPreparationRunsOnce) {
     for (const auto& m : monitor)
         if (m == u"TSqLiteDriver.StartCache in QA") ++starts;
     EXPECT_EQ(starts, 1);
+    // The copy goes from db2 into the table it is called on.
     ASSERT_TRUE(a.AddSatz("DL1ABC", "20230101", 5));
-    ASSERT_TRUE(a.FindByRef(a.getWorkRefNr()));
-    EXPECT_TRUE(a.CopyAddSQLPrim(b, u"", u""));
+    ASSERT_TRUE(b.AddSatz("DL9XYZ", "20230309", 7));
+    ASSERT_TRUE(b.FindByRef(b.getWorkRefNr()));
+    EXPECT_TRUE(a.CopyAddSQLPrim(b, u"", u"Bem:kopiert"));
     a.NachbereitungCopyAddSQL(b);
     EXPECT_FALSE(a.CopyVorbereitet);
     EXPECT_FALSE(a.D().isCached());
     EXPECT_EQ(b.UsedRecs(), 1);
+    EXPECT_EQ(a.UsedRecs(), 2);
+    EXPECT_EQ(Scalar(u"SELECT COUNT(*) FROM QA WHERE Call='DL9XYZ' AND Nr=7 AND Bem='kopiert'"), 1);
 }
 
 TEST_F(TableLayout, ConnectionFileNamesAndKinds) {

@@ -265,7 +265,7 @@ void CoreVerbinden() {
     // Registry, passwords, clock and translation: the store's own defaults reach the system.
     s.Meldung = [](const String& t) { Messages().qkFehler(t); };
     s.CallSuffixLesen = [](Integer slot) {
-        TCallSuffix r;
+        TCallSuffixRec r;
         if (slot < 1 || slot > 18) return r;
         AnsiString c;
         Byte d = 255;
@@ -275,7 +275,7 @@ void CoreVerbinden() {
         r.bytes[4] = d;
         return r;
     };
-    s.CallSuffixSetzen = [](Integer slot, const TCallSuffix& t) { kv::detail::PrefixSuffixSetzen(slot, t.C(), t.D()); };
+    s.CallSuffixSetzen = [](Integer slot, const TCallSuffixRec& t) { kv::detail::PrefixSuffixSetzen(slot, t.C(), t.D()); };
     // The external ADIF logs 1..6 and the pick lists of the L fields 1..10 in the folder list.
     s.VerzeichnisLesen = [](bool listeL, Integer nr) {
         String v;

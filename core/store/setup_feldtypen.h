@@ -55,12 +55,13 @@ struct TFeldInfo {
     bool frei;  // spare or reserved: neither loaded nor saved
 };
 
-// A call-sign suffix entry: C ShortString[3], D Byte, two reserved bytes.
-struct TCallSuffix {
+// The stored image of a call-sign suffix entry (the TCallSuffix of the setup records, 7 bytes):
+// C ShortString[3], D Byte, two reserved bytes. The prefix object keeps its own TCallSuffix.
+struct TCallSuffixRec {
     std::array<Byte, 7> bytes{};
     AnsiString C() const { return AnsiString(reinterpret_cast<const char*>(bytes.data() + 1), bytes[0] > 3 ? 3 : bytes[0]); }
     Byte D() const { return bytes[4]; }
-    bool operator==(const TCallSuffix&) const = default;
+    bool operator==(const TCallSuffixRec&) const = default;
 };
 
 template <std::size_t N>
@@ -93,8 +94,8 @@ public:
         std::memcpy(&d, &u, 8);
         return d;
     }
-    TCallSuffix Lies(FCallSuffix f) const {
-        TCallSuffix s;
+    TCallSuffixRec Lies(FCallSuffix f) const {
+        TCallSuffixRec s;
         std::memcpy(s.bytes.data(), b_.data() + pos(f.off, 7), 7);
         return s;
     }
@@ -121,7 +122,7 @@ public:
         std::memcpy(&u, &d, 8);
         setzeRoh<std::uint64_t>(f.off, u);
     }
-    void Schreibe(FCallSuffix f, const TCallSuffix& s) { std::memcpy(b_.data() + pos(f.off, 7), s.bytes.data(), 7); }
+    void Schreibe(FCallSuffix f, const TCallSuffixRec& s) { std::memcpy(b_.data() + pos(f.off, 7), s.bytes.data(), 7); }
     // Writes the text cut to the capacity; bytes behind the text are zeroed. Answers whether the
     // whole text fitted.
     bool Schreibe(FStr f, const AnsiString& s) {

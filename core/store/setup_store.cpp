@@ -31,7 +31,7 @@ namespace E = SetupKvZusErweiterung;
 
 // In-memory state behind the default hooks.
 struct TStandardDienstDaten {
-    std::array<TCallSuffix, 18> suffixe{};
+    std::array<TCallSuffixRec, 18> suffixe{};
     TSetupModi modi;
     std::map<std::pair<bool, Integer>, String> verzeichnisse;
     TSetupDienstWerte werte;
@@ -72,9 +72,9 @@ TSetupStoreDienste StandardDienste() {
         return DeletePassword(SetupPasswortDienst, konto, fehler);
     };
     d.CallSuffixLesen = [](Integer slot) {
-        return slot >= 1 && slot <= 18 ? StandardDaten().suffixe[static_cast<std::size_t>(slot - 1)] : TCallSuffix{};
+        return slot >= 1 && slot <= 18 ? StandardDaten().suffixe[static_cast<std::size_t>(slot - 1)] : TCallSuffixRec{};
     };
-    d.CallSuffixSetzen = [](Integer slot, const TCallSuffix& s) {
+    d.CallSuffixSetzen = [](Integer slot, const TCallSuffixRec& s) {
         if (slot >= 1 && slot <= 18) StandardDaten().suffixe[static_cast<std::size_t>(slot - 1)] = s;
     };
     d.ModiLesen = [] { return StandardDaten().modi; };
@@ -389,7 +389,7 @@ void ErgaenzeCallSuffix(const AnsiString& text) {
         if (d.CallSuffixLesen(i).C().substr(0, 3) == t) return;
     for (Integer i = 1; i <= 9; ++i) {
         if (d.CallSuffixLesen(i).C().empty()) {
-            TCallSuffix s;
+            TCallSuffixRec s;
             s.bytes[0] = static_cast<Byte>(t.size());
             for (std::size_t j = 0; j < t.size(); ++j) s.bytes[1 + j] = static_cast<Byte>(t[j]);
             s.bytes[4] = 255;

@@ -50,8 +50,8 @@ struct TSetupStoreDienste {
     std::function<bool(const String& account, String& secret, String* fehler)> PasswortLesen;
     std::function<bool(const String& account, String* fehler)> PasswortLoeschen;
     // Call-sign suffix slots 1..18 of the prefix service.
-    std::function<TCallSuffix(Integer slot)> CallSuffixLesen;
-    std::function<void(Integer slot, const TCallSuffix&)> CallSuffixSetzen;
+    std::function<TCallSuffixRec(Integer slot)> CallSuffixLesen;
+    std::function<void(Integer slot, const TCallSuffixRec&)> CallSuffixSetzen;
     // Mode service.
     std::function<TSetupModi()> ModiLesen;
     std::function<void(const TSetupModi&)> ModiSetzen;

@@ -146,7 +146,7 @@ void BM_QSOAddImCache(benchmark::State& state) {
     double qsoProS = 0, rohProS = 0;
     for (auto _ : state) {
         TdbQSO t(&p, eLbLog, eDBFlushNein, eTreiberSQLite);
-        t.LeereTabelle(true);
+        t.LeereTabelle(false);  // empties the table; true would drop it and every Add would fail
         std::vector<std::vector<TQSOZellwert>> zeilen;
         std::vector<std::vector<Byte>> bilder;
         zeilen.reserve(static_cast<size_t>(n));
@@ -158,14 +158,19 @@ void BM_QSOAddImCache(benchmark::State& state) {
             bilder.emplace_back(b, b + ZuvuzevKopf + t.puffer.neuRecKv3.LBLaenge);
         }
         auto start = std::chrono::steady_clock::now();
+        Integer gut = 0;
         t.StartCache(true, true);
         for (Integer i = 0; i < n; ++i) {
             fuelleQSO(t, i);
-            t.Add(eDBChangeFast, false);
+            if (t.Add(eDBChangeFast, false)) ++gut;
         }
         t.EndCache(true);
         double s = sekunden(start);
         state.SetIterationTime(s);
+        if (gut != n || t.UsedRecs() != n) {
+            state.SkipWithError("not every QSO was stored");
+            return;
+        }
         qsoProS = n / s;
         rohProS = n / rohEinfuegen(u.dir / "roh.db", zeilen, bilder);
     }

@@ -7,6 +7,7 @@
 #include "storage/sqlite/sqlite_felder.h"
 #include "storage/storage_hooks.h"
 
+#include <algorithm>
 #include <cstring>
 
 ToDatSetup* oDatSetup = nullptr;
@@ -166,11 +167,27 @@ bool ToDatSetup::TestOpen(enumsetSetup was) {
 
 // ---------------------------------------------------------------- TdbSetupBase
 
+namespace {
+
+// The companion products' tables live under the driver their products use.
+enumTreiberTyp SetupTreiberTyp(enumSetup typ, enumTreiberTyp treiberTyp) {
+    const auto& d = SetupTabellenDienste();
+    if (typ == eSetupTs) return Hook<enumTreiberTyp>(d.TestTSTreiber, eTreiberSQLite);
+    if (typ == eSetupOb) return Hook<enumTreiberTyp>(d.TestOBTreiber, eTreiberSQLite);
+    return treiberTyp;
+}
+
+template <class Bild>
+void SetzeWennTyp(enumSetup typ, enumSetup bildTyp, const Bild& T, Bild& neu, Bild& akt) {
+    if (typ != bildTyp) return;
+    neu = T;
+    akt = T;
+}
+
+}  // namespace
+
 TdbSetupBase::TdbSetupBase(enumSetup typ, enumTreiberTyp treiberTyp)
-    : TdbBase(treiberTyp),
-      Typ(typ),
-      iRec(static_cast<std::size_t>(SetupRecordGroesse(typ)), 0),
-      neuRec(static_cast<std::size_t>(SetupRecordGroesse(typ)), 0) {
+    : TdbBase(SetupTreiberTyp(typ, treiberTyp)), Typ(typ) {
     InitDatSetup();
     if (!getDB()) mitopendb = oDatSetup->Open__(SetupSet(Typ), TreiberLocal, TreiberTyp);
 }
@@ -181,9 +198,41 @@ TdbSetupBase::~TdbSetupBase() {
 
 TdbTreiber* TdbSetupBase::getDB() { return oDatSetup ? oDatSetup->GetDB(Typ, TreiberTyp, TreiberLocal, false) : nullptr; }
 
+std::span<Byte> TdbSetupBase::iRec() {
+    switch (Typ) {
+        case eSetupKv: return iRecSetupKv.Bytes();
+        case eSetupKvZus: return iRecSetupKVZus.Bytes();
+        case eSetupTs: return iRecSetupTS.Bytes();
+        default: return iRecSetupOB.Bytes();
+    }
+}
+
+std::span<Byte> TdbSetupBase::neuRec() {
+    switch (Typ) {
+        case eSetupKv: return neuRecSetupKv.Bytes();
+        case eSetupKvZus: return neuRecSetupKVZus.Bytes();
+        case eSetupTs: return neuRecSetupTS.Bytes();
+        default: return neuRecSetupOB.Bytes();
+    }
+}
+
 void TdbSetupBase::reload_(bool updateNeuRec, bool, bool erzwingen) {
-    if (void* p = getPRec(erzwingen)) std::memcpy(iRec.data(), p, iRec.size());
-    if (updateNeuRec) neuRec = iRec;
+    std::span<Byte> akt = iRec();
+    if (void* p = getPRec(erzwingen)) std::memcpy(akt.data(), p, akt.size());
+    if (updateNeuRec) std::ranges::copy(akt, neuRec().begin());
+}
+
+String TdbSetupBase::getHauptKeyStr() { return Strings().int2link(LiesAutore(iRec().data()), TreiberTyp == eTreiberIsam); }
+
+void TdbSetupBase::setRec(const TSetupKvBild& T) { SetzeWennTyp(Typ, eSetupKv, T, neuRecSetupKv, iRecSetupKv); }
+void TdbSetupBase::setRec(const TSetupKvZusBild& T) { SetzeWennTyp(Typ, eSetupKvZus, T, neuRecSetupKVZus, iRecSetupKVZus); }
+void TdbSetupBase::setRec(const TSetupObBild& T) { SetzeWennTyp(Typ, eSetupOb, T, neuRecSetupOB, iRecSetupOB); }
+void TdbSetupBase::setRec(const TSetupTsBild& T) { SetzeWennTyp(Typ, eSetupTs, T, neuRecSetupTS, iRecSetupTS); }
+
+void TdbSetupBase::Clear() {
+    ClearPrim();
+    std::ranges::fill(iRec(), Byte{0});
+    std::ranges::fill(neuRec(), Byte{0});
 }
 
 TFDConnection* TdbSetupBase::Verbindung() {
@@ -191,10 +240,82 @@ TFDConnection* TdbSetupBase::Verbindung() {
     return s ? s->FDConnection : nullptr;
 }
 
+std::vector<Byte> TdbSetupBase::GespeichertesBildLang() {
+    TFDConnection* con = Verbindung();
+    const Integer id = LiesAutore(neuRec().data());
+    if (!con || id <= 0) return {};
+    std::vector<Byte> voll =
+        con->ExecSQLScalar(u"SELECT Rec FROM " + ToDatSetup::GetDatName(Typ) + u" WHERE hrowID = ?", {TDBValue(Int64{id})})
+            .AsBytes();
+    if (voll.size() <= iRec().size()) return {};
+    return voll;
+}
+
+bool TdbSetupBase::SchreibeRest(const std::vector<Byte>& lang) {
+    TFDConnection* con = Verbindung();
+    const Integer id = LiesAutore(neuRec().data());
+    if (!con || id <= 0) return false;
+    std::vector<Byte> voll(neuRec().begin(), neuRec().end());
+    voll.insert(voll.end(), lang.begin() + static_cast<std::ptrdiff_t>(voll.size()), lang.end());
+    return con->ExecSQL(u"UPDATE " + ToDatSetup::GetDatName(Typ) + u" SET Rec = ? WHERE hrowID = ?",
+                        {TDBValue(voll), TDBValue(Int64{id})}) == 1;
+}
+
+bool TdbSetupBase::Change(enumDBChangeTyp Fast) {
+    if (!getDB()) return false;
+    if (!FindeHauptKey(false)) return false;
+    try {
+        const std::vector<Byte> lang = GespeichertesBildLang();
+        void* p = getPRec(true);
+        if (!p) return false;
+        std::memcpy(p, neuRec().data(), neuRec().size());
+        const bool mitRest = !lang.empty();
+        TFDConnection* con = mitRest ? Verbindung() : nullptr;
+        // The record and the bytes behind it are written together or not at all.
+        if (con) con->StartTransaction();
+        bool ok = ChangePrim(Fast, 0) && (!mitRest || SchreibeRest(lang));
+        if (con) {
+            if (ok) {
+                try {
+                    con->Commit();
+                } catch (const Exception&) {
+                    ok = false;
+                }
+            }
+            if (!ok) con->Rollback();
+        }
+        if (ok) std::ranges::copy(neuRec(), iRec().begin());
+        return ok;
+    } catch (const Exception& e) {
+        kv::detail::StorageProtokoll(u"TdbSetupBase.Change exception " + e.Message());
+        return false;
+    }
+}
+
+bool TdbSetupBase::Add() {
+    if (!getDB()) return false;
+    ClearPrim();
+    void* p = getPRec(true);
+    if (!p) return false;
+    std::memcpy(p, neuRec().data(), neuRec().size());
+    if (!AddPrim(eDBAddStd, 0)) return false;
+    // The record carries the number that the automatic key gave its row, in the table as well.
+    const Integer nr = getWorkRefNr();
+    if (nr > 0 && LiesAutore(neuRec().data()) != nr) {
+        SetzeAutore(neuRec().data(), nr);
+        p = getPRec(true);
+        if (!p) return false;
+        std::memcpy(p, neuRec().data(), neuRec().size());
+        if (!ChangePrim(eDBChangeStd, 0)) return false;
+    }
+    std::ranges::copy(neuRec(), iRec().begin());
+    return true;
+}
+
 bool TdbSetupBase::ErsteZeile() {
-    std::fill(iRec.begin(), iRec.end(), Byte{0});
+    std::ranges::fill(iRec(), Byte{0});
     if (!ErstePrim(1, eDBLimit1, {})) {
-        neuRec = iRec;
+        std::ranges::copy(iRec(), neuRec().begin());
         return false;
     }
     reload_(true, true, false);
@@ -203,45 +324,27 @@ bool TdbSetupBase::ErsteZeile() {
 
 bool TdbSetupBase::SchreibeErsteZeile() {
     if (!getDB()) return false;
-    if (ErstePrim(1, eDBLimit1, {})) {
-        void* p = getPRec(true);
-        if (!p) return false;
-        std::memcpy(p, neuRec.data(), neuRec.size());
-        if (!ChangePrim(eDBChangeStd, 0)) return false;
-        iRec = neuRec;
-        return true;
-    }
-    ClearPrim();
-    void* p = getPRec(true);
-    if (!p) return false;
-    std::memcpy(p, neuRec.data(), neuRec.size());
-    if (!AddPrim(eDBAddStd, 0)) return false;
-    // The record carries the number that the automatic key gave its row.
-    const Integer nr = getWorkRefNr();
-    if (nr > 0 && LiesAutore(neuRec.data()) != nr) {
-        SetzeAutore(neuRec.data(), nr);
-        if (!ErstePrim(1, eDBLimit1, {})) return false;
-        p = getPRec(true);
-        if (!p) return false;
-        std::memcpy(p, neuRec.data(), neuRec.size());
-        if (!ChangePrim(eDBChangeStd, 0)) return false;
-    }
-    iRec = neuRec;
-    return true;
+    if (!ErstePrim(1, eDBLimit1, {})) return Add();
+    // The first row is the one written, whatever number the working image carries.
+    std::vector<Byte> neu(neuRec().begin(), neuRec().end());
+    reload_(false, true, false);
+    SetzeAutore(neu.data(), LiesAutore(iRec().data()));
+    std::ranges::copy(neu, neuRec().begin());
+    return Change(eDBChangeStd);
 }
 
 // ---------------------------------------------------------------- TSetupTabellenDat
 
 TSetupTabellenDat::TSetupTabellenDat() {
-    kv_ = std::make_unique<TdbSetupBase>(eSetupKv, eTreiberSQLite);
-    zus_ = std::make_unique<TdbSetupBase>(eSetupKvZus, eTreiberSQLite);
+    kv_ = std::make_unique<TdbSetup>(eSetupKv, eTreiberSQLite);
+    zus_ = std::make_unique<TdbSetup>(eSetupKvZus, eTreiberSQLite);
     if (!kv_->getDB() || !zus_->getDB()) throw Exception(u"Einstellungsdatenbank nicht geöffnet");
 }
 
-TdbSetupBase& TSetupTabellenDat::Tabelle(enumSetup was) {
+TdbSetup& TSetupTabellenDat::Tabelle(enumSetup was) {
     if (was == eSetupKv) return *kv_;
     if (was == eSetupKvZus) return *zus_;
-    if (!weitere_ || weitere_->Typ != was) weitere_ = std::make_unique<TdbSetupBase>(was, eTreiberSQLite);
+    if (!weitere_ || weitere_->Typ != was) weitere_ = std::make_unique<TdbSetup>(was, eTreiberSQLite);
     if (!weitere_->getDB()) throw Exception(u"Tabelle nicht geöffnet: " + SetupTabellenName(was));
     return *weitere_;
 }
@@ -249,7 +352,7 @@ TdbSetupBase& TSetupTabellenDat::Tabelle(enumSetup was) {
 bool TSetupTabellenDat::LiesZeile(enumSetup was, std::vector<Byte>& bild) {
     TdbSetupBase& t = Tabelle(was);
     if (!t.ErsteZeile()) return false;
-    bild = t.iRec;
+    bild.assign(t.iRec().begin(), t.iRec().end());
     // A longer row (written by a newer program) keeps the bytes behind the record: they are read
     // here and written back unchanged.
     const Integer id = t.getWorkRefNr();
@@ -288,13 +391,13 @@ void TSetupTabellenDat::SchreibeZeilen(const std::vector<std::pair<enumSetup, st
                 fehler = u"Tabelle nicht in derselben Datenbank: " + SetupTabellenName(was);
                 break;
             }
-            t.neuRec.assign(bild.begin(), bild.begin() + SetupRecordGroesse(was));
+            std::copy(bild.begin(), bild.begin() + SetupRecordGroesse(was), t.neuRec().begin());
             if (!t.SchreibeErsteZeile()) {
                 fehler = u"Zeile nicht geschrieben: " + SetupTabellenName(was);
                 break;
             }
-            if (bild.size() > t.iRec.size()) {
-                std::vector<Byte> voll = t.iRec;
+            if (bild.size() > t.iRec().size()) {
+                std::vector<Byte> voll(t.iRec().begin(), t.iRec().end());
                 voll.insert(voll.end(), bild.begin() + static_cast<std::ptrdiff_t>(voll.size()), bild.end());
                 const Integer id = t.getWorkRefNr();
                 if (id <= 0 || con->ExecSQL(u"UPDATE " + SetupTabellenName(was) + u" SET Rec = ? WHERE hrowID = ?",

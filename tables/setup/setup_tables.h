@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/settings/setups.h"
+#include "core/store/setup_feldtypen.h"
 #include "core/store/setup_tabellen.h"
 #include "storage/dat_base.h"
 #include "storage/db_base.h"
@@ -11,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 // A set of enumSetup: kind k is bit 1 shl k.
@@ -59,7 +61,9 @@ extern ToDatSetup* oDatSetup;
 void InitDatSetup();
 void DoneDatSetup();
 
-// Record access of one setup table; the record is the table's raw image (fixed size).
+// Record access of one setup table. The object keeps all four record pairs and uses the pair of
+// its kind: iRec* is the row as last read or written, neuRec* the working image that the getRec
+// functions return and Add and Change store. Records move whole; only autore is interpreted.
 class TdbSetupBase : public TdbBase {
 public:
     TdbSetupBase(enumSetup Typ, enumTreiberTyp TreiberTyp);
@@ -67,19 +71,61 @@ public:
 
     TdbTreiber* getDB() override;
     void reload_(bool updateNeuRec, bool updateIRec, bool erzwingen) override;
+    // autore of the current image in the key form of the object's driver.
+    String getHauptKeyStr() override;
+    Byte getHauptKeyNr() override { return 1; }
 
-    // The first row's image into iRec/neuRec; false when the table has no row.
+    // Writes the working image over the current row (found again by its main key); on success the
+    // current image := the working image. Bytes behind a longer stored row are kept.
+    bool Change(enumDBChangeTyp Fast);
+    // Adds the working image as a new row; on success its autore is the row's number and the
+    // current image := the working image.
+    bool Add();
+    // Clears the driver's record buffer and zero-fills the current and working image.
+    void Clear();
+    enumSetup GetTyp() const { return Typ; }
+
+    // Copies of the working image of a record kind (zero-filled for a kind the object is not on).
+    TSetupKvBild getRecKV() const { return neuRecSetupKv; }
+    TSetupKvZusBild getRecKVZus() const { return neuRecSetupKVZus; }
+    TSetupTsBild getRecTS() const { return neuRecSetupTS; }
+    TSetupObBild getRecOB() const { return neuRecSetupOB; }
+    // Sets working and current image when the record is of the object's kind; else nothing.
+    void setRec(const TSetupKvBild& T);
+    void setRec(const TSetupKvZusBild& T);
+    void setRec(const TSetupObBild& T);
+    void setRec(const TSetupTsBild& T);
+
+    // The first row's image into both images; false when the table has no row.
     bool ErsteZeile();
-    // Writes neuRec into the first row, or adds it as a new row (autore = its automatic number).
+    // Writes the working image into the first row, or adds it as a new row.
     bool SchreibeErsteZeile();
     // The connection of the table (SQLite only), none otherwise.
     TFDConnection* Verbindung();
 
+    // The current and the working image of the object's kind.
+    std::span<Byte> iRec();
+    std::span<Byte> neuRec();
+
     enumSetup Typ;
-    std::vector<Byte> iRec, neuRec;
+    TSetupKvBild iRecSetupKv, neuRecSetupKv;
+    TSetupKvZusBild iRecSetupKVZus, neuRecSetupKVZus;
+    TSetupObBild iRecSetupOB, neuRecSetupOB;
+    TSetupTsBild iRecSetupTS, neuRecSetupTS;
     bool mitopendb = false;
+
+private:
+    // The stored image of the row the working image names, when it is longer than the record;
+    // else empty.
+    std::vector<Byte> GespeichertesBildLang();
+    bool SchreibeRest(const std::vector<Byte>& lang);
 };
-using TdbSetup = TdbSetupBase;
+
+// The class callers create.
+class TdbSetup : public TdbSetupBase {
+public:
+    using TdbSetupBase::TdbSetupBase;
+};
 
 // The settings database access on the setup tables. Raises Exception when the tables cannot be
 // opened.
@@ -90,8 +136,8 @@ public:
     void SchreibeZeilen(const std::vector<std::pair<enumSetup, std::vector<Byte>>>& zeilen) override;
 
 private:
-    TdbSetupBase& Tabelle(enumSetup was);
-    std::unique_ptr<TdbSetupBase> kv_, zus_, weitere_;
+    TdbSetup& Tabelle(enumSetup was);
+    std::unique_ptr<TdbSetup> kv_, zus_, weitere_;
 };
 
 // Fills SetupTabellenOeffnen() with the setup tables on the table engine.

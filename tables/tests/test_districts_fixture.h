@@ -4,39 +4,22 @@
 
 #include "platform/db/db_connection.h"
 #include "platform/db/db_query.h"
-#include "platform/rtl/textconv.h"
-#include "storage/sqlite/sqlite_connections.h"
-#include "storage/storage_hooks.h"
+#include "common/tabellen_ordner.h"
 #include "tables/districts/districts_setup.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <random>
-#include <string>
 
 class DistriktTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("kvdistr_" + std::to_string(::getpid()) + "_" + std::to_string(std::random_device{}()));
-        std::filesystem::create_directories(dir_);
-        ordner = Utf8ToString(dir_.string()) + u"/";
-        TStorageHooks h;
-        h.ProgrammOrdner = [this] { return ordner; };
-        h.SetupDir = [this](const String&) { return ordner; };
-        SetStorageHooks(h);
-        FreigebeSQLiteDriverListe();
-        ErzeugeSQLiteDriverListe();
         DistriktSetup() = {};
         DistriktSetup().AltDatenOrdner = [this] { return ordner; };
     }
     void TearDown() override {
-        FreigebeSQLiteDriverListe();
-        SetStorageHooks({});
+        tmp_.Schliesse();
         DistriktSetup() = {};
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
     }
     TFDConnection* Daten(enumTreiberTabelleGruppe art = eTreiberTabDaten) { return oSQLiteDriverListe->FDConnection(art); }
     Integer Zahl(const String& sql, enumTreiberTabelleGruppe art = eTreiberTabDaten) {
@@ -44,6 +27,7 @@ protected:
     }
     String Text(const String& sql) { return Daten()->ExecSQLScalar(sql).AsString(); }
 
-    std::filesystem::path dir_;
-    String ordner;
+    TTabellenOrdner tmp_{"kvdistr"};
+    std::filesystem::path& dir_ = tmp_.dir;
+    String& ordner = tmp_.ordner;
 };

@@ -6,32 +6,19 @@
 #include "foundation/dictionary.h"
 #include "platform/db/db_connection.h"
 #include "platform/rtl/textconv.h"
-#include "storage/sqlite/sqlite_connections.h"
-#include "storage/storage_hooks.h"
+#include "common/tabellen_ordner.h"
 #include "tables/setup/setup_tables.h"
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 #include <filesystem>
 #include <map>
-#include <random>
 #include <string>
 
 class SetupTabellenTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("kvsetup_" + std::to_string(::getpid()) + "_" + std::to_string(std::random_device{}()));
-        std::filesystem::create_directories(dir_);
-        ordner = Utf8ToString(dir_.string()) + u"/";
-        TStorageHooks h;
-        h.ProgrammOrdner = [this] { return ordner; };
-        h.SetupDir = [this](const String&) { return ordner; };
-        SetStorageHooks(h);
-        FreigebeSQLiteDriverListe();
-        ErzeugeSQLiteDriverListe();
         SetupTabellenDienste() = {};
 
         BuildTextTable();
@@ -60,11 +47,8 @@ protected:
         SetupStoreDiensteZuruecksetzen();
         SetupDienste() = TSetupDienste{};
         DoneDatSetup();
-        FreigebeSQLiteDriverListe();
-        SetStorageHooks({});
+        tmp_.Schliesse();
         SetupTabellenDienste() = {};
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
     }
     // A second connection on the settings database, as another program would see it.
     TFDConnection& Direkt() {
@@ -84,8 +68,9 @@ protected:
         SetupsModulStart();
     }
 
-    std::filesystem::path dir_;
-    String ordner;
+    TTabellenOrdner tmp_{"kvsetup"};
+    std::filesystem::path& dir_ = tmp_.dir;
+    String& ordner = tmp_.ordner;
     TFDConnection direkt_;
     std::vector<String> protokoll, meldungen;
     std::map<String, String> passwoerter;

@@ -172,7 +172,7 @@ String TFeldText::text(Byte Wert) {
         if (Wert == 14) index = 16;
         else if (Wert == 28) index = 44;
     } else {
-        index = kv::detail::FeldindexVon(p_, Wert);
+        index = p_.GlobCNr2Feldindex(Wert);
     }
     String s = lies(index);
 
@@ -234,14 +234,6 @@ String TFeldText::text(Byte Wert) {
 
 }  // namespace
 
-Integer kv::detail::FeldindexVon(const TQSOProjekt& project, Integer GlobCNr) {
-    const Byte typ = project.DateiTyp();
-    if (typ == 9) return GlobCNr;
-    if (typ == 5) return GlobCNr2FeldindexAlt(GlobCNr);
-    if (const TLZuvuzev* ll = project.LogLayout()) return GlobCNr2FeldindexFremd(*ll, GlobCNr);
-    return project.GlobCNr2Feldindex(GlobCNr);
-}
-
 String FeldAlsText(const TQSOProjekt* project, TdbQSO* qso, Byte Wert, enumLbWas eLbWas, const TZuvuzevTs* record,
                    TdbCall* dbCall, TdbCall* dbCallNotiz, TdbUSStateCounty* dbCounty) {
     if (project == nullptr || (qso == nullptr && record == nullptr)) return String();
@@ -258,7 +250,7 @@ String FeldAlsText(const TQSOProjekt* project, TdbQSO* qso, Byte Wert, enumLbWas
 String FeldTextNachGlobCNr(const TQSOProjekt* project, TdbQSO* qso, Integer GlobCNr, enumLbWas eLbWas,
                            const TZuvuzevTs* record) {
     if (project == nullptr) return String();
-    return QSOFeldText(project, qso, kv::detail::FeldindexVon(*project, GlobCNr), String(), eLbWas, record);
+    return QSOFeldText(project, qso, project->GlobCNr2Feldindex(GlobCNr), String(), eLbWas, record);
 }
 
 Char QSLZeichenTest(const TQSOProjekt* project, TdbQSO* qso, Byte Wert, enumLbWas eLbWas, Char zeichen,

@@ -27,9 +27,3 @@ String FeldTextNachGlobCNr(const TQSOProjekt* project, TdbQSO* qso, Integer Glob
 // "J" for field 12 holding a confirmation mark and for field 13 holding a send or sent mark.
 Char QSLZeichenTest(const TQSOProjekt* project, TdbQSO* qso, Byte Wert, enumLbWas eLbWas, Char zeichen,
                     const TZuvuzevTs* record = nullptr);
-
-namespace kv::detail {
-// The reading index of a global field number in a logbook of any kind: the field number (kind
-// 9), the old record's index (kind 5) or the column of the description (foreign kinds).
-Integer FeldindexVon(const TQSOProjekt& project, Integer GlobCNr);
-}  // namespace kv::detail

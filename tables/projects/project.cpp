@@ -384,6 +384,18 @@ enumDBFlushMode TdbProjectQSOSicht::getFlush() const { return p_.getFlush(); }
 void TdbProjectQSOSicht::setFlush(enumDBFlushMode m) { p_.setFlush(m); }
 const TLZuvuzev* TdbProjectQSOSicht::LogLayout() const { return p_.getLLP(); }
 void TdbProjectQSOSicht::setLogLayout(const TLZuvuzev& ll) { p_.setLL(ll); }
+enumProject TdbProjectQSOSicht::GetTyp() const { return p_.GetTyp(); }
+Integer TdbProjectQSOSicht::GlobCNr2Feldindex(Integer nr) const { return p_.GlobCNr2Feldindex(nr); }
+
+String TdbProjectQSOSicht::ZusatzfeldName(Integer nr) const {
+    if (oSetups == nullptr) return String();
+    size_t i = 0;
+    if (nr >= 51 && nr <= 56) i = static_cast<size_t>(nr - 50);
+    else if (nr >= 79 && nr <= 82) i = static_cast<size_t>(nr - 72);
+    else return String();
+    const ToSetupZusatzfelderRec& m = oSetups->getZusatzfelder()->M[i];
+    return m.vis ? m.Name : String();
+}
 
 // ---- column model ----
 

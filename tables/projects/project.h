@@ -50,6 +50,11 @@ public:
     void setFlush(enumDBFlushMode m) override;
     const TLZuvuzev* LogLayout() const override;
     void setLogLayout(const TLZuvuzev& ll) override;
+    // The project's own kind (the label sub-kinds included).
+    enumProject GetTyp() const override;
+    // The Name of M1-M10 (51-56, 79-82) from the extra-field settings while visible.
+    String ZusatzfeldName(Integer nr) const override;
+    Integer GlobCNr2Feldindex(Integer nr) const override;
 
 private:
     TdbProject& p_;

@@ -62,18 +62,11 @@ bool findeKey5(TdbQSO& t, const String& key, const String& bed) {
 }
 
 String sql(const TdbQSO& t, Integer nr, enumMatchOperator op, const String& wert) {
-    return oMatchQSO ? oMatchQSO->ErstelleSQL(nr, op, wert, t.getdbProjectFest(), false, eStrNoTest) : String();
+    // Without the program-wide matcher a local one builds the condition: an empty condition
+    // would let any QSO pass.
+    if (oMatchQSO) return oMatchQSO->ErstelleSQL(nr, op, wert, t.getdbProjectFest(), false, eStrNoTest);
+    return ToMatchQSO().ErstelleSQL(nr, op, wert, t.getdbProjectFest(), false, eStrNoTest);
 }
-
-}  // namespace
-
-bool Search2_(TdbQSO& t, enumSchluessel e, const String& Wert, enumDBLimitTyp dbLimit, enumDBSearch gleich,
-              const String& sqlzusatz) {
-    const Integer k = t.Schluessel2key(e);
-    return k != 0 && t.SearchMitIndex(Wert, k, dbLimit, gleich, sqlzusatz);
-}
-
-namespace {
 
 // The call through the base call, brought to the width of the logbook's call key.
 String callWert(const TdbQSO& t, const String& s) {
@@ -96,7 +89,7 @@ bool SearchCall_(TdbQSO& t, const String& s, enumDBLimitTyp dbLimit, enumDBSearc
 
 bool SearchCall2(TdbQSO& t, const String& s, enumDBLimitTyp dbLimit, enumDBSearch gleich, const String& sqlzusatz) {
     if (t.GetTyp() == eQSOLB6) return callLB6(t, s, dbLimit, gleich, false);
-    return Search2_(t, eKCall, callWert(t, s), dbLimit, gleich, sqlzusatz);
+    return t.Search2_(eKCall, callWert(t, s), dbLimit, gleich, sqlzusatz);
 }
 
 bool SearchDXCC(TdbQSO& t, const String& s, enumDBLimitTyp dbLimit, enumDBSearch gleich, const String& sqlzusatz) {
@@ -136,7 +129,7 @@ bool SearchCounty(TdbQSO& t, const String& s, enumDBLimitTyp dbLimit, enumDBSear
 bool SearchDatum(TdbQSO& t, Integer von, Integer bis, enumDBLimitTyp dbLimit, enumDBSearch gleich) {
     if (isam(t)) return t.Search_(eKDatum, Dates().DateToSortString(von, true), dbLimit, gleich, String());
     const String bed = bis > 0 ? sql(t, 1, eMatchKleinerGleich, ymd(bis)) : String();
-    return Search2_(t, eKDatum, ymd(von), dbLimit, gleich, bed);
+    return t.Search2_(eKDatum, ymd(von), dbLimit, gleich, bed);
 }
 
 bool SearchCallDatum(TdbQSO& t, const String& call, const String& datum, enumDBLimitTyp dbLimit, enumDBSearch gleich) {
@@ -156,14 +149,33 @@ bool SearchCallDatumUTC(TdbQSO& t, const String& call, Integer datum, Integer ut
     return sucheKey5(t, key, dbLimit, gleich, String());
 }
 
+namespace {
+// The QSL-via table: its key 1 is call, day number and seconds, the QSL-via record's main key.
+bool findeQSLvia(TdbQSO& t, const String& call, Integer datum, Integer utc) {
+    const bool i = isam(t);
+    const String tr = t.sqlTrenner();
+    const String key = Strings().PadCut(Strings().trim(call), 14, i) + tr + Dates().DateToSortString(datum, i) + tr +
+                       Dates().TimeToSortString(utc, i);
+    return t.FindeSatz(key, 1, true, eDBLimit1, String());
+}
+
+Integer zeitAusText(const String& utc) {
+    const String u = Strings().trim(utc);
+    return Dates().TimeStringToTime(u, u.size() == 5 ? u"hh:mm" : u"hh:mm:ss");
+}
+}  // namespace
+
 bool FindeCallDatumUTC(TdbQSO& t, const String& call, const String& datum, const String& utc) {
+    if (t.GetTyp() == eQSOQSLviaKv2) {
+        const Integer d = datumAusText(datum);
+        return d != BadDate && findeQSLvia(t, call, d, zeitAusText(utc));
+    }
     if (QSOOhneCallDatumKey(t.GetTyp())) return false;
     const Integer d = datumAusText(datum);
     if (d == BadDate) return false;
     const String c = QSOCallBasis(call);
     if (isam(t)) {
-        const String u = Strings().trim(utc);
-        const Integer z = Dates().TimeStringToTime(u, u.size() == 5 ? u"hh:mm" : u"hh:mm:ss");
+        const Integer z = zeitAusText(utc);
         const String key = Strings().PadCut(c, 14, true) + Dates().DateToSortString(d, true) + Dates().TimeToSortString(z, true);
         return findeKey5(t, key, String());
     }
@@ -177,6 +189,8 @@ bool FindeCallDatumUTC(TdbQSO& t, const String& call, const String& datum, const
 }
 
 bool FindeCallDatumUTC(TdbQSO& t, const String& call, Integer datum, Integer utc) {
+    // The QSL-via table keeps the time to the second.
+    if (t.GetTyp() == eQSOQSLviaKv2) return findeQSLvia(t, call, datum, utc);
     return FindeCallDatumUTC(t, call, Dates().DateToDateString(datum, u"yyyy-mm-dd"),
                              Dates().TimeToTimeString(utc, u"hh:mm"));
 }

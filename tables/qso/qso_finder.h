@@ -12,10 +12,6 @@ bool QSOOhneCallDatumKey(enumQSO k);
 String QSOCallBasis(const String& call);
 }  // namespace kv::detail
 
-// Search_ through TdbBase.SearchMitIndex in every case.
-bool Search2_(TdbQSO& t, enumSchluessel e, const String& Wert, enumDBLimitTyp dbLimit, enumDBSearch gleich,
-              const String& sqlzusatz);
-
 bool SearchCall_(TdbQSO& t, const String& s, enumDBLimitTyp dbLimit, enumDBSearch gleich, const String& sqlzusatz);
 bool SearchCall2(TdbQSO& t, const String& s, enumDBLimitTyp dbLimit, enumDBSearch gleich, const String& sqlzusatz);
 bool SearchDXCC(TdbQSO& t, const String& s, enumDBLimitTyp dbLimit, enumDBSearch gleich, const String& sqlzusatz);
@@ -36,7 +32,8 @@ bool SearchCallDatum(TdbQSO& t, const String& call, const String& datum, enumDBL
 bool SearchCallDatumUTC(TdbQSO& t, const String& call, Integer datum, Integer utc, enumDBLimitTyp dbLimit,
                         enumDBSearch gleich);
 // The one QSO of a call at a date ("dd.mm.yyyy" or "yyyy-mm-dd") and time ("hh:mm" or
-// "hh:mm:ss"); at "00:00" also a QSO of that date stored without a time.
+// "hh:mm:ss"); at "00:00" also a QSO of that date stored without a time. On the QSL-via table
+// the entry of the call (as written) at that date and time, to the second.
 bool FindeCallDatumUTC(TdbQSO& t, const String& call, const String& datum, const String& utc);
 bool FindeCallDatumUTC(TdbQSO& t, const String& call, Integer datum, Integer utc);
 // The duplicate test on the indexed-file driver: same call, date text, mode, band and minute.

@@ -10,6 +10,7 @@
 #include "tables/qso/qso_finder.h"
 #include "tables/qso/qso_matcher.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -28,21 +29,32 @@ bool schnellschliessen() {
 String logName(const TdbQSO& t) { return t.getdbProjectFest() ? t.getdbProjectFest()->Name() : String(); }
 
 String nichtLeer(const TdbQSO& t, Integer nr) {
+    if (oMatchQSO) return oMatchQSO->ErstelleSQL(nr, eMatchNichtLeer, String(), t.getdbProjectFest(), false, eStrNoTest);
     return ToMatchQSO().ErstelleSQL(nr, eMatchNichtLeer, String(), t.getdbProjectFest(), false, eStrNoTest);
 }
+
+void protokoll(const String& s) { kv::detail::StorageProtokoll(s); }
 
 // Z6 QSOs dated before the entity existed lose their DXCC prefix; the DXCC key presents the
 // QSOs of one prefix oldest first.
 void korrigiereZ6(TdbQSO& t) {
     const Integer stichtag = Dates().DateStringToDate(u"21.01.2018", u"dd.mm.yyyy");
     Integer geaendert = 0;
+    // Every pass clears one QSO, so there are never more passes than QSOs; a QSO that is found
+    // again (not written, or its prefix not cleared) ends the run.
+    const Integer hoechstens = std::max(t.getAnzQSO(), t.Zaehle(String(), u"*"));
     while (SearchDXCC(t, u"Z6", eDBLimit1, eDBSearchCheckedGleich, String())) {
         if (t.LbGet(3) != u"Z6") break;
         const Integer d = Dates().DateStringToDate(Strings().trim(t.LbGet(1)), u"yyyy-mm-dd");
         if (d == BadDate || d >= stichtag) break;
-        t.LbSet(3, String());
-        // A QSO that cannot be written would be found again and again: the run ends there.
-        if (!t.Change(eDBChangeFast)) break;
+        if (geaendert >= hoechstens) {
+            protokoll(u"TdbQSO.Korrektur: Z6 correction stopped after " + Strings().IntToStr(geaendert) + u" QSOs");
+            break;
+        }
+        if (!t.LbSet(3, String()) || !t.LbGet(3).empty() || !t.Change(eDBChangeFast)) {
+            protokoll(u"TdbQSO.Korrektur: Z6 QSO " + Strings().trim(t.LbGet(2)) + u" could not be changed");
+            break;
+        }
         ++geaendert;
     }
     if (geaendert > 0)
@@ -54,9 +66,15 @@ void korrigiereZ6(TdbQSO& t) {
 
 void pruefeNeueFelder(TdbQSO& t, bool erzwingen) {
     if (t.Zaehle(String(), u"*") < 1) return;
-    const Integer a = t.Zaehle(nichtLeer(t, 47), String());
-    const Integer c = t.Zaehle(nichtLeer(t, 45), String());
-    const Integer e = erzwingen ? t.Zaehle(nichtLeer(t, 2), String()) : c;
+    const String s47 = nichtLeer(t, 47), s45 = nichtLeer(t, 45), s2 = nichtLeer(t, 2);
+    // Without a condition the counts would be of every QSO and the rewrite would run each time.
+    if (s47.empty() || s45.empty() || s2.empty()) {
+        protokoll(u"TdbQSO.Korrektur: no condition for the new-field check");
+        return;
+    }
+    const Integer a = t.Zaehle(s47, String());
+    const Integer c = t.Zaehle(s45, String());
+    const Integer e = erzwingen ? t.Zaehle(s2, String()) : c;
     if (c != 0 && c == e) return;
     bool& gezeigt = kv::detail::QSONeueFelderHinweisGezeigt();
     if (!gezeigt) {

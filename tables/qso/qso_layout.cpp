@@ -6,6 +6,7 @@
 #include "platform/rtl/textconv.h"
 #include "core/settings/setups.h"
 #include "storage/sqlite/sqlite_felder.h"
+#include "tables/columns/column_foreign.h"
 #include "tables/qso/qso_feldzugriff.h"
 #include "tables/ref/band_table.h"
 #include "tables/ref/mode_table.h"
@@ -19,7 +20,10 @@ Integer TQSOProjekt::GlobCNr2Feldindex(Integer nr) const {
     switch (DateiTyp()) {
     case 9: return nr;
     case 5: return GlobCNr2FeldindexN2000(nr);
-    default: return 0;
+    default: {
+        const TLZuvuzev* ll = LogLayout();
+        return ll != nullptr ? GlobCNr2FeldindexFremd(*ll, nr) : 0;
+    }
     }
 }
 

@@ -94,7 +94,8 @@ public:
     virtual bool Change(enumDBChangeTyp, const String&) { return true; }
     virtual enumDBFlushMode getFlush() const { return eDBFlushJa; }
     virtual void setFlush(enumDBFlushMode) {}
-    // Field index of a global field number; 0 when the logbook has no such field.
+    // Field index of a global field number (own logbooks: the number; old format: the old
+    // record's index; other formats: the column of the logbook layout); 0 when there is none.
     virtual Integer GlobCNr2Feldindex(Integer nr) const;
     // The logbook layout (TdbProjectBase.getLLP): key lists and counts of positional layouts;
     // none for a project without one. setLogLayout stores a changed copy (TdbProjectBase.setLL),

@@ -4,7 +4,12 @@
 // delete of logbooks, and the entry-field layout.
 #include "test_projects_ops_fixture.h"
 
+#include "core/settings/setups.h"
 #include "platform/sys/credentials.h"
+#include "foundation/dates.h"
+#include "tables/columns/field_read.h"
+#include "tables/qso/qso_feldzugriff.h"
+#include "tables/qso/qso_matcher.h"
 #include "tables/qso/qso_tabelle.h"
 
 #include <cstring>
@@ -279,6 +284,83 @@ TEST_F(ProjectOpsCases, QsoTablesWorkThroughTheProjectView) {
         p.setQsoitemindex(3);
         EXPECT_EQ(sicht.getItemindex(eQSOQKV3), 3);
         EXPECT_EQ(sicht.getItemindex(eQSOLDXAW), 0);
+    }
+    DoneDatQSO();
+}
+
+// The view answers the project's own kind, the names of the visible extra fields and the
+// project's field indexes; a QSO table opened through it uses them.
+TEST_F(ProjectOpsCases, ProjectViewKindExtraFieldsAndIndexes) {
+    ToSetups* vorher = oSetups;
+    ToSetups setups;
+    oSetups = &setups;
+    ToSetupZusatzfelder& z = *setups.getZusatzfelder();
+    z.M[1].Name = u"Pfad";
+    z.M[1].vis = true;
+    z.M[6].Name = u"Sechs";
+    z.M[6].vis = true;
+    z.M[7].Name = u"Sieben";  // not visible
+    z.M[10].Name = u"Zehn";
+    z.M[10].vis = true;
+    z.L[1].Name = u"Liste";
+    z.L[1].vis = true;
+    InitDatQSO();
+    {
+        TdbProject p(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
+        ASSERT_TRUE(LogbuchAnlegen(p, u"Zusatz"));
+        TQSOProjekt& sicht = p.QSOSicht();
+        EXPECT_EQ(sicht.GetTyp(), eProjectProject);
+        const struct {
+            Integer nr;
+            const char16_t* name;
+        } faelle[] = {{51, u"Pfad"}, {56, u"Sechs"}, {79, u""}, {82, u"Zehn"}, {60, u""}, {50, u""}, {57, u""}};
+        for (const auto& f : faelle) EXPECT_EQ(sicht.ZusatzfeldName(f.nr), f.name) << f.nr;
+        EXPECT_EQ(sicht.GlobCNr2Feldname(51), u"Pfad");
+        for (Integer nr : {1, 3, 28, 51}) EXPECT_EQ(sicht.GlobCNr2Feldindex(nr), p.GlobCNr2Feldindex(nr)) << nr;
+
+        // A QSO table opened through the view: conditions on the extra field name its column.
+        TdbQSO t(&sicht, eLbLog, eDBFlushNein, eTreiberSQLite);
+        ASSERT_TRUE(t.istOffen());
+        const TQSOProjekt* fest = t.getdbProjectFest();
+        ASSERT_EQ(fest, &sicht);
+        EXPECT_EQ(fest->GetTyp(), eProjectProject);
+        const String bed = ToMatchQSO().ErstelleSQL(51, eMatchNichtLeer, String(), fest, false, eStrNoTest);
+        EXPECT_NE(bed.find(u"Pfad"), String::npos) << StringToUtf8(bed);
+        EXPECT_EQ(ToMatchQSO().ErstelleSQL(79, eMatchNichtLeer, String(), fest, false, eStrNoTest), u"");
+
+        for (enumProject art : {eProjectLabel, eProjectLabelVorlage, eProjectLabelBsp, eProjectLabelTemp, eProjectAuswertung}) {
+            TdbProject l(art, 0, eDBFlushNein, eTreiberSQLite);
+            EXPECT_EQ(l.QSOSicht().GetTyp(), art) << static_cast<int>(art);
+        }
+    }
+    DoneDatQSO();
+    oSetups = vorher;
+}
+
+// The QSL route of a QSO comes from the active logbook's QSL-via table.
+TEST_F(ProjectOpsCases, QslRouteFromTheActiveLogbooksQslViaTable) {
+    InitDatQSO();
+    {
+        const Integer nr = NeuesLog(u"Via");
+        ASSERT_TRUE(oProjecte->setAktProject(nr, false));
+        TdbProject* akt = oProjecte->getAktProject();
+        ASSERT_NE(akt, nullptr);
+        const Integer tag = Dates().DMYtoDate(1, 2, 2021);
+        {
+            TdbQSO via(&akt->QSOSicht(), eQSOQSLviaKv2, eDBFlushNein, eTreiberSQLite);
+            ASSERT_TRUE(via.istOffen());
+            TQSLvia r;
+            r.qvCall = AnsiString("DL1ABC");
+            r.qvDatum = tag;
+            r.qvZeit = 3600;
+            r.qvQSL_via = AnsiString("DL9XYZ");
+            via.setRec(r);
+            ASSERT_TRUE(via.Add(eDBChangeFast, false));
+        }
+        EXPECT_EQ(QSLviaZuQSO(u"DL1ABC", tag, 3600, false), u"DL9XYZ");
+        EXPECT_EQ(QSLviaZuQSO(u"DL1ABC", tag, 3660, false), u"");
+        ASSERT_TRUE(QSOFeldDienste().QSLviaZuQSO);
+        EXPECT_EQ(QSOFeldDienste().QSLviaZuQSO(u"DL1ABC", tag, 3600), u"DL9XYZ");
     }
     DoneDatQSO();
 }

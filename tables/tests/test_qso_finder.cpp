@@ -150,6 +150,46 @@ TEST_F(QsoFinderTest, KindsWithoutTheKeysAnswerFalse) {
     EXPECT_FALSE(SearchCallDatumUTCminuteModeBand_alt(t, u"DL1ABC", u"24.12.2024", u"10:15", u"CW", u"", eDBLimit1));
 }
 
+// The QSL-via table is found by its own key: the call as written, the day number and the time
+// to the second, from numbers or from texts.
+TEST_F(QsoFinderTest, QslViaTableByCallDateAndTime) {
+    TdbQSO via(&projekt, eQSOQSLviaKv2, eDBFlushNein, eTreiberSQLite);
+    ASSERT_TRUE(via.istOffen());
+    const Integer tag = Dates().DMYtoDate(1, 2, 2021);
+    const struct {
+        const char* call;
+        Integer zeit;
+        const char* manager;
+    } eintraege[] = {{"DL1ABC/P", 3600, "DL9XYZ"}, {"DL1ABC/P", 3660, "DJ2AB"}, {"F5AA", 3600, "F6ZZ"}};
+    for (const auto& e : eintraege) {
+        TQSLvia r;
+        r.qvCall = AnsiString(e.call);
+        r.qvDatum = tag;
+        r.qvZeit = e.zeit;
+        r.qvQSL_via = AnsiString(e.manager);
+        via.setRec(r);
+        ASSERT_TRUE(via.Add(eDBChangeFast, false)) << e.call;
+    }
+    const struct {
+        const char16_t* call;
+        Integer datum, zeit;
+        const char* manager;  // nullptr: not found
+    } faelle[] = {{u"DL1ABC/P", tag, 3600, "DL9XYZ"}, {u"DL1ABC/P", tag, 3660, "DJ2AB"}, {u"F5AA", tag, 3600, "F6ZZ"},
+                  {u"DL1ABC/P", tag, 3601, nullptr},  {u"DL1ABC", tag, 3600, nullptr},    {u"F5AA", tag + 1, 3600, nullptr}};
+    for (const auto& f : faelle) {
+        const bool gefunden = FindeCallDatumUTC(via, f.call, f.datum, f.zeit);
+        EXPECT_EQ(gefunden, f.manager != nullptr) << u8(f.call) << " " << f.zeit;
+        if (gefunden && f.manager) {
+            EXPECT_EQ(std::string(via.getRecQSLviaKv2().qvQSL_via.view()), f.manager);
+        }
+    }
+    ASSERT_TRUE(FindeCallDatumUTC(via, u"F5AA", u"2021-02-01", u"01:00"));
+    EXPECT_EQ(std::string(via.getRecQSLviaKv2().qvQSL_via.view()), "F6ZZ");
+    ASSERT_TRUE(FindeCallDatumUTC(via, u"DL1ABC/P", u"01.02.2021", u"01:01:00"));
+    EXPECT_EQ(std::string(via.getRecQSLviaKv2().qvQSL_via.view()), "DJ2AB");
+    EXPECT_FALSE(FindeCallDatumUTC(via, u"F5AA", u"kein Datum", u"01:00"));
+}
+
 // The duplicate test on the indexed-file driver: same call, date, minute, mode and band.
 TEST_F(QsoFinderTest, DuplicateTestOnIndexedFiles) {
     TdbQSO t(&projekt, eLbLog, eDBFlushJa, eTreiberIsam);

@@ -5,6 +5,7 @@
 #include "platform/db/db_connection.h"
 #include "platform/db/db_query.h"
 #include "platform/rtl/textconv.h"
+#include "platform/vcl/dialogs.h"
 #include "storage/sqlite/sqlite_connections.h"
 #include "storage/storage_hooks.h"
 #include "tables/qso/qso_matcher.h"
@@ -159,6 +160,32 @@ TEST_F(QsoKorrekturTest, NewFieldsAreFilledByTheRewrite) {
     EXPECT_EQ(hinweise.size(), 1u);
     EXPECT_EQ(fortschritt.size(), 4u);
     EXPECT_EQ(zahl(u"SELECT COUNT(*) FROM LB600012 WHERE WKD=''"), 0);
+}
+
+// Without the program-wide matcher and without the message hooks the run still ends: the
+// conditions come from a local matcher and the notices from the platform's box.
+TEST_F(QsoKorrekturTest, RunsWithoutMatcherAndMessageHooks) {
+    DoneMatchQSO();
+    SetMessageDialogHooks({});
+    std::vector<String> boxen;
+    SetDialogResponder([&](const TDialogRequest& r) {
+        boxen.push_back(r.Text);
+        return TDialogAnswer{};
+    });
+    TdbQSO t(&projekt, eLbLog, eDBFlushNein, eTreiberSQLite);
+    ASSERT_TRUE(t.istOffen());
+    qso(t, u"Z61A", u"20.01.2018", u"Z6");
+    qso(t, u"Z61C", u"03.05.2017", u"Z6");
+    qso(t, u"Z61B", u"21.01.2018", u"Z6");
+    Korrektur(t, false);
+    EXPECT_EQ(zahl(u"SELECT COUNT(*) FROM LB600012 WHERE DXCC_PFX='Z6'"), 1);
+    sql(u"UPDATE LB600012 SET WKD='', DatumESC=''");
+    Korrektur(t, false);
+    SetDialogResponder({});
+    EXPECT_EQ(zahl(u"SELECT COUNT(*) FROM LB600012 WHERE WKD<>'' AND DatumESC<>''"), 3);
+    ASSERT_EQ(boxen.size(), 2u);
+    EXPECT_NE(boxen[0].find(u"Z6: "), String::npos);
+    EXPECT_NE(boxen[1].find(u"Die Überprüfung find"), String::npos);
 }
 
 }  // namespace

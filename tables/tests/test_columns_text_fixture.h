@@ -11,12 +11,12 @@
 #include "tables/districts/us_state_county.h"
 #include "tables/qso/qso_tabelle.h"
 #include "test_qso_projekt.h"
+#include "common/tabellen_ordner.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <filesystem>
-#include <random>
 #include <string>
 
 // A logbook of a foreign file kind: the test project with a log description of its own.
@@ -42,16 +42,6 @@ public:
 class FeldTextTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("kvcol_" + std::to_string(::getpid()) + "_" + std::to_string(std::random_device{}()));
-        std::filesystem::create_directories(dir_);
-        ordner = Utf8ToString(dir_.string()) + u"/";
-        TStorageHooks h;
-        h.ProgrammOrdner = [this] { return ordner; };
-        h.SetupDir = [this](const String&) { return ordner; };
-        SetStorageHooks(h);
-        FreigebeSQLiteDriverListe();
-        ErzeugeSQLiteDriverListe();
         InitDatQSO();
         CallCacheAktiv = false;
         CallCacheCB.reset();
@@ -64,10 +54,7 @@ protected:
         DoneDatUSStateCounty();
         DoneDatQSO();
         CallCacheCB.reset();
-        FreigebeSQLiteDriverListe();
-        SetStorageHooks({});
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
+        tmp_.Schliesse();
     }
 
     // An own-logbook record from (field, text) pairs.
@@ -121,8 +108,9 @@ protected:
         ASSERT_TRUE(db.Add(eDBAddStd));
     }
 
-    std::filesystem::path dir_;
-    String ordner;
+    TTabellenOrdner tmp_{"kvcol"};
+    std::filesystem::path& dir_ = tmp_.dir;
+    String& ordner = tmp_.ordner;
     ToSetups setups;
     ToSetups* vorher_ = nullptr;
 };

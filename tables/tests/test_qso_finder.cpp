@@ -7,11 +7,11 @@
 #include "tables/qso/qso_matcher.h"
 #include "tables/qso/qso_suchen.h"
 #include "test_qso_projekt.h"
+#include "common/tabellen_ordner.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <random>
 
 namespace {
 
@@ -20,26 +20,13 @@ std::string u8(const String& s) { return StringToUtf8(s); }
 class QsoFinderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("kvfind_" + std::to_string(::getpid()) + "_" + std::to_string(std::random_device{}()));
-        std::filesystem::create_directories(dir_);
-        ordner = Utf8ToString(dir_.string()) + u"/";
-        TStorageHooks h;
-        h.ProgrammOrdner = [this] { return ordner; };
-        h.SetupDir = [this](const String&) { return ordner; };
-        SetStorageHooks(h);
-        FreigebeSQLiteDriverListe();
-        ErzeugeSQLiteDriverListe();
         InitDatQSO();
         InitMatchQSO();
     }
     void TearDown() override {
         DoneMatchQSO();
         DoneDatQSO();
-        FreigebeSQLiteDriverListe();
-        SetStorageHooks({});
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
+        tmp_.Schliesse();
     }
     struct Q {
         const char16_t *call, *datum, *zeit, *dxcc, *loc, *mode;
@@ -67,8 +54,9 @@ protected:
     }
     String call(TdbQSO& t) { return Strings().trim(t.LbGet(2)); }
 
-    std::filesystem::path dir_;
-    String ordner;
+    TTabellenOrdner tmp_{"kvfind"};
+    std::filesystem::path& dir_ = tmp_.dir;
+    String& ordner = tmp_.ordner;
     TTestProjekt projekt;
     std::vector<Integer> nummern_;
 };

@@ -10,11 +10,11 @@
 #include "storage/storage_hooks.h"
 #include "tables/qso/qso_matcher.h"
 #include "test_qso_projekt.h"
+#include "common/tabellen_ordner.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <random>
 
 namespace {
 
@@ -26,16 +26,6 @@ struct Hinweis {
 class QsoKorrekturTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("kvkorr_" + std::to_string(::getpid()) + "_" + std::to_string(std::random_device{}()));
-        std::filesystem::create_directories(dir_);
-        ordner = Utf8ToString(dir_.string()) + u"/";
-        TStorageHooks h;
-        h.ProgrammOrdner = [this] { return ordner; };
-        h.SetupDir = [this](const String&) { return ordner; };
-        SetStorageHooks(h);
-        FreigebeSQLiteDriverListe();
-        ErzeugeSQLiteDriverListe();
         InitDatQSO();
         InitMatchQSO();
         TMessageDialogHooks m;
@@ -58,10 +48,7 @@ protected:
         SetMessageDialogHooks({});
         DoneMatchQSO();
         DoneDatQSO();
-        FreigebeSQLiteDriverListe();
-        SetStorageHooks({});
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
+        tmp_.Schliesse();
     }
     void qso(TdbQSO& t, const String& call, const String& datum, const String& dxcc) {
         t.Clear();
@@ -85,8 +72,9 @@ protected:
         String Name() const override { return name_; }
         String name_;
     };
-    std::filesystem::path dir_;
-    String ordner;
+    TTabellenOrdner tmp_{"kvkorr"};
+    std::filesystem::path& dir_ = tmp_.dir;
+    String& ordner = tmp_.ordner;
     Projekt projekt;
     std::vector<Hinweis> hinweise;
     std::vector<String> fortschritt;

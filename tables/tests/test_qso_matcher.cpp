@@ -7,12 +7,12 @@
 #include "storage/storage_hooks.h"
 #include "tables/qso/qso_tabelle.h"
 #include "test_qso_projekt.h"
+#include "common/tabellen_ordner.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <map>
-#include <random>
 #include <set>
 
 namespace {
@@ -24,16 +24,6 @@ std::string u8(const String& s) { return StringToUtf8(s); }
 class QsoMatcherTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("kvmatch_" + std::to_string(::getpid()) + "_" + std::to_string(std::random_device{}()));
-        std::filesystem::create_directories(dir_);
-        ordner = Utf8ToString(dir_.string()) + u"/";
-        TStorageHooks h;
-        h.ProgrammOrdner = [this] { return ordner; };
-        h.SetupDir = [this](const String&) { return ordner; };
-        SetStorageHooks(h);
-        FreigebeSQLiteDriverListe();
-        ErzeugeSQLiteDriverListe();
         InitDatQSO();
         InitMatchQSO();
         // Power gets a column of its own, so that both faces can be compared on it.
@@ -43,10 +33,7 @@ protected:
     void TearDown() override {
         DoneMatchQSO();
         DoneDatQSO();
-        FreigebeSQLiteDriverListe();
-        SetStorageHooks({});
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
+        tmp_.Schliesse();
     }
 
     struct Q {
@@ -94,8 +81,9 @@ protected:
         return r;
     }
 
-    std::filesystem::path dir_;
-    String ordner;
+    TTabellenOrdner tmp_{"kvmatch"};
+    std::filesystem::path& dir_ = tmp_.dir;
+    String& ordner = tmp_.ordner;
     TTestProjekt projekt;
 };
 

@@ -5,37 +5,24 @@
 #include "storage/storage_hooks.h"
 #include "tables/qso/qso_matcher.h"
 #include "test_qso_projekt.h"
+#include "common/tabellen_ordner.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <random>
 
 namespace {
 
 class QsoDublettenTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("kvdup_" + std::to_string(::getpid()) + "_" + std::to_string(std::random_device{}()));
-        std::filesystem::create_directories(dir_);
-        ordner = Utf8ToString(dir_.string()) + u"/";
-        TStorageHooks h;
-        h.ProgrammOrdner = [this] { return ordner; };
-        h.SetupDir = [this](const String&) { return ordner; };
-        SetStorageHooks(h);
-        FreigebeSQLiteDriverListe();
-        ErzeugeSQLiteDriverListe();
         InitDatQSO();
         InitMatchQSO();
     }
     void TearDown() override {
         DoneMatchQSO();
         DoneDatQSO();
-        FreigebeSQLiteDriverListe();
-        SetStorageHooks({});
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
+        tmp_.Schliesse();
     }
     void qso(TdbQSO& t, const String& call, const String& datum, const String& zeit) {
         t.Clear();
@@ -46,8 +33,9 @@ protected:
         t.LbSet(18, u"14.025");
         ASSERT_TRUE(t.Add(eDBChangeStd, false));
     }
-    std::filesystem::path dir_;
-    String ordner;
+    TTabellenOrdner tmp_{"kvdup"};
+    std::filesystem::path& dir_ = tmp_.dir;
+    String& ordner = tmp_.ordner;
     TTestProjekt projekt;
 };
 

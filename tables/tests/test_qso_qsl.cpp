@@ -5,11 +5,11 @@
 #include "storage/sqlite/sqlite_connections.h"
 #include "storage/storage_hooks.h"
 #include "test_qso_projekt.h"
+#include "common/tabellen_ordner.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <random>
 
 namespace {
 
@@ -72,16 +72,6 @@ TEST(QsoQSLRegeln, SetAndClearMarks) {
 class QsoQSLTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("kvqsl_" + std::to_string(::getpid()) + "_" + std::to_string(std::random_device{}()));
-        std::filesystem::create_directories(dir_);
-        ordner = Utf8ToString(dir_.string()) + u"/";
-        TStorageHooks h;
-        h.ProgrammOrdner = [this] { return ordner; };
-        h.SetupDir = [this](const String&) { return ordner; };
-        SetStorageHooks(h);
-        FreigebeSQLiteDriverListe();
-        ErzeugeSQLiteDriverListe();
         InitDatQSO();
         SetupsModulStart();
         ToSetupQSL& q = *oSetups->getQSL();
@@ -100,17 +90,15 @@ protected:
     void TearDown() override {
         SetupsModulEnde();
         DoneDatQSO();
-        FreigebeSQLiteDriverListe();
-        SetStorageHooks({});
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
+        tmp_.Schliesse();
     }
     String gespeichert(TdbQSO& t) {
         EXPECT_TRUE(t.Erste(eKAll, eDBLimitAll, u""));
         return t.LbGet(13);
     }
-    std::filesystem::path dir_;
-    String ordner;
+    TTabellenOrdner tmp_{"kvqsl"};
+    std::filesystem::path& dir_ = tmp_.dir;
+    String& ordner = tmp_.ordner;
     TTestProjekt projekt;
 };
 

@@ -16,7 +16,9 @@ bool DistriktSchnellschliessen() {
 }
 String DistriktAltOrdner() {
     const auto& f = DistriktSetup().AltDatenOrdner;
-    return f ? f() : String();
+    String o = f ? f() : String();
+    // Never a relative name: without a folder list entry the tables lie in the data folder.
+    return o.empty() ? DistriktOrdner(u"DirDaten") : o;
 }
 String DistriktOrdner(const String& feld) {
     const auto& f = DistriktSetup().Ordner;

@@ -12,7 +12,7 @@ struct TDistriktSetup {
     // Default: off.
     std::function<bool()> Datenbankenschnellschliessen;
     // First folder of the settings' folder list (old reference-data files), ending in a separator.
-    // Default: empty text.
+    // Default (and when it answers an empty text): the folder "DirDaten" of `Ordner`.
     std::function<String()> AltDatenOrdner;
     // ToSetups.getDirs: a named folder ("DirDaten", "DirImport"), ending in a separator.
     // Default: the storage engine's folder hook, else an empty text.

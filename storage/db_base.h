@@ -100,3 +100,16 @@ protected:
     // reload_ keeping the indexed-file shell's pending-error state of the call before it.
     void reloadMitStatus(bool updateNeuRec, bool updateIRec, bool erzwingen);
 };
+
+// Sets a table object's flush mode for one write and puts the old one back.
+class TFlushKlammer {
+public:
+    TFlushKlammer(TdbBase& t, enumDBFlushMode m) : t_(t), alt_(t.getFlushPrim()) { t_.setFlushPrim(m); }
+    ~TFlushKlammer() { t_.setFlushPrim(alt_); }
+    TFlushKlammer(const TFlushKlammer&) = delete;
+    TFlushKlammer& operator=(const TFlushKlammer&) = delete;
+
+private:
+    TdbBase& t_;
+    enumDBFlushMode alt_;
+};

@@ -53,6 +53,10 @@ struct TSqliteWhere {
 
 inline constexpr int kAnzahlSlots = 10;
 
+// The row copy's source column for target column t of a copy kind ("QSO", "LOG2DIP",
+// "LOG2DIPEBG", "DIP2DIPEBG", "DIPEBG2DIP"): -1 none, -2 the source's hrowID.
+Integer CopyQuellPosition(const String& wer, Integer t);
+
 class TSqLiteDriver {
 public:
     TSqLiteDriver(Integer SizeRec, TFDConnection* FDConnection, const String& TabelleName, const TSqliteFelder& F,

@@ -535,9 +535,7 @@ bool TSqLiteDriver::Leeretabelle(bool loeschen) {
 
 // --- row copy
 
-namespace {
-// Source position of target position t for a copy kind; -1 none, -2 the source's hrowID.
-Integer QuellPosition(const String& wer, Integer t) {
+Integer CopyQuellPosition(const String& wer, Integer t) {
     if (wer == u"QSO" || wer == u"LOG2DIP") return t < 42 ? t : (t == 42 ? -2 : t - 1);
     if (wer == u"LOG2DIPEBG") {
         if (t < 28) return t;
@@ -550,7 +548,6 @@ Integer QuellPosition(const String& wer, Integer t) {
     if (wer == u"DIPEBG2DIP") return t < 28 ? t : t + 3;
     return t;
 }
-}  // namespace
 
 bool TSqLiteDriver::Copy(TSqLiteDriver& T2, const String& Wer, const String& Zusatz) {
     Cardinal start = GetTickCount();
@@ -592,7 +589,7 @@ bool TSqLiteDriver::Copy(TSqLiteDriver& T2, const String& Wer, const String& Zus
                     setzen[t] = fest = true;
                 }
             if (fest) continue;
-            Integer s = QuellPosition(Wer, t);
+            Integer s = CopyQuellPosition(Wer, t);
             if (s == -1) continue;
             if (Wer == u"DIPEBG2DIP" && s >= src.FieldCount()) continue;
             if (s == -2) s = 0;

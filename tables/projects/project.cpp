@@ -29,19 +29,6 @@ String KeyNr(Integer n, bool isam) { return oStrings ? oStrings->link2KeyStr(n, 
 
 bool NameLeer(const String& n) { return n.empty() || n == u"Leer"; }
 
-// Sets the driver's flush mode for one write and puts the old one back.
-class TFlushKlammer {
-public:
-    TFlushKlammer(TdbBase& t, enumDBFlushMode m) : t_(t), alt_(t.getFlushPrim()) { t_.setFlushPrim(m); }
-    ~TFlushKlammer() { t_.setFlushPrim(alt_); }
-    TFlushKlammer(const TFlushKlammer&) = delete;
-    TFlushKlammer& operator=(const TFlushKlammer&) = delete;
-
-private:
-    TdbBase& t_;
-    enumDBFlushMode alt_;
-};
-
 }  // namespace
 
 TdbProject::TdbProject(enumProject typ, Integer Nr, enumDBFlushMode f, enumTreiberTyp treiberTyp)

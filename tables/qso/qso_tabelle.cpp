@@ -485,21 +485,6 @@ void TdbQSO::zaehle(Integer delta, bool loeschen) {
     dbProjectFest->setZaehler(z, n + delta);
 }
 
-namespace {
-// Sets the driver's flush mode for one write and restores it afterwards.
-class TFlushKlammer {
-public:
-    TFlushKlammer(TdbBase& t, enumDBFlushMode m) : t_(t), alt_(t.getFlushPrim()) { t_.setFlushPrim(m); }
-    ~TFlushKlammer() { t_.setFlushPrim(alt_); }
-    TFlushKlammer(const TFlushKlammer&) = delete;
-    TFlushKlammer& operator=(const TFlushKlammer&) = delete;
-
-private:
-    TdbBase& t_;
-    enumDBFlushMode alt_;
-};
-}  // namespace
-
 bool TdbQSO::Add(enumDBChangeTyp Fast, bool MitProjectChange) {
     if (getDB() == nullptr) return false;
     bool ok;
@@ -598,22 +583,6 @@ std::vector<String> tabellenSpalten(TSqLiteDriver& d) {
     return r;
 }
 
-// The source column of target column t in the driver's row copy (-1 none, -2 the source's
-// "hrowID"), as the copy variants lay the table kinds side by side.
-Integer copyQuellPosition(const String& wer, Integer t) {
-    if (wer == u"QSO" || wer == u"LOG2DIP") return t < 42 ? t : (t == 42 ? -2 : t - 1);
-    if (wer == u"LOG2DIPEBG") {
-        if (t < 28) return t;
-        if (t <= 30) return t - 4;
-        if (t <= 44) return t - 3;
-        if (t == 45) return -2;
-        return t - 4;
-    }
-    if (wer == u"DIP2DIPEBG") return t < 28 ? t : (t <= 30 ? -1 : t - 3);
-    if (wer == u"DIPEBG2DIP") return t < 28 ? t : t + 3;
-    return t;
-}
-
 // The copy works by column position; it is safe only when every copied column lands in the
 // column of the same name. A logbook whose field list differs from the layout the variant
 // expects would otherwise get its values, even the record image, in the wrong columns.
@@ -631,7 +600,7 @@ bool spaltenEntsprechen(const std::vector<String>& ziel, const std::vector<Strin
     auto istAward = [](const String& n) { return n == u"ENDORSED" || n == u"CONFIRMED" || n == u"NOTCONFIRMED"; };
     for (size_t t = 1; t < ziel.size(); ++t) {
         if (std::find(fest.begin(), fest.end(), ziel[t]) != fest.end()) continue;
-        const Integer s = copyQuellPosition(wer, static_cast<Integer>(t));
+        const Integer s = CopyQuellPosition(wer, static_cast<Integer>(t));
         if (s == -1) continue;
         if (s == -2) {
             if (ziel[t] != u"autore") return false;

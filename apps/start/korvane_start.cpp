@@ -44,6 +44,7 @@
 #include "tables/ref/ref_settings.h"
 #include "tables/setup/setup_tables.h"
 #include "ui/widgets/ui_modul.h"
+#include "ui/widgets/winskal.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -289,6 +290,19 @@ void CoreVerbinden() {
                                      wert);
     };
     s.BandgrenzenSetzen = [](Byte iaru) { Baender().SetBandgrenzenIARU(iaru); };
+    // The font-scaling switch lives in the scaling object; the other service values stay in the
+    // store until their devices exist.
+    auto lesen = s.DienstWerteLesen;
+    auto setzen = s.DienstWerteSetzen;
+    s.DienstWerteLesen = [lesen] {
+        TSetupDienstWerte w = lesen();
+        if (oWinskal) w.FontScaleVonWindows = oWinskal->GlobFontScaleVonWindows ? 1 : 0;
+        return w;
+    };
+    s.DienstWerteSetzen = [setzen](const TSetupDienstWerte& w) {
+        setzen(w);
+        if (oWinskal) oWinskal->GlobFontScaleVonWindows = w.FontScaleVonWindows != 0;
+    };
     TSetupDienste& sd = SetupDienste();
     sd.Protokoll = [](const String& t, Integer) { SchreibeProtokoll(t); };
     sd.FontUI_6 = [] { return ScreenSS().FontUI_6; };

@@ -10,6 +10,7 @@
 #include "platform/sys/named_mutex.h"
 #include "storage/sqlite/sqlite_connections.h"
 #include "tables/ref/ref_settings.h"
+#include "ui/widgets/winskal.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -132,6 +133,12 @@ TEST_F(Start, FirstStartCreatesTheDataAndASecondStartFindsIt) {
         // A setting written at the first stop is read at the second start and reaches the tables.
         if (runde == 1) oSetups->getWeitere()->BandgrenzenIARU = 2;
         EXPECT_EQ(RefTabellenSetup().getBandgrenzenIARU(), 2);
+        // The store's font-scaling switch is the scaling object's, loaded and saved with the rest.
+        ASSERT_NE(oWinskal, nullptr);
+        EXPECT_TRUE(oWinskal->GlobFontScaleVonWindows);
+        oWinskal->GlobFontScaleVonWindows = false;
+        EXPECT_EQ(SetupStoreDienste().DienstWerteLesen().FontScaleVonWindows, 0);
+        oWinskal->GlobFontScaleVonWindows = true;
 
         KorvaneDatenSchliessen();
         ASSERT_NE(oSQLiteDriverListe, nullptr);

@@ -5,20 +5,16 @@
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
 #include "storage/storage_hooks.h"
+#include "tables/projects/project_texte.h"
 
 #include <cstring>
 #include <utility>
 
+using kv::detail::Txt;
+using kv::detail::SetTxt;
+
 namespace {
 
-template <int N>
-String Txt(const qkstring<N>& q) {
-    return AnsiToString(q.view());
-}
-template <int N>
-void SetTxt(qkstring<N>& q, const String& s) {
-    q.Assign(StringToAnsi(s));  // Assign keeps at most N bytes
-}
 
 String KeyNr(Integer n, bool isam) { return oStrings ? oStrings->link2KeyStr(n, isam) : IntToStr(n); }
 

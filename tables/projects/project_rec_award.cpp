@@ -3,16 +3,16 @@
 #include "tables/projects/project_base.h"
 
 #include "platform/rtl/textconv.h"
+#include "tables/projects/project_texte.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
 
+using kv::detail::Txt;
+using kv::detail::SetTxt;
+
 namespace {
-template <int N>
-String Txt(const qkstring<N>& q) { return AnsiToString(q.view()); }
-template <int N>
-void SetTxt(qkstring<N>& q, const String& s) { q.Assign(StringToAnsi(s)); }
 char16_t Zeichen(char c) { return char16_t(Byte(c)); }
 char Ansi(char16_t c) { return char(Byte(c & 0xFF)); }
 

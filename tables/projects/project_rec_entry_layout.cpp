@@ -6,14 +6,14 @@
 #include "core/settings/setups.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
+#include "tables/projects/project_texte.h"
 
 #include <cstring>
 
+using kv::detail::Txt;
+using kv::detail::SetTxt;
+
 namespace {
-template <int N>
-String Txt(const qkstring<N>& q) { return AnsiToString(q.view()); }
-template <int N>
-void SetTxt(qkstring<N>& q, const String& s) { q.Assign(StringToAnsi(s)); }
 
 bool ModeOk(enumLELayoutMode m) { return Byte(m) <= Byte(eLELayoutXPress); }
 const char16_t* ModeEndung(enumLELayoutMode m) { return m == eLELayoutPapier ? u"p" : u"x"; }

@@ -8,13 +8,11 @@
 #include "platform/rtl/textconv.h"
 #include "platform/sys/credentials.h"
 #include "storage/storage_hooks.h"
+#include "tables/projects/project_texte.h"
 
-namespace {
-template <int N>
-String Txt(const qkstring<N>& q) { return AnsiToString(q.view()); }
-template <int N>
-void SetTxt(qkstring<N>& q, const String& s) { q.Assign(StringToAnsi(s)); }
-}  // namespace
+using kv::detail::Txt;
+using kv::detail::SetTxt;
+
 
 Byte TdbProjectBase::Exportart() const {
     if (const TRecProject* r = Logbuch(false)) return r->Exportart;

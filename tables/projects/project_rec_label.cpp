@@ -2,15 +2,13 @@
 #include "tables/projects/project_base.h"
 
 #include "platform/rtl/textconv.h"
+#include "tables/projects/project_texte.h"
 
 #include <cstring>
 
-namespace {
-template <int N>
-String Txt(const qkstring<N>& q) { return AnsiToString(q.view()); }
-template <int N>
-void SetTxt(qkstring<N>& q, const String& s) { q.Assign(StringToAnsi(s)); }
-}  // namespace
+using kv::detail::Txt;
+using kv::detail::SetTxt;
+
 
 String TdbProjectBase::Gruppe() const { return IstLabel() ? Txt(img_->neuRecLabel.Gruppe) : String(); }
 void TdbProjectBase::setGruppe(const String& s) {

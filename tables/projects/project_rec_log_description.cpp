@@ -2,16 +2,14 @@
 #include "tables/projects/project_base.h"
 
 #include "platform/rtl/textconv.h"
+#include "tables/projects/project_texte.h"
 
 #include <algorithm>
 #include <iterator>
 
-namespace {
-template <int N>
-String Txt(const qkstring<N>& q) { return AnsiToString(q.view()); }
-template <int N>
-void SetTxt(qkstring<N>& q, const String& s) { q.Assign(StringToAnsi(s)); }
-}  // namespace
+using kv::detail::Txt;
+using kv::detail::SetTxt;
+
 
 TLZuvuzev* TdbProjectBase::getLLP() {
     if (IstLogbuch()) return &img_->neuRecProject.LL;

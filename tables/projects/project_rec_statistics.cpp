@@ -4,12 +4,12 @@
 
 #include "platform/rtl/textconv.h"
 #include "tables/ref/band_table.h"
+#include "tables/projects/project_texte.h"
+
+using kv::detail::Txt;
+using kv::detail::SetTxt;
 
 namespace {
-template <int N>
-String Txt(const qkstring<N>& q) { return AnsiToString(q.view()); }
-template <int N>
-void SetTxt(qkstring<N>& q, const String& s) { q.Assign(StringToAnsi(s)); }
 
 // Element i (1 to 30) of an array of 30 texts of up to 12 characters.
 String ModusName(const Byte* a, Integer i) {

@@ -2,9 +2,13 @@
 #include "tables/projects/project_base.h"
 
 #include "platform/rtl/textconv.h"
+#include "tables/projects/project_texte.h"
 
 #include <algorithm>
 #include <cstring>
+
+using kv::detail::Txt;
+using kv::detail::SetTxt;
 
 namespace {
 
@@ -22,10 +26,6 @@ void SetSlotText(Byte* p, int n, std::string_view a) {
     p[0] = Byte(k);
     if (k > 0) std::memcpy(p + 1, a.data(), size_t(k));
 }
-template <int N>
-String Txt(const qkstring<N>& q) { return AnsiToString(q.view()); }
-template <int N>
-void SetTxt(qkstring<N>& q, const String& s) { q.Assign(StringToAnsi(s)); }
 
 }  // namespace
 

@@ -485,6 +485,17 @@ void TdbQSO::zaehle(Integer delta, bool loeschen) {
     dbProjectFest->setZaehler(z, n + delta);
 }
 
+namespace {
+// Saves the project (its counters) with this table's flush mode, then restores the project's own.
+void projektSpeichern(TQSOProjekt* p, enumDBFlushMode flush) {
+    if (p == nullptr) return;
+    const enumDBFlushMode alt = p->getFlush();
+    p->setFlush(flush);
+    p->Change(eDBChangeFast, String());
+    p->setFlush(alt);
+}
+}  // namespace
+
 bool TdbQSO::Add(enumDBChangeTyp Fast, bool MitProjectChange) {
     if (getDB() == nullptr) return false;
     bool ok;
@@ -494,12 +505,7 @@ bool TdbQSO::Add(enumDBChangeTyp Fast, bool MitProjectChange) {
     }
     if (!ok) return false;
     zaehle(+1, false);
-    if (dbProjectFest != nullptr) {
-        enumDBFlushMode alt = dbProjectFest->getFlush();
-        dbProjectFest->setFlush(flush);
-        if (MitProjectChange) dbProjectFest->Change(eDBChangeFast, String());
-        dbProjectFest->setFlush(alt);
-    }
+    if (MitProjectChange) projektSpeichern(dbProjectFest, flush);
     return true;
 }
 
@@ -516,12 +522,7 @@ bool TdbQSO::Loesche() {
         if (!TdbBase::Loesche()) return false;
     }
     zaehle(-1, true);
-    if (dbProjectFest != nullptr) {
-        enumDBFlushMode alt = dbProjectFest->getFlush();
-        dbProjectFest->setFlush(flush);
-        dbProjectFest->Change(eDBChangeFast, String());
-        dbProjectFest->setFlush(alt);
-    }
+    projektSpeichern(dbProjectFest, flush);
     return true;
 }
 
@@ -642,12 +643,7 @@ bool TdbQSO::CopyFrom(TdbBase* d2, enumDBcopyWie wie, bool schnell, const String
         // through the record buffer below.
         if (CopyAddSQL(*q2, Zusatz)) {
             zaehle(+1, false);
-            if (dbProjectFest != nullptr) {
-                enumDBFlushMode alt = dbProjectFest->getFlush();
-                dbProjectFest->setFlush(flush);
-                if (MitProjectChange) dbProjectFest->Change(eDBChangeFast, String());
-                dbProjectFest->setFlush(alt);
-            }
+            if (MitProjectChange) projektSpeichern(dbProjectFest, flush);
             return true;
         }
     }

@@ -120,6 +120,8 @@ TEST_F(Bildschirm, BoundsFontsAndSystem) {
     EXPECT_TRUE(s.IstFontUI(s.FontUI_7));
     EXPECT_FALSE(s.IstFontUI(u"Gibt Es Nicht"));
     EXPECT_FALSE(s.fontexists(u"Gibt Es Nicht"));
+    EXPECT_TRUE(s.fontexists(u"Segoe MDL2 Assets"));  // the glyph buttons' symbol fonts
+    EXPECT_TRUE(s.fontexists(u"Segoe UI Symbol"));
     EXPECT_EQ(s.pixelsperinch(), 96);
     Screen->SetMonitorList({{Rect(0, 0, 1280, 1024), Rect(0, 0, 1280, 1000), true}});
     EXPECT_EQ(s.currentwidth(nullptr), 1280);

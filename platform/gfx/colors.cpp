@@ -1,5 +1,6 @@
 // Colours, rectangles, screen measures, fonts, pens and brushes.
 #include "platform/gfx/graphics.h"
+#include "platform/gfx/icon_fonts.h"
 #include "platform/gfx/qt/gfx_qt.h"
 #include "platform/rtl/textconv.h"
 
@@ -167,6 +168,7 @@ Integer GetSystemMetrics(int index) {
 std::vector<String> InstalledFontNames() {
     std::vector<String> out;
     if (!qGuiApp) return out;
+    kv::gfx::RegisterIconFonts();
     for (const QString& f : QFontDatabase::families()) out.push_back(String(reinterpret_cast<const char16_t*>(f.utf16()), size_t(f.size())));
     std::sort(out.begin(), out.end());
     out.erase(std::unique(out.begin(), out.end()), out.end());
@@ -327,6 +329,7 @@ QColor ToQColor(TColor c) {
 TColor FromQColor(const QColor& c) { return RGB(c.red(), c.green(), c.blue()); }
 
 QFont ToQFont(const TFont& f) {
+    RegisterIconFonts();
     QFont q(QString::fromStdU16String(f.Name()));
     q.setBold(f.Style() & fsBold);
     q.setItalic(f.Style() & fsItalic);

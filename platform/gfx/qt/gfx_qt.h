@@ -16,6 +16,11 @@ struct ImageData {
     QImage image;
 };
 
+// The pixels of a TBitmap32: Format_ARGB32, one TColor32 per pixel.
+struct Bitmap32Data {
+    QImage image;
+};
+
 }  // namespace kv::detail
 
 struct TCanvas::Impl {

@@ -593,9 +593,38 @@ void TPicture::SaveToFile(const String& fileName) const {
 
 // ---------------------------------------------------------------------------------------------
 
-TImageList::TImageList(TComponent* owner) : TImageList(16, 16, owner) {}
-TImageList::TImageList(Integer width, Integer height, TComponent* owner)
+TCustomImageList::TCustomImageList(Integer width, Integer height, TComponent* owner)
     : TComponent(owner), width_(std::max(1, width)), height_(std::max(1, height)) {}
+TCustomImageList::~TCustomImageList() = default;
+
+void TCustomImageList::SetSize(Integer w, Integer h) {
+    width_ = std::max(1, w);
+    height_ = std::max(1, h);
+    Changed();
+}
+
+void TCustomImageList::Draw(TCanvas& canvas, Integer x, Integer y, Integer index, bool enabled) const {
+    TBitmap img;
+    if (!GetBitmap(index, img) || img.Empty()) return;
+    if (enabled) {
+        canvas.Draw(x, y, img);
+        return;
+    }
+    // Disabled: a light grey version of the image, alpha kept.
+    QImage& g = kv::gfx::NativeImage(img);
+    for (int py = 0; py < g.height(); ++py) {
+        QRgb* line = reinterpret_cast<QRgb*>(g.scanLine(py));
+        for (int px = 0; px < g.width(); ++px) {
+            int l = qGray(line[px]);
+            l = 128 + l / 2;
+            line[px] = qRgba(l, l, l, qAlpha(line[px]));
+        }
+    }
+    canvas.Draw(x, y, img);
+}
+
+TImageList::TImageList(TComponent* owner) : TImageList(16, 16, owner) {}
+TImageList::TImageList(Integer width, Integer height, TComponent* owner) : TCustomImageList(width, height, owner) {}
 TImageList::~TImageList() = default;
 
 void TImageList::SetSize(Integer w, Integer h) {
@@ -636,7 +665,7 @@ Integer TImageList::Add(const TGraphic& image, const TBitmap* mask) {
     } else {
         images_.push_back(ListImage(src, width_, height_));
     }
-    if (OnChange) OnChange(this);
+    Changed();
     return first;
 }
 
@@ -650,39 +679,18 @@ Integer TImageList::AddMasked(const TBitmap& image, TColor maskColor) {
 void TImageList::Delete(Integer index) {
     if (index < 0 || index >= Count()) return;
     images_.erase(images_.begin() + index);
-    if (OnChange) OnChange(this);
+    Changed();
 }
 
 void TImageList::Clear() {
     images_.clear();
-    if (OnChange) OnChange(this);
+    Changed();
 }
 
 bool TImageList::GetBitmap(Integer index, TBitmap& dest) const {
     if (index < 0 || index >= Count()) return false;
     dest = *images_[size_t(index)];
     return true;
-}
-
-void TImageList::Draw(TCanvas& canvas, Integer x, Integer y, Integer index, bool enabled) const {
-    if (index < 0 || index >= Count()) return;
-    const TBitmap& img = *images_[size_t(index)];
-    if (enabled) {
-        canvas.Draw(x, y, img);
-        return;
-    }
-    // Disabled: a light grey version of the image, alpha kept.
-    TBitmap grey(img);
-    QImage& g = kv::gfx::NativeImage(grey);
-    for (int py = 0; py < g.height(); ++py) {
-        QRgb* line = reinterpret_cast<QRgb*>(g.scanLine(py));
-        for (int px = 0; px < g.width(); ++px) {
-            int l = qGray(line[px]);
-            l = 128 + l / 2;
-            line[px] = qRgba(l, l, l, qAlpha(line[px]));
-        }
-    }
-    canvas.Draw(x, y, grey);
 }
 
 // ---------------------------------------------------------------------------------------------

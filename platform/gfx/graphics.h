@@ -669,18 +669,40 @@ private:
     std::unique_ptr<TGraphic> graphic_;
 };
 
-// Images of one size; Draw paints image index at (x, y), greyed when not enabled.
-class TImageList : public TComponent {
+// What buttons, menus and lists ask of an image list: images of one size, drawn by index (greyed
+// when not enabled), and for lists that know their images by name the index of a name.
+class TCustomImageList : public TComponent {
+public:
+    TCustomImageList(Integer width, Integer height, TComponent* owner);
+    ~TCustomImageList() override;
+    Integer Width() const { return width_; }
+    Integer Height() const { return height_; }
+    virtual void SetSize(Integer w, Integer h);
+    void SetWidth(Integer w) { SetSize(w, height_); }
+    void SetHeight(Integer h) { SetSize(width_, h); }
+    virtual Integer Count() const = 0;
+    // The image at the list's size into dest; false for an index outside the list.
+    virtual bool GetBitmap(Integer index, TBitmap& dest) const = 0;
+    virtual void Draw(TCanvas& canvas, Integer x, Integer y, Integer index, bool enabled = true) const;
+    // Named images (case ignored); plain lists have no names.
+    virtual bool IsImageNameAvailable(const String& name) const { return GetIndexByName(name) >= 0; }
+    virtual Integer GetIndexByName(const String& name) const { (void)name; return -1; }
+    virtual String GetNameByIndex(Integer index) const { (void)index; return String(); }
+    TNotifyEvent OnChange;
+
+protected:
+    void Changed() { if (OnChange) OnChange(this); }
+    Integer width_, height_;
+};
+
+// Images of one size added as pictures.
+class TImageList : public TCustomImageList {
 public:
     explicit TImageList(TComponent* owner = nullptr);
     TImageList(Integer width, Integer height, TComponent* owner = nullptr);
     ~TImageList() override;
-    Integer Width() const { return width_; }
-    Integer Height() const { return height_; }
-    void SetSize(Integer w, Integer h);  // clears the list
-    void SetWidth(Integer w) { SetSize(w, height_); }
-    void SetHeight(Integer h) { SetSize(width_, h); }
-    Integer Count() const { return Integer(images_.size()); }
+    void SetSize(Integer w, Integer h) override;  // clears the list
+    Integer Count() const override { return Integer(images_.size()); }
     // Adds the graphic scaled to the list's size (and its mask, when given, as transparency:
     // white mask pixels are transparent). Answers the index, -1 when empty.
     Integer Add(const TGraphic& image, const TBitmap* mask = nullptr);
@@ -688,11 +710,8 @@ public:
     Integer AddMasked(const TBitmap& image, TColor maskColor);
     void Delete(Integer index);
     void Clear();
-    bool GetBitmap(Integer index, TBitmap& dest) const;
-    void Draw(TCanvas& canvas, Integer x, Integer y, Integer index, bool enabled = true) const;
-    TNotifyEvent OnChange;
+    bool GetBitmap(Integer index, TBitmap& dest) const override;
 
 private:
-    Integer width_, height_;
     std::vector<std::unique_ptr<TBitmap>> images_;
 };

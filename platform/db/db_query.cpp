@@ -15,9 +15,12 @@ using namespace kv::detail;
 namespace kv::detail {
 
 // Row encoding: per column a tag byte and its payload.
-enum : uint8_t { tNull, tInt, tFloat, tText, tBlob, tLazyBlob };
+// A stub holds only the row id of a row of a keyed result, whose values are read when asked.
+enum : uint8_t { tNull, tInt, tFloat, tText, tBlob, tLazyBlob, tStub };
 // BLOBs up to this size are kept with the row; larger ones are read when asked.
 constexpr Int64 kInlineBlobMax = 256;
+// Rows of a keyed result kept after they were read.
+constexpr size_t kRowCache = 1024;
 
 struct Cell {
     uint8_t tag = tNull;
@@ -82,9 +85,14 @@ struct QueryData {
     Int64 stmtRow = -1; // the row the statement stands on, -1 when none
     Int64 cur = -1;
     Int64 view = -1;    // another row whose fields are read (painting, calculating), -1 when none
-    bool deferred = false;        // the result steps the statement that leaves BLOBs out
-    bool deferTried = false;      // that statement was tried for the current SQL text
-    std::vector<int> deferExtra;  // per column: the stepped column with its BLOB's size, or -1
+    // A keyed result steps the statement of its row ids; a row's values are read by its row id.
+    bool deferred = false;
+    bool deferTried = false;       // the keyed statements were tried for the current SQL text
+    int keyCol = -1;               // result column of the row id
+    sqlite3_stmt* rowStmt = nullptr;  // one row by its row id, BLOBs left out (owned)
+    std::vector<int> deferExtra;   // per column: the column of rowStmt with its BLOB's size, or -1
+    std::unordered_map<Int64, std::vector<uint8_t>> rowCache;  // rows read, by place
+    std::vector<uint8_t> scratchRow;
     bool eof = true;
     bool bof = true;
     mutable std::vector<Cell> cells;
@@ -202,6 +210,105 @@ TDBValue CellToValue(const Cell& c) {
     }
 }
 
+// The cells of a row from a statement's current row: per column its value, a BLOB of more than
+// kInlineBlobMax bytes only by its size when the row id is in the row; extras (when given) name
+// per column a further column that holds the size of a BLOB left out.
+void EncodeRow(const QueryData& d, sqlite3_stmt* st, const std::vector<int>* extras, std::vector<uint8_t>& out) {
+    int n = static_cast<int>(d.cols.size());
+    out.clear();
+    for (int i = 0; i < n; ++i) {
+        int extra = extras && i < static_cast<int>(extras->size()) ? (*extras)[i] : -1;
+        if (extra >= 0 && sqlite3_column_type(st, extra) == SQLITE_INTEGER) {
+            out.push_back(tLazyBlob);
+            PutU32(out, static_cast<uint32_t>(sqlite3_column_int64(st, extra)));
+            continue;
+        }
+        switch (sqlite3_column_type(st, i)) {
+        case SQLITE_INTEGER:
+            PutValue(out, TDBValue(static_cast<Int64>(sqlite3_column_int64(st, i))));
+            break;
+        case SQLITE_FLOAT:
+            PutValue(out, TDBValue(sqlite3_column_double(st, i)));
+            break;
+        case SQLITE_TEXT: {
+            const void* p = sqlite3_column_text(st, i);
+            PutBytes(out, tText, p, static_cast<size_t>(sqlite3_column_bytes(st, i)));
+            break;
+        }
+        case SQLITE_BLOB: {
+            Int64 size = sqlite3_column_bytes(st, i);
+            int rid = d.cols[i].rowidCol;
+            if (size > kInlineBlobMax && rid >= 0 && sqlite3_column_type(st, rid) == SQLITE_INTEGER) {
+                out.push_back(tLazyBlob);
+                PutU32(out, static_cast<uint32_t>(size));
+            } else {
+                PutBytes(out, tBlob, sqlite3_column_blob(st, i), static_cast<size_t>(size));
+            }
+            break;
+        }
+        default:
+            out.push_back(tNull);
+        }
+    }
+}
+
+Int64 StubRowid(const uint8_t* stub) {
+    Int64 id = 0;
+    std::memcpy(&id, stub + 1, sizeof id);
+    return id;
+}
+
+// The cells of row r; a keyed result's row is read by its row id, and kept when keep is set
+// (else it lasts until the next row read so).
+const uint8_t* RowBytes(QueryData& d, Int64 r, bool keep) {
+    const uint8_t* p = d.store.rows[static_cast<size_t>(r)];
+    if (*p != tStub) return p;
+    if (auto it = d.rowCache.find(r); it != d.rowCache.end()) return it->second.data();
+    Int64 rowid = StubRowid(p);
+    std::vector<uint8_t> enc;
+    sqlite3_stmt* st = d.rowStmt;
+    sqlite3_bind_int64(st, 1, rowid);
+    int rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW) {
+        EncodeRow(d, st, &d.deferExtra, enc);
+        sqlite3_reset(st);
+    } else {
+        sqlite3_reset(st);
+        if (rc != SQLITE_DONE) RaiseSQLite(sqlite3_db_handle(st), rc, sqlite3_sql(st));
+        // Gone from its table since: only the row id is left.
+        for (size_t i = 0; i < d.cols.size(); ++i) {
+            if (static_cast<int>(i) == d.keyCol) PutValue(enc, TDBValue(rowid));
+            else enc.push_back(tNull);
+        }
+    }
+    if (!keep) {
+        d.scratchRow = std::move(enc);
+        return d.scratchRow.data();
+    }
+    if (d.rowCache.size() >= kRowCache) {
+        for (auto it = d.rowCache.begin(); it != d.rowCache.end();) {
+            if (it->first == d.cur || it->first == d.view) ++it;
+            else it = d.rowCache.erase(it);
+        }
+        if (d.decoded != d.cur && d.decoded != d.view) d.decoded = -1;
+    }
+    auto& v = d.rowCache[r];
+    v = std::move(enc);
+    return v.data();
+}
+
+// One cell of row r; the row id of a keyed result's row needs no reading.
+Cell CellOf(QueryData& d, Int64 r, int col, bool keep) {
+    const uint8_t* p = d.store.rows[static_cast<size_t>(r)];
+    if (*p == tStub && col == d.keyCol) {
+        Cell c;
+        c.tag = tInt;
+        c.i = StubRowid(p);
+        return c;
+    }
+    return DecodeCell(RowBytes(d, r, keep), col);
+}
+
 TFieldType TypeOfDecl(const char* decl) {
     if (!decl) return ftUnknown;
     std::string t = decl;
@@ -294,7 +401,7 @@ const std::vector<Cell>& CurrentCells(QueryData& d) {
     if (d.decoded != row) {
         d.cells.resize(d.cols.size());
         if (row >= 0) {
-            const uint8_t* p = d.store.rows[row];
+            const uint8_t* p = RowBytes(d, row, true);
             for (auto& c : d.cells) p = DecodeOne(p, c);
         }
         d.decoded = row;
@@ -457,6 +564,8 @@ void TFDQuery::ReleaseStatements() {
     stmt_ = nullptr;
     sqlite3_finalize(fetchStmt_);
     fetchStmt_ = nullptr;
+    sqlite3_finalize(d_->rowStmt);
+    d_->rowStmt = nullptr;
     d_->deferTried = false;
     tail_.clear();
 }
@@ -577,6 +686,7 @@ void TFDQuery::Execute() {
     BindParams();
     auto& d = *d_;
     d.store.Clear();
+    d.rowCache.clear();
     d.decoded = -1;
     d.fetchedAll = false;
     d.needColumns = true;
@@ -606,6 +716,7 @@ void TFDQuery::Close() {
     ResetSteps();
     d.FinalizeBlobStmts();
     d.store.Clear();
+    d.rowCache.clear();
     d.fetchedAll = true;
     d.stmtRow = -1;
     d.cur = -1;
@@ -744,43 +855,13 @@ bool TFDQuery::FetchRow() {
         sqlite3_reset(st);
         return false;
     }
-    int n = static_cast<int>(d.cols.size());
     auto& out = d.scratch;
-    out.clear();
-    for (int i = 0; i < n; ++i) {
-        int extra = d.deferred && i < static_cast<int>(d.deferExtra.size()) ? d.deferExtra[i] : -1;
-        if (extra >= 0 && sqlite3_column_type(st, extra) == SQLITE_INTEGER) {
-            // A BLOB left out of the step: only its size is known.
-            out.push_back(tLazyBlob);
-            PutU32(out, static_cast<uint32_t>(sqlite3_column_int64(st, extra)));
-            continue;
-        }
-        switch (sqlite3_column_type(st, i)) {
-        case SQLITE_INTEGER:
-            PutValue(out, TDBValue(static_cast<Int64>(sqlite3_column_int64(st, i))));
-            break;
-        case SQLITE_FLOAT:
-            PutValue(out, TDBValue(sqlite3_column_double(st, i)));
-            break;
-        case SQLITE_TEXT: {
-            const void* p = sqlite3_column_text(st, i);
-            PutBytes(out, tText, p, static_cast<size_t>(sqlite3_column_bytes(st, i)));
-            break;
-        }
-        case SQLITE_BLOB: {
-            Int64 size = sqlite3_column_bytes(st, i);
-            int rid = d.cols[i].rowidCol;
-            if (size > kInlineBlobMax && rid >= 0 && sqlite3_column_type(st, rid) == SQLITE_INTEGER) {
-                out.push_back(tLazyBlob);
-                PutU32(out, static_cast<uint32_t>(size));
-            } else {
-                PutBytes(out, tBlob, sqlite3_column_blob(st, i), static_cast<size_t>(size));
-            }
-            break;
-        }
-        default:
-            out.push_back(tNull);
-        }
+    if (d.deferred) {
+        out.assign(1 + sizeof(Int64), tStub);
+        Int64 id = sqlite3_column_int64(st, 0);
+        std::memcpy(out.data() + 1, &id, sizeof id);
+    } else {
+        EncodeRow(d, st, nullptr, out);
     }
     d.store.rows.push_back(d.store.Put(out));
     d.stmtRow = d.Count() - 1;
@@ -966,7 +1047,7 @@ bool TFDQuery::Locate(const String& keyFields, const std::vector<TDBValue>& keyV
         bool all = true;
         for (size_t k = 0; k < fs.size() && all; ++k) {
             int col = fs[k]->index_;
-            all = matches(DecodeCell(d.store.rows[r], col), k, r, col);
+            all = matches(CellOf(d, r, col, false), k, r, col);
         }
         if (all) {
             DoBeforeScroll();
@@ -1097,18 +1178,16 @@ Int64 TFDQuery::ReadCell(Integer col, Int64 offset, void* dst, Int64 count) cons
 // A BLOB not kept with the row: from the statement while it stands on the row, else by row id.
 Int64 TFDQuery::ReadLazy(Int64 row, Integer col, Int64 offset, void* dst, Int64 count) const {
     auto& d = *d_;
-    bool stepped = !(d.deferred && col < static_cast<Integer>(d.deferExtra.size()) && d.deferExtra[col] >= 0);
-    sqlite3_stmt* st0 = d.deferred ? fetchStmt_ : stmt_;
-    if (row == d.stmtRow && st0 && stepped) {
-        auto p = static_cast<const uint8_t*>(sqlite3_column_blob(st0, col));
-        Int64 size = sqlite3_column_bytes(st0, col);
+    if (!d.deferred && row == d.stmtRow && stmt_) {
+        auto p = static_cast<const uint8_t*>(sqlite3_column_blob(stmt_, col));
+        Int64 size = sqlite3_column_bytes(stmt_, col);
         if (offset >= size) return 0;
         Int64 n = std::min<Int64>(count, size - offset);
         std::memcpy(dst, p + offset, static_cast<size_t>(n));
         return n;
     }
     const ColumnInfo& ci = d.cols[col];
-    const Cell idc = DecodeCell(d.store.rows[row], ci.rowidCol);
+    const Cell idc = CellOf(d, row, ci.rowidCol, true);
     sqlite3* db = conn_->Handle();
     // One statement per column, reset after each read so that it holds no lock.
     if (d.blobStmts.size() < d.cols.size()) d.blobStmts.resize(d.cols.size(), nullptr);
@@ -1319,6 +1398,7 @@ void TFDQuery::RefreshRow(Int64 rowid, Int64 row, bool append) {
         }
     }
     const uint8_t* stored = d.store.Put(out);
+    d.rowCache.erase(row);
     if (append) {
         d.store.rows.push_back(stored);
         GoTo(d.Count() - 1);
@@ -1354,6 +1434,7 @@ void TFDQuery::Delete() {
     rc = sqlite3_step(g.stmt);
     if (rc != SQLITE_DONE) RaiseSQLite(db, rc, sql);
     d.store.rows.erase(d.store.rows.begin() + d.cur);
+    d.rowCache.clear();
     Int64 next = std::min<Int64>(d.cur, d.Count() - 1);
     GoTo(next);
     d.eof = d.Count() == 0;
@@ -1448,12 +1529,13 @@ size_t SelectStar(const std::string& s) {
 
 } // namespace
 
-// Prepares the statement that gives the result without its BLOBs: for an SQL text "SELECT * FROM
-// ..." on one table whose row id column the result holds, the star becomes the list of the
-// columns, each BLOB-typed one replaced by its value when short or not a BLOB, and its size (else
-// NULL) in an extra column at the end. SQLite answers typeof() and length() of a stored BLOB
-// without reading it. Answers false when the text or its result does not qualify or the statement
-// cannot be built; the SQL text then runs as it is.
+// Prepares the statements of a keyed result, for an SQL text "SELECT * FROM ..." on one table that
+// has BLOB-typed columns and whose row id column the result holds: the text with the row id column
+// for the star (stepped for the rows), and the row by its row id with each BLOB-typed column
+// replaced by its value when short or not a BLOB, and its size (else NULL) in an extra column at
+// the end. SQLite answers typeof() and length() of a stored BLOB without reading it. Answers false
+// when the text or its result does not qualify or a statement cannot be built; the SQL text then
+// runs as it is.
 bool TFDQuery::PrepareDeferred() {
     auto& d = *d_;
     if (fetchStmt_) return true;
@@ -1485,16 +1567,17 @@ bool TFDQuery::PrepareDeferred() {
     }
     std::string alias = RowidAlias(db, schema, table);
     if (alias.empty()) return false;
-    bool hasRowid = false;
-    for (int i = 0; i < n; ++i) hasRowid = hasRowid || SameAscii(origins[i], alias);
-    if (!hasRowid) return false;
+    int keyCol = -1;
+    for (int i = 0; i < n && keyCol < 0; ++i)
+        if (SameAscii(origins[i], alias)) keyCol = i;
+    if (keyCol < 0) return false;
     std::vector<int> extra(n, -1);
     std::string list, sizes;
     int next = n;
     for (int i = 0; i < n; ++i) {
-        std::string c = QuoteIdent(names[i]);
+        std::string c = QuoteIdent(origins[i]);
         if (i) list += ",";
-        if (TypeOfDecl(sqlite3_column_decltype(stmt_, i)) == ftBlob && !SameAscii(origins[i], alias)) {
+        if (TypeOfDecl(sqlite3_column_decltype(stmt_, i)) == ftBlob && i != keyCol) {
             std::string big = "typeof(" + c + ")='blob' AND length(" + c + ")>" + std::to_string(kInlineBlobMax);
             list += "CASE WHEN " + big + " THEN NULL ELSE " + c + " END";
             sizes += ",CASE WHEN " + big + " THEN length(" + c + ") END";
@@ -1504,25 +1587,29 @@ bool TFDQuery::PrepareDeferred() {
         }
     }
     if (next == n) return false;
-    std::string text = core.substr(0, star) + list + sizes + core.substr(star + 1);
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v3(db, text.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK || !st) {
-        sqlite3_finalize(st);
+    StmtGuard keys, row;
+    std::string keyText = core.substr(0, star) + QuoteIdent(names[keyCol]) + core.substr(star + 1);
+    std::string rowText = "SELECT " + list + sizes + " FROM " + QuoteIdent(schema) + "." + QuoteIdent(table) +
+                          " WHERE " + QuoteIdent(alias) + "=?1";
+    if (sqlite3_prepare_v3(db, keyText.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &keys.stmt, nullptr) != SQLITE_OK ||
+        !keys.stmt || sqlite3_column_count(keys.stmt) != 1)
         return false;
-    }
-    // The parameters keep their numbers: the column list holds none.
-    bool same = sqlite3_column_count(st) == next &&
-                sqlite3_bind_parameter_count(st) == sqlite3_bind_parameter_count(stmt_);
-    for (int i = 1; same && i <= sqlite3_bind_parameter_count(st); ++i) {
-        const char* a = sqlite3_bind_parameter_name(st, i);
+    if (sqlite3_prepare_v3(db, rowText.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &row.stmt, nullptr) != SQLITE_OK ||
+        !row.stmt || sqlite3_column_count(row.stmt) != next)
+        return false;
+    // The parameters keep their numbers: the star held none.
+    bool same = sqlite3_bind_parameter_count(keys.stmt) == sqlite3_bind_parameter_count(stmt_);
+    for (int i = 1; same && i <= sqlite3_bind_parameter_count(keys.stmt); ++i) {
+        const char* a = sqlite3_bind_parameter_name(keys.stmt, i);
         const char* b = sqlite3_bind_parameter_name(stmt_, i);
         same = (a == nullptr) == (b == nullptr) && (!a || std::strcmp(a, b) == 0);
     }
-    if (!same) {
-        sqlite3_finalize(st);
-        return false;
-    }
-    fetchStmt_ = st;
+    if (!same) return false;
+    fetchStmt_ = keys.stmt;
+    keys.stmt = nullptr;
+    d.rowStmt = row.stmt;
+    row.stmt = nullptr;
+    d.keyCol = keyCol;
     d.deferExtra = std::move(extra);
     return true;
 }

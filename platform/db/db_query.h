@@ -22,11 +22,14 @@
 // Statements: the SELECT or command is prepared once and reused for every Open/ExecSQL until the
 // SQL text changes (PrepareCount() counts the preparations).
 //
-// Record images on demand: with fiBlobs left out of FetchOptions().Items, a result whose columns
-// all come from one table that has a row id column in the result never lets SQLite read its BLOB
-// columns while stepping; each BLOB is read by row id when a field asks for it. Walking, counting
-// and searching such a result (RecordCount, Last, Locate) then costs only its other columns, so a
-// list over many rows with large images reads the images of the rows it shows and no others.
+// Rows on demand: with fiBlobs left out of FetchOptions().Items, the result of an SQL text
+// "SELECT * FROM ..." on one table with BLOB-typed columns and its row id column (such as "hrowID")
+// is keyed: stepping it reads the row ids only, a row's values are read by its row id when a field
+// of the row is first asked for (a thousand such rows are kept), and its BLOBs only when they are
+// asked for. Walking and counting it (RecordCount, Last, Locate by row id) thus cost a few bytes a
+// row, and a list over many rows with large images reads the rows and images it shows and no
+// others. The values are those the table holds when the row is read; a row gone meanwhile has
+// only its row id. Other texts run as they are.
 //
 // For data-aware controls (data_source.h) the query also keeps: the events before opening and
 // around moves of the cursor, calculated fields filled by OnCalcFields for the rows that are read,

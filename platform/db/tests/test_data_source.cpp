@@ -371,4 +371,41 @@ TEST_F(DataSetTest, RecordImagesOnDemandAreReadOnlyWhenAsked) {
     }
 }
 
+TEST_F(DataSetTest, KeyedResultsReadEachRowWhenAsked) {
+    c.ExecSQL(u"CREATE TABLE K (hrowID INTEGER PRIMARY KEY, Call VARCHAR, Rec BLOB)");
+    c.StartTransaction();
+    for (int i = 1; i <= 1500; ++i) c.ExecSQL(u"INSERT INTO K (Call, Rec) VALUES (?, ?)", {u"C" + IntToStr(i), Image(i, 300)});
+    c.Commit();
+    TFDQuery d(&c);
+    d.FetchOptions().Items = 0;
+    d.Open(u"SELECT * FROM K ORDER BY hrowID DESC");
+    EXPECT_EQ(d.RecordCount(), 1500);
+    // Changes made after counting show in the rows read afterwards.
+    c.ExecSQL(u"UPDATE K SET Call = 'NEW' WHERE hrowID = 1400");
+    c.ExecSQL(u"DELETE FROM K WHERE hrowID = 1300");
+    // More rows than are kept, both ways: every row its own values.
+    int bad = 0;
+    for (d.First(); !d.Eof(); d.Next()) {
+        Integer id = d.FieldByName(u"hrowID").AsInteger();
+        String want = id == 1400 ? u"NEW" : id == 1300 ? u"" : u"C" + IntToStr(id);
+        if (d.FieldByName(u"Call").AsString() != want || d.RecNo() != 1501 - id) ++bad;
+        if (id == 1300 && !d.FieldByName(u"Rec").IsNull()) ++bad;
+        if (id % 100 == 7 && d.FieldByName(u"Rec").AsBytes() != Image(id, 300)) ++bad;
+    }
+    for (d.Last(); !d.Bof(); d.Prior())
+        if (d.FieldByName(u"Call").AsString() != u"C" + IntToStr(d.FieldByName(u"hrowID").AsInteger()) &&
+            d.RecNo() != 101 && d.RecNo() != 201)
+            ++bad;
+    EXPECT_EQ(bad, 0);
+    ASSERT_TRUE(d.Locate(u"hrowID", 3));
+    EXPECT_EQ(d.RecNo(), 1498);
+    ASSERT_TRUE(d.Locate(u"Call", u"C17"));
+    EXPECT_EQ(d.FieldByName(u"hrowID").AsInteger(), 17);
+    d.Edit();
+    d.FieldByName(u"Call").SetAsString(u"DL17");
+    d.Post();
+    EXPECT_EQ(d.FieldByName(u"Call").AsString(), u"DL17");
+    EXPECT_EQ(c.ExecSQLScalar(u"SELECT Call FROM K WHERE hrowID = 17").AsString(), u"DL17");
+}
+
 } // namespace

@@ -2,7 +2,9 @@
 // query's window (data_source.h) and one column per field or per defined column.
 //
 // Only the rows shown are read: the grid asks its data link for as many rows as fit and paints
-// each by making it the link's active record for the time of its cells. Moving through the grid
+// each by making it the link's active record for the time of its cells. A query with large
+// images leaves fiBlobs out of its FetchOptions().Items, so that it reads only the rows (and
+// images) asked for (db_query.h); BLOB fields show as "(BLOB)" without being read. Moving through the grid
 // moves the query's cursor (keys, wheel, clicks); the grid follows every move of the cursor.
 //
 // Layout: with dgTitles the first row holds the column titles, with dgIndicator the first

@@ -1,5 +1,6 @@
 #include "platform/db/db_query.h"
 
+#include "platform/db/data_source.h"
 #include "platform/db/db_internal.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
@@ -14,9 +15,12 @@ using namespace kv::detail;
 namespace kv::detail {
 
 // Row encoding: per column a tag byte and its payload.
-enum : uint8_t { tNull, tInt, tFloat, tText, tBlob, tLazyBlob };
+// A stub holds only the row id of a row of a keyed result, whose values are read when asked.
+enum : uint8_t { tNull, tInt, tFloat, tText, tBlob, tLazyBlob, tStub };
 // BLOBs up to this size are kept with the row; larger ones are read when asked.
 constexpr Int64 kInlineBlobMax = 256;
+// Rows of a keyed result kept after they were read.
+constexpr size_t kRowCache = 1024;
 
 struct Cell {
     uint8_t tag = tNull;
@@ -69,6 +73,9 @@ struct ColumnInfo {
     int rowidCol = -1; // result column holding the row id of the origin table
 };
 
+// The row id alias (a single INTEGER PRIMARY KEY of a rowid table) of a table, or "".
+std::string RowidAlias(sqlite3* db, const std::string& schema, const std::string& table);
+
 struct QueryData {
     std::vector<ColumnInfo> cols;
     std::unordered_map<String, int> fieldIndex; // upper-case name -> column
@@ -77,6 +84,15 @@ struct QueryData {
     bool fetchedAll = true;
     Int64 stmtRow = -1; // the row the statement stands on, -1 when none
     Int64 cur = -1;
+    Int64 view = -1;    // another row whose fields are read (painting, calculating), -1 when none
+    // A keyed result steps the statement of its row ids; a row's values are read by its row id.
+    bool deferred = false;
+    bool deferTried = false;       // the keyed statements were tried for the current SQL text
+    int keyCol = -1;               // result column of the row id
+    sqlite3_stmt* rowStmt = nullptr;  // one row by its row id, BLOBs left out (owned)
+    std::vector<int> deferExtra;   // per column: the column of rowStmt with its BLOB's size, or -1
+    std::unordered_map<Int64, std::vector<uint8_t>> rowCache;  // rows read, by place
+    std::vector<uint8_t> scratchRow;
     bool eof = true;
     bool bof = true;
     mutable std::vector<Cell> cells;
@@ -99,6 +115,7 @@ struct QueryData {
     Int64 editReturn = -1;
 
     Int64 Count() const { return static_cast<Int64>(store.rows.size()); }
+    Int64 Row() const { return view >= 0 ? view : cur; }
 };
 
 } // namespace kv::detail
@@ -193,6 +210,105 @@ TDBValue CellToValue(const Cell& c) {
     }
 }
 
+// The cells of a row from a statement's current row: per column its value, a BLOB of more than
+// kInlineBlobMax bytes only by its size when the row id is in the row; extras (when given) name
+// per column a further column that holds the size of a BLOB left out.
+void EncodeRow(const QueryData& d, sqlite3_stmt* st, const std::vector<int>* extras, std::vector<uint8_t>& out) {
+    int n = static_cast<int>(d.cols.size());
+    out.clear();
+    for (int i = 0; i < n; ++i) {
+        int extra = extras && i < static_cast<int>(extras->size()) ? (*extras)[i] : -1;
+        if (extra >= 0 && sqlite3_column_type(st, extra) == SQLITE_INTEGER) {
+            out.push_back(tLazyBlob);
+            PutU32(out, static_cast<uint32_t>(sqlite3_column_int64(st, extra)));
+            continue;
+        }
+        switch (sqlite3_column_type(st, i)) {
+        case SQLITE_INTEGER:
+            PutValue(out, TDBValue(static_cast<Int64>(sqlite3_column_int64(st, i))));
+            break;
+        case SQLITE_FLOAT:
+            PutValue(out, TDBValue(sqlite3_column_double(st, i)));
+            break;
+        case SQLITE_TEXT: {
+            const void* p = sqlite3_column_text(st, i);
+            PutBytes(out, tText, p, static_cast<size_t>(sqlite3_column_bytes(st, i)));
+            break;
+        }
+        case SQLITE_BLOB: {
+            Int64 size = sqlite3_column_bytes(st, i);
+            int rid = d.cols[i].rowidCol;
+            if (size > kInlineBlobMax && rid >= 0 && sqlite3_column_type(st, rid) == SQLITE_INTEGER) {
+                out.push_back(tLazyBlob);
+                PutU32(out, static_cast<uint32_t>(size));
+            } else {
+                PutBytes(out, tBlob, sqlite3_column_blob(st, i), static_cast<size_t>(size));
+            }
+            break;
+        }
+        default:
+            out.push_back(tNull);
+        }
+    }
+}
+
+Int64 StubRowid(const uint8_t* stub) {
+    Int64 id = 0;
+    std::memcpy(&id, stub + 1, sizeof id);
+    return id;
+}
+
+// The cells of row r; a keyed result's row is read by its row id, and kept when keep is set
+// (else it lasts until the next row read so).
+const uint8_t* RowBytes(QueryData& d, Int64 r, bool keep) {
+    const uint8_t* p = d.store.rows[static_cast<size_t>(r)];
+    if (*p != tStub) return p;
+    if (auto it = d.rowCache.find(r); it != d.rowCache.end()) return it->second.data();
+    Int64 rowid = StubRowid(p);
+    std::vector<uint8_t> enc;
+    sqlite3_stmt* st = d.rowStmt;
+    sqlite3_bind_int64(st, 1, rowid);
+    int rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW) {
+        EncodeRow(d, st, &d.deferExtra, enc);
+        sqlite3_reset(st);
+    } else {
+        sqlite3_reset(st);
+        if (rc != SQLITE_DONE) RaiseSQLite(sqlite3_db_handle(st), rc, sqlite3_sql(st));
+        // Gone from its table since: only the row id is left.
+        for (size_t i = 0; i < d.cols.size(); ++i) {
+            if (static_cast<int>(i) == d.keyCol) PutValue(enc, TDBValue(rowid));
+            else enc.push_back(tNull);
+        }
+    }
+    if (!keep) {
+        d.scratchRow = std::move(enc);
+        return d.scratchRow.data();
+    }
+    if (d.rowCache.size() >= kRowCache) {
+        for (auto it = d.rowCache.begin(); it != d.rowCache.end();) {
+            if (it->first == d.cur || it->first == d.view) ++it;
+            else it = d.rowCache.erase(it);
+        }
+        if (d.decoded != d.cur && d.decoded != d.view) d.decoded = -1;
+    }
+    auto& v = d.rowCache[r];
+    v = std::move(enc);
+    return v.data();
+}
+
+// One cell of row r; the row id of a keyed result's row needs no reading.
+Cell CellOf(QueryData& d, Int64 r, int col, bool keep) {
+    const uint8_t* p = d.store.rows[static_cast<size_t>(r)];
+    if (*p == tStub && col == d.keyCol) {
+        Cell c;
+        c.tag = tInt;
+        c.i = StubRowid(p);
+        return c;
+    }
+    return DecodeCell(RowBytes(d, r, keep), col);
+}
+
 TFieldType TypeOfDecl(const char* decl) {
     if (!decl) return ftUnknown;
     std::string t = decl;
@@ -279,14 +395,16 @@ std::vector<String> ParamNames(const String& sql) {
 
 namespace {
 
+// The cells of the row whose fields are read.
 const std::vector<Cell>& CurrentCells(QueryData& d) {
-    if (d.decoded != d.cur) {
+    Int64 row = d.Row();
+    if (d.decoded != row) {
         d.cells.resize(d.cols.size());
-        if (d.cur >= 0) {
-            const uint8_t* p = d.store.rows[d.cur];
+        if (row >= 0) {
+            const uint8_t* p = RowBytes(d, row, true);
             for (auto& c : d.cells) p = DecodeOne(p, c);
         }
-        d.decoded = d.cur;
+        d.decoded = row;
     }
     return d.cells;
 }
@@ -295,22 +413,44 @@ const std::vector<Cell>& CurrentCells(QueryData& d) {
 
 // ---- TField ----
 
-bool TField::IsNull() const { return q_->CellIsNull(index_); }
+Integer TField::Index() const {
+    if (kind_ == fkData) return index_;
+    return (q_->Active() ? static_cast<Integer>(q_->fields_.size()) : 0) + index_;
+}
 
-bool TField::IsBlob() const { return q_->CellIsBlob(index_); }
+bool TField::IsNull() const {
+    return kind_ == fkCalculated ? q_->CalcValue(index_).IsNull() : q_->CellIsNull(index_);
+}
 
-Int64 TField::BlobSize() const { return q_->CellSize(index_); }
+bool TField::IsBlob() const { return kind_ == fkData && q_->CellIsBlob(index_); }
 
-TDBValue TField::Value() const { return q_->CellValue(index_); }
+Int64 TField::BlobSize() const {
+    if (kind_ == fkCalculated) return static_cast<Int64>(StringToUtf8(AsString()).size());
+    return q_->CellSize(index_);
+}
+
+TDBValue TField::Value() const { return kind_ == fkCalculated ? q_->CalcValue(index_) : q_->CellValue(index_); }
 
 TBytes TField::AsBytes() const { return Value().AsBytes(); }
 
-Int64 TField::ReadBytes(Int64 offset, void* dst, Int64 count) const { return q_->ReadCell(index_, offset, dst, count); }
+Int64 TField::ReadBytes(Int64 offset, void* dst, Int64 count) const {
+    if (kind_ == fkData) return q_->ReadCell(index_, offset, dst, count);
+    TBytes b = AsBytes();
+    if (offset < 0 || count <= 0 || offset >= static_cast<Int64>(b.size())) return 0;
+    Int64 n = std::min<Int64>(count, static_cast<Int64>(b.size()) - offset);
+    std::memcpy(dst, b.data() + offset, static_cast<size_t>(n));
+    return n;
+}
 
-void TField::SetValue(const TDBValue& v) { q_->SetCell(index_, v); }
+void TField::SetValue(const TDBValue& v) {
+    if (kind_ == fkCalculated) q_->SetCalcValue(index_, v);
+    else q_->SetCell(index_, v);
+}
+
+String TField::DisplayText() const { return IsBlob() ? String(u"(BLOB)") : AsString(); }
 
 void TField::SetAsString(const String& v) {
-    if (type_ == ftLargeint || type_ == ftFloat) {
+    if (kind_ == fkData && (type_ == ftLargeint || type_ == ftFloat)) {
         String t = Trim(v);
         if (t.empty()) {
             SetValue(TDBValue());
@@ -407,6 +547,7 @@ TFDQuery::TFDQuery(TFDConnection* connection) : sql_(this), d_(std::make_unique<
 TFDQuery::~TFDQuery() {
     ReleaseStatements();
     if (conn_) conn_->Detach(this);
+    for (TDataSource* s : std::vector<TDataSource*>(sources_)) s->SetDataSet(nullptr);
 }
 
 void TFDQuery::SetConnection(TFDConnection* c) {
@@ -421,7 +562,18 @@ void TFDQuery::ReleaseStatements() {
     Close();
     sqlite3_finalize(stmt_);
     stmt_ = nullptr;
+    sqlite3_finalize(fetchStmt_);
+    fetchStmt_ = nullptr;
+    sqlite3_finalize(d_->rowStmt);
+    d_->rowStmt = nullptr;
+    d_->deferTried = false;
     tail_.clear();
+}
+
+// Every statement a result may have stepped back to its start.
+void TFDQuery::ResetSteps() {
+    if (stmt_) sqlite3_reset(stmt_);
+    if (fetchStmt_) sqlite3_reset(fetchStmt_);
 }
 
 void TFDQuery::SqlChanged() {
@@ -484,13 +636,16 @@ void TFDQuery::EnsurePrepared() {
 }
 
 void TFDQuery::BindParams() {
-    sqlite3_reset(stmt_);
-    sqlite3_clear_bindings(stmt_);
-    for (auto& prm : params_)
-        for (int i : prm->indexes_) {
-            int rc = BindValue(stmt_, i, prm->value_);
-            if (rc != SQLITE_OK) RaiseSQLite(conn_->Handle(), rc, StringToUtf8(sql_.Text()));
-        }
+    for (sqlite3_stmt* st : {stmt_, d_->deferred ? fetchStmt_ : nullptr}) {
+        if (!st) continue;
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        for (auto& prm : params_)
+            for (int i : prm->indexes_) {
+                int rc = BindValue(st, i, prm->value_);
+                if (rc != SQLITE_OK) RaiseSQLite(conn_->Handle(), rc, StringToUtf8(sql_.Text()));
+            }
+    }
 }
 
 bool TFDQuery::Active() const { return state_ != dsInactive; }
@@ -501,17 +656,43 @@ void TFDQuery::RequireActive() const {
 
 void TFDQuery::Open() {
     if (Active()) return;
+    if (BeforeOpen) {
+        BeforeOpen(this);
+        if (Active()) return;
+    }
     EnsurePrepared();
     if (!tail_.empty()) throw EFDException(u"Only a single statement can be opened");
     if (sqlite3_column_count(stmt_) == 0) throw EFDException(u"The statement returns no result set");
+    auto& d = *d_;
+    d.deferred = !(fetchOptions_.Items & fiBlobs) && PrepareDeferred();
+    Execute();
+    auto& defs = fieldDefs_.items_;
+    defs.clear();
+    for (auto& f : fields_) defs.push_back({f->name_, f->type_});
+    d.cur = d.Count() > 0 ? 0 : -1;
+    d.bof = true;
+    d.eof = d.cur < 0;
+    d.view = -1;
+    ForgetCalc(true);
+    windowFirst_ = 0;
+    MoveWindow(WindowMove::Top);
+    StateChanged();
+    DataEvent(deDataSetChange);
+    if (d.cur >= 0) DoAfterScroll();
+}
+
+// Runs the prepared statement afresh: the result so far is dropped and its first row read.
+void TFDQuery::Execute() {
     BindParams();
     auto& d = *d_;
     d.store.Clear();
+    d.rowCache.clear();
     d.decoded = -1;
     d.fetchedAll = false;
     d.needColumns = true;
     d.stmtRow = -1;
     d.cur = -1;
+    d.view = -1;
     state_ = dsBrowse;
     try {
         FetchRow();
@@ -521,12 +702,9 @@ void TFDQuery::Open() {
     } catch (...) {
         state_ = dsInactive;
         d.store.Clear();
-        sqlite3_reset(stmt_);
+        ResetSteps();
         throw;
     }
-    d.cur = d.Count() > 0 ? 0 : -1;
-    d.bof = true;
-    d.eof = d.cur < 0;
 }
 
 void TFDQuery::Close() {
@@ -535,14 +713,19 @@ void TFDQuery::Close() {
     d.editVals.clear();
     d.editSet.clear();
     state_ = dsInactive;
-    if (stmt_) sqlite3_reset(stmt_);
+    ResetSteps();
     d.FinalizeBlobStmts();
     d.store.Clear();
+    d.rowCache.clear();
     d.fetchedAll = true;
     d.stmtRow = -1;
     d.cur = -1;
+    d.view = -1;
     d.decoded = -1;
     d.eof = d.bof = true;
+    calc_.clear();
+    windowFirst_ = 0;
+    StateChanged();
 }
 
 void TFDQuery::ExecSQL() {
@@ -607,43 +790,12 @@ void TFDQuery::ReadColumns() {
             c.origin = org;
         }
     }
-    // The row id alias (a single INTEGER PRIMARY KEY of a rowid table) of each origin table.
+    // The row id alias of each origin table.
     std::map<std::pair<std::string, std::string>, int> rowidOf;
     for (int i = 0; i < n; ++i) {
         auto key = std::make_pair(cols[i].db, cols[i].table);
         if (cols[i].table.empty() || rowidOf.count(key)) continue;
-        std::string alias;
-        {
-            StmtGuard g;
-            if (sqlite3_prepare_v2(db, "SELECT name, type, pk FROM pragma_table_info(?1, ?2)", -1, &g.stmt, nullptr) ==
-                SQLITE_OK) {
-                sqlite3_bind_text(g.stmt, 1, key.second.c_str(), -1, SQLITE_TRANSIENT);
-                sqlite3_bind_text(g.stmt, 2, key.first.c_str(), -1, SQLITE_TRANSIENT);
-                int pkCount = 0;
-                std::string name, type;
-                while (sqlite3_step(g.stmt) == SQLITE_ROW) {
-                    if (sqlite3_column_int(g.stmt, 2) > 0) {
-                        ++pkCount;
-                        auto nm = reinterpret_cast<const char*>(sqlite3_column_text(g.stmt, 0));
-                        auto ty = reinterpret_cast<const char*>(sqlite3_column_text(g.stmt, 1));
-                        name = nm ? nm : "";
-                        type = ty ? ty : "";
-                    }
-                }
-                if (pkCount == 1 && SameAscii(type, "INTEGER")) alias = name;
-            }
-        }
-        if (!alias.empty()) {
-            StmtGuard g;
-            if (sqlite3_prepare_v2(db, "SELECT 1 FROM pragma_index_list(?1, ?2) WHERE origin = 'pk'", -1, &g.stmt,
-                                   nullptr) == SQLITE_OK) {
-                sqlite3_bind_text(g.stmt, 1, key.second.c_str(), -1, SQLITE_TRANSIENT);
-                sqlite3_bind_text(g.stmt, 2, key.first.c_str(), -1, SQLITE_TRANSIENT);
-                if (sqlite3_step(g.stmt) == SQLITE_ROW) alias.clear(); // WITHOUT ROWID or a DESC key
-            } else {
-                alias.clear();
-            }
-        }
+        std::string alias = RowidAlias(db, key.first, key.second);
         int col = -1;
         for (int j = 0; j < n && !alias.empty(); ++j)
             if (cols[j].db == key.first && cols[j].table == key.second && SameAscii(cols[j].origin, alias)) {
@@ -688,50 +840,28 @@ bool TFDQuery::FetchRow() {
     auto& d = *d_;
     if (d.fetchedAll) return false;
     sqlite3* db = conn_->Handle();
-    int rc = sqlite3_step(stmt_);
+    sqlite3_stmt* st = d.deferred ? fetchStmt_ : stmt_;
+    int rc = sqlite3_step(st);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
         d.fetchedAll = true;
         d.stmtRow = -1;
-        sqlite3_reset(stmt_);
+        sqlite3_reset(st);
         RaiseSQLite(db, rc, StringToUtf8(sql_.Text()));
     }
     if (d.needColumns) ReadColumns();
     if (rc == SQLITE_DONE) {
         d.fetchedAll = true;
         d.stmtRow = -1;
-        sqlite3_reset(stmt_);
+        sqlite3_reset(st);
         return false;
     }
-    int n = static_cast<int>(d.cols.size());
     auto& out = d.scratch;
-    out.clear();
-    for (int i = 0; i < n; ++i) {
-        switch (sqlite3_column_type(stmt_, i)) {
-        case SQLITE_INTEGER:
-            PutValue(out, TDBValue(static_cast<Int64>(sqlite3_column_int64(stmt_, i))));
-            break;
-        case SQLITE_FLOAT:
-            PutValue(out, TDBValue(sqlite3_column_double(stmt_, i)));
-            break;
-        case SQLITE_TEXT: {
-            const void* p = sqlite3_column_text(stmt_, i);
-            PutBytes(out, tText, p, static_cast<size_t>(sqlite3_column_bytes(stmt_, i)));
-            break;
-        }
-        case SQLITE_BLOB: {
-            Int64 size = sqlite3_column_bytes(stmt_, i);
-            int rid = d.cols[i].rowidCol;
-            if (size > kInlineBlobMax && rid >= 0 && sqlite3_column_type(stmt_, rid) == SQLITE_INTEGER) {
-                out.push_back(tLazyBlob);
-                PutU32(out, static_cast<uint32_t>(size));
-            } else {
-                PutBytes(out, tBlob, sqlite3_column_blob(stmt_, i), static_cast<size_t>(size));
-            }
-            break;
-        }
-        default:
-            out.push_back(tNull);
-        }
+    if (d.deferred) {
+        out.assign(1 + sizeof(Int64), tStub);
+        Int64 id = sqlite3_column_int64(st, 0);
+        std::memcpy(out.data() + 1, &id, sizeof id);
+    } else {
+        EncodeRow(d, st, nullptr, out);
     }
     d.store.rows.push_back(d.store.Put(out));
     d.stmtRow = d.Count() - 1;
@@ -746,6 +876,7 @@ void TFDQuery::FetchAll() {
 
 void TFDQuery::GoTo(Int64 row) {
     d_->cur = row;
+    d_->view = -1;
     d_->decoded = -1;
 }
 
@@ -756,55 +887,71 @@ void TFDQuery::CheckBrowse() {
 void TFDQuery::First() {
     RequireActive();
     CheckBrowse();
+    DoBeforeScroll();
     auto& d = *d_;
     if (d.Count() == 0) FetchRow();
     GoTo(d.Count() > 0 ? 0 : -1);
     d.bof = true;
     d.eof = d.cur < 0;
+    MoveWindow(WindowMove::Top);
+    DataEvent(deDataSetChange);
+    DoAfterScroll();
 }
 
 void TFDQuery::Last() {
     RequireActive();
     CheckBrowse();
+    DoBeforeScroll();
     FetchAll();
     auto& d = *d_;
     GoTo(d.Count() - 1);
     d.eof = true;
     d.bof = d.cur < 0;
+    MoveWindow(WindowMove::Bottom);
+    DataEvent(deDataSetChange);
+    DoAfterScroll();
 }
 
-void TFDQuery::Next() {
-    RequireActive();
-    CheckBrowse();
+// One row on, without events; false (and Eof) at the end.
+bool TFDQuery::StepNext() {
     auto& d = *d_;
-    if (d.eof) return;
+    if (d.eof) return false;
     d.bof = false;
-    if (d.cur >= 0 && (d.cur + 1 < d.Count() || FetchRow())) GoTo(d.cur + 1);
-    else d.eof = true;
+    if (d.cur >= 0 && (d.cur + 1 < d.Count() || FetchRow())) {
+        GoTo(d.cur + 1);
+        return true;
+    }
+    d.eof = true;
+    return false;
 }
 
-void TFDQuery::Prior() {
-    RequireActive();
-    CheckBrowse();
+bool TFDQuery::StepPrior() {
     auto& d = *d_;
-    if (d.bof) return;
+    if (d.bof) return false;
     d.eof = false;
-    if (d.cur > 0) GoTo(d.cur - 1);
-    else d.bof = true;
+    if (d.cur > 0) {
+        GoTo(d.cur - 1);
+        return true;
+    }
+    d.bof = true;
+    return false;
 }
+
+void TFDQuery::Next() { MoveBy(1); }
+
+void TFDQuery::Prior() { MoveBy(-1); }
 
 Integer TFDQuery::MoveBy(Integer distance) {
+    RequireActive();
+    CheckBrowse();
+    if (!((distance > 0 && !Eof()) || (distance < 0 && !Bof()))) return 0;
+    Int64 oldActive = d_->cur - windowFirst_;
+    DoBeforeScroll();
     Integer moved = 0;
-    for (; distance > 0 && !Eof(); --distance) {
-        Int64 before = d_->cur;
-        Next();
-        if (d_->cur != before) ++moved;
-    }
-    for (; distance < 0 && !Bof(); ++distance) {
-        Int64 before = d_->cur;
-        Prior();
-        if (d_->cur != before) --moved;
-    }
+    for (; distance > 0 && StepNext(); --distance) ++moved;
+    for (; distance < 0 && StepPrior(); ++distance) --moved;
+    Scrolled(WindowMove::Scroll, oldActive);
+    DoAfterScroll();
     return moved;
 }
 
@@ -835,8 +982,12 @@ void TFDQuery::SetRecNo(Integer n) {
     while (d.Count() < n && FetchRow()) {
     }
     if (n < 1 || n > d.Count()) return;
+    DoBeforeScroll();
     GoTo(n - 1);
     d.bof = d.eof = false;
+    MoveWindow(WindowMove::Centre);
+    DataEvent(deDataSetChange);
+    DoAfterScroll();
 }
 
 bool TFDQuery::Locate(const String& keyFields, const std::vector<TDBValue>& keyValues, unsigned options) {
@@ -896,11 +1047,15 @@ bool TFDQuery::Locate(const String& keyFields, const std::vector<TDBValue>& keyV
         bool all = true;
         for (size_t k = 0; k < fs.size() && all; ++k) {
             int col = fs[k]->index_;
-            all = matches(DecodeCell(d.store.rows[r], col), k, r, col);
+            all = matches(CellOf(d, r, col, false), k, r, col);
         }
         if (all) {
+            DoBeforeScroll();
             GoTo(r);
             d.bof = d.eof = false;
+            MoveWindow(WindowMove::Centre);
+            DataEvent(deDataSetChange);
+            DoAfterScroll();
             return true;
         }
     }
@@ -908,14 +1063,17 @@ bool TFDQuery::Locate(const String& keyFields, const std::vector<TDBValue>& keyV
 }
 
 TField& TFDQuery::Fields(Integer index) {
-    if (!Active() || index < 0 || index >= FieldCount()) throw EFDException(u"Field index " + IntToStr(index) + u" out of range");
-    return *fields_[index];
+    if (index < 0 || index >= FieldCount()) throw EFDException(u"Field index " + IntToStr(index) + u" out of range");
+    Integer data = Active() ? static_cast<Integer>(fields_.size()) : 0;
+    return index < data ? *fields_[index] : *calcFields_[static_cast<size_t>(index - data)];
 }
 
 TField* TFDQuery::FindField(StringView name) {
-    if (!Active()) return nullptr;
-    auto it = d_->fieldIndex.find(UpperCase(name));
-    return it == d_->fieldIndex.end() ? nullptr : fields_[it->second].get();
+    if (Active()) {
+        auto it = d_->fieldIndex.find(UpperCase(name));
+        if (it != d_->fieldIndex.end()) return fields_[it->second].get();
+    }
+    return FindCalcField(name);
 }
 
 TField& TFDQuery::FieldByName(StringView name) {
@@ -942,10 +1100,18 @@ TFDParam& TFDQuery::ParamByName(StringView name) {
 // ---- cell access ----
 
 
+namespace {
+// The state of the row being edited, also while OnCalcFields runs.
+bool EditOverlay(const QueryData& d, TDataSetState st, TDataSetState calcSaved, Integer col) {
+    if (st == dsCalcFields) st = calcSaved;
+    return d.view < 0 && (st == dsInsert || (st == dsEdit && d.editSet[col]));
+}
+} // namespace
+
 TDBValue TFDQuery::CellValue(Integer col) const {
     auto& d = *d_;
-    if (state_ == dsInsert || (state_ == dsEdit && d.editSet[col])) return d.editSet[col] ? d.editVals[col] : TDBValue();
-    if (state_ == dsInactive || d.cur < 0) return {};
+    if (EditOverlay(d, state_, calcSaved_, col)) return d.editSet[col] ? d.editVals[col] : TDBValue();
+    if (state_ == dsInactive || d.Row() < 0) return {};
     const Cell& c = CurrentCells(d)[col];
     if (c.tag != tLazyBlob) return CellToValue(c);
     TBytes b(c.n);
@@ -956,29 +1122,29 @@ TDBValue TFDQuery::CellValue(Integer col) const {
 
 bool TFDQuery::CellIsNull(Integer col) const {
     auto& d = *d_;
-    if (state_ == dsInsert || (state_ == dsEdit && d.editSet[col])) return !d.editSet[col] || d.editVals[col].IsNull();
-    if (state_ == dsInactive || d.cur < 0) return true;
+    if (EditOverlay(d, state_, calcSaved_, col)) return !d.editSet[col] || d.editVals[col].IsNull();
+    if (state_ == dsInactive || d.Row() < 0) return true;
     return CurrentCells(d)[col].tag == tNull;
 }
 
 bool TFDQuery::CellIsBlob(Integer col) const {
     auto& d = *d_;
-    if (state_ == dsInsert || (state_ == dsEdit && d.editSet[col])) return d.editSet[col] && d.editVals[col].IsBlob();
-    if (state_ == dsInactive || d.cur < 0) return false;
+    if (EditOverlay(d, state_, calcSaved_, col)) return d.editSet[col] && d.editVals[col].IsBlob();
+    if (state_ == dsInactive || d.Row() < 0) return false;
     uint8_t tag = CurrentCells(d)[col].tag;
     return tag == tBlob || tag == tLazyBlob;
 }
 
 Int64 TFDQuery::CellSize(Integer col) const {
     auto& d = *d_;
-    if (state_ == dsInsert || (state_ == dsEdit && d.editSet[col])) {
+    if (EditOverlay(d, state_, calcSaved_, col)) {
         if (!d.editSet[col]) return 0;
         const TDBValue& v = d.editVals[col];
         if (v.IsNull()) return 0;
         if (v.IsBlob()) return static_cast<Int64>(std::get<TBytes>(v.Raw()).size());
         return static_cast<Int64>(StringToUtf8(v.AsString()).size());
     }
-    if (state_ == dsInactive || d.cur < 0) return 0;
+    if (state_ == dsInactive || d.Row() < 0) return 0;
     const Cell& c = CurrentCells(d)[col];
     if (c.tag == tText || c.tag == tBlob || c.tag == tLazyBlob) return c.n;
     if (c.tag == tNull) return 0;
@@ -988,10 +1154,10 @@ Int64 TFDQuery::CellSize(Integer col) const {
 Int64 TFDQuery::ReadCell(Integer col, Int64 offset, void* dst, Int64 count) const {
     auto& d = *d_;
     if (offset < 0 || count <= 0) return 0;
-    bool fromRow = !(state_ == dsInsert || (state_ == dsEdit && d.editSet[col]));
-    if (!fromRow || state_ == dsInactive || d.cur < 0 || CurrentCells(d)[col].tag != tLazyBlob) {
+    bool fromRow = !EditOverlay(d, state_, calcSaved_, col);
+    if (!fromRow || state_ == dsInactive || d.Row() < 0 || CurrentCells(d)[col].tag != tLazyBlob) {
         TBytes b;
-        if (fromRow && state_ != dsInactive && d.cur >= 0) {
+        if (fromRow && state_ != dsInactive && d.Row() >= 0) {
             const Cell& c = CurrentCells(d)[col];
             if (c.tag == tText || c.tag == tBlob) {
                 if (offset >= c.n) return 0;
@@ -1006,13 +1172,13 @@ Int64 TFDQuery::ReadCell(Integer col, Int64 offset, void* dst, Int64 count) cons
         std::memcpy(dst, b.data() + offset, static_cast<size_t>(n));
         return n;
     }
-    return ReadLazy(d.cur, col, offset, dst, count);
+    return ReadLazy(d.Row(), col, offset, dst, count);
 }
 
 // A BLOB not kept with the row: from the statement while it stands on the row, else by row id.
 Int64 TFDQuery::ReadLazy(Int64 row, Integer col, Int64 offset, void* dst, Int64 count) const {
     auto& d = *d_;
-    if (row == d.stmtRow && stmt_) {
+    if (!d.deferred && row == d.stmtRow && stmt_) {
         auto p = static_cast<const uint8_t*>(sqlite3_column_blob(stmt_, col));
         Int64 size = sqlite3_column_bytes(stmt_, col);
         if (offset >= size) return 0;
@@ -1021,7 +1187,7 @@ Int64 TFDQuery::ReadLazy(Int64 row, Integer col, Int64 offset, void* dst, Int64 
         return n;
     }
     const ColumnInfo& ci = d.cols[col];
-    const Cell idc = DecodeCell(d.store.rows[row], ci.rowidCol);
+    const Cell idc = CellOf(d, row, ci.rowidCol, true);
     sqlite3* db = conn_->Handle();
     // One statement per column, reset after each read so that it holds no lock.
     if (d.blobStmts.size() < d.cols.size()) d.blobStmts.resize(d.cols.size(), nullptr);
@@ -1052,6 +1218,7 @@ void TFDQuery::SetCell(Integer col, const TDBValue& v) {
     if (state_ != dsEdit && state_ != dsInsert) throw EFDException(u"The query is not in edit or insert mode");
     d_->editVals[col] = v;
     d_->editSet[col] = true;
+    FieldChanged(*fields_[col]);
 }
 
 // ---- editing ----
@@ -1069,10 +1236,12 @@ void TFDQuery::Append() {
     RequireEditable(false);
     FetchAll();
     auto& d = *d_;
+    d.view = -1;
     d.editReturn = d.cur;
     d.editVals.assign(d.cols.size(), TDBValue());
     d.editSet.assign(d.cols.size(), false);
     state_ = dsInsert;
+    StateChanged();
 }
 
 void TFDQuery::Edit() {
@@ -1082,23 +1251,32 @@ void TFDQuery::Edit() {
     if (d.cur < 0) throw EFDException(u"The query has no current row to edit");
     RequireEditable(true);
     FetchAll();
+    d.view = -1;
     d.editVals.assign(d.cols.size(), TDBValue());
     d.editSet.assign(d.cols.size(), false);
     state_ = dsEdit;
+    StateChanged();
 }
 
 void TFDQuery::Cancel() {
     auto& d = *d_;
+    TDataSetState before = state_;
     if (state_ == dsInsert) GoTo(d.editReturn);
     if (state_ == dsInsert || state_ == dsEdit) state_ = dsBrowse;
     d.editVals.clear();
     d.editSet.clear();
     d.decoded = -1;
+    if (before == dsInsert || before == dsEdit) {
+        ForgetCalc(true);
+        StateChanged();
+        DataEvent(deDataSetChange);
+    }
 }
 
 void TFDQuery::Post() {
     if (state_ != dsEdit && state_ != dsInsert) return;
     auto& d = *d_;
+    d.view = -1;
     sqlite3* db = conn_->Handle();
     std::string table = QuoteIdent(d.editDb) + "." + QuoteIdent(d.editTable);
     std::vector<int> set;
@@ -1150,10 +1328,16 @@ void TFDQuery::Post() {
     } else if (d.editSet[d.editRowidCol]) {
         rowid = d.editVals[d.editRowidCol].AsLargeInt();
     }
+    TDataSetState before = state_;
+    Int64 oldActive = d.cur - windowFirst_;
     RefreshRow(rowid, state_ == dsInsert ? -1 : d.cur, state_ == dsInsert);
     state_ = dsBrowse;
     d.editVals.clear();
     d.editSet.clear();
+    ForgetCalc(true);
+    MoveWindow(before == dsInsert ? WindowMove::Scroll : WindowMove::Keep, oldActive);
+    StateChanged();
+    DataEvent(deDataSetChange);
 }
 
 // Reads the row with the given row id back from the table into row (or a new row at the end).
@@ -1214,6 +1398,7 @@ void TFDQuery::RefreshRow(Int64 rowid, Int64 row, bool append) {
         }
     }
     const uint8_t* stored = d.store.Put(out);
+    d.rowCache.erase(row);
     if (append) {
         d.store.rows.push_back(stored);
         GoTo(d.Count() - 1);
@@ -1232,9 +1417,12 @@ void TFDQuery::Delete() {
     }
     CheckBrowse();
     auto& d = *d_;
+    d.view = -1;
     if (d.cur < 0) throw EFDException(u"The query has no current row to delete");
     RequireEditable(true);
     FetchAll();
+    Int64 oldActive = d.cur - windowFirst_;
+    DoBeforeScroll();
     const Cell& idc = CurrentCells(d)[d.editRowidCol];
     if (idc.tag != tInt) throw EFDException(u"The current row has no row id");
     sqlite3* db = conn_->Handle();
@@ -1246,10 +1434,15 @@ void TFDQuery::Delete() {
     rc = sqlite3_step(g.stmt);
     if (rc != SQLITE_DONE) RaiseSQLite(db, rc, sql);
     d.store.rows.erase(d.store.rows.begin() + d.cur);
+    d.rowCache.clear();
     Int64 next = std::min<Int64>(d.cur, d.Count() - 1);
     GoTo(next);
     d.eof = d.Count() == 0;
     d.bof = d.Count() == 0;
+    ForgetCalc(true);
+    MoveWindow(WindowMove::Keep, oldActive);
+    DataEvent(deDataSetChange);
+    DoAfterScroll();
 }
 
 std::unique_ptr<TFDBlobStream> TFDQuery::CreateBlobStream(TField& field, TBlobStreamMode mode) {
@@ -1258,4 +1451,494 @@ std::unique_ptr<TFDBlobStream> TFDQuery::CreateBlobStream(TField& field, TBlobSt
     if (mode != bmRead && state_ != dsEdit && state_ != dsInsert)
         throw EFDException(u"The query is not in edit or insert mode");
     return std::unique_ptr<TFDBlobStream>(new TFDBlobStream(field, mode));
+}
+
+// ---- the row id alias ----
+
+std::string kv::detail::RowidAlias(sqlite3* db, const std::string& schema, const std::string& table) {
+    std::string alias;
+    {
+        StmtGuard g;
+        if (sqlite3_prepare_v2(db, "SELECT name, type, pk FROM pragma_table_info(?1, ?2)", -1, &g.stmt, nullptr) !=
+            SQLITE_OK)
+            return {};
+        sqlite3_bind_text(g.stmt, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(g.stmt, 2, schema.c_str(), -1, SQLITE_TRANSIENT);
+        int pkCount = 0;
+        std::string name, type;
+        while (sqlite3_step(g.stmt) == SQLITE_ROW) {
+            if (sqlite3_column_int(g.stmt, 2) > 0) {
+                ++pkCount;
+                auto nm = reinterpret_cast<const char*>(sqlite3_column_text(g.stmt, 0));
+                auto ty = reinterpret_cast<const char*>(sqlite3_column_text(g.stmt, 1));
+                name = nm ? nm : "";
+                type = ty ? ty : "";
+            }
+        }
+        if (pkCount == 1 && SameAscii(type, "INTEGER")) alias = name;
+    }
+    if (alias.empty()) return {};
+    StmtGuard g;
+    if (sqlite3_prepare_v2(db, "SELECT 1 FROM pragma_index_list(?1, ?2) WHERE origin = 'pk'", -1, &g.stmt, nullptr) !=
+        SQLITE_OK)
+        return {};
+    sqlite3_bind_text(g.stmt, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(g.stmt, 2, schema.c_str(), -1, SQLITE_TRANSIENT);
+    if (sqlite3_step(g.stmt) == SQLITE_ROW) return {}; // WITHOUT ROWID or a DESC key
+    return alias;
+}
+
+// ---- images on demand ----
+
+namespace {
+
+// Skips blanks and comments from i.
+size_t SkipBlanks(const std::string& s, size_t i) {
+    while (i < s.size()) {
+        char c = s[i];
+        if (isspace(static_cast<unsigned char>(c))) {
+            ++i;
+        } else if (c == '-' && i + 1 < s.size() && s[i + 1] == '-') {
+            while (i < s.size() && s[i] != '\n') ++i;
+        } else if (c == '/' && i + 1 < s.size() && s[i + 1] == '*') {
+            size_t e = s.find("*/", i + 2);
+            i = e == std::string::npos ? s.size() : e + 2;
+        } else {
+            break;
+        }
+    }
+    return i;
+}
+
+// The keyword at i (any case, not followed by a name character).
+bool KeywordAt(const std::string& s, size_t i, std::string_view word) {
+    if (i + word.size() > s.size() || !SameAscii(std::string_view(s).substr(i, word.size()), word)) return false;
+    size_t e = i + word.size();
+    return e == s.size() || !(isalnum(static_cast<unsigned char>(s[e])) || s[e] == '_');
+}
+
+// Position of the star of a text "SELECT * FROM ...", npos for any other text.
+size_t SelectStar(const std::string& s) {
+    size_t i = SkipBlanks(s, 0);
+    if (!KeywordAt(s, i, "SELECT")) return std::string::npos;
+    size_t star = SkipBlanks(s, i + 6);
+    if (star == i + 6 || star >= s.size() || s[star] != '*') return std::string::npos;
+    size_t from = SkipBlanks(s, star + 1);
+    return KeywordAt(s, from, "FROM") ? star : std::string::npos;
+}
+
+} // namespace
+
+// Prepares the statements of a keyed result, for an SQL text "SELECT * FROM ..." on one table that
+// has BLOB-typed columns and whose row id column the result holds: the text with the row id column
+// for the star (stepped for the rows), and the row by its row id with each BLOB-typed column
+// replaced by its value when short or not a BLOB, and its size (else NULL) in an extra column at
+// the end. SQLite answers typeof() and length() of a stored BLOB without reading it. Answers false
+// when the text or its result does not qualify or a statement cannot be built; the SQL text then
+// runs as it is.
+bool TFDQuery::PrepareDeferred() {
+    auto& d = *d_;
+    if (fetchStmt_) return true;
+    if (d.deferTried) return false;
+    d.deferTried = true;
+    sqlite3* db = conn_->Handle();
+    std::string core = sqlite3_sql(stmt_) ? sqlite3_sql(stmt_) : "";
+    size_t star = SelectStar(core);
+    if (star == std::string::npos) return false;
+    int n = sqlite3_column_count(stmt_);
+    std::string schema, table;
+    std::vector<std::string> names(n), origins(n);
+    for (int i = 0; i < n; ++i) {
+        const char* dbn = sqlite3_column_database_name(stmt_, i);
+        const char* tbl = sqlite3_column_table_name(stmt_, i);
+        const char* org = sqlite3_column_origin_name(stmt_, i);
+        const char* nm = sqlite3_column_name(stmt_, i);
+        if (!dbn || !tbl || !org || !nm) return false;
+        if (i == 0) {
+            schema = dbn;
+            table = tbl;
+        } else if (schema != dbn || table != tbl) {
+            return false;
+        }
+        names[i] = nm;
+        origins[i] = org;
+        for (int j = 0; j < i; ++j)
+            if (SameAscii(names[j], names[i])) return false;
+    }
+    std::string alias = RowidAlias(db, schema, table);
+    if (alias.empty()) return false;
+    int keyCol = -1;
+    for (int i = 0; i < n && keyCol < 0; ++i)
+        if (SameAscii(origins[i], alias)) keyCol = i;
+    if (keyCol < 0) return false;
+    std::vector<int> extra(n, -1);
+    std::string list, sizes;
+    int next = n;
+    for (int i = 0; i < n; ++i) {
+        std::string c = QuoteIdent(origins[i]);
+        if (i) list += ",";
+        if (TypeOfDecl(sqlite3_column_decltype(stmt_, i)) == ftBlob && i != keyCol) {
+            std::string big = "typeof(" + c + ")='blob' AND length(" + c + ")>" + std::to_string(kInlineBlobMax);
+            list += "CASE WHEN " + big + " THEN NULL ELSE " + c + " END";
+            sizes += ",CASE WHEN " + big + " THEN length(" + c + ") END";
+            extra[i] = next++;
+        } else {
+            list += c;
+        }
+    }
+    if (next == n) return false;
+    StmtGuard keys, row;
+    std::string keyText = core.substr(0, star) + QuoteIdent(names[keyCol]) + core.substr(star + 1);
+    std::string rowText = "SELECT " + list + sizes + " FROM " + QuoteIdent(schema) + "." + QuoteIdent(table) +
+                          " WHERE " + QuoteIdent(alias) + "=?1";
+    if (sqlite3_prepare_v3(db, keyText.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &keys.stmt, nullptr) != SQLITE_OK ||
+        !keys.stmt || sqlite3_column_count(keys.stmt) != 1)
+        return false;
+    if (sqlite3_prepare_v3(db, rowText.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &row.stmt, nullptr) != SQLITE_OK ||
+        !row.stmt || sqlite3_column_count(row.stmt) != next)
+        return false;
+    // The parameters keep their numbers: the star held none.
+    bool same = sqlite3_bind_parameter_count(keys.stmt) == sqlite3_bind_parameter_count(stmt_);
+    for (int i = 1; same && i <= sqlite3_bind_parameter_count(keys.stmt); ++i) {
+        const char* a = sqlite3_bind_parameter_name(keys.stmt, i);
+        const char* b = sqlite3_bind_parameter_name(stmt_, i);
+        same = (a == nullptr) == (b == nullptr) && (!a || std::strcmp(a, b) == 0);
+    }
+    if (!same) return false;
+    fetchStmt_ = keys.stmt;
+    keys.stmt = nullptr;
+    d.rowStmt = row.stmt;
+    row.stmt = nullptr;
+    d.keyCol = keyCol;
+    d.deferExtra = std::move(extra);
+    return true;
+}
+
+// ---- field definitions ----
+
+void TFieldDefs::Update() {
+    q_->EnsurePrepared();
+    items_.clear();
+    sqlite3_stmt* st = q_->stmt_;
+    int n = sqlite3_column_count(st);
+    for (int i = 0; i < n; ++i) {
+        const char* nm = sqlite3_column_name(st, i);
+        items_.push_back({nm ? Utf8ToString(nm) : String(), TypeOfDecl(sqlite3_column_decltype(st, i))});
+    }
+}
+
+Integer TFieldDefs::IndexOf(StringView name) const {
+    for (size_t i = 0; i < items_.size(); ++i)
+        if (SameText(items_[i].Name, name)) return static_cast<Integer>(i);
+    return -1;
+}
+
+// ---- data sources and notices ----
+
+void TFDQuery::DataEvent(TDataEvent e, Integer info) {
+    if (disableCount_ > 0 || sources_.empty()) return;
+    for (TDataSource* s : std::vector<TDataSource*>(sources_)) s->DataEvent(e, info);
+}
+
+void TFDQuery::StateChanged() { DataEvent(deUpdateState); }
+
+void TFDQuery::AttachSource(TDataSource* s) {
+    sources_.push_back(s);
+    BufferCountChanged();
+}
+
+void TFDQuery::DetachSource(TDataSource* s) {
+    sources_.erase(std::remove(sources_.begin(), sources_.end(), s), sources_.end());
+    BufferCountChanged();
+}
+
+void TFDQuery::DisableControls() {
+    if (disableCount_++ == 0) disableState_ = state_;
+}
+
+void TFDQuery::EnableControls() {
+    if (disableCount_ == 0 || --disableCount_ > 0) return;
+    DataEvent(deUpdateState);
+    if (state_ != dsInactive) {
+        ForgetCalc(true);
+        DataEvent(deDataSetChange);
+    }
+}
+
+// ---- the window of the controls ----
+
+void TFDQuery::BufferCountChanged() {
+    Integer n = 0;
+    for (TDataSource* s : sources_) n = std::max(n, s->BufferCount());
+    if (n == windowSize_) return;
+    windowSize_ = n;
+    if (!Active() || state_ == dsCalcFields) return;
+    try {
+        MoveWindow(WindowMove::Keep, d_->cur - windowFirst_);
+    } catch (const Exception&) {
+        // A row that cannot be read now is read when the cursor gets there.
+    }
+}
+
+void TFDQuery::FetchUpTo(Int64 rows) {
+    while (d_->Count() < rows && FetchRow()) {
+    }
+}
+
+// Places the window after a move of the cursor: a scroll moves it as little as keeps the current
+// row in it, a jump centres the row, Keep leaves the row on its window line (oldActive); at the
+// end of the result the window is filled from below.
+void TFDQuery::MoveWindow(WindowMove how, Int64 oldActive) {
+    auto& d = *d_;
+    Int64 cur = d.cur;
+    Int64 size = windowSize_;
+    if (cur < 0 || size <= 0) {
+        windowFirst_ = std::max<Int64>(0, cur);
+        ForgetCalc(false);
+        return;
+    }
+    Int64 first = windowFirst_;
+    switch (how) {
+    case WindowMove::Scroll:
+        if (cur < first) first = cur;
+        else if (cur >= first + size) first = cur - size + 1;
+        break;
+    case WindowMove::Centre: first = cur - (size - 1) / 2; break;
+    case WindowMove::Keep: first = cur - std::clamp<Int64>(oldActive, 0, size - 1); break;
+    case WindowMove::Top: first = 0; break;
+    case WindowMove::Bottom: first = cur - size + 1; break;
+    }
+    FetchUpTo(std::max<Int64>(first, 0) + size);
+    first = std::min(first, d.Count() - size);
+    first = std::clamp<Int64>(first, std::max<Int64>(0, cur - size + 1), cur);
+    windowFirst_ = first;
+    ForgetCalc(false);
+}
+
+void TFDQuery::Scrolled(WindowMove how, Int64 oldActive) {
+    Int64 before = windowFirst_;
+    MoveWindow(how, oldActive);
+    DataEvent(deDataSetScroll, static_cast<Integer>(windowFirst_ - before));
+}
+
+Int64 TFDQuery::ViewRow() const { return d_->Row(); }
+
+Integer TFDQuery::WindowRows() const {
+    if (!Active()) return 0;
+    return static_cast<Integer>(std::clamp<Int64>(d_->Count() - windowFirst_, 0, windowSize_));
+}
+
+void TFDQuery::SetViewRow(Int64 row) {
+    auto& d = *d_;
+    if (row < -1 || row >= d.Count()) return;
+    d.view = row == d.cur ? -1 : row;
+}
+
+// ---- calculated fields ----
+
+TField* TFDQuery::FindCalcField(StringView name) const {
+    for (auto& f : calcFields_)
+        if (SameText(f->name_, name)) return f.get();
+    return nullptr;
+}
+
+TField& TFDQuery::AddCalcField(const String& name, Integer size) {
+    if (Trim(name).empty()) throw EFDException(u"A calculated field needs a name");
+    if (FindField(name) || (Active() && d_->fieldIndex.count(UpperCase(name))))
+        throw EFDException(u"Field \"" + name + u"\" exists already");
+    auto f = std::make_unique<TField>();
+    f->q_ = this;
+    f->kind_ = fkCalculated;
+    f->type_ = ftString;
+    f->size_ = std::max(0, size);
+    f->name_ = name;
+    f->index_ = static_cast<Integer>(calcFields_.size());
+    calcFields_.push_back(std::move(f));
+    calc_.clear();
+    DataEvent(deLayoutChange);
+    return *calcFields_.back();
+}
+
+void TFDQuery::RemoveCalcField(TField& field) {
+    auto it = std::find_if(calcFields_.begin(), calcFields_.end(), [&](auto& f) { return f.get() == &field; });
+    if (it == calcFields_.end()) throw EFDException(u"Field \"" + field.FieldName() + u"\" is no calculated field of the query");
+    calcFields_.erase(it);
+    for (size_t i = 0; i < calcFields_.size(); ++i) calcFields_[i]->index_ = static_cast<Integer>(i);
+    calc_.clear();
+    DataEvent(deLayoutChange);
+}
+
+void TFDQuery::ClearFields() {
+    calcFields_.clear();
+    fieldDefs_.Clear();
+    calc_.clear();
+    DataEvent(deLayoutChange);
+}
+
+// The key of the row whose calculated fields are read: its place, or -2 for a row being inserted.
+Int64 TFDQuery::CalcKey() const {
+    TDataSetState st = state_ == dsCalcFields ? calcSaved_ : state_;
+    if (st == dsInsert && d_->view < 0) return -2;
+    return d_->Row();
+}
+
+void TFDQuery::ForgetCalc(bool all) {
+    if (calc_.empty()) return;
+    if (all) {
+        calc_.clear();
+        return;
+    }
+    Int64 lo = windowFirst_, hi = windowFirst_ + windowSize_, cur = d_->cur;
+    for (auto it = calc_.begin(); it != calc_.end();) {
+        Int64 k = it->first;
+        if (k == -2 || k == cur || k == calcRow_ || (k >= lo && k < hi)) ++it;
+        else it = calc_.erase(it);
+    }
+}
+
+TDBValue TFDQuery::CalcValue(Integer i) {
+    if (!Active()) return {};
+    Int64 key = CalcKey();
+    if (key == -1) return {};
+    if (state_ == dsCalcFields) {
+        if (key != calcRow_) return {};  // no calculation inside another
+        auto it = calc_.find(key);
+        return it != calc_.end() && static_cast<size_t>(i) < it->second.size() ? it->second[i] : TDBValue();
+    }
+    auto it = calc_.find(key);
+    if (it == calc_.end() || it->second.size() != calcFields_.size()) {
+        calc_[key].assign(calcFields_.size(), TDBValue());
+        if (OnCalcFields) {
+            calcSaved_ = state_;
+            state_ = dsCalcFields;
+            calcRow_ = key;
+            try {
+                OnCalcFields(this);
+            } catch (...) {
+                state_ = calcSaved_;
+                calcRow_ = -1;
+                calc_.erase(key);
+                throw;
+            }
+            state_ = calcSaved_;
+            calcRow_ = -1;
+        }
+        it = calc_.find(key);
+        if (it == calc_.end()) return {};
+    }
+    return static_cast<size_t>(i) < it->second.size() ? it->second[i] : TDBValue();
+}
+
+void TFDQuery::SetCalcValue(Integer i, const TDBValue& v) {
+    if (state_ != dsCalcFields && state_ != dsEdit && state_ != dsInsert)
+        throw EFDException(u"The query is not in edit or insert mode");
+    Int64 key = state_ == dsCalcFields ? calcRow_ : CalcKey();
+    auto& vals = calc_[key];
+    if (vals.size() < calcFields_.size()) vals.resize(calcFields_.size());
+    TDBValue val = v;
+    Integer size = calcFields_[static_cast<size_t>(i)]->size_;
+    if (size > 0 && !v.IsNull()) {
+        String t = v.AsString();
+        if (static_cast<Integer>(t.size()) > size) val = TDBValue(t.substr(0, static_cast<size_t>(size)));
+    }
+    vals[static_cast<size_t>(i)] = std::move(val);
+    if (state_ != dsCalcFields) DataEvent(deFieldChange, calcFields_[static_cast<size_t>(i)]->Index());
+}
+
+void TFDQuery::FieldChanged(TField& f) {
+    if (AutoCalcFields) calc_.erase(CalcKey());
+    DataEvent(deFieldChange, f.Index());
+}
+
+// ---- bookmarks ----
+
+namespace {
+
+TBookmark BookmarkOf(Int64 row) {
+    TBookmark b(sizeof row);
+    std::memcpy(b.data(), &row, sizeof row);
+    return b;
+}
+
+bool RowOf(const TBookmark& b, Int64& row) {
+    if (b.size() != sizeof row) return false;
+    std::memcpy(&row, b.data(), sizeof row);
+    return row >= 0;
+}
+
+} // namespace
+
+TBookmark TFDQuery::GetBookmark() const {
+    if (!Active() || CalcKey() < 0) return {};
+    return BookmarkOf(d_->Row());
+}
+
+bool TFDQuery::BookmarkValid(const TBookmark& b) {
+    Int64 row = 0;
+    if (!Active() || !RowOf(b, row)) return false;
+    FetchUpTo(row + 1);
+    return row < d_->Count();
+}
+
+Integer TFDQuery::CompareBookmarks(const TBookmark& a, const TBookmark& b) const {
+    Int64 ra = -1, rb = -1;
+    bool ha = RowOf(a, ra), hb = RowOf(b, rb);
+    if (!ha || !hb) return ha == hb ? 0 : (ha ? 1 : -1);
+    return ra < rb ? -1 : ra > rb ? 1 : 0;
+}
+
+void TFDQuery::GotoBookmark(const TBookmark& b, bool centre) {
+    if (b.empty()) return;
+    RequireActive();
+    CheckBrowse();
+    Int64 row = 0;
+    if (!BookmarkValid(b) || !RowOf(b, row)) throw EFDException(u"The bookmark is not in the result");
+    auto& d = *d_;
+    Int64 oldActive = d.cur - windowFirst_;
+    DoBeforeScroll();
+    GoTo(row);
+    d.bof = d.eof = false;
+    MoveWindow(centre ? WindowMove::Centre : WindowMove::Keep, oldActive);
+    DataEvent(deDataSetChange);
+    DoAfterScroll();
+}
+
+std::vector<TBookmark> TFDQuery::BookmarksBetween(const TBookmark& a, const TBookmark& b) {
+    Int64 ra = 0, rb = 0;
+    if (!BookmarkValid(a) || !BookmarkValid(b) || !RowOf(a, ra) || !RowOf(b, rb)) return {};
+    if (ra > rb) std::swap(ra, rb);
+    std::vector<TBookmark> out;
+    out.reserve(static_cast<size_t>(rb - ra + 1));
+    for (Int64 r = ra; r <= rb; ++r) out.push_back(BookmarkOf(r));
+    return out;
+}
+
+// ---- re-reading ----
+
+void TFDQuery::Refresh() {
+    RequireActive();
+    CheckBrowse();
+    auto& d = *d_;
+    Int64 old = d.cur;
+    Int64 oldActive = old - windowFirst_;
+    bool wasBof = d.bof, wasEof = d.eof;
+    try {
+        Execute();
+        FetchUpTo(old + 1);
+    } catch (...) {
+        calc_.clear();
+        StateChanged();
+        throw;
+    }
+    d.cur = d.Count() == 0 ? -1 : std::clamp<Int64>(old, 0, d.Count() - 1);
+    d.bof = d.cur < 0 || (wasBof && d.cur == 0);
+    d.eof = d.cur < 0 || (wasEof && d.cur == old);
+    ForgetCalc(true);
+    MoveWindow(WindowMove::Keep, oldActive);
+    DataEvent(deDataSetChange);
+}
+
+void TFDQuery::Resync() {
+    ForgetCalc(true);
+    if (Active()) DataEvent(deDataSetChange);
 }

@@ -21,6 +21,21 @@
 //
 // Statements: the SELECT or command is prepared once and reused for every Open/ExecSQL until the
 // SQL text changes (PrepareCount() counts the preparations).
+//
+// Rows on demand: with fiBlobs left out of FetchOptions().Items, the result of an SQL text
+// "SELECT * FROM ..." on one table with BLOB-typed columns and its row id column (such as "hrowID")
+// is keyed: stepping it reads the row ids only, a row's values are read by its row id when a field
+// of the row is first asked for (a thousand such rows are kept), and its BLOBs only when they are
+// asked for. Walking and counting it (RecordCount, Last, Locate by row id) thus cost a few bytes a
+// row, and a list over many rows with large images reads the rows and images it shows and no
+// others. The values are those the table holds when the row is read; a row gone meanwhile has
+// only its row id. Other texts run as they are.
+//
+// For data-aware controls (data_source.h) the query also keeps: the events before opening and
+// around moves of the cursor, calculated fields filled by OnCalcFields for the rows that are read,
+// bookmarks, and the window of rows that its controls show (one window for every control of the
+// query, as tall as the tallest). DisableControls stops the notices to the controls, not the
+// query's own events.
 #pragma once
 
 #include "platform/db/db_connection.h"
@@ -28,29 +43,58 @@
 #include "platform/rtl/streams.h"
 #include "platform/rtl/types.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct sqlite3_stmt;
 class TFDQuery;
+class TDataSource;
+class TDataLink;
 
-enum TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert };
+// The data set of the data-aware classes is the query.
+using TDataSet = TFDQuery;
+using TFDDataSet = TFDQuery;
+
+// dsCalcFields while OnCalcFields runs.
+enum TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert, dsCalcFields };
 
 enum TFDFetchMode { fmOnDemand, fmAll };
+// fiBlobs: BLOB values are read with their rows (see above for leaving it out).
+enum TFDFetchItem : unsigned { fiBlobs = 1 };
+using TFDFetchItems = unsigned;
 
 struct TFDFetchOptions {
     TFDFetchMode Mode = fmOnDemand;
+    TFDFetchItems Items = fiBlobs;
 };
+
+enum TFieldKind { fkData, fkCalculated };
+
+// What a query tells its data sources (data_source.h).
+enum TDataEvent { deFieldChange, deRecordChange, deDataSetChange, deDataSetScroll, deLayoutChange, deUpdateState };
+
+// A position in a result; empty for none. It names a row by its place in the result, so after
+// Refresh it stands for whichever row now has that place.
+using TBookmark = std::vector<Byte>;
+
+using TDataSetNotifyEvent = std::function<void(TDataSet* DataSet)>;
 
 enum TLocateOption : unsigned { loCaseInsensitive = 1, loPartialKey = 2 };
 
-// One column of a query's result, giving the value of the current row.
+// One column of a query's result, giving the value of the current row; or a calculated field,
+// whose value OnCalcFields sets for each row.
 class TField {
 public:
     const String& FieldName() const { return name_; }
-    Integer Index() const { return index_; }
+    // Position in Fields(): the result's columns first, then the calculated fields.
+    Integer Index() const;
     TFieldType DataType() const { return type_; }
+    TFieldKind FieldKind() const { return kind_; }
+    // Longest text of a calculated field in characters (longer values are cut); 0 for no limit.
+    Integer Size() const { return size_; }
     TFDQuery& DataSet() const { return *q_; }
 
     bool IsNull() const;
@@ -77,13 +121,41 @@ public:
     void SetAsBoolean(bool v) { SetValue(TDBValue(v)); }
     void SetAsBytes(const TBytes& v) { SetValue(TDBValue(v)); }
     void Clear() { SetValue(TDBValue()); }
+    // The text a grid shows: "(BLOB)" for a BLOB value (which is not read), else AsString.
+    String DisplayText() const;
 
 private:
     friend class TFDQuery;
     TFDQuery* q_ = nullptr;
-    Integer index_ = 0;
+    Integer index_ = 0;  // result column, or place among the calculated fields
     String name_;
     TFieldType type_ = ftUnknown;
+    TFieldKind kind_ = fkData;
+    Integer size_ = 0;
+};
+
+// A column the SQL text gives, known before the query is opened.
+struct TFieldDef {
+    String Name;
+    TFieldType DataType = ftUnknown;
+};
+
+// The column descriptions of a query's SQL text.
+class TFieldDefs {
+public:
+    // Reads them from the statement (preparing it); raises as Prepare does.
+    void Update();
+    void Clear() { items_.clear(); }
+    Integer Count() const { return static_cast<Integer>(items_.size()); }
+    const TFieldDef& Items(Integer i) const { return items_.at(static_cast<size_t>(i)); }
+    // Index of the definition with the name (without case), -1 when none.
+    Integer IndexOf(StringView name) const;
+
+private:
+    friend class TFDQuery;
+    explicit TFieldDefs(TFDQuery* q) : q_(q) {}
+    TFDQuery* q_;
+    std::vector<TFieldDef> items_;
 };
 
 // One parameter of a query's SQL text. Unassigned parameters bind NULL.
@@ -233,7 +305,9 @@ public:
 
     // Fields of the open result (none while the query is closed). A field object stays valid until
     // the query is opened again with other columns.
-    Integer FieldCount() const { return Active() ? static_cast<Integer>(fields_.size()) : 0; }
+    Integer FieldCount() const {
+        return (Active() ? static_cast<Integer>(fields_.size()) : 0) + static_cast<Integer>(calcFields_.size());
+    }
     TField& Fields(Integer index);
     TField* FindField(StringView name);
     // Raises EFDException when the result has no such field (names compare without case).
@@ -256,6 +330,51 @@ public:
 
     std::unique_ptr<TFDBlobStream> CreateBlobStream(TField& field, TBlobStreamMode mode);
 
+    // --- data-aware use
+
+    TDataSetNotifyEvent BeforeOpen;
+    // Around every move of the cursor (First, Last, Next, Prior, MoveBy, RecNo, Locate when it
+    // finds a row, GotoBookmark, Delete); AfterScroll also after an Open that gave rows.
+    TDataSetNotifyEvent BeforeScroll;
+    TDataSetNotifyEvent AfterScroll;
+    // Sets the calculated fields of the row whose fields it reads; runs the first time a
+    // calculated field of a row is read (again after the row left the controls' window, and after
+    // Refresh, Resync, Post, Cancel and EnableControls).
+    TDataSetNotifyEvent OnCalcFields;
+    // With it, a change of a field in dsEdit or dsInsert has the calculated fields computed anew.
+    bool AutoCalcFields = true;
+
+    // Calculated fields stay while the query is closed and opened again, until removed. A name
+    // used by a result column or another calculated field raises EFDException.
+    TField& AddCalcField(const String& name, Integer size = 0);
+    void RemoveCalcField(TField& field);
+    // Removes every calculated field and the field definitions.
+    void ClearFields();
+    TFieldDefs& FieldDefs() { return fieldDefs_; }
+
+    // Notices to the data sources stop until as many EnableControls; the last one tells them that
+    // everything may have changed. Calls nest.
+    void DisableControls();
+    void EnableControls();
+    bool ControlsDisabled() const { return disableCount_ > 0; }
+
+    // The bookmark of the row whose fields are read (the current row outside painting).
+    TBookmark GetBookmark() const;
+    bool BookmarkValid(const TBookmark& b);
+    // -1, 0 or 1 as a lies before, at or after b; an empty bookmark comes before every other.
+    Integer CompareBookmarks(const TBookmark& a, const TBookmark& b) const;
+    // Makes the bookmarked row current (an empty bookmark does nothing; one beyond the result
+    // raises EFDException). centre puts the row in the middle of the controls' window; without
+    // it the row takes the window line of the row current before.
+    void GotoBookmark(const TBookmark& b, bool centre = true);
+    // The bookmarks of the rows from a to b (both included, either order), in the result's order;
+    // empty when either is not in the result.
+    std::vector<TBookmark> BookmarksBetween(const TBookmark& a, const TBookmark& b);
+    // Runs the query again and stays on the same row number (or the last row).
+    void Refresh();
+    // Has the controls read every shown row again and the calculated fields computed anew.
+    void Resync();
+
 private:
     friend class TFDConnection;
     friend class TFDSQLStrings;
@@ -272,6 +391,37 @@ private:
     bool FetchRow();
     void ReadColumns();
     void GoTo(Int64 row);
+
+    // Data-aware helpers (db_dataset.cpp).
+    friend class TDataSource;
+    friend class TDataLink;
+    friend class TFieldDefs;
+    enum class WindowMove { Scroll, Centre, Keep, Top, Bottom };
+    void DataEvent(TDataEvent e, Integer info = 0);
+    void StateChanged();
+    void AttachSource(TDataSource* s);
+    void DetachSource(TDataSource* s);
+    void BufferCountChanged();
+    void MoveWindow(WindowMove how, Int64 oldActive = -1);
+    void Scrolled(WindowMove how, Int64 oldActive);
+    void DoBeforeScroll() { if (BeforeScroll) BeforeScroll(this); }
+    void DoAfterScroll() { if (AfterScroll) AfterScroll(this); }
+    Int64 ViewRow() const;
+    Integer WindowRows() const;
+    Int64 CalcKey() const;
+    void FetchUpTo(Int64 rows);
+    bool StepNext();
+    bool StepPrior();
+    void Execute();
+    void ResetSteps();
+    void SetViewRow(Int64 row);
+    void ForgetCalc(bool all);
+    std::vector<TDBValue>& CalcValues(Int64 row);
+    TDBValue CalcValue(Integer i);
+    void SetCalcValue(Integer i, const TDBValue& v);
+    TField* FindCalcField(StringView name) const;
+    void FieldChanged(TField& f);
+    bool PrepareDeferred();
 
     TDBValue CellValue(Integer col) const;
     bool CellIsNull(Integer col) const;
@@ -294,4 +444,16 @@ private:
     Integer rowsAffected_ = 0;
     TDataSetState state_ = dsInactive;
     TFDFetchOptions fetchOptions_;
+
+    sqlite3_stmt* fetchStmt_ = nullptr;  // the statement stepped for a result with images on demand
+    TFieldDefs fieldDefs_{this};
+    std::vector<std::unique_ptr<TField>> calcFields_;
+    std::unordered_map<Int64, std::vector<TDBValue>> calc_;  // per row
+    Int64 calcRow_ = -1;                                      // row OnCalcFields runs for
+    TDataSetState calcSaved_ = dsInactive;
+    std::vector<TDataSource*> sources_;
+    Integer disableCount_ = 0;
+    TDataSetState disableState_ = dsInactive;
+    Int64 windowFirst_ = 0;
+    Integer windowSize_ = 0;
 };

@@ -391,6 +391,10 @@ bool TDrawGrid::WantsKey(Word Key) const {
 
 void TDrawGrid::KeyDown(Word& Key, TShiftState Shift) {
     TCustomControl::KeyDown(Key, Shift);
+    GridKeys(Key, Shift);
+}
+
+void TDrawGrid::GridKeys(Word& Key, TShiftState Shift) {
     bool extend = Shift & ssShift;
     Integer page = std::max(1, VisibleRowCount());
     switch (Key) {
@@ -427,6 +431,11 @@ void TDrawGrid::KeyPress(Char& Key) {
 }
 
 void TDrawGrid::MouseDown(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) {
+    GridMouseDown(Button, Shift, X, Y);
+    TCustomControl::MouseDown(Button, Shift, X, Y);
+}
+
+void TDrawGrid::GridMouseDown(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) {
     if (Button == mbLeft) {
         Integer index = -1;
         Sizing s = SizingAt(X, Y, index);
@@ -442,7 +451,6 @@ void TDrawGrid::MouseDown(TMouseButton Button, TShiftState Shift, Integer X, Int
             if (c.X >= fixedCols_ && c.Y >= fixedRows_) MoveTo(c.X, c.Y, Shift & ssShift);
         }
     }
-    TCustomControl::MouseDown(Button, Shift, X, Y);
 }
 
 void TDrawGrid::MouseMove(TShiftState Shift, Integer X, Integer Y) {
@@ -527,7 +535,7 @@ void TDrawGrid::SetEditText(Integer ACol, Integer ARow, const String& Value) {
 }
 
 void TDrawGrid::ShowEditor() {
-    if (!(options_ & goEditing) || editorMode_) return;
+    if (!(options_ & goEditing) || editorMode_ || !CanEditShow()) return;
     if (col_ < fixedCols_ || row_ < fixedRows_) return;
     if (!editor_) {
         editor_ = new TInplaceEdit(this);

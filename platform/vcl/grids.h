@@ -17,7 +17,10 @@ enum TGridOption : unsigned {
     goRowSelect = 1u << 12, goAlwaysShowEditor = 1u << 13, goThumbTracking = 1u << 14,
 };
 using TGridOptions = unsigned;
-enum TGridDrawStateItem : unsigned { gdSelected = 1, gdFocused = 2, gdFixed = 4, gdHotTrack = 8, gdPressed = 16 };
+// gdRowSelected: a cell of the current row in a grid that selects whole rows.
+enum TGridDrawStateItem : unsigned {
+    gdSelected = 1, gdFocused = 2, gdFixed = 4, gdHotTrack = 8, gdPressed = 16, gdRowSelected = 32
+};
 using TGridDrawState = unsigned;
 
 struct TGridCoord {
@@ -113,7 +116,7 @@ public:
     void SetEditorMode(bool v) { v ? ShowEditor() : HideEditor(); }
     void ShowEditor();
     void HideEditor();
-    void CancelEditor();
+    virtual void CancelEditor();
     TInplaceEdit* InplaceEditor() const { return editor_; }
 
     TDrawCellEvent OnDrawCell;
@@ -144,6 +147,17 @@ protected:
     bool MoveTo(Integer c, Integer r, bool extend = false);
     void ScrollInView(Integer c, Integer r);
     Integer LineW(bool vertical, bool fixed) const;
+    // The grid's own keys (moves, editing), after OnKeyDown.
+    void GridKeys(Word& Key, TShiftState Shift);
+    // The grid's own press (sizing, focus, current cell), before OnMouseDown.
+    void GridMouseDown(TMouseButton Button, TShiftState Shift, Integer X, Integer Y);
+    // Whether the editor may show on the current cell.
+    virtual bool CanEditShow() const { return true; }
+    // A column or row is being sized with the mouse.
+    bool SizingActive() const { return sizing_ != Sizing::None; }
+    // The cells' area: the client area without the scroll bars.
+    Integer AreaW() const;
+    Integer AreaH() const;
 
     Integer colCount_ = 5, rowCount_ = 5, fixedCols_ = 1, fixedRows_ = 1;
     Integer defaultColWidth_ = 64, defaultRowHeight_ = 24, gridLineWidth_ = 1;
@@ -153,17 +167,15 @@ protected:
     bool defaultDrawing_ = true;
     Integer col_ = 1, row_ = 1, anchorCol_ = 1, anchorRow_ = 1;
     Integer topRow_ = 1, leftCol_ = 1;
+    enum class Sizing { None, Col, Row };
+    Sizing sizing_ = Sizing::None;
 
 private:
     friend class TInplaceEdit;
-    enum class Sizing { None, Col, Row };
     Sizing SizingAt(Integer X, Integer Y, Integer& index) const;
     void PlaceEditor();
     void EditorChanged();
     void UpdateScrollBars();
-    // The cells' area: the client area without the scroll bars.
-    Integer AreaW() const;
-    Integer AreaH() const;
 
     struct ScrollParts;
     std::unique_ptr<ScrollParts> bars_;
@@ -175,7 +187,6 @@ private:
     bool editorMode_ = false, loadingEditor_ = false;
     Integer editCol_ = -1, editRow_ = -1;
     String editOriginal_;
-    Sizing sizing_ = Sizing::None;
     Integer sizingIndex_ = -1, sizingStart_ = 0, sizingOrig_ = 0;
     bool sizingCursor_ = false;
     TCursor savedCursor_ = crDefault;

@@ -595,7 +595,7 @@ void TPicture::SaveToFile(const String& fileName) const {
 
 TImageList::TImageList(TComponent* owner) : TImageList(16, 16, owner) {}
 TImageList::TImageList(Integer width, Integer height, TComponent* owner)
-    : TComponent(owner), width_(std::max(1, width)), height_(std::max(1, height)) {}
+    : TCustomImageList(owner), width_(std::max(1, width)), height_(std::max(1, height)) {}
 TImageList::~TImageList() = default;
 
 void TImageList::SetSize(Integer w, Integer h) {

@@ -669,18 +669,36 @@ private:
     std::unique_ptr<TGraphic> graphic_;
 };
 
+// What controls need of any list of same-sized images (plain lists, lists over a collection):
+// size, count, drawing by index, and the names of images where the list has them.
+class TCustomImageList : public TComponent {
+public:
+    using TComponent::TComponent;
+    virtual Integer Width() const = 0;
+    virtual Integer Height() const = 0;
+    virtual Integer Count() const = 0;
+    virtual bool GetBitmap(Integer index, TBitmap& dest) const = 0;
+    // Paints image index at (x, y), greyed when not enabled; an index outside the list draws nothing.
+    virtual void Draw(TCanvas& canvas, Integer x, Integer y, Integer index, bool enabled = true) const = 0;
+    // -1 (and an empty name) where the list has no names or no image of that name.
+    virtual Integer GetIndexByName(const String& name) const { (void)name; return -1; }
+    virtual String GetNameByIndex(Integer index) const { (void)index; return {}; }
+    bool IsImageNameAvailable(const String& name) const { return GetIndexByName(name) >= 0; }
+    bool IsIndexAvailable(Integer index) const { return index >= 0 && index < Count(); }
+};
+
 // Images of one size; Draw paints image index at (x, y), greyed when not enabled.
-class TImageList : public TComponent {
+class TImageList : public TCustomImageList {
 public:
     explicit TImageList(TComponent* owner = nullptr);
     TImageList(Integer width, Integer height, TComponent* owner = nullptr);
     ~TImageList() override;
-    Integer Width() const { return width_; }
-    Integer Height() const { return height_; }
+    Integer Width() const override { return width_; }
+    Integer Height() const override { return height_; }
     void SetSize(Integer w, Integer h);  // clears the list
     void SetWidth(Integer w) { SetSize(w, height_); }
     void SetHeight(Integer h) { SetSize(width_, h); }
-    Integer Count() const { return Integer(images_.size()); }
+    Integer Count() const override { return Integer(images_.size()); }
     // Adds the graphic scaled to the list's size (and its mask, when given, as transparency:
     // white mask pixels are transparent). Answers the index, -1 when empty.
     Integer Add(const TGraphic& image, const TBitmap* mask = nullptr);
@@ -688,8 +706,8 @@ public:
     Integer AddMasked(const TBitmap& image, TColor maskColor);
     void Delete(Integer index);
     void Clear();
-    bool GetBitmap(Integer index, TBitmap& dest) const;
-    void Draw(TCanvas& canvas, Integer x, Integer y, Integer index, bool enabled = true) const;
+    bool GetBitmap(Integer index, TBitmap& dest) const override;
+    void Draw(TCanvas& canvas, Integer x, Integer y, Integer index, bool enabled = true) const override;
     TNotifyEvent OnChange;
 
 private:

@@ -143,7 +143,8 @@ ControlEventFilter* filter() {
 // The point in the control's own co-ordinates.
 QPoint ToControl(TControl* c, QObject* watched, QPoint p) {
     auto* w = qobject_cast<QWidget*>(watched);
-    QWidget* main = c->impl().widget;
+    // A form's co-ordinates are those of its client area (below a menu bar).
+    QWidget* main = dynamic_cast<TCustomForm*>(c) ? c->impl().container : c->impl().widget;
     if (w && main && w != main) return w->mapTo(main, p);
     return p;
 }

@@ -32,9 +32,11 @@ bool HasVisibleChildren(const TMenuItem* it) {
     return false;
 }
 
-TColor El(TThemedMenu e, TElementColor which, TColor fallback) {
+// Colours of the bar come from the form's style.
+TColor El(const TControl* form, TThemedMenu e, TElementColor which, TColor fallback) {
     TColor c = fallback;
-    StyleServices().GetElementColor(StyleServices().GetElementDetails(e), which, c);
+    TCustomStyleServices& s = StyleServices(form);
+    s.GetElementColor(s.GetElementDetails(e), which, c);
     return c;
 }
 
@@ -186,9 +188,9 @@ private:
     }
 
     void Paint(TCanvas& c) {
-        TCustomStyleServices* style = &StyleServices();
+        TCustomStyleServices* style = &StyleServices(form_);
         if (!style->IsSystemStyle()) c.impl().systemColors = [style](TColor x, bool) { return style->GetSystemColor(x); };
-        const TColor background = El(tmMenuBarBackground, ecFillColor, clMenuBar);
+        const TColor background = El(form_, tmMenuBarBackground, ecFillColor, clMenuBar);
         FillRect(&c, Rect(0, 0, width(), height()), background);
         if (!menu_) return;
         const bool owner = menu_->OwnerDraw();
@@ -215,15 +217,16 @@ private:
                                 : hot          ? tmMenuBarItemHot
                                                : tmMenuBarItemNormal;
                 if (selected) {
-                    FillRect(&c, i.rect, El(e, ecFillColor, clHighlight));
+                    FillRect(&c, i.rect, El(form_, e, ecFillColor, clHighlight));
                     TColor border = clNone;
-                    if (StyleServices().GetElementColor(StyleServices().GetElementDetails(e), ecBorderColor, border)) {
+                    TCustomStyleServices& st = StyleServices(form_);
+                    if (st.GetElementColor(st.GetElementDetails(e), ecBorderColor, border)) {
                         c.Brush().SetColor(border);
                         c.FrameRect(i.rect);
                     }
                 }
                 c.Brush().SetStyle(bsClear);
-                c.Font().SetColor(El(e, ecTextColor, it->Enabled() ? clMenuText : clGrayText));
+                c.Font().SetColor(El(form_, e, ecTextColor, it->Enabled() ? clMenuText : clGrayText));
                 TRect tr = i.rect;
                 DrawText(&c, it->Caption(), -1, tr, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_HIDEPREFIX);
             }

@@ -14,6 +14,15 @@
 #include <optional>
 
 using kv::gfx::ToQColor;
+
+namespace {
+// A colour as the canvas paints it: system colours pass the canvas's map (a styled control's).
+QColor CanvasColor(const TCanvas& c, TColor color, bool font = false) {
+    const auto& map = c.impl().systemColors;
+    if (map && (unsigned(color) & 0xFF000000u) == 0xFF000000u) color = map(color, font);
+    return ToQColor(color);
+}
+}  // namespace
 using kv::gfx::ToQFont;
 
 namespace {
@@ -195,7 +204,7 @@ struct CanvasOps {
     static QPen MakePen(const TCanvas& c) {
         const TPen& pen = c.Pen();
         if (pen.Style() == psClear) return QPen(Qt::NoPen);
-        QPen q(ToQColor(pen.Color()));
+        QPen q(CanvasColor(c, pen.Color()));
         q.setWidth(pen.Width() <= 1 ? 0 : pen.Width());
         q.setJoinStyle(Qt::MiterJoin);
         q.setCapStyle(pen.Width() <= 1 ? Qt::FlatCap : Qt::RoundCap);
@@ -211,7 +220,7 @@ struct CanvasOps {
 
     static QBrush MakeBrush(const TCanvas& c) {
         const TBrush& b = c.Brush();
-        return QBrush(ToQColor(b.Color()), QtBrushStyle(b.Style()));
+        return QBrush(CanvasColor(c, b.Color()), QtBrushStyle(b.Style()));
     }
 
     static void Changed(TCanvas& c) {
@@ -328,7 +337,7 @@ struct CanvasOps {
             for (size_t i = 1; i < pts.size(); ++i)
                 ThinLinePixels(c, QPoint(pts[i - 1].X, pts[i - 1].Y), QPoint(pts[i].X, pts[i].Y), runPos, on, off);
             bool fillGaps = c.BkMode() == OPAQUE && c.Brush().Style() == bsSolid;
-            QColor penColor = ToQColor(c.Pen().Color()), gapColor = ToQColor(c.Brush().Color());
+            QColor penColor = CanvasColor(c, c.Pen().Color()), gapColor = CanvasColor(c, c.Brush().Color());
             if (c.impl().image) {
                 QRect clip = ClipBox(c);
                 for (const QPoint& q : on) PutPixel(c, q.x(), q.y(), penColor.rgb(), clip);
@@ -361,13 +370,13 @@ struct CanvasOps {
         QFontMetrics fm(f);
         bool opaque = c.BkMode() == OPAQUE && c.Brush().Style() == bsSolid;
         if (clip) p->setClipRect(*clip, Qt::IntersectClip);
-        if (opaque && fillClip && clip) p->fillRect(*clip, ToQColor(c.Brush().Color()));
+        if (opaque && fillClip && clip) p->fillRect(*clip, CanvasColor(c, c.Brush().Color()));
         p->translate(x, y);
         if (c.Font().Orientation() != 0) p->rotate(-c.Font().Orientation() / 10.0);
         if (opaque && !fillClip)
-            p->fillRect(QRect(0, 0, fm.horizontalAdvance(s), fm.height()), ToQColor(c.Brush().Color()));
+            p->fillRect(QRect(0, 0, fm.horizontalAdvance(s), fm.height()), CanvasColor(c, c.Brush().Color()));
         p->setFont(f);
-        p->setPen(ToQColor(c.Font().Color()));
+        p->setPen(CanvasColor(c, c.Font().Color(), true));
         p->drawText(QPoint(0, fm.ascent()), s);
         Changed(c);
     }
@@ -452,7 +461,7 @@ void TCanvas::FrameRect(const TRect& r) {
     if (r.IsEmpty()) return;
     Scope p(*impl_);
     if (!p) return;
-    QColor c = ToQColor(brush_.Color());
+    QColor c = CanvasColor(*this, brush_.Color());
     p->fillRect(QRect(r.Left, r.Top, r.Width(), 1), c);
     p->fillRect(QRect(r.Left, r.Bottom - 1, r.Width(), 1), c);
     p->fillRect(QRect(r.Left, r.Top, 1, r.Height()), c);
@@ -612,7 +621,7 @@ TColor TCanvas::Pixels(Integer x, Integer y) const {
 void TCanvas::SetPixels(Integer x, Integer y, TColor c) {
     QImage* img = impl_->image;
     if (!img || !Ops::ClipBox(*this).contains(x, y)) return;
-    img->setPixel(x, y, ToQColor(c).rgb());
+    img->setPixel(x, y, CanvasColor(*this, c).rgb());
     Ops::Changed(*this);
 }
 
@@ -653,7 +662,7 @@ bool FillRect(HDC dc, const TRect& r, TColor color) {
     if (!dc || r.IsEmpty()) return false;
     Scope p(dc->impl());
     if (!p) return false;
-    p->fillRect(QR(r), ToQColor(color));
+    p->fillRect(QR(r), CanvasColor(*dc, color));
     Ops::Changed(*dc);
     return true;
 }
@@ -807,7 +816,7 @@ bool DrawEdge(HDC dc, TRect& rc, unsigned edge, unsigned flags) {
             auto ring = ringFor(outer);
             if (!ring) continue;
             if (p && !r.IsEmpty()) {
-                QColor lt = ToQColor(SysColor(ring->lt)), rb = ToQColor(SysColor(ring->rb));
+                QColor lt = CanvasColor(*dc, SysColor(ring->lt)), rb = CanvasColor(*dc, SysColor(ring->rb));
                 if (flags & BF_TOP) p->fillRect(QRect(r.Left, r.Top, r.Width(), 1), lt);
                 if (flags & BF_LEFT) p->fillRect(QRect(r.Left, r.Top, 1, r.Height()), lt);
                 if (flags & BF_BOTTOM) p->fillRect(QRect(r.Left, r.Bottom - 1, r.Width(), 1), rb);
@@ -819,7 +828,7 @@ bool DrawEdge(HDC dc, TRect& rc, unsigned edge, unsigned flags) {
             if (flags & BF_BOTTOM) --r.Bottom;
         }
         if ((flags & BF_MIDDLE) && p && !r.IsEmpty())
-            p->fillRect(QR(r), ToQColor(SysColor((flags & BF_MONO) ? COLOR_WINDOW : COLOR_BTNFACE)));
+            p->fillRect(QR(r), CanvasColor(*dc, SysColor((flags & BF_MONO) ? COLOR_WINDOW : COLOR_BTNFACE)));
     }
     Ops::Changed(*dc);
     if (flags & BF_ADJUST) rc = r;
@@ -975,9 +984,9 @@ int DrawText(HDC dc, const String& textIn, int count, TRect& r, unsigned fmt) {
         if (p) {
             if (!(fmt & DT_NOCLIP)) p->setClipRect(QR(r), Qt::IntersectClip);
             p->setFont(font);
-            QColor fg = ToQColor(dc->Font().Color());
+            QColor fg = CanvasColor(*dc, dc->Font().Color(), true);
             bool opaque = dc->BkMode() == OPAQUE && dc->Brush().Style() == bsSolid;
-            QColor bg = ToQColor(dc->Brush().Color());
+            QColor bg = CanvasColor(*dc, dc->Brush().Color());
             int ly = y;
             for (const auto& ln : lines) {
                 int lw = fm.horizontalAdvance(ln.text);

@@ -688,6 +688,7 @@ public:
     virtual bool IsImageNameAvailable(const String& name) const { return GetIndexByName(name) >= 0; }
     virtual Integer GetIndexByName(const String& name) const { (void)name; return -1; }
     virtual String GetNameByIndex(Integer index) const { (void)index; return String(); }
+    bool IsIndexAvailable(Integer index) const { return index >= 0 && index < Count(); }
     TNotifyEvent OnChange;
 
 protected:

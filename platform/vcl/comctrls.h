@@ -1,7 +1,8 @@
-// Page controls with tab sheets, progress bars and status bars.
+// Page controls with tab sheets, progress bars and status bars; tool bars (toolbar.h).
 #pragma once
 
 #include "platform/vcl/controls.h"
+#include "platform/vcl/toolbar.h"
 
 #include <memory>
 #include <vector>

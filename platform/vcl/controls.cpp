@@ -6,6 +6,7 @@
 #include "platform/vcl/forms.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/stdctrls.h"
+#include "platform/vcl/qt/styles_qt.h"
 #include "platform/vcl/qt/vcl_qt.h"
 
 #include <QAbstractScrollArea>
@@ -142,7 +143,8 @@ ControlEventFilter* filter() {
 // The point in the control's own co-ordinates.
 QPoint ToControl(TControl* c, QObject* watched, QPoint p) {
     auto* w = qobject_cast<QWidget*>(watched);
-    QWidget* main = c->impl().widget;
+    // A form's co-ordinates are those of its client area (below a menu bar).
+    QWidget* main = dynamic_cast<TCustomForm*>(c) ? c->impl().container : c->impl().widget;
     if (w && main && w != main) return w->mapTo(main, p);
     return p;
 }
@@ -414,21 +416,24 @@ void PaintControl(TControl* c, QPainter& p, QSize size) {
     else if (auto* f = dynamic_cast<TCustomForm*>(c)) canvas = &f->Canvas();
     if (canvas) {
         kv::gfx::AttachPainter(*canvas, &p, size);
+        SetCanvasStyle(*canvas, c);
         try {
             if (auto* cc = dynamic_cast<TCustomControl*>(c)) cc->PaintWindow();
             else if (auto* gc = dynamic_cast<TGraphicControl*>(c)) gc->PaintWindow();
             else if (auto* f = dynamic_cast<TCustomForm*>(c)) f->PaintWindow();
         } catch (...) {
+            canvas->impl().systemColors = nullptr;
             kv::gfx::DetachPainter(*canvas);
             if (Application) Application->HandleException(c);
             return;
         }
+        canvas->impl().systemColors = nullptr;
         kv::gfx::DetachPainter(*canvas);
         return;
     }
     auto* wc = dynamic_cast<TWinControl*>(c);
     if (wc && !wc->ParentBackground() && c->Color() != clNone)
-        p.fillRect(QRect(QPoint(0, 0), size), kv::gfx::ToQColor(c->Color()));
+        p.fillRect(QRect(QPoint(0, 0), size), kv::gfx::ToQColor(StyledColor(c, c->Color(), false)));
 }
 
 }  // namespace kv::detail
@@ -695,7 +700,7 @@ void TControl::FontChanged() {
     if (QWidget* w = impl_->widget) {
         w->setFont(kv::gfx::ToQFont(font_));
         QPalette pal = w->palette();
-        QColor fc = kv::gfx::ToQColor(font_.Color());
+        QColor fc = kv::gfx::ToQColor(kv::detail::StyledColor(this, font_.Color(), true));
         pal.setColor(QPalette::WindowText, fc);
         pal.setColor(QPalette::Text, fc);
         pal.setColor(QPalette::ButtonText, fc);
@@ -725,7 +730,7 @@ void TControl::SetParentColor(bool v) {
 void TControl::ColorChanged() {
     if (QWidget* w = impl_->widget; w && color_ != clNone && color_ != clDefault) {
         QPalette pal = w->palette();
-        QColor c = kv::gfx::ToQColor(color_);
+        QColor c = kv::gfx::ToQColor(kv::detail::StyledColor(this, color_, false));
         pal.setColor(QPalette::Window, c);
         pal.setColor(QPalette::Base, c);
         pal.setColor(QPalette::Button, c);

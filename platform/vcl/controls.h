@@ -174,7 +174,10 @@ public:
     bool ParentColor() const { return parentColor_; }
     void SetParentColor(bool v);
     TStyleElements StyleElements() const { return styleElements_; }
-    void SetStyleElements(TStyleElements v) { styleElements_ = v; }
+    void SetStyleElements(TStyleElements v);
+    // The style the control paints in (platform/vcl/styles.h); empty: its parent's.
+    const String& StyleName() const { return styleName_; }
+    void SetStyleName(const String& v);
 
     const String& Hint() const { return hint_; }
     void SetHint(const String& v);
@@ -282,6 +285,7 @@ protected:
     TColor color_ = clBtnFace;
     bool parentColor_ = false;
     TStyleElements styleElements_ = seAll;
+    String styleName_;
     String hint_;
     bool showHint_ = false;
     bool parentShowHint_ = true;

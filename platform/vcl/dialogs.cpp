@@ -3,6 +3,7 @@
 
 #include "platform/gfx/printers.h"
 #include "platform/rtl/sysutils.h"
+#include "platform/vcl/qt/styles_qt.h"
 #include "platform/vcl/qt/vcl_qt.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/stdctrls.h"
@@ -328,6 +329,7 @@ bool TOpenDialog::DoExecute(bool save) {
         if (!fileName_.empty()) dlg.selectFile(ToQString(fileName_));
         if (!defaultExt_.empty()) dlg.setDefaultSuffix(ToQString(defaultExt_));
         dlg.setWindowTitle(title_.empty() ? (save ? QStringLiteral("Save As") : QStringLiteral("Open")) : ToQString(title_));
+        kv::detail::PrepareSystemDialog(&dlg);
         Application->EnterModal();
         int r = dlg.exec();
         Application->LeaveModal();
@@ -418,9 +420,13 @@ bool TFontDialog::Execute() {
     bool ok = false;
     QFont initial = kv::gfx::ToQFont(font_);
     initial.setPointSize(std::max(1, int(font_.Size())));
+    QFontDialog dlg(initial);
+    dlg.setOption(QFontDialog::DontUseNativeDialog);
+    kv::detail::PrepareSystemDialog(&dlg);
     Application->EnterModal();
-    QFont f = QFontDialog::getFont(&ok, initial, nullptr, QString(), QFontDialog::DontUseNativeDialog);
+    ok = dlg.exec() == QDialog::Accepted;
     Application->LeaveModal();
+    QFont f = dlg.selectedFont();
     if (!ok) return false;
     font_.SetName(FromQString(f.family()));
     if (f.pointSize() > 0) font_.SetSize(f.pointSize());
@@ -448,10 +454,14 @@ bool TColorDialog::Execute() {
         }
     }
     kv::detail::EnsureQtApp();
+    QColorDialog dlg(kv::gfx::ToQColor(color_));
+    dlg.setOption(QColorDialog::DontUseNativeDialog);
+    kv::detail::PrepareSystemDialog(&dlg);
     Application->EnterModal();
-    QColor c = QColorDialog::getColor(kv::gfx::ToQColor(color_), nullptr, QString(), QColorDialog::DontUseNativeDialog);
+    bool ok = dlg.exec() == QDialog::Accepted;
     Application->LeaveModal();
-    if (!c.isValid()) return false;
+    QColor c = dlg.selectedColor();
+    if (!ok || !c.isValid()) return false;
     color_ = kv::gfx::FromQColor(c);
     return true;
 }
@@ -605,6 +615,7 @@ bool RunPrinterDialog(TPrintDialog* pd, PrinterChoice& c) {
         if (pd->FromPage() > 0) qp->setFromTo(pd->FromPage(), std::max(pd->FromPage(), pd->ToPage()));
     }
     dlg.setOptions(o);
+    kv::detail::PrepareSystemDialog(&dlg);
     Application->EnterModal();
     int r = dlg.exec();
     Application->LeaveModal();

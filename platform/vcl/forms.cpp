@@ -9,6 +9,7 @@
 #include "platform/rtl/textconv.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/menus.h"
+#include "platform/vcl/qt/menus_qt.h"
 #include "platform/vcl/qt/vcl_qt.h"
 #include "platform/vcl/stdctrls.h"
 
@@ -156,7 +157,15 @@ protected:
         if (TCustomForm* f = form()) Guarded(f, [f] { f->NativeCloseRequest(); });
     }
     void resizeEvent(QResizeEvent*) override {
-        if (TCustomForm* f = form(); f && isWindow()) Guarded(f, [this, f] { f->NativeResized(width(), height()); });
+        TCustomForm* f = form();
+        if (!f) return;
+        LayoutMenuBar(f);
+        if (isWindow()) Guarded(f, [this, f] { f->NativeResized(width(), height() - MenuBarHeight(f)); });
+    }
+    void paintEvent(QPaintEvent* e) override {
+        // With a menu bar the client area is a widget of its own that paints the form.
+        if (TCustomForm* f = form(); f && f->impl().container != this) return;
+        ControlWidget::paintEvent(e);
     }
     void moveEvent(QMoveEvent*) override {
         if (TCustomForm* f = form(); f && isWindow()) f->NativeMoved(geometry().x(), geometry().y());
@@ -205,7 +214,8 @@ TCustomForm::~TCustomForm() {
 }
 
 void TCustomForm::NonClientSize(Integer& l, Integer& t, Integer& r, Integer& b) const {
-    l = t = r = b = 0;
+    l = r = b = 0;
+    t = kv::detail::MenuBarHeight(this);
     Integer frame = 0, caption = 0;
     switch (borderStyle_) {
     case bsNone: return;
@@ -228,7 +238,7 @@ void TCustomForm::NonClientSize(Integer& l, Integer& t, Integer& r, Integer& b) 
         break;
     }
     l = r = b = frame;
-    t = frame + caption;
+    t += frame + caption;
 }
 
 TRect TCustomForm::ClientRect() const {
@@ -253,7 +263,10 @@ void TCustomForm::ApplyGeometry() {
     Integer l, t, r, b;
     NonClientSize(l, t, r, b);
     TRect cr = ClientRect();
-    w->setGeometry(left_ + l, top_ + t, cr.Width(), cr.Height());
+    // The widget holds the menu bar (when there is one) above the client area.
+    const Integer bar = kv::detail::MenuBarHeight(this);
+    w->setGeometry(left_ + l, top_ + t - bar, cr.Width(), cr.Height() + bar);
+    kv::detail::LayoutMenuBar(this);
 }
 
 void TCustomForm::NativeResized(Integer clientW, Integer clientH) {
@@ -673,11 +686,24 @@ void TCustomForm::SetMenu(TMainMenu* m) {
     if (menu_) menu_->RemoveFreeNotification(this);
     menu_ = m;
     if (m) m->FreeNotification(this);
+    MenuBarChanged();
+}
+
+void TCustomForm::MenuBarChanged() {
+    // The bar takes its height from the client area; the window keeps its size.
+    const TRect before = ClientRect();
+    kv::detail::AttachMenuBar(this, menu_);
+    ApplyGeometry();
+    if (ClientRect() != before) Resize();
 }
 
 void TCustomForm::Notification(TComponent* component, TOperation operation) {
     TWinControl::Notification(component, operation);
-    if (operation == opRemove && component == menu_) menu_ = nullptr;
+    if (operation == opRemove && component == menu_) {
+        menu_ = nullptr;
+        kv::detail::ForgetMenu(this);  // the menu is gone already: the bar must not touch it
+        if (!(ComponentState() & csDestroying)) MenuBarChanged();
+    }
 }
 
 void TCustomForm::DefaultHandler(TMessage& Message) {

@@ -100,7 +100,8 @@ public:
     bool Active() const { return active_; }
     TMonitor* Monitor() const;
     TCanvas& Canvas() { return *canvas_; }
-    // The main menu: its short cuts run before the controls see the key.
+    // The main menu, shown as a bar above the client area (which it takes from the window's
+    // height); its short cuts run before the controls see the key.
     TMainMenu* Menu() const { return menu_; }
     void SetMenu(TMainMenu* m);
 
@@ -147,6 +148,7 @@ protected:
     void ApplyGeometry() override;
     void VisibleChanged() override;
     void ApplyWindowFlags();
+    void MenuBarChanged();
     void PlaceByPosition();
     virtual void DoShow();
     virtual void DoHide();

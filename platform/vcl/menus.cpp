@@ -1,13 +1,11 @@
-// Menus over QMenu.
+// Menus: items and their menus; the drop-downs are platform/vcl/menu_window.cpp.
 #include "platform/vcl/menus.h"
 
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/forms.h"
+#include "platform/vcl/qt/menus_qt.h"
 #include "platform/vcl/qt/vcl_qt.h"
 
-#include <QAction>
-#include <QActionGroup>
-#include <QMenu>
 
 #include <algorithm>
 
@@ -77,6 +75,17 @@ void TMenuItem::SetChecked(bool v) {
     if (v && radioItem_ && parent_)
         for (TMenuItem* s : parent_->items_)
             if (s != this && s->radioItem_ && s->groupIndex_ == groupIndex_) s->checked_ = false;
+    Changed();
+}
+
+TMenu* TMenuItem::GetParentMenu() const {
+    const TMenuItem* i = this;
+    while (i->parent_) i = i->parent_;
+    return i->menu_;
+}
+
+void TMenuItem::Changed() {
+    if (TMenu* m = GetParentMenu()) m->Changed(this);
 }
 
 TMenuItem* TMenuItem::Items(Integer index) const {
@@ -92,6 +101,7 @@ void TMenuItem::Insert(Integer index, TMenuItem* item) {
     index = std::clamp(index, 0, Count());
     items_.insert(items_.begin() + index, item);
     item->parent_ = this;
+    Changed();
 }
 
 void TMenuItem::Remove(TMenuItem* item) {
@@ -99,6 +109,7 @@ void TMenuItem::Remove(TMenuItem* item) {
     if (it == items_.end()) return;
     items_.erase(it);
     item->parent_ = nullptr;
+    Changed();
 }
 
 void TMenuItem::Delete(Integer index) {
@@ -149,11 +160,43 @@ void TMenuItem::Click() {
 // ---------------------------------------------------------------------------------------------
 // TMenu, TPopupMenu
 
-TMenu::TMenu(TComponent* AOwner) : TComponent(AOwner), items_(std::make_unique<TMenuItem>(nullptr)) {}
+TMenu::TMenu(TComponent* AOwner) : TComponent(AOwner), items_(std::make_unique<TMenuItem>(nullptr)) {
+    items_->menu_ = this;
+}
 
 TMenu::~TMenu() {
+    NativeChanged = nullptr;
+    OnChange = nullptr;
     // Items that are also owned by another component leave this menu first.
+    items_->menu_ = nullptr;
     items_.reset();
+}
+
+void TMenu::Changed(TMenuItem* source) {
+    if (OnChange) OnChange(this, source, false);
+    if (NativeChanged) NativeChanged();
+}
+
+void TMenu::SetOwnerDraw(bool v) {
+    if (v == ownerDraw_) return;
+    ownerDraw_ = v;
+    Changed(nullptr);
+}
+
+void TMenu::SetImages(TCustomImageList* v) {
+    if (v == images_) return;
+    if (images_) images_->RemoveFreeNotification(this);
+    images_ = v;
+    if (v) v->FreeNotification(this);
+    Changed(nullptr);
+}
+
+void TMenu::Notification(TComponent* component, TOperation operation) {
+    TComponent::Notification(component, operation);
+    if (operation == opRemove && component == images_) {
+        images_ = nullptr;
+        Changed(nullptr);
+    }
 }
 
 bool TMenu::IsShortCut(Word Key, TShiftState Shift) {
@@ -165,51 +208,9 @@ bool TMenu::IsShortCut(Word Key, TShiftState Shift) {
 
 TPopupMenu::TPopupMenu(TComponent* AOwner) : TMenu(AOwner) {}
 
-namespace {
-void Fill(QMenu* menu, TMenuItem& parent, std::vector<std::pair<QAction*, TMenuItem*>>& map) {
-    for (Integer i = 0; i < parent.Count(); ++i) {
-        TMenuItem* it = parent.Items(i);
-        if (!it->Visible()) continue;
-        if (it->IsLine()) {
-            menu->addSeparator();
-            continue;
-        }
-        if (it->Count() > 0) {
-            QMenu* sub = menu->addMenu(ToQString(it->Caption()));
-            sub->setEnabled(it->Enabled());
-            Fill(sub, *it, map);
-            continue;
-        }
-        QAction* a = menu->addAction(ToQString(it->Caption()));
-        a->setEnabled(it->Enabled());
-        a->setCheckable(it->Checked() || it->AutoCheck() || it->RadioItem());
-        a->setChecked(it->Checked());
-        if (it->Default()) {
-            QFont f = a->font();
-            f.setBold(true);
-            a->setFont(f);
-        }
-        String sc = ShortCutToText(it->ShortCut());
-        if (!sc.empty()) a->setShortcut(QKeySequence(ToQString(sc)));
-        a->setShortcutVisibleInContextMenu(true);
-        map.emplace_back(a, it);
-    }
-}
-}  // namespace
-
 void TPopupMenu::Popup(Integer X, Integer Y) {
     if (OnPopup) OnPopup(this);
     TMenuItem* chosen = nullptr;
-    if (!kv::detail::RespondToMenu(this, chosen)) {
-        kv::detail::EnsureQtApp();
-        QMenu menu;
-        std::vector<std::pair<QAction*, TMenuItem*>> map;
-        Fill(&menu, *items_, map);
-        if (Application) Application->EnterModal();
-        QAction* a = menu.exec(QPoint(X, Y));
-        if (Application) Application->LeaveModal();
-        for (auto& [act, item] : map)
-            if (act == a) chosen = item;
-    }
+    if (!kv::detail::RespondToMenu(this, chosen)) chosen = kv::detail::RunMenu(this, *items_, TPoint{X, Y});
     if (chosen && chosen->Enabled()) chosen->Click();
 }

@@ -61,6 +61,38 @@ enum : UINT {
     CM_MOUSELEAVE = CM_BASE + 20, CM_RELEASE = CM_BASE + 33,
 };
 
+// Owner drawing: WM_DRAWITEM and WM_MEASUREITEM, reflected to the control itself as CN_DRAWITEM
+// and CN_MEASUREITEM (LParam: the struct below). hDC is the canvas to paint on.
+enum : UINT {
+    WM_DRAWITEM = 0x002B, WM_MEASUREITEM = 0x002C, CN_BASE = 0xBC00,
+    CN_DRAWITEM = CN_BASE + WM_DRAWITEM, CN_MEASUREITEM = CN_BASE + WM_MEASUREITEM,
+};
+enum : UINT { ODT_MENU = 1, ODT_LISTBOX = 2, ODT_COMBOBOX = 3, ODT_BUTTON = 4, ODT_STATIC = 5 };
+enum : UINT { ODA_DRAWENTIRE = 1, ODA_SELECT = 2, ODA_FOCUS = 4 };
+enum : UINT {
+    ODS_SELECTED = 0x1, ODS_GRAYED = 0x2, ODS_DISABLED = 0x4, ODS_CHECKED = 0x8, ODS_FOCUS = 0x10,
+    ODS_DEFAULT = 0x20, ODS_HOTLIGHT = 0x40, ODS_INACTIVE = 0x80, ODS_NOACCEL = 0x100, ODS_NOFOCUSRECT = 0x200,
+};
+struct TDrawItemStruct {
+    UINT CtlType = 0;
+    UINT CtlID = 0;
+    UINT itemID = 0;
+    UINT itemAction = 0;
+    UINT itemState = 0;
+    HWND hwndItem = 0;
+    HDC hDC = nullptr;
+    TRect rcItem;
+    NativeUInt itemData = 0;
+};
+struct TMeasureItemStruct {
+    UINT CtlType = 0;
+    UINT CtlID = 0;
+    UINT itemID = 0;
+    UINT itemWidth = 0;
+    UINT itemHeight = 0;
+    NativeUInt itemData = 0;
+};
+
 // RedrawWindow flags.
 enum : UINT {
     RDW_INVALIDATE = 0x0001, RDW_INTERNALPAINT = 0x0002, RDW_ERASE = 0x0004, RDW_VALIDATE = 0x0008,

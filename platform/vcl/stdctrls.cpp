@@ -3,6 +3,8 @@
 
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/forms.h"
+#include "platform/vcl/qt/buttons_qt.h"
+#include "platform/vcl/styles.h"
 #include "platform/vcl/qt/vcl_qt.h"
 
 #include <QAbstractItemView>
@@ -188,7 +190,8 @@ void TStaticText::Paint() {
 // TButton
 
 TButton::TButton(TComponent* AOwner) : TWinControl(AOwner) {
-    auto* b = new QPushButton;
+    QPushButton* b = kv::detail::NewButtonWidget(this);
+    imageMargins_.OnChange = [this] { Invalidate(); };
     b->setAutoDefault(false);
     ControlImpl::SetWidget(this, b);
     impl_->clickFromNative = true;

@@ -13,7 +13,8 @@ enum TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
 enum TComboBoxStyle { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, csOwnerDrawVariable };
 enum TListBoxStyle { lbStandard, lbOwnerDrawFixed, lbOwnerDrawVariable, lbVirtual, lbVirtualOwnerDraw };
 enum TOwnerDrawStateItem : unsigned { odSelected = 1, odGrayed = 2, odDisabled = 4, odChecked = 8,
-                                      odFocused = 16, odDefault = 32 };
+                                      odFocused = 16, odDefault = 32, odHotLight = 64, odInactive = 128,
+                                      odNoAccel = 256, odNoFocusRect = 512 };
 using TOwnerDrawState = unsigned;
 using TDrawItemEvent =
     std::function<void(TWinControl* Control, Integer Index, const TRect& Rect, TOwnerDrawState State)>;
@@ -81,9 +82,17 @@ protected:
 
 // A push button. Clicking it sets the parent form's ModalResult to its own (when not mrNone);
 // Default answers Enter on the form, Cancel answers Escape.
+enum TImageAlignment { iaLeft, iaRight, iaTop, iaBottom, iaCenter };
+using TImageMargins = TMargins;
+class TStyleHook;
+
+// A push button. With Images it shows a picture by state beside its caption (ImageAlignment,
+// ImageMargins); under a style it is painted by its style hook; an owner-drawn button
+// (SetOwnerDraw) is painted by its handler of CN_DRAWITEM (LParam: the TDrawItemStruct).
 class TButton : public TWinControl {
 public:
     explicit TButton(TComponent* AOwner);
+    ~TButton() override;
     bool Default() const { return default_; }
     void SetDefault(bool v);
     bool Cancel() const { return cancel_; }
@@ -91,16 +100,72 @@ public:
     TModalResult ModalResult() const { return modalResult_; }
     void SetModalResult(TModalResult v) { modalResult_ = v; }
     bool WordWrap() const { return wordWrap_; }
-    void SetWordWrap(bool v) { wordWrap_ = v; }
+    void SetWordWrap(bool v) { wordWrap_ = v; Invalidate(); }
     void Click() override;
 
+    // Pictures: ImageIndex normally; HotImageIndex under the mouse, PressedImageIndex while held
+    // down, DisabledImageIndex when disabled (without one the normal picture greyed) and
+    // SelectedImageIndex while focused, each where not -1. A name picks the picture of that name
+    // where the list has names (setting one sets the other).
+    TCustomImageList* Images() const { return images_; }
+    void SetImages(TCustomImageList* v);
+    Integer ImageIndex() const { return index_[0]; }
+    Integer HotImageIndex() const { return index_[1]; }
+    Integer PressedImageIndex() const { return index_[2]; }
+    Integer DisabledImageIndex() const { return index_[3]; }
+    Integer SelectedImageIndex() const { return index_[4]; }
+    void SetImageIndex(Integer v) { SetIndex(0, v); }
+    void SetHotImageIndex(Integer v) { SetIndex(1, v); }
+    void SetPressedImageIndex(Integer v) { SetIndex(2, v); }
+    void SetDisabledImageIndex(Integer v) { SetIndex(3, v); }
+    void SetSelectedImageIndex(Integer v) { SetIndex(4, v); }
+    const String& ImageName() const { return name_[0]; }
+    const String& HotImageName() const { return name_[1]; }
+    const String& PressedImageName() const { return name_[2]; }
+    const String& DisabledImageName() const { return name_[3]; }
+    const String& SelectedImageName() const { return name_[4]; }
+    void SetImageName(const String& v) { SetName(0, v); }
+    void SetHotImageName(const String& v) { SetName(1, v); }
+    void SetPressedImageName(const String& v) { SetName(2, v); }
+    void SetDisabledImageName(const String& v) { SetName(3, v); }
+    void SetSelectedImageName(const String& v) { SetName(4, v); }
+    TImageAlignment ImageAlignment() const { return imageAlignment_; }
+    void SetImageAlignment(TImageAlignment v);
+    // Space around the picture (0 on every side at first).
+    TImageMargins& ImageMargins() { return imageMargins_; }
+    // The picture shown in the present state (-1 for none) and whether it is drawn greyed.
+    Integer CurrentImageIndex(bool& greyed) const;
+
+    bool OwnerDraw() const { return ownerDraw_; }
+    // The mouse is over the button.
+    bool MouseInControl() const { return mouseInControl_; }
+
+    // For the native side: whether the program paints the button, and the painting.
+    bool PaintsItself() const;
+    void PaintButton(TCanvas& canvas, bool pressed, bool focused);
+    void MouseEnter() override;
+    void MouseLeave() override;
+
 protected:
+    void Notification(TComponent* component, TOperation operation) override;
     String GetText() const override;
     void SetTextValue(const String& v) override;
+    void SetOwnerDraw(bool v);
+    void SetIndex(int which, Integer v);
+    void SetName(int which, const String& v);
     bool default_ = false;
     bool cancel_ = false;
     bool wordWrap_ = false;
     TModalResult modalResult_ = mrNone;
+    TCustomImageList* images_ = nullptr;
+    Integer index_[5] = {-1, -1, -1, -1, -1};
+    String name_[5];
+    TImageAlignment imageAlignment_ = iaLeft;
+    TImageMargins imageMargins_{0};
+    bool ownerDraw_ = false;
+    bool mouseInControl_ = false;
+    std::unique_ptr<TStyleHook> hook_;
+    unsigned hookGeneration_ = 0;
 };
 
 // A single-line edit. OnChange runs for every change of the text, typed or set.

@@ -21,6 +21,7 @@ public:
     TPanel* rahmen;
     TCheckBox* imRahmen;
     TMemo* memo;
+    TToolButton* werkzeug;
 
     explicit DesignForm(TComponent* owner, TComponent* fremderOwner = nullptr) : TqkForm(owner, false) {
         SetCaption(u"Einstellungen");
@@ -70,6 +71,12 @@ public:
         memo = new TMemo(this);
         memo->SetParent(this);
         memo->SetText(u"Einstellungen");
+        auto* leiste = new TToolBar(this);
+        leiste->SetParent(this);
+        leiste->SetShowCaptions(true);
+        werkzeug = new TToolButton(this);
+        werkzeug->SetParent(leiste);
+        werkzeug->SetCaption(u"Speichern");
         InitForm();
     }
 };
@@ -107,6 +114,7 @@ TEST_F(Translation, DesignTextsAreTranslatedAtCreation) {
     EXPECT_EQ(f.knopf->Caption(), u"Save");
     EXPECT_EQ(f.rahmen->Caption(), u"Settings");
     EXPECT_EQ(f.memo->Text(), u"Settings");
+    EXPECT_EQ(f.werkzeug->Caption(), u"Save");
     // Owned by a component the form owns: reached through the recursion.
     EXPECT_EQ(f.imRahmen->Caption(), u"Save");
     f.Show();

@@ -369,6 +369,7 @@ void TqkForm::UebersetzeKomponente(TComponent* c) {
     }
     if (auto* x = dynamic_cast<TRadioButton*>(c)) x->SetCaption(U(x->Caption()));
     if (auto* x = dynamic_cast<TBitBtn*>(c)) x->SetCaption(U(x->Caption()));
+    if (auto* x = dynamic_cast<TToolButton*>(c)) x->SetCaption(U(x->Caption()));
     if (auto* x = dynamic_cast<TMemo*>(c)) x->SetText(U(x->Text()));
     if (auto* x = dynamic_cast<TPanel*>(c)) x->SetCaption(U(x->Caption()));
     if (auto* x = dynamic_cast<TGroupBox*>(c)) x->SetCaption(U(x->Caption()));

@@ -34,6 +34,9 @@ struct TCanvas::Impl {
     QRect clip;
     std::function<void()> changed;  // told after every drawing call (bitmap caches)
     std::function<int(int)> deviceCaps;  // GetDeviceCaps of printer canvases
+    // System colours (clBtnFace …) as the canvas paints them (font: as a text colour); none: their
+    // fixed values.
+    std::function<TColor(TColor, bool font)> systemColors;
 };
 
 namespace kv::gfx {

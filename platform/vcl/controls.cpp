@@ -183,6 +183,9 @@ bool HandleKey(TWinControl* c, QObject* watched, QKeyEvent* ke, bool press) {
     // Key events that travel up to the parent widget were seen by the focused control already.
     QWidget* fw = QApplication::focusWidget();
     if (fw && ControlImpl::ControlOf(fw) != c) return false;
+    // A key the focused inner part of the control let through was handled there already.
+    if (fw && watched != fw && qobject_cast<QWidget*>(watched) && qobject_cast<QWidget*>(watched)->isAncestorOf(fw))
+        return false;
     if (c->impl().keysHandled) return false;
     TCustomForm* form = GetParentForm(c);
     std::shared_ptr<bool> alive = c->impl().alive;

@@ -87,6 +87,11 @@ TControlList::~TControlList() {
     pressedControl_ = hotControl_ = nullptr;
 }
 
+void TControlList::Notification(TComponent* component, TOperation operation) {
+    TCustomControl::Notification(component, operation);
+    if (operation == opRemove && component == template_) template_ = nullptr;
+}
+
 TWinControl* TControlList::ChildParent(TControl* c) {
     if (c == template_ || !template_) return this;
     return template_;
@@ -186,6 +191,7 @@ TOwnerDrawState TControlList::StateOf(Integer index) {
 }
 
 void TControlList::PrepareItem(Integer index, TCanvas* canvas, const TRect& r, TOwnerDrawState st) {
+    if (!template_) return;
     TRect inner = Rect(r.Left + itemMargins_.Left(), r.Top + itemMargins_.Top(), r.Right - itemMargins_.Right(),
                        r.Bottom - itemMargins_.Bottom());
     template_->SetBounds(0, 0, std::max<Integer>(0, inner.Width()), std::max<Integer>(0, inner.Height()));
@@ -201,7 +207,7 @@ void TControlList::Paint() {
     cv.FillRect(client);
     if (OnBeforeDrawItems) Guarded(this, [&] { OnBeforeDrawItems(this, &cv, client); });
     QPainter* p = kv::gfx::NativePainter(cv);
-    if (itemCount_ > 0 && p) {
+    if (itemCount_ > 0 && p && template_) {
         Integer first = std::max<Integer>(0, top_ / itemHeight_);
         Integer last = std::min<Integer>(itemCount_ - 1, (top_ + client.Height() - 1) / itemHeight_);
         for (Integer i = first; i <= last; ++i) {
@@ -237,6 +243,7 @@ void TControlList::Paint() {
 }
 
 TControl* TControlList::ControlAtItemPos(Integer X, Integer Y) const {
+    if (!template_) return nullptr;
     return ControlAt(template_, {X - itemMargins_.Left(), Y - itemMargins_.Top()});
 }
 
@@ -253,7 +260,10 @@ void TControlList::MouseDown(TMouseButton Button, TShiftState Shift, Integer X, 
     TRect r = ItemRect(i);
     PrepareItem(i, &Canvas(), r, StateOf(i));
     TControl* c = ControlAtItemPos(X - r.Left, Y - r.Top);
-    if (c && c->IsEnabled() && ItemEnabled(i)) pressedControl_ = c;
+    if (c && c->IsEnabled() && ItemEnabled(i)) {
+        pressedControl_ = c;
+        pressedAlive_ = c->impl().alive;
+    }
     Invalidate();
 }
 
@@ -266,9 +276,10 @@ void TControlList::MouseMove(TShiftState Shift, Integer X, Integer Y) {
         if (i != hotIndex_ || !pressedControl_) PrepareItem(i, &Canvas(), r, StateOf(i));
         hot = ControlAtItemPos(X - r.Left, Y - r.Top);
     }
-    if (i != hotIndex_ || hot != hotControl_) {
+    if (i != hotIndex_ || hot != HotControl()) {
         hotIndex_ = i;
         hotControl_ = hot;
+        hotAlive_ = hot ? hot->impl().alive : nullptr;
         Invalidate();
     }
 }
@@ -278,14 +289,16 @@ void TControlList::MouseLeave() {
     if (hotIndex_ >= 0 || hotControl_) {
         hotIndex_ = -1;
         hotControl_ = nullptr;
+        hotAlive_.reset();
         Invalidate();
     }
 }
 
 void TControlList::MouseUp(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) {
-    TControl* pressed = pressedControl_;
+    TControl* pressed = PressedControl();
     Integer index = pressedIndex_;
     pressedControl_ = nullptr;
+    pressedAlive_.reset();
     pressedIndex_ = -1;
     if (Button == mbLeft && index >= 0) {
         Invalidate();

@@ -79,8 +79,8 @@ public:
     // The template control under the point in item co-ordinates, nullptr for none.
     TControl* ControlAtItemPos(Integer X, Integer Y) const;
     // The template control pressed or under the mouse (for their painting).
-    TControl* PressedControl() const { return pressedControl_; }
-    TControl* HotControl() const { return hotControl_; }
+    TControl* PressedControl() const { return Alive(pressedAlive_) ? pressedControl_ : nullptr; }
+    TControl* HotControl() const { return Alive(hotAlive_) ? hotControl_ : nullptr; }
 
     TControlListDrawItemEvent OnBeforeDrawItem;
     TControlListDrawItemEvent OnAfterDrawItem;
@@ -100,8 +100,10 @@ public:
     TRect ClientRect() const override;
 
 protected:
+    static bool Alive(const std::shared_ptr<bool>& a) { return a && *a; }
     void Paint() override;
     void Resize() override;
+    void Notification(TComponent* component, TOperation operation) override;
     TWinControl* ChildParent(TControl* c) override;
     bool ItemEnabled(Integer index);
     TOwnerDrawState StateOf(Integer index);
@@ -119,6 +121,7 @@ protected:
     Integer top_ = 0;
     TControl* pressedControl_ = nullptr;
     TControl* hotControl_ = nullptr;
+    std::shared_ptr<bool> pressedAlive_, hotAlive_;  // the two above still exist
     Integer pressedIndex_ = -1;
 };
 

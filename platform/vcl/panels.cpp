@@ -16,6 +16,14 @@ struct Outer {
     Integer l = 0, t = 0, r = 0, b = 0;
 };
 
+// Whether c is (still) a child of w; compares pointers only, so it is safe for a control that is
+// gone already.
+bool IsChild(const TWinControl* w, const TControl* c) {
+    for (Integer i = 0; i < w->ControlCount(); ++i)
+        if (w->Controls(i) == c) return true;
+    return false;
+}
+
 Outer MarginsOf(TControl* c) {
     if (!c->AlignWithMargins()) return {};
     TMargins& m = c->Margins();
@@ -137,7 +145,7 @@ Integer TStackPanelControlItem::Index() const { return panel_->ControlCollection
 void TStackPanelControlCollection::Sync() const {
     // Items of controls that left go; children without an item come last, in child order.
     std::erase_if(items_, [this](const std::unique_ptr<TStackPanelControlItem>& it) {
-        return it->control_->Parent() != panel_;
+        return !IsChild(panel_, it->control_);
     });
     for (Integer i = 0; i < panel_->ControlCount(); ++i) {
         TControl* c = panel_->Controls(i);
@@ -326,7 +334,7 @@ void TControlItem::SetColumnSpan(Integer v) { columnSpan_ = std::max<Integer>(1,
 void TControlItem::SetRowSpan(Integer v) { rowSpan_ = std::max<Integer>(1, v); panel_->Realign(); }
 
 void TControlCollection::Sync() const {
-    std::erase_if(items_, [this](const std::unique_ptr<TControlItem>& it) { return it->control_->Parent() != panel_; });
+    std::erase_if(items_, [this](const std::unique_ptr<TControlItem>& it) { return !IsChild(panel_, it->control_); });
     for (Integer i = 0; i < panel_->ControlCount(); ++i) {
         TControl* c = panel_->Controls(i);
         if (IndexOf(c) >= 0) continue;
@@ -569,6 +577,11 @@ TSplitView::~TSplitView() {
     }
 }
 
+void TSplitView::Notification(TComponent* component, TOperation operation) {
+    TCustomControl::Notification(component, operation);
+    if (operation == opRemove && component == keeper_) keeper_ = nullptr;
+}
+
 void TSplitView::SetParent(TWinControl* AParent) {
     TCustomControl::SetParent(AParent);
     if (keeper_) {
@@ -606,7 +619,7 @@ void TSplitView::SetDisplayMode(TSplitViewDisplayMode v) {
     if (v == displayMode_) return;
     displayMode_ = v;
     if (v == svmOverlay) {
-        keeper_ = new TWinControl(nullptr);
+        keeper_ = new TWinControl(this);
         keeper_->SetAlign(placement_ == svpLeft ? alLeft : alRight);
         keeper_->SetWidth(ClosedWidth());
         keeper_->SetParentBackground(true);
@@ -703,6 +716,11 @@ TCategoryPanel::TCategoryPanel(TComponent* AOwner) : TPanel(AOwner) {
     surface_->TControl::SetParent(this);
     surface_->SetAlign(alClient);
     expandedHeight_ = 200;
+}
+
+void TCategoryPanel::Notification(TComponent* component, TOperation operation) {
+    TPanel::Notification(component, operation);
+    if (operation == opRemove && component == surface_) surface_ = nullptr;
 }
 
 TWinControl* TCategoryPanel::ChildParent(TControl* c) {

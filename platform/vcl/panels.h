@@ -293,6 +293,7 @@ public:
 
 protected:
     void Paint() override;
+    void Notification(TComponent* component, TOperation operation) override;
     Integer ClosedWidth() const { return closeStyle_ == svcCompact ? compactWidth_ : 0; }
     // Puts the pane (and the place keeper in overlay mode) at width w along its edge.
     void Place(Integer w);
@@ -345,6 +346,7 @@ public:
 
 protected:
     void Paint() override;
+    void Notification(TComponent* component, TOperation operation) override;
     TWinControl* ChildParent(TControl* c) override;
     friend class TCategoryPanelGroup;
     TCategoryPanelGroup* group_ = nullptr;

@@ -225,6 +225,37 @@ TEST_F(PanelTest, SplitViewOpensAndClosesDockedAndOverlaid) {
     EXPECT_EQ(events, (std::vector<std::string>{"closing", "closed 40"}));
 }
 
+// Children freed while the layout waits, and panes freed with their parent in either order.
+TEST_F(PanelTest, ChildrenFreedWhileTheLayoutWaitsAndPanesFreedWithTheirParent) {
+    auto* grid = Make<TGridPanel>(form.get(), 0, 0, 200, 100);
+    auto* stack = Make<TStackPanel>(form.get(), 0, 100, 200, 100);
+    auto* a = Make<TButton>(grid, 0, 0, 50, 20);
+    auto* b = Make<TButton>(grid, 0, 0, 50, 20);
+    auto* c = Make<TButton>(stack, 0, 0, 50, 20);
+    auto* d = Make<TButton>(stack, 0, 0, 50, 20);
+    grid->BeginUpdate();
+    stack->DisableAlign();
+    delete a;
+    delete c;
+    grid->EndUpdate();
+    stack->EnableAlign();
+    EXPECT_EQ(grid->ControlCollection().Count(), 1);
+    EXPECT_EQ(grid->ControlCollection().Controls(1, 0), b);
+    EXPECT_EQ(stack->ControlCollection().Count(), 1);
+    EXPECT_EQ(d->Top(), 1);
+
+    auto* holder = Make<TPanel>(form.get(), 0, 200, 300, 100);
+    auto* sv = Make<TSplitView>(holder, 0, 0, 100, 100);
+    sv->SetDisplayMode(svmOverlay);
+    delete holder;  // the place keeper and the pane go with it
+    auto* holder2 = Make<TPanel>(form.get(), 0, 200, 300, 100);
+    auto* sv2 = Make<TSplitView>(holder2, 0, 0, 100, 100);
+    sv2->SetDisplayMode(svmOverlay);
+    EXPECT_EQ(holder2->ControlCount(), 2);
+    delete sv2;
+    EXPECT_EQ(holder2->ControlCount(), 0);
+}
+
 void ClickAt(TControl* c, int x, int y) {
     QWidget* w = c->impl().widget;
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(x, y), w->mapToGlobal(QPointF(x, y)), Qt::LeftButton,

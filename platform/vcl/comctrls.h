@@ -9,6 +9,12 @@
 
 class TPageControl;
 
+// State of an item handed to the custom-draw events of tree and list views.
+enum TCustomDrawStateItem : unsigned { cdsSelected = 1, cdsGrayed = 2, cdsDisabled = 4, cdsChecked = 8,
+                                       cdsFocused = 16, cdsDefault = 32, cdsHot = 64, cdsMarked = 128,
+                                       cdsIndeterminate = 256 };
+using TCustomDrawState = unsigned;
+
 class TTabSheet : public TWinControl {
 public:
     explicit TTabSheet(TComponent* AOwner);

@@ -185,6 +185,9 @@ bool HandleKey(TWinControl* c, QObject* watched, QKeyEvent* ke, bool press) {
     // Key events that travel up to the parent widget were seen by the focused control already.
     QWidget* fw = QApplication::focusWidget();
     if (fw && ControlImpl::ControlOf(fw) != c) return false;
+    // A key the focused inner part of the control let through was handled there already.
+    if (fw && watched != fw && qobject_cast<QWidget*>(watched) && qobject_cast<QWidget*>(watched)->isAncestorOf(fw))
+        return false;
     if (c->impl().keysHandled) return false;
     TCustomForm* form = GetParentForm(c);
     std::shared_ptr<bool> alive = c->impl().alive;
@@ -260,7 +263,11 @@ bool FilterEvent(TControl* c, QObject* watched, QEvent* e) {
         auto* me = static_cast<QMouseEvent*>(e);
         QPoint p = ToControl(c, watched, me->position().toPoint());
         if (me->button() == Qt::LeftButton) c->impl().pressedInside = true;
+        NoteMousePosition(me->globalPosition().toPoint());
+        std::shared_ptr<bool> alive = c->impl().alive;
         c->MouseDown(ButtonOf(me->button()), ShiftFromQt(me->modifiers(), me->buttons()), p.x(), p.y());
+        if (*alive && me->button() == Qt::LeftButton && c->DragMode() == dmAutomatic && !c->Dragging())
+            c->BeginDrag(false);
         return own;
     }
     case QEvent::MouseButtonDblClick: {
@@ -320,6 +327,10 @@ bool FilterEvent(TControl* c, QObject* watched, QEvent* e) {
         if (auto* wc = dynamic_cast<TWinControl*>(c))
             return HandleKey(wc, watched, static_cast<QKeyEvent*>(e), e->type() == QEvent::KeyPress);
         return false;
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        return HandleFileDrop(c, watched, e);
     case QEvent::FocusIn: {
         auto* fe = static_cast<QFocusEvent*>(e);
         if (fe->reason() == Qt::PopupFocusReason) return false;
@@ -493,6 +504,7 @@ TControl::~TControl() {
 }
 
 void TControl::SetParent(TWinControl* AParent) {
+    if (AParent) AParent = AParent->ChildParent(this);
     if (AParent == parent_) return;
     if (AParent == this) throw EInvalidOperation(u"A control cannot have itself as its parent");
     if (parent_) parent_->RemoveControl(this);
@@ -621,7 +633,8 @@ void TControl::UpdateAnchorRules() {
 }
 
 void TControl::RequestAlign() {
-    if (parent_ && !parent_->aligning_ && align_ != alNone) parent_->AlignControl(this);
+    if (parent_ && !parent_->aligning_ && (align_ != alNone || parent_->ArrangesChildren()))
+        parent_->AlignControl(this);
 }
 
 void TControl::SetAutoSize(bool v) {
@@ -648,7 +661,7 @@ void TControl::SetVisible(bool v) {
     visible_ = v;
     VisibleChanged();
     Perform(CM_VISIBLECHANGED, v ? 1 : 0, 0);
-    if (parent_ && align_ != alNone) parent_->AlignControl(this);
+    if (parent_ && (align_ != alNone || parent_->ArrangesChildren())) parent_->AlignControl(this);
 }
 
 void TControl::VisibleChanged() {
@@ -955,7 +968,7 @@ void TWinControl::InsertControl(TControl* c) {
     }
     c->ApplyHint();
     c->UpdateAnchorRules();
-    if (c->align_ != alNone) AlignControl(c);
+    if (c->align_ != alNone || ArrangesChildren()) AlignControl(c);
     // A new windowed child comes last in the tab order.
     if (auto* wc = dynamic_cast<TWinControl*>(c); wc && tabList_.size() >= 2) {
         QWidget* prev = tabList_[tabList_.size() - 2]->impl_->widget;
@@ -974,7 +987,7 @@ void TWinControl::RemoveControl(TControl* c) {
     }
     c->parent_ = nullptr;
     ControlImpl::ParentChanged(c);
-    if (c->align_ != alNone && !HasState(csDestroying)) Realign();
+    if ((c->align_ != alNone || ArrangesChildren()) && !HasState(csDestroying)) Realign();
 }
 
 TControl* TWinControl::FindChildControl(StringView name) const {

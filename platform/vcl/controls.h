@@ -70,6 +70,18 @@ using TMouseWheelEvent = std::function<void(TObject* Sender, TShiftState Shift, 
                                             TPoint MousePos, bool& Handled)>;
 using TWndMethod = std::function<void(TMessage& Message)>;
 
+// Drag and drop inside the program: a control with DragMode dmAutomatic starts a drag when the left
+// button is pressed on it and the mouse moves a few pixels; BeginDrag starts one from code. While
+// it runs, the control under the mouse is asked through OnDragOver (a control without it refuses);
+// releasing the button over an accepting control runs its OnDragDrop, then the source's OnEndDrag
+// (Target nullptr when nothing accepted). Escape or the right button cancel it.
+enum TDragMode { dmManual, dmAutomatic };
+enum TDragState { dsDragEnter, dsDragLeave, dsDragMove };
+using TDragOverEvent = std::function<void(TObject* Sender, TObject* Source, Integer X, Integer Y,
+                                          TDragState State, bool& Accept)>;
+using TDragDropEvent = std::function<void(TObject* Sender, TObject* Source, Integer X, Integer Y)>;
+using TEndDragEvent = std::function<void(TObject* Sender, TObject* Target, Integer X, Integer Y)>;
+
 // Outer spacing used when AlignWithMargins is set (default 3 on every side), and inner spacing of
 // a windowed control (Padding, default 0).
 class TMargins {
@@ -219,6 +231,28 @@ public:
     TMouseWheelEvent OnMouseWheel;
     TNotifyEvent OnResize;
 
+    // --- drag and drop (see TDragMode)
+    TDragMode DragMode() const { return dragMode_; }
+    void SetDragMode(TDragMode v) { dragMode_ = v; }
+    // Cursor shown over a control that accepts the drag (crNoDrop elsewhere).
+    TCursor DragCursor() const { return dragCursor_; }
+    void SetDragCursor(TCursor c) { dragCursor_ = c; }
+    // Immediate starts at once; otherwise once the mouse moved Threshold pixels (-1: the system's 5)
+    // with the left button held.
+    void BeginDrag(bool Immediate, Integer Threshold = -1);
+    // Ends this control's drag: with Drop over an accepting control as if the button was released.
+    void EndDrag(bool Drop);
+    bool Dragging() const;
+    TDragOverEvent OnDragOver;
+    TDragDropEvent OnDragDrop;
+    TEndDragEvent OnEndDrag;
+    TNotifyEvent OnStartDrag;
+    // Called by the drag code: DragOver answers whether the control takes the source here.
+    virtual bool DragOver(TObject* Source, Integer X, Integer Y, TDragState State);
+    virtual void DragDrop(TObject* Source, Integer X, Integer Y);
+    virtual void DoEndDrag(TObject* Target, Integer X, Integer Y);
+    virtual void DoStartDrag();
+
     // Runs OnClick (buttons and check boxes do their own work first).
     virtual void Click();
     virtual void DblClick();
@@ -297,6 +331,8 @@ protected:
     TPoint anchorRules_;
     TPoint originalParentSize_;
     std::map<UINT, std::function<void(TMessage&)>> messageHandlers_;
+    TDragMode dragMode_ = dmManual;
+    TCursor dragCursor_ = crDrag;
 };
 
 using TControlClass = TControl;
@@ -376,6 +412,12 @@ protected:
     void ColorChanged() override;
     void EnabledChanged() override;
     void SetRedraw(bool on);
+    // True for containers that place all their children themselves (flow, stack and grid panels):
+    // any child's change of size or visibility then lays them out again.
+    virtual bool ArrangesChildren() const { return false; }
+    // The control that becomes the parent when c is put into this one (a container with an inner
+    // surface answers that surface).
+    virtual TWinControl* ChildParent(TControl* c) { (void)c; return this; }
 
     friend class TControl;
     friend class TCustomForm;

@@ -169,6 +169,19 @@ bool GetCursorPos(TPoint& p);
 bool SetCursorPos(int x, int y);
 // The innermost windowed control under a screen point, 0 for none.
 HWND WindowFromPoint(const TPoint& p);
+
+// AnimateWindow: AW_HIDE hides the window, otherwise it is shown; the directions say where the
+// edge that moves goes (positive: right or down). Slide and roll reveal or cover the window
+// from one side, AW_CENTER from the middle; blending and an animation without a direction show or
+// hide at once. Runs for `time` milliseconds before it answers; false for an unknown window, a
+// window that is shown already (showing) or hidden already (hiding), and for contradicting
+// directions.
+enum : DWORD {
+    AW_HOR_POSITIVE = 0x00000001, AW_HOR_NEGATIVE = 0x00000002, AW_VER_POSITIVE = 0x00000004,
+    AW_VER_NEGATIVE = 0x00000008, AW_CENTER = 0x00000010, AW_HIDE = 0x00010000,
+    AW_ACTIVATE = 0x00020000, AW_SLIDE = 0x00040000, AW_BLEND = 0x00080000,
+};
+bool AnimateWindow(HWND hwnd, DWORD time, DWORD flags);
 // State of a key while the UI thread handles input: the high bit (negative answer) when held.
 SmallInt GetKeyState(int vkey);
 SmallInt GetAsyncKeyState(int vkey);

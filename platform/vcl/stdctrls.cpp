@@ -692,7 +692,7 @@ public:
     OwnerDrawDelegate(TListBox* l, QObject* parent) : QStyledItemDelegate(parent), list(l) {}
     TListBox* list;
     void paint(QPainter* p, const QStyleOptionViewItem& opt, const QModelIndex& index) const override {
-        if (list->Style() == lbStandard || !list->OnDrawItem) {
+        if (list->Style() == lbStandard || list->Style() == lbVirtual) {
             QStyledItemDelegate::paint(p, opt, index);
             return;
         }
@@ -700,15 +700,26 @@ public:
         if (opt.state & QStyle::State_Selected) st |= odSelected;
         if (opt.state & QStyle::State_HasFocus) st |= odFocused;
         if (!(opt.state & QStyle::State_Enabled)) st |= odDisabled;
+        if (opt.state & QStyle::State_MouseOver) st |= odHotLight;
         QRect r = opt.rect;
+        TRect rect = Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+        // A check list hands its items the rectangle after the check area.
+        if (auto* cl = dynamic_cast<TCheckListBox*>(list)) rect.Left += cl->GetCheckWidth();
         QPaintDevice* dev = p->device();
+        p->save();
         kv::gfx::AttachPainter(list->Canvas(), p, QSize(dev ? dev->width() : r.right() + 1, dev ? dev->height() : r.bottom() + 1));
-        list->DrawItem(index.row(), Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1), st);
+        Guarded(list, [&] { list->DrawItem(index.row(), rect, st); });
         kv::gfx::DetachPainter(list->Canvas());
+        p->restore();
     }
     QSize sizeHint(const QStyleOptionViewItem& opt, const QModelIndex& index) const override {
-        if (list->Style() == lbStandard) return QStyledItemDelegate::sizeHint(opt, index);
-        return QSize(opt.rect.width(), list->ItemHeight());
+        if (list->Style() == lbStandard || list->Style() == lbVirtual) return QStyledItemDelegate::sizeHint(opt, index);
+        Integer h = list->ItemHeight();
+        if (list->Style() == lbOwnerDrawVariable) {
+            Integer row = index.row();
+            Guarded(list, [&] { list->MeasureItem(row, h); });
+        }
+        return QSize(opt.rect.width(), std::max<Integer>(0, h));
     }
 };
 
@@ -855,11 +866,22 @@ TRect TListBox::ItemRect(Integer index) const {
 }
 
 void TListBox::DrawItem(Integer index, const TRect& rect, TOwnerDrawState state) {
-    if (!OnDrawItem) return;
     canvas_->SetFont(font_);
     canvas_->Brush().SetColor((state & odSelected) ? clHighlight : color_);
+    canvas_->Brush().SetStyle(bsSolid);
     canvas_->Font().SetColor((state & odSelected) ? clHighlightText : font_.Color());
-    Guarded(this, [&] { OnDrawItem(this, index, rect, state); });
+    if (OnDrawItem) {
+        OnDrawItem(this, index, rect, state);
+        return;
+    }
+    canvas_->FillRect(rect);
+    if (index >= 0 && index < items_->Count()) canvas_->TextOut(rect.Left + 2, rect.Top, items_->Get(index));
+}
+
+void TListBox::MeasureItem(Integer index, Integer& height) {
+    if (!OnMeasureItem) return;
+    canvas_->SetFont(font_);
+    OnMeasureItem(this, index, height);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -921,6 +943,38 @@ void TCheckListBox::SetItemEnabled(Integer index, bool v) {
 void TCheckListBox::CheckAll(TCheckBoxState state) {
     for (Integer i = 0; i < Integer(states_.size()); ++i)
         if (enabled_[size_t(i)]) SetState(i, state);
+}
+
+void TCheckListBox::DrawItem(Integer index, const TRect& rect, TOwnerDrawState state) {
+    if (index >= 0 && index < Integer(states_.size())) {
+        TRect check = Rect(rect.Left - GetCheckWidth(), rect.Top, rect.Left, rect.Bottom);
+        canvas_->Brush().SetColor(color_);
+        canvas_->Brush().SetStyle(bsSolid);
+        canvas_->FillRect(check);
+        DrawCheck(check, states_[size_t(index)], IsEnabled() && enabled_[size_t(index)]);
+    }
+    TListBox::DrawItem(index, rect, state);
+}
+
+void TCheckListBox::DrawCheck(const TRect& r, TCheckBoxState state, bool enabled) {
+    TCanvas& cv = *canvas_;
+    Integer s = 13;
+    Integer x = r.Left + (r.Width() - s) / 2, y = r.Top + (r.Height() - s) / 2;
+    TRect box = Bounds(x, y, s, s);
+    cv.Brush().SetColor(enabled ? clWindow : clBtnFace);
+    cv.Pen().SetColor(enabled ? clBtnShadow : clGrayText);
+    cv.Pen().SetWidth(1);
+    cv.Rectangle(box);
+    TColor mark = enabled ? clWindowText : clGrayText;
+    if (state == cbGrayed) {
+        cv.Brush().SetColor(clGrayText);
+        cv.FillRect(Rect(x + 3, y + 3, x + s - 3, y + s - 3));
+    } else if (state == cbChecked) {
+        cv.Pen().SetColor(mark);
+        cv.Pen().SetWidth(2);
+        cv.Polyline({{x + 3, y + 6}, {x + 5, y + 9}, {x + 10, y + 3}});
+        cv.Pen().SetWidth(1);
+    }
 }
 
 void TCheckListBox::NativeItemChanged(int row) {

@@ -18,6 +18,8 @@ enum TOwnerDrawStateItem : unsigned { odSelected = 1, odGrayed = 2, odDisabled =
 using TOwnerDrawState = unsigned;
 using TDrawItemEvent =
     std::function<void(TWinControl* Control, Integer Index, const TRect& Rect, TOwnerDrawState State)>;
+// Height in: the list's ItemHeight; out: the item's height.
+using TMeasureItemEvent = std::function<void(TWinControl* Control, Integer Index, Integer& Height)>;
 
 // A painted text (no window handle). With AutoSize the label takes the size of its text.
 class TLabel : public TGraphicControl {
@@ -408,12 +410,17 @@ public:
     TRect ItemRect(Integer index) const;
     void Clear() { items_->Clear(); }
     void AddItem(const String& s, TObject* obj) { items_->AddObject(s, obj); }
-    // Owner drawing (Style lbOwnerDrawFixed): the canvas is valid while OnDrawItem runs.
+    // Owner drawing (Style lbOwnerDrawFixed, lbOwnerDrawVariable): the canvas is valid while
+    // OnDrawItem runs (without it the item's text is drawn). With lbOwnerDrawVariable every item
+    // is measured through OnMeasureItem (with the list's font on the canvas).
     TCanvas& Canvas() { return *canvas_; }
     TDrawItemEvent OnDrawItem;
+    TMeasureItemEvent OnMeasureItem;
 
     void NativeSelectionChanged();
-    void DrawItem(Integer index, const TRect& rect, TOwnerDrawState state);
+    // Called by the native side; the canvas is prepared with the list's font and colours.
+    virtual void DrawItem(Integer index, const TRect& rect, TOwnerDrawState state);
+    virtual void MeasureItem(Integer index, Integer& height);
 
 protected:
     virtual void ItemsChanged();
@@ -442,8 +449,14 @@ public:
     void CheckAll(TCheckBoxState state);
     TNotifyEvent OnClickCheck;
     void NativeItemChanged(int row);
+    // Width of the check area in front of every item; owner-drawn items get the rectangle after it.
+    virtual Integer GetCheckWidth() const { return 15; }
+    // Owner drawn: the check box in the area before rect, then the item itself.
+    void DrawItem(Integer index, const TRect& rect, TOwnerDrawState state) override;
 
 protected:
+    // Draws a check box of the state centred in r.
+    virtual void DrawCheck(const TRect& r, TCheckBoxState state, bool enabled);
     void ItemsChanged() override;
     std::vector<TCheckBoxState> states_;
     std::vector<bool> enabled_;

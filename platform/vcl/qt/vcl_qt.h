@@ -90,4 +90,13 @@ void Guarded(TObject* sender, const std::function<void()>& f);
 // The cursor shape of a TCursor.
 Qt::CursorShape CursorShapeOf(TCursor c);
 
+// AnimateWindow (animate.cpp) tells the hook the visible part of the window at each frame, in the
+// window's own co-ordinates (tests); an empty function removes it.
+void SetAnimationFrameHook(std::function<void(HWND, const TRect&)> hook);
+
+// Drag and drop (dragdrop.cpp): the screen point of the last mouse press, for a drag that starts
+// from it; the native drop of files on a control that accepts them (answers whether it was taken).
+void NoteMousePosition(QPoint global);
+bool HandleFileDrop(TControl* c, QObject* watched, QEvent* e);
+
 }  // namespace kv::detail

@@ -1,0 +1,106 @@
+// Owner-drawn list boxes of variable item height: every item measured, drawn into its measured
+// rectangle with its state; check lists draw their check boxes before the item.
+#include "common/vcl_test_support.h"
+#include "platform/vcl/qt/vcl_qt.h"
+#include "platform/vcl/stdctrls.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractScrollArea>
+#include <QImage>
+#include <QPixmap>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+TColor At(const QImage& img, int x, int y) { return kv::gfx::FromQColor(img.pixelColor(x, y)); }
+
+QImage GrabItems(TListBox* l) {
+    auto* sa = static_cast<QAbstractScrollArea*>(l->impl().widget);
+    return sa->viewport()->grab().toImage();
+}
+
+struct OwnerDrawTest : ::testing::Test {
+    void SetUp() override {
+        form = std::make_unique<TForm>(nullptr);
+        form->SetBounds(0, 0, 300, 300);
+        form->Show();
+    }
+    std::unique_ptr<TForm> form;
+};
+
+TEST_F(OwnerDrawTest, VariableHeightItemsAreMeasuredAndDrawnInTheirRectangles) {
+    auto* list = new TListBox(form.get());
+    list->SetParent(form.get());
+    list->SetBounds(10, 10, 200, 250);
+    list->SetStyle(lbOwnerDrawVariable);
+    const Integer heights[] = {20, 35, 50};
+    int measured = 0;
+    list->OnMeasureItem = [&](TWinControl* c, Integer index, Integer& h) {
+        EXPECT_EQ(c, list);
+        EXPECT_EQ(h, list->ItemHeight());
+        ++measured;
+        if (index >= 0 && index < 3) h = heights[index];
+    };
+    std::map<Integer, std::pair<TRect, TOwnerDrawState>> drawn;
+    const TColor fills[] = {clRed, clLime, clBlue};
+    list->OnDrawItem = [&](TWinControl*, Integer index, const TRect& r, TOwnerDrawState st) {
+        drawn[index] = {r, st};
+        list->Canvas().Brush().SetColor(fills[index]);
+        list->Canvas().FillRect(r);
+    };
+    list->Items().SetCommaText(u"kurz,mittel,lang");
+    list->SetItemIndex(1);
+    EXPECT_GE(measured, 3);
+    EXPECT_EQ(list->ItemRect(0).Height(), 20);
+    EXPECT_EQ(list->ItemRect(1).Top, 20);
+    EXPECT_EQ(list->ItemRect(1).Height(), 35);
+    EXPECT_EQ(list->ItemRect(2).Height(), 50);
+    EXPECT_EQ(list->ItemAtPos({5, 60}, true), 2);
+
+    QImage img = GrabItems(list);
+    ASSERT_EQ(drawn.size(), 3u);
+    EXPECT_EQ(drawn[2].first, list->ItemRect(2));
+    EXPECT_TRUE(drawn[1].second & odSelected);
+    EXPECT_FALSE(drawn[0].second & odSelected);
+    EXPECT_EQ(At(img, 5, 10), clRed);
+    EXPECT_EQ(At(img, 5, 40), clLime);
+    EXPECT_EQ(At(img, 5, 100), clBlue);
+    SaveFormScreenshot(form.get(), u"vcl_listbox_variable");
+}
+
+TEST_F(OwnerDrawTest, CheckListDrawsTheCheckAreaBeforeTheItem) {
+    auto* list = new TCheckListBox(form.get());
+    list->SetParent(form.get());
+    list->SetBounds(10, 10, 200, 100);
+    list->SetColor(clWhite);
+    list->SetStyle(lbOwnerDrawFixed);
+    list->SetItemHeight(24);
+    list->Items().SetCommaText(u"an,aus");
+    list->SetChecked(0, true);
+    std::map<Integer, TRect> drawn;
+    list->OnDrawItem = [&](TWinControl*, Integer index, const TRect& r, TOwnerDrawState) {
+        drawn[index] = r;
+        list->Canvas().Brush().SetColor(clYellow);
+        list->Canvas().FillRect(r);
+    };
+    kv::test::Pump(20);  // the list lays its items out from the message loop
+    QImage img = GrabItems(list);
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[0].Left, list->GetCheckWidth());
+    EXPECT_EQ(drawn[1].Top, 24);
+    EXPECT_EQ(At(img, list->GetCheckWidth() + 2, 5), clYellow);
+    // The check mark is drawn in the first item's box only.
+    auto darkIn = [&](int top) {
+        int dark = 0;
+        for (int y = top; y < top + 24; ++y)
+            for (int x = 0; x < list->GetCheckWidth(); ++x)
+                if (img.pixelColor(x, y).lightness() < 80) ++dark;
+        return dark;
+    };
+    EXPECT_GT(darkIn(0), darkIn(24));
+}
+
+}  // namespace

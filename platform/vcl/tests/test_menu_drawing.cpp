@@ -80,7 +80,7 @@ TEST_F(MenuTest, OwnerDrawnItemsAreMeasuredAndPaintedByTheirHandlers) {
     TMenuItem* eins = Add(&form, pm.Items(), u"Eins");
     TMenuItem* line = Add(&form, pm.Items(), u"-");
     TMenuItem* zwei = Add(&form, pm.Items(), u"Zwei");
-    TMenuItem* drei = Add(&form, pm.Items(), u"Drei");  // no handlers: paints itself
+    Add(&form, pm.Items(), u"Drei");  // no handlers: paints itself
     zwei->SetEnabled(false);
     TSize given;
     eins->OnMeasureItem = [&](TObject* s, TCanvas* c, Integer& w, Integer& h) {

@@ -1,5 +1,6 @@
 #include "core/store/setup_tabellen.h"
 
+#include "core/store/setup_felder.h"
 #include "platform/db/db_connection.h"
 #include "platform/db/db_query.h"
 
@@ -117,7 +118,13 @@ void LeseSetups() {
         std::vector<std::pair<enumSetup, std::vector<Byte>>> neu;
         std::vector<Byte> kvRoh, zusRoh;
         if (!t->LiesZeile(eSetupKv, kvRoh)) neu.emplace_back(eSetupKv, kvRoh = Nullbild(eSetupKv));
-        if (!t->LiesZeile(eSetupKvZus, zusRoh)) neu.emplace_back(eSetupKvZus, zusRoh = Nullbild(eSetupKvZus));
+        if (!t->LiesZeile(eSetupKvZus, zusRoh)) {
+            // A new record starts with the call-sign search sending off; a stored 0 reads as on.
+            TSetupKvZusBild leer;
+            leer.Schreibe(SetupKvZusFeld::iSucheSenden_KV7, 2);
+            zusRoh.assign(leer.Bytes().begin(), leer.Bytes().end());
+            neu.emplace_back(eSetupKvZus, zusRoh);
+        }
         if (!neu.empty()) {
             t->SchreibeZeilen(neu);
             // Read back what the table holds (the header carries the row number).

@@ -311,11 +311,17 @@ void TSqLiteDriver::ZeigeDBFehler(const String& fehler) {
 void TSqLiteDriver::FehlerAnders(const Exception& e) const { StorageMeldung(TabelleName + u" " + e.Message()); }
 
 void TSqLiteDriver::SetZusatzParameter(const String& name, const TDBValue& wert) {
+    // A statement text kept open with the old value must run again with the new one.
+    auto neuerWert = [this] {
+        for (auto& t : altsqltext) t.clear();
+    };
     for (auto& p : zusatzParams_)
         if (p.first == name) {
+            if (!(p.second == wert)) neuerWert();
             p.second = wert;
             return;
         }
+    neuerWert();
     zusatzParams_.emplace_back(name, wert);
 }
 

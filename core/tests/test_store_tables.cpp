@@ -1,7 +1,7 @@
 // The setup tables in a real SQLite file: default rows, one transaction per save, failures.
 #include "test_store_fixture.h"
 
-#include "core/store/setup_tabellen.h"
+#include "common/setup_tabellen_sqlite.h"
 #include "platform/db/db_connection.h"
 #include "platform/rtl/textconv.h"
 #include "platform/sys/credentials.h"

@@ -160,7 +160,7 @@ bool KopiereAlteSaetze(TdbTreiber& quelle, TdbTreiber& ziel, Integer SizeRec, en
         while (c.InTransaction()) c.Rollback();
     } catch (...) {
     }
-    d->inTransaction = false;
+    d->CacheVerworfen();
     try {
         if (typ == eTreiberKonvertAutokey) ziel.trErstelleIndexe();
     } catch (...) {

@@ -391,6 +391,17 @@ void TSqLiteDriver::EndCache() {
     StorageMonitor(u"TSqLiteDriver.EndCache out " + TabelleName, 2);
 }
 
+void TSqLiteDriver::CacheVerworfen() {
+    cacheTiefe_ = 0;
+    inTransaction = false;
+    CacheEinfuegenVergessen();
+}
+
+void TSqLiteDriver::SetGroupBy(bool an, const String& zusatz) {
+    istgroupby = an;
+    groupbyZusatz = an ? zusatz : String();
+}
+
 bool TSqLiteDriver::isCached() const { return FDConnection && FDConnection->Connected() && FDConnection->InTransaction(); }
 
 void TSqLiteDriver::ResetDatenbank() {

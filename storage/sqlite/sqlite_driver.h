@@ -154,16 +154,39 @@ public:
         return FDQuery[Nr].get();
     }
 
-    // Fields (public switches and state).
-    std::array<Integer, kAnzahlSlots> aktqref{};
-    String aktwhere;
-    Integer cacheLimit = 50;
-    Integer cacheLimitab = 0;
+    // The bracket's transaction was rolled back by the caller on the connection: the bracket
+    // ends without a commit.
+    void CacheVerworfen();
+    // GROUP BY for the next Erste (with zusatz as its columns, or the key's columns when empty).
+    void SetGroupBy(bool an, const String& zusatz);
+    Integer getCacheLimit() const { return cacheLimit; }
+
+    // The record interface with the layout's field mapper and the table classes.
     void* WorkBuffer = nullptr;
     Integer SizeRec = 0;
     TSqliteFelder Felder;
     FelderZuordnenProc FelderZuordnen = nullptr;
     bool varrec = false;
+    std::vector<String> sortkeys;  // [0] unused; key n at [n]
+    TFDConnection* FDConnection = nullptr;
+    String TabelleName;
+    TObject* ZusatzObject_ = nullptr;
+    Integer BlobError = 0;
+    Integer AnzGefunden = 0;
+    bool keinSQLMonitor = false;
+    // Set by the field mapper before a write when the record must not be stored; Add and Change
+    // then answer false and write nothing.
+    bool SchreibenAbgelehnt = false;
+
+private:
+    // Tests read the state below through this peer (storage/tests/common).
+    friend struct TSqLiteDriverEinblick;
+
+    // Query slots, their statements, key conditions and positions.
+    std::array<Integer, kAnzahlSlots> aktqref{};
+    String aktwhere;
+    Integer cacheLimit = 50;
+    Integer cacheLimitab = 0;
     std::array<std::vector<TSqliteWhereTerm>, kAnzahlSlots> arrwhere;
     std::array<String, kAnzahlSlots> altsqltext;
     Integer msadd1 = 0, mschange1 = 0, mschange2 = 0, mschange3 = 0, mschange4 = 0, mschange5 = 0;
@@ -177,27 +200,16 @@ public:
     TFDQuery* FDTableLink = nullptr;
     Byte mitprec = 0;
     std::array<Integer, kAnzahlSlots + 1> aktid{};
-    std::vector<String> sortkeys;  // [0] unused; key n at [n]
     std::array<std::unique_ptr<TFDQuery>, kAnzahlSlots> FDQuery;
     Integer aktFDQuery = 0;
-    TFDConnection* FDConnection = nullptr;
     bool istgroupby = false;
     String groupbyZusatz;
-    String TabelleName;
     bool WorkBufferGelesen = false;
-    TObject* ZusatzObject_ = nullptr;
     bool Locatestattselect = false;
-    Integer BlobError = 0;
-    Integer AnzGefunden = 0;
     bool Test = false;
     bool feldanzahleingeschraenkt = false;
-    bool keinSQLMonitor = false;
     bool SearchDESC = false;
-    // Set by the field mapper before a write when the record must not be stored; Add and Change
-    // then answer false and write nothing.
-    bool SchreibenAbgelehnt = false;
 
-private:
     struct SeekSpalte {
         String name;
         bool desc = false;

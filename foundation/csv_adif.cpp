@@ -179,7 +179,7 @@ double ToStrings::GetFloatCSV(Integer Spalte, SV line) const {
     try {
         return StrToFloat(v);
     } catch (const Exception&) {
-        return 0;  // e.g. "1,2,3": no number
+        return 0;  // e.g. "1,2,3": no number, which is the answer and no failure
     }
 }
 String ToStrings::FindeWertComma(Integer Spalte, SV line) const {

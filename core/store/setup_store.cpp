@@ -6,6 +6,7 @@
 #include "foundation/dates.h"
 #include "foundation/dictionary.h"
 #include "foundation/registry_strings.h"
+#include "foundation/ssobject.h"
 #include "platform/rtl/textconv.h"
 #include "platform/sys/credentials.h"
 
@@ -51,6 +52,7 @@ TSetupStoreDienste StandardDienste() {
         try {
             LeseRegistryString(u"KV", u"7", name, wert);
         } catch (const Exception&) {
+            ProtokolliereAusnahme(u"LeseSetupsP");
             wert.clear();
         }
         return wert;
@@ -58,8 +60,8 @@ TSetupStoreDienste StandardDienste() {
     d.SchreibeRegistry = [](const String& name, const String& wert) {
         try {
             SchreibeRegistryString(u"KV", u"7", name, wert, 0);
-        } catch (const Exception& e) {
-            SetupProtokoll(u"exc schreibesetupP " + e.Message(), 1);
+        } catch (const Exception&) {
+            ProtokolliereAusnahme(u"schreibesetupP");
         }
     };
     d.PasswortSpeichern = [](const String& konto, const String& s, String* fehler) {
@@ -337,7 +339,7 @@ Integer StrToIntOderNull(const String& s) {
         const long v = std::stol(a, &pos);
         return pos == a.size() ? static_cast<Integer>(v) : 0;
     } catch (const std::exception&) {
-        return 0;
+        return 0;  // no number: the answer 0, no failure
     }
 }
 
@@ -1254,8 +1256,8 @@ TSetupLeseErgebnis LeseSetupsAusRecords(const TSetupKvBild& kv, const TSetupKvZu
         // The main window takes the new colours (when there is one).
         if (oProgrammFkt) oProgrammFkt->HauptwinSeitenleistenFarben();
         erg.ok = true;
-    } catch (const Exception& e) {
-        SetupProtokoll(u"exc LeseSetupsP " + e.Message(), 1);
+    } catch (const Exception&) {
+        ProtokolliereAusnahme(u"LeseSetupsP");
     }
     return erg;
 }
@@ -1279,8 +1281,8 @@ bool SchreibeSetupsInRecords(TSetupKvBild& kv, TSetupKvZusBild& zus, bool Layout
             d.Meldung(text);
         }
         return true;
-    } catch (const Exception& e) {
-        SetupProtokoll(u"exc schreibesetupP " + e.Message(), 1);
+    } catch (const Exception&) {
+        ProtokolliereAusnahme(u"schreibesetupP");
         return false;
     }
 }

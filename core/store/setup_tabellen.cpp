@@ -1,6 +1,7 @@
 #include "core/store/setup_tabellen.h"
 
 #include "core/store/setup_felder.h"
+#include "foundation/ssobject.h"
 
 namespace {
 
@@ -79,8 +80,8 @@ void LeseSetups() {
         TSetupKvZusBild zusNeu;
         const TSetupLeseErgebnis e = LeseSetupsAusRecords(kv, zus, &zusNeu);
         if (e.zusZurueckschreiben) t->SchreibeZeilen({{eSetupKvZus, Zeile(zusNeu, zusRoh)}});
-    } catch (const Exception& e) {
-        SetupProtokoll(u"exc LeseSetups " + e.Message(), 1);
+    } catch (const Exception&) {
+        ProtokolliereAusnahme(u"LeseSetups");
     }
 }
 
@@ -98,8 +99,8 @@ void SchreibeSetups(bool LayoutBehalten, bool MitFensterfarben) {
             return;
         }
         t->SchreibeZeilen({{eSetupKv, Zeile(kv, kvRoh)}, {eSetupKvZus, Zeile(zus, zusRoh)}});
-    } catch (const Exception& e) {
-        SetupProtokoll(u"exc schreibesetup " + e.Message(), 1);
+    } catch (const Exception&) {
+        ProtokolliereAusnahme(u"schreibesetup");
         Melde(u"Die Einstellungen konnten nicht gespeichert werden.");
     }
 }

@@ -18,6 +18,7 @@
 
 #include <array>
 #include <memory>
+#include <source_location>
 #include <utility>
 #include <vector>
 
@@ -82,7 +83,9 @@ public:
     void FetchBlobs(bool janein);
     void FelderSetInaktiv(const String& aktNamen) { Felder.SetInaktiv(aktNamen); }
     bool FeldVorhanden(TFDQuery* DataSet, const String& s);
-    void ZeigeDBFehler(const String& fehler);
+    // The report of a database error caught by an operation: one protocol line naming the
+    // operation (the caller), then the error shown to the user.
+    void ZeigeDBFehler(const String& fehler, std::source_location wo = std::source_location::current());
 
     // Values for ":name" parameters of caller SQL fragments; kept until cleared.
     void SetZusatzParameter(const String& name, const TDBValue& wert);
@@ -251,7 +254,10 @@ private:
     Integer BildLaenge(Integer worklen) const;
     bool BindePosition(TFDQuery& q, bool mitBlob, Integer laenge);
     String AnsiBegrenzt(const String& s) const;
-    void FehlerAnders(const Exception& e) const;
+    // Another error of an operation: its protocol line, then table name and message shown.
+    void FehlerAnders(const Exception& e, std::source_location wo = std::source_location::current()) const;
+    // The protocol line of the exception being handled, naming the calling operation and the table.
+    void ProtokolliereFehler(std::source_location wo = std::source_location::current()) const;
 
     static std::vector<SeekSpalte> Umgekehrt(std::vector<SeekSpalte> o);
     String SeitenAbfrage(Byte index, const String& vorAnker, bool mitIndexedBy);

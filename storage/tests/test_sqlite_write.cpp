@@ -2,6 +2,10 @@
 // the row copy between tables, the column check and the error report texts.
 #include "test_sqlite_fixture.h"
 #include "common/sqlite_einblick.h"
+#include "foundation/ssobject.h"
+
+#include <fstream>
+#include <iterator>
 
 using namespace sqltest;
 
@@ -232,9 +236,18 @@ TEST_F(SqliteWrite, ColumnCheckAndErrorReports) {
 
     d.Query(0)->Close();
     oSQLiteDriverListe->FDConnection(eTreiberTabUserZuvuzev)->ExecSQL(u"DROP TABLE QSOTEST");
+    SetProtokollHooks({[this] { return ordner; }, {}});
     EXPECT_FALSE(t.Erste(1, eDBLimitCache, {}));
     ASSERT_EQ(meldungen.size(), 1u);
     EXPECT_EQ(meldungen[0], u"Tabelle \"QSOTEST\" nicht in Datenbank gefunden:\"\r\n" + ordner + u"userlogbuch.db\"");
+    // The protocol line names the operation that caught the error, and its table.
+    {
+        std::ifstream in(ProtokollDateiPfad(), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find(" exception TSqLiteDriver.Erste QSOTEST "), std::string::npos) << text;
+        EXPECT_NE(text.find("no such table"), std::string::npos) << text;
+    }
+    SetProtokollHooks({});
 
     meldungen.clear();
     d.ZeigeDBFehler(u"[SQLite] kaputt (11)");

@@ -481,8 +481,8 @@ String KorvaneErsteinrichtung(const String& pfadProg) {
     TStringList leer;
     try {
         leer.SaveToFile(daten + (englisch ? v.DatKVVerzeichnisseNameE : v.DatKVVerzeichnisseNameD), TEncoding::Default);
-    } catch (const Exception& e) {
-        SchreibeProtokoll(u"exception KorvaneErsteinrichtung " + e.Message());
+    } catch (const Exception&) {
+        ProtokolliereAusnahme(u"KorvaneErsteinrichtung");
         return {};
     }
     return daten;

@@ -130,6 +130,8 @@ TEST_F(Start, FirstStartCreatesTheDataAndASecondStartFindsIt) {
         EXPECT_EQ(U8(oSetups->getDirs()->DirDaten), (d / "Daten").string() + "/");
         EXPECT_EQ(U8(oSetups->getExtern()->Programme.KorvanePfadDaten), d.string() + "/");
         for (const char* ordner : {"Daten", "Einstellungen", "temp"}) EXPECT_TRUE(fs::is_directory(d / ordner)) << ordner;
+        // A fresh installation starts with the call-sign search sending off, and keeps it off.
+        EXPECT_FALSE(oSetups->getWeitere()->iSucheSenden);
         // A setting written at the first stop is read at the second start and reaches the tables.
         if (runde == 1) oSetups->getWeitere()->BandgrenzenIARU = 2;
         EXPECT_EQ(RefTabellenSetup().getBandgrenzenIARU(), 2);

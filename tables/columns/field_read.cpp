@@ -1,5 +1,6 @@
 #include "tables/columns/field_read.h"
 
+#include "foundation/ssobject.h"
 #include "foundation/string_toolkit.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
@@ -16,7 +17,6 @@
 #include "tables/qso/qso_tabelle.h"
 #include "tables/ref/band_table.h"
 #include "tables/ref/locator.h"
-#include "tables/ref/protocol_service.h"
 
 #include <algorithm>
 #include <exception>
@@ -233,10 +233,8 @@ String QSOFeldText(const TQSOProjekt* project, TdbQSO* qso, Integer index, const
     IstDatum = false;
     try {
         return lesen(project, qso, index, FormatString, IstDatum, IstDatumWert, record, dbCall, dbCallNotiz);
-    } catch (const std::exception& e) {
-        ProtSS().ProtFile(u"exception QSOFeldText " + Utf8ToString(e.what()));
     } catch (...) {
-        ProtSS().ProtFile(u"exception QSOFeldText");
+        ProtokolliereAusnahme(u"QSOFeldText");
     }
     IstDatum = false;
     return String();
@@ -261,8 +259,8 @@ String QSLviaZuQSO(const String& call, Integer datum, Integer zeit, bool mitCall
         if (basis.empty()) return String();
         TdbCall c(eCallCB, eTreiberSQLite, eDBFlushNein);
         return c.FindeCall(basis, true) ? trimS(c.QSLvia()) : String();
-    } catch (const std::exception& e) {
-        ProtSS().ProtFile(u"exception QSLviaZuQSO " + Utf8ToString(e.what()));
+    } catch (const std::exception&) {
+        ProtokolliereAusnahme(u"QSLviaZuQSO");
     }
     return String();
 }

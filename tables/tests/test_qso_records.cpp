@@ -155,6 +155,31 @@ TEST(QsoRecord, Format9DamagedLists) {
     EXPECT_EQ(LBFeldLesen9(g, 2), "DL1ABC");
 }
 
+// A field that stands twice: removing or replacing it clears both entries.
+TEST(QsoRecord, Format9FieldTwiceIsClearedWhole) {
+    const std::string doppelt = std::string("\x08\x02" "DL1ABC") + "\x06\x13" "Hans" + "\x08\x02" "XXXXXX";
+    auto block = [&] {
+        TZuvuzevTs r = leer();
+        std::memcpy(r.LB, doppelt.data(), doppelt.size());
+        r.LBLaenge = static_cast<Integer>(doppelt.size());
+        return r;
+    };
+    struct Fall {
+        const char* wert;
+        Integer laenge;
+    } faelle[] = {{"", 6}, {"DL9Z", 12}};
+    for (const Fall& f : faelle) {
+        TZuvuzevTs r = block();
+        EXPECT_EQ(LBFeldSchreiben9(r, 2, f.wert), enumLBSchreiben::eLBGeschrieben) << f.wert;
+        EXPECT_EQ(LBFeldLesen9(r, 2), f.wert);
+        EXPECT_EQ(LBFeldLesen9(r, 19), "Hans");
+        EXPECT_EQ(Integer{r.LBLaenge}, f.laenge) << f.wert;
+        EXPECT_TRUE(alleNull(r, f.laenge));
+        LBFeldSchreiben9(r, 2, "");
+        EXPECT_EQ(LBFeldLesen9(r, 2), "");
+    }
+}
+
 TEST(QsoRecord, Format6FixedAndSeparatedBlocks) {
     TZuvuzevTs r = leer();
     const char f6[] = "\x03" "ABC" "\x00" "\x04" " xy ";

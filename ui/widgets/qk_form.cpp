@@ -104,6 +104,7 @@ Integer TqkForm::Wert2ScreenX(Integer i, bool schrift, enumFontFaktor eFontFakto
         if (!oWinskal) return f->MultFontFaktor(i, eFontFaktor);
         return oWinskal->Wert2ScreenX(i, f, schrift, eFontFaktor, nullptr);
     } catch (...) {
+        ProtokolliereAusnahme(u"TqkForm.Wert2ScreenX");
         return 0;
     }
 }
@@ -128,6 +129,7 @@ Integer TqkForm::RemFontX(double d, TCanvas* t) {
         if (!oWinskal) return n;
         return oWinskal->Wert2ScreenX(n, f, true, eFontFaktorNo, t);
     } catch (...) {
+        ProtokolliereAusnahme(u"TqkForm.RemFontX");
         return 0;
     }
 }
@@ -140,6 +142,7 @@ Integer TqkForm::RemFontXReverse(double d, TCanvas* t) {
         if (!oWinskal) return n;
         return oWinskal->Screen2WertX(n, f, true, eFontFaktorNo, t);
     } catch (...) {
+        ProtokolliereAusnahme(u"TqkForm.RemFontXReverse");
         return 0;
     }
 }
@@ -457,6 +460,7 @@ TModalResult TqkForm::ShowTransparentModal(TWinControl* AParent) {
         overlay->Show();
         result = ShowModal();
     } catch (const Exception&) {
+        ProtokolliereAusnahme(u"TqkForm.ShowTransparentModal");
     }
     return result;
 }

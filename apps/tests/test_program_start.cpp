@@ -124,7 +124,7 @@ protected:
     fs::path Daten() const { return home / ".local/share/korvane"; }
 
     // The start ran to its end: the line, exit code 0, the settings database, "start.tmp", and
-    // nothing written into the current folder.
+    // nothing written into the current folder but the protocol.
     void ErwarteStartEnde(const Lauf& l) {
         EXPECT_EQ(l.code, 0) << l.ausgabe;
         EXPECT_NE(l.ausgabe.find(U8(Uebersetze(kKeinHauptfenster))), std::string::npos) << l.ausgabe;
@@ -133,7 +133,7 @@ protected:
         std::string zeile;
         std::getline(st, zeile);
         EXPECT_EQ(zeile.size(), 15u) << zeile;  // "yyyymmddhhmmss" and CR
-        EXPECT_TRUE(Dateien(cwd).empty()) << Dateien(cwd).front();
+        for (const std::string& f : Dateien(cwd)) EXPECT_EQ(f, "kvprotokoll.txt");
     }
 
     fs::path w, home, cwd;
@@ -141,8 +141,12 @@ protected:
 };
 
 TEST_F(ProgramStart, BuiltProgramReachesTheEndOfStartUpFromAnyFolder) {
+    std::ofstream(cwd / "kvprotokoll.dat").put('\n');  // protocol on for this run
     const Lauf l = Korvane(KORVANE_EXE);
     ErwarteStartEnde(l);
+    std::ifstream prot(cwd / "kvprotokoll.txt");
+    const std::string p((std::istreambuf_iterator<char>(prot)), {});
+    EXPECT_NE(p.find(U8(Uebersetze(kKeinHauptfenster))), std::string::npos) << p;
     // The program read the country file the build staged.
     EXPECT_GT(std::stoi("0" + Frage(Daten() / "Daten/daten.db", "SELECT COUNT(DISTINCT Country) FROM KVPREFIX")), 300);
 }

@@ -1,4 +1,5 @@
 #include "apps/start/korvane_start.h"
+#include "apps/start/start_ende.h"
 #include "apps/start/start_intern.h"
 
 #include "core/facade/program_facade.h"
@@ -13,6 +14,7 @@
 #include "foundation/global_routines.h"
 #include "foundation/message_boxes.h"
 #include "foundation/print_service.h"
+#include "foundation/program_folder.h"
 #include "foundation/registry_strings.h"
 #include "foundation/screen_service.h"
 #include "foundation/services.h"
@@ -53,11 +55,9 @@ namespace {
 
 bool g_gestartet = false;
 bool g_datenOffen = false;
+bool g_startDurch = false;  // the start ran up to the main window
 
-void Zeile(const String& s) {
-    std::fprintf(stderr, "%s\n", StringToUtf8(s).c_str());
-    std::fflush(stderr);
-}
+void Zeile(const String& s) { kv::detail::StartMeldung(s); }
 
 // ---------------------------------------------------------------- folders of the settings
 
@@ -139,7 +139,7 @@ void AusExtern(const TVerzeichnisExtern& e, ToSetupExtern& s) {
     s.Web.https_alle = e.https_alle;
 }
 
-String ProgrammOrdner() { return PfadProg.empty() ? IncludeTrailingPathDelimiter(GetCurrentDir()) : PfadProg; }
+String ProgrammOrdner() { return PfadProg.empty() ? SucheProgrammOrdner() : PfadProg; }
 
 bool Schnellschliessen() { return oSetups && oSetups->getWeitere()->Upd.Datenbankenschnellschliessen; }
 bool NutzeTessaro() { return oSetups && oSetups->getExtern()->Programme.NutzeTessaro; }
@@ -533,17 +533,20 @@ TProgrammBlockDienste KorvaneBlockDienste() {
         KorvaneErsteinrichtung(prog);
         return Verzeichnisse().GetKorvanePfadDaten(prog, generation);
     };
+    // Until the main window exists every end says so on standard error and in the protocol; a
+    // box only when someone can answer it.
     d.qkFehler = [](const String& s) {
         Zeile(s);
-        Messages().qkFehler(s);
+        if (!kv::detail::NiemandAntwortet()) Messages().qkFehler(s);
     };
     d.Hinweis = [](const String& s) {
         Zeile(s);
-        ShowMessage(s);
+        if (!kv::detail::NiemandAntwortet()) ShowMessage(s);
     };
     d.ErzeugeHauptfenster = [] {
         if (!KorvaneDatenOeffnen()) return false;
         Zeile(Uebersetze(kKeinHauptfenster));
+        g_startDurch = true;
         return false;
     };
     return d;
@@ -566,6 +569,8 @@ int KorvaneLauf() {
     Application->SetTitle(u"Korvane");
     Application->SetHelpFile(u"kv.chm");
     KorvaneModuleStart();
+    if (kv::detail::NiemandAntwortet()) kv::detail::BoxenOhneGegenueber();
+    g_startDurch = false;
     const TProgrammEnde e = KorvaneProgrammBlock(KorvaneBlockDienste());
     KorvaneModuleEnde();
     PfadProg.clear();
@@ -573,6 +578,8 @@ int KorvaneLauf() {
     case TProgrammEnde::Normal:
     case TProgrammEnde::Neustartsperre:
         return 0;
+    case TProgrammEnde::KeinHauptfenster:
+        return g_startDurch ? 0 : 1;  // 0: the whole start ran, only the window is missing
     default:
         return 1;
     }

@@ -6,6 +6,7 @@
 #include "foundation/dictionary.h"
 #include "foundation/folder_list.h"
 #include "foundation/message_boxes.h"
+#include "foundation/program_folder.h"
 #include "platform/rtl/textconv.h"
 #include "platform/sys/named_mutex.h"
 #include "storage/sqlite/sqlite_connections.h"
@@ -44,7 +45,7 @@ struct Umgebung {
         fs::create_directories(home / "run");
         fs::permissions(home / "run", fs::perms::owner_all, fs::perm_options::replace);
         fs::create_directories(prog);
-        std::ofstream(prog / "unzdll.dll").put('x');
+        std::ofstream(prog / StringToUtf8(kProgrammMarker)) << "korvane\n";
         setenv("HOME", home.c_str(), 1);
         setenv("XDG_DATA_HOME", daten.c_str(), 1);
         setenv("XDG_CONFIG_HOME", (home / "cfg").c_str(), 1);
@@ -105,8 +106,9 @@ protected:
         // The desktop's password store is not reachable here: its notice is caught.
         SetupStoreDienste().Meldung = [this](const String& s) { hinweise.push_back(U8(s)); };
     }
-    TProgrammBlockDienste Block() {
+    TProgrammBlockDienste Block(const fs::path& programmOrdner = U().prog) {
         TProgrammBlockDienste d = KorvaneBlockDienste();
+        d.ProgrammOrdner = [programmOrdner] { return Utf8ToString(programmOrdner.string()); };
         d.qkFehler = [this](const String& s) { boxen.push_back(U8(s)); };
         d.Hinweis = [this](const String& s) { boxen.push_back(U8(s)); };
         return d;
@@ -197,9 +199,8 @@ TEST_F(Start, SecondInstanceIsRefused) {
 }
 
 TEST_F(Start, WrongFolderShowsTheErrorAndOpensNothing) {
-    fs::current_path(U().wurzel);
     Starte();
-    EXPECT_EQ(KorvaneProgrammBlock(Block()), TProgrammEnde::FalscherOrdner);
+    EXPECT_EQ(KorvaneProgrammBlock(Block(U().wurzel)), TProgrammEnde::FalscherOrdner);
     ASSERT_EQ(boxen.size(), 1u);
     EXPECT_EQ(boxen[0], U8(Uebersetze(u"Falsches Verzeichnis! Kopieren Sie die Dateien in das Korvane -Verzeichnis.")));
     EXPECT_TRUE(PfadProg.empty());

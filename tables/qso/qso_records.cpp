@@ -106,6 +106,24 @@ AnsiString LBFeldLesen9(const TZuvuzevTs& rec, Byte nr) {
     return AnsiString(reinterpret_cast<const char*>(rec.LB + s.pos + 2), static_cast<size_t>(l - 2));
 }
 
+void LBFelderLesen9(const TZuvuzevTs& rec, std::array<std::string_view, 256>& werte) {
+    werte.fill(std::string_view());
+    std::array<bool, 256> gesehen{};
+    // The walk of suche9: the first entry of a number counts; the list ends as it ends there.
+    const Integer laenge = genutzt(rec);
+    Integer p = 0;
+    while (p < laenge) {
+        const Integer l = rec.LB[p];
+        if (l < 2 || p + l > LBGroesse || p + l > laenge) break;
+        const Byte nr = rec.LB[p + 1];
+        if (nr != 0 && !gesehen[nr]) {
+            gesehen[nr] = true;
+            werte[nr] = std::string_view(reinterpret_cast<const char*>(rec.LB + p + 2), static_cast<size_t>(l - 2));
+        }
+        p += l;
+    }
+}
+
 enumLBSchreiben LBFeldSchreiben9(TZuvuzevTs& rec, Byte nr, std::string_view wert) {
     if (nr == 0) return enumLBSchreiben::eLBBeschaedigt;
     if (wert.size() > static_cast<size_t>(LBWertMax)) wert = wert.substr(0, LBWertMax);

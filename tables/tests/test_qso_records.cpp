@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -288,4 +289,48 @@ TEST(QsoRecord, SmallRecordsAndOldFormatLayout) {
     EXPECT_EQ(b[281], 3);
     EXPECT_EQ(b[282], 'B');
     EXPECT_EQ(b[290], 0x55);
+}
+
+// The one-walk reader answers for every number what the single-field reader answers: the first
+// of two entries of a number, nothing behind a zero length byte, an entry cut by LBLaenge or one
+// reaching past the block.
+TEST(QsoRecord, Format9AllFieldsInOneWalkAgreeWithTheSingleReads) {
+    auto eintrag = [](TZuvuzevTs& r, Integer& p, Byte nr, const std::string& w) {
+        r.LB[p] = static_cast<Byte>(w.size() + 2);
+        r.LB[p + 1] = nr;
+        std::memcpy(r.LB + p + 2, w.data(), w.size());
+        p += static_cast<Integer>(w.size()) + 2;
+    };
+    std::vector<TZuvuzevTs> faelle;
+    {
+        TZuvuzevTs r = leer();
+        Integer p = 0;
+        eintrag(r, p, 2, "DL1ABC");
+        eintrag(r, p, 19, "Hans");
+        eintrag(r, p, 2, "DK2XY");  // the second entry of 2 is not read
+        eintrag(r, p, 255, "x");
+        r.LBLaenge = p;
+        faelle.push_back(r);
+        r.LBLaenge = p - 3;  // the last entry cut by the used length
+        faelle.push_back(r);
+        r.LB[8] = 0;  // a zero length byte after the first entry ends the list
+        r.LBLaenge = p;
+        faelle.push_back(r);
+    }
+    {
+        TZuvuzevTs r = leer();
+        fuelle(r, LBGroesse - 10);
+        Integer p = LBGroesse - 10;
+        eintrag(r, p, 7, "DOK");
+        r.LB[p] = 200;  // reaches past the block
+        r.LB[p + 1] = 8;
+        r.LBLaenge = LBGroesse;
+        faelle.push_back(r);
+    }
+    for (size_t k = 0; k < faelle.size(); ++k) {
+        std::array<std::string_view, 256> alle;
+        LBFelderLesen9(faelle[k], alle);
+        for (int nr = 0; nr < 256; ++nr)
+            EXPECT_EQ(std::string(alle[nr]), LBFeldLesen9(faelle[k], static_cast<Byte>(nr))) << k << " " << nr;
+    }
 }

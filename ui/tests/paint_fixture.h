@@ -13,7 +13,11 @@
 #include "ui/widgets/qk_paint.h"
 #include "ui/widgets/qk_panel.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <string>
 #include <memory>
+#include <vector>
 
 // The main window as the painter sees it: its base form with the background panel and the
 // right-hand main panel, and the start photo.
@@ -52,6 +56,21 @@ public:
     TLabel* autor = nullptr;
     TBitmap32 foto2, foto3;
     bool kalender = false;
+};
+
+// The trace monitor, writing down every line.
+struct Spurmonitor : TFormSQLMonitor {
+    std::vector<String> zeilen;
+    bool HatBox(enumSQLMonitorBox) const override { return true; }
+    bool Checked(enumSQLMonitorBox) const override { return false; }
+    void SetChecked(enumSQLMonitorBox, bool) override {}
+    void prot(const String& s, Integer, double) override { zeilen.push_back(s); }
+    Integer Anzahl(const String& s) const { return Integer(std::count(zeilen.begin(), zeilen.end(), s)); }
+    bool Hat(const String& anfang) const {
+        for (const String& z : zeilen)
+            if (z.compare(0, anfang.size(), anfang) == 0) return true;
+        return false;
+    }
 };
 
 // The facade with the settings object, the widget library started; colour scheme per test.
@@ -96,6 +115,17 @@ inline std::unique_ptr<TBitmap> Abbild(TControl* c) {
     auto b = std::make_unique<TBitmap>();
     GrabControl(c, Rect(0, 0, c->Width(), c->Height()), *b);
     return b;
+}
+
+// Saves the picture as <name>.png into $KORVANE_SCREENS when set.
+inline void SpeichereBild(const TGraphic& g, const std::string& name) {
+    const char* dir = std::getenv("KORVANE_SCREENS");
+    if (!dir || !*dir) return;
+    TPngImage png;
+    png.Assign(g);
+    String pfad;
+    for (char c : std::string(dir) + "/" + name + ".png") pfad += char16_t(static_cast<unsigned char>(c));
+    png.SaveToFile(pfad);
 }
 
 inline TColor Pixel(TBitmap& b, Integer x, Integer y) { return b.Canvas().Pixels(x, y); }

@@ -192,6 +192,15 @@ const Char kNummeriert[] = {0xE5CA, 0xE5CD, 0xE145, 0xE15B, 0xE3C9, 0xE872, 0xE8
 // ---------------------------------------------------------------------------------------------
 // Drawing on 32-bit bitmaps
 
+// A transparent 32-bit bitmap that blends what is drawn on it by the alphas of both sides, so
+// translucent strokes on transparent pixels keep their own colour.
+TBitmap32 Leinwand(Integer w, Integer h) {
+    TBitmap32 b(w, h);
+    b.SetCombineMode(cmMerge);
+    b.Clear(clTransparent32);
+    return b;
+}
+
 void Fuellfigur(TBitmap32& b, const std::vector<TFloatPoint>& punkte, TColor32 farbe) {
     TPolygon32 p;
     p.SetAntialiased(true);
@@ -383,21 +392,22 @@ Zerlegt Zerlege(const String& name) {
 
 // Pictures with names of their own: backgrounds, overlays, logos, bands.
 std::unique_ptr<TBitmap> Sonderbild(const String& klein) {
+    if (BeginntMit(klein, u"imgugseitenmuster")) return nullptr;  // the topic watermarks
     auto gibt = [&](StringView w) { return Enthaelt(klein, w); };
     const bool ts = gibt(u"_ts") || gibt(u"fensterkopf");
     if (gibt(u"ugall_transparent") || gibt(u"ugstart_transparent")) {
-        TBitmap32 b(480, 270);
+        TBitmap32 b = Leinwand(480, 270);
         Ueberlagerung(b, gibt(u"ugall") ? 34 : 46, false);
         return AlsBitmap(b);
     }
     if (gibt(u"ugseiten_balken")) {
-        TBitmap32 b(480, 270);
+        TBitmap32 b = Leinwand(480, 270);
         Ueberlagerung(b, 20, true);
         return AlsBitmap(b);
     }
     if (gibt(u"ugseiten") || gibt(u"ugstart")) {
         const bool start = gibt(u"ugstart");
-        TBitmap32 b(start ? 800 : 640, start ? 500 : 400);
+        TBitmap32 b = Leinwand(start ? 800 : 640, start ? 500 : 400);
         TColor32 oben = ts ? 0xFF2E7D5B : kBlau, unten = ts ? 0xFF1B4D38 : 0xFF064170;
         if (gibt(u"grau")) {
             oben = 0xFF8A8F96;
@@ -410,25 +420,25 @@ std::unique_ptr<TBitmap> Sonderbild(const String& klein) {
         return AlsBitmap(b);
     }
     if (gibt(u"fensterkopf")) {
-        TBitmap32 b(600, 60);
+        TBitmap32 b = Leinwand(600, 60);
         const bool grau = gibt(u"grau");
         Hintergrund(b, grau ? 0xFFB0B4BA : 0xFF3B8F6A, grau ? 0xFF8A8F96 : 0xFF2E7D5B, 1, false);
         return AlsBitmap(b);
     }
     if (gibt(u"logo") && !gibt(u"logograu") && (gibt(u"kv") || gibt(u"velmora") || BeginntMit(klein, u"imagelogo"))) {
         const bool klein_ = gibt(u"klein");
-        TBitmap32 b(klein_ ? 180 : 300, klein_ ? 40 : 66);
+        TBitmap32 b = Leinwand(klein_ ? 180 : 300, klein_ ? 40 : 66);
         const TColor32 farbe = gibt(u"grau") ? 0xFF8A8A8A : gibt(u"nacht") ? 0xFFD8E0EA : 0xFFFFFFFF;
         Logo(b, u"Korvane", farbe, gibt(u"grau") ? 0xFF8A8A8A : kBlau);
         return AlsBitmap(b);
     }
     if (klein == u"imgverlauf") {
-        TBitmap32 b(16, 100);
+        TBitmap32 b = Leinwand(16, 100);
         for (Integer y = 0; y < 100; ++y) b.HorzLineS(0, y, 15, SetAlpha(0xFF000000, Byte(90 - y * 90 / 99)));
         return AlsBitmap(b);
     }
     if (klein == u"imgrechtsvorschau") {
-        TBitmap32 b(200, 150);
+        TBitmap32 b = Leinwand(200, 150);
         b.Clear(0xFFF4F6F8);
         b.FillRectS(0, 0, 200, 24, kBlau);
         for (Integer i = 0; i < 6; ++i) b.FillRectS(12, 36 + i * 18, 150 - (i % 3) * 30, 44 + i * 18, 0xFFC8CDD3);
@@ -458,10 +468,10 @@ std::unique_ptr<TBitmap> MaleBild(const String& name) {
                                    {u"kontinente", 0xE80B}, {u"globus", 0xE894}, {u"usa", 0xE153},
                                    {u"pokal", 0xEA23}, {u"sat", 0xEB3A}, {u"diagramm", 0xE26B}})
             if (BeginntMit(z.basis, t)) g = c;
-        TBitmap32 b(400, 300);
+        TBitmap32 b = Leinwand(400, 300);
         b.Clear(clTransparent32);
         const TColor32 farbe = Enthaelt(z.basis, u"nacht") ? SetAlpha(0xFF9FB4D0, 34)
-                               : Enthaelt(z.basis, u"hell") ? SetAlpha(0xFFFFFFFF, 40)
+                               : Enthaelt(z.basis, u"hell") ? SetAlpha(0xFFFFFFFF, 30)
                                                            : SetAlpha(0xFF0A2A4A, 30);
         Glyphe(b, g ? g : 0xE80B, farbe, Rect(50, 0, 350, 300));
         return AlsBitmap(b);
@@ -476,7 +486,7 @@ std::unique_ptr<TBitmap> MaleBild(const String& name) {
         h = 16;
     }
     if (BeginntMit(klein, u"imgbtn15x15x")) w = h = 15;
-    TBitmap32 b(w, h);
+    TBitmap32 b = Leinwand(w, h);
     b.Clear(clTransparent32);
 
     // The colour: from a colour word, greyed, white, or the kind's own.
@@ -530,7 +540,7 @@ std::unique_ptr<TBitmap> MaleSammlungsBild(const String& item, Integer w, Intege
     const size_t schnitt = item.rfind(u'\\');
     const String name = schnitt == String::npos ? item : item.substr(schnitt + 1);
     String k = Klein(name);
-    TBitmap32 b(w, h);
+    TBitmap32 b = Leinwand(w, h);
     b.Clear(clTransparent32);
     // State of a button face ("_n" normal, "_k" small, "_mo" mouse over, "_p" pressed, "_b" bare).
     String zustand;
@@ -576,7 +586,7 @@ std::unique_ptr<TBitmap> MaleSammlungsBild(const String& item, Integer w, Intege
         if (led) {
             Flaeche(b, fuell, 0, 0);
             const Integer d = std::min(w, h) / 2;
-            TBitmap32 l(d, d);
+            TBitmap32 l = Leinwand(d, d);
             l.Clear(clTransparent32);
             LED(l, ledFarbe);
             l.SetDrawMode(dmBlend);
@@ -604,7 +614,7 @@ std::unique_ptr<TBitmap> MaleSammlungsBild(const String& item, Integer w, Intege
 
 std::unique_ptr<TBitmap> MaleKarte(Integer n, Integer w, Integer h) {
     if (w <= 0 || h <= 0) return nullptr;
-    TBitmap32 b(w, h);
+    TBitmap32 b = Leinwand(w, h);
     Hintergrund(b, 0xFF3F7FBF, 0xFF2A5F99, 0, false);
     // Land masses, moved a little per map.
     const float d = n * 0.037f;
@@ -621,7 +631,7 @@ std::unique_ptr<TBitmap> MaleKarte(Integer n, Integer w, Integer h) {
 }
 
 std::unique_ptr<TBitmap> MaleListenBild(const String& liste, Integer i, Integer w, Integer h) {
-    TBitmap32 b(w, h);
+    TBitmap32 b = Leinwand(w, h);
     b.Clear(clTransparent32);
     const Char g = kNummeriert[size_t(i * 7 + Integer(liste.size())) % std::size(kNummeriert)];
     const TColor32 farbe = liste == u"leblau" ? kBlau : kSymbol;

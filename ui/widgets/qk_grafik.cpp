@@ -22,6 +22,11 @@ double Luminanz(TColorRef c) {
     return 0.2126 * Linear(GetRValue(c)) + 0.7152 * Linear(GetGValue(c)) + 0.0722 * Linear(GetBValue(c));
 }
 
+// out[j] += g · in[j]: the inner loop of both blur passes.
+[[gnu::noinline]] void Akkumuliere(float* __restrict out, const float* __restrict in, float g, size_t n) {
+    for (size_t j = 0; j < n; ++j) out[j] += g * in[j];
+}
+
 // Brush, pen and font colours and styles of a canvas, put back when the scope ends.
 class CanvasZustand {
 public:
@@ -143,23 +148,24 @@ void ToGrafik::BmpGBlur(TBitmap& Bmp, float radius) {
         }
         float* out = &puffer[zeile * static_cast<size_t>(y)];
         std::fill(out, out + zeile, 0.0f);
-        for (Integer i = 0; i <= 2 * n; ++i) {
-            const float g = k[static_cast<size_t>(i)];
-            const float* in = &rand[static_cast<size_t>(i) * 3];
-            for (size_t j = 0; j < zeile; ++j) out[j] += g * in[j];
-        }
+        for (Integer i = 0; i <= 2 * n; ++i) Akkumuliere(out, &rand[static_cast<size_t>(i) * 3], k[static_cast<size_t>(i)], zeile);
     }
     // Vertical pass with the same kernel and edge rule, rounded into the bitmap.
-    std::vector<float> summen(zeile);
+    std::vector<float> summenPuffer(zeile);
+    float* summen = summenPuffer.data();
     for (Integer y = 0; y < H; ++y) {
-        std::fill(summen.begin(), summen.end(), 0.0f);
-        for (Integer i = -n; i <= n; ++i) {
-            const float g = k[static_cast<size_t>(i + n)];
-            const float* in = &puffer[zeile * static_cast<size_t>(std::clamp<Integer>(y + i, 0, H - 1))];
-            for (size_t j = 0; j < zeile; ++j) summen[j] += g * in[j];
-        }
+        std::fill(summen, summen + zeile, 0.0f);
+        for (Integer i = -n; i <= n; ++i)
+            Akkumuliere(summen, &puffer[zeile * static_cast<size_t>(std::clamp<Integer>(y + i, 0, H - 1))],
+                        k[static_cast<size_t>(i + n)], zeile);
         Byte* dst = Bmp.ScanLine(y);
-        for (size_t j = 0; j < zeile; ++j) dst[j] = static_cast<Byte>(std::clamp(Runde(summen[j]), 0, 255));
+        // Rounded to the nearest, halves to even: adding and taking away 1.5 · 2^23 leaves the
+        // float rounded in the default rounding mode (exact for the channel range).
+        constexpr float kRund = 12582912.0f;
+        for (size_t j = 0; j < zeile; ++j) {
+            const float r = (summen[j] + kRund) - kRund;
+            dst[j] = static_cast<Byte>(r < 0 ? 0 : r > 255 ? 255 : r);
+        }
     }
 }
 

@@ -54,6 +54,7 @@ void StreckeBild(TBitmap& ziel, const TGraphic& bild) {
 }
 
 void NeuesBitmap(TBitmap*& b, Integer w, Integer h) {
+    if (b && w > 0 && h > 0 && b->Width() == w && b->Height() == h && b->PixelFormat() == pfDevice) return;
     delete b;
     b = nullptr;
     if (w <= 0 || h <= 0) return;

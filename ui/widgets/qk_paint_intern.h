@@ -45,7 +45,8 @@ inline TqkForm* OwnerForm(TComponent* c) {
 
 // Stretches the graphic over the whole bitmap, smoothed.
 void StreckeBild(TBitmap& ziel, const TGraphic& bild);
-// A new bitmap of that size (none when the size is empty).
+// A bitmap of that size to draw anew: the one there when it has that size, else a new one; none
+// for an empty size.
 void NeuesBitmap(TBitmap*& b, Integer w, Integer h);
 
 }  // namespace kv::detail::paint

@@ -156,7 +156,6 @@ void TqkPaintFkt::ZeichneSeitenbildNeu(TControl* tw, enumPaintPanelMuster Muster
     if (andereGroesse(W->tbuntergrundseiten) || W->altHWintbuntergrundseitenMuster != sm ||
         W->altHWintbuntergrundseitenMusterID != ThemaMusterID || W->altHWintbuntergrundseitenKontrast != kontrast ||
         W->altHWintbuntergrundseitenColor != bg || (pp && pp->forcewechsel)) {
-        NeuesBitmap(W->tbuntergrundseiten, 0, 0);
         if (pp) pp->forcewechsel = false;
         ErstelleTbUntergrundHauptwin(tw, Muster, referenz);
         W->altHWintbuntergrundseitenMuster = sm;
@@ -178,6 +177,7 @@ void TqkPaintFkt::ZeichneSeitenbildNeu(TControl* tw, enumPaintPanelMuster Muster
         if (hell)
             if (const TBitmap* u = Ueberlagerung(UeberlagerungsBild(), ww, wh)) ziel->Canvas().Draw(0, 0, *u);
     };
+    bool hellGebaut = false;
     auto baueHell = [&] {
         Spur(u"TqkPaintFkt.ZeichneSeitenbildNeu tbuntergrundseitenhell " + IntToStr(ww) + u"x" + IntToStr(wh) + u"/HW:" +
              Groesse(W->tbuntergrundseitenhellOrig));
@@ -193,6 +193,7 @@ void TqkPaintFkt::ZeichneSeitenbildNeu(TControl* tw, enumPaintPanelMuster Muster
             farbe = G().GetColorProzent_gc(bg, 20);
         }
         baue(W->tbuntergrundseitenhell, farbe, true);
+        hellGebaut = true;
     };
     auto baueHellHell = [&] {
         Spur(u"TqkPaintFkt.ZeichneSeitenbildNeu tbuntergrundseitenhellhell " + IntToStr(ww) + u"x" + IntToStr(wh) +
@@ -201,6 +202,12 @@ void TqkPaintFkt::ZeichneSeitenbildNeu(TControl* tw, enumPaintPanelMuster Muster
         if (NeuesLayout()) {
             farbe = fs == eFarbschemaKontrastKV7 ? G().GetColorProzent_gc(0x02FFC9B7, 30)
                                                  : QkColorSwitch(farbe, u"Edit", u"Hintergrund");
+        }
+        // Stretched from the same picture as the light one just built: a copy of it.
+        if (hellGebaut && HellGestreckt(m, eingebaut) && W->tbuntergrundseitenhell) {
+            NeuesBitmap(W->tbuntergrundseitenhellhell, ww, wh);
+            if (W->tbuntergrundseitenhellhell) *W->tbuntergrundseitenhellhell = *W->tbuntergrundseitenhell;
+            return;
         }
         baue(W->tbuntergrundseitenhellhell, farbe, false);
     };
@@ -245,7 +252,6 @@ void TqkPaintFkt::ErstelleTbUntergrundHauptwin(TControl* tw, enumPaintPanelMuste
     TqkForm* W = referenz ? referenz : HWin;
     if (!W) return;
     const Byte m = Muster;
-    NeuesBitmap(W->tbuntergrundseiten, 0, 0);
     Spur(u"TqkPaintFkt.ErstelleTbUntergrundHauptwin " + IntToStr(tw ? tw->Width() : 0) + u"x" +
          IntToStr(tw ? tw->Height() : 0));
     NeuesBitmap(W->tbuntergrundseiten, W->Width(), W->Height());

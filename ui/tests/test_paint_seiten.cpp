@@ -107,6 +107,23 @@ TEST_F(SeitenTest, PanelsOfDifferentPatternsShareTheBackgroundTheyNeed) {
     oProgrammFkt->EntferneSQLMonitor(&spur);
 }
 
+// The light areas cut into the page keep the page's colour in their corner pixels and smooth the
+// next ones.
+TEST_F(SeitenTest, LightAreasGetPixelRoundedCorners) {
+    schema = eFarbschemaBuntKV7;
+    Abbild(HauptSeite(ePaintPSeiten, Bounds(100, 0, 800, 20)));  // the page builds the light background too
+    TqkPaintPanel* p = HauptSeite(ePaintPSeitenAbgerundetHell);
+    auto b = Abbild(p);
+    TBitmap& seite = *HW().tbuntergrundseiten;
+    TBitmap& hell = *HW().tbuntergrundseitenhell;
+    EXPECT_EQ(Pixel(*b, 0, 0), Pixel(seite, 200, 50));
+    EXPECT_EQ(Pixel(*b, 2, 0), Pixel(seite, 200, 50));
+    EXPECT_EQ(Pixel(*b, 99, 49), Pixel(seite, 299, 99));
+    EXPECT_EQ(Pixel(*b, 10, 10), Pixel(hell, 210, 60));
+    const TColor mix = Pixel(*b, 1, 1);
+    EXPECT_EQ(mix, oGrafik->Mixcolor_gc(Pixel(hell, 203, 50), Pixel(seite, 200, 50), 0.5f));
+}
+
 // Resizing the window rebuilds its background on the next paint of a panel that lies directly on
 // it; a nested panel only builds a missing one.
 TEST_F(SeitenTest, ResizeRebuildsThroughPanelsOnTheWindowOnly) {

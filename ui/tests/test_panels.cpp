@@ -185,6 +185,12 @@ TEST_F(PanelTest, SeeThroughPanelShowsTheFaceBehindIt) {
     trans->SetBounds(60, 60, 100, 80);  // moved: the next erase copies again
     auto b = Abbild(trans);
     EXPECT_EQ(Pixel(*b, 10, 10), clBlue);
+    // Painted as part of the shown window.
+    form->Show();
+    Application->ProcessMessages();
+    auto f = Abbild(form.get());
+    const TPoint p = form->ScreenToClient(trans->ClientToScreen(Point(0, 0)));
+    EXPECT_EQ(Pixel(*f, p.X + 10, p.Y + 10), clBlue);
 }
 
 TEST_F(PanelTest, MousePanelRaisesEnterAndLeaveOnlyWhileEnabled) {

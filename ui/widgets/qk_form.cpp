@@ -50,6 +50,12 @@ TqkForm::~TqkForm() {
     tbuntergrundseitenhell = nullptr;
     delete tbuntergrundseitenhellhell;
     tbuntergrundseitenhellhell = nullptr;
+    // The pictures the backgrounds are made from, and the start background.
+    for (TBitmap** b : {&tbuntergrundstart, &tbuntergrundstartOrig, &tbuntergrundseitenOrig,
+                        &tbuntergrundseitenOrigGrau, &tbuntergrundseitenhellOrig}) {
+        delete *b;
+        *b = nullptr;
+    }
     rechtsCtrl_.reset();
 }
 

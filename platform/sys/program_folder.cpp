@@ -1,4 +1,4 @@
-#include "foundation/program_folder.h"
+#include "platform/sys/program_folder.h"
 
 #include "platform/rtl/textconv.h"
 #include "platform/sys/known_folders.h"

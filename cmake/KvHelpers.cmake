@@ -52,7 +52,7 @@ function(kv_layers_read file)
     endif()
     list(REMOVE_ITEM rest "-")
     foreach(t IN LISTS rest)
-      if(t MATCHES "^(uses|private|tests|headers)$")
+      if(t MATCHES "^(uses|private|tests|headers|folder)$")
         set(section ${t})
       elseif(section STREQUAL "uses" OR section STREQUAL "private" OR section STREQUAL "targets"
              OR section STREQUAL "tests")

@@ -353,6 +353,10 @@ std::vector<LayerFinding> CheckLayerIncludes(const LayerList& list, const fs::pa
             out.push_back({rel, 0, "lies in no folder of the layer list"});
             continue;
         }
+        if (owner->kind == "group" && part != LayerPart::Tests && part != LayerPart::Bench) {
+            out.push_back({rel, 0, "lies in the group " + owner->name + " but in none of its libraries"});
+            continue;
+        }
         const auto allowed = list.Allowed(*owner, part);
         for (const Include& inc : IncludesOf(f)) {
             auto refuse = [&](const std::string& why) { out.push_back({rel, inc.line, why}); };

@@ -95,6 +95,7 @@ TEST_F(LayerCheck, IncludesTheListDoesNotAllowAreNamedWithFileAndLine) {
         {"mid/helper.cpp", "#include \"low/tests/helper.h\"\n", "mid/helper.cpp:1: kv_mid may not include low/tests/helper.h, a test file of kv_low"},
         {"high/tests/x.h", "#include \"app/main.cpp\"\n", "high/tests/x.h:1: kv_high (tests) may not include app/main.cpp (app)"},
         {"stray/s.cpp", "\n", "stray/s.cpp:0: lies in no folder of the layer list"},
+        {"all/loose.cpp", "\n", "all/loose.cpp:0: lies in the group kv_all but in none of its libraries"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.file);

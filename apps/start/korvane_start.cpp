@@ -38,6 +38,7 @@
 #include "tables/pictures/qsl_vorschlag.h"
 #include "tables/pictures/tables_common.h"
 #include "tables/projects/project_list.h"
+#include "tables/projects/qsl_via.h"
 #include "tables/qso/qso_feldzugriff.h"
 #include "tables/ref/band_table.h"
 #include "tables/ref/locator.h"
@@ -358,6 +359,8 @@ void TablesVerbinden() {
     QSLVorschlagSetup().SQLMonitor = Monitor;
 
     TQSOFeldDienste& q = QSOFeldDienste();
+    // The QSL route comes from the logbook's QSL-via table, else from the call book.
+    q.QSLviaZuQSO = [](const String& call, Integer datum, Integer zeit) { return QSLviaZuQSO(call, datum, zeit, true); };
     q.AnzNachkomma = [] { return oSetups ? oSetups->getWeitere()->AnzNachkomma : Byte(2); };
     q.NullZeit = [] { return oSetups && oSetups->getWeitere()->NullZeit; };
 }

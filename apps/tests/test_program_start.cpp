@@ -1,3 +1,4 @@
+// kv-test-lock: keyring
 // The real korvane program started as a user would: from a current folder that is not its own,
 // with a fresh home, on the offscreen platform. Built in the build tree, copied without its files,
 // and installed with cmake --install to a prefix that is then moved away.

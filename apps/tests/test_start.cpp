@@ -1,3 +1,4 @@
+// kv-test-lock: keyring
 // The start and stop of korvane on a fresh user folder: services, data folder, folder list,
 // settings database, reference tables, program block and its single-instance lock.
 #include "apps/start/korvane_start.h"
@@ -10,6 +11,7 @@
 #include "platform/rtl/textconv.h"
 #include "platform/sys/named_mutex.h"
 #include "storage/sqlite/sqlite_connections.h"
+#include "tables/qso/qso_feldzugriff.h"
 #include "tables/ref/ref_settings.h"
 #include "ui/widgets/winskal.h"
 
@@ -137,6 +139,8 @@ TEST_F(Start, FirstStartCreatesTheDataAndASecondStartFindsIt) {
         // A setting written at the first stop is read at the second start and reaches the tables.
         if (runde == 1) oSetups->getWeitere()->BandgrenzenIARU = 2;
         EXPECT_EQ(RefTabellenSetup().getBandgrenzenIARU(), 2);
+        // The QSO field texts take the QSL route from the logbook layer.
+        EXPECT_TRUE(QSOFeldDienste().QSLviaZuQSO);
         // The store's font-scaling switch is the scaling object's, loaded and saved with the rest.
         ASSERT_NE(oWinskal, nullptr);
         EXPECT_TRUE(oWinskal->GlobFontScaleVonWindows);

@@ -1,3 +1,4 @@
+// kv-test-lock: keyring
 // The setup tables in a real SQLite file: default rows, one transaction per save, failures.
 #include "test_store_fixture.h"
 

@@ -10,10 +10,7 @@
 #include "tables/columns/placeholders.h"
 #include "tables/prefix/prefix_finder.h"
 #include "tables/prefix/prefix_object.h"
-#include "tables/projects/project.h"
-#include "tables/projects/project_list.h"
 #include "tables/qso/qso_feldzugriff.h"
-#include "tables/qso/qso_finder.h"
 #include "tables/qso/qso_tabelle.h"
 #include "tables/ref/band_table.h"
 #include "tables/ref/locator.h"
@@ -245,22 +242,4 @@ String QSOFeldText(const TQSOProjekt* project, TdbQSO* qso, Integer index, const
     bool d = false;
     Integer w = 0;
     return QSOFeldText(project, qso, index, FormatString, eLbWas, d, w, record, dbCall, dbCallNotiz);
-}
-
-String QSLviaZuQSO(const String& call, Integer datum, Integer zeit, bool mitCallDaten) {
-    try {
-        if (TdbProject* akt = oProjecte != nullptr ? oProjecte->getAktProject() : nullptr) {
-            TdbQSO via(&akt->QSOSicht(), eQSOQSLviaKv2, eDBFlushNein, eTreiberSQLite);
-            if (FindeCallDatumUTC(via, call, datum, zeit))
-                return trimS(AnsiToString(via.getRecQSLviaKv2().qvQSL_via.view()));
-        }
-        if (!mitCallDaten) return String();
-        const String basis = Strings().AnsiUpperCase(trimS(Prefix().CallAusCall(call)));
-        if (basis.empty()) return String();
-        TdbCall c(eCallCB, eTreiberSQLite, eDBFlushNein);
-        return c.FindeCall(basis, true) ? trimS(c.QSLvia()) : String();
-    } catch (const std::exception&) {
-        ProtokolliereAusnahme(u"QSLviaZuQSO");
-    }
-    return String();
 }

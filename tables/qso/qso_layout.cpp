@@ -6,8 +6,8 @@
 #include "platform/rtl/textconv.h"
 #include "core/settings/setups.h"
 #include "storage/sqlite/sqlite_felder.h"
-#include "tables/columns/column_foreign.h"
 #include "tables/qso/qso_feldzugriff.h"
+#include "tables/qso/qso_fremdindex.h"
 #include "tables/ref/band_table.h"
 #include "tables/ref/mode_table.h"
 

@@ -8,6 +8,7 @@
 #include "platform/sys/credentials.h"
 #include "foundation/dates.h"
 #include "tables/columns/field_read.h"
+#include "tables/projects/qsl_via.h"
 #include "tables/qso/qso_feldzugriff.h"
 #include "tables/qso/qso_matcher.h"
 #include "tables/qso/qso_tabelle.h"
@@ -367,8 +368,6 @@ TEST_F(ProjectOpsCases, QslRouteFromTheActiveLogbooksQslViaTable) {
         }
         EXPECT_EQ(QSLviaZuQSO(u"DL1ABC", tag, 3600, false), u"DL9XYZ");
         EXPECT_EQ(QSLviaZuQSO(u"DL1ABC", tag, 3660, false), u"");
-        ASSERT_TRUE(QSOFeldDienste().QSLviaZuQSO);
-        EXPECT_EQ(QSOFeldDienste().QSLviaZuQSO(u"DL1ABC", tag, 3600), u"DL9XYZ");
     }
     DoneDatQSO();
 }

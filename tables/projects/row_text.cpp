@@ -1,4 +1,4 @@
-#include "tables/columns/row_text.h"
+#include "tables/projects/row_text.h"
 
 #include "core/settings/setups.h"
 #include "foundation/ssobject.h"

@@ -337,6 +337,7 @@ void TqkLinksMenue::InitLayout(TImageCollection* imagecollectionlinks_, enumFarb
         labeltopcaption->SetParent(paneltopcaption);
         labeltopcaption->SetAlign(alLeft);
         labeltopcaption->SetAutoSize(true);
+        labeltopcaption->SetTransparent(true);
         labeltopcaption->SetStyleElements(0);
         labeltopcaption->SetStyleName(u"Windows");
         labeltopcaption->SetCaption(topcaptionlang);
@@ -473,6 +474,7 @@ void TqkLinksMenue::ErstelleUnten(Integer i) {
     e.l = new TLabel(this);
     e.l->SetParent(e.p);
     e.l->SetAlign(alClient);
+    e.l->SetTransparent(true);
     if (!e.hint.empty()) {
         e.l->SetHint(e.hint);
         e.l->SetShowHint(true);

@@ -87,6 +87,8 @@ void TqkVirtButton::ErstelleElemente() {
         lbl->SetVisible(false);
     }
     lbl->SetAutoSize(false);
+    // The glyph lies on the button's painted shape.
+    lbl->SetTransparent(true);
     lbl->SetParentFont(true);
     lbl->SetStyleElements(0);
     lbl->SetStyleName(u"Windows");

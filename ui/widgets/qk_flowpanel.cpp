@@ -162,6 +162,8 @@ void TqkPaintFlowPanel::ZeichneNeu() {
 // TqkPaintScrollBox
 
 TqkPaintScrollBox::TqkPaintScrollBox(TComponent* AOwner) : TScrollBox(AOwner) {
+    SetParentBackground(false);
+    SetParentColor(true);
     OnMouseWheel = [this](TObject* s, TShiftState sh, Integer d, TPoint p, bool& h) { ScrollBoxMouseWheel(s, sh, d, p, h); };
 }
 
@@ -184,12 +186,6 @@ void TqkPaintScrollBox::WndProc(TMessage& Message) {
         ZeichneAlleNeu();
         alt = pos;
     }
-}
-
-bool TqkPaintScrollBox::PaintWindow(TCanvas& canvas) {
-    if (fMuster == ePaintPNone || QkFarbschema() == eFarbschemaKV2 || !oPaintFkt) return false;
-    const TRect r = Rect(0, 0, Width(), Height());
-    return oPaintFkt->Paint(fMuster, ThemaMusterID, this, &canvas, 0, &r, 0, 0);
 }
 
 void TqkPaintScrollBox::SetMuster(enumPaintPanelMuster Value) {

@@ -1,7 +1,9 @@
-// Two containers that paint their background with the program's patterns: TqkPaintFlowPanel, a
-// flow panel that also measures its children for the page switcher bar (width, rows, the width of
-// two rows) and sizes the bar's buttons, and TqkPaintScrollBox, a scroll box whose painted
-// children are redrawn whenever it scrolls so that their patterns stay aligned with the window.
+// Two containers of painted controls: TqkPaintFlowPanel, a flow panel that paints its background
+// with the program's patterns and measures its children for the page switcher bar (width, rows,
+// the width of two rows) and sizes the bar's buttons, and TqkPaintScrollBox, a scroll box whose
+// painted children are redrawn whenever it scrolls so that their patterns stay aligned with the
+// window. The scroll box has no paint surface of its own on this platform: it shows its parent's
+// colour behind its children (what the pattern painter leaves in ordinary windows).
 #pragma once
 
 #include "core/facade/paint_type.h"
@@ -60,9 +62,6 @@ public:
     void ScrollBoxMouseWheel(TObject* Sender, TShiftState Shift, Integer WheelDelta, TPoint MousePos, bool& Handled);
     // Repaints the box and every painted child at once.
     void ZeichneAlleNeu();
-    // The box's face: the pattern for the box drawn into the rectangle (0, 0, Width, Height) of
-    // the canvas; false (nothing drawn) without a pattern or in the oldest colour scheme.
-    bool PaintWindow(TCanvas& canvas);
 
     Integer althpos = 0;
     Integer altvpos = 0;

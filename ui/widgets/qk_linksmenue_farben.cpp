@@ -79,13 +79,13 @@ void TqkLinksMenue::BaumDrawItem(TTreeView* Sender, TTreeNode* Node, TCustomDraw
             col2 = 0;
             muster = Muster();
         }
-        const bool gemalt = muster != 0 && s != eFarbschemaKV2 && oPaintFkt &&
-                            oPaintFkt->Paint(enumPaintPanelMuster(muster), eThemaMusterIDNone, tv, &cv, 0, &R, 0, 0);
-        if (!gemalt) {
-            cv.Brush().SetStyle(bsSolid);
-            cv.Brush().SetColor(col);
-            cv.FillRect(R);
-        }
+        // The row's colour first: the pattern painter draws nothing for the tree in ordinary
+        // windows, where the tree's own colour shows.
+        cv.Brush().SetStyle(bsSolid);
+        cv.Brush().SetColor(col);
+        cv.FillRect(R);
+        if (muster != 0 && s != eFarbschemaKV2 && oPaintFkt)
+            oPaintFkt->Paint(enumPaintPanelMuster(muster), eThemaMusterIDNone, tv, &cv, 0, &R, 0, 0);
         const Integer zeile = R.Height();
         const Integer c = Ww(60), w = Width();
         const bool nurBild = c > 0 && double(w) / c < 1.5;
@@ -120,7 +120,9 @@ void TqkLinksMenue::BaumDrawItem(TTreeView* Sender, TTreeNode* Node, TCustomDraw
             const bool hover = !(State & cdsSelected) && heiss && !e.haupt;
             cv.Font().SetColor(hover ? IH() : SW(col));
             cv.Brush().SetStyle(bsClear);
-            const String text = e.anzeigecaption.empty() ? e.caption : e.anzeigecaption;
+            // Drawn as the node shows it: a doubled ampersand is one.
+            String text = e.anzeigecaption.empty() ? e.caption : e.anzeigecaption;
+            for (size_t p = text.find(u"&&"); p != String::npos; p = text.find(u"&&", p + 1)) text.erase(p, 1);
             cv.TextOut(R.Left + f + zeile / 3, R.Top + (zeile - cv.TextHeight(u"X")) / 2, text);
         }
         if (e.mitPfeil) {

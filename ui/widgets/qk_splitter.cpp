@@ -90,6 +90,11 @@ void TqkSplitter::Paint() {
     const bool senkrecht = Align() == alTop || Align() == alBottom;
     TCanvas& cv = Canvas();
     if (MitMuster_b && elter && !Aktiv && QkFarbschema() != eFarbschemaKV2) {
+        // A bar paints its own area on this platform: the parent's colour stands for what lies
+        // behind it, where the pattern painter draws nothing (and when no pattern is drawn).
+        cv.Brush().SetStyle(bsSolid);
+        cv.Brush().SetColor(elter->Color());
+        cv.FillRect(ClientRect());
         if (elter->Muster() == ePaintPNone || !oSetups || !oSetups->KV7Fkt(eKV7FktLayout)) return;
         Integer e = 10;
         if (auto* f = dynamic_cast<TqkForm*>(Owner())) e = f->Wert2ScreenX(10, eFontFaktorHeight);

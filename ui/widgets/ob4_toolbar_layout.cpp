@@ -172,8 +172,8 @@ void TOB4ContainerControlLayout::ErstelleToolbar(TToolBar* Toolbar, TImageList* 
     Toolbar->SetWidth(Ww(5) + imgListe->Width());
     Toolbar->SetButtonWidth(imgListe->Width());
     // The bar's buttons do not grow to their pictures on this platform: they are made as high as
-    // the pictures plus the spacing the bar's height allows for.
-    Toolbar->SetButtonHeight(std::max(Wh(20), imgListe->Height() + Wh(8)));
+    // the pictures, which the bar's height leaves room for.
+    Toolbar->SetButtonHeight(std::max(Wh(20), imgListe->Height()));
     Toolbar->SetEnabled(true);
     if (TSplitView* p = OBOwner->panellinks()) {
         p->SetWidth(oSetups && oSetups->KV7Fkt(eKV7FktAllg) ? imgListe->Width() : Ww(5) + imgListe->Width());

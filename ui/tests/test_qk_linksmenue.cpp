@@ -136,6 +136,21 @@ TEST_F(TreeTest, SetAktuellSelectsByAbsoluteIndexAndDefaultRowHeight) {
     EXPECT_EQ(null->ItemHeight(), 50) << "the tree's rows";
 }
 
+TEST_F(TreeTest, RowsFollowTheFormsResolutionAfterADpiChange) {
+    Bildschirm(96);
+    form = std::make_unique<TqkForm>(nullptr);
+    form->SetBounds(0, 0, 600, 400);
+    form->Show();
+    TqkPaintTreeview* t = Baum();
+    EXPECT_EQ(t->GetItemheight(), 50);
+    form->ChangeDPI(144);
+    oWinskal->RescaleTreeviewInForm(form.get(), 96, 144);
+    EXPECT_EQ(t->GetItemheight(), 75) << "the scaling engine reaches the tree";
+    EXPECT_EQ(t->ItemHeight(), 75);
+    t->resizetreeview();
+    EXPECT_EQ(t->Height(), 5 * 75);
+}
+
 TEST_F(TreeTest, MenuWidthBySizeClassAndTheShortTitleWhenTheLongOneDoesNotFit) {
     Hauptwin().form->SetWidth(1000);
     struct Fall {

@@ -187,8 +187,9 @@ TEST_F(TreeTest, SelectionArrivesAfterCreationAndBottomNumbersLeaveTheTreeUnsele
     m->setAktuell_(3);
     EXPECT_EQ(auswahl, 0) << "not during creation";
     EXPECT_EQ(m->tv->Selected(), nullptr);
-    ASSERT_TRUE(Warte([&] { return auswahl > 0; }));
-    EXPECT_EQ(m->AuswahlNr_, 3);
+    // The tree may take its first row when it gets the focus; the entry asked for comes last.
+    ASSERT_TRUE(Warte([&] { return m->AuswahlNr_ == 3 && !m->settimer->Enabled(); }));
+    EXPECT_GE(auswahl, 1);
     EXPECT_EQ(auswahlSender, m->tv);
     EXPECT_TRUE(m->arr[2].aktuell);
     EXPECT_FALSE(m->arr[0].aktuell);

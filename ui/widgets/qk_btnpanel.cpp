@@ -190,6 +190,7 @@ void TqkPaintBtnPanel::SetFontFarben(bool fontStyle, bool fontAuto, TColor norma
 TColor TqkPaintBtnPanel::GetFontFarbe() {
     if (FontStyle && QkUseThemes()) return Font().Color();
     if (!FontAuto) return rec_[fZustand].Font;
+    if (!oGrafik) return Font().Color();
     const TColor hg = oSetups ? oSetups->HintergrundColor_gc(true, eFarbschemaNo) : Color();
     TColor c;
     switch (rec_[fZustand].Muster) {

@@ -43,7 +43,7 @@ void TBitBtn::SetKind(TBitBtnKind v) {
         {u"&Wiederholen", mrRetry, false, false}, {u"&Ignorieren", mrIgnore, false, false},
         {u"&Alle", mrAll, false, false},
     };
-    const K& k = kinds[v];
+    const K& k = kinds[static_cast<int>(v)];
     if (!k.caption) return;
     SetCaption(kv::VclText(k.caption));
     SetModalResult(k.result);
@@ -64,9 +64,9 @@ void TBitBtn::GlyphChanged() {
 
 void TBitBtn::Click() {
     TCustomForm* form = GetParentForm(this);
-    if (kind_ == bkClose && form) {
+    if (kind_ == TBitBtnKind::bkClose && form) {
         form->Close();
-    } else if (kind_ == bkHelp && Application) {
+    } else if (kind_ == TBitBtnKind::bkHelp && Application) {
         TWinControl* c = form ? form->ActiveControl() : nullptr;
         Integer ctx = helpContext_ ? helpContext_ : (c ? c->HelpContext() : 0);
         if (ctx) Application->HelpContext(ctx);

@@ -147,6 +147,9 @@ public:
     void PaintButton(TCanvas& canvas, bool pressed, bool focused);
     void MouseEnter() override;
     void MouseLeave() override;
+    // Ends the left press the button is handling now (call it from MouseDown), as a left-button-up
+    // message sent to the button does: it shows up again and that press gives no click.
+    void EndPress();
 
 protected:
     void Notification(TComponent* component, TOperation operation) override;

@@ -1,12 +1,36 @@
 #include "ui/widgets/ui_modul.h"
 
 #include "core/facade/program_facade.h"
+#include "foundation/message_boxes.h"
+#include "ui/widgets/qk_achtung.h"
+#include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/qk_form.h"
 #include "ui/widgets/qk_panel.h"
 #include "ui/widgets/winskal.h"
 
+namespace {
+
+// --- the warning window behind ToMessages.qkAchtung
+void AchtungEinsetzen(bool ein) {
+    TMessageDialogHooks h = MessageDialogHooks();
+    if (ein) {
+        h.Achtung = [](const String& ueberschrift, const String& hinweis) {
+            TAchtungWinCtrl ctrl;
+            ctrl.Init(ueberschrift, hinweis);
+            ctrl.Execute();
+        };
+    } else {
+        h.Achtung = nullptr;
+    }
+    SetMessageDialogHooks(h);
+}
+
+}  // namespace
+
 void UiModulStart() {
     WinskalModulStart();
+    QkButtonsModulStart();
+    AchtungEinsetzen(true);
     if (!oProgrammFkt) return;
     TProgrammFktDienste& d = oProgrammFkt->Dienste();
     d.SetzeSeitenleistenFarben = [](TCustomForm* f, TImage* bild, TLabel* label, TPanel* panel) {
@@ -30,5 +54,7 @@ void UiModulEnde() {
         d.MultFontFaktor = nullptr;
         d.SkalPixelsPerInch = nullptr;
     }
+    AchtungEinsetzen(false);
+    QkButtonsModulEnde();
     WinskalModulEnde();
 }

@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
 
@@ -69,6 +70,21 @@ void MausHinaus(TControl* c) {
     if (!c || !c->impl().widget) return;
     QEvent e(QEvent::Leave);
     QApplication::sendEvent(c->impl().widget, &e);
+}
+
+void Taste(TWinControl* c, Word vk, TShiftState shift) {
+    if (!c || !c->impl().widget) return;
+    Qt::KeyboardModifiers m = Qt::NoModifier;
+    if (shift & ssShift) m |= Qt::ShiftModifier;
+    if (shift & ssCtrl) m |= Qt::ControlModifier;
+    if (shift & ssAlt) m |= Qt::AltModifier;
+    const int key = kv::detail::QtKeyFromVirtualKey(vk);
+    std::shared_ptr<bool> alive = c->impl().alive;
+    QKeyEvent druck(QEvent::KeyPress, key, m);
+    QApplication::sendEvent(c->impl().widget, &druck);
+    if (!*alive) return;
+    QKeyEvent los(QEvent::KeyRelease, key, m);
+    QApplication::sendEvent(c->impl().widget, &los);
 }
 
 bool ControlBild(TControl* c, TBitmap& dest) {

@@ -17,6 +17,8 @@ void MausDoppelklick(TControl* c, Integer x, Integer y);
 void MausBewegen(TControl* c, Integer x, Integer y, bool links = false);
 void MausHinein(TControl* c, Integer x = 1, Integer y = 1);
 void MausHinaus(TControl* c);
+// A key pressed and released on the windowed control (VK_ code), as the keyboard sends it.
+void Taste(TWinControl* c, Word vk, TShiftState shift = 0);
 // The control painted as it shows (with its children) into dest; false when it has no widget.
 bool ControlBild(TControl* c, TBitmap& dest);
 

@@ -3,6 +3,7 @@
 #include "ui_fixture.h"
 
 #include "foundation/message_boxes.h"
+#include "platform/vcl/control_probe.h"
 #include "platform/vcl/dialogs.h"
 #include "ui/widgets/qk_achtung.h"
 
@@ -115,8 +116,10 @@ TEST_F(Achtung, ScreenReaderUsersGetFocusableTexts) {
             EXPECT_EQ(f->Label2_()->Caption(), u"Bitte prüfen.");
             EXPECT_NE(f->FormStyle(), fsStayOnTop);
             SaveFormScreenshot(f, u"ui_achtung_blinde");
+            kv::test::Taste(f, VK_ESCAPE);
+            EXPECT_NE(f->ModalResult(), mrNone);  // Escape closes the window
         }
-        a.Result = mrCancel;
+        a.Answered = false;
         return a;
     });
     Messages().qkAchtung(u"", u"Bitte prüfen.");

@@ -461,6 +461,38 @@ TEST_F(Buttons, TheNewLookDrawsRoundedFramesOnlyOnLargeEnoughButtons) {
     EXPECT_FALSE(irgendwas);
 }
 
+TEST_F(Buttons, AGlyphPushedAboveTheTopOfASplitButtonOn144DpiLowersTheSpacing) {
+    Bildschirm(eSkalModeWin7, 144);
+    schema = eFarbschemaBuntKV7;
+    std::unique_ptr<MerkMenue> m = std::make_unique<MerkMenue>(nullptr);
+    auto knopf = [&](Integer margin, Integer top) {
+        TqkBitBtn* b = Knopf(20, top, 150, 40);
+        b->SetqkKind(bkGDruck);
+        b->SetLayout(blGlyphTop);
+        b->SetMargin(margin);
+        b->SetqkMenue(m.get());
+        b->OnClick = [](TObject*) {};
+        // Just too low for glyph, caption and spacing: the glyph would start above the top.
+        TBitmap mess(10, 10);
+        mess.Canvas().SetFont(b->Font());
+        TRect t = Rect(0, 0, 150 - 17, 0);
+        DrawText(&mess.Canvas(), b->Caption(), -1, t, DT_CALCRECT | DT_WORDBREAK | DT_CENTER);
+        b->SetHeight(32 + t.Height() + 1);
+        return b;
+    };
+    TqkBitBtn* mitte = knopf(-1, 20);
+    TqkBitBtn* fest = knopf(0, 100);
+    TBitmap bild;
+    for (int i = 0; i < 3; ++i) {
+        kv::test::ControlBild(mitte, bild);
+        kv::test::ControlBild(fest, bild);
+        Pumpe();
+    }
+    EXPECT_EQ(mitte->Spacing(), 4 - 10);
+    // A glyph at a fixed margin does not move with the spacing: it stays as it is.
+    EXPECT_EQ(fest->Spacing(), 4);
+}
+
 TEST_F(Buttons, UnderAStyleTheHookShowsTheHotFaceAndTheHotPicture) {
     TqkBitBtn* b = Knopf(20, 20, 140, 60);
     static_cast<TControl*>(form.get())->SetStyleName(u"KV7 Color Main");

@@ -44,7 +44,6 @@ TqkBitBtn::TqkBitBtn(TComponent* AOwner)
       fImageOver(std::make_unique<TPngImage>()) {
     FGlyph->OnChange = [this](TObject*) { Invalidate(); };
     SetOwnerDraw(true);
-    SetWordWrap(true);
     SetHeight(35);
     SetDoubleBuffered(true);
 }
@@ -414,9 +413,17 @@ void TqkBitBtn::SplitPfeil(TCanvas& canvas, const TRect& R, bool hot) {
         TRect t;
         FGlyph->BerechneLayout(canvas, R, 0, Caption(), FLayout, FMargin, FSpacing, 0, Default(), true, !OnClick, g, t);
         if (oWinskal && oWinskal->vergroessert(dynamic_cast<TqkForm*>(GetParentForm(this))) && g.Y <= 0) {
-            SetSpacing(FSpacing - 10);
-            FGlyph->BerechneLayout(canvas, R, 0, Caption(), FLayout, FMargin, FSpacing, 0, Default(), true, !OnClick, g,
-                                   t);
+            // Less spacing moves a centred glyph down; a glyph at a fixed margin stays where it is, and
+            // its spacing is left alone (lowering it would repaint the button without end).
+            TPoint g2;
+            TRect t2;
+            FGlyph->BerechneLayout(canvas, R, 0, Caption(), FLayout, FMargin, FSpacing - 10, 0, Default(), true,
+                                   !OnClick, g2, t2);
+            if (g2.Y > g.Y) {
+                SetSpacing(FSpacing - 10);
+                g = g2;
+                t = t2;
+            }
         }
         y0 = t.Top + (t.Height() - KnopfW(this, 4)) / 2;
     }

@@ -2,13 +2,59 @@
 
 #include "core/facade/program_facade.h"
 #include "foundation/message_boxes.h"
+#include "tables/districts/qslm_fkt.h"
+#include "ui/widgets/bild_ressourcen.h"
 #include "ui/widgets/qk_achtung.h"
 #include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/qk_form.h"
+#include "ui/widgets/qk_grafik.h"
+#include "ui/widgets/qk_nachbarn.h"
+#include "ui/widgets/qk_paint.h"
 #include "ui/widgets/qk_panel.h"
 #include "ui/widgets/winskal.h"
 
 namespace {
+
+// --- The painting engine: drawing helper, pattern painter and picture sets, and the hooks of
+// the panels, the facade and the QSL manager lists that they serve.
+void MalwerkStart() {
+    if (!oGrafik) oGrafik = new ToGrafik();
+    if (!oPaintFkt) oPaintFkt = new TqkPaintFkt();
+    BildressourcenModulStart();
+    QkFormDienste().PaintPanel = [](TqkPaintPanel* p, TCanvas& canvas) {
+        return oPaintFkt && oPaintFkt->PaintPanel(p, canvas);
+    };
+    TDatenQSLMCtrlFabrik& q = DatenQSLMCtrlFabrik();
+    q.AnimClose = [](TPanel* panel) {
+        auto* p = dynamic_cast<TqkPanel*>(panel);
+        if (!p) return false;
+        p->AnimClose();
+        return true;
+    };
+    q.AnimOpen = [](TPanel* panel, TControl* RefControl) {
+        auto* p = dynamic_cast<TqkPanel*>(panel);
+        if (!p) return false;
+        p->SetMinHoeheBreite(300, 500);
+        p->AnimOpen(eAnimRichtungNachUnten, RefControl);
+        return true;
+    };
+    if (oProgrammFkt)
+        oProgrammFkt->Dienste().Bildressourcen = []() -> IBildressourcen* {
+            return oBildressourcenFkt ? oBildressourcenFkt->KV() : nullptr;
+        };
+}
+
+void MalwerkEnde() {
+    if (oProgrammFkt) oProgrammFkt->Dienste().Bildressourcen = nullptr;
+    DatenQSLMCtrlFabrik().AnimOpen = nullptr;
+    DatenQSLMCtrlFabrik().AnimClose = nullptr;
+    QkFormDienste().PaintPanel = nullptr;
+    BildressourcenModulEnde();
+    delete oPaintFkt;
+    oPaintFkt = nullptr;
+    delete oGrafik;
+    oGrafik = nullptr;
+}
 
 // --- the warning window behind ToMessages.qkAchtung
 void AchtungEinsetzen(bool ein) {
@@ -29,6 +75,7 @@ void AchtungEinsetzen(bool ein) {
 
 void UiModulStart() {
     WinskalModulStart();
+    MalwerkStart();
     QkButtonsModulStart();
     AchtungEinsetzen(true);
     if (!oProgrammFkt) return;
@@ -56,5 +103,6 @@ void UiModulEnde() {
     }
     AchtungEinsetzen(false);
     QkButtonsModulEnde();
+    MalwerkEnde();
     WinskalModulEnde();
 }

@@ -1,7 +1,9 @@
-// Start and end of the widget library: the scaling object and what the core asks of the base form
-// (side-bar colours, font factors and resolution of a form).
+// Start and end of the widget library: the scaling object, the drawing helper, the pattern painter
+// and the picture sets, and what the core and the lower layers ask of them (side-bar colours, font
+// factors and resolution of a form, the picture resources, the animated panels).
 #pragma once
 
-// Creates ToWinskal and fills the facade's hooks (the facade must exist).
+// Creates ToWinskal, ToGrafik, TqkPaintFkt and TBildressourcenFkt and fills the hooks (the
+// facade's only when it exists).
 void UiModulStart();
 void UiModulEnde();

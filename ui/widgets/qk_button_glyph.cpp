@@ -4,8 +4,8 @@
 #include "foundation/dictionary.h"
 #include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/qk_form.h"
-#include "ui/widgets/qk_layout_dienste.h"
 #include "ui/widgets/qk_nachbarn.h"
+#include "ui/widgets/qk_paint.h"
 #include "ui/widgets/winskal.h"
 
 #include <cmath>
@@ -95,23 +95,6 @@ Integer KnopfW(const TControl* c, Integer x) {
 Integer KnopfH(const TControl* c, Integer x) {
     TqkForm* f = FormVon(c);
     return oWinskal ? oWinskal->Wert2ScreenX(x, f, false, eFontFaktorHeight, nullptr) : x;
-}
-
-TColor FarbeProzent(TColor c, double p) {
-    const TColorRef rgb = ColorToRGB(c);
-    const double anteil = std::trunc(255.0 * std::fabs(p) / 100.0) / 255.0;
-    auto kanal = [&](Byte v) {
-        const double ziel = p >= 0 ? 255.0 : 0.0;
-        const long r = std::lround(std::nearbyint(v + (ziel - v) * anteil));
-        return Byte(std::clamp<long>(r, 0, 255));
-    };
-    return RGB(kanal(GetRValue(rgb)), kanal(GetGValue(rgb)), kanal(GetBValue(rgb)));
-}
-
-TColor SchwarzWeiss(TColor c) {
-    const TColorRef rgb = ColorToRGB(c);
-    const Integer hell = (GetRValue(rgb) * 299 + GetGValue(rgb) * 587 + GetBValue(rgb) * 114) / 1000;
-    return hell >= 128 ? clBlack : clWhite;
 }
 
 }  // namespace kv::detail
@@ -476,9 +459,8 @@ void TButtonGlyph::ZeichneUntergrund(TCanvas& canvas, const TRect& client, enumB
     bool haupt = aufHaupt(owner);
     if (haupt && dynamic_cast<IqkBrowFormteil*>(owner)) haupt = aufHaupt(owner->Owner());
     auto muster = [&](enumPaintPanelMuster m) {
-        const TqkLayoutDienste& d = QkLayoutDienste();
-        if (d.PaintMuster && d.PaintMuster(m, button, canvas)) return;
-        // Without the pattern painter: the parent's colour.
+        if (oPaintFkt && oPaintFkt->Paint(m, eThemaMusterIDNone, button, &canvas, nullptr, nullptr, 0, 0)) return;
+        // A pattern that is not painted: the parent's colour.
         FillRect(&canvas, client, button->Parent() ? button->Parent()->Color() : clBtnFace);
     };
     const TColor altBrush = canvas.Brush().Color(), altPen = canvas.Pen().Color();

@@ -4,6 +4,7 @@
 #include "core/settings/setups.h"
 #include "platform/vcl/panels.h"
 #include "ui/widgets/qk_form.h"
+#include "ui/widgets/qk_grafik.h"
 #include "ui/widgets/qk_layout_dienste.h"
 #include "ui/widgets/qk_nachbarn.h"
 #include "ui/widgets/winskal.h"
@@ -376,11 +377,13 @@ void TqkBitBtn::RundRahmen(TCanvas& canvas, const TRect& R, bool down, bool mitT
     TColor farbe = canvas.Font().Color();
     if (!down) {
         TWinControl* p = Parent();
+        ToGrafik g;
+        ToGrafik& grafik = oGrafik ? *oGrafik : g;
         if (p && (dynamic_cast<TPanel*>(p) || dynamic_cast<TFlowPanel*>(p))) {
             const TColor basis = p->Color();
-            farbe = kv::detail::FarbeProzent(basis, kv::detail::SchwarzWeiss(basis) == clWhite ? 50 : -20);
+            farbe = grafik.GetColorProzent_gc(basis, grafik.GetColorSchwarzWeiss_gc(basis, 0) == clWhite ? 50.f : -20.f);
         } else {
-            farbe = kv::detail::FarbeProzent(farbe, kv::detail::SchwarzWeiss(farbe) == clBlack ? 50 : -50);
+            farbe = grafik.GetColorProzent_gc(farbe, grafik.GetColorSchwarzWeiss_gc(farbe, 0) == clBlack ? 50.f : -50.f);
         }
     }
     const TColor altPen = canvas.Pen().Color();

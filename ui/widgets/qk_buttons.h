@@ -117,10 +117,6 @@ Integer GlyphZellenBelegt();
 // w(x) and h(x): design units in pixels for the control's form (width or height factor).
 Integer KnopfW(const TControl* c, Integer x);
 Integer KnopfH(const TControl* c, Integer x);
-// The colour moved toward white (p ≥ 0) or black by trunc(255·|p|/100)/255 of the distance.
-TColor FarbeProzent(TColor c, double p);
-// White or black, whichever reads better on the colour.
-TColor SchwarzWeiss(TColor c);
 }  // namespace kv::detail
 
 // --- the button

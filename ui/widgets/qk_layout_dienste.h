@@ -1,9 +1,8 @@
 // What the buttons and the small windows of the widget library need of the layout engine
-// (subsystem 7) and of the pattern painter: each part fills its hook at start; until then the
-// safe defaults answer (no layout, no stored window places, no pictures, plain backgrounds).
+// (subsystem 7): it fills the hooks at start; until then the safe defaults answer (no layout, no
+// stored window places, no button pictures).
 #pragma once
 
-#include "core/facade/paint_type.h"
 #include "platform/vcl/controls.h"
 
 #include <functional>
@@ -25,9 +24,6 @@ struct TqkLayoutDienste {
     std::function<bool(TqkForm* f, const String& kuerzel)> LeseFensterPosition;
     // ToLayoutBasis.SpeicherFensterPosition(form, short code); default: nothing.
     std::function<void(TqkForm* f, const String& kuerzel)> SpeicherFensterPosition;
-    // TqkPaintFkt.Paint of the pattern (no topic) for the control on the canvas: true when it
-    // painted; default: false (the caller fills with the parent's colour).
-    std::function<bool(enumPaintPanelMuster m, TControl* c, TCanvas& canvas)> PaintMuster;
 };
 
 TqkLayoutDienste& QkLayoutDienste();

@@ -10,9 +10,19 @@ using SV = std::u16string_view;
 
 enum class CsvStyle { QuotedSemicolon, PlainSemicolon, QuotedComma };
 
+// One value in double quotes, with or without the closing ";" (as SetzeWertCSV writes a lone
+// quoted column): its ";" belong to the value.
+bool EinzigerQuotierterWert(SV line) {
+    if (line.size() < 2 || line[0] != u'"') return false;
+    const std::size_t ende = line.find(u"\";");
+    if (ende == SV::npos) return line.back() == u'"';
+    return ende > 0 && ende == line.size() - 2;
+}
+
 CsvStyle StyleOf(SV line) {
     if (line.find(u"\";\"") != SV::npos) return CsvStyle::QuotedSemicolon;
-    if (line.find(u"\",\"") == SV::npos) return CsvStyle::PlainSemicolon;
+    if (line.find(u"\",\"") == SV::npos)
+        return EinzigerQuotierterWert(line) ? CsvStyle::QuotedSemicolon : CsvStyle::PlainSemicolon;
     return CsvStyle::QuotedComma;
 }
 
@@ -169,7 +179,7 @@ double ToStrings::GetFloatCSV(Integer Spalte, SV line) const {
     try {
         return StrToFloat(v);
     } catch (const Exception&) {
-        return 0;  // e.g. "1,2,3": no number
+        return 0;  // e.g. "1,2,3": no number, which is the answer and no failure
     }
 }
 String ToStrings::FindeWertComma(Integer Spalte, SV line) const {

@@ -120,7 +120,7 @@ String ToDates::GetDatumESC(SV datumsIn, SV zeitsIn) const {
         Int64 k = StrToInt64(K);
         return ::IntToStr(Int64(1000000000000LL) - k);
     } catch (...) {
-        return fest;
+        return fest;  // a date or time text the routines refuse: it sorts as no date
     }
 }
 

@@ -1,5 +1,6 @@
 #include "foundation/file_object.h"
 
+#include "foundation/ssobject.h"
 #include "platform/rtl/classes.h"
 #include "platform/rtl/datetime.h"
 #include "platform/rtl/streams.h"
@@ -126,6 +127,7 @@ bool TFileSS::open() {
                     try {
                         ts_->LoadFromFile(fname);
                     } catch (const Exception&) {
+                        // Not a text the list reads in its own encoding: the bytes are decoded here.
                         ts_->Clear();
                         std::string bytes;
                         if (!LeseAlles(fname, bytes)) {
@@ -159,9 +161,8 @@ bool TFileSS::open() {
                 ok = true;
                 break;
         }
-    } catch (const Exception&) {
-        ok = false;
     } catch (const std::exception&) {
+        ProtokolliereAusnahme(u"TFileSS.open");
         ok = false;
     }
     if (!ok) {
@@ -188,6 +189,7 @@ void TFileSS::close(bool save) {
             try {
                 ts_->SaveToFile(fname);
             } catch (const Exception&) {
+                ProtokolliereAusnahme(u"TFileSS.close");
             }
         }
         ts_.reset();
@@ -205,6 +207,7 @@ bool TFileSS::closeAs(const String& neuname) {
                 ts_->SaveToFile(neuname);
                 ok = true;
             } catch (const Exception&) {
+                ProtokolliereAusnahme(u"TFileSS.closeAs");
                 ok = false;
             }
             ts_.reset();
@@ -263,6 +266,7 @@ bool TFileSS::GetBuf(void* buf, Word count, Int64& nread) {
             return nread > 0;
         }
     } catch (const Exception&) {
+        ProtokolliereAusnahme(u"TFileSS.GetBuf");
         return false;
     }
     return false;
@@ -283,6 +287,7 @@ bool TFileSS::SetBuf(const void* buf, Word count) {
         }
         if (filetyp == eFileStream && fs_) return fs_->Write(buf, count) == count;
     } catch (const Exception&) {
+        ProtokolliereAusnahme(u"TFileSS.SetBuf");
         return false;
     }
     return false;
@@ -428,6 +433,7 @@ bool TFileSS::seek(Integer pos) {
             return false;
         }
     } catch (const Exception&) {
+        ProtokolliereAusnahme(u"TFileSS.seek");
         return false;
     }
     return false;

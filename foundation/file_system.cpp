@@ -4,6 +4,7 @@
 #include "foundation/dictionary.h"
 #include "foundation/file_object.h"
 #include "foundation/message_boxes.h"
+#include "foundation/ssobject.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
 #include "foundation/shell_open.h"
@@ -92,6 +93,7 @@ bool TFileBaseSS::EraseDat(const String& name) {
         if (!FileExists(name)) return true;
         return DeleteFile(name);
     } catch (...) {
+        ProtokolliereAusnahme(u"TFileBaseSS.EraseDat");
         return false;
     }
 }
@@ -104,6 +106,7 @@ bool TFileBaseSS::RenameDat(const String& altname, const String& neuname) {
         // One rename that replaces the target: when it fails, the old target is still there.
         return f.renameTo(neuname);
     } catch (...) {
+        ProtokolliereAusnahme(u"TFileBaseSS.RenameDat");
         return false;
     }
 }
@@ -292,6 +295,7 @@ void TFileBaseSS::ForceDirectories(const String& Dir) {
     try {
         ::ForceDirectories(d);
     } catch (const std::exception&) {
+        ProtokolliereAusnahme(u"TFileBaseSS.ForceDirectories");
         Messages().qkFehler(Uebersetze(u"Verzeichnis konnte nicht erstellt werden.") + u"\r\n" + Dir);
     }
 }
@@ -311,6 +315,7 @@ bool TFileBaseSS::LoescheVerzeichnis(const String& v, bool rekursiv) {
         fs::remove_all(echt, ec);
         return !ec && !fs::exists(fs::symlink_status(echt, ec));
     } catch (...) {
+        ProtokolliereAusnahme(u"TFileBaseSS.LoescheVerzeichnis");
         return false;
     }
 }

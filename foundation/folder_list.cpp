@@ -3,6 +3,7 @@
 #include "foundation/dictionary.h"
 #include "foundation/file_system.h"
 #include "foundation/global_routines.h"
+#include "foundation/ssobject.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/sys/paths.h"
 
@@ -43,6 +44,7 @@ bool LadeListe(TStringList& ts, const String& pfad) {
         ts.LoadFromFile(p, TEncoding::Default);
         return true;
     } catch (const Exception&) {
+        ProtokolliereAusnahme(u"LadeListe");
         ts.Clear();
         return false;
     }
@@ -402,6 +404,7 @@ void ToVerzeichnisse::Save(bool& erstellekopie) {
     try {
         DatVerzeichnisse->SaveToFile(ziel, TEncoding::Default);
     } catch (const Exception&) {
+        ProtokolliereAusnahme(u"ToVerzeichnisse.Save");
     }
     erstellekopie = false;
     auto enthaelt = [this](const String& s) {

@@ -4,6 +4,7 @@
 #include "foundation/error_info_form.h"
 #include "platform/rtl/sysutils.h"
 #include "foundation/shell_open.h"
+#include "foundation/ssobject.h"
 #include "platform/vcl/dialogs.h"
 
 namespace {
@@ -24,6 +25,7 @@ Integer JaNeinPrim(const String& caption, const String& ueberschrift, const Stri
         return MessageDlg(MitUeberschrift(ueberschrift, frage), mtConfirmation, mitCancel ? mbYesNoCancel : mbYesNo, 0,
                           vorgabe ? mbYes : mbNo);
     } catch (const std::exception&) {
+        ProtokolliereAusnahme(u"ToMessages.qkJaNeinFrage");
         return mrCancel;  // a dialog that cannot be shown counts as cancelled
     }
 }
@@ -33,6 +35,7 @@ bool HinweisPrim(const String& caption, const String& ueberschrift, const String
         if (g_hooks.Hinweis) return g_hooks.Hinweis(caption, ueberschrift, hinweis, weiter, check);
         MessageDlg(MitUeberschrift(ueberschrift, hinweis), mtInformation, mbOK, 0);
     } catch (const std::exception&) {
+        ProtokolliereAusnahme(u"ToMessages.qkHinweis");
     }
     return false;  // the platform box has no check box
 }
@@ -69,6 +72,7 @@ bool ToMessages::qkJaNeinFragePos(const String& S, Integer x, Integer y) {
     try {
         return MessageDlgPos(S, mtConfirmation, mbYesNo, 0, x, y) == mrYes;
     } catch (const std::exception&) {
+        ProtokolliereAusnahme(u"ToMessages.qkJaNeinFragePos");
         return false;
     }
 }
@@ -90,6 +94,7 @@ void ToMessages::qkAchtung(const String& ueberschrift, const String& hinweis) {
         if (g_hooks.Achtung) g_hooks.Achtung(ueberschrift, hinweis);
         else MessageDlg(MitUeberschrift(ueberschrift, hinweis), mtWarning, mbOK, 0);
     } catch (const std::exception&) {
+        ProtokolliereAusnahme(u"ToMessages.qkAchtung");
     }
 }
 
@@ -98,6 +103,7 @@ void ToMessages::qkFehler(const String& fehler) {
         if (g_hooks.Fehler) g_hooks.Fehler(fehler);
         else MessageDlg(fehler, mtError, mbOK, 0);
     } catch (const std::exception&) {
+        ProtokolliereAusnahme(u"ToMessages.qkFehler");
     }
 }
 
@@ -107,6 +113,7 @@ void ToMessages::qkFehlerInfo(const String& fehler, const String& titelinfo, con
     try {
         ctrl.Execute();
     } catch (const std::exception&) {
+        ProtokolliereAusnahme(u"ToMessages.qkFehlerInfo");
     }
 }
 
@@ -147,5 +154,6 @@ void OeffneFehlerInfoZiel(const String& ziel) {
         if (g_hooks.Go2Internet) g_hooks.Go2Internet(z);
         else kv::detail::OeffneMitDesktop(z);
     } catch (const std::exception&) {
+        ProtokolliereAusnahme(u"OeffneFehlerInfoZiel");
     }
 }

@@ -1,5 +1,6 @@
 #include "foundation/registry_strings.h"
 
+#include "foundation/ssobject.h"
 #include "foundation/string_toolkit.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/sys/registry.h"
@@ -60,13 +61,14 @@ bool SchreibeRegistryStringPrim(const String& key, const String& was, const Stri
     try {
         offen = reg.OpenKey(key, true);
     } catch (const Exception&) {
-        offen = false;
+        offen = false;  // the machine-wide key is tried next; its failure is written
     }
     if (!offen) {
         reg.SetRootKey(HKEY_LOCAL_MACHINE);
         try {
             offen = reg.OpenKey(key, true);
         } catch (const Exception&) {
+            ProtokolliereAusnahme(u"SchreibeRegistryStringPrim");
             offen = false;
         }
     }

@@ -8,6 +8,7 @@
 #include "platform/sys/process_memory.h"
 
 #include <chrono>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -99,6 +100,44 @@ void Tssobject::ssProt(const String& s, bool erzwingen) {
     } catch (...) {
         // A protocol line that cannot be written is dropped silently.
     }
+}
+
+void ProtokolliereAusnahme(const String& methode, const String& meldung) {
+    try {
+        static Tssobject protokoll;
+        String line = u"exception " + methode;
+        if (!meldung.empty()) line += u" " + meldung;
+        protokoll.ssProt(line, true);
+    } catch (...) {
+        // Out of memory while building the line: there is nowhere left to report it.
+    }
+}
+
+String AusnahmeMeldung() {
+    String meldung;
+    if (std::exception_ptr p = std::current_exception()) {
+        try {
+            std::rethrow_exception(p);
+        } catch (const Exception& e) {
+            meldung = e.Message();
+        } catch (const std::exception& e) {
+            meldung = Utf8ToString(e.what());
+        } catch (...) {
+            // An exception without a text: the line names the method alone.
+        }
+    }
+    return meldung;
+}
+
+void ProtokolliereAusnahme(const String& methode) { ProtokolliereAusnahme(methode, AusnahmeMeldung()); }
+
+String MethodenName(const std::source_location& wo) {
+    std::string_view f = wo.function_name();
+    f = f.substr(0, f.find('('));
+    if (const auto b = f.rfind(' '); b != std::string_view::npos) f = f.substr(b + 1);
+    std::string s(f);
+    for (std::size_t p; (p = s.find("::")) != std::string::npos;) s.replace(p, 2, ".");
+    return Utf8ToString(s);
 }
 
 void Tssobject::ssMeldunganAlle(Cardinal Meldung, std::uintptr_t wp, std::intptr_t lp, const String& s) {

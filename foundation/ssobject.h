@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <source_location>
 
 // Protocol logging switch of the running program (settings dialog, TNC setup window).
 extern bool ProtokollAktiv;
@@ -68,3 +69,15 @@ void SetProtokollHooks(TProtokollHooks hooks);
 
 // The protocol file's full path as used by ssProt (UTF-8, for tests and the file-system side).
 std::string ProtokollDateiPfad();
+
+// The one protocol line of a caught exception after which the program goes on, written through
+// ssProt (forced) as "exception <methode> <meldung>". Called inside a catch block without a text,
+// the message is the handled exception's (Exception::Message, what() of other exceptions);
+// "exception <methode>" when there is none. Never raises.
+void ProtokolliereAusnahme(const String& methode);
+void ProtokolliereAusnahme(const String& methode, const String& meldung);
+// The message of the exception being handled; empty outside a catch block or without a text.
+String AusnahmeMeldung();
+// "TClass.Method" (or "Function") from the compiler's name of a function, for the lines of helpers
+// that catch on behalf of their caller.
+String MethodenName(const std::source_location& wo);

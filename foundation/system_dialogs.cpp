@@ -3,6 +3,7 @@
 #include "foundation/dictionary.h"
 #include "foundation/file_system.h"
 #include "foundation/message_boxes.h"
+#include "foundation/ssobject.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/sys/paths.h"
 #include "platform/vcl/dialogs.h"
@@ -91,6 +92,7 @@ String TqkSysDialogs::GetOpenDateiname(const String& Frage, const String& Vorgab
             ErgebnisNurName.clear();
         }
     } catch (const std::exception&) {
+        ProtokolliereAusnahme(u"TqkSysDialogs.GetOpenDateiname");
         result.clear();
         ErgebnisNurDir.clear();
         ErgebnisNurName.clear();
@@ -113,6 +115,7 @@ String TqkSysDialogs::GetSaveDateiname(const String& Frage, const String& Vorgab
     try {
         if (!DateiDialogPrim(Ext, Filter, dir, String(), name, false, false)) return String();
     } catch (const std::exception&) {
+        ProtokolliereAusnahme(u"TqkSysDialogs.GetSaveDateiname");
         return String();
     }
     if (!Ext.empty() && Pos(AnsiUpperCase(u"." + Ext), AnsiUpperCase(name)) == 0) name += u"." + Ext;
@@ -140,6 +143,7 @@ bool TqkSysDialogs::GetOpenBildname(String& bildname, bool mitEMF) {
         bildname = name;
         return true;
     } catch (const std::exception&) {
+        ProtokolliereAusnahme(u"TqkSysDialogs.GetOpenBildname");
         return false;
     }
 }
@@ -156,6 +160,7 @@ bool TqkSysDialogs::GetSaveBildname(String& bildname, bool& jpg) {
         jpg = dlg.FilterIndex() == 1;
         return true;
     } catch (const std::exception&) {
+        ProtokolliereAusnahme(u"TqkSysDialogs.GetSaveBildname");
         return false;
     }
 }
@@ -173,6 +178,7 @@ bool TqkSysDialogs::SelectDirectory(const String& caption, String& neudir) {
         ok = DateiDialogPrim(String(), String(), neudir, Uebersetze(u"Ordner wählen:"), d, true, true);
         if (ok) neudir = d;
     } catch (const std::exception&) {
+        ProtokolliereAusnahme(u"TqkSysDialogs.SelectDirectory");
         ok = false;
     }
     fb.ChDir(vorher, false);
@@ -204,6 +210,7 @@ bool TqkSysDialogs::GetSchrift(String& fontname, Integer& fontsize, TFontStyles&
         fontsize = g_hooks.Screen2WertX ? g_hooks.Screen2WertX(skalform, s) : s;
         return true;
     } catch (const std::exception&) {
+        ProtokolliereAusnahme(u"TqkSysDialogs.GetSchrift");
         return false;
     }
 }
@@ -218,6 +225,7 @@ bool TqkSysDialogs::GetFarbe(TColor& c) {
         c = dlg.Color();
         return true;
     } catch (const std::exception&) {
+        ProtokolliereAusnahme(u"TqkSysDialogs.GetFarbe");
         return false;
     }
 }

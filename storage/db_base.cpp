@@ -287,8 +287,7 @@ void TdbBase::ResetGroupBy(bool mitDSlesen) {
     groupby = false;
     if (TreiberTyp != eTreiberSQLite) return;
     if (TSqLiteDriver* d = SqlTreiber()) {
-        d->istgroupby = false;
-        d->groupbyZusatz.clear();
+        d->SetGroupBy(false, String());
         if (mitDSlesen) FindByRef(getWorkRefNr());
     }
 }

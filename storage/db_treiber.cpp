@@ -76,8 +76,7 @@ bool TdbTreiber::trSearch(Byte index, const String& was, enumDBLimitTyp dbLimit,
 
 bool TdbTreiber::trGroupBy(Byte index, const String& SQLZusatz, const String& GroupByZusatz) {
     if (!SqLiteTreiber) return false;
-    SqLiteTreiber->istgroupby = true;
-    SqLiteTreiber->groupbyZusatz = GroupByZusatz;
+    SqLiteTreiber->SetGroupBy(true, GroupByZusatz);
     return SqLiteTreiber->Erste(index, false, false, SQLZusatz, {});
 }
 

@@ -1,4 +1,5 @@
 #include "apps/start/korvane_start.h"
+#include "apps/start/start_ende.h"
 #include "apps/start/start_intern.h"
 
 #include "core/facade/program_facade.h"
@@ -13,6 +14,7 @@
 #include "foundation/global_routines.h"
 #include "foundation/message_boxes.h"
 #include "foundation/print_service.h"
+#include "foundation/program_folder.h"
 #include "foundation/registry_strings.h"
 #include "foundation/screen_service.h"
 #include "foundation/services.h"
@@ -36,6 +38,7 @@
 #include "tables/pictures/qsl_vorschlag.h"
 #include "tables/pictures/tables_common.h"
 #include "tables/projects/project_list.h"
+#include "tables/projects/qsl_via.h"
 #include "tables/qso/qso_feldzugriff.h"
 #include "tables/ref/band_table.h"
 #include "tables/ref/locator.h"
@@ -53,11 +56,9 @@ namespace {
 
 bool g_gestartet = false;
 bool g_datenOffen = false;
+bool g_startDurch = false;  // the start ran up to the main window
 
-void Zeile(const String& s) {
-    std::fprintf(stderr, "%s\n", StringToUtf8(s).c_str());
-    std::fflush(stderr);
-}
+void Zeile(const String& s) { kv::detail::StartMeldung(s); }
 
 // ---------------------------------------------------------------- folders of the settings
 
@@ -139,7 +140,7 @@ void AusExtern(const TVerzeichnisExtern& e, ToSetupExtern& s) {
     s.Web.https_alle = e.https_alle;
 }
 
-String ProgrammOrdner() { return PfadProg.empty() ? IncludeTrailingPathDelimiter(GetCurrentDir()) : PfadProg; }
+String ProgrammOrdner() { return PfadProg.empty() ? SucheProgrammOrdner() : PfadProg; }
 
 bool Schnellschliessen() { return oSetups && oSetups->getWeitere()->Upd.Datenbankenschnellschliessen; }
 bool NutzeTessaro() { return oSetups && oSetups->getExtern()->Programme.NutzeTessaro; }
@@ -358,6 +359,8 @@ void TablesVerbinden() {
     QSLVorschlagSetup().SQLMonitor = Monitor;
 
     TQSOFeldDienste& q = QSOFeldDienste();
+    // The QSL route comes from the logbook's QSL-via table, else from the call book.
+    q.QSLviaZuQSO = [](const String& call, Integer datum, Integer zeit) { return QSLviaZuQSO(call, datum, zeit, true); };
     q.AnzNachkomma = [] { return oSetups ? oSetups->getWeitere()->AnzNachkomma : Byte(2); };
     q.NullZeit = [] { return oSetups && oSetups->getWeitere()->NullZeit; };
 }
@@ -481,8 +484,8 @@ String KorvaneErsteinrichtung(const String& pfadProg) {
     TStringList leer;
     try {
         leer.SaveToFile(daten + (englisch ? v.DatKVVerzeichnisseNameE : v.DatKVVerzeichnisseNameD), TEncoding::Default);
-    } catch (const Exception& e) {
-        SchreibeProtokoll(u"exception KorvaneErsteinrichtung " + e.Message());
+    } catch (const Exception&) {
+        ProtokolliereAusnahme(u"KorvaneErsteinrichtung");
         return {};
     }
     return daten;
@@ -533,17 +536,20 @@ TProgrammBlockDienste KorvaneBlockDienste() {
         KorvaneErsteinrichtung(prog);
         return Verzeichnisse().GetKorvanePfadDaten(prog, generation);
     };
+    // Until the main window exists every end says so on standard error and in the protocol; a
+    // box only when someone can answer it.
     d.qkFehler = [](const String& s) {
         Zeile(s);
-        Messages().qkFehler(s);
+        if (!kv::detail::NiemandAntwortet()) Messages().qkFehler(s);
     };
     d.Hinweis = [](const String& s) {
         Zeile(s);
-        ShowMessage(s);
+        if (!kv::detail::NiemandAntwortet()) ShowMessage(s);
     };
     d.ErzeugeHauptfenster = [] {
         if (!KorvaneDatenOeffnen()) return false;
         Zeile(Uebersetze(kKeinHauptfenster));
+        g_startDurch = true;
         return false;
     };
     return d;
@@ -566,6 +572,8 @@ int KorvaneLauf() {
     Application->SetTitle(u"Korvane");
     Application->SetHelpFile(u"kv.chm");
     KorvaneModuleStart();
+    if (kv::detail::NiemandAntwortet()) kv::detail::BoxenOhneGegenueber();
+    g_startDurch = false;
     const TProgrammEnde e = KorvaneProgrammBlock(KorvaneBlockDienste());
     KorvaneModuleEnde();
     PfadProg.clear();
@@ -573,6 +581,8 @@ int KorvaneLauf() {
     case TProgrammEnde::Normal:
     case TProgrammEnde::Neustartsperre:
         return 0;
+    case TProgrammEnde::KeinHauptfenster:
+        return g_startDurch ? 0 : 1;  // 0: the whole start ran, only the window is missing
     default:
         return 1;
     }

@@ -41,5 +41,8 @@ inline constexpr const char16_t* kKeinHauptfenster = u"Das Hauptfenster ist noch
 // True when a window system can be reached (DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM set).
 bool KorvaneBildschirmDa();
 
-// The whole run after the command line: modules, program block, stop. Answers the exit code.
+// The whole run after the command line: modules, program block, stop. Answers the exit code: 0
+// when the start ran through to the main window (or the restart guard ended it silently), 1 when
+// it ended early (folder check, second instance, databases). With no one to answer a window
+// (offscreen) no box waits: its text goes to standard error and the protocol.
 int KorvaneLauf();

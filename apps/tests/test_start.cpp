@@ -1,3 +1,4 @@
+// kv-test-lock: keyring
 // The start and stop of korvane on a fresh user folder: services, data folder, folder list,
 // settings database, reference tables, program block and its single-instance lock.
 #include "apps/start/korvane_start.h"
@@ -6,9 +7,11 @@
 #include "foundation/dictionary.h"
 #include "foundation/folder_list.h"
 #include "foundation/message_boxes.h"
+#include "foundation/program_folder.h"
 #include "platform/rtl/textconv.h"
 #include "platform/sys/named_mutex.h"
 #include "storage/sqlite/sqlite_connections.h"
+#include "tables/qso/qso_feldzugriff.h"
 #include "tables/ref/ref_settings.h"
 #include "ui/widgets/winskal.h"
 
@@ -44,7 +47,7 @@ struct Umgebung {
         fs::create_directories(home / "run");
         fs::permissions(home / "run", fs::perms::owner_all, fs::perm_options::replace);
         fs::create_directories(prog);
-        std::ofstream(prog / "unzdll.dll").put('x');
+        std::ofstream(prog / StringToUtf8(kProgrammMarker)) << "korvane\n";
         setenv("HOME", home.c_str(), 1);
         setenv("XDG_DATA_HOME", daten.c_str(), 1);
         setenv("XDG_CONFIG_HOME", (home / "cfg").c_str(), 1);
@@ -105,8 +108,9 @@ protected:
         // The desktop's password store is not reachable here: its notice is caught.
         SetupStoreDienste().Meldung = [this](const String& s) { hinweise.push_back(U8(s)); };
     }
-    TProgrammBlockDienste Block() {
+    TProgrammBlockDienste Block(const fs::path& programmOrdner = U().prog) {
         TProgrammBlockDienste d = KorvaneBlockDienste();
+        d.ProgrammOrdner = [programmOrdner] { return Utf8ToString(programmOrdner.string()); };
         d.qkFehler = [this](const String& s) { boxen.push_back(U8(s)); };
         d.Hinweis = [this](const String& s) { boxen.push_back(U8(s)); };
         return d;
@@ -130,9 +134,13 @@ TEST_F(Start, FirstStartCreatesTheDataAndASecondStartFindsIt) {
         EXPECT_EQ(U8(oSetups->getDirs()->DirDaten), (d / "Daten").string() + "/");
         EXPECT_EQ(U8(oSetups->getExtern()->Programme.KorvanePfadDaten), d.string() + "/");
         for (const char* ordner : {"Daten", "Einstellungen", "temp"}) EXPECT_TRUE(fs::is_directory(d / ordner)) << ordner;
+        // A fresh installation starts with the call-sign search sending off, and keeps it off.
+        EXPECT_FALSE(oSetups->getWeitere()->iSucheSenden);
         // A setting written at the first stop is read at the second start and reaches the tables.
         if (runde == 1) oSetups->getWeitere()->BandgrenzenIARU = 2;
         EXPECT_EQ(RefTabellenSetup().getBandgrenzenIARU(), 2);
+        // The QSO field texts take the QSL route from the logbook layer.
+        EXPECT_TRUE(QSOFeldDienste().QSLviaZuQSO);
         // The store's font-scaling switch is the scaling object's, loaded and saved with the rest.
         ASSERT_NE(oWinskal, nullptr);
         EXPECT_TRUE(oWinskal->GlobFontScaleVonWindows);
@@ -195,9 +203,8 @@ TEST_F(Start, SecondInstanceIsRefused) {
 }
 
 TEST_F(Start, WrongFolderShowsTheErrorAndOpensNothing) {
-    fs::current_path(U().wurzel);
     Starte();
-    EXPECT_EQ(KorvaneProgrammBlock(Block()), TProgrammEnde::FalscherOrdner);
+    EXPECT_EQ(KorvaneProgrammBlock(Block(U().wurzel)), TProgrammEnde::FalscherOrdner);
     ASSERT_EQ(boxen.size(), 1u);
     EXPECT_EQ(boxen[0], U8(Uebersetze(u"Falsches Verzeichnis! Kopieren Sie die Dateien in das Korvane -Verzeichnis.")));
     EXPECT_TRUE(PfadProg.empty());

@@ -4,6 +4,7 @@
 #include "core/settings/setups.h"
 #include "foundation/global_routines.h"
 #include "foundation/services.h"
+#include "foundation/ssobject.h"
 #include "platform/rtl/mainthread.h"
 
 #include <algorithm>
@@ -19,11 +20,14 @@ Integer AktSetupID() { return oSetups ? oSetups->getSetupAllg()->setupid : 0; }
 // Without a settings object no feature of the generation-7 look is active.
 bool KV7(enumKV7Fkt e) { return oSetups && oSetups->KV7Fkt(e); }
 
+// Runs a step of a window or controller; a failure is written for the calling method and the
+// program goes on.
 template <class F>
-void Schlucken(F&& f) {
+void Schlucken(F&& f, std::source_location wo = std::source_location::current()) {
     try {
         f();
     } catch (...) {
+        ProtokolliereAusnahme(MethodenName(wo));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "core/program/program_block.h"
 
 #include "foundation/dictionary.h"
+#include "foundation/program_folder.h"
 #include "platform/rtl/datetime.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
@@ -88,13 +89,13 @@ bool NeustartGesperrt(const String& datenOrdner, TDateTime jetzt) {
 }
 
 TProgrammEnde KorvaneProgrammBlock(const TProgrammBlockDienste& d) {
-    // Folder check: the program runs from its installation folder.
-    const String aktuell = IncludeTrailingPathDelimiter(GetCurrentDir());
-    if (!FileExists(aktuell + u"unzdll.dll")) {
+    // Folder check: the program's own files are where the build or the install put them.
+    const String prog = IncludeTrailingPathDelimiter(d.ProgrammOrdner ? d.ProgrammOrdner() : SucheProgrammOrdner());
+    if (prog.empty() || !FileExists(prog + kProgrammMarker)) {
         if (d.qkFehler) d.qkFehler(Uebersetze(u"Falsches Verzeichnis! Kopieren Sie die Dateien in das Korvane -Verzeichnis."));
         return TProgrammEnde::FalscherOrdner;
     }
-    PfadProg = aktuell;
+    PfadProg = prog;
     String daten = d.GetKorvanePfadDaten ? d.GetKorvanePfadDaten(PfadProg, u"6") : PfadProg;
     daten = IncludeTrailingPathDelimiter(daten);
 

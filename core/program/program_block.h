@@ -6,12 +6,15 @@
 
 #include <functional>
 
-// The program folder: the current folder of the process when the block starts, ending with the
-// path separator. Empty until the block sets it.
+// The program folder: the folder of the program's own files (SucheProgrammOrdner), ending with
+// the path separator; never the current folder of the process. Empty until the block sets it.
 extern String PfadProg;
 
 // What the block asks of the layers above it (main window, folders, message boxes, cursors).
 struct TProgrammBlockDienste {
+    // The folder of the program's own files, or empty when they are missing; empty hook:
+    // SucheProgrammOrdner. The block tests it for the marker itself.
+    std::function<String()> ProgrammOrdner;
     // The data folder of the installation for the program folder and generation ("6").
     std::function<String(const String& pfadProg, const String& generation)> GetKorvanePfadDaten;
     // Error box (already translated text).
@@ -32,7 +35,7 @@ struct TProgrammBlockDienste {
 
 enum class TProgrammEnde {
     Normal,            // the message loop ran and ended
-    FalscherOrdner,    // "unzdll.dll" missing in the current folder
+    FalscherOrdner,    // the program folder or its marker is missing
     Neustartsperre,    // a start of the same day less than 20 seconds ago
     LaeuftBereits,     // another instance holds the lock
     KeinHauptfenster,  // the main window could not be created

@@ -1,5 +1,9 @@
 // Field positions of the stored settings records (packed, little-endian byte images).
-// Generated from the record layouts; every byte of a record belongs to exactly one field.
+// Kept by hand from the record layouts (no generator is part of the tree): every byte of a record
+// belongs to exactly one field, and the `alle` lists name each field with its position and width.
+// core/tests/test_store_records.cpp checks it: the lists tile the records without gaps
+// (FieldsTileTheRecordsWithoutGaps) and chosen fields lie at their stored offsets
+// (FieldsLieAtTheirStoredOffsets). A changed field is changed in its constant and in its list entry.
 #pragma once
 
 #include "core/store/setup_feldtypen.h"

@@ -6,6 +6,7 @@
 #include "foundation/dates.h"
 #include "foundation/dictionary.h"
 #include "foundation/registry_strings.h"
+#include "foundation/ssobject.h"
 #include "platform/rtl/textconv.h"
 #include "platform/sys/credentials.h"
 
@@ -51,6 +52,7 @@ TSetupStoreDienste StandardDienste() {
         try {
             LeseRegistryString(u"KV", u"7", name, wert);
         } catch (const Exception&) {
+            ProtokolliereAusnahme(u"LeseSetupsP");
             wert.clear();
         }
         return wert;
@@ -58,8 +60,8 @@ TSetupStoreDienste StandardDienste() {
     d.SchreibeRegistry = [](const String& name, const String& wert) {
         try {
             SchreibeRegistryString(u"KV", u"7", name, wert, 0);
-        } catch (const Exception& e) {
-            SetupProtokoll(u"exc schreibesetupP " + e.Message(), 1);
+        } catch (const Exception&) {
+            ProtokolliereAusnahme(u"schreibesetupP");
         }
     };
     d.PasswortSpeichern = [](const String& konto, const String& s, String* fehler) {
@@ -337,7 +339,7 @@ Integer StrToIntOderNull(const String& s) {
         const long v = std::stol(a, &pos);
         return pos == a.size() ? static_cast<Integer>(v) : 0;
     } catch (const std::exception&) {
-        return 0;
+        return 0;  // no number: the answer 0, no failure
     }
 }
 
@@ -380,6 +382,35 @@ AnsiString MitSemikolonsAufgefuellt(AnsiString s) {
     const Integer n = AnzahlZeichen(s, ';');
     if (n < 6) s.append(static_cast<std::size_t>(6 - n), ';');
     return s;
+}
+
+// The two stored halves of a keyer text.
+struct KeyerHaelften {
+    AnsiString h1, h2;
+};
+
+// The halves the load joins unchanged: characters 1 to 255 and 256 to 510.
+KeyerHaelften KeyerSchnitt(const AnsiString& t) {
+    return {t.substr(0, 255), t.size() > 255 ? t.substr(255, 255) : AnsiString()};
+}
+
+// The older halves (six texts each, which the load pads back with ";") that give exactly this
+// text; false when there are none.
+bool KeyerAlteHaelften(const AnsiString& t, KeyerHaelften& k) {
+    std::size_t ende = AnsiString::npos;
+    for (Integer n = 0; n < 6; ++n) {
+        ende = t.find(';', ende == AnsiString::npos ? 0 : ende + 1);
+        if (ende == AnsiString::npos) return false;
+    }
+    auto ohnePolster = [](const AnsiString& s) {
+        const std::size_t e = s.find_last_not_of(';');
+        return e == AnsiString::npos ? AnsiString() : s.substr(0, e + 1);
+    };
+    const AnsiString t1 = t.substr(0, ende + 1), t2 = t.substr(ende + 1);
+    k.h1 = ohnePolster(t1);
+    k.h2 = AnzahlZeichen(t2, ';') == 6 && t2.back() == ';' ? ohnePolster(t2) : t2;
+    return k.h1.size() <= 255 && k.h2.size() <= 255 &&
+           MitSemikolonsAufgefuellt(k.h1) + MitSemikolonsAufgefuellt(k.h2) == t;
 }
 
 void ErgaenzeCallSuffix(const AnsiString& text) {
@@ -1112,14 +1143,29 @@ void SchreibeRegeln(const TSetupBereiche& b, TSetupKvBild& kv, TSetupKvZusBild& 
     case 2: zus.Schreibe(Z::nCat_Standardtimer1, true); zus.Schreibe(Z::nCat_Standardtimer2, false); break;
     default: break;
     }
-    auto texte = [&](const String& t, FStr h1, FStr h2) {
-        const AnsiString a = StringToAnsi(t);
-        zus.Schreibe(h1, a.substr(0, 255));
-        zus.Schreibe(h2, a.size() > 255 ? a.substr(255, 255) : AnsiString());
-    };
-    texte(G.Keyer.Texte1, Z::Keyer_Texte1_1, Z::Keyer_Texte1_2);
-    texte(G.Keyer.Texte2, Z::Keyer_Texte2_1, Z::Keyer_Texte2_2);
-    texte(G.Keyer.Texte3, Z::Keyer_Texte3_1, Z::Keyer_Texte3_2);
+    {
+        // The load joins the halves unchanged when text 1 holds more than ten ";" and pads older
+        // halves otherwise. The cut at 255 characters is stored where it reads back unchanged;
+        // texts it would shorten keep the older halves when those read back unchanged.
+        const AnsiString t[3] = {StringToAnsi(G.Keyer.Texte1), StringToAnsi(G.Keyer.Texte2), StringToAnsi(G.Keyer.Texte3)};
+        const FStr felder[3][2] = {{Z::Keyer_Texte1_1, Z::Keyer_Texte1_2},
+                                   {Z::Keyer_Texte2_1, Z::Keyer_Texte2_2},
+                                   {Z::Keyer_Texte3_1, Z::Keyer_Texte3_2}};
+        bool schnittPasst = AnzahlZeichen(t[0], ';') > 10;
+        KeyerHaelften alt[3];
+        bool altPasst[3];
+        for (std::size_t i = 0; i < 3; ++i) {
+            schnittPasst = schnittPasst && t[i].size() <= 510;
+            altPasst[i] = KeyerAlteHaelften(t[i], alt[i]);
+        }
+        const bool alteForm =
+            !schnittPasst && altPasst[0] && AnzahlZeichen(alt[0].h1, ';') + AnzahlZeichen(alt[0].h2, ';') <= 10;
+        for (std::size_t i = 0; i < 3; ++i) {
+            const KeyerHaelften k = alteForm && altPasst[i] ? alt[i] : KeyerSchnitt(t[i]);
+            zus.Schreibe(felder[i][0], k.h1);
+            zus.Schreibe(felder[i][1], k.h2);
+        }
+    }
 
     // Further settings.
     const auto& W = b.Weitere;
@@ -1210,8 +1256,8 @@ TSetupLeseErgebnis LeseSetupsAusRecords(const TSetupKvBild& kv, const TSetupKvZu
         // The main window takes the new colours (when there is one).
         if (oProgrammFkt) oProgrammFkt->HauptwinSeitenleistenFarben();
         erg.ok = true;
-    } catch (const Exception& e) {
-        SetupProtokoll(u"exc LeseSetupsP " + e.Message(), 1);
+    } catch (const Exception&) {
+        ProtokolliereAusnahme(u"LeseSetupsP");
     }
     return erg;
 }
@@ -1235,8 +1281,8 @@ bool SchreibeSetupsInRecords(TSetupKvBild& kv, TSetupKvZusBild& zus, bool Layout
             d.Meldung(text);
         }
         return true;
-    } catch (const Exception& e) {
-        SetupProtokoll(u"exc schreibesetupP " + e.Message(), 1);
+    } catch (const Exception&) {
+        ProtokolliereAusnahme(u"schreibesetupP");
         return false;
     }
 }

@@ -1,7 +1,7 @@
 #include "core/store/setup_tabellen.h"
 
-#include "platform/db/db_connection.h"
-#include "platform/db/db_query.h"
+#include "core/store/setup_felder.h"
+#include "foundation/ssobject.h"
 
 namespace {
 
@@ -51,61 +51,6 @@ Integer SetupRecordGroesse(Integer was) {
     }
 }
 
-struct TSetupTabellenSQLite::Daten {
-    TFDConnection con;
-};
-
-TSetupTabellenSQLite::TSetupTabellenSQLite(const String& datei) : d_(std::make_unique<Daten>()) {
-    d_->con.Params().SetDriverID(u"SQLite");
-    d_->con.Params().SetDatabase(datei);
-    d_->con.Open();
-    for (Integer was : {eSetupKv, eSetupKvZus, eSetupTs, eSetupOb})
-        d_->con.ExecSQL(u"CREATE TABLE IF NOT EXISTS \"" + SetupTabellenName(was) +
-                        u"\" (hrowID INTEGER PRIMARY KEY AUTOINCREMENT, autore INTEGER, Rec BLOB)");
-}
-
-TSetupTabellenSQLite::~TSetupTabellenSQLite() = default;
-
-bool TSetupTabellenSQLite::LiesZeile(enumSetup was, std::vector<Byte>& bild) {
-    TFDQuery q(&d_->con);
-    q.Open(u"SELECT Rec FROM \"" + SetupTabellenName(was) + u"\" ORDER BY hrowID LIMIT 1");
-    if (q.Eof()) return false;
-    bild = q.Fields(0).AsBytes();
-    // A shorter image (an older row) reads as if padded with zeros; a longer one is kept whole.
-    if (bild.size() < static_cast<std::size_t>(SetupRecordGroesse(was)))
-        bild.resize(static_cast<std::size_t>(SetupRecordGroesse(was)), 0);
-    return true;
-}
-
-void TSetupTabellenSQLite::SchreibeZeilen(const std::vector<std::pair<enumSetup, std::vector<Byte>>>& zeilen) {
-    d_->con.StartTransaction();
-    try {
-        for (const auto& [was, bild] : zeilen) {
-            const String name = u"\"" + SetupTabellenName(was) + u"\"";
-            if (bild.size() < static_cast<std::size_t>(SetupRecordGroesse(was)))
-                throw Exception(u"Falsche Satzlänge für " + SetupTabellenName(was));
-            const TDBValue erste = d_->con.ExecSQLScalar(u"SELECT MIN(hrowID) FROM " + name);
-            if (erste.IsNull()) {
-                // A new row: the record carries the row's automatic number in autore.
-                d_->con.ExecSQL(u"INSERT INTO " + name + u" (autore, Rec) VALUES (NULL, ?)", {TDBValue(bild)});
-                const Int64 id = d_->con.GetLastAutoGenValue();
-                std::vector<Byte> mitKopf = bild;
-                for (int i = 0; i < 4; ++i) mitKopf[4 + static_cast<std::size_t>(i)] = static_cast<Byte>(id >> (8 * i));
-                if (d_->con.ExecSQL(u"UPDATE " + name + u" SET autore = ?, Rec = ? WHERE hrowID = ?",
-                                    {TDBValue(id), TDBValue(mitKopf), TDBValue(id)}) != 1)
-                    throw Exception(u"Zeile nicht geschrieben: " + SetupTabellenName(was));
-            } else {
-                if (d_->con.ExecSQL(u"UPDATE " + name + u" SET Rec = ? WHERE hrowID = ?", {TDBValue(bild), erste}) != 1)
-                    throw Exception(u"Zeile nicht geschrieben: " + SetupTabellenName(was));
-            }
-        }
-        d_->con.Commit();
-    } catch (...) {
-        d_->con.Rollback();
-        throw;
-    }
-}
-
 std::function<std::unique_ptr<ISetupTabellen>()>& SetupTabellenOeffnen() {
     static std::function<std::unique_ptr<ISetupTabellen>()> f;
     return f;
@@ -117,7 +62,13 @@ void LeseSetups() {
         std::vector<std::pair<enumSetup, std::vector<Byte>>> neu;
         std::vector<Byte> kvRoh, zusRoh;
         if (!t->LiesZeile(eSetupKv, kvRoh)) neu.emplace_back(eSetupKv, kvRoh = Nullbild(eSetupKv));
-        if (!t->LiesZeile(eSetupKvZus, zusRoh)) neu.emplace_back(eSetupKvZus, zusRoh = Nullbild(eSetupKvZus));
+        if (!t->LiesZeile(eSetupKvZus, zusRoh)) {
+            // A new record starts with the call-sign search sending off; a stored 0 reads as on.
+            TSetupKvZusBild leer;
+            leer.Schreibe(SetupKvZusFeld::iSucheSenden_KV7, 2);
+            zusRoh.assign(leer.Bytes().begin(), leer.Bytes().end());
+            neu.emplace_back(eSetupKvZus, zusRoh);
+        }
         if (!neu.empty()) {
             t->SchreibeZeilen(neu);
             // Read back what the table holds (the header carries the row number).
@@ -129,8 +80,8 @@ void LeseSetups() {
         TSetupKvZusBild zusNeu;
         const TSetupLeseErgebnis e = LeseSetupsAusRecords(kv, zus, &zusNeu);
         if (e.zusZurueckschreiben) t->SchreibeZeilen({{eSetupKvZus, Zeile(zusNeu, zusRoh)}});
-    } catch (const Exception& e) {
-        SetupProtokoll(u"exc LeseSetups " + e.Message(), 1);
+    } catch (const Exception&) {
+        ProtokolliereAusnahme(u"LeseSetups");
     }
 }
 
@@ -148,8 +99,8 @@ void SchreibeSetups(bool LayoutBehalten, bool MitFensterfarben) {
             return;
         }
         t->SchreibeZeilen({{eSetupKv, Zeile(kv, kvRoh)}, {eSetupKvZus, Zeile(zus, zusRoh)}});
-    } catch (const Exception& e) {
-        SetupProtokoll(u"exc schreibesetup " + e.Message(), 1);
+    } catch (const Exception&) {
+        ProtokolliereAusnahme(u"schreibesetup");
         Melde(u"Die Einstellungen konnten nicht gespeichert werden.");
     }
 }

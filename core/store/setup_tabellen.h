@@ -25,20 +25,6 @@ public:
     virtual void SchreibeZeilen(const std::vector<std::pair<enumSetup, std::vector<Byte>>>& zeilen) = 0;
 };
 
-// The setup tables in one SQLite database file: per table the columns "hrowID" (the automatic
-// record number, also stored as autore in the record), "autore" and the record image "Rec".
-class TSetupTabellenSQLite : public ISetupTabellen {
-public:
-    explicit TSetupTabellenSQLite(const String& datei);
-    ~TSetupTabellenSQLite() override;
-    bool LiesZeile(enumSetup was, std::vector<Byte>& bild) override;
-    void SchreibeZeilen(const std::vector<std::pair<enumSetup, std::vector<Byte>>>& zeilen) override;
-
-private:
-    struct Daten;
-    std::unique_ptr<Daten> d_;
-};
-
 // Opens the setup tables of the settings database; filled at start. Without it (or when it gives
 // none) the load and save report that the settings database is not open.
 std::function<std::unique_ptr<ISetupTabellen>()>& SetupTabellenOeffnen();

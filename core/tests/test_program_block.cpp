@@ -1,6 +1,7 @@
 #include "core/program/program_block.h"
 
 #include "foundation/dictionary.h"
+#include "foundation/program_folder.h"
 #include "platform/rtl/datetime.h"
 #include "platform/rtl/textconv.h"
 #include "platform/sys/named_mutex.h"
@@ -27,10 +28,14 @@ protected:
         fs::create_directories(dir / "prog");
         fs::create_directories(dir / "daten");
         fs::create_directories(dir / "run");
+        fs::create_directories(dir / "woanders");
         ::setenv("XDG_RUNTIME_DIR", (dir / "run").c_str(), 1);
+        // Started from some other folder: the current folder plays no part.
         alt = fs::current_path();
-        fs::current_path(dir / "prog");
-        std::ofstream(dir / "prog" / "unzdll.dll") << "x";
+        fs::current_path(dir / "woanders");
+        std::ofstream(dir / "prog" / StringToUtf8(kProgrammMarker)) << "korvane\n";
+        d.ProgrammOrdner = [this] { return prog; };
+        prog = Utf8ToString((dir / "prog").string());
         d.GetKorvanePfadDaten = [this](const String&, const String&) { return Utf8ToString((dir / "daten").string()); };
         d.qkFehler = [this](const String& s) { meldungen.push_back(s); };
         d.Hinweis = [this](const String& s) { meldungen.push_back(s); };
@@ -40,6 +45,7 @@ protected:
         jetzt = EncodeDate(2026, 12, 19) + EncodeTime(10, 0, 30, 0);
     }
     void TearDown() override {
+        PfadProg.clear();
         fs::current_path(alt);
         fs::remove_all(dir);
     }
@@ -50,6 +56,7 @@ protected:
     }
 
     fs::path dir, alt;
+    String prog;
     TProgrammBlockDienste d;
     std::vector<String> meldungen;
     int hauptfenster = 0, schleife = 0;
@@ -59,11 +66,20 @@ protected:
 }  // namespace
 
 TEST_F(ProgramBlock, WrongFolderEndsWithTheError) {
-    fs::remove(dir / "prog" / "unzdll.dll");
-    EXPECT_EQ(KorvaneProgrammBlock(d), TProgrammEnde::FalscherOrdner);
-    ASSERT_EQ(meldungen.size(), 1u);
-    EXPECT_EQ(meldungen[0], u"Wrong folder! Copy the files into the Korvane folder.");
+    // A current folder holding the marker does not make up for a program folder without it.
+    std::ofstream(dir / "woanders" / StringToUtf8(kProgrammMarker)) << "korvane\n";
+    fs::remove(dir / "prog" / StringToUtf8(kProgrammMarker));
+    const String faelle[] = {prog, u"", Utf8ToString((dir / "fehlt").string())};
+    for (const String& f : faelle) {
+        prog = f;
+        meldungen.clear();
+        EXPECT_EQ(KorvaneProgrammBlock(d), TProgrammEnde::FalscherOrdner) << StringToUtf8(f);
+        ASSERT_EQ(meldungen.size(), 1u);
+        EXPECT_EQ(meldungen[0], u"Wrong folder! Copy the files into the Korvane folder.");
+        EXPECT_TRUE(PfadProg.empty());
+    }
     EXPECT_EQ(hauptfenster, 0);
+    EXPECT_FALSE(fs::exists(dir / "daten" / "start.tmp"));
 }
 
 TEST_F(ProgramBlock, NormalStartRecordsItsTimeAndRunsTheLoop) {

@@ -1,6 +1,6 @@
+#include "common/setup_tabellen_sqlite.h"
 #include "core/store/farbschema_name.h"
 #include "core/store/setup_felder.h"
-#include "core/store/setup_tabellen.h"
 #include "platform/rtl/textconv.h"
 
 #include <gtest/gtest.h>

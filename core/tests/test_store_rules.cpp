@@ -226,6 +226,30 @@ TEST_F(StoreRegeln, OlderRecordsKeepTheirBehaviour) {
     EXPECT_EQ(oSetups->getGeraete()->Keyer.Texte1, u"1;2;3;4;5;6;7;8;9;10;11;12");
 }
 
+// Older halves longer than the cut holds: every load and save gives the same bytes.
+TEST_F(StoreRegeln, OlderKeyerTextsStayWholeThroughLoadAndSave) {
+    TSetupKvBild kv;
+    TSetupKvZusBild zus;
+    zus.Schreibe(Z::Keyer_Texte1_1, AnsiString(255, 'a'));
+    zus.Schreibe(Z::Keyer_Texte1_2, AnsiString(255, 'b'));
+    zus.Schreibe(Z::Keyer_Texte2_1, "CQ;TEST");
+    const String text1 = String(255, u'a') + u";;;;;;" + String(255, u'b') + u";;;;;;";
+    TSetupKvZusBild erstes;
+    for (int runde = 1; runde <= 3; ++runde) {
+        SCOPED_TRACE(runde);
+        ASSERT_TRUE(LeseSetupsAusRecords(kv, zus).ok);
+        EXPECT_EQ(oSetups->getGeraete()->Keyer.Texte1, text1);
+        EXPECT_EQ(oSetups->getGeraete()->Keyer.Texte2, u"CQ;TEST;;;;;;;;;;;");
+        ASSERT_TRUE(SchreibeSetupsInRecords(kv, zus, false, true));
+        EXPECT_EQ(zus.Lies(Z::Keyer_Texte1_1), AnsiString(255, 'a'));
+        EXPECT_EQ(zus.Lies(Z::Keyer_Texte1_2), AnsiString(255, 'b'));
+        EXPECT_EQ(zus.Lies(Z::Keyer_Texte2_1), "CQ;TEST");
+        if (runde == 1) erstes = zus;
+        else EXPECT_EQ(zus, erstes);
+        NeuStarten();
+    }
+}
+
 TEST_F(StoreRegeln, SaveConditionsLeaveStoredValues) {
     struct Fall {
         bool layoutBehalten, fensterfarben;

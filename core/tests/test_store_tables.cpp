@@ -1,7 +1,9 @@
+// kv-test-lock: keyring
 // The setup tables in a real SQLite file: default rows, one transaction per save, failures.
 #include "test_store_fixture.h"
 
-#include "core/store/setup_tabellen.h"
+#include "common/setup_tabellen_sqlite.h"
+#include "foundation/ssobject.h"
 #include "platform/db/db_connection.h"
 #include "platform/rtl/textconv.h"
 #include "platform/sys/credentials.h"
@@ -10,6 +12,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -46,8 +49,11 @@ protected:
         SetupTabellenOeffnen() = [this]() -> std::unique_ptr<ISetupTabellen> {
             return std::make_unique<TSetupTabellenSQLite>(datei);
         };
+        const String o = Utf8ToString(ordner.string());
+        SetProtokollHooks({[o] { return o; }, {}});
     }
     void TearDown() override {
+        SetProtokollHooks({});
         SetupTabellenOeffnen() = nullptr;
         StoreTest::TearDown();
         std::filesystem::remove_all(ordner);
@@ -58,6 +64,15 @@ protected:
         c.Params().SetDatabase(datei);
         c.Open();
         return c.ExecSQLScalar(u"SELECT COUNT(*) FROM \"" + tabelle + u"\"").AsLargeInt();
+    }
+    // The text of the last line of the protocol file, from its word "exception" on.
+    std::string LetzteAusnahme() {
+        std::ifstream in(ProtokollDateiPfad(), std::ios::binary);
+        std::string zeile, letzte;
+        while (std::getline(in, zeile)) letzte = zeile;
+        const auto p = letzte.find("exception ");
+        if (!letzte.empty() && letzte.back() == '\r') letzte.pop_back();
+        return p == std::string::npos ? std::string() : letzte.substr(p);
     }
     TSetupKvBild LiesKv() {
         TSetupTabellenSQLite t(datei);
@@ -79,6 +94,7 @@ TEST_F(StoreTabellen, EmptyDatabaseGetsOneDefaultRowPerTable) {
     LeseSetups();
     EXPECT_EQ(Zeilen(u"KVSETUP"), 1);
     EXPECT_TRUE(fake.protokoll.empty());
+    EXPECT_EQ(LetzteAusnahme(), "");
 }
 
 TEST_F(StoreTabellen, SaveOnAFreshDatabaseThenLoad) {
@@ -103,8 +119,7 @@ TEST_F(StoreTabellen, AFailedSaveChangesNoRowAndIsReported) {
     SetupTabellenOeffnen() = [&]() -> std::unique_ptr<ISetupTabellen> { return std::make_unique<FehlerTabellen>(echt, 2); };
     oSetups->getEigDaten()->VOrt = u"Neu";
     SchreibeSetups(false, true);
-    ASSERT_FALSE(fake.protokoll.empty());
-    EXPECT_EQ(fake.protokoll.back().rfind(u"exc schreibesetup ", 0), 0u);
+    EXPECT_EQ(LetzteAusnahme().rfind("exception schreibesetup ", 0), 0u) << LetzteAusnahme();
     ASSERT_EQ(fake.meldungen.size(), 1u);
     EXPECT_EQ(LiesKv(), vorher);  // the first row was taken back too
 }
@@ -129,8 +144,8 @@ TEST_F(StoreTabellen, WithoutDatabaseTheLoadLogsAndKeepsTheSettings) {
     oSetups->getWeitere()->GrossKlein = 2;
     LeseSetups();
     EXPECT_EQ(oSetups->getWeitere()->GrossKlein, 2);
-    ASSERT_FALSE(fake.protokoll.empty());
-    EXPECT_EQ(fake.protokoll.back().rfind(u"exc LeseSetups ", 0), 0u);
+    // The forced failure's line, written with protocol logging off.
+    EXPECT_EQ(LetzteAusnahme(), "exception LeseSetups Einstellungsdatenbank nicht ge\xF6" "ffnet");
 }
 
 TEST_F(StoreTabellen, NamesAndSizesOfTheFourTables) {
@@ -206,11 +221,10 @@ TEST_F(StoreTabellen, AFailureInsideTheCopyIsLoggedAndStoresNothing) {
     SetupStoreDienste().Heute = []() -> Integer { throw Exception(u"Uhr kaputt"); };
     SchreibeSetups(false, true);
     EXPECT_EQ(LiesKv(), vorher);
-    ASSERT_FALSE(fake.protokoll.empty());
-    EXPECT_EQ(fake.protokoll.back(), u"exc schreibesetupP Uhr kaputt");
+    EXPECT_EQ(LetzteAusnahme(), "exception schreibesetupP Uhr kaputt");
     EXPECT_EQ(fake.meldungen.size(), 1u);
 
     LeseSetups();
-    EXPECT_EQ(fake.protokoll.back(), u"exc LeseSetupsP Uhr kaputt");
+    EXPECT_EQ(LetzteAusnahme(), "exception LeseSetupsP Uhr kaputt");
     EXPECT_EQ(oSetups->getWeitere()->GrossKlein, 7);  // the areas keep their values
 }

@@ -25,6 +25,10 @@ TEST(Csv, ColumnValuesOfTheThreeLineStyles) {
         {u"\"a\";\"b;c\";\"d\"", 3, true, u"d", true},
         {u"\"a\";;\"b\";\"c\"", 2, true, u"", false},
         {u"\"a\";;\"d\"", 2, true, u"", true},            // no \";\" in a row: a plain line
+        {u"\"a;b\";", 1, true, u"a;b", true},           // one quoted value: kept whole
+        {u"\"a;b\";", 2, true, u"", true},
+        {u"\"a;b\"", 1, true, u"a;b", true},
+        {u"\"a\";b;c", 2, true, u"b", true},              // more columns behind it: plain
         {u"\"a\",\"b,c\",\"d\"", 2, true, u"b,c", true},  // quoted with commas
         {u"\"a\",\"b,c\",\"d\"", 3, true, u"d", true},
         {u"\"a\",\"b,c\",\"d\"", 4, true, u"", false},
@@ -53,6 +57,7 @@ TEST(Csv, SetzeWertCSVRebuildsAPlainLine) {
         // A value holding ";" keeps the line quoted, so it reads back whole.
         {u"\"a\";\"b;c\";\"d\"", 3, u"e", u"\"a\";\"b;c\";\"e\";"},
         {u"a;b", 3, u"x;y", u"\"a\";\"b\";\"x;y\";"},
+        {u"", 1, u"a;b", u"\"a;b\";"},  // also as the only column
         {u"a;b;", 1, u"z", u"z;b;"},
         {u"a;b", 0, u"x", u"a;b"},
         {u"a;b", 101, u"x", u"a;b"},
@@ -65,7 +70,13 @@ TEST(Csv, SetzeWertCSVRebuildsAPlainLine) {
             EXPECT_EQ(st.FindeWertCSV(c.spalte, line, true), Trim(c.wert)) << U8(line);
         }
     }
-    String line = u"\"a\";\"b;c\";\"d\"";
+    String line;
+    st.SetzeWertCSV(1, u"a;b", line);
+    bool da = true;
+    EXPECT_EQ(st.FindeWertCSVPrim(2, line, da, true), u"");  // no column "b" appears
+    st.SetzeWertCSV(2, u"c", line);
+    EXPECT_EQ(U8(line), "\"a;b\";\"c\";");
+    line = u"\"a\";\"b;c\";\"d\"";
     st.SetzeWertCSV(1, u"z", line);
     EXPECT_EQ(st.FindeWertCSV(2, line, true), u"b;c");
 }

@@ -67,7 +67,7 @@ TEST_F(DictionaryTable, LanguageChoice) {
 // text in two lines unless it is listed in mehrfach.lst.
 TEST(DictionaryData, FilesAreSortedPairsWithoutUnlistedDuplicates) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::path(KV_DATA_DIR) / "dictionary";
+    const fs::path dir = fs::path(KV_TEST_SOURCE_DIR) / "data" / "dictionary";
     std::set<String> erlaubt;
     {
         std::ifstream in(dir / "mehrfach.lst");

@@ -8,7 +8,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <stdexcept>
 #include <unistd.h>
 
 namespace {
@@ -117,6 +119,35 @@ TEST_F(ProtocolFile, DescendantPrefix) {
     auto lines = Lines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].substr(lines[0].size() - 12), "testss offen");
+}
+
+// One line per caught exception, written with logging off, with the message of what was thrown.
+TEST_F(ProtocolFile, CaughtExceptionsGiveOneLineEach) {
+    struct Fall {
+        std::function<void()> wirf;
+        const char* ende;
+    } faelle[] = {
+        {[] { throw Exception(u"Gr\u00FC\u00DFe"); }, "exception TdbX.Add Gr\xFC\xDF" "e"},
+        {[] { throw std::runtime_error("kaputt"); }, "exception TdbX.Add kaputt"},
+        {[] { throw 7; }, "exception TdbX.Add"},
+    };
+    for (const Fall& f : faelle) {
+        try {
+            f.wirf();
+        } catch (...) {
+            ProtokolliereAusnahme(u"TdbX.Add");
+        }
+    }
+    ProtokolliereAusnahme(u"TdbX.Change", u"Tabelle QSO");
+    const auto lines = Lines();
+    ASSERT_EQ(lines.size(), 4u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const std::string ende = faelle[i].ende;
+        ASSERT_GE(lines[i].size(), ende.size());
+        EXPECT_EQ(lines[i].substr(lines[i].size() - ende.size()), ende);
+        EXPECT_EQ(lines[i][lines[i].size() - ende.size() - 1], ' ');
+    }
+    EXPECT_EQ(lines[3].substr(lines[3].size() - 34), " exception TdbX.Change Tabelle QSO");
 }
 
 TEST_F(ProtocolFile, UnwritableFolderIsIgnored) {

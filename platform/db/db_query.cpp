@@ -636,15 +636,32 @@ void TFDQuery::EnsurePrepared() {
 }
 
 void TFDQuery::BindParams() {
+    // Texts are bound from gebunden_, which no longer moves once reserved, without a copy.
+    gebunden_.clear();
+    size_t n = 0;
+    for (auto& prm : params_) n += prm->indexes_.size();
+    gebunden_.reserve(n);
+    for (auto& prm : params_)
+        if (const String* t = std::get_if<String>(&prm->value_.Raw()))
+            for (size_t k = 0; k < prm->indexes_.size(); ++k) gebunden_.emplace_back(StringToUtf8(*t));
     for (sqlite3_stmt* st : {stmt_, d_->deferred ? fetchStmt_ : nullptr}) {
         if (!st) continue;
         sqlite3_reset(st);
         sqlite3_clear_bindings(st);
-        for (auto& prm : params_)
+        size_t g = 0;
+        for (auto& prm : params_) {
+            const bool text = std::holds_alternative<String>(prm->value_.Raw());
             for (int i : prm->indexes_) {
-                int rc = BindValue(st, i, prm->value_);
+                int rc;
+                if (text) {
+                    const std::string& u = gebunden_[g++];
+                    rc = sqlite3_bind_text64(st, i, u.data(), u.size(), SQLITE_STATIC, SQLITE_UTF8);
+                } else {
+                    rc = BindValue(st, i, prm->value_);
+                }
                 if (rc != SQLITE_OK) RaiseSQLite(conn_->Handle(), rc, StringToUtf8(sql_.Text()));
             }
+        }
     }
 }
 
@@ -734,20 +751,21 @@ void TFDQuery::ExecSQL() {
     BindParams();
     sqlite3* db = conn_->Handle();
     Int64 changed = 0;
-    auto run = [&](sqlite3_stmt* st, const std::string& text) {
+    // The statement text is made only for an error message.
+    auto run = [&](sqlite3_stmt* st, const std::string* text) {
         Int64 before = sqlite3_total_changes64(db);
         int rc;
         while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         }
         if (rc != SQLITE_DONE) {
             sqlite3_reset(st);
-            RaiseSQLite(db, rc, text);
+            RaiseSQLite(db, rc, text ? *text : StringToUtf8(sql_.Text()));
         }
         if (sqlite3_total_changes64(db) != before) changed += sqlite3_changes64(db);
         sqlite3_reset(st);
     };
     rowsAffected_ = 0;
-    run(stmt_, StringToUtf8(sql_.Text()));
+    run(stmt_, nullptr);
     // Further statements of the text are prepared for each run.
     const char* p = tail_.c_str();
     const char* end = p + tail_.size();
@@ -763,7 +781,7 @@ void TFDQuery::ExecSQL() {
             const char* nm = sqlite3_bind_parameter_name(g.stmt, i);
             if (TFDParam* prm = nm ? FindParam(Utf8ToString(nm + 1)) : nullptr) BindValue(g.stmt, i, prm->value_);
         }
-        run(g.stmt, tail_);
+        run(g.stmt, &tail_);
     }
     rowsAffected_ = static_cast<Integer>(changed);
 }

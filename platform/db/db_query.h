@@ -440,6 +440,9 @@ private:
     std::unique_ptr<kv::detail::QueryData> d_;
     sqlite3_stmt* stmt_ = nullptr;
     std::string tail_; // further statements of the text (UTF-8), run by ExecSQL
+    // The UTF-8 texts of the bound parameters, kept until the next binding so that the library
+    // need not copy them.
+    std::vector<std::string> gebunden_;
     Integer prepareCount_ = 0;
     Integer rowsAffected_ = 0;
     TDataSetState state_ = dsInactive;

@@ -1,6 +1,8 @@
 // Styles: the style files, the style manager, style services, hooks and the system-dialog switch.
 #include "platform/vcl/styles.h"
 
+#include "platform/sys/program_folder.h"
+
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/qt/styles_qt.h"
@@ -144,7 +146,7 @@ Registry& Reg() {
         loaded = true;
         std::error_code ec;
         std::vector<std::filesystem::path> files;
-        for (const auto& e : std::filesystem::directory_iterator(KV_DATA_DIR "/styles", ec))
+        for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(StringToUtf8(SucheProgrammOrdner())) / "styles", ec))
             if (e.path().extension() == ".style") files.push_back(e.path());
         std::sort(files.begin(), files.end());
         for (const auto& f : files) {

@@ -204,7 +204,7 @@ void BM_PageWalk(benchmark::State& state) {
         while (ok) {
             d.getPRec(false);  // read the record image as a caller does
             ++zeilen;
-            if (++inSeite == d.cacheLimit) {
+            if (++inSeite == d.getCacheLimit()) {
                 seiten.push_back(Sekunden(t));
                 t = std::chrono::steady_clock::now();
                 inSeite = 0;

@@ -110,7 +110,7 @@ bool CacheInit(int buffers) {
         try {
             c.push_back(std::make_unique<Buf>());
         } catch (const std::bad_alloc&) {
-            break;
+            break;  // fewer buffers; none at all is the engine's out-of-memory error
         }
     }
     return !c.empty();

@@ -22,7 +22,9 @@ using IsamFileBlockPtr = IsamFileBlock*;
 // Stands for "no file set" in IsamEnter/IsamLeave (engine-wide operations).
 inline IsamFileBlock* const IsamNoFileBlock = reinterpret_cast<IsamFileBlock*>(~std::uintptr_t{0});
 
-// Engine status of the last operation.
+// Engine status of the last operation. It is one set of plain globals, not guarded: the engine
+// serves the take-over of old file sets and the drivers on them, which all run on one thread (the
+// UI thread). A second thread must not call the engine while another one works with it.
 extern bool IsamSuccess;
 extern Integer IsamErrorCode;
 extern Word IsamOsFunction;

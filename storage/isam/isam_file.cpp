@@ -560,7 +560,7 @@ bool IsamCreateVRecBuffer(Word size) {
     try {
         VRecBuffer().assign(size, 0);
     } catch (...) {
-        return false;
+        return false;  // the caller reports it as the engine's out-of-memory error
     }
     return true;
 }

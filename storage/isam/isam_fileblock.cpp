@@ -57,6 +57,12 @@ bool WriteKeyHeader(IsamFileBlock* fb, int k) {
     return true;
 }
 
+bool DataHeaderFits(const IsamDescr& d, Int64 fileSize) {
+    if (d.HighNr < 0 || d.HighNr >= 0x7FFFFFFE) return false;
+    if (d.FreeCount < 0 || d.FreeCount > d.HighNr) return false;
+    return (Int64(d.HighNr) + 1) * d.Len <= fileSize;
+}
+
 bool ReadHeader(IsamFileBlock* fb, int i) {
     auto& d = fb->DIDPtr[i];
     if (i == 0) {
@@ -66,6 +72,12 @@ bool ReadHeader(IsamFileBlock* fb, int i) {
         d.FreeCount = GetI32(h + 4);
         d.HighNr = GetI32(h + 8);
         d.HeaderChanged = false;
+        const Int64 size = IsamFileSize(fb->DatF);
+        if (!IsamSuccess) return false;
+        if (!DataHeaderFits(d, size)) {
+            SetError(10010);
+            return false;
+        }
         return true;
     }
     Byte h[28];
@@ -128,7 +140,7 @@ Integer AllocNumber(IsamFileBlock* fb, int fileNr) {
         }
         JnlNoteFreeLink(fb, fileNr, next);
         d.FreeHead = next;
-        --d.FreeCount;
+        if (d.FreeCount > 0) --d.FreeCount;
         d.TookFromFree = true;
         return nr;
     }
@@ -149,7 +161,7 @@ bool FreeNumber(IsamFileBlock* fb, int fileNr, Integer nr) {
     PutI32(link, d.FreeHead);
     if (!IsamFileWrite(FileOf(fb, fileNr), PosOf(fb, fileNr, nr), 4, link)) return false;
     d.FreeHead = nr;
-    ++d.FreeCount;
+    d.FreeCount = static_cast<Integer>(std::clamp<Int64>(Int64(d.FreeCount) + 1, 0, d.HighNr));
     return true;
 }
 
@@ -346,6 +358,14 @@ IsamFileBlockPtr IsamOpenFileBlock(const std::string& name, bool readOnly, bool 
     if (d0.Len < 21 || d0.Len > 65535 || d0.HighNr < 0) {  // not a data file of this format
         SetError(10010);
         return fail();
+    }
+    {
+        const Int64 size = IsamFileSize(fb->DatF);
+        if (!IsamSuccess) return fail();
+        if (!DataHeaderFits(d0, size)) {  // counts that cannot belong to this file: damaged
+            SetError(10010);
+            return fail();
+        }
     }
     if (fb->NrOfKeys > 0) {
         if (!IsamFileOpen(fb->IndF, n.ix, shared, R, memory)) {

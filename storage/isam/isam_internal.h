@@ -189,7 +189,11 @@ bool NotSharedOrSingle(IsamFileBlock* fb);
 void MarkChanged(IsamFileBlock* fb);
 bool WriteDataHeader(IsamFileBlock* fb, bool clearMark);
 bool WriteKeyHeader(IsamFileBlock* fb, int k);
+// Reads a header again; a data header whose counts do not fit the file is damaged (10010).
 bool ReadHeader(IsamFileBlock* fb, int fileNr);
+// The counts of a data header fit the file: free count within 0..highest number, the highest
+// number below the allocation limit and all its records inside the file's length.
+bool DataHeaderFits(const IsamDescr& d, Int64 fileSize);
 void PackKeyHeader(const IsamDescr& d, Byte* out28);
 void PackDataHeader(const IsamDescr& d, int nrOfKeys, Byte* out21);
 bool WriteAllChanged(IsamFileBlock* fb);  // pages and headers

@@ -157,6 +157,7 @@ bool JnlReplay(IsamFileBlock* fb) {
             auto& d = fb->DIDPtr[f];
             const Integer freeHead = GetI32(h), high = GetI32(h + 8), len = GetI32(h + 12), link = GetI32(rec + 32);
             if (len != d.Len) return bad();  // an image of another file
+            if (high < 0 || GetI32(h + 4) < 0 || GetI32(h + 4) > high) return bad();
             if (link != -2) {
                 if (freeHead < 1 || freeHead > high) return bad();
                 Byte lb[4];

@@ -42,6 +42,7 @@ public:
                     cap_ = n;
                     break;
                 } catch (const std::bad_alloc&) {
+                    // A smaller buffer is tried next; without one the records are read one by one.
                 }
             }
         }
@@ -103,6 +104,7 @@ public:
                     cap_ = n;
                     break;
                 } catch (const std::bad_alloc&) {
+                    // A smaller buffer is tried next; without one the records are read one by one.
                 }
             }
         }

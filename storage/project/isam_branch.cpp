@@ -1,6 +1,7 @@
 #include "storage/project/isam_branch.h"
 
 #include "foundation/dictionary.h"
+#include "foundation/ssobject.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
 #include "storage/isam/if_driver.h"
@@ -34,6 +35,7 @@ public:
         try {
             if (IFDValid(&drv)) drv->DestroyDriver();
         } catch (...) {
+            ProtokolliereAusnahme(u"TIsamSatz.Schliesse");
         }
         delete drv;
         drv = nullptr;
@@ -52,6 +54,7 @@ public:
             f();
             return KeinFehler();
         } catch (...) {
+            ProtokolliereAusnahme(u"TIsamSatz.Ruf");
             return false;
         }
     }
@@ -147,6 +150,7 @@ public:
         try {
             drv->IFDSearchKey(keynr, UserDatRef, k);
         } catch (...) {
+            ProtokolliereAusnahme(u"TIsamSatz.ErsteKey");
             return false;
         }
         const DebugStack& ds = IFDStack();
@@ -240,11 +244,8 @@ Byte initTreiberIsamMitKey(TdbTreiber& Tr, Integer SizeRec, Integer SizeVarRec, 
         Tr.IsamTreiber = satz.get();
         Tr.IsamDrv = std::move(satz);
         return 0;
-    } catch (const std::exception& e) {
-        kv::detail::StorageProtokoll(u"exception initTreiberIsam: " + Utf8ToString(e.what()));
-        return 2;
     } catch (...) {
-        kv::detail::StorageProtokoll(u"exception initTreiberIsam");
+        ProtokolliereAusnahme(u"initTreiberIsam");
         return 2;
     }
 }
@@ -286,6 +287,7 @@ bool SchliesseIsamTreiber(TdbTreiber& Tr) {
         try {
             if (s->drv && IFDValid(&s->drv)) s->drv->IFDCloseFile();
         } catch (...) {
+            ProtokolliereAusnahme(u"SchliesseIsamTreiber");
         }
         Tr.IsamDrv.reset();
     }
@@ -303,6 +305,7 @@ bool IsamDatenbankenStart() {
         if (!IFDIstInitialisiert()) IFDInitIsam(2, 160, 32);
         ok = IFDIstInitialisiert() && KeinFehler();
     } catch (...) {
+        ProtokolliereAusnahme(u"IsamDatenbankenStart");
         ok = false;
     }
     if (!ok) {
@@ -323,6 +326,7 @@ void IsamDatenbankenStopp(String& openfilename) {
     try {
         IFDExitIsam(offen);
     } catch (...) {
+        ProtokolliereAusnahme(u"IsamDatenbankenStopp");
     }
     openfilename = AnsiToString(offen);
 }

@@ -1,6 +1,7 @@
 #include "storage/project/project_tables.h"
 
 #include "foundation/dictionary.h"
+#include "foundation/ssobject.h"
 #include "foundation/string_toolkit.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
@@ -474,8 +475,8 @@ bool ToDatProject::OeffneArt(enumProject was, TdbTreiber*& TreiberLocal, Integer
         }
         if (r == 0) NachFrischemOeffnen(was, feld, TreiberLocal, TreiberTyp);
         return r != 2;
-    } catch (const std::exception& e) {
-        kv::detail::StorageProtokoll(u"exception ToDatProject.Open: " + Utf8ToString(e.what()));
+    } catch (const std::exception&) {
+        ProtokolliereAusnahme(u"ToDatProject.Open");
         return false;
     }
 }
@@ -569,10 +570,8 @@ void ToDatProject::Korrektur(enumDBKorrektur eK, enumsetProject was, enumTreiber
         if (ProjectIn(was, eProjectLabelBsp) && eK == eDBKorrekturStartImmer) Hooks().TabellenKorrektur(eProjectLabelBsp, 1, TreiberTyp);
         if (ProjectIn(was, eProjectLabelVorlage) && eK == eDBKorrekturStartImmer)
             Hooks().TabellenKorrektur(eProjectLabelVorlage, 1, TreiberTyp);
-    } catch (const std::exception& e) {
-        kv::detail::StorageProtokoll(u"exception ToDatProject.Korrektur: " + Utf8ToString(e.what()));
     } catch (...) {
-        kv::detail::StorageProtokoll(u"exception ToDatProject.Korrektur");
+        ProtokolliereAusnahme(u"ToDatProject.Korrektur");
     }
     inKorrektur = false;
 }

@@ -1,6 +1,7 @@
 #include "storage/project/take_over.h"
 
 #include "foundation/dictionary.h"
+#include "foundation/ssobject.h"
 #include "platform/db/db_connection.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
@@ -94,6 +95,7 @@ private:
 
 }  // namespace
 
+// Failures go back in `fehler`; the take-over writes them to the protocol and shows them.
 bool KopiereAlteSaetze(TdbTreiber& quelle, TdbTreiber& ziel, Integer SizeRec, enumDBKonvertTyp typ, String& fehler) {
     TSqLiteDriver* d = ziel.SqLiteTreiber;
     if (!d || !d->FDConnection) {
@@ -159,11 +161,13 @@ bool KopiereAlteSaetze(TdbTreiber& quelle, TdbTreiber& ziel, Integer SizeRec, en
     try {
         while (c.InTransaction()) c.Rollback();
     } catch (...) {
+        // The failure that led here goes back in `fehler`; the old file stays and is taken over again.
     }
-    d->inTransaction = false;
+    d->CacheVerworfen();
     try {
         if (typ == eTreiberKonvertAutokey) ziel.trErstelleIndexe();
     } catch (...) {
+        ProtokolliereAusnahme(u"KopiereAlteSaetze");
     }
     return false;
 }
@@ -218,7 +222,7 @@ bool UebernehmeAlteDateien(ToDatBase& layout, const TUebernahme& u) {
     if (tabelle && melde) melde(nullptr);
     SchliesseIsamTreiber(alt);
     if (!ok) {
-        kv::detail::StorageProtokoll(u"exception UebernehmeAlteDateien: " + fehler);
+        ProtokolliereAusnahme(u"UebernehmeAlteDateien", fehler);
         Melde(Uebersetze(u"Die Übernahme der alten Datei ist fehlgeschlagen:") + u" " + basis + u".DAT (" + fehler + u")\n" +
               Uebersetze(u"Sie bleibt unverändert und wird beim nächsten Start erneut übernommen."));
         return false;

@@ -1,6 +1,7 @@
 #include "storage/sqlite/sqlite_connections.h"
 
 #include "foundation/dictionary.h"
+#include "foundation/ssobject.h"
 #include "platform/db/db_connection.h"
 #include "platform/db/db_error.h"
 #include "platform/rtl/sysutils.h"
@@ -142,10 +143,12 @@ void ToSQLiteDriverListe::InitConnection(enumTreiberTabelleGruppe TreiberTab, co
         try {
             slot->Open();
         } catch (const EFDDBEngineException& e) {
+            ProtokolliereAusnahme(u"ToSqLiteDriverListe.InitConnection", voll + u" " + e.Message());
             StorageMeldung(voll + u" " + e.Message());
         }
         StorageMonitor(u"ToSqLiteDriverListe.InitConnections out (" + voll + u")", 2);
     } catch (const Exception& e) {
+        ProtokolliereAusnahme(u"ToSqLiteDriverListe.InitConnection", voll + u" " + e.Message());
         StorageMeldung(e.Message());
     }
 }
@@ -156,8 +159,7 @@ void ToSQLiteDriverListe::SchliesseConnection(enumTreiberTabelleGruppe TreiberTa
     try {
         slot.reset();
     } catch (...) {
-        if (StorageHooks().GeraeteProtokoll)
-            StorageHooks().GeraeteProtokoll(u"SchliesseConnections exc " + ConnectionName(TreiberTab));
+        ProtokolliereAusnahme(u"ToSqLiteDriverListe.SchliesseConnection", ConnectionName(TreiberTab) + u" " + AusnahmeMeldung());
     }
     slot.reset();
 }

@@ -3,6 +3,7 @@
 #include "storage/sqlite/sqlite_driver.h"
 
 #include "foundation/dictionary.h"
+#include "foundation/ssobject.h"
 #include "platform/db/db_connection.h"
 #include "platform/db/db_error.h"
 #include "platform/db/db_query.h"
@@ -53,11 +54,13 @@ TSqLiteDriver::~TSqLiteDriver() {
                 try {
                     FDQuery[i]->Unprepare();
                 } catch (...) {
+                    ProtokolliereFehler();
                 }
                 FDQuery[i].reset();
             }
         }
     } catch (...) {
+        ProtokolliereFehler();
     }
     std::free(WorkBuffer);
     WorkBuffer = nullptr;
@@ -228,6 +231,7 @@ bool TSqLiteDriver::Umbau(bool ohneSchluessel, const String& ausser1, const Stri
             try {
                 FDConnection->Rollback();
             } catch (...) {
+                // The failure that led here is raised again and reported below.
             }
             throw;
         }
@@ -239,6 +243,7 @@ bool TSqLiteDriver::Umbau(bool ohneSchluessel, const String& ausser1, const Stri
     try {
         FDConnection->ExecSQL(u"PRAGMA foreign_keys=on;");
     } catch (...) {
+        ProtokolliereFehler();
     }
     Felder.FeldIndexrowID = ok ? (ohneSchluessel ? -1 : 1) : rowIdVorher;
     return ok;
@@ -293,12 +298,14 @@ bool TSqLiteDriver::FeldVorhanden(TFDQuery* DataSet, const String& s) {
     } catch (const EFDDBEngineException& e) {
         ZeigeDBFehler(e.Message());
     } catch (const Exception& e) {
+        ProtokolliereFehler();
         StorageMeldung(TabelleName + u" hrowID " + KlassenName(e) + u" " + e.Message());
     }
     return false;
 }
 
-void TSqLiteDriver::ZeigeDBFehler(const String& fehler) {
+void TSqLiteDriver::ZeigeDBFehler(const String& fehler, std::source_location wo) {
+    ProtokolliereAusnahme(MethodenName(wo), TabelleName + u" " + fehler);
     bool fehlt = fehler.find(u"[FireDAC][Comp][Clnt]-512") != String::npos ||
                  fehler.find(u"no such table") != String::npos;
     if (fehlt && FDConnection)
@@ -308,14 +315,27 @@ void TSqLiteDriver::ZeigeDBFehler(const String& fehler) {
         StorageMeldung(TabelleName + u" " + fehler);
 }
 
-void TSqLiteDriver::FehlerAnders(const Exception& e) const { StorageMeldung(TabelleName + u" " + e.Message()); }
+void TSqLiteDriver::FehlerAnders(const Exception& e, std::source_location wo) const {
+    ProtokolliereAusnahme(MethodenName(wo), TabelleName + u" " + e.Message());
+    StorageMeldung(TabelleName + u" " + e.Message());
+}
+
+void TSqLiteDriver::ProtokolliereFehler(std::source_location wo) const {
+    ProtokolliereAusnahme(MethodenName(wo), TabelleName + u" " + AusnahmeMeldung());
+}
 
 void TSqLiteDriver::SetZusatzParameter(const String& name, const TDBValue& wert) {
+    // A statement text kept open with the old value must run again with the new one.
+    auto neuerWert = [this] {
+        for (auto& t : altsqltext) t.clear();
+    };
     for (auto& p : zusatzParams_)
         if (p.first == name) {
+            if (!(p.second == wert)) neuerWert();
             p.second = wert;
             return;
         }
+    neuerWert();
     zusatzParams_.emplace_back(name, wert);
 }
 
@@ -372,6 +392,7 @@ void TSqLiteDriver::EndCache() {
             try {
                 FDConnection->Rollback();
             } catch (...) {
+                // The failed commit is reported below; the connection drops the bracket anyway.
             }
             SchliesseSlots();
             Clear();
@@ -383,6 +404,17 @@ void TSqLiteDriver::EndCache() {
     CacheEinfuegenVergessen();
     Monitor(u"endcache out", TabelleName);
     StorageMonitor(u"TSqLiteDriver.EndCache out " + TabelleName, 2);
+}
+
+void TSqLiteDriver::CacheVerworfen() {
+    cacheTiefe_ = 0;
+    inTransaction = false;
+    CacheEinfuegenVergessen();
+}
+
+void TSqLiteDriver::SetGroupBy(bool an, const String& zusatz) {
+    istgroupby = an;
+    groupbyZusatz = an ? zusatz : String();
 }
 
 bool TSqLiteDriver::isCached() const { return FDConnection && FDConnection->Connected() && FDConnection->InTransaction(); }
@@ -399,6 +431,7 @@ void TSqLiteDriver::ResetDatenbank() {
         } catch (const EFDDBEngineException& e) {
             ZeigeDBFehler(e.Message());
         } catch (const Exception& e) {
+            ProtokolliereFehler();
             StorageMeldung(TabelleName + u" hrowID " + KlassenName(e) + u" " + e.Message());
         }
     }

@@ -18,6 +18,7 @@
 
 #include <array>
 #include <memory>
+#include <source_location>
 #include <utility>
 #include <vector>
 
@@ -82,7 +83,9 @@ public:
     void FetchBlobs(bool janein);
     void FelderSetInaktiv(const String& aktNamen) { Felder.SetInaktiv(aktNamen); }
     bool FeldVorhanden(TFDQuery* DataSet, const String& s);
-    void ZeigeDBFehler(const String& fehler);
+    // The report of a database error caught by an operation: one protocol line naming the
+    // operation (the caller), then the error shown to the user.
+    void ZeigeDBFehler(const String& fehler, std::source_location wo = std::source_location::current());
 
     // Values for ":name" parameters of caller SQL fragments; kept until cleared.
     void SetZusatzParameter(const String& name, const TDBValue& wert);
@@ -154,16 +157,39 @@ public:
         return FDQuery[Nr].get();
     }
 
-    // Fields (public switches and state).
-    std::array<Integer, kAnzahlSlots> aktqref{};
-    String aktwhere;
-    Integer cacheLimit = 50;
-    Integer cacheLimitab = 0;
+    // The bracket's transaction was rolled back by the caller on the connection: the bracket
+    // ends without a commit.
+    void CacheVerworfen();
+    // GROUP BY for the next Erste (with zusatz as its columns, or the key's columns when empty).
+    void SetGroupBy(bool an, const String& zusatz);
+    Integer getCacheLimit() const { return cacheLimit; }
+
+    // The record interface with the layout's field mapper and the table classes.
     void* WorkBuffer = nullptr;
     Integer SizeRec = 0;
     TSqliteFelder Felder;
     FelderZuordnenProc FelderZuordnen = nullptr;
     bool varrec = false;
+    std::vector<String> sortkeys;  // [0] unused; key n at [n]
+    TFDConnection* FDConnection = nullptr;
+    String TabelleName;
+    TObject* ZusatzObject_ = nullptr;
+    Integer BlobError = 0;
+    Integer AnzGefunden = 0;
+    bool keinSQLMonitor = false;
+    // Set by the field mapper before a write when the record must not be stored; Add and Change
+    // then answer false and write nothing.
+    bool SchreibenAbgelehnt = false;
+
+private:
+    // Tests read the state below through this peer (storage/tests/common).
+    friend struct TSqLiteDriverEinblick;
+
+    // Query slots, their statements, key conditions and positions.
+    std::array<Integer, kAnzahlSlots> aktqref{};
+    String aktwhere;
+    Integer cacheLimit = 50;
+    Integer cacheLimitab = 0;
     std::array<std::vector<TSqliteWhereTerm>, kAnzahlSlots> arrwhere;
     std::array<String, kAnzahlSlots> altsqltext;
     Integer msadd1 = 0, mschange1 = 0, mschange2 = 0, mschange3 = 0, mschange4 = 0, mschange5 = 0;
@@ -177,27 +203,16 @@ public:
     TFDQuery* FDTableLink = nullptr;
     Byte mitprec = 0;
     std::array<Integer, kAnzahlSlots + 1> aktid{};
-    std::vector<String> sortkeys;  // [0] unused; key n at [n]
     std::array<std::unique_ptr<TFDQuery>, kAnzahlSlots> FDQuery;
     Integer aktFDQuery = 0;
-    TFDConnection* FDConnection = nullptr;
     bool istgroupby = false;
     String groupbyZusatz;
-    String TabelleName;
     bool WorkBufferGelesen = false;
-    TObject* ZusatzObject_ = nullptr;
     bool Locatestattselect = false;
-    Integer BlobError = 0;
-    Integer AnzGefunden = 0;
     bool Test = false;
     bool feldanzahleingeschraenkt = false;
-    bool keinSQLMonitor = false;
     bool SearchDESC = false;
-    // Set by the field mapper before a write when the record must not be stored; Add and Change
-    // then answer false and write nothing.
-    bool SchreibenAbgelehnt = false;
 
-private:
     struct SeekSpalte {
         String name;
         bool desc = false;
@@ -239,7 +254,10 @@ private:
     Integer BildLaenge(Integer worklen) const;
     bool BindePosition(TFDQuery& q, bool mitBlob, Integer laenge);
     String AnsiBegrenzt(const String& s) const;
-    void FehlerAnders(const Exception& e) const;
+    // Another error of an operation: its protocol line, then table name and message shown.
+    void FehlerAnders(const Exception& e, std::source_location wo = std::source_location::current()) const;
+    // The protocol line of the exception being handled, naming the calling operation and the table.
+    void ProtokolliereFehler(std::source_location wo = std::source_location::current()) const;
 
     static std::vector<SeekSpalte> Umgekehrt(std::vector<SeekSpalte> o);
     String SeitenAbfrage(Byte index, const String& vorAnker, bool mitIndexedBy);

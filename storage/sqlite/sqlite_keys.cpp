@@ -248,12 +248,14 @@ String TSqLiteDriver::BuildKeyWithNumberExtern(Integer keynr, TFDQuery* ds) {
                 } catch (const EFDDBEngineException&) {
                     throw;
                 } catch (const Exception&) {
+                    ProtokolliereFehler();  // the key text goes on without this column
                 }
             }
         }
     } catch (const EFDDBEngineException& e) {
         ZeigeDBFehler(e.Message());
     } catch (const Exception& e) {
+        ProtokolliereFehler();
         kv::detail::StorageMeldung(TabelleName + u" " + e.Message());
     }
     if (s.size() >= 2) s.resize(s.size() - 2);

@@ -635,6 +635,7 @@ bool TSqLiteDriver::getrecbyrefnr(Integer i) {
                     ok = true;
                 }
             } catch (const EFDDBEngineException&) {
+                ProtokolliereFehler();  // the row is looked for in the whole table instead
                 if (Erste(1, false, false, {}, {}) && q.Locate(u"hrowID", TDBValue(i))) {
                     AktuelleZeile();
                     ok = true;
@@ -878,6 +879,7 @@ void* TSqLiteDriver::getPRec(bool erzwingen) {
             } catch (const EFDDBEngineException&) {
                 throw;
             } catch (const Exception&) {
+                ProtokolliereFehler();  // this column's value stays empty; the row is read
             }
         }
         if (FelderZuordnen) FelderZuordnen(WorkBuffer, Felder, true, *this);
@@ -900,6 +902,7 @@ void TSqLiteDriver::LinkTable(TFDQuery* DataSet) {
     } catch (const EFDDBEngineException& e) {
         ZeigeDBFehler(e.Message());
     } catch (const Exception& e) {
+        ProtokolliereFehler();
         kv::detail::StorageMeldung(TabelleName + u" hrowID Exception " + e.Message());
     }
     WorkBufferGelesen = aktid[0] == vorher;

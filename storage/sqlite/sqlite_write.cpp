@@ -16,11 +16,12 @@ bool IstZahl(const String& s) {
     Int64 v;
     return !s.empty() && TryStrToInt64(s, v);
 }
-// Drops a half-made new row of a failed append; a failure of that is of no further interest.
+// Drops a half-made new row of a failed append.
 void EinfuegenVerwerfen(TFDQuery& q) {
     try {
         if (q.State() == dsInsert) q.Cancel();
     } catch (...) {
+        // The append's own failure is reported; the row was not stored either way.
     }
 }
 }  // namespace
@@ -35,6 +36,7 @@ void TSqLiteDriver::finalizePRec() {
                 break;
             }
     } catch (...) {
+        ProtokolliereFehler();
     }
 }
 
@@ -134,6 +136,7 @@ bool TSqLiteDriver::Add(Integer worklen, bool Fast) {
                 try {
                     if (TField* fld = q.FindField(f.Name)) fld->SetAsString(f.Wert);
                 } catch (const Exception&) {
+                    ProtokolliereFehler();  // this column keeps its value; the row is written
                 }
             }
             if (Felder.BlobVorhanden) {
@@ -346,6 +349,7 @@ bool TSqLiteDriver::Change(Integer worklen, bool Fast) {
                     if (f.Feldtyp == u"AUTOKEY") continue;  // the row id of a row stays
                     if (TField* fld = q.FindField(f.Name)) fld->SetAsString(f.Wert);
                 } catch (const Exception&) {
+                    ProtokolliereFehler();  // this column keeps its value; the row is written
                 }
             }
             if (Felder.BlobVorhanden)
@@ -361,6 +365,7 @@ bool TSqLiteDriver::Change(Integer worklen, bool Fast) {
         try {
             if (q.State() == dsEdit) q.Cancel();
         } catch (...) {
+            // The change's own failure is reported below; the row was not stored either way.
         }
         ZeigeDBFehler(e.Message());
         ok = false;
@@ -368,6 +373,7 @@ bool TSqLiteDriver::Change(Integer worklen, bool Fast) {
         try {
             if (q.State() == dsEdit) q.Cancel();
         } catch (...) {
+            // The change's own failure is reported below; the row was not stored either way.
         }
         FehlerAnders(e);
         ok = false;
@@ -521,6 +527,7 @@ bool TSqLiteDriver::Leeretabelle(bool loeschen) {
             try {
                 FDConnection->Rollback();
             } catch (...) {
+                // The failure that led here is raised again and reported below.
             }
             throw;
         }

@@ -153,6 +153,34 @@ TEST_F(FormatTest, BadGeometryOrMarkRejectsTheSet) {
     IsamCloseFileBlock(fb);
 }
 
+// Header counts that cannot belong to the file mark it as damaged instead of overflowing later.
+TEST_F(FormatTest, DataHeaderCountsThatDoNotFitRejectTheSet) {
+    struct Case {
+        const char* what;
+        std::size_t at;
+        std::uint32_t value;
+    } cases[] = {
+        {"free count 0x80000001", 4, 0x80000001u},
+        {"free count -1", 4, 0xFFFFFFFFu},
+        {"free count above the highest number", 4, 4},
+        {"highest number 0x7FFFFFFF", 8, 0x7FFFFFFFu},
+        {"highest number beyond the file", 8, 4},
+    };
+    for (const auto& c : cases) {
+        auto dat = DataFile();
+        for (int i = 0; i < 4; ++i) dat[c.at + std::size_t(i)] = static_cast<unsigned char>(c.value >> (8 * i));
+        WriteAll(P("bad.dat"), dat);
+        WriteAll(P("bad.ix"), IndexFile());
+        IsamFileBlockPtr fb = IsamOpenFileBlock(P("bad"), false, false, false, false, false);
+        EXPECT_EQ(fb, nullptr) << c.what;
+        EXPECT_EQ(IsamErrorCode, 10010) << c.what;
+        if (fb) {
+            EXPECT_GE(IsamUsedRecs(fb), 0) << c.what;
+            IsamCloseFileBlock(fb);
+        }
+    }
+}
+
 TEST_F(FormatTest, WriterProducesTheLayout) {
     IsamMakeFileBlock(P("new") + ";" + P("newix"), 30, 2, {{10, false}, {4, true}});
     ASSERT_TRUE(IsamSuccess) << IsamErrorCode;

@@ -1,3 +1,4 @@
+// kv-test-lock: keyring
 // Project store tables on SQLite: names, folders, database kinds, column values, stored lengths,
 // the passwords kept out of the records and the correction passes.
 #include "storage/project/project_tables.h"

@@ -1,11 +1,14 @@
 // Reading, paging both ways, finding, searching, counting and key texts of the SQLite driver.
 #include "test_sqlite_fixture.h"
+#include "common/sqlite_einblick.h"
 
 #include <algorithm>
 
 using namespace sqltest;
 
 namespace {
+
+using E = TSqLiteDriverEinblick;
 
 class SqliteRead : public SqliteTest {
 protected:
@@ -85,10 +88,10 @@ TEST_F(SqliteRead, FindSearchAndStatementReuse) {
     TSqLiteDriver& d = t.D();
     ASSERT_TRUE(t.FindeSatz(u"C010", 1, true, eDBLimit1, {}));
     EXPECT_EQ(std::string(t.rec.Call), "C010");
-    String text = d.altsqltext[0];
+    String text = E::altsqltext(d)[0];
     ASSERT_TRUE(t.FindeSatz(u"C020", 1, true, eDBLimit1, {}));
     EXPECT_EQ(std::string(t.rec.Call), "C020");
-    EXPECT_EQ(d.altsqltext[0], text);  // same statement, new values
+    EXPECT_EQ(E::altsqltext(d)[0], text);  // same statement, new values
     ASSERT_TRUE(t.SearchMitIndex(u"C020||2", 1, eDBLimit1, eDBSearchAlle, {}));
     EXPECT_EQ(std::string(t.rec.Call), "C020");
     EXPECT_NE(text.find(u"(Call = :Call)"), String::npos);
@@ -132,11 +135,11 @@ TEST_F(SqliteRead, CountCacheAndCounts) {
     // An exact find that finds nothing keeps the count; a search that finds nothing empties it.
     d.zaehle({}, u"*");
     d.Finde(1, u"NIX", true, false, {});
-    EXPECT_EQ(d.iusedrecs_i, 20);
+    EXPECT_EQ(E::iusedrecs_i(d), 20);
     d.Search(1, u"ZZZ", true, false, {});
-    EXPECT_EQ(d.iusedrecs_i, -1);
+    EXPECT_EQ(E::iusedrecs_i(d), -1);
     EXPECT_GT(d.UsedKeys(3), 0);
-    EXPECT_EQ(d.iusedrecs_s, u"usedkeys");
+    EXPECT_EQ(E::iusedrecs_s(d), u"usedkeys");
 }
 
 TEST_F(SqliteRead, RowIdLastKeyStringsAndRecordImage) {
@@ -190,7 +193,7 @@ TEST_F(SqliteRead, ViewsLinkedDatasetAndVariableRecords) {
     aussen.First();
     t.LinkTable(&aussen);
     EXPECT_EQ(Integer(t.rec.Nr), 9);
-    EXPECT_EQ(d.aktid[0], 10);
+    EXPECT_EQ(E::aktid(d)[0], 10);
     t.UnLinkTable();
 
     // Records of varying length: "RecSize" says how much of the image is valid.
@@ -218,8 +221,8 @@ TEST_F(SqliteRead, LabelTableValuesAreBoundToo) {
     TSqLiteDriver& d = t.D();
     ASSERT_TRUE(d.Search(1, u"AB%", true, false, {}));  // no pattern search on label tables: ">="
     EXPECT_EQ(std::string(static_cast<TTestRec*>(t.getPRec(true))->Call), "AB%CD");
-    EXPECT_NE(d.altsqltext[0].find(u"(Call >= :Call)"), String::npos);
-    EXPECT_EQ(d.altsqltext[0].find(u"AB%"), String::npos);
+    EXPECT_NE(E::altsqltext(d)[0].find(u"(Call >= :Call)"), String::npos);
+    EXPECT_EQ(E::altsqltext(d)[0].find(u"AB%"), String::npos);
 }
 
 TEST_F(SqliteRead, KeyConditionsAndOrderTexts) {
@@ -229,26 +232,26 @@ TEST_F(SqliteRead, KeyConditionsAndOrderTexts) {
     EXPECT_EQ(d.AufbauWhere(1, u"TEST1", true, u">=", false), u" WHERE (Call >= 'TEST1')");
     EXPECT_EQ(d.AufbauWhere(1, u"", true, u">=", false), u" WHERE (Datum >= '')");
     EXPECT_EQ(d.AufbauWhere(1, u"TEST1||20230101", true, u">=", true), u" WHERE (Call = :Call) AND (Datum >= :Datum)");
-    EXPECT_EQ(d.arrwhere[0][0].Wert, u"TEST1");
+    EXPECT_EQ(E::arrwhere(d)[0][0].Wert, u"TEST1");
     EXPECT_EQ(d.AufbauWhere(1, u"X||Y", true, u">=", true), u" WHERE (Call = :Call) AND (Datum >= :Datum)");
-    EXPECT_EQ(d.arrwhere[0][1].Wert, u"Y");
+    EXPECT_EQ(E::arrwhere(d)[0][1].Wert, u"Y");
     // Fewer parts than the kept condition has terms: built anew, no term left demanding "".
     EXPECT_EQ(d.AufbauWhere(1, u"X", true, u">=", true), u" WHERE (Call >= :Call)");
-    ASSERT_EQ(d.arrwhere[0].size(), 1u);
-    EXPECT_EQ(d.arrwhere[0][0].Wert, u"X");
+    ASSERT_EQ(E::arrwhere(d)[0].size(), 1u);
+    EXPECT_EQ(E::arrwhere(d)[0][0].Wert, u"X");
     EXPECT_EQ(d.AufbauWhere(1, u"[", true, u"=", false), u" WHERE (Call = 'ZZZZZZZZZZ')");
     EXPECT_EQ(d.AufbauWhere(1, u"ABzzzzzzz||X", true, u"like", true), u" WHERE (Call = :Call) AND (Datum like :Datum)");
-    EXPECT_EQ(d.arrwhere[0][0].Wert, u"AB%");
+    EXPECT_EQ(E::arrwhere(d)[0][0].Wert, u"AB%");
     EXPECT_EQ(d.AufbauWhere(2, u"zzzzzzz", true, u"like", true), u" WHERE (Nr like :Nr)");
-    EXPECT_EQ(d.arrwhere[0][0].Wert, u"zzzzzzz");
+    EXPECT_EQ(E::arrwhere(d)[0][0].Wert, u"zzzzzzz");
     EXPECT_EQ(d.AufbauOrder(1, u"<", true, true), u" ORDER BY Call DESC,Datum DESC");
     EXPECT_EQ(d.AufbauOrder(3, u"", true, false), u" INDEXED BY QSOTEST_index2");
     EXPECT_EQ(d.AufbauOrder(9, u"", true, true), u"");
     EXPECT_EQ(d.AufbauGroupBy(1), u" GROUP BY Call");
     String r = d.AufbauWhere(1, u"A", u"B", true);
     EXPECT_EQ(r, u" WHERE ((Call >= :Call_von)) AND ((Call <= :Call_bis))");
-    ASSERT_EQ(d.arrwhere[0].size(), 2u);
-    EXPECT_EQ(d.arrwhere[0][1].Wert, u"B");
+    ASSERT_EQ(E::arrwhere(d)[0].size(), 2u);
+    EXPECT_EQ(E::arrwhere(d)[0][1].Wert, u"B");
 }
 
 TEST_F(SqliteRead, RepeatedFirstRewindsAndSqlPassThrough) {
@@ -273,7 +276,7 @@ TEST_F(SqliteRead, RepeatedFirstRewindsAndSqlPassThrough) {
     ASSERT_TRUE(t.DoGroupBy(3, {}, {}));
     EXPECT_EQ(d.RecordCount(), 7);
     t.ResetGroupBy(false);
-    EXPECT_FALSE(d.istgroupby);
+    EXPECT_FALSE(E::istgroupby(d));
 }
 
 }  // namespace

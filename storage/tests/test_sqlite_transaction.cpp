@@ -1,6 +1,7 @@
 // The write transaction (cache bracket) on shared connections, the table rebuild and a process
 // killed inside a bracket.
 #include "test_sqlite_fixture.h"
+#include "common/sqlite_einblick.h"
 
 #include <csignal>
 #include <sys/wait.h>
@@ -9,6 +10,8 @@
 using namespace sqltest;
 
 namespace {
+
+using E = TSqLiteDriverEinblick;
 
 class SqliteTransaction : public SqliteTest {};
 
@@ -22,7 +25,7 @@ TEST_F(SqliteTransaction, BracketsNestOnSharedConnection) {
     a.StartCache(false, false);
     EXPECT_TRUE(MonitorHat(u"sql -startcache out (inTrans) - QA"));
     EXPECT_TRUE(b.D().isCached());  // the connection's state, not b's flag
-    EXPECT_FALSE(b.D().inTransaction);
+    EXPECT_FALSE(E::inTransaction(b.D()));
     b.StartCache(false, false);
     ASSERT_TRUE(a.AddSatz("A1", "20230101", 1));
     ASSERT_TRUE(b.AddSatz("B1", "20230101", 1));
@@ -32,7 +35,7 @@ TEST_F(SqliteTransaction, BracketsNestOnSharedConnection) {
     ASSERT_TRUE(b.AddSatz("B2", "20230101", 2));
     b.LeereTabelle(false);
     EXPECT_TRUE(c->InTransaction());
-    EXPECT_TRUE(a.D().inTransaction);
+    EXPECT_TRUE(E::inTransaction(a.D()));
     {
         TFDConnection leser;
         leser.Params().SetDriverID(u"SQLite");
@@ -49,7 +52,7 @@ TEST_F(SqliteTransaction, BracketsNestOnSharedConnection) {
     a.StartCache(false, false);
     ASSERT_TRUE(a.AddSatz("A2", "20230101", 2));
     a.LeereTabelle(false);
-    EXPECT_FALSE(a.D().inTransaction);
+    EXPECT_FALSE(E::inTransaction(a.D()));
     EXPECT_FALSE(c->InTransaction());
 }
 
@@ -63,7 +66,7 @@ TEST_F(SqliteTransaction, FailedCommitRollsBackAndReports) {
     ASSERT_TRUE(t.AddSatz("VERLOREN", "20230101", 1));
     c->ExecSQL(u"INSERT INTO kind VALUES (42)");  // breaks the commit
     t.EndCache(true);
-    EXPECT_FALSE(t.D().inTransaction);
+    EXPECT_FALSE(E::inTransaction(t.D()));
     EXPECT_FALSE(c->InTransaction());
     ASSERT_FALSE(meldungen.empty());
     EXPECT_NE(meldungen.back().find(u"FOREIGN KEY"), String::npos);

@@ -1,10 +1,17 @@
 // Writing records: add on both paths, change, change by condition, delete, empty the table,
 // the row copy between tables, the column check and the error report texts.
 #include "test_sqlite_fixture.h"
+#include "common/sqlite_einblick.h"
+#include "foundation/ssobject.h"
+
+#include <fstream>
+#include <iterator>
 
 using namespace sqltest;
 
 namespace {
+
+using E = TSqLiteDriverEinblick;
 
 class SqliteWrite : public SqliteTest {};
 
@@ -14,10 +21,10 @@ TEST_F(SqliteWrite, AddOnBothPathsStoresColumnsAndImage) {
     ASSERT_TRUE(t.AddSatz("DL1FAST", "20230101", 7, eDBAddFastChecked, "schnell"));
     EXPECT_EQ(t.getWorkRefNr(), 1);
     EXPECT_TRUE(MonitorHat(u"sql -add fast (0)"));
-    String insert = d.altsqltext[0];
+    String insert = E::altsqltext(d)[0];
     EXPECT_EQ(insert, u"INSERT INTO QSOTEST(Call,Datum,Nr,Bem,Rec) VALUES (:Call,:Datum,:Nr,:Bem,:Rec)");
     ASSERT_TRUE(t.AddSatz("DL2FAST", "20230102", 8, eDBAddFastChecked));
-    EXPECT_EQ(d.altsqltext[0], insert);
+    EXPECT_EQ(E::altsqltext(d)[0], insert);
     ASSERT_TRUE(t.AddSatz("DL3STD", "20230103", 9, eDBAddFast));  // not checked: dataset path
     EXPECT_TRUE(MonitorHat(u"sql -add std (0)"));
     EXPECT_EQ(t.getWorkRefNr(), 3);
@@ -129,7 +136,7 @@ TEST_F(SqliteWrite, ChangeBothPathsAndRefusedWithoutRowId) {
     d.setAktFDQuery(0);
     EXPECT_EQ(Scalar(u"SELECT COUNT(*) FROM QSOTEST WHERE Call='FREMD'"), 0);
     d.setAktFDQuery(10);
-    EXPECT_EQ(d.aktFDQuery, 0);
+    EXPECT_EQ(E::aktFDQuery(d), 0);
 }
 
 TEST_F(SqliteWrite, ChangeSqlDeleteAndEmpty) {
@@ -229,9 +236,18 @@ TEST_F(SqliteWrite, ColumnCheckAndErrorReports) {
 
     d.Query(0)->Close();
     oSQLiteDriverListe->FDConnection(eTreiberTabUserZuvuzev)->ExecSQL(u"DROP TABLE QSOTEST");
+    SetProtokollHooks({[this] { return ordner; }, {}});
     EXPECT_FALSE(t.Erste(1, eDBLimitCache, {}));
     ASSERT_EQ(meldungen.size(), 1u);
     EXPECT_EQ(meldungen[0], u"Tabelle \"QSOTEST\" nicht in Datenbank gefunden:\"\r\n" + ordner + u"userlogbuch.db\"");
+    // The protocol line names the operation that caught the error, and its table.
+    {
+        std::ifstream in(ProtokollDateiPfad(), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find(" exception TSqLiteDriver.Erste QSOTEST "), std::string::npos) << text;
+        EXPECT_NE(text.find("no such table"), std::string::npos) << text;
+    }
+    SetProtokollHooks({});
 
     meldungen.clear();
     d.ZeigeDBFehler(u"[SQLite] kaputt (11)");

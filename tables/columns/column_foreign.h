@@ -4,10 +4,7 @@
 
 #include "platform/rtl/types.h"
 #include "storage/project/project_records.h"
-
-// Field index (1 to 52) of a column: the number stored in the description's field-number field,
-// else the first field-block entry with one of the column's names (any case); 0 when none.
-int GlobCNr2FeldindexFremd(const TLZuvuzev& ll, int GlobCNr);
+#include "tables/qso/qso_fremdindex.h"
 
 // Caption: the name of field-block entry (GlobCNr2FeldindexFremd when `adif`, else the number
 // itself), translated and padded (flag 8) or capitalised (flag 1) when shorter than its width.

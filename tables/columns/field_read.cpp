@@ -1,5 +1,6 @@
 #include "tables/columns/field_read.h"
 
+#include "foundation/ssobject.h"
 #include "foundation/string_toolkit.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
@@ -9,14 +10,10 @@
 #include "tables/columns/placeholders.h"
 #include "tables/prefix/prefix_finder.h"
 #include "tables/prefix/prefix_object.h"
-#include "tables/projects/project.h"
-#include "tables/projects/project_list.h"
 #include "tables/qso/qso_feldzugriff.h"
-#include "tables/qso/qso_finder.h"
 #include "tables/qso/qso_tabelle.h"
 #include "tables/ref/band_table.h"
 #include "tables/ref/locator.h"
-#include "tables/ref/protocol_service.h"
 
 #include <algorithm>
 #include <exception>
@@ -233,10 +230,8 @@ String QSOFeldText(const TQSOProjekt* project, TdbQSO* qso, Integer index, const
     IstDatum = false;
     try {
         return lesen(project, qso, index, FormatString, IstDatum, IstDatumWert, record, dbCall, dbCallNotiz);
-    } catch (const std::exception& e) {
-        ProtSS().ProtFile(u"exception QSOFeldText " + Utf8ToString(e.what()));
     } catch (...) {
-        ProtSS().ProtFile(u"exception QSOFeldText");
+        ProtokolliereAusnahme(u"QSOFeldText");
     }
     IstDatum = false;
     return String();
@@ -247,22 +242,4 @@ String QSOFeldText(const TQSOProjekt* project, TdbQSO* qso, Integer index, const
     bool d = false;
     Integer w = 0;
     return QSOFeldText(project, qso, index, FormatString, eLbWas, d, w, record, dbCall, dbCallNotiz);
-}
-
-String QSLviaZuQSO(const String& call, Integer datum, Integer zeit, bool mitCallDaten) {
-    try {
-        if (TdbProject* akt = oProjecte != nullptr ? oProjecte->getAktProject() : nullptr) {
-            TdbQSO via(&akt->QSOSicht(), eQSOQSLviaKv2, eDBFlushNein, eTreiberSQLite);
-            if (FindeCallDatumUTC(via, call, datum, zeit))
-                return trimS(AnsiToString(via.getRecQSLviaKv2().qvQSL_via.view()));
-        }
-        if (!mitCallDaten) return String();
-        const String basis = Strings().AnsiUpperCase(trimS(Prefix().CallAusCall(call)));
-        if (basis.empty()) return String();
-        TdbCall c(eCallCB, eTreiberSQLite, eDBFlushNein);
-        return c.FindeCall(basis, true) ? trimS(c.QSLvia()) : String();
-    } catch (const std::exception& e) {
-        ProtSS().ProtFile(u"exception QSLviaZuQSO " + Utf8ToString(e.what()));
-    }
-    return String();
 }

@@ -29,10 +29,6 @@ String QSOFeldText(const TQSOProjekt* project, TdbQSO* qso, Integer index, const
 // blanks that put blanks between the characters.
 String FormatMaskeAnwenden(const String& FormatString, const String& wert);
 
-// The QSL route of a QSO of the old record layout: the QSL-via table of the active logbook for
-// call, date (day number) and time; else, with `mitCallDaten`, the QSL-via of the call data.
-String QSLviaZuQSO(const String& call, Integer datum, Integer zeit, bool mitCallDaten);
-
 namespace kv::detail {
 // True for the column-data fields that an own logbook keeps in the call data of the call.
 bool IstCallDatenFeld(Integer nr);

@@ -2,6 +2,7 @@
 
 #include "core/settings/setups.h"
 #include "foundation/dates.h"
+#include "foundation/ssobject.h"
 #include "foundation/string_toolkit.h"
 #include "platform/rtl/textconv.h"
 #include "tables/columns/column_foreign.h"
@@ -12,7 +13,6 @@
 #include "tables/qso/qso_tabelle.h"
 #include "tables/ref/band_table.h"
 #include "tables/ref/mode_table.h"
-#include "tables/ref/protocol_service.h"
 
 #include <exception>
 
@@ -239,10 +239,8 @@ String FeldAlsText(const TQSOProjekt* project, TdbQSO* qso, Byte Wert, enumLbWas
     if (project == nullptr || (qso == nullptr && record == nullptr)) return String();
     try {
         return TFeldText(*project, qso, eLbWas, record, dbCall, dbCallNotiz, dbCounty).text(Wert);
-    } catch (const std::exception& e) {
-        ProtSS().ProtFile(u"exception FeldAlsText " + Utf8ToString(e.what()));
     } catch (...) {
-        ProtSS().ProtFile(u"exception FeldAlsText");
+        ProtokolliereAusnahme(u"FeldAlsText");
     }
     return String();
 }

@@ -1,5 +1,6 @@
 #include "tables/columns/field_write.h"
 
+#include "foundation/ssobject.h"
 #include "foundation/string_toolkit.h"
 #include "platform/rtl/textconv.h"
 #include "tables/calls/call_table.h"
@@ -9,7 +10,6 @@
 #include "tables/prefix/prefix_object.h"
 #include "tables/qso/qso_feldzugriff.h"
 #include "tables/qso/qso_tabelle.h"
-#include "tables/ref/protocol_service.h"
 
 #include <cstring>
 #include <exception>
@@ -181,10 +181,8 @@ bool setzen(const TQSOProjekt* project, TdbQSO* qso, Integer nr, String text, Td
 bool QSOFeldSetzen(const TQSOProjekt* project, TdbQSO* qso, Integer nr, const String& text, TdbCall* dbCall) {
     try {
         return setzen(project, qso, nr, text, dbCall);
-    } catch (const std::exception& e) {
-        ProtSS().ProtFile(u"exception QSOFeldSetzen " + Utf8ToString(e.what()));
     } catch (...) {
-        ProtSS().ProtFile(u"exception QSOFeldSetzen");
+        ProtokolliereAusnahme(u"QSOFeldSetzen");
     }
     return false;
 }

@@ -1,5 +1,6 @@
 #include "tables/districts/dok_ldk.h"
 
+#include "foundation/ssobject.h"
 #include "foundation/string_toolkit.h"
 #include "platform/db/db_connection.h"
 #include "platform/rtl/textconv.h"
@@ -380,6 +381,7 @@ bool TdbDOKLDK::LoescheDXCC(const String& dxcc) {
     try {
         c->ExecSQL(u"DELETE FROM " + ToDatDOKLDK::GetDatName(Typ) + u" WHERE DXCC = :DXCC", {TDBValue(dxcc)});
     } catch (...) {
+        ProtokolliereAusnahme(u"TdbDOKLDK.LoescheDXCC");
         return false;
     }
     ClearPrim();

@@ -3,6 +3,7 @@
 #include "core/settings/setups.h"
 #include "foundation/dictionary.h"
 #include "foundation/message_boxes.h"
+#include "foundation/ssobject.h"
 #include "foundation/system_dialogs.h"
 #include "platform/db/db_connection.h"
 #include "platform/rtl/sysutils.h"
@@ -241,10 +242,12 @@ Integer TDatenQSLMFkt::KonvertQSLMtoAM(const String& fname, TProgressBar* progre
                 else
                     c->Rollback();
             } catch (const std::exception&) {
+                ProtokolliereAusnahme(u"TDatenQSLMFkt.KonvertQSLMtoAM");
                 ok = false;
                 try {
                     if (c->InTransaction()) c->Rollback();
                 } catch (const std::exception&) {
+                    // The failure is written above and shown below; the old data stay.
                 }
             }
         }

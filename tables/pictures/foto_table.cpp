@@ -1,5 +1,6 @@
 #include "tables/pictures/foto_table.h"
 
+#include "foundation/ssobject.h"
 #include "foundation/string_toolkit.h"
 #include "platform/db/db_connection.h"
 #include "tables/pictures/tables_common.h"
@@ -300,6 +301,7 @@ void ToDatFoto::Korrektur(enumDBKorrektur Code, enumsetFoto was, enumTreiberTyp,
         for (enumFoto e : {eADIFFoto, eQSLFotoQv, eQSLFotoKv})
             if (was & FotoSet(e)) h(e);
     } catch (...) {
+        ProtokolliereAusnahme(u"ToDatFoto.Korrektur");
     }
     inKorrektur = false;
 }
@@ -336,9 +338,11 @@ bool ToDatFoto::KonvertiereFotoTabelle(TdbTreiber* Tr) {
                 else
                     c.Rollback();
             } catch (...) {
+                ProtokolliereAusnahme(u"ToDatFoto.KonvertiereFotoTabelle");
                 try {
                     c.Rollback();
                 } catch (...) {
+                    // The failure is written above; the connection drops the transaction anyway.
                 }
                 ok = false;
             }
@@ -353,6 +357,7 @@ bool ToDatFoto::KonvertiereFotoTabelle(TdbTreiber* Tr) {
             }
         }
     } catch (...) {
+        ProtokolliereAusnahme(u"ToDatFoto.KonvertiereFotoTabelle");
         ok = false;
     }
     return ok;

@@ -1,5 +1,6 @@
 #include "tables/pictures/label_format_table.h"
 
+#include "foundation/ssobject.h"
 #include "foundation/string_toolkit.h"
 #include "tables/pictures/tables_common.h"
 
@@ -124,6 +125,7 @@ void ToDatEtikKarte::Korrektur(enumDBKorrektur Code, enumsetEtikKarte s, enumTre
         t.Korrektur();
         ++korrekturLaeufe;
     } catch (...) {
+        ProtokolliereAusnahme(u"ToDatEtikKarte.Korrektur");
     }
     inKorrektur = false;
 }

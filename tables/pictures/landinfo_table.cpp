@@ -1,5 +1,6 @@
 #include "tables/pictures/landinfo_table.h"
 
+#include "foundation/ssobject.h"
 #include "foundation/string_toolkit.h"
 #include "platform/sys/paths.h"
 #include "tables/pictures/tables_common.h"
@@ -64,6 +65,7 @@ void ToDatLandinfo::Korrektur(enumDBKorrektur Code, const enumsetLandinfo& s, en
         TdbLandinfo t(eLandinfo, TreiberTyp);
         t.Korrektur();
     } catch (...) {
+        ProtokolliereAusnahme(u"ToDatLandinfo.Korrektur");
     }
     inKorrektur = false;
 }

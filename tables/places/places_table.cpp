@@ -1,5 +1,6 @@
 #include "tables/places/places_table.h"
 
+#include "foundation/ssobject.h"
 #include "foundation/string_toolkit.h"
 #include "tables/pictures/tables_common.h"
 
@@ -185,6 +186,7 @@ void ToDatOrte::Korrektur(enumDBKorrektur Code, enumsetOrte s, enumTreiberTyp Tr
                 t.Korrektur();
             }
     } catch (...) {
+        ProtokolliereAusnahme(u"ToDatOrte.Korrektur");
     }
     inKorrektur = false;
 }

@@ -5,6 +5,7 @@
 #include "foundation/string_toolkit.h"
 #include "platform/rtl/textconv.h"
 #include "foundation/services.h"
+#include "foundation/program_folder.h"
 
 #include <charconv>
 #include <cmath>
@@ -250,7 +251,11 @@ bool LeseCtyDatei(const String& pfad, TPrefixDatenbank& db, TCtyErgebnis& erg) {
 
 namespace {
 String& CtyPfad() {
-    static String p = Utf8ToString(KV_DATA_DIR "/cty/cty.csv");
+    // Without a program folder there is no country file (never one of the current folder).
+    static String p = [] {
+        const String o = SucheProgrammOrdner();
+        return o.empty() ? String() : o + u"cty/cty.csv";
+    }();
     return p;
 }
 }  // namespace

@@ -181,7 +181,7 @@ struct TPrefixDatenbank {
 };
 
 // The program's prefix tables. On first use the prefix list is built from the country file
-// (data/cty/cty.csv, or the file set with SetzeCtyDatei) when it is empty.
+// ("cty/cty.csv" in the program folder, or the file set with SetzeCtyDatei) when it is empty.
 TPrefixDatenbank& PrefixDatenbank();
 void SetzeCtyDatei(const String& pfad);
 String CtyDatei();

@@ -267,20 +267,31 @@ String TdbProjectQSOSicht::ZuvuzevProgramm() const { return p_.ZuvuzevProgramm()
 bool TdbProjectQSOSicht::SWLMode() const { return p_.SWLMode(); }
 
 const std::vector<TQSOLBFeld>& TdbProjectQSOSicht::Feldliste() const {
-    std::vector<TQSOLBFeld> neu;
-    if (const TLBFeld* l = p_.getLBFelderP(p_.GetTyp() == eProjectAuswertung)) {
-        const Integer n = p_.LBFeldMaxIndex();
-        for (Integer i = 0; i < n && i < 100; ++i)
-            neu.push_back(TQSOLBFeld{l[i].Wert, l[i].keylen, AnsiToString(l[i].FeldName.view()), l[i].intern});
-    }
+    const TLBFeld* l = p_.getLBFelderP(p_.GetTyp() == eProjectAuswertung);
+    const size_t n = l ? static_cast<size_t>(std::clamp<Integer>(p_.LBFeldMaxIndex(), 0, 100)) : 0;
     // The list stays the same object while its content does not change, so a caller may keep
-    // walking it while it asks again.
-    const bool gleich = neu.size() == felder_.size() &&
-                        std::equal(neu.begin(), neu.end(), felder_.begin(), [](const TQSOLBFeld& a, const TQSOLBFeld& b) {
-                            return a.Wert == b.Wert && a.keylen == b.keylen && a.intern == b.intern && a.FeldName == b.FeldName;
-                        });
-    if (!gleich) felder_ = std::move(neu);
+    // walking it while it asks again; the test compares the record's bytes, not texts made of them.
+    bool gleich = n == felder_.size();
+    for (size_t i = 0; gleich && i < n; ++i)
+        gleich = l[i].Wert == felder_[i].Wert && l[i].keylen == felder_[i].keylen && l[i].intern == felder_[i].intern &&
+                 l[i].FeldName.view() == namen_[i];
+    if (gleich) return felder_;
+    felder_.clear();
+    namen_.clear();
+    for (size_t i = 0; i < n; ++i) {
+        felder_.push_back(TQSOLBFeld{l[i].Wert, l[i].keylen, AnsiToString(l[i].FeldName.view()), l[i].intern});
+        namen_.emplace_back(l[i].FeldName.view());
+    }
     return felder_;
+}
+
+bool TdbProjectQSOSicht::FeldlisteHat(Integer nr) const {
+    if (nr <= 0) return false;
+    const TLBFeld* l = p_.getLBFelderP(p_.GetTyp() == eProjectAuswertung);
+    const Integer n = l ? std::clamp<Integer>(p_.LBFeldMaxIndex(), 0, 100) : 0;
+    for (Integer i = 0; i < n; ++i)
+        if (l[i].Wert == nr) return true;
+    return false;
 }
 
 const DBFeld* TdbProjectQSOSicht::DBBlock() const {

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class TComboBox;
@@ -29,6 +30,8 @@ public:
     String ZuvuzevProgramm() const override;
     bool SWLMode() const override;
     const std::vector<TQSOLBFeld>& Feldliste() const override;
+    // Asked for every field of every row written: looks at the record's column list directly.
+    bool FeldlisteHat(Integer nr) const override;
     const DBFeld* DBBlock() const override;
     Char Trennz() const override;
     Integer LBIndexe() const override;
@@ -59,6 +62,7 @@ public:
 private:
     TdbProject& p_;
     mutable std::vector<TQSOLBFeld> felder_;
+    mutable std::vector<std::string> namen_;  // the stored names behind felder_, as in the record
 };
 
 // The entry-field layout of the QSO entry, stored in the presets' LogEditorLayout_b.

@@ -2,6 +2,7 @@
 
 #include "core/settings/setups.h"
 #include "foundation/dictionary.h"
+#include "foundation/ssobject.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
 #include "tables/projects/project.h"
@@ -70,8 +71,8 @@ void ToProjecte::closeAktProject() {
 Integer ToProjecte::StartAktProject(Integer nr) {
     try {
         return StartAktProjectPrim(nr);
-    } catch (const std::exception& e) {
-        kv::detail::ProjectProtokoll(u"exception ToProjecte.StartAktProject: " + Utf8ToString(e.what()));
+    } catch (const std::exception&) {
+        ProtokolliereAusnahme(u"ToProjecte.StartAktProject");
         return GlobAktProject = -1;
     }
 }
@@ -155,8 +156,8 @@ void ToProjecte::getListeLogs(TStrings& Liste, Integer& Listeindex, Byte sort) {
                 Liste.Add(t.Name() + u"  (" + KurzerDateiname(LLText(t.neuRecProject().LL.ImportDatei)) + u")");
             if (t.autore() == akt) Listeindex = zeile;
         }
-    } catch (const std::exception& e) {
-        kv::detail::ProjectProtokoll(u"exception ToProjecte.getListeLogs: " + Utf8ToString(e.what()));
+    } catch (const std::exception&) {
+        ProtokolliereAusnahme(u"ToProjecte.getListeLogs");
     }
 }
 
@@ -170,8 +171,8 @@ String ToProjecte::GetKVLogName(const String& importdatei) {
             if (datei.empty()) continue;  // an empty name belongs to no file
             if (Pos(datei, gross) > 0 || Pos(datei, grossDat) > 0) return dbProjectIntern->Name();
         }
-    } catch (const std::exception& e) {
-        kv::detail::ProjectProtokoll(u"exception ToProjecte.GetKVLogName: " + Utf8ToString(e.what()));
+    } catch (const std::exception&) {
+        ProtokolliereAusnahme(u"ToProjecte.GetKVLogName");
     }
     return importdatei;
 }

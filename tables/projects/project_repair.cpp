@@ -2,6 +2,7 @@
 
 #include "core/settings/setups.h"
 #include "foundation/dictionary.h"
+#include "foundation/ssobject.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
 #include "storage/storage_hooks.h"
@@ -42,8 +43,8 @@ void TdbProject::Korrektur(Byte Durchgang) {
         else if (Typ == eProjectLabel && Durchgang == 2) KorrekturLabelsFeldnamen();
         else if (Typ == eProjectLabelBsp && Durchgang == 1) KorrekturBeispiele();
         else if (Typ == eProjectLabelVorlage && Durchgang == 1) KorrekturVorlagen();
-    } catch (const std::exception& e) {
-        kv::detail::ProjectProtokoll(u"exception TdbProject.Korrektur: " + Utf8ToString(e.what()));
+    } catch (const std::exception&) {
+        ProtokolliereAusnahme(u"TdbProject.Korrektur");
     }
 }
 

@@ -5,7 +5,6 @@
 #include "foundation/string_toolkit.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
-#include "tables/columns/field_read.h"
 #include "tables/ref/band_table.h"
 #include "tables/ref/locator.h"
 #include "tables/ref/mode_table.h"
@@ -14,12 +13,7 @@
 #include <cmath>
 
 TQSOFeldDienste& QSOFeldDienste() {
-    // The QSL route comes from the logbook's QSL-via table, else from the call book.
-    static TQSOFeldDienste d = [] {
-        TQSOFeldDienste n;
-        n.QSLviaZuQSO = [](const String& call, Integer datum, Integer zeit) { return QSLviaZuQSO(call, datum, zeit, true); };
-        return n;
-    }();
+    static TQSOFeldDienste d;
     return d;
 }
 

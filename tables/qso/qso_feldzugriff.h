@@ -14,8 +14,8 @@
 struct TQSOFeldDienste {
     // The US county table: the county name of a code; false when the code is unknown.
     std::function<bool(const String& code, String& name)> CountyName;
-    // The QSL route of a QSO (call, day number, seconds); empty when none. Starts as
-    // QSLviaZuQSO with the call-book fall-back.
+    // The QSL route of a QSO (call, day number, seconds); empty when none. The start fills it
+    // with QSLviaZuQSO and the call-book fall-back.
     std::function<String(const String& call, Integer datum, Integer zeit)> QSLviaZuQSO;
     // The call-book entry of a base call: field 23 to 27, 51 to 56 (M1..M6), 79 to 82; empty
     // when there is none. Used for call-book fields that the field list does not carry.

@@ -2,6 +2,8 @@
 
 #include "foundation/dates.h"
 #include "foundation/services.h"
+#include "storage/db_treiber.h"
+#include "storage/sqlite/sqlite_driver.h"
 #include "tables/qso/qso_matcher.h"
 
 #include <algorithm>
@@ -28,6 +30,13 @@ using kv::detail::QSOOhneCallDatumKey;
 constexpr Integer kCallDatumKey = 5;
 
 bool isam(const TdbQSO& t) { return t.getTreiberTyp() == eTreiberIsam; }
+
+// The SQLite driver of the table, none on the other drivers: values of conditions go to it as
+// bound parameters.
+TSqLiteDriver* sqlTreiber(TdbQSO& t) {
+    TdbTreiber* db = t.getDB();
+    return db ? db->SqLiteTreiber : nullptr;
+}
 
 Byte dateiTyp(const TdbQSO& t) { return t.getdbProjectFest() ? t.getdbProjectFest()->DateiTyp() : 0; }
 
@@ -77,7 +86,11 @@ String callWert(const TdbQSO& t, const String& s) {
 // The call search of an imported positional table (kind eQSOLB6): key 2 on the first column.
 bool callLB6(TdbQSO& t, const String& s, enumDBLimitTyp dbLimit, enumDBSearch gleich, bool mitBedingung) {
     if (isam(t)) return t.SearchMitIndex(Strings().AnsiUpperCase(Strings().PadCut(s, 20, true)), 2, dbLimit, gleich, String());
-    return t.SearchMitIndex(s, 2, dbLimit, gleich, mitBedingung ? u"(Fe1=" + Strings().QuotedStr(s) + u")" : String());
+    if (!mitBedingung) return t.SearchMitIndex(s, 2, dbLimit, gleich, String());
+    TSqLiteDriver* d = sqlTreiber(t);
+    if (!d) return false;
+    d->SetZusatzParameter(u"lb6call", TDBValue(s));
+    return t.SearchMitIndex(s, 2, dbLimit, gleich, u"(Fe1=:lb6call)");
 }
 
 }  // namespace
@@ -227,5 +240,7 @@ bool FindeNr(TdbQSO& t, Integer i) {
 }
 
 bool SearchAbNr(TdbQSO& t, Integer nr, enumDBLimitTyp dbLimit) {
-    return t.Erste(Integer{1}, dbLimit, u"hRowID >= " + Strings().QuotedStr(Strings().IntToStr(nr)));
+    // On SQLite the number is a bound parameter; the indexed-file driver has no condition text.
+    if (TSqLiteDriver* d = sqlTreiber(t)) d->SetZusatzParameter(u"abnr", TDBValue(Int64{nr}));
+    return t.Erste(Integer{1}, dbLimit, u"hRowID >= :abnr");
 }

@@ -4,6 +4,7 @@
 #include "foundation/dates.h"
 #include "foundation/dictionary.h"
 #include "foundation/message_boxes.h"
+#include "foundation/ssobject.h"
 #include "platform/rtl/textconv.h"
 #include "storage/sqlite/sqlite_driver.h"
 #include "storage/storage_hooks.h"
@@ -105,8 +106,8 @@ void Korrektur(TdbQSO& t, bool erzwingen) {
     try {
         korrigiereZ6(t);
         pruefeNeueFelder(t, erzwingen);
-    } catch (const std::exception& e) {
-        kv::detail::StorageProtokoll(u"exception TdbQSO.Korrektur: " + Utf8ToString(e.what()));
+    } catch (const std::exception&) {
+        ProtokolliereAusnahme(u"TdbQSO.Korrektur");
     }
 }
 
@@ -133,8 +134,8 @@ void PostNeueFelder(TdbQSO& t) {
             neu.Change(eDBChangeFast);
             drv.setAktFDQuery(0);
         }
-    } catch (const std::exception& e) {
-        kv::detail::StorageProtokoll(u"exception TdbQSO.PostNeueFelder: " + Utf8ToString(e.what()));
+    } catch (const std::exception&) {
+        ProtokolliereAusnahme(u"TdbQSO.PostNeueFelder");
     }
     drv.setAktFDQuery(0);
     neu.EndCache(true);

@@ -6,8 +6,8 @@
 #include "platform/rtl/textconv.h"
 #include "core/settings/setups.h"
 #include "storage/sqlite/sqlite_felder.h"
-#include "tables/columns/column_foreign.h"
 #include "tables/qso/qso_feldzugriff.h"
+#include "tables/qso/qso_fremdindex.h"
 #include "tables/ref/band_table.h"
 #include "tables/ref/mode_table.h"
 
@@ -535,24 +535,31 @@ bool QSOZeileFuellen9(const TQSOProjekt& projekt, enumQSO was, const TZuvuzevTs&
     TZuvuzevTs& r = const_cast<TZuvuzevTs&>(rec);
     TZuvUzevN2000 leer{};
     TQSOFeldZugriff f(&projekt, r, leer);
+    // The block is walked once; a field of the logbook's list is its stored text, as LbGet reads
+    // it; the rest (derived band and mode codes, call-book fields, the short time) through LbGet.
+    std::array<std::string_view, 256> werte;
+    LBFelderLesen9(rec, werte);
+    std::array<bool, 256> inListe{};  // FeldlisteHat for every number, from one walk of the list
+    for (const TQSOLBFeld& e : projekt.Feldliste()) inListe[e.Wert] = e.Wert != 0;
+    auto get = [&](Byte nr) { return nr != 28 && inListe[nr] ? AnsiToString(werte[nr]) : f.LbGet(nr); };
     auto setze = [&](Byte pos, const String& wert) {
         if (pos > 0) felder.SetWert(pos, wert);
     };
     for (const auto& [pos, nr] : plan.index) {
-        String t = f.LbGet(nr);
+        String t = get(nr);
         if (nr == 1) t = datumSQL(t);
         else if (nr == 2) t = callBasis(t);
         else if (nr == 28 || nr == 44) t = ohneDoppelpunkt(t);
         setze(pos, t);
     }
     // The same order of writes as QSOZeilenwerte, so that a column named twice ends alike.
-    const String t28 = f.LbGet(28);
+    const String t28 = get(28);
     const String zeit = ohneDoppelpunkt(t28);
     setze(plan.timeOn, zeit == u"00" ? String() : zeit);
-    for (const auto& [pos, nr] : plan.texte) setze(pos, f.LbGet(nr));
-    setze(plan.sel, f.LbGet(20));
-    if (!projekt.SWLMode()) setze(plan.wkd, f.LbGet(2));
-    setze(plan.esc, Dates().GetDatumESC(f.LbGet(1), t28 == u":" || t28 == u"::00" ? String() : t28));
+    for (const auto& [pos, nr] : plan.texte) setze(pos, get(nr));
+    setze(plan.sel, get(20));
+    if (!projekt.SWLMode()) setze(plan.wkd, get(2));
+    setze(plan.esc, Dates().GetDatumESC(get(1), t28 == u":" || t28 == u"::00" ? String() : t28));
     setze(plan.recSize, zahlText(ZuvuzevKopf + std::clamp<Integer>(Integer{rec.LBLaenge}, 0, LBGroesse)));
     setze(plan.autore, zahlText(rec.autore));
     return true;

@@ -135,6 +135,8 @@ String likeWert(const String& v) {
     return r;
 }
 
+// The condition is a text that callers combine and hand on, so its values are literals: every
+// text value passes through here (quotes doubled); numbers are formatted by the program.
 String Q(const String& s) { return Strings().QuotedStr(s); }
 String Zahl(Int64 v) { return Strings().IntToStr(v); }
 

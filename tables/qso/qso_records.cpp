@@ -106,6 +106,24 @@ AnsiString LBFeldLesen9(const TZuvuzevTs& rec, Byte nr) {
     return AnsiString(reinterpret_cast<const char*>(rec.LB + s.pos + 2), static_cast<size_t>(l - 2));
 }
 
+void LBFelderLesen9(const TZuvuzevTs& rec, std::array<std::string_view, 256>& werte) {
+    werte.fill(std::string_view());
+    std::array<bool, 256> gesehen{};
+    // The walk of suche9: the first entry of a number counts; the list ends as it ends there.
+    const Integer laenge = genutzt(rec);
+    Integer p = 0;
+    while (p < laenge) {
+        const Integer l = rec.LB[p];
+        if (l < 2 || p + l > LBGroesse || p + l > laenge) break;
+        const Byte nr = rec.LB[p + 1];
+        if (nr != 0 && !gesehen[nr]) {
+            gesehen[nr] = true;
+            werte[nr] = std::string_view(reinterpret_cast<const char*>(rec.LB + p + 2), static_cast<size_t>(l - 2));
+        }
+        p += l;
+    }
+}
+
 enumLBSchreiben LBFeldSchreiben9(TZuvuzevTs& rec, Byte nr, std::string_view wert) {
     if (nr == 0) return enumLBSchreiben::eLBBeschaedigt;
     if (wert.size() > static_cast<size_t>(LBWertMax)) wert = wert.substr(0, LBWertMax);
@@ -126,8 +144,27 @@ enumLBSchreiben LBFeldSchreiben9(TZuvuzevTs& rec, Byte nr, std::string_view wert
         laenge = s.ende + neuL;
     } else {
         const Integer altL = rec.LB[s.pos];
-        const Integer neuLaenge = laenge - altL + neuL;
+        // A field that stands more than once (a damaged or foreign block) loses every later entry
+        // too, so that a removed or replaced value never comes back.
+        Integer doppelt = 0;
+        for (Integer p = s.pos + altL; p < laenge;) {
+            const Integer l = rec.LB[p];
+            if (l < 2 || p + l > laenge) break;
+            if (rec.LB[p + 1] == nr) doppelt += l;
+            p += l;
+        }
+        const Integer neuLaenge = laenge - altL - doppelt + neuL;
         if (neuLaenge > LBGroesse) return enumLBSchreiben::eLBVoll;
+        for (Integer p = s.pos + altL; doppelt > 0 && p < laenge;) {
+            const Integer l = rec.LB[p];
+            if (rec.LB[p + 1] != nr) {
+                p += l;
+                continue;
+            }
+            std::memmove(rec.LB + p, rec.LB + p + l, static_cast<size_t>(laenge - (p + l)));
+            laenge -= l;
+            doppelt -= l;
+        }
         const Integer rest = laenge - (s.pos + altL);
         std::memmove(rec.LB + s.pos + neuL, rec.LB + s.pos + altL, static_cast<size_t>(rest));
         if (neuL > 0) {

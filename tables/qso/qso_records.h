@@ -8,6 +8,7 @@
 #include "storage/project/project_records.h"
 #include "platform/rtl/types.h"
 
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <string_view>
@@ -72,6 +73,9 @@ TReal48 DoubleToReal48(double d);
 
 // The value of field `nr` (empty when absent or when the entry list is damaged before it).
 AnsiString LBFeldLesen9(const TZuvuzevTs& rec, Byte nr);
+// Every field of the block in one walk: werte[nr] is what LBFeldLesen9(rec, nr) answers, as a
+// view into rec (empty for absent fields); valid while rec is unchanged.
+void LBFelderLesen9(const TZuvuzevTs& rec, std::array<std::string_view, 256>& werte);
 
 enum class enumLBSchreiben {
     eLBGeschrieben,     // stored, removed, or nothing to do (empty value for an absent field)

@@ -1,5 +1,6 @@
 #include "tables/qso/qso_tabelle.h"
 
+#include "foundation/ssobject.h"
 #include "foundation/string_toolkit.h"
 #include "platform/db/db_connection.h"
 #include "platform/db/db_query.h"
@@ -265,10 +266,8 @@ void ToDatQSO::Korrektur(enumDBKorrektur eK, enumsetQSO was, TQSOProjekt* dbProj
     try {
         TdbQSO t(dbProjectFest, eQSOLKV3, eDBFlushNein, TreiberTyp);
         t.Korrektur(false);
-    } catch (const std::exception& e) {
-        kv::detail::StorageProtokoll(u"exception ToDatQSO.Korrektur: " + Utf8ToString(e.what()));
     } catch (...) {
-        kv::detail::StorageProtokoll(u"exception ToDatQSO.Korrektur");
+        ProtokolliereAusnahme(u"ToDatQSO.Korrektur");
     }
 }
 
@@ -626,8 +625,8 @@ bool TdbQSO::CopyAddSQL(TdbQSO& db2, const String& zusatz) {
     try {
         if (!spaltenEntsprechen(tabellenSpalten(*ziel->SqLiteTreiber), tabellenSpalten(*quelle->SqLiteTreiber), wer, zusatz))
             return false;
-    } catch (const std::exception& e) {
-        kv::detail::StorageProtokoll(u"exception TdbQSO.CopyAddSQL: " + Utf8ToString(e.what()));
+    } catch (const std::exception&) {
+        ProtokolliereAusnahme(u"TdbQSO.CopyAddSQL");
         return false;
     }
     // db2's current row goes into this table (the target is the driver the copy is called on).

@@ -2,6 +2,7 @@
 
 #include "foundation/dictionary.h"
 #include "foundation/message_boxes.h"
+#include "foundation/ssobject.h"
 #include "foundation/string_toolkit.h"
 #include "platform/files/file_io.h"
 #include "platform/rtl/textconv.h"
@@ -53,7 +54,9 @@ bool StrDriverDatei::Lade() {
                 ts->LoadFromFile(DateiName);
                 gelesen = true;
             } catch (const std::exception&) {
+                // Another program may hold the file: tried again; the last failure is written.
                 if (versuch < 10) warte(1000);
+                else ProtokolliereAusnahme(u"StrDriverDatei.Lade");
             }
         }
         if (!gelesen) {
@@ -75,6 +78,8 @@ bool StrDriverDatei::Speichere() {
             ischanged = false;
             return true;
         } catch (const std::exception&) {
+            // Tried again; the last failure is written and shown below.
+            if (versuch == 3) ProtokolliereAusnahme(u"StrDriverDatei.Speichere");
         }
     }
     fehler(Uebersetze(u"Datei konnte nicht gespeichert werden") + u":\n" + DateiName);

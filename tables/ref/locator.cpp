@@ -51,6 +51,12 @@ String Vervollstaendige(StringView loc) {
 // Values beyond any coordinate (or not a number) would not fit the integer parts; they count as 0.
 double Tauglich(double x) { return std::isfinite(x) && std::fabs(x) < 1e6 ? x : 0.0; }
 
+// Degrees, minutes and seconds within the range Tauglich accepts for a value.
+bool Tauglich3(Integer g, Integer m, Integer s) {
+    auto ok = [](Integer v) { return v > -1000000 && v < 1000000; };
+    return ok(g) && ok(m) && ok(s);
+}
+
 void Teile(double x, Integer& d, Integer& m, Integer& s) {
     x = Tauglich(x);
     if (x == 0) {
@@ -137,6 +143,10 @@ bool ToLocator::Loc2Grad(StringView Loc, double& Long, double& Lat) const {
 
 void ToLocator::GradEx2Loc(Integer Lg, Integer Lm, Integer Ls, Integer Bg, Integer Bm, Integer Bs, Char& LRicht,
                            Char& BRicht, String& Loc) const {
+    // Magnitudes beyond any coordinate would overflow the arithmetic below; like Grad2Loc, such a
+    // longitude or latitude counts as 0.
+    if (!Tauglich3(Lg, Lm, Ls)) Lg = Lm = Ls = 0;
+    if (!Tauglich3(Bg, Bm, Bs)) Bg = Bm = Bs = 0;
     if (Bg == 90 || Bg == -90) {
         Bg = Bg > 0 ? 89 : -89;
         Bm = 59;
@@ -146,9 +156,9 @@ void ToLocator::GradEx2Loc(Integer Lg, Integer Lm, Integer Ls, Integer Bg, Integ
     if (BRicht != u'N' && BRicht != u'S') BRicht = u'N';
 
     if (LRicht == u'W' && Lg < 180) {
-        Integer sek = 360 * 3600 - (3600 * Lg + 60 * Lm + Ls);
-        Lg = sek / 3600;
-        Lm = (sek % 3600) / 60;
+        const Int64 sek = Int64(360) * 3600 - (Int64(3600) * Lg + Int64(60) * Lm + Ls);
+        Lg = Integer(sek / 3600);
+        Lm = Integer((sek % 3600) / 60);
     }
     if (BRicht == u'S' && Bg > 0) Bg = -Bg;
     const bool sued = Bg < 0 || (Bg == 0 && BRicht == u'S');

@@ -18,7 +18,7 @@ double RefStrToFloat(StringView s) {
     try {
         return Strings().StrToFloat(s);
     } catch (...) {
-        return 0.0;
+        return 0.0;  // no number: the answer 0, no failure
     }
 }
 

@@ -1,6 +1,7 @@
 #include "tables/setup/setup_tables.h"
 
 #include "core/program/program_block.h"
+#include "foundation/ssobject.h"
 #include "foundation/string_toolkit.h"
 #include "platform/db/db_connection.h"
 #include "platform/rtl/sysutils.h"
@@ -279,6 +280,7 @@ bool TdbSetupBase::Change(enumDBChangeTyp Fast) {
                 try {
                     con->Commit();
                 } catch (const Exception&) {
+                    ProtokolliereAusnahme(u"TdbSetupBase.Change");
                     ok = false;
                 }
             }
@@ -286,8 +288,8 @@ bool TdbSetupBase::Change(enumDBChangeTyp Fast) {
         }
         if (ok) std::ranges::copy(neuRec(), iRec().begin());
         return ok;
-    } catch (const Exception& e) {
-        kv::detail::StorageProtokoll(u"TdbSetupBase.Change exception " + e.Message());
+    } catch (const Exception&) {
+        ProtokolliereAusnahme(u"TdbSetupBase.Change");
         return false;
     }
 }
@@ -409,7 +411,7 @@ void TSetupTabellenDat::SchreibeZeilen(const std::vector<std::pair<enumSetup, st
         }
         if (fehler.empty() && !geschachtelt) con->Commit();
     } catch (const Exception& e) {
-        fehler = u"Zeile nicht geschrieben: " + e.Message();
+        fehler = u"Zeile nicht geschrieben: " + e.Message();  // raised below, after the rollback
     }
     if (!fehler.empty()) {
         try {
@@ -417,7 +419,7 @@ void TSetupTabellenDat::SchreibeZeilen(const std::vector<std::pair<enumSetup, st
             // EndCache below ends one level: give it an empty one in place of the undone one.
             if (geschachtelt) con->StartTransaction();
         } catch (const Exception& e) {
-            fehler += u"; " + e.Message();
+            fehler += u"; " + e.Message();  // raised below with the first failure
         }
     }
     erste.EndCache(true);

@@ -1,6 +1,7 @@
 #include "tables/small/statistics_tables.h"
 
 #include "foundation/dictionary.h"
+#include "foundation/ssobject.h"
 #include "foundation/string_toolkit.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
@@ -256,10 +257,8 @@ void ToDatStatistik::Korrektur(enumDBKorrektur eK, enumsetStatistik was, TdbProj
     inKorrektur = true;
     try {
         Hooks().Korrektur(dbProjectFest, TreiberTyp);
-    } catch (const std::exception& e) {
-        kv::detail::StorageProtokoll(u"ToDatStatistik.Korrektur exception " + AnsiToString(e.what()));
     } catch (...) {
-        kv::detail::StorageProtokoll(u"ToDatStatistik.Korrektur exception");
+        ProtokolliereAusnahme(u"ToDatStatistik.Korrektur");
     }
     inKorrektur = false;
 }

@@ -1,6 +1,7 @@
 // Reading a field of a logbook record by file kind: format masks, placeholders, the own kind's
 // tagged items with call data and notes, and one small record of each foreign kind.
 #include "tables/columns/field_read.h"
+#include "tables/projects/qsl_via.h"
 
 #include "foundation/dates.h"
 #include "foundation/ssobject.h"

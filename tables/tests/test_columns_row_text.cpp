@@ -1,6 +1,6 @@
 // Row texts of QSO lists (columns, compact and sort-key forms) and the filter condition test,
 // with the column model of a real logbook record and value files of the file conditions.
-#include "tables/columns/row_text.h"
+#include "tables/projects/row_text.h"
 
 #include "foundation/services.h"
 #include "tables/prefix/prefix_finder.h"

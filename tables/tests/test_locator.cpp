@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <thread>
@@ -139,6 +140,31 @@ TEST_F(Locators, DegreesToLocator) {
     l.GradEx2Loc(200, 0, 0, 0, 0, 0, lr, br, loc);  // 200 W counts as east
     EXPECT_EQ(lr, u'E');
     EXPECT_EQ(loc.size(), 6u);
+}
+
+// Magnitudes no coordinate has: the longitude or latitude counts as 0, and nothing overflows.
+TEST_F(Locators, DegreesBeyondAnyCoordinateCountAsZero) {
+    constexpr Integer kMin = std::numeric_limits<Integer>::min(), kMax = std::numeric_limits<Integer>::max();
+    struct Case {
+        Integer lg, lm, ls, bg, bm, bs;
+        Char lr, br;
+        const char16_t* loc;
+    };
+    const Case cases[] = {
+        {kMin, 0, 0, 0, 0, 0, u'E', u'N', u"JJ00AA"},            // |Lg|
+        {10, 40000000, 0, 0, 0, 0, u'W', u'N', u"JJ00AA"},       // Lm * 60
+        {-2000000000, 0, 0, 52, 31, 15, u'W', u'N', u"JO02AM"},  // 3600 * Lg
+        {1, kMax, 0, 52, 31, 15, u'E', u'N', u"JO02AM"},         // Lm + 60
+        {13, 2, 30, kMin, kMax, kMax, u'E', u'N', u"JJ60MA"},    // the latitude alike
+        {-999999, 999999, 999999, 0, 0, 0, u'W', u'N', nullptr}, // the largest accepted: six characters
+    };
+    for (const Case& c : cases) {
+        Char lr = c.lr, br = c.br;
+        String loc;
+        l.GradEx2Loc(c.lg, c.lm, c.ls, c.bg, c.bm, c.bs, lr, br, loc);
+        if (c.loc) EXPECT_EQ(U8(loc), U8(c.loc)) << c.lg << " " << c.lm << " " << c.bg;
+        EXPECT_EQ(loc.size(), 6u);
+    }
 }
 
 TEST_F(Locators, DegreesAndMinutesForDisplay) {

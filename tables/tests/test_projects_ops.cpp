@@ -8,10 +8,12 @@
 #include "platform/sys/credentials.h"
 #include "foundation/dates.h"
 #include "tables/columns/field_read.h"
+#include "tables/projects/qsl_via.h"
 #include "tables/qso/qso_feldzugriff.h"
 #include "tables/qso/qso_matcher.h"
 #include "tables/qso/qso_tabelle.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -266,6 +268,13 @@ TEST_F(ProjectOpsCases, QsoTablesWorkThroughTheProjectView) {
         ASSERT_GE(sicht.Feldliste().size(), 56u);
         EXPECT_EQ(sicht.Feldliste()[0].FeldName, u"Call");
         EXPECT_EQ(sicht.Feldliste()[0].keylen, 14);
+        // The view's own field test answers what the list answers, and the list stays one object.
+        const std::vector<TQSOLBFeld>* liste = &sicht.Feldliste();
+        for (Integer nr = 0; nr < 256; ++nr)
+            EXPECT_EQ(sicht.FeldlisteHat(nr), nr > 0 && std::any_of(liste->begin(), liste->end(), [nr](const TQSOLBFeld& f) {
+                                                  return f.Wert == nr;
+                                              })) << nr;
+        EXPECT_EQ(&sicht.Feldliste(), liste);
 
         TdbQSO t(&sicht, eLbLog, eDBFlushNein, eTreiberSQLite);
         ASSERT_TRUE(t.istOffen());
@@ -359,8 +368,6 @@ TEST_F(ProjectOpsCases, QslRouteFromTheActiveLogbooksQslViaTable) {
         }
         EXPECT_EQ(QSLviaZuQSO(u"DL1ABC", tag, 3600, false), u"DL9XYZ");
         EXPECT_EQ(QSLviaZuQSO(u"DL1ABC", tag, 3660, false), u"");
-        ASSERT_TRUE(QSOFeldDienste().QSLviaZuQSO);
-        EXPECT_EQ(QSOFeldDienste().QSLviaZuQSO(u"DL1ABC", tag, 3600), u"DL9XYZ");
     }
     DoneDatQSO();
 }

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -155,6 +156,31 @@ TEST(QsoRecord, Format9DamagedLists) {
     EXPECT_EQ(LBFeldLesen9(g, 2), "DL1ABC");
 }
 
+// A field that stands twice: removing or replacing it clears both entries.
+TEST(QsoRecord, Format9FieldTwiceIsClearedWhole) {
+    const std::string doppelt = std::string("\x08\x02" "DL1ABC") + "\x06\x13" "Hans" + "\x08\x02" "XXXXXX";
+    auto block = [&] {
+        TZuvuzevTs r = leer();
+        std::memcpy(r.LB, doppelt.data(), doppelt.size());
+        r.LBLaenge = static_cast<Integer>(doppelt.size());
+        return r;
+    };
+    struct Fall {
+        const char* wert;
+        Integer laenge;
+    } faelle[] = {{"", 6}, {"DL9Z", 12}};
+    for (const Fall& f : faelle) {
+        TZuvuzevTs r = block();
+        EXPECT_EQ(LBFeldSchreiben9(r, 2, f.wert), enumLBSchreiben::eLBGeschrieben) << f.wert;
+        EXPECT_EQ(LBFeldLesen9(r, 2), f.wert);
+        EXPECT_EQ(LBFeldLesen9(r, 19), "Hans");
+        EXPECT_EQ(Integer{r.LBLaenge}, f.laenge) << f.wert;
+        EXPECT_TRUE(alleNull(r, f.laenge));
+        LBFeldSchreiben9(r, 2, "");
+        EXPECT_EQ(LBFeldLesen9(r, 2), "");
+    }
+}
+
 TEST(QsoRecord, Format6FixedAndSeparatedBlocks) {
     TZuvuzevTs r = leer();
     const char f6[] = "\x03" "ABC" "\x00" "\x04" " xy ";
@@ -263,4 +289,48 @@ TEST(QsoRecord, SmallRecordsAndOldFormatLayout) {
     EXPECT_EQ(b[281], 3);
     EXPECT_EQ(b[282], 'B');
     EXPECT_EQ(b[290], 0x55);
+}
+
+// The one-walk reader answers for every number what the single-field reader answers: the first
+// of two entries of a number, nothing behind a zero length byte, an entry cut by LBLaenge or one
+// reaching past the block.
+TEST(QsoRecord, Format9AllFieldsInOneWalkAgreeWithTheSingleReads) {
+    auto eintrag = [](TZuvuzevTs& r, Integer& p, Byte nr, const std::string& w) {
+        r.LB[p] = static_cast<Byte>(w.size() + 2);
+        r.LB[p + 1] = nr;
+        std::memcpy(r.LB + p + 2, w.data(), w.size());
+        p += static_cast<Integer>(w.size()) + 2;
+    };
+    std::vector<TZuvuzevTs> faelle;
+    {
+        TZuvuzevTs r = leer();
+        Integer p = 0;
+        eintrag(r, p, 2, "DL1ABC");
+        eintrag(r, p, 19, "Hans");
+        eintrag(r, p, 2, "DK2XY");  // the second entry of 2 is not read
+        eintrag(r, p, 255, "x");
+        r.LBLaenge = p;
+        faelle.push_back(r);
+        r.LBLaenge = p - 3;  // the last entry cut by the used length
+        faelle.push_back(r);
+        r.LB[8] = 0;  // a zero length byte after the first entry ends the list
+        r.LBLaenge = p;
+        faelle.push_back(r);
+    }
+    {
+        TZuvuzevTs r = leer();
+        fuelle(r, LBGroesse - 10);
+        Integer p = LBGroesse - 10;
+        eintrag(r, p, 7, "DOK");
+        r.LB[p] = 200;  // reaches past the block
+        r.LB[p + 1] = 8;
+        r.LBLaenge = LBGroesse;
+        faelle.push_back(r);
+    }
+    for (size_t k = 0; k < faelle.size(); ++k) {
+        std::array<std::string_view, 256> alle;
+        LBFelderLesen9(faelle[k], alle);
+        for (int nr = 0; nr < 256; ++nr)
+            EXPECT_EQ(std::string(alle[nr]), LBFeldLesen9(faelle[k], static_cast<Byte>(nr))) << k << " " << nr;
+    }
 }

@@ -4,6 +4,7 @@
 #include "core/store/setup_abbildung.h"
 #include "core/store/setup_store.h"
 #include "foundation/dictionary.h"
+#include "foundation/ssobject.h"
 #include "platform/db/db_connection.h"
 #include "platform/rtl/textconv.h"
 #include "common/tabellen_ordner.h"
@@ -13,6 +14,7 @@
 
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 
@@ -40,8 +42,10 @@ protected:
         d.PasswortLoeschen = [this](const String& k, String*) { return passwoerter.erase(k), true; };
         SetupsModulStart();
         SetupTabellenDatRegistrieren();
+        SetProtokollHooks({[this] { return ordner; }, {}});
     }
     void TearDown() override {
+        SetProtokollHooks({});
         SetupTabellenOeffnen() = nullptr;
         SetupsModulEnde();
         SetupStoreDiensteZuruecksetzen();
@@ -67,6 +71,15 @@ protected:
         SetupsModulEnde();
         SetupsModulStart();
     }
+    // The text of the last line of the protocol file, from its word "exception" on.
+    std::string LetzteAusnahme() {
+        std::ifstream in(ProtokollDateiPfad(), std::ios::binary);
+        std::string zeile, letzte;
+        while (std::getline(in, zeile)) letzte = zeile;
+        if (!letzte.empty() && letzte.back() == '\r') letzte.pop_back();
+        const auto p = letzte.find("exception ");
+        return p == std::string::npos ? std::string() : letzte.substr(p);
+    }
 
     TTabellenOrdner tmp_{"kvsetup"};
     std::filesystem::path& dir_ = tmp_.dir;
@@ -79,6 +92,7 @@ protected:
 TEST_F(SetupTabellenTest, EmptyDatabaseGetsItsDefaultRows) {
     LeseSetups();
     EXPECT_TRUE(protokoll.empty()) << (protokoll.empty() ? "" : StringToUtf8(protokoll.back()));
+    EXPECT_EQ(LetzteAusnahme(), "");
     EXPECT_EQ(Zeilen(u"KVSETUP"), 1);
     EXPECT_EQ(Zeilen(u"KVSETUP2"), 1);
     EXPECT_EQ(oSetups->getLayout()->StartBildNr, 9999);
@@ -133,8 +147,7 @@ TEST_F(SetupTabellenTest, AFailedWriteLeavesBothRowsAsTheyWere) {
     oSetups->getEigDaten()->VOrt = u"Neu";
     oSetups->getWeitere()->GrossKlein = 5;
     SchreibeSetups(false, true);
-    ASSERT_FALSE(protokoll.empty());
-    EXPECT_EQ(protokoll.back().rfind(u"exc schreibesetup ", 0), 0u) << StringToUtf8(protokoll.back());
+    EXPECT_EQ(LetzteAusnahme().rfind("exception schreibesetup ", 0), 0u) << LetzteAusnahme();
     EXPECT_EQ(meldungen.size(), 1u);
     EXPECT_EQ(Roh(u"KVSETUP"), kvVorher);
     EXPECT_EQ(Roh(u"KVSETUP2"), zusVorher);
@@ -263,6 +276,5 @@ TEST_F(SetupTabellenTest, WithoutAUsableFolderTestOpenFailsAndTheLoadIsLogged) {
     oSetups->getWeitere()->GrossKlein = 2;
     LeseSetups();
     EXPECT_EQ(oSetups->getWeitere()->GrossKlein, 2);
-    ASSERT_FALSE(protokoll.empty());
-    EXPECT_EQ(protokoll.back().rfind(u"exc LeseSetups ", 0), 0u);
+    EXPECT_EQ(LetzteAusnahme().rfind("exception LeseSetups ", 0), 0u) << LetzteAusnahme();
 }

@@ -50,6 +50,12 @@ TqkForm::~TqkForm() {
     tbuntergrundseitenhell = nullptr;
     delete tbuntergrundseitenhellhell;
     tbuntergrundseitenhellhell = nullptr;
+    // The pictures the backgrounds are made from, and the start background.
+    for (TBitmap** b : {&tbuntergrundstart, &tbuntergrundstartOrig, &tbuntergrundseitenOrig,
+                        &tbuntergrundseitenOrigGrau, &tbuntergrundseitenhellOrig}) {
+        delete *b;
+        *b = nullptr;
+    }
     rechtsCtrl_.reset();
 }
 
@@ -104,6 +110,7 @@ Integer TqkForm::Wert2ScreenX(Integer i, bool schrift, enumFontFaktor eFontFakto
         if (!oWinskal) return f->MultFontFaktor(i, eFontFaktor);
         return oWinskal->Wert2ScreenX(i, f, schrift, eFontFaktor, nullptr);
     } catch (...) {
+        ProtokolliereAusnahme(u"TqkForm.Wert2ScreenX");
         return 0;
     }
 }
@@ -128,6 +135,7 @@ Integer TqkForm::RemFontX(double d, TCanvas* t) {
         if (!oWinskal) return n;
         return oWinskal->Wert2ScreenX(n, f, true, eFontFaktorNo, t);
     } catch (...) {
+        ProtokolliereAusnahme(u"TqkForm.RemFontX");
         return 0;
     }
 }
@@ -140,6 +148,7 @@ Integer TqkForm::RemFontXReverse(double d, TCanvas* t) {
         if (!oWinskal) return n;
         return oWinskal->Screen2WertX(n, f, true, eFontFaktorNo, t);
     } catch (...) {
+        ProtokolliereAusnahme(u"TqkForm.RemFontXReverse");
         return 0;
     }
 }
@@ -459,6 +468,7 @@ TModalResult kv::detail::ZeigeTransparentModal(TCustomForm& f, TWinControl* APar
         overlay->Show();
         result = f.ShowModal();
     } catch (const Exception&) {
+        ProtokolliereAusnahme(u"TqkForm.ShowTransparentModal");
     }
     return result;
 }

@@ -3,12 +3,58 @@
 #include "core/facade/program_facade.h"
 #include "foundation/message_boxes.h"
 #include "foundation/system_dialogs.h"
+#include "tables/districts/qslm_fkt.h"
+#include "ui/widgets/bild_ressourcen.h"
 #include "ui/widgets/qk_form.h"
 #include "ui/widgets/qk_formstylehook.h"
+#include "ui/widgets/qk_grafik.h"
+#include "ui/widgets/qk_nachbarn.h"
+#include "ui/widgets/qk_paint.h"
 #include "ui/widgets/qk_panel.h"
 #include "ui/widgets/winskal.h"
 
 namespace {
+
+// --- The painting engine: drawing helper, pattern painter and picture sets, and the hooks of
+// the panels, the facade and the QSL manager lists that they serve.
+void MalwerkStart() {
+    if (!oGrafik) oGrafik = new ToGrafik();
+    if (!oPaintFkt) oPaintFkt = new TqkPaintFkt();
+    BildressourcenModulStart();
+    QkFormDienste().PaintPanel = [](TqkPaintPanel* p, TCanvas& canvas) {
+        return oPaintFkt && oPaintFkt->PaintPanel(p, canvas);
+    };
+    TDatenQSLMCtrlFabrik& q = DatenQSLMCtrlFabrik();
+    q.AnimClose = [](TPanel* panel) {
+        auto* p = dynamic_cast<TqkPanel*>(panel);
+        if (!p) return false;
+        p->AnimClose();
+        return true;
+    };
+    q.AnimOpen = [](TPanel* panel, TControl* RefControl) {
+        auto* p = dynamic_cast<TqkPanel*>(panel);
+        if (!p) return false;
+        p->SetMinHoeheBreite(300, 500);
+        p->AnimOpen(eAnimRichtungNachUnten, RefControl);
+        return true;
+    };
+    if (oProgrammFkt)
+        oProgrammFkt->Dienste().Bildressourcen = []() -> IBildressourcen* {
+            return oBildressourcenFkt ? oBildressourcenFkt->KV() : nullptr;
+        };
+}
+
+void MalwerkEnde() {
+    if (oProgrammFkt) oProgrammFkt->Dienste().Bildressourcen = nullptr;
+    DatenQSLMCtrlFabrik().AnimOpen = nullptr;
+    DatenQSLMCtrlFabrik().AnimClose = nullptr;
+    QkFormDienste().PaintPanel = nullptr;
+    BildressourcenModulEnde();
+    delete oPaintFkt;
+    oPaintFkt = nullptr;
+    delete oGrafik;
+    oGrafik = nullptr;
+}
 
 // ---- What foundation's dialogs ask of the base form: its conversions and its modal display.
 // A form that is no base form converts with the main window's scaling.
@@ -52,6 +98,7 @@ void FoundationDialogeTrennen() {
 
 void UiModulStart() {
     WinskalModulStart();
+    MalwerkStart();
     RegistriereFormStyleHook();
     FoundationDialogeVerbinden();
     if (!oProgrammFkt) return;
@@ -79,5 +126,6 @@ void UiModulEnde() {
         d.MultFontFaktor = nullptr;
         d.SkalPixelsPerInch = nullptr;
     }
+    MalwerkEnde();
     WinskalModulEnde();
 }

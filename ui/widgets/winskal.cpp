@@ -2,6 +2,7 @@
 
 #include "foundation/global_routines.h"
 #include "foundation/screen_service.h"
+#include "foundation/ssobject.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/dbgrids.h"
@@ -166,6 +167,7 @@ Integer ToWinskal::Screen2WertX(Integer i, TqkForm* f, bool schrift, enumFontFak
                 v = RundeGerade(static_cast<double>(i) * 96 / dpi);
         }
     } catch (...) {
+        ProtokolliereAusnahme(u"ToWinskal.Screen2WertX");
         v = i;
     }
     return g->DivFontFaktor(v, eFontFaktor);

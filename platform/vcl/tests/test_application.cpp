@@ -1,5 +1,6 @@
 // The application's message loop: Run and Terminate, thread calls during a modal loop, the
-// window's close button. (A program of its own: Terminate stays set for the process.)
+// window's close button. (Terminate stays set for the process; ctest runs each test in a process
+// of its own.)
 #include "common/vcl_test_support.h"
 #include "platform/rtl/mainthread.h"
 #include "platform/vcl/extctrls.h"

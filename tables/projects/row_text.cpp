@@ -1,6 +1,7 @@
-#include "tables/columns/row_text.h"
+#include "tables/projects/row_text.h"
 
 #include "core/settings/setups.h"
+#include "foundation/ssobject.h"
 #include "foundation/string_toolkit.h"
 #include "platform/rtl/textconv.h"
 #include "tables/calls/call_table.h"
@@ -11,7 +12,6 @@
 #include "tables/projects/project.h"
 #include "tables/qso/qso_matcher.h"
 #include "tables/qso/qso_tabelle.h"
-#include "tables/ref/protocol_service.h"
 
 #include <filesystem>
 #include <fstream>
@@ -263,8 +263,8 @@ String QSOZeilenText(TdbProject& project, TdbQSO& qso, enumLbWas eLbWas, bool se
         case ebrLayoutKurz: return z.kurz(keyNr);
         default: return String();
         }
-    } catch (const std::exception& e) {
-        ProtSS().ProtFile(u"exception QSOZeilenText " + Utf8ToString(e.what()));
+    } catch (const std::exception&) {
+        ProtokolliereAusnahme(u"QSOZeilenText");
     }
     return String();
 }
@@ -315,8 +315,8 @@ bool QSOErfuelltBedingungen(TdbProject* project, TdbQSO& qso, TdbCall* dbCall, T
                 return false;
         }
         return true;
-    } catch (const std::exception& e) {
-        ProtSS().ProtFile(u"exception QSOErfuelltBedingungen " + Utf8ToString(e.what()));
+    } catch (const std::exception&) {
+        ProtokolliereAusnahme(u"QSOErfuelltBedingungen");
     }
     return false;
 }

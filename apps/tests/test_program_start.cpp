@@ -1,0 +1,197 @@
+// kv-test-lock: keyring
+// The real korvane program started as a user would: from a current folder that is not its own,
+// with a fresh home, on the offscreen platform. Built in the build tree, copied without its files,
+// and installed with cmake --install to a prefix that is then moved away.
+#include "apps/start/korvane_start.h"
+
+#include "foundation/dictionary.h"
+#include "foundation/program_folder.h"
+#include "platform/rtl/textconv.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <signal.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Lauf {
+    int code = -1;  // exit code; -1 when killed or not started
+    std::string ausgabe;
+};
+
+// Runs prog with args in folder cwd; kills it after two minutes.
+Lauf Starte(const fs::path& prog, const std::vector<std::string>& args, const fs::path& cwd,
+            const std::vector<std::string>& env, const fs::path& ausgabe) {
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addchdir_np(&fa, cwd.c_str());
+    posix_spawn_file_actions_addopen(&fa, 1, ausgabe.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&fa, 1, 2);
+    std::vector<char*> argv{const_cast<char*>(prog.c_str())};
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+    Lauf l;
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, prog.c_str(), &fa, nullptr, argv.data(), envp.data()) == 0) {
+        int status = 0;
+        const auto ende = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+        pid_t r = 0;
+        while ((r = waitpid(pid, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < ende)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (r == 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+        } else if (WIFEXITED(status)) {
+            l.code = WEXITSTATUS(status);
+        }
+    }
+    posix_spawn_file_actions_destroy(&fa);
+    std::ifstream in(ausgabe);
+    l.ausgabe.assign(std::istreambuf_iterator<char>(in), {});
+    return l;
+}
+
+// One SQL answer as text from an SQLite file; empty when the file or the query fails.
+std::string Frage(const fs::path& datei, const std::string& sql) {
+    std::string r;
+    sqlite3* db = nullptr;
+    if (fs::exists(datei) && sqlite3_open_v2(datei.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW &&
+            sqlite3_column_text(st, 0))
+            r = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return r;
+}
+
+// Every file below a folder, relative to it.
+std::vector<std::string> Dateien(const fs::path& ordner) {
+    std::vector<std::string> r;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(ordner, ec); !ec && it != fs::recursive_directory_iterator(); ++it)
+        if (!it->is_directory()) r.push_back(fs::relative(it->path(), ordner).string());
+    return r;
+}
+
+std::string U8(const String& s) { return StringToUtf8(s); }
+
+// A temporary folder with a fresh home, its runtime folder and a current folder to start from.
+class ProgramStart : public ::testing::Test {
+protected:
+    void SetUp() override {
+        BuildTextTable();
+        std::string muster = (fs::temp_directory_path() / "kv_prog_XXXXXX").string();
+        ASSERT_NE(mkdtemp(muster.data()), nullptr);
+        w = muster;
+        home = w / "home";
+        cwd = w / "woanders";
+        fs::create_directories(home);
+        fs::create_directories(cwd);
+        fs::create_directories(w / "run");
+        fs::permissions(w / "run", fs::perms::owner_all, fs::perm_options::replace);
+        // No session bus: the password store is out of reach and its notice must not wait.
+        for (const char* v : {"PATH", "ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
+            if (const char* e = std::getenv(v)) env.push_back(std::string(v) + "=" + e);
+        env.push_back("HOME=" + home.string());
+        env.push_back("XDG_RUNTIME_DIR=" + (w / "run").string());
+        env.push_back("QT_QPA_PLATFORM=offscreen");
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(w, ec);
+    }
+    Lauf Korvane(const fs::path& prog) { return Starte(prog, {}, cwd, env, w / "ausgabe.txt"); }
+    fs::path Daten() const { return home / ".local/share/korvane"; }
+
+    // The start ran to its end: the line, exit code 0, the settings database, "start.tmp", and
+    // nothing written into the current folder but the protocol.
+    void ErwarteStartEnde(const Lauf& l) {
+        EXPECT_EQ(l.code, 0) << l.ausgabe;
+        EXPECT_NE(l.ausgabe.find(U8(Uebersetze(kKeinHauptfenster))), std::string::npos) << l.ausgabe;
+        EXPECT_EQ(Frage(Daten() / "Einstellungen/usereinstellungen.db", "SELECT COUNT(*) FROM KVSETUP"), "1");
+        std::ifstream st(Daten() / "start.tmp", std::ios::binary);
+        std::string zeile;
+        std::getline(st, zeile);
+        EXPECT_EQ(zeile.size(), 15u) << zeile;  // "yyyymmddhhmmss" and CR
+        for (const std::string& f : Dateien(cwd)) EXPECT_EQ(f, "kvprotokoll.txt");
+    }
+
+    fs::path w, home, cwd;
+    std::vector<std::string> env;
+};
+
+TEST_F(ProgramStart, BuiltProgramReachesTheEndOfStartUpFromAnyFolder) {
+    std::ofstream(cwd / "kvprotokoll.dat").put('\n');  // protocol on for this run
+    const Lauf l = Korvane(KORVANE_EXE);
+    ErwarteStartEnde(l);
+    std::ifstream prot(cwd / "kvprotokoll.txt");
+    const std::string p((std::istreambuf_iterator<char>(prot)), {});
+    EXPECT_NE(p.find(U8(Uebersetze(kKeinHauptfenster))), std::string::npos) << p;
+    // The program read the country file the build staged.
+    EXPECT_GT(std::stoi("0" + Frage(Daten() / "Daten/daten.db", "SELECT COUNT(DISTINCT Country) FROM KVPREFIX")), 300);
+}
+
+TEST_F(ProgramStart, CopyWithoutItsFilesShowsTheFolderErrorAndCreatesNothing) {
+    fs::create_directories(w / "kopie/bin");
+    fs::copy_file(KORVANE_EXE, w / "kopie/bin/korvane");
+    // The marker in the current folder does not count.
+    std::ofstream(cwd / U8(kProgrammMarker)) << "korvane\n";
+    const Lauf l = Korvane(w / "kopie/bin/korvane");
+    EXPECT_EQ(l.code, 1) << l.ausgabe;
+    EXPECT_NE(l.ausgabe.find(U8(Uebersetze(u"Falsches Verzeichnis! Kopieren Sie die Dateien in das Korvane -Verzeichnis."))),
+              std::string::npos)
+        << l.ausgabe;
+    EXPECT_TRUE(Dateien(home).empty()) << Dateien(home).front();
+    EXPECT_EQ(Dateien(cwd).size(), 1u);
+}
+
+// Installed to a prefix, moved to another folder, with a country file of three countries: the
+// program starts from there and reads the installed data, not the build's or the source tree's.
+TEST_F(ProgramStart, InstalledProgramStartsFromItsPrefixAndReadsOnlyInstalledData) {
+    const fs::path inst = w / "inst", prefix = w / "verschoben";
+    const Lauf i = Starte(KV_CMAKE, {"--install", KV_BUILD_TREE, "--prefix", inst.string()}, w, env, w / "install.txt");
+    ASSERT_EQ(i.code, 0) << i.ausgabe;
+    fs::rename(inst, prefix);
+    ASSERT_TRUE(fs::is_regular_file(prefix / "bin/korvane"));
+    ASSERT_TRUE(fs::is_regular_file(prefix / "share/korvane" / U8(kProgrammMarker)));
+    EXPECT_FALSE(fs::exists(prefix / "share/korvane/dictionary"));  // built into the program
+    const fs::path cty = prefix / "share/korvane/cty/cty.csv";
+    std::string drei;
+    {
+        std::ifstream in(cty);
+        std::string zeile;
+        for (int n = 0; n < 3 && std::getline(in, zeile); ++n) drei += zeile + "\n";
+    }
+    std::ofstream(cty, std::ios::trunc) << drei;
+
+    const Lauf l = Korvane(prefix / "bin/korvane");
+    ErwarteStartEnde(l);
+    EXPECT_EQ(Frage(Daten() / "Daten/daten.db", "SELECT COUNT(DISTINCT Country) FROM KVPREFIX"), "3");
+    // Removing the marker turns the same tree into a copy lacking its files.
+    fs::remove(prefix / "share/korvane" / U8(kProgrammMarker));
+    fs::remove(Daten() / "start.tmp");
+    EXPECT_EQ(Korvane(prefix / "bin/korvane").code, 1);
+}
+
+}  // namespace

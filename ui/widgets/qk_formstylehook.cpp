@@ -2,6 +2,7 @@
 
 #include "core/settings/setups.h"
 #include "foundation/screen_service.h"
+#include "foundation/ssobject.h"
 #include "platform/gfx/color_math.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/gradient.h"
@@ -176,6 +177,7 @@ void TqkFormStyleHook::PaintNC(TCanvas& Canvas) {
         }
     } catch (...) {
         // The caption band keeps the style's colours.
+        ProtokolliereAusnahme(u"TqkFormStyleHook.PaintNC");
     }
 }
 
@@ -185,6 +187,7 @@ void RegistriereFormStyleHook() {
         TStyleManager::RegisterStyleHook<TqkForm, TqkFormStyleHook>();
     } catch (...) {
         // The frames show the style's own colours.
+        ProtokolliereAusnahme(u"TqkFormStyleHook.Registrierung");
     }
 }
 
@@ -192,5 +195,6 @@ void EntferneFormStyleHook() {
     try {
         TStyleManager::UnRegisterStyleHook<TqkForm, TqkFormStyleHook>();
     } catch (...) {
+        // Not registered (Windows 11, or the registration failed): nothing to take back.
     }
 }

@@ -1,6 +1,7 @@
 #include "ui/widgets/qk_nachbarn.h"
 
 #include "core/settings/setups.h"
+#include "foundation/ssobject.h"
 #include "ui/widgets/qk_form.h"
 
 TqkFormDienste& QkFormDienste() {
@@ -56,5 +57,6 @@ void QkChangeFontDpi(TControl* c, TFont& font, Integer neufontsize, Integer neuf
             font.SetHeight(hoehe);
     } catch (...) {
         // The font stays as far as it got.
+        ProtokolliereAusnahme(u"ToLayoutBasis.changefontdpi");
     }
 }

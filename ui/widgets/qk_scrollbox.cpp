@@ -1,5 +1,6 @@
 #include "ui/widgets/qk_scrollbox.h"
 
+#include "foundation/ssobject.h"
 #include "ui/widgets/qk_nachbarn.h"
 
 void TqkMouseScrollBox::WndProc(TMessage& Message) {
@@ -14,5 +15,6 @@ TqkBitmap::TqkBitmap(TWinControl* aowner) {
         if (QkPixelsPerInch(aowner) != Canvas().Font().PixelsPerInch()) QkChangeFontDpi(aowner, Canvas().Font(), 0, 0);
     } catch (...) {
         // The bitmap keeps the default canvas font.
+        ProtokolliereAusnahme(u"TqkBitmap.Create");
     }
 }

@@ -67,6 +67,12 @@ public:
     void SetTransparent(bool v) { transparent_ = v; }
     void Click() override;
     void GlyphChanged();
+    // A descendant that paints the whole button itself (Paint) answers true; the face, picture and
+    // caption of the platform are then left out.
+    virtual bool PaintsItself() const { return false; }
+    // The mouse is over the button, and the left button is held down on it.
+    bool MouseInControl() const;
+    bool Pressed() const;
 
 protected:
     String GetText() const override;

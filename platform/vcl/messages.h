@@ -50,6 +50,15 @@ enum : UINT {
 };
 enum : unsigned { EC_LEFTMARGIN = 1, EC_RIGHTMARGIN = 2 };
 
+// Scroll messages of a scrolling control: WParam's low word is the request (SB_*), its high word the
+// position for SB_THUMBPOSITION and SB_THUMBTRACK.
+enum : UINT { WM_HSCROLL = 0x0114, WM_VSCROLL = 0x0115 };
+enum : Word {
+    SB_LINEUP = 0, SB_LINELEFT = 0, SB_LINEDOWN = 1, SB_LINERIGHT = 1, SB_PAGEUP = 2, SB_PAGELEFT = 2,
+    SB_PAGEDOWN = 3, SB_PAGERIGHT = 3, SB_THUMBPOSITION = 4, SB_THUMBTRACK = 5, SB_TOP = 6, SB_LEFT = 6,
+    SB_BOTTOM = 7, SB_RIGHT = 7, SB_ENDSCROLL = 8,
+};
+
 // Messages of the control library itself (CM_*), delivered through Perform.
 enum : UINT {
     CM_BASE = 0xB000, CM_ACTIVATE = CM_BASE + 0, CM_DEACTIVATE = CM_BASE + 1,

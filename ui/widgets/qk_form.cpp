@@ -431,18 +431,20 @@ void TqkForm::TimerOnShowTimer_(TObject*) {
     KeinFlackern(true, timerOnShow_->Tag() == 1);
 }
 
-TModalResult TqkForm::ShowTransparentModal(TWinControl* AParent) {
+TModalResult TqkForm::ShowTransparentModal(TWinControl* AParent) { return kv::detail::ZeigeTransparentModal(*this, AParent); }
+
+TModalResult kv::detail::ZeigeTransparentModal(TCustomForm& f, TWinControl* AParent) {
     TModalResult result = 0;
     try {
         const bool flag = oSetups && oSetups->KV7Fkt(eKV7FktNurNeuLayout);
         Protokoll(String(u"showmodal in ") + (flag ? u"ja" : u"nein"));
         if (!flag) {
-            result = ShowModal();
+            result = f.ShowModal();
             Protokoll(u"showmodal out " + IntToStr(result));
             return result;
         }
         TWinControl* owner = AParent ? AParent : static_cast<TWinControl*>(Application->MainForm());
-        if (!owner) return ShowModal();
+        if (!owner) return f.ShowModal();
         const enumFarbschema schema = QkFarbschema();
         const bool nacht = schema == eFarbschemaNachtKV5 || schema == eFarbschemaNachtKV7;
         std::unique_ptr<TForm> overlay = std::make_unique<TForm>(nullptr);
@@ -464,7 +466,7 @@ TModalResult TqkForm::ShowTransparentModal(TWinControl* AParent) {
         overlay->SetPosition(poDesigned);
         overlay->SetBounds(left, top, width, height);
         overlay->Show();
-        result = ShowModal();
+        result = f.ShowModal();
     } catch (const Exception&) {
         ProtokolliereAusnahme(u"TqkForm.ShowTransparentModal");
     }

@@ -2,11 +2,13 @@
 
 #include "core/facade/program_facade.h"
 #include "foundation/message_boxes.h"
+#include "foundation/system_dialogs.h"
 #include "tables/districts/qslm_fkt.h"
 #include "ui/widgets/bild_ressourcen.h"
 #include "ui/widgets/qk_achtung.h"
 #include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/qk_form.h"
+#include "ui/widgets/qk_formstylehook.h"
 #include "ui/widgets/qk_grafik.h"
 #include "ui/widgets/qk_nachbarn.h"
 #include "ui/widgets/qk_paint.h"
@@ -71,6 +73,44 @@ void AchtungEinsetzen(bool ein) {
     SetMessageDialogHooks(h);
 }
 
+// ---- What foundation's dialogs ask of the base form: its conversions and its modal display.
+// A form that is no base form converts with the main window's scaling.
+Integer FormWert2Screen(TCustomForm* f, Integer wert, bool schrift) {
+    if (auto* q = dynamic_cast<TqkForm*>(f)) return q->Wert2ScreenX(wert, schrift ? eFontfaktorSchrift : eFontFaktorNo);
+    return oWinskal ? oWinskal->Wert2ScreenX(wert, nullptr, schrift, eFontFaktorNo, nullptr) : wert;
+}
+
+Integer FormScreen2Wert(TCustomForm* f, Integer wert) {
+    auto* q = dynamic_cast<TqkForm*>(f);
+    if (!q) q = dynamic_cast<TqkForm*>(Application ? Application->MainForm() : nullptr);
+    return q ? q->Screen2WertX(wert, eFontfaktorSchrift) : wert;
+}
+
+void FoundationDialogeVerbinden() {
+    TSysDialogHooks sd = SysDialogHooks();
+    sd.Wert2ScreenX = [](TCustomForm* f, Integer wert) { return FormWert2Screen(f, wert, true); };
+    sd.Screen2WertX = [](TCustomForm* f, Integer wert) { return FormScreen2Wert(f, wert); };
+    SetSysDialogHooks(std::move(sd));
+    TMessageDialogHooks md = MessageDialogHooks();
+    md.Wert2ScreenX = [](TCustomForm* f, Integer wert) { return FormWert2Screen(f, wert, false); };
+    md.ShowTransparentModal = [](TCustomForm* f) -> Integer {
+        return f ? kv::detail::ZeigeTransparentModal(*f, nullptr) : 0;
+    };
+    SetMessageDialogHooks(std::move(md));
+}
+
+void FoundationDialogeTrennen() {
+    TSysDialogHooks sd = SysDialogHooks();
+    sd.Wert2ScreenX = nullptr;
+    sd.Screen2WertX = nullptr;
+    SetSysDialogHooks(std::move(sd));
+    TMessageDialogHooks md = MessageDialogHooks();
+    md.Wert2ScreenX = nullptr;
+    md.ShowTransparentModal = nullptr;
+    SetMessageDialogHooks(std::move(md));
+}
+// ---- end of foundation's dialogs
+
 }  // namespace
 
 void UiModulStart() {
@@ -78,6 +118,8 @@ void UiModulStart() {
     MalwerkStart();
     QkButtonsModulStart();
     AchtungEinsetzen(true);
+    RegistriereFormStyleHook();
+    FoundationDialogeVerbinden();
     if (!oProgrammFkt) return;
     TProgrammFktDienste& d = oProgrammFkt->Dienste();
     d.SetzeSeitenleistenFarben = [](TCustomForm* f, TImage* bild, TLabel* label, TPanel* panel) {
@@ -95,6 +137,8 @@ void UiModulStart() {
 }
 
 void UiModulEnde() {
+    FoundationDialogeTrennen();
+    EntferneFormStyleHook();
     if (oProgrammFkt) {
         TProgrammFktDienste& d = oProgrammFkt->Dienste();
         d.SetzeSeitenleistenFarben = nullptr;

@@ -233,8 +233,22 @@ String TEdit::GetText() const { return FromQString(widgetOf<QLineEdit>(this)->te
 
 void TEdit::SetTextValue(const String& v) { widgetOf<QLineEdit>(this)->setText(ToQString(ApplyCase(v, charCase_))); }
 
-void TEdit::NativeChanged(bool) {
+void TEdit::NativeChanged(bool) { Change(); }
+
+void TEdit::Change() {
     if (OnChange) OnChange(this);
+}
+
+void TEdit::DefaultHandler(TMessage& Message) {
+    if (Message.Msg != EM_SETMARGINS) {
+        TWinControl::DefaultHandler(Message);
+        return;
+    }
+    auto* e = widgetOf<QLineEdit>(this);
+    QMargins m = e->textMargins();
+    if (Message.WParam & EC_LEFTMARGIN) m.setLeft(int(Message.LParam & 0xFFFF));
+    if (Message.WParam & EC_RIGHTMARGIN) m.setRight(int((Message.LParam >> 16) & 0xFFFF));
+    e->setTextMargins(m);
 }
 
 void TEdit::SetMaxLength(Integer v) {
@@ -673,14 +687,16 @@ void TComboBox::KeyPress(Char& Key) {
     if (Key >= u' ') Key = ApplyCase(Key, charCase_);
 }
 
-void TComboBox::NativeEdited() {
+void TComboBox::NativeEdited() { Change(); }
+
+void TComboBox::Change() {
     if (OnChange) OnChange(this);
 }
 
 void TComboBox::NativeActivated(int) {
     Click();
     if (OnSelect) OnSelect(this);
-    else if (OnChange) OnChange(this);
+    else Change();
 }
 
 // ---------------------------------------------------------------------------------------------

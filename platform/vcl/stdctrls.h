@@ -209,6 +209,11 @@ public:
     void NativeChanged(bool typed);
 
 protected:
+    // Every change of the text, typed or set; runs OnChange.
+    virtual void Change();
+    // EM_SETMARGINS (WParam EC_LEFTMARGIN and/or EC_RIGHTMARGIN, LParam left | right << 16): the
+    // room between the frame and the text.
+    void DefaultHandler(TMessage& Message) override;
     String GetText() const override;
     void SetTextValue(const String& v) override;
     Integer maxLength_ = 0;
@@ -367,6 +372,8 @@ public:
     void NativeActivated(int index);
 
 protected:
+    // A change of the text by the user (typed, or an entry chosen without OnSelect); runs OnChange.
+    virtual void Change();
     String GetText() const override;
     void SetTextValue(const String& v) override;
     void ItemsChanged();

@@ -40,9 +40,6 @@ public:
     using TqkPanel::TqkPanel;
 };
 
-// CM_CHILDKEY: a child control received a key.
-constexpr UINT CM_CHILDKEY = 0xB02E;
-
 using TqkPaintProc = std::function<void()>;
 
 class TqkPaintPanel : public TqkMousePanel {

@@ -10,6 +10,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
@@ -625,6 +626,7 @@ void TComboBox::SetStyle(TComboBoxStyle v) {
     c->setEditable(editable);
     if (editable && c->lineEdit()) {
         c->setInsertPolicy(QComboBox::NoInsert);
+        if (!autoComplete_) c->setCompleter(nullptr);
         ControlImpl::Watch(this, c->lineEdit());
         QObject::connect(c->lineEdit(), &QLineEdit::textEdited, impl_->guard.get(), [this] { Guarded(this, [this] { NativeEdited(); }); });
     }
@@ -648,6 +650,20 @@ void TComboBox::SetDroppedDown(bool v) {
     auto* c = widgetOf<QComboBox>(this);
     if (v) c->showPopup();
     else c->hidePopup();
+}
+
+void TComboBox::SetAutoComplete(bool v) {
+    autoComplete_ = v;
+    auto* c = widgetOf<QComboBox>(this);
+    if (!c->isEditable()) return;
+    if (!v) {
+        c->setCompleter(nullptr);
+    } else if (!c->completer()) {
+        auto* k = new QCompleter(c->model(), c);
+        k->setCaseSensitivity(Qt::CaseInsensitive);
+        k->setCompletionMode(QCompleter::InlineCompletion);
+        c->setCompleter(k);
+    }
 }
 
 void TComboBox::SetTextHint(const String& v) {

@@ -355,6 +355,9 @@ public:
     void SetDroppedDown(bool v);
     const String& TextHint() const { return textHint_; }
     void SetTextHint(const String& v);
+    // Typing completes the text from the items (on at first).
+    bool AutoComplete() const { return autoComplete_; }
+    void SetAutoComplete(bool v);
     Integer SelStart() const;
     void SetSelStart(Integer v);
     Integer SelLength() const;
@@ -384,6 +387,7 @@ protected:
     Integer maxLength_ = 0;
     TEditCharCase charCase_ = ecNormal;
     String textHint_;
+    bool autoComplete_ = true;
 };
 
 // A list of texts; Items and the list stay the same. OnClick runs when the selection changes.

@@ -734,6 +734,8 @@ public:
         if (!(opt.state & QStyle::State_Enabled)) st |= odDisabled;
         if (opt.state & QStyle::State_MouseOver) st |= odHotLight;
         QRect r = opt.rect;
+        // No item reaches under the vertical scroll bar.
+        if (auto* view = qobject_cast<QAbstractItemView*>(parent())) r.setRight(std::min(r.right(), view->viewport()->width() - 1));
         TRect rect = Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
         // A check list hands its items the rectangle after the check area.
         if (auto* cl = dynamic_cast<TCheckListBox*>(list)) rect.Left += cl->GetCheckWidth();
@@ -751,7 +753,10 @@ public:
             Integer row = index.row();
             Guarded(list, [&] { list->MeasureItem(row, h); });
         }
-        return QSize(opt.rect.width(), std::max<Integer>(0, h));
+        // As wide as the list shows: an item never asks for a horizontal scroll bar.
+        auto* view = qobject_cast<QAbstractItemView*>(parent());
+        const int w = view ? view->viewport()->width() : opt.rect.width();
+        return QSize(w, std::max<Integer>(0, h));
     }
 };
 
@@ -767,6 +772,9 @@ TListBox::TListBox(TComponent* AOwner)
     l->list = this;
     l->setItemDelegate(new OwnerDrawDelegate(this, l));
     l->setSelectionMode(QAbstractItemView::SingleSelection);
+    // As the system's list box: no horizontal scroll bar, items as wide as the list.
+    l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    l->setResizeMode(QListView::Adjust);
     ControlImpl::SetWidget(this, l);
     impl_->clickFromNative = true;
     color_ = clWindow;
@@ -908,6 +916,14 @@ void TListBox::DrawItem(Integer index, const TRect& rect, TOwnerDrawState state)
     }
     canvas_->FillRect(rect);
     if (index >= 0 && index < items_->Count()) canvas_->TextOut(rect.Left + 2, rect.Top, items_->Get(index));
+}
+
+TRect TListBox::ClientRect() const {
+    auto* l = widgetOf<QListWidget>(this);
+    Integer w = width_ - 2 * l->frameWidth(), h = height_ - 2 * l->frameWidth();
+    if (l->verticalScrollBar()->isVisible()) w -= l->verticalScrollBar()->width();
+    if (l->horizontalScrollBar()->isVisible()) h -= l->horizontalScrollBar()->height();
+    return Rect(0, 0, std::max<Integer>(0, w), std::max<Integer>(0, h));
 }
 
 void TListBox::MeasureItem(Integer index, Integer& height) {

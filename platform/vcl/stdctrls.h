@@ -419,6 +419,8 @@ public:
     // Index of the item at the point, -1 when none.
     Integer ItemAtPos(const TPoint& p, bool existing) const;
     TRect ItemRect(Integer index) const;
+    // The room the items are shown in: without the frame and a shown scroll bar.
+    TRect ClientRect() const override;
     void Clear() { items_->Clear(); }
     void AddItem(const String& s, TObject* obj) { items_->AddObject(s, obj); }
     // Owner drawing (Style lbOwnerDrawFixed, lbOwnerDrawVariable): the canvas is valid while

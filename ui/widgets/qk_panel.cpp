@@ -4,6 +4,7 @@
 #include "core/settings/setups.h"
 #include "platform/rtl/sysutils.h"
 #include "ui/widgets/qk_nachbarn.h"
+#include "ui/widgets/qk_paintdbctrlgrid.h"
 
 namespace {
 void Monitor(const String& s) {
@@ -65,6 +66,9 @@ void TqkPaintPanel::ForceOnResize() {
 }
 
 void TqkPaintPanel::CMChildKey(TMessage& m) {
-    // The painted grid of data records, which takes such keys, is not part of this library yet.
     Monitor(u"TqkPaintPanel.CMChildKey " + IntToStr(static_cast<Int64>(m.WParam)));
+    // The painted grid of data records takes the keys typed in it; others go no further.
+    auto* kind = reinterpret_cast<TControl*>(m.LParam);
+    if (kind && kind != this)
+        if (auto* grid = dynamic_cast<TqkPaintDBCtrlGrid*>(kind)) grid->CMChildKey(m);
 }

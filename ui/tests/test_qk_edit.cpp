@@ -398,6 +398,11 @@ TEST_F(QkEditTest, CaptionIsEmphasisedWhileTheFieldHasTheFocus) {
     EXPECT_EQ(label->Font().Color(), farbe);
     EXPECT_TRUE(edit->labelhint_->Visible()) << "empty again on exit: the placeholder returns";
 
+    edit->SetText(u"DL1ABC");
+    EXPECT_FALSE(edit->labelhint_->Visible()) << "a text set from code never lies under the placeholder";
+    edit->SetText(String());
+    EXPECT_TRUE(edit->labelhint_->Visible());
+
     edit->SetReadOnly(true);
     edit->SetFocus();
     EXPECT_FALSE(label->Font().Style() & fsBold) << "a read-only field does not emphasise its caption";

@@ -128,8 +128,9 @@ void TqkEdit::RepaintButtons() {
 
 void TqkEdit::Change() {
     TEdit::Change();
-    // A text set while the field is not focused must not lie under the placeholder.
-    if (labelhint_ && labelhint_->Visible() && !Text().empty()) labelhint_->Hide();
+    // A text set while the field is not focused never lies under the placeholder, and an emptied
+    // field shows it again.
+    if (labelhint_ && labelhintvisible && !Focused()) labelhint_->SetVisible(Text().empty() && Enabled());
 }
 
 void TqkEdit::eonchange(TObject*) {

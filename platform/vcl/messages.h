@@ -68,6 +68,10 @@ enum : UINT {
     CM_ENABLEDCHANGED = CM_BASE + 12, CM_COLORCHANGED = CM_BASE + 13, CM_FONTCHANGED = CM_BASE + 14,
     CM_CURSORCHANGED = CM_BASE + 15, CM_TEXTCHANGED = CM_BASE + 18, CM_MOUSEENTER = CM_BASE + 19,
     CM_MOUSELEAVE = CM_BASE + 20, CM_RELEASE = CM_BASE + 33,
+    // A key pressed in a windowed control, offered to its parent before the control handles it
+    // (WParam: the key code, LParam: the control). Unanswered, it goes on to the next parent; a
+    // non-zero result takes the key away from the control.
+    CM_CHILDKEY = CM_BASE + 46,
 };
 
 // Owner drawing: WM_DRAWITEM and WM_MEASUREITEM, reflected to the control itself as CN_DRAWITEM

@@ -5,6 +5,7 @@
 #include "foundation/ssobject.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/extctrls.h"
+#include "platform/vcl/richedit.h"
 #include "ui/widgets/qk_form.h"
 #include "ui/widgets/qk_nachbarn.h"
 
@@ -313,8 +314,10 @@ void Walk(TWinControl* w, F&& fn) {
 }  // namespace
 
 void ToWinskal::ScaleRichEditInForm(TqkForm* f) {
-    if (!f || SkalMode != eSkalModeWin10) return;
-    Walk<IqkRichEditFormteil>(f, [](IqkRichEditFormteil& r) { r.FontDpiAnpassen(); });
+    const auto& verschiebe = QkFormDienste().changefontdpi;
+    if (!f || SkalMode != eSkalModeWin10 || !verschiebe) return;
+    // The move does nothing where the rich edit and its font count in the same resolution.
+    Walk<TRichEdit>(f, [&](TRichEdit& r) { verschiebe(&r, r.Font(), r.Font().Size(), 0); });
 }
 
 void ToWinskal::RescaleBrowInForm(TqkForm* f) {

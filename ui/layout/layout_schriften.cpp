@@ -50,7 +50,10 @@ bool IstEigenerPanel(const TControl* c) {
 
 bool IstIconFont(const TFont& f) { return f.Name() == u"Segoe MDL2 Assets" || f.Name() == u"Symbol"; }
 
+// Inherits the parent's font again, as it is: a copy from a font that counts in another
+// resolution would be scaled by its size in points.
 void ErbeNeu(TControl* c) {
+    if (TWinControl* p = c->Parent()) c->Font().SetPixelsPerInch(p->Font().PixelsPerInch());
     c->SetParentFont(false);
     c->SetParentFont(true);
 }

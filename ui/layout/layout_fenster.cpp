@@ -229,9 +229,9 @@ void ToLayoutBasis::HauptmenueBarOnResize(TActionManager* ActionManager, Integer
     if (items.Count() == 0) return;
     TActionClientItem* weitere = items[items.Count() - 1];
     if (!weitere->Control() || Strings().trim(weitere->Control()->Caption()) != u"\u2022\u2022\u2022") return;
-    if (f && f->RechtsCtrl_()) {
+    if (f && f->RechtsCtrl()) {
         if (oSetups && oSetups->KV7Fkt(eKV7FktRechts)) {
-            if (TControl* einaus = f->RechtsCtrl_()->Form_PanelRechtsEinAus()) maxwidth -= einaus->Width();
+            if (TControl* einaus = f->RechtsCtrl()->Form_PanelRechtsEinAus()) maxwidth -= einaus->Width();
         } else {
             maxwidth -= f->Wert2ScreenX(50, eFontFaktorWidth);
         }

@@ -11,6 +11,7 @@
 #include "platform/vcl/styles.h"
 
 class TqkForm;
+class TqkPaintPanel;
 class TPanel;
 class TLabel;
 class TActionManager;
@@ -130,6 +131,12 @@ public:
     // Speed buttons that were painted as glass get their plain look back. This window layer never
     // paints them as glass, so none needs it.
     void KorrekturSpeedButtons(TWinControl* w) { (void)w; }
+    // The button bar of a patterned panel; has no effect.
+    void LayoutSchalterleiste(TqkForm* f, TqkPaintPanel* tp, bool eng) {
+        (void)f;
+        (void)tp;
+        (void)eng;
+    }
     // True when aparent lies on the parent chain of c below its form.
     bool EnthaeltControl(TControl* aparent, TControl* c);
     // Styling of system dialogs: off when alle or when no style is in use; answers the state

@@ -33,6 +33,9 @@ struct TqkFormDienste {
     std::function<void(TqkForm* f, TqkForm* f2)> AnpassungButtonsKv5;
     // ToLayoutBasis.ColorSwitch_gc(colour, element, part); default: the colour itself.
     std::function<TColor(TColor c, const String& element, const String& teil)> ColorSwitch_gc;
+    // ToLayoutBasis.changefontdpi(control, font, size, height): the font moved to the control's
+    // resolution (rich edits after scaling); default: nothing.
+    std::function<void(TControl* c, TFont& font, Integer neufontsize, Integer neufontheight)> changefontdpi;
     // The right-hand panel of a form (TRechtsCtrlBasis.Create with the form as owner form); default:
     // none, and the form gets no panel.
     std::function<std::unique_ptr<TRechtsCtrlInterface>(TqkForm* f)> ErstelleRechtsCtrl;
@@ -94,10 +97,10 @@ public:
     virtual void AfterDpiChange() = 0;
 };
 
-// A rich edit whose font follows the resolution: adapts the font when its own resolution and its
-// font's differ (ToLayoutBasis.changefontdpi).
-class IqkRichEditFormteil {
+// The program's button TqkBitBtn: its greyed look while a child dialog is open (qkDeaktiviert);
+// the button stays enabled.
+class IqkBitBtnFormteil {
 public:
-    virtual ~IqkRichEditFormteil() = default;
-    virtual void FontDpiAnpassen() = 0;
+    virtual ~IqkBitBtnFormteil() = default;
+    virtual void SetqkDeaktiviert(bool v) = 0;
 };

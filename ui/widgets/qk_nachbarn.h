@@ -33,15 +33,13 @@ struct TqkFormDienste {
     std::function<void(TqkForm* f, TqkForm* f2)> AnpassungButtonsKv5;
     // ToLayoutBasis.ColorSwitch_gc(colour, element, part); default: the colour itself.
     std::function<TColor(TColor c, const String& element, const String& teil)> ColorSwitch_gc;
-    // ToLayoutBasis.changefontdpi(control, font, size, height): the font moved to the control's
-    // resolution (rich edits after scaling); default: nothing.
-    std::function<void(TControl* c, TFont& font, Integer neufontsize, Integer neufontheight)> changefontdpi;
     // The right-hand panel of a form (TRechtsCtrlBasis.Create with the form as owner form); default:
     // none, and the form gets no panel.
     std::function<std::unique_ptr<TRechtsCtrlInterface>(TqkForm* f)> ErstelleRechtsCtrl;
     // TqkPaintFkt.Paint for a painted panel: true when it painted the pattern; default: false (the
     // panel paints itself as a plain panel).
-    std::function<bool(TqkPaintPanel* p, TCanvas& canvas)> PaintPanel;    // ToLayoutBasis.changefontdpi(control, font, size, height): moves the font to the control's
+    std::function<bool(TqkPaintPanel* p, TCanvas& canvas)> PaintPanel;
+    // ToLayoutBasis.changefontdpi(control, font, size, height): moves the font to the control's
     // pixels per inch; default: QkChangeFontDpi's own rule below.
     std::function<void(TControl* c, TFont& font, Integer neufontsize, Integer neufontheight)> changefontdpi;
 };

@@ -429,10 +429,9 @@ void Walk(TWinControl* w, F&& fn) {
 }  // namespace
 
 void ToWinskal::ScaleRichEditInForm(TqkForm* f) {
-    const auto& verschiebe = QkFormDienste().changefontdpi;
-    if (!f || SkalMode != eSkalModeWin10 || !verschiebe) return;
+    if (!f || SkalMode != eSkalModeWin10) return;
     // The move does nothing where the rich edit and its font count in the same resolution.
-    Walk<TRichEdit>(f, [&](TRichEdit& r) { verschiebe(&r, r.Font(), r.Font().Size(), 0); });
+    Walk<TRichEdit>(f, [](TRichEdit& r) { QkChangeFontDpi(&r, r.Font(), r.Font().Size(), 0); });
 }
 
 void ToWinskal::RescaleBrowInForm(TqkForm* f) {

@@ -19,7 +19,7 @@ TFehlerInfoForm::TFehlerInfoForm(TComponent* AOwner) : TForm(AOwner) {
     Bevel1->SetBounds(0, 0, 320, 2);
     qkBitBtn1 = new TBitBtn(this);
     qkBitBtn1->SetParent(Panel2);
-    qkBitBtn1->SetKind(bkCancel);
+    qkBitBtn1->SetKind(TBitBtnKind::bkCancel);
     qkBitBtn1->SetCaption(Uebersetze(u"&Abbrechen"));
     qkBitBtn1->SetBounds(20, 10, 100, 27);
     qkBitBtn2 = new TBitBtn(this);

@@ -3,6 +3,7 @@
 // (TProgrammFkt::RegistriereHauptWin) and unregisters before it is destroyed.
 #pragma once
 
+#include "core/facade/button_kind.h"
 #include "core/facade/paint_type.h"
 #include "platform/rtl/types.h"
 #include "platform/vcl/comctrls.h"
@@ -25,9 +26,6 @@ class TqkPaintPanel;
 
 // Sub-functions of the main window (HauptwinFkt); the values belong to the main window.
 enum enumNebenFkt : Byte {};
-
-// Button kinds of the generation-5 buttons; only the light green dot matters here.
-enum TqkBitBtnKind : Byte { bkStandard = 0, bkLeuchtpunktHellgruen = 1 };
 
 // The web-QSO button of the main window.
 class IKVBtnWebQSO {
@@ -101,6 +99,8 @@ public:
     // panelhauptlinks_, panelhauptrechts); none when absent.
     virtual TControl* StatusPanel() { return nullptr; }
     virtual std::vector<TControl*> PanelsMitEigenerFarbe() { return {}; }
+    // The main tool bar ToolBarHaupt (its colour is read); none when absent.
+    virtual TControl* ToolBarHaupt() { return nullptr; }
 
     // Components and controls (none when absent).
     virtual TMainMenu*& hauptmenue_() = 0;

@@ -45,8 +45,8 @@ TSetupDienste& SetupDienste();
 // A protocol line through the hook; nothing when none is registered.
 void SetupProtokoll(const String& text, Integer level = 0);
 
-// Colour arithmetic of the drawing helpers, used by the settings defaults.
-// The colour moved toward white (percent > 0) or black (percent < 0).
+// Colour arithmetic of the drawing helpers (platform/gfx/color_math.h), used by the settings
+// defaults. The colour moved toward white (percent > 0) or black (percent < 0).
 TColor SetupColorProzent(TColor col, float prozent);
 // The colour with its HSL lightness multiplied by faktor, capped at 1.
 TColor SetupSchattenHSL(TColor col, float faktor);

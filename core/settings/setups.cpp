@@ -1,6 +1,7 @@
 #include "core/settings/setups.h"
 
 #include "foundation/dictionary.h"
+#include "platform/gfx/color_math.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
 
@@ -126,53 +127,9 @@ TClusterSetupDienste& ClusterSetupDienste() {
     return d;
 }
 
-TColor SetupColorProzent(TColor col, float prozent) {
-    const int k = static_cast<int>(std::trunc(std::fabs(prozent) / 100.0f * 255.0f));
-    const int t = prozent >= 0 ? 255 : 0;
-    TColor r = 0;
-    for (int shift = 0; shift <= 16; shift += 8) {
-        int c = (col >> shift) & 0xFF;
-        int v = static_cast<int>(std::lround(c + (t - c) / 255.0 * k));
-        v = std::clamp(v, 0, 255);
-        r |= v << shift;
-    }
-    return r;
-}
+TColor SetupColorProzent(TColor col, float prozent) { return ColorProzent(col, prozent); }
 
-TColor SetupSchattenHSL(TColor col, float faktor) {
-    double r = (col & 0xFF) / 255.0, g = ((col >> 8) & 0xFF) / 255.0, b = ((col >> 16) & 0xFF) / 255.0;
-    double mx = std::max({r, g, b}), mn = std::min({r, g, b});
-    double l = (mx + mn) / 2, h = 0, s = 0;
-    if (mx != mn) {
-        double d = mx - mn;
-        s = l > 0.5 ? d / (2 - mx - mn) : d / (mx + mn);
-        if (mx == r) h = (g - b) / d + (g < b ? 6 : 0);
-        else if (mx == g) h = (b - r) / d + 2;
-        else h = (r - g) / d + 4;
-        h /= 6;
-    }
-    l = std::min(l * faktor, 1.0);
-    auto hue = [](double p, double q, double t) {
-        if (t < 0) t += 1;
-        if (t > 1) t -= 1;
-        if (t < 1.0 / 6) return p + (q - p) * 6 * t;
-        if (t < 0.5) return q;
-        if (t < 2.0 / 3) return p + (q - p) * (2.0 / 3 - t) * 6;
-        return p;
-    };
-    double rr, gg, bb;
-    if (s == 0) {
-        rr = gg = bb = l;
-    } else {
-        double q = l < 0.5 ? l * (1 + s) : l + s - l * s;
-        double p = 2 * l - q;
-        rr = hue(p, q, h + 1.0 / 3);
-        gg = hue(p, q, h);
-        bb = hue(p, q, h - 1.0 / 3);
-    }
-    auto to8 = [](double v) { return std::clamp(static_cast<int>(std::lround(v * 255)), 0, 255); };
-    return to8(rr) | (to8(gg) << 8) | (to8(bb) << 16);
-}
+TColor SetupSchattenHSL(TColor col, float faktor) { return SchattenHSL(col, faktor); }
 
 // ---------------------------------------------------------------------------------------------
 // Life cycle
@@ -507,7 +464,7 @@ void ToSetups::InitThemenFarben() {
     };
     for (const Tag& t : tag)
         Layout.*t.feld = {t.basis, SetupSchattenHSL(t.basis, t.f1), SetupSchattenHSL(t.basis, t.f2)};
-    if (Layout.FarbschemaIntern == eFarbschemaNachtKV7) {
+    if (AktFarbschema() == eFarbschemaNachtKV7) {
         Layout.ColorQSO = {0x0200CCFF, 0x0248DEFD, 0x0273EDFD};
         Layout.ColorLogCheck = {0x023C3BFF, 0x025D5CFF, 0x028180FE};
         Layout.ColorStatistik = {0x02CD0067, 0x02DA5DAD, 0x02E9A5DE};
@@ -533,7 +490,7 @@ void SetzeLayoutFarben(bool MitListenfarben, const ToSetupLayout& layout) {
 }
 
 TColor ToSetups::HintergrundColor_gc(bool, enumFarbschema Farbschema) const {
-    const enumFarbschema schema = Farbschema != eFarbschemaNo ? Farbschema : Layout.FarbschemaIntern;
+    const enumFarbschema schema = Farbschema != eFarbschemaNo ? Farbschema : AktFarbschema();
     TColor r = Layout.HintergrundStd_gc;
     if (Layout.LayoutKv5_intern == 1 || Farbschema != eFarbschemaNo) {
         if (schema == eFarbschemaKontrastKV5 || schema == eFarbschemaKontrastKV7) {

@@ -53,7 +53,7 @@ struct FakeRechts : IRechtsCtrlBasis {
 struct FakeWebBtn : IKVBtnWebQSO {
     bool visible = false;
     String caption;
-    TqkBitBtnKind kind = bkStandard;
+    TqkBitBtnKind kind = bkCustom;
     int restyles = 0;
     bool Visible() const override { return visible; }
     void SetVisible(bool v) override { visible = v; }

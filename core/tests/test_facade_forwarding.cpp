@@ -182,7 +182,7 @@ TEST_F(FacadeForwarding, ShortenedEndAndWebButton) {
     EXPECT_TRUE(oSetups->getWeitere()->Upd.Datenbankenschnellschliessen);
 
     // Another kind leaves a hidden button hidden; the light green dot shows it; same kind: no restyle.
-    f.SetBtnWebQSOColor(static_cast<TqkBitBtnKind>(5));
+    f.SetBtnWebQSOColor(bkLeuchtpunktRot);
     EXPECT_FALSE(w.web.visible);
     EXPECT_EQ(w.web.restyles, 1);
     f.SetBtnWebQSOColor(bkLeuchtpunktHellgruen);

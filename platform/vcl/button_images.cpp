@@ -7,6 +7,7 @@
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/styles.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyleOptionButton>
@@ -19,8 +20,23 @@ class ButtonWidget : public QPushButton {
 public:
     explicit ButtonWidget(TButton* b) : button(b) {}
     TButton* button;
+    // The press on its way to the widget is dropped (TButton::EndPress).
+    bool swallowPress = false;
 
 protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        if (swallowPress && e->button() == Qt::LeftButton) {
+            swallowPress = false;
+            e->accept();
+            return;
+        }
+        swallowPress = false;
+        QPushButton::mousePressEvent(e);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        swallowPress = false;
+        QPushButton::mouseReleaseEvent(e);
+    }
     void paintEvent(QPaintEvent* e) override {
         TButton* b = button;
         if (!b || !b->PaintsItself()) {
@@ -211,6 +227,13 @@ void TButton::MouseEnter() {
     mouseInControl_ = true;
     if (PaintsItself()) Invalidate();
     TWinControl::MouseEnter();
+}
+
+void TButton::EndPress() {
+    if (auto* w = dynamic_cast<kv::detail::ButtonWidget*>(impl_->widget)) {
+        w->setDown(false);
+        w->swallowPress = true;
+    }
 }
 
 void TButton::MouseLeave() {

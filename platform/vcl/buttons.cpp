@@ -6,6 +6,7 @@
 #include "platform/vcl/texts.h"
 
 #include <QIcon>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QToolButton>
@@ -21,6 +22,22 @@ QIcon IconOf(TBitmap& glyph, TNumGlyphs n) {
     int w = n > 1 ? img.width() / n : img.width();
     return QIcon(QPixmap::fromImage(img.copy(0, 0, w, img.height())));
 }
+// A tool button that leaves its painting to the speed button where it paints itself.
+class SpeedButtonWidget : public QToolButton {
+public:
+    explicit SpeedButtonWidget(TSpeedButton* b) : button(b) { setAttribute(Qt::WA_Hover); }
+    TSpeedButton* button;
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        if (!button || !button->PaintsItself()) {
+            QToolButton::paintEvent(e);
+            return;
+        }
+        QPainter p(this);
+        kv::detail::PaintControl(button, p, size());
+    }
+};
 }  // namespace
 
 TBitBtn::TBitBtn(TComponent* AOwner) : TButton(AOwner), glyph_(std::make_unique<TBitmap>()) {
@@ -43,7 +60,7 @@ void TBitBtn::SetKind(TBitBtnKind v) {
         {u"&Wiederholen", mrRetry, false, false}, {u"&Ignorieren", mrIgnore, false, false},
         {u"&Alle", mrAll, false, false},
     };
-    const K& k = kinds[v];
+    const K& k = kinds[static_cast<int>(v)];
     if (!k.caption) return;
     SetCaption(kv::VclText(k.caption));
     SetModalResult(k.result);
@@ -64,9 +81,9 @@ void TBitBtn::GlyphChanged() {
 
 void TBitBtn::Click() {
     TCustomForm* form = GetParentForm(this);
-    if (kind_ == bkClose && form) {
+    if (kind_ == TBitBtnKind::bkClose && form) {
         form->Close();
-    } else if (kind_ == bkHelp && Application) {
+    } else if (kind_ == TBitBtnKind::bkHelp && Application) {
         TWinControl* c = form ? form->ActiveControl() : nullptr;
         Integer ctx = helpContext_ ? helpContext_ : (c ? c->HelpContext() : 0);
         if (ctx) Application->HelpContext(ctx);
@@ -75,7 +92,7 @@ void TBitBtn::Click() {
 }
 
 TSpeedButton::TSpeedButton(TComponent* AOwner) : TGraphicControl(AOwner), glyph_(std::make_unique<TBitmap>()) {
-    auto* b = new QToolButton;
+    auto* b = new SpeedButtonWidget(this);
     b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     b->setFocusPolicy(Qt::NoFocus);
     ControlImpl::SetWidget(this, b);
@@ -93,6 +110,10 @@ TSpeedButton::~TSpeedButton() {
 String TSpeedButton::GetText() const { return kv::detail::FromQString(static_cast<QToolButton*>(impl_->widget)->text()); }
 
 void TSpeedButton::SetTextValue(const String& v) { static_cast<QToolButton*>(impl_->widget)->setText(ToQString(v)); }
+
+bool TSpeedButton::MouseInControl() const { return impl_->widget && impl_->widget->underMouse(); }
+
+bool TSpeedButton::Pressed() const { return impl_->widget && static_cast<QToolButton*>(impl_->widget)->isDown(); }
 
 void TSpeedButton::SetNumGlyphs(TNumGlyphs v) {
     numGlyphs_ = v < 1 ? 1 : (v > 4 ? 4 : v);

@@ -6,7 +6,8 @@
 
 #include <memory>
 
-enum TBitBtnKind { bkCustom, bkOK, bkCancel, bkHelp, bkYes, bkNo, bkClose, bkAbort, bkRetry, bkIgnore, bkAll };
+// Scoped: the program's own button kinds use the same value names.
+enum class TBitBtnKind { bkCustom, bkOK, bkCancel, bkHelp, bkYes, bkNo, bkClose, bkAbort, bkRetry, bkIgnore, bkAll };
 enum TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
 using TNumGlyphs = Integer;
 
@@ -32,7 +33,7 @@ public:
     void GlyphChanged();
 
 protected:
-    TBitBtnKind kind_ = bkCustom;
+    TBitBtnKind kind_ = TBitBtnKind::bkCustom;
     std::unique_ptr<TBitmap> glyph_;
     TNumGlyphs numGlyphs_ = 1;
     TButtonLayout layout_ = blGlyphLeft;
@@ -66,6 +67,12 @@ public:
     void SetTransparent(bool v) { transparent_ = v; }
     void Click() override;
     void GlyphChanged();
+    // A descendant that paints the whole button itself (Paint) answers true; the face, picture and
+    // caption of the platform are then left out.
+    virtual bool PaintsItself() const { return false; }
+    // The mouse is over the button, and the left button is held down on it.
+    bool MouseInControl() const;
+    bool Pressed() const;
 
 protected:
     String GetText() const override;

@@ -210,6 +210,9 @@ bool HandleKey(TWinControl* c, QObject* watched, QKeyEvent* ke, bool press) {
             if (TPopupMenu* m = h->PopupMenu(); m && m->IsShortCut(key, shift)) return true;
         if (form && form->Menu() && form->Menu()->IsShortCut(key, shift)) return true;
         if (gone()) return true;
+        // The parents hear of the key first; one that answers non-zero takes it.
+        if (TWinControl* p = c->Parent(); p && p->Perform(CM_CHILDKEY, key, LPARAM(c)) != 0) return true;
+        if (gone()) return true;
         if (form && shift == ssAlt && ((key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z')) &&
             FocusByAccelerator(form, key))
             return true;
@@ -1267,6 +1270,9 @@ void TWinControl::SetRedraw(bool on) {
 
 void TWinControl::DefaultHandler(TMessage& Message) {
     switch (Message.Msg) {
+    case CM_CHILDKEY:
+        if (parent_) Message.Result = parent_->Perform(Message.Msg, Message.WParam, Message.LParam);
+        break;
     case WM_SETREDRAW:
         SetRedraw(Message.WParam != 0);
         break;

@@ -110,12 +110,16 @@ void TDBCtrlGrid::PaintPanel(Integer Index) {
     if (OnPaintPanel) OnPaintPanel(this, Index);
 }
 
-void TDBCtrlGrid::Paint() {
-    TCanvas& cv = TCustomControl::Canvas();
-    Integer shown = PanelCount();
+void TDBCtrlGrid::PaintBackground(TCanvas& cv) {
     cv.Brush().SetStyle(bsSolid);
     cv.Brush().SetColor(color_);
     cv.FillRect(Rect(0, 0, width_, height_));
+}
+
+void TDBCtrlGrid::Paint() {
+    TCanvas& cv = TCustomControl::Canvas();
+    Integer shown = PanelCount();
+    PaintBackground(cv);
     if (!link_->Active()) return;
     panel_->SetSize(panelWidth_, panelHeight_);
     Integer current = link_->ActiveRecord();

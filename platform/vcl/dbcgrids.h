@@ -66,6 +66,8 @@ public:
 
 protected:
     void Paint() override;
+    // Fills the grid's face in its colour before the panels are painted over it.
+    virtual void PaintBackground(TCanvas& Canvas);
     // Runs OnPaintPanel.
     virtual void PaintPanel(Integer Index);
 

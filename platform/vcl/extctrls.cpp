@@ -390,7 +390,52 @@ TScrollBox::TScrollBox(TComponent* AOwner) : TWinControl(AOwner) {
     sa->setFrameShape(QFrame::StyledPanel);
     ControlImpl::SetWidget(this, sa, inner);
     ControlImpl::Watch(this, inner);
+    // A scroll by the user becomes a scroll message; its handling moves the content (the slider
+    // already stands where the action put it).
+    for (UINT msg : {UINT(WM_HSCROLL), UINT(WM_VSCROLL)}) {
+        QScrollBar* bar = msg == WM_HSCROLL ? sa->horizontalScrollBar() : sa->verticalScrollBar();
+        QObject::connect(bar, &QAbstractSlider::actionTriggered, impl_->guard.get(), [this, bar, msg](int action) {
+            Word code;
+            switch (action) {
+            case QAbstractSlider::SliderSingleStepAdd: code = SB_LINEDOWN; break;
+            case QAbstractSlider::SliderSingleStepSub: code = SB_LINEUP; break;
+            case QAbstractSlider::SliderPageStepAdd: code = SB_PAGEDOWN; break;
+            case QAbstractSlider::SliderPageStepSub: code = SB_PAGEUP; break;
+            case QAbstractSlider::SliderToMinimum: code = SB_TOP; break;
+            case QAbstractSlider::SliderToMaximum: code = SB_BOTTOM; break;
+            case QAbstractSlider::SliderMove: code = SB_THUMBTRACK; break;
+            default: return;
+            }
+            const WPARAM pos = WPARAM(std::clamp(bar->sliderPosition(), 0, 0xFFFF));
+            kv::detail::Guarded(this, [&] { Perform(msg, WPARAM(code) | (pos << 16), 0); });
+        });
+    }
     SetBounds(0, 0, 185, 41);
+}
+
+void TScrollBox::DefaultHandler(TMessage& Message) {
+    if (Message.Msg != WM_HSCROLL && Message.Msg != WM_VSCROLL) {
+        TWinControl::DefaultHandler(Message);
+        return;
+    }
+    auto* sa = static_cast<QScrollArea*>(impl_->widget);
+    QScrollBar* bar = Message.Msg == WM_HSCROLL ? sa->horizontalScrollBar() : sa->verticalScrollBar();
+    const int pos = int((Message.WParam >> 16) & 0xFFFF);
+    int ziel = bar->value();
+    switch (Word(Message.WParam & 0xFFFF)) {
+    case SB_LINEDOWN: ziel += bar->singleStep(); break;
+    case SB_LINEUP: ziel -= bar->singleStep(); break;
+    case SB_PAGEDOWN: ziel += bar->pageStep(); break;
+    case SB_PAGEUP: ziel -= bar->pageStep(); break;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK: ziel = pos; break;
+    case SB_TOP: ziel = bar->minimum(); break;
+    case SB_BOTTOM: ziel = bar->maximum(); break;
+    default: break;
+    }
+    UpdateScrollRange();
+    bar->setValue(std::clamp(ziel, bar->minimum(), bar->maximum()));
+    Message.Result = 0;
 }
 
 TRect TScrollBox::ClientRect() const {

@@ -199,6 +199,9 @@ public:
 
 protected:
     void Resize() override;
+    // WM_HSCROLL and WM_VSCROLL move the content. Scrolling by the user (scroll bars, keys, wheel)
+    // arrives as these messages; setting the scroll position in code sends none.
+    void DefaultHandler(TMessage& Message) override;
     TBorderStyle borderStyle_ = bsSingle;
     bool autoScroll_ = true;
 };

@@ -216,6 +216,7 @@ void TDrawGrid::SetColWidths(Integer col, Integer w) {
     colWidths_[size_t(col)] = w;
     if (editorMode_) PlaceEditor();
     Invalidate();
+    ColWidthsChanged();
 }
 
 Integer TDrawGrid::RowHeights(Integer row) const {
@@ -555,6 +556,7 @@ void TDrawGrid::ShowEditor() {
     editor_->SetVisible(true);
     if (editor_->CanFocus()) editor_->SetFocus();
     editor_->SetSelStart(Integer(editOriginal_.size()));  // caret at the end, nothing selected
+    EditorShown();
 }
 
 void TDrawGrid::PlaceEditor() {

@@ -153,6 +153,10 @@ protected:
     void GridMouseDown(TMouseButton Button, TShiftState Shift, Integer X, Integer Y);
     // Whether the editor may show on the current cell.
     virtual bool CanEditShow() const { return true; }
+    // The editor has just been shown over the current cell.
+    virtual void EditorShown() {}
+    // After a column's width changed (set or sized with the mouse).
+    virtual void ColWidthsChanged() {}
     // A column or row is being sized with the mouse.
     bool SizingActive() const { return sizing_ != Sizing::None; }
     // The cells' area: the client area without the scroll bars.

@@ -50,6 +50,15 @@ enum : UINT {
 };
 enum : unsigned { EC_LEFTMARGIN = 1, EC_RIGHTMARGIN = 2 };
 
+// Scroll messages of a scrolling control: WParam's low word is the request (SB_*), its high word the
+// position for SB_THUMBPOSITION and SB_THUMBTRACK.
+enum : UINT { WM_HSCROLL = 0x0114, WM_VSCROLL = 0x0115 };
+enum : Word {
+    SB_LINEUP = 0, SB_LINELEFT = 0, SB_LINEDOWN = 1, SB_LINERIGHT = 1, SB_PAGEUP = 2, SB_PAGELEFT = 2,
+    SB_PAGEDOWN = 3, SB_PAGERIGHT = 3, SB_THUMBPOSITION = 4, SB_THUMBTRACK = 5, SB_TOP = 6, SB_LEFT = 6,
+    SB_BOTTOM = 7, SB_RIGHT = 7, SB_ENDSCROLL = 8,
+};
+
 // Messages of the control library itself (CM_*), delivered through Perform.
 enum : UINT {
     CM_BASE = 0xB000, CM_ACTIVATE = CM_BASE + 0, CM_DEACTIVATE = CM_BASE + 1,
@@ -59,6 +68,10 @@ enum : UINT {
     CM_ENABLEDCHANGED = CM_BASE + 12, CM_COLORCHANGED = CM_BASE + 13, CM_FONTCHANGED = CM_BASE + 14,
     CM_CURSORCHANGED = CM_BASE + 15, CM_TEXTCHANGED = CM_BASE + 18, CM_MOUSEENTER = CM_BASE + 19,
     CM_MOUSELEAVE = CM_BASE + 20, CM_RELEASE = CM_BASE + 33,
+    // A key pressed in a windowed control, offered to its parent before the control handles it
+    // (WParam: the key code, LParam: the control). Unanswered, it goes on to the next parent; a
+    // non-zero result takes the key away from the control.
+    CM_CHILDKEY = CM_BASE + 46,
 };
 
 // Owner drawing: WM_DRAWITEM and WM_MEASUREITEM, reflected to the control itself as CN_DRAWITEM

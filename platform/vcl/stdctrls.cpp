@@ -10,6 +10,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
@@ -233,8 +234,22 @@ String TEdit::GetText() const { return FromQString(widgetOf<QLineEdit>(this)->te
 
 void TEdit::SetTextValue(const String& v) { widgetOf<QLineEdit>(this)->setText(ToQString(ApplyCase(v, charCase_))); }
 
-void TEdit::NativeChanged(bool) {
+void TEdit::NativeChanged(bool) { Change(); }
+
+void TEdit::Change() {
     if (OnChange) OnChange(this);
+}
+
+void TEdit::DefaultHandler(TMessage& Message) {
+    if (Message.Msg != EM_SETMARGINS) {
+        TWinControl::DefaultHandler(Message);
+        return;
+    }
+    auto* e = widgetOf<QLineEdit>(this);
+    QMargins m = e->textMargins();
+    if (Message.WParam & EC_LEFTMARGIN) m.setLeft(int(Message.LParam & 0xFFFF));
+    if (Message.WParam & EC_RIGHTMARGIN) m.setRight(int((Message.LParam >> 16) & 0xFFFF));
+    e->setTextMargins(m);
 }
 
 void TEdit::SetMaxLength(Integer v) {
@@ -611,6 +626,7 @@ void TComboBox::SetStyle(TComboBoxStyle v) {
     c->setEditable(editable);
     if (editable && c->lineEdit()) {
         c->setInsertPolicy(QComboBox::NoInsert);
+        if (!autoComplete_) c->setCompleter(nullptr);
         ControlImpl::Watch(this, c->lineEdit());
         QObject::connect(c->lineEdit(), &QLineEdit::textEdited, impl_->guard.get(), [this] { Guarded(this, [this] { NativeEdited(); }); });
     }
@@ -634,6 +650,20 @@ void TComboBox::SetDroppedDown(bool v) {
     auto* c = widgetOf<QComboBox>(this);
     if (v) c->showPopup();
     else c->hidePopup();
+}
+
+void TComboBox::SetAutoComplete(bool v) {
+    autoComplete_ = v;
+    auto* c = widgetOf<QComboBox>(this);
+    if (!c->isEditable()) return;
+    if (!v) {
+        c->setCompleter(nullptr);
+    } else if (!c->completer()) {
+        auto* k = new QCompleter(c->model(), c);
+        k->setCaseSensitivity(Qt::CaseInsensitive);
+        k->setCompletionMode(QCompleter::InlineCompletion);
+        c->setCompleter(k);
+    }
 }
 
 void TComboBox::SetTextHint(const String& v) {
@@ -673,14 +703,16 @@ void TComboBox::KeyPress(Char& Key) {
     if (Key >= u' ') Key = ApplyCase(Key, charCase_);
 }
 
-void TComboBox::NativeEdited() {
+void TComboBox::NativeEdited() { Change(); }
+
+void TComboBox::Change() {
     if (OnChange) OnChange(this);
 }
 
 void TComboBox::NativeActivated(int) {
     Click();
     if (OnSelect) OnSelect(this);
-    else if (OnChange) OnChange(this);
+    else Change();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -702,6 +734,8 @@ public:
         if (!(opt.state & QStyle::State_Enabled)) st |= odDisabled;
         if (opt.state & QStyle::State_MouseOver) st |= odHotLight;
         QRect r = opt.rect;
+        // No item reaches under the vertical scroll bar.
+        if (auto* view = qobject_cast<QAbstractItemView*>(parent())) r.setRight(std::min(r.right(), view->viewport()->width() - 1));
         TRect rect = Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
         // A check list hands its items the rectangle after the check area.
         if (auto* cl = dynamic_cast<TCheckListBox*>(list)) rect.Left += cl->GetCheckWidth();
@@ -719,7 +753,10 @@ public:
             Integer row = index.row();
             Guarded(list, [&] { list->MeasureItem(row, h); });
         }
-        return QSize(opt.rect.width(), std::max<Integer>(0, h));
+        // As wide as the list shows: an item never asks for a horizontal scroll bar.
+        auto* view = qobject_cast<QAbstractItemView*>(parent());
+        const int w = view ? view->viewport()->width() : opt.rect.width();
+        return QSize(w, std::max<Integer>(0, h));
     }
 };
 
@@ -735,6 +772,9 @@ TListBox::TListBox(TComponent* AOwner)
     l->list = this;
     l->setItemDelegate(new OwnerDrawDelegate(this, l));
     l->setSelectionMode(QAbstractItemView::SingleSelection);
+    // As the system's list box: no horizontal scroll bar, items as wide as the list.
+    l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    l->setResizeMode(QListView::Adjust);
     ControlImpl::SetWidget(this, l);
     impl_->clickFromNative = true;
     color_ = clWindow;
@@ -876,6 +916,14 @@ void TListBox::DrawItem(Integer index, const TRect& rect, TOwnerDrawState state)
     }
     canvas_->FillRect(rect);
     if (index >= 0 && index < items_->Count()) canvas_->TextOut(rect.Left + 2, rect.Top, items_->Get(index));
+}
+
+TRect TListBox::ClientRect() const {
+    auto* l = widgetOf<QListWidget>(this);
+    Integer w = width_ - 2 * l->frameWidth(), h = height_ - 2 * l->frameWidth();
+    if (l->verticalScrollBar()->isVisible()) w -= l->verticalScrollBar()->width();
+    if (l->horizontalScrollBar()->isVisible()) h -= l->horizontalScrollBar()->height();
+    return Rect(0, 0, std::max<Integer>(0, w), std::max<Integer>(0, h));
 }
 
 void TListBox::MeasureItem(Integer index, Integer& height) {

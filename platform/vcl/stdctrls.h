@@ -147,6 +147,9 @@ public:
     void PaintButton(TCanvas& canvas, bool pressed, bool focused);
     void MouseEnter() override;
     void MouseLeave() override;
+    // Ends the left press the button is handling now (call it from MouseDown), as a left-button-up
+    // message sent to the button does: it shows up again and that press gives no click.
+    void EndPress();
 
 protected:
     void Notification(TComponent* component, TOperation operation) override;
@@ -209,6 +212,11 @@ public:
     void NativeChanged(bool typed);
 
 protected:
+    // Every change of the text, typed or set; runs OnChange.
+    virtual void Change();
+    // EM_SETMARGINS (WParam EC_LEFTMARGIN and/or EC_RIGHTMARGIN, LParam left | right << 16): the
+    // room between the frame and the text.
+    void DefaultHandler(TMessage& Message) override;
     String GetText() const override;
     void SetTextValue(const String& v) override;
     Integer maxLength_ = 0;
@@ -350,6 +358,9 @@ public:
     void SetDroppedDown(bool v);
     const String& TextHint() const { return textHint_; }
     void SetTextHint(const String& v);
+    // Typing completes the text from the items (on at first).
+    bool AutoComplete() const { return autoComplete_; }
+    void SetAutoComplete(bool v);
     Integer SelStart() const;
     void SetSelStart(Integer v);
     Integer SelLength() const;
@@ -367,6 +378,8 @@ public:
     void NativeActivated(int index);
 
 protected:
+    // A change of the text by the user (typed, or an entry chosen without OnSelect); runs OnChange.
+    virtual void Change();
     String GetText() const override;
     void SetTextValue(const String& v) override;
     void ItemsChanged();
@@ -377,6 +390,7 @@ protected:
     Integer maxLength_ = 0;
     TEditCharCase charCase_ = ecNormal;
     String textHint_;
+    bool autoComplete_ = true;
 };
 
 // A list of texts; Items and the list stay the same. OnClick runs when the selection changes.
@@ -408,6 +422,8 @@ public:
     // Index of the item at the point, -1 when none.
     Integer ItemAtPos(const TPoint& p, bool existing) const;
     TRect ItemRect(Integer index) const;
+    // The room the items are shown in: without the frame and a shown scroll bar.
+    TRect ClientRect() const override;
     void Clear() { items_->Clear(); }
     void AddItem(const String& s, TObject* obj) { items_->AddObject(s, obj); }
     // Owner drawing (Style lbOwnerDrawFixed, lbOwnerDrawVariable): the canvas is valid while

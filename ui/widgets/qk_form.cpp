@@ -12,6 +12,7 @@
 #include "ui/widgets/winskal.h"
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <vector>
 
@@ -93,7 +94,15 @@ void TqkForm::ChangeScale(Integer m, Integer d) { kv::detail::SkaliereControl(th
 void TqkForm::ScaleForPPI(Integer NewPPI) {
     if (NewPPI <= 0 || NewPPI == ppi_) return;
     ChangeScale(NewPPI, ppi_);
-    ppi_ = NewPPI;
+    // Every font below counts in the new resolution now (its pixel height was scaled with the
+    // rest), and so does a base form shown inside this one.
+    std::function<void(TControl*)> neu = [&](TControl* c) {
+        c->Font().SetPixelsPerInch(NewPPI);
+        if (auto* q = dynamic_cast<TqkForm*>(c)) q->ppi_ = NewPPI;
+        if (auto* w = dynamic_cast<TWinControl*>(c))
+            for (Integer i = 0; i < w->ControlCount(); ++i) neu(w->Controls(i));
+    };
+    neu(this);
 }
 
 TqkForm* TqkForm::GetSkalForm() { return this; }
@@ -431,18 +440,20 @@ void TqkForm::TimerOnShowTimer_(TObject*) {
     KeinFlackern(true, timerOnShow_->Tag() == 1);
 }
 
-TModalResult TqkForm::ShowTransparentModal(TWinControl* AParent) {
+TModalResult TqkForm::ShowTransparentModal(TWinControl* AParent) { return kv::detail::ZeigeTransparentModal(*this, AParent); }
+
+TModalResult kv::detail::ZeigeTransparentModal(TCustomForm& f, TWinControl* AParent) {
     TModalResult result = 0;
     try {
         const bool flag = oSetups && oSetups->KV7Fkt(eKV7FktNurNeuLayout);
         Protokoll(String(u"showmodal in ") + (flag ? u"ja" : u"nein"));
         if (!flag) {
-            result = ShowModal();
+            result = f.ShowModal();
             Protokoll(u"showmodal out " + IntToStr(result));
             return result;
         }
         TWinControl* owner = AParent ? AParent : static_cast<TWinControl*>(Application->MainForm());
-        if (!owner) return ShowModal();
+        if (!owner) return f.ShowModal();
         const enumFarbschema schema = QkFarbschema();
         const bool nacht = schema == eFarbschemaNachtKV5 || schema == eFarbschemaNachtKV7;
         std::unique_ptr<TForm> overlay = std::make_unique<TForm>(nullptr);
@@ -464,7 +475,7 @@ TModalResult TqkForm::ShowTransparentModal(TWinControl* AParent) {
         overlay->SetPosition(poDesigned);
         overlay->SetBounds(left, top, width, height);
         overlay->Show();
-        result = ShowModal();
+        result = f.ShowModal();
     } catch (const Exception&) {
         ProtokolliereAusnahme(u"TqkForm.ShowTransparentModal");
     }

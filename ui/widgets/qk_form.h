@@ -164,6 +164,12 @@ private:
     bool initialisiert_ = false;
 };
 
+namespace kv::detail {
+// ShowTransparentModal for any form: with the new layout the form is shown modally over a darkening
+// layer on AParent (none: the main window), else plainly modally.
+TModalResult ZeigeTransparentModal(TCustomForm& f, TWinControl* AParent);
+}  // namespace kv::detail
+
 // The text of the product notice: product name, year and maker.
 String ProduktHinweis();
 // The maker's name as the product notice shows it.

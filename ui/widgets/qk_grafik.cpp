@@ -13,15 +13,6 @@ namespace {
 // Round to the nearest integer, halves to the even neighbour.
 Integer Runde(double v) { return static_cast<Integer>(std::nearbyint(v)); }
 
-double Linear(int c) {
-    const double v = c / 255.0;
-    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-}
-
-double Luminanz(TColorRef c) {
-    return 0.2126 * Linear(GetRValue(c)) + 0.7152 * Linear(GetGValue(c)) + 0.0722 * Linear(GetBValue(c));
-}
-
 // out[j] += g · in[j]: the inner loop of both blur passes.
 [[gnu::noinline]] void Akkumuliere(float* __restrict out, const float* __restrict in, float g, size_t n) {
     for (size_t j = 0; j < n; ++j) out[j] += g * in[j];
@@ -65,43 +56,6 @@ void FuellUndUmriss(TCanvas& canvas, TColor pencolor, TColor fillcolor, bool umr
 }
 
 }  // namespace
-
-// ---------------------------------------------------------------------------------------------
-// Colours
-
-TColor ToGrafik::GetColorProzent_gc(TColor col, float Prozent) {
-    const TColorRef c = ColorToRGB(col);
-    const int ziel = Prozent < 0 ? 0 : 255;
-    const int f = static_cast<int>(std::trunc(std::fabs(Prozent / 100.0f) * 255.0f));
-    auto kanal = [&](int v) { return std::clamp(v + Runde((ziel - v) / 255.0 * f), 0, 255); };
-    return RGB(kanal(GetRValue(c)), kanal(GetGValue(c)), kanal(GetBValue(c)));
-}
-
-TColor ToGrafik::GetColorSchwarzWeiss_gc(TColor col, Byte modus) {
-    switch (col) {
-    case 0xFE7B43: case 0x2007EF2: case 0x7EF2: case 0x3CB3FF: return clWhite;
-    case 0x78F354: case 0x73B775: return clBlack;
-    default: break;
-    }
-    const TColorRef c = ColorToRGB(col);
-    TColor r = GetRValue(c) + GetGValue(c) + GetBValue(c) <= 382 ? clWhite : clBlack;
-    const double L = Luminanz(c);
-    const double cw = 1.05 / (L + 0.05), cb = (L + 0.05) / 0.05;
-    if (modus != 2 && oSetups && oSetups->KV7Fkt(eKV7FktNurNeuLayout)) r = cw >= 1.9 ? clWhite : clBlack;
-    if (modus != 2 && ((oSetups && oSetups->KV7Fkt(eKV7FktAllg) && oSetups->getLayout()->Kontrast) || modus == 3))
-        r = cw > cb ? clWhite : clBlack;
-    switch (col) {
-    case 0xA97313: case 0x40AE53: case 0x94F2: return clWhite;
-    case 0xFF00: return clBlack;
-    default: return r;
-    }
-}
-
-TColor ToGrafik::Mixcolor_gc(TColor StartColor, TColor EndColor, float step) {
-    const TColorRef a = ColorToRGB(StartColor), b = ColorToRGB(EndColor);
-    auto kanal = [&](int x, int y) { return (x + Runde((y - x) * double(step))) & 0xFF; };
-    return RGB(kanal(GetRValue(a), GetRValue(b)), kanal(GetGValue(a), GetGValue(b)), kanal(GetBValue(a), GetBValue(b)));
-}
 
 // ---------------------------------------------------------------------------------------------
 // Drawing

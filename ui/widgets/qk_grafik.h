@@ -2,30 +2,23 @@
 // font of a canvas and call the canvas primitive in one go (callers pass colours instead of
 // changing canvas state themselves); besides them: gradients, blur, translucent rectangles,
 // rounded rectangles with smoothed corners, polygons on a canvas or anti-aliased on a 32-bit
-// bitmap, and the colour operations the painters need.
+// bitmap, and the colour operations (percentages, mixing, shading, the readable black or white,
+// contrast, colour formats).
 #pragma once
 
 #include "platform/gfx/bitmap32.h"
 #include "platform/gfx/gradient_fill.h"
 #include "platform/gfx/graphics.h"
+#include "ui/widgets/grafik_farben.h"
 
 #include <vector>
 
 // Passed as a colour to qkRoundrect: no colour given (keep what is on the canvas, no fill).
 constexpr TColor clKeineFarbe = 0x00123456;
 
-class ToGrafik {
+// The colour operations come from ToGrafikFarben (grafik_farben.h).
+class ToGrafik : public ToGrafikFarben {
 public:
-    // --- colour operations
-    // Each channel moved towards white (Prozent ≥ 0) or black by trunc(|Prozent| / 100 · 255) /
-    // 255 of its distance; system colours resolved, the result a plain RGB colour.
-    TColor GetColorProzent_gc(TColor col, float Prozent);
-    // White or black, whichever reads better on col; modus 0 and 1 for text, 2 the plain
-    // brightness rule, 3 always the contrast comparison.
-    TColor GetColorSchwarzWeiss_gc(TColor col, Byte modus);
-    // Per channel start + round((end − start) · step).
-    TColor Mixcolor_gc(TColor StartColor, TColor EndColor, float step);
-
     // --- drawing operations
     // Stretches (0, 0, old size) of Src onto (0, 0, new size) of Dest, smoothed.
     void ScaleImage(HDC Src, HDC Dest, Integer oldwidth, Integer oldheight, Integer newwidth, Integer newheight);

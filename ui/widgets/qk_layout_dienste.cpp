@@ -16,11 +16,6 @@ TColor Prozent(TColor c, float p) { return oGrafik ? oGrafik->GetColorProzent_gc
 bool Dunkel(TColor c) { return oGrafik && oGrafik->GetColorSchwarzWeiss_gc(c, 0) == clWhite; }
 }  // namespace
 
-TqkLayoutDienste& QkLayoutDienste() {
-    static TqkLayoutDienste d;
-    return d;
-}
-
 TColor QkLinksMenueFarbe(TColor hg, enumFarbNr nr, bool Bild, bool MouseOver, bool akt) {
     if (QkLayoutDienste().LinksMenue_GetColor) return QkLayoutDienste().LinksMenue_GetColor(hg, nr, Bild, MouseOver, akt);
     const enumFarbschema s = QkFarbschema();

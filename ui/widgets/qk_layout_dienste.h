@@ -1,7 +1,8 @@
-// What the painted bars, menus and trees of the widget library need of the layout engine and the
-// menu look (subsystems 7 and 8). The layout engine fills these hooks at its start; until then the
-// defaults answer by the rules of the settings (the left-hand menu colours, the shared wheel
-// scrolling of scroll boxes) or draw plainly (menu entries).
+// What the widget library needs of the layout engine (subsystem 7) and the menu look (subsystem
+// 8): the buttons and small windows, the painted bars, menus and trees. The layout engine fills
+// the hooks at start; until then the safe defaults answer (no layout, no stored window places, no
+// button pictures; the left-hand menu colours and the wheel scrolling of scroll boxes by the rules
+// of the settings; menu entries drawn plainly).
 #pragma once
 
 #include "core/settings/setup_layout.h"
@@ -11,10 +12,28 @@
 #include <functional>
 
 class TqkForm;
+class TqkBitBtn;
 class TMenuItem;
 class TScrollBox;
 
 struct TqkLayoutDienste {
+    // ToLayoutBasis.FormLayout(form, a, b); default: nothing.
+    std::function<void(TqkForm* f, bool a, bool b)> FormLayout;
+    // ToLayoutBasis.AnpassungButtonsKv5(control, scaling form): adapts the buttons below the
+    // control; default: nothing.
+    std::function<void(TWinControl* c, TqkForm* skalform)> AnpassungButtonsKv5;
+    // ToLayoutBasis.SetBtnImagesUndName(button, picture name, size in design units); default:
+    // nothing.
+    std::function<void(TqkBitBtn* b, const String& name, Integer groesse)> SetBtnImagesUndName;
+    // ToLayoutBasis.LeseFensterPosition(form, short code): true when a place was stored and
+    // applied; default: false.
+    std::function<bool(TqkForm* f, const String& kuerzel)> LeseFensterPosition;
+    // ToLayoutBasis.SpeicherFensterPosition(form, short code); default: nothing.
+    std::function<void(TqkForm* f, const String& kuerzel)> SpeicherFensterPosition;
+
+    // ToLayoutBasis.AnpassungEinButtonKv5(button, blue, form): the new layout's look of one
+    // button; default: nothing.
+    std::function<void(TqkBitBtn* b, bool blau, TqkForm* f)> AnpassungEinButtonKv5;
     // ToLayoutBasis.LinksMenue_GetColor(background, colour number, picture, hover, current).
     std::function<TColor(TColor hg, enumFarbNr nr, bool Bild, bool MouseOver, bool akt)> LinksMenue_GetColor;
     // ToLayoutBasis.KV7GridCaptionpanelColor(with styles); default: the caption panel colour of
@@ -35,7 +54,7 @@ struct TqkLayoutDienste {
 
 TqkLayoutDienste& QkLayoutDienste();
 
-// The hooks with their defaults applied.
+// The hooks of the bars, menus and trees with their defaults applied.
 TColor QkLinksMenueFarbe(TColor hg, enumFarbNr nr, bool Bild, bool MouseOver, bool akt);
 TColor QkKV7GridCaptionpanelColor(bool mitStyles);
 Integer QkFarbSubSchema();

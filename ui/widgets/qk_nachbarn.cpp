@@ -1,6 +1,8 @@
 #include "ui/widgets/qk_nachbarn.h"
 
 #include "core/settings/setups.h"
+#include "foundation/ssobject.h"
+#include "ui/widgets/qk_form.h"
 
 TqkFormDienste& QkFormDienste() {
     static TqkFormDienste d;
@@ -30,4 +32,31 @@ void QkCheckStyleKontrast(TFont& font, bool Listen) {
     }
     const bool fett = oSetups && (oSetups->GetFontBold() || oSetups->getLayout()->Kontrast);
     font.SetStyle(fett ? (font.Style() | fsBold) : (font.Style() & ~TFontStyles(fsBold)));
+}
+
+Integer QkPixelsPerInch(const TControl* c) {
+    auto* f = dynamic_cast<TqkForm*>(c ? GetParentForm(c) : nullptr);
+    return f ? f->PixelsPerInch() : ScreenPixelsPerInch;
+}
+
+void QkChangeFontDpi(TControl* c, TFont& font, Integer neufontsize, Integer neufontheight) {
+    if (QkFormDienste().changefontdpi) {
+        QkFormDienste().changefontdpi(c, font, neufontsize, neufontheight);
+        return;
+    }
+    try {
+        const Integer ppi = QkPixelsPerInch(c);
+        if (font.PixelsPerInch() == ppi) return;
+        const Integer hoehe = font.Height();
+        font.SetPixelsPerInch(ppi);
+        if (neufontsize > 0)
+            font.SetSize(neufontsize);
+        else if (neufontheight < 0)
+            font.SetHeight(neufontheight);
+        else
+            font.SetHeight(hoehe);
+    } catch (...) {
+        // The font stays as far as it got.
+        ProtokolliereAusnahme(u"ToLayoutBasis.changefontdpi");
+    }
 }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class TDBGrid;
 class TqkForm;
 class TqkPaintPanel;
 class TRechtsCtrlInterface;
@@ -38,6 +39,9 @@ struct TqkFormDienste {
     // TqkPaintFkt.Paint for a painted panel: true when it painted the pattern; default: false (the
     // panel paints itself as a plain panel).
     std::function<bool(TqkPaintPanel* p, TCanvas& canvas)> PaintPanel;
+    // ToLayoutBasis.changefontdpi(control, font, size, height): moves the font to the control's
+    // pixels per inch; default: QkChangeFontDpi's own rule below.
+    std::function<void(TControl* c, TFont& font, Integer neufontsize, Integer neufontheight)> changefontdpi;
 };
 
 TqkFormDienste& QkFormDienste();
@@ -48,6 +52,12 @@ bool QkUseThemes();
 bool QkLayoutKv5();
 TColor QkColorSwitch(TColor c, const String& element, const String& teil);
 void QkCheckStyleKontrast(TFont& font, bool Listen);
+// The pixels per inch of a control: those of the base form it lies on (96 elsewhere).
+Integer QkPixelsPerInch(const TControl* c);
+// Moves the font to the control's pixels per inch (nothing when they match already); then the
+// size in points neufontsize when above 0, else the height neufontheight when below 0, else the
+// pixel height the font had, so that its text keeps its size on the screen.
+void QkChangeFontDpi(TControl* c, TFont& font, Integer neufontsize, Integer neufontheight);
 
 // Controls of later parts that the base form's walks treat specially.
 
@@ -59,6 +69,16 @@ public:
     virtual void GridFontsNeu() = 0;
     // Side-bar colours: caption and footer panel, every grid, grid title font and font.
     virtual void SetzeSeitenleistenFarben(TColor panelColor, TColor gridColor, TColor fontColor) = 0;
+    // The data grid when the list has its data-grid controller and grid; none otherwise.
+    virtual TDBGrid* DatenGrid() { return nullptr; }
+    // Columns of the list's grid; a column's width in pixels (save false: the current width, 0 for
+    // an index beyond the columns); setting a column's width in the data and the string grid.
+    virtual Integer GridColCount() { return 0; }
+    virtual Integer GridColWidths(Integer c, bool speichern, bool formSkaliert) {
+        (void)c, (void)speichern, (void)formSkaliert;
+        return 0;
+    }
+    virtual void GridSetColwidths(Integer c, Integer breite, bool ausSetup) { (void)c, (void)breite, (void)ausSetup; }
 };
 
 // The search box TqkSuchPanel: its Resize after a DPI change.
@@ -75,10 +95,10 @@ public:
     virtual void AfterDpiChange() = 0;
 };
 
-// A rich edit whose font follows the resolution: adapts the font when its own resolution and its
-// font's differ (ToLayoutBasis.changefontdpi).
-class IqkRichEditFormteil {
+// The program's button TqkBitBtn: its greyed look while a child dialog is open (qkDeaktiviert);
+// the button stays enabled.
+class IqkBitBtnFormteil {
 public:
-    virtual ~IqkRichEditFormteil() = default;
-    virtual void FontDpiAnpassen() = 0;
+    virtual ~IqkBitBtnFormteil() = default;
+    virtual void SetqkDeaktiviert(bool v) = 0;
 };

@@ -8,6 +8,7 @@
 #include "ui/widgets/qk_form.h"
 #include "ui/widgets/qk_nachbarn.h"
 #include "ui/widgets/qk_paint.h"
+#include "ui/widgets/qk_paintdbctrlgrid.h"
 #include "ui/widgets/qk_schatten.h"
 #include "ui/widgets/winskal.h"
 
@@ -353,6 +354,9 @@ Integer TqkPaintPanel::RahmenGezeichnet() {
 }
 
 void TqkPaintPanel::CMChildKey(TMessage& m) {
-    // The painted grid of data records, which takes such keys, is not part of this library yet.
     Monitor(u"TqkPaintPanel.CMChildKey " + IntToStr(static_cast<Int64>(m.WParam)));
+    // The painted grid of data records takes the keys typed in it; others go no further.
+    auto* kind = reinterpret_cast<TControl*>(m.LParam);
+    if (kind && kind != this)
+        if (auto* grid = dynamic_cast<TqkPaintDBCtrlGrid*>(kind)) grid->CMChildKey(m);
 }

@@ -119,9 +119,6 @@ private:
     std::unique_ptr<TBitmap> FBackground;
 };
 
-// CM_CHILDKEY: a child control received a key.
-constexpr UINT CM_CHILDKEY = 0xB02E;
-
 using TqkPaintProc = std::function<void()>;
 
 class TqkPaintPanel : public TqkMousePanel {

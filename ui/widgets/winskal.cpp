@@ -5,10 +5,17 @@
 #include "foundation/ssobject.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/extctrls.h"
+#include "platform/vcl/dbgrids.h"
+#include "platform/vcl/richedit.h"
+#include "platform/vcl/toolbar.h"
+#include "ui/widgets/dpi_awareness.h"
+#include "ui/widgets/kleine_controls.h"
 #include "ui/widgets/qk_form.h"
 #include "ui/widgets/qk_nachbarn.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 ToWinskal* oWinskal = nullptr;
 
@@ -23,6 +30,7 @@ namespace {
 Integer Mal(Integer v, Integer m, Integer d) { return d == 0 ? v : RundeGerade(static_cast<double>(v) * m / d); }
 
 void SkaliereFont(TFont& f, Integer m, Integer d) { f.SetHeight(Mal(f.Height(), m, d)); }
+}  // namespace
 
 void SkaliereKinder(TWinControl* w, Integer m, Integer d) {
     w->DisableAlign();
@@ -34,7 +42,6 @@ void SkaliereKinder(TWinControl* w, Integer m, Integer d) {
     }
     w->EnableAlign();
 }
-}  // namespace
 
 void SkaliereControl(TControl* c, Integer m, Integer d) {
     if (!c || m <= 0 || d <= 0 || m == d) return;
@@ -54,11 +61,12 @@ using kv::detail::WinskalSystem;
 Integer RundeGerade(double v) { return static_cast<Integer>(std::nearbyint(v)); }
 
 bool IsPerMonitorAware(bool anfordern) {
-    return WinskalSystem().PerMonitorAware ? WinskalSystem().PerMonitorAware(anfordern) : false;
+    return WinskalSystem().PerMonitorAware ? WinskalSystem().PerMonitorAware(anfordern)
+                                           : ProcessPerMonitorDpiAware(anfordern);
 }
 
 bool IsSystemAware(bool anfordern) {
-    return WinskalSystem().SystemAware ? WinskalSystem().SystemAware(anfordern) : false;
+    return WinskalSystem().SystemAware ? WinskalSystem().SystemAware(anfordern) : ProcessSystemDpiAware(anfordern);
 }
 
 ToWinskal::ToWinskal() {
@@ -255,8 +263,10 @@ void ToWinskal::RescaleForm(TqkForm* f) {
     if (!f->Form_norescale && (f->Height() < H - 50 || f->Width() < W) && QkLayoutKv5() && fest && !f->AutoSize() &&
         f->Height() > 0) {
         const Integer t = std::min(H - 50, RundeGerade(f->Height() * 1.15));
+        // A form grows once: a second call on a grown form would grow it again.
+        const bool gewachsen = f->Form_SkalFaktorRescale != 0;
         if (f->Form_HatScrollbox) {
-            if (!Zuschneiden(f, H, W) && t - f->Height() > 20) {
+            if (!Zuschneiden(f, H, W) && !gewachsen && t - f->Height() > 20) {
                 const Integer k = t * 100 / f->Height();
                 FormChangeScale(f, k, 100);
                 f->Form_SkalFaktorRescale = k;
@@ -266,7 +276,7 @@ void ToWinskal::RescaleForm(TqkForm* f) {
                 const Integer k = (H - 50) * 100 / f->Height();
                 FormChangeScale(f, k, 100);
                 AddiereFaktor(f, k);
-            } else if (t - f->Height() > 20) {
+            } else if (!gewachsen && t - f->Height() > 20) {
                 const Integer k = t * 100 / f->Height();
                 FormChangeScale(f, k, 100);
                 f->Form_SkalFaktorRescale = k;
@@ -298,6 +308,112 @@ void ToWinskal::RescaleForm(TqkForm* f) {
     SchreibeProtokoll(u"wsrf2:" + IntToStr(f->Width()) + u" " + IntToStr(f->Height()));
 }
 
+// ---------------------------------------------------------------------------------------------
+// Scaling a new form
+
+namespace {
+// The form scaled by m/d as a whole (scaled as fixed) or only its children.
+void SkaliereFormOderKinder(ToWinskal& w, TqkForm* f, bool fest, Integer m, Integer d) {
+    if (fest)
+        w.FormChangeScale(f, m, d);
+    else if (m > 0 && d > 0 && m != d)
+        kv::detail::SkaliereKinder(f, m, d);
+}
+}  // namespace
+
+bool ToWinskal::ScaleForm(TqkForm* f, TControl* testobject) {
+    if (!f) return false;
+    Integer H = 0, W = 0;
+    Bildschirm(f, SkalMode == eSkalModeWin10 && (f->Scaled() || f->Form_warscaled), H, W);
+    const Integer dpi = getBildschirmAufloesung(f);
+    {
+        Integer monitorPpi = ScreenPixelsPerInch;
+        if (WinskalSystem().MonitorDpi)
+            monitorPpi = WinskalSystem().MonitorDpi(f);
+        else if (TMonitor* m = f->Monitor())
+            monitorPpi = m->PixelsPerInch;
+        String z = u"ScaleF: " + f->Name();
+        z += SkalMode == eSkalModeWin10 ? u" 10 " : SkalMode == eSkalModeWin7 ? u" 7 " : u" None ";
+        if (f->Scaled()) z += u" s ";
+        if (f->Form_warscaled) z += u" w ";
+        z += IntToStr(dpi) + u" " + IntToStr(f->PixelsPerInch()) + u" 96 " + IntToStr(monitorPpi) + u" " +
+             IntToStr(f->Width()) + u" " + IntToStr(f->Height());
+        SchreibeProtokoll(z);
+    }
+    if (f->Scaled() || f->Form_warscaled) {
+        f->Form_neuscaled = true;
+        ScaleRichEditInForm(f);
+        RescaleForm(f);
+        return true;
+    }
+    if (dpi == 96) {
+        RescaleForm(f);
+        return false;
+    }
+    const Integer e = dpi * 100 / 96;
+    const bool fest = AlsFestSkaliert(f);
+    const bool maximiert = f->WindowState() == wsMaximized;
+    const Integer l0 = f->Left(), t0 = f->Top(), w0 = f->Width(), h0 = f->Height();
+    // Each tool button as "top;name", sorted as text.
+    std::vector<String> knoepfe;
+    for (Integer i = 0; i < f->ComponentCount(); ++i)
+        if (auto* tb = dynamic_cast<TToolBar*>(f->Components(i)))
+            for (Integer b = 0; b < tb->ButtonCount(); ++b)
+                knoepfe.push_back(IntToStr(tb->Buttons(b)->Top()) + u";" + tb->Buttons(b)->Name());
+    std::stable_sort(knoepfe.begin(), knoepfe.end(),
+                     [](const String& a, const String& b) { return CompareText(a, b) < 0; });
+    const Integer testHoehe = testobject ? testobject->Height() : 1;
+
+    SkaliereFormOderKinder(*this, f, fest, e, 100);
+    if (testobject) {
+        const double erwartet = testHoehe * static_cast<double>(e) / 100;
+        if (testobject->Height() > RundeGerade(testHoehe * 1.1 * e / 100) && erwartet > 0) {
+            const Integer p = RundeGerade(testobject->Height() / erwartet * 100);
+            const Integer k = RundeGerade((p - 100) / 2.0);
+            SkaliereFormOderKinder(*this, f, fest, 100, 100 + k);
+        }
+    }
+    for (Integer i = 0; i < f->ComponentCount(); ++i) {
+        TComponent* c = f->Components(i);
+        if (auto* b = dynamic_cast<IqkBrowFormteil*>(c)) {
+            if (TDBGrid* g = b->DatenGrid()) {
+                const Integer zeile = g->DefaultRowHeight(), groesse = g->Font().Size(),
+                              canvasGroesse = g->Canvas().Font().Size();
+                kv::detail::SkaliereControl(g, 100, e);
+                g->Font().SetSize(groesse);
+                g->Canvas().Font().SetSize(canvasGroesse);
+                g->SetDefaultRowHeight(zeile);
+            }
+        } else if (auto* tb = dynamic_cast<TToolBar*>(c)) {
+            if (QkFarbschema() != eFarbschemaKV2) kv::detail::SkaliereControl(tb, 100, e);
+            for (auto it = knoepfe.rbegin(); it != knoepfe.rend(); ++it) {
+                const String name = it->substr(it->find(u';') + 1);
+                for (Integer k = 0; k < tb->ButtonCount(); ++k)
+                    if (tb->Buttons(k)->Name() == name) tb->Buttons(k)->SetTop(0);
+            }
+        }
+    }
+    if (maximiert) f->SetWindowState(wsMaximized);
+    f->Form_neuscaled = true;
+    if (fest && f->Height() > H - 50 && f->Height() > 0 && H > 50)
+        FormChangeScale(f, (H - 50) * 100 / f->Height(), 100);
+    for (Integer i = 0; i < f->ComponentCount(); ++i) {
+        TComponent* c = f->Components(i);
+        if (auto* b = dynamic_cast<IqkBrowFormteil*>(c)) {
+            for (Integer k = 0; k < b->GridColCount(); ++k)
+                b->GridSetColwidths(k, static_cast<Integer>(static_cast<Int64>(b->GridColWidths(k, false, IstSkaliert(f))) * dpi / 96),
+                                    false);
+        } else if (auto* z = dynamic_cast<TZelkLinie*>(c)) {
+            z->SetHeight(2);
+        }
+    }
+    if (Groessenveraenderbar(f) && !f->Form_scale_wie_nosizeable && f->WindowState() == wsNormal)
+        f->SetBounds(static_cast<Integer>(static_cast<Int64>(l0) * dpi / 96), static_cast<Integer>(static_cast<Int64>(t0) * dpi / 96),
+                     static_cast<Integer>(static_cast<Int64>(w0) * dpi / 96), static_cast<Integer>(static_cast<Int64>(h0) * dpi / 96));
+    RescaleForm(f);
+    return true;
+}
+
 namespace {
 template <class I, class F>
 void Walk(TWinControl* w, F&& fn) {
@@ -314,7 +430,8 @@ void Walk(TWinControl* w, F&& fn) {
 
 void ToWinskal::ScaleRichEditInForm(TqkForm* f) {
     if (!f || SkalMode != eSkalModeWin10) return;
-    Walk<IqkRichEditFormteil>(f, [](IqkRichEditFormteil& r) { r.FontDpiAnpassen(); });
+    // The move does nothing where the rich edit and its font count in the same resolution.
+    Walk<TRichEdit>(f, [](TRichEdit& r) { QkChangeFontDpi(&r, r.Font(), r.Font().Size(), 0); });
 }
 
 void ToWinskal::RescaleBrowInForm(TqkForm* f) {

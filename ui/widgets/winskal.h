@@ -13,8 +13,8 @@ class TCanvas;
 
 enum enumSkalMode : Byte { eSkalModeNone, eSkalModeWin7, eSkalModeWin10 };
 
-// DPI awareness of the process. With `anfordern` the awareness is requested first. This platform
-// has no per-monitor DPI interface: both answer false (unless the test seam below answers).
+// DPI awareness of the process (dpi_awareness.h, unless the test seam below answers). With
+// `anfordern` per-monitor awareness is requested first.
 bool IsPerMonitorAware(bool anfordern);
 bool IsSystemAware(bool anfordern);
 
@@ -45,8 +45,12 @@ public:
     // Positions, sizes and fonts of the form and its controls times m/d.
     void FormChangeScale(TqkForm* f, Integer m, Integer d);
 
-    // Fits the form to the height and width of its screen (grows small dialogs a little, shrinks
-    // forms that do not fit).
+    // Scales a new form once from design units to the resolution and fits it to the screen;
+    // testobject (a panel of the form, or none) shows whether the fonts grew more than the
+    // resolution. True when the form was scaled here or by the window layer.
+    bool ScaleForm(TqkForm* f, TControl* testobject);
+    // Fits the form to the height and width of its screen (grows small dialogs a little, once;
+    // shrinks forms that do not fit).
     void RescaleForm(TqkForm* f);
     void ScaleRichEditInForm(TqkForm* f);
     void RescaleBrowInForm(TqkForm* f);
@@ -81,4 +85,6 @@ TWinskalSystem& WinskalSystem();
 // Scales a control's position, size and font (unless inherited) and all its children by m/d;
 // a form keeps its place and has its client size scaled.
 void SkaliereControl(TControl* c, Integer m, Integer d);
+// Only the children of w (positions, sizes, fonts unless inherited, and their children) by m/d.
+void SkaliereKinder(TWinControl* w, Integer m, Integer d);
 }  // namespace kv::detail

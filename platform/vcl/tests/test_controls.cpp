@@ -187,14 +187,14 @@ TEST_F(ControlsTest, StringGridCellsRectsAndSelection) {
 
 TEST_F(ControlsTest, BitBtnKindsAndSpeedButtonGroups) {
     auto* ok = Make<TBitBtn>();
-    ok->SetKind(bkOK);
+    ok->SetKind(TBitBtnKind::bkOK);
     EXPECT_EQ(ok->Caption(), u"OK");
     EXPECT_EQ(ok->ModalResult(), mrOk);
     EXPECT_TRUE(ok->Default());
     ok->Click();
     EXPECT_EQ(form->ModalResult(), mrOk);
     auto* no = Make<TBitBtn>();
-    no->SetKind(bkNo);
+    no->SetKind(TBitBtnKind::bkNo);
     EXPECT_TRUE(no->Cancel());
 
     auto* s1 = Make<TSpeedButton>();

@@ -53,7 +53,7 @@ TEST(Dialogs, StockTextsPassThroughTheTranslator) {
     EXPECT_EQ(seen[0].Caption, u"Confirm");
     EXPECT_EQ(ButtonCaption(mbNo), u"&Nein");  // not in the dictionary: as written
     TBitBtn b(nullptr);
-    b.SetKind(bkYes);
+    b.SetKind(TBitBtnKind::bkYes);
     EXPECT_EQ(b.Caption(), u"&Yes");
     kv::SetVclTranslator(nullptr);
     EXPECT_EQ(ButtonCaption(mbYes), u"&Ja");

@@ -114,6 +114,30 @@ TEST_F(InputTest, KeyZeroSwallowsAndKeyPressCanChangeTheCharacter) {
     EXPECT_EQ(edit->Text(), u"Bc");
 }
 
+TEST_F(InputTest, ParentsHearOfAChildsKeyFirstAndMayTakeIt) {
+    auto* outer = new TPanel(form.get());
+    outer->SetParent(form.get());
+    outer->SetBounds(10, 80, 200, 60);
+    auto* inner = new TPanel(form.get());
+    inner->SetParent(outer);
+    inner->SetBounds(5, 5, 180, 40);
+    auto* e = new TEdit(form.get());
+    e->SetParent(inner);
+    e->SetBounds(5, 5, 100, 21);
+    std::vector<std::string> log;
+    // The inner panel lets the message pass on (no handler); the outer one takes the F5 key.
+    outer->SetMessageHandler(CM_CHILDKEY, [&](TMessage& m) {
+        log.push_back("outer " + std::to_string(m.WParam) + (m.LParam == LPARAM(e) ? " from edit" : ""));
+        if (m.WParam == VK_F5) m.Result = 1;
+    });
+    e->OnKeyDown = [&](TObject*, Word& key, TShiftState) { log.push_back("edit " + std::to_string(key)); };
+    e->SetFocus();
+    Key(e, Qt::Key_F5, "");
+    Key(e, Qt::Key_Q, "q");
+    EXPECT_EQ(log, (std::vector<std::string>{"outer 116 from edit", "outer 81 from edit", "edit 81"}));
+    EXPECT_EQ(e->Text(), u"q");
+}
+
 TEST_F(InputTest, KeyPreviewLetsTheFormSeeKeysFirst) {
     std::vector<std::string> log;
     form->SetKeyPreview(true);

@@ -1,0 +1,119 @@
+// Synthesised key and mouse input on the real widgets.
+#include "platform/vcl/input_sim.h"
+
+#include "platform/vcl/qt/vcl_qt.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+using kv::detail::ControlImpl;
+
+namespace kv::test {
+
+namespace {
+
+Qt::KeyboardModifiers ModifiersOf(TShiftState s) {
+    Qt::KeyboardModifiers m = Qt::NoModifier;
+    if (s & ssShift) m |= Qt::ShiftModifier;
+    if (s & ssCtrl) m |= Qt::ControlModifier;
+    if (s & ssAlt) m |= Qt::AltModifier;
+    return m;
+}
+
+QWidget* KeyTarget(TWinControl* c) {
+    if (!c->Focused() && c->CanFocus()) c->SetFocus();
+    QWidget* w = QApplication::focusWidget();
+    if (!w || ControlImpl::ControlOf(w) != c) w = c->impl().widget;
+    return w;
+}
+
+// The innermost widget of c at the point, and the point in its co-ordinates.
+QWidget* MouseTarget(TControl* c, Integer X, Integer Y, QPointF& local) {
+    QWidget* w = c->impl().widget;
+    QPoint p(X, Y);
+    if (QWidget* inner = w->childAt(p); inner && ControlImpl::ControlOf(inner) == c) {
+        local = inner->mapFrom(w, p);
+        return inner;
+    }
+    local = p;
+    return w;
+}
+
+void SendMouse(TControl* c, QEvent::Type t, Integer X, Integer Y, Qt::MouseButton b, TShiftState shift) {
+    QPointF local;
+    QWidget* w = MouseTarget(c, X, Y, local);
+    Qt::MouseButtons held = t == QEvent::MouseButtonRelease || t == QEvent::MouseMove ? Qt::NoButton : Qt::MouseButtons(b);
+    QMouseEvent e(t, local, w->mapToGlobal(local), t == QEvent::MouseMove ? Qt::NoButton : b, held, ModifiersOf(shift));
+    QApplication::sendEvent(w, &e);
+}
+
+Qt::MouseButton QtButton(TMouseButton b) {
+    return b == mbRight ? Qt::RightButton : b == mbMiddle ? Qt::MiddleButton : Qt::LeftButton;
+}
+
+}  // namespace
+
+void DrueckeTaste(TWinControl* c, Word vk, TShiftState shift, Char ch) {
+    kv::detail::EnsureQtApp();
+    QWidget* w = KeyTarget(c);
+    int key = kv::detail::QtKeyFromVirtualKey(vk);
+    QString text = ch ? QString(QChar(ch)) : QString();
+    QKeyEvent press(QEvent::KeyPress, key, ModifiersOf(shift), text);
+    QApplication::sendEvent(w, &press);
+    // The press may have moved the focus or freed the control.
+    QWidget* now = QApplication::focusWidget();
+    QKeyEvent release(QEvent::KeyRelease, key, ModifiersOf(shift), text);
+    QApplication::sendEvent(now ? now : w, &release);
+}
+
+void TippeText(TWinControl* c, const String& text) {
+    for (Char ch : text) {
+        Word vk = 0;
+        TShiftState shift = 0;
+        if (ch >= u'a' && ch <= u'z') vk = Word(ch - u'a' + u'A');
+        else if (ch >= u'A' && ch <= u'Z') {
+            vk = Word(ch);
+            shift = ssShift;
+        } else if (ch >= u'0' && ch <= u'9') vk = Word(ch);
+        else if (ch == u' ') vk = VK_SPACE;
+        else if (ch == u',') vk = VK_OEM_COMMA;
+        else if (ch == u'.') vk = VK_OEM_PERIOD;
+        else if (ch == u'-') vk = VK_OEM_MINUS;
+        DrueckeTaste(c, vk, shift, ch);
+    }
+}
+
+void KlickeMaus(TControl* c, Integer X, Integer Y, TMouseButton button, TShiftState shift) {
+    kv::detail::EnsureQtApp();
+    SendMouse(c, QEvent::MouseButtonPress, X, Y, QtButton(button), shift);
+    SendMouse(c, QEvent::MouseButtonRelease, X, Y, QtButton(button), shift);
+}
+
+void DrueckeMaus(TControl* c, Integer X, Integer Y, TShiftState shift) {
+    kv::detail::EnsureQtApp();
+    SendMouse(c, QEvent::MouseButtonPress, X, Y, Qt::LeftButton, shift);
+}
+
+void LasseMausLos(TControl* c, Integer X, Integer Y, TShiftState shift) {
+    kv::detail::EnsureQtApp();
+    SendMouse(c, QEvent::MouseButtonRelease, X, Y, Qt::LeftButton, shift);
+}
+
+void DoppelklickeMaus(TControl* c, Integer X, Integer Y) {
+    kv::detail::EnsureQtApp();
+    SendMouse(c, QEvent::MouseButtonPress, X, Y, Qt::LeftButton, 0);
+    SendMouse(c, QEvent::MouseButtonRelease, X, Y, Qt::LeftButton, 0);
+    SendMouse(c, QEvent::MouseButtonDblClick, X, Y, Qt::LeftButton, 0);
+    SendMouse(c, QEvent::MouseButtonRelease, X, Y, Qt::LeftButton, 0);
+}
+
+void BewegeMaus(TControl* c, Integer X, Integer Y) {
+    kv::detail::EnsureQtApp();
+    QWidget* w = c->impl().widget;
+    QCursor::setPos(w->mapToGlobal(QPoint(X, Y)));
+    SendMouse(c, QEvent::MouseMove, X, Y, Qt::NoButton, 0);
+}
+
+}  // namespace kv::test

@@ -1,0 +1,25 @@
+// Input as the user gives it, delivered to the native widgets: key presses on the focused control
+// and mouse presses at a point of a control. For tests of the layers above the window layer, which
+// cannot reach the native side themselves.
+#pragma once
+
+#include "platform/vcl/controls.h"
+
+namespace kv::test {
+
+// Gives c the focus (when it lacks it) and sends a press and a release of the key to its focused
+// part, with the shift keys held and the character the key types (0: none).
+void DrueckeTaste(TWinControl* c, Word vk, TShiftState shift = 0, Char ch = 0);
+// Types the text one character at a time, as single key presses.
+void TippeText(TWinControl* c, const String& text);
+// A press and release of the button at the point of c (its client co-ordinates).
+void KlickeMaus(TControl* c, Integer X, Integer Y, TMouseButton button = mbLeft, TShiftState shift = 0);
+// A press of the left button only, or its release only, at the point of c.
+void DrueckeMaus(TControl* c, Integer X, Integer Y, TShiftState shift = 0);
+void LasseMausLos(TControl* c, Integer X, Integer Y, TShiftState shift = 0);
+// A left double click at the point of c.
+void DoppelklickeMaus(TControl* c, Integer X, Integer Y);
+// Moves the mouse to the point of c (no button held) and puts the cursor there.
+void BewegeMaus(TControl* c, Integer X, Integer Y);
+
+}  // namespace kv::test

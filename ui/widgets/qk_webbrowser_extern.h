@@ -1,0 +1,59 @@
+// The separate browser window: a free-standing window for one page. Pages show in the system's
+// browser (the window names the page and opens it again on F5 or a click); the window keeps its
+// place under its short code. The program keeps at most one: callers create it when the module's
+// reference is empty and otherwise navigate and show it again; closing hides it.
+#pragma once
+
+#include "platform/vcl/menus.h"
+#include "ui/widgets/qk_form.h"
+#include "ui/widgets/qk_hyperlink.h"
+#include "ui/widgets/qk_panel.h"
+
+class TqkBitBtn;
+
+// The browser panel of the window: hands its pages to the system browser.
+class TqkWebbrowSystem : public TqkPanel {
+public:
+    explicit TqkWebbrowSystem(TComponent* AOwner);
+    // Shows the address and opens it (web and mail addresses and existing documents only).
+    void NavigateTo(const String& adresse);
+    // Opens the shown address again.
+    void Reload();
+    const String& Adresse() const { return adresse_; }
+    // Enables or disables the panel.
+    void FreigabeWebbrowser(bool frei);
+    // Shows or hides the button that opens the page in the separate window.
+    void SetShowBtnExtern(bool zeigen);
+    TqkBitBtn* btnExtern() const { return btnExtern_; }
+    // How often a page was handed to the system browser.
+    Integer Geoeffnet() const { return geoeffnet_; }
+
+private:
+    String adresse_;
+    TLabel* hinweis_;
+    TFPUrlLabel* link_;
+    TqkBitBtn* btnExtern_;
+    Integer geoeffnet_ = 0;
+};
+
+class Twebbrowserextern : public TqkForm {
+public:
+    // kuerzel + kuerzelzusatz is the key of the stored window place ("WBEW", "WBEL", or the
+    // calling browser's key, "WBE" when that is empty).
+    Twebbrowserextern(TComponent* aowner, const String& kuerzel, const String& kuerzelzusatz);
+    ~Twebbrowserextern() override;
+
+    TqkWebbrowSystem* qkWebbrowExtern;
+    TPopupMenu* popupfavoriten;
+    String kuerzel;
+    String kuerzelzusatz;
+
+    void FormKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+
+private:
+    void FormCreate();
+    TWndMethod OldWindowProc;
+};
+
+// The one separate browser window, or none.
+extern Twebbrowserextern* webbrowserextern;

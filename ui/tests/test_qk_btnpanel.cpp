@@ -208,23 +208,23 @@ void Pruefe(const TqkBtnZustandRec& r, const Erwartet& e, const std::string& was
 TEST_F(BtnPanelTest, PatternTableSpotChecks) {
     const TColor G = 0x000DC61F;
     auto P = [](TColor c, float n) { return oGrafik->GetColorProzent_gc(c, n); };
-    auto SW = [](TColor c) { return oGrafik->GetColorSchwarzWeiss_gc(c, 0); };
+    // Stand-ins for the scheme's background colour and its black-or-white text colour.
+    constexpr TColor kHG = -7, kSWHG = -8;
     struct Fall {
         enumFarbschema s;
         enumPaintBtnPanelMuster m;
         enumPaintBtnPanelZustand z;
         Erwartet e;
     };
-    const TColor hg = HG();
     const Fall faelle[] = {
-        {eFarbschemaBuntKV7, ePaintBtnGruenAufSeite, ePaintBtnNormal, {ePaintPSeitenAbgerundet, true, 1, SW(hg), true, G, 0}},
-        {eFarbschemaBuntKV7, ePaintBtnGruenAufSeite, ePaintBtnHot, {ePaintPSeitenAbgerundet, true, 2, SW(hg), true, P(G, -5), 0}},
-        {eFarbschemaBuntKV7, ePaintBtnGruenAufSeite, ePaintBtnPressed, {ePaintPSeitenAbgerundet, true, 2, SW(hg), true, G, 0}},
+        {eFarbschemaBuntKV7, ePaintBtnGruenAufSeite, ePaintBtnNormal, {ePaintPSeitenAbgerundet, true, 1, kSWHG, true, G, 0}},
+        {eFarbschemaBuntKV7, ePaintBtnGruenAufSeite, ePaintBtnHot, {ePaintPSeitenAbgerundet, true, 2, kSWHG, true, P(G, -5), 0}},
+        {eFarbschemaBuntKV7, ePaintBtnGruenAufSeite, ePaintBtnPressed, {ePaintPSeitenAbgerundet, true, 2, kSWHG, true, G, 0}},
         {eFarbschemaNachtKV7, ePaintBtnGruenAufHG, ePaintBtnNormal, {ePaintPAbgerundetUG, true, 1, 0xFFFFFF, true, 0x0271C207, 0}},
         {eFarbschemaKontrastKV7, ePaintBtnHellGruenAufHG, ePaintBtnDisabled, {ePaintPAbgerundetUG, true, 1, 0x808080, true, clWhite, clWhite}},
         {eFarbschemaBuntKV7, ePaintBtnHellGruenAufHG, ePaintBtnNormal, {ePaintPAbgerundetUG, true, 1, 0xFFFFFF, true, 0xC7E2C8, 0}},
-        {eFarbschemaKV2, ePaintBtnGruenAufSeite, ePaintBtnHot, {ePaintPSeitenAbgerundet, true, 2, SW(hg), true, P(G, -5), P(G, -5)}},
-        {eFarbschemaNachtKV7, ePaintBtnUebersichtGross, ePaintBtnNormal, {ePaintPColorItemVollFett, false, 0, 0, true, 0x3D2929, hg}},
+        {eFarbschemaKV2, ePaintBtnGruenAufSeite, ePaintBtnHot, {ePaintPSeitenAbgerundet, true, 2, kSWHG, true, P(G, -5), P(G, -5)}},
+        {eFarbschemaNachtKV7, ePaintBtnUebersichtGross, ePaintBtnNormal, {ePaintPColorItemVollFett, false, 0, 0, true, 0x3D2929, kHG}},
         {eFarbschemaKontrastKV7, ePaintBtnUebersichtGross, ePaintBtnAlternativ, {ePaintPColorItemVollFett, true, 1, 0x02A6A6A6, true, 0xFFF1ED, 0}},
         {eFarbschemaBuntKV7, ePaintBtnListeAufSeite, ePaintBtnAlternativ, {ePaintPSeitenAbgerundet, true, 1, 0xFFFFFF, true, P(0x800000, 15), 0}},
         {eFarbschemaNachtKV5, ePaintBtnKapitelRechtsAuf, ePaintBtnPressed, {ePaintPAbgerundetUG, true, 2, 0x02ED8766, true, 0x02ED8766, QkColorSwitch(0, u"Panel", u"Hintergrund")}},
@@ -236,8 +236,12 @@ TEST_F(BtnPanelTest, PatternTableSpotChecks) {
         auto* b = Btn(form.get(), f.m, Bounds(10, 10, 100, 40));
         b->SetColor(clWhite);
         b->InitZustaende();
-        Pruefe(b->Rec(f.z), f.e, "scheme " + std::to_string(f.s) + " pattern " + std::to_string(f.m) + " state " +
-                                     std::to_string(f.z));
+        Erwartet e = f.e;
+        for (TColor* c : {&e.rahmenfarbe, &e.self})
+            if (*c == kHG) *c = HG();
+            else if (*c == kSWHG) *c = oGrafik->GetColorSchwarzWeiss_gc(HG(), 0);
+        Pruefe(b->Rec(f.z), e, "scheme " + std::to_string(f.s) + " pattern " + std::to_string(f.m) + " state " +
+                                   std::to_string(f.z));
         delete b;
     }
 }

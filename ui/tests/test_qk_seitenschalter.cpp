@@ -4,51 +4,17 @@
 
 #include "ui/widgets/qk_flowpanel.h"
 #include "ui/widgets/qk_layout_dienste.h"
-#include "ui/widgets/qk_schalterbtn.h"
+#include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/qk_seitenschalter.h"
 
 #include <algorithm>
 
 namespace {
 
-// A bar button as the bit button gives it to the bar: flags, a fixed natural width, and a more
-// button of its own kind.
-class SchalterBtn : public TButton, public IqkSchalterBtn {
-public:
-    SchalterBtn(TComponent* o, Integer breite) : TButton(o), breite_(breite) { SetBounds(0, 0, breite, 30); }
-    bool wichtig() const override { return wichtig_; }
-    bool unwichtig() const override { return unwichtig_; }
-    bool unsichtbar() const override { return unsichtbar_; }
-    void SetUnsichtbar(bool b) override { unsichtbar_ = b; }
-    void SetQkAutoWidth(Integer minimum) override {
-        autoMin = minimum;
-        SetWidth(std::max(minimum, breite_));
-    }
-    void SetQkMenue(TPopupMenu* m) override { menue = m; }
-    TControl* ErstelleBtnWeitere(TqkForm* f, TWinControl* parent, const String& caption, Integer autoBreite) override {
-        auto* b = new SchalterBtn(f, 60);
-        b->SetParent(parent);
-        b->SetCaption(caption);
-        b->SetHeight(Height());
-        b->wichtig_ = true;
-        b->SetQkAutoWidth(autoBreite);
-        ++weitereErstellt;
-        return b;
-    }
-    bool wichtig_ = false, unwichtig_ = false, unsichtbar_ = false;
-    Integer autoMin = 0;
-    TPopupMenu* menue = nullptr;
-    static inline int weitereErstellt = 0;
-
-private:
-    Integer breite_;
-};
-
 class FlowTest : public PaintTest {
 protected:
     void SetUp() override {
         PaintTest::SetUp();
-        SchalterBtn::weitereErstellt = 0;
         form = std::make_unique<TqkForm>(nullptr);
         form->SetBounds(0, 0, 1100, 600);
         form->Show();
@@ -66,11 +32,25 @@ protected:
         f->SetBounds(0, 0, 300, 100);
         return f;
     }
-    SchalterBtn* Knopf(TWinControl* parent, const String& text, Integer breite = 100) {
-        auto* b = new SchalterBtn(form.get(), breite);
+    TqkBitBtn* Knopf(TWinControl* parent, const String& text, Integer breite = 100) {
+        auto* b = new TqkBitBtn(form.get());
         b->SetParent(parent);
         b->SetCaption(text);
+        b->SetBounds(0, 0, breite, 30);
         return b;
+    }
+    // The summed widths of the group's shown buttons.
+    static Integer Summe(TqkPaintFlowPanel* f) {
+        Integer w = 0;
+        for (Integer i = 0; i < f->ControlCount(); ++i)
+            if (f->Controls(i)->Visible()) w += f->Controls(i)->Width();
+        return w;
+    }
+    // The wider half of the group's buttons (by position).
+    static Integer Haelfte(TqkPaintFlowPanel* f) {
+        Integer a = 0, b = 0;
+        for (Integer i = 0; i < f->ControlCount(); ++i) (i < f->ControlCount() / 2 ? a : b) += f->Controls(i)->Width();
+        return std::max(a, b);
     }
     std::unique_ptr<TqkForm> form;
 };
@@ -89,7 +69,7 @@ TEST_F(FlowTest, RowsWidthsAndTheRightGroupShrinkingToItsButtons) {
     EXPECT_EQ(f->AnzahlZeilen(), 2);
     f->SetWidth(95);
     EXPECT_EQ(f->AnzahlZeilen(), 3) << "four rows count as three";
-    static_cast<SchalterBtn*>(f->Controls(3))->SetUnsichtbar(true);
+    static_cast<TqkBitBtn*>(f->Controls(3))->unsichtbar = true;
     EXPECT_EQ(f->getMaxWidth(), 210 + 20) << "a button in the more menu does not count";
     f->SetAutoHeight();
     EXPECT_EQ(f->Height(), 3 * 30);
@@ -181,14 +161,16 @@ protected:
         L = Flow(bar, 1);
         M = Flow(bar, 2);
         R = Flow(bar, 3, fsRightLeftTopBottom);
+        // The groups start without room; a group left without buttons keeps none.
+        for (auto* g : {L, M, R}) g->SetBounds(0, 0, 0, 0);
     }
     void Breite(Integer w) {
         host->SetWidth(w);
         form->SetClientWidth(w);
         bar->Update();
     }
-    std::vector<SchalterBtn*> Knoepfe(TqkPaintFlowPanel* f, int n, const char16_t* name) {
-        std::vector<SchalterBtn*> v;
+    std::vector<TqkBitBtn*> Knoepfe(TqkPaintFlowPanel* f, int n, const char16_t* name) {
+        std::vector<TqkBitBtn*> v;
         for (int i = 0; i < n; ++i) v.push_back(Knopf(f, String(name) + String(1, char16_t(u'1' + i))));
         return v;
     }
@@ -204,35 +186,40 @@ protected:
 TEST_F(SeitenschalterTest, GroupsThatFitLieInOneRowRightGroupFlushRight) {
     Knoepfe(L, 2, u"Seite ");
     Knoepfe(M, 1, u"Mitte ");
-    Knoepfe(R, 2, u"Funktion ");
+    auto r = Knoepfe(R, 2, u"Funktion ");
     bar->Init(form.get(), 0, false, nullptr, nullptr);
     Breite(1000);
+    const Integer w = r[0]->Width();
+    EXPECT_GT(w, 32) << "the buttons' automatic width from their captions";
+    EXPECT_EQ(r[0]->Height(), 86);
     EXPECT_EQ(L->Left(), 0);
-    EXPECT_EQ(L->Width(), 220);
-    EXPECT_EQ(M->Left(), 221);
-    EXPECT_EQ(M->Width(), 120);
-    EXPECT_EQ(R->Width(), 210) << "its buttons plus 10 pixels";
+    EXPECT_EQ(L->Width(), Summe(L) + 20) << "with the safety distance";
+    EXPECT_EQ(M->Left(), L->Width() + 1);
+    EXPECT_EQ(M->Width(), Summe(M) + 20);
+    EXPECT_EQ(R->Width(), Summe(R) + 10) << "its buttons plus 10 pixels";
     EXPECT_EQ(R->Left() + R->Width(), 1000);
     EXPECT_EQ(bar->Height(), 86) << "the buttons' height";
     EXPECT_EQ(L->Height(), bar->Height());
     EXPECT_EQ(bar->btnWeitere, nullptr) << "level 0: never a more button";
-    EXPECT_EQ(static_cast<SchalterBtn*>(R->Controls(0))->autoMin, 32);
     Bild("seitenschalter_eine_zeile");
 }
 
 TEST_F(SeitenschalterTest, Level1PutsTheUnimportantButtonsIntoTheMoreMenuWhateverTheWidth) {
     Knoepfe(L, 1, u"Seite ");
     auto r = Knoepfe(R, 3, u"Funktion ");
-    r[1]->unwichtig_ = true;
+    r[1]->unwichtig = true;
     int klicks = 0;
     r[1]->OnClick = [&](TObject*) { ++klicks; };
     r[1]->SetCaption(u"&Drucken|");
     bar->Init(form.get(), 1, false, nullptr, nullptr);
+    TqkBitBtn* weitere = nullptr;
     for (Integer w : {1000, 600, 1000}) {
         Breite(w);
         EXPECT_FALSE(r[1]->Visible()) << w;
-        EXPECT_TRUE(r[1]->unsichtbar()) << w;
+        EXPECT_TRUE(r[1]->unsichtbar) << w;
         ASSERT_NE(bar->btnWeitere, nullptr);
+        if (!weitere) weitere = bar->btnWeitere;
+        EXPECT_EQ(bar->btnWeitere, weitere) << "made once";
         EXPECT_TRUE(bar->btnWeitere->Visible());
         EXPECT_EQ(bar->btnWeitere->Parent(), R);
         EXPECT_EQ(U8(bar->btnWeitere->Caption()), "mehr");
@@ -240,8 +227,10 @@ TEST_F(SeitenschalterTest, Level1PutsTheUnimportantButtonsIntoTheMoreMenuWhateve
         ASSERT_EQ(bar->menueweitere->Items().Count(), 1) << w;
         EXPECT_EQ(U8(bar->menueweitere->Items()[0]->Caption()), "Drucken");
     }
-    EXPECT_EQ(SchalterBtn::weitereErstellt, 1);
-    EXPECT_EQ(static_cast<SchalterBtn*>(bar->btnWeitere)->menue, bar->menueweitere);
+    EXPECT_EQ(bar->btnWeitere->qkMenue(), bar->menueweitere);
+    EXPECT_EQ(bar->btnWeitere->qkKindKv5(), bkGMehr);
+    EXPECT_TRUE(bar->btnWeitere->wichtig);
+    EXPECT_EQ(bar->btnWeitere->Height(), r[0]->Height()) << "looks like the other buttons";
     EXPECT_TRUE(bar->menueweitere->OwnerDraw());
     bar->menueweitere->Items()[0]->Click();
     EXPECT_EQ(klicks, 1) << "the item runs the hidden button's OnClick";
@@ -252,7 +241,7 @@ TEST_F(SeitenschalterTest, Level3MovesEveryButtonNotImportantOnceTheRightGroupNe
     Knoepfe(L, 1, u"Seite ");
     Knoepfe(M, 1, u"Mitte ");
     auto r = Knoepfe(R, 6, u"Funktion ");
-    r[0]->wichtig_ = true;
+    r[0]->wichtig = true;
     bar->Init(form.get(), 3, false, nullptr, nullptr);
     Breite(1100);
     for (auto* b : r) EXPECT_TRUE(b->Visible());
@@ -263,7 +252,7 @@ TEST_F(SeitenschalterTest, Level3MovesEveryButtonNotImportantOnceTheRightGroupNe
     EXPECT_TRUE(r[0]->Visible()) << "important buttons stay";
     for (size_t i = 1; i < r.size(); ++i) {
         EXPECT_FALSE(r[i]->Visible()) << i;
-        EXPECT_TRUE(r[i]->unsichtbar()) << i;
+        EXPECT_TRUE(r[i]->unsichtbar) << i;
     }
     EXPECT_EQ(bar->menueweitere->Items().Count(), 5);
     EXPECT_TRUE(bar->btnWeitere->Visible());
@@ -273,7 +262,7 @@ TEST_F(SeitenschalterTest, Level3MovesEveryButtonNotImportantOnceTheRightGroupNe
     Breite(1100);
     for (auto* b : r) {
         EXPECT_TRUE(b->Visible());
-        EXPECT_FALSE(b->unsichtbar());
+        EXPECT_FALSE(b->unsichtbar);
     }
     EXPECT_FALSE(bar->btnWeitere->Visible());
     Bild("seitenschalter_stufe3_breit");
@@ -284,12 +273,13 @@ TEST_F(SeitenschalterTest, LeftAndMiddleTakeTwoRowsWhenTheRightGroupWouldNeedToo
     Knoepfe(M, 2, u"Mitte ");
     Knoepfe(R, 4, u"Funktion ");
     bar->Init(form.get(), 0, false, nullptr, nullptr);
-    Breite(700);
-    EXPECT_EQ(M->Width(), 120) << "the middle group's two-row width";
-    EXPECT_EQ(L->Width(), 220) << "the left group's two-row width";
-    EXPECT_EQ(M->Left(), 221);
-    EXPECT_EQ(R->Left(), 700 - 360);
-    EXPECT_EQ(R->Width(), 360);
+    Breite(800);
+    const Integer lh = Haelfte(L) + 20, mh = Haelfte(M) + 20;
+    EXPECT_EQ(M->Width(), mh) << "the middle group's two-row width";
+    EXPECT_EQ(L->Width(), lh) << "the left group's two-row width";
+    EXPECT_EQ(M->Left(), lh + 1);
+    EXPECT_EQ(R->Width(), 800 - lh - mh) << "the right group takes the rest";
+    EXPECT_EQ(R->Left(), lh + mh);
     EXPECT_EQ(L->AnzahlZeilen(), 2);
     EXPECT_EQ(bar->Height(), 2 * 86);
     for (auto* g : {L, M, R}) EXPECT_EQ(g->Height(), bar->Height());

@@ -6,7 +6,7 @@
 #include "ui/widgets/qk_layout_dienste.h"
 #include "ui/widgets/qk_nachbarn.h"
 #include "ui/widgets/qk_paint.h"
-#include "ui/widgets/qk_schalterbtn.h"
+#include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/qk_seitenschalter.h"
 
 #include <algorithm>
@@ -18,11 +18,11 @@ namespace {
 constexpr UINT kWmHScroll = 0x0114;
 constexpr UINT kWmVScroll = 0x0115;
 
-// A child counts when it is visible and, for a bar button, not hidden in the more menu.
+// A child counts when it is visible and, for a bit button, not hidden in the more menu.
 bool Zaehlt(TControl* c) {
     if (!c->Visible()) return false;
-    auto* b = dynamic_cast<IqkSchalterBtn*>(c);
-    return !b || !b->unsichtbar();
+    auto* b = dynamic_cast<TqkBitBtn*>(c);
+    return !b || !b->unsichtbar;
 }
 
 bool MitRaendern(TControl* c) { return c->AlignWithMargins() && c->Align() != alNone; }
@@ -119,9 +119,9 @@ void TqkPaintFlowPanel::AnpassungBtns() {
     TqkForm* f = bar->ownerform;
     auto W = [f](Integer v, enumFontFaktor e) { return f ? f->Wert2ScreenX(v, e) : v; };
     for (Integer i = ControlCount() - 1; i >= 0; --i) {
-        TControl* c = Controls(i);
-        auto* b = dynamic_cast<IqkSchalterBtn*>(c);
+        auto* b = dynamic_cast<TqkBitBtn*>(Controls(i));
         if (!b) continue;
+        TControl* c = b;
         if (QkFarbschema() == eFarbschemaKontrastKV7) {
             c->Margins().SetBounds(0, 0, W(6, eFontFaktorWidth), 0);
             c->SetAlignWithMargins(true);
@@ -131,7 +131,7 @@ void TqkPaintFlowPanel::AnpassungBtns() {
         SetMuster(NurNeuLayout() ? ePaintPSeiten : ePaintPSeitenHell);
         if (c->Top() == 0) c->SetTop(1);
         c->SetHeight(W(86, eFontFaktorHeight));
-        b->SetQkAutoWidth(W(32, eFontFaktorWidth));
+        b->SetqkautoWidth(W(32, eFontFaktorWidth));
     }
 }
 
@@ -143,7 +143,7 @@ void TqkPaintFlowPanel::SetWidthOrMargins(Integer w, Byte pos) {
         TControl* c = Controls(i);
         if (!c->Visible()) continue;
         summe += c->Width();
-        if (dynamic_cast<IqkSchalterBtn*>(c) && c->AlignWithMargins())
+        if (dynamic_cast<TqkBitBtn*>(c) && c->AlignWithMargins())
             summe += c->Margins().Left() + c->Margins().Right();
     }
     if (summe + 10 < Width()) {

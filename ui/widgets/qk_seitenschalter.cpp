@@ -6,7 +6,7 @@
 #include "ui/widgets/qk_form.h"
 #include "ui/widgets/qk_layout_dienste.h"
 #include "ui/widgets/qk_nachbarn.h"
-#include "ui/widgets/qk_schalterbtn.h"
+#include "ui/widgets/qk_buttons.h"
 
 #include <algorithm>
 
@@ -14,7 +14,7 @@ namespace {
 
 constexpr const char16_t* kSperrName = u"TqkSeitenschalterPanel.update";
 
-IqkSchalterBtn* Btn(TControl* c) { return dynamic_cast<IqkSchalterBtn*>(c); }
+TqkBitBtn* Btn(TControl* c) { return dynamic_cast<TqkBitBtn*>(c); }
 
 String OhneKuerzel(const String& s) {
     String r;
@@ -196,7 +196,7 @@ void TqkSeitenschalterPanel::LeereOderErstelleMenue(TComponent* owner) {
     menueweitere->SetAutoHotkeys(maManual);
 }
 
-void TqkSeitenschalterPanel::NeuerMenuePunkt(TControl* btn) {
+void TqkSeitenschalterPanel::NeuerMenuePunkt(TqkBitBtn* btn) {
     auto* item = new TMenuItem(menueweitere);
     item->SetCaption(OhneKuerzel(btn->Caption()));
     item->OnMeasureItem = [this, item](TObject*, TCanvas* c, Integer& w, Integer& h) { MenueMeasureItem(item, c, w, h); };
@@ -207,25 +207,24 @@ void TqkSeitenschalterPanel::NeuerMenuePunkt(TControl* btn) {
 
 void TqkSeitenschalterPanel::FuelleMenueWeitere(TqkPaintFlowPanel* R) {
     LeereOderErstelleMenue(ownerform);
-    TControl* vorbild = nullptr;
+    TqkBitBtn* vorbild = nullptr;
     for (Integer i = 0; i < R->ControlCount(); ++i) {
-        TControl* c = R->Controls(i);
-        IqkSchalterBtn* b = Btn(c);
-        if (!b || !(c->Visible() || b->unsichtbar())) continue;
-        b->SetUnsichtbar(false);
-        c->Show();
-        vorbild = c;
-        if (ShowWeitereStufe == 1 && b->unwichtig()) {
-            b->SetUnsichtbar(true);
-            c->Hide();
-            NeuerMenuePunkt(c);
+        TqkBitBtn* b = Btn(R->Controls(i));
+        if (!b || !(b->Visible() || b->unsichtbar)) continue;
+        b->unsichtbar = false;
+        b->Show();
+        vorbild = b;
+        if (ShowWeitereStufe == 1 && b->unwichtig) {
+            b->unsichtbar = true;
+            b->Hide();
+            NeuerMenuePunkt(b);
         }
     }
     if (vorbild) ErstelleBtnWeitere(vorbild, R);
-    if (IqkSchalterBtn* w = Btn(btnWeitere)) {
-        w->SetQkMenue(menueweitere);
+    if (btnWeitere) {
+        btnWeitere->SetqkMenue(menueweitere);
         btnWeitere->SetVisible(menueweitere->Items().Count() > 0);
-        w->SetUnsichtbar(!btnWeitere->Visible());
+        btnWeitere->unsichtbar = !btnWeitere->Visible();
     }
 }
 
@@ -235,32 +234,42 @@ void TqkSeitenschalterPanel::FuelleMenueNachZeilen(TqkPaintFlowPanel* R) {
     const Integer zeilen = R->AnzahlZeilen();
     LeereOderErstelleMenue(this);
     for (Integer i = 0; i < R->ControlCount(); ++i) {
-        TControl* c = R->Controls(i);
-        IqkSchalterBtn* b = Btn(c);
-        if (!b || !(c->Visible() || b->unsichtbar())) continue;
-        b->SetUnsichtbar(false);
-        c->Show();
-        if ((ShowWeitereStufe == 1 && b->unwichtig()) || (zeilen >= ShowWeitereStufe && !b->wichtig())) {
-            b->SetUnsichtbar(true);
-            c->Hide();
-            NeuerMenuePunkt(c);
+        TqkBitBtn* b = Btn(R->Controls(i));
+        if (!b || !(b->Visible() || b->unsichtbar)) continue;
+        b->unsichtbar = false;
+        b->Show();
+        if ((ShowWeitereStufe == 1 && b->unwichtig) || (zeilen >= ShowWeitereStufe && !b->wichtig)) {
+            b->unsichtbar = true;
+            b->Hide();
+            NeuerMenuePunkt(b);
         }
     }
-    if (IqkSchalterBtn* w = Btn(btnWeitere)) {
+    if (btnWeitere) {
         btnWeitere->SetVisible(menueweitere->Items().Count() > 0);
-        w->SetUnsichtbar(!btnWeitere->Visible());
+        btnWeitere->unsichtbar = !btnWeitere->Visible();
     }
     R->SetWidthOrMargins(R->Width(), 2);
     GleicheHoehe();
 }
 
-void TqkSeitenschalterPanel::ErstelleBtnWeitere(TControl* abtn, TqkPaintFlowPanel* tpf) {
-    if (btnWeitere) return;
-    IqkSchalterBtn* vorbild = Btn(abtn);
-    if (!vorbild || !ownerform) return;
-    btnWeitere = vorbild->ErstelleBtnWeitere(ownerform, tpf, Uebersetze(u"mehr"),
-                                             ownerform->Wert2ScreenX(16, false, eFontFaktorWidth));
-    if (btnWeitere) btnWeitere->FreeNotification(this);
+void TqkSeitenschalterPanel::ErstelleBtnWeitere(TqkBitBtn* abtn, TqkPaintFlowPanel* tpf) {
+    if (btnWeitere || !abtn || !ownerform) return;
+    auto* b = new TqkBitBtn(ownerform);
+    b->SetParent(tpf);
+    b->SetqkKind(bkZusatz);
+    b->SetqkKindKv5(bkGMehr);
+    b->SetLayout(abtn->Layout());
+    b->SetHeight(abtn->Height());
+    b->SetFont(abtn->Font());
+    b->SetMargin(abtn->Margin());
+    b->SetSpacing(abtn->Spacing());
+    b->zeigehauptuntergrund_startseiten = abtn->zeigehauptuntergrund_startseiten;
+    b->SetCaption(Uebersetze(u"mehr"));
+    b->wichtig = true;
+    b->SetqkautoWidth(ownerform->Wert2ScreenX(16, false, eFontFaktorWidth));
+    if (QkLayoutDienste().AnpassungEinButtonKv5) QkLayoutDienste().AnpassungEinButtonKv5(b, false, ownerform);
+    btnWeitere = b;
+    btnWeitere->FreeNotification(this);
 }
 
 void TqkSeitenschalterPanel::MenueMeasureItem(TObject* Sender, TCanvas* ACanvas, Integer& Width, Integer& Height) {

@@ -9,6 +9,7 @@
 #include "ui/widgets/qk_flowpanel.h"
 #include "ui/widgets/qk_panel.h"
 
+class TqkBitBtn;
 class TqkForm;
 
 class TqkSeitenschalterPanel : public TqkPaintPanel {
@@ -24,13 +25,13 @@ public:
     // The height the bar needs.
     Integer getAutoheight();
     // Creates the more button in tpf, looking like abtn (nothing when it exists).
-    void ErstelleBtnWeitere(TControl* abtn, TqkPaintFlowPanel* tpf);
+    void ErstelleBtnWeitere(TqkBitBtn* abtn, TqkPaintFlowPanel* tpf);
 
     TqkPaintFlowPanel* fpuntenlinks = nullptr;
     TqkPaintFlowPanel* fpuntenmitte = nullptr;
     TqkPaintFlowPanel* fpuntenrechts = nullptr;
     bool inflowpanelresize = false;
-    TControl* btnWeitere = nullptr;
+    TqkBitBtn* btnWeitere = nullptr;
     TPopupMenu* menueweitere = nullptr;
     bool parentanpassen = false;
     TControl* bevel1 = nullptr;
@@ -45,7 +46,7 @@ private:
     void GleicheHoehe();
     void FuelleMenueWeitere(TqkPaintFlowPanel* R);
     void FuelleMenueNachZeilen(TqkPaintFlowPanel* R);
-    void NeuerMenuePunkt(TControl* btn);
+    void NeuerMenuePunkt(TqkBitBtn* btn);
     void LeereOderErstelleMenue(TComponent* owner);
     void MenueMeasureItem(TObject* Sender, TCanvas* ACanvas, Integer& Width, Integer& Height);
     void MenueDrawItem(TObject* Sender, TCanvas* ACanvas, const TRect& ARect, bool Selected);

@@ -1,0 +1,265 @@
+// The right-hand settings panel of a window (TRechtsCtrlBasis): the window describes it as an
+// ordered list of elements bound to its variables; the panel builds controls from the list, copies
+// the variables into them and the user's changes back.
+//
+// The element of a control is found by its Tag: the controls built for element i carry i + 1 and
+// are owned by the container of the element's area. Everything runs on the UI thread.
+#pragma once
+
+#include "ui/rightpanel/rechts_element.h"
+#include "platform/gfx/graphics.h"
+#include "ui/widgets/rechts_ctrl.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class TqkForm;
+class TControl;
+class TWinControl;
+class TElementZeilePanel;
+class TGridCheckPanel;
+class TFensteraufteilungPanel;
+class TqkPaintPanel;
+class TBitmap;
+
+class TRechtsCtrlBasis : public TRechtsCtrlInterface {
+public:
+    TRechtsCtrlBasis(TqkForm* aownerform, enumHauptModul aModulIndex);
+    ~TRechtsCtrlBasis() override;
+    TRechtsCtrlBasis(const TRechtsCtrlBasis&) = delete;
+    TRechtsCtrlBasis& operator=(const TRechtsCtrlBasis&) = delete;
+
+    // --- the element list
+    // arr[0] is a blank entry; element IDs start at 1. altarr is the copy of the last full build.
+    std::vector<TRechtsCtrlRec> arr;
+    std::vector<TRechtsCtrlRec> altarr;
+
+    // Appends one element. Only the builders call it.
+    void Add(enumRechtsCtrlWo wo, void* varpointer, enumRechtsCtrlType vartype, Integer maxlaenge,
+             enumRechtsCtrlFeldTyp Feldtyp, const String& Caption, enumRechtsCtrlFeldAttribut Feldattribut,
+             enumRechtsCtrlLayout Layout, bool enabled, bool visible, const TNotifyEvent& OnExit,
+             const TNotifyEvent& OnChange, const TNotifyEvent& OnClick, const String& Zusatz);
+    // alt: empties the snapshot; otherwise empties the live list to its blank entry.
+    void ResetArr(bool alt);
+    // Discards the built content and the state of the last build and search.
+    void Clear();
+    // Slot 1 to 8 of an area (the top area shares slot 1 with the fixed top of the settings).
+    static Integer WoIndex(enumRechtsCtrlWo wo);
+
+    // --- builders (in display order, inside the window's description)
+    void AddStdHeader(const String& Caption, const String& captionkurz);
+    void AddStdLabel(const String& Caption, enumRechtsCtrlWo wo);
+    void AddStdTabelle(const String& Caption, const String& Format, enumRechtsCtrlWo wo);
+    void AddStdUeberschrift(const String& Caption, bool farbig, enumRechtsCtrlWo wo, bool fett);
+    void AddStdBedeutend(const String& Caption, enumRechtsCtrlWo wo);
+    void AddStdAnmerkung(const String& Caption, enumRechtsCtrlWo wo);
+    void AddStdSwitch(const String& caption, bool* varboolean, const TNotifyEvent& OnClick, bool fett,
+                      bool labelbreit, enumRechtsCtrlWo wo);
+    void AddStdCheckbox(const String& caption, bool* varboolean, const TNotifyEvent& OnClick, bool Liste,
+                        enumRechtsCtrlWo wo, Integer NurGruppe_ID);
+    void AddStdRadioButton(const String& caption, bool* varboolean, const TNotifyEvent& OnClick,
+                           enumRechtsCtrlWo wo);
+    void AddStdCheckbox3(const String& caption, Byte* varbyte, const TNotifyEvent& OnClick, bool Liste,
+                         enumRechtsCtrlWo wo);
+    void AddStdLabelCheckbox(const String& lcaption, const String& ccaption, bool* varboolean,
+                             const TNotifyEvent& OnClick, enumRechtsCtrlWo wo);
+    void AddStdRadiogroup(const String& caption, Integer* varinteger, const TNotifyEvent& OnClick,
+                          const String& elemente, Integer spalten, enumRechtsCtrlFeldAttribut attr,
+                          enumRechtsCtrlWo wo);
+    void AddStdRadiogroupKlassisch(const String& caption, Integer* varinteger, const TNotifyEvent& OnClick,
+                                   const String& elemente, Integer spalten, enumRechtsCtrlFeldAttribut attr,
+                                   enumRechtsCtrlWo wo);
+    void AddStdAbsatz(bool hervorheben, enumRechtsCtrlWo wo);
+    void AddStdAbsatzEx(const String& Ueberschrift, const String& Anmerkung, enumRechtsCtrlWo wo);
+    void AddStdDatum(const String& caption, String* varstring, const TNotifyEvent& OnExit, enumRechtsCtrlWo wo);
+    // maskiert: a password field (hidden text, never indexed or traced).
+    void AddStdEdit(const String& caption, String* varstring, const TNotifyEvent& OnExit, bool gross, bool fett,
+                    bool schriftrechtsran, enumRechtsCtrlWo wo, bool maskiert = false);
+    void AddStdSuche(const String& caption, String* varstring, const TNotifyEvent& OnChange, enumRechtsCtrlWo wo);
+    void AddStdSchalter(const String& caption, const TNotifyEvent& OnClick, bool gross, enumRechtsCtrlWo wo);
+    void AddStdInternLink(const String& caption, const TNotifyEvent& OnClick, const String& s, enumRechtsCtrlWo wo);
+    void AddStdFarbfeld(const String& caption, TColor* varcolor, const TNotifyEvent& OnClick, enumRechtsCtrlWo wo);
+    void AddStdSchriftfeld(const String& caption, String* varstring, bool MitFarbe, const TNotifyEvent& OnClick,
+                           enumRechtsCtrlWo wo);
+    void AddStdImage(TBitmap* varbitmap, const TRect& bounds, const TRect& margins, enumRechtsCtrlWo wo,
+                     Integer NurGruppe_ID, const TNotifyEvent& OnDatenInForm);
+    void AddStdVirtImage(const String& imagename, const TRect& bounds, const TRect& margins, enumRechtsCtrlWo wo,
+                         Integer NurGruppe_ID);
+    void AddStdKarte(const TRect& bounds, const TRect& margins, enumRechtsCtrlWo wo);
+    void AddStdStatTabelle(const TRect& bounds, const TRect& margins, enumRechtsCtrlWo wo);
+    void AddStdEuleSchalter(enumRechtsCtrlWo wo);
+    void AddStdComboauswahl(const String& caption, const String& eintraege, Integer* varinteger,
+                            const TNotifyEvent& OnChange, enumRechtsCtrlWo wo);
+    void AddStdComboauswahlBreit(const String& caption, const String& eintraege, Integer* varinteger,
+                                 const TNotifyEvent& OnChange, enumRechtsCtrlWo wo);
+    void AddStdMemo(String* varstring, const String& Dateiname, const TNotifyEvent& OnExit, Integer anzahlZeilen,
+                    enumRechtsCtrlWo wo);
+    void AddQSOFensteraufteilung(const TNotifyEvent& onClick, Integer NurGruppe_ID, const String& Zustand,
+                                 TBitmap* varbitmap, const TNotifyEvent& OnDatenInForm);
+    void AddStdLinie(enumRechtsCtrlWo wo);
+    void AddStdKapitel(const String& caption, bool Einstellungen, enumRechtsCtrlFeldTyp Zusatzfeld,
+                       const String& Zusatzfeldhint1, bool* varZusatzfeld1, const String& Zusatzfeldhint2,
+                       bool* varZusatzfeld2, const TNotifyEvent& OnClick, enumRechtsCtrlWo wo, bool auf,
+                       const String& eindeutige_ueberschrift);
+    void AddStdKapitelEx(const String& ueberschrift, const String& anmerkung, const String& caption,
+                         bool Einstellungen, enumRechtsCtrlFeldTyp Zusatzfeld, const String& Zusatzfeldhint1,
+                         bool* varZusatzfeld1, const String& Zusatzfeldhint2, bool* varZusatzfeld2,
+                         const TNotifyEvent& OnClick, enumRechtsCtrlWo wo, bool auf);
+    void AddStdGruppe(const String& caption, const String& captionkurz, bool fett, const TNotifyEvent& OnZurueck,
+                      const String& Zusatzfeldhint, enumRechtsCtrlFeldTyp Zusatzfeld, bool* varZusatzfeld,
+                      const TNotifyEvent& OnClick);
+    void AddStdGruppeLink(const String& caption, const String& captionkurz, bool auf, const TNotifyEvent& OnClick);
+    void AddStdEndGruppe();
+
+    // --- list elements and their items
+    void AddStdCheckListBox(const String& elemente, String* varstring, const TNotifyEvent& OnClick, Integer spalten,
+                            enumRechtsCtrlWo wo);
+    void AddStdListBox(const String& elemente, String* varstring, const TNotifyEvent& OnClick, Integer spalten,
+                       enumRechtsCtrlWo wo);
+    void AddStdEditgrid(const TNotifyEvent& OnClick, Integer spalten, enumRechtsCtrlWo wo);
+    void AddStdListboxHochrunter(const String& caption, String* sneu, const TNotifyEvent& OnChange);
+    void AddStdChecklistboxHochrunter(const String& caption, String* sneu, const TNotifyEvent& OnChange);
+    void AddStdControlList(String* elemente, Integer Nr, const TNotifyEvent& OnClick, enumRechtsCtrlWo wo);
+    void AddLogSpalteneinstellung(const String& salle, String* sneu, bool PanelGroup, const TNotifyEvent& OnChange,
+                                  const TNotifyEvent& OnReset1, const TNotifyEvent& OnReset2);
+    void AddStdCheckListBoxItem(Integer ID, const String& caption, bool checked, bool enabled, bool visible);
+    void UpdateStdCheckListBoxItemChecked(Integer ID, const String& caption, bool wert);
+    void UpdateStdCheckListBoxItemCaption(Integer ID, const String& altcaption, const String& neucaption);
+    void GetStdCheckListBoxItemChecked(Integer ID, const String& caption, bool& wert);
+    bool GetStdCheckListBoxItem(Integer ID, const String& caption);
+    String GetCaptionCheckListBoxItemChecked(TObject* c);
+    void AddStdEditgridItem(Integer ID, const String& caption, const String& wert);
+    void GetStdEditgridItem(Integer ID, const String& caption, String& wert);
+
+    // --- handles on the element added last
+    Integer GetLastID() const;
+    void SetLastAddVisible(bool v);
+    void SetLastAddEnabled(bool e);
+    void SetLastAddCheckListBoxItemEnabled(bool e);
+    void SetLastAddInfo(const String& s);
+    void SetLastAddImage(const String& aktiv, const String& inaktiv);
+    void AddGruppenSchalter(Integer Element, Integer GruppenID);
+
+    // --- values between the variables and the controls
+    void DatenAusForm();
+    // Shows the variable again after the window changed it.
+    void UpdateElement(void* varpointer);
+    void EnableElement(void* varpointer, bool e);
+    void VisibleElement(void* varpointer, bool v);
+    void EnableChecklistboxElement(void* varpointer, const String& s, bool e);
+    void VisibleChecklistboxElement(void* varpointer, const String& s, bool v, bool aktualisieren);
+    void VisibleElementByID(Integer ID, bool v, bool aktualisieren);
+    void EnableElementByID(Integer ID, bool v, bool aktualisieren);
+    void VisibleElementByIDinArr(Integer ID, bool v, bool vzusatz);
+    // The variable a control stands for; records the element as recently changed.
+    void* GetVarPointer(TControl* c);
+    TRechtsCtrlRec GetArrRec(TControl* c);
+    void ChangeCaption(Integer ID, const String& s, bool MitLayoutAnpassung);
+    void ChangeEintraege(void* varpointer, const String& s, bool clearitemindex);
+    void ChangeZusatzinArr(Integer ID, const String& s);
+    void KapitelEinAus(Integer BtnID) override;
+
+    // --- the settings index
+    void GetTsElemente(TStringList& ts) const;
+
+    // --- frame operations of the panel (its frame is not built yet: they do nothing)
+    void ShowBtn() override {}
+    void Aktualisieren(bool, bool, bool) override {}
+    void Schliessen(bool) override {}
+    bool IstSichtbar() override { return false; }
+    void ManuellEinAus(bool) override {}
+    void OeffneGruppeManuell(Integer) override {}
+    void OeffneGruppeManuell(const String&) override {}
+    void AnpassungNachZoom() override {}
+    void Resize(Integer, Integer, bool, bool) override {}
+    void ShowHinweis(const String&) override {}
+    void ShowZusatz(TControl*) override {}
+
+    // --- state
+    TqkForm* ownerform;
+    enumHauptModul ModulIndex;
+    // The containers of the eight areas (slots 1 to 8); the panel's frame creates them.
+    TWinControl* Form_PanelRechtsEinstellungenObenInner = nullptr;
+    TWinControl* Form_ScrollboxRechtsEinstellungenBox = nullptr;
+    TWinControl* Form_PanelRechtsEinstellungenUntenInner = nullptr;
+    TWinControl* Form_PanelRechtsHilfeObenInner = nullptr;
+    TWinControl* Form_PanelRechtsHilfeUntenInner = nullptr;
+    TWinControl* Form_PanelRechtsInfosObenInner = nullptr;
+    TWinControl* Form_PanelRechtsInfosUntenInner = nullptr;
+    TWinControl* Form_PanelRechtsSuchergebnisInner = nullptr;
+    TWinControl* Form_SplitViewRechtsInner = nullptr;
+
+    std::array<Integer, 10> aktEbene{};
+    Integer aktAddGruppeNr = 0;
+    Integer aktAddKapitelNr = 0;
+    String aktAddGruppeCaption;
+    String aktAddKapitelCaption;
+    String hauptUeberschrift;
+    String hauptUeberschriftKurz;
+    // The outermost container the build made per area slot, and the containers per group.
+    std::array<TWinControl*, 10> erstgruppe{};
+    struct TGruppeIntern {
+        Integer Element = 0;
+        Integer Slot = 0;
+        TWinControl* Panel = nullptr;
+    };
+    std::array<TGruppeIntern, 100> gruppenintern{};
+
+    std::array<TZuletztBesuchtRec, 5> arrZuletztBesucht{};
+    std::array<TZuletztBesuchtRec, 10> arrSuchergebnis_Akt{};
+    std::array<TZuletztBesuchtRec, 20> arrSuchergebnis_Funktionen{};
+    std::array<TZuletztBesuchtRec, 20> arrSuchergebnis_Weitere{};
+    String szuletztbesucht;
+    String ssuchergebnis_Akt;
+    String ssuchergebnis_Funktionen;
+    String ssuchergebnis_Weitere;
+
+    bool inDateninForm = false;
+    bool gesperrt = false;
+    bool panelrechtslocked = false;
+    // The Rechts_MinMax value of the last build.
+    Byte altminmax = 0;
+    Integer ID_Suche_Suchfeld = 0;
+    // Item lists of the control-list elements, numbers 1 to 10 (index 0 unused).
+    std::array<std::unique_ptr<TStringList>, 11> tsControllists;
+    std::unique_ptr<TStringList> tsElemente;
+
+protected:
+    void DatenInForm(void* varpointer);
+    // Shows a font-field value ("name;size;styles;colour") on its panel.
+    void ZeigeSchrift(TqkPaintPanel* pa, const String& v);
+    // Replaces the snapshot by a copy of the live list.
+    void SichereArr();
+    // True when the description differs from the last build (or the wide-panel setting changed).
+    bool ArrGeaendert() const;
+    // The entry text of a recent setting or search hit for element ID.
+    String GetElementText(Integer ID, const String& Praefix) const;
+    void GetElementPfad(const String& Text, TZuletztBesuchtRec& Rec) const;
+    void AufbauTsElemente();
+    // Records element i (reached through control c) as the most recently changed setting.
+    void MerkeZuletztGeaendert(Integer i, TControl* c);
+    // The text of the recent-settings list from arrZuletztBesucht.
+    void BaueZuletztBesuchtText();
+
+    // Layout and switching steps of the panel's later layers; the base does nothing.
+    virtual void Layout(Integer NurGruppe, TControl* NurControl);
+    virtual void LayoutZeilePanel(TElementZeilePanel* row);
+    virtual void LayoutSchalterSpalten(TGridCheckPanel* grid);
+    virtual void LayoutFensteraufteilung(TFensteraufteilungPanel* panel);
+    virtual void KapitelSchalterOnClick(TObject* Sender);
+    virtual void GruppenSchalterZurueckOnClick(TObject* Sender);
+    virtual void DoppelListeRechtsLeerenOnClick(TObject* Sender);
+    // Frees and re-creates an area's inner panel; the base frees the element controls it owns.
+    virtual void ErneuereSuchergebnisInner();
+    virtual void ErneuereEinstellungenInner();
+    virtual void ErneuereHilfeInner();
+    virtual void ErneuereInfosInner();
+
+    // The eight containers in area order, or with the scrolling list first.
+    std::array<TWinControl*, 8> Container() const;
+    std::array<TWinControl*, 8> ContainerMitteZuerst() const;
+    // The element index of a component (Tag - 1), -1 when it is no control of an element.
+    Integer ElementVon(TComponent* c) const;
+    bool GueltigeID(Integer ID) const { return ID >= 0 && ID < Integer(arr.size()); }
+};

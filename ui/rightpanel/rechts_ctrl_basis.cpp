@@ -2,6 +2,7 @@
 
 #include "core/settings/setups.h"
 #include "foundation/dictionary.h"
+#include "foundation/message_boxes.h"
 #include "foundation/string_toolkit.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/controls.h"
@@ -642,6 +643,16 @@ void TRechtsCtrlBasis::SetLastAddImage(const String& aktiv, const String& inakti
 
 void TRechtsCtrlBasis::AddGruppenSchalter(Integer Element, Integer GruppenID) {
     if (GueltigeID(Element)) arr[Element].MitGruppenschalter_ID = GruppenID;
+}
+
+void TRechtsCtrlBasis::InfoSymbolMouseEnter(TObject*) {}
+
+void TRechtsCtrlBasis::InfoSymbolMouseLeave(TObject*) {
+    if (Form_PanelInfoTextHint) Form_PanelInfoTextHint->SetVisible(false);
+}
+
+void TRechtsCtrlBasis::InfoGrossClick(TObject*) {
+    if (!Infodatei.empty() && MessageDialogHooks().Go2Internet) MessageDialogHooks().Go2Internet(Infodatei);
 }
 
 // --- change test

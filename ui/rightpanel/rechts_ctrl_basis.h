@@ -140,6 +140,11 @@ public:
     void SetLastAddInfo(const String& s);
     void SetLastAddImage(const String& aktiv, const String& inaktiv);
     void AddGruppenSchalter(Integer Element, Integer GruppenID);
+    // The info icon of a row: leaving it hides the info-text panel (entering does nothing).
+    void InfoSymbolMouseEnter(TObject* Sender);
+    void InfoSymbolMouseLeave(TObject* Sender);
+    // "Info in großem Browser anzeigen": opens the info file in the web browser.
+    void InfoGrossClick(TObject* Sender);
 
     // --- values between the variables and the controls
     void DatenAusForm();
@@ -189,6 +194,9 @@ public:
     TWinControl* Form_PanelRechtsInfosUntenInner = nullptr;
     TWinControl* Form_PanelRechtsSuchergebnisInner = nullptr;
     TWinControl* Form_SplitViewRechtsInner = nullptr;
+    TControl* Form_PanelInfoTextHint = nullptr;
+    // The page the info area shows.
+    String Infodatei;
 
     std::array<Integer, 10> aktEbene{};
     Integer aktAddGruppeNr = 0;

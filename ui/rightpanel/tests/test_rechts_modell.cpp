@@ -1,5 +1,6 @@
 // The element list of the right-hand panel: adding, builders, list items, handles on the last
 // element, reset and snapshot, the change test, entry texts and the settings index.
+#include "foundation/message_boxes.h"
 #include "ui/rightpanel/tests/common/rechts_fixture.h"
 
 namespace {
@@ -207,6 +208,22 @@ TEST_F(RechtsModellTest, HandlesOnTheLastElement) {
     p->AddGruppenSchalter(1, 5);
     EXPECT_EQ(p->arr[1].MitGruppenschalter_ID, 5);
     p->AddGruppenSchalter(999, 5);  // outside the list: nothing
+    // The info icon's leave hides the info-text panel; the large-browser button opens the info page.
+    TPanel hinweis(nullptr);
+    p->Form_PanelInfoTextHint = &hinweis;
+    p->InfoSymbolMouseLeave(nullptr);
+    EXPECT_FALSE(hinweis.Visible());
+    String geoeffnet;
+    TMessageDialogHooks h = MessageDialogHooks();
+    TMessageDialogHooks mit = h;
+    mit.Go2Internet = [&](const String& z) { geoeffnet = z; };
+    SetMessageDialogHooks(mit);
+    p->InfoGrossClick(nullptr);
+    EXPECT_TRUE(geoeffnet.empty());
+    p->Infodatei = u"https://example.org/info.htm";
+    p->InfoGrossClick(nullptr);
+    SetMessageDialogHooks(h);
+    EXPECT_EQ(U(geoeffnet), "https://example.org/info.htm");
     // On a list holding only its blank entry the handles change nothing.
     p->ResetArr(false);
     p->SetLastAddVisible(false);

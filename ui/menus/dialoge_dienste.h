@@ -1,7 +1,7 @@
 // What the standard dialogs need of later layers: the older window look of the layout engine, the
 // CW keyer, the call-book look-up of an e-mail address and the call-cloud queue, the settings
-// pages that the privacy window opens. The later layers fill the hooks at start; until then the
-// safe defaults answer (no look, no keyer, no look-up, nothing sent, no settings page).
+// pages that the privacy window opens, the open tables of the active logbook. The later layers fill the hooks at start; until then the
+// safe defaults answer (no look, no keyer, no look-up, nothing sent, no settings page, no tables to close).
 #pragma once
 
 #include "platform/rtl/classes.h"
@@ -37,6 +37,11 @@ struct TDialogeDienste {
     // page (page 4); both modal.
     std::function<void()> EinstellungLEWeb;
     std::function<void()> EinstellungGPS;
+
+    // The QSO and statistics tables of the active logbook (ToDatQSO, ToDatStatistik): closed
+    // while the logbook choice makes another logbook the active one, opened again afterwards.
+    std::function<void()> LogbuchTabellenSchliessen;
+    std::function<void()> LogbuchTabellenOeffnen;
 };
 
 TDialogeDienste& DialogeDienste();

@@ -9,6 +9,7 @@
 #include "ui/menus/dialoge_dienste.h"
 #include "ui/menus/fortschritt.h"
 #include "ui/menus/meldungen.h"
+#include "ui/menus/tools_fkt.h"
 
 #include <memory>
 
@@ -116,10 +117,13 @@ void DialogeModulStart() {
     if (g_starts++ > 0) return;
     MeldungenEinsetzen(true);
     FortschrittEinsetzen(true);
+    oToolsFkt = new TToolsFkt();
 }
 
 void DialogeModulEnde() {
     if (g_starts == 0 || --g_starts > 0) return;
+    delete oToolsFkt;
+    oToolsFkt = nullptr;
     FortschrittEinsetzen(false);
     MeldungenEinsetzen(false);
 }

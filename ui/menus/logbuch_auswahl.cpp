@@ -80,8 +80,12 @@ bool TZuvuzevAuswahlListeCtrl::Execute() {
 bool TZuvuzevAuswahlListeCtrl::Waehle(bool& gewaehlt) {
     TdbProject t(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
     Integer anzahl = 0, erste = -1;
+    String ersteDatei;
     for (bool ok = t.Erste(1, eDBLimitAll, String()); ok; ok = t.Naechste(false, true)) {
-        if (anzahl == 0) erste = t.autore();
+        if (anzahl == 0) {
+            erste = t.autore();
+            ersteDatei = t.ImportDatei();
+        }
         ++anzahl;
     }
     if (anzahl >= 2) {
@@ -108,11 +112,10 @@ bool TZuvuzevAuswahlListeCtrl::Waehle(bool& gewaehlt) {
     }
     // One logbook (or none): the first of the table is taken.
     ergebnis = erste;
-    if (anzahl == 1) {
-        TdbProject* akt = oProjecte ? oProjecte->getAktProject() : nullptr;
+    // The notice names the file of the logbook taken (the active one once the choice is made).
+    if (anzahl == 1)
         Messages().qkHinweis(Uebersetze(u"Zuvuzevauswahl"), Uebersetze(u"Zuvuzev übernommen."),
-                             Uebersetze(u"Zuvuzev") + u":\r\n" + (akt ? akt->ImportDatei() : String()), false);
-    }
+                             Uebersetze(u"Zuvuzev") + u":\r\n" + ersteDatei, false);
     gewaehlt = anzahl == 1;
     return true;
 }

@@ -115,31 +115,35 @@ TqkPanel* Flaeche(TComponent* o, TWinControl* p, TAlign a, Integer h = 0) {
     return x;
 }
 
-// The result labels of the three notations (latitude first) from (l, t) on.
-void ErgebnisLabels(TKalklocFelder& f, TComponent* o, TWinControl* p[3], Integer l, Integer t) {
+// The result labels of the three notations (latitude first) from (l, t) on; schmal: the columns
+// of the cards, which have a quarter less room.
+void ErgebnisLabels(TKalklocFelder& f, TComponent* o, TWinControl* p[3], Integer l, Integer t, bool schmal) {
     for (int n = 0; n < 3; ++n) {
         Beschriftung(o, p[n], l, t, u"Breite.");
         Beschriftung(o, p[n], l, t + 22, u"Länge");
     }
-    const Integer x = l + 60;
-    f.lKBGrad1 = Beschriftung(o, p[0], x, t, u"", 60);
-    f.lKBMin1 = Beschriftung(o, p[0], x + 62, t, u"", 60);
-    f.lKBSec1 = Beschriftung(o, p[0], x + 124, t, u"", 60);
-    f.lbricht1 = Beschriftung(o, p[0], x + 186, t, u"", 50);
-    f.lKLGrad1 = Beschriftung(o, p[0], x, t + 22, u"", 60);
-    f.lKLMin1 = Beschriftung(o, p[0], x + 62, t + 22, u"", 60);
-    f.lKLsec1 = Beschriftung(o, p[0], x + 124, t + 22, u"", 60);
-    f.llricht1 = Beschriftung(o, p[0], x + 186, t + 22, u"", 50);
-    f.lKBGrad2 = Beschriftung(o, p[1], x, t, u"", 60);
-    f.lKBmin2 = Beschriftung(o, p[1], x + 62, t, u"", 80);
-    f.lbricht2 = Beschriftung(o, p[1], x + 150, t, u"", 50);
-    f.lKLGrad2 = Beschriftung(o, p[1], x, t + 22, u"", 60);
-    f.lKLmin2 = Beschriftung(o, p[1], x + 62, t + 22, u"", 80);
-    f.llricht2 = Beschriftung(o, p[1], x + 150, t + 22, u"", 50);
-    f.lKBgrad3 = Beschriftung(o, p[2], x, t, u"", 90);
-    f.lbricht3 = Beschriftung(o, p[2], x + 100, t, u"", 50);
-    f.lKLGrad3 = Beschriftung(o, p[2], x, t + 22, u"", 90);
-    f.llricht3 = Beschriftung(o, p[2], x + 100, t + 22, u"", 50);
+    const Integer x = l + (schmal ? 50 : 60);
+    const Integer g = schmal ? 46 : 62;   // degrees, minutes, seconds: one column each
+    const Integer d = schmal ? 84 : 88;   // decimal minutes
+    const Integer z = schmal ? 92 : 100;  // decimal degrees
+    f.lKBGrad1 = Beschriftung(o, p[0], x, t, u"", g - 2);
+    f.lKBMin1 = Beschriftung(o, p[0], x + g, t, u"", g - 2);
+    f.lKBSec1 = Beschriftung(o, p[0], x + 2 * g, t, u"", g - 2);
+    f.lbricht1 = Beschriftung(o, p[0], x + 3 * g, t, u"", 46);
+    f.lKLGrad1 = Beschriftung(o, p[0], x, t + 22, u"", g - 2);
+    f.lKLMin1 = Beschriftung(o, p[0], x + g, t + 22, u"", g - 2);
+    f.lKLsec1 = Beschriftung(o, p[0], x + 2 * g, t + 22, u"", g - 2);
+    f.llricht1 = Beschriftung(o, p[0], x + 3 * g, t + 22, u"", 46);
+    f.lKBGrad2 = Beschriftung(o, p[1], x, t, u"", g - 2);
+    f.lKBmin2 = Beschriftung(o, p[1], x + g, t, u"", d - 2);
+    f.lbricht2 = Beschriftung(o, p[1], x + g + d, t, u"", 46);
+    f.lKLGrad2 = Beschriftung(o, p[1], x, t + 22, u"", g - 2);
+    f.lKLmin2 = Beschriftung(o, p[1], x + g, t + 22, u"", d - 2);
+    f.llricht2 = Beschriftung(o, p[1], x + g + d, t + 22, u"", 46);
+    f.lKBgrad3 = Beschriftung(o, p[2], x, t, u"", z - 2);
+    f.lbricht3 = Beschriftung(o, p[2], x + z, t, u"", 46);
+    f.lKLGrad3 = Beschriftung(o, p[2], x, t + 22, u"", z - 2);
+    f.llricht3 = Beschriftung(o, p[2], x + z, t + 22, u"", 46);
 }
 
 // The coordinate inputs of the three notations (latitude row first) from (l, t) on.
@@ -562,7 +566,7 @@ TToolsKalklocForm::TToolsKalklocForm(TComponent* aowner, TToolsKalklocCtrl* ctrl
         lSLoc[n] = Beschriftung(this, Suchen[n], 360, 94, u"", 100);
         lSLoc[n]->Font().SetStyle(fsBold);
     }
-    ErgebnisLabels(*this, this, koord, 12, 60);
+    ErgebnisLabels(*this, this, koord, 12, 60, false);
     EingabeFelder(*this, this, such, 12, 24);
 
     btnabbruch = new TqkBitBtn(this);
@@ -667,7 +671,7 @@ TToolsKalklocFormKV7::TToolsKalklocFormKV7(TToolsKalklocCtrl* ctrl, TNotifyEvent
     SetClientSize(262, 260);
     Flaeche(this, this, alBottom, 40);  // the bottom bar, never shown on a host panel
     panelAllgemein = Flaeche(this, this, alNone);
-    panelAllgemein->SetBounds(0, 0, 262, 221);
+    panelAllgemein->SetBounds(0, 0, 262, 232);
     panelAllgemein->SetColor(clWhite);
     CardPanelAlle = Flaeche(this, panelAllgemein, alClient);
     CardWas = Karte(CardPanelAlle);
@@ -748,35 +752,35 @@ TToolsKalklocFormKV7::TToolsKalklocFormKV7(TToolsKalklocCtrl* ctrl, TNotifyEvent
     eKLoc3->SetTextHint(u"Locator");
     btnKoordinaten3 = Knopf(this, obenLG, 96, 32, 90, u"berechnen");
     Beschriftung(this, obenLG, 10, 74, u"ermittelte Koordinaten:");
-    TqkPanel* untenLG = Flaeche(this, CardLocGrad, alBottom, 30);
+    TqkPanel* untenLG = Flaeche(this, CardLocGrad, alBottom, 48);
     untenLG->SetColor(clWhite);
-    Beschriftung(this, untenLG, 10, 6, u"Schreibweise der Koordinaten");
-    eGradauswahl2 = Liste(this, untenLG, 160, 3, 96, u"grd, min, sec", u"grd, min (dec)");
+    Beschriftung(this, untenLG, 10, 2, u"Schreibweise der Koordinaten");
+    eGradauswahl2 = Liste(this, untenLG, 10, 20, 150, u"grd, min, sec", u"grd, min (dec)");
     eGradauswahl2->Items().Add(u"grd (dec)");
     CardPanelLocGrad = Flaeche(this, CardLocGrad, alClient);
     TWinControl* koord[3];
     for (int n = 0; n < 3; ++n) koord[n] = CardKoordinaten[n] = Karte(CardPanelLocGrad);
-    ErgebnisLabels(*this, this, koord, 4, 4);
+    ErgebnisLabels(*this, this, koord, 4, 4, true);
 
     // Coordinates to locator.
-    TqkPanel* obenGL = Flaeche(this, CardGradLoc, alTop, 56);
+    TqkPanel* obenGL = Flaeche(this, CardGradLoc, alTop, 76);
     obenGL->SetColor(clWhite);
     btnzurueck3 = zurueck(obenGL);
     lUeberGradLoc = ueber(obenGL, 32, u"Locatorermittlung");
     btnschliessen3 = schliessen(obenGL);
-    Beschriftung(this, obenGL, 10, 32, u"Schreibweise der Koordinaten");
-    eGradauswahl1 = Liste(this, obenGL, 160, 29, 96, u"grd, min, sec", u"grd, min (dec)");
+    Beschriftung(this, obenGL, 10, 30, u"Schreibweise der Koordinaten");
+    eGradauswahl1 = Liste(this, obenGL, 10, 48, 150, u"grd, min, sec", u"grd, min (dec)");
     eGradauswahl1->Items().Add(u"grd (dec)");
-    TqkPanel* untenGL = Flaeche(this, CardGradLoc, alBottom, 64);
+    TqkPanel* untenGL = Flaeche(this, CardGradLoc, alBottom, 58);
     untenGL->SetColor(clWhite);
     Beschriftung(this, untenGL, 10, 4, u"ermittelter Locator:");
-    lSLoc3 = Beschriftung(this, untenGL, 130, 4, u"", 100);
+    lSLoc3 = Beschriftung(this, untenGL, 150, 4, u"", 100);
     lSLoc3->Font().SetStyle(fsBold);
-    btnSuchen3 = Knopf(this, untenGL, 10, 30, 90, u"berechnen");
+    btnSuchen3 = Knopf(this, untenGL, 10, 26, 90, u"berechnen");
     CardPanelGradLoc = Flaeche(this, CardGradLoc, alClient);
     TWinControl* such[3];
     for (int n = 0; n < 3; ++n) such[n] = CardSuchen[n] = Karte(CardPanelGradLoc);
-    EingabeFelder(*this, this, such, 4, 6);
+    EingabeFelder(*this, this, such, 4, 4);
     for (TqkEdit* e : {eSBgrad1, eSBgrad2, eSLgrad1, eSLgrad2, eSBgrad3, eSLgrad3}) e->SetTextHint(u"grd");
     for (TqkEdit* e : {eSBMin1, eSLmin1}) e->SetTextHint(u"min");
     for (TqkEdit* e : {eSBsec1, eSLsec1}) e->SetTextHint(u"sec");

@@ -33,6 +33,16 @@ inline void PumpeDialoge() {
     Application->ProcessMessages();
 }
 
+// Runs the message loop until the condition holds or about two seconds passed.
+template <class F>
+bool WarteBis(F&& bedingung) {
+    for (int i = 0; i < 400 && !bedingung(); ++i) {
+        Application->ProcessMessages();
+        CheckSynchronize(5);
+    }
+    return bedingung();
+}
+
 inline std::string U8s(const String& s) {
     std::string r;
     for (char16_t c : s) r += c < 0x80 ? static_cast<char>(c) : '?';

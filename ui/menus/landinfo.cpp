@@ -97,7 +97,7 @@ TLandinfoForm::TLandinfoForm(TComponent* aowner, TLandinfoCtrl* ctrl) : TqkForm(
     SetPosition(poScreenCenter);
     SetKeyPreview(true);
     Font().SetName(u"Arial");
-    SetClientSize(520, 330);
+    SetClientSize(520, 284);
     const TColor gelb = TColor(RGB(255, 255, 160));
     panelWeiss = new TqkPanel(this);
     panelWeiss->SetParent(this);
@@ -132,7 +132,7 @@ TLandinfoForm::TLandinfoForm(TComponent* aowner, TLandinfoCtrl* ctrl) : TqkForm(
     liSprachen = text(mitte, 8, 46, 488);
     text(mitte, 8, 68, 40)->SetCaption(u"Web: ");
     liweb = text(mitte, 48, 68, 448);
-    TqkPanel* unten = block(148, 174);
+    TqkPanel* unten = block(148, 128);
     liWAZ = text(unten, 8, 6, 120);
     liITU = text(unten, 130, 6, 120);
     liContinent = text(unten, 252, 6, 120);

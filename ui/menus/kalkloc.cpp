@@ -821,6 +821,12 @@ TToolsKalklocFormKV7::TToolsKalklocFormKV7(TToolsKalklocCtrl* ctrl, TNotifyEvent
     if (oLayout) oLayout->SetFontSemibold(lUeberGradLoc->Font());
     if (const Integer g = RemFontX(1.2, nullptr); g > 0) lUeberGradLoc->Font().SetSize(g);
     for (TLabel* l : {lUeberLocLoc, lUeberLocGrad, lUeberWas}) l->Font().Assign(lUeberGradLoc->Font());
+    // The back arrows: the arrow of the right-hand icon collection where there is one.
+    const String pfeil = nacht ? u"Pfeile\\pfeil_nav_links_weiss" : u"Pfeile\\pfeil_nav_links_dgrau";
+    for (TqkBitBtn* b : {btnzurueck2, imgzurueck, btnzurueck3}) {
+        if (oLayout) oLayout->SetBtnImagesUndName(b, pfeil, 16, u"", u"", u"", u"", false);
+        if (!b->ImageName().empty()) b->SetCaption(u"");
+    }
     kv::detail::DialogFormLayout(this);
     ZeigeKarte(CardWas);
     ZeigeKarte(CardKoordinaten[0]);

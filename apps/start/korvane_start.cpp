@@ -48,6 +48,7 @@
 #include "tables/setup/setup_tables.h"
 #include "ui/layout/layout_basis.h"
 #include "ui/layout/layout_modul.h"
+#include "ui/menus/dialoge_modul.h"
 #include "ui/widgets/ui_modul.h"
 #include "ui/widgets/winskal.h"
 
@@ -450,6 +451,9 @@ void KorvaneModuleStart() {
     // --- layout engine (after the widget library, whose hooks it fills)
     LayoutModulStart();
     // ---
+    // --- standard dialogs (after the layout engine)
+    DialogeModulStart();
+    // ---
     SchreibeProtokoll(u"Start 2 Hooks");
     g_gestartet = true;
 }
@@ -458,6 +462,9 @@ void KorvaneModuleEnde() {
     if (!g_gestartet) return;
     KorvaneDatenSchliessen();
     SchreibeProtokoll(u"Ende 2 Dienste");
+    // --- standard dialogs
+    DialogeModulEnde();
+    // ---
     // --- layout engine
     LayoutModulEnde();
     // ---

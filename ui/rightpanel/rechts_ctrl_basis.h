@@ -36,6 +36,9 @@ class TTimer;
 class TVirtualImage;
 class TPopupMenu;
 class TqkVirtButton;
+class TCanvas;
+class TSVGImage;
+class TCustomForm;
 
 class TRechtsCtrlBasis : public TRechtsCtrlInterface {
 public:
@@ -224,6 +227,37 @@ public:
     // Describes and fills the panel again, keeping the open group (no full rebuild unless asked).
     void Reopen(bool neuaufbau);
 
+    // --- helpers around the frame
+    bool EnthaeltControl(TCustomForm* f, TControl* c);
+    void AnpassungFarbeTop();
+    Integer GetElementTop(Integer ID);
+    void ScrollElementTop(Integer ID);
+    void GruppeBtnPanelResize(TObject* Sender);
+    void KapitelStackResize(TObject* Sender);
+    void ComboMouseWheel(TObject* Sender, TShiftState Shift, Integer WheelDelta, TPoint MousePos, bool& Handled);
+    static void AddEingestellt(String& s, const String& neu, bool komma);
+    static void EndEingestellt(String& s);
+    Integer getinnerwidth();
+    void SetGeraeteSymbol(TSVGImage* Image, Integer Index);
+    void LinkMouseEnter(TObject* Sender);
+    void LinkMouseLeave(TObject* Sender);
+    void GruppenUntergrundOnMouseEnter(TObject* Sender);
+    void EuleLinkClick(TObject* Sender);
+    void Startsuche();
+    void bringtofront();
+    void SetBtnEinAusSichtbar_NichtErlaubt(bool value);
+    String linkeuleLog;
+    String linkeuleBilder;
+    String aktgruppencaption;
+    Integer aktfontsize = 0;
+
+    // --- diagnostics and popup menus of the windows
+    // Writes the tree of controls below hauptcontrol to the trace monitor.
+    void ZeigeStruktur(TControl* hauptcontrol);
+    void BtnZeigeStruktur(TObject* Sender);
+    void PopupMeasureItem(TObject* Sender, TCanvas& acanvas, Integer& Width, Integer& Height, TqkForm* f);
+    void PopupDrawItem(TObject* Sender, TCanvas& acanvas, const TRect& arect, bool Selected, TqkForm* f);
+
     // --- sizes
     Integer GetBreiteRechts();
     Integer SkaliereWert(Integer w);
@@ -373,6 +407,13 @@ public:
     std::unique_ptr<TTimer> TimerSuchergebnis_alle;
 
 protected:
+    String StrukturZeile(TControl* c, const String& pos);
+    // Frame and magnifier colours of the top search field.
+    void SuchfeldFarben(TColor rahmen, TColor lupe);
+    // Runs the panel's settings search with the current search words.
+    void SucheStarten();
+    // The name of the panel's field that holds c, else its component name.
+    String FeldnameVon(TControl* c) const;
     void BaueStreifen();
     void Show(bool mitaufbau, bool zeichnen);
     // Builds the elements into the frame (all of them, or one group or control).

@@ -29,5 +29,9 @@ struct TRechtsDienste {
     // TLogeingamFkt.FormIstLE and TLogeingamFkt.GetSplitviewRechts.
     std::function<bool(TCustomForm* f)> FormIstLE;
     std::function<TSplitView*(TCustomForm* f)> GetSplitviewRechts;
+    // The owl's links: the QSOs of the active logbook whose field holds the value
+    // (TKVModulLogFkt.ShowQSOModalAuswahlSortiert), and the QSL pictures of a call (TFotoFkt.HoleQSLFoto).
+    std::function<void(const String& wert, Integer feld)> ZeigeQSOs;
+    std::function<void(const String& call, TCustomForm* owner)> ZeigeQSLBilder;
 };
 TRechtsDienste& RechtsDienste();

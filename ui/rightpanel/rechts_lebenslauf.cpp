@@ -213,11 +213,15 @@ void TRechtsCtrlBasis::BtnRechtsEinAusClick(TObject*) {
 }
 
 void TRechtsCtrlBasis::ManuellEinAus(bool mitlayout) {
+    if (Screen) Screen->SetCursor(crHourGlass);
     aktGruppeID = 0;
     MinLayout = !mitlayout;
     struct Ende {
         bool& b;
-        ~Ende() { b = false; }
+        ~Ende() {
+            b = false;
+            if (Screen) Screen->SetCursor(crDefault);
+        }
     } ende{MinLayout};
     BtnRechtsEinAusClick(nullptr);
 }
@@ -597,7 +601,7 @@ void TRechtsCtrlBasis::Show(bool mitaufbau, bool zeichnen) {
 }
 
 void TRechtsCtrlBasis::SplitViewRechtsOnOpened(TObject*) {
-    if (ownerform) Resize(ownerform->Width(), ownerform->Height(), true, true);
+    if (ownerform) Resize(ownerform->ClientWidth(), ownerform->ClientHeight(), false, true);
     if (Form_PanelRechtsTopInner) Form_PanelRechtsTopInner->SetVisible(true);
     if (Form_PanelBtnUntenInner) Form_PanelBtnUntenInner->SetVisible(true);
     if (Form_PanelBtnRechts) Form_PanelBtnRechts->SetVisible(true);
@@ -605,6 +609,7 @@ void TRechtsCtrlBasis::SplitViewRechtsOnOpened(TObject*) {
     if (Form_SplitViewRechts) Form_SplitViewRechts->BringToFront();
     if (Form_PanelRechtsEinAusStrip) Form_PanelRechtsEinAusStrip->BringToFront();
     if (Form_ImgRechtsEinAusUG) AnpassungFarbeEinAus(nullptr);
+    AnpassungFarbeTop();
     Layout(0, nullptr);
     beimoeffnen = false;
 }
@@ -1005,4 +1010,3 @@ void TRechtsCtrlBasis::ExpertenmodusSchalterOnClick(TObject* Sender) {
     if (!Aktualisierengesperrt) Reopen(false);
 }
 
-void TRechtsCtrlBasis::Reopen(bool neuaufbau) { Aktualisieren(true, true, neuaufbau); }

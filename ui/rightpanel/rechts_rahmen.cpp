@@ -540,11 +540,3 @@ void TRechtsCtrlBasis::ZusatzTimerOnTimer(TObject*) {
     else
         t->SetTag(t->Tag() + 1);
 }
-
-void TRechtsCtrlBasis::AnpassungNachFarbwechsel() {
-    if (Form_ImgRechtsEinAusUG) AnpassungFarbeEinAus(nullptr);
-    if (Form_PanelRechtsEinAusStrip) Form_PanelRechtsEinAusStrip->SetColor(Stil(clBtnFace, u"Panel", u"Hintergrund"));
-    AnpassungFarbNr();
-}
-
-void TRechtsCtrlBasis::AnpassungNachZoom() { BerechneBreiteEinAus(); }

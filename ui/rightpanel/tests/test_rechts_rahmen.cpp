@@ -3,6 +3,8 @@
 #include "core/facade/program_facade.h"
 #include "platform/vcl/buttons.h"
 #include "platform/vcl/image_controls.h"
+#include "platform/vcl/menus.h"
+#include "platform/gfx/graphics.h"
 #include "platform/vcl/panels.h"
 #include "ui/rightpanel/rechts_dienste.h"
 #include "ui/rightpanel/tests/common/rechts_fixture.h"
@@ -309,6 +311,98 @@ TEST_F(RechtsRahmenTest, StripColoursAndTheBlinkingExtraButton) {
         ++ticks;
     }
     EXPECT_EQ(ticks, 7);
+}
+
+TEST_F(RechtsRahmenTest, SummariesPopupItemsAndTheStructureDump) {
+    String s;
+    TRechtsCtrlBasis::AddEingestellt(s, u"", true);
+    TRechtsCtrlBasis::EndEingestellt(s);
+    EXPECT_EQ(U(s), "<b>eingestellt:</b> -");
+    s.clear();
+    for (const char16_t* w : {u"CAT", u"", u"Rotor", u"GPS"}) TRechtsCtrlBasis::AddEingestellt(s, w, true);
+    TRechtsCtrlBasis::EndEingestellt(s);
+    EXPECT_EQ(U(s), "<b>eingestellt:</b> CAT, Rotor, GPS");
+    for (size_t laenge : {70u, 71u}) {
+        String t(laenge, u'x');
+        TRechtsCtrlBasis::EndEingestellt(t);
+        EXPECT_EQ(t.size(), 19u + 70u) << laenge;  // 71 characters become 68 and ".."
+        EXPECT_EQ(t.substr(t.size() - 2) == u"..", laenge == 71);
+    }
+
+    Fenster();
+    TBitmap b(10, 10);
+    TMenuItem kurz(nullptr), strich(nullptr);
+    kurz.SetCaption(u"A");
+    strich.SetCaption(u"-");
+    Integer w = 0, h = 0;
+    p->PopupMeasureItem(&kurz, b.Canvas(), w, h, f.get());
+    EXPECT_EQ(w, f->Wert2ScreenX(120, eFontFaktorWidth));
+    EXPECT_GT(h, f->Wert2ScreenX(8, eFontFaktorHeight));
+    p->PopupMeasureItem(&strich, b.Canvas(), w, h, f.get());
+    EXPECT_EQ(h, f->Wert2ScreenX(5, eFontFaktorHeight));
+    TBitmap bild(200, 30);
+    kurz.SetChecked(true);
+    p->PopupDrawItem(&kurz, bild.Canvas(), TRect{0, 0, 200, 30}, true, f.get());
+    EXPECT_NE(bild.Canvas().Pixels(2, 15), bild.Canvas().Pixels(100, 2));  // the marker stripe
+
+    // The dump: one line per control, children behind their parent's position and three blanks.
+    LayoutSpurmonitor mon;
+    oProgrammFkt->RegistriereSQLMonitor(&mon);
+    p->BtnRechtsEinAusClick(nullptr);
+    ASSERT_TRUE(Offen());
+    p->ZeigeStruktur(p->Form_SplitViewRechts);
+    oProgrammFkt->EntferneSQLMonitor(&mon);
+    EXPECT_TRUE(mon.Hat(u"TRechtsCtrlBasis.Struktur "));
+    bool kind = false;
+    for (const String& z : mon.zeilen)
+        if (z.rfind(u".0   .0 ", 0) == 0) kind = true;
+    EXPECT_TRUE(kind);
+    EXPECT_TRUE(mon.Hat(u"\"Form_SplitViewRechtsInner\""));
+}
+
+TEST_F(RechtsRahmenTest, OwlLinksStripRulesAndTheContrastColours) {
+    Fenster();
+    std::vector<std::pair<String, Integer>> gezeigt;
+    RechtsDienste().ZeigeQSOs = [&](const String& w, Integer feld) { gezeigt.emplace_back(w, feld); };
+    TLabel link(nullptr);
+    link.SetCaption(u"QSOs anzeigen");
+    p->linkeuleLog = u"Loc6 JO62QM";
+    p->EuleLinkClick(&link);
+    p->linkeuleLog = u"Loc4 JO62";
+    p->EuleLinkClick(&link);
+    p->linkeuleLog = u"";
+    p->EuleLinkClick(&link);
+    ASSERT_EQ(gezeigt.size(), 2u);
+    EXPECT_EQ(U(gezeigt[0].first), "JO62QM");
+    EXPECT_EQ(gezeigt[0].second, 606);
+    EXPECT_EQ(gezeigt[1].second, 604);
+
+    // Containment: not before the panel was shown, never for another window.
+    TqkForm anderes(nullptr);
+    EXPECT_FALSE(p->EnthaeltControl(f.get(), f.get()));
+    p->BtnRechtsEinAusClick(nullptr);
+    ASSERT_TRUE(Offen());
+    EXPECT_TRUE(p->EnthaeltControl(f.get(), p->btnBalken[1]));
+    EXPECT_FALSE(p->EnthaeltControl(&anderes, p->btnBalken[1]));
+    EXPECT_FALSE(p->EnthaeltControl(f.get(), p->Form_PanelRechtsEinAus()));
+
+    // A forbidden strip hides at once; allowing it again shows nothing by itself.
+    p->SetBtnEinAusSichtbar_NichtErlaubt(true);
+    EXPECT_FALSE(p->Form_PanelRechtsEinAus()->Visible());
+    p->SetBtnEinAusSichtbar_NichtErlaubt(false);
+    EXPECT_FALSE(p->Form_PanelRechtsEinAus()->Visible());
+
+    Schema(eFarbschemaKontrastKV7);
+    p->AnpassungNachFarbwechsel();
+    EXPECT_EQ(p->Form_PanelRechtsEinAus()->Color(), TColor(0x02551500));
+    EXPECT_EQ(p->Form_PanelRechtsTop->Color(), TColor(0x02551500));
+    EXPECT_EQ(p->Form_PanelBtnRechts->Color(), TColor(0x02551500));
+    EXPECT_EQ(p->Form_SplitViewRechtsTrennlinie->Brush().Color(), TColor(0x02551500));
+    EXPECT_EQ(U(p->Form_PanelRechtsEinAus()->StyleName()), "Windows");
+    Schema(eFarbschemaBuntKV7);
+    p->AnpassungNachFarbwechsel();
+    EXPECT_TRUE(p->Form_PanelRechtsEinAus()->StyleName().empty());
+    EXPECT_EQ(p->Form_PanelRechtsEinAus()->Margins().Bottom(), 0);
 }
 
 TEST_F(RechtsRahmenTest, ScreensOfTheOpenPanel) {

@@ -14,7 +14,9 @@
 using namespace kv::detail::rechts;
 
 TRechtsCtrlBasis::TRechtsCtrlBasis(TqkForm* aownerform, enumHauptModul aModulIndex)
-    : ownerform(aownerform), ModulIndex(aModulIndex) {}
+    : ownerform(aownerform), ModulIndex(aModulIndex) {
+    if (oSetups && oSetups->KV7Fkt(eKV7FktRechts)) BaueStreifen();
+}
 
 TRechtsCtrlBasis::~TRechtsCtrlBasis() {
     ResetArr(false);
@@ -108,28 +110,9 @@ void TRechtsCtrlBasis::Clear() {
     ssuchergebnis_Weitere.clear();
 }
 
-namespace {
-
-void FreiElementControls(TWinControl* container) {
+void TRechtsCtrlBasis::FreiAlle(TWinControl* container) {
     if (!container) return;
     for (Integer i = container->ComponentCount() - 1; i >= 0; --i) delete container->Components(i);
-}
-
-}  // namespace
-
-void TRechtsCtrlBasis::ErneuereSuchergebnisInner() { FreiElementControls(Form_PanelRechtsSuchergebnisInner); }
-void TRechtsCtrlBasis::ErneuereEinstellungenInner() {
-    FreiElementControls(Form_PanelRechtsEinstellungenObenInner);
-    FreiElementControls(Form_ScrollboxRechtsEinstellungenBox);
-    FreiElementControls(Form_PanelRechtsEinstellungenUntenInner);
-}
-void TRechtsCtrlBasis::ErneuereHilfeInner() {
-    FreiElementControls(Form_PanelRechtsHilfeObenInner);
-    FreiElementControls(Form_PanelRechtsHilfeUntenInner);
-}
-void TRechtsCtrlBasis::ErneuereInfosInner() {
-    FreiElementControls(Form_PanelRechtsInfosObenInner);
-    FreiElementControls(Form_PanelRechtsInfosUntenInner);
 }
 
 void TRechtsCtrlBasis::Layout(Integer, TControl*) {}

@@ -8,6 +8,7 @@
 
 #include "ui/rightpanel/rechts_element.h"
 #include "platform/gfx/graphics.h"
+#include "ui/widgets/qk_panel.h"
 #include "ui/widgets/rechts_ctrl.h"
 
 #include <array>
@@ -22,6 +23,22 @@ class TGridCheckPanel;
 class TFensteraufteilungPanel;
 class TqkPaintPanel;
 class TBitmap;
+class TqkToggleSwitch;
+class TSplitView;
+class TStackPanel;
+class TLabel;
+class TButton;
+class TSpeedButton;
+class TShape;
+class TPanel;
+class TScrollBox;
+class TTimer;
+class TVirtualImage;
+class TPopupMenu;
+class TqkVirtButton;
+class TCanvas;
+class TSVGImage;
+class TCustomForm;
 
 class TRechtsCtrlBasis : public TRechtsCtrlInterface {
 public:
@@ -168,18 +185,89 @@ public:
     // --- the settings index
     void GetTsElemente(TStringList& ts) const;
 
-    // --- frame operations of the panel (its frame is not built yet: they do nothing)
-    void ShowBtn() override {}
-    void Aktualisieren(bool, bool, bool) override {}
-    void Schliessen(bool) override {}
-    bool IstSichtbar() override { return false; }
-    void ManuellEinAus(bool) override {}
+    // --- the frame: open/close strip, showing, refresh and close
+    void ShowBtn() override;
+    void ShowHinweis(const String& s) override;
+    void ShowZusatz(TControl* c) override;
+    void Aktualisieren(bool speichern, bool oeffnen, bool erzwingen) override;
+    void Preload();
+    bool IsOpen();
+    bool IstSichtbar() override { return IsOpen(); }
+    void Schliessen(bool mitspeichern) override;
+    void BtnRechtsEinAusClick(TObject* Sender);
+    void ManuellEinAus(bool mitlayout) override;
+    void Resize(Integer newwidth, Integer newheight, bool mitwidth, bool erzwingen) override;
+    void ResizePanelRechtsEinAus(Integer newwidth);
     void OeffneGruppeManuell(Integer) override {}
     void OeffneGruppeManuell(const String&) override {}
-    void AnpassungNachZoom() override {}
-    void Resize(Integer, Integer, bool, bool) override {}
-    void ShowHinweis(const String&) override {}
-    void ShowZusatz(TControl*) override {}
+    void AnpassungNachZoom() override;
+    TControl* Form_PanelRechtsEinAus() override;
+
+    // --- pages of the side bar
+    void BtnRechtsEinstellungenClick(TObject* Sender);
+    void BtnRechtsInfosClick(TObject* Sender);
+    void BtnRechtsHilfeClick(TObject* Sender);
+
+    // --- what the window sets
+    void SetFarbNr(enumFarbNr e);
+    void SetModulIndex(enumHauptModul e) { ModulIndex = e; }
+    void SetExpertenModusVisible(bool b) { Expertenmodusvisible = b; }
+    bool Expertenmodus() const;
+    void SetInfoDatei(const String& s);
+    void SetHilfeDatei(const String& s);
+    // The window forbids the open/close button (or the panel feature is off).
+    bool BtnEinAusSichtbar_NichtErlaubt() const;
+    bool BtnEinAusSichtbar_NichtErlaubtPrim = false;
+
+    // --- switches of the side bar
+    void UpdateSchalterBreit();
+    void UpdateSchalterSelten();
+    void MinMaxSchalterOnClick(TObject* Sender);
+    void ExpertenmodusSchalterOnClick(TObject* Sender);
+    // Describes and fills the panel again, keeping the open group (no full rebuild unless asked).
+    void Reopen(bool neuaufbau);
+
+    // --- helpers around the frame
+    bool EnthaeltControl(TCustomForm* f, TControl* c);
+    void AnpassungFarbeTop();
+    Integer GetElementTop(Integer ID);
+    void ScrollElementTop(Integer ID);
+    void GruppeBtnPanelResize(TObject* Sender);
+    void KapitelStackResize(TObject* Sender);
+    void ComboMouseWheel(TObject* Sender, TShiftState Shift, Integer WheelDelta, TPoint MousePos, bool& Handled);
+    static void AddEingestellt(String& s, const String& neu, bool komma);
+    static void EndEingestellt(String& s);
+    Integer getinnerwidth();
+    void SetGeraeteSymbol(TSVGImage* Image, Integer Index);
+    void LinkMouseEnter(TObject* Sender);
+    void LinkMouseLeave(TObject* Sender);
+    void GruppenUntergrundOnMouseEnter(TObject* Sender);
+    void EuleLinkClick(TObject* Sender);
+    void Startsuche();
+    void bringtofront();
+    void SetBtnEinAusSichtbar_NichtErlaubt(bool value);
+    String linkeuleLog;
+    String linkeuleBilder;
+    String aktgruppencaption;
+    Integer aktfontsize = 0;
+
+    // --- diagnostics and popup menus of the windows
+    // Writes the tree of controls below hauptcontrol to the trace monitor.
+    void ZeigeStruktur(TControl* hauptcontrol);
+    void BtnZeigeStruktur(TObject* Sender);
+    void PopupMeasureItem(TObject* Sender, TCanvas& acanvas, Integer& Width, Integer& Height, TqkForm* f);
+    void PopupDrawItem(TObject* Sender, TCanvas& acanvas, const TRect& arect, bool Selected, TqkForm* f);
+
+    // --- sizes
+    Integer GetBreiteRechts();
+    Integer SkaliereWert(Integer w);
+    Integer SkaliereFont(double faktor, TControl* c);
+    void SkaliereToggleSwitch(TqkToggleSwitch* ts);
+    Integer Wert2Screen(TControl* c, Integer wert, Byte richtung);
+    void ChangeFontsize(TWinControl* control, double faktor);
+    void AnpassungBalkenButtons(TObject* Sender);
+    // Colours of the strip, the frame and the side bar for the current scheme.
+    void AnpassungNachFarbwechsel();
 
     // --- state
     TqkForm* ownerform;
@@ -226,14 +314,133 @@ public:
     bool inDateninForm = false;
     bool gesperrt = false;
     bool panelrechtslocked = false;
+    bool inaufbau = false;
+    bool opening = false;
+    bool inresize = false;
+    bool inchangefontsize = false;
+    bool beimoeffnen = false;
+    bool Aktualisierengesperrt = false;
+    bool MinLayout = false;
+    Integer altresizewidth = -1;
+    Integer altresizeheight = -1;
+    Integer zieltagzurueck = 0;
+    Integer aktGruppeID = 0;
+    enumFarbNr farbnr = eFarbNrAllg;
+    bool Expertenmodusvisible = false;
+    String Hilfedatei;
+    bool hilfedateiaufgerufen = false;
+    bool infodateiaufgerufen = false;
+    // The bound variable of the settings search field.
+    String Suchfeld;
+    // A separate form that shows the panel instead of the split view.
+    TCustomForm* ExternForm = nullptr;
+    TControl* AktControlInHauptwin = nullptr;
+
+    // The open/close strip (made at construction).
+    TStackPanel* Form_PanelRechtsEinAusStrip = nullptr;
+    TLabel* Form_LabelRechtsEinAusInfo = nullptr;
+    TPanel* Form_PanelRechtsEinAusZusatz = nullptr;
+    TButton* Form_BtnRechtsEinAus_ = nullptr;
+    TPanel* Form_ImgRechtsEinAusUG = nullptr;
+    TVirtualImage* Form_ImgRechtsEinAusImgVirt = nullptr;
+    String shinweis;
+    TControl* czusatz = nullptr;
+    TPopupMenu* mzusatz = nullptr;
+
+    // The frame (made by the first Show).
+    TSplitView* Form_SplitViewRechts = nullptr;
+    TShape* Form_SplitViewRechtsTrennlinie = nullptr;
+    TPanel* Form_SplitViewRechtsInnerHaupt = nullptr;
+    TPanel* Form_PanelRechtsTop = nullptr;
+    TPanel* Form_PanelRechtsTopInner = nullptr;
+    TPanel* Form_PanelRechtsSuchergebnis = nullptr;
+    TPanel* Form_PanelBtnRechts = nullptr;
+    TStackPanel* Form_PanelBtnRechtsOben = nullptr;
+    TStackPanel* Form_PanelBtnRechtsUnten = nullptr;
+    TPanel* Form_PanelRechtsEinstellungen = nullptr;
+    TPanel* Form_PanelRechtsEinstellungenOben = nullptr;
+    TPanel* Form_PanelRechtsEinstellungenMitte = nullptr;
+    TPanel* Form_PanelRechtsEinstellungenUnten = nullptr;
+    TShape* Form_PanelRechtsEinstellungenUntenTrennlinie = nullptr;
+    TPanel* Form_PanelBtnUnten = nullptr;
+    TPanel* Form_PanelBtnUntenInner = nullptr;
+    TPanel* Form_PanelRechtsHilfe = nullptr;
+    TPanel* Form_PanelRechtsHilfeOben = nullptr;
+    TPanel* Form_PanelRechtsHilfeUnten = nullptr;
+    TPanel* Form_PanelRechtsInfos = nullptr;
+    TPanel* Form_PanelRechtsInfosOben = nullptr;
+    TPanel* Form_PanelRechtsInfosUnten = nullptr;
+    TButton* Form_ButtonRechtsInfosGross = nullptr;
+    class IRechtsWebbrow* Form_qkwebbrowRechtsHilfe = nullptr;
+    class IRechtsWebbrow* Form_qkWebbrowRechtsInfos = nullptr;
+    // Inner panels of the areas and the settings header (made anew by every Clear).
+    TPanel* Form_PanelRechtsEinstellungenMitteInner = nullptr;
+    TPanel* Form_PanelRechtsEinstellungenHeader = nullptr;
+    TPanel* Form_PanelRechtsEinstellungenHeader_Prechts = nullptr;
+    TPanel* Form_PanelRechtsEinstellungenHeader_Poben = nullptr;
+    TPanel* Form_PanelRechtsEinstellungenHeader_Punten = nullptr;
+    TqkVirtButton* Form_PanelRechtsEinstellungenHeader_VirtButton = nullptr;
+    TLabel* Form_PanelRechtsEinstellungenHeader_L0 = nullptr;
+    std::array<TLabel*, 10> Form_PanelRechtsEinstellungenHeader_LBreadcrumb{};
+    TLabel* dummyLabelEl = nullptr;
+    TLabel* dummyLabelZH = nullptr;
+    // The side bar.
+    std::array<TSpeedButton*, 5> btnBalken{};   // 1 to 4
+    std::array<TStackPanel*, 3> tpBalken{};     // 1 to 2
+    TqkToggleSwitch* tcExpertenmodus = nullptr;
+    TLabel* tlExpertenmodus = nullptr;
+    TLabel* tlExpertenmodusState = nullptr;
+    TqkToggleSwitch* tcMinMax = nullptr;
+    TLabel* tlMinMax = nullptr;
+    TLabel* tlMinMaxState = nullptr;
     // The Rechts_MinMax value of the last build.
     Byte altminmax = 0;
     Integer ID_Suche_Suchfeld = 0;
     // Item lists of the control-list elements, numbers 1 to 10 (index 0 unused).
     std::array<std::unique_ptr<TStringList>, 11> tsControllists;
     std::unique_ptr<TStringList> tsElemente;
+    // Timers of the panel; stopped and freed with it.
+    std::unique_ptr<TTimer> Form_PanelRechtsEinAusZusatzTimer;
+    std::unique_ptr<TTimer> timerDoppelListbox;
+    std::unique_ptr<TTimer> hochruntertimer;
+    std::unique_ptr<TTimer> TimerSuche;
+    std::unique_ptr<TTimer> TimerSuchergebnis_alle;
 
 protected:
+    String StrukturZeile(TControl* c, const String& pos);
+    // Frame and magnifier colours of the top search field.
+    void SuchfeldFarben(TColor rahmen, TColor lupe);
+    // Runs the panel's settings search with the current search words.
+    void SucheStarten();
+    // The name of the panel's field that holds c, else its component name.
+    String FeldnameVon(TControl* c) const;
+    void BaueStreifen();
+    void Show(bool mitaufbau, bool zeichnen);
+    // Builds the elements into the frame (all of them, or one group or control).
+    virtual void Aufbau(Integer NurGruppe, TWinControl* NurControl, bool alle);
+    // Takes the build marks over from the last build (same description, controls kept).
+    void UebernehmeErstellt();
+    // The search field at the top of the panel, and the search again for a newly shown page.
+    void BaueSuchfeld();
+    void SucheFuerSeite(int seite);
+    // Frees the element controls a container owns (for containers the panel did not make).
+    static void FreiAlle(TWinControl* container);
+    void hide();
+    void BaueBalkenElement(Byte nr);
+    void BerechneBreiteEinAus();
+    void ZusatzSichtbar(bool b);
+    void AnpassungFarbNr();
+    void AnpassungFarbeEinAus(TObject* Sender);
+    void ImgRechtsEinAusOnMouseEnter(TObject* Sender);
+    void AnpassungFarbeZusatz(TObject* Sender);
+    void AnpassungFarbeZusatzButton(TObject* Sender);
+    void ZusatzTimerOnTimer(TObject* Sender);
+    void SplitViewRechtsOnOpened(TObject* Sender);
+    void BtnZuletztBesuchtClick(TObject* Sender);
+    // Shows one page (0 settings, 1 information, 2 help).
+    void ZeigeSeite(int seite);
+    bool LockInner(const String& text);
+    void UnlockInner(const String& text);
     void DatenInForm(void* varpointer);
     // Shows a font-field value ("name;size;styles;colour") on its panel.
     void ZeigeSchrift(TqkPaintPanel* pa, const String& v);
@@ -258,11 +465,12 @@ protected:
     virtual void KapitelSchalterOnClick(TObject* Sender);
     virtual void GruppenSchalterZurueckOnClick(TObject* Sender);
     virtual void DoppelListeRechtsLeerenOnClick(TObject* Sender);
-    // Frees and re-creates an area's inner panel; the base frees the element controls it owns.
-    virtual void ErneuereSuchergebnisInner();
-    virtual void ErneuereEinstellungenInner();
-    virtual void ErneuereHilfeInner();
-    virtual void ErneuereInfosInner();
+    // Frees and re-creates the inner panels of the areas (with no frame yet: frees the element
+    // controls of the containers given).
+    void ErneuereSuchergebnisInner();
+    void ErneuereEinstellungenInner();
+    void ErneuereHilfeInner();
+    void ErneuereInfosInner();
 
     // The eight containers in area order, or with the scrolling list first.
     std::array<TWinControl*, 8> Container() const;

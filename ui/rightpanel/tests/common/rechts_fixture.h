@@ -23,6 +23,8 @@ public:
     using TRechtsCtrlBasis::GetElementPfad;
     using TRechtsCtrlBasis::GetElementText;
     using TRechtsCtrlBasis::SichereArr;
+    using TRechtsCtrlBasis::AnpassungFarbeEinAus;
+    using TRechtsCtrlBasis::ImgRechtsEinAusOnMouseEnter;
 
     int layouts = 0, zeilenLayouts = 0, schalterLayouts = 0, kapitelKlicks = 0;
     Integer letzteGruppe = -99;

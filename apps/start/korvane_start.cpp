@@ -49,6 +49,7 @@
 #include "ui/layout/layout_basis.h"
 #include "ui/layout/layout_modul.h"
 #include "ui/menus/dialoge_modul.h"
+#include "ui/rightpanel/rechts_modul.h"
 #include "ui/widgets/ui_modul.h"
 #include "ui/widgets/winskal.h"
 
@@ -454,6 +455,9 @@ void KorvaneModuleStart() {
     // --- standard dialogs (after the layout engine)
     DialogeModulStart();
     // ---
+    // --- right-hand panels (after the standard dialogs)
+    RechtsModulStart();
+    // ---
     SchreibeProtokoll(u"Start 2 Hooks");
     g_gestartet = true;
 }
@@ -462,6 +466,9 @@ void KorvaneModuleEnde() {
     if (!g_gestartet) return;
     KorvaneDatenSchliessen();
     SchreibeProtokoll(u"Ende 2 Dienste");
+    // --- right-hand panels
+    RechtsModulEnde();
+    // ---
     // --- standard dialogs
     DialogeModulEnde();
     // ---

@@ -21,6 +21,7 @@
 #include "tables/districts/qslm_fkt.h"
 #include "ui/menus/meldungen.h"
 #include "ui/menus/tools_fkt.h"
+#include "ui/rightpanel/rechts_ctrl_basis.h"
 #include "ui/widgets/qk_form.h"
 #include "ui/widgets/qk_nachbarn.h"
 #include "ui/widgets/winskal.h"
@@ -325,4 +326,21 @@ TEST_F(Start, TheStandardDialogsAnswerTheMessageBoxesAndShowTheProgressOfTheLowe
     EXPECT_EQ(oToolsFkt, nullptr);
     EXPECT_FALSE(MessageDialogHooks().JaNeinFrage);
     EXPECT_FALSE(DatenQSLMCtrlFabrik().FortschrittWin);
+}
+
+TEST_F(Start, AWindowThatTurnsItsPanelOnGetsTheRightHandPanel) {
+    Starte();
+    ASSERT_TRUE(KorvaneDatenOeffnen());
+    oSetups->getLayout()->FarbschemaIntern = eFarbschemaBuntKV7;  // a look with right-hand panels
+    {
+        TqkForm f(nullptr);
+        f.SetRechtsCtrlAktiv();
+        auto* panel = dynamic_cast<TRechtsCtrlBasis*>(f.RechtsCtrl_());
+        ASSERT_NE(panel, nullptr);
+        EXPECT_NE(panel->Form_PanelRechtsEinAus(), nullptr);  // the strip, made at once
+    }
+    oSetups->getLayout()->FarbschemaIntern = eFarbschemaNo;
+    KorvaneDatenSchliessen();
+    KorvaneModuleEnde();
+    EXPECT_FALSE(QkFormDienste().ErstelleRechtsCtrl);
 }

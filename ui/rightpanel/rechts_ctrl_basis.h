@@ -406,7 +406,27 @@ public:
     std::unique_ptr<TTimer> TimerSuche;
     std::unique_ptr<TTimer> TimerSuchergebnis_alle;
 
+    // Group containers and chapter panels of the build, kept across passes.
+    void AddGruppenintern(Integer element, Integer slot, TWinControl* panel);
+    TWinControl* GetGruppenintern(Integer element, Integer slot) const;
+    // Handlers the build gives its controls.
+    virtual void GruppenSchalterOnClick(TObject* Sender);
+    virtual void VerknuepfungOnClick(TObject* Sender);
+    virtual void FarbfeldOnClick(TObject* Sender);
+    virtual void SchriftfeldOnClick(TObject* Sender);
+    virtual void SchriftKleinerOnClick(TObject* Sender);
+    virtual void SchriftGroesserOnClick(TObject* Sender);
+    virtual void EintragHochOnClick(TObject* Sender);
+    virtual void EintragRunterOnClick(TObject* Sender);
+    virtual void ListeOnDragDrop(TObject* Sender, TObject* Source, Integer X, Integer Y);
+    // Built by the pass: the upper area's heading, the usable width of the settings page.
+    TLabel* Form_EinstellungenUeberschrift = nullptr;
+    Integer mwidth = 0;
+    Integer marginheight_ = 0;
+    std::array<std::array<Integer, 11>, 11> altigruppe{};
+
 protected:
+    friend class TAufbauPass;
     String StrukturZeile(TControl* c, const String& pos);
     // Frame and magnifier colours of the top search field.
     void SuchfeldFarben(TColor rahmen, TColor lupe);

@@ -77,7 +77,6 @@ void TRechtsCtrlBasis::UnlockInner(const String& text) {
 
 // --- refresh, preload, open and close
 
-void TRechtsCtrlBasis::Aufbau(Integer, TWinControl*, bool) {}
 
 void TRechtsCtrlBasis::UebernehmeErstellt() {
     for (size_t i = 0; i < arr.size() && i < altarr.size(); ++i) arr[i].Erstellt = altarr[i].Erstellt;

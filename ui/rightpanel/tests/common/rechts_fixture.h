@@ -23,6 +23,7 @@ public:
     using TRechtsCtrlBasis::GetElementPfad;
     using TRechtsCtrlBasis::GetElementText;
     using TRechtsCtrlBasis::SichereArr;
+    using TRechtsCtrlBasis::Aufbau;
     using TRechtsCtrlBasis::AnpassungFarbeEinAus;
     using TRechtsCtrlBasis::ImgRechtsEinAusOnMouseEnter;
 

@@ -1,9 +1,11 @@
 // Button adaptation: every kind of the picture table on the picture route and on the icon route,
 // the picture lists and their positions, captions, menu arrows, the icon fonts and the home kinds.
-#include "ui/tests/common/form_bild.h"
 #include "common/knopf_fixture.h"
 #include "foundation/dictionary.h"
+#include "platform/rtl/textconv.h"
 #include "ui/widgets/winskal.h"
+
+#include <cstdlib>
 
 namespace {
 
@@ -11,7 +13,23 @@ using kv::detail::kBitBtnKindAnzahl;
 using kv::detail::KnopfBild;
 using kv::detail::TKnopfWeg;
 
-using Knoepfe = KnopfTest;
+class Knoepfe : public KnopfTest {
+protected:
+    // The shown form as a picture: saved under KORVANE_SCREENS when that is set, else in the
+    // test's temporary folder, and read back.
+    std::unique_ptr<TBitmap> FormBild(TCustomForm* w, const std::string& name) {
+        const char* env = std::getenv("KORVANE_SCREENS");
+        const bool eigen = !env || !*env;
+        const std::string ordner = eigen ? tmp.path() : std::string(env);
+        if (eigen) ::setenv("KORVANE_SCREENS", ordner.c_str(), 1);
+        const bool ok = SaveFormScreenshot(w, Utf8ToString(name));
+        if (eigen) ::unsetenv("KORVANE_SCREENS");
+        if (!ok) return nullptr;
+        auto b = std::make_unique<TBitmap>();
+        b->LoadFromFile(Utf8ToString(ordner + "/" + name + ".png"));
+        return b;
+    }
+};
 
 // The pictures the adaptation may ask the picture set for, besides the table's.
 const char16_t* const kBesondereBilder[] = {

@@ -24,9 +24,10 @@ protected:
             if (p.FeldNr == f) r.push_back(p);
         return r;
     }
-    String Where(const String& text, const String& alt = {}) {
+    // The WHERE text on the QSO list's fields; the name field only with `mitName`.
+    String Where(const String& text, const String& alt = {}, bool mitName = false) {
         m.SetSuchbegriff(text);
-        kvtest::QSOListenFelder(m);
+        kvtest::QSOListenFelder(m, mitName);
         Integer limit = 0;
         return m.execute(u"QSO,QSOs", limit, alt);
     }
@@ -95,7 +96,9 @@ TEST_F(SuchPhrasen, OperatorWordsRangesAndNegation) {
         {u"2020 - 2021", eWortGroesserGleich, eWortKleinerGleich, eZwischenNo, eZwischenNo, 0, 0},
         {u"ZWISCHEN 2020 UND 2021", eWortGroesserAls, eWortUnd, eZwischenVon, eZwischenBis, 0, 0},
         {u"ZWISCHEN 2020 > 2021", eWortGroesserAls, eWortGroesserAls, eZwischenVon, eZwischenUngueltig, 0, 0},
-        {u"NICHT 2020 2021", eWortOPNone, eWortOPNone, eZwischenNo, eZwischenNo, 1, 2},
+        {u"NICHT 2020 UND 2021", eWortOPNone, eWortUnd, eZwischenNo, eZwischenNo, 1, 2},
+        // The second word's own operator word is the "NICHT" two words before it.
+        {u"NICHT 2020 2021", eWortOPNone, eWortOPNone, eZwischenNo, eZwischenNo, 1, 1},
         {u"NICHT 2020 >= 2021", eWortOPNone, eWortGroesserGleich, eZwischenNo, eZwischenNo, 1, 2},
         {u"SEIT 2020 ODER 2018", eWortGroesserGleich, eWortOder, eZwischenNo, eZwischenNo, 0, 0},
     };
@@ -242,6 +245,20 @@ TEST_F(SuchPhrasen, ReadySqlFieldsNeverTakeTheTypedWords) {
         Integer limit = 0;
         EXPECT_EQ(U8(m.execute(u"QSO,QSOs", limit, {})), "") << U8(text);
     }
+}
+
+TEST_F(SuchPhrasen, ATypedTextWithABlankAlsoSearchesTheNameField) {
+    auto name = [this](const String& text) {
+        return m.GetFilter(19, String(), eMatchEnthaelt, eStrName, Strings().AnsiUpperCase(text));
+    };
+    const String D1 = m.ErstelleDXCCFilter(true, String(), 4, u"DL");
+    String band;
+    Strings().strTest(eStrBand, u"20m", band);
+    const String C1 = m.Bandcodes2Regel(band, String(), eStrBand, eWortOPNone);
+    EXPECT_EQ(U8(Where(u"DL 20m", {}, true)), U8(u"((" + D1 + u")) AND ((" + C1 + u")) OR " + name(u"DL 20m")));
+    EXPECT_EQ(U8(Where(u"20m", {}, true)), U8(u"((" + C1 + u"))"));  // no blank: no name condition
+    EXPECT_EQ(U8(Where(u"ZZ QQ", {}, true)), U8(name(u"ZZ QQ")));
+    EXPECT_EQ(U8(Where(u"ZZ QQ")), "");  // no name field
 }
 
 }  // namespace

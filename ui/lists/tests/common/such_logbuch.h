@@ -46,8 +46,9 @@ inline void RegistriereReferenzTests() {
     RegistrierePrefixTabellen();
 }
 
-// The QSO list's searchable fields (list not sorted by any of them) and group-by names.
-inline void QSOListenFelder(TqkSuchRegelManager& m) {
+// The QSO list's searchable fields (list not sorted by any of them) and group-by names; without
+// `mitName` the name field (19) is left out, whose own condition a typed text with a blank adds.
+inline void QSOListenFelder(TqkSuchRegelManager& m, bool mitName = true) {
     m.ResetFelder();
     struct G {
         Integer nr;
@@ -75,7 +76,8 @@ inline void QSOListenFelder(TqkSuchRegelManager& m) {
         {12, eMatchEnthaelt, eStrQSLR, u""},     {19, eMatchEnthaelt, eStrName, u""},
         {20, eMatchEnthaelt, estrQTH, u""},      {29, eMatchEnthaelt, eStrRemarks, u""},
     };
-    for (const F& f : felder) m.AddFeld(f.nr, String(), f.e, f.t, false, f.vonbis, false);
+    for (const F& f : felder)
+        if (mitName || f.nr != 19) m.AddFeld(f.nr, String(), f.e, f.t, false, f.vonbis, false);
 }
 
 // The logbook's QSO table in a temporary folder.

@@ -28,6 +28,7 @@ public:
             {6, 6, u"Locator"}, {19, 0, u"Name"}, {20, 0, u"QTH"}, {13, 0, u"QSLs"}, {12, 0, u"QSLr"},
             {3, 6, u"DXCC"}, {7, 8, u"DOK"}, {10, 6, u"IOTA"}, {4, 2, u"WAZ"}, {21, 2, u"ITU"}, {5, 2, u"Kontinent"},
             {8, 2, u"US-State"}, {9, 10, u"US-County"}, {45, 14, u"WKD"}, {29, 0, u"Remarks"}, {69, 6, u"LDK"},
+            {47, 8, u"SEL"},
         };
         for (const E& e : std) felder_.push_back(TQSOLBFeld{e.nr, e.key, e.name, 0});
     }

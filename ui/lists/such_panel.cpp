@@ -176,6 +176,7 @@ TqkSuchPanel::TqkSuchPanel(TComponent* aowner) : TqkPaintPanel(aowner) {
     esuche->SetParent(paneleingabe);
     esuche->SetAlignWithMargins(true);
     esuche->SetAlign(alClient);
+    esuche->SetBorderStyle(bsNone);
     esuche->SetParentFont(false);
     esuche->SetStyleElements(0);
     esuche->OnChange = [this](TObject* s) { OnesucheChange(s); };
@@ -550,11 +551,13 @@ void TqkSuchPanel::OnPaneleingabeResize(TObject*) {
 }
 
 void TqkSuchPanel::AnpassungAnzahlRand() {
-    Integer r = 0;
-    if (pnur->Visible()) r += pnur->Width() + X(10);
-    if (btninfo->Visible()) r += btninfo->Width() + X(10);
-    if (btnreset->Visible()) r += btnreset->Width() + X(10);
-    if (lsucheAnzahl->Visible() && !lsucheAnzahl->Caption().empty()) r += X(10);
+    // The count (or, without one, the text) ends 10 before the leftmost of the check-box area and
+    // the two buttons that are shown, so that none of them covers it.
+    Integer links = paneleingabe->Width() - (lupeRechts_ ? pimgsucheug->Width() : 0);
+    for (TControl* c : {static_cast<TControl*>(pnur), static_cast<TControl*>(btninfo), static_cast<TControl*>(btnreset)})
+        if (c->Visible()) links = std::min(links, c->Left());
+    Integer r = std::max<Integer>(0, paneleingabe->Width() - links) + X(10);
+    if (lupeRechts_) r -= pimgsucheug->Width();
     lsucheAnzahl->Margins().SetRight(r);
     if (lsucheAnzahl->Caption().empty()) esuche->Margins().SetRight(r);
     else esuche->Margins().SetRight(0);

@@ -261,4 +261,34 @@ TEST_F(SuchPhrasen, ATypedTextWithABlankAlsoSearchesTheNameField) {
     EXPECT_EQ(U8(Where(u"ZZ QQ")), "");  // no name field
 }
 
+TEST_F(SuchPhrasen, GroupingRunHandsBackColumnAndLimitAndForgetsTheRegistrations) {
+    struct Fall {
+        const char16_t* text;
+        Integer limit;
+        const char16_t* gruppe;
+    };
+    const Fall faelle[] = {
+        {u"10 Länder", 10, u"DXCC_PFX"},
+        {u"alle Bänder", 0, u"BC"},
+        {u"LETZTE 10 QSOS", -10, u""},
+        {u"20m", 0, u""},
+    };
+    for (const Fall& f : faelle) {
+        m.SetSuchbegriff(f.text);
+        kvtest::QSOListenFelder(m);
+        Integer limit = 99;
+        String gruppe = u"x";
+        m.executegroupby(u"QSO,QSOs", limit, gruppe, {});
+        EXPECT_EQ(limit, f.limit) << U8(f.text);
+        EXPECT_EQ(U8(gruppe), U8(f.gruppe)) << U8(f.text);
+        EXPECT_TRUE(m.groupbysuchnamen.empty()) << U8(f.text);
+    }
+    // Without new registrations a grouping word groups nothing.
+    m.SetSuchbegriff(u"10 Länder");
+    Integer limit = 0;
+    String gruppe;
+    m.executegroupby(u"QSO,QSOs", limit, gruppe, {});
+    EXPECT_EQ(U8(gruppe), "");
+}
+
 }  // namespace

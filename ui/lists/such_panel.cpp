@@ -641,7 +641,9 @@ void TqkSuchPanel::OnesucheChange(TObject* Sender) {
           u")");
     imgsuche->SetEnabled(!text.empty());
     setAnzahl(-1);
-    if (text.empty() && Sender != esuche && !imChange_) {
+    // Emptied by code while the user is not in the field: the form's focus is cleared.
+    (void)Sender;
+    if (text.empty() && !esuche->Focused() && !imChange_) {
         if (TCustomForm* f = GetParentForm(this)) f->SetActiveControl(nullptr);
     }
 }

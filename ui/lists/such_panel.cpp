@@ -193,7 +193,9 @@ TqkSuchPanel::TqkSuchPanel(TComponent* aowner) : TqkPaintPanel(aowner) {
     lsucheAnzahl->SetLayout(tlCenter);
     lsucheAnzahl->Font().SetStyle(fsBold);
     lsucheAnzahl->SetAlignWithMargins(true);
-    lsucheAnzahl->Margins().SetBounds(0, 0, 0, 0);
+    // Inside the frame's line, and without a background of its own.
+    lsucheAnzahl->Margins().SetBounds(0, 2, 0, 2);
+    lsucheAnzahl->SetTransparent(true);
     lsucheAnzahl->SetHint(Uebersetze(u"Anzahl der gefundenen Einträge"));
     lsucheAnzahl->SetShowHint(true);
     hover(lsucheAnzahl);
@@ -374,7 +376,7 @@ void TqkSuchPanel::NormalesAussehen() {
         paneleingabe->SpezialRahmenBreite = 1;
         paneleingabe->SpezialRahmenfarbe = spezialrahmenfarbe;
     }
-    if (Nacht(s) || Kontrast(s)) esuche->Font().SetColor(SchwarzWeiss(rahmen));
+    if (Nacht(s) || Kontrast(s)) SchriftFarben(rahmen);
     pimgsucheug->SetColor(rahmen);
     pimgsucheug->SetMuster(paneleingabe->Muster());
     pimgsucheug->SpezialRahmenfarbe = paneleingabe->SpezialRahmenfarbe;
@@ -406,6 +408,7 @@ void TqkSuchPanel::HervorhebenEin(TObject*) {
     } else {
         paneleingabe->SpezialRahmenBreite = 2;
     }
+    if (Nacht(s) || Kontrast(s)) SchriftFarben(paneleingabe->Color());
     const TColor linie = s == eFarbschemaKontrastKV7 ? kLinieKontrast : QkColorSwitch(clHighlight, u"All", u"clHighlight");
     paneleingabe->SpezialRahmenfarbe = linie;
     paneleingabe->SpezialRahmenfarbeNutzen = true;
@@ -438,6 +441,15 @@ void TqkSuchPanel::HervorhebenAus(TObject*) {
         SetzeLupenBild();
     }
     InvalidateAll();
+}
+
+void TqkSuchPanel::SchriftFarben(TColor hg) {
+    // Text, count and buttons stay readable on the frame's colour.
+    const TColor c = SchwarzWeiss(hg);
+    esuche->Font().SetColor(c);
+    lsucheAnzahl->Font().SetColor(c);
+    btnreset->Font().SetColor(c);
+    btninfo->Font().SetColor(c);
 }
 
 void TqkSuchPanel::SetzeLupenBild() {

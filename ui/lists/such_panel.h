@@ -120,6 +120,7 @@ private:
     void HervorhebenEin(TObject* Sender);
     void HervorhebenAus(TObject* Sender);
     void SetzeLupenBild();
+    void SchriftFarben(TColor hg);
 
     void OnesucheChange(TObject* Sender);
     void OnesucheEnter(TObject* Sender);

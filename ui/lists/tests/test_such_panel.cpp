@@ -359,4 +359,34 @@ TEST_F(SuchPanelTest, OnlyInSortOrderCheckBoxSearchesAgain) {
     Bild(form.get(), u"suchpanel_nur");
 }
 
+// The frame in the colour schemes: the field's colour in the normal look and the highlighted one
+// while the field has the focus (the night schemes darken it).
+TEST_F(SuchPanelTest, FrameColoursFollowTheScheme) {
+    struct Fall {
+        enumFarbschema schema;
+        const char* name;
+    };
+    const Fall faelle[] = {{eFarbschemaBuntKV7, "bunt"}, {eFarbschemaNachtKV7, "nacht"}, {eFarbschemaKontrastKV7, "kontrast"}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TearDown();
+        SetupDienste().Farbschema = [s = f.schema] { return s; };
+        SetUp();
+        Baue(true);
+        form->SetActiveControl(liste->zeilen);
+        Pumpe(20);
+        const TColor normal = box->paneleingabe->Color();
+        EXPECT_EQ(box->Edit()->Color(), normal);
+        form->SetActiveControl(box->Edit());
+        Pumpe(20);
+        if (f.schema == eFarbschemaNachtKV7) {
+            EXPECT_EQ(box->paneleingabe->Color(), TColor(0x00322525));
+            EXPECT_EQ(box->Edit()->Color(), TColor(0x00322525));
+        }
+        EXPECT_TRUE(box->paneleingabe->SpezialRahmenfarbeNutzen);
+        Bild(form.get(), u"suchpanel_" + Utf8ToString(f.name));
+    }
+    SetupDienste().Farbschema = nullptr;
+}
+
 }  // namespace

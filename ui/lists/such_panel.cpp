@@ -43,7 +43,7 @@ void GlyphKnopf(TSpeedButton* b, Char glyph, bool fett, const char16_t* ersatz) 
     b->SetFlat(true);
     if (oScreenSS && oScreenSS->fontexists(kv::gfx::kFontMDL2)) {
         b->Font().SetName(kv::gfx::kFontMDL2);
-        b->Font().SetStyle(fett ? fsBold : 0);
+        b->Font().SetStyle(fett ? TFontStyles(fsBold) : TFontStyles(0));
         b->SetCaption(String(1, glyph));
     } else {
         b->SetCaption(ersatz);
@@ -213,8 +213,9 @@ TqkSuchPanel::TqkSuchPanel(TComponent* aowner) : TqkPaintPanel(aowner) {
     btnsuche->SetVisible(false);
     hover(btnsuche);
 
-    // The information window lies on the box's parent once the box has one (InitSuche).
-    TComponent* infoOwner = aowner ? aowner : this;
+    // The information window lies on the box's parent once the box has one (InitSuche); the box
+    // owns it, so that none of its handlers outlives the box.
+    TComponent* infoOwner = this;
     pinfo = new TPanel(infoOwner);
     pinfo->SetAutoSize(true);
     pinfo->SetVisible(false);
@@ -250,8 +251,7 @@ TqkSuchPanel::~TqkSuchPanel() {
 // ------------------------------------------------------------------------------------- scaling
 
 TqkForm* TqkSuchPanel::HoleSkalForm() const {
-    TComponent* besitzer = ListBoxSuche ? ListBoxSuche->Owner() : Owner();
-    if (auto* f = dynamic_cast<TqkForm*>(besitzer)) return f;
+    if (auto* f = dynamic_cast<TqkForm*>(Owner())) return f;
     if (oProgrammFkt)
         if (auto* f = dynamic_cast<TqkForm*>(oProgrammFkt->GetHauptSkalForm())) return f;
     if (auto* f = dynamic_cast<TqkForm*>(Owner())) return f;
@@ -309,8 +309,8 @@ void TqkSuchPanel::InitSuche(const String& etexthintIn, TWinControl* hauptpanelI
     if (w && !w->letzteSuchbegriffe_speichern && browid > 0) SchreibeRegistryString(u"KV", u"7", u"Suche" + Strings().IntToStr(browid), String(), 0);
 
     if (!ListBoxSuche && bereich) {
-        TComponent* besitzer = Owner() ? Owner() : this;
-        ListBoxSuche = new TListBox(besitzer);
+        // Owned by the box (its handlers are the box's), placed on the window area.
+        ListBoxSuche = new TListBox(this);
         ListBoxSuche->SetParent(bereich);
         ListBoxSuche->SetItemHeight(Y(13));
         ListBoxSuche->SetTabOrder(1);

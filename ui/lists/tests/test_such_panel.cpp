@@ -389,4 +389,19 @@ TEST_F(SuchPanelTest, FrameColoursFollowTheScheme) {
     SetupDienste().Farbschema = nullptr;
 }
 
+TEST_F(SuchPanelTest, ABoxFreedOnItsOwnLeavesNothingBehind) {
+    Baue(true);
+    for (const char16_t* s : {u"DL1ABC", u"DL2XYZ"}) box->RegelMgr->AddSuchvorschlag(s);
+    kv::test::TippeText(box->Edit(), u"dl");
+    ASSERT_TRUE(box->Vorschlaege()->Visible());
+    box->InfoButton()->Click();
+    const Integer vorher = bereich->ControlCount();
+    delete box;
+    box = nullptr;
+    EXPECT_LT(bereich->ControlCount(), vorher) << "the suggestion list went with the box";
+    bereich->SetHeight(bereich->Height() - 20);
+    form->SetWidth(form->Width() - 30);
+    Pumpe(150);
+}
+
 }  // namespace

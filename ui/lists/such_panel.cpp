@@ -15,6 +15,7 @@
 #include "platform/vcl/stdctrls.h"
 #include "ui/widgets/qk_grafik.h"
 #include "ui/widgets/qk_layout_dienste.h"
+#include "ui/layout/layout_basis.h"
 #include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/qk_form.h"
 
@@ -485,6 +486,11 @@ void TqkSuchPanel::OnSuchpanelResize(TObject*) {
     inOnSuchpanelResize = true;
     paneleingabe->SetMuster(Muster() == ePaintPSeiten ? ePaintPSeitenAbgerundet : ePaintPAbgerundetUG);
     pimgsucheug->SetMuster(paneleingabe->Muster());
+    // Moved to another resolution: the parent panel's controls and the box's font follow.
+    if (Font().PixelsPerInch() != QkPixelsPerInch(this) && dynamic_cast<TPanel*>(Parent())) {
+        if (oLayout) oLayout->AnpassungPixelsPerInch(Parent(), true);
+        Font().SetSize(Schrift(1.0));
+    }
     InitSuche(etexthint, nullptr, heightprozent, DoOnBtnSuche, anzfrueher, browid, infotext, MitListe, Brow, false);
 
     TWinControl* lbParent = ListBoxSuche->Parent();

@@ -64,8 +64,10 @@ class ToDatFamilie : public ToDatBase {
 public:
     using Familie = ToDatFamilie<N>;
 
-    // `reihenfolge`: the kinds in the order they are opened and closed.
-    explicit ToDatFamilie(std::initializer_list<int> reihenfolge) {
+    // `reihenfolge`: the kinds in the order they are opened and closed; `schnellschliessen`: true
+    // while the program closes fast, when no correction runs (none: always run).
+    explicit ToDatFamilie(std::initializer_list<int> reihenfolge, bool (*schnellschliessen)() = nullptr)
+        : schnellschliessen_(schnellschliessen) {
         for (int k : reihenfolge) reihe_[anzahl_++] = k;
     }
     ~ToDatFamilie() override {
@@ -100,7 +102,7 @@ public:
     // The fixed corrections of the kinds of `was`, one run at a time.
     void Korrektur(enumDBKorrektur eK, unsigned was, enumTreiberTyp TreiberTyp) {
         TKorrekturLauf lauf(inKorrektur);
-        if (!lauf.Aktiv() || KorrekturAus()) return;
+        if (!lauf.Aktiv() || (schnellschliessen_ && schnellschliessen_())) return;
         if (eK != eDBKorrekturStartPrim) KorrigiereArten(was, TreiberTyp);
     }
 
@@ -112,13 +114,12 @@ protected:
     virtual bool OeffneArt(int k, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp) = 0;
     // The driver type a kind is closed with (a kind kept by another product keeps its own).
     virtual enumTreiberTyp TreiberTypArt(int, enumTreiberTyp TreiberTyp) { return TreiberTyp; }
-    // True while the program closes fast: no correction runs.
-    virtual bool KorrekturAus() { return false; }
     virtual void KorrigiereArten(unsigned, enumTreiberTyp) {}
 
     std::array<TdbTreiber*, N> geteilt_{};
 
 private:
+    bool (*schnellschliessen_)();
     std::array<int, N> reihe_{};
     std::size_t anzahl_ = 0;
 };

@@ -6,6 +6,7 @@
 #include "storage/sqlite/sqlite_driver.h"
 #include "storage/sqlite/sqlite_felder.h"
 #include "tables/districts/districts_setup.h"
+#include "storage/record_text.h"
 
 #include <algorithm>
 #include <cstring>
@@ -18,14 +19,8 @@ std::unique_ptr<std::unordered_map<String, CallDat>> CallCacheHG;
 namespace {
 
 
-template <int N>
-String Txt(const qkstring<N>& q) {
-    return AnsiToString(q.view());
-}
-template <int N>
-void Setze(qkstring<N>& q, Integer max, const String& s) {
-    Strings().Short(q, max, StringToAnsi(s));
-}
+using kv::detail::Setze;
+using kv::detail::Txt;
 String Pad(const String& s, Byte n) { return Strings().PadCut(s, n, true); }
 String Rechts(const String& s, Byte n) { return Pad(Strings().LeftPad(s, n), n); }
 
@@ -197,7 +192,8 @@ void DoneDatCall() { DoneDatFamilie(oDatCall); }
 
 // The order the kinds are opened in.
 ToDatCall::ToDatCall()
-    : ToDatFamilie({eCallHG, eCallHG2, eCallCB, eCallCB2, eCallCBKv2, eCallHGKv2, eCallContLoc, eCallCBNotiz}) {}
+    : ToDatFamilie({eCallHG, eCallHG2, eCallCB, eCallCB2, eCallCBKv2, eCallHGKv2, eCallContLoc, eCallCBNotiz},
+                   &kv::detail::DistriktSchnellschliessen) {}
 
 bool ToDatCall::OeffneArt(int k, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp) {
     static const std::vector<String> hg = HGSpalten(), cb = CBSpalten();
@@ -254,8 +250,6 @@ bool ToDatCall::OeffneArt(int k, TdbTreiber*& TreiberLocal, enumTreiberTyp Treib
     }
     return r != 2;
 }
-
-bool ToDatCall::KorrekturAus() { return kv::detail::DistriktSchnellschliessen(); }
 
 void ToDatCall::KorrigiereArten(unsigned was, enumTreiberTyp TreiberTyp) {
     for (enumCall k : {eCallHG, eCallCB}) {

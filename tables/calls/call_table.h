@@ -34,7 +34,6 @@ public:
 
 protected:
     bool OeffneArt(int k, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp) override;
-    bool KorrekturAus() override;
     void KorrigiereArten(unsigned was, enumTreiberTyp TreiberTyp) override;
 };
 

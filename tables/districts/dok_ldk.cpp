@@ -7,6 +7,7 @@
 #include "storage/sqlite/sqlite_connections.h"
 #include "storage/sqlite/sqlite_felder.h"
 #include "tables/districts/districts_setup.h"
+#include "storage/record_text.h"
 
 #include <cstring>
 #include <vector>
@@ -15,14 +16,8 @@ ToDatDOKLDK* oDatDOKLDK = nullptr;
 
 namespace {
 
-template <int N>
-String Txt(const qkstring<N>& q) {
-    return AnsiToString(q.view());
-}
-template <int N>
-void Setze(qkstring<N>& q, Integer max, const String& s) {
-    Strings().Short(q, max, StringToAnsi(s));
-}
+using kv::detail::Setze;
+using kv::detail::Txt;
 String PC(const String& s, Byte n, bool isam) { return Strings().PadCut(s, n, isam); }
 
 void DokZuordnen(void*& buf, TSqliteFelder& F, bool InBuffer, TSqLiteDriver&) {
@@ -147,6 +142,8 @@ void DoneDatDOKLDK() { DoneDatFamilie(oDatDOKLDK); }
 
 // ---------------------------------------------------------------- ToDatDOKLDK
 
+ToDatDOKLDK::ToDatDOKLDK() : ToDatFamilie({eLDK, eDOK, eDOKKv2}, &kv::detail::DistriktSchnellschliessen) {}
+
 String ToDatDOKLDK::GetDatName(int was) {
     switch (was) {
         case eDOK: return u"KV6DOK";
@@ -174,8 +171,6 @@ bool ToDatDOKLDK::OeffneArt(int k, TdbTreiber*& TreiberLocal, enumTreiberTyp Tre
                        kv::detail::DistriktOrdner(u"DirDaten") + GetDatName(k), 4, &DokKey, false, eTreiberTabDaten,
                        eTreiberKonvertStd, spalten, &DokZuordnen, TreiberLocal, nullptr, &keys, nullptr) != 2;
 }
-
-bool ToDatDOKLDK::KorrekturAus() { return kv::detail::DistriktSchnellschliessen(); }
 
 void ToDatDOKLDK::KorrigiereArten(unsigned was, enumTreiberTyp TreiberTyp) {
     for (enumDOKLDK k : {eDOK, eLDK}) {

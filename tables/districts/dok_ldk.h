@@ -43,7 +43,7 @@ static_assert(sizeof(TDok) == 624 && sizeof(TDokKv2) == 53);
 
 class ToDatDOKLDK : public ToDatFamilie<3> {
 public:
-    ToDatDOKLDK() : ToDatFamilie({eLDK, eDOK, eDOKKv2}) {}
+    ToDatDOKLDK();
     static String GetDatName(int was);
 
     TdbTreiber*& dbTreiberDok = Geteilt(eDOK);
@@ -52,7 +52,6 @@ public:
 
 protected:
     bool OeffneArt(int k, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp) override;
-    bool KorrekturAus() override;
     void KorrigiereArten(unsigned was, enumTreiberTyp TreiberTyp) override;
 };
 

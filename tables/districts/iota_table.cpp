@@ -6,6 +6,7 @@
 #include "platform/sys/paths.h"
 #include "storage/sqlite/sqlite_felder.h"
 #include "tables/districts/districts_setup.h"
+#include "storage/record_text.h"
 
 #include <cstring>
 
@@ -13,14 +14,8 @@ ToDatIOTA* oDatIOTA = nullptr;
 
 namespace {
 
-template <int N>
-String Txt(const qkstring<N>& q) {
-    return AnsiToString(q.view());
-}
-template <int N>
-void Setze(qkstring<N>& q, Integer max, const String& s) {
-    Strings().Short(q, max, StringToAnsi(s));
-}
+using kv::detail::Setze;
+using kv::detail::Txt;
 
 void IOTAZuordnen(void*& buf, TSqliteFelder& F, bool InBuffer, TSqLiteDriver&) {
     if (InBuffer) return;
@@ -54,22 +49,6 @@ String KeyKoord(const void* rec, Integer) {
     return Strings().PadCut(Txt(static_cast<const TIOTAKoord*>(rec)->nr), 6, true);
 }
 
-// Empties the program-folder path PfadProg for its lifetime when asked, and always puts it back.
-class TPfadProgLeer {
-public:
-    explicit TPfadProgLeer(bool leeren) : aktiv_(leeren), alt_(PfadProg) {
-        if (aktiv_) PfadProg.clear();
-    }
-    ~TPfadProgLeer() {
-        if (aktiv_) PfadProg = alt_;
-    }
-    TPfadProgLeer(const TPfadProgLeer&) = delete;
-    TPfadProgLeer& operator=(const TPfadProgLeer&) = delete;
-
-private:
-    bool aktiv_;
-    String alt_;
-};
 
 // Drops the hyphen after a two-letter continent code ("EU-005" -> "EU005").
 bool OhneBindestrich(String& s) {
@@ -106,6 +85,8 @@ void InitDatIOTA() { InitDatFamilie(oDatIOTA); }
 void DoneDatIOTA() { DoneDatFamilie(oDatIOTA); }
 
 // ---------------------------------------------------------------- ToDatIOTA
+
+ToDatIOTA::ToDatIOTA() : ToDatFamilie({eIOTAStd, eIOTAKV2, eIOTAOB, eIOTAKoord}, &kv::detail::DistriktSchnellschliessen) {}
 
 String ToDatIOTA::GetDatName(int was) {
     switch (was) {
@@ -173,8 +154,6 @@ TdbTreiber* ToDatIOTA::GetDB(int was, enumTreiberTyp TreiberTyp, TdbTreiber* Tre
     if (test && was == eIOTAKoord) TreiberTyp = kv::detail::DistriktOBTreiber();
     return ToDatFamilie::GetDB(was, TreiberTyp, TreiberLocal);
 }
-
-bool ToDatIOTA::KorrekturAus() { return kv::detail::DistriktSchnellschliessen(); }
 
 void ToDatIOTA::KorrigiereArten(unsigned was, enumTreiberTyp TreiberTyp) {
     if (was & IOTASet(eIOTAKoord)) {

@@ -52,7 +52,7 @@ static_assert(sizeof(TIOTA) == 587 && sizeof(TIOTAKv2) == 42 && sizeof(TIOTAOB) 
 
 class ToDatIOTA : public ToDatFamilie<4> {
 public:
-    ToDatIOTA() : ToDatFamilie({eIOTAStd, eIOTAKV2, eIOTAOB, eIOTAKoord}) {}
+    ToDatIOTA();
     static String GetDatName(int was);
     // test: the bounding boxes are looked for under the atlas program's driver.
     TdbTreiber* GetDB(int was, enumTreiberTyp TreiberTyp, TdbTreiber* TreiberLocal, bool test);
@@ -65,7 +65,6 @@ public:
 protected:
     bool OeffneArt(int k, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp) override;
     enumTreiberTyp TreiberTypArt(int k, enumTreiberTyp TreiberTyp) override;
-    bool KorrekturAus() override;
     void KorrigiereArten(unsigned was, enumTreiberTyp TreiberTyp) override;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/rtl/textconv.h"
 #include "storage/sqlite/sqlite_felder.h"
 #include "tables/districts/districts_setup.h"
+#include "storage/record_text.h"
 
 #include <cstring>
 #include <vector>
@@ -13,14 +14,8 @@ ToDatQSLM* oDatQSLM = nullptr;
 
 namespace {
 
-template <int N>
-String Txt(const qkstring<N>& q) {
-    return AnsiToString(q.view());
-}
-template <int N>
-void Setze(qkstring<N>& q, Integer max, const String& s) {
-    Strings().Short(q, max, StringToAnsi(s));
-}
+using kv::detail::Setze;
+using kv::detail::Txt;
 String PC(const String& s, Byte n, bool isam) { return Strings().PadCut(s, n, isam); }
 
 template <class R>

@@ -5,6 +5,7 @@
 #include "platform/rtl/textconv.h"
 #include "storage/sqlite/sqlite_felder.h"
 #include "tables/districts/districts_setup.h"
+#include "storage/record_text.h"
 
 #include <cstring>
 
@@ -12,14 +13,8 @@ ToDatUSStateCounty* oDatUSStateCounty = nullptr;
 
 namespace {
 
-template <int N>
-String Txt(const qkstring<N>& q) {
-    return AnsiToString(q.view());
-}
-template <int N>
-void Setze(qkstring<N>& q, const String& s) {
-    Strings().Short(q, N, StringToAnsi(s));
-}
+using kv::detail::Setze;
+using kv::detail::Txt;
 // Filled with blanks or cut to n characters (key texts of the old indexed files).
 String Fit(const String& s, size_t n) {
     String r = s.substr(0, n);
@@ -121,7 +116,7 @@ void DoneDatUSStateCounty() { DoneDatFamilie(oDatUSStateCounty); }
 // ---------------------------------------------------------------- ToDatUSStateCounty
 
 ToDatUSStateCounty::ToDatUSStateCounty()
-    : ToDatFamilie({eUSState, eUSCounty}),
+    : ToDatFamilie({eUSState, eUSCounty}, &kv::detail::DistriktSchnellschliessen),
       SpaltenStates{u"State:string:KEY", u"Name:string:KEY", u"Rec:BLOB:"},
       SpaltenCounty{u"State:string:KEY", u"County:string:KEY", u"KZ:string:KEY", u"Rec:BLOB:"} {}
 
@@ -146,8 +141,6 @@ bool ToDatUSStateCounty::OeffneArt(int k, TdbTreiber*& TreiberLocal, enumTreiber
                        ordner + GetDatName(eUSCounty), 3, &CountyKey, false, eTreiberTabDaten, eTreiberKonvertStd,
                        SpaltenCounty, &CountyZuordnen, TreiberLocal, nullptr, &keys, nullptr) != 2;
 }
-
-bool ToDatUSStateCounty::KorrekturAus() { return kv::detail::DistriktSchnellschliessen(); }
 
 void ToDatUSStateCounty::KorrigiereArten(unsigned was, enumTreiberTyp TreiberTyp) {
     if (!(was & (1u << eUSCounty))) return;

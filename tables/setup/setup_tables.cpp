@@ -46,20 +46,6 @@ void SetupPZuordnen(void*& buf, TSqliteFelder& F, bool InBuffer, TSqLiteDriver&)
         F.SetWert(String(u"autore"), IntToStr(LiesAutore(buf)));
 }
 
-// Empties PfadProg for the lifetime of the object when asked, and always puts it back.
-class TPfadProgLeer {
-public:
-    explicit TPfadProgLeer(bool leeren) : aktiv_(leeren), alt_(PfadProg) {
-        if (aktiv_) PfadProg.clear();
-    }
-    ~TPfadProgLeer() {
-        if (aktiv_) PfadProg = alt_;
-    }
-
-private:
-    bool aktiv_;
-    String alt_;
-};
 
 }  // namespace
 

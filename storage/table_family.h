@@ -6,6 +6,7 @@
 // bracket and TKorrekturLauf for a correction run.
 #pragma once
 
+#include "foundation/ssobject.h"
 #include "storage/dat_base.h"
 #include "storage/db_base.h"
 #include "storage/db_treiber.h"
@@ -44,7 +45,13 @@ public:
     TCacheKlammer(TdbBase& tabelle, bool schluesselsicher, bool alles) : tabelle_(&tabelle) {
         tabelle.StartCache(schluesselsicher, alles);
     }
-    ~TCacheKlammer() { Ende(true); }
+    ~TCacheKlammer() {
+        try {
+            Ende(true);
+        } catch (...) {
+            ProtokolliereAusnahme(u"TCacheKlammer.Ende");  // a destructor may not raise
+        }
+    }
     TCacheKlammer(const TCacheKlammer&) = delete;
     TCacheKlammer& operator=(const TCacheKlammer&) = delete;
     // MitSpeichern false discards the writes of the bracket.
@@ -106,10 +113,12 @@ public:
         if (eK != eDBKorrekturStartPrim) KorrigiereArten(was, TreiberTyp);
     }
 
+    // The shared driver of kind k (indexed files; none for SQLite tables).
+    TdbTreiber*& Geteilt(int k) { return geteilt_[k]; }
+
     bool inKorrektur = false;
 
 protected:
-    TdbTreiber*& Geteilt(int k) { return geteilt_[k]; }
     // Opens one kind: initTreiber with the kind's layout; false on failure.
     virtual bool OeffneArt(int k, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp) = 0;
     // The driver type a kind is closed with (a kind kept by another product keeps its own).
@@ -155,18 +164,24 @@ public:
     TdbTreiber* getDB() override { return o ? Rahmen()->GetDB(art_, TreiberTyp, TreiberLocal) : nullptr; }
     // Copies the driver's record into iRec (and neuRec with updateNeuRec).
     void reload_(bool updateNeuRec, bool, bool erzwingen) override {
-        std::span<Byte> akt = iRec();
-        if (void* p = getPRec(erzwingen)) std::memcpy(akt.data(), p, akt.size());
-        if (updateNeuRec) std::memcpy(neuRec().data(), akt.data(), akt.size());
+        if (void* p = getPRec(erzwingen)) std::memcpy(iBild_.data(), p, iBild_.size());
+        if (updateNeuRec) std::memcpy(neuBild_.data(), iBild_.data(), iBild_.size());
     }
 
     // The record images of the table's kind: as last read (iRec) and as being edited (neuRec).
-    virtual std::span<Byte> iRec() = 0;
-    virtual std::span<Byte> neuRec() = 0;
+    std::span<Byte> iRec() const { return iBild_; }
+    std::span<Byte> neuRec() const { return neuBild_; }
 
     bool mitopendb = false;
 
 protected:
+    // Names the record images of the table's kind; the family's constructor calls it.
+    template <class R>
+    void Bilder(R& iRec, R& neuRec) {
+        iBild_ = BildVon(iRec);
+        neuBild_ = BildVon(neuRec);
+    }
+
     // Writes neuRec as a new row (worklen: the bytes to write, 0 the whole record).
     bool AddBild(enumDBAddTyp Fast, Integer worklen = 0) {
         ClearPrim();
@@ -197,6 +212,7 @@ protected:
     int art_;
 
 private:
+    std::span<Byte> iBild_, neuBild_;
     // The frame's own operations, also where the family names its own forms of them.
     static typename L::Familie* Rahmen() { return o; }
 };

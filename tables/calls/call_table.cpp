@@ -281,28 +281,17 @@ std::vector<String>& CallNamenKorrekturListe() {
 
 // ---------------------------------------------------------------- TdbCallBase
 
-TdbCallBase::TdbCallBase(enumCall typ, enumTreiberTyp treiberTyp) : TdbFamilie(typ, treiberTyp), Typ(typ) {}
+TdbCallBase::TdbCallBase(enumCall typ, enumTreiberTyp treiberTyp) : TdbFamilie(typ, treiberTyp), Typ(typ) {
+    switch (Typ) {
+        case eCallCB: case eCallCB2: Bilder(iRecCB, neuRecCB); break;
+        case eCallCBNotiz: Bilder(iRecCBNotiz, neuRecCBNotiz); break;
+        case eCallCBKv2: Bilder(iRecCBKv2, neuRecCBKv2); break;
+        case eCallHGKv2: Bilder(iRecHGKv2, neuRecHGKv2); break;
+        case eCallContLoc: Bilder(iRecContLoc, neuRecContLoc); break;
+        default: Bilder(iRecHG, neuRecHG); break;
+    }
+}
 
-std::span<Byte> TdbCallBase::neuRec() {
-    switch (Typ) {
-        case eCallCB: case eCallCB2: return BildVon(neuRecCB);
-        case eCallCBNotiz: return BildVon(neuRecCBNotiz);
-        case eCallCBKv2: return BildVon(neuRecCBKv2);
-        case eCallHGKv2: return BildVon(neuRecHGKv2);
-        case eCallContLoc: return BildVon(neuRecContLoc);
-        default: return BildVon(neuRecHG);
-    }
-}
-std::span<Byte> TdbCallBase::iRec() {
-    switch (Typ) {
-        case eCallCB: case eCallCB2: return BildVon(iRecCB);
-        case eCallCBNotiz: return BildVon(iRecCBNotiz);
-        case eCallCBKv2: return BildVon(iRecCBKv2);
-        case eCallHGKv2: return BildVon(iRecHGKv2);
-        case eCallContLoc: return BildVon(iRecContLoc);
-        default: return BildVon(iRecHG);
-    }
-}
 Integer TdbCallBase::schreibLaenge() const {
     Integer l = 0;
     if (istHG()) l = neuRecHG.CDLaenge;
@@ -310,7 +299,7 @@ Integer TdbCallBase::schreibLaenge() const {
     else return 0;
     return 23 + std::clamp<Integer>(l, 0, kCallDatenLaenge);
 }
-String TdbCallBase::iRecCall() const { return CallVon(Typ, const_cast<TdbCallBase*>(this)->iRec().data()); }
+String TdbCallBase::iRecCall() const { return CallVon(Typ, iRec().data()); }
 
 // No record read: both images stay as they are.
 void TdbCallBase::reload_(bool updateNeuRec, bool, bool erzwingen) {
@@ -362,7 +351,7 @@ void TdbCallBase::setVar(Byte hg, Byte cb, const String& s) {
     else if (istCB() && cb) SetVarFeld(cb, s, &neuRecCB);
 }
 
-String TdbCallBase::Call() const { return CallVon(Typ, const_cast<TdbCallBase*>(this)->neuRec().data()); }
+String TdbCallBase::Call() const { return CallVon(Typ, neuRec().data()); }
 void TdbCallBase::SetCall(const String& v) {
     const String s = Strings().AnsiUpperCase(v);
     switch (Typ) {

@@ -23,14 +23,7 @@ public:
         Korrektur(eK, unsigned{was}, TreiberTyp);
     }
 
-    TdbTreiber*& dbTreiberCallBuch = Geteilt(eCallCB);
-    TdbTreiber*& dbTreiberCallBuch2 = Geteilt(eCallCB2);
-    TdbTreiber*& dbTreiberCallBuchKv2 = Geteilt(eCallCBKv2);
-    TdbTreiber*& dbTreiberCallKv2 = Geteilt(eCallHGKv2);
-    TdbTreiber*& dbTreiberContCallLoc = Geteilt(eCallContLoc);
-    TdbTreiber*& dbTreiberCallNotiz = Geteilt(eCallCBNotiz);
-    TdbTreiber*& dbTreiberCall = Geteilt(eCallHG);
-    TdbTreiber*& dbTreiberCall2 = Geteilt(eCallHG2);
+    TdbTreiber*& dbTreiberCall = Geteilt(eCallHG);  // the shared driver of the background data
 
 protected:
     bool OeffneArt(int k, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp) override;
@@ -45,8 +38,6 @@ class TdbCallBase : public TdbFamilie<ToDatCall, oDatCall> {
 public:
     TdbCallBase(enumCall Typ, enumTreiberTyp TreiberTyp);
 
-    std::span<Byte> iRec() override;
-    std::span<Byte> neuRec() override;
     void reload_(bool updateNeuRec, bool updateIRec, bool erzwingen) override;
     String getHauptKeyStr() override;
     Byte getHauptKeyNr() override { return 1; }

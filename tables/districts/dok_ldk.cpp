@@ -182,10 +182,12 @@ void ToDatDOKLDK::KorrigiereArten(unsigned was, enumTreiberTyp TreiberTyp) {
 
 // ---------------------------------------------------------------- TdbDOKLDKBase
 
-TdbDOKLDKBase::TdbDOKLDKBase(enumDOKLDK typ, enumTreiberTyp treiberTyp) : TdbFamilie(typ, treiberTyp), Typ(typ) {}
-
-std::span<Byte> TdbDOKLDKBase::iRec() { return Typ == eDOKKv2 ? BildVon(iRecDOKKv2) : BildVon(iRecDOKLDK); }
-std::span<Byte> TdbDOKLDKBase::neuRec() { return Typ == eDOKKv2 ? BildVon(neuRecDOKKv2) : BildVon(neuRecDOKLDK); }
+TdbDOKLDKBase::TdbDOKLDKBase(enumDOKLDK typ, enumTreiberTyp treiberTyp) : TdbFamilie(typ, treiberTyp), Typ(typ) {
+    if (Typ == eDOKKv2)
+        Bilder(iRecDOKKv2, neuRecDOKKv2);
+    else
+        Bilder(iRecDOKLDK, neuRecDOKLDK);
+}
 
 String TdbDOKLDKBase::getHauptKeyStr() {
     const bool isam = TreiberTyp == eTreiberIsam;

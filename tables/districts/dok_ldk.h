@@ -46,10 +46,6 @@ public:
     ToDatDOKLDK();
     static String GetDatName(int was);
 
-    TdbTreiber*& dbTreiberDok = Geteilt(eDOK);
-    TdbTreiber*& dbTreiberLDK = Geteilt(eLDK);
-    TdbTreiber*& dbTreiberDokKv2 = Geteilt(eDOKKv2);
-
 protected:
     bool OeffneArt(int k, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp) override;
     void KorrigiereArten(unsigned was, enumTreiberTyp TreiberTyp) override;
@@ -63,8 +59,6 @@ class TdbDOKLDKBase : public TdbFamilie<ToDatDOKLDK, oDatDOKLDK> {
 public:
     TdbDOKLDKBase(enumDOKLDK Typ, enumTreiberTyp TreiberTyp);
 
-    std::span<Byte> iRec() override;
-    std::span<Byte> neuRec() override;
     String getHauptKeyStr() override;
     Byte getHauptKeyNr() override { return Typ == eDOKKv2 ? 1 : 3; }
     virtual bool Change(enumDBChangeTyp Fast);

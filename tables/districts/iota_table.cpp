@@ -169,22 +169,12 @@ void ToDatIOTA::KorrigiereArten(unsigned was, enumTreiberTyp TreiberTyp) {
 // ---------------------------------------------------------------- TdbIOTABase
 
 TdbIOTABase::TdbIOTABase(enumIOTA typ, enumTreiberTyp treiberTyp)
-    : TdbFamilie(typ, typ == eIOTAKoord ? kv::detail::DistriktOBTreiber() : treiberTyp), Typ(typ) {}
-
-std::span<Byte> TdbIOTABase::neuRec() {
+    : TdbFamilie(typ, typ == eIOTAKoord ? kv::detail::DistriktOBTreiber() : treiberTyp), Typ(typ) {
     switch (Typ) {
-        case eIOTAStd: return BildVon(neuRecIOTA);
-        case eIOTAKV2: return BildVon(neuRecIOTAKv2);
-        case eIOTAOB: return BildVon(neuRecIOTAOB);
-        default: return BildVon(neuRecIOTAKoord);
-    }
-}
-std::span<Byte> TdbIOTABase::iRec() {
-    switch (Typ) {
-        case eIOTAStd: return BildVon(iRecIOTA);
-        case eIOTAKV2: return BildVon(iRecIOTAKv2);
-        case eIOTAOB: return BildVon(iRecIOTAOB);
-        default: return BildVon(iRecIOTAKoord);
+        case eIOTAStd: Bilder(iRecIOTA, neuRecIOTA); break;
+        case eIOTAKV2: Bilder(iRecIOTAKv2, neuRecIOTAKv2); break;
+        case eIOTAOB: Bilder(iRecIOTAOB, neuRecIOTAOB); break;
+        default: Bilder(iRecIOTAKoord, neuRecIOTAKoord); break;
     }
 }
 

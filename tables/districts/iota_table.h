@@ -57,11 +57,6 @@ public:
     // test: the bounding boxes are looked for under the atlas program's driver.
     TdbTreiber* GetDB(int was, enumTreiberTyp TreiberTyp, TdbTreiber* TreiberLocal, bool test);
 
-    TdbTreiber*& dbTreiberIOTA = Geteilt(eIOTAStd);
-    TdbTreiber*& dbTreiberIOTAKv2 = Geteilt(eIOTAKV2);
-    TdbTreiber*& dbTreiberIOTAOB = Geteilt(eIOTAOB);
-    TdbTreiber*& dbTreiberIOTAKoord = Geteilt(eIOTAKoord);
-
 protected:
     bool OeffneArt(int k, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp) override;
     enumTreiberTyp TreiberTypArt(int k, enumTreiberTyp TreiberTyp) override;
@@ -76,8 +71,6 @@ class TdbIOTABase : public TdbFamilie<ToDatIOTA, oDatIOTA> {
 public:
     TdbIOTABase(enumIOTA Typ, enumTreiberTyp TreiberTyp);
 
-    std::span<Byte> iRec() override;
-    std::span<Byte> neuRec() override;
     String getHauptKeyStr() override;
     Byte getHauptKeyNr() override { return 1; }
     virtual bool Change(enumDBChangeTyp Fast);

@@ -75,10 +75,12 @@ bool ToDatQSLM::OeffneArt(int k, TdbTreiber*& TreiberLocal, enumTreiberTyp Treib
 
 // ---------------------------------------------------------------- TdbQSLMBase
 
-TdbQSLMBase::TdbQSLMBase(enumQSLM typ, enumTreiberTyp treiberTyp) : TdbFamilie(typ, treiberTyp), Typ(typ) {}
-
-std::span<Byte> TdbQSLMBase::iRec() { return Typ == eQSLMdorrik ? BildVon(iRecQSLM) : BildVon(iRecQSLMon); }
-std::span<Byte> TdbQSLMBase::neuRec() { return Typ == eQSLMdorrik ? BildVon(neuRecQSLM) : BildVon(neuRecQSLMon); }
+TdbQSLMBase::TdbQSLMBase(enumQSLM typ, enumTreiberTyp treiberTyp) : TdbFamilie(typ, treiberTyp), Typ(typ) {
+    if (Typ == eQSLMdorrik)
+        Bilder(iRecQSLM, neuRecQSLM);
+    else
+        Bilder(iRecQSLMon, neuRecQSLMon);
+}
 
 Byte TdbQSLMBase::getHauptKeyNr() { return Typ == eQSLMdorrik ? 3 : (Typ == eQSLMmarquel ? 2 : 1); }
 

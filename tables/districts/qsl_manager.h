@@ -32,9 +32,6 @@ public:
     ToDatQSLM() : ToDatFamilie({eQSLMdorrik, eQSLMmarquel}) {}
     static String GetDatName(int was);
 
-    TdbTreiber*& dbTreiberQSLM = Geteilt(eQSLMdorrik);
-    TdbTreiber*& dbTreiberQSLMON = Geteilt(eQSLMmarquel);
-
 protected:
     bool OeffneArt(int k, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp) override;
 };
@@ -47,8 +44,6 @@ class TdbQSLMBase : public TdbFamilie<ToDatQSLM, oDatQSLM> {
 public:
     TdbQSLMBase(enumQSLM Typ, enumTreiberTyp TreiberTyp);
 
-    std::span<Byte> iRec() override;
-    std::span<Byte> neuRec() override;
     String getHauptKeyStr() override;
     Byte getHauptKeyNr() override;
 

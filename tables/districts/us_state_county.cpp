@@ -151,10 +151,12 @@ void ToDatUSStateCounty::KorrigiereArten(unsigned was, enumTreiberTyp TreiberTyp
 // ---------------------------------------------------------------- TdbUSStateCountyBase
 
 TdbUSStateCountyBase::TdbUSStateCountyBase(enumUSStateCounty typ, enumTreiberTyp treiberTyp)
-    : TdbFamilie(typ, treiberTyp), Typ(typ) {}
-
-std::span<Byte> TdbUSStateCountyBase::iRec() { return Typ == eUSState ? BildVon(iRecState) : BildVon(iRecCounty); }
-std::span<Byte> TdbUSStateCountyBase::neuRec() { return Typ == eUSState ? BildVon(neuRecState) : BildVon(neuRecCounty); }
+    : TdbFamilie(typ, treiberTyp), Typ(typ) {
+    if (Typ == eUSState)
+        Bilder(iRecState, neuRecState);
+    else
+        Bilder(iRecCounty, neuRecCounty);
+}
 
 // No record read: both images stay as they are.
 void TdbUSStateCountyBase::reload_(bool updateNeuRec, bool, bool erzwingen) {

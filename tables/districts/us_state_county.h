@@ -54,8 +54,6 @@ public:
     }
     static String GetDatName(enumUSStateCounty was);
 
-    TdbTreiber*& dbTreiberStates = Geteilt(eUSState);
-    TdbTreiber*& dbTreiberCounty = Geteilt(eUSCounty);
     std::vector<String> SpaltenStates;
     std::vector<String> SpaltenCounty;
 
@@ -73,8 +71,6 @@ class TdbUSStateCountyBase : public TdbFamilie<ToDatUSStateCounty, oDatUSStateCo
 public:
     TdbUSStateCountyBase(enumUSStateCounty Typ, enumTreiberTyp TreiberTyp);
 
-    std::span<Byte> iRec() override;
-    std::span<Byte> neuRec() override;
     void reload_(bool updateNeuRec, bool updateIRec, bool erzwingen) override;
     String getHauptKeyStr() override;
     Byte getHauptKeyNr() override;

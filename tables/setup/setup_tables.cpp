@@ -133,23 +133,12 @@ void SetzeWennTyp(enumSetup typ, enumSetup bildTyp, const Bild& T, Bild& neu, Bi
 }  // namespace
 
 TdbSetupBase::TdbSetupBase(enumSetup typ, enumTreiberTyp treiberTyp)
-    : TdbFamilie(typ, SetupTreiberTyp(typ, treiberTyp)), Typ(typ) {}
-
-std::span<Byte> TdbSetupBase::iRec() {
+    : TdbFamilie(typ, SetupTreiberTyp(typ, treiberTyp)), Typ(typ) {
     switch (Typ) {
-        case eSetupKv: return iRecSetupKv.Bytes();
-        case eSetupKvZus: return iRecSetupKVZus.Bytes();
-        case eSetupTs: return iRecSetupTS.Bytes();
-        default: return iRecSetupOB.Bytes();
-    }
-}
-
-std::span<Byte> TdbSetupBase::neuRec() {
-    switch (Typ) {
-        case eSetupKv: return neuRecSetupKv.Bytes();
-        case eSetupKvZus: return neuRecSetupKVZus.Bytes();
-        case eSetupTs: return neuRecSetupTS.Bytes();
-        default: return neuRecSetupOB.Bytes();
+        case eSetupKv: Bilder(iRecSetupKv.Bytes(), neuRecSetupKv.Bytes()); break;
+        case eSetupKvZus: Bilder(iRecSetupKVZus.Bytes(), neuRecSetupKVZus.Bytes()); break;
+        case eSetupTs: Bilder(iRecSetupTS.Bytes(), neuRecSetupTS.Bytes()); break;
+        default: Bilder(iRecSetupOB.Bytes(), neuRecSetupOB.Bytes()); break;
     }
 }
 

@@ -53,11 +53,6 @@ public:
     static String GetDatName(Integer was);
     bool TestOpen(enumsetSetup was);
 
-    TdbTreiber*& dbTreiberSetupKv = Geteilt(eSetupKv);
-    TdbTreiber*& dbTreiberSetupKvZus = Geteilt(eSetupKvZus);
-    TdbTreiber*& dbTreiberSetupOB = Geteilt(eSetupOb);
-    TdbTreiber*& dbTreiberSetupTS = Geteilt(eSetupTs);
-
 protected:
     // The companion products' tables open under the drivers their products use.
     bool OeffneArt(int k, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp) override;
@@ -107,8 +102,6 @@ public:
     TFDConnection* Verbindung();
 
     // The current and the working image of the object's kind.
-    std::span<Byte> iRec() override;
-    std::span<Byte> neuRec() override;
 
     enumSetup Typ;
     TSetupKvBild iRecSetupKv, neuRecSetupKv;

@@ -8,6 +8,7 @@
 #include "storage/sqlite/sqlite_felder.h"
 #include "storage/storage_hooks.h"
 #include "tables/projects/project_base.h"
+#include "storage/table_family.h"
 
 #include <cstddef>
 #include <cstring>
@@ -251,16 +252,15 @@ TdbTreiber* ToDatStatistik::GetDB(TdbProjectBase* dbProjectFest, enumStatistik w
 
 void ToDatStatistik::Korrektur(enumDBKorrektur eK, enumsetStatistik was, TdbProjectBase* dbProjectFest,
                                enumTreiberTyp TreiberTyp, TdbTreiber*& /*TreiberLocal*/) {
-    if (inKorrektur) return;
+    TKorrekturLauf lauf(inKorrektur);
+    if (!lauf.Aktiv()) return;
     if (Hooks().Datenbankenschnellschliessen && Hooks().Datenbankenschnellschliessen()) return;
     if (!(was & StatistikSet(eStatistikKV)) || eK == eDBKorrekturStartPrim || !Hooks().Korrektur) return;
-    inKorrektur = true;
     try {
         Hooks().Korrektur(dbProjectFest, TreiberTyp);
     } catch (...) {
         ProtokolliereAusnahme(u"ToDatStatistik.Korrektur");
     }
-    inKorrektur = false;
 }
 
 // ---- record class ----

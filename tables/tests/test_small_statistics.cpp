@@ -3,7 +3,7 @@
 
 #include "tables/projects/project_base.h"
 
-#include "storage/tests/test_sqlite_fixture.h"
+#include "common/tabellen_ordner.h"
 
 #include <gtest/gtest.h>
 
@@ -11,18 +11,12 @@
 #include <memory>
 #include <vector>
 
-using namespace sqltest;
-
 namespace {
 
-class StatisticsTablesTest : public SqliteTest {
+class StatisticsTablesTest : public TTabellenTest {
 protected:
     void SetUp() override {
-        SqliteTest::SetUp();
-        auto h = StorageHooks();
-        h.SetupDir = [this](const String& feld) { return ordner + feld + u"/"; };
-        SetStorageHooks(h);
-        std::filesystem::create_directories(dir_ / "DirStatistik");
+        tmp_.Unterordner({"DirStatistik"});
         TStatistikHooks s;
         s.Korrektur = [this](TdbProjectBase* p, enumTreiberTyp) {
             korrekturen.push_back(p->autore());
@@ -37,7 +31,7 @@ protected:
         FreigebeDatStatistik();
         SetStatistikHooks({});
         logbuecher.clear();
-        SqliteTest::TearDown();
+        TTabellenTest::TearDown();
     }
     TdbProjectBase& Logbuch(Integer nr) {
         logbuecher.push_back(std::make_unique<TdbProjectBase>(eProjectProjectTemp, 0, eTreiberSQLite));

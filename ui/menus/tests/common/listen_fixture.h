@@ -159,7 +159,11 @@ public:
             if (q.Kind == dkForm) {
                 if (auto* m = dynamic_cast<TMeldungFormBasis*>(q.Form)) {
                     meldungen.push_back(m->Label1->Caption() + u" | " + m->Label2->Caption());
-                    a.Result = m->IstJaNein() ? jaNein : mrOk;
+                    a.Result = mrOk;
+                    if (m->IstJaNein()) {
+                        a.Result = jaNeinFolge.empty() ? jaNein : jaNeinFolge.front();
+                        if (!jaNeinFolge.empty()) jaNeinFolge.erase(jaNeinFolge.begin());
+                    }
                     return a;
                 }
                 for (auto& r : regeln_)
@@ -182,6 +186,8 @@ public:
     }
 
     TModalResult jaNein = mrYes;
+    // The answers of the next yes/no questions, in order (then jaNein).
+    std::vector<TModalResult> jaNeinFolge;
     String datei;
     TDialogAnswer drucker;
     // When set, answers every request that is not a form.

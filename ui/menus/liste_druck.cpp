@@ -31,6 +31,24 @@ void MeldeFortschritt(const PFortschrittListendruck& f, enumListendruckFortschri
     if (f) f(mode, zeile, abbruch);
 }
 
+std::vector<String> ZeilenFelder(const String& zeile, Integer anzahl) {
+    std::vector<String> r(size_t(std::max<Integer>(anzahl, 0)));
+    if (zeile.find(u'"') != String::npos) {
+        // Quoted values: the reader's rules for each field.
+        for (Integer c = 0; c < anzahl; ++c) r[size_t(c)] = Strings().FindeWertCSV(c + 1, zeile, true);
+        return r;
+    }
+    // Without quotation marks a row is plain "a;b;c;": one pass.
+    size_t anfang = 0;
+    for (Integer c = 0; c < anzahl && anfang <= zeile.size(); ++c) {
+        const size_t ende = std::min(zeile.find(u';', anfang), zeile.size());
+        if (anfang == zeile.size() && ende == zeile.size()) break;
+        r[size_t(c)] = Trim(StringView(zeile).substr(anfang, ende - anfang));
+        anfang = ende + 1;
+    }
+    return r;
+}
+
 void ListeBereichFuellen(TZDVonBis& vb, TListeBereichRec& R, const String& alleText) {
     R = TListeBereichRec{};
     const String marke = WaehleSprachText(Uebersetze(u"Auswahlbereich") + u" : ", u"range : ");
@@ -151,6 +169,7 @@ TListeBereichForm::TListeBereichForm(TComponent* aowner, Integer breite, Integer
     lalle = new TLabel(this);
     lalle->SetParent(this);
     lalle->SetBounds(16, 95, breite - 32, 16);
+    lalle->SetAutoSize(false);
     lalle->SetAlignment(taCenter);
     lalle->SetShowAccelChar(false);
     lalle->SetVisible(false);
@@ -432,8 +451,10 @@ struct TListenDruck {
     void Zeile(const RowRec& row) {
         if (ps.TestNeueSeite(2, true)) Kopf();
         Integer x = 0;
-        for (Integer c = startSpalte; c <= std::min(spalten, kMaxSpalten); ++c) {
-            Zelle(x, c, Strings().FindeWertCSV(c, row.Row, true));
+        const Integer bis = std::min(spalten, kMaxSpalten);
+        const std::vector<String> felder = kv::detail::ZeilenFelder(row.Row, bis);
+        for (Integer c = startSpalte; c <= bis; ++c) {
+            Zelle(x, c, felder[size_t(c - 1)]);
             x += Breite(c) + 10;
         }
         Senkrechte();

@@ -14,6 +14,7 @@
 #include "ui/widgets/qk_panel.h"
 
 #include <functional>
+#include <vector>
 
 // The range section of the list dialogs.
 struct TListeBereichRec {
@@ -40,6 +41,9 @@ void ListeBereichZurueck(TZDVonBis& vb, const TListeBereichRec& R);
 // the end, a stop of the range object or a cancel request of the progress handler.
 void ListeAbarbeiten(TZDVonBis& vb, const PFortschrittListendruck& fortschritt, bool& abbruch,
                      const std::function<void(const RowRec&)>& ausgabe);
+// The trimmed fields 1 to anzahl of a row text, as ToStrings.FindeWertCSV reads each of them
+// (empty beyond the last one).
+std::vector<String> ZeilenFelder(const String& zeile, Integer anzahl);
 // Reports one step to the handler when there is one.
 void MeldeFortschritt(const PFortschrittListendruck& f, enumListendruckFortschritt mode, const String& zeile,
                       bool& abbruch);

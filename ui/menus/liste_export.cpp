@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 // ---------------------------------------------------------------------------------------------
@@ -350,8 +351,9 @@ bool TToolsListeHTMLFkt::ErstelleDatei(TZDVonBis& vb, const PFortschrittListendr
         kv::detail::ListeAbarbeiten(vb, OnFortschritt, abbruch, [&](const RowRec& row) {
             d.SetLn(u"<tr>");
             String z;
+            const std::vector<String> felder = kv::detail::ZeilenFelder(row.Row, spalten);
             for (Integer c = start; c < spalten; ++c) {
-                const String w = HTMLText(Strings().FindeWertCSV(c + 1, row.Row, true));
+                const String w = HTMLText(felder[size_t(c)]);
                 z += c == start ? u"<td class='links'><p class='links'>" + w + u"</p></td>"
                                 : u"<td class='inhalt'><p class='inhalt'>" + w + u"</p></td>";
             }
@@ -523,35 +525,46 @@ TToolsListeCSVFkt& ToolsListeCSVFkt() {
 
 namespace {
 
-// The fields of all lines in one pool of 8-bit texts (system code page), so that a large list
-// stays small in memory until the column widths are known.
+// The fields of all lines as 8-bit texts (system code page) in blocks of a megabyte, with the
+// length of each field, so that a large list stays small in memory until the column widths are
+// known. They are read back in the order they were added.
 class TExportZeilen {
 public:
-    void NeueZeile() { zeilen_.push_back(uint32_t(enden_.size())); }
+    void NeueZeile() { zeilen_.push_back(uint32_t(laengen_.size())); }
     void Feld(const String& wert) {
         const AnsiString a = StringToAnsi(wert);
-        pool_ += a;
-        enden_.push_back(pool_.size());
-        const size_t spalte = enden_.size() - 1 - zeilen_.back();
+        if (bloecke_.empty() || bloecke_.back().size() + a.size() > bloecke_.back().capacity()) {
+            bloecke_.emplace_back();
+            bloecke_.back().reserve(std::max<size_t>(a.size(), 1u << 20));
+        }
+        bloecke_.back() += a;
+        laengen_.push_back(uint32_t(a.size()));
+        const size_t spalte = laengen_.size() - 1 - zeilen_.back();
         if (breiten_.size() <= spalte) breiten_.resize(spalte + 1, 0);
         breiten_[spalte] = std::max(breiten_[spalte], a.size());
     }
     size_t Zeilen() const { return zeilen_.size(); }
-    size_t Felder(size_t z) const {
-        return (z + 1 < zeilen_.size() ? zeilen_[z + 1] : enden_.size()) - zeilen_[z];
-    }
-    std::string_view Wert(size_t z, size_t f) const {
-        const size_t i = zeilen_[z] + f;
-        const size_t anfang = i == 0 ? 0 : enden_[i - 1];
-        return std::string_view(pool_).substr(anfang, enden_[i] - anfang);
-    }
+    size_t Felder(size_t z) const { return (z + 1 < zeilen_.size() ? zeilen_[z + 1] : laengen_.size()) - zeilen_[z]; }
     size_t Breite(size_t f) const { return f < breiten_.size() ? breiten_[f] : 0; }
+    // The next field in the order of adding. A field never spans two blocks, so a field that
+    // reaches past the end of its block lies at the start of the next.
+    std::string_view Naechstes() {
+        const size_t n = laengen_[feld_++];
+        if (offset_ + n > bloecke_[block_].size()) {
+            ++block_;
+            offset_ = 0;
+        }
+        const std::string_view w = std::string_view(bloecke_[block_]).substr(offset_, n);
+        offset_ += n;
+        return w;
+    }
 
 private:
-    std::string pool_;
-    std::vector<size_t> enden_;
-    std::vector<uint32_t> zeilen_;
+    std::deque<std::string> bloecke_;
+    std::deque<uint32_t> laengen_;
+    std::deque<uint32_t> zeilen_;
     std::vector<size_t> breiten_;
+    size_t feld_ = 0, block_ = 0, offset_ = 0;
 };
 
 // The fixed-width text's form of a field: line breaks and tabs as blanks, ";" as ",".
@@ -589,7 +602,7 @@ bool TToolsListeCSVFkt::ErstelleDatei(TZDVonBis& vb, const PFortschrittListendru
         for (Integer c = 0; c < spalten; ++c) feld(Trim(vb.brow->GridColCaption(c)));
         kv::detail::ListeAbarbeiten(vb, OnFortschritt, abbruch, [&](const RowRec& row) {
             zeilen.NeueZeile();
-            for (Integer c = 0; c < spalten; ++c) feld(Strings().FindeWertCSV(c + 1, row.Row, true));
+            for (const String& w : kv::detail::ZeilenFelder(row.Row, spalten)) feld(w);
         });
         std::string puffer;
         auto raus = [&](bool ende) {
@@ -599,7 +612,7 @@ bool TToolsListeCSVFkt::ErstelleDatei(TZDVonBis& vb, const PFortschrittListendru
         };
         for (size_t z = 0; z < zeilen.Zeilen(); ++z) {
             for (size_t i = 0; i < zeilen.Felder(z); ++i) {
-                const std::string_view w = zeilen.Wert(z, i);
+                const std::string_view w = zeilen.Naechstes();
                 if (csv) {
                     if (w.find_first_of(";\"\r\n") == std::string_view::npos) {
                         puffer += w;

@@ -169,4 +169,22 @@ TEST_F(HTMLDialog, CancelKeepsTheStoredLayoutAndFile) {
     EXPECT_EQ(THTMLDialogEinstellung::Lies(HTMLDialogEintrag(*oSetups->getWeitere(), 13)).ueberschrift, u"Alt");
 }
 
+TEST_F(HTMLDialog, AKeptDialogServesTheNextCallUntilTheSettingsChange) {
+    std::vector<TToolsHTMLDialogForm*> formen;
+    Antworten a;
+    a.Auf<TToolsHTMLDialogForm>([&](TToolsHTMLDialogForm* f) {
+        formen.push_back(f);
+        f->btnabbruchkv4->Click();
+    });
+    a.Installiere();
+    ASSERT_TRUE(kv::detail::DialogPreload());  // scheme 3 preloads forms
+    oToolsFkt->DoHtmlDialog(15);
+    oToolsFkt->DoHtmlDialog(16);
+    oSetups->IncSetupID();
+    oToolsFkt->DoHtmlDialog(16);
+    ASSERT_EQ(formen.size(), 3u);
+    EXPECT_EQ(formen[0], formen[1]);
+    EXPECT_NE(formen[1], formen[2]);  // changed settings: a freshly built form
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include "foundation/folder_list.h"
 
+#include "foundation/lifetime.h"
+#include "foundation/modules.h"
 #include "foundation/dictionary.h"
 #include "foundation/file_system.h"
 #include "foundation/global_routines.h"
@@ -20,7 +22,7 @@ void VollstaendigeHooks() {
     if (!g_hooks.setDirs) g_hooks.setDirs = [](const TVerzeichnisDirs& d) { g_dirs = d; };
     if (!g_hooks.getExtern) g_hooks.getExtern = [] { return g_ext; };
     if (!g_hooks.setExtern) g_hooks.setExtern = [](const TVerzeichnisExtern& e) { g_ext = e; };
-    if (!g_hooks.ProgrammBeenden) g_hooks.ProgrammBeenden = [](int code) { std::exit(code); };
+    if (!g_hooks.ProgrammBeenden) g_hooks.ProgrammBeenden = [](int code) { BeendeProgramm(code); };
 }
 
 struct HookStart {
@@ -156,14 +158,7 @@ void ResetVerzeichnisSpeicher() {
 
 ToVerzeichnisse* oVerzeichnisse = nullptr;
 
-ToVerzeichnisse& Verzeichnisse() {
-    static ToVerzeichnisse* inst = nullptr;
-    if (!oVerzeichnisse) {
-        if (!inst) inst = new ToVerzeichnisse();
-        oVerzeichnisse = inst;
-    }
-    return *oVerzeichnisse;
-}
+ToVerzeichnisse& Verzeichnisse() { return Gestartet(oVerzeichnisse, "ToVerzeichnisse"); }
 
 ToVerzeichnisse::ToVerzeichnisse() = default;
 ToVerzeichnisse::~ToVerzeichnisse() = default;

@@ -1,4 +1,5 @@
 #include "core/settings/setups.h"
+#include "foundation/lifetime.h"
 
 #include "foundation/dictionary.h"
 #include "platform/gfx/color_math.h"
@@ -10,6 +11,8 @@
 #include <fstream>
 
 ToSetups* oSetups = nullptr;
+
+ToSetups& Setups() { return Gestartet(oSetups, "ToSetups"); }
 std::function<void()> SetupsLadenHook;
 
 String SetupCallbookWebPfad = u"https://www.qrz.com/db/";

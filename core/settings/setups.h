@@ -186,6 +186,8 @@ private:
 
 // The one settings object; empty before the settings module starts and after it ends.
 extern ToSetups* oSetups;
+// The settings object; a reach outside the settings module's start and end stops a debug build.
+ToSetups& Setups();
 // Creates the settings object (settings module start) and frees it (module end).
 void SetupsModulStart();
 void SetupsModulEnde();

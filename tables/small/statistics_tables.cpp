@@ -1,5 +1,6 @@
 #include "tables/small/statistics_tables.h"
 
+#include "core/settings/setups.h"
 #include "foundation/dictionary.h"
 #include "foundation/ssobject.h"
 #include "foundation/string_toolkit.h"
@@ -252,7 +253,7 @@ TdbTreiber* ToDatStatistik::GetDB(TdbProjectBase* dbProjectFest, enumStatistik w
 void ToDatStatistik::Korrektur(enumDBKorrektur eK, enumsetStatistik was, TdbProjectBase* dbProjectFest,
                                enumTreiberTyp TreiberTyp, TdbTreiber*& /*TreiberLocal*/) {
     if (inKorrektur) return;
-    if (Hooks().Datenbankenschnellschliessen && Hooks().Datenbankenschnellschliessen()) return;
+    if (oSetups && oSetups->getWeitere()->Upd.Datenbankenschnellschliessen) return;
     if (!(was & StatistikSet(eStatistikKV)) || eK == eDBKorrekturStartPrim || !Hooks().Korrektur) return;
     inKorrektur = true;
     try {

@@ -29,7 +29,6 @@ bool Schnellschliessen() { return oSetups->getWeitere()->Upd.Datenbankenschnells
 
 // The folder fields of ToSetupDirs by name.
 String SetupDir(const String& feld) {
-    TVerzeichnisDirs d = VerzeichnisDirsVorgabe();
     const ToSetupDirs& s = Dirs();
     struct F {
         const char16_t* name;
@@ -48,7 +47,6 @@ String SetupDir(const String& feld) {
         {u"DirBildertauschOP", &ToSetupDirs::DirBildertauschOP}, {u"DirEtc", &ToSetupDirs::DirEtc},
         {u"DirLotW", &ToSetupDirs::DirLotW}, {u"AutobackupPfad", &ToSetupDirs::AutobackupPfad},
     };
-    (void)d;
     for (const F& f : felder)
         if (feld == f.name) return s.*f.m;
     return {};
@@ -321,20 +319,20 @@ void SettingsHooks(THookListe& l) {
     // password store as they are); a member counts as filled when its provider replaced it.
     static_assert(sizeof(TSetupStoreDienste) == 21 * kHookGroesse, "every member listed");
     const TSetupStoreDienste& s = SetupStoreDienste();
-    const TSetupStoreDienste std = SetupStoreStandardDienste();
-    l.Von("tables.prefix", "TSetupStoreDienste.CallSuffixLesen", Ersetzt(s.CallSuffixLesen, std.CallSuffixLesen));
-    l.Von("tables.prefix", "TSetupStoreDienste.CallSuffixSetzen", Ersetzt(s.CallSuffixSetzen, std.CallSuffixSetzen));
-    l.Von("tables.ref", "TSetupStoreDienste.ModiLesen", Ersetzt(s.ModiLesen, std.ModiLesen));
-    l.Von("tables.ref", "TSetupStoreDienste.ModiSetzen", Ersetzt(s.ModiSetzen, std.ModiSetzen));
-    l.Von("core.settings", "TSetupStoreDienste.VerzeichnisLesen", Ersetzt(s.VerzeichnisLesen, std.VerzeichnisLesen));
-    l.Von("core.settings", "TSetupStoreDienste.VerzeichnisSchreiben", Ersetzt(s.VerzeichnisSchreiben, std.VerzeichnisSchreiben));
-    l.Spaeter("statistics", "TSetupStoreDienste.I2Zeitraum", Ersetzt(s.I2Zeitraum, std.I2Zeitraum));
-    l.Spaeter("statistics", "TSetupStoreDienste.Zeitraum2I", Ersetzt(s.Zeitraum2I, std.Zeitraum2I));
-    l.Von("ui.widgets", "TSetupStoreDienste.DienstWerteLesen", Ersetzt(s.DienstWerteLesen, std.DienstWerteLesen));
-    l.Von("ui.widgets", "TSetupStoreDienste.DienstWerteSetzen", Ersetzt(s.DienstWerteSetzen, std.DienstWerteSetzen));
-    l.Von("tables.ref", "TSetupStoreDienste.EigLocSetzen", Ersetzt(s.EigLocSetzen, std.EigLocSetzen));
-    l.Von("tables.ref", "TSetupStoreDienste.BandgrenzenSetzen", Ersetzt(s.BandgrenzenSetzen, std.BandgrenzenSetzen));
-    l.Von("core.settings", "TSetupStoreDienste.Meldung", Ersetzt(s.Meldung, std.Meldung));
+    const TSetupStoreDienste vorgabe = SetupStoreStandardDienste();
+    l.Von("tables.prefix", "TSetupStoreDienste.CallSuffixLesen", Ersetzt(s.CallSuffixLesen, vorgabe.CallSuffixLesen));
+    l.Von("tables.prefix", "TSetupStoreDienste.CallSuffixSetzen", Ersetzt(s.CallSuffixSetzen, vorgabe.CallSuffixSetzen));
+    l.Von("tables.ref", "TSetupStoreDienste.ModiLesen", Ersetzt(s.ModiLesen, vorgabe.ModiLesen));
+    l.Von("tables.ref", "TSetupStoreDienste.ModiSetzen", Ersetzt(s.ModiSetzen, vorgabe.ModiSetzen));
+    l.Von("core.settings", "TSetupStoreDienste.VerzeichnisLesen", Ersetzt(s.VerzeichnisLesen, vorgabe.VerzeichnisLesen));
+    l.Von("core.settings", "TSetupStoreDienste.VerzeichnisSchreiben", Ersetzt(s.VerzeichnisSchreiben, vorgabe.VerzeichnisSchreiben));
+    l.Spaeter("statistics", "TSetupStoreDienste.I2Zeitraum", Ersetzt(s.I2Zeitraum, vorgabe.I2Zeitraum));
+    l.Spaeter("statistics", "TSetupStoreDienste.Zeitraum2I", Ersetzt(s.Zeitraum2I, vorgabe.Zeitraum2I));
+    l.Von("ui.widgets", "TSetupStoreDienste.DienstWerteLesen", Ersetzt(s.DienstWerteLesen, vorgabe.DienstWerteLesen));
+    l.Von("ui.widgets", "TSetupStoreDienste.DienstWerteSetzen", Ersetzt(s.DienstWerteSetzen, vorgabe.DienstWerteSetzen));
+    l.Von("tables.ref", "TSetupStoreDienste.EigLocSetzen", Ersetzt(s.EigLocSetzen, vorgabe.EigLocSetzen));
+    l.Von("tables.ref", "TSetupStoreDienste.BandgrenzenSetzen", Ersetzt(s.BandgrenzenSetzen, vorgabe.BandgrenzenSetzen));
+    l.Von("core.settings", "TSetupStoreDienste.Meldung", Ersetzt(s.Meldung, vorgabe.Meldung));
 
     l.Von("tables.setup", "SetupTabellenOeffnen", SetupTabellenOeffnen());
     l.Von("core.settings", "SetupsLadenHook", SetupsLadenHook);

@@ -1,4 +1,6 @@
 // ADIF field formatting and reading of a 30-field record (target: over 1 million fields per second).
+#include "foundation/bench/module_main.h"
+#include "foundation/foundation_modules.h"
 #include "foundation/string_toolkit.h"
 
 #include "platform/rtl/sysutils.h"
@@ -49,3 +51,5 @@ void BM_FindeWertADIFs30(benchmark::State& state) {
 BENCHMARK(BM_FindeWertADIFs30);
 
 }  // namespace
+
+int main(int argc, char** argv) { return BenchmarksMitModulen(argc, argv, {FoundationModule()}); }

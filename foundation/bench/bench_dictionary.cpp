@@ -1,4 +1,6 @@
 // Dictionary lookup on a table of 10,000 pairs (target: under 2 µs per call).
+#include "foundation/bench/module_main.h"
+#include "foundation/foundation_modules.h"
 #include "foundation/dictionary.h"
 
 #include "platform/rtl/sysutils.h"
@@ -36,3 +38,5 @@ void BM_UebersetzeFehlt(benchmark::State& state) {
 BENCHMARK(BM_UebersetzeFehlt);
 
 }  // namespace
+
+int main(int argc, char** argv) { return BenchmarksMitModulen(argc, argv, {FoundationModule()}); }

@@ -1,5 +1,7 @@
 // Reading 100,000 records by key: records per second, from an indexed file set and, over the
 // same keys and record images, from a table through the SQLite driver.
+#include "foundation/bench/module_main.h"
+#include "foundation/foundation_modules.h"
 #include "platform/rtl/textconv.h"
 #include "storage/dat_base.h"
 #include "storage/db_base.h"
@@ -205,3 +207,5 @@ void BM_SqliteReadByKey(benchmark::State& state) {
 BENCHMARK(BM_SqliteReadByKey);
 
 }  // namespace
+
+int main(int argc, char** argv) { return BenchmarksMitModulen(argc, argv, {FoundationModule()}); }

@@ -6,6 +6,8 @@
 // - PageWalk: Erste, then Naechste to the end, page by page; the first and the last page's time
 //   and the growth of resident memory over the walk.
 // - FindByKey: 10,000 finds by key; the statement preparations they cost.
+#include "foundation/bench/module_main.h"
+#include "foundation/foundation_modules.h"
 #include "platform/db/db_connection.h"
 #include "platform/db/db_query.h"
 #include "platform/rtl/sysutils.h"
@@ -257,3 +259,5 @@ void BM_FindByKey(benchmark::State& state) {
 BENCHMARK(BM_FindByKey)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+int main(int argc, char** argv) { return BenchmarksMitModulen(argc, argv, {FoundationModule()}); }

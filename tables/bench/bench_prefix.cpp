@@ -1,5 +1,11 @@
 // Call split per second, and FindePrefix per second over 100,000 real-looking calls built from the
 // country file, without and with the prefix caches.
+#include "foundation/bench/module_main.h"
+#include "core/core_modules.h"
+#include "foundation/foundation_modules.h"
+#include "storage/storage_modules.h"
+#include "tables/prefix/prefix_modules.h"
+#include "tables/ref/ref_modules.h"
 #include "tables/prefix/prefix_finder.h"
 #include "tables/prefix/prefix_object.h"
 
@@ -74,3 +80,5 @@ BENCHMARK(BM_FindePrefixUncached);
 BENCHMARK(BM_FindePrefixCached);
 
 }  // namespace
+
+int main(int argc, char** argv) { return BenchmarksMitModulen(argc, argv, {FoundationModule(), StorageModule(), CoreModule(), TablesRefModule(), TablesPrefixModule()}); }

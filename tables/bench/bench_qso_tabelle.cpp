@@ -2,6 +2,12 @@
 // bracket beside raw prepared inserts of the same rows into a copy of the table with the same
 // indexes, a single Add with its project save, and finds by call, date and time.
 // KV_BENCH_QSO sets the logbook size (default 500000).
+#include "foundation/bench/module_main.h"
+#include "core/core_modules.h"
+#include "foundation/foundation_modules.h"
+#include "storage/storage_modules.h"
+#include "tables/prefix/prefix_modules.h"
+#include "tables/ref/ref_modules.h"
 #include "tables/qso/qso_tabelle.h"
 
 #include "foundation/dates.h"
@@ -323,3 +329,5 @@ void BM_QSOFindeCallDatumUTC(benchmark::State& state) {
 BENCHMARK(BM_QSOFindeCallDatumUTC)->Arg(logbuchGroesse())->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+int main(int argc, char** argv) { return BenchmarksMitModulen(argc, argv, {FoundationModule(), StorageModule(), CoreModule(), TablesRefModule(), TablesPrefixModule()}); }

@@ -1,3 +1,9 @@
+#include "foundation/bench/module_main.h"
+#include "core/core_modules.h"
+#include "foundation/foundation_modules.h"
+#include "storage/storage_modules.h"
+#include "tables/prefix/prefix_modules.h"
+#include "tables/ref/ref_modules.h"
 #include "tables/ref/band_table.h"
 #include "tables/ref/locator.h"
 
@@ -39,3 +45,5 @@ void BM_LocLoc2Entf(benchmark::State& state) {
 BENCHMARK(BM_LocLoc2Entf);
 
 }  // namespace
+
+int main(int argc, char** argv) { return BenchmarksMitModulen(argc, argv, {FoundationModule(), StorageModule(), CoreModule(), TablesRefModule(), TablesPrefixModule()}); }

@@ -41,9 +41,9 @@ void PrefixStart() {
 }
 
 void PrefixEnde() {
-    const TSetupStoreDienste std = SetupStoreStandardDienste();
-    SetupStoreDienste().CallSuffixLesen = std.CallSuffixLesen;
-    SetupStoreDienste().CallSuffixSetzen = std.CallSuffixSetzen;
+    const TSetupStoreDienste vorgabe = SetupStoreStandardDienste();
+    SetupStoreDienste().CallSuffixLesen = vorgabe.CallSuffixLesen;
+    SetupStoreDienste().CallSuffixSetzen = vorgabe.CallSuffixSetzen;
     TPrefixSetup& p = PrefixSetup();
     p.KV7FktAllg = nullptr;
     p.DirDaten = nullptr;

@@ -107,12 +107,12 @@ void RefStart() {
 }
 
 void RefEnde() {
-    const TSetupStoreDienste std = SetupStoreStandardDienste();
+    const TSetupStoreDienste vorgabe = SetupStoreStandardDienste();
     TSetupStoreDienste& s = SetupStoreDienste();
-    s.ModiLesen = std.ModiLesen;
-    s.ModiSetzen = std.ModiSetzen;
-    s.EigLocSetzen = std.EigLocSetzen;
-    s.BandgrenzenSetzen = std.BandgrenzenSetzen;
+    s.ModiLesen = vorgabe.ModiLesen;
+    s.ModiSetzen = vorgabe.ModiSetzen;
+    s.EigLocSetzen = vorgabe.EigLocSetzen;
+    s.BandgrenzenSetzen = vorgabe.BandgrenzenSetzen;
     RefTabellenSetup() = TRefTabellenSetup{};
     TReferenzHooks h = ReferenzHooks();
     h.BandStrTest = nullptr;

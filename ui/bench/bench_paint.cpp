@@ -1,5 +1,11 @@
 // Painting figures: a rounded rectangle over a whole panel (smoothing only the corners), the
 // rebuild of a window's three page backgrounds at 1920 × 1080, and the tent blur of a large bitmap.
+#include "foundation/bench/module_main.h"
+#include "core/core_modules.h"
+#include "foundation/foundation_modules.h"
+#include "storage/storage_modules.h"
+#include "tables/prefix/prefix_modules.h"
+#include "tables/ref/ref_modules.h"
 #include "core/settings/setup_services.h"
 #include "core/settings/setups.h"
 #include "platform/vcl/forms.h"
@@ -88,3 +94,5 @@ void BM_BmpGBlur(benchmark::State& state) {
 BENCHMARK(BM_BmpGBlur)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+int main(int argc, char** argv) { return BenchmarksMitModulen(argc, argv, {FoundationModule(), StorageModule(), CoreModule(), TablesRefModule(), TablesPrefixModule()}); }

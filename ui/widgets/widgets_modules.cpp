@@ -29,9 +29,9 @@ void DienstWerteEinsetzen() {
 }
 
 void DienstWerteZurueck() {
-    const TSetupStoreDienste std = SetupStoreStandardDienste();
-    SetupStoreDienste().DienstWerteLesen = std.DienstWerteLesen;
-    SetupStoreDienste().DienstWerteSetzen = std.DienstWerteSetzen;
+    const TSetupStoreDienste vorgabe = SetupStoreStandardDienste();
+    SetupStoreDienste().DienstWerteLesen = vorgabe.DienstWerteLesen;
+    SetupStoreDienste().DienstWerteSetzen = vorgabe.DienstWerteSetzen;
 }
 
 void WidgetHooks(THookListe& l) {

@@ -17,13 +17,15 @@ TVerzeichnisDirs g_dirs = VerzeichnisDirsVorgabe();
 TVerzeichnisExtern g_ext;
 TVerzeichnisHooks g_hooks;
 
-void VollstaendigeHooks() {
-    if (!g_hooks.getDirs) g_hooks.getDirs = [] { return g_dirs; };
-    if (!g_hooks.setDirs) g_hooks.setDirs = [](const TVerzeichnisDirs& d) { g_dirs = d; };
-    if (!g_hooks.getExtern) g_hooks.getExtern = [] { return g_ext; };
-    if (!g_hooks.setExtern) g_hooks.setExtern = [](const TVerzeichnisExtern& e) { g_ext = e; };
-    if (!g_hooks.ProgrammBeenden) g_hooks.ProgrammBeenden = [](int code) { BeendeProgramm(code); };
+void Vervollstaendige(TVerzeichnisHooks& h) {
+    if (!h.getDirs) h.getDirs = [] { return g_dirs; };
+    if (!h.setDirs) h.setDirs = [](const TVerzeichnisDirs& d) { g_dirs = d; };
+    if (!h.getExtern) h.getExtern = [] { return g_ext; };
+    if (!h.setExtern) h.setExtern = [](const TVerzeichnisExtern& e) { g_ext = e; };
+    if (!h.ProgrammBeenden) h.ProgrammBeenden = [](int code) { BeendeProgramm(code); };
 }
+
+void VollstaendigeHooks() { Vervollstaendige(g_hooks); }
 
 struct HookStart {
     HookStart() { VollstaendigeHooks(); }
@@ -148,6 +150,11 @@ void SetVerzeichnisHooks(TVerzeichnisHooks h) {
     VollstaendigeHooks();
 }
 const TVerzeichnisHooks& VerzeichnisHooks() { return g_hooks; }
+TVerzeichnisHooks VerzeichnisHooksVorgabe() {
+    TVerzeichnisHooks h;
+    Vervollstaendige(h);
+    return h;
+}
 
 namespace kv::detail {
 void ResetVerzeichnisSpeicher() {

@@ -61,6 +61,8 @@ struct TVerzeichnisHooks {
 };
 void SetVerzeichnisHooks(TVerzeichnisHooks h);
 const TVerzeichnisHooks& VerzeichnisHooks();
+// The stand-ins that an unset member falls back to.
+TVerzeichnisHooks VerzeichnisHooksVorgabe();
 
 class ToVerzeichnisse : public TObject {
 public:

@@ -47,11 +47,14 @@ void DienstHooks(THookListe& l) {
     l.Von("ui.widgets", "TMessageDialogHooks.Wert2ScreenX", m.Wert2ScreenX);
 
     static_assert(sizeof(TVerzeichnisHooks) == 7 * kHookGroesse, "every member listed");
+    // The settings' records start as stand-ins kept in memory, and ending the program as the
+    // runner's BeendeProgramm (a test's stand-in, not listed).
     const TVerzeichnisHooks& v = VerzeichnisHooks();
-    l.Von("core.settings", "TVerzeichnisHooks.getDirs", v.getDirs);
-    l.Von("core.settings", "TVerzeichnisHooks.setDirs", v.setDirs);
-    l.Von("core.settings", "TVerzeichnisHooks.getExtern", v.getExtern);
-    l.Von("core.settings", "TVerzeichnisHooks.setExtern", v.setExtern);
+    const TVerzeichnisHooks vorgabe = VerzeichnisHooksVorgabe();
+    l.Von("core.settings", "TVerzeichnisHooks.getDirs", Ersetzt(v.getDirs, vorgabe.getDirs));
+    l.Von("core.settings", "TVerzeichnisHooks.setDirs", Ersetzt(v.setDirs, vorgabe.setDirs));
+    l.Von("core.settings", "TVerzeichnisHooks.getExtern", Ersetzt(v.getExtern, vorgabe.getExtern));
+    l.Von("core.settings", "TVerzeichnisHooks.setExtern", Ersetzt(v.setExtern, vorgabe.setExtern));
     l.Von("core.program", "TVerzeichnisHooks.ProgrammOrdner", v.ProgrammOrdner);
     l.Von("storage.sqlite", "TVerzeichnisHooks.DatenDateiName", v.DatenDateiName);
 

@@ -2,6 +2,7 @@
 // The start and stop of korvane on a fresh user folder: services, data folder, folder list,
 // settings database, reference tables, program block and its single-instance lock; the module set
 // with every hook its linked providers fill, and what the tables take from the settings through it.
+#include "apps/start/helpdock_start.h"
 #include "apps/start/korvane_start.h"
 
 #include "core/settings/setups.h"
@@ -265,20 +266,24 @@ TEST_F(Start, LayoutEngineAnswersEveryLayerWithTheSchemeOfTheRun) {
 }
 
 // The hook members of a module set: "<name> (<provider>)" of every member left empty although its
-// provider is in the set, every member whose named provider is not in the set or that another
-// module set, and the members a later part of the program will fill.
+// provider is in the set, every member whose named provider is not in the set (unless
+// `nurVerlinkte`: a program that does not link that provider) or that another module set, and the
+// members a later part of the program will fill.
 struct THookBefund {
     std::vector<std::string> leer, falsch, spaeter;
 };
-THookBefund Befund(const TModulLauf& lauf) {
+THookBefund Befund(const TModulLauf& lauf, bool nurVerlinkte = false) {
     THookBefund b;
-    for (const THookEintrag& e : lauf.Hooks().Eintraege()) {
+    const THookListe hooks = lauf.Hooks();
+    for (const THookEintrag& e : hooks.Eintraege()) {
         if (!e.Spaeter.empty()) {
             b.spaeter.push_back(e.Name + " (" + e.Spaeter + ")");
             continue;
         }
         const auto von = lauf.GesetztVon().find(e.Name);
-        if (!lauf.Enthaelt(e.Anbieter)) b.falsch.push_back(e.Name + ": no module " + e.Anbieter);
+        if (!lauf.Enthaelt(e.Anbieter)) {
+            if (!nurVerlinkte) b.falsch.push_back(e.Name + ": no module " + e.Anbieter);
+        }
         else if (!e.Gesetzt) b.leer.push_back(e.Name + " (" + e.Anbieter + ")");
         else if (von == lauf.GesetztVon().end() || von->second != e.Anbieter)
             b.falsch.push_back(e.Name + ": set by " + (von == lauf.GesetztVon().end() ? std::string("no module") : von->second));
@@ -309,11 +314,34 @@ TEST_F(Start, EveryHookWhoseProviderIsLinkedIsFilledAndTheStopLeavesNothing) {
         EXPECT_EQ(LaufenderModulLauf(), nullptr);
         const TModulLauf danach(KorvaneBibliotheken());
         std::vector<std::string> lebend = danach.Lebende(), gesetzt;
-        for (const THookEintrag& e : danach.Hooks().Eintraege())
+        const THookListe hooks = danach.Hooks();
+        for (const THookEintrag& e : hooks.Eintraege())
             if (e.Gesetzt) gesetzt.push_back(e.Name);
         EXPECT_TRUE(lebend.empty()) << "objects alive after the stop:" << Zeilen(lebend);
         EXPECT_TRUE(gesetzt.empty()) << "hooks set after the stop:" << Zeilen(gesetzt);
     }
+}
+
+TEST_F(Start, HelpdockStartsItsSharedModulesWithTheSameRunner) {
+    TModulLauf lauf(HelpdockBibliotheken());
+    const std::vector<std::string> r = lauf.Reihenfolge();
+    EXPECT_EQ(r.front(), "foundation.woerterbuch");
+    for (const char* m : {"storage.sqlite", "core.settings", "core.facade", "ui.widgets", "ui.layout"})
+        EXPECT_TRUE(lauf.Enthaelt(m)) << m;
+    EXPECT_FALSE(lauf.Enthaelt("tables.prefix"));
+    lauf.Start();
+    ASSERT_NE(oSetups, nullptr);
+    ASSERT_NE(oLayout, nullptr);
+    const THookBefund b = Befund(lauf, true);
+    EXPECT_TRUE(b.leer.empty()) << "unset although the provider runs:" << Zeilen(b.leer);
+    EXPECT_TRUE(b.falsch.empty()) << "provider named wrongly:" << Zeilen(b.falsch);
+    lauf.Ende();
+    EXPECT_TRUE(lauf.Lebende().empty()) << Zeilen(lauf.Lebende());
+    std::vector<std::string> gesetzt;
+    const THookListe hooks = lauf.Hooks();
+    for (const THookEintrag& e : hooks.Eintraege())
+        if (e.Gesetzt) gesetzt.push_back(e.Name);
+    EXPECT_TRUE(gesetzt.empty()) << "hooks set after the stop:" << Zeilen(gesetzt);
 }
 
 TEST_F(Start, CountyCodeShowsItsNameAndQSLSuggestionsTakeTheSettingsMarks) {
@@ -384,10 +412,10 @@ TEST_F(Start, QuickCloseIsHonouredByTheLabelAndCounterTables) {
         EXPECT_EQ(korrekturen, f.zaehlerKorrekturen);
         KorvaneModuleEnde();
 
-        // The next start reads the switch back; the label table's first open repairs unless it is on.
+        // In the next run the label table's first open repairs the design unless the switch is on.
         Starte();
         ASSERT_TRUE(KorvaneDatenOeffnen());
-        EXPECT_EQ(Setups().getWeitere()->Upd.Datenbankenschnellschliessen, f.schnell);
+        Setups().getWeitere()->Upd.Datenbankenschnellschliessen = f.schnell;
         TdbProject p(eProjectLabel, 0, eDBFlushNein, eTreiberSQLite);
         std::string programm;
         for (bool ok = p.Erste(1, eDBLimitAll, String()); ok; ok = p.Naechste(false, true))

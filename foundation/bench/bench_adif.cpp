@@ -1,5 +1,4 @@
 // ADIF field formatting and reading of a 30-field record (target: over 1 million fields per second).
-#include "foundation/bench/module_main.h"
 #include "foundation/foundation_modules.h"
 #include "foundation/string_toolkit.h"
 
@@ -52,4 +51,14 @@ BENCHMARK(BM_FindeWertADIFs30);
 
 }  // namespace
 
-int main(int argc, char** argv) { return BenchmarksMitModulen(argc, argv, {FoundationModule()}); }
+// The modules start before the benchmarks run and stop after them.
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    TModulLauf lauf({FoundationModule()});
+    lauf.Start();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    lauf.Ende();
+    return 0;
+}

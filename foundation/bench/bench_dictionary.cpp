@@ -1,5 +1,4 @@
 // Dictionary lookup on a table of 10,000 pairs (target: under 2 µs per call).
-#include "foundation/bench/module_main.h"
 #include "foundation/foundation_modules.h"
 #include "foundation/dictionary.h"
 
@@ -39,4 +38,14 @@ BENCHMARK(BM_UebersetzeFehlt);
 
 }  // namespace
 
-int main(int argc, char** argv) { return BenchmarksMitModulen(argc, argv, {FoundationModule()}); }
+// The modules start before the benchmarks run and stop after them.
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    TModulLauf lauf({FoundationModule()});
+    lauf.Start();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    lauf.Ende();
+    return 0;
+}

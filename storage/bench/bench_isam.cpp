@@ -1,6 +1,5 @@
 // Reading 100,000 records by key: records per second, from an indexed file set and, over the
 // same keys and record images, from a table through the SQLite driver.
-#include "foundation/bench/module_main.h"
 #include "foundation/foundation_modules.h"
 #include "platform/rtl/textconv.h"
 #include "storage/dat_base.h"
@@ -208,4 +207,14 @@ BENCHMARK(BM_SqliteReadByKey);
 
 }  // namespace
 
-int main(int argc, char** argv) { return BenchmarksMitModulen(argc, argv, {FoundationModule()}); }
+// The modules start before the benchmarks run and stop after them.
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    TModulLauf lauf({FoundationModule()});
+    lauf.Start();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    lauf.Ende();
+    return 0;
+}

@@ -2,7 +2,6 @@
 // per second. The QSOs are own-logbook records built in memory; 1,000 distinct records are
 // cycled through, so that the figure measures the rendering and not the memory of 100,000
 // 8-kilobyte records. KV_BENCH_QSO sets the number of QSOs per iteration (default 100000).
-#include "foundation/bench/module_main.h"
 #include "core/core_modules.h"
 #include "foundation/foundation_modules.h"
 #include "storage/storage_modules.h"
@@ -83,4 +82,14 @@ BENCHMARK(BM_FeldAlsText_14Spalten)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) { return BenchmarksMitModulen(argc, argv, {FoundationModule(), StorageModule(), CoreModule(), TablesRefModule(), TablesPrefixModule()}); }
+// The modules start before the benchmarks run and stop after them.
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    TModulLauf lauf({FoundationModule(), StorageModule(), CoreModule(), TablesRefModule(), TablesPrefixModule()});
+    lauf.Start();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    lauf.Ende();
+    return 0;
+}

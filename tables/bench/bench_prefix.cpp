@@ -1,6 +1,5 @@
 // Call split per second, and FindePrefix per second over 100,000 real-looking calls built from the
 // country file, without and with the prefix caches.
-#include "foundation/bench/module_main.h"
 #include "core/core_modules.h"
 #include "foundation/foundation_modules.h"
 #include "storage/storage_modules.h"
@@ -81,4 +80,14 @@ BENCHMARK(BM_FindePrefixCached);
 
 }  // namespace
 
-int main(int argc, char** argv) { return BenchmarksMitModulen(argc, argv, {FoundationModule(), StorageModule(), CoreModule(), TablesRefModule(), TablesPrefixModule()}); }
+// The modules start before the benchmarks run and stop after them.
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    TModulLauf lauf({FoundationModule(), StorageModule(), CoreModule(), TablesRefModule(), TablesPrefixModule()});
+    lauf.Start();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    lauf.Ende();
+    return 0;
+}

@@ -1,4 +1,3 @@
-#include "foundation/bench/module_main.h"
 #include "core/core_modules.h"
 #include "foundation/foundation_modules.h"
 #include "storage/storage_modules.h"
@@ -46,4 +45,14 @@ BENCHMARK(BM_LocLoc2Entf);
 
 }  // namespace
 
-int main(int argc, char** argv) { return BenchmarksMitModulen(argc, argv, {FoundationModule(), StorageModule(), CoreModule(), TablesRefModule(), TablesPrefixModule()}); }
+// The modules start before the benchmarks run and stop after them.
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    TModulLauf lauf({FoundationModule(), StorageModule(), CoreModule(), TablesRefModule(), TablesPrefixModule()});
+    lauf.Start();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    lauf.Ende();
+    return 0;
+}

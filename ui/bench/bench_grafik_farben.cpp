@@ -2,7 +2,6 @@
 // byte, system colours), as the new look asks it (brightness and contrast against white) and with
 // the contrast switch on (both contrasts compared): at least 20 million calls per second. Beside it
 // the same rules with the luminance computed by pow for every call.
-#include "foundation/bench/module_main.h"
 #include "core/core_modules.h"
 #include "foundation/foundation_modules.h"
 #include "storage/storage_modules.h"
@@ -77,4 +76,14 @@ void SchwarzWeiss(benchmark::State& state) {
 BENCHMARK_TEMPLATE(SchwarzWeiss, true)->Arg(0)->Arg(1)->ArgName("kontrast");
 BENCHMARK_TEMPLATE(SchwarzWeiss, false)->Arg(0)->Arg(1)->ArgName("kontrast");
 
-int main(int argc, char** argv) { return BenchmarksMitModulen(argc, argv, {FoundationModule(), StorageModule(), CoreModule(), TablesRefModule(), TablesPrefixModule()}); }
+// The modules start before the benchmarks run and stop after them.
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    TModulLauf lauf({FoundationModule(), StorageModule(), CoreModule(), TablesRefModule(), TablesPrefixModule()});
+    lauf.Start();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    lauf.Ende();
+    return 0;
+}

@@ -1,6 +1,5 @@
 // Painting figures: a rounded rectangle over a whole panel (smoothing only the corners), the
 // rebuild of a window's three page backgrounds at 1920 × 1080, and the tent blur of a large bitmap.
-#include "foundation/bench/module_main.h"
 #include "core/core_modules.h"
 #include "foundation/foundation_modules.h"
 #include "storage/storage_modules.h"
@@ -95,4 +94,14 @@ BENCHMARK(BM_BmpGBlur)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) { return BenchmarksMitModulen(argc, argv, {FoundationModule(), StorageModule(), CoreModule(), TablesRefModule(), TablesPrefixModule()}); }
+// The modules start before the benchmarks run and stop after them.
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    TModulLauf lauf({FoundationModule(), StorageModule(), CoreModule(), TablesRefModule(), TablesPrefixModule()});
+    lauf.Start();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    lauf.Ende();
+    return 0;
+}

@@ -1,7 +1,8 @@
 // The program's modules and the runner that starts and stops them.
 //
 // Each library lists its modules in one function (FoundationModule, StorageModule, CoreModule,
-// TablesModule, UiModule); a program hands the lists of the libraries it links to a TModulLauf.
+// TablesRefModule ... UiLayoutModule); a program hands the lists of the libraries it links to a
+// TModulLauf.
 // The runner starts the modules in dependency order, keeping the program's start order of the
 // service objects wherever the dependencies leave a choice, and stops them in the reverse order.
 //
@@ -45,7 +46,7 @@ enum enumStartRang : int {
 
 // One member of a hook struct (or one installed interface) with its provider and its state.
 struct THookEintrag {
-    std::string Name;      // "TQSOFeldHooks.CallBuchText"
+    std::string Name;      // "TQSOFeldDienste.CallBuchText"
     std::string Anbieter;  // the module that fills it; empty for a later provider
     std::string Spaeter;   // the later part of the program that will fill it; empty otherwise
     bool Gesetzt = false;
@@ -67,7 +68,6 @@ public:
     void Spaeter(const char* wer, const char* name, bool gesetzt) { Neu(name, "", wer, gesetzt); }
 
     const std::vector<THookEintrag>& Eintraege() const { return e_; }
-    void Anhaengen(const THookListe& l) { e_.insert(e_.end(), l.e_.begin(), l.e_.end()); }
 
 private:
     void Neu(const char* name, const char* anbieter, const char* spaeter, bool gesetzt) {

@@ -520,6 +520,8 @@ void ToSetups::SetHintergrundColor_gc(TColor c) {
     setLayout(std::move(l));
 }
 
+bool KV7Fkt(enumKV7Fkt e) { return oSetups && oSetups->KV7Fkt(e); }
+
 bool ToSetups::KV7Fkt(enumKV7Fkt e) const {
     // Bit e set: the feature is active in the older looks (schemes 1, 2, 4, 6) / in the others.
     constexpr unsigned kAlt = (1u << eKV7FktStartschalter) | (1u << eKV7FktSpeed) | (1u << eKV7FktZoom) |

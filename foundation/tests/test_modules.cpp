@@ -48,6 +48,24 @@ TEST_F(Module, StartsByRankWhereTheDependenciesAllowAndStopsInReverse) {
     EXPECT_EQ(LaufenderModulLauf(), nullptr);
 }
 
+TEST_F(Module, DataStepsRunInStartOrderOnceAndTheStopClosesThemFirst) {
+    TModul a = M("a", eRangStrings), b = M("b", eRangDates, {"a"}), c = M("c");
+    a.DatenOffen = [this] { protokoll.push_back("auf a"); };
+    b.DatenOffen = [this] { protokoll.push_back("auf b"); };
+    a.DatenZu = [this] { protokoll.push_back("zu a"); };
+    b.DatenZu = [this] { protokoll.push_back("zu b"); };
+    TModulLauf lauf({{c, b, a}});
+    lauf.DatenOeffnen();  // not started: nothing
+    EXPECT_FALSE(lauf.DatenSindOffen());
+    lauf.Start();
+    lauf.DatenOeffnen();
+    lauf.DatenOeffnen();
+    EXPECT_TRUE(lauf.DatenSindOffen());
+    lauf.Ende();
+    EXPECT_FALSE(lauf.DatenSindOffen());
+    EXPECT_EQ(protokoll, (std::vector<std::string>{"+a", "+b", "+c", "auf a", "auf b", "zu b", "zu a", "-c", "-b", "-a"}));
+}
+
 TEST_F(Module, RefusedSetsStartNothing) {
     struct Fall {
         const char* was;

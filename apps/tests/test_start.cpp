@@ -19,6 +19,7 @@
 #include "tables/projects/project.h"
 #include "tables/qso/qso_feldzugriff.h"
 #include "tables/small/statistics_tables.h"
+#include "tables/ref/mode_table.h"
 #include "tables/ref/ref_settings.h"
 #include "core/settings/setup_services.h"
 #include "platform/vcl/styles.h"
@@ -153,6 +154,9 @@ TEST_F(Start, FirstStartCreatesTheDataAndASecondStartFindsIt) {
         // A setting written at the first stop is read at the second start and reaches the tables.
         if (runde == 1) oSetups->getWeitere()->BandgrenzenIARU = 2;
         EXPECT_EQ(RefTabellenSetup().getBandgrenzenIARU(), 2);
+        // The mode names travel with the settings into the mode object of the next run.
+        if (runde == 1) Modi().setModeRTTY(u"RTTY2");
+        EXPECT_EQ(U8(Modi().getModeRTTY()), "RTTY2");
         // The QSO field texts take the QSL route from the logbook layer.
         EXPECT_TRUE(QSOFeldDienste().QSLviaZuQSO);
         // The store's font-scaling switch is the scaling object's, loaded and saved with the rest.

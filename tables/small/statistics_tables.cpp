@@ -1,5 +1,6 @@
 #include "tables/small/statistics_tables.h"
 
+#include "core/settings/setups.h"
 #include "foundation/dictionary.h"
 #include "foundation/ssobject.h"
 #include "foundation/string_toolkit.h"
@@ -254,7 +255,7 @@ void ToDatStatistik::Korrektur(enumDBKorrektur eK, enumsetStatistik was, TdbProj
                                enumTreiberTyp TreiberTyp, TdbTreiber*& /*TreiberLocal*/) {
     TKorrekturLauf lauf(inKorrektur);
     if (!lauf.Aktiv()) return;
-    if (Hooks().Datenbankenschnellschliessen && Hooks().Datenbankenschnellschliessen()) return;
+    if (oSetups && oSetups->getWeitere()->Upd.Datenbankenschnellschliessen) return;
     if (!(was & StatistikSet(eStatistikKV)) || eK == eDBKorrekturStartPrim || !Hooks().Korrektur) return;
     try {
         Hooks().Korrektur(dbProjectFest, TreiberTyp);

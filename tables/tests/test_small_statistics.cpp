@@ -1,6 +1,7 @@
 // Statistics counter tables of the logbooks.
 #include "tables/small/statistics_tables.h"
 
+#include "core/settings/setups.h"
 #include "tables/projects/project_base.h"
 
 #include "common/tabellen_ordner.h"
@@ -23,12 +24,14 @@ protected:
             // The repair opens the table itself; that open must not start a second repair.
             TdbStatistikBase t(p, eStatistikKV, eTreiberSQLite);
         };
-        s.Datenbankenschnellschliessen = [this] { return schnell; };
         SetStatistikHooks(s);
+        // The quick-close switch is read from the settings.
+        SetupsModulStart();
         ErzeugeDatStatistik();
     }
     void TearDown() override {
         FreigebeDatStatistik();
+        SetupsModulEnde();
         SetStatistikHooks({});
         logbuecher.clear();
         TTabellenTest::TearDown();
@@ -44,7 +47,6 @@ protected:
 
     std::vector<std::unique_ptr<TdbProjectBase>> logbuecher;
     std::vector<Integer> korrekturen;
-    bool schnell = false;
 };
 
 TEST_F(StatisticsTablesTest, TableNames) {
@@ -161,7 +163,7 @@ TEST_F(StatisticsTablesTest, SlotsPerLogbookAndTheHundredFirstIsRefused) {
 TEST_F(StatisticsTablesTest, RepairRunsOnceOnAFreshOpenUnlessQuickClose) {
     { TdbStatistikBase t(&Logbuch(9), eStatistikKV, eTreiberSQLite); }
     EXPECT_EQ(korrekturen, (std::vector<Integer>{9}));
-    schnell = true;
+    Setups().getWeitere()->Upd.Datenbankenschnellschliessen = true;
     { TdbStatistikBase t(&Logbuch(10), eStatistikKV, eTreiberSQLite); }
     EXPECT_EQ(korrekturen.size(), 1u);
     EXPECT_FALSE(oDatStatistik->inKorrektur);

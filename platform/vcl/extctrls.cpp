@@ -410,6 +410,7 @@ TScrollBox::TScrollBox(TComponent* AOwner) : TWinControl(AOwner) {
             kv::detail::Guarded(this, [&] { Perform(msg, WPARAM(code) | (pos << 16), 0); });
         });
     }
+    ApplyScrollBars();
     SetBounds(0, 0, 185, 41);
 }
 
@@ -451,10 +452,28 @@ void TScrollBox::SetBorderStyle(TBorderStyle v) {
 
 void TScrollBox::SetAutoScroll(bool v) {
     autoScroll_ = v;
+    ApplyScrollBars();
+}
+
+void TScrollBox::ApplyScrollBars() {
     auto* sa = static_cast<QScrollArea*>(impl_->widget);
-    Qt::ScrollBarPolicy p = v ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
-    sa->setHorizontalScrollBarPolicy(p);
-    sa->setVerticalScrollBarPolicy(p);
+    auto policy = [this](const TControlScrollBar& b) {
+        return autoScroll_ && b.Visible() ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    };
+    sa->setHorizontalScrollBarPolicy(policy(horzScrollBar_));
+    sa->setVerticalScrollBarPolicy(policy(vertScrollBar_));
+    sa->horizontalScrollBar()->setSingleStep(std::max<Integer>(1, horzScrollBar_.Increment()));
+    sa->verticalScrollBar()->setSingleStep(std::max<Integer>(1, vertScrollBar_.Increment()));
+}
+
+void TControlScrollBar::SetIncrement(Integer v) {
+    increment_ = v;
+    box_->ApplyScrollBars();
+}
+
+void TControlScrollBar::SetVisible(bool v) {
+    visible_ = v;
+    box_->ApplyScrollBars();
 }
 
 void TScrollBox::UpdateScrollRange() {

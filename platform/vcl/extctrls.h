@@ -178,10 +178,36 @@ protected:
     Integer maxSize_ = 0;
 };
 
+class TScrollBox;
+
+// One scroll bar of a scroll box: the step of a line scroll (Increment), whether the content
+// follows the thumb while it is dragged (Tracking; it always does here) and whether the bar is
+// shown. A hidden bar still scrolls: by code, keys and the wheel.
+class TControlScrollBar {
+public:
+    Integer Increment() const { return increment_; }
+    void SetIncrement(Integer v);
+    bool Tracking() const { return tracking_; }
+    void SetTracking(bool v) { tracking_ = v; }
+    bool Visible() const { return visible_; }
+    void SetVisible(bool v);
+
+private:
+    friend class TScrollBox;
+    TControlScrollBar(TScrollBox* box, bool vertical) : box_(box), vertical_(vertical) {}
+    TScrollBox* box_;
+    bool vertical_;
+    Integer increment_ = 8;
+    bool tracking_ = false;
+    bool visible_ = true;
+};
+
 // A container whose children can extend beyond it; scroll bars appear when they do.
 class TScrollBox : public TWinControl {
 public:
     explicit TScrollBox(TComponent* AOwner);
+    TControlScrollBar& HorzScrollBar() { return horzScrollBar_; }
+    TControlScrollBar& VertScrollBar() { return vertScrollBar_; }
     TBorderStyle BorderStyle() const { return borderStyle_; }
     void SetBorderStyle(TBorderStyle v);
     bool AutoScroll() const { return autoScroll_; }
@@ -202,6 +228,11 @@ protected:
     // WM_HSCROLL and WM_VSCROLL move the content. Scrolling by the user (scroll bars, keys, wheel)
     // arrives as these messages; setting the scroll position in code sends none.
     void DefaultHandler(TMessage& Message) override;
+    friend class TControlScrollBar;
+    // Shows or hides the bars by AutoScroll and their Visible, and sets their line steps.
+    void ApplyScrollBars();
     TBorderStyle borderStyle_ = bsSingle;
     bool autoScroll_ = true;
+    TControlScrollBar horzScrollBar_{this, false};
+    TControlScrollBar vertScrollBar_{this, true};
 };

@@ -37,6 +37,9 @@ void HooksFuellen() {
     l.FarbSubSchema = [] { return oLayout->FarbSubSchema; };
     TMessageDialogHooks m = MessageDialogHooks();
     m.Farbschema = [] { return Integer(oLayout->Farbschema()); };
+    m.FormLayout = [](TCustomForm* form) {
+        if (auto* f = dynamic_cast<TForm*>(form)) oLayout->FormLayoutFremd(f);
+    };
     SetMessageDialogHooks(std::move(m));
     TSysStyleHooks s = SysStyleHooks();
     s.SysStylesAus = [](bool alle) { return oLayout->SysStylesAus(alle); };
@@ -68,6 +71,7 @@ void HooksLeeren() {
     l.FarbSubSchema = nullptr;
     TMessageDialogHooks m = MessageDialogHooks();
     m.Farbschema = nullptr;
+    m.FormLayout = nullptr;
     SetMessageDialogHooks(std::move(m));
     TSysStyleHooks s = SysStyleHooks();
     s.SysStylesAus = nullptr;

@@ -99,6 +99,30 @@ void TPanel::AdjustClientRect(TRect& Rect) const {
     InflateRect(Rect, -bevel, -bevel);
 }
 
+void TPanel::AlignControls(TControl* AControl, TRect& Rect) {
+    TCustomControl::AlignControls(AControl, Rect);
+    if (AutoSize()) AdjustSize();
+}
+
+bool TPanel::CanAutoSize(Integer& NewWidth, Integer& NewHeight) {
+    Integer rechts = 0, unten = 0;
+    bool sichtbar = false;
+    for (Integer i = 0; i < ControlCount(); ++i) {
+        TControl* c = Controls(i);
+        if (!c->Visible()) continue;
+        sichtbar = true;
+        const bool m = c->AlignWithMargins();
+        rechts = std::max(rechts, c->Left() + c->Width() + (m ? c->Margins().Right() : 0));
+        unten = std::max(unten, c->Top() + c->Height() + (m ? c->Margins().Bottom() : 0));
+    }
+    if (!sichtbar) return false;
+    TRect innen = ClientRect();
+    AdjustClientRect(innen);
+    NewWidth = rechts + (Width() - innen.Right);
+    NewHeight = unten + (Height() - innen.Bottom);
+    return true;
+}
+
 void TPanel::Paint() {
     TCanvas& cv = Canvas();
     TRect r = ClientRect();

@@ -52,9 +52,14 @@ public:
     bool Locked() const { return locked_; }
     void SetLocked(bool v) { locked_ = v; }
     void AdjustClientRect(TRect& Rect) const override;
+    void AlignControls(TControl* AControl, TRect& Rect) override;
 
 protected:
     void Paint() override;
+    // With AutoSize the panel takes the extent of its visible children (with their margins)
+    // plus its padding, bevels and border, and follows them when they move or change size.
+    bool ArrangesChildren() const override { return AutoSize(); }
+    bool CanAutoSize(Integer& NewWidth, Integer& NewHeight) override;
     TBevelCut bevelInner_ = bvNone;
     TBevelCut bevelOuter_ = bvRaised;
     TBevelWidth bevelWidth_ = 1;

@@ -126,7 +126,7 @@ bool ToLayoutBasis::FormKv4(TqkForm* f, bool autosize, bool mitscaleall, TPanel*
     if (autosize) {
         SQLMonitorMarke(u"formlayout", u"formkv4 1b atosize");
         if (scale) f->SetClientSize(Rund(f->ClientWidth() * fw), Rund(f->ClientHeight() * fh));
-        const bool ui = oScreenSS && oScreenSS->IstFontUI(F);
+        const bool ui = ScreenSS().IstFontUI(F);
         for (TComponent* k : alle) {
             auto* c = dynamic_cast<TControl*>(k);
             if (!c) continue;
@@ -140,8 +140,8 @@ bool ToLayoutBasis::FormKv4(TqkForm* f, bool autosize, bool mitscaleall, TPanel*
             if (scale) Masse(c, fw, fh);
             ButtonUndGrid(c, fw, scale);
         }
-        if (oScreenSS && f->WindowState() != wsMaximized && f->BorderStyle() == bsSizeable) {
-            const Integer dw = oScreenSS->alldesktopwidth(), dh = oScreenSS->alldesktopheight();
+        if (f->WindowState() != wsMaximized && f->BorderStyle() == bsSizeable) {
+            const Integer dw = ScreenSS().alldesktopwidth(), dh = ScreenSS().alldesktopheight();
             if (dw - f->Width() < 50) f->SetWidth(dw - 50);
             if (dh - f->Height() < 50) f->SetHeight(dh - 50);
         }
@@ -195,7 +195,7 @@ void ToLayoutBasis::AnpassungPanelUnten(TqkForm* f, Integer paneluntenheight, TP
                                         TPanel* panelbuttonskv4) {
     auto h_ = [f](Integer v) { return H(f, v); };
     const bool zoomed = W(f, 100) != 100;
-    const bool small = (oScreenSS && oScreenSS->currentheight(f) < h_(900)) || zoomed;
+    const bool small = ScreenSS().currentheight(f) < h_(900) || zoomed;
     bool changed = false;
     Integer h = paneluntenheight;
     auto ist = [&](std::initializer_list<Integer> werte) {
@@ -259,7 +259,7 @@ void ToLayoutBasis::FormLayoutKv5(TBevel* bevelunten, TBevel* bevelunten2, TqkPa
             g->SetEndColor(f ? f->Color() : TColor(clBtnFace));
             auto* abstand = new TqkPaintPanel(panelunten->Owner());
             abstand->SetParent(panelunten);
-            const bool klein = (oScreenSS && oScreenSS->currentheight(f) < H(f, 900)) || W(f, 100) != 100;
+            const bool klein = ScreenSS().currentheight(f) < H(f, 900) || W(f, 100) != 100;
             abstand->SetHeight(klein ? H(f, 8) : H(f, 30));
             if (mitMuster) abstand->SetMuster(muster);
             abstand->SetParentColor(true);

@@ -22,7 +22,7 @@ namespace {
 
 bool Nacht7Kontrast7(enumFarbschema s) { return s == eFarbschemaNachtKV7 || s == eFarbschemaKontrastKV7; }
 
-TColor Hintergrund() { return oSetups ? oSetups->HintergrundColor_gc(true, eFarbschemaNo) : TColor(0x02AE6A0A); }
+TColor Hintergrund() { return oSetups ? oSetups->HintergrundColor_gc(true, Schema()) : TColor(0x02AE6A0A); }
 
 // The caption colour in the style's highlight colour.
 TColor TitelFarbeC() {
@@ -46,8 +46,8 @@ Integer VollseiteHoehe(TqkForm* f, Integer t) {
     auto* haupt = oProgrammFkt ? dynamic_cast<TqkForm*>(oProgrammFkt->GetHauptSkalForm()) : nullptr;
     if (haupt && haupt->Visible())
         hoehe = haupt->Screen2WertX(haupt->Height(), eFontFaktorHeight);
-    else if (oScreenSS && f)
-        hoehe = f->Screen2WertX(oScreenSS->currentheight(f), eFontFaktorHeight);
+    else if (f)
+        hoehe = f->Screen2WertX(ScreenSS().currentheight(f), eFontFaktorHeight);
     if (hoehe > 0 && hoehe < 1000) t = std::min(t, hoehe / 15);
     return t;
 }
@@ -195,7 +195,7 @@ void ToLayoutBasis::ErstelleTitelGradientenKv5(TqkForm* f, TPanel* p, bool bigpa
             P->SetColor(0x02551500);
             P->Font().SetColor(Kontrast(0x02551500));
         }
-        bar->SetVisible(oScreenSS && oScreenSS->abWin11());
+        bar->SetVisible(ScreenSS().abWin11());
         f->Form_CaptionElement = P;
     }
     if (bigpages && !vollseite && nk7) {

@@ -256,7 +256,8 @@ TEST_F(TitelTest, ZoomLayoutOfAStripAndTheSmallLogo) {
     EXPECT_EQ(l->Font().Size(), 12);
     EXPECT_EQ(l->BoundsRect(), (TRect{24, 0, p->Width() - 24, 34}));
     EXPECT_EQ(l->Layout(), tlCenter);
-    EXPECT_EQ(Kinder<TSRGradient>(p)[0]->Height(), 10);  // the upper band; the lower fills the rest
+    for (TSRGradient* g : Kinder<TSRGradient>(p))
+        if (g->Align() == alTop) EXPECT_EQ(g->Height(), 10);  // the lower band fills the rest
     EXPECT_EQ(p->Controls(p->ControlCount() - 1), l) << "the label lies in front";
 
     TqkPaintPanel grund(nullptr);

@@ -23,10 +23,14 @@ void LayoutKomponenten(ToLayoutBasis& e, TForm* f, TqkForm* q, bool mitpanelbutt
     const enumFarbschema schema = e.Farbschema();
 
     f->SetColor(lay.HGColorEingFenster_gc);
-    f->Font().SetName(FontName());
-    e.CheckStyleKontrast(f->Font(), false);
     if (themes) f->SetColor(e.ColorSwitch_gc(f->Color(), u"Panel", u"Hintergrund"));
-    f->Font().SetColor(Kontrast(lay.HGColorEingFenster_gc));
+    // Name, weight and colour reach the window's controls in one change.
+    TFont schrift;
+    KopiereSchrift(schrift, f->Font());
+    schrift.SetName(FontName());
+    e.CheckStyleKontrast(schrift, false);
+    schrift.SetColor(Kontrast(lay.HGColorEingFenster_gc));
+    f->Font().Assign(schrift);
 
     for (TComponent* k : Komponenten(f)) {
         if (auto* p = dynamic_cast<TPanel*>(k)) {

@@ -78,6 +78,11 @@ bool IstNameKlein(const TComponent* c, const String& klein) { return c && Klein(
 Integer TagVon(const TComponent* c) { return c ? Integer(c->Tag()) : 0; }
 TPanel* ElternPanel(const TControl* c) { return c ? dynamic_cast<TPanel*>(c->Parent()) : nullptr; }
 
+void KopiereSchrift(TFont& ziel, const TFont& quelle) {
+    ziel.SetPixelsPerInch(quelle.PixelsPerInch());
+    ziel.Assign(quelle);
+}
+
 void SchriftRegel(TFont& font) {
     const String n = FontName();
     if ((font.Name() == u"Arial" || NeuLayout()) && !n.empty()) font.SetName(n);
@@ -100,7 +105,7 @@ bool ZentriereTitel(TWinControl* panel) {
     if (!f) f = GetParentForm(panel);
     const Integer g = W(f, 30);
     TControl* p = v ? static_cast<TControl*>(v) : i;
-    // Integer division truncates toward zero, as the design asks.
+    // Integer division: a half pixel is cut toward zero.
     p->SetLeft((panel->ClientWidth() - p->Width() - l->Width() - g) / 2);
     l->SetLeft(p->Left() + p->Width() + g);
     return true;

@@ -64,6 +64,9 @@ Integer TagVon(const TComponent* c);
 // The parent of c when it is a panel, else none.
 TPanel* ElternPanel(const TControl* c);
 
+// ziel := a copy of quelle at quelle's resolution (ziel keeps its own change event).
+void KopiereSchrift(TFont& ziel, const TFont& quelle);
+
 // The window font rule of the page layouts and the font rule of the plain layout.
 void SchriftRegel(TFont& font);
 

@@ -107,15 +107,18 @@ bool ToLayoutBasis::FormKv4(TqkForm* f, bool autosize, bool mitscaleall, TPanel*
     SQLMonitorMarke(u"formlayout", u"formkv4 in");
     bool ergebnis = false;
     const Integer groesse = f->RemFontX(1, nullptr);
-    f->Font().SetSize(groesse);
-    f->Canvas().Font().SetSize(groesse);
     const bool scale = f->BerechneFontFaktor(false);
     const double fw = f->Form_SkalFaktorFontWidth, fh = f->Form_SkalFaktorFontHeight, ff = f->Form_SkalFaktorFontFont;
     const String F = FontName();
-    f->Font().SetName(F);
-    f->Canvas().Font().SetName(F);
-    CheckStyleKontrast(f->Font(), false);
-    CheckStyleKontrast(f->Canvas().Font(), false);
+    // Size, name and weight reach the window's controls in one change.
+    for (TFont* ziel : {&f->Font(), &f->Canvas().Font()}) {
+        TFont schrift;
+        KopiereSchrift(schrift, *ziel);
+        schrift.SetSize(groesse);
+        schrift.SetName(F);
+        CheckStyleKontrast(schrift, false);
+        ziel->Assign(schrift);
+    }
     const std::vector<TComponent*> alle = Komponenten(f);
 
     if (autosize && scale) {
@@ -127,6 +130,12 @@ bool ToLayoutBasis::FormKv4(TqkForm* f, bool autosize, bool mitscaleall, TPanel*
         SQLMonitorMarke(u"formlayout", u"formkv4 1b atosize");
         if (scale) f->SetClientSize(Rund(f->ClientWidth() * fw), Rund(f->ClientHeight() * fh));
         const bool ui = ScreenSS().IstFontUI(F);
+        // The containers align once, after every control has its new bounds (children first).
+        std::vector<TWinControl*> behaelter{f};
+        for (TComponent* k : alle)
+            if (auto* w = dynamic_cast<TWinControl*>(k)) behaelter.push_back(w);
+        if (scale)
+            for (TWinControl* w : behaelter) w->DisableAlign();
         for (TComponent* k : alle) {
             auto* c = dynamic_cast<TControl*>(k);
             if (!c) continue;
@@ -140,6 +149,8 @@ bool ToLayoutBasis::FormKv4(TqkForm* f, bool autosize, bool mitscaleall, TPanel*
             if (scale) Masse(c, fw, fh);
             ButtonUndGrid(c, fw, scale);
         }
+        if (scale)
+            for (auto w = behaelter.rbegin(); w != behaelter.rend(); ++w) (*w)->EnableAlign();
         if (f->WindowState() != wsMaximized && f->BorderStyle() == bsSizeable) {
             const Integer dw = ScreenSS().alldesktopwidth(), dh = ScreenSS().alldesktopheight();
             if (dw - f->Width() < 50) f->SetWidth(dw - 50);

@@ -106,7 +106,7 @@ TEST_F(TitelTest, TitleHeightsByKindLogoLayoutAndScreen) {
             EXPECT_EQ(baender[0]->Height(), 13);
             EXPECT_EQ(E().LastGradientLabel->Parent(), p);
         }
-        delete p;
+        p->SetVisible(false);
     }
 }
 

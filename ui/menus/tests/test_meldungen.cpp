@@ -4,7 +4,11 @@
 #include "common/dialog_fixture.h"
 
 #include "foundation/message_boxes.h"
+#include "platform/vcl/extctrls.h"
+#include "platform/vcl/stdctrls.h"
+#include "ui/menus/dialoge_dienste.h"
 #include "ui/menus/meldungen.h"
+#include "ui/widgets/qk_layout_dienste.h"
 
 namespace {
 
@@ -253,4 +257,21 @@ TEST_F(Meldungen, ThePreloadSwitchKeepsTheNormalFormForTheNextQuestion) {
         EXPECT_EQ(c.Execute(), 6);
         if (erste) EXPECT_EQ(c.Form, erste);
     }
+}
+
+TEST_F(Meldungen, TheStartGivesTheDialogsTheLayoutEnginesWindowLooks) {
+    ASSERT_TRUE(DialogeDienste().FormKv4);
+    ASSERT_TRUE(QkLayoutDienste().FormLayout);
+    TqkForm f(nullptr);
+    auto* l = new TLabel(&f);
+    l->SetParent(&f);
+    l->Font().SetName(u"Arial");
+    DialogeDienste().FormKv4(&f, true, false);
+    EXPECT_EQ(f.Font().Name(), oSetups->GetFontName());
+    auto* unten = new TPanel(&f);
+    unten->SetParent(&f);
+    unten->SetName(u"panelbuttonskv4");
+    QkLayoutDienste().FormLayout(&f, true, true);
+    EXPECT_EQ(unten->Align(), alBottom);
+    EXPECT_EQ(f.Form_BottomElement, unten);
 }

@@ -1,10 +1,10 @@
 // The look of a plain window (content panel in a scroll box, caption lines, subtitle, bottom bar),
 // the font and size adaption that ends every layout, and the bottom bar of the generation-5 look.
 #include "common/beispiel_dialog.h"
+#include "common/bildschirmfoto.h"
 #include "common/layout_fixture.h"
 #include "foundation/message_boxes.h"
 #include "platform/vcl/gradient.h"
-#include "ui/tests/common/form_bild.h"
 #include "ui/widgets/kleine_controls.h"
 #include "ui/widgets/qk_grafik.h"
 #include "ui/widgets/qk_panel.h"
@@ -368,11 +368,11 @@ TEST_F(FormLayoutTest, SampleDialogInEveryColourScheme) {
         E().FormLayout(d.f.get(), true, true);
         d.f->Show();
         PumpeLayout();
-        auto bild = FormBild(d.f.get(), "formlayout_schema_" + std::to_string(s));
-        ASSERT_NE(bild, nullptr);
+        Bildschirmfoto(d.f.get(), "formlayout_schema_" + std::to_string(s));
         // The bar lies at the bottom of the window, the content above it is not covered.
-        const TPoint knopf = ImFormBild(d.f.get(), d.ok, d.ok->Width() / 2, 2);
-        EXPECT_GT(knopf.Y, d.f->ClientHeight() - d.unten->Height());
+        const Integer knopf = d.ok->ClientToScreen(Point(0, 0)).Y - d.f->ClientToScreen(Point(0, 0)).Y;
+        EXPECT_GT(knopf, d.f->ClientHeight() - d.unten->Height());
+        EXPECT_LE(knopf + d.ok->Height(), d.f->ClientHeight());
         auto* sb = static_cast<TScrollBox*>(static_cast<TObject*>(d.f->Form_scrollboxInhalt));
         EXPECT_LE(sb->ClientToScreen(Point(0, sb->Height())).Y, d.unten->ClientToScreen(Point(0, 0)).Y);
         d.f->Hide();

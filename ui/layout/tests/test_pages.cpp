@@ -2,10 +2,10 @@
 // windows with their path bar, and the page menu at run time (hover, click, selection with its
 // frame, hidden entries, cursor keys).
 #include "common/beispiel_dialog.h"
+#include "common/bildschirmfoto.h"
 #include "common/layout_fixture.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/messages.h"
-#include "ui/tests/common/form_bild.h"
 #include "ui/widgets/qk_grafik.h"
 
 #include <string>
@@ -369,7 +369,7 @@ TEST_F(SeitenTest, TheShownPagesEntryIsSelectedAndFramedOthersShowTheirLabels) {
     EXPECT_TRUE(lo->Visible() && oben->Visible());
     EXPECT_FALSE(r3->Visible());
     f->Show();
-    FormBild(f.get(), "seitenfenster_bunt5");
+    Bildschirmfoto(f.get(), "seitenfenster_bunt5");
 
     // Another page: the first entry is reset, the frame moves.
     E().PagesSetMenueColor(f.get(), Komp<TTabSheet>(1003), geaendert);
@@ -395,7 +395,7 @@ TEST_F(SeitenTest, SelectionWithoutFrameUnderTheContrastSchemeAndInTheOlderLayou
     EXPECT_EQ(Eintrag(1001)->Color(), S);
     EXPECT_TRUE(Eintrag(1001)->Visible());
     f->Show();
-    FormBild(f.get(), "seitenfenster_kontrast5");
+    Bildschirmfoto(f.get(), "seitenfenster_kontrast5");
     f->Hide();
 
     Thema(eFarbschemaKV2, false);

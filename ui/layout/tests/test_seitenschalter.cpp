@@ -1,10 +1,10 @@
 // The page switcher bar of module windows built from the designed button panels, its height,
 // and the caption change of a full-page title.
 #include "common/beispiel_dialog.h"
+#include "common/bildschirmfoto.h"
 #include "common/layout_fixture.h"
 #include "foundation/dictionary.h"
 #include "platform/vcl/image_controls.h"
-#include "ui/tests/common/form_bild.h"
 #include "ui/widgets/qk_flowpanel.h"
 #include "ui/widgets/qk_seitenschalter.h"
 
@@ -114,7 +114,7 @@ TEST_F(SchalterTest, DesignedPanelsMoveIntoThreeGroupsOnce) {
     EXPECT_EQ(leisten, 1);
     E().UpdateSeitenschalterKV7(alle);
     f->Show();
-    FormBild(f.get(), "seitenschalter");
+    Bildschirmfoto(f.get(), "seitenschalter");
 }
 
 TEST_F(SchalterTest, NightSchemeGroupsHaveNoPatternAndOlderLayoutsSetTheBevels) {

@@ -1,12 +1,12 @@
 // Title panels (strips and full-page titles), their later text and zoom changes, the small logo,
 // the module picture chosen from a title, and the subtitle, side image and shadow strip.
 #include "common/beispiel_dialog.h"
+#include "common/bildschirmfoto.h"
 #include "common/layout_fixture.h"
 #include "foundation/dictionary.h"
 #include "platform/rtl/textconv.h"
 #include "platform/vcl/gradient.h"
 #include "platform/vcl/image_controls.h"
-#include "ui/tests/common/form_bild.h"
 #include "ui/widgets/bild_ressourcen.h"
 #include "ui/widgets/qk_grafik.h"
 #include "ui/widgets/qk_panel.h"
@@ -224,7 +224,7 @@ TEST_F(TitelTest, FullPageTitleShowsTheModulePictureAndTheTextInCapitals) {
     EXPECT_LE(bilder[0]->Height(), q->Height());
     EXPECT_EQ(E().LastGradientLabel->Caption(), u"Satelliten") << "older layouts keep the text as it is";
     f->Show();
-    FormBild(f.get(), "titel_vollseite");
+    Bildschirmfoto(f.get(), "titel_vollseite");
 }
 
 TEST_F(TitelTest, ChangeTitelGradientLabelSetsTheTextAndLaysTheTitleOut) {

@@ -421,6 +421,8 @@ void TRechtsCtrlBasis::EintragLoeschenOnClick(TObject* Sender) {
         } else if (i > 0) {
             l->SetItemIndex(i);
             Fokussiere(l);
+        } else {
+            l->SetItemIndex(-1);
         }
     }
 }

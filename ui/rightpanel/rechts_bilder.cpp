@@ -131,6 +131,9 @@ TControl* TAufbauPass::BaueBildElement() {
             vi->SetAlign(alTop);
             vi->SetCenter(true);
             vi->SetProportional(true);
+            // Bound to no variable, the values never reach it: it shows its picture from the start.
+            vi->SetImageCollection(Sammlung());
+            vi->SetImageName(e.Caption);
             vi->SetVisible(true);
             return vi;
         }

@@ -359,17 +359,24 @@ TControl* TAufbauPass::BaueSuchZeile(TqkSuchPanel* suche) {
     suche->SetParent(z);
     suche->SetWidth(w);
     suche->SetTag(i + 1);
+    // The box sizes its frame from its parent's height: the empty row first gets room for it.
+    z->SetHeight(H(40));
     suche->InitSuche(e.Caption, z, 0, [pp = &p_](TObject* s) { pp->SuchfeldOnChange(s); }, 0, 0, String(), false,
                      nullptr, true);
     suche->setOnEditEnter([pp = &p_](TObject* s) { pp->SuchfeldOnEnter(s); });
     z->RowCollection().Items(0)->SetValue(suche->Height());
     z->SetHeight(suche->Height());
+    // The box's own pop-ups (suggestions, information) lie in the row too; they share its cell,
+    // so that the button keeps the second one.
+    for (Integer n = 0; n < z->ControlCount(); ++n)
+        if (TControl* c = z->Controls(n); c != suche && c->Owner() == suche) z->ControlCollection().AddControl(c, 0, 0);
     z->AddSpalte(u"a40", F());
     auto* k = new TSpeedButton(bereich);
-    k->SetParent(z);
+    z->ControlCollection().AddControl(k, 1, 0);
     k->SetWidth(W(30));
     k->SetHeight(H(30));
     k->SetTop((suche->Height() - k->Height()) / 2);
+    k->SetAnchors(akLeft);  // the cell keeps it centred on the box
     k->OnClick = [pp = &p_](TObject* s) { pp->LetzteEinstellungenOnClick(s); };
     if (oLayout)
         oLayout->SetBtnImagesUndName(k, Nacht() ? u"Rechts\\Rechts_letzteEinstellungen_weiss"

@@ -61,6 +61,8 @@ protected:
             r.AddStdHeader(u"Alle Elemente", u"");
             r.AddStdSuche(u"Einstellung suchen", &suche, kLeer, m);
             Merke(r, "suche");
+            r.AddQSOFensteraufteilung(Klick(), 0, zustand, &bild, [this](TObject*) { ++bildAnfragen; });
+            Merke(r, "split");
             r.AddStdInternLink(u"Neues Profil", Klick(), u"imgplus", m);
             Merke(r, "plus");
             r.AddStdInternLink(u"Ohne Bild", Klick(), u"", m);
@@ -89,8 +91,6 @@ protected:
             r.AddStdEditgrid(kLeer, 2, m);
             Merke(r, "grid");
             for (const char16_t* c : {u"Call", u"Name", u"QTH", u"Loc"}) r.AddStdEditgridItem(r.GetLastID(), c, u"x");
-            r.AddQSOFensteraufteilung(Klick(), 0, zustand, &bild, [this](TObject*) { ++bildAnfragen; });
-            Merke(r, "split");
             r.AddStdKarte(TRect{0, 0, 100, 80}, TRect{0, 0, 0, 0}, m);
             Merke(r, "karte");
             r.AddStdKarte(TRect{0, 0, 100, 80}, TRect{0, 0, 0, 0}, m);
@@ -199,6 +199,11 @@ TEST_F(RechtsBilderTest, OwnRowsForSearchPictureTextAndLabelledRadioGroups) {
     ASSERT_NE(zeile, nullptr);
     EXPECT_EQ(U(zeile->Hint()), "p100;a40;");
     EXPECT_EQ(zeile->Height(), such->Height());
+    EXPECT_GT(such->Height(), f->Wert2ScreenX(30, eFontFaktorHeight));
+    auto* knopf = dynamic_cast<TSpeedButton*>(zeile->ControlCollection().Controls(1, 0));
+    ASSERT_NE(knopf, nullptr);
+    EXPECT_EQ(knopf->Top(), (such->Height() - knopf->Height()) / 2);
+    EXPECT_EQ(U(knopf->Hint()), "Letzte Einstellungen zeigen");
     EXPECT_EQ(U(such->GetEingabe()), "Farbe");
     such->SetEingabe(u"Schrift");
     p->DatenAusForm();
@@ -419,6 +424,8 @@ TEST_F(RechtsBilderTest, EveryKindShownLightAndNight) {
         TColor soll = s == eFarbschemaNachtKV7 ? oGrafik->GetColorProzent_gc(50002682, -50) : TColor(50002682);
         EXPECT_EQ(p12->Color(), soll);
         EXPECT_EQ(U(p12->Controls(1)->Caption()), "Cluster");
+        SetzeZeilenHoehen(*p);
+        PumpeLayout();
         SaveFormScreenshot(f.get(), s == eFarbschemaNachtKV7 ? u"rechts_elemente_nacht" : u"rechts_elemente_hell");
         p.reset();
         f.reset();

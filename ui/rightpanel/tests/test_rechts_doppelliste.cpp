@@ -7,6 +7,7 @@
 #include "platform/vcl/panels.h"
 #include "platform/vcl/stdctrls.h"
 #include "ui/rightpanel/tests/common/rechts_rahmen_fixture.h"
+#include "ui/rightpanel/tests/common/rechts_zeilen.h"
 #include "ui/rightpanel/zeile_panel.h"
 
 namespace {
@@ -101,6 +102,8 @@ TEST_F(RechtsDoppellisteTest, TheRowTakesOverOnlyFieldsAndKeepsEachOnce) {
     EXPECT_EQ(aenderungen, 3);
     p->DatenAusForm();
     EXPECT_EQ(U(gewaehlt), "(2)Datum,(1)Call,(3)Band,(4)Mode");
+    SetzeZeilenHoehen(*p);
+    PumpeLayout();
     SaveFormScreenshot(f.get(), u"rechts_doppelliste");
 }
 

@@ -1,5 +1,6 @@
-// Row heights for tests that look at a built panel before its rows are laid out: every row of the
-// eight areas gets, per grid row, the height of its tallest control.
+// Heights for tests that look at a built panel before it is laid out: every row of the eight areas
+// gets, per grid row, the height of its tallest control, and every container panel around a stack
+// the stack's height.
 #pragma once
 
 #include "platform/vcl/panels.h"
@@ -21,7 +22,7 @@ inline void SetzeZeilenHoehen(TRechtsCtrlBasis& p) {
             for (Integer r = 0; r < z->RowCollection().Count(); ++r) {
                 Integer h = 0;
                 for (Integer c = 0; c < z->ColumnCollection().Count(); ++c)
-                    if (TControl* ctl = z->ControlCollection().Controls(c, r))
+                    if (TControl* ctl = z->ControlCollection().Controls(c, r); ctl && ctl->Visible())
                         h = std::max(h, ctl->Height() + (ctl->AlignWithMargins()
                                                              ? ctl->Margins().Top() + ctl->Margins().Bottom()
                                                              : 0));
@@ -30,6 +31,12 @@ inline void SetzeZeilenHoehen(TRechtsCtrlBasis& p) {
                 gesamt += h;
             }
             z->SetHeight(gesamt);
+        }
+        for (Integer k = box->ComponentCount() - 1; k >= 0; --k) {
+            auto* c = dynamic_cast<TPanel*>(box->Components(k));
+            if (!c || dynamic_cast<TZeilePanel*>(c) || c->ControlCount() != 1) continue;
+            if (auto* st = dynamic_cast<TStackPanel*>(c->Controls(0)))
+                c->SetHeight(st->Height() + st->Margins().Top() + st->Margins().Bottom());
         }
     }
 }

@@ -314,7 +314,11 @@ TControl* TAufbauPass::BauePanel() {
             if (e.Zusatz == u"1") {
                 box->SetMuster(ePaintPListItem);
                 box->SetListItemAktivFarbe(p_.farbnr, true);
+                box->OnMouseEnter = [pp = &p_](TObject* o) { pp->ListItemOnMouseEnter(o); };
+                box->OnMouseLeave = [pp = &p_](TObject* o) { pp->ListItemOnMouseLeave(o); };
             } else if (e.Zusatz == u"2") {
+                box->OnMouseEnter = [pp = &p_](TObject* o) { pp->ListItemLeerOnMouseEnter(o); };
+                box->OnMouseLeave = [pp = &p_](TObject* o) { pp->ListItemLeerOnMouseLeave(o); };
                 box->SetMuster(ePaintPNone);
                 box->SetListItemAktivFarbe(eFarbNrAllg, true);
                 box->SpezialRahmenfarbe = 0x02551500;
@@ -753,6 +757,8 @@ TControl* TAufbauPass::BaueLabelZeile(TControl* ctrl) {
             z->SetVisible(true);
         }
     } ende{z};
+    const TNotifyEvent zeileRein = [pp = &p_](TObject* o) { pp->ZeilePanelOnMouseEnter(o); };
+    const TNotifyEvent zeileRaus = [pp = &p_](TObject* o) { pp->ZeilePanelOnMouseLeave(o); };
     if (!e.Imagename_inaktiv.empty()) {
         if (TWinControl* st = ziel[b][E]) {
             st->SetAlignWithMargins(true);
@@ -770,6 +776,8 @@ TControl* TAufbauPass::BaueLabelZeile(TControl* ctrl) {
             svg->SetParent(z);
             p_.SetGeraeteSymbol(svg, i);
             svg->SetHeight(S(H(klein ? 16 : 26)));
+            svg->OnMouseEnter = zeileRein;
+            svg->OnMouseLeave = zeileRaus;
         } else {
             auto* vi = new TVirtualImage(z);
             vi->SetParent(z);
@@ -779,6 +787,8 @@ TControl* TAufbauPass::BaueLabelZeile(TControl* ctrl) {
             vi->SetWidth(S(W(40)));
             vi->SetImageName(e.Imagename_inaktiv);
             vi->SetHeight(S(H(klein ? 16 : 26)));
+            vi->OnMouseEnter = zeileRein;
+            vi->OnMouseLeave = zeileRaus;
         }
     }
     z->AddSpalte(u"p100", F());
@@ -932,6 +942,10 @@ TControl* TAufbauPass::BaueLabelZeile(TControl* ctrl) {
         gp->SetWidth(p_.Wert2Screen(gp, 30, 1));
         gp->SetHeight(p_.Wert2Screen(gp, 30, 2));
         gp->OnClick = [pp = &p_](TObject* o) { pp->VerknuepfungOnClick(o); };
+        gp->OnMouseEnter = zeileRein;
+        gp->OnMouseLeave = zeileRaus;
+        l->OnMouseEnter = zeileRein;
+        l->OnMouseLeave = zeileRaus;
         auto* vb = new TqkVirtButton(z);
         vb->SetParent(gp);
         vb->SetAlign(alClient);
@@ -1170,6 +1184,8 @@ TControl* TAufbauPass::BaueWert() {
                 Standardschrift(pp);
                 if (Nacht()) pp->Font().SetColor(clWhite);
                 pp->OnClick = [pp = &p_](TObject* o) { pp->SchriftfeldOnClick(o); };
+                pp->OnMouseEnter = [pp = &p_](TObject* o) { pp->ListItemOnMouseEnter(o); };
+                pp->OnMouseLeave = [pp = &p_](TObject* o) { pp->ListItemOnMouseLeave(o); };
             }
             haupt = BaueLabelZeile(pp);
             break;

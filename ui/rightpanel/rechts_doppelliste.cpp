@@ -151,6 +151,9 @@ TControl* TAufbauPass::BaueDoppelListe(TListBox* rechts) {
             l->OnDragOver = ueber;
             l->OnEnter = [pp = &p_](TObject* s) { pp->LinkeListeOnEnter(s); };
             l->OnExit = [pp = &p_](TObject* s) { pp->LinkeListeOnExit(s); };
+            l->OnDrawItem = [](TWinControl* c, Integer k, const TRect& r, TOwnerDrawState st) {
+                if (oLayout) oLayout->GruppenFeldOnDrawItem(c, k, r, st);
+            };
             letzteLinks = l;
         }
         z->AddSpalte(u"a40", F());
@@ -230,6 +233,10 @@ TControl* TAufbauPass::BaueDoppelListe(TListBox* rechts) {
         if (letzteLinks) letzteLinks->SetItemHeight(H(22));
         rechts->SetStyle(lbOwnerDrawFixed);
         rechts->SetItemHeight(letzteLinks ? letzteLinks->ItemHeight() : H(22));
+        if (!kategorien)
+            rechts->OnDrawItem = [](TWinControl* c, Integer k, const TRect& r, TOwnerDrawState st) {
+                if (oLayout) oLayout->GruppenFeldOnDrawItem2(c, k, r, st);
+            };
     }
     z->SetVisible(true);
     return z;

@@ -17,6 +17,7 @@
 #include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/qk_grafik.h"
 #include "ui/widgets/qk_panel.h"
+#include "ui/widgets/qk_virtbutton.h"
 
 #include <cmath>
 #include <map>
@@ -310,6 +311,50 @@ TEST_F(RechtsBilderTest, ColourAndFontFieldsChangeOnlyWhenTheDialogIsAnswered) {
     minus->Click();
     EXPECT_EQ(sf->Font().Size(), 1);
     EXPECT_EQ(klicks, 3);
+}
+
+TEST_F(RechtsBilderTest, HoverLooksOfListItemsAndRows) {
+    bool an = false;
+    Fenster();
+    f->beschreibung = [&](TRechtsCtrlBasis& r) {
+        r.AddStdHeader(u"Hover", u"");
+        r.AddStdSchriftfeld(u"Schrift", &schrift, false, kLeer, eRechtsCtrlEinstellungenMitte);
+        ids["schrift"] = r.GetLastID();
+        r.AddStdSwitch(u"Mit Gruppe", &an, kLeer, false, true, eRechtsCtrlEinstellungenMitte);
+        ids["schalter"] = r.GetLastID();
+        r.AddGruppenSchalter(r.GetLastID(), 1);
+    };
+    p->BtnRechtsEinAusClick(nullptr);
+    ASSERT_TRUE(Offen());
+    // The font field lights up under the mouse and goes back when it leaves.
+    auto* sf = Control<TqkPaintPanel>("schrift");
+    ASSERT_NE(sf, nullptr);
+    ASSERT_EQ(sf->Muster(), ePaintPListItem);
+    sf->OnMouseEnter(sf);
+    EXPECT_EQ(sf->Muster(), ePaintPListItemAktiv);
+    sf->OnMouseLeave(sf);
+    EXPECT_EQ(sf->Muster(), ePaintPListItem);
+    // Over the caption of a row with a gear, the row's virtual buttons take their alternative look.
+    TLabel* caption = nullptr;
+    TWinControl* box = p->Form_ScrollboxRechtsEinstellungenBox;
+    for (Integer k = 0; k < box->ComponentCount(); ++k)
+        if (auto* l = dynamic_cast<TLabel*>(box->Components(k)); l && l->Tag() == ids["schalter"] + 1) caption = l;
+    ASSERT_NE(caption, nullptr);
+    auto* zeile = dynamic_cast<TElementZeilePanel*>(caption->Parent());
+    ASSERT_NE(zeile, nullptr);
+    TqkVirtButton* zahnrad = nullptr;
+    for (Integer k = 0; k < zeile->ComponentCount(); ++k)
+        if (auto* vb = dynamic_cast<TqkVirtButton*>(zeile->Components(k))) zahnrad = vb;
+    ASSERT_NE(zahnrad, nullptr);
+    ASSERT_TRUE(caption->OnMouseEnter);
+    caption->OnMouseEnter(caption);
+    EXPECT_EQ(zahnrad->GetZustand(), ePaintBtnAlternativ);
+    caption->OnMouseLeave(caption);
+    EXPECT_EQ(zahnrad->GetZustand(), ePaintBtnNormal);
+    // Another sender than a painted panel or a row is ignored.
+    p->ListItemOnMouseEnter(caption);
+    p->ZeilePanelOnMouseEnter(f.get());
+    EXPECT_EQ(zahnrad->GetZustand(), ePaintBtnNormal);
 }
 
 // The split chooser's cells: (x, width, y, height) of each code, or hidden, and its caption.

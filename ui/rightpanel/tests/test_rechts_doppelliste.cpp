@@ -240,6 +240,43 @@ TEST_F(RechtsDoppellisteTest, CategoriesFillAtMostTenHiddenPanels) {
     EXPECT_EQ(Rechts(), "Call,E2");
 }
 
+TEST_F(RechtsDoppellisteTest, TheOrderedListMovesByDropAndByItsButtons) {
+    Oeffne();
+    TListBox* hr = nullptr;
+    TWinControl* box = p->Form_ScrollboxRechtsEinstellungenBox;
+    for (Integer k = 0; k < box->ComponentCount(); ++k)
+        if (auto* l = dynamic_cast<TListBox*>(box->Components(k)); l && l->Tag() == id + 3) hr = l;
+    ASSERT_NE(hr, nullptr);
+    int gemeldet = 0;
+    p->arr[id + 2].OnExit = [&](TObject*) { ++gemeldet; };
+    // Dropped below the last entry: to the end.
+    hr->SetItemIndex(0);
+    hr->OnDragDrop(hr, hr, 2, 10 * hr->ItemHeight());
+    EXPECT_EQ(U(hr->Items().CommaText()), "Name,QTH,Locator,Band,Mode,Call");
+    // Dropped onto an entry: to its place.
+    hr->SetItemIndex(5);
+    hr->OnDragDrop(hr, hr, 2, hr->ItemRect(1).Top + 1);
+    EXPECT_EQ(U(hr->Items().CommaText()), "Name,Call,QTH,Locator,Band,Mode");
+    // Its up and down buttons; a list without OnChange reports through OnExit.
+    std::vector<TSpeedButton*> hrKnoepfe;
+    auto* zeileHr = dynamic_cast<TWinControl*>(hr->Parent());
+    for (Integer k = 0; k < zeileHr->ControlCount(); ++k)
+        if (auto* kp = dynamic_cast<TPanel*>(zeileHr->Controls(k)))
+            for (Integer j = 0; j < kp->ControlCount(); ++j)
+                if (auto* sb = dynamic_cast<TSpeedButton*>(kp->Controls(j))) hrKnoepfe.push_back(sb);
+    ASSERT_EQ(hrKnoepfe.size(), 2u);
+    hr->SetItemIndex(1);
+    hrKnoepfe[0]->Click();
+    EXPECT_EQ(U(hr->Items().CommaText()), "Call,Name,QTH,Locator,Band,Mode");
+    EXPECT_EQ(hr->ItemIndex(), 0);
+    hrKnoepfe[1]->Click();
+    hrKnoepfe[1]->Click();
+    EXPECT_EQ(U(hr->Items().CommaText()), "Name,QTH,Call,Locator,Band,Mode");
+    EXPECT_EQ(gemeldet, 3);
+    p->DatenAusForm();
+    EXPECT_EQ(U(geordnet), "Name,QTH,Call,Locator,Band,Mode");
+}
+
 TEST_F(RechtsDoppellisteTest, ScrollTimersRunNearTheEdgesAndStopAtTheEnd) {
     Oeffne();
     // The ordered "HR" list: near its bottom edge the timer scrolls down until it cannot.

@@ -384,7 +384,6 @@ TControl* TAufbauPass::BaueSuchZeile(TqkSuchPanel* suche) {
                                      20, u"", u"", u"", u"", false);
     k->SetHint(Uebersetze(u"Letzte Einstellungen zeigen"));
     k->SetShowHint(true);
-    p_.ID_Suche_Suchfeld = i;
     return z;
 }
 

@@ -287,11 +287,9 @@ void TRechtsCtrlBasis::LinkeListeOnExit(TObject* Sender) {
     if (links && !IstRechts(links)) LastDoppelListboxLinks = links;
     if (!b) return;
     TWinControl* neu = Fokus(c);
-    bool an = false;
-    if (links)
-        an = neu == b;
-    else if (c == b)
-        an = dynamic_cast<TListBox*>(neu) && !IstRechts(static_cast<TListBox*>(neu)) && LiegtIn(neu, z);
+    // Leaving the left side (a list or the category group) for ">>", or ">>" for a left list.
+    bool an = c != b ? neu == b
+                     : dynamic_cast<TListBox*>(neu) && !IstRechts(static_cast<TListBox*>(neu)) && LiegtIn(neu, z);
     b->SetEnabled(an);
 }
 void TRechtsCtrlBasis::LinkeKategorieOnExit(TObject* Sender) { LinkeListeOnExit(Sender); }

@@ -243,6 +243,7 @@ void TAufbauPass::Lauf() {
             if (box) box->SetAutoScroll(true);
         }
     } ende{box};
+    if (NurGruppe < 0 && !NurKapitel) p_.ZeigeHierBinIch(false, String(), String(), TNotifyEvent(), 0);
     for (auto& a : p_.altigruppe) a.fill(0);
     p_.zieltagzurueck = 0;
     for (i = 0; i < Integer(p_.arr.size()); ++i) {
@@ -417,6 +418,7 @@ TControl* TAufbauPass::BauePanel() {
             bool offen = i == 0 || p_.arr[i - 1].Zusatz != u"zu";
             auto* k = new TKapitelBtnPanel(bereich);
             k->SetVisible(false);
+            k->SetTag(i + 1);
             k->SetBtnMuster(offen ? ePaintBtnKapitelRechtsAuf : ePaintBtnKapitelRechtsZu);
             k->OnClick = kapitelKlick;
             k->SetParent(kapitel[b]);
@@ -534,6 +536,7 @@ TControl* TAufbauPass::BauePanel() {
                 Standardschrift(c);
                 SetzeZeilenAbstand(c);
                 TStackPanel* st = NeuerStapel(bereich, c);
+                c->SetTag(i + 1);
                 ebene[b][E] = c;
                 ziel[b][E] = st;
                 p_.AddGruppenintern(i, b, c);
@@ -1257,11 +1260,10 @@ TControl* TAufbauPass::BaueWert() {
 // --- group containers kept across passes
 
 void TRechtsCtrlBasis::AddGruppenintern(Integer element, Integer slot, TWinControl* panel) {
-    for (TGruppeIntern& g : gruppenintern)
-        if (!g.Panel || (g.Element == element && g.Slot == slot)) {
-            g = {element, slot, panel};
-            return;
-        }
+    if (!panel) return;
+    for (const TGruppeIntern& g : gruppenintern)
+        if (g.Panel == panel) return;  // keeps its first number and slot
+    gruppenintern.push_back({element, slot, panel});
 }
 
 TWinControl* TRechtsCtrlBasis::GetGruppenintern(Integer element, Integer slot) const {
@@ -1271,8 +1273,6 @@ TWinControl* TRechtsCtrlBasis::GetGruppenintern(Integer element, Integer slot) c
 }
 
 // Handlers of the build that the switching and event parts of the panel give their behaviour.
-void TRechtsCtrlBasis::GruppenSchalterOnClick(TObject*) {}
-void TRechtsCtrlBasis::VerknuepfungOnClick(TObject*) {}
 void TRechtsCtrlBasis::FarbfeldOnClick(TObject*) {}
 void TRechtsCtrlBasis::SchriftfeldOnClick(TObject*) {}
 void TRechtsCtrlBasis::SchriftKleinerOnClick(TObject*) {}

@@ -198,8 +198,8 @@ public:
     void ManuellEinAus(bool mitlayout) override;
     void Resize(Integer newwidth, Integer newheight, bool mitwidth, bool erzwingen) override;
     void ResizePanelRechtsEinAus(Integer newwidth);
-    void OeffneGruppeManuell(Integer) override {}
-    void OeffneGruppeManuell(const String&) override {}
+    void OeffneGruppeManuell(Integer GruppeID) override;
+    void OeffneGruppeManuell(const String& GruppeCaption) override;
     void AnpassungNachZoom() override;
     TControl* Form_PanelRechtsEinAus() override;
 
@@ -300,7 +300,8 @@ public:
         Integer Slot = 0;
         TWinControl* Panel = nullptr;
     };
-    std::array<TGruppeIntern, 100> gruppenintern{};
+    // Grows as the build registers containers (a panel may hold more than a hundred).
+    std::vector<TGruppeIntern> gruppenintern;
 
     std::array<TZuletztBesuchtRec, 5> arrZuletztBesucht{};
     std::array<TZuletztBesuchtRec, 10> arrSuchergebnis_Akt{};
@@ -498,4 +499,23 @@ protected:
     // The element index of a component (Tag - 1), -1 when it is no control of an element.
     Integer ElementVon(TComponent* c) const;
     bool GueltigeID(Integer ID) const { return ID >= 0 && ID < Integer(arr.size()); }
+
+    // ==== layout, navigation and search (begin) ====
+    friend class TLayoutLauf;
+
+public:
+    // The usable inner width of the settings page (the frame's width less the page margins).
+    Integer InnenBreite();
+    bool InGridCheckPanelOnResize = false;
+    bool InElementZeilePanelOnResize = false;
+    bool inKapitelSchalterOnClick = false;
+    // The back handler of the open group.
+    TNotifyEvent HeaderOnZurueck;
+    // The page header: the main page (mit false) or the open group with its breadcrumb.
+    void ZeigeHierBinIch(bool mit, const String& caption, const String& zurueckzu, const TNotifyEvent& OnZurueck,
+                         Integer Index);
+    void BreadcrumbClick(TObject* Sender);
+    void BreadcrumbMouseEnter(TObject* Sender);
+    void BreadcrumbMouseLeave(TObject* Sender);
+    // ==== layout, navigation and search (end) ====
 };

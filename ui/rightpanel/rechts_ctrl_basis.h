@@ -506,6 +506,8 @@ protected:
 public:
     // The usable inner width of the settings page (the frame's width less the page margins).
     Integer InnenBreite();
+    // An auto-sized plain panel and its auto-sized parents take the height of their children.
+    void PasseHoeheAn(TWinControl* c);
     bool InGridCheckPanelOnResize = false;
     bool InElementZeilePanelOnResize = false;
     bool inKapitelSchalterOnClick = false;

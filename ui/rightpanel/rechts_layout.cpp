@@ -68,7 +68,10 @@ bool IstZeilenTyp(enumRechtsCtrlFeldTyp t) {
 // Field n (from 1) of a ";" list as a number.
 Integer Feld(const String& s, Integer n) { return oStrings->StrToInt_(oStrings->FindeWertCSV(n, s, true)); }
 
+void PasseEin(TWinControl* c);
+
 }  // namespace
+
 
 // The state of one Layout call and its steps.
 class TLayoutLauf {
@@ -123,6 +126,7 @@ private:
     }
     void ZusatzfelderSichtbar(TWinControl* c, const TRechtsCtrlRec& e, bool v);
     void Einpassen(TWinControl* c);
+    void Passe(TWinControl* c);
 };
 
 Integer TRechtsCtrlBasis::InnenBreite() {
@@ -180,7 +184,10 @@ void TLayoutLauf::Lauf() {
     Labelbreite = R(p_.mwidth * 3.5 / 8);
     Spur(u"RechtsCtrl Layout 2.Durchgang");
     schritt([&](TWinControl* b, Integer) { Durchgang2Bereich(b, 0); });
-    for (TWinControl* b : bereiche) Einpassen(b);
+    for (TWinControl* b : bereiche) {
+        Einpassen(b);
+        if (b) p_.PasseHoeheAn(b->Parent());
+    }
     Spur(u"RechtsCtrl Layout out", 2);
     if (seite) seite->SetVisible(warSichtbar);
     ende.seite = nullptr;
@@ -360,7 +367,7 @@ void TLayoutLauf::Durchgang1Element(TControl* c) {
             if (e.Feldattribut == eRechtsCtrlGruppe) {
                 c->SetVisible(i - 1 == p_.aktGruppeID);
             } else if (e.Feldattribut == eRechtsCtrlGruppeBtn) {
-                if (i + 1 < Integer(p_.arr.size()) && p_.arr[i + 1].Zusatz == u"auf") p_.GruppenSchalterOnClick(c);
+                if (i + 1 < Integer(p_.arr.size()) && p_.arr[i + 1].Zusatz.rfind(u"auf", 0) == 0) p_.GruppenSchalterOnClick(c);
             } else if (e.Feldattribut == eRechtsCtrlKapitelBtn) {
                 if (i >= 1 && p_.arr[i - 1].Zusatz == u"zu") {
                     p_.arr[i - 1].Zusatz = u"auf";
@@ -672,6 +679,18 @@ void TLayoutLauf::Einpassen(TWinControl* c) {
     if (!c) return;
     for (Integer k = 0; k < c->ControlCount(); ++k)
         if (auto* w = Als<TWinControl>(c->Controls(k))) Einpassen(w);
+    Passe(c);
+}
+
+void TLayoutLauf::Passe(TWinControl* c) { PasseEin(c); }
+
+void TRechtsCtrlBasis::PasseHoeheAn(TWinControl* c) {
+    for (; c && c->AutoSize() && c != ownerform; c = c->Parent()) PasseEin(c);
+}
+
+namespace {
+
+void PasseEin(TWinControl* c) {
     if (!Als<TPanel>(c) || Als<TStackPanel>(c) || Als<TGridPanel>(c) || Als<TFlowPanel>(c) || !c->AutoSize()) return;
     if (c->Align() != alTop && c->Align() != alBottom && c->Align() != alNone) return;
     Integer unten = 0, boden = 0;
@@ -689,6 +708,8 @@ void TLayoutLauf::Einpassen(TWinControl* c) {
     Integer neu = unten + (c->Height() - c->ClientHeight()) + c->Padding().Bottom();
     if (neu != c->Height()) c->SetHeight(neu);
 }
+
+}  // namespace
 
 // --- row layouts
 

@@ -478,7 +478,10 @@ void TRechtsCtrlBasis::ZeigeHierBinIch(bool mit, const String& caption, const St
             l->OnMouseLeave = nullptr;
             BreadcrumbMouseLeave(l);
         }
-        if (bc[0]) bc[0]->SetCaption(Uebersetze(u"Hier bin ich :") + u" ");
+        if (bc[0]) {
+            bc[0]->SetCaption(Uebersetze(u"Hier bin ich :") + u" ");
+            bc[0]->Font().SetStyle(fsBold);
+        }
         if (bc[1]) {
             bc[1]->SetCaption(hauptUeberschriftKurz);
             klickbar(bc[1]);
@@ -501,6 +504,16 @@ void TRechtsCtrlBasis::ZeigeHierBinIch(bool mit, const String& caption, const St
             }
         }
     }
+    // The labels keep their order from left to right.
+    if (unten) {
+        Integer links = 0;
+        for (TLabel* l : Form_PanelRechtsEinstellungenHeader_LBreadcrumb)
+            if (l) {
+                l->SetLeft(links);
+                links += l->Width() + 1;
+            }
+        unten->Realign();
+    }
     const bool mitTitel = !hauptUeberschrift.empty();
     if (oben) oben->SetVisible(mitTitel);
     if (Form_PanelRechtsEinstellungenHeader_Prechts) Form_PanelRechtsEinstellungenHeader_Prechts->SetVisible(mitTitel);
@@ -518,6 +531,7 @@ void TRechtsCtrlBasis::ZeigeHierBinIch(bool mit, const String& caption, const St
         kopf->SetAutoSize(false);
         kopf->SetAutoSize(true);
     }
+    if (Form_PanelRechtsEinstellungenHeader) PasseHoeheAn(Form_PanelRechtsEinstellungenHeader->Parent());
     HeaderOnZurueck = OnZurueck;
 }
 

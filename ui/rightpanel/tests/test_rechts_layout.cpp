@@ -9,21 +9,12 @@
 #include "ui/widgets/qk_kleine_controls.h"
 
 #include <cmath>
-#include <cstdio>
-#include <typeinfo>
 
 namespace {
 
 using namespace kvtest_rechts;
 
 const TNotifyEvent kLeer;
-
-[[maybe_unused]] void Baum(TControl* c, int t = 0) {
-    std::printf("%*s%s tag=%d %d,%d %dx%d vis=%d al=%d\n", t * 2, "", typeid(*c).name(), int(c->Tag()), c->Left(),
-                c->Top(), c->Width(), c->Height(), c->Visible(), int(c->Align()));
-    if (auto* w = dynamic_cast<TWinControl*>(c))
-        for (Integer k = 0; k < w->ControlCount(); ++k) Baum(w->Controls(k), t + 1);
-}
 
 class RechtsLayoutTest : public RechtsRahmenTest {
 protected:
@@ -96,7 +87,6 @@ TEST_F(RechtsLayoutTest, AnOpenedPanelShowsItsRowsWithHeightsAndTheLabelColumn) 
     ASSERT_NE(cl, nullptr);
     EXPECT_TRUE(cl->Showing());
     EXPECT_GT(cl->Height(), 3 * 10);
-    if (std::getenv("KV_BAUM")) Baum(p->Form_SplitViewRechtsInner);
     SaveFormScreenshot(f.get(), u"rechts_layout_einstellungen");
 }
 

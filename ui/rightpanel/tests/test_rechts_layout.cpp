@@ -91,3 +91,88 @@ TEST_F(RechtsLayoutTest, AnOpenedPanelShowsItsRowsWithHeightsAndTheLabelColumn) 
 }
 
 }  // namespace
+
+namespace {
+
+class RechtsLayoutEinzelTest : public RechtsTest {
+protected:
+    String v, text;
+    Integer liste = 0, karte = 0, zeile = 0, gruppe = 0;
+    TCheckListBox* cl = nullptr;
+    TPanel* kp = nullptr;
+    TStackPanel* st = nullptr;
+    TLabel* beschriftung = nullptr;
+    TPanel* inhalt = nullptr;
+
+    void Beschreibe() {
+        p->AddStdCheckListBox(u"", &v, kLeer, 0, eRechtsCtrlEinstellungenMitte);
+        liste = p->GetLastID();
+        p->arr[liste].itemvisible = String(45, u'1');
+        p->AddStdKarte(TRect(0, 0, 100, 200), TRect(0, 0, 0, 0), eRechtsCtrlEinstellungenMitte);
+        karte = p->GetLastID();
+        p->AddStdEdit(u"Rufzeichen", &text, kLeer, false, false, false, eRechtsCtrlEinstellungenMitte);
+        zeile = p->GetLastID();
+        p->AddStdGruppe(u"Farben", u"", false, kLeer, u"", eRechtsCtrlFeldtypNone, nullptr, kLeer);
+        gruppe = p->GetLastID() + 1;
+        p->AddStdEndGruppe();
+        for (TRechtsCtrlRec& e : p->arr)
+            if (e.Feldattribut == eRechtsCtrlGruppe) e.Feldtyp = eRechtsCtrlPanel;
+        cl = Baue<TCheckListBox>(liste);
+        kp = Baue<TPanel>(karte);
+        st = Baue<TStackPanel>(zeile);
+        st->SetOrientation(sporHorizontal);
+        beschriftung = new TLabel(bereich[1]);
+        beschriftung->SetCaption(u"Abc");
+        for (int k = 0; k < 3; ++k) {
+            auto* c = new TPanel(bereich[1]);
+            c->SetParent(st);
+            c->SetWidth(100);
+        }
+        inhalt = Baue<TPanel>(gruppe);
+        p->mwidth = 600;
+    }
+};
+
+TEST_F(RechtsLayoutEinzelTest, MeasuringAndFittingFollowTheElementData) {
+    Beschreibe();
+    cl->SetHeight(7);
+    p->MinLayout = true;
+    p->Layout(-1, nullptr);
+    // The minimal layout measures nothing and hides group contents.
+    EXPECT_EQ(cl->Height(), 7);
+    EXPECT_FALSE(inhalt->Visible());
+    p->MinLayout = false;
+    p->Layout(-1, nullptr);
+    // 45 visible items are capped at 20 rows of 1.4 lines each, plus 0.8 of a row.
+    EXPECT_EQ(cl->ItemHeight(), 14);
+    EXPECT_EQ(cl->Height(), static_cast<Integer>(std::nearbyint(20.8 * 14)));
+    // A map in a 600-pixel form is at most a sixth of it.
+    EXPECT_EQ(kp->Height(), 100);
+    // Three controls of 100 in a 600-wide row: (600 - 300 - 50) div 2.
+    EXPECT_EQ(st->Spacing(), 125);
+}
+
+TEST_F(RechtsLayoutEinzelTest, AStackRowsLabelKeepsItsTextOverLayouts) {
+    Beschreibe();
+    auto* reihe = Baue<TStackPanel>(zeile);
+    beschriftung->SetParent(reihe);
+    p->Layout(-1, nullptr);
+    p->Layout(-1, nullptr);
+    EXPECT_EQ(U(beschriftung->Caption()), "Abc");
+    EXPECT_EQ(beschriftung->Width(), static_cast<Integer>(std::nearbyint(600 * 3.5 / 8)));
+}
+
+TEST_F(RechtsLayoutEinzelTest, MoreThanAHundredContainersStayRegistered) {
+    for (int k = 0; k < 120; ++k) {
+        p->AddStdGruppe(u"G" + IntToStr(k), u"", false, kLeer, u"", eRechtsCtrlFeldtypNone, nullptr, kLeer);
+        p->AddStdEndGruppe();
+    }
+    p->Aufbau(-1, nullptr, true);
+    Integer letzte = 0;
+    for (Integer i = 0; i < Integer(p->arr.size()); ++i)
+        if (p->arr[i].Feldattribut == eRechtsCtrlGruppe) letzte = i;
+    EXPECT_GE(p->gruppenintern.size(), 120u);
+    EXPECT_NE(p->GetGruppenintern(letzte, 2), nullptr);
+}
+
+}  // namespace

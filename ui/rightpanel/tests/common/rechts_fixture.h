@@ -37,7 +37,6 @@ public:
     int layouts = 0, zeilenLayouts = 0, schalterLayouts = 0, kapitelKlicks = 0;
     Integer letzteGruppe = -99;
 
-protected:
     void Layout(Integer NurGruppe, TControl* NurControl) override {
         ++layouts;
         letzteGruppe = NurGruppe;

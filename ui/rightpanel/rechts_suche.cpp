@@ -23,6 +23,7 @@
 #include "ui/widgets/qk_form.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 using namespace kv::detail::rechts;
 
@@ -117,9 +118,14 @@ struct TTreffer {
 
 // Highest score first; equal scores by the rest of the text, descending, ignoring case.
 void Ordne(std::vector<TTreffer>& t) {
-    std::stable_sort(t.begin(), t.end(), [](const TTreffer& a, const TTreffer& b) {
-        return oStrings->AnsiUpperCase(a.Text()) > oStrings->AnsiUpperCase(b.Text());
-    });
+    std::vector<std::pair<String, size_t>> k;
+    k.reserve(t.size());
+    for (size_t i = 0; i < t.size(); ++i) k.emplace_back(oStrings->AnsiUpperCase(t[i].Text()), i);
+    std::stable_sort(k.begin(), k.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<TTreffer> neu;
+    neu.reserve(t.size());
+    for (const auto& [text, i] : k) neu.push_back(std::move(t[i]));
+    t = std::move(neu);
 }
 
 bool Enthaelt(const String& s, const String& t) { return !t.empty() && s.find(t) != String::npos; }
@@ -370,12 +376,13 @@ void TRechtsCtrlBasis::Suche(TObject*) {
         // 1: the groups and chapters of this panel.
         if (gateS && tsElemente) {
             std::vector<TTreffer> t;
+            std::unordered_map<String, size_t> index;
             auto gutschrift = [&](Integer v, const String& nr, const String& caption) {
-                for (TTreffer& x : t)
-                    if (x.f[0] == nr) {
-                        x.punkte += v;
-                        return;
-                    }
+                auto [it, neu] = index.try_emplace(nr, t.size());
+                if (!neu) {
+                    t[it->second].punkte += v;
+                    return;
+                }
                 t.push_back({v, {nr, OhneQuotes(OhneFett(caption))}});
             };
             for (Integer i = 0; i < tsElemente->Count(); ++i) {
@@ -424,22 +431,25 @@ void TRechtsCtrlBasis::Suche(TObject*) {
             ssuchergebnis_Akt = ItemText(arrSuchergebnis_Akt, true);
         }
         // Filing rule of the functions and further settings.
-        auto ablegen = [&](std::vector<TTreffer>& t, const String& z, Integer v) {
+        // The first entry of a group (number and area) or of a function (area and caption).
+        using TIndex = std::unordered_map<String, size_t>;
+        auto ablegen = [&](std::vector<TTreffer>& t, TIndex& index, const String& z, Integer v) {
             Integer n = st.StrToInt_(st.FindeWertCSV(3, z, true));
             String a = st.FindeWertCSV(1, z, true);
             Integer s = n == -1 ? st.StrToInt_(st.FindeWertCSV(5, z, true)) : 0;
             String c = n == -1 ? st.FindeWertCSV(6, z, true) : String();
-            for (TTreffer& x : t) {
-                Integer xn = st.StrToInt_(x.f[0]);
-                if ((n >= 0 && xn == n && x.f[2] == a) || (s > 0 && xn == -1 && x.f[2] == a && x.f[5] == c)) {
-                    x.punkte += v;
+            const String schluessel = n >= 0 ? u"g|" + IntToStr(n) + u"|" + a : u"f|" + a + u"|" + c;
+            if (n >= 0 || s > 0)
+                if (auto it = index.find(schluessel); it != index.end()) {
+                    t[it->second].punkte += v;
                     return;
                 }
-            }
-            if (a != IntToStr(Integer(ModulIndex)) || n == -1)
+            if (a != IntToStr(Integer(ModulIndex)) || n == -1) {
+                if (n >= 0 || n == -1) index.try_emplace(schluessel, t.size());
                 t.push_back({v,
                              {IntToStr(n), st.FindeWertCSV(4, z, true), a, st.FindeWertCSV(2, z, true),
                               st.FindeWertCSV(5, z, true), st.FindeWertCSV(6, z, true)}});
+            }
         };
         auto satz = [&](const TTreffer& x, TZuletztBesuchtRec& r) {
             r.grknr = st.StrToInt_(x.f[0]);
@@ -478,6 +488,7 @@ void TRechtsCtrlBasis::Suche(TObject*) {
         const TStringList* fkt = RechtsSucheDienste().Funktionen ? RechtsSucheDienste().Funktionen() : nullptr;
         if (gateF && fkt) {
             std::vector<TTreffer> t;
+            TIndex index;
             for (Integer i = 0; i < fkt->Count(); ++i) {
                 try {
                     const String z = st.AnsiUpperCase((*fkt)[i]);
@@ -492,7 +503,7 @@ void TRechtsCtrlBasis::Suche(TObject*) {
                         ++v;
                         if (caption.compare(0, w.size(), w) == 0) ++v;
                     }
-                    if (!aus && v > 0) ablegen(t, (*fkt)[i], v);
+                    if (!aus && v > 0) ablegen(t, index, (*fkt)[i], v);
                 } catch (const Exception& e) {
                     ProtokolliereAusnahme(u"TRechtsCtrlBasis.Suche", e.Message());
                 }
@@ -507,11 +518,12 @@ void TRechtsCtrlBasis::Suche(TObject*) {
         const TStringList* alle = RechtsSucheDienste().Einstellungen ? RechtsSucheDienste().Einstellungen() : nullptr;
         if (gateS && alle) {
             std::vector<TTreffer> t;
+            TIndex index;
             for (Integer i = 0; i < alle->Count(); ++i) {
                 try {
                     Integer v = zaehle((*alle)[i]);
                     v += datei.ElementBonus(abfrage, (*alle)[i]);
-                    if (v > 0) ablegen(t, (*alle)[i], v);
+                    if (v > 0) ablegen(t, index, (*alle)[i], v);
                 } catch (const Exception& e) {
                     ProtokolliereAusnahme(u"TRechtsCtrlBasis.Suche", e.Message());
                 }

@@ -1,6 +1,7 @@
 // The panel layout: two passes over the eight areas (heights first, then widths, the label
 // column, spacings and the visible and enabled flags), and the layouts of the row panels.
 #include "core/facade/program_facade.h"
+#include "platform/gfx/graphics.h"
 #include "foundation/string_toolkit.h"
 #include "platform/vcl/buttons.h"
 #include "platform/vcl/controllist.h"
@@ -187,6 +188,18 @@ void TLayoutLauf::Lauf() {
     for (TWinControl* b : bereiche) {
         Einpassen(b);
         if (b) p_.PasseHoeheAn(b->Parent());
+    }
+    // The scroll box's children keep clear of its vertical bar when they need it.
+    if (box) {
+        Integer inhalt = 0;
+        for (Integer k = 0; k < box->ControlCount(); ++k)
+            if (TControl* c = box->Controls(k); c->Visible()) inhalt = std::max(inhalt, c->Top() + c->Height());
+        Integer rand = inhalt > box->ClientHeight() ? GetSystemMetrics(SM_CXVSCROLL) : 0;
+        if (box->Padding().Right() != rand) {
+            box->Padding().SetRight(rand);
+            box->Realign();
+            Einpassen(box);
+        }
     }
     Spur(u"RechtsCtrl Layout out", 2);
     if (seite) seite->SetVisible(warSichtbar);

@@ -115,7 +115,10 @@ public:
     bool Vorige(Byte index);
     bool NextKey(Byte Keynr, Integer& Ref, String& KS);
     bool PrevKey(Byte Keynr, Integer& Ref, String& KS);
-    bool FindKeyAndRef(Byte Keynr, Integer& Ref, String& KS, bool NFSD);
+    // Positions on the entry (KS, Ref) in the order of key Keynr (hrowID after the key): NFSD 0 on
+    // that entry itself (Ref 0: the first entry with that key), 1 on the first entry at or after
+    // it, -1 on the last entry at or before it; Ref and KS receive the entry's row id and key.
+    bool FindKeyAndRef(Byte Keynr, Integer& Ref, String& KS, Integer NFSD);
     bool getrecbyrefnr(Integer i);
     bool DoSQL(const String& sqlzusatz);
     bool NaechsteSQL();

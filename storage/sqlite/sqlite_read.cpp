@@ -591,23 +591,35 @@ bool TSqLiteDriver::PrevKey(Byte Keynr, Integer& Ref, String& KS) {
     return ok;
 }
 
-bool TSqLiteDriver::FindKeyAndRef(Byte Keynr, Integer& Ref, String& KS, bool) {
-    bool ok = false;
-    if (Ref <= 0) {
-        ok = KS.empty() ? Erste(Keynr, false, true, {}, {}) : Search(Keynr, KS, false, false, {});
-    } else {
-        ok = Erste(Keynr, false, false, {}, {});
-        if (ok) {
-            try {
-                if (Q().Locate(u"hrowID", TDBValue(Ref))) AktuelleZeile();
-            } catch (const EFDDBEngineException& e) {
-                ZeigeDBFehler(e.Message());
-            }
-        }
+bool TSqLiteDriver::FindKeyAndRef(Byte Keynr, Integer& Ref, String& KS, Integer NFSD) {
+    if (!FDQuery[aktFDQuery]) return false;
+    // A row id without key: the key of that row.
+    if (KS.empty() && Ref > 0) {
+        if (getrecbyrefnr(Ref))
+            KS = BuildKeyWithNumber(Keynr);
+        else if (NFSD <= 0)
+            return false;
+        else
+            Ref = 0;
+    }
+    // The first entry whose key is at or after KS ("%" in a key is a character here, not a
+    // pattern), then on past the entries of that key with a smaller row id.
+    bool ok = KS.empty() ? Erste(Keynr, false, true, {}, {}) : FindeSearch(Keynr, KS, false, false, u">=", {});
+    // Further walks from here go over the whole key, not only over the entries at or after KS.
+    aktwhere.clear();
+    pgBedingung_[aktFDQuery].clear();
+    paging_[aktFDQuery].bindung.clear();
+    auto gleicherKey = [&] { return BuildKeyWithNumber(Keynr) == KS; };
+    while (ok && Ref > 0 && gleicherKey() && aktid[aktFDQuery] < Ref) ok = Naechste(Keynr);
+    const bool genau = ok && gleicherKey() && (Ref <= 0 || aktid[aktFDQuery] == Ref);
+    if (NFSD == 0) {
+        ok = genau;
+    } else if (NFSD < 0 && !genau) {
+        // The entry before the place of (KS, Ref); the last entry when every key sorts before it.
+        ok = ok ? Vorige(Keynr) : Letzte(Keynr, false, true);
     }
     if (ok) {
-        TField* f = Q().FindField(u"hrowID");
-        if (f && !f->IsNull()) Ref = static_cast<Integer>(f->AsLargeInt());
+        Ref = aktid[aktFDQuery];
         KS = BuildKeyWithNumber(Keynr);
     }
     return ok;

@@ -46,6 +46,8 @@
 #include "tables/qso/str_driver_datei.h"
 #include "tables/ref/ref_settings.h"
 #include "tables/setup/setup_tables.h"
+#include "ui/layout/layout_basis.h"
+#include "ui/layout/layout_modul.h"
 #include "ui/widgets/ui_modul.h"
 #include "ui/widgets/winskal.h"
 
@@ -445,6 +447,9 @@ void KorvaneModuleStart() {
     TablesVerbinden();
     // Widget library: after the facade.
     UiModulStart();
+    // --- layout engine (after the widget library, whose hooks it fills)
+    LayoutModulStart();
+    // ---
     SchreibeProtokoll(u"Start 2 Hooks");
     g_gestartet = true;
 }
@@ -453,6 +458,9 @@ void KorvaneModuleEnde() {
     if (!g_gestartet) return;
     KorvaneDatenSchliessen();
     SchreibeProtokoll(u"Ende 2 Dienste");
+    // --- layout engine
+    LayoutModulEnde();
+    // ---
     UiModulEnde();
     HooksZuruecksetzen();
     ProgrammFktModulEnde();
@@ -510,6 +518,9 @@ bool KorvaneDatenOeffnen() {
     }
     SchreibeProtokoll(u"Start 3 Datenbanken");
     LeseSetups();
+    // --- layout engine: the style of the colour scheme just read
+    if (oLayout) oLayout->InitThemes(true);
+    // ---
     String fehler;
     if (!kv::detail::PrefixTabellenStart(fehler)) SchreibeProtokoll(u"Prefixtabellen: " + fehler);
     return true;

@@ -13,6 +13,12 @@
 #include "storage/sqlite/sqlite_connections.h"
 #include "tables/qso/qso_feldzugriff.h"
 #include "tables/ref/ref_settings.h"
+#include "core/settings/setup_services.h"
+#include "platform/vcl/styles.h"
+#include "ui/layout/layout_basis.h"
+#include "ui/layout/layout_nachbarn.h"
+#include "ui/widgets/qk_form.h"
+#include "ui/widgets/qk_nachbarn.h"
 #include "ui/widgets/winskal.h"
 
 #include <gtest/gtest.h>
@@ -102,7 +108,7 @@ protected:
     // Starts the services and catches every box the start would show.
     void Starte() {
         KorvaneModuleStart();
-        TMessageDialogHooks h;
+        TMessageDialogHooks h = MessageDialogHooks();
         h.Fehler = [this](const String& s) { boxen.push_back(U8(s)); };
         SetMessageDialogHooks(h);
         // The desktop's password store is not reachable here: its notice is caught.
@@ -208,6 +214,47 @@ TEST_F(Start, WrongFolderShowsTheErrorAndOpensNothing) {
     ASSERT_EQ(boxen.size(), 1u);
     EXPECT_EQ(boxen[0], U8(Uebersetze(u"Falsches Verzeichnis! Kopieren Sie die Dateien in das Korvane -Verzeichnis.")));
     EXPECT_TRUE(PfadProg.empty());
+}
+
+TEST_F(Start, LayoutEngineAnswersEveryLayerWithTheSchemeOfTheRun) {
+    Starte();
+    ASSERT_NE(oLayout, nullptr);
+    ASSERT_TRUE(KorvaneDatenOeffnen());
+    // The settings just read choose the style (a fresh installation: the bright generation-5 look).
+    EXPECT_EQ(oSetups->getLayout()->FarbschemaIntern, eFarbschemaBuntKV5);
+    EXPECT_EQ(U8(TStyleManager::ActiveStyle().Name()), "Windows");
+    // The contrast scheme whose own style cannot be activated in this run: "Windows10" stands in.
+    oSetups->getLayout()->FarbschemaIntern = eFarbschemaKontrastKV7;
+    SetKv7ColorMainGewuenscht(false);  // as the start screen's scheme change does
+    kv::detail::LayoutSystem().StilSetzen = [](const String& name) {
+        return name != u"KV7 Kontrast Main" && TStyleManager::TrySetStyle(name, false);
+    };
+    oProgrammFkt->ReInitThemes(false);
+    kv::detail::LayoutSystem() = kv::detail::TLayoutSystem{};
+    EXPECT_EQ(U8(TStyleManager::ActiveStyle().Name()), "Windows10");
+    EXPECT_EQ(oSetups->getLayout()->FarbschemaIntern, eFarbschemaKontrastKV7);
+    EXPECT_EQ(SetupDienste().Farbschema(), eFarbschemaKontrastKV5);
+    EXPECT_EQ(oSetups->AktFarbschema(), eFarbschemaKontrastKV5);
+    EXPECT_EQ(MessageDialogHooks().Farbschema(), Integer(eFarbschemaKontrastKV5));
+    EXPECT_EQ(QkFarbschema(), eFarbschemaKontrastKV5);
+    // A new window follows the theme: hidden until it is shown in full.
+    TqkForm f(nullptr);
+    EXPECT_NE(f.TimerOnShow(), nullptr);
+    KorvaneDatenSchliessen();
+    KorvaneModuleEnde();
+    EXPECT_EQ(oLayout, nullptr);
+    EXPECT_FALSE(QkFormDienste().Farbschema);
+
+    // The next start keeps the stored choice and gets its own style back.
+    Starte();
+    ASSERT_TRUE(KorvaneDatenOeffnen());
+    EXPECT_EQ(oSetups->getLayout()->FarbschemaIntern, eFarbschemaKontrastKV7);
+    EXPECT_EQ(U8(TStyleManager::ActiveStyle().Name()), "KV7 Kontrast Main");
+    EXPECT_EQ(SetupDienste().Farbschema(), eFarbschemaKontrastKV7);
+    oSetups->getLayout()->FarbschemaIntern = eFarbschemaNo;
+    KorvaneDatenSchliessen();
+    TStyleManager::SetStyle(u"Windows");
+    EXPECT_TRUE(boxen.empty());
 }
 
 // Runs korvane with the environment given; answers the exit code and what it wrote.

@@ -99,6 +99,8 @@ public:
     // panelhauptlinks_, panelhauptrechts); none when absent.
     virtual TControl* StatusPanel() { return nullptr; }
     virtual std::vector<TControl*> PanelsMitEigenerFarbe() { return {}; }
+    // The main tool bar ToolBarHaupt (its colour is read); none when absent.
+    virtual TControl* ToolBarHaupt() { return nullptr; }
 
     // Components and controls (none when absent).
     virtual TMainMenu*& hauptmenue_() = 0;

@@ -464,7 +464,7 @@ void ToSetups::InitThemenFarben() {
     };
     for (const Tag& t : tag)
         Layout.*t.feld = {t.basis, SetupSchattenHSL(t.basis, t.f1), SetupSchattenHSL(t.basis, t.f2)};
-    if (Layout.FarbschemaIntern == eFarbschemaNachtKV7) {
+    if (AktFarbschema() == eFarbschemaNachtKV7) {
         Layout.ColorQSO = {0x0200CCFF, 0x0248DEFD, 0x0273EDFD};
         Layout.ColorLogCheck = {0x023C3BFF, 0x025D5CFF, 0x028180FE};
         Layout.ColorStatistik = {0x02CD0067, 0x02DA5DAD, 0x02E9A5DE};
@@ -490,7 +490,7 @@ void SetzeLayoutFarben(bool MitListenfarben, const ToSetupLayout& layout) {
 }
 
 TColor ToSetups::HintergrundColor_gc(bool, enumFarbschema Farbschema) const {
-    const enumFarbschema schema = Farbschema != eFarbschemaNo ? Farbschema : Layout.FarbschemaIntern;
+    const enumFarbschema schema = Farbschema != eFarbschemaNo ? Farbschema : AktFarbschema();
     TColor r = Layout.HintergrundStd_gc;
     if (Layout.LayoutKv5_intern == 1 || Farbschema != eFarbschemaNo) {
         if (schema == eFarbschemaKontrastKV5 || schema == eFarbschemaKontrastKV7) {

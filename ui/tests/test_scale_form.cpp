@@ -7,6 +7,7 @@
 #include "foundation/message_boxes.h"
 #include "foundation/system_dialogs.h"
 #include "platform/vcl/dbgrids.h"
+#include "platform/vcl/richedit.h"
 #include "platform/vcl/toolbar.h"
 #include "ui/widgets/kleine_controls.h"
 
@@ -45,12 +46,6 @@ struct Liste : TPanel, IqkBrowFormteil {
 struct Wachsend : TPanel {
     using TPanel::TPanel;
     void SetBounds(Integer l, Integer t, Integer w, Integer h) override { TPanel::SetBounds(l, t, w, h == 30 ? 40 : h); }
-};
-
-struct RichEdit : TPanel, IqkRichEditFormteil {
-    using TPanel::TPanel;
-    int n = 0;
-    void FontDpiAnpassen() override { ++n; }
 };
 
 class ScaleForm : public UiTest {
@@ -189,7 +184,9 @@ TEST_F(ScaleForm, At96DpiOrOnAScaledFormOnlyTheFitRuns) {
 
     Bildschirm(eSkalModeWin10, 144);
     auto skaliert = Form(bsDialog, 400, 300, true);
-    auto* re = Kind<RichEdit>(skaliert.get(), 0, 0, 50, 50);
+    auto* re = Kind<TRichEdit>(skaliert.get(), 0, 0, 50, 50);
+    int angepasst = 0;  // font moves of the rich edit, seen through the engine's call
+    QkFormDienste().changefontdpi = [&](TControl* c, TFont&, Integer, Integer) { angepasst += c == re; };
     auto* q = Kind<TPanel>(skaliert.get(), 10, 100, 100, 40);
     std::string prot;
     bool ergebnis = false;
@@ -197,7 +194,8 @@ TEST_F(ScaleForm, At96DpiOrOnAScaledFormOnlyTheFitRuns) {
     EXPECT_TRUE(ergebnis);
     EXPECT_NE(prot.find("ScaleF: Skalform 10  s  w 144 96 96 144 400 300"), std::string::npos) << prot;
     EXPECT_TRUE(skaliert->Form_neuscaled);
-    EXPECT_EQ(re->n, 1);                    // its rich edits are adapted
+    QkFormDienste().changefontdpi = nullptr;
+    EXPECT_EQ(angepasst, 1);                // its rich edits are adapted
     EXPECT_EQ(q->Width(), 115);             // no scaling by the resolution, only the fit
 }
 

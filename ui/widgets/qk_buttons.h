@@ -10,6 +10,7 @@
 #include "platform/vcl/menus.h"
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/styles.h"
+#include "ui/widgets/qk_nachbarn.h"
 
 #include <array>
 #include <memory>
@@ -120,7 +121,7 @@ Integer KnopfH(const TControl* c, Integer x);
 }  // namespace kv::detail
 
 // --- the button
-class TqkBitBtn : public TButton {
+class TqkBitBtn : public TButton, public IqkBitBtnFormteil {
 public:
     explicit TqkBitBtn(TComponent* AOwner);
     ~TqkBitBtn() override;
@@ -146,7 +147,7 @@ public:
     void SetStyle(TButtonStyle v);
 
     bool qkDeaktiviert() const { return FqkDeaktiviert; }
-    void SetqkDeaktiviert(bool v);
+    void SetqkDeaktiviert(bool v) override;
     bool qknichtTransparent() const { return FqknTransparent; }
     void SetqknichtTransparent(bool v);
     TColor qknichtTransparentColor() const { return FqknTransparentColor; }

@@ -12,6 +12,7 @@
 #include "ui/widgets/winskal.h"
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <vector>
 
@@ -93,7 +94,15 @@ void TqkForm::ChangeScale(Integer m, Integer d) { kv::detail::SkaliereControl(th
 void TqkForm::ScaleForPPI(Integer NewPPI) {
     if (NewPPI <= 0 || NewPPI == ppi_) return;
     ChangeScale(NewPPI, ppi_);
-    ppi_ = NewPPI;
+    // Every font below counts in the new resolution now (its pixel height was scaled with the
+    // rest), and so does a base form shown inside this one.
+    std::function<void(TControl*)> neu = [&](TControl* c) {
+        c->Font().SetPixelsPerInch(NewPPI);
+        if (auto* q = dynamic_cast<TqkForm*>(c)) q->ppi_ = NewPPI;
+        if (auto* w = dynamic_cast<TWinControl*>(c))
+            for (Integer i = 0; i < w->ControlCount(); ++i) neu(w->Controls(i));
+    };
+    neu(this);
 }
 
 TqkForm* TqkForm::GetSkalForm() { return this; }

@@ -38,7 +38,8 @@ struct TqkFormDienste {
     std::function<std::unique_ptr<TRechtsCtrlInterface>(TqkForm* f)> ErstelleRechtsCtrl;
     // TqkPaintFkt.Paint for a painted panel: true when it painted the pattern; default: false (the
     // panel paints itself as a plain panel).
-    std::function<bool(TqkPaintPanel* p, TCanvas& canvas)> PaintPanel;    // ToLayoutBasis.changefontdpi(control, font, size, height): moves the font to the control's
+    std::function<bool(TqkPaintPanel* p, TCanvas& canvas)> PaintPanel;
+    // ToLayoutBasis.changefontdpi(control, font, size, height): moves the font to the control's
     // pixels per inch; default: QkChangeFontDpi's own rule below.
     std::function<void(TControl* c, TFont& font, Integer neufontsize, Integer neufontheight)> changefontdpi;
 };
@@ -94,10 +95,10 @@ public:
     virtual void AfterDpiChange() = 0;
 };
 
-// A rich edit whose font follows the resolution: adapts the font when its own resolution and its
-// font's differ (ToLayoutBasis.changefontdpi).
-class IqkRichEditFormteil {
+// The program's button TqkBitBtn: its greyed look while a child dialog is open (qkDeaktiviert);
+// the button stays enabled.
+class IqkBitBtnFormteil {
 public:
-    virtual ~IqkRichEditFormteil() = default;
-    virtual void FontDpiAnpassen() = 0;
+    virtual ~IqkBitBtnFormteil() = default;
+    virtual void SetqkDeaktiviert(bool v) = 0;
 };

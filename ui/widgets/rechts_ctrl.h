@@ -17,4 +17,6 @@ public:
     virtual void OeffneGruppeManuell(const String& Gruppe_Caption) = 0;
     virtual void KapitelEinAus(Integer KapitelBtn_ID) = 0;
     virtual void AnpassungNachZoom() = 0;
+    // The panel's opening switch (Form_PanelRechtsEinAus); none while it has none.
+    virtual TControl* Form_PanelRechtsEinAus() { return nullptr; }
 };

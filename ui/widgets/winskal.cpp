@@ -6,6 +6,7 @@
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/dbgrids.h"
+#include "platform/vcl/richedit.h"
 #include "platform/vcl/toolbar.h"
 #include "ui/widgets/dpi_awareness.h"
 #include "ui/widgets/kleine_controls.h"
@@ -429,7 +430,8 @@ void Walk(TWinControl* w, F&& fn) {
 
 void ToWinskal::ScaleRichEditInForm(TqkForm* f) {
     if (!f || SkalMode != eSkalModeWin10) return;
-    Walk<IqkRichEditFormteil>(f, [](IqkRichEditFormteil& r) { r.FontDpiAnpassen(); });
+    // The move does nothing where the rich edit and its font count in the same resolution.
+    Walk<TRichEdit>(f, [](TRichEdit& r) { QkChangeFontDpi(&r, r.Font(), r.Font().Size(), 0); });
 }
 
 void ToWinskal::RescaleBrowInForm(TqkForm* f) {

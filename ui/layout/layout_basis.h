@@ -1,0 +1,163 @@
+// ToLayoutBasis: the one engine that gives every window its look. It decides the colour scheme in
+// force and the visual style behind it, translates named colour roles into style colours, prepares
+// the components and fonts of a window, fits fonts to the window's resolution and zoom, greys a
+// window under a child dialog, keeps the places of windows and of the main window, and fits the
+// main menu bar. ToLayout is its one object for the whole run (oLayout, made by LayoutModulStart).
+#pragma once
+
+#include "core/settings/setup_layout.h"
+#include "platform/gfx/graphics.h"
+#include "platform/vcl/forms.h"
+#include "platform/vcl/styles.h"
+
+class TqkForm;
+class TqkPaintPanel;
+class TPanel;
+class TLabel;
+class TActionManager;
+class TActionMainMenuBar;
+class IqkBrowLayout;
+
+// The colours of a window's custom title bar, as the title bar takes them.
+struct TTitleBarFarben {
+    TColor BackgroundColor = 0;
+    TColor ForegroundColor = 0;
+    TColor InactiveBackgroundColor = 0;
+    TColor InactiveForegroundColor = 0;
+    TColor ButtonBackgroundColor = 0;
+    TColor ButtonForegroundColor = 0;
+    TColor ButtonHoverBackgroundColor = 0;
+    TColor ButtonHoverForegroundColor = 0;
+    TColor ButtonPressedBackgroundColor = 0;
+    TColor ButtonPressedForegroundColor = 0;
+    TColor ButtonInactiveBackgroundColor = 0;
+    TColor ButtonInactiveForegroundColor = 0;
+    bool SystemColors = false;
+};
+
+class ToLayoutBasis {
+public:
+    ToLayoutBasis() = default;
+    ToLayoutBasis(const ToLayoutBasis&) = delete;
+    ToLayoutBasis& operator=(const ToLayoutBasis&) = delete;
+
+    // Button image lists by size (15, a line variant, 18, 24, 32), plain, greyed and blue; made on
+    // first use by the button adaptation.
+    TImageList* btnimagelist15 = nullptr;
+    TImageList* btnimagelistStrich = nullptr;
+    TImageList* btnimagelist18 = nullptr;
+    TImageList* btnimagelist24 = nullptr;
+    TImageList* btnimagelist32 = nullptr;
+    TImageList* btnimagelist15grau = nullptr;
+    TImageList* btnimagelist18grau = nullptr;
+    TImageList* btnimagelist24grau = nullptr;
+    TImageList* btnimagelist32grau = nullptr;
+    TImageList* btnimagelist15blau = nullptr;
+    TImageList* btnimagelist18blau = nullptr;
+    TImageList* btnimagelist24blau = nullptr;
+    TImageList* btnimagelist32blau = nullptr;
+    // Title panel and title label of the most recent title-bar build (they belong to its window).
+    TPanel* LastGradientPanel = nullptr;
+    TLabel* LastGradientLabel = nullptr;
+    // Sub-variant chosen with the scheme by the start screen's scheme change (0: the plain one).
+    Integer FarbSubSchema = 0;
+
+    // --- colour schemes and themes
+    // The generation-5/7 layouts are switched on.
+    bool layoutKv5();
+    // The label module's main window exists and is the active module window.
+    bool layoutTS5();
+    // The stored colour scheme, or for this run the older one whose style stood in when the
+    // scheme's own style could not be activated.
+    enumFarbschema Farbschema();
+    // Drawing code takes its colours from the active style (not "Windows", not "KV7 Color Main").
+    bool UseThemes();
+    bool UseEditThemes();
+    TColor ColorSwitch_gc(TColor Color, TStyleColor styleColor);
+    TColor ColorSwitch_gc(TColor Color, TStyleFont styleFont);
+    // The colour of a named role (element and part, compared exactly); Color when no style is in
+    // use or the pair has no rule.
+    TColor ColorSwitch_gc(TColor Color, const String& Element, const String& Elementteil);
+    // Activates the style of the current scheme (with its fall-backs) and has the settings
+    // recompute their area colours. colorreset has no effect.
+    void InitThemes(bool colorreset);
+    void ResetThemes() {}
+
+    // --- component preparation and fonts at the window's resolution
+    // Prepares every component t owns (panels, menus) and, for a form, adapts its fonts.
+    void styleweg(TComponent* t);
+    // Brings the controls and fonts below w to w's resolution.
+    void AnpassungPixelsPerInch(TWinControl* w, bool einstieg);
+    // Moves one font to the resolution of c: then the size in points (neufontsize > 0), the
+    // height in pixels (neufontheight < 0), or the pixel height it had.
+    void changefontdpi(TControl* c, TFont& font, Integer neufontsize, Integer neufontheight);
+
+    // --- zoom fonts and contrast fonts
+    // Hands f's font down to the controls below tw whose font is not inherited; ausser is left
+    // out with everything inside it.
+    void AnpassungFontsizeNachZoom(TForm* f, TWinControl* tw, TControl* ausser, bool einstieg);
+    // Bold exactly when the bold-font or the contrast setting is on. Listen has no effect.
+    void CheckStyleKontrast(TFont& f, bool Listen);
+    void SetFontSemibold(TFont& f);
+    // fname "-": the chosen program font; empty: the font's present name.
+    void SetFontKontrast(TFont& f, const String& fname);
+
+    // --- window positions (registry value per short code, in design units)
+    void SpeicherFensterPosition(TqkForm* f, const String& Kuerzel);
+    // True when a value was found (under generation 7 or 6), whatever its content.
+    bool LeseFensterPosition(TqkForm* f, const String& Kuerzel);
+
+    // --- greying a window under a child dialog
+    // p: a panel or a form; b: a record list of the window (its editor mode ends) or none.
+    void AusForm(TWinControl* p, IqkBrowLayout* b);
+    // akt: the control that gets the focus, or none.
+    void InForm(TWinControl* p, TWinControl* akt);
+
+    // --- main window size and menu bar
+    void InitFensterGroesseHauptwin(TqkForm* hwin, bool alt, bool komplett);
+    void ResetFensterGroesseHauptwin(TqkForm* hwin);
+    void HauptmenueBarOnResize(TActionManager* ActionManager, Integer maxwidth, TqkForm* f);
+    void LayoutHauptmenuBar(TActionMainMenuBar* HauptmenueBar);
+
+    // --- title bars, button images, system styles
+    // The title-bar colours of the scheme in force.
+    TTitleBarFarben TitleBarFarben();
+    // Colours f's custom title bar. The forms of this window layer have none (it belongs to
+    // Windows 11), so there is nothing to colour.
+    void SetTitleBarColors(TCustomForm* f, bool haupt);
+    void SetBtnImagesUndName(TControl* Btn, const String& imgname, Integer groesse, const String& hotimgname,
+                             const String& pressedimgname, const String& selectedimgname,
+                             const String& disabledimgname, bool titelleiste);
+    // Speed buttons that were painted as glass get their plain look back. This window layer never
+    // paints them as glass, so none needs it.
+    void KorrekturSpeedButtons(TWinControl* w) { (void)w; }
+    // The button bar of a patterned panel; has no effect.
+    void LayoutSchalterleiste(TqkForm* f, TqkPaintPanel* tp, bool eng) {
+        (void)f;
+        (void)tp;
+        (void)eng;
+    }
+    // True when aparent lies on the parent chain of c below its form.
+    bool EnthaeltControl(TControl* aparent, TControl* c);
+    // Styling of system dialogs: off when alle or when no style is in use; answers the state
+    // before. SysStylesEin puts a state back.
+    bool SysStylesAus(bool alle);
+    void SysStylesEin(bool ein);
+
+private:
+    // The scheme whose style failed in the last InitThemes, and the one that stands in for it
+    // in this run (the stored choice stays).
+    enumFarbschema ersatzFuer_ = eFarbschemaNo;
+    enumFarbschema ersatz_ = eFarbschemaNo;
+    bool hatErsatz_ = false;
+};
+
+class ToLayout : public ToLayoutBasis {};
+
+// The program-wide layout object; LayoutModulStart creates it, LayoutModulEnde frees it.
+extern ToLayout* oLayout;
+
+// InitThemes asked for "KV7 Color Main" in this run (the start screen's scheme change also
+// writes it): while it is set no style counts as a theme.
+bool Kv7ColorMainGewuenscht();
+void SetKv7ColorMainGewuenscht(bool v);

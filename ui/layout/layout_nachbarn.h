@@ -1,0 +1,38 @@
+// What the layout engine needs of later parts: the label module's state (filled by that module at
+// its start; until then no label window is active) and the record list control, which implements
+// the narrow interface below.
+#pragma once
+
+#include "platform/gfx/graphics.h"
+
+#include <functional>
+
+struct TLayoutDienste {
+    // TKVModulLabelFkt: the label module's main window exists and its aktiv flag is set.
+    std::function<bool()> LabelModulAktiv;
+};
+TLayoutDienste& LayoutDienste();
+
+// The record list TqkBrow as the layout engine adapts it.
+class IqkBrowLayout {
+public:
+    virtual ~IqkBrowLayout() = default;
+    // Switches the list's cell-editor mode through its footer button.
+    virtual void SetEditorModus(bool on) = 0;
+    // The font of the data grid of its grid display, and of the data control of its data-list
+    // display (none when it has none).
+    virtual TFont* GridAnzeigeFont() = 0;
+    virtual TFont* DatenListeFont() = 0;
+    // The list's zoom scale (0 counts as 1) and the rescaling to one.
+    virtual double FScale() const = 0;
+    virtual void ScaleBrow(double ascale) = 0;
+};
+
+namespace kv::detail {
+// How the engine activates a style by name (tests describe an installation that lacks one);
+// unset: the style manager's try-set call with its error report.
+struct TLayoutSystem {
+    std::function<bool(const String& name)> StilSetzen;
+};
+TLayoutSystem& LayoutSystem();
+}  // namespace kv::detail

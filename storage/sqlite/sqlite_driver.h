@@ -166,6 +166,8 @@ public:
     // GROUP BY for the next Erste (with zusatz as its columns, or the key's columns when empty).
     void SetGroupBy(bool an, const String& zusatz);
     Integer getCacheLimit() const { return cacheLimit; }
+    // The next read by reference serves the record from the open result where it can (one shot).
+    void SetLocatestattselect(bool an) { Locatestattselect = an; }
 
     // The record interface with the layout's field mapper and the table classes.
     void* WorkBuffer = nullptr;

@@ -11,7 +11,8 @@
 #include <functional>
 
 class TColumn;
-class TDataSet;
+class TFDQuery;
+using TDataSet = TFDQuery;
 
 // The display of a list: string grid over the page engine, data grid on an SQL query, list view,
 // data list (one painted panel per record) on an SQL query.

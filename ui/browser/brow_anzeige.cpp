@@ -8,6 +8,8 @@
 #include "platform/vcl/listview.h"
 #include "storage/db_base.h"
 #include "storage/db_treiber.h"
+#include "storage/sqlite/sqlite_driver.h"
+#include "platform/rtl/sysutils.h"
 #include "ui/browser/qkbrow.h"
 #include "ui/widgets/qk_mousedbgrid.h"
 #include "ui/widgets/qk_paintdbctrlgrid.h"
@@ -185,6 +187,13 @@ void TqkBrowStringGridCtrl::UmschaltungEditMode(bool anaus) {
 // ---------------------------------------------------------------------------------------------
 // Data grid, list view, data list
 
+TqkBrowDBGridCtrl::TqkBrowDBGridCtrl(TqkBrow* owner) : TqkBrowAnzeigeCtrl(owner) {}
+
+TqkBrowDBGridCtrl::~TqkBrowDBGridCtrl() {
+    if (Grid) Grid->SetDataSource(nullptr);
+    if (quelle_) quelle_->SetDataSet(nullptr);
+}
+
 void TqkBrowDBGridCtrl::InitBrow() {
     Grid = new TqkMouseDBGrid(Owner);
     Grid->SetParent(Owner->GridUntergrund);
@@ -192,6 +201,177 @@ void TqkBrowDBGridCtrl::InitBrow() {
 }
 TControl* TqkBrowDBGridCtrl::DBControl() { return Grid; }
 bool TqkBrowDBGridCtrl::GetEditorModus() { return Grid && (Grid->Options() & dgAlwaysShowEditor); }
+
+namespace {
+TSqLiteDriver* SqlTreiber(TqkBrow* b) {
+    return b->PBrowser && b->PBrowser->UsedDriver ? b->PBrowser->UsedDriver->SqLiteTreiber : nullptr;
+}
+}  // namespace
+
+void TqkBrowDBGridCtrl::InitDataSource(bool reinit) {
+    TSqLiteDriver* d = SqlTreiber(Owner);
+    if (!d || !d->FDConnection) return;
+    if (!query_) {
+        query_ = std::make_unique<TFDQuery>();
+        quelle_ = std::make_unique<TDataSource>();
+        quelle_->SetDataSet(query_.get());
+    }
+    query_->Close();
+    if (reinit && Grid) Grid->Columns().Clear();
+    query_->SetConnection(d->FDConnection);
+    if (Grid) Grid->SetDataSource(quelle_.get());
+    Owner->keineAktualisierung_bei_wechslesortierung = false;
+}
+
+bool TqkBrowDBGridCtrl::Oeffne() {
+    TSqLiteDriver* d = SqlTreiber(Owner);
+    if (!d || !query_ || Owner->Datenzugriff_gesperrt) return false;
+    const Integer key = Owner->GetCurrentKeyNr();
+    // The key range as bound parameters; the list's filter is a condition written by the program.
+    const String low = kv::detail::KeyText(Owner->PBrowser->LowKey_), high = kv::detail::KeyText(Owner->PBrowser->HighKey_);
+    String bed = low.empty() && high.empty() ? String() : Trim(d->AufbauWhere(key, low, high, false));
+    if (!Owner->FDFilter.empty()) bed = bed.empty() ? Owner->FDFilter : u"(" + bed + u") and (" + Owner->FDFilter + u")";
+    String sql = u"SELECT * FROM " + d->TabelleName + (bed.empty() ? String() : u" WHERE " + bed);
+    if (!Owner->FDGroupBy.empty()) sql += u" GROUP BY " + Owner->FDGroupBy;
+    String ordnung = d->AufbauOrder(key, Owner->FDLimit < 0 ? u"<" : u"", true, true);
+    if (ordnung.empty()) ordnung = Owner->FDLimit < 0 ? u" ORDER BY hrowID DESC" : u" ORDER BY hrowID";
+    sql += ordnung;
+    if (Owner->FDLimit != 0) sql += u" LIMIT " + IntToStr(Owner->FDLimit < 0 ? -Owner->FDLimit : Owner->FDLimit);
+    LetzteAbfrage = sql;
+    try {
+        query_->Close();
+        query_->SQL().SetText(sql);
+        if (!bed.empty()) d->SetzeWhereParameterExtern(*query_);
+        query_->Open();
+        return true;
+    } catch (const std::exception& e) {
+        // The grid stays empty; the list goes on.
+        ProtokolliereAusnahme(u"TqkBrowDBGridCtrl.Oeffne", Utf8ToString(e.what()));
+        return false;
+    }
+}
+
+void TqkBrowDBGridCtrl::SetAndUpdateBrowserEx(const TKeyStr& NewKeyStr, Integer NewRef, enumBrowRefMode RefMode, bool) {
+    Owner->Browinternselect->LoescheAlleMarker();
+    const Integer vorher = GetCurrentDatRef();
+    gefunden_ = false;
+    if (!Oeffne() || query_->IsEmpty()) return;
+    switch (RefMode) {
+    case eBrowRefExakt: gefunden_ = query_->Locate(u"hrowID", TDBValue(NewRef > 0 ? NewRef : vorher)); break;
+    case eBrowRefErste:
+        query_->First();
+        gefunden_ = true;
+        break;
+    case eBrowRefLetzte:
+        query_->Last();
+        gefunden_ = true;
+        break;
+    case eBrowRefNaechste: {
+        // The first row whose key is at or after the key given.
+        TSqLiteDriver* d = SqlTreiber(Owner);
+        const String ziel = kv::detail::KeyText(NewKeyStr);
+        for (query_->First(); !query_->Eof(); query_->Next())
+            if (d->BuildKeyWithNumberExtern(Owner->GetCurrentKeyNr(), query_.get()) >= ziel) {
+                gefunden_ = true;
+                break;
+            }
+        if (!gefunden_) query_->Last();
+        break;
+    }
+    case eBrowRefNone: break;
+    }
+}
+
+Integer TqkBrowDBGridCtrl::GetCurrentDatRef() {
+    if (!query_ || !query_->Active() || query_->IsEmpty()) return 0;
+    TField* f = query_->FindField(u"hrowID");
+    return f && !f->IsNull() ? static_cast<Integer>(f->AsLargeInt()) : 0;
+}
+
+Integer TqkBrowDBGridCtrl::GetCurrentRec() {
+    const Integer id = GetCurrentDatRef();
+    // The table stands on the row shown, so that what is done to the current record meets it.
+    if (id <= 0 || !Owner->dbFeld || !Owner->dbFeld->FindByRef(id)) return 1;
+    return 0;
+}
+
+TDataSet* TqkBrowDBGridCtrl::GetDataSet() { return query_.get(); }
+
+Integer TqkBrowDBGridCtrl::FilterCount() { return query_ && query_->Active() ? query_->RecordCount() : 0; }
+
+bool TqkBrowDBGridCtrl::refresh_Position(bool) {
+    const Integer id = GetCurrentDatRef();
+    if (!Oeffne()) return false;
+    return id > 0 && query_->Locate(u"hrowID", TDBValue(id));
+}
+
+void TqkBrowDBGridCtrl::SetHeaderFooterPrim(const AnsiString& AHeader, const AnsiString& AFooter, bool Start,
+                                            const TCol2key& col2key, const TbrFormat& brFormat, const String& sFelder,
+                                            bool updateerzwingen, bool aktualisierebrowser) {
+    if (!Owner->PBrowser || !Owner->PBrowser->UsedDriver) return;
+    TqkBrowAnzeigeCtrl::SetHeaderFooterPrim(AHeader, AFooter, Start, col2key, brFormat, sFelder, updateerzwingen, aktualisierebrowser);
+    if (Start && Grid) {
+        Grid->Columns().Clear();
+        const String& h = Owner->lwHeader;
+        size_t von = 0;
+        Integer nr = 0;
+        while (von < h.size()) {
+            size_t bis = h.find(u';', von);
+            if (bis == String::npos) bis = h.size();
+            const String titel = Trim(h.substr(von, bis - von));
+            // The field of a caption: "caption:field" in the field list.
+            String feld;
+            const String& fl = Owner->FDFelder;
+            for (size_t a = 0; a < fl.size() && feld.empty();) {
+                size_t e = fl.find(u';', a);
+                if (e == String::npos) e = fl.size();
+                const String teil = fl.substr(a, e - a);
+                const size_t dp = teil.find(u':');
+                if (dp != String::npos) {
+                    String c;
+                    for (char16_t z : titel)
+                        if (z != u' ') c += z;
+                    if (teil.substr(0, dp) == c) feld = teil.substr(dp + 1);
+                }
+                a = e + 1;
+            }
+            if (!feld.empty()) {
+                TColumn* col = Grid->Columns().Add();
+                col->SetFieldName(feld);
+                col->Title().Caption = titel;
+                col->SetWidth(Owner->OnBrowColWidthsEx ? Owner->OnBrowColWidthsEx(nr, titel)
+                                                       : (static_cast<Integer>(titel.size()) + 2) * Grid->Canvas().TextWidth(u"0"));
+                col->Changed();
+            }
+            ++nr;
+            von = bis + 1;
+        }
+    }
+    if (aktualisierebrowser && (updateerzwingen || (query_ && !query_->Active()))) Oeffne();
+}
+
+Integer TqkBrowDBGridCtrl::Zeilen() const {
+    const Integer h = Grid ? std::max<Integer>(1, Grid->DefaultRowHeight()) : 1;
+    return Grid ? std::max<Integer>(1, Grid->ClientHeight() / h - 1) : 1;
+}
+void TqkBrowDBGridCtrl::FirstPage() {
+    if (query_ && query_->Active()) query_->First();
+}
+void TqkBrowDBGridCtrl::LastPage() {
+    if (query_ && query_->Active()) query_->Last();
+}
+void TqkBrowDBGridCtrl::PageDown() {
+    if (query_ && query_->Active()) query_->MoveBy(Zeilen());
+}
+void TqkBrowDBGridCtrl::PageUp() {
+    if (query_ && query_->Active()) query_->MoveBy(-Zeilen());
+}
+void TqkBrowDBGridCtrl::LineUp() {
+    if (query_ && query_->Active()) query_->Prior();
+}
+void TqkBrowDBGridCtrl::LineDown() {
+    if (query_ && query_->Active()) query_->Next();
+}
 
 void TqkBrowListViewCtrl::InitBrow() {
     TextListe = new TListView(Owner);

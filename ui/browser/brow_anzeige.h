@@ -114,14 +114,44 @@ protected:
     String FelderText(const String& sFelder) const override;
 };
 
-// The data grid over an SQL query of the list's table.
+// The data grid over an SQL query of the list's table: the rows of the key range (bound
+// parameters), joined with the list's filter, grouped and limited as the list says, in the order
+// of the list's key; the columns from the field list ("caption:field").
 class TqkBrowDBGridCtrl : public TqkBrowAnzeigeCtrl {
 public:
-    using TqkBrowAnzeigeCtrl::TqkBrowAnzeigeCtrl;
+    explicit TqkBrowDBGridCtrl(TqkBrow* owner);
+    ~TqkBrowDBGridCtrl() override;
     void InitBrow() override;
     TControl* DBControl() override;
     bool GetEditorModus() override;
+    void InitDataSource(bool reinit) override;
+    void SetAndUpdateBrowserEx(const TKeyStr& NewKeyStr, Integer NewRef, enumBrowRefMode RefMode, bool updateerzwingen) override;
+    // Loads the record of the current row into the table (0), 1 without one.
+    Integer GetCurrentRec() override;
+    Integer GetCurrentDatRef() override;
+    TDataSet* GetDataSet() override;
+    Integer FilterCount() override;
+    bool refresh_Position(bool neueinlesen) override;
+    bool LastResultLocate() override { return gefunden_; }
+    void SetHeaderFooterPrim(const AnsiString& AHeader, const AnsiString& AFooter, bool Start, const TCol2key& col2key,
+                             const TbrFormat& brFormat, const String& sFelder, bool updateerzwingen, bool aktualisierebrowser) override;
+    void FirstPage() override;
+    void LastPage() override;
+    void PageDown() override;
+    void PageUp() override;
+    void LineUp() override;
+    void LineDown() override;
+
     TqkMouseDBGrid* Grid = nullptr;
+    // The statement of the last query (for the trace and the tests).
+    String LetzteAbfrage;
+
+private:
+    bool Oeffne();
+    Integer Zeilen() const;
+    std::unique_ptr<TFDQuery> query_;
+    std::unique_ptr<class TDataSource> quelle_;
+    bool gefunden_ = false;
 };
 
 class TqkBrowListViewCtrl : public TqkBrowAnzeigeCtrl {

@@ -160,7 +160,7 @@ void TqkBrow::Aufbau() {
     menbrLayoutIcons = layoutItem(u"Ansicht: Miniaturbilder", ebrLayoutIcons);
     btnFooterbrLayoutIcons = layoutKnopf(Uebersetze(u"Ansicht als Miniaturbilder"), ebrLayoutIcons);
 
-    const bool symbole = oScreenSS && oScreenSS->fontexists(kBrowSymbolFont);
+    const bool symbole = ScreenSS().fontexists(kBrowSymbolFont);
     auto pfeil = [&](TSpeedButton* b, char16_t zeichen) {
         if (!symbole) return;
         b->Font().SetName(kBrowSymbolFont);
@@ -466,12 +466,12 @@ void TqkBrow::SetAndUpdateBrowser(Integer NewRef, enumBrowRefMode RefMode, bool 
     Suchmarkierung = oStrings->AnsiUpperCase(Suchmarkierung_);
     const String wo = u"TqkBrow.SetAndUpdateBrowser (" + Name() + u")";
     bool gesperrt = false;
-    if (KV7(eKV7FktAllg) && !BrowWindowLocked && oScreenSS) {
-        BrowWindowLocked = oScreenSS->Lockwindow(this, wo);
+    if (KV7(eKV7FktAllg) && !BrowWindowLocked) {
+        BrowWindowLocked = ScreenSS().Lockwindow(this, wo);
         gesperrt = BrowWindowLocked;
     }
     auto frei = [&] {
-        if (gesperrt && oScreenSS) oScreenSS->Unlockwindow(this, wo);
+        if (gesperrt) ScreenSS().Unlockwindow(this, wo);
         if (gesperrt) BrowWindowLocked = false;
     };
     try {

@@ -42,8 +42,8 @@ bool TqkBrow::Such_Eingabe() { return OnSuch_Eingabe ? OnSuch_Eingabe() : false;
 
 void TqkBrow::CloseBrow(TObject*, bool& CanClose) {
     CanClose = true;
-    if (CloseFrage && oMessages)
-        CanClose = oMessages->qkJaNeinFrage(Uebersetze(u"Beenden"), u"",
+    if (CloseFrage)
+        CanClose = Messages().qkJaNeinFrage(Uebersetze(u"Beenden"), u"",
                                             Uebersetze(u"Modul") + u" \"" + Caption() + u"\" " + Uebersetze(u"beenden"), true);
     CloseFrage = false;
 }
@@ -55,14 +55,26 @@ void TqkBrow::iLoeschen_Datensatz() {
         return;
     }
     // A deletion is not undone: the question defaults to no.
-    if (!oMessages ||
-        !oMessages->qkJaNeinFrage(Uebersetze(u"Löschen"), Uebersetze(u"Sicherheitsabfrage"),
+    if (!Messages().qkJaNeinFrage(Uebersetze(u"Löschen"), Uebersetze(u"Sicherheitsabfrage"),
                                   Uebersetze(u"Löschen") + u" \"" + Loesch_Feld() + u"\"", false))
         return;
-    if (!Datensatz_Loeschen()) return;
+    // The record that follows in the order of the current key (the one before at the end); the
+    // driver's own place after a delete is not kept for every kind of result.
     TdbTreiber* d = PBrowser->UsedDriver;
-    const String key = d->trBuildkeywithnumber(static_cast<Byte>(GetCurrentKeyNr()));
-    SetAndUpdateBrowserEx(key, d->trGetWorkRefNr(), eBrowRefExakt, true);
+    const Integer ref = d->trGetWorkRefNr();
+    RowRec r;
+    r.IKS = kv::detail::KeyText(d->trBuildkeywithnumber(static_cast<Byte>(GetCurrentKeyNr())));
+    r.Ref = ref;
+    RowRec ziel;
+    if (PBrowser->BRFindKeyAndRef(this, r, 0) == 0) {
+        ziel = r;
+        if (PBrowser->BRNextKey(this, ziel) != 0) {
+            ziel = r;
+            if (PBrowser->BRPrevKey(this, ziel) != 0) ziel = RowRec{};
+        }
+    }
+    if (!d->trFindByRef(ref) || !Datensatz_Loeschen()) return;
+    SetAndUpdateBrowserEx(ziel.IKS, ziel.Ref, eBrowRefExakt, true);
     UpdateBrowserScreen();
     Invalidate();
 }

@@ -230,7 +230,7 @@ void TqkBrow::ResetBrow(Byte sortlistindex, Byte KeyNr, const String& Lkey, cons
     Trace(u"TqkBrow.ResetBrow 1");
     const String such = eFooterSuchFeld ? eFooterSuchFeld->Text() : String();
     // The sort change: key number and range of the chosen sort order, then the list refreshed.
-    if (KeyNr == 0 && tssortlistindex >= 0) {
+    if (tssortlistindex >= 0 && tsSortList && tssortlistindex < tsSortList->Count()) {
         TKeyStr l{}, h{};
         const Integer k = SortList2Key(tssortlistindex, l, h);
         if (k > 0) SetKeyNr(static_cast<Word>(k), false);

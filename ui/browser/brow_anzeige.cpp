@@ -318,7 +318,8 @@ void TqkBrowDBGridCtrl::SetHeaderFooterPrim(const AnsiString& AHeader, const Ans
         while (von < h.size()) {
             size_t bis = h.find(u';', von);
             if (bis == String::npos) bis = h.size();
-            const String titel = Trim(h.substr(von, bis - von));
+            const String roh = h.substr(von, bis - von);
+            const String titel = Trim(roh);
             // The field of a caption: "caption:field" in the field list.
             String feld;
             const String& fl = Owner->FDFelder;
@@ -340,7 +341,7 @@ void TqkBrowDBGridCtrl::SetHeaderFooterPrim(const AnsiString& AHeader, const Ans
                 col->SetFieldName(feld);
                 col->Title().Caption = titel;
                 col->SetWidth(Owner->OnBrowColWidthsEx ? Owner->OnBrowColWidthsEx(nr, titel)
-                                                       : (static_cast<Integer>(titel.size()) + 2) * Grid->Canvas().TextWidth(u"0"));
+                                                       : (static_cast<Integer>(roh.size()) + 1) * Grid->Canvas().TextWidth(u"0"));
                 col->Changed();
             }
             ++nr;

@@ -172,6 +172,16 @@ Integer TqkBrowStringGridCtrl::GetCurrentRec() {
     return b.BRGetRec(b.BSA[cur], true, true);
 }
 
+bool TqkBrowStringGridCtrl::iProcessPostCommand(TShiftState BS, Word BK, bool Status) {
+    if (!Owner->PBrowser) return false;
+    if (BK == VK_ESCAPE && ((Grid && Grid->Focused()) || Owner->Focused())) {
+        Owner->brLastComm = BK;
+        Owner->CloseFrage = !Status;
+        return Owner->ProcessPostCommand();
+    }
+    return TqkBrowAnzeigeCtrl::iProcessPostCommand(BS, BK, Status);
+}
+
 TControl* TqkBrowStringGridCtrl::DBControl() { return Grid; }
 bool TqkBrowStringGridCtrl::GetEditorModus() { return Grid && (Grid->Options() & goAlwaysShowEditor); }
 void TqkBrowStringGridCtrl::UmschaltungEditMode(bool anaus) {

@@ -105,6 +105,8 @@ public:
     TControl* DBControl() override;
     bool GetEditorModus() override;
     void UmschaltungEditMode(bool anaus) override;
+    // Escape from the keyboard (Status false) arms the list's close question first.
+    bool iProcessPostCommand(TShiftState BS, Word BK, bool Status) override;
 
     TStringGrid* Grid = nullptr;
     Word lwVertScale = 0;

@@ -205,8 +205,12 @@ TEST_F(QkBrowTest, DeleteAsksWithNoAsDefaultAndStandsOnTheNextRecord) {
     b->lwLineDown();
     ASSERT_TRUE(b->iAktueller());
     ASSERT_EQ(tabelle->AktCall(), u"DL2ABC");
+    // A plain Delete in the grid asks; the answer no keeps the record.
+    form->Show();
+    b->BrowDBGridCtrl->Grid->SetFocus();
+    Pumpe();
     antwortJa = false;
-    b->iLoeschen_Datensatz();
+    EXPECT_TRUE(b->iProcessPostCommand(0, VK_DELETE, false));
     ASSERT_EQ(fragen.size(), 1u);
     EXPECT_EQ(fragen[0].caption, u"Löschen");
     EXPECT_EQ(fragen[0].ueberschrift, u"Sicherheitsabfrage");

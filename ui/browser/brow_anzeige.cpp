@@ -72,6 +72,8 @@ void TqkBrowStringGridCtrl::InitBrow() {
     Grid->SetFixedRows(1);
     Grid->SetColCount(1);
     Grid->SetRowCount(2);
+    // The list's own scroll bars stand for the page engine's position.
+    Grid->SetScrollBars(ssNone);
     Grid->SetVisible(false);
 }
 

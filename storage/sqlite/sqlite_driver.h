@@ -251,7 +251,11 @@ private:
     void MerkeBindung();
     std::vector<SeekSpalte> Ordnung(Integer index, const String& gg) const;
     String OrdnungText(const std::vector<SeekSpalte>& o) const;
-    String SeekBedingung(const std::vector<SeekSpalte>& o, TFDQuery& q, bool nachher, const String& praefix);
+    // leitend (when given) receives the leading bound on the first column alone (empty: none).
+    String SeekBedingung(const std::vector<SeekSpalte>& o, TFDQuery& q, bool nachher, const String& praefix,
+                         String* leitend = nullptr);
+    // Whether a row of the table lacks a value in that column.
+    bool SpalteHatNull(const String& spalte);
     bool NaechsteSeite(Byte index);
     bool VorigeSeite(Byte index);
     void SchliesseSlots();

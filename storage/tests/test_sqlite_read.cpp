@@ -62,6 +62,25 @@ TEST_F(SqliteRead, WalksAllPagesForwardAndBackInKeyOrder) {
     EXPECT_EQ(t.AktCall(), "C055");
 }
 
+// Rows without a value in the leading key column sort first; a walk back from the end reaches
+// them after every row with a value, across page borders, as the walk forward starts with them.
+TEST_F(SqliteRead, WalkBackReachesRowsWithoutAKeyValue) {
+    TTestTabelle t(ordner);
+    Fuellen(t, 120);
+    Scalar(u"UPDATE QSOTEST SET Call = NULL WHERE Nr < 55");
+    std::vector<Integer> vor;
+    ASSERT_TRUE(t.Erste(1, eDBLimitCache, {}));
+    do vor.push_back(t.getWorkRefNr());
+    while (t.Naechste(false, true));
+    ASSERT_EQ(vor.size(), 120u);
+    ASSERT_TRUE(t.Letzte(1, eDBLimitCache));
+    std::vector<Integer> zurueck;
+    do zurueck.push_back(t.getWorkRefNr());
+    while (t.Vorige());
+    std::reverse(zurueck.begin(), zurueck.end());
+    EXPECT_EQ(zurueck, vor);
+}
+
 TEST_F(SqliteRead, PagingFollowsDescendingKeyAndCondition) {
     TTestTabelle t(ordner);
     Fuellen(t);

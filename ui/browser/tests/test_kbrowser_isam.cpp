@@ -4,6 +4,7 @@
 
 #include "foundation/string_toolkit.h"
 #include "platform/vcl/grids.h"
+#include "storage/isam/if_driver.h"
 #include "storage/project/isam_branch.h"
 #include "ui/widgets/qk_mousedbgrid.h"
 
@@ -113,6 +114,35 @@ TEST_F(KBrowserIsam, NearestEntryInEveryDirection) {
     ASSERT_EQ(b.BRPrevKey(nullptr, r), 0);
     ASSERT_EQ(b.BRPrevKey(nullptr, r), 0);
     EXPECT_EQ(r.IKS, Key(u"K19"));
+}
+
+// A fetch that does not ask the user puts the driver's retries, answer and wait base back.
+TEST_F(KBrowserIsam, QuietFetchPutsTheLockSettingsBack) {
+    Oeffne(false, 3);
+    IFDriverPtr p = IFDFindDriverByName("BROWISAM");
+    ASSERT_TRUE(p && *p);
+    IFDriver* d = *p;
+    int antworten = 0;
+    d->IFDSetLockRetries(9, [&](const IFDDriverName&, IFDUserMsgType) { return ++antworten, false; });
+    const int basis = IsamDriverWaitBase;
+    TKBrowser b(isam->getDB(), 1, 250, 1, TKeyStr{}, TKeyStr{}, false);
+    RowRec r;
+    r.IKS = u"K02";
+    ASSERT_EQ(b.BRFindKeyAndRef(nullptr, r, 1), 0);
+    ASSERT_EQ(b.BRGetRec(r, false, false), 0);
+    EXPECT_EQ(isam->Call(), "K02");
+    Word n = 0;
+    FuncUserYesNo a;
+    d->IFDGetLockRetries(n, a);
+    EXPECT_EQ(n, 9);
+    ASSERT_TRUE(a);
+    a(IFDDriverName{}, IULockRec);
+    EXPECT_EQ(antworten, 1);
+    EXPECT_EQ(IsamDriverWaitBase, basis);
+    r.Ref = 999999;  // no such record
+    EXPECT_GT(b.BRGetRec(r, false, false), 0);
+    d->IFDGetLockRetries(n, a);
+    EXPECT_EQ(n, 9);
 }
 
 // Walks of a shared set run under its read lock, taken once and counted when nested.

@@ -4,6 +4,7 @@
 #include "core/settings/setup_services.h"
 #include "foundation/file_system.h"
 #include "foundation/message_boxes.h"
+#include "ui/layout/button_bilder.h"
 #include "ui/layout/layout_basis.h"
 #include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/qk_form.h"
@@ -87,10 +88,12 @@ void LayoutModulStart() {
     if (g_starts++ > 0) return;
     oLayout = new ToLayout();
     HooksFuellen();
+    kv::detail::KnopfHooksFuellen();
 }
 
 void LayoutModulEnde() {
     if (g_starts == 0 || --g_starts > 0) return;
+    kv::detail::KnopfHooksLeeren();
     HooksLeeren();
     SetKv7ColorMainGewuenscht(false);
     delete oLayout;

@@ -16,6 +16,7 @@
 #include "ui/browser/brow_anzeige.h"
 #include "ui/browser/brow_typen.h"
 #include "ui/browser/kbrowser.h"
+#include "ui/layout/brow_resize.h"
 #include "ui/layout/layout_nachbarn.h"
 #include "ui/widgets/qk_brow_besitzer.h"
 #include "ui/widgets/qk_edit.h"
@@ -32,7 +33,8 @@ class TqkBrow : public TqkPaintPanel,
                 public TKBrowserBesitzer,
                 public IqkBrowFormteil,
                 public IqkBrowGridBesitzer,
-                public IqkBrowLayout {
+                public IqkBrowLayout,
+                public IqkBrowResize {
 public:
     explicit TqkBrow(TComponent* AOwner);
     ~TqkBrow() override;
@@ -198,6 +200,10 @@ public:
     TFont* DatenListeFont() override;
     double FScale() const override { return FScale_; }
     void ScaleBrow(double ascale) override;
+    // While resizeerzwingen is set the list lays itself out at once.
+    void SetResizeerzwingen(bool b) override { resizeerzwingen = b; }
+    void BrowResize() override { Resize(); }
+    bool resizeerzwingen = false;
 
     // TKBrowserBesitzer: the string-grid display's row services.
     Integer BrowBuildRow(RowRec& RR) override;

@@ -4,6 +4,7 @@
 // of the head and the search field under the colour schemes.
 #include "common/brow_fixture.h"
 
+#include "ui/layout/layout_basis.h"
 #include "ui/widgets/qk_mousedbgrid.h"
 
 using namespace browtest;
@@ -138,6 +139,16 @@ TEST_F(BrowEreignisse, DragsMarksAndMouseRelease) {
     EXPECT_EQ(b->getBrowTyp(), eBrowTypDBGrid);
     b->GridMouseToCell(-50, -50, acol, arow);
     EXPECT_NE(std::make_pair(acol, arow), std::make_pair(Integer(7), Integer(8)));
+}
+
+// The layout engine's walk lays every list of a window out at once.
+TEST_F(BrowEreignisse, LayoutEngineResizesTheListsOfAWindow) {
+    TqkBrow* b = Liste();
+    std::vector<bool> sofort;
+    b->OnResize = [&](TObject*) { sofort.push_back(b->resizeerzwingen); };
+    oLayout->ResizeAllqkBrow(form.get());
+    EXPECT_EQ(sofort, (std::vector<bool>{true}));
+    EXPECT_FALSE(b->resizeerzwingen);
 }
 
 // The stored layout against the views the list offers.

@@ -387,6 +387,7 @@ void TqkBrow::SetKeyNr(Word Value, bool mitanpassungSchalter) {
         }
         UpdateNachSetKeyNr();
     } catch (...) {
+        // The guard ends with the call; the caller hears of the failure.
         insetkeynr = false;
         throw;
     }
@@ -488,6 +489,7 @@ void TqkBrow::SetAndUpdateBrowser(Integer NewRef, enumBrowRefMode RefMode, bool 
         }
         SetAndUpdateBrowserEx(key, NewRef, RefMode, updateerzwingen);
     } catch (...) {
+        // The drawing lock is released whatever happens; the caller hears of the failure.
         frei();
         throw;
     }

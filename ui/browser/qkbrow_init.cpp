@@ -111,6 +111,7 @@ bool TqkBrow::InitBrowser(Integer browID, TdbBase* idbFeld, Word iStKey, void* i
         if (BrowDBListeCtrl->Grid) BrowDBListeCtrl->Grid->SetThemaMusterID(brThemaMusterID);
         BrowListviewCtrl->SetBildText(BrowListviewCtrl->BildText, typ == eBrowTypListView);
     } catch (...) {
+        // Failures before the guarded steps reach the caller; the clean-up runs all the same.
         ende();
         throw;
     }
@@ -128,6 +129,7 @@ bool TqkBrow::InitBrowser(Integer browID, TdbBase* idbFeld, Word iStKey, void* i
                 BrowDBListeCtrl->InitDataSource(reinitfields);
             }
         } catch (...) {
+            // The owner's data are released before the guarded steps end with the failure.
             Entf_brDats();
             throw;
         }
@@ -146,6 +148,7 @@ bool TqkBrow::InitBrowser(Integer browID, TdbBase* idbFeld, Word iStKey, void* i
         try {
             InitSortList();
         } catch (...) {
+            // The header lock ends with the sort orders; the guarded steps end with the failure.
             sperreheaderfooter = false;
             throw;
         }

@@ -2,6 +2,7 @@
 // one page of 25 rows walked from a key at the start, in the middle and at the end of the call
 // key, forwards (find at or after the key, then next) and backwards (find at or before, then
 // previous). The three positions cost alike when paging does not stall deep in the log.
+#include "foundation/foundation_modules.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
 #include "storage/dat_base.h"
@@ -111,9 +112,11 @@ private:
     String ordner_;
 };
 
+// Made by the first run, shared by all, freed (with its folder) after the last.
+std::unique_ptr<Logbuch> gLog;
 Logbuch& Log() {
-    static Logbuch* l = new Logbuch();  // shared by every run; the process end frees the folder's files
-    return *l;
+    if (!gLog) gLog = std::make_unique<Logbuch>();
+    return *gLog;
 }
 
 // The call key at that percentage of the sorted calls: "DL" and a number of that size.
@@ -152,3 +155,16 @@ BENCHMARK(BM_PageForward)->Arg(1)->Arg(50)->Arg(99)->Unit(benchmark::kMillisecon
 BENCHMARK(BM_PageBackward)->Arg(1)->Arg(50)->Arg(99)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// The modules start before the benchmarks run and stop after them.
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    TModulLauf lauf({FoundationModule()});
+    lauf.Start();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    gLog.reset();
+    lauf.Ende();
+    return 0;
+}

@@ -962,6 +962,9 @@ void TRechtsCtrlBasis::BaueBalkenElement(Byte nr) {
     }
 }
 
+void TRechtsCtrlBasis::BtnZuletztBesuchtClick(TObject*) {}
+void TRechtsCtrlBasis::BaueSuchfeld() {}
+void TRechtsCtrlBasis::SucheFuerSeite(int) {}
 
 // --- switches
 

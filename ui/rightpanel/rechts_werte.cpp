@@ -426,7 +426,6 @@ void TRechtsCtrlBasis::ZeigeSchrift(TqkPaintPanel* pa, const String& v) {
 
 void TRechtsCtrlBasis::DatenAusForm() {
     Spur(u"RechtsCtrl.DatenAusForm in", 1);
-    ToStrings& st = *oStrings;
     for (TWinControl* box : Container()) {
         if (!box) continue;
         for (Integer k = 0; k < box->ComponentCount(); ++k) {
@@ -523,6 +522,5 @@ void TRechtsCtrlBasis::DatenAusForm() {
             }
         }
     }
-    (void)st;
     Spur(u"RechtsCtrl.DatenAusForm out", 2);
 }

@@ -29,9 +29,11 @@ TSqLiteDriver* SqlTreiber(TqkBrow* b) {
     return b->PBrowser && b->PBrowser->UsedDriver ? b->PBrowser->UsedDriver->SqLiteTreiber : nullptr;
 }
 
-// The titles of a heading text: the pieces between ";", the last also without ";" after it.
+// The titles of a heading text: the pieces between ";", the last also without ";" after it;
+// none for an empty text.
 std::vector<String> Titel(const String& h) {
     std::vector<String> t;
+    if (h.empty()) return t;
     size_t von = 0;
     for (;;) {
         const size_t bis = h.find(u';', von);

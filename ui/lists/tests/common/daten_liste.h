@@ -33,7 +33,8 @@ protected:
             TCol2key k{};
             k[0] = 1;
             k[1] = 2;
-            b->SetHeaderFooter(u"Call;Nr;Name", u"", k, {}, u"Call:Call;Nr:Nr;Name:Name");
+            // Captions padded to the columns' character widths, as the list controllers build them.
+            b->SetHeaderFooter(u"Call       ;Nr    ;Name", u"", k, {}, u"Call:Call;Nr:Nr;Name:Name");
         };
         EXPECT_TRUE(Init(b, 2));
         b->SetAndUpdateBrowser(0, eBrowRefErste, true, u"");

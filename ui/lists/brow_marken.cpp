@@ -307,29 +307,30 @@ template <class F>
 void TqkBrowMarken::SchluesselLauf(TdbBase* db, const String& anker, const String& zielkey, Integer zielref, bool nurGezeigte,
                                    F markiere) {
     if (!db->FindWithHauptKeyStr(anker)) return;
-    // Only records the list shows get a mark: the walk passes those outside its key range or
-    // refused by its row filter.
-    auto gezeigt = [&](Integer ref, const String& k) {
-        if (!nurGezeigte || !Owner->PBrowser) return true;
-        if (!Owner->PBrowser->InKeyRange(k)) return false;
-        if (!Owner->BrowFilterGesetzt()) return true;
-        RowRec rr;
-        rr.IKS = k;
-        rr.Ref = ref;
-        bool nutzen = true;
-        return Owner->BrowPerformFilter(rr, nutzen) == 0 && nutzen;
-    };
-    String k = ListenKey(db);
-    if (gezeigt(db->getWorkRefNr(), k)) markiere(db->getWorkRefNr());
     const Byte key = static_cast<Byte>(Owner->GetCurrentKeyNr());
-    const Integer vergleich = oStrings->strCmp(k, zielkey);
+    const Integer vergleich = oStrings->strCmp(ListenKey(db), zielkey);
+    if (nurGezeigte && Owner->PBrowser) {
+        // The list's own walk: its page engine steps over the records outside its key range or
+        // refused by its row filter, so only what the list shows gets a mark.
+        TKBrowser& p = *Owner->PBrowser;
+        RowRec rr;
+        rr.IKS = ListenKey(db);
+        rr.Ref = db->getWorkRefNr();
+        const Integer richtung = vergleich <= 0 ? 1 : -1;
+        if (p.BRFindKeyAndRef(Owner, rr, richtung) != 0) return;
+        for (;;) {
+            if (p.InKeyRange(rr.IKS)) markiere(rr.Ref);
+            if (rr.Ref == zielref || vergleich == 0) return;
+            if ((richtung > 0 ? p.BRNextKey(Owner, rr) : p.BRPrevKey(Owner, rr)) != 0) return;
+        }
+    }
+    markiere(db->getWorkRefNr());
     if (vergleich == 0) return;
     const bool vor = vergleich < 0;
     for (;;) {
         if (!(vor ? db->NaechstePrim(key) : db->VorigePrim(key))) return;
         const Integer ref = db->getWorkRefNr();
-        k = ListenKey(db);
-        if (ref == zielref || gezeigt(ref, k)) markiere(ref);
+        markiere(ref);
         if (ref == zielref) return;
     }
 }

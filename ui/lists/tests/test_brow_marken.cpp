@@ -209,3 +209,52 @@ TEST_F(MarkenTest, TableModeKeepsTheMarksInTheSelectionTable) {
 }
 
 }  // namespace
+
+namespace {
+
+// A Shift range on the string grid walks the table in the list's key and marks only the records
+// the list shows: those its row filter hides between anchor and target stay unmarked.
+TEST_F(MarkenTest, StringGridRangeMarksOnlyWhatTheListShows) {
+    // The table names its records by their main key (call and date), as the logbooks do.
+    struct THauptKeyTabelle : browtest::TQsoTabelle {
+        using TQsoTabelle::TQsoTabelle;
+        String getHauptKeyStr() override { return getCurrentKeyStr(getHauptKeyNr()); }
+    };
+    tabelle = std::make_unique<THauptKeyTabelle>(ordner->ordner);
+    tabelle->Fuelle(20);
+    TqkBrow* b = Liste();
+    ASSERT_TRUE(Init(b, 2));
+    b->BrowTreiberTyp = eTreiberIsam;
+    ASSERT_EQ(b->getBrowTyp(), eBrowTypStringgrid);
+    b->internselect = eInternSelectIntern;
+    b->OnPerformFilter = [](RowRec& RR, bool& UseIt) {
+        UseIt = RR.Ref % 2 == 0;
+        return true;
+    };
+    TKBrowser& p = *b->PBrowser;
+    // A page of eight shown rows, as the page engine builds it.
+    p.SetNrOfDSRows(8);
+    RowRec r;
+    ASSERT_EQ(p.BRFindKeyAndRef(b, r, 1), 0);
+    p.BSA[1] = r;
+    for (Word i = 2; i <= 8; ++i) {
+        ASSERT_EQ(p.BRNextKey(b, r), 0);
+        p.BSA[i] = r;
+    }
+    ASSERT_GE(p.LastDSRow(), 4);
+    std::vector<Integer> gezeigt;
+    for (Word i = 1; i <= p.LastDSRow(); ++i) gezeigt.push_back(p.BSA[i].Ref);
+    for (Integer r : gezeigt) ASSERT_EQ(r % 2, 0) << r;
+
+    p.SetCurDSRow(1);
+    b->AddSelectRow_Current(3);
+    p.SetCurDSRow(4);
+    b->AddSelectRow_Current(2);
+    std::vector<Integer> marken;
+    for (Integer s : M(b).Slots())
+        if (s) marken.push_back(s);
+    std::sort(marken.begin(), marken.end());
+    EXPECT_EQ(marken, std::vector<Integer>(gezeigt.begin(), gezeigt.begin() + 4));
+}
+
+}  // namespace

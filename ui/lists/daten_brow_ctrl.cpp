@@ -16,6 +16,9 @@
 #include "ui/lists/brow_datengrid.h"
 #include "ui/lists/such_panel.h"
 #include "ui/lists/such_regel_manager.h"
+#include "ui/widgets/qk_nachbarn.h"
+
+#include <cmath>
 
 namespace {
 
@@ -42,6 +45,11 @@ private:
 };
 
 }  // namespace
+
+TDatenBrowCtrlHooks& DatenBrowCtrlHooks() {
+    static TDatenBrowCtrlHooks h;
+    return h;
+}
 
 void SetSucheAnzahl(TqkBrow& brow, Integer anzahl) {
     if (!brow.FooterPanel) return;
@@ -255,4 +263,33 @@ bool TDatenBrowCtrl::VorAendern(Integer& aref) {
 
 void TDatenBrowCtrl::NachAendern(bool ok, Integer aref) {
     if (ok && brow) brow->SetAndUpdateBrowser(aref, eBrowRefExakt, true, u"");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Flags
+
+void TDatenBrowCtrl::DrawFlaggeInZelle(TCanvas& canvas, const TRect& Rect, std::unique_ptr<IqkFlaggenBilder>& dbf,
+                                       const String& adif, bool GridcolorAlsHG) {
+    const double s = brow ? brow->Wert2ScreenX(100, false, eFontFaktorHeight) / 100.0 : 1.0;
+    const bool gross = s >= 1.25;
+    if (dbf && dbf->Gross() != gross) dbf.reset();
+    if (!dbf && DatenBrowCtrlHooks().NeueFlaggen) dbf = DatenBrowCtrlHooks().NeueFlaggen(gross);
+    if (GridcolorAlsHG) {
+        canvas.Brush().SetColor(QkColorSwitch(canvas.Brush().Color(), u"Grid", u"Zelle"));
+        canvas.FillRect(Rect);
+    }
+    const String a = Trim(adif);
+    if (!dbf || a.empty() || a == u"0" || inDrawFlaggeInZelle) return;
+    inDrawFlaggeInZelle = true;
+    try {
+        const Integer dpi = brow ? static_cast<Integer>(std::lround(s * QkPixelsPerInch(brow))) : 0;
+        const Integer p = dbf->InImageListeTemp(a, dpi);
+        if (p == -1 && (a == IntToStr(dbf->ADIF()) || dbf->FindeMitADIF(a))) dbf->AddImageListTemp(26, 17, true, s, dpi);
+        dbf->ZeichneInCanvas(canvas, Rect, true, true, dpi, a, p);
+    } catch (...) {
+        // The guard ends with the call; the painter hears of the failure.
+        inDrawFlaggeInZelle = false;
+        throw;
+    }
+    inDrawFlaggeInZelle = false;
 }

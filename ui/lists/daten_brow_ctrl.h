@@ -7,6 +7,7 @@
 #include "platform/rtl/classes.h"
 #include "platform/rtl/types.h"
 #include "tables/districts/daten_fkt.h"
+#include "platform/gfx/graphics.h"
 #include "ui/browser/brow_typen.h"
 
 #include <functional>
@@ -29,6 +30,33 @@ public:
     virtual void SetOnDrawPanel(std::function<void(TqkPaintDBCtrlGrid* DBCtrlGrid, Integer Index)> handler) = 0;
     virtual void refresh_Position2() = 0;
 };
+
+// A flag picture table object as a list cell draws from it: the flags of the DXCC entities in
+// their small or large size, kept in a temporary image list.
+class IqkFlaggenBilder {
+public:
+    virtual ~IqkFlaggenBilder() = default;
+    // The large flag pictures (else the small ones).
+    virtual bool Gross() const = 0;
+    // The position of the entity's picture in the temporary image list, -1 when absent.
+    virtual Integer InImageListeTemp(const String& adif, Integer dpi) = 0;
+    // The entity number of the loaded picture record.
+    virtual Integer ADIF() const = 0;
+    // Loads the flag of the entity; false for an empty text, 0 and 247.
+    virtual bool FindeMitADIF(const String& adif) = 0;
+    // Adds the loaded picture to the temporary image list; answers its position.
+    virtual Integer AddImageListTemp(Integer width, Integer height, bool schatten, double scale, Integer dpi) = 0;
+    virtual bool ZeichneInCanvas(TCanvas& canvas, const TRect& rect, bool schatten, bool thumbnail, Integer dpi, const String& adif,
+                                 Integer pos) = 0;
+};
+
+// The services of higher parts the list controllers use.
+struct TDatenBrowCtrlHooks {
+    // QSL cards and pictures: a new flag picture table object, large or small; unset: no flags
+    // are drawn.
+    std::function<std::unique_ptr<IqkFlaggenBilder>(bool gross)> NeueFlaggen;
+};
+TDatenBrowCtrlHooks& DatenBrowCtrlHooks();
 
 // The count in the list footer's search label: empty for a negative number.
 void SetSucheAnzahl(TqkBrow& brow, Integer anzahl);
@@ -71,6 +99,10 @@ public:
     void UpdateBrow();
     void InitSuche(const String& text, Integer id, const String& infotext, Integer anzfrueher, Integer heightprozent);
     void AktualisiereListenVonRechts(bool MitSpalten, bool Log, bool LE, bool Update, TQSOProjekt* dbProject);
+    // Draws the flag of the entity `adif` into the cell; `dbf` is the caller's flag table object,
+    // made here when missing or of the other size class, kept and freed by the caller.
+    void DrawFlaggeInZelle(TCanvas& canvas, const TRect& Rect, std::unique_ptr<IqkFlaggenBilder>& dbf, const String& adif,
+                           bool GridcolorAlsHG);
 
     TqkBrow* brow = nullptr;
     TqkForm* SkalForm = nullptr;
@@ -83,6 +115,7 @@ protected:
     TdbBase* browdbFeld = nullptr;
 
 private:
+    bool inDrawFlaggeInZelle = false;
     void HoleLoeschRefs(TStrings& TS);
     void AktualisiereSuchHinweis();
     void DoOnBtnSucheTop(TObject* Sender);

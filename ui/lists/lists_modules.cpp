@@ -3,6 +3,7 @@
 #include "ui/browser/brow_anzeige.h"
 #include "ui/lists/brow_datengrid.h"
 #include "ui/lists/brow_marken.h"
+#include "ui/lists/daten_brow_ctrl.h"
 
 TModulListe UiListsModule() {
     TModul m;
@@ -17,6 +18,11 @@ TModulListe UiListsModule() {
         TBrowAnzeigeDienste& d = BrowAnzeigeDienste();
         d.DBGrid = nullptr;
         d.Select = nullptr;
+    };
+    m.Hooks = [](THookListe& l) {
+        static_assert(sizeof(TDatenBrowCtrlHooks) == 1 * kHookGroesse, "every member listed");
+        TDatenBrowCtrlHooks& h = DatenBrowCtrlHooks();
+        l.Spaeter("QSL cards and pictures", "TDatenBrowCtrlHooks.NeueFlaggen", h.NeueFlaggen);
     };
     return {std::move(m)};
 }

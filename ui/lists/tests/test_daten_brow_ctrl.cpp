@@ -3,6 +3,8 @@
 // footer field with their counts; a list that outlives its controller.
 #include "common/daten_liste.h"
 
+#include "platform/gfx/graphics.h"
+#include "platform/rtl/textconv.h"
 #include "platform/vcl/input_sim.h"
 #include "platform/vcl/stdctrls.h"
 #include "ui/lists/daten_brow_ctrl.h"
@@ -229,6 +231,71 @@ TEST_F(DatenBrowCtrlTest, FooterSearchAndAListThatOutlivesItsController) {
     b->SetKeyNr(1, true);
     b->SetAndUpdateBrowser(0, eBrowRefErste, true, u"");
     EXPECT_TRUE(b->iAktueller());
+}
+
+}  // namespace
+
+namespace {
+
+// A flag table object that notes what the cell painter asks of it.
+class TFlaggen : public IqkFlaggenBilder {
+public:
+    TFlaggen(bool gross, std::vector<std::string>& spur) : gross_(gross), spur_(spur) {}
+    bool Gross() const override { return gross_; }
+    Integer InImageListeTemp(const String& adif, Integer) override { return adif == u"230" && drin_ ? 0 : -1; }
+    Integer ADIF() const override { return 0; }
+    bool FindeMitADIF(const String& adif) override {
+        spur_.push_back("finde " + StringToUtf8(adif));
+        return adif == u"230";
+    }
+    Integer AddImageListTemp(Integer w, Integer h, bool, double, Integer) override {
+        spur_.push_back("neu " + std::to_string(w) + "x" + std::to_string(h));
+        drin_ = true;
+        return 0;
+    }
+    bool ZeichneInCanvas(TCanvas&, const TRect&, bool, bool, Integer, const String& adif, Integer pos) override {
+        spur_.push_back("zeichne " + StringToUtf8(adif) + " " + std::to_string(pos));
+        return true;
+    }
+
+private:
+    bool gross_;
+    bool drin_ = false;
+    std::vector<std::string>& spur_;
+};
+
+// A flag cell: entity 0 or none gets its background only; a flag not yet in the image list is
+// loaded and added once; a table object of the other size class is replaced.
+TEST_F(DatenBrowCtrlTest, FlagCellsLoadEachFlagOnceAndKeepTheSizeClass) {
+    TqkBrow* b = GridListe(3);
+    TTestCtrl ctrl(b, false, tabelle.get(), form.get(), ebrLayoutLang);
+    std::vector<std::string> spur;
+    std::vector<bool> gemacht;
+    DatenBrowCtrlHooks().NeueFlaggen = [&](bool gross) {
+        gemacht.push_back(gross);
+        return std::make_unique<TFlaggen>(gross, spur);
+    };
+    TBitmap bild;
+    bild.SetSize(40, 20);
+    const TRect r(0, 0, 40, 20);
+    std::unique_ptr<IqkFlaggenBilder> dbf = std::make_unique<TFlaggen>(true, spur);
+    bild.Canvas().Brush().SetColor(clRed);
+    ctrl.DrawFlaggeInZelle(bild.Canvas(), r, dbf, u" 0 ", true);
+    ctrl.DrawFlaggeInZelle(bild.Canvas(), r, dbf, u"", false);
+    EXPECT_TRUE(spur.empty());
+    EXPECT_EQ(bild.Canvas().Pixels(5, 5), clRed);
+    // At 100 % the small flags: the large object made by the caller was replaced.
+    EXPECT_EQ(gemacht, (std::vector<bool>{false}));
+    ASSERT_TRUE(dbf);
+    EXPECT_FALSE(dbf->Gross());
+
+    ctrl.DrawFlaggeInZelle(bild.Canvas(), r, dbf, u"230", false);
+    ctrl.DrawFlaggeInZelle(bild.Canvas(), r, dbf, u"230", false);
+    ctrl.DrawFlaggeInZelle(bild.Canvas(), r, dbf, u"999", false);
+    EXPECT_EQ(spur, (std::vector<std::string>{"finde 230", "neu 26x17", "zeichne 230 -1", "zeichne 230 0", "finde 999",
+                                              "zeichne 999 -1"}));
+    EXPECT_EQ(gemacht.size(), 1u);
+    DatenBrowCtrlHooks() = TDatenBrowCtrlHooks{};
 }
 
 }  // namespace

@@ -578,7 +578,7 @@ void TqkBrowDatenGridCtrl::BrowGridMouseMove(TObject*, TShiftState Shift, Intege
         TqkBrowMarken* marken = BrowMarken(Owner);
         if ((Shift & ssLeft) && marken) marken->ImgSetBounds(X, Y, cl, rt, cr, rb);
         if (row == 0) {
-            if (Owner->brLayout == ebrLayoutLang && Owner->GetCol2KeyVis(col - 1) >= 0) cursor = crHandPoint;
+            if (Owner->brLayout == ebrLayoutLang && Owner->GetCol2KeyVis(col) >= 0) cursor = crHandPoint;
         } else if (col >= 0 && row > 0 && row < g->RowCount() && col < g->ColCount()) {
             if (Owner->HintLastRowCol.Row != row || Owner->HintLastRowCol.Col != col) {
                 const TbrRowCol alt = Owner->HintLastRowCol;
@@ -628,7 +628,7 @@ void TqkBrowDatenGridCtrl::BrowGridMouseDown(TObject*, TMouseButton Button, TShi
             Integer c1 = 0, r1 = 0, c2 = 0, r2 = 0;
             g->MouseToCell(X - 5, Y, c1, r1);
             g->MouseToCell(X + 5, Y, c2, r2);
-            const Integer idx = Owner->GetCol2KeyVis(col - 1);
+            const Integer idx = Owner->GetCol2KeyVis(col);
             if (c1 == col && c2 == col && idx >= 0) {
                 Owner->ResetBrow(static_cast<Byte>(idx), 0, u"", u"", true, true, eBrowRefExakt);
             }
@@ -682,7 +682,8 @@ void TqkBrowDatenGridCtrl::UmschaltungEditMode(bool anaus) {
     TDataSet* ds = GetDataSet();
     TEdit* edit = Owner->EditorModusEdit_;
     if (anaus) {
-        Grid->SetOptions((Grid->Options() & ~dgRowSelect) | dgEditing | dgAlwaysShowEditor);
+        // The grid's own click selection is off as well: in the editor a click marks nothing.
+        Grid->SetOptions((Grid->Options() & ~(dgRowSelect | dgMultiSelect)) | dgEditing | dgAlwaysShowEditor);
         if (edit) edit->SetVisible(true);
         TField* f = Grid->SelectedField();
         EditorModusEditFieldname = f ? f->FieldName() : String();
@@ -702,7 +703,7 @@ void TqkBrowDatenGridCtrl::UmschaltungEditMode(bool anaus) {
         if (ds->State() == dsEdit || ds->State() == dsInsert) ds->Cancel();
         statechangenichtbeachten = false;
     }
-    Grid->SetOptions((Grid->Options() & ~(dgEditing | dgAlwaysShowEditor)) | dgRowSelect);
+    Grid->SetOptions((Grid->Options() & ~(dgEditing | dgAlwaysShowEditor)) | dgRowSelect | dgMultiSelect);
     if (edit) edit->SetVisible(false);
     refresh_Position(true);
 }

@@ -142,6 +142,37 @@ TEST_F(DatenGridTest, CellEditChangesTheStoredRecord) {
     EXPECT_EQ(gespeichert, 0);
 }
 
+// A click in the middle of a title with a sort order sorts the list by it; a click within 5
+// pixels of a column border does not. Such titles show the hand cursor. In the cell editor a
+// click on a row leaves the marks alone.
+TEST_F(DatenGridTest, TitleClicksSortAndEditorClicksMarkNothing) {
+    TqkBrow* b = GridListe(12);
+    b->tsSortList->Add(u"Call");
+    b->tsSortList->Add(u"Nummer");
+    b->OnSortList2Key = [](Integer i, TKeyStr&, TKeyStr&) { return i + 1; };
+    TqkMouseDBGrid* g = G(b);
+    const TRect titel = g->CellRect(1, 0);
+    kv::test::KlickeMaus(g, titel.Right - 2, (titel.Top + titel.Bottom) / 2);
+    Pumpe();
+    EXPECT_EQ(b->GetCurrentKeyNr(), 2);
+    kv::test::BewegeMaus(g, (titel.Left + titel.Right) / 2, (titel.Top + titel.Bottom) / 2);
+    Pumpe();
+    EXPECT_EQ(g->Cursor(), crHandPoint);
+    kv::test::KlickeMaus(g, (titel.Left + titel.Right) / 2, (titel.Top + titel.Bottom) / 2);
+    Pumpe();
+    EXPECT_EQ(b->GetCurrentKeyNr(), 1);
+    b->SetAndUpdateBrowser(0, eBrowRefErste, true, u"");
+    EXPECT_EQ(Ctrl(b).GetFeldWert(u"Call"), u"DL10ABC");
+
+    b->internselect = eInternSelectIntern;
+    Ctrl(b).UmschaltungEditMode(true);
+    const TPoint p = Zelle(b, 3);
+    kv::test::KlickeMaus(g, p.X, p.Y);
+    Pumpe();
+    EXPECT_EQ(b->internselect_anzmarkiert(), 0);
+    Ctrl(b).UmschaltungEditMode(false);
+}
+
 // The long layout as the user sees it, with three marked rows and the row under the mouse.
 TEST_F(DatenGridTest, GridAsTheUserSeesIt) {
     TqkBrow* b = GridListe(40, 560, 360);

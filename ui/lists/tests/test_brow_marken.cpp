@@ -6,7 +6,11 @@
 #include "platform/gfx/graphics.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/input_sim.h"
+#include "platform/vcl/smallctrls.h"
 #include "tables/small/select_table.h"
+
+#include <algorithm>
+#include <cmath>
 
 using namespace listentest;
 
@@ -255,6 +259,40 @@ TEST_F(MarkenTest, StringGridRangeMarksOnlyWhatTheListShows) {
         if (s) marken.push_back(s);
     std::sort(marken.begin(), marken.end());
     EXPECT_EQ(marken, std::vector<Integer>(gezeigt.begin(), gezeigt.begin() + 4));
+}
+
+}  // namespace
+
+namespace {
+
+// Dragging the band over the data grid marks the rows it covers and unmarks those it leaves;
+// moving on within the same cells does not move the query again. Selecting all marks every row.
+TEST_F(MarkenTest, BandOverTheDataGridMarksTheRowsItCovers) {
+    TqkBrow* b = GridListe(30);
+    b->internselect = eInternSelectIntern;
+    TqkMouseDBGrid* g = G(b);
+    TqkBrowDatenGridCtrl& c = Ctrl(b);
+    const TPoint p2 = Zelle(b, 2), p3 = Zelle(b, 3), p5 = Zelle(b, 5);
+    kv::test::DrueckeMaus(g, p2.X, p2.Y);
+    Pumpe();
+    ASSERT_TRUE(M(b).Band());
+    c.BrowGridMouseMove(g, ssLeft, p5.X, p5.Y);
+    c.BrowGridMouseMove(g, ssLeft, p3.X, p3.Y);
+    int bewegt = 0;
+    b->GetDataSet()->AfterScroll = [&](TDataSet*) { ++bewegt; };
+    c.BrowGridMouseMove(g, ssLeft, p3.X + 3, p3.Y + 1);
+    EXPECT_EQ(bewegt, 0);
+    b->GetDataSet()->AfterScroll = nullptr;
+    kv::test::LasseMausLos(g, p3.X + 3, p3.Y + 1);
+    Pumpe();
+    EXPECT_FALSE(M(b).Band());
+    EXPECT_EQ(MarkierteNr(b), (std::vector<Integer>{20, 30}));
+
+    EXPECT_EQ(c.GridSelectAll(), 30);
+    EXPECT_EQ(b->internselect_anzmarkiert(), 30);
+    // The list's scroll bar follows the query's row.
+    b->LastPage();
+    EXPECT_EQ(b->VertScrollBar->Position(), static_cast<Integer>(std::lround(29.0 * b->VertScrollBar->Max() / 30)));
 }
 
 }  // namespace

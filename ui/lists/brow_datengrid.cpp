@@ -449,8 +449,7 @@ bool TqkBrowDatenGridCtrl::refresh_Position(bool neueinlesen) {
     if (!ds || !ds->Active()) return true;
     if (ds->RecordCount() < 2) {
         try {
-            ds->Refresh();
-            FilterCount_ = ds->RecordCount();
+            LeseNeu(*ds, false);
         } catch (const std::exception&) {
             // A refresh that fails leaves the rows as they were shown.
             ProtokolliereAusnahme(u"TqkBrowDBGridCtrl.refresh_Position");
@@ -466,11 +465,7 @@ bool TqkBrowDatenGridCtrl::refresh_Position(bool neueinlesen) {
         n = Grid ? Grid->RowCount() : 0;
         id = GetCurrentDatRef();
         b = ds->GetBookmark();
-        if (neueinlesen) {
-            ds->Refresh();
-            ds->Resync();
-            FilterCount_ = ds->RecordCount();
-        }
+        if (neueinlesen) LeseNeu(*ds, true);
     } catch (const std::exception& e) {
         ZeigeFehler(e);
         return false;
@@ -490,17 +485,7 @@ bool TqkBrowDatenGridCtrl::refresh_Position(bool neueinlesen) {
             zurueck = false;
         }
         if (result && Grid && zurueck) {
-            // The record keeps its screen row.
-            const Integer m = n - 1;
-            if (r < (n - 1) / 2) {
-                ds->MoveBy(m - r);
-                ds->MoveBy(-(m - r));
-            } else {
-                Integer rr = r;
-                if (Grid->Options() & dgTitles) rr -= 1;
-                ds->MoveBy(-rr);
-                ds->MoveBy(rr);
-            }
+            AufZeile(*ds, r, n);
             const TBookmark b2 = ds->GetBookmark();
             if (!b2.empty() && !b.empty() && ds->CompareBookmarks(b, b2) != 0) ds->GotoBookmark(b, false);
         }
@@ -512,14 +497,39 @@ bool TqkBrowDatenGridCtrl::refresh_Position(bool neueinlesen) {
     return result;
 }
 
+void TqkBrowDatenGridCtrl::AufZeile(TDataSet& ds, Integer r, Integer n) {
+    // Moving to the far end of the window and back puts the current record on screen row r.
+    const Integer m = n - 1;
+    if (r < (n - 1) / 2) {
+        ds.MoveBy(-ds.MoveBy(m - r));
+    } else {
+        Integer rr = r;
+        if (Grid && (Grid->Options() & dgTitles)) rr -= 1;
+        ds.MoveBy(-ds.MoveBy(-rr));
+    }
+}
+
+void TqkBrowDatenGridCtrl::LeseNeu(TDataSet& ds, bool resync) {
+    TBookmarkList* sel = Grid ? &Grid->SelectedRows() : nullptr;
+    const Integer zeilenVorher = sel && sel->Count() > 0 ? ds.RecordCount() : 0;
+    ds.Refresh();
+    if (resync) ds.Resync();
+    FilterCount_ = ds.RecordCount();
+    // A mark names a place in the result; once rows were added or deleted other records hold
+    // those places, so the marks go rather than stand on rows the user never marked.
+    if (sel && sel->Count() > 0 && FilterCount_ != zeilenVorher) {
+        sel->Clear();
+        if (Owner->OnInternselect) Owner->OnInternselect();
+    }
+}
+
 void TqkBrowDatenGridCtrl::refresh_Position2() {
     // After a deletion: the query read again, on the record that now holds the place.
     TDataSet* ds = GetDataSet();
     if (!ds || !ds->Active()) return;
     const Integer nr = ds->RecNo();
     try {
-        ds->Refresh();
-        FilterCount_ = ds->RecordCount();
+        LeseNeu(*ds, false);
         if (FilterCount_ > 0) ds->SetRecNo(std::clamp(nr, 1, FilterCount_));
     } catch (const std::exception& e) {
         ZeigeFehler(e);

@@ -82,6 +82,10 @@ private:
     void DataSourceStateChange(TObject* Sender);
     void DataSourceDataChange(TObject* Sender, TField* Field);
     void BrowGridMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, Integer X, Integer Y);
+    // The current record shown on screen row r of n again.
+    void AufZeile(TDataSet& ds, Integer r, Integer n);
+    // Refresh (and Resync) of the query; the marks go when the rows changed in number.
+    void LeseNeu(TDataSet& ds, bool resync);
     bool Positioniere(const TKeyStr& NewKeyStr, Integer NewRef, enumBrowRefMode RefMode, Integer vorher);
     bool SpeichereUeberTabelle(Integer ref, const String& feld, const String& wert);
     Integer Seite() const;

@@ -95,10 +95,16 @@ TEST_F(DatenGridTest, PagesAndKeysMoveTheCursor) {
     EXPECT_EQ(g->LeftCol(), links + 1);
 }
 
-// A refresh after rows were added before the current one stays on the same record.
-TEST_F(DatenGridTest, RefreshKeepsTheCurrentRecord) {
+// A refresh after rows were added before the current one stays on the same record; the marks,
+// whose places other records now hold, go.
+TEST_F(DatenGridTest, RefreshKeepsTheCurrentRecordAndDropsShiftedMarks) {
     TqkBrow* b = GridListe(30);
-    for (int i = 0; i < 6; ++i) b->lwLineDown();
+    b->internselect = eInternSelectIntern;
+    TqkBrowMarken& m = *BrowMarken(b);
+    b->lwLineDown();
+    m.markiere_Current(0, 1);
+    for (int i = 0; i < 5; ++i) b->lwLineDown();
+    m.markiere_Current(0, 1);
     ASSERT_EQ(Nr(b), 70);
     const Integer ref = b->GetCurrentDatRef();
     ASSERT_TRUE(tabelle->Add("DL0NEU", "20240101", 5, "Vorne"));
@@ -106,6 +112,11 @@ TEST_F(DatenGridTest, RefreshKeepsTheCurrentRecord) {
     EXPECT_TRUE(b->RefreshBrow(false));
     EXPECT_EQ(b->GetCurrentDatRef(), ref);
     EXPECT_EQ(b->GetFilterCount(), 32);
+    EXPECT_EQ(b->internselect_anzmarkiert(), 0);
+    // Without a change of the rows they stay.
+    m.markiere_Current(0, 1);
+    EXPECT_TRUE(b->RefreshBrow(false));
+    EXPECT_EQ(MarkierteNr(b), (std::vector<Integer>{70}));
 }
 
 // A value typed into the cell editor reaches the stored record through the table: its column and

@@ -102,6 +102,8 @@ TEST_F(DatenBrowCtrlTest, DeletionTakesTheMarksOrTheCurrentRow) {
     EXPECT_EQ(fkt.geloescht, (std::vector<Integer>{r2, r4, r6}));
     EXPECT_EQ(b->GetFilterCount(), 17);
     EXPECT_EQ(ordner->Scalar(u"SELECT COUNT(*) FROM QSOLISTE"), 17);
+    // The marks went with their records; none stands on a row that moved into their place.
+    EXPECT_EQ(b->internselect_anzmarkiert(), 0);
 
     fkt.geloescht.clear();
     b->internselect_LoescheAlleMarker();

@@ -7,7 +7,7 @@
 
 TModulListe UiListsModule() {
     TModul m;
-    m.Name = "ui.lists.anzeigen";
+    m.Name = "ui.lists";
     m.Braucht = {"ui.layout"};
     m.Start = [] {
         TBrowAnzeigeDienste& d = BrowAnzeigeDienste();

@@ -150,6 +150,7 @@ void TqkBrowDatenGridCtrl::InitBrow() {
         TField* f = query ? query->FindField(EditorModusEditFieldname) : nullptr;
         EditorModusRef = GetCurrentDatRef();
         Owner->EditorModusEdit_->SetText(f ? f->AsString() : String());
+        PlatziereEditor();
     };
     g->OnMouseEnter = [g](TObject*) { g->SetShowHint(false); };
     g->OnMouseLeave = [g](TObject*) {
@@ -692,8 +693,10 @@ void TqkBrowDatenGridCtrl::UmschaltungEditMode(bool anaus) {
     TDataSet* ds = GetDataSet();
     TEdit* edit = Owner->EditorModusEdit_;
     if (anaus) {
-        // The grid's own click selection is off as well: in the editor a click marks nothing.
-        Grid->SetOptions((Grid->Options() & ~(dgRowSelect | dgMultiSelect)) | dgEditing | dgAlwaysShowEditor);
+        // The value is typed into the list's edit box and stored through the table: the grid's
+        // own editor, which would post the query's row past the record image, stays closed. Its
+        // click selection is off as well: in the editor a click marks nothing.
+        Grid->SetOptions((Grid->Options() & ~(dgRowSelect | dgMultiSelect | dgEditing)) | dgAlwaysShowEditor);
         if (edit) edit->SetVisible(true);
         TField* f = Grid->SelectedField();
         EditorModusEditFieldname = f ? f->FieldName() : String();
@@ -703,6 +706,7 @@ void TqkBrowDatenGridCtrl::UmschaltungEditMode(bool anaus) {
         if (ds && ds->Active() && !ds->IsEmpty() && ds->State() == dsBrowse) ds->Edit();
         statechangenichtbeachten = false;
         if (edit && f) edit->SetText(f->AsString());
+        PlatziereEditor();
         return;
     }
     // The value goes through the table, so that the record image and the key columns stay in
@@ -716,6 +720,18 @@ void TqkBrowDatenGridCtrl::UmschaltungEditMode(bool anaus) {
     Grid->SetOptions((Grid->Options() & ~(dgEditing | dgAlwaysShowEditor)) | dgRowSelect | dgMultiSelect);
     if (edit) edit->SetVisible(false);
     refresh_Position(true);
+}
+
+void TqkBrowDatenGridCtrl::PlatziereEditor() {
+    TEdit* edit = Owner->EditorModusEdit_;
+    if (!Grid || !edit || !edit->Visible()) return;
+    // Over the edited cell, so that the user types where the value stands.
+    const Integer spalte = Grid->SelectedIndex() + ((Grid->Options() & dgIndicator) ? 1 : 0);
+    const TRect r = Grid->CellRect(spalte, Grid->Row());
+    if (r.Right <= r.Left) return;
+    const TPoint p = Owner->ScreenToClient(Grid->ClientToScreen(TPoint{r.Left, r.Top}));
+    edit->SetBounds(p.X, p.Y, r.Right - r.Left, std::max<Integer>(r.Bottom - r.Top, edit->Height()));
+    edit->BringToFront();
 }
 
 bool TqkBrowDatenGridCtrl::SpeichereUeberTabelle(Integer ref, const String& feld, const String& wert) {

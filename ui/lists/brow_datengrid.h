@@ -87,6 +87,7 @@ private:
     // Refresh (and Resync) of the query; the marks go when the rows changed in number.
     void LeseNeu(TDataSet& ds, bool resync);
     bool Positioniere(const TKeyStr& NewKeyStr, Integer NewRef, enumBrowRefMode RefMode, Integer vorher);
+    void PlatziereEditor();
     bool SpeichereUeberTabelle(Integer ref, const String& feld, const String& wert);
     Integer Seite() const;
     Integer Titelzahl() const;

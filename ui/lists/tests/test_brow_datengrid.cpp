@@ -130,9 +130,12 @@ TEST_F(DatenGridTest, CellEditChangesTheStoredRecord) {
     g->SetSelectedIndex(2);
     c.UmschaltungEditMode(true);
     EXPECT_TRUE(c.GetEditorModus());
+    EXPECT_FALSE(g->Options() & dgEditing);
+    EXPECT_TRUE(b->EditorModusEdit_->Visible());
     EXPECT_EQ(c.EditorModusEditFieldname, u"Name");
     EXPECT_EQ(b->EditorModusEdit_->Text(), u"Claire");
     b->EditorModusEdit_->SetText(u"Zoe");
+    if (const char* env = std::getenv("KORVANE_SCREENS"); env && *env) EXPECT_TRUE(SaveFormScreenshot(form.get(), u"datengrid_editor"));
     c.UmschaltungEditMode(false);
     EXPECT_FALSE(c.GetEditorModus());
     EXPECT_EQ(b->GetCurrentDatRef(), ref);

@@ -400,7 +400,10 @@ void TqkBrowMarken::AddSelectRow_Current(Integer Mode) {
 
 void TqkBrowMarken::AddSelectRow_dbSelect(TdbSelect* dbSelect, TdbBase* adbFeld, Integer i, bool MitBrowser) {
     if (!dbSelect || !adbFeld) return;
+    // A record is marked once: a second row would outlive the first one's removal and keep the
+    // record marked after the user took the mark off.
     auto add = [dbSelect](Integer ref) {
+        if (dbSelect->FindeRef(ref)) return;
         dbSelect->Clear();
         dbSelect->SetRef(ref);
         dbSelect->Add(eDBAddFast);

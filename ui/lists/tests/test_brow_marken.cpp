@@ -207,6 +207,16 @@ TEST_F(MarkenTest, TableModeKeepsTheMarksInTheSelectionTable) {
         EXPECT_EQ(zeilen(), 1);
         EXPECT_TRUE(sel.FindeRef(a));
         EXPECT_FALSE(sel.FindeRef(bref));
+
+        // Marking a marked record again (Shift with the arrow keys over it) keeps one row, so
+        // that one Ctrl-click takes the mark off.
+        Klick(b, 1, ssCtrl);
+        EXPECT_EQ(zeilen(), 0);
+        b->AddSelectRow_Current(3);
+        b->AddSelectRow_Current(3);
+        EXPECT_EQ(zeilen(), 1);
+        Klick(b, 1, ssCtrl);
+        EXPECT_EQ(zeilen(), 0);
         form.reset();
     }
     FreigebeDatSelect();

@@ -301,3 +301,35 @@ TEST_F(DatenBrowCtrlTest, FlagCellsLoadEachFlagOnceAndKeepTheSizeClass) {
 }
 
 }  // namespace
+
+namespace {
+
+// Refreshing the sort list rebuilds it through the list and keeps the chosen entry; changed font
+// settings from the side panel re-sort the list or refresh it on its record.
+TEST_F(DatenBrowCtrlTest, SortListRefreshAndFontSettingsKeepTheListsState) {
+    TqkBrow* b = GridListe(10);
+    TTestCtrl ctrl(b, false, tabelle.get(), form.get(), ebrLayoutLang);
+    int aufgebaut = 0;
+    b->OnInitSortList = [&] {
+        ++aufgebaut;
+        b->tsSortList->Clear();
+        b->tsSortList->Add(u"Call");
+        b->tsSortList->Add(u"Nummer");
+        b->tssortlistindex = 0;
+    };
+    b->tssortlistindex = 1;
+    b->lwLineDown();
+    ctrl.UpdateBrow();
+    EXPECT_EQ(aufgebaut, 1);
+    EXPECT_EQ(b->tssortlistindex, 1);
+    EXPECT_EQ(Nr(b), 10);  // re-sorted from the first row
+
+    for (int i = 0; i < 3; ++i) b->lwLineDown();
+    const Integer ref = b->GetCurrentDatRef();
+    ctrl.AktualisiereListenVonRechts(false, false, false, true, nullptr);
+    EXPECT_EQ(b->GetCurrentDatRef(), ref);
+    ctrl.AktualisiereListenVonRechts(true, false, false, false, nullptr);
+    EXPECT_EQ(Nr(b), 10);
+}
+
+}  // namespace

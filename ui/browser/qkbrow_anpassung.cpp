@@ -505,7 +505,8 @@ void TqkBrow::AnpassungPanels() {
                 if (btnfootersuchereset && btnFootersucheinfo && shapefootersucheklein) {
                     const Integer Z = suchfeldgross ? H(20) + lFootersucheanzahl->Width() : 0;
                     const Integer rw = btnfootersuchereset->Width(), iw = btnFootersucheinfo->Width();
-                    const Integer lupeLinks = lupe ? lupe->Left() : X;
+                    // The frame starts at the magnifier; where that is hidden (classic footer), at the field.
+                    const Integer lupeLinks = lupe && lupe->Visible() ? lupe->Left() : X - W(2);
                     e->SetBounds(X, sfl.t + H(2), S - rw - iw - W(5) - Z, e->Height());
                     shapefootersucheklein->SetBounds(lupeLinks - W(2), e->Top() - H(4),
                                                      e->Left() + e->Width() + Z + rw + iw + W(5) - lupeLinks, e->Height() + H(5));

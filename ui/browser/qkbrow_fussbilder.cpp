@@ -113,22 +113,46 @@ std::vector<std::pair<enumBrowFussKnopf, TBrowFussBild>> BrowKnopfBilder(enumFar
 }  // namespace kv::detail
 
 namespace {
-void Setze(TControl* b, const kv::detail::TBrowFussBild& i) {
-    if (oLayout && b) oLayout->SetBtnImagesUndName(b, i.bild, i.groesse, i.hot, i.pressed, i.selected, i.disabled, false);
+// The picture of a name in the right-hand image collection (also under its base name after the
+// folder), at g × g pixels; none when the collection does not hold it.
+std::unique_ptr<TBitmap> Bild(const String& name, Integer g) {
+    TImageCollection* c = oProgrammFkt ? oProgrammFkt->imagecollectionrechts() : nullptr;
+    if (!c || name.empty() || g <= 0) return nullptr;
+    Integer i = c->GetIndexByName(name);
+    if (const size_t p = name.find(u'\\'); i < 0 && p != String::npos) i = c->GetIndexByName(name.substr(p + 1));
+    return i >= 0 ? c->GetBitmap(i, g, g) : nullptr;
+}
+
+// Buttons take their images through the layout engine; the speed buttons of this window layer
+// show a glyph instead, drawn from the collection.
+void Setze(TqkBrow* brow, TControl* b, const kv::detail::TBrowFussBild& i) {
+    if (!b) return;
+    if (oLayout) oLayout->SetBtnImagesUndName(b, i.bild, i.groesse, i.hot, i.pressed, i.selected, i.disabled, false);
+    if (auto* s = dynamic_cast<TSpeedButton*>(b))
+        if (auto bmp = Bild(i.bild, brow->Wert2ScreenX(i.groesse, eFontFaktorHeight))) {
+            s->Glyph().Assign(bmp.get());
+            s->SetNumGlyphs(1);
+            s->GlyphChanged();
+        }
+}
+
+// A button without picture and caption still shows what it does.
+void Ersatz(TSpeedButton* b, const char16_t* zeichen) {
+    if (b && b->Glyph().Empty() && b->Caption().empty()) b->SetCaption(zeichen);
 }
 }  // namespace
 
 void TqkBrow::FooterBilderSortierung(Integer G, bool dunkel) {
-    Setze(btnFooterSortListNeu, kv::detail::BrowSchemaBild(u"BrowSortierung", QkFarbschema(), dunkel, G));
+    Setze(this, btnFooterSortListNeu, kv::detail::BrowSchemaBild(u"BrowSortierung", QkFarbschema(), dunkel, G));
 }
 
 void TqkBrow::FooterBilderKnoepfe(Integer G, bool dunkel) {
     using namespace kv::detail;
     const enumFarbschema schema = QkFarbschema();
-    Setze(btnFooterbrLayoutKurz, BrowSchemaBild(u"BrowLayoutKurz", schema, dunkel, G));
-    Setze(btnFooterbrLayoutDetails, BrowSchemaBild(u"BrowLayoutTabelle", schema, dunkel, G));
-    Setze(btnFooterbrLayoutListe, BrowSchemaBild(u"BrowLayoutListe", schema, dunkel, G));
-    Setze(btnFooterbrLayoutIcons, BrowSchemaBild(u"BrowLayoutIcons", schema, dunkel, G));
+    Setze(this, btnFooterbrLayoutKurz, BrowSchemaBild(u"BrowLayoutKurz", schema, dunkel, G));
+    Setze(this, btnFooterbrLayoutDetails, BrowSchemaBild(u"BrowLayoutTabelle", schema, dunkel, G));
+    Setze(this, btnFooterbrLayoutListe, BrowSchemaBild(u"BrowLayoutListe", schema, dunkel, G));
+    Setze(this, btnFooterbrLayoutIcons, BrowSchemaBild(u"BrowLayoutIcons", schema, dunkel, G));
     const bool seiten = oSetups && oSetups->getLayout()->Liste_SeiteHochrunter;
     const bool symbole = ScreenSS().fontexists(kBrowSymbolFont);
     for (const auto& [k, bild] : BrowKnopfBilder(schema, dunkel, seiten, symbole)) {
@@ -143,21 +167,28 @@ void TqkBrow::FooterBilderKnoepfe(Integer G, bool dunkel) {
         case eBrowFussLinks: b = btnFooternachlinks; break;
         case eBrowFussRechts: b = btnFooternachrechts; break;
         }
-        Setze(b, bild);
+        Setze(this, b, bild);
     }
+    Ersatz(btnFooterbrLayoutListe, u"\x2630");
+    Ersatz(btnFooterbrLayoutDetails, u"\x25A6");
+    Ersatz(btnFooterbrLayoutKurz, u"\x2261");
+    Ersatz(btnFooterbrLayoutIcons, u"\x25A3");
+    Ersatz(btnFooternachoben, u"\x21D1");
+    Ersatz(btnFooternachunten, u"\x21D3");
+    Ersatz(btnFooterSeiteHoch, u"\x25B2");
+    Ersatz(btnFooterSeiteRunter, u"\x25BC");
+    Ersatz(btnFooterbrowmax, u"\x25A1");
+    Ersatz(btnFooternachlinks, u"\x25C0");
+    Ersatz(btnFooternachrechts, u"\x25B6");
     const TColor pfeilFarbe = dunkel ? clWhite : clGray;
     btnFooternachlinks->Font().SetColor(pfeilFarbe);
     btnFooternachrechts->Font().SetColor(pfeilFarbe);
 
     // The magnifier, from the right-hand image collection when it holds the picture.
     const String lupe = BrowLupenBild(schema);
-    TImageCollection* c = oProgrammFkt ? oProgrammFkt->imagecollectionrechts() : nullptr;
-    if (imgFootersucheneu && c && lupenbild != lupe) {
+    if (imgFootersucheneu && lupenbild != lupe) {
         lupenbild = lupe;
-        Integer i = c->GetIndexByName(lupe);
-        if (i < 0) i = c->GetIndexByName(lupe.substr(lupe.find(u'\\') + 1));
-        const Integer g = imgFootersucheneu->Width() > 0 ? std::min(imgFootersucheneu->Width(), Integer(16)) : 16;
-        if (auto bmp = i >= 0 ? c->GetBitmap(i, g, g) : nullptr) {
+        if (auto bmp = Bild(lupe, Wert2ScreenX(16, eFontFaktorHeight))) {
             imgFootersucheneu->Picture().Assign(bmp.get());
             imgFootersucheneu->SetCenter(true);
         }

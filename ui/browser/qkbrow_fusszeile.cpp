@@ -102,10 +102,12 @@ void TqkBrow::InitFooterElemente(bool) {
             // Set after the first state, so that only the user's clicks search.
             c->OnClick = [this](TObject* s) { SuchfeldSQLOnClick(s); };
         }
-        // The program carries no bitmaps of the older look: the pictures stay empty.
+        // The program carries no bitmaps of the older look: the pictures stay empty and take no
+        // room.
         auto bild = [&](TImage*& feld) {
             feld = new TImage(this);
             feld->SetParent(FooterPanel);
+            feld->SetBounds(0, 0, 0, 0);
             feld->SetAutoSize(true);
             feld->SetTransparent(true);
             feld->SetTop(5);

@@ -62,9 +62,10 @@ bool TqkBrow::ShowHint(bool vis) {
     Integer x = P.X + d, y = P.Y - brHintPanel->Height() + d;
     result = x != brHintPanel->Left() || y != brHintPanel->Top() || brHintPanel->Visible() != mitText;
     if (x < 0) x = 0;
-    if (x + brHintPanel->Width() > eltern->Width()) x = eltern->Width() - brHintPanel->Width();
+    // Inside the parent's client area (a form's outer size holds its frame).
+    if (x + brHintPanel->Width() > eltern->ClientWidth()) x = eltern->ClientWidth() - brHintPanel->Width();
     if (y < 0) y = 0;
-    if (y + brHintPanel->Height() > eltern->Height()) y = eltern->Height() - brHintPanel->Height();
+    if (y + brHintPanel->Height() > eltern->ClientHeight()) y = eltern->ClientHeight() - brHintPanel->Height();
     brHintPanel->SetLeft(x);
     brHintPanel->SetTop(y);
     if (mitText && oProgrammFkt) {

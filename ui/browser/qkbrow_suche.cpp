@@ -29,6 +29,19 @@ String OhneLeer(const String& s) {
         if (c != u' ') r += c;
     return oStrings ? oStrings->AnsiUpperCase(r) : r;
 }
+
+// The record before the driver's work record in the order of the key. The SQL driver's step back
+// from the one-row result of a search can stay on the same record; the key walk then finds the
+// entry before.
+bool Vorige(TdbTreiber* d, Byte key) {
+    const Integer ref0 = d->trGetWorkRefNr();
+    String k = d->trBuildkeywithnumber(key);
+    if (d->trVorige(key) && (!d->SqLiteTreiber || d->trGetWorkRefNr() != ref0)) return true;
+    if (!d->SqLiteTreiber || ref0 <= 0) return false;
+    Integer ref = ref0;
+    if (!d->trFindKeyAndRef(key, ref, k, 0)) return false;
+    return d->trPrevKey(key, ref, k) && ref != ref0 && d->trFindByRef(ref);
+}
 }  // namespace
 
 namespace kv::detail {
@@ -122,7 +135,7 @@ void TqkBrow::SuchfeldChangePrim(const String& ss) {
             const bool gleich = getBrowTreiberTyp() == eTreiberIsam
                                     ? gefunden.substr(0, ss.size()) == ss
                                     : OhneLeer(gefunden.substr(0, ss.size())) == OhneLeer(ss);
-            if (!gleich && !d->trVorige(key)) found = d->trSearch(key, ss, eDBLimit1, eDBSearchCheckedAlle, u"");
+            if (!gleich && !Vorige(d, key)) found = d->trSearch(key, ss, eDBLimit1, eDBSearchCheckedAlle, u"");
         }
         if (found) {
             const String key_ = d->trBuildkeywithnumber(key);

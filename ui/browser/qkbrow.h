@@ -416,8 +416,9 @@ public:
     void FootersucheinfoOnClick(TObject* Sender);
     void FootersucheinfoOnResize(TObject* Sender);
     void UpdateNachSuche();
-    // The caption of the sort-order button (the sort orders own it).
-    void UpdateSortlistButton();
+    // The caption of the sort-order button; the sort orders own it (stand-in in
+    // qkbrow_sortknopf.cpp until they come).
+    Byte UpdateSortlistButton(Integer& pos);
     // The images of the button-bar footer: the sort and layout buttons at size G, the navigation,
     // maximise and arrow buttons and the magnifier; dunkel: the footer's contrast colour is white.
     void FooterBilderSortierung(Integer G, bool dunkel);

@@ -148,7 +148,8 @@ void TqkBrow::InitFooterElemente(bool) {
             b->OhnePfeil = true;
             QkCheckStyleKontrast(b->Font(), false);
         }
-        UpdateSortlistButton();
+        Integer pos = -1;
+        UpdateSortlistButton(pos);
     }
     SortLabel->SetFocusControl(btnFooterSortListNeu);
 
@@ -324,12 +325,4 @@ void TqkBrow::AktivieresuchFeld() {
     if (!eFooterSuchFeld || !eFooterSuchFeld->CanFocus()) return;
     if (TqkForm* f = GetSkalForm()) f->SetActiveControl(eFooterSuchFeld);
     SuchfeldOnEnter(eFooterSuchFeld);
-}
-
-// The sort orders write the caption of the current order; until a list has them the button
-// shows the current item of its sort list.
-void TqkBrow::UpdateSortlistButton() {
-    if (!btnFooterSortListNeu) return;
-    const bool gueltig = tsSortList && tssortlistindex >= 0 && tssortlistindex < tsSortList->Count();
-    btnFooterSortListNeu->SetCaption(gueltig ? tsSortList->Strings(tssortlistindex) : String());
 }

@@ -435,7 +435,8 @@ TEST_F(BrowFusszeile, ButtonBarFooterOnScreen) {
     Tabelle(30);
     TqkBrow* b = Bereit(kListen | brLayoutBit(ebrLayoutKurz), true, 760);
     b->tssortlistindex = 0;
-    b->UpdateSortlistButton();
+    Integer pos = -1;
+    b->UpdateSortlistButton(pos);
     b->AnpassungPanels();
     EXPECT_EQ(b->btnFooterSortListNeu->Caption(), u"Call");
     EXPECT_TRUE(b->imgFootersucheneu->Visible());

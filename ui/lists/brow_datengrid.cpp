@@ -285,7 +285,7 @@ void TqkBrowDatenGridCtrl::SetHeaderFooterPrim2(bool start, const TKeyStr& NewKe
                 for (size_t i = 0; i < std::max<size_t>(1, titel.size()); ++i) g->Columns().Add()->Title().Caption = IntToStr(Integer(i));
             }
             Integer total = 5;
-            if (start) total = 5 + GridResetColwidths();
+            if (start) total = 5 + SpaltenBreiten();
             if (start) {
                 for (size_t i = 0; i < titel.size(); ++i) {
                     TColumn* c = g->Columns().Items(static_cast<Integer>(i));
@@ -322,10 +322,10 @@ void TqkBrowDatenGridCtrl::SetHeaderFooterPrim2(bool start, const TKeyStr& NewKe
     }
 }
 
-Integer TqkBrowDatenGridCtrl::GridResetColwidths() {
+Integer TqkBrowDatenGridCtrl::SpaltenBreiten() {
     if (!Grid) return 0;
     TqkMouseDBGrid* g = Grid;
-    const Integer w = std::max<Integer>(1, g->Canvas().TextWidth(u"X"));
+    const Integer w = std::max<Integer>(1, Owner->brzBreite());
     const bool lang = Owner->brLayout == ebrLayoutLang;
     Integer total = 5;
     const std::vector<String> titel = Titel(Owner->FDHeader);

@@ -32,7 +32,10 @@ public:
     void SetHeaderFooterPrim2(bool start, const TKeyStr& NewKeyStr, Integer NewRef, enumBrowRefMode RefMode, bool updateerzwingen,
                               bool aktualisierebrowser);
     void SetAndUpdateBrowserEx(const TKeyStr& NewKeyStr, Integer NewRef, enumBrowRefMode RefMode, bool updateerzwingen) override;
-    Integer GridResetColwidths();
+    // Sets every column's width (from the list's width events or the title lengths).
+    void GridResetColwidths() override { SpaltenBreiten(); }
+    // The same, answering the total width of the columns.
+    Integer SpaltenBreiten();
     void SetDataQuery(bool updateerzwingen, const TKeyStr& NewKeyStr, Integer NewRef, enumBrowRefMode RefMode);
     bool refresh_Position(bool neueinlesen) override;
     void refresh_Position2();

@@ -26,8 +26,6 @@ void Trace(const String& s, Integer einaus = 0) {
     if (oProgrammFkt) oProgrammFkt->SQLMonitor(s, einaus);
 }
 
-constexpr char16_t kSucheAnzahlName[] = u"lFooterSucheAnzahl";
-
 // What the search box needs of the list; a component of the box, so it lives as long as the box.
 class TSuchListeBrow : public TComponent, public IqkSuchListe {
 public:
@@ -49,25 +47,6 @@ private:
 TDatenBrowCtrlHooks& DatenBrowCtrlHooks() {
     static TDatenBrowCtrlHooks h;
     return h;
-}
-
-void SetSucheAnzahl(TqkBrow& brow, Integer anzahl) {
-    if (!brow.FooterPanel) return;
-    TLabel* l = nullptr;
-    for (Integer i = 0; i < brow.ComponentCount(); ++i)
-        if (auto* c = dynamic_cast<TLabel*>(brow.Components(i)); c && c->Name() == kSucheAnzahlName) l = c;
-    if (!l) {
-        if (anzahl < 0) return;
-        l = new TLabel(&brow);
-        l->SetName(kSucheAnzahlName);
-        l->SetParent(brow.FooterPanel);
-        l->SetAlign(alRight);
-        l->SetParentFont(true);
-        l->SetLayout(tlCenter);
-    }
-    l->SetCaption(anzahl < 0 ? String() : IntToStr(anzahl));
-    l->SetVisible(anzahl >= 0);
-    brow.FooterPanel->Realign();
 }
 
 TDatenBrowCtrl::TDatenBrowCtrl(TqkBrow* Brow, bool Uebernahme_, TdbBase* dbFeld, TqkForm* SkalForm_, enumbrLayoutInhalt)
@@ -176,11 +155,12 @@ void TDatenBrowCtrl::DoOnBtnSucheTop(TObject*) {
     DoOnBtnSuchePrim(*panelsuchetop->RegelMgr, true);
     const Integer n = panelsuchetop->RegelMgr->GetSuchbegriff().empty() ? -1 : brow->GetFilterCount();
     panelsuchetop->setAnzahl(n);
-    SetSucheAnzahl(*brow, n);
+    brow->SetSucheAnzahl(n);
 }
 
 bool TDatenBrowCtrl::DoOnSuchfeldchange(const String& ss) {
     Trace(u"TDatenBrowCtrl.DoOnSuchfeldchange in (" + ss + u")", 1);
+    if (brow) brow->suchfeldtimerintervallgross = true;
     TqkSuchRegelManager mgr(nullptr, true);
     mgr.SetBrowID(ID);
     // The displays of an SQLite list read through queries.

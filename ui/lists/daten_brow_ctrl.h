@@ -58,9 +58,6 @@ struct TDatenBrowCtrlHooks {
 };
 TDatenBrowCtrlHooks& DatenBrowCtrlHooks();
 
-// The count in the list footer's search label: empty for a negative number.
-void SetSucheAnzahl(TqkBrow& brow, Integer anzahl);
-
 class TDatenBrowCtrl : public TObject, public IDatenBrowCtrl {
 public:
     TDatenBrowCtrl(TqkBrow* Brow, bool Uebernahme, TdbBase* dbFeld, TqkForm* SkalForm, enumbrLayoutInhalt ebrLayout);

@@ -191,18 +191,14 @@ TEST_F(DatenBrowCtrlTest, SearchBoxCountsInBoxAndFooter) {
     EXPECT_TRUE(ctrl->nurAktuelle);
     EXPECT_EQ(b->GetFilterCount(), 5);
     EXPECT_EQ(p->AnzahlLabel()->Caption(), u"5 Treffer");
-    TLabel* fuss = nullptr;
-    for (Integer i = 0; i < b->ComponentCount(); ++i)
-        if (auto* l = dynamic_cast<TLabel*>(b->Components(i)); l && l->Name() == u"lFooterSucheAnzahl") fuss = l;
+    TLabel* fuss = b->lFootersucheanzahl;
     ASSERT_TRUE(fuss);
     EXPECT_EQ(fuss->Caption(), u"5");
-    EXPECT_TRUE(fuss->Visible());
 
     p->Reset();
     EXPECT_EQ(b->GetFilterCount(), 30);
     EXPECT_TRUE(p->AnzahlLabel()->Caption().empty());
     EXPECT_TRUE(fuss->Caption().empty());
-    EXPECT_FALSE(fuss->Visible());
 
     // The box outlives the controller: its search then reaches nothing.
     ctrl.reset();
@@ -220,6 +216,7 @@ TEST_F(DatenBrowCtrlTest, FooterSearchAndAListThatOutlivesItsController) {
     ASSERT_TRUE(b->OnSuchFeldChange);
     b->eFooterSuchFeld->SetText(u"DL1");
     EXPECT_TRUE(b->OnSuchFeldChange(u"DL1"));
+    EXPECT_TRUE(b->suchfeldtimerintervallgross);
     EXPECT_EQ(ctrl->browid, 7);
     EXPECT_EQ(ctrl->text, u"DL1");
     EXPECT_EQ(b->GetFilterCount(), 5);

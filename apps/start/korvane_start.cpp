@@ -13,9 +13,9 @@
 #include "foundation/registry_strings.h"
 #include "foundation/ssobject.h"
 #include "mainwin/window/haupt_fenster.h"
-#include "mainwin/window/program_messages.h"
 #include "mainwin/window/window_modules.h"
 #include "platform/rtl/classes.h"
+#include "platform/rtl/mainthread.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/sys/known_folders.h"
 #include "platform/sys/paths.h"
@@ -227,8 +227,8 @@ bool KorvaneBildschirmDa() {
 
 namespace {
 // A termination request (session end, kill) closes the main window the way its close button does,
-// so that the stop runs in order and the settings are saved. The signals are taken by one thread
-// of their own; the window is reached by a posted message.
+// without the end question, so that the stop runs in order and the settings are saved. The
+// signals are taken by one thread of their own; the close runs on the UI thread.
 void FangeBeendenAb() {
     static bool einmal = false;
     if (einmal) return;
@@ -243,8 +243,14 @@ void FangeBeendenAb() {
         for (;;) {
             int sig = 0;
             if (sigwait(&s, &sig) != 0) continue;
-            const HWND h = g_hauptHandle;
-            if (h == 0 || !PostMessage(h, WMProgrammBeenden, 0, 0)) std::_Exit(128 + sig);
+            if (g_hauptHandle == 0) std::_Exit(128 + sig);
+            // Asked to end already: no end question, no start page.
+            QueueOnMainThread([] {
+                if (g_hauptwin && g_hauptHandle != 0) {
+                    g_hauptwin->Felder().keineCloseFrage = true;
+                    g_hauptwin->Close();
+                }
+            });
         }
     }).detach();
 }

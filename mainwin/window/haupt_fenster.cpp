@@ -117,14 +117,15 @@ void TkvHauptWin::BaueOberflaeche() {
     lCall = new TLabel(this);
     lCall->SetName(u"lCall");
     lCall->SetParent(panelhauptoben);
-    lCall->SetBounds(16, 12, 300, 20);
+    lCall->SetBounds(16, 10, 300, 24);
     lCall->Font().SetSize(12);
     lCall->Font().SetStyle(fsBold);
     lUhr = new TLabel(this);
     lUhr->SetName(u"lUhr");
     lUhr->SetParent(panelhauptoben);
     lUhr->SetAlign(alRight);
-    lUhr->SetWidth(140);
+    lUhr->SetWidth(160);
+    lUhr->SetLayout(tlCenter);
     lUhr->Font().SetSize(12);
 
     container = new TPageControl(this);
@@ -157,7 +158,8 @@ void TkvHauptWin::BaueOberflaeche() {
     laktlogbuchlinks = new TLabel(this);
     laktlogbuchlinks->SetName(u"laktlogbuchlinks");
     laktlogbuchlinks->SetParent(panelStart);
-    laktlogbuchlinks->SetBounds(40, 150, 200, 22);
+    laktlogbuchlinks->SetBounds(40, 150, 300, 22);
+    laktlogbuchlinks->Font().SetSize(10);
     lAktZuvuzev = new TLabel(this);
     lAktZuvuzev->SetName(u"lAktZuvuzev");
     lAktZuvuzev->SetParent(panelStart);

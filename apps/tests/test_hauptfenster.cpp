@@ -19,6 +19,8 @@
 #include "platform/rtl/mainthread.h"
 #include "platform/rtl/textconv.h"
 #include "platform/vcl/forms.h"
+#include "platform/vcl/input_sim.h"
+#include "platform/vcl/stdctrls.h"
 #include "storage/sqlite/sqlite_connections.h"
 #include "tables/projects/project.h"
 #include "tables/projects/project_defaults.h"
@@ -380,32 +382,34 @@ TEST_F(Hauptfenster, EscapeAndFunctionKeysGoToAnActiveEntryWhereverTheFocusIs) {
     TkvHauptWin* w = Oeffne();
     ASSERT_NE(w, nullptr);
     TForm eingabe(nullptr);
-    std::vector<WPARAM> tasten;
-    eingabe.SetMessageHandler(WM_KEYDOWN, [&](TMessage& m) { tasten.push_back(m.WParam); });
+    std::vector<Word> beiEingabe, beiAnderem;
+    eingabe.OnKeyDown = [&](TObject*, Word& k, TShiftState) { beiEingabe.push_back(k); };
     le.fenster = &eingabe;
-    le.aktiv = true;
+    // The focus is in another window of the program.
+    TForm andere(nullptr);
+    auto* feld = new TEdit(&andere);
+    feld->SetParent(&andere);
+    feld->OnKeyDown = [&](TObject*, Word& k, TShiftState) { beiAnderem.push_back(k); };
+    andere.Show();
+    feld->SetFocus();
+    Pumpe();
     struct Fall {
         Word taste;
-        bool kannFokus;
-        bool geht;
+        bool aktiv, kannFokus, zurEingabe;
     };
-    const Fall faelle[] = {{VK_ESCAPE, true, true}, {VK_F1, true, true},  {VK_F12, true, true},
-                           {VK_F13, true, false},   {'A', true, false},   {VK_F5, false, false}};
+    const Fall faelle[] = {{VK_ESCAPE, true, true, true}, {VK_F1, true, true, true},  {VK_F12, true, true, true},
+                           {VK_F13, true, true, false},   {'A', true, true, false},    {VK_F5, true, false, false},
+                           {VK_F5, false, true, false}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.taste);
-        tasten.clear();
+        beiEingabe.clear();
+        beiAnderem.clear();
+        le.aktiv = f.aktiv;
         le.kannFokus = f.kannFokus;
-        TMsg m{w->Handle(), WM_KEYDOWN, f.taste, 0};
-        bool handled = false;
-        Application->OnMessage(m, handled);
-        EXPECT_EQ(handled, f.geht);
-        EXPECT_EQ(tasten.size(), f.geht ? 1u : 0u);
+        kv::test::DrueckeTaste(feld, f.taste);
+        EXPECT_EQ(beiEingabe, f.zurEingabe ? std::vector<Word>{f.taste} : std::vector<Word>{});
+        EXPECT_EQ(beiAnderem.size(), f.zurEingabe ? 0u : 1u);
     }
-    le.aktiv = false;
-    TMsg m{w->Handle(), WM_KEYDOWN, VK_F5, 0};
-    bool handled = false;
-    Application->OnMessage(m, handled);
-    EXPECT_FALSE(handled);
 }
 
 }  // namespace

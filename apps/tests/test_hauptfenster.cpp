@@ -26,6 +26,7 @@
 #include "tables/projects/project_defaults.h"
 #include "tables/projects/project_list.h"
 #include "tables/setup/setup_tables.h"
+#include "ui/menus/fortschritt.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -308,14 +309,18 @@ TEST_F(Hauptfenster, BusyStatisticsDelayTheCloseEveryTwoSeconds) {
     bool ok = true;
     w->FormCloseQuery(w, ok);
     EXPECT_FALSE(ok);
-    EXPECT_TRUE(w->lCloseMeldung->Visible());
-    EXPECT_EQ(U8(w->lCloseMeldung->Caption()), U8(Uebersetze(u"Warte auf Programmende") + u": Statistik wird berechnet"));
+    ASSERT_NE(w->CloseMeldungCtrl, nullptr);
+    ASSERT_NE(w->CloseMeldungCtrl->FortschrittWinForm, nullptr);
+    EXPECT_EQ(U8(w->CloseMeldungCtrl->caption), U8(Uebersetze(u"Warte auf Programmende")));
+    EXPECT_EQ(U8(w->CloseMeldungCtrl->lwaseinzeln), "Statistik wird berechnet");
+    SaveFormScreenshot(w->CloseMeldungCtrl->FortschrittWinForm, u"hauptfenster_warte_auf_programmende");
     ASSERT_NE(w->CloseMeldungTimer, nullptr);
     EXPECT_TRUE(w->CloseMeldungTimer->Enabled());
     EXPECT_EQ(w->CloseMeldungTimer->Interval(), 2000u);
     le.meldung.clear();
     w->CloseMeldungTimer->Fire();
     EXPECT_TRUE(w->warformdestroy);
+    EXPECT_EQ(w->CloseMeldungCtrl, nullptr);
     EXPECT_FALSE(w->CloseMeldungTimer->Enabled());
 }
 

@@ -24,6 +24,7 @@
 #include "tables/projects/project_defaults.h"
 #include "tables/projects/project_list.h"
 #include "tables/setup/setup_tables.h"
+#include "ui/menus/fortschritt.h"
 #include "ui/menus/tools_fkt.h"
 
 #include <vector>
@@ -166,11 +167,6 @@ void TkvHauptWin::BaueOberflaeche() {
     lAktZuvuzev->SetBounds(40, 174, 600, 28);
     lAktZuvuzev->Font().SetSize(14);
     lAktZuvuzev->Font().SetStyle(fsBold);
-    lCloseMeldung = new TLabel(this);
-    lCloseMeldung->SetName(u"lCloseMeldung");
-    lCloseMeldung->SetParent(panelStart);
-    lCloseMeldung->SetBounds(40, 240, 700, 22);
-    lCloseMeldung->SetVisible(false);
     eFortschrittlabel_ = new TLabel(this);
     eFortschrittlabel_->SetName(u"eFortschrittlabel");
     eFortschrittlabel_->SetParent(panelStart);
@@ -763,21 +759,26 @@ void TkvHauptWin::FormCloseQuery(TObject*, bool& CanClose) {
             TKVModul* stat = d ? d->Modul(eHauptModul_Statistik) : nullptr;
             const String meldung = stat ? stat->CloseMeldung() : String();
             if (!meldung.empty()) {
-                if (!CloseMeldungTimer) {
-                    CloseMeldungTimer = new TTimer(this);
-                    CloseMeldungTimer->SetName(u"CloseMeldungTimer");
-                    CloseMeldungTimer->SetEnabled(false);
-                    CloseMeldungTimer->SetInterval(2000);
-                    CloseMeldungTimer->OnTimer = [this](TObject* s) { SchliessenErneut(s); };
+                if (!CloseMeldungCtrl) {
+                    CloseMeldungCtrl = std::make_unique<TFortschrittWinCtrl>();
+                    CloseMeldungCtrl->Init(this, Uebersetze(u"Warte auf Programmende"), meldung, 0, false, false, false);
+                    if (!CloseMeldungTimer) {
+                        CloseMeldungTimer = new TTimer(this);
+                        CloseMeldungTimer->SetName(u"CloseMeldungTimer");
+                        CloseMeldungTimer->SetEnabled(false);
+                        CloseMeldungTimer->SetInterval(2000);
+                        CloseMeldungTimer->OnTimer = [this](TObject* s) { SchliessenErneut(s); };
+                    }
+                    CloseMeldungCtrl->Execute();
                 }
-                lCloseMeldung->SetCaption(Uebersetze(u"Warte auf Programmende") + u": " + meldung);
-                lCloseMeldung->SetVisible(true);
+                bool abbruch = false;
+                CloseMeldungCtrl->UpdateAnzeige(meldung, 0, abbruch, 0);
                 CloseMeldungTimer->SetEnabled(true);
                 CanClose = false;
                 Prot(u"KVHaupt cq out (Statistik)");
                 return;
             }
-            lCloseMeldung->SetVisible(false);
+            CloseMeldungCtrl.reset();
             if (oDates) Dates().AbbruchWaits = true;
             if (g_hooks.CatSchliessen) g_hooks.CatSchliessen();
             bool aktiv = false;

@@ -16,6 +16,7 @@
 #include <memory>
 
 class Tssobject;
+class TFortschrittWinCtrl;
 
 // Services of later parts that the main window's start and stop call. Each member names the part
 // that fills it; an unset member does nothing (answers false or 0).
@@ -198,7 +199,8 @@ public:
     TTimer* CloseMeldungTimer = nullptr;
     TTimer* TimerAktualisiereRechts = nullptr;
     TTimer* timerPreloadsKVHaupt_ = nullptr;
-    TLabel* lCloseMeldung = nullptr;  // the "Warte auf Programmende" notice and its message
+    // The progress window "Warte auf Programmende" while a statistics window still computes.
+    std::unique_ptr<TFortschrittWinCtrl> CloseMeldungCtrl;
 
 private:
     void Prot(const String& s);

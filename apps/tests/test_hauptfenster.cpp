@@ -63,6 +63,13 @@ public:
     TCustomForm* LEFenster() override { return fenster; }
     bool CallFeldKannFokus() override { return kannFokus; }
     String CloseMeldung() override { return meldung; }
+    Integer Zeige(const TKVModulAufruf& a) override {
+        ++gezeigt;
+        logbuch = a.logbuch;
+        return 0;
+    }
+    int gezeigt = 0;
+    TdbProject* logbuch = nullptr;
 
     bool aufHaupttab = false, wirft = false, aktiv = false, kannFokus = true;
     int versteckt = 0;
@@ -249,6 +256,50 @@ TEST_F(Hauptfenster, ALogbookOfAForeignGenerationIsRepairedOntoAnUnusedFileName)
     EXPECT_EQ(U8(p.ImportDatei()).substr(0, 3), "LB6");
     // A repaired logbook is not the active one: the first usable logbook opens.
     EXPECT_EQ(Projecte().GlobAktProject, alt);
+}
+
+TEST_F(Hauptfenster, TheStartTimerSoundsOnceAsksForConsentAndOpensTheEntryWhenAsked) {
+    KVModulHauptFkt().Registriere(eHauptModul_LE, &le);
+    std::vector<std::string> klang;
+    HauptfensterHooks().Morse = [&klang](const String& call) { klang.push_back("Morse " + U8(call)); };
+    HauptfensterHooks().PlayWAV = [&klang](const String& datei) { klang.push_back(U8(datei)); };
+    struct Fall {
+        bool cw, musik, editor, zustimmung;
+        std::vector<std::string> klang;
+        int eingabe, code;
+    };
+    const Fall faelle[] = {
+        {true, true, false, true, {"Morse DL1ABC"}, 0, -1},
+        {false, true, true, true, {"Programmstart.wav"}, 1, -1},
+        {false, false, true, false, {}, 0, 1},
+        {false, false, false, false, {}, 0, 1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(&f - faelle);
+        TkvHauptWin* w = Oeffne();
+        ASSERT_NE(w, nullptr);
+        ToSetups& s = *oSetups;
+        s.getAnimation()->StartCW = f.cw;
+        s.getAnimation()->StartMusik = f.musik;
+        s.getAnimation()->StartmitEditor = f.editor;
+        s.getWeitere()->DatenschutzNr = f.zustimmung ? 1805 : 0;
+        s.GlobCall_ = u"DL1ABC";
+        klang.clear();
+        le.gezeigt = 0;
+        endcode = -1;
+        w->Show();
+        Pumpe();
+        EXPECT_EQ(klang, f.klang);
+        EXPECT_EQ(le.gezeigt, f.eingabe);
+        if (f.eingabe) EXPECT_EQ(le.logbuch, Projecte().getAktProject());
+        EXPECT_EQ(endcode, f.code);
+        w->Hide();
+        d.FreigebeHauptfenster();
+        d = {};
+        Projecte().closeAktProject();
+    }
+    HauptfensterHooks().Morse = nullptr;
+    HauptfensterHooks().PlayWAV = nullptr;
 }
 
 TEST_F(Hauptfenster, CloseWithTheEntryOnTheMainTabReturnsToTheStartPage) {

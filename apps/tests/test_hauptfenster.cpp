@@ -66,9 +66,11 @@ public:
     Integer Zeige(const TKVModulAufruf& a) override {
         ++gezeigt;
         logbuch = a.logbuch;
+        letzter = a;
         return 0;
     }
     int gezeigt = 0;
+    TKVModulAufruf letzter;
     TdbProject* logbuch = nullptr;
 
     bool aufHaupttab = false, wirft = false, aktiv = false, kannFokus = true;
@@ -300,6 +302,36 @@ TEST_F(Hauptfenster, TheStartTimerSoundsOnceAsksForConsentAndOpensTheEntryWhenAs
     }
     HauptfensterHooks().Morse = nullptr;
     HauptfensterHooks().PlayWAV = nullptr;
+}
+
+TEST_F(Hauptfenster, CommandMessagesOpenTheirModuleOnTheMainTab) {
+    LEProbe sat;
+    KVModulHauptFkt().Registriere(eHauptModul_LE, &le);
+    KVModulHauptFkt().Registriere(eHauptModul_Sat, &sat);
+    TkvHauptWin* w = Oeffne();
+    ASSERT_NE(w, nullptr);
+    PostMessage(w->Handle(), WMLEFotobox, 0, 0);
+    Pumpe();
+    EXPECT_EQ(le.gezeigt, 1);
+    EXPECT_EQ(le.letzter.ff, eNebenFkt_LEFotoBox);
+    EXPECT_FALSE(oProgrammFkt->LEStartMitFotobox);
+    PostMessage(w->Handle(), WM_LEOEFFNEN, 0, 0);
+    Pumpe();
+    EXPECT_EQ(le.gezeigt, 2);
+    EXPECT_EQ(le.letzter.ff, eNebenFkt_None);
+    for (bool karte : {true, false}) {
+        PostMessage(w->Handle(), karte ? WMHideallshowsatmap : WMHideallshowsatlist, 0, 0);
+        Pumpe();
+        EXPECT_EQ(sat.letzter.b, karte);
+    }
+    EXPECT_EQ(sat.gezeigt, 2);
+    EXPECT_EQ(KVModulHauptFkt().akthauptmodul, eHauptModul_Sat);
+    // Back to the start page.
+    PostMessage(w->Handle(), WMHideall, 0, 0);
+    Pumpe();
+    EXPECT_EQ(KVModulHauptFkt().akthauptmodul, eHauptModul_Startseite);
+    EXPECT_TRUE(w->panelStart->Visible());
+    KVModulHauptFkt().Entferne(eHauptModul_Sat, &sat);
 }
 
 TEST_F(Hauptfenster, CloseWithTheEntryOnTheMainTabReturnsToTheStartPage) {

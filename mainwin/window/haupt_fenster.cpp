@@ -11,6 +11,7 @@
 #include "foundation/folder_list.h"
 #include "foundation/message_boxes.h"
 #include "foundation/modules.h"
+#include "foundation/screen_service.h"
 #include "foundation/ssobject.h"
 #include "mainwin/window/modul_dispatcher.h"
 #include "mainwin/window/program_messages.h"
@@ -88,12 +89,24 @@ TkvHauptWin::TkvHauptWin(TComponent* AOwner) : TqkForm(AOwner, false), prot_(std
     SetMessageHandler(WMRebuild, [this](TMessage& m) { WMRebuild_(m); });
     SetMessageHandler(WMSchliessestartfenster, [this](TMessage& m) { WMSchliessestartfenster_(m); });
     SetMessageHandler(WMChatStatus, [](TMessage& m) { m.Result = 1; });
-    SetMessageHandler(WM_LEOEFFNEN, [this](TMessage&) {
-        // The QSO entry on the main tab, as its menu command opens it.
-        if (oKVModulHauptFkt && hideall_(false, false))
-            oKVModulHauptFkt->HauptFkt(eHauptModul_LE, eHauptFkt_ShowHaupt, eNebenFkt_None, false, 0, {}, nullptr,
-                                       nullptr, 0);
-    });
+    SetMessageHandler(WM_LEOEFFNEN, [this](TMessage&) { ZeigeQSOEingabe(); });
+    SetMessageHandler(WMHideallshowsatmap, [this](TMessage& m) { WMHideallshowsat(m); });
+    SetMessageHandler(WMHideallshowsatlist, [this](TMessage& m) { WMHideallshowsat(m); });
+    SetMessageHandler(WMZeigeContestbrow, [this](TMessage& m) { WMZeigeContestbrow_(m); });
+    SetMessageHandler(WMLENeuOeffnen, [this](TMessage& m) { WMLENeuOeffnen_(m); });
+    SetMessageHandler(WMLEFotobox, [this](TMessage& m) { WMLEFotobox_(m); });
+    // Posted by the chat and label buttons; their reactions belong to those modules.
+    const std::pair<UINT, const char16_t*> nurTrace[] = {
+        {WMHIDEALLUNDSTARTCHAT, u"WMHIDEALLUNDSTARTCHAT"},
+        {WMHIDEALLUNDSTARTME, u"WMHIDEALLUNDSTARTME"},
+        {WMHIDEALLUNDSTARTLabelListeNeu, u"WMHIDEALLUNDSTARTLabelListeNeu"},
+        {WMHIDEALLUNDSTARTLabelListeAendern, u"WMHIDEALLUNDSTARTLabelListeAendern"},
+    };
+    for (const auto& [nr, name] : nurTrace)
+        SetMessageHandler(nr, [this, n = String(name)](TMessage&) {
+            Trace(u"TkvHauptWin." + n + u" in", 1);
+            Trace(u"TkvHauptWin." + n + u" out", 2);
+        });
     for (UINT m : {WMOnlineLogThread, WMEQSLThread, WMTetherThread, WMCallCloudThread, WMClusterCloudThread})
         SetMessageHandler(m, [this](TMessage& msg) { WMThreadHandshake(msg); });
     InitForm();
@@ -501,9 +514,7 @@ void TkvHauptWin::startfenstertimerTimer(TObject*) {
                 return;
             }
             if (g_hooks.StarteTethering) g_hooks.StarteTethering();
-            if (oKVModulHauptFkt && hideall_(false, false))
-                oKVModulHauptFkt->HauptFkt(eHauptModul_LE, eHauptFkt_ShowHaupt, eNebenFkt_None, false, 0, {}, nullptr,
-                                           nullptr, 0);
+            ZeigeQSOEingabe();
         } else if (!zustimmung()) {
             Beende(1);
             return;
@@ -539,6 +550,12 @@ void TkvHauptWin::UpdateProjectName() {
 
 void TkvHauptWin::FormKeyDown(TObject* Sender, Word& Key, TShiftState Shift) {
     Trace(u"TkvHauptWin.FormKeyDown " + IntToStr(Key));
+    if (Key == VK_ESCAPE)
+        if (TRechtsCtrlInterface* r = RechtsCtrl_(); r && r->IstSichtbar()) {
+            Key = 0;
+            r->ManuellEinAus(true);
+            return;
+        }
     if (oKVModulHauptFkt) oKVModulHauptFkt->DoformkeydownHaupttab(Sender, Key, Shift);
     if (Key == VK_F1) {
         Key = 0;
@@ -621,6 +638,62 @@ void TkvHauptWin::WMHideall_(TMessage&) {
         timerPreloadsKVHaupt_->SetEnabled(true);
     }
     Trace(u"TkvHauptWin.WMHideall out", 2);
+}
+
+void TkvHauptWin::ZeigeQSOEingabe() {
+    if (oKVModulHauptFkt && hideall_(false, false)) {
+        panelStart->SetVisible(false);
+        felder_.startbildschirmsichtbar = false;
+        oKVModulHauptFkt->HauptFkt(eHauptModul_LE, eHauptFkt_ShowHaupt, eNebenFkt_None, false, 0, {}, nullptr, nullptr,
+                                   0);
+    }
+}
+
+void TkvHauptWin::WMHideallshowsat(TMessage& m) {
+    Trace(u"TkvHauptWin.WMHideallshowsat in", 1);
+    const bool gesperrt = Visible() && oScreenSS && ScreenSS().LockHauptWin(u"WMHideallshowsat");
+    if (hideall_(false, false)) {
+        panelStart->SetVisible(false);
+        felder_.startbildschirmsichtbar = false;
+        const bool karte = m.Msg == WMHideallshowsatmap;
+        if (oKVModulHauptFkt)
+            oKVModulHauptFkt->HauptFkt(eHauptModul_Sat, eHauptFkt_ShowHaupt, eNebenFkt_None, karte, karte ? 1 : 0, {},
+                                       nullptr, nullptr, 0);
+    }
+    if (gesperrt) ScreenSS().UnlockHauptwin(u"WMHideallshowsat");
+    Trace(u"TkvHauptWin.WMHideallshowsat out", 2);
+}
+
+void TkvHauptWin::WMZeigeContestbrow_(TMessage& m) {
+    m.Result = 0;
+    if (oKVModulHauptFkt)
+        if (auto* c = oKVModulHauptFkt->ModulAls<TKVModulContestBasis>(eHauptModul_Contest))
+            c->ZeigeContestbrow(static_cast<Integer>(m.WParam));
+    m.Result = 1;
+}
+
+void TkvHauptWin::WMLENeuOeffnen_(TMessage&) {
+    Trace(u"TkvHauptWin.WMLENeuOeffnen in", 1);
+    try {
+        if (KV7(eKV7FktAllg)) {
+            delete hauptmenue__;
+            hauptmenue__ = nullptr;
+            delete hauptmenuebar_;
+            hauptmenuebar_ = nullptr;
+        }
+        ZeigeQSOEingabe();
+    } catch (...) {
+        Prot(u"KVHaupt exception LENeuOeffnen");
+    }
+    Trace(u"TkvHauptWin.WMLENeuOeffnen out", 2);
+}
+
+void TkvHauptWin::WMLEFotobox_(TMessage&) {
+    Trace(u"TkvHauptWin.WMLEFotobox in", 1);
+    if (oProgrammFkt) oProgrammFkt->LEStartMitFotobox = true;
+    ZeigeQSOEingabe();
+    if (oProgrammFkt) oProgrammFkt->LEStartMitFotobox = false;
+    Trace(u"TkvHauptWin.WMLEFotobox out", 2);
 }
 
 void TkvHauptWin::WMProgrammBeenden_(TMessage&) {

@@ -99,6 +99,12 @@ public:
     void WMRebuild_(TMessage& m);
     void WMSchliessestartfenster_(TMessage& m);
     void WMThreadHandshake(TMessage& m);
+    void WMHideallshowsat(TMessage& m);
+    void WMZeigeContestbrow_(TMessage& m);
+    void WMLENeuOeffnen_(TMessage& m);
+    void WMLEFotobox_(TMessage& m);
+    // The QSO entry on the main tab, as its menu command opens it.
+    void ZeigeQSOEingabe();
 
     // ---- IKVHauptWin
     TCustomForm* Form() override { return this; }

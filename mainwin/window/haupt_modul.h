@@ -128,6 +128,8 @@ public:
 // HideContestBrow the contest list.
 class TKVModulContestBasis : public TKVModul {
 public:
+    // The list of contest logs on the main tab, for a contest type (0: the module's choice).
+    virtual void ZeigeContestbrow(Integer contesttyp) { (void)contesttyp; }
     virtual bool HideContestBrow(bool doppeltloeschen) {
         (void)doppeltloeschen;
         return false;

@@ -22,6 +22,7 @@
 #include "platform/vcl/input_sim.h"
 #include "platform/vcl/stdctrls.h"
 #include "storage/sqlite/sqlite_connections.h"
+#include "tables/prefix/prefix_dat.h"
 #include "tables/projects/project.h"
 #include "tables/projects/project_defaults.h"
 #include "tables/projects/project_list.h"
@@ -208,6 +209,42 @@ TEST_F(Hauptfenster, WithoutLogbookANewLogIsCreatedStoredAndGreeted) {
     EXPECT_EQ(endcode, -1);  // consent stored: the start goes on
     EXPECT_FALSE(w->startfenstertimer->Enabled());
     EXPECT_TRUE(boxen.empty()) << boxen.front();
+}
+
+TEST_F(Hauptfenster, OwnPrefixesWithoutCountryAreRemovedAtStart) {
+    {
+        TdbPrefixTabelle eig(ePrefixEig);
+        ASSERT_TRUE(eig.IstOffen());
+        TPrefix leer;
+        leer.Prefix = u"XX1";
+        EXPECT_GT(eig.Schreibe(leer), 0);
+        TPrefix dl;
+        dl.Prefix = u"DR1";
+        dl.DXCC = u"DL";
+        dl.Country = u"Germany";
+        EXPECT_GT(eig.Schreibe(dl), 0);
+    }
+    // The rows of the own-prefix table, in whichever database of the data folder holds it.
+    auto zeilen = [this] {
+        int n = -1;
+        for (const auto& e : fs::recursive_directory_iterator(wurzel / "home/data/korvane")) {
+            if (e.path().extension() != ".db") continue;
+            sqlite3* db = nullptr;
+            if (sqlite3_open_v2(e.path().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+                sqlite3_stmt* st = nullptr;
+                if (sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM KVPREFEE", -1, &st, nullptr) == SQLITE_OK &&
+                    sqlite3_step(st) == SQLITE_ROW)
+                    n = sqlite3_column_int(st, 0);
+                sqlite3_finalize(st);
+            }
+            sqlite3_close(db);
+            if (n >= 0) break;
+        }
+        return n;
+    };
+    ASSERT_EQ(zeilen(), 2);
+    ASSERT_NE(Oeffne(), nullptr);
+    EXPECT_EQ(zeilen(), 1);
 }
 
 TEST_F(Hauptfenster, StartMitLogOpensItsLogbookOnceAndTextThatIsNoNumberCountsAsNone) {

@@ -21,6 +21,8 @@
 #include "platform/sys/paths.h"
 #include "platform/rtl/sysutils.h"
 #include "storage/db_treiber.h"
+#include "tables/calls/call_table.h"
+#include "tables/prefix/prefix_dat.h"
 #include "tables/projects/project.h"
 #include "tables/projects/project_defaults.h"
 #include "tables/projects/project_list.h"
@@ -445,7 +447,22 @@ void TkvHauptWin::InitAlleDateien(bool MitHauptwinanpassung, bool MitBrowserZuor
             if (Programmstart && g_hooks.DoStartfenster) g_hooks.DoStartfenster(0, 0);
         }
         Prot(u"KVHaupt IAD 6");
+        // Own prefixes without a country are of no use: removed.
+        try {
+            TdbPrefixTabelle eig(ePrefixEig);
+            if (eig.IstOffen())
+                eig.LoescheSQL(u"(DXCC=" + QuotedStr(u"") + u") and (Country=" + QuotedStr(u"") + u")");
+        } catch (...) {
+            ProtokolliereAusnahme(u"TkvHauptWin.InitAlleDateien eigene Prefixe");
+        }
         Prot(u"KVHaupt IAD 7");
+        // The call-book call table is created when missing.
+        try {
+            TdbCall cb(eCallCB, eTreiberSQLite, eDBFlushNein);
+            cb.Clear();
+        } catch (...) {
+            ProtokolliereAusnahme(u"TkvHauptWin.InitAlleDateien Calltabelle");
+        }
         Prot(u"KVHaupt IAD 8");
         Prot(u"KVHaupt IAD 9");
         if (MitBrowserZuordnung) ReinitProjectUndQSO();

@@ -247,6 +247,23 @@ TEST_F(Hauptfenster, OwnPrefixesWithoutCountryAreRemovedAtStart) {
     EXPECT_EQ(zeilen(), 1);
 }
 
+TEST_F(Hauptfenster, AnUnreadableSettingsTableEndsTheStartAndIsNotOverwritten) {
+    oSQLiteDriverListe->SchliesseConnections(false, false);
+    const std::string kaputt(4096, 'x');
+    std::ofstream(Einstellungen(), std::ios::binary | std::ios::trunc) << kaputt;
+    TkvHauptWin* w = Oeffne();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(endcode, 1) << Protokoll();
+    // The database driver reported the failed reads before; the window says why it ends.
+    ASSERT_FALSE(boxen.empty());
+    EXPECT_EQ(boxen.back(), U8(Uebersetze(u"Die Einstellungen konnten nicht geöffnet werden.")));
+    EXPECT_FALSE(w->allfilesopen);
+    bool ok = true;
+    w->FormCloseQuery(w, ok);
+    std::ifstream in(Einstellungen(), std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), kaputt);
+}
+
 TEST_F(Hauptfenster, StartMitLogOpensItsLogbookOnceAndTextThatIsNoNumberCountsAsNone) {
     const Integer a = NeuesLogbuch(u"Erstes");
     const Integer b = NeuesLogbuch(u"Zweites");

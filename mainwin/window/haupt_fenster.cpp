@@ -264,7 +264,12 @@ void TkvHauptWin::FormCreate() {
         IsamInitialisiert = true;
         if (oVerzeichnisse) {
             Verzeichnisse().Init();
-            SetzeFarbschemaName();
+            try {
+                SetzeFarbschemaName();
+            } catch (...) {
+                // An unusable settings table: opening all tables below says so and ends the start.
+                ProtokolliereAusnahme(u"TkvHauptWin.FormCreate SetzeFarbschemaName");
+            }
             Verzeichnisse().Entferne();
         }
         lCall->SetCaption(GlobCall());
@@ -396,9 +401,19 @@ void TkvHauptWin::InitAlleDateien(bool MitHauptwinanpassung, bool MitBrowserZuor
         Prot(u"KVHaupt IAD 1");
         Verzeichnisse().Init();
         Prot(u"KVHaupt IAD 2");
-        if (!oDatSetup || !oDatSetup->TestOpen(eSetupKv)) {
-            // Without the settings table the program must not run on: its stop would write
-            // defaults over the stored settings.
+        // Without a settings table the program must not run on: its stop would write defaults over
+        // the stored settings. A table without its row gets one of defaults; one that has no row
+        // and takes none is not usable either.
+        std::unique_ptr<TdbSetup> setup;
+        bool brauchbar = oDatSetup && oDatSetup->TestOpen(eSetupKv);
+        if (brauchbar) {
+            setup = std::make_unique<TdbSetup>(eSetupKv, eTreiberSQLite);
+            if (!setup->ErsteZeile()) {
+                setup->Clear();
+                brauchbar = setup->Add();
+            }
+        }
+        if (!brauchbar) {
             Prot(u"KVHaupt IAD Einstellungen nicht lesbar");
             if (oMessages) oMessages->qkFehler(Uebersetze(u"Die Einstellungen konnten nicht geöffnet werden."));
             if (Programmstart) {
@@ -407,13 +422,8 @@ void TkvHauptWin::InitAlleDateien(bool MitHauptwinanpassung, bool MitBrowserZuor
             }
             return;
         }
-        TdbSetup setup(eSetupKv, eTreiberSQLite);
-        if (!setup.ErsteZeile()) {
-            setup.Clear();
-            setup.Add();
-        }
         Prot(u"KVHaupt IAD 3");
-        Integer akt = setup.getRecKV().Lies(SetupKvFeld::ProjectNr);
+        Integer akt = setup->getRecKV().Lies(SetupKvFeld::ProjectNr);
         if (akt < 0) akt = 0;
         // "Start mit Log.txt": the logbook the support program asks for, read once.
         const String startlog = PfadProg + u"Start mit Log.txt";
@@ -433,11 +443,11 @@ void TkvHauptWin::InitAlleDateien(bool MitHauptwinanpassung, bool MitBrowserZuor
         Projecte().GlobAktProject = akt;
         WaehleLogbuch();
         const Integer aktiv = Projecte().GlobAktProject;
-        if (setup.ErsteZeile() && setup.getRecKV().Lies(SetupKvFeld::ProjectNr) != aktiv) {
-            TSetupKvBild b = setup.getRecKV();
+        if (setup->ErsteZeile() && setup->getRecKV().Lies(SetupKvFeld::ProjectNr) != aktiv) {
+            TSetupKvBild b = setup->getRecKV();
             b.Schreibe(SetupKvFeld::ProjectNr, aktiv);
-            setup.setRec(b);
-            setup.SchreibeErsteZeile();
+            setup->setRec(b);
+            setup->SchreibeErsteZeile();
         }
         if (oSetups) oSetups->getWeitere()->ProjectNr = aktiv;
         Prot(u"KVHaupt IAD 5");

@@ -319,16 +319,19 @@ TEST_F(Hauptfenster, TheStartTimerSoundsOnceAsksForConsentAndOpensTheEntryWhenAs
     std::vector<std::string> klang;
     HauptfensterHooks().Morse = [&klang](const String& call) { klang.push_back("Morse " + U8(call)); };
     HauptfensterHooks().PlayWAV = [&klang](const String& datei) { klang.push_back(U8(datei)); };
+    int hotimport = 0;
+    HauptfensterHooks().StarteHotImport = [&hotimport] { ++hotimport; };
     struct Fall {
         bool cw, musik, editor, zustimmung;
         std::vector<std::string> klang;
-        int eingabe, code;
+        int eingabe, code, hotimport;
     };
+    // The hot import starts before the consent with the entry, else with the first preload step.
     const Fall faelle[] = {
-        {true, true, false, true, {"Morse DL1ABC"}, 0, -1},
-        {false, true, true, true, {"Programmstart.wav"}, 1, -1},
-        {false, false, true, false, {}, 0, 1},
-        {false, false, false, false, {}, 0, 1},
+        {true, true, false, true, {"Morse DL1ABC"}, 0, -1, 1},
+        {false, true, true, true, {"Programmstart.wav"}, 1, -1, 1},
+        {false, false, true, false, {}, 0, 1, 1},
+        {false, false, false, false, {}, 0, 1, 0},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(&f - faelle);
@@ -343,8 +346,11 @@ TEST_F(Hauptfenster, TheStartTimerSoundsOnceAsksForConsentAndOpensTheEntryWhenAs
         klang.clear();
         le.gezeigt = 0;
         endcode = -1;
+        hotimport = 0;
         w->Show();
         Pumpe();
+        for (int i = 0; i < 400 && hotimport < f.hotimport; ++i) Pumpe(1);
+        EXPECT_EQ(hotimport, f.hotimport);
         EXPECT_EQ(klang, f.klang);
         EXPECT_EQ(le.gezeigt, f.eingabe);
         if (f.eingabe) EXPECT_EQ(le.logbuch, Projecte().getAktProject());
@@ -356,6 +362,7 @@ TEST_F(Hauptfenster, TheStartTimerSoundsOnceAsksForConsentAndOpensTheEntryWhenAs
     }
     HauptfensterHooks().Morse = nullptr;
     HauptfensterHooks().PlayWAV = nullptr;
+    HauptfensterHooks().StarteHotImport = nullptr;
 }
 
 TEST_F(Hauptfenster, CommandMessagesOpenTheirModuleOnTheMainTab) {

@@ -207,7 +207,14 @@ void TkvHauptWin::BaueOberflaeche() {
     timerPreloadsKVHaupt_ = timer(u"timerPreloadsKVHaupt", 500, [this] {
         // One preload step per tick while the program is idle; a close asked for meanwhile follows.
         timerPreloadsKVHaupt_->SetEnabled(false);
-        if (felder_.closeverlangt || !oPreloadsFkt) return;
+        if (felder_.closeverlangt) return;
+        // Without the QSO entry at start the hot import and app tethering start here, once.
+        if (!hotimportgestartet_) {
+            hotimportgestartet_ = true;
+            StarteHotImport();
+            if (g_hooks.StarteTethering) g_hooks.StarteTethering();
+        }
+        if (!oPreloadsFkt) return;
         inpreload = true;
         bool arbeit = false;
         try {
@@ -541,6 +548,7 @@ void TkvHauptWin::startfenstertimerTimer(TObject*) {
                 return;
             }
             if (g_hooks.StarteTethering) g_hooks.StarteTethering();
+            hotimportgestartet_ = true;
             ZeigeQSOEingabe();
         } else if (!zustimmung()) {
             Beende(1);

@@ -215,7 +215,8 @@ private:
     void BaueOberflaeche();
     void WaehleLogbuch();
     bool InFormShow_ = false;
-    bool Abbruch_ = false;  // the start ended the program (exit code set)
+    bool Abbruch_ = false;
+    bool hotimportgestartet_ = false;  // hot import and tethering started  // the start ended the program (exit code set)
     TKVHauptWinFelder felder_;
     TMainMenu* hauptmenue__ = nullptr;
     TControl* hauptmenuebar_ = nullptr;

@@ -425,8 +425,20 @@ TEST_F(Hauptfenster, TheEndQuestionRefusesOnNoAndAGrantedCloseStopsInOrderAndSav
 
     antwortJa = true;
     oSetups->getWeitere()->GrossKlein = 2;  // a change made while the program ran
+    // Every worker thread is ended, also after one that fails to end.
+    std::vector<std::string> beendet;
+    THauptfensterHooks& h = HauptfensterHooks();
+    h.OnlineLogThreadBeenden = [] { throw std::runtime_error("haengt"); };
+    h.EQSLThreadBeenden = [&beendet] { beendet.push_back("eQSL"); };
+    h.TetherThreadBeenden = [&beendet] { beendet.push_back("Tether"); };
+    h.CallCloudThreadBeenden = [&beendet] { beendet.push_back("CallCloud"); };
+    h.ClusterCloudThreadBeenden = [&beendet] { beendet.push_back("ClusterCloud"); };
     ok = true;
     w->FormCloseQuery(w, ok);
+    h.OnlineLogThreadBeenden = h.EQSLThreadBeenden = h.TetherThreadBeenden = h.CallCloudThreadBeenden =
+        h.ClusterCloudThreadBeenden = nullptr;
+    EXPECT_EQ(beendet, (std::vector<std::string>{"eQSL", "Tether", "CallCloud", "ClusterCloud"}));
+    EXPECT_NE(Protokoll().find("KVHaupt cq Exc Threads OnlineLog"), std::string::npos);
     EXPECT_TRUE(ok);
     EXPECT_TRUE(w->warformdestroy);
     EXPECT_EQ(fragen.size(), 2u);

@@ -28,6 +28,7 @@
 #include "tables/projects/project_list.h"
 #include "tables/setup/setup_tables.h"
 #include "ui/menus/fortschritt.h"
+#include "ui/widgets/qk_grafik.h"
 #include "ui/menus/tools_fkt.h"
 
 #include <vector>
@@ -321,6 +322,19 @@ void TkvHauptWin::DoOnFormCreate() {
             if (!vorname.empty()) name = Uebersetze(e.VYLOM == 1 ? u"YL" : u"OM") + u" " + vorname;
         }
         lopnameDatumKV2utc_->SetCaption(name.empty() ? GlobCall() : name);
+        // The greeting's colour: a dark blue on black-contrast backgrounds of the contrast scheme,
+        // otherwise close to the contrast colour (white under the older looks) of the background.
+        if (oGrafik && oSetups) {
+            const TColor hg = oSetups->HintergrundColor_gc(true, oSetups->AktFarbschema());
+            const TColor kontrast = oGrafik->GetColorSchwarzWeiss_gc(hg, 0);
+            TColor farbe;
+            if (oSetups->AktFarbschema() == eFarbschemaKontrastKV7 && kontrast == 0)
+                farbe = static_cast<TColor>(0x02551500);
+            else
+                farbe = oGrafik->Mixcolor_gc(KV7(eKV7FktNurNeuLayout) ? kontrast : TColor(0xFFFFFF), hg, 0.9f);
+            lWillkommenUTCKv2Call->Font().SetColor(farbe);
+            lopnameDatumKV2utc_->Font().SetColor(farbe);
+        }
     }
     if (!KV7(eKV7FktStartfenster)) start(3, 0);
     hideall_(true, false);
@@ -566,6 +580,23 @@ void TkvHauptWin::startfenstertimerTimer(TObject*) {
 
 void TkvHauptWin::FormActivate() {
     if (informactivate) return;
+    if (warunsichtbar) {
+        // Hidden instead of minimised: shown again without flicker.
+        informactivate = true;
+        try {
+            SetAlphaBlend(true);
+            SetAlphaBlendValue(0);
+            Application->Restore();
+            if (oScreenSS) ScreenSS().LockHauptWin(u"FormActivate");
+            SetVisible(true);
+            SetWindowState(windowstatevorhide);
+        } catch (...) {
+            ProtokolliereAusnahme(u"TkvHauptWin.FormActivate");
+        }
+        SetAlphaBlendValue(255);
+        if (oScreenSS) ScreenSS().UnlockHauptwin(u"FormActivate");
+        informactivate = false;
+    }
     warunsichtbar = false;
 }
 

@@ -3,6 +3,8 @@
 // (build, fill, lay out; figure: at most 300 ms) and a refresh without change (at most 100 ms).
 #include "core/facade/program_facade.h"
 #include "core/settings/setups.h"
+#include "foundation/foundation_modules.h"
+#include "foundation/modules.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/forms.h"
 #include "ui/layout/layout_modul.h"
@@ -130,7 +132,7 @@ void BM_PanelErstesOeffnen(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_PanelErstesOeffnen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PanelErstesOeffnen)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_PanelUnveraendertAktualisieren(benchmark::State& state) {
     Umgebung u;
@@ -140,6 +142,18 @@ void BM_PanelUnveraendertAktualisieren(benchmark::State& state) {
     Application->ProcessMessages();
     for (auto _ : state) w.p->Aktualisieren(false, false, false);
 }
-BENCHMARK(BM_PanelUnveraendertAktualisieren)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PanelUnveraendertAktualisieren)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
+
+// The foundation's service objects live while the benchmarks run.
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    TModulLauf lauf({FoundationModule()});
+    lauf.Start();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    lauf.Ende();
+    return 0;
+}

@@ -228,36 +228,51 @@ bool KorvaneBildschirmDa() {
 namespace {
 // A termination request (session end, kill) closes the main window the way its close button does,
 // without the end question, so that the stop runs in order and the settings are saved. The
-// signals are taken by one thread of their own; the close runs on the UI thread.
-void FangeBeendenAb() {
-    static bool einmal = false;
-    if (einmal) return;
-    einmal = true;
-    sigset_t s;
-    sigemptyset(&s);
-    sigaddset(&s, SIGTERM);
-    sigaddset(&s, SIGINT);
-    sigaddset(&s, SIGHUP);
-    if (pthread_sigmask(SIG_BLOCK, &s, nullptr) != 0) return;
-    std::thread([s] {
-        for (;;) {
-            int sig = 0;
-            if (sigwait(&s, &sig) != 0) continue;
-            if (g_hauptHandle == 0) std::_Exit(128 + sig);
-            // Asked to end already: no end question, no start page.
-            QueueOnMainThread([] {
-                if (g_hauptwin && g_hauptHandle != 0) {
-                    g_hauptwin->Felder().keineCloseFrage = true;
-                    g_hauptwin->Close();
-                }
-            });
-        }
-    }).detach();
-}
+// signals are taken by one thread of their own, for the run; the close runs on the UI thread.
+// Before and after the main window a signal ends the program at once.
+class TBeendenWaechter {
+public:
+    TBeendenWaechter() {
+        sigemptyset(&s_);
+        sigaddset(&s_, SIGTERM);
+        sigaddset(&s_, SIGINT);
+        sigaddset(&s_, SIGHUP);
+        if (pthread_sigmask(SIG_BLOCK, &s_, &alt_) != 0) return;
+        t_ = std::thread([this] {
+            for (;;) {
+                int sig = 0;
+                if (sigwait(&s_, &sig) != 0) continue;
+                if (ende_) return;
+                if (g_hauptHandle == 0) std::_Exit(128 + sig);
+                // Asked to end already: no end question, no start page.
+                QueueOnMainThread([] {
+                    if (g_hauptwin && g_hauptHandle != 0) {
+                        g_hauptwin->Felder().keineCloseFrage = true;
+                        g_hauptwin->Close();
+                    }
+                });
+            }
+        });
+    }
+    ~TBeendenWaechter() {
+        if (!t_.joinable()) return;
+        ende_ = true;
+        pthread_kill(t_.native_handle(), SIGHUP);
+        t_.join();
+        pthread_sigmask(SIG_SETMASK, &alt_, nullptr);
+    }
+    TBeendenWaechter(const TBeendenWaechter&) = delete;
+    TBeendenWaechter& operator=(const TBeendenWaechter&) = delete;
+
+private:
+    sigset_t s_{}, alt_{};
+    std::atomic<bool> ende_{false};
+    std::thread t_;
+};
 }  // namespace
 
 int KorvaneLauf() {
-    FangeBeendenAb();
+    TBeendenWaechter waechter;
     if (!KorvaneBildschirmDa()) {
         Zeile(u"korvane needs a graphical display (no DISPLAY or WAYLAND_DISPLAY is set).");
         return 1;

@@ -12,6 +12,9 @@
 #include "foundation/program_folder.h"
 #include "foundation/registry_strings.h"
 #include "foundation/ssobject.h"
+#include "mainwin/window/haupt_fenster.h"
+#include "mainwin/window/program_messages.h"
+#include "mainwin/window/window_modules.h"
 #include "platform/rtl/classes.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/sys/known_folders.h"
@@ -33,19 +36,26 @@
 #include "tables/setup/setup_tables.h"
 #include "tables/small/small_modules.h"
 #include "ui/layout/layout_modules.h"
+#include "ui/menus/datenschutz.h"
 #include "ui/menus/menus_modules.h"
 #include "ui/rightpanel/rightpanel_modules.h"
 #include "ui/widgets/widgets_modules.h"
 
+#include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <pthread.h>
+#include <thread>
 
 namespace {
 
 std::unique_ptr<TModulLauf> g_lauf;
 bool g_datenOffen = false;
 bool g_startDurch = false;  // the start ran up to the main window
+TkvHauptWin* g_hauptwin = nullptr;
+std::atomic<HWND> g_hauptHandle{0};  // for the signal thread
 
 void Zeile(const String& s) { kv::detail::StartMeldung(s); }
 
@@ -67,7 +77,7 @@ std::vector<TModulListe> KorvaneBibliotheken() {
             TablesPrefixModule(),   TablesDistrictsModule(), TablesCallsModule(),   TablesPicturesModule(),
             TablesSetupModule(),    TablesQSOModule(),      TablesColumnsModule(),  TablesProjectsModule(),
             TablesSmallModule(),    UiWidgetsModule(),      UiLayoutModule(),        UiMenusModule(),
-            UiRightpanelModule()};
+            UiRightpanelModule(),   MainwinWindowModule()};
 }
 
 void KorvaneModuleStart() {
@@ -75,12 +85,20 @@ void KorvaneModuleStart() {
     auto lauf = std::make_unique<TModulLauf>(KorvaneBibliotheken());
     lauf->Start();
     g_lauf = std::move(lauf);
+    // Nobody can tick the privacy window: consent counts only when it was given before.
+    if (kv::detail::NiemandAntwortet())
+        HauptfensterHooks().ZustimmungOhneGegenueber = [] {
+            if (oSetups && oSetups->getWeitere()->DatenschutzNr == kDatenschutzNr) return true;
+            Zeile(Uebersetze(u"Um mit dem Start des Programms fortzufahren, stimmen Sie der Datenschutzerklärung zu."));
+            return false;
+        };
     SchreibeProtokoll(u"Start 1 Dienste");
 }
 
 void KorvaneModuleEnde() {
     if (!g_lauf) return;
     KorvaneDatenSchliessen();
+    HauptfensterHooks().ZustimmungOhneGegenueber = nullptr;
     SchreibeProtokoll(u"Ende 2 Dienste");
     g_lauf->Ende();
     g_lauf.reset();
@@ -145,7 +163,8 @@ void KorvaneDatenSchliessen() {
     Projecte().closeAktProject();
     Projecte().closeAktLabel();
     g_lauf->DatenSchliessen();
-    SchreibeSetups(false, false);
+    // The main window's stop wrote them already, or skipped them on purpose (quick closing).
+    if (!g_startDurch) SchreibeSetups(false, false);
     Verzeichnisse().Entferne();
     // The setup tables' drivers go with their layout; a fresh one waits for the next open.
     DoneDatSetup();
@@ -175,9 +194,24 @@ TProgrammBlockDienste KorvaneBlockDienste() {
     };
     d.ErzeugeHauptfenster = [] {
         if (!KorvaneDatenOeffnen()) return false;
-        Zeile(Uebersetze(kKeinHauptfenster));
         g_startDurch = true;
-        return false;
+        Application->CreateForm(g_hauptwin);
+        if (g_hauptwin) g_hauptHandle = g_hauptwin->Handle();
+        return g_hauptwin != nullptr;
+    };
+    d.Nachrichtenschleife = [] {
+        SetFormShownHook([](TCustomForm* f) {
+            if (!g_hauptwin || f != g_hauptwin) return;
+            SchreibeProtokoll(u"Start 4 Hauptfenster");
+            SaveFormScreenshot(f, u"korvane_hauptfenster");
+        });
+        Application->Run();
+        SetFormShownHook(nullptr);
+    };
+    d.FreigebeHauptfenster = [] {
+        g_hauptHandle = 0;
+        delete g_hauptwin;
+        g_hauptwin = nullptr;
     };
     return d;
 }
@@ -190,7 +224,33 @@ bool KorvaneBildschirmDa() {
     return false;
 }
 
+namespace {
+// A termination request (session end, kill) closes the main window the way its close button does,
+// so that the stop runs in order and the settings are saved. The signals are taken by one thread
+// of their own; the window is reached by a posted message.
+void FangeBeendenAb() {
+    static bool einmal = false;
+    if (einmal) return;
+    einmal = true;
+    sigset_t s;
+    sigemptyset(&s);
+    sigaddset(&s, SIGTERM);
+    sigaddset(&s, SIGINT);
+    sigaddset(&s, SIGHUP);
+    if (pthread_sigmask(SIG_BLOCK, &s, nullptr) != 0) return;
+    std::thread([s] {
+        for (;;) {
+            int sig = 0;
+            if (sigwait(&s, &sig) != 0) continue;
+            const HWND h = g_hauptHandle;
+            if (h == 0 || !PostMessage(h, WMProgrammBeenden, 0, 0)) std::_Exit(128 + sig);
+        }
+    }).detach();
+}
+}  // namespace
+
 int KorvaneLauf() {
+    FangeBeendenAb();
     if (!KorvaneBildschirmDa()) {
         Zeile(u"korvane needs a graphical display (no DISPLAY or WAYLAND_DISPLAY is set).");
         return 1;
@@ -209,7 +269,7 @@ int KorvaneLauf() {
     case TProgrammEnde::Neustartsperre:
         return 0;
     case TProgrammEnde::KeinHauptfenster:
-        return g_startDurch ? 0 : 1;  // 0: the whole start ran, only the window is missing
+        return 1;
     default:
         return 1;
     }

@@ -19,13 +19,6 @@
 
 class TdbProject;
 
-// From where the entry was opened.
-enum enumShowLogWas : Byte {
-    eShowZuvuzev, eShowEingang, eShowLogCheckKomfortsuche, eShowLogCheckSchnellsuche, eShowFiGesamt,
-    eShowFiVorauswahl, eShowFiAuswahl, eShowFiEingereicht, eShowFiBestaetigt, eShowFiGesperrt, eShowLog2,
-    eShowLabelLog, eShowLabelQSO,
-};
-
 // Mode of an entry tab.
 enum enumLEmode : Byte { eLEMneu, eLEMaendern, eLEMKopie };
 

@@ -68,7 +68,7 @@ bool TKVModulLEFkt::SichtbarAufHaupttab() const {
            oProgrammFkt->SichtbarInHauptwin(kvlogeingabeam->paneluntenalle);
 }
 
-bool TKVModulLEFkt::HideHaupttab() {
+bool TKVModulLEFkt::HideHaupttabPrim() {
     if (!kvlogeingabeam) return false;
     bool r = false;
     try {
@@ -106,3 +106,41 @@ void TKVModulLEFkt::CheckSaveQSO() {
 }
 
 void TKVModulLEFkt::EntfernePreloads() { entferne(); }
+
+Integer TKVModulLEFkt::Zeige(const TKVModulAufruf& a) {
+    if (a.f == eHauptFkt_ShowHaupt) ZeigeAufHaupttab(eShowZuvuzev, a.logbuch);
+    return 0;
+}
+
+void TKVModulLEFkt::DoFormKeyDownHaupttab(TObject* Sender, Word& Key, TShiftState Shift) {
+    if (kvlogeingabeam && kvlogeingabeam->aktiv) kvlogeingabeam->FormKeyDown(Sender, Key, Shift);
+}
+
+bool TKVModulLEFkt::LadeVorKomplett(TCustomForm* owner, enumLEShowWas was, TdbProject* logbuch) {
+    if (!logbuch && oProjecte) logbuch = Projecte().getAktProject();
+    if (kvlogeingabeam && !kvlogeingabeam->aktiv && veraltet(logbuch)) entferne();
+    projectautoregross = logbuch ? logbuch->autore() : 0;
+    if (kvlogeingabeam) return false;
+    kvlogeingabeam = new TLogEingabeAM(owner ? owner : (oProgrammFkt ? oProgrammFkt->GetHauptSkalForm() : nullptr), nullptr, was,
+                                       eLEMneu, false, logbuch, false, true);
+    return true;
+}
+
+namespace {
+const char16_t* const kFunktionen[6] = {u"QSO-Eingabe-Fenster öffnen", u"TRX im QSO-Fenster einschalten",
+                                        u"CW-Keyer im QSO-Fenster einschalten", u"Rotor im QSO-Fenster einschalten",
+                                        u"GPS im QSO-Fenster einschalten", u"ADIF im QSO-Fenster einlesen"};
+const char16_t* const kKeywords[6] = {u"QSOs eingeben,neues QSO,QSO-Liste,QuickCheck,ADIF einlesen", u"CAT", u"CW",
+                                      u"QRB", u"GPS", u"externe Logs"};
+
+String Liste(const char16_t* const (&texte)[6], bool erstesMitRaute) {
+    String r;
+    for (int i = 0; i < 6; ++i) r += u"\"" + String(i == 0 && erstesMitRaute ? u"#" : u"") + Uebersetze(texte[i]) + u"\",";
+    if (!r.empty()) r.pop_back();
+    return r;
+}
+}  // namespace
+
+String TKVModulLEFkt::NebenFunktionen() { return Liste(kFunktionen, true); }
+
+String TKVModulLEFkt::NebenKeywords() { return Liste(kKeywords, false); }

@@ -4,13 +4,14 @@
 #pragma once
 
 #include "entry/window/logeingabe.h"
+#include "mainwin/window/haupt_modul.h"
 
 class TdbProject;
 
-class TKVModulLEFkt {
+class TKVModulLEFkt : public TKVModulLEBasis {
 public:
     TKVModulLEFkt() = default;
-    ~TKVModulLEFkt();
+    ~TKVModulLEFkt() override;
     TKVModulLEFkt(const TKVModulLEFkt&) = delete;
     TKVModulLEFkt& operator=(const TKVModulLEFkt&) = delete;
 
@@ -18,13 +19,24 @@ public:
     // main tab cannot be switched.
     void ZeigeAufHaupttab(enumShowLogWas eshowlogwas, TdbProject* dbproject);
     // True when the entry was shown on the main tab and has been taken away.
-    bool HideHaupttab();
+    bool HideHaupttabPrim();
     bool SichtbarAufHaupttab() const;
-    bool KVLogeingabeamAktiv() const { return kvlogeingabeam && kvlogeingabeam->aktiv; }
+    bool KVLogeingabeamAktiv() override { return kvlogeingabeam && kvlogeingabeam->aktiv; }
     // Asks whether to save a QSO being typed and saves every tab on Yes (before the entry is
     // rebuilt).
     void CheckSaveQSO();
-    void EntfernePreloads();
+    void EntfernePreloads() override;
+
+    // --- the dispatcher's interface
+    Integer Zeige(const TKVModulAufruf& a) override;
+    Byte HideHaupttab() override { return HideHaupttabPrim() ? eModulHideVersteckt : eModulHideNichts; }
+    void DoFormKeyDownHaupttab(TObject* Sender, Word& Key, TShiftState Shift) override;
+    bool ArbeitAufHaupttab() override { return SichtbarAufHaupttab(); }
+    TCustomForm* LEFenster() override { return kvlogeingabeam; }
+    bool CallFeldKannFokus() override { return kvlogeingabeam && kvlogeingabeam->Felder.ecall->CanFocus(); }
+    bool LadeVorKomplett(TCustomForm* owner, enumLEShowWas was, TdbProject* logbuch) override;
+    String NebenFunktionen() override;
+    String NebenKeywords() override;
 
     TLogEingabeAM* kvlogeingabeam = nullptr;
     Integer projectautoregross = 0;

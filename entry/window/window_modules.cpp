@@ -2,6 +2,7 @@
 
 #include "entry/window/le_hooks.h"
 #include "entry/window/modul_le.h"
+#include "mainwin/window/modul_dispatcher.h"
 
 namespace {
 
@@ -20,11 +21,13 @@ void Hooks(THookListe& l) {
 TModulListe EntryWindowModule() {
     TModul m;
     m.Name = "entry.window";
-    m.Braucht = {"core.facade", "tables.qso", "tables.calls", "tables.projects"};
+    m.Braucht = {"core.facade", "tables.qso", "tables.calls", "tables.projects", "mainwin.window"};
     m.Start = [] {
         if (!oKVModulLEFkt) oKVModulLEFkt = new TKVModulLEFkt();
+        if (oKVModulHauptFkt) oKVModulHauptFkt->Registriere(eHauptModul_LE, oKVModulLEFkt);
     };
     m.Ende = [] {
+        if (oKVModulHauptFkt) oKVModulHauptFkt->Entferne(eHauptModul_LE, oKVModulLEFkt);
         delete oKVModulLEFkt;
         oKVModulLEFkt = nullptr;
     };

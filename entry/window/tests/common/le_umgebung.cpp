@@ -5,6 +5,7 @@
 #include "core/settings/setups.h"
 #include "core/store/setup_tabellen.h"
 #include "entry/window/window_modules.h"
+#include "mainwin/window/window_modules.h"
 #include "foundation/folder_list.h"
 #include "foundation/foundation_modules.h"
 #include "platform/rtl/sysutils.h"
@@ -63,7 +64,7 @@ public:
             FoundationModule(), StorageModule(), CoreModule(), TablesRefModule(), TablesPrefixModule(),
             TablesDistrictsModule(), TablesCallsModule(), TablesPicturesModule(), TablesSetupModule(), TablesQSOModule(),
             TablesColumnsModule(), TablesProjectsModule(), TablesSmallModule(), UiWidgetsModule(), UiLayoutModule(),
-            UiMenusModule(), UiRightpanelModule(), EntryWindowModule()});
+            UiMenusModule(), UiRightpanelModule(), MainwinWindowModule(), EntryWindowModule()});
         lauf_->Start();
         // A first start: the data folder with its empty folder list, as the installer leaves it.
         fs::create_directories(kv::test::LEDatenordner());

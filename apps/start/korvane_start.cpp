@@ -211,6 +211,7 @@ TProgrammBlockDienste KorvaneBlockDienste() {
     };
     d.FreigebeHauptfenster = [] {
         g_hauptHandle = 0;
+        if (Application->MainForm() == g_hauptwin) Application->SetMainForm(nullptr);
         delete g_hauptwin;
         g_hauptwin = nullptr;
     };

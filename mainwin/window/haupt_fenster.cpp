@@ -665,6 +665,9 @@ void TkvHauptWin::WMSchliessestartfenster_(TMessage&) {
 }
 
 void TkvHauptWin::WMThreadHandshake(TMessage& m) {
+    m.Result = 0;
+    // While background work is halted the request stays pending for a later pass.
+    if (oProgrammFkt && oProgrammFkt->hintergrundstop) return;
     auto frage = [](const std::function<bool()>& f) { return f && f(); };
     bool r = false;
     if (m.Msg == WMOnlineLogThread) r = frage(g_hooks.OnlineLogAnThread);
@@ -672,7 +675,6 @@ void TkvHauptWin::WMThreadHandshake(TMessage& m) {
     else if (m.Msg == WMTetherThread) r = frage(g_hooks.TetherAnThread);
     else if (m.Msg == WMCallCloudThread) r = frage(g_hooks.CallCloudAnThread);
     else if (m.Msg == WMClusterCloudThread) r = frage(g_hooks.ClusterCloudAbfrage);
-    if (oProgrammFkt && oProgrammFkt->hintergrundstop) r = false;
     m.Result = r ? 1 : 0;
 }
 
@@ -812,10 +814,17 @@ void TkvHauptWin::FormCloseQuery(TObject*, bool& CanClose) {
         }
         Prot(u"KVHaupt cq out");
     } catch (...) {
-        // An exception here leaves the program in no state to go on; the settings were written
-        // by the destroy routine when it got that far.
+        // The program ends here; what the settings hold is written first unless the destroy
+        // routine got that far (or they were never read).
         Prot(u"KVHaupt exception FCQ");
         CanClose = false;
+        if (!warformdestroy && allfilesopen && oSetups && !oSetups->getWeitere()->Upd.Datenbankenschnellschliessen) {
+            try {
+                SchreibeSetups(false, false);
+            } catch (...) {
+                ProtokolliereAusnahme(u"TkvHauptWin.FormCloseQuery SchreibeSetups");
+            }
+        }
         Beende(1);
     }
 }

@@ -219,3 +219,8 @@ private:
 TkvHauptWin* KVHauptWin();
 // The page of the main tab that modules put their window on; none without a main window.
 TWinControl* HauptTab();
+
+namespace kv::detail {
+// Stand-in for the end of the program that the window asks for (tests); empty: BeendeProgramm.
+std::function<void(int)>& HauptwinProgrammEnde();
+}  // namespace kv::detail

@@ -6,7 +6,7 @@
 TModulListe MainwinWindowModule() {
     TModul m;
     m.Name = "mainwin.window";
-    m.Braucht = {"core.facade", "ui.menus"};
+    m.Braucht = {"core.facade"};
     m.Start = [] {
         oKVModulHauptFkt = new TKVModulHauptFkt();
         oPreloadsFkt = new TPreloadsFkt();

@@ -22,7 +22,7 @@ TEST_F(LogEingabeTest, TypedTextsBecomeTheRecordsValues) {
     };
     const std::vector<Fall> faelle = {
         {f.ecall, "DL1ABC P", 3, 2, "DL1ABC/P"},   // a blank before the suffix is a slash
-        {f.efreq1, "14.0745", 3, 18, "14,074"},     // cut, not rounded
+        {f.efreq1, "14.0746", 3, 18, "14,074"},     // cut, not rounded
         {f.efreq1, "14.0745", 0, 18, "14,0745"},    // no limit: every decimal
         {f.efreq1, "abc", 3, 18, ""},               // no number, no frequency
         {f.eIOTANr, "EU-005", 3, 10, "EU005"},

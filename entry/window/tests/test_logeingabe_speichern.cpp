@@ -186,6 +186,51 @@ TEST_F(LogEingabeTest, AChangedQsoLandsOnItsOwnRow) {
     EXPECT_EQ(Abfrage("SELECT NAME FROM " + Tabelle() + " WHERE CALL='DL5EE'"), std::vector<std::string>{"Alt"});
 }
 
+TEST_F(LogEingabeTest, AChangeOpenedFromASearchResultAlsoChangesTheLogbook) {
+    Oeffne();
+    Tippe(w->Felder.ecall, "DL8HH");
+    Tippe(w->Felder.ename, "Alt");
+    F10(w->Felder.ename);
+    w.reset();
+    // The log search put the QSO into its result table.
+    {
+        auto log = LiesQSO(u"DL8HH");
+        ASSERT_NE(log, nullptr);
+        TdbQSO such(&logbuch->QSOSicht(), eLbQSO, eDBFlushNein, eTreiberSQLite);
+        ASSERT_TRUE(such.CopyFrom(log.get(), eDBcopyAdd, false, String(), false));
+    }
+    auto suchName = [this] {
+        TdbQSO such(&logbuch->QSOSicht(), eLbQSO, eDBFlushNein, eTreiberSQLite);
+        return such.Search_(eKCall, u"DL8HH", eDBLimit1, eDBSearchGleich, String()) ? StringToUtf8(such.LbGet(19)) : "-";
+    };
+    auto aendere = [this](const char* name) {
+        ASSERT_TRUE(w->aktdbQSOLEHaupt()->Search_(eKCall, u"DL8HH", eDBLimit1, eDBSearchGleich, String()));
+        w->PreEingabe(true, false, false, false, false, true);
+        w->Felder.ename->SetText(String());
+        Tippe(w->Felder.ename, name);
+        F10(w->Felder.ename);
+    };
+    w = std::make_unique<TLogEingabeAM>(nullptr, nullptr, eShowLogCheckKomfortsuche, eLEMaendern, false, logbuch, false, false);
+    w->Show();
+    Warte(50);
+    EXPECT_EQ(w->eLbWas, eLbQSO);
+    aendere("Neu");
+    EXPECT_TRUE(fehler.empty()) << fehler.front();
+    EXPECT_EQ(suchName(), "Neu");
+    EXPECT_EQ(Abfrage("SELECT NAME FROM " + Tabelle() + " WHERE CALL='DL8HH'"), std::vector<std::string>{"Neu"});
+    // The logbook row is gone: the result table keeps the change, the user learns why the logbook did not.
+    {
+        auto log = LiesQSO(u"DL8HH");
+        ASSERT_NE(log, nullptr);
+        ASSERT_TRUE(log->Loesche());
+    }
+    Warte(1050);
+    aendere("Neuer");
+    EXPECT_EQ(fehler, std::vector<std::string>{"Originaleintrag nicht gefunden"});
+    EXPECT_EQ(suchName(), "Neuer");
+    EXPECT_TRUE(Abfrage("SELECT NAME FROM " + Tabelle() + " WHERE CALL='DL8HH'").empty());
+}
+
 TEST_F(LogEingabeTest, SavingEveryTabStoresEachTabWithACall) {
     Oeffne();
     Tippe(w->Felder.ecall, "DL6FF");

@@ -323,7 +323,7 @@ void TLogEingabeAM::BaueFenster() {
     paneleditor->SetCaption(String());
     Felder.Baue(this, paneleditor);
     Felder.Platziere(ClientWidth());
-    paneleditor->OnResize = [this](TObject*) { Felder.Platziere(paneleditor->ClientWidth()); };
+    OnResize = [this](TObject*) { FormResize(); };
     // The two power fields show the same value.
     Felder.epwr->OnChange = [this](TObject*) {
         if (!changegesperrt && Felder.eMyPWR->Text() != Felder.epwr->Text()) Felder.eMyPWR->SetText(Felder.epwr->Text());
@@ -1089,6 +1089,7 @@ void TLogEingabeAM::UTCTimerTimer(TObject*) {
 void TLogEingabeAM::DoOnFormShow() {
     LETrace(u"TLogEingabeAM.DoOnFormShow in", 1);
     timerstart->SetEnabled(true);
+    FormResizePrim();
     if (!nuroben) PreEingabe(tabs_[0].ewie_ == eLEMaendern, false, false, false, false, true);
     aktiv = true;
     UTCTimerTimer(nullptr);
@@ -1119,6 +1120,31 @@ void TLogEingabeAM::Updatealles(bool neueinlesen) {
     ++UpdateallesZaehler;
     TimerUpdateAllesneueinlesen = false;
     LETrace(u"TLogEingabeAM.Updatealles out", 2);
+}
+
+void TLogEingabeAM::FormResize() {
+    if (closeverlangt) return;
+    // A series of size changes gives one layout pass, 100 ms after the last one.
+    if (!TimerResize) {
+        TimerResize = new TTimer(this);
+        TimerResize->SetEnabled(false);
+        TimerResize->SetInterval(100);
+        TimerResize->OnTimer = [this](TObject*) { FormResizePrim(); };
+    }
+    TimerResize->SetEnabled(false);
+    if (!StartPreload) TimerResize->SetEnabled(true);
+}
+
+void TLogEingabeAM::FormResizePrim() {
+    LETrace(u"TLogEingabeAM.Formresize in", 1);
+    if (TimerResize) TimerResize->SetEnabled(false);
+    if (!informresize && !closeverlangt && paneleditor) {
+        informresize = true;
+        Felder.Platziere(paneleditor->ClientWidth());
+        ++ResizeZaehler;
+        informresize = false;
+    }
+    LETrace(u"TLogEingabeAM.Formresize out", 2);
 }
 
 void TLogEingabeAM::btnLEEnde_Click(TObject*) {

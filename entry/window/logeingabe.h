@@ -127,6 +127,9 @@ public:
     void Start_UpdateallesTimer(bool neueinlesen);
     void Updatealles(bool neueinlesen);
     void btnLEEnde_Click(TObject* Sender);
+    // Size changes: FormResize restarts the 100 ms timer, whose tick lays the fields out.
+    void FormResize();
+    void FormResizePrim();
     String Fenstertitel();
     void FormKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
 
@@ -141,6 +144,8 @@ public:
     bool sperrepostedit = false, warslash = false, wartimerstart = false;
     bool TimerUpdateAllesneueinlesen = false;
     Integer UpdateallesZaehler = 0;  // runs of Updatealles
+    Integer ResizeZaehler = 0;       // layout passes of FormResizePrim
+    bool informresize = false;
     TComponent* aufrufform = nullptr;
     TCustomForm* VonForm = nullptr;
     double zoomfaktor = 1.0;
@@ -156,7 +161,7 @@ public:
     TButton *btnDatum = nullptr, *btnLEClear = nullptr, *btnSpeichern = nullptr, *btnLEEnde = nullptr;
     TButton* btndefault = nullptr;
     TTimer *UTCTimer = nullptr, *timerstart = nullptr, *timerstart2 = nullptr, *TimerSpeichern = nullptr;
-    TTimer *TimerUpdatealles = nullptr, *timertoolbar = nullptr;
+    TTimer *TimerUpdatealles = nullptr, *timertoolbar = nullptr, *TimerResize = nullptr;
 
 private:
     void BaueFenster();

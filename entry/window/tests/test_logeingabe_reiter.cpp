@@ -93,3 +93,50 @@ TEST_F(LogEingabeTest, RefreshRequestsWithinATenthOfASecondGiveOneRefresh) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LogEingabeTest, ASeriesOfSizeChangesGivesOneLayoutPassAfterTheLast) {
+    Oeffne();
+    Warte(200);
+    const Integer vorher = w->ResizeZaehler;
+    for (int i = 0; i < 10; ++i) {
+        w->SetWidth(900 + 10 * i);
+        Warte(30);
+    }
+    EXPECT_EQ(w->ResizeZaehler, vorher);
+    Warte(200);
+    EXPECT_EQ(w->ResizeZaehler, vorher + 1);
+    // The fields follow the new width: the first row still starts at the left edge.
+    EXPECT_LT(w->Felder.ecall->Left(), 20);
+}
+
+TEST_F(LogEingabeTest, TheLogbookTakesTheOwnLocatorOfTheSettings) {
+    Setups().getEigDaten()->EigLoc = u"JO31AB12";
+    Vorgabe().L_.amEigLoc = std::string_view("");
+    Vorgabe().nabfrageLoc = 0;
+    Oeffne();
+    EXPECT_EQ(Vorgabe().L_.amEigLoc.Ansi(), "JO31AB");  // taken silently
+    EXPECT_TRUE(fragen.empty());
+    w.reset();
+    // A different one is asked about; No stops the question for this logbook.
+    Vorgabe().L_.amEigLoc = std::string_view("JO40XX");
+    antwort = mrNo;
+    Oeffne();
+    ASSERT_EQ(fragen.size(), 1u);
+    EXPECT_NE(fragen[0].find("(JO31AB)"), std::string::npos);
+    EXPECT_EQ(Vorgabe().L_.amEigLoc.Ansi(), "JO40XX");
+    EXPECT_EQ(Vorgabe().nabfrageLoc, 255);
+    w.reset();
+    Oeffne();
+    EXPECT_EQ(fragen.size(), 1u);
+    w.reset();
+    // Yes takes the settings' locator.
+    Vorgabe().nabfrageLoc = 0;
+    antwort = mrYes;
+    Oeffne();
+    EXPECT_EQ(fragen.size(), 2u);
+    EXPECT_EQ(Vorgabe().L_.amEigLoc.Ansi(), "JO31AB");
+}
+
+}  // namespace

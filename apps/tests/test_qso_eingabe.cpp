@@ -148,4 +148,15 @@ TEST_F(QSOEingabe, AQsoTypedOnTheMainTabIsSavedWithF10AndSchliessenReturnsToTheS
     EXPECT_TRUE(haupt->Visible());
 }
 
+TEST_F(QSOEingabe, TheMainWindowGoesWithTheEntryStillOnItsTab) {
+    oKVModulHauptFkt->HauptFkt(eHauptModul_LE, eHauptFkt_ShowHaupt, eNebenFkt_None, false, 0, {}, nullptr, nullptr, 0);
+    Pumpe();
+    ASSERT_TRUE(KVModulLEFkt().SichtbarAufHaupttab());
+    // The main window frees the entry it owns; the module forgets it and frees nothing twice.
+    d.FreigebeHauptfenster();
+    d.FreigebeHauptfenster = nullptr;
+    EXPECT_EQ(KVModulLEFkt().kvlogeingabeam, nullptr);
+    EXPECT_FALSE(KVModulLEFkt().KVLogeingabeamAktiv());
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include "core/settings/setup_services.h"
 #include "core/settings/setups.h"
 #include "entry/window/le_hooks.h"
+#include "entry/window/modul_le.h"
 #include "foundation/dates.h"
 #include "foundation/dictionary.h"
 #include "foundation/message_boxes.h"
@@ -167,6 +168,8 @@ TLogEingabeAM::TLogEingabeAM(TComponent* AOwner, TComponent* Aufrufform, enumSho
 
 TLogEingabeAM::~TLogEingabeAM() {
     LETrace(u"TLogEingabeAM.FormDestroy in", 1);
+    // The main window owns the shared window and may free it first: the module forgets it.
+    if (oKVModulLEFkt && oKVModulLEFkt->kvlogeingabeam == this) oKVModulLEFkt->kvlogeingabeam = nullptr;
     for (TTimer* t : {UTCTimer, timerstart, timerstart2, TimerSpeichern, TimerUpdatealles, timertoolbar})
         if (t) t->SetEnabled(false);
     for (TLETab& t : tabs_) {

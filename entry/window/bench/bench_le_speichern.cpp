@@ -43,6 +43,7 @@ void fuelleLogbuch(TdbProject& logbuch, Integer n) {
 
 TLogEingabeAM* g_le = nullptr;
 Integer g_nr = 0;
+Integer g_qsos = 0;  // QSOs in the logbook when the runs begin
 
 // A QSO as the operator types it.
 void tippeQSO() {
@@ -68,6 +69,7 @@ void BM_ZeileImLogbuch(benchmark::State& state) {
         benchmark::DoNotOptimize(g_le->LESpeichernPrim(true));
     }
     state.SetLabel("Ziel 30 ms");
+    state.counters["QSOs"] = double(g_qsos);
 }
 
 void BM_F10BisNaechstesQSO(benchmark::State& state) {
@@ -79,6 +81,7 @@ void BM_F10BisNaechstesQSO(benchmark::State& state) {
         Application->ProcessMessages();
     }
     state.SetLabel("Ziel 150 ms");
+    state.counters["QSOs"] = double(g_qsos);
 }
 
 }  // namespace
@@ -96,6 +99,7 @@ int main(int argc, char** argv) {
     }
     TdbProject* logbuch = Projecte().getAktProject();
     fuelleLogbuch(*logbuch, logbuchGroesse());
+    g_qsos = TdbQSO(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite).Zaehle(String(), String());
     g_le = new TLogEingabeAM(nullptr, nullptr, eShowZuvuzev, eLEMneu, false, logbuch, false, false);
     g_le->Show();
     Application->ProcessMessages();

@@ -4,6 +4,7 @@
 #include "core/core_modules.h"
 #include "core/settings/setups.h"
 #include "core/store/setup_tabellen.h"
+#include "entry/window/window_modules.h"
 #include "foundation/dictionary.h"
 #include "foundation/folder_list.h"
 #include "foundation/foundation_modules.h"
@@ -78,7 +79,7 @@ std::vector<TModulListe> KorvaneBibliotheken() {
             TablesPrefixModule(),   TablesDistrictsModule(), TablesCallsModule(),   TablesPicturesModule(),
             TablesSetupModule(),    TablesQSOModule(),      TablesColumnsModule(),  TablesProjectsModule(),
             TablesSmallModule(),    UiWidgetsModule(),      UiLayoutModule(),        UiMenusModule(),
-            UiListsModule(),        UiRightpanelModule(),   MainwinWindowModule()};
+            UiListsModule(),        UiRightpanelModule(),   MainwinWindowModule(),  EntryWindowModule()};
 }
 
 void KorvaneModuleStart() {

@@ -4,6 +4,7 @@
 // operations; a module that has nothing to do in one of them keeps the default.
 #pragma once
 
+#include "core/facade/controllers.h"
 #include "core/facade/haupt_module.h"
 #include "core/facade/main_window.h"
 #include "platform/rtl/types.h"
@@ -27,8 +28,9 @@ inline constexpr enumNebenFkt eNebenFkt_LEFotoBox = static_cast<enumNebenFkt>(3)
 // The text is a function text chosen in the function search.
 inline constexpr enumNebenFkt eNebenFkt_TextParam = static_cast<enumNebenFkt>(4);
 
-// How the QSO entry is shown: complete, or small for the log check's quick and full search.
-enum enumLEShowWas : Byte { eShowZuvuzev = 0, eShowLogCheckSchnellsuche = 1, eShowLogCheckKomfortsuche = 2 };
+// How the QSO entry is shown: complete, or small for the log check's quick and full search (the
+// entry's own list of where it was opened from).
+using enumLEShowWas = enumShowLogWas;
 
 // The arguments of one dispatch, after the dispatcher's own mapping (cluster page, map view).
 struct TKVModulAufruf {

@@ -107,6 +107,8 @@ public:
     void UmschaltungEditMode(bool anaus) override;
     // Escape from the keyboard (Status false) arms the list's close question first.
     bool iProcessPostCommand(TShiftState BS, Word BK, bool Status) override;
+    // Scrolls the grid back to its first column.
+    virtual void LeftHome() {}
 
     TStringGrid* Grid = nullptr;
     Word lwVertScale = 0;
@@ -144,9 +146,17 @@ public:
     void LineUp() override;
     void LineDown() override;
 
+    // Cell editing: on, row selection off and the list's edit shown with the value of the
+    // selected field; off, the edit hidden, row selection back and the position read again. A
+    // pending edit of the query is cancelled, never posted: values reach the table only through
+    // the list's save event.
+    void UmschaltungEditMode(bool anaus) override;
+
     TqkMouseDBGrid* Grid = nullptr;
     // The statement of the last query (for the trace and the tests).
     String LetzteAbfrage;
+    // While set, state changes of the query start no save.
+    bool statechangenichtbeachten = false;
 
 private:
     bool Oeffne();
@@ -176,6 +186,10 @@ public:
     virtual Integer getRefFromXY(Integer x, Integer y, bool genau) { return (void)x, (void)y, (void)genau, -1; }
     virtual void SetDefaultRowHeightFaktor(Integer h_unskaliert, double FScale, double Rowheightfaktor);
     virtual void SetHeaderFontName(const String& fname) { (void)fname; }
+    // Forgets the field layout of the records (rebuilt by the next header set-up), and repaints
+    // now (0), after 10 ms (1) or after 200 ms.
+    virtual void LeereFelder() {}
+    virtual void Redraw(Integer wann) { (void)wann; }
 
     TqkPaintDBCtrlGrid* Grid = nullptr;
     std::function<void()> OnGetueberschrift;

@@ -275,10 +275,14 @@ void TqkBrow::Aufbau() {
     EditorModusEdit_ = new TEdit(this);
     EditorModusEdit_->SetParent(this);
     EditorModusEdit_->SetVisible(false);
+    EditorModusEdit_->OnEnter = [this](TObject* s) { EditorModusEditEnter(s); };
+    EditorModusEdit_->OnExit = [this](TObject* s) { EditorModusEditExit(s); };
+    EditorModusEdit_->OnKeyPress = [this](TObject* s, Char& k) { EditorModusEditOnKeypress(s, k); };
 }
 
 TqkBrow::~TqkBrow() {
     scrollvtimer = nullptr;
+    speicher_in_registry();
     Entf_brDats();
     PBrowser.reset();
     FBitmap.reset();
@@ -657,9 +661,13 @@ Integer TqkBrow::BrowPostCompletePage() { return BrowStringGridCtrl->PostComplet
 // Scaling
 
 TqkForm* TqkBrow::GetSkalForm() {
-    if (SkalForm) return SkalForm->GetSkalForm();
-    for (TComponent* o = Owner(); o; o = o->Owner())
+    // A form that is being destroyed (the list saving its state on the way) scales nothing.
+    auto geht = [](const TComponent* c) { return (c->ComponentState() & csDestroying) != 0; };
+    if (SkalForm) return geht(SkalForm) ? nullptr : SkalForm->GetSkalForm();
+    for (TComponent* o = Owner(); o; o = o->Owner()) {
+        if (geht(o)) return nullptr;
         if (auto* f = dynamic_cast<TqkForm*>(o)) return f->GetSkalForm();
+    }
     return nullptr;
 }
 

@@ -204,11 +204,14 @@ void TqkBrow::ChangebrLayout(enumbrLayoutInhalt neubrLayout, Byte, Integer aid, 
         if (c->Visible() != v) Resize();
         c->SetVisible(v);
     };
-    // The list is bound to its table again for the display of the new layout.
+    // The list is bound to its table again for the display of the new layout. The layout just
+    // chosen is not tested against the views again: a layout without a view of its own (the short
+    // list for a screen-reader user) would be switched back half-way, its display left shown.
+    (void)keinTestbrlayout;
     auto neuBinden = [&] {
         if (!PBrowser || !dbFeld) return;
         const TKeyStr l = PBrowser->LowKey_, h = PBrowser->HighKey_;
-        InitBrowser(BrowID, dbFeld, GetCurrentKeyNr(), nullptr, false, l, h, MitSuche, SkalForm, false, MitMax, true, keinTestbrlayout);
+        InitBrowser(BrowID, dbFeld, GetCurrentKeyNr(), nullptr, false, l, h, MitSuche, SkalForm, false, MitMax, true, true);
     };
     try {
         ShowHint(false);

@@ -383,7 +383,8 @@ void TqkBrowDBGridCtrl::SetHeaderFooterPrim(const AnsiString& AHeader, const Ans
             von = bis + 1;
         }
     }
-    if (aktualisierebrowser && (updateerzwingen || (query_ && !query_->Active()))) Oeffne();
+    // The columns may belong to another order: the rows are read again in it.
+    if (aktualisierebrowser) Oeffne();
 }
 
 Integer TqkBrowDBGridCtrl::Zeilen() const {

@@ -59,8 +59,17 @@ void TqkBrow::InitFooterElemente(bool) {
 void TqkBrow::AnpassungPanels() {
     InitFooterElemente(false);
     if (btnFooterAnsichtNeu) btnFooterAnsichtNeu->SetVisible(btnAnsichtneu_visible);
-    // Left to right: sort label and button, view button, edit button.
-    Integer x = 2;
+    // Left to right: sort label and button, view button, edit button. The sort button shows its
+    // caption in two lines ("Sortieren nach:" above the order).
+    if (btnFooterSortListNeu && sortlabel_visible) {
+        TCanvas& c = FooterPanel->getCanvas();
+        const TFont alt = c.Font();
+        c.Font().Assign(btnFooterSortListNeu->Font());
+        const Integer zwei = 2 * c.TextHeight(u"Xg") + 6;
+        c.Font().Assign(alt);
+        if (FooterPanel->Height() < zwei) FooterPanel->SetHeight(zwei);
+    }
+    Integer x = eFooterSuchFeld && eFooterSuchFeld->Visible() ? eFooterSuchFeld->Left() + eFooterSuchFeld->Width() + 6 : 2;
     if (sortlabel_visible && btnFooterSortListNeuUG && btnFooterSortListNeuUG->Visible()) {
         SortLabel->SetVisible(true);
         SortLabel->SetLeft(x);

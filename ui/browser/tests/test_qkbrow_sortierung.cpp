@@ -6,6 +6,8 @@
 #include "foundation/string_toolkit.h"
 #include "platform/db/db_query.h"
 
+#include <cstdlib>
+
 using namespace browtest;
 
 namespace {
@@ -46,7 +48,7 @@ protected:
         };
         b->OnSetHeaderFooter = [this, b] {
             ++koepfe;
-            b->SetHeaderFooter(u"Call;Nr;Name", u"", TCol2key{}, TbrFormat{}, u"Call:Call;Nr:Nr;Name:Name");
+            b->SetHeaderFooter(u"Call        ;Nr      ;Name            ", u"", TCol2key{}, TbrFormat{}, u"Call:Call;Nr:Nr;Name:Name");
         };
         EXPECT_TRUE(Init(b, key));
         return b;
@@ -201,12 +203,13 @@ TEST_F(SortTest, ChoosingAnOrderSwitchesKeyRebuildsHeaderAndLeavesSearchAndEdito
     EXPECT_EQ(koepfe, kopf + 1);
     EXPECT_EQ(b->eFooterSuchFeld->Text(), u"");
     EXPECT_FALSE(geaendert);
-    EXPECT_NE(b->BrowDBGridCtrl->LetzteAbfrage.find(u"ORDER BY"), String::npos);
+    EXPECT_EQ(b->GetDataSet()->FieldByName(u"Name").AsString(), u"Anna");  // the rows in the new order
     EXPECT_EQ(b->FilterCount(), 40);
     EXPECT_FALSE(b->BrowWindowLocked);
     // The order already active: no new header.
     b->SortlistMenu->Items().Items(2)->Click();
     EXPECT_EQ(koepfe, kopf + 1);
+    if (const char* env = std::getenv("KORVANE_SCREENS"); env && *env) EXPECT_TRUE(SaveFormScreenshot(form.get(), u"liste_sortierung"));
 }
 
 TEST_F(SortTest, RangeChangeOnTheSameKeyKeepsTheRecordAndProbingDoesNoSideWork) {

@@ -388,6 +388,8 @@ void TqkBrow::SetKeyNr(Word Value, bool mitanpassungSchalter) {
                 }
             }
             SortList2KeyOhneAction = alt;
+            Integer pos = -1;
+            UpdateSortlistButton(pos);
         }
         UpdateNachSetKeyNr();
     } catch (...) {

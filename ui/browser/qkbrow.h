@@ -190,9 +190,7 @@ public:
     Integer SortOrderVonKey(Word key, Integer anzahl);
     bool SortListIstGruppiert = false;
     bool tssortlistvisible = false;
-    bool sortlabel_visible = false;
     Integer sortlistitemindexmanuell = 0;
-    bool DatumZeichen = false;
 
     // --- views and list layouts (qkbrow_ansicht.cpp)
     void Ansichtitemsclear();
@@ -209,14 +207,11 @@ public:
     void AnsichtNeuOnClick(TObject* Sender);
     void InitAnsichtDirekt(enumsetbrLayoutInhalt aset, enumbrLayoutInhalt t);
     void ChangebrLayout(enumbrLayoutInhalt neubrLayout, Byte Editmodus, Integer aid, bool keinTestbrlayout);
-    enumsetbrLayoutInhalt brLayoutSet = 0;
-    bool btnAnsichtneu_visible = false;
     Integer FAnsichtItemindex = 0;
     Integer brLayoutListe1ItemWidth = 0, brLayoutListe1ItemHeight = 0;
     Integer brLayoutListe2ItemWidth = 0, brLayoutListe2ItemHeight = 0;
     Integer brLayoutListe3ItemWidth = 0, brLayoutListe3ItemHeight = 0;
     String brLayoutListe1Ueberschrift;
-    TqkPanel* brLayoutListeLegende = nullptr;
     bool kv5layout = false;
 
     // --- stored list state (qkbrow_zustand.cpp)
@@ -247,9 +242,15 @@ public:
     // (qkbrow_fuss_teile.cpp)
     void InitFooterElemente(bool increate);
     void AnpassungPanels();
-    void ShowHint(bool vis);
-    void MenuItemallgDrawItem(TObject* Sender, TCanvas* ACanvas, const TRect& ARect, bool Selected);
-    void MenuItemallgMeasureItem(TObject* Sender, TCanvas* ACanvas, Integer& Width, Integer& Height);
+    using TqkPaintPanel::ShowHint;
+    bool ShowHint(bool vis);
+    void MenuItemallgDrawItem(TObject* Sender, TCanvas& ACanvas, const TRect& ARect, bool Selected);
+    void MenuItemallgMeasureItem(TObject* Sender, TCanvas& ACanvas, Integer& Width, Integer& Height);
+    enumsetbrLayoutInhalt brLayoutSet = 0;
+    bool btnAnsichtneu_visible = false;
+    bool sortlabel_visible = false;
+    bool DatumZeichen = false;
+    TWinControl* brLayoutListeLegende = nullptr;
     TqkPaintPanel* btnFooterSortListNeuUG = nullptr;
     TqkBitBtn* btnFooterSortListNeu = nullptr;
     TqkBitBtn* btnFooterAnsichtNeu = nullptr;

@@ -45,8 +45,8 @@ void TqkBrow::AnsichtItemsadd(const String& s) {
     m->SetRadioItem(true);
     if (root.Count() % 10 == 0 && root.Count() > 0) m->SetBreak(mbBarBreak);
     m->OnClick = [this](TObject* x) { AnsichtChange(x); };
-    m->OnDrawItem = [this](TObject* x, TCanvas* c, const TRect& r, bool sel) { MenuItemallgDrawItem(x, c, r, sel); };
-    m->OnMeasureItem = [this](TObject* x, TCanvas* c, Integer& w, Integer& h) { MenuItemallgMeasureItem(x, c, w, h); };
+    m->OnDrawItem = [this](TObject* x, TCanvas* c, const TRect& r, bool sel) { MenuItemallgDrawItem(x, *c, r, sel); };
+    m->OnMeasureItem = [this](TObject* x, TCanvas* c, Integer& w, Integer& h) { MenuItemallgMeasureItem(x, *c, w, h); };
     root.Add(m);
 }
 
@@ -109,8 +109,8 @@ void TqkBrow::BaueAnsichtMenu() {
             m->SetRadioItem(true);
             if (i % 10 == 0 && i != 0) m->SetBreak(mbBarBreak);
             m->OnClick = [this](TObject* x) { AnsichtChange(x); };
-            m->OnDrawItem = [this](TObject* x, TCanvas* c, const TRect& r, bool sel) { MenuItemallgDrawItem(x, c, r, sel); };
-            m->OnMeasureItem = [this](TObject* x, TCanvas* c, Integer& w, Integer& h) { MenuItemallgMeasureItem(x, c, w, h); };
+            m->OnDrawItem = [this](TObject* x, TCanvas* c, const TRect& r, bool sel) { MenuItemallgDrawItem(x, *c, r, sel); };
+            m->OnMeasureItem = [this](TObject* x, TCanvas* c, Integer& w, Integer& h) { MenuItemallgMeasureItem(x, *c, w, h); };
             root.Add(m);
             m->SetChecked(i == tsansichtindex);
         }

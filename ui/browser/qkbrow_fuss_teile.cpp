@@ -88,12 +88,12 @@ void TqkBrow::AnpassungPanels() {
     if (btnFooterEdit && btnFooterEdit->Visible()) btnFooterEdit->SetLeft(x);
 }
 
-void TqkBrow::ShowHint(bool) {}
+bool TqkBrow::ShowHint(bool) { return false; }
 
-void TqkBrow::MenuItemallgDrawItem(TObject* Sender, TCanvas* ACanvas, const TRect& ARect, bool Selected) {
-    QkPopupZeichnen(dynamic_cast<TMenuItem*>(Sender), ACanvas, ARect, Selected, GetSkalForm(), DatumZeichen);
+void TqkBrow::MenuItemallgDrawItem(TObject* Sender, TCanvas& ACanvas, const TRect& ARect, bool Selected) {
+    QkPopupZeichnen(dynamic_cast<TMenuItem*>(Sender), &ACanvas, ARect, Selected, GetSkalForm(), DatumZeichen);
 }
 
-void TqkBrow::MenuItemallgMeasureItem(TObject* Sender, TCanvas* ACanvas, Integer& Width, Integer& Height) {
-    QkPopupMessen(dynamic_cast<TMenuItem*>(Sender), ACanvas, Width, Height, GetSkalForm());
+void TqkBrow::MenuItemallgMeasureItem(TObject* Sender, TCanvas& ACanvas, Integer& Width, Integer& Height) {
+    QkPopupMessen(dynamic_cast<TMenuItem*>(Sender), &ACanvas, Width, Height, GetSkalForm());
 }

@@ -106,8 +106,8 @@ void TqkBrow::SortlistItemsadd2(const String& caption, const String& gruppe) {
     if (!SortlistMenu) return;
     TMenuItem& root = SortlistMenu->Items();
     auto zeichner = [this](TMenuItem* m) {
-        m->OnDrawItem = [this](TObject* s, TCanvas* c, const TRect& r, bool sel) { MenuItemallgDrawItem(s, c, r, sel); };
-        m->OnMeasureItem = [this](TObject* s, TCanvas* c, Integer& w, Integer& h) { MenuItemallgMeasureItem(s, c, w, h); };
+        m->OnDrawItem = [this](TObject* s, TCanvas* c, const TRect& r, bool sel) { MenuItemallgDrawItem(s, *c, r, sel); };
+        m->OnMeasureItem = [this](TObject* s, TCanvas* c, Integer& w, Integer& h) { MenuItemallgMeasureItem(s, *c, w, h); };
     };
     try {
         if (!gruppe.empty()) {

@@ -1,8 +1,8 @@
 // The stored state of a record list: one registry text "Liste<n>" under the product key of
 // generation 7 with the key number, the layout, the short list's width and the table's column
 // widths per key number. "-" ends every number, ":" ends a row of widths:
-// "<key>-<layout>-<short width>-" then for key numbers 1..50 "<w0>-<w1>-…-:-" (":-" alone for a
-// row without widths).
+// "<key>-<layout>-<short width>-" then for key numbers 1..50 (and on to the last of 51..60 that
+// holds a width) "<w0>-<w1>-…-:-" (":-" alone for a row without widths).
 #pragma once
 
 #include "platform/rtl/types.h"
@@ -24,7 +24,7 @@ enumbrLayoutInhalt LeseBrowLayoutInhalt(Integer n);
 void SchreibeBrowLayoutInhalt(Integer n, enumbrLayoutInhalt layout);
 
 namespace kv::detail {
-// The rows of key numbers 1..50 as they are written.
+// The rows as they are written: key numbers 1..50, and 51..60 as far as they hold widths.
 String ZustandSpaltenText(const TRegArr& r);
 // Reads a stored text into r (cleared first); widths above `maxBreite` are stored as it.
 void LeseZustandText(const String& text, TRegArr& r, Integer maxBreite);

@@ -43,8 +43,14 @@ double FontSkal() { return oSetups ? oSetups->GetFontSkalFaktor() : 1.0; }
 namespace kv::detail {
 
 String ZustandSpaltenText(const TRegArr& r) {
+    // Rows 1..50 always; the rows of key numbers 51..60 up to the last one that holds a width, so
+    // that their widths are kept too while a value without them stays as it was.
+    size_t bis = 50;
+    for (size_t k = 51; k <= 60; ++k)
+        for (Integer w : r.Spalten[k])
+            if (w != 0) bis = k;
     String t;
-    for (size_t k = 1; k <= 50; ++k) {
+    for (size_t k = 1; k <= bis; ++k) {
         Integer n = -1;
         for (Integer j = 50; j >= 0 && n < 0; --j)
             if (r.Spalten[k][static_cast<size_t>(j)] != 0) n = j;

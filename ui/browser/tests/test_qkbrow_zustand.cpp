@@ -61,6 +61,19 @@ TEST_F(ZustandTest, WidthsOfTheCurrentKeyAreWrittenAndComeBack) {
     EXPECT_NE(c->GridColWidths(1, false, false), 0);  // no stored width: the header's own
 }
 
+TEST_F(ZustandTest, WidthsOfKeyNumbersAbove50AreKept) {
+    TRegArr r;
+    r.Spalten[2][1] = 40;
+    r.Spalten[55][0] = 70;
+    r.Spalten[55][2] = 30;
+    const String text = kv::detail::ZustandSpaltenText(r);
+    EXPECT_EQ(text, u":-0-40-:-" + Leer(52) + u"70-0-30-:-");
+    TRegArr z;
+    kv::detail::LeseZustandText(u"1-0-0-" + text, z, 960);
+    EXPECT_EQ(z.Spalten[55], r.Spalten[55]);
+    EXPECT_EQ(z.Spalten[2], r.Spalten[2]);
+}
+
 TEST_F(ZustandTest, ReadingHonoursTheLimitsOfTheValue) {
     Screen->SetMonitorList({TMonitorInfo{TRect{0, 0, 1920, 1080}, TRect{0, 0, 1920, 1040}, true}});
     String viele = u"1-0-0-";

@@ -127,6 +127,11 @@ public:
     ~TqkBrowDBGridCtrl() override;
     void InitBrow() override;
     TControl* DBControl() override;
+    // Cell editing: on, row selection off and the list's edit shown with the value of the
+    // selected field; off, the edit hidden, row selection back and the position read again. A
+    // pending edit of the query is cancelled, never posted: values reach the table only through
+    // the list's save event.
+    void UmschaltungEditMode(bool anaus) override;
     bool GetEditorModus() override;
     void InitDataSource(bool reinit) override;
     void SetAndUpdateBrowserEx(const TKeyStr& NewKeyStr, Integer NewRef, enumBrowRefMode RefMode, bool updateerzwingen) override;
@@ -145,12 +150,6 @@ public:
     void PageUp() override;
     void LineUp() override;
     void LineDown() override;
-
-    // Cell editing: on, row selection off and the list's edit shown with the value of the
-    // selected field; off, the edit hidden, row selection back and the position read again. A
-    // pending edit of the query is cancelled, never posted: values reach the table only through
-    // the list's save event.
-    void UmschaltungEditMode(bool anaus) override;
 
     TqkMouseDBGrid* Grid = nullptr;
     // The statement of the last query (for the trace and the tests).

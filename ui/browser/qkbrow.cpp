@@ -273,11 +273,11 @@ void TqkBrow::Aufbau() {
 
     SetParentFont(true);
     EditorModusEdit_ = new TEdit(this);
-    EditorModusEdit_->SetParent(this);
-    EditorModusEdit_->SetVisible(false);
     EditorModusEdit_->OnEnter = [this](TObject* s) { EditorModusEditEnter(s); };
     EditorModusEdit_->OnExit = [this](TObject* s) { EditorModusEditExit(s); };
     EditorModusEdit_->OnKeyPress = [this](TObject* s, Char& k) { EditorModusEditOnKeypress(s, k); };
+    EditorModusEdit_->SetParent(this);
+    EditorModusEdit_->SetVisible(false);
 }
 
 TqkBrow::~TqkBrow() {

@@ -148,7 +148,7 @@ public:
     bool iAktueller();
     String brFS(const String& s, Byte b);
 
-    // --- sort orders and views (the hooks the later parts build on)
+    // --- sort orders and views: the hooks of the list controller
     virtual void Wechsle_Sortierung(bool aktualisiere);
     virtual void InitSortList();
     virtual void InitAnsicht();

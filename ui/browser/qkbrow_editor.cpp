@@ -53,17 +53,9 @@ void TqkBrowDBGridCtrl::UmschaltungEditMode(bool anaus) {
         if (e) e->SetVisible(true);
         TField* f = Grid->SelectedField();
         Owner->EditorModusEditFieldname = f ? f->FieldName() : String();
+        // The query stays in browse state: a row left in edit state would be posted by the next
+        // move of the grid, behind the back of the table's record.
         if (e) e->SetText(u"");
-        if (query_ && query_->Active() && !query_->IsEmpty()) {
-            statechangenichtbeachten = true;
-            try {
-                query_->Edit();
-            } catch (const std::exception& x) {
-                // The edit is only the display's state; the value is still loaded.
-                ProtokolliereAusnahme(u"TqkBrowDBGridCtrl.UmschaltungEditMode", Utf8ToString(x.what()));
-            }
-            statechangenichtbeachten = false;
-        }
         if (e) e->SetText(FeldText(query_.get(), Owner->EditorModusEditFieldname));
         return;
     }
@@ -109,8 +101,7 @@ void TqkBrow::EditorModusOnClick(TObject*) {
             ChangebrLayout(ebrLayoutLang, 1, ref, false);
         } else {
             // What the edit holds goes through the owner's save first.
-            if (getBrowTyp() == eBrowTypDBGrid && ImEdit(GetDataSet()) && EditorModusEdit_ && EditorModusEdit_->Visible())
-                EditorModusEditSave(false);
+            if (getBrowTyp() == eBrowTypDBGrid && EditorModusEdit_ && EditorModusEdit_->Visible()) EditorModusEditSave(false);
             AktiveAnzeige()->UmschaltungEditMode(false);
         }
         return;
@@ -155,7 +146,7 @@ void TqkBrow::EditorModusEditSave(bool refresh) {
         // The grid shows the new text while the owner stores it through its table object; the
         // query's row itself is never posted.
         if (TField* f = q->FindField(EditorModusEditFieldname)) {
-            if (!ImEdit(q)) q->Edit();
+            q->Edit();
             f->SetAsString(wert);
         }
         if (OnBrowEditorModusSave) OnBrowEditorModusSave(BrowDBGridCtrl->Grid, EditorModusEditFieldname, wert);
@@ -175,20 +166,10 @@ void TqkBrow::EditorModusEditReset() {
     EditorModusEdit_->SetText(FeldText(GetDataSet(), EditorModusEditFieldname));
 }
 
+// The edit takes the row it edits; the query itself is not put into edit state (see
+// UmschaltungEditMode).
 void TqkBrow::EditorModusEditEnter(TObject*) {
-    TDataSet* q = GetDataSet();
-    if (!q || !EditorModusEdit_) return;
-    if (q->Active() && !q->IsEmpty() && !ImEdit(q)) {
-        BrowDBGridCtrl->statechangenichtbeachten = true;
-        try {
-            q->Edit();
-        } catch (const std::exception& e) {
-            // Editing the display's row is only its state; the save reads the row all the same.
-            ProtokolliereAusnahme(u"TqkBrow.EditorModusEditEnter", Utf8ToString(e.what()));
-        }
-        BrowDBGridCtrl->statechangenichtbeachten = false;
-    }
-    EditorModusEdit_->SetTag(ZeilenID(q));
+    if (EditorModusEdit_) EditorModusEdit_->SetTag(ZeilenID(GetDataSet()));
 }
 
 void TqkBrow::EditorModusEditExit(TObject*) {
@@ -196,7 +177,7 @@ void TqkBrow::EditorModusEditExit(TObject*) {
 }
 
 void TqkBrow::EditorModusEditOnKeypress(TObject*, Char& Key) {
-    if (!ImEdit(GetDataSet())) return;
+    if (!GetEditorModus() || !GetDataSet() || !GetDataSet()->Active()) return;
     if (Key == 13) {
         Key = 0;
         EditorModusEditSave(true);

@@ -142,7 +142,6 @@ TEST_F(EditorTest, EnterSavesThroughTheOwnerEscapeResetsAndTheRowIsChecked) {
     // The grid moved on while the edit kept the old row's value: dropped.
     e->OnEnter(e);
     e->SetText(u"ALT");
-    b->GetDataSet()->Cancel();
     b->lwLineDown();
     b->EditorModusEditSave(true);
     EXPECT_EQ(gespeichert.size(), 1u);
@@ -154,6 +153,30 @@ TEST_F(EditorTest, EnterSavesThroughTheOwnerEscapeResetsAndTheRowIsChecked) {
     EXPECT_EQ(e->Text(), b->GetDataSet()->FieldByName(u"Name").AsString());
 }
 
+TEST_F(EditorTest, AnOwnerThatStoresTheValueShowsItAfterTheRefresh) {
+    TqkBrow* b = EditListe();
+    b->OnBrowEditorModusSave = [this, b](TObject*, const String& h, const String& v) {
+        ASSERT_EQ(h, u"Call");
+        ASSERT_TRUE(tabelle->FindByRef(b->GetCurrentDatRef()));
+        auto* r = static_cast<TQsoSatz*>(tabelle->getPRec(true));
+        Setze(r->Call, sizeof r->Call, StringToAnsi(v));
+        ASSERT_TRUE(tabelle->ChangePrim(eDBChangeStd, sizeof(TQsoSatz)));
+        b->TextausZelleChanged = true;
+    };
+    b->SetEditorModus(true);
+    TEdit* e = b->EditorModusEdit_;
+    e->OnEnter(e);
+    const Integer id = b->GetCurrentDatRef();
+    e->SetText(u"DL9NEU");
+    Taste(b, 13, true);
+    EXPECT_TRUE(b->TextausZelleChanged);
+    EXPECT_EQ(GespeicherterCall(id), u"DL9NEU");
+    EXPECT_EQ(b->GetCurrentDatRef(), id);
+    EXPECT_EQ(b->GetDataSet()->FieldByName(u"Call").AsString(), u"DL9NEU");
+    ASSERT_TRUE(tabelle->FindByRef(id));
+    EXPECT_EQ(tabelle->AktCall(), u"DL9NEU");  // the record image too, not only the column
+}
+
 TEST_F(EditorTest, LeavingTheModeSavesThePendingValueAndPostsNothing) {
     TqkBrow* b = EditListe();
     b->SetEditorModus(true);
@@ -161,6 +184,7 @@ TEST_F(EditorTest, LeavingTheModeSavesThePendingValueAndPostsNothing) {
     e->OnEnter(e);
     const Integer id = b->GetCurrentDatRef();
     e->SetText(u"DL7NEU");
+    EXPECT_EQ(b->GetDataSet()->State(), dsBrowse);  // nothing the grid could post on a move
     b->SetEditorModus(false);
     ASSERT_EQ(gespeichert.size(), 1u);
     EXPECT_EQ(gespeichert[0].wert, u"DL7NEU");

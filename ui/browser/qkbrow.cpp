@@ -9,6 +9,7 @@
 #include "foundation/screen_service.h"
 #include "foundation/ssobject.h"
 #include "foundation/string_toolkit.h"
+#include "platform/rtl/textconv.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/messages.h"
 #include "storage/db_base.h"
@@ -282,7 +283,12 @@ void TqkBrow::Aufbau() {
 
 TqkBrow::~TqkBrow() {
     scrollvtimer = nullptr;
-    speicher_in_registry();
+    try {
+        speicher_in_registry();
+    } catch (const std::exception& e) {
+        // The list goes all the same; its state keeps the value stored before.
+        ProtokolliereAusnahme(u"TqkBrow.Destroy", Utf8ToString(e.what()));
+    }
     Entf_brDats();
     PBrowser.reset();
     FBitmap.reset();

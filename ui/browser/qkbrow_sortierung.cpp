@@ -335,7 +335,9 @@ void TqkBrow::SetSortlistItemIndex(Integer v) {
         SortList2Key(SortListIstGruppiert ? SortlistMenu->Items().Items(p)->Tag() : p, l, h);
     }
     if (status == 1) AnpassungPanels();
-    if (SortlistMenu && SortlistMenu->Items().Count() > 0 && tssortlistindex == -1) {
+    // -1 selects the order of the current key, also while the menu is not built yet.
+    const bool orders = SortlistMenu ? SortlistMenu->Items().Count() > 0 : SortListItemsCount() > 0;
+    if (orders && tssortlistindex == -1) {
         const Integer i = SortOrderVonKey(GetCurrentKeyNr(), SortListItemsCount());
         if (i >= 0) {
             tssortlistindex = i;

@@ -169,6 +169,7 @@ TEST_F(SortTest, SortButtonCaptionWithDateArrowsAndThemes) {
 
 TEST_F(SortTest, SelectorShowsOnlyWithAChoiceAndFollowsTheCurrentKey) {
     TqkBrow* b = SortListe(3);
+    EXPECT_EQ(b->tssortlistindex, 2);  // bound: the order of the key, before any menu
     b->BaueMenues(true);
     EXPECT_EQ(b->GetSortlistItemIndex(), 2);
     EXPECT_EQ(b->btnFooterSortListNeu->Caption(), Uebersetze(u"Sortieren nach:") + u"|Name");

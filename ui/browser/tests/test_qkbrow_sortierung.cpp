@@ -239,6 +239,25 @@ TEST_F(SortTest, RangeChangeOnTheSameKeyKeepsTheRecordAndProbingDoesNoSideWork) 
     EXPECT_EQ(koepfe, kopf);
 }
 
+TEST_F(SortTest, TheSpotTableAppliesItsKeyNineAgain) {
+    for (const char16_t* name : {u"KVCI", u"QSOLISTE"}) {
+        form.reset();
+        tabelle = std::make_unique<TQsoTabelle>(ordner->ordner, name);
+        tabelle->Fuelle(5);
+        TqkBrow* b = Liste();
+        int kopf = 0;
+        for (const char16_t* s : {u"Zeit", u"Call"}) b->SortlistItemsadd(s, u"");
+        b->OnSortList2Key = [](Integer i, TKeyStr&, TKeyStr&) { return i == 0 ? 9 : 1; };
+        b->OnSetHeaderFooter = [&] { ++kopf; };
+        ASSERT_TRUE(Init(b, 9));
+        b->BaueMenues(true);
+        kopf = 0;
+        b->SortlistMenu->Items().Items(0)->Click();
+        EXPECT_EQ(kopf, String(name) == u"KVCI" ? 1 : 0) << StringToUtf8(name);
+        EXPECT_EQ(b->GetCurrentKeyNr(), 9);
+    }
+}
+
 TEST_F(SortTest, SearchTextBecomesAnUpperCaseKeyOfAtMost200Characters) {
     TqkBrow* b = Liste();
     b->eFooterSuchFeld->SetText(u"dl1abc" + String(300, u'x'));

@@ -1,6 +1,7 @@
 // Helpers of the window layouts: conversions, colours, look-ups and the bound engine operations.
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/image_controls.h"
+#include "ui/layout/layout_basis.h"
 #include "ui/layout/layout_form_intern.h"
 #include "ui/widgets/qk_form.h"
 #include "ui/widgets/qk_grafik.h"
@@ -10,21 +11,16 @@
 
 namespace kv::detail {
 
-TLayoutHelfer& LayoutHelfer() {
-    static TLayoutHelfer h;
-    return h;
-}
-
 void SetzeScrollBoxRad(TControl* box) {
-    if (!box || !LayoutHelfer().ScrollBoxMouseWheel) return;
+    if (!box || !oLayout) return;
     box->OnMouseWheel = [](TObject* s, TShiftState sh, Integer d, TPoint p, bool& handled) {
-        if (LayoutHelfer().ScrollBoxMouseWheel) LayoutHelfer().ScrollBoxMouseWheel(s, sh, d, p, handled);
+        if (oLayout) oLayout->ScrollBoxMouseWheel(s, sh, d, p, handled);
     };
 }
 
 void TitelPanelResize(TWinControl* panel) {
-    if (LayoutHelfer().TitelPanelResize) {
-        LayoutHelfer().TitelPanelResize(panel);
+    if (oLayout) {
+        oLayout->TitelPanelResize(panel);
         return;
     }
     if (NeuLayout()) ZentriereTitel(panel);

@@ -16,21 +16,9 @@ class TqkForm;
 
 namespace kv::detail {
 
-// Engine operations that the button and helper sources of this folder give: the wheel scrolling
-// of scroll boxes, the resize of a full-page title and the adaptation of a button bar. The
-// engine's start binds them; unset, wheel and buttons stay as the platform has them and a title
-// is centred as paintpanelvollseiteChange centres it.
-struct TLayoutHelfer {
-    std::function<void(TObject* Sender, TShiftState Shift, Integer WheelDelta, TPoint MousePos, bool& Handled)>
-        ScrollBoxMouseWheel;
-    std::function<void(TWinControl* sender)> TitelPanelResize;
-    std::function<void(TqkForm* f, TWinControl* tp, Integer imageheight, bool mitmuster, Integer fontsize)> changebtn;
-};
-TLayoutHelfer& LayoutHelfer();
-
-// Sets a scroll box's wheel handler to the engine's, when it is bound.
+// Sets a scroll box's wheel handler to the engine's.
 void SetzeScrollBoxRad(TControl* box);
-// The resize handler of a full-page title (bound or the default centring).
+// The resize handler of a full-page title (the engine's, or the default centring without it).
 void TitelPanelResize(TWinControl* panel);
 
 // --- design units into pixels of the window

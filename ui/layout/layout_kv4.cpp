@@ -290,7 +290,7 @@ void ToLayoutBasis::FormLayoutKv5(TBevel* bevelunten, TBevel* bevelunten2, TqkPa
             panelunten->Margins().SetBounds(W(f, 35), H(f, 15), W(f, 35), H(f, 5));
             panelunten->SetMuster(muster);
         }
-        if (panelbuttonskv4 && LayoutHelfer().changebtn) LayoutHelfer().changebtn(f, panelbuttonskv4, 32, mitMuster, 0);
+        if (panelbuttonskv4) changebtn(f, panelbuttonskv4, 32, mitMuster, 0);
     }
     if (panelCalllIstoben) ErstelleTitelGradientenKv5(f, panelCalllIstoben, false, true, mitKv5Logo, false, tskopf);
 }

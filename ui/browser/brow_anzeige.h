@@ -9,6 +9,7 @@
 #include "platform/vcl/controls.h"
 #include "platform/vcl/smallctrls.h"
 #include "ui/browser/brow_typen.h"
+#include "ui/widgets/qk_panel.h"
 
 #include <functional>
 #include <memory>
@@ -110,6 +111,9 @@ public:
     // Scrolls the grid back to its first column.
     virtual void LeftHome() {}
 
+    // Footer layout and scaling: re-lays the grid for a new size.
+    virtual void ResizeBrow() {}
+
     TStringGrid* Grid = nullptr;
     Word lwVertScale = 0;
     Word lwFullPage = 1;
@@ -151,6 +155,9 @@ public:
     void LineUp() override;
     void LineDown() override;
 
+    // Scaling: forgets the stored column widths.
+    virtual void GridResetColwidths() {}
+
     TqkMouseDBGrid* Grid = nullptr;
     // The statement of the last query (for the trace and the tests).
     String LetzteAbfrage;
@@ -189,6 +196,24 @@ public:
     // now (0), after 10 ms (1) or after 200 ms.
     virtual void LeereFelder() {}
     virtual void Redraw(Integer wann) { (void)wann; }
+
+    // --- footer layout, scaling and hint panel
+    // Re-lays the data list for the current size.
+    virtual void ResizeBrow() {}
+    // Sizes the header panel (large or small); resized tells whether its size changed.
+    virtual void SetDBListeHeaderPanelGroesse(bool grossklein, bool& resized) { (void)grossklein, resized = false; }
+    // Shows and enables the footer's left and right buttons in the first list layout.
+    virtual void SetLinksRechtsVisible() {}
+    // The text of the cell part of record ref at x; sets HintAnker to that part's x and the
+    // record's top (grid coordinates).
+    virtual String GetText(Integer x, Integer ref) { return (void)x, (void)ref, String(); }
+    Integer HintRef = 0;
+    Integer lastMouseX = 0;
+    TPoint HintAnker{};
+    TColor footerpanelcolor = clBtnFace;
+    TColor griduntergrundcolor = clWindow;
+    enumPaintPanelMuster footerpanelmuster = ePaintPNone;
+    bool headpanelklein = false;
 
     TqkPaintDBCtrlGrid* Grid = nullptr;
     std::function<void()> OnGetueberschrift;

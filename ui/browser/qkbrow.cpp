@@ -279,6 +279,7 @@ void TqkBrow::Aufbau() {
     EditorModusEdit_->OnKeyPress = [this](TObject* s, Char& k) { EditorModusEditOnKeypress(s, k); };
     EditorModusEdit_->SetParent(this);
     EditorModusEdit_->SetVisible(false);
+    VerdrahteFusszeile();
 }
 
 TqkBrow::~TqkBrow() {

@@ -42,6 +42,11 @@ bool TqkBrow::LayoutAusCaption(const String& c, enumbrLayoutInhalt& l) const {
 void TqkBrow::SetbrLayoutSchalter(enumbrLayoutInhalt l) {
     brLayout = l;
     const bool liste = l == ebrLayoutListe1 || l == ebrLayoutListe2 || l == ebrLayoutListe3;
+    for (TSpeedButton* b : {btnFooterbrLayoutKurz, btnFooterbrLayoutIcons, btnFooterbrLayoutListe, btnFooterbrLayoutDetails}) {
+        b->SetGroupIndex(1991);
+        b->SetAllowAllUp(true);
+        b->SetDown(false);
+    }
     btnFooterbrLayoutDetails->SetDown(l == ebrLayoutLang);
     btnFooterbrLayoutKurz->SetDown(l == ebrLayoutKurz);
     btnFooterbrLayoutIcons->SetDown(l == ebrLayoutIcons);

@@ -432,6 +432,8 @@ void TqkBrow::Wechsle_Sortierung(bool aktualisierebrowser) {
     if (OnSetHeaderFooter) OnSetHeaderFooter();
     keineAktualisierung_bei_wechslesortierung = false;
     BrowDBListeCtrl->Redraw(0);
+    // The rows in the new order from the first, also for owners that set no header.
+    if (aktualisierebrowser && PBrowser && !Datenzugriff_gesperrt) SetAndUpdateBrowser(0, eBrowRefErste, true, u"");
 }
 
 // ---------------------------------------------------------------------------------------------

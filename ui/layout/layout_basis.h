@@ -8,7 +8,9 @@
 #include "core/settings/setup_layout.h"
 #include "platform/gfx/graphics.h"
 #include "platform/vcl/forms.h"
+#include "platform/vcl/grids.h"
 #include "platform/vcl/styles.h"
+#include "ui/widgets/qk_panel.h"
 
 class TqkForm;
 class TqkPaintPanel;
@@ -17,6 +19,12 @@ class TLabel;
 class TActionManager;
 class TActionMainMenuBar;
 class IqkBrowLayout;
+class TControlList;
+class TControlListButton;
+class TShape;
+class TBevel;
+class TSRGradient;
+enum enumFarbNrBereich : Byte;
 
 // The colours of a window's custom title bar, as the title bar takes them.
 struct TTitleBarFarben {
@@ -143,6 +151,45 @@ public:
     // before. SysStylesEin puts a state back.
     bool SysStylesAus(bool alle);
     void SysStylesEin(bool ein);
+
+    // --- grid, list and hint colours (every answer follows the scheme and settings of the moment)
+    // OnDrawItem of an owner-drawn list box with grouped items: an item without "(" is a heading,
+    // an entry shows its text after the first ")". The second form leaves headings as they are.
+    // Other controls (combo boxes of this window layer draw their own items) are left untouched.
+    void GruppenFeldOnDrawItem(TWinControl* Control, Integer Index, const TRect& Rect, TOwnerDrawState State);
+    void GruppenFeldOnDrawItem2(TWinControl* Control, Integer Index, const TRect& Rect, TOwnerDrawState State);
+    void SetEditColor(TWinControl* tw, bool grau, bool standard) { (void)tw, (void)grau, (void)standard; }
+    // A list's footer panel (colour and pattern, asked together) and its caption panel.
+    TColor KV7GridFooterpanelColor(bool MitStyles);
+    enumPaintPanelMuster KV7GridFooterpanelMuster();
+    TColor KV7GridCaptionpanelColor(bool MitStyles);
+    // The colour of every other row beside the main colour.
+    TColor GridWechselfarbe(TColor hauptfarbe, bool GridHatHintergrundbild);
+    // The five (brush, pen, font) triples of a control list: rows 1 and 2, current, hot, marked.
+    void GetControllistColor(TColor& rectbrushcolorallg1, TColor& rectpencolorallg1, TColor& fontcolorallg1,
+                             TColor& rectbrushcolorallg2, TColor& rectpencolorallg2, TColor& fontcolorallg2,
+                             TColor& rectbrushcolorcurrent, TColor& rectpencolorcurrent, TColor& fontcolorcurrent,
+                             TColor& rectbrushcolormouseover, TColor& rectpencolormouseover,
+                             TColor& fontcolormouseover, TColor& rectbrushcolormark, TColor& rectpencolormark,
+                             TColor& fontcolormark, bool MitStyles);
+    void ControllistSetFontColor(TControlList* controllist, Integer aindex, TOwnerDrawState astate, TLabel* tl);
+    // Tiles of a selection grid; scheme 0 writes nothing. Frame widths in design pixels.
+    void AuswahlGridGetColors(TColor& untergrundnormal, TColor& untergrundselected, TColor& untergrundhot,
+                              TColor& rahmennormal, TColor& rahmenselected, TColor& rahmenhot,
+                              Integer& rahmenstaerkenormal, Integer& rahmenstaerkeselected,
+                              Integer& rahmenstaerkehot);
+    void AuswahlGridBeforeDrawItem(TqkForm* f, TShape* shape, TControlListButton* btn, bool mouseover, bool markiert,
+                                   bool aktuell);
+    // The area colour of a colour number in a shade.
+    TColor eFarbNrFarbe(enumFarbNr nr, enumFarbNrBereich bereich);
+    TColor LinksMenue_GetColor(TColor ugcolor, enumFarbNr nr, bool Bild, bool MouseOver, bool akt);
+    void SetColorHintPanel(TqkForm* f, TPanel* p, double fontfaktor, bool grid);
+    // The colours of a list row by its state and number. Out values a rule does not set keep
+    // what the caller put in.
+    void GetColorsGridRowDB(bool current, bool mouseover, bool istmarkiert, Integer RowNr, TColor& rectbrushcolor,
+                            TColor& rectpencolor, TColor& slinepencolor, TColor& wlinepencolor, TColor& fontcolor,
+                            TPenStyle& linepenstyle, bool LE, bool LEGridmuster, TColor LEColor, TColor LEColor2,
+                            TColor LEGridColor, bool MitStyles);
 
 private:
     // The scheme whose style failed in the last InitThemes, and the one that stands in for it

@@ -33,6 +33,8 @@ void HooksFuellen() {
     };
     l.LeseFensterPosition = [](TqkForm* f, const String& k) { return oLayout->LeseFensterPosition(f, k); };
     l.SpeicherFensterPosition = [](TqkForm* f, const String& k) { oLayout->SpeicherFensterPosition(f, k); };
+    // The painted button panels, bars and menus: the sub-variant of the colour scheme.
+    l.FarbSubSchema = [] { return oLayout->FarbSubSchema; };
     TMessageDialogHooks m = MessageDialogHooks();
     m.Farbschema = [] { return Integer(oLayout->Farbschema()); };
     SetMessageDialogHooks(std::move(m));
@@ -63,6 +65,7 @@ void HooksLeeren() {
     l.SetBtnImagesUndName = nullptr;
     l.LeseFensterPosition = nullptr;
     l.SpeicherFensterPosition = nullptr;
+    l.FarbSubSchema = nullptr;
     TMessageDialogHooks m = MessageDialogHooks();
     m.Farbschema = nullptr;
     SetMessageDialogHooks(std::move(m));

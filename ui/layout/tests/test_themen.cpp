@@ -6,6 +6,7 @@
 #include "foundation/message_boxes.h"
 #include "foundation/screen_service.h"
 #include "platform/vcl/extctrls.h"
+#include "ui/widgets/qk_layout_dienste.h"
 
 #include <set>
 
@@ -234,6 +235,8 @@ TEST_F(Themen, StartFillsTheHooksOfTheLowerLayersAndTheLastEndClearsThem) {
     QkCheckStyleKontrast(fett, false);
     EXPECT_TRUE(fett.Style() & fsBold);
     EXPECT_TRUE(SysStyleHooks().SysStylesAus);
+    oLayout->FarbSubSchema = 1;
+    EXPECT_EQ(QkFarbSubSchema(), 1);
 
     // A second start only counts: the first end keeps everything.
     LayoutModulStart();
@@ -247,6 +250,7 @@ TEST_F(Themen, StartFillsTheHooksOfTheLowerLayersAndTheLastEndClearsThem) {
     EXPECT_FALSE(MessageDialogHooks().Farbschema);
     EXPECT_FALSE(SysStyleHooks().SysStylesAus);
     EXPECT_FALSE(oProgrammFkt->Dienste().InitThemes);
+    EXPECT_EQ(QkFarbSubSchema(), 0);
     EXPECT_EQ(QkFarbschema(), eFarbschemaKontrastKV7);  // the settings' own answer again
     LayoutModulStart();  // for the fixture's end
 }

@@ -191,6 +191,31 @@ public:
                             TPenStyle& linepenstyle, bool LE, bool LEGridmuster, TColor LEColor, TColor LEColor2,
                             TColor LEGridColor, bool MitStyles);
 
+    // --- grid cells drawn by their owners. FBitmap: the caller's buffer for one cell (used in
+    // the new layouts), VBitmap: its cache of one gradient strip; both may be none.
+    void ZeichneStringGridHeader(TStringGrid* grid, const TRect& Rect, Integer acol, double FScale, bool down,
+                                 TBitmap* FBitmap, TBitmap* VBitmap, bool HoeheAuto);
+    void ZeichneStringGridRow(TStringGrid* grid, const TRect& Rect, Integer arow, Integer acol, TBitmap* FBitmap,
+                              TBitmap* VBitmap, bool current, bool mouseover, bool mitrechtsbuendig);
+    // Prepares a data-grid cell for the caller's text: background, frame, lines, mark picture,
+    // then the canvas's text colour and weight. mitrechtsbuendig and Suchmarkierung play no part.
+    void ZeichneDBGridRow(TObject* sender, const TRect& Rect, TBitmap* FBitmap, TBitmap* VBitmap, bool current,
+                          bool mouseover, TGridDrawState State, bool mitrechtsbuendig, bool fett, bool LE,
+                          bool LEGridmuster, TColor LEColor, TColor LEColor2, TColor LEGridColor,
+                          const String& Suchmarkierung);
+
+    // --- owner-drawn popup menus and main menus (sender: the menu item; f: the form whose scale
+    // applies). The "allg" forms do the same; the date sort marks are drawn whatever DatumZeichen says.
+    void GlobPopupMeasureItem(TObject* sender, TCanvas& acanvas, Integer& Width, Integer& Height, TqkForm* f);
+    void GlobPopupDrawItem(TObject* sender, TCanvas& acanvas, const TRect& arect, bool Selected, TqkForm* f);
+    void GlobPopupMeasureItemallg(TObject* sender, TCanvas& acanvas, Integer& Width, Integer& Height, TqkForm* f);
+    void GlobPopupDrawItemallg(TObject* sender, TCanvas& acanvas, const TRect& arect, bool Selected, TqkForm* f,
+                               bool DatumZeichen);
+    // The items below a main menu bar (any depth), and the items of the bar itself.
+    void GlobHauptmenueMeasureItem(TObject* sender, TCanvas& acanvas, Integer& Width, Integer& Height, TqkForm* f);
+    void GlobHauptmenueDrawItem(TObject* sender, TCanvas& acanvas, const TRect& arect, bool Selected, TqkForm* f);
+    void GlobHauptmenueDrawItemw(TObject* sender, TCanvas& acanvas, const TRect& arect, bool Selected, TqkForm* f);
+
 private:
     // The scheme whose style failed in the last InitThemes, and the one that stands in for it
     // in this run (the stored choice stays).

@@ -10,6 +10,7 @@
 #include "ui/layout/layout_basis.h"
 #include "ui/layout/layout_farben_intern.h"
 #include "ui/widgets/qk_form.h"
+#include "ui/widgets/qk_layout_dienste.h"
 #include "ui/widgets/qk_paint.h"
 #include "ui/widgets/winskal.h"
 
@@ -303,3 +304,31 @@ void ToLayoutBasis::SetColorHintPanel(TqkForm* f, TPanel* p, double fontfaktor, 
         l->Font().SetStyle(st);
     }
 }
+
+namespace kv::detail {
+
+void ListenHooksFuellen() {
+    TqkLayoutDienste& l = QkLayoutDienste();
+    l.LinksMenue_GetColor = [](TColor hg, enumFarbNr nr, bool Bild, bool MouseOver, bool akt) {
+        return oLayout->LinksMenue_GetColor(hg, nr, Bild, MouseOver, akt);
+    };
+    l.KV7GridCaptionpanelColor = [](bool mitStyles) { return oLayout->KV7GridCaptionpanelColor(mitStyles); };
+    l.GlobPopupMeasureItemallg = [](TMenuItem* item, TCanvas* canvas, Integer& w, Integer& h, TqkForm* f) {
+        if (canvas) oLayout->GlobPopupMeasureItemallg(item, *canvas, w, h, f);
+    };
+    l.GlobPopupDrawItemallg = [](TMenuItem* item, TCanvas* canvas, const TRect& r, bool sel, TqkForm* f, bool datum) {
+        if (canvas) oLayout->GlobPopupDrawItemallg(item, *canvas, r, sel, f, datum);
+    };
+    QkPaintDienste().eFarbNrFarbe = [](enumFarbNr nr, enumFarbNrBereich b) { return oLayout->eFarbNrFarbe(nr, b); };
+}
+
+void ListenHooksLeeren() {
+    TqkLayoutDienste& l = QkLayoutDienste();
+    l.LinksMenue_GetColor = nullptr;
+    l.KV7GridCaptionpanelColor = nullptr;
+    l.GlobPopupMeasureItemallg = nullptr;
+    l.GlobPopupDrawItemallg = nullptr;
+    QkPaintDienste().eFarbNrFarbe = nullptr;
+}
+
+}  // namespace kv::detail

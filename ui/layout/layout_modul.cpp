@@ -5,6 +5,7 @@
 #include "foundation/file_system.h"
 #include "foundation/message_boxes.h"
 #include "ui/layout/layout_basis.h"
+#include "ui/layout/layout_farben_intern.h"
 #include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/qk_form.h"
 #include "ui/widgets/qk_layout_dienste.h"
@@ -87,11 +88,13 @@ void LayoutModulStart() {
     if (g_starts++ > 0) return;
     oLayout = new ToLayout();
     HooksFuellen();
+    kv::detail::ListenHooksFuellen();
 }
 
 void LayoutModulEnde() {
     if (g_starts == 0 || --g_starts > 0) return;
     HooksLeeren();
+    kv::detail::ListenHooksLeeren();
     SetKv7ColorMainGewuenscht(false);
     delete oLayout;
     oLayout = nullptr;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/gfx/graphics.h"
+#include "tables/projects/row_text.h"
 
 #include <functional>
 
@@ -26,6 +27,10 @@ public:
     // The list's zoom scale (0 counts as 1) and the rescaling to one.
     virtual double FScale() const = 0;
     virtual void ScaleBrow(double ascale) = 0;
+    // The list's current layout, and its mark picture for a row drawn into a cell rectangle
+    // (the grid painters ask for both; the defaults: the table view, no picture).
+    virtual enumbrLayoutInhalt brLayout() const { return ebrLayoutLang; }
+    virtual void internselect_ZeichneImg(TCanvas& canvas, const TRect& rect) { (void)canvas, (void)rect; }
 };
 
 namespace kv::detail {

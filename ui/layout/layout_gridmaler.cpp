@@ -1,0 +1,343 @@
+// Cells of the program's string grids and data grids, drawn for their owners: the header band of a
+// string grid, its data cells (background, highlight bar, lines, mark picture, text with
+// right-aligned numbers and fixed-width sub-columns) and the preparation of a data-grid cell.
+#include "core/settings/setup_layout.h"
+#include "core/settings/setups.h"
+#include "foundation/dictionary.h"
+#include "platform/vcl/dbcgrids.h"
+#include "platform/vcl/dbgrids.h"
+#include "platform/vcl/listview.h"
+#include "ui/layout/layout_basis.h"
+#include "ui/layout/layout_farben_intern.h"
+#include "ui/layout/layout_nachbarn.h"
+#include "ui/widgets/qk_form.h"
+#include "ui/widgets/winskal.h"
+
+#include <cmath>
+
+using namespace kv::detail;
+
+namespace {
+
+// Where a cell is drawn: straight onto the grid, or into the caller's buffer with the cell at
+// (1, 0), one pixel left of it kept free for the fill that reaches one pixel further left.
+struct TZelle {
+    TCanvas* cv = nullptr;
+    TRect R{};
+    bool gepuffert = false;
+};
+
+TZelle Puffer(TCanvas& grid, const TRect& Rect, TBitmap* FBitmap, bool neu) {
+    TZelle z;
+    if (FBitmap && neu) {
+        const Integer w = Rect.Right - Rect.Left, h = Rect.Bottom - Rect.Top;
+        if (FBitmap->Width() != w + 2 || FBitmap->Height() != h + 1) FBitmap->SetSize(w + 2, h + 1);
+        z.cv = &FBitmap->Canvas();
+        z.cv->SetFont(grid.Font());
+        z.R = TRect{1, 0, 1 + w, h};
+        z.gepuffert = true;
+    } else {
+        z.cv = &grid;
+        z.R = Rect;
+    }
+    return z;
+}
+
+// The buffer's cell, with the pixel left of it, onto the grid at the cell's place.
+void Uebertrage(TCanvas& grid, const TRect& Rect, const TZelle& z) {
+    if (!z.gepuffert) return;
+    grid.CopyRect(TRect{Rect.Left - 1, Rect.Top, Rect.Right, Rect.Bottom}, *z.cv,
+                  TRect{z.R.Left - 1, z.R.Top, z.R.Right, z.R.Bottom});
+}
+
+void Verlauf(TCanvas& cv, TColor a, TColor b, Integer x1, Integer y1, Integer x2, Integer y2) {
+    GrafikHelfer().ZeichneVerlauf(cv, a, b, x1, y1, x2, y2, gsVertical, gdDownRight, 1);
+}
+
+void Linie(TCanvas& cv, TColor c, TPenStyle st, Integer x1, Integer y1, Integer x2, Integer y2) {
+    cv.Pen().SetStyle(st);
+    cv.Pen().SetColor(c);
+    cv.MoveTo(x1, y1);
+    cv.LineTo(x2, y2);
+}
+
+// The strip cache: a 2-pixel-wide gradient, its canvas font colour the tag of the colour it was
+// made for. Made anew when tag or height differ.
+template <class F>
+void StreifenCache(TBitmap& v, TColor tag, Integer h, F zeichne) {
+    if (v.Canvas().Font().Color() == tag && v.Height() == h && v.Width() == 2) return;
+    if (h < 1) return;
+    v.SetSize(2, h);
+    zeichne(v.Canvas());
+    v.Canvas().Font().SetColor(tag);
+}
+
+IqkBrowLayout* Liste(TComponent* grid) { return grid ? dynamic_cast<IqkBrowLayout*>(grid->Owner()) : nullptr; }
+
+bool Unterspalten(TComponent* grid) {
+    IqkBrowLayout* b = Liste(grid);
+    return b && (b->brLayout() == ebrLayoutKurz || b->brLayout() == ebrLayoutIcons);
+}
+
+bool IstZahltext(const String& s) {
+    if (s.empty()) return false;
+    for (char16_t c : s)
+        if (!((c >= u'0' && c <= u'9') || c == u',' || c == u'.')) return false;
+    return true;
+}
+
+bool Leer(const String& s) {
+    for (char16_t c : s)
+        if (c > u' ') return false;
+    return true;
+}
+
+// The column of a grid that shows the band: its title is the dictionary's "Band".
+bool IstBandspalte(TStringGrid* grid, Integer acol) {
+    if (grid->FixedRows() < 1 || grid->RowCount() < 1) return false;
+    String t = grid->Cells(acol, 0);
+    while (!t.empty() && t.back() == u' ') t.pop_back();
+    while (!t.empty() && t.front() == u' ') t.erase(0, 1);
+    return t == Uebersetze(u"Band");
+}
+
+}  // namespace
+
+void ToLayoutBasis::ZeichneStringGridHeader(TStringGrid* grid, const TRect& Rect, Integer acol, double FScale,
+                                            bool down, TBitmap* FBitmap, TBitmap* VBitmap, bool HoeheAuto) {
+    if (!grid) return;
+    const bool neu = layoutKv5() || layoutTS5();
+    const double s = FScale * (oSetups ? oSetups->GetFontSkalFaktor() : 1.0);
+    TCanvas& gc = grid->Canvas();
+    const TZelle z = Puffer(gc, Rect, FBitmap, neu);
+    TCanvas& cv = *z.cv;
+    const TColor hg = oSetups ? oSetups->getLayout()->HGColorEingFenster_gc : TColor(0x02F7D2C0);
+    TColor C = ColorSwitch_gc(hg, u"Grid", u"Header");
+    cv.Brush().SetStyle(bsSolid);
+    cv.Brush().SetColor(C);
+
+    String titel = acol < grid->ColCount() && grid->RowCount() > 0 ? grid->Cells(acol, 0) : String();
+    if (Unterspalten(grid) && acol > grid->FixedCols()) titel.clear();
+
+    if (down) C = Prozent(hg, 50);
+    Integer t = 0;
+    TRect R = z.R;
+    if (!neu) {
+        cv.Brush().SetColor(C);
+    } else {
+        if (grid->Options() & goHorzLine)
+            grid->SetOptions(grid->Options() & ~(goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine));
+        C = NurNeuLayout() ? ColorSwitch_gc(hg, u"Panel", u"Hintergrund") : ColorSwitch_gc(hg, u"Grid", u"Header");
+        if (HoeheAuto && oWinskal) {
+            auto* f = dynamic_cast<TqkForm*>(GetParentForm(grid));
+            const Integer soll = oWinskal->Wert2Screenalt2(f && f->Scaled(),
+                                                           RundeGerade(s * (NurNeuLayout() ? 32 : 24)), f);
+            if (grid->RowHeights(0) != soll) grid->SetRowHeights(0, soll);
+        }
+        if (!UseThemes()) cv.Brush().SetColor(Prozent(C, 50));
+        R.Left -= 1;
+        R.Bottom += 1;
+        t = 3;
+    }
+    cv.FillRect(R);
+    if (neu && !UseThemes()) {
+        const TRect vor = R;
+        R = TRect{R.Left + 1, R.Top + 1, R.Right, R.Bottom - 1};
+        TColor c1, c2, c3, c4;
+        if (NurNeuLayout()) {
+            c1 = c2 = c3 = c4 = ColorSwitch_gc(clBtnFace, u"Panel", u"Hintergrund");
+        } else if (down) {
+            c1 = Prozent(C, 60), c2 = Prozent(C, 50), c3 = Prozent(C, 20), c4 = C;
+        } else {
+            c1 = Prozent(C, 100), c2 = Prozent(C, 90), c3 = Prozent(C, 70), c4 = Prozent(C, 60);
+        }
+        const Integer h = Rect.Bottom - Rect.Top;
+        if (!VBitmap) {
+            Verlauf(cv, c1, c2, vor.Left + 1, vor.Top + 1, vor.Right - 1, vor.Bottom - 14);
+            Verlauf(cv, c3, c4, vor.Left + 1, vor.Bottom - 13, vor.Right - 1, vor.Bottom);
+        } else {
+            StreifenCache(*VBitmap, C, h, [&](TCanvas& v) {
+                Verlauf(v, c1, c2, 0, 0, 2, h - 12);
+                Verlauf(v, c3, c4, 0, h - 12, 2, h + 2);
+            });
+            cv.StretchDraw(TRect{R.Left + 1, R.Top + 1, R.Right - 1, R.Bottom - 1}, *VBitmap);
+        }
+        Linie(cv, Prozent(C, -10), psSolid, R.Left, R.Bottom + 1, R.Right, R.Bottom + 1);
+    }
+    Uebertrage(gc, Rect, z);
+
+    const TBrushStyle altBrush = gc.Brush().Style();
+    const TColor altFarbe = gc.Font().Color();
+    TColor schrift = ColorSwitch_gc(Kontrastfarbe(C), u"Grid", u"HeaderText");
+    if (schrift == 0 && neu) schrift = 0x111111;
+    gc.Font().SetColor(schrift);
+    gc.Brush().SetStyle(bsClear);
+    gc.TextRect(TRect{Rect.Left, Rect.Top, Rect.Right - 2, Rect.Bottom}, Rect.Left + 3, Rect.Top + t + 2, titel);
+    gc.Brush().SetStyle(altBrush);
+    gc.Font().SetColor(altFarbe);
+}
+
+void ToLayoutBasis::ZeichneStringGridRow(TStringGrid* grid, const TRect& Rect, Integer arow, Integer acol,
+                                         TBitmap* FBitmap, TBitmap* VBitmap, bool current, bool mouseover,
+                                         bool mitrechtsbuendig) {
+    if (!grid || acol < 0 || arow < 0 || acol >= grid->ColCount() || arow >= grid->RowCount()) return;
+    const bool neu = layoutKv5() || layoutTS5();
+    const enumFarbschema sch = Farbschema();
+    bool leer = false;
+    if (neu) {
+        leer = true;
+        for (Integer c = 0; c < grid->ColCount() && leer; ++c) leer = grid->Cells(c, arow).empty();
+    }
+    TCanvas& gc = grid->Canvas();
+    gc.Font().SetSize(grid->Font().Size());
+    const TZelle z = Puffer(gc, Rect, FBitmap, neu);
+    TCanvas& cv = *z.cv;
+    TRect R = z.R;
+
+    String text = grid->Cells(acol, arow);
+    const bool rechts = mitrechtsbuendig && IstZahltext(text);
+    const bool markiert = reinterpret_cast<std::uintptr_t>(grid->Objects(acol, arow)) == 1;
+
+    TColor B = grid->Color(), rp = gc.Pen().Color(), sl = rp, wl = rp, F = grid->Font().Color();
+    TPenStyle ps = gc.Pen().Style();
+    GetColorsGridRowDB(current, mouseover, markiert, arow, B, rp, sl, wl, F, ps, false, false, 0, 0, 0, true);
+    const bool hervor = current || mouseover || markiert;
+
+    cv.Brush().SetStyle(bsSolid);
+    cv.Brush().SetColor(B);
+    cv.FillRect(neu ? TRect{R.Left - 1, R.Top, R.Right, R.Bottom + 1} : R);
+    if (neu && hervor && (!leer || arow == 1)) {
+        const TColor Fb = Nachtschema(sch)                                                      ? Prozent(B, 5)
+                          : sch == eFarbschemaKontrastKV5 || sch == eFarbschemaKontrastKV7 ? B
+                                                                                             : Prozent(B, 50);
+        const Integer h = Rect.Bottom - Rect.Top - 3;
+        if (!VBitmap) {
+            Verlauf(cv, Fb, B, R.Left, R.Top + 1, R.Right - 1, R.Bottom - 2);
+        } else if (h > 0) {
+            StreifenCache(*VBitmap, B, h, [&](TCanvas& v) { Verlauf(v, Fb, B, 0, 0, 2, h); });
+            cv.StretchDraw(TRect{R.Left, R.Top + 1, R.Right, R.Bottom - 1}, *VBitmap);
+        }
+    }
+    if (neu) {
+        Linie(cv, sl, ps, R.Left, R.Top, R.Left, R.Bottom);
+        if (!hervor) Linie(cv, wl, ps, R.Left, R.Bottom - 1, R.Right, R.Bottom - 1);
+    } else if (GlobListenFarbe1 != 0) {
+        if (arow != 1) Linie(cv, wl, ps, R.Left, R.Top - 1, R.Right, R.Top - 1);
+        Linie(cv, wl, ps, R.Left, R.Bottom, R.Right, R.Bottom);
+        Linie(cv, sl, ps, R.Left - 1, R.Top - 1, R.Left - 1, R.Bottom);
+    }
+    IqkBrowLayout* liste = Liste(grid);
+    if (liste) liste->internselect_ZeichneImg(cv, R);
+    Uebertrage(gc, Rect, z);
+
+    if (Leer(text)) return;
+    const TBrushStyle altBrush = gc.Brush().Style();
+    const TFontStyles altStil = gc.Font().Style();
+    const TColor altFarbe = gc.Font().Color();
+    gc.Font().SetColor(F);
+    // The band column writes the unknown band code "???" as the band it stands for.
+    if (text == u"???" && IstBandspalte(grid, acol)) text = u"60m";
+    gc.Brush().SetStyle(bsClear);
+    const TRect clip{Rect.Left, Rect.Top, Rect.Right - 2, Rect.Bottom};
+    const Integer y = Rect.Top + 2;
+    if (Unterspalten(grid)) {
+        const Integer acht = gc.TextWidth(u"8");
+        Integer x = Rect.Left;
+        Integer ende = -1;  // end of the last field
+        String rest = text;
+        for (;;) {
+            const std::size_t auf = rest.find(u'[');
+            const std::size_t zu = auf == String::npos ? String::npos : rest.find(u']', auf);
+            if (zu == String::npos) break;
+            const String feld = rest.substr(0, auf);
+            Integer n = 0;
+            bool zahl = zu > auf + 1;
+            for (std::size_t i = auf + 1; i < zu && zahl; ++i) {
+                if (rest[i] < u'0' || rest[i] > u'9') zahl = false;
+                else if (n < 10000) n = n * 10 + (rest[i] - u'0');
+            }
+            if (!zahl) n = 0;
+            const Integer breite = n * acht;
+            if (n > 0) {
+                const bool r = mitrechtsbuendig && IstZahltext(feld);
+                const Integer fx = r ? x + breite - 2 - gc.TextWidth(feld) : x + 2;
+                gc.TextRect(clip, fx, y, feld);
+            }
+            ende = x + breite;
+            x = ende + 1;
+            rest = rest.substr(zu + 1);
+        }
+        if (!rest.empty()) {
+            const bool r = mitrechtsbuendig && IstZahltext(rest);
+            const Integer fx = !r ? x + 2 : (ende >= 0 ? ende : Rect.Right) - 2 - gc.TextWidth(rest);
+            gc.TextRect(clip, fx, y, rest);
+        }
+    } else {
+        const Integer x = rechts ? Rect.Right - gc.TextWidth(text) - 10 : Rect.Left + 2;
+        gc.TextRect(clip, x, y, text);
+    }
+    gc.Brush().SetStyle(altBrush);
+    gc.Font().SetStyle(altStil);
+    gc.Font().SetColor(altFarbe);
+}
+
+void ToLayoutBasis::ZeichneDBGridRow(TObject* sender, const TRect& Rect, TBitmap* FBitmap, TBitmap* VBitmap,
+                                     bool current, bool mouseover, TGridDrawState State, bool mitrechtsbuendig,
+                                     bool fett, bool LE, bool LEGridmuster, TColor LEColor, TColor LEColor2,
+                                     TColor LEGridColor, const String& Suchmarkierung) {
+    (void)VBitmap, (void)mitrechtsbuendig, (void)Suchmarkierung;
+    if (auto* lv = dynamic_cast<TListView*>(sender)) {
+        lv->Canvas().FillRect(Rect);
+        return;
+    }
+    if (auto* cg = dynamic_cast<TDBCtrlGrid*>(sender)) {
+        if (cg->Canvas().HandleAllocated()) cg->Canvas().FillRect(Rect);
+        return;
+    }
+    auto* grid = dynamic_cast<TDBGrid*>(sender);
+    if (!grid) return;
+    const bool neu = layoutKv5() || layoutTS5();
+    const enumFarbschema sch = Farbschema();
+    bool markiert = (State & (gdSelected | gdRowSelected)) != 0;
+    if (!current && !markiert) {
+        try {
+            TDataSource* ds = grid->DataSource();
+            TDataSet* d = ds ? ds->DataSet() : nullptr;
+            if (d && d->Active() && grid->SelectedRows().Count() > 0)
+                markiert = grid->SelectedRows().CurrentRowSelected();
+        } catch (...) {
+            // The painted row's bookmark could not be read: it draws as not marked.
+        }
+    }
+    const Integer hoehe = Rect.Bottom - Rect.Top;
+    const Integer RowNr = hoehe > 0 ? Rect.Top / hoehe : 0;
+    TCanvas& cv = grid->Canvas();
+    TColor B = grid->Color(), rp = cv.Pen().Color(), sl = rp, wl = rp, F = cv.Font().Color();
+    TPenStyle ps = cv.Pen().Style();
+    GetColorsGridRowDB(current, mouseover, markiert, RowNr, B, rp, sl, wl, F, ps, LE, LEGridmuster, LEColor, LEColor2,
+                       LEGridColor, true);
+    const bool hervor = current || mouseover || markiert;
+
+    cv.Brush().SetStyle(bsSolid);
+    cv.Brush().SetColor(B);
+    if (neu && hervor) {
+        cv.Pen().SetStyle(psSolid);
+        cv.Pen().SetColor(rp);
+        const bool breiter = NurNeuLayout() && sch == eFarbschemaNachtKV7;
+        cv.Rectangle(TRect{Rect.Left, Rect.Top, Rect.Right + (breiter ? 1 : 0), Rect.Bottom});
+    } else if (!(NurNeuLayout() && B == grid->Color())) {
+        cv.FillRect(neu ? TRect{Rect.Left - 1, Rect.Top, Rect.Right, Rect.Bottom + 1} : Rect);
+    }
+    if (neu) {
+        Linie(cv, sl, ps, Rect.Left, Rect.Top, Rect.Left, Rect.Bottom);
+        if (!hervor) Linie(cv, wl, ps, Rect.Left, Rect.Bottom - 1, Rect.Right, Rect.Bottom - 1);
+    } else if (GlobListenFarbe1 != 0) {
+        Linie(cv, wl, ps, Rect.Left, Rect.Top - 1, Rect.Right, Rect.Top - 1);
+        Linie(cv, wl, ps, Rect.Left, Rect.Bottom, Rect.Right, Rect.Bottom);
+        Linie(cv, sl, ps, Rect.Left - 1, Rect.Top - 1, Rect.Left - 1, Rect.Bottom);
+    }
+    if (IqkBrowLayout* liste = Liste(grid)) liste->internselect_ZeichneImg(cv, Rect);
+    if (FBitmap && neu) cv.Brush().SetStyle(bsClear);
+    cv.Font().SetColor(F);
+    if (fett || (oSetups && oSetups->getLayout()->Kontrast)) cv.Font().SetStyle(cv.Font().Style() | fsBold);
+}

@@ -162,13 +162,19 @@ void ToLayoutBasis::ZeichneStringGridHeader(TStringGrid* grid, const TRect& Rect
             });
             cv.StretchDraw(TRect{R.Left + 1, R.Top + 1, R.Right - 1, R.Bottom - 1}, *VBitmap);
         }
-        Linie(cv, Prozent(C, -10), psSolid, R.Left, R.Bottom + 1, R.Right, R.Bottom + 1);
+        // The bottom line on the cell's last row (one row further down it would lie in the next
+        // row, which paints over it, or outside the buffer).
+        Linie(cv, Prozent(C, -10), psSolid, R.Left, R.Bottom - 1, R.Right, R.Bottom - 1);
     }
     Uebertrage(gc, Rect, z);
 
     const TBrushStyle altBrush = gc.Brush().Style();
     const TColor altFarbe = gc.Font().Color();
-    TColor schrift = ColorSwitch_gc(Kontrastfarbe(C), u"Grid", u"HeaderText");
+    // Drawn lightened (the new layout without a style), the text reads on the lightened band.
+    const TColor grund = !neu || UseThemes() ? C
+                         : NurNeuLayout()    ? ColorSwitch_gc(clBtnFace, u"Panel", u"Hintergrund")
+                                             : Prozent(C, 60);
+    TColor schrift = ColorSwitch_gc(Kontrastfarbe(grund), u"Grid", u"HeaderText");
     if (schrift == 0 && neu) schrift = 0x111111;
     gc.Font().SetColor(schrift);
     gc.Brush().SetStyle(bsClear);

@@ -19,6 +19,7 @@ class TLabel;
 class TActionManager;
 class TActionMainMenuBar;
 class IqkBrowLayout;
+class IqkBrowKv4;
 class TControlList;
 class TControlListButton;
 class TShape;
@@ -203,6 +204,20 @@ public:
                           bool mouseover, TGridDrawState State, bool mitrechtsbuendig, bool fett, bool LE,
                           bool LEGridmuster, TColor LEColor, TColor LEColor2, TColor LEGridColor,
                           const String& Suchmarkierung);
+
+    // --- record lists: the look of the list, the panels of its window, its fonts
+    void BrowserKv4(IqkBrowKv4* brow);
+    void BrowserKv4ohneKey(IqkBrowKv4* brow);
+    void BrowserKv4Prim(IqkBrowKv4* brow, bool mitKey);
+    // Every control may be none.
+    void AnpassungLayoutBrow(TqkForm* tf, TqkPaintPanel* pForm, TPanel* panelalle, TPanel* paneloben,
+                             TqkPaintPanel* panelunten, IqkBrowKv4* brow, TSRGradient* gradientoben,
+                             TSRGradient* gradientunten, TBevel* bevelunten, TBevel* bevelunten2, TLabel* lcaption,
+                             TPanel* panelabstand, TqkPaintPanel* panelbuttonskv4, Integer btnheight,
+                             TqkPaintPanel* btnRandrechts, TqkPaintPanel* btnRandlinks, TqkPaintPanel* browrandrechts,
+                             TqkPaintPanel* browrandlinks, bool mitlogo, bool mitMuster, bool hgcolor,
+                             Integer untenheight);
+    void ResetBrowFontsizealt(IqkBrowKv4* brow, bool mitRow);
 
     // --- owner-drawn popup menus and main menus (sender: the menu item; f: the form whose scale
     // applies). The "allg" forms do the same; the date sort marks are drawn whatever DatumZeichen says.

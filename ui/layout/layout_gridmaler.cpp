@@ -13,6 +13,7 @@
 #include "ui/widgets/qk_form.h"
 #include "ui/widgets/winskal.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace kv::detail;
@@ -54,9 +55,27 @@ void Verlauf(TCanvas& cv, TColor a, TColor b, Integer x1, Integer y1, Integer x2
     GrafikHelfer().ZeichneVerlauf(cv, a, b, x1, y1, x2, y2, gsVertical, gdDownRight, 1);
 }
 
+// A line without its end point. A solid one-pixel line along an axis is filled as a rectangle of
+// the same pixels (far cheaper than stepping the line pixel by pixel); the brush stays as it was.
 void Linie(TCanvas& cv, TColor c, TPenStyle st, Integer x1, Integer y1, Integer x2, Integer y2) {
     cv.Pen().SetStyle(st);
     cv.Pen().SetColor(c);
+    if (st == psSolid && cv.Pen().Width() <= 1 && (x1 == x2 || y1 == y2)) {
+        // From the start point up to, not including, the end point.
+        const auto spanne = [](Integer a, Integer b) { return a <= b ? std::pair{a, b} : std::pair{b + 1, a + 1}; };
+        const auto [ya, yb] = spanne(y1, y2);
+        const auto [xa, xb] = spanne(x1, x2);
+        const TRect r = x1 == x2 ? TRect{x1, ya, x1 + 1, yb} : TRect{xa, y1, xb, y1 + 1};
+        const TColor alt = cv.Brush().Color();
+        const TBrushStyle altStil = cv.Brush().Style();
+        cv.Brush().SetStyle(bsSolid);
+        cv.Brush().SetColor(c);
+        cv.FillRect(r);
+        cv.Brush().SetColor(alt);
+        cv.Brush().SetStyle(altStil);
+        cv.MoveTo(x2, y2);
+        return;
+    }
     cv.MoveTo(x1, y1);
     cv.LineTo(x2, y2);
 }
@@ -189,11 +208,6 @@ void ToLayoutBasis::ZeichneStringGridRow(TStringGrid* grid, const TRect& Rect, I
     if (!grid || acol < 0 || arow < 0 || acol >= grid->ColCount() || arow >= grid->RowCount()) return;
     const bool neu = layoutKv5() || layoutTS5();
     const enumFarbschema sch = Farbschema();
-    bool leer = false;
-    if (neu) {
-        leer = true;
-        for (Integer c = 0; c < grid->ColCount() && leer; ++c) leer = grid->Cells(c, arow).empty();
-    }
     TCanvas& gc = grid->Canvas();
     gc.Font().SetSize(grid->Font().Size());
     const TZelle z = Puffer(gc, Rect, FBitmap, neu);
@@ -212,7 +226,13 @@ void ToLayoutBasis::ZeichneStringGridRow(TStringGrid* grid, const TRect& Rect, I
     cv.Brush().SetStyle(bsSolid);
     cv.Brush().SetColor(B);
     cv.FillRect(neu ? TRect{R.Left - 1, R.Top, R.Right, R.Bottom + 1} : R);
-    if (neu && hervor && (!leer || arow == 1)) {
+    // The row's emptiness decides only whether a highlighted row other than row 1 gets its bar.
+    auto leer = [&] {
+        for (Integer c = 0; c < grid->ColCount(); ++c)
+            if (!grid->Cells(c, arow).empty()) return false;
+        return true;
+    };
+    if (neu && hervor && (arow == 1 || !leer())) {
         const TColor Fb = Nachtschema(sch)                                                      ? Prozent(B, 5)
                           : sch == eFarbschemaKontrastKV5 || sch == eFarbschemaKontrastKV7 ? B
                                                                                              : Prozent(B, 50);

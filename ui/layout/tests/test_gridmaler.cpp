@@ -1,11 +1,10 @@
 // Grid cells painted by the layout engine on real grids of a shown window: header bands, row
 // backgrounds and bars, right-aligned numbers, sub-columns of a record list's short layout, the
 // band column's unknown code and the rows of a data grid marked through its selected rows.
+#include "common/layout_bild.h"
 #include "common/layout_fixture.h"
 #include "platform/vcl/dbgrids.h"
 #include "platform/vcl/extctrls.h"
-#include "ui/tests/common/form_bild.h"
-#include "ui/tests/common/qso_abfrage.h"
 #include "ui/widgets/grafik_farben.h"
 
 #include <functional>

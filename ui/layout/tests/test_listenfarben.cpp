@@ -1,11 +1,11 @@
 // Colours of lists: the row colours by state, scheme and layout, the alternating row colour, the
 // footer and caption panels, area colours, selection tiles, left-hand menu items, hint panels and
 // the grouped list items.
+#include "common/layout_bild.h"
 #include "common/layout_fixture.h"
 #include "platform/vcl/controllist.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/stdctrls.h"
-#include "ui/tests/common/form_bild.h"
 #include "ui/widgets/qk_layout_dienste.h"
 #include "ui/widgets/qk_paint.h"
 #include "ui/widgets/grafik_farben.h"

@@ -212,6 +212,8 @@ TEST_F(Listenfarben, FooterAndCaptionPanels) {
         else if (g.GetColorSchwarzWeiss_gc(g8, 2) == 0) EXPECT_EQ(cap, P(g8, -15));
         else if (s == eFarbschemaBuntKV5) EXPECT_EQ(cap, TColor(clBtnFace));
         EXPECT_EQ(E().KV7GridFooterpanelMuster(), ePaintPNone);
+        // The widget library's lists ask the engine for their caption panels.
+        EXPECT_EQ(QkKV7GridCaptionpanelColor(true), cap);
     }
     // The data-maintainer call signs turn the light footer grey; none are set by default.
     Schema(eFarbschemaBuntKV7);

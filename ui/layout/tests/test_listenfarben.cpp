@@ -332,6 +332,16 @@ TEST_F(Listenfarben, HintPanelAndGroupedItems) {
     EXPECT_GT(ZaehleFarbe(*bild, form.get(), lb, TRect{r0.Left, r0.Top, 150, r0.Bottom}, 0x6D9CC6),
               150 * (r0.Bottom - r0.Top) / 2);
     EXPECT_EQ(ZaehleFarbe(*bild, form.get(), lb, TRect{r0.Left, r0.Bottom + 1, 150, r2.Bottom}, 0x6D9CC6), 0);
+    // The second handler keeps the QSO colour for headings in every scheme.
+    lb->OnDrawItem = [&](TWinControl* c, Integer i, const TRect& r, TOwnerDrawState st) {
+        E().GruppenFeldOnDrawItem2(c, i, r, st);
+    };
+    lb->Invalidate();
+    Application->ProcessMessages();
+    bild = FormBild(form.get(), "listenfarben_gruppen2");
+    ASSERT_TRUE(bild);
+    EXPECT_GT(ZaehleFarbe(*bild, form.get(), lb, TRect{r0.Left, r0.Top, 150, r0.Bottom}, L().ColorQSO[0] & 0xFFFFFF),
+              150 * (r0.Bottom - r0.Top) / 2);
 }
 
 }  // namespace

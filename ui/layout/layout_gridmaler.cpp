@@ -29,12 +29,12 @@ struct TZelle {
 };
 
 TZelle Puffer(TCanvas& grid, const TRect& Rect, TBitmap* FBitmap, bool neu) {
+    (void)grid;
     TZelle z;
     if (FBitmap && neu) {
         const Integer w = Rect.Right - Rect.Left, h = Rect.Bottom - Rect.Top;
         if (FBitmap->Width() != w + 2 || FBitmap->Height() != h + 1) FBitmap->SetSize(w + 2, h + 1);
         z.cv = &FBitmap->Canvas();
-        z.cv->SetFont(grid.Font());
         z.R = TRect{1, 0, 1 + w, h};
         z.gepuffert = true;
     } else {
@@ -209,7 +209,7 @@ void ToLayoutBasis::ZeichneStringGridRow(TStringGrid* grid, const TRect& Rect, I
     const bool neu = layoutKv5() || layoutTS5();
     const enumFarbschema sch = Farbschema();
     TCanvas& gc = grid->Canvas();
-    gc.Font().SetSize(grid->Font().Size());
+    if (gc.Font().Size() != grid->Font().Size()) gc.Font().SetSize(grid->Font().Size());
     const TZelle z = Puffer(gc, Rect, FBitmap, neu);
     TCanvas& cv = *z.cv;
     TRect R = z.R;

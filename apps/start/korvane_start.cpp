@@ -48,6 +48,8 @@
 #include "tables/setup/setup_tables.h"
 #include "ui/layout/layout_basis.h"
 #include "ui/layout/layout_modul.h"
+#include "ui/menus/dialoge_modul.h"
+#include "ui/rightpanel/rechts_modul.h"
 #include "ui/widgets/ui_modul.h"
 #include "ui/widgets/winskal.h"
 
@@ -450,6 +452,12 @@ void KorvaneModuleStart() {
     // --- layout engine (after the widget library, whose hooks it fills)
     LayoutModulStart();
     // ---
+    // --- standard dialogs (after the layout engine)
+    DialogeModulStart();
+    // ---
+    // --- right-hand panels (after the standard dialogs)
+    RechtsModulStart();
+    // ---
     SchreibeProtokoll(u"Start 2 Hooks");
     g_gestartet = true;
 }
@@ -458,6 +466,12 @@ void KorvaneModuleEnde() {
     if (!g_gestartet) return;
     KorvaneDatenSchliessen();
     SchreibeProtokoll(u"Ende 2 Dienste");
+    // --- right-hand panels
+    RechtsModulEnde();
+    // ---
+    // --- standard dialogs
+    DialogeModulEnde();
+    // ---
     // --- layout engine
     LayoutModulEnde();
     // ---

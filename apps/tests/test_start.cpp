@@ -17,6 +17,11 @@
 #include "platform/vcl/styles.h"
 #include "ui/layout/layout_basis.h"
 #include "ui/layout/layout_nachbarn.h"
+#include "platform/vcl/dialogs.h"
+#include "tables/districts/qslm_fkt.h"
+#include "ui/menus/meldungen.h"
+#include "ui/menus/tools_fkt.h"
+#include "ui/rightpanel/rechts_ctrl_basis.h"
 #include "ui/widgets/qk_form.h"
 #include "ui/widgets/qk_nachbarn.h"
 #include "ui/widgets/winskal.h"
@@ -299,3 +304,43 @@ TEST(KorvaneProgramm, WithoutDisplayOneLineAndExitOne) {
 }
 
 }  // namespace
+
+TEST_F(Start, TheStandardDialogsAnswerTheMessageBoxesAndShowTheProgressOfTheLowerLayers) {
+    Starte();
+    ASSERT_NE(oToolsFkt, nullptr);
+    EXPECT_TRUE(DatenQSLMCtrlFabrik().FortschrittWin);
+    String gesehen;
+    SetDialogResponder([&](const TDialogRequest& q) {
+        TDialogAnswer a;
+        if (auto* f = dynamic_cast<TJaNeinFrageForm*>(q.Form)) {
+            gesehen = f->Label2->Caption();
+            f->qkBitBtn1->Click();
+            a.Answered = false;
+        }
+        return a;
+    });
+    EXPECT_TRUE(Messages().qkJaNeinFrage(u"", u"", u"Weiter?", true));
+    SetDialogResponder(nullptr);
+    EXPECT_EQ(gesehen, u"Weiter?");
+    KorvaneModuleEnde();
+    EXPECT_EQ(oToolsFkt, nullptr);
+    EXPECT_FALSE(MessageDialogHooks().JaNeinFrage);
+    EXPECT_FALSE(DatenQSLMCtrlFabrik().FortschrittWin);
+}
+
+TEST_F(Start, AWindowThatTurnsItsPanelOnGetsTheRightHandPanel) {
+    Starte();
+    ASSERT_TRUE(KorvaneDatenOeffnen());
+    oSetups->getLayout()->FarbschemaIntern = eFarbschemaBuntKV7;  // a look with right-hand panels
+    {
+        TqkForm f(nullptr);
+        f.SetRechtsCtrlAktiv();
+        auto* panel = dynamic_cast<TRechtsCtrlBasis*>(f.RechtsCtrl_());
+        ASSERT_NE(panel, nullptr);
+        EXPECT_NE(panel->Form_PanelRechtsEinAus(), nullptr);  // the strip, made at once
+    }
+    oSetups->getLayout()->FarbschemaIntern = eFarbschemaNo;
+    KorvaneDatenSchliessen();
+    KorvaneModuleEnde();
+    EXPECT_FALSE(QkFormDienste().ErstelleRechtsCtrl);
+}

@@ -27,6 +27,7 @@ Integer TImageCollection::Add(const String& name, const TGraphic& source) {
     if (i < 0) {
         items_.push_back(Item{name, {}});
         i = Count() - 1;
+        index_.emplace(AnsiLowerCase(name), i);
     }
     items_[size_t(i)].sources.push_back(source.Clone());
     if (OnChange) OnChange(this);
@@ -42,18 +43,24 @@ Integer TImageCollection::Add(const String& name, const String& fileName) {
 void TImageCollection::Delete(Integer index) {
     if (!IsIndexAvailable(index)) return;
     items_.erase(items_.begin() + index);
+    Reindex();
     if (OnChange) OnChange(this);
 }
 
 void TImageCollection::Clear() {
     items_.clear();
+    index_.clear();
     if (OnChange) OnChange(this);
 }
 
+void TImageCollection::Reindex() {
+    index_.clear();
+    for (size_t i = 0; i < items_.size(); ++i) index_.emplace(AnsiLowerCase(items_[i].name), Integer(i));
+}
+
 Integer TImageCollection::GetIndexByName(const String& name) const {
-    for (size_t i = 0; i < items_.size(); ++i)
-        if (items_[i].name.size() == name.size() && AnsiSameText(items_[i].name, name)) return Integer(i);
-    return -1;
+    const auto it = index_.find(AnsiLowerCase(name));
+    return it == index_.end() ? -1 : it->second;
 }
 
 String TImageCollection::GetNameByIndex(Integer index) const {
@@ -144,6 +151,7 @@ Integer TVirtualImageList::Add(const String& name, const String& collectionName)
     String entry = name.empty() ? collection_->GetNameByIndex(ci) : name;
     if (Integer i = GetIndexByName(entry); i >= 0) return i;
     entries_.push_back(Entry{entry, collection_->GetNameByIndex(ci), nullptr});
+    index_.emplace(AnsiLowerCase(entry), Count() - 1);
     Changed();
     return Count() - 1;
 }
@@ -151,12 +159,19 @@ Integer TVirtualImageList::Add(const String& name, const String& collectionName)
 void TVirtualImageList::Delete(Integer index) {
     if (index < 0 || index >= Count()) return;
     entries_.erase(entries_.begin() + index);
+    Reindex();
     Changed();
 }
 
 void TVirtualImageList::Clear() {
     entries_.clear();
+    index_.clear();
     Changed();
+}
+
+void TVirtualImageList::Reindex() {
+    index_.clear();
+    for (size_t i = 0; i < entries_.size(); ++i) index_.emplace(AnsiLowerCase(entries_[i].name), Integer(i));
 }
 
 bool TVirtualImageList::GetBitmap(Integer index, TBitmap& dest) const {
@@ -175,9 +190,8 @@ bool TVirtualImageList::GetBitmap(Integer index, TBitmap& dest) const {
 }
 
 Integer TVirtualImageList::GetIndexByName(const String& name) const {
-    for (size_t i = 0; i < entries_.size(); ++i)
-        if (entries_[i].name.size() == name.size() && AnsiSameText(entries_[i].name, name)) return Integer(i);
-    return -1;
+    const auto it = index_.find(AnsiLowerCase(name));
+    return it == index_.end() ? -1 : it->second;
 }
 
 String TVirtualImageList::GetNameByIndex(Integer index) const {

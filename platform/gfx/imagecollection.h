@@ -6,6 +6,7 @@
 #include "platform/gfx/graphics.h"
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class TImageCollection : public TComponent {
@@ -47,7 +48,10 @@ private:
         String name;
         std::vector<std::unique_ptr<TGraphic>> sources;
     };
+    void Reindex();
     std::vector<Item> items_;
+    // The first index of each name, by its lower-case form.
+    std::unordered_map<String, Integer> index_;
 };
 
 // The pictures of one collection at the list's size. Entries name a collection item; bitmaps are
@@ -86,6 +90,9 @@ private:
         mutable std::unique_ptr<TBitmap> cache;
     };
     void DropCache();
+    void Reindex();
     TImageCollection* collection_ = nullptr;
     std::vector<Entry> entries_;
+    // The first index of each entry name, by its lower-case form.
+    std::unordered_map<String, Integer> index_;
 };

@@ -191,6 +191,9 @@ public:
     Integer VertScrollPos() const;
     void SetHorzScrollPos(Integer v);
     void SetVertScrollPos(Integer v);
+    // The step of one line of the vertical bar (8 at first).
+    Integer VertScrollIncrement() const { return vertIncrement_; }
+    void SetVertScrollIncrement(Integer v) { vertIncrement_ = v; }
     void ScrollInView(TControl* c);
     TRect ClientRect() const override;
     void AlignControls(TControl* AControl, TRect& Rect) override;
@@ -204,4 +207,5 @@ protected:
     void DefaultHandler(TMessage& Message) override;
     TBorderStyle borderStyle_ = bsSingle;
     bool autoScroll_ = true;
+    Integer vertIncrement_ = 8;
 };

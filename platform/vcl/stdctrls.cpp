@@ -252,6 +252,11 @@ void TEdit::DefaultHandler(TMessage& Message) {
     e->setTextMargins(m);
 }
 
+void TEdit::SetBorderStyle(TBorderStyle v) {
+    borderStyle_ = v;
+    widgetOf<QLineEdit>(this)->setFrame(v != bsNone);
+}
+
 void TEdit::SetMaxLength(Integer v) {
     maxLength_ = v;
     widgetOf<QLineEdit>(this)->setMaxLength(v > 0 ? v : 32767);

@@ -189,6 +189,9 @@ public:
     void SetAlignment(TAlignment v);
     const String& TextHint() const { return textHint_; }
     void SetTextHint(const String& v);
+    // bsNone: no frame around the text.
+    TBorderStyle BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(TBorderStyle v);
     bool AutoSelect() const { return autoSelect_; }
     void SetAutoSelect(bool v) { autoSelect_ = v; }
     bool NumbersOnly() const { return numbersOnly_; }
@@ -224,6 +227,7 @@ protected:
     TEditCharCase charCase_ = ecNormal;
     TAlignment alignment_ = taLeftJustify;
     String textHint_;
+    TBorderStyle borderStyle_ = bsSingle;
     bool autoSelect_ = true;
     bool numbersOnly_ = false;
     bool modified_ = false;

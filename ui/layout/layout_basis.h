@@ -12,6 +12,8 @@
 #include "platform/vcl/styles.h"
 #include "ui/widgets/qk_panel.h"
 
+#include <map>
+
 class TqkForm;
 class TqkPaintPanel;
 class TPanel;
@@ -26,6 +28,10 @@ class TShape;
 class TBevel;
 class TSRGradient;
 enum enumFarbNrBereich : Byte;
+class TqkBitBtn;
+class TMenuItem;
+class TImage;
+class TImageCollection;
 
 // The colours of a window's custom title bar, as the title bar takes them.
 struct TTitleBarFarben {
@@ -47,6 +53,8 @@ struct TTitleBarFarben {
 class ToLayoutBasis {
 public:
     ToLayoutBasis() = default;
+    // Frees the engine's button image lists.
+    ~ToLayoutBasis();
     ToLayoutBasis(const ToLayoutBasis&) = delete;
     ToLayoutBasis& operator=(const ToLayoutBasis&) = delete;
 
@@ -231,12 +239,68 @@ public:
     void GlobHauptmenueDrawItem(TObject* sender, TCanvas& acanvas, const TRect& arect, bool Selected, TqkForm* f);
     void GlobHauptmenueDrawItemw(TObject* sender, TCanvas& acanvas, const TRect& arect, bool Selected, TqkForm* f);
 
+    // --- buttons and icons (layout_buttons.cpp, layout_icons.cpp, caption_bilder.cpp)
+    // Gives the button what its kind shows in the current look: an icon-font character or a named
+    // icon of the image collection in the new layout, else a picture of the general picture set in
+    // one of the engine's image lists. blau: the blue picture of the contrast button panels.
+    void AnpassungEinButtonKv5(TqkBitBtn* t, bool blau, TqkForm* qkForm);
+    // A form: every button and edit it owns (and, with themes, its menu items); another control:
+    // only the buttons and edits lying directly on it. ff: the window of the buttons.
+    void AnpassungButtonsKv5(TWinControl* f, TqkForm* ff);
+    // Has every record list below w lay itself out at once.
+    void ResizeAllqkBrow(TWinControl* w);
+    // The name under which images shows the collection's icon name (empty: none).
+    String CheckImagenameRechts(TImageCollection* imagecollectionrechts, TCustomImageList* images,
+                                const String& name);
+    // The icon of a base name in the colour variant for farbe (123456: the button's font colour);
+    // imageheight -1 keeps the button's image list.
+    void AnpassungBtnImagename(TqkForm* f, TqkBitBtn* btn, Integer imageheight, const String& name,
+                               TColor farbe);
+    // Text colours, backgrounds and icons of every button below tp.
+    void changebtn(TqkForm* f, TWinControl* tp, Integer imageheight, bool mitmuster, Integer fontsize);
+    // The caption of the page's title to the "lCaption1l…" components of f.
+    void PagesSetCaption(TForm* f, TWinControl* page, bool kv);
+    // The grips of every splitter below f (f included): made and shown, placed again, removed.
+    void ZeigeSplitterAnfasser(TControl* f);
+    void AktualisiereSplitterAnfasser(TControl* f);
+    void EntferneSplitterAnfasser(TControl* f);
+    // The accelerator boxes of every edit below f.
+    void ErstellePAccChars(TWinControl* f);
+    void ZeigePAccChars(TWinControl* f, bool b);
+    void EntfernePAccChars(TWinControl* f);
+    void ScrollBoxMouseWheel(TObject* sender, TShiftState Shift, Integer WheelDelta, TPoint MousePos, bool& Handled);
+    void TitelPanelResize(TWinControl* sender);
+    // Button panels and bars of the generation-5 contrast scheme; nothing in the other schemes.
+    void Win10Schalter_(TPanel* p, TqkForm* qkForm);
+    void Win10Schalterleiste(TPanel* p, Integer margin, bool align);
+    // The icon a menu item's caption calls for: drawn onto the canvas, or without a canvas (a
+    // styled menu) handed to the menu as image list and index.
+    void ZeichneCaptionBild(TMenuItem* Item, const TRect& ARect, TCanvas* ACanvas, TqkForm* Form);
+    // The engine's image list in that field, made (w × h) on first need.
+    TImageList* BtnImageList(TImageList*& feld, Integer w, Integer h);
+    // The position of a picture in one of the engine's lists: fitted into a cell and added on
+    // first need (eigeneGroesse: centred at its own size, else scaled down to the cell's
+    // height classes), then remembered for that picture and list; -1 when it cannot be added.
+    // The picture's Tag holds the position + 1 in the first list it entered (0: in none).
+    Integer BildPosition(TImage* bild, TImageList* liste, bool eigeneGroesse);
+    // The same for image n of a source list, fitted into a cell of liste.
+    Integer ListenbildPosition(TCustomImageList* quelle, Integer n, TImageList* liste);
+
 private:
     // The scheme whose style failed in the last InitThemes, and the one that stands in for it
     // in this run (the stored choice stays).
     enumFarbschema ersatzFuer_ = eFarbschemaNo;
     enumFarbschema ersatz_ = eFarbschemaNo;
     bool hatErsatz_ = false;
+    // Positions of the pictures in the button image lists, by source (picture or list image)
+    // and list.
+    struct BildSchluessel {
+        const void* quelle;
+        Integer nr;
+        const TCustomImageList* liste;
+        auto operator<=>(const BildSchluessel&) const = default;
+    };
+    std::map<BildSchluessel, Integer> bildPositionen_;
 };
 
 class ToLayout : public ToLayoutBasis {};

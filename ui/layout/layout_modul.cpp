@@ -4,6 +4,7 @@
 #include "core/settings/setup_services.h"
 #include "foundation/file_system.h"
 #include "foundation/message_boxes.h"
+#include "ui/layout/button_bilder.h"
 #include "ui/layout/layout_basis.h"
 #include "ui/layout/layout_farben_intern.h"
 #include "ui/widgets/qk_buttons.h"
@@ -88,11 +89,13 @@ void LayoutModulStart() {
     if (g_starts++ > 0) return;
     oLayout = new ToLayout();
     HooksFuellen();
+    kv::detail::KnopfHooksFuellen();
     kv::detail::ListenHooksFuellen();
 }
 
 void LayoutModulEnde() {
     if (g_starts == 0 || --g_starts > 0) return;
+    kv::detail::KnopfHooksLeeren();
     HooksLeeren();
     kv::detail::ListenHooksLeeren();
     SetKv7ColorMainGewuenscht(false);

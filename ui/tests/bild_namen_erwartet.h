@@ -135,7 +135,7 @@ inline const std::pair<const char16_t*, const char16_t*> kErwarteteSammlung[] = 
         u"brow_top2 {_grau _weiss}"},
     {u"weitere",
         u"zoom_in {_grau _weiss}; zoom_out {_grau _weiss}; play_start {_dgrau}; play_pause {_dgrau}; "
-        u"lupe-rechts {_dgrau _weiss}; lupe-links {_grau _weiss}; schliessen-x {_dgrau _grau _weiss}; "
+        u"lupe-rechts {_dgrau _weiss}; lupe_rechts {_dgrau _weiss}; lupe-links {_grau _weiss}; schliessen-x {_dgrau _grau _weiss}; "
         u"buddy-grau; favorit_mit_rand_18x18; stift {-blau -weiss}; stift-hellgrau; stift-grau; "
         u"schritt_ok-bunt; zoom-plus {_farbig}; zoom-minus {_farbig}; DS_Auto_klein-bunt; "
         u"DS_Auto_klein-dunkel; DS_Backup_klein-bunt; DS_Backup_klein-dunkel; DS_Restore_klein-bunt; "

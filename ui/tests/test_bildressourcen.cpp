@@ -151,8 +151,8 @@ TEST_F(BildressourcenTest, EveryNamedPictureExistsAndIsDrawn) {
             ASSERT_GE(i, 0) << U8(n);
             EXPECT_NE(rechts->GetBitmap(i, 24, 24), nullptr) << U8(n);
         }
-    EXPECT_EQ(items, 845);
-    EXPECT_EQ(rechts->Count(), 845);
+    EXPECT_EQ(items, 847);
+    EXPECT_EQ(rechts->Count(), 847);
     for (Integer k = 1; k <= 10; ++k)
         EXPECT_GE(oBildressourcenFkt->KV()->ImageCollectionKarte()->GetIndexByName(u"karte" + IntToStr(k)), 0);
 }

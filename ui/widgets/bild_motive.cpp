@@ -105,7 +105,7 @@ const Motiv kMotive[] = {
     {u"kalenderwoche", 0xEFE8}, {u"kalendertag", 0xE936}, {u"kalender", 0xE878}, {u"karteeu", 0xE55B},
     {u"kartewelt", 0xE80B}, {u"kopie", 0xE14D}, {u"labeldesigner", 0xF10A}, {u"labeldruck", 0xE555},
     {u"leeren", 0xE0B8}, {u"lex", 0xEA19}, {u"listeneu", 0xE03B}, {u"liste", 0xE896},
-    {u"loeschen", 0xE872}, {u"mehr", 0xE5D3}, {u"nachlinks", 0xE5CB}, {u"nachrechts", 0xE5CC},
+    {u"loeschen", 0xE872}, {u"markieren", 0xE834}, {u"mehr", 0xE5D3}, {u"nachlinks", 0xE5CB}, {u"nachrechts", 0xE5CC},
     {u"netzwerk", 0xEB2F}, {u"neu", 0xE89C}, {u"notiz", 0xF1FC}, {u"oeffnen", 0xE2C8}, {u"ok", 0xE5CA},
     {u"optionen", 0xE429}, {u"ordnersuchen", 0xE2C8}, {u"papierkorb", 0xE872}, {u"pfeilschwarz", 0xE5DF},
     {u"playgruen", 0xE037}, {u"play_start", 0xE037}, {u"play_pause", 0xE034}, {u"play", 0xE037},

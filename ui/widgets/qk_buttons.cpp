@@ -627,6 +627,13 @@ void TqkBitBtnStyleHook::DrawButton(TCanvas& ACanvas, bool AMouseInControl) {
     g.ThemesEnabled = true;
     g.ThemeTextColor = b->StyleElements() & seFont;
     g.Style = &st;
+    // The button's image list, as its own painting hands it over.
+    g.SetImages(b->Images());
+    g.ImageIndex = b->ImageIndex();
+    g.HotImageIndex = b->HotImageIndex();
+    g.PressedImageIndex = b->PressedImageIndex();
+    g.DisabledImageIndex = b->DisabledImageIndex();
+    g.SelectedImageIndex = b->SelectedImageIndex();
     const TGraphic* bild = nullptr;
     const bool ueber = b->fMouseOverControl && b->IsEnabled();
     if (ueber && !b->ImageOver().Empty()) bild = &b->ImageOver();

@@ -50,25 +50,28 @@ TEST_F(Objekt, ButtonsTakeTheSharedIconListOfTheirSize) {
     TqkForm f(nullptr);
     auto* b = new TButton(&f);
     b->SetParent(&f);
-    E().SetBtnImagesUndName(b, u"suche", 18, u"suche_mo", u"", u"", u"", false);
+    // The names are checked against the right-hand image collection: an unknown one gives none.
+    E().SetBtnImagesUndName(b, u"suche", 18, u"", u"", u"", u"", false);
+    EXPECT_EQ(b->ImageName(), u"");
+    E().SetBtnImagesUndName(b, u"Schalter\\Suche_b_schwarz", 18, u"Schalter\\Suche_n_mo", u"", u"", u"", false);
     TVirtualImageList* liste = oProgrammFkt->GetImageListRechts(&f, 18, eFontFaktorHeight);
     ASSERT_NE(liste, nullptr);
     EXPECT_EQ(b->Images(), liste);
-    EXPECT_EQ(b->ImageName(), u"suche");
-    EXPECT_EQ(b->HotImageName(), u"suche_mo");
+    EXPECT_EQ(b->ImageName(), u"Schalter\\Suche_b_schwarz");
+    EXPECT_EQ(b->HotImageName(), u"Schalter\\Suche_n_mo");
     // The same list again: only the names that differ change; an empty hot name clears it.
     b->SetPressedImageName(u"gedrueckt");
-    E().SetBtnImagesUndName(b, u"suche", 18, u"", u"", u"", u"", false);
+    E().SetBtnImagesUndName(b, u"Schalter\\Suche_b_schwarz", 18, u"", u"", u"", u"", false);
     EXPECT_EQ(b->HotImageName(), u"");
     EXPECT_EQ(b->PressedImageName(), u"");
-    b->SetDisabledImageName(u"grau");
-    E().SetBtnImagesUndName(b, u"suche", 18, u"", u"", u"", u"grau", false);
-    EXPECT_EQ(b->DisabledImageName(), u"grau");
+    b->SetDisabledImageName(u"Schalter\\Suche_k");
+    E().SetBtnImagesUndName(b, u"Schalter\\Suche_b_schwarz", 18, u"", u"", u"", u"Schalter\\Suche_k", false);
+    EXPECT_EQ(b->DisabledImageName(), u"Schalter\\Suche_k");
     // Another size: the new list, and the names of the old one are gone.
     b->SetSelectedImageName(u"alt");
-    E().SetBtnImagesUndName(b, u"hilfe", 24, u"", u"", u"", u"", true);
+    E().SetBtnImagesUndName(b, u"Schalter\\Hilfe_b_schwarz", 24, u"", u"", u"", u"", true);
     EXPECT_NE(b->Images(), liste);
-    EXPECT_EQ(b->ImageName(), u"hilfe");
+    EXPECT_EQ(b->ImageName(), u"Schalter\\Hilfe_b_schwarz");
     EXPECT_EQ(b->SelectedImageName(), u"");
     // A button on no base form is left alone.
     TButton frei(nullptr);

@@ -1,0 +1,47 @@
+// What the standard dialogs need of later layers: the older window look of the layout engine, the
+// CW keyer, the call-book look-up of an e-mail address and the call-cloud queue, the settings
+// pages that the privacy window opens, the open tables of the active logbook. The later layers fill the hooks at start; until then the
+// safe defaults answer (no look, no keyer, no look-up, nothing sent, no settings page, no tables to close).
+#pragma once
+
+#include "platform/rtl/classes.h"
+#include "platform/rtl/types.h"
+
+#include <functional>
+
+class TqkForm;
+class TWinControl;
+
+// The end of an e-mail look-up: sender (the look-up's browser, or none), found, the address.
+using TEMailAdresseFertig = std::function<void(TObject* sender, bool ok, const String& adresse)>;
+
+struct TDialogeDienste {
+    // ToLayoutBasis.FormKv4(form, autosize, mitscaleall, none): the older window look.
+    std::function<void(TqkForm* f, bool autosize, bool mitscaleall)> FormKv4;
+
+    // The CW keyer (TKeyerSS): open, opened with the type of the device settings and the scheme,
+    // and a text (system code page) sent at once or queued while the keyer is busy.
+    std::function<bool()> KeyerIstOffen;
+    std::function<bool(Byte schema)> KeyerOeffnen;
+    std::function<void(const AnsiString& s)> KeyerSendeDirekt;
+
+    // TWebCallFkt.ErmittleEMailAdresse: registers the look-up of the call's e-mail address on a
+    // call-book page; the service drives its hidden browser (hosted on `platz`) and calls `fertig`
+    // when the page was read.
+    std::function<void(const String& call, TWinControl* platz, TEMailAdresseFertig fertig)> ErmittleEMailAdresse;
+    // TdbwebQRZcom.EMailAdresseInCallCloudSenden: hands the call, the call-book site's source tag
+    // and the address to the call-cloud queue.
+    std::function<void(const String& call, const String& adresse)> EMailAdresseInCallCloud;
+
+    // The settings of the external web call-book databases, and the program settings at their GPS
+    // page (page 4); both modal.
+    std::function<void()> EinstellungLEWeb;
+    std::function<void()> EinstellungGPS;
+
+    // The QSO and statistics tables of the active logbook (ToDatQSO, ToDatStatistik): closed
+    // while the logbook choice makes another logbook the active one, opened again afterwards.
+    std::function<void()> LogbuchTabellenSchliessen;
+    std::function<void()> LogbuchTabellenOeffnen;
+};
+
+TDialogeDienste& DialogeDienste();

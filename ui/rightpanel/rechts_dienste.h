@@ -1,0 +1,37 @@
+// What the right-hand panel needs of higher subsystems: the embedded web browser of its help and
+// information pages and the QSO entry window's own split view. Each subsystem fills its part in
+// its start; until then the pages have no browser and every window gets a split view of its own.
+#pragma once
+
+#include "platform/rtl/types.h"
+
+#include <functional>
+
+class TComponent;
+class TControl;
+class TCustomForm;
+class TSplitView;
+class TWinControl;
+
+// An embedded browser; the control is owned by the component it was made for.
+class IRechtsWebbrow {
+public:
+    virtual ~IRechtsWebbrow() = default;
+    virtual TControl* Control() = 0;
+    virtual void SetShowButtons(bool v) = 0;
+    virtual void SetShowTitel(bool v) = 0;
+    virtual void NavigateTo(const String& adresse) = 0;
+};
+
+struct TRechtsDienste {
+    // A browser owned by owner, shown in parent (TqkWebbrow); none: the page has no browser.
+    std::function<IRechtsWebbrow*(TComponent* owner, TWinControl* parent)> ErstelleWebbrow;
+    // TLogeingamFkt.FormIstLE and TLogeingamFkt.GetSplitviewRechts.
+    std::function<bool(TCustomForm* f)> FormIstLE;
+    std::function<TSplitView*(TCustomForm* f)> GetSplitviewRechts;
+    // The owl's links: the QSOs of the active logbook whose field holds the value
+    // (TKVModulLogFkt.ShowQSOModalAuswahlSortiert), and the QSL pictures of a call (TFotoFkt.HoleQSLFoto).
+    std::function<void(const String& wert, Integer feld)> ZeigeQSOs;
+    std::function<void(const String& call, TCustomForm* owner)> ZeigeQSLBilder;
+};
+TRechtsDienste& RechtsDienste();

@@ -1,0 +1,87 @@
+#include "ui/rightpanel/suche_datei.h"
+
+#include "core/settings/setups.h"
+#include "foundation/file_system.h"
+#include "foundation/ssobject.h"
+#include "foundation/string_toolkit.h"
+#include "platform/rtl/sysutils.h"
+#include "platform/sys/paths.h"
+#include "ui/rightpanel/rechts_intern.h"
+
+TSucheDatei::TSucheDatei(String dateiname) : datei_(std::move(dateiname)) {}
+
+String TSucheDatei::Standardname() {
+    return (oSetups ? oSetups->getDirs()->DirEinstellungen : String()) + u"suche.dat";
+}
+
+String TSucheDatei::Schluessel(const String& suchtext) { return oStrings->AnsiUpperCase(oStrings->trim(suchtext)); }
+
+String TSucheDatei::ZeileEinstellung(const String& abfrage, const String& caption) {
+    return abfrage + u"::e::" + kv::detail::rechts::OhneFett(caption);
+}
+
+String TSucheDatei::ZeileFunktion(const String& abfrage, Integer modul, Integer nummer, const String& caption) {
+    return abfrage + u"::f::" + IntToStr(modul) + u"::" + IntToStr(nummer) + u"::" + caption;
+}
+
+String TSucheDatei::ZeileWeitere(const String& abfrage, Integer modul, Integer nummer, const String& caption) {
+    return abfrage + u"::w::" + IntToStr(modul) + u"::" + IntToStr(nummer) + u"::" + caption;
+}
+
+void TSucheDatei::Lade() {
+    zeilen_.Clear();
+    geaendert_ = false;
+    if (!FileExists(datei_)) return;
+    try {
+        zeilen_.LoadFromFile(datei_, TEncoding::ANSI);
+    } catch (const Exception& e) {
+        ProtokolliereAusnahme(u"TSucheDatei.Lade", e.Message());
+        zeilen_.Clear();
+    }
+}
+
+bool TSucheDatei::Speichere() {
+    bool da = FileExists(datei_);
+    if (da && !geaendert_) return true;
+    bool ok = kv::detail::rechts::SchreibeTextDatei(datei_, zeilen_, u"TSucheDatei.Speichere");
+    if (ok) geaendert_ = false;
+    return ok;
+}
+
+void TSucheDatei::Bewerte(const String& abfrage, const String& marke, const std::vector<String>& schluessel,
+                          std::vector<Integer>& punkte) const {
+    const String anfang = abfrage + marke;
+    for (Integer i = 0; i < zeilen_.Count(); ++i) {
+        const String& z = zeilen_[i];
+        if (z.compare(0, anfang.size(), anfang) != 0) continue;
+        for (size_t k = 0; k < schluessel.size() && k < punkte.size(); ++k)
+            if (schluessel[k] == z) {
+                punkte[k] += 1000;
+                break;
+            }
+    }
+}
+
+Integer TSucheDatei::ElementBonus(const String& abfrage, const String& indexzeile) const {
+    const String gesucht = abfrage + u"::" + indexzeile;
+    for (Integer i = 0; i < zeilen_.Count(); ++i)
+        if (zeilen_[i] == gesucht) return 100;
+    return 0;
+}
+
+void TSucheDatei::Merke(const String& abfrage, const String& marke, const String& zeile) {
+    const String anfang = abfrage + marke;
+    bool ersetzt = false;
+    for (Integer i = 0; i < zeilen_.Count(); ++i) {
+        if (zeilen_[i].compare(0, anfang.size(), anfang) != 0) continue;
+        if (zeilen_[i] != zeile) {
+            zeilen_.Put(i, zeile);
+            geaendert_ = true;
+        }
+        ersetzt = true;
+    }
+    if (!ersetzt) {
+        zeilen_.Add(zeile);
+        geaendert_ = true;
+    }
+}

@@ -304,6 +304,7 @@ void ToLayoutBasis::AnpassungLayoutBrow(TqkForm* tf, TqkPaintPanel* pForm, TPane
                 p->SetVisible(true);
                 p->SetMuster(ePaintPSeiten);
             }
+        if (panelbuttonskv4) Win10Schalterleiste(panelbuttonskv4, 10, true);
         if (panelbuttonskv4 && !NurNeuLayout() && panelbuttonskv4->Align() != alNone) panelbuttonskv4->SetTop(1000);
     }
     if (panelbuttonskv4) panelbuttonskv4->SetVisible(true);

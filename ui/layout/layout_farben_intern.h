@@ -6,10 +6,6 @@
 #include "core/settings/setups.h"
 #include "ui/widgets/qk_grafik.h"
 
-#include <functional>
-
-class TMenuItem;
-class TqkForm;
 
 namespace kv::detail {
 
@@ -30,13 +26,6 @@ inline bool NurNeuLayout() { return oSetups && oSetups->KV7Fkt(eKV7FktNurNeuLayo
 // The day schemes 0 to 3 (the others are the night and contrast schemes).
 inline bool Tagschema(enumFarbschema s) { return s <= eFarbschemaBuntKV7; }
 inline bool Nachtschema(enumFarbschema s) { return s == eFarbschemaNachtKV5 || s == eFarbschemaNachtKV7; }
-
-// The caption-to-icon painter of menu items (ToLayoutBasis.ZeichneCaptionBild: item, rectangle,
-// canvas or none, form), which the popup painter asks for an item's icon; unset: no icon.
-struct TMenueBildDienste {
-    std::function<void(TMenuItem* item, const TRect& r, TCanvas* canvas, TqkForm* f)> ZeichneCaptionBild;
-};
-TMenueBildDienste& MenueBild();
 
 // The widget library's hooks for list colours and popup menus, filled and emptied by the engine's
 // start and end.

@@ -22,13 +22,6 @@
 
 using namespace kv::detail;
 
-namespace kv::detail {
-TMenueBildDienste& MenueBild() {
-    static TMenueBildDienste d;
-    return d;
-}
-}  // namespace kv::detail
-
 namespace {
 
 // The shown texts of the captions the painters compare with, looked up once per dictionary build.
@@ -180,9 +173,7 @@ void ToLayoutBasis::GlobPopupDrawItem(TObject* sender, TCanvas& acanvas, const T
         GrafikHelfer().Rectangle_gc(cv, R.Left, R.Top, R.Left + W(f, 10), R.Bottom, bar, bar, true, true);
         cv.Brush().SetColor(hg);
     }
-    auto bild = [&] {
-        if (MenueBild().ZeichneCaptionBild) MenueBild().ZeichneCaptionBild(item, R, &cv, f);
-    };
+    auto bild = [&] { ZeichneCaptionBild(item, R, &cv, f); };
     if (neuerLook) {
         if (T.find(u"QSLr =") != String::npos || T.find(u"QSLs =") != String::npos) bild();
     } else {

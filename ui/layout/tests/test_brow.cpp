@@ -280,6 +280,13 @@ TEST_F(Brow, WindowPanelsAroundTheList) {
     EXPECT_FALSE(abstand->Visible());
     EXPECT_TRUE(knoepfe->Visible());
     EXPECT_EQ(knoepfe->Top(), form->Wert2ScreenX(5, eFontFaktorHeight));
+    // The contrast scheme of generation 5 makes the button panel its bottom button bar.
+    Schema(eFarbschemaKontrastKV5);
+    knoepfe->SetName(u"panelbuttonskv4");
+    E().AnpassungLayoutBrow(form.get(), nullptr, alle, oben, unten, liste, nullptr, nullptr, nullptr, nullptr,
+                            nullptr, nullptr, knoepfe, 30, nullptr, nullptr, nullptr, nullptr, false, false, false, 0);
+    EXPECT_EQ(knoepfe->Align(), alBottom);
+    Schema(eFarbschemaBuntKV7);
     // The window colour instead of the page background.
     L().HGColorEingFenster_gc = 0x00F0F0E0;
     E().AnpassungLayoutBrow(form.get(), nullptr, alle, oben, unten, liste, nullptr, nullptr, nullptr, nullptr,

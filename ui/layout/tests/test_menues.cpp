@@ -29,7 +29,6 @@ protected:
         menue = new TPopupMenu(form.get());
     }
     void TearDown() override {
-        kv::detail::MenueBild() = {};
         if (oProgrammFkt) oProgrammFkt->EntferneHauptWin(&haupt);
         form.reset();
         LayoutTest::TearDown();
@@ -216,33 +215,28 @@ TEST_F(Menues, PopupMenuPicture) {
 }
 
 TEST_F(Menues, PopupIconColumnByLook) {
-    std::vector<String> gefragt;
-    kv::detail::MenueBild().ZeichneCaptionBild = [&](TMenuItem* i, const TRect&, TCanvas* c, TqkForm*) {
-        if (c) gefragt.push_back(i->Caption());
-    };
-    // The new look asks only for the QSL status captions.
+    const Integer icons = W(32);  // the column left of the text
+    auto spalte = [&](const String& caption, bool sel = false) { return Band(*Popup(Item(caption), sel), 0, icons); };
+    const String status = u"QSLr = \" N \"";
+    // The new look: only the QSL status captions get their mark.
     Schema(eFarbschemaNo);
-    Popup(Item(u"Drucken"), false);
-    Popup(Item(u"QSLr = \" B \""), false);
-    EXPECT_EQ(gefragt, std::vector<String>{u"QSLr = \" B \""});
-    // The old look: the frame of a selected item, the strip, the icon of every item.
-    gefragt.clear();
+    EXPECT_EQ(spalte(u"Drucken"), spalte(u"Nichtsda"));
+    EXPECT_NE(spalte(status), spalte(u"Nichtsda"));
+    // The older look: the strip, the frame of a selected item and the icon of every item.
     Schema(eFarbschemaBuntKV5);
     L().EingCaptionPanelColor_gc = 0x0055BFFF;
-    auto b = Popup(Item(u"Drucken"), false);
+    auto b = Popup(Item(u"Nichtsda"), false);
     EXPECT_EQ(b->Canvas().Pixels(W(3) + 1, kH / 2), Sicht(P(GlobZellenMarkierFarbe, 20)));
     auto s = Popup(Item(u"Drucken"), true);
     EXPECT_EQ(s->Canvas().Pixels(0, kH / 2), Sicht(P(0x55BFFF, -20)));
-    EXPECT_EQ(gefragt.size(), 2u);
+    EXPECT_NE(spalte(u"Drucken"), spalte(u"Nichtsda"));
     // With a style in force neither strip nor icon.
-    gefragt.clear();
     TStyleManager::SetStyle(u"Windows");
     SetKv7ColorMainGewuenscht(false);
     Schema(eFarbschemaNachtKV5);
     E().InitThemes(true);
     ASSERT_TRUE(E().UseThemes());
-    Popup(Item(u"Drucken"), false);
-    EXPECT_TRUE(gefragt.empty());
+    EXPECT_EQ(spalte(u"Drucken"), spalte(u"Nichtsda"));
 }
 
 TEST_F(Menues, MainMenuMeasure) {

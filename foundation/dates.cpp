@@ -1,4 +1,5 @@
 #include "foundation/dates.h"
+#include "foundation/lifetime.h"
 
 #include "foundation/dictionary.h"
 #include "foundation/string_toolkit.h"
@@ -25,11 +26,9 @@ const std::array<String, 7> DayString = {u"Sunday", u"Monday", u"Tuesday", u"Wed
 const std::array<String, 7> TagString = {u"Sonntag",    u"Montag",  u"Dienstag", u"Mittwoch",
                                          u"Donnerstag", u"Freitag", u"Samstag"};
 
-ToDates& Dates() {
-    static ToDates instance;
-    return instance;
-}
-ToDates* oDates = &Dates();
+ToDates* oDates = nullptr;
+
+ToDates& Dates() { return Gestartet(oDates, "ToDates"); }
 
 void SetUTCDiffStunden(Integer h) { UTCDiffMinuten = h * 60; }
 void SetLocalDiffStunden(Integer h) { LocalDiffMinuten = h * 60; }

@@ -1,5 +1,6 @@
 #include "foundation/file_system.h"
 
+#include "foundation/lifetime.h"
 #include "foundation/dates.h"
 #include "foundation/dictionary.h"
 #include "foundation/file_object.h"
@@ -51,14 +52,7 @@ const TSysStyleHooks& SysStyleHooks() { return g_styles; }
 
 TFileBaseSS* oFileBaseSS = nullptr;
 
-TFileBaseSS& FileBase() {
-    static TFileBaseSS* inst = nullptr;
-    if (!oFileBaseSS) {
-        if (!inst) inst = new TFileBaseSS();
-        oFileBaseSS = inst;
-    }
-    return *oFileBaseSS;
-}
+TFileBaseSS& FileBase() { return Gestartet(oFileBaseSS, "TFileBaseSS"); }
 
 bool TFileBaseSS::fileexists(const String& name) const { return FileExists(name); }
 bool TFileBaseSS::directoryexists(const String& name) const { return DirectoryExists(name); }

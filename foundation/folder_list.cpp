@@ -1,5 +1,7 @@
 #include "foundation/folder_list.h"
 
+#include "foundation/lifetime.h"
+#include "foundation/modules.h"
 #include "foundation/dictionary.h"
 #include "foundation/file_system.h"
 #include "foundation/global_routines.h"
@@ -15,13 +17,15 @@ TVerzeichnisDirs g_dirs = VerzeichnisDirsVorgabe();
 TVerzeichnisExtern g_ext;
 TVerzeichnisHooks g_hooks;
 
-void VollstaendigeHooks() {
-    if (!g_hooks.getDirs) g_hooks.getDirs = [] { return g_dirs; };
-    if (!g_hooks.setDirs) g_hooks.setDirs = [](const TVerzeichnisDirs& d) { g_dirs = d; };
-    if (!g_hooks.getExtern) g_hooks.getExtern = [] { return g_ext; };
-    if (!g_hooks.setExtern) g_hooks.setExtern = [](const TVerzeichnisExtern& e) { g_ext = e; };
-    if (!g_hooks.ProgrammBeenden) g_hooks.ProgrammBeenden = [](int code) { std::exit(code); };
+void Vervollstaendige(TVerzeichnisHooks& h) {
+    if (!h.getDirs) h.getDirs = [] { return g_dirs; };
+    if (!h.setDirs) h.setDirs = [](const TVerzeichnisDirs& d) { g_dirs = d; };
+    if (!h.getExtern) h.getExtern = [] { return g_ext; };
+    if (!h.setExtern) h.setExtern = [](const TVerzeichnisExtern& e) { g_ext = e; };
+    if (!h.ProgrammBeenden) h.ProgrammBeenden = [](int code) { BeendeProgramm(code); };
 }
+
+void VollstaendigeHooks() { Vervollstaendige(g_hooks); }
 
 struct HookStart {
     HookStart() { VollstaendigeHooks(); }
@@ -146,6 +150,11 @@ void SetVerzeichnisHooks(TVerzeichnisHooks h) {
     VollstaendigeHooks();
 }
 const TVerzeichnisHooks& VerzeichnisHooks() { return g_hooks; }
+TVerzeichnisHooks VerzeichnisHooksVorgabe() {
+    TVerzeichnisHooks h;
+    Vervollstaendige(h);
+    return h;
+}
 
 namespace kv::detail {
 void ResetVerzeichnisSpeicher() {
@@ -156,14 +165,7 @@ void ResetVerzeichnisSpeicher() {
 
 ToVerzeichnisse* oVerzeichnisse = nullptr;
 
-ToVerzeichnisse& Verzeichnisse() {
-    static ToVerzeichnisse* inst = nullptr;
-    if (!oVerzeichnisse) {
-        if (!inst) inst = new ToVerzeichnisse();
-        oVerzeichnisse = inst;
-    }
-    return *oVerzeichnisse;
-}
+ToVerzeichnisse& Verzeichnisse() { return Gestartet(oVerzeichnisse, "ToVerzeichnisse"); }
 
 ToVerzeichnisse::ToVerzeichnisse() = default;
 ToVerzeichnisse::~ToVerzeichnisse() = default;

@@ -49,7 +49,7 @@ struct TVerzeichnisExtern {
 
 // Settings and program block (later layers). Unset hooks: a record kept here (initial values),
 // the current folder as program folder, "daten.db"/"data.db" by the marker "kv_e.txt", and
-// std::exit for ending the program.
+// the module runner's BeendeProgramm for ending the program.
 struct TVerzeichnisHooks {
     std::function<TVerzeichnisDirs()> getDirs;
     std::function<void(const TVerzeichnisDirs&)> setDirs;
@@ -61,6 +61,8 @@ struct TVerzeichnisHooks {
 };
 void SetVerzeichnisHooks(TVerzeichnisHooks h);
 const TVerzeichnisHooks& VerzeichnisHooks();
+// The stand-ins that an unset member falls back to.
+TVerzeichnisHooks VerzeichnisHooksVorgabe();
 
 class ToVerzeichnisse : public TObject {
 public:

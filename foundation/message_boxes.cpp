@@ -1,5 +1,6 @@
 #include "foundation/message_boxes.h"
 
+#include "foundation/lifetime.h"
 #include "foundation/dictionary.h"
 #include "foundation/error_info_form.h"
 #include "platform/rtl/sysutils.h"
@@ -47,14 +48,7 @@ const TMessageDialogHooks& MessageDialogHooks() { return g_hooks; }
 
 ToMessages* oMessages = nullptr;
 
-ToMessages& Messages() {
-    static ToMessages* inst = nullptr;
-    if (!oMessages) {
-        if (!inst) inst = new ToMessages();
-        oMessages = inst;
-    }
-    return *oMessages;
-}
+ToMessages& Messages() { return Gestartet(oMessages, "ToMessages"); }
 
 ToMessages::ToMessages()
     : caEingabe(Uebersetze(u"Eingabedaten unvollständig!")), caUngueltig(Uebersetze(u"Ungültige Daten!")) {}

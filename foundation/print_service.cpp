@@ -1,5 +1,6 @@
 #include "foundation/print_service.h"
 
+#include "foundation/lifetime.h"
 #include "foundation/dictionary.h"
 #include "foundation/services.h"
 #include "platform/rtl/sysutils.h"
@@ -9,14 +10,7 @@
 
 TPrintSS* oPrintSS = nullptr;
 
-TPrintSS& PrintSS() {
-    static TPrintSS* inst = nullptr;
-    if (!oPrintSS) {
-        if (!inst) inst = new TPrintSS();
-        oPrintSS = inst;
-    }
-    return *oPrintSS;
-}
+TPrintSS& PrintSS() { return Gestartet(oPrintSS, "TPrintSS"); }
 
 TPrintSS::TPrintSS() : drucker_(std::make_unique<TPrinterSS>()) { resetPageParam(true); }
 TPrintSS::~TPrintSS() { drucker_.reset(); }

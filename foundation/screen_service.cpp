@@ -1,5 +1,6 @@
 #include "foundation/screen_service.h"
 
+#include "foundation/lifetime.h"
 #include "foundation/global_routines.h"
 #include "foundation/services.h"
 #include "platform/rtl/sysutils.h"
@@ -19,17 +20,11 @@ TMonitor* MonitorVon(TCustomForm* win) {
 }  // namespace
 
 void SetScreenHooks(TScreenHooks h) { g_hooks = std::move(h); }
+const TScreenHooks& ScreenHooks() { return g_hooks; }
 
 TScreenSS* oScreenSS = nullptr;
 
-TScreenSS& ScreenSS() {
-    static TScreenSS* inst = nullptr;
-    if (!oScreenSS) {
-        if (!inst) inst = new TScreenSS();
-        oScreenSS = inst;
-    }
-    return *oScreenSS;
-}
+TScreenSS& ScreenSS() { return Gestartet(oScreenSS, "TScreenSS"); }
 
 TScreenSS::TScreenSS() {
     FontLight = fontexists(u"Segoe UI Semilight") ? String(u"Segoe UI Semilight") : String();

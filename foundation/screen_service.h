@@ -17,6 +17,7 @@ struct TScreenHooks {
     std::function<bool()> KV7FktZoom;
 };
 void SetScreenHooks(TScreenHooks h);
+const TScreenHooks& ScreenHooks();
 
 class TScreenSS : public Tssobject {
 public:

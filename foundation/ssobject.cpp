@@ -54,6 +54,7 @@ std::mutex g_protMutex;
 void SetFormMeldungSink(IFormMeldungSink* sink) { g_sink = sink; }
 IFormMeldungSink* GetFormMeldungSink() { return g_sink; }
 void SetProtokollHooks(TProtokollHooks hooks) { g_hooks = std::move(hooks); }
+const TProtokollHooks& ProtokollHooks() { return g_hooks; }
 
 std::string ProtokollDateiPfad() {
     std::filesystem::path dir;

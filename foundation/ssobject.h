@@ -66,6 +66,7 @@ struct TProtokollHooks {
     std::function<String()> ProgrammName;   // the first command-line item
 };
 void SetProtokollHooks(TProtokollHooks hooks);
+const TProtokollHooks& ProtokollHooks();
 
 // The protocol file's full path as used by ssProt (UTF-8, for tests and the file-system side).
 std::string ProtokollDateiPfad();

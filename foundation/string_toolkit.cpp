@@ -1,4 +1,5 @@
 #include "foundation/string_toolkit.h"
+#include "foundation/lifetime.h"
 
 #include "foundation/dictionary.h"
 #include "foundation/services.h"
@@ -13,11 +14,9 @@
 #include <fstream>
 #include <sstream>
 
-ToStrings& Strings() {
-    static ToStrings instance;
-    return instance;
-}
-ToStrings* oStrings = &Strings();
+ToStrings* oStrings = nullptr;
+
+ToStrings& Strings() { return Gestartet(oStrings, "ToStrings"); }
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "foundation/system_dialogs.h"
 
+#include "foundation/lifetime.h"
 #include "foundation/dictionary.h"
 #include "foundation/file_system.h"
 #include "foundation/message_boxes.h"
@@ -39,14 +40,7 @@ const TSysDialogHooks& SysDialogHooks() { return g_hooks; }
 
 TqkSysDialogs* oSysDialogs = nullptr;
 
-TqkSysDialogs& SysDialogs() {
-    static TqkSysDialogs* inst = nullptr;
-    if (!oSysDialogs) {
-        if (!inst) inst = new TqkSysDialogs();
-        oSysDialogs = inst;
-    }
-    return *oSysDialogs;
-}
+TqkSysDialogs& SysDialogs() { return Gestartet(oSysDialogs, "TqkSysDialogs"); }
 
 bool TqkSysDialogs::DateiDialogPrim(const String& defaultExt, const String& filter, const String& startDir,
                                     const String& titel, String& dateiname, bool oeffnen, bool ordner) {

@@ -117,9 +117,11 @@ void TdbBase::StartCache(bool schluesselsicher, bool alles) {
     cached = true;
 }
 
-void TdbBase::EndCache(bool MitSpeichern) {
-    if (TdbTreiber* db = getDB()) db->trEndcache(MitSpeichern);
+bool TdbBase::EndCache(bool MitSpeichern) {
+    TdbTreiber* db = getDB();
+    const bool r = db ? db->trEndcache(MitSpeichern) : true;
     cached = false;
+    return r;
 }
 
 void TdbBase::LeereTabelle(bool loeschen) {

@@ -27,7 +27,8 @@ public:
     virtual String getHauptKeyStr() { return {}; }
     virtual Byte getHauptKeyNr() { return 1; }
     virtual void StartCache(bool schluesselsicher, bool alles);
-    virtual void EndCache(bool MitSpeichern);
+    // False when the writes of the bracket were not kept (a failed commit, reported by the driver).
+    virtual bool EndCache(bool MitSpeichern);
     virtual void LeereTabelle(bool loeschen);
 
     // Record-level primitives.

@@ -212,9 +212,9 @@ void TdbTreiber::trStartCache(bool schluesselsicher, bool alles) {
     if (IsamTreiber) IsamTreiber->ReadLockFileBlock();
     if (SqLiteTreiber) SqLiteTreiber->StartCache(schluesselsicher, alles);
 }
-void TdbTreiber::trEndcache(bool) {
+bool TdbTreiber::trEndcache(bool mitSpeichern) {
     if (IsamTreiber) IsamTreiber->UnLockFileBlock();
-    if (SqLiteTreiber) SqLiteTreiber->EndCache();
+    return SqLiteTreiber ? SqLiteTreiber->EndCache(mitSpeichern) : true;
 }
 void TdbTreiber::trSetCacheLimit(Integer i) {
     if (SqLiteTreiber) SqLiteTreiber->setCacheLimit(i, 0);

@@ -115,7 +115,9 @@ public:
     Integer trUsedKeys(Byte keynr);
     String trBuildkeywithnumber(Byte KeyNr);
     void trStartCache(bool schluesselsicher, bool alles);
-    void trEndcache(bool mitSpeichern);
+    // Indexed files: the lock ends; SQLite: commits, or with mitSpeichern false rolls back. False
+    // when the writes were not kept.
+    bool trEndcache(bool mitSpeichern);
     void trSetCacheLimit(Integer i);
     void trUnterdrueckeSQLMonitor(bool b);
     bool trFeldVorhanden(TFDQuery* DataSet, const String& Feldname);

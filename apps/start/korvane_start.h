@@ -1,20 +1,26 @@
-// Start and stop of korvane: the program-wide service objects of the layers, created in their
-// order by their own modules with the hooks of the lower layers filled from the higher ones, the
-// data side of the start (data folder, folder list, database layer, settings), the program block
-// and the stop in reverse order.
+// Start and stop of korvane: the modules of the libraries it links, started by one runner in their
+// order and stopped in reverse; the data side of the start (data folder, folder list, database
+// layer, settings); the program block.
 #pragma once
 
 #include "core/program/program_block.h"
+#include "foundation/modules.h"
 #include "platform/rtl/types.h"
 
-// Creates the service objects of foundation, table engine, core, tables and widget library and
-// connects their hooks. Safe to call again after KorvaneModuleEnde.
+#include <vector>
+
+// The module lists of the libraries korvane links, lowest first.
+std::vector<TModulListe> KorvaneBibliotheken();
+// Starts the modules (each creates its objects and fills the hooks it provides). Safe to call
+// again after KorvaneModuleEnde.
 void KorvaneModuleStart();
-// Frees them in the reverse order; the database layer ends with the error dump of the indexed
-// engine (DBExitProc).
+// Closes the data side and stops the modules in the reverse order; the table engine ends with the
+// error dump of the indexed engine (DBExitProc).
 void KorvaneModuleEnde();
 // True between KorvaneModuleStart and KorvaneModuleEnde.
 bool KorvaneModuleGestartet();
+// The running module set, or none.
+const TModulLauf* KorvaneModulLauf();
 
 // The first start of a user: when no data folder of this installation can be found (marker in
 // the program folder, the registry value, the documents folder, the desktop's data folder), the

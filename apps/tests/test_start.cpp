@@ -1,8 +1,11 @@
 // kv-test-lock: keyring
 // The start and stop of korvane on a fresh user folder: services, data folder, folder list,
-// settings database, reference tables, program block and its single-instance lock.
+// settings database, reference tables, program block and its single-instance lock; the module set
+// with every hook its linked providers fill, and what the tables take from the settings through it.
+#include "apps/start/helpdock_start.h"
 #include "apps/start/korvane_start.h"
 
+#include "core/settings/setups.h"
 #include "core/store/setup_store.h"
 #include "foundation/dictionary.h"
 #include "foundation/folder_list.h"
@@ -11,7 +14,12 @@
 #include "platform/rtl/textconv.h"
 #include "platform/sys/named_mutex.h"
 #include "storage/sqlite/sqlite_connections.h"
+#include "tables/districts/us_state_county.h"
+#include "tables/pictures/qsl_vorschlag.h"
+#include "tables/projects/project.h"
 #include "tables/qso/qso_feldzugriff.h"
+#include "tables/small/statistics_tables.h"
+#include "tables/ref/mode_table.h"
 #include "tables/ref/ref_settings.h"
 #include "core/settings/setup_services.h"
 #include "platform/vcl/styles.h"
@@ -30,6 +38,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -150,6 +159,9 @@ TEST_F(Start, FirstStartCreatesTheDataAndASecondStartFindsIt) {
         // A setting written at the first stop is read at the second start and reaches the tables.
         if (runde == 1) oSetups->getWeitere()->BandgrenzenIARU = 2;
         EXPECT_EQ(RefTabellenSetup().getBandgrenzenIARU(), 2);
+        // The mode names travel with the settings into the mode object of the next run.
+        if (runde == 1) Modi().setModeRTTY(u"RTTY2");
+        EXPECT_EQ(U8(Modi().getModeRTTY()), "RTTY2");
         // The QSO field texts take the QSL route from the logbook layer.
         EXPECT_TRUE(QSOFeldDienste().QSLviaZuQSO);
         // The store's font-scaling switch is the scaling object's, loaded and saved with the rest.
@@ -259,6 +271,169 @@ TEST_F(Start, LayoutEngineAnswersEveryLayerWithTheSchemeOfTheRun) {
     oSetups->getLayout()->FarbschemaIntern = eFarbschemaNo;
     KorvaneDatenSchliessen();
     TStyleManager::SetStyle(u"Windows");
+    EXPECT_TRUE(boxen.empty());
+}
+
+// The hook members of a module set: "<name> (<provider>)" of every member left empty although its
+// provider is in the set, every member whose named provider is not in the set (unless
+// `nurVerlinkte`: a program that does not link that provider) or that another module set, and the
+// members a later part of the program will fill.
+struct THookBefund {
+    std::vector<std::string> leer, falsch, spaeter;
+};
+THookBefund Befund(const TModulLauf& lauf, bool nurVerlinkte = false) {
+    THookBefund b;
+    const THookListe hooks = lauf.Hooks();
+    for (const THookEintrag& e : hooks.Eintraege()) {
+        if (!e.Spaeter.empty()) {
+            b.spaeter.push_back(e.Name + " (" + e.Spaeter + ")");
+            continue;
+        }
+        const auto von = lauf.GesetztVon().find(e.Name);
+        if (!lauf.Enthaelt(e.Anbieter)) {
+            if (!nurVerlinkte) b.falsch.push_back(e.Name + ": no module " + e.Anbieter);
+        }
+        else if (!e.Gesetzt) b.leer.push_back(e.Name + " (" + e.Anbieter + ")");
+        else if (von == lauf.GesetztVon().end() || von->second != e.Anbieter)
+            b.falsch.push_back(e.Name + ": set by " + (von == lauf.GesetztVon().end() ? std::string("no module") : von->second));
+    }
+    return b;
+}
+
+std::string Zeilen(const std::vector<std::string>& v) {
+    std::string s;
+    for (const auto& z : v) s += "\n  " + z;
+    return s;
+}
+
+TEST_F(Start, EveryHookWhoseProviderIsLinkedIsFilledAndTheStopLeavesNothing) {
+    for (int runde = 1; runde <= 2; ++runde) {
+        SCOPED_TRACE(runde);
+        Starte();
+        ASSERT_TRUE(KorvaneDatenOeffnen());
+        ASSERT_NE(KorvaneModulLauf(), nullptr);
+        const THookBefund b = Befund(*KorvaneModulLauf());
+        EXPECT_TRUE(b.leer.empty()) << "unset although the provider runs:" << Zeilen(b.leer);
+        EXPECT_TRUE(b.falsch.empty()) << "provider named wrongly:" << Zeilen(b.falsch);
+        EXPECT_FALSE(b.spaeter.empty());
+        if (runde == 1) std::printf("Hooks of later parts:%s\n", Zeilen(b.spaeter).c_str());
+
+        KorvaneModuleEnde();
+        SetMessageDialogHooks(TMessageDialogHooks{});  // the boxes this test caught
+        EXPECT_EQ(LaufenderModulLauf(), nullptr);
+        const TModulLauf danach(KorvaneBibliotheken());
+        std::vector<std::string> lebend = danach.Lebende(), gesetzt;
+        const THookListe hooks = danach.Hooks();
+        for (const THookEintrag& e : hooks.Eintraege())
+            if (e.Gesetzt) gesetzt.push_back(e.Name);
+        EXPECT_TRUE(lebend.empty()) << "objects alive after the stop:" << Zeilen(lebend);
+        EXPECT_TRUE(gesetzt.empty()) << "hooks set after the stop:" << Zeilen(gesetzt);
+    }
+}
+
+TEST_F(Start, HelpdockStartsItsSharedModulesWithTheSameRunner) {
+    TModulLauf lauf(HelpdockBibliotheken());
+    const std::vector<std::string> r = lauf.Reihenfolge();
+    EXPECT_EQ(r.front(), "foundation.woerterbuch");
+    for (const char* m : {"storage.sqlite", "core.settings", "core.facade", "ui.widgets", "ui.layout"})
+        EXPECT_TRUE(lauf.Enthaelt(m)) << m;
+    EXPECT_FALSE(lauf.Enthaelt("tables.prefix"));
+    lauf.Start();
+    ASSERT_NE(oSetups, nullptr);
+    ASSERT_NE(oLayout, nullptr);
+    const THookBefund b = Befund(lauf, true);
+    EXPECT_TRUE(b.leer.empty()) << "unset although the provider runs:" << Zeilen(b.leer);
+    EXPECT_TRUE(b.falsch.empty()) << "provider named wrongly:" << Zeilen(b.falsch);
+    lauf.Ende();
+    EXPECT_TRUE(lauf.Lebende().empty()) << Zeilen(lauf.Lebende());
+    std::vector<std::string> gesetzt;
+    const THookListe hooks = lauf.Hooks();
+    for (const THookEintrag& e : hooks.Eintraege())
+        if (e.Gesetzt) gesetzt.push_back(e.Name);
+    EXPECT_TRUE(gesetzt.empty()) << "hooks set after the stop:" << Zeilen(gesetzt);
+}
+
+TEST_F(Start, CountyCodeShowsItsNameAndQSLSuggestionsTakeTheSettingsMarks) {
+    Starte();
+    ASSERT_TRUE(KorvaneDatenOeffnen());
+    {
+        TdbUSStateCounty c(eUSCounty, eTreiberSQLite);
+        c.Clear();
+        c.SetState(u"AK");
+        c.SetCounty(u"DENALI");
+        c.SetKZ(u"AK0032");
+        ASSERT_TRUE(c.Add(eDBAddFast));
+    }
+    TZuvUzevN2000 r{};
+    bool datum = false;
+    Integer wert = 0;
+    r.amCountyKZ = "AK0032";
+    EXPECT_EQ(U8(getQSOA2000(r, 25, u"", datum, wert)), "DENALI");
+    r.amCountyKZ = "AK0099";
+    EXPECT_EQ(U8(getQSOA2000(r, 25, u"", datum, wert)), "");
+
+    // The suggestion list leaves out the QSOs marked sent, to be sent or sent automatically.
+    ToSetupQSL& q = *Setups().getQSL();
+    q.QSLgesendet[1] = u'J';
+    q.QSLversenden[1] = u'R';
+    q.QSLsentAutoQSL = u'A';
+    struct TLogbuch : IQSLVorschlagLogbuch {
+        Byte DateiTyp() override { return 9; }
+        String ImportDatei() override { return u"log.db"; }
+        String ErstelleSQL(Integer f, enumVorschlagMatch m, const String& w) override {
+            return u"F" + Utf8ToString(std::to_string(f)) + (m == eVorschlagMatchEnthaeltNicht ? u"!~" : u"=") + w;
+        }
+        std::unique_ptr<IQSLVorschlagTabelle> Tabelle(bool) override { return nullptr; }
+    } lb;
+    ASSERT_NE(oLabelQSLVorschlagslisteFkt, nullptr);
+    EXPECT_EQ(U8(oLabelQSLVorschlagslisteFkt->ErstelleSQLBedingung(lb, u"DL1AB", 0, Char(0), false)), "(F2=DL1AB AND F13!~J)");
+    EXPECT_EQ(U8(oLabelQSLVorschlagslisteFkt->ErstelleSQLBedingung(lb, u"DL1AB", 0, Char(0), true)), "(F2=DL1AB AND F13!~J,R,A)");
+    EXPECT_TRUE(boxen.empty());
+}
+
+TEST_F(Start, QuickCloseIsHonouredByTheLabelAndCounterTables) {
+    struct Fall {
+        bool schnell;
+        const char* programm;  // the label design's program after the next start's first open
+        int zaehlerKorrekturen;
+    } faelle[] = {{true, "KORVANE3", 0}, {false, "KORVANE7", 1}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.schnell);
+        Starte();
+        ASSERT_TRUE(KorvaneDatenOeffnen());
+        Setups().getWeitere()->Upd.Datenbankenschnellschliessen = f.schnell;
+        {
+            TdbProject p(eProjectLabel, 0, eDBFlushNein, eTreiberSQLite);
+            // A design of an older generation (the first open of this run repaired the table).
+            p.Clear();
+            p.neuRecLabel().Gruppe = "QSL";
+            p.neuRecLabel().Name = f.schnell ? "Schnell" : "Normal";
+            p.neuRecLabel().LL.Zuvuzevprogramm = "KORVANE3";
+            p.neuRecLabel().LL.ImportDatei = "LB300001.DAT";
+            ASSERT_TRUE(p.Add(u"test"));
+        }
+        // The counter repair belongs to the statistics counters; here it only counts.
+        int korrekturen = 0;
+        SetStatistikHooks({[&](TdbProjectBase*, enumTreiberTyp) { ++korrekturen; }});
+        TdbTreiber* keiner = nullptr;
+        oDatStatistik->Korrektur(eDBKorrekturClose, StatistikSet(eStatistikKV), nullptr, eTreiberSQLite, keiner);
+        SetStatistikHooks({});
+        EXPECT_EQ(korrekturen, f.zaehlerKorrekturen);
+        KorvaneModuleEnde();
+
+        // In the next run the label table's first open repairs the design unless the switch is on.
+        Starte();
+        ASSERT_TRUE(KorvaneDatenOeffnen());
+        Setups().getWeitere()->Upd.Datenbankenschnellschliessen = f.schnell;
+        TdbProject p(eProjectLabel, 0, eDBFlushNein, eTreiberSQLite);
+        std::string programm;
+        for (bool ok = p.Erste(1, eDBLimitAll, String()); ok; ok = p.Naechste(false, true))
+            if (std::string(p.neuRecLabel().Name.view()) == (f.schnell ? "Schnell" : "Normal"))
+                programm = std::string(p.neuRecLabel().LL.Zuvuzevprogramm.view());
+        EXPECT_EQ(programm, f.programm);
+        Setups().getWeitere()->Upd.Datenbankenschnellschliessen = false;
+        KorvaneModuleEnde();
+    }
     EXPECT_TRUE(boxen.empty());
 }
 

@@ -10,6 +10,24 @@
 // the path separator; never the current folder of the process. Empty until the block sets it.
 extern String PfadProg;
 
+// Empties PfadProg for its lifetime when asked (a table of another product opens with its own
+// folder), and always puts it back.
+class TPfadProgLeer {
+public:
+    explicit TPfadProgLeer(bool leeren) : aktiv_(leeren), alt_(PfadProg) {
+        if (aktiv_) PfadProg.clear();
+    }
+    ~TPfadProgLeer() {
+        if (aktiv_) PfadProg = alt_;
+    }
+    TPfadProgLeer(const TPfadProgLeer&) = delete;
+    TPfadProgLeer& operator=(const TPfadProgLeer&) = delete;
+
+private:
+    bool aktiv_;
+    String alt_;
+};
+
 // What the block asks of the layers above it (main window, folders, message boxes, cursors).
 struct TProgrammBlockDienste {
     // The folder of the program's own files, or empty when they are missing; empty hook:

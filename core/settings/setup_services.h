@@ -40,7 +40,9 @@ struct TSetupDienste {
     std::function<void(const String&, Integer level)> Protokoll;
 };
 
-// The hooks, filled by later layers at start.
+// The hooks, filled at start by the modules named in core/core_modules.cpp (the settings module
+// itself for the fonts and the protocol, ui.layout for the scheme, tables.projects for the
+// logbook).
 TSetupDienste& SetupDienste();
 // A protocol line through the hook; nothing when none is registered.
 void SetupProtokoll(const String& text, Integer level = 0);

@@ -1,4 +1,5 @@
 #include "core/settings/setups.h"
+#include "foundation/lifetime.h"
 
 #include "foundation/dictionary.h"
 #include "platform/gfx/color_math.h"
@@ -10,6 +11,8 @@
 #include <fstream>
 
 ToSetups* oSetups = nullptr;
+
+ToSetups& Setups() { return Gestartet(oSetups, "ToSetups"); }
 std::function<void()> SetupsLadenHook;
 
 String SetupCallbookWebPfad = u"https://www.qrz.com/db/";
@@ -516,6 +519,8 @@ void ToSetups::SetHintergrundColor_gc(TColor c) {
         l.HintergrundStd_gc = c;
     setLayout(std::move(l));
 }
+
+bool KV7Fkt(enumKV7Fkt e) { return oSetups && oSetups->KV7Fkt(e); }
 
 bool ToSetups::KV7Fkt(enumKV7Fkt e) const {
     // Bit e set: the feature is active in the older looks (schemes 1, 2, 4, 6) / in the others.

@@ -3,6 +3,7 @@
 // background, the generation-7 feature switch).
 #pragma once
 
+#include "core/settings/general_switches.h"
 #include "core/settings/setup_cluster.h"
 #include "core/settings/setup_extern.h"
 #include "core/settings/setup_geraete.h"
@@ -14,22 +15,6 @@
 #include "core/settings/setup_station.h"
 #include "core/settings/setup_weitere.h"
 #include "core/settings/setup_zusatzfelder.h"
-
-enum enumKV7Fkt : Byte {
-    eKV7FktPreload = 0,
-    eKV7FktWebQSO = 1,
-    eKV7FktRechts = 2,
-    eKV7FktStartschalter = 3,
-    eKV7FktSuchpanelTop = 4,
-    eKV7FktStartfenster = 5,
-    eKV7FktNurNeuLayout = 6,
-    eKV7FktSpeed = 7,
-    eKV7FktZoom = 8,
-    eKV7FktBtnWichtig = 9,
-    eKV7FktLayout = 10,
-    eKV7FktChat = 11,
-    eKV7FktAllg = 12,
-};
 
 enum enumSetup : Byte { eSetupKv = 0, eSetupKvZus = 1, eSetupTs = 2, eSetupOb = 3 };
 
@@ -188,6 +173,8 @@ private:
 
 // The one settings object; empty before the settings module starts and after it ends.
 extern ToSetups* oSetups;
+// The settings object; a reach outside the settings module's start and end stops a debug build.
+ToSetups& Setups();
 // Creates the settings object (settings module start) and frees it (module end).
 void SetupsModulStart();
 void SetupsModulEnde();

@@ -1224,6 +1224,8 @@ void SchreibeRegeln(const TSetupBereiche& b, TSetupKvBild& kv, TSetupKvZusBild& 
 }  // namespace
 
 TSetupStoreDienste& SetupStoreDienste() { return DiensteRef(); }
+TSetupStoreDienste SetupStoreStandardDienste() { return StandardDienste(); }
+
 void SetupStoreDiensteZuruecksetzen() {
     DiensteRef() = StandardDienste();
     StandardDaten() = TStandardDienstDaten{};

@@ -73,6 +73,8 @@ struct TSetupStoreDienste {
 TSetupStoreDienste& SetupStoreDienste();
 // Puts every hook back to its default and empties the in-memory stand-ins (tests).
 void SetupStoreDiensteZuruecksetzen();
+// The defaults, for a module that hands a member back at its end.
+TSetupStoreDienste SetupStoreStandardDienste();
 
 // Service and account names of the call-book passwords in the credential store.
 extern const String SetupPasswortDienst;

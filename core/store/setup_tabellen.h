@@ -25,7 +25,7 @@ public:
     virtual void SchreibeZeilen(const std::vector<std::pair<enumSetup, std::vector<Byte>>>& zeilen) = 0;
 };
 
-// Opens the setup tables of the settings database; filled at start. Without it (or when it gives
+// Opens the setup tables of the settings database; filled by the module tables.setup. Without it (or when it gives
 // none) the load and save report that the settings database is not open.
 std::function<std::unique_ptr<ISetupTabellen>()>& SetupTabellenOeffnen();
 

@@ -1,4 +1,5 @@
 // Dictionary lookup on a table of 10,000 pairs (target: under 2 µs per call).
+#include "foundation/foundation_modules.h"
 #include "foundation/dictionary.h"
 
 #include "platform/rtl/sysutils.h"
@@ -36,3 +37,15 @@ void BM_UebersetzeFehlt(benchmark::State& state) {
 BENCHMARK(BM_UebersetzeFehlt);
 
 }  // namespace
+
+// The modules start before the benchmarks run and stop after them.
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    TModulLauf lauf({FoundationModule()});
+    lauf.Start();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    lauf.Ende();
+    return 0;
+}

@@ -8,7 +8,6 @@
 
 namespace {
 
-ToStrings& st = Strings();
 std::string U8(const String& s) { return StringToUtf8(s); }
 
 TEST(Csv, ColumnValuesOfTheThreeLineStyles) {
@@ -39,12 +38,12 @@ TEST(Csv, ColumnValuesOfTheThreeLineStyles) {
     };
     for (const Case& c : cases) {
         bool da = !c.da;
-        EXPECT_EQ(U8(st.FindeWertCSVPrim(c.spalte, c.line, da, c.dotrim)), U8(c.wert)) << U8(c.line) << " #" << c.spalte;
+        EXPECT_EQ(U8(Strings().FindeWertCSVPrim(c.spalte, c.line, da, c.dotrim)), U8(c.wert)) << U8(c.line) << " #" << c.spalte;
         EXPECT_EQ(da, c.da) << U8(c.line) << " #" << c.spalte;
     }
-    EXPECT_EQ(st.FindeWertCSV(2, u"a; b ;c", true), u"b");
-    EXPECT_EQ(st.FindeWertCSVFast(2, u"a; \"b\" ;c"), u" \"b\" ");
-    EXPECT_EQ(st.FindeWertCSVFast(4, u"a;b;c"), u"");
+    EXPECT_EQ(Strings().FindeWertCSV(2, u"a; b ;c", true), u"b");
+    EXPECT_EQ(Strings().FindeWertCSVFast(2, u"a; \"b\" ;c"), u" \"b\" ");
+    EXPECT_EQ(Strings().FindeWertCSVFast(4, u"a;b;c"), u"");
 }
 
 TEST(Csv, SetzeWertCSVRebuildsAPlainLine) {
@@ -64,67 +63,67 @@ TEST(Csv, SetzeWertCSVRebuildsAPlainLine) {
     };
     for (const Case& c : cases) {
         String line = c.line;
-        st.SetzeWertCSV(c.spalte, c.wert, line);
+        Strings().SetzeWertCSV(c.spalte, c.wert, line);
         EXPECT_EQ(U8(line), U8(c.ergebnis)) << U8(c.line) << " #" << c.spalte;
         if (c.spalte >= 1 && c.spalte <= 100) {
-            EXPECT_EQ(st.FindeWertCSV(c.spalte, line, true), Trim(c.wert)) << U8(line);
+            EXPECT_EQ(Strings().FindeWertCSV(c.spalte, line, true), Trim(c.wert)) << U8(line);
         }
     }
     String line;
-    st.SetzeWertCSV(1, u"a;b", line);
+    Strings().SetzeWertCSV(1, u"a;b", line);
     bool da = true;
-    EXPECT_EQ(st.FindeWertCSVPrim(2, line, da, true), u"");  // no column "b" appears
-    st.SetzeWertCSV(2, u"c", line);
+    EXPECT_EQ(Strings().FindeWertCSVPrim(2, line, da, true), u"");  // no column "b" appears
+    Strings().SetzeWertCSV(2, u"c", line);
     EXPECT_EQ(U8(line), "\"a;b\";\"c\";");
     line = u"\"a\";\"b;c\";\"d\"";
-    st.SetzeWertCSV(1, u"z", line);
-    EXPECT_EQ(st.FindeWertCSV(2, line, true), u"b;c");
+    Strings().SetzeWertCSV(1, u"z", line);
+    EXPECT_EQ(Strings().FindeWertCSV(2, line, true), u"b;c");
 }
 
 TEST(Csv, NumbersOfColumns) {
     TFormatSettings saved = FormatSettings;
     FormatSettings.DecimalSeparator = u',';
     FormatSettings.ThousandSeparator = u'.';
-    EXPECT_EQ(st.GetIntCSV(1, u"1.234;x"), 1234);
-    EXPECT_EQ(st.GetIntCSV(1, u"12,5;x"), 0);
-    EXPECT_EQ(st.GetIntCSV(2, u"1;abc"), 0);
-    EXPECT_DOUBLE_EQ(st.GetFloatCSV(1, u"12.5;x"), 12.5);
-    EXPECT_DOUBLE_EQ(st.GetFloatCSV(1, u"14,074 MHz;x"), 0);  // letters: no number
-    EXPECT_DOUBLE_EQ(st.GetFloatCSV(1, u"7,5 3;x"), 7.5);
-    EXPECT_DOUBLE_EQ(st.GetFloatCSV(1, u"1,2,3;x"), 0);
+    EXPECT_EQ(Strings().GetIntCSV(1, u"1.234;x"), 1234);
+    EXPECT_EQ(Strings().GetIntCSV(1, u"12,5;x"), 0);
+    EXPECT_EQ(Strings().GetIntCSV(2, u"1;abc"), 0);
+    EXPECT_DOUBLE_EQ(Strings().GetFloatCSV(1, u"12.5;x"), 12.5);
+    EXPECT_DOUBLE_EQ(Strings().GetFloatCSV(1, u"14,074 MHz;x"), 0);  // letters: no number
+    EXPECT_DOUBLE_EQ(Strings().GetFloatCSV(1, u"7,5 3;x"), 7.5);
+    EXPECT_DOUBLE_EQ(Strings().GetFloatCSV(1, u"1,2,3;x"), 0);
     FormatSettings = saved;
 }
 
 TEST(Csv, CommaTextsAndStyleConversion) {
-    EXPECT_EQ(st.FindeWertComma(2, u"a,\"b c\",d"), u"b c");
-    EXPECT_EQ(st.FindeWertComma(4, u"a,b,c"), u"");
-    EXPECT_EQ(st.FindeWertComma(0, u"a,b,c"), u"");
+    EXPECT_EQ(Strings().FindeWertComma(2, u"a,\"b c\",d"), u"b c");
+    EXPECT_EQ(Strings().FindeWertComma(4, u"a,b,c"), u"");
+    EXPECT_EQ(Strings().FindeWertComma(0, u"a,b,c"), u"");
     String line = u"a,b,c";
-    st.SetzeWertComma(2, u"x y", line);
+    Strings().SetzeWertComma(2, u"x y", line);
     EXPECT_EQ(line, u"a,\"x y\",c");
-    st.SetzeWertComma(9, u"z", line);
+    Strings().SetzeWertComma(9, u"z", line);
     EXPECT_EQ(line, u"a,\"x y\",c");
     std::vector<String> ts{u"a;b;c", u""};
-    st.Semikolon2Komma(ts);
+    Strings().Semikolon2Komma(ts);
     EXPECT_EQ(ts, (std::vector<String>{u"\"a\",\"b\",\"c\"", u"\"\""}));
-    st.Komma2Semikolon(ts);
+    Strings().Komma2Semikolon(ts);
     EXPECT_EQ(ts[0], u"a;b;c\"");
     TStringList list;
     list.Add(u"x;y");
-    st.Semikolon2Komma(list);
+    Strings().Semikolon2Komma(list);
     EXPECT_EQ(list.Get(0), u"\"x\",\"y\"");
-    st.Komma2Semikolon(list);
+    Strings().Komma2Semikolon(list);
     EXPECT_EQ(list.Get(0), u"x;y\"");
 }
 
 TEST(Adif, FieldWriter) {
-    EXPECT_EQ(st.StrADIFs(u"QTH", u" Bonn "), u"<QTH:4>Bonn ");
-    EXPECT_EQ(st.StrADIFs(u"QTH", u""), u"<QTH:0> ");
-    EXPECT_EQ(st.StrADIFs(u"FREQ", u"14.074", u"N"), u"<FREQ:6:N>14.074 ");
-    EXPECT_EQ(st.StrADIFs(u"NAME", u"Jürgen"), u"<NAME:6>Jürgen ");
+    EXPECT_EQ(Strings().StrADIFs(u"QTH", u" Bonn "), u"<QTH:4>Bonn ");
+    EXPECT_EQ(Strings().StrADIFs(u"QTH", u""), u"<QTH:0> ");
+    EXPECT_EQ(Strings().StrADIFs(u"FREQ", u"14.074", u"N"), u"<FREQ:6:N>14.074 ");
+    EXPECT_EQ(Strings().StrADIFs(u"NAME", u"Jürgen"), u"<NAME:6>Jürgen ");
     String rec;
-    st.StrADIFsAppend(rec, u"CALL", u"DL1ABC");
-    st.StrADIFsAppend(rec, u"BAND", u"20m");
+    Strings().StrADIFsAppend(rec, u"CALL", u"DL1ABC");
+    Strings().StrADIFsAppend(rec, u"BAND", u"20m");
     EXPECT_EQ(rec, u"<CALL:6>DL1ABC <BAND:3>20m ");
 }
 
@@ -144,14 +143,14 @@ TEST(Adif, FieldReader) {
         // Without a readable length the value runs to the next "<".
         {u"NAME", u"<NAME:x>Hans <EOR>", u"Hans"},
     };
-    for (const Case& c : cases) EXPECT_EQ(U8(st.FindeWertADIFs(c.name, c.line)), U8(c.wert)) << U8(c.line);
+    for (const Case& c : cases) EXPECT_EQ(U8(Strings().FindeWertADIFs(c.name, c.line)), U8(c.wert)) << U8(c.line);
     // A prepared (upper-cased) copy is searched, the original is read.
-    EXPECT_EQ(st.FindeWertADIFs(u"NAME", u"<NAME:4>HANS", u"<name:4>Hans"), u"Hans");
+    EXPECT_EQ(Strings().FindeWertADIFs(u"NAME", u"<NAME:4>HANS", u"<name:4>Hans"), u"Hans");
     // Writer and reader agree for every value.
     for (const char16_t* v : {u"x", u"a<b>c", u"Straße 5", u"<EOR>"}) {
-        String rec = st.StrADIFs(u"QTH", v) + st.StrADIFs(u"CALL", u"DL1ABC") + u"<EOR>";
-        EXPECT_EQ(st.FindeWertADIFs(u"QTH", rec), v);
-        EXPECT_EQ(st.FindeWertADIFs(u"CALL", rec), u"DL1ABC");
+        String rec = Strings().StrADIFs(u"QTH", v) + Strings().StrADIFs(u"CALL", u"DL1ABC") + u"<EOR>";
+        EXPECT_EQ(Strings().FindeWertADIFs(u"QTH", rec), v);
+        EXPECT_EQ(Strings().FindeWertADIFs(u"CALL", rec), u"DL1ABC");
     }
 }
 

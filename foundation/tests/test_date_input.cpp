@@ -7,7 +7,6 @@
 
 namespace {
 
-ToDates& dt = Dates();
 std::string U8(const String& s) { return StringToUtf8(s); }
 
 TEST(DateInput, CompletingDates) {
@@ -17,31 +16,31 @@ TEST(DateInput, CompletingDates) {
                           Case{u"45", false, u"2024.04.05"}, Case{u"07", false, u"2024.05.07"}, Case{u"00", false, u"2024.05.17"},
                           Case{u" 1,5 ", false, u"1.5"}, Case{u"5", true, u"????.??.05"}, Case{u"0", true, u"?\?\?\?-?\?-17"},
                           Case{u"12.05.2024", false, u"12.05.2024"}, Case{u"12.05.2024 x", false, u"12.05.2024 x"}}) {
-        EXPECT_EQ(U8(dt.VervollstaendigeDatum(c.in, c.q)), U8(c.out)) << U8(c.in);
+        EXPECT_EQ(U8(Dates().VervollstaendigeDatum(c.in, c.q)), U8(c.out)) << U8(c.in);
     }
     // The completed forms read with the ISO picture.
-    EXPECT_EQ(dt.DateStringToDate(dt.VervollstaendigeDatum(u"45", false), u"yyyy-mm-dd"), dt.DMYtoDate(5, 4, 2024));
+    EXPECT_EQ(Dates().DateStringToDate(Dates().VervollstaendigeDatum(u"45", false), u"yyyy-mm-dd"), Dates().DMYtoDate(5, 4, 2024));
 }
 
 TEST(DateInput, CompletingTimesAndConversions) {
     for (auto [in, out] : {std::pair{u"930", u"09:30"}, {u"0930", u"09:30"}, {u"9,30", u"09:30"}, {u"9:30", u"09:30"},
                            {u"12:30", u"12:30"}, {u"", u""}, {u"12345678901", u"12345678901"}})
-        EXPECT_EQ(U8(dt.VervollstaendigeUhrzeit(in)), U8(out)) << U8(in);
-    EXPECT_EQ(dt.DMY2YMD(u"17.05.2024"), u"20240517");
-    EXPECT_EQ(dt.YMD2DMY(u"20240517"), u"17.05.2024");
-    EXPECT_EQ(dt.H_M2HM(u"14:30"), u"1430");
-    EXPECT_EQ(dt.DatumDeutsch(u"2024-05-17"), u"17.05.2024");
-    EXPECT_EQ(dt.DatumDeutsch(u"17.05.2024"), u"17.05.2024");
-    EXPECT_EQ(dt.DatumDeutsch(u"kein Datum"), u"  .  .    ");
-    EXPECT_EQ(dt.DatumConvert(u"17.05.2024"), u"2024-05-17");
+        EXPECT_EQ(U8(Dates().VervollstaendigeUhrzeit(in)), U8(out)) << U8(in);
+    EXPECT_EQ(Dates().DMY2YMD(u"17.05.2024"), u"20240517");
+    EXPECT_EQ(Dates().YMD2DMY(u"20240517"), u"17.05.2024");
+    EXPECT_EQ(Dates().H_M2HM(u"14:30"), u"1430");
+    EXPECT_EQ(Dates().DatumDeutsch(u"2024-05-17"), u"17.05.2024");
+    EXPECT_EQ(Dates().DatumDeutsch(u"17.05.2024"), u"17.05.2024");
+    EXPECT_EQ(Dates().DatumDeutsch(u"kein Datum"), u"  .  .    ");
+    EXPECT_EQ(Dates().DatumConvert(u"17.05.2024"), u"2024-05-17");
 }
 
 TEST(DateInput, DescendingDateKey) {
-    EXPECT_EQ(dt.GetDatumESC(u"2024-05-17", u"14:30"), u"797594828570");
-    EXPECT_EQ(dt.GetDatumESC(u"17.05.2024", u"14:30"), u"797594828570");
-    EXPECT_EQ(dt.GetDatumESC(u"2024-05-17", u""), u"797594830000");
-    EXPECT_EQ(dt.GetDatumESC(u"", u""), u"1000000000000");
-    EXPECT_LT(dt.GetDatumESC(u"2024-05-18", u"00:00"), dt.GetDatumESC(u"2024-05-17", u"23:59"));
+    EXPECT_EQ(Dates().GetDatumESC(u"2024-05-17", u"14:30"), u"797594828570");
+    EXPECT_EQ(Dates().GetDatumESC(u"17.05.2024", u"14:30"), u"797594828570");
+    EXPECT_EQ(Dates().GetDatumESC(u"2024-05-17", u""), u"797594830000");
+    EXPECT_EQ(Dates().GetDatumESC(u"", u""), u"1000000000000");
+    EXPECT_LT(Dates().GetDatumESC(u"2024-05-18", u"00:00"), Dates().GetDatumESC(u"2024-05-17", u"23:59"));
 }
 
 TEST(DateInput, SearchTerms) {
@@ -59,13 +58,13 @@ TEST(DateInput, SearchTerms) {
     };
     for (const Case& c : cases) {
         String r = u"unverändert";
-        EXPECT_EQ(dt.strTest(c.s, r), c.r) << U8(c.s);
+        EXPECT_EQ(Dates().strTest(c.s, r), c.r) << U8(c.s);
         EXPECT_EQ(U8(r), c.r ? U8(c.result) : "unverändert") << U8(c.s);
     }
     clock.Set(2024, 6, 10);
     String r;
-    EXPECT_EQ(dt.strTest(u"31", r), 0);
-    EXPECT_EQ(dt.strTest(u"30", r), 1);
+    EXPECT_EQ(Dates().strTest(u"31", r), 0);
+    EXPECT_EQ(Dates().strTest(u"30", r), 1);
 }
 
 TEST(DateInput, Periods) {
@@ -82,29 +81,29 @@ TEST(DateInput, Periods) {
     };
     for (const Case& c : cases) {
         Integer von = 7, bis = 7;
-        dt.GetZeitraum(c.su, von, bis);
+        Dates().GetZeitraum(c.su, von, bis);
         EXPECT_EQ(von, c.von) << U8(c.su);
         EXPECT_EQ(bis, c.bis) << U8(c.su);
     }
     for (const char16_t* none : {u"AKTTAG", u"VORTAG", u"VBJAHRxx", u"", u"VBMONATx"}) {
         Integer von = 7, bis = 8;
-        dt.GetZeitraum(none, von, bis);
+        Dates().GetZeitraum(none, von, bis);
         EXPECT_EQ(von * 10 + bis, 78) << U8(none);
     }
     // Week edges: Sunday and Monday.
     clock.Set(2024, 6, 2);
     Integer von, bis;
-    dt.GetZeitraum(u"AKTWOCHE", von, bis);
+    Dates().GetZeitraum(u"AKTWOCHE", von, bis);
     EXPECT_EQ(von, D(27, 5, 2024));
     EXPECT_EQ(bis, D(2, 6, 2024));
-    dt.GetZeitraum(u"VORWOCHE", von, bis);
+    Dates().GetZeitraum(u"VORWOCHE", von, bis);
     EXPECT_EQ(von, D(20, 5, 2024));
     clock.Set(2024, 6, 3);
-    dt.GetZeitraum(u"AKTWOCHE", von, bis);
+    Dates().GetZeitraum(u"AKTWOCHE", von, bis);
     EXPECT_EQ(von, D(3, 6, 2024));
     EXPECT_EQ(bis, D(9, 6, 2024));
     clock.Set(2024, 1, 15);
-    dt.GetZeitraum(u"VORMONAT", von, bis);
+    Dates().GetZeitraum(u"VORMONAT", von, bis);
     EXPECT_EQ(von, D(1, 12, 2023));
     EXPECT_EQ(bis, D(31, 12, 2023));
 }

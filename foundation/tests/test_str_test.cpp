@@ -8,7 +8,6 @@
 
 namespace {
 
-ToStrings& st = Strings();
 std::string U8(const String& s) { return StringToUtf8(s); }
 
 bool Maidenhead(const String& l) {
@@ -45,8 +44,8 @@ protected:
     void Check(std::initializer_list<Case> cases) {
         for (const Case& c : cases) {
             String out = u"alt";
-            EXPECT_EQ(st.strTest(c.e, c.in, out), c.r) << U8(st.str(c.e)) << " " << U8(c.in);
-            EXPECT_EQ(U8(out), U8(c.out)) << U8(st.str(c.e)) << " " << U8(c.in);
+            EXPECT_EQ(Strings().strTest(c.e, c.in, out), c.r) << U8(Strings().str(c.e)) << " " << U8(c.in);
+            EXPECT_EQ(U8(out), U8(c.out)) << U8(Strings().str(c.e)) << " " << U8(c.in);
         }
     }
     std::vector<String> trace;
@@ -96,34 +95,34 @@ TEST_F(Recognizer, DelegatesAndTraces) {
     EXPECT_EQ(lastPrefixKind, eStrDXCC3);
     trace.clear();
     String out;
-    EXPECT_EQ(st.strTest(eStrITU, u"  ", out), 0);
+    EXPECT_EQ(Strings().strTest(eStrITU, u"  ", out), 0);
     EXPECT_TRUE(trace.empty());
-    st.strTest(eStrITU, u"5", out);
+    Strings().strTest(eStrITU, u"5", out);
     ASSERT_EQ(trace.size(), 1u);
     EXPECT_EQ(trace[0], u"ToStrings.strTest (e:eStrITU / result:1 / sresult:05)");
     trace.clear();
-    st.strTest(eStrIOTA, u"EU-001", out);
+    Strings().strTest(eStrIOTA, u"EU-001", out);
     EXPECT_EQ(trace.size(), 3u);
 }
 
 TEST(RecognizerNames, KindNames) {
-    EXPECT_EQ(st.str(eStrNoTest), u"eStrNoTest");
-    EXPECT_EQ(st.str(estrM1), u"eStrM1");
-    EXPECT_EQ(st.str(estrM10), u"eStrM10");
-    EXPECT_EQ(st.str(eStrLoc4), u"estrLoc4");
-    EXPECT_EQ(st.str(eStrLoc), u"estrLoc");
-    EXPECT_EQ(st.str(eStrTeil), u"estrTeil");
-    EXPECT_EQ(st.str(58), u"strtest?");
-    EXPECT_EQ(st.str(-1), u"strtest?");
+    EXPECT_EQ(Strings().str(eStrNoTest), u"eStrNoTest");
+    EXPECT_EQ(Strings().str(estrM1), u"eStrM1");
+    EXPECT_EQ(Strings().str(estrM10), u"eStrM10");
+    EXPECT_EQ(Strings().str(eStrLoc4), u"estrLoc4");
+    EXPECT_EQ(Strings().str(eStrLoc), u"estrLoc");
+    EXPECT_EQ(Strings().str(eStrTeil), u"estrTeil");
+    EXPECT_EQ(Strings().str(58), u"strtest?");
+    EXPECT_EQ(Strings().str(-1), u"strtest?");
     EXPECT_EQ(static_cast<int>(eStrTeil), 57);
 }
 
 TEST(RecognizerDefaults, UnregisteredServicesRecogniseNothing) {
     String out = u"x";
-    EXPECT_EQ(st.strTest(eStrCall, u"DL1ABC", out), 0);
+    EXPECT_EQ(Strings().strTest(eStrCall, u"DL1ABC", out), 0);
     EXPECT_EQ(out, u"");
-    EXPECT_EQ(st.strTest(eStrLoc, u"JO31AB", out), 0);
-    EXPECT_EQ(st.strTest(eStrQSLS, u"sent", out), 2);
+    EXPECT_EQ(Strings().strTest(eStrLoc, u"JO31AB", out), 0);
+    EXPECT_EQ(Strings().strTest(eStrQSLS, u"sent", out), 2);
     EXPECT_EQ(out, u"");
 }
 

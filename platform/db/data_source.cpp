@@ -162,6 +162,8 @@ bool TDataLink::Edit() {
         try {
             ds->Edit();
         } catch (const Exception&) {
+            // A data set that refuses to edit answers false, as the runtime's link does; the
+            // caller shows that nothing can be changed.
             return false;
         }
     }

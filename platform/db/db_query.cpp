@@ -491,6 +491,8 @@ TFDBlobStream::~TFDBlobStream() {
     try {
         Flush();
     } catch (...) {
+        // A destructor may not raise: Flush only hands the bytes to the field in memory, which
+        // fails on memory exhaustion alone; a caller that needs the result calls Flush itself.
     }
 }
 
@@ -1033,6 +1035,7 @@ bool TFDQuery::Locate(const String& keyFields, const std::vector<TDBValue>& keyV
             try {
                 keyNum[k] = {true, key.AsFloat()};
             } catch (const EConvertError&) {
+                // The expected outcome for a text that is no number: it is compared as text.
             }
         }
     }

@@ -803,6 +803,7 @@ void TApplication::HandleException(TObject* Sender) {
     try {
         std::rethrow_exception(p);
     } catch (const EAbort&) {
+        // The silent exception: it ends an action on purpose and is never shown or written.
     } catch (const std::exception& e) {
         if (OnException)
             OnException(Sender, e);

@@ -1,5 +1,6 @@
 // Reading 100,000 records by key: records per second, from an indexed file set and, over the
 // same keys and record images, from a table through the SQLite driver.
+#include "foundation/foundation_modules.h"
 #include "platform/rtl/textconv.h"
 #include "storage/dat_base.h"
 #include "storage/db_base.h"
@@ -205,3 +206,15 @@ void BM_SqliteReadByKey(benchmark::State& state) {
 BENCHMARK(BM_SqliteReadByKey);
 
 }  // namespace
+
+// The modules start before the benchmarks run and stop after them.
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    TModulLauf lauf({FoundationModule()});
+    lauf.Start();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    lauf.Ende();
+    return 0;
+}

@@ -6,6 +6,7 @@
 // - PageWalk: Erste, then Naechste to the end, page by page; the first and the last page's time
 //   and the growth of resident memory over the walk.
 // - FindByKey: 10,000 finds by key; the statement preparations they cost.
+#include "foundation/foundation_modules.h"
 #include "platform/db/db_connection.h"
 #include "platform/db/db_query.h"
 #include "platform/rtl/sysutils.h"
@@ -257,3 +258,15 @@ void BM_FindByKey(benchmark::State& state) {
 BENCHMARK(BM_FindByKey)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// The modules start before the benchmarks run and stop after them.
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    TModulLauf lauf({FoundationModule()});
+    lauf.Start();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    lauf.Ende();
+    return 0;
+}

@@ -10,6 +10,7 @@
 #include "storage/project/isam_branch.h"
 #include "storage/sqlite/sqlite_driver.h"
 #include "storage/storage_hooks.h"
+#include "storage/table_family.h"
 
 #include <cstddef>
 #include <cstring>
@@ -554,10 +555,10 @@ TdbTreiber* ToDatProject::GetDB(enumProject was, enumTreiberTyp TreiberTyp, TdbT
 }
 
 void ToDatProject::Korrektur(enumDBKorrektur eK, enumsetProject was, enumTreiberTyp TreiberTyp, TdbTreiber*&) {
-    if (inKorrektur) return;
+    TKorrekturLauf lauf(inKorrektur);
+    if (!lauf.Aktiv()) return;
     if (Hooks().Datenbankenschnellschliessen && Hooks().Datenbankenschnellschliessen()) return;
     if (!Hooks().TabellenKorrektur) return;
-    inKorrektur = true;
     try {
         if (ProjectIn(was, eProjectLabel)) {
             if (eK == eDBKorrekturStartImmer && !labelKorrekturGelaufen_) {
@@ -573,5 +574,4 @@ void ToDatProject::Korrektur(enumDBKorrektur eK, enumsetProject was, enumTreiber
     } catch (...) {
         ProtokolliereAusnahme(u"ToDatProject.Korrektur");
     }
-    inKorrektur = false;
 }

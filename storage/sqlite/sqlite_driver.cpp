@@ -375,18 +375,29 @@ void TSqLiteDriver::StartCachePrim(bool) {
     Monitor(u"startcache out", TabelleName);
 }
 
-void TSqLiteDriver::EndCache() {
+bool TSqLiteDriver::EndCache(bool speichern) {
     Monitor(u"endcache in", TabelleName);
     if (!inTransaction) {
         Monitor(u"endcache out (notTrans)", TabelleName);
-        return;
+        return true;
     }
+    bool behalten = true;
     StorageMonitor(u"TSqLiteDriver.EndCache in " + TabelleName, 1);
     StorageMonitor(u"TSqLiteDriver.EndCache 1", 0);
-    if (cacheTiefe_ > 0 && FDConnection) {
+    if (cacheTiefe_ > 0 && FDConnection && !speichern) {
+        behalten = false;
+        try {
+            FDConnection->Rollback();
+        } catch (const EFDDBEngineException& e) {
+            ZeigeDBFehler(e.Message());
+        }
+        SchliesseSlots();
+        Clear();
+    } else if (cacheTiefe_ > 0 && FDConnection) {
         try {
             FDConnection->Commit();
         } catch (const EFDDBEngineException& e) {
+            behalten = false;
             Monitor(u"Exc endcache ", TabelleName + u": " + e.Message());
             // A failed commit leaves the bracket open: undo it, so nothing half-done stays behind.
             try {
@@ -404,6 +415,7 @@ void TSqLiteDriver::EndCache() {
     CacheEinfuegenVergessen();
     Monitor(u"endcache out", TabelleName);
     StorageMonitor(u"TSqLiteDriver.EndCache out " + TabelleName, 2);
+    return behalten;
 }
 
 void TSqLiteDriver::CacheVerworfen() {

@@ -142,7 +142,9 @@ public:
     // --- write transaction
     void StartCache(bool schluesselsicher, bool alles);
     void StartCachePrim(bool schluesselsicher);
-    void EndCache();
+    // Ends the own bracket: commits, or with speichern false rolls back. False when the writes
+    // were not kept (a failed commit is undone and reported through ZeigeDBFehler).
+    bool EndCache(bool speichern = true);
     bool isCached() const;
     void ResetDatenbank();
 

@@ -12,6 +12,7 @@
 #include "storage/sqlite/sqlite_connections.h"
 #include "storage/sqlite/sqlite_driver.h"
 #include "storage/storage_hooks.h"
+#include "storage/tests/common/tabellen_ordner.h"
 
 #include <gtest/gtest.h>
 
@@ -118,41 +119,16 @@ public:
 // Per test: a fresh folder, a fresh connection list and captured trace lines and boxes.
 class SqliteTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        auto base = std::filesystem::temp_directory_path() /
-                    ("kvsqlite_" + std::to_string(::getpid()) + "_" + std::to_string(std::random_device{}()));
-        std::filesystem::create_directories(base);
-        dir_ = base;
-        ordner = Utf8ToString(base.string()) + u"/";
-        TStorageHooks h;
-        h.SQLMonitor = [this](const String& s, int, bool) { monitor.push_back(s); };
-        h.Meldung = [this](const String& s) { meldungen.push_back(s); };
-        h.ProgrammOrdner = [this] { return ordner; };
-        SetStorageHooks(h);
-        FreigebeSQLiteDriverListe();
-        ErzeugeSQLiteDriverListe();
-    }
-    void TearDown() override {
-        FreigebeSQLiteDriverListe();
-        SetStorageHooks({});
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-    bool MonitorHat(const std::u16string& teil) const {
-        for (const auto& m : monitor)
-            if (m.find(teil) != String::npos) return true;
-        return false;
-    }
-    Integer Scalar(const String& sql, enumTreiberTabelleGruppe art = eTreiberTabUserZuvuzev) {
-        TFDConnection* c = oSQLiteDriverListe->FDConnection(art);
-        return static_cast<Integer>(c->ExecSQLScalar(sql).AsLargeInt());
-    }
+    void TearDown() override { tmp_.Schliesse(); }
+    bool MonitorHat(const std::u16string& teil) const { return tmp_.MonitorHat(teil); }
+    Integer Scalar(const String& sql, enumTreiberTabelleGruppe art = eTreiberTabUserZuvuzev) { return tmp_.Scalar(sql, art); }
     std::string DbDatei() const { return (dir_ / "userlogbuch.db").string(); }
 
-    std::filesystem::path dir_;
-    String ordner;
-    std::vector<String> monitor;
-    std::vector<String> meldungen;
+    TTabellenOrdner tmp_{"kvsqlite"};
+    std::filesystem::path& dir_ = tmp_.dir;
+    String& ordner = tmp_.ordner;
+    std::vector<String>& monitor = tmp_.monitor;
+    std::vector<String>& meldungen = tmp_.meldungen;
 };
 
 }  // namespace sqltest

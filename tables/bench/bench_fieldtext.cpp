@@ -2,6 +2,11 @@
 // per second. The QSOs are own-logbook records built in memory; 1,000 distinct records are
 // cycled through, so that the figure measures the rendering and not the memory of 100,000
 // 8-kilobyte records. KV_BENCH_QSO sets the number of QSOs per iteration (default 100000).
+#include "core/core_modules.h"
+#include "foundation/foundation_modules.h"
+#include "storage/storage_modules.h"
+#include "tables/prefix/prefix_modules.h"
+#include "tables/ref/ref_modules.h"
 #include "tables/columns/field_text.h"
 
 #include "platform/rtl/textconv.h"
@@ -76,3 +81,15 @@ void BM_FeldAlsText_14Spalten(benchmark::State& state) {
 BENCHMARK(BM_FeldAlsText_14Spalten)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// The modules start before the benchmarks run and stop after them.
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    TModulLauf lauf({FoundationModule(), StorageModule(), CoreModule(), TablesRefModule(), TablesPrefixModule()});
+    lauf.Start();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    lauf.Ende();
+    return 0;
+}

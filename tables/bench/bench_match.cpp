@@ -1,6 +1,11 @@
 // The QSO matcher: ExecuteVergleich evaluations per second by field class, and a filtered count
 // of a logbook through the filter SQL of the same conditions.
 // KV_BENCH_QSO sets the logbook size of the count (default 10000; 500000 for the large figure).
+#include "core/core_modules.h"
+#include "foundation/foundation_modules.h"
+#include "storage/storage_modules.h"
+#include "tables/prefix/prefix_modules.h"
+#include "tables/ref/ref_modules.h"
 #include "tables/qso/qso_matcher.h"
 #include "tables/qso/qso_tabelle.h"
 
@@ -166,3 +171,15 @@ void BM_GefilterteZaehlung(benchmark::State& state) {
 BENCHMARK(BM_GefilterteZaehlung)->DenseRange(0, static_cast<int>(std::size(kFilter)) - 1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// The modules start before the benchmarks run and stop after them.
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    TModulLauf lauf({FoundationModule(), StorageModule(), CoreModule(), TablesRefModule(), TablesPrefixModule()});
+    lauf.Start();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    lauf.Ende();
+    return 0;
+}

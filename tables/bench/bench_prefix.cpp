@@ -1,5 +1,10 @@
 // Call split per second, and FindePrefix per second over 100,000 real-looking calls built from the
 // country file, without and with the prefix caches.
+#include "core/core_modules.h"
+#include "foundation/foundation_modules.h"
+#include "storage/storage_modules.h"
+#include "tables/prefix/prefix_modules.h"
+#include "tables/ref/ref_modules.h"
 #include "tables/prefix/prefix_finder.h"
 #include "tables/prefix/prefix_object.h"
 
@@ -74,3 +79,15 @@ BENCHMARK(BM_FindePrefixUncached);
 BENCHMARK(BM_FindePrefixCached);
 
 }  // namespace
+
+// The modules start before the benchmarks run and stop after them.
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    TModulLauf lauf({FoundationModule(), StorageModule(), CoreModule(), TablesRefModule(), TablesPrefixModule()});
+    lauf.Start();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    lauf.Ende();
+    return 0;
+}

@@ -2,6 +2,11 @@
 // bracket beside raw prepared inserts of the same rows into a copy of the table with the same
 // indexes, a single Add with its project save, and finds by call, date and time.
 // KV_BENCH_QSO sets the logbook size (default 500000).
+#include "core/core_modules.h"
+#include "foundation/foundation_modules.h"
+#include "storage/storage_modules.h"
+#include "tables/prefix/prefix_modules.h"
+#include "tables/ref/ref_modules.h"
 #include "tables/qso/qso_tabelle.h"
 
 #include "foundation/dates.h"
@@ -323,3 +328,15 @@ void BM_QSOFindeCallDatumUTC(benchmark::State& state) {
 BENCHMARK(BM_QSOFindeCallDatumUTC)->Arg(logbuchGroesse())->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// The modules start before the benchmarks run and stop after them.
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    TModulLauf lauf({FoundationModule(), StorageModule(), CoreModule(), TablesRefModule(), TablesPrefixModule()});
+    lauf.Start();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    lauf.Ende();
+    return 0;
+}

@@ -1,3 +1,8 @@
+#include "core/core_modules.h"
+#include "foundation/foundation_modules.h"
+#include "storage/storage_modules.h"
+#include "tables/prefix/prefix_modules.h"
+#include "tables/ref/ref_modules.h"
 #include "tables/ref/band_table.h"
 #include "tables/ref/locator.h"
 
@@ -39,3 +44,15 @@ void BM_LocLoc2Entf(benchmark::State& state) {
 BENCHMARK(BM_LocLoc2Entf);
 
 }  // namespace
+
+// The modules start before the benchmarks run and stop after them.
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    TModulLauf lauf({FoundationModule(), StorageModule(), CoreModule(), TablesRefModule(), TablesPrefixModule()});
+    lauf.Start();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    lauf.Ende();
+    return 0;
+}

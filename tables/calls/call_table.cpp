@@ -6,6 +6,7 @@
 #include "storage/sqlite/sqlite_driver.h"
 #include "storage/sqlite/sqlite_felder.h"
 #include "tables/districts/districts_setup.h"
+#include "storage/record_text.h"
 
 #include <algorithm>
 #include <cstring>
@@ -17,16 +18,9 @@ std::unique_ptr<std::unordered_map<String, CallDat>> CallCacheHG;
 
 namespace {
 
-constexpr int kOffenReihe[] = {eCallHG, eCallHG2, eCallCB, eCallCB2, eCallCBKv2, eCallHGKv2, eCallContLoc, eCallCBNotiz};
 
-template <int N>
-String Txt(const qkstring<N>& q) {
-    return AnsiToString(q.view());
-}
-template <int N>
-void Setze(qkstring<N>& q, Integer max, const String& s) {
-    Strings().Short(q, max, StringToAnsi(s));
-}
+using kv::detail::Setze;
+using kv::detail::Txt;
 String Pad(const String& s, Byte n) { return Strings().PadCut(s, n, true); }
 String Rechts(const String& s, Byte n) { return Pad(Strings().LeftPad(s, n), n); }
 
@@ -191,129 +185,78 @@ String CallVon(enumCall typ, const void* rec) {
 
 }  // namespace
 
-void InitDatCall() {
-    if (!oDatCall) oDatCall = new ToDatCall();
-}
-void DoneDatCall() {
-    delete oDatCall;
-    oDatCall = nullptr;
-}
+void InitDatCall() { InitDatFamilie(oDatCall); }
+void DoneDatCall() { DoneDatFamilie(oDatCall); }
 
 // ---------------------------------------------------------------- ToDatCall
 
-ToDatCall::~ToDatCall() {
-    TdbTreiber* keiner = nullptr;
-    for (int k : kOffenReihe)
-        if (TdbTreiber** t = geteilt(k); t && *t) SchliesseTreiber(eTreiberSQLite, *t, true, keiner);
-}
+// The order the kinds are opened in.
+ToDatCall::ToDatCall()
+    : ToDatFamilie({eCallHG, eCallHG2, eCallCB, eCallCB2, eCallCBKv2, eCallHGKv2, eCallContLoc, eCallCBNotiz},
+                   &kv::detail::DistriktSchnellschliessen) {}
 
-TdbTreiber** ToDatCall::geteilt(int k) {
-    switch (k) {
-        case eCallHG: return &dbTreiberCall;
-        case eCallCB: return &dbTreiberCallBuch;
-        case eCallHG2: return &dbTreiberCall2;
-        case eCallCB2: return &dbTreiberCallBuch2;
-        case eCallCBNotiz: return &dbTreiberCallNotiz;
-        case eCallCBKv2: return &dbTreiberCallBuchKv2;
-        case eCallHGKv2: return &dbTreiberCallKv2;
-        case eCallContLoc: return &dbTreiberContCallLoc;
-        default: return nullptr;
-    }
-}
-
-bool ToDatCall::Open(enumsetCall was, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp) {
+bool ToDatCall::OeffneArt(int k, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp) {
     static const std::vector<String> hg = HGSpalten(), cb = CBSpalten();
     static const std::vector<String> notiz = {u"cnCall:string:KEY", u"Rec:BLOB:"};
     static const std::vector<String> cbKv2 = {u"cbCall:string:KEY", u"Rec:BLOB:"};
     static const std::vector<String> hgKv2 = {u"Call:string:KEY", u"Rec:BLOB:"};
     static const std::vector<String> ccl = {u"Call:string", u"Rec:BLOB:"};
-    for (int k : kOffenReihe) {
-        if (!(was & CallSet(static_cast<enumCall>(k)))) continue;
-        ToKeys keys;
-        const String name = GetDatName(k);
-        auto init = [&](Integer size, Integer varSize, const char16_t* ordner, Integer anzKey, FuncBuildKey f, bool netz,
-                        enumTreiberTabelleGruppe gruppe, enumDBKonvertTyp konv, const std::vector<String>& sp,
-                        FelderZuordnenProc z) {
-            if (!*geteilt(k)) *geteilt(k) = new TdbTreiber();
-            return initTreiber(TreiberTyp, *geteilt(k), size, varSize, name, kv::detail::DistriktOrdner(ordner) + name, anzKey, f,
-                               netz, gruppe, konv, sp, z, TreiberLocal, nullptr, &keys, nullptr);
-        };
-        Byte r = 2;
-        switch (k) {
-            case eCallHG:
-            case eCallHG2:
-                KeysHG(keys);
-                r = init(sizeof(CallDat), 23, u"DirDaten", 19, &KeyHG, true, eTreiberTabDaten,
-                         k == eCallHG ? eTreiberKonvertStd : eTreiberKonvertNo, hg, &ZuordnenHG);
-                break;
-            case eCallCB:
-            case eCallCB2:
-                KeysCB(keys);
-                r = init(sizeof(TCallbuch), 23, u"DirZuvuzev", 18, &KeyCB, true, eTreiberTabUserCalls,
-                         k == eCallCB ? eTreiberKonvertStd : eTreiberKonvertNo, cb, &ZuordnenCB);
-                break;
-            case eCallCBNotiz:
-                keys.add(10, true, u"cnCall");
-                r = init(sizeof(TCallNotiz), sizeof(TCallNotiz), u"DirZuvuzev", 1, &KeyNotiz, false, eTreiberTabUserCalls,
-                         eTreiberKonvertStd, notiz, &ZuordnenNotiz);
-                break;
-            case eCallCBKv2:
-                keys.add(10, false, u"cbCall");
-                for (Integer l : {6, 6, 10, 20, 4, 18, 6, 6, 6, 6, 6, 6}) keys.add(l, true, u"");
-                r = init(sizeof(TCallBuchN2000), sizeof(TCallBuchN2000), u"DirImport", 13, &KeyCBKv2, false,
-                         eTreiberTabUserImport, eTreiberKonvertStd, cbKv2,
-                         &ZuordnenCBKv2);
-                break;
-            case eCallHGKv2:
-                keys.add(10, false, u"Call");
-                for (Integer l : {5, 5, 10, 1, 5, 3}) keys.add(l, true, u"");
-                r = init(sizeof(CallKv2Dat), sizeof(CallKv2Dat), u"DirImport", 7, &KeyHGKv2, false, eTreiberTabUserImport,
-                         eTreiberKonvertStd, hgKv2, &ZuordnenHGKv2);
-                break;
-            case eCallContLoc:
-                keys.add(14, true, u"Call");
-                r = init(sizeof(TContCallLoc), sizeof(TContCallLoc), u"DirContest", 1, &KeyContLoc, false, eTreiberTabContest,
-                         eTreiberKonvertStd, ccl, &ZuordnenContLoc);
-                break;
-        }
-        if (r == 2) return false;
+    ToKeys keys;
+    const String name = GetDatName(k);
+    auto init = [&](Integer size, Integer varSize, const char16_t* ordner, Integer anzKey, FuncBuildKey f, bool netz,
+                    enumTreiberTabelleGruppe gruppe, enumDBKonvertTyp konv, const std::vector<String>& sp,
+                    FelderZuordnenProc z) {
+        if (!Geteilt(k)) Geteilt(k) = new TdbTreiber();
+        return initTreiber(TreiberTyp, Geteilt(k), size, varSize, name, kv::detail::DistriktOrdner(ordner) + name, anzKey, f,
+                           netz, gruppe, konv, sp, z, TreiberLocal, nullptr, &keys, nullptr);
+    };
+    Byte r = 2;
+    switch (k) {
+        case eCallHG:
+        case eCallHG2:
+            KeysHG(keys);
+            r = init(sizeof(CallDat), 23, u"DirDaten", 19, &KeyHG, true, eTreiberTabDaten,
+                     k == eCallHG ? eTreiberKonvertStd : eTreiberKonvertNo, hg, &ZuordnenHG);
+            break;
+        case eCallCB:
+        case eCallCB2:
+            KeysCB(keys);
+            r = init(sizeof(TCallbuch), 23, u"DirZuvuzev", 18, &KeyCB, true, eTreiberTabUserCalls,
+                     k == eCallCB ? eTreiberKonvertStd : eTreiberKonvertNo, cb, &ZuordnenCB);
+            break;
+        case eCallCBNotiz:
+            keys.add(10, true, u"cnCall");
+            r = init(sizeof(TCallNotiz), sizeof(TCallNotiz), u"DirZuvuzev", 1, &KeyNotiz, false, eTreiberTabUserCalls,
+                     eTreiberKonvertStd, notiz, &ZuordnenNotiz);
+            break;
+        case eCallCBKv2:
+            keys.add(10, false, u"cbCall");
+            for (Integer l : {6, 6, 10, 20, 4, 18, 6, 6, 6, 6, 6, 6}) keys.add(l, true, u"");
+            r = init(sizeof(TCallBuchN2000), sizeof(TCallBuchN2000), u"DirImport", 13, &KeyCBKv2, false,
+                     eTreiberTabUserImport, eTreiberKonvertStd, cbKv2,
+                     &ZuordnenCBKv2);
+            break;
+        case eCallHGKv2:
+            keys.add(10, false, u"Call");
+            for (Integer l : {5, 5, 10, 1, 5, 3}) keys.add(l, true, u"");
+            r = init(sizeof(CallKv2Dat), sizeof(CallKv2Dat), u"DirImport", 7, &KeyHGKv2, false, eTreiberTabUserImport,
+                     eTreiberKonvertStd, hgKv2, &ZuordnenHGKv2);
+            break;
+        case eCallContLoc:
+            keys.add(14, true, u"Call");
+            r = init(sizeof(TContCallLoc), sizeof(TContCallLoc), u"DirContest", 1, &KeyContLoc, false, eTreiberTabContest,
+                     eTreiberKonvertStd, ccl, &ZuordnenContLoc);
+            break;
     }
-    return true;
+    return r != 2;
 }
 
-void ToDatCall::Close(enumsetCall was, bool closekomplett, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp) {
-    for (int k : kOffenReihe) {
-        if (!(was & CallSet(static_cast<enumCall>(k)))) continue;
-        if (closekomplett && (k == eCallHG || k == eCallCB))
-            Korrektur(eDBKorrekturClose, CallSet(static_cast<enumCall>(k)), TreiberTyp, TreiberLocal);
-        SchliesseTreiber(TreiberTyp, *geteilt(k), closekomplett, TreiberLocal);
+void ToDatCall::KorrigiereArten(unsigned was, enumTreiberTyp TreiberTyp) {
+    for (enumCall k : {eCallHG, eCallCB}) {
+        if (!(was & CallSet(k))) continue;
+        TdbCall db(k, TreiberTyp, eDBFlushNein);
+        db.Korrektur();
     }
-}
-
-TdbTreiber* ToDatCall::GetDB(int was, enumTreiberTyp TreiberTyp, TdbTreiber* TreiberLocal) {
-    TdbTreiber** g = geteilt(was);
-    if (!g) return nullptr;
-    TdbTreiber* t = TreiberTyp == eTreiberSQLite ? TreiberLocal : *g;
-    if (t && !t->trCheckTreiberTyp(TreiberTyp)) return nullptr;
-    return t;
-}
-
-void ToDatCall::Korrektur(enumDBKorrektur eK, enumsetCall was, enumTreiberTyp TreiberTyp, TdbTreiber*) {
-    if (inKorrektur || kv::detail::DistriktSchnellschliessen()) return;
-    inKorrektur = true;
-    try {
-        if (eK != eDBKorrekturStartPrim) {
-            for (enumCall k : {eCallHG, eCallCB}) {
-                if (!(was & CallSet(k))) continue;
-                TdbCall db(k, TreiberTyp, eDBFlushNein);
-                db.Korrektur();
-            }
-        }
-    } catch (...) {
-        inKorrektur = false;
-        throw;
-    }
-    inKorrektur = false;
 }
 
 // ---------------------------------------------------------------- call caches
@@ -338,47 +281,17 @@ std::vector<String>& CallNamenKorrekturListe() {
 
 // ---------------------------------------------------------------- TdbCallBase
 
-TdbCallBase::TdbCallBase(enumCall typ, enumTreiberTyp treiberTyp) : TdbBase(treiberTyp), Typ(typ) {
-    InitDatCall();
-    if (!getDB()) mitopendb = oDatCall->Open(CallSet(Typ), TreiberLocal, TreiberTyp);
-}
-
-TdbCallBase::~TdbCallBase() {
-    if (mitopendb && oDatCall) oDatCall->Close(CallSet(Typ), false, TreiberLocal, TreiberTyp);
-}
-
-TdbTreiber* TdbCallBase::getDB() { return oDatCall ? oDatCall->GetDB(Typ, TreiberTyp, TreiberLocal) : nullptr; }
-
-void* TdbCallBase::neuRec() {
+TdbCallBase::TdbCallBase(enumCall typ, enumTreiberTyp treiberTyp) : TdbFamilie(typ, treiberTyp), Typ(typ) {
     switch (Typ) {
-        case eCallCB: case eCallCB2: return &neuRecCB;
-        case eCallCBNotiz: return &neuRecCBNotiz;
-        case eCallCBKv2: return &neuRecCBKv2;
-        case eCallHGKv2: return &neuRecHGKv2;
-        case eCallContLoc: return &neuRecContLoc;
-        default: return &neuRecHG;
+        case eCallCB: case eCallCB2: Bilder(iRecCB, neuRecCB); break;
+        case eCallCBNotiz: Bilder(iRecCBNotiz, neuRecCBNotiz); break;
+        case eCallCBKv2: Bilder(iRecCBKv2, neuRecCBKv2); break;
+        case eCallHGKv2: Bilder(iRecHGKv2, neuRecHGKv2); break;
+        case eCallContLoc: Bilder(iRecContLoc, neuRecContLoc); break;
+        default: Bilder(iRecHG, neuRecHG); break;
     }
 }
-void* TdbCallBase::iRec() {
-    switch (Typ) {
-        case eCallCB: case eCallCB2: return &iRecCB;
-        case eCallCBNotiz: return &iRecCBNotiz;
-        case eCallCBKv2: return &iRecCBKv2;
-        case eCallHGKv2: return &iRecHGKv2;
-        case eCallContLoc: return &iRecContLoc;
-        default: return &iRecHG;
-    }
-}
-size_t TdbCallBase::recSize() const {
-    switch (Typ) {
-        case eCallCB: case eCallCB2: return sizeof(TCallbuch);
-        case eCallCBNotiz: return sizeof(TCallNotiz);
-        case eCallCBKv2: return sizeof(TCallBuchN2000);
-        case eCallHGKv2: return sizeof(CallKv2Dat);
-        case eCallContLoc: return sizeof(TContCallLoc);
-        default: return sizeof(CallDat);
-    }
-}
+
 Integer TdbCallBase::schreibLaenge() const {
     Integer l = 0;
     if (istHG()) l = neuRecHG.CDLaenge;
@@ -386,13 +299,14 @@ Integer TdbCallBase::schreibLaenge() const {
     else return 0;
     return 23 + std::clamp<Integer>(l, 0, kCallDatenLaenge);
 }
-String TdbCallBase::iRecCall() const { return CallVon(Typ, const_cast<TdbCallBase*>(this)->iRec()); }
+String TdbCallBase::iRecCall() const { return CallVon(Typ, iRec().data()); }
 
+// No record read: both images stay as they are.
 void TdbCallBase::reload_(bool updateNeuRec, bool, bool erzwingen) {
     void* p = getPRec(erzwingen);
     if (!p) return;
-    std::memcpy(iRec(), p, recSize());
-    if (updateNeuRec) std::memcpy(neuRec(), iRec(), recSize());
+    std::memcpy(iRec().data(), p, iRec().size());
+    if (updateNeuRec) std::memcpy(neuRec().data(), iRec().data(), iRec().size());
 }
 
 String TdbCallBase::getHauptKeyStr() {
@@ -400,26 +314,16 @@ String TdbCallBase::getHauptKeyStr() {
 }
 
 bool TdbCallBase::Add(enumDBAddTyp Fast) {
-    ClearPrim();
-    if (!getDB()) return false;
-    void* p = getPRec(true);
-    if (!p) return false;
-    std::memcpy(p, neuRec(), recSize());
-    if (!AddPrim(Fast, schreibLaenge())) return false;
-    CallCacheVergiss(Typ, CallVon(Typ, neuRec()));
-    std::memcpy(iRec(), neuRec(), recSize());
+    if (!AddBild(Fast, schreibLaenge())) return false;
+    CallCacheVergiss(Typ, CallVon(Typ, neuRec().data()));
     return true;
 }
 
 bool TdbCallBase::Change(enumDBChangeTyp Fast) {
-    if (!getDB() || !FindeHauptKey(false)) return false;
-    void* p = getPRec(true);
-    if (!p) return false;
-    std::memcpy(p, neuRec(), recSize());
-    if (!ChangePrim(Fast, schreibLaenge())) return false;
-    CallCacheVergiss(Typ, iRecCall());
-    CallCacheVergiss(Typ, CallVon(Typ, neuRec()));
-    std::memcpy(iRec(), neuRec(), recSize());
+    const String alt = iRecCall();
+    if (!ChangeBild(Fast, schreibLaenge())) return false;
+    CallCacheVergiss(Typ, alt);
+    CallCacheVergiss(Typ, CallVon(Typ, neuRec().data()));
     return true;
 }
 
@@ -435,11 +339,7 @@ void TdbCallBase::LeereTabelle(bool loeschen) {
     CallCacheVergiss(Typ, {});
 }
 
-void TdbCallBase::Clear() {
-    ClearPrim();
-    std::memset(neuRec(), 0, recSize());
-    std::memset(iRec(), 0, recSize());
-}
+void TdbCallBase::Clear() { ClearBild(); }
 
 String TdbCallBase::var(Byte hg, Byte cb) const {
     if (istHG() && hg) return GetVarFeld(hg, &neuRecHG);
@@ -451,7 +351,7 @@ void TdbCallBase::setVar(Byte hg, Byte cb, const String& s) {
     else if (istCB() && cb) SetVarFeld(cb, s, &neuRecCB);
 }
 
-String TdbCallBase::Call() const { return CallVon(Typ, const_cast<TdbCallBase*>(this)->neuRec()); }
+String TdbCallBase::Call() const { return CallVon(Typ, neuRec().data()); }
 void TdbCallBase::SetCall(const String& v) {
     const String s = Strings().AnsiUpperCase(v);
     switch (Typ) {
@@ -643,8 +543,8 @@ bool TdbCall::FindeCall(const String& s, bool CacheErlaubt) {
     const bool r = mitBild(FindeSatz(was, 1, true, eDBLimit1, {}));
     if (!r) {
         // The record buffer is empty after a miss: so are both images.
-        std::memset(iRec(), 0, recSize());
-        std::memset(neuRec(), 0, recSize());
+        std::ranges::fill(iRec(), Byte{0});
+        std::ranges::fill(neuRec(), Byte{0});
     }
     if (CallCacheAktiv && cachebar) {
         if (!r) {
@@ -705,8 +605,8 @@ bool TdbCall::copyFrom(TdbCallBase* d, enumDBcopyWie wie, bool schnell) {
 bool TdbCall::mitBild(bool gefunden) {
     // A driver without record images (the string-list driver) finds lines, not call records.
     if (!gefunden || getPRec(false)) return gefunden;
-    std::memset(iRec(), 0, recSize());
-    std::memset(neuRec(), 0, recSize());
+    std::ranges::fill(iRec(), Byte{0});
+    std::ranges::fill(neuRec(), Byte{0});
     return false;
 }
 
@@ -727,7 +627,7 @@ void TdbCall::werteKorrektur(const String& spalte, const String& wert, bool dokZ
     d->SetZusatzParameter(u"kwert", TDBValue(wert));
     const bool viele = Zaehle(spalte + u"=:kwert", u"*") > 30;
     if (viele) {
-        StartCache(true, true);
+        TCacheKlammer klammer(*this, true, true);
         Integer n = 0;
         bool ok = SearchMitIndex(String(), 1, eDBLimitAllErzwingen, eDBSearchAlle, u"(" + spalte + u"=:kwert)");
         while (ok && n < 5000) {
@@ -745,7 +645,6 @@ void TdbCall::werteKorrektur(const String& spalte, const String& wert, bool dokZ
             }
             ok = Naechste(true, true);
         }
-        EndCache(true);
     }
     d->LoescheZusatzParameter();
 }

@@ -6,45 +6,38 @@
 #include "storage/dat_base.h"
 #include "storage/db_base.h"
 #include "storage/db_treiber.h"
+#include "storage/table_family.h"
 #include "tables/calls/call_records.h"
 
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
-class ToDatCall : public ToDatBase {
+// The kinds up to eCallContLoc have tables; eCallHGUpd opens nothing.
+class ToDatCall : public ToDatFamilie<eCallContLoc + 1> {
 public:
-    ~ToDatCall() override;
-    bool Open(enumsetCall was, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp);
-    void Close(enumsetCall was, bool closekomplett, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp);
+    ToDatCall();
     static String GetDatName(int was) { return CallDatName(was); }
-    TdbTreiber* GetDB(int was, enumTreiberTyp TreiberTyp, TdbTreiber* TreiberLocal);
-    void Korrektur(enumDBKorrektur eK, enumsetCall was, enumTreiberTyp TreiberTyp, TdbTreiber* TreiberLocal);
+    using ToDatFamilie::Korrektur;
+    void Korrektur(enumDBKorrektur eK, enumsetCall was, enumTreiberTyp TreiberTyp, TdbTreiber*) {
+        Korrektur(eK, unsigned{was}, TreiberTyp);
+    }
 
-    bool inKorrektur = false;
-    TdbTreiber* dbTreiberCallBuch = nullptr;
-    TdbTreiber* dbTreiberCallBuch2 = nullptr;
-    TdbTreiber* dbTreiberCallBuchKv2 = nullptr;
-    TdbTreiber* dbTreiberCallKv2 = nullptr;
-    TdbTreiber* dbTreiberContCallLoc = nullptr;
-    TdbTreiber* dbTreiberCallNotiz = nullptr;
-    TdbTreiber* dbTreiberCall = nullptr;
-    TdbTreiber* dbTreiberCall2 = nullptr;
+    TdbTreiber*& dbTreiberCall = Geteilt(eCallHG);  // the shared driver of the background data
 
-private:
-    TdbTreiber** geteilt(int k);
+protected:
+    bool OeffneArt(int k, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp) override;
+    void KorrigiereArten(unsigned was, enumTreiberTyp TreiberTyp) override;
 };
 
 extern ToDatCall* oDatCall;
 void InitDatCall();
 void DoneDatCall();
 
-class TdbCallBase : public TdbBase {
+class TdbCallBase : public TdbFamilie<ToDatCall, oDatCall> {
 public:
     TdbCallBase(enumCall Typ, enumTreiberTyp TreiberTyp);
-    ~TdbCallBase() override;
 
-    TdbTreiber* getDB() override;
     void reload_(bool updateNeuRec, bool updateIRec, bool erzwingen) override;
     String getHauptKeyStr() override;
     Byte getHauptKeyNr() override { return 1; }
@@ -163,7 +156,6 @@ public:
     void SetNotiz(const String& s);
 
     enumCall Typ;
-    bool mitopendb = false;
     TCallBuchN2000 iRecCBKv2{};
     TCallbuch iRecCB{};
     TCallNotiz iRecCBNotiz{};
@@ -180,9 +172,6 @@ public:
 protected:
     bool istHG() const { return Typ == eCallHG || Typ == eCallHG2 || Typ == eCallHGUpd; }
     bool istCB() const { return Typ == eCallCB || Typ == eCallCB2; }
-    void* neuRec();
-    void* iRec();
-    size_t recSize() const;
     Integer schreibLaenge() const;
     String iRecCall() const;
     // Field hg of the background kinds or cb of the call-list kinds; 0 where the kind has none.

@@ -1,5 +1,6 @@
-// Settings the district, island and manager tables read from the settings store. The settings
-// store fills these hooks when it loads; until then each hook gives the default noted beside it.
+// Settings the district, island and manager tables read from the settings object. The module
+// tables.districts fills these hooks at start (tables/districts/districts_modules.cpp) and empties
+// them at its end; while a hook is empty it gives the default noted beside it.
 #pragma once
 
 #include "platform/rtl/types.h"

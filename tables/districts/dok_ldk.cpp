@@ -7,6 +7,7 @@
 #include "storage/sqlite/sqlite_connections.h"
 #include "storage/sqlite/sqlite_felder.h"
 #include "tables/districts/districts_setup.h"
+#include "storage/record_text.h"
 
 #include <cstring>
 #include <vector>
@@ -15,14 +16,8 @@ ToDatDOKLDK* oDatDOKLDK = nullptr;
 
 namespace {
 
-template <int N>
-String Txt(const qkstring<N>& q) {
-    return AnsiToString(q.view());
-}
-template <int N>
-void Setze(qkstring<N>& q, Integer max, const String& s) {
-    Strings().Short(q, max, StringToAnsi(s));
-}
+using kv::detail::Setze;
+using kv::detail::Txt;
 String PC(const String& s, Byte n, bool isam) { return Strings().PadCut(s, n, isam); }
 
 void DokZuordnen(void*& buf, TSqliteFelder& F, bool InBuffer, TSqLiteDriver&) {
@@ -142,29 +137,12 @@ const TName kDokOH[] = {
 
 }  // namespace
 
-void InitDatDOKLDK() {
-    if (!oDatDOKLDK) oDatDOKLDK = new ToDatDOKLDK();
-}
-void DoneDatDOKLDK() {
-    delete oDatDOKLDK;
-    oDatDOKLDK = nullptr;
-}
+void InitDatDOKLDK() { InitDatFamilie(oDatDOKLDK); }
+void DoneDatDOKLDK() { DoneDatFamilie(oDatDOKLDK); }
 
 // ---------------------------------------------------------------- ToDatDOKLDK
 
-ToDatDOKLDK::~ToDatDOKLDK() {
-    TdbTreiber* keiner = nullptr;
-    for (auto* t : {&dbTreiberDok, &dbTreiberLDK, &dbTreiberDokKv2})
-        if (*t) SchliesseTreiber(eTreiberSQLite, *t, true, keiner);
-}
-
-TdbTreiber*& ToDatDOKLDK::geteilt(enumDOKLDK k) {
-    switch (k) {
-        case eDOK: return dbTreiberDok;
-        case eLDK: return dbTreiberLDK;
-        default: return dbTreiberDokKv2;
-    }
-}
+ToDatDOKLDK::ToDatDOKLDK() : ToDatFamilie({eLDK, eDOK, eDOKKv2}, &kv::detail::DistriktSchnellschliessen) {}
 
 String ToDatDOKLDK::GetDatName(int was) {
     switch (was) {
@@ -175,88 +153,40 @@ String ToDatDOKLDK::GetDatName(int was) {
     }
 }
 
-bool ToDatDOKLDK::Open(enumsetDOKLDK was, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp) {
+bool ToDatDOKLDK::OeffneArt(int k, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp) {
     static const std::vector<String> spalten = {u"Nr:string:KEY", u"Name:string:KEY", u"DXCC:string:KEY", u"Rec:BLOB:"};
     static const std::vector<String> spaltenKv2 = {u"Nr:string:KEY", u"Rec:BLOB:"};
-    for (enumDOKLDK k : {eLDK, eDOK, eDOKKv2}) {
+    ToKeys keys;
+    if (k == eDOKKv2) {
+        keys.add(8, false, u"Nr");
+        return initTreiber(TreiberTyp, Geteilt(k), sizeof(TDokKv2), sizeof(TDokKv2), GetDatName(k),
+                           kv::detail::DistriktOrdner(u"DirTemp") + GetDatName(k), 1, &DokKv2Key, false, eTreiberTabUserTempMem,
+                           eTreiberKonvertStd, spaltenKv2, &DokKv2Zuordnen, TreiberLocal, nullptr, &keys, nullptr) != 2;
+    }
+    keys.add(8, true, u"Nr");
+    keys.add(10, true, u"Name");
+    keys.add(14, false, u"DXCC,Nr");
+    keys.add(16, true, u"DXCC,Name");
+    return initTreiber(TreiberTyp, Geteilt(k), sizeof(TDok), sizeof(TDok), GetDatName(k),
+                       kv::detail::DistriktOrdner(u"DirDaten") + GetDatName(k), 4, &DokKey, false, eTreiberTabDaten,
+                       eTreiberKonvertStd, spalten, &DokZuordnen, TreiberLocal, nullptr, &keys, nullptr) != 2;
+}
+
+void ToDatDOKLDK::KorrigiereArten(unsigned was, enumTreiberTyp TreiberTyp) {
+    for (enumDOKLDK k : {eDOK, eLDK}) {
         if (!(was & DOKLDKSet(k))) continue;
-        ToKeys keys;
-        Byte r;
-        if (k == eDOKKv2) {
-            keys.add(8, false, u"Nr");
-            r = initTreiber(TreiberTyp, geteilt(k), sizeof(TDokKv2), sizeof(TDokKv2), GetDatName(k),
-                            kv::detail::DistriktOrdner(u"DirTemp") + GetDatName(k), 1, &DokKv2Key, false,
-                            eTreiberTabUserTempMem, eTreiberKonvertStd, spaltenKv2, &DokKv2Zuordnen, TreiberLocal, nullptr,
-                            &keys, nullptr);
-        } else {
-            keys.add(8, true, u"Nr");
-            keys.add(10, true, u"Name");
-            keys.add(14, false, u"DXCC,Nr");
-            keys.add(16, true, u"DXCC,Name");
-            r = initTreiber(TreiberTyp, geteilt(k), sizeof(TDok), sizeof(TDok), GetDatName(k),
-                            kv::detail::DistriktOrdner(u"DirDaten") + GetDatName(k), 4, &DokKey, false, eTreiberTabDaten,
-                            eTreiberKonvertStd, spalten, &DokZuordnen, TreiberLocal, nullptr, &keys, nullptr);
-        }
-        if (r == 2) return false;
+        TdbDOKLDK db(k, TreiberTyp, eDBFlushNein);
+        db.Korrektur();
     }
-    return true;
-}
-
-void ToDatDOKLDK::Close(enumsetDOKLDK was, bool closekomplett, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp) {
-    for (enumDOKLDK k : {eLDK, eDOK, eDOKKv2}) {
-        if (!(was & DOKLDKSet(k))) continue;
-        if (closekomplett && k != eDOKKv2) Korrektur(eDBKorrekturClose, DOKLDKSet(k), TreiberTyp);
-        SchliesseTreiber(TreiberTyp, geteilt(k), closekomplett, TreiberLocal);
-    }
-}
-
-TdbTreiber* ToDatDOKLDK::GetDB(int was, enumTreiberTyp TreiberTyp, TdbTreiber* TreiberLocal) {
-    if (was < eDOK || was > eDOKKv2) return nullptr;
-    TdbTreiber* t = TreiberTyp == eTreiberSQLite ? TreiberLocal : geteilt(static_cast<enumDOKLDK>(was));
-    if (t && !t->trCheckTreiberTyp(TreiberTyp)) return nullptr;
-    return t;
-}
-
-void ToDatDOKLDK::Korrektur(enumDBKorrektur eK, enumsetDOKLDK was, enumTreiberTyp TreiberTyp) {
-    if (inKorrektur || kv::detail::DistriktSchnellschliessen()) return;
-    inKorrektur = true;
-    try {
-        if (eK != eDBKorrekturStartPrim) {
-            for (enumDOKLDK k : {eDOK, eLDK}) {
-                if (!(was & DOKLDKSet(k))) continue;
-                TdbDOKLDK db(k, TreiberTyp, eDBFlushNein);
-                db.Korrektur();
-            }
-        }
-    } catch (...) {
-        inKorrektur = false;
-        throw;
-    }
-    inKorrektur = false;
 }
 
 // ---------------------------------------------------------------- TdbDOKLDKBase
 
-TdbDOKLDKBase::TdbDOKLDKBase(enumDOKLDK typ, enumTreiberTyp treiberTyp) : TdbBase(treiberTyp), Typ(typ) {
-    InitDatDOKLDK();
-    if (!getDB()) mitopendb = oDatDOKLDK->Open(DOKLDKSet(Typ), TreiberLocal, TreiberTyp);
-}
-
-TdbDOKLDKBase::~TdbDOKLDKBase() {
-    if (mitopendb && oDatDOKLDK) oDatDOKLDK->Close(DOKLDKSet(Typ), false, TreiberLocal, TreiberTyp);
-}
-
-TdbTreiber* TdbDOKLDKBase::getDB() { return oDatDOKLDK ? oDatDOKLDK->GetDB(Typ, TreiberTyp, TreiberLocal) : nullptr; }
-
-void TdbDOKLDKBase::reload_(bool updateNeuRec, bool, bool erzwingen) {
-    void* p = getPRec(erzwingen);
-    if (Typ == eDOKKv2) {
-        if (p) std::memcpy(&iRecDOKKv2, p, sizeof iRecDOKKv2);
-        if (updateNeuRec) neuRecDOKKv2 = iRecDOKKv2;
-    } else {
-        if (p) std::memcpy(&iRecDOKLDK, p, sizeof iRecDOKLDK);
-        if (updateNeuRec) neuRecDOKLDK = iRecDOKLDK;
-    }
+TdbDOKLDKBase::TdbDOKLDKBase(enumDOKLDK typ, enumTreiberTyp treiberTyp) : TdbFamilie(typ, treiberTyp), Typ(typ) {
+    if (Typ == eDOKKv2)
+        Bilder(iRecDOKKv2, neuRecDOKKv2);
+    else
+        Bilder(iRecDOKLDK, neuRecDOKLDK);
 }
 
 String TdbDOKLDKBase::getHauptKeyStr() {
@@ -268,41 +198,9 @@ String TdbDOKLDKBase::getHauptKeyStr() {
     return PC(Txt(iRecDOKLDK.DXCC), 6, isam) + sqlTrenner() + nr;
 }
 
-bool TdbDOKLDKBase::Change(enumDBChangeTyp Fast) {
-    if (!FindeHauptKey(false)) return false;
-    void* p = getPRec(true);
-    if (!p) return false;
-    if (Typ == eDOKKv2)
-        std::memcpy(p, &neuRecDOKKv2, sizeof neuRecDOKKv2);
-    else
-        std::memcpy(p, &neuRecDOKLDK, sizeof neuRecDOKLDK);
-    if (!ChangePrim(Fast, 0)) return false;
-    iRecDOKKv2 = neuRecDOKKv2;
-    iRecDOKLDK = neuRecDOKLDK;
-    return true;
-}
-
-bool TdbDOKLDKBase::Add(enumDBAddTyp Fast) {
-    ClearPrim();
-    void* p = getPRec(true);
-    if (!p || !getDB()) return false;
-    if (Typ == eDOKKv2)
-        std::memcpy(p, &neuRecDOKKv2, sizeof neuRecDOKKv2);
-    else
-        std::memcpy(p, &neuRecDOKLDK, sizeof neuRecDOKLDK);
-    if (!AddPrim(Fast, 0)) return false;
-    iRecDOKKv2 = neuRecDOKKv2;
-    iRecDOKLDK = neuRecDOKLDK;
-    return true;
-}
-
-void TdbDOKLDKBase::Clear() {
-    ClearPrim();
-    if (Typ == eDOKKv2)
-        iRecDOKKv2 = neuRecDOKKv2 = TDokKv2{};
-    else
-        iRecDOKLDK = neuRecDOKLDK = TDok{};
-}
+bool TdbDOKLDKBase::Change(enumDBChangeTyp Fast) { return ChangeBild(Fast); }
+bool TdbDOKLDKBase::Add(enumDBAddTyp Fast) { return AddBild(Fast); }
+void TdbDOKLDKBase::Clear() { ClearBild(); }
 
 String TdbDOKLDKBase::Nr() const {
     return Typ == eDOKKv2 ? Txt(neuRecDOKKv2.Nr) : Txt(neuRecDOKLDK.Nr) + Txt(neuRecDOKLDK.Nr2);

@@ -7,6 +7,7 @@
 #include "storage/dat_base.h"
 #include "storage/db_base.h"
 #include "storage/db_treiber.h"
+#include "storage/table_family.h"
 
 enum enumDOKLDK { eDOK = 0, eLDK = 1, eDOKKv2 = 2 };
 // A set of enumDOKLDK: kind k is bit 1 shl k.
@@ -40,35 +41,24 @@ struct TDokKv2 {
 #pragma pack(pop)
 static_assert(sizeof(TDok) == 624 && sizeof(TDokKv2) == 53);
 
-class ToDatDOKLDK : public ToDatBase {
+class ToDatDOKLDK : public ToDatFamilie<3> {
 public:
-    ~ToDatDOKLDK() override;
-    bool Open(enumsetDOKLDK was, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp);
-    void Close(enumsetDOKLDK was, bool closekomplett, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp);
+    ToDatDOKLDK();
     static String GetDatName(int was);
-    TdbTreiber* GetDB(int was, enumTreiberTyp TreiberTyp, TdbTreiber* TreiberLocal);
-    void Korrektur(enumDBKorrektur eK, enumsetDOKLDK was, enumTreiberTyp TreiberTyp);
 
-    TdbTreiber* dbTreiberDok = nullptr;
-    TdbTreiber* dbTreiberLDK = nullptr;
-    TdbTreiber* dbTreiberDokKv2 = nullptr;
-    bool inKorrektur = false;
-
-private:
-    TdbTreiber*& geteilt(enumDOKLDK k);
+protected:
+    bool OeffneArt(int k, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp) override;
+    void KorrigiereArten(unsigned was, enumTreiberTyp TreiberTyp) override;
 };
 
 extern ToDatDOKLDK* oDatDOKLDK;
 void InitDatDOKLDK();
 void DoneDatDOKLDK();
 
-class TdbDOKLDKBase : public TdbBase {
+class TdbDOKLDKBase : public TdbFamilie<ToDatDOKLDK, oDatDOKLDK> {
 public:
     TdbDOKLDKBase(enumDOKLDK Typ, enumTreiberTyp TreiberTyp);
-    ~TdbDOKLDKBase() override;
 
-    TdbTreiber* getDB() override;
-    void reload_(bool updateNeuRec, bool updateIRec, bool erzwingen) override;
     String getHauptKeyStr() override;
     Byte getHauptKeyNr() override { return Typ == eDOKKv2 ? 1 : 3; }
     virtual bool Change(enumDBChangeTyp Fast);
@@ -93,7 +83,6 @@ public:
     enumDOKLDK Typ;
     TDok iRecDOKLDK{}, neuRecDOKLDK{};
     TDokKv2 iRecDOKKv2{}, neuRecDOKKv2{};
-    bool mitopendb = false;
 };
 
 class TdbDOKLDK : public TdbDOKLDKBase {

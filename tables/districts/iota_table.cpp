@@ -6,6 +6,7 @@
 #include "platform/sys/paths.h"
 #include "storage/sqlite/sqlite_felder.h"
 #include "tables/districts/districts_setup.h"
+#include "storage/record_text.h"
 
 #include <cstring>
 
@@ -13,14 +14,8 @@ ToDatIOTA* oDatIOTA = nullptr;
 
 namespace {
 
-template <int N>
-String Txt(const qkstring<N>& q) {
-    return AnsiToString(q.view());
-}
-template <int N>
-void Setze(qkstring<N>& q, Integer max, const String& s) {
-    Strings().Short(q, max, StringToAnsi(s));
-}
+using kv::detail::Setze;
+using kv::detail::Txt;
 
 void IOTAZuordnen(void*& buf, TSqliteFelder& F, bool InBuffer, TSqLiteDriver&) {
     if (InBuffer) return;
@@ -54,22 +49,6 @@ String KeyKoord(const void* rec, Integer) {
     return Strings().PadCut(Txt(static_cast<const TIOTAKoord*>(rec)->nr), 6, true);
 }
 
-// Empties the program-folder path PfadProg for its lifetime when asked, and always puts it back.
-class TPfadProgLeer {
-public:
-    explicit TPfadProgLeer(bool leeren) : aktiv_(leeren), alt_(PfadProg) {
-        if (aktiv_) PfadProg.clear();
-    }
-    ~TPfadProgLeer() {
-        if (aktiv_) PfadProg = alt_;
-    }
-    TPfadProgLeer(const TPfadProgLeer&) = delete;
-    TPfadProgLeer& operator=(const TPfadProgLeer&) = delete;
-
-private:
-    bool aktiv_;
-    String alt_;
-};
 
 // Drops the hyphen after a two-letter continent code ("EU-005" -> "EU005").
 bool OhneBindestrich(String& s) {
@@ -102,30 +81,12 @@ const TBox kBoxen[] = {
 
 }  // namespace
 
-void InitDatIOTA() {
-    if (!oDatIOTA) oDatIOTA = new ToDatIOTA();
-}
-void DoneDatIOTA() {
-    delete oDatIOTA;
-    oDatIOTA = nullptr;
-}
+void InitDatIOTA() { InitDatFamilie(oDatIOTA); }
+void DoneDatIOTA() { DoneDatFamilie(oDatIOTA); }
 
 // ---------------------------------------------------------------- ToDatIOTA
 
-ToDatIOTA::~ToDatIOTA() {
-    TdbTreiber* keiner = nullptr;
-    for (auto* t : {&dbTreiberIOTA, &dbTreiberIOTAKv2, &dbTreiberIOTAOB, &dbTreiberIOTAKoord})
-        if (*t) SchliesseTreiber(eTreiberSQLite, *t, true, keiner);
-}
-
-TdbTreiber*& ToDatIOTA::geteilt(enumIOTA k) {
-    switch (k) {
-        case eIOTAStd: return dbTreiberIOTA;
-        case eIOTAKV2: return dbTreiberIOTAKv2;
-        case eIOTAOB: return dbTreiberIOTAOB;
-        default: return dbTreiberIOTAKoord;
-    }
-}
+ToDatIOTA::ToDatIOTA() : ToDatFamilie({eIOTAStd, eIOTAKV2, eIOTAOB, eIOTAKoord}, &kv::detail::DistriktSchnellschliessen) {}
 
 String ToDatIOTA::GetDatName(int was) {
     switch (was) {
@@ -137,136 +98,84 @@ String ToDatIOTA::GetDatName(int was) {
     }
 }
 
-bool ToDatIOTA::Open(enumsetIOTA was, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp) {
+bool ToDatIOTA::OeffneArt(int art, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp) {
     static const std::vector<String> spalten = {u"Nr:string:KEY", u"Name:string:KEY", u"Rec:BLOB:"};
     static const std::vector<String> spaltenKoord = {u"Nr:string:KEY", u"Rec:BLOB:"};
-    for (enumIOTA k : {eIOTAStd, eIOTAKV2, eIOTAOB, eIOTAKoord}) {
-        if (!(was & IOTASet(k))) continue;
-        ToKeys keys;
-        keys.add(6, false, u"Nr");
-        if (k != eIOTAKoord) keys.add(15, true, u"Name");
-        const bool daten = k == eIOTAStd || k == eIOTAKoord;
-        String pfad = kv::detail::DistriktOrdner(daten ? u"DirDaten" : u"DirImport") + GetDatName(k);
-        auto gruppe = daten ? eTreiberTabDaten : eTreiberTabUserImport;
-        bool pfadLeeren = false;
-        if (k == eIOTAKoord && kv::detail::DistriktNutzeOrbelle()) {
-            // The bounding boxes shared with the atlas program lie in its data folder. When that
-            // folder cannot be found the own copy is used, never a file in the current folder.
-            const String prog = kv::detail::DistriktOrbellePfadProg();
-            const String atlas = kv::detail::DistriktOrbellePfadDaten(prog);
-            if (!atlas.empty()) {
-                pfad = IncludeTrailingPathDelimiter(atlas) + GetDatName(k);
-                gruppe = eTreiberTabDatenExtern1;
-                pfadLeeren = !prog.empty();
-            }
+    const auto k = static_cast<enumIOTA>(art);
+    ToKeys keys;
+    keys.add(6, false, u"Nr");
+    if (k != eIOTAKoord) keys.add(15, true, u"Name");
+    const bool daten = k == eIOTAStd || k == eIOTAKoord;
+    String pfad = kv::detail::DistriktOrdner(daten ? u"DirDaten" : u"DirImport") + GetDatName(k);
+    auto gruppe = daten ? eTreiberTabDaten : eTreiberTabUserImport;
+    bool pfadLeeren = false;
+    if (k == eIOTAKoord && kv::detail::DistriktNutzeOrbelle()) {
+        // The bounding boxes shared with the atlas program lie in its data folder. When that
+        // folder cannot be found the own copy is used, never a file in the current folder.
+        const String prog = kv::detail::DistriktOrbellePfadProg();
+        const String atlas = kv::detail::DistriktOrbellePfadDaten(prog);
+        if (!atlas.empty()) {
+            pfad = IncludeTrailingPathDelimiter(atlas) + GetDatName(k);
+            gruppe = eTreiberTabDatenExtern1;
+            pfadLeeren = !prog.empty();
         }
-        TPfadProgLeer leer(pfadLeeren);
-        Byte r = 2;
-        switch (k) {
-            case eIOTAStd:
-                r = initTreiber(TreiberTyp, geteilt(k), sizeof(TIOTA), sizeof(TIOTA), GetDatName(k), pfad, 2, &KeyNrName<TIOTA>,
-                                false, gruppe, eTreiberKonvertStd, spalten, &IOTAZuordnen, TreiberLocal, nullptr, &keys, nullptr);
-                break;
-            case eIOTAKV2:
-                r = initTreiber(TreiberTyp, geteilt(k), sizeof(TIOTAKv2), sizeof(TIOTAKv2), GetDatName(k), pfad, 2,
-                                &KeyNrName<TIOTAKv2>, false, gruppe, eTreiberKonvertStd, spalten, &IOTAKv2Zuordnen, TreiberLocal,
-                                nullptr, &keys, nullptr);
-                break;
-            case eIOTAOB:
-                r = initTreiber(TreiberTyp, geteilt(k), sizeof(TIOTAOB), sizeof(TIOTAOB), GetDatName(k), pfad, 2,
-                                &KeyNrName<TIOTAOB>, false, gruppe, eTreiberKonvertStd, spalten, &IOTAOBZuordnen, TreiberLocal,
-                                nullptr, &keys, nullptr);
-                break;
-            case eIOTAKoord:
-                r = initTreiber(kv::detail::DistriktOBTreiber(), geteilt(k), sizeof(TIOTAKoord), sizeof(TIOTAKoord),
-                                GetDatName(k), pfad, 1, &KeyKoord, false, gruppe, eTreiberKonvertStd, spaltenKoord,
-                                &IOTAKoordZuordnen, TreiberLocal, nullptr, &keys, nullptr);
-                break;
-        }
-        if (r == 2) return false;
     }
-    return true;
+    TPfadProgLeer leer(pfadLeeren);
+    Byte r = 2;
+    switch (k) {
+        case eIOTAStd:
+            r = initTreiber(TreiberTyp, Geteilt(k), sizeof(TIOTA), sizeof(TIOTA), GetDatName(k), pfad, 2, &KeyNrName<TIOTA>,
+                            false, gruppe, eTreiberKonvertStd, spalten, &IOTAZuordnen, TreiberLocal, nullptr, &keys, nullptr);
+            break;
+        case eIOTAKV2:
+            r = initTreiber(TreiberTyp, Geteilt(k), sizeof(TIOTAKv2), sizeof(TIOTAKv2), GetDatName(k), pfad, 2,
+                            &KeyNrName<TIOTAKv2>, false, gruppe, eTreiberKonvertStd, spalten, &IOTAKv2Zuordnen, TreiberLocal,
+                            nullptr, &keys, nullptr);
+            break;
+        case eIOTAOB:
+            r = initTreiber(TreiberTyp, Geteilt(k), sizeof(TIOTAOB), sizeof(TIOTAOB), GetDatName(k), pfad, 2,
+                            &KeyNrName<TIOTAOB>, false, gruppe, eTreiberKonvertStd, spalten, &IOTAOBZuordnen, TreiberLocal,
+                            nullptr, &keys, nullptr);
+            break;
+        case eIOTAKoord:
+            r = initTreiber(kv::detail::DistriktOBTreiber(), Geteilt(k), sizeof(TIOTAKoord), sizeof(TIOTAKoord),
+                            GetDatName(k), pfad, 1, &KeyKoord, false, gruppe, eTreiberKonvertStd, spaltenKoord,
+                            &IOTAKoordZuordnen, TreiberLocal, nullptr, &keys, nullptr);
+            break;
+    }
+    return r != 2;
 }
 
-void ToDatIOTA::Close(enumsetIOTA was, bool closekomplett, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp) {
-    for (enumIOTA k : {eIOTAStd, eIOTAKV2, eIOTAOB, eIOTAKoord}) {
-        if (!(was & IOTASet(k))) continue;
-        if (closekomplett && (k == eIOTAStd || k == eIOTAKoord)) Korrektur(eDBKorrekturClose, IOTASet(k), TreiberTyp);
-        SchliesseTreiber(k == eIOTAKoord ? kv::detail::DistriktOBTreiber() : TreiberTyp, geteilt(k), closekomplett, TreiberLocal);
-    }
+enumTreiberTyp ToDatIOTA::TreiberTypArt(int k, enumTreiberTyp TreiberTyp) {
+    return k == eIOTAKoord ? kv::detail::DistriktOBTreiber() : TreiberTyp;
 }
 
 TdbTreiber* ToDatIOTA::GetDB(int was, enumTreiberTyp TreiberTyp, TdbTreiber* TreiberLocal, bool test) {
-    if (was < eIOTAStd || was > eIOTAKoord) return nullptr;
     if (test && was == eIOTAKoord) TreiberTyp = kv::detail::DistriktOBTreiber();
-    TdbTreiber* t = TreiberTyp == eTreiberSQLite ? TreiberLocal : geteilt(static_cast<enumIOTA>(was));
-    if (t && !t->trCheckTreiberTyp(TreiberTyp)) return nullptr;
-    return t;
+    return ToDatFamilie::GetDB(was, TreiberTyp, TreiberLocal);
 }
 
-void ToDatIOTA::Korrektur(enumDBKorrektur eK, enumsetIOTA was, enumTreiberTyp TreiberTyp) {
-    if (inKorrektur || kv::detail::DistriktSchnellschliessen()) return;
-    inKorrektur = true;
-    try {
-        if (eK != eDBKorrekturStartPrim) {
-            if (was & IOTASet(eIOTAKoord)) {
-                TdbIOTA db(eIOTAKoord, kv::detail::DistriktOBTreiber(), eDBFlushNein);
-                db.Korrektur();
-            }
-            if (was & IOTASet(eIOTAStd)) {
-                TdbIOTA db(eIOTAStd, TreiberTyp, eDBFlushNein);
-                db.Korrektur();
-            }
-        }
-    } catch (...) {
-        inKorrektur = false;
-        throw;
+void ToDatIOTA::KorrigiereArten(unsigned was, enumTreiberTyp TreiberTyp) {
+    if (was & IOTASet(eIOTAKoord)) {
+        TdbIOTA db(eIOTAKoord, kv::detail::DistriktOBTreiber(), eDBFlushNein);
+        db.Korrektur();
     }
-    inKorrektur = false;
+    if (was & IOTASet(eIOTAStd)) {
+        TdbIOTA db(eIOTAStd, TreiberTyp, eDBFlushNein);
+        db.Korrektur();
+    }
 }
 
 // ---------------------------------------------------------------- TdbIOTABase
 
 TdbIOTABase::TdbIOTABase(enumIOTA typ, enumTreiberTyp treiberTyp)
-    : TdbBase(typ == eIOTAKoord ? kv::detail::DistriktOBTreiber() : treiberTyp), Typ(typ) {
-    InitDatIOTA();
-    if (!getDB()) mitopendb = oDatIOTA->Open(IOTASet(Typ), TreiberLocal, TreiberTyp);
-}
-
-TdbIOTABase::~TdbIOTABase() {
-    if (mitopendb && oDatIOTA) oDatIOTA->Close(IOTASet(Typ), false, TreiberLocal, TreiberTyp);
-}
-
-TdbTreiber* TdbIOTABase::getDB() { return oDatIOTA ? oDatIOTA->GetDB(Typ, TreiberTyp, TreiberLocal, false) : nullptr; }
-
-void* TdbIOTABase::neuRec() {
+    : TdbFamilie(typ, typ == eIOTAKoord ? kv::detail::DistriktOBTreiber() : treiberTyp), Typ(typ) {
     switch (Typ) {
-        case eIOTAStd: return &neuRecIOTA;
-        case eIOTAKV2: return &neuRecIOTAKv2;
-        case eIOTAOB: return &neuRecIOTAOB;
-        default: return &neuRecIOTAKoord;
+        case eIOTAStd: Bilder(iRecIOTA, neuRecIOTA); break;
+        case eIOTAKV2: Bilder(iRecIOTAKv2, neuRecIOTAKv2); break;
+        case eIOTAOB: Bilder(iRecIOTAOB, neuRecIOTAOB); break;
+        default: Bilder(iRecIOTAKoord, neuRecIOTAKoord); break;
     }
-}
-void* TdbIOTABase::iRec() {
-    switch (Typ) {
-        case eIOTAStd: return &iRecIOTA;
-        case eIOTAKV2: return &iRecIOTAKv2;
-        case eIOTAOB: return &iRecIOTAOB;
-        default: return &iRecIOTAKoord;
-    }
-}
-size_t TdbIOTABase::recSize() const {
-    switch (Typ) {
-        case eIOTAStd: return sizeof(TIOTA);
-        case eIOTAKV2: return sizeof(TIOTAKv2);
-        case eIOTAOB: return sizeof(TIOTAOB);
-        default: return sizeof(TIOTAKoord);
-    }
-}
-
-void TdbIOTABase::reload_(bool updateNeuRec, bool, bool erzwingen) {
-    if (void* p = getPRec(erzwingen)) std::memcpy(iRec(), p, recSize());
-    if (updateNeuRec) std::memcpy(neuRec(), iRec(), recSize());
 }
 
 String TdbIOTABase::getHauptKeyStr() {
@@ -281,31 +190,9 @@ String TdbIOTABase::getHauptKeyStr() {
     return Strings().PadCut(nr, 6, TreiberTyp == eTreiberIsam);
 }
 
-bool TdbIOTABase::Change(enumDBChangeTyp Fast) {
-    if (!FindeHauptKey(false)) return false;
-    void* p = getPRec(true);
-    if (!p) return false;
-    std::memcpy(p, neuRec(), recSize());
-    if (!ChangePrim(Fast, 0)) return false;
-    std::memcpy(iRec(), neuRec(), recSize());
-    return true;
-}
-
-bool TdbIOTABase::Add() {
-    ClearPrim();
-    void* p = getPRec(true);
-    if (!p || !getDB()) return false;
-    std::memcpy(p, neuRec(), recSize());
-    if (!AddPrim(eDBAddStd, 0)) return false;
-    std::memcpy(iRec(), neuRec(), recSize());
-    return true;
-}
-
-void TdbIOTABase::Clear() {
-    ClearPrim();
-    std::memset(neuRec(), 0, recSize());
-    std::memset(iRec(), 0, recSize());
-}
+bool TdbIOTABase::Change(enumDBChangeTyp Fast) { return ChangeBild(Fast); }
+bool TdbIOTABase::Add() { return AddBild(eDBAddStd); }
+void TdbIOTABase::Clear() { ClearBild(); }
 
 bool TdbIOTABase::Finde_(const String& s, Integer key, bool updateNeuRec) {
     const bool isam = TreiberTyp == eTreiberIsam;

@@ -7,6 +7,7 @@
 #include "storage/dat_base.h"
 #include "storage/db_base.h"
 #include "storage/db_treiber.h"
+#include "storage/table_family.h"
 
 #include <vector>
 
@@ -49,36 +50,27 @@ struct TIOTAKoord {
 #pragma pack(pop)
 static_assert(sizeof(TIOTA) == 587 && sizeof(TIOTAKv2) == 42 && sizeof(TIOTAOB) == 58 && sizeof(TIOTAKoord) == 63);
 
-class ToDatIOTA : public ToDatBase {
+class ToDatIOTA : public ToDatFamilie<4> {
 public:
-    ~ToDatIOTA() override;
-    bool Open(enumsetIOTA was, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp);
-    void Close(enumsetIOTA was, bool closekomplett, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp);
+    ToDatIOTA();
     static String GetDatName(int was);
+    // test: the bounding boxes are looked for under the atlas program's driver.
     TdbTreiber* GetDB(int was, enumTreiberTyp TreiberTyp, TdbTreiber* TreiberLocal, bool test);
-    void Korrektur(enumDBKorrektur eK, enumsetIOTA was, enumTreiberTyp TreiberTyp);
 
-    TdbTreiber* dbTreiberIOTA = nullptr;
-    TdbTreiber* dbTreiberIOTAKv2 = nullptr;
-    TdbTreiber* dbTreiberIOTAOB = nullptr;
-    TdbTreiber* dbTreiberIOTAKoord = nullptr;
-    bool inKorrektur = false;
-
-private:
-    TdbTreiber*& geteilt(enumIOTA k);
+protected:
+    bool OeffneArt(int k, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp) override;
+    enumTreiberTyp TreiberTypArt(int k, enumTreiberTyp TreiberTyp) override;
+    void KorrigiereArten(unsigned was, enumTreiberTyp TreiberTyp) override;
 };
 
 extern ToDatIOTA* oDatIOTA;
 void InitDatIOTA();
 void DoneDatIOTA();
 
-class TdbIOTABase : public TdbBase {
+class TdbIOTABase : public TdbFamilie<ToDatIOTA, oDatIOTA> {
 public:
     TdbIOTABase(enumIOTA Typ, enumTreiberTyp TreiberTyp);
-    ~TdbIOTABase() override;
 
-    TdbTreiber* getDB() override;
-    void reload_(bool updateNeuRec, bool updateIRec, bool erzwingen) override;
     String getHauptKeyStr() override;
     Byte getHauptKeyNr() override { return 1; }
     virtual bool Change(enumDBChangeTyp Fast);
@@ -114,12 +106,6 @@ public:
     TIOTAKv2 iRecIOTAKv2{}, neuRecIOTAKv2{};
     TIOTAOB iRecIOTAOB{}, neuRecIOTAOB{};
     TIOTAKoord iRecIOTAKoord{}, neuRecIOTAKoord{};
-    bool mitopendb = false;
-
-protected:
-    void* neuRec();
-    void* iRec();
-    size_t recSize() const;
 };
 
 class TdbIOTA : public TdbIOTABase {

@@ -5,6 +5,7 @@
 #include "platform/rtl/textconv.h"
 #include "storage/sqlite/sqlite_felder.h"
 #include "tables/districts/districts_setup.h"
+#include "storage/record_text.h"
 
 #include <cstring>
 #include <vector>
@@ -13,14 +14,8 @@ ToDatQSLM* oDatQSLM = nullptr;
 
 namespace {
 
-template <int N>
-String Txt(const qkstring<N>& q) {
-    return AnsiToString(q.view());
-}
-template <int N>
-void Setze(qkstring<N>& q, Integer max, const String& s) {
-    Strings().Short(q, max, StringToAnsi(s));
-}
+using kv::detail::Setze;
+using kv::detail::Txt;
 String PC(const String& s, Byte n, bool isam) { return Strings().PadCut(s, n, isam); }
 
 template <class R>
@@ -46,21 +41,10 @@ String QSLMONKey(const void* rec, Integer keynr) {
 
 }  // namespace
 
-void InitDatQSLM() {
-    if (!oDatQSLM) oDatQSLM = new ToDatQSLM();
-}
-void DoneDatQSLM() {
-    delete oDatQSLM;
-    oDatQSLM = nullptr;
-}
+void InitDatQSLM() { InitDatFamilie(oDatQSLM); }
+void DoneDatQSLM() { DoneDatFamilie(oDatQSLM); }
 
 // ---------------------------------------------------------------- ToDatQSLM
-
-ToDatQSLM::~ToDatQSLM() {
-    TdbTreiber* keiner = nullptr;
-    if (dbTreiberQSLM) SchliesseTreiber(eTreiberSQLite, dbTreiberQSLM, true, keiner);
-    if (dbTreiberQSLMON) SchliesseTreiber(eTreiberSQLite, dbTreiberQSLMON, true, keiner);
-}
 
 String ToDatQSLM::GetDatName(int was) {
     switch (was) {
@@ -70,65 +54,32 @@ String ToDatQSLM::GetDatName(int was) {
     }
 }
 
-bool ToDatQSLM::Open(enumsetQSLM was, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp) {
+bool ToDatQSLM::OeffneArt(int k, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp) {
     static const std::vector<String> spalten = {u"RufZ:string:KEY", u"Manager:string:KEY", u"Rec:BLOB:"};
     const String ordner = kv::detail::DistriktOrdner(u"DirDaten");
-    if (was & QSLMSet(eQSLMdorrik)) {
-        ToKeys keys;
+    ToKeys keys;
+    if (k == eQSLMdorrik) {
         keys.add(12, true, u"RufZ");
         keys.add(16, true, u"Manager,RufZ");
         keys.add(27, false, u"RufZ,Manager");
-        if (initTreiber(TreiberTyp, dbTreiberQSLM, sizeof(TqkQSLM), sizeof(TqkQSLM), u"KVQSLM", ordner + u"KVQSLM", 3, &QSLMKey,
-                        false, eTreiberTabUserDaten, eTreiberKonvertStd, spalten, &QSLMZuordnen<TqkQSLM>, TreiberLocal,
-                        nullptr, &keys, nullptr) == 2)
-            return false;
+        return initTreiber(TreiberTyp, Geteilt(k), sizeof(TqkQSLM), sizeof(TqkQSLM), u"KVQSLM", ordner + u"KVQSLM", 3, &QSLMKey,
+                           false, eTreiberTabUserDaten, eTreiberKonvertStd, spalten, &QSLMZuordnen<TqkQSLM>, TreiberLocal,
+                           nullptr, &keys, nullptr) != 2;
     }
-    if (was & QSLMSet(eQSLMmarquel)) {
-        ToKeys keys;
-        keys.add(12, true, u"RufZ");
-        keys.add(27, false, u"RufZ,Manager");
-        if (initTreiber(TreiberTyp, dbTreiberQSLMON, sizeof(TqkQSLMON), sizeof(TqkQSLMON), u"KVQSLO", ordner + u"KVQSLO", 2,
-                        &QSLMONKey, false, eTreiberTabUserDaten, eTreiberKonvertStd, spalten, &QSLMZuordnen<TqkQSLMON>,
-                        TreiberLocal, nullptr, &keys, nullptr) == 2)
-            return false;
-    }
-    return true;
-}
-
-void ToDatQSLM::Close(enumsetQSLM was, bool closekomplett, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp) {
-    if (was & QSLMSet(eQSLMdorrik)) SchliesseTreiber(TreiberTyp, dbTreiberQSLM, closekomplett, TreiberLocal);
-    if (was & QSLMSet(eQSLMmarquel)) SchliesseTreiber(TreiberTyp, dbTreiberQSLMON, closekomplett, TreiberLocal);
-}
-
-TdbTreiber* ToDatQSLM::GetDB(int was, enumTreiberTyp TreiberTyp, TdbTreiber* TreiberLocal) {
-    if (was != eQSLMdorrik && was != eQSLMmarquel) return nullptr;
-    TdbTreiber* t = TreiberTyp == eTreiberSQLite ? TreiberLocal : (was == eQSLMdorrik ? dbTreiberQSLM : dbTreiberQSLMON);
-    if (t && !t->trCheckTreiberTyp(TreiberTyp)) return nullptr;
-    return t;
+    keys.add(12, true, u"RufZ");
+    keys.add(27, false, u"RufZ,Manager");
+    return initTreiber(TreiberTyp, Geteilt(k), sizeof(TqkQSLMON), sizeof(TqkQSLMON), u"KVQSLO", ordner + u"KVQSLO", 2,
+                       &QSLMONKey, false, eTreiberTabUserDaten, eTreiberKonvertStd, spalten, &QSLMZuordnen<TqkQSLMON>,
+                       TreiberLocal, nullptr, &keys, nullptr) != 2;
 }
 
 // ---------------------------------------------------------------- TdbQSLMBase
 
-TdbQSLMBase::TdbQSLMBase(enumQSLM typ, enumTreiberTyp treiberTyp) : TdbBase(treiberTyp), Typ(typ) {
-    InitDatQSLM();
-    if (!getDB()) mitopendb = oDatQSLM->Open(QSLMSet(Typ), TreiberLocal, TreiberTyp);
-}
-
-TdbQSLMBase::~TdbQSLMBase() {
-    if (mitopendb && oDatQSLM) oDatQSLM->Close(QSLMSet(Typ), false, TreiberLocal, TreiberTyp);
-}
-
-TdbTreiber* TdbQSLMBase::getDB() { return oDatQSLM ? oDatQSLM->GetDB(Typ, TreiberTyp, TreiberLocal) : nullptr; }
-
-void TdbQSLMBase::reload_(bool updateNeuRec, bool, bool erzwingen) {
-    void* p = getPRec(erzwingen);
-    if (Typ == eQSLMdorrik) {
-        if (p) std::memcpy(&iRecQSLM, p, sizeof iRecQSLM);
-        if (updateNeuRec) neuRecQSLM = iRecQSLM;
-    } else {
-        if (p) std::memcpy(&iRecQSLMon, p, sizeof iRecQSLMon);
-        if (updateNeuRec) neuRecQSLMon = iRecQSLMon;
-    }
+TdbQSLMBase::TdbQSLMBase(enumQSLM typ, enumTreiberTyp treiberTyp) : TdbFamilie(typ, treiberTyp), Typ(typ) {
+    if (Typ == eQSLMdorrik)
+        Bilder(iRecQSLM, neuRecQSLM);
+    else
+        Bilder(iRecQSLMon, neuRecQSLMon);
 }
 
 Byte TdbQSLMBase::getHauptKeyNr() { return Typ == eQSLMdorrik ? 3 : (Typ == eQSLMmarquel ? 2 : 1); }
@@ -140,41 +91,9 @@ String TdbQSLMBase::getHauptKeyStr() {
     return PC(rufz, 12, isam) + sqlTrenner() + PC(mgr, 15, isam);
 }
 
-bool TdbQSLMBase::Add(enumDBAddTyp Fast) {
-    ClearPrim();
-    void* p = getPRec(true);
-    if (!p) return false;
-    if (Typ == eQSLMdorrik)
-        std::memcpy(p, &neuRecQSLM, sizeof neuRecQSLM);
-    else
-        std::memcpy(p, &neuRecQSLMon, sizeof neuRecQSLMon);
-    if (!AddPrim(Fast, 0)) return false;
-    iRecQSLM = neuRecQSLM;
-    iRecQSLMon = neuRecQSLMon;
-    return true;
-}
-
-bool TdbQSLMBase::Change(enumDBChangeTyp Fast) {
-    if (!FindeHauptKey(false)) return false;
-    void* p = getPRec(true);
-    if (!p) return false;
-    if (Typ == eQSLMdorrik)
-        std::memcpy(p, &neuRecQSLM, sizeof neuRecQSLM);
-    else
-        std::memcpy(p, &neuRecQSLMon, sizeof neuRecQSLMon);
-    if (!ChangePrim(Fast, 0)) return false;
-    iRecQSLM = neuRecQSLM;
-    iRecQSLMon = neuRecQSLMon;
-    return true;
-}
-
-void TdbQSLMBase::Clear() {
-    ClearPrim();
-    if (Typ == eQSLMdorrik)
-        iRecQSLM = neuRecQSLM = TqkQSLM{};
-    else
-        iRecQSLMon = neuRecQSLMon = TqkQSLMON{};
-}
+bool TdbQSLMBase::Add(enumDBAddTyp Fast) { return AddBild(Fast); }
+bool TdbQSLMBase::Change(enumDBChangeTyp Fast) { return ChangeBild(Fast); }
+void TdbQSLMBase::Clear() { ClearBild(); }
 
 String TdbQSLMBase::Rufz() const { return Typ == eQSLMdorrik ? Txt(neuRecQSLM.RufZ) : Txt(neuRecQSLMon.RufZ); }
 void TdbQSLMBase::SetRufz(const String& s) {

@@ -6,7 +6,7 @@
 #include "storage/dat_base.h"
 #include "storage/db_base.h"
 #include "storage/db_treiber.h"
-
+#include "storage/table_family.h"
 
 enum enumQSLM { eQSLMdorrik = 0, eQSLMmarquel = 1 };
 using enumsetQSLM = Byte;
@@ -27,29 +27,23 @@ struct TqkQSLMON {
 #pragma pack(pop)
 static_assert(sizeof(TqkQSLM) == 44 && sizeof(TqkQSLMON) == 98);
 
-class ToDatQSLM : public ToDatBase {
+class ToDatQSLM : public ToDatFamilie<2> {
 public:
-    ~ToDatQSLM() override;
-    bool Open(enumsetQSLM was, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp);
-    void Close(enumsetQSLM was, bool closekomplett, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp);
-    TdbTreiber* GetDB(int was, enumTreiberTyp TreiberTyp, TdbTreiber* TreiberLocal);
+    ToDatQSLM() : ToDatFamilie({eQSLMdorrik, eQSLMmarquel}) {}
     static String GetDatName(int was);
 
-    TdbTreiber* dbTreiberQSLM = nullptr;
-    TdbTreiber* dbTreiberQSLMON = nullptr;
+protected:
+    bool OeffneArt(int k, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp) override;
 };
 
 extern ToDatQSLM* oDatQSLM;
 void InitDatQSLM();
 void DoneDatQSLM();
 
-class TdbQSLMBase : public TdbBase {
+class TdbQSLMBase : public TdbFamilie<ToDatQSLM, oDatQSLM> {
 public:
     TdbQSLMBase(enumQSLM Typ, enumTreiberTyp TreiberTyp);
-    ~TdbQSLMBase() override;
 
-    TdbTreiber* getDB() override;
-    void reload_(bool updateNeuRec, bool updateIRec, bool erzwingen) override;
     String getHauptKeyStr() override;
     Byte getHauptKeyNr() override;
 
@@ -69,7 +63,6 @@ public:
     enumQSLM Typ;
     TqkQSLM iRecQSLM{}, neuRecQSLM{};
     TqkQSLMON iRecQSLMon{}, neuRecQSLMon{};
-    bool mitopendb = false;
 };
 
 class TdbQSLM : public TdbQSLMBase {

@@ -14,6 +14,7 @@
 #include "platform/vcl/stdctrls.h"
 #include "storage/sqlite/sqlite_connections.h"
 #include "tables/districts/qsl_manager.h"
+#include "storage/table_family.h"
 
 #include <fstream>
 #include <iterator>
@@ -210,7 +211,7 @@ Integer TDatenQSLMFkt::KonvertQSLMtoAM(const String& fname, TProgressBar* progre
                 c->StartTransaction();
                 db.LeereTabelle(false);
                 ok = db.Zaehle({}, u"*") == 0;
-                db.StartCache(true, true);
+                TCacheKlammer klammer(db, true, true);
                 for (size_t i = 0; ok && i < zeilen.size() && !abbruch; ++i) {
                     db.Clear();
                     ++gelesen;
@@ -236,7 +237,7 @@ Integer TDatenQSLMFkt::KonvertQSLMtoAM(const String& fname, TProgressBar* progre
                         fenster->UpdateAnzeige(IntToStr(gelesen), gelesen, abbruch, 1);
                     }
                 }
-                db.EndCache(true);
+                if (!klammer.Ende()) ok = false;
                 if (ok && !abbruch)
                     c->Commit();
                 else

@@ -5,6 +5,7 @@
 #include "platform/rtl/textconv.h"
 #include "storage/sqlite/sqlite_felder.h"
 #include "tables/districts/districts_setup.h"
+#include "storage/record_text.h"
 
 #include <cstring>
 
@@ -12,14 +13,8 @@ ToDatUSStateCounty* oDatUSStateCounty = nullptr;
 
 namespace {
 
-template <int N>
-String Txt(const qkstring<N>& q) {
-    return AnsiToString(q.view());
-}
-template <int N>
-void Setze(qkstring<N>& q, const String& s) {
-    Strings().Short(q, N, StringToAnsi(s));
-}
+using kv::detail::Setze;
+using kv::detail::Txt;
 // Filled with blanks or cut to n characters (key texts of the old indexed files).
 String Fit(const String& s, size_t n) {
     String r = s.substr(0, n);
@@ -115,104 +110,60 @@ const TKorrZeile kKorrektur[] = {
 
 }  // namespace
 
-void InitDatUSStateCounty() {
-    if (!oDatUSStateCounty) oDatUSStateCounty = new ToDatUSStateCounty();
-}
-void DoneDatUSStateCounty() {
-    delete oDatUSStateCounty;
-    oDatUSStateCounty = nullptr;
-}
+void InitDatUSStateCounty() { InitDatFamilie(oDatUSStateCounty); }
+void DoneDatUSStateCounty() { DoneDatFamilie(oDatUSStateCounty); }
 
 // ---------------------------------------------------------------- ToDatUSStateCounty
 
 ToDatUSStateCounty::ToDatUSStateCounty()
-    : SpaltenStates{u"State:string:KEY", u"Name:string:KEY", u"Rec:BLOB:"},
+    : ToDatFamilie({eUSState, eUSCounty}, &kv::detail::DistriktSchnellschliessen),
+      SpaltenStates{u"State:string:KEY", u"Name:string:KEY", u"Rec:BLOB:"},
       SpaltenCounty{u"State:string:KEY", u"County:string:KEY", u"KZ:string:KEY", u"Rec:BLOB:"} {}
-
-ToDatUSStateCounty::~ToDatUSStateCounty() {
-    TdbTreiber* keiner = nullptr;
-    if (dbTreiberStates) SchliesseTreiber(eTreiberSQLite, dbTreiberStates, true, keiner);
-    if (dbTreiberCounty) SchliesseTreiber(eTreiberSQLite, dbTreiberCounty, true, keiner);
-}
 
 String ToDatUSStateCounty::GetDatName(enumUSStateCounty was) {
     return was == eUSState ? String(u"KVSTATE") : String(u"KVCTY");
 }
 
-bool ToDatUSStateCounty::Open(enumsetUSStateCounty was, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp) {
+bool ToDatUSStateCounty::OeffneArt(int k, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp) {
     const String ordner = kv::detail::DistriktAltOrdner();
-    if (was.has(eUSState)) {
-        ToKeys keys;
+    ToKeys keys;
+    if (k == eUSState) {
         keys.add(2, false, u"State");
         keys.add(15, true, u"Name");
-        if (initTreiber(TreiberTyp, dbTreiberStates, sizeof(TStates), sizeof(TStates), GetDatName(eUSState),
-                        ordner + GetDatName(eUSState), 2, &StatesKey, false, eTreiberTabDaten, eTreiberKonvertStd,
-                        SpaltenStates, &StatesZuordnen, TreiberLocal, nullptr, &keys, nullptr) == 2)
-            return false;
+        return initTreiber(TreiberTyp, Geteilt(k), sizeof(TStates), sizeof(TStates), GetDatName(eUSState),
+                           ordner + GetDatName(eUSState), 2, &StatesKey, false, eTreiberTabDaten, eTreiberKonvertStd,
+                           SpaltenStates, &StatesZuordnen, TreiberLocal, nullptr, &keys, nullptr) != 2;
     }
-    if (was.has(eUSCounty)) {
-        ToKeys keys;
-        keys.add(11, false, u"State,County");
-        keys.add(25, true, u"County");
-        keys.add(6, false, u"KZ");
-        if (initTreiber(TreiberTyp, dbTreiberCounty, sizeof(TCounty), sizeof(TCounty), GetDatName(eUSCounty),
-                        ordner + GetDatName(eUSCounty), 3, &CountyKey, false, eTreiberTabDaten, eTreiberKonvertStd,
-                        SpaltenCounty, &CountyZuordnen, TreiberLocal, nullptr, &keys, nullptr) == 2)
-            return false;
-    }
-    return true;
+    keys.add(11, false, u"State,County");
+    keys.add(25, true, u"County");
+    keys.add(6, false, u"KZ");
+    return initTreiber(TreiberTyp, Geteilt(k), sizeof(TCounty), sizeof(TCounty), GetDatName(eUSCounty),
+                       ordner + GetDatName(eUSCounty), 3, &CountyKey, false, eTreiberTabDaten, eTreiberKonvertStd,
+                       SpaltenCounty, &CountyZuordnen, TreiberLocal, nullptr, &keys, nullptr) != 2;
 }
 
-void ToDatUSStateCounty::Close(enumsetUSStateCounty was, bool closekomplett, TdbTreiber*& TreiberLocal,
-                               enumTreiberTyp TreiberTyp) {
-    if (was.has(eUSState)) SchliesseTreiber(TreiberTyp, dbTreiberStates, closekomplett, TreiberLocal);
-    if (was.has(eUSCounty)) {
-        if (closekomplett) Korrektur(eDBKorrekturClose, {eUSCounty}, TreiberTyp);
-        SchliesseTreiber(TreiberTyp, dbTreiberCounty, closekomplett, TreiberLocal);
-    }
-}
-
-TdbTreiber* ToDatUSStateCounty::GetDB(enumUSStateCounty was, enumTreiberTyp TreiberTyp, TdbTreiber* TreiberLocal) {
-    TdbTreiber* t = TreiberTyp == eTreiberSQLite ? TreiberLocal : (was == eUSState ? dbTreiberStates : dbTreiberCounty);
-    if (t && !t->trCheckTreiberTyp(TreiberTyp)) return nullptr;
-    return t;
-}
-
-void ToDatUSStateCounty::Korrektur(enumDBKorrektur eK, enumsetUSStateCounty was, enumTreiberTyp TreiberTyp) {
-    if (inKorrektur || kv::detail::DistriktSchnellschliessen()) return;
-    inKorrektur = true;
-    if (was.has(eUSCounty) && eK != eDBKorrekturStartPrim) {
-        TdbUSStateCounty db(eUSCounty, TreiberTyp);
-        db.Korrektur();
-    }
-    inKorrektur = false;
+void ToDatUSStateCounty::KorrigiereArten(unsigned was, enumTreiberTyp TreiberTyp) {
+    if (!(was & (1u << eUSCounty))) return;
+    TdbUSStateCounty db(eUSCounty, TreiberTyp);
+    db.Korrektur();
 }
 
 // ---------------------------------------------------------------- TdbUSStateCountyBase
 
-TdbUSStateCountyBase::TdbUSStateCountyBase(enumUSStateCounty typ, enumTreiberTyp treiberTyp) : TdbBase(treiberTyp), Typ(typ) {
-    InitDatUSStateCounty();
-    if (!getDB()) mitopendb = oDatUSStateCounty->Open({Typ}, TreiberLocal, TreiberTyp);
+TdbUSStateCountyBase::TdbUSStateCountyBase(enumUSStateCounty typ, enumTreiberTyp treiberTyp)
+    : TdbFamilie(typ, treiberTyp), Typ(typ) {
+    if (Typ == eUSState)
+        Bilder(iRecState, neuRecState);
+    else
+        Bilder(iRecCounty, neuRecCounty);
 }
 
-TdbUSStateCountyBase::~TdbUSStateCountyBase() {
-    if (mitopendb && oDatUSStateCounty) oDatUSStateCounty->Close({Typ}, false, TreiberLocal, TreiberTyp);
-}
-
-TdbTreiber* TdbUSStateCountyBase::getDB() {
-    return oDatUSStateCounty ? oDatUSStateCounty->GetDB(Typ, TreiberTyp, TreiberLocal) : nullptr;
-}
-
+// No record read: both images stay as they are.
 void TdbUSStateCountyBase::reload_(bool updateNeuRec, bool, bool erzwingen) {
     void* p = getPRec(erzwingen);
     if (!p) return;
-    if (Typ == eUSState) {
-        std::memcpy(&iRecState, p, sizeof iRecState);
-        if (updateNeuRec) neuRecState = iRecState;
-    } else {
-        std::memcpy(&iRecCounty, p, sizeof iRecCounty);
-        if (updateNeuRec) neuRecCounty = iRecCounty;
-    }
+    std::memcpy(iRec().data(), p, iRec().size());
+    if (updateNeuRec) std::memcpy(neuRec().data(), iRec().data(), iRec().size());
 }
 
 String TdbUSStateCountyBase::getHauptKeyStr() {
@@ -223,43 +174,9 @@ String TdbUSStateCountyBase::getHauptKeyStr() {
 
 Byte TdbUSStateCountyBase::getHauptKeyNr() { return Typ == eUSState ? 1 : 3; }
 
-bool TdbUSStateCountyBase::Add(enumDBAddTyp Fast) {
-    if (Typ != eUSState && Typ != eUSCounty) return false;
-    void* p = nullptr;
-    ClearPrim();
-    if (!(p = getPRec(true))) return false;
-    if (Typ == eUSState)
-        std::memcpy(p, &neuRecState, sizeof neuRecState);
-    else
-        std::memcpy(p, &neuRecCounty, sizeof neuRecCounty);
-    if (!AddPrim(Fast, 0)) return false;
-    iRecState = neuRecState;
-    iRecCounty = neuRecCounty;
-    return true;
-}
-
-bool TdbUSStateCountyBase::Change(enumDBChangeTyp Fast) {
-    if (Typ != eUSState && Typ != eUSCounty) return false;
-    if (!FindeHauptKey(false)) return false;
-    void* p = getPRec(true);
-    if (!p) return false;
-    if (Typ == eUSState)
-        std::memcpy(p, &neuRecState, sizeof neuRecState);
-    else
-        std::memcpy(p, &neuRecCounty, sizeof neuRecCounty);
-    if (!ChangePrim(Fast, 0)) return false;
-    iRecState = neuRecState;
-    iRecCounty = neuRecCounty;
-    return true;
-}
-
-void TdbUSStateCountyBase::Clear() {
-    ClearPrim();
-    if (Typ == eUSState)
-        iRecState = neuRecState = TStates{};
-    else
-        iRecCounty = neuRecCounty = TCounty{};
-}
+bool TdbUSStateCountyBase::Add(enumDBAddTyp Fast) { return AddBild(Fast); }
+bool TdbUSStateCountyBase::Change(enumDBChangeTyp Fast) { return ChangeBild(Fast); }
+void TdbUSStateCountyBase::Clear() { ClearBild(); }
 
 String TdbUSStateCountyBase::State() const { return Typ == eUSState ? Txt(neuRecState.State) : Txt(neuRecCounty.State); }
 void TdbUSStateCountyBase::SetState(const String& s) {

@@ -7,6 +7,7 @@
 #include "storage/dat_base.h"
 #include "storage/db_base.h"
 #include "storage/db_treiber.h"
+#include "storage/table_family.h"
 
 #include <initializer_list>
 #include <vector>
@@ -38,22 +39,27 @@ struct TCounty {
 #pragma pack(pop)
 static_assert(sizeof(TStates) == 33 && sizeof(TCounty) == 40);
 
-class ToDatUSStateCounty : public ToDatBase {
+class ToDatUSStateCounty : public ToDatFamilie<2> {
 public:
     ToDatUSStateCounty();
-    ~ToDatUSStateCounty() override;
 
-    bool Open(enumsetUSStateCounty was, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp);
-    void Close(enumsetUSStateCounty was, bool closekomplett, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp);
+    bool Open(enumsetUSStateCounty was, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp) {
+        return ToDatFamilie::Open(was.bits, TreiberLocal, TreiberTyp);
+    }
+    void Close(enumsetUSStateCounty was, bool closekomplett, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp) {
+        ToDatFamilie::Close(was.bits, closekomplett, TreiberLocal, TreiberTyp);
+    }
+    void Korrektur(enumDBKorrektur eK, enumsetUSStateCounty was, enumTreiberTyp TreiberTyp) {
+        ToDatFamilie::Korrektur(eK, was.bits, TreiberTyp);
+    }
     static String GetDatName(enumUSStateCounty was);
-    TdbTreiber* GetDB(enumUSStateCounty was, enumTreiberTyp TreiberTyp, TdbTreiber* TreiberLocal);
-    void Korrektur(enumDBKorrektur eK, enumsetUSStateCounty was, enumTreiberTyp TreiberTyp);
 
-    bool inKorrektur = false;
-    TdbTreiber* dbTreiberStates = nullptr;
-    TdbTreiber* dbTreiberCounty = nullptr;
     std::vector<String> SpaltenStates;
     std::vector<String> SpaltenCounty;
+
+protected:
+    bool OeffneArt(int k, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp) override;
+    void KorrigiereArten(unsigned was, enumTreiberTyp TreiberTyp) override;
 };
 
 // The one layout object of the program (created by InitDatUSStateCounty, freed by DoneDatUSStateCounty).
@@ -61,12 +67,10 @@ extern ToDatUSStateCounty* oDatUSStateCounty;
 void InitDatUSStateCounty();
 void DoneDatUSStateCounty();
 
-class TdbUSStateCountyBase : public TdbBase {
+class TdbUSStateCountyBase : public TdbFamilie<ToDatUSStateCounty, oDatUSStateCounty> {
 public:
     TdbUSStateCountyBase(enumUSStateCounty Typ, enumTreiberTyp TreiberTyp);
-    ~TdbUSStateCountyBase() override;
 
-    TdbTreiber* getDB() override;
     void reload_(bool updateNeuRec, bool updateIRec, bool erzwingen) override;
     String getHauptKeyStr() override;
     Byte getHauptKeyNr() override;
@@ -88,7 +92,6 @@ public:
     enumUSStateCounty Typ;
     TStates iRecState{}, neuRecState{};
     TCounty iRecCounty{}, neuRecCounty{};
-    bool mitopendb = false;
 };
 
 class TdbUSStateCounty : public TdbUSStateCountyBase {

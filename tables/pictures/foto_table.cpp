@@ -4,6 +4,7 @@
 #include "foundation/string_toolkit.h"
 #include "platform/db/db_connection.h"
 #include "tables/pictures/tables_common.h"
+#include "storage/table_family.h"
 
 #include <algorithm>
 #include <cstring>
@@ -292,18 +293,17 @@ String ToDatFoto::GetDatName(Integer e) const {
 }
 
 void ToDatFoto::Korrektur(enumDBKorrektur Code, enumsetFoto was, enumTreiberTyp, TdbTreiber*&) {
-    if (inKorrektur || kv::detail::BildSchnellschliessen()) return;
+    TKorrekturLauf lauf(inKorrektur);
+    if (!lauf.Aktiv() || kv::detail::BildSchnellschliessen()) return;
     if (Code != eDBKorrekturClose && Code != eDBKorrekturUpdate) return;
     auto& h = FotoTabellenSetup().FotoKorrektur;
     if (!h) return;
-    inKorrektur = true;
     try {
         for (enumFoto e : {eADIFFoto, eQSLFotoQv, eQSLFotoKv})
             if (was & FotoSet(e)) h(e);
     } catch (...) {
         ProtokolliereAusnahme(u"ToDatFoto.Korrektur");
     }
-    inKorrektur = false;
 }
 
 bool ToDatFoto::KonvertiereFotoTabelle(TdbTreiber* Tr) {

@@ -3,6 +3,7 @@
 #include "foundation/ssobject.h"
 #include "foundation/string_toolkit.h"
 #include "tables/pictures/tables_common.h"
+#include "storage/table_family.h"
 
 #include <cstring>
 
@@ -117,9 +118,9 @@ String ToDatEtikKarte::GetDatName(Integer e) const {
 }
 
 void ToDatEtikKarte::Korrektur(enumDBKorrektur Code, enumsetEtikKarte s, enumTreiberTyp TreiberTyp, TdbTreiber*&) {
-    if (inKorrektur || kv::detail::BildSchnellschliessen() || !(s & EtikKarteSet(eLabelEtiketten))) return;
+    TKorrekturLauf lauf(inKorrektur);
+    if (!lauf.Aktiv() || kv::detail::BildSchnellschliessen() || !(s & EtikKarteSet(eLabelEtiketten))) return;
     if (Code != eDBKorrekturStartImmer && Code != eDBKorrekturClose && Code != eDBKorrekturUpdate) return;
-    inKorrektur = true;
     try {
         TdbEtikKarte t(eLabelEtiketten, TreiberTyp);
         t.Korrektur();
@@ -127,7 +128,6 @@ void ToDatEtikKarte::Korrektur(enumDBKorrektur Code, enumsetEtikKarte s, enumTre
     } catch (...) {
         ProtokolliereAusnahme(u"ToDatEtikKarte.Korrektur");
     }
-    inKorrektur = false;
 }
 
 TdbEtikKarteBase::TdbEtikKarteBase(enumEtikKarte e, enumTreiberTyp TreiberTyp)

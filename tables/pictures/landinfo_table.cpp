@@ -4,6 +4,7 @@
 #include "foundation/string_toolkit.h"
 #include "platform/sys/paths.h"
 #include "tables/pictures/tables_common.h"
+#include "storage/table_family.h"
 
 #include <cstring>
 
@@ -58,16 +59,15 @@ TdbTreiber* ToDatLandinfo::GetDB(enumLandinfo e, enumTreiberTyp TreiberTyp, TdbT
 String ToDatLandinfo::GetDatName(enumLandinfo e) const { return e == eLandinfo ? String(u"KVLI") : String(); }
 
 void ToDatLandinfo::Korrektur(enumDBKorrektur Code, const enumsetLandinfo& s, enumTreiberTyp TreiberTyp, TdbTreiber*&) {
-    if (inKorrektur || kv::detail::BildSchnellschliessen()) return;
+    TKorrekturLauf lauf(inKorrektur);
+    if (!lauf.Aktiv() || kv::detail::BildSchnellschliessen()) return;
     if (!s.count(eLandinfo) || (Code != eDBKorrekturClose && Code != eDBKorrekturUpdate)) return;
-    inKorrektur = true;
     try {
         TdbLandinfo t(eLandinfo, TreiberTyp);
         t.Korrektur();
     } catch (...) {
         ProtokolliereAusnahme(u"ToDatLandinfo.Korrektur");
     }
-    inKorrektur = false;
 }
 
 TdbLandinfoBase::TdbLandinfoBase(enumLandinfo e, enumTreiberTyp) : TdbBase(kv::detail::BildTestOBTreiber()), Typ(e) {

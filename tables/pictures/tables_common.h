@@ -11,7 +11,8 @@
 #include <cstring>
 #include <functional>
 
-// Settings the tables of this folder read from the settings store; the settings load fills them.
+// Settings the tables of this folder read from the settings object; the module tables.pictures
+// fills them at start (tables/pictures/pictures_modules.cpp) and empties them at its end.
 struct TBildTabellenSetup {
     // The data folder (ToSetups.DirDaten), ending with a separator. Default: empty (current folder).
     std::function<String()> DirDaten;

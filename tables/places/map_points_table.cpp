@@ -3,6 +3,7 @@
 #include "foundation/string_toolkit.h"
 #include "platform/rtl/streams.h"
 #include "tables/pictures/tables_common.h"
+#include "storage/table_family.h"
 
 #include <algorithm>
 #include <cstring>
@@ -146,10 +147,10 @@ Integer TdbPunkte::getAnzCacheBytes() {
     if (!getDB()) return 0;
     const Integer kopf = Typ == ePunkte ? 29 : 25;
     Integer n = 0;
-    StartCache(false, true);
+    TCacheKlammer klammer(*this, false, true);
     for (bool ok = Erste(1, eDBLimitAll, String()); ok; ok = Naechste(false, true))
         if (!Beschaedigt(neuRecPunkte, oDatPunkte->GetDatName(Typ))) n += kopf + 8 * PunkteAnzahl(neuRecPunkte);
-    EndCache(false);
+    klammer.Ende(false);  // read only: nothing to keep
     return n;
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/ssobject.h"
 #include "foundation/string_toolkit.h"
 #include "tables/pictures/tables_common.h"
+#include "storage/table_family.h"
 
 #include <cmath>
 #include <cstring>
@@ -176,9 +177,9 @@ void ToDatOrte::Close(enumsetOrte s, bool alles, TdbTreiber*& TrLocal, enumTreib
 }
 
 void ToDatOrte::Korrektur(enumDBKorrektur Code, enumsetOrte s, enumTreiberTyp TreiberTyp, TdbTreiber*&) {
-    if (inKorrektur || kv::detail::BildSchnellschliessen()) return;
+    TKorrekturLauf lauf(inKorrektur);
+    if (!lauf.Aktiv() || kv::detail::BildSchnellschliessen()) return;
     if (Code != eDBKorrekturClose && Code != eDBKorrekturUpdate) return;
-    inKorrektur = true;
     try {
         for (enumOrte e : {eOrteWelt, eOrteWelt2, eOrteDL2, eLighthouse})
             if (s & OrteSet(e)) {
@@ -188,7 +189,6 @@ void ToDatOrte::Korrektur(enumDBKorrektur Code, enumsetOrte s, enumTreiberTyp Tr
     } catch (...) {
         ProtokolliereAusnahme(u"ToDatOrte.Korrektur");
     }
-    inKorrektur = false;
 }
 
 TdbTreiber* ToDatOrte::GetDB(Integer e, enumTreiberTyp TreiberTyp, TdbTreiber* TrLocal, bool test) {

@@ -7,6 +7,7 @@
 #include "tables/prefix/cty_import.h"
 #include "tables/prefix/prefix_image.h"
 #include "tables/prefix/prefix_layout.h"
+#include "storage/table_family.h"
 
 #include <cstring>
 #include <vector>
@@ -255,14 +256,14 @@ bool TPrefixSpeicherSQLite::Verbinde(TPrefixDatenbank& db, const String& ctyDate
         if (!LeseCtyDatei(ctyDatei, neu, ce)) {
             erg.Fehler = ce.Fehler;
         } else {
-            pl.StartCache(true, false);
-            cty.StartCache(true, false);
+            TCacheKlammer klammerPl(pl, true, false);
+            TCacheKlammer klammerCty(cty, true, false);
             bool ok = true;
             for (Integer i = 0; i < neu[ePrefix].Anzahl() && ok; ++i) ok = pl.Schreibe(neu[ePrefix].Zeile(i)) != 0;
             for (Integer i = 0; i < neu[ePrefixCty].Anzahl() && ok; ++i) ok = cty.Schreibe(neu[ePrefixCty].Zeile(i)) != 0;
             // A failed fill is rolled back so that the next start tries again.
-            cty.EndCache(ok);
-            pl.EndCache(ok);
+            ok = klammerCty.Ende(ok) && ok;
+            ok = klammerPl.Ende(ok) && ok;
             erg.Gefuellt = ok;
             if (!ok) erg.Fehler = u"Die Präfixtabellen konnten nicht aus der Länderdatei gefüllt werden.";
         }

@@ -1,4 +1,5 @@
 #include "tables/prefix/prefix_object.h"
+#include "foundation/lifetime.h"
 
 #include "foundation/dates.h"
 #include "foundation/dictionary.h"
@@ -20,11 +21,7 @@ TPrefixSetup& PrefixSetup() {
     return s;
 }
 
-ToPrefix& Prefix() {
-    static ToPrefix obj;
-    oPrefix = &obj;
-    return obj;
-}
+ToPrefix& Prefix() { return Gestartet(oPrefix, "ToPrefix"); }
 
 namespace {
 

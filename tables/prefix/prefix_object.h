@@ -117,10 +117,13 @@ private:
     std::unique_ptr<TStringList> tsCacheAdifCountry_;
     std::unique_ptr<std::map<String, TPrefix>> dictDXCC_;
     UInt64 cacheStand_ = 0;
-    std::mutex specialMutex_;
+    std::mutex specialMutex_;  // the special-calls list while it is made and added to (see Prefix())
 };
 
-// The one prefix object of the program, created on first use.
+// The one prefix object of the program, created and freed by the module tables.prefix. It is used
+// on the UI thread only: its lock covers the special-calls list's creation and the entries the
+// suffix question adds, not the list's reset, the suffixes, the caches or the file; a worker
+// thread hands its look-up to the UI thread (as the call-book thread does).
 ToPrefix& Prefix();
 extern ToPrefix* oPrefix;
 

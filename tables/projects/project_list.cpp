@@ -1,4 +1,5 @@
 #include "tables/projects/project_list.h"
+#include "foundation/lifetime.h"
 
 #include "core/settings/setups.h"
 #include "foundation/dictionary.h"
@@ -178,6 +179,8 @@ String ToProjecte::GetKVLogName(const String& importdatei) {
 }
 
 // ---- module ----
+
+ToProjecte& Projecte() { return Gestartet(oProjecte, "ToProjecte"); }
 
 void ErzeugeProjecte() {
     if (!oProjecte) oProjecte = new ToProjecte();

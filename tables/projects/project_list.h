@@ -64,6 +64,8 @@ private:
 };
 
 extern ToProjecte* oProjecte;
+// The project list; a reach outside its module's start and end stops a debug build.
+ToProjecte& Projecte();
 // Module start and end: creates the one instance (and registers the repair of the project
 // tables with the table engine), and frees it.
 void ErzeugeProjecte();

@@ -3,13 +3,10 @@
 
 #include "foundation/qkstring.h"
 #include "platform/rtl/textconv.h"
+#include "storage/record_text.h"
 
 namespace kv::detail {
 
-template <int N>
-String Txt(const qkstring<N>& q) {
-    return AnsiToString(q.view());
-}
 // Keeps at most N bytes.
 template <int N>
 void SetTxt(qkstring<N>& q, const String& s) {

@@ -9,22 +9,26 @@
 
 #include <functional>
 
-// Services of later layers that the field access uses. Each has a safe default: no county, no
+// Services of later layers that the field access uses, filled at start by the modules named
+// beside them (listed in tables/qso/qso_modules.cpp). Each has a safe default: no county, no
 // call-book entry, two decimal places, zero times shown as empty.
 struct TQSOFeldDienste {
-    // The US county table: the county name of a code; false when the code is unknown.
+    // The US county table: the county name of a code; false when the code is unknown
+    // (tables.columns).
     std::function<bool(const String& code, String& name)> CountyName;
-    // The QSL route of a QSO (call, day number, seconds); empty when none. The start fills it
-    // with QSLviaZuQSO and the call-book fall-back.
+    // The QSL route of a QSO (call, day number, seconds); empty when none. tables.projects
+    // fills it with QSLviaZuQSO and the call-book fall-back.
     std::function<String(const String& call, Integer datum, Integer zeit)> QSLviaZuQSO;
     // The call-book entry of a base call: field 23 to 27, 51 to 56 (M1..M6), 79 to 82; empty
-    // when there is none. Used for call-book fields that the field list does not carry.
+    // when there is none. Used for call-book fields that the field list does not carry
+    // (tables.columns, as the two below).
     std::function<String(const String& call, Integer nr)> CallBuchText;
     // Writes a call-book field of the call (for call-book fields outside the field list).
     std::function<bool(const String& call, Integer nr, const String& wert)> CallBuchSetzen;
     // The note of the call-note table for a call; empty when none.
     std::function<String(const String& call)> CallNotiz;
-    // ToSetupWeitere.AnzNachkomma (decimal places of frequencies, at most 9) and .NullZeit.
+    // ToSetupWeitere.AnzNachkomma (decimal places of frequencies, at most 9) and .NullZeit
+    // (tables.qso).
     std::function<Byte()> AnzNachkomma;
     std::function<bool()> NullZeit;
 };

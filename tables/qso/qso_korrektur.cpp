@@ -10,6 +10,7 @@
 #include "storage/storage_hooks.h"
 #include "tables/qso/qso_finder.h"
 #include "tables/qso/qso_matcher.h"
+#include "storage/table_family.h"
 
 #include <algorithm>
 #include <exception>
@@ -121,7 +122,7 @@ void PostNeueFelder(TdbQSO& t) {
     const auto& h = dienste();
     const Integer n = neu.getAnzQSO();
     if (h.FortschrittStart) h.FortschrittStart(Uebersetze(u"Überprüfe Zuvuzev") + u" " + logName(t) + u" ...", n);
-    neu.StartCache(true, false);
+    TCacheKlammer klammer(neu, true, false);
     try {
         drv.setAktFDQuery(0);
         Integer i = 0;
@@ -138,6 +139,6 @@ void PostNeueFelder(TdbQSO& t) {
         ProtokolliereAusnahme(u"TdbQSO.PostNeueFelder");
     }
     drv.setAktFDQuery(0);
-    neu.EndCache(true);
+    klammer.Ende();
     if (h.FortschrittEnde) h.FortschrittEnde();
 }

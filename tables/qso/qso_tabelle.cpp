@@ -9,6 +9,7 @@
 #include "core/settings/setups.h"
 #include "storage/storage_hooks.h"
 #include "tables/qso/qso_korrektur.h"
+#include "storage/table_family.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -255,14 +256,10 @@ bool ToDatQSO::oeffneKind(TQSOProjekt* p, enumQSO was, TdbTreiber*& TreiberLocal
 
 void ToDatQSO::Korrektur(enumDBKorrektur eK, enumsetQSO was, TQSOProjekt* dbProjectFest, enumTreiberTyp TreiberTyp,
                          TdbTreiber*&) {
-    if (inKorrektur || dbProjectFest == nullptr) return;
+    TKorrekturLauf lauf(inKorrektur);
+    if (!lauf.Aktiv() || dbProjectFest == nullptr) return;
     if (oSetups != nullptr && oSetups->getWeitere()->Upd.Datenbankenschnellschliessen) return;
     if ((was & QSOSet(eQSOLKV3)) == 0 || eK == eDBKorrekturStartPrim) return;
-    struct TLauf {
-        bool& b;
-        explicit TLauf(bool& x) : b(x) { b = true; }
-        ~TLauf() { b = false; }
-    } lauf(inKorrektur);
     try {
         TdbQSO t(dbProjectFest, eQSOLKV3, eDBFlushNein, TreiberTyp);
         t.Korrektur(false);

@@ -1,4 +1,5 @@
 #include "tables/ref/band_table.h"
+#include "foundation/lifetime.h"
 
 #include "tables/ref/ref_settings.h"
 #include "tables/ref/ref_text.h"
@@ -625,7 +626,6 @@ Byte ToBaender::strTest(StringView s, String& sresult) const {
     return 2;
 }
 
-ToBaender& Baender() {
-    static ToBaender baender;
-    return baender;
-}
+ToBaender* oBaender = nullptr;
+
+ToBaender& Baender() { return Gestartet(oBaender, "ToBaender"); }

@@ -112,4 +112,6 @@ private:
 };
 
 // The program-wide band object.
+// Created and freed by the module tables.ref.
 ToBaender& Baender();
+extern ToBaender* oBaender;

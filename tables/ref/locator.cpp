@@ -1,4 +1,5 @@
 #include "tables/ref/locator.h"
+#include "foundation/lifetime.h"
 
 #include "tables/ref/ref_settings.h"
 #include "tables/ref/ref_text.h"
@@ -346,7 +347,6 @@ void ToLocator::Loc2WeltCluster(StringView Loc, Word& xw, Word& yw) const {
     yw = Word(std::trunc(y.Oy - g * y.Fy / 10.0));
 }
 
-ToLocator& Locator() {
-    static ToLocator locator;
-    return locator;
-}
+ToLocator* oLocator = nullptr;
+
+ToLocator& Locator() { return Gestartet(oLocator, "ToLocator"); }

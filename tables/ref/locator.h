@@ -46,4 +46,6 @@ private:
 };
 
 // The program-wide locator object.
+// Created and freed by the module tables.ref.
 ToLocator& Locator();
+extern ToLocator* oLocator;

@@ -1,4 +1,5 @@
 #include "tables/ref/mode_table.h"
+#include "foundation/lifetime.h"
 
 #include "tables/ref/band_table.h"
 #include "tables/ref/ref_settings.h"
@@ -552,7 +553,6 @@ Byte ToModi::strTest(bool mitBC, StringView s, String& sresult) const {
     return 0;
 }
 
-ToModi& Modi() {
-    static ToModi modi;
-    return modi;
-}
+ToModi* oModi = nullptr;
+
+ToModi& Modi() { return Gestartet(oModi, "ToModi"); }

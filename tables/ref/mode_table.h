@@ -118,4 +118,6 @@ private:
 };
 
 // The program-wide mode object.
+// Created and freed by the module tables.ref.
 ToModi& Modi();
+extern ToModi* oModi;

@@ -1,6 +1,6 @@
 #include "tables/ref/protocol_service.h"
+#include "foundation/lifetime.h"
 
-TProtSS& ProtSS() {
-    static TProtSS prot;
-    return prot;
-}
+TProtSS* oProtSS = nullptr;
+
+TProtSS& ProtSS() { return Gestartet(oProtSS, "TProtSS"); }

@@ -13,4 +13,6 @@ public:
 };
 
 // The program-wide protocol object.
+// Created and freed by the module tables.ref.
 TProtSS& ProtSS();
+extern TProtSS* oProtSS;

@@ -1,6 +1,7 @@
-// Settings the reference tables read from the settings store. The settings store fills these
-// hooks when it loads; until then each hook gives the built-in default noted beside it, so the
-// band, mode and locator objects work on their own.
+// Settings the reference tables read from the settings object. The module tables.ref fills these
+// hooks at start (tables/ref/ref_modules.cpp) and empties them at its end; while a hook is empty it
+// gives the built-in default noted beside it, so the band, mode and locator objects work on their
+// own.
 #pragma once
 
 #include "platform/rtl/types.h"
@@ -19,12 +20,12 @@ struct TRefTabellenSetup {
     std::function<void(double eigBreite, double eigLaenge)> setEigPosition;
 };
 
-// The one hook set of the program, filled by the settings load.
+// The one hook set of the program, filled by the module tables.ref.
 TRefTabellenSetup& RefTabellenSetup();
 
 // Hands the band, mode and locator tests of the reference tables to the string service's word
 // test and locator check (foundation ReferenzHooks: BandStrTest, ModeStrTest, CheckLocPrim); the
-// other hooks stay as they are. The program start calls it once, after the service objects exist.
+// other hooks stay as they are. The module tables.ref calls it at start, after the objects exist.
 void RegistriereRefTabellen();
 
 namespace kv::detail {

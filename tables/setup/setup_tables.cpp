@@ -46,20 +46,6 @@ void SetupPZuordnen(void*& buf, TSqliteFelder& F, bool InBuffer, TSqLiteDriver&)
         F.SetWert(String(u"autore"), IntToStr(LiesAutore(buf)));
 }
 
-// Empties PfadProg for the lifetime of the object when asked, and always puts it back.
-class TPfadProgLeer {
-public:
-    explicit TPfadProgLeer(bool leeren) : aktiv_(leeren), alt_(PfadProg) {
-        if (aktiv_) PfadProg.clear();
-    }
-    ~TPfadProgLeer() {
-        if (aktiv_) PfadProg = alt_;
-    }
-
-private:
-    bool aktiv_;
-    String alt_;
-};
 
 }  // namespace
 
@@ -68,38 +54,21 @@ TSetupTabellenDienste& SetupTabellenDienste() {
     return d;
 }
 
-void InitDatSetup() {
-    if (!oDatSetup) oDatSetup = new ToDatSetup();
-}
-void DoneDatSetup() {
-    delete oDatSetup;
-    oDatSetup = nullptr;
-}
+void InitDatSetup() { InitDatFamilie(oDatSetup); }
+void DoneDatSetup() { DoneDatFamilie(oDatSetup); }
 
 // ---------------------------------------------------------------- ToDatSetup
 
-ToDatSetup::~ToDatSetup() {
-    TdbTreiber* keiner = nullptr;
-    for (auto* t : {&dbTreiberSetupKv, &dbTreiberSetupKvZus, &dbTreiberSetupTS, &dbTreiberSetupOB})
-        if (*t) SchliesseTreiber(eTreiberSQLite, *t, true, keiner);
-}
-
-TdbTreiber*& ToDatSetup::geteilt(enumSetup k) {
-    switch (k) {
-        case eSetupKv: return dbTreiberSetupKv;
-        case eSetupKvZus: return dbTreiberSetupKvZus;
-        case eSetupTs: return dbTreiberSetupTS;
-        default: return dbTreiberSetupOB;
-    }
-}
-
 String ToDatSetup::GetDatName(Integer was) { return SetupTabellenName(was); }
 
-bool ToDatSetup::initSetup(enumSetup k, enumTreiberTyp TreiberTyp, TdbTreiber*& TreiberLocal) {
+bool ToDatSetup::OeffneArt(int was, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp) {
     const auto& d = SetupTabellenDienste();
+    const auto k = static_cast<enumSetup>(was);
+    if (k == eSetupOb) TreiberTyp = Hook<enumTreiberTyp>(d.TestOBTreiber, eTreiberSQLite);
+    if (k == eSetupTs) TreiberTyp = Hook<enumTreiberTyp>(d.TestTSTreiber, eTreiberSQLite);
     ToKeys keys;
     keys.add(5, false, u"autore AUTOKEY");
-    TdbTreiber*& tr = geteilt(k);
+    TdbTreiber*& tr = Geteilt(k);
     if (!tr) tr = new TdbTreiber();
 
     String datei = Ordner(k == eSetupKv || k == eSetupKvZus ? u"DirEinstellungen" : u"DirDaten") + GetDatName(k);
@@ -127,35 +96,11 @@ bool ToDatSetup::initSetup(enumSetup k, enumTreiberTyp TreiberTyp, TdbTreiber*& 
     return r != 2;
 }
 
-bool ToDatSetup::Open__(enumsetSetup was, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp) {
-    const auto& d = SetupTabellenDienste();
-    if ((was & SetupSet(eSetupKv)) && !initSetup(eSetupKv, TreiberTyp, TreiberLocal)) return false;
-    if ((was & SetupSet(eSetupOb)) &&
-        !initSetup(eSetupOb, Hook<enumTreiberTyp>(d.TestOBTreiber, eTreiberSQLite), TreiberLocal))
-        return false;
-    if ((was & SetupSet(eSetupTs)) &&
-        !initSetup(eSetupTs, Hook<enumTreiberTyp>(d.TestTSTreiber, eTreiberSQLite), TreiberLocal))
-        return false;
-    if ((was & SetupSet(eSetupKvZus)) && !initSetup(eSetupKvZus, TreiberTyp, TreiberLocal)) return false;
-    return true;
-}
-
-void ToDatSetup::Close__(enumsetSetup was, bool closekomplett, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp) {
-    for (enumSetup k : {eSetupKv, eSetupKvZus, eSetupTs, eSetupOb})
-        if (was & SetupSet(k)) SchliesseTreiber(TreiberTyp, geteilt(k), closekomplett, TreiberLocal);
-}
-
 TdbTreiber* ToDatSetup::GetDB(Integer was, enumTreiberTyp TreiberTyp, TdbTreiber* TreiberLocal, bool TestTreiber) {
     const auto& d = SetupTabellenDienste();
     if (TestTreiber && was == eSetupTs) TreiberTyp = Hook<enumTreiberTyp>(d.TestTSTreiber, eTreiberSQLite);
     if (TestTreiber && was == eSetupOb) TreiberTyp = Hook<enumTreiberTyp>(d.TestOBTreiber, eTreiberSQLite);
-    TdbTreiber* t = nullptr;
-    if (TreiberTyp == eTreiberSQLite)
-        t = TreiberLocal;
-    else if (was >= eSetupKv && was <= eSetupOb)
-        t = geteilt(static_cast<enumSetup>(was));
-    if (t && !t->trCheckTreiberTyp(TreiberTyp)) return nullptr;
-    return t;
+    return ToDatFamilie::GetDB(was, TreiberTyp, TreiberLocal);
 }
 
 bool ToDatSetup::TestOpen(enumsetSetup was) {
@@ -188,39 +133,13 @@ void SetzeWennTyp(enumSetup typ, enumSetup bildTyp, const Bild& T, Bild& neu, Bi
 }  // namespace
 
 TdbSetupBase::TdbSetupBase(enumSetup typ, enumTreiberTyp treiberTyp)
-    : TdbBase(SetupTreiberTyp(typ, treiberTyp)), Typ(typ) {
-    InitDatSetup();
-    if (!getDB()) mitopendb = oDatSetup->Open__(SetupSet(Typ), TreiberLocal, TreiberTyp);
-}
-
-TdbSetupBase::~TdbSetupBase() {
-    if (mitopendb && oDatSetup) oDatSetup->Close__(SetupSet(Typ), false, TreiberLocal, TreiberTyp);
-}
-
-TdbTreiber* TdbSetupBase::getDB() { return oDatSetup ? oDatSetup->GetDB(Typ, TreiberTyp, TreiberLocal, false) : nullptr; }
-
-std::span<Byte> TdbSetupBase::iRec() {
+    : TdbFamilie(typ, SetupTreiberTyp(typ, treiberTyp)), Typ(typ) {
     switch (Typ) {
-        case eSetupKv: return iRecSetupKv.Bytes();
-        case eSetupKvZus: return iRecSetupKVZus.Bytes();
-        case eSetupTs: return iRecSetupTS.Bytes();
-        default: return iRecSetupOB.Bytes();
+        case eSetupKv: Bilder(iRecSetupKv.Bytes(), neuRecSetupKv.Bytes()); break;
+        case eSetupKvZus: Bilder(iRecSetupKVZus.Bytes(), neuRecSetupKVZus.Bytes()); break;
+        case eSetupTs: Bilder(iRecSetupTS.Bytes(), neuRecSetupTS.Bytes()); break;
+        default: Bilder(iRecSetupOB.Bytes(), neuRecSetupOB.Bytes()); break;
     }
-}
-
-std::span<Byte> TdbSetupBase::neuRec() {
-    switch (Typ) {
-        case eSetupKv: return neuRecSetupKv.Bytes();
-        case eSetupKvZus: return neuRecSetupKVZus.Bytes();
-        case eSetupTs: return neuRecSetupTS.Bytes();
-        default: return neuRecSetupOB.Bytes();
-    }
-}
-
-void TdbSetupBase::reload_(bool updateNeuRec, bool, bool erzwingen) {
-    std::span<Byte> akt = iRec();
-    if (void* p = getPRec(erzwingen)) std::memcpy(akt.data(), p, akt.size());
-    if (updateNeuRec) std::ranges::copy(akt, neuRec().begin());
 }
 
 String TdbSetupBase::getHauptKeyStr() { return Strings().int2link(LiesAutore(iRec().data()), TreiberTyp == eTreiberIsam); }
@@ -230,11 +149,7 @@ void TdbSetupBase::setRec(const TSetupKvZusBild& T) { SetzeWennTyp(Typ, eSetupKv
 void TdbSetupBase::setRec(const TSetupObBild& T) { SetzeWennTyp(Typ, eSetupOb, T, neuRecSetupOB, iRecSetupOB); }
 void TdbSetupBase::setRec(const TSetupTsBild& T) { SetzeWennTyp(Typ, eSetupTs, T, neuRecSetupTS, iRecSetupTS); }
 
-void TdbSetupBase::Clear() {
-    ClearPrim();
-    std::ranges::fill(iRec(), Byte{0});
-    std::ranges::fill(neuRec(), Byte{0});
-}
+void TdbSetupBase::Clear() { ClearBild(); }
 
 TFDConnection* TdbSetupBase::Verbindung() {
     TSqLiteDriver* s = SqlTreiber();

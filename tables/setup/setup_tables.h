@@ -9,6 +9,7 @@
 #include "storage/dat_base.h"
 #include "storage/db_base.h"
 #include "storage/db_treiber.h"
+#include "storage/table_family.h"
 
 #include <functional>
 #include <memory>
@@ -38,23 +39,23 @@ struct TSetupTabellenDienste {
 };
 TSetupTabellenDienste& SetupTabellenDienste();
 
-class ToDatSetup : public ToDatBase {
+class ToDatSetup : public ToDatFamilie<4> {
 public:
-    ~ToDatSetup() override;
-    bool Open__(enumsetSetup was, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp);
-    void Close__(enumsetSetup was, bool closekomplett, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp);
+    ToDatSetup() : ToDatFamilie({eSetupKv, eSetupOb, eSetupTs, eSetupKvZus}) {}
+    bool Open__(enumsetSetup was, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp) {
+        return Open(was, TreiberLocal, TreiberTyp);
+    }
+    void Close__(enumsetSetup was, bool closekomplett, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp) {
+        Close(was, closekomplett, TreiberLocal, TreiberTyp);
+    }
+    // TestTreiber: the companion products' tables are looked for under their own drivers.
     TdbTreiber* GetDB(Integer was, enumTreiberTyp TreiberTyp, TdbTreiber* TreiberLocal, bool TestTreiber);
     static String GetDatName(Integer was);
     bool TestOpen(enumsetSetup was);
 
-    TdbTreiber* dbTreiberSetupKv = nullptr;
-    TdbTreiber* dbTreiberSetupKvZus = nullptr;
-    TdbTreiber* dbTreiberSetupOB = nullptr;
-    TdbTreiber* dbTreiberSetupTS = nullptr;
-
-private:
-    TdbTreiber*& geteilt(enumSetup k);
-    bool initSetup(enumSetup k, enumTreiberTyp TreiberTyp, TdbTreiber*& TreiberLocal);
+protected:
+    // The companion products' tables open under the drivers their products use.
+    bool OeffneArt(int k, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp) override;
 };
 
 extern ToDatSetup* oDatSetup;
@@ -64,13 +65,10 @@ void DoneDatSetup();
 // Record access of one setup table. The object keeps all four record pairs and uses the pair of
 // its kind: iRec* is the row as last read or written, neuRec* the working image that the getRec
 // functions return and Add and Change store. Records move whole; only autore is interpreted.
-class TdbSetupBase : public TdbBase {
+class TdbSetupBase : public TdbFamilie<ToDatSetup, oDatSetup> {
 public:
     TdbSetupBase(enumSetup Typ, enumTreiberTyp TreiberTyp);
-    ~TdbSetupBase() override;
 
-    TdbTreiber* getDB() override;
-    void reload_(bool updateNeuRec, bool updateIRec, bool erzwingen) override;
     // autore of the current image in the key form of the object's driver.
     String getHauptKeyStr() override;
     Byte getHauptKeyNr() override { return 1; }
@@ -104,15 +102,12 @@ public:
     TFDConnection* Verbindung();
 
     // The current and the working image of the object's kind.
-    std::span<Byte> iRec();
-    std::span<Byte> neuRec();
 
     enumSetup Typ;
     TSetupKvBild iRecSetupKv, neuRecSetupKv;
     TSetupKvZusBild iRecSetupKVZus, neuRecSetupKVZus;
     TSetupObBild iRecSetupOB, neuRecSetupOB;
     TSetupTsBild iRecSetupTS, neuRecSetupTS;
-    bool mitopendb = false;
 
 private:
     // The stored image of the row the working image names, when it is longer than the record;

@@ -1,5 +1,6 @@
 #include "tables/small/statistics_tables.h"
 
+#include "core/settings/setups.h"
 #include "foundation/dictionary.h"
 #include "foundation/ssobject.h"
 #include "foundation/string_toolkit.h"
@@ -8,6 +9,7 @@
 #include "storage/sqlite/sqlite_felder.h"
 #include "storage/storage_hooks.h"
 #include "tables/projects/project_base.h"
+#include "storage/table_family.h"
 
 #include <cstddef>
 #include <cstring>
@@ -251,16 +253,15 @@ TdbTreiber* ToDatStatistik::GetDB(TdbProjectBase* dbProjectFest, enumStatistik w
 
 void ToDatStatistik::Korrektur(enumDBKorrektur eK, enumsetStatistik was, TdbProjectBase* dbProjectFest,
                                enumTreiberTyp TreiberTyp, TdbTreiber*& /*TreiberLocal*/) {
-    if (inKorrektur) return;
-    if (Hooks().Datenbankenschnellschliessen && Hooks().Datenbankenschnellschliessen()) return;
+    TKorrekturLauf lauf(inKorrektur);
+    if (!lauf.Aktiv()) return;
+    if (oSetups && oSetups->getWeitere()->Upd.Datenbankenschnellschliessen) return;
     if (!(was & StatistikSet(eStatistikKV)) || eK == eDBKorrekturStartPrim || !Hooks().Korrektur) return;
-    inKorrektur = true;
     try {
         Hooks().Korrektur(dbProjectFest, TreiberTyp);
     } catch (...) {
         ProtokolliereAusnahme(u"ToDatStatistik.Korrektur");
     }
-    inKorrektur = false;
 }
 
 // ---- record class ----

@@ -38,12 +38,12 @@ struct TStatistik {
 #pragma pack(pop)
 static_assert(sizeof(TStatistik) == 72);
 
-// Services of later layers. Defaults: no counter repair, quick close off.
+// Services of later layers. Default: no counter repair. The repair is skipped while the update
+// setting Datenbankenschnellschliessen is on.
 struct TStatistikHooks {
-    // TdbStatistik.Korrektur on a fresh counter object of the logbook (kind eStatistikKV).
+    // TdbStatistik.Korrektur on a fresh counter object of the logbook (kind eStatistikKV); filled
+    // by the statistics counters.
     std::function<void(TdbProjectBase* dbProjectFest, enumTreiberTyp TreiberTyp)> Korrektur;
-    // Datenbankenschnellschliessen of the update settings.
-    std::function<bool()> Datenbankenschnellschliessen;
 };
 void SetStatistikHooks(TStatistikHooks h);
 const TStatistikHooks& StatistikHooks();

@@ -170,10 +170,10 @@ protected:
         DistriktSetup().NutzeOrbelle = [] { return true; };
         DistriktSetup().OrbellePfadProg = [this] { return atlasOrdner; };
         PfadProg = u"/prog/";
-        TStorageHooks h = StorageHooks();
-        h.Protokoll = [this](const String&) { pfadBeimOeffnen.push_back(PfadProg); };
-        h.Meldung = [this](const String& s) { meldungen.push_back(s); };
-        SetStorageHooks(h);
+        tmp_.Erweitere([this](TStorageHooks& h) {
+            h.Protokoll = [this](const String&) { pfadBeimOeffnen.push_back(PfadProg); };
+            h.Meldung = [this](const String& s) { meldungen.push_back(s); };
+        });
     }
     void TearDown() override {
         PfadProg.clear();

@@ -1,19 +1,18 @@
 // The map flag table on a real SQLite file: stored lengths, auto numbers, find and change.
-#include "storage/tests/test_sqlite_fixture.h"
+#include "common/tabellen_ordner.h"
 #include "tables/pictures/flag_table.h"
 #include "tables/pictures/tables_common.h"
 
 namespace {
 
-class FlagTest : public sqltest::SqliteTest {
+class FlagTest : public TTabellenTest {
 protected:
     void SetUp() override {
-        SqliteTest::SetUp();
         BildTabellenSetup().DirDaten = [this] { return ordner; };
     }
     void TearDown() override {
         BildTabellenSetup().DirDaten = nullptr;
-        SqliteTest::TearDown();
+        TTabellenTest::TearDown();
     }
     Integer RecSize(Integer nr) {
         return Scalar(u"SELECT RecSize FROM KVFD WHERE hrowID=" + IntToStr(nr), eTreiberTabUserDaten);

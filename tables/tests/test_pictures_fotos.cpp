@@ -1,6 +1,6 @@
 // The picture tables: names, stored lengths, the conversion of older photo tables (one
 // transaction, nothing lost on failure) and the close-time correction.
-#include "storage/tests/test_sqlite_fixture.h"
+#include "common/tabellen_ordner.h"
 #include "tables/pictures/foto_table.h"
 #include "tables/pictures/tables_common.h"
 
@@ -25,16 +25,15 @@ public:
     bool offen = false;
 };
 
-class FotoTest : public sqltest::SqliteTest {
+class FotoTest : public TTabellenTest {
 protected:
     void SetUp() override {
-        SqliteTest::SetUp();
         BildTabellenSetup().DirDaten = [this] { return ordner; };
     }
     void TearDown() override {
         BildTabellenSetup() = {};
         FotoTabellenSetup() = {};
-        SqliteTest::TearDown();
+        TTabellenTest::TearDown();
     }
     Integer Q(const String& sql) { return Scalar(sql, eTreiberTabFotos); }
 };

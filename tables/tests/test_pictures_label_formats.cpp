@@ -1,20 +1,19 @@
 // The label and card format tables: record layout through the accessors, the find by group and
 // the first 20 characters of the name, reference texts and the correction hook.
-#include "storage/tests/test_sqlite_fixture.h"
+#include "common/tabellen_ordner.h"
 #include "tables/pictures/label_format_table.h"
 #include "tables/pictures/tables_common.h"
 
 namespace {
 
-class LabelFormatTest : public sqltest::SqliteTest {
+class LabelFormatTest : public TTabellenTest {
 protected:
     void SetUp() override {
-        SqliteTest::SetUp();
         BildTabellenSetup().DirDaten = [this] { return ordner; };
     }
     void TearDown() override {
         BildTabellenSetup() = {};
-        SqliteTest::TearDown();
+        TTabellenTest::TearDown();
     }
     void Etikett(TdbEtikKarte& t, StringView g, StringView n, double b = 7) {
         t.Clear();

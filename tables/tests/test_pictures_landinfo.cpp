@@ -1,5 +1,5 @@
 // The country information table: find by ADIF number and the once-only correction of country data.
-#include "storage/tests/test_sqlite_fixture.h"
+#include "common/tabellen_ordner.h"
 #include "tables/pictures/landinfo_table.h"
 #include "tables/pictures/tables_common.h"
 
@@ -9,15 +9,14 @@ namespace {
 using kv::detail::LiesShortString;
 using kv::detail::SetzeShortString;
 
-class LandinfoTest : public sqltest::SqliteTest {
+class LandinfoTest : public TTabellenTest {
 protected:
     void SetUp() override {
-        SqliteTest::SetUp();
         BildTabellenSetup().DirDaten = [this] { return ordner; };
     }
     void TearDown() override {
         BildTabellenSetup() = {};
-        SqliteTest::TearDown();
+        TTabellenTest::TearDown();
     }
     void Satz(TdbLandinfo& t, Integer adif, StringView prefix, Integer utc, StringView name) {
         TLandinfo r{};

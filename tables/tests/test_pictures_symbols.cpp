@@ -1,5 +1,5 @@
 // The label symbol table: stored lengths, the unique group and name, find and change.
-#include "storage/tests/test_sqlite_fixture.h"
+#include "common/tabellen_ordner.h"
 #include "tables/pictures/symbol_table.h"
 #include "tables/pictures/tables_common.h"
 
@@ -9,17 +9,16 @@ namespace {
 using kv::detail::LiesShortString;
 using kv::detail::SetzeShortString;
 
-class SymbolTest : public sqltest::SqliteTest {
+class SymbolTest : public TTabellenTest {
 protected:
     void SetUp() override {
-        SqliteTest::SetUp();
         BildTabellenSetup().DirDaten = [this] { return ordner; };
         t = std::make_unique<TdbSymbol>(eSymbol, eTreiberSQLite);
     }
     void TearDown() override {
         t.reset();
         BildTabellenSetup() = {};
-        SqliteTest::TearDown();
+        TTabellenTest::TearDown();
     }
     bool Neu(StringView gruppe, StringView name, Integer block = 0) {
         t->Clear();

@@ -1,6 +1,6 @@
 // The places tables: accessors per kind, keys given by Add, the name look-ups (exact and by part,
 // with the searched text bound) and the once-only corrections run on a complete close.
-#include "storage/tests/test_sqlite_fixture.h"
+#include "common/tabellen_ordner.h"
 #include "tables/pictures/tables_common.h"
 #include "tables/places/places_table.h"
 
@@ -8,15 +8,14 @@
 
 namespace {
 
-class OrteTest : public sqltest::SqliteTest {
+class OrteTest : public TTabellenTest {
 protected:
     void SetUp() override {
-        SqliteTest::SetUp();
         BildTabellenSetup().DirDaten = [this] { return ordner; };
     }
     void TearDown() override {
         BildTabellenSetup() = {};
-        SqliteTest::TearDown();
+        TTabellenTest::TearDown();
     }
     void Ort(TdbOrte& t, StringView name, Integer adif = 0) {
         t.Clear();

@@ -1,6 +1,6 @@
 // The map point tables: stored lengths, the ADIF search and the byte layout of the outline cache.
 #include "platform/rtl/streams.h"
-#include "storage/tests/test_sqlite_fixture.h"
+#include "common/tabellen_ordner.h"
 #include "tables/pictures/tables_common.h"
 #include "tables/places/map_points_table.h"
 
@@ -8,15 +8,14 @@
 
 namespace {
 
-class PunkteTest : public sqltest::SqliteTest {
+class PunkteTest : public TTabellenTest {
 protected:
     void SetUp() override {
-        SqliteTest::SetUp();
         BildTabellenSetup().DirDaten = [this] { return ordner; };
     }
     void TearDown() override {
         BildTabellenSetup() = {};
-        SqliteTest::TearDown();
+        TTabellenTest::TearDown();
     }
     void Umriss(TdbPunkte& t, Integer nr, Integer adif, Integer n) {
         t.Clear();

@@ -7,6 +7,7 @@
 #include "tables/prefix/prefix_object.h"
 
 #include "foundation/dates.h"
+#include "common/tabellen_ordner.h"
 
 #include <gtest/gtest.h>
 
@@ -590,8 +591,8 @@ TEST(PrefixLayout, ColumnsAndKeysOfEveryKind) {
 }
 
 TEST(SuffixFrage, AskedOnceAndStored) {
-    const auto dir = std::filesystem::temp_directory_path() / ("kv_prefix_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    TTabellenOrdner tmp("kv_prefix");
+    const auto& dir = tmp.dir;
     ToPrefix p;
     PrefixSetup() = TPrefixSetup{};
     PrefixSetup().DirDaten = [&] { return Utf8ToString(dir.string()); };

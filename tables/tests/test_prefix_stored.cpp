@@ -6,7 +6,7 @@
 #include "tables/prefix/prefix_image.h"
 #include "tables/prefix/prefix_object.h"
 
-#include "storage/tests/test_sqlite_fixture.h"
+#include "common/tabellen_ordner.h"
 
 #include <fstream>
 
@@ -16,10 +16,9 @@ constexpr const char* kCty =
     "DL,Fed. Rep. of Germany,230,EU,14,28,51.00,-10.00,-1.0,DA DL =DL0ABC(15)[29];\n"
     "G,England,223,EU,14,27,52.77,1.47,0.0,G M;\n";
 
-class Stored : public sqltest::SqliteTest {
+class Stored : public TTabellenTest {
 protected:
     void SetUp() override {
-        SqliteTest::SetUp();
         ErzeugeDatPrefix();
         oDatPrefix->Ordner = ordner;
         cty = ordner + u"cty.csv";
@@ -31,7 +30,7 @@ protected:
     }
     void TearDown() override {
         FreigebeDatPrefix();
-        SqliteTest::TearDown();
+        TTabellenTest::TearDown();
     }
     Integer Zeilen(const char16_t* tabelle) {
         return Scalar(String(u"SELECT COUNT(*) FROM ") + tabelle, eTreiberTabDaten);
@@ -62,8 +61,7 @@ TEST_F(Stored, FirstStartFillsOnceAndSecondStartReadsTheStoredRows) {
     }
     // Reopened: the stored rows are read, nothing is added again, even when the file changed.
     std::ofstream(StringToUtf8(cty)) << "F,France,227,EU,14,27,46.0,-2.0,-1.0,F TK;\n";
-    FreigebeSQLiteDriverListe();
-    ErzeugeSQLiteDriverListe();
+    tmp_.NeueVerbindungen();
     TPrefixDatenbank db;
     TPrefixSpeicherSQLite s;
     TPrefixStartErgebnis erg;

@@ -2,32 +2,26 @@
 // header accessors of each record kind.
 #include "tables/projects/project_base.h"
 
-#include "storage/tests/test_sqlite_fixture.h"
+#include "common/tabellen_ordner.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <filesystem>
 
-using namespace sqltest;
-
 namespace {
 
-class ProjectBaseTest : public SqliteTest {
+class ProjectBaseTest : public TTabellenTest {
 protected:
     void SetUp() override {
-        SqliteTest::SetUp();
-        auto h = StorageHooks();
-        h.SetupDir = [this](const String& feld) { return ordner + feld + u"/"; };
-        SetStorageHooks(h);
-        for (auto d : {"DirZuvuzev", "DirDaten", "DirDiplom", "DirImport"}) std::filesystem::create_directories(dir_ / d);
+        tmp_.Unterordner({"DirZuvuzev", "DirDaten", "DirDiplom", "DirImport"});
         SetProjectHooks({});
         ErzeugeDatProject();
     }
     void TearDown() override {
         FreigebeDatProject();
         SetProjectHooks({});
-        SqliteTest::TearDown();
+        TTabellenTest::TearDown();
     }
     static const Byte* Bytes(const void* p) { return static_cast<const Byte*>(p); }
 };

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "foundation/ssobject.h"
-#include "storage/tests/test_sqlite_fixture.h"
+#include "common/tabellen_ordner.h"
 #include "tables/projects/project.h"
 #include "tables/projects/project_defaults.h"
 #include "tables/projects/project_list.h"
@@ -16,14 +16,10 @@
 #include <sstream>
 #include <string>
 
-class ProjectOpsTest : public sqltest::SqliteTest {
+class ProjectOpsTest : public TTabellenTest {
 protected:
     void SetUp() override {
-        SqliteTest::SetUp();
-        auto h = StorageHooks();
-        h.SetupDir = [this](const String& feld) { return ordner + feld + u"/"; };
-        SetStorageHooks(h);
-        for (auto d : {"DirZuvuzev", "DirDaten", "DirDiplom", "DirImport", "DirTemp"}) std::filesystem::create_directories(dir_ / d);
+        tmp_.Unterordner({"DirZuvuzev", "DirDaten", "DirDiplom", "DirImport", "DirTemp"});
         SetProjectHooks({});
         SetProjectRecHooks({});
         SetProjectDefaultsHooks({[this] { return hoehe; }, [] { return String(u"JO31ABCD"); }});
@@ -45,7 +41,7 @@ protected:
         SetProjectDefaultsHooks({});
         ProtokollAktiv = false;
         SetProtokollHooks({});
-        SqliteTest::TearDown();
+        TTabellenTest::TearDown();
     }
 
     // The protocol file's text so far.

@@ -4,14 +4,12 @@
 #include "tables/projects/project_base.h"
 
 #include "platform/sys/credentials.h"
-#include "storage/tests/test_sqlite_fixture.h"
+#include "common/tabellen_ordner.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <filesystem>
-
-using namespace sqltest;
 
 namespace kv::detail {
 void UebertrageSlotPasswoerter(Integer alt, Integer neu);
@@ -19,14 +17,10 @@ void UebertrageSlotPasswoerter(Integer alt, Integer neu);
 
 namespace {
 
-class ProjectPasswordTest : public SqliteTest {
+class ProjectPasswordTest : public TTabellenTest {
 protected:
     void SetUp() override {
-        SqliteTest::SetUp();
-        auto h = StorageHooks();
-        h.SetupDir = [this](const String& feld) { return ordner + feld + u"/"; };
-        SetStorageHooks(h);
-        std::filesystem::create_directories(dir_ / "DirZuvuzev");
+        tmp_.Unterordner({"DirZuvuzev"});
         SetProjectHooks({});
         ErzeugeDatProject();
         String fehler, pw;
@@ -34,7 +28,7 @@ protected:
     }
     void TearDown() override {
         FreigebeDatProject();
-        SqliteTest::TearDown();
+        TTabellenTest::TearDown();
     }
     bool erreichbar = false;
 };

@@ -4,7 +4,7 @@
 
 #include "tables/projects/project_base.h"
 
-#include "storage/tests/test_sqlite_fixture.h"
+#include "common/tabellen_ordner.h"
 
 #include <gtest/gtest.h>
 
@@ -15,14 +15,10 @@
 
 namespace rectest {
 
-class ProjectRecTest : public sqltest::SqliteTest {
+class ProjectRecTest : public TTabellenTest {
 protected:
     void SetUp() override {
-        SqliteTest::SetUp();
-        auto h = StorageHooks();
-        h.SetupDir = [this](const String& feld) { return ordner + feld + u"/"; };
-        SetStorageHooks(h);
-        for (auto d : {"DirZuvuzev", "DirDaten", "DirDiplom", "DirImport"}) std::filesystem::create_directories(dir_ / d);
+        tmp_.Unterordner({"DirZuvuzev", "DirDaten", "DirDiplom", "DirImport"});
         SetProjectHooks({});
         ErzeugeDatProject();
         // Default entry n: column number 100 + n (61 to 100 too), key length n.
@@ -60,7 +56,7 @@ protected:
         aktiv.reset();
         FreigebeDatProject();
         SetProjectHooks({});
-        SqliteTest::TearDown();
+        TTabellenTest::TearDown();
     }
     static const Byte* Bytes(const void* p) { return static_cast<const Byte*>(p); }
     static Byte* Bytes(void* p) { return static_cast<Byte*>(p); }

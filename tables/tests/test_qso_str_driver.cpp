@@ -3,6 +3,7 @@
 #include "platform/rtl/classes.h"
 #include "platform/rtl/textconv.h"
 #include "platform/sys/paths.h"
+#include "common/tabellen_ordner.h"
 
 #include <gtest/gtest.h>
 
@@ -18,10 +19,6 @@ namespace {
 class StrDriverTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ordner = fs::temp_directory_path() / ("kv_qso_str_" + std::to_string(::getpid()) + "_" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(ordner);
-        fs::create_directories(ordner);
         fehler.clear();
         TStrDriverDienste d;
         d.Fehler = [this](const String& t) { fehler.push_back(t); };
@@ -30,7 +27,7 @@ protected:
     }
     void TearDown() override {
         SetStrDriverDienste({});
-        fs::remove_all(ordner);
+        tmp_.Schliesse();
     }
     String pfad(const char* name) const { return Utf8ToString((ordner / name).string()); }
     static std::string lies(const String& p) {
@@ -48,7 +45,8 @@ protected:
         return d.Add();
     }
 
-    fs::path ordner;
+    TTabellenOrdner tmp_{"kv_qso_str"};
+    fs::path& ordner = tmp_.dir;
     std::vector<String> fehler;
 };
 

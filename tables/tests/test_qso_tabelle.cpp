@@ -12,6 +12,7 @@
 #include "tables/qso/qso_matcher.h"
 #include "tables/qso/str_driver_datei.h"
 #include "test_qso_projekt.h"
+#include "common/tabellen_ordner.h"
 
 #include <gtest/gtest.h>
 
@@ -24,26 +25,10 @@ namespace {
 
 class QsoTabelleTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("kvqso_" + std::to_string(::getpid()) + "_" + std::to_string(std::random_device{}()));
-        std::filesystem::create_directories(dir_);
-        ordner = Utf8ToString(dir_.string()) + u"/";
-        TStorageHooks h;
-        h.Meldung = [this](const String& s) { meldungen.push_back(s); };
-        h.ProgrammOrdner = [this] { return ordner; };
-        h.SetupDir = [this](const String&) { return ordner; };
-        SetStorageHooks(h);
-        FreigebeSQLiteDriverListe();
-        ErzeugeSQLiteDriverListe();
-        InitDatQSO();
-    }
+    void SetUp() override { InitDatQSO(); }
     void TearDown() override {
         DoneDatQSO();
-        FreigebeSQLiteDriverListe();
-        SetStorageHooks({});
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
+        tmp_.Schliesse();
     }
     std::vector<std::string> spalten(const String& tabelle) {
         TFDQuery q(oSQLiteDriverListe->FDConnection(eTreiberTabUserZuvuzev));
@@ -67,9 +52,10 @@ protected:
         t.LbSet(18, u"14.025");
     }
 
-    std::filesystem::path dir_;
-    String ordner;
-    std::vector<String> meldungen;
+    TTabellenOrdner tmp_{"kvqso"};
+    std::filesystem::path& dir_ = tmp_.dir;
+    String& ordner = tmp_.ordner;
+    std::vector<String>& meldungen = tmp_.meldungen;
     TTestProjekt projekt;
 };
 

@@ -7,6 +7,7 @@
 #include "storage/sqlite/sqlite_connections.h"
 #include "storage/storage_hooks.h"
 #include "tables/setup/setup_tables.h"
+#include "common/tabellen_ordner.h"
 
 #include <gtest/gtest.h>
 
@@ -67,27 +68,14 @@ Integer Autore(const std::vector<Byte>& b) {
 class SetupRecordTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("kvsetuprec_" + std::to_string(::getpid()) + "_" + std::to_string(std::random_device{}()));
-        std::filesystem::create_directories(dir_);
-        ordner = Utf8ToString(dir_.string()) + u"/";
-        TStorageHooks h;
-        h.ProgrammOrdner = [this] { return ordner; };
-        h.SetupDir = [this](const String&) { return ordner; };
-        SetStorageHooks(h);
-        FreigebeSQLiteDriverListe();
-        ErzeugeSQLiteDriverListe();
         SetupTabellenDienste() = {};
         BuildTextTable();
     }
     void TearDown() override {
         direkt_.Close();
         DoneDatSetup();
-        FreigebeSQLiteDriverListe();
-        SetStorageHooks({});
+        tmp_.Schliesse();
         SetupTabellenDienste() = {};
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
     }
     TFDConnection& Direkt() {
         if (!direkt_.Connected()) {
@@ -101,8 +89,9 @@ protected:
         return Direkt().ExecSQLScalar(u"SELECT Rec FROM " + tabelle + u" WHERE hrowID = ?", {TDBValue(Int64{id})}).AsBytes();
     }
 
-    std::filesystem::path dir_;
-    String ordner;
+    TTabellenOrdner tmp_{"kvsetuprec"};
+    std::filesystem::path& dir_ = tmp_.dir;
+    String& ordner = tmp_.ordner;
     TFDConnection direkt_;
 };
 

@@ -18,6 +18,8 @@
 #include <map>
 #include <string>
 
+namespace {
+
 class SetupTabellenTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -246,8 +248,7 @@ TEST_F(SetupTabellenTest, CompanionTablesOpenInTheirProductsFolderWhenUsed) {
         SCOPED_TRACE(f.nutzen ? StringToUtf8(String(u"an, Programmordner '") + f.programmOrdner + u"'") : "aus");
         std::filesystem::remove(dir_ / "etikett" / "usereinstellungen.db");
         std::filesystem::remove(dir_ / "usereinstellungen.db");
-        FreigebeSQLiteDriverListe();
-        ErzeugeSQLiteDriverListe();
+        tmp_.NeueVerbindungen();
         DoneDatSetup();
         InitDatSetup();
         auto& d = SetupTabellenDienste();
@@ -278,3 +279,5 @@ TEST_F(SetupTabellenTest, WithoutAUsableFolderTestOpenFailsAndTheLoadIsLogged) {
     EXPECT_EQ(oSetups->getWeitere()->GrossKlein, 2);
     EXPECT_EQ(LetzteAusnahme().rfind("exception LeseSetups ", 0), 0u) << LetzteAusnahme();
 }
+
+}  // namespace

@@ -1,30 +1,24 @@
 // Import settings table in the settings database.
 #include "tables/small/import_settings.h"
 
-#include "storage/tests/test_sqlite_fixture.h"
+#include "common/tabellen_ordner.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
 
-using namespace sqltest;
-
 namespace {
 
-class ImportSettingsTest : public SqliteTest {
+class ImportSettingsTest : public TTabellenTest {
 protected:
     void SetUp() override {
-        SqliteTest::SetUp();
-        auto h = StorageHooks();
-        h.SetupDir = [this](const String& feld) { return ordner + feld + u"/"; };
-        SetStorageHooks(h);
-        std::filesystem::create_directories(dir_ / "DirEinstellungen");
+        tmp_.Unterordner({"DirEinstellungen"});
         ErzeugeDatImporteinstellung();
     }
     void TearDown() override {
         FreigebeDatImporteinstellung();
-        SqliteTest::TearDown();
+        TTabellenTest::TearDown();
     }
     static const Byte* Bytes(const void* p) { return static_cast<const Byte*>(p); }
 };

@@ -1,30 +1,24 @@
 // Selection mark table on the temporary in-memory database.
 #include "tables/small/select_table.h"
 
-#include "storage/tests/test_sqlite_fixture.h"
+#include "common/tabellen_ordner.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <vector>
 
-using namespace sqltest;
-
 namespace {
 
-class SelectTableTest : public SqliteTest {
+class SelectTableTest : public TTabellenTest {
 protected:
     void SetUp() override {
-        SqliteTest::SetUp();
-        auto h = StorageHooks();
-        h.SetupDir = [this](const String& feld) { return ordner + feld + u"/"; };
-        SetStorageHooks(h);
-        std::filesystem::create_directories(dir_ / "DirTemp");
+        tmp_.Unterordner({"DirTemp"});
         ErzeugeDatSelect();
     }
     void TearDown() override {
         FreigebeDatSelect();
-        SqliteTest::TearDown();
+        TTabellenTest::TearDown();
     }
     static void Markiere(TdbSelect& s, Integer ref) {
         s.Clear();

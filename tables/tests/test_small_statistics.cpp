@@ -1,9 +1,10 @@
 // Statistics counter tables of the logbooks.
 #include "tables/small/statistics_tables.h"
 
+#include "core/settings/setups.h"
 #include "tables/projects/project_base.h"
 
-#include "storage/tests/test_sqlite_fixture.h"
+#include "common/tabellen_ordner.h"
 
 #include <gtest/gtest.h>
 
@@ -11,33 +12,29 @@
 #include <memory>
 #include <vector>
 
-using namespace sqltest;
-
 namespace {
 
-class StatisticsTablesTest : public SqliteTest {
+class StatisticsTablesTest : public TTabellenTest {
 protected:
     void SetUp() override {
-        SqliteTest::SetUp();
-        auto h = StorageHooks();
-        h.SetupDir = [this](const String& feld) { return ordner + feld + u"/"; };
-        SetStorageHooks(h);
-        std::filesystem::create_directories(dir_ / "DirStatistik");
+        tmp_.Unterordner({"DirStatistik"});
         TStatistikHooks s;
         s.Korrektur = [this](TdbProjectBase* p, enumTreiberTyp) {
             korrekturen.push_back(p->autore());
             // The repair opens the table itself; that open must not start a second repair.
             TdbStatistikBase t(p, eStatistikKV, eTreiberSQLite);
         };
-        s.Datenbankenschnellschliessen = [this] { return schnell; };
         SetStatistikHooks(s);
+        // The quick-close switch is read from the settings.
+        SetupsModulStart();
         ErzeugeDatStatistik();
     }
     void TearDown() override {
         FreigebeDatStatistik();
+        SetupsModulEnde();
         SetStatistikHooks({});
         logbuecher.clear();
-        SqliteTest::TearDown();
+        TTabellenTest::TearDown();
     }
     TdbProjectBase& Logbuch(Integer nr) {
         logbuecher.push_back(std::make_unique<TdbProjectBase>(eProjectProjectTemp, 0, eTreiberSQLite));
@@ -50,7 +47,6 @@ protected:
 
     std::vector<std::unique_ptr<TdbProjectBase>> logbuecher;
     std::vector<Integer> korrekturen;
-    bool schnell = false;
 };
 
 TEST_F(StatisticsTablesTest, TableNames) {
@@ -167,7 +163,7 @@ TEST_F(StatisticsTablesTest, SlotsPerLogbookAndTheHundredFirstIsRefused) {
 TEST_F(StatisticsTablesTest, RepairRunsOnceOnAFreshOpenUnlessQuickClose) {
     { TdbStatistikBase t(&Logbuch(9), eStatistikKV, eTreiberSQLite); }
     EXPECT_EQ(korrekturen, (std::vector<Integer>{9}));
-    schnell = true;
+    Setups().getWeitere()->Upd.Datenbankenschnellschliessen = true;
     { TdbStatistikBase t(&Logbuch(10), eStatistikKV, eTreiberSQLite); }
     EXPECT_EQ(korrekturen.size(), 1u);
     EXPECT_FALSE(oDatStatistik->inKorrektur);

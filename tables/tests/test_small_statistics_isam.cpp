@@ -6,15 +6,13 @@
 
 #include "storage/key_builder.h"
 #include "storage/tests/common/project_old_files.cpp"  // the old-file writer of the storage tests
-#include "storage/tests/test_sqlite_fixture.h"
+#include "common/tabellen_ordner.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
-
-using namespace sqltest;
 
 namespace {
 
@@ -62,20 +60,16 @@ void SchreibeTabelle(const std::string& basis, const std::vector<TZeile>& zeilen
     altdatei::Schreibe(basis, d);
 }
 
-class StatisticsIsamTest : public SqliteTest {
+class StatisticsIsamTest : public TTabellenTest {
 protected:
     void SetUp() override {
-        SqliteTest::SetUp();
-        auto h = StorageHooks();
-        h.SetupDir = [this](const String& feld) { return ordner + feld + u"/"; };
-        SetStorageHooks(h);
-        std::filesystem::create_directories(dir_ / "DirStatistik");
+        tmp_.Unterordner({"DirStatistik"});
         ErzeugeDatStatistik();
         lb.neuRecProject().autore = 5;
     }
     void TearDown() override {
         FreigebeDatStatistik();
-        SqliteTest::TearDown();
+        TTabellenTest::TearDown();
     }
     // autore and SName of every row in the order of key k.
     std::vector<TZeile> Zeilen(TdbStatistikBase& t, Integer k) {

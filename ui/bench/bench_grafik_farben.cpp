@@ -2,6 +2,11 @@
 // byte, system colours), as the new look asks it (brightness and contrast against white) and with
 // the contrast switch on (both contrasts compared): at least 20 million calls per second. Beside it
 // the same rules with the luminance computed by pow for every call.
+#include "core/core_modules.h"
+#include "foundation/foundation_modules.h"
+#include "storage/storage_modules.h"
+#include "tables/prefix/prefix_modules.h"
+#include "tables/ref/ref_modules.h"
 #include "core/settings/setup_services.h"
 #include "core/settings/setups.h"
 #include "ui/widgets/grafik_farben.h"
@@ -70,3 +75,15 @@ void SchwarzWeiss(benchmark::State& state) {
 
 BENCHMARK_TEMPLATE(SchwarzWeiss, true)->Arg(0)->Arg(1)->ArgName("kontrast");
 BENCHMARK_TEMPLATE(SchwarzWeiss, false)->Arg(0)->Arg(1)->ArgName("kontrast");
+
+// The modules start before the benchmarks run and stop after them.
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    TModulLauf lauf({FoundationModule(), StorageModule(), CoreModule(), TablesRefModule(), TablesPrefixModule()});
+    lauf.Start();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    lauf.Ende();
+    return 0;
+}

@@ -1,5 +1,10 @@
 // Painting figures: a rounded rectangle over a whole panel (smoothing only the corners), the
 // rebuild of a window's three page backgrounds at 1920 × 1080, and the tent blur of a large bitmap.
+#include "core/core_modules.h"
+#include "foundation/foundation_modules.h"
+#include "storage/storage_modules.h"
+#include "tables/prefix/prefix_modules.h"
+#include "tables/ref/ref_modules.h"
 #include "core/settings/setup_services.h"
 #include "core/settings/setups.h"
 #include "platform/vcl/forms.h"
@@ -88,3 +93,15 @@ void BM_BmpGBlur(benchmark::State& state) {
 BENCHMARK(BM_BmpGBlur)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// The modules start before the benchmarks run and stop after them.
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    TModulLauf lauf({FoundationModule(), StorageModule(), CoreModule(), TablesRefModule(), TablesPrefixModule()});
+    lauf.Start();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    lauf.Ende();
+    return 0;
+}

@@ -1,7 +1,8 @@
 // What the standard dialogs need of later layers: the older window look of the layout engine, the
 // CW keyer, the call-book look-up of an e-mail address and the call-cloud queue, the settings
-// pages that the privacy window opens, the open tables of the active logbook. The later layers fill the hooks at start; until then the
-// safe defaults answer (no look, no keyer, no look-up, nothing sent, no settings page, no tables to close).
+// pages that the privacy window opens, the open tables of the active logbook, the mail dispatch.
+// The later layers fill the hooks at start; until then the safe defaults answer (no look, no
+// keyer, no look-up, nothing sent, no settings page, no tables to close, no mail).
 #pragma once
 
 #include "platform/rtl/classes.h"
@@ -42,6 +43,13 @@ struct TDialogeDienste {
     // while the logbook choice makes another logbook the active one, opened again afterwards.
     std::function<void()> LogbuchTabellenSchliessen;
     std::function<void()> LogbuchTabellenOeffnen;
+
+    // TWebSS.SendMail: a mail with subject, text, recipient name and address and one attachment
+    // (file and its display name) handed to the user's mail program; the memo dialog passes no
+    // sender and shows the mail program's dialog.
+    std::function<bool(const String& betreff, const String& text, const String& anName, const String& anAdresse,
+                       const String& anhang, const String& anhangName, bool ordneroffen, bool textkopie)>
+        SendMail;
 };
 
 TDialogeDienste& DialogeDienste();

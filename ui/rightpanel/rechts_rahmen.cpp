@@ -41,20 +41,6 @@ bool UseThemes() { return oLayout && oLayout->UseThemes(); }
 TColor SchwarzWeiss(TColor c) { return oGrafik ? oGrafik->GetColorSchwarzWeiss_gc(c, 0) : (c == 0 ? clWhite : 0); }
 TColor Stil(TColor c, const char16_t* e, const char16_t* t) { return oLayout ? oLayout->ColorSwitch_gc(c, e, t) : c; }
 
-// A plain panel: no bevels, no style elements, no caption, double-buffered.
-TPanel* PlainPanel(TComponent* owner, TWinControl* parent, TAlign align) {
-    auto* p = new TPanel(owner);
-    p->SetBevelInner(bvNone);
-    p->SetBevelOuter(bvNone);
-    p->SetStyleElements(0);
-    p->SetCaption(String());
-    p->SetShowCaption(false);
-    p->SetDoubleBuffered(true);
-    p->SetParent(parent);
-    p->SetAlign(align);
-    return p;
-}
-
 void Raender(TControl* c, Integer l, Integer t, Integer r, Integer b) {
     c->SetAlignWithMargins(true);
     c->Margins().SetBounds(l, t, r, b);

@@ -1,6 +1,7 @@
 #include "ui/widgets/qk_auswahl_dialog.h"
 
 #include "core/settings/setups.h"
+#include "foundation/ssobject.h"
 #include "ui/widgets/qk_layout_dienste.h"
 #include "ui/widgets/qk_nachbarn.h"
 #include "ui/widgets/winskal.h"
@@ -63,6 +64,7 @@ Integer TAuswahlMitSchalternTemplateCtrl::Execute() {
             result = r;
         }
     } catch (const std::exception&) {
+        ProtokolliereAusnahme(u"TAuswahlMitSchalternTemplateCtrl.Execute");
     }
     Form = nullptr;
     delete f;

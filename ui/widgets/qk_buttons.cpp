@@ -1,4 +1,5 @@
 // TqkBitBtn: kinds, mouse, keyboard and menu, the automatic width and the face painting.
+#include "foundation/ssobject.h"
 #include "ui/widgets/qk_buttons.h"
 
 #include "core/settings/setups.h"
@@ -349,6 +350,7 @@ void TqkBitBtn::SetqkautoWidth(Integer v) {
             Invalidate();
         }
     } catch (const std::exception&) {
+        ProtokolliereAusnahme(u"TqkBitBtn.SetqkautoWidth");
     }
 }
 
@@ -653,6 +655,7 @@ void QkButtonsModulStart() {
     try {
         TStyleManager::RegisterStyleHook<TqkBitBtn, TqkBitBtnStyleHook>();
     } catch (const std::exception&) {
+        ProtokolliereAusnahme(u"QkButtonsModulStart");
     }
 }
 
@@ -660,6 +663,7 @@ void QkButtonsModulEnde() {
     try {
         TStyleManager::UnRegisterStyleHook<TqkBitBtn, TqkBitBtnStyleHook>();
     } catch (const std::exception&) {
+        ProtokolliereAusnahme(u"QkButtonsModulEnde");
     }
     GlyphCacheLeeren();
 }

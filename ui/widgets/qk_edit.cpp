@@ -1,4 +1,5 @@
 // The entry field: selection list, side buttons, caption emphasis, placeholder, accelerator box.
+#include "foundation/ssobject.h"
 #include "ui/widgets/qk_edit.h"
 
 #include "foundation/dictionary.h"
@@ -409,6 +410,7 @@ void TqkEdit::SaveAuswahl(const String& s) {
     try {
         items.SaveToFile(s);
     } catch (const std::exception&) {
+        ProtokolliereAusnahme(u"TqkEdit.SaveAuswahl");
     }
 }
 
@@ -532,6 +534,7 @@ void TqkEdit::ShowBtnExecute(bool vis, bool executeextern, TNotifyEvent onexecut
                         // program nor read by a shell.
                         kv::detail::OeffneMitDesktop(ziel);
                     } catch (const std::exception&) {
+                        ProtokolliereAusnahme(u"TqkEdit.ShowBtnExecute");
                     }
                     SetCurrentDir(dir);
                 };
@@ -768,6 +771,7 @@ void TqkEdit::showLabelHint(bool v, const String& caption, TqkForm* labelhintfor
         labelhintvisible = true;
         PositioniereButtons(this);
     } catch (const Exception&) {
+        ProtokolliereAusnahme(u"TqkEdit.showLabelHint");
     }
 }
 

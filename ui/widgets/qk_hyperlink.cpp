@@ -1,6 +1,7 @@
 #include "ui/widgets/qk_hyperlink.h"
 
 #include "foundation/shell_open.h"
+#include "foundation/ssobject.h"
 #include "platform/rtl/textconv.h"
 #include "platform/sys/paths.h"
 #include "platform/vcl/clipbrd.h"
@@ -91,6 +92,7 @@ void InstalliereLinkCursor() {
             png.SaveToFile(Utf8ToString(datei.string()));
             hand = LoadCursorFromFile(Utf8ToString(datei.string()));
         } catch (const std::exception&) {
+            ProtokolliereAusnahme(u"InstalliereLinkCursor");
         }
         std::filesystem::remove(datei, ec);
     }

@@ -1,5 +1,6 @@
 #include "ui/widgets/qk_mousedbgrid.h"
 
+#include "foundation/ssobject.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/styles.h"
 #include "ui/widgets/qk_brow_besitzer.h"
@@ -67,6 +68,7 @@ void TqkMouseDBGrid::MouseDown(TMouseButton Button, TShiftState Shift, Integer X
     try {
         TDBGrid::MouseDown(Button, Shift, X, Y);
     } catch (const std::exception&) {
+        ProtokolliereAusnahme(u"TqkMouseDBGrid.MouseDown");
     }
     if (!OnMouseDown) OnMouseDown = eigen;
 }

@@ -1,6 +1,7 @@
 #include "ui/widgets/qk_webbrowser_extern.h"
 
 #include "foundation/dictionary.h"
+#include "foundation/ssobject.h"
 #include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/qk_layout_dienste.h"
 #include "ui/widgets/winskal.h"
@@ -47,6 +48,7 @@ void TqkWebbrowSystem::Reload() {
     try {
         if (kv::detail::OeffneLink(adresse_)) ++geoeffnet_;
     } catch (const std::exception&) {
+        ProtokolliereAusnahme(u"TqkWebbrowSystem.Reload");
     }
 }
 

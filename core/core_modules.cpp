@@ -1,0 +1,400 @@
+#include "core/core_modules.h"
+
+#include "core/facade/program_facade.h"
+#include "core/program/program_block.h"
+#include "core/settings/setup_cluster.h"
+#include "core/settings/setup_services.h"
+#include "core/settings/setups.h"
+#include "core/store/setup_store.h"
+#include "core/store/setup_tabellen.h"
+#include "foundation/folder_list.h"
+#include "foundation/global_routines.h"
+#include "foundation/message_boxes.h"
+#include "foundation/program_folder.h"
+#include "foundation/screen_service.h"
+#include "foundation/services.h"
+#include "foundation/ssobject.h"
+#include "foundation/system_dialogs.h"
+#include "storage/db_treiber.h"
+#include "storage/project/project_tables.h"
+#include "storage/storage_hooks.h"
+
+namespace {
+
+// ---------------------------------------------------------------- the settings for the lower layers
+
+ToSetupDirs& Dirs() { return *oSetups->getDirs(); }
+ToSetupExternProgramme& Programme() { return oSetups->getExtern()->Programme; }
+bool Schnellschliessen() { return oSetups->getWeitere()->Upd.Datenbankenschnellschliessen; }
+
+// The folder fields of ToSetupDirs by name.
+String SetupDir(const String& feld) {
+    const ToSetupDirs& s = Dirs();
+    struct F {
+        const char16_t* name;
+        String ToSetupDirs::*m;
+    };
+    static constexpr F felder[] = {
+        {u"DirDaten", &ToSetupDirs::DirDaten}, {u"DirEinstellungen", &ToSetupDirs::DirEinstellungen},
+        {u"DirZuvuzev", &ToSetupDirs::DirZuvuzev}, {u"DirStatistik", &ToSetupDirs::DirStatistik},
+        {u"DirBackup", &ToSetupDirs::DirBackup}, {u"DirHilfe", &ToSetupDirs::DirHilfe},
+        {u"DirContest", &ToSetupDirs::DirContest}, {u"DirExport", &ToSetupDirs::DirExport},
+        {u"DirDiplom", &ToSetupDirs::DirDiplom}, {u"DirWAV_Prog", &ToSetupDirs::DirWAV_Prog},
+        {u"DirWAV_Daten", &ToSetupDirs::DirWAV_Daten}, {u"DirTemp", &ToSetupDirs::DirTemp},
+        {u"DirEMailQSL", &ToSetupDirs::DirEMailQSL}, {u"DirUpdate", &ToSetupDirs::DirUpdate},
+        {u"DirImport", &ToSetupDirs::DirImport}, {u"DirHotImport", &ToSetupDirs::DirHotImport},
+        {u"DirBildertauschQSL", &ToSetupDirs::DirBildertauschQSL}, {u"DirEQSLKarten", &ToSetupDirs::DirEQSLKarten},
+        {u"DirBildertauschOP", &ToSetupDirs::DirBildertauschOP}, {u"DirEtc", &ToSetupDirs::DirEtc},
+        {u"DirLotW", &ToSetupDirs::DirLotW}, {u"AutobackupPfad", &ToSetupDirs::AutobackupPfad},
+    };
+    for (const F& f : felder)
+        if (feld == f.name) return s.*f.m;
+    return {};
+}
+
+TVerzeichnisDirs NachVerzeichnis(const ToSetupDirs& s) {
+    TVerzeichnisDirs d;
+    d.DirDaten = s.DirDaten, d.DirEinstellungen = s.DirEinstellungen, d.DirZuvuzev = s.DirZuvuzev;
+    d.DirStatistik = s.DirStatistik, d.DirBackup = s.DirBackup, d.DirHilfe = s.DirHilfe;
+    d.DirContest = s.DirContest, d.DirExport = s.DirExport, d.DirDiplom = s.DirDiplom;
+    d.DirWAV_Prog = s.DirWAV_Prog, d.DirWAV_Daten = s.DirWAV_Daten, d.DirTemp = s.DirTemp;
+    d.DirEMailQSL = s.DirEMailQSL, d.DirUpdate = s.DirUpdate, d.DirImport = s.DirImport;
+    d.DirHotImport = s.DirHotImport, d.DirBildertauschQSL = s.DirBildertauschQSL;
+    d.DirEQSLKarten = s.DirEQSLKarten, d.DirBildertauschOP = s.DirBildertauschOP, d.DirEtc = s.DirEtc;
+    d.DirLotW = s.DirLotW, d.AutobackupPfad = s.AutobackupPfad;
+    return d;
+}
+
+void AusVerzeichnis(const TVerzeichnisDirs& d, ToSetupDirs& s) {
+    s.DirDaten = d.DirDaten, s.DirEinstellungen = d.DirEinstellungen, s.DirZuvuzev = d.DirZuvuzev;
+    s.DirStatistik = d.DirStatistik, s.DirBackup = d.DirBackup, s.DirHilfe = d.DirHilfe;
+    s.DirContest = d.DirContest, s.DirExport = d.DirExport, s.DirDiplom = d.DirDiplom;
+    s.DirWAV_Prog = d.DirWAV_Prog, s.DirWAV_Daten = d.DirWAV_Daten, s.DirTemp = d.DirTemp;
+    s.DirEMailQSL = d.DirEMailQSL, s.DirUpdate = d.DirUpdate, s.DirImport = d.DirImport;
+    s.DirHotImport = d.DirHotImport, s.DirBildertauschQSL = d.DirBildertauschQSL;
+    s.DirEQSLKarten = d.DirEQSLKarten, s.DirBildertauschOP = d.DirBildertauschOP, s.DirEtc = d.DirEtc;
+    s.DirLotW = d.DirLotW, s.AutobackupPfad = d.AutobackupPfad;
+}
+
+TVerzeichnisExtern NachExtern(const ToSetupExtern& s) {
+    TVerzeichnisExtern e;
+    e.TessaroPfadProg = s.Programme.TessaroPfadProg, e.TessaroPfadDaten = s.Programme.TessaroPfadDaten;
+    e.OrbellePfadProg = s.Programme.OrbellePfadProg, e.OrbellePfadDaten = s.Programme.OrbellePfadDaten;
+    e.KorvanePfadDaten = s.Programme.KorvanePfadDaten, e.LotWTQSLPfad = s.Programme.LotWTQSLPfad;
+    for (std::size_t i = 1; i <= s.Callbook.EinCB.size(); ++i) e.CallbookPfad[i - 1] = s.Callbook.EinCB[i].Pfad;
+    e.LEFavoriten = s.Web.LEFavoriten, e.LEletzterFavorit = s.Web.LEletzterFavorit;
+    e.https_alle = s.Web.https_alle;
+    return e;
+}
+
+void AusExtern(const TVerzeichnisExtern& e, ToSetupExtern& s) {
+    s.Programme.TessaroPfadProg = e.TessaroPfadProg, s.Programme.TessaroPfadDaten = e.TessaroPfadDaten;
+    s.Programme.OrbellePfadProg = e.OrbellePfadProg, s.Programme.OrbellePfadDaten = e.OrbellePfadDaten;
+    s.Programme.KorvanePfadDaten = e.KorvanePfadDaten, s.Programme.LotWTQSLPfad = e.LotWTQSLPfad;
+    for (std::size_t i = 1; i <= s.Callbook.EinCB.size(); ++i) s.Callbook.EinCB[i].Pfad = e.CallbookPfad[i - 1];
+    s.Web.LEFavoriten = e.LEFavoriten, s.Web.LEletzterFavorit = e.LEletzterFavorit;
+    s.Web.https_alle = e.https_alle;
+}
+
+// The parts of the QSL settings the foundation reads.
+TQSLEinstellungen QSLEinstellungen() {
+    TQSLEinstellungen q;
+    const ToSetupQSL& s = *oSetups->getQSL();
+    for (std::size_t i = 1; i <= 5; ++i) {
+        q.QSLart[i - 1] = s.QSLart[i];
+        q.QSLbestaetigt[i - 1] = s.QSLbestaetigt[i];
+        q.QSLversenden[i - 1] = s.QSLversenden[i];
+        q.QSLgesendet[i - 1] = s.QSLgesendet[i];
+        q.QSLempfangen[i - 1] = s.QSLempfangen[i];
+    }
+    q.QSLsentAutoQSL = s.QSLsentAutoQSL;
+    const TAutoQSLCheck& c = s.AutoQSLCheck;
+    TAutoQSLRegel& r = q.AutoQSLCheck;
+    for (std::size_t i = 1; i <= r.Felder.size(); ++i) r.Felder[i - 1] = c.Felder[i];
+    for (std::size_t i = 1; i <= r.Modi.size(); ++i) r.Modi[i - 1] = c.Modi[i];
+    for (std::size_t i = 1; i <= r.Baender.size(); ++i) r.Baender[i - 1] = c.Baender[i];
+    r.Baender4 = c.Baender4 != 0;
+    r.Baender60 = c.Baender60 != 0;
+    r.neues_Call = c.neues_Call != 0;
+    r.nicht_gearbeitet = c.nicht_gearbeitet != 0;
+    r.nicht_im_band_gearbeitet = c.nicht_im_band_gearbeitet != 0;
+    r.nicht_im_band_bestaetigt = c.nicht_im_band_bestaetigt != 0;
+    r.nicht_in_bandmode_gearbeitet = c.nicht_in_bandmode_gearbeitet != 0;
+    r.nicht_in_bandmode_bestaetigt = c.nicht_in_bandmode_bestaetigt != 0;
+    q.AutoQSLImport = s.AutoQSLImport != 0;
+    q.AutoQSLNfuerkeine = s.AutoQSLNfuerkeine != 0;
+    return q;
+}
+
+String ProgrammOrdner() { return PfadProg.empty() ? SucheProgrammOrdner() : PfadProg; }
+
+// ---------------------------------------------------------------- modules
+
+void ProgrammStart() {
+    TVerzeichnisHooks v = VerzeichnisHooks();
+    v.ProgrammOrdner = ProgrammOrdner;
+    SetVerzeichnisHooks(std::move(v));
+    TStorageHooks s = StorageHooks();
+    s.ProgrammOrdner = ProgrammOrdner;
+    SetStorageHooks(std::move(s));
+}
+
+void ProgrammEnde() {
+    TStorageHooks s = StorageHooks();
+    s.ProgrammOrdner = nullptr;
+    SetStorageHooks(std::move(s));
+    TVerzeichnisHooks v = VerzeichnisHooks();
+    v.ProgrammOrdner = nullptr;
+    SetVerzeichnisHooks(std::move(v));
+}
+
+void SettingsStart() {
+    SetupsModulStart();
+    SetupStoreRegistrieren();
+
+    TVerzeichnisHooks v = VerzeichnisHooks();
+    v.getDirs = [] { return NachVerzeichnis(Dirs()); };
+    v.setDirs = [](const TVerzeichnisDirs& d) { AusVerzeichnis(d, Dirs()); };
+    v.getExtern = [] { return NachExtern(*oSetups->getExtern()); };
+    v.setExtern = [](const TVerzeichnisExtern& e) { AusExtern(e, *oSetups->getExtern()); };
+    SetVerzeichnisHooks(std::move(v));
+
+    TProtokollHooks p = ProtokollHooks();
+    p.TempFolder = [] { return Dirs().DirTemp; };
+    SetProtokollHooks(std::move(p));
+
+    TScreenHooks sc;
+    sc.KV7FktZoom = [] { return oSetups->KV7Fkt(eKV7FktZoom); };
+    SetScreenHooks(std::move(sc));
+
+    TFoundationSettingsHooks f = FoundationSettingsHooks();
+    f.MitNull = [] { return oSetups->getWeitere()->MitNull; };
+    f.KV7FktNurNeuLayout = [] { return oSetups->KV7Fkt(eKV7FktNurNeuLayout); };
+    f.QSL = QSLEinstellungen;
+    SetFoundationSettingsHooks(std::move(f));
+
+    TGlobalRoutinenHooks g = GlobalRoutinenHooks();
+    g.SetupsVorhanden = [] { return oSetups != nullptr; };
+    g.DOKFeldName = [] { return oSetups->getWeitere()->DOK; };
+    SetGlobalRoutinenHooks(std::move(g));
+
+    TSysDialogHooks sd = SysDialogHooks();
+    sd.KV7FktAllg = [] { return oSetups->KV7Fkt(eKV7FktAllg); };
+    sd.GetFontNameUI = [] { return oSetups->GetFontNameUI(); };
+    SetSysDialogHooks(std::move(sd));
+
+    TStorageHooks h = StorageHooks();
+    h.Meldung = [](const String& text) { Messages().qkFehler(text); };
+    h.Protokoll = [](const String& line) { SchreibeProtokoll(line); };
+    h.GeraeteProtokoll = [](const String& line) {
+        Tssobject o;
+        o.ssProt(line, true);
+    };
+    h.SetupDir = SetupDir;
+    h.NutzeTessaro = [] { return Programme().NutzeTessaro; };
+    h.TessaroPfadProg = [] { return Programme().TessaroPfadProg; };
+    h.NutzeOrbelle = [] { return Programme().NutzeOrbelle; };
+    h.OrbellePfadProg = [] { return Programme().OrbellePfadProg; };
+    SetStorageHooks(std::move(h));
+
+    TProjectHooks pr = ProjectHooks();
+    pr.NutzeTessaro = [] { return Programme().NutzeTessaro; };
+    pr.TessaroPfadDaten = [] { return Programme().TessaroPfadDaten; };
+    pr.Datenbankenschnellschliessen = Schnellschliessen;
+    SetProjectHooks(std::move(pr));
+
+    TSetupStoreDienste& s = SetupStoreDienste();
+    s.Meldung = [](const String& t) { Messages().qkFehler(t); };
+    // The external ADIF logs 1..6 and the pick lists of the L fields 1..10 in the folder list.
+    s.VerzeichnisLesen = [](bool listeL, Integer nr) {
+        String w;
+        if (nr >= 1 && nr <= (listeL ? 10 : 6))
+            Verzeichnisse().Finde(static_cast<enumVerzeichnisse>((listeL ? eVerzeichnisL1 : eVerzeichnisExternADIF1) + nr - 1), w);
+        return w;
+    };
+    s.VerzeichnisSchreiben = [](bool listeL, Integer nr, const String& wert) {
+        if (nr >= 1 && nr <= (listeL ? 10 : 6))
+            Verzeichnisse().Schreibe(static_cast<enumVerzeichnisse>((listeL ? eVerzeichnisL1 : eVerzeichnisExternADIF1) + nr - 1),
+                                     wert);
+    };
+
+    TSetupDienste& d = SetupDienste();
+    d.Protokoll = [](const String& t, Integer) { SchreibeProtokoll(t); };
+    d.FontUI_6 = [] { return ScreenSS().FontUI_6; };
+    d.FontUI_7 = [] { return ScreenSS().FontUI_7; };
+    d.FontFixed = [] { return ScreenSS().FontFixed; };
+    d.FontSemibold = [] { return ScreenSS().FontSemibold; };
+    d.FontLight = [] { return ScreenSS().FontLight; };
+    d.IstFontUI = [](const String& f) { return ScreenSS().IstFontUI(f); };
+}
+
+void SettingsEnde() {
+    TSetupDienste& d = SetupDienste();
+    d.Protokoll = nullptr;
+    d.FontUI_6 = d.FontUI_7 = d.FontFixed = d.FontSemibold = d.FontLight = nullptr;
+    d.IstFontUI = nullptr;
+    SetupStoreDiensteZuruecksetzen();
+
+    TProjectHooks pr = ProjectHooks();
+    pr.NutzeTessaro = nullptr;
+    pr.TessaroPfadDaten = nullptr;
+    pr.Datenbankenschnellschliessen = nullptr;
+    SetProjectHooks(std::move(pr));
+
+    TStorageHooks h = StorageHooks();
+    h.Meldung = h.Protokoll = h.GeraeteProtokoll = nullptr;
+    h.SetupDir = nullptr;
+    h.NutzeTessaro = h.NutzeOrbelle = nullptr;
+    h.TessaroPfadProg = h.OrbellePfadProg = nullptr;
+    SetStorageHooks(std::move(h));
+
+    TSysDialogHooks sd = SysDialogHooks();
+    sd.KV7FktAllg = nullptr;
+    sd.GetFontNameUI = nullptr;
+    SetSysDialogHooks(std::move(sd));
+
+    TGlobalRoutinenHooks g = GlobalRoutinenHooks();
+    g.SetupsVorhanden = nullptr;
+    g.DOKFeldName = nullptr;
+    SetGlobalRoutinenHooks(std::move(g));
+
+    TFoundationSettingsHooks f = FoundationSettingsHooks();
+    f.MitNull = f.KV7FktNurNeuLayout = nullptr;
+    f.QSL = nullptr;
+    SetFoundationSettingsHooks(std::move(f));
+
+    SetScreenHooks(TScreenHooks{});
+    TProtokollHooks p = ProtokollHooks();
+    p.TempFolder = nullptr;
+    SetProtokollHooks(std::move(p));
+
+    TVerzeichnisHooks v = VerzeichnisHooks();
+    v.getDirs = nullptr;
+    v.setDirs = nullptr;
+    v.getExtern = nullptr;
+    v.setExtern = nullptr;
+    SetVerzeichnisHooks(std::move(v));
+
+    SetupsLadenHook = nullptr;
+    SetupsModulEnde();
+}
+
+void FacadeStart() {
+    ProgrammFktModulStart();
+    TStorageHooks h = StorageHooks();
+    h.SQLMonitor = [](const String& s, int einaus, bool nurwennhintergrund) {
+        oProgrammFkt->SQLMonitor(s, einaus, nurwennhintergrund);
+    };
+    SetStorageHooks(std::move(h));
+}
+
+void FacadeEnde() {
+    TStorageHooks h = StorageHooks();
+    h.SQLMonitor = nullptr;
+    SetStorageHooks(std::move(h));
+    ProgrammFktModulEnde();
+}
+
+// ---------------------------------------------------------------- hook lists
+
+void SettingsHooks(THookListe& l) {
+    static_assert(sizeof(TSetupDienste) == 10 * kHookGroesse, "every member listed");
+    const TSetupDienste& d = SetupDienste();
+    l.Von("core.settings", "TSetupDienste.FontUI_6", d.FontUI_6);
+    l.Von("core.settings", "TSetupDienste.FontUI_7", d.FontUI_7);
+    l.Von("core.settings", "TSetupDienste.FontFixed", d.FontFixed);
+    l.Von("core.settings", "TSetupDienste.FontSemibold", d.FontSemibold);
+    l.Von("core.settings", "TSetupDienste.FontLight", d.FontLight);
+    l.Von("core.settings", "TSetupDienste.IstFontUI", d.IstFontUI);
+    l.Von("ui.layout", "TSetupDienste.Farbschema", d.Farbschema);
+    l.Spaeter("QSO entry settings", "TSetupDienste.LogVorgabeEigLoc", d.LogVorgabeEigLoc);
+    l.Von("tables.projects", "TSetupDienste.AktProjekt", d.AktProjekt);
+    l.Von("core.settings", "TSetupDienste.Protokoll", d.Protokoll);
+
+    static_assert(sizeof(TClusterSetupDienste) == 2 * kHookGroesse, "every member listed");
+    l.Spaeter("DX cluster", "TClusterSetupDienste.LeseClusterSetup", ClusterSetupDienste().LeseClusterSetup);
+    l.Spaeter("DX cluster", "TClusterSetupDienste.SetzeClusterLink", ClusterSetupDienste().SetzeClusterLink);
+
+    // The store's members start as stand-ins kept in memory (the system's clock, registry and
+    // password store as they are); a member counts as filled when its provider replaced it.
+    static_assert(sizeof(TSetupStoreDienste) == 21 * kHookGroesse, "every member listed");
+    const TSetupStoreDienste& s = SetupStoreDienste();
+    const TSetupStoreDienste vorgabe = SetupStoreStandardDienste();
+    l.Von("tables.prefix", "TSetupStoreDienste.CallSuffixLesen", Ersetzt(s.CallSuffixLesen, vorgabe.CallSuffixLesen));
+    l.Von("tables.prefix", "TSetupStoreDienste.CallSuffixSetzen", Ersetzt(s.CallSuffixSetzen, vorgabe.CallSuffixSetzen));
+    l.Von("tables.ref", "TSetupStoreDienste.ModiLesen", Ersetzt(s.ModiLesen, vorgabe.ModiLesen));
+    l.Von("tables.ref", "TSetupStoreDienste.ModiSetzen", Ersetzt(s.ModiSetzen, vorgabe.ModiSetzen));
+    l.Von("core.settings", "TSetupStoreDienste.VerzeichnisLesen", Ersetzt(s.VerzeichnisLesen, vorgabe.VerzeichnisLesen));
+    l.Von("core.settings", "TSetupStoreDienste.VerzeichnisSchreiben", Ersetzt(s.VerzeichnisSchreiben, vorgabe.VerzeichnisSchreiben));
+    l.Spaeter("statistics", "TSetupStoreDienste.I2Zeitraum", Ersetzt(s.I2Zeitraum, vorgabe.I2Zeitraum));
+    l.Spaeter("statistics", "TSetupStoreDienste.Zeitraum2I", Ersetzt(s.Zeitraum2I, vorgabe.Zeitraum2I));
+    l.Von("ui.widgets", "TSetupStoreDienste.DienstWerteLesen", Ersetzt(s.DienstWerteLesen, vorgabe.DienstWerteLesen));
+    l.Von("ui.widgets", "TSetupStoreDienste.DienstWerteSetzen", Ersetzt(s.DienstWerteSetzen, vorgabe.DienstWerteSetzen));
+    l.Von("tables.ref", "TSetupStoreDienste.EigLocSetzen", Ersetzt(s.EigLocSetzen, vorgabe.EigLocSetzen));
+    l.Von("tables.ref", "TSetupStoreDienste.BandgrenzenSetzen", Ersetzt(s.BandgrenzenSetzen, vorgabe.BandgrenzenSetzen));
+    l.Von("core.settings", "TSetupStoreDienste.Meldung", Ersetzt(s.Meldung, vorgabe.Meldung));
+
+    l.Von("tables.setup", "SetupTabellenOeffnen", SetupTabellenOeffnen());
+    l.Von("core.settings", "SetupsLadenHook", SetupsLadenHook);
+}
+
+void FacadeHooks(THookListe& l) {
+    static_assert(sizeof(TProgrammFktDienste) == 19 * kHookGroesse, "every member listed");
+    if (!oProgrammFkt) return;
+    const TProgrammFktDienste& d = oProgrammFkt->Dienste();
+    l.Spaeter("settings dialog", "TProgrammFktDienste.EinstellungenInitDirekt", d.EinstellungenInitDirekt);
+    l.Spaeter("settings dialog", "TProgrammFktDienste.EinstellungenPreload", d.EinstellungenPreload);
+    l.Spaeter("lexicon", "TProgrammFktDienste.LexikonInitDirekt", d.LexikonInitDirekt);
+    l.Spaeter("log export", "TProgrammFktDienste.LogExportInitDirekt", d.LogExportInitDirekt);
+    l.Von("ui.widgets", "TProgrammFktDienste.Bildressourcen", d.Bildressourcen);
+    l.Spaeter("QSO entry", "TProgrammFktDienste.KVLogeingabeamAktiv", d.KVLogeingabeamAktiv);
+    l.Spaeter("QSO entry", "TProgrammFktDienste.LEZeigeExterneCalldaten", d.LEZeigeExterneCalldaten);
+    l.Spaeter("QSO entry", "TProgrammFktDienste.LESetzeBrowAufLetztenDS", d.LESetzeBrowAufLetztenDS);
+    l.Spaeter("QSO entry", "TProgrammFktDienste.LERefreshBrow", d.LERefreshBrow);
+    l.Spaeter("log list", "TProgrammFktDienste.UpdateHauptlogNachHintergrundImport", d.UpdateHauptlogNachHintergrundImport);
+    l.Spaeter("log list", "TProgrammFktDienste.HauptLogBrowRefresh", d.HauptLogBrowRefresh);
+    l.Von("ui.widgets", "TProgrammFktDienste.MultFontFaktor", d.MultFontFaktor);
+    l.Von("ui.widgets", "TProgrammFktDienste.SkalPixelsPerInch", d.SkalPixelsPerInch);
+    l.Spaeter("main window", "TProgrammFktDienste.HauptWert2ScreenX", d.HauptWert2ScreenX);
+    l.Von("ui.layout", "TProgrammFktDienste.AktiverStilName", d.AktiverStilName);
+    l.Von("ui.layout", "TProgrammFktDienste.InitThemes", d.InitThemes);
+    l.Von("ui.layout", "TProgrammFktDienste.UseThemes", d.UseThemes);
+    l.Spaeter("window layout", "TProgrammFktDienste.CheckImagenameRechts", d.CheckImagenameRechts);
+    l.Von("ui.widgets", "TProgrammFktDienste.SetzeSeitenleistenFarben", d.SetzeSeitenleistenFarben);
+}
+
+}  // namespace
+
+TModulListe CoreModule() {
+    TModulListe l;
+
+    // The program folder for the lower layers: the one the program block found, else the one
+    // beside the program.
+    TModul programm;
+    programm.Name = "core.program";
+    programm.Braucht = {"foundation.print"};
+    programm.Start = ProgrammStart;
+    programm.Ende = ProgrammEnde;
+    l.push_back(std::move(programm));
+
+    TModul settings;
+    settings.Name = "core.settings";
+    settings.Rang = eRangSetups;
+    settings.Braucht = {"foundation.print"};
+    settings.Start = SettingsStart;
+    settings.Ende = SettingsEnde;
+    settings.Lebt = [] { return oSetups != nullptr; };
+    settings.Hooks = SettingsHooks;
+    l.push_back(std::move(settings));
+
+    TModul facade;
+    facade.Name = "core.facade";
+    facade.Rang = eRangProgrammFkt;
+    facade.Braucht = {"core.settings"};
+    facade.Start = FacadeStart;
+    facade.Ende = FacadeEnde;
+    facade.Lebt = [] { return oProgrammFkt != nullptr; };
+    facade.Hooks = FacadeHooks;
+    l.push_back(std::move(facade));
+    return l;
+}

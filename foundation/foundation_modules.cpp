@@ -1,0 +1,126 @@
+#include "foundation/foundation_modules.h"
+
+#include "foundation/dates.h"
+#include "foundation/dictionary.h"
+#include "foundation/file_system.h"
+#include "foundation/folder_list.h"
+#include "foundation/global_routines.h"
+#include "foundation/message_boxes.h"
+#include "foundation/print_service.h"
+#include "foundation/screen_service.h"
+#include "foundation/services.h"
+#include "foundation/ssobject.h"
+#include "foundation/string_toolkit.h"
+#include "foundation/system_dialogs.h"
+
+namespace {
+
+// A module that creates one service object at start and frees it at the end.
+template <class T>
+TModul Objekt(const char* name, int rang, T*& o) {
+    TModul m;
+    m.Name = name;
+    m.Rang = rang;
+    m.Braucht = {"foundation.woerterbuch"};
+    m.Start = [&o] {
+        if (!o) o = new T();
+    };
+    m.Ende = [&o] {
+        delete o;
+        o = nullptr;
+    };
+    m.Lebt = [&o] { return o != nullptr; };
+    return m;
+}
+
+void DienstHooks(THookListe& l) {
+    static_assert(sizeof(TMessageDialogHooks) == 9 * kHookGroesse, "every member listed");
+    const TMessageDialogHooks& m = MessageDialogHooks();
+    l.Spaeter("standard dialogs", "TMessageDialogHooks.JaNeinFrage", m.JaNeinFrage);
+    l.Spaeter("standard dialogs", "TMessageDialogHooks.Hinweis", m.Hinweis);
+    l.Von("ui.widgets", "TMessageDialogHooks.Achtung", m.Achtung);
+    l.Spaeter("standard dialogs", "TMessageDialogHooks.Fehler", m.Fehler);
+    l.Spaeter("online services", "TMessageDialogHooks.Go2Internet", m.Go2Internet);
+    l.Von("ui.widgets", "TMessageDialogHooks.ShowTransparentModal", m.ShowTransparentModal);
+    l.Von("ui.layout", "TMessageDialogHooks.Farbschema", m.Farbschema);
+    l.Spaeter("window layout", "TMessageDialogHooks.FormLayout", m.FormLayout);
+    l.Von("ui.widgets", "TMessageDialogHooks.Wert2ScreenX", m.Wert2ScreenX);
+
+    static_assert(sizeof(TVerzeichnisHooks) == 7 * kHookGroesse, "every member listed");
+    // The settings' records start as stand-ins kept in memory, and ending the program as the
+    // runner's BeendeProgramm (a test's stand-in, not listed).
+    const TVerzeichnisHooks& v = VerzeichnisHooks();
+    const TVerzeichnisHooks vorgabe = VerzeichnisHooksVorgabe();
+    l.Von("core.settings", "TVerzeichnisHooks.getDirs", Ersetzt(v.getDirs, vorgabe.getDirs));
+    l.Von("core.settings", "TVerzeichnisHooks.setDirs", Ersetzt(v.setDirs, vorgabe.setDirs));
+    l.Von("core.settings", "TVerzeichnisHooks.getExtern", Ersetzt(v.getExtern, vorgabe.getExtern));
+    l.Von("core.settings", "TVerzeichnisHooks.setExtern", Ersetzt(v.setExtern, vorgabe.setExtern));
+    l.Von("core.program", "TVerzeichnisHooks.ProgrammOrdner", v.ProgrammOrdner);
+    l.Von("storage.sqlite", "TVerzeichnisHooks.DatenDateiName", v.DatenDateiName);
+
+    static_assert(sizeof(TProtokollHooks) == 2 * kHookGroesse, "every member listed");
+    l.Von("core.settings", "TProtokollHooks.TempFolder", ProtokollHooks().TempFolder);
+    // ProgrammName: the default, the program's own file name, is what the program wants.
+
+    static_assert(sizeof(TScreenHooks) == 1 * kHookGroesse, "every member listed");
+    l.Von("core.settings", "TScreenHooks.KV7FktZoom", ScreenHooks().KV7FktZoom);
+
+    static_assert(sizeof(TFoundationSettingsHooks) == 4 * kHookGroesse, "every member listed");
+    const TFoundationSettingsHooks& f = FoundationSettingsHooks();
+    l.Von("core.settings", "TFoundationSettingsHooks.MitNull", f.MitNull);
+    l.Von("core.settings", "TFoundationSettingsHooks.KV7FktNurNeuLayout", f.KV7FktNurNeuLayout);
+    l.Von("core.settings", "TFoundationSettingsHooks.QSL", f.QSL);
+    l.Von("core.facade", "TFoundationSettingsHooks.SQLMonitor", f.SQLMonitor);
+
+    static_assert(sizeof(TReferenzHooks) == 6 * kHookGroesse, "every member listed");
+    const TReferenzHooks& r = ReferenzHooks();
+    l.Von("tables.prefix", "TReferenzHooks.PrefixStrTest", r.PrefixStrTest);
+    l.Von("tables.ref", "TReferenzHooks.BandStrTest", r.BandStrTest);
+    l.Von("tables.ref", "TReferenzHooks.ModeStrTest", r.ModeStrTest);
+    l.Von("tables.ref", "TReferenzHooks.CheckLocPrim", r.CheckLocPrim);
+    l.Von("tables.prefix", "TReferenzHooks.CallAusCall", r.CallAusCall);
+    l.Von("tables.prefix", "TReferenzHooks.PrefAusCall", r.PrefAusCall);
+
+    static_assert(sizeof(TGlobalRoutinenHooks) == 6 * kHookGroesse, "every member listed");
+    const TGlobalRoutinenHooks& g = GlobalRoutinenHooks();
+    l.Von("core.settings", "TGlobalRoutinenHooks.SetupsVorhanden", g.SetupsVorhanden);
+    l.Von("core.facade", "TGlobalRoutinenHooks.HauptSkalForm", g.HauptSkalForm);
+    l.Von("core.facade", "TGlobalRoutinenHooks.HauptFortschritt", g.HauptFortschritt);
+    l.Von("core.facade", "TGlobalRoutinenHooks.HauptFortschrittLabel", g.HauptFortschrittLabel);
+    l.Von("core.settings", "TGlobalRoutinenHooks.DOKFeldName", g.DOKFeldName);
+    l.Von("tables.projects", "TGlobalRoutinenHooks.DOKEinschraenkung", g.DOKEinschraenkung);
+
+    static_assert(sizeof(TSysDialogHooks) == 4 * kHookGroesse, "every member listed");
+    const TSysDialogHooks& sd = SysDialogHooks();
+    l.Von("core.settings", "TSysDialogHooks.KV7FktAllg", sd.KV7FktAllg);
+    l.Von("core.settings", "TSysDialogHooks.GetFontNameUI", sd.GetFontNameUI);
+    l.Von("ui.widgets", "TSysDialogHooks.Wert2ScreenX", sd.Wert2ScreenX);
+    l.Von("ui.widgets", "TSysDialogHooks.Screen2WertX", sd.Screen2WertX);
+
+    static_assert(sizeof(TSysStyleHooks) == 2 * kHookGroesse, "every member listed");
+    l.Von("ui.layout", "TSysStyleHooks.SysStylesAus", SysStyleHooks().SysStylesAus);
+    l.Von("ui.layout", "TSysStyleHooks.SysStylesEin", SysStyleHooks().SysStylesEin);
+}
+
+}  // namespace
+
+TModulListe FoundationModule() {
+    // The dictionary first, so that the texts the service objects keep are translated.
+    TModul woerterbuch;
+    woerterbuch.Name = "foundation.woerterbuch";
+    woerterbuch.Rang = eRangWoerterbuch;
+    woerterbuch.Start = BuildTextTable;
+
+    TModulListe l;
+    l.push_back(std::move(woerterbuch));
+    l.push_back(Objekt("foundation.strings", eRangStrings, oStrings));
+    l.push_back(Objekt("foundation.dates", eRangDates, oDates));
+    l.push_back(Objekt("foundation.messages", eRangMessages, oMessages));
+    l.push_back(Objekt("foundation.screen", eRangScreen, oScreenSS));
+    l.push_back(Objekt("foundation.files", eRangFiles, oFileBaseSS));
+    l.push_back(Objekt("foundation.sysdialogs", eRangSysDialogs, oSysDialogs));
+    l.push_back(Objekt("foundation.verzeichnisse", eRangVerzeichnisse, oVerzeichnisse));
+    l.push_back(Objekt("foundation.print", eRangPrint, oPrintSS));
+    l.back().Hooks = DienstHooks;
+    return l;
+}

@@ -1,0 +1,102 @@
+#include "storage/storage_modules.h"
+
+#include "foundation/folder_list.h"
+#include "storage/db_treiber.h"
+#include "storage/isam/debug_stack.h"
+#include "storage/project/isam_branch.h"
+#include "storage/project/project_tables.h"
+#include "storage/sqlite/sqlite_connections.h"
+#include "storage/storage_hooks.h"
+#include "storage/str_driver.h"
+
+namespace {
+
+void StorageHooksListe(THookListe& l) {
+    static_assert(sizeof(TStorageHooks) == 15 * kHookGroesse, "every member listed");
+    const TStorageHooks& h = StorageHooks();
+    l.Von("core.facade", "TStorageHooks.SQLMonitor", h.SQLMonitor);
+    l.Von("core.settings", "TStorageHooks.Meldung", h.Meldung);
+    l.Von("core.settings", "TStorageHooks.Protokoll", h.Protokoll);
+    l.Von("core.settings", "TStorageHooks.GeraeteProtokoll", h.GeraeteProtokoll);
+    l.Von("core.program", "TStorageHooks.ProgrammOrdner", h.ProgrammOrdner);
+    l.Von("core.settings", "TStorageHooks.SetupDir", h.SetupDir);
+    l.Spaeter("main window", "TStorageHooks.Startfenster", h.Startfenster);
+    l.Spaeter("standard dialogs", "TStorageHooks.FortschrittZeigen", h.FortschrittZeigen);
+    l.Spaeter("standard dialogs", "TStorageHooks.FortschrittSchritt", h.FortschrittSchritt);
+    l.Spaeter("standard dialogs", "TStorageHooks.FortschrittSchliessen", h.FortschrittSchliessen);
+    l.Von("tables.projects", "TStorageHooks.IsamProject", h.IsamProject);
+    l.Von("core.settings", "TStorageHooks.NutzeTessaro", h.NutzeTessaro);
+    l.Von("core.settings", "TStorageHooks.TessaroPfadProg", h.TessaroPfadProg);
+    l.Von("core.settings", "TStorageHooks.NutzeOrbelle", h.NutzeOrbelle);
+    l.Von("core.settings", "TStorageHooks.OrbellePfadProg", h.OrbellePfadProg);
+
+    static_assert(sizeof(TStrDriverFabrik) == 2 * kHookGroesse, "every member listed");
+    l.Von("tables.qso", "TStrDriverFabrik.create", StrDriverFabrik().create);
+    l.Von("tables.qso", "TStrDriverFabrik.IFDGetDriverByName", StrDriverFabrik().IFDGetDriverByName);
+
+    static_assert(sizeof(TProjectHooks) == 5 * kHookGroesse, "every member listed");
+    const TProjectHooks& p = ProjectHooks();
+    l.Von("core.settings", "TProjectHooks.NutzeTessaro", p.NutzeTessaro);
+    l.Von("core.settings", "TProjectHooks.TessaroPfadDaten", p.TessaroPfadDaten);
+    l.Von("core.settings", "TProjectHooks.Datenbankenschnellschliessen", p.Datenbankenschnellschliessen);
+    l.Von("storage.isam", "TProjectHooks.TestTSTreiber", p.TestTSTreiber);
+    l.Von("tables.projects", "TProjectHooks.TabellenKorrektur", p.TabellenKorrektur);
+}
+
+}  // namespace
+
+TModulListe StorageModule() {
+    TModulListe l;
+
+    // The indexed-file branch of the drivers; at the end the engine's error dump and the file sets
+    // still registered.
+    TModul isam;
+    isam.Name = "storage.isam";
+    isam.Rang = eRangDBFkt;
+    isam.Braucht = {"foundation.print"};
+    isam.Start = [] {
+        InstalliereIsamZweig();
+        TProjectHooks p = ProjectHooks();
+        // The label tables follow the label program's generation; a take-over keeps its type.
+        p.TestTSTreiber = [](enumTreiberTyp t) { return t == eTreiberSQLite ? oDBFkt->TestTSTreiber() : t; };
+        SetProjectHooks(std::move(p));
+    };
+    isam.Ende = [] {
+        DBExitProc();
+        TProjectHooks p = ProjectHooks();
+        p.TestTSTreiber = nullptr;
+        SetProjectHooks(std::move(p));
+        SetIsamZweig(TIsamZweig{});
+    };
+    isam.Hooks = StorageHooksListe;
+    l.push_back(std::move(isam));
+
+    TModul sqlite;
+    sqlite.Name = "storage.sqlite";
+    sqlite.Rang = eRangSQLiteListe;
+    sqlite.Braucht = {"storage.isam"};
+    sqlite.Start = [] {
+        ErzeugeSQLiteDriverListe();
+        TVerzeichnisHooks v = VerzeichnisHooks();
+        v.DatenDateiName = [] { return oSQLiteDriverListe->GetDateiName(eTreiberTabDaten); };
+        SetVerzeichnisHooks(std::move(v));
+    };
+    sqlite.Ende = [] {
+        TVerzeichnisHooks v = VerzeichnisHooks();
+        v.DatenDateiName = nullptr;
+        SetVerzeichnisHooks(std::move(v));
+        FreigebeSQLiteDriverListe();
+    };
+    sqlite.Lebt = [] { return oSQLiteDriverListe != nullptr; };
+    l.push_back(std::move(sqlite));
+
+    // The logbook layout (created on first use by a logbook table until now).
+    TModul project;
+    project.Name = "storage.project";
+    project.Braucht = {"storage.sqlite"};
+    project.Start = ErzeugeDatProject;
+    project.Ende = FreigebeDatProject;
+    project.Lebt = [] { return oDatProject != nullptr; };
+    l.push_back(std::move(project));
+    return l;
+}

@@ -1,0 +1,8 @@
+// The service objects of the foundation for every test of this program.
+#include "foundation/tests/common/module_umgebung.h"
+
+#include "foundation/foundation_modules.h"
+
+namespace {
+::testing::Environment* const kUmgebung = ::testing::AddGlobalTestEnvironment(new TModulUmgebung({FoundationModule()}));
+}  // namespace

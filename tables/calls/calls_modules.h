@@ -1,0 +1,6 @@
+// The module of the call-list layout.
+#pragma once
+
+#include "foundation/modules.h"
+
+TModulListe TablesCallsModule();

@@ -1,0 +1,90 @@
+#include "tables/prefix/prefix_modules.h"
+
+#include "core/settings/setups.h"
+#include "core/store/setup_store.h"
+#include "foundation/global_routines.h"
+#include "foundation/message_boxes.h"
+#include "foundation/services.h"
+#include "platform/rtl/textconv.h"
+#include "tables/prefix/prefix_dat.h"
+#include "tables/prefix/prefix_object.h"
+
+namespace {
+
+void PrefixStart() {
+    ErzeugeDatPrefix();
+    if (!oPrefix) oPrefix = new ToPrefix();
+    RegistrierePrefixTabellen();
+    TPrefixSetup& p = PrefixSetup();
+    p.KV7FktAllg = [] { return oSetups->KV7Fkt(eKV7FktAllg); };
+    p.DirDaten = [] { return oSetups->getDirs()->DirDaten; };
+    p.JaNeinFrage = [](const String& c, const String& h, const String& t) { return Messages().qkJaNeinFrage(c, h, t, true); };
+    p.Datenbankenschnellschliessen = [] { return oSetups->getWeitere()->Upd.Datenbankenschnellschliessen; };
+    // The settings store keeps the call-sign suffix slots 1..18 of the prefix object.
+    TSetupStoreDienste& s = SetupStoreDienste();
+    s.CallSuffixLesen = [](Integer slot) {
+        TCallSuffixRec r;
+        if (slot < 1 || slot > 18) return r;
+        const TCallSuffix c = Prefix().getCallSuffix(slot);
+        const AnsiString a = StringToAnsi(c.C);
+        r.bytes[0] = static_cast<Byte>(a.size() > 3 ? 3 : a.size());
+        for (std::size_t j = 0; j < r.bytes[0]; ++j) r.bytes[1 + j] = static_cast<Byte>(a[j]);
+        r.bytes[4] = c.D;
+        return r;
+    };
+    s.CallSuffixSetzen = [](Integer slot, const TCallSuffixRec& t) {
+        TCallSuffix c;
+        c.C = AnsiToString(t.C());
+        c.D = t.D();
+        Prefix().setCallSuffix(slot, c);
+    };
+}
+
+void PrefixEnde() {
+    const TSetupStoreDienste vorgabe = SetupStoreStandardDienste();
+    SetupStoreDienste().CallSuffixLesen = vorgabe.CallSuffixLesen;
+    SetupStoreDienste().CallSuffixSetzen = vorgabe.CallSuffixSetzen;
+    TPrefixSetup& p = PrefixSetup();
+    p.KV7FktAllg = nullptr;
+    p.DirDaten = nullptr;
+    p.JaNeinFrage = nullptr;
+    p.Datenbankenschnellschliessen = nullptr;
+    TReferenzHooks h = ReferenzHooks();
+    h.PrefixStrTest = nullptr;
+    h.CallAusCall = nullptr;
+    h.PrefAusCall = nullptr;
+    SetReferenzHooks(std::move(h));
+    delete oPrefix;
+    oPrefix = nullptr;
+    FreigebeDatPrefix();
+}
+
+void PrefixHooks(THookListe& l) {
+    static_assert(sizeof(TPrefixSetup) == 5 * kHookGroesse, "every member listed");
+    const TPrefixSetup& p = PrefixSetup();
+    l.Von("tables.prefix", "TPrefixSetup.KV7FktAllg", p.KV7FktAllg);
+    l.Von("tables.prefix", "TPrefixSetup.DirDaten", p.DirDaten);
+    l.Von("tables.prefix", "TPrefixSetup.JaNeinFrage", p.JaNeinFrage);
+    l.Von("tables.prefix", "TPrefixSetup.Datenbankenschnellschliessen", p.Datenbankenschnellschliessen);
+    l.Spaeter("reference data editors", "TPrefixSetup.PrefixDXCCAuswahl", p.PrefixDXCCAuswahl);
+}
+
+}  // namespace
+
+TModulListe TablesPrefixModule() {
+    TModul prefix;
+    prefix.Name = "tables.prefix";
+    prefix.Rang = eRangPrefix;
+    prefix.Braucht = {"tables.locator", "storage.sqlite", "core.settings"};
+    prefix.Start = PrefixStart;
+    prefix.Ende = PrefixEnde;
+    // The stored prefix tables behind the prefix object, filled from the country file when empty.
+    prefix.DatenOffen = [] {
+        TPrefixStartErgebnis erg;
+        if (!StartePrefixTabellen(erg)) SchreibeProtokoll(u"Prefixtabellen: " + erg.Fehler);
+    };
+    prefix.DatenZu = BeendePrefixTabellen;
+    prefix.Lebt = [] { return oPrefix != nullptr || oDatPrefix != nullptr; };
+    prefix.Hooks = PrefixHooks;
+    return {std::move(prefix)};
+}

@@ -1,0 +1,24 @@
+#include "ui/rightpanel/rightpanel_modules.h"
+
+#include "ui/rightpanel/rechts_dienste.h"
+#include "ui/rightpanel/rechts_modul.h"
+#include "ui/widgets/qk_nachbarn.h"
+
+TModulListe UiRightpanelModule() {
+    TModul m;
+    m.Name = "ui.rightpanel";
+    m.Braucht = {"ui.menus"};
+    m.Start = RechtsModulStart;
+    m.Ende = RechtsModulEnde;
+    m.Lebt = [] { return static_cast<bool>(QkFormDienste().ErstelleRechtsCtrl); };
+    m.Hooks = [](THookListe& l) {
+        static_assert(sizeof(TRechtsDienste) == 5 * kHookGroesse, "every member listed");
+        TRechtsDienste& d = RechtsDienste();
+        l.Spaeter("online services", "TRechtsDienste.ErstelleWebbrow", d.ErstelleWebbrow);
+        l.Spaeter("QSO entry", "TRechtsDienste.FormIstLE", d.FormIstLE);
+        l.Spaeter("QSO entry", "TRechtsDienste.GetSplitviewRechts", d.GetSplitviewRechts);
+        l.Spaeter("log list", "TRechtsDienste.ZeigeQSOs", d.ZeigeQSOs);
+        l.Spaeter("QSL pictures", "TRechtsDienste.ZeigeQSLBilder", d.ZeigeQSLBilder);
+    };
+    return {std::move(m)};
+}

@@ -1,0 +1,92 @@
+#include "ui/widgets/widgets_modules.h"
+
+#include "core/store/setup_store.h"
+#include "ui/widgets/qk_grafik.h"
+#include "ui/widgets/qk_layout_dienste.h"
+#include "ui/widgets/qk_nachbarn.h"
+#include "ui/widgets/qk_paint.h"
+#include "ui/widgets/qk_paintdbctrlgrid.h"
+#include "ui/widgets/ui_modul.h"
+#include "ui/widgets/winskal.h"
+
+namespace {
+
+// The font-scaling switch of the stored service values lives in the scaling object; the other
+// service values stay in the store until their devices exist.
+void DienstWerteEinsetzen() {
+    TSetupStoreDienste& s = SetupStoreDienste();
+    auto lesen = s.DienstWerteLesen;
+    auto setzen = s.DienstWerteSetzen;
+    s.DienstWerteLesen = [lesen] {
+        TSetupDienstWerte w = lesen();
+        w.FontScaleVonWindows = oWinskal->GlobFontScaleVonWindows ? 1 : 0;
+        return w;
+    };
+    s.DienstWerteSetzen = [setzen](const TSetupDienstWerte& w) {
+        setzen(w);
+        oWinskal->GlobFontScaleVonWindows = w.FontScaleVonWindows != 0;
+    };
+}
+
+void DienstWerteZurueck() {
+    const TSetupStoreDienste vorgabe = SetupStoreStandardDienste();
+    SetupStoreDienste().DienstWerteLesen = vorgabe.DienstWerteLesen;
+    SetupStoreDienste().DienstWerteSetzen = vorgabe.DienstWerteSetzen;
+}
+
+void WidgetHooks(THookListe& l) {
+    static_assert(sizeof(TqkFormDienste) == 11 * kHookGroesse, "every member listed");
+    const TqkFormDienste& f = QkFormDienste();
+    l.Von("ui.layout", "TqkFormDienste.Farbschema", f.Farbschema);
+    l.Von("ui.layout", "TqkFormDienste.UseThemes", f.UseThemes);
+    l.Von("ui.layout", "TqkFormDienste.layoutKv5", f.layoutKv5);
+    l.Von("ui.layout", "TqkFormDienste.SetTitleBarColors", f.SetTitleBarColors);
+    l.Von("ui.layout", "TqkFormDienste.CheckStyleKontrast", f.CheckStyleKontrast);
+    l.Von("ui.layout", "TqkFormDienste.AnpassungPixelsPerInch", f.AnpassungPixelsPerInch);
+    l.Spaeter("window layout", "TqkFormDienste.AnpassungButtonsKv5", f.AnpassungButtonsKv5);
+    l.Von("ui.layout", "TqkFormDienste.ColorSwitch_gc", f.ColorSwitch_gc);
+    l.Von("ui.rightpanel", "TqkFormDienste.ErstelleRechtsCtrl", f.ErstelleRechtsCtrl);
+    l.Von("ui.widgets", "TqkFormDienste.PaintPanel", f.PaintPanel);
+    l.Von("ui.layout", "TqkFormDienste.changefontdpi", f.changefontdpi);
+
+    static_assert(sizeof(TqkLayoutDienste) == 12 * kHookGroesse, "every member listed");
+    const TqkLayoutDienste& y = QkLayoutDienste();
+    l.Spaeter("window layout", "TqkLayoutDienste.FormLayout", y.FormLayout);
+    l.Spaeter("window layout", "TqkLayoutDienste.AnpassungButtonsKv5", y.AnpassungButtonsKv5);
+    l.Von("ui.layout", "TqkLayoutDienste.SetBtnImagesUndName", y.SetBtnImagesUndName);
+    l.Von("ui.layout", "TqkLayoutDienste.LeseFensterPosition", y.LeseFensterPosition);
+    l.Von("ui.layout", "TqkLayoutDienste.SpeicherFensterPosition", y.SpeicherFensterPosition);
+    l.Spaeter("window layout", "TqkLayoutDienste.AnpassungEinButtonKv5", y.AnpassungEinButtonKv5);
+    l.Spaeter("window layout", "TqkLayoutDienste.LinksMenue_GetColor", y.LinksMenue_GetColor);
+    l.Spaeter("window layout", "TqkLayoutDienste.KV7GridCaptionpanelColor", y.KV7GridCaptionpanelColor);
+    l.Von("ui.layout", "TqkLayoutDienste.FarbSubSchema", y.FarbSubSchema);
+    l.Spaeter("window layout", "TqkLayoutDienste.ScrollBoxMouseWheel", y.ScrollBoxMouseWheel);
+    l.Spaeter("menus and icons", "TqkLayoutDienste.GlobPopupMeasureItemallg", y.GlobPopupMeasureItemallg);
+    l.Spaeter("menus and icons", "TqkLayoutDienste.GlobPopupDrawItemallg", y.GlobPopupDrawItemallg);
+
+    static_assert(sizeof(TqkPaintDienste) == 2 * kHookGroesse, "every member listed");
+    l.Spaeter("window layout", "TqkPaintDienste.eFarbNrFarbe", QkPaintDienste().eFarbNrFarbe);
+    l.Spaeter("window layout", "TqkPaintDienste.FensterArt", QkPaintDienste().FensterArt);
+
+    static_assert(sizeof(TqkMusterMalerDienste) == 1 * kHookGroesse, "every member listed");
+    l.Spaeter("window layout", "TqkMusterMalerDienste.Paint", QkMusterMaler().Paint);
+}
+
+}  // namespace
+
+TModulListe UiWidgetsModule() {
+    TModul m;
+    m.Name = "ui.widgets";
+    m.Braucht = {"core.facade", "core.settings"};
+    m.Start = [] {
+        UiModulStart();
+        DienstWerteEinsetzen();
+    };
+    m.Ende = [] {
+        DienstWerteZurueck();
+        UiModulEnde();
+    };
+    m.Lebt = [] { return oWinskal != nullptr || oGrafik != nullptr || oPaintFkt != nullptr; };
+    m.Hooks = WidgetHooks;
+    return {std::move(m)};
+}

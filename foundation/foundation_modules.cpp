@@ -36,10 +36,10 @@ TModul Objekt(const char* name, int rang, T*& o) {
 void DienstHooks(THookListe& l) {
     static_assert(sizeof(TMessageDialogHooks) == 9 * kHookGroesse, "every member listed");
     const TMessageDialogHooks& m = MessageDialogHooks();
-    l.Spaeter("standard dialogs", "TMessageDialogHooks.JaNeinFrage", m.JaNeinFrage);
-    l.Spaeter("standard dialogs", "TMessageDialogHooks.Hinweis", m.Hinweis);
+    l.Von("ui.menus", "TMessageDialogHooks.JaNeinFrage", m.JaNeinFrage);
+    l.Von("ui.menus", "TMessageDialogHooks.Hinweis", m.Hinweis);
     l.Von("ui.widgets", "TMessageDialogHooks.Achtung", m.Achtung);
-    l.Spaeter("standard dialogs", "TMessageDialogHooks.Fehler", m.Fehler);
+    l.Von("ui.menus", "TMessageDialogHooks.Fehler", m.Fehler);
     l.Spaeter("online services", "TMessageDialogHooks.Go2Internet", m.Go2Internet);
     l.Von("ui.widgets", "TMessageDialogHooks.ShowTransparentModal", m.ShowTransparentModal);
     l.Von("ui.layout", "TMessageDialogHooks.Farbschema", m.Farbschema);

@@ -184,7 +184,7 @@ bool TdbTreiber::trPrevKey(Byte Keynr, Integer& Ref, String& KS) {
     if (SqLiteTreiber) r = SqLiteTreiber->PrevKey(Keynr, Ref, KS);
     return r;
 }
-bool TdbTreiber::trFindKeyAndRef(Byte Keynr, Integer& Ref, String& KS, bool NFSD) {
+bool TdbTreiber::trFindKeyAndRef(Byte Keynr, Integer& Ref, String& KS, Integer NFSD) {
     bool r = false;
     if (IsamTreiber) r = IsamTreiber->trFindKeyAndRef(Keynr, Ref, KS, NFSD);
     if (SqLiteTreiber) r = SqLiteTreiber->FindKeyAndRef(Keynr, Ref, KS, NFSD);

@@ -45,7 +45,8 @@ public:
     virtual Integer trZaehle(Byte index) = 0;
     virtual bool trNextKey(Byte Keynr, Integer& Ref, String& KS) = 0;
     virtual bool trPrevKey(Byte Keynr, Integer& Ref, String& KS) = 0;
-    virtual bool trFindKeyAndRef(Byte Keynr, Integer& Ref, String& KS, bool NFSD) = 0;
+    // NFSD: 0 the entry (KS, Ref) itself, 1 the first entry at or after it, -1 the last at or before.
+    virtual bool trFindKeyAndRef(Byte Keynr, Integer& Ref, String& KS, Integer NFSD) = 0;
     virtual Integer trGetWorkRefNr() = 0;
     virtual Integer trUsedKeys(Byte keynr) = 0;
     virtual String trBuildkeywithnumber(Byte KeyNr) = 0;
@@ -67,6 +68,22 @@ public:
     virtual std::shared_ptr<void> SichereStatus() = 0;
     virtual void SetzeStatus(const std::shared_ptr<void>& s) = 0;
     virtual bool trCheckTreiberTyp(enumTreiberTyp t) { return t == eTreiberIsam; }
+
+    // What the list browser's page engine asks of an open file set: whether its files lie on a
+    // network share (page walks then hold the read lock), whether this station holds the read lock
+    // or the lock of the file block, and the error number of the last failed call (0 when none is
+    // known).
+    virtual bool IstNetz() { return false; }
+    virtual bool DateiblockGesperrt() { return false; }
+    virtual Integer Fehlernummer() { return 0; }
+    // Reads the record with that reference without asking the user about lock conflicts: at most
+    // Versuche retries with a wait base of Wartebasis ms, lock conflicts answered "no" (other
+    // questions go to the answer installed before, with the driver's text cut to 40 characters);
+    // the driver's retries, answer and wait base are put back afterwards.
+    virtual bool trFindByRefOhneFrage(Integer Ref, Word Versuche, Integer Wartebasis) {
+        (void)Versuche, (void)Wartebasis;
+        return trFindByRef(Ref);
+    }
 };
 
 struct TIsamZweig {
@@ -110,7 +127,9 @@ public:
     bool trFindByRef(Integer Ref);
     bool trNextKey(Byte Keynr, Integer& Ref, String& KS);
     bool trPrevKey(Byte Keynr, Integer& Ref, String& KS);
-    bool trFindKeyAndRef(Byte Keynr, Integer& Ref, String& KS, bool NFSD);
+    // NFSD: 0 the entry (KS, Ref) itself, 1 the first entry at or after it, -1 the last at or
+    // before it (true converts to 1).
+    bool trFindKeyAndRef(Byte Keynr, Integer& Ref, String& KS, Integer NFSD);
     Integer trGetWorkRefNr();
     Integer trUsedKeys(Byte keynr);
     String trBuildkeywithnumber(Byte KeyNr);

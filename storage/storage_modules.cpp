@@ -21,9 +21,9 @@ void StorageHooksListe(THookListe& l) {
     l.Von("core.program", "TStorageHooks.ProgrammOrdner", h.ProgrammOrdner);
     l.Von("core.settings", "TStorageHooks.SetupDir", h.SetupDir);
     l.Spaeter("main window", "TStorageHooks.Startfenster", h.Startfenster);
-    l.Spaeter("standard dialogs", "TStorageHooks.FortschrittZeigen", h.FortschrittZeigen);
-    l.Spaeter("standard dialogs", "TStorageHooks.FortschrittSchritt", h.FortschrittSchritt);
-    l.Spaeter("standard dialogs", "TStorageHooks.FortschrittSchliessen", h.FortschrittSchliessen);
+    l.Von("ui.menus", "TStorageHooks.FortschrittZeigen", h.FortschrittZeigen);
+    l.Von("ui.menus", "TStorageHooks.FortschrittSchritt", h.FortschrittSchritt);
+    l.Von("ui.menus", "TStorageHooks.FortschrittSchliessen", h.FortschrittSchliessen);
     l.Von("tables.projects", "TStorageHooks.IsamProject", h.IsamProject);
     l.Von("core.settings", "TStorageHooks.NutzeTessaro", h.NutzeTessaro);
     l.Von("core.settings", "TStorageHooks.TessaroPfadProg", h.TessaroPfadProg);

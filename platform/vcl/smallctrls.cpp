@@ -1,9 +1,11 @@
-// Up/down arrows and the toggle switch (painted here) and the track bar (a Qt slider).
+// Up/down arrows and the toggle switch (painted here), the track bar (a Qt slider) and the scroll
+// bar (a Qt scroll bar).
 #include "platform/vcl/smallctrls.h"
 
 #include "platform/vcl/forms.h"
 #include "platform/vcl/qt/vcl_qt.h"
 
+#include <QScrollBar>
 #include <QSlider>
 
 #include <algorithm>
@@ -190,6 +192,106 @@ void TTrackBar::NativeMoved(int value) {
     if (applying_ || value == position_) return;
     position_ = value;
     if (OnChange) OnChange(this);
+}
+
+// ---------------------------------------------------------------------------------------------
+// TScrollBar
+
+namespace {
+QScrollBar* BarOf(const TControl* c) { return static_cast<QScrollBar*>(c->impl().widget); }
+
+TScrollCode CodeOf(int action) {
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepAdd: return scLineDown;
+    case QAbstractSlider::SliderSingleStepSub: return scLineUp;
+    case QAbstractSlider::SliderPageStepAdd: return scPageDown;
+    case QAbstractSlider::SliderPageStepSub: return scPageUp;
+    case QAbstractSlider::SliderToMinimum: return scTop;
+    case QAbstractSlider::SliderToMaximum: return scBottom;
+    case QAbstractSlider::SliderMove: return scTrack;
+    default: return scPosition;
+    }
+}
+}  // namespace
+
+TScrollBar::TScrollBar(TComponent* AOwner) : TWinControl(AOwner) {
+    auto* b = new QScrollBar(Qt::Horizontal);
+    ControlImpl::SetWidget(this, b);
+    // The action's target position is known before the bar moves; the bar then follows OnScroll.
+    QObject::connect(b, &QAbstractSlider::actionTriggered, impl_->guard.get(), [this](int action) {
+        Guarded(this, [this, action] {
+            QScrollBar* q = BarOf(this);
+            if (action == QAbstractSlider::SliderNoAction) return;
+            Scroll(CodeOf(action), q->sliderPosition());
+        });
+    });
+    QObject::connect(b, &QAbstractSlider::sliderReleased, impl_->guard.get(), [this] {
+        Guarded(this, [this] {
+            Scroll(scPosition, BarOf(this)->sliderPosition());
+            Scroll(scEndScroll, position_);
+        });
+    });
+    SetTabStop(true);
+    Apply();
+    SetBounds(0, 0, 121, 17);
+}
+
+void TScrollBar::Apply() {
+    QScrollBar* b = BarOf(this);
+    applying_ = true;
+    b->setOrientation(kind_ == sbHorizontal ? Qt::Horizontal : Qt::Vertical);
+    b->setRange(int(min_), int(max_));
+    b->setValue(int(position_));
+    b->setSingleStep(int(smallChange_));
+    b->setPageStep(int(largeChange_));
+    applying_ = false;
+}
+
+void TScrollBar::SetKind(TScrollBarKind v) {
+    if (v == kind_) return;
+    kind_ = v;
+    // A vertical bar is tall and narrow.
+    SetBounds(left_, top_, height_, width_);
+    Apply();
+}
+
+void TScrollBar::SetMin(Integer v) {
+    min_ = v;
+    if (max_ < min_) max_ = min_;
+    SetPosition(position_);
+    Apply();
+}
+
+void TScrollBar::SetMax(Integer v) {
+    max_ = v;
+    if (min_ > max_) min_ = max_;
+    SetPosition(position_);
+    Apply();
+}
+
+void TScrollBar::SetPosition(Integer v) {
+    v = std::clamp(v, min_, max_);
+    if (v == position_) return;
+    position_ = v;
+    Apply();
+    if (OnChange) OnChange(this);
+}
+
+void TScrollBar::SetSmallChange(Integer v) { smallChange_ = v; Apply(); }
+void TScrollBar::SetLargeChange(Integer v) { largeChange_ = v; Apply(); }
+
+void TScrollBar::Scroll(TScrollCode code, Integer pos) {
+    if (applying_) return;
+    pos = std::clamp(pos, min_, max_);
+    if (OnScroll) OnScroll(this, code, pos);
+    if (code == scEndScroll) {
+        Apply();
+        return;
+    }
+    const Integer alt = position_;
+    position_ = std::clamp(pos, min_, max_);
+    Apply();
+    if (position_ != alt && OnChange) OnChange(this);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,4 +1,4 @@
-// Small controls: up/down arrows, the track bar and the toggle switch.
+// Small controls: up/down arrows, the track bar, the scroll bar and the toggle switch.
 #pragma once
 
 #include "platform/vcl/controls.h"
@@ -86,6 +86,43 @@ protected:
     TTrackBarOrientation orientation_ = trHorizontal;
     TTickStyle tickStyle_ = tsAuto;
     TTickMark tickMarks_ = tmBottomRight;
+    bool applying_ = false;
+};
+
+enum TScrollBarKind { sbHorizontal, sbVertical };
+// What a scroll bar event did: a step by a line or a page, a jump to the top or the bottom, the
+// thumb dragged (scTrack), released at a place (scPosition) and the end of the action.
+enum TScrollCode { scLineUp, scLineDown, scPageUp, scPageDown, scPosition, scTrack, scTop, scBottom, scEndScroll };
+using TScrollEvent = std::function<void(TObject* Sender, TScrollCode ScrollCode, Integer& ScrollPos)>;
+
+// A scroll bar between Min and Max. A user action raises OnScroll with its code and the position
+// it leads to, which the handler may change; the bar then takes that position (OnChange follows
+// when it changed). Setting Position from code raises only OnChange.
+class TScrollBar : public TWinControl {
+public:
+    explicit TScrollBar(TComponent* AOwner);
+    TScrollBarKind Kind() const { return kind_; }
+    void SetKind(TScrollBarKind v);
+    Integer Min() const { return min_; }
+    void SetMin(Integer v);
+    Integer Max() const { return max_; }
+    void SetMax(Integer v);
+    // Kept within Min..Max.
+    Integer Position() const { return position_; }
+    void SetPosition(Integer v);
+    Integer SmallChange() const { return smallChange_; }
+    void SetSmallChange(Integer v);
+    Integer LargeChange() const { return largeChange_; }
+    void SetLargeChange(Integer v);
+    TScrollEvent OnScroll;
+    TNotifyEvent OnChange;
+    // A user action as the native bar reports it (for the native side and for tests).
+    void Scroll(TScrollCode code, Integer pos);
+
+private:
+    void Apply();
+    TScrollBarKind kind_ = sbHorizontal;
+    Integer min_ = 0, max_ = 100, position_ = 0, smallChange_ = 1, largeChange_ = 1;
     bool applying_ = false;
 };
 

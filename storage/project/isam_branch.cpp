@@ -110,8 +110,9 @@ public:
     bool trPrevKey(Byte Keynr, Integer& Ref, String& KS) override {
         return KeyRuf(KS, [&](IFDKeyStr& k) { drv->IFDPrevKey(Keynr, Ref, k); });
     }
-    bool trFindKeyAndRef(Byte Keynr, Integer& Ref, String& KS, bool NFSD) override {
-        return KeyRuf(KS, [&](IFDKeyStr& k) { drv->IFDFindKeyandRef(Keynr, Ref, k, NFSD ? 1 : 0); });
+    bool trFindKeyAndRef(Byte Keynr, Integer& Ref, String& KS, Integer NFSD) override {
+        const int richtung = NFSD < 0 ? -1 : (NFSD > 0 ? 1 : 0);
+        return KeyRuf(KS, [&](IFDKeyStr& k) { drv->IFDFindKeyandRef(Keynr, Ref, k, richtung); });
     }
     Integer trGetWorkRefNr() override {
         Integer n = 0;
@@ -181,6 +182,42 @@ public:
         DebugStack& ds = IFDStack();
         ds.ErrorStackPointer = s->zeiger;
         std::copy(std::begin(s->eintraege), std::end(s->eintraege), std::begin(ds.ErrorStack));
+    }
+
+    bool IstNetz() override { return drv && drv->Net; }
+    bool DateiblockGesperrt() override {
+        if (!drv || !drv->FileBlockPtr) return false;
+        try {
+            return drv->biFileBlockIsReadLocked(false) || drv->biFileBlockIsLocked(false);
+        } catch (...) {
+            ProtokolliereAusnahme(u"TIsamSatz.DateiblockGesperrt");
+            return false;
+        }
+    }
+    Integer Fehlernummer() override {
+        const DebugStack& ds = IFDStack();
+        return ds.NrOfErrorsPending() ? ds.ErrorStack[0].Error : IsamErrorCode;
+    }
+    bool trFindByRefOhneFrage(Integer Ref, Word Versuche, Integer Wartebasis) override {
+        if (!drv) return false;
+        Word altVersuche = 0;
+        FuncUserYesNo altAntwort;
+        if (!Ruf([&] { drv->IFDGetLockRetries(altVersuche, altAntwort); })) return false;
+        const int altBasis = IsamDriverWaitBase;
+        IsamDriverWaitBase = static_cast<int>(Wartebasis);
+        // Lock conflicts give up after the retries; other questions go to the answer before.
+        FuncUserYesNo ohneFrage = [altAntwort](const IFDDriverName& name, IFDUserMsgType art) {
+            if (art == IULockViolation || art == IULockRec || art == IULockFile) return false;
+            return altAntwort ? altAntwort(name.substr(0, 40), art) : false;
+        };
+        bool ok = Ruf([&] { drv->IFDSetLockRetries(Versuche, ohneFrage); });
+        if (ok) ok = trFindByRef(Ref);
+        // Putting back must not hide the read's own failure.
+        const std::shared_ptr<void> status = SichereStatus();
+        IsamDriverWaitBase = altBasis;
+        const bool zurueck = Ruf([&] { drv->IFDSetLockRetries(altVersuche, altAntwort); });
+        if (!ok) SetzeStatus(status);
+        return ok && zurueck;
     }
 
     IFDriver* drv = nullptr;

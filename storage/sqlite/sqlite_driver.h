@@ -115,7 +115,10 @@ public:
     bool Vorige(Byte index);
     bool NextKey(Byte Keynr, Integer& Ref, String& KS);
     bool PrevKey(Byte Keynr, Integer& Ref, String& KS);
-    bool FindKeyAndRef(Byte Keynr, Integer& Ref, String& KS, bool NFSD);
+    // Positions on the entry (KS, Ref) in the order of key Keynr (hrowID after the key): NFSD 0 on
+    // that entry itself (Ref 0: the first entry with that key), 1 on the first entry at or after
+    // it, -1 on the last entry at or before it; Ref and KS receive the entry's row id and key.
+    bool FindKeyAndRef(Byte Keynr, Integer& Ref, String& KS, Integer NFSD);
     bool getrecbyrefnr(Integer i);
     bool DoSQL(const String& sqlzusatz);
     bool NaechsteSQL();
@@ -165,6 +168,8 @@ public:
     // GROUP BY for the next Erste (with zusatz as its columns, or the key's columns when empty).
     void SetGroupBy(bool an, const String& zusatz);
     Integer getCacheLimit() const { return cacheLimit; }
+    // The next read by reference serves the record from the open result where it can (one shot).
+    void SetLocatestattselect(bool an) { Locatestattselect = an; }
 
     // The record interface with the layout's field mapper and the table classes.
     void* WorkBuffer = nullptr;
@@ -248,7 +253,11 @@ private:
     void MerkeBindung();
     std::vector<SeekSpalte> Ordnung(Integer index, const String& gg) const;
     String OrdnungText(const std::vector<SeekSpalte>& o) const;
-    String SeekBedingung(const std::vector<SeekSpalte>& o, TFDQuery& q, bool nachher, const String& praefix);
+    // leitend (when given) receives the leading bound on the first column alone (empty: none).
+    String SeekBedingung(const std::vector<SeekSpalte>& o, TFDQuery& q, bool nachher, const String& praefix,
+                         String* leitend = nullptr);
+    // Whether a row of the table lacks a value in that column.
+    bool SpalteHatNull(const String& spalte);
     bool NaechsteSeite(Byte index);
     bool VorigeSeite(Byte index);
     void SchliesseSlots();

@@ -109,7 +109,8 @@ String TSqLiteDriver::OrdnungText(const std::vector<SeekSpalte>& o) const {
 // The rows after (nachher) or before the current row of q in the order o, as a condition with
 // parameters named praefix + number; their values go to the slot's seek binding. Empty when q
 // lacks a column of the order.
-String TSqLiteDriver::SeekBedingung(const std::vector<SeekSpalte>& o, TFDQuery& q, bool nachher, const String& praefix) {
+String TSqLiteDriver::SeekBedingung(const std::vector<SeekSpalte>& o, TFDQuery& q, bool nachher, const String& praefix,
+                                    String* leitend) {
     auto& bind = paging_[aktFDQuery].bindung;
     std::vector<TDBValue> werte;
     for (const auto& s : o) {
@@ -147,16 +148,30 @@ String TSqLiteDriver::SeekBedingung(const std::vector<SeekSpalte>& o, TFDQuery& 
         if (!oder.empty()) oder += u" OR ";
         oder += u"(" + term + u")";
     }
-    // A leading bound on the first column lets SQLite seek in the index.
+    // A leading bound on the first column lets SQLite seek in the index. Towards the smaller values
+    // the rows without a value (sorted first) belong to the bound as well; while the column has
+    // none, the plain bound keeps the seek (with the NULL alternative SQLite sorts every row up to
+    // the bound).
     String vorne;
     bool groesser0 = nachher != o[0].desc;
     if (!werte[0].IsNull()) {
-        if (groesser0)
-            vorne = o[0].name + u" >= " + namen[0];
+        if (groesser0 || !SpalteHatNull(o[0].name))
+            vorne = o[0].name + (groesser0 ? u" >= " : u" <= ") + namen[0];
         else
             vorne = u"(" + o[0].name + u" <= " + namen[0] + u" OR " + o[0].name + u" IS NULL)";
     }
+    if (leitend) *leitend = vorne;
     return vorne.empty() ? oder : vorne + u" AND (" + oder + u")";
+}
+
+bool TSqLiteDriver::SpalteHatNull(const String& spalte) {
+    if (spalte == u"hrowID" || !FDConnection) return false;
+    try {
+        return !FDConnection->ExecSQLScalar(u"SELECT 1 FROM " + TabelleName + u" WHERE " + spalte + u" IS NULL LIMIT 1").IsNull();
+    } catch (const EFDDBEngineException&) {
+        // Not known: the bound that holds with rows without a value.
+        return true;
+    }
 }
 
 void TSqLiteDriver::MerkeBindung() {
@@ -320,11 +335,13 @@ String TSqLiteDriver::SeitenAbfrage(Byte index, const String& vorAnker, bool mit
     String ab;
     if (!q.IsEmpty()) {
         q.First();
-        String s = SeekBedingung(pg.ordnung, q, true, u"kvab");
+        String vorne;
+        String s = SeekBedingung(pg.ordnung, q, true, u"kvab", &vorne);
         TField* id = q.FindField(u"hrowID");
         if (!s.empty() && id) {
             paging_[aktFDQuery].bindung.emplace_back(u"kvabid", id->Value());
-            ab = u"(" + s + u") OR hrowID = :kvabid";
+            // The first row meets the leading bound too; kept in front, it lets SQLite seek there.
+            ab = vorne.empty() ? u"(" + s + u") OR hrowID = :kvabid" : vorne + u" AND ((" + s + u") OR hrowID = :kvabid)";
         }
     }
     bed = Und(bed, ab);
@@ -591,23 +608,35 @@ bool TSqLiteDriver::PrevKey(Byte Keynr, Integer& Ref, String& KS) {
     return ok;
 }
 
-bool TSqLiteDriver::FindKeyAndRef(Byte Keynr, Integer& Ref, String& KS, bool) {
-    bool ok = false;
-    if (Ref <= 0) {
-        ok = KS.empty() ? Erste(Keynr, false, true, {}, {}) : Search(Keynr, KS, false, false, {});
-    } else {
-        ok = Erste(Keynr, false, false, {}, {});
-        if (ok) {
-            try {
-                if (Q().Locate(u"hrowID", TDBValue(Ref))) AktuelleZeile();
-            } catch (const EFDDBEngineException& e) {
-                ZeigeDBFehler(e.Message());
-            }
-        }
+bool TSqLiteDriver::FindKeyAndRef(Byte Keynr, Integer& Ref, String& KS, Integer NFSD) {
+    if (!FDQuery[aktFDQuery]) return false;
+    // A row id without key: the key of that row.
+    if (KS.empty() && Ref > 0) {
+        if (getrecbyrefnr(Ref))
+            KS = BuildKeyWithNumber(Keynr);
+        else if (NFSD <= 0)
+            return false;
+        else
+            Ref = 0;
+    }
+    // The first entry whose key is at or after KS ("%" in a key is a character here, not a
+    // pattern), then on past the entries of that key with a smaller row id.
+    bool ok = KS.empty() ? Erste(Keynr, false, true, {}, {}) : FindeSearch(Keynr, KS, false, false, u">=", {});
+    // Further walks from here go over the whole key, not only over the entries at or after KS.
+    aktwhere.clear();
+    pgBedingung_[aktFDQuery].clear();
+    paging_[aktFDQuery].bindung.clear();
+    auto gleicherKey = [&] { return BuildKeyWithNumber(Keynr) == KS; };
+    while (ok && Ref > 0 && gleicherKey() && aktid[aktFDQuery] < Ref) ok = Naechste(Keynr);
+    const bool genau = ok && gleicherKey() && (Ref <= 0 || aktid[aktFDQuery] == Ref);
+    if (NFSD == 0) {
+        ok = genau;
+    } else if (NFSD < 0 && !genau) {
+        // The entry before the place of (KS, Ref); the last entry when every key sorts before it.
+        ok = ok ? Vorige(Keynr) : Letzte(Keynr, false, true);
     }
     if (ok) {
-        TField* f = Q().FindField(u"hrowID");
-        if (f && !f->IsNull()) Ref = static_cast<Integer>(f->AsLargeInt());
+        Ref = aktid[aktFDQuery];
         KS = BuildKeyWithNumber(Keynr);
     }
     return ok;

@@ -62,6 +62,25 @@ TEST_F(SqliteRead, WalksAllPagesForwardAndBackInKeyOrder) {
     EXPECT_EQ(t.AktCall(), "C055");
 }
 
+// Rows without a value in the leading key column sort first; a walk back from the end reaches
+// them after every row with a value, across page borders, as the walk forward starts with them.
+TEST_F(SqliteRead, WalkBackReachesRowsWithoutAKeyValue) {
+    TTestTabelle t(ordner);
+    Fuellen(t, 120);
+    Scalar(u"UPDATE QSOTEST SET Call = NULL WHERE Nr < 55");
+    std::vector<Integer> vor;
+    ASSERT_TRUE(t.Erste(1, eDBLimitCache, {}));
+    do vor.push_back(t.getWorkRefNr());
+    while (t.Naechste(false, true));
+    ASSERT_EQ(vor.size(), 120u);
+    ASSERT_TRUE(t.Letzte(1, eDBLimitCache));
+    std::vector<Integer> zurueck;
+    do zurueck.push_back(t.getWorkRefNr());
+    while (t.Vorige());
+    std::reverse(zurueck.begin(), zurueck.end());
+    EXPECT_EQ(zurueck, vor);
+}
+
 TEST_F(SqliteRead, PagingFollowsDescendingKeyAndCondition) {
     TTestTabelle t(ordner);
     Fuellen(t);
@@ -176,6 +195,48 @@ TEST_F(SqliteRead, RowIdLastKeyStringsAndRecordImage) {
     EXPECT_EQ(d.BlobError, 4);
     EXPECT_EQ(p->Rest[50], 0);
     EXPECT_EQ(std::string(p->Call), "C011");  // the columns are read all the same
+}
+
+// The entry of a key and row id itself, the first at or after it, the last at or before it;
+// equal keys follow each other by row id.
+TEST_F(SqliteRead, FindKeyAndRefInEveryDirection) {
+    TTestTabelle t(ordner);
+    const char* calls[] = {"A", "B", "C", "D"};
+    const Integer nummern[] = {10, 20, 20, 30};
+    std::vector<Integer> ids;
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(t.AddSatz(calls[i], "20230101", nummern[i]));
+        ids.push_back(t.getWorkRefNr());
+    }
+    TSqLiteDriver& d = t.D();
+    struct Fall {
+        const char16_t* key;
+        Integer ref;
+        Integer nfsd;
+        int erwartet;  // index into ids, -1: none
+    } faelle[] = {
+        {u"20", ids[2], 0, 2}, {u"20", ids[1], 0, 1}, {u"20", 0, 0, 1}, {u"20", ids[3], 0, -1}, {u"25", 0, 0, -1},
+        {u"20", 0, 1, 1},      {u"20", ids[2], 1, 2}, {u"25", 0, 1, 3}, {u"35", 0, 1, -1},
+        {u"25", 0, -1, 2},     {u"20", ids[1], -1, 1}, {u"99", 0, -1, 3}, {u"5", 0, -1, -1},
+    };
+    for (const Fall& f : faelle) {
+        Integer ref = f.ref;
+        String ks = f.key;
+        const bool ok = d.FindKeyAndRef(2, ref, ks, f.nfsd);
+        SCOPED_TRACE(StringToUtf8(String(f.key)) + " " + std::to_string(f.nfsd));
+        ASSERT_EQ(ok, f.erwartet >= 0);
+        if (!ok) continue;
+        EXPECT_EQ(ref, ids[static_cast<size_t>(f.erwartet)]);
+        EXPECT_EQ(ks, IntToStr(nummern[f.erwartet]));
+    }
+    // From the entry found the walk goes on over the whole key, also back before the key searched.
+    Integer ref = 0;
+    String ks = u"25";
+    ASSERT_TRUE(d.FindKeyAndRef(2, ref, ks, 1));
+    ASSERT_TRUE(d.PrevKey(2, ref, ks));
+    EXPECT_EQ(ref, ids[2]);
+    ASSERT_TRUE(d.PrevKey(2, ref, ks));
+    EXPECT_EQ(ref, ids[1]);
 }
 
 TEST_F(SqliteRead, ViewsLinkedDatasetAndVariableRecords) {

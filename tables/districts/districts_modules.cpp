@@ -58,7 +58,7 @@ void DistrikteHooks(THookListe& l) {
     l.Spaeter("reference data editors", "TDatenQSLMCtrlFabrik.ListeCtrl", q.ListeCtrl);
     l.Von("ui.widgets", "TDatenQSLMCtrlFabrik.AnimClose", q.AnimClose);
     l.Von("ui.widgets", "TDatenQSLMCtrlFabrik.AnimOpen", q.AnimOpen);
-    l.Spaeter("standard dialogs", "TDatenQSLMCtrlFabrik.FortschrittWin", q.FortschrittWin);
+    l.Von("ui.menus", "TDatenQSLMCtrlFabrik.FortschrittWin", q.FortschrittWin);
     l.Von("tables.districts", "TDatenQSLMCtrlFabrik.KV7FktPreload", q.KV7FktPreload);
 }
 

@@ -48,9 +48,9 @@ void QSOHooks(THookListe& l) {
 
     static_assert(sizeof(TQSOKorrekturDienste) == 4 * kHookGroesse, "every member listed");
     const TQSOKorrekturDienste& k = QSOKorrekturDienste();
-    l.Spaeter("standard dialogs", "TQSOKorrekturDienste.FortschrittStart", k.FortschrittStart);
-    l.Spaeter("standard dialogs", "TQSOKorrekturDienste.FortschrittPosition", k.FortschrittPosition);
-    l.Spaeter("standard dialogs", "TQSOKorrekturDienste.FortschrittEnde", k.FortschrittEnde);
+    l.Von("ui.menus", "TQSOKorrekturDienste.FortschrittStart", k.FortschrittStart);
+    l.Von("ui.menus", "TQSOKorrekturDienste.FortschrittPosition", k.FortschrittPosition);
+    l.Von("ui.menus", "TQSOKorrekturDienste.FortschrittEnde", k.FortschrittEnde);
     l.Von("tables.qso", "TQSOKorrekturDienste.Datenbankenschnellschliessen", k.Datenbankenschnellschliessen);
     // TStrDriverDienste (the list files' error box and wait) is a stand-in for tests: its
     // defaults are the message service and a plain wait.

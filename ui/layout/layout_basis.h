@@ -269,6 +269,11 @@ public:
     void ZeigePAccChars(TWinControl* f, bool b);
     void EntfernePAccChars(TWinControl* f);
     void ScrollBoxMouseWheel(TObject* sender, TShiftState Shift, Integer WheelDelta, TPoint MousePos, bool& Handled);
+    // Draw-item handlers of grouped lists (list boxes): an item without "(" is a heading, an entry
+    // shows its text after the first ")". GruppenFeldOnDrawItem writes headings in capitals at
+    // 80 % size on the area colour; GruppenFeldOnDrawItem2 writes them unchanged, black on it.
+    void GruppenFeldOnDrawItem(TWinControl* Control, Integer Index, const TRect& Rect, unsigned State);
+    void GruppenFeldOnDrawItem2(TWinControl* Control, Integer Index, const TRect& Rect, unsigned State);
     void TitelPanelResize(TWinControl* sender);
     // Button panels and bars of the generation-5 contrast scheme; nothing in the other schemes.
     void Win10Schalter_(TPanel* p, TqkForm* qkForm);

@@ -12,6 +12,7 @@
 #include "platform/vcl/panels.h"
 #include "platform/vcl/stdctrls.h"
 #include "ui/layout/layout_basis.h"
+#include "ui/rightpanel/rechts_aufbau_pass.h"
 #include "ui/rightpanel/rechts_ctrl_basis.h"
 #include "ui/rightpanel/rechts_intern.h"
 #include "ui/rightpanel/zeile_panel.h"
@@ -53,52 +54,6 @@ bool Hat(const String& s, const char16_t* t) { return s.find(t) != String::npos;
 
 }  // namespace
 
-// The state of one build pass and its routines.
-class TAufbauPass {
-public:
-    TAufbauPass(TRechtsCtrlBasis& p, Integer nurGruppe, TWinControl* nurKapitel, bool alleGruppen)
-        : p_(p), NurGruppe(nurGruppe), NurKapitel(nurKapitel), AlleGruppen(alleGruppen) {}
-
-    void Lauf();
-
-private:
-    TRechtsCtrlBasis& p_;
-    Integer NurGruppe;
-    TWinControl* NurKapitel;
-    bool AlleGruppen;
-    // Per slot (1 to 10) and level (0 to 9).
-    std::array<std::array<TWinControl*, 10>, 11> ebene{};
-    std::array<std::array<TWinControl*, 10>, 11> ziel{};
-    std::array<TWinControl*, 11> kapitel{};
-    std::array<Integer, 11> gruppe{};
-    Integer abstand = 0;  // row spacing in pixels
-    // The element being built.
-    Integer i = 0, E = 0, b = 1;
-    TWinControl* bereich = nullptr;
-
-    TRechtsCtrlRec& El() { return p_.arr[i]; }
-    TqkForm* F() { return p_.ownerform; }
-    Integer W(Integer v) { return F() ? F()->Wert2ScreenX(v, eFontFaktorWidth) : v; }
-    Integer H(Integer v) { return F() ? F()->Wert2ScreenX(v, eFontFaktorHeight) : v; }
-    Integer S(Integer v) { return p_.SkaliereWert(v); }
-
-    TWinControl* Bereich(enumRechtsCtrlWo wo);
-    void BaueBasis();
-    bool MussErstellen();
-    void FuegeInZielEin(TControl* c);
-    void FuegeInBereichEin(TControl* c);
-    void SetzeRaender(TControl* c, Integer l, Integer t, Integer r, Integer u);
-    void SetzeZeilenAbstand(TControl* c);
-    void Standardschrift(TControl* c, double f = 1.0);
-    TStackPanel* NeuerStapel(TWinControl* owner, TWinControl* parent);
-    void Erstellt();
-    TControl* BaueLabelZeile(TControl* ctrl);
-
-    TControl* BauePanel();
-    TControl* BaueText();
-    TControl* BaueWert();
-    void ZeigeKnopfText(TWinControl* knopf, const String& caption, bool kapitel, TNotifyEvent klick);
-};
 
 void TRechtsCtrlBasis::Aufbau(Integer NurGruppe, TWinControl* NurKapitel, bool AlleGruppen) {
     TAufbauPass(*this, NurGruppe, NurKapitel, AlleGruppen).Lauf();
@@ -244,6 +199,7 @@ void TAufbauPass::Lauf() {
         }
     } ende{box};
     for (auto& a : p_.altigruppe) a.fill(0);
+    p_.LastDoppelListboxLinks = nullptr;
     p_.zieltagzurueck = 0;
     for (i = 0; i < Integer(p_.arr.size()); ++i) {
         TRechtsCtrlRec& e = El();
@@ -358,7 +314,11 @@ TControl* TAufbauPass::BauePanel() {
             if (e.Zusatz == u"1") {
                 box->SetMuster(ePaintPListItem);
                 box->SetListItemAktivFarbe(p_.farbnr, true);
+                box->OnMouseEnter = [pp = &p_](TObject* o) { pp->ListItemOnMouseEnter(o); };
+                box->OnMouseLeave = [pp = &p_](TObject* o) { pp->ListItemOnMouseLeave(o); };
             } else if (e.Zusatz == u"2") {
+                box->OnMouseEnter = [pp = &p_](TObject* o) { pp->ListItemLeerOnMouseEnter(o); };
+                box->OnMouseLeave = [pp = &p_](TObject* o) { pp->ListItemLeerOnMouseLeave(o); };
                 box->SetMuster(ePaintPNone);
                 box->SetListItemAktivFarbe(eFarbNrAllg, true);
                 box->SpezialRahmenfarbe = 0x02551500;
@@ -690,6 +650,15 @@ TControl* TAufbauPass::BaueText() {
                         l->OnMouseEnter = [pp = &p_](TObject* o) { pp->LinkMouseEnter(o); };
                         l->OnMouseLeave = [pp = &p_](TObject* o) { pp->LinkMouseLeave(o); };
                     }
+                    if (Hat(e.Zusatz, u"imgplus")) {
+                        e.Imagename_aktiv = u"Rechts\\Rechts_plus";
+                        l->SetAlign(alTop);
+                        l->SetAutoSize(true);
+                        l->SetVisible(true);
+                        haupt = BaueLabelMitBild(l);
+                        Erstellt();
+                        return haupt;
+                    }
                     break;
                 }
                 case eRechtsCtrlBedeutend:
@@ -788,6 +757,8 @@ TControl* TAufbauPass::BaueLabelZeile(TControl* ctrl) {
             z->SetVisible(true);
         }
     } ende{z};
+    const TNotifyEvent zeileRein = [pp = &p_](TObject* o) { pp->ZeilePanelOnMouseEnter(o); };
+    const TNotifyEvent zeileRaus = [pp = &p_](TObject* o) { pp->ZeilePanelOnMouseLeave(o); };
     if (!e.Imagename_inaktiv.empty()) {
         if (TWinControl* st = ziel[b][E]) {
             st->SetAlignWithMargins(true);
@@ -805,6 +776,8 @@ TControl* TAufbauPass::BaueLabelZeile(TControl* ctrl) {
             svg->SetParent(z);
             p_.SetGeraeteSymbol(svg, i);
             svg->SetHeight(S(H(klein ? 16 : 26)));
+            svg->OnMouseEnter = zeileRein;
+            svg->OnMouseLeave = zeileRaus;
         } else {
             auto* vi = new TVirtualImage(z);
             vi->SetParent(z);
@@ -814,6 +787,8 @@ TControl* TAufbauPass::BaueLabelZeile(TControl* ctrl) {
             vi->SetWidth(S(W(40)));
             vi->SetImageName(e.Imagename_inaktiv);
             vi->SetHeight(S(H(klein ? 16 : 26)));
+            vi->OnMouseEnter = zeileRein;
+            vi->OnMouseLeave = zeileRaus;
         }
     }
     z->AddSpalte(u"p100", F());
@@ -967,6 +942,10 @@ TControl* TAufbauPass::BaueLabelZeile(TControl* ctrl) {
         gp->SetWidth(p_.Wert2Screen(gp, 30, 1));
         gp->SetHeight(p_.Wert2Screen(gp, 30, 2));
         gp->OnClick = [pp = &p_](TObject* o) { pp->VerknuepfungOnClick(o); };
+        gp->OnMouseEnter = zeileRein;
+        gp->OnMouseLeave = zeileRaus;
+        l->OnMouseEnter = zeileRein;
+        l->OnMouseLeave = zeileRaus;
         auto* vb = new TqkVirtButton(z);
         vb->SetParent(gp);
         vb->SetAlign(alClient);
@@ -1063,6 +1042,8 @@ TControl* TAufbauPass::BaueWert() {
             if (F()) c->SetItemHeight(S(R(std::abs(F()->Font().Height()) * 1.5)));
             c->SetStyle(e.Feldtyp == eRechtsCtrlChecklistGrid ? lbOwnerDrawVariable : lbOwnerDrawFixed);
             c->OnClickCheck = e.OnClick;
+            if (e.Feldtyp == eRechtsCtrlChecklistGrid)
+                c->OnMeasureItem = [pp = &p_](TWinControl* s, Integer k, Integer& h) { pp->ChecklistGridOnMeasureItem(s, k, h); };
             haupt = einzeln(c);
             break;
         }
@@ -1082,12 +1063,19 @@ TControl* TAufbauPass::BaueWert() {
             auto* rg = new TRadioGroup(bereich);
             Klassisch(rg);
             Integer spalten = aufz ? 1 : 2;
+            bool oben = false;
             size_t k = e.Zusatz.find(u"##");
-            if (k != String::npos) spalten = std::max<Integer>(1, oStrings->StrToInt_(StringView(e.Zusatz).substr(k + 2)));
+            if (k != String::npos) {
+                Integer n = oStrings->StrToInt_(StringView(e.Zusatz).substr(k + 2));
+                oben = n == -1;
+                spalten = std::max<Integer>(1, n);
+            }
             rg->SetColumns(spalten);
-            Standardschrift(rg);
             rg->OnClick = e.OnClick;
-            haupt = einzeln(rg);
+            haupt = BaueRadiogroupZeile(rg, oben);
+            Standardschrift(rg);
+            rg->SetAlignWithMargins(true);
+            rg->Margins().SetBounds(0, 0, 0, 0);
             break;
         }
         case eRechtsCtrlEdit:
@@ -1196,6 +1184,8 @@ TControl* TAufbauPass::BaueWert() {
                 Standardschrift(pp);
                 if (Nacht()) pp->Font().SetColor(clWhite);
                 pp->OnClick = [pp = &p_](TObject* o) { pp->SchriftfeldOnClick(o); };
+                pp->OnMouseEnter = [pp = &p_](TObject* o) { pp->ListItemOnMouseEnter(o); };
+                pp->OnMouseLeave = [pp = &p_](TObject* o) { pp->ListItemOnMouseLeave(o); };
             }
             haupt = BaueLabelZeile(pp);
             break;
@@ -1215,6 +1205,10 @@ TControl* TAufbauPass::BaueWert() {
                 lb->OnExit = e.OnExit;
             }
             lb->OnDragDrop = [pp = &p_](TObject* s, TObject* q, Integer x, Integer y) { pp->ListeOnDragDrop(s, q, x, y); };
+            lb->OnDragOver = [pp = &p_](TObject* s, TObject* q, Integer x, Integer y, TDragState st, bool& a) {
+                pp->HochRunterOnDragOver(s, q, x, y, st, a);
+            };
+            lb->OnEndDrag = [pp = &p_](TObject* s, TObject* t, Integer x, Integer y) { pp->HochRunterOnEndDrag(s, t, x, y); };
             haupt = BaueLabelZeile(lb);
             break;
         }
@@ -1241,14 +1235,21 @@ TControl* TAufbauPass::BaueWert() {
             sg->SetRowCount(1);
             sg->SetColCount(std::max<Integer>(3, 3 * oStrings->StrToInt_(e.Zusatz)));
             sg->OnExit = e.OnClick;
+            sg->OnDrawCell = [pp = &p_](TObject* s, Integer c, Integer r, const TRect& re, TGridDrawState st) {
+                pp->EditgridOnDrawCell(s, c, r, re, st);
+            };
+            sg->OnSelectCell = [pp = &p_](TObject* s, Integer c, Integer r, bool& darf) {
+                pp->EditgridOnSelectCell(s, c, r, darf);
+            };
+            sg->SetCol(1);
+            sg->SetRow(0);
             Standardschrift(sg);
             haupt = einzeln(sg);
             break;
         }
         default:
-            // Double lists, search rows, pictures, maps and the window-split chooser are built by the
-            // rows of their own kinds; until then the element shows nothing.
-            return nullptr;
+            // Double lists, search rows, pictures, maps and the window-split chooser.
+            return BaueSonder();
     }
     Erstellt();
     return haupt;
@@ -1273,10 +1274,3 @@ TWinControl* TRechtsCtrlBasis::GetGruppenintern(Integer element, Integer slot) c
 // Handlers of the build that the switching and event parts of the panel give their behaviour.
 void TRechtsCtrlBasis::GruppenSchalterOnClick(TObject*) {}
 void TRechtsCtrlBasis::VerknuepfungOnClick(TObject*) {}
-void TRechtsCtrlBasis::FarbfeldOnClick(TObject*) {}
-void TRechtsCtrlBasis::SchriftfeldOnClick(TObject*) {}
-void TRechtsCtrlBasis::SchriftKleinerOnClick(TObject*) {}
-void TRechtsCtrlBasis::SchriftGroesserOnClick(TObject*) {}
-void TRechtsCtrlBasis::EintragHochOnClick(TObject*) {}
-void TRechtsCtrlBasis::EintragRunterOnClick(TObject*) {}
-void TRechtsCtrlBasis::ListeOnDragDrop(TObject*, TObject*, Integer, Integer) {}

@@ -118,10 +118,8 @@ void TRechtsCtrlBasis::FreiAlle(TWinControl* container) {
 void TRechtsCtrlBasis::Layout(Integer, TControl*) {}
 void TRechtsCtrlBasis::LayoutZeilePanel(TElementZeilePanel*) {}
 void TRechtsCtrlBasis::LayoutSchalterSpalten(TGridCheckPanel*) {}
-void TRechtsCtrlBasis::LayoutFensteraufteilung(TFensteraufteilungPanel*) {}
 void TRechtsCtrlBasis::KapitelSchalterOnClick(TObject*) {}
 void TRechtsCtrlBasis::GruppenSchalterZurueckOnClick(TObject*) {}
-void TRechtsCtrlBasis::DoppelListeRechtsLeerenOnClick(TObject*) {}
 
 std::array<TWinControl*, 8> TRechtsCtrlBasis::Container() const {
     return {Form_PanelRechtsEinstellungenObenInner, Form_ScrollboxRechtsEinstellungenBox,

@@ -8,6 +8,7 @@
 
 #include "ui/rightpanel/rechts_element.h"
 #include "platform/gfx/graphics.h"
+#include "platform/vcl/controls.h"
 #include "ui/widgets/qk_panel.h"
 #include "ui/widgets/rechts_ctrl.h"
 
@@ -39,6 +40,7 @@ class TqkVirtButton;
 class TCanvas;
 class TSVGImage;
 class TCustomForm;
+class TListBox;
 
 class TRechtsCtrlBasis : public TRechtsCtrlInterface {
 public:
@@ -424,6 +426,55 @@ public:
     Integer mwidth = 0;
     Integer marginheight_ = 0;
     std::array<std::array<Integer, 11>, 11> altigruppe{};
+
+    // ===== embedded controls, double list, search row and element handlers =====
+    // The left list that had the focus last (emptied by every build pass), the right list and
+    // the ">>"-scroll target of the double list built last, and the list the reorder timer scrolls.
+    TListBox* LastDoppelListboxLinks = nullptr;
+    TListBox* DoppelListboxRechts = nullptr;
+    TListBox* hochrunterlistbox = nullptr;
+    // The map and the worked/confirmed table of the owl area (none while no subsystem makes them).
+    TWinControl* qkKarte = nullptr;
+    TWinControl* stattabelle = nullptr;
+    // Double list.
+    void UebernehmeInRechteListe(TListBox* links, TListBox* rechts);
+    void UebernehmenOnClick(TObject* Sender);
+    void LinkeListeOnEnter(TObject* Sender);
+    void LinkeListeOnExit(TObject* Sender);
+    void LinkeKategorieOnEnter(TObject* Sender);
+    void LinkeKategorieOnExit(TObject* Sender);
+    void DoppelListeOnEnter(TObject* Sender);
+    void DoppelListeOnExit(TObject* Sender);
+    void DoppelListeOnDragOver(TObject* Sender, TObject* Source, Integer X, Integer Y, TDragState State, bool& Accept);
+    void DoppelListeOnDragDrop(TObject* Sender, TObject* Source, Integer X, Integer Y);
+    void DoppelListeOnEndDrag(TObject* Sender, TObject* Target, Integer X, Integer Y);
+    void DoppelZeileOnDragOver(TObject* Sender, TObject* Source, Integer X, Integer Y, TDragState State, bool& Accept);
+    void DoppelListeTimerOnTimer(TObject* Sender);
+    void EintragLoeschenOnClick(TObject* Sender);
+    // Reorderable lists.
+    void HochRunterOnDragOver(TObject* Sender, TObject* Source, Integer X, Integer Y, TDragState State, bool& Accept);
+    void HochRunterOnEndDrag(TObject* Sender, TObject* Target, Integer X, Integer Y);
+    void HochrunterTimerOnTimer(TObject* Sender);
+    // Edit grid and check list of different item heights.
+    void EditgridOnSelectCell(TObject* Sender, Integer ACol, Integer ARow, bool& CanSelect);
+    void EditgridOnDrawCell(TObject* Sender, Integer ACol, Integer ARow, const TRect& Rect, unsigned State);
+    void ChecklistGridOnMeasureItem(TWinControl* Control, Integer Index, Integer& Height);
+    // Hover looks of list-item panels and element rows.
+    void ListItemOnMouseEnter(TObject* Sender);
+    void ListItemOnMouseLeave(TObject* Sender);
+    void ListItemLeerOnMouseEnter(TObject* Sender);
+    void ListItemLeerOnMouseLeave(TObject* Sender);
+    void ZeilePanelOnMouseEnter(TObject* Sender);
+    void ZeilePanelOnMouseLeave(TObject* Sender);
+    // The settings search row: the search handler restarts the 1000 ms search timer.
+    void SuchfeldOnChange(TObject* Sender);
+    virtual void SuchfeldOnEnter(TObject* Sender);
+    virtual void LetzteEinstellungenOnClick(TObject* Sender);
+    // The owl button bar and the drawing of the control lists (kinds 1 to 10).
+    virtual void EuleOnClick(TObject* Sender);
+    virtual void ZeichneControlListItem(Integer Art, TObject* Sender, Integer AIndex, TCanvas* ACanvas,
+                                        const TRect& ARect, unsigned AState);
+    // ===== end of embedded controls block =====
 
 protected:
     friend class TAufbauPass;

@@ -1,6 +1,7 @@
 // What the right-hand panel needs of higher subsystems: the embedded web browser of its help and
-// information pages and the QSO entry window's own split view. Each subsystem fills its part in
-// its start; until then the pages have no browser and every window gets a split view of its own.
+// information pages, the QSO entry window's own split view, and the map and table of the owl
+// area. Each subsystem fills its part in its start; until then the pages have no browser, every
+// window gets a split view of its own and the owl area plain panels.
 #pragma once
 
 #include "platform/rtl/types.h"
@@ -33,5 +34,11 @@ struct TRechtsDienste {
     // (TKVModulLogFkt.ShowQSOModalAuswahlSortiert), and the QSL pictures of a call (TFotoFkt.HoleQSLFoto).
     std::function<void(const String& wert, Integer feld)> ZeigeQSOs;
     std::function<void(const String& call, TCustomForm* owner)> ZeigeQSLBilder;
+    // The owl area's map (TqkKarte, set up with InitKarte for the panel of form and the active
+    // logbook, its drawing stopped) and its worked/confirmed table (TqkStatTabelle of kind
+    // eStatTabEule, filling parent); each made by its subsystem inside parent and owned by owner.
+    // None: the container stays a plain panel.
+    std::function<TWinControl*(TComponent* owner, TWinControl* parent, TCustomForm* form)> ErstelleKarte;
+    std::function<TWinControl*(TComponent* owner, TWinControl* parent)> ErstelleStatTabelle;
 };
 TRechtsDienste& RechtsDienste();

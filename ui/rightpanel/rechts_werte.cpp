@@ -12,6 +12,7 @@
 #include "platform/vcl/image_controls.h"
 #include "platform/vcl/panels.h"
 #include "platform/vcl/stdctrls.h"
+#include "ui/lists/such_panel.h"
 #include "ui/rightpanel/rechts_ctrl_basis.h"
 #include "ui/rightpanel/rechts_intern.h"
 #include "ui/rightpanel/zeile_panel.h"
@@ -362,6 +363,9 @@ void TRechtsCtrlBasis::DatenInForm(void* varpointer) {
             } else if (auto* vi = dynamic_cast<TVirtualImage*>(c); vi && IstTyp(e, {30})) {
                 vi->SetImageName(e.Caption);
                 vi->SetImageCollection(oProgrammFkt ? oProgrammFkt->imagecollectionrechts() : nullptr);
+            } else if (auto* su = dynamic_cast<TqkSuchPanel*>(c); su && IstTyp(e, {34})) {
+                String v;
+                if (LiesText(e.vartype, e.varpointer, v)) su->SetEingabe(v);
             } else if (auto* ctl = dynamic_cast<TControlList*>(c); ctl && IstTyp(e, {32})) {
                 Integer n = st.StrToInt_(e.Zusatz);
                 String v;
@@ -422,7 +426,6 @@ void TRechtsCtrlBasis::ZeigeSchrift(TqkPaintPanel* pa, const String& v) {
 
 void TRechtsCtrlBasis::DatenAusForm() {
     Spur(u"RechtsCtrl.DatenAusForm in", 1);
-    ToStrings& st = *oStrings;
     for (TWinControl* box : Container()) {
         if (!box) continue;
         for (Integer k = 0; k < box->ComponentCount(); ++k) {
@@ -500,6 +503,8 @@ void TRechtsCtrlBasis::DatenAusForm() {
                     l.SetText(t);
                     SchreibeTextDatei(e.Caption, l, u"TRechtsCtrlBasis.DatenAusForm");
                 }
+            } else if (auto* su = dynamic_cast<TqkSuchPanel*>(c); su && IstTyp(e, {34})) {
+                SchreibeText(e.vartype, e.varpointer, su->GetEingabe());
             } else if (auto* fp = dynamic_cast<TPanel*>(c); fp && fp->Caption() == u"Farbfeld" && IstTyp(e, {21})) {
                 if (e.vartype == eRechtsCtrlColor && e.varpointer) *static_cast<TColor*>(e.varpointer) = fp->Color();
             } else if (auto* pa = dynamic_cast<TqkPaintPanel*>(c); pa && IstTyp(e, {22})) {
@@ -517,6 +522,5 @@ void TRechtsCtrlBasis::DatenAusForm() {
             }
         }
     }
-    (void)st;
     Spur(u"RechtsCtrl.DatenAusForm out", 2);
 }

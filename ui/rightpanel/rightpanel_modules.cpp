@@ -12,13 +12,15 @@ TModulListe UiRightpanelModule() {
     m.Ende = RechtsModulEnde;
     m.Lebt = [] { return static_cast<bool>(QkFormDienste().ErstelleRechtsCtrl); };
     m.Hooks = [](THookListe& l) {
-        static_assert(sizeof(TRechtsDienste) == 5 * kHookGroesse, "every member listed");
+        static_assert(sizeof(TRechtsDienste) == 7 * kHookGroesse, "every member listed");
         TRechtsDienste& d = RechtsDienste();
         l.Spaeter("online services", "TRechtsDienste.ErstelleWebbrow", d.ErstelleWebbrow);
         l.Spaeter("QSO entry", "TRechtsDienste.FormIstLE", d.FormIstLE);
         l.Spaeter("QSO entry", "TRechtsDienste.GetSplitviewRechts", d.GetSplitviewRechts);
         l.Spaeter("log list", "TRechtsDienste.ZeigeQSOs", d.ZeigeQSOs);
         l.Spaeter("QSL pictures", "TRechtsDienste.ZeigeQSLBilder", d.ZeigeQSLBilder);
+        l.Spaeter("map windows", "TRechtsDienste.ErstelleKarte", d.ErstelleKarte);
+        l.Spaeter("statistics tables", "TRechtsDienste.ErstelleStatTabelle", d.ErstelleStatTabelle);
     };
     return {std::move(m)};
 }

@@ -1,0 +1,186 @@
+// The panel's own steps before an element's handler: colour and font fields with their system
+// dialogs and size buttons, hover looks of list items and element rows, the search row.
+#include "foundation/system_dialogs.h"
+#include "platform/vcl/controls.h"
+#include "platform/vcl/extctrls.h"
+#include "platform/vcl/forms.h"
+#include "platform/vcl/messages.h"
+#include "platform/vcl/stdctrls.h"
+#include "ui/rightpanel/rechts_ctrl_basis.h"
+#include "ui/rightpanel/rechts_intern.h"
+#include "ui/rightpanel/zeile_panel.h"
+#include "ui/widgets/qk_btnpanel.h"
+#include "ui/widgets/qk_form.h"
+#include "ui/widgets/qk_panel.h"
+#include "ui/widgets/qk_virtbutton.h"
+
+using namespace kv::detail::rechts;
+
+namespace {
+
+// The first component of the eight areas, in area order, that stands for the field bound to v and
+// is a panel of the kind given; none when v is none or nothing matches.
+template <class F>
+TControl* FeldPanel(const TRechtsCtrlBasis& p, const std::array<TWinControl*, 8>& bereiche, void* v, F&& passt) {
+    if (!v) return nullptr;
+    for (TWinControl* box : bereiche) {
+        if (!box) continue;
+        for (Integer k = 0; k < box->ComponentCount(); ++k) {
+            TComponent* comp = box->Components(k);
+            auto* c = dynamic_cast<TControl*>(comp);
+            NativeInt e = comp->Tag() - 1;
+            if (!c || e < 0 || e >= NativeInt(p.arr.size())) continue;
+            const TRechtsCtrlRec& el = p.arr[e];
+            if (el.varpointer != v || !passt(c, el)) continue;
+            return c;
+        }
+    }
+    return nullptr;
+}
+
+bool IstFarbfeld(TControl* c, const TRechtsCtrlRec& el) {
+    auto* pa = dynamic_cast<TPanel*>(c);
+    return pa && pa->Caption() == u"Farbfeld" && el.Feldtyp == eRechtsCtrlFarbfeld;
+}
+bool IstSchriftfeld(TControl* c, const TRechtsCtrlRec& el) {
+    return dynamic_cast<TqkPaintPanel*>(c) && el.Feldtyp == eRechtsCtrlSchriftfeld;
+}
+
+}  // namespace
+
+void TRechtsCtrlBasis::FarbfeldOnClick(TObject* Sender) {
+    auto* c = dynamic_cast<TControl*>(Sender);
+    if (!c) return;
+    TColor farbe = c->Color();
+    if (!SysDialogs().GetFarbe(farbe)) return;
+    c->SetColor(farbe);
+    TControl* feld = FeldPanel(*this, Container(), GetVarPointer(c), IstFarbfeld);
+    if (!feld) return;
+    const TRechtsCtrlRec& el = arr[feld->Tag() - 1];
+    if (el.OnClick) el.OnClick(feld);
+}
+
+void TRechtsCtrlBasis::SchriftfeldOnClick(TObject* Sender) {
+    auto* c = dynamic_cast<TControl*>(Sender);
+    if (!c) return;
+    void* v = GetVarPointer(c);
+    String name = c->Font().Name();
+    Integer groesse = c->Font().Size();
+    TFontStyles stil = c->Font().Style();
+    TColor farbe = c->Font().Color();
+    // Only the middle settings area decides whether the colour is part of the choice.
+    bool mitFarbe = false;
+    if (TWinControl* mitte = Form_ScrollboxRechtsEinstellungenBox)
+        for (Integer k = 0; k < mitte->ComponentCount(); ++k) {
+            NativeInt e = mitte->Components(k)->Tag() - 1;
+            if (e < 0 || e >= NativeInt(arr.size()) || !v || arr[e].varpointer != v) continue;
+            mitFarbe = arr[e].Zusatz.find(u"MitFarbe") != String::npos;
+            break;
+        }
+    if (!SysDialogs().GetSchrift(name, groesse, stil, farbe, ownerform, mitFarbe)) return;
+    c->Font().SetName(name);
+    c->Font().SetSize(groesse);
+    c->Font().SetStyle(stil);
+    c->Font().SetColor(farbe);
+    TControl* feld = FeldPanel(*this, Container(), v, IstSchriftfeld);
+    if (!feld) return;
+    const TRechtsCtrlRec& el = arr[feld->Tag() - 1];
+    if (el.OnClick) el.OnClick(feld);
+}
+
+namespace {
+
+// One point smaller or larger; a size below one point is not a font size.
+void AendereGroesse(TControl* feld, Integer um) {
+    Integer neu = feld->Font().Size() + um;
+    if (neu < 1) return;
+    feld->Font().SetSize(neu);
+    feld->Invalidate();
+}
+
+}  // namespace
+
+void TRechtsCtrlBasis::SchriftKleinerOnClick(TObject* Sender) {
+    auto* c = dynamic_cast<TControl*>(Sender);
+    TControl* feld = FeldPanel(*this, Container(), c ? GetVarPointer(c) : nullptr, IstSchriftfeld);
+    if (!feld) return;
+    AendereGroesse(feld, -1);
+    const TRechtsCtrlRec& el = arr[feld->Tag() - 1];
+    if (el.OnClick) el.OnClick(feld);
+}
+
+void TRechtsCtrlBasis::SchriftGroesserOnClick(TObject* Sender) {
+    auto* c = dynamic_cast<TControl*>(Sender);
+    TControl* feld = FeldPanel(*this, Container(), c ? GetVarPointer(c) : nullptr, IstSchriftfeld);
+    if (!feld) return;
+    AendereGroesse(feld, 1);
+    const TRechtsCtrlRec& el = arr[feld->Tag() - 1];
+    if (el.OnClick) el.OnClick(feld);
+}
+
+// --- hover looks
+
+namespace {
+
+// A mouse-leave keeps the look while the cursor is still strictly inside a panel that asks so.
+bool BleibtAktiv(TqkPaintPanel* p) {
+    if (!p->ListItemAktivFarbNrKeinSchalter) return false;
+    TPoint pos;
+    if (!GetCursorPos(pos)) return false;
+    TPoint m = p->ScreenToClient(pos);
+    return m.X > 0 && m.Y > 0 && m.X < p->Width() && m.Y < p->Height();
+}
+
+void Wechsle(TObject* Sender, enumPaintPanelMuster von, enumPaintPanelMuster nach, bool verlassen) {
+    auto* p = dynamic_cast<TqkPaintPanel*>(Sender);
+    if (!p || p->Muster() != von) return;
+    if (verlassen && BleibtAktiv(p)) return;
+    p->SetMuster(nach);
+}
+
+TElementZeilePanel* Zeile(TObject* Sender) {
+    if (auto* z = dynamic_cast<TElementZeilePanel*>(Sender)) return z;
+    auto* c = dynamic_cast<TControl*>(Sender);
+    return c ? dynamic_cast<TElementZeilePanel*>(c->Parent()) : nullptr;
+}
+
+void Zustand(TObject* Sender, enumPaintBtnPanelZustand z) {
+    TElementZeilePanel* row = Zeile(Sender);
+    if (!row) return;
+    for (Integer k = 0; k < row->ComponentCount(); ++k)
+        if (auto* vb = dynamic_cast<TqkVirtButton*>(row->Components(k))) vb->ChangeZustand(z, false, false);
+}
+
+}  // namespace
+
+void TRechtsCtrlBasis::ListItemOnMouseEnter(TObject* Sender) {
+    Wechsle(Sender, ePaintPListItem, ePaintPListItemAktiv, false);
+}
+void TRechtsCtrlBasis::ListItemOnMouseLeave(TObject* Sender) {
+    Wechsle(Sender, ePaintPListItemAktiv, ePaintPListItem, true);
+}
+void TRechtsCtrlBasis::ListItemLeerOnMouseEnter(TObject* Sender) { Wechsle(Sender, ePaintPNone, ePaintPListItem, false); }
+void TRechtsCtrlBasis::ListItemLeerOnMouseLeave(TObject* Sender) { Wechsle(Sender, ePaintPListItem, ePaintPNone, true); }
+void TRechtsCtrlBasis::ZeilePanelOnMouseEnter(TObject* Sender) { Zustand(Sender, ePaintBtnAlternativ); }
+void TRechtsCtrlBasis::ZeilePanelOnMouseLeave(TObject* Sender) { Zustand(Sender, ePaintBtnNormal); }
+
+// --- the settings search row and the owl area
+
+void TRechtsCtrlBasis::SuchfeldOnChange(TObject*) {
+    if (!TimerSuche) {
+        TimerSuche = std::make_unique<TTimer>(nullptr);
+        TimerSuche->SetInterval(1000);
+        TimerSuche->OnTimer = [this](TObject*) {
+            if (TimerSuche) TimerSuche->SetEnabled(false);
+            SucheStarten();
+        };
+    }
+    TimerSuche->SetEnabled(false);
+    TimerSuche->SetEnabled(true);
+}
+
+// The navigation half shows the result chapters and the recent settings; the base has none.
+void TRechtsCtrlBasis::SuchfeldOnEnter(TObject*) {}
+void TRechtsCtrlBasis::LetzteEinstellungenOnClick(TObject* Sender) { BtnZuletztBesuchtClick(Sender); }
+void TRechtsCtrlBasis::EuleOnClick(TObject*) {}
+void TRechtsCtrlBasis::ZeichneControlListItem(Integer, TObject*, Integer, TCanvas*, const TRect&, unsigned) {}

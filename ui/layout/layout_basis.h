@@ -21,7 +21,6 @@ class TLabel;
 class TActionManager;
 class TActionMainMenuBar;
 class IqkBrowLayout;
-class IqkBrowKv4;
 class TControlList;
 class TControlListButton;
 class TShape;
@@ -162,11 +161,6 @@ public:
     void SysStylesEin(bool ein);
 
     // --- grid, list and hint colours (every answer follows the scheme and settings of the moment)
-    // OnDrawItem of an owner-drawn list box with grouped items: an item without "(" is a heading,
-    // an entry shows its text after the first ")". The second form leaves headings as they are.
-    // Other controls (combo boxes of this window layer draw their own items) are left untouched.
-    void GruppenFeldOnDrawItem(TWinControl* Control, Integer Index, const TRect& Rect, TOwnerDrawState State);
-    void GruppenFeldOnDrawItem2(TWinControl* Control, Integer Index, const TRect& Rect, TOwnerDrawState State);
     void SetEditColor(TWinControl* tw, bool grau, bool standard) { (void)tw, (void)grau, (void)standard; }
     // A list's footer panel (colour and pattern, asked together) and its caption panel.
     TColor KV7GridFooterpanelColor(bool MitStyles);
@@ -200,8 +194,10 @@ public:
                             TPenStyle& linepenstyle, bool LE, bool LEGridmuster, TColor LEColor, TColor LEColor2,
                             TColor LEGridColor, bool MitStyles);
 
-    // --- grid cells drawn by their owners. FBitmap: the caller's buffer for one cell (used in
-    // the new layouts), VBitmap: its cache of one gradient strip; both may be none.
+    // --- grid cells drawn by their owners. FBitmap: the caller's buffer for one cell; given, a
+    // cell of the new layouts keeps to its rectangle and the pixel column left of it (drawn
+    // straight onto the grid, which buffers its painting itself). VBitmap: the caller's cache of
+    // one gradient strip. Both may be none.
     void ZeichneStringGridHeader(TStringGrid* grid, const TRect& Rect, Integer acol, double FScale, bool down,
                                  TBitmap* FBitmap, TBitmap* VBitmap, bool HoeheAuto);
     void ZeichneStringGridRow(TStringGrid* grid, const TRect& Rect, Integer arow, Integer acol, TBitmap* FBitmap,
@@ -213,19 +209,20 @@ public:
                           bool LEGridmuster, TColor LEColor, TColor LEColor2, TColor LEGridColor,
                           const String& Suchmarkierung);
 
-    // --- record lists: the look of the list, the panels of its window, its fonts
-    void BrowserKv4(IqkBrowKv4* brow);
-    void BrowserKv4ohneKey(IqkBrowKv4* brow);
-    void BrowserKv4Prim(IqkBrowKv4* brow, bool mitKey);
+    // --- record lists: the look of the list, the panels of its window, its fonts (a list that
+    // answers no Kv4Teil is left alone)
+    void BrowserKv4(IqkBrowLayout* brow);
+    void BrowserKv4ohneKey(IqkBrowLayout* brow);
+    void BrowserKv4Prim(IqkBrowLayout* brow, bool mitKey);
     // Every control may be none.
     void AnpassungLayoutBrow(TqkForm* tf, TqkPaintPanel* pForm, TPanel* panelalle, TPanel* paneloben,
-                             TqkPaintPanel* panelunten, IqkBrowKv4* brow, TSRGradient* gradientoben,
+                             TqkPaintPanel* panelunten, IqkBrowLayout* brow, TSRGradient* gradientoben,
                              TSRGradient* gradientunten, TBevel* bevelunten, TBevel* bevelunten2, TLabel* lcaption,
                              TPanel* panelabstand, TqkPaintPanel* panelbuttonskv4, Integer btnheight,
                              TqkPaintPanel* btnRandrechts, TqkPaintPanel* btnRandlinks, TqkPaintPanel* browrandrechts,
                              TqkPaintPanel* browrandlinks, bool mitlogo, bool mitMuster, bool hgcolor,
                              Integer untenheight);
-    void ResetBrowFontsizealt(IqkBrowKv4* brow, bool mitRow);
+    void ResetBrowFontsizealt(IqkBrowLayout* brow, bool mitRow);
 
     // --- owner-drawn popup menus and main menus (sender: the menu item; f: the form whose scale
     // applies). The "allg" forms do the same; the date sort marks are drawn whatever DatumZeichen says.

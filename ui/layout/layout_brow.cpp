@@ -68,18 +68,19 @@ void Raender(TControl* c, Integer l, Integer t, Integer r, Integer b) {
 
 }  // namespace
 
-void ToLayoutBasis::BrowserKv4(IqkBrowKv4* brow) {
+void ToLayoutBasis::BrowserKv4(IqkBrowLayout* brow) {
     LayoutSpur(u"ToLayoutBasis.BrowserKv4 in", 1);
     BrowserKv4Prim(brow, true);
     LayoutSpur(u"ToLayoutBasis.BrowserKv4 out", 2);
 }
 
-void ToLayoutBasis::BrowserKv4ohneKey(IqkBrowKv4* brow) {
-    BrowserKv4Prim(brow, false);
-    if (brow) brow->GridSetFontSettingsX(String(), 0, 0);
+void ToLayoutBasis::BrowserKv4ohneKey(IqkBrowLayout* liste) {
+    BrowserKv4Prim(liste, false);
+    if (IqkBrowKv4* brow = liste ? liste->Kv4Teil() : nullptr) brow->GridSetFontSettingsX(String(), 0, 0);
 }
 
-void ToLayoutBasis::BrowserKv4Prim(IqkBrowKv4* brow, bool mitKey) {
+void ToLayoutBasis::BrowserKv4Prim(IqkBrowLayout* eingabe, bool mitKey) {
+    IqkBrowKv4* brow = eingabe ? eingabe->Kv4Teil() : nullptr;
     if (!brow) return;
     TqkForm* f = brow->GetSkalForm();
     TqkPaintPanel* liste = brow->BrowPanel();
@@ -214,7 +215,7 @@ void ToLayoutBasis::BrowserKv4Prim(IqkBrowKv4* brow, bool mitKey) {
 }
 
 void ToLayoutBasis::AnpassungLayoutBrow(TqkForm* tf, TqkPaintPanel* pForm, TPanel* panelalle, TPanel* paneloben,
-                                        TqkPaintPanel* panelunten, IqkBrowKv4* brow, TSRGradient* gradientoben,
+                                        TqkPaintPanel* panelunten, IqkBrowLayout* eingabe, TSRGradient* gradientoben,
                                         TSRGradient* gradientunten, TBevel* bevelunten, TBevel* bevelunten2,
                                         TLabel* lcaption, TPanel* panelabstand, TqkPaintPanel* panelbuttonskv4,
                                         Integer btnheight, TqkPaintPanel* btnRandrechts, TqkPaintPanel* btnRandlinks,
@@ -222,6 +223,7 @@ void ToLayoutBasis::AnpassungLayoutBrow(TqkForm* tf, TqkPaintPanel* pForm, TPane
                                         bool mitMuster, bool hgcolor, Integer untenheight) {
     (void)pForm, (void)mitlogo, (void)mitMuster, (void)untenheight;
     LayoutSpur(u"ToLayoutBasis.AnpassungLayoutBrow in", 1);
+    IqkBrowKv4* brow = eingabe ? eingabe->Kv4Teil() : nullptr;
     const TColor B = Seitenhintergrund();
     TColor K = hgcolor && oSetups ? oSetups->getLayout()->HGColorEingFenster_gc : B;
     if (NurNeuLayout()) K = ColorSwitch_gc(K, u"Panel", u"Hintergrund");
@@ -238,6 +240,7 @@ void ToLayoutBasis::AnpassungLayoutBrow(TqkForm* tf, TqkPaintPanel* pForm, TPane
         panelunten->SetHeight(btnheight + H(6));
     }
     if (brow) {
+        brow->kv5layout() = layoutKv5() || layoutTS5();
         brow->freeohnespalten() = true;
         if (TqkPaintPanel* l = brow->BrowPanel()) {
             l->SetColor(K);
@@ -311,7 +314,8 @@ void ToLayoutBasis::AnpassungLayoutBrow(TqkForm* tf, TqkPaintPanel* pForm, TPane
     LayoutSpur(u"ToLayoutBasis.AnpassungLayoutBrow out", 2);
 }
 
-void ToLayoutBasis::ResetBrowFontsizealt(IqkBrowKv4* brow, bool mitRow) {
+void ToLayoutBasis::ResetBrowFontsizealt(IqkBrowLayout* eingabe, bool mitRow) {
+    IqkBrowKv4* brow = eingabe ? eingabe->Kv4Teil() : nullptr;
     if (!brow) return;
     // The columns of this window layer draw in the grid's font, which takes the canvas font's size.
     if (TDBGrid* dg = brow->DBGrid()) dg->Font().SetSize(dg->Canvas().Font().Size());

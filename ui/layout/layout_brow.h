@@ -16,11 +16,9 @@ class TStringGrid;
 class TDBGrid;
 class TqkForm;
 
-// The display type of a record list.
-enum enumBrowTyp { eBrowTypStringgrid, eBrowTypDBGrid, eBrowTypListView, eBrowTypDBliste };
-
 class IqkBrowKv4 : public IqkBrowLayout {
 public:
+    IqkBrowKv4* Kv4Teil() override { return this; }
     // The list itself (a painted panel).
     virtual TqkPaintPanel* BrowPanel() = 0;
     // Its parts; any may be none.

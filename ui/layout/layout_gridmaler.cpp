@@ -20,36 +20,40 @@ using namespace kv::detail;
 
 namespace {
 
-// Where a cell is drawn: straight onto the grid, or into the caller's buffer with the cell at
-// (1, 0), one pixel left of it kept free for the fill that reaches one pixel further left.
+// Where a cell is drawn. With the caller's cell buffer in the new layouts the cell keeps to what
+// the buffer would carry over to the grid: its rectangle and the pixel column left of it, nothing
+// below it. Those pixels are drawn straight onto the grid canvas: the grid paints into its own
+// back buffer, so the way through the bitmap would only copy them once more.
 struct TZelle {
     TCanvas* cv = nullptr;
     TRect R{};
-    bool gepuffert = false;
+    bool begrenzt = false;
 };
 
-TZelle Puffer(TCanvas& grid, const TRect& Rect, TBitmap* FBitmap, bool neu) {
-    (void)grid;
-    TZelle z;
-    if (FBitmap && neu) {
-        const Integer w = Rect.Right - Rect.Left, h = Rect.Bottom - Rect.Top;
-        if (FBitmap->Width() != w + 2 || FBitmap->Height() != h + 1) FBitmap->SetSize(w + 2, h + 1);
-        z.cv = &FBitmap->Canvas();
-        z.R = TRect{1, 0, 1 + w, h};
-        z.gepuffert = true;
-    } else {
-        z.cv = &grid;
-        z.R = Rect;
-    }
-    return z;
-}
+TZelle Zelle(TCanvas& grid, const TRect& Rect, TBitmap* FBitmap, bool neu) { return TZelle{&grid, Rect, FBitmap && neu}; }
 
-// The buffer's cell, with the pixel left of it, onto the grid at the cell's place.
-void Uebertrage(TCanvas& grid, const TRect& Rect, const TZelle& z) {
-    if (!z.gepuffert) return;
-    grid.CopyRect(TRect{Rect.Left - 1, Rect.Top, Rect.Right, Rect.Bottom}, *z.cv,
-                  TRect{z.R.Left - 1, z.R.Top, z.R.Right, z.R.Bottom});
-}
+// Limits the canvas to r (within its present limits) for its lifetime when an is set.
+class TZellClip {
+public:
+    TZellClip(TCanvas& cv, const TRect& r, bool an) : cv_(cv) {
+        if (!an) return;
+        alt_ = cv.ClipRect();
+        if (alt_.IsEmpty()) return;
+        an_ = true;
+        cv.SetClipRect(TRect{std::max(r.Left, alt_.Left), std::max(r.Top, alt_.Top), std::min(r.Right, alt_.Right),
+                             std::min(r.Bottom, alt_.Bottom)});
+    }
+    ~TZellClip() {
+        if (an_) cv_.SetClipRect(alt_);
+    }
+    TZellClip(const TZellClip&) = delete;
+    TZellClip& operator=(const TZellClip&) = delete;
+
+private:
+    TCanvas& cv_;
+    TRect alt_{};
+    bool an_ = false;
+};
 
 void Verlauf(TCanvas& cv, TColor a, TColor b, Integer x1, Integer y1, Integer x2, Integer y2) {
     GrafikHelfer().ZeichneVerlauf(cv, a, b, x1, y1, x2, y2, gsVertical, gdDownRight, 1);
@@ -95,7 +99,7 @@ IqkBrowLayout* Liste(TComponent* grid) { return grid ? dynamic_cast<IqkBrowLayou
 
 bool Unterspalten(TComponent* grid) {
     IqkBrowLayout* b = Liste(grid);
-    return b && (b->brLayout() == ebrLayoutKurz || b->brLayout() == ebrLayoutIcons);
+    return b && (b->GetbrLayout() == ebrLayoutKurz || b->GetbrLayout() == ebrLayoutIcons);
 }
 
 bool IstZahltext(const String& s) {
@@ -128,7 +132,7 @@ void ToLayoutBasis::ZeichneStringGridHeader(TStringGrid* grid, const TRect& Rect
     const bool neu = layoutKv5() || layoutTS5();
     const double s = FScale * (oSetups ? oSetups->GetFontSkalFaktor() : 1.0);
     TCanvas& gc = grid->Canvas();
-    const TZelle z = Puffer(gc, Rect, FBitmap, neu);
+    const TZelle z = Zelle(gc, Rect, FBitmap, neu);
     TCanvas& cv = *z.cv;
     const TColor hg = oSetups ? oSetups->getLayout()->HGColorEingFenster_gc : TColor(0x02F7D2C0);
     TColor C = ColorSwitch_gc(hg, u"Grid", u"Header");
@@ -158,7 +162,7 @@ void ToLayoutBasis::ZeichneStringGridHeader(TStringGrid* grid, const TRect& Rect
         R.Bottom += 1;
         t = 3;
     }
-    cv.FillRect(R);
+    cv.FillRect(z.begrenzt ? TRect{R.Left, R.Top, R.Right, std::min(R.Bottom, Rect.Bottom)} : R);
     if (neu && !UseThemes()) {
         const TRect vor = R;
         R = TRect{R.Left + 1, R.Top + 1, R.Right, R.Bottom - 1};
@@ -172,6 +176,7 @@ void ToLayoutBasis::ZeichneStringGridHeader(TStringGrid* grid, const TRect& Rect
         }
         const Integer h = Rect.Bottom - Rect.Top;
         if (!VBitmap) {
+            const TZellClip k(cv, TRect{Rect.Left - 1, Rect.Top, Rect.Right, Rect.Bottom}, z.begrenzt);
             Verlauf(cv, c1, c2, vor.Left + 1, vor.Top + 1, vor.Right - 1, vor.Bottom - 14);
             Verlauf(cv, c3, c4, vor.Left + 1, vor.Bottom - 13, vor.Right - 1, vor.Bottom);
         } else {
@@ -185,7 +190,6 @@ void ToLayoutBasis::ZeichneStringGridHeader(TStringGrid* grid, const TRect& Rect
         // row, which paints over it, or outside the buffer).
         Linie(cv, Prozent(C, -10), psSolid, R.Left, R.Bottom - 1, R.Right, R.Bottom - 1);
     }
-    Uebertrage(gc, Rect, z);
 
     const TBrushStyle altBrush = gc.Brush().Style();
     const TColor altFarbe = gc.Font().Color();
@@ -210,9 +214,9 @@ void ToLayoutBasis::ZeichneStringGridRow(TStringGrid* grid, const TRect& Rect, I
     const enumFarbschema sch = Farbschema();
     TCanvas& gc = grid->Canvas();
     if (gc.Font().Size() != grid->Font().Size()) gc.Font().SetSize(grid->Font().Size());
-    const TZelle z = Puffer(gc, Rect, FBitmap, neu);
+    const TZelle z = Zelle(gc, Rect, FBitmap, neu);
     TCanvas& cv = *z.cv;
-    TRect R = z.R;
+    const TRect R = z.R;
 
     String text = grid->Cells(acol, arow);
     const bool rechts = mitrechtsbuendig && IstZahltext(text);
@@ -225,7 +229,7 @@ void ToLayoutBasis::ZeichneStringGridRow(TStringGrid* grid, const TRect& Rect, I
 
     cv.Brush().SetStyle(bsSolid);
     cv.Brush().SetColor(B);
-    cv.FillRect(neu ? TRect{R.Left - 1, R.Top, R.Right, R.Bottom + 1} : R);
+    cv.FillRect(neu ? TRect{R.Left - 1, R.Top, R.Right, R.Bottom + (z.begrenzt ? 0 : 1)} : R);
     // The row's emptiness decides only whether a highlighted row other than row 1 gets its bar.
     auto leer = [&] {
         for (Integer c = 0; c < grid->ColCount(); ++c)
@@ -254,7 +258,6 @@ void ToLayoutBasis::ZeichneStringGridRow(TStringGrid* grid, const TRect& Rect, I
     }
     IqkBrowLayout* liste = Liste(grid);
     if (liste) liste->internselect_ZeichneImg(cv, R);
-    Uebertrage(gc, Rect, z);
 
     if (Leer(text)) return;
     const TBrushStyle altBrush = gc.Brush().Style();

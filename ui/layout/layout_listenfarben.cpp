@@ -1,6 +1,6 @@
-// Colours of everything that lists things: grouped list items, the caption and footer panels of a
-// list, the alternating row colour, control lists, selection-grid tiles, the area colours of the
-// modules, left-hand menu items and hint panels.
+// Colours of everything that lists things: the caption and footer panels of a list, the
+// alternating row colour, control lists, selection-grid tiles, the area colours of the modules,
+// left-hand menu items and hint panels.
 #include "core/facade/program_facade.h"
 #include "core/settings/setups.h"
 #include "platform/rtl/sysutils.h"
@@ -18,67 +18,12 @@ using namespace kv::detail;
 
 namespace {
 
-// n design pixels on the main window's scale (plain n without a main window).
-Integer HauptW(Integer n, enumFontFaktor e) {
-    auto* f = oProgrammFkt ? dynamic_cast<TqkForm*>(oProgrammFkt->GetHauptSkalForm()) : nullptr;
-    return f ? f->Wert2ScreenX(n, e) : n;
-}
-
-// An item of a grouped list: a heading has no "("; an entry shows what follows its first ")".
-bool IstUeberschrift(const String& s) { return s.find(u'(') == String::npos; }
-String Eintragstext(const String& s) {
-    const std::size_t p = s.find(u')');
-    return p == String::npos ? s : s.substr(p + 1);
-}
-
 void OhneStil(TControl* c) {
     c->SetStyleName(u"Windows");
     c->SetStyleElements(0);
 }
 
 }  // namespace
-
-void ToLayoutBasis::GruppenFeldOnDrawItem(TWinControl* Control, Integer Index, const TRect& Rect, TOwnerDrawState) {
-    auto* lb = dynamic_cast<TListBox*>(Control);
-    if (!lb || Index < 0 || Index >= lb->Items().Count()) return;
-    TCanvas& c = lb->Canvas();
-    const String text = lb->Items()[Index];
-    const Integer einzug = HauptW(10, eFontFaktorWidth);
-    const bool kopf = IstUeberschrift(text);
-    if (kopf) {
-        const TColor b = Farbschema() == eFarbschemaNachtKV7 && oSetups ? TColor(0x026D9CC6)
-                         : oSetups                                       ? oSetups->getLayout()->ColorQSO[0]
-                                                                         : TColor(0);
-        c.Brush().SetColor(b);
-        c.Font().SetColor(Kontrastfarbe(b));
-    }
-    c.FillRect(Rect);
-    if (!kopf) {
-        c.TextOut(Rect.Left + einzug, Rect.Top, Eintragstext(text));
-        return;
-    }
-    const Integer alt = c.Font().Size();
-    c.Font().SetSize(RundeGerade(alt * 0.8));
-    c.TextOut(Rect.Left + einzug, Rect.Top + HauptW(3, eFontFaktorHeight), AnsiUpperCase(text));
-    c.Font().SetSize(alt);
-}
-
-void ToLayoutBasis::GruppenFeldOnDrawItem2(TWinControl* Control, Integer Index, const TRect& Rect, TOwnerDrawState) {
-    auto* lb = dynamic_cast<TListBox*>(Control);
-    if (!lb || Index < 0 || Index >= lb->Items().Count()) return;
-    TCanvas& c = lb->Canvas();
-    const String text = lb->Items()[Index];
-    const Integer einzug = HauptW(10, eFontFaktorWidth);
-    if (IstUeberschrift(text)) {
-        c.Brush().SetColor(oSetups ? oSetups->getLayout()->ColorQSO[0] : TColor(0));
-        c.Font().SetColor(clBlack);
-        c.FillRect(Rect);
-        c.TextOut(Rect.Left + einzug, Rect.Top, text);
-        return;
-    }
-    c.FillRect(Rect);
-    c.TextOut(Rect.Left + einzug, Rect.Top, Eintragstext(text));
-}
 
 TColor ToLayoutBasis::KV7GridFooterpanelColor(bool MitStyles) {
     const enumFarbschema s = Farbschema();

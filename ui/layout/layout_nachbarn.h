@@ -14,6 +14,11 @@ struct TLayoutDienste {
 };
 TLayoutDienste& LayoutDienste();
 
+// The display type of a record list.
+enum enumBrowTyp { eBrowTypStringgrid, eBrowTypDBGrid, eBrowTypListView, eBrowTypDBliste };
+
+class IqkBrowKv4;
+
 // The record list TqkBrow as the layout engine adapts it.
 class IqkBrowLayout {
 public:
@@ -29,8 +34,10 @@ public:
     virtual void ScaleBrow(double ascale) = 0;
     // The list's current layout, and its mark picture for a row drawn into a cell rectangle
     // (the grid painters ask for both; the defaults: the table view, no picture).
-    virtual enumbrLayoutInhalt brLayout() const { return ebrLayoutLang; }
+    virtual enumbrLayoutInhalt GetbrLayout() const { return ebrLayoutLang; }
     virtual void internselect_ZeichneImg(TCanvas& canvas, const TRect& rect) { (void)canvas, (void)rect; }
+    // The parts the list look of the engine adapts (layout_brow.h); none: the list is left alone.
+    virtual IqkBrowKv4* Kv4Teil() { return nullptr; }
 };
 
 namespace kv::detail {

@@ -34,7 +34,7 @@ struct KurzListe : TPanel, IqkBrowLayout {
     TFont* DatenListeFont() override { return nullptr; }
     double FScale() const override { return 1; }
     void ScaleBrow(double) override {}
-    enumbrLayoutInhalt brLayout() const override { return layout; }
+    enumbrLayoutInhalt GetbrLayout() const override { return layout; }
     void internselect_ZeichneImg(TCanvas&, const TRect&) override { ++bilder; }
 };
 

@@ -13,6 +13,7 @@
 #include "ui/widgets/qk_panel.h"
 
 #include <map>
+#include <unordered_map>
 
 class TqkForm;
 class TqkPaintPanel;
@@ -289,6 +290,15 @@ public:
     Integer ListenbildPosition(TCustomImageList* quelle, Integer n, TImageList* liste);
 
 private:
+    // The text widths the grid painters measured with one font (a list draws the same texts on
+    // every repaint); a change of font starts the table anew.
+    Integer GridTextBreite(TCanvas& cv, const String& text);
+    struct TTextBreiten {
+        String name;
+        Integer hoehe = 0, ppi = 0;
+        TFontStyles stil = 0;
+        std::unordered_map<String, Integer> breite;
+    } textBreiten_;
     // The scheme whose style failed in the last InitThemes, and the one that stands in for it
     // in this run (the stored choice stays).
     enumFarbschema ersatzFuer_ = eFarbschemaNo;

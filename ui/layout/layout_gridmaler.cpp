@@ -126,6 +126,22 @@ bool IstBandspalte(TStringGrid* grid, Integer acol) {
 
 }  // namespace
 
+Integer ToLayoutBasis::GridTextBreite(TCanvas& cv, const String& text) {
+    const TFont& f = cv.Font();
+    TTextBreiten& t = textBreiten_;
+    if (t.hoehe != f.Height() || t.ppi != f.PixelsPerInch() || t.stil != f.Style() || t.name != f.Name() ||
+        t.breite.size() > 4096) {
+        t.breite.clear();
+        t.name = f.Name();
+        t.hoehe = f.Height();
+        t.ppi = f.PixelsPerInch();
+        t.stil = f.Style();
+    }
+    const auto [it, neu] = t.breite.try_emplace(text, 0);
+    if (neu) it->second = cv.TextWidth(text);
+    return it->second;
+}
+
 void ToLayoutBasis::ZeichneStringGridHeader(TStringGrid* grid, const TRect& Rect, Integer acol, double FScale,
                                             bool down, TBitmap* FBitmap, TBitmap* VBitmap, bool HoeheAuto) {
     if (!grid) return;
@@ -270,7 +286,7 @@ void ToLayoutBasis::ZeichneStringGridRow(TStringGrid* grid, const TRect& Rect, I
     const TRect clip{Rect.Left, Rect.Top, Rect.Right - 2, Rect.Bottom};
     const Integer y = Rect.Top + 2;
     if (Unterspalten(grid)) {
-        const Integer acht = gc.TextWidth(u"8");
+        const Integer acht = GridTextBreite(gc, u"8");
         Integer x = Rect.Left;
         Integer ende = -1;  // end of the last field
         String rest = text;
@@ -289,7 +305,7 @@ void ToLayoutBasis::ZeichneStringGridRow(TStringGrid* grid, const TRect& Rect, I
             const Integer breite = n * acht;
             if (n > 0) {
                 const bool r = mitrechtsbuendig && IstZahltext(feld);
-                const Integer fx = r ? x + breite - 2 - gc.TextWidth(feld) : x + 2;
+                const Integer fx = r ? x + breite - 2 - GridTextBreite(gc, feld) : x + 2;
                 gc.TextRect(clip, fx, y, feld);
             }
             ende = x + breite;
@@ -298,11 +314,11 @@ void ToLayoutBasis::ZeichneStringGridRow(TStringGrid* grid, const TRect& Rect, I
         }
         if (!rest.empty()) {
             const bool r = mitrechtsbuendig && IstZahltext(rest);
-            const Integer fx = !r ? x + 2 : (ende >= 0 ? ende : Rect.Right) - 2 - gc.TextWidth(rest);
+            const Integer fx = !r ? x + 2 : (ende >= 0 ? ende : Rect.Right) - 2 - GridTextBreite(gc, rest);
             gc.TextRect(clip, fx, y, rest);
         }
     } else {
-        const Integer x = rechts ? Rect.Right - gc.TextWidth(text) - 10 : Rect.Left + 2;
+        const Integer x = rechts ? Rect.Right - GridTextBreite(gc, text) - 10 : Rect.Left + 2;
         gc.TextRect(clip, x, y, text);
     }
     gc.Brush().SetStyle(altBrush);

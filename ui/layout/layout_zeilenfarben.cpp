@@ -33,13 +33,16 @@ void ToLayoutBasis::GetColorsGridRowDB(bool current, bool mouseover, bool istmar
     const bool hervor = current || istmarkiert || mouseover;
     const bool ruhig = !hervor;
 
-    TColor Z = ColorSwitch_gc(0x00FFFFFF, u"Grid", u"Zelle");
-    TColor H = ColorSwitch_gc(s == eFarbschemaKontrastKV7 ? TColor(0x02FA7B3E) : TColor(0x00FF0000), u"Grid",
-                              u"ZelleHighlight");
-    TColor T = ColorSwitch_gc(0, u"Grid", u"ZelleText");
-    TColor TH = ColorSwitch_gc(0x00FFFFFF, u"Grid", u"ZelleTextHighlight");
+    // Without a style every switch answers the colour it is given (and no element names are made).
+    auto sw = [&](TColor c, const char16_t* element, const char16_t* teil) {
+        return themes ? ColorSwitch_gc(c, element, teil) : c;
+    };
+    TColor Z = sw(0x00FFFFFF, u"Grid", u"Zelle");
+    TColor H = sw(s == eFarbschemaKontrastKV7 ? TColor(0x02FA7B3E) : TColor(0x00FF0000), u"Grid", u"ZelleHighlight");
+    TColor T = sw(0, u"Grid", u"ZelleText");
+    TColor TH = sw(0x00FFFFFF, u"Grid", u"ZelleTextHighlight");
     if (!MitStyles) {
-        const TColor hl = ColorSwitch_gc(clHighlight, u"All", u"clHighlight");
+        const TColor hl = sw(clHighlight, u"All", u"clHighlight");
         switch (s) {
             case eFarbschemaNachtKV5: H = hl, Z = 0x232323, T = 0xC0C0C0, TH = 0xFFFFFF; break;
             case eFarbschemaNachtKV7:

@@ -234,8 +234,9 @@ TEST_F(Brow, GridLinesBevelsAndTheRoundedFrame) {
         EXPECT_FALSE(liste->defaultDrawing);
         EXPECT_EQ(liste->fussHoehe, form->Wert2ScreenX(38, eFontFaktorHeight));
         EXPECT_EQ(liste->fussRand, form->Wert2ScreenX(6, eFontFaktorHeight));
-        if (f.layouts)
+        if (f.layouts) {
             EXPECT_EQ(liste->sg->RowHeights(0), form->Wert2ScreenX(f.s == eFarbschemaNo ? 32 : 24, eFontFaktorHeight));
+        }
         if (f.muster == ePaintPSeitenAbgerundetO) {
             EXPECT_EQ(liste->fuss->Muster(), ePaintPSeitenAbgerundetU);
             EXPECT_TRUE(liste->dg->AlignWithMargins());

@@ -187,6 +187,14 @@ TEST_F(Gridmaler, RightAlignedNumbersAndTheBandColumn) {
     EXPECT_EQ(Muster(*b, g, g->CellRect(1, 1)), Muster(*b, g, g->CellRect(1, 3)));
     EXPECT_NE(Muster(*b, g, g->CellRect(0, 1)), Muster(*b, g, g->CellRect(0, 3)));
     EXPECT_NE(Muster(*b, g, g->CellRect(3, 1)), Muster(*b, g, g->CellRect(3, 3)));
+    // A larger font measures the number anew: it still ends 10 pixels before the edge.
+    g->Font().SetSize(16);
+    g->Invalidate();
+    auto gross = Bild("gridmaler_ausrichtung_gross");
+    ASSERT_TRUE(gross);
+    const auto [lg, rg] = Tinte(*gross, g, z1, 0xEFFFFF);
+    EXPECT_NEAR(rg, z1.Right - 10, 2);
+    EXPECT_LT(lg, l1 - 10);
 }
 
 TEST_F(Gridmaler, ShortLayoutSubColumns) {

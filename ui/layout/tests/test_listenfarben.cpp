@@ -200,17 +200,29 @@ TEST_F(Listenfarben, FooterAndCaptionPanels) {
         const bool hell = g.GetColorSchwarzWeiss_gc(B, 2) == 0;
         for (bool styles : {false, true}) {
             const TColor f = E().KV7GridFooterpanelColor(styles);
-            if (s == eFarbschemaKV2) EXPECT_EQ(f, B);
-            else if (hell || s == eFarbschemaKontrastKV7) EXPECT_EQ(f, P(B, -8));
+            if (s == eFarbschemaKV2) {
+                EXPECT_EQ(f, B);
+            } else if (hell || s == eFarbschemaKontrastKV7) {
+                EXPECT_EQ(f, P(B, -8));
+            }
         }
-        if (!hell && s == eFarbschemaNachtKV7) EXPECT_EQ(E().KV7GridFooterpanelColor(true), P(P(B, 20), -30));
-        if (!hell && s == eFarbschemaNachtKV5) EXPECT_EQ(E().KV7GridFooterpanelColor(false), B);
+        if (!hell && s == eFarbschemaNachtKV7) {
+            EXPECT_EQ(E().KV7GridFooterpanelColor(true), P(P(B, 20), -30));
+        }
+        if (!hell && s == eFarbschemaNachtKV5) {
+            EXPECT_EQ(E().KV7GridFooterpanelColor(false), B);
+        }
         const TColor g8 = Sch(B, 0.8f);
         const TColor cap = E().KV7GridCaptionpanelColor(true);
-        if (s == eFarbschemaKV2) EXPECT_EQ(cap, TColor(clBtnFace));
-        else if (s == eFarbschemaKontrastKV7) EXPECT_EQ(cap, TColor(0x02DFDFDF));
-        else if (g.GetColorSchwarzWeiss_gc(g8, 2) == 0) EXPECT_EQ(cap, P(g8, -15));
-        else if (s == eFarbschemaBuntKV5) EXPECT_EQ(cap, TColor(clBtnFace));
+        if (s == eFarbschemaKV2) {
+            EXPECT_EQ(cap, TColor(clBtnFace));
+        } else if (s == eFarbschemaKontrastKV7) {
+            EXPECT_EQ(cap, TColor(0x02DFDFDF));
+        } else if (g.GetColorSchwarzWeiss_gc(g8, 2) == 0) {
+            EXPECT_EQ(cap, P(g8, -15));
+        } else if (s == eFarbschemaBuntKV5) {
+            EXPECT_EQ(cap, TColor(clBtnFace));
+        }
         EXPECT_EQ(E().KV7GridFooterpanelMuster(), ePaintPNone);
         // The widget library's lists ask the engine for their caption panels.
         EXPECT_EQ(QkKV7GridCaptionpanelColor(true), cap);

@@ -699,6 +699,7 @@ void LeseRegeln(TSetupBereiche& b, const TSetupKvBild& kv, TSetupKvZusBild& zus,
     // Backup.
     b.Backup.BackupautoPacken = zus.Lies(Z::backupPacken)[5] != 0;
     b.Backup.BackupautoLastpfad = AnsiToString(zus.Lies(erweitert ? E::BackupautoLastpfad : Z::backupautolastpfad));
+    b.Layout.PagesMenueRufzeichen = erweitert ? AnsiToString(zus.Lies(E::PagesMenueRufzeichen)) : String();
     b.Weitere.DatenpflegeCalls = zus.Lies(E::Kennung) == 2 ? AnsiToString(zus.Lies(E::DatenpflegeCalls)) : String();
 
     // QSL.
@@ -1129,6 +1130,8 @@ void SchreibeRegeln(const TSetupBereiche& b, TSetupKvBild& kv, TSetupKvZusBild& 
     const auto& G = b.Geraete;
     zus.Schreibe(Z::CAT_autohide, d.DienstWerteLesen().CatAutohide);
     zus.Schreibe(Z::fontscalevonwindows, d.DienstWerteLesen().FontScaleVonWindows);
+    // The call signs whose page menus keep their colours (the setting lives only in the tail).
+    zus.Schreibe(E::PagesMenueRufzeichen, StringToAnsi(b.Layout.PagesMenueRufzeichen));
     {
         // A list that does not fit the field (or the code page) keeps the stored one, or none
         // when the record held none yet.

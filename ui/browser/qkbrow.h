@@ -295,6 +295,10 @@ public:
     double FScale() const override { return FScale_; }
     void ScaleBrow(double ascale) override;
     // While resizeerzwingen is set the list lays itself out at once.
+    enumbrLayoutInhalt GetbrLayout() const override { return brLayout; }
+    void internselect_ZeichneImg(TCanvas& canvas, const TRect& rect) override;
+    // The list as the layout engine's list look adapts it (qkbrow_layout.cpp).
+    IqkBrowKv4* Kv4Teil() override;
     void SetResizeerzwingen(bool b) override { resizeerzwingen = b; }
     void BrowResize() override { Resize(); }
     bool resizeerzwingen = false;
@@ -334,6 +338,12 @@ public:
     std::unique_ptr<TqkBrowListViewCtrl> BrowListviewCtrl;
     std::unique_ptr<TqkBrowDBListeCtrl> BrowDBListeCtrl;
     double FScale_ = 1.0;
+    // Set by the layout engine's list look and by the owners: the generation-5 look, the rounded
+    // frame wanted, stored column widths left alone, the layouts the list offers.
+    bool kv5layout = false;
+    bool brAbgerundet = false;
+    bool freeohnespalten = false;
+    enumsetbrLayoutInhalt brLayoutSet = 0;
 
     // --- keys
     TCol2key brCol2Key{};
@@ -341,6 +351,7 @@ public:
     String FDHeader, FDFelder;
     bool insetkeynr = false;
     bool SortList2KeyOhneAction = false;
+    bool SortListIstGruppiert = false;
     Integer tssortlistindex = -1;
     Integer tsansichtindex = 0;
     std::unique_ptr<TStringList> tsSortList, tsAnsicht;
@@ -553,6 +564,8 @@ protected:
     void KeyDown(Word& Key, TShiftState Shift) override;
 
 private:
+    friend class TqkBrowKv4Teil;
+    IqkBrowKv4* kv4Teil_ = nullptr;  // owned by the list as a component
     void Aufbau();
     void UpdateNachSetKeyNr();
     // The caption of a layout as the view lists name it.

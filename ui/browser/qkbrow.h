@@ -338,12 +338,8 @@ public:
     std::unique_ptr<TqkBrowListViewCtrl> BrowListviewCtrl;
     std::unique_ptr<TqkBrowDBListeCtrl> BrowDBListeCtrl;
     double FScale_ = 1.0;
-    // Set by the layout engine's list look and by the owners: the generation-5 look, the rounded
-    // frame wanted, stored column widths left alone, the layouts the list offers.
-    bool kv5layout = false;
+    // Set by the layout engine's list look: the rounded frame wanted.
     bool brAbgerundet = false;
-    bool freeohnespalten = false;
-    enumsetbrLayoutInhalt brLayoutSet = 0;
 
     // --- keys
     TCol2key brCol2Key{};
@@ -351,7 +347,6 @@ public:
     String FDHeader, FDFelder;
     bool insetkeynr = false;
     bool SortList2KeyOhneAction = false;
-    bool SortListIstGruppiert = false;
     Integer tssortlistindex = -1;
     Integer tsansichtindex = 0;
     std::unique_ptr<TStringList> tsSortList, tsAnsicht;

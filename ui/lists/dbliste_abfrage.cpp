@@ -241,11 +241,12 @@ void TqkBrowDBListe::SetDataQueryPrim(const String& sordert, const String& sorde
             altsqltext = sorderq + swhere;
             altlimit = Owner->FDLimit;
             altgroupby = Owner->FDGroupBy;
-            // Equal date and time show the later-stored QSO first.
+            // Equal date and time show the later-stored QSO first (the date column is "DatumESC"
+            // in older logbook layouts, "QSO_DATE" in the program's own).
             if (orderstandard &&
                 (QTableName.find(u"LB60") != String::npos || QTableName.find(u"LB70") != String::npos) &&
-                sorderq == u"DatumESC,TIME_ON")
-                sorderq = u"DatumESC,TIME_ON,hrowID DESC";
+                (sorderq == u"DatumESC,TIME_ON" || sorderq == u"QSO_DATE,TIME_ON"))
+                sorderq += u",hrowID DESC";
             const Integer L = Owner->FDLimit;
             const String& G = Owner->FDGroupBy;
             String bedingung = u"from " + QTableName;

@@ -279,7 +279,10 @@ namespace kv::detail {
 // column descending), a positive one drops every "DESC"; the columns parsed one by one, so that an
 // order that is already descending keeps its sense where the plain text replace would reverse it.
 String DBListeOrderFuerLimit(const String& sorderq, Integer limit);
+// The text of a date "dd.mm.yyyy" that does not fit: the century dropped, then, where the text
+// may wrap, a blank after the day and month.
 // A right-aligned number shortened until it fits (trailing zeros, then the decimal separator,
 // then the fraction), as wide() measures.
+String DBListeDatum(const String& s, Integer breite, bool umbruch, const std::function<Integer(const String&)>& wide);
 String DBListeZahlKuerzen(String s, Integer breite, const std::function<Integer(const String&)>& wide);
 }  // namespace kv::detail

@@ -287,7 +287,10 @@ void TqkBrowDBListe::SetDataQueryPrim(const String& sordert, const String& sorde
                 query_->Open();
             }
             warbeforeopen = false;
-            rowCount = query_->RecordCount();
+            // The rows listed follow from the count and the limit; reading them all to count
+            // them would walk every row id of a large logbook.
+            const Integer L = Owner->FDLimit;
+            rowCount = L != 0 ? std::min(dbcount, L < 0 ? -L : L) : dbcount;
             FilterCount_ = std::max(rowCount, dbcount);
         }
         altFDHeader = fdheader;

@@ -132,7 +132,11 @@ bool TqkBrowDBListe::PaintPanelVorTextout(Integer aref, TGridDrawState GState, T
     cv.Brush().SetColor(static_cast<TColor>(0xFFFFFF));
     cv.Pen().SetColor(static_cast<TColor>(0xFFFFFF));
     cv.Font().SetColor(static_cast<TColor>(0));
-    if (highlighted) cv.Brush().SetColor(markcolor);
+    if (highlighted) {
+        cv.Brush().SetColor(markcolor);
+        // Without colour sets the text stays readable on the highlight.
+        if (!colorsuebergeben && oGrafik) cv.Font().SetColor(oGrafik->GetColorSchwarzWeiss_gc(markcolor, 0));
+    }
 
     auto S = [](TColor c, float f) { return oGrafik ? oGrafik->GetSchattenHSL(c, f) : c; };
     const enumFarbschema schema = QkFarbschema();

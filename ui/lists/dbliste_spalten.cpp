@@ -16,24 +16,24 @@ namespace {
 
 bool IstZahl(const String& s) { return oStrings && oStrings->IstZahl(s, false); }
 
-// A date "dd.mm.yyyy" that does not fit loses the century; the text measured anew.
-void DatumKuerzen(String& s, Integer a, Integer& tw, bool& gekuerzt, TCanvas& cv) {
-    if (s.size() == 10 && a < tw && s[5] == u'.') {
-        s = s.substr(0, 6) + s.substr(8, 2);
-        tw = cv.TextWidth(s);
-        gekuerzt = true;
-    }
-}
-
-// A break chance after the day and month of a date that still does not fit.
-String DatumUmbruch(const String& s, const String& voll, bool gekuerzt) {
-    if (gekuerzt) return voll.substr(0, 6) + u" " + voll.substr(6);
-    return s.substr(0, 6) + u" " + s.substr(6);
-}
-
 String Ampersand(const String& s) { return StringReplace(s, u"&", u"&&", rfReplaceAll); }
 
 }  // namespace
+
+// A date "dd.mm.yyyy" wider than the room loses its century; when even that does not fit and the
+// text may wrap, a blank after the day and month lets it break there.
+String kv::detail::DBListeDatum(const String& s, Integer a, bool umbruch, const std::function<Integer(const String&)>& wide) {
+    String t = s;
+    Integer tw = t.empty() ? 0 : wide(t);
+    bool gekuerzt = false;
+    if (t.size() == 10 && a < tw && t[5] == u'.') {
+        t = t.substr(0, 6) + t.substr(8, 2);
+        tw = wide(t);
+        gekuerzt = true;
+    }
+    if (t.size() == 8 && a < tw && umbruch && t[5] == u'.') t = gekuerzt ? s.substr(0, 6) + u" " + s.substr(6) : t.substr(0, 6) + u" " + t.substr(6);
+    return t;
+}
 
 // Only the zeros of a decimal fraction go, and one digit stays behind the separator: "12.500"
 // becomes "12.50" and "12.5" but never "12", "1.000" never "1" (it may be a thousand). A number
@@ -152,10 +152,9 @@ void TqkBrowDBListe::DoText(const String& s_, Integer& left, Integer prozent, In
     Integer b = maxwidth;
     if (prozent != 100) b = std::min(w(maxwidth), Naechste(prozent * PW / 100.0));
     const Integer a = std::min(b, PW - left) - g;
-    const String voll = s;
-    bool gekuerzt = false;
-    DatumKuerzen(s, a, tw, gekuerzt, cv);
-    if (s.size() == 8 && a < tw && umbruch && s[5] == u'.') s = DatumUmbruch(s, voll, gekuerzt);
+    auto breite = [&cv](const String& t) { return cv.TextWidth(t); };
+    s = kv::detail::DBListeDatum(s, a, umbruch, breite);
+    tw = s.empty() ? 0 : cv.TextWidth(s);
     const bool trennbar = s.find(u'-') != String::npos || s.find(u' ') != String::npos;
     const bool themen = Owner->brThemaMusterID != eThemaMusterIDNone;
     if (umbruch && a < tw && trennbar && !Owner->browmax) {
@@ -221,12 +220,9 @@ void TqkBrowDBListe::DoText2(const String& s1_, const String& s2_, Integer& left
         return s.empty() ? 0 : cv.TextWidth(s);
     };
     auto datum = [&](String& s, bool fett, bool anderLeer) {
-        Integer tw = breite(s, fett);
-        const String voll = s;
-        bool gekuerzt = false;
-        DatumKuerzen(s, a, tw, gekuerzt, cv);
-        if (anderLeer && s.size() == 8 && a < tw && s[5] == u'.') s = DatumUmbruch(s, voll, gekuerzt);
-        return tw;
+        breite(s, fett);
+        s = kv::detail::DBListeDatum(s, a, anderLeer, [&cv](const String& t) { return cv.TextWidth(t); });
+        return breite(s, fett);
     };
     const Integer tw1 = datum(s1, fett1, s2.empty());
     const Integer tw2 = datum(s2, fett2, s1.empty());
@@ -285,9 +281,7 @@ void TqkBrowDBListe::DoBildText(const TBitmap* tb, const String& s_, Integer& le
     const Integer a = std::min({w(maxwidth), Naechste(prozent * PW / 100.0), PW - left});
     const TFontStyles altStil = cv.Font().Style();
     if (fett) cv.Font().SetStyle(altStil | fsBold);
-    Integer tw = s.empty() ? 0 : cv.TextWidth(s);
-    bool gekuerzt = false;
-    DatumKuerzen(s, a - g, tw, gekuerzt, cv);
+    s = kv::detail::DBListeDatum(s, a - g, false, [&cv](const String& t) { return cv.TextWidth(t); });
     if (tb) cv.Draw(left, topz1, *tb);
     TRect r = Rect(left, topz1 + zeilenabstand, left + a - g, PH);
     DrawText(cv.Handle(), Ampersand(s), -1, r, DT_LEFT | DT_TOP | DT_SINGLELINE);

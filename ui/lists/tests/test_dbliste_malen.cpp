@@ -5,6 +5,7 @@
 #include "test_dbliste_fixture.h"
 
 #include "platform/vcl/headerctrl.h"
+#include "platform/vcl/menus.h"
 
 using namespace dblistetest;
 
@@ -93,6 +94,43 @@ TEST_F(DBListeMalenTest, TheRowUnderAPoint) {
     EXPECT_EQ(D().getRefFromXY(g->ClientWidth() + 5, 3, true), -1);
 }
 
+// The marks of a list, written down.
+class TSpurSelect : public TqkBrowSelect {
+public:
+    TSpurSelect(TqkBrow* b, std::vector<std::pair<Integer, TMouseButton>>& s) : TqkBrowSelect(b), spur(s) {}
+    void MarkiereAktuelleZeile(Integer arow, Integer, TMouseButton Button, TShiftState) override { spur.push_back({arow, Button}); }
+    std::vector<std::pair<Integer, TMouseButton>>& spur;
+};
+
+TEST_F(DBListeMalenTest, APressMarksTheRowUnderThePointerUnlessTheGridHasItsOwnMenu) {
+    std::vector<std::pair<Integer, TMouseButton>> marken;
+    BrowAnzeigeDienste().Select = [&](TqkBrow* b) { return std::make_unique<TSpurSelect>(b, marken); };
+    struct Zurueck {
+        ~Zurueck() { BrowAnzeigeDienste().Select = nullptr; }
+    } zurueck;
+    Fuelle(4);
+    Liste(1, 600, 400);
+    Zeilenmaler();
+    Zeige();
+    const Integer H = D().Grid->PanelHeight();
+    ASSERT_GE(D().arrZellen.size(), 2u);
+    const Integer ref2 = D().arrZellen[1].hrowID;
+    D().BrowGridMouseDown(D().Grid, mbLeft, 0, 10, H + 3);
+    D().BrowGridMouseDown(D().Grid, mbRight, 0, 10, H + 3);
+    EXPECT_EQ(marken, (std::vector<std::pair<Integer, TMouseButton>>{{ref2, mbLeft}, {ref2, mbRight}}));
+    EXPECT_FALSE(D().inMousedown);
+    D().Grid->SetPopupMenu(new TPopupMenu(form.get()));
+    D().BrowGridMouseDown(D().Grid, mbRight, 0, 10, H + 3);
+    EXPECT_EQ(marken.size(), 2u);
+    D().Grid->SetPopupMenu(nullptr);
+    // An empty list: the hit test finds no row, nothing is marked.
+    liste->SetFDFilter(u"CALL = 'X'", false);
+    liste->SetAndUpdateBrowser(0, eBrowRefErste, true, u"");
+    D().arrZellen.clear();
+    D().BrowGridMouseDown(D().Grid, mbLeft, 0, 10, 3);
+    EXPECT_EQ(marken.size(), 2u);
+}
+
 TEST_F(DBListeMalenTest, PanelsInsideARectangle) {
     Fuelle(12);
     Liste(1);
@@ -160,6 +198,21 @@ TEST(DBListeZahlKuerzen, OnlyFractionZerosGo) {
         {u"12.05", 10, u"12.05"},   {u"DL1ABC", 10, u"DL1ABC"},  {u"120", 10, u"120"},
     };
     for (const Fall& f : faelle) EXPECT_EQ(kv::detail::DBListeZahlKuerzen(f.zahl, f.platz, breite), f.erwartet) << StringToUtf8(f.zahl);
+}
+
+TEST(DBListeDatum, ACenturyGoesThenTheDateBreaksAfterDayAndMonth) {
+    auto breite = [](const String& s) { return static_cast<Integer>(s.size()) * 10; };
+    struct Fall {
+        const char16_t* text;
+        Integer platz;
+        bool umbruch;
+        const char16_t* erwartet;
+    } faelle[] = {
+        {u"24.12.2023", 100, true, u"24.12.2023"}, {u"24.12.2023", 90, false, u"24.12.23"}, {u"24.12.2023", 80, true, u"24.12.23"},
+        {u"24.12.2023", 70, true, u"24.12. 2023"}, {u"24.12.23", 70, true, u"24.12. 23"},   {u"2023-12-24", 50, true, u"2023-12-24"},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(kv::detail::DBListeDatum(f.text, f.platz, f.umbruch, breite), f.erwartet) << StringToUtf8(f.text) << " " << f.platz;
 }
 
 TEST(DBListeOrder, LimitsParseTheOrderList) {

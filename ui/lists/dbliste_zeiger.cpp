@@ -50,7 +50,6 @@ TqkBrowDBListe::~TqkBrowDBListe() {
 void TqkBrowDBListe::InitBrow() {
     const bool themen = QkUseThemes();
     Grid = new TqkPaintDBCtrlGrid(Owner);
-    Grid->BrowDBListeCtrl = reinterpret_cast<TObject*>(this);
     Grid->SetMuster(themen ? ePaintPSeiten : ePaintPSeitenHell);
     Grid->SetThemaMusterID(Owner->brThemaMusterID);
     Grid->SetParentFont(true);

@@ -5,7 +5,9 @@
 #include "test_dbliste_fixture.h"
 
 #include "platform/vcl/headerctrl.h"
+#include "platform/vcl/extctrls.h"
 #include "platform/vcl/menus.h"
+#include "platform/vcl/stdctrls.h"
 
 using namespace dblistetest;
 
@@ -129,6 +131,32 @@ TEST_F(DBListeMalenTest, APressMarksTheRowUnderThePointerUnlessTheGridHasItsOwnM
     D().arrZellen.clear();
     D().BrowGridMouseDown(D().Grid, mbLeft, 0, 10, 3);
     EXPECT_EQ(marken.size(), 2u);
+}
+
+TEST_F(DBListeMalenTest, HoveringARowShowsItsCellTextAfterTheDelay) {
+    Fuelle(4);
+    Liste(1, 600, 400);
+    Zeilenmaler();
+    Zeige();
+    const Integer H = D().Grid->PanelHeight();
+    ASSERT_GE(D().arrZellen.size(), 3u);
+    const Integer x = D().GetTextLinks(4, 50) + 2;
+    D().BrowGridMouseMove(D().Grid, 0, x, 2 * H + 3);
+    ASSERT_NE(D().TimerHint, nullptr);
+    EXPECT_TRUE(D().TimerHint->Enabled());
+    EXPECT_EQ(D().TimerHint->Interval(), 1000u);
+    EXPECT_EQ(D().HintRef, D().arrZellen[2].hrowID);
+    D().TimerHint->Fire();
+    ASSERT_NE(D().HintLabel, nullptr);
+    EXPECT_TRUE(D().HintLabel->Visible());
+    EXPECT_EQ(D().HintLabel->Caption(), u"DL3A");
+    // Another row hides it; the same position again is not handled twice.
+    D().BrowGridMouseMove(D().Grid, 0, x, H + 3);
+    EXPECT_FALSE(D().HintLabel->Visible());
+    EXPECT_EQ(D().HintRef, D().arrZellen[1].hrowID);
+    D().HintRef = -5;
+    D().BrowGridMouseMove(D().Grid, 0, x, H + 3);
+    EXPECT_EQ(D().HintRef, -5);
 }
 
 TEST_F(DBListeMalenTest, PanelsInsideARectangle) {

@@ -19,10 +19,16 @@ bool EinzigerQuotierterWert(SV line) {
     return ende > 0 && ende == line.size() - 2;
 }
 
+// One pass over the quotes: "\";\"" anywhere makes the quoted semicolon style, else "\",\"" the
+// quoted comma style.
 CsvStyle StyleOf(SV line) {
-    if (line.find(u"\";\"") != SV::npos) return CsvStyle::QuotedSemicolon;
-    if (line.find(u"\",\"") == SV::npos)
-        return EinzigerQuotierterWert(line) ? CsvStyle::QuotedSemicolon : CsvStyle::PlainSemicolon;
+    bool komma = false;
+    for (std::size_t i = line.find(u'"'); i != SV::npos && i + 2 < line.size(); i = line.find(u'"', i + 1)) {
+        if (line[i + 2] != u'"') continue;
+        if (line[i + 1] == u';') return CsvStyle::QuotedSemicolon;
+        if (line[i + 1] == u',') komma = true;
+    }
+    if (!komma) return EinzigerQuotierterWert(line) ? CsvStyle::QuotedSemicolon : CsvStyle::PlainSemicolon;
     return CsvStyle::QuotedComma;
 }
 

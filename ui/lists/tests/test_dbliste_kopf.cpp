@@ -147,4 +147,26 @@ TEST_F(DBListeKopfTest, ColumnScrollingStopsAtBothEndsAndTheFooterButtonsFollow)
     EXPECT_FALSE(b->BrowWindowLocked);
 }
 
+TEST_F(DBListeKopfTest, HeaderHeightFollowsTheSmallModeAndTheRowHeight) {
+    Fuelle(3);
+    TqkBrow* b = Liste(1);
+    auto h = [b](Integer n) { return b->Wert2ScreenX(n, false, eFontFaktorHeight); };
+    bool resized = false;
+    D().DefaultrowheightUnskaliert = 0;  // the list's font gave one at its start
+    D().SetDBListeHeaderPanelGroesse(true, resized);
+    EXPECT_EQ(b->DBListeHeaderPanel->Height(), h(40));
+    D().SetDBListeHeaderPanelGroesse(false, resized);
+    EXPECT_TRUE(resized);
+    EXPECT_TRUE(D().headpanelklein);
+    EXPECT_EQ(b->DBListeHeaderPanel->Height(), h(30));
+    D().SetDBListeHeaderPanelGroesse(false, resized);
+    EXPECT_FALSE(resized);
+    // A row height of its own: one and a half rows, scaled.
+    D().SetDefaultRowHeightFaktor(20, 1.0, 1.0);
+    EXPECT_EQ(D().RowheightScale, oSetups->GetFontSkalFaktor());
+    const Integer px = h(30);
+    const Integer erwartet = D().RowheightScale > 0.1 ? static_cast<Integer>(std::nearbyint(px * D().RowheightScale)) : px;
+    EXPECT_EQ(b->DBListeHeaderPanel->Height(), erwartet);
+}
+
 }  // namespace

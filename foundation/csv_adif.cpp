@@ -141,6 +141,26 @@ String ToStrings::FindeWertCSV(Integer Spalte, SV line, bool dotrim) const {
     bool da = false;
     return FindeWertCSVPrim(Spalte, line, da, dotrim);
 }
+std::vector<String> ToStrings::WerteCSV(SV line, bool dotrim) const {
+    std::vector<String> werte;
+    if (line.empty()) return werte;
+    if (StyleOf(line) == CsvStyle::PlainSemicolon) {
+        for (std::size_t cur = 0;;) {
+            const std::size_t p = line.find(u';', cur);
+            werte.push_back(CleanValue(line.substr(cur, p == SV::npos ? SV::npos : p - cur), dotrim));
+            if (p == SV::npos) break;
+            cur = p + 1;
+        }
+        return werte;
+    }
+    // A quoted line may lack a middle column and still have later ones: read up to the number of
+    // separators plus one, a missing column as empty.
+    Integer spalten = 1;
+    for (Char c : line) spalten += c == u';' || c == u',';
+    for (Integer n = 1; n <= spalten; ++n) werte.push_back(FindeWertCSV(n, line, dotrim));
+    while (!werte.empty() && werte.back().empty()) werte.pop_back();
+    return werte;
+}
 String ToStrings::FindeWertCSVFast(Integer Spalte, SV line) const {
     if (Spalte < 1) return {};
     SV raw;

@@ -141,6 +141,10 @@ public:
     void SetBtnImagesUndName(TControl* Btn, const String& imgname, Integer groesse, const String& hotimgname,
                              const String& pressedimgname, const String& selectedimgname,
                              const String& disabledimgname, bool titelleiste);
+    // The look of a hint panel: plain, without bevels, on a background derived from the main
+    // background (fixed colours under the night and contrast schemes of generation 7); every label
+    // in it takes the matching font colour, the list font size times fontfaktor and the bold rule.
+    void SetColorHintPanel(TqkForm* f, TPanel* p, double fontfaktor, bool grid);
     // Speed buttons that were painted as glass get their plain look back. This window layer never
     // paints them as glass, so none needs it.
     void KorrekturSpeedButtons(TWinControl* w) { (void)w; }

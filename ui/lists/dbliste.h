@@ -127,7 +127,7 @@ public:
     void DoBildText(const TBitmap* tb, const String& s, Integer& left, Integer prozent, Integer maxwidth, bool fett, bool gross);
     Integer GetTextLinks(Integer prozent, Integer maxwidth);
     void AddArrZellenText(const String& s);
-    String GetText(Integer x, Integer ref);
+    String GetText(Integer x, Integer ref) override;
 
     // --- paging (dbliste_blaettern.cpp)
     TDataSet* GetDataSet() override;
@@ -145,7 +145,7 @@ public:
     void OnScroll(TObject* Sender, TScrollCode ScrollCode, Integer& ScrollPos) override;
     void Reinit() override { Reinit_(); }
     void Reinit_();
-    void ResizeBrow();
+    void ResizeBrow() override;
     void Neuzeichnen();
     // 0 now, 1 a partial repaint soon and a full one after it, other values a full one later.
     void Redraw(Byte wann);
@@ -156,8 +156,8 @@ public:
     void SpaltenverschiebenErlaubt();
     bool ListeNachLinks();
     bool ListeNachRechts();
-    void SetLinksRechtsVisible();
-    void SetDBListeHeaderPanelGroesse(bool grossklein, bool& resized);
+    void SetLinksRechtsVisible() override;
+    void SetDBListeHeaderPanelGroesse(bool grossklein, bool& resized) override;
     void SetDefaultRowHeightFaktor(Integer h_unskaliert, double FScale, double Rowheightfaktor) override;
     // The 25 colours: allg1, allg2, current, mouseover, mark; each brush, pen, vertical-line pen,
     // horizontal-line pen, font.
@@ -220,18 +220,15 @@ public:
     TTimer* timerinvalidate = nullptr;
     TTimer* TimerHint = nullptr;
     TLabel* tlHintTest = nullptr;
-    TLabel* HintLabel = nullptr;
-    Integer HintRef = -1;
-    Integer lastMouseX = -1, lastMouseY = -1;
+    Integer lastMouseY = -1;
     Integer lastrow = -1;
     bool inMousedown = false;
     bool SpaltenverschiebenErlaubt_b = false;
-    TColor footerpanelcolor = clWhite, griduntergrundcolor = clWhite;
 
     // --- paging
     bool iniProcessPostCommand = false, inreinit = false;
     Integer AktListeItemWidth = 0, AktListeItemHeight = 0;
-    bool headpanelklein = false, Headpanelschriftklein = false;
+    bool Headpanelschriftklein = false;
 
     // --- headings
     std::array<TdbListeUeberschrift, 101> Ueberschriften{};

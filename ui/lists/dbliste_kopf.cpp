@@ -508,25 +508,6 @@ void TqkBrowDBListe::SetHeaderFontName(const String& fname) {
 void TqkBrowDBListe::ShowHint(bool vis) {
     if (TimerHint) TimerHint->SetEnabled(false);
     if (vis && Owner->brLayout != ebrLayoutListe1) return;
-    if (vis) {
-        const String text = GetText(lastMouseX, HintRef);
-        if (text.empty() || !Grid) return;
-        if (!HintLabel) {
-            HintLabel = new TLabel(Owner);
-            HintLabel->SetParent(Owner);
-            HintLabel->SetAutoSize(true);
-            HintLabel->SetTransparent(false);
-            HintLabel->SetColor(clInfoBk);
-        }
-        HintLabel->SetCaption(text);
-        const Integer y = Grid->Top() + lastHintY + Grid->PanelHeight();
-        HintLabel->SetBounds(Grid->Left() + lastHintX, y, HintLabel->Width(), HintLabel->Height());
-        HintLabel->SetVisible(true);
-        HintLabel->BringToFront();
-        return;
-    }
-    if (HintLabel && HintLabel->Visible()) {
-        HintLabel->SetVisible(false);
-        Redraw(2);
-    }
+    // The area under a hint that went away is painted again.
+    if (Owner->ShowHint(vis) && !vis) Redraw(2);
 }

@@ -313,6 +313,7 @@ String TqkBrowDBListe::GetText(Integer x, Integer ref) {
         result = e.substr(0, auf);
         lastHintX = links;
         lastHintY = z->index * PH;
+        HintAnker = Point(lastHintX, lastHintY);
     }
     return result;
 }

@@ -1,13 +1,31 @@
 #include "ui/lists/lists_modules.h"
 
 #include "ui/browser/brow_anzeige.h"
+#include "ui/lists/brow_datengrid.h"
+#include "ui/lists/brow_marken.h"
+#include "ui/lists/daten_brow_ctrl.h"
 #include "ui/lists/dbliste.h"
 
 TModulListe UiListsModule() {
     TModul m;
     m.Name = "ui.lists";
     m.Braucht = {"ui.layout"};
-    m.Start = [] { BrowAnzeigeDienste().DBListe = [](TqkBrow* b) { return std::make_unique<TqkBrowDBListe>(b); }; };
-    m.Ende = [] { BrowAnzeigeDienste().DBListe = nullptr; };
+    m.Start = [] {
+        TBrowAnzeigeDienste& d = BrowAnzeigeDienste();
+        d.DBGrid = [](TqkBrow* b) -> std::unique_ptr<TqkBrowDBGridCtrl> { return std::make_unique<TqkBrowDatenGridCtrl>(b); };
+        d.DBListe = [](TqkBrow* b) -> std::unique_ptr<TqkBrowDBListeCtrl> { return std::make_unique<TqkBrowDBListe>(b); };
+        d.Select = [](TqkBrow* b) -> std::unique_ptr<TqkBrowSelect> { return std::make_unique<TqkBrowMarken>(b); };
+    };
+    m.Ende = [] {
+        TBrowAnzeigeDienste& d = BrowAnzeigeDienste();
+        d.DBGrid = nullptr;
+        d.DBListe = nullptr;
+        d.Select = nullptr;
+    };
+    m.Hooks = [](THookListe& l) {
+        static_assert(sizeof(TDatenBrowCtrlHooks) == 1 * kHookGroesse, "every member listed");
+        TDatenBrowCtrlHooks& h = DatenBrowCtrlHooks();
+        l.Spaeter("QSL cards and pictures", "TDatenBrowCtrlHooks.NeueFlaggen", h.NeueFlaggen);
+    };
     return {std::move(m)};
 }

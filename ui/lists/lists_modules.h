@@ -1,4 +1,5 @@
-// The module of the data lists: every record list gets its data-list display from here.
+// The module of the data lists: the display controllers and selection marks every record list
+// gets from here, and the hooks the list controllers declare.
 #pragma once
 
 #include "foundation/modules.h"

@@ -36,6 +36,12 @@ namespace {
 
 const TNotifyEvent kKein;
 
+// Column n (from 1) of a line split by WerteCSV; empty where the line has none.
+const String& Feld(const std::vector<String>& w, Integer n) {
+    static const String leer;
+    return n >= 1 && n <= static_cast<Integer>(w.size()) ? w[n - 1] : leer;
+}
+
 String OhneQuotes(String s) {
     s.erase(std::remove(s.begin(), s.end(), u'"'), s.end());
     return s;
@@ -118,13 +124,19 @@ struct TTreffer {
 
 // Highest score first; equal scores by the rest of the text, descending, ignoring case.
 void Ordne(std::vector<TTreffer>& t) {
-    std::vector<std::pair<String, size_t>> k;
-    k.reserve(t.size());
-    for (size_t i = 0; i < t.size(); ++i) k.emplace_back(oStrings->AnsiUpperCase(t[i].Text()), i);
-    std::stable_sort(k.begin(), k.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<String> schluessel;
+    schluessel.reserve(t.size());
+    for (const TTreffer& x : t) schluessel.push_back(oStrings->AnsiUpperCase(x.Text()));
+    // Indexes are sorted, not the texts; equal keys keep their order.
+    std::vector<size_t> k(t.size());
+    for (size_t i = 0; i < k.size(); ++i) k[i] = i;
+    std::sort(k.begin(), k.end(), [&](size_t a, size_t b) {
+        const int c = schluessel[a].compare(schluessel[b]);
+        return c != 0 ? c > 0 : a < b;
+    });
     std::vector<TTreffer> neu;
     neu.reserve(t.size());
-    for (const auto& [text, i] : k) neu.push_back(std::move(t[i]));
+    for (size_t i : k) neu.push_back(std::move(t[i]));
     t = std::move(neu);
 }
 
@@ -388,13 +400,14 @@ void TRechtsCtrlBasis::Suche(TObject*) {
             for (Integer i = 0; i < tsElemente->Count(); ++i) {
                 try {
                     const String& z = (*tsElemente)[i];
-                    Integer el = st.StrToInt_(st.FindeWertCSV(7, z, true));
+                    const std::vector<String> w = st.WerteCSV(z, true);
+                    Integer el = st.StrToInt_(Feld(w, 7));
                     if (!GueltigeID(el) || !arr[el].visible) continue;
                     Integer v = zaehle(z);
                     if (v == 0) continue;
-                    gutschrift(v, st.FindeWertCSV(3, z, true), st.FindeWertCSV(4, z, true));
-                    Integer k = st.StrToInt_(st.FindeWertCSV(5, z, true));
-                    if (k > 0) gutschrift(v, IntToStr(k), st.FindeWertCSV(6, z, true));
+                    gutschrift(v, Feld(w, 3), Feld(w, 4));
+                    Integer k = st.StrToInt_(Feld(w, 5));
+                    if (k > 0) gutschrift(v, IntToStr(k), Feld(w, 6));
                 } catch (const Exception& e) {
                     ProtokolliereAusnahme(u"TRechtsCtrlBasis.Suche", e.Message());
                 }
@@ -433,11 +446,11 @@ void TRechtsCtrlBasis::Suche(TObject*) {
         // Filing rule of the functions and further settings.
         // The first entry of a group (number and area) or of a function (area and caption).
         using TIndex = std::unordered_map<String, size_t>;
-        auto ablegen = [&](std::vector<TTreffer>& t, TIndex& index, const String& z, Integer v) {
-            Integer n = st.StrToInt_(st.FindeWertCSV(3, z, true));
-            String a = st.FindeWertCSV(1, z, true);
-            Integer s = n == -1 ? st.StrToInt_(st.FindeWertCSV(5, z, true)) : 0;
-            String c = n == -1 ? st.FindeWertCSV(6, z, true) : String();
+        auto ablegen = [&](std::vector<TTreffer>& t, TIndex& index, const std::vector<String>& w, Integer v) {
+            Integer n = st.StrToInt_(Feld(w, 3));
+            String a = Feld(w, 1);
+            Integer s = n == -1 ? st.StrToInt_(Feld(w, 5)) : 0;
+            String c = n == -1 ? Feld(w, 6) : String();
             const String schluessel = n >= 0 ? u"g|" + IntToStr(n) + u"|" + a : u"f|" + a + u"|" + c;
             if (n >= 0 || s > 0)
                 if (auto it = index.find(schluessel); it != index.end()) {
@@ -447,8 +460,7 @@ void TRechtsCtrlBasis::Suche(TObject*) {
             if (a != IntToStr(Integer(ModulIndex)) || n == -1) {
                 if (n >= 0 || n == -1) index.try_emplace(schluessel, t.size());
                 t.push_back({v,
-                             {IntToStr(n), st.FindeWertCSV(4, z, true), a, st.FindeWertCSV(2, z, true),
-                              st.FindeWertCSV(5, z, true), st.FindeWertCSV(6, z, true)}});
+                             {IntToStr(n), Feld(w, 4), a, Feld(w, 2), Feld(w, 5), Feld(w, 6)}});
             }
         };
         auto satz = [&](const TTreffer& x, TZuletztBesuchtRec& r) {
@@ -492,7 +504,8 @@ void TRechtsCtrlBasis::Suche(TObject*) {
             for (Integer i = 0; i < fkt->Count(); ++i) {
                 try {
                     const String z = st.AnsiUpperCase((*fkt)[i]);
-                    const String caption = st.AnsiUpperCase(st.FindeWertCSV(6, (*fkt)[i], true));
+                    const std::vector<String> felder = st.WerteCSV((*fkt)[i], true);
+                    const String caption = st.AnsiUpperCase(Feld(felder, 6));
                     Integer v = 0;
                     bool aus = false;
                     for (const String& w : woerter) {
@@ -503,7 +516,7 @@ void TRechtsCtrlBasis::Suche(TObject*) {
                         ++v;
                         if (caption.compare(0, w.size(), w) == 0) ++v;
                     }
-                    if (!aus && v > 0) ablegen(t, index, (*fkt)[i], v);
+                    if (!aus && v > 0) ablegen(t, index, felder, v);
                 } catch (const Exception& e) {
                     ProtokolliereAusnahme(u"TRechtsCtrlBasis.Suche", e.Message());
                 }
@@ -523,7 +536,7 @@ void TRechtsCtrlBasis::Suche(TObject*) {
                 try {
                     Integer v = zaehle((*alle)[i]);
                     v += datei.ElementBonus(abfrage, (*alle)[i]);
-                    if (v > 0) ablegen(t, index, (*alle)[i], v);
+                    if (v > 0) ablegen(t, index, st.WerteCSV((*alle)[i], true), v);
                 } catch (const Exception& e) {
                     ProtokolliereAusnahme(u"TRechtsCtrlBasis.Suche", e.Message());
                 }

@@ -136,6 +136,7 @@ TEST_F(DBListeMalenTest, APressMarksTheRowUnderThePointerUnlessTheGridHasItsOwnM
 TEST_F(DBListeMalenTest, HoveringARowShowsItsCellTextAfterTheDelay) {
     Fuelle(4);
     Liste(1, 600, 400);
+    oSetups->getLayout()->DBListe_HintLabel = true;
     Zeilenmaler();
     Zeige();
     const Integer H = D().Grid->PanelHeight();
@@ -147,12 +148,13 @@ TEST_F(DBListeMalenTest, HoveringARowShowsItsCellTextAfterTheDelay) {
     EXPECT_EQ(D().TimerHint->Interval(), 1000u);
     EXPECT_EQ(D().HintRef, D().arrZellen[2].hrowID);
     D().TimerHint->Fire();
-    ASSERT_NE(D().HintLabel, nullptr);
-    EXPECT_TRUE(D().HintLabel->Visible());
-    EXPECT_EQ(D().HintLabel->Caption(), u"DL3A");
+    ASSERT_NE(liste->brHintPanel, nullptr);
+    EXPECT_TRUE(liste->brHintPanel->Visible());
+    EXPECT_EQ(liste->brHintLabel->Caption(), u"DL3A");
+    EXPECT_EQ(D().HintAnker.Y, 2 * H);
     // Another row hides it; the same position again is not handled twice.
     D().BrowGridMouseMove(D().Grid, 0, x, H + 3);
-    EXPECT_FALSE(D().HintLabel->Visible());
+    EXPECT_FALSE(liste->brHintPanel->Visible());
     EXPECT_EQ(D().HintRef, D().arrZellen[1].hrowID);
     D().HintRef = -5;
     D().BrowGridMouseMove(D().Grid, 0, x, H + 3);

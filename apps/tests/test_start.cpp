@@ -26,6 +26,8 @@
 #include "platform/vcl/styles.h"
 #include "ui/layout/layout_basis.h"
 #include "ui/layout/layout_nachbarn.h"
+#include "ui/browser/qkbrow.h"
+#include "ui/lists/dbliste.h"
 #include "platform/vcl/dialogs.h"
 #include "tables/districts/qslm_fkt.h"
 #include "ui/menus/meldungen.h"
@@ -527,4 +529,18 @@ TEST_F(Start, AWindowThatTurnsItsPanelOnGetsTheRightHandPanel) {
     KorvaneDatenSchliessen();
     KorvaneModuleEnde();
     EXPECT_FALSE(QkFormDienste().ErstelleRechtsCtrl);
+}
+
+TEST_F(Start, ARecordListGetsTheDataListDisplayOfTheLists) {
+    Starte();
+    ASSERT_TRUE(KorvaneDatenOeffnen());
+    {
+        TqkForm f(nullptr);
+        auto* b = new TqkBrow(&f);
+        EXPECT_NE(dynamic_cast<TqkBrowDBListe*>(b->BrowDBListeCtrl.get()), nullptr);
+        EXPECT_NE(b->DBListeHeaderPanel, nullptr);
+    }
+    KorvaneDatenSchliessen();
+    KorvaneModuleEnde();
+    EXPECT_FALSE(BrowAnzeigeDienste().DBListe);
 }

@@ -366,13 +366,7 @@ public:
     bool SearchDESC = false;           // the QSO date sorts downwards
     bool sperreafterscroll = false;    // the owners' after-scroll handlers do nothing meanwhile
     bool sperrecalcfields = false;     // the owners' calculated-field handlers do nothing meanwhile
-    bool brAbgerundet = false;
     bool OhneDrag = false;             // the rows must not be dragged
-    Integer sortlistitemindexmanuell = -1;
-    String brLayoutListe1Ueberschrift;
-    Integer brLayoutListe1ItemWidth = 0, brLayoutListe1ItemHeight = 40;
-    Integer brLayoutListe2ItemWidth = 0, brLayoutListe2ItemHeight = 40;
-    Integer brLayoutListe3ItemWidth = 0, brLayoutListe3ItemHeight = 40;
     std::array<Integer, 3> brLayoutListe1Breakpoints{}, brLayoutListe2Breakpoints{}, brLayoutListe3Breakpoints{};
     TqkPaintPanel* DBListeHeaderPanel = nullptr;  // made by the data list
 

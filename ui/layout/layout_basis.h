@@ -196,7 +196,6 @@ public:
     // The area colour of a colour number in a shade.
     TColor eFarbNrFarbe(enumFarbNr nr, enumFarbNrBereich bereich);
     TColor LinksMenue_GetColor(TColor ugcolor, enumFarbNr nr, bool Bild, bool MouseOver, bool akt);
-    void SetColorHintPanel(TqkForm* f, TPanel* p, double fontfaktor, bool grid);
     // The colours of a list row by its state and number. Out values a rule does not set keep
     // what the caller put in.
     void GetColorsGridRowDB(bool current, bool mouseover, bool istmarkiert, Integer RowNr, TColor& rectbrushcolor,

@@ -8,6 +8,7 @@
 #include "foundation/message_boxes.h"
 #include "foundation/string_toolkit.h"
 #include "platform/db/db_query.h"
+#include "platform/sys/tests/common/temp_folder.h"
 #include "platform/rtl/mainthread.h"
 #include "platform/rtl/textconv.h"
 #include "platform/vcl/dialogs.h"
@@ -59,9 +60,12 @@ protected:
             return a;
         });
         qso = std::make_unique<kvtest::TSuchQSOTabelle>();
+        // The registry (the lists' stored states) lives in the test's folder.
+        konfig = std::make_unique<kvtest::ScopedEnv>("XDG_CONFIG_HOME", qso->ordner.dir.string());
     }
     void TearDown() override {
         form.reset();
+        konfig.reset();
         qso.reset();
         SetMessageDialogHooks({});
         SetDialogResponder({});
@@ -112,6 +116,7 @@ protected:
     TSqLiteDriver& Treiber() { return *qso->tabelle->getDB()->SqLiteTreiber; }
 
     std::unique_ptr<kvtest::TSuchQSOTabelle> qso;
+    std::unique_ptr<kvtest::ScopedEnv> konfig;
     std::unique_ptr<TqkForm> form;
     TqkBrow* liste = nullptr;
     std::vector<THinweis> hinweise;

@@ -18,6 +18,8 @@
 #include "tables/projects/project.h"
 #include "tables/projects/project_list.h"
 
+#include "apps/tests/common/privates_programm.h"
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -37,29 +39,10 @@ std::string U8(const String& s) { return StringToUtf8(s); }
 class QSOEingabe : public ::testing::Test {
 protected:
     void SetUp() override {
-        char muster[] = "/tmp/kv_le_haupt_XXXXXX";
-        wurzel = mkdtemp(muster);
-        const fs::path prog = wurzel / "prog";
-        fs::create_directories(prog);
-        fs::create_directories(wurzel / "home/run");
-        fs::permissions(wurzel / "home/run", fs::perms::owner_all, fs::perm_options::replace);
-        std::ofstream(prog / U8(kProgrammMarker)) << "korvane\n";
-        setenv("HOME", (wurzel / "home").c_str(), 1);
-        setenv("XDG_DATA_HOME", (wurzel / "home/data").c_str(), 1);
-        setenv("XDG_CONFIG_HOME", (wurzel / "home/cfg").c_str(), 1);
-        setenv("XDG_RUNTIME_DIR", (wurzel / "home/run").c_str(), 1);
-        unsetenv("XDG_DOCUMENTS_DIR");
-        PfadProg = Utf8ToString(prog.string()) + u"/";
+        wurzel = kvtest::PrivatesProgramm("kv_le_haupt_");
         KorvaneModuleStart();
         // The desktop's password store stays out of these tests.
-        TSetupStoreDienste& sd = SetupStoreDienste();
-        sd.PasswortSpeichern = [this](const String& k, const String& s, String*) { return (passwoerter[U8(k)] = U8(s)), true; };
-        sd.PasswortLesen = [this](const String& k, String& s, String*) {
-            s = Utf8ToString(passwoerter[U8(k)]);
-            return true;
-        };
-        sd.PasswortLoeschen = [this](const String& k, String*) { return passwoerter.erase(U8(k)), true; };
-        sd.Meldung = [](const String&) {};
+        kvtest::PasswoerterImSpeicher(passwoerter);
         TMessageDialogHooks h = MessageDialogHooks();
         h.Fehler = [this](const String& s) { boxen.push_back(U8(s)); };
         h.Achtung = [this](const String&, const String& s) { boxen.push_back(U8(s)); };

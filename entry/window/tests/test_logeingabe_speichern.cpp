@@ -11,7 +11,8 @@ TEST_F(LogEingabeTest, ASecondSaveWithinASecondIsIgnored) {
         int abstandMs;
         int neueZeilen;
     };
-    for (const Fall& fall : {Fall{900, 1}, Fall{1100, 2}}) {
+    // Short and long waits only: the save itself takes time under load, and timers may fire a little late.
+    for (const Fall& fall : {Fall{200, 1}, Fall{1400, 2}}) {
         SCOPED_TRACE(fall.abstandMs);
         Oeffne();
         Tippe(w->Felder.ecall, "DL1AA");

@@ -360,7 +360,12 @@ Integer TKBrowser::BuildNewPage(TKBrowserBesitzer* Owner, Word NewKeyNr, const G
     SetNrOfDSRows(NewNrOfDSRows);
     Word cur = NewCurDSRow;
     ClampRow(cur, false);
-    SetCurDSRow(cur);
+    // On an emptied page (the display empties it before it repositions) the record keeps the
+    // row asked for; otherwise the row is limited to the rows the page holds.
+    if (LastDSRow() == 0)
+        FCurDSRow = cur;
+    else
+        SetCurDSRow(cur);
     KeyNr = NewKeyNr;
     GenKeyStr key = KeyText(NewKeyStr);
     Integer ref = NewRef;

@@ -151,10 +151,6 @@ TEST_F(StringGridTest, RowTextsGoIntoTheCellsTheLayoutGivesThem) {
 TEST_F(StringGridTest, KeysMoveThePageAndLeaveTheirCommand) {
     Oeffne(30);
     TKBrowser& p = *b->PBrowser;
-    const Word seite = S().lwFullPage;
-    ASSERT_GT(seite, 3);
-    ASSERT_LT(seite, 30);
-    EXPECT_EQ(p.NrOfDSRows(), seite);
     EXPECT_EQ(G().Cells(0, 1), u"K0001");
     EXPECT_EQ(G().Cells(1, 2), u"2");
     G().SetFocus();
@@ -165,7 +161,11 @@ TEST_F(StringGridTest, KeysMoveThePageAndLeaveTheirCommand) {
     EXPECT_EQ(p.FCurDSRow, 2);
     EXPECT_EQ(ErsteNr(), 1);
     EXPECT_EQ(G().Row(), 2);
-    // Page Down: the next page, the cursor on the same page row.
+    // Page Down: the next page (as long as the grid shows rows), the cursor on the same page row.
+    const Word seite = S().lwFullPage;
+    ASSERT_GT(seite, 3);
+    ASSERT_LT(seite, 30);
+    EXPECT_EQ(p.NrOfDSRows(), seite);
     EXPECT_EQ(Befehl(0, VK_NEXT), 15);
     EXPECT_EQ(ErsteNr(), 1 + seite);
     // Ctrl+End: the last page, the cursor on the last record; Down there moves nothing.

@@ -136,6 +136,7 @@ TEST_F(VonBisTest, TextBoundsAndKeyPrefixes) {
 }
 
 TEST_F(VonBisTest, MarksAreWalkedWithoutRangeTests) {
+    b->brLayout = ebrLayoutKurz;  // marks kept by the list itself
     b->internselect = eInternSelectIntern;
     TqkBrowMarken& m = *BrowMarken(b);
     std::vector<Integer> refs;
@@ -157,6 +158,7 @@ TEST_F(VonBisTest, SavedSelectionIsAskedAboutOnce) {
     ordner->Unterordner({"DirTemp"});
     ErzeugeDatSelect();
     {
+        b->brLayout = ebrLayoutKurz;
         b->internselect = eInternSelectIntern;
         TqkBrowMarken& m = *BrowMarken(b);
         TdbSelect sel(eSelect, eTreiberSQLite);

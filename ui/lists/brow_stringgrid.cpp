@@ -5,6 +5,9 @@
 #include "platform/vcl/grids.h"
 #include "storage/db_treiber.h"
 #include "ui/browser/qkbrow.h"
+#include "ui/layout/layout_basis.h"
+#include "ui/lists/brow_marken.h"
+#include "ui/widgets/qk_grafik.h"
 #include "ui/lists/brow_tasten.h"
 
 #include <algorithm>
@@ -37,6 +40,10 @@ void TqkBrowStringGrid::InitBrow() {
     g->OnMouseUp = [b](TObject* s, TMouseButton k, TShiftState sh, Integer x, Integer y) { b->BrowGridMouseUp(s, k, sh, x, y); };
     g->OnMouseMove = [b](TObject* s, TShiftState sh, Integer x, Integer y) { b->BrowGridMouseMove(s, sh, x, y); };
     g->OnTopLeftChanged = [this](TObject* s) { BrowGridTopLeftChanged(s); };
+    g->OnDrawCell = [this](TObject* s, Integer c, Integer r, const TRect& rect, TGridDrawState) { BrowGridOnDrawCell(s, c, r, rect); };
+    g->OnGetEditText = [this](TObject* s, Integer c, Integer r, String& v) { BrowGridOnTextInZelle(s, c, r, v); };
+    g->OnSetEditText = [this](TObject* s, Integer c, Integer r, const String& v) { BrowGridOnTextausZelle(s, c, r, v); };
+    g->OnSelectCell = [this](TObject* s, Integer c, Integer r, bool& ok) { BrowGridOnTextSelectCell(s, c, r, ok); };
 }
 
 bool TqkBrowStringGrid::Kurz() const { return Owner->brLayout == ebrLayoutKurz; }
@@ -738,6 +745,17 @@ void TqkBrowStringGrid::BrowGridMouseDown(TObject*, TMouseButton Button, TShiftS
     Integer col = -1, row = -1;
     Grid->MouseToCell(X, Y, col, row);
     if (col < 0 || row < 0) return;
+    auto* marken = dynamic_cast<TqkBrowMarken*>(Owner->Browinternselect.get());
+    if (Owner->internselect == eInternSelectIntern && marken) {
+        if (Button == mbLeft && !(Shift & (ssAlt | ssCtrl))) {
+            // A click on a marked cell drags the marks; any other clears them.
+            if (Owner->internselect_istmarkiert_ColRow(col, row) && !(Shift & ssDouble))
+                Grid->BeginDrag(false, 5);
+            else
+                Owner->internselect_LoescheAlleMarker();
+        }
+        marken->ErstelleImg(X, Y, Shift);
+    }
     if (row < FR()) {
         // A heading with a sort order sorts the list in it.
         const Integer pos = Owner->GetCol2KeyVis(col - FC());
@@ -752,5 +770,103 @@ void TqkBrowStringGrid::BrowGridMouseDown(TObject*, TMouseButton Button, TShiftS
     p.SetCurDSRow(d);
     Owner->Browinternselect->MarkiereAktuelleZeile(row, col, Button, Shift);
     BeideLeisten();
+    if (!Owner->OhneDrag && Button != mbRight) Owner->BeginDrag(false, -1);
     InvalidateBrowserScreen(false);
+}
+
+void TqkBrowStringGrid::BrowGridMouseMove(TObject*, TShiftState Shift, Integer X, Integer Y) {
+    if (!Owner->CanCallLowBrowser() || !Grid) return;
+    TStringGrid& g = *Grid;
+    g.SetShowHint(false);
+    Integer col = -1, row = -1;
+    g.MouseToCell(X, Y, col, row);
+    if (col < 0 || row < 0) {
+        g.SetCursor(crDefault);
+        return;
+    }
+    auto* marken = dynamic_cast<TqkBrowMarken*>(Owner->Browinternselect.get());
+    Integer cl = 0, rt = 0, cr = 0, rb = 0;
+    const bool links = (Shift & ssLeft) != 0 && marken;
+    if (links) marken->ImgSetBounds(X, Y, cl, rt, cr, rb);
+    if (row < FR()) {
+        // A heading with a sort order shows the hand.
+        g.SetCursor(Owner->brLayout == ebrLayoutLang && Owner->GetCol2KeyVis(col - FC()) >= 0 ? crHandPoint : crDefault);
+        return;
+    }
+    const String text = g.Cells(col, row);
+    g.SetHint(text);
+    if (!KurzOderIcons()) g.SetShowHint(g.Canvas().TextWidth(text) > g.ColWidths(col));
+    TbrRowCol& alt = Owner->HintLastRowCol;
+    if (alt.Row != row || alt.Col != col) {
+        const TbrRowCol vorher = alt;
+        alt.Row = W(row);
+        alt.Col = W(col);
+        if (Owner->kv5layout) {
+            // The hover look: the old and the new row (or cell) are painted again.
+            if (KurzOderIcons()) {
+                g.InvalidateCell(vorher.Col, vorher.Row);
+                g.InvalidateCell(col, row);
+            } else if (vorher.Row != row) {
+                for (Integer c = 0; c < g.ColCount(); ++c) {
+                    g.InvalidateCell(c, vorher.Row);
+                    g.InvalidateCell(c, row);
+                }
+            }
+        }
+    }
+    if (links) marken->MarkiereUnterMaus(cl, rt, cr, rb);
+    g.SetCursor(crDefault);
+}
+
+bool TqkBrowStringGrid::AufCursor(Integer ACol, Integer ARow) {
+    return ACol >= 0 && ARow >= 0 && isCurRowCol(W(ARow), W(ACol));
+}
+
+String TqkBrowStringGrid::Ueberschrift(Integer ACol) const {
+    return Grid && ACol >= 0 && ACol < Grid->ColCount() ? Trim(Grid->Cells(ACol, 0)) : String();
+}
+
+void TqkBrowStringGrid::BrowGridOnDrawCell(TObject*, Integer Col, Integer Row, const TRect& Rect) {
+    if (!Grid || Grid->DefaultDrawing() || !Owner->PBrowser || !oLayout) return;
+    TStringGrid& g = *Grid;
+    TRect text = Rect;
+    text.Right -= 2;
+    if (Row == 0) {
+        oLayout->ZeichneStringGridHeader(&g, Rect, Col, 1.0, Owner->GetCol2CurKeyVis(Col), Owner->FBitmap.get(), Owner->vbitmap.get(), true);
+        return;
+    }
+    const bool cursor = AufCursor(Col, Row);
+    if (cursor && Owner->GetEditorModus()) {
+        bool erlaubt = true;
+        if (Owner->OnBrowTextSelectCell) erlaubt = Owner->OnBrowTextSelectCell(&g, Col, Row, Ueberschrift(Col));
+        const TColor fuellung = erlaubt ? TColor(14013951) : clRed;
+        TCanvas& cv = g.Canvas();
+        cv.Brush().SetColor(fuellung);
+        cv.FillRect(Rect);
+        cv.Font().SetColor(oGrafik ? oGrafik->GetColorSchwarzWeiss_gc(fuellung, 0) : clBlack);
+        cv.TextRect(text, Rect.Left + 5, Rect.Top + 2, g.Cells(Col, Row));
+        return;
+    }
+    oLayout->ZeichneStringGridRow(&g, Rect, Row, Col, Owner->FBitmap.get(), Owner->vbitmap.get(), cursor,
+                                  IsMouseOverRowCol(W(Row), W(Col)), false);
+}
+
+void TqkBrowStringGrid::BrowGridOnTextInZelle(TObject* Sender, Integer ACol, Integer ARow, String& Value) {
+    if (Owner->OnBrowTextinZelle && AufCursor(ACol, ARow) && Owner->iAktueller()) Owner->OnBrowTextinZelle(Sender, ACol, ARow, Value);
+}
+
+void TqkBrowStringGrid::BrowGridOnTextEditMask(TObject* Sender, Integer ACol, Integer ARow, String& Value) {
+    Value.clear();
+    if (Owner->OnBrowTextEditmask && AufCursor(ACol, ARow) && Owner->iAktueller()) Owner->OnBrowTextEditmask(Sender, ACol, ARow, Value);
+}
+
+void TqkBrowStringGrid::BrowGridOnTextausZelle(TObject* Sender, Integer ACol, Integer ARow, const String& Value) {
+    if (!Owner->OnBrowTextausZelle) return;
+    Owner->TextausZelleChanged = false;
+    if (AufCursor(ACol, ARow)) Owner->OnBrowTextausZelle(Sender, ACol, ARow, Value);
+}
+
+void TqkBrowStringGrid::BrowGridOnTextSelectCell(TObject* Sender, Integer ACol, Integer ARow, bool& CanSelect) {
+    CanSelect = true;
+    if (GetEditorModus() && Owner->OnBrowTextSelectCell) CanSelect = Owner->OnBrowTextSelectCell(Sender, ACol, ARow, Ueberschrift(ACol));
 }

@@ -54,6 +54,15 @@ public:
     bool iProcessPostCommand(TShiftState BS, Word BK, bool Status) override;
     Integer GetCurrentRec() override;
     void BrowGridMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, Integer X, Integer Y) override;
+    void BrowGridMouseMove(TObject* Sender, TShiftState Shift, Integer X, Integer Y) override;
+    // Paints one cell through the layout engine while the grid's default drawing is off; the
+    // current cell in the cell editor is filled (red where the owner refuses it).
+    void BrowGridOnDrawCell(TObject* Sender, Integer Col, Integer Row, const TRect& Rect);
+    // The grid's cell-editor events, handed to the list's.
+    void BrowGridOnTextInZelle(TObject* Sender, Integer ACol, Integer ARow, String& Value);
+    void BrowGridOnTextEditMask(TObject* Sender, Integer ACol, Integer ARow, String& Value);
+    void BrowGridOnTextausZelle(TObject* Sender, Integer ACol, Integer ARow, const String& Value);
+    void BrowGridOnTextSelectCell(TObject* Sender, Integer ACol, Integer ARow, bool& CanSelect);
 
     Integer ColProPage = 0;
     Integer RowProPage = 0;
@@ -72,4 +81,7 @@ private:
     void NeuUmAktuellen();
     void BeideLeisten();
     bool Fokus() const;
+    // The cell is the grid cell of the cursor row.
+    bool AufCursor(Integer ACol, Integer ARow);
+    String Ueberschrift(Integer ACol) const;
 };

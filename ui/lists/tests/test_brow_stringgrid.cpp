@@ -3,6 +3,7 @@
 // command codes, and the vertical scroll bar's scale and position.
 #include "common/daten_liste.h"
 
+#include "platform/vcl/input_sim.h"
 #include "storage/isam/if_driver.h"
 #include "storage/project/isam_branch.h"
 #include "ui/lists/brow_stringgrid.h"
@@ -194,6 +195,43 @@ TEST_F(StringGridTest, KeysMoveThePageAndLeaveTheirCommand) {
     Pumpe();
     EXPECT_FALSE(b->iProcessPostCommand(0, VK_LEFT, false));
     EXPECT_FALSE(b->iProcessPostCommand(0, VK_RIGHT, false));
+}
+
+// Headings with a sort order sort the list when clicked, others do nothing; with the default
+// drawing off the layout engine paints the cells, the row under the mouse in the hover look.
+TEST_F(StringGridTest, HeadingClicksAndPaintedCells) {
+    Oeffne(12);
+    b->tsSortList->Add(u"Call");
+    b->OnSortList2Key = [](Integer, TKeyStr&, TKeyStr&) { return 1; };
+    TCol2key k{};
+    k[0] = 1;
+    b->SetHeaderFooter(u"Call      ;Nr    ", u"", k, {}, u"");
+    b->sortlistitemindexmanuell = -5;
+    auto klick = [&](Integer spalte) {
+        const TRect r = G().CellRect(spalte, 0);
+        kv::test::KlickeMaus(&G(), (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+        Pumpe();
+    };
+    klick(1);
+    EXPECT_EQ(b->sortlistitemindexmanuell, -5);
+    klick(0);
+    EXPECT_EQ(b->sortlistitemindexmanuell, 0);
+    EXPECT_EQ(b->GetCurrentKeyNr(), 1);
+    // A click on a row makes it current.
+    const TRect r = G().CellRect(0, 4);
+    kv::test::KlickeMaus(&G(), r.Left + 5, r.Top + 3);
+    Pumpe();
+    EXPECT_EQ(CursorNr(), 4);
+    b->kv5layout = true;
+    b->GridSetDefaultdrawing(false);
+    const TRect h = G().CellRect(1, 6);
+    kv::test::BewegeMaus(&G(), h.Left + 5, h.Top + 3);
+    Pumpe();
+    EXPECT_EQ(b->HintLastRowCol.Row, 6);
+    EXPECT_TRUE(S().IsMouseOverRowCol(6, 0));
+    G().Repaint();
+    Pumpe();
+    if (const char* env = std::getenv("KORVANE_SCREENS"); env && *env) EXPECT_TRUE(SaveFormScreenshot(form.get(), u"stringgrid"));
 }
 
 TEST_F(StringGridTest, VerticalScaleAndPosition) {

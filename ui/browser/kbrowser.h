@@ -193,4 +193,7 @@ namespace kv::detail {
 // A key text of at most 50 one-byte characters; a TKeyStr as such a text.
 GenKeyStr KeyText(const String& s);
 GenKeyStr KeyText(const TKeyStr& k);
+// The margin of the position estimate for n keys on the scale: the driver is asked on the scale
+// Scale + margin and the answer shifted down by half of it (16-bit, even, at least 2).
+Word ApprRand(Word Scale, Integer n);
 }  // namespace kv::detail

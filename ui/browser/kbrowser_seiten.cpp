@@ -566,38 +566,45 @@ void TKBrowser::HGetApprRelPos(Word& RelPos, Word Scale, const GenKeyStr& UserKe
     Integer n = 0;
     SetStatus(BRUsedKeys(n));
     if (StatusOK && n >= 2) {
-        const Word q = W(Scale / n);
-        auto teil = [&](Word t) -> Word {
-            const Word s = W(Scale / t);
-            return s == 0 ? Word(2) : W(Scale / s);
-        };
-        Word d = 2;
-        if (q == 0)
-            d = 2;
-        else if (q == 1)
-            d = teil(4);
-        else if (q == 2)
-            d = teil(8);
-        else if (q <= 4)
-            d = teil(10);
-        else if (q <= 10)
-            d = teil(25);
-        else if (q <= 20)
-            d = teil(50);
-        else if (q <= 25)
-            d = Scale;
-        else if (q <= 33)
-            d = W(2 * Scale);
-        else
-            d = W(4 * Scale);
-        if (d < 2) d = 2;
-        d = W(d & ~Word(1));
+        const Word d = kv::detail::ApprRand(Scale, n);
         Word pos = 0;
         SetStatus(BRGetApprRelPos(pos, W(Scale + d), UserKey, UserDatRef));
         if (StatusOK) RelPos = pos <= d / 2 ? Word(0) : std::min<Word>(W(pos - d / 2), Scale);
     }
     SetStatus(BREndReadLock());
 }
+
+namespace kv::detail {
+Word ApprRand(Word Scale, Integer n) {
+    if (n < 2) return 2;
+    const Integer q = Scale / n;
+    auto teil = [&](Word t) -> Word {
+        const Word s = W(Scale / t);
+        return s == 0 ? Word(2) : W(Scale / s);
+    };
+    Word d = 2;
+    if (q == 0)
+        d = 2;
+    else if (q == 1)
+        d = teil(4);
+    else if (q == 2)
+        d = teil(8);
+    else if (q <= 4)
+        d = teil(10);
+    else if (q <= 10)
+        d = teil(25);
+    else if (q <= 20)
+        d = teil(50);
+    else if (q <= 25)
+        d = Scale;
+    else if (q <= 33)
+        d = W(2 * Scale);
+    else
+        d = W(4 * Scale);
+    if (d < 2) d = 2;
+    return W(d & ~Word(1));
+}
+}  // namespace kv::detail
 
 namespace {
 struct Probe {

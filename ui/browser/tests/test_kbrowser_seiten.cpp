@@ -244,9 +244,31 @@ TEST_F(KBrowserSeiten, ExpandTakesRowsFromAboveAtTheEndOfTheRange) {
     EXPECT_FALSE(b->BSA[1].Row.empty());
 }
 
+TEST(KBrowserRand, MarginOfThePositionEstimate) {
+    struct Fall {
+        Word scale;
+        Integer n;
+        Word rand;
+    } faelle[] = {
+        {247, 100, 8},   // q 2: 247 div (247 div 8)
+        {247, 300, 2},   // q 0
+        {247, 200, 4},   // q 1: 247 div 61
+        {247, 60, 10},   // q 4: 247 div 24 = 10
+        {247, 30, 26},   // q 8: 247 div 9 = 27, made even
+        {247, 15, 60},   // q 16: 247 div 4 = 61, made even
+        {247, 10, 246},  // q 24: the scale, even
+        {247, 8, 494},   // q 30: twice the scale
+        {247, 2, 988},   // q 123: four times
+        {20000, 2, 14464},  // four times the scale wraps at 16 bits
+        {3, 2, 2},       // q 1 with Scale div 4 = 0
+        {39, 1, 2},      // fewer than two keys
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(kv::detail::ApprRand(f.scale, f.n), f.rand) << f.scale << " " << f.n;
+}
+
 TEST_F(KBrowserSeiten, PositionEstimates) {
-    // The margin of the estimate: Scale 247 over 100 keys asks the driver on 255 and shifts by 4.
-    // Over SQLite the position is exact: rows before the key over the rows of the table.
+    // Over SQLite the position is exact: rows before the key over the rows of the table, asked on
+    // the enlarged scale 41 (40 keys on 39: margin 2) and shifted down by 1.
     Word pos = 99;
     b->HGetApprRelPos(pos, 39, u"10", RefVon(10));
     EXPECT_TRUE(b->StatusOK);
@@ -254,7 +276,7 @@ TEST_F(KBrowserSeiten, PositionEstimates) {
     b->HGetApprRelPos(pos, 39, u"400", RefVon(400));
     EXPECT_EQ(pos, 39);
     b->HGetApprRelPos(pos, 39, u"200", RefVon(200));
-    EXPECT_NEAR(pos, 19, 2);
+    EXPECT_EQ(pos, 19);  // 19 rows before: 19 * 41 / 39 = 20, less 1
     // From a position to a key and back.
     GenKeyStr key;
     Integer ref = 0;

@@ -185,7 +185,7 @@ private:
     // Moves the occupied run up to row 1; the rows after it lose their keys.
     void PackeNachOben();
     // The SQLite estimate: rows before a key, and the entry at an offset of the key order.
-    bool SqlZaehleVor(const GenKeyStr& KS, Integer& Anzahl);
+    bool SqlZaehleVor(const GenKeyStr& KS, Integer Ref, Integer& Anzahl);
     bool SqlEintragBei(Integer Offset, GenKeyStr& KS, Integer& Ref);
 };
 

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <vector>
 
 using kv::detail::KeyText;
 
@@ -477,16 +478,49 @@ Integer TKBrowser::ExpandPage(TKBrowserBesitzer* Owner, Word N) {
 // ---------------------------------------------------------------------------------------------
 // Position estimates
 
-bool TKBrowser::SqlZaehleVor(const GenKeyStr& KS, Integer& Anzahl) {
+namespace {
+// The key's columns in the order of the key, when all of them sort upwards (else none).
+std::vector<String> KeySpalten(TSqLiteDriver& d, Word KeyNr) {
+    const String o = d.AufbauOrder(KeyNr, u"", true, true);
+    const String kw = u" ORDER BY ";
+    std::vector<String> v;
+    if (o.compare(0, kw.size(), kw) != 0) return v;
+    String rest = o.substr(kw.size());
+    while (!rest.empty()) {
+        const size_t k = rest.find(u',');
+        const String spalte = Trim(rest.substr(0, k));
+        rest = k == String::npos ? String() : rest.substr(k + 1);
+        if (spalte.empty() || spalte.find(u' ') != String::npos) return {};
+        v.push_back(spalte);
+    }
+    return v;
+}
+String Liste(const std::vector<String>& v, const String& vor) {
+    String s;
+    for (const String& x : v) s += (s.empty() ? String() : String(u",")) + vor + x;
+    return s;
+}
+}  // namespace
+
+bool TKBrowser::SqlZaehleVor(const GenKeyStr& KS, Integer Ref, Integer& Anzahl) {
     TSqLiteDriver* d = UsedDriver ? UsedDriver->SqLiteTreiber : nullptr;
     Anzahl = 0;
     if (!d || !d->FDConnection) return false;
     try {
         TFDQuery q;
         q.SetConnection(d->FDConnection);
-        const String bed = KS.empty() ? String() : d->AufbauWhere(KeyNr, KS, true, u"<", true);
-        q.SQL().SetText(u"SELECT COUNT(*) FROM " + d->TabelleName + bed + u";");
-        if (!bed.empty()) d->SetzeWhereParameterExtern(q);
+        std::vector<String> spalten = KeySpalten(*d, KeyNr);
+        if (Ref > 0 && !spalten.empty()) {
+            // The rows before the record in the order of the key, the row id after the key.
+            if (spalten.back() != u"hrowID") spalten.push_back(u"hrowID");
+            q.SQL().SetText(u"SELECT COUNT(*) FROM " + d->TabelleName + u" WHERE (" + Liste(spalten, u"") + u") < (SELECT " +
+                            Liste(spalten, u"") + u" FROM " + d->TabelleName + u" WHERE hrowID = :kvref);");
+            if (TFDParam* p = q.FindParam(u"kvref")) p->SetAsInteger(Ref);
+        } else {
+            const String bed = KS.empty() ? String() : d->AufbauWhere(KeyNr, KS, true, u"<", true);
+            q.SQL().SetText(u"SELECT COUNT(*) FROM " + d->TabelleName + bed + u";");
+            if (!bed.empty()) d->SetzeWhereParameterExtern(q);
+        }
         q.Open();
         if (!q.IsEmpty()) Anzahl = q.Fields(0).AsInteger();
         return true;
@@ -504,8 +538,12 @@ bool TKBrowser::SqlEintragBei(Integer Offset, GenKeyStr& KS, Integer& Ref) {
     try {
         TFDQuery q;
         q.SetConnection(d->FDConnection);
+        std::vector<String> spalten = KeySpalten(*d, KeyNr);
         String ordnung = d->AufbauOrder(KeyNr, u"", true, true);
-        if (ordnung.empty()) ordnung = u" ORDER BY hrowID";
+        if (ordnung.empty())
+            ordnung = u" ORDER BY hrowID";
+        else if (!spalten.empty() && spalten.back() != u"hrowID")
+            ordnung += u",hrowID";
         q.SQL().SetText(u"SELECT hrowID FROM " + d->TabelleName + ordnung + u" LIMIT 1 OFFSET :kvpos;");
         if (TFDParam* p = q.FindParam(u"kvpos")) p->SetAsInteger(std::max<Integer>(Offset, 0));
         q.Open();
@@ -553,7 +591,7 @@ Integer TKBrowser::BRGetApprRelPos(Word& RelPos, Word Scale, const GenKeyStr& Us
         // Rows whose key sorts before, spread over the scale from the first to the last row.
         const Integer n = UsedDriver->trUsedRecs();
         Integer vor = 0;
-        if (!SqlZaehleVor(UserKey, vor)) return IsamStatus = 1;
+        if (!SqlZaehleVor(UserKey, UserDatRef, vor)) return IsamStatus = 1;
         RelPos = n <= 1 ? 0 : W(std::min<long long>(Scale, (static_cast<long long>(vor) * Scale + (n - 1) / 2) / (n - 1)));
     }
     return IsamStatus;
@@ -632,6 +670,17 @@ void TKBrowser::HGetApprKeyAndRef(TKBrowserBesitzer* Owner, Word RelPos, Word Sc
     }
     UserKey.clear();
     UserDatRef = 0;
+    if (UsedDriver && UsedDriver->SqLiteTreiber) {
+        // The SQLite estimate is exact: the entry at the position itself, no bisection.
+        GenKeyStr k;
+        Integer r = 0;
+        SetStatus(BRGetApprKeyAndRef(RelPos, Scale, k, r));
+        if (StatusOK) {
+            UserKey = k;
+            UserDatRef = r;
+        }
+        return;
+    }
     SetStatus(BRBeginReadLock());
     if (StatusOK) {
         Probe lo, hi, p;

@@ -196,11 +196,13 @@ void BM_ApprRelPos(benchmark::State& state) {
     RowRec r;
     r.IKS = KeyBei(static_cast<int>(state.range(0)));
     b.BRFindKeyAndRef(nullptr, r, 1);
+    Word pos = 0;
     for (auto _ : state) {
-        Word pos = 0;
         b.HGetApprRelPos(pos, 247, r.IKS, r.Ref);
         benchmark::DoNotOptimize(pos);
     }
+    if (!b.StatusOK) state.SkipWithError("no estimate");
+    state.counters["pos"] = pos;
 }
 BENCHMARK(BM_ApprRelPos)->Arg(1)->Arg(50)->Arg(99)->Unit(benchmark::kMillisecond);
 
@@ -208,12 +210,17 @@ void BM_ApprKeyAndRef(benchmark::State& state) {
     Logbuch& l = Log();
     TKBrowser b(l.getDB(), 1, 250, 1, TKeyStr{}, TKeyStr{}, false);
     const Word pos = static_cast<Word>(247 * state.range(0) / 100);
+    GenKeyStr key;
+    Integer ref = 0;
     for (auto _ : state) {
-        GenKeyStr key;
-        Integer ref = 0;
         b.HGetApprKeyAndRef(nullptr, pos, 247, key, ref);
         benchmark::DoNotOptimize(ref);
     }
+    if (!b.StatusOK || key.empty()) state.SkipWithError("no key");
+    // Where the key found lies, on the same scale.
+    Word zurueck = 0;
+    b.HGetApprRelPos(zurueck, 247, key, ref);
+    state.counters["pos"] = zurueck;
 }
 BENCHMARK(BM_ApprKeyAndRef)->Arg(1)->Arg(50)->Arg(99)->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,6 @@
 #include "storage/db_treiber.h"
 
+#include "foundation/einstellungen_hooks.h"
 #include "platform/rtl/textconv.h"
 #include "storage/sqlite/sqlite_connections.h"
 #include "storage/sqlite/sqlite_driver.h"
@@ -259,10 +260,9 @@ bool ToDBFkt::Initialisiere_Datenbanken() {
 }
 
 enumTreiberTyp ToDBFkt::TestTSTreiber() const {
-    const auto& h = StorageHooks();
-    const String ordner = h.TessaroPfadProg ? h.TessaroPfadProg() : String();
+    const String ordner = EinstellungenExtern().TessaroPfadProg;
     enumTreiberTyp r = eTreiberSQLite;
-    if (h.NutzeTessaro && h.NutzeTessaro() && ProgrammDa(ordner, u"TESSARO4.EXE")) {
+    if (EinstellungenNutzeTessaro() && ProgrammDa(ordner, u"TESSARO4.EXE")) {
         r = eTreiberIsam;
         kv::detail::StorageProtokoll(u"TestTSTreiber: Etikettenprogramm Generation 4");
     }
@@ -274,8 +274,7 @@ enumTreiberTyp ToDBFkt::TestTSTreiber() const {
 }
 
 enumTreiberTyp ToDBFkt::TestOBTreiber() const {
-    const auto& h = StorageHooks();
-    if (h.NutzeOrbelle && h.NutzeOrbelle() && ProgrammDa(h.OrbellePfadProg ? h.OrbellePfadProg() : String(), u"ORBELLE4.EXE")) {
+    if (EinstellungenNutzeOrbelle() && ProgrammDa(EinstellungenExtern().OrbellePfadProg, u"ORBELLE4.EXE")) {
         kv::detail::StorageProtokoll(u"TestOBTreiber: Atlasprogramm Generation 4");
         return eTreiberIsam;
     }

@@ -1,7 +1,9 @@
 #include "storage/db_treiber.h"
 
 #include "foundation/einstellungen_hooks.h"
+#include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
+#include "platform/sys/paths.h"
 #include "storage/sqlite/sqlite_connections.h"
 #include "storage/sqlite/sqlite_driver.h"
 #include "storage/storage_hooks.h"
@@ -14,8 +16,11 @@ bool ProgrammDa(const String& ordner, const char16_t* datei) {
     String o = ordner;
     if (o.empty()) return false;
     if (o.back() != u'/' && o.back() != u'\\') o += u'/';
+    // The products come from Windows, where a name matches in any case.
+    String pfad = o + datei;
+    if (!FileExists(pfad)) pfad = kv::sys::ResolveFileCase(pfad);
     std::error_code ec;
-    return std::filesystem::is_regular_file(StringToUtf8(o + datei), ec);
+    return !pfad.empty() && std::filesystem::is_regular_file(StringToUtf8(pfad), ec);
 }
 
 TIsamZweig& Zweig() {

@@ -1,4 +1,5 @@
 #include "tables/districts/qsl_manager.h"
+#include "foundation/message_boxes.h"
 #include "tables/districts/qslm_fkt.h"
 
 #include "foundation/dictionary.h"
@@ -129,6 +130,9 @@ protected:
         DistriktTest::SetUp();
         Application->Initialize();
         InitDatQSLM();
+        TMessageDialogHooks m = MessageDialogHooks();
+        m.Fehler = [this](const String& t) { fehler.push_back(t); };
+        SetMessageDialogHooks(m);
         alt = SetDialogResponder([this](const TDialogRequest& r) {
             fragen.push_back(r);
             TDialogAnswer a;

@@ -19,10 +19,16 @@ bool EinzigerQuotierterWert(SV line) {
     return ende > 0 && ende == line.size() - 2;
 }
 
+// One pass over the quotes: "\";\"" anywhere makes the quoted semicolon style, else "\",\"" the
+// quoted comma style.
 CsvStyle StyleOf(SV line) {
-    if (line.find(u"\";\"") != SV::npos) return CsvStyle::QuotedSemicolon;
-    if (line.find(u"\",\"") == SV::npos)
-        return EinzigerQuotierterWert(line) ? CsvStyle::QuotedSemicolon : CsvStyle::PlainSemicolon;
+    bool komma = false;
+    for (std::size_t i = line.find(u'"'); i != SV::npos && i + 2 < line.size(); i = line.find(u'"', i + 1)) {
+        if (line[i + 2] != u'"') continue;
+        if (line[i + 1] == u';') return CsvStyle::QuotedSemicolon;
+        if (line[i + 1] == u',') komma = true;
+    }
+    if (!komma) return EinzigerQuotierterWert(line) ? CsvStyle::QuotedSemicolon : CsvStyle::PlainSemicolon;
     return CsvStyle::QuotedComma;
 }
 
@@ -134,6 +140,26 @@ String ToStrings::FindeWertCSVPrim(Integer Spalte, SV line, bool& da, bool dotri
 String ToStrings::FindeWertCSV(Integer Spalte, SV line, bool dotrim) const {
     bool da = false;
     return FindeWertCSVPrim(Spalte, line, da, dotrim);
+}
+std::vector<String> ToStrings::WerteCSV(SV line, bool dotrim) const {
+    std::vector<String> werte;
+    if (line.empty()) return werte;
+    if (StyleOf(line) == CsvStyle::PlainSemicolon) {
+        for (std::size_t cur = 0;;) {
+            const std::size_t p = line.find(u';', cur);
+            werte.push_back(CleanValue(line.substr(cur, p == SV::npos ? SV::npos : p - cur), dotrim));
+            if (p == SV::npos) break;
+            cur = p + 1;
+        }
+        return werte;
+    }
+    // A quoted line may lack a middle column and still have later ones: read up to the number of
+    // separators plus one, a missing column as empty.
+    Integer spalten = 1;
+    for (Char c : line) spalten += c == u';' || c == u',';
+    for (Integer n = 1; n <= spalten; ++n) werte.push_back(FindeWertCSV(n, line, dotrim));
+    while (!werte.empty() && werte.back().empty()) werte.pop_back();
+    return werte;
 }
 String ToStrings::FindeWertCSVFast(Integer Spalte, SV line) const {
     if (Spalte < 1) return {};

@@ -182,6 +182,9 @@ public:
     String FindeWertCSVPrim(Integer Spalte, SV line, bool& da, bool dotrim) const;
     String FindeWertCSV(Integer Spalte, SV line, bool dotrim) const;
     String FindeWertCSVFast(Integer Spalte, SV line) const;
+    // Every column of the line in one pass, as FindeWertCSV gives them one by one (element 0 is
+    // column 1).
+    std::vector<String> WerteCSV(SV line, bool dotrim) const;
     void SetzeWertCSV(Integer Spalte, SV wert, String& line) const;
     Integer GetIntCSV(Integer Spalte, SV line) const;
     double GetFloatCSV(Integer Spalte, SV line) const;

@@ -33,6 +33,7 @@
 #include "tables/setup/setup_tables.h"
 #include "tables/small/small_modules.h"
 #include "ui/layout/layout_modules.h"
+#include "ui/lists/lists_modules.h"
 #include "ui/menus/menus_modules.h"
 #include "ui/rightpanel/rightpanel_modules.h"
 #include "ui/widgets/widgets_modules.h"
@@ -67,7 +68,7 @@ std::vector<TModulListe> KorvaneBibliotheken() {
             TablesPrefixModule(),   TablesDistrictsModule(), TablesCallsModule(),   TablesPicturesModule(),
             TablesSetupModule(),    TablesQSOModule(),      TablesColumnsModule(),  TablesProjectsModule(),
             TablesSmallModule(),    UiWidgetsModule(),      UiLayoutModule(),        UiMenusModule(),
-            UiRightpanelModule()};
+            UiListsModule(),        UiRightpanelModule()};
 }
 
 void KorvaneModuleStart() {

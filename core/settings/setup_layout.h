@@ -102,6 +102,9 @@ struct ToSetupLayout {
     bool Wasserzeichen = false;
     bool Listen_fett = false;
     bool Liste_SeiteHochrunter = false;
+    // Call signs (separated by blanks, commas or semicolons) for which a page window's menu
+    // keeps the colours of its entries when the shown page changes; empty: none.
+    String PagesMenueRufzeichen;
 };
 using PoSetupLayout = ToSetupLayout*;
 

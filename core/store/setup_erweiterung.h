@@ -1,7 +1,7 @@
 // Fields the program keeps in the reserved tail of TSetupKvZus (from offset 41021), so that
 // settings without a field of their own survive a save: the mode tables of transceivers 3 and 4,
-// the users of the call-book entries and the folder of the last automatic backup in full (its
-// old field holds 10 characters). A record whose mark byte is 0 predates them; the load
+// the users of the call-book entries, the folder of the last automatic backup in full (its
+// old field holds 10 characters) and the call signs whose page menus keep their colours. A record whose mark byte is 0 predates them; the load
 // then keeps the old behaviour (transceivers 3 and 4 take the tables of transceiver 1, only the
 // user of entry 3 is stored).
 #pragma once
@@ -16,5 +16,6 @@ inline constexpr FArr<FStr> Cat4ModeTrx{41154, 6, 11, 10};
 inline constexpr FArr<FStr> Cat4ModeProg{41220, 6, 11, 10};
 inline constexpr FArr<FStr> CallbookUser{41286, 10, 51, 50};
 inline constexpr FStr BackupautoLastpfad{41796, 255};
-inline constexpr Integer Ende = 41796 + 256;
+inline constexpr FStr PagesMenueRufzeichen{42052, 255};
+inline constexpr Integer Ende = 42052 + 256;
 }  // namespace SetupKvZusErweiterung

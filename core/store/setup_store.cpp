@@ -699,6 +699,7 @@ void LeseRegeln(TSetupBereiche& b, const TSetupKvBild& kv, TSetupKvZusBild& zus,
     // Backup.
     b.Backup.BackupautoPacken = zus.Lies(Z::backupPacken)[5] != 0;
     b.Backup.BackupautoLastpfad = AnsiToString(zus.Lies(erweitert ? E::BackupautoLastpfad : Z::backupautolastpfad));
+    b.Layout.PagesMenueRufzeichen = erweitert ? AnsiToString(zus.Lies(E::PagesMenueRufzeichen)) : String();
 
     // QSL.
     auto& Q = b.QSL;
@@ -1129,6 +1130,8 @@ void SchreibeRegeln(const TSetupBereiche& b, TSetupKvBild& kv, TSetupKvZusBild& 
     zus.Schreibe(Z::CAT_autohide, d.DienstWerteLesen().CatAutohide);
     zus.Schreibe(Z::fontscalevonwindows, d.DienstWerteLesen().FontScaleVonWindows);
     zus.Schreibe(E::Kennung, 1);
+    // The call signs whose page menus keep their colours (the setting lives only in the tail).
+    zus.Schreibe(E::PagesMenueRufzeichen, StringToAnsi(b.Layout.PagesMenueRufzeichen));
     for (Integer m = 1; m <= 6; ++m) {
         const auto um = static_cast<std::size_t>(m);
         zus.Schreibe(E::Cat3ModeTrx[m], StringToAnsi(G.CAT.EinCAT[3].modetrx[um]));

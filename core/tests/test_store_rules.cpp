@@ -462,6 +462,18 @@ TEST_F(StoreRegeln, OldPhysicalPaletteNineIsReset) {
     EXPECT_NE(oSetups->getKarten()->FarbenPhysBasis_tca[9][2], 0x02010101);
 }
 
+TEST_F(StoreRegeln, PageMenuCallSignsLiveInTheTailAndStartEmpty) {
+    EXPECT_EQ(oSetups->getLayout()->PagesMenueRufzeichen, u"");
+    oSetups->getLayout()->PagesMenueRufzeichen = u"DL1ABC, DK0XY";
+    Kreislauf k = SpeichernUndLaden();
+    EXPECT_EQ(oSetups->getLayout()->PagesMenueRufzeichen, u"DL1ABC, DK0XY");
+    EXPECT_EQ(k.zus.Lies(E::PagesMenueRufzeichen), "DL1ABC, DK0XY");
+    // A record from before the program's own fields: the bytes there are not read.
+    k.zus.Schreibe(E::Kennung, 0);
+    ASSERT_TRUE(LeseSetupsAusRecords(k.kv, k.zus).ok);
+    EXPECT_EQ(oSetups->getLayout()->PagesMenueRufzeichen, u"");
+}
+
 TEST_F(StoreRegeln, LastBackupFolderIsKeptInFull) {
     oSetups->getBackup()->BackupautoLastpfad = u"/home/funk/Sicherung/auto";
     Kreislauf k = SpeichernUndLaden();

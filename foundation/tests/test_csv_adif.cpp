@@ -40,6 +40,12 @@ TEST(Csv, ColumnValuesOfTheThreeLineStyles) {
         bool da = !c.da;
         EXPECT_EQ(U8(Strings().FindeWertCSVPrim(c.spalte, c.line, da, c.dotrim)), U8(c.wert)) << U8(c.line) << " #" << c.spalte;
         EXPECT_EQ(da, c.da) << U8(c.line) << " #" << c.spalte;
+        // All columns at once give what the columns give one by one.
+        const std::vector<String> alle = Strings().WerteCSV(c.line, c.dotrim);
+        for (Integer n = 1; n <= static_cast<Integer>(alle.size()) + 2; ++n)
+            EXPECT_EQ(U8(n <= static_cast<Integer>(alle.size()) ? alle[n - 1] : String()),
+                      U8(Strings().FindeWertCSV(n, c.line, c.dotrim)))
+                << U8(c.line) << " all #" << n;
     }
     EXPECT_EQ(Strings().FindeWertCSV(2, u"a; b ;c", true), u"b");
     EXPECT_EQ(Strings().FindeWertCSVFast(2, u"a; \"b\" ;c"), u" \"b\" ");

@@ -117,16 +117,15 @@ String AnsiUpperCase(StringView s) {
     // Keep the length: case changes that expand (ß -> SS) are not applied, as the runtime does.
     String r(s);
     for (auto& c : r) {
-        QChar q(c);
-        QChar u = q.toUpper();
-        c = u.unicode();
+        if (c < 0x80) c = UpCase(c);
+        else c = QChar(c).toUpper().unicode();
     }
     return r;
 }
 
 String AnsiLowerCase(StringView s) {
     String r(s);
-    for (auto& c : r) c = QChar(c).toLower().unicode();
+    for (auto& c : r) c = c < 0x80 ? asciiLower(c) : QChar(c).toLower().unicode();
     return r;
 }
 

@@ -712,17 +712,34 @@ void TControl::SetParentFont(bool v) {
     }
 }
 
+namespace {
+// The roles already carry the colour as the widget's own (not inherited) in every group: setting
+// them again would only make Qt resolve and propagate the palette once more.
+bool PaletteHat(const QPalette& p, std::initializer_list<QPalette::ColorRole> rollen, const QColor& c) {
+    for (QPalette::ColorRole r : rollen)
+        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            if (!p.isBrushSet(g, r) || p.color(g, r) != c) return false;
+    return true;
+}
+}  // namespace
+
 void TControl::FontChanged() {
+    const QFont qf = kv::gfx::ToQFont(font_);
+    const bool metrik = !impl_->sized || !(impl_->sizedFont == qf);
+    impl_->sizedFont = qf;
+    impl_->sized = true;
     if (QWidget* w = impl_->widget) {
-        w->setFont(kv::gfx::ToQFont(font_));
+        if (!w->testAttribute(Qt::WA_SetFont) || !(w->font() == qf)) w->setFont(qf);
         QPalette pal = w->palette();
         QColor fc = kv::gfx::ToQColor(kv::detail::StyledColor(this, font_.Color(), true));
-        pal.setColor(QPalette::WindowText, fc);
-        pal.setColor(QPalette::Text, fc);
-        pal.setColor(QPalette::ButtonText, fc);
-        w->setPalette(pal);
+        if (!PaletteHat(pal, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}, fc)) {
+            pal.setColor(QPalette::WindowText, fc);
+            pal.setColor(QPalette::Text, fc);
+            pal.setColor(QPalette::ButtonText, fc);
+            w->setPalette(pal);
+        }
     }
-    AdjustSize();
+    if (metrik) AdjustSize();
     Invalidate();
     Perform(CM_FONTCHANGED, 0, 0);
 }
@@ -747,10 +764,12 @@ void TControl::ColorChanged() {
     if (QWidget* w = impl_->widget; w && color_ != clNone && color_ != clDefault) {
         QPalette pal = w->palette();
         QColor c = kv::gfx::ToQColor(kv::detail::StyledColor(this, color_, false));
-        pal.setColor(QPalette::Window, c);
-        pal.setColor(QPalette::Base, c);
-        pal.setColor(QPalette::Button, c);
-        w->setPalette(pal);
+        if (!PaletteHat(pal, {QPalette::Window, QPalette::Base, QPalette::Button}, c)) {
+            pal.setColor(QPalette::Window, c);
+            pal.setColor(QPalette::Base, c);
+            pal.setColor(QPalette::Button, c);
+            w->setPalette(pal);
+        }
     }
     Invalidate();
     Perform(CM_COLORCHANGED, 0, 0);

@@ -99,6 +99,34 @@ void TPanel::AdjustClientRect(TRect& Rect) const {
     InflateRect(Rect, -bevel, -bevel);
 }
 
+void TPanel::AlignControls(TControl* AControl, TRect& Rect) {
+    TCustomControl::AlignControls(AControl, Rect);
+    // A child's resize handler may align the panel again while it takes its new size.
+    if (!AutoSize() || inAutoSize_) return;
+    inAutoSize_ = true;
+    AdjustSize();
+    inAutoSize_ = false;
+}
+
+bool TPanel::CanAutoSize(Integer& NewWidth, Integer& NewHeight) {
+    Integer rechts = 0, unten = 0;
+    bool sichtbar = false;
+    for (Integer i = 0; i < ControlCount(); ++i) {
+        TControl* c = Controls(i);
+        if (!c->Visible()) continue;
+        sichtbar = true;
+        const bool m = c->AlignWithMargins();
+        rechts = std::max(rechts, c->Left() + c->Width() + (m ? c->Margins().Right() : 0));
+        unten = std::max(unten, c->Top() + c->Height() + (m ? c->Margins().Bottom() : 0));
+    }
+    if (!sichtbar) return false;
+    TRect innen = ClientRect();
+    AdjustClientRect(innen);
+    NewWidth = rechts + (Width() - innen.Right);
+    NewHeight = unten + (Height() - innen.Bottom);
+    return true;
+}
+
 void TPanel::Paint() {
     TCanvas& cv = Canvas();
     TRect r = ClientRect();
@@ -410,6 +438,7 @@ TScrollBox::TScrollBox(TComponent* AOwner) : TWinControl(AOwner) {
             kv::detail::Guarded(this, [&] { Perform(msg, WPARAM(code) | (pos << 16), 0); });
         });
     }
+    ApplyScrollBars();
     SetBounds(0, 0, 185, 41);
 }
 
@@ -451,10 +480,28 @@ void TScrollBox::SetBorderStyle(TBorderStyle v) {
 
 void TScrollBox::SetAutoScroll(bool v) {
     autoScroll_ = v;
+    ApplyScrollBars();
+}
+
+void TScrollBox::ApplyScrollBars() {
     auto* sa = static_cast<QScrollArea*>(impl_->widget);
-    Qt::ScrollBarPolicy p = v ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
-    sa->setHorizontalScrollBarPolicy(p);
-    sa->setVerticalScrollBarPolicy(p);
+    auto policy = [this](const TControlScrollBar& b) {
+        return autoScroll_ && b.Visible() ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    };
+    sa->setHorizontalScrollBarPolicy(policy(horzScrollBar_));
+    sa->setVerticalScrollBarPolicy(policy(vertScrollBar_));
+    sa->horizontalScrollBar()->setSingleStep(std::max<Integer>(1, horzScrollBar_.Increment()));
+    sa->verticalScrollBar()->setSingleStep(std::max<Integer>(1, vertScrollBar_.Increment()));
+}
+
+void TControlScrollBar::SetIncrement(Integer v) {
+    increment_ = v;
+    box_->ApplyScrollBars();
+}
+
+void TControlScrollBar::SetVisible(bool v) {
+    visible_ = v;
+    box_->ApplyScrollBars();
 }
 
 void TScrollBox::UpdateScrollRange() {

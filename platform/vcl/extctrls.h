@@ -52,9 +52,14 @@ public:
     bool Locked() const { return locked_; }
     void SetLocked(bool v) { locked_ = v; }
     void AdjustClientRect(TRect& Rect) const override;
+    void AlignControls(TControl* AControl, TRect& Rect) override;
 
 protected:
     void Paint() override;
+    // With AutoSize the panel takes the extent of its visible children (with their margins)
+    // plus its padding, bevels and border, and follows them when they move or change size.
+    bool ArrangesChildren() const override { return AutoSize(); }
+    bool CanAutoSize(Integer& NewWidth, Integer& NewHeight) override;
     TBevelCut bevelInner_ = bvNone;
     TBevelCut bevelOuter_ = bvRaised;
     TBevelWidth bevelWidth_ = 1;
@@ -63,6 +68,7 @@ protected:
     TAlignment alignment_ = taCenter;
     TVerticalAlignment verticalAlignment_ = taVerticalCenter;
     bool showCaption_ = true;
+    bool inAutoSize_ = false;
     bool fullRepaint_ = true;
     bool locked_ = false;
 };
@@ -178,10 +184,36 @@ protected:
     Integer maxSize_ = 0;
 };
 
+class TScrollBox;
+
+// One scroll bar of a scroll box: the step of a line scroll (Increment), whether the content
+// follows the thumb while it is dragged (Tracking; it always does here) and whether the bar is
+// shown. A hidden bar still scrolls: by code, keys and the wheel.
+class TControlScrollBar {
+public:
+    Integer Increment() const { return increment_; }
+    void SetIncrement(Integer v);
+    bool Tracking() const { return tracking_; }
+    void SetTracking(bool v) { tracking_ = v; }
+    bool Visible() const { return visible_; }
+    void SetVisible(bool v);
+
+private:
+    friend class TScrollBox;
+    TControlScrollBar(TScrollBox* box, bool vertical) : box_(box), vertical_(vertical) {}
+    TScrollBox* box_;
+    bool vertical_;
+    Integer increment_ = 8;
+    bool tracking_ = false;
+    bool visible_ = true;
+};
+
 // A container whose children can extend beyond it; scroll bars appear when they do.
 class TScrollBox : public TWinControl {
 public:
     explicit TScrollBox(TComponent* AOwner);
+    TControlScrollBar& HorzScrollBar() { return horzScrollBar_; }
+    TControlScrollBar& VertScrollBar() { return vertScrollBar_; }
     TBorderStyle BorderStyle() const { return borderStyle_; }
     void SetBorderStyle(TBorderStyle v);
     bool AutoScroll() const { return autoScroll_; }
@@ -192,8 +224,8 @@ public:
     void SetHorzScrollPos(Integer v);
     void SetVertScrollPos(Integer v);
     // The step of one line of the vertical bar (8 at first).
-    Integer VertScrollIncrement() const { return vertIncrement_; }
-    void SetVertScrollIncrement(Integer v) { vertIncrement_ = v; }
+    Integer VertScrollIncrement() const { return vertScrollBar_.Increment(); }
+    void SetVertScrollIncrement(Integer v) { vertScrollBar_.SetIncrement(v); }
     void ScrollInView(TControl* c);
     TRect ClientRect() const override;
     void AlignControls(TControl* AControl, TRect& Rect) override;
@@ -205,7 +237,11 @@ protected:
     // WM_HSCROLL and WM_VSCROLL move the content. Scrolling by the user (scroll bars, keys, wheel)
     // arrives as these messages; setting the scroll position in code sends none.
     void DefaultHandler(TMessage& Message) override;
+    friend class TControlScrollBar;
+    // Shows or hides the bars by AutoScroll and their Visible, and sets their line steps.
+    void ApplyScrollBars();
     TBorderStyle borderStyle_ = bsSingle;
     bool autoScroll_ = true;
-    Integer vertIncrement_ = 8;
+    TControlScrollBar horzScrollBar_{this, false};
+    TControlScrollBar vertScrollBar_{this, true};
 };

@@ -74,6 +74,9 @@ class TDatenQSLMFkt : public TDatenFkt {
 public:
     ~TDatenQSLMFkt() override;
 
+    using TDatenFkt::Aendern;
+    using TDatenFkt::Loeschen;
+    using TDatenFkt::Neu;
     bool Aendern(Integer aref, TComponent* aowner) override;
     bool Neu(Integer& aref, TComponent* aowner) override;
     bool Loeschen(const TStrings& aTS) override;

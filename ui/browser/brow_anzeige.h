@@ -9,6 +9,7 @@
 #include "platform/vcl/controls.h"
 #include "platform/vcl/smallctrls.h"
 #include "ui/browser/brow_typen.h"
+#include "ui/widgets/qk_panel.h"
 
 #include <functional>
 #include <memory>
@@ -108,6 +109,9 @@ public:
     // Escape from the keyboard (Status false) arms the list's close question first.
     bool iProcessPostCommand(TShiftState BS, Word BK, bool Status) override;
 
+    // Footer layout and scaling: re-lays the grid for a new size.
+    virtual void ResizeBrow() {}
+
     TStringGrid* Grid = nullptr;
     Word lwVertScale = 0;
     Word lwFullPage = 1;
@@ -144,6 +148,9 @@ public:
     void LineUp() override;
     void LineDown() override;
 
+    // Scaling: forgets the stored column widths.
+    virtual void GridResetColwidths() {}
+
     TqkMouseDBGrid* Grid = nullptr;
     // The statement of the last query (for the trace and the tests).
     String LetzteAbfrage;
@@ -176,6 +183,24 @@ public:
     virtual Integer getRefFromXY(Integer x, Integer y, bool genau) { return (void)x, (void)y, (void)genau, -1; }
     virtual void SetDefaultRowHeightFaktor(Integer h_unskaliert, double FScale, double Rowheightfaktor);
     virtual void SetHeaderFontName(const String& fname) { (void)fname; }
+
+    // --- footer layout, scaling and hint panel
+    // Re-lays the data list for the current size.
+    virtual void ResizeBrow() {}
+    // Sizes the header panel (large or small); resized tells whether its size changed.
+    virtual void SetDBListeHeaderPanelGroesse(bool grossklein, bool& resized) { (void)grossklein, resized = false; }
+    // Shows and enables the footer's left and right buttons in the first list layout.
+    virtual void SetLinksRechtsVisible() {}
+    // The text of the cell part of record ref at x; sets HintAnker to that part's x and the
+    // record's top (grid coordinates).
+    virtual String GetText(Integer x, Integer ref) { return (void)x, (void)ref, String(); }
+    Integer HintRef = 0;
+    Integer lastMouseX = 0;
+    TPoint HintAnker{};
+    TColor footerpanelcolor = clBtnFace;
+    TColor griduntergrundcolor = clWindow;
+    enumPaintPanelMuster footerpanelmuster = ePaintPNone;
+    bool headpanelklein = false;
 
     TqkPaintDBCtrlGrid* Grid = nullptr;
     std::function<void()> OnGetueberschrift;

@@ -275,6 +275,7 @@ void TqkBrow::Aufbau() {
     EditorModusEdit_ = new TEdit(this);
     EditorModusEdit_->SetParent(this);
     EditorModusEdit_->SetVisible(false);
+    VerdrahteFusszeile();
 }
 
 TqkBrow::~TqkBrow() {

@@ -28,6 +28,16 @@
 class TdbBase;
 class TqkForm;
 class TDBGrid;
+class TqkBitBtn;
+class TToolBar;
+
+// The owner's search panel beside a list (the data lists' search box): it follows the list's
+// maximised state.
+class IqkBrowSuchpanel {
+public:
+    virtual ~IqkBrowSuchpanel() = default;
+    virtual void AnpassungMaxMin() = 0;
+};
 
 class TqkBrow : public TqkPaintPanel,
                 public TKBrowserBesitzer,
@@ -183,7 +193,6 @@ public:
     // Fonts and row heights: an empty name and size 0 take them from the settings, "-" and -1
     // from the current grid font.
     void GridSetFontSettingsX(const String& fname, Integer fsize, TFontStyles fstyle);
-    double GetRowHeightFaktor() const { return 1.0; }
 
     // --- scaling
     TqkForm* GetSkalForm();
@@ -359,6 +368,103 @@ public:
     void SetOnUpdateNachSetKeynr(TBrowSimpleProc p) { FOnUpdateNachSetKeyNr = std::move(p); }
     void SetOnDoBrowMax(TNotifyEvent e) { OnDoBrowMax = std::move(e); }
     void SetOnChangebrLayout(TNotifyEvent e) { OnChangebrLayout = std::move(e); }
+
+    // --- footer: elements, panel layout, scaling and rows, quick search, hint panel, images
+    // Creates the footer elements that are missing; only the separator is worked out again.
+    void InitFooterElemente(bool increate);
+    void setfooterpanelvisible(bool b);
+    void AktivieresuchFeld();
+    // Places the footer elements for the footer's width, the list font and the colour scheme.
+    void AnpassungPanels();
+    // Size changes are gathered for 100 ms (at once while resizeerzwingen is set).
+    void Resize() override;
+    void ResizePrim(TObject* Sender);
+    bool TimerResizeEnabled() const;
+    void DoResize();
+    // The data list's hint panel over the hovered record; see the footer hint file.
+    using TqkPaintPanel::ShowHint;
+    bool ShowHint(bool vis);
+    void SetSucheAnzahl(Integer i);
+    void SuchfeldOnEnter(TObject* Sender);
+    void SuchfeldOnExit(TObject* Sender);
+    void SuchfeldMouseEnter(TObject* Sender);
+    void SuchfeldMouseLeave(TObject* Sender);
+    void SuchfeldRahmenMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, Integer X, Integer Y);
+    void SuchfeldKlick(TObject* Sender);
+    // Scaling on the list's form.
+    Integer Wert2ScreenX(Integer i, enumFontFaktor e);
+    Integer RemFontX(double d, TControl* t);
+    Integer brZHoehe();
+    Integer brzBreite();
+    bool BrowHatEngeZeilen() const;
+    double GetRowHeightFaktor() const;
+    bool BrowMaxMoeglich() const;
+    void Setbrowmax();
+    void MenuItemallgDrawItem(TObject* Sender, TCanvas& ACanvas, const TRect& ARect, bool Selected);
+    void MenuItemallgMeasureItem(TObject* Sender, TCanvas& ACanvas, Integer& Width, Integer& Height);
+    void BrowWeitereOnClick(TObject* Sender);
+    void BrowMaxOnClick(TObject* Sender);
+    void SuchfeldResetOnClick(TObject* Sender);
+    // The quick search.
+    void SuchfeldChange(TObject* Sender);
+    void SuchfeldOnKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void SuchfeldMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, Integer X, Integer Y);
+    void SuchfeldTimerOnTimer(TObject* Sender);
+    void SuchfeldSQLOnClick(TObject* Sender);
+    void cSuchfeldJahrOnChange(TObject* Sender);
+    void SuchfeldChangePrim(const String& ss);
+    void FootersucheinfoOnClick(TObject* Sender);
+    void FootersucheinfoOnResize(TObject* Sender);
+    void UpdateNachSuche();
+    // The caption of the sort-order button; the sort orders own it (stand-in in
+    // qkbrow_sortknopf.cpp until they come).
+    Byte UpdateSortlistButton(Integer& pos);
+    // The images of the button-bar footer: the sort and layout buttons at size G, the navigation,
+    // maximise and arrow buttons and the magnifier; dunkel: the footer's contrast colour is white.
+    void FooterBilderSortierung(Integer G, bool dunkel);
+    void FooterBilderKnoepfe(Integer G, bool dunkel);
+    // Hands the search field, the magnifier and the maximise and more buttons their handlers.
+    void VerdrahteFusszeile();
+
+    TToolBar* ToolbarFooterHR = nullptr;
+    TCheckBox* checkboxFooterSuchfeldSQL = nullptr;
+    TImage* ImageFooterSchnellsuche_alt = nullptr;
+    TImage* ImageFooterSortierung_alt = nullptr;
+    TqkPaintPanel* btnFooterSortListNeuUG = nullptr;
+    TqkBitBtn* btnFooterSortListNeu = nullptr;
+    TComboBox* comboboxFooterSuchfeldJahr = nullptr;
+    TqkBitBtn* btnFooterAnsichtNeu = nullptr;
+    TSpeedButton* btnFooterEdit = nullptr;
+    TqkPaintPanel* FooterPanelTrenner = nullptr;
+    TShape* shapefootersucheklein = nullptr;
+    TSpeedButton* btnfootersuchereset = nullptr;
+    TLabel* lFootersucheanzahl = nullptr;
+    TSpeedButton* btnFootersucheinfo = nullptr;
+    TPanel* pFootersucheinfo = nullptr;
+    TLabel* lFootersucheinfotext = nullptr;
+    TLabel* lFootersucheinfodatenschutz = nullptr;
+    TSpeedButton* btnFootersucheinfoschliessen = nullptr;
+    // Set by the owner: a legend in the button-bar footer, and its search panel.
+    TWinControl* brLayoutListeLegende = nullptr;
+    IqkBrowSuchpanel* ExternSuchpanel = nullptr;
+    TqkPaintPanel* brHintPanel = nullptr;
+    TLabel* brHintLabel = nullptr;
+    TTimer* TimerResize = nullptr;
+    TTimer* suchfeldtimer = nullptr;
+    enumsetbrLayoutInhalt brLayoutSet = brLayoutBit(ebrLayoutLang);
+    bool inanpassungpanel = false;
+    bool keinresize = false;
+    bool MinSchalterVisible = false;
+    bool suchfeldgross = false;
+    bool btnAnsichtneu_visible = false;
+    bool sortlabel_visible = true;
+    bool cSuchfeldJahrVisible = false;
+    bool browmax = false;
+    bool DatumZeichen = false;
+    bool suchfeldtimerintervallgross = false;
+    Integer footerpanelfestheight = 0;
+    String suchfelds;
+    String lupenbild;
 
 protected:
     void Paint() override;

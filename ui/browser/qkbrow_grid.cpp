@@ -162,22 +162,6 @@ void TqkBrow::GridSetFontSettingsalt(const String& fname, Integer fsize, double 
     }
 }
 
-void TqkBrow::GridSetFontSettingsX(const String& fname, Integer fsize, TFontStyles fstyle) {
-    TqkMouseDBGrid* dg = BrowDBGridCtrl->Grid;
-    String name = fname;
-    Integer groesse = fsize;
-    if (name == u"-" && dg) name = dg->Font().Name();
-    if (groesse == -1 && dg) groesse = dg->Font().Size();
-    if (name.empty() || name == u"-") name = oSetups ? oSetups->GetFontName() : String(u"Segoe UI");
-    if (groesse <= 0) groesse = oSetups ? oSetups->GetFontSize() : 9;
-    const double skal = FScale_ == 0 ? 1.0 : FScale_;
-    // The size passed is taken as the design size; the grid's own size is already on screen.
-    GridSetFontSettingsalt(name, fsize == -1 && dg ? static_cast<Integer>(std::lround(groesse / skal / FontSkal())) : groesse,
-                           skal, fstyle);
-    const Integer zeile = dg ? dg->Canvas().TextHeight(u"Xg") + 4 : 0;
-    GridSetDefaultRowHeightalt(zeile, 1.0 / FontSkal());
-}
-
 void TqkBrow::GridMouseToCell(Integer x, Integer y, Integer& acol, Integer& arow) {
     switch (getBrowTyp()) {
     case eBrowTypStringgrid:
@@ -216,8 +200,3 @@ void TqkBrow::SetEditorModus(bool on) { AktiveAnzeige()->UmschaltungEditMode(on)
 TFont* TqkBrow::GridAnzeigeFont() { return BrowDBGridCtrl->Grid ? &BrowDBGridCtrl->Grid->Font() : nullptr; }
 
 TFont* TqkBrow::DatenListeFont() { return BrowDBListeCtrl->Grid ? &BrowDBListeCtrl->Grid->Font() : nullptr; }
-
-void TqkBrow::ScaleBrow(double ascale) {
-    FScale_ = ascale == 0 ? 1.0 : ascale;
-    GridFontsNeu();
-}

@@ -42,6 +42,11 @@ bool TqkBrow::LayoutAusCaption(const String& c, enumbrLayoutInhalt& l) const {
 void TqkBrow::SetbrLayoutSchalter(enumbrLayoutInhalt l) {
     brLayout = l;
     const bool liste = l == ebrLayoutListe1 || l == ebrLayoutListe2 || l == ebrLayoutListe3;
+    for (TSpeedButton* b : {btnFooterbrLayoutKurz, btnFooterbrLayoutIcons, btnFooterbrLayoutListe, btnFooterbrLayoutDetails}) {
+        b->SetGroupIndex(1991);
+        b->SetAllowAllUp(true);
+        b->SetDown(false);
+    }
     btnFooterbrLayoutDetails->SetDown(l == ebrLayoutLang);
     btnFooterbrLayoutKurz->SetDown(l == ebrLayoutKurz);
     btnFooterbrLayoutIcons->SetDown(l == ebrLayoutIcons);
@@ -283,4 +288,8 @@ Integer TqkBrow::SortList2Key(Integer i, TKeyStr& LKey, TKeyStr& HKey) {
     return OnSortList2Key ? OnSortList2Key(i, LKey, HKey) : 0;
 }
 
-TKeyStr TqkBrow::SuchFeld2KeyStr() { return OnSuchFeld2KeyStr ? OnSuchFeld2KeyStr() : TKeyStr{}; }
+TKeyStr TqkBrow::SuchFeld2KeyStr() {
+    if (OnSuchFeld2KeyStr) return OnSuchFeld2KeyStr();
+    const String t = eFooterSuchFeld ? eFooterSuchFeld->Text() : String();
+    return oStrings->Str2KeyStr(oStrings->AnsiUpperCase(t).substr(0, 200));
+}

@@ -16,6 +16,11 @@ class TqkForm;
 class TqkPaintPanel;
 class TPanel;
 class TLabel;
+class TBevel;
+class TImage;
+class TVirtualImage;
+class TPageControl;
+class TTabSheet;
 class TActionManager;
 class TActionMainMenuBar;
 class IqkBrowLayout;
@@ -136,6 +141,10 @@ public:
     void SetBtnImagesUndName(TControl* Btn, const String& imgname, Integer groesse, const String& hotimgname,
                              const String& pressedimgname, const String& selectedimgname,
                              const String& disabledimgname, bool titelleiste);
+    // The look of a hint panel: plain, without bevels, on a background derived from the main
+    // background (fixed colours under the night and contrast schemes of generation 7); every label
+    // in it takes the matching font colour, the list font size times fontfaktor and the bold rule.
+    void SetColorHintPanel(TqkForm* f, TPanel* p, double fontfaktor, bool grid);
     // Speed buttons that were painted as glass get their plain look back. This window layer never
     // paints them as glass, so none needs it.
     void KorrekturSpeedButtons(TWinControl* w) { (void)w; }
@@ -203,6 +212,54 @@ public:
     Integer BildPosition(TImage* bild, TImageList* liste, bool eigeneGroesse);
     // The same for image n of a source list, fitted into a cell of liste.
     Integer ListenbildPosition(TCustomImageList* quelle, Integer n, TImageList* liste);
+    // --- window layouts and titles
+    // The look of a plain window by its design conventions (content panel in a scroll box,
+    // captions, bottom button bar), then FormKv4; answers FormKv4's result.
+    bool FormLayout(TqkForm* f, bool mitscaleall, bool mitpanelbuttonskv4);
+    // The same for a window that is no base form (foundation's dialogs): colours, fonts and the
+    // named panels, without the base form's scroll box, fields and scaling.
+    void FormLayoutFremd(TForm* f);
+    // A window with a page menu on the left (standardpages) or a stepped window with a path bar.
+    bool FormLayoutPages(TqkForm* f, bool standardpages, bool mitscaleall, bool titelwechselbar);
+    // Fonts, sizes and gaps of the window follow the configured font; with mitscaleall the
+    // window is then fitted to the screen (ToWinskal.ScaleForm, whose answer is the result).
+    bool FormKv4(TqkForm* f, bool autosize, bool mitscaleall, TPanel* testobject);
+    void SkaliereElementeAufPanel(TWinControl* tw, double faktorb, double faktorh, double faktorf);
+    // The bottom bar of the generation-5 look; every panel may be none (paneluntenheight 0: 120).
+    void FormLayoutKv5(TBevel* bevelunten, TBevel* bevelunten2, TqkPaintPanel* panelunten,
+                       TqkPaintPanel* panelbuttonskv4, Integer paneluntenheight, TqkPaintPanel* pForm,
+                       TPanel* panelCalllIstoben, TqkForm* f, bool mitKv5Logo, bool mitMuster, bool tskopf);
+    void AnpassungPanelUnten(TqkForm* f, Integer paneluntenheight, TPanel* panelunten, TPanel* panelbuttonskv4);
+    // The title panel: a strip across the window (p, or a new panel when none) or a full-page
+    // title (vollseite) with pattern, module picture and large text.
+    void ErstelleTitelGradientenKv5(TqkForm* f, TPanel* p, bool bigpages, bool vollseite, bool mitKv5Logo,
+                                    bool titelwechselbar, bool tskopf);
+    void ChangeTitelGradientLabel(TqkForm* f, TLabel* lastgradientlabel, const String& acaption);
+    void TitelLeisteNachZoomKV2(TqkForm* f, TPanel* p, bool zentriert);
+    void LogokleinObenrechts(TqkForm* f, TPanel* paintpanelvollseite, const String& apanelname);
+    // The module picture of a full-page title from its text (in capitals): the virtual image's
+    // name in the new layout, a copy of the large picture in the older ones.
+    void SetTitelBild(TImage* bild, TVirtualImage* vbild, const String& titel);
+    void ErstelleUntertitelKv5(TForm* f, TPanel* p, bool nachuntenversetzen);
+    void ImageLinksKv5(TForm* f, TPanel* p, bool Bild);
+    void SchattenLeiste(TqkForm* f, TPanel* p, bool waagerecht, bool schalterverschieben, bool schwach);
+    // The page menu of a page window at run time.
+    void pagesMenueMouseMove(TForm* f, TObject* sender);
+    void pagesMenueClick(TForm* f, TPageControl* pages, TObject* sender);
+    void PagesSetMenueColor(TForm* f, TTabSheet* sender, bool& menuechanged);
+    void PagesHideMenuePunkt(TForm* f, Integer atag);
+    void PagesShowMenuePunkt(TForm* f, Integer atag);
+    void pagesIncActivePage(TForm* f, TPageControl* pages, Word key);
+    // The page switcher bar of module windows and the caption of a full-page title.
+    void AnpassunglayoutSeitenschalterKV7(TqkForm* tf, TPanel* panelbuttonskv4all, TControl* beveloben,
+                                          TControl* bevelunten, TControl* controlslinks1, TControl* controlslinks2,
+                                          TControl* controlslinks3, TControl* controlsmitte1, TControl* controlsmitte2,
+                                          TControl* controlsmitte3, TControl* controlsrechts1,
+                                          TControl* controlsrechts2, TControl* controlsrechts3,
+                                          Integer ShowWeitereStufe, bool parentanpassen);
+    void UpdateSeitenschalterKV7(TPanel* panelbuttonskv4all);
+    Integer GetHeightSeitenschalterKV7(TPanel* panelbuttonskv4all);
+    bool paintpanelvollseiteChange(TObject* sender, const String& caption);
 
 private:
     // The scheme whose style failed in the last InitThemes, and the one that stands in for it

@@ -36,8 +36,14 @@ void HooksFuellen() {
     l.SpeicherFensterPosition = [](TqkForm* f, const String& k) { oLayout->SpeicherFensterPosition(f, k); };
     // The painted button panels, bars and menus: the sub-variant of the colour scheme.
     l.FarbSubSchema = [] { return oLayout->FarbSubSchema; };
+    l.FormLayout = [](TqkForm* f, bool mitscaleall, bool mitpanelbuttonskv4) {
+        oLayout->FormLayout(f, mitscaleall, mitpanelbuttonskv4);
+    };
     TMessageDialogHooks m = MessageDialogHooks();
     m.Farbschema = [] { return Integer(oLayout->Farbschema()); };
+    m.FormLayout = [](TCustomForm* form) {
+        if (auto* f = dynamic_cast<TForm*>(form)) oLayout->FormLayoutFremd(f);
+    };
     SetMessageDialogHooks(std::move(m));
     TSysStyleHooks s = SysStyleHooks();
     s.SysStylesAus = [](bool alle) { return oLayout->SysStylesAus(alle); };
@@ -67,8 +73,10 @@ void HooksLeeren() {
     l.LeseFensterPosition = nullptr;
     l.SpeicherFensterPosition = nullptr;
     l.FarbSubSchema = nullptr;
+    l.FormLayout = nullptr;
     TMessageDialogHooks m = MessageDialogHooks();
     m.Farbschema = nullptr;
+    m.FormLayout = nullptr;
     SetMessageDialogHooks(std::move(m));
     TSysStyleHooks s = SysStyleHooks();
     s.SysStylesAus = nullptr;

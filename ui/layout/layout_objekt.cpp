@@ -4,6 +4,7 @@
 #include "core/settings/setup_services.h"
 #include "core/settings/setups.h"
 #include "platform/gfx/imagecollection.h"
+#include "platform/vcl/buttons.h"
 #include "platform/vcl/stdctrls.h"
 #include "ui/layout/layout_basis.h"
 #include "ui/widgets/qk_form.h"
@@ -63,7 +64,17 @@ void ToLayoutBasis::SetBtnImagesUndName(TControl* Btn, const String& imgname, In
     // Image, hot, pressed, selected and disabled image.
     const String namen[5] = {name(imgname, true), name(hotimgname, false), name(pressedimgname, false),
                              name(selectedimgname, false), name(disabledimgname, false)};
-    // The speed buttons of this window layer show a glyph and take no image list.
+    // A speed button of this window layer takes no image list: it shows the image as its glyph.
+    if (auto* sb = dynamic_cast<TSpeedButton*>(Btn)) {
+        const Integer i = liste ? liste->GetIndexByName(namen[0]) : -1;
+        TBitmap bild;
+        if (i >= 0 && liste->GetBitmap(i, bild)) {
+            sb->SetNumGlyphs(1);
+            sb->Glyph() = bild;
+            sb->GlyphChanged();
+        }
+        return;
+    }
     auto* b = dynamic_cast<TButton*>(Btn);
     if (!b) return;
     if (b->Images() != liste) {

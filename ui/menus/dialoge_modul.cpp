@@ -6,6 +6,7 @@
 #include "storage/storage_hooks.h"
 #include "tables/districts/qslm_fkt.h"
 #include "tables/qso/qso_korrektur.h"
+#include "ui/layout/layout_basis.h"
 #include "ui/menus/dialoge_dienste.h"
 #include "ui/menus/fortschritt.h"
 #include "ui/menus/meldungen.h"
@@ -114,6 +115,10 @@ void FortschrittEinsetzen(bool ein) {
 
 void DialogeModulStart() {
     if (g_starts++ > 0) return;
+    // The older window look of the layout engine, which starts before the dialogs.
+    DialogeDienste().FormKv4 = [](TqkForm* f, bool autosize, bool mitscaleall) {
+        if (oLayout) oLayout->FormKv4(f, autosize, mitscaleall, nullptr);
+    };
     MeldungenEinsetzen(true);
     FortschrittEinsetzen(true);
     oToolsFkt = new TToolsFkt();
@@ -125,4 +130,5 @@ void DialogeModulEnde() {
     oToolsFkt = nullptr;
     FortschrittEinsetzen(false);
     MeldungenEinsetzen(false);
+    DialogeDienste().FormKv4 = nullptr;
 }

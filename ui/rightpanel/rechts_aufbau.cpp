@@ -198,6 +198,7 @@ void TAufbauPass::Lauf() {
             if (box) box->SetAutoScroll(true);
         }
     } ende{box};
+    if (NurGruppe < 0 && !NurKapitel) p_.ZeigeHierBinIch(false, String(), String(), TNotifyEvent(), 0);
     for (auto& a : p_.altigruppe) a.fill(0);
     p_.LastDoppelListboxLinks = nullptr;
     p_.zieltagzurueck = 0;
@@ -377,6 +378,7 @@ TControl* TAufbauPass::BauePanel() {
             bool offen = i == 0 || p_.arr[i - 1].Zusatz != u"zu";
             auto* k = new TKapitelBtnPanel(bereich);
             k->SetVisible(false);
+            k->SetTag(i + 1);
             k->SetBtnMuster(offen ? ePaintBtnKapitelRechtsAuf : ePaintBtnKapitelRechtsZu);
             k->OnClick = kapitelKlick;
             k->SetParent(kapitel[b]);
@@ -494,6 +496,7 @@ TControl* TAufbauPass::BauePanel() {
                 Standardschrift(c);
                 SetzeZeilenAbstand(c);
                 TStackPanel* st = NeuerStapel(bereich, c);
+                c->SetTag(i + 1);
                 ebene[b][E] = c;
                 ziel[b][E] = st;
                 p_.AddGruppenintern(i, b, c);
@@ -1258,11 +1261,10 @@ TControl* TAufbauPass::BaueWert() {
 // --- group containers kept across passes
 
 void TRechtsCtrlBasis::AddGruppenintern(Integer element, Integer slot, TWinControl* panel) {
-    for (TGruppeIntern& g : gruppenintern)
-        if (!g.Panel || (g.Element == element && g.Slot == slot)) {
-            g = {element, slot, panel};
-            return;
-        }
+    if (!panel) return;
+    for (const TGruppeIntern& g : gruppenintern)
+        if (g.Panel == panel) return;  // keeps its first number and slot
+    gruppenintern.push_back({element, slot, panel});
 }
 
 TWinControl* TRechtsCtrlBasis::GetGruppenintern(Integer element, Integer slot) const {
@@ -1272,5 +1274,3 @@ TWinControl* TRechtsCtrlBasis::GetGruppenintern(Integer element, Integer slot) c
 }
 
 // Handlers of the build that the switching and event parts of the panel give their behaviour.
-void TRechtsCtrlBasis::GruppenSchalterOnClick(TObject*) {}
-void TRechtsCtrlBasis::VerknuepfungOnClick(TObject*) {}

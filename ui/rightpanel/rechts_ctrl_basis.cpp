@@ -95,7 +95,7 @@ void TRechtsCtrlBasis::Clear() {
     aktEbene.fill(0);
     ResetArr(false);
     erstgruppe.fill(nullptr);
-    gruppenintern.fill(TGruppeIntern{});
+    gruppenintern.clear();
     hauptUeberschrift.clear();
     hauptUeberschriftKurz.clear();
     aktAddGruppeNr = 0;
@@ -115,11 +115,6 @@ void TRechtsCtrlBasis::FreiAlle(TWinControl* container) {
     for (Integer i = container->ComponentCount() - 1; i >= 0; --i) delete container->Components(i);
 }
 
-void TRechtsCtrlBasis::Layout(Integer, TControl*) {}
-void TRechtsCtrlBasis::LayoutZeilePanel(TElementZeilePanel*) {}
-void TRechtsCtrlBasis::LayoutSchalterSpalten(TGridCheckPanel*) {}
-void TRechtsCtrlBasis::KapitelSchalterOnClick(TObject*) {}
-void TRechtsCtrlBasis::GruppenSchalterZurueckOnClick(TObject*) {}
 
 std::array<TWinControl*, 8> TRechtsCtrlBasis::Container() const {
     return {Form_PanelRechtsEinstellungenObenInner, Form_ScrollboxRechtsEinstellungenBox,

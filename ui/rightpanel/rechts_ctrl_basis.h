@@ -200,8 +200,8 @@ public:
     void ManuellEinAus(bool mitlayout) override;
     void Resize(Integer newwidth, Integer newheight, bool mitwidth, bool erzwingen) override;
     void ResizePanelRechtsEinAus(Integer newwidth);
-    void OeffneGruppeManuell(Integer) override {}
-    void OeffneGruppeManuell(const String&) override {}
+    void OeffneGruppeManuell(Integer GruppeID) override;
+    void OeffneGruppeManuell(const String& GruppeCaption) override;
     void AnpassungNachZoom() override;
     TControl* Form_PanelRechtsEinAus() override;
 
@@ -302,7 +302,8 @@ public:
         Integer Slot = 0;
         TWinControl* Panel = nullptr;
     };
-    std::array<TGruppeIntern, 100> gruppenintern{};
+    // Grows as the build registers containers (a panel may hold more than a hundred).
+    std::vector<TGruppeIntern> gruppenintern;
 
     std::array<TZuletztBesuchtRec, 5> arrZuletztBesucht{};
     std::array<TZuletztBesuchtRec, 10> arrSuchergebnis_Akt{};
@@ -549,4 +550,62 @@ protected:
     // The element index of a component (Tag - 1), -1 when it is no control of an element.
     Integer ElementVon(TComponent* c) const;
     bool GueltigeID(Integer ID) const { return ID >= 0 && ID < Integer(arr.size()); }
+
+    // ==== layout, navigation and search (begin) ====
+    friend class TLayoutLauf;
+
+public:
+    // The usable inner width of the settings page (the frame's width less the page margins).
+    Integer InnenBreite();
+    // An auto-sized plain panel and its auto-sized parents take the height of their children.
+    void PasseHoeheAn(TWinControl* c);
+    bool InGridCheckPanelOnResize = false;
+    bool InElementZeilePanelOnResize = false;
+    bool inKapitelSchalterOnClick = false;
+    // The back handler of the open group.
+    TNotifyEvent HeaderOnZurueck;
+    // The page header: the main page (mit false) or the open group with its breadcrumb.
+    void ZeigeHierBinIch(bool mit, const String& caption, const String& zurueckzu, const TNotifyEvent& OnZurueck,
+                         Integer Index);
+    void BreadcrumbClick(TObject* Sender);
+    void BreadcrumbMouseEnter(TObject* Sender);
+    void BreadcrumbMouseLeave(TObject* Sender);
+    // The closing chapters of every description: recent settings, search results, owl, lexicon.
+    void AddStdRest(bool mitzuletztbesucht);
+    Integer ID_KapitelBtn_Zuletztbesucht = 0;
+    Integer ID_KapitelBtn_Suchergebnis_akt = 0;
+    Integer ID_KapitelBtn_Suchergebnis_Funktionen = 0;
+    Integer ID_KapitelBtn_Suchergebnis_Weitere = 0;
+    Integer ID_Absatz_Eule = 0, ID_Ueberschrift_Eule = 0, ID_Label_Eule = 0, ID_Link_EuleLog = 0,
+            ID_Link_EuleBilder = 0, ID_Link_EuleWeitere = 0, ID_Image_Eule = 0, ID_Karte_Eule = 0,
+            ID_Stattabelle_Eule = 0;
+    Integer ID_KapitelBtn_Lexikon = 0, ID_Absatz_Lexikon = 0, ID_Ueberschrift_Lexikon = 0;
+    // The lexicon topics of the window (comma text) and the owl's picture and further link.
+    String sLexikon;
+    std::unique_ptr<TBitmap> tbEule;
+    String linkeuleWeitere;
+    // The search field of the top strip.
+    class TqkSuchPanel* suchpaneltop = nullptr;
+    bool intimersuche = false;
+    TZuletztBesuchtRec TimerSuchergebnis_alleRec;
+    // The search text of the top strip's field.
+    String SuchText() const;
+    // Runs the settings search now (the timer calls it one second after the last input).
+    void Suche(TObject* Sender);
+    void SuchpanelTopOnSuche(TObject* Sender);
+    void SuchpanelTopOnEditEnter(TObject* Sender);
+    void ZeigeZuletztBesucht(bool zeigen, bool umschalten);
+    void ZuletztBesuchtUmschalten(TObject* Sender);
+    // Item clicks of the result, recent-settings and topic lists (the sender lies in the list).
+    void SuchergebnisOnClick(TObject* Sender);
+    void ZuletztBesuchtOnClick(TObject* Sender);
+    void LexikonThemaOnClick(TObject* Sender);
+    // Opens entry Index of list 1 (this window), 2 (recent), 3 (functions) or 4 (other areas).
+    void OeffneSuchergebnis(Integer Index, Integer Liste);
+    void TimerSuchergebnisAlleTimer(TObject* Sender);
+
+private:
+    void SucheLexikonUndEule();
+    void ListeVon(TObject* Sender, Integer& index, Integer& liste);
+    // ==== layout, navigation and search (end) ====
 };

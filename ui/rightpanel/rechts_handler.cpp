@@ -1,9 +1,13 @@
 // The panel's own steps before an element's handler: colour and font fields with their system
 // dialogs and size buttons, hover looks of list items and element rows, the search row.
+#include "foundation/string_toolkit.h"
 #include "foundation/system_dialogs.h"
+#include "platform/rtl/sysutils.h"
+#include "platform/vcl/controllist.h"
 #include "platform/vcl/controls.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/forms.h"
+#include "platform/vcl/image_controls.h"
 #include "platform/vcl/messages.h"
 #include "platform/vcl/stdctrls.h"
 #include "ui/rightpanel/rechts_ctrl_basis.h"
@@ -11,6 +15,7 @@
 #include "ui/rightpanel/zeile_panel.h"
 #include "ui/widgets/qk_btnpanel.h"
 #include "ui/widgets/qk_form.h"
+#include "ui/widgets/qk_grafik.h"
 #include "ui/widgets/qk_panel.h"
 #include "ui/widgets/qk_virtbutton.h"
 
@@ -183,4 +188,70 @@ void TRechtsCtrlBasis::SuchfeldOnChange(TObject*) {
 void TRechtsCtrlBasis::SuchfeldOnEnter(TObject*) {}
 void TRechtsCtrlBasis::LetzteEinstellungenOnClick(TObject* Sender) { BtnZuletztBesuchtClick(Sender); }
 void TRechtsCtrlBasis::EuleOnClick(TObject*) {}
-void TRechtsCtrlBasis::ZeichneControlListItem(Integer, TObject*, Integer, TCanvas*, const TRect&, unsigned) {}
+// Prepares the template controls of one item of result, recent-settings or topic list Art:
+// title (field 1, a leading "#" marks a main entry), second line (field 2) and icon (field 3).
+void TRechtsCtrlBasis::ZeichneControlListItem(Integer Art, TObject*, Integer AIndex, TCanvas*, const TRect&, unsigned) {
+    if (Art < 1 || Art > 10) return;
+    const String name = u"RechtsCtrlCtrlList" + IntToStr(Art);
+    TControlList* liste = nullptr;
+    for (TWinControl* bereich :
+         {Form_PanelRechtsEinstellungenObenInner, Form_ScrollboxRechtsEinstellungenBox,
+          Form_PanelRechtsEinstellungenUntenInner, Form_PanelRechtsHilfeObenInner, Form_PanelRechtsHilfeUntenInner,
+          Form_PanelRechtsInfosObenInner, Form_PanelRechtsInfosUntenInner, Form_PanelRechtsSuchergebnisInner}) {
+        if (!bereich) continue;
+        for (Integer k = 0; k < bereich->ComponentCount() && !liste; ++k)
+            if (auto* l = dynamic_cast<TControlList*>(bereich->Components(k)); l && l->Name() == name) liste = l;
+        if (liste) break;
+    }
+    TStringList* zeilen = tsControllists[Art].get();
+    if (!liste || !zeilen || AIndex < 0 || AIndex >= zeilen->Count() || !liste->ItemTemplate()) return;
+    const String zeile = (*zeilen)[AIndex];
+    auto feld = [&](Integer n) { return oStrings->FindeWertCSV(n, zeile, true); };
+    TWinControl* halter = liste->ItemTemplate();
+    bool gross = false;
+    TLabel* titel = nullptr;
+    TLabel* zweite = nullptr;
+    for (Integer k = 0; k < halter->ControlCount(); ++k) {
+        auto* l = dynamic_cast<TLabel*>(halter->Controls(k));
+        if (!l) continue;
+        if (l->Align() == alTop) {
+            String t = feld(1);
+            if (!t.empty() && t[0] == u'#') {
+                t.erase(0, 1);
+                gross = true;
+            }
+            l->SetCaption(t);
+            titel = l;
+        } else {
+            l->SetCaption(feld(2));
+            zweite = l;
+        }
+    }
+    if (titel && zweite) {
+        if (zweite->Caption().empty()) {
+            gross = true;
+            titel->SetAutoSize(false);
+            titel->SetHeight(halter->Height());
+            titel->SetLayout(tlCenter);
+            zweite->SetVisible(false);
+        } else {
+            titel->SetLayout(tlTop);
+            titel->SetAutoSize(true);
+            zweite->SetVisible(true);
+        }
+    }
+    const bool weiss = oGrafik && oGrafik->GetColorSchwarzWeiss_gc(liste->ItemColor(), 0) == TColor(clWhite);
+    for (Integer k = 0; k < halter->ControlCount(); ++k) {
+        auto* v = dynamic_cast<TVirtualImage*>(halter->Controls(k));
+        if (!v) continue;
+        String bild = feld(3);
+        if (bild.empty()) bild = u"weitere\\lupe-links_";
+        if (bild == u"weitere\\play_start_") bild = u"weitere\\play_start_dgrau";
+        else if (bild == u"weitere\\lupe-links_") bild = weiss ? u"weitere\\lupe-links_weiss" : u"weitere\\lupe-links_grau";
+        else if (bild == u"Rechts\\Zahnrad_") bild = u"Rechts\\Zahnrad_mittelgrau";
+        v->SetImageName(bild);
+        const Integer groesse = gross ? 15 : 10;
+        v->SetImageWidth(Wert2Screen(v, groesse, 1));
+        v->SetImageHeight(Wert2Screen(v, groesse, 2));
+    }
+}

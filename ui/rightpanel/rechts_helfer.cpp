@@ -75,7 +75,6 @@ void TRechtsCtrlBasis::AnpassungFarbeTop() {
     }
 }
 
-void TRechtsCtrlBasis::SuchfeldFarben(TColor, TColor) {}
 
 void TRechtsCtrlBasis::AnpassungNachZoom() {
     if (!Form_SplitViewRechts || !ownerform) {
@@ -389,7 +388,6 @@ void TRechtsCtrlBasis::Reopen(bool Neuaufbau) {
 }
 
 void TRechtsCtrlBasis::Startsuche() { SucheStarten(); }
-void TRechtsCtrlBasis::SucheStarten() {}
 
 void TRechtsCtrlBasis::bringtofront() {
     if (Form_SplitViewRechts) Form_SplitViewRechts->BringToFront();

@@ -962,9 +962,6 @@ void TRechtsCtrlBasis::BaueBalkenElement(Byte nr) {
     }
 }
 
-void TRechtsCtrlBasis::BtnZuletztBesuchtClick(TObject*) {}
-void TRechtsCtrlBasis::BaueSuchfeld() {}
-void TRechtsCtrlBasis::SucheFuerSeite(int) {}
 
 // --- switches
 

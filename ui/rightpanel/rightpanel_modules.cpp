@@ -2,6 +2,7 @@
 
 #include "ui/rightpanel/rechts_dienste.h"
 #include "ui/rightpanel/rechts_modul.h"
+#include "ui/rightpanel/rechts_suche_dienste.h"
 #include "ui/widgets/qk_nachbarn.h"
 
 TModulListe UiRightpanelModule() {
@@ -21,6 +22,13 @@ TModulListe UiRightpanelModule() {
         l.Spaeter("QSL pictures", "TRechtsDienste.ZeigeQSLBilder", d.ZeigeQSLBilder);
         l.Spaeter("map windows", "TRechtsDienste.ErstelleKarte", d.ErstelleKarte);
         l.Spaeter("statistics tables", "TRechtsDienste.ErstelleStatTabelle", d.ErstelleStatTabelle);
+        static_assert(sizeof(TRechtsSucheDienste) == 5 * kHookGroesse, "every member listed");
+        TRechtsSucheDienste& s = RechtsSucheDienste();
+        l.Spaeter("main window", "TRechtsSucheDienste.Funktionen", s.Funktionen);
+        l.Spaeter("main window", "TRechtsSucheDienste.Einstellungen", s.Einstellungen);
+        l.Spaeter("lexicon", "TRechtsSucheDienste.LexikonGetHTML", s.LexikonGetHTML);
+        l.Spaeter("main window", "TRechtsSucheDienste.EuleGetDaten", s.EuleGetDaten);
+        l.Spaeter("main window", "TRechtsSucheDienste.OeffneModul", s.OeffneModul);
     };
     return {std::move(m)};
 }

@@ -241,6 +241,12 @@ TEST_F(Buttons, HelpAndCloseKinds) {
     EXPECT_TRUE(form->Visible());
     zu->Click();
     EXPECT_FALSE(form->Visible());
+
+    // The layout's own picture makes the kind bkCustom; the button still closes.
+    form->Show();
+    zu->SetqkKind(bkCustom);
+    zu->Click();
+    EXPECT_FALSE(form->Visible());
 }
 
 // --- automatic width

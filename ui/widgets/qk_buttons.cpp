@@ -81,6 +81,7 @@ void TqkBitBtn::SetqkKind(TqkBitBtnKind k) {
         else FGlyph->SetGlyph(TBitmap());
         FGlyph->SetNumGlyphs(2);
         FModifiedGlyph = false;
+        FVerhaltenKind = k;
     }
     FqkKind = k;
     Invalidate();
@@ -227,7 +228,7 @@ void TqkBitBtn::Click() {
         ~Guard() { b = false; }
     } guard(inclick);
     if (FButtonState == bsDown) FButtonState = bsUp;
-    if (FqkKind == bkHelp) {
+    if (FVerhaltenKind == bkHelp) {
         for (TControl* c = this; c; c = c->Parent())
             if (c->HelpContext() != 0) {
                 if (Application) Application->HelpContext(c->HelpContext());
@@ -236,7 +237,7 @@ void TqkBitBtn::Click() {
         TButton::Click();
         return;
     }
-    if (FqkKind == bkClose) {
+    if (FVerhaltenKind == bkClose) {
         if (TCustomForm* f = GetParentForm(this)) {
             f->Close();
             return;

@@ -233,6 +233,9 @@ private:
     TButtonState FButtonState = bsUp;
     TqkBitBtnKind FqkKind = bkCustom;
     TqkBitBtnKind FqkKindKv5 = bkCustom;
+    // The last kind other than bkCustom: a close or help button keeps closing or helping when
+    // the layout later gives it a picture of its own and the kind bkCustom.
+    TqkBitBtnKind FVerhaltenKind = bkCustom;
     TButtonLayout FLayout = blGlyphLeft;
     Integer FSpacing = 4;
     Integer FMargin = -1;

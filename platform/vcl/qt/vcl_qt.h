@@ -29,6 +29,9 @@ struct ControlImpl {
     bool pressedInside = false;    // a left press started inside (click detection)
     bool clickFromNative = false;  // the widget reports clicks itself (buttons, check boxes)
     bool keysHandled = false;      // re-sent key events bypass the key handlers
+    // The font the control was last sized with: a change of colour alone resizes nothing.
+    QFont sizedFont;
+    bool sized = false;
     // Context of every signal connection to the control: deleted first when the control goes,
     // so no signal reaches a control that is gone.
     std::unique_ptr<QObject> guard = std::make_unique<QObject>();

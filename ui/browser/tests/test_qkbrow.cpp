@@ -9,6 +9,7 @@
 #include "ui/widgets/qk_mousedbgrid.h"
 #include "ui/widgets/qk_paintdbctrlgrid.h"
 
+#include <cmath>
 #include <cstdlib>
 
 using namespace browtest;
@@ -374,8 +375,12 @@ TEST_F(QkBrowTest, DpiChangeOfTheFormReachesTheList) {
     g->SetDefaultRowheightalt(3);  // a row height that does not fit the font
     form->OnBeforeMonitorDpiChanged(form.get(), 96, 144);
     form->OnAfterMonitorDpiChanged(form.get(), 96, 144);
-    // The list took its row height from the grid font again.
-    EXPECT_EQ(g->DefaultRowHeight(), g->Canvas().TextHeight(u"Xg") + 4);
+    // The list took its row height from the grid font again: the height of "X" times the
+    // row-spacing factor.
+    TStringGrid* sg = b->BrowStringGridCtrl->Grid;
+    sg->Canvas().Font().SetSize(sg->Font().Size());
+    const Integer x = sg->Canvas().TextHeight(u"X");
+    EXPECT_EQ(g->DefaultRowHeight(), static_cast<Integer>(std::lround(x * b->GetRowHeightFaktor())));
 }
 
 // A QSO list over a small logbook, looked at as the user sees it.

@@ -143,7 +143,9 @@ TEST_F(BrowEreignisse, DragsMarksAndMouseRelease) {
 
 // The layout engine's walk lays every list of a window out at once.
 TEST_F(BrowEreignisse, LayoutEngineResizesTheListsOfAWindow) {
+    Tabelle(3);
     TqkBrow* b = Liste();
+    ASSERT_TRUE(Init(b));
     std::vector<bool> sofort;
     b->OnResize = [&](TObject*) { sofort.push_back(b->resizeerzwingen); };
     oLayout->ResizeAllqkBrow(form.get());

@@ -3,6 +3,7 @@
 #include "common/layout_fixture.h"
 #include "foundation/file_system.h"
 #include "platform/gfx/imagecollection.h"
+#include "platform/vcl/buttons.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/stdctrls.h"
 
@@ -77,6 +78,14 @@ TEST_F(Objekt, ButtonsTakeTheSharedIconListOfTheirSize) {
     TButton frei(nullptr);
     E().SetBtnImagesUndName(&frei, u"suche", 18, u"", u"", u"", u"", false);
     EXPECT_EQ(frei.Images(), nullptr);
+    // A speed button shows the image as its glyph, at the list's size; an unknown name leaves it.
+    auto* sb = new TSpeedButton(&f);
+    sb->SetParent(&f);
+    E().SetBtnImagesUndName(sb, u"Schalter\\Suche_b_schwarz", 18, u"", u"", u"", u"", false);
+    ASSERT_FALSE(sb->Glyph().Empty());
+    EXPECT_EQ(sb->Glyph().Width(), liste->Width());
+    E().SetBtnImagesUndName(sb, u"suche", 18, u"", u"", u"", u"", false);
+    EXPECT_FALSE(sb->Glyph().Empty());
 }
 
 TEST_F(Objekt, ContainmentStopsBelowTheForm) {

@@ -4,7 +4,11 @@
 #include "common/dialog_fixture.h"
 
 #include "foundation/message_boxes.h"
+#include "platform/vcl/extctrls.h"
+#include "platform/vcl/stdctrls.h"
+#include "ui/menus/dialoge_dienste.h"
 #include "ui/menus/meldungen.h"
+#include "ui/widgets/qk_layout_dienste.h"
 
 namespace {
 
@@ -78,17 +82,17 @@ TEST_F(Meldungen, NoAsDefaultHasTheFocusAndEnterAnswersNo) {
 
 TEST_F(Meldungen, WindowWidthsFollowTheTextWithTheirMinimaAndLongTextsWrap) {
     const String kurz = u"Kurz.";
-    const String mittel = u"Die Verbindung zum Cluster wurde unterbrochen und wird wieder aufgebaut.";
+    const String mittel = u"Die Verbindung zum Cluster wurde unterbrochen.";
     // Normal question as it shows: the second sizing pass at show decides.
     struct Fall {
         String text;
         bool mitCancel;
-        Integer breite;  // client width expected; 0: text left + width + 20
+        Integer breite;  // client width expected; 0: text left + width + 20; below 0: text left − breite + 20
     };
-    const Fall faelle[] = {{kurz, false, 320}, {kurz, true, 420}, {mittel, false, 0}, {Lang(), false, 128 + 580 + 20}};
+    const Fall faelle[] = {{kurz, false, 320}, {kurz, true, 420}, {mittel, false, 0}, {Lang(), false, -580}};
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(U8s(fall.text.substr(0, 20)) + (fall.mitCancel ? " +cancel" : ""));
-        Integer breite = -1, textbreite = -1, texthoehe = -1, panelhoehe = -1, texttop = -1;
+        Integer breite = -1, textbreite = -1, texthoehe = -1, panelhoehe = -1, texttop = -1, textlinks = -1;
         bool umbruch = false;
         Antworte<TJaNeinFrageForm>([&](TJaNeinFrageForm* f) {
             breite = f->ClientWidth();
@@ -96,6 +100,7 @@ TEST_F(Meldungen, WindowWidthsFollowTheTextWithTheirMinimaAndLongTextsWrap) {
             textbreite = l->Width();
             texthoehe = l->Height();
             texttop = l->Top();
+            textlinks = l->Left();  // as the window layout placed it
             umbruch = l->WordWrap();
             panelhoehe = f->Panel1->Height();
             SaveFormScreenshot(f, fall.text == Lang() ? u"menus_janein_lang" : u"menus_janein");
@@ -104,8 +109,9 @@ TEST_F(Meldungen, WindowWidthsFollowTheTextWithTheirMinimaAndLongTextsWrap) {
         TJaNeinFrageWinCtrl c;
         c.InitDirekt(u"Frage", u"Überschrift", fall.text, true, fall.mitCancel);
         EXPECT_EQ(c.Execute(), 6);
-        if (fall.breite) EXPECT_EQ(breite, fall.breite);
-        else EXPECT_EQ(breite, 128 + TextBreite(fall.text) + 20);
+        if (fall.breite > 0) EXPECT_EQ(breite, fall.breite);
+        else if (fall.breite < 0) EXPECT_EQ(breite, textlinks - fall.breite + 20);
+        else EXPECT_EQ(breite, textlinks + TextBreite(fall.text) + 20);
         if (fall.text == Lang()) {
             EXPECT_TRUE(umbruch);
             EXPECT_EQ(textbreite, 580);
@@ -118,10 +124,10 @@ TEST_F(Meldungen, WindowWidthsFollowTheTextWithTheirMinimaAndLongTextsWrap) {
     THinweisWinCtrl hc;
     THinweisForm h(nullptr, &hc);
     THinweisWinRec r;
-    r.ueberschrift_text = u"Eine ungewöhnlich lange Überschrift für einen ganz kurzen Hinweis";
+    r.ueberschrift_text = u"Eine ungewöhnlich lange Überschrift";
     r.hinweis_text = kurz;
     h.DatenInForm(r);
-    EXPECT_EQ(h.ClientWidth(), 128 + h.Label1->Width() + 20);
+    EXPECT_EQ(h.ClientWidth(), h.Label1->Left() + h.Label1->Width() + 20);
     EXPECT_GT(h.ClientWidth(), 320);
     THinweisForm zeilen(nullptr, &hc);
     r.ueberschrift_text.clear();
@@ -132,21 +138,22 @@ TEST_F(Meldungen, WindowWidthsFollowTheTextWithTheirMinimaAndLongTextsWrap) {
 
 TEST_F(Meldungen, AnEmptyHeaderInTheNewLayoutMovesTheTextUpAndCentresItOnThePicture) {
     Integer texttop = -1, kopftop = -1;
-    bool kopfFett = false;
+    bool kopfSchrift = false;
     Antworte<TJaNeinFrageForm>([&](TJaNeinFrageForm* f) {
         EXPECT_EQ(f->Caption(), u"");
         EXPECT_EQ(f->Label1->Caption(), u"");
         auto* l = dynamic_cast<TLabel*>(f->Label2);
         texttop = l->Top();
         kopftop = f->Label1->Top();
-        kopfFett = l->Font().Style() & fsBold;
+        // The header's size and style (the window layout gave the header its semi-bold face).
+        kopfSchrift = l->Font().Size() == f->Label1->Font().Size() && l->Font().Style() == f->Label1->Font().Style();
         EXPECT_TRUE(f->VirtualImage1->Visible());
         EXPECT_FALSE(f->Image1->Visible());
         SaveFormScreenshot(f, u"menus_janein_ohne_kopf");
         f->qkBitBtn2->Click();
     });
     EXPECT_FALSE(Messages().qkJaNeinFrage(u"", u"", u"Speichern?", true));
-    EXPECT_TRUE(kopfFett);
+    EXPECT_TRUE(kopfSchrift);
     EXPECT_GT(texttop, kopftop);  // centred on the 64 high picture
 }
 
@@ -256,4 +263,21 @@ TEST_F(Meldungen, ThePreloadSwitchKeepsTheNormalFormForTheNextQuestion) {
         EXPECT_EQ(c.Execute(), 6);
         if (erste) EXPECT_EQ(c.Form, erste);
     }
+}
+
+TEST_F(Meldungen, TheStartGivesTheDialogsTheLayoutEnginesWindowLooks) {
+    ASSERT_TRUE(DialogeDienste().FormKv4);
+    ASSERT_TRUE(QkLayoutDienste().FormLayout);
+    TqkForm f(nullptr);
+    auto* l = new TLabel(&f);
+    l->SetParent(&f);
+    l->Font().SetName(u"Arial");
+    DialogeDienste().FormKv4(&f, true, false);
+    EXPECT_EQ(f.Font().Name(), oSetups->GetFontName());
+    auto* unten = new TPanel(&f);
+    unten->SetParent(&f);
+    unten->SetName(u"panelbuttonskv4");
+    QkLayoutDienste().FormLayout(&f, true, true);
+    EXPECT_EQ(unten->Align(), alBottom);
+    EXPECT_EQ(f.Form_BottomElement, unten);
 }

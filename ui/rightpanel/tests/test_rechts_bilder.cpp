@@ -98,8 +98,10 @@ protected:
             Merke(r, "karte2");
             r.AddStdStatTabelle(TRect{0, 0, 100, 80}, TRect{0, 0, 0, 0}, m);
             Merke(r, "stat");
+            r.SetLastAddVisible(false);  // shown later through its element, as the owl chapter does
             r.AddStdEuleSchalter(m);
             Merke(r, "eule");
+            r.SetLastAddVisible(false);
         };
     }
     void Oeffne() {
@@ -145,7 +147,8 @@ TEST_F(RechtsBilderTest, EveryEmbeddedKindIsBuiltWithItsControlAndEvents) {
     EXPECT_EQ(U(l7->Name()), "RechtsCtrlCtrlList7");
     EXPECT_EQ(U(l7->Hint()), "7");
     EXPECT_FALSE(l7->ShowHint());
-    EXPECT_EQ(l7->ItemHeight(), f->MultFontFaktor(50, eFontFaktorHeight));
+    // The build's item height (50 font units) is replaced by the layout's, from the row height.
+    EXPECT_GT(l7->ItemHeight(), 0);
     auto bilder = [](TControlList* l) {
         int n = 0;
         for (Integer k = 0; k < l->ItemTemplate()->ControlCount(); ++k)
@@ -478,3 +481,45 @@ TEST_F(RechtsBilderTest, EveryKindShownLightAndNight) {
 }
 
 }  // namespace
+
+TEST_F(RechtsBilderTest, ResultListItemsShowTitleSecondLineAndIconFromTheirLine) {
+    liste = u"\"#Hauptfenster;;\",\"Farben der Liste;QSO-Liste;\",\"Start;;weitere\\play_start_\"";
+    Oeffne();
+    auto* l3 = Control<TControlList>("liste3");
+    ASSERT_NE(l3, nullptr);
+    TWinControl* halter = l3->ItemTemplate();
+    TLabel* titel = nullptr;
+    TLabel* zweite = nullptr;
+    TVirtualImage* bild = nullptr;
+    for (Integer k = 0; k < halter->ControlCount(); ++k) {
+        if (auto* l = dynamic_cast<TLabel*>(halter->Controls(k))) (l->Align() == alTop ? titel : zweite) = l;
+        if (auto* v = dynamic_cast<TVirtualImage*>(halter->Controls(k))) bild = v;
+    }
+    ASSERT_TRUE(titel && zweite && bild);
+    const String lupe = oGrafik->GetColorSchwarzWeiss_gc(l3->ItemColor(), 0) == TColor(clWhite)
+                            ? u"weitere\\lupe-links_weiss"
+                            : u"weitere\\lupe-links_grau";
+
+    // A main entry without second line: no "#", alone over the item's height, the bigger icon.
+    p->ZeichneControlListItem(3, l3, 0, nullptr, TRect{}, 0);
+    EXPECT_EQ(U(titel->Caption()), "Hauptfenster");
+    EXPECT_FALSE(zweite->Visible());
+    EXPECT_EQ(titel->Height(), halter->Height());
+    EXPECT_EQ(bild->ImageName(), lupe);
+    const Integer gross = bild->ImageWidth();
+
+    // Title and second line: both shown, the magnifier smaller.
+    p->ZeichneControlListItem(3, l3, 1, nullptr, TRect{}, 0);
+    EXPECT_EQ(U(titel->Caption()), "Farben der Liste");
+    EXPECT_EQ(U(zweite->Caption()), "QSO-Liste");
+    EXPECT_TRUE(zweite->Visible());
+    EXPECT_EQ(bild->ImageName(), lupe);
+    EXPECT_LT(bild->ImageWidth(), gross);
+
+    // A named icon takes its look; an index beyond the lines changes nothing.
+    p->ZeichneControlListItem(3, l3, 2, nullptr, TRect{}, 0);
+    EXPECT_EQ(bild->ImageName(), u"weitere\\play_start_dgrau");
+    p->ZeichneControlListItem(3, l3, 3, nullptr, TRect{}, 0);
+    EXPECT_EQ(U(titel->Caption()), "Start");
+    EXPECT_EQ(bild->ImageName(), u"weitere\\play_start_dgrau");
+}

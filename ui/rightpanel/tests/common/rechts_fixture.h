@@ -13,7 +13,8 @@
 #include <memory>
 #include <string>
 
-// The panel with its protected steps reachable and the layout calls written down.
+// The panel with its protected steps reachable and the layout calls written down (each call
+// still runs the panel's own step).
 class TTestRechtsCtrl : public TRechtsCtrlBasis {
 public:
     using TRechtsCtrlBasis::TRechtsCtrlBasis;
@@ -26,18 +27,33 @@ public:
     using TRechtsCtrlBasis::Aufbau;
     using TRechtsCtrlBasis::AnpassungFarbeEinAus;
     using TRechtsCtrlBasis::ImgRechtsEinAusOnMouseEnter;
+    using TRechtsCtrlBasis::Container;
+    using TRechtsCtrlBasis::Layout;
+    using TRechtsCtrlBasis::LayoutZeilePanel;
+    using TRechtsCtrlBasis::LayoutSchalterSpalten;
+    using TRechtsCtrlBasis::KapitelSchalterOnClick;
+    using TRechtsCtrlBasis::GruppenSchalterZurueckOnClick;
 
     int layouts = 0, zeilenLayouts = 0, schalterLayouts = 0, kapitelKlicks = 0;
     Integer letzteGruppe = -99;
 
-protected:
-    void Layout(Integer NurGruppe, TControl*) override {
+    void Layout(Integer NurGruppe, TControl* NurControl) override {
         ++layouts;
         letzteGruppe = NurGruppe;
+        TRechtsCtrlBasis::Layout(NurGruppe, NurControl);
     }
-    void LayoutZeilePanel(TElementZeilePanel*) override { ++zeilenLayouts; }
-    void LayoutSchalterSpalten(TGridCheckPanel*) override { ++schalterLayouts; }
-    void KapitelSchalterOnClick(TObject*) override { ++kapitelKlicks; }
+    void LayoutZeilePanel(TElementZeilePanel* z) override {
+        ++zeilenLayouts;
+        TRechtsCtrlBasis::LayoutZeilePanel(z);
+    }
+    void LayoutSchalterSpalten(TGridCheckPanel* g) override {
+        ++schalterLayouts;
+        TRechtsCtrlBasis::LayoutSchalterSpalten(g);
+    }
+    void KapitelSchalterOnClick(TObject* o) override {
+        ++kapitelKlicks;
+        TRechtsCtrlBasis::KapitelSchalterOnClick(o);
+    }
 };
 
 class RechtsTest : public LayoutTest {

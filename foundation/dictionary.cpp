@@ -22,6 +22,7 @@ public:
 };
 
 std::unique_ptr<TUebersetzungsListe> g_liste;
+Integer g_stand = 0;
 
 void Build(const std::vector<std::pair<String, String>>& paare) {
     auto liste = std::make_unique<TUebersetzungsListe>();
@@ -32,6 +33,7 @@ void Build(const std::vector<std::pair<String, String>>& paare) {
     liste->SetSorted(true);
     g_liste = std::move(liste);
     UebersetzungsListe = g_liste.get();
+    ++g_stand;
 }
 
 void ReplaceAll(String& s, SV from, SV to) {
@@ -65,6 +67,8 @@ std::vector<std::pair<String, String>> LeseWoerterbuchZeilen(std::string_view ut
     }
     return r;
 }
+
+Integer WoerterbuchStand() { return g_stand; }
 
 void BuildTextTable() {
     if (UebersetzungsListe) return;

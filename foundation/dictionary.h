@@ -31,6 +31,8 @@ extern TStringList* UebersetzungsListe;
 // 1 for German, 0 for English.
 extern Byte SpracheDeutsch;
 
+// Counts the builds of the list, so that callers can keep looked-up texts until the next one.
+Integer WoerterbuchStand();
 // Builds the table and the list once (also done when the module loads).
 void BuildTextTable();
 // The English text of a German text, or the text itself.

@@ -4,6 +4,7 @@
 #include "core/core_modules.h"
 #include "core/settings/setups.h"
 #include "core/store/setup_tabellen.h"
+#include "entry/window/window_modules.h"
 #include "foundation/dictionary.h"
 #include "foundation/folder_list.h"
 #include "foundation/foundation_modules.h"
@@ -12,7 +13,10 @@
 #include "foundation/program_folder.h"
 #include "foundation/registry_strings.h"
 #include "foundation/ssobject.h"
+#include "mainwin/window/haupt_fenster.h"
+#include "mainwin/window/window_modules.h"
 #include "platform/rtl/classes.h"
+#include "platform/rtl/mainthread.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/sys/known_folders.h"
 #include "platform/sys/paths.h"
@@ -34,19 +38,26 @@
 #include "tables/small/small_modules.h"
 #include "ui/layout/layout_modules.h"
 #include "ui/lists/lists_modules.h"
+#include "ui/menus/datenschutz.h"
 #include "ui/menus/menus_modules.h"
 #include "ui/rightpanel/rightpanel_modules.h"
 #include "ui/widgets/widgets_modules.h"
 
+#include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <pthread.h>
+#include <thread>
 
 namespace {
 
 std::unique_ptr<TModulLauf> g_lauf;
 bool g_datenOffen = false;
 bool g_startDurch = false;  // the start ran up to the main window
+TkvHauptWin* g_hauptwin = nullptr;
+std::atomic<HWND> g_hauptHandle{0};  // for the signal thread
 
 void Zeile(const String& s) { kv::detail::StartMeldung(s); }
 
@@ -68,7 +79,7 @@ std::vector<TModulListe> KorvaneBibliotheken() {
             TablesPrefixModule(),   TablesDistrictsModule(), TablesCallsModule(),   TablesPicturesModule(),
             TablesSetupModule(),    TablesQSOModule(),      TablesColumnsModule(),  TablesProjectsModule(),
             TablesSmallModule(),    UiWidgetsModule(),      UiLayoutModule(),        UiMenusModule(),
-            UiListsModule(),        UiRightpanelModule()};
+            UiListsModule(),        UiRightpanelModule(),   MainwinWindowModule(),  EntryWindowModule()};
 }
 
 void KorvaneModuleStart() {
@@ -76,12 +87,20 @@ void KorvaneModuleStart() {
     auto lauf = std::make_unique<TModulLauf>(KorvaneBibliotheken());
     lauf->Start();
     g_lauf = std::move(lauf);
+    // Nobody can tick the privacy window: consent counts only when it was given before.
+    if (kv::detail::NiemandAntwortet())
+        HauptfensterHooks().ZustimmungOhneGegenueber = [] {
+            if (oSetups && oSetups->getWeitere()->DatenschutzNr == kDatenschutzNr) return true;
+            Zeile(Uebersetze(u"Um mit dem Start des Programms fortzufahren, stimmen Sie der Datenschutzerklärung zu."));
+            return false;
+        };
     SchreibeProtokoll(u"Start 1 Dienste");
 }
 
 void KorvaneModuleEnde() {
     if (!g_lauf) return;
     KorvaneDatenSchliessen();
+    HauptfensterHooks().ZustimmungOhneGegenueber = nullptr;
     SchreibeProtokoll(u"Ende 2 Dienste");
     g_lauf->Ende();
     g_lauf.reset();
@@ -146,7 +165,8 @@ void KorvaneDatenSchliessen() {
     Projecte().closeAktProject();
     Projecte().closeAktLabel();
     g_lauf->DatenSchliessen();
-    SchreibeSetups(false, false);
+    // The main window's stop wrote them already, or skipped them on purpose (quick closing).
+    if (!g_startDurch) SchreibeSetups(false, false);
     Verzeichnisse().Entferne();
     // The setup tables' drivers go with their layout; a fresh one waits for the next open.
     DoneDatSetup();
@@ -176,9 +196,25 @@ TProgrammBlockDienste KorvaneBlockDienste() {
     };
     d.ErzeugeHauptfenster = [] {
         if (!KorvaneDatenOeffnen()) return false;
-        Zeile(Uebersetze(kKeinHauptfenster));
         g_startDurch = true;
-        return false;
+        Application->CreateForm(g_hauptwin);
+        if (g_hauptwin) g_hauptHandle = g_hauptwin->Handle();
+        return g_hauptwin != nullptr;
+    };
+    d.Nachrichtenschleife = [] {
+        SetFormShownHook([](TCustomForm* f) {
+            if (!g_hauptwin || f != g_hauptwin) return;
+            SchreibeProtokoll(u"Start 4 Hauptfenster");
+            SaveFormScreenshot(f, u"korvane_hauptfenster");
+        });
+        Application->Run();
+        SetFormShownHook(nullptr);
+    };
+    d.FreigebeHauptfenster = [] {
+        g_hauptHandle = 0;
+        if (Application->MainForm() == g_hauptwin) Application->SetMainForm(nullptr);
+        delete g_hauptwin;
+        g_hauptwin = nullptr;
     };
     return d;
 }
@@ -191,7 +227,54 @@ bool KorvaneBildschirmDa() {
     return false;
 }
 
+namespace {
+// A termination request (session end, kill) closes the main window the way its close button does,
+// without the end question, so that the stop runs in order and the settings are saved. The
+// signals are taken by one thread of their own, for the run; the close runs on the UI thread.
+// Before and after the main window a signal ends the program at once.
+class TBeendenWaechter {
+public:
+    TBeendenWaechter() {
+        sigemptyset(&s_);
+        sigaddset(&s_, SIGTERM);
+        sigaddset(&s_, SIGINT);
+        sigaddset(&s_, SIGHUP);
+        if (pthread_sigmask(SIG_BLOCK, &s_, &alt_) != 0) return;
+        t_ = std::thread([this] {
+            for (;;) {
+                int sig = 0;
+                if (sigwait(&s_, &sig) != 0) continue;
+                if (ende_) return;
+                if (g_hauptHandle == 0) std::_Exit(128 + sig);
+                // Asked to end already: no end question, no start page.
+                QueueOnMainThread([] {
+                    if (g_hauptwin && g_hauptHandle != 0) {
+                        g_hauptwin->Felder().keineCloseFrage = true;
+                        g_hauptwin->Close();
+                    }
+                });
+            }
+        });
+    }
+    ~TBeendenWaechter() {
+        if (!t_.joinable()) return;
+        ende_ = true;
+        pthread_kill(t_.native_handle(), SIGHUP);
+        t_.join();
+        pthread_sigmask(SIG_SETMASK, &alt_, nullptr);
+    }
+    TBeendenWaechter(const TBeendenWaechter&) = delete;
+    TBeendenWaechter& operator=(const TBeendenWaechter&) = delete;
+
+private:
+    sigset_t s_{}, alt_{};
+    std::atomic<bool> ende_{false};
+    std::thread t_;
+};
+}  // namespace
+
 int KorvaneLauf() {
+    TBeendenWaechter waechter;
     if (!KorvaneBildschirmDa()) {
         Zeile(u"korvane needs a graphical display (no DISPLAY or WAYLAND_DISPLAY is set).");
         return 1;
@@ -210,7 +293,7 @@ int KorvaneLauf() {
     case TProgrammEnde::Neustartsperre:
         return 0;
     case TProgrammEnde::KeinHauptfenster:
-        return g_startDurch ? 0 : 1;  // 0: the whole start ran, only the window is missing
+        return 1;
     default:
         return 1;
     }

@@ -36,19 +36,17 @@ bool KorvaneDatenOeffnen();
 // KorvaneDatenOeffnen did not run.
 void KorvaneDatenSchliessen();
 
-// The program block's services on the running program (folders, message boxes, main window).
-// Without a main window in this program the main-window step opens the data side, says so in one
-// line and answers false.
+// The program block's services on the running program (folders, message boxes, main window):
+// the main-window step opens the data side and creates the main window, the message loop runs
+// until it closes, and a termination signal closes it the way its close button does.
 TProgrammBlockDienste KorvaneBlockDienste();
-
-// The text shown while the main window is not part of the program.
-inline constexpr const char16_t* kKeinHauptfenster = u"Das Hauptfenster ist noch nicht Teil dieses Programms.";
 
 // True when a window system can be reached (DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM set).
 bool KorvaneBildschirmDa();
 
 // The whole run after the command line: modules, program block, stop. Answers the exit code: 0
-// when the start ran through to the main window (or the restart guard ended it silently), 1 when
-// it ended early (folder check, second instance, databases). With no one to answer a window
-// (offscreen) no box waits: its text goes to standard error and the protocol.
+// when the main window ran and closed (or the restart guard ended it silently), 1 when the start
+// ended early (folder check, second instance, databases); the main window itself ends with 1 on a
+// refused privacy consent. With no one to answer a window (offscreen) no box waits: its text goes
+// to standard error and the protocol, and the consent counts only when it was given before.
 int KorvaneLauf();

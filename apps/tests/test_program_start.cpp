@@ -4,9 +4,13 @@
 // and installed with cmake --install to a prefix that is then moved away.
 #include "apps/start/korvane_start.h"
 
+#include "core/settings/setups.h"
+#include "core/store/setup_felder.h"
+#include "core/store/setup_store.h"
 #include "foundation/dictionary.h"
 #include "foundation/program_folder.h"
 #include "platform/rtl/textconv.h"
+#include "platform/sys/program_folder.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -35,9 +39,9 @@ struct Lauf {
     std::string ausgabe;
 };
 
-// Runs prog with args in folder cwd; kills it after two minutes.
-Lauf Starte(const fs::path& prog, const std::vector<std::string>& args, const fs::path& cwd,
-            const std::vector<std::string>& env, const fs::path& ausgabe) {
+// Starts prog with args in folder cwd, its output into a file; 0 when it could not start.
+pid_t Spawne(const fs::path& prog, const std::vector<std::string>& args, const fs::path& cwd,
+             const std::vector<std::string>& env, const fs::path& ausgabe) {
     posix_spawn_file_actions_t fa;
     posix_spawn_file_actions_init(&fa);
     posix_spawn_file_actions_addchdir_np(&fa, cwd.c_str());
@@ -49,9 +53,16 @@ Lauf Starte(const fs::path& prog, const std::vector<std::string>& args, const fs
     std::vector<char*> envp;
     for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
     envp.push_back(nullptr);
-    Lauf l;
     pid_t pid = 0;
-    if (posix_spawnp(&pid, prog.c_str(), &fa, nullptr, argv.data(), envp.data()) == 0) {
+    if (posix_spawnp(&pid, prog.c_str(), &fa, nullptr, argv.data(), envp.data()) != 0) pid = 0;
+    posix_spawn_file_actions_destroy(&fa);
+    return pid;
+}
+
+// Waits for the process to end (kills it after two minutes) and reads its output.
+Lauf Warte(pid_t pid, const fs::path& ausgabe) {
+    Lauf l;
+    if (pid != 0) {
         int status = 0;
         const auto ende = std::chrono::steady_clock::now() + std::chrono::minutes(2);
         pid_t r = 0;
@@ -64,10 +75,20 @@ Lauf Starte(const fs::path& prog, const std::vector<std::string>& args, const fs
             l.code = WEXITSTATUS(status);
         }
     }
-    posix_spawn_file_actions_destroy(&fa);
     std::ifstream in(ausgabe);
     l.ausgabe.assign(std::istreambuf_iterator<char>(in), {});
     return l;
+}
+
+// Runs prog with args in folder cwd; kills it after two minutes.
+Lauf Starte(const fs::path& prog, const std::vector<std::string>& args, const fs::path& cwd,
+            const std::vector<std::string>& env, const fs::path& ausgabe) {
+    return Warte(Spawne(prog, args, cwd, env, ausgabe), ausgabe);
+}
+
+std::string Lies(const fs::path& datei) {
+    std::ifstream in(datei, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
 }
 
 // One SQL answer as text from an SQLite file; empty when the file or the query fails.
@@ -83,6 +104,40 @@ std::string Frage(const fs::path& datei, const std::string& sql) {
     }
     sqlite3_close(db);
     return r;
+}
+
+// The record image of the first row of a setup table.
+std::vector<Byte> Bild(const fs::path& datei, const std::string& tabelle) {
+    std::vector<Byte> r;
+    sqlite3* db = nullptr;
+    if (fs::exists(datei) && sqlite3_open_v2(datei.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, ("SELECT Rec FROM " + tabelle + " LIMIT 1").c_str(), -1, &st, nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW) {
+            const auto* p = static_cast<const Byte*>(sqlite3_column_blob(st, 0));
+            r.assign(p, p + sqlite3_column_bytes(st, 0));
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return r;
+}
+
+// Replaces the record image of the first row of a setup table.
+bool SchreibeBild(const fs::path& datei, const std::string& tabelle, const std::vector<Byte>& bild) {
+    sqlite3* db = nullptr;
+    bool ok = false;
+    if (sqlite3_open_v2(datei.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 5000);
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, ("UPDATE " + tabelle + " SET Rec = ?").c_str(), -1, &st, nullptr) == SQLITE_OK) {
+            sqlite3_bind_blob(st, 1, bild.data(), static_cast<int>(bild.size()), SQLITE_TRANSIENT);
+            ok = sqlite3_step(st) == SQLITE_DONE;
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return ok;
 }
 
 // Every file below a folder, relative to it.
@@ -124,11 +179,12 @@ protected:
     Lauf Korvane(const fs::path& prog) { return Starte(prog, {}, cwd, env, w / "ausgabe.txt"); }
     fs::path Daten() const { return home / ".local/share/korvane"; }
 
-    // The start ran to its end: the line, exit code 0, the settings database, "start.tmp", and
-    // nothing written into the current folder but the protocol.
-    void ErwarteStartEnde(const Lauf& l) {
-        EXPECT_EQ(l.code, 0) << l.ausgabe;
-        EXPECT_NE(l.ausgabe.find(U8(Uebersetze(kKeinHauptfenster))), std::string::npos) << l.ausgabe;
+    // The start ran up to the main window, whose start asked for the privacy consent that no one
+    // can give here: the notice, exit code 1, the settings database, "start.tmp", and nothing
+    // written into the current folder but the protocol.
+    void ErwarteStartOhneZustimmung(const Lauf& l) {
+        EXPECT_EQ(l.code, 1) << l.ausgabe;
+        EXPECT_NE(l.ausgabe.find(U8(Uebersetze(kZustimmungFehlt))), std::string::npos) << l.ausgabe;
         EXPECT_EQ(Frage(Daten() / "Einstellungen/usereinstellungen.db", "SELECT COUNT(*) FROM KVSETUP"), "1");
         std::ifstream st(Daten() / "start.tmp", std::ios::binary);
         std::string zeile;
@@ -137,19 +193,80 @@ protected:
         for (const std::string& f : Dateien(cwd)) EXPECT_EQ(f, "kvprotokoll.txt");
     }
 
+    static constexpr const char16_t* kZustimmungFehlt =
+        u"Um mit dem Start des Programms fortzufahren, stimmen Sie der Datenschutzerklärung zu.";
+
+    // The consent given at an earlier start: stored in the user's settings, by this process on
+    // the same home as the program's.
+    void GibZustimmung() {
+        setenv("HOME", home.c_str(), 1);
+        unsetenv("XDG_DATA_HOME");
+        unsetenv("XDG_CONFIG_HOME");
+        setenv("XDG_RUNTIME_DIR", (w / "run").c_str(), 1);
+        PfadProg = SucheProgrammOrdner();
+        KorvaneModuleStart();
+        SetupStoreDienste().Meldung = [](const String&) {};
+        ASSERT_TRUE(KorvaneDatenOeffnen());
+        oSetups->getWeitere()->DatenschutzNr = 1805;
+        KorvaneDatenSchliessen();
+        KorvaneModuleEnde();
+        PfadProg.clear();
+    }
+
     fs::path w, home, cwd;
     std::vector<std::string> env;
 };
 
-TEST_F(ProgramStart, BuiltProgramReachesTheEndOfStartUpFromAnyFolder) {
+TEST_F(ProgramStart, BuiltProgramOpensTheMainWindowFromAnyFolderAndEndsWithoutConsent) {
     std::ofstream(cwd / "kvprotokoll.dat").put('\n');  // protocol on for this run
     const Lauf l = Korvane(KORVANE_EXE);
-    ErwarteStartEnde(l);
-    std::ifstream prot(cwd / "kvprotokoll.txt");
-    const std::string p((std::istreambuf_iterator<char>(prot)), {});
-    EXPECT_NE(p.find(U8(Uebersetze(kKeinHauptfenster))), std::string::npos) << p;
+    ErwarteStartOhneZustimmung(l);
+    const std::string p = Lies(cwd / "kvprotokoll.txt");
+    EXPECT_NE(p.find("Start 4 Hauptfenster"), std::string::npos) << p;
     // The program read the country file the build staged.
     EXPECT_GT(std::stoi("0" + Frage(Daten() / "Daten/daten.db", "SELECT COUNT(DISTINCT Country) FROM KVPREFIX")), 300);
+}
+
+// With the consent stored the main window opens; a termination request closes it the way its close
+// button does: the stop runs in order, the settings are written, and the exit code is 0.
+TEST_F(ProgramStart, MainWindowOpensWithConsentAndATerminationRequestClosesItSavingTheSettings) {
+    if (const char* s = std::getenv("KORVANE_SCREENS")) env.push_back(std::string("KORVANE_SCREENS=") + s);
+    ErwarteStartOhneZustimmung(Korvane(KORVANE_EXE));
+    GibZustimmung();
+    fs::remove(Daten() / "start.tmp");
+    fs::remove(cwd / "kvprotokoll.txt");
+    std::ofstream(cwd / "kvprotokoll.dat").put('\n');
+    const fs::path einst = Daten() / "Einstellungen/usereinstellungen.db";
+    const pid_t pid = Spawne(KORVANE_EXE, {}, cwd, env, w / "ausgabe2.txt");
+    ASSERT_NE(pid, 0);
+    bool offen = false;
+    for (int i = 0; i < 1200 && !offen; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        offen = Lies(cwd / "kvprotokoll.txt").find("Start 4 Hauptfenster") != std::string::npos;
+    }
+    ASSERT_TRUE(offen) << Lies(w / "ausgabe2.txt");
+    // The start timer has asked for the consent by now, and the program runs on.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, WNOHANG), 0) << Lies(w / "ausgabe2.txt");
+    // A stored value changed behind the program's back: the close writes the program's own.
+    std::vector<Byte> kv = Bild(einst, "KVSETUP");
+    ASSERT_FALSE(kv.empty());
+    const Integer gk = TSetupKvBild(kv).Lies(SetupKvFeld::GrossKlein);
+    kv[SetupKvFeld::GrossKlein.off] = static_cast<Byte>(gk + 1);
+    ASSERT_TRUE(SchreibeBild(einst, "KVSETUP", kv));
+    kill(pid, SIGTERM);
+    const Lauf l = Warte(pid, w / "ausgabe2.txt");
+    EXPECT_EQ(l.code, 0) << l.ausgabe;
+    EXPECT_EQ(TSetupKvBild(Bild(einst, "KVSETUP")).Lies(SetupKvFeld::GrossKlein), gk);
+    const std::string p = Lies(cwd / "kvprotokoll.txt");
+    const size_t offenBei = p.find("Start 4 Hauptfenster"), zuBei = p.find("Ende 1 Datenbanken");
+    EXPECT_NE(zuBei, std::string::npos) << p;
+    EXPECT_LT(offenBei, zuBei) << p;
+    EXPECT_EQ(TSetupKvZusBild(Bild(einst, "KVSETUP2")).Lies(SetupKvZusFeld::DatenschutzNr), 1805);
+    // The logbook the window made on this fresh installation is the stored active one.
+    EXPECT_GT(TSetupKvBild(Bild(einst, "KVSETUP")).Lies(SetupKvFeld::ProjectNr), 0);
+    EXPECT_EQ(l.ausgabe.find(U8(Uebersetze(kZustimmungFehlt))), std::string::npos) << l.ausgabe;
 }
 
 TEST_F(ProgramStart, CopyWithoutItsFilesShowsTheFolderErrorAndCreatesNothing) {
@@ -186,7 +303,7 @@ TEST_F(ProgramStart, InstalledProgramStartsFromItsPrefixAndReadsOnlyInstalledDat
     std::ofstream(cty, std::ios::trunc) << drei;
 
     const Lauf l = Korvane(prefix / "bin/korvane");
-    ErwarteStartEnde(l);
+    ErwarteStartOhneZustimmung(l);
     EXPECT_EQ(Frage(Daten() / "Daten/daten.db", "SELECT COUNT(DISTINCT Country) FROM KVPREFIX"), "3");
     // Removing the marker turns the same tree into a copy lacking its files.
     fs::remove(prefix / "share/korvane" / U8(kProgrammMarker));

@@ -6,6 +6,7 @@
 #include "apps/start/korvane_start.h"
 
 #include "core/settings/setups.h"
+#include "mainwin/window/haupt_fenster.h"
 #include "core/store/setup_store.h"
 #include "foundation/dictionary.h"
 #include "foundation/folder_list.h"
@@ -25,6 +26,8 @@
 #include "platform/vcl/styles.h"
 #include "ui/layout/layout_basis.h"
 #include "ui/layout/layout_nachbarn.h"
+#include "ui/browser/qkbrow.h"
+#include "ui/lists/dbliste.h"
 #include "platform/vcl/dialogs.h"
 #include "tables/districts/qslm_fkt.h"
 #include "ui/menus/meldungen.h"
@@ -203,9 +206,17 @@ TEST_F(Start, FirstStartMakesTheDesktopDataFolderOnce) {
     fs::remove(U().prog / "KVFolder.dat");
 }
 
-TEST_F(Start, ProgramBlockStopsAtTheMissingMainWindow) {
+TEST_F(Start, ProgramBlockRunsTheMainWindowAndWithoutAnyoneToAskTheMissingConsentEndsIt) {
     Starte();
-    EXPECT_EQ(KorvaneProgrammBlock(Block()), TProgrammEnde::KeinHauptfenster);
+    int code = -1;
+    kv::detail::HauptwinProgrammEnde() = [&code](int c) {
+        code = c;
+        Application->Terminate();
+    };
+    EXPECT_EQ(KorvaneProgrammBlock(Block()), TProgrammEnde::Normal);
+    kv::detail::HauptwinProgrammEnde() = nullptr;
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(KVHauptWin(), nullptr);
     EXPECT_TRUE(boxen.empty());
     EXPECT_EQ(U8(PfadProg), U().prog.string() + "/");
     EXPECT_TRUE(fs::exists(U().Datenordner() / "start.tmp"));
@@ -518,4 +529,18 @@ TEST_F(Start, AWindowThatTurnsItsPanelOnGetsTheRightHandPanel) {
     KorvaneDatenSchliessen();
     KorvaneModuleEnde();
     EXPECT_FALSE(QkFormDienste().ErstelleRechtsCtrl);
+}
+
+TEST_F(Start, ARecordListGetsTheDataListDisplayOfTheLists) {
+    Starte();
+    ASSERT_TRUE(KorvaneDatenOeffnen());
+    {
+        TqkForm f(nullptr);
+        auto* b = new TqkBrow(&f);
+        EXPECT_NE(dynamic_cast<TqkBrowDBListe*>(b->BrowDBListeCtrl.get()), nullptr);
+        EXPECT_NE(b->DBListeHeaderPanel, nullptr);
+    }
+    KorvaneDatenSchliessen();
+    KorvaneModuleEnde();
+    EXPECT_FALSE(BrowAnzeigeDienste().DBListe);
 }

@@ -31,6 +31,13 @@ enum enumProgEinstellungStart : Byte {
 // QSO entry layout mode.
 enum enumLELayoutMode : Byte { eLELayoutStd, eLELayoutPapier, eLELayoutXPress };
 
+// From where the QSO entry was opened (which list its log pane shows).
+enum enumShowLogWas : Byte {
+    eShowZuvuzev, eShowEingang, eShowLogCheckKomfortsuche, eShowLogCheckSchnellsuche, eShowFiGesamt,
+    eShowFiVorauswahl, eShowFiAuswahl, eShowFiEingereicht, eShowFiBestaetigt, eShowFiGesperrt, eShowLog2,
+    eShowLabelLog, eShowLabelQSO,
+};
+
 // What and where an export writes; the values belong to the export.
 enum enumExportWas : Byte {};
 enum enumExtern : Byte {};

@@ -148,6 +148,8 @@ public:
     virtual void hauptmenuemerge(TMainMenu* tm, bool b) = 0;
     virtual void InitHauptMenue() = 0;
     virtual void EnableHauptmenueItemStartseite(bool enabled) = 0;
+    // Whether the menu's home item ("Startseite") is enabled; false without one.
+    virtual bool hauptmenuitemstartseiteenabled() const { return false; }
     virtual void EnableHauptmenueItem(const String& caption, bool enabled) = 0;
     // The classic main menu hauptmenue_ drawn by the window itself (owner-draw, every top-row item but
     // the first with the draw and measure handlers of dummyhauptmenueitemw) or by the style (no

@@ -64,6 +64,9 @@ struct ToSetupWeitere {
     bool StartInfo = false;
     bool UpdatebereitInfo = false;
     String StartInfoDatum;
+    // Own call signs for which the data-maintenance functions are offered (blank-, comma- or
+    // semicolon-separated); empty by default.
+    String DatenpflegeCalls;
     bool ZeigeKalender = false;
     bool MonthKalender = false;
     bool KalenderStartMitMo = false;

@@ -551,6 +551,21 @@ String ToSetups::GetGlobCall(bool lang, bool unterstrich, const ISetupProjekt* d
     return r;
 }
 
+bool ToSetups::IstDatenpflegeCall() const {
+    const String eigen = UpperCase(GetGlobCall(false, false, nullptr));
+    if (eigen.empty()) return false;
+    const String& liste = Weitere.DatenpflegeCalls;
+    std::size_t a = 0;
+    while (a < liste.size()) {
+        const std::size_t e = liste.find_first_of(u" ,;\t", a);
+        const std::size_t n = (e == String::npos ? liste.size() : e) - a;
+        if (n > 0 && UpperCase(liste.substr(a, n)) == eigen) return true;
+        if (e == String::npos) break;
+        a = e + 1;
+    }
+    return false;
+}
+
 String ToSetups::GetEigLoc(const ISetupProjekt* dbProject) const {
     const ISetupProjekt* p = dbProject;
     if (!p && g_setupHooks.AktProjekt) p = g_setupHooks.AktProjekt();

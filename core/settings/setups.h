@@ -104,6 +104,8 @@ public:
     const String& DirTemp() const { return Dirs.DirTemp; }
     String GetGlobCall(bool lang, bool unterstrich, const ISetupProjekt* dbProject) const;
     String GetEigLoc(const ISetupProjekt* dbProject) const;
+    // The own call sign is one of the data-maintainer call signs (DatenpflegeCalls, case ignored).
+    bool IstDatenpflegeCall() const;
     String FuncGrossKlein(const String& s) const { return FuncGrossKleinPrim(s, Weitere.GrossKlein); }
     static String FuncGrossKleinPrim(const String& s, Byte wie);
     TColor HintergrundColor_gc(bool hauptseite, enumFarbschema Farbschema) const;

@@ -1,15 +1,16 @@
 // Fields the program keeps in the reserved tail of TSetupKvZus (from offset 41021), so that
 // settings without a field of their own survive a save: the mode tables of transceivers 3 and 4,
 // the users of the call-book entries, the folder of the last automatic backup in full (its
-// old field holds 10 characters) and the call signs whose page menus keep their colours. A record whose mark byte is 0 predates them; the load
-// then keeps the old behaviour (transceivers 3 and 4 take the tables of transceiver 1, only the
-// user of entry 3 is stored).
+// old field holds 10 characters), the call signs whose page menus keep their colours and the
+// data-maintainer call signs. A record whose mark byte is 0 predates them; the load then keeps the
+// old behaviour (transceivers 3 and 4 take the tables of transceiver 1, only the user of entry 3
+// is stored). Mark 1 predates the data-maintainer call signs, which then read as none.
 #pragma once
 
 #include "core/store/setup_feldtypen.h"
 
 namespace SetupKvZusErweiterung {
-inline constexpr FByte Kennung{41021};  // 1: the fields below are present
+inline constexpr FByte Kennung{41021};  // 2: the fields below are present (1: all but the last)
 inline constexpr FArr<FStr> Cat3ModeTrx{41022, 6, 11, 10};
 inline constexpr FArr<FStr> Cat3ModeProg{41088, 6, 11, 10};
 inline constexpr FArr<FStr> Cat4ModeTrx{41154, 6, 11, 10};
@@ -17,5 +18,6 @@ inline constexpr FArr<FStr> Cat4ModeProg{41220, 6, 11, 10};
 inline constexpr FArr<FStr> CallbookUser{41286, 10, 51, 50};
 inline constexpr FStr BackupautoLastpfad{41796, 255};
 inline constexpr FStr PagesMenueRufzeichen{42052, 255};
-inline constexpr Integer Ende = 42052 + 256;
+inline constexpr FStr DatenpflegeCalls{42308, 255};
+inline constexpr Integer Ende = 42308 + 256;
 }  // namespace SetupKvZusErweiterung

@@ -683,7 +683,7 @@ void LeseRegeln(TSetupBereiche& b, const TSetupKvBild& kv, TSetupKvZusBild& zus,
     P.NutzeTessaro = kv.Lies(K::nutzetessaro) && !P.TessaroPfadProg.empty();
     P.NutzeOrbelle = kv.Lies(K::nutzeorbelle) && !P.OrbellePfadProg.empty();
     b.Extern.Web.SynchronisationIP = d.LeseRegistry(u"SynchronisationIP");
-    const bool erweitert = zus.Lies(E::Kennung) == 1;
+    const bool erweitert = zus.Lies(E::Kennung) == 1 || zus.Lies(E::Kennung) == 2;
     if (erweitert)
         for (Integer i = 1; i <= 10; ++i)
             b.Extern.Callbook.EinCB[static_cast<std::size_t>(i)].User = AnsiToString(zus.Lies(E::CallbookUser[i]));
@@ -700,6 +700,7 @@ void LeseRegeln(TSetupBereiche& b, const TSetupKvBild& kv, TSetupKvZusBild& zus,
     b.Backup.BackupautoPacken = zus.Lies(Z::backupPacken)[5] != 0;
     b.Backup.BackupautoLastpfad = AnsiToString(zus.Lies(erweitert ? E::BackupautoLastpfad : Z::backupautolastpfad));
     b.Layout.PagesMenueRufzeichen = erweitert ? AnsiToString(zus.Lies(E::PagesMenueRufzeichen)) : String();
+    b.Weitere.DatenpflegeCalls = zus.Lies(E::Kennung) == 2 ? AnsiToString(zus.Lies(E::DatenpflegeCalls)) : String();
 
     // QSL.
     auto& Q = b.QSL;
@@ -1129,9 +1130,19 @@ void SchreibeRegeln(const TSetupBereiche& b, TSetupKvBild& kv, TSetupKvZusBild& 
     const auto& G = b.Geraete;
     zus.Schreibe(Z::CAT_autohide, d.DienstWerteLesen().CatAutohide);
     zus.Schreibe(Z::fontscalevonwindows, d.DienstWerteLesen().FontScaleVonWindows);
-    zus.Schreibe(E::Kennung, 1);
     // The call signs whose page menus keep their colours (the setting lives only in the tail).
     zus.Schreibe(E::PagesMenueRufzeichen, StringToAnsi(b.Layout.PagesMenueRufzeichen));
+    {
+        // A list that does not fit the field (or the code page) keeps the stored one, or none
+        // when the record held none yet.
+        const AnsiString calls = StringToAnsi(b.Weitere.DatenpflegeCalls);
+        if (calls.size() <= static_cast<std::size_t>(E::DatenpflegeCalls.max) &&
+            AnsiToString(calls) == b.Weitere.DatenpflegeCalls)
+            zus.Schreibe(E::DatenpflegeCalls, calls);
+        else if (zus.Lies(E::Kennung) != 2)
+            zus.Schreibe(E::DatenpflegeCalls, AnsiString());
+    }
+    zus.Schreibe(E::Kennung, 2);
     for (Integer m = 1; m <= 6; ++m) {
         const auto um = static_cast<std::size_t>(m);
         zus.Schreibe(E::Cat3ModeTrx[m], StringToAnsi(G.CAT.EinCAT[3].modetrx[um]));

@@ -485,3 +485,30 @@ TEST_F(StoreRegeln, LastBackupFolderIsKeptInFull) {
     EXPECT_EQ(k.zus.Lies(Z::backupautolastpfad), "/b");
     EXPECT_EQ(oSetups->getBackup()->BackupautoLastpfad, u"/b");
 }
+
+TEST_F(StoreRegeln, DataMaintainerCallSignsTravelWithTheSettings) {
+    EXPECT_EQ(oSetups->getWeitere()->DatenpflegeCalls, String());
+    oSetups->getWeitere()->DatenpflegeCalls = u"DK0XX DL1ABC";
+    Kreislauf k = SpeichernUndLaden();
+    EXPECT_EQ(oSetups->getWeitere()->DatenpflegeCalls, u"DK0XX DL1ABC");
+    EXPECT_EQ(k.zus.Lies(E::Kennung), 2);
+    // A record of the previous mark holds none; the call signs then read as none.
+    k.zus.Schreibe(E::Kennung, 1);
+    ASSERT_TRUE(LeseSetupsAusRecords(k.kv, k.zus).ok);
+    EXPECT_EQ(oSetups->getWeitere()->DatenpflegeCalls, String());
+    // A list the field cannot hold keeps the stored one.
+    k.zus.Schreibe(E::Kennung, 2);
+    ASSERT_TRUE(LeseSetupsAusRecords(k.kv, k.zus).ok);
+    oSetups->getWeitere()->DatenpflegeCalls = String(300, u'D');
+    ASSERT_TRUE(SchreibeSetupsInRecords(k.kv, k.zus, false, true));
+    EXPECT_EQ(k.zus.Lies(E::DatenpflegeCalls), "DK0XX DL1ABC");
+    // Matching the own call sign ignores case and takes blanks, commas and semicolons as separators.
+    oSetups->getWeitere()->DatenpflegeCalls = u"dk0xx;dl1abc";
+    oSetups->GlobCall_ = u" DL1ABC ";
+    EXPECT_TRUE(oSetups->IstDatenpflegeCall());
+    oSetups->GlobCall_ = u"DL1AB";
+    EXPECT_FALSE(oSetups->IstDatenpflegeCall());
+    oSetups->GlobCall_ = String();
+    oSetups->getWeitere()->DatenpflegeCalls = u" ";
+    EXPECT_FALSE(oSetups->IstDatenpflegeCall());
+}

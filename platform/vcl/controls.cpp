@@ -205,6 +205,12 @@ bool HandleKey(TWinControl* c, QObject* watched, QKeyEvent* ke, bool press) {
         return key == 0 || gone();
     }
     if (key != 0) {
+        // The application's message hook sees the key first, as it sees every queued message.
+        if (ApplicationMessageHook) {
+            TMsg m{c->Handle(), WM_KEYDOWN, key, 0};
+            if (ApplicationMessageHook(m)) return true;
+            if (gone()) return true;
+        }
         // Menu short cuts come first: the focused control's pop-up menus, then the main menu.
         for (TControl* h = c; h; h = h->Parent())
             if (TPopupMenu* m = h->PopupMenu(); m && m->IsShortCut(key, shift)) return true;
@@ -1301,6 +1307,18 @@ void TWinControl::DefaultHandler(TMessage& Message) {
     case WM_PAINT:
         Repaint();
         break;
+    case WM_KEYDOWN:
+    case WM_KEYUP: {
+        // A key message sent to the control reaches its key handling as a pressed key would.
+        Word key = static_cast<Word>(Message.WParam);
+        TShiftState shift = 0;
+        if (GetKeyState(VK_SHIFT) < 0) shift |= ssShift;
+        if (GetKeyState(VK_CONTROL) < 0) shift |= ssCtrl;
+        if (GetKeyState(VK_MENU) < 0) shift |= ssAlt;
+        if (Message.Msg == WM_KEYDOWN) KeyDown(key, shift);
+        else KeyUp(key, shift);
+        break;
+    }
     default:
         TControl::DefaultHandler(Message);
     }

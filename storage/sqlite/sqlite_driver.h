@@ -90,6 +90,8 @@ public:
     // Values for ":name" parameters of caller SQL fragments; kept until cleared.
     void SetZusatzParameter(const String& name, const TDBValue& wert);
     void LoescheZusatzParameter() { zusatzParams_.clear(); }
+    // Binds those values to the parameters of the same names in a query of the caller.
+    void BindeZusatz(TFDQuery& q);
 
     // --- key conditions
     String AufbauWhere(Integer index, const String& was, bool MitWhere, const String& gg, bool Param);
@@ -248,7 +250,6 @@ private:
     void AktuelleZeile();
     bool ErsteZeileSchritt(const String& sql);
     void Oeffne(const String& sql, bool mitWhere);
-    void BindeZusatz(TFDQuery& q);
     void BindeSeek(TFDQuery& q);
     void MerkeBindung();
     std::vector<SeekSpalte> Ordnung(Integer index, const String& gg) const;

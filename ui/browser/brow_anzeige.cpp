@@ -1,5 +1,6 @@
 #include "ui/browser/brow_anzeige.h"
 
+#include "core/settings/setups.h"
 #include "foundation/ssobject.h"
 #include "platform/db/data_source.h"
 #include "platform/db/db_query.h"
@@ -13,6 +14,9 @@
 #include "ui/browser/qkbrow.h"
 #include "ui/widgets/qk_mousedbgrid.h"
 #include "ui/widgets/qk_paintdbctrlgrid.h"
+
+#include <algorithm>
+#include <cmath>
 
 TBrowAnzeigeDienste& BrowAnzeigeDienste() {
     static TBrowAnzeigeDienste d;
@@ -75,6 +79,11 @@ void TqkBrowStringGridCtrl::InitBrow() {
     // The list's own scroll bars stand for the page engine's position.
     Grid->SetScrollBars(ssNone);
     Grid->SetVisible(false);
+    TqkBrow* b = Owner;
+    Grid->OnKeyDown = [b](TObject* s, Word& k, TShiftState sh) { b->BrowGridOnKeyDown(s, k, sh); };
+    Grid->OnDblClick = [b](TObject* s) { b->BrowGridOnDoubleClick(s); };
+    Grid->OnMouseEnter = [b](TObject* s) { b->BrowGridOnMouseEnter(s); };
+    Grid->OnMouseLeave = [b](TObject* s) { b->BrowGridOnMouseLeave(s); };
 }
 
 void TqkBrowStringGridCtrl::Reinit() {
@@ -210,6 +219,12 @@ void TqkBrowDBGridCtrl::InitBrow() {
     Grid = new TqkMouseDBGrid(Owner);
     Grid->SetParent(Owner->GridUntergrund);
     Grid->SetAlign(alClient);
+    TqkBrow* b = Owner;
+    Grid->OnKeyDown = [b](TObject* s, Word& k, TShiftState sh) { b->BrowGridOnKeyDown(s, k, sh); };
+    Grid->OnDblClick = [b](TObject* s) { b->BrowGridOnDoubleClick(s); };
+    Grid->OnMouseEnter = [b](TObject* s) { b->BrowGridOnMouseEnter(s); };
+    Grid->OnMouseLeave = [b](TObject* s) { b->BrowGridOnMouseLeave(s); };
+    Grid->OnCellClick = [b](TColumn* c) { b->BrowGridOnCellclick(c); };
 }
 TControl* TqkBrowDBGridCtrl::DBControl() { return Grid; }
 bool TqkBrowDBGridCtrl::GetEditorModus() { return Grid && (Grid->Options() & dgAlwaysShowEditor); }
@@ -352,15 +367,24 @@ void TqkBrowDBGridCtrl::SetHeaderFooterPrim(const AnsiString& AHeader, const Ans
                 TColumn* col = Grid->Columns().Add();
                 col->SetFieldName(feld);
                 col->Title().Caption = titel;
-                col->SetWidth(Owner->OnBrowColWidthsEx ? Owner->OnBrowColWidthsEx(nr, titel)
-                                                       : (static_cast<Integer>(roh.size()) + 1) * Grid->Canvas().TextWidth(u"0"));
+                Integer breite = Owner->OnBrowColWidthsEx ? Owner->OnBrowColWidthsEx(nr, titel)
+                                                          : (static_cast<Integer>(roh.size()) + 1) * Grid->Canvas().TextWidth(u"0");
+                // A width stored with the list's state for this key number wins.
+                const Integer key = Owner->GetCurrentKeyNr();
+                const Integer spalte = Grid->Columns().Count() - 1;
+                if (key >= 1 && key <= 60 && spalte <= 50)
+                    if (const Integer w = Owner->RegArr.Spalten[static_cast<size_t>(key)][static_cast<size_t>(spalte)]; w > 0)
+                        breite = static_cast<Integer>(std::lround(w * (Owner->FScale() == 0 ? 1.0 : Owner->FScale()) *
+                                                                  (oSetups ? oSetups->GetFontSkalFaktor() : 1.0)));
+                col->SetWidth(breite);
                 col->Changed();
             }
             ++nr;
             von = bis + 1;
         }
     }
-    if (aktualisierebrowser && (updateerzwingen || (query_ && !query_->Active()))) Oeffne();
+    // The columns may belong to another order: the rows are read again in it.
+    if (aktualisierebrowser) Oeffne();
 }
 
 Integer TqkBrowDBGridCtrl::Zeilen() const {

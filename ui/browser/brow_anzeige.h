@@ -108,6 +108,8 @@ public:
     void UmschaltungEditMode(bool anaus) override;
     // Escape from the keyboard (Status false) arms the list's close question first.
     bool iProcessPostCommand(TShiftState BS, Word BK, bool Status) override;
+    // Scrolls the grid back to its first column.
+    virtual void LeftHome() {}
 
     // Footer layout and scaling: re-lays the grid for a new size.
     virtual void ResizeBrow() {}
@@ -129,6 +131,11 @@ public:
     ~TqkBrowDBGridCtrl() override;
     void InitBrow() override;
     TControl* DBControl() override;
+    // Cell editing: on, row selection off and the list's edit shown with the value of the
+    // selected field; off, the edit hidden, row selection back and the position read again. A
+    // pending edit of the query is cancelled, never posted: values reach the table only through
+    // the list's save event.
+    void UmschaltungEditMode(bool anaus) override;
     bool GetEditorModus() override;
     void InitDataSource(bool reinit) override;
     void SetAndUpdateBrowserEx(const TKeyStr& NewKeyStr, Integer NewRef, enumBrowRefMode RefMode, bool updateerzwingen) override;
@@ -154,6 +161,8 @@ public:
     TqkMouseDBGrid* Grid = nullptr;
     // The statement of the last query (for the trace and the tests).
     String LetzteAbfrage;
+    // While set, state changes of the query start no save.
+    bool statechangenichtbeachten = false;
 
 private:
     bool Oeffne();
@@ -183,6 +192,10 @@ public:
     virtual Integer getRefFromXY(Integer x, Integer y, bool genau) { return (void)x, (void)y, (void)genau, -1; }
     virtual void SetDefaultRowHeightFaktor(Integer h_unskaliert, double FScale, double Rowheightfaktor);
     virtual void SetHeaderFontName(const String& fname) { (void)fname; }
+    // Forgets the field layout of the records (rebuilt by the next header set-up), and repaints
+    // now (0), after 10 ms (1) or after 200 ms.
+    virtual void LeereFelder() {}
+    virtual void Redraw(Integer wann) { (void)wann; }
 
     // --- footer layout, scaling and hint panel
     // Re-lays the data list for the current size.

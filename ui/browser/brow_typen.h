@@ -6,6 +6,7 @@
 #include "platform/rtl/types.h"
 #include "platform/vcl/grids.h"
 #include "tables/projects/row_text.h"
+#include "ui/layout/layout_nachbarn.h"
 
 #include <array>
 #include <functional>
@@ -14,9 +15,9 @@ class TColumn;
 class TFDQuery;
 using TDataSet = TFDQuery;
 
-// The display of a list: string grid over the page engine, data grid on an SQL query, list view,
-// data list (one painted panel per record) on an SQL query.
-enum enumBrowTyp { eBrowTypStringgrid, eBrowTypDBGrid, eBrowTypListView, eBrowTypDBliste };
+// The display of a list (enumBrowTyp, declared with the layout engine's view of the list): string
+// grid over the page engine, data grid on an SQL query, list view, data list (one painted panel
+// per record) on an SQL query.
 
 // How a refreshed list positions itself: on the given record, on the first row, on the last row,
 // on the row of the next key, or not at all.

@@ -9,6 +9,7 @@
 #include "foundation/screen_service.h"
 #include "foundation/ssobject.h"
 #include "foundation/string_toolkit.h"
+#include "platform/rtl/textconv.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/messages.h"
 #include "storage/db_base.h"
@@ -273,6 +274,9 @@ void TqkBrow::Aufbau() {
 
     SetParentFont(true);
     EditorModusEdit_ = new TEdit(this);
+    EditorModusEdit_->OnEnter = [this](TObject* s) { EditorModusEditEnter(s); };
+    EditorModusEdit_->OnExit = [this](TObject* s) { EditorModusEditExit(s); };
+    EditorModusEdit_->OnKeyPress = [this](TObject* s, Char& k) { EditorModusEditOnKeypress(s, k); };
     EditorModusEdit_->SetParent(this);
     EditorModusEdit_->SetVisible(false);
     VerdrahteFusszeile();
@@ -280,6 +284,12 @@ void TqkBrow::Aufbau() {
 
 TqkBrow::~TqkBrow() {
     scrollvtimer = nullptr;
+    try {
+        speicher_in_registry();
+    } catch (const std::exception& e) {
+        // The list goes all the same; its state keeps the value stored before.
+        ProtokolliereAusnahme(u"TqkBrow.Destroy", Utf8ToString(e.what()));
+    }
     Entf_brDats();
     PBrowser.reset();
     FBitmap.reset();
@@ -385,6 +395,8 @@ void TqkBrow::SetKeyNr(Word Value, bool mitanpassungSchalter) {
                 }
             }
             SortList2KeyOhneAction = alt;
+            Integer pos = -1;
+            UpdateSortlistButton(pos);
         }
         UpdateNachSetKeyNr();
     } catch (...) {
@@ -658,9 +670,13 @@ Integer TqkBrow::BrowPostCompletePage() { return BrowStringGridCtrl->PostComplet
 // Scaling
 
 TqkForm* TqkBrow::GetSkalForm() {
-    if (SkalForm) return SkalForm->GetSkalForm();
-    for (TComponent* o = Owner(); o; o = o->Owner())
+    // A form that is being destroyed (the list saving its state on the way) scales nothing.
+    auto geht = [](const TComponent* c) { return (c->ComponentState() & csDestroying) != 0; };
+    if (SkalForm) return geht(SkalForm) ? nullptr : SkalForm->GetSkalForm();
+    for (TComponent* o = Owner(); o; o = o->Owner()) {
+        if (geht(o)) return nullptr;
         if (auto* f = dynamic_cast<TqkForm*>(o)) return f->GetSkalForm();
+    }
     return nullptr;
 }
 

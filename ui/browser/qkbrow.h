@@ -15,14 +15,17 @@
 #include "storage/table_types.h"
 #include "ui/browser/brow_anzeige.h"
 #include "ui/browser/brow_typen.h"
+#include "ui/browser/brow_zustand.h"
 #include "ui/browser/kbrowser.h"
 #include "ui/layout/brow_resize.h"
 #include "ui/layout/layout_nachbarn.h"
 #include "ui/widgets/qk_brow_besitzer.h"
+#include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/qk_edit.h"
 #include "ui/widgets/qk_nachbarn.h"
 #include "ui/widgets/qk_panel.h"
 
+#include <array>
 #include <memory>
 
 class TdbBase;
@@ -156,13 +159,96 @@ public:
     bool iAktueller();
     String brFS(const String& s, Byte b);
 
-    // --- sort orders and views (the hooks the later parts build on)
+    // --- sort orders and views: the hooks of the list controller
     virtual void Wechsle_Sortierung(bool aktualisiere);
     virtual void InitSortList();
     virtual void InitAnsicht();
     virtual Integer SortList2Key(Integer i, TKeyStr& LKey, TKeyStr& HKey);
     virtual TKeyStr SuchFeld2KeyStr();
     Integer AnsichtItemsCount() const { return tsAnsicht ? tsAnsicht->Count() : 0; }
+
+    // --- sort orders and their menu, choosing an order (qkbrow_sortierung.cpp)
+    // An order is one entry of tsSortList; a grouped order carries a code of its heading letter
+    // (A..F) and its order number in two digits, buffered as "caption(A07)" until the menu exists.
+    void Sortlistitemsclear();
+    void SortlistItemsadd(const String& caption, const String& gruppe);
+    void SortlistItemsadd2(const String& caption, const String& gruppe);
+    Integer SortListItemsCount() const { return tsSortList ? tsSortList->Count() : 0; }
+    String SortListItems(Integer nr);
+    void SetSortlistItems(Integer nr, const String& caption);
+    Integer ChangeSortlistItems(const String& sorig, const String& sneu);
+    // The list's share of the layout engine's list set-up: creates the sort menu from tsSortList
+    // and hangs it on the sort button (with `probe`, the order of the current key is selected),
+    // and creates the view menu from tsAnsicht.
+    void BaueSortlistMenu(bool probe);
+    void BaueAnsichtMenu();
+    // Both, after a footer pass.
+    void BaueMenues(bool probe);
+    void SetSortlistItemIndex(Integer v);
+    Integer GetSortlistItemIndex();
+    void SetSortlistVisible(bool v);
+    bool GetSortlistVisible() const;
+    void SetSortlistEnabled(bool v);
+    bool GetSortlistEnabled() const;
+    // 0 (caption set, width kept), 1 (width changed), 2 (no menu or an empty one); `pos` the menu
+    // position of the selected item, -1 when none.
+    Byte UpdateSortlistButton(Integer& pos);
+    String getSortListCaption();
+    void SortListChange(TObject* Sender);
+    void SortListChangePrim(TObject* sender, bool updatebrowser, bool resetkeys, bool aktualisierebrowser, Byte KeyNr);
+    void SortListNeuOnClick(TObject* Sender);
+    // In probe mode: the first order number below `anzahl` whose key number is `key`, else -1.
+    Integer SortOrderVonKey(Word key, Integer anzahl);
+    bool SortListIstGruppiert = false;
+    bool tssortlistvisible = false;
+    Integer sortlistitemindexmanuell = 0;
+
+    // --- views and list layouts (qkbrow_ansicht.cpp)
+    void Ansichtitemsclear();
+    void AnsichtItemsadd(const String& s);
+    String AnsichtItems(Integer i) const;
+    void SetAnsichtItems(Integer i, const String& s);
+    String GetAnsichtItem() const;
+    void SetAnsichtItem(const String& Value);
+    bool GetAnsichtVisible() const { return btnFooterAnsichtNeu ? btnAnsichtneu_visible : false; }
+    void SetAnsichtVisible(bool Value);
+    bool GetAnsichtEnabled() const { return btnFooterAnsichtNeu && btnFooterAnsichtNeu->Enabled(); }
+    void SetAnsichtEnabled(bool Value);
+    void AnsichtChange(TObject* Sender);
+    void AnsichtNeuOnClick(TObject* Sender);
+    void InitAnsichtDirekt(enumsetbrLayoutInhalt aset, enumbrLayoutInhalt t);
+    void ChangebrLayout(enumbrLayoutInhalt neubrLayout, Byte Editmodus, Integer aid, bool keinTestbrlayout);
+    Integer FAnsichtItemindex = 0;
+    Integer brLayoutListe1ItemWidth = 0, brLayoutListe1ItemHeight = 0;
+    Integer brLayoutListe2ItemWidth = 0, brLayoutListe2ItemHeight = 0;
+    Integer brLayoutListe3ItemWidth = 0, brLayoutListe3ItemHeight = 0;
+    String brLayoutListe1Ueberschrift;
+    bool kv5layout = false;
+
+    // --- stored list state (qkbrow_zustand.cpp)
+    void speicher_in_registry();
+    void lese_aus_registry();
+    TRegArr RegArr{};
+    bool freeohnespalten = false;
+
+    // --- cell editor mode and grid events (qkbrow_editor.cpp)
+    bool GetEditorModus();
+    void EditorModusOnClick(TObject* Sender);
+    void EditorModusEditSave(bool refresh);
+    void EditorModusEditReset();
+    void EditorModusEditEnter(TObject* Sender);
+    void EditorModusEditExit(TObject* Sender);
+    void EditorModusEditOnKeypress(TObject* Sender, Char& Key);
+    void BrowGridOnCellclick(TColumn* Column);
+    void BrowGridOnKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void BrowGridOnKeyUp(TObject* Sender, Word& Key, TShiftState Shift);
+    void BrowGridOnDoubleClick(TObject* Sender);
+    void BrowGridOnMouseEnter(TObject* Sender);
+    void BrowGridOnMouseLeave(TObject* Sender);
+    void SetRefMode(enumBrowRefMode i);
+    String EditorModusEditFieldname;
+    bool inkeydown = false;
+
 
     // --- header and footer
     void SetHeaderFooter(const String& AHeader, const String& AFooter, TCol2key col2key, TbrFormat brFormat_, const String& sFelder);
@@ -210,6 +296,10 @@ public:
     double FScale() const override { return FScale_; }
     void ScaleBrow(double ascale) override;
     // While resizeerzwingen is set the list lays itself out at once.
+    enumbrLayoutInhalt GetbrLayout() const override { return brLayout; }
+    void internselect_ZeichneImg(TCanvas& canvas, const TRect& rect) override;
+    // The list as the layout engine's list look adapts it (qkbrow_layout.cpp).
+    IqkBrowKv4* Kv4Teil() override;
     void SetResizeerzwingen(bool b) override { resizeerzwingen = b; }
     void BrowResize() override { Resize(); }
     bool resizeerzwingen = false;
@@ -249,6 +339,8 @@ public:
     std::unique_ptr<TqkBrowListViewCtrl> BrowListviewCtrl;
     std::unique_ptr<TqkBrowDBListeCtrl> BrowDBListeCtrl;
     double FScale_ = 1.0;
+    // Set by the layout engine's list look: the rounded frame wanted.
+    bool brAbgerundet = false;
 
     // --- keys
     TCol2key brCol2Key{};
@@ -269,6 +361,14 @@ public:
     bool FilterNoCase = false;
     Integer FDLimit = 0;
     String FDGroupBy;
+
+    // --- what the data list reads of the list (set by the list controllers and the stored state)
+    bool SearchDESC = false;           // the QSO date sorts downwards
+    bool sperreafterscroll = false;    // the owners' after-scroll handlers do nothing meanwhile
+    bool sperrecalcfields = false;     // the owners' calculated-field handlers do nothing meanwhile
+    bool OhneDrag = false;             // the rows must not be dragged
+    std::array<Integer, 3> brLayoutListe1Breakpoints{}, brLayoutListe2Breakpoints{}, brLayoutListe3Breakpoints{};
+    TqkPaintPanel* DBListeHeaderPanel = nullptr;  // made by the data list
 
     // --- selection and drawing
     enumInternSelectType internselect = eInternSelectNone;
@@ -416,9 +516,6 @@ public:
     void FootersucheinfoOnClick(TObject* Sender);
     void FootersucheinfoOnResize(TObject* Sender);
     void UpdateNachSuche();
-    // The caption of the sort-order button; the sort orders own it (stand-in in
-    // qkbrow_sortknopf.cpp until they come).
-    Byte UpdateSortlistButton(Integer& pos);
     // The images of the button-bar footer: the sort and layout buttons at size G, the navigation,
     // maximise and arrow buttons and the magnifier; dunkel: the footer's contrast colour is white.
     void FooterBilderSortierung(Integer G, bool dunkel);
@@ -471,15 +568,21 @@ protected:
     void KeyDown(Word& Key, TShiftState Shift) override;
 
 private:
+    friend class TqkBrowKv4Teil;
+    IqkBrowKv4* kv4Teil_ = nullptr;  // owned by the list as a component
     void Aufbau();
     void UpdateNachSetKeyNr();
-    void AnsichtChange(TObject* Sender);
     // The caption of a layout as the view lists name it.
     String LayoutCaption(enumbrLayoutInhalt l) const;
     bool LayoutAusCaption(const String& c, enumbrLayoutInhalt& l) const;
     void TesteLayout();
     TDBGrid* DBGridDesDisplays() const;
 };
+
+namespace kv::detail {
+// Arms the cell editor's once-per-run warning again, or disarms it.
+void SetzeEditorWarnung(bool offen);
+}  // namespace kv::detail
 
 // The glyph of the footer's left and right buttons: the symbol font's chevrons when that font is
 // installed.

@@ -195,7 +195,7 @@ void TqkBrow::InitFooterElemente(bool) {
         b->SetHint(Uebersetze(u"direktes Editieren in der Liste"));
         b->SetShowHint(true);
         b->SetVisible(true);
-        b->OnClick = [this](TObject*) { SetEditorModus(btnFooterEdit->Down()); };
+        b->OnClick = [this](TObject* s) { EditorModusOnClick(s); };
         SetParentColor(true);
     }
 

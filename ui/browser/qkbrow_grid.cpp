@@ -195,8 +195,6 @@ void TqkBrow::SetzeSeitenleistenFarben(TColor panelColor, TColor gridColor, TCol
 
 TDBGrid* TqkBrow::DatenGrid() { return DBGridDesDisplays(); }
 
-void TqkBrow::SetEditorModus(bool on) { AktiveAnzeige()->UmschaltungEditMode(on); }
-
 TFont* TqkBrow::GridAnzeigeFont() { return BrowDBGridCtrl->Grid ? &BrowDBGridCtrl->Grid->Font() : nullptr; }
 
 TFont* TqkBrow::DatenListeFont() { return BrowDBListeCtrl->Grid ? &BrowDBListeCtrl->Grid->Font() : nullptr; }

@@ -107,7 +107,8 @@ bool TqkBrow::InitBrowser(Integer browID, TdbBase* idbFeld, Word iStKey, void* i
         StartOhneAktualisierung = false;
     };
     try {
-        // The stored list state is read by the list-state part; it may switch the layout.
+        // The stored list state; it may switch the layout.
+        lese_aus_registry();
         if (!KeinTestbrlayout) TesteLayout();
         const enumBrowTyp typ = getBrowTyp();
         if (auto* c = BrowStringGridCtrl->DBControl()) c->SetVisible(typ == eBrowTypStringgrid);
@@ -159,21 +160,11 @@ bool TqkBrow::InitBrowser(Integer browID, TdbBase* idbFeld, Word iStKey, void* i
         }
         sperreheaderfooter = false;
         InitAnsicht();
-        if (AnsichtItemsCount() < 2) AnsichtEnabled = false;
-        if (AnsichtItemsCount() == 1) tsansichtindex = 0;
+        if (AnsichtItemsCount() < 2) SetAnsichtEnabled(false);
+        if (AnsichtItemsCount() == 1) SetAnsichtItem(u"");
         if (eFooterSuchFeld) eFooterSuchFeld->SetText(u"");
         // The sort order whose key number is the current one.
-        for (Integer i = 0; tsSortList && i < tsSortList->Count(); ++i) {
-            TKeyStr l{}, h{};
-            const bool alt = SortList2KeyOhneAction;
-            SortList2KeyOhneAction = true;
-            const Integer k = SortList2Key(i, l, h);
-            SortList2KeyOhneAction = alt;
-            if (k == GetCurrentKeyNr()) {
-                tssortlistindex = i;
-                break;
-            }
-        }
+        SetSortlistItemIndex(-1);
         result = true;
         const TColor zelle = QkColorSwitch(static_cast<TColor>(0x00EFFFFF), u"Grid", u"Zelle");
         if (TStringGrid* g = BrowStringGridCtrl->Grid) {
@@ -231,20 +222,13 @@ void TqkBrow::ResetBrow(Byte sortlistindex, Byte KeyNr, const String& Lkey, cons
     if (KeyNr != 0)
         SetKeyNr(KeyNr, true);
     else
-        tssortlistindex = sortlistindex;
+        SetSortlistItemIndex(sortlistindex);
     const bool bereich = !Lkey.empty() || !HKey.empty();
     auto setzeBereich = [&] { SetLowHighKey(oStrings->Str2KeyStr(Lkey.substr(0, 200)), oStrings->Str2KeyStr(HKey.substr(0, 200))); };
     if (bereich) setzeBereich();
     Trace(u"TqkBrow.ResetBrow 1");
     const String such = eFooterSuchFeld ? eFooterSuchFeld->Text() : String();
-    // The sort change: key number and range of the chosen sort order, then the list refreshed.
-    if (tssortlistindex >= 0 && tsSortList && tssortlistindex < tsSortList->Count()) {
-        TKeyStr l{}, h{};
-        const Integer k = SortList2Key(tssortlistindex, l, h);
-        if (k > 0) SetKeyNr(static_cast<Word>(k), false);
-        if (resetkeys) SetLowHighKey(l, h);
-    }
-    Wechsle_Sortierung(aktualisierebrowser);
+    SortListChangePrim(nullptr, true, resetkeys, aktualisierebrowser, KeyNr);
     if (eFooterSuchFeld && !such.empty()) {
         Suchfelddontchange = true;
         eFooterSuchFeld->SetText(such);
@@ -257,39 +241,4 @@ void TqkBrow::ResetBrow(Byte sortlistindex, Byte KeyNr, const String& Lkey, cons
     }
     UpdateBrowserScreen();
     Trace(u"TqkBrow.ResetBrow", 2);
-}
-
-void TqkBrow::AnsichtChange(TObject* Sender) {
-    auto* c = dynamic_cast<TComponent*>(Sender);
-    if (!c) return;
-    const auto l = static_cast<enumbrLayoutInhalt>(c->Tag());
-    if (l == brLayout) return;
-    SetbrLayoutSchalter(l);
-    if (OnChangebrLayout) OnChangebrLayout(this);
-}
-
-// ---------------------------------------------------------------------------------------------
-// Sort orders and views
-
-void TqkBrow::Wechsle_Sortierung(bool aktualisiere) {
-    if (OnSetHeaderFooter) OnSetHeaderFooter();
-    if (aktualisiere && PBrowser && !Datenzugriff_gesperrt) SetAndUpdateBrowser(0, eBrowRefErste, true, u"");
-}
-
-void TqkBrow::InitSortList() {
-    if (OnInitSortList) OnInitSortList();
-}
-
-void TqkBrow::InitAnsicht() {
-    if (OnInitAnsicht) OnInitAnsicht();
-}
-
-Integer TqkBrow::SortList2Key(Integer i, TKeyStr& LKey, TKeyStr& HKey) {
-    return OnSortList2Key ? OnSortList2Key(i, LKey, HKey) : 0;
-}
-
-TKeyStr TqkBrow::SuchFeld2KeyStr() {
-    if (OnSuchFeld2KeyStr) return OnSuchFeld2KeyStr();
-    const String t = eFooterSuchFeld ? eFooterSuchFeld->Text() : String();
-    return oStrings->Str2KeyStr(oStrings->AnsiUpperCase(t).substr(0, 200));
 }

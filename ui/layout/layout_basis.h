@@ -8,9 +8,12 @@
 #include "core/settings/setup_layout.h"
 #include "platform/gfx/graphics.h"
 #include "platform/vcl/forms.h"
+#include "platform/vcl/grids.h"
 #include "platform/vcl/styles.h"
+#include "ui/widgets/qk_panel.h"
 
 #include <map>
+#include <unordered_map>
 
 class TqkForm;
 class TqkPaintPanel;
@@ -24,6 +27,12 @@ class TTabSheet;
 class TActionManager;
 class TActionMainMenuBar;
 class IqkBrowLayout;
+class TControlList;
+class TControlListButton;
+class TShape;
+class TBevel;
+class TSRGradient;
+enum enumFarbNrBereich : Byte;
 class TqkBitBtn;
 class TMenuItem;
 class TImage;
@@ -161,6 +170,81 @@ public:
     bool SysStylesAus(bool alle);
     void SysStylesEin(bool ein);
 
+    // --- grid, list and hint colours (every answer follows the scheme and settings of the moment)
+    void SetEditColor(TWinControl* tw, bool grau, bool standard) { (void)tw, (void)grau, (void)standard; }
+    // A list's footer panel (colour and pattern, asked together) and its caption panel.
+    TColor KV7GridFooterpanelColor(bool MitStyles);
+    enumPaintPanelMuster KV7GridFooterpanelMuster();
+    TColor KV7GridCaptionpanelColor(bool MitStyles);
+    // The colour of every other row beside the main colour.
+    TColor GridWechselfarbe(TColor hauptfarbe, bool GridHatHintergrundbild);
+    // The five (brush, pen, font) triples of a control list: rows 1 and 2, current, hot, marked.
+    void GetControllistColor(TColor& rectbrushcolorallg1, TColor& rectpencolorallg1, TColor& fontcolorallg1,
+                             TColor& rectbrushcolorallg2, TColor& rectpencolorallg2, TColor& fontcolorallg2,
+                             TColor& rectbrushcolorcurrent, TColor& rectpencolorcurrent, TColor& fontcolorcurrent,
+                             TColor& rectbrushcolormouseover, TColor& rectpencolormouseover,
+                             TColor& fontcolormouseover, TColor& rectbrushcolormark, TColor& rectpencolormark,
+                             TColor& fontcolormark, bool MitStyles);
+    void ControllistSetFontColor(TControlList* controllist, Integer aindex, TOwnerDrawState astate, TLabel* tl);
+    // Tiles of a selection grid; scheme 0 writes nothing. Frame widths in design pixels.
+    void AuswahlGridGetColors(TColor& untergrundnormal, TColor& untergrundselected, TColor& untergrundhot,
+                              TColor& rahmennormal, TColor& rahmenselected, TColor& rahmenhot,
+                              Integer& rahmenstaerkenormal, Integer& rahmenstaerkeselected,
+                              Integer& rahmenstaerkehot);
+    void AuswahlGridBeforeDrawItem(TqkForm* f, TShape* shape, TControlListButton* btn, bool mouseover, bool markiert,
+                                   bool aktuell);
+    // The area colour of a colour number in a shade.
+    TColor eFarbNrFarbe(enumFarbNr nr, enumFarbNrBereich bereich);
+    TColor LinksMenue_GetColor(TColor ugcolor, enumFarbNr nr, bool Bild, bool MouseOver, bool akt);
+    // The colours of a list row by its state and number. Out values a rule does not set keep
+    // what the caller put in.
+    void GetColorsGridRowDB(bool current, bool mouseover, bool istmarkiert, Integer RowNr, TColor& rectbrushcolor,
+                            TColor& rectpencolor, TColor& slinepencolor, TColor& wlinepencolor, TColor& fontcolor,
+                            TPenStyle& linepenstyle, bool LE, bool LEGridmuster, TColor LEColor, TColor LEColor2,
+                            TColor LEGridColor, bool MitStyles);
+
+    // --- grid cells drawn by their owners. FBitmap: the caller's buffer for one cell; given, a
+    // cell of the new layouts keeps to its rectangle and the pixel column left of it (drawn
+    // straight onto the grid, which buffers its painting itself). VBitmap: the caller's cache of
+    // one gradient strip. Both may be none.
+    void ZeichneStringGridHeader(TStringGrid* grid, const TRect& Rect, Integer acol, double FScale, bool down,
+                                 TBitmap* FBitmap, TBitmap* VBitmap, bool HoeheAuto);
+    void ZeichneStringGridRow(TStringGrid* grid, const TRect& Rect, Integer arow, Integer acol, TBitmap* FBitmap,
+                              TBitmap* VBitmap, bool current, bool mouseover, bool mitrechtsbuendig);
+    // Prepares a data-grid cell for the caller's text: background, frame, lines, mark picture,
+    // then the canvas's text colour and weight. mitrechtsbuendig and Suchmarkierung play no part.
+    void ZeichneDBGridRow(TObject* sender, const TRect& Rect, TBitmap* FBitmap, TBitmap* VBitmap, bool current,
+                          bool mouseover, TGridDrawState State, bool mitrechtsbuendig, bool fett, bool LE,
+                          bool LEGridmuster, TColor LEColor, TColor LEColor2, TColor LEGridColor,
+                          const String& Suchmarkierung);
+
+    // --- record lists: the look of the list, the panels of its window, its fonts (a list that
+    // answers no Kv4Teil is left alone)
+    void BrowserKv4(IqkBrowLayout* brow);
+    void BrowserKv4ohneKey(IqkBrowLayout* brow);
+    void BrowserKv4Prim(IqkBrowLayout* brow, bool mitKey);
+    // Every control may be none.
+    void AnpassungLayoutBrow(TqkForm* tf, TqkPaintPanel* pForm, TPanel* panelalle, TPanel* paneloben,
+                             TqkPaintPanel* panelunten, IqkBrowLayout* brow, TSRGradient* gradientoben,
+                             TSRGradient* gradientunten, TBevel* bevelunten, TBevel* bevelunten2, TLabel* lcaption,
+                             TPanel* panelabstand, TqkPaintPanel* panelbuttonskv4, Integer btnheight,
+                             TqkPaintPanel* btnRandrechts, TqkPaintPanel* btnRandlinks, TqkPaintPanel* browrandrechts,
+                             TqkPaintPanel* browrandlinks, bool mitlogo, bool mitMuster, bool hgcolor,
+                             Integer untenheight);
+    void ResetBrowFontsizealt(IqkBrowLayout* brow, bool mitRow);
+
+    // --- owner-drawn popup menus and main menus (sender: the menu item; f: the form whose scale
+    // applies). The "allg" forms do the same; the date sort marks are drawn whatever DatumZeichen says.
+    void GlobPopupMeasureItem(TObject* sender, TCanvas& acanvas, Integer& Width, Integer& Height, TqkForm* f);
+    void GlobPopupDrawItem(TObject* sender, TCanvas& acanvas, const TRect& arect, bool Selected, TqkForm* f);
+    void GlobPopupMeasureItemallg(TObject* sender, TCanvas& acanvas, Integer& Width, Integer& Height, TqkForm* f);
+    void GlobPopupDrawItemallg(TObject* sender, TCanvas& acanvas, const TRect& arect, bool Selected, TqkForm* f,
+                               bool DatumZeichen);
+    // The items below a main menu bar (any depth), and the items of the bar itself.
+    void GlobHauptmenueMeasureItem(TObject* sender, TCanvas& acanvas, Integer& Width, Integer& Height, TqkForm* f);
+    void GlobHauptmenueDrawItem(TObject* sender, TCanvas& acanvas, const TRect& arect, bool Selected, TqkForm* f);
+    void GlobHauptmenueDrawItemw(TObject* sender, TCanvas& acanvas, const TRect& arect, bool Selected, TqkForm* f);
+
     // --- buttons and icons (layout_buttons.cpp, layout_icons.cpp, caption_bilder.cpp)
     // Gives the button what its kind shows in the current look: an icon-font character or a named
     // icon of the image collection in the new layout, else a picture of the general picture set in
@@ -262,6 +346,15 @@ public:
     bool paintpanelvollseiteChange(TObject* sender, const String& caption);
 
 private:
+    // The text widths the grid painters measured with one font (a list draws the same texts on
+    // every repaint); a change of font starts the table anew.
+    Integer GridTextBreite(TCanvas& cv, const String& text);
+    struct TTextBreiten {
+        String name;
+        Integer hoehe = 0, ppi = 0;
+        TFontStyles stil = 0;
+        std::unordered_map<String, Integer> breite;
+    } textBreiten_;
     // The scheme whose style failed in the last InitThemes, and the one that stands in for it
     // in this run (the stored choice stays).
     enumFarbschema ersatzFuer_ = eFarbschemaNo;

@@ -6,6 +6,7 @@
 #include "foundation/message_boxes.h"
 #include "ui/layout/button_bilder.h"
 #include "ui/layout/layout_basis.h"
+#include "ui/layout/layout_farben_intern.h"
 #include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/qk_form.h"
 #include "ui/widgets/qk_layout_dienste.h"
@@ -97,12 +98,14 @@ void LayoutModulStart() {
     oLayout = new ToLayout();
     HooksFuellen();
     kv::detail::KnopfHooksFuellen();
+    kv::detail::ListenHooksFuellen();
 }
 
 void LayoutModulEnde() {
     if (g_starts == 0 || --g_starts > 0) return;
     kv::detail::KnopfHooksLeeren();
     HooksLeeren();
+    kv::detail::ListenHooksLeeren();
     SetKv7ColorMainGewuenscht(false);
     delete oLayout;
     oLayout = nullptr;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/gfx/graphics.h"
+#include "tables/projects/row_text.h"
 
 #include <functional>
 
@@ -12,6 +13,11 @@ struct TLayoutDienste {
     std::function<bool()> LabelModulAktiv;
 };
 TLayoutDienste& LayoutDienste();
+
+// The display type of a record list.
+enum enumBrowTyp { eBrowTypStringgrid, eBrowTypDBGrid, eBrowTypListView, eBrowTypDBliste };
+
+class IqkBrowKv4;
 
 // The record list TqkBrow as the layout engine adapts it.
 class IqkBrowLayout {
@@ -26,6 +32,12 @@ public:
     // The list's zoom scale (0 counts as 1) and the rescaling to one.
     virtual double FScale() const = 0;
     virtual void ScaleBrow(double ascale) = 0;
+    // The list's current layout, and its mark picture for a row drawn into a cell rectangle
+    // (the grid painters ask for both; the defaults: the table view, no picture).
+    virtual enumbrLayoutInhalt GetbrLayout() const { return ebrLayoutLang; }
+    virtual void internselect_ZeichneImg(TCanvas& canvas, const TRect& rect) { (void)canvas, (void)rect; }
+    // The parts the list look of the engine adapts (layout_brow.h); none: the list is left alone.
+    virtual IqkBrowKv4* Kv4Teil() { return nullptr; }
 };
 
 namespace kv::detail {

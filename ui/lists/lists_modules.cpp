@@ -4,6 +4,7 @@
 #include "ui/lists/brow_datengrid.h"
 #include "ui/lists/brow_marken.h"
 #include "ui/lists/daten_brow_ctrl.h"
+#include "ui/lists/dbliste.h"
 
 TModulListe UiListsModule() {
     TModul m;
@@ -12,11 +13,13 @@ TModulListe UiListsModule() {
     m.Start = [] {
         TBrowAnzeigeDienste& d = BrowAnzeigeDienste();
         d.DBGrid = [](TqkBrow* b) -> std::unique_ptr<TqkBrowDBGridCtrl> { return std::make_unique<TqkBrowDatenGridCtrl>(b); };
+        d.DBListe = [](TqkBrow* b) -> std::unique_ptr<TqkBrowDBListeCtrl> { return std::make_unique<TqkBrowDBListe>(b); };
         d.Select = [](TqkBrow* b) -> std::unique_ptr<TqkBrowSelect> { return std::make_unique<TqkBrowMarken>(b); };
     };
     m.Ende = [] {
         TBrowAnzeigeDienste& d = BrowAnzeigeDienste();
         d.DBGrid = nullptr;
+        d.DBListe = nullptr;
         d.Select = nullptr;
     };
     m.Hooks = [](THookListe& l) {

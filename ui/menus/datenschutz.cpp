@@ -87,7 +87,7 @@ bool TDatenschutzCtrl::Execute() {
         r.cSSL_b = s.getExtern()->Web.https_alle;
         r.cstartinfo_b = s.getWeitere()->StartInfo;
         r.cupdatebereitinfo_b = s.getWeitere()->UpdatebereitInfo;
-        r.cWebabfragen_b = s.getExtern()->Web.Webabfragen;
+        r.cWebabfragen_b = s.getExtern()->Web.Webabfragen || EineWebabfrage();
         r.cEQSL_b = s.getExtern()->Datenschutz_autoexport;
         r.cCloud_b = s.getExtern()->NutzeCloudOnlineLog;
         r.cChat_b = s.getWeitere()->chat_LEChatAuto;

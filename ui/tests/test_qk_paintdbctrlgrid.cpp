@@ -150,6 +150,21 @@ TEST_F(QkPaintDBCtrlGridTest, PanelsFillTheWidthAndThePatternTheRoomAround) {
     EXPECT_TRUE(gemalt.empty()) << "without a pattern the grid paints as the base grid";
 }
 
+TEST_F(QkPaintDBCtrlGridTest, TheStartedLibraryPaintsTheRoomWithThePatternPainter) {
+    Baue(1);
+    grid->SetColor(clLime);
+    grid->SetMuster(ePaintPListItem);
+    Zeige();
+    auto bild = FormBild(form.get(), "qkpaintdbctrlgrid-seitenmuster");
+    ASSERT_TRUE(bild);
+    // Below the one shown record the room is drawn by the program's pattern painter (here as a
+    // list item), not left in the grid's own colour.
+    const TRect raum{5, grid->GetPanelRect(1).Top + 2, grid->Width() - 5, grid->Height() - 2};
+    const Integer flaeche = (raum.Right - raum.Left) * (raum.Bottom - raum.Top);
+    ASSERT_GT(flaeche, 0);
+    EXPECT_LT(ZaehleFarbe(*bild, form.get(), grid, raum, clLime), flaeche / 10);
+}
+
 TEST_F(QkPaintDBCtrlGridTest, AChildKeyReachesTheGridThroughItsPaintedPanel) {
     Baue(10);
     std::vector<std::pair<TObject*, Word>> tasten;

@@ -2,6 +2,7 @@
 
 #include "core/facade/program_facade.h"
 #include "core/settings/setups.h"
+#include "ui/widgets/grafik_farben.h"
 
 #include <algorithm>
 #include <cmath>
@@ -72,47 +73,17 @@ void TqkEditBtn::Zeichne(TMessage& m) {
 
 namespace kv::detail {
 
-TColor QkFarbeProzent(TColor col, double prozent) {
-    const TColorRef c = ColorToRGB(col);
-    const int f = static_cast<int>(std::trunc(std::fabs(prozent / 100.0) * 255.0));
-    const int ziel = prozent < 0 ? 0 : 255;
-    TColor r = 0;
-    for (int shift = 0; shift <= 16; shift += 8) {
-        const int k = (c >> shift) & 0xFF;
-        int v = k + static_cast<int>(std::nearbyint((ziel - k) / 255.0 * f));
-        v = std::clamp(v, 0, 255);
-        r |= v << shift;
-    }
-    return r;
-}
-
 namespace {
-double Linear(int c) {
-    const double v = c / 255.0;
-    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+// The widget library's colour rules, as the drawing helper has them.
+ToGrafikFarben& Farben() {
+    static ToGrafikFarben f;
+    return f;
 }
 }  // namespace
 
-TColor QkSchwarzWeiss(TColor col, Byte modus) {
-    switch (static_cast<unsigned>(col)) {
-    case 0xFE7B43: case 0x2007EF2: case 0x7EF2: case 0x3CB3FF: return clWhite;
-    case 0x78F354: case 0x73B775: return clBlack;
-    default: break;
-    }
-    const TColorRef c = ColorToRGB(col);
-    const int R = c & 0xFF, G = (c >> 8) & 0xFF, B = (c >> 16) & 0xFF;
-    TColor res = R + G + B <= 382 ? clWhite : clBlack;
-    const double L = 0.2126 * Linear(R) + 0.7152 * Linear(G) + 0.0722 * Linear(B);
-    const double cw = 1.05 / (L + 0.05), cb = (L + 0.05) / 0.05;
-    if (modus != 2 && QkKV7(eKV7FktNurNeuLayout)) res = cw >= 1.9 ? clWhite : clBlack;
-    const bool kontrast = QkKV7(eKV7FktAllg) && oSetups && oSetups->getLayout()->Kontrast;
-    if (modus != 2 && (kontrast || modus == 3)) res = cw > cb ? clWhite : clBlack;
-    switch (static_cast<unsigned>(col)) {
-    case 0xA97313: case 0x40AE53: case 0x94F2: return clWhite;
-    case 0xFF00: return clBlack;
-    default: return res;
-    }
-}
+TColor QkFarbeProzent(TColor col, double prozent) { return Farben().GetColorProzent_gc(col, static_cast<float>(prozent)); }
+
+TColor QkSchwarzWeiss(TColor col, Byte modus) { return Farben().GetColorSchwarzWeiss_gc(col, modus); }
 
 bool QkKV7(enumKV7Fkt e) { return oSetups && oSetups->KV7Fkt(e); }
 

@@ -12,6 +12,7 @@
 #include "ui/widgets/qk_grafik.h"
 #include "ui/widgets/qk_nachbarn.h"
 #include "ui/widgets/qk_paint.h"
+#include "ui/widgets/qk_paintdbctrlgrid.h"
 #include "ui/widgets/qk_panel.h"
 #include "ui/widgets/winskal.h"
 
@@ -25,6 +26,9 @@ void MalwerkStart() {
     BildressourcenModulStart();
     QkFormDienste().PaintPanel = [](TqkPaintPanel* p, TCanvas& canvas) {
         return oPaintFkt && oPaintFkt->PaintPanel(p, canvas);
+    };
+    QkMusterMaler().Paint = [](enumPaintPanelMuster m, enumThemaMusterID t, TControl* c, TCanvas& cv, const TRect& r) {
+        return oPaintFkt && oPaintFkt->Paint(m, t, c, &cv, nullptr, &r, 0, 0);
     };
     TDatenQSLMCtrlFabrik& q = DatenQSLMCtrlFabrik();
     q.AnimClose = [](TPanel* panel) {
@@ -51,6 +55,7 @@ void MalwerkEnde() {
     DatenQSLMCtrlFabrik().AnimOpen = nullptr;
     DatenQSLMCtrlFabrik().AnimClose = nullptr;
     QkFormDienste().PaintPanel = nullptr;
+    QkMusterMaler() = TqkMusterMalerDienste{};
     BildressourcenModulEnde();
     delete oPaintFkt;
     oPaintFkt = nullptr;

@@ -204,4 +204,32 @@ TEST_F(KBrowserIsam, ListShowsTheStringGrid) {
     EXPECT_LT(b->PBrowser->NrOfDSRows(), 250);
 }
 
+// The cell editor over the string grid: the owner chooses the first column to edit; switching
+// off brings the list back to the table on its first record.
+TEST_F(KBrowserIsam, CellEditorStartsInTheFirstColumnTheOwnerAccepts) {
+    Oeffne(false, 8);
+    kv::detail::SetzeEditorWarnung(false);
+    TqkBrow* b = Liste();
+    b->OnBrowTextausZelle = [](TObject*, Integer, Integer, const String&) {};
+    b->OnSetHeaderFooter = [b] { b->SetHeaderFooter(u"Call      ;Nr  ;Name    ", u"", {}, {}, u""); };
+    std::vector<String> gefragt;
+    b->OnBrowTextSelectCell = [&](TObject* s, Integer c, Integer r, const String& h) {
+        EXPECT_EQ(s, b->BrowStringGridCtrl->Grid);
+        EXPECT_EQ(r, 0);
+        gefragt.push_back(h);
+        return c == 2;
+    };
+    ASSERT_TRUE(b->InitBrowser(5, isam.get(), 1, nullptr, false, {}, {}, true, form.get(), false, true, true, true));
+    b->SetEditorModus(true);
+    TStringGrid* g = b->BrowStringGridCtrl->Grid;
+    EXPECT_TRUE(b->GetEditorModus());
+    EXPECT_EQ(g->Options() & goRowSelect, 0u);
+    EXPECT_EQ(g->Col(), 2);
+    EXPECT_EQ(gefragt, (std::vector<String>{u"Call", u"Nr", u"Name"}));
+    b->SetEditorModus(false);
+    EXPECT_FALSE(b->GetEditorModus());
+    EXPECT_NE(g->Options() & goRowSelect, 0u);
+    EXPECT_EQ(b->brLayout, ebrLayoutLang);
+}
+
 }  // namespace

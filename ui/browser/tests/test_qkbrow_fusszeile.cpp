@@ -2,6 +2,7 @@
 // with the deferred resize, the scaling and row heights, and the footer images.
 #include "common/brow_fixture.h"
 
+#include "foundation/dictionary.h"
 #include "foundation/screen_service.h"
 #include "platform/vcl/grids.h"
 #include "platform/vcl/toolbar.h"
@@ -27,8 +28,9 @@ protected:
         b->OnSortList2Key = [](Integer i, TKeyStr&, TKeyStr&) { return i + 1; };
         EXPECT_TRUE(b->InitBrowser(id, tabelle.get(), 1, nullptr, false, {}, {}, mitSuche, form.get(), true, true, true, true));
         form->Show();
-        // The rows have the focus, not the search field.
-        form->SetActiveControl(b->BrowDBGridCtrl->Grid);
+        // The rows have the focus, not the search field (the display of the layout the list
+        // started in: without a stored state the new look starts in the first list layout).
+        form->SetActiveControl(dynamic_cast<TWinControl*>(b->GetDBControl()));
         Pumpe();
         return b;
     }
@@ -434,11 +436,10 @@ TEST_F(BrowFusszeile, ImageNamesBySchemeAndShade) {
 TEST_F(BrowFusszeile, ButtonBarFooterOnScreen) {
     Tabelle(30);
     TqkBrow* b = Bereit(kListen | brLayoutBit(ebrLayoutKurz), true, 760);
-    b->tssortlistindex = 0;
-    Integer pos = -1;
-    b->UpdateSortlistButton(pos);
+    b->BaueMenues(false);
+    b->SetSortlistItemIndex(0);
     b->AnpassungPanels();
-    EXPECT_EQ(b->btnFooterSortListNeu->Caption(), u"Call");
+    EXPECT_EQ(b->btnFooterSortListNeu->Caption(), Uebersetze(u"Sortieren nach:") + u"|Call");
     EXPECT_TRUE(b->imgFootersucheneu->Visible());
     EXPECT_TRUE(b->shapefootersucheklein->Visible());
     // The frame holds the field and its buttons and lies right of the magnifier.

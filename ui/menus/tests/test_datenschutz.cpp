@@ -109,6 +109,16 @@ TEST_F(Datenschutz, SettingsModeShowsTheSettingsAndOKStoresThem) {
     EXPECT_EQ(oSetups->getEigDaten()->letztCallDatenPruefung, 4711);
     EXPECT_TRUE(oSetups->getExtern()->Programme.NutzeTessaro);
     EXPECT_EQ(oSetups->getWeitere()->DatenschutzNr, kDatenschutzNr);
+    // A call-book entry that looks up on the web counts as web look-ups on, also with the switch off.
+    oSetups->getExtern()->Callbook.EinCB[5].Web = true;
+    bool angehakt = false;
+    Antworte<TDatenschutzForm>([&](TDatenschutzForm* f) {
+        angehakt = f->cLEWebabfragen->Checked();
+        f->btnEndekv4->Click();
+    });
+    EXPECT_TRUE(oToolsFkt->Datenschutz(false));
+    EXPECT_TRUE(angehakt);
+    EXPECT_TRUE(oSetups->getExtern()->Callbook.EinCB[5].Web);
 }
 
 TEST_F(Datenschutz, TheDetailsLinksOpenTheSettingsAndTakeTheirState) {

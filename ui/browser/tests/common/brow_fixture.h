@@ -9,6 +9,7 @@
 #include "platform/rtl/mainthread.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
+#include "platform/sys/tests/common/temp_folder.h"
 #include "platform/vcl/forms.h"
 #include "storage/dat_base.h"
 #include "storage/db_base.h"
@@ -138,11 +139,14 @@ protected:
         };
         SetMessageDialogHooks(h);
         ordner = std::make_unique<TTabellenOrdner>("kvbrow");
+        // The registry (stored list states) lives in the test's folder.
+        konfig = std::make_unique<kvtest::ScopedEnv>("XDG_CONFIG_HOME", ordner->dir.string());
     }
     void TearDown() override {
         form.reset();
         tabelle.reset();
         ordner->Schliesse();
+        konfig.reset();
         SetMessageDialogHooks({});
         Pumpe();
         LayoutModulEnde();
@@ -180,6 +184,7 @@ protected:
     }
 
     std::unique_ptr<TTabellenOrdner> ordner;
+    std::unique_ptr<kvtest::ScopedEnv> konfig;
     std::unique_ptr<TQsoTabelle> tabelle;
     std::unique_ptr<TqkForm> form;
     std::vector<Frage> fragen;

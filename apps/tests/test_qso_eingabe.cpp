@@ -1,0 +1,145 @@
+// The QSO entry in the running program: opened on the main window's tab by the module dispatcher,
+// a QSO typed into its fields and saved with F10 goes into the logbook file, and "Schließen" brings
+// the start page back.
+#include "apps/start/korvane_start.h"
+
+#include "core/settings/setups.h"
+#include "core/store/setup_store.h"
+#include "core/store/setup_tabellen.h"
+#include "entry/window/modul_le.h"
+#include "foundation/message_boxes.h"
+#include "foundation/program_folder.h"
+#include "mainwin/window/haupt_fenster.h"
+#include "mainwin/window/modul_dispatcher.h"
+#include "platform/rtl/mainthread.h"
+#include "platform/rtl/textconv.h"
+#include "platform/vcl/forms.h"
+#include "platform/vcl/input_sim.h"
+#include "tables/projects/project.h"
+#include "tables/projects/project_list.h"
+
+#include "apps/tests/common/privates_programm.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string U8(const String& s) { return StringToUtf8(s); }
+
+class QSOEingabe : public ::testing::Test {
+protected:
+    void SetUp() override {
+        wurzel = kvtest::PrivatesProgramm("kv_le_haupt_");
+        KorvaneModuleStart();
+        // The desktop's password store stays out of these tests.
+        kvtest::PasswoerterImSpeicher(passwoerter);
+        TMessageDialogHooks h = MessageDialogHooks();
+        h.Fehler = [this](const String& s) { boxen.push_back(U8(s)); };
+        h.Achtung = [this](const String&, const String& s) { boxen.push_back(U8(s)); };
+        h.JaNeinFrage = [this](const String&, const String&, const String& frage, bool, bool) {
+            boxen.push_back(U8(frage));
+            return Integer(mrNo);
+        };
+        SetMessageDialogHooks(h);
+        ASSERT_TRUE(KorvaneDatenOeffnen());
+        oSetups->getWeitere()->DatenschutzNr = 1805;  // consent given at an earlier start
+        oSetups->getWeitere()->FrageEnde = false;
+        SchreibeSetups(false, false);
+        d = KorvaneBlockDienste();
+        ASSERT_TRUE(d.ErzeugeHauptfenster());
+        haupt = KVHauptWin();
+        ASSERT_NE(haupt, nullptr);
+        haupt->Show();
+        Pumpe();
+    }
+    void TearDown() override {
+        if (d.FreigebeHauptfenster) d.FreigebeHauptfenster();
+        KorvaneModuleEnde();
+        SetMessageDialogHooks(TMessageDialogHooks{});
+        PfadProg.clear();
+        std::error_code ec;
+        fs::remove_all(wurzel, ec);
+    }
+    static void Pumpe(int runden = 20) {
+        for (int i = 0; i < runden; ++i) {
+            Application->ProcessMessages();
+            CheckSynchronize(5);
+        }
+    }
+    // Rows of a query's first column on the logbook file, by a connection of its own.
+    std::vector<std::string> Abfrage(const std::string& sql) const {
+        std::vector<std::string> r;
+        sqlite3* db = nullptr;
+        fs::path datei;
+        for (const auto& e : fs::recursive_directory_iterator(wurzel / "home/data/korvane"))
+            if (e.path().filename() == "userlogbuch.db") datei = e.path();
+        if (sqlite3_open_v2(datei.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_stmt* st = nullptr;
+            if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK)
+                while (sqlite3_step(st) == SQLITE_ROW) {
+                    const unsigned char* t = sqlite3_column_text(st, 0);
+                    r.push_back(t ? reinterpret_cast<const char*>(t) : "");
+                }
+            sqlite3_finalize(st);
+        }
+        sqlite3_close(db);
+        return r;
+    }
+
+    fs::path wurzel;
+    TProgrammBlockDienste d;
+    TkvHauptWin* haupt = nullptr;
+    std::map<std::string, std::string> passwoerter;
+    std::vector<std::string> boxen;
+};
+
+TEST_F(QSOEingabe, AQsoTypedOnTheMainTabIsSavedWithF10AndSchliessenReturnsToTheStartPage) {
+    oKVModulHauptFkt->HauptFkt(eHauptModul_LE, eHauptFkt_ShowHaupt, eNebenFkt_None, false, 0, {}, nullptr, nullptr, 0);
+    Pumpe();
+    TKVModulLEFkt& modul = KVModulLEFkt();
+    ASSERT_NE(modul.kvlogeingabeam, nullptr);
+    TLogEingabeAM& le = *modul.kvlogeingabeam;
+    EXPECT_TRUE(modul.SichtbarAufHaupttab());
+    EXPECT_TRUE(oKVModulHauptFkt->ArbeitAufHaupttab(eHauptModul_LE));
+    EXPECT_EQ(GetParentForm(le.Felder.ecall), haupt);
+    kv::test::TippeText(le.Felder.ecall, u"OH2ABC");
+    kv::test::TippeText(le.Felder.eMode, u"CW");
+    kv::test::TippeText(le.Felder.ename, u"Pekka");
+    SaveFormScreenshot(haupt, u"qso_entry_main_tab");
+    kv::test::DrueckeTaste(le.Felder.ename, VK_F10);
+    Pumpe();
+    EXPECT_TRUE(boxen.empty()) << boxen.front();
+    const std::string tabelle = "LB6" + std::string(5 - std::to_string(Projecte().getAktProject()->autore()).size(), '0') +
+                                std::to_string(Projecte().getAktProject()->autore());
+    EXPECT_EQ(Abfrage("SELECT CALL||'|'||MODE||'|'||NAME FROM " + tabelle), std::vector<std::string>{"OH2ABC|CW|Pekka"});
+    EXPECT_TRUE(le.Felder.ecall->Text().empty());
+    // "Schließen" inside the main window: back to the start page, the window is not closed.
+    le.btnLEEnde->Click();
+    Pumpe();
+    EXPECT_FALSE(modul.SichtbarAufHaupttab());
+    EXPECT_FALSE(oKVModulHauptFkt->ArbeitAufHaupttab(eHauptModul_LE));
+    EXPECT_TRUE(haupt->Visible());
+}
+
+TEST_F(QSOEingabe, TheMainWindowGoesWithTheEntryStillOnItsTab) {
+    oKVModulHauptFkt->HauptFkt(eHauptModul_LE, eHauptFkt_ShowHaupt, eNebenFkt_None, false, 0, {}, nullptr, nullptr, 0);
+    Pumpe();
+    ASSERT_TRUE(KVModulLEFkt().SichtbarAufHaupttab());
+    // The main window frees the entry it owns; the module forgets it and frees nothing twice.
+    d.FreigebeHauptfenster();
+    d.FreigebeHauptfenster = nullptr;
+    EXPECT_EQ(KVModulLEFkt().kvlogeingabeam, nullptr);
+    EXPECT_FALSE(KVModulLEFkt().KVLogeingabeamAktiv());
+}
+
+}  // namespace

@@ -1,0 +1,1184 @@
+#include "entry/window/logeingabe.h"
+
+#include "core/facade/program_facade.h"
+#include "core/settings/setup_services.h"
+#include "core/settings/setups.h"
+#include "entry/window/le_hooks.h"
+#include "entry/window/modul_le.h"
+#include "foundation/dates.h"
+#include "foundation/dictionary.h"
+#include "foundation/message_boxes.h"
+#include "foundation/ssobject.h"
+#include "foundation/string_toolkit.h"
+#include "platform/rtl/sysutils.h"
+#include "platform/vcl/forms.h"
+#include "tables/prefix/prefix_object.h"
+#include "tables/projects/project.h"
+#include "tables/projects/project_list.h"
+#include "platform/rtl/textconv.h"
+#include "tables/ref/band_table.h"
+#include "tables/ref/locator.h"
+#include "tables/ref/protocol_service.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+
+namespace {
+
+constexpr UINT WMHideall = WM_APP + 402;
+
+void LETrace(const String& s, Integer einaus = 0) {
+    if (oProgrammFkt) oProgrammFkt->SQLMonitor(s, einaus);
+}
+
+void Prot(const String& s) {
+    if (oProtSS) oProtSS->ssProt(s);
+}
+
+// The logbook as the settings see it (own call, own locator of the entry defaults).
+class TLESetupProjekt : public ISetupProjekt {
+public:
+    explicit TLESetupProjekt(TdbProject* p) : p_(p) {}
+    String abweichendesRufzeichen() const override { return p_ ? p_->abweichendesRufzeichen() : String(); }
+    Byte aktlbmode() const override { return 0; }
+    Integer autore() const override { return p_ ? p_->autore() : 0; }
+    String VorgabeEigLoc() const override {
+        return p_ ? Trim(AnsiToString(p_->neuRecProject().LogVorgabe.L_.amEigLoc.Ansi())) : String();
+    }
+
+private:
+    TdbProject* p_;
+};
+
+String Zeit(Integer t) { return Dates().TimeToTimeString(t, u"hh:mm"); }
+
+// A date of the record: "yyyy-mm-dd", or the record's own "dd.mm.yyyy"; BadDate when neither.
+Integer LeseDatum(const String& s) {
+    const String t = Trim(s);
+    if (t.empty()) return BadDate;
+    Integer d = Dates().DateStringToDate(t, u"yyyy-mm-dd");
+    if (d == BadDate) d = Dates().DateStringToDate(t, u"dd.mm.yyyy");
+    return d;
+}
+
+String Ersetze(String s, const String& alt, const String& neu) {
+    for (size_t p = s.find(alt); p != String::npos; p = s.find(alt, p + neu.size())) s.replace(p, alt.size(), neu);
+    return s;
+}
+
+bool EndetMit(const String& s, const String& ende) {
+    return s.size() >= ende.size() && s.compare(s.size() - ende.size(), ende.size(), ende) == 0;
+}
+
+// "/M", "/MM" or "/P" ends the call: the first occurrence is at the end.
+bool MobilCall(const String& call) {
+    for (const char16_t* e : {u"/M", u"/MM", u"/P"}) {
+        const size_t p = call.find(e);
+        if (p != String::npos && p + std::char_traits<char16_t>::length(e) == call.size()) return true;
+    }
+    return false;
+}
+
+String BasisCall(const String& call) {
+    return oPrefix ? Trim(Prefix().CallAusCall(Trim(call))) : Trim(call);
+}
+
+// A frequency text as the record stores it: decimal comma, at most 7 decimals, and the decimals
+// cut (not rounded) to `nachkomma` when that is not 0. Empty for no number or 0.
+String FrequenzText(const String& eingabe, Byte nachkomma) {
+    String t = Trim(eingabe);
+    for (auto& c : t)
+        if (c == u',') c = u'.';
+    if (t.empty()) return {};
+    size_t ende = 0;
+    double f = 0;
+    try {
+        f = std::stod(StringToUtf8(t), &ende);
+    } catch (const std::exception&) {
+        return {};  // not a number: no frequency
+    }
+    if (ende != t.size() || !(f > 0) || !std::isfinite(f)) return {};
+    String s = Strings().Double2Str(f);
+    for (auto& c : s)
+        if (c == u'.') c = u',';
+    const size_t komma = s.find(u',');
+    if (komma != String::npos && nachkomma != 0 && s.size() - komma - 1 > nachkomma) s.resize(komma + 1 + nachkomma);
+    return s;
+}
+
+// Whole number with the thousands separator of the settings' number format.
+String MitTausendern(Integer n) {
+    String s = IntToStr(n < 0 ? -n : n);
+    const Char t = Strings().TausenderTrenner();
+    for (Integer i = Integer(s.size()) - 3; i > 0; i -= 3) s.insert(size_t(i), 1, t);
+    return n < 0 ? u"-" + s : s;
+}
+
+bool IstNull(const String& s) {
+    String t = Trim(s);
+    for (auto& c : t)
+        if (c == u',') c = u'.';
+    try {
+        return t.empty() || std::stod(StringToUtf8(t)) == 0;
+    } catch (const std::exception&) {
+        return false;  // text that is no number shows as it stands
+    }
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------------------------------------
+// creation
+
+TLogEingabeAM::TLogEingabeAM(TComponent* AOwner, TComponent* Aufrufform, enumShowLogWas eShowLogWas_,
+                             enumLEmode _ewie, bool _nuroben, TdbProject* dbProjectLE, bool QSOvonExterneADIF_,
+                             bool startpreload)
+    : TqkForm(AOwner, false) {
+    SetName(u"LogEingabeAM");
+    // The own locator of the active logbook's defaults follows the settings.
+    if (oProjecte && oSetups) {
+        if (TdbProject* akt = Projecte().getAktProject()) {
+            TLogVorgabe& lv = akt->neuRecProject().LogVorgabe;
+            const String eig = Setups().getEigDaten()->EigLoc.substr(0, 6);
+            String am = Trim(AnsiToString(lv.L_.amEigLoc.Ansi()));
+            bool aendern = false;
+            if (am.empty() && !eig.empty()) {
+                lv.L_.amEigLoc = StringToAnsi(eig);
+                am = eig;
+                aendern = true;
+            } else if (am != eig && !eig.empty() && lv.nabfrageLoc == 0) {
+                if (Messages().qkJaNeinFrage(Uebersetze(u"Eigener Locator"), String(),
+                                             Uebersetze(u"In den Programm-Optionen ist ein anderer Locator angegeben als in der "
+                                                        u"Logvorgabe. Soll das Log den Locator aus den Programmoptionen erhalten?") +
+                                                 u" (" + eig + u")",
+                                             true))
+                    lv.L_.amEigLoc = StringToAnsi(eig);
+                else
+                    lv.nabfrageLoc = 255;
+                aendern = true;
+            }
+            if (aendern) akt->Change(eDBChangeStd, u"LE Init");
+        }
+    }
+    InitMitDaten(Aufrufform, eShowLogWas_, _ewie, _nuroben, dbProjectLE, QSOvonExterneADIF_, startpreload);
+    DoFormCreateKV7(true, false);
+    InitForm();
+}
+
+TLogEingabeAM::~TLogEingabeAM() {
+    LETrace(u"TLogEingabeAM.FormDestroy in", 1);
+    // The main window owns the shared window and may free it first: the module forgets it.
+    if (oKVModulLEFkt && oKVModulLEFkt->kvlogeingabeam == this) oKVModulLEFkt->kvlogeingabeam = nullptr;
+    for (TTimer* t : {UTCTimer, timerstart, timerstart2, TimerSpeichern, TimerUpdatealles, timertoolbar})
+        if (t) t->SetEnabled(false);
+    for (TLETab& t : tabs_) {
+        t.dbQSOLE.reset();
+        t.dbQSOLETemp.reset();
+        t.dbQSOLEBehalten.reset();
+        t.dbQSOLEOrig.reset();
+        t.dbQSOLEDip.reset();
+        t.dbCallCB.reset();
+        t.dbCallHG.reset();
+        t.dbCallNotiz.reset();
+        t.eigenesLog.reset();
+    }
+    LETrace(u"TLogEingabeAM.FormDestroy out", 2);
+}
+
+void TLogEingabeAM::InitMitDaten(TComponent* Aufrufform, enumShowLogWas eShowLogWas_, enumLEmode _ewie, bool _nuroben,
+                                 TdbProject* dbProjectLE, bool QSOvonExterneADIF_, bool startpreload) {
+    CloseMitSpeichern = false;
+    closeverlangt = false;
+    StartPreload = startpreload;
+    QSOvonExterneADIF = QSOvonExterneADIF_;
+    if (!dbProjectLE && oProjecte) dbProjectLE = Projecte().getAktProject();
+    if (dbProjectLE != dbProjectHaupt_) {
+        // Another logbook: the tabs' objects belong to the old one.
+        for (TLETab& t : tabs_) {
+            t.dbQSOLE.reset();
+            t.dbQSOLETemp.reset();
+            t.dbQSOLEBehalten.reset();
+            t.dbQSOLEOrig.reset();
+            t.dbQSOLEDip.reset();
+        }
+    }
+    for (TLETab& t : tabs_) t.dbProjectLE = nullptr;
+    dbProjectHaupt_ = dbProjectLE;
+    tabs_[0].dbProjectLE = dbProjectLE;
+    if (!forminitok) zoomfaktor = 1.0;
+    aufrufform = Aufrufform;
+    if (Aufrufform) VonForm = dynamic_cast<TLogEingabeAM*>(Aufrufform) ? nullptr : dynamic_cast<TCustomForm*>(Aufrufform);
+    if (!gebaut_) {
+        eShowLogWasOrig = eShowLogWas_;
+        eShowLogWas = eShowLogWas_ == eShowLogCheckSchnellsuche ? eShowLogCheckKomfortsuche : eShowLogWas_;
+        eLbWas = eShowLogWas_ == eShowLogCheckKomfortsuche ? eLbQSO : eLbLog;
+    }
+    nuroben = _nuroben;
+    tabs_[0].ewie_ = _ewie;
+    LETrace(u"InitMitDaten " + IntToStr(Integer(_ewie)));
+    if (dbProjectLE) {
+        aktlbmode = dbProjectLE->aktlbmode();
+        if (nuroben && aktlbmode != eLELayoutStd) {
+            dbProjectLE->setaktlbmode(eLELayoutStd);
+            dbProjectLE->Change(eDBChangeStd, u"LE InitMitDaten");
+            aktlbmode = eLELayoutStd;
+        }
+    }
+}
+
+void TLogEingabeAM::BaueFenster() {
+    SetCaption(Uebersetze(u"QSO-Eingabe"));
+    SetKeyPreview(true);
+    SetClientSize(980, 560);
+    paneluntenalle = new TPanel(this);
+    paneluntenalle->SetName(u"paneluntenalle");
+    paneluntenalle->SetParent(this);
+    paneluntenalle->SetAlign(alClient);
+    paneluntenalle->SetBevelOuter(bvNone);
+    paneluntenalle->SetCaption(String());
+
+    leTabsuntergrundoben = new TPanel(this);
+    leTabsuntergrundoben->SetName(u"leTabsuntergrundoben");
+    leTabsuntergrundoben->SetParent(paneluntenalle);
+    leTabsuntergrundoben->SetAlign(alTop);
+    leTabsuntergrundoben->SetHeight(34);
+    leTabsuntergrundoben->SetBevelOuter(bvNone);
+    leTabsuntergrundoben->SetCaption(String());
+    lCall = new TLabel(this);
+    lCall->SetName(u"lCall");
+    lCall->SetParent(leTabsuntergrundoben);
+    lCall->SetAlign(alRight);
+    lCall->Font().SetSize(14);
+    lCall->Font().SetStyle(fsBold);
+    lCall->SetAlignment(taRightJustify);
+    lCall->SetWidth(180);
+    leTabs = new TPageControl(this);
+    leTabs->SetName(u"leTabs");
+    leTabs->SetParent(leTabsuntergrundoben);
+    leTabs->SetAlign(alClient);
+    leTabs->SetTabHeight(30);
+    auto* erste = new TTabSheet(this);
+    erste->SetPageControl(leTabs);
+    erste->SetCaption(u" ");
+    leTabs->OnChanging = [this](TObject* s, bool& a) { leTabsChanging(s, a); };
+    leTabs->OnChange = [this](TObject* s) { leTabsChange(s); };
+
+    panelbuttons = new TPanel(this);
+    panelbuttons->SetName(u"panelbuttons");
+    panelbuttons->SetParent(paneluntenalle);
+    panelbuttons->SetAlign(alBottom);
+    panelbuttons->SetHeight(40);
+    panelbuttons->SetBevelOuter(bvNone);
+    panelbuttons->SetCaption(String());
+    auto knopf = [this](const char16_t* name, const char16_t* caption, const char16_t* hint, Integer links) {
+        auto* b = new TButton(this);
+        b->TComponent::SetName(String(name));
+        b->SetParent(panelbuttons);
+        b->SetCaption(Uebersetze(caption));
+        if (hint) {
+            b->SetHint(Uebersetze(hint));
+            b->SetShowHint(true);
+        }
+        b->SetBounds(links, 6, 90, 28);
+        return b;
+    };
+    btnDatum = knopf(u"btnDatum", u"F2", u"Datum und Uhrzeit einsetzen", 8);
+    btnLEClear = knopf(u"btnLEClear", u"F12", u"aktuelle Eingabe leeren", 104);
+    btnSpeichern = knopf(u"btnSpeichern", u"F10", u"Speichern", 200);
+    btnLEEnde = knopf(u"btnLEEnde", u"Schließen", nullptr, 296);
+    btndefault = knopf(u"btndefault", u"", nullptr, 0);
+    btndefault->SetBounds(0, 0, 1, 1);  // only a focus stop for the field changes
+    btnDatum->OnClick = [this](TObject*) {
+        btnDatumClickPrim(true);
+        if (Felder.ersts->CanFocus()) Felder.ersts->SetFocus();
+    };
+    btnLEClear->OnClick = [this](TObject* s) { btnLEClearClick(s); };
+    btnSpeichern->OnClick = [this](TObject* s) { btnSpeichernClick(s); };
+    btnLEEnde->OnClick = [this](TObject* s) { btnLEEnde_Click(s); };
+
+    auto* info = new TPanel(this);
+    info->SetName(u"panelinfo");
+    info->SetParent(paneluntenalle);
+    info->SetAlign(alBottom);
+    info->SetHeight(28);
+    info->SetBevelOuter(bvNone);
+    info->SetCaption(String());
+    auto wert = [this, info](const char16_t* name, Integer links, Integer breite) {
+        auto* l = new TLabel(this);
+        l->SetName(String(name));
+        l->SetParent(info);
+        l->SetBounds(links, 6, breite, 18);
+        l->SetCaption(String());
+        return l;
+    };
+    lRegion_wert = wert(u"lRegion_wert", 8, 360);
+    lbeamlongpath = wert(u"lbeamlongpath", 380, 70);
+    lbeamlongpath->SetCaption(u"SP / LP");
+    lBeam_Wert = wert(u"lBeam_Wert", 460, 60);
+    lEntf_Wert = wert(u"lEntf_Wert", 530, 120);
+
+    paneleditor = new TPanel(this);
+    paneleditor->SetName(u"paneleditor");
+    paneleditor->SetParent(paneluntenalle);
+    paneleditor->SetAlign(alClient);
+    paneleditor->SetBevelOuter(bvNone);
+    paneleditor->SetCaption(String());
+    Felder.Baue(this, paneleditor);
+    Felder.Platziere(ClientWidth());
+    OnResize = [this](TObject*) { FormResize(); };
+    // The two power fields show the same value.
+    Felder.epwr->OnChange = [this](TObject*) {
+        if (!changegesperrt && Felder.eMyPWR->Text() != Felder.epwr->Text()) Felder.eMyPWR->SetText(Felder.epwr->Text());
+    };
+    Felder.eMyPWR->OnChange = [this](TObject*) {
+        if (!changegesperrt && Felder.epwr->Text() != Felder.eMyPWR->Text()) Felder.epwr->SetText(Felder.eMyPWR->Text());
+    };
+    Felder.ecall->SetCharCase(ecUpperCase);
+
+    auto timer = [this](Cardinal ms, bool an, std::function<void()> f) {
+        auto* t = new TTimer(this);
+        t->SetEnabled(false);
+        t->SetInterval(ms);
+        t->OnTimer = [f](TObject*) { f(); };
+        t->SetEnabled(an);
+        return t;
+    };
+    UTCTimer = timer(1000, true, [this] { UTCTimerTimer(UTCTimer); });
+    timerstart = timer(3000, false, [this] { timerstartTimer(timerstart); });
+    timerstart2 = timer(1000, false, [this] {
+        timerstart2->SetEnabled(false);
+        LETrace(u"TLogEingabeAM.timerstart2Timer in", 11);
+        LETrace(u"TLogEingabeAM.timerstart2Timer out", 12);
+    });
+    TimerSpeichern = timer(1000, false, [this] { TimerSpeichern->SetEnabled(false); });
+    TimerUpdatealles = timer(100, false, [this] {
+        TimerUpdatealles->SetEnabled(false);
+        if (!aktiv || closeverlangt) return;
+        LETrace(u"TLogEingabeAM.TimerUpdateallesTimer in", 11);
+        Updatealles(TimerUpdateAllesneueinlesen);
+        LETrace(u"TLogEingabeAM.TimerUpdateallesTimer out", 12);
+        TimerUpdateAllesneueinlesen = false;
+    });
+    timertoolbar = timer(500, false, [this] { timertoolbar->SetEnabled(false); });
+
+    OnShow = [this](TObject*) { DoOnFormShow(); };
+    OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { FormKeyDown(s, k, sh); };
+    OnClose = [this](TObject*, TCloseAction&) { closeverlangt = true; };
+}
+
+void TLogEingabeAM::DoFormCreateKV7(bool InitialFormcreate, bool keinFormshow_) {
+    LETrace(u"TLogEingabeAM.DoFormcreateKV7 in", 1);
+    Prot(u"LE 1");
+    String mark = u"1";
+    forminitok = false;
+    keinFormshow = keinFormshow_;
+    try {
+        if (InitialFormcreate && !gebaut_) {
+            mark = u"3 1";
+            BaueFenster();
+            gebaut_ = true;
+        }
+        mark = u"3";
+        if (keinFormshow) timerstart->SetInterval(1);
+        if (nuroben) timerstart->SetInterval(1);
+        updategesperrt = true;
+        mark = u"7 2";
+        SetCaption(Fenstertitel());
+        mark = u"7 3";
+        // The first tab's objects on the main logbook.
+        if (dbProjectHaupt_) {
+            aktdbQSOLEHaupt();
+            aktdbQSOLETemp();
+            aktdbQSOLEBehalten();
+            aktdbQSOLEOrig();
+            aktdbQSOLEDip();
+            aktdbCallCB();
+            aktdbCallHG();
+            aktdbCallNotiz();
+            mark = u"7 10";
+            if (tabs_[0].ewie_ == eLEMneu) aktdbQSOLEHaupt()->Clear();
+        }
+        Prot(u"LE 10");
+    } catch (const std::exception&) {
+        ProtokolliereAusnahme(u"LE DoFormCreateKV7 " + mark);
+    }
+    forminitok = true;
+    LETrace(u"TLogEingabeAM.DoFormcreateKV7 out", 2);
+}
+
+// ------------------------------------------------------------------------------------------------
+// per-tab objects
+
+Integer TLogEingabeAM::TabIndex() {
+    if (!leTabs) return 0;
+    Integer i = leTabs->ActivePageIndex();
+    if (i < 0 || i >= kLEMaxTabs) {
+        if (leTabs->PageCount() > 0) leTabs->SetActivePageIndex(0);
+        i = 0;
+    }
+    return i;
+}
+
+TLETab& TLogEingabeAM::Tab() { return tabs_[TabIndex()]; }
+
+TdbProject* TLogEingabeAM::aktdbProjectLE() {
+    TLETab& t = Tab();
+    if (!t.dbProjectLE) t.dbProjectLE = dbProjectHaupt_;
+    return t.dbProjectLE;
+}
+
+TdbQSO* TLogEingabeAM::neuesQSO() {
+    TdbProject* p = aktdbProjectLE();
+    return p ? new TdbQSO(&p->QSOSicht(), eLbWas, eDBFlushNein, eTreiberSQLite) : nullptr;
+}
+
+std::unique_ptr<TdbCall> TLogEingabeAM::neuerCall(enumCall art) {
+    return std::make_unique<TdbCall>(art, eTreiberSQLite, eDBFlushNein);
+}
+
+#define LE_QSO_ZUGRIFF(name, feld, leeren)                 \
+    TdbQSO* TLogEingabeAM::name() {                        \
+        TLETab& t = Tab();                                 \
+        if (!t.feld) {                                     \
+            t.feld.reset(neuesQSO());                      \
+            if (leeren && t.feld) t.feld->Clear();         \
+        }                                                  \
+        return t.feld.get();                               \
+    }
+LE_QSO_ZUGRIFF(aktdbQSOLEHaupt, dbQSOLE, false)
+LE_QSO_ZUGRIFF(aktdbQSOLETemp, dbQSOLETemp, false)
+LE_QSO_ZUGRIFF(aktdbQSOLEBehalten, dbQSOLEBehalten, true)
+LE_QSO_ZUGRIFF(aktdbQSOLEOrig, dbQSOLEOrig, false)
+LE_QSO_ZUGRIFF(aktdbQSOLEDip, dbQSOLEDip, false)
+#undef LE_QSO_ZUGRIFF
+
+TdbCall* TLogEingabeAM::aktdbCallCB() {
+    TLETab& t = Tab();
+    if (!t.dbCallCB) t.dbCallCB = neuerCall(eCallCB);
+    return t.dbCallCB.get();
+}
+TdbCall* TLogEingabeAM::aktdbCallHG() {
+    TLETab& t = Tab();
+    if (!t.dbCallHG) t.dbCallHG = neuerCall(eCallHG);
+    return t.dbCallHG.get();
+}
+TdbCall* TLogEingabeAM::aktdbCallNotiz() {
+    TLETab& t = Tab();
+    if (!t.dbCallNotiz) t.dbCallNotiz = neuerCall(eCallCBNotiz);
+    return t.dbCallNotiz.get();
+}
+
+// ------------------------------------------------------------------------------------------------
+// record and fields
+
+String TLogEingabeAM::LEGet(Integer nr) {
+    TdbQSO* q = aktdbQSOLEHaupt();
+    return q ? q->LbGet(nr) : String();
+}
+
+void TLogEingabeAM::LESet(Integer nr, const String& s) {
+    TdbQSO* q = aktdbQSOLEHaupt();
+    if (!q) return;
+    q->LbSet(nr, nr == 66 || s.size() <= 253 ? s : s.substr(0, 253));
+}
+
+void TLogEingabeAM::QSOinEditor(bool auchCall) {
+    changegesperrt = true;
+    TLEFelder& f = Felder;
+    const ToSetupWeitere& w = *Setups().getWeitere();
+    TLETab& tab = Tab();
+    const String call = LEGet(2);
+    if (auchCall && Ersetze(f.ecall->Text(), u"Ø", u"0") != call) {
+        f.ecall->SetText(call);
+        if (warslash && ActiveControl() == f.ecall) f.ecall->SetSelStart(Integer(call.size()));
+    }
+    warslash = false;
+    const Integer datum = LeseDatum(LEGet(1));
+    f.eDate->SetText(datum > 1 ? Dates().DateToDateString(datum, u"yyyy-mm-dd") : String());
+    Integer t = Dates().TimeStringToTime(LEGet(28), u"hh:mm");
+    if (t == BadTime) t = w.NullZeit ? 0 : -1;
+    f.eutcf->SetText(t > 0 || (w.NullZeit && t == 0) ? Zeit(t) : String());
+    const String bis = LEGet(37);
+    Integer t2 = Dates().TimeStringToTime(bis, bis.size() == 5 ? u"hh:mm" : u"hh:mm:ss");
+    if (t2 == BadTime) t2 = w.NullZeit ? 0 : -1;
+    f.eutct->SetText(t2 > 0 || (w.NullZeit && t2 == 0) ? Zeit(t2) : String());
+    f.eMode->SetText(LEGet(16));
+    f.ersts->SetText(LEGet(30));
+    f.erstr->SetText(LEGet(31));
+    f.eqth->SetText(Setups().FuncGrossKlein(LEGet(20)));
+    f.ename->SetText(Setups().FuncGrossKlein(LEGet(19)));
+    f.eloc->SetText(w.MitNull ? Ersetze(LEGet(6), u"0", u"Ø") : LEGet(6));
+    const String q1 = LEGet(18);
+    f.efreq1->SetText(IstNull(q1) ? String() : q1);
+    const String q2 = LEGet(41);
+    f.efreq2->SetText(IstNull(q2) ? String() : q2);
+    f.edok_->SetText(LEGet(7));
+    f.eLDK_->SetText(LEGet(69));
+    static const Integer lfelder[10] = {60, 61, 62, 63, 64, 65, 75, 76, 77, 78};
+    for (int i = 0; i < 10; ++i) f.eL[i]->SetText(LEGet(lfelder[i]));
+    f.eIOTANr->SetText(LEGet(10));
+    f.especial->SetText(LEGet(38));
+    f.eremarks->SetText(LEGet(29));
+    f.eQSLw->SetText(LEGet(13));
+    f.eqslr->SetText(LEGet(12));
+    f.estn->SetText(tab.REStns);
+    f.estate->SetText(LEGet(8));
+    f.esat_->SetText(LEGet(35));
+    f.epwr->SetText(LEGet(32));
+    f.eMyPWR->SetText(LEGet(32));
+    f.eCounty->SetText(LEGet(9));
+    f.eEigLoc->SetText(LEGet(42));
+    f.eMyAnt->SetText(LEGet(33));
+    f.eMyTRX->SetText(LEGet(34));
+    // Country label with the training and remote marks of German calls.
+    String land = tab.RERec.RELand;
+    const String dxcc = LEGet(3);
+    if (dxcc == u"DL") {
+        const size_t pt = call.find(u"/T");
+        if ((pt != String::npos && pt + 2 == call.size()) || call.find(u"/TRAINEE") != String::npos)
+            land += u" (" + Uebersetze(u"Ausbildungsrufzeichen") + u")";
+        const size_t pr = call.find(u"/R");
+        if ((pr != String::npos && pr + 2 == call.size()) || call.find(u"/REMOTE") != String::npos) land += u" (Remote)";
+    }
+    lRegion_wert->SetCaption(land);
+    f.eDXCC_wert->SetText(dxcc);
+    f.eKont_Wert->SetText(LEGet(5));
+    Prot(u"LE QIE reprefix " + tab.RERec.REPrefix + u" " + IntToStr(TabIndex()) + u" cont:" + f.eKont_Wert->Text());
+    f.eWAZ_Wert->SetText(LEGet(4));
+    const String fest = LEGet(22);
+    f.efest->SetText(fest.empty() ? String() : fest.substr(0, 1));
+    f.ewae_wert->SetText(LEGet(11));
+    f.eITU_Wert->SetText(LEGet(21));
+    const String via = LEGet(36);
+    if (via.size() != 1) f.eqslvia->SetText(via);
+    f.memoLogNotiz->SetText(LEGet(66));
+    if (f.eEigLoc->Text().empty()) f.eEigLoc->SetText(Setups().getEigDaten()->EigLoc);
+    BeamUndEntfernung();
+    changegesperrt = false;
+}
+
+void TLogEingabeAM::BeamUndEntfernung() {
+    TLEFelder& f = Felder;
+    String gegLoc = Trim(LEGet(6));
+    if (gegLoc.empty()) gegLoc = Trim(LEGet(49));
+    double beam = 0, entf = 0;
+    TdbProject* p = aktdbProjectLE();
+    const bool dlErlaubt = p && p->neuRecProject().LogVorgabe.LocInLogDL != 0;
+    if (!gegLoc.empty() && !((gegLoc == u"JO51" || gegLoc == u"ZO51RI") && !dlErlaubt) && oLocator) {
+        String eig = Trim(LEGet(42));
+        if (eig.empty() && p) eig = Trim(AnsiToString(p->neuRecProject().LogVorgabe.L_.amEigLoc.Ansi()));
+        if (eig.empty()) eig = Setups().getEigDaten()->EigLoc;
+        if (!Locator().LocLoc2Entf(eig, gegLoc, u"LE", entf, beam)) beam = entf = 0;
+    }
+    const bool lp = AnsiUpperCase(f.eremarks->Text()).find(u"LONGPATH") != String::npos;
+    if (lp && (beam != 0 || entf != 0)) {
+        beam += 180;
+        if (beam > 360) beam -= 360;
+        entf = 40000 - entf;
+    }
+    Tab().RERec.REBeam = Integer(std::lround(beam));
+    Tab().RERec.REEntf = Integer(std::lround(entf));
+    if (beam == 0 && entf == 0) {
+        lBeam_Wert->SetCaption(String());
+        lEntf_Wert->SetCaption(String());
+        return;
+    }
+    const String b = IntToStr(Integer(std::lround(beam)));
+    lBeam_Wert->SetCaption(b);
+    lEntf_Wert->SetCaption(u" " + MitTausendern(Integer(std::lround(entf))) + u" km");
+    // The heading for programs outside (rotor control); a failed write is of no concern here.
+    if (oSetups) {
+        try {
+            std::ofstream out(StringToUtf8(Setups().getDirs()->DirTemp + u"beam.txt"), std::ios::trunc);
+            out << StringToUtf8(b) << "\r\n";
+        } catch (const std::exception&) {
+            ProtokolliereAusnahme(u"LE beam.txt");
+        }
+    }
+}
+
+void TLogEingabeAM::EditorInQSO() {
+    TLEFelder& f = Felder;
+    TdbProject* p = aktdbProjectLE();
+    const bool swl = p && p->SWLMode();
+    String call = f.ecall->Text();
+    for (auto& c : call)
+        if (c == u' ') {
+            c = u'/';
+            warslash = true;
+        }
+    call = Ersetze(call, u"Ø", u"0");
+    LESet(2, call);
+    LESet(1, Trim(f.eDate->Text()));
+    LESet(28, Trim(f.eutcf->Text()));
+    LESet(37, Trim(f.eutct->Text()));
+    LESet(16, f.eMode->Text());
+    if (!swl) LESet(30, f.ersts->Text());
+    LESet(31, f.erstr->Text());
+    LESet(20, f.eqth->Text());
+    LESet(19, f.ename->Text());
+    LESet(29, f.eremarks->Text());
+    LESet(6, Ersetze(f.eloc->Text(), u"Ø", u"0"));
+    const Byte nachkomma = Setups().getWeitere()->AnzNachkomma;
+    LESet(18, FrequenzText(f.efreq1->Text(), nachkomma));
+    LESet(41, FrequenzText(f.efreq2->Text(), nachkomma));
+    String dok = f.edok_->Text();
+    dok.erase(std::remove(dok.begin(), dok.end(), u' '), dok.end());
+    LESet(7, dok);
+    LESet(69, f.eLDK_->Text());
+    static const Integer lfelder[10] = {60, 61, 62, 63, 64, 65, 75, 76, 77, 78};
+    for (int i = 0; i < 10; ++i) LESet(lfelder[i], f.eL[i]->Text());
+    LESet(66, f.memoLogNotiz->Text());
+    String iota = f.eIOTANr->Text();
+    iota.erase(std::remove(iota.begin(), iota.end(), u'-'), iota.end());
+    LESet(10, iota);
+    LESet(38, f.especial->Text());
+    LESet(13, f.eQSLw->Text());
+    LESet(12, f.eqslr->Text());
+    LESet(8, f.estate->Text());
+    Tab().REStns = f.estn->Text().substr(0, 255);
+    LESet(9, f.eCounty->Text());
+    LESet(35, f.esat_->Text());
+    LESet(32, f.epwr->Text());
+    LESet(32, f.eMyPWR->Text());
+    LESet(42, f.eEigLoc->Text());
+    LESet(33, f.eMyAnt->Text());
+    LESet(34, f.eMyTRX->Text());
+    LESet(3, f.eDXCC_wert->Text());
+    LESet(5, f.eKont_Wert->Text());
+    Prot(u"LE EIQ reprefix " + Tab().RERec.REPrefix + u" " + IntToStr(TabIndex()) + u" cont:" + f.eKont_Wert->Text());
+    LESet(4, f.eWAZ_Wert->Text());
+    LESet(21, f.eITU_Wert->Text());
+    LESet(11, f.ewae_wert->Text());
+    LESet(22, f.efest->Text());
+    if (f.eqslvia->Text().size() != 1) LESet(36, f.eqslvia->Text());
+}
+
+// ------------------------------------------------------------------------------------------------
+// preparing a QSO
+
+void TLogEingabeAM::PreEingabe(bool Aendern, bool waraendern, bool kopie, bool clear, bool nurDatenReset,
+                               bool mitupdatealles) {
+    (void)clear;
+    (void)waraendern;
+    InPreeingabe = true;
+    LETrace(u"TLogEingabeAM.preEingabe in", 1);
+    TLETab& tab = Tab();
+    try {
+        Prot(u"LE .PreE in");
+        if (Aendern) tab.ewie_ = eLEMaendern;
+        if (!nurDatenReset) tab.locatormanuell = tab.namemanuell = tab.qthmanuell = false;
+        if (mitupdatealles && eShowLogWas != eShowLogCheckKomfortsuche && eShowLogWas != eShowLogCheckSchnellsuche) {
+            changegesperrt = true;
+            Felder.ecall->SetText(String());
+            changegesperrt = false;
+        }
+        tab.aktZeitGStn = TaktZeitGStn{};
+        tab.RERec.REDeleted.clear();
+        tab.RERec.RELand.clear();
+        tab.RERec.REPrefix.clear();
+        tab.RERec.REIOTAName.clear();
+        tab.RERec.REDOKName.clear();
+        tab.RERec.RELDKName.clear();
+        tab.RERec.REBand.clear();
+        if (lbeamlongpath) lbeamlongpath->SetCaption(u"SP / LP");
+        TdbQSO* qso = aktdbQSOLEHaupt();
+        TdbProject* p = aktdbProjectLE();
+        const TLogVorgabe lv = p ? p->neuRecProject().LogVorgabe : TLogVorgabe{};
+        if (!Aendern) {
+            aktdbCallCB()->Clear();
+            aktdbCallHG()->Clear();
+            aktdbCallNotiz()->Clear();
+            tab.ewie_ = eLEMneu;
+            Prot(u"LE .PreE Neu");
+            std::unique_ptr<TdbQSO> kopieQSO;
+            if (kopie && qso) {
+                kopieQSO.reset(neuesQSO());
+                kopieQSO->CopyFrom(qso, eDBcopyPrim, false, String(), false);
+            }
+            if (!nurDatenReset && qso) {
+                qso->Clear();
+                LESet(1, String());
+                LESet(13, String());
+                LESet(12, String());
+                LESet(28, String());
+                LESet(37, String());
+                if (lv.DatumAuto) LESet(1, Dates().TodayStringUTC(u"yyyy-mm-dd"));
+                if (lv.UTCfAuto && !lv.UTCfAutoSpeichern) {
+                    const Integer jetzt = Dates().CurrentTimeUTC();
+                    LESet(28, Zeit(jetzt));
+                    if (lv.UTCtOffset >= 1 && lv.UTCtOffset <= 98)
+                        LESet(37, Zeit(Dates().IncTime(jetzt, 0, Byte(lv.UTCtOffset), 0)));
+                }
+                tab.REStns.clear();
+                const String stn = Trim(AnsiToString(lv.Stations_1.Ansi()));
+                if (!stn.empty()) tab.REStns = (stn + Trim(AnsiToString(lv.Stations_2.Ansi()))).substr(0, 12);
+                aktdbCallCB()->Clear();
+                aktdbCallNotiz()->Clear();
+            }
+            tab.altcall.clear();
+            tab.altdatum = 0;
+            if (kopieQSO && qso) qso->CopyFrom(kopieQSO.get(), eDBcopyPrim, false, String(), false);
+        } else {
+            Prot(u"LE .PreE aendern 5");
+            tab.ewie_ = eLEMaendern;
+            const String basis = BasisCall(LEGet(2));
+            if (!basis.empty()) {
+                for (TdbCall* c : {aktdbCallCB(), aktdbCallNotiz()}) {
+                    if (Trim(c->Call()) == basis || c->FindeCall(basis, true)) continue;
+                    c->Clear();
+                    c->SetCall(basis);
+                    if (!c->Add(eDBAddStd)) c->Clear();
+                }
+            }
+            if (QSOvonExterneADIF) {
+            } else if (lv.ohneauffuellen) {
+                tab.altcall = LEGet(2).substr(0, 255);
+            } else {
+                tab.altcall.clear();
+            }
+            tab.REStns.clear();
+        }
+        // The stored version and the award-check copy stand on the stored row.
+        if (qso) {
+            for (TdbQSO* c : {aktdbQSOLEOrig(), aktdbQSOLEDip()}) {
+                c->CopyFrom(qso, eDBcopyPrim, false, String(), false);
+                const String key = qso->getHauptKeyStr();
+                if (Aendern && !key.empty() && key != u"0") c->FindWithHauptKeyStr(key);
+            }
+        }
+        tab.NeuRec = TNeuRec{};
+        QSOinEditor(true);
+        if (Felder.ecall->CanFocus()) Felder.ecall->SetFocus();
+        updategesperrt = false;
+        if (mitupdatealles) Start_UpdateallesTimer(true);
+        tab.warkopie = kopie;
+        ChangeReiterAufschrift();
+        Prot(TabIndex() == 0 && tab.ewie_ != eLEMneu ? u"LE .PreE out (aenderungsmodus0)" : u"LE .PreE out");
+    } catch (const std::exception&) {
+        ProtokolliereAusnahme(u"LE PreEingabe");
+    }
+    LETrace(u"TLogEingabeAM.preEingabe out", 2);
+    InPreeingabe = false;
+}
+
+void TLogEingabeAM::btnDatumClickPrim(bool mitzeit) {
+    EditorInQSO();
+    LESet(1, Dates().TodayStringUTC(u"yyyy-mm-dd"));
+    const Integer jetzt = Dates().CurrentTimeUTC();
+    if (mitzeit) LESet(28, Zeit(jetzt));
+    TdbProject* p = aktdbProjectLE();
+    const Byte off = p ? p->neuRecProject().LogVorgabe.UTCtOffset : 0;
+    if (off >= 1 && off <= 98) {
+        const Integer start = Dates().TimeStringToTime(LEGet(28), u"hh:mm");
+        if (start != BadTime) LESet(37, Zeit(Dates().IncTime(start, 0, off, 0)));
+    }
+    Tab().altdatum = Dates().TodayUTC();
+    QSOinEditor(true);
+}
+
+void TLogEingabeAM::btnLEClearClick(TObject*) {
+    if (timertoolbar->Enabled()) return;
+    timertoolbar->SetEnabled(true);
+    btnLEClearClickPrim(true);
+    Start_UpdateallesTimer(false);
+}
+
+void TLogEingabeAM::btnLEClearClickPrim(bool Updatebrowser) {
+    LETrace(u"TLogEingabeAM.btnLEClearClickPrim in", 1);
+    if (!nuroben) PreEingabe(false, Tab().ewie_ != eLEMneu, false, true, false, Updatebrowser);
+    if (TWinControl* a = ActiveControl()) {
+        const bool alt = sperrepostedit;
+        sperrepostedit = true;
+        if (btndefault->CanFocus()) btndefault->SetFocus();
+        if (a->CanFocus()) a->SetFocus();
+        sperrepostedit = alt;
+    }
+    LETrace(u"TLogEingabeAM.btnLEClearClickPrim out", 2);
+}
+
+// ------------------------------------------------------------------------------------------------
+// saving
+
+bool TLogEingabeAM::IstEigenesCall(const String& basiscall) {
+    if (!oSetups || basiscall.empty()) return false;
+    TLESetupProjekt sicht(dbProjectHaupt_);
+    const String eigen = Trim(Setups().GetGlobCall(false, false, &sicht));
+    if (eigen.empty() || AnsiUpperCase(eigen) != AnsiUpperCase(basiscall)) return false;
+    const auto& w = LogEingabeHooks().IstWartungsCall;
+    return !(w && w(Trim(Setups().GetGlobCall(false, false, nullptr))));
+}
+
+void TLogEingabeAM::btnSpeichernClick(TObject*) {
+    if (TimerSpeichern->Enabled()) return;
+    TLETab& tab = Tab();
+    LETrace(u"TLogEingabeAM.btnSpeichernClick " + IntToStr(Integer(tab.ewie_)));
+    TimerSpeichern->SetEnabled(true);
+    Prot(u"LE Speichern in");
+    TdbQSO* qso = aktdbQSOLEHaupt();
+    if (!qso) return;
+    if (tab.ewie_ == eLEMaendern && !tab.warkopie) {
+        const String key = aktdbQSOLEOrig()->getHauptKeyStr();
+        if (key != qso->getHauptKeyStr() && !qso->FindWithHauptKeyStr(key)) {
+            // The opened row is gone: writing the change elsewhere would damage another QSO.
+            Messages().qkFehler(Uebersetze(u"Originaleintrag nicht gefunden"));
+            Prot(u"LE Speichern out 1");
+            return;
+        }
+    }
+    EditorInQSO();
+    if (Trim(LEGet(2)).empty()) {
+        const Integer a = Messages().qkJaNeinAbbruchFrage(Uebersetze(u"QSO speichern"), String(),
+                                                         Uebersetze(u"Kein Rufzeichen angegeben. Rufzeichen jetzt eintragen?"),
+                                                         true);
+        if (a == mrYes) {
+            if (Felder.ecall->CanFocus()) Felder.ecall->SetFocus();
+            return;
+        }
+        if (a != mrNo) return;
+    }
+    if (IstEigenesCall(BasisCall(LEGet(2)))) {
+        Messages().qkAchtung(Uebersetze(u"ungültige Daten"), Uebersetze(u"QSO mit eigenem Rufzeichen nicht möglich"));
+        Prot(u"LE Speichern out 2");
+        if (Felder.ecall->CanFocus()) Felder.ecall->SetFocus();
+        return;
+    }
+    const bool warNeu = tab.ewie_ == eLEMneu;
+    if (!LESpeichernPrim(warNeu)) {
+        // The QSO stays in the entry so that nothing typed is lost.
+        Messages().qkFehler(Uebersetze(warNeu ? u"Das QSO konnte nicht gespeichert werden." : u"Die Änderung des QSOs konnte nicht gespeichert werden."));
+        Prot(u"LE Speichern out 5");
+        return;
+    }
+    if ((eShowLogWas == eShowLogCheckKomfortsuche || eShowLogWas == eShowLogCheckSchnellsuche) && eLbWas == eLbQSO) {
+        TdbProject* p = aktdbProjectLE();
+        TdbTreiber* tr = nullptr;
+        if (p && oDatQSO->Open(&p->QSOSicht(), eLbLog, tr, eTreiberSQLite)) {
+            {
+                TdbQSO log(&p->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+                if (!log.FindWithHauptKeyStr(aktdbQSOLEOrig()->getHauptKeyStr()))
+                    Messages().qkFehler(Uebersetze(u"Originaleintrag nicht gefunden"));
+                else if (!log.CopyFrom(qso, eDBcopyChange, false, String(), true))
+                    Messages().qkFehler(Uebersetze(u"Änderung im Originallogbuch nicht erfolgt"));
+            }
+            oDatQSO->Close(&p->QSOSicht(), eLbLog, false, tr, eTreiberSQLite);
+        }
+    }
+    if (nuroben && WindowState() != wsMaximized) {
+        CloseMitSpeichern = true;
+        btnLEEnde_Click(btnSpeichern);
+        Prot(u"LE Speichern out 3");
+        return;
+    }
+    PreEingabe(false, !warNeu || tab.warkopie, false, false, false, true);
+    if (TWinControl* a = ActiveControl()) {
+        const bool alt = sperrepostedit;
+        sperrepostedit = true;
+        if (btndefault->CanFocus()) btndefault->SetFocus();
+        if (a->CanFocus()) a->SetFocus();
+        sperrepostedit = alt;
+    }
+    Prot(u"LE Speichern out 4");
+}
+
+bool TLogEingabeAM::LESpeichernPrim(bool add) {
+    LETrace(String(u"TLogEingabeAM.LESpeichernPrim ") + (add ? u"ja" : u"nein"));
+    TdbQSO* qso = aktdbQSOLEHaupt();
+    TdbProject* p = aktdbProjectLE();
+    if (!qso || !p) return false;
+    const TLogVorgabe& lv = p->neuRecProject().LogVorgabe;
+    if (add) {
+        if (lv.UTCtOffset == 99) {
+            const Integer bis = Dates().TimeStringToTime(LEGet(37), u"hh:mm");
+            if (bis == BadTime || bis <= 0) LESet(37, Zeit(Dates().CurrentTimeUTC()));
+        }
+        const String von = Trim(LEGet(28));
+        if (lv.UTCfAuto && lv.UTCfAutoSpeichern && (von.empty() || von == u"00:00")) LESet(28, Zeit(Dates().CurrentTimeUTC()));
+    }
+    const String call = LEGet(2);
+    const String basis = BasisCall(call);
+    // The call-data record learns what this QSO says about the station.
+    if (!basis.empty()) {
+        TdbCall* cb = aktdbCallCB();
+        if (call.substr(0, 3) == u"DL0" || call.substr(0, 3) == u"DK0" || call.substr(0, 2) == u"DN")
+            cb->SetName(String());
+        else if (!LEGet(19).empty())
+            cb->SetName(LEGet(19));
+        cb->SetDOK(LEGet(7));
+        cb->SetLDK(LEGet(69));
+        if (!(oPrefix && Prefix().CallhatPrefix(call)) && !MobilCall(call)) {
+            if (!LEGet(6).empty()) cb->SetLoc(LEGet(6));
+            if (!LEGet(20).empty()) cb->SetQTH(LEGet(20));
+        }
+        cb->SetQSLvia(LEGet(36));
+        if (Trim(cb->Call()) != basis) {
+            cb->SetCall(basis);
+            cb->Add(eDBAddStd);
+        } else if (!Trim(cb->Call()).empty()) {
+            cb->Change(eDBChangeStd);
+        }
+    }
+    if (IstEigenesCall(basis)) {
+        // Nothing is stored for the own call; counters and the web exchange stay untouched.
+        Prot(u"LE Speichern eigenes Rufzeichen");
+        return true;
+    }
+    const TLogEingabeHooks& h = LogEingabeHooks();
+    bool ok = false;
+    if (h.StatistikCache) h.StatistikCache(p, true);
+    try {
+        if (h.StatistikSub && !add) h.StatistikSub(p, *aktdbQSOLEOrig());
+        const enumDBFlushMode flushAlt = qso->getFlush();
+        qso->setFlush(eDBFlushJa);
+        if (add) {
+            ok = qso->Add(eDBChangeStd, true);
+            for (int i = 0; i < 10 && !ok; ++i) {
+                // A key collision: the next second.
+                Integer t = Dates().TimeStringToTime(LEGet(44), u"hh:mm:ss");
+                if (t == BadTime) t = 0;
+                LESet(44, Dates().TimeToTimeString(Dates().IncTime(t, 0, 0, 1), u"hh:mm:ss"));
+                ok = qso->Add(eDBChangeStd, true);
+            }
+            if (ok)
+                Prot(u"LE Speichern ok " + call + u" " + LEGet(1) + u" " + LEGet(28));
+            else
+                Prot(u"LE Speichern nicht ok " + call);
+            p->Change(eDBChangeStd, u"LE Speichern");
+        } else {
+            ok = qso->Change(eDBChangeStd);
+        }
+        if (ok) aktdbQSOLEBehalten()->CopyFrom(qso, eDBcopyPrim, false, String(), false);
+        qso->setFlush(flushAlt);
+        if (ok && h.StatistikAdd) h.StatistikAdd(p, *qso);
+    } catch (const std::exception&) {
+        ProtokolliereAusnahme(u"LE LESpeichernPrim");
+        ok = false;
+    }
+    if (h.StatistikCache) h.StatistikCache(p, false);
+    if (ok && h.QSOSenden) {
+        h.QSOSenden(*aktdbQSOLEOrig(), eExternSendenDelete);
+        h.QSOSenden(*qso, eExternSendenAddEingabe);
+    }
+    return ok;
+}
+
+void TLogEingabeAM::SpeichernAlle() {
+    const Integer alt = TabIndex();
+    for (Integer i = 0; i < TabAnzahl(); ++i) {
+        SetzeTab(i);
+        if (tabs_[i].dbQSOLE && !Trim(LEGet(2)).empty()) LESpeichernPrim(tabs_[i].ewie_ == eLEMneu);
+    }
+    SetzeTab(alt);
+}
+
+// ------------------------------------------------------------------------------------------------
+// tabs
+
+void TLogEingabeAM::SetzeTab(Integer i) {
+    if (!leTabs || i < 0 || i >= leTabs->PageCount() || i == leTabs->ActivePageIndex()) return;
+    bool erlaubt = true;
+    leTabsChanging(leTabs, erlaubt);
+    leTabs->SetActivePageIndex(i);
+    leTabsChange(leTabs);
+}
+
+bool TLogEingabeAM::NeuerPlusReiter() {
+    if (!leTabs || leTabs->PageCount() >= kLEMaxTabs) return false;
+    auto* t = new TTabSheet(this);
+    t->SetPageControl(leTabs);
+    t->SetCaption(kLEPlusTab);
+    return true;
+}
+
+void TLogEingabeAM::leTabsChanging(TObject*, bool& AllowChange) {
+    AllowChange = true;
+    const Integer i = leTabs->ActivePageIndex();
+    if (i < 0 || i >= kLEMaxTabs) return;
+    altTab_ = i;
+    TTabSetting& s = tabs_[i].TabSettings;
+    s.editor.btnklein = 0;
+    s.editor.aktcontrol = ActiveControl();
+    EditorInQSO();
+}
+
+void TLogEingabeAM::leTabsChange(TObject*) {
+    const Integer i = leTabs->ActivePageIndex();
+    if (i < 0 || i >= kLEMaxTabs) return;
+    aktdbProjectLE();
+    aktdbQSOLEHaupt();
+    aktdbQSOLETemp();
+    aktdbQSOLEBehalten();
+    aktdbQSOLEOrig();
+    aktdbQSOLEDip();
+    aktdbCallCB();
+    aktdbCallHG();
+    aktdbCallNotiz();
+    if (leTabs->Pages(i)->Caption() == kLEPlusTab) {
+        // A further QSO: an empty entry.
+        PreEingabe(false, false, false, true, false, true);
+    } else {
+        QSOinEditor(true);
+        ChangeReiterAufschrift();
+    }
+    TWinControl* fokus = tabs_[i].TabSettings.editor.aktcontrol;
+    if (fokus && fokus->CanFocus()) fokus->SetFocus();
+    Start_UpdateallesTimer(true);
+}
+
+void TLogEingabeAM::ChangeReiterAufschrift() {
+    if (!leTabs) return;
+    const Integer i = TabIndex();
+    TTabSheet* seite = leTabs->Pages(i);
+    if (!seite) return;
+    const String call = Trim(Felder.ecall->Text());
+    String band;
+    if (oBaender) {
+        const String q = FrequenzText(Felder.efreq1->Text(), 0);
+        if (!q.empty()) band = Trim(Baender().Freq2BandName(q, eBandnameNormal));
+        if (band == u"???") band.clear();
+    }
+    String s;
+    if (call.empty() && band.empty())
+        s = u" [" + Uebersetze(u"QSO leer+") + u"]   ";
+    else if (call.empty())
+        s = u"  [" + band + u"]    ";
+    else
+        s = u"  " + call + u"    ";
+    TLETab& tab = tabs_[i];
+    const String name = tab.TabSettings.sonst.reitername;
+    if (!name.empty())
+        s += u"(" + name + u")   ";
+    else if (tab.dbProjectLE && dbProjectHaupt_ && tab.dbProjectLE->Name() != dbProjectHaupt_->Name())
+        s += u"(L:" + tab.dbProjectLE->Name().substr(0, 10) + u")   ";
+    seite->SetCaption(u"   &" + IntToStr(i + 1) + u":" + s);
+}
+
+// ------------------------------------------------------------------------------------------------
+// display, clock and timers
+
+String TLogEingabeAM::Fenstertitel() {
+    String titel;
+    if (dbProjectHaupt_) {
+        titel = Uebersetze(u"QSO-Eingabe") + u"   akt.Log: " + dbProjectHaupt_->Name() + u"     ";
+        if (nuroben) titel += Uebersetze(u"QSO ändern") + u" ";
+    } else {
+        titel = Uebersetze(u"QSO-Eingabe");
+    }
+    return u"Korvane    ( Rel.7.5.0 )    " + titel + String(37, u' ') + Dates().TodayStringUTC(u"yyyy-mm-dd") +
+           String(6, u' ') + Dates().CurrentTimeStringUTC(u"hh:mm") + u" UTC";
+}
+
+void TLogEingabeAM::UTCTimerTimer(TObject*) {
+    if (!aktiv || closeverlangt) return;
+    try {
+        LETrace(u"TLogEingabeAM.UTCTimerTimer in", 11);
+        Prot(u"LE UTC");
+        if (oSetups && lCall) {
+            TLESetupProjekt sicht(dbProjectHaupt_);
+            String eigen = Setups().GetGlobCall(false, false, &sicht);
+            if (Setups().getWeitere()->MitNull) eigen = Strings().DoStrichNull(eigen);
+            if (lCall->Caption() != eigen) lCall->SetCaption(eigen);
+        }
+        const String t = Fenstertitel();
+        if (Caption() != t) SetCaption(t);
+        LETrace(u"TLogEingabeAM.UTCTimerTimer out", 12);
+    } catch (const std::exception&) {
+        // The clock tries again with the next tick; a failed tick only misses one update.
+        ProtokolliereAusnahme(u"LE UTCTimerTimer");
+    }
+}
+
+void TLogEingabeAM::DoOnFormShow() {
+    LETrace(u"TLogEingabeAM.DoOnFormShow in", 1);
+    timerstart->SetEnabled(true);
+    FormResizePrim();
+    if (!nuroben) PreEingabe(tabs_[0].ewie_ == eLEMaendern, false, false, false, false, true);
+    aktiv = true;
+    UTCTimerTimer(nullptr);
+    LETrace(u"TLogEingabeAM.DoOnFormShow out", 2);
+}
+
+void TLogEingabeAM::timerstartTimer(TObject*) {
+    LETrace(u"TLogEingabeAM.timerstartTimer in", 11);
+    timerstart->SetEnabled(false);
+    if (closeverlangt) return;
+    aktiv = true;
+    timerstart->SetTag(1);
+    wartimerstart = true;
+    timerstart2->SetEnabled(true);
+    LETrace(u"TLogEingabeAM.timerstartTimer out", 12);
+}
+
+void TLogEingabeAM::Start_UpdateallesTimer(bool neueinlesen) {
+    TimerUpdatealles->SetEnabled(false);
+    if (neueinlesen) TimerUpdateAllesneueinlesen = true;
+    TimerUpdatealles->SetEnabled(true);
+}
+
+void TLogEingabeAM::Updatealles(bool neueinlesen) {
+    (void)neueinlesen;
+    if (closeverlangt || !aktiv) return;
+    LETrace(u"TLogEingabeAM.Updatealles in", 1);
+    ++UpdateallesZaehler;
+    TimerUpdateAllesneueinlesen = false;
+    LETrace(u"TLogEingabeAM.Updatealles out", 2);
+}
+
+void TLogEingabeAM::FormResize() {
+    if (closeverlangt) return;
+    // A series of size changes gives one layout pass, 100 ms after the last one.
+    if (!TimerResize) {
+        TimerResize = new TTimer(this);
+        TimerResize->SetEnabled(false);
+        TimerResize->SetInterval(100);
+        TimerResize->OnTimer = [this](TObject*) { FormResizePrim(); };
+    }
+    TimerResize->SetEnabled(false);
+    if (!StartPreload) TimerResize->SetEnabled(true);
+}
+
+void TLogEingabeAM::FormResizePrim() {
+    LETrace(u"TLogEingabeAM.Formresize in", 1);
+    if (TimerResize) TimerResize->SetEnabled(false);
+    if (!informresize && !closeverlangt && paneleditor) {
+        informresize = true;
+        Felder.Platziere(paneleditor->ClientWidth());
+        ++ResizeZaehler;
+        informresize = false;
+    }
+    LETrace(u"TLogEingabeAM.Formresize out", 2);
+}
+
+void TLogEingabeAM::btnLEEnde_Click(TObject*) {
+    LETrace(u"TLogEingabeAM.btnLEEnde_Click in", 1);
+    if (oProgrammFkt && oProgrammFkt->SichtbarInHauptwin(paneluntenalle)) {
+        oProgrammFkt->HauptwinPostMessage(WMHideall, 0, 0);
+    } else {
+        closeverlangt = true;
+        Close();
+    }
+    LETrace(u"TLogEingabeAM.btnLEEnde_Click out", 2);
+}
+
+void TLogEingabeAM::FormKeyDown(TObject*, Word& Key, TShiftState Shift) {
+    if (Shift != 0) return;
+    switch (Key) {
+    case VK_F10:
+        // The save runs as a click of the focused button, so the field being left is taken over.
+        Key = 0;
+        if (btnSpeichern->CanFocus()) btnSpeichern->SetFocus();
+        btnSpeichern->Click();
+        break;
+    case VK_F12:
+        Key = 0;
+        btnLEClear->Click();
+        break;
+    case VK_F2:
+        Key = 0;
+        btnDatum->Click();
+        break;
+    default:
+        break;
+    }
+}

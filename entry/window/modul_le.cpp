@@ -1,0 +1,146 @@
+#include "entry/window/modul_le.h"
+
+#include "core/facade/program_facade.h"
+#include "core/settings/setups.h"
+#include "foundation/dictionary.h"
+#include "foundation/lifetime.h"
+#include "foundation/message_boxes.h"
+#include "foundation/screen_service.h"
+#include "platform/rtl/sysutils.h"
+#include "tables/projects/project.h"
+#include "tables/projects/project_list.h"
+
+TKVModulLEFkt* oKVModulLEFkt = nullptr;
+
+TKVModulLEFkt& KVModulLEFkt() { return Gestartet(oKVModulLEFkt, "TKVModulLEFkt"); }
+
+namespace {
+void Trace(const String& s, Integer einaus) {
+    if (oProgrammFkt) oProgrammFkt->SQLMonitor(s, einaus);
+}
+}  // namespace
+
+TKVModulLEFkt::~TKVModulLEFkt() { entferne(); }
+
+void TKVModulLEFkt::entferne() {
+    delete kvlogeingabeam;
+    kvlogeingabeam = nullptr;
+}
+
+bool TKVModulLEFkt::veraltet(TdbProject* p) const {
+    if (!kvlogeingabeam) return false;
+    return kvlogeingabeam->PreloadUngueltig || (p && p->autore() != projectautoregross) ||
+           (oSetups && kvlogeingabeam->SetupID != Setups().getSetupAllg()->setupid);
+}
+
+void TKVModulLEFkt::ZeigeAufHaupttab(enumShowLogWas eshowlogwas, TdbProject* dbproject) {
+    Trace(u"TKVModulLEFkt.ZeigeAufHaupttab in", 1);
+    if (!dbproject && oProjecte) dbproject = Projecte().getAktProject();
+    const Byte lock = oProgrammFkt ? oProgrammFkt->LockAndSetHaupttab(u"LE") : 2;
+    if (lock == 2) {
+        Trace(u"TKVModulLEFkt.ZeigeAufHaupttab out", 2);
+        return;
+    }
+    try {
+        if (veraltet(dbproject)) entferne();
+        projectautoregross = dbproject ? dbproject->autore() : 0;
+        if (kvlogeingabeam) {
+            kvlogeingabeam->InitMitDaten(nullptr, eshowlogwas, kvlogeingabeam->Tab(0).ewie_, false, dbproject, false, false);
+            kvlogeingabeam->DoFormCreateKV7(false, true);
+        } else {
+            kvlogeingabeam = new TLogEingabeAM(oProgrammFkt->GetHauptSkalForm(), nullptr, eshowlogwas, eLEMneu, false,
+                                               dbproject, false, false);
+        }
+        if (oSetups) kvlogeingabeam->SetupID = Setups().getSetupAllg()->setupid;
+        oProgrammFkt->SetSichtbarInHauptwin(kvlogeingabeam->paneluntenalle, true, true);
+        kvlogeingabeam->aktiv = true;
+        kvlogeingabeam->DoOnFormShow();
+    } catch (...) {
+        if (lock == 1) ScreenSS().UnlockHauptwin(u"ZeigeAufHaupttab");
+        throw;  // the caller's handler writes it; the freeze is released first
+    }
+    if (lock == 1) ScreenSS().UnlockHauptwin(u"ZeigeAufHaupttab");
+    Trace(u"TKVModulLEFkt.ZeigeAufHaupttab out", 2);
+}
+
+bool TKVModulLEFkt::SichtbarAufHaupttab() const {
+    return kvlogeingabeam && kvlogeingabeam->aktiv && oProgrammFkt &&
+           oProgrammFkt->SichtbarInHauptwin(kvlogeingabeam->paneluntenalle);
+}
+
+bool TKVModulLEFkt::HideHaupttabPrim() {
+    if (!kvlogeingabeam) return false;
+    bool r = false;
+    try {
+        if (kvlogeingabeam->aktiv || (oProgrammFkt && oProgrammFkt->SichtbarInHauptwin(kvlogeingabeam->paneluntenalle))) {
+            Trace(u"TKVModulLEFkt.HideHaupttab in", 1);
+            kvlogeingabeam->aktiv = false;
+            if (oProgrammFkt) oProgrammFkt->SetSichtbarInHauptwin(kvlogeingabeam->paneluntenalle, false, true);
+            Trace(u"TKVModulLEFkt.HideHaupttab out", 2);
+            r = true;
+        } else {
+            kvlogeingabeam->paneluntenalle->SetVisible(false);
+        }
+        if (!(oSetups && Setups().KV7Fkt(eKV7FktPreload))) entferne();
+    } catch (const Exception&) {
+        ProtokolliereAusnahme(u"TKVModulLEFkt.HideHaupttab");
+    }
+    return r;
+}
+
+void TKVModulLEFkt::CheckSaveQSO() {
+    if (!SichtbarAufHaupttab()) return;
+    TLogEingabeAM& w = *kvlogeingabeam;
+    bool etwas = !Trim(w.Felder.ecall->Text()).empty();
+    for (Integer i = 0; !etwas && w.TabAnzahl() > 1 && i < w.TabAnzahl(); ++i)
+        etwas = w.Tab(i).dbQSOLE && !Trim(w.Tab(i).dbQSOLE->LbGet(2)).empty();
+    if (!etwas) return;
+    if (Messages().qkJaNeinFrage(Uebersetze(u"Farblayoutwechsel"), Uebersetze(u"QSO speichern?"),
+                                 Uebersetze(u"Beim Wechsel des Farbschemas wird das QSO-Eingabefenster geschlossen und neu "
+                                            u"geöffnet. Damit Eingaben nicht verloren gehen, sollte das aktuelle QSO gespeichert "
+                                            u"werden."),
+                                 true)) {
+        w.EditorInQSO();
+        w.SpeichernAlle();
+    }
+}
+
+void TKVModulLEFkt::EntfernePreloads() { entferne(); }
+
+Integer TKVModulLEFkt::Zeige(const TKVModulAufruf& a) {
+    if (a.f == eHauptFkt_ShowHaupt) ZeigeAufHaupttab(eShowZuvuzev, a.logbuch);
+    return 0;
+}
+
+void TKVModulLEFkt::DoFormKeyDownHaupttab(TObject* Sender, Word& Key, TShiftState Shift) {
+    if (kvlogeingabeam && kvlogeingabeam->aktiv) kvlogeingabeam->FormKeyDown(Sender, Key, Shift);
+}
+
+bool TKVModulLEFkt::LadeVorKomplett(TCustomForm* owner, enumLEShowWas was, TdbProject* logbuch) {
+    if (!logbuch && oProjecte) logbuch = Projecte().getAktProject();
+    if (kvlogeingabeam && !kvlogeingabeam->aktiv && veraltet(logbuch)) entferne();
+    projectautoregross = logbuch ? logbuch->autore() : 0;
+    if (kvlogeingabeam) return false;
+    kvlogeingabeam = new TLogEingabeAM(owner ? owner : (oProgrammFkt ? oProgrammFkt->GetHauptSkalForm() : nullptr), nullptr, was,
+                                       eLEMneu, false, logbuch, false, true);
+    return true;
+}
+
+namespace {
+const char16_t* const kFunktionen[6] = {u"QSO-Eingabe-Fenster öffnen", u"TRX im QSO-Fenster einschalten",
+                                        u"CW-Keyer im QSO-Fenster einschalten", u"Rotor im QSO-Fenster einschalten",
+                                        u"GPS im QSO-Fenster einschalten", u"ADIF im QSO-Fenster einlesen"};
+const char16_t* const kKeywords[6] = {u"QSOs eingeben,neues QSO,QSO-Liste,QuickCheck,ADIF einlesen", u"CAT", u"CW",
+                                      u"QRB", u"GPS", u"externe Logs"};
+
+String Liste(const char16_t* const (&texte)[6], bool erstesMitRaute) {
+    String r;
+    for (int i = 0; i < 6; ++i) r += u"\"" + String(i == 0 && erstesMitRaute ? u"#" : u"") + Uebersetze(texte[i]) + u"\",";
+    if (!r.empty()) r.pop_back();
+    return r;
+}
+}  // namespace
+
+String TKVModulLEFkt::NebenFunktionen() { return Liste(kFunktionen, true); }
+
+String TKVModulLEFkt::NebenKeywords() { return Liste(kKeywords, false); }

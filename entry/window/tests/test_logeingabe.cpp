@@ -1,0 +1,41 @@
+// The QSO entry window on the running program: typing a QSO and saving it into the logbook file.
+#include "test_logeingabe_fixture.h"
+
+namespace {
+
+TEST_F(LogEingabeTest, TypedQsoIsSavedWithF10AndFoundInTheLogbookFile) {
+    Oeffne();
+    auto& f = w->Felder;
+    const std::vector<std::pair<TEdit*, std::string>> eingaben = {
+        {f.ecall, "dl1abc"}, {f.eDate, "2026-03-14"}, {f.eutcf, "18:05"}, {f.eutct, "18:09"},  {f.efreq1, "14.074"},
+        {f.eMode, "FT8"},    {f.ersts, "-10"},        {f.erstr, "-12"},   {f.ename, "Hans"},   {f.eqth, "Bonn"},
+        {f.eloc, "JO30PR"},  {f.edok_, "G01"},        {f.eIOTANr, "EU-005"}, {f.eqslvia, "DL9XYZ"}, {f.eL[0], "L1wert"},
+        {f.eMyAnt, "Dipol"}, {f.eremarks, "tnx qso"},
+    };
+    for (const auto& [feld, text] : eingaben) Tippe(feld, text);
+    SaveFormScreenshot(w.get(), u"qso_entry_typed");
+    F10(f.eremarks);
+    EXPECT_TRUE(fragen.empty());
+    EXPECT_TRUE(achtung.empty() && fehler.empty());
+    ASSERT_EQ(Zeilen(), alteAnzahl_ + 1);
+    // The row in the file, column by column.
+    EXPECT_EQ(Abfrage("SELECT CALL||'|'||QSO_DATE||'|'||TIME_ON||'|'||MODE||'|'||NAME||'|'||GRIDSQUARE||'|'||DOK||'|'||"
+                      "IOTA||'|'||COMMENT||'|'||QSL_VIA||'|'||L1 FROM " + Tabelle() + " WHERE CALL='DL1ABC'"),
+              std::vector<std::string>{"DL1ABC|20260314|1805|FT8|Hans|JO30PR|G01|EU005|tnx qso|DL9XYZ|L1wert"});
+    // The entry is ready for the next QSO.
+    EXPECT_TRUE(f.ecall->Text().empty());
+    EXPECT_TRUE(f.ename->Text().empty());
+    EXPECT_EQ(w->ActiveControl(), f.ecall);
+    w.reset();
+    // Every typed field, read back from the file by a table object of its own.
+    auto q = LiesQSO(u"DL1ABC");
+    ASSERT_NE(q, nullptr);
+    const std::vector<std::pair<Integer, std::string>> erwartet = {
+        {1, "14.03.2026"}, {28, "18:05"}, {37, "18:09"},  {18, "14,0740"}, {16, "FT8"},    {30, "-10"},
+        {31, "-12"},       {19, "Hans"},  {20, "Bonn"},   {6, "JO30PR"},   {7, "G01"},     {10, "EU005"},
+        {36, "DL9XYZ"},    {60, "L1wert"}, {33, "Dipol"}, {29, "tnx qso"},
+    };
+    for (const auto& [nr, text] : erwartet) EXPECT_EQ(StringToUtf8(q->LbGet(nr)), text) << "field " << nr;
+}
+
+}  // namespace

@@ -1,0 +1,252 @@
+// Saving from the entry window: the guards before a QSO is stored (second save, no call, own call),
+// a failed add, the times set at saving, changes of stored QSOs and saving every tab.
+#include "test_logeingabe_fixture.h"
+
+#include "platform/rtl/sysutils.h"
+
+namespace {
+
+TEST_F(LogEingabeTest, ASecondSaveWithinASecondIsIgnored) {
+    struct Fall {
+        int abstandMs;
+        int neueZeilen;
+    };
+    // Short and long waits only: the save itself takes time under load, and timers may fire a little late.
+    for (const Fall& fall : {Fall{200, 1}, Fall{1400, 2}}) {
+        SCOPED_TRACE(fall.abstandMs);
+        Oeffne();
+        Tippe(w->Felder.ecall, "DL1AA");
+        F10(w->Felder.ecall);
+        Warte(fall.abstandMs);
+        Tippe(w->Felder.ecall, "DL2BB");
+        F10(w->Felder.ecall);
+        EXPECT_EQ(Zeilen(), alteAnzahl_ + fall.neueZeilen);
+        // An ignored save leaves the typed call where it is.
+        EXPECT_EQ(w->Felder.ecall->Text(), fall.neueZeilen == 1 ? u"DL2BB" : u"");
+        w.reset();
+    }
+}
+
+TEST_F(LogEingabeTest, AQsoWithoutCallIsStoredOnlyAfterTheAnswerNo) {
+    struct Fall {
+        Integer antwort;
+        int neueZeilen;
+    };
+    for (const Fall& fall : {Fall{mrYes, 0}, Fall{mrCancel, 0}, Fall{mrNo, 1}}) {
+        SCOPED_TRACE(fall.antwort);
+        fragen.clear();
+        antwort = fall.antwort;
+        Oeffne();
+        Tippe(w->Felder.ename, "Otto");
+        F10(w->Felder.ename);
+        EXPECT_EQ(fragen, std::vector<std::string>{"Kein Rufzeichen angegeben. Rufzeichen jetzt eintragen?"});
+        EXPECT_EQ(Zeilen(), alteAnzahl_ + fall.neueZeilen);
+        if (fall.antwort == mrYes) EXPECT_EQ(w->ActiveControl(), w->Felder.ecall);
+        // Yes and Cancel keep what was typed.
+        EXPECT_EQ(w->Felder.ename->Text(), fall.neueZeilen ? u"" : u"Otto");
+        w.reset();
+    }
+}
+
+TEST_F(LogEingabeTest, TheOwnCallIsRefusedUnlessItIsAMaintenanceCall) {
+    const String altCall = Setups().GlobCall_;
+    Setups().GlobCall_ = u"DK5XY";
+    int gesendet = 0;
+    LogEingabeHooks().QSOSenden = [&](TdbQSO&, enumExternSenden) { ++gesendet; };
+    for (bool wartung : {false, true}) {
+        SCOPED_TRACE(wartung);
+        achtung.clear();
+        LogEingabeHooks().IstWartungsCall = [wartung](const String& c) { return wartung && c == u"DK5XY"; };
+        Oeffne();
+        Tippe(w->Felder.ecall, "DK5XY/P");
+        F10(w->Felder.ecall);
+        if (!wartung) {
+            EXPECT_EQ(achtung, std::vector<std::string>{"QSO mit eigenem Rufzeichen nicht möglich"});
+            EXPECT_EQ(Zeilen(), alteAnzahl_);
+            EXPECT_EQ(w->Felder.ecall->Text(), u"DK5XY/P");
+            // Saving every tab skips it silently.
+            w->SpeichernAlle();
+            EXPECT_EQ(Zeilen(), alteAnzahl_);
+            EXPECT_EQ(gesendet, 0);
+        } else {
+            EXPECT_TRUE(achtung.empty());
+            EXPECT_EQ(Zeilen(), alteAnzahl_ + 1);
+            EXPECT_EQ(gesendet, 2);  // the stored version taken off, the new QSO queued
+        }
+        w.reset();
+    }
+    Setups().GlobCall_ = altCall;
+}
+
+TEST_F(LogEingabeTest, AnAddThatKeepsFailingLeavesTheQsoInTheEntry) {
+    Oeffne();
+    int gezaehlt = 0, gesendet = 0;
+    LogEingabeHooks().StatistikAdd = [&](TdbProject*, TdbQSO&) { ++gezaehlt; };
+    LogEingabeHooks().QSOSenden = [&](TdbQSO&, enumExternSenden) { ++gesendet; };
+    // Every insert into the logbook table fails, as a full disk or a key collision would.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(kv::test::LELogbuchDatei().c_str(), &db), SQLITE_OK);
+    const std::string sperre = "CREATE TRIGGER sperre BEFORE INSERT ON " + Tabelle() + " BEGIN SELECT RAISE(ABORT, 'voll'); END";
+    ASSERT_EQ(sqlite3_exec(db, sperre.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    Tippe(w->Felder.ecall, "DL3CC");
+    Tippe(w->Felder.ename, "Erna");
+    F10(w->Felder.ename);
+    sqlite3_exec(db, "DROP TRIGGER sperre", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    EXPECT_EQ(Zeilen(), alteAnzahl_);
+    // The driver reports each refused insert itself; the entry says that the QSO was not stored.
+    ASSERT_FALSE(fehler.empty());
+    EXPECT_EQ(fehler.back(), "Das QSO konnte nicht gespeichert werden.");
+    EXPECT_EQ(w->Felder.ecall->Text(), u"DL3CC");
+    EXPECT_EQ(w->Felder.ename->Text(), u"Erna");
+    EXPECT_EQ(gezaehlt, 0);
+    EXPECT_EQ(gesendet, 0);
+    // Once the table takes rows again the same entry is stored.
+    Warte(1100);
+    F10(w->Felder.ename);
+    EXPECT_EQ(Zeilen(), alteAnzahl_ + 1);
+    EXPECT_EQ(gezaehlt, 1);
+}
+
+TEST_F(LogEingabeTest, TimesOfANewQsoFollowTheLogDefaults) {
+    FesteUhr();
+    const std::string heute = StringToUtf8(Dates().TodayStringUTC(u"yyyy-mm-dd"));
+    const Integer jetzt = Dates().CurrentTimeUTC();
+    const std::string von = StringToUtf8(Dates().TimeToTimeString(jetzt, u"hh:mm"));
+    const std::string plus5 = StringToUtf8(Dates().TimeToTimeString(Dates().IncTime(jetzt, 0, 5, 0), u"hh:mm"));
+    struct Fall {
+        Byte datumAuto, utcfAuto, beimSpeichern, offset;
+        std::string datum, beginn, ende;           // shown in the new QSO
+        std::string gespeichertBeginn, gespeichertEnde;  // in the saved row
+    };
+    const std::vector<Fall> faelle = {
+        {1, 1, 0, 5, heute, von, plus5, von, plus5},
+        {1, 1, 0, 99, heute, von, "", von, von},
+        {1, 1, 1, 0, heute, "", "", von, ""},
+        {0, 0, 0, 0, "", "", "", "", ""},
+    };
+    int n = 0;
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(int(fall.offset) * 10 + fall.beimSpeichern);
+        Vorgabe().DatumAuto = fall.datumAuto;
+        Vorgabe().UTCfAuto = fall.utcfAuto;
+        Vorgabe().UTCfAutoSpeichern = fall.beimSpeichern;
+        Vorgabe().UTCtOffset = fall.offset;
+        Oeffne();
+        EXPECT_EQ(StringToUtf8(w->Felder.eDate->Text()), fall.datum);
+        EXPECT_EQ(StringToUtf8(w->Felder.eutcf->Text()), fall.beginn);
+        EXPECT_EQ(StringToUtf8(w->Felder.eutct->Text()), fall.ende);
+        const String call = u"DL" + IntToStr(++n) + u"ZZ";
+        Tippe(w->Felder.ecall, StringToUtf8(call));
+        F10(w->Felder.ecall);
+        w.reset();
+        auto q = LiesQSO(call);
+        ASSERT_NE(q, nullptr);
+        EXPECT_EQ(StringToUtf8(q->LbGet(28)), fall.gespeichertBeginn);
+        EXPECT_EQ(StringToUtf8(q->LbGet(37)), fall.gespeichertEnde);
+    }
+}
+
+TEST_F(LogEingabeTest, AChangedQsoLandsOnItsOwnRow) {
+    Oeffne();
+    for (const char* call : {"DL4DD", "DL5EE"}) {
+        Tippe(w->Felder.ecall, call);
+        Tippe(w->Felder.ename, "Alt");
+        F10(w->Felder.ename);
+        Warte(1050);
+    }
+    const int zeilen = Zeilen();
+    // Opened for change as the log pane does: the working QSO on the stored row.
+    ASSERT_TRUE(w->aktdbQSOLEHaupt()->Search_(eKCall, u"DL4DD", eDBLimit1, eDBSearchGleich, String()));
+    w->PreEingabe(true, false, false, false, false, true);
+    EXPECT_EQ(w->Tab().ewie_, eLEMaendern);
+    EXPECT_EQ(w->Felder.ecall->Text(), u"DL4DD");
+    w->Felder.ename->SetText(String());
+    Tippe(w->Felder.ename, "Neu");
+    F10(w->Felder.ename);
+    EXPECT_TRUE(fehler.empty());
+    EXPECT_EQ(Zeilen(), zeilen);
+    EXPECT_EQ(Abfrage("SELECT NAME FROM " + Tabelle() + " WHERE CALL IN ('DL4DD','DL5EE') ORDER BY CALL"),
+              (std::vector<std::string>{"Neu", "Alt"}));
+    EXPECT_EQ(w->Tab().ewie_, eLEMneu);
+
+    // The opened row is gone and the working QSO stands elsewhere: the change is refused instead
+    // of landing on the other QSO.
+    Warte(1050);
+    ASSERT_TRUE(w->aktdbQSOLEHaupt()->Search_(eKCall, u"DL4DD", eDBLimit1, eDBSearchGleich, String()));
+    w->PreEingabe(true, false, false, false, false, true);
+    {
+        auto weg = LiesQSO(u"DL4DD");
+        ASSERT_NE(weg, nullptr);
+        ASSERT_TRUE(weg->Loesche());
+    }
+    ASSERT_TRUE(w->aktdbQSOLEHaupt()->Search_(eKCall, u"DL5EE", eDBLimit1, eDBSearchGleich, String()));
+    Tippe(w->Felder.ename, "Falsch");
+    F10(w->Felder.ename);
+    EXPECT_EQ(fehler, std::vector<std::string>{"Originaleintrag nicht gefunden"});
+    EXPECT_EQ(Abfrage("SELECT NAME FROM " + Tabelle() + " WHERE CALL='DL5EE'"), std::vector<std::string>{"Alt"});
+}
+
+TEST_F(LogEingabeTest, AChangeOpenedFromASearchResultAlsoChangesTheLogbook) {
+    Oeffne();
+    Tippe(w->Felder.ecall, "DL8HH");
+    Tippe(w->Felder.ename, "Alt");
+    F10(w->Felder.ename);
+    w.reset();
+    // The log search put the QSO into its result table.
+    {
+        auto log = LiesQSO(u"DL8HH");
+        ASSERT_NE(log, nullptr);
+        TdbQSO such(&logbuch->QSOSicht(), eLbQSO, eDBFlushNein, eTreiberSQLite);
+        ASSERT_TRUE(such.CopyFrom(log.get(), eDBcopyAdd, false, String(), false));
+    }
+    auto suchName = [this] {
+        TdbQSO such(&logbuch->QSOSicht(), eLbQSO, eDBFlushNein, eTreiberSQLite);
+        return such.Search_(eKCall, u"DL8HH", eDBLimit1, eDBSearchGleich, String()) ? StringToUtf8(such.LbGet(19)) : "-";
+    };
+    auto aendere = [this](const char* name) {
+        ASSERT_TRUE(w->aktdbQSOLEHaupt()->Search_(eKCall, u"DL8HH", eDBLimit1, eDBSearchGleich, String()));
+        w->PreEingabe(true, false, false, false, false, true);
+        w->Felder.ename->SetText(String());
+        Tippe(w->Felder.ename, name);
+        F10(w->Felder.ename);
+    };
+    w = std::make_unique<TLogEingabeAM>(nullptr, nullptr, eShowLogCheckKomfortsuche, eLEMaendern, false, logbuch, false, false);
+    w->Show();
+    Warte(50);
+    EXPECT_EQ(w->eLbWas, eLbQSO);
+    aendere("Neu");
+    EXPECT_TRUE(fehler.empty()) << fehler.front();
+    EXPECT_EQ(suchName(), "Neu");
+    EXPECT_EQ(Abfrage("SELECT NAME FROM " + Tabelle() + " WHERE CALL='DL8HH'"), std::vector<std::string>{"Neu"});
+    // The logbook row is gone: the result table keeps the change, the user learns why the logbook did not.
+    {
+        auto log = LiesQSO(u"DL8HH");
+        ASSERT_NE(log, nullptr);
+        ASSERT_TRUE(log->Loesche());
+    }
+    Warte(1050);
+    aendere("Neuer");
+    EXPECT_EQ(fehler, std::vector<std::string>{"Originaleintrag nicht gefunden"});
+    EXPECT_EQ(suchName(), "Neuer");
+    EXPECT_TRUE(Abfrage("SELECT NAME FROM " + Tabelle() + " WHERE CALL='DL8HH'").empty());
+}
+
+TEST_F(LogEingabeTest, SavingEveryTabStoresEachTabWithACall) {
+    Oeffne();
+    Tippe(w->Felder.ecall, "DL6FF");
+    ASSERT_TRUE(w->NeuerPlusReiter());
+    ASSERT_TRUE(w->NeuerPlusReiter());
+    w->SetzeTab(1);
+    Tippe(w->Felder.ecall, "DL7GG");
+    w->SetzeTab(2);  // stays empty
+    w->EditorInQSO();
+    w->SpeichernAlle();
+    EXPECT_TRUE(fragen.empty());
+    EXPECT_EQ(Zeilen(), alteAnzahl_ + 2);
+    EXPECT_EQ(Abfrage("SELECT CALL FROM " + Tabelle() + " WHERE CALL LIKE 'DL_%' AND CALL IN ('DL6FF','DL7GG') ORDER BY CALL"),
+              (std::vector<std::string>{"DL6FF", "DL7GG"}));
+    EXPECT_EQ(w->TabIndex(), 2);
+}
+
+}  // namespace

@@ -1,0 +1,235 @@
+// TkvHauptWin: the main window of korvane. Its creation opens the database layer, every table and
+// the settings; its first show arms the one-shot start timer (start sound, privacy consent, QSO
+// entry); its close query takes the program down in a fixed order. Feature modules take over its
+// main tab through the module dispatcher; windows and threads talk to it through the program's
+// window messages (program_messages.h).
+#pragma once
+
+#include "core/facade/main_window.h"
+#include "mainwin/window/haupt_modul.h"
+#include "platform/vcl/comctrls.h"
+#include "platform/vcl/extctrls.h"
+#include "platform/vcl/stdctrls.h"
+#include "ui/widgets/qk_form.h"
+
+#include <functional>
+#include <memory>
+
+class Tssobject;
+class TFortschrittWinCtrl;
+
+// Services of later parts that the main window's start and stop call. Each member names the part
+// that fills it; an unset member does nothing (answers false or 0).
+struct THauptfensterHooks {
+    // The start window (start window part): shows step `schritt` (0 creates and runs it, 1 "Öffne
+    // Datenbanken...", 2 "Initialisiere Karten...", 3 "Initialisiere Hauptfenster...", 5 the
+    // progress position, 7 calendar, 8 main window, 9 and 10 without text) and asks it to close.
+    std::function<void(Integer schritt, Integer position)> DoStartfenster;
+    std::function<void()> SchliesseStartfenster;
+    // Sounds (radio devices): a wave file of the program folder, the own call in Morse.
+    std::function<void(const String& datei)> PlayWAV;
+    std::function<void(const String& call)> Morse;
+    // The cluster link (DX cluster engine): stop every source; close the link completely.
+    std::function<void()> ClusterStop;
+    std::function<void()> ClusterClose;
+    // CAT (radio devices): close when open, for the program end.
+    std::function<void()> CatSchliessen;
+    // The worker threads (online services, call-book look-ups), each ended on its own.
+    std::function<void()> OnlineLogThreadBeenden;
+    std::function<void()> EQSLThreadBeenden;
+    std::function<void()> TetherThreadBeenden;
+    std::function<void()> CallCloudThreadBeenden;
+    std::function<void()> ClusterCloudThreadBeenden;
+    // Handshakes of the queue threads (online services, call-book look-ups): true hands the
+    // waiting request to the thread.
+    std::function<bool()> OnlineLogAnThread;
+    std::function<bool()> EQSLAnThread;
+    std::function<bool()> TetherAnThread;
+    std::function<bool()> CallCloudAnThread;
+    // The cloud-cluster query flag (online services): answers it and clears it.
+    std::function<bool()> ClusterCloudAbfrage;
+    // Hot import and app tethering at start (hot import part).
+    std::function<void()> StarteHotImport;
+    std::function<void()> StarteTethering;
+    // The weekday backup after all tables closed (backup part).
+    std::function<void()> AutoBackup;
+    // Starts the support program when the window is destroyed (updates part).
+    std::function<void()> StartSupportCenter;
+    // The privacy consent at start when nobody can answer a window (the program's start fills it
+    // on the offscreen platform); unset: the privacy dialog in consent mode.
+    std::function<bool()> ZustimmungOhneGegenueber;
+};
+THauptfensterHooks& HauptfensterHooks();
+
+class TkvHauptWin : public TqkForm, public IKVHauptWin {
+public:
+    explicit TkvHauptWin(TComponent* AOwner);
+    ~TkvHauptWin() override;
+
+    // ---- creation, tables, close (run by the program's start)
+    void FormCreate();
+    void DoOnFormCreate();
+    void InitAlleDateien(bool MitHauptwinanpassung, bool MitBrowserZuordnung, bool MitInitZuvuzev, bool MitLeseSetup,
+                         bool Programmstart) override;
+    void EntferneAlleDateien(bool& Zuvuzev_da, bool auchmem) override;
+    void FormCloseQuery(TObject* Sender, bool& CanClose);
+    void DoFormDestroy();
+    // Switches off every enabled timer among c's owned components, and below.
+    static void DisableTimer(TComponent* c);
+    void StoppeHintergrundAktivitaeten(bool stop, bool& aktiv);
+    void SchliessenErneut(TObject* Sender);
+
+    // ---- show and start timer
+    void FormShow() override;
+    void startfenstertimerTimer(TObject* Sender);
+    void FormActivate() override;
+    void AnpassungStartBildschirm(bool mitUpdateProjectname) override;
+    void FormKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void FormKeyUp(TObject* Sender, Word& Key, TShiftState Shift);
+    void AppMessage(TMsg& Msg, bool& Handled);
+    void zeittimerTimer(TObject* Sender);
+
+    // The greeting of the hour (UTC, "hh"): "Guten Morgen" below 09, "Guten Tag" below 18, else
+    // "Guten Abend", translated.
+    static String Begruessung(const String& utcStunde);
+
+    // ---- window messages of the main window
+    void WMHideall_(TMessage& m);
+    void WMProgrammBeenden_(TMessage& m);
+    void WMRebuild_(TMessage& m);
+    void WMSchliessestartfenster_(TMessage& m);
+    void WMThreadHandshake(TMessage& m);
+    void WMHideallshowsat(TMessage& m);
+    void WMZeigeContestbrow_(TMessage& m);
+    void WMLENeuOeffnen_(TMessage& m);
+    void WMLEFotobox_(TMessage& m);
+    // The QSO entry on the main tab, as its menu command opens it.
+    void ZeigeQSOEingabe();
+
+    // ---- IKVHauptWin
+    TCustomForm* Form() override { return this; }
+    TKVHauptWinFelder& Felder() override { return felder_; }
+    IKVHauptControlLayout* KVHauptControlLayout() override { return nullptr; }
+    IRechtsCtrlBasis* RechtsCtrl() override { return nullptr; }
+    IKVBtnWebQSO* btnWebQSO() override { return nullptr; }
+    TControl* StatusPanel() override { return nullptr; }
+    TMainMenu*& hauptmenue_() override { return hauptmenue__; }
+    TControl*& hauptmenuebar() override { return hauptmenuebar_; }
+    TTabSheet* tabweitere() override { return tabweitere_; }
+    TPanel* panelschalterlinksrand() override { return nullptr; }
+    TqkPaintPanel* pUntergrund() override { return nullptr; }
+    TProgressBar* eFortschritt() override { return eFortschritt_; }
+    TLabel* eFortschrittlabel() override { return eFortschrittlabel_; }
+    TLabel* lopnameDatumKV2utc() override { return lopnameDatumKV2utc_; }
+    TSplitView* SplitViewRechts() override { return nullptr; }
+    TVirtualImageList* ImageList_20() override { return nullptr; }
+    TControl* TitleBarPanel() override { return nullptr; }
+    TMediaPlayer* MediaPlayer() override { return nullptr; }
+    TTetheringManager* TetheringManager() override { return nullptr; }
+    TTetheringAppProfile* TetheringAppProfileAppKV() override { return nullptr; }
+    TIdUDPServer* IdUDPServer1() override { return nullptr; }
+    TTimer* Timerrepainttitlebarpanel() override { return nullptr; }
+    TTimer* TimerFernwartung() override { return nullptr; }
+    TTimer* timerPreloadsKVHaupt() override { return timerPreloadsKVHaupt_; }
+    void FormResize() override {}
+    void pUntergrundResize() override {}
+    void TimerrepainttitlebarpanelTimer() override {}
+    void menFarbschemaKontrastVerstaerkungClick() override {}
+    TWinControl* getVisibleP() override;
+    bool isVisibleP(TWinControl* c) override;
+    void setVisibleP(TWinControl* c, bool visible, TTabSheet* ts, bool setzevisible) override;
+    bool hideall_(bool mitStartbildschirm, bool doppeltloeschen) override;
+    void SetHauptLinksVisible(Byte, bool) override {}
+    void AnpassungNachZoom(bool erzwingen) override { TqkForm::AnpassungNachZoom(erzwingen); }
+    void SchliesseRechtsCtrl() override { TqkForm::SchliesseRechtsCtrl(); }
+    void AnpassungPixelsPerInch(TWinControl*) override {}
+    void KorrekturSpeedButtons(TWinControl*) override {}
+    void hauptmenuemerge(TMainMenu*, bool) override {}
+    void InitHauptMenue() override {}
+    void EnableHauptmenueItemStartseite(bool) override {}
+    void EnableHauptmenueItem(const String&, bool) override {}
+    void HauptmenueOwnerDraw(bool) override {}
+    void SetStyleNames(const String&, const String&) override {}
+    void StarteHotImport() override;
+    void ReinitProjectUndQSO() override;
+    void UpdateProjectName() override;
+    void CatUmschaltung(Byte, bool) override {}
+    void ErsatzMenueDaten(const String&, TColor&, Integer&, Integer&, TPicture*, Integer) override {}
+    void SetVorschaltbild(const String&, enumPaintPanelMuster, enumThemaMusterID) override {}
+    void ZeigeWebQSOFertig(const String&, const String&, const String&, const String&, const String&) override {}
+    void ZeigeExternADIFFertig(const String&) override {}
+    void SendeSuchabfrage(Integer, const String&, const String&) override {}
+    void HauptwinFkt(enumNebenFkt, const String&) override {}
+    String NebenFunktionen() override { return {}; }
+    String NebenKeywords() override { return {}; }
+    void AnpassungNachZoomVorab() override {}
+    void CheckAction(const String&, bool) override {}
+    bool NeueVersionAngezeigt() override { return false; }
+    void OeffneRechtsWeb() override {}
+
+    // ---- state (all false or zero at creation)
+    bool allfilesopen = false;
+    bool IsamInitialisiert = false;
+    bool forminitok = false;
+    bool warformdestroy = false;
+    bool inpreload = false;
+    bool closeverlangtinpreload = false;
+    bool startcw = false;
+    bool informactivate = false;
+    bool warunsichtbar = false;
+    bool InTimerMenuPoints = false;
+    bool InTimerMenuPointsZu = false;
+    TWindowState windowstatevorhide = wsNormal;
+    TDateTime TodayI = 0;
+    TDateTime startzeit = 0;
+    TDateTime startdatum = 0;
+    // The exit code when the program ended from inside the window (0 for none).
+    int Abbruchcode = 0;
+
+    // ---- controls and timers
+    TPanel* panelhauptoben = nullptr;
+    TLabel* lCall = nullptr;
+    TLabel* lUhr = nullptr;
+    TPageControl* container = nullptr;
+    TTabSheet* tabaktuell = nullptr;
+    TTabSheet* tabweitere_ = nullptr;
+    TPanel* panelStart = nullptr;  // the start page
+    TLabel* lWillkommenUTCKv2Call = nullptr;
+    TLabel* lopnameDatumKV2utc_ = nullptr;
+    TLabel* laktlogbuchlinks = nullptr;
+    TLabel* lAktZuvuzev = nullptr;
+    TLabel* eFortschrittlabel_ = nullptr;
+    TProgressBar* eFortschritt_ = nullptr;
+    TTimer* zeittimer = nullptr;
+    TTimer* startfenstertimer = nullptr;
+    TTimer* CloseMeldungTimer = nullptr;
+    TTimer* TimerAktualisiereRechts = nullptr;
+    TTimer* timerPreloadsKVHaupt_ = nullptr;
+    // The progress window "Warte auf Programmende" while a statistics window still computes.
+    std::unique_ptr<TFortschrittWinCtrl> CloseMeldungCtrl;
+
+private:
+    void Prot(const String& s);
+    void Trace(const String& s, Integer einaus = 0);
+    void Beende(int code);
+    void BaueOberflaeche();
+    void WaehleLogbuch();
+    bool InFormShow_ = false;
+    bool Abbruch_ = false;
+    bool hotimportgestartet_ = false;  // hot import and tethering started  // the start ended the program (exit code set)
+    TKVHauptWinFelder felder_;
+    TMainMenu* hauptmenue__ = nullptr;
+    TControl* hauptmenuebar_ = nullptr;
+    TWinControl* sichtbarAufHaupttab_ = nullptr;
+    std::unique_ptr<Tssobject> prot_;
+};
+
+// The main window while it exists, else none.
+TkvHauptWin* KVHauptWin();
+// The page of the main tab that modules put their window on; none without a main window.
+TWinControl* HauptTab();
+
+namespace kv::detail {
+// Stand-in for the end of the program that the window asks for (tests); empty: BeendeProgramm.
+std::function<void(int)>& HauptwinProgrammEnde();
+}  // namespace kv::detail

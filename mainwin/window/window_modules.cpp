@@ -1,0 +1,48 @@
+#include "mainwin/window/window_modules.h"
+
+#include "mainwin/window/haupt_fenster.h"
+#include "mainwin/window/modul_dispatcher.h"
+
+TModulListe MainwinWindowModule() {
+    TModul m;
+    m.Name = "mainwin.window";
+    m.Braucht = {"core.facade"};
+    m.Start = [] {
+        oKVModulHauptFkt = new TKVModulHauptFkt();
+        oPreloadsFkt = new TPreloadsFkt();
+    };
+    m.Ende = [] {
+        delete oPreloadsFkt;
+        oPreloadsFkt = nullptr;
+        delete oKVModulHauptFkt;
+        oKVModulHauptFkt = nullptr;
+    };
+    m.Lebt = [] { return oKVModulHauptFkt != nullptr || oPreloadsFkt != nullptr; };
+    m.Hooks = [](THookListe& l) {
+        static_assert(sizeof(THauptfensterHooks) == 22 * kHookGroesse, "every member listed");
+        THauptfensterHooks& h = HauptfensterHooks();
+        l.Spaeter("start window", "THauptfensterHooks.DoStartfenster", h.DoStartfenster);
+        l.Spaeter("start window", "THauptfensterHooks.SchliesseStartfenster", h.SchliesseStartfenster);
+        l.Spaeter("radio devices", "THauptfensterHooks.PlayWAV", h.PlayWAV);
+        l.Spaeter("radio devices", "THauptfensterHooks.Morse", h.Morse);
+        l.Spaeter("DX cluster engine", "THauptfensterHooks.ClusterStop", h.ClusterStop);
+        l.Spaeter("DX cluster engine", "THauptfensterHooks.ClusterClose", h.ClusterClose);
+        l.Spaeter("radio devices", "THauptfensterHooks.CatSchliessen", h.CatSchliessen);
+        l.Spaeter("online services", "THauptfensterHooks.OnlineLogThreadBeenden", h.OnlineLogThreadBeenden);
+        l.Spaeter("online services", "THauptfensterHooks.EQSLThreadBeenden", h.EQSLThreadBeenden);
+        l.Spaeter("online services", "THauptfensterHooks.TetherThreadBeenden", h.TetherThreadBeenden);
+        l.Spaeter("call-book look-ups", "THauptfensterHooks.CallCloudThreadBeenden", h.CallCloudThreadBeenden);
+        l.Spaeter("online services", "THauptfensterHooks.ClusterCloudThreadBeenden", h.ClusterCloudThreadBeenden);
+        l.Spaeter("online services", "THauptfensterHooks.OnlineLogAnThread", h.OnlineLogAnThread);
+        l.Spaeter("online services", "THauptfensterHooks.EQSLAnThread", h.EQSLAnThread);
+        l.Spaeter("online services", "THauptfensterHooks.TetherAnThread", h.TetherAnThread);
+        l.Spaeter("call-book look-ups", "THauptfensterHooks.CallCloudAnThread", h.CallCloudAnThread);
+        l.Spaeter("online services", "THauptfensterHooks.ClusterCloudAbfrage", h.ClusterCloudAbfrage);
+        l.Spaeter("hot import", "THauptfensterHooks.StarteHotImport", h.StarteHotImport);
+        l.Spaeter("online services", "THauptfensterHooks.StarteTethering", h.StarteTethering);
+        l.Spaeter("backup", "THauptfensterHooks.AutoBackup", h.AutoBackup);
+        l.Spaeter("updates", "THauptfensterHooks.StartSupportCenter", h.StartSupportCenter);
+        l.Spaeter("program start without a display", "THauptfensterHooks.ZustimmungOhneGegenueber", h.ZustimmungOhneGegenueber);
+    };
+    return {std::move(m)};
+}

@@ -3,6 +3,8 @@
 // key, forwards (find at or after the key, then next) and backwards (find at or before, then
 // previous); a whole page built around a key and the page after it; and the scroll bar's two
 // position estimates. The three positions cost alike when paging does not stall deep in the log.
+#include "foundation/einstellungen_hooks.h"
+#include "foundation/folder_list.h"
 #include "foundation/foundation_modules.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
@@ -70,10 +72,8 @@ public:
         dir_ = std::filesystem::temp_directory_path() / ("kv_brow_bench_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir_);
         ordner_ = Utf8ToString(dir_.string()) + u"/";
-        TStorageHooks h;
-        h.ProgrammOrdner = [this] { return ordner_; };
-        h.SetupDir = [this](const String&) { return ordner_; };
-        SetStorageHooks(h);
+        VerzeichnisHooks().ProgrammOrdner = [this] { return ordner_; };
+        SetzeEinstellungenDirs(VerzeichnisDirsIn(ordner_));
         ErzeugeSQLiteDriverListe();
         ToKeys keys;
         keys.add(30, true, u"Call,Datum");
@@ -100,7 +100,7 @@ public:
         TdbTreiber* shared = nullptr;
         layout_.SchliesseTreiber(eTreiberSQLite, shared, false, TreiberLocal);
         FreigebeSQLiteDriverListe();
-        SetStorageHooks({});
+        StorageHooks() = {};
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
     }

@@ -423,11 +423,11 @@ void TqkBrowStringGrid::LineDown() {
         p.SetCurDSRow(std::min<Word>(W(p.FCurDSRow + schritt), last));
         GridFolgt(true);
     }
-    if (KurzOderIcons()) {
-        if (Kurz()) Grid->SetLeftCol(merkLinks);
-    } else {
+    // The grid itself does not scroll: its left column (long) or top row (short) stays.
+    if (Kurz())
         Grid->SetTopRow(merkOben);
-    }
+    else if (!Icons())
+        Grid->SetLeftCol(merkLinks);
     NeuUmAktuellen();
 }
 
@@ -453,10 +453,11 @@ void TqkBrowStringGrid::LineUp() {
         p.SetCurDSRow(W(p.FCurDSRow - 1));
         GridFolgt(false);
     }
+    // The grid itself does not scroll: its left column (long) or top row (short) stays.
     if (Kurz())
-        Grid->SetLeftCol(merkLinks);
-    else if (!Icons())
         Grid->SetTopRow(merkOben);
+    else if (!Icons())
+        Grid->SetLeftCol(merkLinks);
     NeuUmAktuellen();
 }
 

@@ -66,7 +66,7 @@ void PrefixHooks(THookListe& l) {
     l.Von("tables.prefix", "TPrefixSetup.DirDaten", p.DirDaten);
     l.Von("tables.prefix", "TPrefixSetup.JaNeinFrage", p.JaNeinFrage);
     l.Von("tables.prefix", "TPrefixSetup.Datenbankenschnellschliessen", p.Datenbankenschnellschliessen);
-    l.Spaeter("reference data editors", "TPrefixSetup.PrefixDXCCAuswahl", p.PrefixDXCCAuswahl);
+    l.Von("ui.reftables", "TPrefixSetup.PrefixDXCCAuswahl", p.PrefixDXCCAuswahl);
 }
 
 }  // namespace

@@ -396,6 +396,8 @@ TDatenListeForm::TDatenListeForm(TComponent* aowner, TDatenListeCtrl* Ctrl, bool
     Brow->SetAlign(alClient);
     Brow->Font().SetName(u"Arial");
     Brow->Font().SetHeight(-12);
+    // The row height of the data-list view as the window's list is designed.
+    Brow->brLayoutListe1ItemHeight = 40;
 
     PopupIOTA = new TPopupMenu(this);
     PopupIOTA->SetOwnerDraw(true);

@@ -74,6 +74,11 @@ TKarteLadeFortschrittForm::TKarteLadeFortschrittForm(TComponent* aowner, TKarteL
         l->SetCaption(u"-");
         lSpeicher[n] = l;
     }
+    // A substitute font wider than the designed one moves the values clear of the captions.
+    Integer rechts = 0;
+    for (TLabel* c : lCaption) rechts = std::max(rechts, c->Left() + c->Width());
+    if (rechts + 6 > 128)
+        for (TLabel* l : lSpeicher) l->SetLeft(rechts + 6);
 }
 
 TKarteLadeFortschrittForm::~TKarteLadeFortschrittForm() {

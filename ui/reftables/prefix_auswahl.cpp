@@ -272,6 +272,8 @@ void TPrefAuswahl::BaueZeilen() {
     ptab2->SetAlign(alClient);
     ptab2->SetBevelOuter(bvNone);
     ptab2->SetParentColor(true);
+    // The labels' font measures the columns.
+    Canvas().Font().Assign(Font());
     const Integer u = std::max<Integer>(1, Canvas().TextWidth(u"8"));
     const Integer h = static_cast<Integer>(std::lround(Canvas().TextHeight(u"X") * 1.1));
     const Integer W10 = Wert2ScreenX(10, eFontFaktorWidth), H10 = Wert2ScreenX(10, eFontFaktorHeight);

@@ -43,6 +43,18 @@ TEST_F(QSLMListeTest, RowsViewsAndListNumbers) {
     EXPECT_FALSE(liste.DatenListeForm->btnEndekv4->Visible());
     EXPECT_TRUE(liste.DatenListeForm->menuitemZusatzfunktion1->Visible());
 
+    // For screen-reader users the long view: a data grid with the note as a calculated column.
+    oSetups->getLayout()->Blinde = true;
+    TDatenQSLMListe lang(nullptr, false, nullptr, false);
+    lang.ErstelleForm(nullptr, false);
+    lang.DatenListeForm->Show();
+    Pumpe();
+    EXPECT_EQ(lang.DatenListeForm->Brow->brLayout, ebrLayoutLang);
+    EXPECT_EQ(lang.DatenListeForm->Brow->GetFilterCount(), 1);
+    EXPECT_EQ(Zeile(lang, refs[0]), u"DL1ABC;DJ9XY;direct;");
+    FormBild(lang.DatenListeForm, "qslm_liste");
+    oSetups->getLayout()->Blinde = false;
+
     TDatenQSLMListe pick(nullptr, true, nullptr, false);
     pick.ErstelleForm(nullptr, false);
     EXPECT_EQ(pick.DatenListeForm->Brow->BrowID, 12);

@@ -55,8 +55,6 @@ bool PositionsFeld(const String& s, Integer& v) {
 
 TDatenListeCtrl::~TDatenListeCtrl() {
     BrowCtrl.reset();
-    delete browdbfeld;
-    browdbfeld = nullptr;
     if (auto* qp = dynamic_cast<TqkPanel*>(aufpanel); qp && qp->Parent() && qp->Owner()) {
         if (qp->Visible()) qp->AnimClose();
         bool max = false;
@@ -65,7 +63,10 @@ TDatenListeCtrl::~TDatenListeCtrl() {
         if (DatenListeForm && !max && !ListeKuerzel.empty()) SpeicherePosition();
     }
     if (offen_ && DatenFkt) DatenFkt->Close();
+    // The window's list reads the table object: the window goes first.
     DestroyForm();
+    delete browdbfeld;
+    browdbfeld = nullptr;
 }
 
 void TDatenListeCtrl::Init(TComponent* AOwner_, bool MitUebernahme_, const String& ListeKuerzel_, TPanel* aufpanel_,

@@ -152,7 +152,7 @@ TEST_F(FlaggeTest, FramesStayInsideTheArrays) {
         }
         EXPECT_TRUE(bewegt) << LE;
         EXPECT_EQ(f->GesamterZeitDurchgang, 120);
-        if (LE) FormBild(host.get(), "flagge");
+        if (LE) reftest::Bild(host.get(), "flagge");
     }
     TFlagge* breit = Neu(true);
     breit->loadADIF(-1, -1, 1000);

@@ -36,7 +36,7 @@ TEST_F(KarteLadeTest, TheStatesMoveTheNumberedBarOnly) {
     EXPECT_EQ(f->lSpeicher[0]->Caption(), u"-");
     for (TProgressBar* p : f->progress) EXPECT_NE(p->Position(), 5);
     Pumpe();
-    EXPECT_NE(FormBild(f, "karte_lade_fortschritt"), nullptr);
+    reftest::Bild(f, "karte_lade_fortschritt");
 }
 
 TEST_F(KarteLadeTest, FreeingTheControllerClosesTheWindow) {

@@ -101,7 +101,7 @@ TEST_F(PrefixAuswahlTest, TheWindowChoosesAndRemembersLongCalls) {
         zeilen = f->Zeilen();
         for (const PrefArrayEl& e : f->PA)
             if (!e.dxcc.empty()) bemerkungen.push_back(e.Bemerk);
-        FormBild(f, "prefix_auswahl");
+        reftest::Bild(f, "prefix_auswahl");
         EXPECT_FALSE(f->btnUebernahme->Enabled());
         f->Markiere(2);
         EXPECT_TRUE(f->btnUebernahme->Enabled());

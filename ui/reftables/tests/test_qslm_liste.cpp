@@ -52,7 +52,7 @@ TEST_F(QSLMListeTest, RowsViewsAndListNumbers) {
     EXPECT_EQ(lang.DatenListeForm->Brow->brLayout, ebrLayoutLang);
     EXPECT_EQ(lang.DatenListeForm->Brow->GetFilterCount(), 1);
     EXPECT_EQ(Zeile(lang, refs[0]), u"DL1ABC;DJ9XY;direct;");
-    FormBild(lang.DatenListeForm, "qslm_liste");
+    reftest::Bild(lang.DatenListeForm, "qslm_liste");
     oSetups->getLayout()->Blinde = false;
 
     TDatenQSLMListe pick(nullptr, true, nullptr, false);
@@ -109,7 +109,7 @@ TEST_F(QSLMListeTest, ModalPickReportsTheManager) {
             w->btnabbruchkv4Click();
             return;
         }
-        FormBild(w, "qslm_liste_pick");
+        reftest::Bild(w, "qslm_liste_pick");
         w->Brow->SetFDFilter(u"RufZ = 'XX'", false);
         w->Brow->SetAndUpdateBrowser(0, eBrowRefErste, true, u"");
         w->btnEndekv3Click();
@@ -158,7 +158,7 @@ TEST_F(QSLMListeTest, PickOnAHostPanel) {
     EXPECT_FALSE(w->Visible());
     EXPECT_TRUE(panel->Visible());
     EXPECT_TRUE(w->prando->Visible());  // the border strips of the embedded display
-    FormBild(host.get(), "qslm_liste_panel");
+    reftest::Bild(host.get(), "qslm_liste_panel");
     w->Brow->SetAndUpdateBrowser(0, eBrowRefErste, true, u"");
     w->btnEndekv3Click();
     EXPECT_EQ(fenster, w);
@@ -190,7 +190,7 @@ TEST_F(QSLMListeTest, EntryDialogChecksAndWrites) {
         f->btnEndekv3Click();
         EXPECT_EQ(f->ModalResult(), mrNone);
         f->eName->SetText(u"DJ9XY");
-        FormBild(f, "qslm_eingabe");
+        reftest::Bild(f, "qslm_eingabe");
         f->btnEndekv3Click();
     });
     TdbQSLM db(eQSLMdorrik, eTreiberSQLite);

@@ -10,12 +10,18 @@
 #include "ui/browser/tests/common/brow_fixture.h"
 #include "ui/lists/lists_modules.h"
 #include "ui/reftables/reftables_modules.h"
-#include "ui/tests/common/form_bild.h"
+#include "platform/rtl/textconv.h"
+#include "platform/vcl/forms.h"
 
 #include <functional>
 #include <vector>
 
 namespace reftest {
+
+// With KORVANE_SCREENS set, the shown form is saved there as a PNG.
+inline void Bild(TCustomForm* f, const char* name) {
+    if (f) SaveFormScreenshot(f, Utf8ToString(name));
+}
 
 // Runs the message loop until the condition holds or about two seconds passed.
 template <class F>

@@ -9,7 +9,9 @@
 #include "platform/db/db_query.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
+#include "platform/vcl/dbcgrids.h"
 #include "platform/vcl/grids.h"
+#include "ui/widgets/qk_paintdbctrlgrid.h"
 #include "storage/db_treiber.h"
 #include "ui/browser/qkbrow.h"
 #include "ui/layout/layout_basis.h"
@@ -63,6 +65,16 @@ TDatenQSLMBrowCtrl::TDatenQSLMBrowCtrl(TqkBrow* b, bool Uebernahme_, TdbBase* Br
     brow->OnBrowEditorModusSave = [this](TObject* s, const String& h, const String& v) { DoBrowEditorModusSave(s, h, v); };
     brow->OnBrowTextSelectCell = [this](TObject* s, Integer c, Integer r, const String& h) { return DoBrowTextSelectCell(s, c, r, h); };
     brow->OnBrowTextausZelle = [this](TObject* s, Integer c, Integer r, const String& v) { DoBrowTextausZelle(s, c, r, v); };
+    // The painted rows of the data-list view: where the display does not hand its row painter to
+    // the controller, the controller paints the rows of list layout 1 itself.
+    if (auto* dl = dynamic_cast<TqkBrowDBListe*>(brow->BrowDBListeCtrl.get());
+        dl && dl->Grid && !dynamic_cast<IqkDBListeCtrlDienste*>(dl)) {
+        malerAlt_ = dl->Grid->OnPaintPanel;
+        dl->Grid->OnPaintPanel = [this, dl](TDBCtrlGrid* g, Integer i) {
+            if (brow->brLayout == ebrLayoutListe1) BrowOnDrawDBListePanel(dl->Grid, i);
+            else if (malerAlt_) malerAlt_(g, i);
+        };
+    }
     const bool obenSuche = KV7Fkt(eKV7FktSuchpanelTop);
     brow->InitBrowser(ID, BrowdbFeld, 1, nullptr, false, TKeyStr{}, TKeyStr{}, !obenSuche, SkalForm_, false, !klein, true, true);
     if (obenSuche) InitSuche(Uebersetze(u"Call") + u", " + Uebersetze(u"via"), 11, u"", 5, 15);
@@ -70,6 +82,8 @@ TDatenQSLMBrowCtrl::TDatenQSLMBrowCtrl(TqkBrow* b, bool Uebernahme_, TdbBase* Br
 
 TDatenQSLMBrowCtrl::~TDatenQSLMBrowCtrl() {
     if (!brow) return;
+    if (auto* dl = dynamic_cast<TqkBrowDBListe*>(brow->BrowDBListeCtrl.get()); dl && dl->Grid && malerAlt_)
+        dl->Grid->OnPaintPanel = malerAlt_;
     brow->OnCalcFields = nullptr;
     brow->OnBrowEditorModusSave = nullptr;
     brow->OnBrowTextSelectCell = nullptr;

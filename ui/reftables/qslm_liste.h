@@ -9,7 +9,10 @@
 #include "ui/reftables/daten_liste.h"
 #include "ui/widgets/qk_edit.h"
 
+#include <functional>
 #include <memory>
+
+class TDBCtrlGrid;
 
 class TDatenQSLMBrowCtrl : public TDatenBrowCtrl {
 public:
@@ -35,6 +38,7 @@ public:
 
 private:
     TdbQSLM& Buildrow();
+    std::function<void(TDBCtrlGrid*, Integer)> malerAlt_;
 };
 
 // The list controller (the manager functions' TDatenQSLMListeCtrl).

@@ -7,6 +7,8 @@
 #include "platform/rtl/textconv.h"
 #include "platform/vcl/input_sim.h"
 #include "ui/browser/qkbrow.h"
+#include "ui/lists/dbliste.h"
+#include "ui/widgets/qk_paintdbctrlgrid.h"
 #include "ui/reftables/qslm_liste.h"
 #include "ui/widgets/qk_panel.h"
 
@@ -34,6 +36,17 @@ TEST_F(QSLMListeTest, RowsViewsAndListNumbers) {
     liste.ErstelleForm(nullptr, false);
     TqkBrow* b = liste.DatenListeForm->Brow;
     EXPECT_EQ(b->BrowID, 11);
+    // The new layout's data-list view paints call and manager per row.
+    ASSERT_EQ(b->brLayout, ebrLayoutListe1);
+    liste.DatenListeForm->Show();
+    Pumpe();
+    auto* dl = dynamic_cast<TqkBrowDBListe*>(b->BrowDBListeCtrl.get());
+    ASSERT_NE(dl, nullptr);
+    dl->Grid->Repaint();
+    Pumpe();
+    EXPECT_EQ(dl->GetText(10000, refs[0]), u"DJ9XY");
+    EXPECT_EQ(dl->GetText(0, refs[0]), u"");
+    reftest::Bild(liste.DatenListeForm, "qslm_liste_daten");
     EXPECT_EQ(Zeile(liste, refs[0]), u"DL1ABC;DJ9XY;direct;");
     b->brLayout = ebrLayoutKurz;
     EXPECT_EQ(Zeile(liste, refs[0]), u"DL1ABC[14] DJ9XY");

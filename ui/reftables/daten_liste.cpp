@@ -493,6 +493,7 @@ TDatenListeForm::TDatenListeForm(TComponent* aowner, TDatenListeCtrl* Ctrl, bool
         lLogCheckTitel->SetCaption(fCaption);
         panelschalter->SetVisible(false);
     }
+    if (TWinControl* such = Brow->eFooterSuchFeld; such && such->CanFocus()) SetActiveControl(such);
 }
 
 TDatenListeForm::~TDatenListeForm() {

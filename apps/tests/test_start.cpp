@@ -162,7 +162,7 @@ TEST_F(Start, FirstStartCreatesTheDataAndASecondStartFindsIt) {
         EXPECT_FALSE(oSetups->getWeitere()->iSucheSenden);
         // A setting written at the first stop is read at the second start and reaches the tables.
         if (runde == 1) oSetups->getWeitere()->BandgrenzenIARU = 2;
-        EXPECT_EQ(RefTabellenSetup().getBandgrenzenIARU(), 2);
+        EXPECT_EQ(kv::detail::RefBandgrenzenIARU(), 2);
         // The mode names travel with the settings into the mode object of the next run.
         if (runde == 1) Modi().setModeRTTY(u"RTTY2");
         EXPECT_EQ(U8(Modi().getModeRTTY()), "RTTY2");
@@ -262,7 +262,7 @@ TEST_F(Start, LayoutEngineAnswersEveryLayerWithTheSchemeOfTheRun) {
     kv::detail::LayoutSystem() = kv::detail::TLayoutSystem{};
     EXPECT_EQ(U8(TStyleManager::ActiveStyle().Name()), "Windows10");
     EXPECT_EQ(oSetups->getLayout()->FarbschemaIntern, eFarbschemaKontrastKV7);
-    EXPECT_EQ(SetupDienste().Farbschema(), eFarbschemaKontrastKV5);
+    EXPECT_EQ(SetupHooks().Farbschema(), eFarbschemaKontrastKV5);
     EXPECT_EQ(oSetups->AktFarbschema(), eFarbschemaKontrastKV5);
     EXPECT_EQ(MessageDialogHooks().Farbschema(), Integer(eFarbschemaKontrastKV5));
     EXPECT_EQ(QkFarbschema(), eFarbschemaKontrastKV5);
@@ -279,7 +279,7 @@ TEST_F(Start, LayoutEngineAnswersEveryLayerWithTheSchemeOfTheRun) {
     ASSERT_TRUE(KorvaneDatenOeffnen());
     EXPECT_EQ(oSetups->getLayout()->FarbschemaIntern, eFarbschemaKontrastKV7);
     EXPECT_EQ(U8(TStyleManager::ActiveStyle().Name()), "KV7 Kontrast Main");
-    EXPECT_EQ(SetupDienste().Farbschema(), eFarbschemaKontrastKV7);
+    EXPECT_EQ(SetupHooks().Farbschema(), eFarbschemaKontrastKV7);
     oSetups->getLayout()->FarbschemaIntern = eFarbschemaNo;
     KorvaneDatenSchliessen();
     TStyleManager::SetStyle(u"Windows");
@@ -498,7 +498,7 @@ TEST_F(Start, TheStandardDialogsAnswerTheMessageBoxesAndShowTheProgressOfTheLowe
     EXPECT_TRUE(DatenQSLMCtrlFabrik().FortschrittWin);
     // The reference-table windows: the manager list and its entry dialog, the prefix choice.
     EXPECT_TRUE(DatenQSLMCtrlFabrik().ListeCtrl && DatenQSLMCtrlFabrik().InitDirekt && DatenQSLMCtrlFabrik().Preload);
-    EXPECT_TRUE(PrefixSetup().PrefixDXCCAuswahl);
+    EXPECT_TRUE(PrefixHooks().PrefixDXCCAuswahl);
     String gesehen;
     SetDialogResponder([&](const TDialogRequest& q) {
         TDialogAnswer a;
@@ -517,7 +517,7 @@ TEST_F(Start, TheStandardDialogsAnswerTheMessageBoxesAndShowTheProgressOfTheLowe
     EXPECT_FALSE(MessageDialogHooks().JaNeinFrage);
     EXPECT_FALSE(DatenQSLMCtrlFabrik().FortschrittWin);
     EXPECT_FALSE(DatenQSLMCtrlFabrik().ListeCtrl);
-    EXPECT_FALSE(PrefixSetup().PrefixDXCCAuswahl);
+    EXPECT_FALSE(PrefixHooks().PrefixDXCCAuswahl);
 }
 
 TEST_F(Start, AWindowThatTurnsItsPanelOnGetsTheRightHandPanel) {

@@ -147,7 +147,7 @@ void TFlagge::Platzhalter(TBitmap& b, Integer w, Integer h) {
     c.Rectangle(0, 0, w, h);
     String call;
     if (oSetups) {
-        const auto& akt = SetupDienste().AktProjekt;
+        const auto& akt = SetupHooks().AktProjekt;
         call = oSetups->GetGlobCall(false, false, akt ? akt() : nullptr);
     }
     c.Font().SetName(u"Arial");

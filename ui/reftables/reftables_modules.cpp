@@ -11,10 +11,10 @@ TModulListe UiReftablesModule() {
     m.Braucht = {"ui.lists", "ui.menus", "tables.prefix", "tables.districts"};
     m.Start = [] {
         RegistriereQSLMFenster();
-        PrefixSetup().PrefixDXCCAuswahl = PrefixDXCCAuswahl;
+        PrefixHooks().PrefixDXCCAuswahl = PrefixDXCCAuswahl;
     };
     m.Ende = [] {
-        PrefixSetup().PrefixDXCCAuswahl = nullptr;
+        PrefixHooks().PrefixDXCCAuswahl = nullptr;
         EntferneQSLMFenster();
     };
     m.Hooks = [](THookListe& l) {

@@ -139,6 +139,22 @@ void Ordne(std::vector<TTreffer>& t) {
 
 bool Enthaelt(const String& s, const String& t) { return !t.empty() && s.find(t) != String::npos; }
 
+// Appends the decimal digits of v (IntToStr).
+void HaengeZahlAn(String& s, Integer v) {
+    Char tmp[12];
+    size_t n = 0;
+    long long x = v;
+    if (x < 0) {
+        s += u'-';
+        x = -x;
+    }
+    do {
+        tmp[n++] = Char(u'0' + x % 10);
+        x /= 10;
+    } while (x > 0);
+    while (n > 0) s += tmp[--n];
+}
+
 // Hashes texts and views alike, so that a map of texts is searched with a view.
 struct TTextHash {
     using is_transparent = void;
@@ -160,8 +176,10 @@ Char Gross(Char c) {
 // AnsiUpperCase of s into a buffer that keeps its capacity from line to line.
 void GrossIn(StringView s, String& ziel) {
     ziel.assign(s);
-    for (Char& c : ziel)
-        if (c >= 0x80 || (c >= u'a' && c <= u'z')) c = Gross(c);
+    for (Char& c : ziel) {
+        if (c >= u'a' && c <= u'z') c = Char(c - 32);
+        else if (c >= 0x80) c = Gross(c);
+    }
 }
 
 // True when the upper case of s begins with w (w in upper case).
@@ -219,36 +237,61 @@ struct TTrefferV {
 class TTrefferOrdnung {
 public:
     explicit TTrefferOrdnung(const std::vector<TTrefferV>& t) : t_(t) {
-        punkte_.reserve(t.size());
-        zahl_.reserve(t.size());
-        for (const TTrefferV& x : t) {
-            String p = IntToStr(x.punkte);
-            while (p.size() < 5) p = u"0" + p;
-            punkte_.push_back(p + u";");
-            zahl_.push_back(IntToStr(x.n));
-        }
+        zahl_.resize(t.size());
+        for (size_t i = 0; i < t.size(); ++i) Ziffern(t[i].n, zahl_[i]);
     }
     // a before b.
     bool operator()(size_t a, size_t b) const {
-        if (punkte_[a] != punkte_[b]) return punkte_[a].compare(punkte_[b]) > 0;
+        const Integer pa = t_[a].punkte, pb = t_[b].punkte;
+        if (pa != pb) {
+            // Five-digit scores order as numbers; other widths as their padded texts do.
+            if (pa >= 0 && pa <= 99999 && pb >= 0 && pb <= 99999) return pa > pb;
+            return Gepolstert(pa).compare(Gepolstert(pb)) > 0;
+        }
         const int c = Rest(a, b);
         return c != 0 ? c > 0 : a < b;
     }
 
 private:
+    struct TZiffern {
+        std::array<Char, 12> z{};
+        size_t n = 0;
+        StringView View() const { return StringView(z.data(), n); }
+    };
+    // IntToStr of v without a heap text.
+    static void Ziffern(Integer v, TZiffern& d) {
+        Char tmp[12];
+        size_t n = 0;
+        long long x = v;
+        const bool minus = x < 0;
+        if (minus) x = -x;
+        do {
+            tmp[n++] = Char(u'0' + x % 10);
+            x /= 10;
+        } while (x > 0);
+        d.n = 0;
+        if (minus) d.z[d.n++] = u'-';
+        while (n > 0) d.z[d.n++] = tmp[--n];
+    }
+    static String Gepolstert(Integer p) {
+        String s = IntToStr(p);
+        while (s.size() < 5) s = u"0" + s;
+        return s + u";";
+    }
     // Compares ";"-joined fields of a and b in upper case.
     int Rest(size_t a, size_t b) const {
         struct Lauf {
             const TTrefferOrdnung& o;
             size_t i;
             size_t teil = 0, pos = 0;
-            StringView Teil(size_t k) const { return k == 0 ? StringView(o.zahl_[i]) : o.t_[i].f[k - 1]; }
-            // The next character, 0 at the end ("" joined as ";" between the six fields).
+            StringView Teil(size_t k) const { return k == 0 ? o.zahl_[i].View() : o.t_[i].f[k - 1]; }
+            // The next character, false at the end (the six fields joined by ";").
             bool Naechstes(Char& c) {
                 while (teil < 6) {
                     StringView s = Teil(teil);
                     if (pos < s.size()) {
-                        c = Gross(s[pos++]);
+                        const Char x = s[pos++];
+                        c = x < 0x80 ? (x >= u'a' && x <= u'z' ? Char(x - 32) : x) : Gross(x);
                         return true;
                     }
                     ++teil;
@@ -270,7 +313,7 @@ private:
         }
     }
     const std::vector<TTrefferV>& t_;
-    std::vector<String> punkte_, zahl_;
+    std::vector<TZiffern> zahl_;
 };
 
 // The first `anzahl` hits in the order of Ordne.
@@ -605,7 +648,7 @@ void TRechtsCtrlBasis::Suche(TObject*) {
             StringView c = n == -1 ? FeldV(w, 6) : StringView();
             schluessel.assign(n >= 0 ? u"g|" : u"f|");
             if (n >= 0) {
-                schluessel += IntToStr(n);
+                HaengeZahlAn(schluessel, n);
                 schluessel += u'|';
                 schluessel += a;
             } else {
@@ -619,8 +662,7 @@ void TRechtsCtrlBasis::Suche(TObject*) {
                     return;
                 }
             if (a != eigenesModul || n == -1) {
-                if ((n >= 0 || n == -1) && index.find(StringView(schluessel)) == index.end())
-                    index.emplace(schluessel, t.size());
+                if (n >= 0 || n == -1) index.try_emplace(schluessel, t.size());
                 t.push_back({v, n, {FeldV(w, 4), a, FeldV(w, 2), FeldV(w, 5), FeldV(w, 6)}});
             }
         };
@@ -665,6 +707,8 @@ void TRechtsCtrlBasis::Suche(TObject*) {
         if (gateF && fkt) {
             std::vector<TTrefferV> t;
             TIndex index;
+            t.reserve(size_t(fkt->Count()));
+            index.reserve(size_t(fkt->Count()));
             halter.clear();
             for (Integer i = 0; i < fkt->Count(); ++i) {
                 try {
@@ -697,6 +741,8 @@ void TRechtsCtrlBasis::Suche(TObject*) {
         if (gateS && alle) {
             std::vector<TTrefferV> t;
             TIndex index;
+            t.reserve(size_t(alle->Count()));
+            index.reserve(size_t(alle->Count()));
             halter.clear();
             const std::unordered_set<StringView> gelernt = datei.ElementZeilen(abfrage);
             for (Integer i = 0; i < alle->Count(); ++i) {

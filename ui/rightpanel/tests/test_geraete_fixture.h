@@ -470,21 +470,49 @@ protected:
             if (a[i].varpointer == v || a[i].varpointer2 == v) return Integer(i);
         return 0;
     }
+    // The control of element id that edits v; none while its group or chapter was not built.
+    TControl* Steuerung(Integer id, const void* v) {
+        for (TWinControl* box : Container())
+            if (box)
+                for (Integer k = 0; k < box->ComponentCount(); ++k)
+                    if (auto* x = dynamic_cast<TControl*>(box->Components(k));
+                        x && x->Tag() == id + 1 && R().GetVarPointer(x) == v)
+                        return x;
+        return nullptr;
+    }
+    // Opens the group and the chapter that hold element id, as the user would to reach it.
+    void Zeige(Integer id) {
+        auto& a = R().arr;
+        Integer tiefe = 0, kapitel = 0;
+        for (Integer j = id; j >= 1; --j) {
+            const auto art = a[size_t(j)].Feldattribut;
+            if (art == eRechtsCtrlEndGruppe) ++tiefe;
+            if (art == eRechtsCtrlKapitelBtn && j != id && tiefe == 0 && !kapitel) kapitel = j;
+            if (art == eRechtsCtrlGruppe && j != id) {
+                if (tiefe == 0) {
+                    R().OeffneGruppeManuell(j - 1);
+                    break;
+                }
+                --tiefe;
+            }
+        }
+        PumpeLayout();
+        if (kapitel && a[size_t(kapitel - 1)].Zusatz != u"auf") R().KapitelEinAus(kapitel);
+        PumpeLayout();
+    }
     // The user changes the value bound to v: the value goes into the control, the panel reacts.
     template <class V>
     void Aendere(TControlRechtsCtrlCustom& panel, V* v, const V& wert) {
-        *v = wert;
         const Integer id = Element(v);
         ASSERT_GT(id, 0);
-        R().UpdateElement(v);
-        TControl* c = nullptr;
-        for (TWinControl* box : Container())
-            if (box && !c)
-                for (Integer k = 0; k < box->ComponentCount() && !c; ++k)
-                    if (auto* x = dynamic_cast<TControl*>(box->Components(k)); x && x->Tag() == id + 1 &&
-                                                                                 R().GetVarPointer(x) == v)
-                        c = x;
+        TControl* c = Steuerung(id, v);
+        if (!c) {
+            Zeige(id);
+            c = Steuerung(id, v);
+        }
         ASSERT_NE(c, nullptr);
+        *v = wert;
+        R().UpdateElement(v);
         panel.RechtsAnpassen(c);
     }
     // Writes the settings out and reads them back, as at the next start.

@@ -71,6 +71,8 @@ TEST_F(GeraetePanelTest, ClosingTheGpsPanelReopensTheReceiverAfterTheTestClosedI
     EXPECT_EQ(p.startgpsnr, 1);
     p.TestmodusEin(nullptr);
     EXPECT_TRUE(Sichtbar(p.IDRec.ID_Schalter_Verbinden));
+    // The note names the protocol file as it lies in the temporary folder.
+    EXPECT_NE(U(Caption(p.IDRec.ID_Anmerkung_Protokoll2)).find("heißt rs232Protokoll.TXT."), std::string::npos);
     p.TestVerbinden(nullptr);
     EXPECT_FALSE(Enabled(p.IDRec.ID_Schalter_Verbinden));
     Aendere(p, &p.RechtsRec.alleGPS.checkautogps_b, true);  // any change ends the test

@@ -20,7 +20,7 @@ void StorageHooksListe(THookListe& l) {
     l.Von("core.settings", "TStorageHooks.GeraeteProtokoll", h.GeraeteProtokoll);
     l.Von("core.program", "TStorageHooks.ProgrammOrdner", h.ProgrammOrdner);
     l.Von("core.settings", "TStorageHooks.SetupDir", h.SetupDir);
-    l.Spaeter("main window", "TStorageHooks.Startfenster", h.Startfenster);
+    l.Von("mainwin.window", "TStorageHooks.Startfenster", h.Startfenster);
     l.Von("ui.menus", "TStorageHooks.FortschrittZeigen", h.FortschrittZeigen);
     l.Von("ui.menus", "TStorageHooks.FortschrittSchritt", h.FortschrittSchritt);
     l.Von("ui.menus", "TStorageHooks.FortschrittSchliessen", h.FortschrittSchliessen);

@@ -841,4 +841,64 @@ TEST_F(Hauptfenster, FlagFilesAreTakenOverOnceAndImportResultsGoToTheirOrigin) {
     HauptfensterHooks().ShowEQSLErgebnis = nullptr;
 }
 
+
+TEST_F(Hauptfenster, SizeChangesInABurstGiveOneDeferredRunAndARefusedHideAllKeepsTheModule) {
+    KVModulHauptFkt().Registriere(eHauptModul_LE, &le);
+    TkvHauptWin* w = Oeffne();
+    ASSERT_NE(w, nullptr);
+    w->Show();
+    Pumpe();
+    for (int i = 0; i < 100 && w->TimerFormresize->Enabled(); ++i) Pumpe(1);
+    const Integer vorher = w->resizelaeufe;
+    for (Integer b : {900, 910, 920}) w->SetWidth(b);
+    for (int i = 0; i < 60; ++i) Pumpe(1);
+    EXPECT_EQ(w->resizelaeufe, vorher + 1);
+    // While a module covers the start page the work waits for the start page.
+    w->menueQSOEingabeClick(nullptr);
+    ASSERT_FALSE(w->Felder().startbildschirmsichtbar);
+    w->SetWidth(940);
+    for (int i = 0; i < 60; ++i) Pumpe(1);
+    EXPECT_EQ(w->resizelaeufe, vorher + 1);
+    EXPECT_TRUE(w->TimerFormresize->Enabled());
+    // A module that cannot leave the main tab: hide-all answers false and the start page stays away.
+    struct Verweigert : LEProbe {
+        Byte HideHaupttab() override { return eModulHideVerweigert; }
+    } bleibt;
+    KVModulHauptFkt().Registriere(eHauptModul_Statistik, &bleibt);
+    EXPECT_FALSE(w->hideall_(true, false));
+    EXPECT_FALSE(w->panelStart->Visible());
+    KVModulHauptFkt().Entferne(eHauptModul_Statistik, &bleibt);
+    EXPECT_TRUE(w->hideall_(true, false));
+    for (int i = 0; i < 60; ++i) Pumpe(1);
+    EXPECT_EQ(w->resizelaeufe, vorher + 2);
+}
+
+TEST_F(Hauptfenster, PreloadingWaitsForARestingMouseAndACloseDuringAStepFollowsIt) {
+    TkvHauptWin* w = Oeffne();
+    ASSERT_NE(w, nullptr);
+    TPoint maus{};
+    GetCursorPos(maus);
+    // The cursor moved by more than 5 pixels since the last tick: no step, the timer runs on.
+    w->Felder().lastpreloadmouseposx = maus.X + 40;
+    w->Felder().lastpreloadmouseposy = maus.Y + 40;
+    w->timerPreloadsKVHauptTimer(nullptr);
+    EXPECT_TRUE(w->timerPreloadsKVHaupt()->Enabled());
+    EXPECT_EQ(w->auswahllogsmenue, nullptr);
+    EXPECT_EQ(w->Felder().lastpreloadmouseposx, maus.X);
+    // Resting: the first step runs (it builds the logbook choice).
+    w->timerPreloadsKVHauptTimer(nullptr);
+    EXPECT_NE(w->auswahllogsmenue, nullptr);
+    // A close while a step runs waits for the step and follows right after it.
+    w->inpreload = true;
+    bool ok = true;
+    w->FormCloseQuery(w, ok);
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(w->closeverlangtinpreload);
+    EXPECT_FALSE(w->warformdestroy);
+    w->inpreload = false;
+    w->Show();
+    w->timerPreloadsKVHauptTimer(nullptr);
+    EXPECT_TRUE(w->warformdestroy);
+}
+
 }  // namespace

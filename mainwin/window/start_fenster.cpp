@@ -500,7 +500,19 @@ TStartWinForm::TStartWinForm(TComponent* aowner, TStartWinCtrl* ctrl, TCustomFor
         Name[size_t(i)]->Font().SetColor(clWhite);
         Name[size_t(i)]->SetCaption(String(kModulNamen[i]).substr(0, 1) + LowerCase(String(kModulNamen[i]).substr(1)));
     }
-    OnShow = [this](TObject*) { warformshow = true; };
+    auto* titel = NeuesLabel(this, this, u"lTitel");
+    titel->SetBounds(24, 40, 450, 60);
+    titel->Font().SetHeight(-44);
+    titel->Font().SetStyle(fsBold);
+    titel->Font().SetColor(clWhite);
+    titel->SetCaption(u"KORVANE");
+    Zeile1->SetTop(270);
+    Zeile1->SetCaption(Uebersetze(u"Willkommen") + u" " + (oSetups ? oSetups->GetGlobCall(false, false, nullptr) : String()));
+    OnShow = [this](TObject*) {
+        warformshow = true;
+        SchreibeProtokoll(u"Start 3.1 Startfenster");
+        SaveFormScreenshot(this, u"korvane_startfenster");
+    };
 }
 
 void TStartWinForm::SetzeStatus(int modul) {

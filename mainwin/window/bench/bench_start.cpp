@@ -98,6 +98,7 @@ bool FuelleLogbuch(Ordner& o, int n) {
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db, ("PRAGMA table_info(\"" + bestTab + "\")").c_str(), -1, &st, nullptr);
     while (sqlite3_step(st) == SQLITE_ROW) {
+        if (sqlite3_column_int(st, 5) != 0) continue;  // the row number
         const std::string name = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
         std::string typ = sqlite3_column_text(st, 2) ? reinterpret_cast<const char*>(sqlite3_column_text(st, 2)) : "";
         for (char& c : typ) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

@@ -593,7 +593,9 @@ TEST_F(Hauptfenster, TheStartWindowShowsTheStepsAndLeavesAfterTheFirstShow) {
         if (neu) return static_cast<Integer>(neu->Animation->Tag());
         return dynamic_cast<TStartWinForm*>(f)->progress->Position();
     };
-    if (neu) EXPECT_EQ(f->Width(), w->Width());
+    if (neu) {
+        EXPECT_EQ(f->Width(), w->Width());
+    }
     // Step 5 shows only whole thousands; step 10 every position.
     struct Fall {
         Integer schritt, position;
@@ -702,6 +704,12 @@ TEST_F(Hauptfenster, TheCaptionCarriesTheClocksTheCatSwitchStoresOneForNoneAndTh
     EXPECT_EQ(caption.find(U8(Uebersetze(u"Local:"))) != std::string::npos, local != utc);
     w->zeittimerTimer(w->zeittimer);  // a second tick does not repeat the clocks
     EXPECT_EQ(U8(w->Caption()), caption);
+    // While the keyer sends nothing changes.
+    w->lUTC->SetCaption(u"");
+    HauptfensterHooks().KeyerSendet = [] { return true; };
+    w->zeittimerTimer(w->zeittimer);
+    EXPECT_TRUE(w->lUTC->Caption().empty());
+    HauptfensterHooks().KeyerSendet = nullptr;
 
     for (Byte trx : {Byte(0), Byte(3)}) {
         w->CatUmschaltung(trx, false);
@@ -899,6 +907,24 @@ TEST_F(Hauptfenster, PreloadingWaitsForARestingMouseAndACloseDuringAStepFollowsI
     w->Show();
     w->timerPreloadsKVHauptTimer(nullptr);
     EXPECT_TRUE(w->warformdestroy);
+}
+
+
+TEST_F(Hauptfenster, AResolutionChangeTakesTheEntryOffTheMainTabAndOpensItAgainAfterwards) {
+    KVModulHauptFkt().Registriere(eHauptModul_LE, &le);
+    TkvHauptWin* w = Oeffne();
+    ASSERT_NE(w, nullptr);
+    le.aufHaupttab = true;
+    le.versteckt = 0;
+    w->DoFormBeforeMonitorDpiChanged(w, 96, 144);
+    EXPECT_EQ(le.versteckt, 1);
+    EXPECT_TRUE(w->panelStart->Visible());
+    EXPECT_TRUE(w->oeffnelenachdpichange);
+    EXPECT_EQ(le.gezeigt, 0);
+    w->DoFormAfterMonitorDpiChanged(w, 96, 144);
+    Pumpe();
+    EXPECT_EQ(le.gezeigt, 1);
+    EXPECT_FALSE(w->oeffnelenachdpichange);
 }
 
 }  // namespace

@@ -292,6 +292,36 @@ void TkvHauptWin::timerPreloadsKVHauptTimer(TObject*) {
     }
 }
 
+void TkvHauptWin::DoFormBeforeMonitorDpiChanged(TObject* Sender, Integer OldDpi, Integer NewDpi) {
+    Trace(u"TkvHauptWin.DoFormBeforeMonitorDpiChanged in", 1);
+    TqkForm::DoFormBeforeMonitorDpiChanged(Sender, OldDpi, NewDpi);
+    if (oKVModulHauptFkt && oKVModulHauptFkt->ArbeitAufHaupttab(eHauptModul_LE)) {
+        hideall_(true, false);
+        if (oPreloadsFkt) oPreloadsFkt->Entfernen();
+        if (oSetups) oSetups->IncSetupID();
+        oeffnelenachdpichange = true;
+    }
+    Trace(u"TkvHauptWin.DoFormBeforeMonitorDpiChanged out", 2);
+}
+
+void TkvHauptWin::DoFormAfterMonitorDpiChanged(TObject* Sender, Integer OldDpi, Integer NewDpi) {
+    Trace(u"TkvHauptWin.DoFormAfterMonitorDpiChanged in", 1);
+    const bool gesperrt = oScreenSS && ScreenSS().LockHauptWin(u"DoFormAfterMonitorDpiChanged");
+    try {
+        TqkForm::DoFormAfterMonitorDpiChanged(Sender, OldDpi, NewDpi);
+        hideall_(false, true);
+        if (oeffnelenachdpichange) {
+            PostMessage(Handle(), WM_LEOEFFNEN, 0, 0);
+            oeffnelenachdpichange = false;
+        }
+        if (forminitok) AnpassungNachZoom(false);
+    } catch (...) {
+        Prot(u"KVHaupt exception DpiChanged");
+    }
+    if (gesperrt) ScreenSS().UnlockHauptwin(u"DoFormAfterMonitorDpiChanged");
+    Trace(u"TkvHauptWin.DoFormAfterMonitorDpiChanged out", 2);
+}
+
 void TkvHauptWin::Resize() {
     TqkForm::Resize();
     FormResize();

@@ -70,6 +70,8 @@ struct THauptfensterHooks {
     std::function<Integer()> KalenderSeite;
     // CAT (radio devices): open now.
     std::function<bool()> CatOffen;
+    // The keyer (radio devices): open and sending now; the clock then keeps still.
+    std::function<bool()> KeyerSendet;
     // The privacy consent at start when nobody can answer a window (the program's start fills it
     // on the offscreen platform); unset: the privacy dialog in consent mode.
     std::function<bool()> ZustimmungOhneGegenueber;
@@ -120,6 +122,11 @@ public:
     void WMLEFotobox_(TMessage& m);
     // The QSO entry on the main tab, as its menu command opens it.
     void ZeigeQSOEingabe();
+
+    // ---- monitor resolution: the QSO entry leaves the main tab before and comes back after
+    void DoFormBeforeMonitorDpiChanged(TObject* Sender, Integer OldDpi, Integer NewDpi) override;
+    void DoFormAfterMonitorDpiChanged(TObject* Sender, Integer OldDpi, Integer NewDpi) override;
+    bool oeffnelenachdpichange = false;
 
     // ---- resize and idle work
     // The deferred resize work (100 ms after the first size change of a series).

@@ -24,6 +24,7 @@
 #include "platform/vcl/forms.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/stdctrls.h"
+#include "storage/sqlite/sqlite_connections.h"
 #include "tables/projects/project.h"
 #include "tables/projects/project_list.h"
 #include "ui/layout/layout_basis.h"
@@ -648,7 +649,10 @@ void TkvHauptWin::MenueWebQSOFortschrittImmerClick(TObject*) {
 // ---------------------------------------------------------------- clock
 
 void TkvHauptWin::zeittimerTimer(TObject*) {
+    // Nothing changes while the keyer sends (CW timing), while closing or with the databases shut.
     if (felder_.closeverlangt || !oDates || !oSetups) return;
+    if (HauptfensterHooks().KeyerSendet && HauptfensterHooks().KeyerSendet()) return;
+    if (oSQLiteDriverListe && oSQLiteDriverListe->ConnectionsGeschlossen()) return;
     try {
         Trace(u"KVHaupt zeittimerTimer in (" + IntToStr(static_cast<Integer>(zeittimer->Interval())) + u")", 11);
         const String utc = Dates().CurrentTimeStringUTC(u"hh:mm");

@@ -13,18 +13,14 @@ TModulListe MainwinWindowModule() {
         oKVModulHauptFkt = new TKVModulHauptFkt();
         oPreloadsFkt = new TPreloadsFkt();
         // While the start window shows, the storage layer reports its steps there.
-        TStorageHooks sh = StorageHooks();
-        sh.Startfenster = [](const String& text, Integer pos, Integer max) {
+        StorageHooks().Startfenster = [](const String& text, Integer pos, Integer max) {
             if (!oStartWinCtrl) return false;
             oStartWinCtrl->UpdateAnzeige(text, pos, max);
             return true;
         };
-        SetStorageHooks(sh);
     };
     m.Ende = [] {
-        TStorageHooks sh = StorageHooks();
-        sh.Startfenster = nullptr;
-        SetStorageHooks(sh);
+        StorageHooks().Startfenster = nullptr;
         FreigebeStartfenster();
         delete oPreloadsFkt;
         oPreloadsFkt = nullptr;
@@ -33,7 +29,7 @@ TModulListe MainwinWindowModule() {
     };
     m.Lebt = [] { return oKVModulHauptFkt != nullptr || oPreloadsFkt != nullptr; };
     m.Hooks = [](THookListe& l) {
-        static_assert(sizeof(THauptfensterHooks) == 26 * kHookGroesse, "every member listed");
+        static_assert(sizeof(THauptfensterHooks) == 27 * kHookGroesse, "every member listed");
         THauptfensterHooks& h = HauptfensterHooks();
         l.Spaeter("radio devices", "THauptfensterHooks.PlayWAV", h.PlayWAV);
         l.Spaeter("radio devices", "THauptfensterHooks.Morse", h.Morse);
@@ -60,6 +56,7 @@ TModulListe MainwinWindowModule() {
         l.Spaeter("online services", "THauptfensterHooks.EQSLFensterWiederZeigen", h.EQSLFensterWiederZeigen);
         l.Spaeter("start screen", "THauptfensterHooks.KalenderSeite", h.KalenderSeite);
         l.Spaeter("radio devices", "THauptfensterHooks.CatOffen", h.CatOffen);
+        l.Spaeter("radio devices", "THauptfensterHooks.KeyerSendet", h.KeyerSendet);
         l.Spaeter("program start without a display", "THauptfensterHooks.ZustimmungOhneGegenueber", h.ZustimmungOhneGegenueber);
     };
     return {std::move(m)};

@@ -1,13 +1,12 @@
-// The running program for the entry benchmarks (as the tests start it): a private home and program folder,
-// the module lists of every library the entry links (the entry's own included), and the data side
-// opened as the start opens it (data folder, databases, settings, the active logbook).
+// The running program for the main window's benchmarks: a private home and program folder, the
+// module lists of every library the main window links (its own included), and the data side opened
+// as the start opens it (data folder, databases, settings, the active logbook).
 #pragma once
 
 #include "core/core_modules.h"
 #include "core/program/program_block.h"
 #include "core/settings/setups.h"
 #include "core/store/setup_tabellen.h"
-#include "entry/window/window_modules.h"
 #include "foundation/folder_list.h"
 #include "foundation/foundation_modules.h"
 #include "mainwin/window/window_modules.h"
@@ -41,14 +40,14 @@
 #include <memory>
 #include <unistd.h>
 
-namespace kv::bench {
+namespace kv::test {
 
-class TLEProgramm {
+class THauptProgramm {
 public:
     // False when the data side could not be opened.
     bool Start(const std::filesystem::path& basis = std::filesystem::temp_directory_path()) {
         namespace fs = std::filesystem;
-        std::string muster = (basis / "kv_le_XXXXXX").string();
+        std::string muster = (basis / "kv_haupt_XXXXXX").string();
         wurzel = mkdtemp(muster.data());
         const fs::path home = wurzel / "home", prog = wurzel / "prog";
         fs::create_directories(home / "run");
@@ -65,7 +64,7 @@ public:
             FoundationModule(), StorageModule(), CoreModule(), TablesRefModule(), TablesPrefixModule(),
             TablesDistrictsModule(), TablesCallsModule(), TablesPicturesModule(), TablesSetupModule(), TablesQSOModule(),
             TablesColumnsModule(), TablesProjectsModule(), TablesSmallModule(), UiWidgetsModule(), UiLayoutModule(),
-            UiMenusModule(), UiRightpanelModule(), MainwinWindowModule(), EntryWindowModule()});
+            UiMenusModule(), UiRightpanelModule(), MainwinWindowModule()});
         lauf_->Start();
         // A first start: the data folder with its empty folder list, as the installer leaves it.
         fs::create_directories(Datenordner());
@@ -115,4 +114,4 @@ private:
     bool datenOffen_ = false;
 };
 
-}  // namespace kv::bench
+}  // namespace kv::test

@@ -65,6 +65,14 @@ enum : Cardinal {
 };
 constexpr Cardinal Art(Cardinal n) { return Cardinal(1) << n; }
 
+// The product web site's address (secure or plain form) and a path on it.
+String Webadresse(bool https, const String& pfad) {
+    String d = oSetups ? oSetups->DomainHTTPS(https, false) : String();
+    while (!d.empty() && d.back() == u'/') d.pop_back();
+    if (!pfad.empty() && pfad.front() != u'/' && pfad.front() != u'?') d += u'/';
+    return d + pfad;
+}
+
 // Opens a web or mail address, or a document file, with the desktop's program; anything else (a
 // program, an unknown scheme) is refused.
 void Go2Internet(const String& ziel) {
@@ -144,7 +152,7 @@ void TkvHauptWin::InitHauptMenue() {
     };
     auto web = [](const String& pfad) {
         return [pfad](TObject*) {
-            if (oSetups) Go2Internet(oSetups->DomainHTTPS(true, false) + pfad);
+            if (oSetups) Go2Internet(Webadresse(true, pfad));
         };
     };
     TdbProject* p = oProjecte ? oProjecte->aktProject : nullptr;
@@ -237,7 +245,7 @@ void TkvHauptWin::InitHauptMenue() {
     add(1, u"Supportcenter", cmd(&TkvHauptWin::menueExtrasSupportcenterClick));
     add(1, u"Datenschutz", cmd(&TkvHauptWin::menueExtrasDatenschutzClick));
     add(1, u"Korvane live", [](TObject*) {
-        if (oSetups) Go2Internet(oSetups->DomainHTTPS(false, false) + u"/IndexStatistik.htm?lang=eng");
+        if (oSetups) Go2Internet(Webadresse(false, u"/IndexStatistik.htm?lang=eng"));
     });
     add(0, u"    Hilfe", nullptr);
     add(1, u"Inhalt", hilfe(200010001));
@@ -245,7 +253,7 @@ void TkvHauptWin::InitHauptMenue() {
     add(1, u"Erste Schritte", hilfe(200010001));
     add(1, u"Hotline, Bestellungen", hilfe(300000004));
     add(1, u"Info", cmd(&TkvHauptWin::MenueHilfeInfoClick));
-    add(1, u"Korvane-Homepage", web(u"?lang=eng"));
+    add(1, u"Korvane-Homepage", web(u"/?lang=eng"));
 
     // Old bar away, a new one from the tree.
     delete hauptmenuebar_;
@@ -634,7 +642,7 @@ void TkvHauptWin::BaueWebQSOMenue() {
                                              [this](TObject* s) { MenueWebQSOFortschrittImmerClick(s); });
     eintrag(u"MenuItemWebQSOHilfe", u"Hilfe", [](TObject*) {
         if (oSetups)
-            Go2Internet(oSetups->DomainHTTPS(true, false) + u"/screenshots.htm#webdatenaustausch");
+            Go2Internet(Webadresse(true, u"/screenshots.htm#webdatenaustausch"));
     });
 }
 

@@ -18,15 +18,19 @@ namespace {
 const char16_t* const kReleaseText = u"Rel. 5.0";
 
 // The maker's product page: the web domain of the settings.
-String Webseite() { return oSetups ? oSetups->DomainHTTPS(true, false) + u"/" : String(); }
+String Webseite() {
+    String d = oSetups ? oSetups->DomainHTTPS(true, false) : String();
+    if (!d.empty() && d.back() != u'/') d += u'/';
+    return d;
+}
 
-// The support address of that domain.
-String SupportMail() {
+// An address of that domain.
+String MailAdresse(const String& postfach) {
     String d = oSetups ? oSetups->DomainHTTPS(true, false) : String();
     if (const auto p = d.find(u"://"); p != String::npos) d = d.substr(p + 3);
     if (d.starts_with(u"www.")) d = d.substr(4);
     if (const auto p = d.find(u'/'); p != String::npos) d = d.substr(0, p);
-    return d.empty() ? String() : u"support@" + d;
+    return d.empty() ? String() : postfach + u"@" + d;
 }
 
 TLabel* NeuerText(TComponent* owner, TWinControl* parent, Integer l, Integer t, Integer w, Integer h, const String& s,
@@ -198,7 +202,7 @@ TCopyrightWin::TCopyrightWin(TComponent* aowner) : TqkForm(aowner, false) {
     box->SetBorderStyle(bsNone);
     lText = NeuerText(this, box, 10, 10, 380, 220,
                  u"© Korvane-Entwicklergemeinschaft. Alle Rechte vorbehalten.\n\n"
-                 u"Linux ist eine eingetragene Marke von Linus Torvalds. Die Namen der Büro-, Etiketten-, Zeichen- "
+                 u"Linux ist eine eingetragene Marke ihres Inhabers. Die Namen der Büro-, Etiketten-, Zeichen- "
                  u"und Datenbankprogramme, die Korvane nennt, sind Marken ihrer Inhaber.\n\n"
                  u"Alle anderen Namen sind Marken oder eingetragene Marken ihrer jeweiligen Inhaber.",
                  9);
@@ -240,7 +244,7 @@ TFirmaWin::TFirmaWin(TComponent* aowner) : TqkForm(aowner, false) {
     NeuerText(this, nummern, 50, 24, 150, 16, u"+49 000 000001", 8);
     NeuerText(this, nummern, 8, 42, 40, 16, u"eMail:", 8);
     lemail = NeuerText(this, nummern, 50, 42, 156, 16, u"", 8);
-    NeuerText(this, nummern, 50, 60, 156, 16, u"info@korvane.invalid", 8);
+    NeuerText(this, nummern, 50, 60, 156, 16, MailAdresse(u"info"), 8);
     auto* linie = new TBevel(this);
     linie->SetParent(seite);
     linie->SetBounds(232, 46, 2, 156);
@@ -267,7 +271,7 @@ void TFirmaWin::DatenInForm(const TFirmaWinRec& r) {
 bool TFirmaWinCtrl::Execute() {
     TFirmaWinRec r;
     r.lweb_caption = StringToAnsi(Webseite());
-    r.lemail_caption = StringToAnsi(SupportMail());
+    r.lemail_caption = StringToAnsi(MailAdresse(u"support"));
     std::unique_ptr<TFirmaWin> f(new TFirmaWin(aowner));
     f->DatenInForm(r);
     f->ShowTransparentModal(nullptr);

@@ -15,7 +15,7 @@ void StorageHooksListe(THookListe& l) {
     static_assert(sizeof(TStorageHooks) == 6 * kHookGroesse, "every member listed");
     const TStorageHooks& h = StorageHooks();
     l.Von("core.facade", "TStorageHooks.SQLMonitor", h.SQLMonitor);
-    l.Spaeter("main window", "TStorageHooks.Startfenster", h.Startfenster);
+    l.Von("mainwin.window", "TStorageHooks.Startfenster", h.Startfenster);
     l.Von("ui.menus", "TStorageHooks.FortschrittZeigen", h.FortschrittZeigen);
     l.Von("ui.menus", "TStorageHooks.FortschrittSchritt", h.FortschrittSchritt);
     l.Von("ui.menus", "TStorageHooks.FortschrittSchliessen", h.FortschrittSchliessen);

@@ -14,6 +14,7 @@
 #include "foundation/registry_strings.h"
 #include "foundation/ssobject.h"
 #include "mainwin/window/haupt_fenster.h"
+#include "mainwin/window/start_fenster.h"
 #include "mainwin/window/window_modules.h"
 #include "platform/rtl/classes.h"
 #include "platform/rtl/mainthread.h"
@@ -212,6 +213,7 @@ TProgrammBlockDienste KorvaneBlockDienste() {
         Application->Run();
         SetFormShownHook(nullptr);
     };
+    d.FreigebeStartfenster = [] { FreigebeStartfenster(); };
     d.FreigebeHauptfenster = [] {
         g_hauptHandle = 0;
         if (Application->MainForm() == g_hauptwin) Application->SetMainForm(nullptr);

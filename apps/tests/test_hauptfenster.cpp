@@ -4,6 +4,7 @@
 // go to an active QSO entry.
 #include "apps/start/korvane_start.h"
 
+#include "core/settings/general_switches.h"
 #include "core/settings/setups.h"
 #include "core/store/setup_felder.h"
 #include "core/store/setup_store.h"
@@ -16,6 +17,11 @@
 #include "mainwin/window/haupt_fenster.h"
 #include "mainwin/window/modul_dispatcher.h"
 #include "mainwin/window/program_messages.h"
+#include "mainwin/window/info_fenster.h"
+#include "ui/widgets/qk_buttons.h"
+#include "mainwin/window/start_fenster.h"
+#include "platform/vcl/actnman.h"
+#include "platform/vcl/menus.h"
 #include "platform/rtl/mainthread.h"
 #include "platform/rtl/textconv.h"
 #include "platform/vcl/forms.h"
@@ -360,6 +366,11 @@ TEST_F(Hauptfenster, CommandMessagesOpenTheirModuleOnTheMainTab) {
     EXPECT_EQ(le.gezeigt, 1);
     EXPECT_EQ(le.letzter.ff, eNebenFkt_LEFotoBox);
     EXPECT_FALSE(oProgrammFkt->LEStartMitFotobox);
+    // The QSO command acts once within its 500 ms lock.
+    PostMessage(w->Handle(), WM_LEOEFFNEN, 0, 0);
+    Pumpe();
+    EXPECT_EQ(le.gezeigt, 1);
+    for (int i = 0; i < 300 && w->timertoolbar->Enabled(); ++i) Pumpe(1);
     PostMessage(w->Handle(), WM_LEOEFFNEN, 0, 0);
     Pumpe();
     EXPECT_EQ(le.gezeigt, 2);
@@ -555,6 +566,365 @@ TEST_F(Hauptfenster, EscapeAndFunctionKeysGoToAnActiveEntryWhereverTheFocusIs) {
         EXPECT_EQ(beiEingabe, f.zurEingabe ? std::vector<Word>{f.taste} : std::vector<Word>{});
         EXPECT_EQ(beiAnderem.size(), f.zurEingabe ? 0u : 1u);
     }
+}
+
+
+// The captions of one level of the menu bar, trimmed, with their visibility.
+std::vector<std::pair<std::string, bool>> Eintraege(TActionClients& items) {
+    std::vector<std::pair<std::string, bool>> r;
+    for (Integer i = 0; i < items.Count(); ++i) {
+        TActionClientItem* it = items[i];
+        const String c = it->Action() ? it->Action()->Caption() : it->Caption();
+        r.emplace_back(U8(Trim(c)), it->Visible());
+    }
+    return r;
+}
+
+TEST_F(Hauptfenster, TheStartWindowShowsTheStepsAndLeavesAfterTheFirstShow) {
+    TkvHauptWin* w = Oeffne();
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(oStartWinCtrl, nullptr);
+    TStartWinBasis* f = oStartWinCtrl->StartWinForm;
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->Visible());
+    // What a report changes: the wheel in the current look, the progress bar in the older ones.
+    auto neu = dynamic_cast<TStartWinFormKV7*>(f);
+    auto anzeige = [&]() -> Integer {
+        if (neu) return static_cast<Integer>(neu->Animation->Tag());
+        return dynamic_cast<TStartWinForm*>(f)->progress->Position();
+    };
+    if (neu) {
+        EXPECT_EQ(f->Width(), w->Width());
+    }
+    // Step 5 shows only whole thousands; step 10 every position.
+    struct Fall {
+        Integer schritt, position;
+        bool zeigt;
+    };
+    for (const Fall& c : {Fall{5, 2500, false}, Fall{5, 3000, true}, Fall{10, 50, true}}) {
+        const Integer vorher = anzeige();
+        w->DoStartfenster(c.schritt, c.position);
+        EXPECT_EQ(anzeige() != vorher, c.zeigt) << c.schritt << "/" << c.position;
+    }
+    SaveFormScreenshot(f, u"startfenster_beim_start");
+    w->Show();
+    for (int i = 0; i < 300 && oStartWinCtrl; ++i) Pumpe(1);
+    EXPECT_EQ(oStartWinCtrl, nullptr);
+    EXPECT_EQ(endcode, -1);
+}
+
+TEST_F(Hauptfenster, TheMenuBarFoldsWhatDoesNotFitIntoTheOverflowEntry) {
+    TkvHauptWin* w = Oeffne();
+    ASSERT_NE(w, nullptr);
+    w->Show();
+    Pumpe();
+    ASSERT_NE(w->actionmanager, nullptr);
+    TActionClients& bar = w->actionmanager->ActionBars()[0]->Items();
+    std::vector<std::string> captions;
+    for (const auto& [c, v] : Eintraege(bar)) captions.push_back(c);
+    const std::vector<std::string> soll{"Startseite", "Zuvuzev", "QSO",    "LogCheck", "Statistik", "Karten",
+                                        "DX-Alarm",   "SAT",     "Extras", "Hilfe",    "\u2022\u2022\u2022"};
+    std::vector<std::string> uebersetzt;
+    for (const std::string& c : soll) uebersetzt.push_back(c == soll.back() ? c : U8(Uebersetze(Utf8ToString(c))));
+    EXPECT_EQ(captions, uebersetzt);
+    EXPECT_EQ(U8(bar[1]->Action()->Caption()), " " + std::string("    ") + uebersetzt[1] + "    ");
+    EXPECT_FALSE(w->hauptmenuitemstartseiteenabled());
+    // An unchanged look keeps the bar.
+    TActionManager* vorher = w->actionmanager;
+    w->InitHauptMenue();
+    EXPECT_EQ(w->actionmanager, vorher);
+
+    TActionClientItem* weitere = bar[bar.Count() - 1];
+    for (Integer breite : {420, 760, 2400}) {
+        SCOPED_TRACE(breite);
+        w->SetWidth(breite);
+        Pumpe();
+        w->HauptmenueBarResize();
+        bool versteckt = false;
+        for (Integer i = 0; i < bar.Count() - 1; ++i) {
+            if (!bar[i]->Control()) continue;
+            const String c = Trim(bar[i]->Action()->Caption());
+            bool kopieSichtbar = false;
+            for (Integer k = 0; k < weitere->Items().Count(); ++k)
+                if (Trim(weitere->Items()[k]->Action()->Caption()) == c) kopieSichtbar = weitere->Items()[k]->Visible();
+            EXPECT_EQ(kopieSichtbar, !bar[i]->Visible()) << U8(c);
+            versteckt = versteckt || !bar[i]->Visible();
+        }
+        EXPECT_EQ(weitere->Visible(), versteckt);
+        EXPECT_EQ(versteckt, breite < 2400);
+        if (breite == 760) SaveFormScreenshot(w, u"hauptfenster_menue_schmal");
+    }
+
+    // Without an active logbook the statistics list only the overview and the top status.
+    Projecte().AktProjectNil();
+    w->hauptMenuItemBarStartseite = nullptr;  // as after a merged menu: the next build is complete
+    w->InitHauptMenue();
+    TActionClients& neu = w->actionmanager->ActionBars()[0]->Items();
+    std::vector<std::string> statistik;
+    for (const auto& [c, v] : Eintraege(neu[4]->Items()))
+        if (v && c != "-" && c.find('_') == std::string::npos) statistik.push_back(c);
+    EXPECT_EQ(statistik, (std::vector<std::string>{U8(Uebersetze(u"Übersicht")), U8(Uebersetze(u"Top-Status"))}));
+    w->EnableHauptmenueItem(u"&Import", false);
+    for (Integer k = 0; k < neu[1]->Items().Count(); ++k)
+        if (TAction* a = neu[1]->Items()[k]->Action(); a && Trim(a->Caption()) == Uebersetze(u"Import")) {
+            EXPECT_FALSE(a->Enabled());
+        }
+}
+
+TEST_F(Hauptfenster, TheLogbookChoiceBreaksIntoColumnsOfTenAndChecksTheActiveOne) {
+    for (int i = 1; i <= 25; ++i) NeuesLogbuch(u"Log " + IntToStr(i));
+    TkvHauptWin* w = Oeffne();
+    ASSERT_NE(w, nullptr);
+    w->InitAuswahlLogsMenue(0);
+    ASSERT_NE(w->auswahllogsmenue, nullptr);
+    TMenuItem& m = w->auswahllogsmenue->Items();
+    ASSERT_EQ(m.Count(), 25);
+    std::vector<Integer> spalten;
+    Integer geprueft = 0;
+    for (Integer i = 0; i < m.Count(); ++i) {
+        if (m[i]->Break() == mbBarBreak) spalten.push_back(i);
+        if (m[i]->Checked()) {
+            ++geprueft;
+            EXPECT_EQ(m[i]->Tag(), Projecte().GlobAktProject);
+        }
+    }
+    EXPECT_EQ(spalten, (std::vector<Integer>{10, 20}));
+    EXPECT_EQ(geprueft, 1);
+}
+
+TEST_F(Hauptfenster, TheCaptionCarriesTheClocksTheCatSwitchStoresOneForNoneAndTheProgressSettingToggles) {
+    TkvHauptWin* w = Oeffne();
+    ASSERT_NE(w, nullptr);
+    w->zeittimerTimer(w->zeittimer);
+    const std::string utc = U8(Dates().CurrentTimeStringUTC(u"hh:mm"));
+    const std::string local = U8(Dates().CurrentTimeStringLocal(u"hh:mm"));
+    const std::string caption = U8(w->Caption());
+    const std::string ende = U8(Uebersetze(u"UTC:")) + "  " + utc;
+    EXPECT_EQ(caption.substr(caption.size() - ende.size()), ende);
+    EXPECT_EQ(caption.find(U8(Uebersetze(u"Local:"))) != std::string::npos, local != utc);
+    w->zeittimerTimer(w->zeittimer);  // a second tick does not repeat the clocks
+    EXPECT_EQ(U8(w->Caption()), caption);
+    // While the keyer sends nothing changes.
+    w->lUTC->SetCaption(u"");
+    HauptfensterHooks().KeyerSendet = [] { return true; };
+    w->zeittimerTimer(w->zeittimer);
+    EXPECT_TRUE(w->lUTC->Caption().empty());
+    HauptfensterHooks().KeyerSendet = nullptr;
+
+    for (Byte trx : {Byte(0), Byte(3)}) {
+        w->CatUmschaltung(trx, false);
+        EXPECT_EQ(oSetups->getGeraete()->CAT.CAT_Nr, trx == 0 ? 1 : trx);
+    }
+    EXPECT_NE(Protokoll().find("Haupt Cat Umschaltung in 0 nein"), std::string::npos);
+
+    for (int i = 0; i < 3; ++i) {
+        w->MenuItemWebQSOFortschrittImmer->Click();
+        EXPECT_EQ(w->MenuItemWebQSOFortschrittImmer->Checked(), !oSetups->getWeitere()->WebQSO_FensterVerbergen);
+    }
+    EXPECT_EQ(w->MenuItemWebQSOFortschrittImmer->Checked(), oSetups->getWeitere()->WebQSO_FensterVerbergen == false);
+}
+
+TEST_F(Hauptfenster, TheQSOCommandAsksForAMissingLocatorOpensTheEntryAnywayAndIgnoresAQuickSecondClick) {
+    LEProbe sat;
+    KVModulHauptFkt().Registriere(eHauptModul_LE, &le);
+    KVModulHauptFkt().Registriere(eHauptModul_Sat, &sat);
+    TkvHauptWin* w = Oeffne();
+    ASSERT_NE(w, nullptr);
+    oSetups->getEigDaten()->EigLoc = u"";
+    antwortJa = false;
+    w->menueQSOEingabeClick(nullptr);
+    w->menueQSOEingabeClick(nullptr);
+    EXPECT_EQ(le.gezeigt, 1);
+    ASSERT_EQ(fragen.size(), 1u);
+    EXPECT_EQ(fragen[0], U8(Uebersetze(u"In den Programm-Optionen ist kein Locator angegeben. Wollen Sie jetzt diese "
+                                       u"Einstellungen ändern?")));
+    // Only a sender captioned "SAT-Liste" opens the list; the map otherwise.
+    TAction liste(nullptr), karte(nullptr);
+    liste.SetCaption(u" " + Uebersetze(u"SAT-Liste") + u" ");
+    karte.SetCaption(Uebersetze(u"SAT-Karte"));
+    struct Fall {
+        TObject* sender;
+        bool karte;
+    };
+    for (const Fall& f : {Fall{&liste, false}, Fall{&karte, true}, Fall{nullptr, true}}) {
+        for (int i = 0; i < 300 && w->timertoolbar->Enabled(); ++i) Pumpe(1);
+        const int vorher = sat.gezeigt;
+        w->menueSATClick(f.sender);
+        EXPECT_EQ(sat.gezeigt, vorher + 1);
+        EXPECT_EQ(sat.letzter.b, f.karte);
+    }
+    KVModulHauptFkt().Entferne(eHauptModul_Sat, &sat);
+}
+
+TEST_F(Hauptfenster, TheAboutWindowNamesTheFoldersAndGreysItsButtonsWhileTheCopyrightShows) {
+    TkvHauptWin* w = Oeffne();
+    ASSERT_NE(w, nullptr);
+    oSetups->getExtern()->Programme.KorvanePfadDaten = u"";
+    TInfoWinCtrl ctrl;
+    ctrl.Init(w);
+    EXPECT_EQ(U8(AnsiToString(ctrl.BaueRec().ldatenverzeichnis_caption)), U8(Uebersetze(u"Daten:")) + " ");
+    std::vector<std::string> gezeigt;
+    bool gesperrt = false, wiederFrei = false;
+    SetFormShownHook([&](TCustomForm* f) {
+        gezeigt.push_back(U8(f->Name()));
+        if (auto* info = dynamic_cast<TInfowinForm*>(f)) {
+            SaveFormScreenshot(f, u"info_fenster");
+            info->ZelkBtn1->Click();
+            wiederFrei = !info->ZelkBtn1->qkDeaktiviert() && !info->ZelkBtn4->qkDeaktiviert();
+            info->SetModalResult(mrOk);
+        } else if (f->Name() == u"CopyrightWin") {
+            // The older looks grey the buttons; the current one leaves them as they are.
+            gesperrt = ctrl.Form && ctrl.Form->ZelkBtn1->qkDeaktiviert() == !KV7Fkt(eKV7FktNurNeuLayout);
+            SaveFormScreenshot(f, u"copyright_fenster");
+            f->SetModalResult(mrOk);
+        }
+    });
+    EXPECT_TRUE(ctrl.Execute());
+    SetFormShownHook(nullptr);
+    EXPECT_EQ(gezeigt, (std::vector<std::string>{"InfowinForm", "CopyrightWin"}));
+    EXPECT_TRUE(gesperrt);
+    EXPECT_TRUE(wiederFrei);
+    // The maker window.
+    SetFormShownHook([&](TCustomForm* f) {
+        SaveFormScreenshot(f, u"firma_fenster");
+        if (auto* fw = dynamic_cast<TFirmaWin*>(f)) {
+            EXPECT_FALSE(fw->lweb->Caption().empty());
+        }
+        f->SetModalResult(mrOk);
+    });
+    TFirmaWinCtrl firma;
+    firma.Init(w);
+    EXPECT_TRUE(firma.Execute());
+    SetFormShownHook(nullptr);
+}
+
+TEST_F(Hauptfenster, TheWheelOverAListMovesItsSelectionLikeTheArrowKeys) {
+    TkvHauptWin* w = Oeffne();
+    ASSERT_NE(w, nullptr);
+    TForm f(nullptr);
+    f.SetBounds(0, 0, 300, 200);
+    auto* lb = new TListBox(&f);
+    lb->SetParent(&f);
+    lb->SetBounds(10, 10, 200, 150);
+    for (const char16_t* t : {u"eins", u"zwei", u"drei", u"vier"}) lb->Items().Add(t);
+    auto* edit = new TEdit(&f);
+    edit->SetParent(&f);
+    edit->SetBounds(220, 10, 60, 24);
+    f.Show();
+    lb->SetFocus();
+    lb->SetItemIndex(1);
+    Pumpe();
+    kv::test::DreheMausrad(lb, 20, 20, -120);
+    Pumpe();
+    EXPECT_EQ(lb->ItemIndex(), 2);
+    kv::test::DreheMausrad(lb, 20, 20, 120);
+    Pumpe();
+    EXPECT_EQ(lb->ItemIndex(), 1);
+}
+
+TEST_F(Hauptfenster, FlagFilesAreTakenOverOnceAndImportResultsGoToTheirOrigin) {
+    std::ofstream(prog / "256.bmp") << "BM";
+    std::ofstream(prog / "201k.bmp") << "BM";
+    std::ofstream(prog / "201.bmp") << "BM";  // not in the list of large flags
+    std::vector<std::pair<bool, Integer>> ersetzt;
+    HauptfensterHooks().FlaggeErsetzen = [&](bool klein, const String&, Integer nr) {
+        ersetzt.emplace_back(klein, nr);
+        return true;
+    };
+    std::vector<Integer> arten;
+    HauptfensterHooks().ShowEQSLErgebnis = [&](Integer art, TdbProject* p, const AnsiString&, bool modal) {
+        EXPECT_EQ(p, Projecte().getAktProject());
+        EXPECT_FALSE(modal);
+        arten.push_back(art);
+    };
+    TkvHauptWin* w = Oeffne();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(ersetzt, (std::vector<std::pair<bool, Integer>>{{false, 256}, {true, 201}}));
+    EXPECT_FALSE(fs::exists(prog / "256.bmp"));
+    EXPECT_FALSE(fs::exists(prog / "201k.bmp"));
+    EXPECT_TRUE(fs::exists(prog / "201.bmp"));
+    for (UINT m : {WMLOTWErgebnis, WMQRZCOMErgebnis, WMEQSLErgebnis}) SendMessage(w->Handle(), m, 0, 0);
+    EXPECT_EQ(arten, (std::vector<Integer>{1, 21, 2}));
+    HauptfensterHooks().FlaggeErsetzen = nullptr;
+    HauptfensterHooks().ShowEQSLErgebnis = nullptr;
+}
+
+
+TEST_F(Hauptfenster, SizeChangesInABurstGiveOneDeferredRunAndARefusedHideAllKeepsTheModule) {
+    KVModulHauptFkt().Registriere(eHauptModul_LE, &le);
+    TkvHauptWin* w = Oeffne();
+    ASSERT_NE(w, nullptr);
+    w->Show();
+    Pumpe();
+    for (int i = 0; i < 100 && w->TimerFormresize->Enabled(); ++i) Pumpe(1);
+    const Integer vorher = w->resizelaeufe;
+    for (Integer b : {900, 910, 920}) w->SetWidth(b);
+    for (int i = 0; i < 60; ++i) Pumpe(1);
+    EXPECT_EQ(w->resizelaeufe, vorher + 1);
+    // While a module covers the start page the work waits for the start page.
+    w->menueQSOEingabeClick(nullptr);
+    ASSERT_FALSE(w->Felder().startbildschirmsichtbar);
+    w->SetWidth(940);
+    for (int i = 0; i < 60; ++i) Pumpe(1);
+    EXPECT_EQ(w->resizelaeufe, vorher + 1);
+    EXPECT_TRUE(w->TimerFormresize->Enabled());
+    // A module that cannot leave the main tab: hide-all answers false and the start page stays away.
+    struct Verweigert : LEProbe {
+        Byte HideHaupttab() override { return eModulHideVerweigert; }
+    } bleibt;
+    KVModulHauptFkt().Registriere(eHauptModul_Statistik, &bleibt);
+    EXPECT_FALSE(w->hideall_(true, false));
+    EXPECT_FALSE(w->panelStart->Visible());
+    KVModulHauptFkt().Entferne(eHauptModul_Statistik, &bleibt);
+    EXPECT_TRUE(w->hideall_(true, false));
+    for (int i = 0; i < 60; ++i) Pumpe(1);
+    EXPECT_EQ(w->resizelaeufe, vorher + 2);
+}
+
+TEST_F(Hauptfenster, PreloadingWaitsForARestingMouseAndACloseDuringAStepFollowsIt) {
+    TkvHauptWin* w = Oeffne();
+    ASSERT_NE(w, nullptr);
+    TPoint maus{};
+    GetCursorPos(maus);
+    // The cursor moved by more than 5 pixels since the last tick: no step, the timer runs on.
+    w->Felder().lastpreloadmouseposx = maus.X + 40;
+    w->Felder().lastpreloadmouseposy = maus.Y + 40;
+    w->timerPreloadsKVHauptTimer(nullptr);
+    EXPECT_TRUE(w->timerPreloadsKVHaupt()->Enabled());
+    EXPECT_EQ(w->auswahllogsmenue, nullptr);
+    EXPECT_EQ(w->Felder().lastpreloadmouseposx, maus.X);
+    // Resting: the first step runs (it builds the logbook choice).
+    w->timerPreloadsKVHauptTimer(nullptr);
+    EXPECT_NE(w->auswahllogsmenue, nullptr);
+    // A close while a step runs waits for the step and follows right after it.
+    w->inpreload = true;
+    bool ok = true;
+    w->FormCloseQuery(w, ok);
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(w->closeverlangtinpreload);
+    EXPECT_FALSE(w->warformdestroy);
+    w->inpreload = false;
+    w->Show();
+    w->timerPreloadsKVHauptTimer(nullptr);
+    EXPECT_TRUE(w->warformdestroy);
+}
+
+
+TEST_F(Hauptfenster, AResolutionChangeTakesTheEntryOffTheMainTabAndOpensItAgainAfterwards) {
+    KVModulHauptFkt().Registriere(eHauptModul_LE, &le);
+    TkvHauptWin* w = Oeffne();
+    ASSERT_NE(w, nullptr);
+    le.aufHaupttab = true;
+    le.versteckt = 0;
+    w->DoFormBeforeMonitorDpiChanged(w, 96, 144);
+    EXPECT_EQ(le.versteckt, 1);
+    EXPECT_TRUE(w->panelStart->Visible());
+    EXPECT_TRUE(w->oeffnelenachdpichange);
+    EXPECT_EQ(le.gezeigt, 0);
+    w->DoFormAfterMonitorDpiChanged(w, 96, 144);
+    Pumpe();
+    EXPECT_EQ(le.gezeigt, 1);
+    EXPECT_FALSE(w->oeffnelenachdpichange);
 }
 
 }  // namespace

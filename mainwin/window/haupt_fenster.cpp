@@ -22,6 +22,7 @@
 #include "platform/rtl/sysutils.h"
 #include "storage/db_treiber.h"
 #include "tables/calls/call_table.h"
+#include "tables/qso/qso_tabelle.h"
 #include "tables/prefix/prefix_dat.h"
 #include "tables/projects/project.h"
 #include "tables/projects/project_defaults.h"
@@ -30,7 +31,14 @@
 #include "ui/menus/fortschritt.h"
 #include "ui/widgets/qk_grafik.h"
 #include "ui/menus/tools_fkt.h"
+#include "mainwin/window/start_fenster.h"
+#include "core/settings/general_switches.h"
+#include "core/store/setup_store.h"
+#include "platform/vcl/forms.h"
+#include "platform/vcl/actnman.h"
+#include "platform/vcl/menus.h"
 
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -92,12 +100,16 @@ TkvHauptWin::TkvHauptWin(TComponent* AOwner) : TqkForm(AOwner, false), prot_(std
     SetMessageHandler(WMRebuild, [this](TMessage& m) { WMRebuild_(m); });
     SetMessageHandler(WMSchliessestartfenster, [this](TMessage& m) { WMSchliessestartfenster_(m); });
     SetMessageHandler(WMChatStatus, [](TMessage& m) { m.Result = 1; });
-    SetMessageHandler(WM_LEOEFFNEN, [this](TMessage&) { ZeigeQSOEingabe(); });
+    SetMessageHandler(WM_LEOEFFNEN, [this](TMessage&) { menueQSOEingabeClick(nullptr); });
     SetMessageHandler(WMHideallshowsatmap, [this](TMessage& m) { WMHideallshowsat(m); });
     SetMessageHandler(WMHideallshowsatlist, [this](TMessage& m) { WMHideallshowsat(m); });
     SetMessageHandler(WMZeigeContestbrow, [this](TMessage& m) { WMZeigeContestbrow_(m); });
     SetMessageHandler(WMLENeuOeffnen, [this](TMessage& m) { WMLENeuOeffnen_(m); });
     SetMessageHandler(WMLEFotobox, [this](TMessage& m) { WMLEFotobox_(m); });
+    SetMessageHandler(WMEQSLInbox, [this](TMessage& m) { WMEQSLInbox_(m); });
+    for (UINT e : {WMEQSLErgebnis, WMLOTWErgebnis, WMQRZCOMErgebnis})
+        SetMessageHandler(e, [this](TMessage& m) { WMEQSLErgebnis_(m); });
+    SetMessageHandler(WMReopenRechts, [this](TMessage& m) { WMReopenRechts_(m); });
     // Posted by the chat and label buttons; their reactions belong to those modules.
     const std::pair<UINT, const char16_t*> nurTrace[] = {
         {WMHIDEALLUNDSTARTCHAT, u"WMHIDEALLUNDSTARTCHAT"},
@@ -119,6 +131,7 @@ TkvHauptWin::TkvHauptWin(TComponent* AOwner) : TqkForm(AOwner, false), prot_(std
 
 TkvHauptWin::~TkvHauptWin() {
     if (Application && Application->OnMessage) Application->OnMessage = nullptr;
+    if (Application) Application->OnActivate = nullptr;
     if (oProgrammFkt) oProgrammFkt->EntferneHauptWin(this);
     if (g_hauptwin == this) g_hauptwin = nullptr;
 }
@@ -137,13 +150,17 @@ void TkvHauptWin::BaueOberflaeche() {
     lCall->SetBounds(16, 10, 300, 24);
     lCall->Font().SetSize(12);
     lCall->Font().SetStyle(fsBold);
-    lUhr = new TLabel(this);
-    lUhr->SetName(u"lUhr");
-    lUhr->SetParent(panelhauptoben);
-    lUhr->SetAlign(alRight);
-    lUhr->SetWidth(160);
-    lUhr->SetLayout(tlCenter);
-    lUhr->Font().SetSize(12);
+    lUTC = new TLabel(this);
+    lUTC->SetName(u"lUTC");
+    lUTC->SetParent(panelhauptoben);
+    lUTC->SetBounds(1000, 12, 110, 22);
+    lUTC->Font().SetSize(12);
+    lLocal = new TLabel(this);
+    lLocal->SetName(u"lLocal");
+    lLocal->SetParent(panelhauptoben);
+    lLocal->SetBounds(860, 12, 120, 22);
+    lLocal->Font().SetSize(12);
+    lUhr = lUTC;
 
     container = new TPageControl(this);
     container->SetName(u"container");
@@ -194,6 +211,7 @@ void TkvHauptWin::BaueOberflaeche() {
     eFortschritt_->SetBounds(40, 304, 600, 16);
     eFortschritt_->SetVisible(false);
 
+    BaueWebQSOMenue();
     auto timer = [this](const char16_t* name, Cardinal ms, std::function<void()> f) {
         auto* t = new TTimer(this);
         t->SetName(name);
@@ -203,33 +221,157 @@ void TkvHauptWin::BaueOberflaeche() {
         return t;
     };
     zeittimer = timer(u"zeittimer", 30000, [this] { zeittimerTimer(zeittimer); });
+    lWillkommenUTCKv2CallTimer = timer(u"lWillkommenUTCKv2CallTimer", 100,
+                                       [this] { lWillkommenUTCKv2CallTimerTimer(lWillkommenUTCKv2CallTimer); });
+    // The lock of the module commands ends with its first tick.
+    timertoolbar = timer(u"timertoolbar", 500, [this] { timertoolbar->SetEnabled(false); });
     startfenstertimer = timer(u"startfenstertimer", 1000, [this] { startfenstertimerTimer(startfenstertimer); });
     TimerAktualisiereRechts = timer(u"TimerAktualisiereRechts", 100, [this] { TimerAktualisiereRechts->SetEnabled(false); });
-    timerPreloadsKVHaupt_ = timer(u"timerPreloadsKVHaupt", 500, [this] {
-        // One preload step per tick while the program is idle; a close asked for meanwhile follows.
-        timerPreloadsKVHaupt_->SetEnabled(false);
-        if (felder_.closeverlangt) return;
-        // Without the QSO entry at start the hot import and app tethering start here, once.
-        if (!hotimportgestartet_) {
-            hotimportgestartet_ = true;
-            StarteHotImport();
-            if (g_hooks.StarteTethering) g_hooks.StarteTethering();
-        }
-        if (!oPreloadsFkt) return;
-        inpreload = true;
-        bool arbeit = false;
+    timerPreloadsKVHaupt_ = timer(u"timerPreloadsKVHaupt", 100, [this] { timerPreloadsKVHauptTimer(timerPreloadsKVHaupt_); });
+    TimerFormresize = timer(u"TimerFormresize", 100, [this] { TimerFormresizeTimer(TimerFormresize); });
+}
+
+void TkvHauptWin::timerPreloadsKVHauptTimer(TObject*) {
+    timerPreloadsKVHaupt_->SetEnabled(false);
+    if (inpreload) return;
+    // Idle test: the cursor must have rested for a whole tick.
+    TPoint maus{};
+    GetCursorPos(maus);
+    if (felder_.lastpreloadmouseposx != 0 && felder_.lastpreloadmouseposy != 0 &&
+        (std::abs(maus.X - felder_.lastpreloadmouseposx) > 5 || std::abs(maus.Y - felder_.lastpreloadmouseposy) > 5)) {
+        felder_.lastpreloadmouseposx = maus.X;
+        felder_.lastpreloadmouseposy = maus.Y;
+        timerPreloadsKVHaupt_->SetEnabled(true);
+        return;
+    }
+    inpreload = true;
+    try {
+        Trace(u"Hauptwin.timerPreloadsKVHauptTimer in", 11);
+        eFortschrittlabel_->SetCaption(u"Preload");
+        eFortschrittlabel_->Repaint();
+        felder_.lastpreloadmouseposx = maus.X;
+        felder_.lastpreloadmouseposy = maus.Y;
         try {
-            arbeit = oPreloadsFkt->Vorladen(ePreloadsHaupt);
+            if (!erstervorladeschritt_) {
+                erstervorladeschritt_ = true;
+                InitAuswahlLogsMenue(0);
+                const bool mitEditor = oSetups && oSetups->getAnimation()->StartmitEditor;
+                if (!mitEditor && !hotimportgestartet_) {
+                    hotimportgestartet_ = true;
+                    StarteHotImport();
+                    if (g_hooks.StarteTethering) g_hooks.StarteTethering();
+                } else if (mitEditor) {
+                    Trace(u"TkvHauptWin.timerPreloadsKVHauptTimer WM_LEOEFFNEN");
+                    PostMessage(Handle(), WM_LEOEFFNEN, 0, 0);
+                }
+            }
+            const TCursor alt = Screen->Cursor();
+            Screen->SetCursor(crHourGlass);
+            bool arbeit = false;
+            try {
+                arbeit = oPreloadsFkt && oPreloadsFkt->Vorladen(ePreloadsHaupt);
+            } catch (...) {
+                Screen->SetCursor(alt);
+                throw;
+            }
+            Screen->SetCursor(alt);
+            if (arbeit) timerPreloadsKVHaupt_->SetEnabled(true);
         } catch (...) {
+            // A preload step that fails is left out; the window works without it.
             ProtokolliereAusnahme(u"TkvHauptWin.timerPreloadsKVHauptTimer");
         }
-        inpreload = false;
-        if (closeverlangtinpreload) {
-            Close();
-            return;
+        Trace(u"Hauptwin.timerPreloadsKVHauptTimer out", 12);
+        eFortschrittlabel_->SetCaption(u"");
+    } catch (...) {
+        ProtokolliereAusnahme(u"TkvHauptWin.timerPreloadsKVHauptTimer");
+    }
+    inpreload = false;
+    if (closeverlangtinpreload) {
+        timerPreloadsKVHaupt_->SetEnabled(false);
+        Close();
+    }
+}
+
+void TkvHauptWin::DoFormBeforeMonitorDpiChanged(TObject* Sender, Integer OldDpi, Integer NewDpi) {
+    Trace(u"TkvHauptWin.DoFormBeforeMonitorDpiChanged in", 1);
+    TqkForm::DoFormBeforeMonitorDpiChanged(Sender, OldDpi, NewDpi);
+    if (oKVModulHauptFkt && oKVModulHauptFkt->ArbeitAufHaupttab(eHauptModul_LE)) {
+        hideall_(true, false);
+        if (oPreloadsFkt) oPreloadsFkt->Entfernen();
+        if (oSetups) oSetups->IncSetupID();
+        oeffnelenachdpichange = true;
+    }
+    Trace(u"TkvHauptWin.DoFormBeforeMonitorDpiChanged out", 2);
+}
+
+void TkvHauptWin::DoFormAfterMonitorDpiChanged(TObject* Sender, Integer OldDpi, Integer NewDpi) {
+    Trace(u"TkvHauptWin.DoFormAfterMonitorDpiChanged in", 1);
+    const bool gesperrt = oScreenSS && ScreenSS().LockHauptWin(u"DoFormAfterMonitorDpiChanged");
+    try {
+        TqkForm::DoFormAfterMonitorDpiChanged(Sender, OldDpi, NewDpi);
+        hideall_(false, true);
+        if (oeffnelenachdpichange) {
+            PostMessage(Handle(), WM_LEOEFFNEN, 0, 0);
+            oeffnelenachdpichange = false;
         }
-        if (arbeit) timerPreloadsKVHaupt_->SetEnabled(true);
-    });
+        if (forminitok) AnpassungNachZoom(false);
+    } catch (...) {
+        Prot(u"KVHaupt exception DpiChanged");
+    }
+    if (gesperrt) ScreenSS().UnlockHauptwin(u"DoFormAfterMonitorDpiChanged");
+    Trace(u"TkvHauptWin.DoFormAfterMonitorDpiChanged out", 2);
+}
+
+void TkvHauptWin::Resize() {
+    TqkForm::Resize();
+    FormResize();
+}
+
+void TkvHauptWin::FormResize() {
+    if (inInitHauptMenue || !TimerFormresize) return;
+    const String masse = u"(W:" + IntToStr(Width()) + u"/H:" + IntToStr(Height()) + u")";
+    if (felder_.keinformresize) {
+        Trace(u"TkvHauptWin.FormResize in/out " + masse + u" kein FR");
+        return;
+    }
+    Trace(u"TkvHauptWin.FormResize in " + masse, 1);
+    if (Application->Terminated() || felder_.closeverlangt) return;
+    if (TimerFormresize->Interval() == 1) TimerFormresizeTimer(nullptr);
+    else TimerFormresize->SetEnabled(true);
+    Trace(u"TkvHauptWin.FormResize out (Timer enabled)", 2);
+}
+
+void TkvHauptWin::TimerFormresizeTimer(TObject* Sender) {
+    TimerFormresize->SetEnabled(false);
+    TimerFormresize->SetInterval(100);
+    if (Application->Terminated() || felder_.closeverlangt) return;
+    Trace(u"TkvHauptWin.TimerFormresizeTimer in", 11);
+    auto* log = oKVModulHauptFkt ? oKVModulHauptFkt->ModulAls<TKVModulLogBasis>(eHauptModul_Log) : nullptr;
+    const bool logDa = log && (log->LogSichtbarAufHaupttab() || log->ProjekteSichtbarAufHaupttab());
+    if (felder_.startseiteda && !felder_.startbildschirmsichtbar && !logDa) {
+        // Put off until the start screen, the log or the logbook list is visible.
+        TimerFormresize->SetEnabled(true);
+        Trace(u"TkvHauptWin.TimerFormresizeTimer out nicht sichtbar", 12);
+        return;
+    }
+    if (felder_.keinformresize) {
+        Trace(u"TkvHauptWin.TimerFormresizeTimer out kein FR", 12);
+        return;
+    }
+    const bool gesperrt = Visible() && Sender && oScreenSS && ScreenSS().LockHauptWin(u"TimerFormresizeTimer");
+    ++resizelaeufe;
+    try {
+        if (felder_.startseiteda && felder_.startbildschirmsichtbar &&
+            (panelStart->Width() != altstartwidth || panelStart->Height() != altstartheight))
+            AnpassungStartBildschirm(true);
+        if (oStartWinCtrl && KV7(eKV7FktAllg)) oStartWinCtrl->UpdatePosition();
+        HauptmenueBarResize();
+    } catch (...) {
+        if (gesperrt) ScreenSS().UnlockHauptwin(u"TimerFormresizeTimer");
+        throw;
+    }
+    if (gesperrt) ScreenSS().UnlockHauptwin(u"TimerFormresizeTimer");
+    Trace(u"TkvHauptWin.TimerFormresizeTimer out", 12);
 }
 
 void TkvHauptWin::Prot(const String& s) { prot_->ssProt(s); }
@@ -260,8 +402,16 @@ void TkvHauptWin::FormCreate() {
         felder_.keinformresize = true;
         tabaktuell->SetTabVisible(false);
         container->SetActivePage(tabaktuell);
+        // The offset to UTC from the system's time zone, in whole hours.
+        if (GlobUTCAuto && oDates) {
+            GlobUTCDiff = Dates().getZeitZoneVersatz() / 60;
+            SetUTCDiffStunden(GlobUTCDiff);
+        }
         allfilesopen = false;
         Application->OnMessage = [this](TMsg& m, bool& h) { AppMessage(m, h); };
+        Application->OnActivate = [](TObject*) {
+            if (oProgrammFkt) oProgrammFkt->MeldunganAlle(WMAppAktiviert, 0, 0, u"");
+        };
         InTimerMenuPoints = InTimerMenuPointsZu = felder_.startseiteda = false;
         if (oSetups) SetColor(oSetups->HintergrundColor_gc(true, oSetups->AktFarbschema()));
         TodayI = Date();
@@ -300,9 +450,7 @@ String TkvHauptWin::Begruessung(const String& utcStunde) {
 
 void TkvHauptWin::DoOnFormCreate() {
     Trace(u"TkvHauptWin.DoOnFormCreate in", 1);
-    auto start = [](Integer schritt, Integer pos) {
-        if (g_hooks.DoStartfenster) g_hooks.DoStartfenster(schritt, pos);
-    };
+    auto start = [this](Integer schritt, Integer pos) { DoStartfenster(schritt, pos); };
     if (KV7(eKV7FktStartfenster)) start(5, 0);
     start(1, 0);
     felder_.keinformresize = true;
@@ -338,6 +486,7 @@ void TkvHauptWin::DoOnFormCreate() {
     }
     if (!KV7(eKV7FktStartfenster)) start(3, 0);
     hideall_(true, false);
+    KorrigiereWebbrowHtm();
     Prot(u"KVHaupt FC 7");
     start(10, 0);
     Prot(u"KVHaupt FC 7.1");
@@ -361,6 +510,7 @@ void TkvHauptWin::DoOnFormCreate() {
     startzeit = Time();
     startdatum = Date();
     Prot(u"KVHaupt FC 10");
+    if (oSetups) MenuItemWebQSOFortschrittImmer->SetChecked(!oSetups->getWeitere()->WebQSO_FensterVerbergen);
     Trace(u"TkvHauptWin.DoOnFormCreate 11");
     if (KV7(eKV7FktStartfenster)) start(3, 0);
     Trace(u"TkvHauptWin.DoOnFormCreate out", 2);
@@ -475,7 +625,7 @@ void TkvHauptWin::InitAlleDateien(bool MitHauptwinanpassung, bool MitBrowserZuor
         if (MitLeseSetup) {
             LeseSetups();
             if (oSetups) oSetups->getWeitere()->ProjectNr = aktiv;
-            if (Programmstart && g_hooks.DoStartfenster) g_hooks.DoStartfenster(0, 0);
+            if (Programmstart) DoStartfenster(0, 0);
         }
         Prot(u"KVHaupt IAD 6");
         // Own prefixes without a country are of no use: removed.
@@ -498,6 +648,7 @@ void TkvHauptWin::InitAlleDateien(bool MitHauptwinanpassung, bool MitBrowserZuor
         Prot(u"KVHaupt IAD 9");
         if (MitBrowserZuordnung) ReinitProjectUndQSO();
         Prot(u"KVHaupt IAD 10");
+        ErsetzeFlaggen();
         Prot(u"KVHaupt IAD 11");
         allfilesopen = true;
         Prot(u"KVHaupt IAD 12");
@@ -520,7 +671,9 @@ void TkvHauptWin::FormShow() {
     try {
         felder_.keinformresize = false;
         AnpassungStartBildschirm(true);
-        if (KV7(eKV7FktStartfenster) && g_hooks.DoStartfenster) g_hooks.DoStartfenster(7, 0);
+        if (!hauptmenuebar_) InitHauptMenue();
+        else HauptmenueBarResize();
+        if (KV7(eKV7FktStartfenster)) DoStartfenster(7, 0);
     } catch (...) {
         Prot(u"KVHaupt exception FormShow 1");
     }
@@ -530,6 +683,8 @@ void TkvHauptWin::FormShow() {
         startfenstertimer->SetEnabled(true);
         zeittimerTimer(zeittimer);
     }
+    TimerFormresize->SetInterval(1);
+    TimerFormresize->SetEnabled(true);
     InFormShow_ = false;
     Trace(u"FormShow out W:" + IntToStr(Width()) + u"/H:" + IntToStr(Height()), 2);
 }
@@ -540,6 +695,9 @@ void TkvHauptWin::startfenstertimerTimer(TObject*) {
         startfenstertimer->SetEnabled(false);
         if (felder_.closeverlangt) return;
         Trace(u"KVHaupt startfenstertimerTimer in", 1);
+        KeinFlackern(true, true);
+        ZaehleQSOBeiStart(false);
+        if (felder_.closeverlangt) return;
         if (!startcw) {
             startcw = true;
             if (oSetups && oSetups->getAnimation()->StartCW) {
@@ -549,7 +707,10 @@ void TkvHauptWin::startfenstertimerTimer(TObject*) {
             }
         }
         if (felder_.closeverlangt) return;
-        if (g_hooks.SchliesseStartfenster) g_hooks.SchliesseStartfenster();
+        if (oStartWinCtrl) {
+            if (KV7(eKV7FktStartfenster)) oStartWinCtrl->Schliessen();
+            else FreigebeStartfenster();
+        }
         auto zustimmung = [] {
             if (g_hooks.ZustimmungOhneGegenueber) return g_hooks.ZustimmungOhneGegenueber();
             return oToolsFkt && oToolsFkt->Datenschutz(true);
@@ -563,7 +724,7 @@ void TkvHauptWin::startfenstertimerTimer(TObject*) {
             }
             if (g_hooks.StarteTethering) g_hooks.StarteTethering();
             hotimportgestartet_ = true;
-            ZeigeQSOEingabe();
+            menueQSOEingabeClick(nullptr);
         } else if (!zustimmung()) {
             Beende(1);
             return;
@@ -606,6 +767,8 @@ void TkvHauptWin::AnpassungStartBildschirm(bool mitUpdateProjectname) {
     } catch (...) {
         Prot(u"KVHaupt exception AnpassungStartBildschirm");
     }
+    altstartwidth = panelStart->Width();
+    altstartheight = panelStart->Height();
 }
 
 void TkvHauptWin::UpdateProjectName() {
@@ -634,6 +797,33 @@ void TkvHauptWin::FormKeyUp(TObject* Sender, Word& Key, TShiftState Shift) {
 }
 
 void TkvHauptWin::AppMessage(TMsg& Msg, bool& Handled) {
+    if (Msg.message != WM_KEYDOWN && Msg.message != WM_MOUSEWHEEL) return;
+    // The active control of the active form, when it is of one of the named classes.
+    auto aktiv = [](std::initializer_list<const char16_t*> klassen) -> TWinControl* {
+        TCustomForm* f = Screen ? Screen->ActiveForm() : nullptr;
+        TWinControl* c = f ? f->ActiveControl() : nullptr;
+        if (!c) return nullptr;
+        const String k = c->ClassName();
+        for (const char16_t* n : klassen)
+            if (k == n) return c;
+        return nullptr;
+    };
+    if (Msg.message == WM_MOUSEWHEEL) {
+        // Lists and data grids move their selection one row per wheel step.
+        try {
+            if (aktiv({u"TqkMouseDBGrid", u"TListBox"})) {
+                const auto delta = static_cast<int16_t>((Msg.wParam >> 16) & 0xFFFF);
+                Msg.message = WM_KEYDOWN;
+                Msg.wParam = delta > 0 ? VK_UP : VK_DOWN;
+                Msg.lParam = 0;
+            }
+        } catch (...) {
+            // The message stays a wheel message.
+        }
+        return;
+    }
+    if (!Handled && static_cast<Word>(Msg.wParam) == VK_RETURN)
+        if (TWinControl* lb = aktiv({u"TListBox"})) SendMessage(lb->Handle(), WM_KEYDOWN, Msg.wParam, Msg.lParam);
     if (Msg.message == WM_KEYDOWN && !Handled) {
         auto* le = oKVModulHauptFkt ? oKVModulHauptFkt->ModulAls<TKVModulLEBasis>(eHauptModul_LE) : nullptr;
         const Word key = static_cast<Word>(Msg.wParam);
@@ -646,9 +836,6 @@ void TkvHauptWin::AppMessage(TMsg& Msg, bool& Handled) {
     }
 }
 
-void TkvHauptWin::zeittimerTimer(TObject*) {
-    if (oDates) lUhr->SetCaption(String(Dates().CurrentTimeStringUTC(u"hh:mm:ss")) + u" UTC");
-}
 
 // ---------------------------------------------------------------- main tab
 
@@ -672,18 +859,59 @@ void TkvHauptWin::setVisibleP(TWinControl* c, bool visible, TTabSheet* ts, bool 
 }
 
 bool TkvHauptWin::hideall_(bool mitStartbildschirm, bool doppeltloeschen) {
-    (void)doppeltloeschen;
-    Integer hideresult = 0;
-    bool startwin = false;
-    if (oKVModulHauptFkt && !oKVModulHauptFkt->HideModule(hideresult, startwin)) return false;
+    Trace(u"TkvHauptWin.HideAll_ in", 1);
     if (oKVModulHauptFkt) oKVModulHauptFkt->akthauptmodul = eHauptModul_Startseite;
-    if (sichtbarAufHaupttab_ && sichtbarAufHaupttab_->Parent() == tabaktuell) setVisibleP(sichtbarAufHaupttab_, false, nullptr, true);
-    if (mitStartbildschirm) {
-        panelStart->SetVisible(true);
-        felder_.startbildschirmsichtbar = true;
-        AnpassungStartBildschirm(true);
+    if (doppeltloeschen) {
+        // Only the contest windows leave the main tab.
+        if (auto* c = oKVModulHauptFkt ? oKVModulHauptFkt->ModulAls<TKVModulContestBasis>(eHauptModul_Contest) : nullptr) {
+            c->HideContestBrow(true);
+            c->HideHaupttab();
+        }
+        Trace(u"TkvHauptWin.HideAll_ out", 2);
+        return true;
     }
+    const bool gesperrt = Visible() && oScreenSS && ScreenSS().LockHauptWin(u"HideAll_");
+    auto entsperre = [&] {
+        if (gesperrt) ScreenSS().UnlockHauptwin(u"HideAll_");
+    };
+    try {
+        if (TRechtsCtrlInterface* r = RechtsCtrl_()) {
+            if (!KV7(eKV7FktRechts)) SchliesseRechtsCtrl();
+            else if (r->IstSichtbar()) r->ManuellEinAus(true);
+        }
+        Integer hideresult = 0;
+        bool startwin = false;
+        if (oKVModulHauptFkt && !oKVModulHauptFkt->HideModule(hideresult, startwin)) {
+            entsperre();
+            return false;
+        }
+        if (hideresult & 4) mitStartbildschirm = true;
+        if (sichtbarAufHaupttab_ && sichtbarAufHaupttab_->Parent() == tabaktuell)
+            setVisibleP(sichtbarAufHaupttab_, false, nullptr, true);
+        if (hideresult & 1) {
+            InitHauptMenue();
+            if (g_hooks.EQSLFensterWiederZeigen) g_hooks.EQSLFensterWiederZeigen();
+        }
+        if (mitStartbildschirm) {
+            panelStart->SetVisible(true);
+            felder_.startbildschirmsichtbar = true;
+            FormResize();
+            AnpassungStartBildschirm(true);
+            EnableHauptmenueItemStartseite(false);
+            TimerAktualisiereRechts->SetEnabled(true);
+        }
+    } catch (...) {
+        Prot(u"KVHaupt exception HideAll");
+    }
+    entsperre();
+    Trace(u"TkvHauptWin.HideAll_ out", 2);
     return true;
+}
+
+void TkvHauptWin::VersteckeStartbildschirm() {
+    panelStart->SetVisible(false);
+    felder_.startbildschirmsichtbar = false;
+    EnableHauptmenueItemStartseite(true);
 }
 
 void TkvHauptWin::StarteHotImport() {
@@ -700,6 +928,7 @@ void TkvHauptWin::ReinitProjectUndQSO() {
 void TkvHauptWin::WMHideall_(TMessage&) {
     Trace(u"TkvHauptWin.WMHideall in", 1);
     if (hideall_(true, false)) {
+        if (g_hooks.EQSLFensterWiederZeigen) g_hooks.EQSLFensterWiederZeigen();
         TimerAktualisiereRechts->SetEnabled(true);
         timerPreloadsKVHaupt_->SetEnabled(true);
     }
@@ -708,8 +937,7 @@ void TkvHauptWin::WMHideall_(TMessage&) {
 
 void TkvHauptWin::ZeigeQSOEingabe() {
     if (oKVModulHauptFkt && hideall_(false, false)) {
-        panelStart->SetVisible(false);
-        felder_.startbildschirmsichtbar = false;
+        VersteckeStartbildschirm();
         oKVModulHauptFkt->HauptFkt(eHauptModul_LE, eHauptFkt_ShowHaupt, eNebenFkt_None, false, 0, {}, nullptr, nullptr,
                                    0);
     }
@@ -719,8 +947,7 @@ void TkvHauptWin::WMHideallshowsat(TMessage& m) {
     Trace(u"TkvHauptWin.WMHideallshowsat in", 1);
     const bool gesperrt = Visible() && oScreenSS && ScreenSS().LockHauptWin(u"WMHideallshowsat");
     if (hideall_(false, false)) {
-        panelStart->SetVisible(false);
-        felder_.startbildschirmsichtbar = false;
+        VersteckeStartbildschirm();
         const bool karte = m.Msg == WMHideallshowsatmap;
         if (oKVModulHauptFkt)
             oKVModulHauptFkt->HauptFkt(eHauptModul_Sat, eHauptFkt_ShowHaupt, eNebenFkt_None, karte, karte ? 1 : 0, {},
@@ -746,6 +973,9 @@ void TkvHauptWin::WMLENeuOeffnen_(TMessage&) {
             hauptmenue__ = nullptr;
             delete hauptmenuebar_;
             hauptmenuebar_ = nullptr;
+            delete actionmanager;
+            actionmanager = nullptr;
+            hauptMenuItemBarStartseite = nullptr;
         }
         ZeigeQSOEingabe();
     } catch (...) {
@@ -757,7 +987,7 @@ void TkvHauptWin::WMLENeuOeffnen_(TMessage&) {
 void TkvHauptWin::WMLEFotobox_(TMessage&) {
     Trace(u"TkvHauptWin.WMLEFotobox in", 1);
     if (oProgrammFkt) oProgrammFkt->LEStartMitFotobox = true;
-    ZeigeQSOEingabe();
+    menueQSOEingabeClick(nullptr);
     if (oProgrammFkt) oProgrammFkt->LEStartMitFotobox = false;
     Trace(u"TkvHauptWin.WMLEFotobox out", 2);
 }
@@ -798,7 +1028,11 @@ void TkvHauptWin::WMRebuild_(TMessage& m) {
 }
 
 void TkvHauptWin::WMSchliessestartfenster_(TMessage&) {
-    if (KV7(eKV7FktStartfenster) && g_hooks.SchliesseStartfenster) g_hooks.SchliesseStartfenster();
+    if (KV7(eKV7FktStartfenster) && oStartWinCtrl) {
+        Trace(u"TkvHauptWin.WMSchliessestartfenster in", 1);
+        FreigebeStartfenster();
+        Trace(u"TkvHauptWin.WMSchliessestartfenster out", 2);
+    }
 }
 
 void TkvHauptWin::WMThreadHandshake(TMessage& m) {
@@ -975,6 +1209,10 @@ void TkvHauptWin::DoFormDestroy() {
     try {
         Prot(u"KVHaupt fd in");
         Prot(u"KVHaupt fd 2");
+        if (g_hooks.KalenderSeite && oSetups) {
+            const Integer seite = g_hooks.KalenderSeite();
+            oSetups->getWeitere()->KalenderSeitebeiStart = static_cast<Byte>(seite == 1 || seite == 2 ? seite : 0);
+        }
         DisableTimer(Application);
         DisableTimer(this);
         if (oDates) Dates().AbbruchWaits = true;
@@ -1035,4 +1273,169 @@ void TkvHauptWin::EntferneAlleDateien(bool& Zuvuzev_da, bool auchmem) {
     } catch (...) {
         Prot(u"KVHaupt exception EntferneAlleDateien");
     }
+}
+
+// ---------------------------------------------------------------- start window and start-up helpers
+
+// Steps: 0 creates and shows the start window; 1 "Öffne Datenbanken...", 2 "Initialisiere
+// Karten...", 3 and 8 "Initialisiere Hauptfenster...", 4 "Lade Zuvuzev..." with the logbook's
+// stored QSO count as maximum, 5 the position when it is a multiple of 1000, 6 "Öffne Zuvuzev...",
+// 7 "Initialisiere Kalender...", 10 the position; others only trace.
+void TkvHauptWin::DoStartfenster(Integer schritt, Integer position) {
+    Trace(u"TkvHauptWin.DoStartfenster in " + IntToStr(schritt));
+    try {
+        auto text = [](const char16_t* t, Integer pos = 0, Integer max = 0) {
+            if (oStartWinCtrl) oStartWinCtrl->UpdateAnzeige(AnsiToString(StringToAnsi(Uebersetze(t))), pos, max);
+        };
+        switch (schritt) {
+        case 0:
+            FreigebeStartfenster();
+            oStartWinCtrl = new TStartWinCtrl();
+            oStartWinCtrl->Init(Application, this);
+            oStartWinCtrl->Execute();
+            break;
+        case 1: text(u"Öffne Datenbanken..."); break;
+        case 2: text(u"Initialisiere Karten..."); break;
+        case 3:
+        case 8: text(u"Initialisiere Hauptfenster..."); break;
+        case 4: {
+            TdbProject* p = oProjecte ? oProjecte->aktProject : nullptr;
+            text(u"Lade Zuvuzev...", 0, p ? p->QSOAnzahl() : 0);
+            break;
+        }
+        case 5:
+            if (oStartWinCtrl && position % 1000 == 0) oStartWinCtrl->UpdateAnzeige(u"", position, 0);
+            break;
+        case 6: text(u"Öffne Zuvuzev..."); break;
+        case 7: text(u"Initialisiere Kalender..."); break;
+        case 10:
+            if (oStartWinCtrl) oStartWinCtrl->UpdateAnzeige(u"", position, 0);
+            break;
+        default: break;
+        }
+        if (!KV7(eKV7FktStartfenster) && schritt != 0 && oStartWinCtrl) Application->ProcessMessages();
+    } catch (...) {
+        ProtokolliereAusnahme(u"TkvHauptWin.DoStartfenster");
+    }
+    Trace(u"TkvHauptWin.DoStartfenster out " + IntToStr(schritt));
+}
+
+void TkvHauptWin::ZaehleQSOBeiStart(bool anzeigen) {
+    Trace(u"TkvHauptWin.ZaehleQSOBeiStart in", 1);
+    TdbProject* p = oProjecte ? oProjecte->aktProject : nullptr;
+    TdbTreiber* tr = oDBFkt ? oDBFkt->Dummy() : nullptr;
+    if (p && oDatQSO && oDatQSO->Open(&p->QSOSicht(), eLbLog, tr, eTreiberSQLite)) {
+        try {
+            if (anzeigen && !KV7(eKV7FktLayout)) DoStartfenster(4, 0);
+            const TLZuvuzev ll = p->getLL_();
+            Integer anzahl = 0;
+            {
+                TdbQSO qso(&p->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+                qso.LockDB(true);
+                qso.ReadLockFileBlock();
+                const Integer n = qso.Zaehle(u"", u"*");
+                // The record count is the answer; the older look walked the table once while the
+                // window was young, which a SQLite table does not need to know its count.
+                anzahl = n;
+                if (anzeigen) DoStartfenster(10, anzahl);
+                qso.UnLockFileBlock();
+                qso.LockDB(false);
+            }
+            p->setLL(ll);
+            p->setQSOAnzahl(anzahl);
+            p->Change(eDBChangeStd, u"ZaehleQSOBeiStart");
+            if (anzeigen) DoStartfenster(6, 0);
+        } catch (...) {
+            ProtokolliereAusnahme(u"TkvHauptWin.ZaehleQSOBeiStart");
+        }
+        oDatQSO->Close(&p->QSOSicht(), eLbLog, false, tr, eTreiberSQLite);
+    }
+    Trace(u"TkvHauptWin.ZaehleQSOBeiStart out", 2);
+}
+
+void TkvHauptWin::KorrigiereWebbrowHtm() {
+    try {
+        if (!oSetups) return;
+        const String datei = IncludeTrailingPathDelimiter(oSetups->getDirs()->DirEtc) + u"webbrow.htm";
+        if (!FileExists(datei)) return;
+        TStringList z;
+        z.LoadFromFile(datei);
+        bool geaendert = false;
+        for (Integer i = 0; i < z.Count(); ++i) {
+            String s = z[i];
+            const String vorher = s;
+            s = StringReplace(s, u"Korvane4", u"Korvane6", rfReplaceAll | rfIgnoreCase);
+            s = StringReplace(s, u"Korvane5", u"Korvane6", rfReplaceAll | rfIgnoreCase);
+            if (s != vorher) {
+                z.Put(i, s);
+                geaendert = true;
+            }
+        }
+        if (geaendert) z.SaveToFile(datei);
+    } catch (...) {
+        ProtokolliereAusnahme(u"TkvHauptWin.KorrigiereWebbrowHtm");
+    }
+}
+
+void TkvHauptWin::ErsetzeFlaggen() {
+    // Flag pictures delivered beside the program (and in the update folder) replace the stored
+    // ones once: a file taken over is deleted.
+    struct TFlagge {
+        const char16_t* datei;
+        Integer nr;
+    };
+    static const TFlagge gross[] = {{u"256.bmp", 256}, {u"338.bmp", 338}, {u"516.bmp", 516}, {u"37.bmp", 37},
+                                    {u"291.bmp", 291}, {u"46.bmp", 46},   {u"517.bmp", 517}, {u"518.bmp", 518},
+                                    {u"519.bmp", 519}, {u"520.bmp", 520}, {u"521.bmp", 521}, {u"238.bmp", 238},
+                                    {u"241.bmp", 241}};
+    static const TFlagge grossUpd[] = {{u"522.bmp", 522}, {u"296.bmp", 296}, {u"247.bmp", 247}, {u"152.bmp", 152}};
+    static const TFlagge klein[] = {{u"256k.bmp", 256}, {u"338k.bmp", 338}, {u"516k.bmp", 516}, {u"37k.bmp", 37},
+                                    {u"291k.bmp", 291}, {u"46k.bmp", 46},   {u"517k.bmp", 517}, {u"518k.bmp", 518},
+                                    {u"519k.bmp", 519}, {u"520k.bmp", 520}, {u"521k.bmp", 521}, {u"238k.bmp", 238},
+                                    {u"241k.bmp", 241}, {u"201k.bmp", 201}};
+    static const TFlagge kleinUpd[] = {{u"522k.bmp", 522}, {u"296k.bmp", 296}, {u"247k.bmp", 247}, {u"152k.bmp", 152}};
+    const String upd = oSetups ? IncludeTrailingPathDelimiter(oSetups->getDirs()->DirUpdate) : String();
+    auto ersetze = [&](bool kl, const String& ordner, const auto& liste) {
+        if (ordner.empty() || ordner == u"/") return;
+        for (const TFlagge& f : liste) {
+            const String datei = ordner + f.datei;
+            if (!FileExists(datei)) continue;
+            try {
+                if (g_hooks.FlaggeErsetzen && g_hooks.FlaggeErsetzen(kl, datei, f.nr)) DeleteFile(datei);
+            } catch (...) {
+                ProtokolliereAusnahme(u"TkvHauptWin.ErsetzeFlaggen");
+            }
+        }
+    };
+    ersetze(false, PfadProg, gross);
+    ersetze(false, upd, grossUpd);
+    ersetze(true, PfadProg, klein);
+    ersetze(true, upd, kleinUpd);
+}
+
+void TkvHauptWin::WMEQSLInbox_(TMessage&) {
+    Trace(u"TkvHauptWin.WMEQSLInbox in", 1);
+    ZeigeZuvuzev(eShowZuvuzev, nullptr);
+    if (g_hooks.EQSLInbox) g_hooks.EQSLInbox(oProjecte ? oProjecte->aktProject : nullptr);
+    Trace(u"TkvHauptWin.WMEQSLInbox out", 2);
+}
+
+void TkvHauptWin::WMEQSLErgebnis_(TMessage& m) {
+    const String name = m.Msg == WMLOTWErgebnis ? u"WMLOTWErgebnis" : m.Msg == WMQRZCOMErgebnis ? u"WMQRZCOMErgebnis"
+                                                                                               : u"WMEQSLErgebnis";
+    Trace(u"TkvHauptWin." + name + u" in", 1);
+    ZeigeZuvuzev(eShowZuvuzev, nullptr);
+    const Integer art = m.Msg == WMLOTWErgebnis ? 1 : m.Msg == WMQRZCOMErgebnis ? 21 : 2;
+    TdbProject* p = oProjecte ? oProjecte->aktProject : nullptr;
+    if (g_hooks.ShowEQSLErgebnis) g_hooks.ShowEQSLErgebnis(art, p, p ? StringToAnsi(p->Name()) : AnsiString(), false);
+    Trace(u"TkvHauptWin." + name + u" out", 2);
+}
+
+void TkvHauptWin::WMReopenRechts_(TMessage& m) {
+    Trace(u"TkvHauptWin.WMReopenRechts in", 1);
+    if (TRechtsCtrlInterface* r = RechtsCtrl_()) {
+        m.Result = 1;
+        r->Aktualisieren(false, true, true);
+    }
+    Trace(u"TkvHauptWin.WMReopenRechts out", 2);
 }

@@ -16,16 +16,17 @@
 #include <memory>
 
 class Tssobject;
+class TdbProject;
+class TStartWinCtrl;
 class TFortschrittWinCtrl;
+class TActionManager;
+class TActionClientItem;
+class TPopupMenu;
+class TMenuItem;
 
 // Services of later parts that the main window's start and stop call. Each member names the part
 // that fills it; an unset member does nothing (answers false or 0).
 struct THauptfensterHooks {
-    // The start window (start window part): shows step `schritt` (0 creates and runs it, 1 "Öffne
-    // Datenbanken...", 2 "Initialisiere Karten...", 3 "Initialisiere Hauptfenster...", 5 the
-    // progress position, 7 calendar, 8 main window, 9 and 10 without text) and asks it to close.
-    std::function<void(Integer schritt, Integer position)> DoStartfenster;
-    std::function<void()> SchliesseStartfenster;
     // Sounds (radio devices): a wave file of the program folder, the own call in Morse.
     std::function<void(const String& datei)> PlayWAV;
     std::function<void(const String& call)> Morse;
@@ -55,6 +56,22 @@ struct THauptfensterHooks {
     std::function<void()> AutoBackup;
     // Starts the support program when the window is destroyed (updates part).
     std::function<void()> StartSupportCenter;
+    // The picture store (QSL cards and pictures): stores the picture file `datei` as the flag of
+    // country `nr` (large or small flags), replacing the stored one; true when stored.
+    std::function<bool(bool klein, const String& datei, Integer nr)> FlaggeErsetzen;
+    // The eQSL windows (online services): the inbox beside the QSO list for a logbook; the result
+    // list of imports of an origin (2 eQSL, 1 LoTW, 21 QRZ), modal or not; show the non-modal eQSL
+    // windows again after the start page came back.
+    std::function<void(TdbProject* logbuch)> EQSLInbox;
+    std::function<void(Integer art, TdbProject* logbuch, const AnsiString& name, bool modal)> ShowEQSLErgebnis;
+    std::function<void()> EQSLFensterWiederZeigen;
+    // The calendar of the start screen (start screen part): the page shown now, 1 week, 2 month,
+    // 0 other.
+    std::function<Integer()> KalenderSeite;
+    // CAT (radio devices): open now.
+    std::function<bool()> CatOffen;
+    // The keyer (radio devices): open and sending now; the clock then keeps still.
+    std::function<bool()> KeyerSendet;
     // The privacy consent at start when nobody can answer a window (the program's start fills it
     // on the offscreen platform); unset: the privacy dialog in consent mode.
     std::function<bool()> ZustimmungOhneGegenueber;
@@ -106,6 +123,57 @@ public:
     // The QSO entry on the main tab, as its menu command opens it.
     void ZeigeQSOEingabe();
 
+    // ---- monitor resolution: the QSO entry leaves the main tab before and comes back after
+    void DoFormBeforeMonitorDpiChanged(TObject* Sender, Integer OldDpi, Integer NewDpi) override;
+    void DoFormAfterMonitorDpiChanged(TObject* Sender, Integer OldDpi, Integer NewDpi) override;
+    bool oeffnelenachdpichange = false;
+
+    // ---- resize and idle work
+    // The deferred resize work (100 ms after the first size change of a series).
+    void TimerFormresizeTimer(TObject* Sender);
+    // One preload step while the mouse rests.
+    void timerPreloadsKVHauptTimer(TObject* Sender);
+    TTimer* TimerFormresize = nullptr;
+    Integer resizelaeufe = 0;  // runs of the deferred resize work
+    Integer altstartwidth = 0, altstartheight = 0;
+
+    // ---- start window steps and start-up helpers
+    // Step texts of the start window (0 creates and shows it); see the table in the source.
+    void DoStartfenster(Integer schritt, Integer position);
+    void ZaehleQSOBeiStart(bool anzeigen);
+    void KorrigiereWebbrowHtm();
+    void ErsetzeFlaggen();
+    void WMEQSLInbox_(TMessage& m);
+    void WMEQSLErgebnis_(TMessage& m);
+    void WMReopenRechts_(TMessage& m);
+    // Greeting fade step (tag < 0 fades in, >= 0 fades out).
+    void lWillkommenUTCKv2CallTimerTimer(TObject* Sender);
+
+    // ---- main menu and its commands
+    void HauptmenueBarResize();
+    bool hauptmenuitemstartseiteenabled() const;
+    void InitAuswahlLogsMenue(Integer key);
+    // The 500 ms lock of the module commands: false while it runs (the command does nothing).
+    bool Befehlssperre();
+    void menueQSOEingabeClick(TObject* Sender);
+    void menueLogQSOEingabeClick(TObject* Sender);
+    void btnhauptzurueckkv5Click(TObject* Sender);
+    void MenueBeendenClick(TObject* Sender);
+    void MenueHilfeInfoClick(TObject* Sender);
+    void MenueDXClusterClick(TObject* Sender);
+    void menueSATClick(TObject* Sender);
+    void MenueKartenClick(TObject* Sender);
+    void menueExtrasOptionenClick(TObject* Sender);
+    void menueExtrasDatenschutzClick(TObject* Sender);
+    void menueExtrasUpdateClick(TObject* Sender);
+    void menueExtrasSupportcenterClick(TObject* Sender);
+    void MenueWebQSOFortschrittImmerClick(TObject* Sender);
+    void ZeigeZuvuzev(Byte view, TObject* Sender);
+    void StatistikAnzeigen(Cardinal arten);
+    void ZeigeDiplome(Byte was);
+    // The caption of a command's sender (menu item, action, label or button), trimmed.
+    static String SenderText(TObject* Sender);
+
     // ---- IKVHauptWin
     TCustomForm* Form() override { return this; }
     TKVHauptWinFelder& Felder() override { return felder_; }
@@ -131,7 +199,7 @@ public:
     TTimer* Timerrepainttitlebarpanel() override { return nullptr; }
     TTimer* TimerFernwartung() override { return nullptr; }
     TTimer* timerPreloadsKVHaupt() override { return timerPreloadsKVHaupt_; }
-    void FormResize() override {}
+    void FormResize() override;
     void pUntergrundResize() override {}
     void TimerrepainttitlebarpanelTimer() override {}
     void menFarbschemaKontrastVerstaerkungClick() override {}
@@ -145,15 +213,15 @@ public:
     void AnpassungPixelsPerInch(TWinControl*) override {}
     void KorrekturSpeedButtons(TWinControl*) override {}
     void hauptmenuemerge(TMainMenu*, bool) override {}
-    void InitHauptMenue() override {}
-    void EnableHauptmenueItemStartseite(bool) override {}
-    void EnableHauptmenueItem(const String&, bool) override {}
+    void InitHauptMenue() override;
+    void EnableHauptmenueItemStartseite(bool enabled) override;
+    void EnableHauptmenueItem(const String& caption, bool enabled) override;
     void HauptmenueOwnerDraw(bool) override {}
     void SetStyleNames(const String&, const String&) override {}
     void StarteHotImport() override;
     void ReinitProjectUndQSO() override;
     void UpdateProjectName() override;
-    void CatUmschaltung(Byte, bool) override {}
+    void CatUmschaltung(Byte trx, bool manuell) override;
     void ErsatzMenueDaten(const String&, TColor&, Integer&, Integer&, TPicture*, Integer) override {}
     void SetVorschaltbild(const String&, enumPaintPanelMuster, enumThemaMusterID) override {}
     void ZeigeWebQSOFertig(const String&, const String&, const String&, const String&, const String&) override {}
@@ -205,17 +273,37 @@ public:
     TTimer* CloseMeldungTimer = nullptr;
     TTimer* TimerAktualisiereRechts = nullptr;
     TTimer* timerPreloadsKVHaupt_ = nullptr;
+    TLabel* lUTC = nullptr;
+    TLabel* lLocal = nullptr;
+    TTimer* lWillkommenUTCKv2CallTimer = nullptr;
+    bool lWillkommenUTCKv2Callkomplett = false;
+    TTimer* timertoolbar = nullptr;
+    TActionManager* actionmanager = nullptr;
+    TActionClientItem* hauptMenuItemBarStartseite = nullptr;
+    bool hauptmenuneulayout = false;
+    bool inInitHauptMenue = false;
+    TPopupMenu* auswahllogsmenue = nullptr;
+    TPopupMenu* PopupWebQSO = nullptr;
+    TMenuItem* MenuItemWebQSOFortschrittImmer = nullptr;
     // The progress window "Warte auf Programmende" while a statistics window still computes.
     std::unique_ptr<TFortschrittWinCtrl> CloseMeldungCtrl;
+
+protected:
+    void Resize() override;
 
 private:
     void Prot(const String& s);
     void Trace(const String& s, Integer einaus = 0);
     void Beende(int code);
     void BaueOberflaeche();
+    void BaueWebQSOMenue();
+    // A module takes the main tab: the start screen goes, "Startseite" becomes usable.
+    void VersteckeStartbildschirm();
+    void UhrUndTitel();
     void WaehleLogbuch();
     bool InFormShow_ = false;
     bool Abbruch_ = false;
+    bool erstervorladeschritt_ = false;
     bool hotimportgestartet_ = false;  // hot import and tethering started  // the start ended the program (exit code set)
     TKVHauptWinFelder felder_;
     TMainMenu* hauptmenue__ = nullptr;

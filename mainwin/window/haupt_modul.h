@@ -153,4 +153,7 @@ public:
 class TKVModulLogBasis : public TKVModul {
 public:
     virtual void ReinitProjectUndQSO() {}
+    // The log list or the logbook list is on the main tab.
+    virtual bool LogSichtbarAufHaupttab() { return false; }
+    virtual bool ProjekteSichtbarAufHaupttab() { return false; }
 };

@@ -2,6 +2,8 @@
 
 #include "mainwin/window/haupt_fenster.h"
 #include "mainwin/window/modul_dispatcher.h"
+#include "mainwin/window/start_fenster.h"
+#include "storage/storage_hooks.h"
 
 TModulListe MainwinWindowModule() {
     TModul m;
@@ -10,8 +12,16 @@ TModulListe MainwinWindowModule() {
     m.Start = [] {
         oKVModulHauptFkt = new TKVModulHauptFkt();
         oPreloadsFkt = new TPreloadsFkt();
+        // While the start window shows, the storage layer reports its steps there.
+        StorageHooks().Startfenster = [](const String& text, Integer pos, Integer max) {
+            if (!oStartWinCtrl) return false;
+            oStartWinCtrl->UpdateAnzeige(text, pos, max);
+            return true;
+        };
     };
     m.Ende = [] {
+        StorageHooks().Startfenster = nullptr;
+        FreigebeStartfenster();
         delete oPreloadsFkt;
         oPreloadsFkt = nullptr;
         delete oKVModulHauptFkt;
@@ -19,10 +29,8 @@ TModulListe MainwinWindowModule() {
     };
     m.Lebt = [] { return oKVModulHauptFkt != nullptr || oPreloadsFkt != nullptr; };
     m.Hooks = [](THookListe& l) {
-        static_assert(sizeof(THauptfensterHooks) == 22 * kHookGroesse, "every member listed");
+        static_assert(sizeof(THauptfensterHooks) == 27 * kHookGroesse, "every member listed");
         THauptfensterHooks& h = HauptfensterHooks();
-        l.Spaeter("start window", "THauptfensterHooks.DoStartfenster", h.DoStartfenster);
-        l.Spaeter("start window", "THauptfensterHooks.SchliesseStartfenster", h.SchliesseStartfenster);
         l.Spaeter("radio devices", "THauptfensterHooks.PlayWAV", h.PlayWAV);
         l.Spaeter("radio devices", "THauptfensterHooks.Morse", h.Morse);
         l.Spaeter("DX cluster engine", "THauptfensterHooks.ClusterStop", h.ClusterStop);
@@ -42,6 +50,13 @@ TModulListe MainwinWindowModule() {
         l.Spaeter("online services", "THauptfensterHooks.StarteTethering", h.StarteTethering);
         l.Spaeter("backup", "THauptfensterHooks.AutoBackup", h.AutoBackup);
         l.Spaeter("updates", "THauptfensterHooks.StartSupportCenter", h.StartSupportCenter);
+        l.Spaeter("QSL cards and pictures", "THauptfensterHooks.FlaggeErsetzen", h.FlaggeErsetzen);
+        l.Spaeter("online services", "THauptfensterHooks.EQSLInbox", h.EQSLInbox);
+        l.Spaeter("online services", "THauptfensterHooks.ShowEQSLErgebnis", h.ShowEQSLErgebnis);
+        l.Spaeter("online services", "THauptfensterHooks.EQSLFensterWiederZeigen", h.EQSLFensterWiederZeigen);
+        l.Spaeter("start screen", "THauptfensterHooks.KalenderSeite", h.KalenderSeite);
+        l.Spaeter("radio devices", "THauptfensterHooks.CatOffen", h.CatOffen);
+        l.Spaeter("radio devices", "THauptfensterHooks.KeyerSendet", h.KeyerSendet);
         l.Spaeter("program start without a display", "THauptfensterHooks.ZustimmungOhneGegenueber", h.ZustimmungOhneGegenueber);
     };
     return {std::move(m)};

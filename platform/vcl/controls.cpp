@@ -322,6 +322,30 @@ bool FilterEvent(TControl* c, QObject* watched, QEvent* e) {
     case QEvent::Wheel: {
         auto* we = static_cast<QWheelEvent*>(e);
         QPoint g = we->globalPosition().toPoint();
+        // The application's message hook sees the wheel as WM_MOUSEWHEEL of the focused control
+        // (delta in the high word); it may take it or turn it into a key-down for that control.
+        if (ApplicationMessageHook) {
+            TWinControl* ziel = Screen ? Screen->ActiveControl() : nullptr;
+            if (!ziel) ziel = dynamic_cast<TWinControl*>(c);
+            if (ziel) {
+                const auto delta = static_cast<std::uint16_t>(static_cast<std::int16_t>(we->angleDelta().y()));
+                TMsg m{ziel->Handle(), WM_MOUSEWHEEL, WPARAM(delta) << 16, 0};
+                if (ApplicationMessageHook(m)) return true;
+                if (m.message == WM_KEYDOWN) {
+                    // The key goes to the control's native part, as a typed key would.
+                    if (TWinControl* t = FindControl(m.hwnd); t && t->impl().widget) {
+                        QWidget* tw = t->impl().widget;
+                        if (QWidget* fw = QApplication::focusWidget(); fw && ControlImpl::ControlOf(fw) == t) tw = fw;
+                        const int key = QtKeyFromVirtualKey(static_cast<Word>(m.wParam));
+                        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+                        QApplication::sendEvent(tw, &press);
+                        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+                        QApplication::sendEvent(tw, &release);
+                    }
+                    return true;
+                }
+            }
+        }
         return c->MouseWheel(ShiftFromQt(we->modifiers(), we->buttons()), we->angleDelta().y(),
                              TPoint{g.x(), g.y()});
     }

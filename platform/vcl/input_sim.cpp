@@ -7,6 +7,7 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 
 using kv::detail::ControlImpl;
 
@@ -114,6 +115,15 @@ void BewegeMaus(TControl* c, Integer X, Integer Y) {
     QWidget* w = c->impl().widget;
     QCursor::setPos(w->mapToGlobal(QPoint(X, Y)));
     SendMouse(c, QEvent::MouseMove, X, Y, Qt::NoButton, 0);
+}
+
+void DreheMausrad(TControl* c, Integer X, Integer Y, Integer delta) {
+    kv::detail::EnsureQtApp();
+    QPointF local;
+    QWidget* w = MouseTarget(c, X, Y, local);
+    QWheelEvent e(local, w->mapToGlobal(local), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &e);
 }
 
 }  // namespace kv::test

@@ -206,16 +206,17 @@ TDatenschutzForm::TDatenschutzForm(TComponent* aowner, TDatenschutzCtrl* ctrl, b
     Panel2 = new TqkPanel(this);
     Panel2->SetParent(this);
     Panel2->SetBevelOuter(bvNone);
-    Panel2->SetHeight(46);
+    // The two long captions each get the full width, one button above the other.
+    Panel2->SetHeight(84);
     Panel2->SetAlign(alBottom);
     btnauswahl = new TButton(this);
     btnauswahl->SetParent(Panel2);
-    btnauswahl->SetBounds(8, 8, 232, 30);
+    btnauswahl->SetBounds(8, 8, 474, 30);
     btnauswahl->SetCaption(u"Programm mit gewählten Einstellungen starten");
     btnauswahl->OnClick = [this](TObject* s) { btnauswahlClick(s); };
     btnalle = new TButton(this);
     btnalle->SetParent(Panel2);
-    btnalle->SetBounds(250, 8, 232, 30);
+    btnalle->SetBounds(8, 46, 474, 30);
     btnalle->SetCaption(u"Alle auswählen und Programm starten");
     btnalle->OnClick = [this](TObject* s) { btnalleClick(s); };
     panelbuttonskv4 = new TqkPanel(this);

@@ -4,6 +4,7 @@
 #include "core/core_modules.h"
 #include "core/settings/setups.h"
 #include "core/store/setup_tabellen.h"
+#include "entry/layout/layout_modules.h"
 #include "entry/window/window_modules.h"
 #include "foundation/dictionary.h"
 #include "foundation/folder_list.h"
@@ -79,7 +80,8 @@ std::vector<TModulListe> KorvaneBibliotheken() {
             TablesPrefixModule(),   TablesDistrictsModule(), TablesCallsModule(),   TablesPicturesModule(),
             TablesSetupModule(),    TablesQSOModule(),      TablesColumnsModule(),  TablesProjectsModule(),
             TablesSmallModule(),    UiWidgetsModule(),      UiLayoutModule(),        UiMenusModule(),
-            UiListsModule(),        UiRightpanelModule(),   MainwinWindowModule(),  EntryWindowModule()};
+            UiListsModule(),        UiRightpanelModule(),   MainwinWindowModule(),  EntryWindowModule(),
+            EntryLayoutModule()};
 }
 
 void KorvaneModuleStart() {

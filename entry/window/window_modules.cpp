@@ -1,6 +1,7 @@
 #include "entry/window/window_modules.h"
 
 #include "entry/window/le_hooks.h"
+#include "entry/window/le_layout_hooks.h"
 #include "entry/window/modul_le.h"
 #include "mainwin/window/modul_dispatcher.h"
 
@@ -14,6 +15,8 @@ void Hooks(THookListe& l) {
     l.Spaeter("statistics", "TLogEingabeHooks.StatistikAdd", h.StatistikAdd);
     l.Spaeter("online", "TLogEingabeHooks.QSOSenden", h.QSOSenden);
     l.Spaeter("mainwin", "TLogEingabeHooks.IstWartungsCall", h.IstWartungsCall);
+    static_assert(sizeof(TLELayoutHooks) == 1 * kHookGroesse, "every member listed");
+    l.Von("entry.layout", "TLELayoutHooks.Erzeuge", LELayoutHooks().Erzeuge);
 }
 
 }  // namespace

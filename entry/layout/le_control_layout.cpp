@@ -110,6 +110,13 @@ Integer TLEControlLayout::S(Integer n, Integer art) const {
     return LEOwner_->Wert2ScreenX(n, static_cast<enumFontFaktor>(art));
 }
 
+Integer TLEControlLayout::Sd(Integer n, Integer art) const {
+    const Integer ppi = LEOwner_->PixelsPerInch();
+    const Integer v = S(n, art);
+    return (DictFelderStrukturPPI > 0 && ppi != DictFelderStrukturPPI) ? RundeGerade(static_cast<double>(v) * ppi / DictFelderStrukturPPI)
+                                                                       : v;
+}
+
 // ------------------------------------------------------------------------------------------------
 // descriptors
 
@@ -725,7 +732,7 @@ void TLEControlLayout::InitLEFelderLayoutn(bool, bool, bool EingabefelderZurueck
     for (TControl* c : wkd) SetVisible(c, swl, true);
     for (TControl* c : ende) SetVisible(c, !swl, true);
     if (lRSTs) SetCaption(lRSTs, lRSTs->Caption(), true);
-    SetWidth(K(u"erstr"), S(swl ? 41 : 117, eFontFaktorWidth), true);
+    SetWidth(K(u"erstr"), Sd(swl ? 41 : 117, eFontFaktorWidth), true);
     if (EingabefelderZuruecksetzen) DictFelderStrukturInControls(true);
     if (!LEOwner_->forminitok) {
         Trace(u"TLEControlLayout.AnpassungLayout out (erstmal nur Maße speichern)", 2);
@@ -737,6 +744,10 @@ void TLEControlLayout::InitLEFelderLayoutn(bool, bool, bool EingabefelderZurueck
         ~TFrei() { b = false; }
     } frei{sperreAnpassungLayout};
     setzeFarben(true);
+    if (const TLogVorgabe* v = Vorgabe()) {
+        zeigeReiter(v->Reiter != 0, true);
+        if (v->OptionenleisteZeigen) setOptionenleiste(true, true, true);
+    }
     if (TLogVorgabe* v = Vorgabe(); v && p) {
         if (Trim(AnsiToString(v->L_.amEigLoc.Ansi())).empty() && oSetups) {
             const String eig = oSetups->getEigDaten()->EigLoc.substr(0, 6);
@@ -858,7 +869,7 @@ void TLEControlLayout::setzeumaufgrossprimStruktur(TWinControl* c, double f, boo
         if (!innen) innen = c->Parent();
         const Integer raum = (innen ? innen->ClientWidth() : c->Width()) - r;
         // A client-aligned editor fills its container: the fields are scaled from their design.
-        const Integer breite = (pe->Align() == alClient || GetWidth(c, true) <= 0) ? S(LEEntwurfBreite(), eFontFaktorWidth)
+        const Integer breite = (pe->Align() == alClient || GetWidth(c, true) <= 0) ? Sd(LEEntwurfBreite(), eFontFaktorWidth)
                                                                                   : GetWidth(c, true);
         f = breite > 0 ? static_cast<double>(raum) / breite : 1.0;
         if (f <= 0) f = 1;

@@ -88,6 +88,10 @@ public:
     void BerechneEditorTopHeightUndScaleFelder(Integer& top, Integer& height, bool struktur);
     void setzeumaufhoeheprim(TWinControl* c, bool struktur);
 
+    // --- bars around the editor
+    void setOptionenleiste(bool avisible, bool mitanpassunglayout, bool struktur);
+    void zeigeReiter(bool avisible, bool beistart);
+
     // --- fonts, colours, modes, captions
     void ScaleLEprim();
     void Schriftenausvorgabe(bool Struktur, bool nurCaption);
@@ -132,6 +136,8 @@ private:
     TdbProject* Haupt() const;
     TLogVorgabe* Vorgabe() const;
     Integer S(Integer n, Integer art) const;
+    // A design value in the pixels of the descriptors (their resolution follows the window's).
+    Integer Sd(Integer n, Integer art) const;
     void Erfasse(TControl* c, bool z);
     TFeldangaben* D(const TControl* c);
     const TFeldangaben* D(const TControl* c) const;

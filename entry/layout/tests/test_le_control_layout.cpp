@@ -298,32 +298,40 @@ TEST_F(LayoutTest, TheHeightFactorStretchesEditorRows) {
     EXPECT_EQ(l.GetTop(e, true), top);  // factor 1: nothing moves
 }
 
+namespace {
+
+// Every visible field and caption of the editor inside it, none over another, no caption clipped.
+void PruefeFelder(TWinControl* pe) {
+    const auto felder = Sichtbare(pe);
+    ASSERT_GT(felder.size(), 40u);
+    for (size_t i = 0; i < felder.size(); ++i) {
+        const TRect& a = felder[i].r;
+        EXPECT_LE(a.Right, pe->ClientWidth()) << StringToUtf8(felder[i].c->Name());
+        for (size_t j = i + 1; j < felder.size(); ++j) {
+            const TRect& b = felder[j].r;
+            const bool ueber = a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
+            EXPECT_FALSE(ueber) << StringToUtf8(felder[i].c->Name()) << " / " << StringToUtf8(felder[j].c->Name());
+        }
+        if (auto* lab = dynamic_cast<TLabel*>(felder[i].c)) {
+            TBitmap b;
+            b.Canvas().Font().Assign(lab->Font());
+            String text = lab->Caption();
+            text.erase(std::remove(text.begin(), text.end(), u'&'), text.end());
+            EXPECT_GE(lab->Width(), b.Canvas().TextWidth(text)) << StringToUtf8(lab->Name());
+        }
+    }
+}
+
+}  // namespace
+
 TEST_F(LayoutTest, FieldsAndCaptionsNeitherOverlapNorClipAtSeveralWidths) {
     Oeffne(1024, 560);
-    TLEControlLayout& l = Layout();
     for (Integer breite : {900, 1024, 1920}) {
+        if (breite == 1920) w->SetClientSize(1920, 1080);
         Breite(breite);
         SCOPED_TRACE(breite);
-        const auto felder = Sichtbare(Editor());
-        ASSERT_GT(felder.size(), 40u);
-        for (size_t i = 0; i < felder.size(); ++i) {
-            const TRect& a = felder[i].r;
-            EXPECT_LE(a.Right, Editor()->ClientWidth()) << StringToUtf8(felder[i].c->Name());
-            for (size_t j = i + 1; j < felder.size(); ++j) {
-                const TRect& b = felder[j].r;
-                const bool ueber = a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
-                EXPECT_FALSE(ueber) << StringToUtf8(felder[i].c->Name()) << " / " << StringToUtf8(felder[j].c->Name());
-            }
-            if (auto* lab = dynamic_cast<TLabel*>(felder[i].c)) {
-                TBitmap b;
-                b.Canvas().Font().Assign(lab->Font());
-                String text = lab->Caption();
-                text.erase(std::remove(text.begin(), text.end(), u'&'), text.end());
-                EXPECT_GE(lab->Width(), b.Canvas().TextWidth(text)) << StringToUtf8(lab->Name());
-            }
-        }
-        (void)l;
-        Bild(("entry_layout_max_" + std::to_string(breite)).c_str());
+        PruefeFelder(Editor());
+        Bild(("entry_layout_max_" + std::to_string(breite) + "x" + std::to_string(w->ClientHeight())).c_str());
     }
 }
 
@@ -331,7 +339,76 @@ TEST_F(LayoutTest, TheFieldsFollowAHigherResolution) {
     Oeffne(1024, 560);
     w->ScaleForPPI(144);
     Breite(1536);
-    TControl* e = K(u"ecall");
-    EXPECT_EQ(e->Height(), 30);  // 20 design units at 144 dpi
+    EXPECT_EQ(K(u"ecall")->Height(), 30);  // 20 design units at 144 dpi
+    PruefeFelder(Editor());
     Bild("entry_layout_max_144dpi");
+}
+
+TEST_F(LayoutTest, HidingTheTabStripOnALaterTabShowsTheFirstTabsQso) {
+    Vorgabe().Reiter = 1;
+    Oeffne();
+    TLEControlLayout& l = Layout();
+    ASSERT_TRUE(w->leTabs->Visible());
+    auto& f = w->Felder;
+    f.ecall->SetText(u"DL1ABC");
+    ASSERT_TRUE(w->NeuerPlusReiter());
+    w->SetzeTab(1);
+    f.ecall->SetText(u"F5XYZ");
+    l.zeigeReiter(false, false);
+    EXPECT_FALSE(w->leTabs->Visible());
+    EXPECT_EQ(w->TabIndex(), 0);
+    EXPECT_EQ(f.ecall->Text(), u"DL1ABC");
+    EXPECT_EQ(Vorgabe().Reiter, 0);
+    l.zeigeReiter(true, false);
+    EXPECT_TRUE(w->leTabs->Visible());
+    EXPECT_EQ(Vorgabe().Reiter, 1);
+    w->SetzeTab(1);
+    EXPECT_EQ(f.ecall->Text(), u"F5XYZ");  // the later tab kept its QSO
+}
+
+TEST_F(LayoutTest, TheOptionBarMovesBetweenItsHoldersWhenItsOrientationChanges) {
+    Oeffne();
+    // The holders and a few items of the bar, as the window's form carries them.
+    auto neu = [&](auto* c, const char16_t* name, TWinControl* parent) {
+        c->TComponent::SetName(String(name));
+        c->SetParent(parent);
+        return c;
+    };
+    auto* unten = neu(new TPanel(w.get()), u"panelOptionenleisteEditorUnten", w->paneluntenalle);
+    auto* rechts = neu(new TPanel(w.get()), u"panelOptionenleisteEditorRechts", w->paneluntenalle);
+    unten->SetVisible(false);
+    rechts->SetVisible(false);
+    rechts->SetAlign(alRight);
+    rechts->SetWidth(90);
+    unten->SetHeight(28);
+    auto* leiste = neu(new TPanel(w.get()), u"panelOptionenLeiste", unten);
+    auto* cat = neu(new TButton(w.get()), u"btnOptionenleisteCAT", leiste);
+    auto* gps = neu(new TButton(w.get()), u"btnOptionenleisteGPS", leiste);
+    auto* adif = neu(new TButton(w.get()), u"btnOptionenleisteExternADIF", leiste);
+    TLEControlLayout& l = Layout();
+    Vorgabe().nOptionenLeistesenkrecht = 0;
+    Vorgabe().nOptionenleiste[3] = 1;  // GPS hidden
+    l.setOptionenleiste(true, true, true);
+    EXPECT_TRUE(unten->Visible());
+    EXPECT_FALSE(rechts->Visible());
+    EXPECT_EQ(leiste->Parent(), unten);
+    EXPECT_TRUE(cat->Visible());
+    EXPECT_FALSE(gps->Visible());
+    EXPECT_FALSE(adif->Visible());
+    EXPECT_EQ(Vorgabe().OptionenleisteZeigen, 1);
+    Bild("entry_layout_optionenleiste_unten");
+
+    Vorgabe().nOptionenLeistesenkrecht = 1;
+    Vorgabe().nOptionenleiste[3] = 0;
+    l.setOptionenleiste(true, true, true);
+    EXPECT_FALSE(unten->Visible());
+    EXPECT_TRUE(rechts->Visible());
+    EXPECT_EQ(leiste->Parent(), rechts);
+    EXPECT_TRUE(gps->Visible());
+    EXPECT_GT(gps->Top(), cat->Top());  // one below the other
+
+    l.setOptionenleiste(false, true, true);
+    EXPECT_FALSE(unten->Visible());
+    EXPECT_FALSE(rechts->Visible());
+    EXPECT_EQ(Vorgabe().OptionenleisteZeigen, 0);
 }

@@ -10,6 +10,12 @@ void Hooks(THookListe& l) {
     const TLEFontscaleHooks& h = LEFontscaleHooks();
     l.Spaeter("entry settings", "TLEFontscaleHooks.LESchrift", h.LESchrift);
     l.Spaeter("cluster", "TLEFontscaleHooks.Clustersetup", h.Clustersetup);
+    static_assert(sizeof(TLEKeyerHooks) == 4 * kHookGroesse, "every member listed");
+    const TLEKeyerHooks& k = LEKeyerHooks();
+    l.Spaeter("devices", "TLEKeyerHooks.IsOpen", k.IsOpen);
+    l.Spaeter("devices", "TLEKeyerHooks.Open", k.Open);
+    l.Spaeter("devices", "TLEKeyerHooks.SetCQ", k.SetCQ);
+    l.Spaeter("devices", "TLEKeyerHooks.Bpm", k.Bpm);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/rtl/classes.h"
 #include "tables/projects/project.h"
 
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -29,6 +30,17 @@ struct TLEVorgabeFont {
     Byte style = 0;
     bool operator==(const TLEVorgabeFont&) const = default;
 };
+
+// The keyer of the devices; an unset member does nothing (no keyer: the bar is shown all the same).
+struct TLEKeyerHooks {
+    // TKeyerSS.isOpen / TKeyerSS.open with the logbook's keyer scheme (devices).
+    std::function<bool()> IsOpen;
+    std::function<bool(Byte schema)> Open;
+    // The keyer's CQ text, and its speed in letters per minute (devices).
+    std::function<void(const String& cq)> SetCQ;
+    std::function<Integer()> Bpm;
+};
+TLEKeyerHooks& LEKeyerHooks();
 
 class TLEControlLayout : public TLELayout {
 public:
@@ -91,6 +103,8 @@ public:
     // --- bars around the editor
     void setOptionenleiste(bool avisible, bool mitanpassunglayout, bool struktur);
     void zeigeReiter(bool avisible, bool beistart);
+    // Shows the keyer bar with the function keys on Alt; hiding puts the captions back.
+    void zeigeKeyer(bool avisible);
 
     // --- fonts, colours, modes, captions
     void ScaleLEprim();
@@ -115,6 +129,8 @@ public:
     bool inLayoutKorrekturCaptionsKV7 = false, inLayoutTabs_Aufbau = false, Feldtauschok = false;
     bool nlbeamlongpathvisible = false;
     std::unique_ptr<TFontScaleCtrl> FontScaleCtrl;
+    bool showCW = false;           // the keyer bar is shown
+    Integer orighelpcontext = 0;   // help context of the window while the keyer bar is up
     Integer lfontsize = 0, pfontsize = 0, efontsize = 0, bfontsize = 0;
     TColor LEOrigColor = 0;
     std::unique_ptr<TStringList> emodelist;

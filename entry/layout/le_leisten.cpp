@@ -162,3 +162,73 @@ void TLEControlLayout::zeigeReiter(bool avisible, bool beistart) {
     if (TControl* b = K(u"btnoptionenleistereiterein")) b->SetVisible(avisible);
     Trace(u"TLEControlLayout.ZeigeReiter out", 2);
 }
+
+namespace {
+TLEKeyerHooks g_keyer;
+}  // namespace
+
+TLEKeyerHooks& LEKeyerHooks() { return g_keyer; }
+
+void TLEControlLayout::zeigeKeyer(bool avisible) {
+    Trace(u"TLEControlLayout.ZeigeKeyer(" + JaNein(avisible) + u") in", 1);
+    if (avisible == showCW) {
+        Trace(u"TLEControlLayout.ZeigeKeyer out", 2);
+        return;
+    }
+    const TLogVorgabe* v = Vorgabe();
+    TControl* untergrund = K(u"letabsuntergrund");
+    TControl* leiste = K(u"panelButtonsC");
+    auto setze = [&](const char16_t* name, const String& text) {
+        if (TControl* c = K(name)) c->SetCaption(text);
+    };
+    auto tausche = [&](const char16_t* name, const char16_t* von, const char16_t* nach) {
+        if (TControl* c = K(name); c && c->Caption() == von) c->SetCaption(nach);
+    };
+    const TLEKeyerHooks& k = LEKeyerHooks();
+    if (avisible) {
+        // The keyer bar is shown also when the keyer cannot be opened.
+        if (k.IsOpen && k.Open && !k.IsOpen()) k.Open(v ? v->keyer_schema : 0);
+        if (untergrund) untergrund->SetVisible(true);
+        if (leiste) leiste->SetVisible(true);
+        showCW = true;
+        if (LEOwner_->HelpContext() > 0) orighelpcontext = LEOwner_->HelpContext();
+        LEOwner_->SetHelpContext(0);
+        if (k.SetCQ && v) k.SetCQ(AnsiToString(v->keyer_cq.Ansi()));
+        if (TControl* c = K(u"lCWSpeed"))
+            c->SetCaption(u"PgUp/PgDwn (+/-BpM: " + IntToStr(k.Bpm ? k.Bpm() : 0) + u")");
+        setze(u"btnLEHilfe", u"A+F1");
+        setze(u"btnDatum", u"A+F2");
+        setze(u"btnLEKarte", u"A+F3");
+        setze(u"btnLESat", u" ");
+        setze(u"btnLENotiz", u"A+F4-F7");
+        setze(u"btnLECallbook", u"A+F8");
+        setze(u"btnLELabel", u"A+F9");
+        tausche(u"btnLEClear", u"F12", u"A+F12");
+        setze(u"btnContestF7", u"A+F7:" + Uebersetze(u"Mode"));
+        setze(u"btnContestF8", u"A+F8:" + Uebersetze(u"Band"));
+        setze(u"btnContestF9", u"A+F9:" + Uebersetze(u"Suche"));
+        setze(u"btnLog", u"A+F11");
+        tausche(u"btnSpeichern", u"F10", u"F12");
+    } else {
+        if (leiste) leiste->SetVisible(false);
+        if (untergrund) untergrund->SetVisible(LEOwner_->leTabs && LEOwner_->leTabs->Visible());
+        showCW = false;
+        if (orighelpcontext > 0) LEOwner_->SetHelpContext(orighelpcontext);
+        setze(u"btnLEHilfe", u"F1");
+        setze(u"btnDatum", u"F2");
+        setze(u"btnLEKarte", u"F3");
+        setze(u"btnLESat", u"Alt+F3");
+        setze(u"btnLENotiz", u"F4-F7");
+        setze(u"btnLECallbook", u"F8");
+        setze(u"btnLELabel", u"F9");
+        tausche(u"btnLEClear", u"A+F12", u"F12");
+        setze(u"btnContestF7", u"F7:" + Uebersetze(u"Mode"));
+        setze(u"btnContestF8", u"F8:" + Uebersetze(u"Band"));
+        setze(u"btnContestF9", u"F9:" + Uebersetze(u"Suche"));
+        setze(u"btnLog", u"F11");
+        tausche(u"btnSpeichern", u"F12", u"F10");
+    }
+    AnpassungLayout();
+    if (leiste && untergrund) leiste->SetBounds(0, 0, untergrund->Width(), leiste->Height());
+    Trace(u"TLEControlLayout.ZeigeKeyer out", 2);
+}

@@ -7,6 +7,11 @@
 
 namespace {
 
+void LayoutHooks(THookListe& l) {
+    static_assert(sizeof(TLELayoutHooks) == 1 * kHookGroesse, "every member listed");
+    l.Von("entry.layout", "TLELayoutHooks.Erzeuge", LELayoutHooks().Erzeuge);
+}
+
 void Hooks(THookListe& l) {
     static_assert(sizeof(TLogEingabeHooks) == 5 * kHookGroesse, "every member listed");
     const TLogEingabeHooks& h = LogEingabeHooks();
@@ -15,8 +20,6 @@ void Hooks(THookListe& l) {
     l.Spaeter("statistics", "TLogEingabeHooks.StatistikAdd", h.StatistikAdd);
     l.Spaeter("online", "TLogEingabeHooks.QSOSenden", h.QSOSenden);
     l.Spaeter("mainwin", "TLogEingabeHooks.IstWartungsCall", h.IstWartungsCall);
-    static_assert(sizeof(TLELayoutHooks) == 1 * kHookGroesse, "every member listed");
-    l.Von("entry.layout", "TLELayoutHooks.Erzeuge", LELayoutHooks().Erzeuge);
 }
 
 }  // namespace
@@ -35,6 +38,9 @@ TModulListe EntryWindowModule() {
         oKVModulLEFkt = nullptr;
     };
     m.Lebt = [] { return oKVModulLEFkt != nullptr; };
-    m.Hooks = Hooks;
+    m.Hooks = [](THookListe& l) {
+        Hooks(l);
+        LayoutHooks(l);
+    };
     return {m};
 }

@@ -412,3 +412,24 @@ TEST_F(LayoutTest, TheOptionBarMovesBetweenItsHoldersWhenItsOrientationChanges) 
     EXPECT_FALSE(rechts->Visible());
     EXPECT_EQ(Vorgabe().OptionenleisteZeigen, 0);
 }
+
+TEST_F(LayoutTest, TheKeyerBarPutsTheFunctionKeysOnAltOnceAndGivesThemBack) {
+    Oeffne();
+    TLEControlLayout& l = Layout();
+    w->SetHelpContext(4711);
+    l.zeigeKeyer(true);
+    EXPECT_TRUE(l.showCW);
+    EXPECT_EQ(w->HelpContext(), 0);
+    EXPECT_EQ(w->btnDatum->Caption(), u"A+F2");
+    EXPECT_EQ(w->btnLEClear->Caption(), u"A+F12");
+    EXPECT_EQ(w->btnSpeichern->Caption(), u"F12");
+    l.zeigeKeyer(true);  // a second show does nothing
+    EXPECT_EQ(w->btnSpeichern->Caption(), u"F12");
+    EXPECT_EQ(l.orighelpcontext, 4711);
+    l.zeigeKeyer(false);
+    EXPECT_FALSE(l.showCW);
+    EXPECT_EQ(w->HelpContext(), 4711);
+    EXPECT_EQ(w->btnDatum->Caption(), u"F2");
+    EXPECT_EQ(w->btnLEClear->Caption(), u"F12");
+    EXPECT_EQ(w->btnSpeichern->Caption(), u"F10");
+}

@@ -1160,62 +1160,6 @@ void TLEControlLayout::ScaleLEprim() {
     Trace(u"TLEControlLayout.ScaleLE out", 2);
 }
 
-void TLEControlLayout::Schriftenausvorgabe(bool Struktur, bool) {
-    if (inschriftenausvorgabe) return;
-    inschriftenausvorgabe = true;
-    struct TFrei {
-        bool& b;
-        ~TFrei() { b = false; }
-    } frei{inschriftenausvorgabe};
-    const TLogVorgabe* v = Vorgabe();
-    if (!v) return;
-    TWinControl* pe = W(u"panelEditor");
-    if (!pe) return;
-    const bool nacht = oLayout && (oLayout->Farbschema() == eFarbschemaNachtKV5 || oLayout->Farbschema() == eFarbschemaNachtKV7);
-    auto font = [&](const qkstring50& name, Integer size, Integer color, Integer& n, String& fn, TColor& fc) {
-        fn = Trim(AnsiToString(name.Ansi()));
-        if (fn.empty()) fn = u"Arial";
-        n = size > 0 ? size : 10;
-        fc = size > 0 || color != 0 ? static_cast<TColor>(color) : (nacht ? clWhite : clBlack);
-    };
-    TdbProject* p = Haupt();
-    auto skal = [&](Integer n, bool edit) { return FontScaleCtrl ? FontScaleCtrl->getFSize(1, n, edit, p) : n; };
-    for (Integer i = 0; i < pe->ControlCount(); ++i) {
-        TControl* k = pe->Controls(i);
-        if (k->Tag() == 9999) continue;
-        Integer n = 0;
-        String fn;
-        TColor fc = 0;
-        if (dynamic_cast<TEdit*>(k)) {
-            if ((SameText(k->Name(), u"ecall") || SameText(k->Name(), u"ename")) && v->fontcnamesize > 0) {
-                font(v->fontcnameName, v->fontcnamesize, v->fontcnamecolor, n, fn, fc);
-                n = skal(v->fontcnamesize, true);
-            } else {
-                font(v->fontEingName, v->fontEingsize, v->fontEingcolor, n, fn, fc);
-                n = skal(v->fontEingsize, true);
-            }
-        } else if (dynamic_cast<TLabel*>(k)) {
-            font(v->fontTextName, v->fonttextsize, v->fonttextcolor, n, fn, fc);
-            n = skal(v->fonttextsize, false);
-        } else if (dynamic_cast<TButton*>(k)) {
-            font(v->fontSchName, v->fontSchsize, v->fontSchcolor, n, fn, fc);
-            if (n > 12 && (!oSetups || oSetups->GetFontSkalFaktor() <= 1.0)) n = 12;
-        } else {
-            continue;
-        }
-        if (Struktur && D(k)) {
-            TFeldAngabenRec& a = D(k)->akt;
-            a.fontname = fn;
-            a.fontcolor = fc;
-            a.parentfont = false;
-        } else {
-            k->Font().SetName(fn);
-            k->Font().SetColor(fc);
-            k->Font().SetSize(n);
-        }
-    }
-}
-
 void TLEControlLayout::setzeFarben(bool struktur) {
     Trace(u"TLEControlLayout.setzeFarben in", 1);
     if (LEFelderLayout == eLEFelderLayoutTabs) struktur = false;

@@ -143,6 +143,8 @@ public:
     // The descriptors in their order of recording.
     const std::vector<TControl*>& DictReihenfolge() const { return reihe_; }
     bool DictDa() const { return dictDa_; }
+    // The working snapshot of a recorded control.
+    TFeldAngabenRec& AktVon(const TControl* c) { return dict_.at(c).akt; }
 
 private:
     TControl* K(const char16_t* name) const;

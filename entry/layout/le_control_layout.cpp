@@ -1257,8 +1257,7 @@ void TLEControlLayout::btnSchrifteinstellung() {
     if (FontScaleCtrl && FontScaleCtrl->Einstellung(1, Haupt())) AnpassungLayout();
 }
 
-// The caption corrections, the position corrections of the standard layout and the field swap
-// belong to the field arrangements; the standard design needs none of them.
+// The caption and position corrections belong to the field arrangements; the standard design
+// needs none of them.
 void TLEControlLayout::LayoutKorrekturCaptionsKV7(bool) {}
 void TLEControlLayout::LayoutKorrekturPositionenKV7() {}
-void TLEControlLayout::FeldtauschKomplett(bool) { Feldtauschok = true; }

@@ -173,5 +173,8 @@ private:
     bool entwurf_ = false;
 };
 
+// The swap table of a field layout in the log preset (20 slots; none for the tabbed layout).
+Byte* LEFeldtauschTabelle(TLogVorgabe& v, enumLEFelderLayout l);
+
 // The input mask of the frequency fields with n decimals ("######," and n "#", blanks beyond 9).
 String LEFrequenzMaske(Integer n);

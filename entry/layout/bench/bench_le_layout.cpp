@@ -2,7 +2,7 @@
 // the window built through the layout module as the program builds it. Goal: 80 ms.
 #include "entry/layout/layout_modules.h"
 #include "entry/layout/le_control_layout.h"
-#include "entry/window/bench/le_programm.h"
+#include "entry/window/tests/common/le_programm.h"
 #include "entry/window/logeingabe.h"
 
 #include "platform/vcl/forms.h"
@@ -29,15 +29,14 @@ int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     benchmark::Initialize(&argc, argv);
     Application->Initialize();
-    kv::bench::TLEProgramm programm;
+    kv::test::TLEProgramm programm;
+    programm.Weitere.push_back(EntryLayoutModule());
     const char* tmp = std::getenv("TMPDIR");
     if (!programm.Start(tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path())) {
         std::fprintf(stderr, "the data side could not be opened\n");
         programm.Ende();
         return 1;
     }
-    TModulListe layout = EntryLayoutModule();
-    layout[0].Start();
     TdbProject* logbuch = Projecte().getAktProject();
     logbuch->SetLEFelderLayout(eLEFelderLayoutMax);
     g_le = new TLogEingabeAM(nullptr, nullptr, eShowZuvuzev, eLEMneu, false, logbuch, false, false);
@@ -50,7 +49,6 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     delete g_le;
-    layout[0].Ende();
     programm.Ende();
     return 0;
 }

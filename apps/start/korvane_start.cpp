@@ -41,6 +41,7 @@
 #include "ui/lists/lists_modules.h"
 #include "ui/menus/datenschutz.h"
 #include "ui/menus/menus_modules.h"
+#include "ui/reftables/reftables_modules.h"
 #include "ui/rightpanel/rightpanel_modules.h"
 #include "ui/widgets/widgets_modules.h"
 
@@ -80,8 +81,8 @@ std::vector<TModulListe> KorvaneBibliotheken() {
             TablesPrefixModule(),   TablesDistrictsModule(), TablesCallsModule(),   TablesPicturesModule(),
             TablesSetupModule(),    TablesQSOModule(),      TablesColumnsModule(),  TablesProjectsModule(),
             TablesSmallModule(),    UiWidgetsModule(),      UiLayoutModule(),        UiMenusModule(),
-            UiListsModule(),        UiRightpanelModule(),   MainwinWindowModule(),  EntryWindowModule(),
-            EntryLayoutModule()};
+            UiListsModule(),        UiReftablesModule(),    UiRightpanelModule(),   MainwinWindowModule(),
+            EntryWindowModule(),    EntryLayoutModule()};
 }
 
 void KorvaneModuleStart() {

@@ -4,6 +4,7 @@
 #include "core/core_modules.h"
 #include "core/settings/setups.h"
 #include "core/store/setup_tabellen.h"
+#include "entry/layout/layout_modules.h"
 #include "entry/window/window_modules.h"
 #include "foundation/dictionary.h"
 #include "foundation/folder_list.h"
@@ -82,7 +83,7 @@ std::vector<TModulListe> KorvaneBibliotheken() {
             TablesSetupModule(),    TablesQSOModule(),      TablesColumnsModule(),  TablesProjectsModule(),
             TablesSmallModule(),    UiWidgetsModule(),      UiLayoutModule(),        UiMenusModule(),
             UiListsModule(),        UiReftablesModule(),    UiRightpanelModule(),   MainwinWindowModule(),
-            EntryWindowModule()};
+            EntryWindowModule(),    EntryLayoutModule()};
 }
 
 void KorvaneModuleStart() {

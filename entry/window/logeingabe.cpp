@@ -325,7 +325,11 @@ void TLogEingabeAM::BaueFenster() {
     paneleditor->SetBevelOuter(bvNone);
     paneleditor->SetCaption(String());
     Felder.Baue(this, paneleditor);
-    Felder.Platziere(ClientWidth());
+    if (LELayoutHooks().Erzeuge) LEControlLayout = LELayoutHooks().Erzeuge(*this);
+    if (LEControlLayout)
+        LEControlLayout->InitLEFelderLayoutn(false, false, true);
+    else
+        Felder.Platziere(ClientWidth());
     OnResize = [this](TObject*) { FormResize(); };
     // The two power fields show the same value.
     Felder.epwr->OnChange = [this](TObject*) {
@@ -1143,7 +1147,10 @@ void TLogEingabeAM::FormResizePrim() {
     if (TimerResize) TimerResize->SetEnabled(false);
     if (!informresize && !closeverlangt && paneleditor) {
         informresize = true;
-        Felder.Platziere(paneleditor->ClientWidth());
+        if (LEControlLayout)
+            LEControlLayout->AnpassungLayout();
+        else
+            Felder.Platziere(paneleditor->ClientWidth());
         ++ResizeZaehler;
         informresize = false;
     }

@@ -61,11 +61,13 @@ public:
         setenv("XDG_RUNTIME_DIR", (home / "run").c_str(), 1);
         unsetenv("XDG_DOCUMENTS_DIR");
         PfadProg = Utf8ToString(prog.string()) + u"/";
-        lauf_ = std::make_unique<TModulLauf>(std::vector<TModulListe>{
+        std::vector<TModulListe> listen{
             FoundationModule(), StorageModule(), CoreModule(), TablesRefModule(), TablesPrefixModule(),
             TablesDistrictsModule(), TablesCallsModule(), TablesPicturesModule(), TablesSetupModule(), TablesQSOModule(),
             TablesColumnsModule(), TablesProjectsModule(), TablesSmallModule(), UiWidgetsModule(), UiLayoutModule(),
-            UiMenusModule(), UiRightpanelModule(), MainwinWindowModule(), EntryWindowModule()});
+            UiMenusModule(), UiRightpanelModule(), MainwinWindowModule(), EntryWindowModule()};
+        for (TModulListe& l : Weitere) listen.push_back(std::move(l));
+        lauf_ = std::make_unique<TModulLauf>(std::move(listen));
         lauf_->Start();
         // A first start: the data folder with its empty folder list, as the installer leaves it.
         fs::create_directories(Datenordner());
@@ -109,6 +111,8 @@ public:
     }
 
     std::filesystem::path wurzel;
+    // Module lists of higher libraries a test program starts as well.
+    std::vector<TModulListe> Weitere;
 
 private:
     std::unique_ptr<TModulLauf> lauf_;

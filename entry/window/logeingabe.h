@@ -31,6 +31,11 @@ struct TRERec {
     Integer REBeam = 0, REEntf = 0;
     String REBand;  // at most 10 characters
 };
+// Values of earlier QSOs with the tab's call; bda: they are present.
+struct TBRec {
+    bool bda = false;
+    String BName, BQTH, BIOTANr, BCounty, BState, BDXCC, BQSLvia;
+};
 struct TNeuRec {
     String neuldk, neudxcc, neudok, neuiota, infoDXCC;
 };
@@ -64,6 +69,7 @@ struct TLETab {
     Integer altdatum = 0;
     TNeuRec NeuRec;
     TRERec RERec;
+    TBRec BRec;
     TaktZeitGStn aktZeitGStn;
     std::array<String, 10> RundeRec;
     TTabSetting TabSettings;

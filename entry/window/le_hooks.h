@@ -61,10 +61,15 @@ struct TLogEingabeHooks {
     // Log pane: shows the earlier QSOs of a call key (empty: lifts the restriction) (entry panes).
     // Unset: no log pane.
     std::function<void(TLogEingabeAM* owner, const String& callkey)> LogPaneEinschraenken;
+    // UpdateBrowInCallChange of the log pane: follows the typed call; true when it moved, which
+    // restarts the call-change timer (entry panes). Unset: every change counts as a move.
+    std::function<bool(TLogEingabeAM* owner, const String& call)> UpdateBrowInCallChange;
     // TLEControlCat.CatIsOpen / FreqModeZuCAT: whether the rig link is open; sends frequency (MHz)
     // and mode to the rig (radio devices). Unset: no rig link.
     std::function<bool(TLogEingabeAM* owner)> CatIsOpen;
     std::function<void(TLogEingabeAM* owner, double mhz, const String& mode)> FreqModeZuCAT;
+    // TLEControlRunde.InRundenEingabe: a net entry is running (entry settings). Unset: none.
+    std::function<bool(TLogEingabeAM* owner)> InRundenEingabe;
     // TLEControlStat.UpdateLEStatWinTimer: renews the statistics pane (entry panes). Unset: none.
     std::function<void(TLogEingabeAM* owner)> StatistikPaneUpdate;
 };

@@ -7,7 +7,7 @@
 namespace {
 
 void Hooks(THookListe& l) {
-    static_assert(sizeof(TLogEingabeHooks) == 17 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLogEingabeHooks) == 19 * kHookGroesse, "every member listed");
     const TLogEingabeHooks& h = LogEingabeHooks();
     l.Spaeter("statistics", "TLogEingabeHooks.StatistikCache", h.StatistikCache);
     l.Spaeter("statistics", "TLogEingabeHooks.StatistikSub", h.StatistikSub);
@@ -22,8 +22,10 @@ void Hooks(THookListe& l) {
     l.Spaeter("call-sign databases", "TLogEingabeHooks.CallbookAbfrage", h.CallbookAbfrage);
     l.Spaeter("entry panes", "TLogEingabeHooks.XPressEnterInRST", h.XPressEnterInRST);
     l.Spaeter("entry panes", "TLogEingabeHooks.LogPaneEinschraenken", h.LogPaneEinschraenken);
+    l.Spaeter("entry panes", "TLogEingabeHooks.UpdateBrowInCallChange", h.UpdateBrowInCallChange);
     l.Spaeter("radio devices", "TLogEingabeHooks.CatIsOpen", h.CatIsOpen);
     l.Spaeter("radio devices", "TLogEingabeHooks.FreqModeZuCAT", h.FreqModeZuCAT);
+    l.Spaeter("entry settings", "TLogEingabeHooks.InRundenEingabe", h.InRundenEingabe);
     l.Spaeter("entry panes", "TLogEingabeHooks.StatistikPaneUpdate", h.StatistikPaneUpdate);
 }
 

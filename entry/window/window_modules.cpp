@@ -7,7 +7,7 @@
 namespace {
 
 void Hooks(THookListe& l) {
-    static_assert(sizeof(TLogEingabeHooks) == 19 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLogEingabeHooks) == 18 * kHookGroesse, "every member listed");
     const TLogEingabeHooks& h = LogEingabeHooks();
     l.Spaeter("statistics", "TLogEingabeHooks.StatistikCache", h.StatistikCache);
     l.Spaeter("statistics", "TLogEingabeHooks.StatistikSub", h.StatistikSub);

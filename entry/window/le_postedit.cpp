@@ -160,10 +160,12 @@ void TLogEingabeAM::PruefeNeu(Integer feld) {
 
 void TLogEingabeAM::ZeigeNeuMarken() {
     const TNeuRec& n = Tab().NeuRec;
-    lneudxcc->SetCaption(n.neudxcc);
-    lneudok->SetCaption(n.neudok);
-    lneuldk->SetCaption(n.neuldk);
-    lneuiota->SetCaption(n.neuiota);
+    // A mark shows only while it says something, so it never covers the field's caption for nothing.
+    for (auto [l, t] : {std::pair{lneudxcc, &n.neudxcc}, std::pair{lneudok, &n.neudok}, std::pair{lneuldk, &n.neuldk},
+                        std::pair{lneuiota, &n.neuiota}}) {
+        l->SetCaption(*t);
+        l->SetVisible(!t->empty());
+    }
 }
 
 void TLogEingabeAM::QSLviaVorschlag() {

@@ -161,7 +161,7 @@ void TLogEingabeAM::BaueQuickCheck() {
     panelQuickCheck->SetName(u"panelQuickCheck");
     panelQuickCheck->SetParent(paneluntenalle);
     panelQuickCheck->SetAlign(alRight);
-    panelQuickCheck->SetWidth(440);
+    panelQuickCheck->SetWidth(400);
     panelQuickCheck->SetBevelOuter(bvNone);
     panelQuickCheck->SetCaption(String());
     lCaptionQuickcheck_ = new TLabel(this);
@@ -199,8 +199,9 @@ void TLogEingabeAM::BaueQuickCheck() {
     browgridQuickcheck->SetRowCount(kQuickMax + 1);
     browgridQuickcheck->SetFixedCols(0);
     browgridQuickcheck->SetFixedRows(1);
+    browgridQuickcheck->SetLeftCol(0);
     browgridQuickcheck->SetTabStop(false);
-    const Integer breiten[9] = {70, 72, 40, 40, 40, 22, 22, 60, 70};
+    const Integer breiten[9] = {64, 70, 38, 34, 36, 22, 22, 46, 46};
     for (int i = 0; i < 9; ++i) browgridQuickcheck->SetColWidths(i, breiten[i]);
 }
 

@@ -233,7 +233,7 @@ void TLogEingabeAM::InitMitDaten(TComponent* Aufrufform, enumShowLogWas eShowLog
 void TLogEingabeAM::BaueFenster() {
     SetCaption(Uebersetze(u"QSO-Eingabe"));
     SetKeyPreview(true);
-    SetClientSize(980, 560);
+    SetClientSize(1160, 600);
     paneluntenalle = new TPanel(this);
     paneluntenalle->SetName(u"paneluntenalle");
     paneluntenalle->SetParent(this);
@@ -386,6 +386,8 @@ void TLogEingabeAM::BaueFeldHandler() {
         l->SetCaption(String(text));
         l->Font().SetColor(0x0000C0);
         l->Font().SetStyle(fsBold);
+        l->Font().SetSize(7);
+        l->SetTransparent(true);
         return l;
     };
     lneudxcc = marke(u"lneudxcc", u"");
@@ -1254,13 +1256,14 @@ void TLogEingabeAM::FormResizePrim() {
         Felder.Platziere(paneleditor->ClientWidth());
         auto neben = [](TLabel* m, TEdit* e, Integer breite) {
             if (!m || !e) return;
-            m->SetBounds(e->Left() + e->Width() - breite, e->Top() - 16, breite, 16);
+            // On the caption row, at the field's right end, where the short caption leaves room.
+            m->SetBounds(e->Left() + e->Width() - breite + (breite > 20 ? 4 : -4), e->Top() - 15, breite, 14);
             m->SetAlignment(taRightJustify);
         };
-        neben(lneudxcc, Felder.eDXCC_wert, 44);
-        neben(lneudok, Felder.edok_, 44);
-        neben(lneuldk, Felder.eLDK_, 44);
-        neben(lneuiota, Felder.eIOTANr, 44);
+        neben(lneudxcc, Felder.eDXCC_wert, 34);
+        neben(lneudok, Felder.edok_, 34);
+        neben(lneuldk, Felder.eLDK_, 34);
+        neben(lneuiota, Felder.eIOTANr, 34);
         neben(imglocneu, Felder.eloc, 12);
         neben(imgstateneu, Felder.estate, 12);
         neben(imgcountyneu, Felder.eCounty, 12);

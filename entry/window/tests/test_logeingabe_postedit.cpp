@@ -150,9 +150,9 @@ TEST_F(LogEingabeTest, WorkedBeforeMarksFollowTheLogbook) {
         EXPECT_EQ(w->Tab().NeuRec.neudxcc, fall.dxccNeu ? u"<NEU>" : u"");
         EXPECT_EQ(w->lneudxcc->Caption(), w->Tab().NeuRec.neudxcc);
         EXPECT_EQ(w->imglocneu->Visible(), fall.locNeu);
+        if (fall.dxccNeu) SaveFormScreenshot(w.get(), u"qso_entry_marks");
         w->btnLEClearClickPrim(false);
     }
-    SaveFormScreenshot(w.get(), u"qso_entry_marks");
 }
 
 // The quiet pass a second after the last key: the call's chain runs in its quiet form and what

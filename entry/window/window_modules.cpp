@@ -7,16 +7,16 @@
 namespace {
 
 void Hooks(THookListe& l) {
-    static_assert(sizeof(TLogEingabeHooks) == 19 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLogEingabeHooks) == 18 * kHookGroesse, "every member listed");
     const TLogEingabeHooks& h = LogEingabeHooks();
     l.Spaeter("statistics", "TLogEingabeHooks.StatistikCache", h.StatistikCache);
     l.Spaeter("statistics", "TLogEingabeHooks.StatistikSub", h.StatistikSub);
     l.Spaeter("statistics", "TLogEingabeHooks.StatistikAdd", h.StatistikAdd);
     l.Spaeter("online", "TLogEingabeHooks.QSOSenden", h.QSOSenden);
     l.Spaeter("mainwin", "TLogEingabeHooks.IstWartungsCall", h.IstWartungsCall);
-    l.Spaeter("entry panes", "TLogEingabeHooks.GetWertePrim", h.GetWertePrim);
-    l.Spaeter("entry panes", "TLogEingabeHooks.PostEdit_Call_1", h.PostEdit_Call_1);
-    l.Spaeter("entry panes", "TLogEingabeHooks.TestDiplomFilter", h.TestDiplomFilter);
+    l.Von("entry.panes", "TLogEingabeHooks.GetWertePrim", h.GetWertePrim);
+    l.Von("entry.panes", "TLogEingabeHooks.PostEdit_Call_1", h.PostEdit_Call_1);
+    l.Von("entry.panes", "TLogEingabeHooks.TestDiplomFilter", h.TestDiplomFilter);
     l.Spaeter("radio devices", "TLogEingabeHooks.Beep", h.Beep);
     l.Spaeter("radio devices", "TLogEingabeHooks.Morse", h.Morse);
     l.Spaeter("call-sign databases", "TLogEingabeHooks.CallbookAbfrage", h.CallbookAbfrage);

@@ -55,6 +55,11 @@ public:
     void UebernahmeAusCluster(TLogEingabeAM* LE, double freq, const String& call, const String& iota,
                               const String& mode);
 
+    // --- the QSL picture of a QSO: datei names the file found; dbho / dbhc: it is in the
+    // program's / the QV picture store instead (datei empty)
+    bool FindeQSLFoto(const String& scall, const String& sdatum, const String& sutc, const String& smode,
+                      const String& sfreq, bool& dbho, bool& dbhc, String& datei, TdbProject* dbprojectFest);
+
     // --- fields by QSO field number
     String GetText(TLogEingabeAM* LEform, Integer globcindex);
     void SetText(TLogEingabeAM* LEform, Integer globcindex, const String& s, bool postedit);

@@ -42,6 +42,9 @@ struct TLogeingamHooks {
     // TLEControlExtern.callbookauto_eintragen: shows a look-up result in the entry's look-up pane
     // (entry look-up pane).
     std::function<void(TLogEingabeAM* owner, const String& call, bool gefunden)> CallbookEintragen;
+    // TdbFoto.FindeMitCall on the program's QSL picture store (qv false) or the QV store (qv true):
+    // whether it holds a picture for the call (QSL cards and pictures).
+    std::function<bool(const String& call, bool qv)> QSLBildImSpeicher;
 };
 
 // The log defaults table (entry settings): whole TLogVorgabe records under a name.

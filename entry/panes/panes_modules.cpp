@@ -3,6 +3,7 @@
 #include "entry/panes/logeingam_fkt.h"
 #include "entry/panes/panes_hooks.h"
 #include "entry/window/le_hooks.h"
+#include "tables/projects/project_base.h"
 
 namespace {
 
@@ -23,6 +24,16 @@ void Start() {
                                        adif, foto, ohneWeb);
     };
     h.TestDiplomFilter = [](TLogEingabeAM* owner) { LogeingamFkt().TestDiplomFilter(owner); };
+    // The logbook record keeps the splitter positions of the paper and express modes here.
+    TProjectRecHooks r = ProjectRecHooks();
+    r.LeseSplitterAusRegistry = [](const String& name, Integer code) -> Word {
+        return code < 0 || code > 255 ? Word(0) : LogeingamFkt().LeseSplitterAusRegistry(name, static_cast<Byte>(code));
+    };
+    r.SpeicherSplitterInRegistry = [](const String& name, Integer code, Integer wert) {
+        if (code >= 0 && code <= 255)
+            LogeingamFkt().SpeicherSplitterInRegistry(name, static_cast<Byte>(code), static_cast<Word>(wert));
+    };
+    SetProjectRecHooks(std::move(r));
 }
 
 void Ende() {
@@ -30,12 +41,16 @@ void Ende() {
     h.GetWertePrim = nullptr;
     h.PostEdit_Call_1 = nullptr;
     h.TestDiplomFilter = nullptr;
+    TProjectRecHooks r = ProjectRecHooks();
+    r.LeseSplitterAusRegistry = nullptr;
+    r.SpeicherSplitterInRegistry = nullptr;
+    SetProjectRecHooks(std::move(r));
     delete oLogeingamFkt;
     oLogeingamFkt = nullptr;
 }
 
 void Hooks(THookListe& l) {
-    static_assert(sizeof(TLogeingamHooks) == 8 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLogeingamHooks) == 9 * kHookGroesse, "every member listed");
     const TLogeingamHooks& h = LogeingamHooks();
     l.Spaeter("call-sign databases", "TLogeingamHooks.WebCallAbfrage", h.WebCallAbfrage);
     l.Spaeter("call-sign databases", "TLogeingamHooks.CallbookThreadStarten", h.CallbookThreadStarten);
@@ -45,6 +60,7 @@ void Hooks(THookListe& l) {
     l.Spaeter("call-sign databases", "TLogeingamHooks.CallbookSchreibeDaten", h.CallbookSchreibeDaten);
     l.Spaeter("call-sign databases", "TLogeingamHooks.CallbookSuche", h.CallbookSuche);
     l.Spaeter("entry look-up pane", "TLogeingamHooks.CallbookEintragen", h.CallbookEintragen);
+    l.Spaeter("QSL cards and pictures", "TLogeingamHooks.QSLBildImSpeicher", h.QSLBildImSpeicher);
     static_assert(sizeof(TLogVorgabenHooks) == 3 * kHookGroesse, "every member listed");
     const TLogVorgabenHooks& v = LogVorgabenHooks();
     l.Von("entry.settings", "TLogVorgabenHooks.Finde", v.Finde);

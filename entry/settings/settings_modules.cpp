@@ -1,8 +1,11 @@
 #include "entry/settings/settings_modules.h"
 
+#include "core/settings/setup_services.h"
 #include "entry/panes/panes_hooks.h"
 #include "entry/settings/band_auswahl.h"
 #include "entry/settings/log_vorgaben.h"
+#include "platform/rtl/sysutils.h"
+#include "platform/rtl/textconv.h"
 
 namespace {
 
@@ -30,10 +33,16 @@ void Start() {
         t.setName(name);
         return t.Change(true);
     };
+    // The settings read the own locator of the paper and express presets.
+    SetupDienste().LogVorgabeEigLoc = [](const String& name) {
+        TdbLogVorgaben t(eLogVorgaben, eTreiberSQLite);
+        return t.FindeName(name) ? Trim(AnsiToString(t.getRec().L_.amEigLoc.Ansi())) : String();
+    };
 }
 
 void Ende() {
     LogVorgabenHooks() = TLogVorgabenHooks{};
+    SetupDienste().LogVorgabeEigLoc = nullptr;
     delete oAuswahlBandFkt;
     oAuswahlBandFkt = nullptr;
     DoneDatLogVorgaben();

@@ -1,6 +1,7 @@
 // The log defaults table on the user's settings database, and the special presets of the three
 // layout modes the entry functions keep in it.
 #include "common/settings_umgebung.h"
+#include "core/settings/setup_services.h"
 #include "entry/panes/logeingam_fkt.h"
 #include "entry/settings/log_vorgaben.h"
 #include "platform/rtl/textconv.h"
@@ -41,6 +42,12 @@ TEST(LogVorgaben, NamedRecordsAreFoundInAnyCaseAndReplacedWhenSavedAgain) {
     EXPECT_TRUE(std::all_of(b, b + sizeof leer, [](unsigned char c) { return c == 0; }));
     t.setName(u"1234567890123456789012345678901234567890");
     EXPECT_EQ(StringToUtf8(t.Name()), "123456789012345678901234567890");
+
+    // The settings read a preset's own locator by its name.
+    v.L_.amEigLoc = std::string_view("JO40AB");
+    ASSERT_TRUE(SpeichereLogVorgabe(u"77--Papier", v));
+    EXPECT_EQ(StringToUtf8(SetupDienste().LogVorgabeEigLoc(u"77--Papier")), "JO40AB");
+    EXPECT_TRUE(SetupDienste().LogVorgabeEigLoc(u"78--Papier").empty());
 }
 
 class SpezialVorgaben : public ::testing::Test {

@@ -307,7 +307,7 @@ void SettingsHooks(THookListe& l) {
     l.Von("core.settings", "TSetupDienste.FontLight", d.FontLight);
     l.Von("core.settings", "TSetupDienste.IstFontUI", d.IstFontUI);
     l.Von("ui.layout", "TSetupDienste.Farbschema", d.Farbschema);
-    l.Spaeter("QSO entry settings", "TSetupDienste.LogVorgabeEigLoc", d.LogVorgabeEigLoc);
+    l.Von("entry.settings", "TSetupDienste.LogVorgabeEigLoc", d.LogVorgabeEigLoc);
     l.Von("tables.projects", "TSetupDienste.AktProjekt", d.AktProjekt);
     l.Von("core.settings", "TSetupDienste.Protokoll", d.Protokoll);
 

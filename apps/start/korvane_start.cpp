@@ -4,6 +4,8 @@
 #include "core/core_modules.h"
 #include "core/settings/setups.h"
 #include "core/store/setup_tabellen.h"
+#include "entry/panes/panes_modules.h"
+#include "entry/settings/settings_modules.h"
 #include "entry/window/window_modules.h"
 #include "foundation/dictionary.h"
 #include "foundation/folder_list.h"
@@ -79,7 +81,8 @@ std::vector<TModulListe> KorvaneBibliotheken() {
             TablesPrefixModule(),   TablesDistrictsModule(), TablesCallsModule(),   TablesPicturesModule(),
             TablesSetupModule(),    TablesQSOModule(),      TablesColumnsModule(),  TablesProjectsModule(),
             TablesSmallModule(),    UiWidgetsModule(),      UiLayoutModule(),        UiMenusModule(),
-            UiListsModule(),        UiRightpanelModule(),   MainwinWindowModule(),  EntryWindowModule()};
+            UiListsModule(),        UiRightpanelModule(),   MainwinWindowModule(),  EntryWindowModule(),
+            EntryPanesModule(),     EntrySettingsModule()};
 }
 
 void KorvaneModuleStart() {

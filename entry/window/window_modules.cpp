@@ -14,9 +14,9 @@ void Hooks(THookListe& l) {
     l.Spaeter("statistics", "TLogEingabeHooks.StatistikAdd", h.StatistikAdd);
     l.Spaeter("online", "TLogEingabeHooks.QSOSenden", h.QSOSenden);
     l.Spaeter("mainwin", "TLogEingabeHooks.IstWartungsCall", h.IstWartungsCall);
-    l.Spaeter("entry panes", "TLogEingabeHooks.GetWertePrim", h.GetWertePrim);
-    l.Spaeter("entry panes", "TLogEingabeHooks.PostEdit_Call_1", h.PostEdit_Call_1);
-    l.Spaeter("entry panes", "TLogEingabeHooks.TestDiplomFilter", h.TestDiplomFilter);
+    l.Von("entry.panes", "TLogEingabeHooks.GetWertePrim", h.GetWertePrim);
+    l.Von("entry.panes", "TLogEingabeHooks.PostEdit_Call_1", h.PostEdit_Call_1);
+    l.Von("entry.panes", "TLogEingabeHooks.TestDiplomFilter", h.TestDiplomFilter);
     l.Spaeter("radio devices", "TLogEingabeHooks.Beep", h.Beep);
     l.Spaeter("radio devices", "TLogEingabeHooks.Morse", h.Morse);
     l.Spaeter("call-sign databases", "TLogEingabeHooks.CallbookAbfrage", h.CallbookAbfrage);

@@ -40,13 +40,16 @@
 #include <fstream>
 #include <memory>
 #include <unistd.h>
+#include <vector>
 
 namespace kv::test {
 
 class TLEProgramm {
 public:
-    // False when the data side could not be opened.
-    bool Start(const std::filesystem::path& basis = std::filesystem::temp_directory_path()) {
+    // False when the data side could not be opened. `weitere`: module lists of the libraries above
+    // the entry window that a test program links.
+    bool Start(const std::filesystem::path& basis = std::filesystem::temp_directory_path(),
+               const std::vector<TModulListe>& weitere = {}) {
         namespace fs = std::filesystem;
         std::string muster = (basis / "kv_le_XXXXXX").string();
         wurzel = mkdtemp(muster.data());
@@ -61,11 +64,13 @@ public:
         setenv("XDG_RUNTIME_DIR", (home / "run").c_str(), 1);
         unsetenv("XDG_DOCUMENTS_DIR");
         PfadProg = Utf8ToString(prog.string()) + u"/";
-        lauf_ = std::make_unique<TModulLauf>(std::vector<TModulListe>{
+        std::vector<TModulListe> listen{
             FoundationModule(), StorageModule(), CoreModule(), TablesRefModule(), TablesPrefixModule(),
             TablesDistrictsModule(), TablesCallsModule(), TablesPicturesModule(), TablesSetupModule(), TablesQSOModule(),
             TablesColumnsModule(), TablesProjectsModule(), TablesSmallModule(), UiWidgetsModule(), UiLayoutModule(),
-            UiMenusModule(), UiRightpanelModule(), MainwinWindowModule(), EntryWindowModule()});
+            UiMenusModule(), UiRightpanelModule(), MainwinWindowModule(), EntryWindowModule()};
+        listen.insert(listen.end(), weitere.begin(), weitere.end());
+        lauf_ = std::make_unique<TModulLauf>(listen);
         lauf_->Start();
         // A first start: the data folder with its empty folder list, as the installer leaves it.
         fs::create_directories(Datenordner());

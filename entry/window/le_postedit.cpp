@@ -13,6 +13,7 @@
 #include "foundation/string_toolkit.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
+#include "platform/vcl/forms.h"
 #include "tables/districts/qsl_manager.h"
 #include "tables/districts/us_state_county.h"
 #include "tables/prefix/prefix_finder.h"
@@ -98,6 +99,11 @@ TdbPrefix* TLogEingabeAM::dbPrefixSTemp() {
 TdbPrefix* TLogEingabeAM::dbPrefixCtyTemp() {
     if (!dbPrefixCtyTemp_) dbPrefixCtyTemp_ = std::make_unique<TdbPrefix>(ePrefixCty);
     return dbPrefixCtyTemp_.get();
+}
+
+TWinControl* TLogEingabeAM::LEActiveControl() {
+    TCustomForm* f = paneluntenalle ? GetParentForm(paneluntenalle) : nullptr;
+    return f && f != this ? f->ActiveControl() : ActiveControl();
 }
 
 void TLogEingabeAM::Piep() {
@@ -297,7 +303,7 @@ void TLogEingabeAM::Post_EditPrim(TObject* Sender, bool mitQSLvia, bool mitPrefi
     Prot(u"LE .PE 1");
     LETrace(u"TLogEingabeAM.Post_EditPrim timerecallchange.enabled:=false");
     timerecallchange->SetEnabled(false);
-    TWinControl* fokus = ActiveControl();
+    TWinControl* fokus = LEActiveControl();
     if (fokus && (fokus == btnLEClear || fokus == btnLEEnde || dynamic_cast<TDrawGrid*>(fokus))) return;
     const ToSetupGeraete& geraete = *Setups().getGeraete();
     if (showCW && geraete.Keyer.Schnellspeichern && fokus == btnSpeichern) posteditOhneWebUndUpdate = true;
@@ -363,7 +369,7 @@ void TLogEingabeAM::Post_EditPrim(TObject* Sender, bool mitQSLvia, bool mitPrefi
         imgcountyneu->SetVisible(false);
         if (!Trim(LEGet(50)).empty()) PruefeNeu(9);
         QSOinEditor(false);
-        if (ActiveControl() != btnLEEnde) Start_UpdateallesTimer(true);
+        if (LEActiveControl() != btnLEEnde) Start_UpdateallesTimer(true);
     } else {
         auto feldUpdate = [&](Byte welche, Integer feld) {
             GetWerte(welche, true, false, false, false, true);

@@ -216,7 +216,7 @@ void TLogEingabeAM::UpdateQuickCheck(Integer aref) {
             for (int c = 0; c < 9; ++c) g->SetCells(c, r, String());
     };
     TLEFelder& f = Felder;
-    auto* e = dynamic_cast<TEdit*>(ActiveControl());
+    auto* e = dynamic_cast<TEdit*>(LEActiveControl());
     if (!e || std::find(f.Alle().begin(), f.Alle().end(), e) == f.Alle().end()) {
         lCaptionQuickcheck_->SetCaption(Uebersetze(u"QuickCheck"));
         leere();

@@ -114,7 +114,7 @@ void TLogEingabeAM::timerecallchangeTimer(TObject*) {
         } wache{this};
         Prot(u"LE .TICC in");
         TLEFelder& f = Felder;
-        TWinControl* aktiv_ = ActiveControl();
+        TWinControl* aktiv_ = LEActiveControl();
         const Integer selStart = f.ecall->SelStart(), selLen = f.ecall->SelLength();
         std::vector<std::pair<TEdit*, String>> texte;
         for (TEdit* e : {f.ecall, f.eDate, f.eutcf, f.efreq1, f.eMode, f.eremarks, f.ersts, f.erstr}) texte.emplace_back(e, e->Text());
@@ -401,7 +401,7 @@ void TLogEingabeAM::eModeExit(TObject* Sender) {
 void TLogEingabeAM::elocChange(TObject* Sender) {
     if (changegesperrt || zerstoert_) return;
     TEdit* e = Felder.eloc;
-    if (ActiveControl() == e) {
+    if (LEActiveControl() == e) {
         String t = Trim(e->Text());
         for (auto& c : t)
             if (c == kNullStrich) c = u'0';

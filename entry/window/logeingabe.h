@@ -150,6 +150,9 @@ public:
     String Fenstertitel();
     void FormKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
 
+    // The focused control of the form that hosts the entry (the main window while embedded).
+    TWinControl* LEActiveControl();
+
     // --- post-processing of a field that was left (or filled by code)
     void Post_Edit(TObject* Sender);
     void Post_EditPrim(TObject* Sender, bool mitQSLvia, bool mitPrefixMeldung, bool vonCallChange);

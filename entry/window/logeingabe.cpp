@@ -8,6 +8,7 @@
 #include "foundation/dates.h"
 #include "foundation/dictionary.h"
 #include "foundation/message_boxes.h"
+#include "foundation/screen_service.h"
 #include "foundation/ssobject.h"
 #include "foundation/string_toolkit.h"
 #include "platform/rtl/sysutils.h"
@@ -290,6 +291,7 @@ void TLogEingabeAM::BaueFenster() {
     btnLEClear = knopf(u"btnLEClear", u"F12", u"aktuelle Eingabe leeren", 104);
     btnSpeichern = knopf(u"btnSpeichern", u"F10", u"Speichern", 200);
     btnLEEnde = knopf(u"btnLEEnde", u"Schließen", nullptr, 296);
+    btnLELabel = knopf(u"btnLELabel", u"F9", u"Label-Druck", 392);
     btndefault = knopf(u"btndefault", u"", nullptr, 0);
     btndefault->SetBounds(0, 0, 1, 1);  // only a focus stop for the field changes
     btnDatum->OnClick = [this](TObject*) {
@@ -299,6 +301,7 @@ void TLogEingabeAM::BaueFenster() {
     btnLEClear->OnClick = [this](TObject* s) { btnLEClearClick(s); };
     btnSpeichern->OnClick = [this](TObject* s) { btnSpeichernClick(s); };
     btnLEEnde->OnClick = [this](TObject* s) { btnLEEnde_Click(s); };
+    btnLELabel->OnClick = [this](TObject* s) { btnLELabelClick(s); };
 
     auto* info = new TPanel(this);
     info->SetName(u"panelinfo");
@@ -320,6 +323,7 @@ void TLogEingabeAM::BaueFenster() {
     lbeamlongpath->SetCaption(u"SP / LP");
     lBeam_Wert = wert(u"lBeam_Wert", 460, 60);
     lEntf_Wert = wert(u"lEntf_Wert", 530, 120);
+    lLocal_Wert = wert(u"lLocal_Wert", 660, 120);
 
     BaueQuickCheck();
     paneleditor = new TPanel(this);
@@ -402,7 +406,7 @@ void TLogEingabeAM::BaueFeldHandler() {
     lDiplomTest->SetName(u"lDiplomTest");
     lDiplomTest->SetParent(panelbuttons);
     lDiplomTest->SetCaption(u"Dip.");
-    lDiplomTest->SetBounds(400, 12, 40, 18);
+    lDiplomTest->SetBounds(496, 12, 40, 18);
     lDiplomTest->SetVisible(false);
     lbeamlongpath->OnClick = [this](TObject* s) { lbeamlongpathClick(s); };
     for (TEdit* e : f.Alle()) {
@@ -1192,6 +1196,15 @@ void TLogEingabeAM::UTCTimerTimer(TObject*) {
         }
         const String t = Fenstertitel();
         if (Caption() != t) SetCaption(t);
+        // The other station's local time: UTC plus its offset in whole hours (100: no zone data).
+        const Integer off = Tab().aktZeitGStn.aktzeitoffset;
+        String ortszeit;
+        if (off < 100 && off > -100) {
+            const Integer jetzt = Dates().CurrentTimeUTC();
+            const Integer z = off >= 0 ? IncZeit(jetzt, off, 0) : IncZeit(jetzt, off, 0);
+            ortszeit = Uebersetze(u"GSt.") + u": " + Dates().TimeToTimeString(z, u"hh:mm");
+        }
+        if (lLocal_Wert && lLocal_Wert->Caption() != ortszeit) lLocal_Wert->SetCaption(ortszeit);
         LETrace(u"TLogEingabeAM.UTCTimerTimer out", 12);
     } catch (const std::exception&) {
         // The clock tries again with the next tick; a failed tick only misses one update.
@@ -1252,6 +1265,8 @@ void TLogEingabeAM::FormResizePrim() {
     LETrace(u"TLogEingabeAM.Formresize in", 1);
     if (TimerResize) TimerResize->SetEnabled(false);
     if (!informresize && !closeverlangt && paneleditor) {
+        bool gesperrt = false;
+        if (Visible() && !LELocked && oScreenSS) gesperrt = LELocked = ScreenSS().Lockwindow(this, u"LE Formresize");
         informresize = true;
         Felder.Platziere(paneleditor->ClientWidth());
         auto neben = [](TLabel* m, TEdit* e, Integer breite) {
@@ -1269,6 +1284,10 @@ void TLogEingabeAM::FormResizePrim() {
         neben(imgcountyneu, Felder.eCounty, 12);
         ++ResizeZaehler;
         informresize = false;
+        if (gesperrt) {
+            ScreenSS().Unlockwindow(this, u"LE Formresize");
+            LELocked = false;
+        }
     }
     LETrace(u"TLogEingabeAM.Formresize out", 2);
 }
@@ -1282,6 +1301,17 @@ void TLogEingabeAM::btnLEEnde_Click(TObject*) {
         Close();
     }
     LETrace(u"TLogEingabeAM.btnLEEnde_Click out", 2);
+}
+
+void TLogEingabeAM::btnLELabelClick(TObject*) {
+    LETrace(u"TLogEingabeAM.btnLELabelClick in " + IntToStr(Integer(Tab().ewie_)));
+    const auto& h = LogEingabeHooks().LELabel;
+    if (forminitok && !timerstart->Enabled() && h) {
+        const Integer r = h(this, eShowLogWasOrig == eShowLogCheckKomfortsuche);
+        const UINT nachricht = r == 12 ? WM_APP + 520 : r == 13 ? WM_APP + 521 : r == 14 ? WM_APP + 522 : 0;
+        if (nachricht && oProgrammFkt) oProgrammFkt->HauptwinPostMessage(nachricht, 0, 0);
+    }
+    LETrace(u"TLogEingabeAM.btnLELabelClick out " + IntToStr(Integer(Tab().ewie_)));
 }
 
 void TLogEingabeAM::FormKeyDown(TObject*, Word& Key, TShiftState Shift) {
@@ -1322,6 +1352,10 @@ void TLogEingabeAM::FormKeyDown(TObject*, Word& Key, TShiftState Shift) {
     case VK_F2:
         Key = 0;
         if (!showCW) btnDatum->Click();
+        break;
+    case VK_F9:
+        Key = 0;
+        if (!showCW) btnLELabel->Click();
         break;
     case VK_ESCAPE: {
         const auto& cat = LogEingabeHooks().CatIsOpen;

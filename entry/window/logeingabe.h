@@ -144,6 +144,8 @@ public:
     void Start_UpdateallesTimer(bool neueinlesen);
     void Updatealles(bool neueinlesen);
     void btnLEEnde_Click(TObject* Sender);
+    // "F9": the label print of the entry's QSO.
+    void btnLELabelClick(TObject* Sender);
     // Size changes: FormResize restarts the 100 ms timer, whose tick lays the fields out.
     void FormResize();
     void FormResizePrim();
@@ -234,8 +236,11 @@ public:
     TPanel* panelbuttons = nullptr;
     TLabel *lCall = nullptr, *lRegion_wert = nullptr, *lBeam_Wert = nullptr, *lEntf_Wert = nullptr;
     TLabel* lbeamlongpath = nullptr;
+    TLabel* lLocal_Wert = nullptr;  // the other station's local time
+    bool LELocked = false;
     TButton *btnDatum = nullptr, *btnLEClear = nullptr, *btnSpeichern = nullptr, *btnLEEnde = nullptr;
     TButton* btndefault = nullptr;
+    TButton* btnLELabel = nullptr;
     TTimer *UTCTimer = nullptr, *timerstart = nullptr, *timerstart2 = nullptr, *TimerSpeichern = nullptr;
     TTimer *TimerUpdatealles = nullptr, *timertoolbar = nullptr, *TimerResize = nullptr;
     TTimer* timerecallchange = nullptr;

@@ -7,7 +7,7 @@
 namespace {
 
 void Hooks(THookListe& l) {
-    static_assert(sizeof(TLogEingabeHooks) == 18 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLogEingabeHooks) == 19 * kHookGroesse, "every member listed");
     const TLogEingabeHooks& h = LogEingabeHooks();
     l.Spaeter("statistics", "TLogEingabeHooks.StatistikCache", h.StatistikCache);
     l.Spaeter("statistics", "TLogEingabeHooks.StatistikSub", h.StatistikSub);
@@ -26,6 +26,7 @@ void Hooks(THookListe& l) {
     l.Spaeter("radio devices", "TLogEingabeHooks.CatIsOpen", h.CatIsOpen);
     l.Spaeter("radio devices", "TLogEingabeHooks.FreqModeZuCAT", h.FreqModeZuCAT);
     l.Spaeter("entry settings", "TLogEingabeHooks.InRundenEingabe", h.InRundenEingabe);
+    l.Spaeter("labels", "TLogEingabeHooks.LELabel", h.LELabel);
     l.Spaeter("entry panes", "TLogEingabeHooks.StatistikPaneUpdate", h.StatistikPaneUpdate);
 }
 

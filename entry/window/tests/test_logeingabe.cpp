@@ -41,6 +41,36 @@ TEST_F(LogEingabeTest, TypedQsoIsSavedWithF10AndFoundInTheLogbookFile) {
     for (const auto& [nr, text] : erwartet) EXPECT_EQ(StringToUtf8(q->LbGet(nr)), text) << "field " << nr;
 }
 
+TEST_F(LogEingabeTest, TheClockShowsTheOtherStationsLocalTime) {
+    FesteUhr();  // 18:05 UTC
+    Oeffne();
+    struct Fall {
+        Integer offset;
+        std::string anzeige;
+    };
+    for (const Fall& fall : {Fall{9, "03:05"}, Fall{-5, "13:05"}, Fall{0, "18:05"}, Fall{100, ""}}) {
+        SCOPED_TRACE(fall.offset);
+        w->Tab().aktZeitGStn.aktzeitoffset = fall.offset;
+        w->UTCTimerTimer(nullptr);
+        const std::string t = StringToUtf8(w->lLocal_Wert->Caption());
+        EXPECT_EQ(fall.anzeige.empty() ? t.empty() : t.size() >= 5 && t.substr(t.size() - 5) == fall.anzeige, true) << t;
+    }
+}
+
+TEST_F(LogEingabeTest, F9StartsTheLabelPrintOnlyAfterTheStart) {
+    int drucke = 0;
+    LogEingabeHooks().LELabel = [&](TLogEingabeAM*, bool) {
+        ++drucke;
+        return Integer(0);
+    };
+    Oeffne();
+    kv::test::DrueckeTaste(w->Felder.ecall, VK_F9);
+    EXPECT_EQ(drucke, 0);  // the start timer still runs
+    Warte(3200);
+    kv::test::DrueckeTaste(w->Felder.ecall, VK_F9);
+    EXPECT_EQ(drucke, 1);
+}
+
 TEST_F(LogEingabeTest, TheChoiceListsAreReadFromAndWrittenToTheDataFolder) {
     const std::string ordner = StringToUtf8(Setups().getDirs()->DirDaten);
     std::ofstream(ordner + "remarks.txt") << "tnx fer QSO\r\nvy 73\r\n";

@@ -36,6 +36,23 @@ TEST_F(LogEingabeFruehereTest, CountsTheBaseCallWithItsSuffixesAndFillsBRecFromT
     EXPECT_EQ(Zeilen(), alteAnzahl_ + 4);
 }
 
+// Quotes and wildcards in a call reach the searches as values: "%" matches no other call, a quote
+// breaks no statement, and the logbook stays whole.
+TEST_F(LogEingabeFruehereTest, ACallWithQuoteAndPercentMatchesNothingElseAndHarmsNothing) {
+    Vorgabe().UTCfAuto = 0;
+    Vorgabe().plauspruefung = 0;
+    Oeffne();
+    Speichere({{&TLEFelder::ecall, "DL1ZZ"}, {&TLEFelder::ename, "Other"}});
+    Speichere({{&TLEFelder::ecall, "DL1'%"}, {&TLEFelder::ename, "Quote"}});
+    EXPECT_EQ(w->ZaehleEintraege_FuelleBRec(u"DL1%", u"DL1%"), 0);
+    EXPECT_EQ(w->ZaehleEintraege_FuelleBRec(u"DL1Z%", u"DL1Z%"), 0);
+    EXPECT_EQ(w->ZaehleEintraege_FuelleBRec(u"DL1ZZ", u"DL1ZZ"), 1);
+    Tippe(w->Felder.ecall, "DL1'%");
+    Tippe(w->Felder.ename, "x");
+    EXPECT_EQ(Zeilen(), alteAnzahl_ + 2);
+    EXPECT_EQ(Abfrage("SELECT NAME FROM " + Tabelle() + " WHERE CALL='DL1ZZ'"), std::vector<std::string>{"Other"});
+}
+
 TEST_F(LogEingabeFruehereTest, TheQuickCheckListsAtMost100QsosOfTheFocusedDate) {
     Vorgabe().UTCfAuto = 0;
     Vorgabe().DatumAuto = 0;

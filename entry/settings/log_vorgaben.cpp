@@ -1,5 +1,6 @@
 #include "entry/settings/log_vorgaben.h"
 
+#include "foundation/einstellungen_hooks.h"
 #include "foundation/string_toolkit.h"
 #include "platform/rtl/textconv.h"
 #include "storage/sqlite/sqlite_felder.h"
@@ -28,8 +29,7 @@ void LogVorgabenZuordnen(void*& buf, TSqliteFelder& F, bool InBuffer, TSqLiteDri
 }
 
 String EinstellungsOrdner() {
-    const auto& h = StorageHooks();
-    return h.SetupDir ? h.SetupDir(u"DirEinstellungen") : String();
+    return EinstellungenDir(u"DirEinstellungen");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The QSO entry on the main window's tab with a large logbook (KV_BENCH_QSO QSOs, default 100000):
 // shown from the entry window built ahead of use (goal 300 ms) and built anew (goal 1 s), each time
 // from the start page until the entry is ready for the call.
-#include "entry/window/bench/le_programm.h"
+#include "entry/window/tests/common/le_programm.h"
 #include "entry/window/modul_le.h"
 #include "mainwin/window/haupt_fenster.h"
 
@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
     boxen.Achtung = [](const String&, const String&) {};
     boxen.Fehler = [](const String&) {};
     SetMessageDialogHooks(boxen);
-    kv::bench::TLEProgramm programm;
+    kv::test::TLEProgramm programm;
     const char* tmp = std::getenv("TMPDIR");
     if (!programm.Start(tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path())) {
         std::fprintf(stderr, "the data side could not be opened\n");

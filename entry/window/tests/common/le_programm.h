@@ -7,6 +7,7 @@
 #include "core/program/program_block.h"
 #include "core/settings/setups.h"
 #include "core/store/setup_tabellen.h"
+#include "entry/window/modul_le.h"
 #include "entry/window/window_modules.h"
 #include "foundation/folder_list.h"
 #include "foundation/foundation_modules.h"
@@ -89,6 +90,8 @@ public:
     void Ende() {
         if (!lauf_) return;
         if (datenOffen_) {
+            // Entry windows kept by the module hold table objects on the logbook: they go first.
+            if (oKVModulLEFkt) oKVModulLEFkt->EntfernePreloads();
             Projecte().closeAktProject();
             Projecte().closeAktLabel();
             lauf_->DatenSchliessen();

@@ -170,7 +170,7 @@ void SettingsHookListe(THookListe& l) {
     static_assert(sizeof(TSetupHooks) == 3 * kHookGroesse, "every member listed");
     const TSetupHooks& d = SetupHooks();
     l.Von("ui.layout", "TSetupHooks.Farbschema", d.Farbschema);
-    l.Spaeter("QSO entry settings", "TSetupHooks.LogVorgabeEigLoc", d.LogVorgabeEigLoc);
+    l.Von("entry.settings", "TSetupHooks.LogVorgabeEigLoc", d.LogVorgabeEigLoc);
     l.Von("tables.projects", "TSetupHooks.AktProjekt", d.AktProjekt);
 
     static_assert(sizeof(TClusterSetupDienste) == 2 * kHookGroesse, "every member listed");

@@ -5,6 +5,8 @@
 #include "core/settings/setups.h"
 #include "core/store/setup_tabellen.h"
 #include "entry/layout/layout_modules.h"
+#include "entry/panes/panes_modules.h"
+#include "entry/settings/settings_modules.h"
 #include "entry/window/window_modules.h"
 #include "foundation/dictionary.h"
 #include "foundation/folder_list.h"
@@ -83,7 +85,7 @@ std::vector<TModulListe> KorvaneBibliotheken() {
             TablesSetupModule(),    TablesQSOModule(),      TablesColumnsModule(),  TablesProjectsModule(),
             TablesSmallModule(),    UiWidgetsModule(),      UiLayoutModule(),        UiMenusModule(),
             UiListsModule(),        UiReftablesModule(),    UiRightpanelModule(),   MainwinWindowModule(),
-            EntryWindowModule(),    EntryLayoutModule()};
+            EntryWindowModule(),    EntryPanesModule(),     EntryLayoutModule(),    EntrySettingsModule()};
 }
 
 void KorvaneModuleStart() {

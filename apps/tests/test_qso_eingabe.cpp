@@ -16,7 +16,9 @@
 #include "platform/vcl/forms.h"
 #include "platform/vcl/input_sim.h"
 #include "tables/projects/project.h"
+#include "tables/prefix/prefix_record.h"
 #include "tables/projects/project_list.h"
+#include "foundation/dictionary.h"
 
 #include "apps/tests/common/privates_programm.h"
 
@@ -40,6 +42,7 @@ class QSOEingabe : public ::testing::Test {
 protected:
     void SetUp() override {
         wurzel = kvtest::PrivatesProgramm("kv_le_haupt_");
+        SetzeCtyDatei(Utf8ToString(KV_TEST_SOURCE_DIR "/data/cty/cty.csv"));
         KorvaneModuleStart();
         // The desktop's password store stays out of these tests.
         kvtest::PasswoerterImSpeicher(passwoerter);
@@ -129,6 +132,57 @@ TEST_F(QSOEingabe, AQsoTypedOnTheMainTabIsSavedWithF10AndSchliessenReturnsToTheS
     EXPECT_FALSE(modul.SichtbarAufHaupttab());
     EXPECT_FALSE(oKVModulHauptFkt->ArbeitAufHaupttab(eHauptModul_LE));
     EXPECT_TRUE(haupt->Visible());
+}
+
+// The road of one QSO through the real start-up: the typed call gets its prefix, country, zones and
+// distance from the entry functions, Enter saves it into the active logbook, and the same call typed
+// again shows as worked.
+TEST_F(QSOEingabe, ATypedCallGetsItsCountryIsSavedWithEnterAndShowsAsWorkedAfterwards) {
+    TdbProject* logbuch = Projecte().getAktProject();
+    ASSERT_NE(logbuch, nullptr);
+    TLogVorgabe& lv = logbuch->neuRecProject().LogVorgabe;
+    lv.enterspeichern = 1;
+    lv.DatumAuto = 1;
+    lv.UTCfAuto = 1;
+    logbuch->Change(eDBChangeStd, u"test");
+    oSetups->getEigDaten()->EigLoc = u"JO40HC";
+    oKVModulHauptFkt->HauptFkt(eHauptModul_LE, eHauptFkt_ShowHaupt, eNebenFkt_None, false, 0, {}, nullptr, nullptr, 0);
+    Pumpe();
+    ASSERT_NE(KVModulLEFkt().kvlogeingabeam, nullptr);
+    TLogEingabeAM& le = *KVModulLEFkt().kvlogeingabeam;
+    auto& f = le.Felder;
+    kv::test::TippeText(f.ecall, u"EA8ABC");
+    kv::test::DrueckeTaste(f.ecall, VK_DOWN);  // moves on past date and time
+    Pumpe();
+    EXPECT_EQ(f.eDXCC_wert->Text(), u"EA8");
+    EXPECT_EQ(f.eKont_Wert->Text(), u"AF");
+    EXPECT_EQ(f.eWAZ_Wert->Text(), u"33");
+    EXPECT_EQ(f.eITU_Wert->Text(), u"36");
+    EXPECT_FALSE(le.lRegion_wert->Caption().empty());
+    EXPECT_FALSE(le.lEntf_Wert->Caption().empty());
+    EXPECT_EQ(le.Tab().NeuRec.neudxcc, Uebersetze(u"<NEU>"));
+    kv::test::TippeText(f.ename, u"Juan");
+    kv::test::TippeText(f.eMode, u"SSB");
+    SaveFormScreenshot(haupt, u"qso_entry_road");
+    kv::test::DrueckeTaste(f.eMode, VK_RETURN);  // Enter saves
+    Pumpe();
+    EXPECT_TRUE(boxen.empty()) << boxen.front();
+    const std::string tabelle = "LB6" + std::string(5 - std::to_string(logbuch->autore()).size(), '0') +
+                                std::to_string(logbuch->autore());
+    EXPECT_EQ(Abfrage("SELECT CALL||'|'||DXCC_PFX||'|'||CQZ||'|'||ITUZ||'|'||CONT||'|'||NAME||'|'||MODE FROM " + tabelle),
+              std::vector<std::string>{"EA8ABC|EA8|33|36|AF|Juan|SSB"});
+    EXPECT_TRUE(f.ecall->Text().empty());
+    // The same call again: worked, and the quick check lists the stored QSO.
+    kv::test::TippeText(f.ecall, u"EA8ABC");
+    Pumpe();
+    EXPECT_EQ(le.lQuickcheckEintraegemax_wert->Caption(), u"  1");
+    EXPECT_EQ(le.browgridQuickcheck->Cells(0, 1), u"EA8ABC");
+    EXPECT_EQ(le.ZaehleEintraege_FuelleBRec(u"EA8ABC", u"EA8ABC"), 1);
+    kv::test::TippeText(f.ename, u"J");
+    Pumpe();
+    EXPECT_EQ(f.eDXCC_wert->Text(), u"EA8");
+    EXPECT_TRUE(le.Tab().NeuRec.neudxcc.empty());
+    SaveFormScreenshot(haupt, u"qso_entry_road_worked");
 }
 
 TEST_F(QSOEingabe, TheMainWindowGoesWithTheEntryStillOnItsTab) {

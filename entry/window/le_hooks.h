@@ -9,6 +9,11 @@
 
 class TdbQSO;
 class TdbProject;
+class TdbCall;
+class TdbPrefix;
+class TLogEingabeAM;
+struct TRERec;
+struct TBRec;
 
 // How a QSO is handed to the web QSO exchange.
 enum enumExternSenden : Byte { eExternSendenDelete, eExternSendenAddEingabe };
@@ -26,5 +31,49 @@ struct TLogEingabeHooks {
     // Whether the program-wide own call is one of the configured maintenance calls (main window,
     // which keeps that list; empty by default). Unset: no call is one.
     std::function<bool(const String& call)> IstWartungsCall;
+
+    // TLogeingamFkt.GetWertePrim (entry panes): from the QSO's call and date, fills country, zones,
+    // continent, district names and the tab's display record; `welche` 0 preparing, 1 call left,
+    // 2 IOTA, 3 DOK/LDK/IOTA, 4 date changed. Unset: the values stay as they are.
+    std::function<void(Byte welche, bool aend, bool caend, bool mitPrefixMeldung, bool cadd, TLogEingabeAM* owner,
+                       TdbProject* logbuch, TdbQSO* qso, TdbCall* cb, TdbCall* hg, TdbCall* notiz, TdbPrefix* prefix,
+                       TdbPrefix* prefixEig, TdbPrefix* prefixSpecial, TdbPrefix* prefixCty, bool NeuEingabe,
+                       TRERec& RERec, bool WerteinEditor)>
+        GetWertePrim;
+    // TLogeingamFkt.PostEdit_Call_1 (entry panes): clears what belonged to the old call, fills the
+    // call-book values and times of a new call and counts its earlier QSOs into BRec. Unset: nothing.
+    std::function<void(bool& bda, const String& altCall, TdbProject* logbuch, TdbQSO* qso, TdbCall* cb, TdbCall* hg,
+                       TdbCall* notiz, TdbPrefix* prefix, TdbPrefix* prefixEig, TdbPrefix* prefixSpecial,
+                       TdbPrefix* prefixCty, bool NeuEingabe, TRERec& RERec, TBRec& BRec, bool vonCallChange,
+                       TLogEingabeAM* owner, bool QSOvonExterneADIF, bool QSOvonFotobox, bool OhneWebUndUpdate)>
+        PostEdit_Call_1;
+    // TLogeingamFkt.TestDiplomFilter (entry panes): the award check of the entry's QSO. Unset: none.
+    std::function<void(TLogEingabeAM* owner)> TestDiplomFilter;
+
+    // TSoundSS.Beep with the OK sound / TSoundSS.Morse of a text (radio devices). Unset: silent.
+    std::function<void()> Beep;
+    std::function<void(const String& text)> Morse;
+    // Call-book look-up of a call at a date, started when the call field is left (call-sign databases).
+    // Unset: no look-up.
+    std::function<void(const String& call, const String& datum)> CallbookAbfrage;
+    // Express pane: handles Enter in a report field; true when it did (entry panes). Unset: false.
+    std::function<bool(TLogEingabeAM* owner, Integer feld)> XPressEnterInRST;
+    // Log pane: shows the earlier QSOs of a call key (empty: lifts the restriction) (entry panes).
+    // Unset: no log pane.
+    std::function<void(TLogEingabeAM* owner, const String& callkey)> LogPaneEinschraenken;
+    // UpdateBrowInCallChange of the log pane: follows the typed call; true when it moved, which
+    // restarts the call-change timer (entry panes). Unset: every change counts as a move.
+    std::function<bool(TLogEingabeAM* owner, const String& call)> UpdateBrowInCallChange;
+    // TLEControlCat.CatIsOpen / FreqModeZuCAT: whether the rig link is open; sends frequency (MHz)
+    // and mode to the rig (radio devices). Unset: no rig link.
+    std::function<bool(TLogEingabeAM* owner)> CatIsOpen;
+    std::function<void(TLogEingabeAM* owner, double mhz, const String& mode)> FreqModeZuCAT;
+    // TLEControlRunde.InRundenEingabe: a net entry is running (entry settings). Unset: none.
+    std::function<bool(TLogEingabeAM* owner)> InRundenEingabe;
+    // TLEControlExtern.LELabel: prints the label of the entry's QSO; 12, 13 or 14 ask the main window
+    // to start a label print (labels). Unset: no label print.
+    std::function<Integer(TLogEingabeAM* owner, bool vonKomfortsuche)> LELabel;
+    // TLEControlStat.UpdateLEStatWinTimer: renews the statistics pane (entry panes). Unset: none.
+    std::function<void(TLogEingabeAM* owner)> StatistikPaneUpdate;
 };
 TLogEingabeHooks& LogEingabeHooks();

@@ -8,10 +8,12 @@
 #include "foundation/dates.h"
 #include "foundation/dictionary.h"
 #include "foundation/message_boxes.h"
+#include "foundation/screen_service.h"
 #include "foundation/ssobject.h"
 #include "foundation/string_toolkit.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/forms.h"
+#include "tables/prefix/prefix_finder.h"
 #include "tables/prefix/prefix_object.h"
 #include "tables/projects/project.h"
 #include "tables/projects/project_list.h"
@@ -168,9 +170,11 @@ TLogEingabeAM::TLogEingabeAM(TComponent* AOwner, TComponent* Aufrufform, enumSho
 
 TLogEingabeAM::~TLogEingabeAM() {
     LETrace(u"TLogEingabeAM.FormDestroy in", 1);
+    zerstoert_ = true;
+    if (gebaut_) SpeichereAuswahllisten();
     // The main window owns the shared window and may free it first: the module forgets it.
     if (oKVModulLEFkt && oKVModulLEFkt->kvlogeingabeam == this) oKVModulLEFkt->kvlogeingabeam = nullptr;
-    for (TTimer* t : {UTCTimer, timerstart, timerstart2, TimerSpeichern, TimerUpdatealles, timertoolbar})
+    for (TTimer* t : {UTCTimer, timerstart, timerstart2, TimerSpeichern, TimerUpdatealles, timertoolbar, timerecallchange})
         if (t) t->SetEnabled(false);
     for (TLETab& t : tabs_) {
         t.dbQSOLE.reset();
@@ -230,7 +234,7 @@ void TLogEingabeAM::InitMitDaten(TComponent* Aufrufform, enumShowLogWas eShowLog
 void TLogEingabeAM::BaueFenster() {
     SetCaption(Uebersetze(u"QSO-Eingabe"));
     SetKeyPreview(true);
-    SetClientSize(980, 560);
+    SetClientSize(1160, 600);
     paneluntenalle = new TPanel(this);
     paneluntenalle->SetName(u"paneluntenalle");
     paneluntenalle->SetParent(this);
@@ -287,6 +291,7 @@ void TLogEingabeAM::BaueFenster() {
     btnLEClear = knopf(u"btnLEClear", u"F12", u"aktuelle Eingabe leeren", 104);
     btnSpeichern = knopf(u"btnSpeichern", u"F10", u"Speichern", 200);
     btnLEEnde = knopf(u"btnLEEnde", u"Schließen", nullptr, 296);
+    btnLELabel = knopf(u"btnLELabel", u"F9", u"Label-Druck", 392);
     btndefault = knopf(u"btndefault", u"", nullptr, 0);
     btndefault->SetBounds(0, 0, 1, 1);  // only a focus stop for the field changes
     btnDatum->OnClick = [this](TObject*) {
@@ -296,6 +301,7 @@ void TLogEingabeAM::BaueFenster() {
     btnLEClear->OnClick = [this](TObject* s) { btnLEClearClick(s); };
     btnSpeichern->OnClick = [this](TObject* s) { btnSpeichernClick(s); };
     btnLEEnde->OnClick = [this](TObject* s) { btnLEEnde_Click(s); };
+    btnLELabel->OnClick = [this](TObject* s) { btnLELabelClick(s); };
 
     auto* info = new TPanel(this);
     info->SetName(u"panelinfo");
@@ -317,7 +323,9 @@ void TLogEingabeAM::BaueFenster() {
     lbeamlongpath->SetCaption(u"SP / LP");
     lBeam_Wert = wert(u"lBeam_Wert", 460, 60);
     lEntf_Wert = wert(u"lEntf_Wert", 530, 120);
+    lLocal_Wert = wert(u"lLocal_Wert", 660, 120);
 
+    BaueQuickCheck();
     paneleditor = new TPanel(this);
     paneleditor->SetName(u"paneleditor");
     paneleditor->SetParent(paneluntenalle);
@@ -339,6 +347,7 @@ void TLogEingabeAM::BaueFenster() {
         if (!changegesperrt && Felder.epwr->Text() != Felder.eMyPWR->Text()) Felder.epwr->SetText(Felder.eMyPWR->Text());
     };
     Felder.ecall->SetCharCase(ecUpperCase);
+    BaueFeldHandler();
 
     auto timer = [this](Cardinal ms, bool an, std::function<void()> f) {
         auto* t = new TTimer(this);
@@ -365,10 +374,81 @@ void TLogEingabeAM::BaueFenster() {
         TimerUpdateAllesneueinlesen = false;
     });
     timertoolbar = timer(500, false, [this] { timertoolbar->SetEnabled(false); });
+    timerecallchange = timer(1000, false, [this] { timerecallchangeTimer(timerecallchange); });
 
     OnShow = [this](TObject*) { DoOnFormShow(); };
     OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { FormKeyDown(s, k, sh); };
-    OnClose = [this](TObject*, TCloseAction&) { closeverlangt = true; };
+    OnClose = [this](TObject*, TCloseAction&) {
+        closeverlangt = true;
+        SpeichereAuswahllisten();
+    };
+}
+
+void TLogEingabeAM::BaueFeldHandler() {
+    TLEFelder& f = Felder;
+    // Worked-before marks beside their fields, the award marker.
+    auto marke = [this](const char16_t* name, const char16_t* text) {
+        auto* l = new TLabel(this);
+        l->SetName(String(name));
+        l->SetParent(paneleditor);
+        l->SetCaption(String(text));
+        l->Font().SetColor(0x0000C0);
+        l->Font().SetStyle(fsBold);
+        l->Font().SetSize(7);
+        l->SetTransparent(true);
+        return l;
+    };
+    lneudxcc = marke(u"lneudxcc", u"");
+    lneudok = marke(u"lneudok", u"");
+    lneuldk = marke(u"lneuldk", u"");
+    lneuiota = marke(u"lneuiota", u"");
+    imglocneu = marke(u"imglocneu", u"*");
+    imgstateneu = marke(u"imgstateneu", u"*");
+    imgcountyneu = marke(u"imgcountyneu", u"*");
+    for (TLabel* l : {imglocneu, imgstateneu, imgcountyneu}) l->SetVisible(false);
+    lDiplomTest = new TLabel(this);
+    lDiplomTest->SetName(u"lDiplomTest");
+    lDiplomTest->SetParent(panelbuttons);
+    lDiplomTest->SetCaption(u"Dip.");
+    lDiplomTest->SetBounds(496, 12, 40, 18);
+    lDiplomTest->SetVisible(false);
+    lbeamlongpath->OnClick = [this](TObject* s) { lbeamlongpathClick(s); };
+    for (TEdit* e : f.Alle()) {
+        if (e->ReadOnly()) continue;
+        e->OnExit = [this](TObject* s) { Post_Edit(s); };
+        e->OnKeyPress = [this](TObject* s, Char& k) { ecallKeyPress(s, k); };
+        e->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { ecallKeyDown(s, k, sh); };
+    }
+    for (TEdit* e : {f.ecall, f.esat_, f.especial, f.eDate, f.eqslvia}) e->OnChange = [this](TObject* s) { ecallChange(s); };
+    f.efreq1->OnChange = [this](TObject* s) { efreq1Change(s); };
+    f.efreq1->OnExit = [this](TObject* s) { efreq1Exit(s); };
+    f.eMode->OnChange = [this](TObject* s) { eModeChange(s); };
+    f.eMode->OnExit = [this](TObject* s) { eModeExit(s); };
+    f.eloc->OnChange = [this](TObject* s) { elocChange(s); };
+    f.edok_->OnChange = [this](TObject* s) {
+        if (changegesperrt) return;
+        if (Felder.edok_->Text().size() == 3) Post_EditPrim(s, true, true, false);
+        UpdateQuickCheck(0);
+    };
+    f.eIOTANr->OnChange = [this](TObject* s) {
+        if (changegesperrt) return;
+        if (Felder.eIOTANr->Text().size() > 4) Post_EditPrim(s, true, true, false);
+        UpdateQuickCheck(0);
+    };
+    f.eLDK_->OnChange = [this](TObject* s) {
+        if (!changegesperrt) Post_EditPrim(s, true, true, false);
+    };
+    f.estate->OnChange = [this](TObject*) {
+        if (!changegesperrt) UpdateQuickCheck(0);
+    };
+    for (TEdit* e : f.Alle())
+        if (!e->ReadOnly()) {
+            auto alt = e->OnEnter;
+            e->OnEnter = [this, alt](TObject* s) {
+                if (alt) alt(s);
+                UpdateQuickCheck(0);
+            };
+        }
 }
 
 void TLogEingabeAM::DoFormCreateKV7(bool InitialFormcreate, bool keinFormshow_) {
@@ -382,6 +462,7 @@ void TLogEingabeAM::DoFormCreateKV7(bool InitialFormcreate, bool keinFormshow_) 
             mark = u"3 1";
             BaueFenster();
             gebaut_ = true;
+            LadeAuswahllisten();
         }
         mark = u"3";
         if (keinFormshow) timerstart->SetInterval(1);
@@ -510,6 +591,15 @@ void TLogEingabeAM::QSOinEditor(bool auchCall) {
     f.eMode->SetText(LEGet(16));
     f.ersts->SetText(LEGet(30));
     f.erstr->SetText(LEGet(31));
+    TdbProject* lp = aktdbProjectLE();
+    const bool swl = lp && lp->SWLMode();
+    // A listener logbook: the report field holds the worked station, beside its report.
+    f.eRSTwkd->SetVisible(swl);
+    if (TLabel* l = f.Label(f.eRSTwkd)) l->SetVisible(swl);
+    if (swl) {
+        f.eRSTwkd->SetText(LEGet(48));
+        f.ersts->SetText(LEGet(45));
+    }
     f.eqth->SetText(Setups().FuncGrossKlein(LEGet(20)));
     f.ename->SetText(Setups().FuncGrossKlein(LEGet(19)));
     f.eloc->SetText(w.MitNull ? Ersetze(LEGet(6), u"0", u"Ø") : LEGet(6));
@@ -557,6 +647,7 @@ void TLogEingabeAM::QSOinEditor(bool auchCall) {
     const String via = LEGet(36);
     if (via.size() != 1) f.eqslvia->SetText(via);
     f.memoLogNotiz->SetText(LEGet(66));
+    LogVorgabeAnwenden(false);
     if (f.eEigLoc->Text().empty()) f.eEigLoc->SetText(Setups().getEigDaten()->EigLoc);
     BeamUndEntfernung();
     changegesperrt = false;
@@ -620,6 +711,10 @@ void TLogEingabeAM::EditorInQSO() {
     LESet(16, f.eMode->Text());
     if (!swl) LESet(30, f.ersts->Text());
     LESet(31, f.erstr->Text());
+    if (swl) {
+        LESet(48, f.eRSTwkd->Text());
+        LESet(45, f.ersts->Text());
+    }
     LESet(20, f.eqth->Text());
     LESet(19, f.ename->Text());
     LESet(29, f.eremarks->Text());
@@ -671,6 +766,8 @@ void TLogEingabeAM::PreEingabe(bool Aendern, bool waraendern, bool kopie, bool c
     TLETab& tab = Tab();
     try {
         Prot(u"LE .PreE in");
+        if (timerecallchange) timerecallchange->SetEnabled(false);
+        freqscanorig = 0;
         if (Aendern) tab.ewie_ = eLEMaendern;
         if (!nurDatenReset) tab.locatormanuell = tab.namemanuell = tab.qthmanuell = false;
         if (mitupdatealles && eShowLogWas != eShowLogCheckKomfortsuche && eShowLogWas != eShowLogCheckSchnellsuche) {
@@ -724,6 +821,11 @@ void TLogEingabeAM::PreEingabe(bool Aendern, bool waraendern, bool kopie, bool c
             tab.altcall.clear();
             tab.altdatum = 0;
             if (kopieQSO && qso) qso->CopyFrom(kopieQSO.get(), eDBcopyPrim, false, String(), false);
+            if (!nurDatenReset && InRundenEingabe()) HoleRundeRec();
+            if (!nurDatenReset && p && p->SWLMode() && !lv.swleinfach && !tab.SWLRec.gearbeitet.empty()) {
+                HoleSWLRec();
+                GetWerte(0, false, true, false, true, true);
+            }
         } else {
             Prot(u"LE .PreE aendern 5");
             tab.ewie_ = eLEMaendern;
@@ -753,6 +855,9 @@ void TLogEingabeAM::PreEingabe(bool Aendern, bool waraendern, bool kopie, bool c
             }
         }
         tab.NeuRec = TNeuRec{};
+        for (TLabel* l : {imglocneu, imgstateneu, imgcountyneu})
+            if (l) l->SetVisible(false);
+        if (lneudxcc) ZeigeNeuMarken();
         QSOinEditor(true);
         if (Felder.ecall->CanFocus()) Felder.ecall->SetFocus();
         updategesperrt = false;
@@ -855,6 +960,13 @@ void TLogEingabeAM::btnSpeichernClick(TObject*) {
         Prot(u"LE Speichern out 5");
         return;
     }
+    if (InRundenEingabe()) SpeichereRundeRec();
+    if (TdbProject* sp = aktdbProjectLE(); warNeu && sp && sp->SWLMode() && !sp->neuRecProject().LogVorgabe.swleinfach) {
+        if (!Tab().SWLRec.gearbeitet.empty())
+            LoescheSWLRec();
+        else
+            SpeichereSWLRec();
+    }
     if ((eShowLogWas == eShowLogCheckKomfortsuche || eShowLogWas == eShowLogCheckSchnellsuche) && eLbWas == eLbQSO) {
         TdbProject* p = aktdbProjectLE();
         TdbTreiber* tr = nullptr;
@@ -875,6 +987,7 @@ void TLogEingabeAM::btnSpeichernClick(TObject*) {
         Prot(u"LE Speichern out 3");
         return;
     }
+    posteditOhneWebUndUpdate = false;
     PreEingabe(false, !warNeu || tab.warkopie, false, false, false, true);
     if (TWinControl* a = ActiveControl()) {
         const bool alt = sperrepostedit;
@@ -1025,6 +1138,7 @@ void TLogEingabeAM::leTabsChange(TObject*) {
         QSOinEditor(true);
         ChangeReiterAufschrift();
     }
+    ZeigeNeuMarken();
     TWinControl* fokus = tabs_[i].TabSettings.editor.aktcontrol;
     if (fokus && fokus->CanFocus()) fokus->SetFocus();
     Start_UpdateallesTimer(true);
@@ -1086,6 +1200,15 @@ void TLogEingabeAM::UTCTimerTimer(TObject*) {
         }
         const String t = Fenstertitel();
         if (Caption() != t) SetCaption(t);
+        // The other station's local time: UTC plus its offset in whole hours (100: no zone data).
+        const Integer off = Tab().aktZeitGStn.aktzeitoffset;
+        String ortszeit;
+        if (off < 100 && off > -100) {
+            const Integer jetzt = Dates().CurrentTimeUTC();
+            const Integer z = off >= 0 ? IncZeit(jetzt, off, 0) : IncZeit(jetzt, off, 0);
+            ortszeit = Uebersetze(u"GSt.") + u": " + Dates().TimeToTimeString(z, u"hh:mm");
+        }
+        if (lLocal_Wert && lLocal_Wert->Caption() != ortszeit) lLocal_Wert->SetCaption(ortszeit);
         LETrace(u"TLogEingabeAM.UTCTimerTimer out", 12);
     } catch (const std::exception&) {
         // The clock tries again with the next tick; a failed tick only misses one update.
@@ -1146,13 +1269,32 @@ void TLogEingabeAM::FormResizePrim() {
     LETrace(u"TLogEingabeAM.Formresize in", 1);
     if (TimerResize) TimerResize->SetEnabled(false);
     if (!informresize && !closeverlangt && paneleditor) {
+        bool gesperrt = false;
+        if (Visible() && !LELocked && oScreenSS) gesperrt = LELocked = ScreenSS().Lockwindow(this, u"LE Formresize");
         informresize = true;
         if (LEControlLayout)
             LEControlLayout->AnpassungLayout();
         else
             Felder.Platziere(paneleditor->ClientWidth());
+        auto neben = [](TLabel* m, TEdit* e, Integer breite) {
+            if (!m || !e) return;
+            // On the caption row, at the field's right end, where the short caption leaves room.
+            m->SetBounds(e->Left() + e->Width() - breite + (breite > 20 ? 4 : -4), e->Top() - 15, breite, 14);
+            m->SetAlignment(taRightJustify);
+        };
+        neben(lneudxcc, Felder.eDXCC_wert, 34);
+        neben(lneudok, Felder.edok_, 34);
+        neben(lneuldk, Felder.eLDK_, 34);
+        neben(lneuiota, Felder.eIOTANr, 34);
+        neben(imglocneu, Felder.eloc, 12);
+        neben(imgstateneu, Felder.estate, 12);
+        neben(imgcountyneu, Felder.eCounty, 12);
         ++ResizeZaehler;
         informresize = false;
+        if (gesperrt) {
+            ScreenSS().Unlockwindow(this, u"LE Formresize");
+            LELocked = false;
+        }
     }
     LETrace(u"TLogEingabeAM.Formresize out", 2);
 }
@@ -1168,24 +1310,89 @@ void TLogEingabeAM::btnLEEnde_Click(TObject*) {
     LETrace(u"TLogEingabeAM.btnLEEnde_Click out", 2);
 }
 
+void TLogEingabeAM::btnLELabelClick(TObject*) {
+    LETrace(u"TLogEingabeAM.btnLELabelClick in " + IntToStr(Integer(Tab().ewie_)));
+    const auto& h = LogEingabeHooks().LELabel;
+    if (forminitok && !timerstart->Enabled() && h) {
+        const Integer r = h(this, eShowLogWasOrig == eShowLogCheckKomfortsuche);
+        const UINT nachricht = r == 12 ? WM_APP + 520 : r == 13 ? WM_APP + 521 : r == 14 ? WM_APP + 522 : 0;
+        if (nachricht && oProgrammFkt) oProgrammFkt->HauptwinPostMessage(nachricht, 0, 0);
+    }
+    LETrace(u"TLogEingabeAM.btnLELabelClick out " + IntToStr(Integer(Tab().ewie_)));
+}
+
 void TLogEingabeAM::FormKeyDown(TObject*, Word& Key, TShiftState Shift) {
+    LETrace(u"TLogEingabeAM.FormKeyDown in " + IntToStr(Key) + u" timercallchange.enabled:=false");
+    if (timerecallchange) timerecallchange->SetEnabled(false);
+    if (Key >= VK_F1 && Key <= VK_F12 && Setups().getWeitere()->LE_FTasten_Deaktivieren) {
+        Key = 0;
+        return;
+    }
+    TdbProject* p = aktdbProjectLE();
+    const TLogVorgabe lv = p ? p->neuRecProject().LogVorgabe : TLogVorgabe{};
+    if (Shift == ssAlt && Key == VK_F10) {
+        Key = 0;
+        if (btnSpeichern->CanFocus()) btnSpeichern->SetFocus();
+        btnSpeichern->Click();
+        return;
+    }
     if (Shift != 0) return;
     switch (Key) {
     case VK_F10:
         // The save runs as a click of the focused button, so the field being left is taken over.
         Key = 0;
+        if (showCW) break;  // the keyer bar sends its text 10
         if (btnSpeichern->CanFocus()) btnSpeichern->SetFocus();
         btnSpeichern->Click();
         break;
     case VK_F12:
-        Key = 0;
-        btnLEClear->Click();
+        if (showCW) {
+            Key = 0;
+            if (Setups().getGeraete()->Keyer.Schnellspeichern) posteditOhneWebUndUpdate = true;
+            if (btnSpeichern->CanFocus()) btnSpeichern->SetFocus();
+            btnSpeichern->Click();
+        } else if (!nuroben && !lv.enterspeichern) {
+            Key = 0;
+            btnLEClear->Click();
+        }
         break;
     case VK_F2:
         Key = 0;
-        btnDatum->Click();
+        if (!showCW) btnDatum->Click();
         break;
+    case VK_F9:
+        Key = 0;
+        if (!showCW) btnLELabel->Click();
+        break;
+    case VK_ESCAPE: {
+        const auto& cat = LogEingabeHooks().CatIsOpen;
+        if (Tab().ewie_ == eLEMneu && cat && cat(this) && !Trim(Felder.efreq1->Text()).empty() && freqscan &&
+            freqscanorig != 0) {
+            Key = 0;
+            const Byte nk = Setups().getWeitere()->AnzNachkomma;
+            String t = Strings().Double2Str(freqscanorig);
+            for (auto& c : t)
+                if (c == u'.') c = u',';
+            const size_t komma = t.find(u',');
+            if (komma != String::npos && nk != 0 && t.size() - komma - 1 > nk) t.resize(komma + 1 + nk);
+            Felder.efreq1->SetText(t);
+            if (LogEingabeHooks().FreqModeZuCAT) LogEingabeHooks().FreqModeZuCAT(this, freqscanorig, Felder.eMode->Text());
+            PostEditFreq1();
+            break;
+        }
+        if (!lv.enterspeichern || nuroben) {
+            if (Messages().qkJaNeinFrage(Uebersetze(u"Beenden"), String(), Uebersetze(u"QSO-Eingabe beenden?"), true)) {
+                Key = 0;
+                btnLEEnde->Click();
+            }
+        } else {
+            Key = 0;
+            btnLEClear->Click();
+        }
+        break;
+    }
     default:
         break;
     }
+    LETrace(u"TLogEingabeAM.FormKeyDown out " + IntToStr(Key));
 }

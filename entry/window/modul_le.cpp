@@ -11,6 +11,7 @@
 #include "tables/projects/project_list.h"
 
 TKVModulLEFkt* oKVModulLEFkt = nullptr;
+TLogEingabeAM* LogEingabeAMKlein = nullptr;
 
 TKVModulLEFkt& KVModulLEFkt() { return Gestartet(oKVModulLEFkt, "TKVModulLEFkt"); }
 
@@ -25,6 +26,79 @@ TKVModulLEFkt::~TKVModulLEFkt() { entferne(); }
 void TKVModulLEFkt::entferne() {
     delete kvlogeingabeam;
     kvlogeingabeam = nullptr;
+    delete LogeingabeForm;
+    LogeingabeForm = nullptr;
+}
+
+bool TKVModulLEFkt::veraltetKlein(TdbProject* p, enumShowLogWas was) const {
+    if (!LogeingabeForm) return false;
+    return LogeingabeForm->PreloadUngueltig || (p && p->autore() != projectautoreklein) ||
+           (oSetups && LogeingabeForm->SetupID != Setups().getSetupAllg()->setupid) ||
+           LogeingabeForm->eShowLogWasOrig != was;
+}
+
+bool TKVModulLEFkt::LadeVorKlein(TCustomForm* aufrufform, enumShowLogWas eshowlogwas, TdbProject* dbproject) {
+    if (!dbproject && oProjecte) dbproject = Projecte().getAktProject();
+    if (veraltetKlein(dbproject, eshowlogwas)) {
+        delete LogeingabeForm;
+        LogeingabeForm = nullptr;
+    }
+    projectautoreklein = dbproject ? dbproject->autore() : 0;
+    if (LogeingabeForm) return false;
+    LogeingabeForm = new TLogEingabeAM(nullptr, aufrufform, eshowlogwas, eLEMaendern, true, dbproject, false, true);
+    if (oSetups) LogeingabeForm->SetupID = Setups().getSetupAllg()->setupid;
+    return true;
+}
+
+bool TKVModulLEFkt::ZeigeKlein(TCustomForm* aufrufform, Integer qsoref, const String& FKeyStr,
+                               enumShowLogWas eshowlogwas, TdbProject* dbproject, bool QSOvonExterneADIF) {
+    Trace(u"TKVModulLEFkt.ZeigeKlein in", 1);
+    TLogEingabeAM* vorher = LogEingabeAMKlein;
+    if (!dbproject && oProjecte) dbproject = Projecte().getAktProject();
+    if (veraltetKlein(dbproject, eshowlogwas)) {
+        delete LogeingabeForm;
+        LogeingabeForm = nullptr;
+    }
+    projectautoreklein = dbproject ? dbproject->autore() : 0;
+    if (LogeingabeForm) {
+        LogeingabeForm->InitMitDaten(aufrufform, eshowlogwas, eLEMaendern, true, dbproject, QSOvonExterneADIF, false);
+        LogeingabeForm->DoFormCreateKV7(false, false);
+    } else {
+        LogeingabeForm =
+            new TLogEingabeAM(nullptr, aufrufform, eshowlogwas, eLEMaendern, true, dbproject, QSOvonExterneADIF, false);
+    }
+    if (oSetups) LogeingabeForm->SetupID = Setups().getSetupAllg()->setupid;
+    bool r = false;
+    TdbQSO* q = LogeingabeForm->aktdbQSOLEHaupt();
+    const bool gefunden = q && (qsoref < 0 ? q->FindWithHauptKeyStr(FKeyStr) : q->reloadRef(qsoref));
+    if (!gefunden) {
+        // Another record must never be opened for change in its place.
+        Messages().qkFehler(Uebersetze(u"Das QSO wurde nicht gefunden."));
+    } else {
+        LogeingabeForm->aktiv = true;
+        LogEingabeAMKlein = LogeingabeForm;
+        try {
+            LogeingabeForm->PreEingabe(true, false, false, false, false, true);
+            LogeingabeForm->ShowTransparentModal(aufrufform);
+            r = LogeingabeForm->CloseMitSpeichern;
+        } catch (const Exception&) {
+            ProtokolliereAusnahme(u"TKVModulLEFkt.ZeigeKlein");
+            r = false;
+        }
+        LogeingabeForm->aktiv = false;
+    }
+    LogEingabeAMKlein = vorher;
+    if (LogeingabeForm && !(oSetups && Setups().KV7Fkt(eKV7FktPreload))) {
+        delete LogeingabeForm;
+        LogeingabeForm = nullptr;
+    }
+    Trace(u"TKVModulLEFkt.ZeigeKlein out", 2);
+    return r;
+}
+
+void TKVModulLEFkt::SetPreloadUngueltig() {
+    if (kvlogeingabeam) kvlogeingabeam->PreloadUngueltig = true;
+    if (LogeingabeForm) LogeingabeForm->PreloadUngueltig = true;
 }
 
 bool TKVModulLEFkt::veraltet(TdbProject* p) const {

@@ -15,6 +15,16 @@ public:
     TKVModulLEFkt(const TKVModulLEFkt&) = delete;
     TKVModulLEFkt& operator=(const TKVModulLEFkt&) = delete;
 
+    // The small window: changes one stored QSO (qsoref < 0: found by its key text FKeyStr) in a
+    // modal window over the caller; true when it was closed with saving. A QSO that is not found
+    // shows an error and opens nothing.
+    bool ZeigeKlein(TCustomForm* aufrufform, Integer qsoref, const String& FKeyStr, enumShowLogWas eshowlogwas,
+                    TdbProject* dbproject, bool QSOvonExterneADIF);
+    // Builds the small window ahead of use; true when one was built.
+    bool LadeVorKlein(TCustomForm* aufrufform, enumShowLogWas eshowlogwas, TdbProject* dbproject);
+    // Both kept windows are rebuilt at their next use.
+    void SetPreloadUngueltig();
+
     // Shows the entry on the main tab (builds the window or reuses a fresh one); nothing when the
     // main tab cannot be switched.
     void ZeigeAufHaupttab(enumShowLogWas eshowlogwas, TdbProject* dbproject);
@@ -40,11 +50,18 @@ public:
 
     TLogEingabeAM* kvlogeingabeam = nullptr;
     Integer projectautoregross = 0;
+    TLogEingabeAM* LogeingabeForm = nullptr;  // the small window, kept while preloading is on
+    Integer projectautoreklein = 0;
 
 private:
+    // Whether a kept window is stale for logbook p: marked invalid, built for another logbook or
+    // settings generation, or (small window, `was` given) for another list.
     bool veraltet(TdbProject* p) const;
+    bool veraltetKlein(TdbProject* p, enumShowLogWas was) const;
     void entferne();
 };
 
 extern TKVModulLEFkt* oKVModulLEFkt;
+// The small window while it is shown (call-book results go there), none otherwise.
+extern TLogEingabeAM* LogEingabeAMKlein;
 TKVModulLEFkt& KVModulLEFkt();

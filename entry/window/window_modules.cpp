@@ -13,13 +13,27 @@ void LayoutHooks(THookListe& l) {
 }
 
 void Hooks(THookListe& l) {
-    static_assert(sizeof(TLogEingabeHooks) == 5 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLogEingabeHooks) == 19 * kHookGroesse, "every member listed");
     const TLogEingabeHooks& h = LogEingabeHooks();
     l.Spaeter("statistics", "TLogEingabeHooks.StatistikCache", h.StatistikCache);
     l.Spaeter("statistics", "TLogEingabeHooks.StatistikSub", h.StatistikSub);
     l.Spaeter("statistics", "TLogEingabeHooks.StatistikAdd", h.StatistikAdd);
     l.Spaeter("online", "TLogEingabeHooks.QSOSenden", h.QSOSenden);
     l.Spaeter("mainwin", "TLogEingabeHooks.IstWartungsCall", h.IstWartungsCall);
+    l.Von("entry.panes", "TLogEingabeHooks.GetWertePrim", h.GetWertePrim);
+    l.Von("entry.panes", "TLogEingabeHooks.PostEdit_Call_1", h.PostEdit_Call_1);
+    l.Von("entry.panes", "TLogEingabeHooks.TestDiplomFilter", h.TestDiplomFilter);
+    l.Spaeter("radio devices", "TLogEingabeHooks.Beep", h.Beep);
+    l.Spaeter("radio devices", "TLogEingabeHooks.Morse", h.Morse);
+    l.Spaeter("call-sign databases", "TLogEingabeHooks.CallbookAbfrage", h.CallbookAbfrage);
+    l.Spaeter("entry panes", "TLogEingabeHooks.XPressEnterInRST", h.XPressEnterInRST);
+    l.Spaeter("entry panes", "TLogEingabeHooks.LogPaneEinschraenken", h.LogPaneEinschraenken);
+    l.Spaeter("entry panes", "TLogEingabeHooks.UpdateBrowInCallChange", h.UpdateBrowInCallChange);
+    l.Spaeter("radio devices", "TLogEingabeHooks.CatIsOpen", h.CatIsOpen);
+    l.Spaeter("radio devices", "TLogEingabeHooks.FreqModeZuCAT", h.FreqModeZuCAT);
+    l.Spaeter("entry settings", "TLogEingabeHooks.InRundenEingabe", h.InRundenEingabe);
+    l.Spaeter("labels", "TLogEingabeHooks.LELabel", h.LELabel);
+    l.Spaeter("entry panes", "TLogEingabeHooks.StatistikPaneUpdate", h.StatistikPaneUpdate);
 }
 
 }  // namespace

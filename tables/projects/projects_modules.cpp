@@ -76,8 +76,8 @@ void ProjekteHooks(THookListe& l) {
     l.Von("tables.projects", "TProjectRecHooks.AktProject", r.AktProject);
     l.Von("tables.projects", "TProjectRecHooks.KV3LBFelder", r.KV3LBFelder);
     l.Von("tables.projects", "TProjectRecHooks.InitProjectKV3", r.InitProjectKV3);
-    l.Spaeter("QSO entry functions", "TProjectRecHooks.LeseSplitterAusRegistry", r.LeseSplitterAusRegistry);
-    l.Spaeter("QSO entry functions", "TProjectRecHooks.SpeicherSplitterInRegistry", r.SpeicherSplitterInRegistry);
+    l.Von("entry.panes", "TProjectRecHooks.LeseSplitterAusRegistry", r.LeseSplitterAusRegistry);
+    l.Von("entry.panes", "TProjectRecHooks.SpeicherSplitterInRegistry", r.SpeicherSplitterInRegistry);
     l.Spaeter("QSO entry settings", "TProjectRecHooks.LEFensterEngRufzeichen", r.LEFensterEngRufzeichen);
     // TProjectDefaultsHooks (screen height, own locator) is a stand-in for tests: its defaults
     // are the screen and the settings.

@@ -30,9 +30,8 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     Application->Initialize();
     kv::test::TLEProgramm programm;
-    programm.Weitere.push_back(EntryLayoutModule());
     const char* tmp = std::getenv("TMPDIR");
-    if (!programm.Start(tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path())) {
+    if (!programm.Start(tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path(), {EntryLayoutModule()})) {
         std::fprintf(stderr, "the data side could not be opened\n");
         programm.Ende();
         return 1;

@@ -1,6 +1,9 @@
 // The QSO entry window on the running program: typing a QSO and saving it into the logbook file.
 #include "test_logeingabe_fixture.h"
 
+#include <cstdio>
+#include <fstream>
+
 namespace {
 
 TEST_F(LogEingabeTest, TypedQsoIsSavedWithF10AndFoundInTheLogbookFile) {
@@ -36,6 +39,62 @@ TEST_F(LogEingabeTest, TypedQsoIsSavedWithF10AndFoundInTheLogbookFile) {
         {36, "DL9XYZ"},    {60, "L1wert"}, {33, "Dipol"}, {29, "tnx qso"},
     };
     for (const auto& [nr, text] : erwartet) EXPECT_EQ(StringToUtf8(q->LbGet(nr)), text) << "field " << nr;
+}
+
+TEST_F(LogEingabeTest, TheClockShowsTheOtherStationsLocalTime) {
+    FesteUhr();  // 18:05 UTC
+    Oeffne();
+    struct Fall {
+        Integer offset;
+        std::string anzeige;
+    };
+    for (const Fall& fall : {Fall{9, "03:05"}, Fall{-5, "13:05"}, Fall{0, "18:05"}, Fall{100, ""}}) {
+        SCOPED_TRACE(fall.offset);
+        w->Tab().aktZeitGStn.aktzeitoffset = fall.offset;
+        w->UTCTimerTimer(nullptr);
+        const std::string t = StringToUtf8(w->lLocal_Wert->Caption());
+        EXPECT_EQ(fall.anzeige.empty() ? t.empty() : t.size() >= 5 && t.substr(t.size() - 5) == fall.anzeige, true) << t;
+    }
+}
+
+TEST_F(LogEingabeTest, F9StartsTheLabelPrintOnlyAfterTheStart) {
+    int drucke = 0;
+    LogEingabeHooks().LELabel = [&](TLogEingabeAM*, bool) {
+        ++drucke;
+        return Integer(0);
+    };
+    Oeffne();
+    kv::test::DrueckeTaste(w->Felder.ecall, VK_F9);
+    EXPECT_EQ(drucke, 0);  // the start timer still runs
+    Warte(3200);
+    kv::test::DrueckeTaste(w->Felder.ecall, VK_F9);
+    EXPECT_EQ(drucke, 1);
+}
+
+TEST_F(LogEingabeTest, TheChoiceListsAreReadFromAndWrittenToTheDataFolder) {
+    const std::string ordner = StringToUtf8(Setups().getDirs()->DirDaten);
+    std::ofstream(ordner + "remarks.txt") << "tnx fer QSO\r\nvy 73\r\n";
+    std::ofstream(ordner + "sat.txt") << "AO-91\n";
+    Oeffne();
+    EXPECT_EQ(w->AuswahlRemarks, (std::vector<String>{u"tnx fer QSO", u"vy 73"}));
+    EXPECT_EQ(w->AuswahlSat, std::vector<String>{u"AO-91"});
+    Tippe(w->Felder.esat_, "QO-100");
+    Tippe(w->Felder.eremarks, "vy 73");  // already listed
+    Tippe(w->Felder.ename, "x");
+    w.reset();
+    std::ifstream sat(ordner + "sat.txt");
+    std::string a, b;
+    std::getline(sat, a);
+    std::getline(sat, b);
+    EXPECT_EQ(a, "AO-91\r");
+    EXPECT_EQ(b, "QO-100\r");
+    std::ifstream rem(ordner + "remarks.txt");
+    int zeilen = 0;
+    for (std::string z; std::getline(rem, z);) ++zeilen;
+    EXPECT_EQ(zeilen, 2);
+    std::remove((ordner + "remarks.txt").c_str());
+    std::remove((ordner + "sat.txt").c_str());
+    std::remove((ordner + "callremarks.txt").c_str());
 }
 
 }  // namespace

@@ -12,8 +12,7 @@ kv::test::TLEProgramm g_programm;
 class TLayoutUmgebung : public ::testing::Environment {
 public:
     void SetUp() override {
-        g_programm.Weitere.push_back(EntryLayoutModule());
-        ASSERT_TRUE(g_programm.Start());
+        ASSERT_TRUE(g_programm.Start(std::filesystem::temp_directory_path(), {EntryLayoutModule()}));
     }
     void TearDown() override { g_programm.Ende(); }
 };

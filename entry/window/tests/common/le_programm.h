@@ -7,6 +7,7 @@
 #include "core/program/program_block.h"
 #include "core/settings/setups.h"
 #include "core/store/setup_tabellen.h"
+#include "entry/window/modul_le.h"
 #include "entry/window/window_modules.h"
 #include "foundation/folder_list.h"
 #include "foundation/foundation_modules.h"
@@ -40,13 +41,16 @@
 #include <fstream>
 #include <memory>
 #include <unistd.h>
+#include <vector>
 
 namespace kv::test {
 
 class TLEProgramm {
 public:
-    // False when the data side could not be opened.
-    bool Start(const std::filesystem::path& basis = std::filesystem::temp_directory_path()) {
+    // False when the data side could not be opened. `weitere`: module lists of the libraries above
+    // the entry window that a test program links.
+    bool Start(const std::filesystem::path& basis = std::filesystem::temp_directory_path(),
+               const std::vector<TModulListe>& weitere = {}) {
         namespace fs = std::filesystem;
         std::string muster = (basis / "kv_le_XXXXXX").string();
         wurzel = mkdtemp(muster.data());
@@ -66,8 +70,8 @@ public:
             TablesDistrictsModule(), TablesCallsModule(), TablesPicturesModule(), TablesSetupModule(), TablesQSOModule(),
             TablesColumnsModule(), TablesProjectsModule(), TablesSmallModule(), UiWidgetsModule(), UiLayoutModule(),
             UiMenusModule(), UiRightpanelModule(), MainwinWindowModule(), EntryWindowModule()};
-        for (TModulListe& l : Weitere) listen.push_back(std::move(l));
-        lauf_ = std::make_unique<TModulLauf>(std::move(listen));
+        listen.insert(listen.end(), weitere.begin(), weitere.end());
+        lauf_ = std::make_unique<TModulLauf>(listen);
         lauf_->Start();
         // A first start: the data folder with its empty folder list, as the installer leaves it.
         fs::create_directories(Datenordner());
@@ -86,6 +90,8 @@ public:
     void Ende() {
         if (!lauf_) return;
         if (datenOffen_) {
+            // Entry windows kept by the module hold table objects on the logbook: they go first.
+            if (oKVModulLEFkt) oKVModulLEFkt->EntfernePreloads();
             Projecte().closeAktProject();
             Projecte().closeAktLabel();
             lauf_->DatenSchliessen();
@@ -111,8 +117,6 @@ public:
     }
 
     std::filesystem::path wurzel;
-    // Module lists of higher libraries a test program starts as well.
-    std::vector<TModulListe> Weitere;
 
 private:
     std::unique_ptr<TModulLauf> lauf_;

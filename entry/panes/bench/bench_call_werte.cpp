@@ -1,0 +1,92 @@
+// Leaving the call field on a large logbook (KV_BENCH_QSO QSOs, default 100000): the call's
+// post-processing and its values (prefix, country, zones, continent) filled into the entry's QSO,
+// on the country file of the source tree. Goal: within 20 ms.
+#include "entry/panes/logeingam_fkt.h"
+#include "entry/panes/panes_modules.h"
+#include "entry/window/tests/common/le_programm.h"
+
+#include "foundation/string_toolkit.h"
+#include "platform/vcl/forms.h"
+#include "tables/prefix/prefix_record.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+Integer logbuchGroesse() {
+    const char* e = std::getenv("KV_BENCH_QSO");
+    const Integer n = e ? std::atoi(e) : 100000;
+    return n > 0 ? n : 100000;
+}
+
+void fuelleLogbuch(TdbProject& logbuch, Integer n) {
+    TdbQSO t(&logbuch.QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+    t.StartCache(true, true);
+    for (Integer i = 0; i < n; ++i) {
+        t.Clear();
+        t.LbSet(2, u"DL" + Strings().Str(i % 10, 0) + Strings().NullStr(i / 10, 5));
+        t.LbSet(1, u"2025-06-01");
+        t.LbSet(44, Strings().NullStr((i / 60) % 24, 2) + u":" + Strings().NullStr(i % 60, 2));
+        t.LbSet(16, u"CW");
+        t.Add(eDBChangeFast, false);
+    }
+    t.EndCache(true);
+}
+
+TLogEingabeAM* g_le = nullptr;
+Integer g_qsos = 0;
+
+void BM_CallFeldVerlassen(benchmark::State& state) {
+    static const char16_t* calls[] = {u"DL1ABC", u"VP2EAA/P", u"KH6/DL1ABC", u"JA1XYZ", u"W1AW", u"F/G3ABC/P"};
+    size_t i = 0;
+    String alt = u"";
+    for (auto _ : state) {
+        const String call = calls[i++ % 6];
+        TdbQSO* q = g_le->aktdbQSOLEHaupt();
+        q->LbSet(2, call);
+        TLETab& t = g_le->Tab();
+        bool bda = false;
+        LogeingamFkt().PostEdit_Call_1(bda, alt, g_le->aktdbProjectLE(), q, t.dbCallCB.get(), t.dbCallHG.get(),
+                                       t.dbCallNotiz.get(), nullptr, nullptr, nullptr, nullptr, true, t.RERec, t.BRec,
+                                       false, g_le, false, false, false);
+        LogeingamFkt().GetWertePrim(1, true, true, false, false, g_le, g_le->aktdbProjectLE(), q, t.dbCallCB.get(),
+                                    t.dbCallHG.get(), t.dbCallNotiz.get(), nullptr, nullptr, nullptr, nullptr, true,
+                                    t.RERec, true);
+        benchmark::DoNotOptimize(q->LbGet(5));
+        alt = call;
+    }
+    state.SetLabel("Ziel 20 ms");
+    state.counters["QSOs"] = double(g_qsos);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    benchmark::Initialize(&argc, argv);
+    Application->Initialize();
+    SetzeCtyDatei(Utf8ToString((std::filesystem::path(__FILE__).parent_path() / "../../../data/cty/cty.csv").string()));
+    kv::test::TLEProgramm programm;
+    const char* tmp = std::getenv("TMPDIR");
+    if (!programm.Start(tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path(),
+                        {EntryPanesModule()})) {
+        std::fprintf(stderr, "the data side could not be opened\n");
+        programm.Ende();
+        return 1;
+    }
+    TdbProject* logbuch = Projecte().getAktProject();
+    fuelleLogbuch(*logbuch, logbuchGroesse());
+    g_qsos = TdbQSO(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite).Zaehle(String(), String());
+    g_le = new TLogEingabeAM(nullptr, nullptr, eShowZuvuzev, eLEMneu, false, logbuch, false, false);
+    g_le->Show();
+    Application->ProcessMessages();
+    benchmark::RegisterBenchmark("LE_Call_verlassen", BM_CallFeldVerlassen)->Unit(benchmark::kMillisecond)->Iterations(300);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    delete g_le;
+    programm.Ende();
+    return 0;
+}

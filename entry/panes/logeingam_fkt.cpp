@@ -1,0 +1,152 @@
+#include "entry/panes/logeingam_fkt.h"
+
+#include "entry/panes/le_intern.h"
+#include "entry/panes/panes_hooks.h"
+
+#include "core/settings/setups.h"
+#include "foundation/lifetime.h"
+#include "foundation/registry_strings.h"
+#include "foundation/string_toolkit.h"
+#include "platform/rtl/sysutils.h"
+#include "tables/prefix/prefix_finder.h"
+#include "tables/qso/qso_tabelle.h"
+
+#include <memory>
+
+using namespace kv::detail;
+
+TLogeingamFkt* oLogeingamFkt = nullptr;
+TLogeingamFkt& LogeingamFkt() { return Gestartet(oLogeingamFkt, "TLogeingamFkt"); }
+
+namespace {
+TLogeingamHooks g_hooks;
+}  // namespace
+
+TLogeingamHooks& LogeingamHooks() { return g_hooks; }
+
+void TLogeingamFkt::BRecInQSO(TBRec BRec, TdbQSO* q, TdbPrefix* dbPrefixTemp, TLogEingabeAM*) {
+    const String call = LEFeld(q, 2);
+    if (call.size() <= 1) return;
+    LETrace(u"TLogeingamFkt.BRecInQSO in");
+    if (LEFeld(q, 19).empty()) LESetzeFeld(q, 19, BRec.BName);
+    if (!LEMobilCall(call)) {
+        if (LEFeld(q, 20).empty()) LESetzeFeld(q, 20, BRec.BQTH);
+        if (LEFeld(q, 10).empty()) LESetzeFeld(q, 10, BRec.BIOTANr);
+        if (LEFeld(q, 36).empty() && oSetups && Setups().getWeitere()->LE_QSLviaAuto) LESetzeFeld(q, 36, BRec.BQSLvia);
+        if (LEFeld(q, 3).empty() && !BRec.BDXCC.empty()) {
+            std::unique_ptr<TdbPrefix> eigen;
+            TdbPrefix* p = dbPrefixTemp;
+            if (!p) {
+                eigen = std::make_unique<TdbPrefix>(ePrefix);
+                p = eigen.get();
+            }
+            if (p->FindeDXCCPrefix(BRec.BDXCC, BRec.BDXCC)) {
+                LEProt(u"LE PEC1 " + p->DXCC() + u" " + call + u" " + LEFeld(q, 3));
+                LESetzeFeld(q, 3, p->DXCC());
+                LESetzeFeld(q, 4, p->WAZ());
+                LESetzeFeld(q, 21, p->ITU());
+                LESetzeFeld(q, 49, p->Loc());
+                LESetzeFeld(q, 11, p->WAE());
+                LESetzeFeld(q, 5, p->Continent());
+                LEProt(u"LE PEC1 1b cont:" + p->Continent() + u" " + p->Prefix());
+                LESetzeFeld(q, 22, String(1, u'\x01'));
+            }
+        }
+    }
+    if (LEFeld(q, 8).empty()) LESetzeFeld(q, 8, BRec.BState);
+    if (LEFeld(q, 9).empty()) LESetzeFeld(q, 9, BRec.BCounty);
+    LESetzeFeld(q, 20, LEGrossKlein(LEFeld(q, 20)));
+    LESetzeFeld(q, 19, LEGrossKlein(LEFeld(q, 19)));
+    if (!LEFeld(q, 6).empty()) LESetzeFeld(q, 49, LEFeld(q, 6));
+    LETrace(u"TLogeingamFkt.BRecInQSO out");
+}
+
+namespace {
+
+// The edit that shows a QSO field; none for numbers the window has no edit for.
+TEdit* FeldEdit(TLogEingabeAM* w, Integer nr) {
+    TLEFelder& f = w->Felder;
+    switch (nr) {
+    case 2: return f.ecall;
+    case 3: return f.eDXCC_wert;
+    case 6: return f.eloc;
+    case 8: return f.estate;
+    case 9: return f.eCounty;
+    case 10: return f.eIOTANr;
+    case 18: return f.efreq1;
+    case 20: return f.eqth;
+    case 32: return f.eMyPWR;
+    case 33: return f.eMyAnt;
+    case 34: return f.eMyTRX;
+    case 36: return f.eqslvia;
+    case 38: return f.especial;
+    case 41: return f.efreq2;
+    case 42: return f.eEigLoc;
+    case 69: return f.eLDK_;
+    default: break;
+    }
+    if (nr >= 60 && nr <= 65) return f.eL[static_cast<size_t>(nr - 60)];
+    if (nr >= 75 && nr <= 78) return f.eL[static_cast<size_t>(nr - 75 + 6)];
+    return nullptr;
+}
+
+}  // namespace
+
+String TLogeingamFkt::GetText(TLogEingabeAM* w, Integer nr) {
+    if (!w) return {};
+    if (nr == 66) return w->Felder.memoLogNotiz ? w->Felder.memoLogNotiz->Text() : String();
+    if (nr == 88) return w->lRegion_wert ? w->lRegion_wert->Caption() : String();
+    if (nr == 218) return w->Tab().REStns;
+    TEdit* e = FeldEdit(w, nr);
+    return e ? e->Text() : String();
+}
+
+void TLogeingamFkt::SetText(TLogEingabeAM* w, Integer nr, const String& s, bool) {
+    if (!w) return;
+    if (nr == 66) {
+        if (w->Felder.memoLogNotiz) w->Felder.memoLogNotiz->SetText(s);
+        return;
+    }
+    TEdit* e = FeldEdit(w, nr);
+    if (!e) return;
+    e->SetText(s);
+    if (nr == 32 && w->Felder.epwr) w->Felder.epwr->SetText(s);
+}
+
+bool TLogeingamFkt::FormIstLE(TObject* form) { return dynamic_cast<TLogEingabeAM*>(form) != nullptr; }
+
+bool TLogeingamFkt::FormIstAktivLE(TObject* form) {
+    auto* w = dynamic_cast<TLogEingabeAM*>(form);
+    return w && w->aktiv;
+}
+
+bool TLogeingamFkt::mehrereCQZonen(const String& dxcc) {
+    for (const char16_t* d : {u"VE", u"K", u"CE9", u"RA-AS", u"BY", u"VK"})
+        if (dxcc == d) return true;
+    return false;
+}
+
+bool TLogeingamFkt::mehrereITUZonen(const String& dxcc) {
+    if (mehrereCQZonen(dxcc)) return true;
+    for (const char16_t* d : {u"LU", u"PY", u"CE", u"RA-EU", u"JT", u"UN", u"YB"})
+        if (dxcc == d) return true;
+    return false;
+}
+
+void TLogeingamFkt::SpeicherSplitterInRegistry(const String& splitter, Byte fenster, Word w) {
+    String wert;
+    LeseRegistryString(u"KV", u"7", splitter, wert);
+    const String alt = wert;
+    Strings().SetzeWertCSV(fenster, IntToStr(w), wert);
+    if (fenster < 1 || fenster > 100) wert = alt;
+    SchreibeRegistryString(u"KV", u"7", splitter, wert, 0);
+}
+
+Word TLogeingamFkt::LeseSplitterAusRegistry(const String& splitter, Byte fenster) {
+    String wert;
+    if (LeseRegistryString(u"KV", u"7", splitter, wert) == 0) return 0;
+    const String s = Trim(Strings().FindeWertCSV(fenster, wert, true));
+    if (s.empty() || s.find(u',') != String::npos) return 0;
+    const Integer i = StrToIntDef(s, 0);
+    return static_cast<Word>(static_cast<std::uint32_t>(i) % 65536u);
+}

@@ -1,0 +1,101 @@
+// TLogeingamFkt: the program-wide function object of the QSO entry. It works out the values of a
+// call sign (GetWertePrim), post-processes a changed call (PostEdit_Call_1), checks the QSO against
+// the awards (TestDiplomFilter), reads and writes entry fields by QSO field number, takes values of
+// earlier QSOs into the entry (BRecInQSO) and keeps the splitter positions of the paper and express
+// layout modes in the registry.
+#pragma once
+
+#include "entry/window/logeingabe.h"
+
+#include <map>
+
+class TdbCall;
+class TdbPrefix;
+class TdbProject;
+class TdbQSO;
+
+// Last look-ups an entry window started (suppress a second one for the same call and date).
+struct TLEAbfrageStand {
+    String alt_webabfrage_call, alt_webabfrage_datum, alt_webbrowser_call;
+    bool DiplomTreffer = false;  // the award marker ("Dip.") is shown
+};
+
+class TLogeingamFkt {
+public:
+    TLogeingamFkt() = default;
+    TLogeingamFkt(const TLogeingamFkt&) = delete;
+    TLogeingamFkt& operator=(const TLogeingamFkt&) = delete;
+
+    // welche: 0 preparing the fields, 1 call left, 2 IOTA left, 3 DOK/LDK/IOTA left, 4 date changed.
+    void GetWertePrim(Byte welche, bool aend, bool caend, bool mitPrefixMeldung, bool cadd, TLogEingabeAM* owner,
+                      TdbProject* aktdbProjectLE, TdbQSO* aktdbQSOLEHaupt, TdbCall* aktdbCallCB, TdbCall* aktdbCallHG,
+                      TdbCall* aktdbCallNotiz, TdbPrefix* dbPrefixTemp, TdbPrefix* dbPrefixETemp,
+                      TdbPrefix* dbPrefixSTemp, TdbPrefix* dbPrefixCtyTemp, bool NeuEingabe, TRERec& RERec,
+                      bool WerteinEditor);
+    void PostEdit_Call_1(bool& bda, const String& altCall, TdbProject* aktdbProjectLE, TdbQSO* aktdbQSOLEHaupt,
+                         TdbCall* aktdbCallCB, TdbCall* aktdbCallHG, TdbCall* aktdbCallNotiz, TdbPrefix* dbPrefixTemp,
+                         TdbPrefix* dbPrefixETemp, TdbPrefix* dbPrefixSTemp, TdbPrefix* dbPrefixCtyTemp,
+                         bool NeuEingabe, TRERec& RERec, TBRec& BRec, bool vonCallChange, TLogEingabeAM* owner,
+                         bool QSOvonExterneADIF, bool QSOvonFotobox, bool OhneWebUndUpdate);
+    void TestDiplomFilter(TLogEingabeAM* aowner);
+    void BRecInQSO(TBRec BRec, TdbQSO* dbQSO, TdbPrefix* dbPrefixTemp, TLogEingabeAM* leowner);
+
+    // --- call-book results; a result for another call is dropped, the overwrite switches decide
+    void Callbookauto_ErgebnisInLEeintragenLE(const String& aktcall, TLogEingabeAM* LE, bool aresult,
+                                              bool nameueberschreiben, bool qthueberschreiben, bool locueberschreiben,
+                                              bool restueberschreiben);
+    void Callbookautoalt_ErgebnisInLEeintragen(const String& aktcall, bool aresult, bool ueberschreiben);
+    Byte Callbookautoalt_SucheUndErgebnisInLEeintragen(bool autom, bool manuell, bool ueberschreiben, const String& s,
+                                                       bool MitMeld, const String& cbCall, const String& datum,
+                                                       TdbQSO* dbQSO);
+    // The window call-book results go to: the shared entry window of the entry module, or none.
+    static TLogEingabeAM* OffenesLE();
+
+    // --- a spot of the DX cluster window as a new QSO (freq in MHz)
+    void UebernahmeAusCluster(TLogEingabeAM* LE, double freq, const String& call, const String& iota,
+                              const String& mode);
+
+    // --- the QSL picture of a QSO: datei names the file found; dbho / dbhc: it is in the
+    // program's / the QV picture store instead (datei empty)
+    bool FindeQSLFoto(const String& scall, const String& sdatum, const String& sutc, const String& smode,
+                      const String& sfreq, bool& dbho, bool& dbhc, String& datei, TdbProject* dbprojectFest);
+
+    // --- fields by QSO field number
+    String GetText(TLogEingabeAM* LEform, Integer globcindex);
+    void SetText(TLogEingabeAM* LEform, Integer globcindex, const String& s, bool postedit);
+
+    // --- questions
+    static bool FormIstLE(TObject* form);
+    static bool FormIstAktivLE(TObject* form);
+    static bool mehrereCQZonen(const String& dxcc);
+    static bool mehrereITUZonen(const String& dxcc);
+
+    // --- special log presets of the three layout modes ("<n>--Std", "<n>--Papier", "<n>--Xpress")
+    void InitialisiereSpezialLogVorgabenAusProjektVorgabe(TdbProject* dbProject);
+    void SpeicherSpezialLogVorgabeInProjektvorgabe(TdbProject* dbProject, enumLELayoutMode lbmode);
+    void SaveSpezialLogVorgabe(TdbProject* dbProject, TLogVorgabe aLV);
+    static String SpezialLogVorgabeName(TdbProject* dbProject, enumLELayoutMode lbmode);
+
+    // --- splitter positions of the paper and express modes ("KV", generation 7)
+    void SpeicherSplitterInRegistry(const String& splitter, Byte fenster, Word w);
+    Word LeseSplitterAusRegistry(const String& splitter, Byte fenster);
+
+    // The look-up state of a window; dropped with Vergiss when the window goes away.
+    TLEAbfrageStand& Stand(const TLogEingabeAM* owner) { return stand_[owner]; }
+    void Vergiss(const TLogEingabeAM* owner) { stand_.erase(owner); }
+
+private:
+    std::map<const TLogEingabeAM*, TLEAbfrageStand> stand_;
+};
+
+extern TLogeingamFkt* oLogeingamFkt;
+TLogeingamFkt& LogeingamFkt();
+
+// The phone modes of the entry's mode look-up ("SSB", "USB", "LSB", "FM", "AM", "DV"), exact.
+bool LESprechfunkMode(const String& mode);
+// A report adapted to the mode: "599" becomes "59" for a phone mode, "59" becomes "599" otherwise.
+String LERapportFuerMode(const String& rapport, const String& mode);
+// Whether a call ends in "/M", "/MM" or "/P": the first occurrence of the suffix is its end.
+bool LEMobilCall(const String& call);
+// The shown prefix of a plain prefix: first character, then up to the end of the first run of digits.
+String LEAnzeigePrefix(const String& prefix);

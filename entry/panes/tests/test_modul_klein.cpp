@@ -1,0 +1,39 @@
+// The small entry window of the entry module: a kept window is rebuilt exactly when it is stale,
+// and a QSO that is not found opens nothing.
+#include "test_call_fixture.h"
+
+#include "core/settings/setups.h"
+#include "entry/window/modul_le.h"
+
+namespace {
+
+TEST_F(CallTest, AKeptSmallWindowIsRebuiltExactlyWhenStale) {
+    TKVModulLEFkt& m = KVModulLEFkt();
+    m.LadeVorKlein(nullptr, eShowZuvuzev, logbuch);
+    EXPECT_FALSE(m.LadeVorKlein(nullptr, eShowZuvuzev, logbuch));
+    EXPECT_TRUE(m.LadeVorKlein(nullptr, eShowEingang, logbuch));  // another list
+    EXPECT_FALSE(m.LadeVorKlein(nullptr, eShowEingang, logbuch));
+    m.SetPreloadUngueltig();
+    EXPECT_TRUE(m.LadeVorKlein(nullptr, eShowEingang, logbuch));
+    Setups().IncSetupID();
+    EXPECT_TRUE(m.LadeVorKlein(nullptr, eShowEingang, logbuch));
+    EXPECT_FALSE(m.LadeVorKlein(nullptr, eShowEingang, logbuch));
+}
+
+TEST_F(CallTest, ASmallWindowForAMissingQSOShowsAnErrorAndOpensNothing) {
+    std::vector<std::string> fehler;
+    TMessageDialogHooks h = MessageDialogHooks();
+    h.Fehler = [&](const String& f) { fehler.push_back(StringToUtf8(f)); };
+    bool gezeigt = false;
+    h.ShowTransparentModal = [&](TCustomForm*) {
+        gezeigt = true;
+        return Integer(mrCancel);
+    };
+    SetMessageDialogHooks(h);
+    EXPECT_FALSE(KVModulLEFkt().ZeigeKlein(nullptr, -1, u"kein solcher Schluessel", eShowZuvuzev, logbuch, false));
+    EXPECT_FALSE(gezeigt);
+    EXPECT_EQ(fehler.size(), 1u);
+    EXPECT_EQ(LogEingabeAMKlein, nullptr);
+}
+
+}  // namespace

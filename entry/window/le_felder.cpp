@@ -15,6 +15,7 @@ const std::vector<TLEFeldDef> kFelder = {
     {5, u"eMode", u"Mode", 16, 6, false},
     {6, u"ersts", u"RSTs", 30, 5, false},
     {7, u"erstr", u"RSTr", 31, 5, false},
+    {0, u"eRSTwkd", u"RSTwkd", 48, 5, false},
     {8, u"ename", u"Name", 19, 14, true},
     {21, u"eqth", u"QTH", 20, 18, false},
     {15, u"eloc", u"Loc", 6, 8, false},
@@ -83,7 +84,7 @@ void TLEFelder::Baue(TComponent* owner, TWinControl* panel) {
         static const std::pair<const char16_t*, TEdit* TLEFelder::*> namen[] = {
             {u"ecall", &TLEFelder::ecall}, {u"eDate", &TLEFelder::eDate}, {u"eutcf", &TLEFelder::eutcf},
             {u"eutct", &TLEFelder::eutct}, {u"efreq1", &TLEFelder::efreq1}, {u"efreq2", &TLEFelder::efreq2},
-            {u"eMode", &TLEFelder::eMode}, {u"ersts", &TLEFelder::ersts}, {u"erstr", &TLEFelder::erstr},
+            {u"eMode", &TLEFelder::eMode}, {u"ersts", &TLEFelder::ersts}, {u"eRSTwkd", &TLEFelder::eRSTwkd}, {u"erstr", &TLEFelder::erstr},
             {u"ename", &TLEFelder::ename}, {u"eqth", &TLEFelder::eqth}, {u"eloc", &TLEFelder::eloc},
             {u"edok_", &TLEFelder::edok_}, {u"eLDK_", &TLEFelder::eLDK_}, {u"eIOTANr", &TLEFelder::eIOTANr},
             {u"eqslvia", &TLEFelder::eqslvia}, {u"estate", &TLEFelder::estate}, {u"eCounty", &TLEFelder::eCounty},
@@ -155,4 +156,10 @@ TEdit* TLEFelder::Feld(Integer nr) const {
 TLabel* TLEFelder::Label(Integer nr) const {
     auto it = labels_.find(nr);
     return it == labels_.end() ? nullptr : it->second;
+}
+
+TLabel* TLEFelder::Label(const TEdit* e) const {
+    for (size_t i = 0; i < reihe_.size(); ++i)
+        if (reihe_[i] == e) return reiheLabel_[i];
+    return nullptr;
 }

@@ -31,11 +31,13 @@ public:
 
     TEdit* Feld(Integer nr) const;
     TLabel* Label(Integer nr) const;
+    // The caption label of a field of the table; none for other edits.
+    TLabel* Label(const TEdit* e) const;
     const std::vector<TEdit*>& Alle() const { return reihe_; }
 
     // Named fields (entry-field numbers of the table).
     TEdit *ecall = nullptr, *eDate = nullptr, *eutcf = nullptr, *eutct = nullptr, *efreq1 = nullptr,
-          *efreq2 = nullptr, *eMode = nullptr, *ersts = nullptr, *erstr = nullptr, *ename = nullptr,
+          *efreq2 = nullptr, *eMode = nullptr, *ersts = nullptr, *eRSTwkd = nullptr, *erstr = nullptr, *ename = nullptr,
           *eqth = nullptr, *eloc = nullptr, *edok_ = nullptr, *eLDK_ = nullptr, *eIOTANr = nullptr,
           *eqslvia = nullptr, *estate = nullptr, *eCounty = nullptr, *esat_ = nullptr, *especial = nullptr,
           *eremarks = nullptr, *eQSLw = nullptr, *eqslr = nullptr, *epwr = nullptr, *estn = nullptr,

@@ -12,6 +12,7 @@
 #include "foundation/string_toolkit.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/forms.h"
+#include "tables/prefix/prefix_finder.h"
 #include "tables/prefix/prefix_object.h"
 #include "tables/projects/project.h"
 #include "tables/projects/project_list.h"
@@ -168,9 +169,11 @@ TLogEingabeAM::TLogEingabeAM(TComponent* AOwner, TComponent* Aufrufform, enumSho
 
 TLogEingabeAM::~TLogEingabeAM() {
     LETrace(u"TLogEingabeAM.FormDestroy in", 1);
+    zerstoert_ = true;
+    if (gebaut_) SpeichereAuswahllisten();
     // The main window owns the shared window and may free it first: the module forgets it.
     if (oKVModulLEFkt && oKVModulLEFkt->kvlogeingabeam == this) oKVModulLEFkt->kvlogeingabeam = nullptr;
-    for (TTimer* t : {UTCTimer, timerstart, timerstart2, TimerSpeichern, TimerUpdatealles, timertoolbar})
+    for (TTimer* t : {UTCTimer, timerstart, timerstart2, TimerSpeichern, TimerUpdatealles, timertoolbar, timerecallchange})
         if (t) t->SetEnabled(false);
     for (TLETab& t : tabs_) {
         t.dbQSOLE.reset();
@@ -230,7 +233,7 @@ void TLogEingabeAM::InitMitDaten(TComponent* Aufrufform, enumShowLogWas eShowLog
 void TLogEingabeAM::BaueFenster() {
     SetCaption(Uebersetze(u"QSO-Eingabe"));
     SetKeyPreview(true);
-    SetClientSize(980, 560);
+    SetClientSize(1160, 600);
     paneluntenalle = new TPanel(this);
     paneluntenalle->SetName(u"paneluntenalle");
     paneluntenalle->SetParent(this);
@@ -318,6 +321,7 @@ void TLogEingabeAM::BaueFenster() {
     lBeam_Wert = wert(u"lBeam_Wert", 460, 60);
     lEntf_Wert = wert(u"lEntf_Wert", 530, 120);
 
+    BaueQuickCheck();
     paneleditor = new TPanel(this);
     paneleditor->SetName(u"paneleditor");
     paneleditor->SetParent(paneluntenalle);
@@ -335,6 +339,7 @@ void TLogEingabeAM::BaueFenster() {
         if (!changegesperrt && Felder.epwr->Text() != Felder.eMyPWR->Text()) Felder.epwr->SetText(Felder.eMyPWR->Text());
     };
     Felder.ecall->SetCharCase(ecUpperCase);
+    BaueFeldHandler();
 
     auto timer = [this](Cardinal ms, bool an, std::function<void()> f) {
         auto* t = new TTimer(this);
@@ -361,10 +366,81 @@ void TLogEingabeAM::BaueFenster() {
         TimerUpdateAllesneueinlesen = false;
     });
     timertoolbar = timer(500, false, [this] { timertoolbar->SetEnabled(false); });
+    timerecallchange = timer(1000, false, [this] { timerecallchangeTimer(timerecallchange); });
 
     OnShow = [this](TObject*) { DoOnFormShow(); };
     OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { FormKeyDown(s, k, sh); };
-    OnClose = [this](TObject*, TCloseAction&) { closeverlangt = true; };
+    OnClose = [this](TObject*, TCloseAction&) {
+        closeverlangt = true;
+        SpeichereAuswahllisten();
+    };
+}
+
+void TLogEingabeAM::BaueFeldHandler() {
+    TLEFelder& f = Felder;
+    // Worked-before marks beside their fields, the award marker.
+    auto marke = [this](const char16_t* name, const char16_t* text) {
+        auto* l = new TLabel(this);
+        l->SetName(String(name));
+        l->SetParent(paneleditor);
+        l->SetCaption(String(text));
+        l->Font().SetColor(0x0000C0);
+        l->Font().SetStyle(fsBold);
+        l->Font().SetSize(7);
+        l->SetTransparent(true);
+        return l;
+    };
+    lneudxcc = marke(u"lneudxcc", u"");
+    lneudok = marke(u"lneudok", u"");
+    lneuldk = marke(u"lneuldk", u"");
+    lneuiota = marke(u"lneuiota", u"");
+    imglocneu = marke(u"imglocneu", u"*");
+    imgstateneu = marke(u"imgstateneu", u"*");
+    imgcountyneu = marke(u"imgcountyneu", u"*");
+    for (TLabel* l : {imglocneu, imgstateneu, imgcountyneu}) l->SetVisible(false);
+    lDiplomTest = new TLabel(this);
+    lDiplomTest->SetName(u"lDiplomTest");
+    lDiplomTest->SetParent(panelbuttons);
+    lDiplomTest->SetCaption(u"Dip.");
+    lDiplomTest->SetBounds(400, 12, 40, 18);
+    lDiplomTest->SetVisible(false);
+    lbeamlongpath->OnClick = [this](TObject* s) { lbeamlongpathClick(s); };
+    for (TEdit* e : f.Alle()) {
+        if (e->ReadOnly()) continue;
+        e->OnExit = [this](TObject* s) { Post_Edit(s); };
+        e->OnKeyPress = [this](TObject* s, Char& k) { ecallKeyPress(s, k); };
+        e->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { ecallKeyDown(s, k, sh); };
+    }
+    for (TEdit* e : {f.ecall, f.esat_, f.especial, f.eDate, f.eqslvia}) e->OnChange = [this](TObject* s) { ecallChange(s); };
+    f.efreq1->OnChange = [this](TObject* s) { efreq1Change(s); };
+    f.efreq1->OnExit = [this](TObject* s) { efreq1Exit(s); };
+    f.eMode->OnChange = [this](TObject* s) { eModeChange(s); };
+    f.eMode->OnExit = [this](TObject* s) { eModeExit(s); };
+    f.eloc->OnChange = [this](TObject* s) { elocChange(s); };
+    f.edok_->OnChange = [this](TObject* s) {
+        if (changegesperrt) return;
+        if (Felder.edok_->Text().size() == 3) Post_EditPrim(s, true, true, false);
+        UpdateQuickCheck(0);
+    };
+    f.eIOTANr->OnChange = [this](TObject* s) {
+        if (changegesperrt) return;
+        if (Felder.eIOTANr->Text().size() > 4) Post_EditPrim(s, true, true, false);
+        UpdateQuickCheck(0);
+    };
+    f.eLDK_->OnChange = [this](TObject* s) {
+        if (!changegesperrt) Post_EditPrim(s, true, true, false);
+    };
+    f.estate->OnChange = [this](TObject*) {
+        if (!changegesperrt) UpdateQuickCheck(0);
+    };
+    for (TEdit* e : f.Alle())
+        if (!e->ReadOnly()) {
+            auto alt = e->OnEnter;
+            e->OnEnter = [this, alt](TObject* s) {
+                if (alt) alt(s);
+                UpdateQuickCheck(0);
+            };
+        }
 }
 
 void TLogEingabeAM::DoFormCreateKV7(bool InitialFormcreate, bool keinFormshow_) {
@@ -378,6 +454,7 @@ void TLogEingabeAM::DoFormCreateKV7(bool InitialFormcreate, bool keinFormshow_) 
             mark = u"3 1";
             BaueFenster();
             gebaut_ = true;
+            LadeAuswahllisten();
         }
         mark = u"3";
         if (keinFormshow) timerstart->SetInterval(1);
@@ -506,6 +583,15 @@ void TLogEingabeAM::QSOinEditor(bool auchCall) {
     f.eMode->SetText(LEGet(16));
     f.ersts->SetText(LEGet(30));
     f.erstr->SetText(LEGet(31));
+    TdbProject* lp = aktdbProjectLE();
+    const bool swl = lp && lp->SWLMode();
+    // A listener logbook: the report field holds the worked station, beside its report.
+    f.eRSTwkd->SetVisible(swl);
+    if (TLabel* l = f.Label(f.eRSTwkd)) l->SetVisible(swl);
+    if (swl) {
+        f.eRSTwkd->SetText(LEGet(48));
+        f.ersts->SetText(LEGet(45));
+    }
     f.eqth->SetText(Setups().FuncGrossKlein(LEGet(20)));
     f.ename->SetText(Setups().FuncGrossKlein(LEGet(19)));
     f.eloc->SetText(w.MitNull ? Ersetze(LEGet(6), u"0", u"Ø") : LEGet(6));
@@ -553,6 +639,7 @@ void TLogEingabeAM::QSOinEditor(bool auchCall) {
     const String via = LEGet(36);
     if (via.size() != 1) f.eqslvia->SetText(via);
     f.memoLogNotiz->SetText(LEGet(66));
+    LogVorgabeAnwenden(false);
     if (f.eEigLoc->Text().empty()) f.eEigLoc->SetText(Setups().getEigDaten()->EigLoc);
     BeamUndEntfernung();
     changegesperrt = false;
@@ -616,6 +703,10 @@ void TLogEingabeAM::EditorInQSO() {
     LESet(16, f.eMode->Text());
     if (!swl) LESet(30, f.ersts->Text());
     LESet(31, f.erstr->Text());
+    if (swl) {
+        LESet(48, f.eRSTwkd->Text());
+        LESet(45, f.ersts->Text());
+    }
     LESet(20, f.eqth->Text());
     LESet(19, f.ename->Text());
     LESet(29, f.eremarks->Text());
@@ -667,6 +758,8 @@ void TLogEingabeAM::PreEingabe(bool Aendern, bool waraendern, bool kopie, bool c
     TLETab& tab = Tab();
     try {
         Prot(u"LE .PreE in");
+        if (timerecallchange) timerecallchange->SetEnabled(false);
+        freqscanorig = 0;
         if (Aendern) tab.ewie_ = eLEMaendern;
         if (!nurDatenReset) tab.locatormanuell = tab.namemanuell = tab.qthmanuell = false;
         if (mitupdatealles && eShowLogWas != eShowLogCheckKomfortsuche && eShowLogWas != eShowLogCheckSchnellsuche) {
@@ -720,6 +813,11 @@ void TLogEingabeAM::PreEingabe(bool Aendern, bool waraendern, bool kopie, bool c
             tab.altcall.clear();
             tab.altdatum = 0;
             if (kopieQSO && qso) qso->CopyFrom(kopieQSO.get(), eDBcopyPrim, false, String(), false);
+            if (!nurDatenReset && InRundenEingabe()) HoleRundeRec();
+            if (!nurDatenReset && p && p->SWLMode() && !lv.swleinfach && !tab.SWLRec.gearbeitet.empty()) {
+                HoleSWLRec();
+                GetWerte(0, false, true, false, true, true);
+            }
         } else {
             Prot(u"LE .PreE aendern 5");
             tab.ewie_ = eLEMaendern;
@@ -749,6 +847,9 @@ void TLogEingabeAM::PreEingabe(bool Aendern, bool waraendern, bool kopie, bool c
             }
         }
         tab.NeuRec = TNeuRec{};
+        for (TLabel* l : {imglocneu, imgstateneu, imgcountyneu})
+            if (l) l->SetVisible(false);
+        if (lneudxcc) ZeigeNeuMarken();
         QSOinEditor(true);
         if (Felder.ecall->CanFocus()) Felder.ecall->SetFocus();
         updategesperrt = false;
@@ -851,6 +952,13 @@ void TLogEingabeAM::btnSpeichernClick(TObject*) {
         Prot(u"LE Speichern out 5");
         return;
     }
+    if (InRundenEingabe()) SpeichereRundeRec();
+    if (TdbProject* sp = aktdbProjectLE(); warNeu && sp && sp->SWLMode() && !sp->neuRecProject().LogVorgabe.swleinfach) {
+        if (!Tab().SWLRec.gearbeitet.empty())
+            LoescheSWLRec();
+        else
+            SpeichereSWLRec();
+    }
     if ((eShowLogWas == eShowLogCheckKomfortsuche || eShowLogWas == eShowLogCheckSchnellsuche) && eLbWas == eLbQSO) {
         TdbProject* p = aktdbProjectLE();
         TdbTreiber* tr = nullptr;
@@ -871,6 +979,7 @@ void TLogEingabeAM::btnSpeichernClick(TObject*) {
         Prot(u"LE Speichern out 3");
         return;
     }
+    posteditOhneWebUndUpdate = false;
     PreEingabe(false, !warNeu || tab.warkopie, false, false, false, true);
     if (TWinControl* a = ActiveControl()) {
         const bool alt = sperrepostedit;
@@ -1021,6 +1130,7 @@ void TLogEingabeAM::leTabsChange(TObject*) {
         QSOinEditor(true);
         ChangeReiterAufschrift();
     }
+    ZeigeNeuMarken();
     TWinControl* fokus = tabs_[i].TabSettings.editor.aktcontrol;
     if (fokus && fokus->CanFocus()) fokus->SetFocus();
     Start_UpdateallesTimer(true);
@@ -1144,6 +1254,19 @@ void TLogEingabeAM::FormResizePrim() {
     if (!informresize && !closeverlangt && paneleditor) {
         informresize = true;
         Felder.Platziere(paneleditor->ClientWidth());
+        auto neben = [](TLabel* m, TEdit* e, Integer breite) {
+            if (!m || !e) return;
+            // On the caption row, at the field's right end, where the short caption leaves room.
+            m->SetBounds(e->Left() + e->Width() - breite + (breite > 20 ? 4 : -4), e->Top() - 15, breite, 14);
+            m->SetAlignment(taRightJustify);
+        };
+        neben(lneudxcc, Felder.eDXCC_wert, 34);
+        neben(lneudok, Felder.edok_, 34);
+        neben(lneuldk, Felder.eLDK_, 34);
+        neben(lneuiota, Felder.eIOTANr, 34);
+        neben(imglocneu, Felder.eloc, 12);
+        neben(imgstateneu, Felder.estate, 12);
+        neben(imgcountyneu, Felder.eCounty, 12);
         ++ResizeZaehler;
         informresize = false;
     }
@@ -1162,23 +1285,73 @@ void TLogEingabeAM::btnLEEnde_Click(TObject*) {
 }
 
 void TLogEingabeAM::FormKeyDown(TObject*, Word& Key, TShiftState Shift) {
+    LETrace(u"TLogEingabeAM.FormKeyDown in " + IntToStr(Key) + u" timercallchange.enabled:=false");
+    if (timerecallchange) timerecallchange->SetEnabled(false);
+    if (Key >= VK_F1 && Key <= VK_F12 && Setups().getWeitere()->LE_FTasten_Deaktivieren) {
+        Key = 0;
+        return;
+    }
+    TdbProject* p = aktdbProjectLE();
+    const TLogVorgabe lv = p ? p->neuRecProject().LogVorgabe : TLogVorgabe{};
+    if (Shift == ssAlt && Key == VK_F10) {
+        Key = 0;
+        if (btnSpeichern->CanFocus()) btnSpeichern->SetFocus();
+        btnSpeichern->Click();
+        return;
+    }
     if (Shift != 0) return;
     switch (Key) {
     case VK_F10:
         // The save runs as a click of the focused button, so the field being left is taken over.
         Key = 0;
+        if (showCW) break;  // the keyer bar sends its text 10
         if (btnSpeichern->CanFocus()) btnSpeichern->SetFocus();
         btnSpeichern->Click();
         break;
     case VK_F12:
-        Key = 0;
-        btnLEClear->Click();
+        if (showCW) {
+            Key = 0;
+            if (Setups().getGeraete()->Keyer.Schnellspeichern) posteditOhneWebUndUpdate = true;
+            if (btnSpeichern->CanFocus()) btnSpeichern->SetFocus();
+            btnSpeichern->Click();
+        } else if (!nuroben && !lv.enterspeichern) {
+            Key = 0;
+            btnLEClear->Click();
+        }
         break;
     case VK_F2:
         Key = 0;
-        btnDatum->Click();
+        if (!showCW) btnDatum->Click();
         break;
+    case VK_ESCAPE: {
+        const auto& cat = LogEingabeHooks().CatIsOpen;
+        if (Tab().ewie_ == eLEMneu && cat && cat(this) && !Trim(Felder.efreq1->Text()).empty() && freqscan &&
+            freqscanorig != 0) {
+            Key = 0;
+            const Byte nk = Setups().getWeitere()->AnzNachkomma;
+            String t = Strings().Double2Str(freqscanorig);
+            for (auto& c : t)
+                if (c == u'.') c = u',';
+            const size_t komma = t.find(u',');
+            if (komma != String::npos && nk != 0 && t.size() - komma - 1 > nk) t.resize(komma + 1 + nk);
+            Felder.efreq1->SetText(t);
+            if (LogEingabeHooks().FreqModeZuCAT) LogEingabeHooks().FreqModeZuCAT(this, freqscanorig, Felder.eMode->Text());
+            PostEditFreq1();
+            break;
+        }
+        if (!lv.enterspeichern || nuroben) {
+            if (Messages().qkJaNeinFrage(Uebersetze(u"Beenden"), String(), Uebersetze(u"QSO-Eingabe beenden?"), true)) {
+                Key = 0;
+                btnLEEnde->Click();
+            }
+        } else {
+            Key = 0;
+            btnLEClear->Click();
+        }
+        break;
+    }
     default:
         break;
     }
+    LETrace(u"TLogEingabeAM.FormKeyDown out " + IntToStr(Key));
 }

@@ -9,6 +9,7 @@
 #include "entry/window/le_felder.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/extctrls.h"
+#include "platform/vcl/grids.h"
 #include "platform/vcl/stdctrls.h"
 #include "tables/calls/call_table.h"
 #include "tables/qso/qso_tabelle.h"
@@ -16,8 +17,10 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class TdbProject;
+class TdbPrefix;
 
 // Mode of an entry tab.
 enum enumLEmode : Byte { eLEMneu, eLEMaendern, eLEMKopie };
@@ -35,6 +38,13 @@ struct TRERec {
 struct TBRec {
     bool bda = false;
     String BName, BQTH, BIOTANr, BCounty, BState, BDXCC, BQSLvia;
+};
+// The first half of a listener pair, carried into the next QSO with the stations swapped.
+struct TSWLRec {
+    String gehoert, gearbeitet;
+    Integer datum = 0, zeit = 0;
+    String rstGehoert, rstGearbeitet;
+    String freq1, freq2, mode, sat, remarks, special, eigLoc, eigAnt, eigTRX, eigPWR;
 };
 struct TNeuRec {
     String neuldk, neudxcc, neudok, neuiota, infoDXCC;
@@ -72,6 +82,7 @@ struct TLETab {
     TBRec BRec;
     TaktZeitGStn aktZeitGStn;
     std::array<String, 10> RundeRec;
+    TSWLRec SWLRec;
     TTabSetting TabSettings;
 };
 
@@ -139,6 +150,51 @@ public:
     String Fenstertitel();
     void FormKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
 
+    // --- post-processing of a field that was left (or filled by code)
+    void Post_Edit(TObject* Sender);
+    void Post_EditPrim(TObject* Sender, bool mitQSLvia, bool mitPrefixMeldung, bool vonCallChange);
+    // The reference values of the current QSO through the call values of the entry functions.
+    void GetWerte(Byte welche, bool aend, bool caend, bool mitPrefixMeldung, bool cadd, bool WerteinEditor);
+    // Adds (negative hours: subtracts) hours and minutes to a time of day.
+    Integer IncZeit(Integer zeit, Integer stunden, Integer minuten);
+    // Band follow-up after the frequency changed by keys, rig or scan return.
+    void PostEditFreq1();
+    TdbPrefix* dbPrefixTemp();
+    TdbPrefix* dbPrefixETemp();
+    TdbPrefix* dbPrefixSTemp();
+    TdbPrefix* dbPrefixCtyTemp();
+
+    // --- call typing, key filter and field keys
+    void ecallChange(TObject* Sender);
+    void timerecallchangeTimer(TObject* Sender);
+    void ecallKeyPress(TObject* Sender, Char& Key);
+    void ecallKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    // The entry field after `feld` in tab order (wrapping to the first).
+    TWinControl* NaechstesEingabefeld(TWinControl* feld);
+    void efreq1Change(TObject* Sender);
+    void efreq1Exit(TObject* Sender);
+    void eModeChange(TObject* Sender);
+    void eModeExit(TObject* Sender);
+    void elocChange(TObject* Sender);
+    void lbeamlongpathClick(TObject* Sender);
+    void imgFreqscanClick(TObject* Sender);
+
+    // --- values carried into the next QSO (listener pair, net)
+    void SpeichereSWLRec();
+    void HoleSWLRec();
+    void LoescheSWLRec() { Tab().SWLRec = TSWLRec{}; }
+    void SpeichereRundeRec();
+    void HoleRundeRec();
+    bool InRundenEingabe();
+    // Applies the logbook's defaults to the fields: locks, values of a fresh QSO, district rules.
+    void LogVorgabeAnwenden(bool Struktur);
+
+    // --- earlier QSOs
+    // Counts the logbook's QSOs of ACall and fills the tab's BRec; gesCall is the call as typed.
+    Integer ZaehleEintraege_FuelleBRec(const String& ACall, const String& gesCall);
+    // Lists up to 100 earlier QSOs that share the focused field's value (aref 0: from the fields).
+    void UpdateQuickCheck(Integer aref);
+
     // --- state (names of the design)
     TLEFelder Felder;  // the entry fields by number
     enumShowLogWas eShowLogWas = eShowZuvuzev, eShowLogWasOrig = eShowZuvuzev;
@@ -149,6 +205,17 @@ public:
     bool aktiv = false, InPreeingabe = false, changegesperrt = false, updategesperrt = false;
     bool sperrepostedit = false, warslash = false, wartimerstart = false;
     bool TimerUpdateAllesneueinlesen = false;
+    bool inPostEdit = false, inCallChange = false, ForcePostEdit = false, posteditOhneWebUndUpdate = false;
+    bool timerecallchangegesperrt = false, showCW = false, QSOVonFotoBox = false, freqscan = false;
+    double freqscanorig = 0;
+    Integer emodepos = 1;
+    String altcalldatenreset;
+    // Choice lists of name, QTH and locator from the earlier QSOs of the call.
+    std::vector<String> AuswahlName, AuswahlQTH, AuswahlLoc;
+    // Choice lists of remarks, call remark and satellite, kept in the data folder.
+    std::vector<String> AuswahlRemarks, AuswahlCallRem, AuswahlSat;
+    void LadeAuswahllisten();
+    void SpeichereAuswahllisten();
     Integer UpdateallesZaehler = 0;  // runs of Updatealles
     Integer ResizeZaehler = 0;       // layout passes of FormResizePrim
     bool informresize = false;
@@ -168,6 +235,16 @@ public:
     TButton* btndefault = nullptr;
     TTimer *UTCTimer = nullptr, *timerstart = nullptr, *timerstart2 = nullptr, *TimerSpeichern = nullptr;
     TTimer *TimerUpdatealles = nullptr, *timertoolbar = nullptr, *TimerResize = nullptr;
+    TTimer* timerecallchange = nullptr;
+    // The worked-before marks beside DXCC, DOK, LDK and IOTA, and beside locator, state and county.
+    TLabel *lneudxcc = nullptr, *lneudok = nullptr, *lneuldk = nullptr, *lneuiota = nullptr;
+    TLabel *imglocneu = nullptr, *imgstateneu = nullptr, *imgcountyneu = nullptr;
+    TLabel* lDiplomTest = nullptr;
+    // Quick check pane.
+    TPanel* panelQuickCheck = nullptr;
+    TLabel* lCaptionQuickcheck_ = nullptr;
+    TStringGrid* browgridQuickcheck = nullptr;
+    TLabel *lQuickcheckEintraegemax_wert = nullptr, *lQuickcheckQSLsmax_wert = nullptr, *lQuickcheckQSLrmax_wert = nullptr;
 
 private:
     void BaueFenster();
@@ -177,6 +254,24 @@ private:
     std::unique_ptr<TdbCall> neuerCall(enumCall art);
     void MerkeTabAnsicht();
     bool IstEigenesCall(const String& basiscall);
+    void BaueFeldHandler();
+    void BaueQuickCheck();
+    void ZeigeNeuMarken();
+    // Worked-before check of one value of the current QSO; true when worked (or empty).
+    bool Gearbeitet(Integer feld);
+    void PruefeNeu(Integer feld);
+    void QSLviaVorschlag();
+    void LocatorKorrektur();
+    void FrequenzFolge();
+    void QO100Regel();
+    void ModeAusRST(Integer feld);
+    String NeuText() const;
+    TWinControl* VorigesEingabefeld(TWinControl* feld);
+    std::vector<TWinControl*> Eingabefelder();
+    void Piep();
+
+    std::unique_ptr<TdbPrefix> dbPrefixTemp_, dbPrefixETemp_, dbPrefixSTemp_, dbPrefixCtyTemp_;
+    bool zerstoert_ = false;
 
     TdbProject* dbProjectHaupt_ = nullptr;
     std::array<TLETab, kLEMaxTabs> tabs_;

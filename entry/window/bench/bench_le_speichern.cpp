@@ -1,7 +1,8 @@
 // Saving from the QSO entry window on a large logbook (KV_BENCH_QSO QSOs, default 100000): the
 // storage step of one QSO (its fields taken into the record, the row added and committed in the
 // SQLite file) and the whole F10 (the key pressed in the call field until the next QSO is ready in
-// the entry). Goals: the row within 30 ms, the next QSO within 150 ms.
+// the entry). Goals: the row within 30 ms, the next QSO within 150 ms. Also the quick check per key
+// (20 ms) and leaving the call field with its worked-before searches (100 ms).
 #include "entry/window/logeingabe.h"
 #include "entry/window/bench/le_programm.h"
 
@@ -84,6 +85,40 @@ void BM_F10BisNaechstesQSO(benchmark::State& state) {
     state.counters["QSOs"] = double(g_qsos);
 }
 
+// One key in the date field with the quick check listing the day's QSOs (the two dates alternate,
+// so every key searches).
+void BM_QuickCheckProTaste(benchmark::State& state) {
+    auto& f = g_le->Felder;
+    f.eDate->SetFocus();
+    Integer i = 0;
+    for (auto _ : state) {
+        f.eDate->SetText(i++ % 2 ? u"2010-03-01" : u"2011-04-02");
+        g_le->UpdateQuickCheck(0);
+    }
+    state.SetLabel("Ziel 20 ms");
+    state.counters["QSOs"] = double(g_qsos);
+}
+
+// Leaving the call field: the call chain with every worked-before search on the logbook.
+void BM_CallVerlassen(benchmark::State& state) {
+    auto& f = g_le->Felder;
+    for (auto _ : state) {
+        state.PauseTiming();
+        g_le->btnLEClearClickPrim(false);
+        f.ecall->SetFocus();
+        f.ecall->SetText(u"DL" + Strings().Str(g_nr % 10, 0) + Strings().NullStr(g_nr, 5));
+        ++g_nr;
+        f.eDXCC_wert->SetText(u"DL");
+        f.eloc->SetText(u"JO62QM");
+        f.edok_->SetText(u"D01");
+        f.eIOTANr->SetText(u"EU-042");
+        state.ResumeTiming();
+        g_le->Post_Edit(f.ecall);
+    }
+    state.SetLabel("Ziel 100 ms");
+    state.counters["QSOs"] = double(g_qsos);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -107,6 +142,8 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("LE_F10_bis_naechstes_QSO", BM_F10BisNaechstesQSO)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(200);
+    benchmark::RegisterBenchmark("LE_QuickCheck_pro_Taste", BM_QuickCheckProTaste)->Unit(benchmark::kMillisecond)->Iterations(200);
+    benchmark::RegisterBenchmark("LE_Call_verlassen", BM_CallVerlassen)->Unit(benchmark::kMillisecond)->Iterations(100);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     delete g_le;

@@ -1,6 +1,9 @@
 // The QSO entry window on the running program: typing a QSO and saving it into the logbook file.
 #include "test_logeingabe_fixture.h"
 
+#include <cstdio>
+#include <fstream>
+
 namespace {
 
 TEST_F(LogEingabeTest, TypedQsoIsSavedWithF10AndFoundInTheLogbookFile) {
@@ -36,6 +39,32 @@ TEST_F(LogEingabeTest, TypedQsoIsSavedWithF10AndFoundInTheLogbookFile) {
         {36, "DL9XYZ"},    {60, "L1wert"}, {33, "Dipol"}, {29, "tnx qso"},
     };
     for (const auto& [nr, text] : erwartet) EXPECT_EQ(StringToUtf8(q->LbGet(nr)), text) << "field " << nr;
+}
+
+TEST_F(LogEingabeTest, TheChoiceListsAreReadFromAndWrittenToTheDataFolder) {
+    const std::string ordner = StringToUtf8(Setups().getDirs()->DirDaten);
+    std::ofstream(ordner + "remarks.txt") << "tnx fer QSO\r\nvy 73\r\n";
+    std::ofstream(ordner + "sat.txt") << "AO-91\n";
+    Oeffne();
+    EXPECT_EQ(w->AuswahlRemarks, (std::vector<String>{u"tnx fer QSO", u"vy 73"}));
+    EXPECT_EQ(w->AuswahlSat, std::vector<String>{u"AO-91"});
+    Tippe(w->Felder.esat_, "QO-100");
+    Tippe(w->Felder.eremarks, "vy 73");  // already listed
+    Tippe(w->Felder.ename, "x");
+    w.reset();
+    std::ifstream sat(ordner + "sat.txt");
+    std::string a, b;
+    std::getline(sat, a);
+    std::getline(sat, b);
+    EXPECT_EQ(a, "AO-91\r");
+    EXPECT_EQ(b, "QO-100\r");
+    std::ifstream rem(ordner + "remarks.txt");
+    int zeilen = 0;
+    for (std::string z; std::getline(rem, z);) ++zeilen;
+    EXPECT_EQ(zeilen, 2);
+    std::remove((ordner + "remarks.txt").c_str());
+    std::remove((ordner + "sat.txt").c_str());
+    std::remove((ordner + "callremarks.txt").c_str());
 }
 
 }  // namespace

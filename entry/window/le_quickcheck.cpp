@@ -1,0 +1,321 @@
+// Earlier QSOs in the QSO entry: the count of a call's QSOs with what they know about the station
+// (the tab's BRec), and the quick check pane that lists up to 100 QSOs sharing the focused field's
+// value.
+#include "entry/window/logeingabe.h"
+
+#include "core/facade/program_facade.h"
+#include "core/settings/setups.h"
+#include "foundation/dates.h"
+#include "foundation/dictionary.h"
+#include "foundation/ssobject.h"
+#include "foundation/string_toolkit.h"
+#include "platform/rtl/sysutils.h"
+#include "tables/prefix/prefix_finder.h"
+#include "tables/prefix/prefix_object.h"
+#include "tables/projects/project.h"
+#include "tables/qso/qso_finder.h"
+#include "tables/qso/qso_matcher.h"
+
+#include <algorithm>
+#include <array>
+#include <deque>
+
+namespace {
+
+void LETrace(const String& s, Integer einaus = 0) {
+    if (oProgrammFkt) oProgrammFkt->SQLMonitor(s, einaus);
+}
+
+// The last searched text of the quick check, for every entry window of the run.
+String g_quickcheckAlt;
+
+constexpr Integer kQuickMax = 100;
+const Integer kQuickSpalten[9] = {2, 1, 28, 17, 16, 13, 12, 19, 20};
+const char16_t* const kQuickKoepfe[9] = {u"Call", u"Datum", u"UTC", u"Band", u"Mode", u"Qs", u"Qr", u"Name", u"QTH"};
+
+String OhneStrichNull(String s) {
+    for (auto& c : s)
+        if (c == u'\u00D8') c = u'0';
+    return s;
+}
+
+Integer LeseDatumText(const String& s) {
+    const String t = Trim(s);
+    if (t.empty()) return BadDate;
+    Integer d = Dates().DateStringToDate(t, u"yyyy-mm-dd");
+    if (d == BadDate) d = Dates().DateStringToDate(t, u"dd.mm.yyyy");
+    return d;
+}
+
+bool PasstZuBasis(const String& basis, const String& acall) {
+    if (basis == acall) return true;
+    for (const char16_t* z : {u"#", u"\\", u"/"}) {
+        const String p = acall + z;
+        if (basis.compare(0, p.size(), p) == 0) return true;
+    }
+    return false;
+}
+
+// Finds the QSOs whose field `feld` has the value `wert`; false when the field has no search.
+bool SucheFeld(TdbQSO& q, Integer feld, const String& wert) {
+    switch (feld) {
+    case 3: return SearchDXCC(q, wert, eDBLimitAll, eDBSearchGleich, String());
+    case 6: return SearchLoc(q, wert, eDBLimitAll, eDBSearchCheckedAlle, String());
+    case 7: return SearchDOK(q, wert, eDBLimitAll, eDBSearchGleich, String());
+    case 8: return SearchState(q, wert, eDBLimitAll, eDBSearchGleich, String());
+    case 9: return SearchCounty(q, wert, eDBLimitAll, eDBSearchGleich, String());
+    case 10: return SearchIOTA(q, wert, eDBLimitAll, eDBSearchGleich, String());
+    case 69: return SearchLDK(q, wert, eDBLimitAll, eDBSearchGleich, String());
+    case 38: return q.Search_(eKSpecial, wert, eDBLimitAll, eDBSearchGleich, String());
+    default: break;
+    }
+    static const Integer lfelder[10] = {60, 61, 62, 63, 64, 65, 75, 76, 77, 78};
+    for (int i = 0; i < 10; ++i)
+        if (lfelder[i] == feld) return q.Search_(enumSchluessel(eKLog1 + i), wert, eDBLimitAll, eDBSearchGleich, String());
+    return false;
+}
+
+}  // namespace
+
+Integer TLogEingabeAM::ZaehleEintraege_FuelleBRec(const String& ACall, const String& gesCall) {
+    LETrace(u"TLogEingabeAM.ZaehleEintraege_FuelleBRec in", 1);
+    TLETab& tab = Tab();
+    tab.BRec = TBRec{};
+    Integer anzahl = 0;
+    if (Trim(ACall).empty() || Trim(gesCall).empty()) {
+        LETrace(u"TLogEingabeAM.ZaehleEintraege_FuelleBRec out", 2);
+        return 0;
+    }
+    auto basisVon = [](const String& c) { return oPrefix ? Trim(Prefix().CallAusCall(Trim(c))) : Trim(c); };
+    const String basis = basisVon(ACall);
+    TdbProject* p = aktdbProjectLE();
+    TdbQSO* q = aktdbQSOLETemp();
+    if (!p || !q || basis.empty()) {
+        LETrace(u"TLogEingabeAM.ZaehleEintraege_FuelleBRec out", 2);
+        return 0;
+    }
+    try {
+        String bedingung;
+        if (oMatchQSO) {
+            const TQSOProjekt* proj = &p->QSOSicht();
+            bedingung = u"(" + oMatchQSO->ErstelleSQL(2, eMatchGleich, basis, proj, false, eStrNoTest);
+            for (const char16_t* z : {u"\\", u"/", u"#"})
+                bedingung += u" OR " + oMatchQSO->ErstelleSQL(2, eMatchBeginntMit, basis + z, proj, false, eStrNoTest);
+            bedingung += u")";
+        }
+        const bool gefunden = SearchCall2(*q, basis, eDBLimitAll, eDBSearchCheckedAlle, bedingung);
+        AuswahlQTH.clear();
+        AuswahlName.clear();
+        AuswahlLoc.clear();
+        auto dazu = [](std::vector<String>& v, const String& s) {
+            if (std::find(v.begin(), v.end(), s) == v.end()) v.push_back(s);
+        };
+        if (gefunden) {
+            const bool mitNull = Setups().getWeitere()->MitNull;
+            const String gesamt = Trim(gesCall);
+            TBRec& b = tab.BRec;
+            for (bool weiter = true; weiter;) {
+                const String hitCall = Trim(q->LbGet(2));
+                if (!PasstZuBasis(basisVon(hitCall), basis)) break;
+                // The search condition: the call itself, or the call followed by "\", "/" or "#"
+                // (a foreign prefix in front is another station).
+                if (!PasstZuBasis(AnsiUpperCase(hitCall), AnsiUpperCase(basis))) {
+                    weiter = q->Naechste(true, true);
+                    continue;
+                }
+                ++anzahl;
+                b.bda = true;
+                if (!Trim(q->LbGet(19)).empty()) b.BName = Trim(q->LbGet(19));
+                if (!b.BName.empty()) dazu(AuswahlName, b.BName);
+                if (hitCall == gesamt) {
+                    if (!Trim(q->LbGet(20)).empty()) {
+                        b.BQTH = Trim(q->LbGet(20));
+                        dazu(AuswahlQTH, b.BQTH);
+                    }
+                    String loc = Trim(q->LbGet(6));
+                    if (!loc.empty()) {
+                        if (mitNull)
+                            for (auto& c : loc)
+                                if (c == u'0') c = u'\u00D8';
+                        dazu(AuswahlLoc, loc);
+                    }
+                    if (!Trim(q->LbGet(10)).empty()) b.BIOTANr = Trim(q->LbGet(10));
+                    if (!Trim(q->LbGet(36)).empty()) b.BQSLvia = Trim(q->LbGet(36));
+                    if (!Trim(q->LbGet(9)).empty()) b.BCounty = Trim(q->LbGet(9));
+                    if (!Trim(q->LbGet(8)).empty()) b.BState = Trim(q->LbGet(8));
+                    const String fest = q->LbGet(22);
+                    if (!fest.empty() && fest[0] == Char(1)) b.BDXCC = Trim(q->LbGet(3));
+                }
+                weiter = q->Naechste(true, true);
+            }
+        }
+    } catch (const std::exception&) {
+        ProtokolliereAusnahme(u"LE ZaehleEintraege_FuelleBRec");
+    }
+    LETrace(u"TLogEingabeAM.ZaehleEintraege_FuelleBRec out", 2);
+    return anzahl;
+}
+
+void TLogEingabeAM::BaueQuickCheck() {
+    panelQuickCheck = new TPanel(this);
+    panelQuickCheck->SetName(u"panelQuickCheck");
+    panelQuickCheck->SetParent(paneluntenalle);
+    panelQuickCheck->SetAlign(alRight);
+    panelQuickCheck->SetWidth(400);
+    panelQuickCheck->SetBevelOuter(bvNone);
+    panelQuickCheck->SetCaption(String());
+    lCaptionQuickcheck_ = new TLabel(this);
+    lCaptionQuickcheck_->SetName(u"lCaptionQuickcheck_");
+    lCaptionQuickcheck_->SetParent(panelQuickCheck);
+    lCaptionQuickcheck_->SetAlign(alTop);
+    lCaptionQuickcheck_->SetHeight(20);
+    lCaptionQuickcheck_->SetCaption(Uebersetze(u"QuickCheck"));
+    auto* unten = new TPanel(this);
+    unten->SetName(u"panelQuickCheckUnten_");
+    unten->SetParent(panelQuickCheck);
+    unten->SetAlign(alBottom);
+    unten->SetHeight(64);
+    unten->SetBevelOuter(bvNone);
+    unten->SetCaption(String());
+    const char16_t* titel[3] = {u"Einträge:", u"QSL gesendet:", u"QSL erhalten:"};
+    TLabel** werte[3] = {&lQuickcheckEintraegemax_wert, &lQuickcheckQSLsmax_wert, &lQuickcheckQSLrmax_wert};
+    const char16_t* namen[3] = {u"lQuickcheckEintraegemax_wert", u"lQuickcheckQSLsmax_wert", u"lQuickcheckQSLrmax_wert"};
+    for (int i = 0; i < 3; ++i) {
+        auto* l = new TLabel(this);
+        l->SetParent(unten);
+        l->SetBounds(4, 4 + 19 * i, 100, 18);
+        l->SetCaption(Uebersetze(titel[i]));
+        *werte[i] = new TLabel(this);
+        (*werte[i])->SetName(namen[i]);
+        (*werte[i])->SetParent(unten);
+        (*werte[i])->SetBounds(110, 4 + 19 * i, 60, 18);
+        (*werte[i])->SetCaption(String());
+    }
+    browgridQuickcheck = new TStringGrid(this);
+    browgridQuickcheck->SetName(u"browgridQuickcheck");
+    browgridQuickcheck->SetParent(panelQuickCheck);
+    browgridQuickcheck->SetAlign(alClient);
+    browgridQuickcheck->SetColCount(9);
+    browgridQuickcheck->SetRowCount(kQuickMax + 1);
+    browgridQuickcheck->SetFixedCols(0);
+    browgridQuickcheck->SetFixedRows(1);
+    browgridQuickcheck->SetLeftCol(0);
+    browgridQuickcheck->SetTabStop(false);
+    const Integer breiten[9] = {64, 70, 38, 34, 36, 22, 22, 46, 46};
+    for (int i = 0; i < 9; ++i) browgridQuickcheck->SetColWidths(i, breiten[i]);
+}
+
+void TLogEingabeAM::UpdateQuickCheck(Integer aref) {
+    (void)aref;
+    if (!aktiv || !browgridQuickcheck || zerstoert_) return;
+    TStringGrid* g = browgridQuickcheck;
+    if (g->Cells(0, 0) != Uebersetze(u"Call"))
+        for (int i = 0; i < 9; ++i) g->SetCells(i, 0, Uebersetze(kQuickKoepfe[i]));
+    auto leere = [g] {
+        for (Integer r = 1; r <= kQuickMax; ++r)
+            for (int c = 0; c < 9; ++c) g->SetCells(c, r, String());
+    };
+    TLEFelder& f = Felder;
+    auto* e = dynamic_cast<TEdit*>(ActiveControl());
+    if (!e || std::find(f.Alle().begin(), f.Alle().end(), e) == f.Alle().end()) {
+        lCaptionQuickcheck_->SetCaption(Uebersetze(u"QuickCheck"));
+        leere();
+        g_quickcheckAlt.clear();
+        return;
+    }
+    const String gezeigt = OhneStrichNull(Trim(e->Text()));
+    String schluessel = gezeigt;
+    Integer feld = 0;
+    if (e == f.eDate) {
+        feld = 1;
+    } else if (e == f.ecall) {
+        feld = 3;
+        if (gezeigt.empty()) return;
+        TdbPrefix* pt = dbPrefixTemp();
+        const bool menue = oPrefix ? Prefix().GlobPrefixMenue : false;
+        if (oPrefix) Prefix().GlobPrefixMenue = false;
+        Byte r = 1;
+        try {
+            r = pt->FindePrefixHeute(gezeigt, false, dbPrefixETemp(), dbPrefixSTemp(), dbPrefixCtyTemp(), 0);
+        } catch (const std::exception&) {
+            ProtokolliereAusnahme(u"LE UpdateQuickCheck");
+        }
+        if (oPrefix) Prefix().GlobPrefixMenue = menue;
+        if (r != 0) return;
+        schluessel = Trim(pt->DXCC());
+    } else {
+        static const std::pair<TEdit* TLEFelder::*, Integer> felder[] = {
+            {&TLEFelder::edok_, 7}, {&TLEFelder::eLDK_, 69}, {&TLEFelder::eIOTANr, 10}, {&TLEFelder::estate, 8},
+            {&TLEFelder::eCounty, 9}, {&TLEFelder::eloc, 6}, {&TLEFelder::esat_, 35}, {&TLEFelder::eqslvia, 36},
+            {&TLEFelder::especial, 38},
+        };
+        for (const auto& [m, nr] : felder)
+            if (f.*m == e) feld = nr;
+        static const Integer lfelder[10] = {60, 61, 62, 63, 64, 65, 75, 76, 77, 78};
+        for (int i = 0; i < 10; ++i)
+            if (f.eL[i] == e) feld = lfelder[i];
+    }
+    if (gezeigt == g_quickcheckAlt) return;
+    if (!feld || gezeigt.empty() || schluessel.empty()) return;
+    leere();
+    g_quickcheckAlt = gezeigt;
+    TdbProject* p = aktdbProjectLE();
+    if (!p) return;
+    String titel = Uebersetze(u"QuickCheck") + u" - " + p->GlobCNr2Feldname(feld, false, 0, false, false) + u" \"" +
+                   (feld == 1 ? gezeigt : schluessel) + u"\"" + u" (" + Uebersetze(u"QSO") + u")";
+    lCaptionQuickcheck_->SetCaption(titel);
+    Integer zeilen = 0, qsls = 0, qslr = 0;
+    bool mehr = false;
+    try {
+        TdbQSO q(&p->QSOSicht(), eLbWas, eDBFlushNein, eTreiberSQLite);
+        bool ok = false;
+        Integer datum = BadDate;
+        if (feld == 1) {
+            datum = Dates().DateStringToDate(gezeigt, u"yyyy-mm-dd");
+            ok = datum != BadDate && SearchDatum(q, datum, datum, eDBLimitAll, eDBSearchAlle);
+        } else {
+            ok = SucheFeld(q, feld, schluessel);
+        }
+        // The hits come oldest first: the newest 100 are kept, newest first in the list.
+        struct TZeile {
+            std::array<String, 9> spalten;
+            bool qsls = false, qslr = false;
+        };
+        std::deque<TZeile> neueste;
+        Integer gesamt = 0;
+        const String vergleich = feld == 6 ? schluessel.substr(0, 4) : schluessel;
+        for (; ok; ok = q.Naechste(true, true)) {
+            String wert = Trim(q.LbGet(feld));
+            if (feld == 6) wert = wert.substr(0, 4);
+            const bool passt = feld == 1 ? LeseDatumText(q.LbGet(1)) == datum : AnsiUpperCase(wert) == AnsiUpperCase(vergleich);
+            if (!passt) break;
+            ++gesamt;
+            TZeile z;
+            for (int c = 0; c < 9; ++c) {
+                String t = q.LbGet(kQuickSpalten[c]);
+                if (kQuickSpalten[c] == 1) {
+                    const Integer d = LeseDatumText(t);
+                    if (d != BadDate) t = Dates().DateToDateString(d, u"yyyy-mm-dd");
+                }
+                z.spalten[size_t(c)] = t;
+            }
+            z.qsls = Trim(q.LbGet(13)) == u"J";
+            z.qslr = Trim(q.LbGet(12)) == u"J";
+            neueste.push_back(std::move(z));
+            if (neueste.size() > size_t(kQuickMax)) neueste.pop_front();
+        }
+        mehr = gesamt > kQuickMax;
+        for (auto it = neueste.rbegin(); it != neueste.rend(); ++it) {
+            ++zeilen;
+            for (int c = 0; c < 9; ++c) g->SetCells(c, zeilen, it->spalten[size_t(c)]);
+            if (it->qsls) ++qsls;
+            if (it->qslr) ++qslr;
+        }
+    } catch (const std::exception&) {
+        ProtokolliereAusnahme(u"LE UpdateQuickCheck");
+    }
+    auto rechts = [](const String& s) { return s.size() >= 3 ? s : String(3 - s.size(), u' ') + s; };
+    lQuickcheckEintraegemax_wert->SetCaption(mehr ? String(u">100") : rechts(IntToStr(zeilen)));
+    lQuickcheckQSLsmax_wert->SetCaption(mehr ? u">" + IntToStr(qsls) : rechts(IntToStr(qsls)));
+    lQuickcheckQSLrmax_wert->SetCaption(mehr ? u">" + IntToStr(qslr) : rechts(IntToStr(qslr)));
+}

@@ -1,0 +1,204 @@
+// Post-processing of the entry fields: mode from the report, locator correction, end time,
+// frequency checks, the call chain and its worked-before marks, the quiet pass while typing.
+#include "test_logeingabe_fixture.h"
+
+#include "tables/prefix/prefix_finder.h"
+
+namespace {
+
+// Leaves the field the way the user does: the focus moves on to the date button.
+void Verlasse(TLogEingabeAM& w) {
+    if (w.btnDatum->CanFocus()) w.btnDatum->SetFocus();
+    Application->ProcessMessages();
+}
+
+TEST_F(LogEingabeTest, LeavingAFieldRunsItsFollowUp) {
+    struct Fall {
+        const char* name;
+        TEdit* TLEFelder::*feld;
+        std::string eingabe;
+        Integer qsoFeld;
+        std::string erwartet;
+        bool autossb, nautossbFT4;
+    };
+    const std::vector<Fall> faelle = {
+        {"599 gives CW", &TLEFelder::ersts, "599", 16, "CW", false, false},
+        {"-12 gives FT4", &TLEFelder::erstr, "-12", 16, "FT4", false, false},
+        {"-12 gives FT8 when asked", &TLEFelder::ersts, "-12", 16, "FT8", false, true},
+        {"59 with autossb gives SSB", &TLEFelder::erstr, "59", 16, "SSB", true, false},
+        {"59 without autossb gives nothing", &TLEFelder::erstr, "59", 16, "", false, false},
+        {"J051AB", &TLEFelder::eloc, "J051AB", 6, "JO51AB", false, false},
+        {"JO5OAB", &TLEFelder::eloc, "JO5OAB", 6, "JO50AB", false, false},
+        {"JO51ABCD is cut", &TLEFelder::eloc, "JO51ABCD", 6, "JO51AB", false, false},
+        {"time off from the offset", &TLEFelder::eutcf, "12:58", 37, "13:03", false, false},
+        {"2400 sets QO-100", &TLEFelder::efreq1, "2400.05", 35, "QO-100", false, false},
+    };
+    Setups().getZusatzfelder()->L[3].Name = u"SAT_MODE";
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Vorgabe().autossb = fall.autossb;
+        Vorgabe().nautossbFT4 = fall.nautossbFT4;
+        Vorgabe().UTCtOffset = 5;
+        Vorgabe().UTCfAuto = 0;
+        Oeffne();
+        Tippe(w->Felder.*fall.feld, fall.eingabe);
+        Verlasse(*w);
+        EXPECT_EQ(StringToUtf8(w->LEGet(fall.qsoFeld)), fall.erwartet);
+        if (fall.qsoFeld == 35) EXPECT_EQ(StringToUtf8(w->LEGet(62)), "SX");  // L3 is named SAT_MODE
+        w.reset();
+    }
+    Setups().getZusatzfelder()->L[3].Name.clear();
+}
+
+TEST_F(LogEingabeTest, OffsetsOutsideOneTo98WriteNoTimeOff) {
+    for (Byte offset : {Byte(0), Byte(99)}) {
+        SCOPED_TRACE(offset);
+        Vorgabe().UTCtOffset = offset;
+        Vorgabe().UTCfAuto = 0;
+        Oeffne();
+        Tippe(w->Felder.eutcf, "12:58");
+        Verlasse(*w);
+        EXPECT_EQ(w->LEGet(37), u"");
+        w.reset();
+    }
+}
+
+TEST_F(LogEingabeTest, AFrequencyOutsideTheBandsWarnsOnlyWithThePlausibilityCheck) {
+    for (bool plaus : {false, true}) {
+        SCOPED_TRACE(plaus);
+        achtung.clear();
+        Vorgabe().plauspruefung = plaus;
+        Oeffne();
+        Tippe(w->Felder.efreq1, "15.5");
+        Verlasse(*w);
+        EXPECT_EQ(achtung, plaus ? std::vector<std::string>{"Frequenz außerhalb Radioamateurband"} : std::vector<std::string>{});
+        EXPECT_EQ(w->Felder.efreq1->Text(), u"15,5000");  // the value stays
+        w.reset();
+    }
+}
+
+// The call chain: the entry functions' call values reach the fields, an unchanged call runs
+// nothing again, and the district rule clears the DOK of a foreign call.
+TEST_F(LogEingabeTest, LeavingTheCallRunsTheChainOncePerCall) {
+    int postEdit = 0, werte = 0;
+    bool warCallChange = true;
+    LogEingabeHooks().PostEdit_Call_1 = [&](bool& bda, const String&, TdbProject*, TdbQSO*, TdbCall*, TdbCall*, TdbCall*,
+                                            TdbPrefix*, TdbPrefix*, TdbPrefix*, TdbPrefix*, bool, TRERec&, TBRec&,
+                                            bool vonCallChange, TLogEingabeAM*, bool, bool, bool) {
+        ++postEdit;
+        bda = false;
+        warCallChange = vonCallChange;
+    };
+    LogEingabeHooks().GetWertePrim = [&](Byte welche, bool, bool, bool, bool, TLogEingabeAM* owner, TdbProject*, TdbQSO* q,
+                                         TdbCall*, TdbCall*, TdbCall*, TdbPrefix*, TdbPrefix*, TdbPrefix*, TdbPrefix*, bool,
+                                         TRERec& re, bool) {
+        if (welche != 1) return;
+        ++werte;
+        const bool deutsch = q->LbGet(2).substr(0, 1) == u"D";
+        q->LbSet(3, deutsch ? u"DL" : u"F");
+        q->LbSet(4, deutsch ? u"14" : u"14");
+        re.RELand = deutsch ? u"Deutschland" : u"Frankreich";
+        EXPECT_EQ(owner, w.get());
+    };
+    Vorgabe().DLDOK = 2;
+    Oeffne();
+    Tippe(w->Felder.edok_, "G01");
+    Tippe(w->Felder.ecall, "DL1ABC");
+    Verlasse(*w);
+    EXPECT_EQ(postEdit, 1);
+    EXPECT_FALSE(warCallChange);
+    EXPECT_EQ(w->Felder.eDXCC_wert->Text(), u"DL");
+    EXPECT_EQ(w->lRegion_wert->Caption(), u"Deutschland");
+    EXPECT_EQ(w->Felder.edok_->Text(), u"G01");
+    // Leaving the unchanged call again does nothing.
+    w->Felder.ecall->SetFocus();
+    Verlasse(*w);
+    EXPECT_EQ(postEdit, 1);
+    EXPECT_EQ(werte, 1);
+    // A French call loses the DOK.
+    w->Felder.ecall->SetFocus();
+    w->Felder.ecall->SetText(String());
+    Tippe(w->Felder.ecall, "F5XYZ");
+    Verlasse(*w);
+    EXPECT_EQ(postEdit, 2);
+    EXPECT_EQ(w->Felder.eDXCC_wert->Text(), u"F");
+    EXPECT_EQ(w->Felder.edok_->Text(), u"");
+}
+
+// Worked-before marks: a DXCC already in the log carries no mark, a new one "<NEU>"; the locator
+// counts on its big square.
+TEST_F(LogEingabeTest, WorkedBeforeMarksFollowTheLogbook) {
+    LogEingabeHooks().GetWertePrim = [](Byte welche, bool, bool, bool, bool, TLogEingabeAM*, TdbProject*, TdbQSO* q,
+                                        TdbCall*, TdbCall*, TdbCall*, TdbPrefix*, TdbPrefix*, TdbPrefix*, TdbPrefix*, bool,
+                                        TRERec&, bool) {
+        if (welche == 1) q->LbSet(3, q->LbGet(2).substr(0, 2) == u"ZL" ? u"ZL" : u"OK");
+    };
+    Oeffne();
+    Tippe(w->Felder.ecall, "OK1AA");
+    Tippe(w->Felder.eloc, "JO60XX");
+    F10(w->Felder.eloc);
+    ASSERT_EQ(Zeilen(), alteAnzahl_ + 1);
+    struct Fall {
+        std::string call, loc;
+        bool dxccNeu, locNeu;
+    };
+    for (const Fall& fall : {Fall{"OK2BB", "JO60AB", false, false}, Fall{"ZL1AA", "RF70AA", true, true}}) {
+        SCOPED_TRACE(fall.call);
+        Tippe(w->Felder.ecall, fall.call);
+        Tippe(w->Felder.eloc, fall.loc);
+        Verlasse(*w);
+        EXPECT_EQ(w->Tab().NeuRec.neudxcc, fall.dxccNeu ? u"<NEU>" : u"");
+        EXPECT_EQ(w->lneudxcc->Caption(), w->Tab().NeuRec.neudxcc);
+        EXPECT_EQ(w->imglocneu->Visible(), fall.locNeu);
+        if (fall.dxccNeu) SaveFormScreenshot(w.get(), u"qso_entry_marks");
+        w->btnLEClearClickPrim(false);
+    }
+}
+
+// The quiet pass a second after the last key: the call's chain runs in its quiet form and what
+// was typed into the other fields survives the preparation of the entry.
+TEST_F(LogEingabeTest, TheQuietPassAfterTypingKeepsTheTypedFields) {
+    Setups().getAnimation()->LEListesofortaktualisieren = true;
+    std::vector<bool> laeufe;
+    LogEingabeHooks().PostEdit_Call_1 = [&](bool&, const String&, TdbProject*, TdbQSO*, TdbCall*, TdbCall*, TdbCall*,
+                                            TdbPrefix*, TdbPrefix*, TdbPrefix*, TdbPrefix*, bool, TRERec&, TBRec&,
+                                            bool vonCallChange, TLogEingabeAM*, bool, bool, bool) {
+        laeufe.push_back(vonCallChange);
+    };
+    Oeffne();
+    auto& f = w->Felder;
+    const std::vector<std::pair<TEdit*, std::string>> felder = {
+        {f.eDate, "2026-03-01"}, {f.eutcf, "12:34"}, {f.efreq1, "7,0300"}, {f.eMode, "CW"},
+        {f.eremarks, "tnx"},     {f.ersts, "579"},   {f.erstr, "559"},   {f.eL[4], "L5"},
+    };
+    for (const auto& [feld, text] : felder) Tippe(feld, text);
+    Tippe(f.ecall, "DL1A");
+    Warte(400);
+    Tippe(f.ecall, "B");
+    Warte(600);
+    EXPECT_TRUE(laeufe.empty());  // still within a second of the last key
+    Warte(900);
+    ASSERT_EQ(laeufe, std::vector<bool>{true});
+    EXPECT_EQ(w->Tab().altcall, u"-");
+    for (const auto& [feld, text] : felder) EXPECT_EQ(StringToUtf8(feld->Text()), text) << StringToUtf8(feld->Name());
+    EXPECT_EQ(f.ecall->Text(), u"DL1AB");
+    EXPECT_EQ(w->ActiveControl(), f.ecall);
+    // Leaving the call afterwards runs the full chain.
+    Verlasse(*w);
+    EXPECT_EQ(laeufe, (std::vector<bool>{true, false}));
+    Setups().getAnimation()->LEListesofortaktualisieren = false;
+}
+
+TEST_F(LogEingabeTest, WithoutImmediateListUpdateTypingStartsNoQuietPass) {
+    Setups().getAnimation()->LEListesofortaktualisieren = false;
+    int laeufe = 0;
+    LogEingabeHooks().PostEdit_Call_1 = [&](bool&, const String&, TdbProject*, TdbQSO*, TdbCall*, TdbCall*, TdbCall*,
+                                            TdbPrefix*, TdbPrefix*, TdbPrefix*, TdbPrefix*, bool, TRERec&, TBRec&, bool,
+                                            TLogEingabeAM*, bool, bool, bool) { ++laeufe; };
+    Oeffne();
+    Tippe(w->Felder.ecall, "DL1AB");
+    Warte(1300);
+    EXPECT_EQ(laeufe, 0);
+}
+
+}  // namespace

@@ -222,7 +222,9 @@ void TLogeingamFkt::TestDiplomFilter(TLogEingabeAM* w) {
         if (gleich) return;
     }
     const TLogeingamHooks& h = LogeingamHooks();
-    Stand(w).DiplomTreffer = h.DiplomPruefen && h.DiplomPruefen(p, *qso);
+    const bool treffer = h.DiplomPruefen && h.DiplomPruefen(p, *qso);
+    Stand(w).DiplomTreffer = treffer;
+    if (w->lDiplomTest) w->lDiplomTest->SetVisible(treffer);
     if (dip)
         for (Integer n : felder) dip->LbSet(n, qso->LbGet(n));
 }

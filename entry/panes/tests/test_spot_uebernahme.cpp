@@ -44,3 +44,23 @@ TEST_F(CallTest, ASpotBecomesANewQSOWithItsValues) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CallTest, FieldsByQSONumberReachTheEntrysEdits) {
+    TLogEingabeAM w(nullptr, nullptr, eShowZuvuzev, eLEMneu, false, logbuch, false, false);
+    TLogeingamFkt& f = LogeingamFkt();
+    f.SetText(&w, 3, u"DL", false);
+    EXPECT_EQ(StringToUtf8(w.Felder.eDXCC_wert->Text()), "DL");
+    f.SetText(&w, 32, u"100", false);
+    EXPECT_EQ(StringToUtf8(w.Felder.eMyPWR->Text()), "100");
+    EXPECT_EQ(StringToUtf8(w.Felder.epwr->Text()), "100");
+    f.SetText(&w, 20, u"Berlin", false);
+    EXPECT_EQ(StringToUtf8(f.GetText(&w, 20)), "Berlin");
+    // Numbers without a field read empty and are not written.
+    f.SetText(&w, 88, u"x", false);
+    f.SetText(&w, 4711, u"x", false);
+    EXPECT_TRUE(f.GetText(&w, 4711).empty());
+}
+
+}  // namespace

@@ -60,6 +60,10 @@ public:
     bool FindeQSLFoto(const String& scall, const String& sdatum, const String& sutc, const String& smode,
                       const String& sfreq, bool& dbho, bool& dbhc, String& datei, TdbProject* dbprojectFest);
 
+    // --- a mode not in the entry's selection table: offers to add it there or to assign it to a
+    // mode group (new-mode dialog); answers the mode the dialog assigned, or empty
+    String NeuenModeEintragen(const String& vorgabe, bool LE);
+
     // --- fields by QSO field number
     String GetText(TLogEingabeAM* LEform, Integer globcindex);
     void SetText(TLogEingabeAM* LEform, Integer globcindex, const String& s, bool postedit);

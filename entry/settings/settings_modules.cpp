@@ -34,7 +34,7 @@ void Start() {
         return t.Change(true);
     };
     // The settings read the own locator of the paper and express presets.
-    SetupDienste().LogVorgabeEigLoc = [](const String& name) {
+    SetupHooks().LogVorgabeEigLoc = [](const String& name) {
         TdbLogVorgaben t(eLogVorgaben, eTreiberSQLite);
         return t.FindeName(name) ? Trim(AnsiToString(t.getRec().L_.amEigLoc.Ansi())) : String();
     };
@@ -42,7 +42,7 @@ void Start() {
 
 void Ende() {
     LogVorgabenHooks() = TLogVorgabenHooks{};
-    SetupDienste().LogVorgabeEigLoc = nullptr;
+    SetupHooks().LogVorgabeEigLoc = nullptr;
     delete oAuswahlBandFkt;
     oAuswahlBandFkt = nullptr;
     DoneDatLogVorgaben();

@@ -3,7 +3,7 @@
 // on the country file of the source tree. Goal: within 20 ms.
 #include "entry/panes/logeingam_fkt.h"
 #include "entry/panes/panes_modules.h"
-#include "entry/window/bench/le_programm.h"
+#include "entry/window/tests/common/le_programm.h"
 
 #include "foundation/string_toolkit.h"
 #include "platform/vcl/forms.h"
@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     Application->Initialize();
     SetzeCtyDatei(Utf8ToString((std::filesystem::path(__FILE__).parent_path() / "../../../data/cty/cty.csv").string()));
-    kv::bench::TLEProgramm programm;
+    kv::test::TLEProgramm programm;
     const char* tmp = std::getenv("TMPDIR");
     if (!programm.Start(tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path(),
                         {EntryPanesModule()})) {

@@ -46,8 +46,8 @@ TEST(LogVorgaben, NamedRecordsAreFoundInAnyCaseAndReplacedWhenSavedAgain) {
     // The settings read a preset's own locator by its name.
     v.L_.amEigLoc = std::string_view("JO40AB");
     ASSERT_TRUE(SpeichereLogVorgabe(u"77--Papier", v));
-    EXPECT_EQ(StringToUtf8(SetupDienste().LogVorgabeEigLoc(u"77--Papier")), "JO40AB");
-    EXPECT_TRUE(SetupDienste().LogVorgabeEigLoc(u"78--Papier").empty());
+    EXPECT_EQ(StringToUtf8(SetupHooks().LogVorgabeEigLoc(u"77--Papier")), "JO40AB");
+    EXPECT_TRUE(SetupHooks().LogVorgabeEigLoc(u"78--Papier").empty());
 }
 
 class SpezialVorgaben : public ::testing::Test {

@@ -4,7 +4,7 @@
 // the entry). Goals: the row within 30 ms, the next QSO within 150 ms. Also the quick check per key
 // (20 ms) and leaving the call field with its worked-before searches (100 ms).
 #include "entry/window/logeingabe.h"
-#include "entry/window/bench/le_programm.h"
+#include "entry/window/tests/common/le_programm.h"
 
 #include "foundation/string_toolkit.h"
 #include "platform/vcl/forms.h"
@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     benchmark::Initialize(&argc, argv);
     Application->Initialize();
-    kv::bench::TLEProgramm programm;
+    kv::test::TLEProgramm programm;
     const char* tmp = std::getenv("TMPDIR");
     if (!programm.Start(tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path())) {
         std::fprintf(stderr, "the data side could not be opened\n");

@@ -1,9 +1,9 @@
 #include "entry/settings/log_vorgaben.h"
 
+#include "foundation/einstellungen_hooks.h"
 #include "foundation/string_toolkit.h"
 #include "platform/rtl/textconv.h"
 #include "storage/sqlite/sqlite_felder.h"
-#include "storage/storage_hooks.h"
 
 #include <cstring>
 
@@ -27,10 +27,7 @@ void LogVorgabenZuordnen(void*& buf, TSqliteFelder& F, bool InBuffer, TSqLiteDri
     if (!InBuffer) F.SetWert(String(u"Name"), NameAus(*static_cast<TLogVorgabe*>(buf)));
 }
 
-String EinstellungsOrdner() {
-    const auto& h = StorageHooks();
-    return h.SetupDir ? h.SetupDir(u"DirEinstellungen") : String();
-}
+String EinstellungsOrdner() { return EinstellungenDir(u"DirEinstellungen"); }
 
 }  // namespace
 

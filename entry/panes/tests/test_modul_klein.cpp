@@ -19,6 +19,8 @@ TEST_F(CallTest, AKeptSmallWindowIsRebuiltExactlyWhenStale) {
     Setups().IncSetupID();
     EXPECT_TRUE(m.LadeVorKlein(nullptr, eShowEingang, logbuch));
     EXPECT_FALSE(m.LadeVorKlein(nullptr, eShowEingang, logbuch));
+    m.EntfernePreloads();  // as the main window does before the logbook closes
+    EXPECT_EQ(m.LogeingabeForm, nullptr);
 }
 
 TEST_F(CallTest, ASmallWindowForAMissingQSOShowsAnErrorAndOpensNothing) {

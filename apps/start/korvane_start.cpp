@@ -42,6 +42,7 @@
 #include "ui/lists/lists_modules.h"
 #include "ui/menus/datenschutz.h"
 #include "ui/menus/menus_modules.h"
+#include "ui/reftables/reftables_modules.h"
 #include "ui/rightpanel/rightpanel_modules.h"
 #include "ui/widgets/widgets_modules.h"
 
@@ -81,8 +82,8 @@ std::vector<TModulListe> KorvaneBibliotheken() {
             TablesPrefixModule(),   TablesDistrictsModule(), TablesCallsModule(),   TablesPicturesModule(),
             TablesSetupModule(),    TablesQSOModule(),      TablesColumnsModule(),  TablesProjectsModule(),
             TablesSmallModule(),    UiWidgetsModule(),      UiLayoutModule(),        UiMenusModule(),
-            UiListsModule(),        UiRightpanelModule(),   MainwinWindowModule(),  EntryWindowModule(),
-            EntryPanesModule(),     EntrySettingsModule()};
+            UiListsModule(),        UiReftablesModule(),    UiRightpanelModule(),   MainwinWindowModule(),
+            EntryWindowModule(),    EntryPanesModule(),     EntrySettingsModule()};
 }
 
 void KorvaneModuleStart() {

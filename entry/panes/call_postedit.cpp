@@ -185,12 +185,28 @@ void TLogeingamFkt::PostEdit_Call_1(bool& bda, const String& altCall, TdbProject
         }
     }
 
-    // --- log pane: the earlier QSOs of the call
-    if (NeuEingabe && !OhneWebUndUpdate && owner) {
-        const TLogEingabeHooks& wh = LogEingabeHooks();
-        if (wh.LogPaneEinschraenken) wh.LogPaneEinschraenken(owner, key);
+    // --- earlier QSOs of the call and the log pane
+    const TLogEingabeHooks& wh = LogEingabeHooks();
+    auto logPane = [&](const String& k) {
+        if (owner && wh.LogPaneEinschraenken) wh.LogPaneEinschraenken(owner, k);
+    };
+    const ToSetupAnimation* anim = oSetups ? Setups().getAnimation() : nullptr;
+    const bool sofort = anim && anim->LEListesofortaktualisieren, leer = anim && anim->LEListeLeer;
+    if (owner && (QSOvonExterneADIF || QSOvonFotobox)) {
+        const Integer n = owner->ZaehleEintraege_FuelleBRec(key, NEW);
+        const bool liste = oSetups && Setups().getExtern()->ExterneLogs.externadifanzeigenListe;
+        if ((n >= 2 || leer) && (liste || QSOvonFotobox)) logPane(key);
     }
-    (void)BRec;
+    if (!NeuEingabe || OhneWebUndUpdate || !owner) return;
+    TWinControl* aktiv = owner->ActiveControl();
+    if (aktiv && aktiv != owner->Felder.ecall && !Trim(owner->Felder.ecall->Text()).empty()) {
+        LEProt(u"LE PEC1 akt");
+        const Integer n = owner->ZaehleEintraege_FuelleBRec(key, NEW);
+        if (owner->aktlbmode != eLELayoutXPress) logPane(n == 0 && !sofort && !leer ? String() : key);
+        if (bda) BRecInQSO(BRec, qso, nullptr, owner);
+        return;
+    }
+    logPane(key);
 }
 
 void TLogeingamFkt::TestDiplomFilter(TLogEingabeAM* w) {
@@ -206,7 +222,9 @@ void TLogeingamFkt::TestDiplomFilter(TLogEingabeAM* w) {
         if (gleich) return;
     }
     const TLogeingamHooks& h = LogeingamHooks();
-    Stand(w).DiplomTreffer = h.DiplomPruefen && h.DiplomPruefen(p, *qso);
+    const bool treffer = h.DiplomPruefen && h.DiplomPruefen(p, *qso);
+    Stand(w).DiplomTreffer = treffer;
+    if (w->lDiplomTest) w->lDiplomTest->SetVisible(treffer);
     if (dip)
         for (Integer n : felder) dip->LbSet(n, qso->LbGet(n));
 }

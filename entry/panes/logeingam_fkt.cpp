@@ -101,7 +101,7 @@ String TLogeingamFkt::GetText(TLogEingabeAM* w, Integer nr) {
     return e ? e->Text() : String();
 }
 
-void TLogeingamFkt::SetText(TLogEingabeAM* w, Integer nr, const String& s, bool) {
+void TLogeingamFkt::SetText(TLogEingabeAM* w, Integer nr, const String& s, bool postedit) {
     if (!w) return;
     if (nr == 66) {
         if (w->Felder.memoLogNotiz) w->Felder.memoLogNotiz->SetText(s);
@@ -111,6 +111,7 @@ void TLogeingamFkt::SetText(TLogEingabeAM* w, Integer nr, const String& s, bool)
     if (!e) return;
     e->SetText(s);
     if (nr == 32 && w->Felder.epwr) w->Felder.epwr->SetText(s);
+    if (postedit && (nr == 8 || nr == 9 || nr == 10 || nr == 69)) w->Post_Edit(e);
 }
 
 bool TLogeingamFkt::FormIstLE(TObject* form) { return dynamic_cast<TLogEingabeAM*>(form) != nullptr; }

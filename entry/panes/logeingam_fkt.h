@@ -9,6 +9,8 @@
 
 #include <map>
 
+class TPanel;
+class TImage;
 class TdbCall;
 class TdbPrefix;
 class TdbProject;
@@ -59,6 +61,14 @@ public:
     // program's / the QV picture store instead (datei empty)
     bool FindeQSLFoto(const String& scall, const String& sdatum, const String& sutc, const String& smode,
                       const String& sfreq, bool& dbho, bool& dbhc, String& datei, TdbProject* dbprojectFest);
+
+    // The operator photo of the call's station from the picture exchange folder, fitted into
+    // bgPanel; false (nothing changed) when there is none.
+    bool PositioniereBildertauschOP(const String& opCall, TPanel* opPanel, TPanel* bgPanel, TImage* opImage);
+
+    // --- a mode not in the entry's selection table: offers to add it there or to assign it to a
+    // mode group (new-mode dialog); answers the mode the dialog assigned, or empty
+    String NeuenModeEintragen(const String& vorgabe, bool LE);
 
     // --- fields by QSO field number
     String GetText(TLogEingabeAM* LEform, Integer globcindex);

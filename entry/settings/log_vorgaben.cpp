@@ -4,7 +4,6 @@
 #include "foundation/string_toolkit.h"
 #include "platform/rtl/textconv.h"
 #include "storage/sqlite/sqlite_felder.h"
-#include "storage/storage_hooks.h"
 
 #include <cstring>
 

@@ -96,6 +96,21 @@ bool TKVModulLEFkt::ZeigeKlein(TCustomForm* aufrufform, Integer qsoref, const St
     return r;
 }
 
+namespace {
+void SetzeLogEingColor(TLogEingabeAM* w, std::int32_t farbe) {
+    TdbProject* p = oProjecte ? Projecte().getAktProject() : nullptr;
+    if (!p) return;
+    TLogVorgabe lv = p->getLogVorgabe_();
+    lv.LogEingColor = farbe;
+    p->setLogVorgabe(lv);
+    p->Change(eDBChangeStd, u"LogEingColor");
+    if (w) w->LogVorgabeAnwenden(false);
+}
+}  // namespace
+
+void TKVModulLEFkt::SchalteFarbeWeiss() { SetzeLogEingColor(kvlogeingabeam, 0x00FFFFFF); }
+void TKVModulLEFkt::SchalteFarbeBlau() { SetzeLogEingColor(kvlogeingabeam, 0x02F7D2C0); }
+
 void TKVModulLEFkt::SetPreloadUngueltig() {
     if (kvlogeingabeam) kvlogeingabeam->PreloadUngueltig = true;
     if (LogeingabeForm) LogeingabeForm->PreloadUngueltig = true;

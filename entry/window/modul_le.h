@@ -24,6 +24,9 @@ public:
     bool LadeVorKlein(TCustomForm* aufrufform, enumShowLogWas eshowlogwas, TdbProject* dbproject);
     // Both kept windows are rebuilt at their next use.
     void SetPreloadUngueltig();
+    // The entry's background colour of the active logbook: white, or light sky blue.
+    void SchalteFarbeWeiss();
+    void SchalteFarbeBlau();
 
     // Shows the entry on the main tab (builds the window or reuses a fresh one); nothing when the
     // main tab cannot be switched.

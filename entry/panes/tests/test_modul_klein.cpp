@@ -4,6 +4,7 @@
 
 #include "core/settings/setups.h"
 #include "entry/window/modul_le.h"
+#include "tables/projects/project_list.h"
 
 namespace {
 
@@ -18,6 +19,8 @@ TEST_F(CallTest, AKeptSmallWindowIsRebuiltExactlyWhenStale) {
     Setups().IncSetupID();
     EXPECT_TRUE(m.LadeVorKlein(nullptr, eShowEingang, logbuch));
     EXPECT_FALSE(m.LadeVorKlein(nullptr, eShowEingang, logbuch));
+    m.EntfernePreloads();  // as the main window does before the logbook closes
+    EXPECT_EQ(m.LogeingabeForm, nullptr);
 }
 
 TEST_F(CallTest, ASmallWindowForAMissingQSOShowsAnErrorAndOpensNothing) {
@@ -34,6 +37,17 @@ TEST_F(CallTest, ASmallWindowForAMissingQSOShowsAnErrorAndOpensNothing) {
     EXPECT_FALSE(gezeigt);
     EXPECT_EQ(fehler.size(), 1u);
     EXPECT_EQ(LogEingabeAMKlein, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CallTest, TheBackgroundPresetsAreStoredInTheActiveLogbook) {
+    KVModulLEFkt().SchalteFarbeBlau();
+    EXPECT_EQ(Projecte().getAktProject()->getLogVorgabe_().LogEingColor, 0x02F7D2C0);
+    KVModulLEFkt().SchalteFarbeWeiss();
+    EXPECT_EQ(Projecte().getAktProject()->getLogVorgabe_().LogEingColor, 0x00FFFFFF);
 }
 
 }  // namespace

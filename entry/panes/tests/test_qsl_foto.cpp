@@ -6,6 +6,9 @@
 #include "core/settings/setups.h"
 #include "entry/panes/panes_hooks.h"
 #include "tables/ref/band_table.h"
+#include "platform/gfx/graphics.h"
+#include "platform/vcl/extctrls.h"
+#include "platform/vcl/forms.h"
 
 #include <filesystem>
 #include <fstream>
@@ -76,6 +79,43 @@ TEST_F(QSLFotoTest, ACallBringsNoFolderPartOrWildcardIntoTheSearch) {
     Datei("geheim/X.JPG");
     for (const char16_t* c : {u"D*", u"DL3*", u"DL?ABC", u"../geheim/X", u"..\\geheim\\X"})
         EXPECT_EQ(Finde(c), "-") << StringToUtf8(c);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(QSLFotoTest, TheOperatorPhotoIsShownInItsSizeOrFittedIntoThePanel) {
+    fs::create_directories(wurzel / "op");
+    Setups().getDirs()->DirBildertauschOP = Utf8ToString((wurzel / "op").string() + "/");
+    auto foto = [&](const char* name, int w, int h) {
+        TJPEGImage j;
+        j.SetSize(w, h);
+        j.SaveToFile(Utf8ToString((wurzel / "op" / name).string()));
+    };
+    foto("DL1ABC.JPG", 40, 30);
+    foto("DL2BIG.JPG", 400, 100);
+    TForm f(nullptr);
+    TPanel bg(&f), op(&f);
+    bg.SetParent(&f);
+    bg.SetBounds(0, 0, 200, 100);
+    op.SetParent(&bg);
+    op.SetVisible(false);
+    TImage bild(&f);
+    bild.SetParent(&op);
+
+    EXPECT_FALSE(LogeingamFkt().PositioniereBildertauschOP(u"DL9NIX", &op, &bg, &bild));
+    EXPECT_FALSE(op.Visible());
+    ASSERT_TRUE(LogeingamFkt().PositioniereBildertauschOP(u"DL1ABC/P", &op, &bg, &bild));
+    EXPECT_TRUE(op.Visible());
+    EXPECT_FALSE(bild.Stretch());
+    EXPECT_TRUE(bild.Center());
+    ASSERT_TRUE(LogeingamFkt().PositioniereBildertauschOP(u"DL2BIG", &op, &bg, &bild));
+    EXPECT_TRUE(bild.Stretch());
+    EXPECT_EQ(bild.Width(), 200);  // 400 x 100 into 200 x 100: half the height, centred
+    EXPECT_EQ(bild.Height(), 50);
+    EXPECT_EQ(bild.Top(), 25);
+    EXPECT_EQ(bild.Left(), 0);
 }
 
 }  // namespace

@@ -550,6 +550,39 @@ TControl* TAufbauPass::BauePanel() {
             pfeil->SetBtnMuster(E != 0 ? ePaintBtnVirtGruppeXRechts : ePaintBtnVirtGruppe0Rechts);
             pfeil->SetWidth(W(40));
             SetzeRaender(pfeil, 0, 5, 15, 5);
+            // The group's additional check box or switch (bound to the button row's variable).
+            const Integer typ =
+                oStrings->StrToInt_(oStrings->trim(e.Zusatz.substr(std::min<size_t>(1, e.Zusatz.size()), 2)));
+            if (e.varpointer && typ == eRechtsCtrlCheckbox) {
+                auto* c = new TqkCheckBox(bereich);
+                c->SetParent(g);
+                Klassisch(c);
+                Standardschrift(c);
+                c->SetAlign(alRight);
+                c->SetLeft(0);
+                c->SetWidth(S(W(40)));
+                SetzeRaender(c, 0, 13, 0, 7);
+                c->OnClick = e.OnClick;
+                c->SetTag(i + 1);
+                c->SetShowHint(true);
+                c->SetHint(e.Zusatz.size() > 3 ? e.Zusatz.substr(3) : String());
+            } else if (e.varpointer && typ == eRechtsCtrlSwitch) {
+                auto* ts = new TqkToggleSwitch(bereich);
+                ts->SetParent(g);
+                Klassisch(ts);
+                Standardschrift(ts);
+                p_.SkaliereToggleSwitch(ts);
+                ts->StateCaptions().SetCaptionOff(Uebersetze(u""));
+                ts->StateCaptions().SetCaptionOn(Uebersetze(u"Ein"));
+                ts->SetAlign(alRight);
+                ts->SetLeft(0);
+                ts->SetWidth(S(W(60)));
+                SetzeRaender(ts, 0, 10, 28, 10);
+                ts->OnClick = e.OnClick;
+                ts->SetTag(i + 1);
+                ts->SetShowHint(true);
+                ts->SetHint(e.Zusatz.size() > 3 ? e.Zusatz.substr(3) : String());
+            }
             ZeigeKnopfText(text, e.Caption, false, klick);
             g->SetElementMouseFktGleichMouseFkt();
             text->SetElementMouseFktGleichMouseFkt();

@@ -10,6 +10,7 @@
 #include "tables/projects/project.h"
 #include "tables/projects/project_list.h"
 #include "ui/layout/layout_basis.h"
+#include "ui/rightpanel/geraete_rechts.h"
 #include "ui/rightpanel/rechts_ctrl_basis.h"
 #include "ui/widgets/qk_form.h"
 
@@ -108,6 +109,10 @@ TLogeingamControlRechtsCtrl::TLogeingamControlRechtsCtrl(TqkForm* Owner, bool in
         logbuch = f->aktdbProjectLE();
         if (!LEnuroben) {
             if (h.ErstelleLogsPanel) LogsControlRechtsCtrl = h.ErstelleLogsPanel(Owner, *f, AktProject(), was);
+            GeraeteControlRechtsCtrl = std::make_unique<TGeraeteControlRechtsCtrl>(
+                Owner, true, true, true, true, true, true, true, [f] { f->AktualisiereCWKeyer(); },
+                [this](bool b) { CATEinAus(b); }, [this](bool b) { KeyerEinAus(b); }, [this](bool b) { RotorEinAus(b); },
+                [this](bool b) { GPSEinAus(b); });
         }
     }
     if (h.ErstelleEinstellungenCtrl) LEEinstellungenCtrl = h.ErstelleEinstellungenCtrl(Owner, logbuch);

@@ -157,6 +157,12 @@ public:
     void KeyerEinAus(bool b);
     void RotorEinAus(bool b);
     void GPSEinAus(bool b);
+    // Group IDs of the devices panel (0 without it).
+    Integer ID_Gruppe_CAT() const;
+    Integer ID_Gruppe_Keyer() const;
+    Integer ID_Gruppe_Rotor() const;
+    Integer ID_Gruppe_GPS() const;
+    Integer ID_Gruppe_Web() const;
     Integer ID_Gruppe_ClusterstatTabelle() const;
     Integer ID_Gruppe_Listen() const { return IDRec.ID_Gruppe_Listen; }
     void SetKarte(TObject* Karte);

@@ -43,6 +43,8 @@ public:
     virtual void KeyerEinAus() = 0;
     virtual void RotorEinAus() = 0;
     virtual void GPSEinAus() = 0;
+    // Renews the window's CW keyer after a change in the devices panel.
+    virtual void AktualisiereCWKeyer() = 0;
 
     // --- the split (LEControlFAufteilung; false: the window has none)
     virtual bool HatFAufteilung() = 0;

@@ -14,6 +14,7 @@
 #include "platform/vcl/grids.h"
 #include "tables/projects/project.h"
 #include "tables/projects/project_list.h"
+#include "ui/rightpanel/geraete_rechts.h"
 #include "ui/rightpanel/rechts_ctrl_basis.h"
 #include "ui/rightpanel/rechts_intern.h"
 #include "ui/widgets/qk_form.h"
@@ -677,6 +678,34 @@ void TLogeingamControlRechtsCtrl::RotorEinAus(bool) {
 }
 void TLogeingamControlRechtsCtrl::GPSEinAus(bool) {
     if (ILogEingabeRechts* f = Fenster()) f->GPSEinAus();
+}
+
+namespace {
+const TGeraeteRechtsIDRec* GeraeteIDs(const TLERechtsPanel& p) {
+    auto* g = dynamic_cast<TGeraeteControlRechtsCtrl*>(p.get());
+    return g ? &g->IDRec : nullptr;
+}
+}  // namespace
+
+Integer TLogeingamControlRechtsCtrl::ID_Gruppe_CAT() const {
+    auto* ids = GeraeteIDs(GeraeteControlRechtsCtrl);
+    return ids ? ids->ID_Gruppe_CAT : 0;
+}
+Integer TLogeingamControlRechtsCtrl::ID_Gruppe_Keyer() const {
+    auto* ids = GeraeteIDs(GeraeteControlRechtsCtrl);
+    return ids ? ids->ID_Gruppe_Keyer : 0;
+}
+Integer TLogeingamControlRechtsCtrl::ID_Gruppe_Rotor() const {
+    auto* ids = GeraeteIDs(GeraeteControlRechtsCtrl);
+    return ids ? ids->ID_Gruppe_Rotor : 0;
+}
+Integer TLogeingamControlRechtsCtrl::ID_Gruppe_GPS() const {
+    auto* ids = GeraeteIDs(GeraeteControlRechtsCtrl);
+    return ids ? ids->ID_Gruppe_GPS : 0;
+}
+Integer TLogeingamControlRechtsCtrl::ID_Gruppe_Web() const {
+    auto* ids = GeraeteIDs(GeraeteControlRechtsCtrl);
+    return ids ? ids->ID_Gruppe_Web : 0;
 }
 
 Integer TLogeingamControlRechtsCtrl::ID_Gruppe_ClusterstatTabelle() const {

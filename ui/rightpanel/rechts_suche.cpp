@@ -23,7 +23,10 @@
 #include "ui/widgets/qk_form.h"
 
 #include <algorithm>
+#include <array>
+#include <deque>
 #include <unordered_map>
+#include <unordered_set>
 
 using namespace kv::detail::rechts;
 
@@ -35,12 +38,6 @@ TRechtsSucheDienste& RechtsSucheDienste() {
 namespace {
 
 const TNotifyEvent kKein;
-
-// Column n (from 1) of a line split by WerteCSV; empty where the line has none.
-const String& Feld(const std::vector<String>& w, Integer n) {
-    static const String leer;
-    return n >= 1 && n <= static_cast<Integer>(w.size()) ? w[n - 1] : leer;
-}
 
 String OhneQuotes(String s) {
     s.erase(std::remove(s.begin(), s.end(), u'"'), s.end());
@@ -141,6 +138,197 @@ void Ordne(std::vector<TTreffer>& t) {
 }
 
 bool Enthaelt(const String& s, const String& t) { return !t.empty() && s.find(t) != String::npos; }
+
+// Appends the decimal digits of v (IntToStr).
+void HaengeZahlAn(String& s, Integer v) {
+    Char tmp[12];
+    size_t n = 0;
+    long long x = v;
+    if (x < 0) {
+        s += u'-';
+        x = -x;
+    }
+    do {
+        tmp[n++] = Char(u'0' + x % 10);
+        x /= 10;
+    } while (x > 0);
+    while (n > 0) s += tmp[--n];
+}
+
+// Hashes texts and views alike, so that a map of texts is searched with a view.
+struct TTextHash {
+    using is_transparent = void;
+    size_t operator()(StringView s) const { return std::hash<StringView>()(s); }
+};
+
+// The upper case of one character as AnsiUpperCase maps it (that mapping keeps the length).
+Char Gross(Char c) {
+    if (c < 0x80) return UpCase(c);
+    static std::array<Char, 0x100> latin{};
+    if (c < 0x100) {
+        Char& g = latin[c];
+        if (!g) g = oStrings->AnsiUpperCase(StringView(&c, 1))[0];
+        return g;
+    }
+    return oStrings->AnsiUpperCase(StringView(&c, 1))[0];
+}
+
+// AnsiUpperCase of s into a buffer that keeps its capacity from line to line.
+void GrossIn(StringView s, String& ziel) {
+    ziel.assign(s);
+    for (Char& c : ziel) {
+        if (c >= u'a' && c <= u'z') c = Char(c - 32);
+        else if (c >= 0x80) c = Gross(c);
+    }
+}
+
+// True when the upper case of s begins with w (w in upper case).
+bool BeginntGross(StringView s, const String& w) {
+    if (s.size() < w.size()) return false;
+    for (size_t i = 0; i < w.size(); ++i)
+        if (Gross(s[i]) != w[i]) return false;
+    return true;
+}
+
+// The fields of an index line as WerteCSV(line, true) reads them, as views: into the line when it
+// has no quotes (split at every ";", trimmed), else into texts kept in `halter` for the search.
+void Felder(ToStrings& st, const String& zeile, std::vector<StringView>& w, std::deque<String>& halter) {
+    w.clear();
+    if (zeile.empty()) return;
+    if (zeile.find(u'"') == String::npos) {
+        const StringView z(zeile);
+        for (size_t cur = 0;;) {
+            const size_t p = z.find(u';', cur);
+            StringView f = z.substr(cur, p == StringView::npos ? StringView::npos : p - cur);
+            while (!f.empty() && f.front() <= u' ') f.remove_prefix(1);
+            while (!f.empty() && f.back() <= u' ') f.remove_suffix(1);
+            w.push_back(f);
+            if (p == StringView::npos) break;
+            cur = p + 1;
+        }
+        return;
+    }
+    for (String& f : st.WerteCSV(zeile, true)) {
+        halter.push_back(std::move(f));
+        w.push_back(halter.back());
+    }
+}
+
+StringView FeldV(const std::vector<StringView>& w, Integer n) {
+    return n >= 1 && n <= static_cast<Integer>(w.size()) ? w[size_t(n - 1)] : StringView();
+}
+
+// A hit among the functions or further settings, as views until it is among the shown ones:
+// number (field 3 as a number), then fields 4, 1, 2, 5 and 6.
+struct TTrefferV {
+    Integer punkte = 0;
+    Integer n = 0;
+    std::array<StringView, 5> f;
+    TTreffer Treffer() const {
+        TTreffer t{punkte, {IntToStr(n)}};
+        for (StringView x : f) t.f.emplace_back(x);
+        return t;
+    }
+};
+
+// The order of Ordne on the text "score;fields" in upper case, descending, equal texts by
+// their index: the zero-padded scores decide unless they are equal (a shorter padded score that
+// is a prefix of the other meets ";", which is above every digit); then the fields in upper case.
+class TTrefferOrdnung {
+public:
+    explicit TTrefferOrdnung(const std::vector<TTrefferV>& t) : t_(t) {
+        zahl_.resize(t.size());
+        for (size_t i = 0; i < t.size(); ++i) Ziffern(t[i].n, zahl_[i]);
+    }
+    // a before b.
+    bool operator()(size_t a, size_t b) const {
+        const Integer pa = t_[a].punkte, pb = t_[b].punkte;
+        if (pa != pb) {
+            // Five-digit scores order as numbers; other widths as their padded texts do.
+            if (pa >= 0 && pa <= 99999 && pb >= 0 && pb <= 99999) return pa > pb;
+            return Gepolstert(pa).compare(Gepolstert(pb)) > 0;
+        }
+        const int c = Rest(a, b);
+        return c != 0 ? c > 0 : a < b;
+    }
+
+private:
+    struct TZiffern {
+        std::array<Char, 12> z{};
+        size_t n = 0;
+        StringView View() const { return StringView(z.data(), n); }
+    };
+    // IntToStr of v without a heap text.
+    static void Ziffern(Integer v, TZiffern& d) {
+        Char tmp[12];
+        size_t n = 0;
+        long long x = v;
+        const bool minus = x < 0;
+        if (minus) x = -x;
+        do {
+            tmp[n++] = Char(u'0' + x % 10);
+            x /= 10;
+        } while (x > 0);
+        d.n = 0;
+        if (minus) d.z[d.n++] = u'-';
+        while (n > 0) d.z[d.n++] = tmp[--n];
+    }
+    static String Gepolstert(Integer p) {
+        String s = IntToStr(p);
+        while (s.size() < 5) s = u"0" + s;
+        return s + u";";
+    }
+    // Compares ";"-joined fields of a and b in upper case.
+    int Rest(size_t a, size_t b) const {
+        struct Lauf {
+            const TTrefferOrdnung& o;
+            size_t i;
+            size_t teil = 0, pos = 0;
+            StringView Teil(size_t k) const { return k == 0 ? o.zahl_[i].View() : o.t_[i].f[k - 1]; }
+            // The next character, false at the end (the six fields joined by ";").
+            bool Naechstes(Char& c) {
+                while (teil < 6) {
+                    StringView s = Teil(teil);
+                    if (pos < s.size()) {
+                        const Char x = s[pos++];
+                        c = x < 0x80 ? (x >= u'a' && x <= u'z' ? Char(x - 32) : x) : Gross(x);
+                        return true;
+                    }
+                    ++teil;
+                    pos = 0;
+                    if (teil < 6) {
+                        c = u';';
+                        return true;
+                    }
+                }
+                return false;
+            }
+        };
+        Lauf x{*this, a}, y{*this, b};
+        for (;;) {
+            Char cx = 0, cy = 0;
+            const bool hx = x.Naechstes(cx), hy = y.Naechstes(cy);
+            if (!hx || !hy) return hx == hy ? 0 : (hx ? 1 : -1);
+            if (cx != cy) return cx < cy ? -1 : 1;
+        }
+    }
+    const std::vector<TTrefferV>& t_;
+    std::vector<TZiffern> zahl_;
+};
+
+// The first `anzahl` hits in the order of Ordne.
+std::vector<TTreffer> Beste(const std::vector<TTrefferV>& t, size_t anzahl) {
+    std::vector<size_t> k(t.size());
+    for (size_t i = 0; i < k.size(); ++i) k[i] = i;
+    const TTrefferOrdnung ordnung(t);
+    const size_t n = std::min(anzahl, k.size());
+    std::partial_sort(k.begin(), k.begin() + std::ptrdiff_t(n), k.end(),
+                      [&ordnung](size_t a, size_t b) { return ordnung(a, b); });
+    std::vector<TTreffer> beste;
+    beste.reserve(n);
+    for (size_t i = 0; i < n; ++i) beste.push_back(t[k[i]].Treffer());
+    return beste;
+}
 
 }  // namespace
 
@@ -369,11 +557,15 @@ void TRechtsCtrlBasis::Suche(TObject*) {
     ssuchergebnis_Akt.clear();
     ssuchergebnis_Funktionen.clear();
     ssuchergebnis_Weitere.clear();
+    // Buffers kept across the lines: the line in upper case, its fields, quoted lines' fields.
+    String gross;
+    std::vector<StringView> w;
+    std::deque<String> halter;
     auto zaehle = [&](const String& zeile) {
-        String z = st.AnsiUpperCase(zeile);
+        GrossIn(zeile, gross);
         Integer v = 0;
-        for (const String& w : woerter)
-            if (Enthaelt(z, w)) ++v;
+        for (const String& x : woerter)
+            if (Enthaelt(gross, x)) ++v;
         return v;
     };
     const bool gateS = !abfrage.empty() && !Enthaelt(abfrage, u"START") &&
@@ -388,26 +580,27 @@ void TRechtsCtrlBasis::Suche(TObject*) {
         // 1: the groups and chapters of this panel.
         if (gateS && tsElemente) {
             std::vector<TTreffer> t;
-            std::unordered_map<String, size_t> index;
-            auto gutschrift = [&](Integer v, const String& nr, const String& caption) {
-                auto [it, neu] = index.try_emplace(nr, t.size());
-                if (!neu) {
+            std::unordered_map<String, size_t, TTextHash, std::equal_to<>> index;
+            auto gutschrift = [&](Integer v, StringView nr, StringView caption) {
+                if (auto it = index.find(nr); it != index.end()) {
                     t[it->second].punkte += v;
                     return;
                 }
-                t.push_back({v, {nr, OhneQuotes(OhneFett(caption))}});
+                index.emplace(String(nr), t.size());
+                t.push_back({v, {String(nr), OhneQuotes(OhneFett(String(caption)))}});
             };
             for (Integer i = 0; i < tsElemente->Count(); ++i) {
                 try {
                     const String& z = (*tsElemente)[i];
-                    const std::vector<String> w = st.WerteCSV(z, true);
-                    Integer el = st.StrToInt_(Feld(w, 7));
+                    halter.clear();
+                    Felder(st, z, w, halter);
+                    Integer el = st.StrToInt_(FeldV(w, 7));
                     if (!GueltigeID(el) || !arr[el].visible) continue;
                     Integer v = zaehle(z);
                     if (v == 0) continue;
-                    gutschrift(v, Feld(w, 3), Feld(w, 4));
-                    Integer k = st.StrToInt_(Feld(w, 5));
-                    if (k > 0) gutschrift(v, IntToStr(k), Feld(w, 6));
+                    gutschrift(v, FeldV(w, 3), FeldV(w, 4));
+                    Integer k = st.StrToInt_(FeldV(w, 5));
+                    if (k > 0) gutschrift(v, IntToStr(k), FeldV(w, 6));
                 } catch (const Exception& e) {
                     ProtokolliereAusnahme(u"TRechtsCtrlBasis.Suche", e.Message());
                 }
@@ -445,22 +638,32 @@ void TRechtsCtrlBasis::Suche(TObject*) {
         }
         // Filing rule of the functions and further settings.
         // The first entry of a group (number and area) or of a function (area and caption).
-        using TIndex = std::unordered_map<String, size_t>;
-        auto ablegen = [&](std::vector<TTreffer>& t, TIndex& index, const std::vector<String>& w, Integer v) {
-            Integer n = st.StrToInt_(Feld(w, 3));
-            String a = Feld(w, 1);
-            Integer s = n == -1 ? st.StrToInt_(Feld(w, 5)) : 0;
-            String c = n == -1 ? Feld(w, 6) : String();
-            const String schluessel = n >= 0 ? u"g|" + IntToStr(n) + u"|" + a : u"f|" + a + u"|" + c;
+        using TIndex = std::unordered_map<String, size_t, TTextHash, std::equal_to<>>;
+        const String eigenesModul = IntToStr(Integer(ModulIndex));
+        String schluessel;
+        auto ablegen = [&](std::vector<TTrefferV>& t, TIndex& index, const std::vector<StringView>& w, Integer v) {
+            Integer n = st.StrToInt_(FeldV(w, 3));
+            StringView a = FeldV(w, 1);
+            Integer s = n == -1 ? st.StrToInt_(FeldV(w, 5)) : 0;
+            StringView c = n == -1 ? FeldV(w, 6) : StringView();
+            schluessel.assign(n >= 0 ? u"g|" : u"f|");
+            if (n >= 0) {
+                HaengeZahlAn(schluessel, n);
+                schluessel += u'|';
+                schluessel += a;
+            } else {
+                schluessel += a;
+                schluessel += u'|';
+                schluessel += c;
+            }
             if (n >= 0 || s > 0)
-                if (auto it = index.find(schluessel); it != index.end()) {
+                if (auto it = index.find(StringView(schluessel)); it != index.end()) {
                     t[it->second].punkte += v;
                     return;
                 }
-            if (a != IntToStr(Integer(ModulIndex)) || n == -1) {
+            if (a != eigenesModul || n == -1) {
                 if (n >= 0 || n == -1) index.try_emplace(schluessel, t.size());
-                t.push_back({v,
-                             {IntToStr(n), Feld(w, 4), a, Feld(w, 2), Feld(w, 5), Feld(w, 6)}});
+                t.push_back({v, n, {FeldV(w, 4), a, FeldV(w, 2), FeldV(w, 5), FeldV(w, 6)}});
             }
         };
         auto satz = [&](const TTreffer& x, TZuletztBesuchtRec& r) {
@@ -482,15 +685,18 @@ void TRechtsCtrlBasis::Suche(TObject*) {
                 r.anzeigebildname = u"weitere\\lupe-links_";
             }
         };
-        auto bonus = [&](std::vector<TTreffer>& t, const char16_t* marke, bool funktion) {
+        // The learned hits: 1000 for the first entry whose line the file holds (the keys are made
+        // only when the file has a line for this search text).
+        auto bonus = [&](std::vector<TTrefferV>& t, const char16_t* marke, bool funktion) {
+            if (!datei.HatZeilen(abfrage, marke)) return;
             std::vector<String> schluessel;
             std::vector<Integer> punkte;
-            for (const TTreffer& x : t) {
-                Integer modul = st.StrToInt_(x.f[2]);
-                Integer nr = st.StrToInt_(x.f[0]);
-                const String& cap = nr < 0 ? x.f[5] : x.f[1];
-                schluessel.push_back(funktion ? TSucheDatei::ZeileFunktion(abfrage, modul, st.StrToInt_(x.f[4]), cap)
-                                              : TSucheDatei::ZeileWeitere(abfrage, modul, nr, cap));
+            for (const TTrefferV& x : t) {
+                Integer modul = st.StrToInt_(x.f[1]);
+                const StringView cap = x.n < 0 ? x.f[4] : x.f[0];
+                schluessel.push_back(funktion
+                                         ? TSucheDatei::ZeileFunktion(abfrage, modul, st.StrToInt_(x.f[3]), String(cap))
+                                         : TSucheDatei::ZeileWeitere(abfrage, modul, x.n, String(cap)));
                 punkte.push_back(0);
             }
             datei.Bewerte(abfrage, marke, schluessel, punkte);
@@ -499,52 +705,61 @@ void TRechtsCtrlBasis::Suche(TObject*) {
         // 2: functions.
         const TStringList* fkt = RechtsSucheDienste().Funktionen ? RechtsSucheDienste().Funktionen() : nullptr;
         if (gateF && fkt) {
-            std::vector<TTreffer> t;
+            std::vector<TTrefferV> t;
             TIndex index;
+            t.reserve(size_t(fkt->Count()));
+            index.reserve(size_t(fkt->Count()));
+            halter.clear();
             for (Integer i = 0; i < fkt->Count(); ++i) {
                 try {
-                    const String z = st.AnsiUpperCase((*fkt)[i]);
-                    const std::vector<String> felder = st.WerteCSV((*fkt)[i], true);
-                    const String caption = st.AnsiUpperCase(Feld(felder, 6));
+                    const String& zeile = (*fkt)[i];
+                    GrossIn(zeile, gross);
+                    Felder(st, zeile, w, halter);
+                    const StringView caption = FeldV(w, 6);
                     Integer v = 0;
                     bool aus = false;
-                    for (const String& w : woerter) {
-                        if (w.empty()) continue;
-                        size_t p = z.find(w);
+                    for (const String& x : woerter) {
+                        if (x.empty()) continue;
+                        size_t p = gross.find(x);
                         if (p == String::npos) continue;
-                        if (p > 0 && z[p - 1] == u'~') aus = true;
+                        if (p > 0 && gross[p - 1] == u'~') aus = true;
                         ++v;
-                        if (caption.compare(0, w.size(), w) == 0) ++v;
+                        if (BeginntGross(caption, x)) ++v;
                     }
-                    if (!aus && v > 0) ablegen(t, index, felder, v);
+                    if (!aus && v > 0) ablegen(t, index, w, v);
                 } catch (const Exception& e) {
                     ProtokolliereAusnahme(u"TRechtsCtrlBasis.Suche", e.Message());
                 }
             }
             bonus(t, u"::f::", true);
-            Ordne(t);
-            for (size_t k = 0; k < t.size() && k < arrSuchergebnis_Funktionen.size(); ++k)
-                satz(t[k], arrSuchergebnis_Funktionen[k]);
+            const std::vector<TTreffer> beste = Beste(t, arrSuchergebnis_Funktionen.size());
+            for (size_t k = 0; k < beste.size(); ++k) satz(beste[k], arrSuchergebnis_Funktionen[k]);
             ssuchergebnis_Funktionen = ItemText(arrSuchergebnis_Funktionen, false);
         }
         // 3: further settings of the other areas.
         const TStringList* alle = RechtsSucheDienste().Einstellungen ? RechtsSucheDienste().Einstellungen() : nullptr;
         if (gateS && alle) {
-            std::vector<TTreffer> t;
+            std::vector<TTrefferV> t;
             TIndex index;
+            t.reserve(size_t(alle->Count()));
+            index.reserve(size_t(alle->Count()));
+            halter.clear();
+            const std::unordered_set<StringView> gelernt = datei.ElementZeilen(abfrage);
             for (Integer i = 0; i < alle->Count(); ++i) {
                 try {
-                    Integer v = zaehle((*alle)[i]);
-                    v += datei.ElementBonus(abfrage, (*alle)[i]);
-                    if (v > 0) ablegen(t, index, st.WerteCSV((*alle)[i], true), v);
+                    const String& zeile = (*alle)[i];
+                    Integer v = zaehle(zeile);
+                    if (gelernt.count(zeile)) v += 100;
+                    if (v <= 0) continue;
+                    Felder(st, zeile, w, halter);
+                    ablegen(t, index, w, v);
                 } catch (const Exception& e) {
                     ProtokolliereAusnahme(u"TRechtsCtrlBasis.Suche", e.Message());
                 }
             }
             bonus(t, u"::w::", false);
-            Ordne(t);
-            for (size_t k = 0; k < t.size() && k < arrSuchergebnis_Weitere.size(); ++k)
-                satz(t[k], arrSuchergebnis_Weitere[k]);
+            const std::vector<TTreffer> beste = Beste(t, arrSuchergebnis_Weitere.size());
+            for (size_t k = 0; k < beste.size(); ++k) satz(beste[k], arrSuchergebnis_Weitere[k]);
             ssuchergebnis_Weitere = ItemText(arrSuchergebnis_Weitere, false);
         }
     }

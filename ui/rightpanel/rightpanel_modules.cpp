@@ -1,5 +1,6 @@
 #include "ui/rightpanel/rightpanel_modules.h"
 
+#include "ui/rightpanel/geraete_hooks.h"
 #include "ui/rightpanel/rechts_dienste.h"
 #include "ui/rightpanel/rechts_le_hooks.h"
 #include "ui/rightpanel/rechts_modul.h"
@@ -43,6 +44,17 @@ TModulListe UiRightpanelModule() {
         l.Spaeter("map windows", "TLERechtsHooks.ErstelleKartePanel", le.ErstelleKartePanel);
         l.Spaeter("map windows", "TLERechtsHooks.SetKarte", le.SetKarte);
         l.Spaeter("satellites", "TLERechtsHooks.ErstelleSatPanel", le.ErstelleSatPanel);
+        static_assert(sizeof(TGeraeteHooks) == 8 * kHookGroesse, "every member listed");
+        TGeraeteHooks& g = GeraeteHooks();
+        l.Spaeter("radio devices", "TGeraeteHooks.CatSS", g.CatSS);
+        l.Spaeter("radio devices", "TGeraeteHooks.KeyerSS", g.KeyerSS);
+        l.Spaeter("radio devices", "TGeraeteHooks.GPSSS", g.GPSSS);
+        l.Spaeter("radio devices", "TGeraeteHooks.RotorSS", g.RotorSS);
+        l.Spaeter("radio devices", "TGeraeteHooks.SoundSS", g.SoundSS);
+        l.Spaeter("settings dialog", "TGeraeteHooks.ErstelleEinstellungenKVCtrl", g.ErstelleEinstellungenKVCtrl);
+        l.Spaeter("settings dialog", "TGeraeteHooks.ErstelleEinstellungenExterneDBCtrl",
+                  g.ErstelleEinstellungenExterneDBCtrl);
+        l.Spaeter("QSO entry", "TGeraeteHooks.LEXPressLayout", g.LEXPressLayout);
     };
     return {std::move(m)};
 }

@@ -62,6 +62,24 @@ void TSucheDatei::Bewerte(const String& abfrage, const String& marke, const std:
     }
 }
 
+bool TSucheDatei::HatZeilen(const String& abfrage, const String& marke) const {
+    const String anfang = abfrage + marke;
+    for (Integer i = 0; i < zeilen_.Count(); ++i)
+        if (zeilen_[i].compare(0, anfang.size(), anfang) == 0) return true;
+    return false;
+}
+
+std::unordered_set<StringView> TSucheDatei::ElementZeilen(const String& abfrage) const {
+    const String anfang = abfrage + u"::";
+    std::unordered_set<StringView> s;
+    for (Integer i = 0; i < zeilen_.Count(); ++i) {
+        const String& z = zeilen_[i];
+        if (z.size() >= anfang.size() && z.compare(0, anfang.size(), anfang) == 0)
+            s.insert(StringView(z).substr(anfang.size()));
+    }
+    return s;
+}
+
 Integer TSucheDatei::ElementBonus(const String& abfrage, const String& indexzeile) const {
     const String gesucht = abfrage + u"::" + indexzeile;
     for (Integer i = 0; i < zeilen_.Count(); ++i)

@@ -5,6 +5,7 @@
 
 #include "platform/rtl/classes.h"
 
+#include <unordered_set>
 #include <vector>
 
 class TSucheDatei {
@@ -28,8 +29,13 @@ public:
     // with abfrage + marke, once per such line.
     void Bewerte(const String& abfrage, const String& marke, const std::vector<String>& schluessel,
                  std::vector<Integer>& punkte) const;
+    // True when a line begins with abfrage + marke.
+    bool HatZeilen(const String& abfrage, const String& marke) const;
     // 100 when the file holds abfrage + "::" + indexzeile, else 0.
     Integer ElementBonus(const String& abfrage, const String& indexzeile) const;
+    // The index lines that ElementBonus rewards for abfrage (views into the file's lines, valid
+    // until they change).
+    std::unordered_set<StringView> ElementZeilen(const String& abfrage) const;
     // Replaces every line that begins with abfrage + marke by zeile, or appends it.
     void Merke(const String& abfrage, const String& marke, const String& zeile);
 

@@ -5,6 +5,7 @@
 
 #include "core/tests/test_facade_fakes.h"
 #include "foundation/message_boxes.h"
+#include "platform/vcl/dialogs.h"
 #include "platform/vcl/grids.h"
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/menus.h"
@@ -306,7 +307,7 @@ TEST_F(LEPanel, Summaries) {
         Integer a, b, c;
         std::string text;
     };
-    for (const Fall& fall : {Fall{0, -1, -1, T(u"Keine Felder festgelegt")}, Fall{-1, 2, -1, T(u"Felder") + ": ,QTH"},
+    for (const Fall& fall : {Fall{0, -1, -1, T(u"Keine Felder festgelegt")}, Fall{-1, 2, 0, T(u"Felder") + ": ,QTH,---"},
                              Fall{1, 2, 3, T(u"Felder") + ": Name,QTH,Locator"}}) {
         LE.RSTFeld2_i = fall.a;
         LE.RSTFeld3_i = fall.b;
@@ -438,6 +439,13 @@ TEST_F(LEPanel, ReactionRunsOnlyWhenFreeAndAlwaysUnlocksAndRequestsTheSave) {
 TEST_F(LEPanel, ABurstOfChangesIsStoredOnceAfterTheLastWithTheLastFlagAndTheHighestLevel) {
     Fenster();
     ASSERT_TRUE(Oeffne());
+    // The controls the test uses exist before the clock runs (opening a group pumps the loop).
+    ASSERT_NE(ItemControl(panel->IDRec.ID_Checklistbox_SWL, panel->sc_checkswleinfach), nullptr);
+    TLERechtsRec& RR = panel->RechtsRec;
+    auto* layout = Control<TControl>(Element(&RR.LE.rLELayout_i));
+    auto* farbe = Control<TControl>(Element(&RR.LE.panelFarbeFenster_gc));
+    ASSERT_TRUE(layout && farbe);
+    kvtest_rechts::WarteBis([] { return false; });
     const int vorher = store.gespeichert;
     eingebettetLog.clear();
     const auto start = std::chrono::steady_clock::now();
@@ -458,14 +466,14 @@ TEST_F(LEPanel, ABurstOfChangesIsStoredOnceAfterTheLastWithTheLastFlagAndTheHigh
 
     // Entry layout (4), then the window colour (2): the window renews at 4, then the level is 0.
     f->stufen.clear();
-    TLERechtsRec& RR = panel->RechtsRec;
     RR.LE.rLELayout_i = 3;
     R().UpdateElement(&RR.LE.rLELayout_i);
-    panel->RechtsAnpassen(Control<TControl>(Element(&RR.LE.rLELayout_i)));
+    panel->RechtsAnpassen(layout);
     EXPECT_TRUE(R().arr[panel->IDRec.ID_Label_FavBedeutend].visible);
     EXPECT_FALSE(R().arr[panel->IDRec.ID_Absatz_Feldtausch1].visible);
     RR.LE.panelFarbeFenster_gc = TColor(0x102030);
-    panel->RechtsAnpassen(Control<TControl>(Element(&RR.LE.panelFarbeFenster_gc)));
+    R().UpdateElement(&RR.LE.panelFarbeFenster_gc);
+    panel->RechtsAnpassen(farbe);
     EXPECT_EQ(oProjecte->getAktProject()->getLogVorgabe_().LogEingColor, 0x102030);
     ASSERT_TRUE(Gespeichert(vorher + 2));
     EXPECT_EQ(f->stufen, std::vector<int>{4});
@@ -488,6 +496,15 @@ TEST_F(LEPanel, TheSaveWritesTheStoresUnderTheirConditions) {
     Fenster();
     ASSERT_TRUE(Oeffne());
     TLERechtsRec& RR = panel->RechtsRec;
+    const Integer m = panel->IDRec.ID_Checklistbox_ZweiterMonitor;
+    // The controls the test uses exist before it changes anything (opening a group pumps the loop).
+    ASSERT_NE(ItemControl(m, panel->sc_externkarte), nullptr);
+    ASSERT_NE(ItemControl(panel->IDRec.ID_Checklistbox_Schalter, panel->sc_LE_FontskalSchalter), nullptr);
+    ASSERT_NE(ItemControl(panel->IDRec.ID_Checklistbox_Datum, panel->sc_cNullzeit), nullptr);
+    auto* edit = Control<TControl>(Element(&RR.AnzNachkomma_s));
+    ASSERT_NE(edit, nullptr);
+    kvtest_rechts::WarteBis([] { return false; });
+    store.gespeichert = 0;
     // Values without their changed flags are not written.
     RR.cmitnull_b = false;
     RR.cnullzeit_b = true;
@@ -495,7 +512,6 @@ TEST_F(LEPanel, TheSaveWritesTheStoresUnderTheirConditions) {
     RR.AnzNachkomma_s = u"5";
     R().UpdateElement(&RR.AnzNachkomma_s);
     // The extra windows: map and browser, all opened automatically.
-    const Integer m = panel->IDRec.ID_Checklistbox_ZweiterMonitor;
     R().UpdateStdCheckListBoxItemChecked(m, panel->sc_externwebbrow, true);
     Klick(m, panel->sc_externkarte, true);
     // "Aa" off.
@@ -516,11 +532,10 @@ TEST_F(LEPanel, TheSaveWritesTheStoresUnderTheirConditions) {
 
     // With their flags set (the decimals edit, the two list items) they are written; a later
     // change before the save does not clear the decimals' flag.
-    auto* edit = Control<TControl>(Finde(u"Anzahl Frequenz-Nachkommastellen:"));
-    if (!edit) edit = Control<TControl>(Finde(u"Anzahl Frequenz-Nachkommastellen:") + 1);
-    ASSERT_NE(edit, nullptr);
     panel->RechtsAnpassen(edit);
     Klick(panel->IDRec.ID_Checklistbox_Datum, panel->sc_cNullzeit, true);
+    // Unticked while both windows are open as windows of their own: nothing re-ticks it.
+    f->karteExtern = f->webExtern = true;
     Klick(m, panel->sc_externauto, false);
     ASSERT_TRUE(Gespeichert(2));
     EXPECT_TRUE(W.NullZeit);
@@ -601,14 +616,20 @@ TEST_F(LEPanel, WindowSplitDescriptionCellsAndMenu) {
     EXPECT_EQ(f->module.count(efunten2), 0u);
     auto* knopf = new TButton(f.get());
     knopf->SetParent(zelle);
+    std::vector<String> angeboten;
+    auto alt = SetDialogResponder([&](const TDialogRequest& q) {
+        TDialogAnswer a;
+        if (q.Kind != dkMenu) return a;
+        for (Integer i = 0; i < q.Menu->Items().Count(); ++i) angeboten.push_back(q.Menu->Items()[i]->Caption());
+        a.Button = Uebersetze(u"Karte");
+        return a;
+    });
     panel->FensteraufteilungClick(knopf);
+    SetDialogResponder(alt);
     ASSERT_NE(panel->popupFensteraufteilung, nullptr);
     EXPECT_EQ(panel->popupFensteraufteilung->Tag(), -23);
-    TMenuItem* karte = nullptr;
-    for (Integer i = 0; i < panel->popupFensteraufteilung->Items().Count(); ++i)
-        if (panel->popupFensteraufteilung->Items()[i]->Caption() == u"Karte") karte = panel->popupFensteraufteilung->Items()[i];
-    ASSERT_NE(karte, nullptr);
-    karte->Click();
+    ASSERT_EQ(angeboten.size(), 8u);
+    EXPECT_EQ(angeboten[0], Uebersetze(u"Statistik"));
     EXPECT_EQ(f->module[efunten2], efKarte);
 }
 
@@ -627,7 +648,8 @@ TEST_F(LEPanel, LinksDeactivateFieldsAndLoadFavourites) {
     ASSERT_EQ(RR.varAktivieren_s.size(), it.size());
     for (size_t i = 0; i < it.size(); ++i) EXPECT_EQ(RR.varAktivieren_s[i], it[i] == u"RSTr" ? u'0' : u'1') << U(it[i]);
     EXPECT_TRUE(RR.LE.checkdatumdeaktivieren_b && RR.LE.checkbox41_b && !RR.LE.checkrstrdeaktivieren_b);
-    EXPECT_NE(U(R().arr[panel->IDRec.ID_KapitelBtn_Aktivieren].Caption).find("Datum, UTC, Endzeit, RSTs"),
+    EXPECT_NE(U(R().arr[panel->IDRec.ID_KapitelBtn_Aktivieren].Caption)
+                  .find(T(u"Datum") + ", " + T(u"UTC") + ", " + T(u"Endzeit") + ", " + T(u"RSTs")),
               std::string::npos);
     // Without "only RST": the chosen report fields stay open, "---" matches nothing.
     RR.LE.NurRST_b = false;

@@ -148,6 +148,7 @@ public:
     void KeyerEinAus() override { rufe.push_back("keyer"); }
     void RotorEinAus() override { rufe.push_back("rotor"); }
     void GPSEinAus() override { rufe.push_back("gps"); }
+    void AktualisiereCWKeyer() override { rufe.push_back("keyer neu"); }
     bool HatFAufteilung() override { return aufteilung; }
     enumLEFenster Get_aktiveModule(enumLEFensterPos p) override {
         if (p == eflinks) return efLog;

@@ -1,0 +1,6 @@
+#include "ui/rightpanel/geraete_hooks.h"
+
+TGeraeteHooks& GeraeteHooks() {
+    static TGeraeteHooks h;
+    return h;
+}

@@ -7,16 +7,13 @@
 #include "core/settings/setups.h"
 #include "core/store/setup_store.h"
 #include "core/store/setup_tabellen.h"
+#include "foundation/einstellungen_hooks.h"
 #include "foundation/folder_list.h"
 #include "foundation/global_routines.h"
 #include "foundation/message_boxes.h"
 #include "foundation/program_folder.h"
-#include "foundation/screen_service.h"
 #include "foundation/services.h"
-#include "foundation/ssobject.h"
-#include "foundation/system_dialogs.h"
 #include "storage/db_treiber.h"
-#include "storage/project/project_tables.h"
 #include "storage/storage_hooks.h"
 
 namespace {
@@ -26,31 +23,6 @@ namespace {
 ToSetupDirs& Dirs() { return *oSetups->getDirs(); }
 ToSetupExternProgramme& Programme() { return oSetups->getExtern()->Programme; }
 bool Schnellschliessen() { return oSetups->getWeitere()->Upd.Datenbankenschnellschliessen; }
-
-// The folder fields of ToSetupDirs by name.
-String SetupDir(const String& feld) {
-    const ToSetupDirs& s = Dirs();
-    struct F {
-        const char16_t* name;
-        String ToSetupDirs::*m;
-    };
-    static constexpr F felder[] = {
-        {u"DirDaten", &ToSetupDirs::DirDaten}, {u"DirEinstellungen", &ToSetupDirs::DirEinstellungen},
-        {u"DirZuvuzev", &ToSetupDirs::DirZuvuzev}, {u"DirStatistik", &ToSetupDirs::DirStatistik},
-        {u"DirBackup", &ToSetupDirs::DirBackup}, {u"DirHilfe", &ToSetupDirs::DirHilfe},
-        {u"DirContest", &ToSetupDirs::DirContest}, {u"DirExport", &ToSetupDirs::DirExport},
-        {u"DirDiplom", &ToSetupDirs::DirDiplom}, {u"DirWAV_Prog", &ToSetupDirs::DirWAV_Prog},
-        {u"DirWAV_Daten", &ToSetupDirs::DirWAV_Daten}, {u"DirTemp", &ToSetupDirs::DirTemp},
-        {u"DirEMailQSL", &ToSetupDirs::DirEMailQSL}, {u"DirUpdate", &ToSetupDirs::DirUpdate},
-        {u"DirImport", &ToSetupDirs::DirImport}, {u"DirHotImport", &ToSetupDirs::DirHotImport},
-        {u"DirBildertauschQSL", &ToSetupDirs::DirBildertauschQSL}, {u"DirEQSLKarten", &ToSetupDirs::DirEQSLKarten},
-        {u"DirBildertauschOP", &ToSetupDirs::DirBildertauschOP}, {u"DirEtc", &ToSetupDirs::DirEtc},
-        {u"DirLotW", &ToSetupDirs::DirLotW}, {u"AutobackupPfad", &ToSetupDirs::AutobackupPfad},
-    };
-    for (const F& f : felder)
-        if (feld == f.name) return s.*f.m;
-    return {};
-}
 
 TVerzeichnisDirs NachVerzeichnis(const ToSetupDirs& s) {
     TVerzeichnisDirs d;
@@ -130,78 +102,30 @@ String ProgrammOrdner() { return PfadProg.empty() ? SucheProgrammOrdner() : Pfad
 
 // ---------------------------------------------------------------- modules
 
-void ProgrammStart() {
-    TVerzeichnisHooks v = VerzeichnisHooks();
-    v.ProgrammOrdner = ProgrammOrdner;
-    SetVerzeichnisHooks(std::move(v));
-    TStorageHooks s = StorageHooks();
-    s.ProgrammOrdner = ProgrammOrdner;
-    SetStorageHooks(std::move(s));
-}
+void ProgrammStart() { VerzeichnisHooks().ProgrammOrdner = ProgrammOrdner; }
 
-void ProgrammEnde() {
-    TStorageHooks s = StorageHooks();
-    s.ProgrammOrdner = nullptr;
-    SetStorageHooks(std::move(s));
-    TVerzeichnisHooks v = VerzeichnisHooks();
-    v.ProgrammOrdner = nullptr;
-    SetVerzeichnisHooks(std::move(v));
-}
+void ProgrammEnde() { VerzeichnisHooks().ProgrammOrdner = nullptr; }
 
 void SettingsStart() {
     SetupsModulStart();
     SetupStoreRegistrieren();
 
-    TVerzeichnisHooks v = VerzeichnisHooks();
-    v.getDirs = [] { return NachVerzeichnis(Dirs()); };
-    v.setDirs = [](const TVerzeichnisDirs& d) { AusVerzeichnis(d, Dirs()); };
-    v.getExtern = [] { return NachExtern(*oSetups->getExtern()); };
-    v.setExtern = [](const TVerzeichnisExtern& e) { AusExtern(e, *oSetups->getExtern()); };
-    SetVerzeichnisHooks(std::move(v));
-
-    TProtokollHooks p = ProtokollHooks();
-    p.TempFolder = [] { return Dirs().DirTemp; };
-    SetProtokollHooks(std::move(p));
-
-    TScreenHooks sc;
-    sc.KV7FktZoom = [] { return oSetups->KV7Fkt(eKV7FktZoom); };
-    SetScreenHooks(std::move(sc));
-
-    TFoundationSettingsHooks f = FoundationSettingsHooks();
-    f.MitNull = [] { return oSetups->getWeitere()->MitNull; };
-    f.KV7FktNurNeuLayout = [] { return oSetups->KV7Fkt(eKV7FktNurNeuLayout); };
-    f.QSL = QSLEinstellungen;
-    SetFoundationSettingsHooks(std::move(f));
-
-    TGlobalRoutinenHooks g = GlobalRoutinenHooks();
-    g.SetupsVorhanden = [] { return oSetups != nullptr; };
-    g.DOKFeldName = [] { return oSetups->getWeitere()->DOK; };
-    SetGlobalRoutinenHooks(std::move(g));
-
-    TSysDialogHooks sd = SysDialogHooks();
-    sd.KV7FktAllg = [] { return oSetups->KV7Fkt(eKV7FktAllg); };
-    sd.GetFontNameUI = [] { return oSetups->GetFontNameUI(); };
-    SetSysDialogHooks(std::move(sd));
-
-    TStorageHooks h = StorageHooks();
-    h.Meldung = [](const String& text) { Messages().qkFehler(text); };
-    h.Protokoll = [](const String& line) { SchreibeProtokoll(line); };
-    h.GeraeteProtokoll = [](const String& line) {
-        Tssobject o;
-        o.ssProt(line, true);
-    };
-    h.SetupDir = SetupDir;
-    h.NutzeTessaro = [] { return Programme().NutzeTessaro; };
-    h.TessaroPfadProg = [] { return Programme().TessaroPfadProg; };
-    h.NutzeOrbelle = [] { return Programme().NutzeOrbelle; };
-    h.OrbellePfadProg = [] { return Programme().OrbellePfadProg; };
-    SetStorageHooks(std::move(h));
-
-    TProjectHooks pr = ProjectHooks();
-    pr.NutzeTessaro = [] { return Programme().NutzeTessaro; };
-    pr.TessaroPfadDaten = [] { return Programme().TessaroPfadDaten; };
-    pr.Datenbankenschnellschliessen = Schnellschliessen;
-    SetProjectHooks(std::move(pr));
+    // What the foundation and the table engine read of the settings.
+    TEinstellungenHooks& e = EinstellungenHooks();
+    e.getDirs = [] { return NachVerzeichnis(Dirs()); };
+    e.setDirs = [](const TVerzeichnisDirs& d) { AusVerzeichnis(d, Dirs()); };
+    e.getExtern = [] { return NachExtern(*oSetups->getExtern()); };
+    e.setExtern = [](const TVerzeichnisExtern& x) { AusExtern(x, *oSetups->getExtern()); };
+    e.NutzeTessaro = [] { return Programme().NutzeTessaro; };
+    e.NutzeOrbelle = [] { return Programme().NutzeOrbelle; };
+    e.Datenbankenschnellschliessen = Schnellschliessen;
+    e.MitNull = [] { return oSetups->getWeitere()->MitNull; };
+    e.DOKFeldName = [] { return oSetups->getWeitere()->DOK; };
+    e.KV7FktAllg = [] { return oSetups->KV7Fkt(eKV7FktAllg); };
+    e.KV7FktNurNeuLayout = [] { return oSetups->KV7Fkt(eKV7FktNurNeuLayout); };
+    e.KV7FktZoom = [] { return oSetups->KV7Fkt(eKV7FktZoom); };
+    e.GetFontNameUI = [] { return oSetups->GetFontNameUI(); };
+    e.QSL = QSLEinstellungen;
 
     TSetupStoreDienste& s = SetupStoreDienste();
     s.Meldung = [](const String& t) { Messages().qkFehler(t); };
@@ -217,99 +141,37 @@ void SettingsStart() {
             Verzeichnisse().Schreibe(static_cast<enumVerzeichnisse>((listeL ? eVerzeichnisL1 : eVerzeichnisExternADIF1) + nr - 1),
                                      wert);
     };
-
-    TSetupDienste& d = SetupDienste();
-    d.Protokoll = [](const String& t, Integer) { SchreibeProtokoll(t); };
-    d.FontUI_6 = [] { return ScreenSS().FontUI_6; };
-    d.FontUI_7 = [] { return ScreenSS().FontUI_7; };
-    d.FontFixed = [] { return ScreenSS().FontFixed; };
-    d.FontSemibold = [] { return ScreenSS().FontSemibold; };
-    d.FontLight = [] { return ScreenSS().FontLight; };
-    d.IstFontUI = [](const String& f) { return ScreenSS().IstFontUI(f); };
 }
 
 void SettingsEnde() {
-    TSetupDienste& d = SetupDienste();
-    d.Protokoll = nullptr;
-    d.FontUI_6 = d.FontUI_7 = d.FontFixed = d.FontSemibold = d.FontLight = nullptr;
-    d.IstFontUI = nullptr;
     SetupStoreDiensteZuruecksetzen();
-
-    TProjectHooks pr = ProjectHooks();
-    pr.NutzeTessaro = nullptr;
-    pr.TessaroPfadDaten = nullptr;
-    pr.Datenbankenschnellschliessen = nullptr;
-    SetProjectHooks(std::move(pr));
-
-    TStorageHooks h = StorageHooks();
-    h.Meldung = h.Protokoll = h.GeraeteProtokoll = nullptr;
-    h.SetupDir = nullptr;
-    h.NutzeTessaro = h.NutzeOrbelle = nullptr;
-    h.TessaroPfadProg = h.OrbellePfadProg = nullptr;
-    SetStorageHooks(std::move(h));
-
-    TSysDialogHooks sd = SysDialogHooks();
-    sd.KV7FktAllg = nullptr;
-    sd.GetFontNameUI = nullptr;
-    SetSysDialogHooks(std::move(sd));
-
-    TGlobalRoutinenHooks g = GlobalRoutinenHooks();
-    g.SetupsVorhanden = nullptr;
-    g.DOKFeldName = nullptr;
-    SetGlobalRoutinenHooks(std::move(g));
-
-    TFoundationSettingsHooks f = FoundationSettingsHooks();
-    f.MitNull = f.KV7FktNurNeuLayout = nullptr;
-    f.QSL = nullptr;
-    SetFoundationSettingsHooks(std::move(f));
-
-    SetScreenHooks(TScreenHooks{});
-    TProtokollHooks p = ProtokollHooks();
-    p.TempFolder = nullptr;
-    SetProtokollHooks(std::move(p));
-
-    TVerzeichnisHooks v = VerzeichnisHooks();
-    v.getDirs = nullptr;
-    v.setDirs = nullptr;
-    v.getExtern = nullptr;
-    v.setExtern = nullptr;
-    SetVerzeichnisHooks(std::move(v));
-
+    EinstellungenHooks() = {};
     SetupsLadenHook = nullptr;
     SetupsModulEnde();
 }
 
 void FacadeStart() {
     ProgrammFktModulStart();
-    TStorageHooks h = StorageHooks();
+    TStorageHooks& h = StorageHooks();
     h.SQLMonitor = [](const String& s, int einaus, bool nurwennhintergrund) {
         oProgrammFkt->SQLMonitor(s, einaus, nurwennhintergrund);
     };
-    SetStorageHooks(std::move(h));
 }
 
 void FacadeEnde() {
-    TStorageHooks h = StorageHooks();
+    TStorageHooks& h = StorageHooks();
     h.SQLMonitor = nullptr;
-    SetStorageHooks(std::move(h));
     ProgrammFktModulEnde();
 }
 
 // ---------------------------------------------------------------- hook lists
 
-void SettingsHooks(THookListe& l) {
-    static_assert(sizeof(TSetupDienste) == 10 * kHookGroesse, "every member listed");
-    const TSetupDienste& d = SetupDienste();
-    l.Von("core.settings", "TSetupDienste.FontUI_6", d.FontUI_6);
-    l.Von("core.settings", "TSetupDienste.FontUI_7", d.FontUI_7);
-    l.Von("core.settings", "TSetupDienste.FontFixed", d.FontFixed);
-    l.Von("core.settings", "TSetupDienste.FontSemibold", d.FontSemibold);
-    l.Von("core.settings", "TSetupDienste.FontLight", d.FontLight);
-    l.Von("core.settings", "TSetupDienste.IstFontUI", d.IstFontUI);
-    l.Von("ui.layout", "TSetupDienste.Farbschema", d.Farbschema);
-    l.Spaeter("QSO entry settings", "TSetupDienste.LogVorgabeEigLoc", d.LogVorgabeEigLoc);
-    l.Von("tables.projects", "TSetupDienste.AktProjekt", d.AktProjekt);
-    l.Von("core.settings", "TSetupDienste.Protokoll", d.Protokoll);
+void SettingsHookListe(THookListe& l) {
+    static_assert(sizeof(TSetupHooks) == 3 * kHookGroesse, "every member listed");
+    const TSetupHooks& d = SetupHooks();
+    l.Von("ui.layout", "TSetupHooks.Farbschema", d.Farbschema);
+    l.Spaeter("QSO entry settings", "TSetupHooks.LogVorgabeEigLoc", d.LogVorgabeEigLoc);
+    l.Von("tables.projects", "TSetupHooks.AktProjekt", d.AktProjekt);
 
     static_assert(sizeof(TClusterSetupDienste) == 2 * kHookGroesse, "every member listed");
     l.Spaeter("DX cluster", "TClusterSetupDienste.LeseClusterSetup", ClusterSetupDienste().LeseClusterSetup);
@@ -384,7 +246,7 @@ TModulListe CoreModule() {
     settings.Start = SettingsStart;
     settings.Ende = SettingsEnde;
     settings.Lebt = [] { return oSetups != nullptr; };
-    settings.Hooks = SettingsHooks;
+    settings.Hooks = SettingsHookListe;
     l.push_back(std::move(settings));
 
     TModul facade;

@@ -19,10 +19,7 @@ bool DateiDa(const String& pfad) { return FileExists(pfad) || !kv::sys::ResolveF
 
 String MitTrenner(const String& s) { return s.empty() ? s : IncludeTrailingPathDelimiter(s); }
 
-String ProgOrdner() {
-    const auto& h = VerzeichnisHooks();
-    return h.ProgrammOrdner ? h.ProgrammOrdner() : IncludeTrailingPathDelimiter(GetCurrentDir());
-}
+String ProgOrdner() { return VerzeichnisProgrammOrdner(); }
 
 String DatenDateiName() {
     const auto& h = VerzeichnisHooks();
@@ -30,8 +27,8 @@ String DatenDateiName() {
     return DateiDa(ProgOrdner() + u"kv_e.txt") ? u"data.db" : u"daten.db";
 }
 
-TVerzeichnisExtern LeseExtern() { return VerzeichnisHooks().getExtern(); }
-void SchreibeExtern(const TVerzeichnisExtern& e) { VerzeichnisHooks().setExtern(e); }
+TVerzeichnisExtern LeseExtern() { return EinstellungenExtern(); }
+void SchreibeExtern(const TVerzeichnisExtern& e) { SetzeEinstellungenExtern(e); }
 
 bool IstAktuell(const String& v) { return v.empty() || v == u"6" || v == u"7"; }
 

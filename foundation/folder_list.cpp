@@ -13,26 +13,13 @@
 
 namespace {
 
-TVerzeichnisDirs g_dirs = VerzeichnisDirsVorgabe();
-TVerzeichnisExtern g_ext;
 TVerzeichnisHooks g_hooks;
 
-void Vervollstaendige(TVerzeichnisHooks& h) {
-    if (!h.getDirs) h.getDirs = [] { return g_dirs; };
-    if (!h.setDirs) h.setDirs = [](const TVerzeichnisDirs& d) { g_dirs = d; };
-    if (!h.getExtern) h.getExtern = [] { return g_ext; };
-    if (!h.setExtern) h.setExtern = [](const TVerzeichnisExtern& e) { g_ext = e; };
-    if (!h.ProgrammBeenden) h.ProgrammBeenden = [](int code) { BeendeProgramm(code); };
-}
+String ProgOrdner() { return VerzeichnisProgrammOrdner(); }
 
-void VollstaendigeHooks() { Vervollstaendige(g_hooks); }
-
-struct HookStart {
-    HookStart() { VollstaendigeHooks(); }
-} g_hookStart;
-
-String ProgOrdner() {
-    return g_hooks.ProgrammOrdner ? g_hooks.ProgrammOrdner() : IncludeTrailingPathDelimiter(GetCurrentDir());
+void Beenden(int code) {
+    if (g_hooks.ProgrammBeenden) g_hooks.ProgrammBeenden(code);
+    else BeendeProgramm(code);
 }
 
 // The existing spelling of a file in a folder made on Windows ("KVFolder.DAT" as "kvfolder.dat").
@@ -118,50 +105,11 @@ const String kRegHttps = u"https://ans.bundesnetzagentur.de/Amateurfunk/Rufzeich
 
 }  // namespace
 
-TVerzeichnisDirs VerzeichnisDirsVorgabe() {
-    TVerzeichnisDirs d;
-    d.DirDaten = u"Daten/";
-    d.DirEinstellungen = u"Einstellungen/";
-    d.DirZuvuzev = u"Zuvuzev/";
-    d.DirStatistik = u"Statistik/";
-    d.DirBackup = u"Backup/";
-    d.DirHilfe = u"Hilfe/";
-    d.DirContest = u"Contest/";
-    d.DirExport = u"Export/";
-    d.DirDiplom = u"Diplom/";
-    d.DirWAV_Prog = u"wav/";
-    d.DirWAV_Daten = u"wav2/";
-    d.DirTemp = u"temp/";
-    d.DirEMailQSL = u"EMailQSL/";
-    d.DirUpdate = u"Update/";
-    d.DirImport = u"Import/";
-    d.DirHotImport = u"HotImport/";
-    d.DirBildertauschQSL = u"QSLFotos/";
-    d.DirEQSLKarten = u"EQSLKarten/";
-    d.DirBildertauschOP = u"OPFotos/";
-    d.DirEtc = u"etc/";
-    d.DirLotW = u"LotW/";
-    d.AutobackupPfad = u"Backup/auto/";
-    return d;
-}
+TVerzeichnisHooks& VerzeichnisHooks() { return g_hooks; }
 
-void SetVerzeichnisHooks(TVerzeichnisHooks h) {
-    g_hooks = std::move(h);
-    VollstaendigeHooks();
+String VerzeichnisProgrammOrdner() {
+    return g_hooks.ProgrammOrdner ? g_hooks.ProgrammOrdner() : IncludeTrailingPathDelimiter(GetCurrentDir());
 }
-const TVerzeichnisHooks& VerzeichnisHooks() { return g_hooks; }
-TVerzeichnisHooks VerzeichnisHooksVorgabe() {
-    TVerzeichnisHooks h;
-    Vervollstaendige(h);
-    return h;
-}
-
-namespace kv::detail {
-void ResetVerzeichnisSpeicher() {
-    g_dirs = VerzeichnisDirsVorgabe();
-    g_ext = TVerzeichnisExtern();
-}
-}  // namespace kv::detail
 
 ToVerzeichnisse* oVerzeichnisse = nullptr;
 
@@ -170,7 +118,7 @@ ToVerzeichnisse& Verzeichnisse() { return Gestartet(oVerzeichnisse, "ToVerzeichn
 ToVerzeichnisse::ToVerzeichnisse() = default;
 ToVerzeichnisse::~ToVerzeichnisse() = default;
 
-String ToVerzeichnisse::datenOrdner() const { return g_hooks.getExtern().KorvanePfadDaten; }
+String ToVerzeichnisse::datenOrdner() const { return EinstellungenExtern().KorvanePfadDaten; }
 
 String ToVerzeichnisse::dateiImDatenOrdner(const String& basis, const String& endung) const {
     return datenOrdner() + basis + endung;
@@ -312,11 +260,11 @@ void ToVerzeichnisse::SchreibePrim(const String& verzeichnis, const String& sKen
 bool ToVerzeichnisse::Init() {
     DatVerzeichnisse = std::make_unique<TStringList>();
     GetKorvanePfadDaten(ProgOrdner(), String());
-    TVerzeichnisExtern ext = g_hooks.getExtern();
-    TVerzeichnisDirs dirs = g_hooks.getDirs();
+    TVerzeichnisExtern ext = EinstellungenExtern();
+    TVerzeichnisDirs dirs = EinstellungenDirs();
     if (ext.KorvanePfadDaten.empty()) {
         DatVerzeichnisse.reset();
-        g_hooks.ProgrammBeenden(1);
+        Beenden(1);
         return false;
     }
     if (!LadeListe(*DatVerzeichnisse, dateiImDatenOrdner(DatVerzeichnisseNameD, u".DAT")))
@@ -346,8 +294,8 @@ bool ToVerzeichnisse::Init() {
             break;
         }
     }
-    g_hooks.setExtern(ext);
-    g_hooks.setDirs(dirs);
+    SetzeEinstellungenExtern(ext);
+    SetzeEinstellungenDirs(dirs);
     return true;
 }
 
@@ -374,8 +322,8 @@ void ToVerzeichnisse::Entferne() {
                           u"Zugriffsrechte vergeben sind."));
         ts.Add(u" ");
     }
-    TVerzeichnisExtern ext = g_hooks.getExtern();
-    TVerzeichnisDirs dirs = g_hooks.getDirs();
+    TVerzeichnisExtern ext = EinstellungenExtern();
+    TVerzeichnisDirs dirs = EinstellungenDirs();
     for (int k = eVerzeichnisCallbook; k <= eVerzeichnisLELetzterFavorit; ++k) {
         auto e = static_cast<enumVerzeichnisse>(k);
         String* f = Feld(e, dirs, ext);

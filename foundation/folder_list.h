@@ -4,6 +4,7 @@
 // backup copy in the temporary folder.
 #pragma once
 
+#include "foundation/einstellungen_hooks.h"
 #include "platform/rtl/classes.h"
 #include "platform/rtl/types.h"
 
@@ -30,39 +31,20 @@ enum enumVerzeichnisse : Byte {
     eVerzeichnisDatensicherungAuto,
 };
 
-// The settings' folder record (ToSetupDirs), in its order.
-struct TVerzeichnisDirs {
-    String DirDaten, DirEinstellungen, DirZuvuzev, DirStatistik, DirBackup, DirHilfe, DirContest, DirExport,
-        DirDiplom, DirWAV_Prog, DirWAV_Daten, DirTemp, DirEMailQSL, DirUpdate, DirImport, DirHotImport,
-        DirBildertauschQSL, DirEQSLKarten, DirBildertauschOP, DirEtc, DirLotW, AutobackupPfad;
-};
-// The initial values ("Daten/", "Einstellungen/", ... "Backup/auto/").
-TVerzeichnisDirs VerzeichnisDirsVorgabe();
-
-// The parts of the outside-programs record (ToSetupExtern) that the folder object reads and writes.
-struct TVerzeichnisExtern {
-    String TessaroPfadProg, TessaroPfadDaten, OrbellePfadProg, OrbellePfadDaten, KorvanePfadDaten, LotWTQSLPfad;
-    std::array<String, 10> CallbookPfad;  // Pfad of EinCB[1..10]
-    String LEFavoriten, LEletzterFavorit;
-    bool https_alle = false;
-};
-
-// Settings and program block (later layers). Unset hooks: a record kept here (initial values),
-// the current folder as program folder, "daten.db"/"data.db" by the marker "kv_e.txt", and
-// the module runner's BeendeProgramm for ending the program.
+// The program block and the table engine (later layers); the records of the settings come through
+// EinstellungenHooks (foundation/einstellungen_hooks.h).
 struct TVerzeichnisHooks {
-    std::function<TVerzeichnisDirs()> getDirs;
-    std::function<void(const TVerzeichnisDirs&)> setDirs;
-    std::function<TVerzeichnisExtern()> getExtern;
-    std::function<void(const TVerzeichnisExtern&)> setExtern;
-    std::function<String()> ProgrammOrdner;  // with trailing "/"
-    std::function<String()> DatenDateiName;  // file name of the reference database (eTreiberTabDaten)
+    // core.program: the program folder, with trailing "/". Unset: the current folder.
+    std::function<String()> ProgrammOrdner;
+    // storage.sqlite: the file name of the reference database (eTreiberTabDaten). Unset:
+    // "daten.db", "data.db" by the marker "kv_e.txt".
+    std::function<String()> DatenDateiName;
+    // Ends the program (a test's stand-in, not listed). Unset: the module runner's BeendeProgramm.
     std::function<void(int code)> ProgrammBeenden;
 };
-void SetVerzeichnisHooks(TVerzeichnisHooks h);
-const TVerzeichnisHooks& VerzeichnisHooks();
-// The stand-ins that an unset member falls back to.
-TVerzeichnisHooks VerzeichnisHooksVorgabe();
+TVerzeichnisHooks& VerzeichnisHooks();
+// The program folder through the hook (with trailing "/").
+String VerzeichnisProgrammOrdner();
 
 class ToVerzeichnisse : public TObject {
 public:
@@ -100,7 +82,3 @@ private:
 ToVerzeichnisse& Verzeichnisse();
 extern ToVerzeichnisse* oVerzeichnisse;
 
-namespace kv::detail {
-// The record kept when no settings hooks are registered, back to the initial values (tests).
-void ResetVerzeichnisSpeicher();
-}  // namespace kv::detail

@@ -2,6 +2,7 @@
 
 #include "foundation/dates.h"
 #include "foundation/dictionary.h"
+#include "foundation/einstellungen_hooks.h"
 #include "foundation/file_system.h"
 #include "foundation/folder_list.h"
 #include "foundation/global_routines.h"
@@ -46,31 +47,31 @@ void DienstHooks(THookListe& l) {
     l.Spaeter("window layout", "TMessageDialogHooks.FormLayout", m.FormLayout);
     l.Von("ui.widgets", "TMessageDialogHooks.Wert2ScreenX", m.Wert2ScreenX);
 
-    static_assert(sizeof(TVerzeichnisHooks) == 7 * kHookGroesse, "every member listed");
-    // The settings' records start as stand-ins kept in memory, and ending the program as the
-    // runner's BeendeProgramm (a test's stand-in, not listed).
+    static_assert(sizeof(TEinstellungenHooks) == 14 * kHookGroesse, "every member listed");
+    const TEinstellungenHooks& e = EinstellungenHooks();
+    l.Von("core.settings", "TEinstellungenHooks.getDirs", e.getDirs);
+    l.Von("core.settings", "TEinstellungenHooks.setDirs", e.setDirs);
+    l.Von("core.settings", "TEinstellungenHooks.getExtern", e.getExtern);
+    l.Von("core.settings", "TEinstellungenHooks.setExtern", e.setExtern);
+    l.Von("core.settings", "TEinstellungenHooks.NutzeTessaro", e.NutzeTessaro);
+    l.Von("core.settings", "TEinstellungenHooks.NutzeOrbelle", e.NutzeOrbelle);
+    l.Von("core.settings", "TEinstellungenHooks.Datenbankenschnellschliessen", e.Datenbankenschnellschliessen);
+    l.Von("core.settings", "TEinstellungenHooks.MitNull", e.MitNull);
+    l.Von("core.settings", "TEinstellungenHooks.DOKFeldName", e.DOKFeldName);
+    l.Von("core.settings", "TEinstellungenHooks.KV7FktAllg", e.KV7FktAllg);
+    l.Von("core.settings", "TEinstellungenHooks.KV7FktNurNeuLayout", e.KV7FktNurNeuLayout);
+    l.Von("core.settings", "TEinstellungenHooks.KV7FktZoom", e.KV7FktZoom);
+    l.Von("core.settings", "TEinstellungenHooks.GetFontNameUI", e.GetFontNameUI);
+    l.Von("core.settings", "TEinstellungenHooks.QSL", e.QSL);
+
+    // ProgrammBeenden is a test's stand-in for the runner's BeendeProgramm (not listed).
+    static_assert(sizeof(TVerzeichnisHooks) == 3 * kHookGroesse, "every member listed");
     const TVerzeichnisHooks& v = VerzeichnisHooks();
-    const TVerzeichnisHooks vorgabe = VerzeichnisHooksVorgabe();
-    l.Von("core.settings", "TVerzeichnisHooks.getDirs", Ersetzt(v.getDirs, vorgabe.getDirs));
-    l.Von("core.settings", "TVerzeichnisHooks.setDirs", Ersetzt(v.setDirs, vorgabe.setDirs));
-    l.Von("core.settings", "TVerzeichnisHooks.getExtern", Ersetzt(v.getExtern, vorgabe.getExtern));
-    l.Von("core.settings", "TVerzeichnisHooks.setExtern", Ersetzt(v.setExtern, vorgabe.setExtern));
     l.Von("core.program", "TVerzeichnisHooks.ProgrammOrdner", v.ProgrammOrdner);
     l.Von("storage.sqlite", "TVerzeichnisHooks.DatenDateiName", v.DatenDateiName);
 
-    static_assert(sizeof(TProtokollHooks) == 2 * kHookGroesse, "every member listed");
-    l.Von("core.settings", "TProtokollHooks.TempFolder", ProtokollHooks().TempFolder);
-    // ProgrammName: the default, the program's own file name, is what the program wants.
-
-    static_assert(sizeof(TScreenHooks) == 1 * kHookGroesse, "every member listed");
-    l.Von("core.settings", "TScreenHooks.KV7FktZoom", ScreenHooks().KV7FktZoom);
-
-    static_assert(sizeof(TFoundationSettingsHooks) == 4 * kHookGroesse, "every member listed");
-    const TFoundationSettingsHooks& f = FoundationSettingsHooks();
-    l.Von("core.settings", "TFoundationSettingsHooks.MitNull", f.MitNull);
-    l.Von("core.settings", "TFoundationSettingsHooks.KV7FktNurNeuLayout", f.KV7FktNurNeuLayout);
-    l.Von("core.settings", "TFoundationSettingsHooks.QSL", f.QSL);
-    l.Von("core.facade", "TFoundationSettingsHooks.SQLMonitor", f.SQLMonitor);
+    static_assert(sizeof(TTraceHooks) == 1 * kHookGroesse, "every member listed");
+    l.Von("core.facade", "TTraceHooks.SQLMonitor", TraceHooks().SQLMonitor);
 
     static_assert(sizeof(TReferenzHooks) == 6 * kHookGroesse, "every member listed");
     const TReferenzHooks& r = ReferenzHooks();
@@ -81,19 +82,15 @@ void DienstHooks(THookListe& l) {
     l.Von("tables.prefix", "TReferenzHooks.CallAusCall", r.CallAusCall);
     l.Von("tables.prefix", "TReferenzHooks.PrefAusCall", r.PrefAusCall);
 
-    static_assert(sizeof(TGlobalRoutinenHooks) == 6 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TGlobalRoutinenHooks) == 4 * kHookGroesse, "every member listed");
     const TGlobalRoutinenHooks& g = GlobalRoutinenHooks();
-    l.Von("core.settings", "TGlobalRoutinenHooks.SetupsVorhanden", g.SetupsVorhanden);
     l.Von("core.facade", "TGlobalRoutinenHooks.HauptSkalForm", g.HauptSkalForm);
     l.Von("core.facade", "TGlobalRoutinenHooks.HauptFortschritt", g.HauptFortschritt);
     l.Von("core.facade", "TGlobalRoutinenHooks.HauptFortschrittLabel", g.HauptFortschrittLabel);
-    l.Von("core.settings", "TGlobalRoutinenHooks.DOKFeldName", g.DOKFeldName);
     l.Von("tables.projects", "TGlobalRoutinenHooks.DOKEinschraenkung", g.DOKEinschraenkung);
 
-    static_assert(sizeof(TSysDialogHooks) == 4 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TSysDialogHooks) == 2 * kHookGroesse, "every member listed");
     const TSysDialogHooks& sd = SysDialogHooks();
-    l.Von("core.settings", "TSysDialogHooks.KV7FktAllg", sd.KV7FktAllg);
-    l.Von("core.settings", "TSysDialogHooks.GetFontNameUI", sd.GetFontNameUI);
     l.Von("ui.widgets", "TSysDialogHooks.Wert2ScreenX", sd.Wert2ScreenX);
     l.Von("ui.widgets", "TSysDialogHooks.Screen2WertX", sd.Screen2WertX);
 

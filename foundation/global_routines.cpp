@@ -1,6 +1,7 @@
 #include "foundation/global_routines.h"
 
 #include "foundation/dates.h"
+#include "foundation/einstellungen_hooks.h"
 #include "foundation/file_object.h"
 #include "foundation/services.h"
 #include "foundation/string_toolkit.h"
@@ -43,7 +44,7 @@ TLabel* HauptFortschrittLabel() {
 
 String DOKFeldPruefen(const String& DOK, const String& land, const String& call, TdbProjectBase* logbuch) {
     if (DOK.empty()) return DOK;
-    String feld = g_hooks.DOKFeldName ? g_hooks.DOKFeldName() : String();
+    String feld = EinstellungenDOKFeldName();
     if (feld != u"DOK") return DOK;
     Byte e = g_hooks.DOKEinschraenkung ? g_hooks.DOKEinschraenkung(logbuch) : 0;
     if (e == 1) {
@@ -61,7 +62,7 @@ String DOKFeldPruefen(const String& DOK, const String& land, const String& call,
 bool IstWindowsNT() { return true; }
 
 void SchreibeProtokoll(const String& text) {
-    if (!g_hooks.SetupsVorhanden || !g_hooks.SetupsVorhanden()) return;
+    if (!EinstellungenDa()) return;
     if (g_protokoll == 0) {
         String marker = u"kvprotokoll.dat";
         if (FileExists(marker)) {

@@ -12,15 +12,13 @@ class TLabel;
 class TProgressBar;
 class TdbProjectBase;
 
-// Services of later layers (settings, main window, logbook presets). Unset hooks answer safely:
-// no settings object, no main window, no DOK field name, no restriction.
+// Services of later layers (main window, logbook presets). Unset hooks answer safely: no main
+// window, no restriction. The settings come through EinstellungenHooks.
 struct TGlobalRoutinenHooks {
-    std::function<bool()> SetupsVorhanden;                 // the settings object exists
-    std::function<TCustomForm*()> HauptSkalForm;           // TProgrammFkt.GetHauptSkalForm
-    std::function<TProgressBar*()> HauptFortschritt;       // TProgrammFkt.GetHauptFortschritt
-    std::function<TLabel*()> HauptFortschrittLabel;        // TProgrammFkt.GetHauptFortschrittLabel
-    std::function<String()> DOKFeldName;                   // ToSetupWeitere.DOK
-    std::function<Byte(TdbProjectBase* logbuch)> DOKEinschraenkung;  // getLogVorgabeP: 0, 1 or 2
+    std::function<TCustomForm*()> HauptSkalForm;           // core.facade: TProgrammFkt.GetHauptSkalForm
+    std::function<TProgressBar*()> HauptFortschritt;       // core.facade: TProgrammFkt.GetHauptFortschritt
+    std::function<TLabel*()> HauptFortschrittLabel;        // core.facade: TProgrammFkt.GetHauptFortschrittLabel
+    std::function<Byte(TdbProjectBase* logbuch)> DOKEinschraenkung;  // tables.projects: getLogVorgabeP: 0, 1 or 2
 };
 void SetGlobalRoutinenHooks(TGlobalRoutinenHooks h);
 const TGlobalRoutinenHooks& GlobalRoutinenHooks();

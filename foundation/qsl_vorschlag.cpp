@@ -6,10 +6,7 @@
 
 namespace {
 
-TQSLEinstellungen QSL() {
-    const auto& h = FoundationSettingsHooks();
-    return h.QSL ? h.QSL() : TQSLEinstellungen{};
-}
+TQSLEinstellungen QSL() { return EinstellungenQSL(); }
 
 String CallAusCall(const String& call) {
     const auto& r = ReferenzHooks();

@@ -1,5 +1,6 @@
 #include "foundation/screen_service.h"
 
+#include "foundation/einstellungen_hooks.h"
 #include "foundation/lifetime.h"
 #include "foundation/global_routines.h"
 #include "foundation/services.h"
@@ -8,19 +9,14 @@
 
 namespace {
 
-TScreenHooks g_hooks;
-
 bool OhneSpur(const String& wo) { return wo == u"TqkBrow.AnpassungPanels" || wo == u"TqkSeitenschalterPanel.update"; }
 
 TMonitor* MonitorVon(TCustomForm* win) {
-    if (!win || !g_hooks.KV7FktZoom || !g_hooks.KV7FktZoom() || !Screen) return nullptr;
+    if (!win || !EinstellungenKV7FktZoom() || !Screen) return nullptr;
     return win->Monitor();
 }
 
 }  // namespace
-
-void SetScreenHooks(TScreenHooks h) { g_hooks = std::move(h); }
-const TScreenHooks& ScreenHooks() { return g_hooks; }
 
 TScreenSS* oScreenSS = nullptr;
 

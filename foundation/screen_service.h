@@ -12,13 +12,6 @@ struct TCBounds {
     Integer left = 0, top = 0, width = 0, height = 0;
 };
 
-// Settings of later layers (unset: zoom per monitor off).
-struct TScreenHooks {
-    std::function<bool()> KV7FktZoom;
-};
-void SetScreenHooks(TScreenHooks h);
-const TScreenHooks& ScreenHooks();
-
 class TScreenSS : public Tssobject {
 public:
     TScreenSS();

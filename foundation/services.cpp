@@ -1,15 +1,14 @@
 #include "foundation/services.h"
 
 namespace {
-TFoundationSettingsHooks g_settings;
+TTraceHooks g_trace;
 TReferenzHooks g_ref;
 }  // namespace
 
-void SetFoundationSettingsHooks(TFoundationSettingsHooks h) { g_settings = std::move(h); }
-const TFoundationSettingsHooks& FoundationSettingsHooks() { return g_settings; }
+TTraceHooks& TraceHooks() { return g_trace; }
 void SetReferenzHooks(TReferenzHooks h) { g_ref = std::move(h); }
 const TReferenzHooks& ReferenzHooks() { return g_ref; }
 
 void TraceZeile(const String& s) {
-    if (g_settings.SQLMonitor) g_settings.SQLMonitor(s);
+    if (g_trace.SQLMonitor) g_trace.SQLMonitor(s);
 }

@@ -1,6 +1,7 @@
 #include "foundation/ssobject.h"
 
 #include "foundation/dates.h"
+#include "foundation/einstellungen_hooks.h"
 #include "foundation/string_toolkit.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
@@ -58,7 +59,7 @@ const TProtokollHooks& ProtokollHooks() { return g_hooks; }
 
 std::string ProtokollDateiPfad() {
     std::filesystem::path dir;
-    String folder = g_hooks.TempFolder ? g_hooks.TempFolder() : String();
+    String folder = g_hooks.TempFolder ? g_hooks.TempFolder() : EinstellungenDa() ? EinstellungenDir(u"DirTemp") : String();
     if (folder.empty()) folder = kv::sys::TempFolder();
     {
         std::string f = StringToUtf8(folder);

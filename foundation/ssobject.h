@@ -58,9 +58,9 @@ public:
     void waitms(Integer Milliseconds);
 };
 
-// Where the protocol file lives and what the running program is called. Filled by the settings side
-// (the temporary folder `DirTemp` of the folder record); defaults: the system's temporary folder and
-// the executable's own file name.
+// Stand-ins for tests (not filled by the program): the folder of the protocol file and the name of
+// the running program. Unset: the settings' temporary folder `DirTemp` (the system's while the
+// settings are not there) and the executable's own file name.
 struct TProtokollHooks {
     std::function<String()> TempFolder;     // folder text, with or without a trailing separator
     std::function<String()> ProgrammName;   // the first command-line item

@@ -199,7 +199,7 @@ Byte ToStrings::strTest(enumStrTest e, SV sorig, String& sresult) const {
             }
             break;
         case eStrQSLS: case eStrQSLR: {
-            const TQSLEinstellungen q = FoundationSettingsHooks().QSL ? FoundationSettingsHooks().QSL() : TQSLEinstellungen{};
+            const TQSLEinstellungen q = EinstellungenQSL();
             const auto& M = e == eStrQSLS ? q.QSLgesendet : q.QSLbestaetigt;
             bool wort = false;
             if (e == eStrQSLS) {
@@ -256,7 +256,7 @@ Byte ToStrings::strTest(enumStrTest e, SV sorig, String& sresult) const {
         default:
             break;
     }
-    if (FoundationSettingsHooks().SQLMonitor)
+    if (TraceHooks().SQLMonitor)
         TraceZeile(u"ToStrings.strTest (e:" + str(e) + u" / result:" + ::IntToStr(r) + u" / sresult:" + sresult + u")");
     return r;
 }

@@ -1,4 +1,5 @@
 #include "foundation/string_toolkit.h"
+#include "foundation/einstellungen_hooks.h"
 #include "foundation/lifetime.h"
 
 #include "foundation/dictionary.h"
@@ -331,8 +332,7 @@ String ToStrings::Konvert2Filename(SV s) const {
     return r;
 }
 String ToStrings::DoStrichNull(SV s) const {
-    const auto& h = FoundationSettingsHooks();
-    if (!h.MitNull || !h.MitNull()) return String(s);
+    if (!EinstellungenMitNull()) return String(s);
     return CharReplace(s, u'0', u'\u00D8');
 }
 String ToStrings::EntferneStrichNull(SV s) const { return CharReplace(s, u'\u00D8', u'0'); }
@@ -768,13 +768,11 @@ String ToStrings::PunktStr(double e, Integer width, Integer decimals, Char Komma
     return r;
 }
 String ToStrings::PunktStrKV7(Int64 i, Integer width, Integer maxwidth) const {
-    const auto& h = FoundationSettingsHooks();
-    if (h.KV7FktNurNeuLayout && h.KV7FktNurNeuLayout()) return PunktStr(i, width, maxwidth);
+    if (EinstellungenKV7FktNurNeuLayout()) return PunktStr(i, width, maxwidth);
     return Str(static_cast<double>(i), width, maxwidth, u',');
 }
 String ToStrings::PunktStrKV7(double e, Integer width, Integer decimals, Char Komma) const {
-    const auto& h = FoundationSettingsHooks();
-    if (h.KV7FktNurNeuLayout && h.KV7FktNurNeuLayout()) return PunktStr(e, width, decimals, Komma);
+    if (EinstellungenKV7FktNurNeuLayout()) return PunktStr(e, width, decimals, Komma);
     return Str(e, width, decimals, Komma);
 }
 String ToStrings::Double2Str(double v) const { return Str(v, 0, 7, u','); }

@@ -1,5 +1,6 @@
 #include "foundation/system_dialogs.h"
 
+#include "foundation/einstellungen_hooks.h"
 #include "foundation/lifetime.h"
 #include "foundation/dictionary.h"
 #include "foundation/file_system.h"
@@ -31,7 +32,7 @@ private:
     bool alt_ = false;
 };
 
-bool Generation() { return g_hooks.KV7FktAllg ? g_hooks.KV7FktAllg() : true; }
+bool Generation() { return EinstellungenKV7FktAllg(); }
 
 }  // namespace
 
@@ -181,7 +182,7 @@ bool TqkSysDialogs::SelectDirectory(const String& caption, String& neudir) {
 
 bool TqkSysDialogs::GetSchrift(String& fontname, Integer& fontsize, TFontStyles& fontstyle, TColor& fontcolor,
                                TCustomForm* skalform, bool MitFarbe) {
-    if (fontname.empty()) fontname = g_hooks.GetFontNameUI ? g_hooks.GetFontNameUI() : String(u"Sans Serif");
+    if (fontname.empty()) fontname = EinstellungenFontNameUI();
     if (fontsize == 0) fontsize = 9;
     try {
         StylesAus styles;

@@ -10,11 +10,9 @@
 
 class TCustomForm;
 
-// Settings and window services of later layers. Unset: generation switch on, interface font
-// "Sans Serif", sizes unscaled.
+// Window services of later layers (ui.widgets). Unset: sizes unscaled. The settings come
+// through EinstellungenHooks.
 struct TSysDialogHooks {
-    std::function<bool()> KV7FktAllg;                                    // ToSetups.KV7Fkt(eKV7FktAllg)
-    std::function<String()> GetFontNameUI;                               // ToSetups.GetFontNameUI
     std::function<Integer(TCustomForm* f, Integer wert)> Wert2ScreenX;   // font factor
     std::function<Integer(TCustomForm* f, Integer wert)> Screen2WertX;
 };

@@ -1,6 +1,9 @@
 #include "storage/db_treiber.h"
 
+#include "foundation/einstellungen_hooks.h"
+#include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
+#include "platform/sys/paths.h"
 #include "storage/sqlite/sqlite_connections.h"
 #include "storage/sqlite/sqlite_driver.h"
 #include "storage/storage_hooks.h"
@@ -13,8 +16,11 @@ bool ProgrammDa(const String& ordner, const char16_t* datei) {
     String o = ordner;
     if (o.empty()) return false;
     if (o.back() != u'/' && o.back() != u'\\') o += u'/';
+    // The products come from Windows, where a name matches in any case.
+    String pfad = o + datei;
+    if (!FileExists(pfad)) pfad = kv::sys::ResolveFileCase(pfad);
     std::error_code ec;
-    return std::filesystem::is_regular_file(StringToUtf8(o + datei), ec);
+    return !pfad.empty() && std::filesystem::is_regular_file(StringToUtf8(pfad), ec);
 }
 
 TIsamZweig& Zweig() {
@@ -259,10 +265,9 @@ bool ToDBFkt::Initialisiere_Datenbanken() {
 }
 
 enumTreiberTyp ToDBFkt::TestTSTreiber() const {
-    const auto& h = StorageHooks();
-    const String ordner = h.TessaroPfadProg ? h.TessaroPfadProg() : String();
+    const String ordner = EinstellungenExtern().TessaroPfadProg;
     enumTreiberTyp r = eTreiberSQLite;
-    if (h.NutzeTessaro && h.NutzeTessaro() && ProgrammDa(ordner, u"TESSARO4.EXE")) {
+    if (EinstellungenNutzeTessaro() && ProgrammDa(ordner, u"TESSARO4.EXE")) {
         r = eTreiberIsam;
         kv::detail::StorageProtokoll(u"TestTSTreiber: Etikettenprogramm Generation 4");
     }
@@ -274,8 +279,7 @@ enumTreiberTyp ToDBFkt::TestTSTreiber() const {
 }
 
 enumTreiberTyp ToDBFkt::TestOBTreiber() const {
-    const auto& h = StorageHooks();
-    if (h.NutzeOrbelle && h.NutzeOrbelle() && ProgrammDa(h.OrbellePfadProg ? h.OrbellePfadProg() : String(), u"ORBELLE4.EXE")) {
+    if (EinstellungenNutzeOrbelle() && ProgrammDa(EinstellungenExtern().OrbellePfadProg, u"ORBELLE4.EXE")) {
         kv::detail::StorageProtokoll(u"TestOBTreiber: Atlasprogramm Generation 4");
         return eTreiberIsam;
     }

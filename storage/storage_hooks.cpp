@@ -1,45 +1,38 @@
 #include "storage/storage_hooks.h"
 
+#include "foundation/folder_list.h"
+#include "foundation/global_routines.h"
+#include "foundation/message_boxes.h"
 #include "platform/rtl/textconv.h"
-#include "platform/sys/paths.h"
 
 #include <cstdio>
 
 namespace {
-TStorageHooks& Hooks() {
-    static TStorageHooks h;
-    return h;
-}
+TStorageHooks g_hooks;
 }  // namespace
 
-void SetStorageHooks(TStorageHooks h) { Hooks() = std::move(h); }
-const TStorageHooks& StorageHooks() { return Hooks(); }
+TStorageHooks& StorageHooks() { return g_hooks; }
 
 namespace kv::detail {
 
 void StorageMonitor(const String& s, int einaus, bool nurwennhintergrund) {
-    if (Hooks().SQLMonitor) Hooks().SQLMonitor(s, einaus, nurwennhintergrund);
+    if (g_hooks.SQLMonitor) g_hooks.SQLMonitor(s, einaus, nurwennhintergrund);
 }
 
 void StorageMeldung(const String& text) {
-    if (Hooks().Meldung) {
-        Hooks().Meldung(text);
+    if (oMessages) {
+        Messages().qkFehler(text);
         return;
     }
     std::fprintf(stderr, "%s\n", StringToUtf8(text).c_str());
 }
 
-void StorageProtokoll(const String& line) {
-    if (Hooks().Protokoll) Hooks().Protokoll(line);
-}
+void StorageProtokoll(const String& line) { SchreibeProtokoll(line); }
 
-String StorageProgrammOrdner() {
-    if (Hooks().ProgrammOrdner) return Hooks().ProgrammOrdner();
-    return IncludeTrailingPathDelimiter(GetCurrentDir());
-}
+String StorageProgrammOrdner() { return VerzeichnisProgrammOrdner(); }
 
 bool StorageStartfenster(const String& text, Integer pos, Integer max) {
-    return Hooks().Startfenster ? Hooks().Startfenster(text, pos, max) : false;
+    return g_hooks.Startfenster ? g_hooks.Startfenster(text, pos, max) : false;
 }
 
 }  // namespace kv::detail

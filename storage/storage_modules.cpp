@@ -12,35 +12,21 @@
 namespace {
 
 void StorageHooksListe(THookListe& l) {
-    static_assert(sizeof(TStorageHooks) == 15 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TStorageHooks) == 6 * kHookGroesse, "every member listed");
     const TStorageHooks& h = StorageHooks();
     l.Von("core.facade", "TStorageHooks.SQLMonitor", h.SQLMonitor);
-    l.Von("core.settings", "TStorageHooks.Meldung", h.Meldung);
-    l.Von("core.settings", "TStorageHooks.Protokoll", h.Protokoll);
-    l.Von("core.settings", "TStorageHooks.GeraeteProtokoll", h.GeraeteProtokoll);
-    l.Von("core.program", "TStorageHooks.ProgrammOrdner", h.ProgrammOrdner);
-    l.Von("core.settings", "TStorageHooks.SetupDir", h.SetupDir);
     l.Spaeter("main window", "TStorageHooks.Startfenster", h.Startfenster);
     l.Von("ui.menus", "TStorageHooks.FortschrittZeigen", h.FortschrittZeigen);
     l.Von("ui.menus", "TStorageHooks.FortschrittSchritt", h.FortschrittSchritt);
     l.Von("ui.menus", "TStorageHooks.FortschrittSchliessen", h.FortschrittSchliessen);
     l.Von("tables.projects", "TStorageHooks.IsamProject", h.IsamProject);
-    l.Von("core.settings", "TStorageHooks.NutzeTessaro", h.NutzeTessaro);
-    l.Von("core.settings", "TStorageHooks.TessaroPfadProg", h.TessaroPfadProg);
-    l.Von("core.settings", "TStorageHooks.NutzeOrbelle", h.NutzeOrbelle);
-    l.Von("core.settings", "TStorageHooks.OrbellePfadProg", h.OrbellePfadProg);
 
     static_assert(sizeof(TStrDriverFabrik) == 2 * kHookGroesse, "every member listed");
     l.Von("tables.qso", "TStrDriverFabrik.create", StrDriverFabrik().create);
     l.Von("tables.qso", "TStrDriverFabrik.IFDGetDriverByName", StrDriverFabrik().IFDGetDriverByName);
 
-    static_assert(sizeof(TProjectHooks) == 5 * kHookGroesse, "every member listed");
-    const TProjectHooks& p = ProjectHooks();
-    l.Von("core.settings", "TProjectHooks.NutzeTessaro", p.NutzeTessaro);
-    l.Von("core.settings", "TProjectHooks.TessaroPfadDaten", p.TessaroPfadDaten);
-    l.Von("core.settings", "TProjectHooks.Datenbankenschnellschliessen", p.Datenbankenschnellschliessen);
-    l.Von("storage.isam", "TProjectHooks.TestTSTreiber", p.TestTSTreiber);
-    l.Von("tables.projects", "TProjectHooks.TabellenKorrektur", p.TabellenKorrektur);
+    static_assert(sizeof(TProjectHooks) == 1 * kHookGroesse, "every member listed");
+    l.Von("tables.projects", "TProjectHooks.TabellenKorrektur", ProjectHooks().TabellenKorrektur);
 }
 
 }  // namespace
@@ -54,18 +40,9 @@ TModulListe StorageModule() {
     isam.Name = "storage.isam";
     isam.Rang = eRangDBFkt;
     isam.Braucht = {"foundation.print"};
-    isam.Start = [] {
-        InstalliereIsamZweig();
-        TProjectHooks p = ProjectHooks();
-        // The label tables follow the label program's generation; a take-over keeps its type.
-        p.TestTSTreiber = [](enumTreiberTyp t) { return t == eTreiberSQLite ? oDBFkt->TestTSTreiber() : t; };
-        SetProjectHooks(std::move(p));
-    };
+    isam.Start = InstalliereIsamZweig;
     isam.Ende = [] {
         DBExitProc();
-        TProjectHooks p = ProjectHooks();
-        p.TestTSTreiber = nullptr;
-        SetProjectHooks(std::move(p));
         SetIsamZweig(TIsamZweig{});
     };
     isam.Hooks = StorageHooksListe;
@@ -77,14 +54,10 @@ TModulListe StorageModule() {
     sqlite.Braucht = {"storage.isam"};
     sqlite.Start = [] {
         ErzeugeSQLiteDriverListe();
-        TVerzeichnisHooks v = VerzeichnisHooks();
-        v.DatenDateiName = [] { return oSQLiteDriverListe->GetDateiName(eTreiberTabDaten); };
-        SetVerzeichnisHooks(std::move(v));
+        VerzeichnisHooks().DatenDateiName = [] { return oSQLiteDriverListe->GetDateiName(eTreiberTabDaten); };
     };
     sqlite.Ende = [] {
-        TVerzeichnisHooks v = VerzeichnisHooks();
-        v.DatenDateiName = nullptr;
-        SetVerzeichnisHooks(std::move(v));
+        VerzeichnisHooks().DatenDateiName = nullptr;
         FreigebeSQLiteDriverListe();
     };
     sqlite.Lebt = [] { return oSQLiteDriverListe != nullptr; };

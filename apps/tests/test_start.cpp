@@ -161,7 +161,7 @@ TEST_F(Start, FirstStartCreatesTheDataAndASecondStartFindsIt) {
         EXPECT_FALSE(oSetups->getWeitere()->iSucheSenden);
         // A setting written at the first stop is read at the second start and reaches the tables.
         if (runde == 1) oSetups->getWeitere()->BandgrenzenIARU = 2;
-        EXPECT_EQ(RefTabellenSetup().getBandgrenzenIARU(), 2);
+        EXPECT_EQ(kv::detail::RefBandgrenzenIARU(), 2);
         // The mode names travel with the settings into the mode object of the next run.
         if (runde == 1) Modi().setModeRTTY(u"RTTY2");
         EXPECT_EQ(U8(Modi().getModeRTTY()), "RTTY2");
@@ -261,7 +261,7 @@ TEST_F(Start, LayoutEngineAnswersEveryLayerWithTheSchemeOfTheRun) {
     kv::detail::LayoutSystem() = kv::detail::TLayoutSystem{};
     EXPECT_EQ(U8(TStyleManager::ActiveStyle().Name()), "Windows10");
     EXPECT_EQ(oSetups->getLayout()->FarbschemaIntern, eFarbschemaKontrastKV7);
-    EXPECT_EQ(SetupDienste().Farbschema(), eFarbschemaKontrastKV5);
+    EXPECT_EQ(SetupHooks().Farbschema(), eFarbschemaKontrastKV5);
     EXPECT_EQ(oSetups->AktFarbschema(), eFarbschemaKontrastKV5);
     EXPECT_EQ(MessageDialogHooks().Farbschema(), Integer(eFarbschemaKontrastKV5));
     EXPECT_EQ(QkFarbschema(), eFarbschemaKontrastKV5);
@@ -278,7 +278,7 @@ TEST_F(Start, LayoutEngineAnswersEveryLayerWithTheSchemeOfTheRun) {
     ASSERT_TRUE(KorvaneDatenOeffnen());
     EXPECT_EQ(oSetups->getLayout()->FarbschemaIntern, eFarbschemaKontrastKV7);
     EXPECT_EQ(U8(TStyleManager::ActiveStyle().Name()), "KV7 Kontrast Main");
-    EXPECT_EQ(SetupDienste().Farbschema(), eFarbschemaKontrastKV7);
+    EXPECT_EQ(SetupHooks().Farbschema(), eFarbschemaKontrastKV7);
     oSetups->getLayout()->FarbschemaIntern = eFarbschemaNo;
     KorvaneDatenSchliessen();
     TStyleManager::SetStyle(u"Windows");

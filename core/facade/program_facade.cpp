@@ -596,11 +596,9 @@ void ProgrammFktModulStart() {
     if (oProgrammFkt) return;
     oProgrammFkt = new TProgrammFkt();
     SetFormMeldungSink(oProgrammFkt);
-    TFoundationSettingsHooks h = FoundationSettingsHooks();
-    h.SQLMonitor = [](const String& s) {
+    TraceHooks().SQLMonitor = [](const String& s) {
         if (oProgrammFkt) oProgrammFkt->SQLMonitor(s);
     };
-    SetFoundationSettingsHooks(std::move(h));
     TGlobalRoutinenHooks g = GlobalRoutinenHooks();
     g.HauptSkalForm = [] { return oProgrammFkt ? oProgrammFkt->GetHauptSkalForm() : nullptr; };
     g.HauptFortschritt = [] { return oProgrammFkt ? oProgrammFkt->GetHauptFortschritt() : nullptr; };
@@ -611,9 +609,7 @@ void ProgrammFktModulStart() {
 void ProgrammFktModulEnde() {
     if (!oProgrammFkt) return;
     if (GetFormMeldungSink() == oProgrammFkt) SetFormMeldungSink(nullptr);
-    TFoundationSettingsHooks h = FoundationSettingsHooks();
-    h.SQLMonitor = nullptr;
-    SetFoundationSettingsHooks(std::move(h));
+    TraceHooks().SQLMonitor = nullptr;
     TGlobalRoutinenHooks g = GlobalRoutinenHooks();
     g.HauptSkalForm = nullptr;
     g.HauptFortschritt = nullptr;

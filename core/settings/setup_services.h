@@ -1,7 +1,8 @@
-// What the settings object asks of later layers: the screen service's fonts, the layout engine's
-// colour scheme, the drawing helpers' colour arithmetic, and the logbook whose
-// own call and locator are asked for. Each later layer fills its hook at start; until then the
-// defaults below answer.
+// What the settings object asks of later layers: the layout engine's colour scheme, the entry
+// defaults and the logbook whose own call and locator are asked for; and the drawing helpers'
+// colour arithmetic. Each later layer fills its hook at start; until then the defaults below
+// answer. The fonts come from the screen service (foundation), protocol lines go to the program
+// protocol.
 #pragma once
 
 #include "core/settings/setup_layout.h"
@@ -22,29 +23,19 @@ public:
     virtual String VorgabeEigLoc() const = 0;
 };
 
-struct TSetupDienste {
-    // Screen service fonts.
-    std::function<String()> FontUI_6;
-    std::function<String()> FontUI_7;
-    std::function<String()> FontFixed;
-    std::function<String()> FontSemibold;
-    std::function<String()> FontLight;
-    std::function<bool(const String&)> IstFontUI;
-    // Current colour scheme of the layout engine; empty: the layout area's own scheme.
+struct TSetupHooks {
+    // ui.layout: the current colour scheme of the layout engine. Unset: the layout area's own
+    // scheme.
     std::function<enumFarbschema()> Farbschema;
-    // Own locator of the entry defaults entry with this name ("12--Papier"), empty when none.
+    // QSO entry settings: the own locator of the entry defaults entry with this name
+    // ("12--Papier"), empty when none. Unset: none.
     std::function<String(const String& name)> LogVorgabeEigLoc;
-    // The active logbook, none when there is none.
+    // tables.projects: the active logbook. Unset: none.
     std::function<const ISetupProjekt*()> AktProjekt;
-    // Program protocol (level 0 plain lines, 1 failures).
-    std::function<void(const String&, Integer level)> Protokoll;
 };
+TSetupHooks& SetupHooks();
 
-// The hooks, filled at start by the modules named in core/core_modules.cpp (the settings module
-// itself for the fonts and the protocol, ui.layout for the scheme, tables.projects for the
-// logbook).
-TSetupDienste& SetupDienste();
-// A protocol line through the hook; nothing when none is registered.
+// A line of the program protocol (level 0 plain lines, 1 failures; both are written alike).
 void SetupProtokoll(const String& text, Integer level = 0);
 
 // Colour arithmetic of the drawing helpers (platform/gfx/color_math.h), used by the settings

@@ -2,6 +2,8 @@
 #include "foundation/lifetime.h"
 
 #include "foundation/dictionary.h"
+#include "foundation/global_routines.h"
+#include "foundation/screen_service.h"
 #include "platform/gfx/color_math.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
@@ -116,14 +118,13 @@ bool LeseListeMitTrenner(const String& pfad, String& ziel) {
 // ---------------------------------------------------------------------------------------------
 // Hooks
 
-TSetupDienste& SetupDienste() {
-    static TSetupDienste d;
-    return d;
-}
+namespace {
+TSetupHooks g_setupHooks;
+}  // namespace
 
-void SetupProtokoll(const String& text, Integer level) {
-    if (SetupDienste().Protokoll) SetupDienste().Protokoll(text, level);
-}
+TSetupHooks& SetupHooks() { return g_setupHooks; }
+
+void SetupProtokoll(const String& text, Integer) { SchreibeProtokoll(text); }
 
 TClusterSetupDienste& ClusterSetupDienste() {
     static TClusterSetupDienste d;
@@ -401,7 +402,7 @@ void ToSetups::InitClusterPrim(const TClusterSetupWerte& r, bool browsichtbar, b
 // Layout
 
 enumFarbschema ToSetups::AktFarbschema() const {
-    if (SetupDienste().Farbschema) return SetupDienste().Farbschema();
+    if (g_setupHooks.Farbschema) return g_setupHooks.Farbschema();
     return Layout.FarbschemaIntern;
 }
 
@@ -411,7 +412,6 @@ void ToSetups::ResetLayout() {
     Layout.ZeigeLBName = false;
     Layout.ZeigeGlossan_kv6 = true;
     Layout.StartBildNr = 9999;
-    Layout.FontName_ = SetupDienste().FontUI_6 ? SetupDienste().FontUI_6() : String(u"Arial");
     Layout.FontName_ = GetFontNameUI();
     Layout.FontSize_ = 9;
     Layout.AllFontnameEig = false;
@@ -568,7 +568,7 @@ bool ToSetups::IstDatenpflegeCall() const {
 
 String ToSetups::GetEigLoc(const ISetupProjekt* dbProject) const {
     const ISetupProjekt* p = dbProject;
-    if (!p && SetupDienste().AktProjekt) p = SetupDienste().AktProjekt();
+    if (!p && g_setupHooks.AktProjekt) p = g_setupHooks.AktProjekt();
     String loc;
     if (p) {
         switch (p->aktlbmode()) {
@@ -577,8 +577,8 @@ String ToSetups::GetEigLoc(const ISetupProjekt* dbProject) const {
             break;
         case 1:
         case 2:
-            if (SetupDienste().LogVorgabeEigLoc)
-                loc = SetupDienste().LogVorgabeEigLoc(IntToStr(p->autore()) + (p->aktlbmode() == 1 ? u"--Papier" : u"--Xpress"));
+            if (g_setupHooks.LogVorgabeEigLoc)
+                loc = g_setupHooks.LogVorgabeEigLoc(IntToStr(p->autore()) + (p->aktlbmode() == 1 ? u"--Papier" : u"--Xpress"));
             break;
         default:
             break;
@@ -652,22 +652,18 @@ Char ToSetups::QSLgesendetEMail() const {
 }
 
 String ToSetups::GetFontNameUI() const {
-    auto& d = SetupDienste();
-    if (d.FontUI_7) return d.FontUI_7();
-    return d.FontUI_6 ? d.FontUI_6() : String(u"Arial");
+    return ScreenSS().FontUI_7;
 }
 
 String ToSetups::GetFontNameFixed() const {
-    return SetupDienste().FontFixed ? SetupDienste().FontFixed() : String(u"Courier New");
+    return ScreenSS().FontFixed;
 }
 
 String ToSetups::GetFontName() const {
     String r = Layout.FontName_.empty() ? GetFontNameUI() : Layout.FontName_;
     if (Layout.Kontrast) {
-        auto& d = SetupDienste();
-        const bool ui = d.IstFontUI ? d.IstFontUI(r) : r == GetFontNameUI();
-        if (r == u"Arial" || r == u"Verdana" || ui) {
-            String sb = d.FontSemibold ? d.FontSemibold() : String();
+        if (r == u"Arial" || r == u"Verdana" || ScreenSS().IstFontUI(r)) {
+            const String& sb = ScreenSS().FontSemibold;
             if (!sb.empty()) r = sb;
         }
     }
@@ -675,12 +671,12 @@ String ToSetups::GetFontName() const {
 }
 
 String ToSetups::GetFontNameSemiBold() const {
-    String sb = SetupDienste().FontSemibold ? SetupDienste().FontSemibold() : String();
+    const String& sb = ScreenSS().FontSemibold;
     return sb.empty() ? Layout.FontName_ : sb;
 }
 
 String ToSetups::GetFontNameLight() const {
-    String l = SetupDienste().FontLight ? SetupDienste().FontLight() : String();
+    const String& l = ScreenSS().FontLight;
     return l.empty() ? Layout.FontName_ : l;
 }
 

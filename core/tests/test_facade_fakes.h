@@ -231,7 +231,7 @@ protected:
     void SetUp() override {
         Application->Initialize();
         SetupsModulStart();
-        SetupDienste().Farbschema = [this] { return schema; };
+        SetupHooks().Farbschema = [this] { return schema; };
         ProgrammFktModulStart();
         PumpeNachrichten();
     }
@@ -243,7 +243,7 @@ protected:
             haupt = nullptr;
         }
         ProgrammFktModulEnde();
-        SetupDienste().Farbschema = nullptr;
+        SetupHooks().Farbschema = nullptr;
         SetupsModulEnde();
     }
     FakeHauptWin& MitHauptWin() {

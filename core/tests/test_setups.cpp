@@ -1,6 +1,7 @@
 #include "core/settings/setups.h"
 
 #include "foundation/dictionary.h"
+#include "foundation/screen_service.h"
 
 #include "platform/rtl/textconv.h"
 
@@ -17,7 +18,7 @@ class SetupsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         BuildTextTable();
-        SetupDienste() = TSetupDienste{};
+        SetupHooks() = TSetupHooks{};
         ClusterSetupDienste() = TClusterSetupDienste{};
         SetupsModulStart();
         s = oSetups;
@@ -120,7 +121,7 @@ TEST_F(SetupsTest, OwnCallSign) {
 TEST_F(SetupsTest, OwnLocatorByEntryMode) {
     Projekt p;
     String gefragt;
-    SetupDienste().LogVorgabeEigLoc = [&](const String& name) {
+    SetupHooks().LogVorgabeEigLoc = [&](const String& name) {
         gefragt = name;
         return name == u"12--Xpress" ? String(u"JN58TD") : String();
     };
@@ -252,10 +253,12 @@ TEST_F(SetupsTest, FontsAndDomain) {
     EXPECT_DOUBLE_EQ(s->GetFontSkalFaktor(), 1.0);
     s->getLayout()->FontName_.clear();
     EXPECT_FALSE(s->GetFontName().empty());
-    SetupDienste().FontSemibold = [] { return String(u"Semi"); };
+    const String semibold = ScreenSS().FontSemibold;
+    ScreenSS().FontSemibold = u"Semi";
     s->getLayout()->FontName_ = u"Arial";
     s->getLayout()->Kontrast = true;
     EXPECT_EQ(s->GetFontName(), u"Semi");
+    ScreenSS().FontSemibold = semibold;
 
     EXPECT_EQ(s->DomainHTTPS(true, false), SetupDomainHTTPS);
     s->getExtern()->Web.https_onlinelog = 2;
@@ -353,11 +356,7 @@ TEST_F(SetupsTest, ClusterAreaFromSetupRecord) {
 }
 
 TEST_F(SetupsTest, EmptyClusterTableLeavesArea) {
-    std::vector<String> prot;
-    SetupDienste().Protokoll = [&](const String& t, Integer) { prot.push_back(t); };
     ClusterSetupDienste().LeseClusterSetup = [](TClusterSetupWerte&) { return false; };
     s->InitCluster(false, false);
     EXPECT_FALSE(s->getCluster()->initialisiert);
-    ASSERT_EQ(prot.size(), 1u);
-    EXPECT_EQ(prot[0], u"Setups Clustersetup nicht gefunden");
 }

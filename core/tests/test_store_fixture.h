@@ -6,17 +6,24 @@
 #include "core/store/setup_store.h"
 
 #include "foundation/dictionary.h"
+#include "foundation/einstellungen_hooks.h"
+#include "foundation/global_routines.h"
+#include "platform/rtl/textconv.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
 struct StoreFake {
     std::map<String, String> registry;
     std::map<String, String> passwoerter;
     bool passwortspeicherErreichbar = true;
     std::vector<String> meldungen;
-    std::vector<String> protokoll;
     Integer heute = 155000;
 };
 
@@ -61,16 +68,35 @@ class StoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
         BuildTextTable();
-        SetupDienste() = TSetupDienste{};
-        SetupDienste().Farbschema = [] { return eFarbschemaBuntKV7; };
-        SetupDienste().Protokoll = [this](const String& s, Integer) { fake.protokoll.push_back(s); };
+        SetupHooks() = TSetupHooks{};
+        SetupHooks().Farbschema = [] { return eFarbschemaBuntKV7; };
         StoreDiensteVerbinden(fake);
         SetupsModulStart();
+        // The program protocol, switched on by its marker, in a folder of the test's own.
+        protDir_ = std::filesystem::temp_directory_path() / ("kvstoreprot_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(protDir_);
+        altDir_ = std::filesystem::current_path();
+        std::filesystem::current_path(protDir_);
+        std::ofstream(protDir_ / "kvprotokoll.dat") << "x";
+        kv::detail::ResetProtokollSchalter();
+        EinstellungenHooks().getDirs = [] { return VerzeichnisDirsVorgabe(); };
     }
     void TearDown() override {
+        EinstellungenHooks().getDirs = nullptr;
+        kv::detail::ResetProtokollSchalter();
+        std::filesystem::current_path(altDir_);
+        std::error_code ec;
+        std::filesystem::remove_all(protDir_, ec);
         SetupsModulEnde();
         SetupStoreDiensteZuruecksetzen();
-        SetupDienste() = TSetupDienste{};
+        SetupHooks() = TSetupHooks{};
+    }
+    // The lines of the program protocol written so far.
+    std::vector<String> Protokoll() const {
+        std::vector<String> z;
+        std::ifstream f(protDir_ / "kvprotokoll.txt", std::ios::binary);
+        for (std::string l; std::getline(f, l);) z.push_back(Utf8ToString(l));
+        return z;
     }
     // A settings object as after a program start.
     void NeuStarten() {
@@ -114,4 +140,5 @@ protected:
         oSetups->setContest(b.Contest);
     }
     StoreFake fake;
+    std::filesystem::path protDir_, altDir_;
 };

@@ -323,7 +323,7 @@ TEST_F(StoreRegeln, PasswordsGoToTheCredentialStoreOnly) {
     oSetups->getExtern()->Callbook.EinCB[5].PW.clear();
     ASSERT_TRUE(SchreibeSetupsInRecords(kv, zus, false, true));
     EXPECT_EQ(fake.passwoerter.count(SetupPasswortKonto(5)), 0u);
-    for (const String& z : fake.protokoll) EXPECT_EQ(z.find(u"geheim"), String::npos);
+    for (const String& z : Protokoll()) EXPECT_EQ(z.find(u"geheim"), String::npos);
 }
 
 TEST_F(StoreRegeln, OldClearPasswordMovesIntoTheStoreOnce) {
@@ -361,14 +361,14 @@ TEST_F(StoreRegeln, WithoutCredentialStoreNoPasswordIsKept) {
     EXPECT_FALSE(e.zusZurueckschreiben);  // the old value stays where it is, nothing is lost
     EXPECT_TRUE(oSetups->getExtern()->Callbook.EinCB[3].PW.empty());
     ASSERT_EQ(fake.meldungen.size(), 1u);
-    ASSERT_FALSE(fake.protokoll.empty());
+    ASSERT_FALSE(Protokoll().empty());
 
     fake.meldungen.clear();
     oSetups->getExtern()->Callbook.EinCB[3].PW = u"neu";
     ASSERT_TRUE(SchreibeSetupsInRecords(kv, zus, false, true));
     EXPECT_EQ(zus.Lies(Z::qrzcom_pw1), "");
     EXPECT_EQ(fake.meldungen.size(), 1u);
-    for (const String& z : fake.protokoll) {
+    for (const String& z : Protokoll()) {
         EXPECT_EQ(z.find(u"klar"), String::npos);
     }
 }

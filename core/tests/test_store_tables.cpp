@@ -93,7 +93,7 @@ TEST_F(StoreTabellen, EmptyDatabaseGetsOneDefaultRowPerTable) {
     EXPECT_EQ(LiesKv().Lies(SetupFeld_autore), 1);
     LeseSetups();
     EXPECT_EQ(Zeilen(u"KVSETUP"), 1);
-    EXPECT_TRUE(fake.protokoll.empty());
+    EXPECT_TRUE(Protokoll().empty());
     EXPECT_EQ(LetzteAusnahme(), "");
 }
 

@@ -1,4 +1,5 @@
 #include "foundation/dictionary.h"
+#include "foundation/einstellungen_hooks.h"
 #include "foundation/folder_list.h"
 #include "foundation/global_routines.h"
 #include "foundation/message_boxes.h"
@@ -39,7 +40,7 @@ protected:
         TVerzeichnisHooks h;
         h.ProgrammOrdner = [this] { return progdir; };
         h.ProgrammBeenden = [this](int code) { beendet = code; };
-        SetVerzeichnisHooks(h);
+        VerzeichnisHooks() = h;
         TMessageDialogHooks m;
         m.Fehler = [this](const String& f) { fehler.push_back(f); };
         m.Hinweis = [this](const String&, const String& u, const String& t, bool, bool) {
@@ -65,14 +66,14 @@ protected:
     void TearDown() override {
         SetDialogResponder(alterResponder);
         SetMessageDialogHooks({});
-        SetVerzeichnisHooks({});
+        VerzeichnisHooks() = {};
         kv::detail::ResetVerzeichnisSpeicher();
     }
-    TVerzeichnisExtern Ext() { return VerzeichnisHooks().getExtern(); }
+    TVerzeichnisExtern Ext() { return EinstellungenExtern(); }
     void SetzeDaten(const String& d) {
         TVerzeichnisExtern e = Ext();
         e.KorvanePfadDaten = d;
-        VerzeichnisHooks().setExtern(e);
+        SetzeEinstellungenExtern(e);
     }
 
     kvtest::TempFolder tmp;
@@ -103,16 +104,14 @@ TEST_F(Ordner, SearchStepsGoToTheProgramProtocol) {
     auto alt = fs::current_path();
     fs::current_path(tmp.path());
     Schreibe(tmp / "kvprotokoll.dat", "");
-    TGlobalRoutinenHooks g;
-    g.SetupsVorhanden = [] { return true; };
-    SetGlobalRoutinenHooks(g);
+    EinstellungenHooks().getDirs = [] { return VerzeichnisDirsVorgabe(); };
     kv::detail::ResetProtokollSchalter();
     Schreibe(tmp / "home/Documents/Korvane ME/Korvane/KVVerzeichnisse.dat", "");
     v.GetKorvanePfadDaten(progdir, u"");
     std::string p = Lies(tmp / "kvprotokoll.txt");
     EXPECT_NE(p.find(" GHPD 1 \r\n"), std::string::npos);
     EXPECT_NE(p.find(" GHPD 2b \r\n"), std::string::npos);
-    SetGlobalRoutinenHooks({});
+    EinstellungenHooks().getDirs = nullptr;
     kv::detail::ResetProtokollSchalter();
     fs::current_path(alt);
 }
@@ -190,7 +189,7 @@ TEST_F(Ordner, LabelProductGenerationFromItsPrograms) {
     SchreibeRegistryString(u"TS", u"5", u"Datenverzeichnis", U(tmp / "ts5"), 0);
     TVerzeichnisExtern e = Ext();
     e.TessaroPfadDaten = u"/gemerkt/";
-    VerzeichnisHooks().setExtern(e);
+    SetzeEinstellungenExtern(e);
     EXPECT_EQ(v.GetTessaroPfadDaten(ts, u""), U(tmp / "ts5/"));
     EXPECT_EQ(Ext().TessaroPfadDaten, u"/gemerkt/");
     // Without a program folder the remembered one is returned.
@@ -201,7 +200,7 @@ TEST_F(Ordner, LabelProductGenerationFromItsPrograms) {
 TEST_F(Ordner, AtlasProductFolders) {
     TVerzeichnisExtern e = Ext();
     e.OrbellePfadDaten = u"/nicht/da/";
-    VerzeichnisHooks().setExtern(e);
+    SetzeEinstellungenExtern(e);
     EXPECT_EQ(v.GetOrbellePfadDaten(u""), u"/nicht/da/");  // not tested
     kv::detail::ResetVerzeichnisSpeicher();
     Schreibe(tmp / "home/Documents/Orbelle 4/QVP.DAT", "");
@@ -293,7 +292,7 @@ TEST_F(OrdnerListe, InitReadsTheFileIntoTheSettings) {
              "BACKUP\\:zweite\r\nCallbook:http://www.qrz.com/callsign.htm?callsign=\r\n"
              "Callbook2:http://ans.bundesnetzagentur.de/Amateurfunk/Rufzeichen.aspx\r\n");
     ASSERT_TRUE(v.Init());
-    TVerzeichnisDirs d = VerzeichnisHooks().getDirs();
+    TVerzeichnisDirs d = EinstellungenDirs();
     TVerzeichnisExtern e = Ext();
     EXPECT_EQ(d.DirZuvuzev, daten + u"Logbücher/");
     EXPECT_EQ(d.DirStatistik, u"/fest/");
@@ -313,7 +312,7 @@ TEST_F(OrdnerListe, InitReadsTheFileIntoTheSettings) {
     SetzeDaten(daten);
     TVerzeichnisExtern x = Ext();
     x.https_alle = true;
-    VerzeichnisHooks().setExtern(x);
+    SetzeEinstellungenExtern(x);
     ASSERT_TRUE(v.Init());
     EXPECT_EQ(Ext().CallbookPfad[0], u"https://www.qrz.com/db/");
     EXPECT_EQ(Ext().CallbookPfad[1], u"https://ans.bundesnetzagentur.de/Amateurfunk/Rufzeichen.aspx");
@@ -321,11 +320,11 @@ TEST_F(OrdnerListe, InitReadsTheFileIntoTheSettings) {
 
 TEST_F(OrdnerListe, WriteBackCreatesTheEnglishFileAndItsBackup) {
     ASSERT_TRUE(v.Init());  // no file: the settings keep their values, resolved
-    TVerzeichnisDirs d = VerzeichnisHooks().getDirs();
+    TVerzeichnisDirs d = EinstellungenDirs();
     EXPECT_EQ(d.DirZuvuzev, daten + u"Zuvuzev/");
     fs::create_directories(StringToUtf8(d.DirTemp));
     d.DirZuvuzev = u"/mnt/logbuch/";
-    VerzeichnisHooks().setDirs(d);
+    SetzeEinstellungenDirs(d);
     v.Entferne();
     EXPECT_FALSE(v.DatVerzeichnisse);
     std::string inhalt = Lies(tmp / "daten/KVFolder.DAT");
@@ -343,7 +342,7 @@ TEST_F(OrdnerListe, WriteBackCreatesTheEnglishFileAndItsBackup) {
     kv::detail::ResetVerzeichnisSpeicher();
     SetzeDaten(daten);
     ASSERT_TRUE(v.Init());
-    EXPECT_EQ(VerzeichnisHooks().getDirs().DirZuvuzev, u"/mnt/logbuch/");
+    EXPECT_EQ(EinstellungenDirs().DirZuvuzev, u"/mnt/logbuch/");
     v.EntferneExtern();
 }
 
@@ -371,7 +370,7 @@ TEST_F(OrdnerListe, InitExternLoadsWithoutTouchingTheSettings) {
     Schreibe(tmp / "daten/KVFolder.dat", "DirLogbook:x\\\r\n");
     EXPECT_TRUE(v.InitExtern());
     EXPECT_EQ(v.DatVerzeichnisse->Count(), 1);
-    EXPECT_EQ(VerzeichnisHooks().getDirs().DirZuvuzev, u"Zuvuzev/");
+    EXPECT_EQ(EinstellungenDirs().DirZuvuzev, u"Zuvuzev/");
     v.EntferneExtern();
     EXPECT_FALSE(v.DatVerzeichnisse);
 }

@@ -1,4 +1,5 @@
 #include "foundation/global_routines.h"
+#include "foundation/einstellungen_hooks.h"
 #include "foundation/services.h"
 #include "platform/rtl/textconv.h"
 #include "platform/sys/tests/common/temp_folder.h"
@@ -30,7 +31,7 @@ TEST(VergleicheZahlen, RoundsToTheMask) {
 TEST(DOKFeldPruefen, FollowsTheLogbookRestriction) {
     Byte einschraenkung = 0;
     TGlobalRoutinenHooks h;
-    h.DOKFeldName = [] { return String(u"DOK"); };
+    EinstellungenHooks().DOKFeldName = [] { return String(u"DOK"); };
     h.DOKEinschraenkung = [&](TdbProjectBase*) { return einschraenkung; };
     SetGlobalRoutinenHooks(h);
     TReferenzHooks r;
@@ -49,11 +50,11 @@ TEST(DOKFeldPruefen, FollowsTheLogbookRestriction) {
     einschraenkung = 0;
     EXPECT_EQ(DOKFeldPruefen(u"B01", u"OE", u"OE1X", nullptr), u"B01");
     // A district field under another name: the DOK stays.
-    h.DOKFeldName = [] { return String(u"Distrikt"); };
+    EinstellungenHooks().DOKFeldName = [] { return String(u"Distrikt"); };
     einschraenkung = 2;
-    SetGlobalRoutinenHooks(h);
     EXPECT_EQ(DOKFeldPruefen(u"B01", u"OE", u"OE1X", nullptr), u"B01");
     SetGlobalRoutinenHooks({});
+    EinstellungenHooks() = {};
     SetReferenzHooks({});
 }
 
@@ -68,16 +69,13 @@ TEST(SchreibeProtokoll, MarkerSwitchesTheRunOn) {
     kvtest::TempFolder tmp;
     auto alt = std::filesystem::current_path();
     std::filesystem::current_path(tmp.path());
-    bool setups = false;
-    TGlobalRoutinenHooks h;
-    h.SetupsVorhanden = [&] { return setups; };
-    SetGlobalRoutinenHooks(h);
+    EinstellungenHooks().getDirs = nullptr;
     kv::detail::ResetProtokollSchalter();
     { std::ofstream(tmp / "kvprotokoll.dat") << "x"; }
 
     SchreibeProtokoll(u"vor den Einstellungen");  // nothing, and the switch stays undecided
     EXPECT_TRUE(std::filesystem::exists(tmp / "kvprotokoll.dat"));
-    setups = true;
+    EinstellungenHooks().getDirs = [] { return VerzeichnisDirsVorgabe(); };  // the settings are there
     SchreibeProtokoll(u"GHPD 1 /x/");
     SchreibeProtokoll(u"zweite");
     EXPECT_FALSE(std::filesystem::exists(tmp / "kvprotokoll.dat"));
@@ -93,17 +91,16 @@ TEST(SchreibeProtokoll, MarkerSwitchesTheRunOn) {
     SchreibeProtokoll(u"dritte");
     EXPECT_FALSE(std::filesystem::exists(tmp / "kvprotokoll.txt"));
     std::filesystem::current_path(alt);
-    SetGlobalRoutinenHooks({});
+    EinstellungenHooks().getDirs = nullptr;
 }
 
 TEST(SQLMonitorMarke, WritesTheMarkerLine) {
     String zeile;
-    TFoundationSettingsHooks h;
-    h.SQLMonitor = [&](const String& s) { zeile = s; };
-    SetFoundationSettingsHooks(h);
+    TraceHooks().SQLMonitor = [&](const String& s) { zeile = s; };
     SQLMonitorMarke(u"a", u"b");
     EXPECT_EQ(zeile, u"  -  ***************** a  -  b");
-    SetFoundationSettingsHooks({});
+    TraceHooks() = {};
+        EinstellungenHooks() = {};
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "foundation/dictionary.h"
+#include "foundation/einstellungen_hooks.h"
 #include "foundation/print_service.h"
 #include "foundation/services.h"
 #include "platform/rtl/textconv.h"
@@ -148,9 +149,7 @@ TEST_F(Druck, PrinterChoiceAndDeviceSettings) {
     EXPECT_EQ(ps.getAktPrinterNr(), raster);
 
     std::vector<String> spur;
-    TFoundationSettingsHooks h;
-    h.SQLMonitor = [&](const String& s) { spur.push_back(s); };
-    SetFoundationSettingsHooks(h);
+    TraceHooks().SQLMonitor = [&](const String& s) { spur.push_back(s); };
     SmallInt q = 0, y = 0, p = 0, s = 0;
     ASSERT_TRUE(ps.GetPrinterSettings_(q, y, p, s));
     spur.clear();
@@ -174,7 +173,8 @@ TEST_F(Druck, PrinterChoiceAndDeviceSettings) {
     ps.SetPrinterSettingsPrim(a4);
     ASSERT_TRUE(ps.GetPrinterSettingsPrim(dm));
     EXPECT_EQ(dm.dmPaperSize, DMPAPER_A4);
-    SetFoundationSettingsHooks({});
+    TraceHooks() = {};
+        EinstellungenHooks() = {};
 }
 
 TEST_F(Druck, TextOfAControlIntoARectangle) {

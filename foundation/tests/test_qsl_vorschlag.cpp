@@ -1,5 +1,6 @@
 #include "foundation/qsl_vorschlag.h"
 
+#include "foundation/einstellungen_hooks.h"
 #include "platform/rtl/textconv.h"
 
 #include <gtest/gtest.h>
@@ -123,14 +124,13 @@ protected:
         SetReferenzHooks(r);
     }
     void TearDown() override {
-        SetFoundationSettingsHooks({});
+        TraceHooks() = {};
+        EinstellungenHooks() = {};
         SetReferenzHooks({});
     }
     void Apply() {
-        TFoundationSettingsHooks h;
         TQSLEinstellungen copy = q;
-        h.QSL = [copy] { return copy; };
-        SetFoundationSettingsHooks(h);
+        EinstellungenHooks().QSL = [copy] { return copy; };
     }
     Char Ermittle(const FakeQso& qso, bool import = false) { return ErmittleQSLVorschlag(log, qso, import, nullptr, nullptr); }
     TQSLEinstellungen q;

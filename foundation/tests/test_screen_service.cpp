@@ -1,4 +1,5 @@
 #include "foundation/global_routines.h"
+#include "foundation/einstellungen_hooks.h"
 #include "foundation/screen_service.h"
 #include "foundation/services.h"
 #include "platform/vcl/extctrls.h"
@@ -13,12 +14,11 @@ class Bildschirm : public ::testing::Test {
 protected:
     void SetUp() override {
         Application->Initialize();
-        TFoundationSettingsHooks h;
-        h.SQLMonitor = [this](const String& s) { spur.push_back(s); };
-        SetFoundationSettingsHooks(h);
+        TraceHooks().SQLMonitor = [this](const String& s) { spur.push_back(s); };
     }
     void TearDown() override {
-        SetFoundationSettingsHooks({});
+        TraceHooks() = {};
+        EinstellungenHooks() = {};
         SetGlobalRoutinenHooks({});
         Screen->SetMonitorList({});
     }

@@ -1,4 +1,5 @@
 #include "common/test_clock.h"
+#include "foundation/einstellungen_hooks.h"
 #include "foundation/services.h"
 #include "foundation/string_toolkit.h"
 
@@ -25,20 +26,19 @@ protected:
         ref.BandStrTest = [](const String& s, String& r) -> Byte { if (s == u"20m") { r = u"20M"; return 2; } return 0; };
         ref.PrefixStrTest = [this](enumStrTest e, const String& s, String& r, bool) -> Byte { lastPrefixKind = e; r = s; return 1; };
         SetReferenzHooks(ref);
-        TFoundationSettingsHooks h;
-        h.SQLMonitor = [this](const String& s) { trace.push_back(s); };
-        h.QSL = [] {
+        TraceHooks().SQLMonitor = [this](const String& s) { trace.push_back(s); };
+        EinstellungenHooks().QSL = [] {
             TQSLEinstellungen q;
             q.QSLart = {u"Karte", u"eQSL", u"LotW", u"", u""};
             q.QSLgesendet = {u'J', u'E', u'L', 0, 0};
             q.QSLbestaetigt = {u'B', u'Q', u'W', 0, 0};
             return q;
         };
-        SetFoundationSettingsHooks(h);
     }
     void TearDown() override {
         SetReferenzHooks({});
-        SetFoundationSettingsHooks({});
+        TraceHooks() = {};
+        EinstellungenHooks() = {};
     }
     struct Case { enumStrTest e; const char16_t* in; Byte r; const char16_t* out; };
     void Check(std::initializer_list<Case> cases) {

@@ -1,4 +1,5 @@
 #include "foundation/services.h"
+#include "foundation/einstellungen_hooks.h"
 #include "foundation/string_toolkit.h"
 
 #include "platform/rtl/sysutils.h"
@@ -101,9 +102,10 @@ TEST(StringToolkit, SearchAndCut) {
 
 TEST(StringToolkit, DoStrichNullFollowsTheSetting) {
     EXPECT_EQ(Strings().DoStrichNull(u"DL0AB"), u"DL0AB");
-    SetFoundationSettingsHooks({[] { return true; }, nullptr, nullptr, nullptr});
+    EinstellungenHooks().MitNull = [] { return true; };
     EXPECT_EQ(Strings().DoStrichNull(u"DL0AB"), u"DL\u00D8AB");
-    SetFoundationSettingsHooks({});
+    TraceHooks() = {};
+        EinstellungenHooks() = {};
 }
 
 TEST(StringToolkit, TextKindConversions) {
@@ -209,10 +211,11 @@ TEST_F(GermanNumbers, ThousandsGrouping) {
     EXPECT_EQ(Strings().GetStringPreis(1234.5), u"1.234,50");
     EXPECT_EQ(Strings().PunktStrKV7(Int64(1234), 0, 0), u"1234");
     EXPECT_EQ(Strings().PunktStrKV7(1234.5, 0, 1, u','), u"1234,5");
-    SetFoundationSettingsHooks({nullptr, [] { return true; }, nullptr, nullptr});
+    EinstellungenHooks().KV7FktNurNeuLayout = [] { return true; };
     EXPECT_EQ(Strings().PunktStrKV7(Int64(1234), 0, 0), u"1.234");
     EXPECT_EQ(Strings().PunktStrKV7(1234.5, 0, 1, u','), u"1.234,5");
-    SetFoundationSettingsHooks({});
+    TraceHooks() = {};
+        EinstellungenHooks() = {};
     for (Char sep : {u' ', u'\u00A0', u'\u2019'}) {
         FormatSettings.ThousandSeparator = sep;
         EXPECT_EQ(Strings().PunktStr(1234567, 0, 0), u"1.234.567");

@@ -1,4 +1,5 @@
 #include "foundation/dictionary.h"
+#include "foundation/einstellungen_hooks.h"
 #include "foundation/file_system.h"
 #include "foundation/message_boxes.h"
 #include "foundation/system_dialogs.h"
@@ -35,6 +36,7 @@ protected:
         SetMessageDialogHooks({});
         SetSysStyleHooks({});
         SetSysDialogHooks({});
+        EinstellungenHooks() = {};
     }
     void Waehle(const String& wert, Integer filter = 0) {
         antwort = TDialogAnswer();
@@ -138,7 +140,7 @@ TEST_F(SystemDialoge, PicturesFontsAndColours) {
         EXPECT_EQ(bild, T("aus"));
     }
 
-    SetSysDialogHooks({nullptr, [] { return String(u"Noto Sans"); }, nullptr, nullptr});
+    EinstellungenHooks().GetFontNameUI = [] { return String(u"Noto Sans"); };
     String name;
     Integer groesse = 0;
     TFontStyles stilF = 0;

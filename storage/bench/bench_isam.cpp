@@ -1,5 +1,7 @@
 // Reading 100,000 records by key: records per second, from an indexed file set and, over the
 // same keys and record images, from a table through the SQLite driver.
+#include "foundation/einstellungen_hooks.h"
+#include "foundation/folder_list.h"
 #include "foundation/foundation_modules.h"
 #include "platform/rtl/textconv.h"
 #include "storage/dat_base.h"
@@ -157,10 +159,8 @@ struct SqlSet {
     SqlSet() {
         char tmpl[] = "/tmp/kv_sql_bench_XXXXXX";
         dir = ::mkdtemp(tmpl);
-        TStorageHooks h;
         const String ordner = Utf8ToString(dir) + u"/";
-        h.ProgrammOrdner = [ordner] { return ordner; };
-        SetStorageHooks(h);
+        VerzeichnisHooks().ProgrammOrdner = [ordner] { return ordner; };
         ErzeugeSQLiteDriverListe();
         t = std::make_unique<SqlTable>(ordner);
         if (!t->ok) return;
@@ -177,7 +177,7 @@ struct SqlSet {
     ~SqlSet() {
         t.reset();
         FreigebeSQLiteDriverListe();
-        SetStorageHooks({});
+        StorageHooks() = {};
         std::filesystem::remove_all(dir);
     }
 };

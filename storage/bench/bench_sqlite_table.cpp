@@ -6,6 +6,8 @@
 // - PageWalk: Erste, then Naechste to the end, page by page; the first and the last page's time
 //   and the growth of resident memory over the walk.
 // - FindByKey: 10,000 finds by key; the statement preparations they cost.
+#include "foundation/einstellungen_hooks.h"
+#include "foundation/folder_list.h"
 #include "foundation/foundation_modules.h"
 #include "platform/db/db_connection.h"
 #include "platform/db/db_query.h"
@@ -96,9 +98,7 @@ struct Umgebung {
         dir = std::filesystem::temp_directory_path() / ("kvbench_sqlite_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
         ordner = Utf8ToString(dir.string()) + u"/";
-        TStorageHooks h;
-        h.ProgrammOrdner = [this] { return ordner; };
-        SetStorageHooks(h);
+        VerzeichnisHooks().ProgrammOrdner = [this] { return ordner; };
         ErzeugeSQLiteDriverListe();
     }
     ~Umgebung() {

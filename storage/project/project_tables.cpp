@@ -1,6 +1,7 @@
 #include "storage/project/project_tables.h"
 
 #include "foundation/dictionary.h"
+#include "foundation/einstellungen_hooks.h"
 #include "foundation/ssobject.h"
 #include "foundation/string_toolkit.h"
 #include "platform/rtl/sysutils.h"
@@ -29,14 +30,13 @@ void FreigebeDatProject() {
 
 namespace {
 
-TProjectHooks& Hooks() {
-    static TProjectHooks h;
-    return h;
-}
+TProjectHooks g_hooks;
 
-bool NutzeTessaro() { return Hooks().NutzeTessaro && Hooks().NutzeTessaro(); }
+TProjectHooks& Hooks() { return g_hooks; }
 
-enumTreiberTyp TSTreiber(enumTreiberTyp t) { return Hooks().TestTSTreiber ? Hooks().TestTSTreiber(t) : t; }
+bool NutzeTessaro() { return EinstellungenNutzeTessaro(); }
+
+enumTreiberTyp TSTreiber(enumTreiberTyp t) { return LabelTreiberTyp(t); }
 
 bool IstTSArt(enumProject p) {
     return p == eProjectLabel || p == eProjectLabelVorlage || p == eProjectLabelBsp || p == eProjectLabelNotiz;
@@ -231,8 +231,7 @@ enumTreiberTabelleGruppe DatenbankArt(enumProject p) {
 }
 
 String SetupDir(const char16_t* feld) {
-    const auto& h = StorageHooks();
-    return h.SetupDir ? h.SetupDir(feld) : kv::detail::StorageProgrammOrdner();
+    return EinstellungenDir(feld);
 }
 
 String PwKonto(const TRecProject& r, enumProjectPasswort p) {
@@ -253,8 +252,9 @@ std::string_view PwFeld(const TRecProject& r, enumProjectPasswort p) {
 
 }  // namespace
 
-void SetProjectHooks(TProjectHooks h) { Hooks() = std::move(h); }
-const TProjectHooks& ProjectHooks() { return Hooks(); }
+TProjectHooks& ProjectHooks() { return Hooks(); }
+
+enumTreiberTyp LabelTreiberTyp(enumTreiberTyp t) { return t == eTreiberSQLite ? oDBFkt->TestTSTreiber() : t; }
 
 // ---- stored lengths ----
 
@@ -431,7 +431,7 @@ String ToDatProject::Ordner(enumProject was, enumTreiberTyp TreiberTyp) const {
     case eProjectLabelVorlage:
     case eProjectLabelBsp:
     case eProjectLabelNotiz:
-        if (NutzeTessaro() && Hooks().TessaroPfadDaten) return Hooks().TessaroPfadDaten();
+        if (NutzeTessaro()) return EinstellungenExtern().TessaroPfadDaten;
         return SetupDir(u"DirDaten");
     default: return SetupDir(u"DirDaten");
     }
@@ -464,9 +464,8 @@ bool ToDatProject::OeffneArt(enumProject was, TdbTreiber*& TreiberLocal, Integer
                 if (aktiv) IFDProgramFolder = alt;
             }
         };
-        const auto& sh = StorageHooks();
         const bool ohneOrdner = (was == eProjectLabel || was == eProjectLabelVorlage || was == eProjectLabelNotiz) && NutzeTessaro() &&
-                                sh.TessaroPfadProg && !sh.TessaroPfadProg().empty();
+                                !EinstellungenExtern().TessaroPfadProg.empty();
         Byte r = 2;
         {
             TOrdnerKlammer klammer(ohneOrdner);
@@ -557,7 +556,7 @@ TdbTreiber* ToDatProject::GetDB(enumProject was, enumTreiberTyp TreiberTyp, TdbT
 void ToDatProject::Korrektur(enumDBKorrektur eK, enumsetProject was, enumTreiberTyp TreiberTyp, TdbTreiber*&) {
     TKorrekturLauf lauf(inKorrektur);
     if (!lauf.Aktiv()) return;
-    if (Hooks().Datenbankenschnellschliessen && Hooks().Datenbankenschnellschliessen()) return;
+    if (EinstellungenSchnellschliessen()) return;
     if (!Hooks().TabellenKorrektur) return;
     try {
         if (ProjectIn(was, eProjectLabel)) {

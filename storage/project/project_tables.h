@@ -32,22 +32,18 @@ using enumsetProject = std::uint32_t;  // bit n = kind n
 constexpr enumsetProject ProjectSet(enumProject e) { return enumsetProject{1} << e; }
 constexpr bool ProjectIn(enumsetProject s, enumProject e) { return (s & ProjectSet(e)) != 0; }
 
-// Services of later layers the project store needs. Defaults: label program off, quick close off,
-// driver type unchanged, no correction passes.
+// The service of a later layer the project store needs; the settings (label program, its data
+// folder, quick close) come through EinstellungenHooks.
 struct TProjectHooks {
-    // NutzeTessaro of the settings: the label tables are shared with the label program.
-    std::function<bool()> NutzeTessaro;
-    // The label program's data folder (from its program folder), ending with "/".
-    std::function<String()> TessaroPfadDaten;
-    // Datenbankenschnellschliessen of the update settings.
-    std::function<bool()> Datenbankenschnellschliessen;
-    // ToDBFkt.TestTSTreiber: the driver type of the tables shared with the label program.
-    std::function<enumTreiberTyp(enumTreiberTyp)> TestTSTreiber;
-    // TdbProject.Korrektur(pass) on a fresh table object of the kind (number 0, no flush).
+    // tables.projects: TdbProject.Korrektur(pass) on a fresh table object of the kind (number 0,
+    // no flush). Unset: no correction passes.
     std::function<void(enumProject kind, int pass, enumTreiberTyp TreiberTyp)> TabellenKorrektur;
 };
-void SetProjectHooks(TProjectHooks h);
-const TProjectHooks& ProjectHooks();
+TProjectHooks& ProjectHooks();
+
+// The driver type of a table shared with the label program, asked for as t: a SQLite request
+// follows the label program's generation (ToDBFkt.TestTSTreiber); a take-over keeps its own type.
+enumTreiberTyp LabelTreiberTyp(enumTreiberTyp t);
 
 class ToDatProject : public ToDatBase {
 public:

@@ -1,6 +1,7 @@
 #include "storage/sqlite/sqlite_connections.h"
 
 #include "foundation/dictionary.h"
+#include "foundation/einstellungen_hooks.h"
 #include "foundation/ssobject.h"
 #include "platform/db/db_connection.h"
 #include "platform/db/db_error.h"
@@ -91,8 +92,7 @@ String ToSQLiteDriverListe::GetDateiPfad(enumTreiberTabelleGruppe TreiberTab) {
     String d = kKinds[TreiberTab].dir;
     if (d.empty()) return {};
     if (d == u"*") return StorageProgrammOrdner();
-    if (StorageHooks().SetupDir) return StorageHooks().SetupDir(d);
-    return {};
+    return EinstellungenDir(d);
 }
 
 TFDConnection* ToSQLiteDriverListe::FDConnection(enumTreiberTabelleGruppe k) const { return conns_[k].get(); }

@@ -1,5 +1,6 @@
 // The project store on indexed files: automatic numbers, the first logbook's file name, shared file
 // sets, flush-after-write, locks and key walks of the table object; the same operations on SQLite.
+#include "foundation/einstellungen_hooks.h"
 #include "storage/isam/debug_stack.h"
 #include "storage/isam/if_driver.h"
 #include "storage/project/isam_branch.h"
@@ -76,15 +77,15 @@ class ProjectIsamTest : public SqliteTest {
 protected:
     void SetUp() override {
         SqliteTest::SetUp();
-        auto h = StorageHooks();
-        h.SetupDir = [this](const String& feld) { return ordner + feld + u"/"; };
-        SetStorageHooks(h);
+        tmp_.Unterordner({});
         for (auto d : {"DirEinstellungen", "DirZuvuzev", "DirDaten"}) fs::create_directories(dir_ / d);
-        SetProjectHooks({});
+        ProjectHooks() = {};
         ErzeugeDatProject();
     }
     void TearDown() override {
-        SetProjectHooks({});
+        ProjectHooks() = {};
+        EinstellungenHooks() = {};
+        kv::detail::ResetVerzeichnisSpeicher();
         SqliteTest::TearDown();
     }
     std::string P(const std::string& rel) const { return (dir_ / rel).string(); }
@@ -317,13 +318,14 @@ TEST_F(ProjectIsamTest, DriverTypeTestsOfTheSiblingPrograms) {
         const fs::path ordner = dir_ / ("prog" + std::to_string(++nr));
         fs::create_directories(ordner);
         if (f.datei) std::ofstream(ordner / f.datei) << "x";
-        auto h = StorageHooks();
-        const String pfad = Utf8ToString(ordner.string());  // without the trailing separator
-        h.NutzeTessaro = h.NutzeOrbelle = [&] { return f.an; };
-        h.TessaroPfadProg = h.OrbellePfadProg = [&] { return pfad; };
-        SetStorageHooks(h);
+        TVerzeichnisExtern e;
+        e.TessaroPfadProg = e.OrbellePfadProg = Utf8ToString(ordner.string());  // without the trailing separator
+        SetzeEinstellungenExtern(e);
+        EinstellungenHooks().NutzeTessaro = EinstellungenHooks().NutzeOrbelle = [&] { return f.an; };
         EXPECT_EQ(f.atlas ? oDBFkt->TestOBTreiber() : oDBFkt->TestTSTreiber(), f.typ) << nr;
     }
+    EinstellungenHooks() = {};
+    kv::detail::ResetVerzeichnisSpeicher();
 }
 
 }  // namespace

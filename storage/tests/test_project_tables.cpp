@@ -1,6 +1,7 @@
 // kv-test-lock: keyring
 // Project store tables on SQLite: names, folders, database kinds, column values, stored lengths,
 // the passwords kept out of the records and the correction passes.
+#include "foundation/einstellungen_hooks.h"
 #include "storage/project/project_tables.h"
 
 #include "platform/sys/credentials.h"
@@ -34,14 +35,14 @@ class ProjectTest : public SqliteTest {
 protected:
     void SetUp() override {
         SqliteTest::SetUp();
-        auto h = StorageHooks();
-        h.SetupDir = [this](const String& feld) { return ordner + feld + u"/"; };
-        SetStorageHooks(h);
+        tmp_.Unterordner({});
         for (auto d : {"DirZuvuzev", "DirDaten", "DirDiplom", "DirImport"}) std::filesystem::create_directories(dir_ / d);
-        SetProjectHooks({});
+        ProjectHooks() = {};
     }
     void TearDown() override {
-        SetProjectHooks({});
+        ProjectHooks() = {};
+        EinstellungenHooks() = {};
+        kv::detail::ResetVerzeichnisSpeicher();
         SqliteTest::TearDown();
     }
     std::string Datei(const std::string& rel) const { return (dir_ / rel).string(); }
@@ -105,10 +106,10 @@ TEST_F(ProjectTest, TempKindsOpenInMemoryAndTempFolder) {
 
 TEST_F(ProjectTest, LabelProgramSwitchesNamesFolderAndKind) {
     std::filesystem::create_directories(dir_ / "ts");
-    TProjectHooks h;
-    h.NutzeTessaro = [] { return true; };
-    h.TessaroPfadDaten = [this] { return ordner + u"ts/"; };
-    SetProjectHooks(h);
+    EinstellungenHooks().NutzeTessaro = [] { return true; };
+    TVerzeichnisExtern e;
+    e.TessaroPfadDaten = ordner + u"ts/";
+    SetzeEinstellungenExtern(e);
     TProjTab a(layout, eProjectLabel);
     TProjTab b(layout, eProjectLabelVorlage2);
     ASSERT_TRUE(a.offen && b.offen);
@@ -247,7 +248,7 @@ TEST_F(ProjectTest, CorrectionPassesRunOnceAndNeverNested) {
         TdbTreiber* tl = nullptr;
         layout.Korrektur(eDBKorrekturClose, ProjectSet(eProjectLabel), eTreiberSQLite, tl);  // nested: returns at once
     };
-    SetProjectHooks(h);
+    ProjectHooks() = h;
     {
         TProjTab t(layout, eProjectLabel);
         ASSERT_TRUE(t.offen);
@@ -261,8 +262,7 @@ TEST_F(ProjectTest, CorrectionPassesRunOnceAndNeverNested) {
     EXPECT_EQ(laeufe, erwartet);
     EXPECT_FALSE(layout.inKorrektur);
 
-    h.Datenbankenschnellschliessen = [] { return true; };
-    SetProjectHooks(h);
+    EinstellungenHooks().Datenbankenschnellschliessen = [] { return true; };
     laeufe.clear();
     layout.Korrektur(eDBKorrekturUpdate, ProjectSet(eProjectLabel), eTreiberSQLite, tl);
     EXPECT_TRUE(laeufe.empty());

@@ -135,12 +135,9 @@ class TakeOverTest : public SqliteTest {
 protected:
     void SetUp() override {
         SqliteTest::SetUp();
-        auto h = StorageHooks();
-        h.SetupDir = [this](const String& feld) { return ordner + feld + u"/"; };
-        h.Protokoll = [this](const String& z) { protokoll.push_back(z); };
-        SetStorageHooks(h);
+        tmp_.Unterordner({});
         fs::create_directories(dir_ / "DirZuvuzev");
-        SetProjectHooks({});
+        ProjectHooks() = {};
         kv::detail::UebernahmeNachSatz = nullptr;
     }
     void TearDown() override {
@@ -173,7 +170,6 @@ protected:
         delete tl;
         return n;
     }
-    std::vector<String> protokoll;
 };
 
 // The byte-made file set is one the engine accepts: records, deleted ones skipped, both keys in
@@ -262,7 +258,7 @@ TEST_F(TakeOverTest, TableObjectIsAnnouncedDuringTheCopy) {
     std::vector<TObject*> angesagt;
     auto h = StorageHooks();
     h.IsamProject = [&](TObject* t) { angesagt.push_back(t); };
-    SetStorageHooks(h);
+    StorageHooks() = h;
     TObject* waehrend = nullptr;
     kv::detail::UebernahmeNachSatz = [&](Integer) { waehrend = angesagt.empty() ? nullptr : angesagt.back(); };
     TdbBase tabelle(eTreiberSQLite);
@@ -460,7 +456,7 @@ TEST_F(TakeOverTest, ProgressDisplay) {
             texte.push_back(t);
         };
         h.FortschrittSchliessen = [&] { ++zu; };
-        SetStorageHooks(h);
+        StorageHooks() = h;
         const std::string name = "KVP" + std::to_string(++nr);
         altdatei::Schreibe(P(name), AltSatz(f.anzahl));
         EXPECT_EQ(OeffneAlt(name), f.anzahl);

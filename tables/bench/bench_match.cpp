@@ -2,6 +2,8 @@
 // of a logbook through the filter SQL of the same conditions.
 // KV_BENCH_QSO sets the logbook size of the count (default 10000; 500000 for the large figure).
 #include "core/core_modules.h"
+#include "foundation/einstellungen_hooks.h"
+#include "foundation/folder_list.h"
 #include "foundation/foundation_modules.h"
 #include "storage/storage_modules.h"
 #include "tables/prefix/prefix_modules.h"
@@ -91,11 +93,8 @@ struct TLogbuch {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         ordner = Utf8ToString(dir.string()) + u"/";
-        TStorageHooks h;
-        h.ProgrammOrdner = [this] { return ordner; };
-        h.SetupDir = [this](const String&) { return ordner; };
-        h.Meldung = [](const String&) {};
-        SetStorageHooks(h);
+        VerzeichnisHooks().ProgrammOrdner = [this] { return ordner; };
+        SetzeEinstellungenDirs(VerzeichnisDirsIn(ordner));
         FreigebeSQLiteDriverListe();
         ErzeugeSQLiteDriverListe();
         InitDatQSO();
@@ -125,7 +124,7 @@ struct TLogbuch {
         DoneMatchQSO();
         DoneDatQSO();
         FreigebeSQLiteDriverListe();
-        SetStorageHooks({});
+        StorageHooks() = {};
         std::filesystem::remove_all(dir);
     }
     std::filesystem::path dir;

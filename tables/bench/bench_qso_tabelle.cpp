@@ -3,6 +3,8 @@
 // indexes, a single Add with its project save, and finds by call, date and time.
 // KV_BENCH_QSO sets the logbook size (default 500000).
 #include "core/core_modules.h"
+#include "foundation/einstellungen_hooks.h"
+#include "foundation/folder_list.h"
 #include "foundation/foundation_modules.h"
 #include "storage/storage_modules.h"
 #include "tables/prefix/prefix_modules.h"
@@ -78,11 +80,8 @@ struct TUmgebung {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         ordner = Utf8ToString(dir.string()) + u"/";
-        TStorageHooks h;
-        h.ProgrammOrdner = [this] { return ordner; };
-        h.SetupDir = [this](const String&) { return ordner; };
-        h.Meldung = [](const String&) {};
-        SetStorageHooks(h);
+        VerzeichnisHooks().ProgrammOrdner = [this] { return ordner; };
+        SetzeEinstellungenDirs(VerzeichnisDirsIn(ordner));
         FreigebeSQLiteDriverListe();
         ErzeugeSQLiteDriverListe();
         ErzeugeDatProject();
@@ -98,7 +97,7 @@ struct TUmgebung {
         FreigebeProjecte();
         FreigebeDatProject();
         FreigebeSQLiteDriverListe();
-        SetStorageHooks({});
+        StorageHooks() = {};
         std::filesystem::remove_all(dir);
     }
     TQSOProjekt& projekt() { return logbuch->QSOSicht(); }

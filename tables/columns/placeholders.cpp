@@ -47,7 +47,7 @@ bool EigenerPlatzhalterText(const String& format, String& ersatz) {
     if (format.find(u"__") == String::npos) return false;
     if (format == u"__EigCALL__") {
         if (oSetups) {
-            const auto& akt = SetupDienste().AktProjekt;
+            const auto& akt = SetupHooks().AktProjekt;
             ersatz = oSetups->GetGlobCall(false, false, akt ? akt() : nullptr);
         }
         return true;

@@ -1,6 +1,5 @@
-// Settings the district, island and manager tables read from the settings object. The module
-// tables.districts fills these hooks at start (tables/districts/districts_modules.cpp) and empties
-// them at its end; while a hook is empty it gives the default noted beside it.
+// What the district, island and manager tables read of the settings (Setups()), the folder object
+// and the storage engine, and the one service of a later layer they use.
 #pragma once
 
 #include "platform/rtl/types.h"
@@ -8,40 +7,28 @@
 
 #include <functional>
 
-struct TDistriktSetup {
-    // Update setting Datenbankenschnellschliessen: while on, repairs and corrections are skipped.
-    // Default: off.
-    std::function<bool()> Datenbankenschnellschliessen;
-    // First folder of the settings' folder list (old reference-data files), ending in a separator.
-    // Default (and when it answers an empty text): the folder "DirDaten" of `Ordner`.
+struct TDistriktHooks {
+    // updates and reconciliation: the first folder of the settings' folder list (old
+    // reference-data files), ending in a separator. Unset (and when it answers an empty text):
+    // the folder "DirDaten".
     std::function<String()> AltDatenOrdner;
-    // ToSetups.getDirs: a named folder ("DirDaten", "DirImport"), ending in a separator.
-    // Default: the storage engine's folder hook, else an empty text.
-    std::function<String(const String& feld)> Ordner;
-    // ToDBFkt.TestOBTreiber: the driver type of the atlas program's data. Default: eTreiberIsam
-    // when the atlas program is used and its folder holds the program file of its generation 4,
-    // else eTreiberSQLite.
-    std::function<enumTreiberTyp()> TestOBTreiber;
-    // ToSetupExtern.Programme.NutzeOrbelle / OrbellePfadProg: the atlas program's data is used /
-    // its program folder. Default: the storage hooks of the same names, else off / empty.
-    std::function<bool()> NutzeOrbelle;
-    std::function<String()> OrbellePfadProg;
-    // ToVerzeichnisse.GetOrbellePfadDaten: the atlas program's data folder for its program folder,
-    // ending in a separator, empty when none is found. Default: the folder object's answer.
-    std::function<String(const String& progdir)> OrbellePfadDaten;
-    // ToSetups._GlobDOKDXCC: the country of a DOK given without one. Default: "DL".
-    std::function<String()> GlobDOKDXCC;
 };
-
-TDistriktSetup& DistriktSetup();
+TDistriktHooks& DistriktHooks();
 
 namespace kv::detail {
+// Update setting Datenbankenschnellschliessen: while on, repairs and corrections are skipped.
 bool DistriktSchnellschliessen();
 String DistriktAltOrdner();
+// A named folder of the settings ("DirDaten", "DirImport"), ending in a separator.
 String DistriktOrdner(const String& feld);
+// ToDBFkt.TestOBTreiber: the driver type of the atlas program's data.
 enumTreiberTyp DistriktOBTreiber();
+// ToSetupExtern.Programme.NutzeOrbelle / OrbellePfadProg.
 bool DistriktNutzeOrbelle();
 String DistriktOrbellePfadProg();
+// ToVerzeichnisse.GetOrbellePfadDaten: the atlas program's data folder for its program folder,
+// ending in a separator, empty when none is found.
 String DistriktOrbellePfadDaten(const String& progdir);
+// ToSetups._GlobDOKDXCC: the country of a DOK given without one ("DL" when none is set).
 String DistriktDOKDXCC();
 }  // namespace kv::detail

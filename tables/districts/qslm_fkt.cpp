@@ -42,11 +42,7 @@ uint16_t Le16(const std::string& d, size_t pos) {
     return static_cast<uint16_t>(static_cast<unsigned char>(d[pos]) | (static_cast<unsigned char>(d[pos + 1]) << 8));
 }
 
-bool PreloadErlaubt() {
-    const auto& h = DatenQSLMCtrlFabrik().KV7FktPreload;
-    if (h) return h();
-    return oSetups && oSetups->KV7Fkt(eKV7FktPreload);
-}
+bool PreloadErlaubt() { return KV7Fkt(eKV7FktPreload); }
 
 }  // namespace
 

@@ -67,8 +67,6 @@ struct TDatenQSLMCtrlFabrik {
     std::function<bool(TPanel* panel, TControl* RefControl)> AnimOpen;
     // TFortschrittWinCtrl.Init (owner, title, maximum).
     std::function<std::unique_ptr<TQSLMFortschrittWin>(TComponent* owner, const String& titel, Integer max)> FortschrittWin;
-    // ToSetups.KV7Fkt(eKV7FktPreload). Default: the settings object's answer, off without one.
-    std::function<bool()> KV7FktPreload;
 };
 TDatenQSLMCtrlFabrik& DatenQSLMCtrlFabrik();
 

@@ -1,5 +1,7 @@
 #include "tables/pictures/foto_table.h"
 
+#include "core/settings/setups.h"
+#include "foundation/einstellungen_hooks.h"
 #include "foundation/ssobject.h"
 #include "foundation/string_toolkit.h"
 #include "platform/db/db_connection.h"
@@ -12,6 +14,8 @@
 using kv::detail::LiesShortString;
 
 namespace {
+
+TFotoHooks g_hooks;
 ToDatFoto gDatFoto;
 
 enum class Familie { Foto, QSL, Gruppe, Flagge };
@@ -87,13 +91,10 @@ String GruppeKey(const void* rec, Integer) {
 String FlaggeKey(const void* rec, Integer) { return L(static_cast<const TFlaggeRec*>(rec)->ADIF); }
 
 Byte FotosDa(bool atlas) {
-    auto& h = atlas ? FotoTabellenSetup().OB7FotosDa : FotoTabellenSetup().KV7FotosDa;
-    return h ? h() : 0;
+    const auto& w = Setups().getLayout()->weitere;
+    return atlas ? w.OB7FotosDa : w.KV7FotosDa;
 }
-String DirTemp() {
-    auto& h = FotoTabellenSetup().DirTemp;
-    return h ? h() : kv::detail::BildDirDaten();
-}
+String DirTemp() { return EinstellungenDir(u"DirTemp"); }
 
 // The table of a kind; false for kinds without a table of their own.
 bool TabInfo(enumFoto e, const String& ordnerVorgabe, TTabInfo& t) {
@@ -161,16 +162,13 @@ enumsetFoto Normiert(enumsetFoto was) {
     return was;
 }
 void Melde(Integer modus, Integer wert, const String& text) {
-    if (auto& h = FotoTabellenSetup().Fortschritt) h(modus, wert, text);
+    if (auto& h = g_hooks.Fortschritt) h(modus, wert, text);
 }
 }  // namespace
 
 ToDatFoto* oDatFoto = &gDatFoto;
 
-TFotoTabellenSetup& FotoTabellenSetup() {
-    static TFotoTabellenSetup s;
-    return s;
-}
+TFotoHooks& FotoHooks() { return g_hooks; }
 
 Integer FotoLaenge(const TFotoRec& r) { return 78 + Begrenzt(r.BildLaenge, kFotoBildMax); }
 Integer QSLFotoLaenge(const TQSLFotoRec& r) { return 429 + Begrenzt(r.BildLaenge, kFotoBildMax); }
@@ -296,7 +294,7 @@ void ToDatFoto::Korrektur(enumDBKorrektur Code, enumsetFoto was, enumTreiberTyp,
     TKorrekturLauf lauf(inKorrektur);
     if (!lauf.Aktiv() || kv::detail::BildSchnellschliessen()) return;
     if (Code != eDBKorrekturClose && Code != eDBKorrekturUpdate) return;
-    auto& h = FotoTabellenSetup().FotoKorrektur;
+    auto& h = g_hooks.FotoKorrektur;
     if (!h) return;
     try {
         for (enumFoto e : {eADIFFoto, eQSLFotoQv, eQSLFotoKv})

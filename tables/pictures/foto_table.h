@@ -77,17 +77,16 @@ Integer QSLFotoLaenge(const TQSLFotoRec& r);
 Integer QSLGruppeLaenge(const TQSLGruppeRec& r);
 Integer FlaggeLaenge(const TFlaggeRec& r);
 
-// What the layout needs from higher layers; every hook has a safe default.
-struct TFotoTabellenSetup {
-    // Layout settings weitere.KV7FotosDa / OB7FotosDa (2: the names without "W"). Default 0.
-    std::function<Byte()> KV7FotosDa, OB7FotosDa;
-    std::function<String()> DirTemp;  // default: the data folder
-    // The picture store's correction of a kind (TdbFoto.Korrektur). Default: none.
+// What the layout needs from higher layers (the settings it reads itself: the layout's
+// weitere.KV7FotosDa / OB7FotosDa, 2 for the names without "W", and the folder DirTemp).
+struct TFotoHooks {
+    // picture store: its correction of a kind (TdbFoto.Korrektur). Unset: none.
     std::function<void(enumFoto)> FotoKorrektur;
-    // Progress of a photo table conversion: mode 0 start (total), 1 step, 2 end. Default: none.
+    // standard dialogs: progress of a photo table conversion: mode 0 start (total), 1 step, 2 end.
+    // Unset: none shown.
     std::function<void(Integer modus, Integer wert, const String& text)> Fortschritt;
 };
-TFotoTabellenSetup& FotoTabellenSetup();
+TFotoHooks& FotoHooks();
 
 class ToDatFoto : public ToDatBase {
 public:

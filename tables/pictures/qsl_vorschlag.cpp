@@ -1,35 +1,28 @@
 #include "tables/pictures/qsl_vorschlag.h"
 
+#include "core/settings/setups.h"
+#include "foundation/services.h"
 #include "platform/rtl/sysutils.h"
 
 namespace {
 TLabelQSLVorschlagslisteFkt gVorschlag;
 
-Char ErstesZeichen(const std::function<String()>& h) {
-    if (!h) return Char(0);
-    const String s = h();
-    return s.empty() ? Char(0) : s[0];
-}
+// The marks of the first QSL kind: sent, to be sent, sent through the automatic QSL.
+Char Gesendet() { return Setups().getQSL()->QSLgesendet[1]; }
+Char Versenden() { return Setups().getQSL()->QSLversenden[1]; }
+Char SentAutoQSL() { return Setups().getQSL()->QSLsentAutoQSL; }
 bool Enthaelt(const String& s, Char c) { return c != Char(0) && s.find(c) != String::npos; }
-void Monitor(const String& s) {
-    if (auto& h = QSLVorschlagSetup().SQLMonitor) h(s);
-}
+void Monitor(const String& s) { TraceZeile(s); }
 }  // namespace
 
 TLabelQSLVorschlagslisteFkt* oLabelQSLVorschlagslisteFkt = &gVorschlag;
 
-TQSLVorschlagSetup& QSLVorschlagSetup() {
-    static TQSLVorschlagSetup s;
-    return s;
-}
-
 String TLabelQSLVorschlagslisteFkt::ErstelleSQLBedingung(IQSLVorschlagLogbuch& dbProject, const String& call, Integer qsonr,
                                                          Char qsls, bool vormerker_ausschliessen) {
-    const auto& set = QSLVorschlagSetup();
-    String marken(1, ErstesZeichen(set.QSLgesendet));
+    String marken(1, Gesendet());
     if (vormerker_ausschliessen) {
-        marken += u"," + String(1, ErstesZeichen(set.QSLversenden));
-        marken += u"," + String(1, ErstesZeichen(set.QSLsentAutoQSL));
+        marken += u"," + String(1, Versenden());
+        marken += u"," + String(1, SentAutoQSL());
         if (qsls != Char(0)) marken += u"," + String(1, qsls);
     }
     const String a = dbProject.ErstelleSQL(2, eVorschlagMatchGleich, call);
@@ -52,10 +45,9 @@ void TLabelQSLVorschlagslisteFkt::ErstelleListe(IQSLVorschlagLogbuch& dbProject,
     if (dbProject.ImportDatei().empty()) return;
     auto q = dbProject.Tabelle(false);
     if (!q) return;
-    const auto& set = QSLVorschlagSetup();
-    const Char gesendet = ErstesZeichen(set.QSLgesendet);
-    const Char versenden = ErstesZeichen(set.QSLversenden);
-    const Char auto_ = ErstesZeichen(set.QSLsentAutoQSL);
+    const Char gesendet = Gesendet();
+    const Char versenden = Versenden();
+    const Char auto_ = SentAutoQSL();
     const String sql =
         dbProject.DateiTyp() == 9 ? ErstelleSQLBedingung(dbProject, call, qsonr, qsls, vormerker_ausschliessen) : String();
     Integer nr = 0, fehler = 0;

@@ -40,16 +40,8 @@ public:
     virtual std::unique_ptr<IQSLVorschlagTabelle> Tabelle(bool logcheck) = 0;
 };
 
-// The QSL settings the list reads (first characters of QSLgesendet and QSLversenden, and
-// QSLsentAutoQSL), and the trace monitor. Defaults: no marks, no trace.
-struct TQSLVorschlagSetup {
-    std::function<String()> QSLgesendet;
-    std::function<String()> QSLversenden;
-    std::function<String()> QSLsentAutoQSL;
-    std::function<void(const String&)> SQLMonitor;
-};
-TQSLVorschlagSetup& QSLVorschlagSetup();
-
+// The list reads the marks of the first QSL kind (QSLgesendet, QSLversenden) and QSLsentAutoQSL
+// of the settings, and writes its trace lines to the trace monitor.
 class TLabelQSLVorschlagslisteFkt : public TObject {
 public:
     String ErstelleSQLBedingung(IQSLVorschlagLogbuch& dbProject, const String& call, Integer qsonr, Char qsls,

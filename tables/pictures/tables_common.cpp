@@ -1,44 +1,18 @@
 #include "tables/pictures/tables_common.h"
 
-TBildTabellenSetup& BildTabellenSetup() {
-    static TBildTabellenSetup s;
-    return s;
-}
+#include "core/settings/setups.h"
+#include "foundation/einstellungen_hooks.h"
+#include "foundation/global_routines.h"
+#include "storage/db_treiber.h"
 
 namespace kv::detail {
-String BildDirDaten() {
-    auto& h = BildTabellenSetup().DirDaten;
-    return h ? h() : String();
-}
-bool BildSchnellschliessen() {
-    auto& h = BildTabellenSetup().Datenbankenschnellschliessen;
-    return h ? h() : false;
-}
-bool BildNutzeOrbelle() {
-    auto& h = BildTabellenSetup().NutzeOrbelle;
-    return h ? h() : false;
-}
-bool BildNutzeTessaro() {
-    auto& h = BildTabellenSetup().NutzeTessaro;
-    return h ? h() : false;
-}
-String BildOrbellePfadDaten() {
-    auto& h = BildTabellenSetup().OrbellePfadDaten;
-    return h ? h() : String();
-}
-String BildTessaroPfadDaten() {
-    auto& h = BildTabellenSetup().TessaroPfadDaten;
-    return h ? h() : String();
-}
-enumTreiberTyp BildTestOBTreiber() {
-    auto& h = BildTabellenSetup().TestOBTreiber;
-    return h ? h() : eTreiberSQLite;
-}
-enumTreiberTyp BildTestTSTreiber() {
-    auto& h = BildTabellenSetup().TestTSTreiber;
-    return h ? h() : eTreiberSQLite;
-}
-void BildProtokoll(const String& s) {
-    if (auto& h = BildTabellenSetup().Protokoll) h(s);
-}
+String BildDirDaten() { return EinstellungenDir(u"DirDaten"); }
+bool BildSchnellschliessen() { return Setups().getWeitere()->Upd.Datenbankenschnellschliessen; }
+bool BildNutzeOrbelle() { return Setups().getExtern()->Programme.NutzeOrbelle; }
+bool BildNutzeTessaro() { return Setups().getExtern()->Programme.NutzeTessaro; }
+String BildOrbellePfadDaten() { return Setups().getExtern()->Programme.OrbellePfadDaten; }
+String BildTessaroPfadDaten() { return Setups().getExtern()->Programme.TessaroPfadDaten; }
+enumTreiberTyp BildTestOBTreiber() { return oDBFkt->TestOBTreiber(); }
+enumTreiberTyp BildTestTSTreiber() { return oDBFkt->TestTSTreiber(); }
+void BildProtokoll(const String& s) { SchreibeProtokoll(s); }
 }  // namespace kv::detail

@@ -1,5 +1,6 @@
-// Shared by the picture, information, flag, label and place tables: the data folder hook and the
-// 8-bit string[N] fields of the record images.
+// Shared by the picture, information, flag, label and place tables: what they read of the
+// settings (Setups(), the folders through EinstellungenDir) and the storage engine, and the 8-bit
+// string[N] fields of the record images.
 #pragma once
 
 #include "platform/rtl/sysutils.h"
@@ -9,39 +10,21 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
-
-// Settings the tables of this folder read from the settings object; the module tables.pictures
-// fills them at start (tables/pictures/pictures_modules.cpp) and empties them at its end.
-struct TBildTabellenSetup {
-    // The data folder (ToSetups.DirDaten), ending with a separator. Default: empty (current folder).
-    std::function<String()> DirDaten;
-    // Further setting Upd.Datenbankenschnellschliessen: skips every close-time correction. Default: off.
-    std::function<bool()> Datenbankenschnellschliessen;
-    // Outside-program settings NutzeOrbelle / NutzeTessaro. Default: off.
-    std::function<bool()> NutzeOrbelle;
-    std::function<bool()> NutzeTessaro;
-    // The atlas and label programs' data folders (ending with a separator). Default: empty.
-    std::function<String()> OrbellePfadDaten;
-    std::function<String()> TessaroPfadDaten;
-    // Driver types of the tables shared with those programs (ToDBFkt.TestOBTreiber and
-    // TestTSTreiber). Default: SQLite.
-    std::function<enumTreiberTyp()> TestOBTreiber;
-    std::function<enumTreiberTyp()> TestTSTreiber;
-    // The protocol, for damaged records that are skipped. Default: none.
-    std::function<void(const String&)> Protokoll;
-};
-TBildTabellenSetup& BildTabellenSetup();
 
 namespace kv::detail {
+// The data folder (ToSetupDirs.DirDaten), ending with a separator.
 String BildDirDaten();
+// Upd.Datenbankenschnellschliessen: skips every close-time correction.
 bool BildSchnellschliessen();
+// ToSetupExtern.Programme: NutzeOrbelle / NutzeTessaro and the two programs' data folders.
 bool BildNutzeOrbelle();
 bool BildNutzeTessaro();
 String BildOrbellePfadDaten();
 String BildTessaroPfadDaten();
+// Driver types of the tables shared with those programs (ToDBFkt.TestOBTreiber, TestTSTreiber).
 enumTreiberTyp BildTestOBTreiber();
 enumTreiberTyp BildTestTSTreiber();
+// A line of the program protocol, for damaged records that are skipped.
 void BildProtokoll(const String& s);
 
 // A string[N] field: one length byte followed by N Windows-1252 characters; longer texts are cut.

@@ -152,8 +152,8 @@ void ToDatPrefix::Korrektur(Byte, TPrefixMenge, enumTreiberTyp TreiberTyp, TdbTr
 // ---------------------------------------------------------------- TdbPrefixTabelle
 
 TdbPrefixTabelle::TdbPrefixTabelle(enumPrefix typ) : TdbBase(eTreiberSQLite), Typ(typ) {
-    ErzeugeDatPrefix();
-    if (!getDB()) mitopendb = oDatPrefix->Open(PrefixMenge(Typ), TreiberLocal, TreiberTyp);
+    // The layout is the prefix module's; outside its run the table stays closed.
+    if (oDatPrefix != nullptr && !getDB()) mitopendb = oDatPrefix->Open(PrefixMenge(Typ), TreiberLocal, TreiberTyp);
 }
 
 TdbPrefixTabelle::~TdbPrefixTabelle() {

@@ -1,5 +1,6 @@
 #include "tables/prefix/prefix_finder.h"
 
+#include "core/settings/setups.h"
 #include "foundation/dates.h"
 #include "foundation/services.h"
 #include "foundation/string_toolkit.h"
@@ -694,7 +695,7 @@ Byte TdbPrefix::FindePrefixKuerzend(const String& Call, Integer Datum, Byte& zk,
 
 bool TdbPrefix::WaehleMenue(Integer Datum, bool datumVorgabe) {
     auto& p = ::Prefix();
-    auto& s = PrefixSetup();
+    auto& s = PrefixHooks();
     if (!p.GlobPrefixMenue || !s.PrefixDXCCAuswahl) return false;
     return s.PrefixDXCCAuswahl(*this, qsoTexte_[0], qsoTexte_[1], qsoTexte_[2], qsoTexte_[3], Datum, datumVorgabe);
 }
@@ -1008,8 +1009,7 @@ bool TdbPrefix::FindeWAE(const String& wae) {
 // ---------------------------------------------------------------- repair and QSL bureau
 
 bool TdbPrefix::Korrektur() {
-    auto& s = PrefixSetup();
-    if (!Tabelle().AlteDatei || (s.Datenbankenschnellschliessen && s.Datenbankenschnellschliessen())) return true;
+    if (!Tabelle().AlteDatei || Setups().getWeitere()->Upd.Datenbankenschnellschliessen) return true;
     if (IstE(Typ)) {
         static const std::pair<const char16_t*, const char16_t*> paare[] = {
             {u"4O3", u"4O"},    {u"T9", u"E7"},     {u"ZK1N", u"E5/N"}, {u"ZK1/N", u"E5/N"}, {u"E5", u"E5/N"},

@@ -15,11 +15,6 @@ void PrefixStart() {
     ErzeugeDatPrefix();
     if (!oPrefix) oPrefix = new ToPrefix();
     RegistrierePrefixTabellen();
-    TPrefixSetup& p = PrefixSetup();
-    p.KV7FktAllg = [] { return oSetups->KV7Fkt(eKV7FktAllg); };
-    p.DirDaten = [] { return oSetups->getDirs()->DirDaten; };
-    p.JaNeinFrage = [](const String& c, const String& h, const String& t) { return Messages().qkJaNeinFrage(c, h, t, true); };
-    p.Datenbankenschnellschliessen = [] { return oSetups->getWeitere()->Upd.Datenbankenschnellschliessen; };
     // The settings store keeps the call-sign suffix slots 1..18 of the prefix object.
     TSetupStoreDienste& s = SetupStoreDienste();
     s.CallSuffixLesen = [](Integer slot) {
@@ -44,11 +39,7 @@ void PrefixEnde() {
     const TSetupStoreDienste vorgabe = SetupStoreStandardDienste();
     SetupStoreDienste().CallSuffixLesen = vorgabe.CallSuffixLesen;
     SetupStoreDienste().CallSuffixSetzen = vorgabe.CallSuffixSetzen;
-    TPrefixSetup& p = PrefixSetup();
-    p.KV7FktAllg = nullptr;
-    p.DirDaten = nullptr;
-    p.JaNeinFrage = nullptr;
-    p.Datenbankenschnellschliessen = nullptr;
+    PrefixHooks() = {};
     TReferenzHooks h = ReferenzHooks();
     h.PrefixStrTest = nullptr;
     h.CallAusCall = nullptr;
@@ -59,14 +50,9 @@ void PrefixEnde() {
     FreigebeDatPrefix();
 }
 
-void PrefixHooks(THookListe& l) {
-    static_assert(sizeof(TPrefixSetup) == 5 * kHookGroesse, "every member listed");
-    const TPrefixSetup& p = PrefixSetup();
-    l.Von("tables.prefix", "TPrefixSetup.KV7FktAllg", p.KV7FktAllg);
-    l.Von("tables.prefix", "TPrefixSetup.DirDaten", p.DirDaten);
-    l.Von("tables.prefix", "TPrefixSetup.JaNeinFrage", p.JaNeinFrage);
-    l.Von("tables.prefix", "TPrefixSetup.Datenbankenschnellschliessen", p.Datenbankenschnellschliessen);
-    l.Spaeter("reference data editors", "TPrefixSetup.PrefixDXCCAuswahl", p.PrefixDXCCAuswahl);
+void PrefixHookListe(THookListe& l) {
+    static_assert(sizeof(TPrefixHooks) == 1 * kHookGroesse, "every member listed");
+    l.Spaeter("reference data editors", "TPrefixHooks.PrefixDXCCAuswahl", PrefixHooks().PrefixDXCCAuswahl);
 }
 
 }  // namespace
@@ -85,6 +71,6 @@ TModulListe TablesPrefixModule() {
     };
     prefix.DatenZu = BeendePrefixTabellen;
     prefix.Lebt = [] { return oPrefix != nullptr || oDatPrefix != nullptr; };
-    prefix.Hooks = PrefixHooks;
+    prefix.Hooks = PrefixHookListe;
     return {std::move(prefix)};
 }

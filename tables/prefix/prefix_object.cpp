@@ -1,8 +1,11 @@
 #include "tables/prefix/prefix_object.h"
 #include "foundation/lifetime.h"
 
+#include "core/settings/general_switches.h"
 #include "foundation/dates.h"
 #include "foundation/dictionary.h"
+#include "foundation/einstellungen_hooks.h"
+#include "foundation/message_boxes.h"
 #include "foundation/services.h"
 #include "platform/rtl/textconv.h"
 #include "tables/prefix/country_names.h"
@@ -16,10 +19,11 @@
 
 ToPrefix* oPrefix = nullptr;
 
-TPrefixSetup& PrefixSetup() {
-    static TPrefixSetup s;
-    return s;
-}
+namespace {
+TPrefixHooks g_hooks;
+}  // namespace
+
+TPrefixHooks& PrefixHooks() { return g_hooks; }
 
 ToPrefix& Prefix() { return Gestartet(oPrefix, "ToPrefix"); }
 
@@ -57,18 +61,13 @@ bool IstNummerTeil(const String& t) {
 }
 
 String SpecialCallsPfad() {
-    auto& s = PrefixSetup();
-    if (!s.DirDaten) return {};
-    String d = s.DirDaten();
+    String d = EinstellungenDir(u"DirDaten");
     if (d.empty()) return {};
     if (d.back() != u'/') d += u'/';
     return d + u"specialcalls.txt";
 }
 
-bool Allgemein() {
-    auto& s = PrefixSetup();
-    return s.KV7FktAllg ? s.KV7FktAllg() : true;
-}
+bool Allgemein() { return KV7Fkt(eKV7FktAllg); }
 
 const std::u16string_view PrefixMusterTabelle[46] = {
     u"#*", u"A", u"B", u"C2", u"C3", u"C4", u"C5", u"C6", u"C8", u"C9", u"C*", u"D~", u"E2", u"E3", u"E9", u"E*",
@@ -386,7 +385,6 @@ bool ToPrefix::FrageSuffixAlsOrtskenner(const String& B, const String& voll, boo
         if (TSSpecialCalls->IndexOf(eintrag + u"-") >= 0) return false;
     }
     if (!GlobPrefixMenue || !frageErlaubt) return true;
-    auto& setup = PrefixSetup();
     auto merke = [&](bool ja) {
         {
             std::lock_guard lock(specialMutex_);
@@ -407,7 +405,6 @@ bool ToPrefix::FrageSuffixAlsOrtskenner(const String& B, const String& voll, boo
     const Byte r = db.FindePrefix(B, datum, nullptr, mm, nullptr, nullptr, nullptr, 1);
     GlobPrefixMenue = alt;
     if (r != 0) return merke(false);
-    if (!setup.JaNeinFrage) return true;  // no message-box service: as when asking is not allowed
 
     String text = Uebersetze(u"Der Suffix \"xx\" im Rufzeichen \"xxx\" könnte ein Ortskenner für \"xxxx\" sein.");
     auto ersetze = [&](const String& was, const String& durch) {
@@ -425,9 +422,9 @@ bool ToPrefix::FrageSuffixAlsOrtskenner(const String& B, const String& voll, boo
         detail = u"\r\n" + Uebersetze(u"Weitere Infos zum QSO:") + u" " + Uebersetze(u"Datum:") + dbQSO->Datum +
                  u" QTH:" + dbQSO->QTH + u" DXCC (bisher):" + dbQSO->DXCC + u"/" + land;
     }
-    const bool ja = setup.JaNeinFrage(
+    const bool ja = Messages().qkJaNeinFrage(
         Uebersetze(u"Präfixermittlung"), Uebersetze(u"Suffix als Ortskenner?"),
-        text + u" " + Uebersetze(u"Soll er für dieses Rufzeichen zur DXCC-Ermittlung genutzt werden?") + detail);
+        text + u" " + Uebersetze(u"Soll er für dieses Rufzeichen zur DXCC-Ermittlung genutzt werden?") + detail, true);
     return merke(ja);
 }
 

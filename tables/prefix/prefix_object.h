@@ -23,25 +23,17 @@ struct TCallSuffix {
     Byte D = 255;
 };
 
-// Services of higher layers the prefix object uses. Each hook has a safe default.
-struct TPrefixSetup {
-    // The general switch eKV7FktAllg of ToSetups.KV7Fkt. Default: on.
-    std::function<bool()> KV7FktAllg;
-    // The data folder (ToSetups.DirDaten), where "specialcalls.txt" lives. Default: none; the
-    // special-calls list is then kept in memory only.
-    std::function<String()> DirDaten;
-    // The yes/no question of the message-box service (caption, heading, text). Default: none,
-    // which answers yes without storing anything, as when asking is not allowed.
-    std::function<bool(const String& caption, const String& heading, const String& text)> JaNeinFrage;
-    // The update setting Datenbankenschnellschliessen: while on, the repair is skipped. Default: off.
-    std::function<bool()> Datenbankenschnellschliessen;
-    // The prefix choice window for a menu prefix (finder, call, name, QTH, DXCC, date, show all).
-    // Default: none, no choice is made (answer false).
+// The service of a later layer the prefix object uses. It reads the settings itself (the general
+// switch eKV7FktAllg, the data folder with "specialcalls.txt", quick close) and asks the suffix
+// question through the message-box service.
+struct TPrefixHooks {
+    // reference data editors: the prefix choice window for a menu prefix (finder, call, name, QTH,
+    // DXCC, date, show all). Unset: no choice is made (answer false).
     std::function<bool(TdbPrefix& db, const String& call, const String& name, const String& qth,
                        const String& dxcc, Integer datum, bool alleZeigen)>
         PrefixDXCCAuswahl;
 };
-TPrefixSetup& PrefixSetup();
+TPrefixHooks& PrefixHooks();
 
 // The ADIF entity table: entry n is the DXCC identifier of ADIF entity n, blank-padded to 5
 // characters (344 to 7); unassigned numbers are blank.

@@ -24,7 +24,7 @@ TdbProjectBase::TdbProjectBase(enumProject typ, Integer Nr, enumTreiberTyp treib
     : TdbBase([&] {
           const bool label = typ == eProjectLabel || typ == eProjectLabelVorlage || typ == eProjectLabelBsp ||
                              typ == eProjectLabelNotiz;
-          return label && ProjectHooks().TestTSTreiber ? ProjectHooks().TestTSTreiber(treiberTyp) : treiberTyp;
+          return label ? LabelTreiberTyp(treiberTyp) : treiberTyp;
       }()),
       Typ(typ),
       img_(std::make_unique<TBilder>()) {

@@ -184,12 +184,11 @@ ToProjecte& Projecte() { return Gestartet(oProjecte, "ToProjecte"); }
 
 void ErzeugeProjecte() {
     if (!oProjecte) oProjecte = new ToProjecte();
-    TProjectHooks h = ProjectHooks();
+    TProjectHooks& h = ProjectHooks();
     h.TabellenKorrektur = [](enumProject art, int pass, enumTreiberTyp typ) {
         TdbProject p(art, 0, eDBFlushNein, typ);
         p.Korrektur(static_cast<Byte>(pass));
     };
-    SetProjectHooks(std::move(h));
     TProjectRecHooks r = ProjectRecHooks();
     r.AktProject = []() -> TdbProjectBase* { return oProjecte ? oProjecte->getAktProject() : nullptr; };
     r.KV3LBFelder = []() -> TLBFeld* { return oProjecte ? oProjecte->KV3LBFelder : nullptr; };

@@ -11,10 +11,7 @@
 
 namespace {
 
-bool Schnellschliessen() {
-    if (ProjectHooks().Datenbankenschnellschliessen && ProjectHooks().Datenbankenschnellschliessen()) return true;
-    return oSetups && oSetups->getWeitere()->Upd.Datenbankenschnellschliessen;
-}
+bool Schnellschliessen() { return Setups().getWeitere()->Upd.Datenbankenschnellschliessen; }
 
 // Every was in s replaced by durch, matching case exactly.
 std::string Ersetze(std::string s, const std::string& was, const std::string& durch) {

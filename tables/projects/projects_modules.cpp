@@ -35,16 +35,15 @@ TAktLogbuchSicht g_aktLogbuch;
 
 void ProjekteStart() {
     ErzeugeProjecte();
-    TStorageHooks s = StorageHooks();
+    TStorageHooks& s = StorageHooks();
     s.IsamProject = [](TObject* t) { oProjecte->IsamProject = dynamic_cast<TdbBase*>(t); };
-    SetStorageHooks(std::move(s));
     TGlobalRoutinenHooks g = GlobalRoutinenHooks();
     g.DOKEinschraenkung = [](TdbProjectBase* logbuch) -> Byte {
         const TLogVorgabe* v = logbuch ? logbuch->getLogVorgabeP() : nullptr;
         return v ? v->DLDOK : Byte(0);
     };
     SetGlobalRoutinenHooks(std::move(g));
-    SetupDienste().AktProjekt = []() -> const ISetupProjekt* { return TAktLogbuchSicht::Da() ? &g_aktLogbuch : nullptr; };
+    SetupHooks().AktProjekt = []() -> const ISetupProjekt* { return TAktLogbuchSicht::Da() ? &g_aktLogbuch : nullptr; };
     // The QSL route comes from the logbook's QSL-via table, else from the call book.
     QSOFeldDienste().QSLviaZuQSO = [](const String& call, Integer datum, Integer zeit) {
         return QSLviaZuQSO(call, datum, zeit, true);
@@ -53,13 +52,12 @@ void ProjekteStart() {
 
 void ProjekteEnde() {
     QSOFeldDienste().QSLviaZuQSO = nullptr;
-    SetupDienste().AktProjekt = nullptr;
+    SetupHooks().AktProjekt = nullptr;
     TGlobalRoutinenHooks g = GlobalRoutinenHooks();
     g.DOKEinschraenkung = nullptr;
     SetGlobalRoutinenHooks(std::move(g));
-    TStorageHooks s = StorageHooks();
+    TStorageHooks& s = StorageHooks();
     s.IsamProject = nullptr;
-    SetStorageHooks(std::move(s));
     // The active logbook and label design the data side left open are freed with the list.
     if (oProjecte) {
         delete oProjecte->aktProject;
@@ -68,9 +66,8 @@ void ProjekteEnde() {
         oProjecte->aktLabel = nullptr;
     }
     FreigebeProjecte();
-    TProjectHooks p = ProjectHooks();
+    TProjectHooks& p = ProjectHooks();
     p.TabellenKorrektur = nullptr;
-    SetProjectHooks(std::move(p));
 }
 
 void ProjekteHooks(THookListe& l) {

@@ -1,5 +1,6 @@
 #include "tables/qso/qso_tabelle.h"
 
+#include "foundation/einstellungen_hooks.h"
 #include "foundation/ssobject.h"
 #include "foundation/string_toolkit.h"
 #include "platform/db/db_connection.h"
@@ -71,8 +72,7 @@ String ordner(enumQSO was) {
     case eQSOLA2000: case eQSOQSLviaKv2: feld = u"DirImport"; break;
     default: return String();
     }
-    const auto& h = StorageHooks();
-    String o = h.SetupDir ? h.SetupDir(feld) : String();
+    String o = EinstellungenDir(feld);
     if (!o.empty() && (was == eQSOQKV3 || was == eQSOQKv3_2)) ForceDirectories(o);
     return o;
 }

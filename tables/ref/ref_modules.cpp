@@ -92,13 +92,6 @@ TModul Objekt(const char* name, int rang, T*& o) {
 
 void RefStart() {
     RegistriereRefTabellen();
-    TRefTabellenSetup& r = RefTabellenSetup();
-    r.getBandgrenzenIARU = [] { return oSetups->getWeitere()->BandgrenzenIARU; };
-    r.getVRSTdigi = [](bool rcvd) { return rcvd ? oSetups->getWeitere()->LE_VRSTrdigi : oSetups->getWeitere()->LE_VRSTsdigi; };
-    r.setEigPosition = [](double breite, double laenge) {
-        oSetups->getEigDaten()->eigBreite = breite;
-        oSetups->getEigDaten()->eigLaenge = laenge;
-    };
     TSetupStoreDienste& s = SetupStoreDienste();
     s.ModiLesen = ModiLesen;
     s.ModiSetzen = ModiSetzen;
@@ -113,20 +106,11 @@ void RefEnde() {
     s.ModiSetzen = vorgabe.ModiSetzen;
     s.EigLocSetzen = vorgabe.EigLocSetzen;
     s.BandgrenzenSetzen = vorgabe.BandgrenzenSetzen;
-    RefTabellenSetup() = TRefTabellenSetup{};
     TReferenzHooks h = ReferenzHooks();
     h.BandStrTest = nullptr;
     h.ModeStrTest = nullptr;
     h.CheckLocPrim = nullptr;
     SetReferenzHooks(std::move(h));
-}
-
-void RefHooks(THookListe& l) {
-    static_assert(sizeof(TRefTabellenSetup) == 3 * kHookGroesse, "every member listed");
-    const TRefTabellenSetup& r = RefTabellenSetup();
-    l.Von("tables.ref", "TRefTabellenSetup.getBandgrenzenIARU", r.getBandgrenzenIARU);
-    l.Von("tables.ref", "TRefTabellenSetup.getVRSTdigi", r.getVRSTdigi);
-    l.Von("tables.ref", "TRefTabellenSetup.setEigPosition", r.setEigPosition);
 }
 
 }  // namespace
@@ -143,7 +127,6 @@ TModulListe TablesRefModule() {
     ref.Braucht = {"tables.baender", "tables.modi", "tables.locator", "core.settings"};
     ref.Start = RefStart;
     ref.Ende = RefEnde;
-    ref.Hooks = RefHooks;
     l.push_back(std::move(ref));
     return l;
 }

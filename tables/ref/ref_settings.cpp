@@ -1,31 +1,25 @@
 #include "tables/ref/ref_settings.h"
 
+#include "core/settings/setups.h"
 #include "foundation/dictionary.h"
 #include "foundation/services.h"
 #include "tables/ref/band_table.h"
 #include "tables/ref/locator.h"
 #include "tables/ref/mode_table.h"
 
-TRefTabellenSetup& RefTabellenSetup() {
-    static TRefTabellenSetup setup;
-    return setup;
-}
-
 namespace kv::detail {
 
-Byte RefBandgrenzenIARU() {
-    auto& s = RefTabellenSetup();
-    return s.getBandgrenzenIARU ? s.getBandgrenzenIARU() : Byte(0);
-}
+Byte RefBandgrenzenIARU() { return Setups().getWeitere()->BandgrenzenIARU; }
 
 String RefVRSTdigi(bool rcvd) {
-    auto& s = RefTabellenSetup();
-    return s.getVRSTdigi ? s.getVRSTdigi(rcvd) : String();
+    const ToSetupWeitere& w = *Setups().getWeitere();
+    return rcvd ? w.LE_VRSTrdigi : w.LE_VRSTsdigi;
 }
 
 void RefSetEigPosition(double eigBreite, double eigLaenge) {
-    auto& s = RefTabellenSetup();
-    if (s.setEigPosition) s.setEigPosition(eigBreite, eigLaenge);
+    ToSetupEigDaten& e = *Setups().getEigDaten();
+    e.eigBreite = eigBreite;
+    e.eigLaenge = eigLaenge;
 }
 
 String RefUebersetze(const String& s) { return Uebersetze(s); }

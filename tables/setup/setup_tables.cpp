@@ -1,10 +1,13 @@
 #include "tables/setup/setup_tables.h"
 
 #include "core/program/program_block.h"
+#include "core/settings/setups.h"
+#include "foundation/einstellungen_hooks.h"
 #include "foundation/ssobject.h"
 #include "foundation/string_toolkit.h"
 #include "platform/db/db_connection.h"
 #include "platform/rtl/sysutils.h"
+#include "storage/db_treiber.h"
 #include "storage/sqlite/sqlite_felder.h"
 #include "storage/storage_hooks.h"
 
@@ -15,17 +18,8 @@ ToDatSetup* oDatSetup = nullptr;
 
 namespace {
 
-template <class T>
-T Hook(const std::function<T()>& f, T standard) {
-    return f ? f() : standard;
-}
-
-String Ordner(const String& feld) {
-    const auto& d = SetupTabellenDienste();
-    if (d.Ordner) return d.Ordner(feld);
-    if (StorageHooks().SetupDir) return StorageHooks().SetupDir(feld);
-    return {};
-}
+String Ordner(const String& feld) { return EinstellungenDir(feld); }
+ToSetupExternProgramme& Programme() { return Setups().getExtern()->Programme; }
 
 Integer LiesAutore(const void* rec) {
     Integer a = 0;
@@ -49,11 +43,6 @@ void SetupPZuordnen(void*& buf, TSqliteFelder& F, bool InBuffer, TSqLiteDriver&)
 
 }  // namespace
 
-TSetupTabellenDienste& SetupTabellenDienste() {
-    static TSetupTabellenDienste d;
-    return d;
-}
-
 void InitDatSetup() { InitDatFamilie(oDatSetup); }
 void DoneDatSetup() { DoneDatFamilie(oDatSetup); }
 
@@ -62,10 +51,10 @@ void DoneDatSetup() { DoneDatFamilie(oDatSetup); }
 String ToDatSetup::GetDatName(Integer was) { return SetupTabellenName(was); }
 
 bool ToDatSetup::OeffneArt(int was, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp) {
-    const auto& d = SetupTabellenDienste();
     const auto k = static_cast<enumSetup>(was);
-    if (k == eSetupOb) TreiberTyp = Hook<enumTreiberTyp>(d.TestOBTreiber, eTreiberSQLite);
-    if (k == eSetupTs) TreiberTyp = Hook<enumTreiberTyp>(d.TestTSTreiber, eTreiberSQLite);
+    if (k == eSetupOb) TreiberTyp = oDBFkt->TestOBTreiber();
+    if (k == eSetupTs) TreiberTyp = oDBFkt->TestTSTreiber();
+    const ToSetupExternProgramme& p = Programme();
     ToKeys keys;
     keys.add(5, false, u"autore AUTOKEY");
     TdbTreiber*& tr = Geteilt(k);
@@ -74,14 +63,14 @@ bool ToDatSetup::OeffneArt(int was, TdbTreiber*& TreiberLocal, enumTreiberTyp Tr
     String datei = Ordner(k == eSetupKv || k == eSetupKvZus ? u"DirEinstellungen" : u"DirDaten") + GetDatName(k);
     auto art = eTreiberTabUserEinstellungen;
     bool pfadLeeren = false;
-    if (k == eSetupTs && Hook<bool>(d.NutzeTessaro, false)) {
-        datei = Hook<String>(d.TessaroPfadDaten, {}) + GetDatName(k);
+    if (k == eSetupTs && p.NutzeTessaro) {
+        datei = p.TessaroPfadDaten + GetDatName(k);
         art = eTreiberTabUserEinstellungenExtern2;
-        pfadLeeren = !Hook<String>(d.TessaroPfadProg, {}).empty();
-    } else if (k == eSetupOb && Hook<bool>(d.NutzeOrbelle, false)) {
-        datei = Hook<String>(d.OrbellePfadDaten, {}) + GetDatName(k);
+        pfadLeeren = !p.TessaroPfadProg.empty();
+    } else if (k == eSetupOb && p.NutzeOrbelle) {
+        datei = p.OrbellePfadDaten + GetDatName(k);
         art = eTreiberTabUserEinstellungenExtern1;
-        pfadLeeren = !Hook<String>(d.OrbellePfadProg, {}).empty();
+        pfadLeeren = !p.OrbellePfadProg.empty();
     }
 
     // The engine creates the table with these columns: the automatic number and the record image.
@@ -97,9 +86,8 @@ bool ToDatSetup::OeffneArt(int was, TdbTreiber*& TreiberLocal, enumTreiberTyp Tr
 }
 
 TdbTreiber* ToDatSetup::GetDB(Integer was, enumTreiberTyp TreiberTyp, TdbTreiber* TreiberLocal, bool TestTreiber) {
-    const auto& d = SetupTabellenDienste();
-    if (TestTreiber && was == eSetupTs) TreiberTyp = Hook<enumTreiberTyp>(d.TestTSTreiber, eTreiberSQLite);
-    if (TestTreiber && was == eSetupOb) TreiberTyp = Hook<enumTreiberTyp>(d.TestOBTreiber, eTreiberSQLite);
+    if (TestTreiber && was == eSetupTs) TreiberTyp = oDBFkt->TestTSTreiber();
+    if (TestTreiber && was == eSetupOb) TreiberTyp = oDBFkt->TestOBTreiber();
     return ToDatFamilie::GetDB(was, TreiberTyp, TreiberLocal);
 }
 
@@ -117,9 +105,8 @@ namespace {
 
 // The companion products' tables live under the driver their products use.
 enumTreiberTyp SetupTreiberTyp(enumSetup typ, enumTreiberTyp treiberTyp) {
-    const auto& d = SetupTabellenDienste();
-    if (typ == eSetupTs) return Hook<enumTreiberTyp>(d.TestTSTreiber, eTreiberSQLite);
-    if (typ == eSetupOb) return Hook<enumTreiberTyp>(d.TestOBTreiber, eTreiberSQLite);
+    if (typ == eSetupTs) return oDBFkt->TestTSTreiber();
+    if (typ == eSetupOb) return oDBFkt->TestOBTreiber();
     return treiberTyp;
 }
 

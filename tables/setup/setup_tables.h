@@ -20,24 +20,9 @@
 using enumsetSetup = Byte;
 constexpr enumsetSetup SetupSet(enumSetup k) { return static_cast<enumsetSetup>(1u << k); }
 
-// Settings the setup tables take from the settings store; each hook has the default noted beside it.
-struct TSetupTabellenDienste {
-    // ToSetups.getDirs: "DirEinstellungen" or "DirDaten", ending in a separator.
-    // Default: the storage engine's folder hook, else an empty text.
-    std::function<String(const String& feld)> Ordner;
-    // The label product is used (NutzeTessaro) / its program folder / its data folder. Default: off.
-    std::function<bool()> NutzeTessaro;
-    std::function<String()> TessaroPfadProg;
-    std::function<String()> TessaroPfadDaten;
-    // The atlas product is used (NutzeOrbelle) / its program folder / its data folder. Default: off.
-    std::function<bool()> NutzeOrbelle;
-    std::function<String()> OrbellePfadProg;
-    std::function<String()> OrbellePfadDaten;
-    // ToDBFkt.TestTSTreiber / TestOBTreiber. Default: eTreiberSQLite.
-    std::function<enumTreiberTyp()> TestTSTreiber;
-    std::function<enumTreiberTyp()> TestOBTreiber;
-};
-TSetupTabellenDienste& SetupTabellenDienste();
+// The setup tables read the folders "DirEinstellungen" and "DirDaten", whether the label and atlas
+// products are used with their program and data folders (ToSetupExtern.Programme) and the driver
+// types of their tables (ToDBFkt.TestTSTreiber, TestOBTreiber) themselves.
 
 class ToDatSetup : public ToDatFamilie<4> {
 public:

@@ -1,5 +1,6 @@
 #include "tables/small/import_settings.h"
 
+#include "foundation/einstellungen_hooks.h"
 #include "foundation/string_toolkit.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
@@ -48,8 +49,7 @@ void ImportZuordnen(void*& buf, TSqliteFelder& F, bool InBuffer, TSqLiteDriver&)
 }
 
 String EinstellungsOrdner() {
-    const auto& h = StorageHooks();
-    return h.SetupDir ? h.SetupDir(u"DirEinstellungen") : String();
+    return EinstellungenDir(u"DirEinstellungen");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "tables/small/select_table.h"
 
+#include "foundation/einstellungen_hooks.h"
 #include "foundation/string_toolkit.h"
 #include "platform/rtl/sysutils.h"
 #include "storage/sqlite/sqlite_felder.h"
@@ -40,8 +41,7 @@ void SelectZuordnen(void*& buf, TSqliteFelder& F, bool InBuffer, TSqLiteDriver&)
 }
 
 String TempOrdner() {
-    const auto& h = StorageHooks();
-    return h.SetupDir ? h.SetupDir(u"DirTemp") : String();
+    return EinstellungenDir(u"DirTemp");
 }
 
 }  // namespace

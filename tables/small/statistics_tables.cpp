@@ -2,6 +2,7 @@
 
 #include "core/settings/setups.h"
 #include "foundation/dictionary.h"
+#include "foundation/einstellungen_hooks.h"
 #include "foundation/ssobject.h"
 #include "foundation/string_toolkit.h"
 #include "platform/rtl/sysutils.h"
@@ -124,8 +125,7 @@ Integer NaechsteNummer(TdbTreiber& tr) {
 }
 
 String StatistikOrdner() {
-    const auto& h = StorageHooks();
-    return h.SetupDir ? h.SetupDir(u"DirStatistik") : String();
+    return EinstellungenDir(u"DirStatistik");
 }
 
 Integer LogbuchNr(TdbProjectBase* p) { return p ? p->autore() : 0; }

@@ -2,6 +2,7 @@
 
 #include "foundation/dictionary.h"
 #include "tables/ref/ref_settings.h"
+#include "tables/tests/common/frische_setups.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ std::string U8(const String& s) { return std::string(s.begin(), s.end()); }
 class BandTable : public ::testing::Test {
 protected:
     ToBaender b;  // a fresh object starts with the region 1 limits
-    void TearDown() override { RefTabellenSetup() = TRefTabellenSetup(); }
+    void TearDown() override { FrischeSetups(); }
 };
 
 TEST_F(BandTable, FrequencyToBandCodeAtTheEdges) {
@@ -225,7 +226,7 @@ TEST_F(BandTable, BandsOfTheRegionFollowTheSetting) {
     EXPECT_FALSE(b.Mitband(u'x'));
     EXPECT_FALSE(b.Mitband(u'y'));
     EXPECT_TRUE(b.Mitband(u'e'));
-    RefTabellenSetup().getBandgrenzenIARU = [] { return Byte(2); };
+    Setups().getWeitere()->BandgrenzenIARU = 2;
     EXPECT_TRUE(b.Mitband(u'x'));
     EXPECT_TRUE(b.Mitband(u'y'));
 }

@@ -198,8 +198,8 @@ TEST_F(CallTabelle, NameRepairAndFastClose) {
     CallNamenKorrekturListe() = {u"DL0BL", u"DL0OK"};
     Lege(eCallHG, u"DL0BL", u"BLACKLIST");
     Lege(eCallHG, u"DL0OK", u"BLACKLIST X");
-    bool schnell = true;
-    DistriktSetup().Datenbankenschnellschliessen = [&] { return schnell; };
+    bool& schnell = Setups().getWeitere()->Upd.Datenbankenschnellschliessen;
+    schnell = true;
     InitDatCall();
     oDatCall->Korrektur(eDBKorrekturClose, CallSet(eCallHG), eTreiberSQLite, nullptr);
     TdbCall db(eCallHG, eTreiberSQLite, eDBFlushNein);

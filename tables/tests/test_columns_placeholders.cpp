@@ -1,5 +1,6 @@
 // Own-station placeholders of format texts and the once-per-run hint about missing own data.
 #include "tables/columns/placeholders.h"
+#include "tables/tests/common/frische_setups.h"
 
 #include "core/settings/setup_services.h"
 #include "core/settings/setups.h"
@@ -34,8 +35,8 @@ protected:
     }
     void TearDown() override {
         SetMessageDialogHooks({});
-        SetupDienste().AktProjekt = nullptr;
-        SetupsModulEnde();
+        SetupHooks().AktProjekt = nullptr;
+        FrischeSetups();
     }
     int hinweise = 0;
     String letzteCaption;
@@ -79,7 +80,7 @@ TEST_F(Placeholders, OwnCallFollowsTheActiveLogbook) {
     EXPECT_EQ(r, u"DL1ABC");
     Projekt a(u""), b(u"DL0KV");
     const ISetupProjekt* akt = &a;
-    SetupDienste().AktProjekt = [&akt] { return akt; };
+    SetupHooks().AktProjekt = [&akt] { return akt; };
     EXPECT_TRUE(EigenerPlatzhalterText(u"__EigCALL__", r));
     EXPECT_EQ(r, u"DL1ABC");
     akt = &b;

@@ -38,7 +38,6 @@ protected:
         qso.reset();
         log.reset();
         oSetups = vorher_;
-        SetFoundationSettingsHooks({});
         DoneDatQSO();
         ProjectOpsTest::TearDown();
     }
@@ -71,9 +70,7 @@ TEST_F(ZeilenTest, ColumnsOfTheList) {
     setups.getZusatzfelder()->M[1].vis = true;
     EXPECT_EQ(zeile(true, u"IOTA"), u"DL0ABC;2021-02-01;14:05;    14,025;;EU-001;Hans;");
 
-    TFoundationSettingsHooks h;
-    h.MitNull = [] { return true; };
-    SetFoundationSettingsHooks(h);
+    oSetups->getWeitere()->MitNull = true;
     EXPECT_EQ(zeile(true, u"IOTA").substr(0, 7), u"DL\u00D8ABC;");
 
     // A list of more than 52 columns shows the first 52.
@@ -131,10 +128,9 @@ TEST_F(ZeilenTest, OldRecordLayout) {
     n.amName = std::string("Otto");
     q.setRec(n);
     EXPECT_EQ(QSOZeilenText(alt, q, eLbLog, true, {}, false, nullptr, nullptr, ebrLayoutLang, 0), u"DL0ABC;Otto;");
-    TFoundationSettingsHooks h;
-    h.MitNull = [] { return true; };
-    SetFoundationSettingsHooks(h);
+    oSetups->getWeitere()->MitNull = true;
     EXPECT_EQ(QSOZeilenText(alt, q, eLbLog, true, {}, false, nullptr, nullptr, ebrLayoutLang, 0), u"DL\u00D8ABC;Otto;");
+    oSetups->getWeitere()->MitNull = false;
 }
 
 TEST_F(ZeilenTest, CompactAndSortKeyForms) {

@@ -188,7 +188,7 @@ TEST_F(DOKTest, QuickCloseChangesNothing) {
         Eintrag(t, u"DL", u"F76", u"alt");
         TdbDOKLDK l(eLDK, eTreiberSQLite, eDBFlushNein);
     }
-    DistriktSetup().Datenbankenschnellschliessen = [] { return true; };
+    Setups().getWeitere()->Upd.Datenbankenschnellschliessen = true;
     ProgrammEnde();
     EXPECT_EQ(NameVon(u"DL", u"F76"), u"alt");
     EXPECT_EQ(Zahl(u"SELECT COUNT(*) FROM KV6DOK"), 1);

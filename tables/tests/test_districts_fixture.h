@@ -6,6 +6,7 @@
 #include "platform/db/db_query.h"
 #include "common/tabellen_ordner.h"
 #include "tables/districts/districts_setup.h"
+#include "tables/tests/common/frische_setups.h"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +15,12 @@
 class DistriktTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        DistriktSetup() = {};
-        DistriktSetup().AltDatenOrdner = [this] { return ordner; };
+        DistriktHooks().AltDatenOrdner = [this] { return ordner; };
     }
     void TearDown() override {
         tmp_.Schliesse();
-        DistriktSetup() = {};
+        DistriktHooks() = {};
+        FrischeSetups();
     }
     TFDConnection* Daten(enumTreiberTabelleGruppe art = eTreiberTabDaten) { return oSQLiteDriverListe->FDConnection(art); }
     Integer Zahl(const String& sql, enumTreiberTabelleGruppe art = eTreiberTabDaten) {

@@ -167,12 +167,13 @@ protected:
         std::filesystem::create_directories(atlas);
         std::ofstream(atlas / "daten.db");  // marks the atlas program's data folder
         atlasOrdner = Utf8ToString(atlas.string()) + u"/";
-        DistriktSetup().NutzeOrbelle = [] { return true; };
-        DistriktSetup().OrbellePfadProg = [this] { return atlasOrdner; };
+        Setups().getExtern()->Programme.NutzeOrbelle = true;
+        Setups().getExtern()->Programme.OrbellePfadProg = atlasOrdner;
         PfadProg = u"/prog/";
         tmp_.Erweitere([this](TStorageHooks& h) {
-            h.Protokoll = [this](const String&) { pfadBeimOeffnen.push_back(PfadProg); };
-            h.Meldung = [this](const String& s) { meldungen.push_back(s); };
+            h.SQLMonitor = [this](const String& s, int, bool) {
+                if (s.find(u"InitConnections in") != String::npos) pfadBeimOeffnen.push_back(PfadProg);
+            };
         });
     }
     void TearDown() override {
@@ -182,7 +183,7 @@ protected:
     }
     std::filesystem::path atlas;
     String atlasOrdner;
-    std::vector<String> pfadBeimOeffnen, meldungen;
+    std::vector<String> pfadBeimOeffnen;
 };
 
 TEST_F(IOTAAtlasTest, SharedBoxesLieInTheAtlasDataFolder) {
@@ -210,14 +211,14 @@ TEST_F(IOTAAtlasTest, SharedBoxesLieInTheAtlasDataFolder) {
     ASSERT_TRUE(k.FindeNr(u"OC161"));
     EXPECT_EQ(k.x2(), 98.55);
     // Without the setting the own boxes are used.
-    DistriktSetup().NutzeOrbelle = nullptr;
+    Setups().getExtern()->Programme.NutzeOrbelle = false;
     TdbIOTA eigen(eIOTAKoord, eTreiberSQLite, eDBFlushNein);
     EXPECT_FALSE(eigen.FindeNr(u"OC161"));
     EXPECT_EQ(Zahl(u"SELECT COUNT(*) FROM QVIOTAK"), 0);
 }
 
 TEST_F(IOTAAtlasTest, MissingAtlasDataFolderFallsBackToTheOwnTable) {
-    DistriktSetup().OrbellePfadDaten = [](const String&) { return String(); };
+    std::filesystem::remove(atlas / "daten.db");  // no marker: the atlas program's data is not found
     {
         TdbIOTA k(eIOTAKoord, eTreiberSQLite, eDBFlushNein);
         Box(k, u"EU005", 1, 2, 3, 4);
@@ -226,10 +227,10 @@ TEST_F(IOTAAtlasTest, MissingAtlasDataFolderFallsBackToTheOwnTable) {
     EXPECT_EQ(Daten(eTreiberTabDatenExtern1), nullptr);
     EXPECT_EQ(PfadProg, u"/prog/");
     // An atlas folder that cannot be written: no table, and the path is back all the same.
-    DistriktSetup().OrbellePfadDaten = [this](const String&) { return ordner + u"fehlt/nicht/da/"; };
+    Setups().getExtern()->Programme.OrbellePfadDaten = ordner + u"fehlt/nicht/da/";  // remembered, gone since
     TdbIOTA k(eIOTAKoord, eTreiberSQLite, eDBFlushNein);
     EXPECT_EQ(k.getDB(), nullptr);
-    EXPECT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(tmp_.meldungen.size(), 1u);
     EXPECT_FALSE(k.FindeNr(u"EU005"));
     k.SetNr(u"EU005");
     EXPECT_FALSE(k.Add());

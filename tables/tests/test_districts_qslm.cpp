@@ -1,4 +1,5 @@
 #include "tables/districts/qsl_manager.h"
+#include "foundation/message_boxes.h"
 #include "tables/districts/qslm_fkt.h"
 
 #include "foundation/dictionary.h"
@@ -129,6 +130,9 @@ protected:
         DistriktTest::SetUp();
         Application->Initialize();
         InitDatQSLM();
+        TMessageDialogHooks m = MessageDialogHooks();
+        m.Fehler = [this](const String& t) { fehler.push_back(t); };
+        SetMessageDialogHooks(m);
         alt = SetDialogResponder([this](const TDialogRequest& r) {
             fragen.push_back(r);
             TDialogAnswer a;
@@ -418,10 +422,10 @@ TEST_F(QSLMTest, NewAndChangeGoThroughTheEntryDialog) {
     EXPECT_EQ(p.rufe, (std::vector<std::string>{"InitDirekt", "Execute aendern", "eingabe frei"}));
     // The preloaded dialog is re-armed instead of a new one, while the preload switch allows it.
     p.rufe.clear();
-    DatenQSLMCtrlFabrik().KV7FktPreload = [] { return false; };
+    Setups().getLayout()->FarbschemaIntern = eFarbschemaKV2;  // an older look: no preloads
     fkt.StartePreloads(nullptr);
     EXPECT_EQ(fkt.DatenQSLMEingCtrl, nullptr);
-    DatenQSLMCtrlFabrik().KV7FktPreload = [] { return true; };
+    Setups().getLayout()->FarbschemaIntern = eFarbschemaBuntKV7;
     fkt.StartePreloads(nullptr);
     fkt.StartePreloads(nullptr);
     p.neuerManager = u"CHG2";

@@ -122,7 +122,7 @@ TEST_F(USTest, QuickCloseChangesNoRow) {
         TdbUSStateCounty c(eUSCounty, eTreiberSQLite);
         County(c, u"AK", u"FAIRBANKS", u"AK0010");
     }
-    DistriktSetup().Datenbankenschnellschliessen = [] { return true; };
+    Setups().getWeitere()->Upd.Datenbankenschnellschliessen = true;
     ProgrammEnde();
     EXPECT_EQ(Zahl(u"SELECT COUNT(*) FROM KVCTY"), 1);
     EXPECT_EQ(Text(u"SELECT County FROM KVCTY"), u"FAIRBANKS");

@@ -1,5 +1,6 @@
 #include "tables/ref/locator.h"
 #include "tables/ref/ref_settings.h"
+#include "tables/tests/common/frische_setups.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ double BearingDeg(double lon1, double lat1, double lon2, double lat2) {
 class Locators : public ::testing::Test {
 protected:
     ToLocator l;
-    void TearDown() override { RefTabellenSetup() = TRefTabellenSetup(); }
+    void TearDown() override { FrischeSetups(); }
 };
 
 TEST_F(Locators, LocatorToDegrees) {
@@ -273,11 +274,8 @@ TEST_F(Locators, LatitudeCacheIsSafeAcrossThreads) {
 }
 
 TEST_F(Locators, OwnPositionIntoTheSettings) {
-    double breite = -1, laenge = -1;
-    RefTabellenSetup().setEigPosition = [&](double b, double lg) {
-        breite = b;
-        laenge = lg;
-    };
+    const double& breite = Setups().getEigDaten()->eigBreite;
+    const double& laenge = Setups().getEigDaten()->eigLaenge;
     l.SetLaengeBreiteSetup(u"FN31PR");
     EXPECT_NEAR(breite, 41.729167, 1e-6);
     EXPECT_NEAR(laenge, 287.291667, 1e-6);

@@ -2,6 +2,7 @@
 
 #include "foundation/dictionary.h"
 #include "tables/ref/ref_settings.h"
+#include "tables/tests/common/frische_setups.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@ std::string U8(const String& s) { return std::string(s.begin(), s.end()); }
 class ModeTable : public ::testing::Test {
 protected:
     ToModi m;
-    void TearDown() override { RefTabellenSetup() = TRefTabellenSetup(); }
+    void TearDown() override { FrischeSetups(); }
 };
 
 TEST_F(ModeTable, CodesRowsAndGroups) {
@@ -239,8 +240,7 @@ TEST_F(ModeTable, ReportsFollowTheMode) {
         {u"599", u"CW", u"", u"", u"599"},     {u"59", u"ssb", u"", u"", u"599"},  // modes compare exactly    {u"599", u"ssb", u"", u"", u"599"},
     };
     for (const Case& c : cases) {
-        String digi = c.digi;
-        RefTabellenSetup().getVRSTdigi = [digi](bool) { return digi; };
+        Setups().getWeitere()->LE_VRSTsdigi = c.digi;
         String r = c.vorher;
         m.Mode59(r, c.mode, false, false, c.vorgabe);
         EXPECT_EQ(r, c.nachher) << U8(c.vorher) << " " << U8(c.mode);
@@ -248,7 +248,8 @@ TEST_F(ModeTable, ReportsFollowTheMode) {
 }
 
 TEST_F(ModeTable, ReportsUseTheSentOrReceivedDefault) {
-    RefTabellenSetup().getVRSTdigi = [](bool rcvd) { return rcvd ? String(u"-12") : String(u"-08"); };
+    Setups().getWeitere()->LE_VRSTrdigi = u"-12";
+    Setups().getWeitere()->LE_VRSTsdigi = u"-08";
     String s = u"599", r = u"599";
     m.Mode59(s, u"FT4", false, false, u"");
     m.Mode59(r, u"FT4", false, true, u"");

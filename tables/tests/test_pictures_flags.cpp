@@ -8,10 +8,8 @@ namespace {
 class FlagTest : public TTabellenTest {
 protected:
     void SetUp() override {
-        BildTabellenSetup().DirDaten = [this] { return ordner; };
     }
     void TearDown() override {
-        BildTabellenSetup().DirDaten = nullptr;
         TTabellenTest::TearDown();
     }
     Integer RecSize(Integer nr) {

@@ -3,6 +3,7 @@
 #include "common/tabellen_ordner.h"
 #include "tables/pictures/foto_table.h"
 #include "tables/pictures/tables_common.h"
+#include "tables/tests/common/frische_setups.h"
 
 #include <memory>
 
@@ -28,11 +29,10 @@ public:
 class FotoTest : public TTabellenTest {
 protected:
     void SetUp() override {
-        BildTabellenSetup().DirDaten = [this] { return ordner; };
     }
     void TearDown() override {
-        BildTabellenSetup() = {};
-        FotoTabellenSetup() = {};
+        FrischeSetups();
+        FotoHooks() = {};
         TTabellenTest::TearDown();
     }
     Integer Q(const String& sql) { return Scalar(sql, eTreiberTabFotos); }
@@ -40,7 +40,7 @@ protected:
 
 TEST_F(FotoTest, NamesFollowTheSettings) {
     for (Byte da : {Byte(0), Byte(1), Byte(2)}) {
-        FotoTabellenSetup().KV7FotosDa = [da] { return da; };
+        Setups().getLayout()->weitere.KV7FotosDa = da;
         const bool ohneW = da == 2;
         EXPECT_EQ(oDatFoto->GetDatName(eADIFFoto), ohneW ? u"KVB" : u"KVBW");
         EXPECT_EQ(oDatFoto->GetDatName(eADIFFotoThumb), ohneW ? u"KVBT" : u"KVBWT");
@@ -86,7 +86,7 @@ TEST_F(FotoTest, OldPhotoTableIsConvertedAndKeepsItsRows) {
       u"Imageda INTEGER, Rec BLOB, RecSize INTEGER)");
     Q(u"INSERT INTO KVBW (ADIF, Nr, BildNr, Rec, RecSize) VALUES (230, 1, 5, x'00', 78)");
     std::vector<std::pair<Integer, Integer>> schritte;
-    FotoTabellenSetup().Fortschritt = [&](Integer m, Integer w, const String&) { schritte.emplace_back(m, w); };
+    FotoHooks().Fortschritt = [&](Integer m, Integer w, const String&) { schritte.emplace_back(m, w); };
     FotoObjekt f(eADIFFoto);
     ASSERT_TRUE(f.offen);
     EXPECT_EQ(Q(u"SELECT count(*) FROM pragma_table_info('KVBW') WHERE name IN ('hatThumb','hatImage','Thumb')"), 3);
@@ -107,7 +107,7 @@ TEST_F(FotoTest, CurrentTableOnlyGetsItsIndexes) {
     Scalar(u"DROP INDEX IF EXISTS KV6QSL_index6", art);
     Scalar(u"INSERT INTO KV6QSL (ADIF, Nr, QSLNr, hatImage, hatThumb) VALUES (1, 1, 1, 1, 1)", art);
     int schritte = 0;
-    FotoTabellenSetup().Fortschritt = [&](Integer, Integer, const String&) { ++schritte; };
+    FotoHooks().Fortschritt = [&](Integer, Integer, const String&) { ++schritte; };
     FotoObjekt f(eQSLFotoKv);
     EXPECT_EQ(schritte, 0);
     EXPECT_EQ(Scalar(u"SELECT hatThumb FROM KV6QSL", art), 1);  // not reset: no rebuild
@@ -134,12 +134,12 @@ TEST_F(FotoTest, FailedConversionRollsBackAndLosesNothing) {
 
 TEST_F(FotoTest, CompleteCloseRunsCorrectionUnlessFastClose) {
     std::vector<enumFoto> laeufe;
-    FotoTabellenSetup().FotoKorrektur = [&](enumFoto e) { laeufe.push_back(e); };
+    FotoHooks().FotoKorrektur = [&](enumFoto e) { laeufe.push_back(e); };
     TdbTreiber* slot = nullptr;
     const enumsetFoto alle = FotoSet(eFlaggeklein) | FotoSet(eADIFFoto) | FotoSet(eADIFFotoThumb) | FotoSet(eFlagge);
     oDatFoto->Close(alle, true, slot, eTreiberSQLite);
     EXPECT_EQ(laeufe, std::vector<enumFoto>{eADIFFoto});
-    BildTabellenSetup().Datenbankenschnellschliessen = [] { return true; };
+    Setups().getWeitere()->Upd.Datenbankenschnellschliessen = true;
     oDatFoto->Close(alle | FotoSet(eQSLFotoKv), true, slot, eTreiberSQLite);
     EXPECT_EQ(laeufe.size(), 1u);
 }

@@ -3,16 +3,16 @@
 #include "common/tabellen_ordner.h"
 #include "tables/pictures/label_format_table.h"
 #include "tables/pictures/tables_common.h"
+#include "tables/tests/common/frische_setups.h"
 
 namespace {
 
 class LabelFormatTest : public TTabellenTest {
 protected:
     void SetUp() override {
-        BildTabellenSetup().DirDaten = [this] { return ordner; };
     }
     void TearDown() override {
-        BildTabellenSetup() = {};
+        FrischeSetups();
         TTabellenTest::TearDown();
     }
     void Etikett(TdbEtikKarte& t, StringView g, StringView n, double b = 7) {

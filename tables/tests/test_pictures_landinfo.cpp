@@ -2,6 +2,7 @@
 #include "common/tabellen_ordner.h"
 #include "tables/pictures/landinfo_table.h"
 #include "tables/pictures/tables_common.h"
+#include "tables/tests/common/frische_setups.h"
 
 #include <map>
 
@@ -12,10 +13,9 @@ using kv::detail::SetzeShortString;
 class LandinfoTest : public TTabellenTest {
 protected:
     void SetUp() override {
-        BildTabellenSetup().DirDaten = [this] { return ordner; };
     }
     void TearDown() override {
-        BildTabellenSetup() = {};
+        FrischeSetups();
         TTabellenTest::TearDown();
     }
     void Satz(TdbLandinfo& t, Integer adif, StringView prefix, Integer utc, StringView name) {
@@ -103,11 +103,11 @@ TEST_F(LandinfoTest, TablesThatAreNotCorrected) {
         }
         Alt(f.mit521, f.pref521);
         const auto vorher = Inhalt();
-        BildTabellenSetup().Datenbankenschnellschliessen = [&] { return f.schnell; };
+        Setups().getWeitere()->Upd.Datenbankenschnellschliessen = f.schnell;
         TdbTreiber* slot = nullptr;
         oDatLandinfo->Korrektur(f.code, {eLandinfo}, eTreiberSQLite, slot);
         EXPECT_EQ(Inhalt(), vorher);
-        BildTabellenSetup().Datenbankenschnellschliessen = nullptr;
+        Setups().getWeitere()->Upd.Datenbankenschnellschliessen = false;
     }
 }
 

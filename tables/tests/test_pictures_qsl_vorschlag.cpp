@@ -1,8 +1,10 @@
 // The QSL suggestion list over a small in-memory logbook: SQL condition, filters, entry form,
 // and the sent marks set from the entries (keys taken from the last bracket pair).
+#include "foundation/services.h"
 #include "platform/rtl/classes.h"
 #include "platform/rtl/sysutils.h"
 #include "tables/pictures/qsl_vorschlag.h"
+#include "tables/tests/common/frische_setups.h"
 
 #include <gtest/gtest.h>
 
@@ -65,16 +67,19 @@ struct Logbuch : IQSLVorschlagLogbuch {
 class QSLVorschlagTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto& s = QSLVorschlagSetup();
-        s.QSLgesendet = [] { return String(u"JX"); };
-        s.QSLversenden = [] { return String(u"R"); };
-        s.QSLsentAutoQSL = [] { return String(u"A"); };
-        s.SQLMonitor = [this](const String& m) { monitor.push_back(m); };
+        ToSetupQSL& s = *Setups().getQSL();
+        s.QSLgesendet[1] = u'J';
+        s.QSLversenden[1] = u'R';
+        s.QSLsentAutoQSL = u'A';
+        TraceHooks().SQLMonitor = [this](const String& m) { monitor.push_back(m); };
         lb.qsos = {{u"DL1AB", u"", u"5", u"a"},      {u"DL1AB", u"J", u"6", u"sent"},  {u"DL1AB", u"R", u"7", u"[vorgemerkt]"},
                    {u"dl1ab", u"", u"8", u"case"},   {u"DL1AB", u"", u"0", u"null"},    {u"DL1AB", u"Q", u"9", u"extra"},
                    {u"DL1AB", u"A", u"10", u"auto"}, {u"DL1AB", u"", u"3", u"x [y] z"}, {u"OK1XY", u"", u"11", u"other"}};
     }
-    void TearDown() override { QSLVorschlagSetup() = {}; }
+    void TearDown() override {
+        TraceHooks() = {};
+        FrischeSetups();
+    }
     std::vector<String> Liste(Integer nr, Char qsls, bool vormerker) {
         TStringList ts;
         oLabelQSLVorschlagslisteFkt->ErstelleListe(lb, ts, u"DL1AB", nr, qsls, vormerker);

@@ -2,6 +2,7 @@
 #include "common/tabellen_ordner.h"
 #include "tables/pictures/symbol_table.h"
 #include "tables/pictures/tables_common.h"
+#include "tables/tests/common/frische_setups.h"
 
 #include <memory>
 
@@ -12,12 +13,11 @@ using kv::detail::SetzeShortString;
 class SymbolTest : public TTabellenTest {
 protected:
     void SetUp() override {
-        BildTabellenSetup().DirDaten = [this] { return ordner; };
         t = std::make_unique<TdbSymbol>(eSymbol, eTreiberSQLite);
     }
     void TearDown() override {
         t.reset();
-        BildTabellenSetup() = {};
+        FrischeSetups();
         TTabellenTest::TearDown();
     }
     bool Neu(StringView gruppe, StringView name, Integer block = 0) {

@@ -3,6 +3,7 @@
 #include "common/tabellen_ordner.h"
 #include "tables/pictures/tables_common.h"
 #include "tables/places/places_table.h"
+#include "tables/tests/common/frische_setups.h"
 
 #include <memory>
 
@@ -11,10 +12,9 @@ namespace {
 class OrteTest : public TTabellenTest {
 protected:
     void SetUp() override {
-        BildTabellenSetup().DirDaten = [this] { return ordner; };
     }
     void TearDown() override {
-        BildTabellenSetup() = {};
+        FrischeSetups();
         TTabellenTest::TearDown();
     }
     void Ort(TdbOrte& t, StringView name, Integer adif = 0) {
@@ -100,10 +100,10 @@ TEST_F(OrteTest, CorrectionsRunOnceOnCompleteClose) {
         Ort(d, u"Brunsb\u00FCttel");
     }
     TdbTreiber* slot = nullptr;
-    BildTabellenSetup().Datenbankenschnellschliessen = [] { return true; };
+    Setups().getWeitere()->Upd.Datenbankenschnellschliessen = true;
     oDatOrte->Close(OrteSet(eOrteWelt), true, slot, eTreiberSQLite);
     EXPECT_EQ(Anzahl(u"KVO", u"Albania"), 0);
-    BildTabellenSetup().Datenbankenschnellschliessen = nullptr;
+    Setups().getWeitere()->Upd.Datenbankenschnellschliessen = false;
 
     oDatOrte->Close(OrteSet(eOrteWelt) | OrteSet(eOrteDL2), true, slot, eTreiberSQLite);
     EXPECT_EQ(Anzahl(u"KVO", u"Bolzano"), 1);

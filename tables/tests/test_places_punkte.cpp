@@ -3,6 +3,8 @@
 #include "common/tabellen_ordner.h"
 #include "tables/pictures/tables_common.h"
 #include "tables/places/map_points_table.h"
+#include "tables/tests/common/frische_setups.h"
+#include "tables/tests/common/programm_protokoll.h"
 
 #include <memory>
 
@@ -11,10 +13,9 @@ namespace {
 class PunkteTest : public TTabellenTest {
 protected:
     void SetUp() override {
-        BildTabellenSetup().DirDaten = [this] { return ordner; };
     }
     void TearDown() override {
-        BildTabellenSetup() = {};
+        FrischeSetups();
         TTabellenTest::TearDown();
     }
     void Umriss(TdbPunkte& t, Integer nr, Integer adif, Integer n) {
@@ -87,8 +88,7 @@ TEST_F(PunkteTest, EmptyAndDamagedOutlinesAndOtherKinds) {
     EXPECT_EQ(Lies<std::uint32_t>(idx, 36), 25u);
 
     // A stored record whose count is damaged is reported and left out; nothing is read past it.
-    std::vector<String> prot;
-    BildTabellenSetup().Protokoll = [&](const String& s) { prot.push_back(s); };
+    TProgrammProtokoll prot(dir_ / "prot");
     ASSERT_TRUE(f->FindeNr(2));
     f->Rec().li_AnzPunkte = -7;
     ASSERT_TRUE(f->Change());
@@ -97,7 +97,9 @@ TEST_F(PunkteTest, EmptyAndDamagedOutlinesAndOtherKinds) {
     f->FillCache(v2, idx2, 1, nullptr);
     EXPECT_EQ(v2.Size(), 25);
     EXPECT_EQ(idx2.Size(), 20);
-    EXPECT_EQ(prot.size(), 2u);
+    int beschaedigt = 0;
+    for (const String& z : prot.Zeilen()) beschaedigt += z.find(u"TdbPunkte: Umriss 2 ") != String::npos;
+    EXPECT_EQ(beschaedigt, 2);
 }
 
 TEST_F(PunkteTest, SearchAdifLandsOnLowestOutline) {

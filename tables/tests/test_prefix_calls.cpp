@@ -12,7 +12,7 @@ struct PrefixFixture : ::testing::Test {
     ToPrefix p;
     void SetUp() override {
         // The question is never asked in these tests (no permission); no data folder.
-        PrefixSetup() = TPrefixSetup{};
+        PrefixHooks() = {};
     }
 };
 

@@ -28,7 +28,7 @@ struct Fall {
 class Laender : public ::testing::Test {
 protected:
     void SetUp() override {
-        PrefixSetup() = TPrefixSetup{};
+        PrefixHooks() = {};
         Prefix().GlobPrefixMenue = true;
         ASSERT_GT(PrefixDatenbank()[ePrefix].Anzahl(), 1000);
         ASSERT_GT(PrefixDatenbank()[ePrefixCty].Anzahl(), 10000);

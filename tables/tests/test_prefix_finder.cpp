@@ -1,6 +1,8 @@
 // The prefix finder on small tables built in the test: record accessors, history and
 // redirections, own/country-file/special prefixes, caches and their invalidation, the combined
 // table, the repair and the QSL bureau.
+#include "core/settings/setups.h"
+#include "foundation/message_boxes.h"
 #include "tables/prefix/prefix_finder.h"
 #include "tables/prefix/prefix_image.h"
 #include "tables/prefix/prefix_layout.h"
@@ -39,7 +41,7 @@ class Finder : public ::testing::Test {
 protected:
     TPrefixDatenbank db;
     void SetUp() override {
-        PrefixSetup() = TPrefixSetup{};
+        PrefixHooks() = {};
         auto& p = Prefix();
         p.GlobPrefixMenue = true;
         p.nutzeDictDXCC = false;
@@ -355,10 +357,10 @@ TEST_F(Finder, RepairOfOldFiles) {
     EXPECT_EQ(eig.Zeile(3).DXCC, String(u"E7"));
     // With the repair switched off nothing happens.
     eig.Add(Zeile(u"4O3", u"4O3", u"Montenegro"));
-    PrefixSetup().Datenbankenschnellschliessen = [] { return true; };
+    Setups().getWeitere()->Upd.Datenbankenschnellschliessen = true;
     EXPECT_TRUE(f.Korrektur());
     EXPECT_EQ(eig.Zeile(4).DXCC, String(u"4O3"));
-    PrefixSetup().Datenbankenschnellschliessen = nullptr;
+    Setups().getWeitere()->Upd.Datenbankenschnellschliessen = false;
 
     auto& pos = db[ePrefixPos];
     pos.AlteDatei = true;
@@ -416,7 +418,7 @@ TEST_F(Finder, MenuPrefixAsksTheChoiceOnlyWhenAllowed) {
     r.Menue = u"1";
     db[ePrefix].Add(r);
     int gefragt = 0;
-    PrefixSetup().PrefixDXCCAuswahl = [&](TdbPrefix&, const String&, const String&, const String&, const String&,
+    PrefixHooks().PrefixDXCCAuswahl = [&](TdbPrefix&, const String&, const String&, const String&, const String&,
                                          Integer, bool) {
         ++gefragt;
         return true;
@@ -594,16 +596,17 @@ TEST(SuffixFrage, AskedOnceAndStored) {
     TTabellenOrdner tmp("kv_prefix");
     const auto& dir = tmp.dir;
     ToPrefix p;
-    PrefixSetup() = TPrefixSetup{};
-    PrefixSetup().DirDaten = [&] { return Utf8ToString(dir.string()); };
     int fragen = 0;
     bool antwort = true;
     String text;
-    PrefixSetup().JaNeinFrage = [&](const String&, const String&, const String& t) {
+    const TMessageDialogHooks boxen = MessageDialogHooks();
+    TMessageDialogHooks frage = boxen;
+    frage.JaNeinFrage = [&](const String&, const String&, const String& t, bool, bool) {
         ++fragen;
         text = t;
-        return antwort;
+        return antwort ? 6 : 7;
     };
+    SetMessageDialogHooks(frage);
     EXPECT_EQ(p.PrefAusCall(u"G3ABC/DL", true), String(u"DL"));
     EXPECT_EQ(fragen, 1);
     EXPECT_NE(text.find(u"\"DL\""), String::npos);
@@ -629,7 +632,7 @@ TEST(SuffixFrage, AskedOnceAndStored) {
     ToPrefix q;
     EXPECT_EQ(q.PrefAusCall(u"g4xyz/dl", true), String(u"G4XYZ/DL"));
     EXPECT_EQ(fragen, 2);
-    PrefixSetup() = TPrefixSetup{};
+    SetMessageDialogHooks(boxen);
     std::filesystem::remove_all(dir);
 }
 

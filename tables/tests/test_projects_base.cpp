@@ -15,12 +15,12 @@ class ProjectBaseTest : public TTabellenTest {
 protected:
     void SetUp() override {
         tmp_.Unterordner({"DirZuvuzev", "DirDaten", "DirDiplom", "DirImport"});
-        SetProjectHooks({});
+        ProjectHooks() = {};
         ErzeugeDatProject();
     }
     void TearDown() override {
         FreigebeDatProject();
-        SetProjectHooks({});
+        ProjectHooks() = {};
         TTabellenTest::TearDown();
     }
     static const Byte* Bytes(const void* p) { return static_cast<const Byte*>(p); }

@@ -20,7 +20,7 @@ class ProjectOpsTest : public TTabellenTest {
 protected:
     void SetUp() override {
         tmp_.Unterordner({"DirZuvuzev", "DirDaten", "DirDiplom", "DirImport", "DirTemp"});
-        SetProjectHooks({});
+        ProjectHooks() = {};
         SetProjectRecHooks({});
         SetProjectDefaultsHooks({[this] { return hoehe; }, [] { return String(u"JO31ABCD"); }});
         const String o = ordner;
@@ -36,7 +36,7 @@ protected:
         }
         FreigebeProjecte();
         FreigebeDatProject();
-        SetProjectHooks({});
+        ProjectHooks() = {};
         SetProjectRecHooks({});
         SetProjectDefaultsHooks({});
         ProtokollAktiv = false;

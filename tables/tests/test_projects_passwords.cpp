@@ -21,7 +21,7 @@ class ProjectPasswordTest : public TTabellenTest {
 protected:
     void SetUp() override {
         tmp_.Unterordner({"DirZuvuzev"});
-        SetProjectHooks({});
+        ProjectHooks() = {};
         ErzeugeDatProject();
         String fehler, pw;
         erreichbar = LookupPassword(u"Korvane", u"Projekt 0 probe", pw, &fehler) || fehler.empty();

@@ -19,7 +19,7 @@ class ProjectRecTest : public TTabellenTest {
 protected:
     void SetUp() override {
         tmp_.Unterordner({"DirZuvuzev", "DirDaten", "DirDiplom", "DirImport"});
-        SetProjectHooks({});
+        ProjectHooks() = {};
         ErzeugeDatProject();
         // Default entry n: column number 100 + n (61 to 100 too), key length n.
         std::memset(static_cast<void*>(vorgabe), 0, sizeof(vorgabe));
@@ -55,7 +55,7 @@ protected:
         SetProjectRecHooks({});
         aktiv.reset();
         FreigebeDatProject();
-        SetProjectHooks({});
+        ProjectHooks() = {};
         TTabellenTest::TearDown();
     }
     static const Byte* Bytes(const void* p) { return static_cast<const Byte*>(p); }

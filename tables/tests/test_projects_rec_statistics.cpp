@@ -1,4 +1,5 @@
 // Statistics choices of the logbook record.
+#include "tables/tests/common/frische_setups.h"
 #include "test_projects_rec_fixture.h"
 
 #include "tables/ref/ref_settings.h"
@@ -10,11 +11,11 @@ namespace {
 class StatisticsChoicesTest : public ProjectRecTest {
 protected:
     void TearDown() override {
-        RefTabellenSetup().getBandgrenzenIARU = nullptr;
+        FrischeSetups();
         ProjectRecTest::TearDown();
     }
     static void Region(Byte r) {
-        RefTabellenSetup().getBandgrenzenIARU = [r] { return r; };
+        Setups().getWeitere()->BandgrenzenIARU = r;
     }
 };
 

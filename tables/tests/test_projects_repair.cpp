@@ -2,6 +2,7 @@
 // of label designs, duplicate field names of imported descriptions, label examples, duplicate
 // templates with their continuation records kept, the group rename, the quick-close switch and
 // damaged records.
+#include "tables/tests/common/frische_setups.h"
 #include "test_projects_ops_fixture.h"
 
 #include <cstring>
@@ -125,13 +126,12 @@ TEST_F(ProjectRepairTest, QuickCloseSkipsEveryRepair) {
     NeuesLabel(eProjectLabel, "QSL", "Drei", 0, "KORVANE3", "LB300001.DAT");
     NeuesLabel(eProjectLabelVorlage, "QSL", "Doppelt", 0);
     NeuesLabel(eProjectLabelVorlage, "QSL", "Doppelt", 0);
-    TProjectHooks h = ProjectHooks();
-    h.Datenbankenschnellschliessen = [] { return true; };
-    SetProjectHooks(h);
+    Setups().getWeitere()->Upd.Datenbankenschnellschliessen = true;
     Korrektur(eProjectLabel, 1);
     Korrektur(eProjectLabelVorlage, 1);
     EXPECT_EQ(Stand(eProjectLabel)["Drei/0"].programm, "KORVANE3");
     EXPECT_EQ(Stand(eProjectLabelVorlage).size(), 2u);
+    FrischeSetups();
 }
 
 TEST_F(ProjectRepairTest, DamagedRecordIsReportedAndSkipped) {

@@ -4,6 +4,7 @@
 #include "platform/rtl/textconv.h"
 #include "storage/sqlite/sqlite_connections.h"
 #include "storage/storage_hooks.h"
+#include "tables/tests/common/frische_setups.h"
 #include "test_qso_projekt.h"
 #include "common/tabellen_ordner.h"
 
@@ -88,7 +89,7 @@ protected:
         q.LastQSLsentEMail_ = u'E';
     }
     void TearDown() override {
-        SetupsModulEnde();
+        FrischeSetups();
         DoneDatQSO();
         tmp_.Schliesse();
     }

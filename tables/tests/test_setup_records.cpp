@@ -1,6 +1,7 @@
 // Record access of the setup tables: whole records through setRec/Add/Change and back, the kind
 // checks of the setters and getters, Clear, the main key, and stored rows of another length.
 #include "foundation/dictionary.h"
+#include "foundation/einstellungen_hooks.h"
 #include "platform/db/db_connection.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
@@ -68,14 +69,12 @@ Integer Autore(const std::vector<Byte>& b) {
 class SetupRecordTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetupTabellenDienste() = {};
         BuildTextTable();
     }
     void TearDown() override {
         direkt_.Close();
         DoneDatSetup();
         tmp_.Schliesse();
-        SetupTabellenDienste() = {};
     }
     TFDConnection& Direkt() {
         if (!direkt_.Connected()) {
@@ -234,7 +233,7 @@ TEST_F(SetupRecordTest, WithoutATableNothingIsWrittenAndTheRecordStaysEmpty) {
         ASSERT_NE(f, nullptr);
         std::fclose(f);
     }
-    SetupTabellenDienste().Ordner = [datei](const String&) { return datei + u"/"; };
+    SetzeEinstellungenDirs(VerzeichnisDirsIn(datei + u"/"));
     TdbSetup t(eSetupOb, eTreiberSQLite);
     EXPECT_EQ(t.getDB(), nullptr);
     EXPECT_FALSE(t.Erste(1, eDBLimit1, {}));

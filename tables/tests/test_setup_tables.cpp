@@ -4,11 +4,14 @@
 #include "core/store/setup_abbildung.h"
 #include "core/store/setup_store.h"
 #include "foundation/dictionary.h"
+#include "foundation/einstellungen_hooks.h"
 #include "foundation/ssobject.h"
 #include "platform/db/db_connection.h"
 #include "platform/rtl/textconv.h"
 #include "common/tabellen_ordner.h"
 #include "tables/setup/setup_tables.h"
+#include "tables/tests/common/frische_setups.h"
+#include "tables/tests/common/programm_protokoll.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace {
@@ -23,12 +27,10 @@ namespace {
 class SetupTabellenTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetupTabellenDienste() = {};
-
         BuildTextTable();
-        SetupDienste() = TSetupDienste{};
-        SetupDienste().Farbschema = [] { return eFarbschemaBuntKV7; };
-        SetupDienste().Protokoll = [this](const String& s, Integer) { protokoll.push_back(s); };
+        SetupHooks() = TSetupHooks{};
+        SetupHooks().Farbschema = [] { return eFarbschemaBuntKV7; };
+        protokoll_ = std::make_unique<TProgrammProtokoll>(dir_ / "prot");
         SetupStoreDiensteZuruecksetzen();
         auto& d = SetupStoreDienste();
         d.Meldung = [this](const String& m) { meldungen.push_back(m); };
@@ -49,12 +51,12 @@ protected:
     void TearDown() override {
         SetProtokollHooks({});
         SetupTabellenOeffnen() = nullptr;
-        SetupsModulEnde();
+        FrischeSetups();
         SetupStoreDiensteZuruecksetzen();
-        SetupDienste() = TSetupDienste{};
+        SetupHooks() = TSetupHooks{};
         DoneDatSetup();
+        protokoll_.reset();
         tmp_.Schliesse();
-        SetupTabellenDienste() = {};
     }
     // A second connection on the settings database, as another program would see it.
     TFDConnection& Direkt() {
@@ -70,8 +72,7 @@ protected:
         return Direkt().ExecSQLScalar(u"SELECT Rec FROM " + tabelle + u" ORDER BY hrowID LIMIT 1").AsBytes();
     }
     void NeuStarten() {
-        SetupsModulEnde();
-        SetupsModulStart();
+        FrischeSetups();
     }
     // The text of the last line of the protocol file, from its word "exception" on.
     std::string LetzteAusnahme() {
@@ -87,12 +88,21 @@ protected:
     std::filesystem::path& dir_ = tmp_.dir;
     String& ordner = tmp_.ordner;
     TFDConnection direkt_;
-    std::vector<String> protokoll, meldungen;
+    std::vector<String> meldungen;
+    std::unique_ptr<TProgrammProtokoll> protokoll_;
+    // The settings store's lines in the program protocol.
+    std::vector<String> StoreProtokoll() const {
+        std::vector<String> z;
+        for (const String& l : protokoll_->Zeilen())
+            if (l.find(u"Passwortspeicher") != String::npos || l.find(u"schreibesetup") != String::npos) z.push_back(l);
+        return z;
+    }
     std::map<String, String> passwoerter;
 };
 
 TEST_F(SetupTabellenTest, EmptyDatabaseGetsItsDefaultRows) {
     LeseSetups();
+    const std::vector<String> protokoll = StoreProtokoll();
     EXPECT_TRUE(protokoll.empty()) << (protokoll.empty() ? "" : StringToUtf8(protokoll.back()));
     EXPECT_EQ(LetzteAusnahme(), "");
     EXPECT_EQ(Zeilen(u"KVSETUP"), 1);
@@ -251,10 +261,10 @@ TEST_F(SetupTabellenTest, CompanionTablesOpenInTheirProductsFolderWhenUsed) {
         tmp_.NeueVerbindungen();
         DoneDatSetup();
         InitDatSetup();
-        auto& d = SetupTabellenDienste();
-        d.NutzeTessaro = [&] { return f.nutzen; };
-        d.TessaroPfadDaten = [&] { return etikett; };
-        d.TessaroPfadProg = [&] { return String(f.programmOrdner); };
+        ToSetupExternProgramme& p = oSetups->getExtern()->Programme;
+        p.NutzeTessaro = f.nutzen;
+        p.TessaroPfadDaten = etikett;
+        p.TessaroPfadProg = f.programmOrdner;
         PfadProg = u"/prog/";
         TdbTreiber* lokal = nullptr;
         EXPECT_TRUE(oDatSetup->Open__(SetupSet(eSetupTs), lokal, eTreiberSQLite));
@@ -271,7 +281,7 @@ TEST_F(SetupTabellenTest, WithoutAUsableFolderTestOpenFailsAndTheLoadIsLogged) {
     // The settings folder lies under a plain file: no database can be made there.
     const String datei = ordner + u"kein_ordner";
     { std::FILE* f = std::fopen(StringToUtf8(datei).c_str(), "w"); ASSERT_NE(f, nullptr); std::fclose(f); }
-    SetupTabellenDienste().Ordner = [datei](const String&) { return datei + u"/"; };
+    SetzeEinstellungenDirs(VerzeichnisDirsIn(datei + u"/"));
     InitDatSetup();
     EXPECT_FALSE(oDatSetup->TestOpen(SetupSet(eSetupKv)));
     oSetups->getWeitere()->GrossKlein = 2;

@@ -1,5 +1,6 @@
 // Statistics counter tables of the logbooks.
 #include "tables/small/statistics_tables.h"
+#include "tables/tests/common/frische_setups.h"
 
 #include "core/settings/setups.h"
 #include "tables/projects/project_base.h"
@@ -31,7 +32,7 @@ protected:
     }
     void TearDown() override {
         FreigebeDatStatistik();
-        SetupsModulEnde();
+        FrischeSetups();
         SetStatistikHooks({});
         logbuecher.clear();
         TTabellenTest::TearDown();

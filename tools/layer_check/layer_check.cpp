@@ -373,7 +373,8 @@ std::vector<LayerFinding> CheckLayerIncludes(const LayerList& list, const fs::pa
             if (towner == owner) {
                 if (part == LayerPart::Public && tpart == LayerPart::PrivateHeader)
                     refuse("the public header includes the private header " + target);
-                else if ((tpart == LayerPart::Tests || tpart == LayerPart::Bench) && tpart != part)
+                else if ((tpart == LayerPart::Tests || tpart == LayerPart::Bench) && tpart != part &&
+                         !(tpart == LayerPart::Tests && part == LayerPart::Bench))
                     refuse(owner->name + " (" + PartName(part) + ") may not include its " + FileKind(tpart) + " " + target);
                 continue;
             }
@@ -381,9 +382,10 @@ std::vector<LayerFinding> CheckLayerIncludes(const LayerList& list, const fs::pa
                 refuse(owner->name + " (" + PartName(part) + ") may not include " + target + " (" + towner->name + ")");
                 continue;
             }
-            // Test helpers are open to the tests of the libraries above; the private headers of an
-            // external (e.g. Qt's in qt/) to the private files of libraries that may use it too.
-            const bool helper = tpart == LayerPart::Tests && part == LayerPart::Tests;
+            // Test helpers are open to the tests and benchmarks of the libraries above; the private
+            // headers of an external (e.g. Qt's in qt/) to the private files of libraries that may
+            // use it too.
+            const bool helper = tpart == LayerPart::Tests && (part == LayerPart::Tests || part == LayerPart::Bench);
             bool inner = false;
             if (tpart == LayerPart::PrivateHeader && part != LayerPart::Public)
                 for (const auto& c : Components(target))

@@ -32,13 +32,13 @@ std::vector<TColor> Farben() {
 struct Einstellungen {
     explicit Einstellungen(bool kontrast) {
         SetupsModulStart();
-        SetupDienste().Farbschema = [] { return eFarbschemaBuntKV7; };
+        SetupHooks().Farbschema = [] { return eFarbschemaBuntKV7; };
         ToSetupLayout l = *oSetups->getLayout();
         l.Kontrast = kontrast;
         oSetups->setLayout(l);
     }
     ~Einstellungen() {
-        SetupDienste().Farbschema = nullptr;
+        SetupHooks().Farbschema = nullptr;
         SetupsModulEnde();
     }
 };

@@ -23,12 +23,12 @@ struct Umgebung {
     explicit Umgebung(enumFarbschema s) {
         Application->Initialize();
         SetupsModulStart();
-        SetupDienste().Farbschema = [s] { return s; };
+        SetupHooks().Farbschema = [s] { return s; };
         UiModulStart();
     }
     ~Umgebung() {
         UiModulEnde();
-        SetupDienste().Farbschema = nullptr;
+        SetupHooks().Farbschema = nullptr;
         SetupsModulEnde();
     }
 };

@@ -28,7 +28,7 @@ void HooksFuellen() {
     q.changefontdpi = [](TControl* c, TFont& font, Integer size, Integer height) {
         oLayout->changefontdpi(c, font, size, height);
     };
-    SetupDienste().Farbschema = [] { return oLayout->Farbschema(); };
+    SetupHooks().Farbschema = [] { return oLayout->Farbschema(); };
     TqkLayoutDienste& l = QkLayoutDienste();
     l.SetBtnImagesUndName = [](TqkBitBtn* b, const String& name, Integer groesse) {
         oLayout->SetBtnImagesUndName(b, name, groesse, u"", u"", u"", u"", false);
@@ -68,7 +68,7 @@ void HooksLeeren() {
     q.AnpassungPixelsPerInch = nullptr;
     q.ColorSwitch_gc = nullptr;
     q.changefontdpi = nullptr;
-    SetupDienste().Farbschema = nullptr;
+    SetupHooks().Farbschema = nullptr;
     TqkLayoutDienste& l = QkLayoutDienste();
     l.SetBtnImagesUndName = nullptr;
     l.LeseFensterPosition = nullptr;

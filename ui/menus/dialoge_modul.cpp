@@ -104,11 +104,10 @@ void FortschrittEinsetzen(bool ein) {
     k.FortschrittPosition = ein ? [](Integer pos) { FortschrittSchritt(String(), pos); } : std::function<void(Integer)>();
     k.FortschrittEnde = ein ? FortschrittSchliessen : std::function<void()>();
     SetQSOKorrekturDienste(std::move(k));
-    TStorageHooks s = StorageHooks();
+    TStorageHooks& s = StorageHooks();
     s.FortschrittZeigen = ein ? FortschrittZeigen : std::function<void(const String&, const String&, Integer)>();
     s.FortschrittSchritt = ein ? FortschrittSchritt : std::function<void(const String&, Integer)>();
     s.FortschrittSchliessen = ein ? FortschrittSchliessen : std::function<void()>();
-    SetStorageHooks(std::move(s));
     if (!ein) FortschrittSchliessen();
 }
 

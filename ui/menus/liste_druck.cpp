@@ -428,7 +428,7 @@ struct TListenDruck {
     void Kopf() {
         ps.setlnParam(0, zeilenhoehe);
         ps.printPageNumber(true);
-        const auto& akt = SetupDienste().AktProjekt;
+        const auto& akt = SetupHooks().AktProjekt;
         const String call = oSetups ? oSetups->GetGlobCall(false, false, akt ? akt() : nullptr) : String();
         ps.textoutxpixln(0, vb.browheader + u"  (" + call + u")");
         ps.textoutxpixln(0, u"  ");

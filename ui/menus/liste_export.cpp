@@ -95,7 +95,7 @@ namespace {
 
 String EigenerCall() {
     if (!oSetups) return String();
-    const auto& akt = SetupDienste().AktProjekt;
+    const auto& akt = SetupHooks().AktProjekt;
     return oSetups->GetGlobCall(false, false, akt ? akt() : nullptr);
 }
 

@@ -27,7 +27,7 @@ constexpr Integer kMemoDruckNr = 22;
 
 String GlobCall(bool lang, bool unterstrich) {
     if (!oSetups) return String();
-    const auto& akt = SetupDienste().AktProjekt;
+    const auto& akt = SetupHooks().AktProjekt;
     return oSetups->GetGlobCall(lang, unterstrich, akt ? akt() : nullptr);
 }
 

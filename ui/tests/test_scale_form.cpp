@@ -1,6 +1,7 @@
 // Scaling a new form once from design units to the resolution: the protocol line, the form and its
 // children, tool bars and data grids taking back their share, grid columns, separator lines,
 // fitting to the screen; and fitting a form to its screen only once.
+#include "foundation/einstellungen_hooks.h"
 #include "ui_fixture.h"
 
 #include "foundation/global_routines.h"
@@ -78,16 +79,14 @@ protected:
         std::filesystem::create_directories(tmp);
         auto alt = std::filesystem::current_path();
         std::filesystem::current_path(tmp);
-        TGlobalRoutinenHooks h = GlobalRoutinenHooks();
-        TGlobalRoutinenHooks mit = h;
-        mit.SetupsVorhanden = [] { return true; };
-        SetGlobalRoutinenHooks(mit);
+        auto dirsVorher = EinstellungenHooks().getDirs;
+        if (!dirsVorher) EinstellungenHooks().getDirs = [] { return VerzeichnisDirsVorgabe(); };  // the settings are there
         kv::detail::ResetProtokollSchalter();
         { std::ofstream("kvprotokoll.dat") << "x"; }
         f();
         std::stringstream ss;
         ss << std::ifstream("kvprotokoll.txt").rdbuf();
-        SetGlobalRoutinenHooks(h);
+        EinstellungenHooks().getDirs = dirsVorher;
         kv::detail::ResetProtokollSchalter();
         std::filesystem::current_path(alt);
         std::filesystem::remove_all(tmp);

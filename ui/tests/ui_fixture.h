@@ -45,7 +45,7 @@ protected:
     void SetUp() override {
         Application->Initialize();
         SetupsModulStart();
-        SetupDienste().Farbschema = [this] { return schema; };
+        SetupHooks().Farbschema = [this] { return schema; };
         ProgrammFktModulStart();
         UiModulStart();
         Pumpe();
@@ -54,7 +54,7 @@ protected:
         Pumpe();
         UiModulEnde();
         ProgrammFktModulEnde();
-        SetupDienste().Farbschema = nullptr;
+        SetupHooks().Farbschema = nullptr;
         SetupsModulEnde();
         QkFormDienste() = TqkFormDienste{};
         kv::detail::WinskalSystem() = kv::detail::TWinskalSystem{};

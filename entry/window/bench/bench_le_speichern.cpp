@@ -3,7 +3,7 @@
 // SQLite file) and the whole F10 (the key pressed in the call field until the next QSO is ready in
 // the entry). Goals: the row within 30 ms, the next QSO within 150 ms.
 #include "entry/window/logeingabe.h"
-#include "entry/window/bench/le_programm.h"
+#include "entry/window/tests/common/le_programm.h"
 
 #include "foundation/string_toolkit.h"
 #include "platform/vcl/forms.h"
@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     benchmark::Initialize(&argc, argv);
     Application->Initialize();
-    kv::bench::TLEProgramm programm;
+    kv::test::TLEProgramm programm;
     const char* tmp = std::getenv("TMPDIR");
     if (!programm.Start(tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path())) {
         std::fprintf(stderr, "the data side could not be opened\n");

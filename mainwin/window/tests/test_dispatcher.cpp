@@ -206,7 +206,7 @@ TEST_F(Dispatcher, KeysGoToTheModulesInTheirOrderUntilOneTakesIt) {
 
 TEST_F(Dispatcher, PreloadsNeedThePreloadSwitchAndTheSearchListsAreBuiltOnce) {
     enumFarbschema schema = eFarbschemaBuntKV5;
-    SetupDienste().Farbschema = [&schema] { return schema; };
+    SetupHooks().Farbschema = [&schema] { return schema; };
     ASSERT_FALSE(KV7Fkt(eKV7FktPreload));
     for (int wo = ePreloadsHaupt; wo <= ePreloadDateneditoren; ++wo)
         EXPECT_FALSE(PreloadsFkt().Vorladen(static_cast<enumPreloadswo>(wo))) << wo;
@@ -217,7 +217,7 @@ TEST_F(Dispatcher, PreloadsNeedThePreloadSwitchAndTheSearchListsAreBuiltOnce) {
     EXPECT_TRUE(PreloadsFkt().Vorladen(ePreloadsHaupt));
     EXPECT_FALSE(PreloadsFkt().Vorladen(ePreloadsHaupt));
     EXPECT_FALSE(KVModulHauptFkt().LadeVorSuche());
-    SetupDienste().Farbschema = nullptr;
+    SetupHooks().Farbschema = nullptr;
 }
 
 TEST(Begruessung, ChangesAtNineAndAtSixInTheEveningUTC) {

@@ -1,11 +1,14 @@
 // The folder and connections of a table test: a fresh temporary folder as the table engine's
-// program and settings folder, a fresh SQLite connection list, and the engine's message boxes and
-// trace lines captured. It is the one place that sets the storage hooks for tests; the table tests
-// take all of this from here. `Schliesse` (at the latest the destructor) frees the list, resets
+// program folder and as every settings folder, a fresh SQLite connection list, and the engine's
+// error boxes and trace lines captured. It is the one place that sets the storage hooks and the
+// folders for tests; the table tests take all of this from here. `Schliesse` (at the latest the destructor) frees the list, resets
 // the hooks and removes the folder; a fixture calls it in TearDown, after closing its own tables
 // and before members that hooks installed later may refer to are gone.
 #pragma once
 
+#include "foundation/einstellungen_hooks.h"
+#include "foundation/folder_list.h"
+#include "foundation/message_boxes.h"
 #include "platform/db/db_connection.h"
 #include "platform/rtl/textconv.h"
 #include "storage/sqlite/sqlite_connections.h"
@@ -27,9 +30,17 @@ public:
               (praefix + "_" + std::to_string(::getpid()) + "_" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(dir);
         ordner = Utf8ToString(dir.string()) + u"/";
-        hooks_.ProgrammOrdner = [this] { return ordner; };
-        hooks_.SetupDir = [this](const String&) { return ordner; };
-        hooks_.Meldung = [this](const String& s) { meldungen.push_back(s); };
+        VerzeichnisHooks().ProgrammOrdner = [this] { return ordner; };
+        // The folders stand in for the settings' record, whichever settings object a test uses.
+        getDirsVorher_ = EinstellungenHooks().getDirs;
+        setDirsVorher_ = EinstellungenHooks().setDirs;
+        dirs_ = VerzeichnisDirsIn(ordner);
+        EinstellungenHooks().getDirs = [this] { return dirs_; };
+        EinstellungenHooks().setDirs = [this](const TVerzeichnisDirs& d) { dirs_ = d; };
+        boxenVorher_ = MessageDialogHooks();
+        TMessageDialogHooks m = boxenVorher_;
+        m.Fehler = [this](const String& s) { meldungen.push_back(s); };
+        SetMessageDialogHooks(m);
         hooks_.SQLMonitor = [this](const String& s, int, bool) { monitor.push_back(s); };
         Erweitere(mehr);
         FreigebeSQLiteDriverListe();
@@ -43,20 +54,28 @@ public:
         if (geschlossen_) return;
         geschlossen_ = true;
         FreigebeSQLiteDriverListe();
-        SetStorageHooks({});
+        StorageHooks() = {};
+        SetMessageDialogHooks(boxenVorher_);
+        EinstellungenHooks().getDirs = getDirsVorher_;
+        EinstellungenHooks().setDirs = setDirsVorher_;
+        VerzeichnisHooks().ProgrammOrdner = nullptr;
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
     }
     // Changes or adds hooks on top of the installed ones.
     void Erweitere(const std::function<void(TStorageHooks&)>& mehr) {
         if (mehr) mehr(hooks_);
-        SetStorageHooks(hooks_);
+        StorageHooks() = hooks_;
     }
     // Every settings folder ("DirDaten", ...) becomes the sub-folder of its name; the named ones
     // are created.
     void Unterordner(std::initializer_list<const char*> anlegen) {
         for (const char* f : anlegen) std::filesystem::create_directories(dir / f);
-        Erweitere([this](TStorageHooks& h) { h.SetupDir = [this](const String& feld) { return ordner + feld + u"/"; }; });
+        for (const char16_t* f : {u"DirDaten", u"DirEinstellungen", u"DirZuvuzev", u"DirStatistik", u"DirBackup", u"DirHilfe",
+                                  u"DirContest", u"DirExport", u"DirDiplom", u"DirWAV_Prog", u"DirWAV_Daten", u"DirTemp",
+                                  u"DirEMailQSL", u"DirUpdate", u"DirImport", u"DirHotImport", u"DirBildertauschQSL",
+                                  u"DirEQSLKarten", u"DirBildertauschOP", u"DirEtc", u"DirLotW", u"AutobackupPfad"})
+            *VerzeichnisFeld(dirs_, f) = ordner + f + u"/";
     }
     // A fresh connection list on the same folder, as after a restart of the program.
     void NeueVerbindungen() {
@@ -80,5 +99,9 @@ public:
 
 private:
     TStorageHooks hooks_;
+    TVerzeichnisDirs dirs_;
+    std::function<TVerzeichnisDirs()> getDirsVorher_;
+    std::function<void(const TVerzeichnisDirs&)> setDirsVorher_;
+    TMessageDialogHooks boxenVorher_;
     bool geschlossen_ = false;
 };

@@ -1,7 +1,9 @@
-// The service objects of the foundation and the reference objects (bands, modes, locator, device
-// protocol, prefixes) for every test of this program; the tests fill the hooks they need.
+// The service objects of the foundation, the settings object (with what the foundation and the
+// table engine read of it) and the reference objects (bands, modes, locator, device protocol,
+// prefixes) for every test of this program; the tests fill the hooks they need.
 #include "foundation/tests/common/module_umgebung.h"
 
+#include "core/core_modules.h"
 #include "foundation/foundation_modules.h"
 #include "tables/prefix/prefix_object.h"
 #include "tables/ref/band_table.h"
@@ -10,10 +12,16 @@
 #include "tables/ref/protocol_service.h"
 
 namespace {
+TModulListe Einstellungen() {
+    TModulListe l;
+    for (TModul& m : CoreModule())
+        if (m.Name == "core.settings") l.push_back(std::move(m));
+    return l;
+}
 TModulListe ReferenzObjekte() {
     return {TestObjekt("tables.baender", oBaender), TestObjekt("tables.modi", oModi), TestObjekt("tables.locator", oLocator),
             TestObjekt("tables.protokoll", oProtSS), TestObjekt("tables.prefix", oPrefix)};
 }
 ::testing::Environment* const kUmgebung =
-    ::testing::AddGlobalTestEnvironment(new TModulUmgebung({FoundationModule(), ReferenzObjekte()}));
+    ::testing::AddGlobalTestEnvironment(new TModulUmgebung({FoundationModule(), Einstellungen(), ReferenzObjekte()}));
 }  // namespace

@@ -73,7 +73,12 @@ TEST_F(LayerCheck, TheTreeAsListedPasses) {
     Write("low/tests/test_l.cpp", "#include <gtest/gtest.h>\n#include \"low/qt/q.h\"\n#include <QString>\n");
     Write("side/s.cpp", "#include \"low/qt/q.h\"\n");
     Write("all/tests/test_a.cpp", "#include \"all/top/t.h\"\n#include \"low/l.h\"\n");
-    EXPECT_EQ(Includes(), std::vector<std::string>{"mid/tests/test_m.cpp:3: kv_mid (tests) may not include QString (Qt)"});
+    // Benchmarks start the program as the tests do: their library's test helpers and those below.
+    Write("mid/tests/common/start.h", "#pragma once\n");
+    Write("mid/bench/bench_m.cpp", "#include \"mid/tests/common/start.h\"\n#include \"low/tests/helper.h\"\n");
+    Write("mid/tests/test_b.cpp", "#include \"mid/bench/bench_m.cpp\"\n");
+    EXPECT_EQ(Includes(), (std::vector<std::string>{"mid/tests/test_b.cpp:1: kv_mid (tests) may not include its benchmark file mid/bench/bench_m.cpp",
+                                                    "mid/tests/test_m.cpp:3: kv_mid (tests) may not include QString (Qt)"}));
 }
 
 // Each file with one include the list does not allow: the finding names file, line and why.

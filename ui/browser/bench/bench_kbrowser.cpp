@@ -2,6 +2,8 @@
 // one page of 25 rows walked from a key at the start, in the middle and at the end of the call
 // key, forwards (find at or after the key, then next) and backwards (find at or before, then
 // previous). The three positions cost alike when paging does not stall deep in the log.
+#include "foundation/einstellungen_hooks.h"
+#include "foundation/folder_list.h"
 #include "foundation/foundation_modules.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
@@ -69,10 +71,8 @@ public:
         dir_ = std::filesystem::temp_directory_path() / ("kv_brow_bench_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir_);
         ordner_ = Utf8ToString(dir_.string()) + u"/";
-        TStorageHooks h;
-        h.ProgrammOrdner = [this] { return ordner_; };
-        h.SetupDir = [this](const String&) { return ordner_; };
-        SetStorageHooks(h);
+        VerzeichnisHooks().ProgrammOrdner = [this] { return ordner_; };
+        SetzeEinstellungenDirs(VerzeichnisDirsIn(ordner_));
         ErzeugeSQLiteDriverListe();
         ToKeys keys;
         keys.add(30, true, u"Call,Datum");
@@ -99,7 +99,7 @@ public:
         TdbTreiber* shared = nullptr;
         layout_.SchliesseTreiber(eTreiberSQLite, shared, false, TreiberLocal);
         FreigebeSQLiteDriverListe();
-        SetStorageHooks({});
+        StorageHooks() = {};
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
     }

@@ -223,7 +223,7 @@ TEST_F(Themen, StartFillsTheHooksOfTheLowerLayersAndTheLastEndClearsThem) {
     EXPECT_EQ(Aktiv(), u"Windows10");
     // Every lower layer answers the engine's scheme of this run, not the stored one.
     EXPECT_EQ(QkFarbschema(), eFarbschemaKontrastKV5);
-    EXPECT_EQ(SetupDienste().Farbschema(), eFarbschemaKontrastKV5);
+    EXPECT_EQ(SetupHooks().Farbschema(), eFarbschemaKontrastKV5);
     EXPECT_EQ(MessageDialogHooks().Farbschema(), Integer(eFarbschemaKontrastKV5));
     EXPECT_TRUE(QkUseThemes());
     EXPECT_EQ(oProgrammFkt->Dienste().AktiverStilName(), u"Windows10");
@@ -246,7 +246,7 @@ TEST_F(Themen, StartFillsTheHooksOfTheLowerLayersAndTheLastEndClearsThem) {
     LayoutModulEnde();
     EXPECT_EQ(oLayout, nullptr);
     EXPECT_FALSE(QkFormDienste().Farbschema);
-    EXPECT_FALSE(SetupDienste().Farbschema);
+    EXPECT_FALSE(SetupHooks().Farbschema);
     EXPECT_FALSE(MessageDialogHooks().Farbschema);
     EXPECT_FALSE(SysStyleHooks().SysStylesAus);
     EXPECT_FALSE(oProgrammFkt->Dienste().InitThemes);

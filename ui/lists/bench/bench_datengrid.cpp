@@ -5,6 +5,8 @@
 // in the temporary folder by plain inserts of the rows the table would write.
 #include "core/facade/program_facade.h"
 #include "core/settings/setups.h"
+#include "foundation/einstellungen_hooks.h"
+#include "foundation/folder_list.h"
 #include "foundation/foundation_modules.h"
 #include "platform/db/db_connection.h"
 #include "platform/db/db_query.h"
@@ -82,10 +84,8 @@ public:
         dir_ = std::filesystem::temp_directory_path() / ("kv_datengrid_bench_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir_);
         ordner_ = Utf8ToString(dir_.string()) + u"/";
-        TStorageHooks h;
-        h.ProgrammOrdner = [this] { return ordner_; };
-        h.SetupDir = [this](const String&) { return ordner_; };
-        SetStorageHooks(h);
+        VerzeichnisHooks().ProgrammOrdner = [this] { return ordner_; };
+        SetzeEinstellungenDirs(VerzeichnisDirsIn(ordner_));
         ErzeugeSQLiteDriverListe();
         ToKeys keys;
         keys.add(30, true, u"Call,Datum");
@@ -121,7 +121,7 @@ public:
         TdbTreiber* shared = nullptr;
         layout_.SchliesseTreiber(eTreiberSQLite, shared, false, TreiberLocal);
         FreigebeSQLiteDriverListe();
-        SetStorageHooks({});
+        StorageHooks() = {};
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
     }

@@ -7,6 +7,8 @@
 #include "core/facade/program_facade.h"
 #include "core/settings/setups.h"
 #include "core/core_modules.h"
+#include "foundation/einstellungen_hooks.h"
+#include "foundation/folder_list.h"
 #include "foundation/foundation_modules.h"
 #include "storage/storage_modules.h"
 #include "tables/prefix/prefix_modules.h"
@@ -68,11 +70,8 @@ struct TUmgebung {
         eigen = !behalten;
         std::filesystem::create_directories(dir);
         ordner = Utf8ToString(dir.string()) + u"/";
-        TStorageHooks h;
-        h.ProgrammOrdner = [this] { return ordner; };
-        h.SetupDir = [this](const String&) { return ordner; };
-        h.Meldung = [](const String&) {};
-        SetStorageHooks(h);
+        VerzeichnisHooks().ProgrammOrdner = [this] { return ordner; };
+        SetzeEinstellungenDirs(VerzeichnisDirsIn(ordner));
         FreigebeSQLiteDriverListe();
         ErzeugeSQLiteDriverListe();
         ErzeugeDatProject();
@@ -116,7 +115,7 @@ struct TUmgebung {
         FreigebeProjecte();
         FreigebeDatProject();
         FreigebeSQLiteDriverListe();
-        SetStorageHooks({});
+        StorageHooks() = {};
         if (eigen) std::filesystem::remove_all(dir);
     }
     // 1,000 QSOs through the table, then copies of them (calls varied) up to the size.

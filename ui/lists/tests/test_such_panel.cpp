@@ -370,7 +370,7 @@ TEST_F(SuchPanelTest, FrameColoursFollowTheScheme) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         TearDown();
-        SetupDienste().Farbschema = [s = f.schema] { return s; };
+        SetupHooks().Farbschema = [s = f.schema] { return s; };
         SetUp();
         Baue(true);
         form->SetActiveControl(liste->zeilen);
@@ -386,7 +386,7 @@ TEST_F(SuchPanelTest, FrameColoursFollowTheScheme) {
         EXPECT_TRUE(box->paneleingabe->SpezialRahmenfarbeNutzen);
         Bild(form.get(), u"suchpanel_" + Utf8ToString(f.name));
     }
-    SetupDienste().Farbschema = nullptr;
+    SetupHooks().Farbschema = nullptr;
 }
 
 TEST_F(SuchPanelTest, ABoxFreedOnItsOwnLeavesNothingBehind) {

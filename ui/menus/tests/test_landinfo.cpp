@@ -24,7 +24,6 @@ protected:
 
     void SetUp() override {
         DialogTest::SetUp();
-        BildTabellenSetup().DirDaten = [this] { return tabellen.ordner; };
         TMessageDialogHooks h = MessageDialogHooks();
         h.Go2Internet = [this](const String& z) { geoeffnet.push_back(z); };
         SetMessageDialogHooks(h);
@@ -33,7 +32,6 @@ protected:
         TMessageDialogHooks h = MessageDialogHooks();
         h.Go2Internet = nullptr;
         SetMessageDialogHooks(h);
-        BildTabellenSetup() = {};
         tabellen.Schliesse();
         DialogTest::TearDown();
     }

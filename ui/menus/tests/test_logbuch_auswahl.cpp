@@ -18,14 +18,12 @@ namespace {
 
 class Logbuchwahl : public DialogTest {
 protected:
-    TTabellenOrdner tabellen{"kvmenus_lb", [this](TStorageHooks& h) {
-                                 h.SetupDir = [this](const String& feld) { return tabellen.ordner + feld + u"/"; };
-                             }};
+    TTabellenOrdner tabellen{"kvmenus_lb"};
     std::vector<std::string> tabellenRufe;
 
     void SetUp() override {
         DialogTest::SetUp();
-        for (auto d : {"DirZuvuzev", "DirDaten", "DirTemp"}) std::filesystem::create_directories(tabellen.dir / d);
+        tabellen.Unterordner({"DirZuvuzev", "DirDaten", "DirTemp"});
         ErzeugeDatProject();
         ErzeugeProjecte();
         DialogeDienste().LogbuchTabellenSchliessen = [this] { tabellenRufe.push_back("zu"); };

@@ -58,7 +58,7 @@ protected:
     void SetUp() override {
         Application->Initialize();
         SetupsModulStart();
-        SetupDienste().Farbschema = [this] { return schema; };
+        SetupHooks().Farbschema = [this] { return schema; };
         ProgrammFktModulStart();
         UiModulStart();
         LayoutModulStart();
@@ -74,7 +74,7 @@ protected:
         LayoutModulEnde();
         UiModulEnde();
         ProgrammFktModulEnde();
-        SetupDienste().Farbschema = nullptr;
+        SetupHooks().Farbschema = nullptr;
         SetupsModulEnde();
         QkFormDienste() = TqkFormDienste{};
         kv::detail::WinskalSystem() = kv::detail::TWinskalSystem{};

@@ -185,9 +185,7 @@ public:
 
 class LEPanelTest : public LayoutTest {
 protected:
-    TTabellenOrdner tabellen{"kvrechts_le", [this](TStorageHooks& h) {
-                                 h.SetupDir = [this](const String& feld) { return tabellen.ordner + feld + u"/"; };
-                             }};
+    TTabellenOrdner tabellen{"kvrechts_le"};
     TLEStore store;
     TFavStore fav;
     std::vector<std::string> eingebettetLog;
@@ -200,7 +198,7 @@ protected:
         LayoutTest::SetUp();
         Schema(eFarbschemaBuntKV7);
         RechtsModulStart();
-        for (auto d : {"DirZuvuzev", "DirDaten", "DirTemp"}) std::filesystem::create_directories(tabellen.dir / d);
+        tabellen.Unterordner({"DirZuvuzev", "DirDaten", "DirTemp"});
         ErzeugeDatProject();
         ErzeugeProjecte();
         {

@@ -84,6 +84,18 @@ public:
         (void)Versuche, (void)Wartebasis;
         return trFindByRef(Ref);
     }
+    // The engine's position estimates in key Keynr on the scale 0..Scale: the approximate position
+    // of (KS, Ref), and the approximate key and reference at position RelPos. False on a failure
+    // (Fehlernummer tells which) or when the set has no such estimate.
+    virtual bool trApprRelPos(Byte Keynr, Word& RelPos, Word Scale, const String& KS, Integer Ref) {
+        (void)Keynr, (void)Scale, (void)KS, (void)Ref;
+        RelPos = 0;
+        return false;
+    }
+    virtual bool trApprKeyAndRef(Byte Keynr, Word RelPos, Word Scale, String& KS, Integer& Ref) {
+        (void)Keynr, (void)RelPos, (void)Scale, (void)KS, (void)Ref;
+        return false;
+    }
 };
 
 struct TIsamZweig {

@@ -40,6 +40,7 @@
 #include "ui/lists/lists_modules.h"
 #include "ui/menus/datenschutz.h"
 #include "ui/menus/menus_modules.h"
+#include "ui/reftables/reftables_modules.h"
 #include "ui/rightpanel/rightpanel_modules.h"
 #include "ui/widgets/widgets_modules.h"
 
@@ -79,7 +80,8 @@ std::vector<TModulListe> KorvaneBibliotheken() {
             TablesPrefixModule(),   TablesDistrictsModule(), TablesCallsModule(),   TablesPicturesModule(),
             TablesSetupModule(),    TablesQSOModule(),      TablesColumnsModule(),  TablesProjectsModule(),
             TablesSmallModule(),    UiWidgetsModule(),      UiLayoutModule(),        UiMenusModule(),
-            UiListsModule(),        UiRightpanelModule(),   MainwinWindowModule(),  EntryWindowModule()};
+            UiListsModule(),        UiReftablesModule(),    UiRightpanelModule(),   MainwinWindowModule(),
+            EntryWindowModule()};
 }
 
 void KorvaneModuleStart() {

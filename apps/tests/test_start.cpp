@@ -30,6 +30,7 @@
 #include "ui/lists/dbliste.h"
 #include "platform/vcl/dialogs.h"
 #include "tables/districts/qslm_fkt.h"
+#include "tables/prefix/prefix_object.h"
 #include "ui/menus/meldungen.h"
 #include "ui/menus/tools_fkt.h"
 #include "ui/rightpanel/rechts_ctrl_basis.h"
@@ -495,6 +496,9 @@ TEST_F(Start, TheStandardDialogsAnswerTheMessageBoxesAndShowTheProgressOfTheLowe
     Starte();
     ASSERT_NE(oToolsFkt, nullptr);
     EXPECT_TRUE(DatenQSLMCtrlFabrik().FortschrittWin);
+    // The reference-table windows: the manager list and its entry dialog, the prefix choice.
+    EXPECT_TRUE(DatenQSLMCtrlFabrik().ListeCtrl && DatenQSLMCtrlFabrik().InitDirekt && DatenQSLMCtrlFabrik().Preload);
+    EXPECT_TRUE(PrefixHooks().PrefixDXCCAuswahl);
     String gesehen;
     SetDialogResponder([&](const TDialogRequest& q) {
         TDialogAnswer a;
@@ -512,6 +516,8 @@ TEST_F(Start, TheStandardDialogsAnswerTheMessageBoxesAndShowTheProgressOfTheLowe
     EXPECT_EQ(oToolsFkt, nullptr);
     EXPECT_FALSE(MessageDialogHooks().JaNeinFrage);
     EXPECT_FALSE(DatenQSLMCtrlFabrik().FortschrittWin);
+    EXPECT_FALSE(DatenQSLMCtrlFabrik().ListeCtrl);
+    EXPECT_FALSE(PrefixHooks().PrefixDXCCAuswahl);
 }
 
 TEST_F(Start, AWindowThatTurnsItsPanelOnGetsTheRightHandPanel) {

@@ -220,6 +220,17 @@ public:
         return ok && zurueck;
     }
 
+    bool trApprRelPos(Byte Keynr, Word& RelPos, Word Scale, const String& KS, Integer Ref) override {
+        const IFDKeyStr k = K(KS, 50);
+        return Ruf([&] { drv->IFDGetApprRelPos(Keynr, RelPos, Scale, k, Ref); });
+    }
+    bool trApprKeyAndRef(Byte Keynr, Word RelPos, Word Scale, String& KS, Integer& Ref) override {
+        IFDKeyStr k;
+        if (!Ruf([&] { drv->IFDGetApprKeyAndRef(Keynr, RelPos, Scale, k, Ref); })) return false;
+        KS = KeyBytesZuText(k);
+        return true;
+    }
+
     IFDriver* drv = nullptr;
     std::vector<Byte> puffer;
     bool mitKeyBuilder = false;

@@ -31,9 +31,9 @@ void DistrikteHooks(THookListe& l) {
 
     static_assert(sizeof(TDatenQSLMCtrlFabrik) == 6 * kHookGroesse, "every member listed");
     const TDatenQSLMCtrlFabrik& q = DatenQSLMCtrlFabrik();
-    l.Spaeter("reference data editors", "TDatenQSLMCtrlFabrik.InitDirekt", q.InitDirekt);
-    l.Spaeter("reference data editors", "TDatenQSLMCtrlFabrik.Preload", q.Preload);
-    l.Spaeter("reference data editors", "TDatenQSLMCtrlFabrik.ListeCtrl", q.ListeCtrl);
+    l.Von("ui.reftables", "TDatenQSLMCtrlFabrik.InitDirekt", q.InitDirekt);
+    l.Von("ui.reftables", "TDatenQSLMCtrlFabrik.Preload", q.Preload);
+    l.Von("ui.reftables", "TDatenQSLMCtrlFabrik.ListeCtrl", q.ListeCtrl);
     l.Von("ui.widgets", "TDatenQSLMCtrlFabrik.AnimClose", q.AnimClose);
     l.Von("ui.widgets", "TDatenQSLMCtrlFabrik.AnimOpen", q.AnimOpen);
     l.Von("ui.menus", "TDatenQSLMCtrlFabrik.FortschrittWin", q.FortschrittWin);

@@ -159,8 +159,8 @@ void TdbPunkte::FillCache(TStream& vcache, TStream& amem, Integer FMode, const P
     Integer zeilen = 0;
     for (bool ok = Erste(1, eDBLimitAll, String()); ok; ok = Naechste(false, true)) {
         if (++zeilen % 200 == 0 && OnFortschritt) {
-            OnFortschritt(eKarteLadeFProgress, FMode, vcache.Size());
-            OnFortschritt(eKarteLadeFProgress, FMode + 1, amem.Size());
+            OnFortschritt(eKarteLadeFProgress, FMode, vcache.Size(), 0);
+            OnFortschritt(eKarteLadeFProgress, FMode + 1, amem.Size(), 0);
         }
         const TPunkte& r = neuRecPunkte;
         if (Beschaedigt(r, oDatPunkte->GetDatName(Typ))) continue;

@@ -39,9 +39,10 @@ static_assert(sizeof(TPunkte) == 64049 && offsetof(TPunkte, arr_TP) == 49 && off
 Integer PunkteAnzahl(const TPunkte& r);
 Integer PunkteLaenge(const TPunkte& r);
 
-// Progress of the map loading: state, bar number, position.
-enum enumKarteLadeF { eKarteLadeFProgress };
-using PFortschrittKarteLade = std::function<void(enumKarteLadeF, Integer bar, Int64 pos)>;
+// Progress of the map loading: Init sets the maximum of bar `was` (1..6), Progress its position,
+// End has no effect on the window.
+enum enumKarteLadeFortschritt { eKarteLadeFInit = 0, eKarteLadeFProgress = 1, eKarteLadeFEnd = 2 };
+using PFortschrittKarteLade = std::function<void(enumKarteLadeFortschritt mode, Integer was, Int64 anz, Int64 max)>;
 
 class ToDatPunkte : public ToDatBase {
 public:

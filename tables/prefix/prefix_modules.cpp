@@ -52,7 +52,7 @@ void PrefixEnde() {
 
 void PrefixHookListe(THookListe& l) {
     static_assert(sizeof(TPrefixHooks) == 1 * kHookGroesse, "every member listed");
-    l.Spaeter("reference data editors", "TPrefixHooks.PrefixDXCCAuswahl", PrefixHooks().PrefixDXCCAuswahl);
+    l.Von("ui.reftables", "TPrefixHooks.PrefixDXCCAuswahl", PrefixHooks().PrefixDXCCAuswahl);
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ TEST_F(PunkteTest, CountryCacheLayout) {
 
     TBytesStream v, idx;
     int aufrufe = 0;
-    t->FillCache(v, idx, 3, [&](enumKarteLadeF, Integer, Int64) { ++aufrufe; });
+    t->FillCache(v, idx, 3, [&](enumKarteLadeFortschritt, Integer, Int64, Int64) { ++aufrufe; });
     EXPECT_EQ(aufrufe, 0);
     ASSERT_EQ(v.Size(), 567);
     ASSERT_EQ(idx.Size(), 60);
@@ -122,7 +122,10 @@ TEST_F(PunkteTest, ProgressEvery200Rows) {
     t->EndCache(true);
     TBytesStream v, idx;
     std::vector<std::pair<Integer, Int64>> p;
-    t->FillCache(v, idx, 5, [&](enumKarteLadeF, Integer bar, Int64 pos) { p.emplace_back(bar, pos); });
+    t->FillCache(v, idx, 5, [&](enumKarteLadeFortschritt m, Integer bar, Int64 pos, Int64) {
+        EXPECT_EQ(m, eKarteLadeFProgress);
+        p.emplace_back(bar, pos);
+    });
     ASSERT_EQ(p.size(), 4u);
     EXPECT_EQ(p[0], std::make_pair(5, Int64(199 * 25)));
     EXPECT_EQ(p[1], std::make_pair(6, Int64(199 * 20)));

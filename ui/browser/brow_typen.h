@@ -7,6 +7,7 @@
 #include "platform/vcl/grids.h"
 #include "tables/projects/row_text.h"
 #include "ui/layout/layout_nachbarn.h"
+#include "ui/menus/listen_quelle.h"
 
 #include <array>
 #include <functional>
@@ -31,26 +32,12 @@ using enumsetbrLayoutInhalt = unsigned;
 constexpr enumsetbrLayoutInhalt brLayoutBit(enumbrLayoutInhalt l) { return 1u << static_cast<unsigned>(l); }
 
 // Per list column: the key number (sort order) it shows, 0 for none; and its format code.
-using TCol2key = std::array<Byte, 50>;
-using TbrFormat = std::array<Byte, 50>;
+using TCol2key = std::array<Word, 25>;
+using TbrFormat = std::array<Word, 25>;
 
 struct TbrRowCol {
     Word Row = 0;
     Word Col = 0;
-};
-
-// A key of the page engine: at most 50 one-byte characters, compared character by character.
-using GenKeyStr = String;
-constexpr Integer GenKeyStrMax = 50;
-
-// One row of a page.
-struct RowRec {
-    GenKeyStr IKS;          // key under the current key number
-    Integer Ref = 0;        // record reference; 0 an empty slot (0 and 2147483647 in search rows)
-    Integer Status = 0;     // 0 readable, -1 reading failed; -10 or less: built without reading
-    bool RowModified = false;
-    bool RowBuilt = false;
-    AnsiString Row;         // display text
 };
 
 constexpr Word BRMaxRows = 255;

@@ -293,88 +293,11 @@ Integer TKBrowser::PreCompletePage(TKBrowserBesitzer* Owner) { return Owner ? Ow
 Integer TKBrowser::PostCompletePage(TKBrowserBesitzer* Owner) { return Owner ? Owner->BrowPostCompletePage() : 0; }
 
 Integer TKBrowser::BRUsedKeys(Integer& Anzahl) {
-    Anzahl = UsedDriver ? UsedDriver->trUsedKeys(static_cast<Byte>(KeyNr & 0xFF)) : 0;
-    return 0;
-}
-
-// ---------------------------------------------------------------------------------------------
-// Page length
-
-void TKBrowser::SetStatus(Integer c) {
-    OtherAction = false;
-    StatusOK = c == 0;
-    if (c != 0) ShowErrorOccured(c);
-}
-
-void TKBrowser::HShrinkPage(TKBrowserBesitzer* Owner, Word N) {
-    (void)Owner;
-    if (StatusOK)
-        SetStatus(ShrinkPage(N));
-    else if (N != 0)
-        SetNrOfDSRows(N);
-}
-
-void TKBrowser::HExpandPage(TKBrowserBesitzer* Owner, Word N) {
-    if (StatusOK)
-        SetStatus(ExpandPage(Owner, N));
-    else if (N <= AllocNrOfDSRows)
-        SetNrOfDSRows(N);
-}
-
-Integer TKBrowser::ShrinkPage(Word N) {
-    if (N == 0) return 0;
-    const Word shift = N < FCurDSRow ? static_cast<Word>(FCurDSRow - N) : 0;
-    SetNrOfDSRows(N);
-    if (shift > 0) {
-        FCurDSRow = static_cast<Word>(FCurDSRow - shift);
-        for (Word i = 1; i <= FNrOfDSRows && i + shift <= BRMaxRows; ++i) std::swap(BSA[i], BSA[i + shift]);
-    }
-    EmptyBrowScreen(static_cast<Word>(FNrOfDSRows + 1), true);
-    return 0;
-}
-
-Integer TKBrowser::ExpandPage(TKBrowserBesitzer* Owner, Word N) {
-    if (N > AllocNrOfDSRows) return 0;
-    SetNrOfDSRows(N);
-    Word last = LastDSRow();
-    if (last == 0) return 0;  // an empty page is built by the page building, not grown
-    const Word need = static_cast<Word>(FNrOfDSRows - last);
-    Word moved = 0;
-    RowRec r = BSA[last];
-    Integer c = BRFindKeyAndRef(Owner, r, 0);
-    while (c == 0 && moved < need) {
-        c = BRNextKey(Owner, r);
-        if (c != 0 || !InKeyRange(r.IKS)) break;
-        RowRec& z = BSA[++last];
-        z.IKS = r.IKS;
-        z.Ref = r.Ref;
-        z.Status = 0;
-        if (BRGetRec(z, false, false) != 0) z.Status = -1;
-        BuildBrowScreenRow(Owner, z);
-        ++moved;
-    }
-    if (c > 1) return c;
-    if (moved >= need) return 0;
-    // The key range ended below: rows from above, the cursor stays on its record.
-    std::vector<RowRec> oben;
-    r = BSA[1];
-    c = BRFindKeyAndRef(Owner, r, 0);
-    while (c == 0 && oben.size() < size_t(need - moved)) {
-        c = BRPrevKey(Owner, r);
-        if (c != 0 || !InKeyRange(r.IKS)) break;
-        RowRec z;
-        z.IKS = r.IKS;
-        z.Ref = r.Ref;
-        if (BRGetRec(z, false, false) != 0) z.Status = -1;
-        BuildBrowScreenRow(Owner, z);
-        oben.push_back(z);
-    }
-    if (c > 1) return c;
-    const Word k = static_cast<Word>(oben.size());
-    if (k == 0) return 0;
-    for (Word i = last; i >= 1; --i) BSA[i + k] = BSA[i];
-    for (Word i = 0; i < k; ++i) BSA[k - i] = oben[i];
-    FCurDSRow = static_cast<Word>(FCurDSRow + k);
+    // Every SQLite row has one entry in each key order: its row count is the key count.
+    if (UsedDriver && UsedDriver->SqLiteTreiber)
+        Anzahl = UsedDriver->trUsedRecs();
+    else
+        Anzahl = UsedDriver ? UsedDriver->trUsedKeys(static_cast<Byte>(KeyNr & 0xFF)) : 0;
     return 0;
 }
 

@@ -82,13 +82,56 @@ public:
     Integer BRFilterRow(TKBrowserBesitzer* Owner, RowRec& R, bool& UseIt);
     Integer BRUsedKeys(Integer& Anzahl);
 
+    // Page building. Changed reports whether a row's text changed; Moved the rows taken.
+    // ModifyCurDSRow: 0 leaves the cursor, 1 moves it only when nothing moved, 2 or more onto the
+    // new rows. A walk ends normally with 1; above 1 it stops at once.
+    Integer CompleteThisPage(TKBrowserBesitzer* Owner, bool& Changed, Word StartDSRow, Word EndDSRow);
+    Integer BuildFirstPage(TKBrowserBesitzer* Owner, bool& Changed);
+    Integer BuildLastPage(TKBrowserBesitzer* Owner, bool& Changed);
+    Integer BuildNextPage(TKBrowserBesitzer* Owner, Word Nr, Word& Moved, bool CompletePage, Word ModifyCurDSRow, bool& Changed,
+                          Word Zusaetzlich);
+    Integer BuildPrevPage(TKBrowserBesitzer* Owner, Word Nr, Word& Moved, bool CompletePage, Word ModifyCurDSRow, bool& Changed);
+    Integer BuildThisPage(TKBrowserBesitzer* Owner, bool& Changed);
+    Integer BuildNewPage(TKBrowserBesitzer* Owner, Word NewKeyNr, const GenKeyStr& NewKeyStr, Integer NewRef, Word NewCurDSRow,
+                         Word NewNrOfDSRows);
+
+    // Row operations of the page.
+    static void ClearRowKey(RowRec& R);
+    static void ClearRowText(RowRec& R);
+    static void CopyRow(const RowRec& S, RowRec& D) { D = S; }
+    static void CopyRowKey(const RowRec& S, RowRec& D);
+    static bool RowTextDiffers(const RowRec& A, const RowRec& B) { return A.Row != B.Row; }
+    static void StoreRow(RowRec& S, RowRec& D);
+    void PutRow(Word n, const RowRec& S);
+    void AppendRow(RowRec& S, Word Zusaetzlich);
+    void InsertRowAtTop(RowRec& S);
+    void ClearRowModified(Word Start);
+
+    // The display's operations: each wraps one page building and records its outcome in
+    // StatusOK; a move after a failure first rebuilds the page around the cursor (OtherAction).
+    void HBuildFirstPage(TKBrowserBesitzer* Owner, bool& Changed);
+    void HBuildLastPage(TKBrowserBesitzer* Owner, bool& Changed);
+    void HBuildThisPage(TKBrowserBesitzer* Owner, bool& Changed);
+    void HBuildNextPage(TKBrowserBesitzer* Owner, Word Nr, Word& Moved, bool CompletePage, Word ModifyCurDSRow, bool& Changed,
+                        Word Zusaetzlich);
+    void HBuildPrevPage(TKBrowserBesitzer* Owner, Word Nr, Word& Moved, bool CompletePage, Word ModifyCurDSRow, bool& Changed);
+    void HBuildNewPage(TKBrowserBesitzer* Owner, Word NewKeyNr, const GenKeyStr& NewKeyStr, Integer NewRef, Word NewCurDSRow,
+                       Word NewNrOfDSRows);
     // Page length: shorter pages keep the rows that end with the cursor row (no table reads);
     // longer ones grow at the bottom and take rows from above when the key range ends. After a
-    // failed operation only the length is set.
+    // failed operation the new length is set and the page rebuilt around the cursor.
     void HShrinkPage(TKBrowserBesitzer* Owner, Word NewNrOfDSRows);
     void HExpandPage(TKBrowserBesitzer* Owner, Word NewNrOfDSRows);
     Integer ShrinkPage(Word N);
     Integer ExpandPage(TKBrowserBesitzer* Owner, Word N);
+    // Position estimates for the vertical scroll bar: the key and reference at about RelPos of
+    // Scale (0 the first, Scale and above the last entry of the index), and the position of a key.
+    // The indexed driver estimates from its index pages; over SQLite the estimate is exact, from
+    // the number of rows whose key sorts before.
+    void HGetApprKeyAndRef(TKBrowserBesitzer* Owner, Word RelPos, Word Scale, GenKeyStr& UserKey, Integer& UserDatRef);
+    void HGetApprRelPos(Word& RelPos, Word Scale, const GenKeyStr& UserKey, Integer UserDatRef);
+    Integer BRGetApprKeyAndRef(Word RelPos, Word Scale, GenKeyStr& UserKey, Integer& UserDatRef);
+    Integer BRGetApprRelPos(Word& RelPos, Word Scale, const GenKeyStr& UserKey, Integer UserDatRef);
     // Records the outcome of an H operation.
     void SetStatus(Integer c);
 
@@ -135,10 +178,22 @@ public:
 
 private:
     Integer Fehler() const;
+    // Runs a walk under the read lock when the engine uses it.
+    template <class F>
+    Integer MitLeseSperre(F&& walk);
+    Integer CompletePass(TKBrowserBesitzer* Owner, bool& Changed, Word StartDSRow, Word EndDSRow);
+    // Moves the occupied run up to row 1; the rows after it lose their keys.
+    void PackeNachOben();
+    // The SQLite estimate: rows before a key, and the entry at an offset of the key order.
+    bool SqlZaehleVor(const GenKeyStr& KS, Integer Ref, Integer& Anzahl);
+    bool SqlEintragBei(Integer Offset, GenKeyStr& KS, Integer& Ref);
 };
 
 namespace kv::detail {
 // A key text of at most 50 one-byte characters; a TKeyStr as such a text.
 GenKeyStr KeyText(const String& s);
 GenKeyStr KeyText(const TKeyStr& k);
+// The margin of the position estimate for n keys on the scale: the driver is asked on the scale
+// Scale + margin and the answer shifted down by half of it (16-bit, even, at least 2).
+Word ApprRand(Word Scale, Integer n);
 }  // namespace kv::detail

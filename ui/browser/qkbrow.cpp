@@ -450,8 +450,8 @@ bool TqkBrow::GetRef(Integer& refnr) {
 Integer TqkBrow::GetCol2KeyVis(Integer acol) {
     if (brLayout != ebrLayoutLang) return -1;
     const Integer c = getBrowTyp() == eBrowTypStringgrid ? acol + 1 : acol;
-    if (c < 1 || c > 50) return -1;
-    const Byte key = brCol2Key[static_cast<size_t>(c - 1)];
+    if (c < 1 || c > static_cast<Integer>(brCol2Key.size())) return -1;
+    const Word key = brCol2Key[static_cast<size_t>(c - 1)];
     if (key == 0 || !tsSortList) return -1;
     const bool alt = SortList2KeyOhneAction;
     SortList2KeyOhneAction = true;
@@ -468,7 +468,7 @@ Integer TqkBrow::GetCol2KeyVis(Integer acol) {
 }
 
 bool TqkBrow::GetCol2CurKeyVis(Integer acol) {
-    if (brLayout != ebrLayoutLang || acol < 0 || acol >= 50) return false;
+    if (brLayout != ebrLayoutLang || acol < 0 || acol >= static_cast<Integer>(brCol2Key.size())) return false;
     return tsSortList && tsSortList->Count() > 0 && brCol2Key[static_cast<size_t>(acol)] == GetCurrentKeyNr();
 }
 

@@ -3,6 +3,7 @@
 #include "core/settings/setup_services.h"
 #include "core/settings/setups.h"
 #include "foundation/dates.h"
+#include "platform/rtl/textconv.h"
 #include "foundation/dictionary.h"
 #include "foundation/message_boxes.h"
 #include "foundation/print_service.h"
@@ -92,15 +93,15 @@ void ListeAbarbeiten(TZDVonBis& vb, const PFortschrittListendruck& fortschritt, 
         RowRec row;
         const Byte c = vb.Check(row);
         if (c == 1) {
-            MeldeFortschritt(fortschritt, eListendruckFProgress1, row.Row, abbruch);
+            MeldeFortschritt(fortschritt, eListendruckFProgress1, AnsiToString(row.Row), abbruch);
             continue;
         }
         if (c == 2) {
-            MeldeFortschritt(fortschritt, eListendruckFProgress1, row.Row, abbruch);
+            MeldeFortschritt(fortschritt, eListendruckFProgress1, AnsiToString(row.Row), abbruch);
             break;
         }
         if (c == 3) break;
-        MeldeFortschritt(fortschritt, eListendruckFProgress2, row.Row, abbruch);
+        MeldeFortschritt(fortschritt, eListendruckFProgress2, AnsiToString(row.Row), abbruch);
         if (abbruch) break;
         ausgabe(row);
         weiter = vb.Naechste();
@@ -452,7 +453,7 @@ struct TListenDruck {
         if (ps.TestNeueSeite(2, true)) Kopf();
         Integer x = 0;
         const Integer bis = std::min(spalten, kMaxSpalten);
-        const std::vector<String> felder = kv::detail::ZeilenFelder(row.Row, bis);
+        const std::vector<String> felder = kv::detail::ZeilenFelder(AnsiToString(row.Row), bis);
         for (Integer c = startSpalte; c <= bis; ++c) {
             Zelle(x, c, felder[size_t(c - 1)]);
             x += Breite(c) + 10;

@@ -351,7 +351,7 @@ bool TToolsListeHTMLFkt::ErstelleDatei(TZDVonBis& vb, const PFortschrittListendr
         kv::detail::ListeAbarbeiten(vb, OnFortschritt, abbruch, [&](const RowRec& row) {
             d.SetLn(u"<tr>");
             String z;
-            const std::vector<String> felder = kv::detail::ZeilenFelder(row.Row, spalten);
+            const std::vector<String> felder = kv::detail::ZeilenFelder(AnsiToString(row.Row), spalten);
             for (Integer c = start; c < spalten; ++c) {
                 const String w = HTMLText(felder[size_t(c)]);
                 z += c == start ? u"<td class='links'><p class='links'>" + w + u"</p></td>"
@@ -602,7 +602,7 @@ bool TToolsListeCSVFkt::ErstelleDatei(TZDVonBis& vb, const PFortschrittListendru
         for (Integer c = 0; c < spalten; ++c) feld(Trim(vb.brow->GridColCaption(c)));
         kv::detail::ListeAbarbeiten(vb, OnFortschritt, abbruch, [&](const RowRec& row) {
             zeilen.NeueZeile();
-            for (const String& w : kv::detail::ZeilenFelder(row.Row, spalten)) feld(w);
+            for (const String& w : kv::detail::ZeilenFelder(AnsiToString(row.Row), spalten)) feld(w);
         });
         std::string puffer;
         auto raus = [&](bool ende) {

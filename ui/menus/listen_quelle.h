@@ -29,14 +29,21 @@ public:
     virtual Integer GridFontSize() const = 0;
 };
 
-// One row of a list: key, record reference, state and the row's cell texts separated by ";".
+// A key of the page engine: at most 50 one-byte characters, compared character by character.
+using GenKeyStr = String;
+constexpr Integer GenKeyStrMax = 50;
+
+// One row of a list (a row of the page engine's page): the key under the current key number,
+// the record reference (0 an empty slot; 0 and 2147483647 in search rows), the read state (0
+// readable, -1 reading failed; -10 or less: built without reading), the flags of the page
+// completion and the row's cell texts separated by ";".
 struct RowRec {
-    String IKS;
+    GenKeyStr IKS;
     Integer Ref = 0;
-    Byte Status = 0;
+    Integer Status = 0;
     bool RowModified = false;
     bool RowBuilt = false;
-    String Row;
+    AnsiString Row;
 };
 
 enum enumVonBis : Byte { eVonBisNone, eVonBisString, eVonBisLong, eVonBisDate };

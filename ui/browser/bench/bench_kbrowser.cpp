@@ -1,7 +1,8 @@
 // The page engine over a logbook of KV_BENCH_ROWS QSOs (default 500,000) in an SQLite table:
 // one page of 25 rows walked from a key at the start, in the middle and at the end of the call
 // key, forwards (find at or after the key, then next) and backwards (find at or before, then
-// previous). The three positions cost alike when paging does not stall deep in the log.
+// previous); a whole page built around a key and the page after it; and the scroll bar's two
+// position estimates. The three positions cost alike when paging does not stall deep in the log.
 #include "foundation/einstellungen_hooks.h"
 #include "foundation/folder_list.h"
 #include "foundation/foundation_modules.h"
@@ -153,6 +154,75 @@ void BM_PageBackward(benchmark::State& state) { Seite(state, false); }
 
 BENCHMARK(BM_PageForward)->Arg(1)->Arg(50)->Arg(99)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PageBackward)->Arg(1)->Arg(50)->Arg(99)->Unit(benchmark::kMillisecond);
+
+// A list that builds each row's text from its key and reference, as a list controller does.
+class Zeilen25 : public TKBrowserBesitzer {
+public:
+    Integer BrowBuildRow(RowRec& RR) override {
+        RR.Row = StringToAnsi(RR.IKS) + ";" + std::to_string(RR.Ref);
+        return 0;
+    }
+    Integer BrowPerformFilter(RowRec&, bool& UseIt) override { return UseIt = true, 0; }
+    bool BrowFilterGesetzt() override { return false; }
+    Integer BrowPreCompletePage() override { return 0; }
+    Integer BrowPostCompletePage() override { return 0; }
+};
+
+// A page of 25 rows built around the key (records read, texts built), then the page after it.
+void BM_BuildPageAroundKeyAndNext(benchmark::State& state) {
+    Logbuch& l = Log();
+    Zeilen25 owner;
+    TKBrowser b(l.getDB(), 1, 250, 1, TKeyStr{}, TKeyStr{}, false);
+    const String start = KeyBei(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        b.HBuildNewPage(&owner, 1, start, 0, 12, 25);
+        Word moved = 0;
+        bool changed = false;
+        if (b.StatusOK) b.HBuildNextPage(&owner, 25, moved, true, 1, changed, 0);
+        if (!b.StatusOK || moved != 25) {
+            state.SkipWithError("page not built");
+            break;
+        }
+        benchmark::DoNotOptimize(b.BSA[25].Ref);
+    }
+}
+BENCHMARK(BM_BuildPageAroundKeyAndNext)->Arg(1)->Arg(50)->Arg(99)->Unit(benchmark::kMillisecond);
+
+// The scroll bar's estimates on the scale of a large table (0..247): the position of a key, and
+// the key at a position (a bisection over position estimates).
+void BM_ApprRelPos(benchmark::State& state) {
+    Logbuch& l = Log();
+    TKBrowser b(l.getDB(), 1, 250, 1, TKeyStr{}, TKeyStr{}, false);
+    RowRec r;
+    r.IKS = KeyBei(static_cast<int>(state.range(0)));
+    b.BRFindKeyAndRef(nullptr, r, 1);
+    Word pos = 0;
+    for (auto _ : state) {
+        b.HGetApprRelPos(pos, 247, r.IKS, r.Ref);
+        benchmark::DoNotOptimize(pos);
+    }
+    if (!b.StatusOK) state.SkipWithError("no estimate");
+    state.counters["pos"] = pos;
+}
+BENCHMARK(BM_ApprRelPos)->Arg(1)->Arg(50)->Arg(99)->Unit(benchmark::kMillisecond);
+
+void BM_ApprKeyAndRef(benchmark::State& state) {
+    Logbuch& l = Log();
+    TKBrowser b(l.getDB(), 1, 250, 1, TKeyStr{}, TKeyStr{}, false);
+    const Word pos = static_cast<Word>(247 * state.range(0) / 100);
+    GenKeyStr key;
+    Integer ref = 0;
+    for (auto _ : state) {
+        b.HGetApprKeyAndRef(nullptr, pos, 247, key, ref);
+        benchmark::DoNotOptimize(ref);
+    }
+    if (!b.StatusOK || key.empty()) state.SkipWithError("no key");
+    // Where the key found lies, on the same scale.
+    Word zurueck = 0;
+    b.HGetApprRelPos(zurueck, 247, key, ref);
+    state.counters["pos"] = zurueck;
+}
+BENCHMARK(BM_ApprKeyAndRef)->Arg(1)->Arg(50)->Arg(99)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

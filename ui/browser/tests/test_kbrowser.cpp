@@ -92,11 +92,13 @@ TEST_F(KBrowserTest, PageGeometryAndShrinking) {
     EXPECT_EQ(b.CurDSRow(), 3);
     EXPECT_EQ(b.BSA[1].Ref, 101);
     EXPECT_EQ(b.BSA[5].Ref, 105);
-    // After a failure only the length changes.
+    // After a failure the length is set and the page rebuilt around the cursor: without a table
+    // nothing is found and the page stays empty.
     b.StatusOK = false;
     b.HShrinkPage(nullptr, 2);
     EXPECT_EQ(b.NrOfDSRows(), 2);
-    EXPECT_EQ(b.BSA[5].Ref, 105);
+    EXPECT_FALSE(b.StatusOK);
+    EXPECT_EQ(b.LastDSRow(), 0);
 }
 
 // Walks with the list as owner: its row filter and row texts.

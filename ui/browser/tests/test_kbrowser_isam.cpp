@@ -170,6 +170,57 @@ TEST_F(KBrowserIsam, SharedSetWalksUnderTheReadLock) {
     EXPECT_FALSE(b.BRIsLocked());
 }
 
+// Pages and position estimates over the indexed driver: the engine's approximate positions.
+TEST_F(KBrowserIsam, PagesAndEstimates) {
+    Oeffne(false, 30);
+    TqkBrow* b = Liste();
+    b->OnBuildRow = [this](RowRec& rr) { rr.Row = isam->Call(); };
+    ASSERT_TRUE(b->InitBrowser(5, isam.get(), 1, nullptr, false, {}, {}, true, form.get(), false, true, true, true));
+    TKBrowser& p = *b->PBrowser;
+    p.SetNrOfDSRows(5);
+    bool changed = false;
+    Word moved = 0;
+    p.HBuildFirstPage(b, changed);
+    ASSERT_TRUE(p.StatusOK);
+    EXPECT_EQ(p.BSA[1].Row, "K01");
+    EXPECT_EQ(p.BSA[5].Row, "K05");
+    p.HBuildNextPage(b, 3, moved, true, 2, changed, 0);
+    EXPECT_EQ(moved, 3);
+    EXPECT_EQ(p.BSA[1].Row, "K04");
+    EXPECT_EQ(p.BSA[p.FCurDSRow].Row, "K06");
+    p.HBuildLastPage(b, changed);
+    EXPECT_EQ(p.BSA[5].Row, "K30");
+    EXPECT_EQ(p.FCurDSRow, 5);
+    // A range with no entry.
+    p.LowKey_ = oStrings->Str2KeyStr(String(u"X"));
+    p.HighKey_ = p.LowKey_;
+    EXPECT_EQ(p.BuildFirstPage(b, changed), 1);
+    EXPECT_EQ(p.BuildLastPage(b, changed), 1);
+    p.LowKey_ = p.HighKey_ = TKeyStr{};
+
+    // The estimates: the ends of the scale are the ends of the index; a position and its key
+    // agree roughly.
+    Word pos = 99;
+    p.HGetApprRelPos(pos, 29, Key(u"K01"), p.BSA[1].Ref);
+    p.HBuildFirstPage(b, changed);
+    p.HGetApprRelPos(pos, 29, p.BSA[1].IKS, p.BSA[1].Ref);
+    EXPECT_TRUE(p.StatusOK);
+    EXPECT_EQ(pos, 0);
+    p.HBuildLastPage(b, changed);
+    p.HGetApprRelPos(pos, 29, p.BSA[5].IKS, p.BSA[5].Ref);
+    EXPECT_EQ(pos, 29);
+    GenKeyStr key;
+    Integer ref = 0;
+    p.HGetApprKeyAndRef(b, 0, 29, key, ref);
+    EXPECT_EQ(key, Key(u"K01"));
+    p.HGetApprKeyAndRef(b, 29, 29, key, ref);
+    EXPECT_EQ(key, Key(u"K30"));
+    p.HGetApprKeyAndRef(b, 15, 29, key, ref);
+    EXPECT_TRUE(p.StatusOK);
+    EXPECT_NEAR(StrToIntDef(Trim(key).substr(1), 0), 16, 4);
+    EXPECT_FALSE(p.BRIsLocked());
+}
+
 // A table of the indexed kind shows the string grid, whatever the layout; its page follows the
 // rows the grid shows.
 TEST_F(KBrowserIsam, ListShowsTheStringGrid) {

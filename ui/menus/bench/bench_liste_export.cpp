@@ -38,18 +38,19 @@ public:
         return true;
     }
     Byte Check(RowRec& row) override {
-        row.Row.clear();
+        String zeile;
         const String n = IntToStr(i_);
         for (int c = 0; c < kSpalten; ++c) {
             switch (c % 5) {
-                case 0: row.Row += u"DL" + n; break;
-                case 1: row.Row += u"2026-05-01"; break;
-                case 2: row.Row += u"12:" + IntToStr(i_ % 60); break;
-                case 3: row.Row += u"Jürgen Müller"; break;
-                default: row.Row += u"14.074"; break;
+                case 0: zeile += u"DL" + n; break;
+                case 1: zeile += u"2026-05-01"; break;
+                case 2: zeile += u"12:" + IntToStr(i_ % 60); break;
+                case 3: zeile += u"Jürgen Müller"; break;
+                default: zeile += u"14.074"; break;
             }
-            row.Row += u';';
+            zeile += u';';
         }
+        row.Row = StringToAnsi(zeile);
         return 0;
     }
     bool Naechste() override { return ++i_ < kZeilen; }

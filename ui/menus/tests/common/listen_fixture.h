@@ -59,8 +59,8 @@ public:
         if (beimPruefen) beimPruefen(pos_);
         row = RowRec{};
         row.Ref = Integer(pos_);
-        row.Row = zeilen[pos_];
-        const String feld = row.Row.substr(0, row.Row.find(u';'));
+        row.Row = StringToAnsi(zeilen[pos_]);
+        const String feld = zeilen[pos_].substr(0, zeilen[pos_].find(u';'));
         if (VBTyp == eVonBisString && !VStr.empty() && feld < VStr) {
             ++pos_;
             return Weiter() ? 1 : 2;

@@ -164,6 +164,8 @@ struct ToSetupWeitere {
     String abweichendesVonDatum;
     bool webqso_nurwennaktiv = false;
     bool LE_FTasten_Deaktivieren = false;
+    // The online help page of the QSO entry (host and page), opened from its side panel.
+    String LEHilfeAdresse = u"https://korvane.example/hilfe/qso-eingabe.htm";
     String LE_VRSTsdigi;
     String LE_VRSTrdigi;
 };

@@ -2,6 +2,7 @@
 
 #include "ui/rightpanel/rechts_ctrl_basis.h"
 #include "ui/rightpanel/rechts_dienste.h"
+#include "ui/rightpanel/rechts_le_hooks.h"
 #include "ui/widgets/qk_form.h"
 #include "ui/widgets/qk_nachbarn.h"
 
@@ -20,4 +21,5 @@ void RechtsModulEnde() {
     if (g_starts == 0 || --g_starts > 0) return;
     QkFormDienste().ErstelleRechtsCtrl = nullptr;
     RechtsDienste() = TRechtsDienste{};
+    LERechtsHooks() = TLERechtsHooks{};
 }

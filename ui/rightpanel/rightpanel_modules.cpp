@@ -2,6 +2,7 @@
 
 #include "ui/rightpanel/geraete_hooks.h"
 #include "ui/rightpanel/rechts_dienste.h"
+#include "ui/rightpanel/rechts_le_hooks.h"
 #include "ui/rightpanel/rechts_modul.h"
 #include "ui/rightpanel/rechts_suche_dienste.h"
 #include "ui/widgets/qk_nachbarn.h"
@@ -30,6 +31,19 @@ TModulListe UiRightpanelModule() {
         l.Spaeter("lexicon", "TRechtsSucheDienste.LexikonGetHTML", s.LexikonGetHTML);
         l.Spaeter("main window", "TRechtsSucheDienste.EuleGetDaten", s.EuleGetDaten);
         l.Spaeter("main window", "TRechtsSucheDienste.OeffneModul", s.OeffneModul);
+        static_assert(sizeof(TLERechtsHooks) == 11 * kHookGroesse, "every member listed");
+        TLERechtsHooks& le = LERechtsHooks();
+        l.Spaeter("QSO entry", "TLERechtsHooks.LEFenster", le.LEFenster);
+        l.Spaeter("QSO entry layout", "TLERechtsHooks.ErstelleEinstellungenCtrl", le.ErstelleEinstellungenCtrl);
+        l.Spaeter("QSO entry settings", "TLERechtsHooks.ErstelleFavoritenCtrl", le.ErstelleFavoritenCtrl);
+        l.Spaeter("QSO entry settings", "TLERechtsHooks.ErstelleLogsPanel", le.ErstelleLogsPanel);
+        l.Spaeter("QSO entry settings", "TLERechtsHooks.ErstelleStatTabellePanel", le.ErstelleStatTabellePanel);
+        l.Spaeter("DX cluster engine", "TLERechtsHooks.ErstelleClusterPanel", le.ErstelleClusterPanel);
+        l.Spaeter("DX cluster engine", "TLERechtsHooks.ClusterIDGruppeStatTabelle", le.ClusterIDGruppeStatTabelle);
+        l.Spaeter("DX cluster windows", "TLERechtsHooks.ClusterFensterAktiv", le.ClusterFensterAktiv);
+        l.Spaeter("map windows", "TLERechtsHooks.ErstelleKartePanel", le.ErstelleKartePanel);
+        l.Spaeter("map windows", "TLERechtsHooks.SetKarte", le.SetKarte);
+        l.Spaeter("satellites", "TLERechtsHooks.ErstelleSatPanel", le.ErstelleSatPanel);
         static_assert(sizeof(TGeraeteHooks) == 8 * kHookGroesse, "every member listed");
         TGeraeteHooks& g = GeraeteHooks();
         l.Spaeter("radio devices", "TGeraeteHooks.CatSS", g.CatSS);

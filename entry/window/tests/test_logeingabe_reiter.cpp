@@ -100,12 +100,14 @@ TEST_F(LogEingabeTest, ASeriesOfSizeChangesGivesOneLayoutPassAfterTheLast) {
     Oeffne();
     Warte(200);
     const Integer vorher = w->ResizeZaehler;
+    // Back to back, without wall-clock waits: a loaded machine must not let the 100 ms timer run out
+    // inside the series.
     for (int i = 0; i < 10; ++i) {
         w->SetWidth(900 + 10 * i);
-        Warte(30);
+        Application->ProcessMessages();
     }
     EXPECT_EQ(w->ResizeZaehler, vorher);
-    Warte(200);
+    Warte(400);
     EXPECT_EQ(w->ResizeZaehler, vorher + 1);
     // The fields follow the new width: the first row still starts at the left edge.
     EXPECT_LT(w->Felder.ecall->Left(), 20);

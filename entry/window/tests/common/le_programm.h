@@ -65,7 +65,7 @@ public:
         setenv("XDG_RUNTIME_DIR", (home / "run").c_str(), 1);
         unsetenv("XDG_DOCUMENTS_DIR");
         PfadProg = Utf8ToString(prog.string()) + u"/";
-        lauf_ = std::make_unique<TModulLauf>(std::vector<TModulListe>{
+        std::vector<TModulListe> listen{
             FoundationModule(), StorageModule(), CoreModule(), TablesRefModule(), TablesPrefixModule(),
             TablesDistrictsModule(), TablesCallsModule(), TablesPicturesModule(), TablesSetupModule(), TablesQSOModule(),
             TablesColumnsModule(), TablesProjectsModule(), TablesSmallModule(), UiWidgetsModule(), UiLayoutModule(),

@@ -452,12 +452,13 @@ TEST_F(LEPanel, ABurstOfChangesIsStoredOnceAfterTheLastWithTheLastFlagAndTheHigh
     panel->SpeichereRechts(true);
     for (int i = 0; i < 5; ++i) {
         Klick(panel->IDRec.ID_Checklistbox_SWL, panel->sc_checkswleinfach, i % 2 == 0);
-        const auto bis = std::chrono::steady_clock::now() + std::chrono::milliseconds(50);
+        // Well inside the 100 ms delay, so that a slow click on a loaded machine still restarts it in time.
+        const auto bis = std::chrono::steady_clock::now() + std::chrono::milliseconds(20);
         while (std::chrono::steady_clock::now() < bis) Application->ProcessMessages();
         EXPECT_EQ(store.gespeichert, vorher) << i;
     }
     ASSERT_TRUE(Gespeichert(vorher + 1));
-    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(5 * 50 + 100));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(5 * 20 + 100));
     kvtest_rechts::WarteBis([] { return false; });  // no second save follows
     EXPECT_EQ(store.gespeichert, vorher + 1);
     // The last request (False) counts for the embedded panels.

@@ -20,7 +20,7 @@
 #include "tables/projects/project_list.h"
 #include "foundation/dictionary.h"
 
-#include "apps/tests/common/privates_programm.h"
+#include "apps/tests/common/laufendes_programm.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -38,72 +38,11 @@ namespace {
 
 std::string U8(const String& s) { return StringToUtf8(s); }
 
-class QSOEingabe : public ::testing::Test {
+class QSOEingabe : public kvtest::TLaufendesProgramm {
 protected:
     void SetUp() override {
-        wurzel = kvtest::PrivatesProgramm("kv_le_haupt_");
-        SetzeCtyDatei(Utf8ToString(KV_TEST_SOURCE_DIR "/data/cty/cty.csv"));
-        KorvaneModuleStart();
-        // The desktop's password store stays out of these tests.
-        kvtest::PasswoerterImSpeicher(passwoerter);
-        TMessageDialogHooks h = MessageDialogHooks();
-        h.Fehler = [this](const String& s) { boxen.push_back(U8(s)); };
-        h.Achtung = [this](const String&, const String& s) { boxen.push_back(U8(s)); };
-        h.JaNeinFrage = [this](const String&, const String&, const String& frage, bool, bool) {
-            boxen.push_back(U8(frage));
-            return Integer(mrNo);
-        };
-        SetMessageDialogHooks(h);
-        ASSERT_TRUE(KorvaneDatenOeffnen());
-        oSetups->getWeitere()->DatenschutzNr = 1805;  // consent given at an earlier start
-        oSetups->getWeitere()->FrageEnde = false;
-        SchreibeSetups(false, false);
-        d = KorvaneBlockDienste();
-        ASSERT_TRUE(d.ErzeugeHauptfenster());
-        haupt = KVHauptWin();
-        ASSERT_NE(haupt, nullptr);
-        haupt->Show();
-        Pumpe();
+        Starte("kv_le_haupt_", [] { SetzeCtyDatei(Utf8ToString(KV_TEST_SOURCE_DIR "/data/cty/cty.csv")); });
     }
-    void TearDown() override {
-        if (d.FreigebeHauptfenster) d.FreigebeHauptfenster();
-        KorvaneModuleEnde();
-        SetMessageDialogHooks(TMessageDialogHooks{});
-        PfadProg.clear();
-        std::error_code ec;
-        fs::remove_all(wurzel, ec);
-    }
-    static void Pumpe(int runden = 20) {
-        for (int i = 0; i < runden; ++i) {
-            Application->ProcessMessages();
-            CheckSynchronize(5);
-        }
-    }
-    // Rows of a query's first column on the logbook file, by a connection of its own.
-    std::vector<std::string> Abfrage(const std::string& sql) const {
-        std::vector<std::string> r;
-        sqlite3* db = nullptr;
-        fs::path datei;
-        for (const auto& e : fs::recursive_directory_iterator(wurzel / "home/data/korvane"))
-            if (e.path().filename() == "userlogbuch.db") datei = e.path();
-        if (sqlite3_open_v2(datei.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-            sqlite3_stmt* st = nullptr;
-            if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK)
-                while (sqlite3_step(st) == SQLITE_ROW) {
-                    const unsigned char* t = sqlite3_column_text(st, 0);
-                    r.push_back(t ? reinterpret_cast<const char*>(t) : "");
-                }
-            sqlite3_finalize(st);
-        }
-        sqlite3_close(db);
-        return r;
-    }
-
-    fs::path wurzel;
-    TProgrammBlockDienste d;
-    TkvHauptWin* haupt = nullptr;
-    std::map<std::string, std::string> passwoerter;
-    std::vector<std::string> boxen;
 };
 
 TEST_F(QSOEingabe, AQsoTypedOnTheMainTabIsSavedWithF10AndSchliessenReturnsToTheStartPage) {

@@ -1,0 +1,98 @@
+// The running program for tests through the real start-up: a private program folder, the modules
+// started, the desktop's password store and the message boxes kept out (their texts are noted),
+// the data opened with the privacy consent of an earlier start, and the main window shown.
+#pragma once
+
+#include "apps/start/korvane_start.h"
+#include "apps/tests/common/privates_programm.h"
+#include "core/settings/setups.h"
+#include "core/store/setup_tabellen.h"
+#include "foundation/message_boxes.h"
+#include "mainwin/window/haupt_fenster.h"
+#include "platform/rtl/mainthread.h"
+#include "platform/rtl/textconv.h"
+#include "platform/vcl/forms.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace kvtest {
+
+class TLaufendesProgramm : public ::testing::Test {
+protected:
+    // `praefix` names the temporary folder; `vorStart` runs before the modules start (e.g. where
+    // the country file is), `vorSchreiben` changes settings before they are written.
+    void Starte(const std::string& praefix, const std::function<void()>& vorStart = {},
+                const std::function<void()>& vorSchreiben = {}) {
+        wurzel = PrivatesProgramm(praefix);
+        if (vorStart) vorStart();
+        KorvaneModuleStart();
+        PasswoerterImSpeicher(passwoerter);
+        TMessageDialogHooks h = MessageDialogHooks();
+        h.Fehler = [this](const String& s) { boxen.push_back(StringToUtf8(s)); };
+        h.Achtung = [this](const String&, const String& s) { boxen.push_back(StringToUtf8(s)); };
+        h.JaNeinFrage = [this](const String&, const String&, const String& frage, bool, bool) {
+            boxen.push_back(StringToUtf8(frage));
+            return Integer(mrNo);
+        };
+        SetMessageDialogHooks(h);
+        ASSERT_TRUE(KorvaneDatenOeffnen());
+        oSetups->getWeitere()->DatenschutzNr = 1805;  // consent given at an earlier start
+        oSetups->getWeitere()->FrageEnde = false;
+        if (vorSchreiben) vorSchreiben();
+        SchreibeSetups(false, false);
+        d = KorvaneBlockDienste();
+        ASSERT_TRUE(d.ErzeugeHauptfenster());
+        haupt = KVHauptWin();
+        ASSERT_NE(haupt, nullptr);
+        haupt->Show();
+        Pumpe();
+    }
+    void TearDown() override {
+        if (d.FreigebeHauptfenster) d.FreigebeHauptfenster();
+        KorvaneModuleEnde();
+        SetMessageDialogHooks(TMessageDialogHooks{});
+        PfadProg.clear();
+        std::error_code ec;
+        std::filesystem::remove_all(wurzel, ec);
+    }
+    static void Pumpe(int runden = 20) {
+        for (int i = 0; i < runden; ++i) {
+            Application->ProcessMessages();
+            CheckSynchronize(5);
+        }
+    }
+    // Rows of a query's first column on the logbook file, by a connection of its own.
+    std::vector<std::string> Abfrage(const std::string& sql) const {
+        std::vector<std::string> r;
+        sqlite3* db = nullptr;
+        std::filesystem::path datei;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(wurzel / "home/data/korvane"))
+            if (e.path().filename() == "userlogbuch.db") datei = e.path();
+        if (sqlite3_open_v2(datei.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_stmt* st = nullptr;
+            if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK)
+                while (sqlite3_step(st) == SQLITE_ROW) {
+                    const unsigned char* t = sqlite3_column_text(st, 0);
+                    r.push_back(t ? reinterpret_cast<const char*>(t) : "");
+                }
+            sqlite3_finalize(st);
+        }
+        sqlite3_close(db);
+        return r;
+    }
+
+    std::filesystem::path wurzel;
+    TProgrammBlockDienste d;
+    TkvHauptWin* haupt = nullptr;
+    std::map<std::string, std::string> passwoerter;
+    std::vector<std::string> boxen;
+};
+
+}  // namespace kvtest

@@ -37,17 +37,21 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <vector>
 #include <unistd.h>
 
 namespace kv::test {
 
 class THauptProgramm {
 public:
-    // False when the data side could not be opened.
-    bool Start(const std::filesystem::path& basis = std::filesystem::temp_directory_path()) {
+    // False when the data side could not be opened. `weitere`: module lists of the libraries above
+    // the main window that a test program links; `praefix` names the temporary folder.
+    bool Start(const std::filesystem::path& basis = std::filesystem::temp_directory_path(),
+               const std::vector<TModulListe>& weitere = {}, const std::string& praefix = "kv_haupt_") {
         namespace fs = std::filesystem;
-        std::string muster = (basis / "kv_haupt_XXXXXX").string();
+        std::string muster = (basis / (praefix + "XXXXXX")).string();
         wurzel = mkdtemp(muster.data());
         const fs::path home = wurzel / "home", prog = wurzel / "prog";
         fs::create_directories(home / "run");
@@ -60,11 +64,13 @@ public:
         setenv("XDG_RUNTIME_DIR", (home / "run").c_str(), 1);
         unsetenv("XDG_DOCUMENTS_DIR");
         PfadProg = Utf8ToString(prog.string()) + u"/";
-        lauf_ = std::make_unique<TModulLauf>(std::vector<TModulListe>{
+        std::vector<TModulListe> listen{
             FoundationModule(), StorageModule(), CoreModule(), TablesRefModule(), TablesPrefixModule(),
             TablesDistrictsModule(), TablesCallsModule(), TablesPicturesModule(), TablesSetupModule(), TablesQSOModule(),
             TablesColumnsModule(), TablesProjectsModule(), TablesSmallModule(), UiWidgetsModule(), UiLayoutModule(),
-            UiMenusModule(), UiRightpanelModule(), MainwinWindowModule()});
+            UiMenusModule(), UiRightpanelModule(), MainwinWindowModule()};
+        listen.insert(listen.end(), weitere.begin(), weitere.end());
+        lauf_ = std::make_unique<TModulLauf>(listen);
         lauf_->Start();
         // A first start: the data folder with its empty folder list, as the installer leaves it.
         fs::create_directories(Datenordner());
@@ -83,6 +89,7 @@ public:
     void Ende() {
         if (!lauf_) return;
         if (datenOffen_) {
+            if (VorSchliessen) VorSchliessen();
             Projecte().closeAktProject();
             Projecte().closeAktLabel();
             lauf_->DatenSchliessen();
@@ -108,6 +115,8 @@ public:
     }
 
     std::filesystem::path wurzel;
+    // Runs before the logbook closes (a higher library's objects that hold tables on it).
+    std::function<void()> VorSchliessen;
 
 private:
     std::unique_ptr<TModulLauf> lauf_;

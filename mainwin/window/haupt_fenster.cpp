@@ -19,6 +19,7 @@
 #include "platform/rtl/datetime.h"
 #include "platform/rtl/textconv.h"
 #include "platform/sys/paths.h"
+#include "platform/sys/shell.h"
 #include "platform/rtl/sysutils.h"
 #include "storage/db_treiber.h"
 #include "tables/calls/call_table.h"
@@ -212,6 +213,18 @@ void TkvHauptWin::BaueOberflaeche() {
     eFortschritt_->SetVisible(false);
 
     BaueWebQSOMenue();
+    BaueTitelleiste();
+    BaueLinks();
+    PopupMenuImageFotos2 = new TPopupMenu(this);
+    PopupMenuImageFotos2->SetName(u"PopupMenuImageFotos2");
+    {
+        auto* m = new TMenuItem(PopupMenuImageFotos2);
+        m->SetName(u"Hauptbildndern1");
+        m->SetCaption(Uebersetze(u"zu anderem Hauptbild wechseln"));
+        m->OnClick = [this](TObject* s) { Hauptbildndern1Click(s); };
+        PopupMenuImageFotos2->Items().Add(m);
+    }
+    panelStart->SetPopupMenu(PopupMenuImageFotos2);
     auto timer = [this](const char16_t* name, Cardinal ms, std::function<void()> f) {
         auto* t = new TTimer(this);
         t->SetName(name);
@@ -229,6 +242,7 @@ void TkvHauptWin::BaueOberflaeche() {
     TimerAktualisiereRechts = timer(u"TimerAktualisiereRechts", 100, [this] { TimerAktualisiereRechts->SetEnabled(false); });
     timerPreloadsKVHaupt_ = timer(u"timerPreloadsKVHaupt", 100, [this] { timerPreloadsKVHauptTimer(timerPreloadsKVHaupt_); });
     TimerFormresize = timer(u"TimerFormresize", 100, [this] { TimerFormresizeTimer(TimerFormresize); });
+    TimerFernwartung_ = timer(u"TimerFernwartung", 10000, [this] { TimerFernwartungTimer(TimerFernwartung_); });
 }
 
 void TkvHauptWin::timerPreloadsKVHauptTimer(TObject*) {
@@ -434,6 +448,7 @@ void TkvHauptWin::FormCreate() {
         InitAlleDateien(true, false, true, true, true);
         if (Abbruch_) return;
         DoOnFormCreate();
+        MouseTimer->SetEnabled(true);
         zeittimer->SetEnabled(true);
     } catch (...) {
         Prot(u"KVHaupt exception Formcreate");
@@ -450,6 +465,7 @@ String TkvHauptWin::Begruessung(const String& utcStunde) {
 
 void TkvHauptWin::DoOnFormCreate() {
     Trace(u"TkvHauptWin.DoOnFormCreate in", 1);
+    InitTitelleiste();
     auto start = [this](Integer schritt, Integer pos) { DoStartfenster(schritt, pos); };
     if (KV7(eKV7FktStartfenster)) start(5, 0);
     start(1, 0);
@@ -892,6 +908,7 @@ bool TkvHauptWin::hideall_(bool mitStartbildschirm, bool doppeltloeschen) {
             InitHauptMenue();
             if (g_hooks.EQSLFensterWiederZeigen) g_hooks.EQSLFensterWiederZeigen();
         }
+        if (mitStartbildschirm && (!oSetups || oSetups->AktFarbschema() != eFarbschemaKV2)) SetHauptLinksVisible(1, true);
         if (mitStartbildschirm) {
             panelStart->SetVisible(true);
             felder_.startbildschirmsichtbar = true;
@@ -909,6 +926,7 @@ bool TkvHauptWin::hideall_(bool mitStartbildschirm, bool doppeltloeschen) {
 }
 
 void TkvHauptWin::VersteckeStartbildschirm() {
+    SetHauptLinksVisible(0, true);
     panelStart->SetVisible(false);
     felder_.startbildschirmsichtbar = false;
     EnableHauptmenueItemStartseite(true);

@@ -23,6 +23,13 @@ class TActionManager;
 class TActionClientItem;
 class TPopupMenu;
 class TMenuItem;
+class TqkPaintPanel;
+class TSplitView;
+class TSpeedButton;
+class TImage;
+namespace kv::sys {
+class TProzessWache;
+}
 
 // Services of later parts that the main window's start and stop call. Each member names the part
 // that fills it; an unset member does nothing (answers false or 0).
@@ -191,28 +198,28 @@ public:
     TLabel* lopnameDatumKV2utc() override { return lopnameDatumKV2utc_; }
     TSplitView* SplitViewRechts() override { return nullptr; }
     TVirtualImageList* ImageList_20() override { return nullptr; }
-    TControl* TitleBarPanel() override { return nullptr; }
+    TControl* TitleBarPanel() override;
     TMediaPlayer* MediaPlayer() override { return nullptr; }
     TTetheringManager* TetheringManager() override { return nullptr; }
     TTetheringAppProfile* TetheringAppProfileAppKV() override { return nullptr; }
     TIdUDPServer* IdUDPServer1() override { return nullptr; }
-    TTimer* Timerrepainttitlebarpanel() override { return nullptr; }
-    TTimer* TimerFernwartung() override { return nullptr; }
+    TTimer* Timerrepainttitlebarpanel() override { return Timerrepainttitlebarpanel_; }
+    TTimer* TimerFernwartung() override { return TimerFernwartung_; }
     TTimer* timerPreloadsKVHaupt() override { return timerPreloadsKVHaupt_; }
     void FormResize() override;
     void pUntergrundResize() override {}
-    void TimerrepainttitlebarpanelTimer() override {}
+    void TimerrepainttitlebarpanelTimer() override;
     void menFarbschemaKontrastVerstaerkungClick() override {}
     TWinControl* getVisibleP() override;
     bool isVisibleP(TWinControl* c) override;
     void setVisibleP(TWinControl* c, bool visible, TTabSheet* ts, bool setzevisible) override;
     bool hideall_(bool mitStartbildschirm, bool doppeltloeschen) override;
-    void SetHauptLinksVisible(Byte, bool) override {}
+    void SetHauptLinksVisible(Byte wert, bool hauptseite) override;
     void AnpassungNachZoom(bool erzwingen) override { TqkForm::AnpassungNachZoom(erzwingen); }
     void SchliesseRechtsCtrl() override { TqkForm::SchliesseRechtsCtrl(); }
     void AnpassungPixelsPerInch(TWinControl*) override {}
     void KorrekturSpeedButtons(TWinControl*) override {}
-    void hauptmenuemerge(TMainMenu*, bool) override {}
+    void hauptmenuemerge(TMainMenu* tm, bool einfuegen) override;
     void InitHauptMenue() override;
     void EnableHauptmenueItemStartseite(bool enabled) override;
     void EnableHauptmenueItem(const String& caption, bool enabled) override;
@@ -234,6 +241,83 @@ public:
     void CheckAction(const String&, bool) override {}
     bool NeueVersionAngezeigt() override { return false; }
     void OeffneRechtsWeb() override {}
+
+    // ---- custom title bar (haupt_titelleiste.cpp): a panel over the menu bar with the title
+    // picture, the release and clock texts and the zoom and contrast buttons.
+    void InitTitelleiste();
+    bool TitelleisteEin() const { return titelleisteEin_; }
+    // Step of the clock tick: places, colours and fills the title bar.
+    void TitelleisteImTakt();
+    void TitleBarPanelPaint();
+    // The title texts (step of TitelleisteImTakt).
+    void Titeltexte();
+    Integer TitelZoomProzent() const;
+    Integer titelOpazitaet_ = 255;  // of the title pictures
+    TqkPaintPanel* TitleBarPanel_ = nullptr;
+    TImage* svgtitlelogo = nullptr;
+    TImage* svgtitle_eng = nullptr;
+    TLabel* ltitlebarrelease = nullptr;
+    TLabel* lTitlebarUTC = nullptr;
+    TLabel* ltitlebarreleasetemp = nullptr;
+    TLabel* lTitlebarUTCtemp = nullptr;
+    TLabel* lTitlebarLogoersatz = nullptr;
+    TLabel* lTitlebarLogoersatztemp = nullptr;
+    TLabel* ltitlebarzoom = nullptr;
+    TPanel* ptitlebarzoomplus = nullptr;
+    TPanel* ptitlebarzoomminus = nullptr;
+    TPanel* ptitlebarzoomkontrast = nullptr;
+    TSpeedButton* ltitlebarzoomplus = nullptr;
+    TSpeedButton* ltitlebarzoomminus = nullptr;
+    TSpeedButton* ltitlebarzoomkontrast = nullptr;
+    TTimer* Timerrepainttitlebarpanel_ = nullptr;
+    // The title texts of the last full computation: client width, logbook name, UTC "hh:mm", the
+    // arrangement chosen (0 to 9) and the two texts.
+    Integer alttimerzeitclientwidth = 0;
+    String altzeittimerlog, alttimerzeitzeit;
+    Integer altzeittimeranordnung = 0;
+    String stitlelinks, stitlerechts;
+    Integer titeltexteBerechnet = 0;  // full computations of the title texts
+
+    // ---- left tool bar, mouse timer, minimised program (haupt_links.cpp)
+    void MouseTimerTimer(TObject* Sender);
+    void TimerOeffneHauptLinksTimer(TObject* Sender);
+    void timerhideTimer(TObject* Sender);
+    void AppMinimize(TObject* Sender);
+    TSplitView* SplitViewLinks = nullptr;
+    TPanel* panelhauptlinks = nullptr;
+    TPanel* pFlowPanelToolbarMinZuMax = nullptr;
+    TTimer* MouseTimer = nullptr;
+    TTimer* TimerOeffneHauptLinks = nullptr;
+    TTimer* timerhide = nullptr;
+    bool panelhauptlinksvisible = false;
+    TWindowState windowstatevorhidec = wsNormal;
+    bool windowstatevorhidecDa = false;
+    bool warMinimiert_ = false;
+
+    // ---- start picture and the label windows' menu (haupt_menue_merge.cpp)
+    void Button1Click(TObject* Sender);
+    void Hauptbildndern1Click(TObject* Sender);
+    TPopupMenu* PopupMenuImageFotos2 = nullptr;
+
+    // ---- further commands (haupt_befehle.cpp)
+    void menueLogImportClick(TObject* Sender);
+    void menueLogExportClick(TObject* Sender);
+    void menueLogWechselnClick(TObject* Sender);
+    void menueExtrasOnlineLogClick(TObject* Sender);
+    void menueExtrasCalldatenClick(TObject* Sender);
+    void menueExtrasBildertauschClick(TObject* Sender);
+    void menueExtrasBackupClick(TObject* Sender);
+    void menueExtrasSynchronisationClick(TObject* Sender);
+    void menueExtrasEQSLClick(TObject* Sender);
+    void menueExtrasLotWClick(TObject* Sender);
+    // Progress of the log export: state 0 start, 1 a record done, 2 end.
+    void OnFortschrittExport(Integer zustand, Integer position, Integer maximum, const String& text, bool& abbruch);
+    std::unique_ptr<TFortschrittWinCtrl> FortschrittExportWinCtrl;
+    // Watches the remote-maintenance program the window started; its end brings the rating.
+    void FernwartungBeobachten(std::unique_ptr<kv::sys::TProzessWache> wache);
+    void TimerFernwartungTimer(TObject* Sender);
+    TTimer* TimerFernwartung_ = nullptr;
+    std::unique_ptr<kv::sys::TProzessWache> fernwartung;
 
     // ---- state (all false or zero at creation)
     bool allfilesopen = false;
@@ -304,6 +388,10 @@ private:
     bool InFormShow_ = false;
     bool Abbruch_ = false;
     bool erstervorladeschritt_ = false;
+    bool titelleisteEin_ = false;
+    void BaueTitelleiste();
+    void BaueLinks();
+    void SchliesseExportFortschritt();
     bool hotimportgestartet_ = false;  // hot import and tethering started  // the start ended the program (exit code set)
     TKVHauptWinFelder felder_;
     TMainMenu* hauptmenue__ = nullptr;

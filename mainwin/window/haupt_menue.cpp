@@ -162,16 +162,16 @@ void TkvHauptWin::InitHauptMenue() {
     add(1, u"Zuvuzev als Liste", [this](TObject* s) { ZeigeZuvuzev(eShowZuvuzev, s); });
     add(1, u"QSL-Eingang", [this](TObject* s) { ZeigeZuvuzev(eShowEingang, s); });
     add(1, u"QSL-Druck & QSL-EMail", modul(eHauptModul_Label));
-    add(1, u"EQSL", modul(eHauptModul_WebQSOAustausch));
-    add(1, u"LotW", modul(eHauptModul_WebQSOAustausch));
+    add(1, u"EQSL", cmd(&TkvHauptWin::menueExtrasEQSLClick));
+    add(1, u"LotW", cmd(&TkvHauptWin::menueExtrasLotWClick));
     add(1, u"Datenabgleich", modul(eHauptModul_Abgleich));
-    add(1, u"Import", nullptr);
-    add(1, u"Export", nullptr);
+    add(1, u"Import", cmd(&TkvHauptWin::menueLogImportClick));
+    add(1, u"Export", cmd(&TkvHauptWin::menueLogExportClick));
     add(1, neu ? u"Meine Logbücher" : u"Liste der Logbücher", [this, m = modul(eHauptModul_Log, -2)](TObject* s) {
         m(s);
         TimerAktualisiereRechts->SetEnabled(true);
     });
-    add(1, u"Zuvuzev wechseln", nullptr);
+    add(1, u"Zuvuzev wechseln", cmd(&TkvHauptWin::menueLogWechselnClick));
     add(1, u"Zuvuzev kopieren", modul(eHauptModul_Log, -1));
     add(1, u"Conteste", modul(eHauptModul_Contest));
     sep(1);
@@ -222,10 +222,10 @@ void TkvHauptWin::InitHauptMenue() {
     add(1, u"myKorvane", nullptr, false);
     add(1, u"Programm-Optionen", cmd(&TkvHauptWin::menueExtrasOptionenClick));
     add(1, u"Online-Update", cmd(&TkvHauptWin::menueExtrasUpdateClick));
-    add(1, u"OnlineLog", nullptr);
+    add(1, u"OnlineLog", cmd(&TkvHauptWin::menueExtrasOnlineLogClick));
     add(1, u"QSL-Foto-Bibliotheken", modul(eHauptModul_QSLBibliotheken));
-    add(1, u"Eigene Call-Daten senden", nullptr);
-    add(1, u"Bildertausch", nullptr);
+    add(1, u"Eigene Call-Daten senden", cmd(&TkvHauptWin::menueExtrasCalldatenClick));
+    add(1, u"Bildertausch", cmd(&TkvHauptWin::menueExtrasBildertauschClick));
     sep(1);
     add(1, u"Zusatzfunktionen", nullptr, false);
     if (oSetups && oSetups->getLayout()->Blinde) {
@@ -236,8 +236,8 @@ void TkvHauptWin::InitHauptMenue() {
         add(1, u"QSL-Label", modul(eHauptModul_Label));
     }
     add(1, u"Dateneditoren", modul(eHauptModul_Dateneditoren));
-    add(1, u"Datensicherung", nullptr);
-    add(1, u"Synchronisieren", nullptr);
+    add(1, u"Datensicherung", cmd(&TkvHauptWin::menueExtrasBackupClick));
+    add(1, u"Synchronisieren", cmd(&TkvHauptWin::menueExtrasSynchronisationClick));
     add(1, u"Locator-Berechnung", [](TObject*) {
         if (oToolsFkt) oToolsFkt->ZeigeKalkloc();
     });
@@ -350,7 +350,7 @@ void TkvHauptWin::InitHauptMenue() {
     if (oLayout) oLayout->LayoutHauptmenuBar(mb);
     mb->SetParent(this);
     mb->SetAlign(alTop);
-    mb->SetTop(0);
+    mb->SetTop(TitleBarPanel_ && TitleBarPanel_->Visible() ? TitleBarPanel_->Top() + TitleBarPanel_->Height() : 0);
     bar->SetActionBar(mb);
     mb->OnResize = [this](TObject*) { HauptmenueBarResize(); };
     hauptmenuebar_ = mb;
@@ -712,6 +712,8 @@ void TkvHauptWin::zeittimerTimer(TObject*) {
                 lopnameDatumKV2utc_->SetCaption(Dates().DateToDateString(Dates().TodayUTC(), u"yyyy-mm-dd"));
             }
         }
+        TitelleisteImTakt();
+        if (TitleBarPanel_ && TitleBarPanel_->Visible()) TitleBarPanel_->Repaint();
         HauptmenueBarResize();
         Trace(u"KVHaupt zeittimerTimer out", 12);
     } catch (...) {

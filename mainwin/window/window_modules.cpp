@@ -1,5 +1,6 @@
 #include "mainwin/window/window_modules.h"
 
+#include "mainwin/window/haupt_befehle.h"
 #include "mainwin/window/haupt_fenster.h"
 #include "mainwin/window/modul_dispatcher.h"
 #include "mainwin/window/start_fenster.h"
@@ -58,6 +59,21 @@ TModulListe MainwinWindowModule() {
         l.Spaeter("radio devices", "THauptfensterHooks.CatOffen", h.CatOffen);
         l.Spaeter("radio devices", "THauptfensterHooks.KeyerSendet", h.KeyerSendet);
         l.Spaeter("program start without a display", "THauptfensterHooks.ZustimmungOhneGegenueber", h.ZustimmungOhneGegenueber);
+        static_assert(sizeof(THauptBefehleHooks) == 13 * kHookGroesse, "every member listed");
+        THauptBefehleHooks& b = HauptBefehleHooks();
+        l.Spaeter("log import", "THauptBefehleHooks.DoImport", b.DoImport);
+        l.Spaeter("online services", "THauptBefehleHooks.DoOnlineLog", b.DoOnlineLog);
+        l.Spaeter("online services", "THauptBefehleHooks.DoBildertausch", b.DoBildertausch);
+        l.Spaeter("online services", "THauptBefehleHooks.EigeneCalldatenSenden", b.EigeneCalldatenSenden);
+        l.Spaeter("online services", "THauptBefehleHooks.Synchronisation", b.Synchronisation);
+        l.Spaeter("online services", "THauptBefehleHooks.EQSLNichtModalOffen", b.EQSLNichtModalOffen);
+        l.Spaeter("online services", "THauptBefehleHooks.EQSLNichtModalAusfuehren", b.EQSLNichtModalAusfuehren);
+        l.Spaeter("online services", "THauptBefehleHooks.EQSLAusfuehren", b.EQSLAusfuehren);
+        l.Spaeter("online services", "THauptBefehleHooks.LotWAusfuehren", b.LotWAusfuehren);
+        l.Spaeter("backup choice", "THauptBefehleHooks.BackupWahl", b.BackupWahl);
+        l.Spaeter("remote maintenance", "THauptBefehleHooks.Bewertung", b.Bewertung);
+        l.Spaeter("DX cluster windows", "THauptBefehleHooks.ClusterFensterExtern", b.ClusterFensterExtern);
+        l.Spaeter("DX cluster windows", "THauptBefehleHooks.ClusterZoomFenster", b.ClusterZoomFenster);
     };
     return {std::move(m)};
 }

@@ -121,6 +121,56 @@ bool spawnDetached(const std::string& path, const std::vector<std::string>& args
     return true;
 }
 
+// fork, new session and exec: the started program stays our child, so that its end can be seen.
+// A pipe closed on exec tells whether the exec worked; a failed one is reaped at once.
+pid_t spawnChild(const std::string& path, const std::vector<std::string>& args, const std::string& dir, int& err) {
+    std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0) {
+        err = errno;
+        return -1;
+    }
+    pid_t pid = ::fork();
+    if (pid < 0) {
+        err = errno;
+        ::close(fds[0]);
+        ::close(fds[1]);
+        return -1;
+    }
+    if (pid == 0) {
+        ::close(fds[0]);
+        sigset_t none;
+        sigemptyset(&none);
+        ::sigprocmask(SIG_SETMASK, &none, nullptr);
+        ::setsid();
+        int e = 0;
+        if (!dir.empty() && ::chdir(dir.c_str()) != 0) {
+            e = errno;
+        } else {
+            ::execve(path.c_str(), argv.data(), environ);
+            e = errno;
+        }
+        ssize_t w = ::write(fds[1], &e, sizeof e);
+        (void)w;
+        ::_exit(127);
+    }
+    ::close(fds[1]);
+    int childErr = 0;
+    ssize_t n;
+    do n = ::read(fds[0], &childErr, sizeof childErr); while (n < 0 && errno == EINTR);
+    ::close(fds[0]);
+    if (n == static_cast<ssize_t>(sizeof childErr)) {
+        int status = 0;
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
+        err = childErr;
+        return -1;
+    }
+    return pid;
+}
+
 NativeInt shellError(int err) {
     switch (err) {
     case ENOENT: return SE_ERR_FNF;
@@ -227,6 +277,50 @@ bool StarteProgramm(const String& program, const std::vector<String>& args, cons
         setError(error, u"Programm konnte nicht gestartet werden: " + program + u" (" + errnoText(err) + u")");
         return false;
     }
+    return true;
+}
+
+TProzessWache::~TProzessWache() {
+    // A program still running when its watch goes is left alone; it is reaped if it has ended.
+    if (pid_ > 0) ::waitpid(pid_, nullptr, WNOHANG);
+}
+
+TProzessWache& TProzessWache::operator=(TProzessWache&& o) noexcept {
+    if (this != &o) {
+        if (pid_ > 0) ::waitpid(pid_, nullptr, WNOHANG);
+        pid_ = o.pid_;
+        o.pid_ = 0;
+    }
+    return *this;
+}
+
+bool TProzessWache::Laeuft() {
+    if (pid_ <= 0) return false;
+    int status = 0;
+    pid_t r;
+    do r = ::waitpid(pid_, &status, WNOHANG); while (r < 0 && errno == EINTR);
+    if (r == 0) return true;
+    pid_ = 0;  // ended (and reaped), or no child of ours any more
+    return false;
+}
+
+bool StarteProgrammBeobachtet(const String& program, const std::vector<String>& args, const String& directory,
+                              TProzessWache& wache, String* error) {
+    wache = TProzessWache();
+    std::string path = findProgram(StringToUtf8(program));
+    if (path.empty() || !isExecutableFile(path)) {
+        setError(error, u"Programm nicht gefunden: " + program);
+        return false;
+    }
+    std::vector<std::string> argv{path};
+    for (const String& a : args) argv.push_back(StringToUtf8(a));
+    int err = 0;
+    const pid_t pid = spawnChild(path, argv, StringToUtf8(directory), err);
+    if (pid <= 0) {
+        setError(error, u"Programm konnte nicht gestartet werden: " + program + u" (" + errnoText(err) + u")");
+        return false;
+    }
+    wache.pid_ = pid;
     return true;
 }
 

@@ -48,6 +48,28 @@ namespace kv::sys {
 // started; otherwise false and `error` tells why (German text).
 bool StarteProgramm(const String& program, const std::vector<String>& args, const String& directory,
                     String* error = nullptr);
+// A started program that its starter watches: it is the starter's own child, in a session of its
+// own, so its process id cannot pass to another program before Laeuft has seen it end.
+class TProzessWache {
+public:
+    TProzessWache() = default;
+    ~TProzessWache();
+    TProzessWache(const TProzessWache&) = delete;
+    TProzessWache& operator=(const TProzessWache&) = delete;
+    TProzessWache(TProzessWache&& o) noexcept : pid_(o.pid_) { o.pid_ = 0; }
+    TProzessWache& operator=(TProzessWache&& o) noexcept;
+    // True while the started program runs; false when it ended or none was started.
+    bool Laeuft();
+    bool Gestartet() const { return pid_ > 0; }
+
+private:
+    friend bool StarteProgrammBeobachtet(const String&, const std::vector<String>&, const String&, TProzessWache&,
+                                         String*);
+    int pid_ = 0;
+};
+// As StarteProgramm, but the program stays a child that `wache` watches.
+bool StarteProgrammBeobachtet(const String& program, const std::vector<String>& args, const String& directory,
+                              TProzessWache& wache, String* error = nullptr);
 // Opens a file, folder or URL with the program the desktop associates with it (xdg-open).
 bool OeffneMitProgramm(const String& fileOrUrl, String* error = nullptr);
 // Splits a Windows command-line text into arguments (CommandLineToArgvW rules, no program name).

@@ -134,6 +134,25 @@ TEST_F(ShellTest, ShellExecuteStartsProgramsWithWindowsStyleParameters) {
     EXPECT_EQ(r[3], "auto");
 }
 
+TEST_F(ShellTest, AWatchedProgramRunsUntilItEndsAndAFailedStartLeavesNoWatch) {
+    std::ofstream(tmp / "hold") << "";
+    kv::sys::TProzessWache wache;
+    String err;
+    ASSERT_TRUE(kv::sys::StarteProgrammBeobachtet(Utf8ToString(script), {u"x"}, u"", wache, &err)) << StringToUtf8(err);
+    EXPECT_EQ(recorded().size(), 2u);
+    EXPECT_TRUE(wache.Laeuft());
+    std::filesystem::remove(tmp / "hold");
+    bool laeuft = true;
+    for (int i = 0; i < 400 && (laeuft = wache.Laeuft()); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_FALSE(laeuft);
+    EXPECT_TRUE(std::filesystem::exists(tmp / "done"));
+    EXPECT_FALSE(wache.Laeuft());
+    // A program that cannot start leaves the watch empty, also one that watched before.
+    EXPECT_FALSE(kv::sys::StarteProgrammBeobachtet(u"/bin/true", {}, Utf8ToString(tmp / "kein ordner"), wache, &err));
+    EXPECT_FALSE(wache.Gestartet());
+    EXPECT_FALSE(wache.Laeuft());
+}
+
 TEST(CommandLine, SplitsByTheWindowsRules) {
     struct Case { const char16_t* in; std::vector<String> out; };
     const Case cases[] = {

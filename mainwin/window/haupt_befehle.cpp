@@ -1,0 +1,205 @@
+// Menu commands of the main window that run a service of a later part (import, export, logbook
+// change, online log, own call data, picture exchange, backup, second-PC synchronisation, eQSL,
+// LoTW), the progress display of the log export and the watch of the remote-maintenance program.
+#include "mainwin/window/haupt_befehle.h"
+
+#include "core/facade/program_facade.h"
+#include "core/settings/setups.h"
+#include "core/store/setup_tabellen.h"
+#include "foundation/dictionary.h"
+#include "foundation/ssobject.h"
+#include "mainwin/window/haupt_fenster.h"
+#include "platform/rtl/sysutils.h"
+#include "platform/sys/paths.h"
+#include "platform/sys/shell.h"
+#include "platform/vcl/forms.h"
+#include "tables/projects/project.h"
+#include "tables/projects/project_list.h"
+#include "ui/menus/fortschritt.h"
+#include "ui/menus/tools_fkt.h"
+
+namespace {
+
+TdbProject* AktLog() { return oProjecte ? oProjecte->aktProject : nullptr; }
+
+// The tool bar's mark of the running command ("QSL" while eQSL or LoTW run; empty clears it).
+void Werkzeugmarke(TkvHauptWin* w, const String& text) {
+    if (IKVHauptControlLayout* l = w->KVHauptControlLayout()) l->AktualisiereToolbarhaupt(StringToAnsi(text), false);
+}
+
+}  // namespace
+
+void TkvHauptWin::menueLogImportClick(TObject*) {
+    try {
+        if (!hideall_(true, false)) return;
+        if (const auto& f = HauptBefehleHooks().DoImport) f(this, AktLog());
+        if (oSetups && oProjecte) oSetups->getWeitere()->ProjectNr = oProjecte->GlobAktProject;
+        InitAuswahlLogsMenue(0);
+        UpdateProjectName();
+    } catch (...) {
+        Prot(u"KVHaupt exception LogImport");
+    }
+}
+
+void TkvHauptWin::menueLogExportClick(TObject*) {
+    if (!oProgrammFkt) return;
+    bool eqsl = false;
+    // The export reports each record; the display opens with the first report and closes after.
+    bool gestartet = false, abbruch = false;
+    auto fortschritt = [this, &gestartet, &abbruch](Integer position, Integer maximum) {
+        if (!gestartet) {
+            gestartet = true;
+            OnFortschrittExport(0, 0, maximum, u"", abbruch);
+        }
+        OnFortschrittExport(1, position, maximum, IntToStr(position), abbruch);
+        return abbruch;
+    };
+    oProgrammFkt->ShowLogExport(AktLog(), static_cast<enumExportWas>(0), 6, static_cast<enumExtern>(0), eqsl, nullptr,
+                                false, nullptr, fortschritt, AnsiString());
+    if (gestartet) OnFortschrittExport(2, 0, 0, u"", abbruch);
+}
+
+void TkvHauptWin::OnFortschrittExport(Integer zustand, Integer position, Integer maximum, const String& text,
+                                      bool& abbruch) {
+    if (oProgrammFkt && oProgrammFkt->Exportabbruchangefordert) abbruch = true;
+    const String titel = Uebersetze(u"Export QSOs");
+    switch (zustand) {
+    case 0:
+        eFortschrittlabel_->SetCaption(titel);
+        eFortschrittlabel_->SetVisible(true);
+        eFortschritt_->SetMin(0);
+        eFortschritt_->SetMax(maximum);
+        eFortschritt_->SetPosition(0);
+        eFortschritt_->SetVisible(true);
+        FortschrittExportWinCtrl = std::make_unique<TFortschrittWinCtrl>();
+        FortschrittExportWinCtrl->Init(this, titel, titel, maximum, true, false, false);
+        FortschrittExportWinCtrl->Execute();
+        break;
+    case 1:
+        if (position % 50 != 0) break;
+        eFortschritt_->SetPosition(maximum > 0 ? position % maximum : 0);
+        eFortschrittlabel_->SetCaption(titel + u"  " + text);
+        if (FortschrittExportWinCtrl) FortschrittExportWinCtrl->UpdateAnzeige(text, position, abbruch, 0);
+        Application->ProcessMessages();
+        break;
+    case 2: SchliesseExportFortschritt(); break;
+    default: break;
+    }
+}
+
+void TkvHauptWin::SchliesseExportFortschritt() {
+    eFortschrittlabel_->SetCaption(u"");
+    eFortschrittlabel_->SetVisible(false);
+    eFortschritt_->SetVisible(false);
+    FortschrittExportWinCtrl.reset();
+}
+
+void TkvHauptWin::menueLogWechselnClick(TObject*) {
+    try {
+        if (!hideall_(true, false)) return;
+        if (oProgrammFkt) oProgrammFkt->LogWechselVorbereiten();
+        if (oToolsFkt) oToolsFkt->AuswahlZuvuzev(true, u"");
+        if (oProgrammFkt) oProgrammFkt->LogWechselNachbereiten();
+        UpdateProjectName();
+    } catch (...) {
+        Prot(u"KVHaupt exception LogWechseln");
+    }
+}
+
+void TkvHauptWin::menueExtrasOnlineLogClick(TObject*) {
+    if (const auto& f = HauptBefehleHooks().DoOnlineLog) f();
+}
+
+void TkvHauptWin::menueExtrasCalldatenClick(TObject*) {
+    if (const auto& f = HauptBefehleHooks().EigeneCalldatenSenden) f();
+}
+
+void TkvHauptWin::menueExtrasBildertauschClick(TObject*) {
+    if (const auto& f = HauptBefehleHooks().DoBildertausch) f();
+}
+
+void TkvHauptWin::menueExtrasBackupClick(TObject*) {
+    try {
+        if (!hideall_(true, false)) return;
+        bool warGestoppt = false, egal = false;
+        StoppeHintergrundAktivitaeten(true, warGestoppt);
+        try {
+            if (const auto& f = HauptBefehleHooks().BackupWahl) f(this);
+        } catch (...) {
+            // The backup choice reports its own failures; the window goes on as before.
+            ProtokolliereAusnahme(u"TkvHauptWin.menueExtrasBackupClick");
+        }
+        StoppeHintergrundAktivitaeten(warGestoppt, egal);
+    } catch (...) {
+        Prot(u"KVHaupt exception MenueBackup");
+    }
+}
+
+void TkvHauptWin::menueExtrasSynchronisationClick(TObject*) {
+    Trace(u"TkvHauptWin.menueExtrasSynchronisationClick in", 1);
+    if (!hideall_(true, false)) return;
+    bool warGestoppt = false, egal = false, zuvuzev = false;
+    StoppeHintergrundAktivitaeten(true, warGestoppt);
+    try {
+        if (HauptfensterHooks().ClusterClose) HauptfensterHooks().ClusterClose();
+        EntferneAlleDateien(zuvuzev, false);
+        try {
+            if (const auto& f = HauptBefehleHooks().Synchronisation) f(this);
+        } catch (...) {
+            // The synchronisation window reports its own failures; the tables open again below.
+            ProtokolliereAusnahme(u"TkvHauptWin.menueExtrasSynchronisationClick");
+        }
+    } catch (...) {
+        ProtokolliereAusnahme(u"TkvHauptWin.menueExtrasSynchronisationClick");
+    }
+    // The address chosen in the synchronisation window survives the reload of the settings.
+    const String ip = oSetups ? oSetups->getExtern()->Web.SynchronisationIP : String();
+    InitAlleDateien(true, true, zuvuzev, true, false);
+    if (oSetups) oSetups->getExtern()->Web.SynchronisationIP = ip;
+    AnpassungStartBildschirm(true);
+    StoppeHintergrundAktivitaeten(warGestoppt, egal);
+    Trace(u"TkvHauptWin.menueExtrasSynchronisationClick out", 2);
+}
+
+void TkvHauptWin::menueExtrasEQSLClick(TObject*) {
+    try {
+        Werkzeugmarke(this, Uebersetze(u"QSL"));
+        const THauptBefehleHooks& h = HauptBefehleHooks();
+        if (h.EQSLNichtModalOffen && h.EQSLNichtModalOffen()) {
+            if (h.EQSLNichtModalAusfuehren) h.EQSLNichtModalAusfuehren(AktLog());
+        } else if (h.EQSLAusfuehren) {
+            h.EQSLAusfuehren(AktLog());
+        }
+    } catch (...) {
+        Prot(u"KVHaupt exception MenueeQSL");
+    }
+    Werkzeugmarke(this, u"");
+}
+
+void TkvHauptWin::menueExtrasLotWClick(TObject*) {
+    try {
+        Werkzeugmarke(this, Uebersetze(u"QSL"));
+        if (const auto& f = HauptBefehleHooks().LotWAusfuehren) f(AktLog());
+    } catch (...) {
+        Prot(u"KVHaupt exception MenueLotW");
+    }
+    Werkzeugmarke(this, u"");
+}
+
+void TkvHauptWin::FernwartungBeobachten(std::unique_ptr<kv::sys::TProzessWache> wache) {
+    fernwartung = std::move(wache);
+    if (oProgrammFkt) oProgrammFkt->EnableTimerFernwartung();
+}
+
+// While the remote-maintenance program this window started runs, nothing happens; after its end
+// the program file goes and the rating window shows once.
+void TkvHauptWin::TimerFernwartungTimer(TObject*) {
+    if (fernwartung && fernwartung->Laeuft()) return;
+    TimerFernwartung_->SetEnabled(false);
+    fernwartung.reset();
+    if (oSetups) {
+        const String datei = IncludeTrailingPathDelimiter(oSetups->getDirs()->DirTemp) + kFernwartungProgramm;
+        if (FileExists(datei)) DeleteFile(datei);
+    }
+    if (const auto& f = HauptBefehleHooks().Bewertung) f();
+}

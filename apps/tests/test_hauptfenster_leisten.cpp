@@ -312,6 +312,26 @@ TEST_F(Leisten, MenuCommandsRunTheirServiceForTheActiveLogbook) {
     EXPECT_NE(prot.find("KVHaupt exception MenueLotW"), std::string::npos);
 }
 
+TEST_F(Leisten, TheMapTilesOpenTheMapInTheirView) {
+    struct Karte : TKVModulKartenBasis {
+        void HaupttabUmschaltung(Integer n) override { ansicht = n; }
+        Integer ansicht = 0;
+    } karte;
+    KVModulHauptFkt().Registriere(eHauptModul_Karten, &karte);
+    using TKachel = void (TkvHauptWin::*)(TObject*);
+    const std::pair<TKachel, Integer> faelle[] = {
+        {&TkvHauptWin::MenueKartenClickWelt, 1}, {&TkvHauptWin::MenueKartenClickDL, 2},
+        {&TkvHauptWin::MenueKartenClick10000, 3}, {&TkvHauptWin::MenueKartenClick6000, 4},
+        {&TkvHauptWin::MenueKartenClick3000, 5}, {&TkvHauptWin::MenueKartenClick1000, 6},
+    };
+    for (const auto& [kachel, ansicht] : faelle) {
+        karte.ansicht = 0;
+        (haupt->*kachel)(nullptr);
+        EXPECT_EQ(karte.ansicht, ansicht);
+    }
+    KVModulHauptFkt().Entferne(eHauptModul_Karten, &karte);
+}
+
 TEST_F(Leisten, TheSynchronisationRunsWithTheTablesClosedAndKeepsTheAddressItChose) {
     TkvHauptWin* w = haupt;
     bool zuWaehrend = false;

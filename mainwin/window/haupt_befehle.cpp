@@ -7,8 +7,10 @@
 #include "core/settings/setups.h"
 #include "core/store/setup_tabellen.h"
 #include "foundation/dictionary.h"
+#include "foundation/message_boxes.h"
 #include "foundation/ssobject.h"
 #include "mainwin/window/haupt_fenster.h"
+#include "mainwin/window/modul_dispatcher.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/sys/paths.h"
 #include "platform/sys/shell.h"
@@ -203,3 +205,34 @@ void TkvHauptWin::TimerFernwartungTimer(TObject*) {
     }
     if (const auto& f = HauptBefehleHooks().Bewertung) f();
 }
+
+void TkvHauptWin::ZeigeKarte(const String& stichwort) {
+    if (!oKVModulHauptFkt || !hideall_(false, false)) return;
+    VersteckeStartbildschirm();
+    oKVModulHauptFkt->HauptFkt(eHauptModul_Karten, eHauptFkt_ShowHaupt, eNebenFkt_None, false, 0, stichwort, nullptr,
+                               nullptr, 0);
+}
+
+void TkvHauptWin::MenueKartenClickWelt(TObject*) { ZeigeKarte(Uebersetze(u"Welt")); }
+void TkvHauptWin::MenueKartenClickDL(TObject*) { ZeigeKarte(u"DL"); }
+void TkvHauptWin::MenueKartenClick10000(TObject*) { ZeigeKarte(u"10000"); }
+void TkvHauptWin::MenueKartenClick6000(TObject*) { ZeigeKarte(u"6000"); }
+void TkvHauptWin::MenueKartenClick3000(TObject*) { ZeigeKarte(u"3000"); }
+void TkvHauptWin::MenueKartenClick1000(TObject*) { ZeigeKarte(u"1000"); }
+
+namespace {
+
+// A page of the product web site (secure address) in the browser.
+void Webseite(const String& pfad) {
+    if (!oSetups) return;
+    String d = oSetups->DomainHTTPS(true, false);
+    while (!d.empty() && d.back() == u'/') d.pop_back();
+    const String ziel = d + pfad;
+    if (const auto& go = MessageDialogHooks().Go2Internet) go(ziel);
+    else kv::sys::OeffneMitProgramm(ziel);
+}
+
+}  // namespace
+
+void TkvHauptWin::MenueHilfeForumClick(TObject*) { Webseite(Uebersetze(u"/forum.htm")); }
+void TkvHauptWin::MenueHilfeMediathekClick(TObject*) { Webseite(Uebersetze(u"/mediathek.htm")); }

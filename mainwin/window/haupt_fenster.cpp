@@ -31,6 +31,7 @@
 #include "tables/setup/setup_tables.h"
 #include "ui/menus/fortschritt.h"
 #include "ui/widgets/qk_grafik.h"
+#include "ui/widgets/qk_panel.h"
 #include "ui/menus/tools_fkt.h"
 #include "mainwin/window/start_fenster.h"
 #include "core/settings/general_switches.h"
@@ -332,6 +333,7 @@ void TkvHauptWin::DoFormAfterMonitorDpiChanged(TObject* Sender, Integer OldDpi, 
     } catch (...) {
         Prot(u"KVHaupt exception DpiChanged");
     }
+    if (TitleBarPanel_) TitleBarPanel_->Invalidate();
     if (gesperrt) ScreenSS().UnlockHauptwin(u"DoFormAfterMonitorDpiChanged");
     Trace(u"TkvHauptWin.DoFormAfterMonitorDpiChanged out", 2);
 }

@@ -310,6 +310,16 @@ public:
     void menueExtrasSynchronisationClick(TObject* Sender);
     void menueExtrasEQSLClick(TObject* Sender);
     void menueExtrasLotWClick(TObject* Sender);
+    // The start screen's map tiles: the map on the main tab in the tile's view.
+    void MenueKartenClickWelt(TObject* Sender);
+    void MenueKartenClickDL(TObject* Sender);
+    void MenueKartenClick10000(TObject* Sender);
+    void MenueKartenClick6000(TObject* Sender);
+    void MenueKartenClick3000(TObject* Sender);
+    void MenueKartenClick1000(TObject* Sender);
+    // The forum and media pages of the product web site.
+    void MenueHilfeForumClick(TObject* Sender);
+    void MenueHilfeMediathekClick(TObject* Sender);
     // Progress of the log export: state 0 start, 1 a record done, 2 end.
     void OnFortschrittExport(Integer zustand, Integer position, Integer maximum, const String& text, bool& abbruch);
     std::unique_ptr<TFortschrittWinCtrl> FortschrittExportWinCtrl;
@@ -392,6 +402,7 @@ private:
     void BaueTitelleiste();
     void BaueLinks();
     void SchliesseExportFortschritt();
+    void ZeigeKarte(const String& stichwort);
     bool hotimportgestartet_ = false;  // hot import and tethering started  // the start ended the program (exit code set)
     TKVHauptWinFelder felder_;
     TMainMenu* hauptmenue__ = nullptr;

@@ -6,6 +6,7 @@
 #include "apps/tests/common/laufendes_programm.h"
 
 #include "core/facade/program_facade.h"
+#include "core/settings/general_switches.h"
 #include "foundation/dates.h"
 #include "foundation/dictionary.h"
 #include "foundation/ssobject.h"
@@ -137,14 +138,32 @@ TEST_F(Leisten, TheTitleTextsStepDownWhenNarrowingAndComeBackAndAnUnchangedMinut
     EXPECT_EQ(w->titeltexteBerechnet, berechnet + 1);
 }
 
-TEST_F(Leisten, WithOneLogbookTheTitleNamesNoLogbook) {
-    haupt->SetWidth(1900);
+TEST_F(Leisten, WithOneLogbookNeitherTheTitleNorTheStartPageNamesIt) {
+    TkvHauptWin* w = haupt;
+    oSetups->getLayout()->ZeigeLBName = true;
+    // A later day: the greeting is the clock.
+    w->startdatum = 0;
+    w->SetWidth(1900);
     Pumpe();
-    haupt->zeittimerTimer(haupt->zeittimer);
-    ASSERT_EQ(haupt->altzeittimeranordnung, 0);
-    const std::string texte = U8(haupt->ltitlebarrelease->Caption() + haupt->lTitlebarUTC->Caption());
+    w->zeittimerTimer(w->zeittimer);
+    ASSERT_EQ(w->altzeittimeranordnung, 0);
+    const std::string texte = U8(w->ltitlebarrelease->Caption() + w->lTitlebarUTC->Caption());
     EXPECT_EQ(texte.find(U8(Uebersetze(u"akt.Log"))), std::string::npos);
     EXPECT_NE(texte.find(U8(Uebersetze(u"Release"))), std::string::npos);
+    EXPECT_TRUE(w->lWillkommenUTCKv2Callkomplett);
+    if (!KV7Fkt(eKV7FktNurNeuLayout)) return;  // the older looks keep their start page as it is
+    EXPECT_FALSE(w->lAktZuvuzev->Visible());
+    EXPECT_FALSE(w->laktlogbuchlinks->Visible());
+    EXPECT_TRUE(w->lWillkommenUTCKv2Call->Visible());
+    // A second logbook: the name shows (counted anew when the width changes).
+    TdbProject zweites(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
+    ASSERT_TRUE(LogbuchAnlegen(zweites, u"Zweites Logbuch"));
+    w->SetWidth(1880);
+    Pumpe();
+    w->zeittimerTimer(w->zeittimer);
+    w->zeittimerTimer(w->zeittimer);
+    EXPECT_TRUE(w->lAktZuvuzev->Visible());
+    EXPECT_TRUE(w->laktlogbuchlinks->Visible());
 }
 
 TEST_F(Leisten, TheLeftBarDocksOnTheStartPageSlidesInElsewhereAndItsButtonsShareTheLock) {

@@ -253,6 +253,12 @@ public:
     void Titeltexte();
     Integer TitelZoomProzent() const;
     Integer titelOpazitaet_ = 255;  // of the title pictures
+    // The logbooks in the list, counted once a minute (title texts, start page elements).
+    void ZaehleLogbuecher();
+    Integer anzahlLogbuecher_ = 0;
+    String logbuecherGezaehltUm_;
+    // Which start page elements show (clock tick in the new look).
+    void StartseiteElementePlatzieren();
     TqkPaintPanel* TitleBarPanel_ = nullptr;
     TImage* svgtitlelogo = nullptr;
     TImage* svgtitle_eng = nullptr;

@@ -710,6 +710,10 @@ void TkvHauptWin::zeittimerTimer(TObject*) {
                                                   String(Dates().CurrentTimeStringUTC(u"hh:mm:ss")));
                 lWillkommenUTCKv2Callkomplett = true;
                 lopnameDatumKV2utc_->SetCaption(Dates().DateToDateString(Dates().TodayUTC(), u"yyyy-mm-dd"));
+                const auto& lay = *oSetups->getLayout();
+                if (lay.EigBild == 4 && lay.weitere.GlobusZeigen == 0 && !KV7Fkt(eKV7FktNurNeuLayout))
+                    lopnameDatumKV2utc_->SetCaption(u"");
+                if (KV7Fkt(eKV7FktNurNeuLayout)) StartseiteElementePlatzieren();
             }
         }
         TitelleisteImTakt();

@@ -19,6 +19,7 @@
 #include "ui/widgets/qk_panel.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -246,14 +247,8 @@ void TkvHauptWin::Titeltexte() {
     }
     ++titeltexteBerechnet;
     const String local = oDates ? String(Dates().CurrentTimeStringLocal(u"hh:mm")) : String();
-    bool mehr = false;
-    try {
-        TdbProject t(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
-        mehr = t.Zaehle(u"", u"*") > 1;
-    } catch (...) {
-        // Without a readable logbook list the texts name no logbook.
-        ProtokolliereAusnahme(u"TkvHauptWin.Titeltexte");
-    }
+    ZaehleLogbuecher();
+    const bool mehr = anzahlLogbuecher_ > 1;
     const String nr = ReleaseNr();
     const String rel0 = Uebersetze(u"Release") + u" : v" + u"7" + u"." + nr;
     const String rel1 = u"Rel. v7." + nr;
@@ -393,4 +388,34 @@ void TkvHauptWin::TimerrepainttitlebarpanelTimer() {
         for (Integer i = 0; i < TitleBarPanel_->ControlCount(); ++i) TitleBarPanel_->Controls(i)->Repaint();
     }
     Trace(u"TkvHauptWin.TimerrepainttitlebarpanelTimer out", 12);
+}
+
+void TkvHauptWin::ZaehleLogbuecher() {
+    try {
+        TdbProject t(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
+        anzahlLogbuecher_ = t.Zaehle(u"", u"*");
+    } catch (...) {
+        // Without a readable logbook list no logbook is named.
+        anzahlLogbuecher_ = 0;
+        ProtokolliereAusnahme(u"TkvHauptWin.ZaehleLogbuecher");
+    }
+    logbuecherGezaehltUm_ = oDates ? String(Dates().CurrentTimeStringUTC(u"hh:mm")) : String();
+}
+
+// The logbook name with its label shows on the start screen only when asked for and there is a
+// choice; the greeting and the date under it give way when they would run into it.
+void TkvHauptWin::StartseiteElementePlatzieren() {
+    if (!oSetups) return;
+    const String jetzt = oDates ? String(Dates().CurrentTimeStringUTC(u"hh:mm")) : String();
+    if (jetzt != logbuecherGezaehltUm_) ZaehleLogbuecher();
+    const bool sicht = felder_.startbildschirmsichtbar;
+    const bool logname = oSetups->getLayout()->ZeigeLBName && anzahlLogbuecher_ > 1;
+    lAktZuvuzev->SetVisible(logname && sicht);
+    laktlogbuchlinks->SetVisible(logname && sicht);
+    const bool darueber =
+        lopnameDatumKV2utc_->Top() + static_cast<Integer>(std::lround(1.5 * lopnameDatumKV2utc_->Height())) <
+        laktlogbuchlinks->Top();
+    const bool gruss = sicht && (!logname || darueber || !lWillkommenUTCKv2Callkomplett);
+    lWillkommenUTCKv2Call->SetVisible(gruss);
+    lopnameDatumKV2utc_->SetVisible(gruss);
 }

@@ -47,7 +47,9 @@ int main(int argc, char** argv) {
         programm.Ende();
         return 1;
     }
+    // Consent given at an earlier start: stored, since the window reads the settings again.
     oSetups->getWeitere()->DatenschutzNr = 1805;
+    SchreibeSetups(false, false);
     Application->CreateForm(g_haupt);
     g_haupt->Show();
     for (int i = 0; i < 200 && g_haupt->startfenstertimer->Enabled(); ++i) Application->ProcessMessages();

@@ -397,6 +397,45 @@ TEST_F(Leisten, TheExportProgressShowsWholeFiftiesAndGoesAtTheEnd) {
     EXPECT_EQ(w->FortschrittExportWinCtrl, nullptr);
 }
 
+TEST_F(Leisten, TheExportMenuEntryShowsTheProgressOfTheRunningExportAndClosesItAfterwards) {
+    TkvHauptWin* w = haupt;
+    // What the export saw; it is freed by the facade after its run.
+    struct TGesehen {
+        TdbProject* logbuch = nullptr;
+        Integer sortierung = 0;
+        bool sichtbar = false;
+    } gesehen;
+    struct Export : TLogExportFkt {
+        Export(TkvHauptWin* w, TGesehen& g) : fenster(w), gesehen(g) {}
+        void InitMitDaten(TdbProject* p) override { gesehen.logbuch = p; }
+        Integer Execute(enumExportWas, Integer sort, void*, enumExtern, bool&, TqkBrow*, bool, TdbQSO*,
+                        const AnsiString&, bool) override {
+            gesehen.sortierung = sort;
+            for (Integer i = 0; i <= 120; ++i) {
+                if (onFortschritt && onFortschritt(i, 120)) break;
+                if (i == 100)
+                    gesehen.sichtbar = fenster->eFortschritt()->Visible() && fenster->FortschrittExportWinCtrl &&
+                                       fenster->eFortschritt()->Position() == 100;
+            }
+            return 0;
+        }
+        TkvHauptWin* fenster;
+        TGesehen& gesehen;
+    };
+    oProgrammFkt->Dienste().LogExportInitDirekt = [&](TdbProject* p) -> std::unique_ptr<TLogExportFkt> {
+        auto e = std::make_unique<Export>(w, gesehen);
+        e->InitMitDaten(p);
+        return e;
+    };
+    Menuepunkt(u"Export")->Execute();
+    oProgrammFkt->Dienste().LogExportInitDirekt = nullptr;
+    EXPECT_EQ(gesehen.logbuch, Projecte().getAktProject());
+    EXPECT_EQ(gesehen.sortierung, 6);
+    EXPECT_TRUE(gesehen.sichtbar);
+    EXPECT_FALSE(w->eFortschritt()->Visible());
+    EXPECT_EQ(w->FortschrittExportWinCtrl, nullptr);
+}
+
 TEST_F(Leisten, TheRemoteMaintenanceWatchWaitsForItsProgramAndThenRatesOnce) {
     TkvHauptWin* w = haupt;
     const fs::path tmp = StringToUtf8(oSetups->getDirs()->DirTemp);

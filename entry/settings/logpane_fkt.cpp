@@ -189,7 +189,7 @@ void TLogeingabe_LogFkt::LoeschenLog() {
             q->StartCache(false, false);
             for (Integer r : refs)
                 if (!q->FindByRef(r) || !loesche(*q)) fehler = true;
-            q->EndCache(true);
+            if (!q->EndCache(true)) fehler = true;
             b->internselect_LoescheAlleMarker();
             weiter();
         }

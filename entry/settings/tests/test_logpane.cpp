@@ -317,7 +317,9 @@ TEST_F(LogPaneTest, DeleteAsksAndRemovesTheRow) {
     fragen.clear();
     Form()->Loeschen();
     EXPECT_EQ(fragen, std::vector<std::string>{U(u"alle selektierten QSO löschen") + " (2) ?"});
-    EXPECT_EQ(q.Zaehle(String(), u"*"), 0);
+    EXPECT_TRUE(fehler.empty());
+    TdbQSO danach(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+    EXPECT_EQ(danach.Zaehle(String(), u"*"), 0);
 }
 
 TEST_F(LogPaneTest, MarkedRowsCopyAsCrLfLines) {

@@ -124,7 +124,7 @@ TLogeingam_LogForm::TLogeingam_LogForm(TLogEingabeAM* owner) : TqkForm(nullptr, 
     panelbuttonsZuvuzevKv4 = new TqkPaintPanel(this);
     panelbuttonsZuvuzevKv4->SetName(u"panelbuttonsZuvuzevKv4");
     panelbuttonsZuvuzevKv4->SetParent(panelbuttonsZuvuzev);
-    panelbuttonsZuvuzevKv4->SetBounds(0, 7, 800, 70);
+    panelbuttonsZuvuzevKv4->SetBounds(0, 7, 800, 56);
     panelbuttonslogbuchlinksKv4 = new TqkPaintPanel(this);
     panelbuttonslogbuchlinksKv4->SetName(u"panelbuttonslogbuchlinksKv4");
     panelbuttonslogbuchlinksKv4->SetParent(panelbuttonsZuvuzevKv4);
@@ -154,8 +154,9 @@ TLogeingam_LogForm::TLogeingam_LogForm(TLogEingabeAM* owner) : TqkForm(nullptr, 
         b->SetqkKind(kind);
         b->SetqkKindKv5(kind5);
         b->SetCaption(caption ? Uebersetze(caption) : String());
+        b->SetLayout(blGlyphTop);
         b->SetWidth(64);
-        b->SetHeight(64);
+        b->SetHeight(54);
         b->SetAlign(parent == panelbuttonslogbuchrechtsKv4 ? alRight : alLeft);
         b->OnMouseDown = [this](TObject* s, TMouseButton, TShiftState, Integer, Integer) { Activate(false, s, true); };
         return b;
@@ -321,6 +322,11 @@ void TLogeingam_LogForm::DoOnCreate(bool initialformcreate, bool& datenerstellt)
         lZuvuzevEintraegepanelMin->SetCaption(anzahl + u" " + Uebersetze(u"QSOs"));
         datenerstellt = !BrowZuvuzev->Datenzugriff_gesperrt;
         dbFeld_ = std::make_unique<TdbQSO>(&p->QSOSicht(), LEOwner->eLbWas, eDBFlushNein, eTreiberSQLite);
+    }
+    // The pane's caption bar stands in for the list's own caption and head.
+    if (initialformcreate) {
+        if (BrowZuvuzev->CaptionPanel) BrowZuvuzev->CaptionPanel->SetVisible(false);
+        if (BrowZuvuzev->HeadPanel) BrowZuvuzev->HeadPanel->SetVisible(false);
     }
     BrowZuvuzev->internselect = eInternSelectIntern;
     BrowZuvuzev->OhneDrag = true;

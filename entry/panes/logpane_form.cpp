@@ -161,27 +161,27 @@ TLogeingam_LogForm::TLogeingam_LogForm(TLogEingabeAM* owner) : TqkForm(nullptr, 
         b->OnMouseDown = [this](TObject* s, TMouseButton, TShiftState, Integer, Integer) { Activate(false, s, true); };
         return b;
     };
-    // Right-aligned in reverse so that they stand left to right in the design's order.
-    btnDNLog = knopf(panelbuttonslogbuchrechtsKv4, u"btnDNLog", u"VU-Zed", bkGDruck, bkGDNLog);
-    btnZuvuzevSetupKv4 = knopf(panelbuttonslogbuchrechtsKv4, u"btnZuvuzevSetupKv4", u"Spalten", bkGOption, bkGSpalten);
-    btnZuvuzevZoomKv4 = knopf(panelbuttonslogbuchrechtsKv4, u"btnZuvuzevZoomKv4", u"Zoom", bkGListe, bkGListe);
-    btnZuvuzevSucheKv4 = knopf(panelbuttonslogbuchrechtsKv4, u"btnZuvuzevSucheKv4", u"Suche", bkGSuche, bkGSuche);
-    btnZuvuzevLoeschenKv4 = knopf(panelbuttonslogbuchrechtsKv4, u"btnZuvuzevLoeschenKv4", nullptr, bkGLoeschen, bkGLoeschen);
-    btnZuvuzevKopieKv4 = knopf(panelbuttonslogbuchrechtsKv4, u"btnZuvuzevKopieKv4", u"Kopie", bkGKopie, bkGKopie);
-    btnZuvuzevAendernKv4 = knopf(panelbuttonslogbuchrechtsKv4, u"btnZuvuzevAendernKv4", nullptr, bkGAendern, bkGAendern);
-    btnZuvuzevEingangKv4 = knopf(panelbuttonslogbuchrechtsKv4, u"btnZuvuzevEingangKv4", u"Eingang", bkCustom, bkGQSLsetzen);
+    // Aligned in creation order: they stand left to right in the design's order.
     btnZuvuzevNeuKv4 = knopf(panelbuttonslogbuchrechtsKv4, u"btnZuvuzevNeuKv4", nullptr, bkGNeu, bkGNeu);
+    btnZuvuzevEingangKv4 = knopf(panelbuttonslogbuchrechtsKv4, u"btnZuvuzevEingangKv4", u"Eingang", bkCustom, bkGQSLsetzen);
+    btnZuvuzevAendernKv4 = knopf(panelbuttonslogbuchrechtsKv4, u"btnZuvuzevAendernKv4", nullptr, bkGAendern, bkGAendern);
+    btnZuvuzevKopieKv4 = knopf(panelbuttonslogbuchrechtsKv4, u"btnZuvuzevKopieKv4", u"Kopie", bkGKopie, bkGKopie);
+    btnZuvuzevLoeschenKv4 = knopf(panelbuttonslogbuchrechtsKv4, u"btnZuvuzevLoeschenKv4", nullptr, bkGLoeschen, bkGLoeschen);
+    btnZuvuzevSucheKv4 = knopf(panelbuttonslogbuchrechtsKv4, u"btnZuvuzevSucheKv4", u"Suche", bkGSuche, bkGSuche);
+    btnZuvuzevZoomKv4 = knopf(panelbuttonslogbuchrechtsKv4, u"btnZuvuzevZoomKv4", u"Zoom", bkGListe, bkGListe);
+    btnZuvuzevSetupKv4 = knopf(panelbuttonslogbuchrechtsKv4, u"btnZuvuzevSetupKv4", u"Spalten", bkGOption, bkGSpalten);
+    btnDNLog = knopf(panelbuttonslogbuchrechtsKv4, u"btnDNLog", u"VU-Zed", bkGDruck, bkGDNLog);
     btnZuvuzevNeuKv4->SetCaption(u"F2");
     Integer breite = 0;
     for (Integer i = 0; i < panelbuttonslogbuchrechtsKv4->ControlCount(); ++i)
         breite += panelbuttonslogbuchrechtsKv4->Controls(i)->Width();
     panelbuttonslogbuchrechtsKv4->SetWidth(breite);
-    btnZuvuzevChat = knopf(panelbuttonslogbuchlinksKv4, u"btnZuvuzevChat", u"Tandrol", bkGRundeNeu, bkGRundeNeu);
-    btnZuvuzevChat->SetHint(Uebersetze(u"Chat aufrufen"));
-    btnZuvuzevFunktionen = knopf(panelbuttonslogbuchlinksKv4, u"btnZuvuzevFunktionen", u"Funktionen", bkGNeu, bkGweitereFunktionen);
-    btnZuvuzevFunktionen->SetVisible(false);
     btnZuvuzevGlossan = knopf(panelbuttonslogbuchlinksKv4, u"btnZuvuzevGlossan", u"Lexikon", bkGLex, bkGLex);
     btnZuvuzevGlossan->SetHint(Uebersetze(u"Quorra aufrufen"));
+    btnZuvuzevFunktionen = knopf(panelbuttonslogbuchlinksKv4, u"btnZuvuzevFunktionen", u"Funktionen", bkGNeu, bkGweitereFunktionen);
+    btnZuvuzevFunktionen->SetVisible(false);
+    btnZuvuzevChat = knopf(panelbuttonslogbuchlinksKv4, u"btnZuvuzevChat", u"Tandrol", bkGRundeNeu, bkGRundeNeu);
+    btnZuvuzevChat->SetHint(Uebersetze(u"Chat aufrufen"));
 
     btnZuvuzevNeuKv4->OnClick = [this](TObject* s) { btnZuvuzevNeuKv4Click(s); };
     btnZuvuzevAendernKv4->OnClick = [this](TObject* s) { btnZuvuzevAendernKv3Click(s); };

@@ -24,6 +24,21 @@ bool Behaelter(const TControl* c) {
     return dynamic_cast<const TWinControl*>(c) && !dynamic_cast<const TEdit*>(c) && !dynamic_cast<const TRichEdit*>(c);
 }
 
+// The controls inside `c` that a pass walks: through the descriptors the controls whose current
+// snapshot names `c` as parent (a control without descriptor is not part of the pass: its notes
+// would be taken again from its scaled self on the next pass), else the control's children.
+std::vector<TControl*> Kinder(TWinControl* c, TLEControlLayout* l, bool d) {
+    std::vector<TControl*> r;
+    if (d) {
+        for (TControl* k : l->DictReihenfolge())
+            if (l->AktVon(k).parent == c) r.push_back(k);
+        return r;
+    }
+    r.reserve(static_cast<size_t>(c->ControlCount()));
+    for (Integer i = 0; i < c->ControlCount(); ++i) r.push_back(c->Controls(i));
+    return r;
+}
+
 }  // namespace
 
 Integer FontScaleFontsize(const TControl* c) { return MitSchrift(c) ? c->Font().Size() : 0; }
@@ -52,27 +67,26 @@ void TFontScaleCtrl::Notiere(TControl* c, TLEControlLayout* l, bool s) {
 void TFontScaleCtrl::NotiereEinWC(TWinControl* c, TLEControlLayout* layout, bool struktur) {
     if (!c || !LEContestForm) return;
     if (tsorigpos.empty()) tsorigpos_fontskalfaktor = 1.0;
-    for (Integer i = 0; i < c->ControlCount(); ++i) {
-        TControl* k = c->Controls(i);
+    for (TControl* k : Kinder(c, layout, struktur && layout && layout->DictDa())) {
         Notiere(k, layout, struktur);
         if (Behaelter(k)) NotiereEinWC(static_cast<TWinControl*>(k), layout, struktur);
     }
 }
 
-bool TFontScaleCtrl::Ausgelassen(const TControl* c, const TWinControl* parent, const TFontScaleAusser& a) const {
+bool TFontScaleCtrl::Ausgelassen(const TControl* c, const TWinControl* parent, const TFontScaleAusser& a,
+                                 TLEControlLayout* l, bool d) const {
     if (a.ausserohnename && c->Name().empty()) return true;
     if (std::find(a.ausser.begin(), a.ausser.end(), c) != a.ausser.end()) return true;
-    return c->Parent() != parent;
+    return (d ? l->GetParent(const_cast<TControl*>(c), true) : c->Parent()) != parent;
 }
 
 void TFontScaleCtrl::SetEinWC(TWinControl* c, double afaktor, double wfaktor, bool MitFontSize, bool MitLeftWidth,
                               const TFontScaleAusser& a, TLEControlLayout* l, bool struktur) {
     if (!c) return;
-    const bool d = struktur && l;
+    const bool d = struktur && l && l->DictDa();
     const double fa = afaktor + 1, fw = wfaktor + 1;
-    for (Integer i = 0; i < c->ControlCount(); ++i) {
-        TControl* k = c->Controls(i);
-        if (Ausgelassen(k, c, a)) continue;
+    for (TControl* k : Kinder(c, l, d)) {
+        if (Ausgelassen(k, c, a, l, d)) continue;
         const bool topFest = std::find(a.topausser.begin(), a.topausser.end(), k) != a.topausser.end();
         if (!topFest) {
             const Integer t = static_cast<Integer>((d ? l->GetTop(k, true) : k->Top()) * fa);
@@ -101,10 +115,9 @@ void TFontScaleCtrl::SetEinWC(TWinControl* c, double afaktor, double wfaktor, bo
 void TFontScaleCtrl::ResetEinWC(TWinControl* c, bool MitFontSize, bool MitLeftWidth, const TFontScaleAusser& a,
                                 TLEControlLayout* l, bool struktur) {
     if (!c || !LEContestForm) return;
-    const bool d = struktur && l;
-    for (Integer i = 0; i < c->ControlCount(); ++i) {
-        TControl* k = c->Controls(i);
-        if (Ausgelassen(k, c, a)) continue;
+    const bool d = struktur && l && l->DictDa();
+    for (TControl* k : Kinder(c, l, d)) {
+        if (Ausgelassen(k, c, a, l, d)) continue;
         auto it = tsorigpos.find(k->Name());
         if (it != tsorigpos.end()) {
             const TNotiz& n = it->second;

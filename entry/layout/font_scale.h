@@ -54,7 +54,8 @@ private:
         bool mitSize = false;
     };
     void Notiere(TControl* c, TLEControlLayout* layout, bool struktur);
-    bool Ausgelassen(const TControl* c, const TWinControl* parent, const TFontScaleAusser& a) const;
+    bool Ausgelassen(const TControl* c, const TWinControl* parent, const TFontScaleAusser& a, TLEControlLayout* l,
+                     bool d) const;
     std::map<String, TNotiz> tsorigpos;  // by control name
 };
 

@@ -255,6 +255,8 @@ void TLEControlLayout::ControlsInDictFelderStrukturOderReset() {
         if (p) p->setLEScaleI(scale);
     }
     const Integer ppi = LEOwner_->PixelsPerInch();
+    tasten_.clear();
+    ++resetGeneration_;
     for (TControl* c : reihe_) {
         TFeldangaben& d = dict_[c];
         if (geaendert && (dynamic_cast<TLabel*>(c) || dynamic_cast<TEdit*>(c) || IstPanel(c))) {
@@ -310,8 +312,12 @@ void TLEControlLayout::Anwenden(TControl* c, const TFeldAngabenRec& a) {
         if (a.fontsize > 0) e->Font().SetSize(a.fontsize);
         e->SetBorderStyle(a.Borderstyle);
         if (!dynamic_cast<TqkEdit*>(c)) e->SetTextHint(a.texthint);
-        e->OnKeyDown = a.onkeydown;
-        e->OnKeyPress = a.onkeypress;
+        // The window sets its key handlers after the descriptors were recorded: a pass hands them
+        // over only where the swap gave the field the call field's handlers.
+        if (tasten_.count(c)) {
+            e->OnKeyDown = a.onkeydown;
+            e->OnKeyPress = a.onkeypress;
+        }
         e->SetAutoSize(a.autosize);
         e->SetDragMode(a.dragmode);
     } else if (auto* l = dynamic_cast<TLabel*>(c)) {
@@ -843,6 +849,48 @@ void TLEControlLayout::setzeumaufgrossprim(TWinControl* c, bool struktur, double
     if (LEFelderLayout == eLEFelderLayoutTabs && c == K(u"panelEditor")) return;
 }
 
+Integer TLEControlLayout::EditorRaum() const {
+    TControl* pe = K(u"panelEditor");
+    if (!pe) return 0;
+    // The right-hand areas beside the editor, and whatever else shares its row in its container
+    // (panes aligned to the left or right of it take their width off the editor's room).
+    std::vector<TControl*> gezaehlt;
+    Integer r = 0;
+    auto zaehle = [&](TControl* o, bool mitRaendern) {
+        if (!o || !o->Visible() || std::find(gezaehlt.begin(), gezaehlt.end(), o) != gezaehlt.end()) return;
+        gezaehlt.push_back(o);
+        r += o->Width();
+        if (mitRaendern && o->AlignWithMargins()) r += o->Margins().Left() + o->Margins().Right();
+    };
+    zaehle(K(u"panelOptionenleisteEditorRechts"), true);
+    if (TControl* o = K(u"panelobenrechts"); o && o->Visible()) {
+        zaehle(o, false);
+        zaehle(K(u"splitterrechts1"), true);
+    }
+    TWinControl* innen = W(u"panelobeninner");
+    if (!innen) innen = pe->Parent();
+    if (!innen) return pe->Width();
+    if (pe->Parent() == innen)
+        for (Integer i = 0; i < innen->ControlCount(); ++i) {
+            TControl* k = innen->Controls(i);
+            if (k != pe && (k->Align() == alLeft || k->Align() == alRight)) zaehle(k, true);
+        }
+    if (oLayout && oLayout->UseThemes()) r += 4;
+    return innen->ClientWidth() - r;
+}
+
+double TLEControlLayout::Editorfaktor(TWinControl* pe) {
+    if (oLayout && oLayout->UseThemes() && pe->Align() != alClient) pe->SetLeft(2);
+    // The fields are laid out for the design width of the editor; the factor stretches them to the
+    // room the editor really has.
+    const Integer breite = pe->Align() == alClient || GetWidth(pe, true) <= 0 ? Sd(LEEntwurfBreite(), eFontFaktorWidth)
+                                                                              : GetWidth(pe, true);
+    double f = breite > 0 ? static_cast<double>(EditorRaum()) / breite : 1.0;
+    if (f <= 0) f = 1;
+    if (pe->Align() != alClient) pe->SetWidth(RundeGerade(f * breite));
+    return f;
+}
+
 void TLEControlLayout::setzeumaufgrossprimStruktur(TWinControl* c, double f, bool mitfontsize) {
     if (keinsetzeumaufgross || !c) return;
     TControl* pe = K(u"panelEditor");
@@ -852,28 +900,7 @@ void TLEControlLayout::setzeumaufgrossprimStruktur(TWinControl* c, double f, boo
     const Integer fontcnamesize = v ? v->fontcnamesize : 0;
     if (c == pe) {
         Trace(u"TLEControlLayout.setzeumaufgrossprimStruktur (paneleditor) in", 1);
-        // The room of the editor: its container less the right-hand areas.
-        Integer r = 0;
-        if (TControl* o = K(u"panelOptionenleisteEditorRechts"); o && o->Visible()) {
-            r += o->Width();
-            if (o->AlignWithMargins()) r += o->Margins().Left() + o->Margins().Right();
-        }
-        if (TControl* o = K(u"panelobenrechts"); o && o->Visible()) {
-            r += o->Width();
-            if (TControl* s = K(u"splitterrechts1")) {
-                r += s->Width();
-                if (s->AlignWithMargins()) r += s->Margins().Left() + s->Margins().Right();
-            }
-        }
-        TWinControl* innen = W(u"panelobeninner");
-        if (!innen) innen = c->Parent();
-        const Integer raum = (innen ? innen->ClientWidth() : c->Width()) - r;
-        // A client-aligned editor fills its container: the fields are scaled from their design.
-        const Integer breite = (pe->Align() == alClient || GetWidth(c, true) <= 0) ? Sd(LEEntwurfBreite(), eFontFaktorWidth)
-                                                                                  : GetWidth(c, true);
-        f = breite > 0 ? static_cast<double>(raum) / breite : 1.0;
-        if (f <= 0) f = 1;
-        if (pe->Align() != alClient) pe->SetWidth(RundeGerade(f * breite));
+        f = Editorfaktor(c);
     }
     if (f == 0) f = 1;
     double s = LEOwner_->Form_SkalFaktorFontWidth;
@@ -1257,7 +1284,5 @@ void TLEControlLayout::btnSchrifteinstellung() {
     if (FontScaleCtrl && FontScaleCtrl->Einstellung(1, Haupt())) AnpassungLayout();
 }
 
-// The caption and position corrections belong to the field arrangements; the standard design
-// needs none of them.
-void TLEControlLayout::LayoutKorrekturCaptionsKV7(bool) {}
+// The position corrections belong to the field arrangements; the standard design needs none.
 void TLEControlLayout::LayoutKorrekturPositionenKV7() {}

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class TLogEingabeAM;
@@ -161,6 +162,20 @@ private:
     const TFeldangaben* D(const TControl* c) const;
     void Anwenden(TControl* c, const TFeldAngabenRec& a);
     void setzeumaufgrossprimStruktur(TWinControl* c, double f, bool mitfontsize);
+    // The font factor F of the preset (a font of 9 points gives 1.0).
+    double Schriftfaktor() const;
+    // Sets one field's caption (long, short or inside the edit) and places its label in the gap
+    // between bound `B` and the edit, `Wr` being the column's caption reserve (0: not placed).
+    void KorrekturCaption(TControl* C, TControl* Lb, const String& T, bool H, Integer Wr, Integer B, bool Struktur,
+                          double Fs);
+    Integer TextBreite(const TFeldAngabenRec& d) const;
+    Integer CaptionBreite(TControl* la, bool Struktur) const;
+    void CaptionsOhneUeberlappung(bool Struktur, double Fs);
+    // The edits of the editor outside its grid of captioned fields.
+    std::vector<TControl*> WeitereEditorFelder(bool Struktur) const;
+    // The width the editor has beside the areas to its right, and the factor of its fields.
+    Integer EditorRaum() const;
+    double Editorfaktor(TWinControl* pe);
     void setzeumaufhoeheprimStruktur(TWinControl* c, double h);
     void setzeumaufhoeheprimControls(TWinControl* c, double h);
     Integer Us(Integer a, Integer b, bool bump) const;
@@ -169,6 +184,12 @@ private:
 
     std::unordered_map<const TControl*, TFeldangaben> dict_;
     std::vector<TControl*> reihe_;
+    // Edits whose key handlers this pass set (swapped in): only theirs are handed to the controls.
+    std::unordered_set<const TControl*> tasten_;
+    // Counts the resets of the descriptors; the caption step keeps the places it started from in
+    // a pass, so that running it twice in one pass gives the same result.
+    Integer resetGeneration_ = 0, captionsGeneration_ = -1;
+    std::unordered_map<const TControl*, std::pair<Integer, Integer>> captionsBasis_;
     bool dictDa_ = false;
     bool entwurf_ = false;
 };

@@ -62,6 +62,7 @@ void TLEControlLayout::FeldtauschKomplett(bool Struktur) {
             if (auto* ce = dynamic_cast<TWinControl*>(call)) {
                 B.onkeydown = ce->OnKeyDown;
                 B.onkeypress = ce->OnKeyPress;
+                tasten_.insert(b);
             }
             TControl* ldk = K(u"eLDK_");
             const bool ldkDa = ldk && D(ldk) && D(ldk)->akt.parent == K(u"scrolltabweitereLog");

@@ -28,7 +28,8 @@ std::vector<String> TabReihenfolgeListe(TWinControl* pe, Integer ab) {
         for (Integer j = 0; j < pe->ControlCount(); ++j) {
             auto* l = dynamic_cast<TLabel*>(pe->Controls(j));
             if (!l || l->FocusControl() != e) continue;
-            String caption = l->Caption();
+            // A narrow editor shows the caption inside the empty edit.
+            String caption = l->Caption().empty() ? e->TextHint() : l->Caption();
             caption.erase(std::remove(caption.begin(), caption.end(), u'&'), caption.end());
             // The field number of the label, or of its field when the label carries none.
             const Integer nr = l->Tag() != 0 ? l->Tag() : e->Tag();

@@ -132,3 +132,26 @@ TEST_F(LayoutTest, TheFontButtonsStepByTenPercentWithinFiftyAndFourHundred) {
     for (int i = 0; i < 40; ++i) l.btnSchriftklein();
     EXPECT_EQ(logbuch->LEScaleI(), 50);
 }
+
+// Big fields grow from the noted design on every pass: passes in a row give the same geometry,
+// and a control of the editor that the descriptors do not cover (the window's worked-before mark)
+// keeps its own.
+TEST_F(LayoutTest, RepeatedPassesWithABigFieldScaleGiveTheSameGeometry) {
+    logbuch->setLEScaleFelder(true);
+    logbuch->setLEScaleI(150);
+    Oeffne(1400, 700);
+    TLEControlLayout& l = Layout();
+    ASSERT_FALSE(l.HatDescriptor(w->imglocneu));
+    const TRect marke = w->imglocneu->BoundsRect();
+    auto geometrie = [&] {
+        std::vector<TRect> r;
+        for (Integer i = 0; i < Editor()->ControlCount(); ++i) r.push_back(Editor()->Controls(i)->BoundsRect());
+        return r;
+    };
+    l.AnpassungLayout();
+    const std::vector<TRect> erste = geometrie();
+    EXPECT_GT(w->Felder.ecall->Height(), w->Wert2ScreenX(20, eFontFaktorHeight));  // the fields grew
+    for (int i = 0; i < 4; ++i) l.AnpassungLayout();
+    EXPECT_EQ(geometrie(), erste);
+    EXPECT_EQ(w->imglocneu->Height(), marke.Height());
+}

@@ -208,6 +208,8 @@ TEST_F(LayoutTest, TheFullPassDoesNotRunInsideItselfAndReleasesEverythingAfterAn
     EXPECT_NE(K(u"eqth")->Left(), 5);
     l.inAnpassungLayout = false;
 
+    // The build sets the visibility of the listener's report field: a stand-in that refuses it.
+    w->Felder.eRSTwkd->SetName(u"eRSTwkdEcht");
     auto* stoer = new TStoerEdit(w.get());
     stoer->SetName(u"eRSTwkd");
     stoer->SetParent(Editor());
@@ -228,6 +230,7 @@ TEST_F(LayoutTest, TheFullPassDoesNotRunInsideItselfAndReleasesEverythingAfterAn
     ASSERT_NE(minus, std::string::npos);
     EXPECT_LT(plus, minus);
     delete stoer;
+    w->Felder.eRSTwkd->SetName(u"eRSTwkd");
     l.AnpassungLayout();  // the next pass runs again
     EXPECT_TRUE(l.erstanpassunglayout);
 }

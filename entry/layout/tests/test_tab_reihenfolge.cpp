@@ -1,3 +1,4 @@
+#include "foundation/dictionary.h"
 #include "entry/layout/tab_reihenfolge.h"
 #include "entry/layout/tests/test_layout_fixture.h"
 #include "platform/vcl/stdctrls.h"
@@ -35,12 +36,17 @@ TEST(TabReihenfolgeZeile, TheFieldNumberFollowsTheLastBracket) {
 }
 
 TEST_F(LayoutTest, TheTabOrderListShowsTheEditorFieldsInTheirOrderWithoutAccessKeys) {
-    Oeffne();
-    const std::vector<String> l = TabReihenfolgeListe(Editor(), 0);
-    ASSERT_GE(l.size(), 20u);
-    EXPECT_EQ(l[0], u"00  Call" + String(17, u' ') + u"(001)");
-    EXPECT_EQ(l[1].substr(0, 10), u"01  Datum ");
-    EXPECT_EQ(TabReihenfolgeListe(Editor(), 1)[0].substr(0, 4), u"01  ");
+    // Wide: the long captions; narrow: the captions stand inside the edits and the list takes them
+    // from there.
+    for (Integer breite : {1400, 900}) {
+        Oeffne(breite);
+        SCOPED_TRACE(breite);
+        const std::vector<String> l = TabReihenfolgeListe(Editor(), 0);
+        ASSERT_GE(l.size(), 20u);
+        EXPECT_EQ(l[0], u"00  Call" + String(17, u' ') + u"(001)");
+        EXPECT_EQ(l[1].substr(0, 4 + Uebersetze(u"Datum").size()), u"01  " + Uebersetze(u"Datum"));
+        EXPECT_EQ(TabReihenfolgeListe(Editor(), 1)[0].substr(0, 4), u"01  ");
+    }
     EXPECT_TRUE(TabReihenfolgeListe(nullptr, 0).empty());
 }
 

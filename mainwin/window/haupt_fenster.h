@@ -24,6 +24,7 @@ class TActionClientItem;
 class TPopupMenu;
 class TMenuItem;
 class TqkPaintPanel;
+class TPaintBox;
 class TSplitView;
 class TSpeedButton;
 class TImage;
@@ -260,6 +261,7 @@ public:
     // Which start page elements show (clock tick in the new look).
     void StartseiteElementePlatzieren();
     TqkPaintPanel* TitleBarPanel_ = nullptr;
+    TPaintBox* titelflaeche_ = nullptr;
     TImage* svgtitlelogo = nullptr;
     TImage* svgtitle_eng = nullptr;
     TLabel* ltitlebarrelease = nullptr;

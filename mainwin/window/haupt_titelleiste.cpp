@@ -54,7 +54,12 @@ void TkvHauptWin::BaueTitelleiste() {
     TitleBarPanel_->SetBevelOuter(bvNone);
     TitleBarPanel_->SetCaption(u"");
     TitleBarPanel_->SetVisible(false);
-    TitleBarPanel_->OnPaint = [this] { TitleBarPanelPaint(); };
+    // The texts and pictures are painted on a surface under the buttons, in every scheme.
+    titelflaeche_ = new TPaintBox(this);
+    titelflaeche_->SetName(u"titelflaeche");
+    titelflaeche_->SetParent(TitleBarPanel_);
+    titelflaeche_->SetAlign(alClient);
+    titelflaeche_->OnPaint = [this](TObject*) { TitleBarPanelPaint(); };
     auto label = [this](const char16_t* name, bool sichtbar) {
         auto* l = new TLabel(this);
         l->SetName(name);
@@ -221,7 +226,7 @@ void TkvHauptWin::TitelleisteImTakt() {
     ltitlebarzoomkontrast->SetDown(kontrast);
     // The title picture: the product name in the title colour at its own width.
     {
-        TCanvas& c = TitleBarPanel_->getCanvas();
+        TCanvas& c = titelflaeche_->Canvas();
         c.Font().SetName(u"Arial");
         c.Font().SetSize(15);
         c.Font().SetStyle(fsBold);
@@ -341,8 +346,8 @@ void TkvHauptWin::Titeltexte() {
 }
 
 void TkvHauptWin::TitleBarPanelPaint() {
-    if (!TitleBarPanel_) return;
-    TCanvas& c = TitleBarPanel_->getCanvas();
+    if (!titelflaeche_) return;
+    TCanvas& c = titelflaeche_->Canvas();
     const TColor grund = TitleBarPanel_->Color();
     if (ltitlebarrelease->Parent() == TitleBarPanel_) {
         c.Font().Assign(ltitlebarrelease->Font());

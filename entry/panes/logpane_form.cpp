@@ -146,8 +146,11 @@ TLogeingam_LogForm::TLogeingam_LogForm(TLogEingabeAM* owner) : TqkForm(nullptr, 
     llogbucheintraegepanelButtons_anzahl->SetShowHint(true);
     llogbucheintraegepanelButtons_anzahl->OnClick = [this](TObject* s) { lZuvuzevEintraegepanelMinClick(s); };
 
-    auto knopf = [this](TWinControl* parent, const char16_t* name, const char16_t* caption, TqkBitBtnKind kind,
-                        TqkBitBtnKind kind5) {
+    // Aligned controls stack by their place: each button takes its design position while the
+    // alignment is held, so that both bars keep the design's order left to right.
+    Integer platz = 0;
+    auto knopf = [this, &platz](TWinControl* parent, const char16_t* name, const char16_t* caption, TqkBitBtnKind kind,
+                                TqkBitBtnKind kind5) {
         auto* b = new TqkBitBtn(this);
         b->TComponent::SetName(String(name));
         b->SetParent(parent);
@@ -155,13 +158,13 @@ TLogeingam_LogForm::TLogeingam_LogForm(TLogEingabeAM* owner) : TqkForm(nullptr, 
         b->SetqkKindKv5(kind5);
         b->SetCaption(caption ? Uebersetze(caption) : String());
         b->SetLayout(blGlyphTop);
-        b->SetWidth(64);
-        b->SetHeight(54);
+        b->SetBounds(platz, 1, 64, 54);
+        platz += 64;
         b->SetAlign(parent == panelbuttonslogbuchrechtsKv4 ? alRight : alLeft);
         b->OnMouseDown = [this](TObject* s, TMouseButton, TShiftState, Integer, Integer) { Activate(false, s, true); };
         return b;
     };
-    // Aligned in creation order: they stand left to right in the design's order.
+    panelbuttonslogbuchrechtsKv4->DisableAlign();
     btnZuvuzevNeuKv4 = knopf(panelbuttonslogbuchrechtsKv4, u"btnZuvuzevNeuKv4", nullptr, bkGNeu, bkGNeu);
     btnZuvuzevEingangKv4 = knopf(panelbuttonslogbuchrechtsKv4, u"btnZuvuzevEingangKv4", u"Eingang", bkCustom, bkGQSLsetzen);
     btnZuvuzevAendernKv4 = knopf(panelbuttonslogbuchrechtsKv4, u"btnZuvuzevAendernKv4", nullptr, bkGAendern, bkGAendern);
@@ -172,16 +175,17 @@ TLogeingam_LogForm::TLogeingam_LogForm(TLogEingabeAM* owner) : TqkForm(nullptr, 
     btnZuvuzevSetupKv4 = knopf(panelbuttonslogbuchrechtsKv4, u"btnZuvuzevSetupKv4", u"Spalten", bkGOption, bkGSpalten);
     btnDNLog = knopf(panelbuttonslogbuchrechtsKv4, u"btnDNLog", u"VU-Zed", bkGDruck, bkGDNLog);
     btnZuvuzevNeuKv4->SetCaption(u"F2");
-    Integer breite = 0;
-    for (Integer i = 0; i < panelbuttonslogbuchrechtsKv4->ControlCount(); ++i)
-        breite += panelbuttonslogbuchrechtsKv4->Controls(i)->Width();
-    panelbuttonslogbuchrechtsKv4->SetWidth(breite);
+    panelbuttonslogbuchrechtsKv4->SetWidth(platz);
+    panelbuttonslogbuchrechtsKv4->EnableAlign();
+    platz = 0;
+    panelbuttonslogbuchlinksKv4->DisableAlign();
     btnZuvuzevGlossan = knopf(panelbuttonslogbuchlinksKv4, u"btnZuvuzevGlossan", u"Lexikon", bkGLex, bkGLex);
     btnZuvuzevGlossan->SetHint(Uebersetze(u"Quorra aufrufen"));
     btnZuvuzevFunktionen = knopf(panelbuttonslogbuchlinksKv4, u"btnZuvuzevFunktionen", u"Funktionen", bkGNeu, bkGweitereFunktionen);
     btnZuvuzevFunktionen->SetVisible(false);
     btnZuvuzevChat = knopf(panelbuttonslogbuchlinksKv4, u"btnZuvuzevChat", u"Tandrol", bkGRundeNeu, bkGRundeNeu);
     btnZuvuzevChat->SetHint(Uebersetze(u"Chat aufrufen"));
+    panelbuttonslogbuchlinksKv4->EnableAlign();
 
     btnZuvuzevNeuKv4->OnClick = [this](TObject* s) { btnZuvuzevNeuKv4Click(s); };
     btnZuvuzevAendernKv4->OnClick = [this](TObject* s) { btnZuvuzevAendernKv3Click(s); };
@@ -372,29 +376,52 @@ void TLogeingam_LogForm::panelZuvuzevUnten_Resize() {
     panelbuttonslogbuchrechtsKv4->SetVisible(true);
     btnZuvuzevNeuKv4->SetVisible(!LogCheck());
     btnZuvuzevEingangKv4->SetVisible(!LogCheck());
-    const Integer x = btnZuvuzevChat->Visible() ? btnZuvuzevChat->Left() + btnZuvuzevChat->Width() + 5 : 5;
-    Integer y = btnZuvuzevGlossan->Visible() ? btnZuvuzevGlossan->Left() + btnZuvuzevGlossan->Width() : 0;
-    if (btnZuvuzevChat->Visible()) y = std::max(y, btnZuvuzevChat->Left() + btnZuvuzevChat->Width());
+    PasseKnopfleistenAn();
+    // Right edges in the full bar.
+    auto rechts = [this](TControl* b) { return panelbuttonslogbuchlinksKv4->Left() + b->Left() + b->Width(); };
+    const Integer x = btnZuvuzevChat->Visible() ? rechts(btnZuvuzevChat) + 5 : 5;
+    Integer y = btnZuvuzevGlossan->Visible() ? rechts(btnZuvuzevGlossan) : 0;
+    if (btnZuvuzevChat->Visible()) y = std::max(y, rechts(btnZuvuzevChat));
     const Integer rechtsLinks = panelbuttonslogbuchrechtsKv4->Left();
     const bool passt = !Express() && rechtsLinks >= y + 200 &&
                        panelbuttonsZuvuzevKv4->Width() - y >= panelbuttonslogbuchrechtsKv4->Width();
     TLabel* cap = llogbucheintraegepanelButtons_caption;
     TLabel* anz = llogbucheintraegepanelButtons_anzahl;
-    const Integer links = panelbuttonslogbuchlinksKv4->Width() + x;
     if (!passt) {
         // The commands move into the "Funktionen" menu.
         panelbuttonslogbuchrechtsKv4->SetVisible(false);
         btnZuvuzevFunktionen->SetVisible(true);
-        cap->SetLeft(panelbuttonslogbuchlinksKv4->Width() + 20);
+        PasseKnopfleistenAn();
+        cap->SetLeft(rechts(btnZuvuzevChat->Visible() ? btnZuvuzevChat : btnZuvuzevFunktionen) + 20);
         anz->SetLeft(cap->Left());
     } else {
-        cap->SetLeft(links);
-        anz->SetLeft(links);
+        cap->SetLeft(x);
+        anz->SetLeft(x);
     }
     const bool sichtbar = !passt || anz->Left() + anz->Width() < rechtsLinks;
     cap->SetVisible(sichtbar);
     anz->SetVisible(sichtbar);
     AktualisierelZuvuzevCaption();
+}
+
+void TLogeingam_LogForm::PasseKnopfleistenAn() {
+    for (TqkPaintPanel* panel : {panelbuttonslogbuchlinksKv4, panelbuttonslogbuchrechtsKv4}) {
+        TRect innen = panel->ClientRect();
+        panel->AdjustClientRect(innen);
+        Integer breite = panel->Width() - innen.Width();
+        // A button shown again stacks by its old place: all take their places in creation order
+        // (the design's order) while the alignment is held.
+        panel->DisableAlign();
+        Integer platz = 0;
+        for (Integer i = 0; i < panel->ControlCount(); ++i) {
+            TControl* c = panel->Controls(i);
+            c->SetLeft(platz);
+            platz += c->Width();
+            if (c->Visible()) breite += c->Width();
+        }
+        panel->SetWidth(breite);
+        panel->EnableAlign();
+    }
 }
 
 void TLogeingam_LogForm::StartPanelAnimation(bool enterleave, bool sofort) {

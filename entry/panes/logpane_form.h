@@ -143,6 +143,8 @@ private:
     String FilterCall(Integer feld, const String& wert);
     String DXCCVonCall(const String& call, const String& vorgabe);
     void LabelStil(bool klickbar);
+    // Both button panels take the width of their visible buttons.
+    void PasseKnopfleistenAn();
     Integer timerRef_ = 0;
     String timerKey_;
     std::unique_ptr<TdbQSO> dbFeld_;  // the list's field object on the entry's logbook

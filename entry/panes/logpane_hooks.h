@@ -3,6 +3,7 @@
 // the list's row events and the commands of the pane's buttons and menus.
 #pragma once
 
+#include "core/facade/controllers.h"
 #include "platform/rtl/types.h"
 #include "storage/table_types.h"
 #include "ui/browser/brow_typen.h"
@@ -78,6 +79,9 @@ struct TLogPaneHooks {
     // TLogeingabe_LogFkt.Init (entry settings). Unset: the list's events and the commands do
     // nothing.
     std::function<std::unique_ptr<ILogPaneFkt>(TLogeingam_LogForm& form, TLogEingabeAM* owner)> NeueFkt;
+    // TLogSpaltenAuswahlCtrl.Execute: the column choice of a list kind of the logbook (entry
+    // settings); true when a choice was stored. Unset: the standard list has no column choice.
+    std::function<bool(TdbProject* logbuch, enumShowLogWas was)> SpaltenAuswahl;
 };
 TLogPaneHooks& LogPaneHooks();
 

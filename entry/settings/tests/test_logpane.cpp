@@ -196,7 +196,9 @@ TEST_F(LogPaneTest, CommandButtonsKeepTheDesignsOrder) {
     for (TqkBitBtn* b : {f.btnZuvuzevNeuKv4, f.btnZuvuzevEingangKv4}) b->SetVisible(true);
     f.panelZuvuzevUnten_Resize();
     pruefe("shown again");
-    if (Liste()->DBListeHeaderPanel) EXPECT_FALSE(Liste()->DBListeHeaderPanel->Visible());
+    if (Liste()->DBListeHeaderPanel) {
+        EXPECT_FALSE(Liste()->DBListeHeaderPanel->Visible());
+    }
     SaveFormScreenshot(w.get(), u"log_pane_buttons");
 }
 

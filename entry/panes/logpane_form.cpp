@@ -7,6 +7,7 @@
 #include "foundation/global_routines.h"
 #include "foundation/screen_service.h"
 #include "foundation/lifetime.h"
+#include "foundation/message_boxes.h"
 #include "foundation/ssobject.h"
 #include "foundation/string_toolkit.h"
 #include "platform/rtl/sysutils.h"
@@ -251,6 +252,17 @@ TLogeingam_LogForm::TLogeingam_LogForm(TLogEingabeAM* owner) : TqkForm(nullptr, 
         TimerZaehleUpdateEintraegeSchnell->SetEnabled(false);
         if (LEOwner && LEOwner->aktiv) ZaehleUpdate_EintraegeSchnellPrim(TimerZaehleUpdateEintraegeSchnellCall);
     };
+    timerUpdateLEKarteBeiLogScroll = timer(500);
+    timerUpdateLEKarteBeiLogScroll->OnTimer = [this](TObject*) {
+        timerUpdateLEKarteBeiLogScroll->SetEnabled(false);
+        if (LEOwner && !LEOwner->closeverlangt && g_hooks.KarteZeile)
+            g_hooks.KarteZeile(LEOwner, timerUpdateLEKarteBeiLogScroll->Tag());
+    };
+    timerUpdateLEQuickCheckBeiLogScroll = timer(500);
+    timerUpdateLEQuickCheckBeiLogScroll->OnTimer = [this](TObject*) {
+        timerUpdateLEQuickCheckBeiLogScroll->SetEnabled(false);
+        if (LEOwner && !LEOwner->closeverlangt) LEOwner->UpdateQuickCheck(timerUpdateLEQuickCheckBeiLogScroll->Tag());
+    };
     TimerUpdateLELogBrow = timer(50);
     TimerUpdateLELogBrow->OnTimer = [this](TObject*) {
         TimerUpdateLELogBrow->SetEnabled(false);
@@ -305,7 +317,8 @@ TLogeingam_LogForm::TLogeingam_LogForm(TLogEingabeAM* owner) : TqkForm(nullptr, 
 }
 
 TLogeingam_LogForm::~TLogeingam_LogForm() {
-    for (TTimer* t : {TimerZaehleUpdateEintraegeSchnell, TimerUpdateLELogBrow})
+    for (TTimer* t : {TimerZaehleUpdateEintraegeSchnell, TimerUpdateLELogBrow, timerUpdateLEKarteBeiLogScroll,
+                      timerUpdateLEQuickCheckBeiLogScroll})
         if (t) t->SetEnabled(false);
     PreDestroy();
     Ctrl.reset();
@@ -338,6 +351,7 @@ void TLogeingam_LogForm::DoOnCreate(bool initialformcreate, bool& datenerstellt)
     ResetLayout();
     BaueQSLPopup();
     BrowZuvuzev->SetOnChangebrLayout([this](TObject* s) { OnChangebrLayout(s); });
+    VerbindeAfterScroll();
     panelZuvuzevUnten_->SetOpenedHeight(KV7Fkt(eKV7FktNurNeuLayout) ? 74 : 63);
     panelZuvuzevUnten_->Open(true);
     panelZuvuzevUnten_Resize();
@@ -363,8 +377,64 @@ void TLogeingam_LogForm::OnChangebrLayout(TObject*) {
 }
 
 void TLogeingam_LogForm::Activate(bool MitBrow, TObject*, bool) {
-    if (!MitBrow) altref = -1;
-    if (MitBrow && BrowZuvuzev->CanFocus()) BrowZuvuzev->SetFocus();
+    if (MitBrow) {
+        if (BrowZuvuzev->CanFocus()) BrowZuvuzev->SetFocus();
+        return;
+    }
+    altref = -1;
+    AfterScroll(ZeileDesDatensatzes());
+}
+
+Integer TLogeingam_LogForm::ZeileDesDatensatzes() {
+    if (!BrowZuvuzev->PBrowser || BrowZuvuzev->Datenzugriff_gesperrt) return 0;
+    TDataSet* ds = BrowZuvuzev->GetDataSet();
+    if (!ds || !ds->Active() || ds->Eof()) return 0;
+    TField* f = ds->FindField(u"hrowID");
+    return f ? f->AsInteger() : 0;
+}
+
+void TLogeingam_LogForm::VerbindeAfterScroll() {
+    if (!LEOwner || LEOwner->nuroben) return;
+    if (TDataSet* ds = BrowZuvuzev->GetDataSet()) ds->AfterScroll = [this](TDataSet*) { LogBrowOnAfterScroll(); };
+}
+
+void TLogeingam_LogForm::LogBrowOnAfterScroll() {
+    if (BrowZuvuzev->sperreafterscroll) return;
+    AfterScroll(ZeileDesDatensatzes());
+}
+
+void TLogeingam_LogForm::AfterScroll(Integer aref) {
+    if (!LEOwner || !g_hooks.LogIstAktiv || !g_hooks.LogIstAktiv(LEOwner) || aref == altref) return;
+    altref = aref;
+    auto gezeigt = [this](enumLEFenster f) { return g_hooks.ModulGezeigt && g_hooks.ModulGezeigt(LEOwner, f); };
+    const bool verzoegert = Setups().getAnimation()->LEVerzoegerung;
+    auto neustart = [aref](TTimer* t) {
+        t->SetEnabled(false);
+        t->SetTag(aref);
+        t->SetEnabled(true);
+    };
+    try {
+        if (gezeigt(efStat) && g_hooks.StatistikZeile) g_hooks.StatistikZeile(LEOwner, aref);
+        if (gezeigt(efKarte)) {
+            if (verzoegert)
+                neustart(timerUpdateLEKarteBeiLogScroll);
+            else if (g_hooks.KarteZeile)
+                g_hooks.KarteZeile(LEOwner, aref);
+        }
+        if (gezeigt(efQuickCheck)) {
+            if (verzoegert)
+                neustart(timerUpdateLEQuickCheckBeiLogScroll);
+            else
+                LEOwner->UpdateQuickCheck(aref);
+        }
+    } catch (const std::exception& e) {
+        // The row stays handed over (altref): the same row is not tried again.
+        ProtokolliereAusnahme(u"TLogeingam_LogForm.AfterScroll");
+        TdbQSO* q = LEOwner->aktdbQSOLEHaupt();
+        const TSqLiteDriver* d = q && q->getDB() ? q->getDB()->SqLiteTreiber : nullptr;
+        Messages().qkHinweis(Uebersetze(u"Datenbankfehler"), Uebersetze(u"Feldzugriff fehlgeschlagen"),
+                             (d ? d->TabelleName : String()) + u" " + Utf8ToString(e.what()), false);
+    }
 }
 
 void TLogeingam_LogForm::AktiviereFenster(bool, bool, bool) { btnZuvuzevNeuKv4->SetCaption(u"F2"); }
@@ -967,6 +1037,7 @@ bool TLogeingam_LogForm::InitBrowInLocktimer() {
     MerkeQSOsInDB();
     if (LEOwner && !LEOwner->nuroben)
         LEOwner->PreEingabe(LEOwner->Tab(0).ewie_ == eLEMaendern, false, false, false, false, true);
+    VerbindeAfterScroll();
     if (BrowZuvuzev->PBrowser) BrowZuvuzev->SetAndUpdateBrowser(0, eBrowRefLetzte, true, u"");
     UpdateZuvuzeveintraege();
     panelZuvuzevUnten_Resize();

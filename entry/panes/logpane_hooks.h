@@ -82,6 +82,17 @@ struct TLogPaneHooks {
     // TLogSpaltenAuswahlCtrl.Execute: the column choice of a list kind of the logbook (entry
     // settings); true when a choice was stored. Unset: the standard list has no column choice.
     std::function<bool(TdbProject* logbuch, enumShowLogWas was)> SpaltenAuswahl;
+
+    // What a new row of the list tells the window's other panes. TLEControlFAufteilung: the
+    // window has its split and the log is its active pane (window split). Unset: never, nothing
+    // is handed over.
+    std::function<bool(TLogEingabeAM* owner)> LogIstAktiv;
+    // In_aktiveModule of the window split: the pane is shown (window split). Unset: none is.
+    std::function<bool(TLogEingabeAM* owner, Byte fenster)> ModulGezeigt;
+    // TLEControlStat.UpdateLEStatWinTimer with the row (statistics pane). Unset: nothing.
+    std::function<void(TLogEingabeAM* owner, Integer ref)> StatistikZeile;
+    // TLEControlKarte.updateLEKarte with the row (map pane). Unset: nothing.
+    std::function<void(TLogEingabeAM* owner, Integer ref)> KarteZeile;
 };
 TLogPaneHooks& LogPaneHooks();
 

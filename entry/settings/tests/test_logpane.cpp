@@ -202,6 +202,37 @@ TEST_F(LogPaneTest, CommandButtonsKeepTheDesignsOrder) {
     SaveFormScreenshot(w.get(), u"log_pane_buttons");
 }
 
+// A new row goes once to the statistics and (500 ms later with the delay switch) to the map;
+// activating the pane without the list's focus hands the current row over again.
+TEST_F(LogPaneTest, RowChangesReachTheOtherPanes) {
+    Schreibe({{"DL1AB", "2025-01-02"}, {"DK7QQ", "2025-02-02"}, {"F5ABC", "2025-02-03"}});
+    TLogPaneHooks alt = LogPaneHooks();
+    std::vector<Integer> stat, karte;
+    LogPaneHooks().LogIstAktiv = [](TLogEingabeAM*) { return true; };
+    LogPaneHooks().ModulGezeigt = [](TLogEingabeAM*, Byte f) { return f == efStat || f == efKarte; };
+    LogPaneHooks().StatistikZeile = [&](TLogEingabeAM*, Integer r) { stat.push_back(r); };
+    LogPaneHooks().KarteZeile = [&](TLogEingabeAM*, Integer r) { karte.push_back(r); };
+    Setups().getAnimation()->LEVerzoegerung = true;
+    Oeffne();
+    stat.clear();
+    Liste()->SetAndUpdateBrowser(0, eBrowRefErste, true, u"");
+    const Integer erste = Form()->GetCurrent();
+    Form()->LogBrowOnAfterScroll();
+    Form()->LogBrowOnAfterScroll();  // the same row again: nothing
+    Liste()->lwLineDown();
+    Warte(50);
+    const Integer zweite = Form()->GetCurrent();
+    ASSERT_NE(erste, zweite);
+    EXPECT_EQ(stat, (std::vector<Integer>{erste, zweite}));
+    EXPECT_TRUE(karte.empty());
+    Warte(600);
+    EXPECT_EQ(karte, std::vector<Integer>{zweite});
+    Form()->Activate(false, nullptr, true);
+    EXPECT_EQ(stat.back(), zweite);
+    EXPECT_EQ(stat.size(), 3u);
+    LogPaneHooks() = alt;
+}
+
 TEST_F(LogPaneTest, ChangeModeAndExpressNeverNarrow) {
     Schreibe({{"DL1AB", "2025-01-02"}, {"DK7QQ", "2025-02-02"}});
     Oeffne();

@@ -62,6 +62,11 @@ protected:
         TDialogAnswer a;
         switch (r.Kind) {
         case dkForm:
+            if (auto* suche = dynamic_cast<TSucheQE_*>(r.Form)) {
+                suche->eSuche->SetText(suchtext);
+                a.Button = u"Suchen";
+                return a;
+            }
             if (imDialog) {
                 auto* f = dynamic_cast<TSpaltenAuswahlForm*>(r.Form);
                 if (f) {
@@ -116,6 +121,7 @@ protected:
 
     TdbProject* logbuch = nullptr;
     std::function<TModalResult(TSpaltenAuswahlForm&)> imDialog;
+    String suchtext;  // typed into the quick search window
     fs::path datei;
     std::vector<TDialogRequest> dateidialoge;
     std::vector<std::string> fehler;
@@ -448,6 +454,30 @@ TEST_F(QuickSearchTest, NarrowsToTheBaseCallAndStandsOnTheTypedCall) {
     g.eSuche->SetText(u"DK7QQ");
     g.btnendekv3Click(nullptr);
     EXPECT_EQ(liste->GetCurrentKeyNr(), 6);
+}
+
+// The pane's "Suche" and "Spalten" buttons reach the quick search and the column choice through
+// the running program's modules.
+TEST_F(QuickSearchTest, ThePanesButtonsOpenTheQuickSearchAndTheColumnChoice) {
+    auto* c = dynamic_cast<TLEControlLog*>(w->LEControlLog.get());
+    suchtext = u"ea8/dl1ab";
+    c->LogForm->btnZuvuzevSucheKv4->Click();
+    EXPECT_EQ(StringToUtf8(kv::detail::KeyText(liste->PBrowser->LowKey_)), "DL1AB");
+    TdbQSO q(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+    ASSERT_TRUE(q.FindByRef(liste->GetCurrentDatRef()));
+    EXPECT_EQ(StringToUtf8(Trim(q.LbGet(2))), "EA8/DL1AB");
+
+    bool gezeigt = false;
+    imDialog = [&](TSpaltenAuswahlForm& f) {
+        gezeigt = true;
+        f.AlleLoeschen();
+        f.ListeLinks->SetItemIndex(f.ListeLinks->Items().IndexOf(Eintrag(f, 19)));
+        f.LinksNachRechts();
+        return TModalResult(mrOk);
+    };
+    c->LogForm->btnZuvuzevSetupKv4->Click();
+    EXPECT_TRUE(gezeigt);
+    EXPECT_EQ(Gespeichert(), TSpaltenIndexe{19});
 }
 
 TEST_F(QuickSearchTest, FromToRangeFollowsTheSortKey) {

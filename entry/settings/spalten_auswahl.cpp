@@ -411,7 +411,8 @@ void TLogSpaltenAuswahlCtrl::LoescheSpalten() {
 }
 
 void TLogSpaltenAuswahlCtrl::SpeichereDatenRec(TLogSpaltenAuswahlCtrlRec& R, Integer ergebnis) {
-    if (!dbProject || !oSetups) return;
+    // The second log list keeps no array: its choice must not clear the logbook list's columns.
+    if (!dbProject || !oSetups || OhneArray(eShowLogWas)) return;
     LoescheSpalten();
     TLZuvuzev ll = dbProject->getLL_();
     ToSetupLayout layout = *oSetups->getLayout();

@@ -879,12 +879,22 @@ Integer TLEControlLayout::EditorRaum() const {
     return innen->ClientWidth() - r;
 }
 
+Integer TLEControlLayout::EntwurfsBreite() const {
+    // The arrangement's own right edge, and whatever of the editor's fields reaches further.
+    TControl* pe = K(u"panelEditor");
+    Integer r = entwurfBreite_;
+    for (TControl* c : reihe_) {
+        const TFeldAngabenRec& a = dict_.at(c).akt;
+        if (a.parent == pe && a.visible && a.align == alNone) r = std::max(r, a.left + a.width + Sd(5, eFontFaktorWidth));
+    }
+    return r > 0 ? r : Sd(LEEntwurfBreite(), eFontFaktorWidth);
+}
+
 double TLEControlLayout::Editorfaktor(TWinControl* pe) {
     if (oLayout && oLayout->UseThemes() && pe->Align() != alClient) pe->SetLeft(2);
     // The fields are laid out for the design width of the editor; the factor stretches them to the
     // room the editor really has.
-    const Integer breite = pe->Align() == alClient || GetWidth(pe, true) <= 0 ? Sd(LEEntwurfBreite(), eFontFaktorWidth)
-                                                                              : GetWidth(pe, true);
+    const Integer breite = pe->Align() == alClient || GetWidth(pe, true) <= 0 ? EntwurfsBreite() : GetWidth(pe, true);
     double f = breite > 0 ? static_cast<double>(EditorRaum()) / breite : 1.0;
     if (f <= 0) f = 1;
     if (pe->Align() != alClient) pe->SetWidth(RundeGerade(f * breite));
@@ -1284,5 +1294,3 @@ void TLEControlLayout::btnSchrifteinstellung() {
     if (FontScaleCtrl && FontScaleCtrl->Einstellung(1, Haupt())) AnpassungLayout();
 }
 
-// The position corrections belong to the field arrangements; the standard design needs none.
-void TLEControlLayout::LayoutKorrekturPositionenKV7() {}

@@ -171,10 +171,15 @@ private:
     Integer TextBreite(const TFeldAngabenRec& d) const;
     Integer CaptionBreite(TControl* la, bool Struktur) const;
     void CaptionsOhneUeberlappung(bool Struktur, double Fs);
+    // The value panels and the middle strip of the standard layout for the editor's width.
+    void WertfelderMax(bool Struktur, double Fs);
     // The edits of the editor outside its grid of captioned fields.
     std::vector<TControl*> WeitereEditorFelder(bool Struktur) const;
     // The width the editor has beside the areas to its right, and the factor of its fields.
     Integer EditorRaum() const;
+    // The width the fields of the editor are arranged for.
+    Integer EntwurfsBreite() const;
+    void PositionenMax();
     double Editorfaktor(TWinControl* pe);
     void setzeumaufhoeheprimStruktur(TWinControl* c, double h);
     void setzeumaufhoeheprimControls(TWinControl* c, double h);
@@ -190,6 +195,10 @@ private:
     // a pass, so that running it twice in one pass gives the same result.
     Integer resetGeneration_ = 0, captionsGeneration_ = -1;
     std::unordered_map<const TControl*, std::pair<Integer, Integer>> captionsBasis_;
+    // Captions dropped for lack of width on controls outside the descriptors.
+    std::unordered_map<TControl*, String> wegCaptions_;
+    // Right edge of the standard arrangement (its check box), 0 before one was made.
+    Integer entwurfBreite_ = 0;
     bool dictDa_ = false;
     bool entwurf_ = false;
 };

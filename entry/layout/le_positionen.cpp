@@ -1,0 +1,139 @@
+// The columns of the standard editor: every column starts a fixed gap right of the one before,
+// its captions share one left edge, its edits another, and widths stretch so that rows end on
+// common right edges. Works on the descriptors; fields the window does not have are left out and
+// their neighbours take the place they would have given.
+#include "entry/layout/le_control_layout.h"
+
+#include "core/facade/program_facade.h"
+#include "core/settings/setups.h"
+#include "entry/window/logeingabe.h"
+#include "platform/vcl/stdctrls.h"
+#include "ui/widgets/winskal.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+void TLEControlLayout::LayoutKorrekturPositionenKV7() {
+    if (oSetups && !oSetups->KV7Fkt(eKV7FktAllg)) return;
+    if (LEFelderLayout == eLEFelderLayoutTabs) return;
+    if (oProgrammFkt) oProgrammFkt->SQLMonitor(u"TLEControlLayout.LayoutKorrekturPositionenKV7 in", 1);
+    entwurfBreite_ = 0;
+    if (LEFelderLayout == eLEFelderLayoutMax) PositionenMax();
+    if (oProgrammFkt) oProgrammFkt->SQLMonitor(u"TLEControlLayout.LayoutKorrekturPositionenKV7 out", 2);
+}
+
+void TLEControlLayout::PositionenMax() {
+    const bool s = true;
+    auto e = [&](const char16_t* n) { return K(n); };
+    auto lab = [&](const char16_t* n) -> TControl* { return LabelVon(K(n)); };
+    auto L = [&](TControl* c) { return c ? GetLeft(c, s) : 0; };
+    auto T = [&](TControl* c) { return c ? GetTop(c, s) : 0; };
+    auto Wd = [&](TControl* c) { return c ? GetWidth(c, s) : 0; };
+    auto R = [&](TControl* c) { return L(c) + Wd(c); };
+    auto setL = [&](TControl* c, Integer v) {
+        if (c) SetLeft(c, v, s);
+    };
+    auto setT = [&](TControl* c, Integer v) {
+        if (c) SetTop(c, v, s);
+    };
+    auto setW = [&](TControl* c, Integer v) {
+        if (c) SetWidth(c, std::max<Integer>(v, 0), s);
+    };
+    auto X = [&](Integer n) { return Sd(n, eFontFaktorWidth); };
+    // The widest right edge of the captions of a column.
+    auto rechtsLabels = [&](std::initializer_list<const char16_t*> edits) {
+        Integer r = 0;
+        for (const char16_t* n : edits)
+            if (TControl* l = lab(n)) r = std::max(r, R(l));
+        return r;
+    };
+    TControl* pe = K(u"panelEditor");
+    // The captions take the width of their text, as labels that size themselves.
+    for (TControl* c : reihe_)
+        if (auto* l = dynamic_cast<TLabel*>(c); l && GetParent(c, s) == pe && l->FocusControl())
+            SetWidth(c, TextBreite(dict_[c].akt), s);
+
+    // Column 1: call, date, UTC with the end time, reports, call remark.
+    const std::initializer_list<const char16_t*> spalte1 = {u"ecall", u"eDate", u"eutcf", u"ersts", u"erstr", u"ecallrem"};
+    setL(lab(u"ecall"), X(10));
+    for (const char16_t* n : spalte1) setL(lab(n), X(10));
+    const Integer x1 = rechtsLabels(spalte1) + X(5);
+    for (const char16_t* n : spalte1) setL(e(n), x1);
+    TControl *eutcf = e(u"eutcf"), *eutct = e(u"eutct"), *lutct = lab(u"eutct");
+    setL(lutct, R(eutcf) + X(5));
+    setL(eutct, R(lutct) + X(5));
+    TControl* ecall = e(u"ecall");
+    setW(ecall, (eutct ? R(eutct) : R(ecall)) - L(ecall));
+    for (const char16_t* n : {u"eDate", u"ersts", u"erstr"}) setW(e(n), Wd(ecall));
+    TdbProject* p = Haupt();
+    if (p && p->SWLMode()) {
+        TControl* w = e(u"eRSTwkd");
+        setL(w, L(eutct));
+        setW(w, Wd(eutct));
+        setL(lab(u"eRSTwkd"), L(lutct));
+        if (TControl* lw = lab(u"eRSTwkd")) setW(e(u"erstr"), L(lw) - L(e(u"erstr")) - X(10));
+    }
+    // Column 2: name, QTH, locator, the two frequencies.
+    const std::initializer_list<const char16_t*> spalte2 = {u"ename", u"eqth", u"eloc", u"efreq1", u"efreq2"};
+    for (const char16_t* n : spalte2) setL(lab(n), R(ecall) + X(10));
+    TControl* efreq1 = e(u"efreq1");
+    const Integer x2 = std::max(R(lab(u"efreq1")), rechtsLabels(spalte2) + X(2));
+    for (const char16_t* n : spalte2) setL(e(n), x2);
+    setW(e(u"eloc"), Wd(efreq1));
+    if (TControl* k = K(u"btnKalkloc")) SetVisible(k, false, s);
+    TControl* ecallrem = e(u"ecallrem");
+    setW(ecallrem, R(efreq1) - L(ecallrem));
+    // Column 3: mode, SAT, US state (in the row of Freq 2), remarks (in the call remark's row).
+    const std::initializer_list<const char16_t*> spalte3 = {u"eMode", u"esat_", u"estate", u"eremarks"};
+    for (const char16_t* n : spalte3) setL(lab(n), R(efreq1) + X(10));
+    TControl *estate = e(u"estate"), *eMode = e(u"eMode");
+    const Integer x3 = rechtsLabels(spalte3);
+    for (const char16_t* n : spalte3) setL(e(n), x3);
+    setW(e(u"esat_"), Wd(eMode));
+    setW(estate, Wd(eMode));
+    TControl *efreq2 = e(u"efreq2"), *erstr = e(u"erstr"), *ersts = e(u"ersts");
+    setT(lab(u"estate"), T(lab(u"efreq2")));
+    setT(estate, T(efreq2));
+    // Without a call remark the remarks take the row below the received report.
+    const Integer zeile = T(erstr) - T(ersts);
+    setT(lab(u"eremarks"), ecallrem ? T(lab(u"ecallrem")) : T(lab(u"erstr")) + zeile);
+    setT(e(u"eremarks"), ecallrem ? T(ecallrem) : T(erstr) + zeile);
+    TControl* ename = e(u"ename");
+    setW(ename, R(eMode) - L(ename));
+    setW(e(u"eqth"), Wd(ename));
+    // Column 4: DOK, DIG, AGCW, MF and the county (in the row of the US state).
+    const std::initializer_list<const char16_t*> spalte4 = {u"edok_", u"edig", u"eagcw", u"emf", u"eCounty"};
+    for (const char16_t* n : spalte4) setL(lab(n), R(ename) + X(10));
+    const Integer x4 = rechtsLabels(spalte4) + X(5);
+    TControl* edok = e(u"edok_");
+    for (const char16_t* n : spalte4) setL(e(n), x4);
+    for (const char16_t* n : {u"edig", u"eagcw", u"emf", u"eCounty"}) setW(e(n), Wd(edok));
+    TControl* erem = e(u"eremarks");
+    setW(erem, R(edok) - L(erem));
+    setT(lab(u"eCounty"), T(lab(u"estate")));
+    setT(e(u"eCounty"), T(estate));
+    // Column 5: ex-call, IOTA, QSL via, special, QSL sent, station; then QSL received and power.
+    const std::initializer_list<const char16_t*> spalte5 = {u"eexcall", u"eIOTANr", u"eqslvia", u"especial", u"eQSLw",
+                                                            u"estn"};
+    for (const char16_t* n : spalte5) setL(lab(n), R(edok) + X(10));
+    const Integer x5 = rechtsLabels(spalte5) + X(10);
+    TControl *eqslvia = e(u"eqslvia"), *eQSLw = e(u"eQSLw"), *estn = e(u"estn");
+    for (const char16_t* n : spalte5) setL(e(n), x5);
+    setW(estn, R(eQSLw) - L(estn));
+    TControl *lqslr = lab(u"eqslr"), *lpwr = lab(u"epwr"), *epwr = e(u"epwr"), *eqslr = e(u"eqslr");
+    const Integer x6 = std::max(R(estn), R(eQSLw)) + X(10);
+    setL(lqslr, x6);
+    setL(lpwr, x6);
+    setL(epwr, std::max(R(lpwr), R(lqslr)) + X(5));
+    setL(eqslr, L(epwr));
+    // The "i.O." check box closes the rows; without it its place stays free.
+    TControl* checkok = K(u"checkok");
+    const Integer okLinks = R(eqslr) + X(10);
+    setL(checkok, okLinks);
+    const Integer okRechts = checkok ? R(checkok) : okLinks + X(35);
+    setW(epwr, okRechts - L(epwr) - X(7));
+    const Integer rExcall = R(epwr);
+    for (const char16_t* n : {u"eexcall", u"eIOTANr", u"eqslvia", u"especial"}) setW(e(n), rExcall - L(e(n)));
+    (void)eqslvia;
+    entwurfBreite_ = okRechts;
+}

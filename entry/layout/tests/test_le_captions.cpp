@@ -1,0 +1,90 @@
+#include "entry/layout/tests/test_layout_fixture.h"
+#include "foundation/dictionary.h"
+#include "platform/vcl/stdctrls.h"
+
+namespace {
+
+// The caption a field shows: its label's, or the one inside the empty edit.
+struct TBeschriftung {
+    String label, drinnen;
+};
+
+class CaptionTest : public LayoutTest {
+protected:
+    // The editor at width `p` (the quick check takes 400 pixels of the window).
+    void Editorbreite(Integer p) {
+        if (!w) Oeffne(p + 400, 560);
+        Breite(p + 400);
+        ASSERT_EQ(Editor()->Width(), p);
+    }
+    TBeschriftung Von(const char16_t* edit) {
+        auto* e = dynamic_cast<TEdit*>(K(edit));
+        TLabel* l = nullptr;
+        for (Integer i = 0; i < w->ComponentCount(); ++i)
+            if (auto* k = dynamic_cast<TLabel*>(w->Components(i)); k && k->FocusControl() == e) l = k;
+        return {l ? l->Caption() : String(), e ? e->TextHint() : String()};
+    }
+};
+
+}  // namespace
+
+// Long captions on a wide editor, short ones below 800 pixels, and below 600 the captions stand
+// inside the empty edits; widening brings the long ones back.
+TEST_F(CaptionTest, TheEditorWidthChoosesLongShortOrInsideCaptions) {
+    struct {
+        Integer p;
+        const char16_t *datum, *ende, *county;  // label captions, nullptr: inside the edit
+    } faelle[] = {{900, u"Datum", u"End", u"County"},
+                  {700, u"Date", u"-", u"Cty"},
+                  {599, nullptr, nullptr, nullptr},
+                  {1000, u"Datum", u"End", u"County"}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.p);
+        Editorbreite(f.p);
+        const struct {
+            const char16_t* edit;
+            const char16_t* soll;
+            const char16_t* hinweis;
+        } felder[] = {{u"eDate", f.datum, u"Datum"}, {u"eutct", f.ende, u"End"}, {u"eCounty", f.county, u"County"}};
+        for (const auto& k : felder) {
+            const TBeschriftung b = Von(k.edit);
+            if (k.soll) {
+                EXPECT_EQ(b.label, Uebersetze(k.soll)) << StringToUtf8(k.edit);
+                EXPECT_TRUE(b.drinnen.empty()) << StringToUtf8(k.edit);
+            } else {
+                EXPECT_TRUE(b.label.empty()) << StringToUtf8(k.edit);
+                EXPECT_EQ(b.drinnen, Uebersetze(k.hinweis)) << StringToUtf8(k.edit);
+            }
+        }
+        if (f.p == 700) {
+            EXPECT_GE(w->Felder.eutcf->Width(), 45);  // the start time keeps its least width
+            EXPECT_GE(w->Felder.eutct->Left(), w->Felder.eutcf->Left() + w->Felder.eutcf->Width());
+        }
+        if (f.p == 599) {
+            // Every field of the editor shows its caption inside, none a label beside it.
+            for (TEdit* e : w->Felder.Alle())
+                if (e->Visible() && e->Parent() == Editor() && !e->ReadOnly())
+                    EXPECT_TRUE(Von(e->Name().c_str()).label.empty()) << StringToUtf8(e->Name());
+        }
+    }
+    Bild("entry_layout_captions_1000");
+}
+
+// The value labels lose their captions as the editor narrows: the beam below 650, region, local
+// time and distance below 600, the long-path caption below 550, and they come back when it widens.
+TEST_F(CaptionTest, ValueCaptionsGoByWidthAndComeBack) {
+    struct {
+        Integer p;
+        bool beam, region, langweg;
+    } faelle[] = {{700, false, false, false}, {630, true, false, false}, {580, true, true, false},
+                  {520, true, true, true},    {900, false, false, false}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.p);
+        Editorbreite(f.p);
+        EXPECT_EQ(w->lBeam_Wert->Hint(), f.beam ? Uebersetze(u"Beam") : String());
+        EXPECT_EQ(w->lRegion_wert->Hint(), f.region ? Uebersetze(u"Region") : String());
+        EXPECT_EQ(w->lEntf_Wert->Hint(), f.region ? Uebersetze(u"Entfernung") : String());
+        EXPECT_EQ(w->lbeamlongpath->Caption(), f.langweg ? String() : String(u"SP / LP"));
+        EXPECT_EQ(Layout().nlbeamlongpathvisible, f.langweg);
+    }
+}

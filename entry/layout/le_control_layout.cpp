@@ -294,8 +294,6 @@ void TLEControlLayout::Anwenden(TControl* c, const TFeldAngabenRec& a) {
             c->SetBounds(a.left, a.top, a.width, a.height);
     }
     c->SetStyleElements(a.styleelements);
-    auto* wc = dynamic_cast<TWinControl*>(c);
-    if (wc) wc->SetTabOrder(a.taborder);
     auto schrift = [&] {
         c->Font().SetStyle(a.fontstyle);
         c->Font().SetColor(a.fontcolor);
@@ -395,6 +393,22 @@ void TLEControlLayout::DictFelderStrukturInControls(bool erzwingen) {
             // One control that refuses its descriptor leaves the others to be applied.
             ProtokolliereAusnahme(u"TLEControlLayout.DictFelderStrukturInControls");
         }
+    }
+    // Tab positions last, in ascending order, so that each lands where its descriptor says
+    // whatever order the controls were handed theirs.
+    std::vector<std::pair<Integer, TWinControl*>> tabs;
+    for (TControl* c : reihe_)
+        if (auto* wc = dynamic_cast<TWinControl*>(c); wc && c != pe && c != pw && c->Parent() == dict_[c].akt.parent)
+            tabs.push_back({dict_[c].akt.taborder, wc});
+    std::stable_sort(tabs.begin(), tabs.end(), [](const auto& a, const auto& b) {
+        return a.second->Parent() != b.second->Parent() ? a.second->Parent() < b.second->Parent() : a.first < b.first;
+    });
+    // Consecutive places per container: two descriptors with the same place keep their order.
+    TWinControl* behaelter = nullptr;
+    Integer platz = 0;
+    for (const auto& [t, wc] : tabs) {
+        if (wc->Parent() != behaelter) behaelter = wc->Parent(), platz = 0;
+        wc->SetTabOrder(platz++);
     }
     if (TControl* ms = K(u"panelMitteSchalter"); ms && ms->Align() == alRight) ms->SetLeft(-1);
     if (LEFelderLayout == eLEFelderLayoutTabs)
@@ -764,6 +778,7 @@ void TLEControlLayout::InitLEFelderLayoutn(bool, bool, bool EingabefelderZurueck
         }
         if (TControl* c = K(u"btnOptionenleisteLoc")) c->SetCaption(Trim(AnsiToString(v->L_.amEigLoc.Ansi())));
     }
+    if (LEFelderLayout == eLEFelderLayoutKlein) LayoutKlein(true, true);
     if (LEFelderLayout != eLEFelderLayoutTabs) LayoutKorrekturPositionenKV7();
     FeldtauschKomplett(true);
     InitModeList();

@@ -119,6 +119,8 @@ public:
     // Arrangements of the four field layouts (filled by the layout variants).
     void LayoutKorrekturCaptionsKV7(bool struktur);
     void LayoutKorrekturPositionenKV7();
+    // The small layout: fifteen fields in five rows, a tab order of its own.
+    void LayoutKlein(bool init_, bool struktur);
     void FeldtauschKomplett(bool struktur);
 
     // --- state (names of the design)
@@ -180,6 +182,7 @@ private:
     // The width the fields of the editor are arranged for.
     Integer EntwurfsBreite() const;
     void PositionenMax();
+    void PositionenKlein();
     double Editorfaktor(TWinControl* pe);
     void setzeumaufhoeheprimStruktur(TWinControl* c, double h);
     void setzeumaufhoeheprimControls(TWinControl* c, double h);

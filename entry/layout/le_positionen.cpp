@@ -19,6 +19,7 @@ void TLEControlLayout::LayoutKorrekturPositionenKV7() {
     if (oProgrammFkt) oProgrammFkt->SQLMonitor(u"TLEControlLayout.LayoutKorrekturPositionenKV7 in", 1);
     entwurfBreite_ = 0;
     if (LEFelderLayout == eLEFelderLayoutMax) PositionenMax();
+    if (LEFelderLayout == eLEFelderLayoutKlein) PositionenKlein();
     if (oProgrammFkt) oProgrammFkt->SQLMonitor(u"TLEControlLayout.LayoutKorrekturPositionenKV7 out", 2);
 }
 
@@ -136,4 +137,148 @@ void TLEControlLayout::PositionenMax() {
     for (const char16_t* n : {u"eexcall", u"eIOTANr", u"eqslvia", u"especial"}) setW(e(n), rExcall - L(e(n)));
     (void)eqslvia;
     entwurfBreite_ = okRechts;
+}
+
+// ------------------------------------------------------------------------------------------------
+// the small layout: fifteen fields in five rows and three columns
+
+void TLEControlLayout::LayoutKlein(bool, bool struktur) {
+    if (oProgrammFkt) oProgrammFkt->SQLMonitor(u"TLEControlLayout.LayoutKlein in", 1);
+    const bool s = struktur;
+    auto lab = [&](const char16_t* n) -> TControl* { return LabelVon(K(n)); };
+    auto verstecke = [&](TControl* c) {
+        if (c) SetVisible(c, false, s);
+    };
+    for (const char16_t* n : {u"lLocal_Wert", u"eWAZ_Wert"})
+        if (TControl* c = K(n)) SetAlign(c, alNone, s, false);
+    for (const char16_t* n : {u"ecallrem", u"efreq2", u"esat_", u"edig", u"eagcw", u"emf", u"eexcall", u"eIOTANr",
+                              u"especial", u"eqslvia", u"estate", u"eCounty", u"estn", u"epwr"}) {
+        verstecke(K(n));
+        verstecke(lab(n));
+    }
+    for (const char16_t* n : {u"pWAZ", u"pITU", u"btnHoleDXCC_alt", u"pIOTA"}) verstecke(K(n));
+    // The rows of the first column, read before anything moves.
+    const char16_t* const erste[5] = {u"ecall", u"eDate", u"eutcf", u"ersts", u"erstr"};
+    Integer LT[5], ET[5];
+    for (int i = 0; i < 5; ++i) {
+        TControl* e = K(erste[i]);
+        TControl* l = LabelVon(e);
+        LT[i] = l ? GetTop(l, s) : 0;
+        ET[i] = e ? GetTop(e, s) : 0;
+    }
+    TControl* erstr = K(u"erstr");
+    const Integer EH = erstr ? GetHeight(erstr, s) : Sd(20, eFontFaktorHeight);
+    // Columns in design units of the editor (its data area starts at 463).
+    TControl* pe = K(u"panelEditor");
+    auto x = [&](Integer n) {
+        if (s) return Sd(n, eFontFaktorWidth);
+        const Integer b = (pe ? pe->Width() : 0) - S(520, eFontFaktorWidth);
+        return RundeGerade(static_cast<double>(n) * b / S(463, eFontFaktorWidth));
+    };
+    auto w = [&](Integer n) { return s ? Sd(n, eFontFaktorWidth) : S(n, eFontFaktorWidth); };
+    const struct {
+        const char16_t* edit;  // the label of this edit
+        bool spalte;           // x(n) else w(n)
+        Integer links;
+        int zeile;
+    } labels[] = {{u"eDate", false, 2, 3},  {u"eutcf", false, 2, 4},  {u"eutct", true, 92, 4},   {u"ersts", false, 2, 1},
+                  {u"erstr", false, 2, 2},  {u"eqth", true, 176, 3},   {u"ename", true, 176, 2},  {u"eloc", true, 176, 1},
+                  {u"efreq1", true, 176, 0}, {u"eMode", true, 312, 0}, {u"eremarks", true, 176, 4}, {u"edok_", true, 312, 1},
+                  {u"eQSLw", true, 344, 4}, {u"eqslr", true, 413, 4},  {u"eRSTwkd", true, 96, 2}};
+    for (const auto& l : labels)
+        if (TControl* c = lab(l.edit)) {
+            SetLeft(c, l.spalte ? x(l.links) : w(l.links), s);
+            SetTop(c, LT[l.zeile], s);
+        }
+    const struct {
+        const char16_t* edit;
+        Integer links;
+        int zeile;
+        Integer breite;
+        Integer tab;  // -1: unchanged
+    } felder[] = {{u"ecall", 48, 0, 117, -1},  {u"ersts", 48, 1, 117, 1},    {u"erstr", 48, 2, 117, 2},
+                  {u"eDate", 48, 3, 117, 3},   {u"eutcf", 48, 4, 43, 4},     {u"efreq1", 228, 0, 73, 5},
+                  {u"eMode", 360, 0, 90, 6},   {u"eloc", 228, 1, 73, 7},     {u"edok_", 360, 1, 90, 8},
+                  {u"ename", 228, 2, 221, 9},  {u"eqth", 228, 3, 221, 10},   {u"eremarks", 228, 4, 109, 11},
+                  {u"eQSLw", 388, 4, 25, 12},  {u"eqslr", 426, 4, 23, 13},   {u"eutct", 121, 4, 43, 14}};
+    for (const auto& f : felder)
+        if (TControl* c = K(f.edit)) {
+            SetBounds(c, x(f.links), ET[f.zeile], x(f.breite), EH, s);
+            if (f.tab >= 0) SetTabOrder(c, f.tab, s);
+        }
+    if (TControl* k = K(u"btnKalkloc")) SetVisible(k, false, s);
+    if (TControl* q = K(u"eQSLw"))
+        if (TControl* lq = lab(u"eQSLw")) SetLeft(q, GetLeft(lq, s) + RundeGerade(GetWidth(lq, s) * 1.1), s);
+    if (TControl* wkd = K(u"eRSTwkd")) SetBounds(wkd, w(124), s ? Sd(46, eFontFaktorHeight) : S(46, eFontFaktorHeight), w(41), EH, s);
+    for (const char16_t* n : {u"btnleqs_alt", u"btnleqr_alt"}) verstecke(K(n));
+    if (oProgrammFkt) oProgrammFkt->SQLMonitor(u"TLEControlLayout.LayoutKlein out", 2);
+}
+
+void TLEControlLayout::PositionenKlein() {
+    const bool s = true;
+    auto e = [&](const char16_t* n) { return K(n); };
+    auto lab = [&](const char16_t* n) -> TControl* { return LabelVon(K(n)); };
+    auto L = [&](TControl* c) { return c ? GetLeft(c, s) : 0; };
+    auto Wd = [&](TControl* c) { return c ? GetWidth(c, s) : 0; };
+    auto R = [&](TControl* c) { return L(c) + Wd(c); };
+    auto setL = [&](TControl* c, Integer v) {
+        if (c) SetLeft(c, v, s);
+    };
+    auto setW = [&](TControl* c, Integer v) {
+        if (c) SetWidth(c, std::max<Integer>(v, 0), s);
+    };
+    auto X = [&](Integer n) { return Sd(n, eFontFaktorWidth); };
+    TControl* pe = K(u"panelEditor");
+    for (TControl* c : reihe_)
+        if (auto* l = dynamic_cast<TLabel*>(c); l && GetParent(c, s) == pe && l->FocusControl())
+            SetWidth(c, TextBreite(dict_[c].akt), s);
+    // K2-K6: the first column, the end time beside the start.
+    for (const char16_t* n : {u"ecall", u"eDate", u"eutcf", u"ersts", u"erstr"}) setL(lab(n), X(10));
+    Integer breiteste = 0;
+    for (const char16_t* n : {u"ecall", u"eDate", u"eutcf", u"ersts", u"erstr"}) breiteste = std::max(breiteste, Wd(lab(n)));
+    const Integer x1 = X(10) + breiteste + X(20);
+    for (const char16_t* n : {u"ecall", u"eDate", u"eutcf", u"ersts", u"erstr"}) setL(e(n), x1);
+    TControl *eutcf = e(u"eutcf"), *eutct = e(u"eutct"), *lutct = lab(u"eutct"), *ecall = e(u"ecall");
+    setL(lutct, R(eutcf) + X(5));
+    setL(eutct, R(lutct) + X(5));
+    setW(ecall, (eutct ? R(eutct) : R(ecall)) - L(ecall));
+    for (const char16_t* n : {u"eDate", u"ersts", u"erstr"}) setW(e(n), Wd(ecall));
+    TdbProject* p = Haupt();
+    if (p && p->SWLMode()) {
+        TControl* w = e(u"eRSTwkd");
+        setL(w, R(e(u"ersts")) - Wd(eutcf));
+        setW(w, Wd(eutcf));
+        setL(lab(u"eRSTwkd"), L(lutct));
+        setW(e(u"erstr"), Wd(eutcf));
+    }
+    // K7-K10: frequency, locator, name, QTH and remarks; mode and DOK beside them.
+    for (const char16_t* n : {u"ename", u"eqth", u"eloc", u"efreq1", u"eremarks"}) setL(lab(n), R(ecall) + X(10));
+    TControl *efreq1 = e(u"efreq1"), *eMode = e(u"eMode"), *ename = e(u"ename");
+    Integer x2 = 0;
+    for (const char16_t* n : {u"ename", u"eqth", u"eloc", u"efreq1", u"eremarks"}) x2 = std::max(x2, R(lab(n)));
+    setL(efreq1, x2);
+    setW(efreq1, Wd(eMode) + X(20));
+    for (const char16_t* n : {u"ename", u"eqth", u"eloc", u"eremarks"}) setL(e(n), L(efreq1));
+    setW(e(u"eloc"), Wd(efreq1));
+    if (TControl* k = K(u"btnKalkloc")) SetVisible(k, false, s);
+    setL(lab(u"eMode"), R(efreq1) + X(10));
+    setL(lab(u"edok_"), L(lab(u"eMode")));
+    const Integer x3 = std::max(R(lab(u"eMode")), R(lab(u"edok_"))) + X(10);
+    setL(eMode, x3);
+    setL(e(u"edok_"), x3);
+    setW(ename, R(eMode) - L(ename));
+    setW(e(u"eqth"), Wd(ename));
+    // K12-K14: QSL received and sent lined up from the right end of the name leftwards.
+    TControl* checkok = K(u"checkok");
+    const Integer okBreite = checkok ? Wd(checkok) : X(35);
+    const Integer okLinks = R(ename) - okBreite + X(5);
+    setL(checkok, okLinks);
+    TControl *eqslr = e(u"eqslr"), *lqslr = lab(u"eqslr"), *eQSLw = e(u"eQSLw"), *lqslw = lab(u"eQSLw");
+    setL(eqslr, okLinks - Wd(eqslr) - X(5));
+    setL(lqslr, L(eqslr) - Wd(lqslr) - X(5));
+    setL(eQSLw, L(lqslr) - Wd(eQSLw) - X(5));
+    setL(lqslw, L(eQSLw) - Wd(lqslw));
+    TControl* erem = e(u"eremarks");
+    setW(erem, L(lqslw) - L(ename) - X(5));
+    entwurfBreite_ = okLinks + okBreite + X(4);
 }

@@ -88,3 +88,30 @@ TEST_F(CaptionTest, ValueCaptionsGoByWidthAndComeBack) {
         EXPECT_EQ(Layout().nlbeamlongpathvisible, f.langweg);
     }
 }
+
+// The small layout: five rows of fifteen fields in three columns, the others hidden, and a tab
+// order that runs down the first column from the sent report.
+TEST_F(LayoutTest, TheSmallLayoutPutsFifteenFieldsIntoFiveRows) {
+    logbuch->SetLEFelderLayout(eLEFelderLayoutKlein);
+    Oeffne(1100, 560);
+    auto& f = w->Felder;
+    for (TEdit* e : {f.esat_, f.estate, f.eCounty, f.eIOTANr, f.especial, f.eqslvia, f.epwr, f.estn, f.efreq2})
+        EXPECT_FALSE(e->Visible()) << StringToUtf8(e->Name());
+    const std::vector<std::vector<TEdit*>> zeilen = {{f.ecall, f.efreq1, f.eMode},
+                                                     {f.ersts, f.eloc, f.edok_},
+                                                     {f.erstr, f.ename},
+                                                     {f.eDate, f.eqth},
+                                                     {f.eutcf, f.eutct, f.eremarks, f.eQSLw, f.eqslr}};
+    for (size_t z = 0; z < zeilen.size(); ++z)
+        for (size_t i = 0; i < zeilen[z].size(); ++i) {
+            TEdit* e = zeilen[z][i];
+            EXPECT_TRUE(e->Visible()) << StringToUtf8(e->Name());
+            EXPECT_EQ(e->Top(), zeilen[z][0]->Top()) << StringToUtf8(e->Name());
+            if (i > 0) EXPECT_GE(e->Left(), zeilen[z][i - 1]->Left() + zeilen[z][i - 1]->Width()) << StringToUtf8(e->Name());
+        }
+    for (size_t z = 1; z < zeilen.size(); ++z) EXPECT_GT(zeilen[z][0]->Top(), zeilen[z - 1][0]->Top());
+    EXPECT_EQ(f.ename->Left() + f.ename->Width(), f.eMode->Left() + f.eMode->Width());  // name ends under the mode
+    std::vector<TEdit*> folge = {f.ersts, f.erstr, f.eDate, f.eutcf, f.efreq1, f.eMode, f.eloc, f.edok_, f.ename, f.eqth};
+    for (size_t i = 1; i < folge.size(); ++i) EXPECT_GT(folge[i]->TabOrder(), folge[i - 1]->TabOrder()) << i;
+    Bild("entry_layout_klein");
+}

@@ -779,6 +779,7 @@ void TLEControlLayout::InitLEFelderLayoutn(bool, bool, bool EingabefelderZurueck
         if (TControl* c = K(u"btnOptionenleisteLoc")) c->SetCaption(Trim(AnsiToString(v->L_.amEigLoc.Ansi())));
     }
     if (LEFelderLayout == eLEFelderLayoutKlein) LayoutKlein(true, true);
+    if (LEFelderLayout == eLEFelderLayoutEasy) LayoutEasy(true);
     if (LEFelderLayout != eLEFelderLayoutTabs) LayoutKorrekturPositionenKV7();
     FeldtauschKomplett(true);
     InitModeList();

@@ -121,6 +121,8 @@ public:
     void LayoutKorrekturPositionenKV7();
     // The small layout: fifteen fields in five rows, a tab order of its own.
     void LayoutKlein(bool init_, bool struktur);
+    // The easy layout: fewer fields, the second frequency as the band.
+    void LayoutEasy(bool struktur);
     void FeldtauschKomplett(bool struktur);
 
     // --- state (names of the design)
@@ -183,6 +185,7 @@ private:
     Integer EntwurfsBreite() const;
     void PositionenMax();
     void PositionenKlein();
+    void PositionenEasy();
     double Editorfaktor(TWinControl* pe);
     void setzeumaufhoeheprimStruktur(TWinControl* c, double h);
     void setzeumaufhoeheprimControls(TWinControl* c, double h);

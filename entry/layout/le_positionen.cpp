@@ -7,6 +7,7 @@
 #include "core/facade/program_facade.h"
 #include "core/settings/setups.h"
 #include "entry/window/logeingabe.h"
+#include "foundation/dictionary.h"
 #include "platform/vcl/stdctrls.h"
 #include "ui/widgets/winskal.h"
 
@@ -20,6 +21,7 @@ void TLEControlLayout::LayoutKorrekturPositionenKV7() {
     entwurfBreite_ = 0;
     if (LEFelderLayout == eLEFelderLayoutMax) PositionenMax();
     if (LEFelderLayout == eLEFelderLayoutKlein) PositionenKlein();
+    if (LEFelderLayout == eLEFelderLayoutEasy) PositionenEasy();
     if (oProgrammFkt) oProgrammFkt->SQLMonitor(u"TLEControlLayout.LayoutKorrekturPositionenKV7 out", 2);
 }
 
@@ -281,4 +283,160 @@ void TLEControlLayout::PositionenKlein() {
     TControl* erem = e(u"eremarks");
     setW(erem, L(lqslw) - L(ename) - X(5));
     entwurfBreite_ = okLinks + okBreite + X(4);
+}
+
+// ------------------------------------------------------------------------------------------------
+// the easy layout: fewer fields, the second frequency as the band
+
+void TLEControlLayout::LayoutEasy(bool struktur) {
+    if (oProgrammFkt) oProgrammFkt->SQLMonitor(u"TLEControlLayout.LayoutEasy in", 1);
+    const bool s = struktur;
+    auto e = [&](const char16_t* n) { return K(n); };
+    auto lab = [&](const char16_t* n) -> TControl* { return LabelVon(K(n)); };
+    auto L = [&](TControl* c) { return c ? GetLeft(c, s) : 0; };
+    auto T = [&](TControl* c) { return c ? GetTop(c, s) : 0; };
+    auto Wd = [&](TControl* c) { return c ? GetWidth(c, s) : 0; };
+    auto setL = [&](TControl* c, Integer v) {
+        if (c) SetLeft(c, v, s);
+    };
+    auto setT = [&](TControl* c, Integer v) {
+        if (c) SetTop(c, v, s);
+    };
+    auto setW = [&](TControl* c, Integer v) {
+        if (c) SetWidth(c, std::max<Integer>(v, 0), s);
+    };
+    auto verstecke = [&](const char16_t* edit) {
+        for (TControl* c : {e(edit), lab(edit)})
+            if (c) SetVisible(c, false, s);
+    };
+    auto caption = [&](const char16_t* edit, const char16_t* t) {
+        if (TControl* l = lab(edit)) SetCaption(l, Uebersetze(t), s);
+    };
+    auto w = [&](Integer n) { return s ? Sd(n, eFontFaktorWidth) : S(n, eFontFaktorWidth); };
+    // Part A on the controls: the satellite and log buttons are not offered.
+    for (const char16_t* n : {u"btnLESat", u"btnLog"})
+        if (TControl* c = K(n)) c->SetVisible(false);
+    for (const char16_t* n : {u"lLocal_Wert", u"eWAZ_Wert"})
+        if (TControl* c = K(n)) SetAlign(c, alNone, s, false);
+    for (const char16_t* n : {u"btnleqs_alt", u"btnleqr_alt"})
+        if (TControl* c = K(n)) SetVisible(c, false, s);
+    // IOTA, QSL via and special move into the places of DIG, AGCW and MF.
+    setL(lab(u"edok_"), L(lab(u"edok_")) - w(10));
+    const struct {
+        const char16_t *neu, *alt;
+    } schieben[] = {{u"eIOTANr", u"edig"}, {u"eqslvia", u"eagcw"}, {u"especial", u"emf"}};
+    for (const auto& v : schieben)
+        if (e(v.alt)) {
+            setL(lab(v.neu), L(lab(v.alt)) - w(10));
+            setL(e(v.neu), L(e(v.alt)));
+        }
+    for (const char16_t* n : {u"estate", u"eCounty", u"estn"}) verstecke(n);
+    // The second frequency becomes the band, in the row of the first one.
+    caption(u"efreq2", u"Band");
+    TControl *efreq1 = e(u"efreq1"), *efreq2 = e(u"efreq2"), *eMode = e(u"eMode");
+    setL(efreq2, L(eMode));
+    setL(lab(u"efreq2"), L(lab(u"eMode")));
+    setT(lab(u"efreq2"), T(lab(u"efreq1")));
+    setT(efreq2, T(efreq1));
+    if (TControl* k = K(u"btnKalkloc")) {
+        setW(e(u"eloc"), Wd(e(u"eloc")) - Wd(k));
+        setL(k, L(e(u"eloc")) + Wd(e(u"eloc")));
+        SetVisible(k, true, s);
+    }
+    setW(eMode, Wd(efreq2));
+    for (const char16_t* n : {u"epwr", u"esat_", u"eutct"}) verstecke(n);
+    // The remarks take the row the second frequency left.
+    setL(lab(u"eremarks"), L(lab(u"efreq1")));
+    caption(u"eremarks", u"B&em.");
+    caption(u"eloc", u"&Loc.");
+    TControl *erem = e(u"eremarks"), *ename = e(u"ename");
+    setL(erem, L(efreq1));
+    setT(lab(u"eremarks"), T(lab(u"efreq2")) == T(lab(u"efreq1")) ? T(lab(u"erstr")) : T(lab(u"eremarks")));
+    setT(erem, T(e(u"erstr")));
+    setW(erem, Wd(ename));
+    verstecke(u"eexcall");
+    TControl* especial = e(u"especial");
+    setW(especial, Wd(especial) - w(30));
+    for (const char16_t* n : {u"eIOTANr", u"edok_", u"eqslvia"}) setW(e(n), Wd(especial));
+    TControl *eqslr = e(u"eqslr"), *eQSLw = e(u"eQSLw");
+    setL(eqslr, L(especial) + Wd(especial) - Wd(eqslr));
+    setL(lab(u"eqslr"), L(eqslr) - Wd(lab(u"eqslr")) - w(2));
+    setL(eQSLw, L(especial));
+    setL(lab(u"eQSLw"), L(lab(u"especial")));
+    for (const char16_t* n : {u"edig", u"eagcw", u"emf", u"ecallrem"}) verstecke(n);
+    caption(u"eqth", u"Ort");
+    caption(u"efreq1", u"Freq.");
+    caption(u"eDate", u"Datum");
+    setW(eMode, L(e(u"eqth")) + Wd(e(u"eqth")) - L(eMode));
+    setW(efreq2, Wd(eMode));
+    if (oProgrammFkt) oProgrammFkt->SQLMonitor(u"TLEControlLayout.LayoutEasy out", 2);
+}
+
+void TLEControlLayout::PositionenEasy() {
+    const bool s = true;
+    auto e = [&](const char16_t* n) { return K(n); };
+    auto lab = [&](const char16_t* n) -> TControl* { return LabelVon(K(n)); };
+    auto L = [&](TControl* c) { return c ? GetLeft(c, s) : 0; };
+    auto Wd = [&](TControl* c) { return c ? GetWidth(c, s) : 0; };
+    auto R = [&](TControl* c) { return L(c) + Wd(c); };
+    auto setL = [&](TControl* c, Integer v) {
+        if (c) SetLeft(c, v, s);
+    };
+    auto setW = [&](TControl* c, Integer v) {
+        if (c) SetWidth(c, std::max<Integer>(v, 0), s);
+    };
+    auto X = [&](Integer n) { return Sd(n, eFontFaktorWidth); };
+    auto rechtsLabels = [&](std::initializer_list<const char16_t*> edits) {
+        Integer r = 0;
+        for (const char16_t* n : edits)
+            if (TControl* l = lab(n)) r = std::max(r, R(l));
+        return r;
+    };
+    TControl* pe = K(u"panelEditor");
+    for (TControl* c : reihe_)
+        if (auto* l = dynamic_cast<TLabel*>(c); l && GetParent(c, s) == pe && l->FocusControl())
+            SetWidth(c, TextBreite(dict_[c].akt), s);
+    // E2-E4: call, date, UTC and the reports.
+    const std::initializer_list<const char16_t*> spalte1 = {u"ecall", u"eDate", u"eutcf", u"ersts", u"erstr"};
+    for (const char16_t* n : spalte1) setL(lab(n), X(10));
+    TControl* ecall = e(u"ecall");
+    const Integer x1 = rechtsLabels(spalte1) + X(10);
+    for (const char16_t* n : spalte1) setL(e(n), x1);
+    for (const char16_t* n : {u"eDate", u"ersts", u"erstr"}) setW(e(n), Wd(ecall));
+    TdbProject* p = Haupt();
+    if (p && p->SWLMode()) {
+        TControl *w = e(u"eRSTwkd"), *eutcf = e(u"eutcf");
+        setL(w, R(e(u"ersts")) - Wd(eutcf));
+        setW(w, Wd(eutcf));
+        setW(e(u"erstr"), Wd(eutcf));
+        setL(lab(u"eRSTwkd"), R(e(u"erstr")) + X(10));
+    }
+    // E5-E8: name, QTH, locator, frequency and remarks; mode and band beside them.
+    const std::initializer_list<const char16_t*> spalte2 = {u"ename", u"eqth", u"eloc", u"efreq1", u"eremarks"};
+    for (const char16_t* n : spalte2) setL(lab(n), R(ecall) + X(10));
+    TControl *efreq1 = e(u"efreq1"), *eMode = e(u"eMode"), *efreq2 = e(u"efreq2"), *ename = e(u"ename");
+    const Integer x2 = rechtsLabels(spalte2) + X(2);
+    for (const char16_t* n : spalte2) setL(e(n), x2);
+    setW(e(u"eloc"), Wd(efreq1));
+    setL(lab(u"eMode"), R(efreq1) + X(10));
+    setL(lab(u"efreq2"), L(lab(u"eMode")));
+    const Integer x3 = std::max(R(lab(u"eMode")), R(lab(u"efreq2"))) + X(10);
+    setL(eMode, x3);
+    setL(efreq2, x3);
+    setW(ename, R(eMode) - L(ename));
+    for (const char16_t* n : {u"eqth", u"eremarks"}) setW(e(n), Wd(ename));
+    setW(efreq2, Wd(eMode));
+    // E9-E12: DOK, IOTA, QSL via, special, QSL sent; QSL received and the check box after them.
+    const std::initializer_list<const char16_t*> spalte4 = {u"edok_", u"eIOTANr", u"eqslvia", u"especial", u"eQSLw"};
+    for (const char16_t* n : spalte4) setL(lab(n), R(ename) + X(10));
+    const Integer x4 = rechtsLabels(spalte4) + X(10);
+    for (const char16_t* n : spalte4) setL(e(n), x4);
+    TControl *eQSLw = e(u"eQSLw"), *eqslr = e(u"eqslr"), *lqslr = lab(u"eqslr");
+    setL(lqslr, R(eQSLw) + X(10));
+    setL(eqslr, R(lqslr) + X(5));
+    TControl* checkok = K(u"checkok");
+    setL(checkok, R(eqslr) + X(10));
+    const Integer okRechts = checkok ? R(checkok) : R(eqslr) + X(10) + X(35);
+    for (const char16_t* n : {u"edok_", u"eIOTANr", u"eqslvia", u"especial"}) setW(e(n), okRechts - L(e(n)));
+    entwurfBreite_ = okRechts + X(20);
 }

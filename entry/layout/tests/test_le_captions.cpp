@@ -115,3 +115,25 @@ TEST_F(LayoutTest, TheSmallLayoutPutsFifteenFieldsIntoFiveRows) {
     for (size_t i = 1; i < folge.size(); ++i) EXPECT_GT(folge[i]->TabOrder(), folge[i - 1]->TabOrder()) << i;
     Bild("entry_layout_klein");
 }
+
+// The easy layout: the second frequency is the band beside the first, the remarks take its row,
+// and end time, SAT, power, US state, county and station are not offered.
+TEST_F(LayoutTest, TheEasyLayoutShowsFewerFieldsAndTheBandBesideTheFrequency) {
+    logbuch->SetLEFelderLayout(eLEFelderLayoutEasy);
+    Oeffne(1200, 560);
+    auto& f = w->Felder;
+    for (TEdit* e : {f.eutct, f.esat_, f.epwr, f.estate, f.eCounty, f.estn}) EXPECT_FALSE(e->Visible()) << StringToUtf8(e->Name());
+    for (TEdit* e : {f.ecall, f.eDate, f.eutcf, f.ersts, f.erstr, f.ename, f.eqth, f.eloc, f.efreq1, f.efreq2, f.eMode,
+                     f.eremarks, f.edok_, f.eIOTANr, f.eqslvia, f.especial, f.eQSLw, f.eqslr})
+        EXPECT_TRUE(e->Visible()) << StringToUtf8(e->Name());
+    EXPECT_EQ(f.efreq2->Top(), f.efreq1->Top());
+    EXPECT_GT(f.efreq2->Left(), f.efreq1->Left() + f.efreq1->Width());
+    EXPECT_EQ(f.efreq2->Left(), f.eMode->Left());
+    EXPECT_EQ(f.eremarks->Top(), f.erstr->Top());
+    EXPECT_EQ(f.eremarks->Left(), f.efreq1->Left());
+    // DOK, IOTA, QSL via and special share one column right of the name.
+    for (TEdit* e : {f.eIOTANr, f.eqslvia, f.especial}) EXPECT_EQ(e->Left(), f.edok_->Left()) << StringToUtf8(e->Name());
+    EXPECT_GT(f.edok_->Left(), f.ename->Left() + f.ename->Width());
+    EXPECT_EQ(f.Label(f.efreq2)->Caption(), Uebersetze(u"Band"));
+    Bild("entry_layout_easy");
+}

@@ -126,12 +126,19 @@ double TLEControlLayout::Schriftfaktor() const {
 }
 
 Integer TLEControlLayout::TextBreite(const TFeldAngabenRec& d) const {
-    TBitmap b;
-    TFont& font = b.Canvas().Font();
+    // Every pass measures the same few captions: the widths are kept by font and text.
+    const Integer groesse = d.fontsize > 0 ? d.fontsize : 9;
+    const String text = OhneAmpersand(d.caption);
+    String schluessel = d.fontname + u"|" + IntToStr(groesse) + u"|" + IntToStr(Integer(d.fontstyle)) + u"|" + text;
+    if (auto it = textBreiten_.find(schluessel); it != textBreiten_.end()) return it->second;
+    if (!messBild_) messBild_ = std::make_unique<TBitmap>();
+    TFont& font = messBild_->Canvas().Font();
     if (!d.fontname.empty()) font.SetName(d.fontname);
-    font.SetSize(d.fontsize > 0 ? d.fontsize : 9);
+    font.SetSize(groesse);
     font.SetStyle(d.fontstyle);
-    return b.Canvas().TextWidth(OhneAmpersand(d.caption));
+    const Integer b = messBild_->Canvas().TextWidth(text);
+    textBreiten_.emplace(std::move(schluessel), b);
+    return b;
 }
 
 Integer TLEControlLayout::CaptionBreite(TControl* la, bool Struktur) const {

@@ -21,6 +21,7 @@
 class TLogEingabeAM;
 class TqkEdit;
 class TLabel;
+class TBitmap;
 struct TLogVorgabe;
 
 // One preset font (name, size, colour, style) as last applied.
@@ -203,6 +204,9 @@ private:
     std::unordered_map<const TControl*, std::pair<Integer, Integer>> captionsBasis_;
     // Captions dropped for lack of width on controls outside the descriptors.
     std::unordered_map<TControl*, String> wegCaptions_;
+    // Caption widths by font and text, and the bitmap they are measured on.
+    mutable std::unordered_map<String, Integer> textBreiten_;
+    mutable std::unique_ptr<TBitmap> messBild_;
     // Right edge of the standard arrangement (its check box), 0 before one was made.
     Integer entwurfBreite_ = 0;
     bool dictDa_ = false;

@@ -6,6 +6,13 @@ TLogEingabeHooks g_hooks;
 
 TLogEingabeHooks& LogEingabeHooks() { return g_hooks; }
 
+#include "entry/window/le_log_hooks.h"
+
+namespace {
+TLELogHooks g_logHooks;
+}  // namespace
+
+TLELogHooks& LELogHooks() { return g_logHooks; }
 #include "entry/window/le_layout_hooks.h"
 
 namespace {

@@ -58,7 +58,6 @@ void TLEControlLayout::PositionenMax() {
 
     // Column 1: call, date, UTC with the end time, reports, call remark.
     const std::initializer_list<const char16_t*> spalte1 = {u"ecall", u"eDate", u"eutcf", u"ersts", u"erstr", u"ecallrem"};
-    setL(lab(u"ecall"), X(10));
     for (const char16_t* n : spalte1) setL(lab(n), X(10));
     const Integer x1 = rechtsLabels(spalte1) + X(5);
     for (const char16_t* n : spalte1) setL(e(n), x1);
@@ -120,7 +119,7 @@ void TLEControlLayout::PositionenMax() {
                                                             u"estn"};
     for (const char16_t* n : spalte5) setL(lab(n), R(edok) + X(10));
     const Integer x5 = rechtsLabels(spalte5) + X(10);
-    TControl *eqslvia = e(u"eqslvia"), *eQSLw = e(u"eQSLw"), *estn = e(u"estn");
+    TControl *eQSLw = e(u"eQSLw"), *estn = e(u"estn");
     for (const char16_t* n : spalte5) setL(e(n), x5);
     setW(estn, R(eQSLw) - L(estn));
     TControl *lqslr = lab(u"eqslr"), *lpwr = lab(u"epwr"), *epwr = e(u"epwr"), *eqslr = e(u"eqslr");
@@ -137,7 +136,6 @@ void TLEControlLayout::PositionenMax() {
     setW(epwr, okRechts - L(epwr) - X(7));
     const Integer rExcall = R(epwr);
     for (const char16_t* n : {u"eexcall", u"eIOTANr", u"eqslvia", u"especial"}) setW(e(n), rExcall - L(e(n)));
-    (void)eqslvia;
     entwurfBreite_ = okRechts;
 }
 

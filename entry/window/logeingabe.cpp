@@ -4,6 +4,7 @@
 #include "core/settings/setup_services.h"
 #include "core/settings/setups.h"
 #include "entry/window/le_hooks.h"
+#include "entry/window/le_threads.h"
 #include "entry/window/modul_le.h"
 #include "foundation/dates.h"
 #include "foundation/dictionary.h"
@@ -21,6 +22,7 @@
 #include "tables/ref/band_table.h"
 #include "tables/ref/locator.h"
 #include "tables/ref/protocol_service.h"
+#include "ui/rightpanel/rechts_le.h"
 
 #include <algorithm>
 #include <cmath>
@@ -174,8 +176,7 @@ TLogEingabeAM::~TLogEingabeAM() {
     if (gebaut_) SpeichereAuswahllisten();
     // The main window owns the shared window and may free it first: the module forgets it.
     if (oKVModulLEFkt && oKVModulLEFkt->kvlogeingabeam == this) oKVModulLEFkt->kvlogeingabeam = nullptr;
-    for (TTimer* t : {UTCTimer, timerstart, timerstart2, TimerSpeichern, TimerUpdatealles, timertoolbar, timerecallchange})
-        if (t) t->SetEnabled(false);
+    StoppeAlleTimer(this);
     for (TLETab& t : tabs_) {
         t.dbQSOLE.reset();
         t.dbQSOLETemp.reset();
@@ -187,6 +188,8 @@ TLogEingabeAM::~TLogEingabeAM() {
         t.dbCallNotiz.reset();
         t.eigenesLog.reset();
     }
+    for (auto& t : teile_) t.reset();
+    LEControlRechtsCtrl.reset();
     LETrace(u"TLogEingabeAM.FormDestroy out", 2);
 }
 
@@ -378,6 +381,7 @@ void TLogEingabeAM::BaueFenster() {
         closeverlangt = true;
         SpeichereAuswahllisten();
     };
+    BaueTeilfenster();
 }
 
 void TLogEingabeAM::BaueFeldHandler() {

@@ -1,6 +1,8 @@
 #include "entry/window/window_modules.h"
 
 #include "entry/window/le_hooks.h"
+#include "entry/window/le_teile.h"
+#include "entry/window/le_threads.h"
 #include "entry/window/modul_le.h"
 #include "mainwin/window/modul_dispatcher.h"
 
@@ -28,6 +30,39 @@ void Hooks(THookListe& l) {
     l.Spaeter("entry settings", "TLogEingabeHooks.InRundenEingabe", h.InRundenEingabe);
     l.Spaeter("labels", "TLogEingabeHooks.LELabel", h.LELabel);
     l.Spaeter("entry panes", "TLogEingabeHooks.StatistikPaneUpdate", h.StatistikPaneUpdate);
+
+    static_assert(sizeof(TLETeileHooks) == 30 * kHookGroesse, "every member listed");
+    const TLETeileHooks& t = LETeileHooks();
+    l.Spaeter("entry panes", "TLETeileHooks.ErstelleXPress", t.ErstelleXPress);
+    l.Spaeter("entry settings", "TLETeileHooks.ErstelleLog", t.ErstelleLog);
+    l.Spaeter("DX cluster windows", "TLETeileHooks.ErstelleCluster", t.ErstelleCluster);
+    l.Spaeter("entry panes", "TLETeileHooks.ErstelleCat", t.ErstelleCat);
+    l.Spaeter("entry settings", "TLETeileHooks.ErstelleRunde", t.ErstelleRunde);
+    l.Spaeter("entry panes", "TLETeileHooks.ErstelleSat", t.ErstelleSat);
+    l.Spaeter("entry panes", "TLETeileHooks.ErstelleFAufteilung", t.ErstelleFAufteilung);
+    l.Spaeter("entry panes", "TLETeileHooks.ErstelleExtern", t.ErstelleExtern);
+    l.Spaeter("entry panes", "TLETeileHooks.ErstelleStat", t.ErstelleStat);
+    l.Spaeter("entry layout", "TLETeileHooks.ErstelleLayout", t.ErstelleLayout);
+    l.Spaeter("entry panes", "TLETeileHooks.ErstelleKarte", t.ErstelleKarte);
+    l.Spaeter("chat", "TLETeileHooks.ChatOnAir", t.ChatOnAir);
+    l.Spaeter("chat", "TLETeileHooks.ChatEmpfangen", t.ChatEmpfangen);
+    l.Spaeter("chat", "TLETeileHooks.ChatLetzteNachricht", t.ChatLetzteNachricht);
+    l.Spaeter("call-sign databases", "TLETeileHooks.CallbookImThread", t.CallbookImThread);
+    l.Spaeter("entry panes", "TLETeileHooks.CallbookErgebnisInLE", t.CallbookErgebnisInLE);
+    l.Spaeter("entry panes", "TLETeileHooks.QSOinEditorCB", t.QSOinEditorCB);
+    l.Spaeter("web panes", "TLETeileHooks.WebCallAbfrage", t.WebCallAbfrage);
+    l.Spaeter("web panes", "TLETeileHooks.ZeigeNaechsterWebbrowser", t.ZeigeNaechsterWebbrowser);
+    l.Spaeter("web panes", "TLETeileHooks.ParseBrowserLeeren", t.ParseBrowserLeeren);
+    l.Spaeter("call-sign databases", "TLETeileHooks.WebCallStop", t.WebCallStop);
+    l.Spaeter("call-sign databases", "TLETeileHooks.WebCallCancel", t.WebCallCancel);
+    l.Spaeter("entry panes", "TLETeileHooks.KarteHandshake", t.KarteHandshake);
+    l.Spaeter("entry panes", "TLETeileHooks.KarteThread", t.KarteThread);
+    l.Spaeter("radio devices", "TLETeileHooks.SpieleWave", t.SpieleWave);
+    l.Spaeter("radio devices", "TLETeileHooks.KeyerSendet", t.KeyerSendet);
+    l.Spaeter("entry panes", "TLETeileHooks.BeendeEQSLFotoBox", t.BeendeEQSLFotoBox);
+    l.Spaeter("DX cluster windows", "TLETeileHooks.SchliesseClusterLE", t.SchliesseClusterLE);
+    l.Spaeter("entry panes", "TLETeileHooks.SpeichereSpezialLogVorgabe", t.SpeichereSpezialLogVorgabe);
+    l.Spaeter("entry panes", "TLETeileHooks.LayoutTeilFenster", t.LayoutTeilFenster);
 }
 
 }  // namespace
@@ -44,6 +79,12 @@ TModulListe EntryWindowModule() {
         if (oKVModulHauptFkt) oKVModulHauptFkt->Entferne(eHauptModul_LE, oKVModulLEFkt);
         delete oKVModulLEFkt;
         oKVModulLEFkt = nullptr;
+        // No thread outlives the program's entry: they are asked to end and waited for (bounded).
+        for (TThread* t : {static_cast<TThread*>(LEChatThread), static_cast<TThread*>(LECallbookThread)})
+            if (t) t->Terminate();
+        WarteAufLEThreads(3000);
+        LEChatThread = nullptr;
+        LECallbookThread = nullptr;
     };
     m.Lebt = [] { return oKVModulLEFkt != nullptr; };
     m.Hooks = Hooks;

@@ -126,12 +126,14 @@ void TLogEingabeAM::panelButtonsResize() {
             ButtonsRand = rand;
             noetig = reihe(rand, 92);
         }
-        if (noetig >= bar) {
+        // Still too narrow: the save button shrinks and help and satellite go; the call caption
+        // shows only while the bar is wider than the buttons need.
+        panelLCall->SetVisible(noetig < bar);
+        if (bar < noetig) {
             btnLEHilfe->SetVisible(false);
             btnLESat->SetVisible(false);
-            noetig = reihe(ButtonsRand, 47);
+            reihe(ButtonsRand, 47);
         }
-        panelLCall->SetVisible(noetig < bar);
         if (panelLCall->Visible()) {
             const Integer frei = bar - panelbuttonskv4links->Width() - panelLCall->Width() -
                                  (btnLogvorgabe->Visible() ? btnLogvorgabe->Width() : 0);

@@ -7,6 +7,7 @@
 #include "core/settings/setups.h"
 #include "foundation/dictionary.h"
 #include "mainwin/window/haupt_modul.h"
+#include "foundation/ssobject.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/menus.h"
 #include "ui/rightpanel/rechts_ctrl_basis.h"
@@ -168,6 +169,16 @@ void TLogEingabeAM::SetzeFeldEnabled(TControl* feld, bool enabled) {
         }
 }
 
+void TLogEingabeAM::StartSchritt2() {
+    try {
+        OeffneRechtsNachStart();
+        DoNebenFkt();
+    } catch (const std::exception&) {
+        ProtokolliereAusnahme(u"LE timerstart2");
+    }
+    if (TimerMousePos && oSetups && Setups().KV7Fkt(eKV7FktNurNeuLayout)) TimerMousePos->SetEnabled(true);
+}
+
 void TLogEingabeAM::OeffneRechtsNachStart() {
     if (eNebenFkt == eNebenFkt_OeffneRechts) {
         SetRechtsCtrlAktiv();
@@ -184,6 +195,13 @@ void TLogEingabeAM::OeffneRechtsNachStart() {
 void TLogEingabeAM::DoNebenFkt() {
     if (eNebenFkt != eNebenFkt_TextParam) return;
     eNebenFkt = eNebenFkt_None;
-    // The device commands belong to the rig link and the options bar; without them nothing opens.
+    static const char16_t* const kGeraete[] = {u"TRX im QSO-Fenster einschalten", u"CW-Keyer im QSO-Fenster einschalten",
+                                               u"Rotor im QSO-Fenster einschalten", u"GPS im QSO-Fenster einschalten"};
+    for (Byte i = 0; i < 4; ++i)
+        if (sNebenFktParam == Uebersetze(kGeraete[i])) {
+            if (TLETeil* cat = Teil(eLETeilCat)) cat->GeraetEin(Byte(i + 1));
+        }
+    if (sNebenFktParam == Uebersetze(u"kleines Chat-Fenster bei QSO-Eingabe"))
+        if (TLETeil* ext = Teil(eLETeilExtern)) ext->ChatFensterZeigen();
     sNebenFktParam.clear();
 }

@@ -53,6 +53,10 @@ public:
     virtual bool ExpressLaeuft() { return false; }
     // Rig link: closes an open CAT link and keyer with the delay flag, naming the reason.
     virtual void SchliesseCatUndKeyer(const String& grund) { (void)grund; }
+    // Rig link: switches a device on unless it is open already (1 CAT, 2 keyer, 3 rotor, 4 GPS).
+    virtual void GeraetEin(Byte geraet) { (void)geraet; }
+    // Look-up object: the command of the chat button (the small chat window).
+    virtual void ChatFensterZeigen() {}
 
     // --- display
     // Draws the pane in its state (log, net and cluster pane: AktiviereFensterBrow).

@@ -361,6 +361,7 @@ void TLogEingabeAM::BaueFenster() {
     timerstart2 = timer(1000, false, [this] {
         timerstart2->SetEnabled(false);
         LETrace(u"TLogEingabeAM.timerstart2Timer in", 11);
+        if (!closeverlangt) StartSchritt2();
         LETrace(u"TLogEingabeAM.timerstart2Timer out", 12);
     });
     TimerSpeichern = timer(1000, false, [this] { TimerSpeichern->SetEnabled(false); });

@@ -321,6 +321,9 @@ public:
     void AktualisiereSatKarteVonRechts();
     void AktualisiereEingabeVonRechts(Byte stufe);
     void SetzeFeldEnabled(TControl* feld, bool enabled);
+    // The second start step: the right-hand panel, the side function asked by the module, the
+    // hover tracking of the new layout.
+    void StartSchritt2();
     // The side function asked by the module, run once after the start.
     void OeffneRechtsNachStart();
     void DoNebenFkt();

@@ -215,7 +215,14 @@ void TKVModulLEFkt::FrageQSOSpeichern(TLogEingabeAM& w, const String& titel, con
 void TKVModulLEFkt::EntfernePreloads() { entferne(); }
 
 Integer TKVModulLEFkt::Zeige(const TKVModulAufruf& a) {
-    if (a.f == eHauptFkt_ShowHaupt) ZeigeAufHaupttab(eShowZuvuzev, a.logbuch);
+    if (a.f == eHauptFkt_ShowHaupt) {
+        ZeigeAufHaupttab(eShowZuvuzev, a.logbuch);
+        // The side function runs once in the window's second start step.
+        if (kvlogeingabeam && a.ff != eNebenFkt_None) {
+            kvlogeingabeam->eNebenFkt = a.ff;
+            kvlogeingabeam->sNebenFktParam = a.s;
+        }
+    }
     return 0;
 }
 

@@ -1,6 +1,8 @@
 // The entry window's messages, its zoom and button bar, and the font steps of its "A" buttons.
 #include "test_logeingabe_teile_fixture.h"
 
+#include "foundation/dictionary.h"
+#include "mainwin/window/haupt_modul.h"
 #include "mainwin/window/program_messages.h"
 #include "ui/widgets/rechts_ctrl.h"
 
@@ -45,6 +47,33 @@ TEST_F(LogEingabeTest, ThePanelMessagesActOnlyOnAnExistingPanel) {
     EXPECT_FALSE(w->RechtsCtrl()->IstSichtbar());
     EXPECT_EQ(w->Perform(WMReopenRechtsLE, 0, 0), 1);
     EXPECT_TRUE(w->RechtsCtrl()->IstSichtbar());
+}
+
+TEST_F(LogEingabeTest, ASideFunctionTextRunsItsCommandOnceAfterTheStart) {
+    TTeileEinsatz teile{eLETeilCat, eLETeilExtern};
+    static const char16_t* const kErster = u"TRX im QSO-Fenster einschalten";
+    struct Fall {
+        const char16_t* text;
+        std::vector<std::string> log;
+    };
+    for (const Fall& f : {Fall{kErster, {"ein 1 Cat"}},
+                          Fall{u"CW-Keyer im QSO-Fenster einschalten", {"ein 2 Cat"}},
+                          Fall{u"GPS im QSO-Fenster einschalten", {"ein 4 Cat"}},
+                          Fall{u"kleines Chat-Fenster bei QSO-Eingabe", {"chat Extern"}}, Fall{u"etwas anderes", {}}}) {
+        SCOPED_TRACE(StringToUtf8(f.text));
+        Oeffne();
+        w->eNebenFkt = eNebenFkt_TextParam;
+        w->sNebenFktParam = Uebersetze(f.text);
+        teile.log.clear();
+        if (f.text == kErster)
+            Warte(3300 + 1100);  // the start timer, then the second start step
+        else
+            w->StartSchritt2();
+        EXPECT_EQ(teile.log, f.log);
+        EXPECT_EQ(w->eNebenFkt, eNebenFkt_None);
+        EXPECT_TRUE(w->sNebenFktParam.empty());
+        w.reset();
+    }
 }
 
 TEST_F(LogEingabeTest, MinimisingHidesTheCallingWindowAndRestoringShowsItUnlessKeptAway) {

@@ -35,6 +35,8 @@ public:
         schreibe("status " + std::to_string(msg - WM_APP) + "/" + std::to_string(wp), wirftBeiStatus);
     }
     void AnpassungLayout() override { schreibe("layout"); }
+    void GeraetEin(Byte g) override { schreibe("ein " + std::to_string(g)); }
+    void ChatFensterZeigen() override { schreibe("chat"); }
 
     bool erlaubt = true, laeuft = false, wirftBeiClose = false, wirftBeiStatus = false;
     // Runs on each entry written (what the window held at that moment).

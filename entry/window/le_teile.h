@@ -57,6 +57,14 @@ public:
     virtual void GeraetEin(Byte geraet) { (void)geraet; }
     // Look-up object: the command of the chat button (the small chat window).
     virtual void ChatFensterZeigen() {}
+    // Rig link: the device switches of the side panel, each call changes the state (1 CAT,
+    // 2 keyer, 3 rotor, 4 GPS), and the keyer's renewal after a change of its settings.
+    virtual void GeraetUmschalten(Byte geraet) { (void)geraet; }
+    virtual void AktualisiereCWKeyer() {}
+    // Look-up object: the log defaults (a page of the settings, empty: as the panel stands).
+    virtual void ZeigeLogVorgabe(const String& seite) { (void)seite; }
+    // Map pane: its external window exists.
+    virtual bool ExternVorhanden() { return false; }
 
     // --- display
     // Draws the pane in its state (log, net and cluster pane: AktiviereFensterBrow).
@@ -72,10 +80,13 @@ public:
     virtual enumLEFenster PaneAn(enumLEFensterPos platz) { (void)platz; return efNone; }
     virtual TWinControl* PlatzPanel(enumLEFensterPos platz) { (void)platz; return nullptr; }
     virtual bool In_aktiveModule(enumLEFenster f) { (void)f; return false; }
+    virtual void SetFenster(enumLEFensterPos platz, enumLEFenster f) { (void)platz, (void)f; }
+    virtual void SchliesseTeilFenster(enumLEFenster f) { (void)f; }
 
     // --- layout object
     virtual void AnpassungLayout() {}
     virtual enumLEFelderLayout LEFelderLayout() { return eLEFelderLayoutMax; }
+    virtual void setOptionenleiste(bool zeigen) { (void)zeigen; }
     // The font-scale dialog; true when it was confirmed.
     virtual bool Schrifteinstellung() { return false; }
 

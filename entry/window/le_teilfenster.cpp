@@ -136,6 +136,7 @@ void TLogEingabeAM::BaueTeilfenster() {
     OnActivate = [this](TObject* s) { FormActivate(s); };
     OnKeyUp = [this](TObject* s, Word& k, TShiftState sh) { FormKeyUp(s, k, sh); };
     BaueNachrichten();
+    rechtsFenster_ = ErstelleLERechtsFenster(*this);
     if (oSetups && Setups().KV7Fkt(eKV7FktRechts)) LEControlRechtsCtrl = std::make_unique<TLogeingamControlRechtsCtrl>(this, false);
     ErstelleTeile();
     panelButtonsResize();

@@ -190,6 +190,7 @@ TLogEingabeAM::~TLogEingabeAM() {
     }
     for (auto& t : teile_) t.reset();
     LEControlRechtsCtrl.reset();
+    rechtsFenster_.reset();
     LETrace(u"TLogEingabeAM.FormDestroy out", 2);
 }
 

@@ -332,6 +332,8 @@ public:
     bool aktualisiererechts_ueberspringen = false;
     TTimer *TimerRechts = nullptr, *TimerEntsperren = nullptr;
     std::unique_ptr<TLogeingamControlRechtsCtrl> LEControlRechtsCtrl;  // with the right-hand panel switch
+    // The window as its right-hand panel sees it.
+    ILogEingabeRechts* RechtsFenster() const { return rechtsFenster_.get(); }
 
     // --- zoom, DPI and the button bar
     using TqkForm::Wert2ScreenX;
@@ -393,6 +395,10 @@ private:
     bool gebaut_ = false;
     Integer altTab_ = 0;
     std::array<std::unique_ptr<TLETeil>, eLETeilAnzahl> teile_;
+    std::unique_ptr<ILogEingabeRechts> rechtsFenster_;
     void BaueTeilfenster();
     void BaueNachrichten();
 };
+
+// The view of an entry window its right-hand panel reads (le_rechts_fenster.cpp).
+std::unique_ptr<ILogEingabeRechts> ErstelleLERechtsFenster(TLogEingabeAM& w);

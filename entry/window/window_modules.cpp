@@ -70,12 +70,22 @@ void Hooks(THookListe& l) {
 TModulListe EntryWindowModule() {
     TModul m;
     m.Name = "entry.window";
-    m.Braucht = {"core.facade", "tables.qso", "tables.calls", "tables.projects", "mainwin.window"};
+    m.Braucht = {"core.facade", "tables.qso", "tables.calls", "tables.projects", "ui.rightpanel", "mainwin.window"};
     m.Start = [] {
         if (!oKVModulLEFkt) oKVModulLEFkt = new TKVModulLEFkt();
         if (oKVModulHauptFkt) oKVModulHauptFkt->Registriere(eHauptModul_LE, oKVModulLEFkt);
+        // The entry's side panel reaches the entry window behind its form (also the main window
+        // while the entry is on its tab).
+        LERechtsHooks().LEFenster = [](TqkForm* f) -> ILogEingabeRechts* {
+            TLogEingabeAM* w = dynamic_cast<TLogEingabeAM*>(f);
+            if (!w && oKVModulLEFkt && oKVModulLEFkt->SichtbarAufHaupttab() && oKVModulLEFkt->kvlogeingabeam &&
+                oKVModulLEFkt->kvlogeingabeam->GetSkalForm() == f)
+                w = oKVModulLEFkt->kvlogeingabeam;
+            return w ? w->RechtsFenster() : nullptr;
+        };
     };
     m.Ende = [] {
+        LERechtsHooks().LEFenster = nullptr;
         if (oKVModulHauptFkt) oKVModulHauptFkt->Entferne(eHauptModul_LE, oKVModulLEFkt);
         delete oKVModulLEFkt;
         oKVModulLEFkt = nullptr;

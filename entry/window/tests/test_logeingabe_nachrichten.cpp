@@ -4,6 +4,7 @@
 #include "foundation/dictionary.h"
 #include "mainwin/window/haupt_modul.h"
 #include "mainwin/window/program_messages.h"
+#include "ui/rightpanel/rechts_le.h"
 #include "ui/widgets/rechts_ctrl.h"
 
 namespace {
@@ -34,46 +35,65 @@ TEST_F(LogEingabeTest, StateMessagesReachTheirPaneOnlyOnceTheWindowIsBuilt) {
 }
 
 TEST_F(LogEingabeTest, ThePanelMessagesActOnlyOnAnExistingPanel) {
+    const enumFarbschema alt = Setups().getLayout()->FarbschemaIntern;
+    Setups().getLayout()->FarbschemaIntern = eFarbschemaBuntKV7;  // a scheme with right-hand panels
+    if (!Setups().KV7Fkt(eKV7FktRechts)) {
+        Setups().getLayout()->FarbschemaIntern = alt;
+        GTEST_SKIP() << "no right-hand panels in this colour scheme";
+    }
     Oeffne();
     ASSERT_EQ(w->RechtsCtrl(), nullptr);
     EXPECT_EQ(w->Perform(WMReopenRechtsLE, 0, 0), 0);
     EXPECT_EQ(w->Perform(WMReopenRechtsLEGruppe, 0, 0), 0);
     EXPECT_NO_THROW(w->Perform(WMLERechtsAktualisieren, 1, 0));
     w->SetRechtsCtrlAktiv();
-    if (!Setups().KV7Fkt(eKV7FktRechts)) GTEST_SKIP() << "no right-hand panels in this colour scheme";
     ASSERT_NE(w->RechtsCtrl(), nullptr);
-    // A closed panel stays closed on a refresh request; the reopen request opens it.
+    // A closed panel stays closed on a refresh request; the reopen request opens it with the
+    // entry's settings.
     w->Perform(WMLERechtsAktualisieren, 2, 0);
     EXPECT_FALSE(w->RechtsCtrl()->IstSichtbar());
     EXPECT_EQ(w->Perform(WMReopenRechtsLE, 0, 0), 1);
     EXPECT_TRUE(w->RechtsCtrl()->IstSichtbar());
+    ASSERT_NE(w->LEControlRechtsCtrl, nullptr);
+    EXPECT_NE(w->LEControlRechtsCtrl->IDRec.ID_Gruppe_Eingabewerte, 0);
+    Warte(300);
+    SaveFormScreenshot(w.get(), u"qso_entry_right_panel");
+    w.reset();
+    Setups().getLayout()->FarbschemaIntern = alt;
 }
 
-TEST_F(LogEingabeTest, ASideFunctionTextRunsItsCommandOnceAfterTheStart) {
-    TTeileEinsatz teile{eLETeilCat, eLETeilExtern};
-    static const char16_t* const kErster = u"TRX im QSO-Fenster einschalten";
+TEST_F(LogEingabeTest, TheSidePanelSeesTheEntryWindowAndRenewsItByLevel) {
+    TTeileEinsatz teile{eLETeilLayout, eLETeilCat, eLETeilStat};
+    Oeffne();
+    ILogEingabeRechts* r = LERechtsHooks().LEFenster ? LERechtsHooks().LEFenster(w.get()) : nullptr;
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->aktlbmode(), w->aktlbmode);
+    EXPECT_EQ(r->aktdbProjectLE(), logbuch);
+    EXPECT_FALSE(r->HatFAufteilung());
+    TForm fremd(nullptr);
+    EXPECT_EQ(LERechtsHooks().LEFenster(static_cast<TqkForm*>(nullptr)), nullptr);
     struct Fall {
-        const char16_t* text;
+        Byte stufe;
         std::vector<std::string> log;
     };
-    for (const Fall& f : {Fall{kErster, {"ein 1 Cat"}},
-                          Fall{u"CW-Keyer im QSO-Fenster einschalten", {"ein 2 Cat"}},
-                          Fall{u"GPS im QSO-Fenster einschalten", {"ein 4 Cat"}},
-                          Fall{u"kleines Chat-Fenster bei QSO-Eingabe", {"chat Extern"}}, Fall{u"etwas anderes", {}}}) {
-        SCOPED_TRACE(StringToUtf8(f.text));
-        Oeffne();
-        w->eNebenFkt = eNebenFkt_TextParam;
-        w->sNebenFktParam = Uebersetze(f.text);
+    for (const Fall& f : {Fall{0, {}}, Fall{1, {}}, Fall{2, {"layout Layout"}}, Fall{3, {"layout Layout"}},
+                          Fall{4, {"layout Layout", "layout Layout"}}, Fall{5, {}}}) {
+        SCOPED_TRACE(int(f.stufe));
         teile.log.clear();
-        if (f.text == kErster)
-            Warte(3300 + 1100);  // the start timer, then the second start step
-        else
-            w->StartSchritt2();
-        EXPECT_EQ(teile.log, f.log);
-        EXPECT_EQ(w->eNebenFkt, eNebenFkt_None);
-        EXPECT_TRUE(w->sNebenFktParam.empty());
-        w.reset();
+        r->AktualisiereEingabeVonRechts(f.stufe);
+        std::vector<std::string> layout;
+        for (const auto& e : teile.log)
+            if (e == "layout Layout") layout.push_back(e);
+        EXPECT_EQ(layout, f.log);
     }
+    // Level 1 takes the fields into the record and shows it again: a typed name survives.
+    Tippe(w->Felder.ename, "Karl");
+    r->AktualisiereEingabeVonRechts(1);
+    EXPECT_EQ(w->Felder.ename->Text(), u"Karl");
+    EXPECT_EQ(w->LEGet(19), u"Karl");
+    r->CATAnAus();
+    EXPECT_EQ(teile.log.back(), "umschalten 1 Cat");
+    w.reset();
 }
 
 TEST_F(LogEingabeTest, MinimisingHidesTheCallingWindowAndRestoringShowsItUnlessKeptAway) {

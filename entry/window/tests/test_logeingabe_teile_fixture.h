@@ -37,6 +37,7 @@ public:
     void AnpassungLayout() override { schreibe("layout"); }
     void GeraetEin(Byte g) override { schreibe("ein " + std::to_string(g)); }
     void ChatFensterZeigen() override { schreibe("chat"); }
+    void GeraetUmschalten(Byte g) override { schreibe("umschalten " + std::to_string(g)); }
 
     bool erlaubt = true, laeuft = false, wirftBeiClose = false, wirftBeiStatus = false;
     // Runs on each entry written (what the window held at that moment).

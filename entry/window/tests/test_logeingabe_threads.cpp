@@ -139,6 +139,44 @@ TEST_F(LEThreadsTest, ACallBookAnswerForACallChangedSinceIsDropped) {
     EXPECT_EQ(eingetragen, std::vector<std::string>{"DL1ABD gefunden"});
 }
 
+TEST_F(LEThreadsTest, AGermanCallOpensTheAuthoritysListAndTheQrzPageOfTheParsedEntries) {
+    ToSetupExternCallBook& cb = Setups().getExtern()->Callbook;
+    cb.CallbookReihenfolge = u"2";
+    cb.EinCB[2].Pfad = u"https://Ans.Bundesnetzagentur.de/Amateurfunk/Rufzeichen.aspx";
+    cb.EinCB[2].Parse = true;
+    cb.EinCB[3].Pfad = u"https://www.QRZ.com/db/";
+    cb.EinCB[3].Parse = true;
+    cb.EinCB[4].Pfad = u"https://www.qrz.com/lookup";  // not parsed: not opened
+    Byte ergebnis = 0;
+    LETeileHooks().CallbookImThread = [&](const String&, bool&, const String&, const String&) { return ergebnis; };
+    std::vector<Integer> seiten;
+    int naechste = 0;
+    LETeileHooks().WebCallAbfrage = [&](TLogEingabeAM*, Integer nr) { seiten.push_back(nr); };
+    LETeileHooks().ZeigeNaechsterWebbrowser = [&](TLogEingabeAM*) { ++naechste; };
+    OeffneModulFenster();
+    TLogEingabeAM& le = *fenster;
+    struct Fall {
+        const char* call;
+        Byte ergebnis;
+        bool qrzOffen;
+        std::vector<Integer> seiten;
+        int naechste;
+    };
+    for (const Fall& f : {Fall{"DL1ABC", 0, false, {2, 13}, 1}, Fall{"DL1ABC", 0, false, {2, 13}, 1},
+                          Fall{"DE1ABC", 3, false, {13}, 2}, Fall{"F5ABC", 0, true, {}, 3}, Fall{"DL7XYZ", 2, true, {2}, 4}}) {
+        SCOPED_TRACE(f.call);
+        seiten.clear();
+        ergebnis = f.ergebnis;
+        le.qrz_isteingeloggt = f.qrzOffen;
+        const int n = LECallbookThread ? LECallbookThread->anzthreadabfrage.load() : 0;
+        le.Felder.ecall->SetText(Utf8ToString(f.call));
+        le.Callbookautoalt_ThreadStarten(f.call, "", "20260314", true, eLEMneu);
+        ASSERT_TRUE(WarteBis([&] { return LECallbookThread && LECallbookThread->anzthreadabfrage > n; }));
+        EXPECT_EQ(seiten, f.seiten);
+        EXPECT_EQ(naechste, f.naechste);  // the next web page once per new call
+    }
+}
+
 TEST_F(LEThreadsTest, TheExpressLayoutAndTheDxAlarmWindowStartNoCallBookLookUp) {
     int gesucht = 0;
     LETeileHooks().CallbookImThread = [&](const String&, bool&, const String&, const String&) {

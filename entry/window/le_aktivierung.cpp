@@ -15,6 +15,8 @@
 #include "tables/projects/project.h"
 #include "tables/ref/protocol_service.h"
 #include "ui/layout/layout_basis.h"
+#include "ui/menus/kalkloc.h"
+#include "ui/widgets/qk_panel.h"
 
 namespace {
 
@@ -148,8 +150,12 @@ void TLogEingabeAM::TimerMousePosTimer(TObject*) {
 }
 
 bool TLogEingabeAM::SchliesseOffeneAuswahl() {
-    // The fields of this window are plain edits without their own pickers; the animated pick
-    // panels of the new layout are the side panes' (they close through their owner).
+    // The date and time fields are plain edits without pickers of their own; of the animated
+    // panels of the new layout this window holds the locator calculator's.
+    if (NeuesLayout() && panelAnimLocBerechnung && panelAnimLocBerechnung->Visible()) {
+        panelAnimLocBerechnung->AnimClose();
+        return true;
+    }
     return false;
 }
 
@@ -349,6 +355,7 @@ void TLogEingabeAM::PreFormDestroy() {
     dbPrefixETemp_.reset();
     dbPrefixSTemp_.reset();
     dbPrefixCtyTemp_.reset();
+    KalklocCtrl.reset();
     PreFormDestroyGelaufen = true;
     TraceLE(u"TLogEingabeAM.PreFormDestroy out", 2);
 }

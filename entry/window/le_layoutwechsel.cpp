@@ -10,6 +10,9 @@
 #include "mainwin/window/program_messages.h"
 #include "platform/rtl/sysutils.h"
 #include "tables/projects/project.h"
+#include "ui/layout/layout_basis.h"
+#include "ui/menus/kalkloc.h"
+#include "ui/widgets/qk_panel.h"
 
 #include <cfenv>
 #include <cmath>
@@ -132,4 +135,33 @@ void TLogEingabeAM::menSchaltereinblendenClick(TObject*) {
     lv.btneinblenden = lv.btneinblenden ? 0 : 1;
     p->setLogVorgabe(lv);
     TraceLE(String(u"TLogEingabeAM.menSchaltereinblendenClick out: aLV.btneinblenden:") + (lv.btneinblenden ? u"ja" : u"nein"));
+}
+
+void TLogEingabeAM::menAnfasserClick(TObject*) {
+    if (oLayout && paneluntenalle) {
+        if (anfasserda)
+            oLayout->EntferneSplitterAnfasser(paneluntenalle);
+        else
+            oLayout->ZeigeSplitterAnfasser(paneluntenalle);
+    }
+    anfasserda = !anfasserda;
+}
+
+void TLogEingabeAM::btnKalklocClick(TObject*) {
+    if (!(oSetups && Setups().KV7Fkt(eKV7FktNurNeuLayout))) {
+        if (TLETeil* e = Teil(eLETeilExtern)) e->ZeigeKalkLoc();
+        return;
+    }
+    TToolsKalklocCtrl::PanelUmschalten(KalklocCtrl, panelAnimLocBerechnung, 221, 262, Felder.eloc,
+                                       [this](TObject*) { KalklocUebernahme(); });
+}
+
+void TLogEingabeAM::KalklocUebernahme() {
+    if (!KalklocCtrl || !(oSetups && Setups().KV7Fkt(eKV7FktNurNeuLayout))) return;
+    const String text = KalklocCtrl->GetErgebnis();
+    if (panelAnimLocBerechnung && panelAnimLocBerechnung->Visible()) panelAnimLocBerechnung->AnimClose();
+    if (text.empty()) return;
+    if (Felder.eloc->CanFocus()) Felder.eloc->SetFocus();
+    Felder.eloc->SetText(text);
+    elocChange(Felder.eloc);
 }

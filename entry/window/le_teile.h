@@ -63,6 +63,8 @@ public:
     virtual void AktualisiereCWKeyer() {}
     // Look-up object: the log defaults (a page of the settings, empty: as the panel stands).
     virtual void ZeigeLogVorgabe(const String& seite) { (void)seite; }
+    // Look-up object: the locator calculator as a window of its own (older layout).
+    virtual void ZeigeKalkLoc() {}
     // Map pane: its external window exists.
     virtual bool ExternVorhanden() { return false; }
 

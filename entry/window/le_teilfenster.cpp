@@ -7,7 +7,9 @@
 #include "foundation/dictionary.h"
 #include "platform/vcl/forms.h"
 #include "tables/projects/project.h"
+#include "ui/menus/kalkloc.h"
 #include "ui/rightpanel/rechts_le.h"
+#include "ui/widgets/qk_panel.h"
 
 void TLogEingabeAM::BaueTeilfenster() {
     auto timer = [this](Cardinal ms, std::function<void()> f) {
@@ -130,6 +132,12 @@ void TLogEingabeAM::BaueTeilfenster() {
     lCall->SetAlign(alClient);
     lCall->SetAlignment(taCenter);
     panelbuttons->OnResize = [this](TObject*) { panelButtonsResize(); };
+
+    // The locator calculator's animated panel (hidden until it slides open below the locator).
+    panelAnimLocBerechnung = new TqkPanel(this);
+    panelAnimLocBerechnung->SetName(u"panelAnimLocBerechnung");
+    panelAnimLocBerechnung->SetParent(paneluntenalle);
+    panelAnimLocBerechnung->SetVisible(false);
 
     OnCloseQuery = [this](TObject* s, bool& c) { FormCloseQuery(s, c); };
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };

@@ -22,6 +22,7 @@
 #include "tables/ref/band_table.h"
 #include "tables/ref/locator.h"
 #include "tables/ref/protocol_service.h"
+#include "ui/menus/kalkloc.h"
 #include "ui/rightpanel/rechts_le.h"
 
 #include <algorithm>
@@ -190,6 +191,7 @@ TLogEingabeAM::~TLogEingabeAM() {
     }
     for (auto& t : teile_) t.reset();
     LEControlRechtsCtrl.reset();
+    KalklocCtrl.reset();
     rechtsFenster_.reset();
     LETrace(u"TLogEingabeAM.FormDestroy out", 2);
 }
@@ -1364,6 +1366,16 @@ void TLogEingabeAM::FormKeyDown(TObject*, Word& Key, TShiftState Shift) {
         if (!showCW) btnLELabel->Click();
         break;
     case VK_ESCAPE: {
+        // An open picker closes first, then a shown right-hand panel.
+        if (SchliesseOffeneAuswahl()) {
+            Key = 0;
+            break;
+        }
+        if (TRechtsCtrlInterface* r = RechtsCtrl(); r && r->IstSichtbar()) {
+            Key = 0;
+            r->ManuellEinAus(true);
+            break;
+        }
         const auto& cat = LogEingabeHooks().CatIsOpen;
         if (Tab().ewie_ == eLEMneu && cat && cat(this) && !Trim(Felder.efreq1->Text()).empty() && freqscan &&
             freqscanorig != 0) {

@@ -24,6 +24,8 @@
 class TdbProject;
 class TdbPrefix;
 class TLogeingamControlRechtsCtrl;
+class TToolsKalklocCtrl;
+class TqkPanel;
 
 // Mode of an entry tab.
 enum enumLEmode : Byte { eLEMneu, eLEMaendern, eLEMKopie };
@@ -361,6 +363,14 @@ public:
     void btnSchrifteinstellungClick(TObject* Sender);
     void menSchalterausblendenClick(TObject* Sender);
     void menSchaltereinblendenClick(TObject* Sender);
+    // The splitter grips of the lower panes on or off.
+    void menAnfasserClick(TObject* Sender);
+    // The locator calculator: in the new layout on its animated panel below the locator field (a
+    // second click closes it), else as the look-up object's own window.
+    void btnKalklocClick(TObject* Sender);
+    void KalklocUebernahme();
+    TqkPanel* panelAnimLocBerechnung = nullptr;
+    std::unique_ptr<TToolsKalklocCtrl> KalklocCtrl;
     String _letempremarks;
 
 private:

@@ -4,6 +4,7 @@
 #include "foundation/dictionary.h"
 #include "mainwin/window/haupt_modul.h"
 #include "mainwin/window/program_messages.h"
+#include "ui/menus/kalkloc.h"
 #include "ui/rightpanel/rechts_le.h"
 #include "ui/widgets/rechts_ctrl.h"
 
@@ -94,6 +95,39 @@ TEST_F(LogEingabeTest, TheSidePanelSeesTheEntryWindowAndRenewsItByLevel) {
     r->CATAnAus();
     EXPECT_EQ(teile.log.back(), "umschalten 1 Cat");
     w.reset();
+}
+
+TEST_F(LogEingabeTest, TheLocatorCalculatorPanelTogglesAndIsBuiltAnewAfterASettingsChange) {
+    const enumFarbschema alt = Setups().getLayout()->FarbschemaIntern;
+    Setups().getLayout()->FarbschemaIntern = eFarbschemaBuntKV7;
+    if (!Setups().KV7Fkt(eKV7FktNurNeuLayout)) {
+        Setups().getLayout()->FarbschemaIntern = alt;
+        GTEST_SKIP() << "no new layout in this colour scheme";
+    }
+    Oeffne();
+    w->btnKalklocClick(nullptr);
+    Warte(400);
+    ASSERT_NE(w->KalklocCtrl, nullptr);
+    EXPECT_TRUE(w->panelAnimLocBerechnung->Visible());
+    SaveFormScreenshot(w.get(), u"qso_entry_locator_calculator");
+    const Integer id = Setups().getSetupAllg()->setupid;
+    EXPECT_EQ(w->KalklocCtrl->setupID, id);
+    // Escape closes only the open panel (no question to end the entry); then the button opens
+    // and closes it.
+    kv::test::DrueckeTaste(w->Felder.ecall, VK_ESCAPE);
+    Warte(400);
+    EXPECT_FALSE(w->panelAnimLocBerechnung->Visible());
+    EXPECT_TRUE(fragen.empty());
+    EXPECT_FALSE(w->SchliesseOffeneAuswahl());
+    Setups().IncSetupID();
+    w->btnKalklocClick(nullptr);
+    Warte(400);
+    EXPECT_EQ(w->KalklocCtrl->setupID, id + 1);  // made for the new settings
+    w->btnKalklocClick(nullptr);
+    Warte(400);
+    EXPECT_FALSE(w->panelAnimLocBerechnung->Visible());
+    w.reset();
+    Setups().getLayout()->FarbschemaIntern = alt;
 }
 
 TEST_F(LogEingabeTest, MinimisingHidesTheCallingWindowAndRestoringShowsItUnlessKeptAway) {

@@ -251,6 +251,7 @@ void TLogEingabeAM::DoFormCloseOderHide() {
             Setups().setWeitere(w);
         }
         ++schritt;
+        if (LEControlLog) LEControlLog->DoFormCloseOderHide();
         for (enumLETeil t : {eLETeilLog, eLETeilRunde, eLETeilCluster, eLETeilExtern}) {
             if (TLETeil* p = Teil(t)) p->DoFormCloseOderHide();
             ++schritt;
@@ -343,6 +344,7 @@ void TLogEingabeAM::PreFormDestroy() {
     }
     for (enumLETeil t : {eLETeilSat, eLETeilKarte, eLETeilLog})
         if (TLETeil* p = Teil(t)) p->PreDestroy();
+    if (LEControlLog) LEControlLog->PreDestroy();
     for (TLETab& t : tabs_) {
         t.dbQSOLE.reset();
         t.dbQSOLETemp.reset();
@@ -350,7 +352,12 @@ void TLogEingabeAM::PreFormDestroy() {
         t.dbQSOLEOrig.reset();
         t.dbQSOLEDip.reset();
     }
-    for (auto& t : teile_) t.reset();
+    // The parts in their order; the log pane and the layout object at their places among them.
+    for (Integer i = 0; i < eLETeilAnzahl; ++i) {
+        teile_[i].reset();
+        if (i == eLETeilXPress) LEControlLog.reset();
+        if (i == eLETeilStat) LEControlLayout.reset();
+    }
     dbPrefixTemp_.reset();
     dbPrefixETemp_.reset();
     dbPrefixSTemp_.reset();

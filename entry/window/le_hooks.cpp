@@ -5,3 +5,18 @@ TLogEingabeHooks g_hooks;
 }  // namespace
 
 TLogEingabeHooks& LogEingabeHooks() { return g_hooks; }
+
+#include "entry/window/le_log_hooks.h"
+
+namespace {
+TLELogHooks g_logHooks;
+}  // namespace
+
+TLELogHooks& LELogHooks() { return g_logHooks; }
+#include "entry/window/le_layout_hooks.h"
+
+namespace {
+TLELayoutHooks g_layoutHooks;
+}  // namespace
+
+TLELayoutHooks& LELayoutHooks() { return g_layoutHooks; }

@@ -105,15 +105,18 @@ void TLogEingabeAM::SchriftStufe(bool groesser) {
     const Integer neu = static_cast<Integer>(std::nearbyint(s));
     std::fesetround(alt);
     p->setLEScaleI(neu);
-    if (TLETeil* layout = Teil(eLETeilLayout)) layout->AnpassungLayout();
+    LayoutAnpassen();
     panelButtonsResize();
 }
 
 void TLogEingabeAM::btnSchrifteinstellungClick(TObject*) {
     TLETeil* layout = Teil(eLETeilLayout);
-    if (!layout) return;
+    if (!LEControlLayout && !layout) return;
     ActivateFenster(efNone, false, true);
-    if (layout->Schrifteinstellung()) layout->AnpassungLayout();
+    if (LEControlLayout)
+        LEControlLayout->btnSchrifteinstellung();
+    else if (layout->Schrifteinstellung())
+        LayoutAnpassen();
     ActivateFenster(efEingabe, false, true);
 }
 

@@ -128,10 +128,7 @@ void TLogEingabeAM::AktualisiereSatKarteVonRechts() {
 
 void TLogEingabeAM::AktualisiereEingabeVonRechts(Byte stufe) {
     TraceLE(u"TLogEingabeAM.AktualisiereEingabeVonRechts in (Aktualisierungsstufe:" + IntToStr(stufe) + u")", 1);
-    TLETeil* layout = Teil(eLETeilLayout);
-    auto anpassen = [layout] {
-        if (layout) layout->AnpassungLayout();
-    };
+    auto anpassen = [this] { LayoutAnpassen(); };
     switch (stufe) {
     case 1:
         EditorInQSO();

@@ -107,11 +107,22 @@ void TLogEingabeAM::BaueTeilfenster() {
     btnSchriftklein->SetBounds(32, 0, 30, 28);
     btnSchriftklein->SetCaption(u"A");
     btnSchriftklein->Font().SetSize(8);
+    // The layout object steps the scale; without one the buttons do nothing.
     btnSchriftgross->OnClick = [this](TObject*) {
-        if (Teil(eLETeilLayout)) SchriftStufe(true);
+        if (LEControlLayout) {
+            LEControlLayout->btnSchriftgross();
+            panelButtonsResize();
+        } else if (Teil(eLETeilLayout)) {
+            SchriftStufe(true);
+        }
     };
     btnSchriftklein->OnClick = [this](TObject*) {
-        if (Teil(eLETeilLayout)) SchriftStufe(false);
+        if (LEControlLayout) {
+            LEControlLayout->btnSchriftklein();
+            panelButtonsResize();
+        } else if (Teil(eLETeilLayout)) {
+            SchriftStufe(false);
+        }
     };
     btnSpeichern->SetParent(panelbuttonskv4links);
     btnLogvorgabe = new TButton(this);

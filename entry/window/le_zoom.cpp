@@ -19,6 +19,18 @@ constexpr Integer kKnopfAbstand = 4;
 
 }  // namespace
 
+bool TLogEingabeAM::LayoutAnpassen() {
+    if (LEControlLayout) {
+        LEControlLayout->AnpassungLayout();
+        return true;
+    }
+    if (TLETeil* p = Teil(eLETeilLayout)) {
+        p->AnpassungLayout();
+        return true;
+    }
+    return false;
+}
+
 TqkForm* TLogEingabeAM::GetSkalForm() {
     if (auto* f = dynamic_cast<TqkForm*>(Owner())) return f;
     if (paneluntenalle && paneluntenalle->Parent())
@@ -57,7 +69,7 @@ void TLogEingabeAM::AnpassungNachZoom(bool erzwingen) {
         if (TLETeil* p = Teil(t)) p->AnpassungNachZoom(false);
     for (enumLETeil t : {eLETeilKarte, eLETeilSat})
         if (TLETeil* p = Teil(t)) p->AnpassungNachZoom(erzwingen);
-    if (TLETeil* p = Teil(eLETeilLayout)) p->AnpassungLayout();
+    LayoutAnpassen();
     if (leTabsuntergrundoben) leTabsuntergrundoben->SetHeight(Wert2ScreenX(30, eFontFaktorHeight));
     if (leTabs) leTabs->SetTabHeight(Wert2ScreenX(30, eFontFaktorHeight));
     if (panelbuttons) panelbuttons->SetHeight(Wert2ScreenX(40, eFontFaktorHeight));

@@ -7,6 +7,8 @@
 
 #include "core/facade/controllers.h"
 #include "entry/window/le_felder.h"
+#include "entry/window/le_layout_hooks.h"
+#include "entry/window/le_log_hooks.h"
 #include "entry/window/le_teile.h"
 #include "platform/vcl/buttons.h"
 #include "platform/vcl/comctrls.h"
@@ -89,6 +91,7 @@ struct TLETab {
     std::array<String, 10> RundeRec;
     TSWLRec SWLRec;
     TTabSetting TabSettings;
+    TLETabListe LogListe;  // the log pane's view while the tab is left
 };
 
 class TLogEingabeAM : public TqkForm {
@@ -207,6 +210,8 @@ public:
 
     // --- state (names of the design)
     TLEFelder Felder;  // the entry fields by number
+    std::unique_ptr<TLELog> LEControlLog;  // none: the window has no log pane
+    std::unique_ptr<TLELayout> LEControlLayout;  // none: the fields are placed in rows
     enumShowLogWas eShowLogWas = eShowZuvuzev, eShowLogWasOrig = eShowZuvuzev;
     enumLbWas eLbWas = eLbLog;
     enumLELayoutMode aktlbmode = eLELayoutStd;
@@ -238,6 +243,7 @@ public:
     TPanel* leTabsuntergrundoben = nullptr;
     TPageControl* leTabs = nullptr;
     TPanel* paneleditor = nullptr;
+    TPanel* paneluntenlinks = nullptr;  // holds the log pane
     TPanel* panelbuttons = nullptr;
     TLabel *lCall = nullptr, *lRegion_wert = nullptr, *lBeam_Wert = nullptr, *lEntf_Wert = nullptr;
     TLabel* lbeamlongpath = nullptr;
@@ -344,6 +350,8 @@ public:
     void DoFormBeforeMonitorDpiChanged(TObject* Sender, Integer OldDpi, Integer NewDpi) override;
     void DoFormAfterMonitorDpiChanged(TObject* Sender, Integer OldDpi, Integer NewDpi) override;
     void panelButtonsResize();
+    // The layout object lays the entry out again; false when the window has none.
+    bool LayoutAnpassen();
     bool inButtonsResize = false;
     Integer ButtonsRand = 0;  // the margin of the buttons the bar used last (16, 12, 8; 24, 18, 12)
     Integer ZoomLaeufe = 0;  // adjustments AnpassungNachZoom ran

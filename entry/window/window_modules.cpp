@@ -1,12 +1,19 @@
 #include "entry/window/window_modules.h"
 
 #include "entry/window/le_hooks.h"
+#include "entry/window/le_layout_hooks.h"
+#include "entry/window/le_log_hooks.h"
 #include "entry/window/le_teile.h"
 #include "entry/window/le_threads.h"
 #include "entry/window/modul_le.h"
 #include "mainwin/window/modul_dispatcher.h"
 
 namespace {
+
+void LayoutHooks(THookListe& l) {
+    static_assert(sizeof(TLELayoutHooks) == 1 * kHookGroesse, "every member listed");
+    l.Von("entry.layout", "TLELayoutHooks.Erzeuge", LELayoutHooks().Erzeuge);
+}
 
 void Hooks(THookListe& l) {
     static_assert(sizeof(TLogEingabeHooks) == 19 * kHookGroesse, "every member listed");
@@ -23,8 +30,8 @@ void Hooks(THookListe& l) {
     l.Spaeter("radio devices", "TLogEingabeHooks.Morse", h.Morse);
     l.Spaeter("call-sign databases", "TLogEingabeHooks.CallbookAbfrage", h.CallbookAbfrage);
     l.Spaeter("entry panes", "TLogEingabeHooks.XPressEnterInRST", h.XPressEnterInRST);
-    l.Spaeter("entry panes", "TLogEingabeHooks.LogPaneEinschraenken", h.LogPaneEinschraenken);
-    l.Spaeter("entry panes", "TLogEingabeHooks.UpdateBrowInCallChange", h.UpdateBrowInCallChange);
+    l.Von("entry.settings", "TLogEingabeHooks.LogPaneEinschraenken", h.LogPaneEinschraenken);
+    l.Von("entry.settings", "TLogEingabeHooks.UpdateBrowInCallChange", h.UpdateBrowInCallChange);
     l.Spaeter("radio devices", "TLogEingabeHooks.CatIsOpen", h.CatIsOpen);
     l.Spaeter("radio devices", "TLogEingabeHooks.FreqModeZuCAT", h.FreqModeZuCAT);
     l.Spaeter("entry settings", "TLogEingabeHooks.InRundenEingabe", h.InRundenEingabe);
@@ -65,6 +72,11 @@ void Hooks(THookListe& l) {
     l.Spaeter("entry panes", "TLETeileHooks.LayoutTeilFenster", t.LayoutTeilFenster);
 }
 
+void LogHooks(THookListe& l) {
+    static_assert(sizeof(TLELogHooks) == 1 * kHookGroesse, "every member listed");
+    l.Von("entry.settings", "TLELogHooks.Erzeuge", LELogHooks().Erzeuge);
+}
+
 }  // namespace
 
 TModulListe EntryWindowModule() {
@@ -97,6 +109,10 @@ TModulListe EntryWindowModule() {
         LECallbookThread = nullptr;
     };
     m.Lebt = [] { return oKVModulLEFkt != nullptr; };
-    m.Hooks = Hooks;
+    m.Hooks = [](THookListe& l) {
+        Hooks(l);
+        LogHooks(l);
+        LayoutHooks(l);
+    };
     return {m};
 }

@@ -2,12 +2,35 @@
 
 #include "core/settings/setup_services.h"
 #include "entry/panes/panes_hooks.h"
+#include "core/settings/general_switches.h"
+#include "core/settings/setups.h"
 #include "entry/settings/band_auswahl.h"
+#include "entry/settings/le_einstellungen_ctrl.h"
 #include "entry/settings/log_vorgaben.h"
+#include "tables/projects/project.h"
+#include "ui/rightpanel/rechts_le_hooks.h"
+#include "ui/widgets/qk_form.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
 
 namespace {
+
+// The entry-settings controller the entry functions keep between uses.
+std::unique_ptr<TLEEinstellungenCtrl> g_leEinstellungen;
+
+bool ShowLEEinstellungen(TForm* fenster, TdbProject* p, String& seite) {
+    if (!p) return false;
+    auto& c = g_leEinstellungen;
+    const Integer id = oSetups ? static_cast<Integer>(Setups().getSetupAllg()->setupid) : 0;
+    if (c && (c->ProjectNr != p->autore() || c->lbmode != p->aktlbmode() || c->setupID != id)) c.reset();
+    auto* owner = dynamic_cast<TqkForm*>(fenster);
+    if (c) c->InitMitDaten(owner, p, eLEVZiel_tab, seite);
+    else c = std::make_unique<TLEEinstellungenCtrl>(owner, p, eLEVZiel_tab, seite);
+    const bool ok = c->Execute();
+    seite = c->lasttab;
+    if (!KV7Fkt(eKV7FktPreload)) c.reset();
+    return ok;
+}
 
 void Start() {
     InitDatLogVorgaben();
@@ -33,6 +56,10 @@ void Start() {
         t.setName(name);
         return t.Change(true);
     };
+    LERechtsHooks().ErstelleEinstellungenCtrl = [](TqkForm* owner, TdbProject* p) -> std::unique_ptr<ILEEinstellungenCtrl> {
+        return std::make_unique<TLEEinstellungenCtrl>(owner, p, eLEVZiel_tab, String());
+    };
+    LEEinstellungenAufrufHooks().ShowLEEinstellungen = ShowLEEinstellungen;
     // The settings read the own locator of the paper and express presets.
     SetupHooks().LogVorgabeEigLoc = [](const String& name) {
         TdbLogVorgaben t(eLogVorgaben, eTreiberSQLite);
@@ -41,6 +68,9 @@ void Start() {
 }
 
 void Ende() {
+    g_leEinstellungen.reset();
+    LERechtsHooks().ErstelleEinstellungenCtrl = nullptr;
+    LEEinstellungenAufrufHooks().ShowLEEinstellungen = nullptr;
     LogVorgabenHooks() = TLogVorgabenHooks{};
     SetupHooks().LogVorgabeEigLoc = nullptr;
     delete oAuswahlBandFkt;
@@ -56,6 +86,13 @@ TModulListe EntrySettingsModule() {
     m.Braucht = {"entry.panes", "storage.sqlite", "core.settings", "tables.ref"};
     m.Start = Start;
     m.Ende = Ende;
-    m.Lebt = [] { return oAuswahlBandFkt != nullptr || oDatLogVorgaben != nullptr; };
+    m.Lebt = [] { return oAuswahlBandFkt != nullptr || oDatLogVorgaben != nullptr || g_leEinstellungen != nullptr; };
+    m.Hooks = [](THookListe& l) {
+        static_assert(sizeof(TLEEinstellungenDienste) == 3 * kHookGroesse, "every member listed");
+        const TLEEinstellungenDienste& d = LEEinstellungenDienste();
+        l.Spaeter("field swap", "TLEEinstellungenDienste.Feldertausch", d.Feldertausch);
+        l.Spaeter("online services", "TLEEinstellungenDienste.EinstellungExternDB", d.EinstellungExternDB);
+        l.Spaeter("QSO entry log pane", "TLEEinstellungenDienste.LogListenFarbe", d.LogListenFarbe);
+    };
     return {m};
 }

@@ -46,17 +46,7 @@ constexpr TSeitenAngabe kSeiten[9] = {
 };
 enum : Integer { iAllg, iVorg, iDatum, iDeakt, iFarben, iSWL, iWeitere, iTab, iFenster };
 
-// "&&" shows a single "&".
-String Einfach(const String& s) {
-    String r;
-    for (size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == u'&' && i + 1 < s.size() && s[i + 1] == u'&') ++i;
-        r += s[i];
-    }
-    return r;
-}
-
-constexpr Integer kBreite = 780, kHoehe = 600, kMenue = 190, kUnten = 48;
+constexpr Integer kBreite = 780, kHoehe = 640, kMenue = 190, kUnten = 48;
 
 }  // namespace
 
@@ -101,6 +91,16 @@ void TLEEinstellungenSeite::DatenAusForm(TLEEinstellungenCtrlRec& R) {
 void TLEEinstellungenSeite::MitGrauenKnoepfen(const std::function<void()>& f) {
     if (dialog_) dialog_->MitGrauenKnoepfen(f);
     else f();
+}
+
+Integer TLEEinstellungenSeite::OrdneRaster() {
+    Integer n = 0;
+    for (TCheckBox* k : raster_) {
+        if (!k->Visible()) continue;
+        k->SetBounds(rasterX_ + (n % 5) * 108, rasterY_ + (n / 5) * 22, 104, 20);
+        ++n;
+    }
+    return rasterY_ + ((n + 4) / 5) * 22;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -169,7 +169,7 @@ TLEEinstellungenForm::TLEEinstellungenForm(TComponent* AOwner, TLEEinstellungenC
         p->SetTag(1001 + i);
         p->SetBevelOuter(bvNone);
         p->SetAlignment(taLeftJustify);
-        p->SetCaption(u"    " + Einfach(Uebersetze(kSeiten[i].menuecaption)));
+        p->SetCaption(u"    " + Uebersetze(kSeiten[i].menuecaption));
         p->SetBounds(4, y, kMenue - 20, 24);
         p->OnClick = [this](TObject* s) { MenueClick(s); };
         p->OnMouseMove = [this](TObject* s, TShiftState, Integer, Integer) {
@@ -233,7 +233,7 @@ TLEEinstellungenForm::TLEEinstellungenForm(TComponent* AOwner, TLEEinstellungenC
         leiste->SetAlign(alClient);
         auto* l = Neu<TLabel>(this, leiste);
         l->SetTag(10003);
-        l->SetCaption(Einfach(Uebersetze(kSeiten[i].kopf)));
+        l->SetCaption(Uebersetze(kSeiten[i].kopf));
         l->Font().SetStyle(fsBold);
         l->SetBounds(12, 8, 400, 20);
         auto* h = Neu<TPanel>(this, t, kSeiten[i].host);

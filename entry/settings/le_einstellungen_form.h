@@ -14,6 +14,7 @@
 #include "ui/widgets/qk_form.h"
 
 #include <array>
+#include <vector>
 
 class TLEEinstellungenForm;
 
@@ -39,6 +40,11 @@ protected:
     virtual void Lies(TLEEinstellungenCtrlRec& R) = 0;
     // A handler that opens a further dialog: the dialog's buttons greyed around it.
     void MitGrauenKnoepfen(const std::function<void()>& f);
+    // Places the shown boxes of raster_ in rows of five from (rasterX_, rasterY_), hidden ones
+    // leaving no gap; answers the bottom.
+    Integer OrdneRaster();
+    std::vector<TCheckBox*> raster_;
+    Integer rasterX_ = 16, rasterY_ = 0;
 
     TLEEinstellungenForm* dialog_;
     String klasse_;
@@ -111,8 +117,10 @@ public:
     TCheckBox* checkGridmuster;
     TLabel *lThemes, *lSchriftText, *lSchriftEingabeFelder, *lSchriftSchalter, *lschriftcallname;
     TqkBitBtn *ZelkBtn1, *btnFarbeZuvuzev, *ZelkBtn3, *ZelkBtn4, *ZelkBtn5, *btnschriftcallname, *ZelkBtn6;
-    // The sizes as the record holds them (design units).
+    // The sizes as the record holds them (design units), and the colours as the record holds
+    // them (0: none, shown as the standard colour).
     std::array<Integer, 4> groesse{};
+    TColor zuvuzev_ = 0, fenster_ = 0;
 
 protected:
     void Fuelle(const TLEEinstellungenCtrlRec& R) override;

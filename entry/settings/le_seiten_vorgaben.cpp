@@ -61,14 +61,15 @@ TLEEinstellungenFormVorgaben::TLEEinstellungenFormVorgaben(TLEEinstellungenForm*
     eVQSLr = b.Edit(u"eVQSLr", u"QSLr", nullptr, 90, 40);
     eVQSLr->SetMaxLength(2);
     eVRem = b.Edit(u"eVRem", u"Remarks");
-    const Integer rstY = b.y();
-    eVRSTs = b.Edit(u"eVRSTs", u"RSTs", &lVRSTs);
     eVRSTr = b.Edit(u"eVRSTr", u"RSTr", &lVRSTr);
-    eVRSTsdigi = b.Edit(u"eVRSTsdigi", u"RSTs (digi)", &lVRSTsdigi);
     eVRSTrdigi = b.Edit(u"eVRSTrdigi", u"RSTr (digi)", &lVRSTrdigi);
     eVStation = b.Edit(u"eVStation", u"Station");
     eVStation->SetMaxLength(12);
-    const Integer linksEnde = b.y();
+    // The sent report last: in XPress mode the contest exchange takes its place.
+    const Integer rstY = b.y();
+    eVRSTs = b.Edit(u"eVRSTs", u"RSTs", &lVRSTs);
+    eVRSTsdigi = b.Edit(u"eVRSTsdigi", u"RSTs (digi)", &lVRSTsdigi);
+    const Integer linksEnde = XPress() ? rstY + 4 * 26 : b.y();
 
     TBau r(this, PanelInhalt, 290, oben, 260);
     eVEigLoc = r.Edit(u"eVEigLoc", u"Eig.Loc");
@@ -89,8 +90,7 @@ TLEEinstellungenFormVorgaben::TLEEinstellungenFormVorgaben(TLEEinstellungenForm*
         };
     }
 
-    // Contest exchange (XPress), in place of the report rows.
-    TBau c(this, PanelInhalt, 16, rstY, 270);
+    // Contest exchange (XPress), in place of the sent report.
     lrstscontest = Neu<TLabel>(this, PanelInhalt);
     lrstscontest->SetCaption(Uebersetze(u"RSTs"));
     lrstscontest->SetBounds(16, rstY + 3, 40, 18);
@@ -140,7 +140,7 @@ TLEEinstellungenFormVorgaben::TLEEinstellungenFormVorgaben(TLEEinstellungenForm*
         k->SetVisible(false);
 
     // Keep-entry boxes.
-    b.y() = std::max(linksEnde, r.y() + 5 * 26) + 6;
+    b.y() = std::max(linksEnde, r.y() + 5 * 26) + 2;
     b.Ueberschrift(u"Eintrag behalten");
     b.Label(u"Eingegebene Werte bleiben nach dem Abspeichern stehen");
     const Integer kb = b.y();
@@ -161,8 +161,9 @@ TLEEinstellungenFormVorgaben::TLEEinstellungenFormVorgaben(TLEEinstellungenForm*
         csL[i] = box(u"csL" + IntToStr(i + 1), u"L" + IntToStr(i + 1));
         csL[i]->SetVisible(false);
     }
-    for (size_t i = 0; i < boxen.size(); ++i)
-        boxen[i]->SetBounds(16 + static_cast<Integer>(i % 5) * 108, kb + static_cast<Integer>(i / 5) * 22, 104, 20);
+    raster_ = boxen;
+    rasterY_ = kb;
+    OrdneRaster();
 
     eVQRG1->OnExit = [this](TObject*) { eVQRG1Exit(); };
     eVStation->OnChange = [this](TObject*) { StationChange(); };
@@ -222,6 +223,7 @@ void TLEEinstellungenFormVorgaben::Fuelle(const TLEEinstellungenCtrlRec& R) {
         evl[i]->SetVisible(R.L_v[i]);
         lvl[i]->SetVisible(R.L_v[i]);
     }
+    OrdneRaster();
 
     // The contest exchange, always prepared.
     erstscontest1->SetText(Trim(R.eVRSTs_s.substr(0, 3)));
@@ -385,10 +387,11 @@ TLEEinstellungenFormDeaktivieren::TLEEinstellungenFormDeaktivieren(TLEEinstellun
     CheckBox1 = box(u"CheckBox1", u"LDK");
     for (Integer i = 0; i < 10; ++i) cL[i] = box((i < 6 ? u"cL" : u"cl") + IntToStr(i + 1), u"L" + IntToStr(i + 1));
     for (Integer i = 0; i < 10; ++i) cvm[i] = box(u"cvm" + IntToStr(i + 1), u"M" + IntToStr(i + 1));
-    for (size_t i = 0; i < boxen.size(); ++i)
-        boxen[i]->SetBounds(16 + static_cast<Integer>(i % 5) * 108, oben + static_cast<Integer>(i / 5) * 22, 104, 20);
     for (TCheckBox* k : cL) k->SetVisible(false);
     for (TCheckBox* k : cvm) k->SetVisible(false);
+    raster_ = boxen;
+    rasterY_ = oben;
+    OrdneRaster();
     panelDeaktivieren->SetHeight(oben + static_cast<Integer>((boxen.size() + 4) / 5) * 22 + 8);
 
     panelcontest = Neu<TPanel>(this, PanelInhalt, u"panelcontest");
@@ -487,6 +490,7 @@ void TLEEinstellungenFormDeaktivieren::Fuelle(const TLEEinstellungenCtrlRec& R) 
         cvm[i]->SetVisible(R.m_v[i]);
         cvm[i]->SetChecked(R.cvm_b[i]);
     }
+    OrdneRaster();
     const Integer idx[3] = {R.RSTFeld2_i, R.RSTFeld3_i, R.RSTFeld4_i};
     TComboBox* listen[3] = {crst2, crst3, crst4};
     for (Integer i = 0; i < 3; ++i) {

@@ -188,12 +188,19 @@ TqkForm* Skalierer(TLEEinstellungenCtrl* c) { return c ? c->LEOwner : nullptr; }
 void TLEEinstellungenFormFarben::Fuelle(const TLEEinstellungenCtrlRec& R) {
     checkGridmuster->SetChecked(R.checkGridmuster_b);
     panelFarbeZuvuzev2->SetVisible(R.panelFarbeZuvuzev2_v);
-    panelFarbeFenster->SetColor(R.panelFarbeFenster_gc);
-    panelFarbeFenster2->SetColor(R.panelFarbeFenster_gc);
+    // A colour of 0 stands for none: the samples show the standard colours.
+    const TColor fenster = R.panelFarbeFenster_gc != 0 ? R.panelFarbeFenster_gc
+                           : oSetups && Setups().getLayout()->HGColorEingFenster_gc != 0
+                               ? Setups().getLayout()->HGColorEingFenster_gc
+                               : TColor(clWhite);
+    panelFarbeFenster->SetColor(fenster);
+    panelFarbeFenster2->SetColor(fenster);
     panelFarbeFenster->Invalidate();
     panelFarbeFenster2->Invalidate();
-    panelFarbeZuvuzev->SetColor(R.panelFarbeZuvuzev_gc);
+    panelFarbeZuvuzev->SetColor(R.panelFarbeZuvuzev_gc != 0 ? R.panelFarbeZuvuzev_gc : kLEListeStandardFarbe);
     panelFarbeZuvuzev2->SetColor(R.panelFarbeZuvuzev2_gc);
+    zuvuzev_ = R.panelFarbeZuvuzev_gc;
+    fenster_ = R.panelFarbeFenster_gc;
     struct {
         TLabel* l;
         const String& name;
@@ -223,9 +230,9 @@ void TLEEinstellungenFormFarben::Fuelle(const TLEEinstellungenCtrlRec& R) {
 void TLEEinstellungenFormFarben::Lies(TLEEinstellungenCtrlRec& R) {
     R.checkGridmuster_b = checkGridmuster->Checked();
     R.panelFarbeZuvuzev2_v = panelFarbeZuvuzev2->Visible();
-    R.panelFarbeFenster_gc = panelFarbeFenster->Color();
-    R.panelFarbeFenster2_gc = panelFarbeFenster->Color();
-    R.panelFarbeZuvuzev_gc = panelFarbeZuvuzev->Color();
+    R.panelFarbeFenster_gc = fenster_;
+    R.panelFarbeFenster2_gc = fenster_;
+    R.panelFarbeZuvuzev_gc = zuvuzev_;
     R.panelFarbeZuvuzev2_gc = panelFarbeZuvuzev2->Color();
     struct {
         TLabel* l;
@@ -524,19 +531,16 @@ TLEEinstellungenFormFensterelemente::TLEEinstellungenFormFensterelemente(TLEEins
     checknoptionenleistesenkrecht = b.Box(u"checknoptionenleistesenkrecht", u"Optionenleiste waagerecht statt senkrecht");
     checkoptionenleistegruen = b.Box(u"checkoptionenleistegruen", u"Schalter grün umrandet, wenn Gerät an");
     checkschalterklein = b.Box(u"checkschalterklein", u"oben kleine Schalter");
+    b.Abstand(16);
+    b.x() = 16;
+    b.breite() = 540;
+    // The list left of the explanation, down to 8 design units above the next row.
+    checklistOptionenleiste->SetBounds(16, erklaerung, 230 - 16 - Wert2ScreenX(16, eFontFaktorWidth),
+                                       b.y() - erklaerung - Wert2ScreenX(8, eFontFaktorHeight));
     checkFontSkalschalter = b.Box(u"checkFontSkalschalter",
                                   u"Schalter für Änderung der Schriftgröße einzelner Fensterbereiche oben anzeigen "
                                   u"(Aa-Schalter)");
-    checkFontSkalschalter->SetWordWrap(true);
-    checkFontSkalschalter->SetHeight(38);
-    b.y() += 18;
     b.Abstand(12);
-    b.x() = 16;
-    b.breite() = 540;
-    // The list left of the explanation, down to 8 design units above the next heading.
-    const Integer reiterY = b.y();
-    checklistOptionenleiste->SetBounds(16, erklaerung, 230 - 16 - Wert2ScreenX(16, eFontFaktorWidth),
-                                       reiterY - erklaerung - Wert2ScreenX(8, eFontFaktorHeight));
     b.Ueberschrift(u"Reiter-Tabs");
     b.Label(u"Mit Hilfe der Reiter-Tabs kann man mehrere QSOs zwischenloggen, bevor diese endgültig gespeichert werden.",
             false, 32);

@@ -7,6 +7,7 @@
 #include "entry/settings/band_auswahl.h"
 #include "entry/settings/le_einstellungen_ctrl.h"
 #include "entry/settings/log_vorgaben.h"
+#include "entry/settings/logs_rechts.h"
 #include "tables/projects/project.h"
 #include "ui/rightpanel/rechts_le_hooks.h"
 #include "ui/widgets/qk_form.h"
@@ -60,6 +61,15 @@ void Start() {
         return std::make_unique<TLEEinstellungenCtrl>(owner, p, eLEVZiel_tab, String());
     };
     LEEinstellungenAufrufHooks().ShowLEEinstellungen = ShowLEEinstellungen;
+    LERechtsHooks().ErstelleLogsPanel = [](TqkForm* owner, ILogEingabeRechts&, TdbProject* p,
+                                           enumShowLogWas was) -> TLERechtsPanel {
+        return std::make_unique<TLogsControlRechtsCtrl>(
+            owner, true, p, was,
+            [owner](bool mitspalten, bool mitupdate) {
+                if (const auto& f = LEEinstellungenDienste().LogListeVonRechts) f(owner, mitspalten, mitupdate);
+            },
+            39, nullptr, true);
+    };
     // The settings read the own locator of the paper and express presets.
     SetupHooks().LogVorgabeEigLoc = [](const String& name) {
         TdbLogVorgaben t(eLogVorgaben, eTreiberSQLite);
@@ -70,6 +80,7 @@ void Start() {
 void Ende() {
     g_leEinstellungen.reset();
     LERechtsHooks().ErstelleEinstellungenCtrl = nullptr;
+    LERechtsHooks().ErstelleLogsPanel = nullptr;
     LEEinstellungenAufrufHooks().ShowLEEinstellungen = nullptr;
     LogVorgabenHooks() = TLogVorgabenHooks{};
     SetupHooks().LogVorgabeEigLoc = nullptr;
@@ -88,11 +99,14 @@ TModulListe EntrySettingsModule() {
     m.Ende = Ende;
     m.Lebt = [] { return oAuswahlBandFkt != nullptr || oDatLogVorgaben != nullptr || g_leEinstellungen != nullptr; };
     m.Hooks = [](THookListe& l) {
-        static_assert(sizeof(TLEEinstellungenDienste) == 3 * kHookGroesse, "every member listed");
+        static_assert(sizeof(TLEEinstellungenDienste) == 4 * kHookGroesse, "every member listed");
         const TLEEinstellungenDienste& d = LEEinstellungenDienste();
         l.Spaeter("field swap", "TLEEinstellungenDienste.Feldertausch", d.Feldertausch);
         l.Spaeter("online services", "TLEEinstellungenDienste.EinstellungExternDB", d.EinstellungExternDB);
         l.Spaeter("QSO entry log pane", "TLEEinstellungenDienste.LogListenFarbe", d.LogListenFarbe);
+        l.Spaeter("QSO entry log pane", "TLEEinstellungenDienste.LogListeVonRechts", d.LogListeVonRechts);
+        static_assert(sizeof(TLogSpaltenHooks) == 1 * kHookGroesse, "every member listed");
+        l.Spaeter("log column choice", "TLogSpaltenHooks.Erstelle", LogSpaltenHooks().Erstelle);
     };
     return {m};
 }

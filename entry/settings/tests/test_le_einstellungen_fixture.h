@@ -41,6 +41,9 @@ protected:
         eigen_ = *Setups().getEigDaten();
         zusatz_ = *Setups().getZusatzfelder();
         dok_ = Setups()._GlobDOKDXCC;
+        // The current look: kept dialogs, side panels and pages made on demand.
+        Setups().getLayout()->FarbschemaIntern = eFarbschemaBuntKV7;
+        Setups().getLayout()->LayoutKv5_intern = 1;
         alteHooks_ = MessageDialogHooks();
         TMessageDialogHooks h = alteHooks_;
         h.JaNeinFrage = [this](const String&, const String&, const String& frage, bool, bool) {

@@ -109,7 +109,8 @@ Integer TLEEinstellungenSeite::OrdneRaster() {
 TLEEinstellungenForm::TLEEinstellungenForm(TComponent* AOwner, TLEEinstellungenCtrl* ctrl, enumLEVorgabeZiel ziel,
                                            const String& tab, enumLELayoutMode m)
     : TqkForm(AOwner, false), Ctrl(ctrl), eZiel(ziel), tabZiel(tab), aktlbmode(m) {
-    SetName(u"LEEinstellungenForm");
+    // A second dialog beside a kept one stays unnamed (names are unique under one owner).
+    if (!AOwner || !AOwner->FindComponent(u"LEEinstellungenForm")) SetName(u"LEEinstellungenForm");
     SetCaption(Uebersetze(u"Log-Vorgabeoptionen"));
     SetBorderStyle(bsDialog);
     SetPosition(poScreenCenter);

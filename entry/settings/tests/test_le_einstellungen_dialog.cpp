@@ -4,6 +4,7 @@
 // tab-order list) and to save a picture of every page.
 #include "test_le_einstellungen_fixture.h"
 
+#include "entry/panes/logeingam_fkt.h"
 #include "entry/settings/log_vorgaben.h"
 #include "core/settings/general_switches.h"
 #include "foundation/string_toolkit.h"
@@ -62,6 +63,25 @@ TEST_F(Dialog, OpenedAtAPageTheDialogShowsThatPageAndTellsTheLastPage) {
     EXPECT_FALSE(c.Execute());
     EXPECT_TRUE(gesehen);
     EXPECT_EQ(U(c.lasttab), "TabDeaktivieren");
+}
+
+TEST_F(Dialog, TheEntryFunctionsKeepTheControllerAndOpenAtThePageAsked) {
+    std::vector<TLEEinstellungenForm*> formen;
+    aufDialog = [&](TLEEinstellungenForm& d) {
+        formen.push_back(&d);
+        EXPECT_EQ(U(d.AktiveSeite()), "TabFarben");
+        return Integer(mrCancel);
+    };
+    String seite = u"TabFarben";
+    EXPECT_FALSE(LogeingamFkt().ShowLEEinstellungen(nullptr, logbuch, seite));
+    EXPECT_EQ(U(seite), "TabFarben");
+    EXPECT_FALSE(LogeingamFkt().ShowLEEinstellungen(nullptr, logbuch, seite));
+    ASSERT_EQ(formen.size(), 2u);
+    EXPECT_EQ(formen[0], formen[1]);  // kept between uses in the current look
+    aufDialog = [&](TLEEinstellungenForm&) { return 1; };
+    Vorgabe().UTCtOffset = 15;
+    EXPECT_TRUE(LogeingamFkt().ShowLEEinstellungen(nullptr, logbuch, seite));
+    EXPECT_EQ(Gespeichert().UTCtOffset, 15);
 }
 
 TEST_F(Dialog, XPressOffersOnlyTheFieldsAndThePresets) {

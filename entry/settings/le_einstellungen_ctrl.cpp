@@ -5,6 +5,7 @@
 #include "core/settings/setups.h"
 #include "entry/settings/le_einstellungen_form.h"
 #include "entry/settings/log_vorgaben.h"
+#include "entry/settings/logpane_ctrl.h"
 #include "entry/window/le_hooks.h"
 #include "entry/window/logeingabe.h"
 #include "entry/window/modul_le.h"
@@ -21,6 +22,7 @@
 #include "tables/projects/project.h"
 #include "tables/projects/project_list.h"
 #include "tables/ref/band_table.h"
+#include "ui/browser/qkbrow.h"
 #include "ui/widgets/qk_grafik.h"
 
 #include <algorithm>
@@ -446,10 +448,12 @@ void TLEEinstellungenCtrl::InitDatenRec(TLEEinstellungenCtrlRec& R, bool schrift
     }
     TLogEingabeAM* w = Fenster();
     if (farbenausLEholen && w) {
-        TColor liste = 0;
-        if (LEEinstellungenDienste().LogListenFarbe && LEEinstellungenDienste().LogListenFarbe(w, liste)) {
-            R.panelFarbeZuvuzev_gc = liste;
-            R.panelFarbeZuvuzev2_gc = Prozent40(liste);
+        // The list of the log pane, whichever display variant it shows: its control carries the colour.
+        auto* log = dynamic_cast<TLEControlLog*>(w->LEControlLog.get());
+        TqkBrow* brow = log ? log->GetBrow() : nullptr;
+        if (TControl* liste = brow ? brow->GetDBControl() : nullptr) {
+            R.panelFarbeZuvuzev_gc = liste->Color();
+            R.panelFarbeZuvuzev2_gc = Prozent40(liste->Color());
         }
         R.panelFarbeFenster_gc = R.panelFarbeFenster2_gc = w->Color();
     }

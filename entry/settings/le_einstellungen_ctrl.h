@@ -32,11 +32,6 @@ struct TLEEinstellungenDienste {
     std::function<void(TLogEingabeAM* fenster, enumLEFelderLayout layout, TdbProject* p)> Feldertausch;
     // TExternFkt.DoEinstellungenExterneDB(0) (online services).
     std::function<void()> EinstellungExternDB;
-    // The colour of the entry window's log list (TLEControlLog.GetBrow); false without one (log pane).
-    std::function<bool(TLogEingabeAM* fenster, TColor& farbe)> LogListenFarbe;
-    // TLEControlLog.AktualisiereListenVonRechts of the entry window behind the form: the columns
-    // rebuilt (mitspalten), the rows reloaded (mitupdate) (log pane).
-    std::function<void(TqkForm* owner, bool mitspalten, bool mitupdate)> LogListeVonRechts;
 };
 TLEEinstellungenDienste& LEEinstellungenDienste();
 

@@ -11,6 +11,10 @@
 #include "tables/projects/project.h"
 #include "ui/rightpanel/rechts_le_hooks.h"
 #include "ui/widgets/qk_form.h"
+#include "entry/settings/logpane_ctrl.h"
+#include "entry/settings/logpane_fkt.h"
+#include "entry/window/le_hooks.h"
+#include "entry/window/logeingabe.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
 
@@ -66,9 +70,30 @@ void Start() {
         return std::make_unique<TLogsControlRechtsCtrl>(
             owner, true, p, was,
             [owner](bool mitspalten, bool mitupdate) {
-                if (const auto& f = LEEinstellungenDienste().LogListeVonRechts) f(owner, mitspalten, mitupdate);
+                auto* w = dynamic_cast<TLogEingabeAM*>(owner);
+                if (auto* log = w ? dynamic_cast<TLEControlLog*>(w->LEControlLog.get()) : nullptr)
+                    log->AktualisiereListenVonRechts(mitspalten, mitupdate);
             },
             39, nullptr, true);
+    };
+    // The log pane of every entry window: its handle, its function object, and the window's hooks
+    // that reach it.
+    LELogHooks().Erzeuge = [](TLogEingabeAM& w) -> std::unique_ptr<TLELog> { return std::make_unique<TLEControlLog>(&w, true); };
+    LogPaneHooks().NeueFkt = [](TLogeingam_LogForm& f, TLogEingabeAM* w) -> std::unique_ptr<ILogPaneFkt> {
+        return std::make_unique<TLogeingabe_LogFkt>(f, w);
+    };
+    TLogEingabeHooks& le = LogEingabeHooks();
+    le.UpdateBrowInCallChange = [](TLogEingabeAM* w, const String& call) {
+        bool neu = false;
+        if (w && w->LEControlLog) w->LEControlLog->UpdateBrowInCallChange(call, neu);
+        return neu;
+    };
+    le.LogPaneEinschraenken = [](TLogEingabeAM* w, const String& key) {
+        if (!w || !w->LEControlLog) return;
+        if (key.empty())
+            w->LEControlLog->EinschraenkungAnsichtZurueck();
+        else
+            w->LEControlLog->EinschraenkungAnsicht(key);
     };
     // The settings read the own locator of the paper and express presets.
     SetupHooks().LogVorgabeEigLoc = [](const String& name) {
@@ -83,6 +108,10 @@ void Ende() {
     LERechtsHooks().ErstelleLogsPanel = nullptr;
     LEEinstellungenAufrufHooks().ShowLEEinstellungen = nullptr;
     LogVorgabenHooks() = TLogVorgabenHooks{};
+    LELogHooks().Erzeuge = nullptr;
+    LogPaneHooks().NeueFkt = nullptr;
+    LogEingabeHooks().UpdateBrowInCallChange = nullptr;
+    LogEingabeHooks().LogPaneEinschraenken = nullptr;
     SetupHooks().LogVorgabeEigLoc = nullptr;
     delete oAuswahlBandFkt;
     oAuswahlBandFkt = nullptr;
@@ -99,14 +128,15 @@ TModulListe EntrySettingsModule() {
     m.Ende = Ende;
     m.Lebt = [] { return oAuswahlBandFkt != nullptr || oDatLogVorgaben != nullptr || g_leEinstellungen != nullptr; };
     m.Hooks = [](THookListe& l) {
-        static_assert(sizeof(TLEEinstellungenDienste) == 4 * kHookGroesse, "every member listed");
+        static_assert(sizeof(TLEEinstellungenDienste) == 2 * kHookGroesse, "every member listed");
         const TLEEinstellungenDienste& d = LEEinstellungenDienste();
         l.Spaeter("field swap", "TLEEinstellungenDienste.Feldertausch", d.Feldertausch);
         l.Spaeter("online services", "TLEEinstellungenDienste.EinstellungExternDB", d.EinstellungExternDB);
-        l.Spaeter("QSO entry log pane", "TLEEinstellungenDienste.LogListenFarbe", d.LogListenFarbe);
-        l.Spaeter("QSO entry log pane", "TLEEinstellungenDienste.LogListeVonRechts", d.LogListeVonRechts);
         static_assert(sizeof(TLogSpaltenHooks) == 1 * kHookGroesse, "every member listed");
         l.Spaeter("log column choice", "TLogSpaltenHooks.Erstelle", LogSpaltenHooks().Erstelle);
+        static_assert(sizeof(TLogPaneFktHooks) == 2 * kHookGroesse, "every member listed");
+        l.Spaeter("log list", "TLogPaneFktHooks.AlleAendern", LogPaneFktHooks().AlleAendern);
+        l.Spaeter("log export", "TLogPaneFktHooks.DNLogDrucken", LogPaneFktHooks().DNLogDrucken);
     };
     return {m};
 }

@@ -44,6 +44,7 @@ protected:
         // The current look: kept dialogs, side panels and pages made on demand.
         Setups().getLayout()->FarbschemaIntern = eFarbschemaBuntKV7;
         Setups().getLayout()->LayoutKv5_intern = 1;
+        alteLEHooks_ = LogEingabeHooks();
         alteHooks_ = MessageDialogHooks();
         TMessageDialogHooks h = alteHooks_;
         h.JaNeinFrage = [this](const String&, const String&, const String& frage, bool, bool) {
@@ -75,7 +76,7 @@ protected:
         w.reset();
         SetDialogResponder(alterResponder_);
         SetMessageDialogHooks(alteHooks_);
-        LogEingabeHooks() = TLogEingabeHooks{};
+        LogEingabeHooks() = alteLEHooks_;
         logbuch->neuRecProject().LogVorgabe = alteVorgabe_;
         logbuch->setAndereLogVorgabe(alteAndere_);
         logbuch->Change(eDBChangeStd, u"test");
@@ -128,6 +129,7 @@ private:
     ToSetupEigDaten eigen_;
     ToSetupZusatzfelder zusatz_;
     TMessageDialogHooks alteHooks_;
+    TLogEingabeHooks alteLEHooks_;
     TDialogResponder alterResponder_;
 };
 

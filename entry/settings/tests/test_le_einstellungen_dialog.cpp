@@ -158,6 +158,18 @@ TEST_F(Dialog, CancelPutsThePresetsBackAndPagesNeverShownKeepTheirValues) {
     EXPECT_EQ(std::string(Gespeichert().L_.amMode.view()), "CW");
 }
 
+TEST_F(Dialog, AValueTypedOnAPageSurvivesSwitchingPagesThroughTheMenu) {
+    Vorgabe().DatumAuto = 0;
+    Zeige(eLELayoutStd, u"TabDatum");
+    f->FormDatum->eVDatumAuto->SetChecked(true);
+    f->MenueClick(f->menue[1]);
+    EXPECT_EQ(U(f->AktiveSeite()), "TabVorgaben");
+    f->MenueClick(f->menue[2]);
+    EXPECT_EQ(U(f->AktiveSeite()), "TabDatum");
+    EXPECT_TRUE(f->FormDatum->eVDatumAuto->Checked());
+    EXPECT_TRUE(Gelesen().eVDatumAuto_b);
+}
+
 TEST_F(Dialog, SavingAPresetAddsANewNameOnlyOnce) {
     Zeige(eLELayoutStd, u"TabAllgemein");
     const Integer vorher = f->eListe->Count();

@@ -3,6 +3,8 @@
 #include "core/facade/program_facade.h"
 #include "core/settings/general_switches.h"
 #include "core/settings/setups.h"
+#include "entry/layout/le_control_layout.h"
+#include "entry/layout/tab_reihenfolge.h"
 #include "entry/settings/le_einstellungen_form.h"
 #include "entry/settings/log_vorgaben.h"
 #include "entry/settings/logpane_ctrl.h"
@@ -115,12 +117,10 @@ Integer PositionZuFeld(Integer pos) {
     return i >= 0 && i < static_cast<Integer>(aktiv.size()) ? ZusatzfeldNr(aktiv[i]) : 0;
 }
 
+// The tab-order array of the arrangement loaded (0 Standard, 1 Easy, 2 Klein).
 Byte* TabArray(TLogVorgabe& v, Byte layout, Integer& n) {
-    switch (layout) {
-        case 1: n = 30; return v.tabarray_easy;
-        case 2: n = 20; return v.tabarray_2;
-        default: n = 50; return v.tabarray_std;
-    }
+    const enumLEFelderLayout l = layout == 1 ? eLEFelderLayoutEasy : layout == 2 ? eLEFelderLayoutKlein : eLEFelderLayoutMax;
+    return TabReihenfolgeArray(v, l, n);
 }
 
 // The per-field byte arrays of the presets, element n-1 for field n.
@@ -539,13 +539,8 @@ void TLEEinstellungenCtrl::DatenRecInVorgabe(const TLEEinstellungenCtrlRec& R, T
         Integer n = 0;
         Byte* tab = TabArray(v, altLELayout, n);
         const TStringList& ts = *R.Feldreihenfolge_ts;
-        for (Integer i = 0; i < ts.Count() && i < n; ++i) {
-            const String& z = ts[i];
-            const size_t p = z.find(u'(');
-            Integer t = 0;
-            if (p != String::npos) TryStrToInt(Trim(z.substr(p + 1, 3)), t);
-            tab[i] = static_cast<Byte>(std::clamp<Integer>(t, 0, 255));
-        }
+        for (Integer i = 0; i < ts.Count() && i < n; ++i)
+            tab[i] = static_cast<Byte>(std::clamp<Integer>(TabReihenfolgeFeldnummer(ts[i]), 0, 255));
     }
     v.RSTFeld2 = static_cast<Byte>(PositionZuFeld(R.RSTFeld2_i));
     v.RSTFeld3 = static_cast<Byte>(PositionZuFeld(R.RSTFeld3_i));
@@ -650,11 +645,9 @@ void TLEEinstellungenCtrl::GetLEEingabefeldListe(TStringList& liste) {
             if (auto* e = dynamic_cast<TEdit*>(panel->Controls(i))) r.push_back(e);
         return r;
     }();
+    // Without a stored order the window's own order, numbered from 01 (the layout's routine).
     if (!gespeichert) {
-        for (TEdit* e : felder) {
-            if (!e->TabStop() || !e->Visible()) continue;
-            for (const String& c : FeldCaptions(panel, e, false)) liste.Add(LEFeldreihenfolgeZeile(e->TabOrder(), c, e->Tag()));
-        }
+        for (const String& z : TabReihenfolgeListe(panel, 1)) liste.Add(z);
         return;
     }
     for (Integer i = 1; i <= n; ++i) {
@@ -663,7 +656,7 @@ void TLEEinstellungenCtrl::GetLEEingabefeldListe(TStringList& liste) {
         auto it = std::find_if(felder.begin(), felder.end(), [t](TEdit* e) { return e->Tag() == t; });
         if (it == felder.end() || !(*it)->TabStop() || !(*it)->Visible()) continue;
         const auto c = FeldCaptions(panel, *it, true);
-        liste.Add(LEFeldreihenfolgeZeile(i - 1, c.empty() ? String() : c.front(), t));
+        liste.Add(LEFeldreihenfolgeZeile(i, c.empty() ? String() : c.front(), t));
     }
 }
 
@@ -817,9 +810,10 @@ bool TLEEinstellungenCtrl::CheckQRG(double frequenz, const String& mode) {
 
 void TLEEinstellungenCtrl::StandardTabReihenfolge() {
     TLogEingabeAM* w = Fenster();
-    if (!w || !dbProject) return;
+    auto* layout = w ? dynamic_cast<TLEControlLayout*>(w->LEControlLayout.get()) : nullptr;
+    if (!layout || !dbProject) return;
     TLogVorgabe v = dbProject->getLogVorgabe_();
-    switch (dbProject->GetLEFelderLayout()) {
+    switch (layout->LEFelderLayout) {
         case eLEFelderLayoutMax: std::fill(std::begin(v.tabarray_std), std::end(v.tabarray_std), 0); break;
         case eLEFelderLayoutEasy: std::fill(std::begin(v.tabarray_easy), std::end(v.tabarray_easy), 0); break;
         case eLEFelderLayoutKlein: std::fill(std::begin(v.tabarray_2), std::end(v.tabarray_2), 0); break;
@@ -830,8 +824,9 @@ void TLEEinstellungenCtrl::StandardTabReihenfolge() {
 
 void TLEEinstellungenCtrl::Feldertausch() {
     TLogEingabeAM* w = Fenster();
-    if (!w || !dbProject || !LEEinstellungenDienste().Feldertausch) return;
-    LEEinstellungenDienste().Feldertausch(w, dbProject->GetLEFelderLayout(), dbProject);
+    auto* layout = w ? dynamic_cast<TLEControlLayout*>(w->LEControlLayout.get()) : nullptr;
+    if (!layout || !dbProject || !LEEinstellungenDienste().Feldertausch) return;
+    LEEinstellungenDienste().Feldertausch(w, layout->LEFelderLayout, dbProject);
 }
 
 void TLEEinstellungenCtrl::Programmeinstellungen() {

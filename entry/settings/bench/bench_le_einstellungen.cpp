@@ -1,6 +1,7 @@
 // The entry settings on the running program: the kept dialog filled from the logbook and shown
 // (goal: at most 150 ms), and the log-list side panel rebuilt after a change (goal: at most 30 ms).
 #include "core/settings/setups.h"
+#include "entry/layout/layout_modules.h"
 #include "entry/panes/panes_modules.h"
 #include "entry/settings/le_einstellungen_ctrl.h"
 #include "entry/settings/le_einstellungen_form.h"
@@ -80,7 +81,7 @@ int main(int argc, char** argv) {
     kv::test::TLEProgramm programm;
     const char* tmp = std::getenv("TMPDIR");
     if (!programm.Start(tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path(),
-                        {EntryPanesModule(), EntrySettingsModule()})) {
+                        {EntryPanesModule(), EntryLayoutModule(), EntrySettingsModule()})) {
         std::fprintf(stderr, "the data side could not be opened\n");
         programm.Ende();
         return 1;

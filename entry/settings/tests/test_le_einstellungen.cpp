@@ -147,7 +147,7 @@ TEST_F(Controller, TheTabOrderListFollowsTheWindowOrTheStoredOrderAndIsStoredBac
     std::vector<Integer> gelesen;
     for (Integer i = 0; i < L.Feldreihenfolge_ts->Count(); ++i) gelesen.push_back(tag((*L.Feldreihenfolge_ts)[i]));
     EXPECT_EQ(gelesen, erwartet);
-    EXPECT_EQ(U((*L.Feldreihenfolge_ts)[1]).substr(0, 4), "01  ");
+    EXPECT_EQ(U((*L.Feldreihenfolge_ts)[1]).substr(0, 4), "02  ");  // numbered from 01
     c.EntferneDatenRec(L);
     EXPECT_FALSE(L.Feldreihenfolge_ts);
 

@@ -15,8 +15,6 @@
 
 namespace {
 
-TLogSpaltenHooks g_spalten;
-
 String T(const char16_t* s) { return Uebersetze(s); }
 constexpr auto kWo = eRechtsCtrlEinstellungenMitte;
 
@@ -33,15 +31,13 @@ String OhneQuoten(String s) {
     return s;
 }
 
-std::unique_ptr<TStringList> Kopie(const TLEStringListe& l) {
+std::unique_ptr<TStringList> Kopie(const std::unique_ptr<TStringList>& l) {
     auto r = std::make_unique<TStringList>();
     if (l) r->AddStrings(*l);
     return r;
 }
 
 }  // namespace
-
-TLogSpaltenHooks& LogSpaltenHooks() { return g_spalten; }
 
 TLogsControlRechtsCtrl::TLogsControlRechtsCtrl(TqkForm* Owner, bool InUnterEbene, TdbProject* projekt,
                                                enumShowLogWas was, TAktualisieren aktualisierenproc, Integer browID,
@@ -51,7 +47,7 @@ TLogsControlRechtsCtrl::TLogsControlRechtsCtrl(TqkForm* Owner, bool InUnterEbene
       dbProjectFest(projekt),
       LogRechtsAktualisierenproc(std::move(aktualisierenproc)),
       BrowID(browID) {
-    if (LogSpaltenHooks().Erstelle) SpaltenCtrl = LogSpaltenHooks().Erstelle(projekt, was);
+    SpaltenCtrl = std::make_unique<TLogSpaltenAuswahlCtrl>(projekt, was);
     const bool eng = browID == 33 || browID == 34 || browID == 35 || browID == 36 || browID == 39 || browID == 41 ||
                      browID == 42 || browID == 68;
     ListenControlRechtsCtrl = std::make_unique<TListenControlRechtsCtrl>(

@@ -2,41 +2,15 @@
 // and their order, country names and flags, colours and font (through an embedded lists panel),
 // how numbers, zeros, empty times and dates are written, the date limit of date-sorted lists, the
 // frequency decimals, paging buttons, the cell magnifier and, for some lists, further options.
-// Columns are stored per logbook and list kind through the column choice (ILogSpaltenAuswahlCtrl).
+// Columns are stored per logbook and list kind through the column choice (TLogSpaltenAuswahlCtrl).
 #pragma once
 
 #include "entry/settings/listen_rechts.h"
 #include "tables/projects/project_base.h"
-#include "ui/rightpanel/le_einstellungen_rec.h"
+#include "entry/settings/spalten_auswahl.h"
 
 #include <functional>
 #include <memory>
-
-// The column lists of a logbook's list kind: all fields and the shown columns in order, entries
-// "(" + two-digit column number + ")  " + name.
-struct TLogSpaltenAuswahlCtrlRec {
-    TLEStringListe tsLinks, tsrechts;
-};
-
-// TLogSpaltenAuswahlCtrl: the column choice of a logbook and list kind.
-class ILogSpaltenAuswahlCtrl {
-public:
-    virtual ~ILogSpaltenAuswahlCtrl() = default;
-    virtual void initMitDaten(TdbProject* p, enumShowLogWas was) = 0;
-    virtual void InitDatenRec(TLogSpaltenAuswahlCtrlRec& R) = 0;
-    // Result code 1 stores the shown columns.
-    virtual void SpeichereDatenRec(TLogSpaltenAuswahlCtrlRec& R, Integer code) = 0;
-    virtual void EntferneDatenRec(TLogSpaltenAuswahlCtrlRec& R) = 0;
-    // The stored columns of the list kind back to the standard ones.
-    virtual void LoescheSpalten() = 0;
-};
-
-struct TLogSpaltenHooks {
-    // QSO entry settings, log column choice: TLogSpaltenAuswahlCtrl.initDirekt for the logbook
-    // and list kind. Unset: the panel offers no columns.
-    std::function<std::unique_ptr<ILogSpaltenAuswahlCtrl>(TdbProject* p, enumShowLogWas was)> Erstelle;
-};
-TLogSpaltenHooks& LogSpaltenHooks();
 
 struct TLogRechtsIDRec {
     Integer ID_Checklistbox_Profi = 0;
@@ -78,7 +52,7 @@ public:
     void SpaltenZuruecksetzenClick(TObject* Sender);
 
     TLogsRechtsRec RechtsRec;
-    std::unique_ptr<ILogSpaltenAuswahlCtrl> SpaltenCtrl;
+    std::unique_ptr<TLogSpaltenAuswahlCtrl> SpaltenCtrl;
     enumShowLogWas eShowLogWas;
     TdbProject* dbProjectFest;
     TAktualisieren LogRechtsAktualisierenproc;

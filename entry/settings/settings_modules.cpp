@@ -145,8 +145,6 @@ TModulListe EntrySettingsModule() {
         const TLEEinstellungenDienste& d = LEEinstellungenDienste();
         l.Spaeter("field swap", "TLEEinstellungenDienste.Feldertausch", d.Feldertausch);
         l.Spaeter("online services", "TLEEinstellungenDienste.EinstellungExternDB", d.EinstellungExternDB);
-        static_assert(sizeof(TLogSpaltenHooks) == 1 * kHookGroesse, "every member listed");
-        l.Spaeter("log column choice", "TLogSpaltenHooks.Erstelle", LogSpaltenHooks().Erstelle);
         static_assert(sizeof(TLogPaneFktHooks) == 2 * kHookGroesse, "every member listed");
         l.Spaeter("log list", "TLogPaneFktHooks.AlleAendern", LogPaneFktHooks().AlleAendern);
         l.Spaeter("log export", "TLogPaneFktHooks.DNLogDrucken", LogPaneFktHooks().DNLogDrucken);

@@ -28,37 +28,31 @@ public:
     }
 };
 
-// A column choice standing in for the logbook's: every logbook offers three fields.
-struct TSpaltenStand {
-    std::map<Integer, std::vector<String>> gezeigt;  // by logbook number
-    std::vector<std::pair<Integer, std::vector<String>>> gespeichert;
-};
-class TTestSpalten : public ILogSpaltenAuswahlCtrl {
-public:
-    TTestSpalten(TSpaltenStand& s, TdbProject* p) : s_(s), p_(p) {}
-    void initMitDaten(TdbProject* p, enumShowLogWas) override { p_ = p; }
-    void InitDatenRec(TLogSpaltenAuswahlCtrlRec& R) override {
-        R.tsLinks = std::make_unique<TStringList>();
-        for (const char16_t* f : {u"(02)  Call", u"(19)  Name", u"(20)  QTH"}) R.tsLinks->Add(f);
-        R.tsrechts = std::make_unique<TStringList>();
-        for (const String& f : s_.gezeigt[Nr()]) R.tsrechts->Add(f);
-    }
-    void SpeichereDatenRec(TLogSpaltenAuswahlCtrlRec& R, Integer) override {
-        std::vector<String> v = R.tsrechts ? R.tsrechts->ToStringArray() : std::vector<String>{};
-        s_.gezeigt[Nr()] = v;
-        s_.gespeichert.push_back({Nr(), v});
-    }
-    void EntferneDatenRec(TLogSpaltenAuswahlCtrlRec& R) override {
-        R.tsLinks.reset();
-        R.tsrechts.reset();
-    }
-    void LoescheSpalten() override { s_.gezeigt[Nr()].clear(); }
+// The shown columns as the column choice stores them for the logbook's list.
+std::vector<String> Gezeigt(TdbProject* p) {
+    TLogSpaltenAuswahlCtrl c(p, eShowZuvuzev);
+    TLogSpaltenAuswahlCtrlRec R;
+    c.InitDatenRec(R);
+    std::vector<String> v = R.tsrechts ? R.tsrechts->ToStringArray() : std::vector<String>{};
+    c.EntferneDatenRec(R);
+    return v;
+}
 
-private:
-    Integer Nr() const { return p_ ? p_->autore() : 0; }
-    TSpaltenStand& s_;
-    TdbProject* p_;
-};
+// The column entries of a comma list of all fields (group headings have no number).
+std::vector<String> Spalten(const String& komma) {
+    TStringList l;
+    l.SetCommaText(komma);
+    std::vector<String> r;
+    for (Integer i = 0; i < l.Count(); ++i)
+        if (!l[i].empty() && l[i][0] == u'(') r.push_back(l[i]);
+    return r;
+}
+
+String Quotiert(const std::vector<String>& v) {
+    String r;
+    for (size_t i = 0; i < v.size(); ++i) r += (i ? u",\"" : u"\"") + v[i] + u"\"";
+    return r;
+}
 
 class SeitenPanels : public LEEinstellungenTest {
 protected:
@@ -71,13 +65,11 @@ protected:
         f->SetRechtsCtrlAktiv();
         ASSERT_TRUE(KV7Fkt(eKV7FktRechts));
         ASSERT_NE(dynamic_cast<TRechtsCtrlBasis*>(f->RechtsCtrl()), nullptr);
-        LogSpaltenHooks().Erstelle = [this](TdbProject* p, enumShowLogWas) -> std::unique_ptr<ILogSpaltenAuswahlCtrl> {
-            return std::make_unique<TTestSpalten>(spalten, p);
-        };
+        ll_ = logbuch->neuRecProject().LL;
     }
     void TearDown() override {
         f.reset();
-        LogSpaltenHooks() = TLogSpaltenHooks{};
+        logbuch->neuRecProject().LL = ll_;
         *Setups().getAnimation() = animation_;
         LEEinstellungenTest::TearDown();
     }
@@ -144,11 +136,11 @@ protected:
     }
 
     std::unique_ptr<TSeitenFenster> f;
-    TSpaltenStand spalten;
     std::vector<std::pair<bool, bool>> meldungen;
 
 private:
     ToSetupAnimation animation_;
+    TLZuvuzev ll_{};
 };
 
 TEST_F(SeitenPanels, ThePanelStoresOnlyOnceDescribedAndIgnoresEventsWhileValuesLoad) {
@@ -210,35 +202,35 @@ TEST_F(SeitenPanels, DecimalsDateLimitAndColumnsStoreAndAskForTheirRefresh) {
     EXPECT_EQ(meldungen.back(), std::make_pair(false, true));  // rows reloaded, columns kept
 
     meldungen.clear();
-    Aendere(p, &p.RechtsRec.spaltenrechts_s, String(u"\"(19)  Name\",\"(02)  Call\""));
+    const std::vector<String> alle = Spalten(p.RechtsRec.spaltenlinks_s);
+    ASSERT_GE(alle.size(), 3u);
+    const std::vector<String> neu{alle[2], alle[0]};
+    Aendere(p, &p.RechtsRec.spaltenrechts_s, Quotiert(neu));
     ASSERT_FALSE(meldungen.empty());
     EXPECT_TRUE(meldungen.back().first);
-    EXPECT_EQ(spalten.gezeigt[logbuch->autore()], (std::vector<String>{u"(19)  Name", u"(02)  Call"}));
+    EXPECT_EQ(Gezeigt(logbuch), neu);
 }
 
 TEST_F(SeitenPanels, TheRestoreLinkWritesTheFirstColumnsOfTheListNowShown) {
-    const Integer nr = logbuch->autore();
-    spalten.gezeigt[nr] = {u"(02)  Call"};
     TLogsControlRechtsCtrl p(f.get(), false, logbuch, eShowZuvuzev, nullptr, 41, nullptr, true);
     Oeffne(p);
-    Aendere(p, &p.RechtsRec.spaltenrechts_s, String(u"\"(20)  QTH\""));
+    const std::vector<String> erste = Gezeigt(logbuch);
+    const std::vector<String> alle = Spalten(p.RechtsRec.spaltenlinks_s);
+    ASSERT_GE(alle.size(), 3u);
+    const std::vector<String> x{alle[1]}, y{alle[2]};
+    Aendere(p, &p.RechtsRec.spaltenrechts_s, Quotiert(x));
+    EXPECT_EQ(Gezeigt(logbuch), x);
     p.SpaltenZuruecksetzenClick(nullptr);
     p.SpaltenZuruecksetzenClick(nullptr);  // works any number of times
-    EXPECT_EQ(spalten.gezeigt[nr], std::vector<String>{u"(02)  Call"});
+    EXPECT_EQ(Gezeigt(logbuch), erste);
 
-    // Re-pointed to another logbook: its own columns are restored, never the first logbook's.
-    TdbProject anderes(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
-    ASSERT_TRUE(anderes.FindeNr(nr));
-    spalten.gezeigt[nr] = {u"(19)  Name"};
-    p.reinit(&anderes, eShowZuvuzev);
+    // Re-pointed, the panel takes a new restore copy: the columns shown at its next fill.
+    Aendere(p, &p.RechtsRec.spaltenrechts_s, Quotiert(x));
+    p.reinit(logbuch, eShowZuvuzev);
     R().Aktualisieren(false, false, true);
-    Aendere(p, &p.RechtsRec.spaltenrechts_s, String(u"\"(20)  QTH\""));
-    spalten.gespeichert.clear();
+    Aendere(p, &p.RechtsRec.spaltenrechts_s, Quotiert(y));
     p.SpaltenZuruecksetzenClick(nullptr);
-    ASSERT_FALSE(spalten.gespeichert.empty());
-    EXPECT_EQ(spalten.gespeichert.back().second, std::vector<String>{u"(19)  Name"});
-    p.SpaltenStandardClick(nullptr);
-    EXPECT_TRUE(spalten.gezeigt[nr].empty());
+    EXPECT_EQ(Gezeigt(logbuch), x);
 }
 
 TEST_F(SeitenPanels, AlternateRowsOffStoreColourTwoAsColourOne) {

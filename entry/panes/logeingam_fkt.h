@@ -8,6 +8,7 @@
 #include "entry/window/logeingabe.h"
 
 #include <map>
+#include <memory>
 
 class TPanel;
 class TImage;
@@ -15,6 +16,7 @@ class TdbCall;
 class TdbPrefix;
 class TdbProject;
 class TdbQSO;
+class TLEEinstellungenFensterCtrl;
 
 // Last look-ups an entry window started (suppress a second one for the same call and date).
 struct TLEAbfrageStand {
@@ -90,12 +92,19 @@ public:
     void SpeicherSplitterInRegistry(const String& splitter, Byte fenster, Word w);
     Word LeseSplitterAusRegistry(const String& splitter, Byte fenster);
 
+    // --- the window arrangement dialog of an entry window: keeps one controller while preloading
+    // is on; true when the user confirmed and the settings were stored
+    bool EinstellungFensteraufteilung(TLogEingabeAM* LEForm, TdbProject* dbProject, enumLEFenster r1, enumLEFenster r2,
+                                      enumLEFenster u1, enumLEFenster u2, enumLEFenster u3, bool externkarte,
+                                      bool externcluster, bool externwebbrow);
+
     // The look-up state of a window; dropped with Vergiss when the window goes away.
     TLEAbfrageStand& Stand(const TLogEingabeAM* owner) { return stand_[owner]; }
     void Vergiss(const TLogEingabeAM* owner) { stand_.erase(owner); }
 
 private:
     std::map<const TLogEingabeAM*, TLEAbfrageStand> stand_;
+    std::shared_ptr<TLEEinstellungenFensterCtrl> fensterCtrl_;
 };
 
 extern TLogeingamFkt* oLogeingamFkt;

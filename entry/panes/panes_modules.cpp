@@ -1,5 +1,6 @@
 #include "entry/panes/panes_modules.h"
 
+#include "entry/panes/le_aufteilung.h"
 #include "entry/panes/logeingam_fkt.h"
 #include "entry/panes/panes_hooks.h"
 #include "entry/window/le_hooks.h"
@@ -24,6 +25,9 @@ void Start() {
                                        adif, foto, ohneWeb);
     };
     h.TestDiplomFilter = [](TLogEingabeAM* owner) { LogeingamFkt().TestDiplomFilter(owner); };
+    LEAufteilungHooks().Erzeuge = [](TLogEingabeAM& w) -> std::unique_ptr<TLEAufteilung> {
+        return std::make_unique<TLEControlFAufteilung>(w);
+    };
     // The logbook record keeps the splitter positions of the paper and express modes here.
     TProjectRecHooks r = ProjectRecHooks();
     r.LeseSplitterAusRegistry = [](const String& name, Integer code) -> Word {
@@ -41,6 +45,7 @@ void Ende() {
     h.GetWertePrim = nullptr;
     h.PostEdit_Call_1 = nullptr;
     h.TestDiplomFilter = nullptr;
+    LEAufteilungHooks().Erzeuge = nullptr;
     TProjectRecHooks r = ProjectRecHooks();
     r.LeseSplitterAusRegistry = nullptr;
     r.SpeicherSplitterInRegistry = nullptr;
@@ -66,6 +71,33 @@ void Hooks(THookListe& l) {
     l.Von("entry.settings", "TLogVorgabenHooks.Finde", v.Finde);
     l.Von("entry.settings", "TLogVorgabenHooks.Hinzu", v.Hinzu);
     l.Von("entry.settings", "TLogVorgabenHooks.Aendere", v.Aendere);
+    static_assert(sizeof(TLETeilfensterHooks) == 9 * kHookGroesse, "every member listed");
+    const TLETeilfensterHooks& t = LETeilfensterHooks();
+    l.Spaeter("entry settings", "TLETeilfensterHooks.Log", t.Log);
+    l.Spaeter("entry settings", "TLETeilfensterHooks.Runde", t.Runde);
+    l.Spaeter("entry window", "TLETeilfensterHooks.Weitere", t.Weitere);
+    l.Spaeter("DX cluster windows", "TLETeilfensterHooks.Cluster", t.Cluster);
+    l.Spaeter("entry panes", "TLETeilfensterHooks.Stat", t.Stat);
+    l.Spaeter("satellites", "TLETeilfensterHooks.Sat", t.Sat);
+    l.Spaeter("map windows", "TLETeilfensterHooks.Karte", t.Karte);
+    l.Spaeter("online", "TLETeilfensterHooks.Web1", t.Web1);
+    l.Spaeter("online", "TLETeilfensterHooks.Web2", t.Web2);
+    static_assert(sizeof(TLEAufteilungDiensteHooks) == 14 * kHookGroesse, "every member listed");
+    const TLEAufteilungDiensteHooks& d = LEAufteilungDiensteHooks();
+    l.Spaeter("map windows", "TLEAufteilungDiensteHooks.KarteExtern", d.KarteExtern);
+    l.Spaeter("map windows", "TLEAufteilungDiensteHooks.KarteCloseExtern", d.KarteCloseExtern);
+    l.Spaeter("map windows", "TLEAufteilungDiensteHooks.KarteExternVorhanden", d.KarteExternVorhanden);
+    l.Spaeter("DX cluster windows", "TLEAufteilungDiensteHooks.ClusterExtern", d.ClusterExtern);
+    l.Spaeter("DX cluster windows", "TLEAufteilungDiensteHooks.SchliesseClusterLE", d.SchliesseClusterLE);
+    l.Spaeter("DX cluster windows", "TLEAufteilungDiensteHooks.ClusterExternOffen", d.ClusterExternOffen);
+    l.Spaeter("DX cluster", "TLEAufteilungDiensteHooks.ClusterIsOpen", d.ClusterIsOpen);
+    l.Spaeter("DX cluster", "TLEAufteilungDiensteHooks.ClusterClose", d.ClusterClose);
+    l.Spaeter("DX cluster", "TLEAufteilungDiensteHooks.ClusterHintergrund", d.ClusterHintergrund);
+    l.Spaeter("online", "TLEAufteilungDiensteHooks.WebbrowExtern", d.WebbrowExtern);
+    l.Spaeter("online", "TLEAufteilungDiensteHooks.WebbrowExternSchliessen", d.WebbrowExternSchliessen);
+    l.Spaeter("online", "TLEAufteilungDiensteHooks.WebbrowExternSichtbar", d.WebbrowExternSichtbar);
+    l.Spaeter("entry window", "TLEAufteilungDiensteHooks.PaneEinstellungen", d.PaneEinstellungen);
+    l.Spaeter("entry layout", "TLEAufteilungDiensteHooks.AnpassungLayout", d.AnpassungLayout);
 }
 
 }  // namespace

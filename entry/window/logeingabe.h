@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/facade/controllers.h"
+#include "entry/window/le_aufteilung_hooks.h"
 #include "entry/window/le_felder.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/extctrls.h"
@@ -202,6 +203,7 @@ public:
 
     // --- state (names of the design)
     TLEFelder Felder;  // the entry fields by number
+    std::unique_ptr<TLEAufteilung> LEControlFAufteilung;  // none: no panes beside the fields
     enumShowLogWas eShowLogWas = eShowZuvuzev, eShowLogWasOrig = eShowZuvuzev;
     enumLbWas eLbWas = eLbLog;
     enumLELayoutMode aktlbmode = eLELayoutStd;

@@ -1,10 +1,16 @@
 #include "entry/window/window_modules.h"
 
+#include "entry/window/le_aufteilung_hooks.h"
 #include "entry/window/le_hooks.h"
 #include "entry/window/modul_le.h"
 #include "mainwin/window/modul_dispatcher.h"
 
 namespace {
+
+void AufteilungHooks(THookListe& l) {
+    static_assert(sizeof(TLEAufteilungHooks) == 1 * kHookGroesse, "every member listed");
+    l.Von("entry.panes", "TLEAufteilungHooks.Erzeuge", LEAufteilungHooks().Erzeuge);
+}
 
 void Hooks(THookListe& l) {
     static_assert(sizeof(TLogEingabeHooks) == 19 * kHookGroesse, "every member listed");
@@ -46,6 +52,9 @@ TModulListe EntryWindowModule() {
         oKVModulLEFkt = nullptr;
     };
     m.Lebt = [] { return oKVModulLEFkt != nullptr; };
-    m.Hooks = Hooks;
+    m.Hooks = [](THookListe& l) {
+        Hooks(l);
+        AufteilungHooks(l);
+    };
     return {m};
 }

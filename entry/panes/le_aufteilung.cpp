@@ -141,12 +141,16 @@ struct TLEControlFAufteilung::TStandIn : TLETeilfenster {
     TStandIn(TLEControlFAufteilung& a, enumLEFenster f) {
         TLogEingabeAM& w = a.LE();
         panel = NeuesPanel(&w, InhaltName(f), a.container, alClient);
+        panel->SetBevelOuter(bvLowered);
+        panel->SetColor(clWhite);
         oben = NeuesPanel(&w, String(InhaltName(f)) + u"oben", panel, alTop);
+        oben->SetColor(TColor(0x00E6E6E6));
         oben->SetHeight(w.Wert2ScreenX(22, eFontFaktorHeight));
         titel = new TLabel(&w);
         titel->SetParent(oben);
         titel->SetAlign(alClient);
         titel->SetLayout(tlCenter);
+        titel->SetAlignment(taLeftJustify);
         titel->SetCaption(u"  " + Uebersetze(StreifenTitel(f)));
         auto* zu = new TButton(&w);
         zu->TComponent::SetName(String(String(InhaltName(f)) + u"schliessen"));
@@ -202,9 +206,21 @@ TLEControlFAufteilung::TLEControlFAufteilung(TLogEingabeAM& w) : w_(w) {
         s->SetMinSize(W2S(40, a != alTop && a != alBottom));
         return s;
     };
-    const Integer hoehe = alle->ClientHeight() > 0 ? alle->ClientHeight() : w.ClientHeight();
+    // The top part takes the height the window's fields, tabs, values and buttons need.
+    Integer oben = 0;
+    for (TControl* c : alt) {
+        if (c == w.panelQuickCheck) continue;
+        if (c == w.paneleditor) {
+            for (Integer i = 0; i < w.paneleditor->ControlCount(); ++i) {
+                TControl* f = w.paneleditor->Controls(i);
+                if (f->Visible()) oben = std::max(oben, f->Top() + f->Height());
+            }
+            oben += W2S(8, false);
+        }
+        else if (c->Align() == alTop || c->Align() == alBottom) oben += c->Height();
+    }
     panelObenOuter = NeuesPanel(&w, u"panelObenOuter", alle, alTop);
-    panelObenOuter->SetHeight(std::max(W2S(300, false), hoehe * 11 / 20));
+    panelObenOuter->SetHeight(std::max(W2S(200, false), oben));
     SplitterObenUnten = splitter(u"SplitterObenUnten", alle, alTop);
     SplitterObenUnten->SetTop(panelObenOuter->Top() + panelObenOuter->Height() + 1);
     panelUnten = NeuesPanel(&w, u"panelUnten", alle, alClient);
@@ -432,7 +448,9 @@ void TLEControlFAufteilung::Set_aktiveModule(enumLEFensterPos wo, enumLEFenster 
                     if (!IsTopAlarm && dbProjectLEHaupt_) dbProjectLEHaupt_->setLEAnzeigeUnten3(efNone, aktlbmode);
                     wo = efunten2;
                 }
-                if ((wo == efunten2 || wo == efunten3) && aktiveModule[efunten1] == efNone) {
+                // The log list alone at the first bottom place leaves it free for a pane.
+                if ((wo == efunten2 || wo == efunten3) &&
+                    (aktiveModule[efunten1] == efNone || aktiveModule[efunten1] == efLog)) {
                     if (!IsTopAlarm && dbProjectLEHaupt_) dbProjectLEHaupt_->setLEAnzeigeUnten2(efNone, aktlbmode);
                     wo = efunten1;
                 }
@@ -466,11 +484,12 @@ void TLEControlFAufteilung::Set_aktiveModule(enumLEFensterPos wo, enumLEFenster 
                     zurueck = true;
                 } else {
                     w_.Constraints().MinHeight = 0;
-                    paneluntenheight = paneluntenlinks->Height();
+                    const Integer unten = paneluntenlinks->Height();
+                    if (!IsTopAlarm) w_.Constraints().MaxHeight = w_.Height() - unten;
                     Andocken(wo, efNone);
+                    paneluntenheight = unten;
                     panelUnten->SetVisible(false);
                     SplitterObenUnten->SetVisible(false);
-                    if (!IsTopAlarm) w_.Constraints().MaxHeight = w_.Height() - paneluntenlinks->Height();
                     w_.SetClientHeight(panelObenOuter->Height() + (w_.ClientHeight() - w_.paneluntenalle->ClientHeight()));
                 }
             } else if (wo == efunten2 || wo == efunten3) {

@@ -221,6 +221,8 @@ TLEControlFAufteilung::TLEControlFAufteilung(TLogEingabeAM& w) : w_(w) {
     }
     panelObenOuter = NeuesPanel(&w, u"panelObenOuter", alle, alTop);
     panelObenOuter->SetHeight(std::max(W2S(200, false), oben));
+    origpanelobenheight = panelObenOuter->Height();
+    origpaneleditortop = w.leTabsuntergrundoben ? w.leTabsuntergrundoben->Height() : 0;
     SplitterObenUnten = splitter(u"SplitterObenUnten", alle, alTop);
     SplitterObenUnten->SetTop(panelObenOuter->Top() + panelObenOuter->Height() + 1);
     panelUnten = NeuesPanel(&w, u"panelUnten", alle, alClient);
@@ -908,9 +910,9 @@ void TLEControlFAufteilung::FensteraufteilungHorizontal() { Anordnung(*this, fal
 void TLEControlFAufteilung::SplitterObenUntenMoved(TObject* Sender) {
     auto* s = dynamic_cast<TqkSplitter*>(Sender);
     if (!s || !s->Visible() || IsTopAlarm || !dbProjectLEHaupt_) return;
-    // The layout's own top height stands for 100 per cent.
-    const Integer orig = std::max(1, W2S(300, false));
-    Integer wert = Rund(panelObenOuter->Height() * 100.0 / orig);
+    // The height the fields were built for stands for 100 per cent.
+    const Integer nenner = std::max(1, origpanelobenheight - origpaneleditortop);
+    Integer wert = Rund((panelObenOuter->Height() - origpaneleditortop) * 100.0 / nenner);
     if (wert == 135 && oSetups && Setups().getLayout()->LE_EditAbstandGross) wert = 0;
     dbProjectLEHaupt_->setsplitterobenunten_(wert, aktlbmode);
     dbProjectLEHaupt_->Change(eDBChangeStd, u"LE SplitterObenUnten");
@@ -974,13 +976,16 @@ void TLEControlFAufteilung::KorrekturFensteraufteilungOben() {
     const Integer C = AussenBreite(splitterrechts1);
     const Integer E = panelobenrechts2->Visible() ? AussenBreite(Splitterrechts2) : 0;
     const Integer F = 0;  // the option bar at the right belongs to the options bar's module
+    // A stored width counts only within the bounds of the docking; else the slot keeps its width.
+    const Integer grenze = W2S(100, true);
+    auto gueltig = [&](Integer b) { return grenze < b && b < A - grenze; };
     Integer H = p ? W2S(p->getSplitterrechts1(aktiveModule[efrechts1], aktlbmode), true) : 0;
-    if (H <= 0) H = panelobenrechts1->Width();
+    if (!gueltig(H)) H = panelobenrechts1->Width();
     const Integer G = RandLR(panelobenrechts1);
     Integer M = 0;
     if (panelobenrechts2->Visible()) {
         M = p ? W2S(p->getSplitterrechts2(aktiveModule[efrechts2], aktlbmode), true) : 0;
-        if (M <= 0) M = panelobenrechts2->Width();
+        if (!gueltig(M)) M = panelobenrechts2->Width();
     }
     const Integer L = RandLR(panelobenrechts2);
     const Integer O = std::max(panelobenlinks->Constraints().MinWidth, A - C - H - G - E - M - L - F - B);
@@ -1252,11 +1257,14 @@ void TLEControlFAufteilung::DeaktiviereBeiF6(enumLEFenster f) {
     if (ziel == efEingabe) fokus = w_.Felder.ecall;
     else if (TLETeilfenster* t = Teilfenster(ziel)) fokus = t->FokusControl();
     if (fokus && fokus->CanFocus()) fokus->SetFocus();
+    aktiviert_ = ziel;
+    aktivFokus_ = w_.LEActiveControl();
 }
 
 void TLEControlFAufteilung::FokusWeiter() {
     TControl* c = w_.LEActiveControl();
-    enumLEFenster f = FensterVon(c);
+    // A pane reached without a control for the focus stays the active one until the focus moves.
+    enumLEFenster f = c == aktivFokus_ && aktiviert_ != efNone ? aktiviert_ : FensterVon(c);
     if (f == efNone) f = efEingabe;
     DeaktiviereBeiF6(f);
 }

@@ -149,6 +149,8 @@ public:
     bool IsTopAlarm = false;
     Integer altpanelobenrechts1width = 0, altpanelobenrechts2width = 0;
     Integer paneluntenheight = 0;  // height of the log list before the bottom area went
+    // The top part's height as built and the fields' top in it (the top height percentage).
+    Integer origpanelobenheight = 0, origpaneleditortop = 0;
 
     // --- areas of the split (children of the window's paneluntenalle)
     TPanel *panelObenOuter = nullptr, *panelobeninner = nullptr, *panelobenlinks = nullptr;
@@ -184,7 +186,8 @@ private:
     std::array<std::unique_ptr<TLETeilfenster>, 13> teile_{};
     std::array<TTabSheet*, 13> heim_{};
     std::array<TPopupMenu*, 13> menues_{};
-    bool inAndocken_ = false;
+    enumLEFenster aktiviert_ = efNone;  // the pane Ctrl+F6 reached last
+    TControl* aktivFokus_ = nullptr;     // the focused control then
 };
 
 // The split of a window, or none.

@@ -7,6 +7,7 @@
 #include "foundation/screen_service.h"
 #include "foundation/ssobject.h"
 #include "mainwin/window/program_messages.h"
+#include "platform/rtl/mainthread.h"
 #include "platform/rtl/sysutils.h"
 #include "tables/projects/project.h"
 #include "ui/layout/layout_basis.h"
@@ -280,7 +281,7 @@ TLEControlFAufteilung::TLEControlFAufteilung(TLogEingabeAM& w) : w_(w) {
     AktualisierePopUp3strichMenue();
 }
 
-TLEControlFAufteilung::~TLEControlFAufteilung() = default;
+TLEControlFAufteilung::~TLEControlFAufteilung() { RemoveQueuedCalls(this); }
 
 void TLEControlFAufteilung::Init(enumShowLogWas show, TdbProject* p, enumLELayoutMode mode, bool oben) {
     eShowLogWas = show;
@@ -1105,7 +1106,8 @@ void TLEControlFAufteilung::ErstellePopUp3strichMenue(enumLEFenster von, TPopupM
         auto* it = new TMenuItem(m);
         it->SetCaption(caption);
         it->SetTag(von);
-        if (klick) it->OnClick = [klick](TObject*) { klick(); };
+        // The action runs after the click: it may rebuild this menu.
+        if (klick) it->OnClick = [this, klick](TObject*) { QueueOnMainThread(klick, this); };
         it->OnMeasureItem = [form](TObject* s, TCanvas* c, Integer& wd, Integer& ht) {
             if (oLayout && c) oLayout->GlobPopupMeasureItem(s, *c, wd, ht, form);
         };

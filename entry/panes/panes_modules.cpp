@@ -2,6 +2,7 @@
 
 #include "entry/panes/le_aufteilung.h"
 #include "entry/panes/logeingam_fkt.h"
+#include "entry/panes/stat_pane.h"
 #include "entry/panes/panes_hooks.h"
 #include "entry/window/le_hooks.h"
 #include "tables/projects/project_base.h"
@@ -28,6 +29,12 @@ void Start() {
     LEAufteilungHooks().Erzeuge = [](TLogEingabeAM& w) -> std::unique_ptr<TLEAufteilung> {
         return std::make_unique<TLEControlFAufteilung>(w);
     };
+    LETeilfensterHooks().Stat = [](TLogEingabeAM& w, TLEControlFAufteilung& a) -> std::unique_ptr<TLETeilfenster> {
+        return std::make_unique<TLEControlStat>(w, a);
+    };
+    h.StatistikPaneUpdate = [](TLogEingabeAM* owner) {
+        if (TLEControlStat* s = LEControlStat(owner)) s->UpdateLEStatWinTimer(false, false, 0, eAktStatLog);
+    };
     // The logbook record keeps the splitter positions of the paper and express modes here.
     TProjectRecHooks r = ProjectRecHooks();
     r.LeseSplitterAusRegistry = [](const String& name, Integer code) -> Word {
@@ -46,6 +53,8 @@ void Ende() {
     h.PostEdit_Call_1 = nullptr;
     h.TestDiplomFilter = nullptr;
     LEAufteilungHooks().Erzeuge = nullptr;
+    LETeilfensterHooks().Stat = nullptr;
+    h.StatistikPaneUpdate = nullptr;
     TProjectRecHooks r = ProjectRecHooks();
     r.LeseSplitterAusRegistry = nullptr;
     r.SpeicherSplitterInRegistry = nullptr;
@@ -77,11 +86,18 @@ void Hooks(THookListe& l) {
     l.Spaeter("entry settings", "TLETeilfensterHooks.Runde", t.Runde);
     l.Spaeter("entry window", "TLETeilfensterHooks.Weitere", t.Weitere);
     l.Spaeter("DX cluster windows", "TLETeilfensterHooks.Cluster", t.Cluster);
-    l.Spaeter("entry panes", "TLETeilfensterHooks.Stat", t.Stat);
+    l.Von("entry.panes", "TLETeilfensterHooks.Stat", t.Stat);
     l.Spaeter("satellites", "TLETeilfensterHooks.Sat", t.Sat);
     l.Spaeter("map windows", "TLETeilfensterHooks.Karte", t.Karte);
     l.Spaeter("online", "TLETeilfensterHooks.Web1", t.Web1);
     l.Spaeter("online", "TLETeilfensterHooks.Web2", t.Web2);
+    static_assert(sizeof(TLEStatHooks) == 5 * kHookGroesse, "every member listed");
+    const TLEStatHooks& st = LEStatHooks();
+    l.Spaeter("statistics lists", "TLEStatHooks.Erzeuge", st.Erzeuge);
+    l.Spaeter("log list", "TLEStatHooks.ZeigeStatistikTabelle", st.ZeigeStatistikTabelle);
+    l.Spaeter("entry settings", "TLEStatHooks.LogZeile", st.LogZeile);
+    l.Spaeter("DX cluster windows", "TLEStatHooks.ClusterSpot", st.ClusterSpot);
+    l.Spaeter("entry window", "TLEStatHooks.AktivesFenster", st.AktivesFenster);
     static_assert(sizeof(TLEAufteilungDiensteHooks) == 14 * kHookGroesse, "every member listed");
     const TLEAufteilungDiensteHooks& d = LEAufteilungDiensteHooks();
     l.Spaeter("map windows", "TLEAufteilungDiensteHooks.KarteExtern", d.KarteExtern);

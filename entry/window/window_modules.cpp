@@ -33,7 +33,7 @@ void Hooks(THookListe& l) {
     l.Spaeter("radio devices", "TLogEingabeHooks.FreqModeZuCAT", h.FreqModeZuCAT);
     l.Spaeter("entry settings", "TLogEingabeHooks.InRundenEingabe", h.InRundenEingabe);
     l.Spaeter("labels", "TLogEingabeHooks.LELabel", h.LELabel);
-    l.Spaeter("entry panes", "TLogEingabeHooks.StatistikPaneUpdate", h.StatistikPaneUpdate);
+    l.Von("entry.panes", "TLogEingabeHooks.StatistikPaneUpdate", h.StatistikPaneUpdate);
 }
 
 }  // namespace

@@ -34,11 +34,13 @@ protected:
         ASSERT_NE(logbuch, nullptr);
         alt_ = logbuch->neuRecProject();
         layout_ = *Setups().getLayout();
+        teilHooks_ = LETeilfensterHooks();
+        diensteHooks_ = LEAufteilungDiensteHooks();
     }
     void TearDown() override {
         w.reset();
-        LETeilfensterHooks() = TLETeilfensterHooks{};
-        LEAufteilungDiensteHooks() = TLEAufteilungDiensteHooks{};
+        LETeilfensterHooks() = teilHooks_;
+        LEAufteilungDiensteHooks() = diensteHooks_;
         logbuch->neuRecProject() = alt_;
         logbuch->Change(eDBChangeStd, u"test");
         *Setups().getLayout() = layout_;
@@ -97,4 +99,6 @@ private:
     TMessageDialogHooks alteHooks_;
     TRecProject alt_{};
     ToSetupLayout layout_;
+    TLETeilfensterHooks teilHooks_;
+    TLEAufteilungDiensteHooks diensteHooks_;
 };

@@ -92,6 +92,9 @@ public:
     void SpeicherSplitterInRegistry(const String& splitter, Byte fenster, Word w);
     Word LeseSplitterAusRegistry(const String& splitter, Byte fenster);
 
+    // --- the communication status window of an entry window (modal)
+    bool AufrufControlCenter(TLogEingabeAM* owner);
+
     // --- the window arrangement dialog of an entry window: keeps one controller while preloading
     // is on; true when the user confirmed and the settings were stored
     bool EinstellungFensteraufteilung(TLogEingabeAM* LEForm, TdbProject* dbProject, enumLEFenster r1, enumLEFenster r2,

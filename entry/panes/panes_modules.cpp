@@ -1,5 +1,6 @@
 #include "entry/panes/panes_modules.h"
 
+#include "entry/panes/komm_status.h"
 #include "entry/panes/le_aufteilung.h"
 #include "entry/panes/logeingam_fkt.h"
 #include "entry/panes/stat_pane.h"
@@ -91,6 +92,23 @@ void Hooks(THookListe& l) {
     l.Spaeter("map windows", "TLETeilfensterHooks.Karte", t.Karte);
     l.Spaeter("online", "TLETeilfensterHooks.Web1", t.Web1);
     l.Spaeter("online", "TLETeilfensterHooks.Web2", t.Web2);
+    static_assert(sizeof(TKommStatusHooks) == 15 * kHookGroesse, "every member listed");
+    const TKommStatusHooks& k = KommStatusHooks();
+    l.Spaeter("radio devices", "TKommStatusHooks.Cat", k.Cat);
+    l.Spaeter("radio devices", "TKommStatusHooks.CatTrxName", k.CatTrxName);
+    l.Spaeter("DX cluster", "TKommStatusHooks.Cluster", k.Cluster);
+    l.Spaeter("DX cluster", "TKommStatusHooks.Telnet1", k.Telnet1);
+    l.Spaeter("DX cluster", "TKommStatusHooks.Telnet2", k.Telnet2);
+    l.Spaeter("DX cluster", "TKommStatusHooks.TNC", k.TNC);
+    l.Spaeter("online", "TKommStatusHooks.ClusterCloud", k.ClusterCloud);
+    l.Spaeter("radio devices", "TKommStatusHooks.GPS", k.GPS);
+    l.Spaeter("radio devices", "TKommStatusHooks.Rotor", k.Rotor);
+    l.Spaeter("radio devices", "TKommStatusHooks.Port", k.Port);
+    l.Spaeter("entry settings", "TKommStatusHooks.ChatZustand", k.ChatZustand);
+    l.Spaeter("DX cluster", "TKommStatusHooks.ClusterSetup", k.ClusterSetup);
+    l.Spaeter("online", "TKommStatusHooks.ExterneDB", k.ExterneDB);
+    l.Spaeter("entry window", "TKommStatusHooks.CatSchalten", k.CatSchalten);
+    l.Spaeter("entry look-up pane", "TKommStatusHooks.ChatFenster", k.ChatFenster);
     static_assert(sizeof(TLEStatHooks) == 5 * kHookGroesse, "every member listed");
     const TLEStatHooks& st = LEStatHooks();
     l.Spaeter("statistics lists", "TLEStatHooks.Erzeuge", st.Erzeuge);

@@ -226,7 +226,7 @@ Tcontrolcenterform::Tcontrolcenterform(TComponent* owner, TControlCenterCtrl* ct
         return q;
     };
     auto kasten = [&](const String& name, Integer x, Integer y, Integer w, Integer h) {
-        panel(name + u"schatten", this, x + 4, y + 4, w, h, TColor(0x00D6CFA9));
+        panel(name + u"schatten", this, x + 4, y + 4, w, h, TColor(0x00A9CFD6));
         auto* k = panel(name, this, x, y, w, h, TColor(0x00F4F4F4));
         k->SetBorderStyle(bsSingle);
         return k;

@@ -109,6 +109,18 @@ Integer AussenHoehe(TControl* c) {
 }
 Integer RandLR(TControl* c) { return c && c->AlignWithMargins() ? c->Margins().Left() + c->Margins().Right() : 0; }
 
+// The first visible control below c that takes the focus (the log pane's list); none without one.
+TWinControl* ErstesFokusControl(TWinControl* c) {
+    if (!c) return nullptr;
+    for (Integer i = 0; i < c->ControlCount(); ++i) {
+        auto* w = dynamic_cast<TWinControl*>(c->Controls(i));
+        if (!w || !w->Visible()) continue;
+        if (w->ControlCount() == 0 && w->TabStop() && w->CanFocus()) return w;
+        if (TWinControl* t = ErstesFokusControl(w)) return t;
+    }
+    return nullptr;
+}
+
 // Rounding to the nearest integer, halves to the even neighbour.
 Integer Rund(double d) { return static_cast<Integer>(std::nearbyint(d)); }
 
@@ -210,7 +222,7 @@ TLEControlFAufteilung::TLEControlFAufteilung(TLogEingabeAM& w) : w_(w) {
     // The top part takes the height the window's fields, tabs, values and buttons need.
     Integer oben = 0;
     for (TControl* c : alt) {
-        if (c == w.panelQuickCheck) continue;
+        if (c == w.panelQuickCheck || c == w.paneluntenlinks) continue;
         if (c == w.paneleditor) {
             for (Integer i = 0; i < w.paneleditor->ControlCount(); ++i) {
                 TControl* f = w.paneleditor->Controls(i);
@@ -244,7 +256,10 @@ TLEControlFAufteilung::TLEControlFAufteilung(TLogEingabeAM& w) : w_(w) {
     paneluntenrechts->SetLeft(W2S(10000, true));
     SplitterUnten1 = splitter(u"SplitterUnten1", panelUnten, alRight);
     SplitterUnten1->SetLeft(0);
-    paneluntenlinks = NeuesPanel(&w, u"paneluntenlinks", panelUnten, alClient);
+    // The log list: the window's lower left panel, where its log pane lives.
+    paneluntenlinks = w.paneluntenlinks ? w.paneluntenlinks : NeuesPanel(&w, u"paneluntenlinks", panelUnten, alClient);
+    paneluntenlinks->SetParent(panelUnten);
+    paneluntenlinks->SetAlign(alClient);
     paneluntenrechts2_ = NeuesPanel(&w, u"paneluntenrechts2_", paneluntenrechts, alRight);
     paneluntenrechts2_->SetLeft(W2S(10000, true));
     SplitterUnten2 = splitter(u"SplitterUnten2", paneluntenrechts, alRight);
@@ -266,7 +281,7 @@ TLEControlFAufteilung::TLEControlFAufteilung(TLogEingabeAM& w) : w_(w) {
 
     // The fields, tabs, buttons and values of the window go into the top left area.
     for (TControl* c : alt) {
-        if (c == w.panelQuickCheck) continue;
+        if (c == w.panelQuickCheck || c == w.paneluntenlinks) continue;
         c->SetParent(panelobenlinks);
     }
     if (w.panelQuickCheck) w.panelQuickCheck->SetVisible(false);
@@ -1257,6 +1272,7 @@ void TLEControlFAufteilung::DeaktiviereBeiF6(enumLEFenster f) {
     }
     TWinControl* fokus = nullptr;
     if (ziel == efEingabe) fokus = w_.Felder.ecall;
+    else if (ziel == efLog) fokus = ErstesFokusControl(paneluntenlinks);
     else if (TLETeilfenster* t = Teilfenster(ziel)) fokus = t->FokusControl();
     if (fokus && fokus->CanFocus()) fokus->SetFocus();
     aktiviert_ = ziel;

@@ -13,3 +13,11 @@ TLEAufteilungHooks g_aufteilungHooks;
 }  // namespace
 
 TLEAufteilungHooks& LEAufteilungHooks() { return g_aufteilungHooks; }
+
+#include "entry/window/le_log_hooks.h"
+
+namespace {
+TLELogHooks g_logHooks;
+}  // namespace
+
+TLELogHooks& LELogHooks() { return g_logHooks; }

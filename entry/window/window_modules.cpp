@@ -2,6 +2,7 @@
 
 #include "entry/window/le_aufteilung_hooks.h"
 #include "entry/window/le_hooks.h"
+#include "entry/window/le_log_hooks.h"
 #include "entry/window/modul_le.h"
 #include "mainwin/window/modul_dispatcher.h"
 
@@ -27,13 +28,18 @@ void Hooks(THookListe& l) {
     l.Spaeter("radio devices", "TLogEingabeHooks.Morse", h.Morse);
     l.Spaeter("call-sign databases", "TLogEingabeHooks.CallbookAbfrage", h.CallbookAbfrage);
     l.Spaeter("entry panes", "TLogEingabeHooks.XPressEnterInRST", h.XPressEnterInRST);
-    l.Spaeter("entry panes", "TLogEingabeHooks.LogPaneEinschraenken", h.LogPaneEinschraenken);
-    l.Spaeter("entry panes", "TLogEingabeHooks.UpdateBrowInCallChange", h.UpdateBrowInCallChange);
+    l.Von("entry.settings", "TLogEingabeHooks.LogPaneEinschraenken", h.LogPaneEinschraenken);
+    l.Von("entry.settings", "TLogEingabeHooks.UpdateBrowInCallChange", h.UpdateBrowInCallChange);
     l.Spaeter("radio devices", "TLogEingabeHooks.CatIsOpen", h.CatIsOpen);
     l.Spaeter("radio devices", "TLogEingabeHooks.FreqModeZuCAT", h.FreqModeZuCAT);
     l.Spaeter("entry settings", "TLogEingabeHooks.InRundenEingabe", h.InRundenEingabe);
     l.Spaeter("labels", "TLogEingabeHooks.LELabel", h.LELabel);
     l.Von("entry.panes", "TLogEingabeHooks.StatistikPaneUpdate", h.StatistikPaneUpdate);
+}
+
+void LogHooks(THookListe& l) {
+    static_assert(sizeof(TLELogHooks) == 1 * kHookGroesse, "every member listed");
+    l.Von("entry.settings", "TLELogHooks.Erzeuge", LELogHooks().Erzeuge);
 }
 
 }  // namespace
@@ -55,6 +61,7 @@ TModulListe EntryWindowModule() {
     m.Hooks = [](THookListe& l) {
         Hooks(l);
         AufteilungHooks(l);
+        LogHooks(l);
     };
     return {m};
 }

@@ -109,16 +109,21 @@ Integer AussenHoehe(TControl* c) {
 }
 Integer RandLR(TControl* c) { return c && c->AlignWithMargins() ? c->Margins().Left() + c->Margins().Right() : 0; }
 
-// The first visible control below c that takes the focus (the log pane's list); none without one.
+// The largest visible control below c that takes the focus (the log pane's list rather than its
+// buttons); none without one.
 TWinControl* ErstesFokusControl(TWinControl* c) {
-    if (!c) return nullptr;
-    for (Integer i = 0; i < c->ControlCount(); ++i) {
-        auto* w = dynamic_cast<TWinControl*>(c->Controls(i));
-        if (!w || !w->Visible()) continue;
-        if (w->ControlCount() == 0 && w->TabStop() && w->CanFocus()) return w;
-        if (TWinControl* t = ErstesFokusControl(w)) return t;
-    }
-    return nullptr;
+    TWinControl* best = nullptr;
+    std::function<void(TWinControl*)> suche = [&](TWinControl* p) {
+        for (Integer i = 0; i < p->ControlCount(); ++i) {
+            auto* w = dynamic_cast<TWinControl*>(p->Controls(i));
+            if (!w || !w->Visible()) continue;
+            if (w->TabStop() && w->CanFocus() && (!best || w->Width() * w->Height() > best->Width() * best->Height()))
+                best = w;
+            suche(w);
+        }
+    };
+    if (c) suche(c);
+    return best;
 }
 
 // Rounding to the nearest integer, halves to the even neighbour.

@@ -17,6 +17,8 @@ class TdbPrefix;
 class TdbProject;
 class TdbQSO;
 class TLEEinstellungenFensterCtrl;
+class TqkForm;
+class TqkPaintPanel;
 
 // Last look-ups an entry window started (suppress a second one for the same call and date).
 struct TLEAbfrageStand {
@@ -91,6 +93,13 @@ public:
     // --- splitter positions of the paper and express modes ("KV", generation 7)
     void SpeicherSplitterInRegistry(const String& splitter, Byte fenster, Word w);
     Word LeseSplitterAusRegistry(const String& splitter, Byte fenster);
+
+    // --- pane frames: the title bar of a pane (wann 0 set up, 1 normal, 2 active, 3 hovered or
+    // selected) and a whole frame with its lower parts; every panel may be missing
+    void DoLayoutPanelOben(TqkForm* leowner, TqkPaintPanel* paneloben, Byte wann, enumLEFenster e);
+    void LayoutTeilFenster(TqkForm* leowner, bool aktiv, bool selected, bool mouseover, TPanel* pFenster,
+                           TqkPaintPanel* pOben, TqkPaintPanel* pUntenMax, TqkPaintPanel* pUntenMin,
+                           TPanel* pUntenTrenner, enumLEFenster e);
 
     // --- the communication status window of an entry window (modal)
     bool AufrufControlCenter(TLogEingabeAM* owner);

@@ -10,14 +10,13 @@
 #include "entry/window/logeingabe.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/menus.h"
+#include "ui/rightpanel/rechts_le_hooks.h"
 #include "ui/widgets/qk_splitter.h"
 
 #include <array>
 #include <functional>
 #include <memory>
 
-// The places of the split, in the order of the stored settings.
-enum enumLEFensterPos : Byte { efrechts1, efunten1, efunten2, efrechts2, efunten3, eflinks };
 
 class TLEControlFAufteilung;
 

@@ -12,6 +12,8 @@
 #include "entry/window/le_hooks.h"
 #include "entry/window/logeingabe.h"
 #include "entry/settings/logs_rechts.h"
+#include "entry/settings/stat_tabelle_rechts.h"
+#include "entry/panes/stat_pane.h"
 #include "tables/projects/project.h"
 #include "ui/rightpanel/rechts_le_hooks.h"
 #include "ui/widgets/qk_form.h"
@@ -93,6 +95,16 @@ void Start() {
             },
             39, nullptr, true);
     };
+    // The statistics table panel inside the entry panel: a change rebuilds and refreshes the
+    // window's statistics pane.
+    LERechtsHooks().ErstelleStatTabellePanel = [](TqkForm* owner, ILogEingabeRechts&, bool clusterhinweis) -> TLERechtsPanel {
+        return std::make_unique<TStatTabelleControlRechtsCtrl>(owner, true, false, clusterhinweis, [owner] {
+            if (TLEControlStat* s = LEControlStat(dynamic_cast<TLogEingabeAM*>(owner))) {
+                s->CreateLEStatWin();
+                s->UpdateLEStatWinTimer(true, true, 0, eAktStatNone);
+            }
+        });
+    };
     // The settings read the own locator of the paper and express presets.
     SetupHooks().LogVorgabeEigLoc = [](const String& name) {
         TdbLogVorgaben t(eLogVorgaben, eTreiberSQLite);
@@ -104,6 +116,7 @@ void Ende() {
     g_leEinstellungen.reset();
     LERechtsHooks().ErstelleEinstellungenCtrl = nullptr;
     LERechtsHooks().ErstelleLogsPanel = nullptr;
+    LERechtsHooks().ErstelleStatTabellePanel = nullptr;
     LEEinstellungenAufrufHooks().ShowLEEinstellungen = nullptr;
     LogVorgabenHooks() = TLogVorgabenHooks{};
     LELogHooks().Erzeuge = nullptr;

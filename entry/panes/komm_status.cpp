@@ -31,34 +31,48 @@ String MeldungsText(LPARAM lp, size_t max) {
 
 TKommDienst Dienst(const std::function<TKommDienst()>& f) { return f ? f() : TKommDienst{}; }
 
+// Periodic refreshes write a caption or colour only when it differs, and repaint only then.
+void Farbe(TPanel* p, TColor c) {
+    if (!p || p->Color() == c) return;
+    p->SetColor(c);
+    p->Repaint();
+}
+void Schrift(TPanel* p, const String& t) {
+    if (!p || p->Caption() == t) return;
+    p->SetCaption(t);
+    p->Repaint();
+}
+void Schrift(TLabel* l, const String& t) {
+    if (!l || l->Caption() == t) return;
+    l->SetCaption(t);
+    l->Repaint();
+}
+
 void Lampe(TPanel* p, bool an, bool fehler) {
     if (!p) return;
     if (an) {
-        p->SetCaption(Uebersetze(u"an"));
-        p->SetColor(clLime);
+        Schrift(p, Uebersetze(u"an"));
+        Farbe(p, clLime);
     } else {
-        p->SetCaption(Uebersetze(u"aus"));
-        if (p->Color() == clLime || fehler) p->SetColor(clRed);
+        Schrift(p, Uebersetze(u"aus"));
+        if (p->Color() == clLime || fehler) Farbe(p, clRed);
     }
-    p->Repaint();
 }
 
 // A grey line ("nicht eingestellt") stays grey, unless it is switched on by force or an error.
 void Linie(TPanel* p, bool an, bool fehler, bool auchGrau = false) {
     if (!p) return;
     if (an) {
-        if (p->Color() != kGrau || auchGrau) p->SetColor(clGreen);
+        if (p->Color() != kGrau || auchGrau) Farbe(p, clGreen);
     } else if (fehler || p->Color() != kGrau) {
-        p->SetColor(clRed);
+        Farbe(p, clRed);
     }
-    p->Repaint();
 }
 
 void Setze(TPanel* p, TColor c, const char16_t* text = nullptr) {
     if (!p) return;
-    p->SetColor(c);
-    if (text) p->SetCaption(Uebersetze(text));
-    p->Repaint();
+    Farbe(p, c);
+    if (text) Schrift(p, Uebersetze(text));
 }
 
 AnsiString ComText(Integer nr) { return nr == 0 ? AnsiString("COM -") : "COM " + std::to_string(nr); }
@@ -375,8 +389,8 @@ void Tcontrolcenterform::Aktualisiere() {
 }
 
 void Tcontrolcenterform::DatenInForm(const TControlCenterCtrlRec& R) {
-    pcom[1]->SetCaption(AnsiToString(R.pcom2_s));
-    _lcatname->SetCaption(AnsiToString(R.lcatname_s));
+    Schrift(pcom[1], AnsiToString(R.pcom2_s));
+    Schrift(_lcatname, AnsiToString(R.lcatname_s));
     Lampe(_pdxclusteranaus, R.cluster_b, R.clustererr_b);
     Linie(stelnet1, R.telnet1_b, R.telnet1err_b, true);
     Linie(stelnet2, R.telnet2_b, R.telnet2err_b, true);
@@ -387,7 +401,7 @@ void Tcontrolcenterform::DatenInForm(const TControlCenterCtrlRec& R) {
     Lampe(_pcatanaus, R.cat_b, R.caterr_b);
     Linie(rechts2[1], R.cat_b, R.caterr_b);
     Linie(rechts1[1], R.cat_b, R.caterr_b);
-    if (R.cat_b) _lcatname->SetCaption(AnsiToString(R.lcatname_s));
+    if (R.cat_b) Schrift(_lcatname, AnsiToString(R.lcatname_s));
     Lampe(_pgpsanaus, R.gps_b, R.gpserr_b);
     Linie(rechts2[2], R.gps_b, R.gpserr_b);
     Linie(rechts1[2], R.gps_b, R.gpserr_b);
@@ -400,10 +414,10 @@ void Tcontrolcenterform::DatenInForm(const TControlCenterCtrlRec& R) {
     for (size_t i = 0; i < 4; ++i) {
         Linie(links2[i], ports[i], fehler[i]);
         Linie(links1[i], ports[i], fehler[i]);
-        pcom[i]->SetCaption(AnsiToString(*texte[i]));
+        Schrift(pcom[i], AnsiToString(*texte[i]));
     }
     for (size_t i = 0; i < 4; ++i) {
-        lweb[i]->SetCaption(R.lweb_s[i + 1]);
+        Schrift(lweb[i], R.lweb_s[i + 1]);
         switch (R.webanaus_b[i + 1]) {
         case 0: Setze(pwebanaus[i], kGrau, u"aus"); break;
         case 1: Setze(pwebanaus[i], clLime, u"an"); break;
@@ -433,10 +447,7 @@ void Tcontrolcenterform::Meldung(UINT msg, TMessage& m) {
     // row index of a device: TNC 0, CAT 1, GPS 2, rotor 3
     auto zeile = [&](size_t i, TLabel* text, size_t maxText) {
         if (zustand == 2) {
-            if (text) {
-                text->SetCaption(MeldungsText(m.LParam, maxText));
-                text->Repaint();
-            }
+            if (text) Schrift(text, MeldungsText(m.LParam, maxText));
             blitz(rechts2[i]);
         } else if (zustand == 3) {
             blitz(rechts1[i]);
@@ -450,8 +461,7 @@ void Tcontrolcenterform::Meldung(UINT msg, TMessage& m) {
     case 450:
         if (zustand == 2) {
             const String t = MeldungsText(m.LParam, 100);
-            _ldxclusterin->SetCaption(t);
-            _ldxclusterin->Repaint();
+            Schrift(_ldxclusterin, t);
             if (memomeldungen->Visible()) memomeldungen->Lines().Add(t);
         }
         break;

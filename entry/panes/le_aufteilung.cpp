@@ -2,6 +2,7 @@
 
 #include "core/settings/setups.h"
 #include "entry/panes/le_intern.h"
+#include "entry/panes/logeingam_fkt.h"
 #include "foundation/dictionary.h"
 #include "foundation/message_boxes.h"
 #include "foundation/screen_service.h"
@@ -11,6 +12,8 @@
 #include "platform/rtl/sysutils.h"
 #include "tables/projects/project.h"
 #include "ui/layout/layout_basis.h"
+#include "ui/widgets/qk_buttons.h"
+#include "ui/widgets/qk_panel.h"
 
 #include <cmath>
 #include <exception>
@@ -161,27 +164,19 @@ struct TLEControlFAufteilung::TStandIn : TLETeilfenster {
         panel = NeuesPanel(&w, InhaltName(f), a.container, alClient);
         panel->SetBevelOuter(bvLowered);
         panel->SetColor(clWhite);
-        oben = NeuesPanel(&w, String(InhaltName(f)) + u"oben", panel, alTop);
-        oben->SetColor(TColor(0x00E6E6E6));
+        // The title strip: the pane's menu button at the left, its title, the close button at the
+        // right, styled as the pane frames style every title bar.
+        oben = new TqkPaintPanel(&w);
+        oben->SetName(String(InhaltName(f)) + u"oben");
+        oben->SetParent(panel);
+        oben->SetAlign(alTop);
+        oben->SetBevelOuter(bvNone);
+        oben->SetCaption(String());
         oben->SetHeight(w.Wert2ScreenX(22, eFontFaktorHeight));
-        titel = new TLabel(&w);
-        titel->SetParent(oben);
-        titel->SetAlign(alClient);
-        titel->SetLayout(tlCenter);
-        titel->SetAlignment(taLeftJustify);
-        titel->SetCaption(u"  " + Uebersetze(StreifenTitel(f)));
-        auto* zu = new TButton(&w);
-        zu->TComponent::SetName(String(String(InhaltName(f)) + u"schliessen"));
-        zu->SetParent(oben);
-        zu->SetAlign(alRight);
-        zu->SetWidth(w.Wert2ScreenX(22, eFontFaktorWidth));
-        zu->SetCaption(u"x");
-        zu->SetTag(f);
-        zu->OnClick = [&a, f](TObject*) { a.SchliesseTeilFenster(f); };
         auto* menue = new TButton(&w);
         menue->TComponent::SetName(String(String(InhaltName(f)) + u"menue"));
         menue->SetParent(oben);
-        menue->SetAlign(alRight);
+        menue->SetAlign(alLeft);
         menue->SetWidth(w.Wert2ScreenX(22, eFontFaktorWidth));
         menue->SetCaption(u"\u2261");
         menue->OnClick = [&a, f, menue](TObject*) {
@@ -190,6 +185,22 @@ struct TLEControlFAufteilung::TStandIn : TLETeilfenster {
                 m->Popup(p.X, p.Y);
             }
         };
+        titel = new TLabel(&w);
+        titel->SetParent(oben);
+        titel->SetBounds(menue->Width() + w.Wert2ScreenX(6, eFontFaktorWidth), w.Wert2ScreenX(3, eFontFaktorHeight),
+                         w.Wert2ScreenX(200, eFontFaktorWidth), w.Wert2ScreenX(16, eFontFaktorHeight));
+        titel->SetCaption(Uebersetze(StreifenTitel(f)));
+        auto* zu = new TqkBitBtn(&w);
+        zu->TComponent::SetName(String(String(InhaltName(f)) + u"schliessen"));
+        zu->SetParent(oben);
+        zu->SetCaption(u"x");
+        zu->SetLeft(oben->ClientWidth() - w.Wert2ScreenX(18, eFontFaktorWidth));
+        if (oLogeingamFkt) {
+            LogeingamFkt().DoLayoutPanelOben(&w, oben, 0, f);
+            LogeingamFkt().DoLayoutPanelOben(&w, oben, 1, f);
+        } else {
+            zu->OnClick = [&a, f](TObject*) { a.SchliesseTeilFenster(f); };
+        }
         if (f == efQuickCheck && w.panelQuickCheck) {
             // The entry's own quick check list is the content of its pane.
             w.panelQuickCheck->SetParent(panel);
@@ -201,7 +212,7 @@ struct TLEControlFAufteilung::TStandIn : TLETeilfenster {
     TPanel* Hauptpanel() override { return panel; }
     TWinControl* FokusControl() override { return fokus; }
     TPanel* panel = nullptr;
-    TPanel* oben = nullptr;
+    TqkPaintPanel* oben = nullptr;
     TLabel* titel = nullptr;
     TWinControl* fokus = nullptr;
 };

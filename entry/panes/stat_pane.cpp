@@ -2,6 +2,7 @@
 
 #include "core/settings/setups.h"
 #include "entry/panes/le_intern.h"
+#include "entry/panes/logeingam_fkt.h"
 #include "foundation/dictionary.h"
 #include "foundation/message_boxes.h"
 #include "foundation/ssobject.h"
@@ -13,6 +14,8 @@
 #include "tables/qso/qso_tabelle.h"
 #include "tables/ref/mode_table.h"
 #include "ui/layout/layout_basis.h"
+#include "ui/widgets/qk_buttons.h"
+#include "ui/widgets/qk_panel.h"
 
 #include <exception>
 
@@ -80,13 +83,12 @@ TLEControlStat::TLEControlStat(TLogEingabeAM& w, TLEControlFAufteilung& a) : w_(
     paneluntenrechtsstat->SetAlign(alClient);
     paneluntenrechtsstat->SetBevelOuter(bvLowered);
     paneluntenrechtsstat->SetCaption(String());
-    panelStatoben = new TPanel(&w);
+    panelStatoben = new TqkPaintPanel(&w);
     panelStatoben->SetName(u"panelStatoben");
     panelStatoben->SetParent(paneluntenrechtsstat);
     panelStatoben->SetAlign(alTop);
     panelStatoben->SetBevelOuter(bvNone);
     panelStatoben->SetCaption(String());
-    panelStatoben->SetColor(TColor(0x00E6E6E6));
     panelStatoben->SetHeight(w.Wert2ScreenX(22, eFontFaktorHeight));
     panelstatobentrenner = new TPanel(&w);
     panelstatobentrenner->SetName(u"panelstatobentrenner");
@@ -96,23 +98,10 @@ TLEControlStat::TLEControlStat(TLogEingabeAM& w, TLEControlFAufteilung& a) : w_(
     panelstatobentrenner->SetBevelOuter(bvNone);
     panelstatobentrenner->SetCaption(String());
     panelstatobentrenner->SetHeight(1);
-    lStatcaption_ = new TLabel(&w);
-    lStatcaption_->SetName(u"lStatcaption_");
-    lStatcaption_->SetParent(panelStatoben);
-    lStatcaption_->SetAlign(alClient);
-    lStatcaption_->SetLayout(tlCenter);
-    lStatcaption_->SetCaption(Uebersetze(u"Statistik (QSO)"));
-    btnStatObenschliessen = new TButton(&w);
-    btnStatObenschliessen->TComponent::SetName(String(u"btnStatObenschliessen"));
-    btnStatObenschliessen->SetParent(panelStatoben);
-    btnStatObenschliessen->SetAlign(alRight);
-    btnStatObenschliessen->SetWidth(w.Wert2ScreenX(22, eFontFaktorWidth));
-    btnStatObenschliessen->SetCaption(u"x");
-    btnStatObenschliessen->OnClick = [this](TObject*) { a_.SchliesseTeilFenster(efStat); };
     auto* menue = new TButton(&w);
     menue->TComponent::SetName(String(u"btnStatOben3strich"));
     menue->SetParent(panelStatoben);
-    menue->SetAlign(alRight);
+    menue->SetAlign(alLeft);
     menue->SetWidth(w.Wert2ScreenX(22, eFontFaktorWidth));
     menue->SetCaption(u"\u2261");
     menue->OnClick = [this, menue](TObject*) {
@@ -121,6 +110,18 @@ TLEControlStat::TLEControlStat(TLogEingabeAM& w, TLEControlFAufteilung& a) : w_(
             m->Popup(p.X, p.Y);
         }
     };
+    lStatcaption_ = new TLabel(&w);
+    lStatcaption_->SetName(u"lStatcaption_");
+    lStatcaption_->SetParent(panelStatoben);
+    lStatcaption_->SetBounds(menue->Width() + w.Wert2ScreenX(6, eFontFaktorWidth), w.Wert2ScreenX(3, eFontFaktorHeight),
+                             w.Wert2ScreenX(200, eFontFaktorWidth), w.Wert2ScreenX(16, eFontFaktorHeight));
+    lStatcaption_->SetCaption(Uebersetze(u"Statistik (QSO)"));
+    btnStatObenschliessen = new TqkBitBtn(&w);
+    btnStatObenschliessen->TComponent::SetName(String(u"btnStatObenschliessen"));
+    btnStatObenschliessen->SetParent(panelStatoben);
+    btnStatObenschliessen->SetCaption(u"x");
+    LogeingamFkt().DoLayoutPanelOben(&w, panelStatoben, 0, efStat);
+    LogeingamFkt().DoLayoutPanelOben(&w, panelStatoben, 1, efStat);
     timerUpdateLEStatWin_ = new TTimer(&w);
     timerUpdateLEStatWin_->SetEnabled(false);
     timerUpdateLEStatWin_->SetInterval(500);

@@ -14,6 +14,8 @@
 
 class TdbQSO;
 class TdbStatistik;
+class TqkBitBtn;
+class TqkPaintPanel;
 
 enum enumStatTyp : Byte {
     stDXCC, stDOK, stCounty, stState, stIOTA, stLoc2, stLoc4, stLoc6, stCQ, stWAE, stCont, stSpecial, stLDK, stITU,
@@ -108,10 +110,10 @@ public:
     Integer Fehlversuche = 0;  // failed delayed updates in a row
 
     TPanel* paneluntenrechtsstat = nullptr;
-    TPanel* panelStatoben = nullptr;
+    TqkPaintPanel* panelStatoben = nullptr;
     TPanel* panelstatobentrenner = nullptr;
     TLabel* lStatcaption_ = nullptr;
-    TButton* btnStatObenschliessen = nullptr;
+    TqkBitBtn* btnStatObenschliessen = nullptr;
     TTimer* timerUpdateLEStatWin_ = nullptr;
     std::unique_ptr<TLEStatTabelle> qkStatTabelle_;
 

@@ -711,7 +711,7 @@ void TLEControlFAufteilung::Andocken(enumLEFensterPos wo, enumLEFenster f) {
         Splitterrechts2->SetVisible(v2);
         Splitterrechts2->SetLeft(0);
         LEProt(u"LE setefrechts1 " + IntToStr(panelobenrechts->Width()));
-        if (g_dienste.AnpassungLayout) g_dienste.AnpassungLayout(w_);
+        LayoutAnpassen();
     } else {
         if (!v1) v2 = false;
         if (!v2) v3 = false;
@@ -992,7 +992,7 @@ void TLEControlFAufteilung::splitterrechtsMoved(TObject* Sender) {
     }
     p->Change(eDBChangeStd, u"LE splitterrechts");
     if (geaendert) {
-        if (g_dienste.AnpassungLayout) g_dienste.AnpassungLayout(w_);
+        LayoutAnpassen();
         if (oLayout) oLayout->AktualisiereSplitterAnfasser(w_.paneluntenalle);
     }
     LETrace(u"TLEControlFAufteilung.splitterrechtsMoved out");
@@ -1101,6 +1101,11 @@ void TLEControlFAufteilung::Rahmenstil() {
         ResizeSplitter();
     }
     for (TqkSplitter* s : splitter) s->DoOnMouseEnter(s);
+}
+
+void TLEControlFAufteilung::LayoutAnpassen() {
+    if (w_.LEControlLayout) w_.LEControlLayout->AnpassungLayout();
+    else if (g_dienste.AnpassungLayout) g_dienste.AnpassungLayout(w_);
 }
 
 void TLEControlFAufteilung::NachFormResize() {

@@ -82,7 +82,7 @@ struct TLEAufteilungDiensteHooks {
     std::function<bool(TLogEingabeAM& w)> WebbrowExternSichtbar;
     // TLogEingabeAM.Einstellungen3strichClick: the settings of the pane kind (entry window).
     std::function<void(TLogEingabeAM& w, enumLEFenster f)> PaneEinstellungen;
-    // TLEControlLayout.AnpassungLayout: lays the fields out again (entry layout).
+    // TLEControlLayout.AnpassungLayout for a window without its layout object (entry layout).
     std::function<void(TLogEingabeAM& w)> AnpassungLayout;
 };
 TLEAufteilungDiensteHooks& LEAufteilungDiensteHooks();
@@ -116,6 +116,8 @@ public:
     void AnpassungPanelObenRechtsBeiFormResize();
     void ResizeSplitter();
     void NachFormResize() override;
+    // The fields laid out again: the window's layout object, else the hook.
+    void LayoutAnpassen();
 
     // --- menus, focus cycle, separate windows, arrangement dialog
     void ErstellePopUp3strichMenue(enumLEFenster von, TPopupMenu* m);

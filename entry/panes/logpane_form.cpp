@@ -309,6 +309,13 @@ TLogeingam_LogForm::~TLogeingam_LogForm() {
     if (panelZuvuzevUG) panelZuvuzevUG->SetParent(pForm);
 }
 
+void TLogeingam_LogForm::Notification(TComponent* component, TOperation operation) {
+    TqkForm::Notification(component, operation);
+    if (operation != opRemove) return;
+    if (component == BrowZuvuzev) BrowZuvuzev = nullptr;
+    if (component == panelZuvuzevUG) panelZuvuzevUG = nullptr;
+}
+
 void TLogeingam_LogForm::DoOnCreate(bool initialformcreate, bool& datenerstellt) {
     if (initialformcreate) BrowZuvuzev->sortlistitemindexmanuell = SortIndexDatum();
     TdbProject* p = LEOwner ? LEOwner->dbProjectLEHaupt() : nullptr;

@@ -28,6 +28,8 @@ public:
     // `paneluntenlinks`, creates the function object and the QSO list controller.
     explicit TLogeingam_LogForm(TLogEingabeAM* owner);
     ~TLogeingam_LogForm() override;
+    // The main panel lives in the entry window, which may free it (with the list) first.
+    void Notification(TComponent* component, TOperation operation) override;
 
     // --- look and life
     void DoOnCreate(bool initialformcreate, bool& datenerstellt);

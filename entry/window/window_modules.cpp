@@ -3,6 +3,7 @@
 #include "entry/window/le_aufteilung_hooks.h"
 #include "entry/window/le_hooks.h"
 #include "entry/window/le_log_hooks.h"
+#include "entry/window/le_layout_hooks.h"
 #include "entry/window/modul_le.h"
 #include "mainwin/window/modul_dispatcher.h"
 
@@ -11,6 +12,11 @@ namespace {
 void AufteilungHooks(THookListe& l) {
     static_assert(sizeof(TLEAufteilungHooks) == 1 * kHookGroesse, "every member listed");
     l.Von("entry.panes", "TLEAufteilungHooks.Erzeuge", LEAufteilungHooks().Erzeuge);
+}
+
+void LayoutHooks(THookListe& l) {
+    static_assert(sizeof(TLELayoutHooks) == 1 * kHookGroesse, "every member listed");
+    l.Von("entry.layout", "TLELayoutHooks.Erzeuge", LELayoutHooks().Erzeuge);
 }
 
 void Hooks(THookListe& l) {
@@ -62,6 +68,7 @@ TModulListe EntryWindowModule() {
         Hooks(l);
         AufteilungHooks(l);
         LogHooks(l);
+        LayoutHooks(l);
     };
     return {m};
 }

@@ -16,6 +16,8 @@
 #include "entry/settings/spalten_auswahl.h"
 #include "entry/window/le_hooks.h"
 #include "entry/window/logeingabe.h"
+#include "entry/settings/stat_tabelle_rechts.h"
+#include "entry/panes/stat_pane.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
 #include "ui/rightpanel/rechts_le_hooks.h"
@@ -106,6 +108,16 @@ void Start() {
         else
             w->LEControlLog->EinschraenkungAnsicht(key);
     };
+    // The statistics table panel inside the entry panel: a change rebuilds and refreshes the
+    // window's statistics pane.
+    LERechtsHooks().ErstelleStatTabellePanel = [](TqkForm* owner, ILogEingabeRechts&, bool clusterhinweis) -> TLERechtsPanel {
+        return std::make_unique<TStatTabelleControlRechtsCtrl>(owner, true, false, clusterhinweis, [owner] {
+            if (TLEControlStat* s = LEControlStat(dynamic_cast<TLogEingabeAM*>(owner))) {
+                s->CreateLEStatWin();
+                s->UpdateLEStatWinTimer(true, true, 0, eAktStatNone);
+            }
+        });
+    };
     // The settings read the own locator of the paper and express presets.
     SetupHooks().LogVorgabeEigLoc = [](const String& name) {
         TdbLogVorgaben t(eLogVorgaben, eTreiberSQLite);
@@ -117,6 +129,7 @@ void Ende() {
     g_leEinstellungen.reset();
     LERechtsHooks().ErstelleEinstellungenCtrl = nullptr;
     LERechtsHooks().ErstelleLogsPanel = nullptr;
+    LERechtsHooks().ErstelleStatTabellePanel = nullptr;
     LEEinstellungenAufrufHooks().ShowLEEinstellungen = nullptr;
     LogVorgabenHooks() = TLogVorgabenHooks{};
     LELogHooks().Erzeuge = nullptr;

@@ -370,6 +370,7 @@ void TLogEingabeAM::BaueFenster() {
     };
     Felder.ecall->SetCharCase(ecUpperCase);
     BaueFeldHandler();
+    if (LEAufteilungHooks().Erzeuge) LEControlFAufteilung = LEAufteilungHooks().Erzeuge(*this);
 
     auto timer = [this](Cardinal ms, bool an, std::function<void()> f) {
         auto* t = new TTimer(this);
@@ -519,6 +520,7 @@ void TLogEingabeAM::DoFormCreateKV7(bool InitialFormcreate, bool keinFormshow_) 
         ProtokolliereAusnahme(u"LE DoFormCreateKV7 " + mark);
     }
     forminitok = true;
+    if (LEControlFAufteilung) LEControlFAufteilung->FensteraufteilungBeimStart(false);
     LETrace(u"TLogEingabeAM.DoFormcreateKV7 out", 2);
 }
 
@@ -1263,6 +1265,8 @@ void TLogEingabeAM::UTCTimerTimer(TObject*) {
 void TLogEingabeAM::DoOnFormShow() {
     LETrace(u"TLogEingabeAM.DoOnFormShow in", 1);
     timerstart->SetEnabled(true);
+    if (LEControlFAufteilung && !nuroben && dbProjectHaupt_)
+        LEControlFAufteilung->FensteraufteilungExtern(dbProjectHaupt_->externauto(aktlbmode), true);
     FormResizePrim();
     // The log pane's list reads its rows from now on; its release prepares the first QSO.
     const bool vorbereitet = LEControlLog && LEControlLog->InitBrowInLocktimer();
@@ -1318,6 +1322,7 @@ void TLogEingabeAM::FormResizePrim() {
         bool gesperrt = false;
         if (Visible() && !LELocked && oScreenSS) gesperrt = LELocked = ScreenSS().Lockwindow(this, u"LE Formresize");
         informresize = true;
+        if (LEControlFAufteilung) LEControlFAufteilung->NachFormResize();
         if (LEControlLayout)
             LEControlLayout->AnpassungLayout();
         else
@@ -1380,6 +1385,11 @@ void TLogEingabeAM::FormKeyDown(TObject*, Word& Key, TShiftState Shift) {
         Key = 0;
         if (btnSpeichern->CanFocus()) btnSpeichern->SetFocus();
         btnSpeichern->Click();
+        return;
+    }
+    if (Shift == ssCtrl && Key == VK_F6 && !nuroben && LEControlFAufteilung) {
+        Key = 0;
+        LEControlFAufteilung->FokusWeiter();
         return;
     }
     if (Shift != 0) return;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/facade/controllers.h"
+#include "entry/window/le_aufteilung_hooks.h"
 #include "entry/window/le_felder.h"
 #include "entry/window/le_layout_hooks.h"
 #include "entry/window/le_log_hooks.h"
@@ -210,6 +211,7 @@ public:
 
     // --- state (names of the design)
     TLEFelder Felder;  // the entry fields by number
+    std::unique_ptr<TLEAufteilung> LEControlFAufteilung;  // none: no panes beside the fields
     std::unique_ptr<TLELog> LEControlLog;  // none: the window has no log pane
     std::unique_ptr<TLELayout> LEControlLayout;  // none: the fields are placed in rows
     enumShowLogWas eShowLogWas = eShowZuvuzev, eShowLogWasOrig = eShowZuvuzev;

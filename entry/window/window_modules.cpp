@@ -1,5 +1,6 @@
 #include "entry/window/window_modules.h"
 
+#include "entry/window/le_aufteilung_hooks.h"
 #include "entry/window/le_hooks.h"
 #include "entry/window/le_layout_hooks.h"
 #include "entry/window/le_log_hooks.h"
@@ -9,6 +10,11 @@
 #include "mainwin/window/modul_dispatcher.h"
 
 namespace {
+
+void AufteilungHooks(THookListe& l) {
+    static_assert(sizeof(TLEAufteilungHooks) == 1 * kHookGroesse, "every member listed");
+    l.Von("entry.panes", "TLEAufteilungHooks.Erzeuge", LEAufteilungHooks().Erzeuge);
+}
 
 void LayoutHooks(THookListe& l) {
     static_assert(sizeof(TLELayoutHooks) == 1 * kHookGroesse, "every member listed");
@@ -36,7 +42,7 @@ void Hooks(THookListe& l) {
     l.Spaeter("radio devices", "TLogEingabeHooks.FreqModeZuCAT", h.FreqModeZuCAT);
     l.Spaeter("entry settings", "TLogEingabeHooks.InRundenEingabe", h.InRundenEingabe);
     l.Spaeter("labels", "TLogEingabeHooks.LELabel", h.LELabel);
-    l.Spaeter("entry panes", "TLogEingabeHooks.StatistikPaneUpdate", h.StatistikPaneUpdate);
+    l.Von("entry.panes", "TLogEingabeHooks.StatistikPaneUpdate", h.StatistikPaneUpdate);
 
     static_assert(sizeof(TLETeileHooks) == 30 * kHookGroesse, "every member listed");
     const TLETeileHooks& t = LETeileHooks();
@@ -111,6 +117,7 @@ TModulListe EntryWindowModule() {
     m.Lebt = [] { return oKVModulLEFkt != nullptr; };
     m.Hooks = [](THookListe& l) {
         Hooks(l);
+        AufteilungHooks(l);
         LogHooks(l);
         LayoutHooks(l);
     };

@@ -37,7 +37,7 @@ TModulListe UiRightpanelModule() {
         l.Von("entry.settings", "TLERechtsHooks.ErstelleEinstellungenCtrl", le.ErstelleEinstellungenCtrl);
         l.Von("entry.settings", "TLERechtsHooks.ErstelleFavoritenCtrl", le.ErstelleFavoritenCtrl);
         l.Von("entry.settings", "TLERechtsHooks.ErstelleLogsPanel", le.ErstelleLogsPanel);
-        l.Spaeter("QSO entry settings", "TLERechtsHooks.ErstelleStatTabellePanel", le.ErstelleStatTabellePanel);
+        l.Von("entry.settings", "TLERechtsHooks.ErstelleStatTabellePanel", le.ErstelleStatTabellePanel);
         l.Spaeter("DX cluster engine", "TLERechtsHooks.ErstelleClusterPanel", le.ErstelleClusterPanel);
         l.Spaeter("DX cluster engine", "TLERechtsHooks.ClusterIDGruppeStatTabelle", le.ClusterIDGruppeStatTabelle);
         l.Spaeter("DX cluster windows", "TLERechtsHooks.ClusterFensterAktiv", le.ClusterFensterAktiv);

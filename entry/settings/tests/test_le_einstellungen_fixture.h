@@ -35,6 +35,7 @@ protected:
         logbuch = kv::test::SettingsLogbuch();
         ASSERT_NE(logbuch, nullptr);
         alteVorgabe_ = logbuch->neuRecProject().LogVorgabe;
+        alteLEHooks_ = LogEingabeHooks();
         alteAndere_ = logbuch->andereLogVorgabe();
         weitere_ = *Setups().getWeitere();
         layout_ = *Setups().getLayout();
@@ -76,7 +77,7 @@ protected:
         w.reset();
         SetDialogResponder(alterResponder_);
         SetMessageDialogHooks(alteHooks_);
-        LogEingabeHooks() = alteLEHooks_;
+        LogEingabeHooks() = alteLEHooks_;  // the modules' members stay for the tests after this one
         logbuch->neuRecProject().LogVorgabe = alteVorgabe_;
         logbuch->setAndereLogVorgabe(alteAndere_);
         logbuch->Change(eDBChangeStd, u"test");
@@ -123,6 +124,7 @@ protected:
 
 private:
     TLogVorgabe alteVorgabe_{};
+    TLogEingabeHooks alteLEHooks_;
     String alteAndere_, dok_;
     ToSetupWeitere weitere_;
     ToSetupLayout layout_;

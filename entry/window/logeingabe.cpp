@@ -378,6 +378,7 @@ void TLogEingabeAM::BaueFenster() {
         closeverlangt = true;
         SpeichereAuswahllisten();
     };
+    BaueZusatz();
 }
 
 void TLogEingabeAM::BaueFeldHandler() {
@@ -1244,6 +1245,8 @@ void TLogEingabeAM::Updatealles(bool neueinlesen) {
     if (closeverlangt || !aktiv) return;
     LETrace(u"TLogEingabeAM.Updatealles in", 1);
     ++UpdateallesZaehler;
+    UpdateQSLButton();
+    UpdateLandinfo();
     TimerUpdateAllesneueinlesen = false;
     LETrace(u"TLogEingabeAM.Updatealles out", 2);
 }

@@ -1,10 +1,29 @@
 #include "entry/window/window_modules.h"
 
 #include "entry/window/le_hooks.h"
+#include "entry/window/le_zusatz_hooks.h"
 #include "entry/window/modul_le.h"
 #include "mainwin/window/modul_dispatcher.h"
 
 namespace {
+
+void HooksZusatz(THookListe& l) {
+    static_assert(sizeof(TLEZusatzHooks) == 13 * kHookGroesse, "every member listed");
+    const TLEZusatzHooks& h = LEZusatzHooks();
+    l.Spaeter("entry panes", "TLEZusatzHooks.Cat", h.Cat);
+    l.Spaeter("entry panes", "TLEZusatzHooks.Extern", h.Extern);
+    l.Spaeter("entry layout", "TLEZusatzHooks.Layout", h.Layout);
+    l.Spaeter("entry settings", "TLEZusatzHooks.LogPane", h.LogPane);
+    l.Spaeter("entry panes", "TLEZusatzHooks.Cluster", h.Cluster);
+    l.Spaeter("radio devices", "TLEZusatzHooks.Keyer", h.Keyer);
+    l.Spaeter("entry panes", "TLEZusatzHooks.XPressExport", h.XPressExport);
+    l.Spaeter("entry panes", "TLEZusatzHooks.FindeQSLFoto", h.FindeQSLFoto);
+    l.Spaeter("entry settings", "TLEZusatzHooks.ShowLEEinstellungen", h.ShowLEEinstellungen);
+    l.Spaeter("entry layout", "TLEZusatzHooks.TabReihenfolge", h.TabReihenfolge);
+    l.Spaeter("online services", "TLEZusatzHooks.TetherSenden", h.TetherSenden);
+    l.Spaeter("entry window", "TLEZusatzHooks.RechtsPanel", h.RechtsPanel);
+    l.Spaeter("entry panes", "TLEZusatzHooks.InAktiveModule", h.InAktiveModule);
+}
 
 void Hooks(THookListe& l) {
     static_assert(sizeof(TLogEingabeHooks) == 19 * kHookGroesse, "every member listed");
@@ -28,6 +47,7 @@ void Hooks(THookListe& l) {
     l.Spaeter("entry settings", "TLogEingabeHooks.InRundenEingabe", h.InRundenEingabe);
     l.Spaeter("labels", "TLogEingabeHooks.LELabel", h.LELabel);
     l.Spaeter("entry panes", "TLogEingabeHooks.StatistikPaneUpdate", h.StatistikPaneUpdate);
+    HooksZusatz(l);
 }
 
 }  // namespace

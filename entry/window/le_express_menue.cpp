@@ -10,6 +10,7 @@
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
 #include "tables/projects/project.h"
+#include "tables/qso/qso_records.h"
 #include "ui/rightpanel/rechts_le.h"
 
 namespace {
@@ -124,10 +125,10 @@ void TLogEingabeAM::MenuItemOptionenXpressVorgabenClick(TObject*) {
     for (size_t i = 0; i < 10; ++i)
         if (la[i] != ln[i]) f.eL[i]->SetText(AnsiToString(ln[i]));
     if (RSTMitZusatz(vorher) != RSTMitZusatz(nachher))
-        f.ersts->SetText(RSTNachVorgabe(f.ersts->Text(), vorher, nachher, p->neuRecProject().LogVorgabe.letztelfdnr));
+        f.ersts->SetText(RSTNachVorgabeText(f.ersts->Text(), nachher, p->neuRecProject().LogVorgabe.letztelfdnr));
 }
 
-String TLogEingabeAM::RSTNachVorgabe(const String& ersts, const TLogVorgabe&, const TLogVorgabe& neu, Integer letztelfdnr) {
+String TLogEingabeAM::RSTNachVorgabeText(const String& ersts, const TLogVorgabe& neu, Integer letztelfdnr) {
     String lfd;
     const bool blank3 = ersts.size() >= 3 && ersts[2] == u' ';
     if (neu.mitlfdnr && ersts.size() >= 3) {

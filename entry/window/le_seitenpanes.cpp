@@ -140,7 +140,8 @@ void TLogEingabeAM::UpdateLandinfo() {
     zeit = TaktZeitGStn{};
     const String dxcc = Trim(LEGet(3));
     TdbPrefix* pre = dbPrefixTemp();
-    if (!pre || dxcc.empty() || !pre->FindeDXCC(dxcc, true)) return;
+    // FindeDXCC answers 0 when it found the country.
+    if (!pre || dxcc.empty() || pre->FindeDXCC(dxcc, true) != 0) return;
     llandinfo1->SetCaption(pre->Country().substr(0, 41));
     const Integer adif = pre->ADIFNr();
     if (adif == 0) return;

@@ -329,8 +329,9 @@ public:
     // The name of the running express operation: its remark, or the remarks of the entry's QSO.
     String ContestName();
     void XPressExportClick(Byte ziel);
-    // The RST-sent text after the default report changed from `alt` to `neu` (report and suffix).
-    String RSTNachVorgabe(const String& ersts, const TLogVorgabe& alt, const TLogVorgabe& neu, Integer letztelfdnr);
+    // The RST-sent text after the default report (report and suffix) changed to that of `neu`; a
+    // serial number in the text is kept, or becomes the logbook's last one when that is above 0.
+    static String RSTNachVorgabeText(const String& ersts, const TLogVorgabe& neu, Integer letztelfdnr);
 
     // --- web browser panes (le_webpanes.cpp)
     TqkWebbrowSystem *qkWebbrowHaupt1 = nullptr, *qkWebbrowHaupt2 = nullptr;

@@ -65,8 +65,8 @@ void BaueCWTasten(TLogEingabeAM& w) {
         b->SetCaption(u"abc");
         b->SetFlat(true);
         b->SetShowHint(true);
-        b->SetBounds(links, 3, 64, 28);
-        links += 66;
+        b->SetBounds(links, 3, 56, 28);
+        links += 58;
         b->OnClick = [&w](TObject* s) {
             if (auto* sb = dynamic_cast<TSpeedButton*>(s)) w.DoCW(Integer(sb->Tag()));
         };
@@ -75,9 +75,9 @@ void BaueCWTasten(TLogEingabeAM& w) {
     w.btnCWTexte = new TButton(&w);
     w.btnCWTexte->TComponent::SetName(u"btnCWTexte");
     w.btnCWTexte->SetParent(w.panelButtonsC);
-    w.btnCWTexte->SetBounds(links, 3, 96, 28);
+    w.btnCWTexte->SetBounds(links, 3, 180, 28);
     w.btnCWTexte->OnClick = [&w](TObject* s) { w.btnCWTexteClick(s); };
-    links += 100;
+    links += 184;
     w.btnCWClose = new TButton(&w);
     w.btnCWClose->TComponent::SetName(u"btnCWClose");
     w.btnCWClose->SetParent(w.panelButtonsC);

@@ -171,6 +171,8 @@ void BaueFeldmenue(TLogEingabeAM& w) {
     TLEFelder& f = w.Felder;
     for (TEdit* feld : f.Alle()) {
         if (feld->ReadOnly()) continue;
+        // The field menu, opened by the mouse handler, stands in for the edit's native menu.
+        feld->SetPopupMenu(w.menueFeld);
         feld->OnMouseDown = [&w](TObject* s, TMouseButton b, TShiftState sh, Integer x, Integer y) {
             w.ecallMouseDown(s, b, sh, x, y);
         };
@@ -230,7 +232,7 @@ void TLogEingabeAM::ecallMouseDown(TObject* Sender, TMouseButton Button, TShiftS
     if (Button != mbRight) return;
     const Integer nr = feld->Tag();
     const TPoint p = feld->ClientToScreen(TPoint{0, feld->Height()});
-    if (TPopupMenu* eigen = feld->PopupMenu()) {
+    if (TPopupMenu* eigen = feld->PopupMenu(); eigen && eigen != menueFeld) {
         eigen->SetTag(nr);
         eigen->Popup(p.X, p.Y);
         return;

@@ -245,6 +245,87 @@ TEST_F(LEZusatzTest, TheAcceleratorMessageReachesTheWindowOnlyWhenAllowed) {
     w->OldWindowProc = alt;
 }
 
+class TListen : public ILEExtern {
+public:
+    void HoleListe(Integer nr) override { geholt.push_back(nr); }
+    void HoleLDK() override { geholt.push_back(-1); }
+    std::vector<Integer> geholt;
+};
+
+TEST_F(LEZusatzTest, TheFetchItemOpensEachFieldsOwnList) {
+    TListen listen;
+    LEZusatzHooks().Extern = [&](TLogEingabeAM*) { return &listen; };
+    Oeffne();
+    auto& f = w->Felder;
+    struct Fall {
+        TEdit* feld;
+        Integer liste;  // -1: the LDK pick
+    };
+    for (const Fall& fall : {Fall{f.estate, 26}, Fall{f.eIOTANr, 27}, Fall{f.eqslvia, 9}, Fall{f.edok_, 18},
+                             Fall{f.eCounty, 25}, Fall{f.estn, 46}, Fall{f.eLDK_, -1}}) {
+        SCOPED_TRACE(StringToUtf8(fall.feld->Name()));
+        listen.geholt.clear();
+        ASSERT_TRUE(Rechtsklick(fall.feld, "Eintrag aus Liste holen"));
+        EXPECT_EQ(listen.geholt, std::vector<Integer>{fall.liste});
+    }
+}
+
+class TTauschLayout : public ILELayout {
+public:
+    explicit TTauschLayout(TLogEingabeAM* w) : w_(w) {}
+    TWinControl* GetEditMitNummerTag(Integer nr) override { return w_->Felder.Feld(nr); }
+    void AnpassungLayout() override { ++anpassungen; }
+    void EinFeldtausch(Integer nr) override { getauscht.push_back(nr); }
+    int anpassungen = 0;
+    std::vector<Integer> getauscht;
+
+private:
+    TLogEingabeAM* w_;
+};
+
+TEST_F(LEZusatzTest, TabOrderAndFieldSwapRedoTheLayoutAndTellEveryWindow) {
+    Oeffne();
+    TTauschLayout layout(w.get());
+    LEZusatzHooks().Layout = [&](TLogEingabeAM*) { return &layout; };
+    std::vector<TdbProject*> dialoge;
+    LEZusatzHooks().TabReihenfolge = [&](TLogEingabeAM*, TdbProject* p) { dialoge.push_back(p); };
+    ASSERT_TRUE(Rechtsklick(w->Felder.edok_, "Tabulatorreihenfolge"));
+    EXPECT_EQ(dialoge, std::vector<TdbProject*>{logbuch});
+    EXPECT_EQ(layout.anpassungen, 1);
+    ASSERT_TRUE(Rechtsklick(w->Felder.edok_, "Feld tauschen"));
+    EXPECT_EQ(layout.getauscht, std::vector<Integer>{18});
+    Warte(50);
+    EXPECT_EQ(meldungen, (std::vector<Integer>{3, 3}));
+}
+
+TEST_F(LEZusatzTest, TheLabelUnderThePointerTurnsMaroonUnlessItsFieldHasTheFocus) {
+    Vorgabe().fonttextsize = 0;
+    Oeffne();
+    auto& f = w->Felder;
+    TLabel* name = f.Label(f.ename);
+    TLabel* qth = f.Label(f.eqth);
+    f.ecall->SetFocus();
+    Warte(10);
+    w->ecallMouseEnter(f.ename);
+    EXPECT_EQ(name->Font().Color(), clMaroon);
+    // Another field under the pointer: the first label returns to navy.
+    w->lecallMouseEnter(qth);
+    w->ecallMouseEnter(f.eqth);
+    EXPECT_EQ(name->Font().Color(), clNavy);
+    EXPECT_EQ(qth->Font().Color(), clMaroon);
+    // The logbook's own label colour once it gives a label font size.
+    Vorgabe().fonttextsize = 9;
+    Vorgabe().fonttextcolor = 0x123456;
+    w->lecallMouseLeave(qth);
+    EXPECT_EQ(qth->Font().Color(), TColor(0x123456));
+    // The label of the focused field is red and stays so.
+    f.ename->SetFocus();
+    Warte(10);
+    EXPECT_EQ(name->Font().Color(), clRed);
+    w->ecallMouseEnter(f.ename);
+    EXPECT_EQ(name->Font().Color(), clRed);
+}
+
 TEST(LEWort, TheWordAroundTheCursorEndsAtBlanksAndCommas) {
     struct Fall {
         const char16_t* text;

@@ -399,6 +399,43 @@ TEST_F(LEZusatzTest, ContestPrintAndExportNameTheRemarksWithoutARunningOperation
     EXPECT_EQ(log.namen, (std::vector<std::string>{"OTTO 2603", "HANS 2604"}));
 }
 
+TEST_F(LEZusatzTest, DefaultsChangedInTheDialogReachTheOpenEntry) {
+    const enumFarbschema altesSchema = Setups().getLayout()->FarbschemaIntern;
+    Setups().getLayout()->FarbschemaIntern = eFarbschemaKV2;  // the older look: dialogs, no side panel
+    Vorgabe().mitlfdnr = 1;
+    Vorgabe().letztelfdnr = 0;
+    Vorgabe().L_.amRSTs = std::string_view("599");
+    Vorgabe().amrstszusatz = std::string_view("");
+    Vorgabe().L_.amMode = std::string_view("CW");
+    Oeffne();
+    std::string remarkImDialog;
+    std::function<void(TLogVorgabe&)> aendern;
+    LEZusatzHooks().ShowLEEinstellungen = [&](TLogEingabeAM*, TdbProject* p, const String& seite) {
+        EXPECT_EQ(seite, u"TabVorgaben");
+        TLogVorgabe lv = p->getLogVorgabe_();
+        remarkImDialog = lv.amRemarks_.Ansi();
+        if (aendern) aendern(lv);
+        p->setLogVorgabe(lv);
+    };
+    auto& f = w->Felder;
+    TMenuItem* vorgaben = w->PopupContest->Items().Find(Uebersetze(u"Vorgabewerte"));
+    ASSERT_NE(vorgaben, nullptr);
+    f.ersts->SetText(u"599 012");
+    f.eMode->SetText(u"RTTY");
+    w->_letempremarks = "OTTO 2603";
+    // Unchanged defaults change no field.
+    vorgaben->Click();
+    EXPECT_EQ(remarkImDialog, "OTTO 2603");
+    EXPECT_EQ(f.ersts->Text(), u"599 012");
+    EXPECT_EQ(f.eMode->Text(), u"RTTY");
+    // A new report keeps the serial number.
+    aendern = [](TLogVorgabe& lv) { lv.L_.amRSTs = std::string_view("579"); };
+    vorgaben->Click();
+    EXPECT_EQ(f.ersts->Text(), u"579 012");
+    EXPECT_EQ(f.eMode->Text(), u"RTTY");
+    Setups().getLayout()->FarbschemaIntern = altesSchema;
+}
+
 TEST(LEVorgabeRST, ANewDefaultReportKeepsTheSerialNumber) {
     TLogVorgabe neu{};
     neu.L_.amRSTs = std::string_view("579");

@@ -96,6 +96,9 @@ TEST_F(LEZusatzTest, KeptModeAndFrequencyStartTheNextQso) {
 TEST_F(LEZusatzTest, CopyWithoutSelectionTakesTheWholeTextAndCutAndPasteUseTheClipboard) {
     Oeffne();
     TEdit* e = w->Felder.ename;
+    // The window's first focus settles before the clicks (leaving a field drops its selection).
+    e->SetFocus();
+    Warte(100);
     e->SetText(u"Hannelore");
     e->SetSelStart(0);
     e->SetSelLength(0);

@@ -2,6 +2,7 @@
 
 #include "entry/window/le_hooks.h"
 #include "entry/window/le_log_hooks.h"
+#include "entry/window/le_layout_hooks.h"
 #include "entry/window/le_zusatz_hooks.h"
 #include "entry/window/modul_le.h"
 #include "mainwin/window/modul_dispatcher.h"
@@ -24,6 +25,11 @@ void HooksZusatz(THookListe& l) {
     l.Spaeter("online services", "TLEZusatzHooks.TetherSenden", h.TetherSenden);
     l.Spaeter("entry window", "TLEZusatzHooks.RechtsPanel", h.RechtsPanel);
     l.Spaeter("entry panes", "TLEZusatzHooks.InAktiveModule", h.InAktiveModule);
+}
+
+void LayoutHooks(THookListe& l) {
+    static_assert(sizeof(TLELayoutHooks) == 1 * kHookGroesse, "every member listed");
+    l.Von("entry.layout", "TLELayoutHooks.Erzeuge", LELayoutHooks().Erzeuge);
 }
 
 void Hooks(THookListe& l) {
@@ -75,6 +81,7 @@ TModulListe EntryWindowModule() {
     m.Hooks = [](THookListe& l) {
         Hooks(l);
         LogHooks(l);
+        LayoutHooks(l);
     };
     return {m};
 }

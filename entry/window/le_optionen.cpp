@@ -28,11 +28,25 @@ void Tick(const char16_t* name, F f) {
 }  // namespace
 
 void BaueOptionen(TLogEingabeAM& w) {
+    // The bar sits in one of two holders, below the fields or to their right (the layout moves it).
+    auto halter = [&w](const char16_t* name, TAlign a) {
+        auto* p = new TPanel(&w);
+        p->SetName(String(name));
+        p->SetParent(w.paneluntenalle);
+        p->SetAlign(a);
+        p->SetBevelOuter(bvNone);
+        p->SetCaption(String());
+        return p;
+    };
+    TPanel* unten = halter(u"panelOptionenleisteEditorUnten", alBottom);
+    unten->SetHeight(32);
+    TPanel* rechts = halter(u"panelOptionenleisteEditorRechts", alRight);
+    rechts->SetWidth(90);
+    rechts->SetVisible(false);
     w.panelOptionenLeiste = new TPanel(&w);
     w.panelOptionenLeiste->SetName(u"panelOptionenLeiste");
-    w.panelOptionenLeiste->SetParent(w.paneluntenalle);
-    w.panelOptionenLeiste->SetAlign(alBottom);
-    w.panelOptionenLeiste->SetHeight(32);
+    w.panelOptionenLeiste->SetParent(unten);
+    w.panelOptionenLeiste->SetAlign(alClient);
     w.panelOptionenLeiste->SetBevelOuter(bvNone);
     w.panelOptionenLeiste->SetCaption(String());
     auto popup = [&w](const char16_t* name) {

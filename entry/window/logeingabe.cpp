@@ -408,6 +408,7 @@ void TLogEingabeAM::BaueFenster() {
         SpeichereAuswahllisten();
     };
     BaueTeilfenster();
+    BaueZusatz();
 }
 
 void TLogEingabeAM::BaueFeldHandler() {
@@ -1298,6 +1299,8 @@ void TLogEingabeAM::Updatealles(bool neueinlesen) {
     if (closeverlangt || !aktiv) return;
     LETrace(u"TLogEingabeAM.Updatealles in", 1);
     ++UpdateallesZaehler;
+    UpdateQSLButton();
+    UpdateLandinfo();
     TimerUpdateAllesneueinlesen = false;
     LETrace(u"TLogEingabeAM.Updatealles out", 2);
 }

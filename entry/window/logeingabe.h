@@ -15,10 +15,13 @@
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/grids.h"
+#include "platform/vcl/buttons.h"
+#include "platform/vcl/menus.h"
 #include "platform/vcl/stdctrls.h"
 #include "tables/calls/call_table.h"
 #include "tables/qso/qso_tabelle.h"
 #include "ui/widgets/qk_form.h"
+#include "ui/widgets/qk_webbrowser_extern.h"
 
 #include <array>
 #include <memory>
@@ -29,6 +32,7 @@ class TdbPrefix;
 class TLogeingamControlRechtsCtrl;
 class TToolsKalklocCtrl;
 class TqkPanel;
+struct TLogVorgabe;
 
 // Mode of an entry tab.
 enum enumLEmode : Byte { eLEMneu, eLEMaendern, eLEMKopie };
@@ -381,10 +385,144 @@ public:
     void KalklocUebernahme();
     TqkPanel* panelAnimLocBerechnung = nullptr;
     std::unique_ptr<TToolsKalklocCtrl> KalklocCtrl;
-    String _letempremarks;
+    // --- field menus, mouse and clipboard (le_feldmenues.cpp)
+    TPopupMenu* menueFeld = nullptr;
+    TMenuItem *menueitemFeldZurueck = nullptr, *menueitemFeldKopieren = nullptr, *Ausschneiden1 = nullptr,
+              *Einfgen1 = nullptr, *Rckgngig1 = nullptr, *EintragausListeholen1 = nullptr,
+              *MenueHolenDeaktivieren = nullptr, *Eintragbehalten1 = nullptr, *menueitemFeldAuto = nullptr,
+              *menueitemFeldEntfernen = nullptr, *menueitemFeldHinzu = nullptr, *MenueHolenReihenfolge = nullptr,
+              *Feldtauschen1 = nullptr;
+    // Set by the key handler when a key may press a button's accelerator.
+    bool LEAccChar = false;
+    bool InNameChange = false, InQTHChange = false;
+    TWndMethod OldWindowProc;
+    void ecallMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, Integer X, Integer Y);
+    void MenueHolenDeaktivierenClick(TObject* Sender);
+    void Felddeaktivieren1Click(TObject* Sender);
+    void Eintragbehalten1Click(TObject* Sender);
+    void EintragausListeholen1Click(TObject* Sender);
+    void menueitemFeldAutoClick(TObject* Sender);
+    void Kopieren1Click(TObject* Sender);
+    void Ausschneiden1Click(TObject* Sender);
+    void Einfgen1Click(TObject* Sender);
+    void Rckgngig1Click(TObject* Sender);
+    void menueitemFeldEntfernenClick(TObject* Sender);
+    void menueitemFeldHinzuClick(TObject* Sender);
+    void MenueHolenReihenfolgeClick(TObject* Sender);
+    void Feldtauschen1Click(TObject* Sender);
+    // Gives a menu item the window's owner drawing.
+    void MenueEintragGezeichnet(TMenuItem* item);
+    void setAutoselect(TEdit* e);
+    void LEWndProc(TMessage& Message);
+    void enameChange(TObject* Sender);
+    void eqthChange(TObject* Sender);
+    void lecallMouseEnter(TObject* Sender);
+    void lecallMouseLeave(TObject* Sender);
+    void ecallMouseEnter(TObject* Sender);
+    void ecallMouseLeave(TObject* Sender);
+    void Reseteffekte();
+    // The word of a text around a 0-based cursor position (blank and comma separate words).
+    static String WortAnPosition(const String& text, Integer pos);
+    // The field of the number in the menu's Tag: the layout's, or else the window's own.
+    TWinControl* FeldZuNummer(Integer nr);
+
+    // --- QSL popups and QSL picture button (le_qslpopup.cpp)
+    TPopupMenu *popupeingang = nullptr, *popupausgang = nullptr;
+    TSpeedButton *btnqslrExecute = nullptr, *btnqslsExecute = nullptr;
+    TButton* btnqslfoto = nullptr;
+    AnsiString alt_updateqslbutton_call, alt_updateqslbutton_datum, alt_updateqslbutton_freq,
+        alt_updateqslbutton_mode, alt_updateqslbutton_zeit;
+    bool alt_updateqslbutton_da = false;
+    Integer QSLFotoSuchen = 0;  // picture searches run
+    void InitPopupEingang();
+    void InitPopupAusgang();
+    void btnqslrclick(TObject* Sender);
+    void btnqslsclick(TObject* Sender);
+    void popupeingangitemClick(TObject* Sender);
+    void popupausgangitemClick(TObject* Sender);
+    void SetzeQSLrZeichen();
+    void SetzeQSLsZeichen();
+    void UpdateQSLButton();
+
+    // --- express, contest and export menu (le_express_menue.cpp)
+    TButton* btnContestbetrieb = nullptr;
+    TPopupMenu* PopupContest = nullptr;
+    TButton *btnContestF7 = nullptr, *btnContestF8 = nullptr, *btnContestF9 = nullptr;
+    AnsiString _letempremarks;
+    void MenuItemOptionenXpressAktivierenClick(TObject* Sender);
+    void MenuItemOptionenXpressVorgabenClick(TObject* Sender);
+    void Contestdrucken1Click(TObject* Sender);
+    // The name of the running express operation: its remark, or the remarks of the entry's QSO.
+    String ContestName();
+    void XPressExportClick(Byte ziel);
+    // The RST-sent text after the default report (report and suffix) changed to that of `neu`; a
+    // serial number in the text is kept, or becomes the logbook's last one when that is above 0.
+    static String RSTNachVorgabeText(const String& ersts, const TLogVorgabe& neu, Integer letztelfdnr);
+
+    // --- web browser panes (le_webpanes.cpp)
+    TqkWebbrowSystem *qkWebbrowHaupt1 = nullptr, *qkWebbrowHaupt2 = nullptr;
+    TButton* btnexterneCallDaten_ = nullptr;
+    TPopupMenu* popupcb = nullptr;
+    Integer WebQuelleGezeigt = 0;  // the source shown last by the page sequence
+    void ShowWebbrowserhaupt(Integer k);
+    // Argument: 0 none, 1 national list, 2 QRZ (the page of that kind has completed).
+    void showNaechsterWebbrowserHaupt(Byte ab);
+    // The address of a source for the call field's call; empty when nothing is to be shown.
+    String WebAdresse(Integer k, bool fuerSystembrowser);
+    static bool IstNationaleListe(const String& adresse);
+    void btnexterneCallDatenClick(TObject* Sender);
+    void onCBonClick(TObject* Sender);
+
+    // --- side panes (le_seitenpanes.cpp)
+    TLabel *llandinfo1 = nullptr, *llandinfo6 = nullptr, *llandinfo8 = nullptr, *llandinfo9 = nullptr,
+           *llandinfo10 = nullptr, *llandinfo11 = nullptr;
+    TButton* btnLELandinfo2 = nullptr;
+    // Takes a spot over from a line of the small cluster list (or, vonApp, from the companion app).
+    void ClusterUebernahme(const String& zeile, bool vonApp);
+    void TetherUebernahmeCluster(const String& s);
+    void UpdateLandinfo();
+    // Alt+F2: the end time becomes the current UTC time.
+    void SetzeEndzeit();
+
+    // --- options bar and device menus (le_optionen.cpp)
+    TPanel* panelOptionenLeiste = nullptr;
+    TPopupMenu *PopupOptionenCat = nullptr, *PopupOptionenGPS = nullptr, *PopupOptionenRotor = nullptr,
+               *PopupOptionenWeb = nullptr, *popupOptionenKeyer = nullptr, *PopupOptionenExternADIF = nullptr;
+    std::array<TMenuItem*, 4> MenuItemOptionencat{};
+    std::array<TMenuItem*, 4> MenuItemOptionenWebeinaus_{};  // sources 2 to 5
+    std::array<TMenuItem*, 6> MenuItemOptionenExternADIF_{};
+    TMenuItem *MenuItemOptionenWebeinaus = nullptr, *MenuItemOptionenExternADIFLogSperren = nullptr,
+              *MenuItemOptionenExternADIFStationCall = nullptr;
+    TEdit* eOptionenLeisteRotor = nullptr;
+    TTimer *timeroptionenleiste = nullptr, *TimerGPS = nullptr, *TimerRotor = nullptr;
+    void WebQuelleUmschalten(Integer quelle);
+    void MenuItemOptionenWebeinausClick(TObject* Sender);
+    void MenuItemOptionenExternADIFLogSperrenClick(TObject* Sender);
+    void AnpassungSchalterOptionenleiste(bool lesesetup);
+    void TimerCATTimer(TObject* Sender);
+    TMenuItem* GetMenuItemOptionenCat(Integer n);
+    TMenuItem* GetMenuItemOptionenExternADIF(Integer n);
+    // WM_APP+507 with lParam lp to every form.
+    void MeldeRechtsAktualisieren(Int64 lp);
+
+    // --- CW keyer bar (le_cwtasten.cpp)
+    TPanel* panelButtonsC = nullptr;
+    std::array<TSpeedButton*, 11> btnkeyerf{};
+    TButton *btnCWTexte = nullptr, *btnCWClose = nullptr;
+    TLabel *lCWSpeed = nullptr, *lcwleertaste = nullptr;
+    String altcwcall, altcwrst;
+    void InitKeyerButtons();
+    void AktualisiereCWKeyer();
+    void DoCW(Integer taste);
+    void CWSpeed(bool hoch);
+    void btnCWTexteClick(TObject* Sender);
+    // Splits the report-sent text into report and number (no split of a plain number in express mode).
+    static void TeileRST(const String& text, bool express, String& rst, String& nr);
 
 private:
     void BaueFenster();
+    // The menus, popups, panes, options bar and keyer bar of the window.
+    void BaueZusatz();
     void EntryFieldsInQSO();
     void BeamUndEntfernung();
     TdbQSO* neuesQSO();

@@ -6,6 +6,7 @@
 #include "entry/window/le_log_hooks.h"
 #include "entry/window/le_teile.h"
 #include "entry/window/le_threads.h"
+#include "entry/window/le_zusatz_hooks.h"
 #include "entry/window/modul_le.h"
 #include "mainwin/window/modul_dispatcher.h"
 
@@ -14,6 +15,24 @@ namespace {
 void AufteilungHooks(THookListe& l) {
     static_assert(sizeof(TLEAufteilungHooks) == 1 * kHookGroesse, "every member listed");
     l.Von("entry.panes", "TLEAufteilungHooks.Erzeuge", LEAufteilungHooks().Erzeuge);
+}
+
+void HooksZusatz(THookListe& l) {
+    static_assert(sizeof(TLEZusatzHooks) == 13 * kHookGroesse, "every member listed");
+    const TLEZusatzHooks& h = LEZusatzHooks();
+    l.Spaeter("entry panes", "TLEZusatzHooks.Cat", h.Cat);
+    l.Spaeter("entry panes", "TLEZusatzHooks.Extern", h.Extern);
+    l.Spaeter("entry layout", "TLEZusatzHooks.Layout", h.Layout);
+    l.Spaeter("entry settings", "TLEZusatzHooks.LogPane", h.LogPane);
+    l.Spaeter("entry panes", "TLEZusatzHooks.Cluster", h.Cluster);
+    l.Spaeter("radio devices", "TLEZusatzHooks.Keyer", h.Keyer);
+    l.Spaeter("entry panes", "TLEZusatzHooks.XPressExport", h.XPressExport);
+    l.Spaeter("entry panes", "TLEZusatzHooks.FindeQSLFoto", h.FindeQSLFoto);
+    l.Spaeter("entry settings", "TLEZusatzHooks.ShowLEEinstellungen", h.ShowLEEinstellungen);
+    l.Spaeter("entry layout", "TLEZusatzHooks.TabReihenfolge", h.TabReihenfolge);
+    l.Spaeter("online services", "TLEZusatzHooks.TetherSenden", h.TetherSenden);
+    l.Spaeter("entry window", "TLEZusatzHooks.RechtsPanel", h.RechtsPanel);
+    l.Spaeter("entry panes", "TLEZusatzHooks.InAktiveModule", h.InAktiveModule);
 }
 
 void LayoutHooks(THookListe& l) {
@@ -76,6 +95,7 @@ void Hooks(THookListe& l) {
     l.Spaeter("DX cluster windows", "TLETeileHooks.SchliesseClusterLE", t.SchliesseClusterLE);
     l.Spaeter("entry panes", "TLETeileHooks.SpeichereSpezialLogVorgabe", t.SpeichereSpezialLogVorgabe);
     l.Spaeter("entry panes", "TLETeileHooks.LayoutTeilFenster", t.LayoutTeilFenster);
+    HooksZusatz(l);
 }
 
 void LogHooks(THookListe& l) {

@@ -13,6 +13,7 @@
 #include "foundation/modules.h"
 #include "foundation/screen_service.h"
 #include "foundation/ssobject.h"
+#include "mainwin/window/haupt_rechts.h"
 #include "mainwin/window/modul_dispatcher.h"
 #include "mainwin/window/program_messages.h"
 #include "platform/rtl/classes.h"
@@ -229,6 +230,7 @@ void TkvHauptWin::BaueOberflaeche() {
     TimerAktualisiereRechts = timer(u"TimerAktualisiereRechts", 100, [this] { TimerAktualisiereRechts->SetEnabled(false); });
     timerPreloadsKVHaupt_ = timer(u"timerPreloadsKVHaupt", 100, [this] { timerPreloadsKVHauptTimer(timerPreloadsKVHaupt_); });
     TimerFormresize = timer(u"TimerFormresize", 100, [this] { TimerFormresizeTimer(TimerFormresize); });
+    BaueErweiterung();
 }
 
 void TkvHauptWin::timerPreloadsKVHauptTimer(TObject*) {
@@ -259,6 +261,7 @@ void TkvHauptWin::timerPreloadsKVHauptTimer(TObject*) {
                 if (!mitEditor && !hotimportgestartet_) {
                     hotimportgestartet_ = true;
                     StarteHotImport();
+                    TestIconImport();
                     if (g_hooks.StarteTethering) g_hooks.StarteTethering();
                 } else if (mitEditor) {
                     Trace(u"TkvHauptWin.timerPreloadsKVHauptTimer WM_LEOEFFNEN");
@@ -718,6 +721,7 @@ void TkvHauptWin::startfenstertimerTimer(TObject*) {
         const bool mitEditor = oSetups && oSetups->getAnimation()->StartmitEditor;
         if (mitEditor) {
             StarteHotImport();
+            TestIconImport();
             if (!zustimmung()) {
                 Beende(1);
                 return;
@@ -912,10 +916,6 @@ void TkvHauptWin::VersteckeStartbildschirm() {
     panelStart->SetVisible(false);
     felder_.startbildschirmsichtbar = false;
     EnableHauptmenueItemStartseite(true);
-}
-
-void TkvHauptWin::StarteHotImport() {
-    if (g_hooks.StarteHotImport) g_hooks.StarteHotImport();
 }
 
 void TkvHauptWin::ReinitProjectUndQSO() {

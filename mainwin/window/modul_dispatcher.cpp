@@ -357,11 +357,8 @@ bool TKVModulHauptFkt::LadeVorSuche() {
     if (!KV7(eKV7FktRechts)) return false;
     bool r = false;
     if (!tsSucheAlleEinstellungen) {
-        // The search lists of the function search are built by its own part; until then they
-        // stay empty, and they are built only once.
-        tsSucheAlleEinstellungen = std::make_unique<TStringList>();
-        tsSucheAlleFunktionen = std::make_unique<TStringList>();
-        r = true;
+        AufbauSuche();
+        r = tsSucheAlleEinstellungen != nullptr;
     }
     Trace(u"TKVModulHauptFkt.LadeVorSuche out", 2);
     return r;

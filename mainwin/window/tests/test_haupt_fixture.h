@@ -89,7 +89,9 @@ protected:
         const char* d = std::getenv("KORVANE_SCREENS");
         if (!d || !*d) return;
         std::filesystem::create_directories(d);
-        b.SaveToFile(Utf8ToString((std::filesystem::path(d) / (name + ".png")).string()));
+        TPngImage png;
+        png.Assign(b);
+        png.SaveToFile(Utf8ToString((std::filesystem::path(d) / (name + ".png")).string()));
     }
 
     TkvHauptWin* haupt = nullptr;

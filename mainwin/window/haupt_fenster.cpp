@@ -227,7 +227,10 @@ void TkvHauptWin::BaueOberflaeche() {
     // The lock of the module commands ends with its first tick.
     timertoolbar = timer(u"timertoolbar", 500, [this] { timertoolbar->SetEnabled(false); });
     startfenstertimer = timer(u"startfenstertimer", 1000, [this] { startfenstertimerTimer(startfenstertimer); });
-    TimerAktualisiereRechts = timer(u"TimerAktualisiereRechts", 100, [this] { TimerAktualisiereRechts->SetEnabled(false); });
+    TimerAktualisiereRechts = timer(u"TimerAktualisiereRechts", 100, [this] {
+        TimerAktualisiereRechts->SetEnabled(false);
+        AktualisiereRechts();
+    });
     timerPreloadsKVHaupt_ = timer(u"timerPreloadsKVHaupt", 100, [this] { timerPreloadsKVHauptTimer(timerPreloadsKVHaupt_); });
     TimerFormresize = timer(u"TimerFormresize", 100, [this] { TimerFormresizeTimer(TimerFormresize); });
     BaueErweiterung();
@@ -516,6 +519,8 @@ void TkvHauptWin::DoOnFormCreate() {
     if (oSetups) MenuItemWebQSOFortschrittImmer->SetChecked(!oSetups->getWeitere()->WebQSO_FensterVerbergen);
     Trace(u"TkvHauptWin.DoOnFormCreate 11");
     if (KV7(eKV7FktStartfenster)) start(3, 0);
+    ZoomGrenzenPruefen();
+    ErzeugeHauptControlRechtsCtrl();
     Trace(u"TkvHauptWin.DoOnFormCreate out", 2);
 }
 

@@ -132,13 +132,13 @@ void Oeffne(const String& ziel) {
 
 TLabel* Textzeile(TWinControl* p, const String& s, Integer top, Integer hoehe, Integer groesse, bool fett) {
     auto* l = new TLabel(p);
-    l->SetParent(p);
-    l->SetBounds(24, top, p->ClientWidth() - 48, hoehe);
-    l->SetWordWrap(true);
     l->SetAutoSize(false);
-    l->SetCaption(s);
+    l->SetWordWrap(true);
     l->Font().SetSize(groesse);
     if (fett) l->Font().SetStyle(fsBold);
+    l->SetParent(p);
+    l->SetCaption(s);
+    l->SetBounds(24, top, p->ClientWidth() - 48, hoehe);
     return l;
 }
 

@@ -11,6 +11,7 @@
 #include "foundation/dictionary.h"
 #include "foundation/screen_service.h"
 #include "foundation/ssobject.h"
+#include "platform/rtl/textconv.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/actnman.h"
 #include "platform/vcl/menus.h"
@@ -18,6 +19,8 @@
 #include "ui/rightpanel/rechts_ctrl_basis.h"
 
 #include <cmath>
+#include <fstream>
+#include <string>
 
 namespace {
 
@@ -216,6 +219,19 @@ void TkvHauptWin::BaueErweiterung() {
     TimerFernwartung_->SetEnabled(false);
     TimerFernwartung_->SetInterval(10000);
     TimerFernwartung_->OnTimer = [this](TObject* s) { TimerFernwartungTimer(s); };
+    // The program's own command line: its first argument that is no option names a file to import.
+    {
+        std::ifstream in("/proc/self/cmdline", std::ios::binary);
+        std::string teil;
+        bool programm = true;
+        while (std::getline(in, teil, '\0')) {
+            if (programm) {
+                programm = false;
+                continue;
+            }
+            if (!teil.empty() && teil[0] != '-') Aufrufargumente.push_back(Utf8ToString(teil));
+        }
+    }
     TetherResourcen = {u"LEKarte",
                        u"LEWeb",
                        u"ClusterZustand",

@@ -1,5 +1,7 @@
 #include "mainwin/window/modul_dispatcher.h"
 
+#include "mainwin/window/haupt_fenster.h"
+
 #include "core/facade/program_facade.h"
 #include "core/settings/setups.h"
 #include "foundation/dictionary.h"
@@ -359,6 +361,8 @@ bool TKVModulHauptFkt::LadeVorSuche() {
     if (!tsSucheAlleEinstellungen) {
         AufbauSuche();
         r = tsSucheAlleEinstellungen != nullptr;
+        if (r)
+            if (TkvHauptWin* w = KVHauptWin()) w->AktualisiereRechts();
     }
     Trace(u"TKVModulHauptFkt.LadeVorSuche out", 2);
     return r;

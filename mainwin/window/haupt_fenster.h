@@ -52,8 +52,7 @@ struct THauptfensterHooks {
     std::function<bool()> CallCloudAnThread;
     // The cloud-cluster query flag (online services): answers it and clears it.
     std::function<bool()> ClusterCloudAbfrage;
-    // Hot import and app tethering at start (hot import part).
-    std::function<void()> StarteHotImport;
+    // App tethering at start (online services).
     std::function<void()> StarteTethering;
     // The weekday backup after all tables closed (backup part).
     std::function<void()> AutoBackup;

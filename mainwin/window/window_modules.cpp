@@ -58,7 +58,7 @@ TModulListe MainwinWindowModule() {
     };
     m.Lebt = [] { return oKVModulHauptFkt != nullptr || oPreloadsFkt != nullptr; };
     m.Hooks = [](THookListe& l) {
-        static_assert(sizeof(THauptfensterHooks) == 27 * kHookGroesse, "every member listed");
+        static_assert(sizeof(THauptfensterHooks) == 26 * kHookGroesse, "every member listed");
         THauptfensterHooks& h = HauptfensterHooks();
         l.Spaeter("radio devices", "THauptfensterHooks.PlayWAV", h.PlayWAV);
         l.Spaeter("radio devices", "THauptfensterHooks.Morse", h.Morse);
@@ -75,7 +75,6 @@ TModulListe MainwinWindowModule() {
         l.Spaeter("online services", "THauptfensterHooks.TetherAnThread", h.TetherAnThread);
         l.Spaeter("call-book look-ups", "THauptfensterHooks.CallCloudAnThread", h.CallCloudAnThread);
         l.Spaeter("online services", "THauptfensterHooks.ClusterCloudAbfrage", h.ClusterCloudAbfrage);
-        l.Spaeter("hot import", "THauptfensterHooks.StarteHotImport", h.StarteHotImport);
         l.Spaeter("online services", "THauptfensterHooks.StarteTethering", h.StarteTethering);
         l.Spaeter("backup", "THauptfensterHooks.AutoBackup", h.AutoBackup);
         l.Spaeter("updates", "THauptfensterHooks.StartSupportCenter", h.StartSupportCenter);

@@ -10,6 +10,7 @@
 #include "foundation/global_routines.h"
 #include "foundation/ssobject.h"
 #include "platform/rtl/datetime.h"
+#include "platform/rtl/mainthread.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
 #include "platform/sys/paths.h"
@@ -104,6 +105,14 @@ void TkvHauptWin::TimerHotimportTimer(TObject*) {
 }
 
 void TkvHauptWin::TetherResourceReceived(Integer index, const String& wert) {
+    // The tethering link calls on its own thread: the file exchange (6, 7, 13, 14) writes its
+    // protocol there and hands its work to the UI thread itself; every other resource is handed
+    // to the UI thread here, and the link waits for it.
+    const bool datei = index == 6 || index == 7 || index == 13 || index == 14;
+    if (!datei && !IsMainThread()) {
+        RunOnMainThreadAndWait([this, index, wert] { TetherResourceReceived(index, wert); });
+        return;
+    }
     // Only with the app link switched on; the values are data, never commands or paths.
     const bool angeschaltet = Setups().getExtern()->Programme.NutzeApp && index >= 0 &&
                               index < Integer(TetherResourcen.size());

@@ -6,7 +6,9 @@
 #include "tables/projects/project_list.h"
 #include "tables/small/import_settings.h"
 
+#include <atomic>
 #include <fstream>
+#include <thread>
 #include <stdexcept>
 
 namespace {
@@ -142,6 +144,28 @@ TEST_F(HauptHotimport, TheAppReachesTheClusterOnlyWithTheAppLinkOn) {
     prot.clear();
     haupt->TetherResourceReceived(7, String());
     EXPECT_TRUE(prot.empty());
+    oSetups->getExtern()->Programme.NutzeApp = false;
+}
+
+TEST_F(HauptHotimport, AResourceFromTheLinksThreadIsHandledOnTheUIThread) {
+    oSetups->getExtern()->Programme.NutzeApp = true;
+    bool aufUI = false;
+    String zustand;
+    HauptErweiterungHooks().ClusterIstOffen = [] { return true; };
+    HauptErweiterungHooks().TetherSenden = [&](const String& name, const String& text, Integer) {
+        aufUI = IsMainThread();
+        zustand = name + u"=" + text;
+    };
+    std::atomic<bool> fertig{false};
+    std::thread t([&] {
+        haupt->TetherResourceReceived(4, u"?");
+        fertig = true;
+    });
+    for (int i = 0; i < 2000 && !fertig; ++i) Pumpe(1);
+    t.join();
+    EXPECT_TRUE(aufUI);
+    EXPECT_TRUE(zustand.starts_with(u"ClusterZustand=+;")) << StringToUtf8(zustand);
+    EXPECT_EQ(zustand.size(), String(u"ClusterZustand=+;hhmm").size());
     oSetups->getExtern()->Programme.NutzeApp = false;
 }
 

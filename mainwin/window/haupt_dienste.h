@@ -13,6 +13,7 @@
 class TCustomForm;
 class TqkForm;
 class TControlRechtsCtrlCustom;
+class TPicture;
 
 // One button of the start page's quick-start bar: its id, its group (1 QSO ... 8 further; 0 or
 // below: not offered) and its caption.
@@ -36,6 +37,9 @@ struct THauptErweiterungHooks {
     std::function<void(bool farbe)> SchnellstartleisteNeu;
     // The trace monitor window, made once and shown.
     std::function<void()> ZeigeSQLMonitor;
+    // Draws the substitute menu picture of a module (map, labels, statistics) for text `s` into
+    // `bild`; answers its background colour.
+    std::function<TColor(TPicture* bild, const String& s)> ErstelleErsatzmenueBild;
     // The quick-start button table (62 entries); unset: none.
     std::function<std::vector<TSchnellstartKnopf>()> Schnellstartknoepfe;
 

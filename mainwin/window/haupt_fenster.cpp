@@ -31,6 +31,7 @@
 #include "tables/setup/setup_tables.h"
 #include "ui/menus/fortschritt.h"
 #include "ui/widgets/qk_grafik.h"
+#include "ui/widgets/qk_panel.h"
 #include "ui/menus/tools_fkt.h"
 #include "mainwin/window/start_fenster.h"
 #include "core/settings/general_switches.h"
@@ -856,6 +857,11 @@ void TkvHauptWin::setVisibleP(TWinControl* c, bool visible, TTabSheet* ts, bool 
     if (!c) return;
     if (visible) {
         panelStart->SetVisible(false);
+        // The intro picture gives way to the window it stood for.
+        if (pVorschaltbild && c != pVorschaltbild && sichtbarAufHaupttab_ == pVorschaltbild) {
+            pVorschaltbild->SetVisible(false);
+            pVorschaltbild->SetParent(tabweitere_);
+        }
         c->SetParent(tabaktuell);
         c->SetAlign(alClient);
         if (setzevisible) c->SetVisible(true);

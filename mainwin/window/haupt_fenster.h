@@ -224,8 +224,9 @@ public:
     void ReinitProjectUndQSO() override;
     void UpdateProjectName() override;
     void CatUmschaltung(Byte trx, bool manuell) override;
-    void ErsatzMenueDaten(const String&, TColor&, Integer&, Integer&, TPicture*, Integer) override {}
-    void SetVorschaltbild(const String&, enumPaintPanelMuster, enumThemaMusterID) override {}
+    void ErsatzMenueDaten(const String& s, TColor& color, Integer& menueGradienttop, Integer& mheight, TPicture* image,
+                          Integer id) override;
+    void SetVorschaltbild(const String& caption, enumPaintPanelMuster m, enumThemaMusterID t) override;
     void ZeigeWebQSOFertig(const String&, const String&, const String&, const String&, const String&) override {}
     void ZeigeExternADIFFertig(const String&) override {}
     void SendeSuchabfrage(Integer browid, const String& suchbegriff, const String& sql) override;
@@ -359,6 +360,10 @@ public:
     void ZeigeBackupWahl();
     void TimerFernwartungTimer(TObject* Sender);
     TTimer* TimerFernwartung_ = nullptr;
+    // The intro picture that module windows show on the main tab while they are being built.
+    TqkPaintPanel* pVorschaltbild = nullptr;
+    TPanel* pVorschaltbildTitel = nullptr;
+    TLabel* lVorschaltbildTitel = nullptr;
 
 protected:
     void Resize() override;

@@ -20,6 +20,7 @@
 #include "ui/menus/tools_fkt.h"
 #include "ui/rightpanel/rechts_ctrl_basis.h"
 #include "ui/rightpanel/rechts_le.h"
+#include "ui/widgets/qk_panel.h"
 
 #include <array>
 
@@ -231,8 +232,9 @@ void TkvHauptWin::CheckAction(const String& s, bool c) {
 }
 
 void TkvHauptWin::SendeSuchabfrage(Integer browid, const String& suchbegriff, const String& sql) {
-    // The statistics part sends only while the user allows it (iSucheSenden) and never the SQL.
+    // Only while the user allows it (iSucheSenden), and never the SQL of a list's search.
     (void)sql;
+    if (!Setups().getWeitere()->iSucheSenden) return;
     if (const auto& f = HauptErweiterungHooks().SendeSuchabfrage) f(browid, suchbegriff, String());
 }
 
@@ -268,6 +270,37 @@ void TkvHauptWin::AktualisiereRechts() {
 
 void TkvHauptWin::OeffneRechtsWeb() {
     if (HauptControlRechtsCtrl) OeffneRechts(HauptControlRechtsCtrl->ID_Gruppe_Web(), 0);
+}
+
+// ---------------------------------------------------------------- intro picture, substitute menu
+
+void TkvHauptWin::SetVorschaltbild(const String& caption, enumPaintPanelMuster m, enumThemaMusterID t) {
+    Spur(u"TkvHauptwin.SetVorschaltbild in (" + caption + u")");
+    pVorschaltbildTitel->SetVisible(false);
+    setVisibleP(pVorschaltbild, true, nullptr, true);
+    pVorschaltbild->BringToFront();
+    pVorschaltbild->SetMuster(m);
+    pVorschaltbild->SetThemaMusterID(t, false);
+    pVorschaltbild->Repaint();
+    pVorschaltbildTitel->SetAlign(alTop);
+    pVorschaltbildTitel->SetVisible(true);
+    lVorschaltbildTitel->SetCaption(caption);
+    Repaint();
+    Spur(u"TkvHauptwin.SetVorschaltbild out (" + caption + u")");
+}
+
+void TkvHauptWin::ErsatzMenueDaten(const String& s, TColor& color, Integer& menueGradienttop, Integer& mheight,
+                                   TPicture* image, Integer id) {
+    // The window has no left switch panel of its own yet: its colour and the start page's top.
+    color = panelStart ? panelStart->Color() : Color();
+    menueGradienttop = 0;
+    if (id == 2 || id == 3) menueGradienttop = Wert2ScreenX(5, eFontFaktorHeight);
+    mheight = Wert2ScreenX(10, eFontFaktorHeight) + 32;
+    if (Setups().AktFarbschema() == eFarbschemaKV2) return;
+    if (const auto& f = HauptErweiterungHooks().ErstelleErsatzmenueBild) {
+        const TColor hg = f(image, s);
+        if (KV7Fkt(eKV7FktLayout)) color = hg;
+    }
 }
 
 // ---------------------------------------------------------------- the search lists

@@ -17,6 +17,7 @@
 #include "platform/vcl/menus.h"
 #include "ui/layout/layout_basis.h"
 #include "ui/rightpanel/rechts_ctrl_basis.h"
+#include "ui/widgets/qk_panel.h"
 
 #include <cmath>
 #include <fstream>
@@ -208,6 +209,24 @@ void TkvHauptWin::BaueErweiterung() {
             OeffneRechts(HauptControlRechtsCtrl->IDRec.ID_Gruppe_Farblayout, 0);
         }
     });
+
+    pVorschaltbild = new TqkPaintPanel(this);
+    pVorschaltbild->SetName(u"pVorschaltbild");
+    pVorschaltbild->SetParent(tabaktuell);
+    pVorschaltbild->SetAlign(alClient);
+    pVorschaltbild->SetVisible(false);
+    pVorschaltbildTitel = new TPanel(this);
+    pVorschaltbildTitel->SetName(u"pVorschaltbildTitel");
+    pVorschaltbildTitel->SetParent(pVorschaltbild);
+    pVorschaltbildTitel->SetAlign(alTop);
+    pVorschaltbildTitel->SetHeight(48);
+    pVorschaltbildTitel->SetBevelOuter(bvNone);
+    pVorschaltbildTitel->SetCaption(u"");
+    lVorschaltbildTitel = new TLabel(this);
+    lVorschaltbildTitel->SetName(u"lVorschaltbildTitel");
+    lVorschaltbildTitel->SetParent(pVorschaltbildTitel);
+    lVorschaltbildTitel->SetBounds(24, 10, 800, 30);
+    lVorschaltbildTitel->Font().SetSize(16);
 
     TimerHotimport = new TTimer(this);
     TimerHotimport->SetName(u"TimerHotimport");

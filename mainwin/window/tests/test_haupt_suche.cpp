@@ -144,13 +144,18 @@ TEST_F(HauptSuche, CheckActionMatchesDropDownEntriesWithoutAmpersands) {
     EXPECT_FALSE(oben->Checked());
 }
 
-TEST_F(HauptSuche, ASearchQueryGoesOnWithoutItsSQL) {
+TEST_F(HauptSuche, ASearchQueryGoesOnOnlyWhenAllowedAndWithoutItsSQL) {
     Integer id = 0;
     String begriff, sql = u"ungesetzt";
     HauptErweiterungHooks().SendeSuchabfrage = [&](Integer b, const String& s, const String& q) {
         id = b, begriff = s, sql = q;
     };
+    oSetups->getWeitere()->iSucheSenden = false;
     oProgrammFkt->SendeSuchabfrage(4711, u"DL1ABC", u"SELECT * FROM QSO WHERE Call='DL1ABC'");
+    EXPECT_EQ(id, 0);
+    oSetups->getWeitere()->iSucheSenden = true;
+    oProgrammFkt->SendeSuchabfrage(4711, u"DL1ABC", u"SELECT * FROM QSO WHERE Call='DL1ABC'");
+    oSetups->getWeitere()->iSucheSenden = false;
     EXPECT_EQ(id, 4711);
     EXPECT_EQ(begriff, u"DL1ABC");
     EXPECT_EQ(sql, String());

@@ -3,6 +3,7 @@
 #include "mainwin/window/tests/test_haupt_fixture.h"
 
 #include "platform/vcl/menus.h"
+#include "ui/widgets/qk_panel.h"
 #include "ui/widgets/winskal.h"
 
 namespace {
@@ -193,6 +194,26 @@ TEST_F(HauptZoom, TheVideoLinkActsOnlyForAMaintenanceCall) {
     EXPECT_EQ(haupt->Constraints().MaxWidth, 1285);
     oSetups->getWeitere()->DatenpflegeCalls.clear();
     oSetups->GlobCall_ = call;
+}
+
+TEST_F(HauptZoom, TheIntroPictureHoldsTheMainTabUntilTheModuleWindowComes) {
+    haupt->SetVorschaltbild(u"Statistik", ePaintPNone, eThemaMusterIDNone);
+    EXPECT_EQ(haupt->getVisibleP(), haupt->pVorschaltbild);
+    EXPECT_TRUE(haupt->pVorschaltbild->Visible());
+    EXPECT_EQ(haupt->lVorschaltbildTitel->Caption(), u"Statistik");
+    EXPECT_FALSE(haupt->panelStart->Visible());
+    TPanel fenster(nullptr);
+    haupt->setVisibleP(&fenster, true, nullptr, true);
+    EXPECT_FALSE(haupt->pVorschaltbild->Visible());
+    EXPECT_EQ(haupt->getVisibleP(), &fenster);
+    haupt->setVisibleP(&fenster, false, nullptr, true);
+    fenster.SetParent(nullptr);
+    // The substitute menu data without the start screen's picture.
+    TColor farbe = 0;
+    Integer oben = -1, hoehe = 0;
+    haupt->ErsatzMenueDaten(u"Karten", farbe, oben, hoehe, nullptr, 1);
+    EXPECT_EQ(oben, 0);
+    EXPECT_EQ(hoehe, haupt->Wert2ScreenX(10, eFontFaktorHeight) + 32);
 }
 
 }  // namespace

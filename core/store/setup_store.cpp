@@ -683,7 +683,8 @@ void LeseRegeln(TSetupBereiche& b, const TSetupKvBild& kv, TSetupKvZusBild& zus,
     P.NutzeTessaro = kv.Lies(K::nutzetessaro) && !P.TessaroPfadProg.empty();
     P.NutzeOrbelle = kv.Lies(K::nutzeorbelle) && !P.OrbellePfadProg.empty();
     b.Extern.Web.SynchronisationIP = d.LeseRegistry(u"SynchronisationIP");
-    const bool erweitert = zus.Lies(E::Kennung) == 1 || zus.Lies(E::Kennung) == 2;
+    const Byte kennung = zus.Lies(E::Kennung);
+    const bool erweitert = kennung >= 1 && kennung <= 3;
     if (erweitert)
         for (Integer i = 1; i <= 10; ++i)
             b.Extern.Callbook.EinCB[static_cast<std::size_t>(i)].User = AnsiToString(zus.Lies(E::CallbookUser[i]));
@@ -700,7 +701,8 @@ void LeseRegeln(TSetupBereiche& b, const TSetupKvBild& kv, TSetupKvZusBild& zus,
     b.Backup.BackupautoPacken = zus.Lies(Z::backupPacken)[5] != 0;
     b.Backup.BackupautoLastpfad = AnsiToString(zus.Lies(erweitert ? E::BackupautoLastpfad : Z::backupautolastpfad));
     b.Layout.PagesMenueRufzeichen = erweitert ? AnsiToString(zus.Lies(E::PagesMenueRufzeichen)) : String();
-    b.Weitere.DatenpflegeCalls = zus.Lies(E::Kennung) == 2 ? AnsiToString(zus.Lies(E::DatenpflegeCalls)) : String();
+    b.Weitere.DatenpflegeCalls = kennung == 2 || kennung == 3 ? AnsiToString(zus.Lies(E::DatenpflegeCalls)) : String();
+    b.Weitere.LEHilfeAdresse = kennung == 3 ? AnsiToString(zus.Lies(E::LEHilfeAdresse)) : ToSetupWeitere().LEHilfeAdresse;
 
     // QSL.
     auto& Q = b.QSL;
@@ -1139,10 +1141,18 @@ void SchreibeRegeln(const TSetupBereiche& b, TSetupKvBild& kv, TSetupKvZusBild& 
         if (calls.size() <= static_cast<std::size_t>(E::DatenpflegeCalls.max) &&
             AnsiToString(calls) == b.Weitere.DatenpflegeCalls)
             zus.Schreibe(E::DatenpflegeCalls, calls);
-        else if (zus.Lies(E::Kennung) != 2)
+        else if (zus.Lies(E::Kennung) != 2 && zus.Lies(E::Kennung) != 3)
             zus.Schreibe(E::DatenpflegeCalls, AnsiString());
     }
-    zus.Schreibe(E::Kennung, 2);
+    {
+        // The same for the help address; a record without one gets the default.
+        const AnsiString adresse = StringToAnsi(b.Weitere.LEHilfeAdresse);
+        if (adresse.size() <= static_cast<std::size_t>(E::LEHilfeAdresse.max) && AnsiToString(adresse) == b.Weitere.LEHilfeAdresse)
+            zus.Schreibe(E::LEHilfeAdresse, adresse);
+        else if (zus.Lies(E::Kennung) != 3)
+            zus.Schreibe(E::LEHilfeAdresse, StringToAnsi(ToSetupWeitere().LEHilfeAdresse));
+    }
+    zus.Schreibe(E::Kennung, 3);
     for (Integer m = 1; m <= 6; ++m) {
         const auto um = static_cast<std::size_t>(m);
         zus.Schreibe(E::Cat3ModeTrx[m], StringToAnsi(G.CAT.EinCAT[3].modetrx[um]));

@@ -486,18 +486,30 @@ TEST_F(StoreRegeln, LastBackupFolderIsKeptInFull) {
     EXPECT_EQ(oSetups->getBackup()->BackupautoLastpfad, u"/b");
 }
 
+TEST_F(StoreRegeln, TheEntryHelpAddressTravelsWithTheSettings) {
+    const String standard = oSetups->getWeitere()->LEHilfeAdresse;
+    ASSERT_FALSE(standard.empty());
+    oSetups->getWeitere()->LEHilfeAdresse = u"https://hilfe.example.org/eingabe.htm";
+    Kreislauf k = SpeichernUndLaden();
+    EXPECT_EQ(oSetups->getWeitere()->LEHilfeAdresse, u"https://hilfe.example.org/eingabe.htm");
+    // A record from before the field: the default address.
+    k.zus.Schreibe(E::Kennung, 2);
+    ASSERT_TRUE(LeseSetupsAusRecords(k.kv, k.zus).ok);
+    EXPECT_EQ(oSetups->getWeitere()->LEHilfeAdresse, standard);
+}
+
 TEST_F(StoreRegeln, DataMaintainerCallSignsTravelWithTheSettings) {
     EXPECT_EQ(oSetups->getWeitere()->DatenpflegeCalls, String());
     oSetups->getWeitere()->DatenpflegeCalls = u"DK0XX DL1ABC";
     Kreislauf k = SpeichernUndLaden();
     EXPECT_EQ(oSetups->getWeitere()->DatenpflegeCalls, u"DK0XX DL1ABC");
-    EXPECT_EQ(k.zus.Lies(E::Kennung), 2);
-    // A record of the previous mark holds none; the call signs then read as none.
+    EXPECT_EQ(k.zus.Lies(E::Kennung), 3);
+    // A record of an earlier mark holds none; the call signs then read as none.
     k.zus.Schreibe(E::Kennung, 1);
     ASSERT_TRUE(LeseSetupsAusRecords(k.kv, k.zus).ok);
     EXPECT_EQ(oSetups->getWeitere()->DatenpflegeCalls, String());
     // A list the field cannot hold keeps the stored one.
-    k.zus.Schreibe(E::Kennung, 2);
+    k.zus.Schreibe(E::Kennung, 3);
     ASSERT_TRUE(LeseSetupsAusRecords(k.kv, k.zus).ok);
     oSetups->getWeitere()->DatenpflegeCalls = String(300, u'D');
     ASSERT_TRUE(SchreibeSetupsInRecords(k.kv, k.zus, false, true));

@@ -1,6 +1,7 @@
 #include "entry/panes/panes_modules.h"
 
 #include "entry/panes/logeingam_fkt.h"
+#include "entry/panes/logpane_hooks.h"
 #include "entry/panes/panes_hooks.h"
 #include "entry/window/le_hooks.h"
 #include "tables/projects/project_base.h"
@@ -61,6 +62,9 @@ void Hooks(THookListe& l) {
     l.Spaeter("call-sign databases", "TLogeingamHooks.CallbookSuche", h.CallbookSuche);
     l.Spaeter("entry look-up pane", "TLogeingamHooks.CallbookEintragen", h.CallbookEintragen);
     l.Spaeter("QSL cards and pictures", "TLogeingamHooks.QSLBildImSpeicher", h.QSLBildImSpeicher);
+    static_assert(sizeof(TLogPaneHooks) == 2 * kHookGroesse, "every member listed");
+    l.Spaeter("log list", "TLogPaneHooks.NeueListe", LogPaneHooks().NeueListe);
+    l.Von("entry.settings", "TLogPaneHooks.NeueFkt", LogPaneHooks().NeueFkt);
     static_assert(sizeof(TLogVorgabenHooks) == 3 * kHookGroesse, "every member listed");
     const TLogVorgabenHooks& v = LogVorgabenHooks();
     l.Von("entry.settings", "TLogVorgabenHooks.Finde", v.Finde);

@@ -4,6 +4,10 @@
 #include "entry/panes/panes_hooks.h"
 #include "entry/settings/band_auswahl.h"
 #include "entry/settings/log_vorgaben.h"
+#include "entry/settings/logpane_ctrl.h"
+#include "entry/settings/logpane_fkt.h"
+#include "entry/window/le_hooks.h"
+#include "entry/window/logeingabe.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
 
@@ -33,6 +37,25 @@ void Start() {
         t.setName(name);
         return t.Change(true);
     };
+    // The log pane of every entry window: its handle, its function object, and the window's hooks
+    // that reach it.
+    LELogHooks().Erzeuge = [](TLogEingabeAM& w) -> std::unique_ptr<TLELog> { return std::make_unique<TLEControlLog>(&w, true); };
+    LogPaneHooks().NeueFkt = [](TLogeingam_LogForm& f, TLogEingabeAM* w) -> std::unique_ptr<ILogPaneFkt> {
+        return std::make_unique<TLogeingabe_LogFkt>(f, w);
+    };
+    TLogEingabeHooks& le = LogEingabeHooks();
+    le.UpdateBrowInCallChange = [](TLogEingabeAM* w, const String& call) {
+        bool neu = false;
+        if (w && w->LEControlLog) w->LEControlLog->UpdateBrowInCallChange(call, neu);
+        return neu;
+    };
+    le.LogPaneEinschraenken = [](TLogEingabeAM* w, const String& key) {
+        if (!w || !w->LEControlLog) return;
+        if (key.empty())
+            w->LEControlLog->EinschraenkungAnsichtZurueck();
+        else
+            w->LEControlLog->EinschraenkungAnsicht(key);
+    };
     // The settings read the own locator of the paper and express presets.
     SetupHooks().LogVorgabeEigLoc = [](const String& name) {
         TdbLogVorgaben t(eLogVorgaben, eTreiberSQLite);
@@ -42,6 +65,10 @@ void Start() {
 
 void Ende() {
     LogVorgabenHooks() = TLogVorgabenHooks{};
+    LELogHooks().Erzeuge = nullptr;
+    LogPaneHooks().NeueFkt = nullptr;
+    LogEingabeHooks().UpdateBrowInCallChange = nullptr;
+    LogEingabeHooks().LogPaneEinschraenken = nullptr;
     SetupHooks().LogVorgabeEigLoc = nullptr;
     delete oAuswahlBandFkt;
     oAuswahlBandFkt = nullptr;
@@ -57,5 +84,10 @@ TModulListe EntrySettingsModule() {
     m.Start = Start;
     m.Ende = Ende;
     m.Lebt = [] { return oAuswahlBandFkt != nullptr || oDatLogVorgaben != nullptr; };
+    m.Hooks = [](THookListe& l) {
+        static_assert(sizeof(TLogPaneFktHooks) == 2 * kHookGroesse, "every member listed");
+        l.Spaeter("log list", "TLogPaneFktHooks.AlleAendern", LogPaneFktHooks().AlleAendern);
+        l.Spaeter("log export", "TLogPaneFktHooks.DNLogDrucken", LogPaneFktHooks().DNLogDrucken);
+    };
     return {m};
 }

@@ -5,3 +5,11 @@ TLogEingabeHooks g_hooks;
 }  // namespace
 
 TLogEingabeHooks& LogEingabeHooks() { return g_hooks; }
+
+#include "entry/window/le_log_hooks.h"
+
+namespace {
+TLELogHooks g_logHooks;
+}  // namespace
+
+TLELogHooks& LELogHooks() { return g_logHooks; }

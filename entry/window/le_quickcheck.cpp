@@ -10,6 +10,8 @@
 #include "foundation/ssobject.h"
 #include "foundation/string_toolkit.h"
 #include "platform/rtl/sysutils.h"
+#include "storage/db_treiber.h"
+#include "storage/sqlite/sqlite_driver.h"
 #include "tables/prefix/prefix_finder.h"
 #include "tables/prefix/prefix_object.h"
 #include "tables/projects/project.h"
@@ -103,6 +105,22 @@ Integer TLogEingabeAM::ZaehleEintraege_FuelleBRec(const String& ACall, const Str
                 bedingung += u" OR " + oMatchQSO->ErstelleSQL(2, eMatchBeginntMit, basis + z, proj, false, eStrNoTest);
             bedingung += u")";
         }
+        // Every hit begins with the base call: an upper bound ends the key range there, else the
+        // search reads the logbook from the call to its end.
+        TdbTreiber* treiber = q->getDB();
+        TSqLiteDriver* d = treiber ? treiber->SqLiteTreiber : nullptr;
+        const String spalte = p->QSOSicht().GlobCNr2Feldname(2);
+        const bool begrenzt = d && !bedingung.empty() && !spalte.empty();
+        if (begrenzt) {
+            d->SetZusatzParameter(u"qcbis", TDBValue(basis + u"\U0010FFFF"));
+            bedingung = u"(" + spalte + u" < :qcbis) AND " + bedingung;
+        }
+        struct Freigabe {
+            TSqLiteDriver* d;
+            ~Freigabe() {
+                if (d) d->LoescheZusatzParameter();
+            }
+        } freigabe{begrenzt ? d : nullptr};
         const bool gefunden = SearchCall2(*q, basis, eDBLimitAll, eDBSearchCheckedAlle, bedingung);
         AuswahlQTH.clear();
         AuswahlName.clear();

@@ -176,6 +176,11 @@ TLogEingabeAM::~TLogEingabeAM() {
     if (oKVModulLEFkt && oKVModulLEFkt->kvlogeingabeam == this) oKVModulLEFkt->kvlogeingabeam = nullptr;
     for (TTimer* t : {UTCTimer, timerstart, timerstart2, TimerSpeichern, TimerUpdatealles, timertoolbar, timerecallchange})
         if (t) t->SetEnabled(false);
+    if (LEControlLog) {
+        // The pane's list works on the tabs' table objects: it goes first.
+        LEControlLog->PreDestroy();
+        LEControlLog.reset();
+    }
     for (TLETab& t : tabs_) {
         t.dbQSOLE.reset();
         t.dbQSOLETemp.reset();
@@ -325,6 +330,17 @@ void TLogEingabeAM::BaueFenster() {
     lEntf_Wert = wert(u"lEntf_Wert", 530, 120);
     lLocal_Wert = wert(u"lLocal_Wert", 660, 120);
 
+    if (LELogHooks().Erzeuge) {
+        // The lower left panel that the log pane moves into.
+        SetClientSize(1160, 860);
+        paneluntenlinks = new TPanel(this);
+        paneluntenlinks->SetName(u"paneluntenlinks");
+        paneluntenlinks->SetParent(paneluntenalle);
+        paneluntenlinks->SetAlign(alBottom);
+        paneluntenlinks->SetHeight(300);
+        paneluntenlinks->SetBevelOuter(bvNone);
+        paneluntenlinks->SetCaption(String());
+    }
     BaueQuickCheck();
     paneleditor = new TPanel(this);
     paneleditor->SetName(u"paneleditor");
@@ -376,6 +392,7 @@ void TLogEingabeAM::BaueFenster() {
     OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { FormKeyDown(s, k, sh); };
     OnClose = [this](TObject*, TCloseAction&) {
         closeverlangt = true;
+        if (LEControlLog) LEControlLog->DoFormCloseOderHide();
         SpeichereAuswahllisten();
     };
 }
@@ -479,6 +496,11 @@ void TLogEingabeAM::DoFormCreateKV7(bool InitialFormcreate, bool keinFormshow_) 
             aktdbCallNotiz();
             mark = u"7 10";
             if (tabs_[0].ewie_ == eLEMneu) aktdbQSOLEHaupt()->Clear();
+        }
+        // The log pane, once the first tab's table objects exist.
+        if (paneluntenlinks && !LEControlLog) {
+            LEControlLog = LELogHooks().Erzeuge(*this);
+            if (LEControlLog) LEControlLog->DoOnCreateBrow(true);
         }
         Prot(u"LE 10");
     } catch (const std::exception&) {
@@ -760,6 +782,11 @@ void TLogEingabeAM::PreEingabe(bool Aendern, bool waraendern, bool kopie, bool c
     InPreeingabe = true;
     LETrace(u"TLogEingabeAM.preEingabe in", 1);
     TLETab& tab = Tab();
+    // The log pane around the preparation: a quick reduced view first, the whole log after.
+    Integer datref = 0, doresetbrow = 0;
+    enumBrowRefMode refmode = eBrowRefExakt;
+    const bool mitLog = LEControlLog && !nuroben && !Aendern;
+    if (mitLog) LEControlLog->UpdateBrowInPreeingabe1(waraendern, mitupdatealles, false, datref, refmode, doresetbrow, false);
     try {
         Prot(u"LE .PreE in");
         if (timerecallchange) timerecallchange->SetEnabled(false);
@@ -864,6 +891,7 @@ void TLogEingabeAM::PreEingabe(bool Aendern, bool waraendern, bool kopie, bool c
     } catch (const std::exception&) {
         ProtokolliereAusnahme(u"LE PreEingabe");
     }
+    if (mitLog) LEControlLog->UpdateBrowInPreeingabe2(false, datref, refmode, doresetbrow);
     LETrace(u"TLogEingabeAM.preEingabe out", 2);
     InPreeingabe = false;
 }
@@ -984,7 +1012,13 @@ void TLogEingabeAM::btnSpeichernClick(TObject*) {
         return;
     }
     posteditOhneWebUndUpdate = false;
+    const Integer gespeichert = qso->getWorkRefNr();
     PreEingabe(false, !warNeu || tab.warkopie, false, false, false, true);
+    if (LEControlLog && !warNeu && aktlbmode != eLELayoutXPress) {
+        // After a change the list stands on the changed QSO itself.
+        LEControlLog->setLogWirdReduziertAngezeigt(false);
+        LEControlLog->Updatebrowser(gespeichert);
+    }
     if (TWinControl* a = ActiveControl()) {
         const bool alt = sperrepostedit;
         sperrepostedit = true;
@@ -1112,6 +1146,7 @@ void TLogEingabeAM::leTabsChanging(TObject*, bool& AllowChange) {
     TTabSetting& s = tabs_[i].TabSettings;
     s.editor.btnklein = 0;
     s.editor.aktcontrol = ActiveControl();
+    if (LEControlLog) LEControlLog->WerteFuerTabSettingsBrow(tabs_[i].LogListe);
     EditorInQSO();
 }
 
@@ -1135,6 +1170,7 @@ void TLogEingabeAM::leTabsChange(TObject*) {
         ChangeReiterAufschrift();
     }
     ZeigeNeuMarken();
+    if (LEControlLog) LEControlLog->InitAusTabSettingsBrow(tabs_[i].LogListe);
     TWinControl* fokus = tabs_[i].TabSettings.editor.aktcontrol;
     if (fokus && fokus->CanFocus()) fokus->SetFocus();
     Start_UpdateallesTimer(true);
@@ -1216,7 +1252,9 @@ void TLogEingabeAM::DoOnFormShow() {
     LETrace(u"TLogEingabeAM.DoOnFormShow in", 1);
     timerstart->SetEnabled(true);
     FormResizePrim();
-    if (!nuroben) PreEingabe(tabs_[0].ewie_ == eLEMaendern, false, false, false, false, true);
+    // The log pane's list reads its rows from now on; its release prepares the first QSO.
+    const bool vorbereitet = LEControlLog && LEControlLog->InitBrowInLocktimer();
+    if (!nuroben && !vorbereitet) PreEingabe(tabs_[0].ewie_ == eLEMaendern, false, false, false, false, true);
     aktiv = true;
     UTCTimerTimer(nullptr);
     LETrace(u"TLogEingabeAM.DoOnFormShow out", 2);

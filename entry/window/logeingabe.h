@@ -7,6 +7,7 @@
 
 #include "core/facade/controllers.h"
 #include "entry/window/le_felder.h"
+#include "entry/window/le_log_hooks.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/grids.h"
@@ -84,6 +85,7 @@ struct TLETab {
     std::array<String, 10> RundeRec;
     TSWLRec SWLRec;
     TTabSetting TabSettings;
+    TLETabListe LogListe;  // the log pane's view while the tab is left
 };
 
 class TLogEingabeAM : public TqkForm {
@@ -202,6 +204,7 @@ public:
 
     // --- state (names of the design)
     TLEFelder Felder;  // the entry fields by number
+    std::unique_ptr<TLELog> LEControlLog;  // none: the window has no log pane
     enumShowLogWas eShowLogWas = eShowZuvuzev, eShowLogWasOrig = eShowZuvuzev;
     enumLbWas eLbWas = eLbLog;
     enumLELayoutMode aktlbmode = eLELayoutStd;
@@ -233,6 +236,7 @@ public:
     TPanel* leTabsuntergrundoben = nullptr;
     TPageControl* leTabs = nullptr;
     TPanel* paneleditor = nullptr;
+    TPanel* paneluntenlinks = nullptr;  // holds the log pane
     TPanel* panelbuttons = nullptr;
     TLabel *lCall = nullptr, *lRegion_wert = nullptr, *lBeam_Wert = nullptr, *lEntf_Wert = nullptr;
     TLabel* lbeamlongpath = nullptr;

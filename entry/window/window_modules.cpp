@@ -1,6 +1,7 @@
 #include "entry/window/window_modules.h"
 
 #include "entry/window/le_hooks.h"
+#include "entry/window/le_log_hooks.h"
 #include "entry/window/modul_le.h"
 #include "mainwin/window/modul_dispatcher.h"
 
@@ -21,13 +22,18 @@ void Hooks(THookListe& l) {
     l.Spaeter("radio devices", "TLogEingabeHooks.Morse", h.Morse);
     l.Spaeter("call-sign databases", "TLogEingabeHooks.CallbookAbfrage", h.CallbookAbfrage);
     l.Spaeter("entry panes", "TLogEingabeHooks.XPressEnterInRST", h.XPressEnterInRST);
-    l.Spaeter("entry panes", "TLogEingabeHooks.LogPaneEinschraenken", h.LogPaneEinschraenken);
-    l.Spaeter("entry panes", "TLogEingabeHooks.UpdateBrowInCallChange", h.UpdateBrowInCallChange);
+    l.Von("entry.settings", "TLogEingabeHooks.LogPaneEinschraenken", h.LogPaneEinschraenken);
+    l.Von("entry.settings", "TLogEingabeHooks.UpdateBrowInCallChange", h.UpdateBrowInCallChange);
     l.Spaeter("radio devices", "TLogEingabeHooks.CatIsOpen", h.CatIsOpen);
     l.Spaeter("radio devices", "TLogEingabeHooks.FreqModeZuCAT", h.FreqModeZuCAT);
     l.Spaeter("entry settings", "TLogEingabeHooks.InRundenEingabe", h.InRundenEingabe);
     l.Spaeter("labels", "TLogEingabeHooks.LELabel", h.LELabel);
     l.Spaeter("entry panes", "TLogEingabeHooks.StatistikPaneUpdate", h.StatistikPaneUpdate);
+}
+
+void LogHooks(THookListe& l) {
+    static_assert(sizeof(TLELogHooks) == 1 * kHookGroesse, "every member listed");
+    l.Von("entry.settings", "TLELogHooks.Erzeuge", LELogHooks().Erzeuge);
 }
 
 }  // namespace
@@ -46,6 +52,9 @@ TModulListe EntryWindowModule() {
         oKVModulLEFkt = nullptr;
     };
     m.Lebt = [] { return oKVModulLEFkt != nullptr; };
-    m.Hooks = Hooks;
+    m.Hooks = [](THookListe& l) {
+        Hooks(l);
+        LogHooks(l);
+    };
     return {m};
 }

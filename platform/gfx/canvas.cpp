@@ -12,6 +12,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <unordered_map>
 
 using kv::gfx::ToQColor;
 
@@ -870,9 +871,25 @@ int DrawText(HDC dc, const String& textIn, int count, TRect& r, unsigned fmt) {
         return 0;
     }
     QFont font = ToQFont(dc->Font());
+    int width = r.Width();
+    // Measuring is asked again and again for the same texts (auto-sized labels on every layout
+    // pass); the answer depends only on font, flags, width and text.
+    struct Mass {
+        int w, h;
+    };
+    thread_local std::unordered_map<QString, Mass> massCache;
+    QString massKey;
+    if (fmt & DT_CALCRECT) {
+        massKey = font.key() + QLatin1Char('|') + QString::number(fmt) + QLatin1Char('|') + QString::number(width) +
+                  QLatin1Char('|') + QStr(text);
+        if (auto it = massCache.find(massKey); it != massCache.end()) {
+            r.Right = r.Left + it->second.w;
+            r.Bottom = r.Top + it->second.h;
+            return it->second.h;
+        }
+    }
     QFontMetrics fm(font);
     int lineH = fm.height() + ((fmt & DT_EXTERNALLEADING) ? fm.leading() : 0);
-    int width = r.Width();
 
     // Prefix characters: "&x" underlines x, "&&" is one "&".
     QString s;
@@ -929,16 +946,28 @@ int DrawText(HDC dc, const String& textIn, int count, TRect& r, unsigned fmt) {
         if ((fmt & DT_WORDBREAK) && !(fmt & DT_SINGLELINE) && width > 0) {
             qsizetype pos = 0;
             while (pos < para.size()) {
-                qsizetype end = pos, lastBreak = -1;
-                while (end < para.size()) {
-                    if (para[end] == u' ') lastBreak = end;
-                    if (fm.horizontalAdvance(para.mid(pos, end - pos + 1)) > width) break;
-                    ++end;
-                }
-                if (end >= para.size()) {
+                // The first character that no longer fits, by halving (the width grows with the
+                // length): measuring every prefix made long texts quadratic.
+                auto passt = [&](qsizetype e) { return fm.horizontalAdvance(para.mid(pos, e - pos + 1)) <= width; };
+                if (passt(para.size() - 1)) {
                     addLine(para.mid(pos), consumed + int(pos));
                     break;
                 }
+                qsizetype lo = pos, hi = para.size() - 1;  // the answer lies in [lo, hi]
+                while (lo < hi) {
+                    const qsizetype mid = lo + (hi - lo) / 2;
+                    if (passt(mid))
+                        lo = mid + 1;
+                    else
+                        hi = mid;
+                }
+                const qsizetype end = lo;
+                qsizetype lastBreak = -1;
+                for (qsizetype i = end; i >= pos; --i)
+                    if (para[i] == u' ') {
+                        lastBreak = i;
+                        break;
+                    }
                 // At the last blank that fits; a word longer than the line is cut where it
                 // overflows (one character at least).
                 qsizetype cut = lastBreak > pos ? lastBreak : std::max(end, pos + 1);
@@ -968,6 +997,8 @@ int DrawText(HDC dc, const String& textIn, int count, TRect& r, unsigned fmt) {
     int maxW = 0;
     for (const auto& ln : lines) maxW = std::max(maxW, int(fm.horizontalAdvance(ln.text)));
     if (fmt & DT_CALCRECT) {
+        if (massCache.size() >= 8192) massCache.clear();
+        massCache.emplace(std::move(massKey), Mass{maxW, total});
         r.Right = r.Left + maxW;
         r.Bottom = r.Top + total;
         return total;

@@ -263,15 +263,30 @@ String& CtyPfad() {
 void SetzeCtyDatei(const String& pfad) { CtyPfad() = pfad; }
 String CtyDatei() { return CtyPfad(); }
 
-TPrefixDatenbank& PrefixDatenbank() {
+namespace {
+TPrefixDatenbank& ProgrammDatenbank() {
     static TPrefixDatenbank db;
-    static bool geladen = false;
-    if (!geladen) {
-        geladen = true;
+    return db;
+}
+bool& DatenbankGefuellt() {
+    static bool gefuellt = false;
+    return gefuellt;
+}
+}  // namespace
+
+TPrefixDatenbank& PrefixDatenbank() {
+    TPrefixDatenbank& db = ProgrammDatenbank();
+    if (!DatenbankGefuellt()) {
+        DatenbankGefuellt() = true;
         if (db[ePrefix].Anzahl() == 0) {
             TCtyErgebnis erg;
             if (!LeseCtyDatei(CtyPfad(), db, erg)) TraceZeile(u"PrefixDatenbank: " + erg.Fehler);
         }
     }
     return db;
+}
+
+TPrefixDatenbank& PrefixDatenbankFuerSpeicher(bool gefuellt) {
+    DatenbankGefuellt() = gefuellt;
+    return ProgrammDatenbank();
 }

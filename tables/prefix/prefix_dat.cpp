@@ -8,6 +8,8 @@
 #include "tables/prefix/prefix_image.h"
 #include "tables/prefix/prefix_layout.h"
 #include "storage/table_family.h"
+#include "platform/db/db_query.h"
+#include "storage/sqlite/sqlite_driver.h"
 
 #include <cstring>
 #include <vector>
@@ -216,8 +218,53 @@ bool TdbPrefixTabelle::LoescheBeginnt(const String& anfang) {
     return ok;
 }
 
+bool TdbPrefixTabelle::LeseAlleDirekt(TPrefixTabelle& t, TPrefixLadeErgebnis& erg) {
+    // One query of row id and record image in key order: the start reads some 24,000 rows, and
+    // the row-by-row cursor with its column copies took most of the start time.
+    TSqLiteDriver* d = SqlTreiber();
+    if (!d || !d->FDConnection || !d->Felder.BlobVorhanden) return false;
+    const Byte key = getHauptKeyNr();
+    String ordnung = d->AufbauOrder(key, u"", true, true);
+    if (ordnung.empty()) ordnung = u" ORDER BY hrowID";
+    else if (ordnung != u" ORDER BY hrowID") ordnung += u",hrowID";
+    const Integer n = PrefixSatzLaenge(Typ);
+    std::vector<TPrefix> zeilen;
+    TPrefixLadeErgebnis e;
+    try {
+        TFDQuery q(d->FDConnection);
+        q.Open(u"SELECT hrowID, Rec FROM " + d->TabelleName + ordnung + u";");
+        TField* id = q.FindField(u"hrowID");
+        TField* rec = q.FindField(u"Rec");
+        if (!id || !rec) return false;
+        std::vector<std::uint8_t> bild(static_cast<size_t>(n));
+        for (q.First(); !q.Eof(); q.Next()) {
+            const Integer nr = id->IsNull() ? 0 : static_cast<Integer>(id->AsLargeInt());
+            TPrefix r;
+            std::fill(bild.begin(), bild.end(), 0);
+            const Int64 gelesen = rec->IsNull() ? 0 : rec->ReadBytes(0, bild.data(), n);
+            if (gelesen < n || !PrefixAusImage(bild, Typ, r)) {
+                ++e.Beschaedigt;
+                if (e.Fehler.empty())
+                    e.Fehler = u"Datensatz " + IntToStr(nr) + u" in " + PrefixTabellenName(Typ) +
+                               u" ist beschädigt und wurde übersprungen.";
+                continue;
+            }
+            if (Typ != ePrefixADIFFarbe) r.autore = nr;
+            zeilen.push_back(std::move(r));
+        }
+    } catch (const Exception&) {
+        return false;  // the cursor path reads it and reports what fails
+    }
+    for (auto& r : zeilen) t.Uebernimm(std::move(r));
+    erg.Zeilen += static_cast<Integer>(zeilen.size());
+    erg.Beschaedigt += e.Beschaedigt;
+    if (erg.Fehler.empty()) erg.Fehler = e.Fehler;
+    return true;
+}
+
 void TdbPrefixTabelle::LeseAlle(TPrefixTabelle& t, TPrefixLadeErgebnis& erg) {
     if (!getDB()) return;
+    if (LeseAlleDirekt(t, erg)) return;
     const Integer n = PrefixSatzLaenge(Typ);
     for (bool ok = ErstePrim(getHauptKeyNr(), eDBLimitAll, {}); ok; ok = NaechstePrim(getHauptKeyNr())) {
         void* p = getPRec(true);
@@ -333,7 +380,9 @@ std::unique_ptr<TPrefixSpeicherSQLite>& ProgrammSpeicher() {
 bool StartePrefixTabellen(TPrefixStartErgebnis& erg) {
     auto& s = ProgrammSpeicher();
     if (!s) s = std::make_unique<TPrefixSpeicherSQLite>();
-    if (s->Verbinde(PrefixDatenbank(), CtyDatei(), erg)) return true;
+    // The stored tables fill the program's tables; the country file is read only to fill them.
+    if (s->Verbinde(PrefixDatenbankFuerSpeicher(true), CtyDatei(), erg)) return true;
+    PrefixDatenbankFuerSpeicher(false);
     s.reset();
     return false;
 }

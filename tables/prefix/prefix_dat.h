@@ -87,6 +87,7 @@ public:
     void LeseAlle(TPrefixTabelle& t, TPrefixLadeErgebnis& erg);
 
 private:
+    bool LeseAlleDirekt(TPrefixTabelle& t, TPrefixLadeErgebnis& erg);
     bool FindeNummer(Integer nr);
     void NachPuffer(const TPrefix& r);
 

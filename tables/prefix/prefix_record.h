@@ -183,5 +183,8 @@ struct TPrefixDatenbank {
 // The program's prefix tables. On first use the prefix list is built from the country file
 // ("cty/cty.csv" in the program folder, or the file set with SetzeCtyDatei) when it is empty.
 TPrefixDatenbank& PrefixDatenbank();
+// The same tables for the stored-table start, which fills them itself: true skips the country
+// file on first use, false (a failed start) lets the next PrefixDatenbank() read it.
+TPrefixDatenbank& PrefixDatenbankFuerSpeicher(bool gefuellt);
 void SetzeCtyDatei(const String& pfad);
 String CtyDatei();

@@ -141,7 +141,14 @@ bool SearchCounty(TdbQSO& t, const String& s, enumDBLimitTyp dbLimit, enumDBSear
 
 bool SearchDatum(TdbQSO& t, Integer von, Integer bis, enumDBLimitTyp dbLimit, enumDBSearch gleich) {
     if (isam(t)) return t.Search_(eKDatum, Dates().DateToSortString(von, true), dbLimit, gleich, String());
-    const String bed = bis > 0 ? sql(t, 1, eMatchKleinerGleich, ymd(bis)) : String();
+    String bed;
+    if (bis > 0) {
+        // A plain bound on the column closes the date index range; the matcher's form (through
+        // UCASE) made the search read every QSO after the first date. The value is our own digits.
+        const TQSOProjekt* p = t.getdbProjectFest();
+        const String spalte = p ? p->GlobCNr2Feldname(1) : String();
+        bed = spalte.empty() ? sql(t, 1, eMatchKleinerGleich, ymd(bis)) : spalte + u" <= '" + ymd(bis) + u"'";
+    }
     return t.Search2_(eKDatum, ymd(von), dbLimit, gleich, bed);
 }
 

@@ -3,6 +3,7 @@
 #include "entry/panes/panes_modules.h"
 #include "entry/settings/settings_modules.h"
 #include "entry/window/tests/common/le_programm.h"
+#include "ui/lists/lists_modules.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@ kv::test::TLEProgramm g_programm;
 class TSettingsUmgebung : public ::testing::Environment {
 public:
     void SetUp() override {
-        ASSERT_TRUE(g_programm.Start(std::filesystem::temp_directory_path(), {EntryPanesModule(), EntrySettingsModule()}));
+        ASSERT_TRUE(g_programm.Start(std::filesystem::temp_directory_path(), {UiListsModule(), EntryPanesModule(), EntrySettingsModule()}));
     }
     void TearDown() override { g_programm.Ende(); }
 };

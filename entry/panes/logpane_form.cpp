@@ -1,0 +1,1063 @@
+#include "entry/panes/logpane_form.h"
+
+#include "core/settings/general_switches.h"
+#include "core/settings/setups.h"
+#include "entry/window/logeingabe.h"
+#include "foundation/dictionary.h"
+#include "foundation/global_routines.h"
+#include "foundation/screen_service.h"
+#include "foundation/lifetime.h"
+#include "foundation/ssobject.h"
+#include "foundation/string_toolkit.h"
+#include "platform/rtl/sysutils.h"
+#include "platform/rtl/textconv.h"
+#include "storage/sqlite/sqlite_driver.h"
+#include "tables/prefix/prefix_finder.h"
+#include "tables/prefix/prefix_object.h"
+#include "tables/projects/project.h"
+#include "tables/qso/qso_matcher.h"
+#include "tables/qso/qso_tabelle.h"
+
+#include <algorithm>
+
+namespace {
+
+TLogPaneHooks g_hooks;
+
+String Kein0(String s) {
+    std::replace(s.begin(), s.end(), u'\x00D8', u'0');
+    return s;
+}
+
+String Punkt(Integer n) { return oStrings ? oStrings->PunktStr(n, 0, 0) : IntToStr(n); }
+
+String KeyText(const TKeyStr& k) { return kv::detail::KeyText(k); }
+
+constexpr const char16_t* kZzz = u"zzzzzzz";
+
+}  // namespace
+
+TLogPaneHooks& LogPaneHooks() { return g_hooks; }
+
+// ------------------------------------------------------------------------------------------------
+// creation
+
+// The handle owns the form; the entry window only hosts its main panel.
+TLogeingam_LogForm::TLogeingam_LogForm(TLogEingabeAM* owner) : TqkForm(nullptr, false), LEOwner(owner) {
+    SetName(u"Logeingam_LogForm");
+    SetCaption(u"Korvane - Statistiken");
+    SetHelpContext(310100001);
+    SetClientSize(1342, 583);
+    SetKeyPreview(true);
+    Font().SetName(u"Arial");
+    Font().SetHeight(-12);
+
+    pForm = new TqkPaintPanel(this);
+    pForm->SetName(u"pForm");
+    pForm->SetParent(this);
+    pForm->SetAlign(alClient);
+    panelZuvuzevUG = new TqkPanel(this);
+    panelZuvuzevUG->SetName(u"panelZuvuzevUG");
+    panelZuvuzevUG->SetParent(pForm);
+    panelZuvuzevUG->SetTag(11);
+    panelZuvuzevUG->SetAlign(alClient);
+    panelZuvuzevUG->SetBevelOuter(bvNone);
+    panelZuvuzevUG->SetCaption(String());
+    panelZuvuzevLog = new TqkPaintPanel(this);
+    panelZuvuzevLog->SetName(u"panelZuvuzevLog");
+    panelZuvuzevLog->SetParent(panelZuvuzevUG);
+    panelZuvuzevLog->SetTag(11);
+    panelZuvuzevLog->SetAlign(alClient);
+
+    // Caption bar.
+    panelZuvuzevOben = new TqkPaintPanel(this);
+    panelZuvuzevOben->SetName(u"panelZuvuzevOben");
+    panelZuvuzevOben->SetParent(panelZuvuzevLog);
+    panelZuvuzevOben->SetAlign(alTop);
+    panelZuvuzevOben->SetHeight(22);
+    panelZuvuzevOben->SetColor(0x800000);
+    lZuvuzevCaption_ = new TLabel(this);
+    lZuvuzevCaption_->SetName(u"lZuvuzevCaption_");
+    lZuvuzevCaption_->SetParent(panelZuvuzevOben);
+    lZuvuzevCaption_->SetBounds(6, 3, 600, 16);
+    lZuvuzevCaption_->Font().SetColor(clWhite);
+    lZuvuzevCaption_->Font().SetStyle(fsBold);
+    lZuvuzevCaption_->OnMouseDown = [this](TObject* s, TMouseButton, TShiftState, Integer, Integer) { Activate(true, s, true); };
+
+    // Folding lower bar: the full bar, or the compact bar with the count.
+    panelZuvuzevUnten_ = new TqkHorizSplitView(this);
+    panelZuvuzevUnten_->SetName(u"panelZuvuzevUnten_");
+    panelZuvuzevUnten_->SetParent(panelZuvuzevLog);
+    panelZuvuzevUnten_->SetTag(99);
+    panelZuvuzevUnten_->SetPlacement(hsvpBottom);
+    panelZuvuzevUnten_->SetAlign(alBottom);
+    panelZuvuzevUnten_->SetCloseStyle(hsvcCompact);
+    panelZuvuzevUnten_->SetCompactHeight(17);
+    panelZuvuzevUnten_->SetOpenedHeight(91);
+    panelZuvuzevUnten_->SetCaption(String());
+    panelbuttonslogbuchkv4min_ = new TqkPaintPanel(this);
+    panelbuttonslogbuchkv4min_->SetName(u"panelbuttonslogbuchkv4min_");
+    panelbuttonslogbuchkv4min_->SetParent(panelZuvuzevUnten_);
+    panelbuttonslogbuchkv4min_->SetAlign(alTop);
+    panelbuttonslogbuchkv4min_->SetHeight(17);
+    panelbuttonslogbuchkv4min_->SetVisible(false);
+    btnZuvuzevBtnMax = new TqkBitBtn(this);
+    btnZuvuzevBtnMax->TComponent::SetName(u"btnZuvuzevBtnMax");
+    btnZuvuzevBtnMax->SetParent(panelbuttonslogbuchkv4min_);
+    btnZuvuzevBtnMax->SetqkKind(bkKOption);
+    btnZuvuzevBtnMax->SetCaption(Uebersetze(u"Funktionen"));
+    btnZuvuzevBtnMax->SetHint(Uebersetze(u"Funktionen der QSO-Liste"));
+    btnZuvuzevBtnMax->SetBounds(0, 0, 111, 17);
+    btnZuvuzevBtnMax->OnClick = [this](TObject*) { StartPanelAnimation(true, true); };
+    lZuvuzevEintraegepanelMin = new TLabel(this);
+    lZuvuzevEintraegepanelMin->SetName(u"lZuvuzevEintraegepanelMin");
+    lZuvuzevEintraegepanelMin->SetParent(panelbuttonslogbuchkv4min_);
+    lZuvuzevEintraegepanelMin->SetTag(9999);
+    lZuvuzevEintraegepanelMin->SetBounds(120, 1, 200, 15);
+    lZuvuzevEintraegepanelMin->SetCaption(u"eintraege");
+    lZuvuzevEintraegepanelMin->OnClick = [this](TObject* s) { lZuvuzevEintraegepanelMinClick(s); };
+
+    panelbuttonsZuvuzev = new TqkPaintPanel(this);
+    panelbuttonsZuvuzev->SetName(u"panelbuttonsZuvuzev");
+    panelbuttonsZuvuzev->SetParent(panelZuvuzevUnten_);
+    panelbuttonsZuvuzev->SetAlign(alClient);
+    panelbuttonsZuvuzevKv4 = new TqkPaintPanel(this);
+    panelbuttonsZuvuzevKv4->SetName(u"panelbuttonsZuvuzevKv4");
+    panelbuttonsZuvuzevKv4->SetParent(panelbuttonsZuvuzev);
+    panelbuttonsZuvuzevKv4->SetBounds(0, 7, 800, 56);
+    panelbuttonslogbuchlinksKv4 = new TqkPaintPanel(this);
+    panelbuttonslogbuchlinksKv4->SetName(u"panelbuttonslogbuchlinksKv4");
+    panelbuttonslogbuchlinksKv4->SetParent(panelbuttonsZuvuzevKv4);
+    panelbuttonslogbuchlinksKv4->SetAlign(alLeft);
+    panelbuttonslogbuchlinksKv4->SetWidth(150);
+    panelbuttonslogbuchrechtsKv4 = new TqkPaintPanel(this);
+    panelbuttonslogbuchrechtsKv4->SetName(u"panelbuttonslogbuchrechtsKv4");
+    panelbuttonslogbuchrechtsKv4->SetParent(panelbuttonsZuvuzevKv4);
+    panelbuttonslogbuchrechtsKv4->SetAlign(alRight);
+    llogbucheintraegepanelButtons_caption = new TLabel(this);
+    llogbucheintraegepanelButtons_caption->SetName(u"llogbucheintraegepanelButtons_caption");
+    llogbucheintraegepanelButtons_caption->SetParent(panelbuttonsZuvuzevKv4);
+    llogbucheintraegepanelButtons_caption->SetBounds(160, 12, 70, 16);
+    llogbucheintraegepanelButtons_caption->SetCaption(Uebersetze(u"Einträge:"));
+    llogbucheintraegepanelButtons_anzahl = new TLabel(this);
+    llogbucheintraegepanelButtons_anzahl->SetName(u"llogbucheintraegepanelButtons_anzahl");
+    llogbucheintraegepanelButtons_anzahl->SetParent(panelbuttonsZuvuzevKv4);
+    llogbucheintraegepanelButtons_anzahl->SetBounds(160, 32, 220, 16);
+    llogbucheintraegepanelButtons_anzahl->SetShowHint(true);
+    llogbucheintraegepanelButtons_anzahl->OnClick = [this](TObject* s) { lZuvuzevEintraegepanelMinClick(s); };
+
+    auto knopf = [this](TWinControl* parent, const char16_t* name, const char16_t* caption, TqkBitBtnKind kind,
+                        TqkBitBtnKind kind5) {
+        auto* b = new TqkBitBtn(this);
+        b->TComponent::SetName(String(name));
+        b->SetParent(parent);
+        b->SetqkKind(kind);
+        b->SetqkKindKv5(kind5);
+        b->SetCaption(caption ? Uebersetze(caption) : String());
+        b->SetLayout(blGlyphTop);
+        b->SetWidth(64);
+        b->SetHeight(54);
+        b->SetAlign(parent == panelbuttonslogbuchrechtsKv4 ? alRight : alLeft);
+        b->OnMouseDown = [this](TObject* s, TMouseButton, TShiftState, Integer, Integer) { Activate(false, s, true); };
+        return b;
+    };
+    // Aligned in creation order: they stand left to right in the design's order.
+    btnZuvuzevNeuKv4 = knopf(panelbuttonslogbuchrechtsKv4, u"btnZuvuzevNeuKv4", nullptr, bkGNeu, bkGNeu);
+    btnZuvuzevEingangKv4 = knopf(panelbuttonslogbuchrechtsKv4, u"btnZuvuzevEingangKv4", u"Eingang", bkCustom, bkGQSLsetzen);
+    btnZuvuzevAendernKv4 = knopf(panelbuttonslogbuchrechtsKv4, u"btnZuvuzevAendernKv4", nullptr, bkGAendern, bkGAendern);
+    btnZuvuzevKopieKv4 = knopf(panelbuttonslogbuchrechtsKv4, u"btnZuvuzevKopieKv4", u"Kopie", bkGKopie, bkGKopie);
+    btnZuvuzevLoeschenKv4 = knopf(panelbuttonslogbuchrechtsKv4, u"btnZuvuzevLoeschenKv4", nullptr, bkGLoeschen, bkGLoeschen);
+    btnZuvuzevSucheKv4 = knopf(panelbuttonslogbuchrechtsKv4, u"btnZuvuzevSucheKv4", u"Suche", bkGSuche, bkGSuche);
+    btnZuvuzevZoomKv4 = knopf(panelbuttonslogbuchrechtsKv4, u"btnZuvuzevZoomKv4", u"Zoom", bkGListe, bkGListe);
+    btnZuvuzevSetupKv4 = knopf(panelbuttonslogbuchrechtsKv4, u"btnZuvuzevSetupKv4", u"Spalten", bkGOption, bkGSpalten);
+    btnDNLog = knopf(panelbuttonslogbuchrechtsKv4, u"btnDNLog", u"VU-Zed", bkGDruck, bkGDNLog);
+    btnZuvuzevNeuKv4->SetCaption(u"F2");
+    Integer breite = 0;
+    for (Integer i = 0; i < panelbuttonslogbuchrechtsKv4->ControlCount(); ++i)
+        breite += panelbuttonslogbuchrechtsKv4->Controls(i)->Width();
+    panelbuttonslogbuchrechtsKv4->SetWidth(breite);
+    btnZuvuzevGlossan = knopf(panelbuttonslogbuchlinksKv4, u"btnZuvuzevGlossan", u"Lexikon", bkGLex, bkGLex);
+    btnZuvuzevGlossan->SetHint(Uebersetze(u"Quorra aufrufen"));
+    btnZuvuzevFunktionen = knopf(panelbuttonslogbuchlinksKv4, u"btnZuvuzevFunktionen", u"Funktionen", bkGNeu, bkGweitereFunktionen);
+    btnZuvuzevFunktionen->SetVisible(false);
+    btnZuvuzevChat = knopf(panelbuttonslogbuchlinksKv4, u"btnZuvuzevChat", u"Tandrol", bkGRundeNeu, bkGRundeNeu);
+    btnZuvuzevChat->SetHint(Uebersetze(u"Chat aufrufen"));
+
+    btnZuvuzevNeuKv4->OnClick = [this](TObject* s) { btnZuvuzevNeuKv4Click(s); };
+    btnZuvuzevAendernKv4->OnClick = [this](TObject* s) { btnZuvuzevAendernKv3Click(s); };
+    btnZuvuzevKopieKv4->OnClick = [this](TObject* s) { btnZuvuzevKopieKv4Click(s); };
+    btnZuvuzevLoeschenKv4->OnClick = [this](TObject*) { Loeschen(); };
+    btnZuvuzevSucheKv4->OnClick = [this](TObject* s) { btnZuvuzevSucheKv3Click(s); };
+    btnZuvuzevSetupKv4->OnClick = [this](TObject* s) { btnZuvuzevSetupKv3Click(s); };
+    btnDNLog->OnClick = [this](TObject* s) { DNLogdrucken1Click(s); };
+    btnZuvuzevEingangKv4->OnClick = [this](TObject*) {
+        if (Ctrl) Ctrl->Eingang(btnZuvuzevEingangKv4->Tag());
+    };
+
+    // The list.
+    BrowZuvuzev = new TqkBrow(this);
+    BrowZuvuzev->SetName(u"BrowZuvuzev");
+    BrowZuvuzev->SetParent(panelZuvuzevLog);
+    BrowZuvuzev->SetAlign(alClient);
+    BrowZuvuzev->SetHelpContext(100080001);
+
+    // Menus.
+    popupqsl = new TPopupMenu(this);
+    popupqsl->SetAutoPopup(false);
+    PopupZuvuzev = new TPopupMenu(this);
+    auto eintrag = [this](const char16_t* caption, std::function<void()> f) {
+        auto* m = new TMenuItem(this);
+        m->SetCaption(String(caption) == u"-" ? String(u"-") : Uebersetze(caption));
+        if (f) m->OnClick = [f](TObject*) { f(); };
+        PopupZuvuzev->Items().Add(m);
+        return m;
+    };
+    eintrag(u"Ändern", [this] { btnZuvuzevAendernKv3Click(nullptr); });
+    eintrag(u"Löschen", [this] { Loeschen(); });
+    eintrag(u"Eingang", [this] {
+        if (Ctrl) Ctrl->Eingang(btnZuvuzevEingangKv4->Tag());
+    });
+    eintrag(u"-", nullptr);
+    eintrag(u"Suche", [this] { btnZuvuzevSucheKv3Click(nullptr); });
+    eintrag(u"Zoom", nullptr);
+    eintrag(u"Spalten", [this] { btnZuvuzevSetupKv3Click(nullptr); });
+    menZuvuzevExportTrenner = eintrag(u"-", nullptr);
+    menZuvuzevExportADIF = eintrag(u"Export ADIF", [this] {
+        if (Ctrl) Ctrl->ADIFExportLog(6);
+    });
+    menZuvuzevExportCabrillo = eintrag(u"Export Cabrillo", nullptr);
+    menZuvuzevExportEDI = eintrag(u"Export EDI", nullptr);
+    menZuvuzevExportSTF = eintrag(u"Export STF", nullptr);
+    eintrag(u"-", nullptr);
+    eintrag(u"Kopieren für Email", [this] { KopierenfrEMail1Click(nullptr); });
+    eintrag(u"VU-Zed drucken", [this] { DNLogdrucken1Click(nullptr); });
+    btnZuvuzevFunktionen->OnClick = [this](TObject*) {
+        const TPoint p = btnZuvuzevFunktionen->ClientToScreen(TPoint{0, btnZuvuzevFunktionen->Height()});
+        PopupZuvuzev->Popup(p.X, p.Y);
+    };
+
+    auto timer = [this](Cardinal ms) {
+        auto* t = new TTimer(this);
+        t->SetEnabled(false);
+        t->SetInterval(ms);
+        return t;
+    };
+    TimerZaehleUpdateEintraegeSchnell = timer(1000);
+    TimerZaehleUpdateEintraegeSchnell->OnTimer = [this](TObject*) {
+        TimerZaehleUpdateEintraegeSchnell->SetEnabled(false);
+        if (LEOwner && LEOwner->aktiv) ZaehleUpdate_EintraegeSchnellPrim(TimerZaehleUpdateEintraegeSchnellCall);
+    };
+    TimerUpdateLELogBrow = timer(50);
+    TimerUpdateLELogBrow->OnTimer = [this](TObject*) {
+        TimerUpdateLELogBrow->SetEnabled(false);
+        if (!BrowZuvuzev->PBrowser) return;
+        if (timerRef_ > 0)
+            BrowZuvuzev->SetAndUpdateBrowser(timerRef_, eBrowRefExakt, true, u"");
+        else
+            BrowZuvuzev->SetAndUpdateBrowser(0, eBrowRefErste, true, u"");
+    };
+
+    // FormCreate: into the entry window, the function object and the QSO list controller.
+    if (LEOwner && LEOwner->paneluntenlinks) panelZuvuzevUG->SetParent(LEOwner->paneluntenlinks);
+    if (g_hooks.NeueFkt) Ctrl = g_hooks.NeueFkt(*this, LEOwner);
+    TdbProject* p = LEOwner ? LEOwner->dbProjectLEHaupt() : nullptr;
+    TdbQSO* q = LEOwner ? LEOwner->Tab(0).dbQSOLE.get() : nullptr;
+    if (g_hooks.NeueListe) QSOBrowCtrl = g_hooks.NeueListe(BrowZuvuzev, p, q, this);
+    if (!QSOBrowCtrl) QSOBrowCtrl = NeueLogPaneStandardListe(BrowZuvuzev, p, q);
+    if (Ctrl) Ctrl->QSOBrowCtrl = QSOBrowCtrl.get();
+    BrowZuvuzev->Datenzugriff_gesperrt = true;
+
+    // The list's events go to the function object (to the list controller without one).
+    BrowZuvuzev->OnBuildRow = [this](RowRec& rr) {
+        if (Ctrl) Ctrl->BuildRow(rr);
+        else if (QSOBrowCtrl) QSOBrowCtrl->DoBrowBuildRow(rr);
+    };
+    BrowZuvuzev->OnSetHeaderFooter = [this] {
+        if (Ctrl) Ctrl->SetHeaderFooter();
+        else if (QSOBrowCtrl) QSOBrowCtrl->DoBrowSetHeaderFooter();
+    };
+    BrowZuvuzev->OnInitSortList = [this] {
+        if (Ctrl) Ctrl->InitSortList();
+        else if (QSOBrowCtrl) QSOBrowCtrl->DoBrowInitSortList();
+    };
+    BrowZuvuzev->OnSortList2Key = [this](Integer i, TKeyStr& l, TKeyStr& h) -> Integer {
+        if (Ctrl) return Ctrl->SortList2Key(i, l, h);
+        return QSOBrowCtrl ? QSOBrowCtrl->DoBrowSortList2Key(i, l, h) : 1;
+    };
+    BrowZuvuzev->OnSuchFeld2KeyStr = [this]() -> TKeyStr {
+        if (Ctrl) return Ctrl->SuchFeld2KeyStr();
+        return QSOBrowCtrl ? QSOBrowCtrl->DoBrowSuchFeld2KeyStr() : TKeyStr{};
+    };
+    BrowZuvuzev->OnBrowColWidths = [this](Integer i) -> Integer { return Ctrl ? Ctrl->ColWidths(i) : 0; };
+    BrowZuvuzev->OnBefore_Loesch = [this] {
+        Loeschen();
+        return false;
+    };
+    BrowZuvuzev->OnInternselect = [this] {
+        if (Ctrl) Ctrl->Internselect();
+        btnZuvuzevKopieKv4->SetEnabled(BrowZuvuzev->internselect_anzmarkiert() == 0);
+    };
+    BrowZuvuzev->SetOnUpdateNachSuche([this] { UpdateZuvuzeveintraege(); });
+}
+
+TLogeingam_LogForm::~TLogeingam_LogForm() {
+    for (TTimer* t : {TimerZaehleUpdateEintraegeSchnell, TimerUpdateLELogBrow})
+        if (t) t->SetEnabled(false);
+    PreDestroy();
+    Ctrl.reset();
+    // The main panel lives in the entry window: it goes with this form.
+    if (panelZuvuzevUG) panelZuvuzevUG->SetParent(pForm);
+}
+
+void TLogeingam_LogForm::Notification(TComponent* component, TOperation operation) {
+    TqkForm::Notification(component, operation);
+    if (operation != opRemove) return;
+    if (component == BrowZuvuzev) BrowZuvuzev = nullptr;
+    if (component == panelZuvuzevUG) panelZuvuzevUG = nullptr;
+}
+
+void TLogeingam_LogForm::DoOnCreate(bool initialformcreate, bool& datenerstellt) {
+    if (initialformcreate) BrowZuvuzev->sortlistitemindexmanuell = SortIndexDatum();
+    TdbProject* p = LEOwner ? LEOwner->dbProjectLEHaupt() : nullptr;
+    if (!datenerstellt && QSOBrowCtrl && p && LEOwner->Tab(0).dbQSOLE) {
+        QSOBrowCtrl->keincsuchfeldjahr = Express();
+        String caption, anzahl;
+        QSOBrowCtrl->reinit(p, LEOwner->Tab(0).dbQSOLE.get(), 0, String(), String(), caption, anzahl);
+        origllogbuchcaption = caption;
+        lZuvuzevCaption_->SetCaption(caption);
+        llogbucheintraegepanelButtons_anzahl->SetCaption(anzahl);
+        lZuvuzevEintraegepanelMin->SetCaption(anzahl + u" " + Uebersetze(u"QSOs"));
+        datenerstellt = !BrowZuvuzev->Datenzugriff_gesperrt;
+        dbFeld_ = std::make_unique<TdbQSO>(&p->QSOSicht(), LEOwner->eLbWas, eDBFlushNein, eTreiberSQLite);
+    }
+    // The pane's caption bar stands in for the list's own caption and head.
+    if (initialformcreate) {
+        if (BrowZuvuzev->CaptionPanel) BrowZuvuzev->CaptionPanel->SetVisible(false);
+        if (BrowZuvuzev->HeadPanel) BrowZuvuzev->HeadPanel->SetVisible(false);
+    }
+    BrowZuvuzev->internselect = eInternSelectIntern;
+    BrowZuvuzev->OhneDrag = true;
+    BrowZuvuzev->GridSetPopupMenue(PopupZuvuzev);
+    ResetLayout();
+    BaueQSLPopup();
+    BrowZuvuzev->SetOnChangebrLayout([this](TObject* s) { OnChangebrLayout(s); });
+    panelZuvuzevUnten_->SetOpenedHeight(KV7Fkt(eKV7FktNurNeuLayout) ? 74 : 63);
+    panelZuvuzevUnten_->Open(true);
+    panelZuvuzevUnten_Resize();
+}
+
+void TLogeingam_LogForm::ResetLayout() {
+    panelbuttonsZuvuzevKv4->SetVisible(true);
+    btnZuvuzevChat->SetVisible(true);
+    btnZuvuzevGlossan->SetVisible(true);
+    llogbucheintraegepanelButtons_caption->SetCaption(Uebersetze(u"Einträge:"));
+    const bool xp = Express();
+    for (TMenuItem* m : {menZuvuzevExportTrenner, menZuvuzevExportADIF, menZuvuzevExportCabrillo, menZuvuzevExportEDI,
+                         menZuvuzevExportSTF})
+        m->SetVisible(xp);
+    btnZuvuzevSetupKv4->SetVisible(!KV7Fkt(eKV7FktRechts));
+}
+
+void TLogeingam_LogForm::OnChangebrLayout(TObject*) {
+    TColor c = 0xEFFFFF;
+    if (TdbProject* p = LEOwner ? LEOwner->aktdbProjectLE() : nullptr)
+        if (p->neuRecProject().LogVorgabe.LogListeColor1 > 0) c = p->neuRecProject().LogVorgabe.LogListeColor1;
+    BrowZuvuzev->SetColor(c);
+}
+
+void TLogeingam_LogForm::Activate(bool MitBrow, TObject*, bool) {
+    if (!MitBrow) altref = -1;
+    if (MitBrow && BrowZuvuzev->CanFocus()) BrowZuvuzev->SetFocus();
+}
+
+void TLogeingam_LogForm::AktiviereFenster(bool, bool, bool) { btnZuvuzevNeuKv4->SetCaption(u"F2"); }
+
+void TLogeingam_LogForm::panelZuvuzevUnten_Resize() {
+    panelbuttonsZuvuzevKv4->SetBounds(0, panelbuttonsZuvuzevKv4->Top(), panelZuvuzevUnten_->Width(),
+                                      panelbuttonsZuvuzevKv4->Height());
+    btnZuvuzevFunktionen->SetVisible(false);
+    panelbuttonslogbuchrechtsKv4->SetVisible(true);
+    btnZuvuzevNeuKv4->SetVisible(!LogCheck());
+    btnZuvuzevEingangKv4->SetVisible(!LogCheck());
+    const Integer x = btnZuvuzevChat->Visible() ? btnZuvuzevChat->Left() + btnZuvuzevChat->Width() + 5 : 5;
+    Integer y = btnZuvuzevGlossan->Visible() ? btnZuvuzevGlossan->Left() + btnZuvuzevGlossan->Width() : 0;
+    if (btnZuvuzevChat->Visible()) y = std::max(y, btnZuvuzevChat->Left() + btnZuvuzevChat->Width());
+    const Integer rechtsLinks = panelbuttonslogbuchrechtsKv4->Left();
+    const bool passt = !Express() && rechtsLinks >= y + 200 &&
+                       panelbuttonsZuvuzevKv4->Width() - y >= panelbuttonslogbuchrechtsKv4->Width();
+    TLabel* cap = llogbucheintraegepanelButtons_caption;
+    TLabel* anz = llogbucheintraegepanelButtons_anzahl;
+    const Integer links = panelbuttonslogbuchlinksKv4->Width() + x;
+    if (!passt) {
+        // The commands move into the "Funktionen" menu.
+        panelbuttonslogbuchrechtsKv4->SetVisible(false);
+        btnZuvuzevFunktionen->SetVisible(true);
+        cap->SetLeft(panelbuttonslogbuchlinksKv4->Width() + 20);
+        anz->SetLeft(cap->Left());
+    } else {
+        cap->SetLeft(links);
+        anz->SetLeft(links);
+    }
+    const bool sichtbar = !passt || anz->Left() + anz->Width() < rechtsLinks;
+    cap->SetVisible(sichtbar);
+    anz->SetVisible(sichtbar);
+    AktualisierelZuvuzevCaption();
+}
+
+void TLogeingam_LogForm::StartPanelAnimation(bool enterleave, bool sofort) {
+    if (!Ctrl && !QSOBrowCtrl) return;
+    if (enterleave) {
+        panelZuvuzevUnten_->Open(true);
+        panelbuttonslogbuchkv4min_->SetVisible(false);
+        panelbuttonsZuvuzev->SetVisible(true);
+    } else {
+        panelZuvuzevUnten_->Close(sofort);
+        panelbuttonsZuvuzev->SetVisible(false);
+        const TLogVorgabe* lv = LEOwner && LEOwner->aktdbProjectLE() ? &LEOwner->aktdbProjectLE()->neuRecProject().LogVorgabe : nullptr;
+        panelbuttonslogbuchkv4min_->SetVisible(!lv || lv->btnanimiert || !lv->btneinblenden);
+    }
+}
+
+void TLogeingam_LogForm::AnpassungNachZoom(bool erzwingen) {
+    if (!KV7Fkt(eKV7FktZoom)) return;
+    TqkForm::AnpassungNachZoom(erzwingen);
+    panelZuvuzevUnten_Resize();
+}
+
+void TLogeingam_LogForm::SaveSpalten() {
+    TdbProject* p = LEOwner ? LEOwner->dbProjectLEHaupt() : nullptr;
+    if (!p || !NormalLog() || !BrowZuvuzev->PBrowser) return;
+    TLZuvuzev ll = p->getLL_();
+    ll.LBAktSchluessel = static_cast<Byte>(BrowZuvuzev->GetCurrentKeyNr());
+    String prot = u"LEFD (-):";
+    if (BrowZuvuzev->brLayout == ebrLayoutLang) {
+        const bool flaggen = Setups().getAnimation()->Flaggenlist;
+        const Integer fix = BrowZuvuzev->GridFixedCols();
+        for (Integer i = 1; i + fix - 1 < BrowZuvuzev->GridColCount(); ++i) {
+            const Integer slot = flaggen ? i : i + 1;
+            if (slot > 52) break;
+            const Integer w = BrowZuvuzev->GridColWidths(fix + i - 1, true, false);
+            ll.LBSpalten_[slot - 1] = static_cast<SmallInt>(w);
+            prot += IntToStr(w) + u";";
+        }
+    }
+    p->setLL(ll);
+    SchreibeProtokoll(prot);
+}
+
+void TLogeingam_LogForm::PreDestroy() {
+    if (QSOBrowCtrl) QSOBrowCtrl->Aufraeumenohnespalten = true;
+    if (Ctrl) Ctrl->QSOBrowCtrl = nullptr;
+    // The list's engine holds the tab's table: it goes before the list controller.
+    if (BrowZuvuzev) BrowZuvuzev->PBrowser.reset();
+    QSOBrowCtrl.reset();
+}
+
+void TLogeingam_LogForm::AktualisierelZuvuzevCaption() {
+    if (llogbucheintraegepanelButtons_anzahl->Visible())
+        lZuvuzevCaption_->SetCaption(origllogbuchcaption);
+    else
+        lZuvuzevCaption_->SetCaption(origllogbuchcaption + u"   " + llogbucheintraegepanelButtons_anzahl->Caption() + u" " +
+                                     Uebersetze(u"QSO"));
+}
+
+void TLogeingam_LogForm::AktualisiereListenVonRechts(bool, bool mitupdate) {
+    OnChangebrLayout(nullptr);
+    if (mitupdate) RefreshBrow();
+}
+
+// ------------------------------------------------------------------------------------------------
+// helpers
+
+bool TLogeingam_LogForm::Express() const { return LEOwner && LEOwner->aktlbmode == eLELayoutXPress; }
+
+bool TLogeingam_LogForm::LogCheck() const {
+    return LEOwner && (LEOwner->eShowLogWas == eShowLogCheckKomfortsuche || LEOwner->eShowLogWas == eShowLogCheckSchnellsuche);
+}
+
+bool TLogeingam_LogForm::NormalLog() const { return LEOwner && LEOwner->eShowLogWas == eShowZuvuzev; }
+
+Integer TLogeingam_LogForm::SortIndexDatum() {
+    TdbProject* p = LEOwner ? LEOwner->dbProjectLEHaupt() : nullptr;
+    if (!p) return 0;
+    const Integer i = p->GlobCNr2SortListIndex(Setups().getWeitere()->DatumESC ? 83 : 1, false, false);
+    return i < 0 ? 0 : i;
+}
+
+void TLogeingam_LogForm::Start_TimerUpdateLELogBrow(Integer ref, const String& key) {
+    timerRef_ = ref;
+    timerKey_ = key;
+    TimerUpdateLELogBrow->SetEnabled(false);
+    TimerUpdateLELogBrow->SetEnabled(true);
+}
+
+void TLogeingam_LogForm::Stoppe_TimerUpdateLELogBrow() { TimerUpdateLELogBrow->SetEnabled(false); }
+
+String TLogeingam_LogForm::FilterCall(Integer feld, const String& wert) {
+    TdbProject* p = LEOwner ? LEOwner->aktdbProjectLE() : nullptr;
+    if (!p || !oMatchQSO) return String();
+    return oMatchQSO->ErstelleSQL(feld, eMatchGleich, wert, &p->QSOSicht(), true, eStrNoTest);
+}
+
+String TLogeingam_LogForm::DXCCVonCall(const String& call, const String& vorgabe) {
+    if (!LEOwner || !oPrefix) return vorgabe;
+    TdbPrefix* pf = LEOwner->dbPrefixTemp();
+    if (!pf) return vorgabe;
+    const bool menue = Prefix().GlobPrefixMenue;
+    Prefix().GlobPrefixMenue = false;
+    String r = vorgabe;
+    try {
+        if (pf->FindePrefixHeute(Kein0(call), false, LEOwner->dbPrefixETemp(), LEOwner->dbPrefixSTemp(),
+                                 LEOwner->dbPrefixCtyTemp(), 1) == 0)
+            r = pf->DXCC();
+    } catch (const std::exception&) {
+        ProtokolliereAusnahme(u"TLogeingam_LogForm.DXCCVonCall");
+    }
+    Prefix().GlobPrefixMenue = menue;
+    return r;
+}
+
+// ------------------------------------------------------------------------------------------------
+// the list around the typed call
+
+void TLogeingam_LogForm::UpdateBrowInCallChange(const String& call, bool& restarttimer) {
+    restarttimer = false;
+    const bool desc = KV7Fkt(eKV7FktAllg) && Setups().getWeitere()->DatumESC;
+    BrowZuvuzev->SearchDESC = desc;
+    if (!LEOwner || LEOwner->Tab().ewie_ != eLEMneu || !NormalLog() || Express() || !BrowZuvuzev->PBrowser) return;
+    BrowZuvuzev->SetFDFilter(String(), false);
+    if (call.size() == 1 || (call.size() == 2 && call[0] == u'D')) return;
+    TdbProject* p = LEOwner->aktdbProjectLE();
+    const bool dxcc = p && p->neuRecProject().LogVorgabe.calleingabe_sortdxcc;
+    const bool speed = KV7Fkt(eKV7FktSpeed);
+    if (call.empty()) {
+        if (BrowZuvuzev->GetSortlistItemIndex() != BrowZuvuzev->sortlistitemindexmanuell) BrowZuvuzev->SetRefMode(eBrowRefLetzte);
+        Stoppe_TimerUpdateLELogBrow();
+        BrowZuvuzev->ResetBrow(static_cast<Byte>(BrowZuvuzev->sortlistitemindexmanuell), 0, String(), String(), true, true,
+                               eBrowRefNone);
+    } else if (BrowZuvuzev->GetSortlistItemIndex() != 3 && dxcc) {
+        Stoppe_TimerUpdateLELogBrow();
+        BrowZuvuzev->ResetBrow(3, 0, String(), String(), true, true, eBrowRefExakt);
+    } else if (BrowZuvuzev->GetSortlistItemIndex() != 0 && !dxcc) {
+        const String key = Kein0(call);
+        if (speed) BrowZuvuzev->Datenzugriff_gesperrt = true;
+        BrowZuvuzev->ResetBrow(0, 0, key, key + kZzz, false, false, eBrowRefExakt);
+        if (speed) {
+            Start_TimerUpdateLELogBrow(0, key);
+            BrowZuvuzev->Datenzugriff_gesperrt = false;
+        }
+    }
+    if (BrowZuvuzev->GetSortlistItemIndex() == 0 && !dxcc) {
+        const String key = Kein0(call);
+        if (!key.empty()) {
+            if (KeyText(BrowZuvuzev->PBrowser->HighKey_) != key + kZzz && KeyText(BrowZuvuzev->PBrowser->LowKey_) != key) {
+                BrowZuvuzev->SetLowHighKey(oStrings->Str2KeyStr(key), oStrings->Str2KeyStr(key + kZzz));
+                Integer ref = 0;
+                if (TdbQSO* t = LEOwner->aktdbQSOLETemp(); t && p)
+                    if (t->Erste(eKDatumESC, eDBLimit1, FilterCall(2, key).empty() ? String() : FilterCall(2, key)))
+                        ref = t->getWorkRefNr();
+                if (speed)
+                    Start_TimerUpdateLELogBrow(ref, key);
+                else
+                    BrowZuvuzev->SetAndUpdateBrowser(ref, eBrowRefExakt, true, u"");
+            }
+        } else {
+            BrowZuvuzev->SetLowHighKey(TKeyStr{}, TKeyStr{});
+        }
+        restarttimer = true;
+    } else if (BrowZuvuzev->GetSortlistItemIndex() == 3 && dxcc) {
+        const String key = call.empty() ? String() : DXCCVonCall(call, call);
+        BrowZuvuzev->SetLowHighKey(oStrings->Str2KeyStr(key), oStrings->Str2KeyStr(key));
+        if (speed)
+            Start_TimerUpdateLELogBrow(0, key);
+        else
+            BrowZuvuzev->SetAndUpdateBrowser(0, eBrowRefExakt, true, u"");
+        restarttimer = true;
+    }
+}
+
+void TLogeingam_LogForm::UpdateBrowInPreeingabe1(bool waraendern, bool mitupdatealles, bool LogReduziertAnzeigen,
+                                                 Integer& datref, enumBrowRefMode& refmode, Integer& doresetbrow,
+                                                 bool) {
+    BrowZuvuzev->SearchDESC = KV7Fkt(eKV7FktAllg) && Setups().getWeitere()->DatumESC;
+    if (!LEOwner || !BrowZuvuzev->PBrowser || BrowZuvuzev->Datenzugriff_gesperrt) return;
+    TdbProject* p = LEOwner->aktdbProjectLE();
+    TdbQSO* haupt = LEOwner->aktdbQSOLEHaupt();
+    if (!p || !haupt) return;
+    if (mitupdatealles && !waraendern) {
+        bool spaeter = false;
+        const Integer heim = BrowZuvuzev->sortlistitemindexmanuell;
+        const Integer datum = p->GlobCNr2SortListIndex(1, false, false);
+        const Integer datumEsc = p->GlobCNr2SortListIndex(83, false, false);
+        auto reduziere = [&] {
+            if (Express()) return;
+            if (!KV7Fkt(eKV7FktSpeed)) {
+                if (haupt->Letzte(eKDatum, eDBLimitCache)) {
+                    const String f = oMatchQSO
+                                         ? oMatchQSO->ErstelleSQL(1, eMatchGroesserGleich, haupt->LbGet(1), &p->QSOSicht(), true, eStrNoTest)
+                                         : String();
+                    BrowZuvuzev->SetFDFilter(f, false);
+                    setLogWirdReduziertAngezeigt(true);
+                }
+            } else {
+                spaeter = true;
+            }
+        };
+        if (heim == datum && datum >= 0) {
+            reduziere();
+            if (haupt->Letzte(eKDatum, eDBLimit1)) datref = haupt->getWorkRefNr();
+            refmode = eBrowRefLetzte;
+        } else if (heim == datumEsc && datumEsc >= 0) {
+            reduziere();
+            if (haupt->Erste(eKDatumESC, eDBLimit1, String())) datref = haupt->getWorkRefNr();
+            refmode = eBrowRefErste;
+        } else if (heim == p->GlobCNr2SortListIndex(2, false, false) && !Express() && LogReduziertAnzeigen) {
+            if (oMatchQSO)
+                BrowZuvuzev->SetFDFilter(oMatchQSO->ErstelleSQL(2, eMatchGroesserGleich, haupt->LbGet(2), &p->QSOSicht(), true, eStrNoTest),
+                                         false);
+            setLogWirdReduziertAngezeigt(true);
+        } else {
+            datref = GetCurrent();
+        }
+        Stoppe_TimerUpdateLELogBrow();
+        BrowZuvuzev->ResetBrow(static_cast<Byte>(heim), 0, String(), String(), false, true, eBrowRefExakt);
+        BrowZuvuzev->SetAndUpdateBrowser(datref, refmode, false, u"");
+        if (!Express() && (LogWirdReduziertAngezeigt_ || spaeter)) {
+            BrowZuvuzev->FDFilter.clear();
+            doresetbrow = 1;
+        }
+    } else if (waraendern && mitupdatealles) {
+        if (!BrowZuvuzev->GetFDFilter().empty()) {
+            const bool suche = BrowZuvuzev->eFooterSuchFeld && BrowZuvuzev->eFooterSuchFeld->Visible() &&
+                               !BrowZuvuzev->eFooterSuchFeld->Text().empty();
+            if (!AnzeigeAktRufzeichen && !suche) BrowZuvuzev->SetFDFilter(String(), false);
+        }
+        doresetbrow = 1;
+    }
+}
+
+void TLogeingam_LogForm::UpdateBrowInPreeingabe2(bool LogReduziertAnzeigen, Integer datref, enumBrowRefMode refmode,
+                                                 Integer doresetbrow) {
+    if (doresetbrow != 1 || LogReduziertAnzeigen || !BrowZuvuzev->PBrowser) return;
+    const auto start = std::chrono::steady_clock::now();
+    setLogWirdReduziertAngezeigt(false);
+    const bool gesperrt = oScreenSS && Setups().KeinFlackern() &&
+                          ScreenSS().Lockwindow(BrowZuvuzev, u"TLogeingam_LogForm.UpdateBrowInPreeingabe2");
+    Stoppe_TimerUpdateLELogBrow();
+    BrowZuvuzev->SetAndUpdateBrowser(datref, refmode, true, u"");
+    UpdateZuvuzeveintraege();
+    if (gesperrt) ScreenSS().Unlockwindow(BrowZuvuzev, u"TLogeingam_LogForm");
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    SchreibeProtokoll(u"TLogeingam_LogForm.UpdateBrowInPreeingabe2 " + IntToStr(static_cast<Integer>(ms)) + u" ms");
+}
+
+void TLogeingam_LogForm::setLogWirdReduziertAngezeigt(bool b) {
+    LogWirdReduziertAngezeigt_ = b;
+    reduziertFilter = b ? BrowZuvuzev->GetFDFilter() : String();
+    UpdateZuvuzeveintraege();
+}
+
+void TLogeingam_LogForm::LabelStil(bool klickbar) {
+    for (TLabel* l : {llogbucheintraegepanelButtons_anzahl, lZuvuzevEintraegepanelMin}) {
+        l->Font().SetStyle(klickbar ? TFontStyles(fsUnderline) : TFontStyles());
+        l->SetCursor(klickbar ? crHandPoint : crDefault);
+    }
+}
+
+void TLogeingam_LogForm::AnzeigeFuerCall(const String& acall) {
+    if (Express() || !BrowZuvuzev->PBrowser) return;
+    const String alle = Uebersetze(u"alle QSOs");
+    Integer zurueck = 0;
+    if (acall.empty() && llogbucheintraegepanelButtons_anzahl->Caption().find(alle) != String::npos) {
+        BrowZuvuzev->SetFDFilter(String(), false);
+        zurueck = ZuvuzevEintraegeRef;
+    } else {
+        ZuvuzevEintraegeRef = GetCurrent();
+        ZuvuzevEintraegeC = llogbucheintraegepanelButtons_anzahl->Caption();
+        BrowZuvuzev->SetFDFilter(FilterCall(2, acall), false);
+    }
+    SchreibeProtokoll(u"LE PEC1 FD " + BrowZuvuzev->GetFDFilter());
+    Stoppe_TimerUpdateLELogBrow();
+    BrowZuvuzev->SortList2KeyOhneAction = true;
+    BrowZuvuzev->ResetBrow(static_cast<Byte>(BrowZuvuzev->sortlistitemindexmanuell), 0, String(), String(), false, true,
+                           eBrowRefExakt);
+    BrowZuvuzev->SortList2KeyOhneAction = false;
+    BrowZuvuzev->SetLowHighKey(TKeyStr{}, TKeyStr{});
+    if (zurueck > 0)
+        BrowZuvuzev->SetAndUpdateBrowser(zurueck, eBrowRefExakt, true, u"");
+    else
+        BrowZuvuzev->SetAndUpdateBrowser(0, BrowZuvuzev->GetCurrentKeyNr() == 36 ? eBrowRefErste : eBrowRefLetzte, true, u"");
+    if (!BrowZuvuzev->GetFDFilter().empty()) {
+        const String t = Setups().getWeitere()->LE_AnzeigeQSOsMitCallBeiEdit ? ZuvuzevEintraegeC + u" -> " + alle : alle;
+        llogbucheintraegepanelButtons_anzahl->SetCaption(t);
+        lZuvuzevEintraegepanelMin->SetCaption(t);
+        LabelStil(true);
+    } else {
+        llogbucheintraegepanelButtons_anzahl->SetCaption(ZuvuzevEintraegeC);
+        lZuvuzevEintraegepanelMin->SetCaption(ZuvuzevEintraegeC);
+    }
+}
+
+void TLogeingam_LogForm::lZuvuzevEintraegepanelMinClick(TObject*) {
+    if (!LEOwner || LEOwner->Tab().ewie_ != eLEMaendern || Express()) return;
+    if (llogbucheintraegepanelButtons_anzahl->Font().Style() != TFontStyles(fsUnderline)) return;
+    const String call = oPrefix ? Trim(Prefix().CallAusCall(LEOwner->LEGet(2))) : Trim(LEOwner->LEGet(2));
+    if (call.empty()) return;
+    if (llogbucheintraegepanelButtons_anzahl->Caption().find(Uebersetze(u"alle QSOs")) == String::npos) {
+        AnzeigeFuerCall(call);
+        AnzeigeAktRufzeichen = true;
+    } else {
+        AnzeigeAktRufzeichen = false;
+        AnzeigeFuerCall(String());
+    }
+}
+
+void TLogeingam_LogForm::EinschraenkungAnsicht(const String& akey) {
+    if (!LEOwner || !BrowZuvuzev->PBrowser) return;
+    TdbProject* p = LEOwner->aktdbProjectLE();
+    const bool dxcc = p && p->neuRecProject().LogVorgabe.calleingabe_sortdxcc;
+    const Byte heim = static_cast<Byte>(BrowZuvuzev->sortlistitemindexmanuell);
+    if (dxcc) {
+        BrowZuvuzev->SetFDFilter(FilterCall(3, DXCCVonCall(LEOwner->LEGet(2), akey)), false);
+        BrowZuvuzev->ResetBrow(heim, 0, String(), String(), false, true, eBrowRefExakt);
+    } else {
+        BrowZuvuzev->SetFDFilter(FilterCall(2, akey), false);
+        BrowZuvuzev->SortList2KeyOhneAction = true;
+        BrowZuvuzev->ResetBrow(heim, 0, String(), String(), false, true, eBrowRefExakt);
+        BrowZuvuzev->SortList2KeyOhneAction = false;
+    }
+    BrowZuvuzev->SetLowHighKey(TKeyStr{}, TKeyStr{});
+    BrowZuvuzev->SetAndUpdateBrowser(0, BrowZuvuzev->GetCurrentKeyNr() == 36 ? eBrowRefErste : eBrowRefLetzte, true, u"");
+    UpdateZuvuzeveintraege();
+}
+
+void TLogeingam_LogForm::EinschraenkungAnsichtZurueck() {
+    if (!BrowZuvuzev->PBrowser) return;
+    SchreibeProtokoll(u"TLogeingam_LogForm.EinschraenkungAnsichtZurueck Filter entfernt");
+    BrowZuvuzev->SetFDFilter(String(), false);
+    BrowZuvuzev->ResetBrow(static_cast<Byte>(BrowZuvuzev->sortlistitemindexmanuell), 0, String(), String(), false, true,
+                           eBrowRefExakt);
+    const bool letzte = BrowZuvuzev->GetSortlistItemIndex() == 1 || BrowZuvuzev->GetCurrentKeyNr() != 36;
+    BrowZuvuzev->SetAndUpdateBrowser(0, letzte ? eBrowRefLetzte : eBrowRefErste, true, u"");
+    UpdateZuvuzeveintraege();
+}
+
+// ------------------------------------------------------------------------------------------------
+// counts
+
+void TLogeingam_LogForm::ZaehleUpdate_EintraegeSchnellStartTimer(const String& ACall) {
+    TimerZaehleUpdateEintraegeSchnellCall = ACall;
+    if (KV7Fkt(eKV7FktSpeed)) {
+        if (!TimerZaehleUpdateEintraegeSchnell->Enabled()) TimerZaehleUpdateEintraegeSchnell->SetEnabled(true);
+    } else {
+        ZaehleUpdate_EintraegeSchnellPrim(ACall);
+    }
+}
+
+void TLogeingam_LogForm::ZaehleUpdate_EintraegeSchnellPrim(const String& ACall) {
+    TdbProject* p = LEOwner ? LEOwner->aktdbProjectLE() : nullptr;
+    if (!p || Trim(ACall).empty()) return;
+    Integer n = 0;
+    try {
+        TdbQSO t(&p->QSOSicht(), LEOwner->eLbWas, eDBFlushNein, eTreiberSQLite);
+        TSqLiteDriver* d = t.getDB() ? t.getDB()->SqLiteTreiber : nullptr;
+        if (!d) return;
+        const String call = Trim(ACall);
+        const String heim = oPrefix ? Trim(Prefix().CallAusCall(call)) : call;
+        // The typed call reaches the count as bound values; its LIKE wildcards are escaped.
+        auto like = [](const String& s) {
+            String r;
+            for (Char c : s) {
+                if (c == u'%' || c == u'_' || c == u'\\') r += u'\\';
+                r += c;
+            }
+            return r + u"%";
+        };
+        if (heim != call && !heim.empty()) {
+            d->SetZusatzParameter(u"lpheim", heim);
+            d->SetZusatzParameter(u"lpheim1", like(heim + u"\\"));
+            d->SetZusatzParameter(u"lpheim2", like(heim + u"#"));
+            const String bed = u"(CALL = :lpheim OR CALL LIKE :lpheim1 ESCAPE '\\' OR CALL LIKE :lpheim2 ESCAPE '\\')";
+            if (t.Erste(eKCall, eDBLimitAll, bed))
+                do {
+                    const String c = Trim(t.LbGet(2));
+                    if (c == call || c.find(call + u"\\") != String::npos) ++n;
+                } while (t.Naechste(true, true));
+        } else {
+            d->SetZusatzParameter(u"lpcall", like(call));
+            n = t.Zaehle(u"CALL LIKE :lpcall ESCAPE '\\'", u"*");
+        }
+    } catch (const std::exception&) {
+        ProtokolliereAusnahme(u"TLogeingam_LogForm.ZaehleUpdate_EintraegeSchnellPrim");
+        return;
+    }
+    if (!LogCheck() && llogbucheintraegepanelButtons_anzahl->Caption().find(Uebersetze(u"alle QSOs")) == String::npos)
+        AnpassungllogbuchEintraege(n, Trim(ACall));
+}
+
+void TLogeingam_LogForm::AnpassungllogbuchEintraege(Integer anz, const String& acall) {
+    TimerZaehleUpdateEintraegeSchnell->SetEnabled(false);
+    String t;
+    if (anz == 0)
+        t = Uebersetze(u"kein QSO mit") + u" " + acall;
+    else if (anz == 1)
+        t = u"1 " + Uebersetze(u"QSO mit") + u" " + acall;
+    else
+        t = Punkt(anz) + u" " + Uebersetze(u"QSOs mit") + u" " + acall;
+    llogbucheintraegepanelButtons_anzahl->SetCaption(t);
+    lZuvuzevEintraegepanelMin->SetCaption(t);
+    if (KV7Fkt(eKV7FktAllg)) {
+        const String hint = anz == 0   ? Uebersetze(u"im aktuellen Log wurde kein QSO mit diesem Rufzeichen gefunden")
+                            : anz == 1 ? Uebersetze(u"im aktuellen Log wurde 1 QSO mit diesem Rufzeichen gefunden")
+                                       : Uebersetze(u"nur die QSOs mit diesem Rufzeichen in der Liste anzeigen");
+        llogbucheintraegepanelButtons_anzahl->SetHint(hint);
+        lZuvuzevEintraegepanelMin->SetHint(hint);
+    }
+    const bool klick = LEOwner && LEOwner->Tab().ewie_ == eLEMaendern && anz > 1;
+    LabelStil(klick);
+    llogbucheintraegepanelButtons_anzahl->Font().SetColor(klick ? clBlue : clBlack);
+    lZuvuzevEintraegepanelMin->Font().SetColor(klick ? clBlue : clBlack);
+    AktualisierelZuvuzevCaption();
+}
+
+void TLogeingam_LogForm::UpdateZuvuzeveintraege() {
+    TdbQSO* haupt = LEOwner ? LEOwner->aktdbQSOLEHaupt() : nullptr;
+    const Integer gesamt = haupt ? haupt->getAnzQSO() : 0;
+    String t;
+    TKBrowser* pb = BrowZuvuzev->PBrowser.get();
+    const bool bereich = pb && (!BrowZuvuzev->GetFDFilter().empty() || !KeyText(pb->LowKey_).empty() ||
+                                !KeyText(pb->HighKey_).empty());
+    const Integer gezeigt = pb && !BrowZuvuzev->Datenzugriff_gesperrt ? BrowZuvuzev->GetFilterCount() : gesamt;
+    if (!pb || gezeigt == gesamt || !bereich)
+        t = Punkt(gesamt);
+    else
+        t = Punkt(gezeigt) + u" " + Uebersetze(u"von") + u" " + IntToStr(gesamt);
+    if (LogWirdReduziertAngezeigt_) t += u" .";
+    const Integer markiert = BrowZuvuzev->Browinternselect ? BrowZuvuzev->internselect_anzmarkiert() : 0;
+    if (markiert > 0) t += u" (" + Punkt(markiert) + u" " + Uebersetze(u"ausgewählt") + u")";
+    llogbucheintraegepanelButtons_anzahl->SetCaption(t);
+    lZuvuzevEintraegepanelMin->SetCaption(t + u" " + Uebersetze(u"QSOs"));
+    LabelStil(false);
+    llogbucheintraegepanelButtons_anzahl->Font().SetColor(clBlack);
+    lZuvuzevEintraegepanelMin->Font().SetColor(clBlack);
+    AktualisierelZuvuzevCaption();
+}
+
+// ------------------------------------------------------------------------------------------------
+// tab views and smaller operations
+
+void TLogeingam_LogForm::WerteFuerTabSettings(TLETabListe& t) {
+    t = TLETabListe{};
+    TKBrowser* pb = BrowZuvuzev->PBrowser.get();
+    if (!pb || !pb->UsedDriver) return;
+    t.gesetzt = true;
+    t.suchtext = BrowZuvuzev->eFooterSuchFeld ? BrowZuvuzev->eFooterSuchFeld->Text() : String();
+    t.keynr = BrowZuvuzev->GetCurrentKeyNr();
+    t.lkey = KeyText(pb->LowKey_);
+    t.hkey = KeyText(pb->HighKey_);
+    t.filter = BrowZuvuzev->GetFDFilter();
+    t.ref = GetCurrent();
+    t.keystr = oStrings->KeyStr2Str(BrowZuvuzev->GetCurrentKeyStr());
+}
+
+void TLogeingam_LogForm::InitAusTabSettings(const TLETabListe& t) {
+    if (!t.gesetzt || !BrowZuvuzev->PBrowser) return;
+    BrowZuvuzev->SetFDFilter(t.filter, false);
+    BrowZuvuzev->SetKeyNr(static_cast<Word>(t.keynr), true);
+    BrowZuvuzev->SetLowHighKey(oStrings->Str2KeyStr(t.lkey), oStrings->Str2KeyStr(t.hkey));
+    if (BrowZuvuzev->eFooterSuchFeld) {
+        BrowZuvuzev->Suchfelddontchange = true;
+        BrowZuvuzev->eFooterSuchFeld->SetText(t.suchtext);
+        BrowZuvuzev->Suchfelddontchange = false;
+    }
+    BrowZuvuzev->SetAndUpdateBrowserEx(t.keystr, t.ref, eBrowRefExakt, true);
+    if (LEOwner && !Trim(LEOwner->LEGet(2)).empty()) ZaehleUpdate_EintraegeSchnellStartTimer(LEOwner->LEGet(2));
+}
+
+void TLogeingam_LogForm::ZeigeCalls(const String& call, Integer Ref) {
+    if (!BrowZuvuzev->PBrowser) return;
+    BrowZuvuzev->SetFDFilter(String(), false);
+    BrowZuvuzev->ResetBrow(0, 0, call, call, true, true, eBrowRefExakt);
+    BrowZuvuzev->SetAndUpdateBrowser(Ref, eBrowRefExakt, true, u"");
+}
+
+void TLogeingam_LogForm::ClearBrow() {
+    if (BrowZuvuzev->PBrowser) BrowZuvuzev->SetLowHighKey(TKeyStr{}, TKeyStr{});
+    if (BrowZuvuzev->Browinternselect) BrowZuvuzev->internselect_LoescheAlleMarker();
+    AnzeigeAktRufzeichen = false;
+}
+
+void TLogeingam_LogForm::RefreshBrow() {
+    if (!BrowZuvuzev->PBrowser) return;
+    const bool gesperrt = oScreenSS && ScreenSS().Lockwindow(BrowZuvuzev, u"TLogeingam_LogForm.Refreshbrow");
+    BrowZuvuzev->InvalidateBrowserScreen(true);
+    BrowZuvuzev->RefreshBrow(true);
+    if (gesperrt) ScreenSS().Unlockwindow(BrowZuvuzev, u"TLogeingam_LogForm");
+}
+
+void TLogeingam_LogForm::SetzeBrowAufLetztenDS() {
+    if (!BrowZuvuzev->PBrowser) return;
+    TdbProject* p = LEOwner ? LEOwner->dbProjectLEHaupt() : nullptr;
+    const Integer i = BrowZuvuzev->GetSortlistItemIndex();
+    if (p && i == p->GlobCNr2SortListIndex(83, false, false))
+        BrowZuvuzev->SetAndUpdateBrowser(0, eBrowRefErste, true, u"");
+    else if (p && i == p->GlobCNr2SortListIndex(1, false, false))
+        BrowZuvuzev->SetAndUpdateBrowser(0, eBrowRefLetzte, true, u"");
+    else
+        BrowZuvuzev->SetAndUpdateBrowser(0, eBrowRefExakt, true, u"");
+}
+
+Integer TLogeingam_LogForm::GetCurrent() {
+    // The current row becomes the table object's record; its reference, 0 without a row.
+    if (!BrowZuvuzev->PBrowser || BrowZuvuzev->Datenzugriff_gesperrt || BrowZuvuzev->GetCurrentRec() != 0) return 0;
+    return BrowZuvuzev->GetCurrentDatRef();
+}
+
+void TLogeingam_LogForm::MerkeQSOsInDB() {
+    TdbQSO* haupt = LEOwner ? LEOwner->aktdbQSOLEHaupt() : nullptr;
+    QSOsInDB = haupt ? haupt->getAnzQSO() : 0;
+}
+
+void TLogeingam_LogForm::resetbeistart() {
+    TdbQSO* haupt = LEOwner ? LEOwner->aktdbQSOLEHaupt() : nullptr;
+    const Integer n = haupt ? haupt->getAnzQSO() : 0;
+    if (n != QSOsInDB && KV7Fkt(eKV7FktAllg) && LEOwner && LEOwner->Tab(0).ewie_ != eLEMaendern) {
+        QSOsInDB = n;
+        ResetBrowIndexDatum();
+        SetzeBrowAufLetztenDS();
+    } else {
+        RefreshBrow();
+    }
+}
+
+void TLogeingam_LogForm::ResetBrowIndexDatum() {
+    BrowZuvuzev->sortlistitemindexmanuell = SortIndexDatum();
+    ResetBrowIndexmanual();
+}
+
+void TLogeingam_LogForm::ResetBrowIndexmanual() {
+    if (!BrowZuvuzev->PBrowser) return;
+    BrowZuvuzev->ResetBrow(static_cast<Byte>(BrowZuvuzev->sortlistitemindexmanuell), 0, String(), String(), false, true,
+                           eBrowRefExakt);
+}
+
+bool TLogeingam_LogForm::InitBrowInLocktimer() {
+    if (!BrowZuvuzev->Datenzugriff_gesperrt) return false;
+    BrowZuvuzev->Datenzugriff_gesperrt = false;
+    MerkeQSOsInDB();
+    if (LEOwner && !LEOwner->nuroben)
+        LEOwner->PreEingabe(LEOwner->Tab(0).ewie_ == eLEMaendern, false, false, false, false, true);
+    if (BrowZuvuzev->PBrowser) BrowZuvuzev->SetAndUpdateBrowser(0, eBrowRefLetzte, true, u"");
+    UpdateZuvuzeveintraege();
+    panelZuvuzevUnten_Resize();
+    return LEOwner && !LEOwner->nuroben;
+}
+
+void TLogeingam_LogForm::Updatebrowser(Integer ref) {
+    if (BrowZuvuzev->PBrowser && !BrowZuvuzev->Datenzugriff_gesperrt)
+        BrowZuvuzev->SetAndUpdateBrowser(ref, eBrowRefExakt, true, u"");
+}
+
+// ------------------------------------------------------------------------------------------------
+// commands
+
+namespace {
+// Commands run with the entry panes inactive and give the pane back its activation in every case.
+template <class F>
+void Befehl(TLogeingam_LogForm& f, F&& tun) {
+    struct TWache {
+        TLogeingam_LogForm& f;
+        ~TWache() { f.Activate(false, nullptr, true); }
+    } wache{f};
+    tun();
+}
+}  // namespace
+
+void TLogeingam_LogForm::btnZuvuzevNeuKv4Click(TObject*) {
+    if (LEOwner) LEOwner->btnDatumClickPrim(true);
+}
+
+void TLogeingam_LogForm::btnZuvuzevAendernKv3Click(TObject* Sender) {
+    Befehl(*this, [&] {
+        if (!Ctrl || !LEOwner || !LEOwner->aktdbQSOLEHaupt() || !BrowZuvuzev->PBrowser) return;
+        // Marked rows are changed together by the function object; one row goes into the entry.
+        const bool alle = Sender && BrowZuvuzev->internselect_anzmarkiert() > 0;
+        Ctrl->AendernLog(LEOwner->aktdbQSOLEHaupt(), Sender);
+        if (!alle && GetCurrent() > 0) LEOwner->PreEingabe(true, false, false, false, false, false);
+    });
+}
+
+void TLogeingam_LogForm::btnZuvuzevKopieKv4Click(TObject*) {
+    Befehl(*this, [&] {
+        if (!Ctrl || !LEOwner || !LEOwner->aktdbQSOLEHaupt() || !BrowZuvuzev->PBrowser) return;
+        const Integer ref = GetCurrent();
+        if (ref <= 0 || !LEOwner->aktdbQSOLEHaupt()->FindByRef(ref)) return;
+        LEOwner->PreEingabe(false, false, true, false, false, false);
+    });
+}
+
+void TLogeingam_LogForm::Loeschen() {
+    Befehl(*this, [&] {
+        if (Ctrl) Ctrl->LoeschenLog();
+    });
+}
+
+void TLogeingam_LogForm::btnZuvuzevSucheKv3Click(TObject*) {
+    Befehl(*this, [&] {
+        if (Ctrl) Ctrl->SucheLog();
+    });
+}
+
+void TLogeingam_LogForm::btnZuvuzevSetupKv3Click(TObject*) {
+    Befehl(*this, [&] {
+        if (Ctrl) Ctrl->SetupLog();
+    });
+}
+
+void TLogeingam_LogForm::KopierenfrEMail1Click(TObject*) {
+    Befehl(*this, [&] {
+        if (Ctrl && LEOwner) Ctrl->KopierenfuerEMail(LEOwner->aktdbQSOLEHaupt());
+    });
+}
+
+void TLogeingam_LogForm::DNLogdrucken1Click(TObject*) {
+    Befehl(*this, [&] {
+        if (Ctrl) Ctrl->DNLogDruckenLog();
+    });
+}
+
+void TLogeingam_LogForm::BaueQSLPopup() {
+    popupqsl->Items().Clear();
+    const ToSetupQSL* q = oSetups ? Setups().getQSL() : nullptr;
+    // One entry per mark of the settings; without marks the plain "N" choices.
+    auto marken = [](const auto& arr) {
+        String s;
+        for (Char c : arr)
+            if (c != 0 && c != u' ') s += c;
+        return s;
+    };
+    String r = q ? marken(q->QSLbestaetigt) : String(), g = q ? marken(q->QSLgesendet) : String();
+    if (r.empty()) r = u"N";
+    if (g.empty()) g = u"N";
+    bool erste = true;
+    for (Char c : r) {
+        auto* m = new TMenuItem(this);
+        m->SetCaption(u"QSLr: " + String(1, c));
+        m->SetTag(static_cast<Integer>(c));
+        m->OnClick = [this, c](TObject*) {
+            if (Ctrl) Ctrl->Eingang(static_cast<Integer>(c));
+        };
+        popupqsl->Items().Add(m);
+        if (erste) btnZuvuzevEingangKv4->SetTag(m->Tag());
+        erste = false;
+    }
+    for (Char c : g) {
+        auto* m = new TMenuItem(this);
+        m->SetCaption(u"QSLs: " + String(1, c));
+        m->SetTag(1000 + static_cast<Integer>(c));
+        m->OnClick = [this, c](TObject*) {
+            if (Ctrl) Ctrl->Eingang(1000 + static_cast<Integer>(c));
+        };
+        popupqsl->Items().Add(m);
+    }
+}

@@ -1,0 +1,151 @@
+// TLogeingam_LogForm: the log pane of the QSO entry. The form is never shown on its own: its main
+// panel moves into the entry window's lower left panel, and the form supplies the list of the
+// logbook's QSOs with its caption bar and folding button bar, the list's views around the typed
+// call (the call range, the reduced view after a save, the restricted view after the call field
+// was left, one call on request), the count labels, the list view of each entry tab and the
+// commands of its buttons and menus, which its function object carries out.
+#pragma once
+
+#include "entry/panes/logpane_hooks.h"
+#include "entry/window/le_log_hooks.h"
+#include "platform/vcl/extctrls.h"
+#include "platform/vcl/menus.h"
+#include "platform/vcl/stdctrls.h"
+#include "ui/browser/qkbrow.h"
+#include "ui/widgets/qk_buttons.h"
+#include "ui/widgets/qk_form.h"
+#include "ui/widgets/qk_panel.h"
+#include "ui/widgets/qk_splitview.h"
+
+#include <memory>
+
+class TLogEingabeAM;
+class TdbPrefix;
+
+class TLogeingam_LogForm : public TqkForm {
+public:
+    // Init and FormCreate: builds the form, moves its main panel into the entry window's
+    // `paneluntenlinks`, creates the function object and the QSO list controller.
+    explicit TLogeingam_LogForm(TLogEingabeAM* owner);
+    ~TLogeingam_LogForm() override;
+    // The main panel lives in the entry window, which may free it (with the list) first.
+    void Notification(TComponent* component, TOperation operation) override;
+
+    // --- look and life
+    void DoOnCreate(bool initialformcreate, bool& datenerstellt);
+    void ResetLayout();
+    void OnChangebrLayout(TObject* Sender);
+    void Activate(bool MitBrow, TObject* Sender, bool MitLock);
+    void AktiviereFenster(bool aktiv, bool selected, bool mouseover);
+    // Arranges the lower bar: the command buttons, or the "Funktionen" button when they do not fit.
+    void panelZuvuzevUnten_Resize();
+    void StartPanelAnimation(bool enterleave, bool sofort);
+    void AnpassungNachZoom(bool erzwingen);
+    void SaveSpalten();
+    void DoFormCloseOderHide() { SaveSpalten(); }
+    void PreDestroy();
+    void AktualisierelZuvuzevCaption();
+    void AktualisiereListenVonRechts(bool mitspalten, bool mitupdate);
+
+    // --- the list around the typed call
+    void UpdateBrowInCallChange(const String& call, bool& restarttimer);
+    void UpdateBrowInPreeingabe1(bool waraendern, bool mitupdatealles, bool LogReduziertAnzeigen, Integer& datref,
+                                 enumBrowRefMode& refmode, Integer& doresetbrow, bool loeschefilter);
+    void UpdateBrowInPreeingabe2(bool LogReduziertAnzeigen, Integer datref, enumBrowRefMode refmode, Integer doresetbrow);
+    void setLogWirdReduziertAngezeigt(bool b);
+    void AnzeigeFuerCall(const String& acall);
+    void lZuvuzevEintraegepanelMinClick(TObject* Sender);
+    void EinschraenkungAnsicht(const String& akey);
+    void EinschraenkungAnsichtZurueck();
+
+    // --- counts, tab views, smaller list operations
+    void ZaehleUpdate_EintraegeSchnellStartTimer(const String& ACall);
+    void ZaehleUpdate_EintraegeSchnellPrim(const String& ACall);
+    void AnpassungllogbuchEintraege(Integer anz, const String& acall);
+    void UpdateZuvuzeveintraege();
+    void WerteFuerTabSettings(TLETabListe& t);
+    void InitAusTabSettings(const TLETabListe& t);
+    void ZeigeCalls(const String& call, Integer Ref);
+    void ClearBrow();
+    void RefreshBrow();
+    void SetzeBrowAufLetztenDS();
+    Integer GetCurrent();
+    void MerkeQSOsInDB();
+    void resetbeistart();
+    void ResetBrowIndexDatum();
+    void ResetBrowIndexmanual();
+    // Only while the data access is held back: releases it and prepares the next QSO; true then.
+    bool InitBrowInLocktimer();
+    void Updatebrowser(Integer ref);
+
+    // --- commands of the buttons and menus
+    void btnZuvuzevNeuKv4Click(TObject* Sender);
+    void btnZuvuzevAendernKv3Click(TObject* Sender);
+    void btnZuvuzevKopieKv4Click(TObject* Sender);
+    void Loeschen();
+    void btnZuvuzevSucheKv3Click(TObject* Sender);
+    void btnZuvuzevSetupKv3Click(TObject* Sender);
+    void KopierenfrEMail1Click(TObject* Sender);
+    void DNLogdrucken1Click(TObject* Sender);
+    // The QSL choices of the "Eingang" button from the settings' marks.
+    void BaueQSLPopup();
+
+    // --- state
+    TLogEingabeAM* LEOwner = nullptr;
+    std::unique_ptr<ILogPaneFkt> Ctrl;
+    std::unique_ptr<ILogPaneListe> QSOBrowCtrl;
+    String origllogbuchcaption;
+    bool logbrownichtneuzeichnen = false;
+    Integer ZuvuzevEintraegeRef = 0;
+    String ZuvuzevEintraegeC;
+    String reduziertFilter;
+    bool LogWirdReduziertAngezeigt_ = false;
+    bool AnzeigeAktRufzeichen = false;
+    Integer altref = -1;
+    String TimerZaehleUpdateEintraegeSchnellCall;
+    Integer QSOsInDB = 0;
+    Integer panellogbuchuntenheight = 0;
+
+    // --- controls (names of the design)
+    TqkPaintPanel* pForm = nullptr;
+    TqkPanel* panelZuvuzevUG = nullptr;
+    TqkPaintPanel* panelZuvuzevLog = nullptr;
+    TqkBrow* BrowZuvuzev = nullptr;
+    TqkHorizSplitView* panelZuvuzevUnten_ = nullptr;
+    TqkPaintPanel* panelbuttonslogbuchkv4min_ = nullptr;
+    TLabel* lZuvuzevEintraegepanelMin = nullptr;
+    TqkBitBtn* btnZuvuzevBtnMax = nullptr;
+    TqkPaintPanel* panelbuttonsZuvuzev = nullptr;
+    TqkPaintPanel* panelbuttonsZuvuzevKv4 = nullptr;
+    TLabel* llogbucheintraegepanelButtons_caption = nullptr;
+    TLabel* llogbucheintraegepanelButtons_anzahl = nullptr;
+    TqkPaintPanel* panelbuttonslogbuchrechtsKv4 = nullptr;
+    TqkPaintPanel* panelbuttonslogbuchlinksKv4 = nullptr;
+    TqkPaintPanel* panelZuvuzevOben = nullptr;
+    TLabel* lZuvuzevCaption_ = nullptr;
+    TqkBitBtn *btnZuvuzevNeuKv4 = nullptr, *btnZuvuzevEingangKv4 = nullptr, *btnZuvuzevAendernKv4 = nullptr;
+    TqkBitBtn *btnZuvuzevKopieKv4 = nullptr, *btnZuvuzevLoeschenKv4 = nullptr, *btnZuvuzevSucheKv4 = nullptr;
+    TqkBitBtn *btnZuvuzevZoomKv4 = nullptr, *btnZuvuzevSetupKv4 = nullptr, *btnDNLog = nullptr;
+    TqkBitBtn *btnZuvuzevFunktionen = nullptr, *btnZuvuzevChat = nullptr, *btnZuvuzevGlossan = nullptr;
+    TPopupMenu *popupqsl = nullptr, *PopupZuvuzev = nullptr;
+    TMenuItem *menZuvuzevExportTrenner = nullptr, *menZuvuzevExportADIF = nullptr, *menZuvuzevExportCabrillo = nullptr;
+    TMenuItem *menZuvuzevExportEDI = nullptr, *menZuvuzevExportSTF = nullptr;
+    TTimer* TimerZaehleUpdateEintraegeSchnell = nullptr;
+    // The deferred list refresh while a call is typed (speed mode): row and key of the last request.
+    TTimer* TimerUpdateLELogBrow = nullptr;
+
+private:
+    bool Express() const;
+    bool LogCheck() const;
+    bool NormalLog() const;
+    // The list's sort index of the home order (the date, or the date downwards).
+    Integer SortIndexDatum();
+    void Start_TimerUpdateLELogBrow(Integer ref, const String& key);
+    void Stoppe_TimerUpdateLELogBrow();
+    String FilterCall(Integer feld, const String& wert);
+    String DXCCVonCall(const String& call, const String& vorgabe);
+    void LabelStil(bool klickbar);
+    Integer timerRef_ = 0;
+    String timerKey_;
+    std::unique_ptr<TdbQSO> dbFeld_;  // the list's field object on the entry's logbook
+};

@@ -1,0 +1,86 @@
+// The pane's standard QSO list while no log list is linked: a few columns of the logbook table in
+// the data grid, the logbook's sort orders, the logbook's name as caption.
+#include "entry/panes/logpane_hooks.h"
+
+#include "foundation/dictionary.h"
+#include "foundation/string_toolkit.h"
+#include "platform/rtl/sysutils.h"
+#include "tables/columns/caption_text.h"
+#include "tables/projects/project.h"
+#include "tables/qso/qso_tabelle.h"
+#include "ui/browser/qkbrow.h"
+
+namespace {
+
+class TLogPaneStandardListe : public ILogPaneListe {
+public:
+    TLogPaneStandardListe(TqkBrow* b, TdbProject* p) : brow(b), logbuch(p) {}
+
+    void reinit(TdbProject* p, TdbQSO* qso, Integer keynr, const String& lkey, const String& hkey, String& caption,
+                String& anzahl) override {
+        logbuch = p;
+        if (!brow || !p || !qso) return;
+        Word key = static_cast<Word>(keynr);
+        if (key == 0) {
+            bool neu = false;
+            const Integer heim = p->GlobCNr2SortListIndex(1, false, false);
+            key = static_cast<Word>(p->SortlistIndex2KeyNr(heim < 0 ? 0 : heim, eLbLog, neu, false, false));
+        }
+        if (key == 0) key = 1;
+        brow->InitBrowser(39, qso, key, nullptr, false, oStrings->Str2KeyStr(lkey), oStrings->Str2KeyStr(hkey), true,
+                          brow->GetSkalForm(), true, false, false, true);
+        caption = p->Name();
+        anzahl = oStrings->PunktStr(qso->getAnzQSO(), 0, 0);
+    }
+    void DoBrowBuildRow(RowRec&) override {}
+    void DoBrowSetHeaderFooter() override {
+        TCol2key k{};
+        if (logbuch) {
+            k[0] = static_cast<Word>(std::max<Integer>(0, logbuch->GlobCNr2KeyNr(1, eLbLog, false, false)));
+            k[2] = static_cast<Word>(std::max<Integer>(0, logbuch->GlobCNr2KeyNr(2, eLbLog, false, false)));
+        }
+        const String d = Uebersetze(u"Datum"), z = Uebersetze(u"UTC"), c = Uebersetze(u"Call"), b = Uebersetze(u"Band"),
+                     m = Uebersetze(u"Mode"), f = Uebersetze(u"Frequenz"), n = Uebersetze(u"Name"), q = Uebersetze(u"QTH");
+        brow->SetHeaderFooter(d + u"      ;" + z + u"  ;" + c + u"          ;" + b + u" ;" + m + u"  ;" + f + u"   ;" + n +
+                                  u"          ;" + q + u"          ",
+                              u"", k, {},
+                              d + u":QSO_DATE;" + z + u":TIME_ON;" + c + u":CALL;" + b + u":Band;" + m + u":MODE;" + f +
+                                  u":FREQ;" + n + u":NAME;" + q + u":QTH");
+    }
+    void DoBrowInitSortList() override {
+        brow->Sortlistitemsclear();
+        if (!logbuch) return;
+        for (Integer i = 0;; ++i) {
+            const Integer nr = logbuch->SortlistIndex2GlobCNr(i, kFnUebersetzen, false, false);
+            if (nr <= 0) break;
+            brow->SortlistItemsadd(logbuch->GlobCNr2Feldname(nr, false, kFnUebersetzen, false, true), String());
+        }
+    }
+    Integer DoBrowSortList2Key(Integer i, TKeyStr&, TKeyStr&) override {
+        if (!logbuch) return 1;
+        bool neu = false;
+        const Integer k = logbuch->SortlistIndex2KeyNr(i, eLbLog, neu, false, false);
+        return k > 0 ? k : 1;
+    }
+    Integer DoBrowKey2SortList() override {
+        if (!logbuch || !brow->tsSortList) return 0;
+        return logbuch->Key2SortlistIndex(brow->GetCurrentKeyNr(), false, *brow->tsSortList, false);
+    }
+    Integer DoBrowColWidths(Integer, bool) override { return 0; }
+    TKeyStr DoBrowSuchFeld2KeyStr() override {
+        const String s = brow->eFooterSuchFeld ? brow->eFooterSuchFeld->Text() : String();
+        return oStrings->Str2KeyStr(oStrings->AnsiUpperCase(s.substr(0, 200)));
+    }
+    void Suche() override {}
+    void Setup() override {}
+
+private:
+    TqkBrow* brow;
+    TdbProject* logbuch;
+};
+
+}  // namespace
+
+std::unique_ptr<ILogPaneListe> NeueLogPaneStandardListe(TqkBrow* brow, TdbProject* logbuch, TdbQSO*) {
+    return std::make_unique<TLogPaneStandardListe>(brow, logbuch);
+}

@@ -1,0 +1,91 @@
+#include "entry/settings/logpane_ctrl.h"
+
+#include "core/settings/general_switches.h"
+#include "entry/window/logeingabe.h"
+#include "foundation/dictionary.h"
+#include "foundation/global_routines.h"
+#include "foundation/ssobject.h"
+#include "platform/gfx/graphics.h"
+#include "platform/vcl/grids.h"
+
+#include <cmath>
+
+TLEControlLog::TLEControlLog(TLogEingabeAM* owner, bool CreateForm) : LEOwner(owner) {
+    if (CreateForm) LogForm = std::make_unique<TLogeingam_LogForm>(owner);
+}
+
+TLEControlLog::~TLEControlLog() {
+    if (LogForm) LogForm->PreDestroy();
+    LogForm.reset();
+}
+
+void TLEControlLog::InitForm() {
+    if (!LogForm) LogForm = std::make_unique<TLogeingam_LogForm>(LEOwner);
+    LogForm->DoOnCreate(true, browerstellt);
+}
+
+void TLEControlLog::DoOnCreateBrow(bool initialformcreate) {
+    const bool vorher = browerstellt;
+    if (LogForm) LogForm->DoOnCreate(initialformcreate, browerstellt);
+    SetzeDBControlFarben();
+    if (vorher && LogForm) {
+        if (!timerresetbeistart) {
+            timerresetbeistart = new TTimer(LogForm.get());
+            timerresetbeistart->SetEnabled(false);
+            timerresetbeistart->SetInterval(2000);
+            timerresetbeistart->OnTimer = [this](TObject*) {
+                timerresetbeistart->SetEnabled(false);
+                if (LogForm) LogForm->resetbeistart();
+            };
+        }
+        // A timer that is still running keeps its start.
+        if (!timerresetbeistart->Enabled()) timerresetbeistart->SetEnabled(true);
+    }
+}
+
+void TLEControlLog::UpdateBrowInCallChange(const String& call, bool& restarttimer) {
+    restarttimer = false;
+    if (LogForm) LogForm->UpdateBrowInCallChange(call, restarttimer);
+}
+
+void TLEControlLog::UpdateBrowInPreeingabe1(bool waraendern, bool mitupdatealles, bool LogReduziertAnzeigen, Integer& datref,
+                                            enumBrowRefMode& refmode, Integer& doresetbrow, bool loeschefilter) {
+    if (!LogForm) return;
+    LogForm->UpdateBrowInPreeingabe1(waraendern, mitupdatealles, LogReduziertAnzeigen, datref, refmode, doresetbrow,
+                                     loeschefilter);
+    browerstellt = !LogForm->BrowZuvuzev->Datenzugriff_gesperrt;
+}
+
+void TLEControlLog::AnzeigeFuerCall(const String& call) {
+    if (!LogForm) return;
+    LogForm->AnzeigeFuerCall(call);
+    LogForm->AnzeigeAktRufzeichen = false;
+}
+
+bool TLEControlLog::InCallAnzeige() const {
+    return LogForm && LogForm->llogbucheintraegepanelButtons_anzahl->Caption().find(Uebersetze(u"alle QSOs")) != String::npos;
+}
+
+void TLEControlLog::AnpassungNachZoom(bool erzwingen) {
+    if (LogForm && KV7Fkt(eKV7FktZoom)) LogForm->AnpassungNachZoom(erzwingen);
+}
+
+void TLEControlLog::SetzeDBControlFarben() {
+    SchreibeProtokoll(u"TLEControlLog.SetzeDBControlFarben in");
+    if (LogForm) LogForm->OnChangebrLayout(nullptr);
+    SchreibeProtokoll(u"TLEControlLog.SetzeDBControlFarben out");
+}
+
+Integer TLEControlLog::InitialRowheightBrow() {
+    if (!LogForm) return LEOwner ? LEOwner->Wert2ScreenX(20, eFontFaktorHeight) : 20;
+    TqkBrow* b = LogForm->BrowZuvuzev;
+    Integer h = 16;
+    if (b->BrowStringGridCtrl && b->BrowStringGridCtrl->Grid) h = b->BrowStringGridCtrl->Grid->Canvas().TextHeight(u"X");
+    return static_cast<Integer>(std::nearbyint(b->GetRowHeightFaktor() * h));
+}
+
+double TLEControlLog::RowheightFaktorBrow() const {
+    if (!LogForm) return 1.0;
+    // Halves to even, as the default rounding mode does.
+    return std::nearbyint(LogForm->BrowZuvuzev->GetRowHeightFaktor());
+}

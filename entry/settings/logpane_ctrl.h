@@ -1,0 +1,132 @@
+// TLEControlLog: the entry window's one handle on its log pane. It owns the pane form, creates it
+// at once or on demand, forwards every operation to it and does nothing, or answers 0, false or
+// no object, while the form does not exist.
+#pragma once
+
+#include "entry/panes/logpane_form.h"
+#include "entry/window/le_log_hooks.h"
+
+#include <memory>
+
+class TLogEingabeAM;
+
+class TLEControlLog : public TLELog {
+public:
+    TLEControlLog(TLogEingabeAM* owner, bool CreateForm);
+    ~TLEControlLog() override;
+
+    // Creates the form when missing and builds its list (the window split switches the pane on).
+    void InitForm();
+
+    // TLELog
+    void DoOnCreateBrow(bool initialformcreate) override;
+    bool InitBrowInLocktimer() override { return LogForm && LogForm->InitBrowInLocktimer(); }
+    void UpdateBrowInCallChange(const String& call, bool& restarttimer) override;
+    void Updatebrowser(Integer ref) override {
+        if (LogForm) LogForm->Updatebrowser(ref);
+    }
+    void UpdateBrowInPreeingabe1(bool waraendern, bool mitupdatealles, bool LogReduziertAnzeigen, Integer& datref,
+                                 enumBrowRefMode& refmode, Integer& doresetbrow, bool loeschefilter) override;
+    void UpdateBrowInPreeingabe2(bool LogReduziertAnzeigen, Integer datref, enumBrowRefMode refmode,
+                                 Integer doresetbrow) override {
+        if (LogForm) LogForm->UpdateBrowInPreeingabe2(LogReduziertAnzeigen, datref, refmode, doresetbrow);
+    }
+    void setLogWirdReduziertAngezeigt(bool b) override {
+        if (LogForm) LogForm->setLogWirdReduziertAngezeigt(b);
+    }
+    void EinschraenkungAnsicht(const String& key) override {
+        if (LogForm) LogForm->EinschraenkungAnsicht(key);
+    }
+    void EinschraenkungAnsichtZurueck() override {
+        if (LogForm) LogForm->EinschraenkungAnsichtZurueck();
+    }
+    void WerteFuerTabSettingsBrow(TLETabListe& t) override {
+        if (LogForm) LogForm->WerteFuerTabSettings(t);
+    }
+    void InitAusTabSettingsBrow(const TLETabListe& t) override {
+        if (LogForm) LogForm->InitAusTabSettings(t);
+    }
+    void DoFormCloseOderHide() override {
+        if (LogForm) LogForm->DoFormCloseOderHide();
+    }
+    void PreDestroy() override {
+        if (LogForm) LogForm->PreDestroy();
+    }
+
+    // --- further operations of the road of a QSO
+    void UpdateZuvuzevEintraege() {
+        if (LogForm) LogForm->UpdateZuvuzeveintraege();
+    }
+    void AnzeigeFuerCall(const String& call);
+    bool InCallAnzeige() const;
+    void AnpassungllogbuchEintraegeBrow(Integer anz, const String& call) {
+        if (LogForm) LogForm->AnpassungllogbuchEintraege(anz, call);
+    }
+    void ZaehleUpdate_EintraegeSchnellStartTimer(const String& call) {
+        if (LogForm) LogForm->ZaehleUpdate_EintraegeSchnellStartTimer(call);
+    }
+    void MerkeQSOsInDB() {
+        if (LogForm) LogForm->MerkeQSOsInDB();
+    }
+    void ClearBrow() {
+        if (LogForm) LogForm->ClearBrow();
+    }
+    void RefreshBrow() {
+        if (LogForm) LogForm->RefreshBrow();
+    }
+    void SetzeBrowAufLetztenDS() {
+        if (LogForm) LogForm->SetzeBrowAufLetztenDS();
+    }
+    void Suche() {
+        if (LogForm) LogForm->btnZuvuzevSucheKv3Click(nullptr);
+    }
+    void Activate(bool mitbrow, TObject* sender) {
+        if (LogForm) LogForm->Activate(mitbrow, sender, true);
+    }
+    void ClickAendern() {
+        if (LogForm) LogForm->btnZuvuzevAendernKv4->Click();
+    }
+    void ZeigeCalls(const String& call, Integer ref) {
+        if (LogForm) LogForm->ZeigeCalls(call, ref);
+    }
+    Integer Key2SortList() { return LogForm && LogForm->Ctrl ? LogForm->Ctrl->Key2SortList() : 0; }
+    void ResetBrowIndexDatum() {
+        if (LogForm) LogForm->ResetBrowIndexDatum();
+    }
+    void SaveSpaltenBrow() {
+        if (LogForm) LogForm->SaveSpalten();
+    }
+    void AktiviereFensterBrow(bool aktiv, bool selected, bool mouseover) {
+        if (LogForm) LogForm->AktiviereFenster(aktiv, selected, mouseover);
+    }
+    void StartPanelAnimationBrow(bool enterleave, bool sofort) {
+        if (LogForm) LogForm->StartPanelAnimation(enterleave, sofort);
+    }
+    void AktualisiereListenVonRechts(bool mitspalten, bool mitupdate) {
+        if (LogForm) LogForm->AktualisiereListenVonRechts(mitspalten, mitupdate);
+    }
+    void AnpassungNachZoom(bool erzwingen);
+    // The colours of the current list layout.
+    void SetzeDBControlFarben();
+
+    // --- read accessors (none or 0 without the form)
+    TqkBrow* GetBrow() const { return LogForm ? LogForm->BrowZuvuzev : nullptr; }
+    Integer GetBrowCurrent() { return LogForm ? LogForm->GetCurrent() : 0; }
+    TLabel* GetCaption() const { return LogForm ? LogForm->lZuvuzevCaption_ : nullptr; }
+    TqkBitBtn* GetBtnNeu() const { return LogForm ? LogForm->btnZuvuzevNeuKv4 : nullptr; }
+    TqkBitBtn* GetBtnDNLog() const { return LogForm ? LogForm->btnDNLog : nullptr; }
+    TqkBitBtn* GetBtnZoom() const { return LogForm ? LogForm->btnZuvuzevZoomKv4 : nullptr; }
+    TqkBitBtn* GetbtnZuvuzevChat() const { return LogForm ? LogForm->btnZuvuzevChat : nullptr; }
+    bool ZusatzBrowserVisible() const { return false; }
+    bool qkWebbrowZusatzvisible() const { return false; }
+    String origllogbuchcaption() const { return LogForm ? LogForm->origllogbuchcaption : String(); }
+
+    // Row height of the list in pixels, and its height factor rounded to a whole number.
+    Integer InitialRowheightBrow();
+    double RowheightFaktorBrow() const;
+
+    TLogEingabeAM* LEOwner = nullptr;
+    bool browerstellt = false;
+    TTimer* timerresetbeistart = nullptr;  // owned by the form
+    std::unique_ptr<TLogeingam_LogForm> LogForm;
+};

@@ -1,0 +1,55 @@
+// TLogeingabe_LogFkt: the function object behind the entry's log pane. It decides the rows' look
+// through the QSO list controller, remembers sort order and column widths in the logbook, and
+// carries out the row commands: change, delete, QSL received or sent, copy for e-mail, export and
+// the training-log print.
+#pragma once
+
+#include "entry/panes/logpane_hooks.h"
+
+#include <functional>
+
+class TLogEingabeAM;
+class TLogeingam_LogForm;
+class TqkBrow;
+
+// Services of later parts the pane's commands use.
+struct TLogPaneFktHooks {
+    // TLogFkt.LCalleAendern: changes all marked QSOs of the list at once (log list). Unset: the
+    // current row goes into the entry.
+    std::function<void(TLogEingabeAM* owner, TdbProject* logbuch, TqkBrow* brow)> AlleAendern;
+    // TDNLogCtrl: prints the marked QSOs as a training log (log export). Unset: nothing printed.
+    std::function<void(TLogEingabeAM* owner, TqkBrow* brow)> DNLogDrucken;
+};
+TLogPaneFktHooks& LogPaneFktHooks();
+
+class TLogeingabe_LogFkt : public ILogPaneFkt {
+public:
+    TLogeingabe_LogFkt(TLogeingam_LogForm& form, TLogEingabeAM* owner) : LogOwner(form), LEOwner(owner) {}
+
+    void BuildRow(RowRec& RR) override;
+    void SetHeaderFooter() override;
+    void InitSortList() override;
+    Integer SortList2Key(Integer i, TKeyStr& LKey, TKeyStr& HKey) override;
+    Integer Key2SortList() override { return QSOBrowCtrl ? QSOBrowCtrl->DoBrowKey2SortList() : 0; }
+    Integer ColWidths(Integer i) override;
+    TKeyStr SuchFeld2KeyStr() override;
+    void Internselect() override;
+    void AendernLog(TdbQSO* dbQSO, TObject* Sender) override;
+    void LoeschenLog() override;
+    void Eingang(Integer tag) override;
+    void KopierenfuerEMail(TdbQSO* dbQSO) override;
+    void SucheLog() override;
+    void SetupLog() override;
+    void ADIFExportLog(Integer wohin) override;
+    void DNLogDruckenLog() override;
+
+    // One line of "Kopieren für Email": call (14), date, time, mode (10), frequency, RST sent.
+    static String EMailZeile(TdbQSO& q);
+
+    TLogeingam_LogForm& LogOwner;
+    TLogEingabeAM* LEOwner;
+
+private:
+    TqkBrow* Brow() const;
+    bool EinQSL(TdbQSO& q, Integer tag, bool fragen);
+};

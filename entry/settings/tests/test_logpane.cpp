@@ -1,0 +1,347 @@
+// The entry's log pane through the running program: the window builds the pane through the entry
+// settings' module, typing a call narrows the list to the call's earlier QSOs, the counts, the
+// handle without a form, the QSL choices, deleting and copying rows.
+#include "common/settings_umgebung.h"
+#include "core/settings/setups.h"
+#include "entry/settings/logpane_ctrl.h"
+#include "entry/settings/logpane_fkt.h"
+#include "entry/window/logeingabe.h"
+#include "foundation/message_boxes.h"
+#include "foundation/string_toolkit.h"
+#include "platform/rtl/textconv.h"
+#include "platform/vcl/clipbrd.h"
+#include "platform/vcl/forms.h"
+#include "platform/vcl/input_sim.h"
+#include "tables/projects/project.h"
+#include "tables/qso/qso_tabelle.h"
+#include "ui/browser/kbrowser.h"
+#include "ui/lists/brow_marken.h"
+#include "foundation/dictionary.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// A text of the dictionary as the running program shows it.
+std::string U(const char16_t* s) { return StringToUtf8(Uebersetze(s)); }
+
+class LogPaneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        alteHooks_ = MessageDialogHooks();
+        TMessageDialogHooks h = alteHooks_;
+        h.JaNeinFrage = [this](const String&, const String&, const String& frage, bool, bool) {
+            fragen.push_back(StringToUtf8(frage));
+            return antwort;
+        };
+        h.Hinweis = [this](const String&, const String&, const String& t, bool, bool) {
+            hinweise.push_back(StringToUtf8(t));
+            return false;
+        };
+        h.Fehler = [this](const String& f) { fehler.push_back(StringToUtf8(f)); };
+        SetMessageDialogHooks(h);
+        logbuch = kv::test::SettingsLogbuch();
+        ASSERT_NE(logbuch, nullptr);
+        vorgabe_ = logbuch->neuRecProject().LogVorgabe;
+        animation_ = *Setups().getAnimation();
+        Setups().getAnimation()->LEListesofortaktualisieren = true;
+        logbuch->neuRecProject().LogVorgabe.UTCfAuto = 0;
+        logbuch->neuRecProject().LogVorgabe.plauspruefung = 0;
+        LeereLogbuch();
+    }
+    void TearDown() override {
+        w.reset();
+        logbuch->neuRecProject().LogVorgabe = vorgabe_;
+        logbuch->Change(eDBChangeStd, u"test");
+        *Setups().getAnimation() = animation_;
+        SetMessageDialogHooks(alteHooks_);
+    }
+    void LeereLogbuch() {
+        TdbQSO q(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        while (q.Erste(eKDatum, eDBLimit1, String())) ASSERT_TRUE(q.Loesche());
+    }
+    // QSOs written straight into the logbook: call and date (yyyy-mm-dd).
+    void Schreibe(const std::vector<std::pair<std::string, std::string>>& qsos) {
+        TdbQSO q(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        for (const auto& [call, datum] : qsos) {
+            q.Clear();
+            q.LbSet(2, Utf8ToString(call));
+            q.LbSet(1, Utf8ToString(datum));
+            q.LbSet(28, u"12:00");
+            q.LbSet(16, u"SSB");
+            q.LbSet(18, u"14.200");
+            q.LbSet(30, u"59");
+            ASSERT_TRUE(q.Add(eDBChangeStd, true));
+        }
+    }
+    void Oeffne() {
+        w = std::make_unique<TLogEingabeAM>(nullptr, nullptr, eShowZuvuzev, eLEMneu, false, logbuch, false, false);
+        w->Show();
+        Warte(100);
+        ASSERT_NE(Form(), nullptr);
+    }
+    TLEControlLog* Ctrl() { return dynamic_cast<TLEControlLog*>(w->LEControlLog.get()); }
+    TLogeingam_LogForm* Form() { return Ctrl() ? Ctrl()->LogForm.get() : nullptr; }
+    TqkBrow* Liste() { return Form()->BrowZuvuzev; }
+    // The calls the list shows, read through its query.
+    std::vector<std::string> Calls() {
+        std::vector<std::string> r;
+        TDataSet* ds = Liste()->GetDataSet();
+        if (!ds || !ds->Active()) return r;
+        ds->First();
+        while (!ds->Eof()) {
+            r.push_back(StringToUtf8(Trim(ds->FieldByName(u"CALL").AsString())));
+            ds->Next();
+        }
+        return r;
+    }
+    std::string Anzahl() { return StringToUtf8(Form()->llogbucheintraegepanelButtons_anzahl->Caption()); }
+    static void Warte(int ms) {
+        const auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        do {
+            Application->ProcessMessages();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        } while (std::chrono::steady_clock::now() < ende);
+    }
+    void Tippe(const std::string& text) {
+        w->Felder.ecall->SetText(String());
+        kv::test::TippeText(w->Felder.ecall, Utf8ToString(text));
+        Warte(120);  // past the deferred list refresh
+    }
+
+    std::unique_ptr<TLogEingabeAM> w;
+    TdbProject* logbuch = nullptr;
+    Integer antwort = mrNo;
+    std::vector<std::string> fragen, hinweise, fehler;
+
+private:
+    TMessageDialogHooks alteHooks_;
+    TLogVorgabe vorgabe_{};
+    ToSetupAnimation animation_;
+};
+
+// The road through the real start-up: the window builds its pane, and the typed call narrows the
+// list to its earlier QSOs; one character, or "D" and one more, only remove the filter.
+TEST_F(LogPaneTest, TypingACallShowsItsEarlierQsosInThePane) {
+    Schreibe({{"DL1AB", "2025-01-02"}, {"DL1AB", "2025-03-04"}, {"DL1XY", "2025-02-01"}, {"DK7QQ", "2025-02-02"},
+              {"F5ABC", "2025-02-03"}});
+    Oeffne();
+    EXPECT_EQ(Form()->panelZuvuzevUG->Parent(), w->paneluntenlinks);
+    EXPECT_FALSE(Liste()->Datenzugriff_gesperrt);
+    EXPECT_EQ(Calls().size(), 5u);
+    EXPECT_EQ(Anzahl(), "5");
+
+    struct Fall {
+        std::string text;
+        std::vector<std::string> calls;
+        bool neustart;
+    } faelle[] = {
+        {"D", {}, false},  // nothing narrows
+        {"DL", {}, false},
+        {"DL1", {"DL1AB", "DL1AB", "DL1XY"}, true},
+        {"DL1A", {"DL1AB", "DL1AB"}, true},
+        {"F5", {"F5ABC"}, true},  // two characters not beginning with "D"
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text);
+        Liste()->SetFDFilter(u"CALL <> ''", false);
+        bool neu = false;
+        Ctrl()->UpdateBrowInCallChange(Utf8ToString(f.text), neu);
+        Warte(120);
+        EXPECT_TRUE(Liste()->GetFDFilter().empty());
+        EXPECT_EQ(neu, f.neustart);
+        if (!f.neustart) continue;
+        std::vector<std::string> c = Calls();
+        std::sort(c.begin(), c.end());
+        EXPECT_EQ(c, f.calls);
+        EXPECT_EQ(StringToUtf8(kv::detail::KeyText(Liste()->PBrowser->HighKey_)), f.text + "zzzzzzz");
+    }
+    // Typed by the user, through the window's change handler and its hook.
+    Tippe("DK7");
+    EXPECT_EQ(Calls(), std::vector<std::string>{"DK7QQ"});
+    EXPECT_TRUE(w->timerecallchange->Enabled());
+    // A slashed zero counts as a zero.
+    bool neu = false;
+    Ctrl()->UpdateBrowInCallChange(u"F\x00D8", neu);
+    EXPECT_EQ(StringToUtf8(kv::detail::KeyText(Liste()->PBrowser->LowKey_)), "F0");
+    SaveFormScreenshot(w.get(), u"log_pane_beside_entry");
+}
+
+TEST_F(LogPaneTest, ChangeModeAndExpressNeverNarrow) {
+    Schreibe({{"DL1AB", "2025-01-02"}, {"DK7QQ", "2025-02-02"}});
+    Oeffne();
+    for (int fall = 0; fall < 2; ++fall) {
+        SCOPED_TRACE(fall);
+        w->Tab().ewie_ = fall == 0 ? eLEMaendern : eLEMneu;
+        w->aktlbmode = fall == 1 ? eLELayoutXPress : eLELayoutStd;
+        bool neu = true;
+        Ctrl()->UpdateBrowInCallChange(u"DL1", neu);
+        Warte(80);
+        EXPECT_FALSE(neu);
+        EXPECT_EQ(Calls().size(), 2u);
+    }
+    w->aktlbmode = eLELayoutStd;
+    w->Tab().ewie_ = eLEMneu;
+}
+
+TEST_F(LogPaneTest, CountTexts) {
+    Schreibe({{"DL1AB", "2025-01-02"}, {"DL1AB", "2025-03-04"}, {"DK7QQ", "2025-02-02"}});
+    Oeffne();
+    struct Fall {
+        Integer n;
+        std::string text;
+    } faelle[] = {{0, U(u"kein QSO mit") + " DL1AB"},
+                  {1, "1 " + U(u"QSO mit") + " DL1AB"},
+                  {1234, StringToUtf8(oStrings->PunktStr(1234, 0, 0)) + " " + U(u"QSOs mit") + " DL1AB"}};
+    for (const Fall& f : faelle) {
+        Form()->AnpassungllogbuchEintraege(f.n, u"DL1AB");
+        EXPECT_EQ(Anzahl(), f.text);
+        EXPECT_EQ(StringToUtf8(Form()->lZuvuzevEintraegepanelMin->Caption()), f.text);
+    }
+    // Narrowed, reduced and marked.
+    bool neu = false;
+    Ctrl()->UpdateBrowInCallChange(u"DK7", neu);
+    Warte(120);
+    Form()->UpdateZuvuzeveintraege();
+    EXPECT_EQ(Anzahl(), "1 " + U(u"von") + " 3");
+    Form()->setLogWirdReduziertAngezeigt(true);
+    EXPECT_EQ(Anzahl(), "1 " + U(u"von") + " 3 .");
+    Form()->setLogWirdReduziertAngezeigt(false);
+    Ctrl()->UpdateBrowInCallChange(String(), neu);
+    Warte(120);
+    Liste()->SetAndUpdateBrowser(0, eBrowRefErste, true, u"");
+    BrowMarken(Liste())->markiere_Current(0, 1);
+    Form()->UpdateZuvuzeveintraege();
+    EXPECT_EQ(Anzahl(), "3 (1 " + U(u"ausgewählt") + ")");
+    EXPECT_EQ(StringToUtf8(Form()->lZuvuzevEintraegepanelMin->Caption()), Anzahl() + " " + U(u"QSOs"));
+}
+
+// The quick count: a home call counts every call that begins with it; a call with prefix or
+// suffix only itself; quotes and wildcards count only their own QSOs.
+TEST_F(LogPaneTest, QuickCountForACall) {
+    Schreibe({{"DL1AB", "2025-01-02"}, {"DL1ABC", "2025-01-03"}, {"DL1AB/P", "2025-01-04"}, {"DL1'%", "2025-01-05"},
+              {"DL1'X", "2025-01-06"}});
+    Oeffne();
+    struct Fall {
+        std::string call, text;
+    } faelle[] = {
+        {"DL1AB", "3 " + U(u"QSOs mit") + " DL1AB"},
+        {"DL1AB/P", "1 " + U(u"QSO mit") + " DL1AB/P"},
+        {"DL1'%", "1 " + U(u"QSO mit") + " DL1'%"},
+        {"DL1_", U(u"kein QSO mit") + " DL1_"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.call);
+        Form()->ZaehleUpdate_EintraegeSchnellPrim(Utf8ToString(f.call));
+        EXPECT_EQ(Anzahl(), f.text);
+    }
+}
+
+TEST_F(LogPaneTest, WithoutAFormEveryHandleOperationIsHarmless) {
+    Oeffne();
+    TLEControlLog ohne(w.get(), false);
+    EXPECT_EQ(ohne.GetBrow(), nullptr);
+    EXPECT_EQ(ohne.GetCaption(), nullptr);
+    EXPECT_EQ(ohne.GetBtnNeu(), nullptr);
+    EXPECT_EQ(ohne.GetBrowCurrent(), 0);
+    EXPECT_FALSE(ohne.InCallAnzeige());
+    EXPECT_FALSE(ohne.ZusatzBrowserVisible());
+    EXPECT_DOUBLE_EQ(ohne.RowheightFaktorBrow(), 1.0);
+    EXPECT_EQ(ohne.InitialRowheightBrow(), w->Wert2ScreenX(20, eFontFaktorHeight));
+    bool neu = true;
+    ohne.UpdateBrowInCallChange(u"DL1AB", neu);
+    EXPECT_FALSE(neu);
+    Integer ref = 0, reset = 0;
+    enumBrowRefMode mode = eBrowRefExakt;
+    ohne.UpdateBrowInPreeingabe1(false, true, false, ref, mode, reset, false);
+    ohne.Updatebrowser(1);
+    ohne.AnzeigeFuerCall(u"DL1AB");
+    ohne.RefreshBrow();
+    ohne.DoOnCreateBrow(true);
+    ohne.DoFormCloseOderHide();
+    EXPECT_EQ(ohne.timerresetbeistart, nullptr);
+}
+
+TEST_F(LogPaneTest, EmptyQslSettingsGiveThePlainChoices) {
+    ToSetupQSL alt = *Setups().getQSL();
+    for (Char& c : Setups().getQSL()->QSLbestaetigt) c = 0;
+    for (Char& c : Setups().getQSL()->QSLgesendet) c = 0;
+    Oeffne();
+    Form()->BaueQSLPopup();
+    TMenuItem& m = Form()->popupqsl->Items();
+    ASSERT_EQ(m.Count(), 2);
+    EXPECT_EQ(m.Items(0)->Caption(), u"QSLr: N");
+    EXPECT_EQ(m.Items(0)->Tag(), 78);
+    EXPECT_EQ(m.Items(1)->Caption(), u"QSLs: N");
+    EXPECT_EQ(m.Items(1)->Tag(), 1078);
+    EXPECT_EQ(Form()->btnZuvuzevEingangKv4->Tag(), 78);
+    *Setups().getQSL() = alt;
+}
+
+// Deleting the QSO whose call is typed asks twice; "No" keeps it; a marked set goes at once.
+TEST_F(LogPaneTest, DeleteAsksAndRemovesTheRow) {
+    Schreibe({{"DL1AB", "2025-01-02"}, {"DK7QQ", "2025-02-02"}, {"F5ABC", "2025-02-03"}});
+    Oeffne();
+    bool neu = false;
+    Ctrl()->UpdateBrowInCallChange(u"DL1AB", neu);
+    Warte(120);
+    w->changegesperrt = true;
+    w->Felder.ecall->SetText(u"DL1AB");
+    w->changegesperrt = false;
+    antwort = mrNo;
+    Form()->Loeschen();
+    EXPECT_EQ(fragen, std::vector<std::string>{U(u"QSO löschen") + " (DL1AB) ?"});
+    EXPECT_EQ(Calls(), std::vector<std::string>{"DL1AB"});
+    fragen.clear();
+    antwort = mrYes;
+    Form()->Loeschen();
+    EXPECT_EQ(fragen, (std::vector<std::string>{U(u"QSO löschen") + " (DL1AB) ?", U(u"Eingabefenster auch löschen?")}));
+    EXPECT_TRUE(Trim(w->Felder.ecall->Text()).empty());
+    EXPECT_TRUE(fehler.empty());
+    TdbQSO q(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+    EXPECT_EQ(q.Zaehle(String(), u"*"), 2);
+
+    // Two marked rows.
+    Ctrl()->UpdateBrowInCallChange(String(), neu);
+    Warte(120);
+    Liste()->SetAndUpdateBrowser(0, eBrowRefErste, true, u"");
+    BrowMarken(Liste())->markiere_Current(0, 1);
+    Liste()->lwLineDown();
+    BrowMarken(Liste())->markiere_Current(0, 1);
+    fragen.clear();
+    Form()->Loeschen();
+    EXPECT_EQ(fragen, std::vector<std::string>{U(u"alle selektierten QSO löschen") + " (2) ?"});
+    EXPECT_TRUE(fehler.empty());
+    TdbQSO danach(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+    EXPECT_EQ(danach.Zaehle(String(), u"*"), 0);
+}
+
+TEST_F(LogPaneTest, MarkedRowsCopyAsCrLfLines) {
+    Schreibe({{"DL1AB", "2025-01-02"}, {"DK7QQ", "2025-02-02"}, {"F5ABC", "2025-02-03"}});
+    Oeffne();
+    Liste()->SetAndUpdateBrowser(0, eBrowRefErste, true, u"");
+    Form()->KopierenfrEMail1Click(nullptr);
+    const String eins = Clipboard()->AsText();
+    EXPECT_EQ(eins.find(u"\r\n"), String::npos);
+    EXPECT_EQ(eins.size(), 14u + 1 + eins.substr(15).size());
+    for (int i = 0; i < 3; ++i) {
+        BrowMarken(Liste())->markiere_Current(0, 1);
+        Liste()->lwLineDown();
+    }
+    antwort = mrYes;
+    Form()->KopierenfrEMail1Click(nullptr);
+    EXPECT_EQ(fragen, std::vector<std::string>{U(u"alle selektierten QSO kopieren") + " (3) ?"});
+    const std::string s = StringToUtf8(Clipboard()->AsText());
+    int zeilen = 0;
+    for (size_t p = s.find("\r\n"); p != std::string::npos; p = s.find("\r\n", p + 2)) ++zeilen;
+    EXPECT_EQ(zeilen, 3);
+    EXPECT_EQ(Liste()->internselect_anzmarkiert(), 0);
+}
+
+}  // namespace

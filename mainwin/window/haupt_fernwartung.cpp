@@ -17,6 +17,7 @@
 #include "platform/sys/shell.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/stdctrls.h"
+#include "ui/widgets/qk_webbrowser_extern.h"
 
 #include <array>
 #include <cstdint>
@@ -244,17 +245,39 @@ TBewertungInfo::TBewertungInfo(TComponent* AOwner) : TqkForm(AOwner, false) {
     btnho->SetParent(this);
     btnho->SetBounds(60, 250, 300, 48);
     btnho->SetCaption(Uebersetze(u"auf der Korvane-Webseite bewerten"));
-    btnho->OnClick = [this](TObject*) { Oeffne(BewertungsAdresse()); };
+    btnho->OnClick = [this](TObject*) {
+        Browser();
+        webbrowserextern->qkWebbrowExtern->NavigateTo(BewertungsAdresse());
+    };
     btneqsl = new TButton(this);
     btneqsl->TComponent::SetName(u"btneqsl");
     btneqsl->SetParent(this);
     btneqsl->SetBounds(402, 250, 300, 48);
     btneqsl->SetCaption(Uebersetze(u"im eQSL-Portal bewerten"));
-    btneqsl->OnClick = [](TObject*) {
+    btneqsl->OnClick = [this](TObject*) {
+        Browser();
         if (H().EQSLBewertung) H().EQSLBewertung();
     };
     Textzeile(this, Uebersetze(u"Weitere Informationen:"), 330, 24, 11, true);
+    Textzeile(this,
+              Uebersetze(u"Nach einem Klick öffnet sich die Seite in einem Browserfenster, in dem Sie die Bewertung "
+                         u"eingeben. Bewertungen auf unserer Webseite erscheinen dort sofort; Bewertungen im "
+                         u"eQSL-Portal erscheinen dort sofort und werden von Zeit zu Zeit auf unsere Bewertungsseite "
+                         u"übernommen. Die Bewertung im eQSL-Portal braucht das eQSL-Passwort; ist es im Programm "
+                         u"gespeichert, öffnet sich die Bewertungsseite direkt."),
+              360, 100, 10, false);
     InitForm();
+}
+
+TBewertungInfo::~TBewertungInfo() {
+    // The browser window belongs to the rating: it goes with it.
+    delete webbrowserextern;
+    webbrowserextern = nullptr;
+}
+
+void TBewertungInfo::Browser() {
+    if (!webbrowserextern) webbrowserextern = new Twebbrowserextern(Application, u"WBEW", String());
+    webbrowserextern->Show();
 }
 
 String TBewertungInfo::BewertungsAdresse() {

@@ -25,6 +25,9 @@ public:
 class TBewertungInfo : public TqkForm {
 public:
     explicit TBewertungInfo(TComponent* AOwner);
+    ~TBewertungInfo() override;
+    // The program's one separate browser window, made when missing and shown.
+    void Browser();
     // The rating page of the maker's site for the own call.
     static String BewertungsAdresse();
     TButton* btnho = nullptr;

@@ -5,6 +5,7 @@
 #include "mainwin/window/haupt_fernwartung.h"
 
 #include "foundation/registry_strings.h"
+#include "ui/widgets/qk_webbrowser_extern.h"
 
 #include <fstream>
 
@@ -92,6 +93,26 @@ TEST_F(HauptFernwartung, TheRatingPageCarriesTheOwnCall) {
         EXPECT_TRUE(a.ends_with(u"/bewertung-korvane.htm?c=" + c + u"&kv7=1&l=K#userbewertungenb")) << StringToUtf8(a);
     }
     oSetups->GlobCall_ = call;
+}
+
+TEST_F(HauptFernwartung, BothRatingButtonsShareOneBrowserWindowThatGoesWithTheRating) {
+    int eqsl = 0;
+    HauptErweiterungHooks().EQSLBewertung = [&] { ++eqsl; };
+    {
+        TBewertungInfo b(Application);
+        b.Show();
+        Pumpe(3);
+        SaveFormScreenshot(&b, u"bewertung");
+        b.btnho->Click();
+        Twebbrowserextern* fenster = webbrowserextern;
+        ASSERT_NE(fenster, nullptr);
+        EXPECT_EQ(fenster->qkWebbrowExtern->Adresse(), TBewertungInfo::BewertungsAdresse());
+        b.btnho->Click();
+        b.btneqsl->Click();
+        EXPECT_EQ(webbrowserextern, fenster);
+        EXPECT_EQ(eqsl, 1);
+    }
+    EXPECT_EQ(webbrowserextern, nullptr);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "core/core_modules.h"
 #include "core/settings/setups.h"
 #include "core/store/setup_tabellen.h"
+#include "entry/layout/layout_modules.h"
 #include "entry/panes/panes_modules.h"
 #include "entry/settings/settings_modules.h"
 #include "entry/window/window_modules.h"
@@ -84,7 +85,7 @@ std::vector<TModulListe> KorvaneBibliotheken() {
             TablesSetupModule(),    TablesQSOModule(),      TablesColumnsModule(),  TablesProjectsModule(),
             TablesSmallModule(),    UiWidgetsModule(),      UiLayoutModule(),        UiMenusModule(),
             UiListsModule(),        UiReftablesModule(),    UiRightpanelModule(),   MainwinWindowModule(),
-            EntryWindowModule(),    EntryPanesModule(),     EntrySettingsModule()};
+            EntryWindowModule(),    EntryPanesModule(),     EntryLayoutModule(),    EntrySettingsModule()};
 }
 
 void KorvaneModuleStart() {

@@ -13,3 +13,10 @@ TLELogHooks g_logHooks;
 }  // namespace
 
 TLELogHooks& LELogHooks() { return g_logHooks; }
+#include "entry/window/le_layout_hooks.h"
+
+namespace {
+TLELayoutHooks g_layoutHooks;
+}  // namespace
+
+TLELayoutHooks& LELayoutHooks() { return g_layoutHooks; }

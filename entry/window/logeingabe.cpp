@@ -349,7 +349,11 @@ void TLogEingabeAM::BaueFenster() {
     paneleditor->SetBevelOuter(bvNone);
     paneleditor->SetCaption(String());
     Felder.Baue(this, paneleditor);
-    Felder.Platziere(ClientWidth());
+    if (LELayoutHooks().Erzeuge) LEControlLayout = LELayoutHooks().Erzeuge(*this);
+    if (LEControlLayout)
+        LEControlLayout->InitLEFelderLayoutn(false, false, true);
+    else
+        Felder.Platziere(ClientWidth());
     OnResize = [this](TObject*) { FormResize(); };
     // The two power fields show the same value.
     Felder.epwr->OnChange = [this](TObject*) {
@@ -1306,7 +1310,10 @@ void TLogEingabeAM::FormResizePrim() {
         bool gesperrt = false;
         if (Visible() && !LELocked && oScreenSS) gesperrt = LELocked = ScreenSS().Lockwindow(this, u"LE Formresize");
         informresize = true;
-        Felder.Platziere(paneleditor->ClientWidth());
+        if (LEControlLayout)
+            LEControlLayout->AnpassungLayout();
+        else
+            Felder.Platziere(paneleditor->ClientWidth());
         auto neben = [](TLabel* m, TEdit* e, Integer breite) {
             if (!m || !e) return;
             // On the caption row, at the field's right end, where the short caption leaves room.

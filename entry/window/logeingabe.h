@@ -8,6 +8,7 @@
 #include "core/facade/controllers.h"
 #include "entry/window/le_felder.h"
 #include "entry/window/le_log_hooks.h"
+#include "entry/window/le_layout_hooks.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/grids.h"
@@ -205,6 +206,7 @@ public:
     // --- state (names of the design)
     TLEFelder Felder;  // the entry fields by number
     std::unique_ptr<TLELog> LEControlLog;  // none: the window has no log pane
+    std::unique_ptr<TLELayout> LEControlLayout;  // none: the fields are placed in rows
     enumShowLogWas eShowLogWas = eShowZuvuzev, eShowLogWasOrig = eShowZuvuzev;
     enumLbWas eLbWas = eLbLog;
     enumLELayoutMode aktlbmode = eLELayoutStd;

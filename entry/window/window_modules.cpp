@@ -2,10 +2,16 @@
 
 #include "entry/window/le_hooks.h"
 #include "entry/window/le_log_hooks.h"
+#include "entry/window/le_layout_hooks.h"
 #include "entry/window/modul_le.h"
 #include "mainwin/window/modul_dispatcher.h"
 
 namespace {
+
+void LayoutHooks(THookListe& l) {
+    static_assert(sizeof(TLELayoutHooks) == 1 * kHookGroesse, "every member listed");
+    l.Von("entry.layout", "TLELayoutHooks.Erzeuge", LELayoutHooks().Erzeuge);
+}
 
 void Hooks(THookListe& l) {
     static_assert(sizeof(TLogEingabeHooks) == 19 * kHookGroesse, "every member listed");
@@ -55,6 +61,7 @@ TModulListe EntryWindowModule() {
     m.Hooks = [](THookListe& l) {
         Hooks(l);
         LogHooks(l);
+        LayoutHooks(l);
     };
     return {m};
 }

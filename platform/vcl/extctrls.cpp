@@ -507,6 +507,10 @@ void TControlScrollBar::SetVisible(bool v) {
 void TScrollBox::UpdateScrollRange() {
     TRect cr = ClientRect();
     Integer w = cr.Width(), h = cr.Height();
+    // Beside a shown vertical bar only the viewport's width is free: children kept clear of the
+    // bar then need no horizontal one.
+    auto* sa = static_cast<QScrollArea*>(impl_->widget);
+    if (sa && sa->verticalScrollBar()->isVisible() && sa->viewport()) w = std::min<Integer>(w, sa->viewport()->width());
     for (TControl* c : controls_) {
         if (!c->Visible()) continue;
         w = std::max(w, c->Left() + c->Width());

@@ -25,6 +25,10 @@ inline std::vector<String> KommaListe(StringView s) {
     return l.ToStringArray();
 }
 
+// Rows of an edit grid: its n items fill the column groups top to bottom, the last group may
+// stay short.
+inline Integer EditgridZeilen(Integer n, Integer gruppen) { return gruppen > 0 ? (n + gruppen - 1) / gruppen : 0; }
+
 inline String OhneFett(String s) {
     for (const char16_t* t : {u"<b>", u"</b>"}) {
         String m = t;

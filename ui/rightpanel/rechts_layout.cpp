@@ -138,6 +138,8 @@ Integer TRechtsCtrlBasis::InnenBreite() {
     if (Form_PanelRechtsEinstellungenMitteInner)
         b -= Form_PanelRechtsEinstellungenMitteInner->Margins().Left() +
              Form_PanelRechtsEinstellungenMitteInner->Margins().Right();
+    // The room the scroll box keeps for its vertical bar.
+    if (auto* box = dynamic_cast<TScrollBox*>(Form_ScrollboxRechtsEinstellungenBox)) b -= box->Padding().Right();
     return b;
 }
 
@@ -198,6 +200,11 @@ void TLayoutLauf::Lauf() {
         if (box->Padding().Right() != rand) {
             box->Padding().SetRight(rand);
             box->Realign();
+            // The rows were placed for the other width: once more for this one.
+            p_.mwidth = p_.InnenBreite();
+            Labelbreite = R(p_.mwidth * 3.5 / 8);
+            schritt([&](TWinControl* b, Integer) { Durchgang2Bereich(b, 0); });
+            for (TWinControl* b : bereiche) Einpassen(b);
             Einpassen(box);
         }
     }
@@ -318,10 +325,12 @@ void TLayoutLauf::Durchgang1Element(TControl* c) {
     }
     if (auto* sg = Als<TStringGrid>(c); sg && e.Feldtyp == eRechtsCtrlEditgrid) {
         Integer zeilen = 1;
-        if (e.varts && sg->ColCount() / 3 > 0) zeilen = Integer(e.varts->size()) / (sg->ColCount() / 3);
+        if (e.varts) zeilen = std::max<Integer>(1, EditgridZeilen(Integer(e.varts->size()), sg->ColCount() / 3));
         zeilen = std::min<Integer>(zeilen, 20);
         sg->SetDefaultRowHeight(R(1.4 * Zeilenhoehe));
-        sg->SetHeight(R((zeilen + 0.5) * 1.4 * Zeilenhoehe));
+        // Room for every row with its grid line, so that no scroll bar appears.
+        sg->SetHeight(std::max<Integer>(R((zeilen + 0.5) * 1.4 * Zeilenhoehe),
+                                        zeilen * (sg->DefaultRowHeight() + sg->GridLineWidth()) + 2 * sg->GridLineWidth() + 4));
         Breitenkappe(sg, 600);
         return;
     }
@@ -606,8 +615,13 @@ void TLayoutLauf::Durchgang2Element(TControl* c) {
         Anwenden(l, e);
         l->SetCaption(oStrings->trim(l->Caption()));
         if (zeile && e.Feldattribut == eRechtsCtrlInternLink) {
+            // In a row beside its picture the link keeps the width of its text; the row's
+            // columns share the rest.
+            l->SetWordWrap(false);
+            l->SetAutoSize(true);
             zeile->SetVisible(l->Visible());
             zeile->SetEnabled(l->Enabled());
+            p_.LayoutZeilePanel(zeile);
         }
     } else if ((Als<TqkCheckBox>(c) && !Als<TGridCheckPanel>(c->Parent()) && e.Feldtyp == eRechtsCtrlCheckbox) ||
                (Als<TRadioButton>(c) && !Als<TGridCheckPanel>(c->Parent()) && e.Feldtyp == eRechtsCtrlRadiobutton)) {

@@ -297,8 +297,7 @@ void TRechtsCtrlBasis::DatenInForm(void* varpointer) {
                 if (gr <= 0) continue;
                 for (Integer x = 0; x < sg->ColCount(); ++x)
                     for (Integer y = 0; y < sg->RowCount(); ++y) sg->SetCells(x, y, String());
-                Integer r = n / gr;
-                // A grid with fewer captions than column groups has no rows to show.
+                Integer r = EditgridZeilen(n, gr);
                 sg->SetRowCount(std::max(r, 1));
                 if (r == 0) continue;
                 for (Integer j = 0; j < n; ++j) {
@@ -484,7 +483,7 @@ void TRechtsCtrlBasis::DatenAusForm() {
                 Integer n = Integer(KommaListe(e.Caption).size());
                 Integer gr = sg->ColCount() / 3;
                 if (gr <= 0) continue;
-                Integer r = n / gr;
+                Integer r = EditgridZeilen(n, gr);
                 if (r == 0 || !e.varts || Integer(e.varts->size()) != n) continue;
                 for (Integer j = 0; j < n; ++j) {
                     Integer col = (j / r) * 3 + 1;

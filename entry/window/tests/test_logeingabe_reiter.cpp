@@ -107,7 +107,9 @@ TEST_F(LogEingabeTest, ASeriesOfSizeChangesGivesOneLayoutPassAfterTheLast) {
         Application->ProcessMessages();
     }
     EXPECT_EQ(w->ResizeZaehler, vorher);
-    Warte(400);
+    // Then one pass; on a loaded machine the timer may come late, but never twice.
+    for (int i = 0; i < 60 && w->ResizeZaehler == vorher; ++i) Warte(50);
+    Warte(300);
     EXPECT_EQ(w->ResizeZaehler, vorher + 1);
     // The fields follow the new width: the first row still starts at the left edge.
     EXPECT_LT(w->Felder.ecall->Left(), 20);

@@ -579,6 +579,29 @@ TEST_F(LEPanel, AGridFrequencyTheCheckRefusesIsCleared) {
     EXPECT_GE(panel->Aktualisierungsstufe, 1);
 }
 
+TEST_F(LEPanel, EveryDefaultValueOfTheGridHasItsCellAlsoWithAnOddCount) {
+    Fenster();
+    ASSERT_TRUE(Oeffne());
+    const Integer g = panel->IDRec.ID_Editgrid_Vorgaben;
+    auto* grid = Control<TStringGrid>(g);
+    ASSERT_NE(grid, nullptr);
+    std::vector<String> captions;
+    {
+        TStringList l;
+        l.SetCommaText(R().arr[g].Caption);
+        captions = l.ToStringArray();
+    }
+    ASSERT_EQ(captions.size() % 2, 1u) << "the standard layout's grid has an odd number of items";
+    Integer x = -1, y = -1;
+    for (Integer c = 0; c < grid->ColCount(); c += 3)
+        for (Integer r = 0; r < grid->RowCount(); ++r)
+            if (grid->Cells(c, r) == captions.back()) x = c, y = r;
+    ASSERT_GE(x, 0) << "the last item has no cell";
+    grid->SetCells(x + 1, y, u"100W");
+    panel->RechtsAnpassen(grid);
+    EXPECT_EQ(U(R().arr[g].varts->back()), "100W");
+}
+
 TEST_F(LEPanel, WindowSplitDescriptionCellsAndMenu) {
     Fenster();
     f->module = {{efunten1, efKarte}, {efunten2, efStat}};

@@ -1,0 +1,439 @@
+// The captions of the editor's fields for the editor's width: long captions, short ones when the
+// editor gets narrower, and at last the captions inside the empty edits while the labels stay
+// empty. Each column's labels are placed in the gap between the column before and their edits.
+#include "entry/layout/le_control_layout.h"
+
+#include "core/facade/program_facade.h"
+#include "core/settings/setups.h"
+#include "entry/window/logeingabe.h"
+#include "foundation/dictionary.h"
+#include "platform/gfx/graphics.h"
+#include "platform/vcl/stdctrls.h"
+#include "ui/widgets/qk_edit.h"
+#include "ui/widgets/winskal.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+void Trace(const String& s, Integer einaus) {
+    if (oProgrammFkt) oProgrammFkt->SQLMonitor(s, einaus);
+}
+
+// One row of a caption pass: the edit, and its caption in the long, short and hint pass (none:
+// the row is not in that pass), with the column of the long and short pass (0: not placed).
+struct TCaptionZeile {
+    const char16_t* Edit;
+    const char16_t* Lang;
+    Integer SpalteLang;
+    const char16_t* Kurz;
+    Integer SpalteKurz;
+    const char16_t* Hinweis;
+};
+
+// The RST-sent caption comes from the logbook's mode, not from the dictionary.
+constexpr const char16_t* kRSTsLang = u"\x01L";
+constexpr const char16_t* kRSTsKurz = u"\x01K";
+
+const TCaptionZeile kMax[] = {
+    {u"ecallrem", u"Call-Bem.", 0, u"Call-Bem.", 0, u"Call-Bem."},
+    {u"ecall", u"Call", 0, u"Call", 0, u"Call"},
+    {u"eDate", u"Datum", 0, u"Date", 0, u"Datum"},
+    {u"ersts", kRSTsLang, 0, kRSTsLang, 0, kRSTsLang},
+    {u"erstr", u"RST r", 0, u"RST r", 0, u"RST r"},
+    {u"eutcf", u"UTC", 0, u"UTC", 0, u"UTC"},
+    {u"eutct", u"End", 0, u"-", 0, u"End"},
+    {u"eRSTwkd", u"R w", 0, u"R w", 0, u"R w"},
+    {u"efreq1", u"Freq1", 2, u"Freq1", 2, u"Freq 1"},
+    {u"efreq2", u"Freq2", 2, u"Freq2", 2, u"Freq 2"},
+    {u"ename", u"Name", 2, u"Name", 2, u"Name"},
+    {u"eqth", u"QTH", 2, u"QTH", 2, u"QTH"},
+    {u"eloc", u"Loc", 2, u"Loc", 2, u"Loc"},
+    {u"estate", u"US Staat", 3, u"State", 3, u"US Staat"},
+    {u"eMode", u"Mode", 3, u"Mode", 3, u"Mode"},
+    {u"esat_", u"SAT", 3, u"SAT", 3, u"SAT"},
+    {u"eremarks", u"Remarks", 3, u"Bem.", 3, u"Remarks"},
+    {u"eCounty", u"County", 4, u"Cty", 4, u"County"},
+    {u"edok_", u"DOK", 4, u"DOK", 4, u"DOK"},
+    {u"edig", u"DIG", 4, u"DIG", 4, u"DIG"},
+    {u"eagcw", u"AGCW", 4, u"AGCW", 4, u"AGCW"},
+    {u"emf", u"MF", 4, u"MF", 4, u"MF"},
+    {u"eqslvia", u"QSLvia", 5, u"via", 5, u"QSLvia"},
+    {u"eexcall", u"Excall", 5, u"Ex", 5, u"Excall"},
+    {u"eIOTANr", u"IOTA", 5, u"IOTA", 5, u"IOTA"},
+    {u"especial", u"Special", 5, u"Spec.", 5, u"Special"},
+    {u"eQSLw", u"QSL s", 5, u"QSLs", 5, u"QSL s"},
+    {u"estn", u"Stn", 5, u"Stn", 5, u"Stn"},
+    {u"eqslr", u"r", 0, u"r", 0, u"r"},
+    {u"epwr", u"Pwr", 0, u"Pwr", 0, u"Pwr"},
+};
+
+// Reference label (by its edit), the caption it gets first (none: measured as it stands) and the
+// edit whose right edge bounds the column.
+struct TSpalte {
+    Integer Nr;
+    const char16_t* RefEdit;
+    const char16_t* RefCaption;
+    const char16_t* Grenze;
+};
+const TSpalte kMaxLang[] = {{2, u"efreq1", u"Freq1", u"ecall"},
+                            {3, u"estate", u"US Staat", u"efreq1"},
+                            {4, u"eCounty", u"County", u"eMode"},
+                            {5, u"eqslvia", u"QSLvia", u"edok_"}};
+const TSpalte kMaxKurz[] = {{2, u"efreq1", u"Freq1", u"ecall"},
+                            {3, u"eMode", nullptr, u"efreq1"},
+                            {4, u"eagcw", u"AGCW", u"eMode"},
+                            {5, u"especial", nullptr, u"edok_"}};
+
+// Orders of the short and hint passes (indexes into kMax).
+const char16_t* const kMaxKurzFolge[] = {u"ecallrem", u"ecall",   u"eDate",    u"ersts", u"erstr",   u"eRSTwkd",
+                                         u"eutcf",    u"\x01UTC", u"eutct",    u"efreq1", u"efreq2",  u"ename",
+                                         u"eqth",     u"eloc",    u"estate",   u"eMode",  u"esat_",   u"eremarks",
+                                         u"eCounty",  u"edok_",   u"edig",     u"eagcw",  u"emf",     u"eqslvia",
+                                         u"eexcall",  u"eIOTANr", u"especial", u"eQSLw",  u"estn",    u"eqslr",
+                                         u"epwr"};
+const char16_t* const kMaxHinweisFolge[] = {
+    u"ecall", u"eDate",   u"ersts",    u"erstr",    u"eutcf",  u"eutct",   u"eRSTwkd", u"ename",   u"eqth",  u"eloc",
+    u"efreq1", u"efreq2", u"eMode",    u"esat_",    u"eremarks", u"edok_", u"edig",    u"eagcw",   u"emf",   u"eexcall",
+    u"eIOTANr", u"eqslvia", u"especial", u"ecallrem", u"estate", u"eCounty", u"eQSLw", u"eqslr",   u"estn",  u"epwr"};
+
+const TCaptionZeile* ZeileVon(const char16_t* edit) {
+    for (const TCaptionZeile& z : kMax)
+        if (String(z.Edit) == edit) return &z;
+    return nullptr;
+}
+
+String OhneAmpersand(String s) {
+    s.erase(std::remove(s.begin(), s.end(), u'&'), s.end());
+    return s;
+}
+
+}  // namespace
+
+double TLEControlLayout::Schriftfaktor() const {
+    double f = 0;
+    TdbProject* p = Haupt();
+    if (const TLogVorgabe* v = Vorgabe()) f = std::max(v->fontEingsize, v->fonttextsize);
+    if (f == 0) f = 9;
+    // An unset field scale (0) counts as 100.
+    if (p && p->LEScaleI() != 100 && p->LEScaleI() > 0 && p->LEScaleFelder()) f = f * p->LEScaleI() / 100;
+    if (oSetups && oSetups->getLayout()->Kontrast) f *= 1.05;
+    return f / 9;
+}
+
+Integer TLEControlLayout::TextBreite(const TFeldAngabenRec& d) const {
+    TBitmap b;
+    TFont& font = b.Canvas().Font();
+    if (!d.fontname.empty()) font.SetName(d.fontname);
+    font.SetSize(d.fontsize > 0 ? d.fontsize : 9);
+    font.SetStyle(d.fontstyle);
+    return b.Canvas().TextWidth(OhneAmpersand(d.caption));
+}
+
+Integer TLEControlLayout::CaptionBreite(TControl* la, bool Struktur) const {
+    if (!la) return 0;
+    if (Struktur) {
+        const TFeldangaben* d = D(la);
+        return TextBreite(d ? d->akt : TFeldAngabenRec{});
+    }
+    TBitmap b;
+    b.Canvas().Font().Assign(la->Font());
+    return b.Canvas().TextWidth(OhneAmpersand(la->Caption()));
+}
+
+void TLEControlLayout::KorrekturCaption(TControl* C, TControl* Lb, const String& T0, bool H, Integer Wr, Integer B,
+                                        bool Struktur, double Fs) {
+    if (!C) return;
+    TControl* pe = K(u"panelEditor");
+    TControl* E = nullptr;
+    TControl* La = nullptr;
+    String T = T0;
+    if (GetParent(C, Struktur) == pe) {
+        E = C;
+        La = Lb;
+    } else if (auto* q = dynamic_cast<TqkEdit*>(C); q && q->Tag2() == 0 && dictDa_) {
+        // A field swapped away from the editor: the edit that now holds its slot takes its caption.
+        const TFeldangaben* dc = D(C);
+        if (!dc) return;
+        E = GetEditMitNummerTag2(dc->orig.tag2, true);
+        if (!E) return;
+        La = GetLabelMitNummerTag2(dc->orig.tag2, true);
+        const TFeldangaben* dl = D(La);
+        T = dl ? dl->orig.caption : String();
+    } else {
+        return;
+    }
+    if (auto* q = dynamic_cast<TqkEdit*>(E)) {
+        const bool ohne = pe && pe->Width() < RundeGerade(S(700, eFontFaktorWidth) * Fs) && !H;
+        if (q->OhneEditMargins != ohne) {
+            q->OhneEditMargins = ohne;
+            q->UpdateEditMargins();
+        }
+    }
+    // A placed label ends where its edit starts.
+    auto platziere = [&](Integer& ll, Integer& lw, Integer el) {
+        ll = B + std::abs(RundeGerade(3.0 * (el - B - Wr) / 4));
+        lw = std::max<Integer>(el - ll - S(2, eFontFaktorWidth), 0);
+    };
+    if (Struktur) {
+        TFeldangaben* de = D(E);
+        TFeldangaben* dl = D(La);
+        if (!de) return;
+        TFeldAngabenRec& e = de->akt;
+        const bool aufPanel = e.parent == pe;
+        auto uebernehmePlatz = [&] {
+            if (!dl) return;
+            const Integer d = e.left - dl->akt.left;
+            e.left = dl->akt.left;
+            e.width += d;
+            dl->akt.width = 0;  // empty, and under the edit
+        };
+        if (H && aufPanel) {
+            e.texthint = T;
+            if (dl) dl->akt.caption.clear();
+            if (Wr == 0) uebernehmePlatz();
+        } else if (!H && aufPanel) {
+            e.texthint.clear();
+            if (dl) dl->akt.caption = T;
+        }
+        if (Wr > 0 && dl) {
+            platziere(dl->akt.left, dl->akt.width, e.left);
+            if (E != C && !H) {
+                dl->akt.Hint.clear();
+                dl->akt.showhint = false;
+                e.Hint.clear();
+                e.showhint = false;
+                Integer w = TextBreite(dl->akt);
+                while (w > e.left - dl->akt.left) {
+                    String& c = dl->akt.caption;
+                    c = c.substr(0, c.size() > 3 ? c.size() - 3 : 0) + u"..";
+                    dl->akt.Hint = T;
+                    dl->akt.showhint = true;
+                    e.Hint = T;
+                    e.showhint = true;
+                    if (c == u"..") break;
+                    w = TextBreite(dl->akt);
+                }
+            } else if (H) {
+                uebernehmePlatz();
+            }
+        }
+        return;
+    }
+    const bool aufPanel = E->Parent() == pe;
+    auto* edit = dynamic_cast<TEdit*>(E);
+    if (H && aufPanel) {
+        if (auto* q = dynamic_cast<TqkEdit*>(E))
+            q->showLabelHint(true, T, LEOwner_);
+        else if (edit)
+            edit->SetTextHint(T);
+        if (La) La->SetCaption(String());
+    } else if (!H && aufPanel) {
+        if (auto* q = dynamic_cast<TqkEdit*>(E))
+            q->showLabelHint(false, String(), LEOwner_);
+        else if (edit)
+            edit->SetTextHint(String());
+        if (La) La->SetCaption(T);
+    }
+    if (Wr > 0 && La) {
+        Integer ll = 0, lw = 0;
+        platziere(ll, lw, E->Left());
+        La->SetBounds(ll, La->Top(), lw, La->Height());
+        if (E != C && !H) {
+            La->SetHint(String());
+            La->SetShowHint(false);
+            E->SetHint(String());
+            E->SetShowHint(false);
+            while (CaptionBreite(La, false) > E->Left() - La->Left()) {
+                String c = La->Caption();
+                c = c.substr(0, c.size() > 3 ? c.size() - 3 : 0) + u"..";
+                La->SetCaption(c);
+                La->SetHint(T);
+                La->SetShowHint(true);
+                E->SetHint(T);
+                E->SetShowHint(true);
+                if (c == u"..") break;
+            }
+        }
+    }
+}
+
+void TLEControlLayout::LayoutKorrekturCaptionsKV7(bool Struktur) {
+    if (oSetups && !oSetups->KV7Fkt(eKV7FktAllg)) return;
+    if (LEFelderLayout != eLEFelderLayoutMax) return;
+    Trace(u"TLEControlLayout.LayoutKorrekturCaptionsKV7 in", 1);
+    inLayoutKorrekturCaptionsKV7 = true;
+    struct TEnde {
+        bool& b;
+        ~TEnde() {
+            b = false;
+            Trace(u"TLEControlLayout.LayoutKorrekturCaptionsKV7 out", 2);
+        }
+    } ende{inLayoutKorrekturCaptionsKV7};
+    const double Fs = (Schriftfaktor() - 1) * 0.8 + 1;
+    TControl* pe = K(u"panelEditor");
+    const Integer P = pe ? pe->Width() : 0;
+    // The captions start from the places the pass gave the fields, also when they run a second
+    // time in the same pass.
+    if (Struktur && dictDa_) {
+        if (captionsGeneration_ != resetGeneration_) {
+            captionsGeneration_ = resetGeneration_;
+            captionsBasis_.clear();
+            for (TControl* c : reihe_)
+                if (dict_[c].akt.parent == pe) captionsBasis_[c] = {dict_[c].akt.left, dict_[c].akt.width};
+        } else {
+            for (const auto& [c, lw] : captionsBasis_) {
+                TFeldAngabenRec& a = dict_[c].akt;
+                a.left = lw.first;
+                a.width = lw.second;
+            }
+        }
+    }
+    auto text = [&](const char16_t* t) -> String {
+        if (String(t) == kRSTsLang) return GetRSTsCaption(true);
+        if (String(t) == kRSTsKurz) return GetRSTsCaption(false);
+        return Uebersetze(t);
+    };
+    auto rechts = [&](const char16_t* n) {
+        TControl* c = K(n);
+        return c ? GetLeft(c, Struktur) + GetWidth(c, Struktur) : 0;
+    };
+    // One pass: the rows in their order, each column's reference label captioned (or measured)
+    // once before its first row.
+    auto pass = [&](bool kurz, const std::vector<const char16_t*>& folge, const TSpalte* spalten, size_t nSpalten) {
+        Integer aktSpalte = 0, Wr = 0, B = 0;
+        for (const char16_t* n : folge) {
+            if (String(n) == u"\x01UTC") {
+                // The UTC fields keep a least width in the short captions.
+                TControl* f = K(u"eutcf");
+                TControl* t = K(u"eutct");
+                const Integer min = S(45, eFontFaktorWidth);
+                if (f && GetWidth(f, Struktur) < min) SetWidth(f, min, Struktur);
+                if (f && t && GetWidth(t, Struktur) < min) {
+                    // It grows to the left only as far as the "-" between the two times keeps its place.
+                    const Integer g = std::min(min - GetWidth(t, Struktur),
+                                               GetLeft(t, Struktur) - rechts(u"eutcf") - S(12, eFontFaktorWidth)) -
+                                      1;
+                    if (g > 0) {
+                        SetWidth(t, GetWidth(t, Struktur) + g, Struktur);
+                        SetLeft(t, GetLeft(t, Struktur) - g, Struktur);
+                    }
+                }
+                TControl* lt = LabelVon(t);
+                if (lt && f && GetLeft(lt, Struktur) < rechts(u"eutcf") + S(5, eFontFaktorWidth))
+                    SetLeft(lt, rechts(u"eutcf") + S(5, eFontFaktorWidth), Struktur);
+                // The end time starts after the "-", keeping its right edge.
+                if (lt && t) {
+                    TFeldAngabenRec strich = D(lt) ? D(lt)->akt : TFeldAngabenRec{};
+                    if (!Struktur) strich.fontsize = lt->Font().Size(), strich.fontname = lt->Font().Name();
+                    strich.caption = u"-";
+                    const Integer ab = GetLeft(lt, Struktur) + TextBreite(strich) + S(5, eFontFaktorWidth);
+                    if (GetLeft(t, Struktur) < ab) {
+                        SetWidth(t, std::max<Integer>(GetWidth(t, Struktur) - (ab - GetLeft(t, Struktur)), 0), Struktur);
+                        SetLeft(t, ab, Struktur);
+                    }
+                }
+                continue;
+            }
+            const TCaptionZeile* z = ZeileVon(n);
+            if (!z) continue;
+            const char16_t* t = kurz ? z->Kurz : z->Lang;
+            const Integer spalte = kurz ? z->SpalteKurz : z->SpalteLang;
+            if (!t) continue;
+            if (spalte != aktSpalte) {
+                aktSpalte = spalte;
+                Wr = B = 0;
+                for (size_t i = 0; i < nSpalten; ++i)
+                    if (spalten[i].Nr == spalte) {
+                        TControl* re = K(spalten[i].RefEdit);
+                        TControl* rl = LabelVon(re);
+                        if (spalten[i].RefCaption) KorrekturCaption(re, rl, text(spalten[i].RefCaption), false, 0, 0, Struktur, Fs);
+                        Wr = CaptionBreite(rl, Struktur);
+                        B = rechts(spalten[i].Grenze);
+                    }
+            }
+            TControl* e = K(n);
+            KorrekturCaption(e, LabelVon(e), text(t), false, spalte > 0 ? Wr : 0, spalte > 0 ? B : 0, Struktur, Fs);
+        }
+    };
+    std::vector<const char16_t*> lang;
+    for (const TCaptionZeile& z : kMax) lang.push_back(z.Edit);
+    pass(false, lang, kMaxLang, std::size(kMaxLang));
+    if (P < RundeGerade(S(600, eFontFaktorWidth) * Fs)) {
+        for (const char16_t* n : kMaxHinweisFolge) {
+            TControl* e = K(n);
+            const TCaptionZeile* z = ZeileVon(n);
+            if (z) KorrekturCaption(e, LabelVon(e), text(z->Hinweis), true, 0, 0, Struktur, Fs);
+        }
+        // The editor's further fields below the grid show their captions inside too.
+        for (TControl* e : WeitereEditorFelder(Struktur)) {
+            TControl* l = LabelVon(e);
+            const TFeldangaben* dl = D(l);
+            KorrekturCaption(e, l, dl ? dl->orig.caption : (l ? l->Caption() : String()), true, 0, 0, Struktur, Fs);
+        }
+    } else if (P < RundeGerade(S(800, eFontFaktorWidth) * Fs)) {
+        pass(true, std::vector<const char16_t*>(std::begin(kMaxKurzFolge), std::end(kMaxKurzFolge)), kMaxKurz,
+             std::size(kMaxKurz));
+    }
+    CaptionsOhneUeberlappung(Struktur, Fs);
+}
+
+void TLEControlLayout::CaptionsOhneUeberlappung(bool Struktur, double Fs) {
+    // A caption never reaches into its field: the label ends before its edit, and a caption that
+    // does not fit there is shown inside the empty edit instead.
+    TControl* pe = K(u"panelEditor");
+    const Integer luft = S(2, eFontFaktorWidth);
+    std::vector<TControl*> labels;
+    if (Struktur) {
+        for (TControl* c : reihe_)
+            if (dynamic_cast<TLabel*>(c) && GetParent(c, true) == pe) labels.push_back(c);
+    } else if (auto* w = dynamic_cast<TWinControl*>(pe)) {
+        for (Integer i = 0; i < w->ControlCount(); ++i)
+            if (dynamic_cast<TLabel*>(w->Controls(i))) labels.push_back(w->Controls(i));
+    }
+    for (TControl* c : labels) {
+        auto* la = static_cast<TLabel*>(c);
+        TControl* e = la->FocusControl();
+        if (!e || GetParent(e, Struktur) != pe) continue;
+        const Integer ll = GetLeft(la, Struktur), el = GetLeft(e, Struktur);
+        if (ll >= el) continue;
+        if (ll + GetWidth(la, Struktur) > el - luft) SetWidth(la, std::max<Integer>(el - luft - ll, 0), Struktur);
+        String caption;
+        if (Struktur) {
+            if (const TFeldangaben* d = D(la)) caption = d->akt.caption;
+        } else {
+            caption = la->Caption();
+        }
+        if (caption.empty() || CaptionBreite(la, Struktur) <= GetWidth(la, Struktur)) continue;
+        if (!dynamic_cast<TEdit*>(e)) {
+            // A field without a placeholder keeps its caption and the room it needs.
+            SetWidth(la, CaptionBreite(la, Struktur), Struktur);
+            continue;
+        }
+        // Inside the edit, which keeps its place: the label stays empty.
+        if (Struktur) {
+            if (TFeldangaben* de = D(e)) de->akt.texthint = OhneAmpersand(caption);
+            if (TFeldangaben* dl = D(la)) dl->akt.caption.clear();
+        } else {
+            if (auto* q = dynamic_cast<TqkEdit*>(e))
+                q->showLabelHint(true, OhneAmpersand(caption), LEOwner_);
+            else
+                static_cast<TEdit*>(e)->SetTextHint(OhneAmpersand(caption));
+            la->SetCaption(String());
+        }
+        SetWidth(la, 0, Struktur);
+    }
+}
+
+std::vector<TControl*> TLEControlLayout::WeitereEditorFelder(bool Struktur) const {
+    std::vector<TControl*> r;
+    TControl* pe = K(u"panelEditor");
+    for (TControl* c : reihe_) {
+        if (!dynamic_cast<TEdit*>(c)) continue;
+        if (GetParent(c, Struktur) != pe || ZeileVon(c->Name().c_str())) continue;
+        if (!c->Visible() && !(Struktur && D(c) && D(c)->akt.visible)) continue;
+        r.push_back(c);
+    }
+    return r;
+}

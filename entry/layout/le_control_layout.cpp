@@ -1,0 +1,1288 @@
+#include "entry/layout/le_control_layout.h"
+
+#include "core/facade/program_facade.h"
+#include "core/settings/setups.h"
+#include "entry/layout/le_entwurf.h"
+#include "entry/window/logeingabe.h"
+#include "foundation/dictionary.h"
+#include "foundation/screen_service.h"
+#include "foundation/ssobject.h"
+#include "platform/rtl/textconv.h"
+#include "platform/vcl/comctrls.h"
+#include "platform/vcl/extctrls.h"
+#include "platform/vcl/forms.h"
+#include "platform/vcl/panels.h"
+#include "platform/vcl/richedit.h"
+#include "platform/vcl/stdctrls.h"
+#include "tables/ref/mode_table.h"
+#include "tables/ref/protocol_service.h"
+#include "ui/layout/layout_basis.h"
+#include "ui/widgets/grafik_farben.h"
+#include "ui/widgets/qk_edit.h"
+#include "ui/widgets/qk_grafik.h"
+#include "ui/widgets/qk_hole.h"
+#include "ui/widgets/winskal.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+void Trace(const String& s, Integer einaus = 0) {
+    if (oProgrammFkt) oProgrammFkt->SQLMonitor(s, einaus);
+}
+
+void Prot(const String& s) {
+    if (oProtSS) oProtSS->ssProt(s);
+}
+
+// The value labels that show data, not a caption.
+const char16_t* const kWertLabels[] = {u"lIOTAName_Wert", u"lLocal_Wert", u"lDXCC_Wert_tabs", u"lWAZ_Wert_tabs",
+                                        u"lITU_Wert_tabs", u"lKont_Wert_tabs", u"lPrefix_Wert", u"lBeam_Wert",
+                                        u"lEntf_Wert", u"lRegion_wert", u"lDOKName_Wert"};
+
+// The value edits that keep the panel colours.
+const char16_t* const kWertEdits[] = {u"eDXCC_wert", u"eKont_Wert", u"eITU_Wert",
+                                       u"eWAZ_Wert", u"eLDKName", u"eQSLinfo_wert"};
+
+bool NameIn(const String& n, const auto& liste) {
+    for (const char16_t* s : liste)
+        if (SameText(n, s)) return true;
+    return false;
+}
+
+// The captions of the fields that keep their left edge in a horizontal pass.
+bool VorFestemFeld(const TLabel* l) {
+    const TControl* e = l->FocusControl();
+    return e && NameIn(e->Name(), std::initializer_list<const char16_t*>{u"ecall", u"eDate", u"eutcf", u"erstr", u"ersts",
+                                                                        u"ecallrem"});
+}
+
+bool IstPanel(const TControl* c) { return dynamic_cast<const TPanel*>(c) != nullptr; }
+bool IstStack(const TControl* c) { return dynamic_cast<const TStackPanel*>(c) != nullptr; }
+
+TLEVorgabeFont VorgabeFont(const qkstring50& name, std::int32_t size, std::int32_t color, Byte style) {
+    return {AnsiToString(name.Ansi()), size, color, style};
+}
+
+}  // namespace
+
+String LEFrequenzMaske(Integer n) {
+    String tail = u"#########";
+    if (n < 0) n = 0;
+    if (n > 9) tail += String(static_cast<size_t>(n - 9), u' ');
+    return u"######," + tail.substr(0, static_cast<size_t>(n));
+}
+
+TLEControlLayout::TLEControlLayout(TLogEingabeAM& LEOwner) : LEOwner_(&LEOwner) {
+    if (TdbProject* p = Haupt()) LEFelderLayout = p->GetLEFelderLayout();
+    FontScaleCtrl = std::make_unique<TFontScaleCtrl>(LEOwner_);
+}
+
+TLEControlLayout::~TLEControlLayout() {
+    FontScaleCtrl.reset();
+    if (auto* m = dynamic_cast<TqkEditAutoHole*>(K(u"eMode")))
+        if (m->List == emodelist.get()) m->List = nullptr;
+    emodelist.reset();
+}
+
+TLabel* TLEControlLayout::LabelVon(const TControl* e) const {
+    if (!e) return nullptr;
+    for (Integer i = 0; i < LEOwner_->ComponentCount(); ++i)
+        if (auto* l = dynamic_cast<TLabel*>(LEOwner_->Components(i)); l && l->FocusControl() == e) return l;
+    return nullptr;
+}
+
+TControl* TLEControlLayout::K(const char16_t* name) const {
+    return dynamic_cast<TControl*>(LEOwner_->FindComponent(name));
+}
+
+TWinControl* TLEControlLayout::W(const char16_t* name) const { return dynamic_cast<TWinControl*>(K(name)); }
+
+TdbProject* TLEControlLayout::Haupt() const { return LEOwner_->dbProjectLEHaupt(); }
+
+TLogVorgabe* TLEControlLayout::Vorgabe() const {
+    TdbProject* p = Haupt();
+    return p ? &p->neuRecProject().LogVorgabe : nullptr;
+}
+
+Integer TLEControlLayout::S(Integer n, Integer art) const {
+    return LEOwner_->Wert2ScreenX(n, static_cast<enumFontFaktor>(art));
+}
+
+Integer TLEControlLayout::Sd(Integer n, Integer art) const {
+    const Integer ppi = LEOwner_->PixelsPerInch();
+    const Integer v = S(n, art);
+    return (DictFelderStrukturPPI > 0 && ppi != DictFelderStrukturPPI) ? RundeGerade(static_cast<double>(v) * ppi / DictFelderStrukturPPI)
+                                                                       : v;
+}
+
+// ------------------------------------------------------------------------------------------------
+// descriptors
+
+TFeldangaben* TLEControlLayout::D(const TControl* c) {
+    if (!dictDa_ || !c) return nullptr;
+    auto it = dict_.find(c);
+    return it == dict_.end() ? nullptr : &it->second;
+}
+
+const TFeldangaben* TLEControlLayout::D(const TControl* c) const {
+    if (!dictDa_ || !c) return nullptr;
+    auto it = dict_.find(c);
+    return it == dict_.end() ? nullptr : &it->second;
+}
+
+bool TLEControlLayout::HatDescriptor(const TControl* c) const { return D(c) != nullptr; }
+
+TFeldangaben TLEControlLayout::GetFeldangaben(const TControl* c) const {
+    const TFeldangaben* d = D(c);
+    return d ? *d : TFeldangaben{};
+}
+
+void TLEControlLayout::Erfasse(TControl* c, bool z) {
+    if (!c || c->Name().empty()) return;
+    if (auto* b = dynamic_cast<TButton*>(c); b && b->Caption() == String(1, char16_t(0xE1F7))) return;
+    TFeldAngabenRec r;
+    r.left = c->Left();
+    r.top = c->Top();
+    r.width = c->Width();
+    r.height = c->Height();
+    r.stylename = c->StyleName();
+    r.Hint = c->Hint();
+    r.showhint = c->ShowHint();
+    auto* wc = dynamic_cast<TWinControl*>(c);
+    if (wc) r.taborder = wc->TabOrder();
+    r.styleelements = c->StyleElements();
+    auto schrift = [&] {
+        r.fontsize = c->Font().Size();
+        r.fontstyle = c->Font().Style();
+        r.fontcolor = c->Font().Color();
+        r.fontname = c->Font().Name();
+        r.parentfont = c->ParentFont();
+        r.color = c->Color();
+        r.parentcolor = c->ParentColor();
+    };
+    if (auto* e = dynamic_cast<TEdit*>(c)) {
+        r.autosize = c->AutoSize();
+        schrift();
+        r.Borderstyle = e->BorderStyle();
+        r.onkeydown = e->OnKeyDown;
+        r.onkeypress = e->OnKeyPress;
+        r.dragmode = c->DragMode();
+        if (auto* q = dynamic_cast<TqkEdit*>(c))
+            r.texthint = (q->labelhint_ && q->labelhintvisible) ? q->labelhint_->Caption() : String();
+        else
+            r.texthint = e->TextHint();
+    } else if (auto* l = dynamic_cast<TLabel*>(c)) {
+        r.autosize = c->AutoSize();
+        schrift();
+        r.caption = l->Caption();
+        r.alignment = l->Alignment();
+        r.TextLayout = l->Layout();
+        r.dragmode = c->DragMode();
+        r.caption_enthaelt_wert = NameIn(c->Name(), kWertLabels);
+    } else if (IstStack(c)) {
+        r.autosize = c->AutoSize();
+        schrift();
+        r.dragmode = c->DragMode();
+    } else if (auto* p = dynamic_cast<TPanel*>(c)) {
+        r.autosize = c->AutoSize();
+        schrift();
+        r.caption = p->Caption();
+        r.alignment = p->Alignment();
+        r.dragmode = c->DragMode();
+    } else if (dynamic_cast<TShape*>(c)) {
+        r.dragmode = c->DragMode();
+    } else if (dynamic_cast<TMemo*>(c) || dynamic_cast<TRichEdit*>(c)) {
+        r.fontsize = c->Font().Size();
+        r.fontname = c->Font().Name();
+    }
+    r.tag = c->Tag();
+    r.parent = c->Parent();
+    r.align = c->Align();
+    r.alignwithmargins = c->AlignWithMargins();
+    r.marginsleft = c->Margins().Left();
+    r.marginstop = c->Margins().Top();
+    r.marginsright = c->Margins().Right();
+    r.marginsbottom = c->Margins().Bottom();
+    r.visible = c->Visible();
+    if (auto* q = dynamic_cast<TqkEdit*>(c)) r.tag2 = q->Tag2();
+    r.ZusatzDaten = z || SameText(c->Name(), u"panelMitteDaten");
+    if (!dict_.count(c)) reihe_.push_back(c);
+    dict_[c] = TFeldangaben{r, r};
+    if (wc)
+        for (Integer i = 0; i < wc->ControlCount(); ++i) Erfasse(wc->Controls(i), r.ZusatzDaten);
+}
+
+void TLEControlLayout::ControlsInDictFelderStrukturOderReset() {
+    if (!dictDa_) {
+        Trace(u"TLEControlLayout.ControlsInDictFelderStrukturOderReset(add) in", 1);
+        const bool themes = oLayout && oLayout->UseThemes();
+        for (Integer i = 0; i < LEOwner_->ComponentCount(); ++i) {
+            auto* c = dynamic_cast<TControl*>(LEOwner_->Components(i));
+            if (!c) continue;
+            if (!themes && oSetups && oSetups->KV7Fkt(eKV7FktNurNeuLayout) &&
+                (dynamic_cast<TCheckBox*>(c) || dynamic_cast<TRadioButton*>(c) || dynamic_cast<TRadioGroup*>(c) ||
+                 dynamic_cast<TCheckListBox*>(c) || dynamic_cast<TEdit*>(c)) &&
+                !NameIn(c->Name(), kWertEdits))
+                c->SetStyleName(u"KV7 Color Main");
+        }
+        dictDa_ = true;
+        DictFelderStrukturPPI = LEOwner_->PixelsPerInch();
+        if (TControl* pe = K(u"panelEditor")) paneleditorstartwidth = pe->Width();
+        for (const char16_t* n : {u"panelEditor", u"pcontrolweitere", u"panelQSO", u"panel_tabs_temp"})
+            Erfasse(K(n), false);
+        Trace(u"TLEControlLayout.ControlsInDictFelderStrukturOderReset(add) out", 2);
+    }
+    Trace(u"TLEControlLayout.ControlsInDictFelderStrukturOderReset(reset) in", 1);
+    bool geaendert = false;
+    if (const TLogVorgabe* v = Vorgabe()) {
+        const TLEVorgabeFont t = VorgabeFont(v->fontTextName, v->fonttextsize, v->fonttextcolor, v->fonttextstyle);
+        const TLEVorgabeFont e = VorgabeFont(v->fontEingName, v->fontEingsize, v->fontEingcolor, v->fontEingstyle);
+        const TLEVorgabeFont s = VorgabeFont(v->fontSchName, v->fontSchsize, v->fontSchcolor, v->fontSchstyle);
+        const TLEVorgabeFont n = VorgabeFont(v->fontcnameName, v->fontcnamesize, v->fontcnamecolor, v->fontcnamestyle);
+        geaendert = !(t == altfontText && e == altfontEing && s == altfontSch && n == altfontcname);
+        altfontText = t;
+        altfontEing = e;
+        altfontSch = s;
+        altfontcname = n;
+    }
+    if (geaendert) {
+        TdbProject* p = Haupt();
+        const std::int16_t scale = p ? p->LEScaleI() : 0;
+        if (p) p->setLEScaleI(0);
+        Schriftenausvorgabe(false, false);
+        if (p) p->setLEScaleI(scale);
+    }
+    const Integer ppi = LEOwner_->PixelsPerInch();
+    tasten_.clear();
+    ++resetGeneration_;
+    for (TControl* c : reihe_) {
+        TFeldangaben& d = dict_[c];
+        if (geaendert && (dynamic_cast<TLabel*>(c) || dynamic_cast<TEdit*>(c) || IstPanel(c))) {
+            d.orig.fontsize = c->Font().Size();
+            d.orig.fontname = c->Font().Name();
+            d.orig.fontcolor = c->Font().Color();
+            d.orig.fontstyle = c->Font().Style();
+        }
+        d.akt = d.orig;
+        if (DictFelderStrukturPPI > 0 && ppi != DictFelderStrukturPPI) {
+            auto skal = [&](Integer v) { return RundeGerade(static_cast<double>(v) * ppi / DictFelderStrukturPPI); };
+            d.akt.left = skal(d.orig.left);
+            d.akt.top = skal(d.orig.top);
+            d.akt.width = skal(d.orig.width);
+            d.akt.height = skal(d.orig.height);
+            d.akt.marginsleft = skal(d.orig.marginsleft);
+            d.akt.marginstop = skal(d.orig.marginstop);
+            d.akt.marginsright = skal(d.orig.marginsright);
+            d.akt.marginsbottom = skal(d.orig.marginsbottom);
+        }
+    }
+    Trace(u"TLEControlLayout.ControlsInDictFelderStrukturOderReset(reset) out", 2);
+}
+
+void TLEControlLayout::Anwenden(TControl* c, const TFeldAngabenRec& a) {
+    c->SetAlign(a.align);
+    c->SetStyleName(a.stylename);
+    c->SetHint(a.Hint);
+    c->SetShowHint(a.showhint);
+    if (a.align != alClient) {
+        if (dynamic_cast<TShape*>(c) && (a.align == alTop || a.align == alBottom) &&
+            a.height < S(5, eFontFaktorWidth))
+            c->SetBounds(a.left, a.top, a.width, std::min<Integer>(S(1, eFontFaktorWidth), 2));
+        else
+            c->SetBounds(a.left, a.top, a.width, a.height);
+    }
+    c->SetStyleElements(a.styleelements);
+    auto* wc = dynamic_cast<TWinControl*>(c);
+    if (wc) wc->SetTabOrder(a.taborder);
+    auto schrift = [&] {
+        c->Font().SetStyle(a.fontstyle);
+        c->Font().SetColor(a.fontcolor);
+        if (!a.fontname.empty()) c->Font().SetName(a.fontname);
+        c->SetParentFont(a.parentfont);
+        c->SetColor(a.color);
+        c->SetParentColor(a.parentcolor);
+    };
+    bool farbeNeu = false;
+    if (auto* e = dynamic_cast<TEdit*>(c)) {
+        farbeNeu = e->Font().Color() != a.fontcolor || e->ParentFont() != a.parentfont;
+        if (a.fontsize > 0) e->Font().SetSize(a.fontsize);
+        schrift();
+        if (a.fontsize > 0) e->Font().SetSize(a.fontsize);
+        e->SetBorderStyle(a.Borderstyle);
+        if (!dynamic_cast<TqkEdit*>(c)) e->SetTextHint(a.texthint);
+        // The window sets its key handlers after the descriptors were recorded: a pass hands them
+        // over only where the swap gave the field the call field's handlers.
+        if (tasten_.count(c)) {
+            e->OnKeyDown = a.onkeydown;
+            e->OnKeyPress = a.onkeypress;
+        }
+        e->SetAutoSize(a.autosize);
+        e->SetDragMode(a.dragmode);
+    } else if (auto* l = dynamic_cast<TLabel*>(c)) {
+        schrift();
+        if (a.fontsize > 0) l->Font().SetSize(a.fontsize);
+        if (!a.caption_enthaelt_wert) l->SetCaption(a.caption);
+        l->SetAlignment(a.alignment);
+        l->SetLayout(a.TextLayout);
+        l->SetAutoSize(false);
+        l->SetAutoSize(a.autosize);
+        l->SetDragMode(a.dragmode);
+    } else if (IstStack(c)) {
+        c->SetAutoSize(a.autosize);
+        schrift();
+        if (a.fontsize > 0) c->Font().SetSize(a.fontsize);
+        c->SetDragMode(a.dragmode);
+    } else if (auto* p = dynamic_cast<TPanel*>(c)) {
+        p->SetAutoSize(a.autosize);
+        schrift();
+        if (a.fontsize > 0) p->Font().SetSize(a.fontsize);
+        if (!a.caption_enthaelt_wert) p->SetCaption(a.caption);
+        p->SetAlignment(a.alignment);
+        p->SetDragMode(a.dragmode);
+    } else if (dynamic_cast<TMemo*>(c) || dynamic_cast<TRichEdit*>(c)) {
+        if (a.fontsize > 0) c->Font().SetSize(a.fontsize);
+    }
+    c->SetTag(a.tag);
+    if (a.parent && c->Parent() != a.parent) {
+        if (auto* q = dynamic_cast<TqkEdit*>(c))
+            q->SetEditParent(a.parent);
+        else
+            c->SetParent(a.parent);
+    }
+    c->Margins().SetBounds(a.marginsleft, a.marginstop, a.marginsright, a.marginsbottom);
+    c->SetAlignWithMargins(a.alignwithmargins);
+    if (auto* q = dynamic_cast<TqkEdit*>(c)) q->SetTag2(a.tag2);
+    c->SetVisible(a.visible || dynamic_cast<TTabSheet*>(c) != nullptr);
+    if (farbeNeu) {
+        c->SetStyleElements(c->StyleElements() | seFont);
+        c->SetStyleElements(c->StyleElements() & ~seFont);
+        c->SetStyleElements(a.styleelements);
+    }
+}
+
+void TLEControlLayout::DictFelderStrukturInControls(bool erzwingen) {
+    if (LEFelderLayout == eLEFelderLayoutTabs && !erzwingen) return;
+    if (!dictDa_) return;
+    Trace(u"TLEControlLayout.DictFelderStrukturInControls in", 1);
+    TWinControl* sperre = W(u"panelobeninner");
+    if (!sperre) sperre = W(u"panelEditor");
+    const bool gesperrt = oScreenSS && sperre && oScreenSS->Lockwindow(sperre, u"DictFelderStrukturInControls");
+    struct TEnde {
+        TWinControl* w;
+        bool g;
+        ~TEnde() {
+            if (g && oScreenSS) oScreenSS->Unlockwindow(w, u"DictFelderStrukturInControls");
+        }
+    } ende{sperre, gesperrt};
+    TControl* pe = K(u"panelEditor");
+    TControl* pw = K(u"pcontrolweitere");
+    TControl* pwo = K(u"panelWeitereoben");
+    for (TControl* c : reihe_) {
+        if (c == pe || c == pw) continue;
+        if (c->Parent() && (c->Parent() == pw || c->Parent() == pwo)) continue;
+        if (NameIn(c->Name(), std::initializer_list<const char16_t*>{u"panelQSO", u"tabWeitereRAC", u"tabweitereStation",
+                                                                      u"tabWeitereNotiz", u"tabweitereCall", u"tabWeitereLog"}))
+            continue;
+        const TFeldAngabenRec& a = dict_[c].akt;
+        if (LEFelderLayout == eLEFelderLayoutTabs && a.parent == pe &&
+            (dynamic_cast<TEdit*>(c) || dynamic_cast<TLabel*>(c)))
+            continue;
+        try {
+            Anwenden(c, a);
+        } catch (const Exception&) {
+            // One control that refuses its descriptor leaves the others to be applied.
+            ProtokolliereAusnahme(u"TLEControlLayout.DictFelderStrukturInControls");
+        }
+    }
+    if (TControl* ms = K(u"panelMitteSchalter"); ms && ms->Align() == alRight) ms->SetLeft(-1);
+    if (LEFelderLayout == eLEFelderLayoutTabs)
+        if (TControl* q = K(u"panelQSO")) q->BringToFront();
+    Trace(u"TLEControlLayout.DictFelderStrukturInControls out", 2);
+}
+
+// ------------------------------------------------------------------------------------------------
+// finders
+
+TqkEdit* TLEControlLayout::GetEditMitNummerTag(Integer _tag, bool Struktur) {
+    if (LEFelderLayout == eLEFelderLayoutTabs) Struktur = false;
+    TControl* pe = K(u"panelEditor");
+    if (Struktur && dictDa_) {
+        for (TControl* c : reihe_)
+            if (auto* e = dynamic_cast<TqkEdit*>(c); e && dict_[c].akt.parent == pe && dict_[c].akt.tag == _tag) return e;
+        return nullptr;
+    }
+    if (LEFelderLayout == eLEFelderLayoutTabs) {
+        auto* q = W(u"panelQSO");
+        for (Integer i = 0; q && i < LEOwner_->ComponentCount(); ++i)
+            if (auto* e = dynamic_cast<TqkEdit*>(LEOwner_->Components(i)); e && e->Tag() == _tag && q->ContainsControl(e))
+                return e;
+        return nullptr;
+    }
+    auto* w = dynamic_cast<TWinControl*>(pe);
+    for (Integer i = 0; w && i < w->ControlCount(); ++i)
+        if (auto* e = dynamic_cast<TqkEdit*>(w->Controls(i)); e && e->Tag() == _tag) return e;
+    return nullptr;
+}
+
+TqkEdit* TLEControlLayout::GetEditMitNummerTag2(Integer slot, bool struktur) {
+    if (LEFelderLayout == eLEFelderLayoutTabs) struktur = false;
+    TControl* pe = K(u"panelEditor");
+    if (struktur && dictDa_) {
+        for (TControl* c : reihe_)
+            if (auto* e = dynamic_cast<TqkEdit*>(c); e && dict_[c].akt.parent == pe && dict_[c].akt.tag2 == slot) return e;
+        return nullptr;
+    }
+    auto* w = dynamic_cast<TWinControl*>(pe);
+    for (Integer i = 0; w && i < w->ControlCount(); ++i)
+        if (auto* e = dynamic_cast<TqkEdit*>(w->Controls(i)); e && e->Tag2() == slot) return e;
+    return nullptr;
+}
+
+namespace {
+TLabel* LabelZu(TComponent* owner, const std::vector<TControl*>& reihe, bool mitDict, const TControl* e) {
+    if (!e) return nullptr;
+    if (mitDict) {
+        for (TControl* c : reihe)
+            if (auto* l = dynamic_cast<TLabel*>(c); l && l->FocusControl() == e) return l;
+        return nullptr;
+    }
+    for (Integer i = 0; i < owner->ComponentCount(); ++i)
+        if (auto* l = dynamic_cast<TLabel*>(owner->Components(i)); l && l->FocusControl() == e) return l;
+    return nullptr;
+}
+}  // namespace
+
+TLabel* TLEControlLayout::GetLabelMitNummerTag2(Integer slot, bool struktur) {
+    if (LEFelderLayout == eLEFelderLayoutTabs) struktur = false;
+    return LabelZu(LEOwner_, reihe_, struktur && dictDa_, GetEditMitNummerTag2(slot, struktur));
+}
+
+TqkEdit* TLEControlLayout::GetEditMitNummerTagBeiWeitere(Integer _tag, bool struktur) {
+    if (LEFelderLayout == eLEFelderLayoutTabs) struktur = false;
+    std::vector<TControl*> seiten;
+    for (const char16_t* n : {u"paneltabweiterecallM", u"scrolltabweitereLog", u"tabweitereStation", u"paneltabweiterestation"})
+        if (TControl* c = K(n)) seiten.push_back(c);
+    auto aufSeite = [&](const TControl* p) { return p && std::find(seiten.begin(), seiten.end(), p) != seiten.end(); };
+    if (struktur && dictDa_) {
+        for (TControl* c : reihe_)
+            if (auto* e = dynamic_cast<TqkEdit*>(c); e && aufSeite(dict_[c].akt.parent) && dict_[c].akt.tag == _tag) return e;
+        return nullptr;
+    }
+    for (Integer i = 0; i < LEOwner_->ComponentCount(); ++i)
+        if (auto* e = dynamic_cast<TqkEdit*>(LEOwner_->Components(i)); e && aufSeite(e->Parent()) && e->Tag() == _tag)
+            return e;
+    return nullptr;
+}
+
+TLabel* TLEControlLayout::GetLabelMitNummerTagBeiWeitere(Integer _tag, bool struktur) {
+    if (LEFelderLayout == eLEFelderLayoutTabs) struktur = false;
+    return LabelZu(LEOwner_, reihe_, struktur && dictDa_, GetEditMitNummerTagBeiWeitere(_tag, struktur));
+}
+
+// ------------------------------------------------------------------------------------------------
+// accessors
+
+#define KV_LE_GET(Name, feld, Prop)                                          \
+    Integer TLEControlLayout::Get##Name(TControl* c, bool struktur) const { \
+        if (struktur)                                                        \
+            if (const TFeldangaben* d = D(c)) return d->akt.feld;            \
+        return c ? c->Prop() : 0;                                            \
+    }
+KV_LE_GET(Left, left, Left)
+KV_LE_GET(Top, top, Top)
+KV_LE_GET(Width, width, Width)
+KV_LE_GET(Height, height, Height)
+#undef KV_LE_GET
+
+#define KV_LE_SET(Name, feld, Prop)                                                \
+    void TLEControlLayout::Set##Name(TControl* c, Integer v, bool struktur) {      \
+        if (!c) return;                                                            \
+        if (struktur)                                                              \
+            if (TFeldangaben* d = D(c)) {                                          \
+                d->akt.feld = v;                                                   \
+                return;                                                            \
+            }                                                                      \
+        c->Set##Prop(v);                                                           \
+    }
+KV_LE_SET(Left, left, Left)
+KV_LE_SET(Top, top, Top)
+KV_LE_SET(Width, width, Width)
+KV_LE_SET(Height, height, Height)
+#undef KV_LE_SET
+
+void TLEControlLayout::SetBounds(TControl* c, Integer l, Integer t, Integer w, Integer h, bool struktur) {
+    if (!c) return;
+    if (TFeldangaben* d = struktur ? D(c) : nullptr) {
+        d->akt.left = l;
+        d->akt.top = t;
+        d->akt.width = w;
+        d->akt.height = h;
+        return;
+    }
+    c->SetBounds(l, t, w, h);
+}
+
+void TLEControlLayout::SetCaption(TControl* c, const String& s, bool struktur) {
+    if (!c) return;
+    if (TFeldangaben* d = struktur ? D(c) : nullptr) {
+        d->akt.caption = s;
+        return;
+    }
+    c->SetText(s);
+}
+
+void TLEControlLayout::SetCaptionPanel(TControl* c, const String& s, bool struktur) {
+    if (!c) return;
+    if (TFeldangaben* d = struktur ? D(c) : nullptr) {
+        d->akt.caption = s;
+        return;
+    }
+    if (IstPanel(c)) c->SetText(s);
+}
+
+void TLEControlLayout::SetVisible(TControl* c, bool v, bool struktur) {
+    if (!c) return;
+    if (TFeldangaben* d = struktur ? D(c) : nullptr) {
+        d->akt.visible = v;
+        return;
+    }
+    c->SetVisible(v);
+}
+
+void TLEControlLayout::SetAlign(TControl* c, TAlign a, bool struktur, bool scaleleftstattwidth) {
+    if (!c) return;
+    if (TFeldangaben* d = struktur ? D(c) : nullptr) {
+        d->akt.align = a;
+        d->akt.scaleleftstattwidth = scaleleftstattwidth;
+        return;
+    }
+    c->SetAlign(a);
+}
+
+void TLEControlLayout::SetParent(TControl* c, TWinControl* p, bool struktur) {
+    if (!c) return;
+    if (TFeldangaben* d = struktur ? D(c) : nullptr) {
+        d->akt.parent = p;
+        return;
+    }
+    c->SetParent(p);
+}
+
+TWinControl* TLEControlLayout::GetParent(TControl* c, bool struktur) const {
+    if (!c) return nullptr;
+    if (struktur && dictDa_) {
+        const TFeldangaben* d = D(c);
+        return d ? d->akt.parent : nullptr;
+    }
+    return c->Parent();
+}
+
+void TLEControlLayout::SetStyleName(TControl* c, const String& s, bool struktur) {
+    if (!c) return;
+    if (TFeldangaben* d = struktur ? D(c) : nullptr) {
+        d->akt.stylename = s;
+        return;
+    }
+    c->SetStyleName(s);
+}
+
+void TLEControlLayout::SetHint(TControl* c, const String& s, bool struktur) {
+    if (!c) return;
+    if (TFeldangaben* d = struktur ? D(c) : nullptr) {
+        d->akt.Hint = s;
+        d->akt.showhint = !s.empty();
+        return;
+    }
+    c->SetHint(s);
+    c->SetShowHint(!s.empty());
+}
+
+void TLEControlLayout::SetTabOrder(TControl* c, Integer v, bool struktur) {
+    if (!c) return;
+    if (TFeldangaben* d = struktur ? D(c) : nullptr) {
+        d->akt.taborder = v;
+        return;
+    }
+    if (auto* w = dynamic_cast<TWinControl*>(c)) w->SetTabOrder(v);
+}
+
+void TLEControlLayout::SetColor(TControl* c, TColor v, bool struktur) {
+    if (!c) return;
+    if (TFeldangaben* d = struktur ? D(c) : nullptr) {
+        d->akt.color = v;
+        return;
+    }
+    if (IstPanel(c)) c->SetColor(v);
+}
+
+TColor TLEControlLayout::GetColor(TControl* c, bool struktur) const {
+    if (!c) return 0;
+    if (struktur)
+        if (const TFeldangaben* d = D(c)) return d->akt.color;
+    return IstPanel(c) ? c->Color() : 0;
+}
+
+void TLEControlLayout::SetParentColor(TControl* c, bool v, bool struktur) {
+    if (!c) return;
+    if (TFeldangaben* d = struktur ? D(c) : nullptr) {
+        d->akt.parentcolor = v;
+        return;
+    }
+    if (IstPanel(c) || dynamic_cast<TEdit*>(c)) c->SetParentColor(v);
+}
+
+void TLEControlLayout::SetAlignWithMargins(TControl* c, bool v, bool struktur) {
+    if (!c) return;
+    if (TFeldangaben* d = struktur ? D(c) : nullptr) {
+        d->akt.alignwithmargins = v;
+        return;
+    }
+    c->SetAlignWithMargins(v);
+}
+
+void TLEControlLayout::SetTextLayout(TControl* c, TTextLayout v, bool struktur) {
+    if (!c) return;
+    if (TFeldangaben* d = struktur ? D(c) : nullptr) {
+        d->akt.TextLayout = v;
+        return;
+    }
+    if (auto* l = dynamic_cast<TLabel*>(c)) l->SetLayout(v);
+}
+
+void TLEControlLayout::SetAutoSize(TControl* c, bool v, bool struktur) {
+    if (!c) return;
+    if (TFeldangaben* d = struktur ? D(c) : nullptr) {
+        d->akt.autosize = v;
+        return;
+    }
+    if (IstPanel(c) || dynamic_cast<TLabel*>(c)) c->SetAutoSize(v);
+}
+
+namespace {
+bool MitFontsize(const TControl* c) {
+    return dynamic_cast<const TLabel*>(c) || dynamic_cast<const TEdit*>(c) || IstPanel(c) ||
+           dynamic_cast<const TRichEdit*>(c);
+}
+}  // namespace
+
+void TLEControlLayout::SetFontsize(TControl* c, Integer v, bool struktur) {
+    if (!c) return;
+    if (TFeldangaben* d = struktur ? D(c) : nullptr) {
+        d->akt.fontsize = v;
+        return;
+    }
+    if (MitFontsize(c)) c->Font().SetSize(v);
+}
+
+Integer TLEControlLayout::GetFontsize(TControl* c, bool struktur) const {
+    if (!c) return 9;
+    if (struktur && dictDa_) {
+        const TFeldangaben* d = D(c);
+        return d ? d->akt.fontsize : 9;
+    }
+    return MitFontsize(c) ? c->Font().Size() : 9;
+}
+
+// ------------------------------------------------------------------------------------------------
+// building the fields
+
+void TLEControlLayout::EntwurfPlatzieren() {
+    if (entwurf_) return;
+    entwurf_ = true;
+    LEEntwurfAnwenden(*LEOwner_);
+}
+
+void TLEControlLayout::InitLEFelderLayoutn(bool, bool, bool EingabefelderZuruecksetzen) {
+    Trace(u"TLEControlLayout.InitLEFelderLayoutn in", 1);
+    TdbProject* p = Haupt();
+    if (p) LEFelderLayout = p->GetLEFelderLayout();
+    EntwurfPlatzieren();
+    const ToSetupWeitere* weitere = oSetups ? oSetups->getWeitere() : nullptr;
+    FrequenzMaske = LEFrequenzMaske(weitere ? weitere->AnzNachkomma : 0);
+    for (const char16_t* n : {u"efreq1", u"efreq2"})
+        if (auto* q = dynamic_cast<TqkEdit*>(K(n))) q->SetPictureMask(qkstring255(std::string_view(StringToAnsi(FrequenzMaske))));
+    const bool mitNull = weitere && weitere->MitNull;
+    if (auto* q = dynamic_cast<TqkEdit*>(K(u"ecall"))) q->MitNull = mitNull;
+    if (auto* q = dynamic_cast<TqkEdit*>(K(u"eqslvia"))) q->MitNull = mitNull;
+    if (auto* q = dynamic_cast<TqkEdit*>(K(u"especial"))) q->MitNull = true;
+
+    // Report fields: the listener log has "WKD" and its own report, no end time.
+    const bool swl = p && p->SWLMode();
+    TControl* lRSTs = LabelVon(K(u"ersts"));
+    if (lRSTs) lRSTs->SetCaption(Uebersetze(swl ? u"WKD" : u"RST s"));
+    if (auto* q = dynamic_cast<TqkEdit*>(K(u"ersts"))) q->MitNull = swl && mitNull;
+    if (TControl* e = K(u"erstr")) e->SetWidth(S(swl ? 41 : 117, eFontFaktorWidth));
+    const std::vector<TControl*> wkd = {K(u"eRSTwkd"), LabelVon(K(u"eRSTwkd"))};
+    const std::vector<TControl*> ende = {K(u"eutct"), LabelVon(K(u"eutct"))};
+    for (TControl* c : wkd)
+        if (c) {
+            c->SetVisible(swl);
+            c->SetEnabled(swl);
+        }
+    for (TControl* c : ende)
+        if (c) {
+            c->SetVisible(!swl);
+            c->SetEnabled(!swl);
+        }
+    if (TControl* c = K(u"btnOptionenleisteLoc")) c->SetCaption(String());
+    if (TControl* c = K(u"lCall"); c && oSetups) {
+        String call = oSetups->GetGlobCall(true, false, nullptr);
+        if (mitNull) std::replace(call.begin(), call.end(), u'0', u'\u00D8');
+        c->SetCaption(call);
+    }
+
+    ControlsInDictFelderStrukturOderReset();
+    // The reset brings back the recorded look: the report fields keep the mode set above.
+    for (TControl* c : wkd) SetVisible(c, swl, true);
+    for (TControl* c : ende) SetVisible(c, !swl, true);
+    if (lRSTs) SetCaption(lRSTs, lRSTs->Caption(), true);
+    SetWidth(K(u"erstr"), Sd(swl ? 41 : 117, eFontFaktorWidth), true);
+    if (EingabefelderZuruecksetzen) DictFelderStrukturInControls(true);
+    if (!LEOwner_->forminitok) {
+        Trace(u"TLEControlLayout.AnpassungLayout out (erstmal nur Maße speichern)", 2);
+        return;
+    }
+    sperreAnpassungLayout = true;
+    struct TFrei {
+        bool& b;
+        ~TFrei() { b = false; }
+    } frei{sperreAnpassungLayout};
+    setzeFarben(true);
+    if (const TLogVorgabe* v = Vorgabe()) {
+        zeigeReiter(v->Reiter != 0, true);
+        if (v->OptionenleisteZeigen) setOptionenleiste(true, true, true);
+    }
+    if (TLogVorgabe* v = Vorgabe(); v && p) {
+        if (Trim(AnsiToString(v->L_.amEigLoc.Ansi())).empty() && oSetups) {
+            const String eig = oSetups->getEigDaten()->EigLoc.substr(0, 6);
+            if (!eig.empty()) {
+                v->L_.amEigLoc = std::string_view(StringToAnsi(eig));
+                p->Change(eDBChangeStd);
+            }
+        }
+        if (TControl* c = K(u"btnOptionenleisteLoc")) c->SetCaption(Trim(AnsiToString(v->L_.amEigLoc.Ansi())));
+    }
+    if (LEFelderLayout != eLEFelderLayoutTabs) LayoutKorrekturPositionenKV7();
+    FeldtauschKomplett(true);
+    InitModeList();
+    Trace(u"TLEControlLayout.InitLEFelderLayoutn out", 2);
+}
+
+// ------------------------------------------------------------------------------------------------
+// the full pass
+
+void TLEControlLayout::AnpassungLayout() {
+    if (!LEOwner_->forminitok || sperreAnpassungLayout || inAnpassungLayout) return;
+    if (TdbProject* p = Haupt()) LEFelderLayout = p->GetLEFelderLayout();
+    erstanpassunglayout = true;
+    Trace(u"TLEControlLayout.AnpassungLayout in", 1);
+    inAnpassungLayout = true;
+    const bool sperren = oScreenSS && oScreenSS->LockForm(LEOwner_->Handle(), u"AnpassungLayout");
+    if (Screen) {
+        Screen->SetCursor(crHourGlass);
+        Screen->SetCursor(crDefault);
+        Screen->SetCursor(crHourGlass);
+    }
+    Prot(u"LECL.HOURG+");
+    resizesperren = true;
+    auto ende = [&] {
+        try {
+            DictFelderStrukturInControls(false);
+        } catch (const Exception&) {
+            // The pass ends below whatever the apply step met; the next pass applies again.
+            ProtokolliereAusnahme(u"TLEControlLayout.AnpassungLayout");
+        }
+        resizesperren = false;
+        if (FontScaleCtrl) FontScaleCtrl->reinit();
+        inAnpassungLayout = false;
+        if (sperren && oScreenSS) oScreenSS->LockForm(0, u"AnpassungLayout");
+        if (Screen) Screen->SetCursor(crDefault);
+        Prot(u"LECL.HOURG-");
+        Trace(u"TLEControlLayout.AnpassungLayout out", 2);
+    };
+    try {
+        InitLEFelderLayoutn(false, true, LEFelderLayout == eLEFelderLayoutTabs);
+        setzeumaufgrossprim(W(u"panelEditor"), true, 0, String(), true);
+        ScaleLEprim();
+        setEditorTopHeightUndScaleFelder(true);
+        LayoutKorrekturCaptionsKV7(true);
+        setzeumaufhoeheprim(W(u"panelEditor"), true);
+        LayoutKorrekturCaptionsKV7(true);
+    } catch (...) {
+        ende();
+        throw;
+    }
+    ende();
+}
+
+void TLEControlLayout::PaneleditorResize() {
+    TControl* pe = K(u"panelEditor");
+    Trace(u"TLEControlLayout.Paneleditorresize in (" + IntToStr(pe ? pe->Height() : 0) + u"/" +
+              IntToStr(pe ? pe->Width() : 0) + u")",
+          1);
+    if (LEFelderLayout != eLEFelderLayoutTabs) AnpassungLayout();
+    Trace(u"TLEControlLayout.Paneleditorresize out", 2);
+}
+
+// ------------------------------------------------------------------------------------------------
+// width
+
+Integer TLEControlLayout::Us(Integer a, Integer b, bool bump) const {
+    if (b > 0 && S(b, eFontfaktorSchrift) < a) a = S(b, eFontfaktorSchrift);
+    if (b == 0 && S(10, eFontfaktorSchrift) < a) a = S(10, eFontfaktorSchrift);
+    if (bump && a == S(9, eFontfaktorSchrift)) a = S(10, eFontfaktorSchrift);
+    return a;
+}
+
+Integer TLEControlLayout::Ls(Integer a) const { return std::max(a, S(8, eFontfaktorSchrift)); }
+
+void TLEControlLayout::setzeumaufgrossprim(TWinControl* c, bool struktur, double faktor, const String&, bool mitfontsize) {
+    if (!c) return;
+    if (struktur && LEFelderLayout != eLEFelderLayoutTabs) {
+        setzeumaufgrossprimStruktur(c, faktor, mitfontsize);
+        return;
+    }
+    // The controls themselves: only the middle data area is re-laid out live.
+    if (keinsetzeumaufgross) return;
+    if (LEFelderLayout == eLEFelderLayoutTabs && c == K(u"panelEditor")) return;
+}
+
+Integer TLEControlLayout::EditorRaum() const {
+    TControl* pe = K(u"panelEditor");
+    if (!pe) return 0;
+    // The right-hand areas beside the editor, and whatever else shares its row in its container
+    // (panes aligned to the left or right of it take their width off the editor's room).
+    std::vector<TControl*> gezaehlt;
+    Integer r = 0;
+    auto zaehle = [&](TControl* o, bool mitRaendern) {
+        if (!o || !o->Visible() || std::find(gezaehlt.begin(), gezaehlt.end(), o) != gezaehlt.end()) return;
+        gezaehlt.push_back(o);
+        r += o->Width();
+        if (mitRaendern && o->AlignWithMargins()) r += o->Margins().Left() + o->Margins().Right();
+    };
+    zaehle(K(u"panelOptionenleisteEditorRechts"), true);
+    if (TControl* o = K(u"panelobenrechts"); o && o->Visible()) {
+        zaehle(o, false);
+        zaehle(K(u"splitterrechts1"), true);
+    }
+    TWinControl* innen = W(u"panelobeninner");
+    if (!innen) innen = pe->Parent();
+    if (!innen) return pe->Width();
+    if (pe->Parent() == innen)
+        for (Integer i = 0; i < innen->ControlCount(); ++i) {
+            TControl* k = innen->Controls(i);
+            if (k != pe && (k->Align() == alLeft || k->Align() == alRight)) zaehle(k, true);
+        }
+    if (oLayout && oLayout->UseThemes()) r += 4;
+    return innen->ClientWidth() - r;
+}
+
+double TLEControlLayout::Editorfaktor(TWinControl* pe) {
+    if (oLayout && oLayout->UseThemes() && pe->Align() != alClient) pe->SetLeft(2);
+    // The fields are laid out for the design width of the editor; the factor stretches them to the
+    // room the editor really has.
+    const Integer breite = pe->Align() == alClient || GetWidth(pe, true) <= 0 ? Sd(LEEntwurfBreite(), eFontFaktorWidth)
+                                                                              : GetWidth(pe, true);
+    double f = breite > 0 ? static_cast<double>(EditorRaum()) / breite : 1.0;
+    if (f <= 0) f = 1;
+    if (pe->Align() != alClient) pe->SetWidth(RundeGerade(f * breite));
+    return f;
+}
+
+void TLEControlLayout::setzeumaufgrossprimStruktur(TWinControl* c, double f, bool mitfontsize) {
+    if (keinsetzeumaufgross || !c) return;
+    TControl* pe = K(u"panelEditor");
+    const TLogVorgabe* v = Vorgabe();
+    const Integer fonttextsize = v ? v->fonttextsize : 0;
+    const Integer fontEingsize = v ? v->fontEingsize : 0;
+    const Integer fontcnamesize = v ? v->fontcnamesize : 0;
+    if (c == pe) {
+        Trace(u"TLEControlLayout.setzeumaufgrossprimStruktur (paneleditor) in", 1);
+        f = Editorfaktor(c);
+    }
+    if (f == 0) f = 1;
+    double s = LEOwner_->Form_SkalFaktorFontWidth;
+    if (fonttextsize > 0) s *= static_cast<double>(S(fonttextsize, eFontfaktorSchrift)) / S(10, eFontfaktorSchrift);
+    if (s == 0) s = 1;
+    for (TControl* k : reihe_) {
+        TFeldangaben& d = dict_[k];
+        TFeldAngabenRec& a = d.akt;
+        if (a.parent != c) continue;
+        const String& n = k->Name();
+        auto horizontal = [&] {
+            const Integer l = a.left;
+            a.left = RundeGerade(f * l);
+            a.width = RundeGerade(f * a.width);
+        };
+        if (dynamic_cast<TEdit*>(k)) {
+            if (a.tag == 9999) continue;
+            if (NameIn(n, std::initializer_list<const char16_t*>{u"ecall", u"eDate", u"eutcf", u"erstr", u"ersts", u"ecallrem"})) {
+                const Integer neu = RundeGerade(a.left * s);
+                a.width = RundeGerade(f * a.width) + RundeGerade(f * a.left) - neu;
+                a.left = neu;
+            } else {
+                horizontal();
+            }
+            efontsize = a.fontsize;
+            if (mitfontsize) {
+                efontsize = RundeGerade(a.fontsize * f);
+                if ((SameText(n, u"ecall") || SameText(n, u"ename")) && fontcnamesize >= 1)
+                    efontsize = std::min(efontsize, fontcnamesize);
+                else
+                    efontsize = Us(efontsize, fontEingsize, false);
+                efontsize = Ls(efontsize);
+            }
+            a.fontsize = efontsize;
+            if (oLayout && oLayout->Farbschema() == eFarbschemaKontrastKV5) a.styleelements = seFont;
+        } else if (dynamic_cast<TMemo*>(k) || dynamic_cast<TComboBox*>(k)) {
+            horizontal();
+            a.fontsize = Ls(Us(RundeGerade(a.fontsize * f), fontEingsize, false));
+        } else if (dynamic_cast<TRichEdit*>(k)) {
+            horizontal();
+            a.fontsize = Ls(Us(RundeGerade(a.fontsize * f), fonttextsize, false));
+        } else if (dynamic_cast<TCheckBox*>(k)) {
+            a.left = RundeGerade(f * a.left);
+        } else if (dynamic_cast<TButton*>(k) || dynamic_cast<TBevel*>(k) || dynamic_cast<TImage*>(k)) {
+            if (a.tag == 9999) continue;
+            if (a.align == alNone) horizontal();
+            bfontsize = a.fontsize;
+        } else if (IstPanel(k)) {
+            if (a.tag == 9999) continue;
+            horizontal();
+            pfontsize = mitfontsize ? Ls(Us(RundeGerade(a.fontsize * f), fonttextsize, true)) : a.fontsize;
+            a.fontsize = pfontsize;
+            setzeumaufgrossprimStruktur(static_cast<TWinControl*>(k), f, mitfontsize);
+        } else if (dynamic_cast<TLabel*>(k)) {
+            if (a.tag == 9999) continue;
+            if (a.align != alNone) {
+                a.width = RundeGerade(f * a.width);
+                if (a.scaleleftstattwidth && a.parent) a.width = GetWidth(a.parent, true) - RundeGerade(f * a.left);
+            } else if (!NameIn(n, std::initializer_list<const char16_t*>{u"lecall", u"leDate", u"leUTC", u"lRSTr",
+                                                                          u"lRSTs", u"lecallrem"}) &&
+                       !VorFestemFeld(static_cast<TLabel*>(k))) {
+                a.left = RundeGerade(f * a.left);
+            }
+            if (IstPanel(a.parent)) a.left = std::max<Integer>(a.left, 2);
+            lfontsize = a.fontsize;
+            if (mitfontsize) lfontsize = Ls(Us(RundeGerade(a.fontsize * f), fonttextsize, true));
+            a.fontsize = lfontsize;
+        }
+    }
+    if (c == pe) {
+        pe->Show();
+        Trace(u"TLEControlLayout.setzeumaufgrossprimStruktur (paneleditor) out", 2);
+    }
+}
+
+// ------------------------------------------------------------------------------------------------
+// height
+
+double TLEControlLayout::Hoehenfaktor(bool ende) const {
+    TdbProject* p = Haupt();
+    const Integer s = p ? p->getsplitterobenunten_(LEOwner_->aktlbmode) : 0;
+    double h = 0;
+    const enumFarbschema fs = oLayout ? oLayout->Farbschema() : eFarbschemaNo;
+    if ((fs == eFarbschemaKontrastKV5 || fs == eFarbschemaKontrastKV7) && !(oWinskal && oWinskal->vergroessert(LEOwner_)) &&
+        oScreenSS && oScreenSS->currentheight(LEOwner_) > S(800, eFontFaktorHeight) && s == 0)
+        h = 1.1;
+    if (s == 0 && oSetups && oSetups->getLayout()->LE_EditAbstandGross) h = 1.35;
+    if (h == 0) h = 1;
+    if (s != 0) h = ende ? s / 100.0 : h * s / 100.0;
+    return h;
+}
+
+void TLEControlLayout::BerechneEditorTopHeightUndScaleFelder(Integer& top, Integer& height, bool struktur) {
+    Trace(u"TLEControlLayout.BerechneEditorTopHeightUndScaleFelder in", 1);
+    if (LEFelderLayout == eLEFelderLayoutTabs) struktur = false;
+    top = 62;
+    switch (LEFelderLayout) {
+        case eLEFelderLayoutEasy: height = 261; break;
+        case eLEFelderLayoutKlein: height = 184; break;
+        default: height = 316; break;
+    }
+    if (TControl* b = K(u"paneluntenbuttons")) {
+        height += b->Height() - S(1, eFontFaktorNo) - 6;
+        top += b->Height() - S(1, eFontFaktorNo);
+    }
+    if (TControl* u = K(u"letabsuntergrund"); u && u->Visible()) {
+        height += 51;
+        top += 49;
+        TControl* c = K(u"panelButtonsC");
+        TControl* t = K(u"leTabs");
+        if (!c || !c->Visible()) {
+            u->SetHeight(S(46, eFontFaktorHeight));
+        } else if (!t || !t->Visible()) {
+            height -= 15;
+            top -= 15;
+            u->SetHeight(S(31, eFontFaktorHeight));
+        } else {
+            height += 25;
+            top += 25;
+            u->SetHeight(S(71, eFontFaktorHeight));
+        }
+    }
+    if (const TLogVorgabe* v = Vorgabe(); v && v->schalterklein) top -= 15;
+
+    // Fields grown for big preset fonts.
+    TWinControl* pe = W(u"panelEditor");
+    TdbProject* p = Haupt();
+    if (Feldtauschok && FontScaleCtrl && pe && p) {
+        const TLogVorgabe* v = Vorgabe();
+        auto fs = [&](Integer n, bool edit) { return FontScaleCtrl->getFSize(1, n, edit, p); };
+        const Integer schwelle = (oLayout && oLayout->Farbschema() == eFarbschemaKV2) ? 10 : 9;
+        if (!FontScaleCtrl->notiert()) {
+            for (const char16_t* n : {u"panelEditor", u"pcontrolweitere", u"panelmittedatendaten"})
+                FontScaleCtrl->NotiereEinWC(W(n), this, struktur);
+        }
+        const double skal = oSetups ? oSetups->GetFontSkalFaktor() : 1.0;
+        if (FontScaleCtrl->getGeaendert(K(u"ecall")) || fs(v->fontEingsize, true) > 10 || skal != 1 ||
+            fs(v->fonttextsize, false) > schwelle) {
+            double m = std::max(TFontScaleCtrl::getAfaktor(fs(v->fontEingsize, true)),
+                                TFontScaleCtrl::getAfaktor(fs(v->fonttextsize, false)));
+            if (oSetups && oSetups->getLayout()->Kontrast) m += 0.05;
+            const double f = (m + 1) * skal / FontScaleCtrl->tsorigpos_fontskalfaktor - 1;
+            TFontScaleAusser a;
+            a.ausserohnename = true;
+            for (const char16_t* n : {u"panelmitteKleineFenster", u"cardpanelKleineFensterUG"})
+                if (TControl* c = K(n)) a.ausser.push_back(c);
+            FontScaleCtrl->ResetEinWC(pe, false, false, a, this, struktur);
+            FontScaleCtrl->ResetEinWC(W(u"pcontrolweitere"), false, false, a, this, struktur);
+            if (TControl* md = K(u"panelMitteDaten")) {
+                const Integer d = static_cast<Integer>(GetTop(md, struktur) * f);
+                height += d;
+                SetTop(md, GetTop(md, struktur) + d, struktur);
+                a.ausser.push_back(md);
+            }
+            FontScaleCtrl->SetEinWC(pe, f, f, false, false, a, this, struktur);
+            FontScaleCtrl->SetEinWC(W(u"pcontrolweitere"), f, f, false, false, a, this, struktur);
+        }
+    }
+    height = S(height, eFontFaktorNo);
+    top = S(top, eFontFaktorNo);
+    for (const char16_t* n : {u"panelOptionenleisteEditorUnten", u"panelChatleisteEditorUnten"})
+        if (TControl* c = K(n); c && c->Visible()) height += LEOwner_->Screen2WertX(c->Height(), eFontFaktorNo);
+    origpanelobenheight = height;
+    origpaneleditortop = top;
+    height = RundeGerade((height - top) * Hoehenfaktor(true)) + top;
+    Trace(u"TLEControlLayout.BerechneEditorTopHeightUndScaleFelder out", 2);
+}
+
+void TLEControlLayout::setEditorTopHeightUndScaleFelder(bool struktur) {
+    Trace(u"TLEControlLayout.setEditorTopHeightUndScaleFelder in", 1);
+    Integer top = 0, height = 0;
+    BerechneEditorTopHeightUndScaleFelder(top, height, LEFelderLayout == eLEFelderLayoutTabs ? false : struktur);
+    TControl* pe = K(u"panelEditor");
+    TControl* oben = K(u"panelObenOuter");
+    // Without an upper area of its own the editor fills its container and keeps its place.
+    if (pe && oben) {
+        pe->SetTop(top + S(60, eFontFaktorHeight) - S(60, eFontFaktorNo));
+        height += S(60, eFontFaktorHeight) - S(60, eFontFaktorNo);
+        oben->SetHeight(height + ((oLayout && oLayout->UseThemes()) ? 4 : 0));
+    }
+    Trace(u"TLEControlLayout.setEditorTopHeightUndScaleFelder out", 2);
+}
+
+void TLEControlLayout::setzeumaufhoeheprim(TWinControl* c, bool struktur) {
+    if (!c) return;
+    TdbProject* p = Haupt();
+    const String wert = IntToStr(p ? p->getsplitterobenunten_(LEOwner_->aktlbmode) : 0);
+    double h = Hoehenfaktor(false);
+    if (struktur && LEFelderLayout != eLEFelderLayoutTabs) {
+        Trace(u"TLEControlLayout.setzeumaufhoeheprimStruktur (paneleditor) in (" + wert + u")", 1);
+        if (h != 1) setzeumaufhoeheprimStruktur(c, h);
+        Trace(u"TLEControlLayout.setzeumaufhoeheprimStruktur (paneleditor) out", 2);
+    } else {
+        if (LEFelderLayout == eLEFelderLayoutTabs) h = std::min(h, 1.35);
+        Trace(u"TLEControlLayout.setzeumaufhoeheprimControls (paneleditor) in (" + wert + u")", 1);
+        if (h != 1) setzeumaufhoeheprimControls(c, h);
+        Trace(u"TLEControlLayout.setzeumaufhoeheprimControls (paneleditor) out", 2);
+    }
+}
+
+void TLEControlLayout::setzeumaufhoeheprimStruktur(TWinControl* c, double h) {
+    TControl* pe = K(u"panelEditor");
+    if (c == pe) {
+        if (origpaneleditorheight == 0) origpaneleditorheight = pe->Height();
+        if (pe->Align() != alClient) pe->SetHeight(S(RundeGerade(h * origpaneleditorheight), eFontFaktorHeight));
+    }
+    for (TControl* k : reihe_) {
+        TFeldAngabenRec& a = dict_[k].akt;
+        if (a.parent != c || a.tag == 9999) continue;
+        if (dynamic_cast<TEdit*>(k)) {
+            if (a.align != alNone) {
+                a.marginstop = static_cast<Integer>(h * a.marginstop);
+                if (a.marginstop == 0 && a.parent) a.marginstop = RundeGerade(0.15 * a.parent->Height());
+                a.marginsbottom = static_cast<Integer>(h * a.marginsbottom);
+            } else if (c == pe && h > 1) {
+                const Integer e = RundeGerade((h * a.height - a.height) * 0.5);
+                a.top = RundeGerade(h * a.top) + e;
+                a.height = RundeGerade(h * a.height) - e;
+            } else if (c == pe) {
+                a.top = RundeGerade(h * a.top);
+                a.height = RundeGerade(h * a.height);
+            } else {
+                const Integer ph = GetHeight(c, true);
+                a.top = RundeGerade(0.15 * ph);
+                a.height = ph - a.top - RundeGerade(h * S(1, eFontFaktorHeight));
+            }
+        } else if (dynamic_cast<TMemo*>(k) || dynamic_cast<TComboBox*>(k) || dynamic_cast<TCheckBox*>(k) ||
+                   dynamic_cast<TImage*>(k) || dynamic_cast<TButton*>(k) || dynamic_cast<TBevel*>(k)) {
+            a.top = RundeGerade(h * a.top);
+            a.height = RundeGerade(h * a.height);
+        } else if (IstPanel(k) || dynamic_cast<TScrollBox*>(k) || dynamic_cast<TPageControl*>(k)) {
+            if (IstPanel(k)) {
+                a.top = RundeGerade(h * a.top);
+                a.height = RundeGerade(h * a.height);
+            }
+            if (!SameText(k->Name(), u"panelmitteKleineFenster")) setzeumaufhoeheprimStruktur(static_cast<TWinControl*>(k), h);
+        } else if (auto* l = dynamic_cast<TLabel*>(k)) {
+            TControl* fc = l->FocusControl();
+            if (!dynamic_cast<TEdit*>(fc)) {
+                a.top = c == pe ? RundeGerade(h * a.top) : (c->Height() - a.height) / 2;
+            } else {
+                a.top = RundeGerade(h * a.top);
+                if (h > 1) a.top += RundeGerade(h * 0.2 * GetHeight(fc, true));
+            }
+        }
+    }
+}
+
+void TLEControlLayout::setzeumaufhoeheprimControls(TWinControl* c, double h) {
+    TControl* pe = K(u"panelEditor");
+    for (Integer i = 0; i < c->ControlCount(); ++i) {
+        TControl* k = c->Controls(i);
+        if (k->Tag() == 9999) continue;
+        if (dynamic_cast<TEdit*>(k)) {
+            if (k->Align() != alNone) {
+                k->Margins().SetTop(static_cast<Integer>(h * k->Margins().Top()));
+                k->Margins().SetBottom(static_cast<Integer>(h * k->Margins().Bottom()));
+            } else {
+                k->SetTop((c->Height() - k->Height()) / 2);
+            }
+        } else if (IstPanel(k)) {
+            k->SetBounds(k->Left(), RundeGerade(h * k->Top()), k->Width(), RundeGerade(h * k->Height()));
+            if (!SameText(k->Name(), u"panelmitteKleineFenster")) setzeumaufhoeheprimControls(static_cast<TWinControl*>(k), h);
+        } else if (auto* l = dynamic_cast<TLabel*>(k)) {
+            if (!l->FocusControl()) l->SetTop((c->Height() - l->Height()) / 2);
+            else l->SetTop(RundeGerade(h * l->Top()) + (h > 1 ? RundeGerade(h * 0.2 * l->FocusControl()->Height()) : 0));
+        } else {
+            k->SetBounds(k->Left(), RundeGerade(h * k->Top()), k->Width(), RundeGerade(h * k->Height()));
+        }
+    }
+    (void)pe;
+}
+
+// ------------------------------------------------------------------------------------------------
+// fonts, colours, modes
+
+void TLEControlLayout::ScaleLEprim() {
+    Trace(u"TLEControlLayout.ScaleLE in", 1);
+    Schriftenausvorgabe(true, false);
+    TdbProject* p = Haupt();
+    const Integer scale = p ? p->LEScaleI() : 100;
+    if (TControl* g = K(u"btnSchriftgross")) g->SetColor(scale > 100 ? clLime : clBlack);
+    if (TControl* k = K(u"btnSchriftklein")) k->SetColor(scale != 0 && scale < 100 ? clLime : clBlack);
+    Trace(u"TLEControlLayout.ScaleLE out", 2);
+}
+
+void TLEControlLayout::setzeFarben(bool struktur) {
+    Trace(u"TLEControlLayout.setzeFarben in", 1);
+    if (LEFelderLayout == eLEFelderLayoutTabs) struktur = false;
+    LEOrigColor = LEOwner_->Color();
+    if (const TLogVorgabe* v = Vorgabe(); v && v->LogEingColor > 0) LEOwner_->SetColor(static_cast<TColor>(v->LogEingColor));
+    if (TControl* c = K(u"lCall")) {
+        c->SetStyleElements(0);
+        c->Font().SetColor(static_cast<TColor>(0x00FFFFFF));
+    }
+    if (TControl* c = K(u"lcall3")) c->Font().SetColor(static_cast<TColor>(0x02F4C4AC));
+    if (TControl* c = K(u"lcall2")) c->Font().SetColor(static_cast<TColor>(0x02EA8655));
+    const enumFarbschema fs = oLayout ? oLayout->Farbschema() : eFarbschemaNo;
+    if (oLayout && oLayout->UseThemes() && oGrafik) {
+        const TColor b = oLayout->ColorSwitch_gc(static_cast<TColor>(0x00FFFFFF), u"Panel", u"Hintergrund");
+        if (TControl* c = K(u"lCall")) c->Font().SetColor(oGrafik->GetColorProzent_gc(b, 60));
+        if (TControl* c = K(u"lcall3")) c->Font().SetColor(oGrafik->GetColorProzent_gc(b, 30));
+        if (TControl* c = K(u"lcall2")) c->Font().SetColor(oGrafik->GetColorProzent_gc(b, -20));
+        LEOwner_->SetColor(b);
+        if (TControl* c = K(u"lCall"); c && (fs == eFarbschemaNachtKV7 || fs == eFarbschemaKontrastKV7)) {
+            c->SetStyleName(u"Windows");
+            c->Font().SetColor(static_cast<TColor>(fs == eFarbschemaNachtKV7 ? 0x02715C5B : 0x02E2DCDA));
+            c->Font().SetStyle(fsBold);
+        }
+    }
+    if (fs == eFarbschemaNachtKV5 || fs == eFarbschemaNachtKV7) LEOwner_->SetColor(static_cast<TColor>(0x00000000));
+    if (TControl* c = K(u"paneluntenalle")) {
+        c->SetParentColor(false);
+        c->SetColor(LEOwner_->Color());
+    }
+    if (oGrafik) {
+        TControl* md = K(u"panelMitteDaten");
+        TControl* mdd = K(u"panelmittedatendaten");
+        if (md && mdd) SetColor(mdd, oGrafik->GetColorProzent_gc(GetColor(md, struktur), 40), struktur);
+        if (TControl* kf = K(u"panelmitteKleineFenster"); kf && mdd) {
+            const TColor c0 = GetColor(mdd, struktur);
+            SetColor(kf, oLayout ? oLayout->ColorSwitch_gc(c0, u"Panel", u"Hintergrund") : c0, struktur);
+        }
+        if (TControl* ug = K(u"cardpanelKleineFensterUG"); ug && mdd) SetColor(ug, GetColor(mdd, struktur), struktur);
+    }
+    Trace(u"TLEControlLayout.setzeFarben out", 2);
+}
+
+void TLEControlLayout::InitModeList() {
+    if (!emodelist)
+        emodelist = std::make_unique<TStringList>();
+    else
+        emodelist->Clear();
+    if (oModi)
+        for (Integer i = 0; i < oModi->AnzModiZusTab(); ++i) {
+            const String m = oModi->GetModiZusTab(i);
+            if (!Trim(m).empty()) emodelist->Add(m);
+        }
+    if (emodelist->Count() == 0)
+        for (const String& m : StandardModiListe)
+            if (!m.empty()) emodelist->Add(m);
+    if (auto* m = dynamic_cast<TqkEditAutoHole*>(K(u"eMode"))) m->List = emodelist.get();
+}
+
+String TLEControlLayout::GetRSTsCaption(bool lang) {
+    TdbProject* p = Haupt();
+    if (p && p->SWLMode()) return lang ? u"WKD" : u"Wd";
+    return lang ? u"RST s" : u"Rs";
+}
+
+namespace {
+// The quick scaling stays between 50 and 400 %, so the 16-bit value never wraps.
+constexpr Integer kScaleMin = 50, kScaleMax = 400;
+}  // namespace
+
+void TLEControlLayout::btnSchriftgross() {
+    TdbProject* p = Haupt();
+    if (!p) return;
+    if (!p->LEScaleFelder() && !p->LEScaleListe() && !p->LEScaleAndere()) {
+        p->setLEScaleI(100);
+        p->setLEScaleFelder(true);
+    }
+    if (p->LEScaleI() == 0) p->setLEScaleI(100);
+    p->setLEScaleI(std::clamp(RundeGerade(p->LEScaleI() * 1.1), kScaleMin, kScaleMax));
+    AnpassungLayout();
+}
+
+void TLEControlLayout::btnSchriftklein() {
+    TdbProject* p = Haupt();
+    if (!p) return;
+    if (!p->LEScaleFelder() && !p->LEScaleListe() && !p->LEScaleAndere()) {
+        p->setLEScaleI(100);
+        p->setLEScaleFelder(true);
+    }
+    if (p->LEScaleI() == 0) p->setLEScaleI(100);
+    p->setLEScaleI(std::clamp(RundeGerade(p->LEScaleI() / 1.1), kScaleMin, kScaleMax));
+    AnpassungLayout();
+}
+
+void TLEControlLayout::btnSchrifteinstellung() {
+    if (FontScaleCtrl && FontScaleCtrl->Einstellung(1, Haupt())) AnpassungLayout();
+}
+
+// The position corrections belong to the field arrangements; the standard design needs none.
+void TLEControlLayout::LayoutKorrekturPositionenKV7() {}

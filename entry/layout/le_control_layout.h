@@ -1,0 +1,201 @@
+// TLEControlLayout: the layout object of one QSO entry window. It keeps a descriptor per control
+// of the entry's panels (design geometry and look in `orig`, the pass's result in `akt`), computes
+// a layout pass on the descriptors and hands them to the controls in one locked pass; it sizes the
+// fields to the window's width and height, applies the preset fonts and colours and fills the mode
+// list. Every layout routine takes `struktur`: true works on the descriptors, false on the
+// controls (the tabbed layout always works on the controls).
+#pragma once
+
+#include "entry/layout/feldangaben.h"
+#include "entry/layout/font_scale.h"
+#include "entry/window/le_layout_hooks.h"
+#include "platform/rtl/classes.h"
+#include "tables/projects/project.h"
+
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+class TLogEingabeAM;
+class TqkEdit;
+class TLabel;
+struct TLogVorgabe;
+
+// One preset font (name, size, colour, style) as last applied.
+struct TLEVorgabeFont {
+    String name;
+    Integer size = 0;
+    Integer color = 0;
+    Byte style = 0;
+    bool operator==(const TLEVorgabeFont&) const = default;
+};
+
+// The keyer of the devices; an unset member does nothing (no keyer: the bar is shown all the same).
+struct TLEKeyerHooks {
+    // TKeyerSS.isOpen / TKeyerSS.open with the logbook's keyer scheme (devices).
+    std::function<bool()> IsOpen;
+    std::function<bool(Byte schema)> Open;
+    // The keyer's CQ text, and its speed in letters per minute (devices).
+    std::function<void(const String& cq)> SetCQ;
+    std::function<Integer()> Bpm;
+};
+TLEKeyerHooks& LEKeyerHooks();
+
+class TLEControlLayout : public TLELayout {
+public:
+    explicit TLEControlLayout(TLogEingabeAM& LEOwner);
+    ~TLEControlLayout() override;
+
+    // --- building and the full pass
+    void InitLEFelderLayoutn(bool startpreload, bool NurEingabefelder, bool EingabefelderZuruecksetzen) override;
+    void AnpassungLayout() override;
+    void PaneleditorResize();
+    void ControlsInDictFelderStrukturOderReset();
+    void DictFelderStrukturInControls(bool erzwingen);
+
+    // --- finders
+    TqkEdit* GetEditMitNummerTag(Integer _tag, bool Struktur);
+    TqkEdit* GetEditMitNummerTag2(Integer slot, bool struktur);
+    TLabel* GetLabelMitNummerTag2(Integer slot, bool struktur);
+    TqkEdit* GetEditMitNummerTagBeiWeitere(Integer _tag, bool struktur);
+    TLabel* GetLabelMitNummerTagBeiWeitere(Integer _tag, bool struktur);
+
+    // --- accessors (descriptor with `struktur` and a descriptor, else the control)
+    TFeldangaben GetFeldangaben(const TControl* c) const;
+    bool HatDescriptor(const TControl* c) const;
+    Integer GetLeft(TControl* c, bool struktur) const;
+    Integer GetTop(TControl* c, bool struktur) const;
+    Integer GetWidth(TControl* c, bool struktur) const;
+    Integer GetHeight(TControl* c, bool struktur) const;
+    void SetLeft(TControl* c, Integer v, bool struktur);
+    void SetTop(TControl* c, Integer v, bool struktur);
+    void SetWidth(TControl* c, Integer v, bool struktur);
+    void SetHeight(TControl* c, Integer v, bool struktur);
+    void SetBounds(TControl* c, Integer l, Integer t, Integer w, Integer h, bool struktur);
+    void SetCaption(TControl* c, const String& s, bool struktur);
+    void SetCaptionPanel(TControl* c, const String& s, bool struktur);
+    void SetVisible(TControl* c, bool v, bool struktur);
+    void SetAlign(TControl* c, TAlign a, bool struktur, bool scaleleftstattwidth);
+    void SetParent(TControl* c, TWinControl* p, bool struktur);
+    TWinControl* GetParent(TControl* c, bool struktur) const;
+    void SetStyleName(TControl* c, const String& s, bool struktur);
+    void SetHint(TControl* c, const String& s, bool struktur);
+    void SetTabOrder(TControl* c, Integer v, bool struktur);
+    void SetColor(TControl* c, TColor v, bool struktur);
+    TColor GetColor(TControl* c, bool struktur) const;
+    void SetParentColor(TControl* c, bool v, bool struktur);
+    void SetAlignWithMargins(TControl* c, bool v, bool struktur);
+    void SetTextLayout(TControl* c, TTextLayout v, bool struktur);
+    void SetAutoSize(TControl* c, bool v, bool struktur);
+    void SetFontsize(TControl* c, Integer v, bool struktur);
+    Integer GetFontsize(TControl* c, bool struktur) const;
+
+    // --- width and height
+    void setzeumaufgrossprim(TWinControl* c, bool struktur, double faktor, const String& start, bool mitfontsize);
+    // The height factor of the vertical pass (`ende`: the rule at the end of the height
+    // computation).
+    double Hoehenfaktor(bool ende) const;
+    void setEditorTopHeightUndScaleFelder(bool struktur);
+    void BerechneEditorTopHeightUndScaleFelder(Integer& top, Integer& height, bool struktur);
+    void setzeumaufhoeheprim(TWinControl* c, bool struktur);
+
+    // --- bars around the editor
+    void setOptionenleiste(bool avisible, bool mitanpassunglayout, bool struktur);
+    void zeigeReiter(bool avisible, bool beistart);
+    // Shows the keyer bar with the function keys on Alt; hiding puts the captions back.
+    void zeigeKeyer(bool avisible);
+
+    // --- fonts, colours, modes, captions
+    void ScaleLEprim();
+    void Schriftenausvorgabe(bool Struktur, bool nurCaption);
+    void setzeFarben(bool struktur);
+    void InitModeList();
+    String GetRSTsCaption(bool lang);
+    void btnSchriftgross();
+    void btnSchriftklein();
+    void btnSchrifteinstellung();
+    // Arrangements of the four field layouts (filled by the layout variants).
+    void LayoutKorrekturCaptionsKV7(bool struktur);
+    void LayoutKorrekturPositionenKV7();
+    void FeldtauschKomplett(bool struktur);
+
+    // --- state (names of the design)
+    TLogEingabeAM* LEOwner_ = nullptr;
+    enumLEFelderLayout LEFelderLayout = eLEFelderLayoutMax;
+    Integer paneleditorstartwidth = 0;
+    bool inAnpassungLayout = false, sperreAnpassungLayout = false, erstanpassunglayout = false;
+    bool keinsetzeumaufgross = false, inschriftenausvorgabe = false, resizesperren = false;
+    bool inLayoutKorrekturCaptionsKV7 = false, inLayoutTabs_Aufbau = false, Feldtauschok = false;
+    bool nlbeamlongpathvisible = false;
+    std::unique_ptr<TFontScaleCtrl> FontScaleCtrl;
+    bool showCW = false;           // the keyer bar is shown
+    Integer orighelpcontext = 0;   // help context of the window while the keyer bar is up
+    Integer lfontsize = 0, pfontsize = 0, efontsize = 0, bfontsize = 0;
+    TColor LEOrigColor = 0;
+    std::unique_ptr<TStringList> emodelist;
+    TLEVorgabeFont altfontText, altfontEing, altfontSch, altfontcname;
+    Integer DictFelderStrukturPPI = 0;
+    Integer origpanelobenheight = 0, origpaneleditortop = 0, origpaneleditorheight = 0;
+    // The input mask of the two frequency fields.
+    String FrequenzMaske;
+
+    // The descriptors in their order of recording.
+    const std::vector<TControl*>& DictReihenfolge() const { return reihe_; }
+    bool DictDa() const { return dictDa_; }
+    // The working snapshot of a recorded control.
+    TFeldAngabenRec& AktVon(const TControl* c) { return dict_.at(c).akt; }
+
+private:
+    TControl* K(const char16_t* name) const;
+    // The label whose focus control `e` is.
+    TLabel* LabelVon(const TControl* e) const;
+    TWinControl* W(const char16_t* name) const;
+    TdbProject* Haupt() const;
+    TLogVorgabe* Vorgabe() const;
+    Integer S(Integer n, Integer art) const;
+    // A design value in the pixels of the descriptors (their resolution follows the window's).
+    Integer Sd(Integer n, Integer art) const;
+    void Erfasse(TControl* c, bool z);
+    TFeldangaben* D(const TControl* c);
+    const TFeldangaben* D(const TControl* c) const;
+    void Anwenden(TControl* c, const TFeldAngabenRec& a);
+    void setzeumaufgrossprimStruktur(TWinControl* c, double f, bool mitfontsize);
+    // The font factor F of the preset (a font of 9 points gives 1.0).
+    double Schriftfaktor() const;
+    // Sets one field's caption (long, short or inside the edit) and places its label in the gap
+    // between bound `B` and the edit, `Wr` being the column's caption reserve (0: not placed).
+    void KorrekturCaption(TControl* C, TControl* Lb, const String& T, bool H, Integer Wr, Integer B, bool Struktur,
+                          double Fs);
+    Integer TextBreite(const TFeldAngabenRec& d) const;
+    Integer CaptionBreite(TControl* la, bool Struktur) const;
+    void CaptionsOhneUeberlappung(bool Struktur, double Fs);
+    // The edits of the editor outside its grid of captioned fields.
+    std::vector<TControl*> WeitereEditorFelder(bool Struktur) const;
+    // The width the editor has beside the areas to its right, and the factor of its fields.
+    Integer EditorRaum() const;
+    double Editorfaktor(TWinControl* pe);
+    void setzeumaufhoeheprimStruktur(TWinControl* c, double h);
+    void setzeumaufhoeheprimControls(TWinControl* c, double h);
+    Integer Us(Integer a, Integer b, bool bump) const;
+    Integer Ls(Integer a) const;
+    void EntwurfPlatzieren();
+
+    std::unordered_map<const TControl*, TFeldangaben> dict_;
+    std::vector<TControl*> reihe_;
+    // Edits whose key handlers this pass set (swapped in): only theirs are handed to the controls.
+    std::unordered_set<const TControl*> tasten_;
+    // Counts the resets of the descriptors; the caption step keeps the places it started from in
+    // a pass, so that running it twice in one pass gives the same result.
+    Integer resetGeneration_ = 0, captionsGeneration_ = -1;
+    std::unordered_map<const TControl*, std::pair<Integer, Integer>> captionsBasis_;
+    bool dictDa_ = false;
+    bool entwurf_ = false;
+};
+
+// The swap table of a field layout in the log preset (20 slots; none for the tabbed layout).
+Byte* LEFeldtauschTabelle(TLogVorgabe& v, enumLEFelderLayout l);
+
+// The input mask of the frequency fields with n decimals ("######," and n "#", blanks beyond 9).
+String LEFrequenzMaske(Integer n);

@@ -6,10 +6,12 @@
 #include "entry/settings/log_vorgaben.h"
 #include "entry/settings/logpane_ctrl.h"
 #include "entry/settings/logpane_fkt.h"
+#include "entry/settings/spalten_auswahl.h"
 #include "entry/window/le_hooks.h"
 #include "entry/window/logeingabe.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
+#include "ui/rightpanel/rechts_le_hooks.h"
 
 namespace {
 
@@ -43,6 +45,15 @@ void Start() {
     LogPaneHooks().NeueFkt = [](TLogeingam_LogForm& f, TLogEingabeAM* w) -> std::unique_ptr<ILogPaneFkt> {
         return std::make_unique<TLogeingabe_LogFkt>(f, w);
     };
+    LogPaneHooks().SpaltenAuswahl = [](TdbProject* p, enumShowLogWas was) {
+        if (!p) return false;
+        TLogSpaltenAuswahlCtrl c(p, was);
+        return c.Execute();
+    };
+    // The entry's right-hand panel edits the favourite fields without the dialog.
+    LERechtsHooks().ErstelleFavoritenCtrl = [](TdbProject* p, enumShowLogWas was) -> std::unique_ptr<IQSOFelderFavoritenAuswahlCtrl> {
+        return std::make_unique<TQSOFelderFavoritenAuswahlCtrl>(p, was);
+    };
     TLogEingabeHooks& le = LogEingabeHooks();
     le.UpdateBrowInCallChange = [](TLogEingabeAM* w, const String& call) {
         bool neu = false;
@@ -67,6 +78,8 @@ void Ende() {
     LogVorgabenHooks() = TLogVorgabenHooks{};
     LELogHooks().Erzeuge = nullptr;
     LogPaneHooks().NeueFkt = nullptr;
+    LogPaneHooks().SpaltenAuswahl = nullptr;
+    LERechtsHooks().ErstelleFavoritenCtrl = nullptr;
     LogEingabeHooks().UpdateBrowInCallChange = nullptr;
     LogEingabeHooks().LogPaneEinschraenken = nullptr;
     SetupHooks().LogVorgabeEigLoc = nullptr;

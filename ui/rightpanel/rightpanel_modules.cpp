@@ -35,7 +35,7 @@ TModulListe UiRightpanelModule() {
         TLERechtsHooks& le = LERechtsHooks();
         l.Spaeter("QSO entry", "TLERechtsHooks.LEFenster", le.LEFenster);
         l.Spaeter("QSO entry layout", "TLERechtsHooks.ErstelleEinstellungenCtrl", le.ErstelleEinstellungenCtrl);
-        l.Spaeter("QSO entry settings", "TLERechtsHooks.ErstelleFavoritenCtrl", le.ErstelleFavoritenCtrl);
+        l.Von("entry.settings", "TLERechtsHooks.ErstelleFavoritenCtrl", le.ErstelleFavoritenCtrl);
         l.Spaeter("QSO entry settings", "TLERechtsHooks.ErstelleLogsPanel", le.ErstelleLogsPanel);
         l.Spaeter("QSO entry settings", "TLERechtsHooks.ErstelleStatTabellePanel", le.ErstelleStatTabellePanel);
         l.Spaeter("DX cluster engine", "TLERechtsHooks.ErstelleClusterPanel", le.ErstelleClusterPanel);

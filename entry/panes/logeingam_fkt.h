@@ -86,6 +86,10 @@ public:
     void SaveSpezialLogVorgabe(TdbProject* dbProject, TLogVorgabe aLV);
     static String SpezialLogVorgabeName(TdbProject* dbProject, enumLELayoutMode lbmode);
 
+    // The entry settings of the window's logbook, opened at page `seite`, which comes back as the
+    // last page shown; true when they were stored.
+    bool ShowLEEinstellungen(TForm* fenster, TdbProject* logbuch, String& seite);
+
     // --- splitter positions of the paper and express modes ("KV", generation 7)
     void SpeicherSplitterInRegistry(const String& splitter, Byte fenster, Word w);
     Word LeseSplitterAusRegistry(const String& splitter, Byte fenster);

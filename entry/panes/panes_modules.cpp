@@ -75,6 +75,9 @@ void Hooks(THookListe& l) {
     l.Von("entry.settings", "TLogVorgabenHooks.Finde", v.Finde);
     l.Von("entry.settings", "TLogVorgabenHooks.Hinzu", v.Hinzu);
     l.Von("entry.settings", "TLogVorgabenHooks.Aendere", v.Aendere);
+    static_assert(sizeof(TLEEinstellungenAufrufHooks) == 1 * kHookGroesse, "every member listed");
+    l.Von("entry.settings", "TLEEinstellungenAufrufHooks.ShowLEEinstellungen",
+          LEEinstellungenAufrufHooks().ShowLEEinstellungen);
 }
 
 }  // namespace

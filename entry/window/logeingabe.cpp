@@ -4,6 +4,7 @@
 #include "core/settings/setup_services.h"
 #include "core/settings/setups.h"
 #include "entry/window/le_hooks.h"
+#include "entry/window/le_threads.h"
 #include "entry/window/modul_le.h"
 #include "foundation/dates.h"
 #include "foundation/dictionary.h"
@@ -21,6 +22,8 @@
 #include "tables/ref/band_table.h"
 #include "tables/ref/locator.h"
 #include "tables/ref/protocol_service.h"
+#include "ui/menus/kalkloc.h"
+#include "ui/rightpanel/rechts_le.h"
 
 #include <algorithm>
 #include <cmath>
@@ -174,8 +177,7 @@ TLogEingabeAM::~TLogEingabeAM() {
     if (gebaut_) SpeichereAuswahllisten();
     // The main window owns the shared window and may free it first: the module forgets it.
     if (oKVModulLEFkt && oKVModulLEFkt->kvlogeingabeam == this) oKVModulLEFkt->kvlogeingabeam = nullptr;
-    for (TTimer* t : {UTCTimer, timerstart, timerstart2, TimerSpeichern, TimerUpdatealles, timertoolbar, timerecallchange})
-        if (t) t->SetEnabled(false);
+    StoppeAlleTimer(this);
     if (LEControlLog) {
         // The pane's list works on the tabs' table objects: it goes first.
         LEControlLog->PreDestroy();
@@ -192,6 +194,10 @@ TLogEingabeAM::~TLogEingabeAM() {
         t.dbCallNotiz.reset();
         t.eigenesLog.reset();
     }
+    for (auto& t : teile_) t.reset();
+    LEControlRechtsCtrl.reset();
+    KalklocCtrl.reset();
+    rechtsFenster_.reset();
     LETrace(u"TLogEingabeAM.FormDestroy out", 2);
 }
 
@@ -378,6 +384,7 @@ void TLogEingabeAM::BaueFenster() {
     timerstart2 = timer(1000, false, [this] {
         timerstart2->SetEnabled(false);
         LETrace(u"TLogEingabeAM.timerstart2Timer in", 11);
+        if (!closeverlangt) StartSchritt2();
         LETrace(u"TLogEingabeAM.timerstart2Timer out", 12);
     });
     TimerSpeichern = timer(1000, false, [this] { TimerSpeichern->SetEnabled(false); });
@@ -399,6 +406,7 @@ void TLogEingabeAM::BaueFenster() {
         if (LEControlLog) LEControlLog->DoFormCloseOderHide();
         SpeichereAuswahllisten();
     };
+    BaueTeilfenster();
 }
 
 void TLogEingabeAM::BaueFeldHandler() {
@@ -1403,6 +1411,16 @@ void TLogEingabeAM::FormKeyDown(TObject*, Word& Key, TShiftState Shift) {
         if (!showCW) btnLELabel->Click();
         break;
     case VK_ESCAPE: {
+        // An open picker closes first, then a shown right-hand panel.
+        if (SchliesseOffeneAuswahl()) {
+            Key = 0;
+            break;
+        }
+        if (TRechtsCtrlInterface* r = RechtsCtrl(); r && r->IstSichtbar()) {
+            Key = 0;
+            r->ManuellEinAus(true);
+            break;
+        }
         const auto& cat = LogEingabeHooks().CatIsOpen;
         if (Tab().ewie_ == eLEMneu && cat && cat(this) && !Trim(Felder.efreq1->Text()).empty() && freqscan &&
             freqscanorig != 0) {

@@ -7,8 +7,10 @@
 
 #include "core/facade/controllers.h"
 #include "entry/window/le_felder.h"
-#include "entry/window/le_log_hooks.h"
 #include "entry/window/le_layout_hooks.h"
+#include "entry/window/le_log_hooks.h"
+#include "entry/window/le_teile.h"
+#include "platform/vcl/buttons.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/grids.h"
@@ -23,6 +25,9 @@
 
 class TdbProject;
 class TdbPrefix;
+class TLogeingamControlRechtsCtrl;
+class TToolsKalklocCtrl;
+class TqkPanel;
 
 // Mode of an entry tab.
 enum enumLEmode : Byte { eLEMneu, eLEMaendern, eLEMKopie };
@@ -260,6 +265,122 @@ public:
     TStringGrid* browgridQuickcheck = nullptr;
     TLabel *lQuickcheckEintraegemax_wert = nullptr, *lQuickcheckQSLsmax_wert = nullptr, *lQuickcheckQSLrmax_wert = nullptr;
 
+    // --- parts of the window, made through LETeileHooks when the window is built (none: absent)
+    TLETeil* Teil(enumLETeil t) const { return teile_[t].get(); }
+    void ErstelleTeile();
+
+    // --- worker threads (chat poll, call-book look-up) and their handshakes
+    void Callbookautoalt_ThreadStarten(const AnsiString& call, const AnsiString& dxcc, const AnsiString& datum,
+                                       bool MitBrow, enumLEmode ewie);
+    void TimerChatTimer(TObject* Sender);
+    void WMLEChatThread(TMessage& m);
+    void WMLECallbookThread(TMessage& m);
+    void WMLEKarteThread(TMessage& m);
+    // Asks the threads of the entry to end (does not wait).
+    void BeendeLEThreads();
+    bool LEChatThreadangefordert = false, leCallbookThreadangefordert = false;
+    AnsiString leCallbookThreadangefordertcall_, leCallbookThreadangefordertdxcc, leCallbookThreadangefordertdatum;
+    bool leCallbookThreadangefordertqsovonexterneadifoderFotobox = false, leCallbookThreadangefordertautocbook = false;
+    String alt_webbrowser_call;
+    bool qrz_isteingeloggt = false;
+    bool IsTopAlarm = false;
+    TTimer* TimerChat = nullptr;
+    TPanel* panelChatLeiste = nullptr;
+    TEdit* eChatnachricht = nullptr;
+    TButton* btnChatLoeschen = nullptr;
+
+    // --- activation of the panes, close, hide and destroy
+    void ActivateFenster(enumLEFenster f, bool mouseover, bool lockwin);
+    // Gives c the focus through the scale form, only while the window is built and active.
+    void LEActiveControl(TWinControl* c);
+    bool SchliesseOffeneAuswahl();
+    void FormActivate(TObject* Sender);
+    void FormKeyUp(TObject* Sender, Word& Key, TShiftState Shift);
+    void FormCloseQuery(TObject* Sender, bool& CanClose);
+    void FormClose(TObject* Sender, TCloseAction& Action);
+    void DoFormCloseOderHide();
+    void PreFormDestroy();
+    void TimerMousePosTimer(TObject* Sender);
+    // Switches off every timer owned by c, walking its owned components.
+    static void StoppeAlleTimer(TComponent* c);
+    enumLEFenster activatedFenster = efNone, lastactivatedFenster = efNone;
+    struct TTeilfensterZustand {
+        bool aktiv = false, selektiert = false, mouseover = false, gemalt = false;
+    };
+    std::array<TTeilfensterZustand, 13> LayoutTeilfensterZustand{};
+    bool anfasserda = false, LogReduziertAnzeigen = false, PreFormDestroyGelaufen = false;
+    Integer CloseOderHideLaeufe = 0;  // runs of DoFormCloseOderHide
+    TTimer* TimerMousePos = nullptr;
+    // The DX-alarm window's two panels, and the small-window buttons of map, satellite and cluster
+    // (made by the panes that own them; none: absent).
+    TPanel *panelTopAlarmLog = nullptr, *panelTopAlarmStat = nullptr;
+    TSpeedButton *btnLEKarteKlein = nullptr, *btnLESatKlein = nullptr, *btnLEClusterklein = nullptr;
+
+    // --- the right-hand panel
+    void Einstellungen3strichClick(TObject* Sender);
+    void OeffneFarbeinstellungen();
+    void AktualisiereRechts();
+    void DoFormInitRechtsCtrl() override;
+    void DoFormSpeichereRechtsCtrl(bool onclose_oder_neuaufbau) override;
+    void AktualisiereListenVonRechts(bool mitSpalten, bool mitUpdate);
+    void AktualisiereClusterVonRechts(bool liste, bool karte, bool statistik);
+    void AktualisiereStatTabVonRechts();
+    void AktualisiereKarteVonRechts();
+    void AktualisiereSatKarteVonRechts();
+    void AktualisiereEingabeVonRechts(Byte stufe);
+    void SetzeFeldEnabled(TControl* feld, bool enabled);
+    // The second start step: the right-hand panel, the side function asked by the module, the
+    // hover tracking of the new layout.
+    void StartSchritt2();
+    // The side function asked by the module, run once after the start.
+    void OeffneRechtsNachStart();
+    void DoNebenFkt();
+    enumNebenFkt eNebenFkt = static_cast<enumNebenFkt>(0);
+    String sNebenFktParam;
+    bool aktualisiererechts_ueberspringen = false;
+    TTimer *TimerRechts = nullptr, *TimerEntsperren = nullptr;
+    std::unique_ptr<TLogeingamControlRechtsCtrl> LEControlRechtsCtrl;  // with the right-hand panel switch
+    // The window as its right-hand panel sees it.
+    ILogEingabeRechts* RechtsFenster() const { return rechtsFenster_.get(); }
+
+    // --- zoom, DPI and the button bar
+    using TqkForm::Wert2ScreenX;
+    TqkForm* GetSkalForm() override;
+    void AnpassungNachZoom(bool erzwingen) override;
+    void DoFormBeforeMonitorDpiChanged(TObject* Sender, Integer OldDpi, Integer NewDpi) override;
+    void DoFormAfterMonitorDpiChanged(TObject* Sender, Integer OldDpi, Integer NewDpi) override;
+    void panelButtonsResize();
+    // The layout object lays the entry out again; false when the window has none.
+    bool LayoutAnpassen();
+    bool inButtonsResize = false;
+    Integer ButtonsRand = 0;  // the margin of the buttons the bar used last (16, 12, 8; 24, 18, 12)
+    Integer ZoomLaeufe = 0;  // adjustments AnpassungNachZoom ran
+    TPanel *panelbuttonskv4links = nullptr, *panelLCall = nullptr, *panelSchriftgroesse = nullptr;
+    TButton *btnLEHilfe = nullptr, *btnLESat = nullptr, *btnLEStats = nullptr, *btnLECallbook = nullptr;
+    TButton *btnLENotiz = nullptr, *btnLogvorgabe = nullptr, *btnSchriftgross = nullptr, *btnSchriftklein = nullptr;
+
+    // --- layout, colour and font switching
+    // The layout menu items (std, paper, express), "Beenden" (quit the express operation) and
+    // "zur Standard-QSO-Eingabe"; `grund` names the switch for the CAT protocol.
+    enum enumLayoutBefehl : Byte { eLBStd, eLBPapier, eLBXPress, eLBBeenden, eLBZurStandard, eLBCombo };
+    void LayoutUmschaltung(enumLayoutBefehl befehl, Integer comboItem = -1);
+    void FarbschemaCombo(const String& schema);
+    void FarbschemaUmschalten(const String& schema);
+    // "A" larger (true) or smaller: steps the main logbook's entry scale by 1.1.
+    void SchriftStufe(bool groesser);
+    void btnSchrifteinstellungClick(TObject* Sender);
+    void menSchalterausblendenClick(TObject* Sender);
+    void menSchaltereinblendenClick(TObject* Sender);
+    // The splitter grips of the lower panes on or off.
+    void menAnfasserClick(TObject* Sender);
+    // The locator calculator: in the new layout on its animated panel below the locator field (a
+    // second click closes it), else as the look-up object's own window.
+    void btnKalklocClick(TObject* Sender);
+    void KalklocUebernahme();
+    TqkPanel* panelAnimLocBerechnung = nullptr;
+    std::unique_ptr<TToolsKalklocCtrl> KalklocCtrl;
+    String _letempremarks;
+
 private:
     void BaueFenster();
     void EntryFieldsInQSO();
@@ -291,4 +412,11 @@ private:
     std::array<TLETab, kLEMaxTabs> tabs_;
     bool gebaut_ = false;
     Integer altTab_ = 0;
+    std::array<std::unique_ptr<TLETeil>, eLETeilAnzahl> teile_;
+    std::unique_ptr<ILogEingabeRechts> rechtsFenster_;
+    void BaueTeilfenster();
+    void BaueNachrichten();
 };
+
+// The view of an entry window its right-hand panel reads (le_rechts_fenster.cpp).
+std::unique_ptr<ILogEingabeRechts> ErstelleLERechtsFenster(TLogEingabeAM& w);

@@ -979,6 +979,12 @@ void TkvHauptWin::WMZeigeContestbrow_(TMessage& m) {
 void TkvHauptWin::WMLENeuOeffnen_(TMessage&) {
     Trace(u"TkvHauptWin.WMLENeuOeffnen in", 1);
     try {
+        // The layout the entry's switch chose goes into the active logbook before it reopens.
+        if (oProjecte && oProgrammFkt)
+            if (TdbProject* p = Projecte().getAktProject()) {
+                p->setaktlbmode(oProgrammFkt->nextaktlbmode);
+                p->Change(eDBChangeStd, u"WMLENeuOeffnen");
+            }
         if (KV7(eKV7FktAllg)) {
             delete hauptmenue__;
             hauptmenue__ = nullptr;

@@ -7,7 +7,7 @@
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
 #include "platform/vcl/forms.h"
-#include "ui/tests/common/qso_abfrage.h"  // the QSO table for the data grid cells
+#include "platform/db/tests/common/qso_abfrage.h"  // the QSO table for the data grid cells
 
 #include <unistd.h>
 

@@ -713,6 +713,7 @@ void TkvHauptWin::zeittimerTimer(TObject*) {
             }
         }
         HauptmenueBarResize();
+        if (ltitlebarzoom) ltitlebarzoom->SetCaption(IntToStr(AktZoomProzent()) + u" %");
         Trace(u"KVHaupt zeittimerTimer out", 12);
     } catch (...) {
         Prot(u"KVHaupt exception Zeittimer");

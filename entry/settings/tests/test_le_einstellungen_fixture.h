@@ -45,7 +45,6 @@ protected:
         // The current look: kept dialogs, side panels and pages made on demand.
         Setups().getLayout()->FarbschemaIntern = eFarbschemaBuntKV7;
         Setups().getLayout()->LayoutKv5_intern = 1;
-        alteLEHooks_ = LogEingabeHooks();
         alteHooks_ = MessageDialogHooks();
         TMessageDialogHooks h = alteHooks_;
         h.JaNeinFrage = [this](const String&, const String&, const String& frage, bool, bool) {
@@ -131,7 +130,6 @@ private:
     ToSetupEigDaten eigen_;
     ToSetupZusatzfelder zusatz_;
     TMessageDialogHooks alteHooks_;
-    TLogEingabeHooks alteLEHooks_;
     TDialogResponder alterResponder_;
 };
 

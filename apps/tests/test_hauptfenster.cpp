@@ -309,8 +309,6 @@ TEST_F(Hauptfenster, TheStartTimerSoundsOnceAsksForConsentAndOpensTheEntryWhenAs
     std::vector<std::string> klang;
     HauptfensterHooks().Morse = [&klang](const String& call) { klang.push_back("Morse " + U8(call)); };
     HauptfensterHooks().PlayWAV = [&klang](const String& datei) { klang.push_back(U8(datei)); };
-    int hotimport = 0;
-    HauptfensterHooks().StarteHotImport = [&hotimport] { ++hotimport; };
     struct Fall {
         bool cw, musik, editor, zustimmung;
         std::vector<std::string> klang;
@@ -336,11 +334,10 @@ TEST_F(Hauptfenster, TheStartTimerSoundsOnceAsksForConsentAndOpensTheEntryWhenAs
         klang.clear();
         le.gezeigt = 0;
         endcode = -1;
-        hotimport = 0;
         w->Show();
         Pumpe();
-        for (int i = 0; i < 400 && hotimport < f.hotimport; ++i) Pumpe(1);
-        EXPECT_EQ(hotimport, f.hotimport);
+        for (int i = 0; i < 400 && w->TimerHotimport->Enabled() != (f.hotimport == 1); ++i) Pumpe(1);
+        EXPECT_EQ(w->TimerHotimport->Enabled(), f.hotimport == 1);
         EXPECT_EQ(klang, f.klang);
         EXPECT_EQ(le.gezeigt, f.eingabe);
         if (f.eingabe) EXPECT_EQ(le.logbuch, Projecte().getAktProject());
@@ -352,7 +349,6 @@ TEST_F(Hauptfenster, TheStartTimerSoundsOnceAsksForConsentAndOpensTheEntryWhenAs
     }
     HauptfensterHooks().Morse = nullptr;
     HauptfensterHooks().PlayWAV = nullptr;
-    HauptfensterHooks().StarteHotImport = nullptr;
 }
 
 TEST_F(Hauptfenster, CommandMessagesOpenTheirModuleOnTheMainTab) {

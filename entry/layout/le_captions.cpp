@@ -8,6 +8,7 @@
 #include "entry/window/logeingabe.h"
 #include "foundation/dictionary.h"
 #include "platform/gfx/graphics.h"
+#include "platform/vcl/extctrls.h"
 #include "platform/vcl/stdctrls.h"
 #include "ui/widgets/qk_edit.h"
 #include "ui/widgets/winskal.h"
@@ -104,6 +105,8 @@ const TCaptionZeile* ZeileVon(const char16_t* edit) {
     return nullptr;
 }
 
+bool IstPanel(const TControl* c) { return dynamic_cast<const TPanel*>(c) != nullptr; }
+
 String OhneAmpersand(String s) {
     s.erase(std::remove(s.begin(), s.end(), u'&'), s.end());
     return s;
@@ -123,12 +126,19 @@ double TLEControlLayout::Schriftfaktor() const {
 }
 
 Integer TLEControlLayout::TextBreite(const TFeldAngabenRec& d) const {
-    TBitmap b;
-    TFont& font = b.Canvas().Font();
+    // Every pass measures the same few captions: the widths are kept by font and text.
+    const Integer groesse = d.fontsize > 0 ? d.fontsize : 9;
+    const String text = OhneAmpersand(d.caption);
+    String schluessel = d.fontname + u"|" + IntToStr(groesse) + u"|" + IntToStr(Integer(d.fontstyle)) + u"|" + text;
+    if (auto it = textBreiten_.find(schluessel); it != textBreiten_.end()) return it->second;
+    if (!messBild_) messBild_ = std::make_unique<TBitmap>();
+    TFont& font = messBild_->Canvas().Font();
     if (!d.fontname.empty()) font.SetName(d.fontname);
-    font.SetSize(d.fontsize > 0 ? d.fontsize : 9);
+    font.SetSize(groesse);
     font.SetStyle(d.fontstyle);
-    return b.Canvas().TextWidth(OhneAmpersand(d.caption));
+    const Integer b = messBild_->Canvas().TextWidth(text);
+    textBreiten_.emplace(std::move(schluessel), b);
+    return b;
 }
 
 Integer TLEControlLayout::CaptionBreite(TControl* la, bool Struktur) const {
@@ -261,7 +271,7 @@ void TLEControlLayout::KorrekturCaption(TControl* C, TControl* Lb, const String&
 
 void TLEControlLayout::LayoutKorrekturCaptionsKV7(bool Struktur) {
     if (oSetups && !oSetups->KV7Fkt(eKV7FktAllg)) return;
-    if (LEFelderLayout != eLEFelderLayoutMax) return;
+    if (LEFelderLayout == eLEFelderLayoutTabs) return;
     Trace(u"TLEControlLayout.LayoutKorrekturCaptionsKV7 in", 1);
     inLayoutKorrekturCaptionsKV7 = true;
     struct TEnde {
@@ -271,7 +281,8 @@ void TLEControlLayout::LayoutKorrekturCaptionsKV7(bool Struktur) {
             Trace(u"TLEControlLayout.LayoutKorrekturCaptionsKV7 out", 2);
         }
     } ende{inLayoutKorrekturCaptionsKV7};
-    const double Fs = (Schriftfaktor() - 1) * 0.8 + 1;
+    const double Fs =
+        (Schriftfaktor() - 1) * (LEFelderLayout == eLEFelderLayoutKlein ? 0.4 : LEFelderLayout == eLEFelderLayoutEasy ? 0.7 : 0.8) + 1;
     TControl* pe = K(u"panelEditor");
     const Integer P = pe ? pe->Width() : 0;
     // The captions start from the places the pass gave the fields, also when they run a second
@@ -357,6 +368,11 @@ void TLEControlLayout::LayoutKorrekturCaptionsKV7(bool Struktur) {
             KorrekturCaption(e, LabelVon(e), text(t), false, spalte > 0 ? Wr : 0, spalte > 0 ? B : 0, Struktur, Fs);
         }
     };
+    if (LEFelderLayout != eLEFelderLayoutMax) {
+        // The small and easy layouts keep the captions of their build; none reaches into its field.
+        CaptionsOhneUeberlappung(Struktur, Fs);
+        return;
+    }
     std::vector<const char16_t*> lang;
     for (const TCaptionZeile& z : kMax) lang.push_back(z.Edit);
     pass(false, lang, kMaxLang, std::size(kMaxLang));
@@ -377,6 +393,103 @@ void TLEControlLayout::LayoutKorrekturCaptionsKV7(bool Struktur) {
              std::size(kMaxKurz));
     }
     CaptionsOhneUeberlappung(Struktur, Fs);
+    WertfelderMax(Struktur, Fs);
+}
+
+void TLEControlLayout::WertfelderMax(bool Struktur, double Fs) {
+    TControl* pe = K(u"panelEditor");
+    const Integer P = pe ? pe->Width() : 0;
+    auto unter = [&](Integer n) { return P < RundeGerade(S(n, eFontFaktorWidth) * Fs); };
+    // A control outside the descriptors gets its caption and hint back when the editor widens
+    // again; the descriptors' reset does that for the others.
+    auto ohneCaption = [&](const char16_t* name, bool weg) {
+        TControl* c = K(name);
+        if (!c) return;
+        const bool live = !Struktur || !D(c);
+        if (weg) {
+            if (live && !wegCaptions_.count(c)) wegCaptions_[c] = c->Caption();
+            if (IstPanel(c))
+                SetCaptionPanel(c, String(), Struktur);
+            else
+                SetCaption(c, String(), Struktur);
+        } else if (auto it = wegCaptions_.find(c); live && it != wegCaptions_.end()) {
+            c->SetCaption(it->second);
+            wegCaptions_.erase(it);
+        }
+    };
+    auto hinweis = [&](const char16_t* name, const char16_t* text, bool an) {
+        TControl* c = K(name);
+        if (!c) return;
+        if (an)
+            SetHint(c, Uebersetze(text), Struktur);
+        else if (!Struktur || !D(c))
+            SetHint(c, String(), false);
+    };
+    // A value moves to the left edge of its panel only where the panel holds it.
+    auto nachLinks = [&](const char16_t* wert, const char16_t* panel) {
+        TControl* w = K(wert);
+        TControl* p = K(panel);
+        if (w && p && GetParent(w, Struktur) == p) SetLeft(w, 0, Struktur);
+    };
+    nlbeamlongpathvisible = false;
+    const bool u650 = unter(650), u600 = unter(600), u550 = unter(550);
+    ohneCaption(u"lBeam_Caption", u650);
+    hinweis(u"lBeam_Wert", u"Beam", u650);
+    hinweis(u"lbeam_grad", u"Beam", u650);
+    ohneCaption(u"pRegion", u600);
+    hinweis(u"lRegion_wert", u"Region", u600);
+    ohneCaption(u"pLocal", u600);
+    hinweis(u"lLocal_Wert", u"Lokalzeit", u600);
+    ohneCaption(u"lentf_Caption", u600);
+    hinweis(u"lEntf_Wert", u"Entfernung", u600);
+    hinweis(u"lEntf_km", u"Entfernung", u600);
+    if (u600) {
+        nachLinks(u"lRegion_wert", u"pRegion");
+        nachLinks(u"lLocal_Wert", u"pLocal");
+        const Integer V = RundeGerade(S(45, eFontFaktorWidth) * Fs);
+        auto breite = [&](const char16_t* wert, const char16_t* panel, Integer minus) {
+            TControl* w = K(wert);
+            TControl* p = K(panel);
+            if (w && p && GetParent(w, Struktur) == p) SetWidth(w, GetWidth(p, Struktur) - minus, Struktur);
+        };
+        breite(u"lPrefix_Wert", u"pPrefix", V);
+        if (TControl* d = K(u"eDXCC_wert"); d && K(u"pDXCC") && GetParent(d, Struktur) == K(u"pDXCC")) SetLeft(d, V, Struktur);
+        breite(u"lDOKName_Wert", u"pDOK", V);
+        breite(u"lIOTAName_Wert", u"pIOTA", V);
+        breite(u"lRegion_wert", u"pRegion", 0);
+    }
+    ohneCaption(u"pKont", u550);
+    hinweis(u"eKont_Wert", u"Kontinent", u550);
+    if (u550) nachLinks(u"eKont_Wert", u"pKont");
+    ohneCaption(u"lbeamlongpath", u550);
+    if (u550) nlbeamlongpathvisible = true;
+    // The middle strip of a wide editor: data, switches and small windows side by side.
+    TControl* mdd = K(u"panelmittedatendaten");
+    TControl* ms = K(u"panelMitteSchalter");
+    TControl* kf = K(u"panelmitteKleineFenster");
+    if (mdd && ms && kf && P > RundeGerade(S(670, eFontFaktorWidth) * Fs) + GetWidth(ms, Struktur) + S(227, eFontFaktorWidth)) {
+        const Integer alt = GetWidth(mdd, Struktur);
+        SetWidth(mdd, RundeGerade(S(670, eFontFaktorWidth) * Fs), Struktur);
+        if (alt > 0)
+            setzeumaufgrossprim(static_cast<TWinControl*>(mdd), Struktur, static_cast<double>(GetWidth(mdd, Struktur)) / alt,
+                                String(), false);
+        SetAlign(ms, alNone, Struktur, false);
+        SetAlign(kf, alNone, Struktur, false);
+        SetLeft(ms, GetLeft(mdd, Struktur) + GetWidth(mdd, Struktur), Struktur);
+        SetLeft(kf, GetLeft(ms, Struktur) + GetWidth(ms, Struktur), Struktur);
+        SetWidth(kf, std::min(P - GetLeft(kf, Struktur) + S(5, eFontFaktorWidth),
+                              RundeGerade(GetHeight(kf, Struktur) * 1.99415) + S(40, eFontFaktorWidth)),
+                 Struktur);
+        const Integer frei = P - (GetLeft(kf, Struktur) + GetWidth(kf, Struktur));
+        if (frei > S(30, eFontFaktorWidth)) {
+            SetLeft(kf, GetLeft(kf, Struktur) + std::min(S(150, eFontFaktorWidth), frei / 2), Struktur);
+            SetLeft(ms,
+                    GetLeft(kf, Struktur) - std::max(S(50, eFontFaktorWidth),
+                                                     (GetLeft(kf, Struktur) - (GetLeft(mdd, Struktur) + GetWidth(mdd, Struktur))) / 2),
+                    Struktur);
+        }
+    }
+    if (TControl* ug = K(u"cardpanelKleineFensterUG")) SetAlign(ug, alRight, Struktur, false);
 }
 
 void TLEControlLayout::CaptionsOhneUeberlappung(bool Struktur, double Fs) {
@@ -405,7 +518,14 @@ void TLEControlLayout::CaptionsOhneUeberlappung(bool Struktur, double Fs) {
         } else {
             caption = la->Caption();
         }
-        if (caption.empty() || CaptionBreite(la, Struktur) <= GetWidth(la, Struktur)) continue;
+        if (caption.empty()) continue;
+        const Integer text = CaptionBreite(la, Struktur);
+        if (text <= GetWidth(la, Struktur)) continue;
+        if (text <= el - luft - ll) {
+            // Room enough up to the edit: the label takes the width of its text.
+            SetWidth(la, text, Struktur);
+            continue;
+        }
         if (!dynamic_cast<TEdit*>(e)) {
             // A field without a placeholder keeps its caption and the room it needs.
             SetWidth(la, CaptionBreite(la, Struktur), Struktur);

@@ -294,8 +294,6 @@ void TLEControlLayout::Anwenden(TControl* c, const TFeldAngabenRec& a) {
             c->SetBounds(a.left, a.top, a.width, a.height);
     }
     c->SetStyleElements(a.styleelements);
-    auto* wc = dynamic_cast<TWinControl*>(c);
-    if (wc) wc->SetTabOrder(a.taborder);
     auto schrift = [&] {
         c->Font().SetStyle(a.fontstyle);
         c->Font().SetColor(a.fontcolor);
@@ -395,6 +393,22 @@ void TLEControlLayout::DictFelderStrukturInControls(bool erzwingen) {
             // One control that refuses its descriptor leaves the others to be applied.
             ProtokolliereAusnahme(u"TLEControlLayout.DictFelderStrukturInControls");
         }
+    }
+    // Tab positions last, in ascending order, so that each lands where its descriptor says
+    // whatever order the controls were handed theirs.
+    std::vector<std::pair<Integer, TWinControl*>> tabs;
+    for (TControl* c : reihe_)
+        if (auto* wc = dynamic_cast<TWinControl*>(c); wc && c != pe && c != pw && c->Parent() == dict_[c].akt.parent)
+            tabs.push_back({dict_[c].akt.taborder, wc});
+    std::stable_sort(tabs.begin(), tabs.end(), [](const auto& a, const auto& b) {
+        return a.second->Parent() != b.second->Parent() ? a.second->Parent() < b.second->Parent() : a.first < b.first;
+    });
+    // Consecutive places per container: two descriptors with the same place keep their order.
+    TWinControl* behaelter = nullptr;
+    Integer platz = 0;
+    for (const auto& [t, wc] : tabs) {
+        if (wc->Parent() != behaelter) behaelter = wc->Parent(), platz = 0;
+        wc->SetTabOrder(platz++);
     }
     if (TControl* ms = K(u"panelMitteSchalter"); ms && ms->Align() == alRight) ms->SetLeft(-1);
     if (LEFelderLayout == eLEFelderLayoutTabs)
@@ -764,6 +778,8 @@ void TLEControlLayout::InitLEFelderLayoutn(bool, bool, bool EingabefelderZurueck
         }
         if (TControl* c = K(u"btnOptionenleisteLoc")) c->SetCaption(Trim(AnsiToString(v->L_.amEigLoc.Ansi())));
     }
+    if (LEFelderLayout == eLEFelderLayoutKlein) LayoutKlein(true, true);
+    if (LEFelderLayout == eLEFelderLayoutEasy) LayoutEasy(true);
     if (LEFelderLayout != eLEFelderLayoutTabs) LayoutKorrekturPositionenKV7();
     FeldtauschKomplett(true);
     InitModeList();
@@ -879,12 +895,22 @@ Integer TLEControlLayout::EditorRaum() const {
     return innen->ClientWidth() - r;
 }
 
+Integer TLEControlLayout::EntwurfsBreite() const {
+    // The arrangement's own right edge, and whatever of the editor's fields reaches further.
+    TControl* pe = K(u"panelEditor");
+    Integer r = entwurfBreite_;
+    for (TControl* c : reihe_) {
+        const TFeldAngabenRec& a = dict_.at(c).akt;
+        if (a.parent == pe && a.visible && a.align == alNone) r = std::max(r, a.left + a.width + Sd(5, eFontFaktorWidth));
+    }
+    return r > 0 ? r : Sd(LEEntwurfBreite(), eFontFaktorWidth);
+}
+
 double TLEControlLayout::Editorfaktor(TWinControl* pe) {
     if (oLayout && oLayout->UseThemes() && pe->Align() != alClient) pe->SetLeft(2);
     // The fields are laid out for the design width of the editor; the factor stretches them to the
     // room the editor really has.
-    const Integer breite = pe->Align() == alClient || GetWidth(pe, true) <= 0 ? Sd(LEEntwurfBreite(), eFontFaktorWidth)
-                                                                              : GetWidth(pe, true);
+    const Integer breite = pe->Align() == alClient || GetWidth(pe, true) <= 0 ? EntwurfsBreite() : GetWidth(pe, true);
     double f = breite > 0 ? static_cast<double>(EditorRaum()) / breite : 1.0;
     if (f <= 0) f = 1;
     if (pe->Align() != alClient) pe->SetWidth(RundeGerade(f * breite));
@@ -1284,5 +1310,3 @@ void TLEControlLayout::btnSchrifteinstellung() {
     if (FontScaleCtrl && FontScaleCtrl->Einstellung(1, Haupt())) AnpassungLayout();
 }
 
-// The position corrections belong to the field arrangements; the standard design needs none.
-void TLEControlLayout::LayoutKorrekturPositionenKV7() {}

@@ -21,6 +21,7 @@
 class TLogEingabeAM;
 class TqkEdit;
 class TLabel;
+class TBitmap;
 struct TLogVorgabe;
 
 // One preset font (name, size, colour, style) as last applied.
@@ -119,6 +120,10 @@ public:
     // Arrangements of the four field layouts (filled by the layout variants).
     void LayoutKorrekturCaptionsKV7(bool struktur);
     void LayoutKorrekturPositionenKV7();
+    // The small layout: fifteen fields in five rows, a tab order of its own.
+    void LayoutKlein(bool init_, bool struktur);
+    // The easy layout: fewer fields, the second frequency as the band.
+    void LayoutEasy(bool struktur);
     void FeldtauschKomplett(bool struktur);
 
     // --- state (names of the design)
@@ -171,10 +176,17 @@ private:
     Integer TextBreite(const TFeldAngabenRec& d) const;
     Integer CaptionBreite(TControl* la, bool Struktur) const;
     void CaptionsOhneUeberlappung(bool Struktur, double Fs);
+    // The value panels and the middle strip of the standard layout for the editor's width.
+    void WertfelderMax(bool Struktur, double Fs);
     // The edits of the editor outside its grid of captioned fields.
     std::vector<TControl*> WeitereEditorFelder(bool Struktur) const;
     // The width the editor has beside the areas to its right, and the factor of its fields.
     Integer EditorRaum() const;
+    // The width the fields of the editor are arranged for.
+    Integer EntwurfsBreite() const;
+    void PositionenMax();
+    void PositionenKlein();
+    void PositionenEasy();
     double Editorfaktor(TWinControl* pe);
     void setzeumaufhoeheprimStruktur(TWinControl* c, double h);
     void setzeumaufhoeheprimControls(TWinControl* c, double h);
@@ -190,6 +202,13 @@ private:
     // a pass, so that running it twice in one pass gives the same result.
     Integer resetGeneration_ = 0, captionsGeneration_ = -1;
     std::unordered_map<const TControl*, std::pair<Integer, Integer>> captionsBasis_;
+    // Captions dropped for lack of width on controls outside the descriptors.
+    std::unordered_map<TControl*, String> wegCaptions_;
+    // Caption widths by font and text, and the bitmap they are measured on.
+    mutable std::unordered_map<String, Integer> textBreiten_;
+    mutable std::unique_ptr<TBitmap> messBild_;
+    // Right edge of the standard arrangement (its check box), 0 before one was made.
+    Integer entwurfBreite_ = 0;
     bool dictDa_ = false;
     bool entwurf_ = false;
 };

@@ -8,6 +8,7 @@
 #include "entry/window/logeingabe.h"
 
 #include <map>
+#include <memory>
 
 class TPanel;
 class TImage;
@@ -15,6 +16,9 @@ class TdbCall;
 class TdbPrefix;
 class TdbProject;
 class TdbQSO;
+class TLEEinstellungenFensterCtrl;
+class TqkForm;
+class TqkPaintPanel;
 
 // Last look-ups an entry window started (suppress a second one for the same call and date).
 struct TLEAbfrageStand {
@@ -86,9 +90,29 @@ public:
     void SaveSpezialLogVorgabe(TdbProject* dbProject, TLogVorgabe aLV);
     static String SpezialLogVorgabeName(TdbProject* dbProject, enumLELayoutMode lbmode);
 
+    // The entry settings of the window's logbook, opened at page `seite`, which comes back as the
+    // last page shown; true when they were stored.
+    bool ShowLEEinstellungen(TForm* fenster, TdbProject* logbuch, String& seite);
+
     // --- splitter positions of the paper and express modes ("KV", generation 7)
     void SpeicherSplitterInRegistry(const String& splitter, Byte fenster, Word w);
     Word LeseSplitterAusRegistry(const String& splitter, Byte fenster);
+
+    // --- pane frames: the title bar of a pane (wann 0 set up, 1 normal, 2 active, 3 hovered or
+    // selected) and a whole frame with its lower parts; every panel may be missing
+    void DoLayoutPanelOben(TqkForm* leowner, TqkPaintPanel* paneloben, Byte wann, enumLEFenster e);
+    void LayoutTeilFenster(TqkForm* leowner, bool aktiv, bool selected, bool mouseover, TPanel* pFenster,
+                           TqkPaintPanel* pOben, TqkPaintPanel* pUntenMax, TqkPaintPanel* pUntenMin,
+                           TPanel* pUntenTrenner, enumLEFenster e);
+
+    // --- the communication status window of an entry window (modal)
+    bool AufrufControlCenter(TLogEingabeAM* owner);
+
+    // --- the window arrangement dialog of an entry window: keeps one controller while preloading
+    // is on; true when the user confirmed and the settings were stored
+    bool EinstellungFensteraufteilung(TLogEingabeAM* LEForm, TdbProject* dbProject, enumLEFenster r1, enumLEFenster r2,
+                                      enumLEFenster u1, enumLEFenster u2, enumLEFenster u3, bool externkarte,
+                                      bool externcluster, bool externwebbrow);
 
     // The look-up state of a window; dropped with Vergiss when the window goes away.
     TLEAbfrageStand& Stand(const TLogEingabeAM* owner) { return stand_[owner]; }
@@ -96,6 +120,7 @@ public:
 
 private:
     std::map<const TLogEingabeAM*, TLEAbfrageStand> stand_;
+    std::shared_ptr<TLEEinstellungenFensterCtrl> fensterCtrl_;
 };
 
 extern TLogeingamFkt* oLogeingamFkt;

@@ -7,6 +7,7 @@
 #include "foundation/global_routines.h"
 #include "foundation/screen_service.h"
 #include "foundation/lifetime.h"
+#include "foundation/message_boxes.h"
 #include "foundation/ssobject.h"
 #include "foundation/string_toolkit.h"
 #include "platform/rtl/sysutils.h"
@@ -146,8 +147,11 @@ TLogeingam_LogForm::TLogeingam_LogForm(TLogEingabeAM* owner) : TqkForm(nullptr, 
     llogbucheintraegepanelButtons_anzahl->SetShowHint(true);
     llogbucheintraegepanelButtons_anzahl->OnClick = [this](TObject* s) { lZuvuzevEintraegepanelMinClick(s); };
 
-    auto knopf = [this](TWinControl* parent, const char16_t* name, const char16_t* caption, TqkBitBtnKind kind,
-                        TqkBitBtnKind kind5) {
+    // Aligned controls stack by their place: each button takes its design position while the
+    // alignment is held, so that both bars keep the design's order left to right.
+    Integer platz = 0;
+    auto knopf = [this, &platz](TWinControl* parent, const char16_t* name, const char16_t* caption, TqkBitBtnKind kind,
+                                TqkBitBtnKind kind5) {
         auto* b = new TqkBitBtn(this);
         b->TComponent::SetName(String(name));
         b->SetParent(parent);
@@ -155,13 +159,13 @@ TLogeingam_LogForm::TLogeingam_LogForm(TLogEingabeAM* owner) : TqkForm(nullptr, 
         b->SetqkKindKv5(kind5);
         b->SetCaption(caption ? Uebersetze(caption) : String());
         b->SetLayout(blGlyphTop);
-        b->SetWidth(64);
-        b->SetHeight(54);
+        b->SetBounds(platz, 1, 64, 54);
+        platz += 64;
         b->SetAlign(parent == panelbuttonslogbuchrechtsKv4 ? alRight : alLeft);
         b->OnMouseDown = [this](TObject* s, TMouseButton, TShiftState, Integer, Integer) { Activate(false, s, true); };
         return b;
     };
-    // Aligned in creation order: they stand left to right in the design's order.
+    panelbuttonslogbuchrechtsKv4->DisableAlign();
     btnZuvuzevNeuKv4 = knopf(panelbuttonslogbuchrechtsKv4, u"btnZuvuzevNeuKv4", nullptr, bkGNeu, bkGNeu);
     btnZuvuzevEingangKv4 = knopf(panelbuttonslogbuchrechtsKv4, u"btnZuvuzevEingangKv4", u"Eingang", bkCustom, bkGQSLsetzen);
     btnZuvuzevAendernKv4 = knopf(panelbuttonslogbuchrechtsKv4, u"btnZuvuzevAendernKv4", nullptr, bkGAendern, bkGAendern);
@@ -172,16 +176,17 @@ TLogeingam_LogForm::TLogeingam_LogForm(TLogEingabeAM* owner) : TqkForm(nullptr, 
     btnZuvuzevSetupKv4 = knopf(panelbuttonslogbuchrechtsKv4, u"btnZuvuzevSetupKv4", u"Spalten", bkGOption, bkGSpalten);
     btnDNLog = knopf(panelbuttonslogbuchrechtsKv4, u"btnDNLog", u"VU-Zed", bkGDruck, bkGDNLog);
     btnZuvuzevNeuKv4->SetCaption(u"F2");
-    Integer breite = 0;
-    for (Integer i = 0; i < panelbuttonslogbuchrechtsKv4->ControlCount(); ++i)
-        breite += panelbuttonslogbuchrechtsKv4->Controls(i)->Width();
-    panelbuttonslogbuchrechtsKv4->SetWidth(breite);
+    panelbuttonslogbuchrechtsKv4->SetWidth(platz);
+    panelbuttonslogbuchrechtsKv4->EnableAlign();
+    platz = 0;
+    panelbuttonslogbuchlinksKv4->DisableAlign();
     btnZuvuzevGlossan = knopf(panelbuttonslogbuchlinksKv4, u"btnZuvuzevGlossan", u"Lexikon", bkGLex, bkGLex);
     btnZuvuzevGlossan->SetHint(Uebersetze(u"Quorra aufrufen"));
     btnZuvuzevFunktionen = knopf(panelbuttonslogbuchlinksKv4, u"btnZuvuzevFunktionen", u"Funktionen", bkGNeu, bkGweitereFunktionen);
     btnZuvuzevFunktionen->SetVisible(false);
     btnZuvuzevChat = knopf(panelbuttonslogbuchlinksKv4, u"btnZuvuzevChat", u"Tandrol", bkGRundeNeu, bkGRundeNeu);
     btnZuvuzevChat->SetHint(Uebersetze(u"Chat aufrufen"));
+    panelbuttonslogbuchlinksKv4->EnableAlign();
 
     btnZuvuzevNeuKv4->OnClick = [this](TObject* s) { btnZuvuzevNeuKv4Click(s); };
     btnZuvuzevAendernKv4->OnClick = [this](TObject* s) { btnZuvuzevAendernKv3Click(s); };
@@ -247,6 +252,17 @@ TLogeingam_LogForm::TLogeingam_LogForm(TLogEingabeAM* owner) : TqkForm(nullptr, 
         TimerZaehleUpdateEintraegeSchnell->SetEnabled(false);
         if (LEOwner && LEOwner->aktiv) ZaehleUpdate_EintraegeSchnellPrim(TimerZaehleUpdateEintraegeSchnellCall);
     };
+    timerUpdateLEKarteBeiLogScroll = timer(500);
+    timerUpdateLEKarteBeiLogScroll->OnTimer = [this](TObject*) {
+        timerUpdateLEKarteBeiLogScroll->SetEnabled(false);
+        if (LEOwner && !LEOwner->closeverlangt && g_hooks.KarteZeile)
+            g_hooks.KarteZeile(LEOwner, timerUpdateLEKarteBeiLogScroll->Tag());
+    };
+    timerUpdateLEQuickCheckBeiLogScroll = timer(500);
+    timerUpdateLEQuickCheckBeiLogScroll->OnTimer = [this](TObject*) {
+        timerUpdateLEQuickCheckBeiLogScroll->SetEnabled(false);
+        if (LEOwner && !LEOwner->closeverlangt) LEOwner->UpdateQuickCheck(timerUpdateLEQuickCheckBeiLogScroll->Tag());
+    };
     TimerUpdateLELogBrow = timer(50);
     TimerUpdateLELogBrow->OnTimer = [this](TObject*) {
         TimerUpdateLELogBrow->SetEnabled(false);
@@ -301,7 +317,8 @@ TLogeingam_LogForm::TLogeingam_LogForm(TLogEingabeAM* owner) : TqkForm(nullptr, 
 }
 
 TLogeingam_LogForm::~TLogeingam_LogForm() {
-    for (TTimer* t : {TimerZaehleUpdateEintraegeSchnell, TimerUpdateLELogBrow})
+    for (TTimer* t : {TimerZaehleUpdateEintraegeSchnell, TimerUpdateLELogBrow, timerUpdateLEKarteBeiLogScroll,
+                      timerUpdateLEQuickCheckBeiLogScroll})
         if (t) t->SetEnabled(false);
     PreDestroy();
     Ctrl.reset();
@@ -341,6 +358,7 @@ void TLogeingam_LogForm::DoOnCreate(bool initialformcreate, bool& datenerstellt)
     ResetLayout();
     BaueQSLPopup();
     BrowZuvuzev->SetOnChangebrLayout([this](TObject* s) { OnChangebrLayout(s); });
+    VerbindeAfterScroll();
     panelZuvuzevUnten_->SetOpenedHeight(KV7Fkt(eKV7FktNurNeuLayout) ? 74 : 63);
     panelZuvuzevUnten_->Open(true);
     panelZuvuzevUnten_Resize();
@@ -366,8 +384,64 @@ void TLogeingam_LogForm::OnChangebrLayout(TObject*) {
 }
 
 void TLogeingam_LogForm::Activate(bool MitBrow, TObject*, bool) {
-    if (!MitBrow) altref = -1;
-    if (MitBrow && BrowZuvuzev->CanFocus()) BrowZuvuzev->SetFocus();
+    if (MitBrow) {
+        if (BrowZuvuzev->CanFocus()) BrowZuvuzev->SetFocus();
+        return;
+    }
+    altref = -1;
+    AfterScroll(ZeileDesDatensatzes());
+}
+
+Integer TLogeingam_LogForm::ZeileDesDatensatzes() {
+    if (!BrowZuvuzev->PBrowser || BrowZuvuzev->Datenzugriff_gesperrt) return 0;
+    TDataSet* ds = BrowZuvuzev->GetDataSet();
+    if (!ds || !ds->Active() || ds->Eof()) return 0;
+    TField* f = ds->FindField(u"hrowID");
+    return f ? f->AsInteger() : 0;
+}
+
+void TLogeingam_LogForm::VerbindeAfterScroll() {
+    if (!LEOwner || LEOwner->nuroben) return;
+    if (TDataSet* ds = BrowZuvuzev->GetDataSet()) ds->AfterScroll = [this](TDataSet*) { LogBrowOnAfterScroll(); };
+}
+
+void TLogeingam_LogForm::LogBrowOnAfterScroll() {
+    if (BrowZuvuzev->sperreafterscroll) return;
+    AfterScroll(ZeileDesDatensatzes());
+}
+
+void TLogeingam_LogForm::AfterScroll(Integer aref) {
+    if (!LEOwner || !g_hooks.LogIstAktiv || !g_hooks.LogIstAktiv(LEOwner) || aref == altref) return;
+    altref = aref;
+    auto gezeigt = [this](enumLEFenster f) { return g_hooks.ModulGezeigt && g_hooks.ModulGezeigt(LEOwner, f); };
+    const bool verzoegert = Setups().getAnimation()->LEVerzoegerung;
+    auto neustart = [aref](TTimer* t) {
+        t->SetEnabled(false);
+        t->SetTag(aref);
+        t->SetEnabled(true);
+    };
+    try {
+        if (gezeigt(efStat) && g_hooks.StatistikZeile) g_hooks.StatistikZeile(LEOwner, aref);
+        if (gezeigt(efKarte)) {
+            if (verzoegert)
+                neustart(timerUpdateLEKarteBeiLogScroll);
+            else if (g_hooks.KarteZeile)
+                g_hooks.KarteZeile(LEOwner, aref);
+        }
+        if (gezeigt(efQuickCheck)) {
+            if (verzoegert)
+                neustart(timerUpdateLEQuickCheckBeiLogScroll);
+            else
+                LEOwner->UpdateQuickCheck(aref);
+        }
+    } catch (const std::exception& e) {
+        // The row stays handed over (altref): the same row is not tried again.
+        ProtokolliereAusnahme(u"TLogeingam_LogForm.AfterScroll");
+        TdbQSO* q = LEOwner->aktdbQSOLEHaupt();
+        const TSqLiteDriver* d = q && q->getDB() ? q->getDB()->SqLiteTreiber : nullptr;
+        Messages().qkHinweis(Uebersetze(u"Datenbankfehler"), Uebersetze(u"Feldzugriff fehlgeschlagen"),
+                             (d ? d->TabelleName : String()) + u" " + Utf8ToString(e.what()), false);
+    }
 }
 
 void TLogeingam_LogForm::AktiviereFenster(bool, bool, bool) { btnZuvuzevNeuKv4->SetCaption(u"F2"); }
@@ -379,29 +453,52 @@ void TLogeingam_LogForm::panelZuvuzevUnten_Resize() {
     panelbuttonslogbuchrechtsKv4->SetVisible(true);
     btnZuvuzevNeuKv4->SetVisible(!LogCheck());
     btnZuvuzevEingangKv4->SetVisible(!LogCheck());
-    const Integer x = btnZuvuzevChat->Visible() ? btnZuvuzevChat->Left() + btnZuvuzevChat->Width() + 5 : 5;
-    Integer y = btnZuvuzevGlossan->Visible() ? btnZuvuzevGlossan->Left() + btnZuvuzevGlossan->Width() : 0;
-    if (btnZuvuzevChat->Visible()) y = std::max(y, btnZuvuzevChat->Left() + btnZuvuzevChat->Width());
+    PasseKnopfleistenAn();
+    // Right edges in the full bar.
+    auto rechts = [this](TControl* b) { return panelbuttonslogbuchlinksKv4->Left() + b->Left() + b->Width(); };
+    const Integer x = btnZuvuzevChat->Visible() ? rechts(btnZuvuzevChat) + 5 : 5;
+    Integer y = btnZuvuzevGlossan->Visible() ? rechts(btnZuvuzevGlossan) : 0;
+    if (btnZuvuzevChat->Visible()) y = std::max(y, rechts(btnZuvuzevChat));
     const Integer rechtsLinks = panelbuttonslogbuchrechtsKv4->Left();
     const bool passt = !Express() && rechtsLinks >= y + 200 &&
                        panelbuttonsZuvuzevKv4->Width() - y >= panelbuttonslogbuchrechtsKv4->Width();
     TLabel* cap = llogbucheintraegepanelButtons_caption;
     TLabel* anz = llogbucheintraegepanelButtons_anzahl;
-    const Integer links = panelbuttonslogbuchlinksKv4->Width() + x;
     if (!passt) {
         // The commands move into the "Funktionen" menu.
         panelbuttonslogbuchrechtsKv4->SetVisible(false);
         btnZuvuzevFunktionen->SetVisible(true);
-        cap->SetLeft(panelbuttonslogbuchlinksKv4->Width() + 20);
+        PasseKnopfleistenAn();
+        cap->SetLeft(rechts(btnZuvuzevChat->Visible() ? btnZuvuzevChat : btnZuvuzevFunktionen) + 20);
         anz->SetLeft(cap->Left());
     } else {
-        cap->SetLeft(links);
-        anz->SetLeft(links);
+        cap->SetLeft(x);
+        anz->SetLeft(x);
     }
     const bool sichtbar = !passt || anz->Left() + anz->Width() < rechtsLinks;
     cap->SetVisible(sichtbar);
     anz->SetVisible(sichtbar);
     AktualisierelZuvuzevCaption();
+}
+
+void TLogeingam_LogForm::PasseKnopfleistenAn() {
+    for (TqkPaintPanel* panel : {panelbuttonslogbuchlinksKv4, panelbuttonslogbuchrechtsKv4}) {
+        TRect innen = panel->ClientRect();
+        panel->AdjustClientRect(innen);
+        Integer breite = panel->Width() - innen.Width();
+        // A button shown again stacks by its old place: all take their places in creation order
+        // (the design's order) while the alignment is held.
+        panel->DisableAlign();
+        Integer platz = 0;
+        for (Integer i = 0; i < panel->ControlCount(); ++i) {
+            TControl* c = panel->Controls(i);
+            c->SetLeft(platz);
+            platz += c->Width();
+            if (c->Visible()) breite += c->Width();
+        }
+        panel->SetWidth(breite);
+        panel->EnableAlign();
+    }
 }
 
 void TLogeingam_LogForm::StartPanelAnimation(bool enterleave, bool sofort) {
@@ -947,6 +1044,7 @@ bool TLogeingam_LogForm::InitBrowInLocktimer() {
     MerkeQSOsInDB();
     if (LEOwner && !LEOwner->nuroben)
         LEOwner->PreEingabe(LEOwner->Tab(0).ewie_ == eLEMaendern, false, false, false, false, true);
+    VerbindeAfterScroll();
     if (BrowZuvuzev->PBrowser) BrowZuvuzev->SetAndUpdateBrowser(0, eBrowRefLetzte, true, u"");
     UpdateZuvuzeveintraege();
     panelZuvuzevUnten_Resize();

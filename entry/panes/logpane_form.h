@@ -77,6 +77,9 @@ public:
     // Only while the data access is held back: releases it and prepares the next QSO; true then.
     bool InitBrowInLocktimer();
     void Updatebrowser(Integer ref);
+    // A new row of the list goes to the statistics, map and quick-check panes (once per row).
+    void LogBrowOnAfterScroll();
+    void AfterScroll(Integer aref);
 
     // --- commands of the buttons and menus
     void btnZuvuzevNeuKv4Click(TObject* Sender);
@@ -133,6 +136,9 @@ public:
     TTimer* TimerZaehleUpdateEintraegeSchnell = nullptr;
     // The deferred list refresh while a call is typed (speed mode): row and key of the last request.
     TTimer* TimerUpdateLELogBrow = nullptr;
+    // With LEVerzoegerung the map and the quick check follow a new row 500 ms later (row in Tag).
+    TTimer* timerUpdateLEKarteBeiLogScroll = nullptr;
+    TTimer* timerUpdateLEQuickCheckBeiLogScroll = nullptr;
 
 private:
     bool Express() const;
@@ -145,6 +151,11 @@ private:
     String FilterCall(Integer feld, const String& wert);
     String DXCCVonCall(const String& call, const String& vorgabe);
     void LabelStil(bool klickbar);
+    // The row reference of the data set's current row (column "hrowID"), 0 without one.
+    Integer ZeileDesDatensatzes();
+    void VerbindeAfterScroll();
+    // Both button panels take the width of their visible buttons.
+    void PasseKnopfleistenAn();
     Integer timerRef_ = 0;
     String timerKey_;
     std::unique_ptr<TdbQSO> dbFeld_;  // the list's field object on the entry's logbook

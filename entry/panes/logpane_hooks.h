@@ -3,6 +3,7 @@
 // the list's row events and the commands of the pane's buttons and menus.
 #pragma once
 
+#include "core/facade/controllers.h"
 #include "platform/rtl/types.h"
 #include "storage/table_types.h"
 #include "ui/browser/brow_typen.h"
@@ -78,6 +79,20 @@ struct TLogPaneHooks {
     // TLogeingabe_LogFkt.Init (entry settings). Unset: the list's events and the commands do
     // nothing.
     std::function<std::unique_ptr<ILogPaneFkt>(TLogeingam_LogForm& form, TLogEingabeAM* owner)> NeueFkt;
+    // TLogSpaltenAuswahlCtrl.Execute: the column choice of a list kind of the logbook (entry
+    // settings); true when a choice was stored. Unset: the standard list has no column choice.
+    std::function<bool(TdbProject* logbuch, enumShowLogWas was)> SpaltenAuswahl;
+
+    // What a new row of the list tells the window's other panes. TLEControlFAufteilung: the
+    // window has its split and the log is its active pane (window split). Unset: never, nothing
+    // is handed over.
+    std::function<bool(TLogEingabeAM* owner)> LogIstAktiv;
+    // In_aktiveModule of the window split: the pane is shown (window split). Unset: none is.
+    std::function<bool(TLogEingabeAM* owner, Byte fenster)> ModulGezeigt;
+    // TLEControlStat.UpdateLEStatWinTimer with the row (statistics pane). Unset: nothing.
+    std::function<void(TLogEingabeAM* owner, Integer ref)> StatistikZeile;
+    // TLEControlKarte.updateLEKarte with the row (map pane). Unset: nothing.
+    std::function<void(TLogEingabeAM* owner, Integer ref)> KarteZeile;
 };
 TLogPaneHooks& LogPaneHooks();
 

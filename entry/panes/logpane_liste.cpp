@@ -2,7 +2,9 @@
 // the data grid, the logbook's sort orders, the logbook's name as caption.
 #include "entry/panes/logpane_hooks.h"
 
+#include "entry/panes/suche_klein.h"
 #include "foundation/dictionary.h"
+#include "foundation/ssobject.h"
 #include "foundation/string_toolkit.h"
 #include "platform/rtl/sysutils.h"
 #include "tables/columns/caption_text.h"
@@ -71,8 +73,20 @@ public:
         const String s = brow->eFooterSuchFeld ? brow->eFooterSuchFeld->Text() : String();
         return oStrings->Str2KeyStr(oStrings->AnsiUpperCase(s.substr(0, 200)));
     }
-    void Suche() override {}
-    void Setup() override {}
+    // The quick search window stands in for the log list's search.
+    void Suche() override {
+        if (!brow || !brow->PBrowser) return;
+        try {
+            TSucheQE_ f(nullptr, brow, logbuch);
+            f.qe_ = true;
+            f.ShowModal();
+        } catch (const std::exception&) {
+            ProtokolliereAusnahme(u"TLogPaneStandardListe.Suche");
+        }
+    }
+    void Setup() override {
+        if (const auto& h = LogPaneHooks().SpaltenAuswahl) h(logbuch, eShowZuvuzev);
+    }
 
 private:
     TqkBrow* brow;

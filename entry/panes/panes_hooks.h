@@ -12,6 +12,7 @@
 class TdbProject;
 class TdbQSO;
 class TLogEingabeAM;
+class TForm;
 
 struct TLogeingamHooks {
     // TWebCallFkt.Abfrage in the configured order of services with the call and the QSO date;
@@ -57,4 +58,12 @@ struct TLogVorgabenHooks {
     std::function<bool(const String& name, const TLogVorgabe& rec)> Aendere;
 };
 TLogVorgabenHooks& LogVorgabenHooks();
+
+// The entry settings (entry settings): the controller kept between uses.
+struct TLEEinstellungenAufrufHooks {
+    // TLEEinstellungenCtrl.Execute for the window and logbook, opened at page `seite` (a tab
+    // sheet's name, or empty); `seite` comes back as the last page shown. Unset: false.
+    std::function<bool(TForm* fenster, TdbProject* logbuch, String& seite)> ShowLEEinstellungen;
+};
+TLEEinstellungenAufrufHooks& LEEinstellungenAufrufHooks();
 TLogeingamHooks& LogeingamHooks();

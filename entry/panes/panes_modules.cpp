@@ -1,6 +1,9 @@
 #include "entry/panes/panes_modules.h"
 
+#include "entry/panes/komm_status.h"
+#include "entry/panes/le_aufteilung.h"
 #include "entry/panes/logeingam_fkt.h"
+#include "entry/panes/stat_pane.h"
 #include "entry/panes/logpane_hooks.h"
 #include "entry/panes/panes_hooks.h"
 #include "entry/window/le_hooks.h"
@@ -25,6 +28,15 @@ void Start() {
                                        adif, foto, ohneWeb);
     };
     h.TestDiplomFilter = [](TLogEingabeAM* owner) { LogeingamFkt().TestDiplomFilter(owner); };
+    LEAufteilungHooks().Erzeuge = [](TLogEingabeAM& w) -> std::unique_ptr<TLEAufteilung> {
+        return std::make_unique<TLEControlFAufteilung>(w);
+    };
+    LETeilfensterHooks().Stat = [](TLogEingabeAM& w, TLEControlFAufteilung& a) -> std::unique_ptr<TLETeilfenster> {
+        return std::make_unique<TLEControlStat>(w, a);
+    };
+    h.StatistikPaneUpdate = [](TLogEingabeAM* owner) {
+        if (TLEControlStat* s = LEControlStat(owner)) s->UpdateLEStatWinTimer(false, false, 0, eAktStatLog);
+    };
     // The logbook record keeps the splitter positions of the paper and express modes here.
     TProjectRecHooks r = ProjectRecHooks();
     r.LeseSplitterAusRegistry = [](const String& name, Integer code) -> Word {
@@ -42,6 +54,9 @@ void Ende() {
     h.GetWertePrim = nullptr;
     h.PostEdit_Call_1 = nullptr;
     h.TestDiplomFilter = nullptr;
+    LEAufteilungHooks().Erzeuge = nullptr;
+    LETeilfensterHooks().Stat = nullptr;
+    h.StatistikPaneUpdate = nullptr;
     TProjectRecHooks r = ProjectRecHooks();
     r.LeseSplitterAusRegistry = nullptr;
     r.SpeicherSplitterInRegistry = nullptr;
@@ -62,14 +77,73 @@ void Hooks(THookListe& l) {
     l.Spaeter("call-sign databases", "TLogeingamHooks.CallbookSuche", h.CallbookSuche);
     l.Spaeter("entry look-up pane", "TLogeingamHooks.CallbookEintragen", h.CallbookEintragen);
     l.Spaeter("QSL cards and pictures", "TLogeingamHooks.QSLBildImSpeicher", h.QSLBildImSpeicher);
-    static_assert(sizeof(TLogPaneHooks) == 2 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLogPaneHooks) == 7 * kHookGroesse, "every member listed");
     l.Spaeter("log list", "TLogPaneHooks.NeueListe", LogPaneHooks().NeueListe);
     l.Von("entry.settings", "TLogPaneHooks.NeueFkt", LogPaneHooks().NeueFkt);
+    l.Von("entry.settings", "TLogPaneHooks.SpaltenAuswahl", LogPaneHooks().SpaltenAuswahl);
+    l.Spaeter("entry window split", "TLogPaneHooks.LogIstAktiv", LogPaneHooks().LogIstAktiv);
+    l.Spaeter("entry window split", "TLogPaneHooks.ModulGezeigt", LogPaneHooks().ModulGezeigt);
+    l.Spaeter("entry statistics pane", "TLogPaneHooks.StatistikZeile", LogPaneHooks().StatistikZeile);
+    l.Spaeter("entry map pane", "TLogPaneHooks.KarteZeile", LogPaneHooks().KarteZeile);
     static_assert(sizeof(TLogVorgabenHooks) == 3 * kHookGroesse, "every member listed");
     const TLogVorgabenHooks& v = LogVorgabenHooks();
     l.Von("entry.settings", "TLogVorgabenHooks.Finde", v.Finde);
     l.Von("entry.settings", "TLogVorgabenHooks.Hinzu", v.Hinzu);
     l.Von("entry.settings", "TLogVorgabenHooks.Aendere", v.Aendere);
+    static_assert(sizeof(TLETeilfensterHooks) == 9 * kHookGroesse, "every member listed");
+    const TLETeilfensterHooks& t = LETeilfensterHooks();
+    l.Spaeter("entry settings", "TLETeilfensterHooks.Log", t.Log);
+    l.Spaeter("entry settings", "TLETeilfensterHooks.Runde", t.Runde);
+    l.Spaeter("entry window", "TLETeilfensterHooks.Weitere", t.Weitere);
+    l.Spaeter("DX cluster windows", "TLETeilfensterHooks.Cluster", t.Cluster);
+    l.Von("entry.panes", "TLETeilfensterHooks.Stat", t.Stat);
+    l.Spaeter("satellites", "TLETeilfensterHooks.Sat", t.Sat);
+    l.Spaeter("map windows", "TLETeilfensterHooks.Karte", t.Karte);
+    l.Spaeter("online", "TLETeilfensterHooks.Web1", t.Web1);
+    l.Spaeter("online", "TLETeilfensterHooks.Web2", t.Web2);
+    static_assert(sizeof(TKommStatusHooks) == 15 * kHookGroesse, "every member listed");
+    const TKommStatusHooks& k = KommStatusHooks();
+    l.Spaeter("radio devices", "TKommStatusHooks.Cat", k.Cat);
+    l.Spaeter("radio devices", "TKommStatusHooks.CatTrxName", k.CatTrxName);
+    l.Spaeter("DX cluster", "TKommStatusHooks.Cluster", k.Cluster);
+    l.Spaeter("DX cluster", "TKommStatusHooks.Telnet1", k.Telnet1);
+    l.Spaeter("DX cluster", "TKommStatusHooks.Telnet2", k.Telnet2);
+    l.Spaeter("DX cluster", "TKommStatusHooks.TNC", k.TNC);
+    l.Spaeter("online", "TKommStatusHooks.ClusterCloud", k.ClusterCloud);
+    l.Spaeter("radio devices", "TKommStatusHooks.GPS", k.GPS);
+    l.Spaeter("radio devices", "TKommStatusHooks.Rotor", k.Rotor);
+    l.Spaeter("radio devices", "TKommStatusHooks.Port", k.Port);
+    l.Spaeter("entry settings", "TKommStatusHooks.ChatZustand", k.ChatZustand);
+    l.Spaeter("DX cluster", "TKommStatusHooks.ClusterSetup", k.ClusterSetup);
+    l.Spaeter("online", "TKommStatusHooks.ExterneDB", k.ExterneDB);
+    l.Spaeter("entry window", "TKommStatusHooks.CatSchalten", k.CatSchalten);
+    l.Spaeter("entry look-up pane", "TKommStatusHooks.ChatFenster", k.ChatFenster);
+    static_assert(sizeof(TLEStatHooks) == 5 * kHookGroesse, "every member listed");
+    const TLEStatHooks& st = LEStatHooks();
+    l.Spaeter("statistics lists", "TLEStatHooks.Erzeuge", st.Erzeuge);
+    l.Spaeter("log list", "TLEStatHooks.ZeigeStatistikTabelle", st.ZeigeStatistikTabelle);
+    l.Spaeter("entry settings", "TLEStatHooks.LogZeile", st.LogZeile);
+    l.Spaeter("DX cluster windows", "TLEStatHooks.ClusterSpot", st.ClusterSpot);
+    l.Spaeter("entry window", "TLEStatHooks.AktivesFenster", st.AktivesFenster);
+    static_assert(sizeof(TLEAufteilungDiensteHooks) == 14 * kHookGroesse, "every member listed");
+    const TLEAufteilungDiensteHooks& d = LEAufteilungDiensteHooks();
+    l.Spaeter("map windows", "TLEAufteilungDiensteHooks.KarteExtern", d.KarteExtern);
+    l.Spaeter("map windows", "TLEAufteilungDiensteHooks.KarteCloseExtern", d.KarteCloseExtern);
+    l.Spaeter("map windows", "TLEAufteilungDiensteHooks.KarteExternVorhanden", d.KarteExternVorhanden);
+    l.Spaeter("DX cluster windows", "TLEAufteilungDiensteHooks.ClusterExtern", d.ClusterExtern);
+    l.Spaeter("DX cluster windows", "TLEAufteilungDiensteHooks.SchliesseClusterLE", d.SchliesseClusterLE);
+    l.Spaeter("DX cluster windows", "TLEAufteilungDiensteHooks.ClusterExternOffen", d.ClusterExternOffen);
+    l.Spaeter("DX cluster", "TLEAufteilungDiensteHooks.ClusterIsOpen", d.ClusterIsOpen);
+    l.Spaeter("DX cluster", "TLEAufteilungDiensteHooks.ClusterClose", d.ClusterClose);
+    l.Spaeter("DX cluster", "TLEAufteilungDiensteHooks.ClusterHintergrund", d.ClusterHintergrund);
+    l.Spaeter("online", "TLEAufteilungDiensteHooks.WebbrowExtern", d.WebbrowExtern);
+    l.Spaeter("online", "TLEAufteilungDiensteHooks.WebbrowExternSchliessen", d.WebbrowExternSchliessen);
+    l.Spaeter("online", "TLEAufteilungDiensteHooks.WebbrowExternSichtbar", d.WebbrowExternSichtbar);
+    l.Spaeter("entry window", "TLEAufteilungDiensteHooks.PaneEinstellungen", d.PaneEinstellungen);
+    l.Spaeter("entry layout", "TLEAufteilungDiensteHooks.AnpassungLayout", d.AnpassungLayout);
+    static_assert(sizeof(TLEEinstellungenAufrufHooks) == 1 * kHookGroesse, "every member listed");
+    l.Von("entry.settings", "TLEEinstellungenAufrufHooks.ShowLEEinstellungen",
+          LEEinstellungenAufrufHooks().ShowLEEinstellungen);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 namespace {
 
 TLogVorgabenHooks g_vorgaben;
+TLEEinstellungenAufrufHooks g_aufruf;
 
 void Aus(std::initializer_list<Byte*> felder) {
     for (Byte* b : felder) *b = 0;
@@ -51,6 +52,13 @@ void Fenster(TdbProject* p, enumLELayoutMode m, enumLEFenster u1, enumLEFenster 
 }  // namespace
 
 TLogVorgabenHooks& LogVorgabenHooks() { return g_vorgaben; }
+
+TLEEinstellungenAufrufHooks& LEEinstellungenAufrufHooks() { return g_aufruf; }
+
+bool TLogeingamFkt::ShowLEEinstellungen(TForm* fenster, TdbProject* logbuch, String& seite) {
+    const auto& h = LEEinstellungenAufrufHooks();
+    return h.ShowLEEinstellungen && h.ShowLEEinstellungen(fenster, logbuch, seite);
+}
 
 String TLogeingamFkt::SpezialLogVorgabeName(TdbProject* p, enumLELayoutMode m) {
     const String n = IntToStr(p ? p->autore() : 0);

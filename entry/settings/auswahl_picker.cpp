@@ -1,6 +1,8 @@
 #include "entry/settings/auswahl_picker.h"
 
+#include "core/facade/program_facade.h"
 #include "core/settings/setups.h"
+#include "entry/panes/logeingam_fkt.h"
 #include "entry/settings/band_auswahl.h"
 #include "foundation/dictionary.h"
 #include "foundation/ssobject.h"
@@ -105,6 +107,30 @@ TAuswahlmodeForm::TAuswahlmodeForm(TComponent* AOwner, TUebernahmeProc f)
     leinstellungen->SetParent(panelAllgemein);
     leinstellungen->SetBounds(146, 297, 70, 16);
     leinstellungen->SetCaption(Uebersetze(u"Einstellungen"));
+    leinstellungen->SetCursor(crHandPoint);
+    leinstellungen->OnClick = [this](TObject*) { ZeigeZusatzoptionen(!ZusatzoptionenOffen()); };
+    pZusatzoptionen = new TPanel(this);
+    pZusatzoptionen->SetParent(panelAllgemein);
+    pZusatzoptionen->SetBevelOuter(bvNone);
+    pZusatzoptionen->SetParentColor(true);
+    pZusatzoptionen->SetCaption(String());
+    pZusatzoptionen->SetBounds(8, 8, 244, 270);
+    pZusatzoptionen->SetVisible(false);
+    auto link = [this](const char16_t* text, Integer top, std::function<void()> tun) {
+        auto* l = new TLabel(this);
+        l->SetParent(pZusatzoptionen);
+        l->SetBounds(8, top, 220, 16);
+        l->SetCaption(Uebersetze(text));
+        l->SetCursor(crHandPoint);
+        l->Font().SetColor(clBlue);
+        l->Font().SetStyle(fsUnderline);
+        l->OnClick = [tun](TObject*) { tun(); };
+        return l;
+    };
+    lneuermode = link(u"neuen Mode eintragen", 8, [this] { NeuerMode(); });
+    Label3 = link(u"Modi löschen", 32, [this] { SetupReihenfolge(); });
+    Label4 = link(u"Reihenfolge ändern", 56, [this] { SetupReihenfolge(); });
+    Label5 = link(u"Modegruppen", 80, [this] { SetupModi(); });
     OnDblClick = [this](TObject*) {
         Uebernahme();
         if (!FktUebernahme) SetModalResult(mrOk);
@@ -121,6 +147,47 @@ void TAuswahlmodeForm::DatenInForm(const TAuswahlModeCtrlRec& R) {
                 break;
             }
     btnUebernahmeKv4->SetEnabled(false);
+}
+
+void TAuswahlmodeForm::ZeigeZusatzoptionen(bool offen) {
+    if (offen == ZusatzoptionenOffen()) return;
+    if (offen) {
+        listenhoehe_ = ListBox1->Height();
+        ListBox1->SetHeight(1);
+    } else if (listenhoehe_ > 0) {
+        ListBox1->SetHeight(listenhoehe_);
+    }
+    pZusatzoptionen->SetVisible(offen);
+    leinstellungen->SetCaption(Uebersetze(offen ? u"Mode-Liste anzeigen" : u"Einstellungen"));
+    if (auto* host = dynamic_cast<TqkPanel*>(panelAllgemein->Parent())) {
+        const bool schatten = host->Shadow();
+        host->SetShadow(false);
+        host->SetHeight(ClientHeight());
+        host->SetShadow(schatten);
+    }
+    panelAllgemein->Realign();
+}
+
+void TAuswahlmodeForm::ListeNeu(const String& auswahl) {
+    TAuswahlModeCtrlRec r;
+    r.Modi_s = AuswahlModusListe();
+    r.cMode_s = auswahl;
+    DatenInForm(r);
+}
+
+void TAuswahlmodeForm::NeuerMode() {
+    const String neu = oLogeingamFkt ? LogeingamFkt().NeuenModeEintragen(String(), true) : String();
+    ListeNeu(neu);
+}
+
+void TAuswahlmodeForm::SetupModi() {
+    if (oProgrammFkt) oProgrammFkt->ShowProgrammeinstellungen(eProgEinstStartModi);
+    ListeNeu(String());
+}
+
+void TAuswahlmodeForm::SetupReihenfolge() {
+    if (oProgrammFkt) oProgrammFkt->ShowProgrammeinstellungen(eProgEinstStartModiReihenfolge);
+    ListeNeu(String());
 }
 
 void TAuswahlmodeForm::DatenAusForm(TAuswahlModeCtrlRec& R) {
@@ -200,6 +267,7 @@ bool TauswahlmodeCtrl::execute() {
 void TauswahlmodeCtrl::showform(TObject* sender) {
     if (!Form) return;
     Form->esender = sender;
+    Form->ZeigeZusatzoptionen(false);
     const Integer w = Form->panelAllgemein->Width() + Form->Wert2ScreenX(5, eFontFaktorWidth);
     const Integer h = Form->panelAllgemein->Height() + Form->Wert2ScreenX(10, eFontFaktorHeight);
     InsPanel(Form, aufpanel, w, h);

@@ -47,7 +47,21 @@ public:
     TAuswahlmodeForm(TComponent* AOwner, TUebernahmeProc FktUebernahme);
     void DatenInForm(const TAuswahlModeCtrlRec& R);
     void DatenAusForm(TAuswahlModeCtrlRec& R);
+    // The option area in place of the list ("Einstellungen" / "Mode-Liste anzeigen").
+    void ZeigeZusatzoptionen(bool offen);
+    bool ZusatzoptionenOffen() const { return pZusatzoptionen->Visible(); }
+    // The actions of the option area; each builds the mode list anew.
+    void NeuerMode();
+    void SetupModi();
+    void SetupReihenfolge();
+
     TLabel* leinstellungen = nullptr;
+    TPanel* pZusatzoptionen = nullptr;
+    TLabel *lneuermode = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr;
+
+private:
+    void ListeNeu(const String& auswahl);
+    Integer listenhoehe_ = 0;
 };
 
 class TAuswahlbandForm : public TAuswahlListForm {

@@ -2,16 +2,44 @@
 
 #include "core/settings/setup_services.h"
 #include "entry/panes/panes_hooks.h"
+#include "core/settings/general_switches.h"
+#include "core/settings/setups.h"
 #include "entry/settings/band_auswahl.h"
+#include "entry/settings/le_einstellungen_ctrl.h"
 #include "entry/settings/log_vorgaben.h"
+#include "entry/settings/logs_rechts.h"
+#include "tables/projects/project.h"
+#include "ui/rightpanel/rechts_le_hooks.h"
+#include "ui/widgets/qk_form.h"
 #include "entry/settings/logpane_ctrl.h"
 #include "entry/settings/logpane_fkt.h"
+#include "entry/settings/spalten_auswahl.h"
 #include "entry/window/le_hooks.h"
 #include "entry/window/logeingabe.h"
+#include "entry/settings/stat_tabelle_rechts.h"
+#include "entry/panes/stat_pane.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
+#include "ui/rightpanel/rechts_le_hooks.h"
 
 namespace {
+
+// The entry-settings controller the entry functions keep between uses.
+std::unique_ptr<TLEEinstellungenCtrl> g_leEinstellungen;
+
+bool ShowLEEinstellungen(TForm* fenster, TdbProject* p, String& seite) {
+    if (!p) return false;
+    auto& c = g_leEinstellungen;
+    const Integer id = oSetups ? static_cast<Integer>(Setups().getSetupAllg()->setupid) : 0;
+    if (c && (c->ProjectNr != p->autore() || c->lbmode != p->aktlbmode() || c->setupID != id)) c.reset();
+    auto* owner = dynamic_cast<TqkForm*>(fenster);
+    if (c) c->InitMitDaten(owner, p, eLEVZiel_tab, seite);
+    else c = std::make_unique<TLEEinstellungenCtrl>(owner, p, eLEVZiel_tab, seite);
+    const bool ok = c->Execute();
+    seite = c->lasttab;
+    if (!KV7Fkt(eKV7FktPreload)) c.reset();
+    return ok;
+}
 
 void Start() {
     InitDatLogVorgaben();
@@ -37,11 +65,35 @@ void Start() {
         t.setName(name);
         return t.Change(true);
     };
+    LERechtsHooks().ErstelleEinstellungenCtrl = [](TqkForm* owner, TdbProject* p) -> std::unique_ptr<ILEEinstellungenCtrl> {
+        return std::make_unique<TLEEinstellungenCtrl>(owner, p, eLEVZiel_tab, String());
+    };
+    LEEinstellungenAufrufHooks().ShowLEEinstellungen = ShowLEEinstellungen;
+    LERechtsHooks().ErstelleLogsPanel = [](TqkForm* owner, ILogEingabeRechts&, TdbProject* p,
+                                           enumShowLogWas was) -> TLERechtsPanel {
+        return std::make_unique<TLogsControlRechtsCtrl>(
+            owner, true, p, was,
+            [owner](bool mitspalten, bool mitupdate) {
+                auto* w = dynamic_cast<TLogEingabeAM*>(owner);
+                if (auto* log = w ? dynamic_cast<TLEControlLog*>(w->LEControlLog.get()) : nullptr)
+                    log->AktualisiereListenVonRechts(mitspalten, mitupdate);
+            },
+            39, nullptr, true);
+    };
     // The log pane of every entry window: its handle, its function object, and the window's hooks
     // that reach it.
     LELogHooks().Erzeuge = [](TLogEingabeAM& w) -> std::unique_ptr<TLELog> { return std::make_unique<TLEControlLog>(&w, true); };
     LogPaneHooks().NeueFkt = [](TLogeingam_LogForm& f, TLogEingabeAM* w) -> std::unique_ptr<ILogPaneFkt> {
         return std::make_unique<TLogeingabe_LogFkt>(f, w);
+    };
+    LogPaneHooks().SpaltenAuswahl = [](TdbProject* p, enumShowLogWas was) {
+        if (!p) return false;
+        TLogSpaltenAuswahlCtrl c(p, was);
+        return c.Execute();
+    };
+    // The entry's right-hand panel edits the favourite fields without the dialog.
+    LERechtsHooks().ErstelleFavoritenCtrl = [](TdbProject* p, enumShowLogWas was) -> std::unique_ptr<IQSOFelderFavoritenAuswahlCtrl> {
+        return std::make_unique<TQSOFelderFavoritenAuswahlCtrl>(p, was);
     };
     TLogEingabeHooks& le = LogEingabeHooks();
     le.UpdateBrowInCallChange = [](TLogEingabeAM* w, const String& call) {
@@ -56,6 +108,16 @@ void Start() {
         else
             w->LEControlLog->EinschraenkungAnsicht(key);
     };
+    // The statistics table panel inside the entry panel: a change rebuilds and refreshes the
+    // window's statistics pane.
+    LERechtsHooks().ErstelleStatTabellePanel = [](TqkForm* owner, ILogEingabeRechts&, bool clusterhinweis) -> TLERechtsPanel {
+        return std::make_unique<TStatTabelleControlRechtsCtrl>(owner, true, false, clusterhinweis, [owner] {
+            if (TLEControlStat* s = LEControlStat(dynamic_cast<TLogEingabeAM*>(owner))) {
+                s->CreateLEStatWin();
+                s->UpdateLEStatWinTimer(true, true, 0, eAktStatNone);
+            }
+        });
+    };
     // The settings read the own locator of the paper and express presets.
     SetupHooks().LogVorgabeEigLoc = [](const String& name) {
         TdbLogVorgaben t(eLogVorgaben, eTreiberSQLite);
@@ -64,9 +126,16 @@ void Start() {
 }
 
 void Ende() {
+    g_leEinstellungen.reset();
+    LERechtsHooks().ErstelleEinstellungenCtrl = nullptr;
+    LERechtsHooks().ErstelleLogsPanel = nullptr;
+    LERechtsHooks().ErstelleStatTabellePanel = nullptr;
+    LEEinstellungenAufrufHooks().ShowLEEinstellungen = nullptr;
     LogVorgabenHooks() = TLogVorgabenHooks{};
     LELogHooks().Erzeuge = nullptr;
     LogPaneHooks().NeueFkt = nullptr;
+    LogPaneHooks().SpaltenAuswahl = nullptr;
+    LERechtsHooks().ErstelleFavoritenCtrl = nullptr;
     LogEingabeHooks().UpdateBrowInCallChange = nullptr;
     LogEingabeHooks().LogPaneEinschraenken = nullptr;
     SetupHooks().LogVorgabeEigLoc = nullptr;
@@ -83,8 +152,12 @@ TModulListe EntrySettingsModule() {
     m.Braucht = {"entry.panes", "storage.sqlite", "core.settings", "tables.ref"};
     m.Start = Start;
     m.Ende = Ende;
-    m.Lebt = [] { return oAuswahlBandFkt != nullptr || oDatLogVorgaben != nullptr; };
+    m.Lebt = [] { return oAuswahlBandFkt != nullptr || oDatLogVorgaben != nullptr || g_leEinstellungen != nullptr; };
     m.Hooks = [](THookListe& l) {
+        static_assert(sizeof(TLEEinstellungenDienste) == 2 * kHookGroesse, "every member listed");
+        const TLEEinstellungenDienste& d = LEEinstellungenDienste();
+        l.Spaeter("field swap", "TLEEinstellungenDienste.Feldertausch", d.Feldertausch);
+        l.Spaeter("online services", "TLEEinstellungenDienste.EinstellungExternDB", d.EinstellungExternDB);
         static_assert(sizeof(TLogPaneFktHooks) == 2 * kHookGroesse, "every member listed");
         l.Spaeter("log list", "TLogPaneFktHooks.AlleAendern", LogPaneFktHooks().AlleAendern);
         l.Spaeter("log export", "TLogPaneFktHooks.DNLogDrucken", LogPaneFktHooks().DNLogDrucken);

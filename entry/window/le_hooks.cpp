@@ -6,6 +6,14 @@ TLogEingabeHooks g_hooks;
 
 TLogEingabeHooks& LogEingabeHooks() { return g_hooks; }
 
+#include "entry/window/le_aufteilung_hooks.h"
+
+namespace {
+TLEAufteilungHooks g_aufteilungHooks;
+}  // namespace
+
+TLEAufteilungHooks& LEAufteilungHooks() { return g_aufteilungHooks; }
+
 #include "entry/window/le_log_hooks.h"
 
 namespace {

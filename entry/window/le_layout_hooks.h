@@ -15,6 +15,10 @@ public:
     virtual void InitLEFelderLayoutn(bool startpreload, bool NurEingabefelder, bool EingabefelderZuruecksetzen) = 0;
     // Lays the whole entry out again (size changes, settings changes).
     virtual void AnpassungLayout() = 0;
+    // The two "A" buttons (the entry scale one step larger or smaller) and the font-scale dialog.
+    virtual void btnSchriftgross() {}
+    virtual void btnSchriftklein() {}
+    virtual void btnSchrifteinstellung() {}
 };
 
 struct TLELayoutHooks {

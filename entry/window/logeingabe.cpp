@@ -4,6 +4,7 @@
 #include "core/settings/setup_services.h"
 #include "core/settings/setups.h"
 #include "entry/window/le_hooks.h"
+#include "entry/window/le_threads.h"
 #include "entry/window/modul_le.h"
 #include "foundation/dates.h"
 #include "foundation/dictionary.h"
@@ -21,6 +22,8 @@
 #include "tables/ref/band_table.h"
 #include "tables/ref/locator.h"
 #include "tables/ref/protocol_service.h"
+#include "ui/menus/kalkloc.h"
+#include "ui/rightpanel/rechts_le.h"
 
 #include <algorithm>
 #include <cmath>
@@ -174,8 +177,7 @@ TLogEingabeAM::~TLogEingabeAM() {
     if (gebaut_) SpeichereAuswahllisten();
     // The main window owns the shared window and may free it first: the module forgets it.
     if (oKVModulLEFkt && oKVModulLEFkt->kvlogeingabeam == this) oKVModulLEFkt->kvlogeingabeam = nullptr;
-    for (TTimer* t : {UTCTimer, timerstart, timerstart2, TimerSpeichern, TimerUpdatealles, timertoolbar, timerecallchange})
-        if (t) t->SetEnabled(false);
+    StoppeAlleTimer(this);
     if (LEControlLog) {
         // The pane's list works on the tabs' table objects: it goes first.
         LEControlLog->PreDestroy();
@@ -192,6 +194,10 @@ TLogEingabeAM::~TLogEingabeAM() {
         t.dbCallNotiz.reset();
         t.eigenesLog.reset();
     }
+    for (auto& t : teile_) t.reset();
+    LEControlRechtsCtrl.reset();
+    KalklocCtrl.reset();
+    rechtsFenster_.reset();
     LETrace(u"TLogEingabeAM.FormDestroy out", 2);
 }
 
@@ -364,6 +370,7 @@ void TLogEingabeAM::BaueFenster() {
     };
     Felder.ecall->SetCharCase(ecUpperCase);
     BaueFeldHandler();
+    if (LEAufteilungHooks().Erzeuge) LEControlFAufteilung = LEAufteilungHooks().Erzeuge(*this);
 
     auto timer = [this](Cardinal ms, bool an, std::function<void()> f) {
         auto* t = new TTimer(this);
@@ -378,6 +385,7 @@ void TLogEingabeAM::BaueFenster() {
     timerstart2 = timer(1000, false, [this] {
         timerstart2->SetEnabled(false);
         LETrace(u"TLogEingabeAM.timerstart2Timer in", 11);
+        if (!closeverlangt) StartSchritt2();
         LETrace(u"TLogEingabeAM.timerstart2Timer out", 12);
     });
     TimerSpeichern = timer(1000, false, [this] { TimerSpeichern->SetEnabled(false); });
@@ -399,6 +407,8 @@ void TLogEingabeAM::BaueFenster() {
         if (LEControlLog) LEControlLog->DoFormCloseOderHide();
         SpeichereAuswahllisten();
     };
+    BaueTeilfenster();
+    BaueZusatz();
 }
 
 void TLogEingabeAM::BaueFeldHandler() {
@@ -511,6 +521,7 @@ void TLogEingabeAM::DoFormCreateKV7(bool InitialFormcreate, bool keinFormshow_) 
         ProtokolliereAusnahme(u"LE DoFormCreateKV7 " + mark);
     }
     forminitok = true;
+    if (LEControlFAufteilung) LEControlFAufteilung->FensteraufteilungBeimStart(false);
     LETrace(u"TLogEingabeAM.DoFormcreateKV7 out", 2);
 }
 
@@ -1255,6 +1266,8 @@ void TLogEingabeAM::UTCTimerTimer(TObject*) {
 void TLogEingabeAM::DoOnFormShow() {
     LETrace(u"TLogEingabeAM.DoOnFormShow in", 1);
     timerstart->SetEnabled(true);
+    if (LEControlFAufteilung && !nuroben && dbProjectHaupt_)
+        LEControlFAufteilung->FensteraufteilungExtern(dbProjectHaupt_->externauto(aktlbmode), true);
     FormResizePrim();
     // The log pane's list reads its rows from now on; its release prepares the first QSO.
     const bool vorbereitet = LEControlLog && LEControlLog->InitBrowInLocktimer();
@@ -1286,6 +1299,8 @@ void TLogEingabeAM::Updatealles(bool neueinlesen) {
     if (closeverlangt || !aktiv) return;
     LETrace(u"TLogEingabeAM.Updatealles in", 1);
     ++UpdateallesZaehler;
+    UpdateQSLButton();
+    UpdateLandinfo();
     TimerUpdateAllesneueinlesen = false;
     LETrace(u"TLogEingabeAM.Updatealles out", 2);
 }
@@ -1310,6 +1325,7 @@ void TLogEingabeAM::FormResizePrim() {
         bool gesperrt = false;
         if (Visible() && !LELocked && oScreenSS) gesperrt = LELocked = ScreenSS().Lockwindow(this, u"LE Formresize");
         informresize = true;
+        if (LEControlFAufteilung) LEControlFAufteilung->NachFormResize();
         if (LEControlLayout)
             LEControlLayout->AnpassungLayout();
         else
@@ -1374,6 +1390,11 @@ void TLogEingabeAM::FormKeyDown(TObject*, Word& Key, TShiftState Shift) {
         btnSpeichern->Click();
         return;
     }
+    if (Shift == ssCtrl && Key == VK_F6 && !nuroben && LEControlFAufteilung) {
+        Key = 0;
+        LEControlFAufteilung->FokusWeiter();
+        return;
+    }
     if (Shift != 0) return;
     switch (Key) {
     case VK_F10:
@@ -1403,6 +1424,16 @@ void TLogEingabeAM::FormKeyDown(TObject*, Word& Key, TShiftState Shift) {
         if (!showCW) btnLELabel->Click();
         break;
     case VK_ESCAPE: {
+        // An open picker closes first, then a shown right-hand panel.
+        if (SchliesseOffeneAuswahl()) {
+            Key = 0;
+            break;
+        }
+        if (TRechtsCtrlInterface* r = RechtsCtrl(); r && r->IstSichtbar()) {
+            Key = 0;
+            r->ManuellEinAus(true);
+            break;
+        }
         const auto& cat = LogEingabeHooks().CatIsOpen;
         if (Tab().ewie_ == eLEMneu && cat && cat(this) && !Trim(Felder.efreq1->Text()).empty() && freqscan &&
             freqscanorig != 0) {

@@ -6,16 +6,22 @@
 #pragma once
 
 #include "core/facade/controllers.h"
+#include "entry/window/le_aufteilung_hooks.h"
 #include "entry/window/le_felder.h"
-#include "entry/window/le_log_hooks.h"
 #include "entry/window/le_layout_hooks.h"
+#include "entry/window/le_log_hooks.h"
+#include "entry/window/le_teile.h"
+#include "platform/vcl/buttons.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/grids.h"
+#include "platform/vcl/buttons.h"
+#include "platform/vcl/menus.h"
 #include "platform/vcl/stdctrls.h"
 #include "tables/calls/call_table.h"
 #include "tables/qso/qso_tabelle.h"
 #include "ui/widgets/qk_form.h"
+#include "ui/widgets/qk_webbrowser_extern.h"
 
 #include <array>
 #include <memory>
@@ -23,6 +29,10 @@
 
 class TdbProject;
 class TdbPrefix;
+class TLogeingamControlRechtsCtrl;
+class TToolsKalklocCtrl;
+class TqkPanel;
+struct TLogVorgabe;
 
 // Mode of an entry tab.
 enum enumLEmode : Byte { eLEMneu, eLEMaendern, eLEMKopie };
@@ -205,6 +215,7 @@ public:
 
     // --- state (names of the design)
     TLEFelder Felder;  // the entry fields by number
+    std::unique_ptr<TLEAufteilung> LEControlFAufteilung;  // none: no panes beside the fields
     std::unique_ptr<TLELog> LEControlLog;  // none: the window has no log pane
     std::unique_ptr<TLELayout> LEControlLayout;  // none: the fields are placed in rows
     enumShowLogWas eShowLogWas = eShowZuvuzev, eShowLogWasOrig = eShowZuvuzev;
@@ -260,8 +271,258 @@ public:
     TStringGrid* browgridQuickcheck = nullptr;
     TLabel *lQuickcheckEintraegemax_wert = nullptr, *lQuickcheckQSLsmax_wert = nullptr, *lQuickcheckQSLrmax_wert = nullptr;
 
+    // --- parts of the window, made through LETeileHooks when the window is built (none: absent)
+    TLETeil* Teil(enumLETeil t) const { return teile_[t].get(); }
+    void ErstelleTeile();
+
+    // --- worker threads (chat poll, call-book look-up) and their handshakes
+    void Callbookautoalt_ThreadStarten(const AnsiString& call, const AnsiString& dxcc, const AnsiString& datum,
+                                       bool MitBrow, enumLEmode ewie);
+    void TimerChatTimer(TObject* Sender);
+    void WMLEChatThread(TMessage& m);
+    void WMLECallbookThread(TMessage& m);
+    void WMLEKarteThread(TMessage& m);
+    // Asks the threads of the entry to end (does not wait).
+    void BeendeLEThreads();
+    bool LEChatThreadangefordert = false, leCallbookThreadangefordert = false;
+    AnsiString leCallbookThreadangefordertcall_, leCallbookThreadangefordertdxcc, leCallbookThreadangefordertdatum;
+    bool leCallbookThreadangefordertqsovonexterneadifoderFotobox = false, leCallbookThreadangefordertautocbook = false;
+    String alt_webbrowser_call;
+    bool qrz_isteingeloggt = false;
+    bool IsTopAlarm = false;
+    TTimer* TimerChat = nullptr;
+    TPanel* panelChatLeiste = nullptr;
+    TEdit* eChatnachricht = nullptr;
+    TButton* btnChatLoeschen = nullptr;
+
+    // --- activation of the panes, close, hide and destroy
+    void ActivateFenster(enumLEFenster f, bool mouseover, bool lockwin);
+    // Gives c the focus through the scale form, only while the window is built and active.
+    void LEActiveControl(TWinControl* c);
+    bool SchliesseOffeneAuswahl();
+    void FormActivate(TObject* Sender);
+    void FormKeyUp(TObject* Sender, Word& Key, TShiftState Shift);
+    void FormCloseQuery(TObject* Sender, bool& CanClose);
+    void FormClose(TObject* Sender, TCloseAction& Action);
+    void DoFormCloseOderHide();
+    void PreFormDestroy();
+    void TimerMousePosTimer(TObject* Sender);
+    // Switches off every timer owned by c, walking its owned components.
+    static void StoppeAlleTimer(TComponent* c);
+    enumLEFenster activatedFenster = efNone, lastactivatedFenster = efNone;
+    struct TTeilfensterZustand {
+        bool aktiv = false, selektiert = false, mouseover = false, gemalt = false;
+    };
+    std::array<TTeilfensterZustand, 13> LayoutTeilfensterZustand{};
+    bool anfasserda = false, LogReduziertAnzeigen = false, PreFormDestroyGelaufen = false;
+    Integer CloseOderHideLaeufe = 0;  // runs of DoFormCloseOderHide
+    TTimer* TimerMousePos = nullptr;
+    // The DX-alarm window's two panels, and the small-window buttons of map, satellite and cluster
+    // (made by the panes that own them; none: absent).
+    TPanel *panelTopAlarmLog = nullptr, *panelTopAlarmStat = nullptr;
+    TSpeedButton *btnLEKarteKlein = nullptr, *btnLESatKlein = nullptr, *btnLEClusterklein = nullptr;
+
+    // --- the right-hand panel
+    void Einstellungen3strichClick(TObject* Sender);
+    void OeffneFarbeinstellungen();
+    void AktualisiereRechts();
+    void DoFormInitRechtsCtrl() override;
+    void DoFormSpeichereRechtsCtrl(bool onclose_oder_neuaufbau) override;
+    void AktualisiereListenVonRechts(bool mitSpalten, bool mitUpdate);
+    void AktualisiereClusterVonRechts(bool liste, bool karte, bool statistik);
+    void AktualisiereStatTabVonRechts();
+    void AktualisiereKarteVonRechts();
+    void AktualisiereSatKarteVonRechts();
+    void AktualisiereEingabeVonRechts(Byte stufe);
+    void SetzeFeldEnabled(TControl* feld, bool enabled);
+    // The second start step: the right-hand panel, the side function asked by the module, the
+    // hover tracking of the new layout.
+    void StartSchritt2();
+    // The side function asked by the module, run once after the start.
+    void OeffneRechtsNachStart();
+    void DoNebenFkt();
+    enumNebenFkt eNebenFkt = static_cast<enumNebenFkt>(0);
+    String sNebenFktParam;
+    bool aktualisiererechts_ueberspringen = false;
+    TTimer *TimerRechts = nullptr, *TimerEntsperren = nullptr;
+    std::unique_ptr<TLogeingamControlRechtsCtrl> LEControlRechtsCtrl;  // with the right-hand panel switch
+    // The window as its right-hand panel sees it.
+    ILogEingabeRechts* RechtsFenster() const { return rechtsFenster_.get(); }
+
+    // --- zoom, DPI and the button bar
+    using TqkForm::Wert2ScreenX;
+    TqkForm* GetSkalForm() override;
+    void AnpassungNachZoom(bool erzwingen) override;
+    void DoFormBeforeMonitorDpiChanged(TObject* Sender, Integer OldDpi, Integer NewDpi) override;
+    void DoFormAfterMonitorDpiChanged(TObject* Sender, Integer OldDpi, Integer NewDpi) override;
+    void panelButtonsResize();
+    // The layout object lays the entry out again; false when the window has none.
+    bool LayoutAnpassen();
+    bool inButtonsResize = false;
+    Integer ButtonsRand = 0;  // the margin of the buttons the bar used last (16, 12, 8; 24, 18, 12)
+    Integer ZoomLaeufe = 0;  // adjustments AnpassungNachZoom ran
+    TPanel *panelbuttonskv4links = nullptr, *panelLCall = nullptr, *panelSchriftgroesse = nullptr;
+    TButton *btnLEHilfe = nullptr, *btnLESat = nullptr, *btnLEStats = nullptr, *btnLECallbook = nullptr;
+    TButton *btnLENotiz = nullptr, *btnLogvorgabe = nullptr, *btnSchriftgross = nullptr, *btnSchriftklein = nullptr;
+
+    // --- layout, colour and font switching
+    // The layout menu items (std, paper, express), "Beenden" (quit the express operation) and
+    // "zur Standard-QSO-Eingabe"; `grund` names the switch for the CAT protocol.
+    enum enumLayoutBefehl : Byte { eLBStd, eLBPapier, eLBXPress, eLBBeenden, eLBZurStandard, eLBCombo };
+    void LayoutUmschaltung(enumLayoutBefehl befehl, Integer comboItem = -1);
+    void FarbschemaCombo(const String& schema);
+    void FarbschemaUmschalten(const String& schema);
+    // "A" larger (true) or smaller: steps the main logbook's entry scale by 1.1.
+    void SchriftStufe(bool groesser);
+    void btnSchrifteinstellungClick(TObject* Sender);
+    void menSchalterausblendenClick(TObject* Sender);
+    void menSchaltereinblendenClick(TObject* Sender);
+    // The splitter grips of the lower panes on or off.
+    void menAnfasserClick(TObject* Sender);
+    // The locator calculator: in the new layout on its animated panel below the locator field (a
+    // second click closes it), else as the look-up object's own window.
+    void btnKalklocClick(TObject* Sender);
+    void KalklocUebernahme();
+    TqkPanel* panelAnimLocBerechnung = nullptr;
+    std::unique_ptr<TToolsKalklocCtrl> KalklocCtrl;
+    // --- field menus, mouse and clipboard (le_feldmenues.cpp)
+    TPopupMenu* menueFeld = nullptr;
+    TMenuItem *menueitemFeldZurueck = nullptr, *menueitemFeldKopieren = nullptr, *Ausschneiden1 = nullptr,
+              *Einfgen1 = nullptr, *Rckgngig1 = nullptr, *EintragausListeholen1 = nullptr,
+              *MenueHolenDeaktivieren = nullptr, *Eintragbehalten1 = nullptr, *menueitemFeldAuto = nullptr,
+              *menueitemFeldEntfernen = nullptr, *menueitemFeldHinzu = nullptr, *MenueHolenReihenfolge = nullptr,
+              *Feldtauschen1 = nullptr;
+    // Set by the key handler when a key may press a button's accelerator.
+    bool LEAccChar = false;
+    bool InNameChange = false, InQTHChange = false;
+    TWndMethod OldWindowProc;
+    void ecallMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, Integer X, Integer Y);
+    void MenueHolenDeaktivierenClick(TObject* Sender);
+    void Felddeaktivieren1Click(TObject* Sender);
+    void Eintragbehalten1Click(TObject* Sender);
+    void EintragausListeholen1Click(TObject* Sender);
+    void menueitemFeldAutoClick(TObject* Sender);
+    void Kopieren1Click(TObject* Sender);
+    void Ausschneiden1Click(TObject* Sender);
+    void Einfgen1Click(TObject* Sender);
+    void Rckgngig1Click(TObject* Sender);
+    void menueitemFeldEntfernenClick(TObject* Sender);
+    void menueitemFeldHinzuClick(TObject* Sender);
+    void MenueHolenReihenfolgeClick(TObject* Sender);
+    void Feldtauschen1Click(TObject* Sender);
+    // Gives a menu item the window's owner drawing.
+    void MenueEintragGezeichnet(TMenuItem* item);
+    void setAutoselect(TEdit* e);
+    void LEWndProc(TMessage& Message);
+    void enameChange(TObject* Sender);
+    void eqthChange(TObject* Sender);
+    void lecallMouseEnter(TObject* Sender);
+    void lecallMouseLeave(TObject* Sender);
+    void ecallMouseEnter(TObject* Sender);
+    void ecallMouseLeave(TObject* Sender);
+    void Reseteffekte();
+    // The word of a text around a 0-based cursor position (blank and comma separate words).
+    static String WortAnPosition(const String& text, Integer pos);
+    // The field of the number in the menu's Tag: the layout's, or else the window's own.
+    TWinControl* FeldZuNummer(Integer nr);
+
+    // --- QSL popups and QSL picture button (le_qslpopup.cpp)
+    TPopupMenu *popupeingang = nullptr, *popupausgang = nullptr;
+    TSpeedButton *btnqslrExecute = nullptr, *btnqslsExecute = nullptr;
+    TButton* btnqslfoto = nullptr;
+    AnsiString alt_updateqslbutton_call, alt_updateqslbutton_datum, alt_updateqslbutton_freq,
+        alt_updateqslbutton_mode, alt_updateqslbutton_zeit;
+    bool alt_updateqslbutton_da = false;
+    Integer QSLFotoSuchen = 0;  // picture searches run
+    void InitPopupEingang();
+    void InitPopupAusgang();
+    void btnqslrclick(TObject* Sender);
+    void btnqslsclick(TObject* Sender);
+    void popupeingangitemClick(TObject* Sender);
+    void popupausgangitemClick(TObject* Sender);
+    void SetzeQSLrZeichen();
+    void SetzeQSLsZeichen();
+    void UpdateQSLButton();
+
+    // --- express, contest and export menu (le_express_menue.cpp)
+    TButton* btnContestbetrieb = nullptr;
+    TPopupMenu* PopupContest = nullptr;
+    TButton *btnContestF7 = nullptr, *btnContestF8 = nullptr, *btnContestF9 = nullptr;
+    AnsiString _letempremarks;
+    void MenuItemOptionenXpressAktivierenClick(TObject* Sender);
+    void MenuItemOptionenXpressVorgabenClick(TObject* Sender);
+    void Contestdrucken1Click(TObject* Sender);
+    // The name of the running express operation: its remark, or the remarks of the entry's QSO.
+    String ContestName();
+    void XPressExportClick(Byte ziel);
+    // The RST-sent text after the default report (report and suffix) changed to that of `neu`; a
+    // serial number in the text is kept, or becomes the logbook's last one when that is above 0.
+    static String RSTNachVorgabeText(const String& ersts, const TLogVorgabe& neu, Integer letztelfdnr);
+
+    // --- web browser panes (le_webpanes.cpp)
+    TqkWebbrowSystem *qkWebbrowHaupt1 = nullptr, *qkWebbrowHaupt2 = nullptr;
+    TButton* btnexterneCallDaten_ = nullptr;
+    TPopupMenu* popupcb = nullptr;
+    Integer WebQuelleGezeigt = 0;  // the source shown last by the page sequence
+    void ShowWebbrowserhaupt(Integer k);
+    // Argument: 0 none, 1 national list, 2 QRZ (the page of that kind has completed).
+    void showNaechsterWebbrowserHaupt(Byte ab);
+    // The address of a source for the call field's call; empty when nothing is to be shown.
+    String WebAdresse(Integer k, bool fuerSystembrowser);
+    static bool IstNationaleListe(const String& adresse);
+    void btnexterneCallDatenClick(TObject* Sender);
+    void onCBonClick(TObject* Sender);
+
+    // --- side panes (le_seitenpanes.cpp)
+    TLabel *llandinfo1 = nullptr, *llandinfo6 = nullptr, *llandinfo8 = nullptr, *llandinfo9 = nullptr,
+           *llandinfo10 = nullptr, *llandinfo11 = nullptr;
+    TButton* btnLELandinfo2 = nullptr;
+    // Takes a spot over from a line of the small cluster list (or, vonApp, from the companion app).
+    void ClusterUebernahme(const String& zeile, bool vonApp);
+    void TetherUebernahmeCluster(const String& s);
+    void UpdateLandinfo();
+    // Alt+F2: the end time becomes the current UTC time.
+    void SetzeEndzeit();
+
+    // --- options bar and device menus (le_optionen.cpp)
+    TPanel* panelOptionenLeiste = nullptr;
+    TPopupMenu *PopupOptionenCat = nullptr, *PopupOptionenGPS = nullptr, *PopupOptionenRotor = nullptr,
+               *PopupOptionenWeb = nullptr, *popupOptionenKeyer = nullptr, *PopupOptionenExternADIF = nullptr;
+    std::array<TMenuItem*, 4> MenuItemOptionencat{};
+    std::array<TMenuItem*, 4> MenuItemOptionenWebeinaus_{};  // sources 2 to 5
+    std::array<TMenuItem*, 6> MenuItemOptionenExternADIF_{};
+    TMenuItem *MenuItemOptionenWebeinaus = nullptr, *MenuItemOptionenExternADIFLogSperren = nullptr,
+              *MenuItemOptionenExternADIFStationCall = nullptr;
+    TEdit* eOptionenLeisteRotor = nullptr;
+    TTimer *timeroptionenleiste = nullptr, *TimerGPS = nullptr, *TimerRotor = nullptr;
+    void WebQuelleUmschalten(Integer quelle);
+    void MenuItemOptionenWebeinausClick(TObject* Sender);
+    void MenuItemOptionenExternADIFLogSperrenClick(TObject* Sender);
+    void AnpassungSchalterOptionenleiste(bool lesesetup);
+    void TimerCATTimer(TObject* Sender);
+    TMenuItem* GetMenuItemOptionenCat(Integer n);
+    TMenuItem* GetMenuItemOptionenExternADIF(Integer n);
+    // WM_APP+507 with lParam lp to every form.
+    void MeldeRechtsAktualisieren(Int64 lp);
+
+    // --- CW keyer bar (le_cwtasten.cpp)
+    TPanel* panelButtonsC = nullptr;
+    std::array<TSpeedButton*, 11> btnkeyerf{};
+    TButton *btnCWTexte = nullptr, *btnCWClose = nullptr;
+    TLabel *lCWSpeed = nullptr, *lcwleertaste = nullptr;
+    String altcwcall, altcwrst;
+    void InitKeyerButtons();
+    void AktualisiereCWKeyer();
+    void DoCW(Integer taste);
+    void CWSpeed(bool hoch);
+    void btnCWTexteClick(TObject* Sender);
+    // Splits the report-sent text into report and number (no split of a plain number in express mode).
+    static void TeileRST(const String& text, bool express, String& rst, String& nr);
+
 private:
     void BaueFenster();
+    // The menus, popups, panes, options bar and keyer bar of the window.
+    void BaueZusatz();
     void EntryFieldsInQSO();
     void BeamUndEntfernung();
     TdbQSO* neuesQSO();
@@ -291,4 +552,11 @@ private:
     std::array<TLETab, kLEMaxTabs> tabs_;
     bool gebaut_ = false;
     Integer altTab_ = 0;
+    std::array<std::unique_ptr<TLETeil>, eLETeilAnzahl> teile_;
+    std::unique_ptr<ILogEingabeRechts> rechtsFenster_;
+    void BaueTeilfenster();
+    void BaueNachrichten();
 };
+
+// The view of an entry window its right-hand panel reads (le_rechts_fenster.cpp).
+std::unique_ptr<ILogEingabeRechts> ErstelleLERechtsFenster(TLogEingabeAM& w);

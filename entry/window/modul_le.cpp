@@ -2,12 +2,15 @@
 
 #include "core/facade/program_facade.h"
 #include "core/settings/setups.h"
+#include "entry/window/le_threads.h"
 #include "foundation/dictionary.h"
 #include "foundation/lifetime.h"
 #include "foundation/message_boxes.h"
 #include "foundation/screen_service.h"
+#include "foundation/ssobject.h"
 #include "platform/rtl/sysutils.h"
 #include "tables/projects/project.h"
+#include "tables/ref/protocol_service.h"
 #include "tables/projects/project_list.h"
 
 TKVModulLEFkt* oKVModulLEFkt = nullptr;
@@ -24,10 +27,21 @@ void Trace(const String& s, Integer einaus) {
 TKVModulLEFkt::~TKVModulLEFkt() { entferne(); }
 
 void TKVModulLEFkt::entferne() {
-    delete kvlogeingabeam;
-    kvlogeingabeam = nullptr;
-    delete LogeingabeForm;
-    LogeingabeForm = nullptr;
+    // The threads end before the windows and their tables go; each thread clears its own reference.
+    for (TLogEingabeAM* w : {kvlogeingabeam, LogeingabeForm})
+        if (w) w->BeendeLEThreads();
+    if (!WarteAufLEThreads(3000) && oProtSS) oProtSS->ssProt(u"LE threads still running after 3000 ms");
+    for (TLogEingabeAM** w : {&kvlogeingabeam, &LogeingabeForm}) {
+        if (!*w) continue;
+        TLogEingabeAM* f = *w;
+        *w = nullptr;
+        try {
+            f->PreFormDestroy();
+        } catch (const Exception&) {
+            ProtokolliereAusnahme(u"TKVModulLEFkt.PreFormDestroy");
+        }
+        delete f;
+    }
 }
 
 bool TKVModulLEFkt::veraltetKlein(TdbProject* p, enumShowLogWas was) const {
@@ -163,7 +177,9 @@ bool TKVModulLEFkt::HideHaupttabPrim() {
     try {
         if (kvlogeingabeam->aktiv || (oProgrammFkt && oProgrammFkt->SichtbarInHauptwin(kvlogeingabeam->paneluntenalle))) {
             Trace(u"TKVModulLEFkt.HideHaupttab in", 1);
+            if (kvlogeingabeam->aktiv) kvlogeingabeam->DoFormCloseOderHide();
             kvlogeingabeam->aktiv = false;
+            kvlogeingabeam->BeendeLEThreads();
             if (oProgrammFkt) oProgrammFkt->SetSichtbarInHauptwin(kvlogeingabeam->paneluntenalle, false, true);
             Trace(u"TKVModulLEFkt.HideHaupttab out", 2);
             r = true;
@@ -179,16 +195,18 @@ bool TKVModulLEFkt::HideHaupttabPrim() {
 
 void TKVModulLEFkt::CheckSaveQSO() {
     if (!SichtbarAufHaupttab()) return;
-    TLogEingabeAM& w = *kvlogeingabeam;
+    FrageQSOSpeichern(*kvlogeingabeam, Uebersetze(u"Farblayoutwechsel"),
+                      Uebersetze(u"Beim Wechsel des Farbschemas wird das QSO-Eingabefenster geschlossen und neu "
+                                 u"geöffnet. Damit Eingaben nicht verloren gehen, sollte das aktuelle QSO gespeichert "
+                                 u"werden."));
+}
+
+void TKVModulLEFkt::FrageQSOSpeichern(TLogEingabeAM& w, const String& titel, const String& text) {
     bool etwas = !Trim(w.Felder.ecall->Text()).empty();
     for (Integer i = 0; !etwas && w.TabAnzahl() > 1 && i < w.TabAnzahl(); ++i)
         etwas = w.Tab(i).dbQSOLE && !Trim(w.Tab(i).dbQSOLE->LbGet(2)).empty();
     if (!etwas) return;
-    if (Messages().qkJaNeinFrage(Uebersetze(u"Farblayoutwechsel"), Uebersetze(u"QSO speichern?"),
-                                 Uebersetze(u"Beim Wechsel des Farbschemas wird das QSO-Eingabefenster geschlossen und neu "
-                                            u"geöffnet. Damit Eingaben nicht verloren gehen, sollte das aktuelle QSO gespeichert "
-                                            u"werden."),
-                                 true)) {
+    if (Messages().qkJaNeinFrage(titel, Uebersetze(u"QSO speichern?"), text, true)) {
         w.EditorInQSO();
         w.SpeichernAlle();
     }
@@ -197,7 +215,14 @@ void TKVModulLEFkt::CheckSaveQSO() {
 void TKVModulLEFkt::EntfernePreloads() { entferne(); }
 
 Integer TKVModulLEFkt::Zeige(const TKVModulAufruf& a) {
-    if (a.f == eHauptFkt_ShowHaupt) ZeigeAufHaupttab(eShowZuvuzev, a.logbuch);
+    if (a.f == eHauptFkt_ShowHaupt) {
+        ZeigeAufHaupttab(eShowZuvuzev, a.logbuch);
+        // The side function runs once in the window's second start step.
+        if (kvlogeingabeam && a.ff != eNebenFkt_None) {
+            kvlogeingabeam->eNebenFkt = a.ff;
+            kvlogeingabeam->sNebenFktParam = a.s;
+        }
+    }
     return 0;
 }
 

@@ -38,6 +38,8 @@ public:
     // Asks whether to save a QSO being typed and saves every tab on Yes (before the entry is
     // rebuilt).
     void CheckSaveQSO();
+    // Asks "QSO speichern?" when a QSO is being typed on any tab of w and saves every tab on Yes.
+    static void FrageQSOSpeichern(TLogEingabeAM& w, const String& titel, const String& text);
     void EntfernePreloads() override;
 
     // --- the dispatcher's interface

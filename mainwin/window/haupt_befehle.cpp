@@ -137,31 +137,6 @@ void TkvHauptWin::menueExtrasBackupClick(TObject*) {
     }
 }
 
-void TkvHauptWin::menueExtrasSynchronisationClick(TObject*) {
-    Trace(u"TkvHauptWin.menueExtrasSynchronisationClick in", 1);
-    if (!hideall_(true, false)) return;
-    bool warGestoppt = false, egal = false, zuvuzev = false;
-    StoppeHintergrundAktivitaeten(true, warGestoppt);
-    try {
-        if (HauptfensterHooks().ClusterClose) HauptfensterHooks().ClusterClose();
-        EntferneAlleDateien(zuvuzev, false);
-        try {
-            if (const auto& f = HauptBefehleHooks().Synchronisation) f(this);
-        } catch (...) {
-            // The synchronisation window reports its own failures; the tables open again below.
-            ProtokolliereAusnahme(u"TkvHauptWin.menueExtrasSynchronisationClick");
-        }
-    } catch (...) {
-        ProtokolliereAusnahme(u"TkvHauptWin.menueExtrasSynchronisationClick");
-    }
-    // The address chosen in the synchronisation window survives the reload of the settings.
-    const String ip = oSetups ? oSetups->getExtern()->Web.SynchronisationIP : String();
-    InitAlleDateien(true, true, zuvuzev, true, false);
-    if (oSetups) oSetups->getExtern()->Web.SynchronisationIP = ip;
-    AnpassungStartBildschirm(true);
-    StoppeHintergrundAktivitaeten(warGestoppt, egal);
-    Trace(u"TkvHauptWin.menueExtrasSynchronisationClick out", 2);
-}
 
 void TkvHauptWin::menueExtrasEQSLClick(TObject*) {
     try {
@@ -203,7 +178,10 @@ void TkvHauptWin::TimerFernwartungTimer(TObject*) {
         const String datei = IncludeTrailingPathDelimiter(oSetups->getDirs()->DirTemp) + kFernwartungProgramm;
         if (FileExists(datei)) DeleteFile(datei);
     }
-    if (const auto& f = HauptBefehleHooks().Bewertung) f();
+    if (const auto& f = HauptBefehleHooks().Bewertung)
+        f();
+    else
+        FernwartungBewerten();
 }
 
 void TkvHauptWin::ZeigeKarte(const String& stichwort) {

@@ -13,6 +13,7 @@
 #include "foundation/modules.h"
 #include "foundation/screen_service.h"
 #include "foundation/ssobject.h"
+#include "mainwin/window/haupt_rechts.h"
 #include "mainwin/window/modul_dispatcher.h"
 #include "mainwin/window/program_messages.h"
 #include "platform/rtl/classes.h"
@@ -240,9 +241,13 @@ void TkvHauptWin::BaueOberflaeche() {
     // The lock of the module commands ends with its first tick.
     timertoolbar = timer(u"timertoolbar", 500, [this] { timertoolbar->SetEnabled(false); });
     startfenstertimer = timer(u"startfenstertimer", 1000, [this] { startfenstertimerTimer(startfenstertimer); });
-    TimerAktualisiereRechts = timer(u"TimerAktualisiereRechts", 100, [this] { TimerAktualisiereRechts->SetEnabled(false); });
+    TimerAktualisiereRechts = timer(u"TimerAktualisiereRechts", 100, [this] {
+        TimerAktualisiereRechts->SetEnabled(false);
+        AktualisiereRechts();
+    });
     timerPreloadsKVHaupt_ = timer(u"timerPreloadsKVHaupt", 100, [this] { timerPreloadsKVHauptTimer(timerPreloadsKVHaupt_); });
     TimerFormresize = timer(u"TimerFormresize", 100, [this] { TimerFormresizeTimer(TimerFormresize); });
+    BaueErweiterung();
     TimerFernwartung_ = timer(u"TimerFernwartung", 10000, [this] { TimerFernwartungTimer(TimerFernwartung_); });
 }
 
@@ -274,6 +279,7 @@ void TkvHauptWin::timerPreloadsKVHauptTimer(TObject*) {
                 if (!mitEditor && !hotimportgestartet_) {
                     hotimportgestartet_ = true;
                     StarteHotImport();
+                    TestIconImport();
                     if (g_hooks.StarteTethering) g_hooks.StarteTethering();
                 } else if (mitEditor) {
                     Trace(u"TkvHauptWin.timerPreloadsKVHauptTimer WM_LEOEFFNEN");
@@ -531,6 +537,8 @@ void TkvHauptWin::DoOnFormCreate() {
     if (oSetups) MenuItemWebQSOFortschrittImmer->SetChecked(!oSetups->getWeitere()->WebQSO_FensterVerbergen);
     Trace(u"TkvHauptWin.DoOnFormCreate 11");
     if (KV7(eKV7FktStartfenster)) start(3, 0);
+    ZoomGrenzenPruefen();
+    ErzeugeHauptControlRechtsCtrl();
     Trace(u"TkvHauptWin.DoOnFormCreate out", 2);
 }
 
@@ -736,6 +744,7 @@ void TkvHauptWin::startfenstertimerTimer(TObject*) {
         const bool mitEditor = oSetups && oSetups->getAnimation()->StartmitEditor;
         if (mitEditor) {
             StarteHotImport();
+            TestIconImport();
             if (!zustimmung()) {
                 Beende(1);
                 return;
@@ -865,6 +874,11 @@ void TkvHauptWin::setVisibleP(TWinControl* c, bool visible, TTabSheet* ts, bool 
     if (!c) return;
     if (visible) {
         panelStart->SetVisible(false);
+        // The intro picture gives way to the window it stood for.
+        if (pVorschaltbild && c != pVorschaltbild && sichtbarAufHaupttab_ == pVorschaltbild) {
+            pVorschaltbild->SetVisible(false);
+            pVorschaltbild->SetParent(tabweitere_);
+        }
         c->SetParent(tabaktuell);
         c->SetAlign(alClient);
         if (setzevisible) c->SetVisible(true);
@@ -934,10 +948,6 @@ void TkvHauptWin::VersteckeStartbildschirm() {
     EnableHauptmenueItemStartseite(true);
 }
 
-void TkvHauptWin::StarteHotImport() {
-    if (g_hooks.StarteHotImport) g_hooks.StarteHotImport();
-}
-
 void TkvHauptWin::ReinitProjectUndQSO() {
     if (oKVModulHauptFkt)
         if (auto* log = oKVModulHauptFkt->ModulAls<TKVModulLogBasis>(eHauptModul_Log)) log->ReinitProjectUndQSO();
@@ -988,6 +998,12 @@ void TkvHauptWin::WMZeigeContestbrow_(TMessage& m) {
 void TkvHauptWin::WMLENeuOeffnen_(TMessage&) {
     Trace(u"TkvHauptWin.WMLENeuOeffnen in", 1);
     try {
+        // The layout the entry's switch chose goes into the active logbook before it reopens.
+        if (oProjecte && oProgrammFkt)
+            if (TdbProject* p = Projecte().getAktProject()) {
+                p->setaktlbmode(oProgrammFkt->nextaktlbmode);
+                p->Change(eDBChangeStd, u"WMLENeuOeffnen");
+            }
         if (KV7(eKV7FktAllg)) {
             delete hauptmenue__;
             hauptmenue__ = nullptr;

@@ -9,11 +9,13 @@
 #include "mainwin/window/haupt_modul.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/extctrls.h"
+#include "platform/vcl/buttons.h"
 #include "platform/vcl/stdctrls.h"
 #include "ui/widgets/qk_form.h"
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class Tssobject;
 class TdbProject;
@@ -23,6 +25,7 @@ class TActionManager;
 class TActionClientItem;
 class TPopupMenu;
 class TMenuItem;
+class TKVHauptwinControlRechtsCtrl;
 class TqkPaintPanel;
 class TPaintBox;
 class TSplitView;
@@ -57,8 +60,7 @@ struct THauptfensterHooks {
     std::function<bool()> CallCloudAnThread;
     // The cloud-cluster query flag (online services): answers it and clears it.
     std::function<bool()> ClusterCloudAbfrage;
-    // Hot import and app tethering at start (hot import part).
-    std::function<void()> StarteHotImport;
+    // App tethering at start (online services).
     std::function<void()> StarteTethering;
     // The weekday backup after all tables closed (backup part).
     std::function<void()> AutoBackup;
@@ -186,7 +188,7 @@ public:
     TCustomForm* Form() override { return this; }
     TKVHauptWinFelder& Felder() override { return felder_; }
     IKVHauptControlLayout* KVHauptControlLayout() override { return nullptr; }
-    IRechtsCtrlBasis* RechtsCtrl() override { return nullptr; }
+    IRechtsCtrlBasis* RechtsCtrl() override { return TqkForm::RechtsCtrl(); }
     IKVBtnWebQSO* btnWebQSO() override { return nullptr; }
     TControl* StatusPanel() override { return nullptr; }
     TMainMenu*& hauptmenue_() override { return hauptmenue__; }
@@ -210,13 +212,13 @@ public:
     void FormResize() override;
     void pUntergrundResize() override {}
     void TimerrepainttitlebarpanelTimer() override;
-    void menFarbschemaKontrastVerstaerkungClick() override {}
+    void menFarbschemaKontrastVerstaerkungClick() override;
     TWinControl* getVisibleP() override;
     bool isVisibleP(TWinControl* c) override;
     void setVisibleP(TWinControl* c, bool visible, TTabSheet* ts, bool setzevisible) override;
     bool hideall_(bool mitStartbildschirm, bool doppeltloeschen) override;
     void SetHauptLinksVisible(Byte wert, bool hauptseite) override;
-    void AnpassungNachZoom(bool erzwingen) override { TqkForm::AnpassungNachZoom(erzwingen); }
+    void AnpassungNachZoom(bool erzwingen) override;
     void SchliesseRechtsCtrl() override { TqkForm::SchliesseRechtsCtrl(); }
     void AnpassungPixelsPerInch(TWinControl*) override {}
     void KorrekturSpeedButtons(TWinControl*) override {}
@@ -230,18 +232,19 @@ public:
     void ReinitProjectUndQSO() override;
     void UpdateProjectName() override;
     void CatUmschaltung(Byte trx, bool manuell) override;
-    void ErsatzMenueDaten(const String&, TColor&, Integer&, Integer&, TPicture*, Integer) override {}
-    void SetVorschaltbild(const String&, enumPaintPanelMuster, enumThemaMusterID) override {}
+    void ErsatzMenueDaten(const String& s, TColor& color, Integer& menueGradienttop, Integer& mheight, TPicture* image,
+                          Integer id) override;
+    void SetVorschaltbild(const String& caption, enumPaintPanelMuster m, enumThemaMusterID t) override;
     void ZeigeWebQSOFertig(const String&, const String&, const String&, const String&, const String&) override {}
     void ZeigeExternADIFFertig(const String&) override {}
-    void SendeSuchabfrage(Integer, const String&, const String&) override {}
-    void HauptwinFkt(enumNebenFkt, const String&) override {}
-    String NebenFunktionen() override { return {}; }
-    String NebenKeywords() override { return {}; }
-    void AnpassungNachZoomVorab() override {}
-    void CheckAction(const String&, bool) override {}
+    void SendeSuchabfrage(Integer browid, const String& suchbegriff, const String& sql) override;
+    void HauptwinFkt(enumNebenFkt ff, const String& s) override;
+    String NebenFunktionen() override;
+    String NebenKeywords() override;
+    void AnpassungNachZoomVorab() override;
+    void CheckAction(const String& s, bool c) override;
     bool NeueVersionAngezeigt() override { return false; }
-    void OeffneRechtsWeb() override {}
+    void OeffneRechtsWeb() override;
 
     // ---- custom title bar (haupt_titelleiste.cpp): a panel over the menu bar with the title
     // picture, the release and clock texts and the zoom and contrast buttons.
@@ -333,6 +336,8 @@ public:
     std::unique_ptr<TFortschrittWinCtrl> FortschrittExportWinCtrl;
     // Watches the remote-maintenance program the window started; its end brings the rating.
     void FernwartungBeobachten(std::unique_ptr<kv::sys::TProzessWache> wache);
+    // The rating window after remote maintenance.
+    void FernwartungBewerten();
     void TimerFernwartungTimer(TObject* Sender);
     TTimer* TimerFernwartung_ = nullptr;
     std::unique_ptr<kv::sys::TProzessWache> fernwartung;
@@ -390,6 +395,70 @@ public:
     // The progress window "Warte auf Programmende" while a statistics window still computes.
     std::unique_ptr<TFortschrittWinCtrl> CloseMeldungCtrl;
 
+
+    // ---- zoom, contrast and colour schemes (haupt_zoom.cpp)
+    // The effective zoom: 100 design units in pixels times PageSkal / 100, halves to even.
+    Integer AktZoomProzent();
+    void ZoomSchritt(bool hoch);
+    // Keeps the effective zoom between 100 and 400.
+    void ZoomGrenzenPruefen();
+    void ltitlebarzoomminusClick(TObject* Sender);
+    void ltitlebarzoomplusClick(TObject* Sender);
+    void ltitlebarzoomkontrastClick(TObject* Sender);
+    // Sets up the colour-scheme popup's entries as it opens.
+    void BereitePopupFarbschema();
+    // The scheme switch; code 0 Bunt, 1 Dunkel, 2 Kontrast, 3 Klassisch, 4 Nacht (KV6), 5 Win10
+    // (KV6), 6 Bunt (KV2).
+    void menFarbschemaUmschaltung(Integer code);
+    void lsqlmonitorClick(TObject* Sender);
+    void lvideoClick(TObject* Sender);
+    TLabel* lsqlmonitor = nullptr;
+    TLabel* lvideo = nullptr;
+    TPopupMenu* PopupFarbschema = nullptr;
+    TMenuItem* menFarbschemaBunt = nullptr;
+    TMenuItem* menFarbschemaDunkel = nullptr;
+    TMenuItem* menFarbschemaKontrast = nullptr;
+    TMenuItem* menFarbschemaKV6 = nullptr;
+    TMenuItem* menFarbschemaBuntKV6 = nullptr;
+    TMenuItem* menFarbschemaNachtKV6 = nullptr;
+    TMenuItem* menFarbschemaKontrastKV6 = nullptr;
+    TMenuItem* menFarbschemaKV2 = nullptr;
+    TMenuItem* menFarbschemaHimmelblauLE = nullptr;
+    TMenuItem* menFarbschemaWeissLE = nullptr;
+    TMenuItem* menFarbschemaTrennerLE = nullptr;
+    TMenuItem* menFarbschemaKontrastVerstaerkung = nullptr;
+    TMenuItem* menFarbschemaEinstellungen = nullptr;
+
+    // ---- the start page's right-hand panel (haupt_rechts.cpp)
+    void ErzeugeHauptControlRechtsCtrl();
+    void FreigebenHauptControlRechtsCtrl();
+    void DoFormInitRechtsCtrl() override;
+    void DoFormSpeichereRechtsCtrl(bool onclose_oder_neuaufbau) override;
+    void AktualisiereRechts();
+    std::unique_ptr<TKVHauptwinControlRechtsCtrl> HauptControlRechtsCtrl;
+
+    // ---- hot import, app tethering, synchronisation (haupt_hotimport.cpp)
+    void TestIconImport();
+    void TimerHotimportTimer(TObject* Sender);
+    // A resource received from the app (index as in the profile's list) with its value.
+    void TetherResourceReceived(Integer index, const String& wert);
+    // The resource names of the app profile (the synchronisation prefixes some with "c").
+    std::vector<String> TetherResourcen;
+    AnsiString HotImportName;
+    TTimer* TimerHotimport = nullptr;
+    bool synchronisationOffen = false;
+    // The command-line arguments of the program (the first names a file for the icon import).
+    std::vector<String> Aufrufargumente;
+
+    // ---- function search, what-is-new, remote maintenance, backup choice (haupt_funktionen.cpp)
+    void MenueHilfeFernwartungClick(TObject* Sender);
+    // The backup choice with background work stopped.
+    void ZeigeBackupWahl();
+    // The intro picture that module windows show on the main tab while they are being built.
+    TqkPaintPanel* pVorschaltbild = nullptr;
+    TPanel* pVorschaltbildTitel = nullptr;
+    TLabel* lVorschaltbildTitel = nullptr;
+
 protected:
     void Resize() override;
 
@@ -399,6 +468,8 @@ private:
     void Beende(int code);
     void BaueOberflaeche();
     void BaueWebQSOMenue();
+    // The title-bar zoom controls, the scheme popup and the timers of the later parts.
+    void BaueErweiterung();
     // A module takes the main tab: the start screen goes, "Startseite" becomes usable.
     void VersteckeStartbildschirm();
     void UhrUndTitel();

@@ -719,6 +719,7 @@ void TkvHauptWin::zeittimerTimer(TObject*) {
         TitelleisteImTakt();
         if (TitleBarPanel_ && TitleBarPanel_->Visible()) TitleBarPanel_->Repaint();
         HauptmenueBarResize();
+        if (ltitlebarzoom) ltitlebarzoom->SetCaption(IntToStr(AktZoomProzent()) + u" %");
         Trace(u"KVHaupt zeittimerTimer out", 12);
     } catch (...) {
         Prot(u"KVHaupt exception Zeittimer");

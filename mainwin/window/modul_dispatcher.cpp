@@ -1,5 +1,7 @@
 #include "mainwin/window/modul_dispatcher.h"
 
+#include "mainwin/window/haupt_fenster.h"
+
 #include "core/facade/program_facade.h"
 #include "core/settings/setups.h"
 #include "foundation/dictionary.h"
@@ -357,11 +359,10 @@ bool TKVModulHauptFkt::LadeVorSuche() {
     if (!KV7(eKV7FktRechts)) return false;
     bool r = false;
     if (!tsSucheAlleEinstellungen) {
-        // The search lists of the function search are built by its own part; until then they
-        // stay empty, and they are built only once.
-        tsSucheAlleEinstellungen = std::make_unique<TStringList>();
-        tsSucheAlleFunktionen = std::make_unique<TStringList>();
-        r = true;
+        AufbauSuche();
+        r = tsSucheAlleEinstellungen != nullptr;
+        if (r)
+            if (TkvHauptWin* w = KVHauptWin()) w->AktualisiereRechts();
     }
     Trace(u"TKVModulHauptFkt.LadeVorSuche out", 2);
     return r;

@@ -43,6 +43,8 @@ public:
     void EntfernePreloads();
     // Builds the search lists once in idle time; true when it did.
     bool LadeVorSuche();
+    // The search lists of settings and functions of the whole program (built once).
+    void AufbauSuche();
     // A working window (QSO entry, label designer, contest log) is on the main tab.
     bool ArbeitAufHaupttab(enumHauptModul m) const;
 

@@ -1,10 +1,37 @@
 #include "mainwin/window/window_modules.h"
 
+#include "mainwin/window/haupt_dienste.h"
 #include "mainwin/window/haupt_befehle.h"
 #include "mainwin/window/haupt_fenster.h"
 #include "mainwin/window/modul_dispatcher.h"
 #include "mainwin/window/start_fenster.h"
+#include "core/settings/setups.h"
+#include "platform/rtl/textconv.h"
+#include "platform/sys/paths.h"
 #include "storage/storage_hooks.h"
+
+#include <fstream>
+
+namespace {
+
+// The QR-code answer as the online part gives it: the app gets "QRCodeBack" "np", otherwise the
+// answer file "qrcodeergebnis.txt" in the import folder holds "np".
+std::function<void(const String&, bool)> StandardLeseQRCode() {
+    struct TStandard {
+        void operator()(const String&, bool vonApp) const {
+            if (vonApp) {
+                if (const auto& s = HauptErweiterungHooks().TetherSenden) s(u"QRCodeBack", u"np", 1);
+                return;
+            }
+            if (!oSetups) return;
+            const String d = IncludeTrailingPathDelimiter(oSetups->getDirs()->DirImport) + u"qrcodeergebnis.txt";
+            std::ofstream(StringToUtf8(d), std::ios::binary | std::ios::trunc) << "np\r\n";
+        }
+    };
+    return TStandard{};
+}
+
+}  // namespace
 
 TModulListe MainwinWindowModule() {
     TModul m;
@@ -13,6 +40,7 @@ TModulListe MainwinWindowModule() {
     m.Start = [] {
         oKVModulHauptFkt = new TKVModulHauptFkt();
         oPreloadsFkt = new TPreloadsFkt();
+        HauptErweiterungHooks().LeseQRCode = StandardLeseQRCode();
         // While the start window shows, the storage layer reports its steps there.
         StorageHooks().Startfenster = [](const String& text, Integer pos, Integer max) {
             if (!oStartWinCtrl) return false;
@@ -22,6 +50,7 @@ TModulListe MainwinWindowModule() {
     };
     m.Ende = [] {
         StorageHooks().Startfenster = nullptr;
+        HauptErweiterungHooks() = THauptErweiterungHooks{};
         FreigebeStartfenster();
         delete oPreloadsFkt;
         oPreloadsFkt = nullptr;
@@ -30,7 +59,7 @@ TModulListe MainwinWindowModule() {
     };
     m.Lebt = [] { return oKVModulHauptFkt != nullptr || oPreloadsFkt != nullptr; };
     m.Hooks = [](THookListe& l) {
-        static_assert(sizeof(THauptfensterHooks) == 27 * kHookGroesse, "every member listed");
+        static_assert(sizeof(THauptfensterHooks) == 26 * kHookGroesse, "every member listed");
         THauptfensterHooks& h = HauptfensterHooks();
         l.Spaeter("radio devices", "THauptfensterHooks.PlayWAV", h.PlayWAV);
         l.Spaeter("radio devices", "THauptfensterHooks.Morse", h.Morse);
@@ -47,7 +76,6 @@ TModulListe MainwinWindowModule() {
         l.Spaeter("online services", "THauptfensterHooks.TetherAnThread", h.TetherAnThread);
         l.Spaeter("call-book look-ups", "THauptfensterHooks.CallCloudAnThread", h.CallCloudAnThread);
         l.Spaeter("online services", "THauptfensterHooks.ClusterCloudAbfrage", h.ClusterCloudAbfrage);
-        l.Spaeter("hot import", "THauptfensterHooks.StarteHotImport", h.StarteHotImport);
         l.Spaeter("online services", "THauptfensterHooks.StarteTethering", h.StarteTethering);
         l.Spaeter("backup", "THauptfensterHooks.AutoBackup", h.AutoBackup);
         l.Spaeter("updates", "THauptfensterHooks.StartSupportCenter", h.StartSupportCenter);
@@ -59,6 +87,43 @@ TModulListe MainwinWindowModule() {
         l.Spaeter("radio devices", "THauptfensterHooks.CatOffen", h.CatOffen);
         l.Spaeter("radio devices", "THauptfensterHooks.KeyerSendet", h.KeyerSendet);
         l.Spaeter("program start without a display", "THauptfensterHooks.ZustimmungOhneGegenueber", h.ZustimmungOhneGegenueber);
+        static_assert(sizeof(THauptErweiterungHooks) == 35 * kHookGroesse, "every member listed");
+        THauptErweiterungHooks& e = HauptErweiterungHooks();
+        l.Spaeter("start screen", "THauptErweiterungHooks.ChangeFarbschema", e.ChangeFarbschema);
+        l.Spaeter("start screen", "THauptErweiterungHooks.AnpassungFontsize", e.AnpassungFontsize);
+        l.Spaeter("start screen", "THauptErweiterungHooks.SpeicherFensterKoordinaten", e.SpeicherFensterKoordinaten);
+        l.Spaeter("start screen", "THauptErweiterungHooks.SchnellstartleisteNeu", e.SchnellstartleisteNeu);
+        l.Spaeter("start screen", "THauptErweiterungHooks.ZeigeSQLMonitor", e.ZeigeSQLMonitor);
+        l.Spaeter("start screen", "THauptErweiterungHooks.ErstelleErsatzmenueBild", e.ErstelleErsatzmenueBild);
+        l.Spaeter("start screen", "THauptErweiterungHooks.Schnellstartknoepfe", e.Schnellstartknoepfe);
+        l.Spaeter("QSO entry panes", "THauptErweiterungHooks.LECheckSaveQSO", e.LECheckSaveQSO);
+        l.Spaeter("QSO entry panes", "THauptErweiterungHooks.LESchalteFarbe", e.LESchalteFarbe);
+        l.Spaeter("QSO entry settings", "THauptErweiterungHooks.LEFarbeEingabebereich", e.LEFarbeEingabebereich);
+        l.Spaeter("QSO entry panes", "THauptErweiterungHooks.LEOeffneFarbeinstellungen", e.LEOeffneFarbeinstellungen);
+        l.Spaeter("QSO entry window", "THauptErweiterungHooks.LETetherUebernahmeCluster", e.LETetherUebernahmeCluster);
+        l.Spaeter("QSO entry panes", "THauptErweiterungHooks.LEAktualisiereVonRechts", e.LEAktualisiereVonRechts);
+        l.Spaeter("QSO entry panes", "THauptErweiterungHooks.LEAktualisiereListenVonRechts", e.LEAktualisiereListenVonRechts);
+        l.Spaeter("QSO entry panes", "THauptErweiterungHooks.LEChangebrLayout", e.LEChangebrLayout);
+        l.Spaeter("log list", "THauptErweiterungHooks.ZeigeAuswahlLogSpalten", e.ZeigeAuswahlLogSpalten);
+        l.Spaeter("log import", "THauptErweiterungHooks.DoHotImport", e.DoHotImport);
+        l.Spaeter("log import", "THauptErweiterungHooks.DoIconImport", e.DoIconImport);
+        l.Spaeter("online services", "THauptErweiterungHooks.LeseQRCode", Ersetzt(e.LeseQRCode, StandardLeseQRCode()));
+        l.Spaeter("online services", "THauptErweiterungHooks.TetherSenden", e.TetherSenden);
+        l.Spaeter("online services", "THauptErweiterungHooks.TetherClusterZustandAbgefragt", e.TetherClusterZustandAbgefragt);
+        l.Spaeter("online services", "THauptErweiterungHooks.TetherProt", e.TetherProt);
+        l.Spaeter("online services", "THauptErweiterungHooks.TetherOnReceivedAll", e.TetherOnReceivedAll);
+        l.Spaeter("online services", "THauptErweiterungHooks.TetherOnResourceReceived", e.TetherOnResourceReceived);
+        l.Spaeter("online services", "THauptErweiterungHooks.Synchronisation", e.Synchronisation);
+        l.Spaeter("online services", "THauptErweiterungHooks.EQSLBewertung", e.EQSLBewertung);
+        l.Spaeter("DX cluster engine", "THauptErweiterungHooks.ClusterIstOffen", e.ClusterIstOffen);
+        l.Spaeter("DX cluster engine", "THauptErweiterungHooks.ClusterOeffnen", e.ClusterOeffnen);
+        l.Spaeter("DX cluster engine", "THauptErweiterungHooks.ClusterSchliessen", e.ClusterSchliessen);
+        l.Spaeter("DX cluster engine", "THauptErweiterungHooks.ClusterSendeLetzte5", e.ClusterSendeLetzte5);
+        l.Spaeter("updates", "THauptErweiterungHooks.SendeSuchabfrage", e.SendeSuchabfrage);
+        l.Spaeter("backup", "THauptErweiterungHooks.DoBackupRestore", e.DoBackupRestore);
+        l.Spaeter("backup", "THauptErweiterungHooks.Autobackhinweis_Wochentage", e.Autobackhinweis_Wochentage);
+        l.Spaeter("online services", "THauptErweiterungHooks.ReadFile", e.ReadFile);
+        l.Spaeter("DX cluster, maps, labels, update, QSL, chat, contest windows", "THauptErweiterungHooks.SuchPanel", e.SuchPanel);
         static_assert(sizeof(THauptBefehleHooks) == 13 * kHookGroesse, "every member listed");
         THauptBefehleHooks& b = HauptBefehleHooks();
         l.Spaeter("log import", "THauptBefehleHooks.DoImport", b.DoImport);

@@ -313,6 +313,11 @@ bool FilterEvent(TControl* c, QObject* watched, QEvent* e) {
         }
         return own;
     }
+    case QEvent::ContextMenu:
+        // The control's own menu, or the one its right click opens, replaces the native one.
+        for (TControl* h = c; h; h = h->Parent())
+            if (TPopupMenu* m = h->PopupMenu(); m && (h == c || m->AutoPopup())) return true;
+        return false;
     case QEvent::MouseMove: {
         auto* me = static_cast<QMouseEvent*>(e);
         QPoint p = ToControl(c, watched, me->position().toPoint());

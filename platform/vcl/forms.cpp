@@ -1,5 +1,6 @@
 // Forms, the application object, the screen, context help and screenshots.
 #include "platform/vcl/forms.h"
+#include "platform/vcl/window_state.h"
 
 #include <algorithm>
 #include <vector>
@@ -322,7 +323,12 @@ void TCustomForm::SetFormStyle(TFormStyle v) {
 }
 
 void TCustomForm::SetWindowState(TWindowState v) {
+    const TWindowState alt = windowState_;
     windowState_ = v;
+    if (v != alt) {
+        Perform(WM_SYSCOMMAND, v == wsMinimized ? SC_MINIMIZE : v == wsMaximized ? SC_MAXIMIZE : SC_RESTORE, 0);
+        Perform(WM_SIZE, v == wsMinimized ? SIZE_MINIMIZED : v == wsMaximized ? SIZE_MAXIMIZED : SIZE_RESTORED, 0);
+    }
     QWidget* w = impl_->widget;
     if (!w || !w->isVisible() || parent_) return;
     if (v == wsMaximized) w->showMaximized();

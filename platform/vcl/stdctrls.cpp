@@ -241,6 +241,11 @@ void TEdit::Change() {
 }
 
 void TEdit::DefaultHandler(TMessage& Message) {
+    // WM_UNDO (0x0304): takes back the last typed change.
+    if (Message.Msg == 0x0304) {
+        widgetOf<QLineEdit>(this)->undo();
+        return;
+    }
     if (Message.Msg != EM_SETMARGINS) {
         TWinControl::DefaultHandler(Message);
         return;

@@ -203,6 +203,7 @@ void TqkBrow::ChangebrLayout(enumbrLayoutInhalt neubrLayout, Byte, Integer aid, 
         if (!c) return;
         if (c->Visible() != v) Resize();
         c->SetVisible(v);
+        if (DBListeHeaderPanel) DBListeHeaderPanel->SetVisible(v);
     };
     // The list is bound to its table again for the display of the new layout. The layout just
     // chosen is not tested against the views again: a layout without a view of its own (the short

@@ -114,6 +114,8 @@ bool TqkBrow::InitBrowser(Integer browID, TdbBase* idbFeld, Word iStKey, void* i
         if (auto* c = BrowStringGridCtrl->DBControl()) c->SetVisible(typ == eBrowTypStringgrid);
         if (auto* c = BrowDBGridCtrl->DBControl()) c->SetVisible(typ == eBrowTypDBGrid);
         if (auto* c = BrowDBListeCtrl->DBControl()) c->SetVisible(typ == eBrowTypDBliste);
+        // The data list's header belongs to its display.
+        if (DBListeHeaderPanel) DBListeHeaderPanel->SetVisible(typ == eBrowTypDBliste);
         if (BrowDBListeCtrl->Grid) BrowDBListeCtrl->Grid->SetThemaMusterID(brThemaMusterID);
         BrowListviewCtrl->SetBildText(BrowListviewCtrl->BildText, typ == eBrowTypListView);
     } catch (...) {

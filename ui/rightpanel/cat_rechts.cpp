@@ -448,16 +448,9 @@ void TCATControlRechtsCtrl::TestVerbinden(Integer Nr) {
     String strx;
     if (!EinstellungenKVCtrl->ConCat(Byte(Nr), strx)) return;
     testoffen_ = true;
-    r->EnableElementByID(IDRec.ID_Schalter_Verbinden[size_t(Nr)], false, false);
-    r->EnableElementByID(IDRec.ID_Schalter_Trennen[size_t(Nr)], true, false);
-    if (!Timercat) {
-        Timercat = std::make_unique<TTimer>(nullptr);
-        Timercat->SetEnabled(false);
-        Timercat->OnTimer = [this](TObject* o) { TimercatTimer(o); };
-    }
-    Timercat->SetInterval(Cardinal(oSetups ? oSetups->getGeraete()->CAT.CAT_Intervall : 0));
-    Timercat->SetTag(Nr);
-    Timercat->SetEnabled(true);
+    TestSchalter(*r, IDRec.ID_Schalter_Verbinden[size_t(Nr)], IDRec.ID_Schalter_Trennen[size_t(Nr)], true);
+    StarteTestTimer(Timercat, Cardinal(oSetups ? oSetups->getGeraete()->CAT.CAT_Intervall : 0), Nr,
+                    [this](TObject* o) { TimercatTimer(o); });
 }
 
 void TCATControlRechtsCtrl::TestTrennen(Integer Nr) {
@@ -465,8 +458,7 @@ void TCATControlRechtsCtrl::TestTrennen(Integer Nr) {
     if (EinstellungenKVCtrl) EinstellungenKVCtrl->DiscCat(true, Timercat.get());
     testoffen_ = false;
     if (TRechtsCtrlBasis* r = Rechts(); r && Nr >= 1 && Nr <= 4) {
-        r->EnableElementByID(IDRec.ID_Schalter_Verbinden[size_t(Nr)], true, false);
-        r->EnableElementByID(IDRec.ID_Schalter_Trennen[size_t(Nr)], false, false);
+        TestSchalter(*r, IDRec.ID_Schalter_Verbinden[size_t(Nr)], IDRec.ID_Schalter_Trennen[size_t(Nr)], false);
     }
 }
 

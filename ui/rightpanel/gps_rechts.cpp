@@ -213,23 +213,16 @@ void TGPSControlRechtsCtrl::TestVerbinden(TObject*) {
     SpeichereRechts(false);
     String text;
     if (!EinstellungenKVCtrl->ConGPS(text)) return;
-    r->EnableElementByID(IDRec.ID_Schalter_Verbinden, false, false);
-    r->EnableElementByID(IDRec.ID_Schalter_Trennen, true, false);
-    if (!TimerGPS) {
-        TimerGPS = std::make_unique<TTimer>(nullptr);
-        TimerGPS->SetEnabled(false);
-        TimerGPS->OnTimer = [this](TObject* o) { TimerGPSTimer(o); };
-    }
-    TimerGPS->SetInterval(Cardinal(oSetups ? oSetups->getGeraete()->GPS.GPS_Intervall : 0));
-    TimerGPS->SetEnabled(true);
+    TestSchalter(*r, IDRec.ID_Schalter_Verbinden, IDRec.ID_Schalter_Trennen, true);
+    StarteTestTimer(TimerGPS, Cardinal(oSetups ? oSetups->getGeraete()->GPS.GPS_Intervall : 0), 0,
+                    [this](TObject* o) { TimerGPSTimer(o); });
 }
 
 void TGPSControlRechtsCtrl::TestTrennen(TObject*) {
     if (TimerGPS) TimerGPS->SetEnabled(false);
     if (EinstellungenKVCtrl) EinstellungenKVCtrl->DiscGPS(true, TimerGPS.get());
     if (TRechtsCtrlBasis* r = Rechts()) {
-        r->EnableElementByID(IDRec.ID_Schalter_Verbinden, true, false);
-        r->EnableElementByID(IDRec.ID_Schalter_Trennen, false, false);
+        TestSchalter(*r, IDRec.ID_Schalter_Verbinden, IDRec.ID_Schalter_Trennen, false);
     }
 }
 

@@ -588,16 +588,14 @@ void TKeyerControlRechtsCtrl::TestVerbinden(Integer k) {
     r->DatenAusForm();
     if (!EinstellungenKVCtrl->ConKeyer(kArten[k], StringToAnsi(RechtsRec.TestText[size_t(k)]))) return;
     testoffen_ = true;
-    r->EnableElementByID(IDRec.ID_Schalter_Verbinden[size_t(k)], false, false);
-    r->EnableElementByID(IDRec.ID_Schalter_Trennen[size_t(k)], true, false);
+    TestSchalter(*r, IDRec.ID_Schalter_Verbinden[size_t(k)], IDRec.ID_Schalter_Trennen[size_t(k)], true);
 }
 
 void TKeyerControlRechtsCtrl::TestTrennen(Integer k) {
     if (EinstellungenKVCtrl) EinstellungenKVCtrl->DiscKeyer(true);
     testoffen_ = false;
     if (TRechtsCtrlBasis* r = Rechts(); r && k >= 1 && k <= 4) {
-        r->EnableElementByID(IDRec.ID_Schalter_Verbinden[size_t(k)], true, false);
-        r->EnableElementByID(IDRec.ID_Schalter_Trennen[size_t(k)], false, false);
+        TestSchalter(*r, IDRec.ID_Schalter_Verbinden[size_t(k)], IDRec.ID_Schalter_Trennen[size_t(k)], false);
     }
 }
 

@@ -144,6 +144,28 @@ struct TLEEinstellungenCtrlRec {
 
     // --- tab order of the input fields, as the controller gives and takes it
     TLEStringListe Feldreihenfolge_ts;
+
+    // --- further fields of the entry-settings dialog
+    String eName_s;       // name of the named preset the logbook took last
+    String laktlbmode_s;  // the entry mode as text
+    String eVExCall_s;
+    bool eVStation_e = true, eVEigAnt_e = true, eVEigTRX_e = true, eVEigPwr_e = true;
+    bool eVZeitSpeichern_e = true, eVZeitCall_e = true;
+    bool eVEndEnd_e = true, eVUTCOffset_e = true, lVUTCOffset_e = true;
+    std::array<bool, kLEUserFelder> m_v{};     // M1 ... M10 switched on (m1_v, m2_v mirror 1 and 2)
+    std::array<bool, kLEUserFelder> cvm_b{};   // no entry in M1 ... M10
+    std::array<String, kLEUserFelder> cvm_s;  // names of M1 ... M10
+    Integer radiosat_i = 0;  // 0 the first visible satellite, 1 the one stored at the last call
+    bool eZusatzfenster_b = false, eZusatzfenster_e = true;
+    bool checkbtnanimiert_b = false, checkbtneinblenden_e = true, checkbtnanimiert_e = true;
+    bool checkFontSkalSchalter_b = false, checkFontSkalSchalter_v = true;
+    bool panelmenuefensterelemente_v = true;
+    bool checkferrune_b = false;
+    bool checkGridmuster_b = false, panelFarbeZuvuzev2_v = false;
+    bool checkdxcclandname_b = false, checkdxcclandname_v = true;
+    bool checkdnlog_b = false, checkdnlog_v = true;
+    bool cLE_FTasten_deaktivieren_b = false;
+    TColor panelFarbeFenster2_gc = 0, panelFarbeZuvuzev_gc = 0, panelFarbeZuvuzev2_gc = 0;
 };
 
 struct TQSOFelderFavoritenAuswahlCtrlRec {

@@ -19,8 +19,8 @@ class TqkForm;
 class TdbProject;
 class TControlRechtsCtrlCustom;
 
-// Positions of the entry window's split (TLEControlFAufteilung).
-enum enumLEFensterPos : Byte { eflinks, efrechts1, efrechts2, efunten1, efunten2, efunten3 };
+// Positions of the entry window's split (TLEControlFAufteilung), in the order of the stored settings.
+enum enumLEFensterPos : Byte { efrechts1, efunten1, efunten2, efrechts2, efunten3, eflinks };
 
 // The entry window (TLogEingabeAM) as its side panel sees it.
 class ILogEingabeRechts {

@@ -93,3 +93,20 @@ TRechtsAnpassenLauf::~TRechtsAnpassenLauf() {
     }
     Spur(klasse_ + u".RechtsAnpassen out");
 }
+
+void TControlRechtsCtrlCustom::TestSchalter(TRechtsCtrlBasis& r, Integer idVerbinden, Integer idTrennen, bool verbunden) {
+    r.EnableElementByID(idVerbinden, !verbunden, false);
+    r.EnableElementByID(idTrennen, verbunden, false);
+}
+
+void TControlRechtsCtrlCustom::StarteTestTimer(std::unique_ptr<TTimer>& t, Cardinal intervall, Integer nr,
+                                               TNotifyEvent onTimer) {
+    if (!t) {
+        t = std::make_unique<TTimer>(nullptr);
+        t->SetEnabled(false);
+        t->OnTimer = std::move(onTimer);
+    }
+    t->SetInterval(intervall);
+    t->SetTag(nr);
+    t->SetEnabled(true);
+}

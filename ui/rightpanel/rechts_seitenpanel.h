@@ -14,6 +14,8 @@
 //     stores with SpeichereRechts(false) when it ends, also after an exception.
 #pragma once
 
+#include <memory>
+
 #include "platform/rtl/classes.h"
 #include "ui/widgets/qk_panel.h"
 
@@ -46,6 +48,11 @@ public:
 
     // The owner's panel builder; none while the right-hand panel feature is off.
     TRechtsCtrlBasis* Rechts() const;
+
+    // A device test: its connect and separate switches while connected (or not), and the poll
+    // timer (made on first use) started with the interval and the device number as its tag.
+    static void TestSchalter(TRechtsCtrlBasis& r, Integer idVerbinden, Integer idTrennen, bool verbunden);
+    static void StarteTestTimer(std::unique_ptr<TTimer>& t, Cardinal intervall, Integer nr, TNotifyEvent onTimer);
 
     bool DatenInitialisiert = false;
     TqkForm* RechtsOwner = nullptr;

@@ -34,10 +34,10 @@ TModulListe UiRightpanelModule() {
         static_assert(sizeof(TLERechtsHooks) == 11 * kHookGroesse, "every member listed");
         TLERechtsHooks& le = LERechtsHooks();
         l.Spaeter("QSO entry", "TLERechtsHooks.LEFenster", le.LEFenster);
-        l.Spaeter("QSO entry layout", "TLERechtsHooks.ErstelleEinstellungenCtrl", le.ErstelleEinstellungenCtrl);
-        l.Spaeter("QSO entry settings", "TLERechtsHooks.ErstelleFavoritenCtrl", le.ErstelleFavoritenCtrl);
-        l.Spaeter("QSO entry settings", "TLERechtsHooks.ErstelleLogsPanel", le.ErstelleLogsPanel);
-        l.Spaeter("QSO entry settings", "TLERechtsHooks.ErstelleStatTabellePanel", le.ErstelleStatTabellePanel);
+        l.Von("entry.settings", "TLERechtsHooks.ErstelleEinstellungenCtrl", le.ErstelleEinstellungenCtrl);
+        l.Von("entry.settings", "TLERechtsHooks.ErstelleFavoritenCtrl", le.ErstelleFavoritenCtrl);
+        l.Von("entry.settings", "TLERechtsHooks.ErstelleLogsPanel", le.ErstelleLogsPanel);
+        l.Von("entry.settings", "TLERechtsHooks.ErstelleStatTabellePanel", le.ErstelleStatTabellePanel);
         l.Spaeter("DX cluster engine", "TLERechtsHooks.ErstelleClusterPanel", le.ErstelleClusterPanel);
         l.Spaeter("DX cluster engine", "TLERechtsHooks.ClusterIDGruppeStatTabelle", le.ClusterIDGruppeStatTabelle);
         l.Spaeter("DX cluster windows", "TLERechtsHooks.ClusterFensterAktiv", le.ClusterFensterAktiv);

@@ -324,24 +324,16 @@ void TRotorControlRechtsCtrl::TestVerbinden(Integer n) {
     SpeichereRechts(false);
     String richtung;
     if (!EinstellungenKVCtrl->ConRotor(n, richtung)) return;
-    r->EnableElementByID(IDRec.ID_Schalter_Verbinden[size_t(n)], false, false);
-    r->EnableElementByID(IDRec.ID_Schalter_Trennen[size_t(n)], true, false);
-    if (!TimerRotor) {
-        TimerRotor = std::make_unique<TTimer>(nullptr);
-        TimerRotor->SetEnabled(false);
-        TimerRotor->OnTimer = [this](TObject* o) { TimerRotorTimer(o); };
-    }
-    TimerRotor->SetInterval(Cardinal(oSetups ? oSetups->getGeraete()->Rotor.Rotor_Intervall : 0));
-    TimerRotor->SetTag(n);
-    TimerRotor->SetEnabled(true);
+    TestSchalter(*r, IDRec.ID_Schalter_Verbinden[size_t(n)], IDRec.ID_Schalter_Trennen[size_t(n)], true);
+    StarteTestTimer(TimerRotor, Cardinal(oSetups ? oSetups->getGeraete()->Rotor.Rotor_Intervall : 0), n,
+                    [this](TObject* o) { TimerRotorTimer(o); });
 }
 
 void TRotorControlRechtsCtrl::TestTrennen(Integer n) {
     if (TimerRotor) TimerRotor->SetEnabled(false);
     if (EinstellungenKVCtrl) EinstellungenKVCtrl->DiscRotor(true, TimerRotor.get());
     if (TRechtsCtrlBasis* r = Rechts(); r && n >= 1 && n <= 2) {
-        r->EnableElementByID(IDRec.ID_Schalter_Verbinden[size_t(n)], true, false);
-        r->EnableElementByID(IDRec.ID_Schalter_Trennen[size_t(n)], false, false);
+        TestSchalter(*r, IDRec.ID_Schalter_Verbinden[size_t(n)], IDRec.ID_Schalter_Trennen[size_t(n)], false);
     }
 }
 

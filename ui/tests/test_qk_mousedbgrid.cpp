@@ -3,7 +3,7 @@
 // vertical scroll bar.
 #include "ui_fixture.h"
 
-#include "common/qso_abfrage.h"
+#include "platform/db/tests/common/qso_abfrage.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/input_sim.h"
 #include "ui/widgets/qk_brow_besitzer.h"

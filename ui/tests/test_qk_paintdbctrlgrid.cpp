@@ -4,7 +4,7 @@
 #include "ui_fixture.h"
 
 #include "common/form_bild.h"
-#include "common/qso_abfrage.h"
+#include "platform/db/tests/common/qso_abfrage.h"
 #include "platform/vcl/input_sim.h"
 #include "ui/widgets/qk_brow_besitzer.h"
 #include "ui/widgets/qk_paintdbctrlgrid.h"

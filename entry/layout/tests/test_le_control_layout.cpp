@@ -371,8 +371,14 @@ TEST_F(LayoutTest, HidingTheTabStripOnALaterTabShowsTheFirstTabsQso) {
 
 TEST_F(LayoutTest, TheOptionBarMovesBetweenItsHoldersWhenItsOrientationChanges) {
     Oeffne();
-    // The holders and a few items of the bar, as the window's form carries them.
+    // The holders and a few items of the bar, as the window's form carries them (the form's own
+    // when it has them).
     auto neu = [&](auto* c, const char16_t* name, TWinControl* parent) {
+        if (auto* da = dynamic_cast<decltype(c)>(w->FindComponent(name))) {
+            delete c;
+            da->SetParent(parent);
+            return da;
+        }
         c->TComponent::SetName(String(name));
         c->SetParent(parent);
         return c;

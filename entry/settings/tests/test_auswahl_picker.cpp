@@ -6,6 +6,8 @@
 #include "entry/settings/auswahl_picker.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/rtl/textconv.h"
+#include "foundation/dictionary.h"
+#include "platform/vcl/dialogs.h"
 #include "platform/vcl/forms.h"
 #include "tables/ref/mode_table.h"
 
@@ -81,6 +83,47 @@ TEST_F(Picker, TheBandPickerHandsBackThePlainBandName) {
     });
     EXPECT_TRUE(c.execute().empty());
     Setups().getWeitere()->BandgrenzenIARU = region;
+}
+
+}  // namespace
+
+namespace {
+
+// The option area takes the list's place and gives it back; its actions build the list anew
+// (a cancelled new mode selects nothing); showing the embedded picker closes the area.
+TEST_F(Picker, TheOptionAreaTogglesWithTheList) {
+    TDialogResponder alt = SetDialogResponder([](const TDialogRequest&) {
+        TDialogAnswer a;
+        a.Result = mrCancel;
+        return a;
+    });
+    TPanel host(nullptr);
+    TauswahlmodeCtrl c;
+    c.InitDirekt(nullptr, 0, 0, &host);
+    c.ErstelleForm([](TObject*) {});
+    TAuswahlmodeForm& f = *c.Form;
+    const Integer hoehe = f.ListBox1->Height();
+    const Integer anzahl = f.ListBox1->Count();
+    f.leinstellungen->OnClick(f.leinstellungen);
+    EXPECT_TRUE(f.ZusatzoptionenOffen());
+    EXPECT_EQ(f.ListBox1->Height(), 1);
+    EXPECT_EQ(StringToUtf8(f.leinstellungen->Caption()), StringToUtf8(Uebersetze(u"Mode-Liste anzeigen")));
+    f.ListBox1->SetItemIndex(0);
+    f.lneuermode->OnClick(f.lneuermode);
+    EXPECT_EQ(f.ListBox1->ItemIndex(), -1);
+    EXPECT_EQ(f.ListBox1->Count(), anzahl);
+    f.Label5->OnClick(f.Label5);
+    EXPECT_EQ(f.ListBox1->ItemIndex(), -1);
+    f.leinstellungen->OnClick(f.leinstellungen);
+    EXPECT_FALSE(f.ZusatzoptionenOffen());
+    EXPECT_EQ(f.ListBox1->Height(), hoehe);
+    EXPECT_EQ(StringToUtf8(f.leinstellungen->Caption()), StringToUtf8(Uebersetze(u"Einstellungen")));
+    f.ZeigeZusatzoptionen(true);
+    c.showform(nullptr);
+    EXPECT_FALSE(f.ZusatzoptionenOffen());
+    EXPECT_EQ(f.panelAllgemein->Parent(), &host);
+    c.DestroyForm();
+    SetDialogResponder(alt);
 }
 
 }  // namespace

@@ -173,6 +173,66 @@ TEST_F(LogPaneTest, TypingACallShowsItsEarlierQsosInThePane) {
     SaveFormScreenshot(w.get(), u"log_pane_beside_entry");
 }
 
+// The command buttons stand left to right in the design's order, also after some were hidden and
+// shown again; the grid follows the caption bar without the data list's header in between.
+TEST_F(LogPaneTest, CommandButtonsKeepTheDesignsOrder) {
+    Oeffne();
+    TLogeingam_LogForm& f = *Form();
+    auto pruefe = [&](const char* wann) {
+        SCOPED_TRACE(wann);
+        const std::vector<TqkBitBtn*> rechts{f.btnZuvuzevNeuKv4,  f.btnZuvuzevEingangKv4, f.btnZuvuzevAendernKv4,
+                                             f.btnZuvuzevKopieKv4, f.btnZuvuzevLoeschenKv4, f.btnZuvuzevSucheKv4,
+                                             f.btnZuvuzevZoomKv4,  f.btnZuvuzevSetupKv4,    f.btnDNLog};
+        for (size_t i = 1; i < rechts.size(); ++i)
+            EXPECT_EQ(rechts[i]->Left(), rechts[i - 1]->Left() + rechts[i - 1]->Width()) << StringToUtf8(rechts[i]->Name());
+        EXPECT_LT(f.btnZuvuzevGlossan->Left(), f.btnZuvuzevChat->Left());
+        // The count stands right of the chat button, inside the bar.
+        EXPECT_GT(f.llogbucheintraegepanelButtons_anzahl->Left(),
+                  f.panelbuttonslogbuchlinksKv4->Left() + f.btnZuvuzevChat->Left() + f.btnZuvuzevChat->Width());
+        EXPECT_LT(f.llogbucheintraegepanelButtons_anzahl->Left(), f.panelbuttonslogbuchrechtsKv4->Left());
+    };
+    pruefe("built");
+    for (TqkBitBtn* b : {f.btnZuvuzevNeuKv4, f.btnZuvuzevEingangKv4}) b->SetVisible(false);
+    for (TqkBitBtn* b : {f.btnZuvuzevNeuKv4, f.btnZuvuzevEingangKv4}) b->SetVisible(true);
+    f.panelZuvuzevUnten_Resize();
+    pruefe("shown again");
+    if (Liste()->DBListeHeaderPanel) {
+        EXPECT_FALSE(Liste()->DBListeHeaderPanel->Visible());
+    }
+    SaveFormScreenshot(w.get(), u"log_pane_buttons");
+}
+
+// A new row goes once to the statistics and (500 ms later with the delay switch) to the map;
+// activating the pane without the list's focus hands the current row over again.
+TEST_F(LogPaneTest, RowChangesReachTheOtherPanes) {
+    Schreibe({{"DL1AB", "2025-01-02"}, {"DK7QQ", "2025-02-02"}, {"F5ABC", "2025-02-03"}});
+    TLogPaneHooks alt = LogPaneHooks();
+    std::vector<Integer> stat, karte;
+    LogPaneHooks().LogIstAktiv = [](TLogEingabeAM*) { return true; };
+    LogPaneHooks().ModulGezeigt = [](TLogEingabeAM*, Byte f) { return f == efStat || f == efKarte; };
+    LogPaneHooks().StatistikZeile = [&](TLogEingabeAM*, Integer r) { stat.push_back(r); };
+    LogPaneHooks().KarteZeile = [&](TLogEingabeAM*, Integer r) { karte.push_back(r); };
+    Setups().getAnimation()->LEVerzoegerung = true;
+    Oeffne();
+    stat.clear();
+    Liste()->SetAndUpdateBrowser(0, eBrowRefErste, true, u"");
+    const Integer erste = Form()->GetCurrent();
+    Form()->LogBrowOnAfterScroll();
+    Form()->LogBrowOnAfterScroll();  // the same row again: nothing
+    Liste()->lwLineDown();
+    Warte(50);
+    const Integer zweite = Form()->GetCurrent();
+    ASSERT_NE(erste, zweite);
+    EXPECT_EQ(stat, (std::vector<Integer>{erste, zweite}));
+    EXPECT_TRUE(karte.empty());
+    Warte(600);
+    EXPECT_EQ(karte, std::vector<Integer>{zweite});
+    Form()->Activate(false, nullptr, true);
+    EXPECT_EQ(stat.back(), zweite);
+    EXPECT_EQ(stat.size(), 3u);
+    LogPaneHooks() = alt;
+}
+
 TEST_F(LogPaneTest, ChangeModeAndExpressNeverNarrow) {
     Schreibe({{"DL1AB", "2025-01-02"}, {"DK7QQ", "2025-02-02"}});
     Oeffne();

@@ -42,15 +42,15 @@ TEST_F(LogEingabeFruehereTest, ACallWithQuoteAndPercentMatchesNothingElseAndHarm
     Vorgabe().UTCfAuto = 0;
     Vorgabe().plauspruefung = 0;
     Oeffne();
-    Speichere({{&TLEFelder::ecall, "DL1ZZ"}, {&TLEFelder::ename, "Other"}});
+    Speichere({{&TLEFelder::ecall, "DL1ZQ"}, {&TLEFelder::ename, "Other"}});
     Speichere({{&TLEFelder::ecall, "DL1'%"}, {&TLEFelder::ename, "Quote"}});
     EXPECT_EQ(w->ZaehleEintraege_FuelleBRec(u"DL1%", u"DL1%"), 0);
     EXPECT_EQ(w->ZaehleEintraege_FuelleBRec(u"DL1Z%", u"DL1Z%"), 0);
-    EXPECT_EQ(w->ZaehleEintraege_FuelleBRec(u"DL1ZZ", u"DL1ZZ"), 1);
+    EXPECT_EQ(w->ZaehleEintraege_FuelleBRec(u"DL1ZQ", u"DL1ZQ"), 1);
     Tippe(w->Felder.ecall, "DL1'%");
     Tippe(w->Felder.ename, "x");
     EXPECT_EQ(Zeilen(), alteAnzahl_ + 2);
-    EXPECT_EQ(Abfrage("SELECT NAME FROM " + Tabelle() + " WHERE CALL='DL1ZZ'"), std::vector<std::string>{"Other"});
+    EXPECT_EQ(Abfrage("SELECT NAME FROM " + Tabelle() + " WHERE CALL='DL1ZQ'"), std::vector<std::string>{"Other"});
 }
 
 TEST_F(LogEingabeFruehereTest, TheQuickCheckListsAtMost100QsosOfTheFocusedDate) {

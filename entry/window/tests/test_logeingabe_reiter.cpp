@@ -100,17 +100,23 @@ TEST_F(LogEingabeTest, ASeriesOfSizeChangesGivesOneLayoutPassAfterTheLast) {
     Oeffne();
     Warte(200);
     const Integer vorher = w->ResizeZaehler;
-    // Back to back, without wall-clock waits: a loaded machine must not let the 100 ms timer run out
-    // inside the series.
+    // Back to back: every change restarts the 100 ms timer. A loaded machine may leave a longer
+    // gap between two changes; only such a gap may let a pass run inside the series.
+    int langeLuecken = 0;
+    auto zuletzt = std::chrono::steady_clock::now();
     for (int i = 0; i < 10; ++i) {
         w->SetWidth(900 + 10 * i);
         Application->ProcessMessages();
+        const auto jetzt = std::chrono::steady_clock::now();
+        if (jetzt - zuletzt >= std::chrono::milliseconds(90)) ++langeLuecken;
+        zuletzt = jetzt;
     }
-    EXPECT_EQ(w->ResizeZaehler, vorher);
-    // Then one pass; on a loaded machine the timer may come late, but never twice.
-    for (int i = 0; i < 60 && w->ResizeZaehler == vorher; ++i) Warte(50);
+    const Integer waehrend = w->ResizeZaehler - vorher;
+    EXPECT_LE(waehrend, langeLuecken);
+    // Then one pass after the last change; the timer may come late, but only once.
+    for (int i = 0; i < 60 && w->ResizeZaehler == vorher + waehrend; ++i) Warte(50);
     Warte(300);
-    EXPECT_EQ(w->ResizeZaehler, vorher + 1);
+    EXPECT_EQ(w->ResizeZaehler, vorher + waehrend + 1);
     // The fields follow the new width: the first row still starts at the left edge.
     EXPECT_LT(w->Felder.ecall->Left(), 20);
 }

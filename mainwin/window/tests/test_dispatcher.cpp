@@ -213,10 +213,10 @@ TEST_F(Dispatcher, PreloadsNeedThePreloadSwitchAndTheSearchListsAreBuiltOnce) {
     schema = eFarbschemaBuntKV7;
     ASSERT_TRUE(KV7Fkt(eKV7FktPreload));
     EXPECT_FALSE(PreloadsFkt().Vorladen(ePreloadsKarte));
-    // Without a QSO entry to preload the first step builds the search lists, once.
-    EXPECT_TRUE(PreloadsFkt().Vorladen(ePreloadsHaupt));
+    // Without a main window and its right-hand panel the search lists are not built.
     EXPECT_FALSE(PreloadsFkt().Vorladen(ePreloadsHaupt));
     EXPECT_FALSE(KVModulHauptFkt().LadeVorSuche());
+    EXPECT_EQ(KVModulHauptFkt().tsSucheAlleEinstellungen, nullptr);
     SetupHooks().Farbschema = nullptr;
 }
 

@@ -2,6 +2,7 @@
 // close before and after the end timer, and the placement over the main window.
 #include "mainwin/window/start_fenster.h"
 
+#include "core/settings/setups.h"
 #include "mainwin/window/program_messages.h"
 #include "platform/rtl/mainthread.h"
 #include "platform/vcl/extctrls.h"
@@ -41,15 +42,22 @@ public:
 class StartFenster : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The version-7 start window belongs to the version-7 colour schemes.
+        altSchema = oSetups->getLayout()->FarbschemaIntern;
+        oSetups->getLayout()->FarbschemaIntern = eFarbschemaBuntKV7;
         haupt = std::make_unique<Haupt>(Application);
         haupt->Show();
         ctrl.Init(Application, haupt.get());
     }
-    void TearDown() override { kv::detail::StartWinUhrMS() = nullptr; }
+    void TearDown() override {
+        kv::detail::StartWinUhrMS() = nullptr;
+        oSetups->getLayout()->FarbschemaIntern = altSchema;
+    }
     TStartWinFormKV7* Form() const { return dynamic_cast<TStartWinFormKV7*>(ctrl.StartWinForm); }
 
     std::unique_ptr<Haupt> haupt;
     TStartWinCtrl ctrl;
+    enumFarbschema altSchema = eFarbschemaNo;
 };
 
 TEST_F(StartFenster, EachReportTurnsTheWheelOneFrameAtMostEvery130ms) {

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 
 #include <memory>
@@ -142,3 +143,18 @@ TEST(Menus, MainMenuShortCutsComeBeforeTheControl) {
 }
 
 }  // namespace
+
+TEST(Menus, AControlsOwnMenuReplacesTheNativeContextMenu) {
+    Application->Initialize();
+    TForm f(nullptr);
+    auto* e = new TEdit(&f);
+    e->SetParent(&f);
+    auto* pm = new TPopupMenu(&f);
+    pm->SetAutoPopup(false);  // opened by the program's own mouse handler
+    e->SetPopupMenu(pm);
+    f.Show();
+    QWidget* w = e->impl().widget;
+    QContextMenuEvent ev(QContextMenuEvent::Mouse, QPoint(3, 3), w->mapToGlobal(QPoint(3, 3)));
+    // Taken by the control's filter: the edit's own menu (which would wait for a choice) never opens.
+    EXPECT_TRUE(QCoreApplication::sendEvent(w, &ev));
+}

@@ -1,5 +1,6 @@
 #include "common/settings_umgebung.h"
 
+#include "entry/layout/layout_modules.h"
 #include "entry/panes/panes_modules.h"
 #include "entry/settings/settings_modules.h"
 #include "entry/window/tests/common/le_programm.h"
@@ -14,7 +15,7 @@ kv::test::TLEProgramm g_programm;
 class TSettingsUmgebung : public ::testing::Environment {
 public:
     void SetUp() override {
-        ASSERT_TRUE(g_programm.Start(std::filesystem::temp_directory_path(), {UiListsModule(), EntryPanesModule(), EntrySettingsModule()}));
+        ASSERT_TRUE(g_programm.Start(std::filesystem::temp_directory_path(), {UiListsModule(), EntryPanesModule(), EntryLayoutModule(), EntrySettingsModule()}));
     }
     void TearDown() override { g_programm.Ende(); }
 };

@@ -18,7 +18,7 @@ public:
     // n rows "DL<i>AB", "Op <i>", i * 10 (none: an empty table).
     explicit TQsoAbfrage(int n) {
         ordner_ = std::filesystem::temp_directory_path() /
-                  ("kv_ui_qso_" + std::to_string(::getpid()) + "_" + std::to_string(++Zaehler()));
+                  ("kv_qso_abfrage_" + std::to_string(::getpid()) + "_" + std::to_string(++Zaehler()));
         std::filesystem::create_directories(ordner_);
         c.Params().SetDriverID(u"SQLite");
         c.Params().SetDatabase(Utf8ToString((ordner_ / "log.db").string()));

@@ -1,0 +1,197 @@
+// TLEControlFAufteilung: the window split of an entry window. Beside the entry fields and the log
+// list it docks up to five panes (two right of the fields, three below, right of the log list),
+// keeps which pane kind sits in which place, closes the places up when a pane goes, rebuilds the
+// split from the logbook's stored settings, stores the sizes the user drags per pane kind, shares
+// the top width out, builds the panes' menus, moves the focus from pane to pane (Ctrl+F6) and
+// opens the separate pane windows a logbook wants.
+#pragma once
+
+#include "entry/window/le_aufteilung_hooks.h"
+#include "entry/window/logeingabe.h"
+#include "platform/vcl/comctrls.h"
+#include "platform/vcl/menus.h"
+#include "ui/rightpanel/rechts_le_hooks.h"
+#include "ui/widgets/qk_splitter.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+
+
+class TLEControlFAufteilung;
+
+// A pane the split docks. The pane's module builds it; without one the split docks a stand-in
+// panel that carries the pane's title strip.
+class TLETeilfenster {
+public:
+    virtual ~TLETeilfenster() = default;
+    // The content panel that moves into a place; none: nothing docks (the log list).
+    virtual TPanel* Hauptpanel() = 0;
+    // Before docking at wo: the pane builds its form when it has none.
+    virtual void VorAndocken(enumLEFensterPos wo) { (void)wo; }
+    // After docking at wo.
+    virtual void NachAndocken(enumLEFensterPos wo) { (void)wo; }
+    // Whether the pane has its form (a content panel goes home only then).
+    virtual bool FormDa() const { return true; }
+    // The control that takes the focus when Ctrl+F6 reaches the pane; none: only activated.
+    virtual TWinControl* FokusControl() { return nullptr; }
+    // The pane's own timers around a change of the split (map and satellite panes).
+    virtual void TimerAus() {}
+    virtual void TimerAn() {}
+};
+
+using TLETeilfensterFabrik =
+    std::function<std::unique_ptr<TLETeilfenster>(TLogEingabeAM& w, TLEControlFAufteilung& a)>;
+
+// The panes of later modules, one factory per kind. Each member names the module that fills it; an
+// unset member docks the stand-in panel.
+struct TLETeilfensterHooks {
+    TLETeilfensterFabrik Log;      // TLEControlLog (entry settings): the log list's form
+    TLETeilfensterFabrik Runde;    // TLEControlRunde (entry settings)
+    TLETeilfensterFabrik Weitere;  // the QSO extra window (entry window side panes)
+    TLETeilfensterFabrik Cluster;  // TLEControlCluster (DX cluster windows)
+    TLETeilfensterFabrik Stat;     // TLEControlStat (entry panes)
+    TLETeilfensterFabrik Sat;      // TLEControlSat (satellites)
+    TLETeilfensterFabrik Karte;    // TLEControlKarte (map windows)
+    TLETeilfensterFabrik Web1;     // first web browser pane (online services)
+    TLETeilfensterFabrik Web2;     // second web browser pane (online services)
+};
+TLETeilfensterHooks& LETeilfensterHooks();
+
+// What the split asks of modules above it: separate pane windows, the cluster link, the pane
+// settings and the field layout. Each member names its module; an unset member does nothing
+// (no separate window opens or closes, the cluster link counts as closed).
+struct TLEAufteilungDiensteHooks {
+    // TLEControlKarte.KarteExtern with the suffix / CloseExtern / ExternVorhanden (map windows).
+    std::function<void(TLogEingabeAM& w, const String& suffix)> KarteExtern;
+    std::function<void(TLogEingabeAM& w)> KarteCloseExtern;
+    std::function<bool(TLogEingabeAM& w)> KarteExternVorhanden;
+    // TLEControlCluster.ClusterExtern with the suffix / TKVModulClusterFkt.SchliesseClusterLE with
+    // keep-open and the suffix / whether the separate cluster window is open (DX cluster windows).
+    std::function<void(TLogEingabeAM& w, const String& suffix)> ClusterExtern;
+    std::function<void(bool offenlassen, const String& suffix)> SchliesseClusterLE;
+    std::function<bool()> ClusterExternOffen;
+    // Tclusterss: a source is open / close the link / it runs in the background (DX cluster).
+    std::function<bool()> ClusterIsOpen;
+    std::function<void()> ClusterClose;
+    std::function<bool()> ClusterHintergrund;
+    // TqkWebbrow.ShowWebbrowExtern of the first browser with "WBEE" and the suffix / closing the
+    // separate browser window / whether it is shown (online services).
+    std::function<void(TLogEingabeAM& w, const String& suffix)> WebbrowExtern;
+    std::function<void()> WebbrowExternSchliessen;
+    std::function<bool(TLogEingabeAM& w)> WebbrowExternSichtbar;
+    // TLogEingabeAM.Einstellungen3strichClick: the settings of the pane kind (entry window).
+    std::function<void(TLogEingabeAM& w, enumLEFenster f)> PaneEinstellungen;
+    // TLEControlLayout.AnpassungLayout for a window without its layout object (entry layout).
+    std::function<void(TLogEingabeAM& w)> AnpassungLayout;
+};
+TLEAufteilungDiensteHooks& LEAufteilungDiensteHooks();
+
+class TLEControlFAufteilung : public TLEAufteilung {
+public:
+    // Builds the areas of the split on the window and moves its fields into the top left area.
+    explicit TLEControlFAufteilung(TLogEingabeAM& w);
+    ~TLEControlFAufteilung() override;
+
+    void Init(enumShowLogWas eShowLogWas, TdbProject* dbProjectLEHaupt, enumLELayoutMode aktlbmode, bool nuroben);
+
+    // --- the assignment
+    enumLEFenster Get_aktiveModule(enumLEFensterPos wo) const;
+    bool In_aktiveModule(enumLEFenster f) const override;
+    Integer AnzTeilfenster() const;
+    void Set_aktiveModule(enumLEFensterPos wo, enumLEFenster f, TObject* sender);
+    void SchliesseTeilFenster(enumLEFenster f);
+    void alleZusatzfensterSchliessen();
+    void Wechsle(enumLEFenster von, enumLEFenster zu);
+    void SetFenster(enumLEFensterPos pos, enumLEFenster zu);
+    void FensteraufteilungBeimStart(bool erzwingen) override;
+    void FensteraufteilungVertikal();
+    void FensteraufteilungHorizontal();
+
+    // --- sizes and splitters
+    void SplitterObenUntenMoved(TObject* Sender);
+    void SplitterUntenMoved(TObject* Sender);
+    void splitterrechtsMoved(TObject* Sender);
+    void KorrekturFensteraufteilungOben();
+    void AnpassungPanelObenRechtsBeiFormResize();
+    void ResizeSplitter();
+    void NachFormResize() override;
+    // The fields laid out again: the window's layout object, else the hook.
+    void LayoutAnpassen();
+
+    // --- menus, focus cycle, separate windows, arrangement dialog
+    void ErstellePopUp3strichMenue(enumLEFenster von, TPopupMenu* m);
+    void AktualisierePopUp3strichMenue();
+    TPopupMenu* PopUp3strichMenue(enumLEFenster f) const;
+    void DeaktiviereBeiF6(enumLEFenster f);
+    void FokusWeiter() override;
+    // The pane kind whose area holds the control (efEingabe for the fields, efNone elsewhere).
+    enumLEFenster FensterVon(TControl* c) const;
+    void FensteraufteilungExtern(Byte bexternauto, bool beistart) override;
+    void TeilfensterNachExtern(enumLEFenster f);
+    // "_", the logbook's name, "_" and the layout mode's number.
+    String ExternSuffix() const;
+    void ZeigeFensteraufteilung();
+
+    // The pane handle of a kind (built on first use; none for the fields and the log list
+    // without a log pane module).
+    TLETeilfenster* Teilfenster(enumLEFenster f);
+    TLogEingabeAM& LE() { return w_; }
+    TdbProject* dbProjectLEHaupt() const { return dbProjectLEHaupt_; }
+    enumLELayoutMode Modus() const { return aktlbmode; }
+
+    // --- state (names of the design)
+    std::array<enumLEFenster, 6> aktiveModule{};
+    enumShowLogWas eShowLogWas = eShowZuvuzev;
+    enumLELayoutMode aktlbmode = eLELayoutStd;
+    bool Fensteraufteilung_isthorizontal = false;
+    bool Fensteraufteilung_istvertikal = false;
+    bool nuroben = false;
+    bool IsTopAlarm = false;
+    Integer altpanelobenrechts1width = 0, altpanelobenrechts2width = 0;
+    Integer paneluntenheight = 0;  // height of the log list before the bottom area went
+    // The top part's height as built and the fields' top in it (the top height percentage).
+    Integer origpanelobenheight = 0, origpaneleditortop = 0;
+
+    // --- areas of the split (children of the window's paneluntenalle)
+    TPanel *panelObenOuter = nullptr, *panelobeninner = nullptr, *panelobenlinks = nullptr;
+    TPanel *panelobenrechts = nullptr, *panelobenrechts1 = nullptr, *panelobenrechts2 = nullptr;
+    TPanel *panelUnten = nullptr, *paneluntenlinks = nullptr, *paneluntenrechts = nullptr;
+    TPanel *paneluntenrechts1 = nullptr, *paneluntenrechts2_ = nullptr, *paneluntenrechts2 = nullptr;
+    TPanel* paneluntenrechts3 = nullptr;
+    TqkSplitter *SplitterObenUnten = nullptr, *splitterrechts1 = nullptr, *Splitterrechts2 = nullptr;
+    TqkSplitter *SplitterUnten1 = nullptr, *SplitterUnten2 = nullptr, *SplitterUnten3 = nullptr;
+    // The hidden page control whose pages hold the content panels of the panes not docked.
+    TPageControl* container = nullptr;
+
+private:
+    struct TStandIn;
+    bool LogCheck() const;
+    bool Maximiert() const;
+    Integer W2S(Integer n, bool breite) const;
+    Integer S2W(Integer n, bool breite) const;
+    bool Sperre(bool nurSichtbar);
+    void Entsperre(bool gesperrt);
+    TPanel* Slot(enumLEFensterPos wo) const;
+    TTabSheet* Heimseite(enumLEFenster f) const;
+    void Andocken(enumLEFensterPos wo, enumLEFenster f);
+    void SpeichereStelle(enumLEFensterPos wo, enumLEFenster f);
+    enumLEFenster Gespeichert(enumLEFensterPos wo) const;
+    Integer GespeicherteBreite(enumLEFensterPos wo, enumLEFenster f) const;
+    void Rahmenstil();
+    void MeldeRechtsAktualisieren();
+    TPopupMenu* NeuesMenue(enumLEFenster f);
+
+    TLogEingabeAM& w_;
+    TdbProject* dbProjectLEHaupt_ = nullptr;
+    std::array<std::unique_ptr<TLETeilfenster>, 13> teile_{};
+    std::array<TTabSheet*, 13> heim_{};
+    std::array<TPopupMenu*, 13> menues_{};
+    enumLEFenster aktiviert_ = efNone;  // the pane Ctrl+F6 reached last
+    TControl* aktivFokus_ = nullptr;     // the focused control then
+};
+
+// The split of a window, or none.
+TLEControlFAufteilung* LEAufteilung(TLogEingabeAM* w);
+// Display names of the kinds in the menus and the arrangement dialog (translated).
+String LEFensterTitel(enumLEFenster f);

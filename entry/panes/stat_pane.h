@@ -1,0 +1,127 @@
+// TLEControlStat: the entry window's side of the worked/confirmed panel. It builds the statistics
+// pane of the split, answers the panel's data request with the values of the QSO that matters
+// (the QSO being entered, the log pane's row or the cluster pane's spot), merges update requests
+// behind a 500 ms delay and opens the statistics table window.
+#pragma once
+
+#include "entry/panes/le_aufteilung.h"
+#include "platform/vcl/extctrls.h"
+#include "platform/vcl/stdctrls.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class TdbQSO;
+class TdbStatistik;
+class TqkBitBtn;
+class TqkPaintPanel;
+
+enum enumStatTyp : Byte {
+    stDXCC, stDOK, stCounty, stState, stIOTA, stLoc2, stLoc4, stLoc6, stCQ, stWAE, stCont, stSpecial, stLDK, stITU,
+    stLog1, stLog2, stLog3, stLog4, stLog5, stLog6, stListLang, stListKurz, stUebersicht, stEuropa,
+    stLog7, stLog8, stLog9, stLog10, stCall, stNone,
+};
+enum enumAktStatDBRefTyp : Byte { eAktStatCluster, eAktStatLog, eAktStatNone };
+// Kinds of the panel's host used by the entry.
+enum enumStatTab : Byte { eStatTabLE = 0, eStatTabLECluster = 6 };
+
+// The panel's request record, filled by whoever hosts the panel.
+struct TaktStatRec {
+    Char bandcode = 0, modecode = 0;
+    String mode, statname, dxcc, caption;
+    TdbProject* projectFest = nullptr;
+    TdbQSO* dbqsostatcache = nullptr;
+    TdbStatistik* dbStatistikstatcache = nullptr;
+    String lecall, ledok, leldk, lewae, lecqz, leiota, lestate, leituz, lecountyn, lespecial;
+    std::array<String, 10> lel;  // lel1 … lel10
+    String leloc4, lekontinent;
+    Integer dbref_ = 0;
+    enumAktStatDBRefTyp dbRefTyp = eAktStatNone;
+    enumStatTyp stattyp = stNone;
+    String countykey;  // the US county key (QSO field 50) that stCounty counts
+};
+
+// The worked/confirmed panel as the entry uses it. The panel asks for its data through GetDaten
+// with the statistic kind of its visible page.
+class TLEStatTabelle {
+public:
+    virtual ~TLEStatTabelle() = default;
+    virtual TWinControl* Control() = 0;
+    virtual void Init(enumStatTyp e, TdbProject* logbuch, enumStatTab tab, TColor blau, TColor grau,
+                      bool minStreifen) = 0;
+    virtual void EinstellungenAusblenden() = 0;
+    virtual void UpdateLEStatWin(bool neueinlesen, Integer ref, enumAktStatDBRefTyp typ, bool vonLE) = 0;
+    virtual void Animation(bool maximieren, bool sofort) { (void)maximieren; (void)sofort; }
+    std::function<void(enumStatTyp e, TaktStatRec& rec, bool erzwingen)> GetDaten;
+};
+
+// A spot of the cluster pane, as the statistics need it.
+struct TLEStatSpot {
+    String call, dxcc, iota, loc;
+    Char bandcode = 0, modecode = 0;
+};
+
+// Services of later modules. Each member names its module; an unset member: the entry shows its
+// own small panel, the statistics window stays shut, the log pane and the cluster pane have no row.
+struct TLEStatHooks {
+    // TqkStatTabelle on the pane (statistics lists).
+    std::function<std::unique_ptr<TLEStatTabelle>(TLogEingabeAM& w, TWinControl* parent)> Erzeuge;
+    // TLogFkt.ZeigeStatistikTabelle for a QSO, the logbook and the kind (log list).
+    std::function<void(TdbQSO& qso, TdbProject* logbuch, enumStatTyp& stattyp)> ZeigeStatistikTabelle;
+    // The reference of the log pane's current row, 0 without one (entry log pane).
+    std::function<Integer(TLogEingabeAM& w)> LogZeile;
+    // The spot of the cluster pane's row ref (0: its current row); false without one (DX cluster windows).
+    std::function<bool(TLogEingabeAM& w, Integer ref, TLEStatSpot& spot)> ClusterSpot;
+    // The entry's active pane (entry window). Unset: the pane that holds the focus.
+    std::function<enumLEFenster(TLogEingabeAM& w)> AktivesFenster;
+};
+TLEStatHooks& LEStatHooks();
+
+class TLEControlStat : public TLETeilfenster {
+public:
+    TLEControlStat(TLogEingabeAM& w, TLEControlFAufteilung& a);
+    ~TLEControlStat() override;
+
+    void CreateLEStatWin();
+    void ReinitLEStatWin();
+    void UpdateLEStatWinTimer(bool erzwingen, bool neueinlesen, Integer ref, enumAktStatDBRefTyp reftyp);
+    void UpdateLEStatWinPrim(bool neueinlesen, Integer ref, enumAktStatDBRefTyp reftyp);
+    void qkStatTabelle_GetDaten(enumStatTyp e, TaktStatRec& rec, bool erzwingen);
+    void AnimationEnter(bool vonMaxButton);
+    void AnimationLeave();
+    void ZeigeStatistik();
+    void Activate();
+    // The delay timer's tick.
+    void timerUpdateLEStatWinTimer();
+
+    // --- the pane
+    TPanel* Hauptpanel() override { return paneluntenrechtsstat; }
+    void NachAndocken(enumLEFensterPos wo) override;
+    TWinControl* FokusControl() override;
+
+    // --- state (names of the design)
+    std::array<TaktStatRec, 101> aktStatRec{};
+    Integer altUpdateStatRef = 0;
+    enumStatTyp aktstattyp = stDXCC;
+    bool timerupdateLEStatWinNeueinlesen = false;
+    enumAktStatDBRefTyp timerupdateLEStatWinDBReftyp = eAktStatNone;
+    Integer timerupdateLEStatWinRef = 0;
+    Integer Fehlversuche = 0;  // failed delayed updates in a row
+
+    TPanel* paneluntenrechtsstat = nullptr;
+    TqkPaintPanel* panelStatoben = nullptr;
+    TPanel* panelstatobentrenner = nullptr;
+    TLabel* lStatcaption_ = nullptr;
+    TqkBitBtn* btnStatObenschliessen = nullptr;
+    TTimer* timerUpdateLEStatWin_ = nullptr;
+    std::unique_ptr<TLEStatTabelle> qkStatTabelle_;
+
+private:
+    enumLEFenster AktivesFenster();
+    TLogEingabeAM& w_;
+    TLEControlFAufteilung& a_;
+};
+
+// The statistics pane of a window's split, or none.
+TLEControlStat* LEControlStat(TLogEingabeAM* w);

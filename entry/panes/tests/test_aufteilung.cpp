@@ -1,0 +1,132 @@
+// The window split of the entry: which pane sits where, how the places close up, what is stored,
+// the refusals, and the areas shown for it.
+#include "test_aufteilung_fixture.h"
+
+namespace {
+
+TEST_F(AufteilungTest, TheStoredSplitIsBuiltAndShownWithLogStatisticsAndTwoRightPanes) {
+    Oeffne(efStat, efKarte, efNone, efWeitere, efQuickCheck);
+    EXPECT_EQ(Plaetze(), (std::vector<int>{efWeitere, efStat, efKarte, efQuickCheck, efNone}));
+    EXPECT_TRUE(a->In_aktiveModule(efStat));
+    EXPECT_FALSE(a->In_aktiveModule(efLog));  // the log list counts only at the first bottom place
+    EXPECT_EQ(a->Get_aktiveModule(eflinks), efLog);
+    EXPECT_EQ(a->AnzTeilfenster(), 4);
+    EXPECT_TRUE(a->panelobenrechts->Visible());
+    EXPECT_TRUE(a->panelobenrechts2->Visible());
+    EXPECT_TRUE(a->paneluntenrechts->Visible());
+    EXPECT_TRUE(a->paneluntenrechts2->Visible());
+    EXPECT_FALSE(a->paneluntenrechts3->Visible());
+    // The content panels sit in their places; the fields stay top left.
+    EXPECT_EQ(a->Teilfenster(efStat)->Hauptpanel()->Parent(), a->paneluntenrechts1);
+    EXPECT_EQ(a->Teilfenster(efQuickCheck)->Hauptpanel()->Parent(), a->panelobenrechts2);
+    EXPECT_EQ(w->paneleditor->Parent(), a->panelobenlinks);
+    EXPECT_GT(a->panelobenlinks->Width(), a->panelobenrechts->Width());
+    Foto(w.get(), "aufteilung_log_statistik_zwei_rechts");
+}
+
+TEST_F(AufteilungTest, AKindAtTheFirstPlaceOfItsGroupIsNotTakenByALaterOne) {
+    Oeffne(efStat, efNone, efNone, efKarte, efNone);
+    a->Set_aktiveModule(efunten2, efStat, w.get());
+    ASSERT_EQ(hinweise.size(), 1u);
+    EXPECT_EQ(hinweise[0], "Fensteraufteilung|Dieses Fenster ist bereits aktiv.");
+    a->Set_aktiveModule(efrechts2, efKarte, w.get());  // silently ignored
+    a->Set_aktiveModule(efunten3, efStat, w.get());
+    EXPECT_EQ(hinweise.size(), 1u);
+    EXPECT_EQ(Plaetze(), (std::vector<int>{efKarte, efStat, efNone, efNone, efNone}));
+    EXPECT_EQ(Gespeichert(), (std::vector<int>{efKarte, efStat, efNone, efNone, efNone}));
+}
+
+TEST_F(AufteilungTest, ALaterPlaceWithAnEarlierOneEmptyDocksAtTheEarliestEmptyOne) {
+    Oeffne(efLog, efNone, efNone, efNone, efNone);
+    a->Set_aktiveModule(efrechts2, efKarte, w.get());
+    EXPECT_EQ(Plaetze(), (std::vector<int>{efKarte, efLog, efNone, efNone, efNone}));
+    EXPECT_EQ(Gespeichert()[3], efNone);
+    a->Set_aktiveModule(efunten3, efSat, w.get());  // both earlier bottom places empty: the first
+    EXPECT_EQ(a->aktiveModule[efunten1], efSat);
+    a->Set_aktiveModule(efunten3, efStat, w.get());
+    EXPECT_EQ(a->aktiveModule[efunten2], efStat);
+    EXPECT_EQ(a->aktiveModule[efunten3], efNone);
+    EXPECT_EQ(Gespeichert(), (std::vector<int>{efKarte, efSat, efStat, efNone, efNone}));
+}
+
+TEST_F(AufteilungTest, DockingAKindFreesItElsewhereAndTheLaterPanesMoveUp) {
+    Oeffne(efStat, efKarte, efSat, efNone, efNone);
+    a->Set_aktiveModule(efrechts1, efKarte, w.get());
+    EXPECT_EQ(Plaetze(), (std::vector<int>{efKarte, efStat, efSat, efNone, efNone}));
+    // The map's content went from the bottom slot to the right one.
+    EXPECT_EQ(a->Teilfenster(efKarte)->Hauptpanel()->Parent(), a->panelobenrechts1);
+    EXPECT_EQ(a->Teilfenster(efSat)->Hauptpanel()->Parent(), a->paneluntenrechts2);
+    EXPECT_EQ(Gespeichert(), Plaetze());
+}
+
+TEST_F(AufteilungTest, ClosingPanesClosesUpTheirGroupAndTheLastLeavesTheLogList) {
+    Oeffne(efStat, efKarte, efSat, efWeitere, efQuickCheck);
+    a->SchliesseTeilFenster(efStat);
+    EXPECT_EQ(Plaetze(), (std::vector<int>{efWeitere, efKarte, efSat, efQuickCheck, efNone}));
+    a->SchliesseTeilFenster(efWeitere);
+    EXPECT_EQ(Plaetze(), (std::vector<int>{efQuickCheck, efKarte, efSat, efNone, efNone}));
+    a->SchliesseTeilFenster(efKarte);
+    a->SchliesseTeilFenster(efSat);
+    EXPECT_EQ(Plaetze(), (std::vector<int>{efQuickCheck, efLog, efNone, efNone, efNone}));
+    EXPECT_FALSE(a->paneluntenrechts->Visible());  // the log list takes the whole width
+    EXPECT_TRUE(a->paneluntenlinks->Visible());
+    EXPECT_EQ(Gespeichert(), Plaetze());
+    a->Wechsle(efKarte, efStat);  // a kind that sits nowhere: nothing
+    EXPECT_EQ(Plaetze(), (std::vector<int>{efQuickCheck, efLog, efNone, efNone, efNone}));
+    a->alleZusatzfensterSchliessen();
+    EXPECT_EQ(Plaetze(), (std::vector<int>{efNone, efLog, efNone, efNone, efNone}));
+    EXPECT_FALSE(a->panelobenrechts->Visible());
+}
+
+TEST_F(AufteilungTest, AStoredEmptyFirstBottomPlaceBecomesTheLogList) {
+    Oeffne(efNone, efNone, efNone, efNone, efNone);
+    EXPECT_EQ(a->aktiveModule[efunten1], efLog);
+    EXPECT_TRUE(a->panelUnten->Visible());
+    EXPECT_EQ(logbuch->LEAnzeigeUnten1(eLELayoutStd), efLog);
+}
+
+TEST_F(AufteilungTest, EmptyingTheFirstBottomPlaceHidesTheBottomAreaAndShrinksTheWindow) {
+    Oeffne(efStat, efNone, efNone, efNone, efNone);
+    const Integer hoch = w->Height();
+    a->Set_aktiveModule(efunten1, efNone, w.get());
+    EXPECT_FALSE(a->panelUnten->Visible());
+    EXPECT_LT(w->Height(), hoch);
+    EXPECT_EQ(logbuch->LEAnzeigeUnten1(eLELayoutStd), efNone);
+    // Again while the log list is hidden: nothing is stored.
+    logbuch->setLEAnzeigeUnten1(efKarte, eLELayoutStd);
+    a->Set_aktiveModule(efunten1, efNone, w.get());
+    EXPECT_EQ(logbuch->LEAnzeigeUnten1(eLELayoutStd), efKarte);
+    a->Set_aktiveModule(efunten1, efStat, w.get());  // the bottom area returns
+    EXPECT_TRUE(a->panelUnten->Visible());
+    EXPECT_EQ(w->Constraints().MaxHeight, 0);
+}
+
+TEST_F(AufteilungTest, TheLogCheckEntryOffersOnlyTheFirstRightPlaceAndStoresNothing) {
+    Oeffne(efStat, efNone, efNone, efNone, efNone, false, eShowLogCheckKomfortsuche);
+    EXPECT_EQ(Plaetze(), (std::vector<int>{efWeitere, efNone, efNone, efNone, efNone}));
+    a->Set_aktiveModule(efunten1, efKarte, w.get());
+    a->Set_aktiveModule(efrechts2, efKarte, w.get());
+    ASSERT_EQ(fehler.size(), 2u);
+    EXPECT_EQ(fehler[0], "gewünschte Aufteilung im LogCheck-Modul nicht verfügbar.");
+    a->Set_aktiveModule(efrechts1, efKarte, w.get());
+    EXPECT_EQ(a->aktiveModule[efrechts1], efKarte);
+    EXPECT_EQ(fehler.size(), 2u);
+    EXPECT_EQ(logbuch->LEAnzeigerechts1(eLELayoutStd), efNone);
+    EXPECT_EQ(logbuch->LEAnzeigeUnten1(eLELayoutStd), efStat);
+}
+
+TEST_F(AufteilungTest, SwitchingTheArrangementKeepsThePanesAndIsStored) {
+    Oeffne(efStat, efKarte, efSat, efNone, efNone);
+    a->Fensteraufteilung_istvertikal = true;
+    a->Fensteraufteilung_isthorizontal = false;
+    a->FensteraufteilungVertikal();
+    EXPECT_TRUE(logbuch->splittervh_unten(eLELayoutStd));
+    EXPECT_EQ(Plaetze(), (std::vector<int>{efNone, efStat, efKarte, efNone, efSat}));
+    EXPECT_EQ(a->paneluntenrechts2_->Align(), alBottom);
+    // Stacked: the second and third pane lie one below the other in one column.
+    EXPECT_EQ(a->paneluntenrechts2->Width(), a->paneluntenrechts3->Width());
+    EXPECT_GT(a->paneluntenrechts3->Top(), a->paneluntenrechts2->Top());
+    Foto(w.get(), "aufteilung_uebereinander");
+}
+
+}  // namespace

@@ -1,0 +1,188 @@
+// The statistics pane of the entry: which requests reach the panel, the delay and its retries, and
+// the values and captions it is given for the entry, the log row and a cluster spot.
+#include "test_aufteilung_fixture.h"
+
+#include "entry/panes/stat_pane.h"
+#include "tables/qso/qso_tabelle.h"
+
+#include <stdexcept>
+
+namespace {
+
+// The panel as the statistics lists will put it in: records what it is asked.
+struct TStatProbe : TLEStatTabelle {
+    TPanel* panel = nullptr;
+    int updates = 0;
+    std::vector<Integer> refs;
+    std::vector<enumAktStatDBRefTyp> typen;
+    bool werfen = false;
+    enumStatTyp art = stDXCC;
+    TaktStatRec letzter;
+    TWinControl* Control() override { return panel; }
+    void Init(enumStatTyp, TdbProject*, enumStatTab, TColor, TColor, bool) override {}
+    void EinstellungenAusblenden() override {}
+    void UpdateLEStatWin(bool neu, Integer ref, enumAktStatDBRefTyp typ, bool) override {
+        ++updates;
+        refs.push_back(ref);
+        typen.push_back(typ);
+        if (werfen) throw std::runtime_error("Zähler gesperrt");
+        letzter.dbref_ = ref;
+        letzter.dbRefTyp = typ;
+        if (GetDaten) GetDaten(art, letzter, neu);
+    }
+};
+
+class StatPaneTest : public AufteilungTest {
+protected:
+    void SetUp() override {
+        AufteilungTest::SetUp();
+        verzoegerung_ = Setups().getAnimation()->LEVerzoegerung;
+        Setups().getAnimation()->LEVerzoegerung = false;
+        statHooks_ = LEStatHooks();
+        LEStatHooks().Erzeuge = [this](TLogEingabeAM& w, TWinControl* parent) -> std::unique_ptr<TLEStatTabelle> {
+            auto p = std::make_unique<TStatProbe>();
+            p->panel = new TPanel(&w);
+            p->panel->SetParent(parent);
+            p->panel->SetAlign(alClient);
+            probe = p.get();
+            return p;
+        };
+    }
+    void TearDown() override {
+        LEStatHooks() = statHooks_;
+        Setups().getAnimation()->LEVerzoegerung = verzoegerung_;
+        AufteilungTest::TearDown();
+    }
+    void OeffneMitStatistik() {
+        Oeffne(efStat, efNone, efNone, efNone, efNone);
+        stat = LEControlStat(w.get());
+        ASSERT_NE(stat, nullptr);
+        ASSERT_NE(probe, nullptr);
+        w->aktiv = true;
+        Warte(600);  // the docking's own delayed update
+        probe->updates = 0;
+        probe->refs.clear();
+        probe->typen.clear();
+    }
+    TStatProbe* probe = nullptr;
+    TLEControlStat* stat = nullptr;
+
+private:
+    bool verzoegerung_ = false;
+    TLEStatHooks statHooks_;
+};
+
+TEST_F(StatPaneTest, TheSameNonZeroReferenceTwiceUpdatesOnceAndZeroAlways) {
+    OeffneMitStatistik();
+    stat->UpdateLEStatWinTimer(false, false, 17, eAktStatLog);
+    stat->UpdateLEStatWinTimer(false, false, 17, eAktStatLog);
+    EXPECT_EQ(probe->updates, 1);
+    stat->UpdateLEStatWinTimer(false, false, 0, eAktStatLog);
+    stat->UpdateLEStatWinTimer(false, false, 0, eAktStatLog);
+    EXPECT_EQ(probe->updates, 3);
+    stat->UpdateLEStatWinTimer(false, false, -1, eAktStatLog);  // passed on as 0
+    EXPECT_EQ(probe->refs.back(), 0);
+    // Undocked, nothing reaches the panel.
+    a->SchliesseTeilFenster(efStat);
+    stat->UpdateLEStatWinTimer(false, false, 5, eAktStatLog);
+    EXPECT_EQ(probe->updates, 4);
+}
+
+TEST_F(StatPaneTest, ABurstGivesOneUpdateHalfASecondAfterTheLastWithItsValues) {
+    OeffneMitStatistik();
+    for (Integer ref : {3, 4, 5}) {
+        stat->UpdateLEStatWinTimer(true, ref == 3, ref, ref == 5 ? eAktStatCluster : eAktStatLog);
+        Warte(100);
+    }
+    EXPECT_EQ(probe->updates, 0);
+    EXPECT_TRUE(stat->timerupdateLEStatWinNeueinlesen);  // the read-anew of the first stays pending
+    Warte(600);
+    ASSERT_EQ(probe->updates, 1);
+    EXPECT_EQ(probe->refs[0], 5);
+    EXPECT_EQ(probe->typen[0], eAktStatCluster);
+    EXPECT_FALSE(stat->timerupdateLEStatWinNeueinlesen);
+    EXPECT_FALSE(stat->timerUpdateLEStatWin_->Enabled());
+}
+
+TEST_F(StatPaneTest, AFailingDelayedUpdateIsTriedThreeTimesThenWaitsForTheNextRequest) {
+    OeffneMitStatistik();
+    probe->werfen = true;
+    stat->UpdateLEStatWinTimer(true, false, 0, eAktStatLog);
+    Warte(2300);
+    EXPECT_EQ(probe->updates, 3);
+    EXPECT_FALSE(stat->timerUpdateLEStatWin_->Enabled());
+    probe->werfen = false;
+    stat->UpdateLEStatWinTimer(true, false, 0, eAktStatLog);
+    Warte(650);
+    EXPECT_EQ(probe->updates, 4);
+}
+
+TEST_F(StatPaneTest, TheCaptionAndValuesFollowTheEntryTheLogRowAndTheClusterSpot) {
+    // A stored QSO for the log row.
+    TdbQSO q(&logbuch->QSOSicht(), eLbLog, eDBFlushJa, eTreiberSQLite);
+    q.Clear();
+    q.LbSet(1, u"2026-03-01");
+    q.LbSet(2, u"OH2XYZ");
+    q.LbSet(3, u"OH");
+    ASSERT_TRUE(q.Add(eDBAddStd));
+    const Integer ref = q.getWorkRefNr();
+    ASSERT_GT(ref, 0);
+
+    enumLEFenster aktiv = efEingabe;
+    LEStatHooks().AktivesFenster = [&](TLogEingabeAM&) { return aktiv; };
+    LEStatHooks().LogZeile = [&](TLogEingabeAM&) { return ref; };
+    LEStatHooks().ClusterSpot = [](TLogEingabeAM&, Integer, TLEStatSpot& s) {
+        s.call = u"JW7QIA";
+        s.dxcc = u"JW";
+        s.bandcode = u'5';
+        s.modecode = u'C';
+        return true;
+    };
+    OeffneMitStatistik();
+    w->LESet(2, u"DL1ABC");
+    w->LESet(3, u"DL");
+    stat->UpdateLEStatWinTimer(false, false, 0, eAktStatLog);
+    EXPECT_EQ(StringToUtf8(stat->lStatcaption_->Caption()), "Statistik (QSO)");
+    EXPECT_EQ(StringToUtf8(probe->letzter.lecall), "DL1ABC");
+    EXPECT_EQ(StringToUtf8(probe->letzter.statname), "DL");
+
+    aktiv = efLog;
+    stat->UpdateLEStatWinTimer(false, false, 0, eAktStatLog);
+    EXPECT_EQ(StringToUtf8(stat->lStatcaption_->Caption()), "Statistik (Log)");
+    EXPECT_EQ(StringToUtf8(probe->letzter.lecall), "OH2XYZ");
+    EXPECT_EQ(StringToUtf8(probe->letzter.dxcc), "OH");
+
+    aktiv = efCluster;
+    stat->UpdateLEStatWinTimer(false, false, 0, eAktStatCluster);
+    EXPECT_EQ(StringToUtf8(stat->lStatcaption_->Caption()), "Statistik (DXCluster)");
+    EXPECT_EQ(StringToUtf8(probe->letzter.caption), "JW (Svalboard / Bear Isl.)");
+    probe->art = stCall;
+    stat->UpdateLEStatWinTimer(false, false, 0, eAktStatCluster);
+    EXPECT_EQ(StringToUtf8(probe->letzter.caption), "JW7QIA (JW, Svalboard / Bear Isl.)");
+    probe->art = stWAE;  // not in the prefix table: "-"
+    stat->UpdateLEStatWinTimer(false, false, 0, eAktStatCluster);
+    EXPECT_FALSE(probe->letzter.statname.empty());
+    if (q.FindByRef(ref)) q.Loesche();
+}
+
+TEST_F(StatPaneTest, TheStatisticsWindowNeedsACall) {
+    int gezeigt = 0;
+    LEStatHooks().ZeigeStatistikTabelle = [&](TdbQSO& qso, TdbProject*, enumStatTyp&) {
+        ++gezeigt;
+        EXPECT_EQ(StringToUtf8(qso.LbGet(2)), "DL1ABC");
+    };
+    std::vector<std::string> achtung;
+    TMessageDialogHooks h = MessageDialogHooks();
+    h.Achtung = [&](const String& u, const String& t) { achtung.push_back(StringToUtf8(u) + "|" + StringToUtf8(t)); };
+    SetMessageDialogHooks(h);
+    OeffneMitStatistik();
+    w->timerstart->Fire();  // the window's start sequence ends
+    stat->ZeigeStatistik();
+    ASSERT_EQ(achtung.size(), 1u);
+    EXPECT_EQ(achtung[0], "Statistik nicht aufrufbar|Kein QSO-Eintrag im Eingabefenster.");
+    w->Felder.ecall->SetText(u"DL1ABC");
+    stat->ZeigeStatistik();
+    EXPECT_EQ(gezeigt, 1);
+}
+
+}  // namespace

@@ -1,0 +1,368 @@
+// Activation of the entry's panes (click, focus, hover), the close query, the ordered close or hide,
+// and the release of the window's objects before it is destroyed.
+#include "entry/window/logeingabe.h"
+
+#include "core/facade/program_facade.h"
+#include "core/settings/setups.h"
+#include "entry/window/le_threads.h"
+#include "foundation/screen_service.h"
+#include "foundation/ssobject.h"
+#include "platform/rtl/sysutils.h"
+#include "platform/rtl/textconv.h"
+#include "platform/vcl/buttons.h"
+#include "platform/vcl/forms.h"
+#include "tables/prefix/prefix_finder.h"
+#include "tables/projects/project.h"
+#include "tables/ref/protocol_service.h"
+#include "ui/layout/layout_basis.h"
+#include "ui/menus/kalkloc.h"
+#include "ui/widgets/qk_panel.h"
+
+namespace {
+
+void TraceLE(const String& s, Integer einaus = 0) {
+    if (oProgrammFkt) oProgrammFkt->SQLMonitor(s, einaus);
+}
+
+bool NeuesLayout() { return oSetups && Setups().KV7Fkt(eKV7FktNurNeuLayout); }
+
+// The places of the window split in the order the hover looks at them.
+constexpr enumLEFensterPos kHoverPlaetze[] = {eflinks, efunten1, efunten2, efunten3, efrechts1, efrechts2};
+
+}  // namespace
+
+TLETeileHooks& LETeileHooks() {
+    static TLETeileHooks h;  // a hook set: filled and emptied by the modules, no service object
+    return h;
+}
+
+void TLogEingabeAM::ErstelleTeile() {
+    const TLETeileHooks& h = LETeileHooks();
+    const TLETeilErsteller* ersteller[eLETeilAnzahl] = {
+        &h.ErstelleXPress, &h.ErstelleLog,  &h.ErstelleCluster, &h.ErstelleCat,  &h.ErstelleRunde, &h.ErstelleSat,
+        &h.ErstelleFAufteilung, &h.ErstelleExtern, &h.ErstelleStat, &h.ErstelleLayout, &h.ErstelleKarte};
+    for (int i = 0; i < eLETeilAnzahl; ++i)
+        if (!teile_[i] && *ersteller[i]) teile_[i] = (*ersteller[i])(this);
+}
+
+// ------------------------------------------------------------------------------------------------
+// activation
+
+void TLogEingabeAM::ActivateFenster(enumLEFenster f, bool mouseover, bool lockwin) {
+    if (!aktiv) return;
+    TraceLE(u"TLogEingabeAM.ActivateFenster in " + IntToStr(Integer(f)) + u" " + (mouseover ? u"ja" : u"nein"), 1);
+    const bool neu = NeuesLayout();
+    bool gesperrt = false;
+    try {
+        if (neu && !mouseover && lockwin && oScreenSS && paneluntenalle)
+            gesperrt = ScreenSS().Lockwindow(paneluntenalle, u"LE ActivateFenster");
+        if (!mouseover) {
+            if (f != efEingabe) lastactivatedFenster = f;
+            activatedFenster = f;
+        }
+        // Draws a pane in a state unless it was drawn in exactly that state before.
+        auto male = [this](enumLEFenster p, bool a, bool s, bool m, bool ohneCache) {
+            TTeilfensterZustand& z = LayoutTeilfensterZustand[p];
+            if (!ohneCache && z.gemalt && z.aktiv == a && z.selektiert == s && z.mouseover == m) return;
+            z = {a, s, m, true};
+            TLETeil* t = p == efLog ? Teil(eLETeilLog) : p == efRunde ? Teil(eLETeilRunde)
+                         : p == efCluster                ? Teil(eLETeilCluster)
+                                                         : nullptr;
+            if (t)
+                t->AktiviereFenster(a, s, m);
+            else if (p != efLog && p != efRunde && p != efCluster && LETeileHooks().LayoutTeilFenster)
+                LETeileHooks().LayoutTeilFenster(this, p, a, s, m);
+        };
+        TLETeil* aufteilung = Teil(eLETeilFAufteilung);
+        for (enumLEFenster p : {efLog, efRunde, efCluster, efQuickCheck, efStat, efKarte, efSat, efWeitere}) {
+            if (neu) {
+                if (p == activatedFenster || p == f) continue;
+                bool sel = p == lastactivatedFenster;
+                if (p == efLog) sel = sel && aufteilung && aufteilung->In_aktiveModule(efLog) &&
+                                      aufteilung->In_aktiveModule(lastactivatedFenster) && lastactivatedFenster != efLog;
+                male(p, false, sel, false, false);
+            } else {
+                male(p, false, false, false, p == efLog || p == efRunde || p == efCluster);
+            }
+        }
+        switch (f) {
+        case efEingabe:
+            if (!mouseover) Start_UpdateallesTimer(false);
+            break;
+        case efLog:
+        case efRunde:
+        case efCluster:
+        case efWeitere:
+        case efStat:
+        case efSat:
+        case efQuickCheck:
+        case efKarte: {
+            const bool a = activatedFenster == f;
+            male(f, a, a, mouseover, false);
+            break;
+        }
+        default:  // efNone, efSchnelleingabe and the web panes: no pane takes the active look here
+            break;
+        }
+    } catch (...) {
+        if (gesperrt) ScreenSS().Unlockwindow(paneluntenalle, u"LE ActivateFenster");
+        TraceLE(u"TLogEingabeAM.ActivateFenster out", 2);
+        throw;  // the caller's handler writes it; the painting lock and the trace end first
+    }
+    if (gesperrt) ScreenSS().Unlockwindow(paneluntenalle, u"LE ActivateFenster");
+    TraceLE(u"TLogEingabeAM.ActivateFenster out", 2);
+}
+
+void TLogEingabeAM::LEActiveControl(TWinControl* c) {
+    if (!forminitok || !aktiv || !c || !c->CanFocus()) return;
+    TraceLE(u"TLogEingabeAM.LEActiveControl " + c->Name());
+    TqkForm* f = GetSkalForm();
+    if (f && f != this) f->SetActiveControl(c);
+    c->SetFocus();
+}
+
+void TLogEingabeAM::TimerMousePosTimer(TObject*) {
+    if (closeverlangt || !aktiv || !NeuesLayout()) return;
+    TLETeil* aufteilung = Teil(eLETeilFAufteilung);
+    if (!aufteilung) return;
+    TPoint maus;
+    if (!GetCursorPos(maus)) return;
+    for (enumLEFensterPos platz : kHoverPlaetze) {
+        TWinControl* p = aufteilung->PlatzPanel(platz);
+        if (!p || !p->Visible()) continue;
+        const TPoint q = p->ScreenToClient(maus);
+        if (q.X > 0 && q.X < p->Width() && q.Y > 0 && q.Y < p->Height()) {
+            ActivateFenster(aufteilung->PaneAn(platz), true, true);
+            return;
+        }
+    }
+    try {
+        if (activatedFenster == efKarte) {
+            forminitok = false;
+            ActivateFenster(efEingabe, false, true);
+            forminitok = true;
+        } else {
+            ActivateFenster(efEingabe, true, true);
+        }
+    } catch (const std::exception&) {
+        forminitok = true;  // the hover goes back to the fields with the next tick
+    }
+}
+
+bool TLogEingabeAM::SchliesseOffeneAuswahl() {
+    // The date and time fields are plain edits without pickers of their own; of the animated
+    // panels of the new layout this window holds the locator calculator's.
+    if (NeuesLayout() && panelAnimLocBerechnung && panelAnimLocBerechnung->Visible()) {
+        panelAnimLocBerechnung->AnimClose();
+        return true;
+    }
+    return false;
+}
+
+// ------------------------------------------------------------------------------------------------
+// form events
+
+void TLogEingabeAM::FormActivate(TObject*) {
+    TraceLE(u"TLogEingabeAM.FormActivate in", 1);
+    if (nuroben) KeinFlackern(true, false);
+    if (anfasserda) {
+        if (oLayout && paneluntenalle) oLayout->EntferneSplitterAnfasser(paneluntenalle);
+        anfasserda = false;
+    }
+    if (Form_anpassungnachzoomvorgemerkt) AnpassungNachZoom(false);
+    TraceLE(u"TLogEingabeAM.FormActivate out", 2);
+}
+
+void TLogEingabeAM::FormKeyUp(TObject*, Word&, TShiftState) {
+    if (!oLayout) return;
+    if (TWinControl* oben = paneluntenalle) oLayout->EntfernePAccChars(oben);
+    if (anfasserda && paneluntenalle) {
+        oLayout->EntferneSplitterAnfasser(paneluntenalle);
+        anfasserda = false;
+    }
+}
+
+void TLogEingabeAM::FormCloseQuery(TObject*, bool& CanClose) {
+    TraceLE(u"TLogEingabeAM.FormCloseQuery in", 1);
+    TLETeil* xpress = Teil(eLETeilXPress);
+    if (xpress && !xpress->CloseFrage()) {
+        CanClose = false;
+        SetModalResult(mrNone);
+        return;
+    }
+    closeverlangt = true;
+    if (aktiv) DoFormCloseOderHide();
+    CanClose = true;
+    TraceLE(u"TLogEingabeAM.FormCloseQuery out", 2);
+}
+
+void TLogEingabeAM::FormClose(TObject*, TCloseAction& Action) { Action = caHide; }
+
+// ------------------------------------------------------------------------------------------------
+// close or hide
+
+void TLogEingabeAM::DoFormCloseOderHide() {
+    TraceLE(u"TLogEingabeAM.DoFormCloseOderHide in", 1);
+    ++CloseOderHideLaeufe;
+    Integer schritt = 0;
+    // Each stage catches and goes on, so one failing pane keeps none of the others from saving.
+    auto stufe = [&](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (...) {
+            if (oProtSS) oProtSS->ssProt(u"TLogEingabeAM.DoFormCloseOderHide Exc " + IntToStr(schritt));
+        }
+    };
+    TdbProject* haupt = dbProjectLEHaupt();
+    const String schluessel = haupt ? u"_" + haupt->Name() + u"_" + IntToStr(Integer(aktlbmode)) : String();
+    auto vorgabenZurueck = [&](const std::function<void(TLogVorgabe&)>& f) {
+        if (!haupt) return;
+        TLogVorgabe lv = haupt->getLogVorgabe_();
+        f(lv);
+        haupt->setLogVorgabe(lv);
+    };
+
+    stufe([&] {
+        aktiv = false;
+        closeverlangt = true;
+        ++schritt;
+        if (nuroben && haupt) {
+            haupt->setLELeft(Left());
+            haupt->setLETop(Top());
+            haupt->setLEWidth(Width());
+            haupt->Change(eDBChangeStd, u"LE close");
+        }
+        ++schritt;
+        if (IsTopAlarm && oSetups) {
+            ToSetupWeitere w = *Setups().getWeitere();
+            w.topalarmleft = Screen2WertX(Left(), eFontFaktorWidth);
+            w.topalarmwidth = Screen2WertX(Width(), eFontFaktorWidth);
+            w.topalarmtop = Screen2WertX(Top(), eFontFaktorHeight);
+            w.topalarmheight = Screen2WertX(Height(), eFontFaktorHeight);
+            if (panelTopAlarmLog && panelTopAlarmStat) {
+                if (w.topalarmhochkant) {
+                    w.topalarmlinks = Screen2WertX(panelTopAlarmLog->Height(), eFontFaktorHeight);
+                    w.topalarmrechts = Screen2WertX(panelTopAlarmStat->Height(), eFontFaktorHeight);
+                } else {
+                    w.topalarmlinks = Screen2WertX(panelTopAlarmLog->Width(), eFontFaktorWidth);
+                    w.topalarmrechts = Screen2WertX(panelTopAlarmStat->Width(), eFontFaktorWidth);
+                }
+            }
+            Setups().setWeitere(w);
+        }
+        ++schritt;
+        if (LEControlLog) LEControlLog->DoFormCloseOderHide();
+        for (enumLETeil t : {eLETeilLog, eLETeilRunde, eLETeilCluster, eLETeilExtern}) {
+            if (TLETeil* p = Teil(t)) p->DoFormCloseOderHide();
+            ++schritt;
+        }
+    });
+    stufe([&] {
+        if (VonForm && !nuroben && !IsTopAlarm && eShowLogWas != eShowLogCheckKomfortsuche &&
+            eShowLogWas != eShowLogCheckSchnellsuche) {
+            if (WindowState() != wsMaximized) {
+                VonForm->SetWindowState(wsNormal);
+                VonForm->SetBounds(Left(), Top(), Width(), Height());
+                if (WindowState() == wsMinimized) VonForm->SetWindowState(wsMinimized);
+            }
+            if (oSetups && Setups().KV7Fkt(eKV7FktPreload) && oProgrammFkt && VonForm == oProgrammFkt->GetHauptSkalForm())
+                oProgrammFkt->HauptwinSetVisible();
+        }
+        ++schritt;
+        if (LETeileHooks().BeendeEQSLFotoBox) LETeileHooks().BeendeEQSLFotoBox(this);
+        ++schritt;
+        vorgabenZurueck([&](TLogVorgabe& lv) { lv.ReduziertAnzeigen = LogReduziertAnzeigen ? 1 : 0; });
+        const String sat = oSetups ? Setups().getSat()->LEStartSat : String();
+        if (!sat.empty()) vorgabenZurueck([&](TLogVorgabe& lv) { lv.satname = StringToAnsi(sat.substr(0, 30)); });
+        ++schritt;
+    });
+    stufe([&] {
+        if (haupt && LETeileHooks().SchliesseClusterLE)
+            LETeileHooks().SchliesseClusterLE(haupt->externclusternichtschliessen(aktlbmode) != 0, schluessel);
+        ++schritt;
+        for (enumLETeil t : {eLETeilExtern, eLETeilKarte})
+            if (TLETeil* p = Teil(t)) p->EntferneExterne();
+        ++schritt;
+        vorgabenZurueck([&](TLogVorgabe& lv) { lv.letabstat = 0; });
+        ++schritt;
+        if (TLETeil* p = Teil(eLETeilStat)) p->SpeichereZustand();
+        ++schritt;
+        if (btnLEKarteKlein || btnLESatKlein || btnLEClusterklein) {
+            Byte klein = 0;
+            if (btnLEKarteKlein && btnLEKarteKlein->Down()) klein = 1;
+            if (btnLESatKlein && btnLESatKlein->Down()) klein = 2;
+            if (btnLEClusterklein && btnLEClusterklein->Down()) klein = 3;
+            if (haupt) haupt->setLEbtnKlein(klein);
+        }
+        ++schritt;
+    });
+    stufe([&] {
+        if (haupt) {
+            haupt->Change(eDBChangeStd, u"LE close");
+            if (LETeileHooks().SpeichereSpezialLogVorgabe) LETeileHooks().SpeichereSpezialLogVorgabe(this);
+        }
+        ++schritt;
+        SpeichereAuswahllisten();
+        ++schritt;
+        if (oSetups && !Setups().getExtern()->Callbook.alteversion && LETeileHooks().WebCallCancel)
+            LETeileHooks().WebCallCancel();
+        ++schritt;
+        if (TLETeil* p = Teil(eLETeilRunde)) p->SpeichereZustand();
+        ++schritt;
+        if (eShowLogWas != eShowLog2)
+            if (TLETeil* p = Teil(eLETeilCat)) p->GeraeteAus();
+        ++schritt;
+        if (haupt && haupt->externauto(aktlbmode) != 0 && !nuroben && oLayout) {
+            if (TqkForm* f = GetSkalForm()) {
+                oLayout->SpeicherFensterPosition(f, u"FELE" + schluessel);
+                oLayout->LeseFensterPosition(f, u"FEHW" + schluessel);
+            }
+        }
+        ++schritt;
+        if (TimerMousePos) TimerMousePos->SetEnabled(false);
+    });
+    TraceLE(u"TLogEingabeAM.DoFormCloseOderHide out", 2);
+}
+
+void TLogEingabeAM::StoppeAlleTimer(TComponent* c) {
+    if (!c) return;
+    for (Integer i = 0; i < c->ComponentCount(); ++i) {
+        TComponent* k = c->Components(i);
+        if (auto* t = dynamic_cast<TTimer*>(k)) t->SetEnabled(false);
+        StoppeAlleTimer(k);
+    }
+}
+
+void TLogEingabeAM::PreFormDestroy() {
+    TraceLE(u"TLogEingabeAM.PreFormDestroy in", 1);
+    if (aktiv) DoFormCloseOderHide();
+    StoppeAlleTimer(this);
+    for (TLETab& t : tabs_) {
+        t.dbCallCB.reset();
+        t.dbCallHG.reset();
+        t.dbCallNotiz.reset();
+    }
+    for (enumLETeil t : {eLETeilSat, eLETeilKarte, eLETeilLog})
+        if (TLETeil* p = Teil(t)) p->PreDestroy();
+    if (LEControlLog) LEControlLog->PreDestroy();
+    for (TLETab& t : tabs_) {
+        t.dbQSOLE.reset();
+        t.dbQSOLETemp.reset();
+        t.dbQSOLEBehalten.reset();
+        t.dbQSOLEOrig.reset();
+        t.dbQSOLEDip.reset();
+    }
+    // The parts in their order; the log pane and the layout object at their places among them.
+    for (Integer i = 0; i < eLETeilAnzahl; ++i) {
+        teile_[i].reset();
+        if (i == eLETeilXPress) LEControlLog.reset();
+        if (i == eLETeilStat) LEControlLayout.reset();
+    }
+    dbPrefixTemp_.reset();
+    dbPrefixETemp_.reset();
+    dbPrefixSTemp_.reset();
+    dbPrefixCtyTemp_.reset();
+    KalklocCtrl.reset();
+    PreFormDestroyGelaufen = true;
+    TraceLE(u"TLogEingabeAM.PreFormDestroy out", 2);
+}

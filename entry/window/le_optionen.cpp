@@ -1,0 +1,317 @@
+// The options bar of the entry: the device buttons and their menus (CAT, GPS, rotor, keyer), the
+// web look-up sources, the lock of a logbook against watched external logs, the device timers and
+// the CAT poll handler.
+#include "entry/window/logeingabe.h"
+
+#include "core/settings/setups.h"
+#include "entry/window/le_zusatz_intern.h"
+#include "foundation/dictionary.h"
+#include "foundation/message_boxes.h"
+#include "foundation/ssobject.h"
+#include "platform/rtl/sysutils.h"
+#include "platform/rtl/textconv.h"
+#include "tables/projects/project.h"
+#include "tables/ref/mode_table.h"
+
+namespace {
+
+// Runs a timer's work; an exception of the general class waits for the next tick.
+template <class F>
+void Tick(const char16_t* name, F f) {
+    try {
+        f();
+    } catch (const std::exception&) {
+        ProtokolliereAusnahme(name);
+    }
+}
+
+}  // namespace
+
+void BaueOptionen(TLogEingabeAM& w) {
+    // The bar sits in one of two holders, below the fields or to their right (the layout moves it).
+    auto halter = [&w](const char16_t* name, TAlign a) {
+        auto* p = new TPanel(&w);
+        p->SetName(String(name));
+        p->SetParent(w.paneluntenalle);
+        p->SetAlign(a);
+        p->SetBevelOuter(bvNone);
+        p->SetCaption(String());
+        return p;
+    };
+    TPanel* unten = halter(u"panelOptionenleisteEditorUnten", alBottom);
+    unten->SetHeight(32);
+    TPanel* rechts = halter(u"panelOptionenleisteEditorRechts", alRight);
+    rechts->SetWidth(90);
+    rechts->SetVisible(false);
+    w.panelOptionenLeiste = new TPanel(&w);
+    w.panelOptionenLeiste->SetName(u"panelOptionenLeiste");
+    w.panelOptionenLeiste->SetParent(unten);
+    w.panelOptionenLeiste->SetAlign(alClient);
+    w.panelOptionenLeiste->SetBevelOuter(bvNone);
+    w.panelOptionenLeiste->SetCaption(String());
+    auto popup = [&w](const char16_t* name) {
+        auto* m = new TPopupMenu(&w);
+        m->SetName(String(name));
+        m->SetOwnerDraw(true);
+        return m;
+    };
+    auto cat = [&w](auto f) {
+        return [&w, f](TObject*) {
+            if (ILECat* c = LECat(&w)) f(*c);
+        };
+    };
+    auto komm = [&w](TPopupMenu* m) {
+        LEMenueEintrag(&w, m->Items(), Uebersetze(u"Kommunikationsstatus"), [&w](TObject*) {
+            if (ILEExtern* x = LEExtern(&w)) x->ZeigeControlCenter();
+        });
+    };
+    // CAT
+    w.PopupOptionenCat = popup(u"PopupOptionenCat");
+    TMenuItem& mc = w.PopupOptionenCat->Items();
+    LEMenueEintrag(&w, mc, Uebersetze(u"ausschalten"), [&w](TObject*) {
+        LEZusatzTrace(u"TLogEingabeAM.MenuItemOptionenCATausClick in", 1);
+        if (ILECat* c = LECat(&w)) c->CATAnAus(false, false, false);
+        w.MeldeRechtsAktualisieren(2);
+        LEZusatzTrace(u"TLogEingabeAM.MenuItemOptionenCATausClick out", 2);
+    });
+    for (Integer i = 1; i <= 4; ++i)
+        w.MenuItemOptionencat[size_t(i - 1)] =
+            LEMenueEintrag(&w, mc, Uebersetze(u"TRX " + IntToStr(i) + u" einschalten"), [&w, i](TObject*) {
+                if (ILECat* c = LECat(&w)) c->CatUmschaltung(i);
+                w.MeldeRechtsAktualisieren(2);
+            });
+    LEMenueEintrag(&w, mc, Uebersetze(u"Transverter einschalten"), cat([](ILECat& c) { c.CatTransverterAnAus(); }));
+    LEMenueEintrag(&w, mc, Uebersetze(u"Einstellungen"), cat([](ILECat& c) { c.CatEinstellungen(); }));
+    komm(w.PopupOptionenCat);
+    // GPS
+    w.PopupOptionenGPS = popup(u"PopupOptionenGPS");
+    LEMenueEintrag(&w, w.PopupOptionenGPS->Items(), Uebersetze(u"einschalten"), [&w](TObject*) {
+        if (ILECat* c = LECat(&w)) c->GPSAnAus(false, false);
+        w.MeldeRechtsAktualisieren(2);
+    });
+    LEMenueEintrag(&w, w.PopupOptionenGPS->Items(), Uebersetze(u"Einstellungen"), cat([](ILECat& c) { c.GPSEinstellungen(); }));
+    komm(w.PopupOptionenGPS);
+    // rotor
+    w.PopupOptionenRotor = popup(u"PopupOptionenRotor");
+    TMenuItem& mr = w.PopupOptionenRotor->Items();
+    TMenuItem* setzen = LEMenueEintrag(&w, mr, Uebersetze(u"setzen"), [&w](TObject*) {
+        if (w.eOptionenLeisteRotor->CanFocus()) {
+            w.eOptionenLeisteRotor->SetColor(clRed);
+            w.eOptionenLeisteRotor->SetFocus();
+        }
+    });
+    setzen->SetShortCut(ShortCut('R', ssCtrl));
+    LEMenueEintrag(&w, mr, Uebersetze(u"Stop"), cat([](ILECat& c) { c.RotorStop(); }))->SetShortCut(ShortCut('P', ssCtrl));
+    LEMenueEintrag(&w, mr, Uebersetze(u"einschalten"), [&w](TObject*) {
+        if (ILECat* c = LECat(&w)) c->RotorAnAus(false, false);
+        w.MeldeRechtsAktualisieren(2);
+    });
+    LEMenueEintrag(&w, mr, Uebersetze(u"Einstellungen"), cat([](ILECat& c) { c.RotorEinstellungen(); }));
+    komm(w.PopupOptionenRotor);
+    // web sources
+    w.PopupOptionenWeb = popup(u"PopupOptionenWeb");
+    TMenuItem& mw = w.PopupOptionenWeb->Items();
+    w.MenuItemOptionenWebeinaus = LEMenueEintrag(&w, mw, Uebersetze(u"alle ausschalten"),
+                                                 [&w](TObject* s) { w.MenuItemOptionenWebeinausClick(s); });
+    for (Integer q = 2; q <= 5; ++q)
+        w.MenuItemOptionenWebeinaus_[size_t(q - 2)] =
+            LEMenueEintrag(&w, mw, String(), [&w, q](TObject*) { w.WebQuelleUmschalten(q); });
+    LEMenueEintrag(&w, mw, Uebersetze(u"Einstellungen"), [&w](TObject*) {
+        if (ILEExtern* x = LEExtern(&w)) x->ZeigeExterneCalldaten();
+    });
+    komm(w.PopupOptionenWeb);
+    // keyer
+    w.popupOptionenKeyer = popup(u"popupOptionenKeyer");
+    TMenuItem& mk = w.popupOptionenKeyer->Items();
+    LEMenueEintrag(&w, mk, Uebersetze(u"einschalten"), [&w](TObject*) {
+        if (ILECat* c = LECat(&w)) c->KeyerAnAus();
+        w.MeldeRechtsAktualisieren(2);
+    });
+    LEMenueEintrag(&w, mk, Uebersetze(u"Einstellungen"), [&w](TObject* s) { w.btnCWTexteClick(s); });
+    LEMenueEintrag(&w, mk, Uebersetze(u"Gerätesetup"), [&w](TObject*) {
+        if (ILECat* c = LECat(&w)) c->KeyerEinstellungen();
+        w.MeldeRechtsAktualisieren(2);
+    });
+    komm(w.popupOptionenKeyer);
+    // watched external logs
+    w.PopupOptionenExternADIF = popup(u"PopupOptionenExternADIF");
+    TMenuItem& ma = w.PopupOptionenExternADIF->Items();
+    for (Integer i = 1; i <= 6; ++i)
+        w.MenuItemOptionenExternADIF_[size_t(i - 1)] = LEMenueEintrag(&w, ma, u"Datei" + IntToStr(i), [](TObject*) {
+            LEZusatzTrace(u"TLogEingabeAM.MenuItemOptionenExternADIFClick in", 1);
+            LEZusatzTrace(u"TLogEingabeAM.MenuItemOptionenExternADIFClick out", 2);
+        });
+    LEMenueEintrag(&w, ma, Uebersetze(u"Einstellungen"), nullptr);
+    w.MenuItemOptionenExternADIFStationCall = LEMenueEintrag(&w, ma, Uebersetze(u"Stationscall"), [](TObject*) {
+        Messages().qkHinweis(Uebersetze(u"Externe Logs"), Uebersetze(u"Station Call"),
+                             Uebersetze(u"Um diese Einstellung zu tätigen, muß eine der ADIF-Datei ausgewertet werden. "
+                                        u"Starten Sie das Einlesen der betreffenden Datei."),
+                             false);
+    });
+    w.MenuItemOptionenExternADIFLogSperren = LEMenueEintrag(
+        &w, ma, Uebersetze(u"Log sperren"), [&w](TObject* s) { w.MenuItemOptionenExternADIFLogSperrenClick(s); });
+    komm(w.PopupOptionenExternADIF);
+    if (TdbProject* p = w.aktdbProjectLE(); p && p->ExternADIFLogSperren())
+        w.MenuItemOptionenExternADIFLogSperren->SetCaption(Uebersetze(u"Log freigeben"));
+
+    // The bar's buttons: each opens its menu below itself.
+    Integer links = 4;
+    auto knopf = [&](const char16_t* name, const char16_t* caption, const char16_t* hint, TPopupMenu* m) {
+        auto* b = new TButton(&w);
+        b->TComponent::SetName(String(name));
+        b->SetParent(w.panelOptionenLeiste);
+        b->SetCaption(Uebersetze(caption));
+        b->SetHint(Uebersetze(hint));
+        b->SetShowHint(true);
+        b->SetBounds(links, 2, 76, 28);
+        links += 80;
+        if (m)
+            b->OnClick = [b, m](TObject*) {
+                const TPoint p = b->ClientToScreen(TPoint{0, b->Height()});
+                m->Popup(p.X, p.Y);
+            };
+        return b;
+    };
+    knopf(u"btnOptionenleisteStatus", u"Komm.status", u"Kommunikationsstatus-fenster öffnen", nullptr)->OnClick =
+        [&w](TObject*) {
+            if (ILEExtern* x = LEExtern(&w)) x->ZeigeControlCenter();
+        };
+    knopf(u"btnOptionenleisteGPS", u"GPS", u"GPS-Schnittstelle ein- und ausschalten", w.PopupOptionenGPS);
+    knopf(u"btnOptionenleisteCAT", u"CAT", u"CAT-Schnittstelle ein- und ausschalten", w.PopupOptionenCat);
+    knopf(u"btnOptionenleisteStn", u"Stn. ...", u"Station ändern", nullptr)->OnClick = [&w](TObject*) {
+        if (ILEExtern* x = LEExtern(&w)) x->HoleStnPrim(true);
+    };
+    knopf(u"btnOptionenleisteRotor_", u"Rotor", u"Rotor-Schnittstelle ein- und ausschalten", w.PopupOptionenRotor);
+    w.eOptionenLeisteRotor = new TEdit(&w);
+    w.eOptionenLeisteRotor->SetName(u"eOptionenLeisteRotor");
+    w.eOptionenLeisteRotor->SetParent(w.panelOptionenLeiste);
+    w.eOptionenLeisteRotor->SetHint(Uebersetze(u"neue Rotorposition"));
+    w.eOptionenLeisteRotor->SetBounds(links, 4, 44, 24);
+    links += 48;
+    w.eOptionenLeisteRotor->OnChange = [&w](TObject*) { w.eOptionenLeisteRotor->SetColor(clWindow); };
+    auto* go = knopf(u"btnOptionenleisteRotorsetzen", u"Go", u"neue Rotorposition setzen", nullptr);
+    go->SetWidth(36);
+    go->OnClick = [&w](TObject*) {
+        if (ILECat* c = LECat(&w)) c->RotorSetzen(StringToAnsi(w.eOptionenLeisteRotor->Text()));
+    };
+    w.eOptionenLeisteRotor->OnKeyDown = [go](TObject*, Word& k, TShiftState) {
+        if (k == VK_RETURN) {
+            k = 0;
+            go->Click();
+        }
+    };
+    knopf(u"btnOptionenleisteWeb", u"Web", u"Webabfragen ein- und ausschalten", w.PopupOptionenWeb);
+    knopf(u"btnOptionenLeisteKeyer", u"CW-K", u"CW-Keyer-Schnittstelle ein- und ausschalten", w.popupOptionenKeyer);
+    knopf(u"btnOptionenleisteExternADIF", u"ADIF", u"Externe Logs abfragen", w.PopupOptionenExternADIF);
+
+    auto timer = [&w](Cardinal ms, bool an, std::function<void()> f) {
+        auto* t = new TTimer(&w);
+        t->SetEnabled(false);
+        t->SetInterval(ms);
+        t->OnTimer = [f](TObject*) { f(); };
+        t->SetEnabled(an);
+        return t;
+    };
+    w.timeroptionenleiste = timer(500, true, [&w] {
+        if (!w.forminitok || w.closeverlangt) return;
+        Tick(u"TLogEingabeAM.timeroptionenleisteTimer", [&w] {
+            if (ILECat* c = LECat(&w)) c->TimerOptionenLeiste();
+            if (ILEExtern* x = LEExtern(&w)) x->TimerOptionenLeiste();
+        });
+    });
+    w.TimerGPS = timer(1000, false, [&w] {
+        if (!w.forminitok || w.closeverlangt) return;
+        Tick(u"TLogEingabeAM.TimerGPSTimer", [&w] {
+            if (ILECat* c = LECat(&w)) c->GPSTimer();
+        });
+    });
+    w.TimerRotor = timer(1000, false, [&w] {
+        if (!w.forminitok || w.closeverlangt) return;
+        Tick(u"TLogEingabeAM.TimerRotorTimer", [&w] {
+            if (ILECat* c = LECat(&w)) c->RotorTimer();
+        });
+    });
+    w.AnpassungSchalterOptionenleiste(false);
+}
+
+void TLogEingabeAM::WebQuelleUmschalten(Integer quelle) {
+    if (!oSetups || quelle < 2 || quelle > 10) return;
+    ToSetupExtern e = *Setups().getExtern();
+    ToSetupExternEinCallBook& q = e.Callbook.EinCB[size_t(quelle)];
+    const bool an = !(q.Parse || q.Web);
+    q.Parse = an;
+    q.Web = an;
+    Setups().setExtern(e);
+    AnpassungSchalterOptionenleiste(false);
+}
+
+void TLogEingabeAM::MenuItemOptionenWebeinausClick(TObject*) {
+    if (!oSetups) return;
+    ToSetupExtern e = *Setups().getExtern();
+    for (size_t q = 2; q <= 10; ++q) {
+        e.Callbook.EinCB[q].Parse = false;
+        e.Callbook.EinCB[q].Web = false;
+    }
+    Setups().setExtern(e);
+    AnpassungSchalterOptionenleiste(false);
+}
+
+void TLogEingabeAM::MenuItemOptionenExternADIFLogSperrenClick(TObject*) {
+    TdbProject* p = aktdbProjectLE();
+    if (!p) return;
+    p->setExternADIFLogSperren(!p->ExternADIFLogSperren());
+    p->Change(eDBChangeStd, u"TLogEingabeAM.MenuItemOptionenExternADIFLogSperrenClick");
+    MenuItemOptionenExternADIFLogSperren->SetCaption(p->ExternADIFLogSperren() ? Uebersetze(u"Log freigeben")
+                                                                               : Uebersetze(u"Log sperren"));
+}
+
+void TLogEingabeAM::AnpassungSchalterOptionenleiste(bool lesesetup) {
+    if (oSetups)
+        for (Integer q = 2; q <= 5; ++q) {
+            const ToSetupExternEinCallBook& cb = Setups().getExtern()->Callbook.EinCB[size_t(q)];
+            TMenuItem* i = MenuItemOptionenWebeinaus_[size_t(q - 2)];
+            i->SetVisible(!cb.Pfad.empty());
+            i->SetCaption(Uebersetze(cb.Parse || cb.Web ? u"ausschalten" : u"einschalten") + u": " + cb.Pfad);
+        }
+    if (ILECat* c = LECat(this)) c->AnpassungSchalterOptionenleiste(lesesetup);
+    if (ILEExtern* x = LEExtern(this)) x->AnpassungSchalterOptionenleiste(lesesetup);
+}
+
+TMenuItem* TLogEingabeAM::GetMenuItemOptionenCat(Integer n) {
+    return n >= 1 && n <= 4 ? MenuItemOptionencat[size_t(n - 1)] : nullptr;
+}
+
+TMenuItem* TLogEingabeAM::GetMenuItemOptionenExternADIF(Integer n) {
+    return n >= 1 && n <= 6 ? MenuItemOptionenExternADIF_[size_t(n - 1)] : nullptr;
+}
+
+void TLogEingabeAM::TimerCATTimer(TObject*) {
+    if (!forminitok || closeverlangt) return;
+    Tick(u"TLogEingabeAM.TimerCATTimer", [this] {
+        LEZusatzTrace(u"TLogEingabeAM.TimerCATTimer in", 11);
+        if (ILECat* c = LECat(this)) c->CATTimer();
+        if (closeverlangt) {
+            LEZusatzTrace(u"TLogEingabeAM.TimerCATTimer out (closeverlangt)", 12);
+            return;
+        }
+        if (!forminitok) {
+            LEZusatzTrace(u"TLogEingabeAM.TimerCATTimer out (not aktiv)", 12);
+            return;
+        }
+        TdbProject* p = aktdbProjectLE();
+        if (p && p->neuRecProject().LogVorgabe.mode59 && oModi) {
+            const TLogVorgabe& lv = p->neuRecProject().LogVorgabe;
+            const bool xpress = aktlbmode == eLELayoutXPress;
+            TWinControl* aktiv = LEActiveControl();
+            auto folge = [&](TEdit* e, bool rcvd, const AnsiString& vorgabe) {
+                if (aktiv == e) return;
+                String t = e->Text();
+                Modi().Mode59(t, Felder.eMode->Text(), xpress, rcvd, AnsiToString(vorgabe));
+                if (t != e->Text()) e->SetText(t);
+            };
+            folge(Felder.ersts, false, lv.L_.amRSTs.Ansi());
+            folge(Felder.erstr, true, lv.L_.amRSTr.Ansi());
+        }
+        LEZusatzTrace(u"TLogEingabeAM.TimerCATTimer out", 12);
+    });
+}

@@ -1,0 +1,158 @@
+// Zoom, DPI and the button bar of the entry: the scale form the entry stands for, the adjustment
+// after a zoom or DPI change (only remembered while the window is inactive), and the button bar
+// that steps its buttons narrower before it drops the call caption and the less used buttons.
+#include "entry/window/logeingabe.h"
+
+#include "core/facade/program_facade.h"
+#include "core/settings/setups.h"
+#include "platform/rtl/sysutils.h"
+#include "tables/projects/project.h"
+#include "ui/layout/layout_basis.h"
+
+namespace {
+
+void TraceLE(const String& s, Integer einaus = 0) {
+    if (oProgrammFkt) oProgrammFkt->SQLMonitor(s, einaus);
+}
+
+constexpr Integer kKnopfAbstand = 4;
+
+}  // namespace
+
+bool TLogEingabeAM::LayoutAnpassen() {
+    if (LEControlLayout) {
+        LEControlLayout->AnpassungLayout();
+        return true;
+    }
+    if (TLETeil* p = Teil(eLETeilLayout)) {
+        p->AnpassungLayout();
+        return true;
+    }
+    return false;
+}
+
+TqkForm* TLogEingabeAM::GetSkalForm() {
+    if (auto* f = dynamic_cast<TqkForm*>(Owner())) return f;
+    if (paneluntenalle && paneluntenalle->Parent())
+        if (auto* f = dynamic_cast<TqkForm*>(paneluntenalle->Parent()->Owner())) return f;
+    return this;
+}
+
+void TLogEingabeAM::DoFormBeforeMonitorDpiChanged(TObject* Sender, Integer OldDpi, Integer NewDpi) {
+    TraceLE(u"TLogEingabeAM.DoFormBeforeMonitorDpiChanged in", 1);
+    TqkForm::DoFormBeforeMonitorDpiChanged(Sender, OldDpi, NewDpi);
+    TraceLE(u"TLogEingabeAM.DoFormBeforeMonitorDpiChanged out", 2);
+}
+
+void TLogEingabeAM::DoFormAfterMonitorDpiChanged(TObject* Sender, Integer OldDpi, Integer NewDpi) {
+    TraceLE(u"TLogEingabeAM.DoFormAfterMonitorDpiChanged in", 1);
+    TqkForm::DoFormAfterMonitorDpiChanged(Sender, OldDpi, NewDpi);
+    AnpassungNachZoom(false);
+    TraceLE(u"TLogEingabeAM.DoFormAfterMonitorDpiChanged out", 2);
+}
+
+void TLogEingabeAM::AnpassungNachZoom(bool erzwingen) {
+    TraceLE(u"TLogEingabeAM.AnpassungNachZoom in", 1);
+    if (!aktiv && !erzwingen) {
+        Form_anpassungnachzoomvorgemerkt = true;
+        TraceLE(u"TLogEingabeAM.AnpassungNachZoom out", 2);
+        return;
+    }
+    const bool sichtbar = paneluntenalle && paneluntenalle->Visible();
+    if (paneluntenalle) paneluntenalle->SetVisible(false);
+    TqkForm::AnpassungNachZoom(erzwingen);
+    Form_anpassungnachzoomvorgemerkt = false;
+    ++ZoomLaeufe;
+    if (oLayout && paneluntenalle) oLayout->AnpassungFontsizeNachZoom(this, paneluntenalle, nullptr, true);
+    if (lCall) lCall->Font().SetSize(RemFontX(2, nullptr));
+    for (enumLETeil t : {eLETeilLog, eLETeilCluster, eLETeilRunde})
+        if (TLETeil* p = Teil(t)) p->AnpassungNachZoom(false);
+    for (enumLETeil t : {eLETeilKarte, eLETeilSat})
+        if (TLETeil* p = Teil(t)) p->AnpassungNachZoom(erzwingen);
+    LayoutAnpassen();
+    if (leTabsuntergrundoben) leTabsuntergrundoben->SetHeight(Wert2ScreenX(30, eFontFaktorHeight));
+    if (leTabs) leTabs->SetTabHeight(Wert2ScreenX(30, eFontFaktorHeight));
+    if (panelbuttons) panelbuttons->SetHeight(Wert2ScreenX(40, eFontFaktorHeight));
+    ActivateFenster(efEingabe, false, true);
+    if (paneluntenalle) paneluntenalle->SetVisible(sichtbar || !paneluntenalle->Parent());
+    panelButtonsResize();
+    TraceLE(u"TLogEingabeAM.AnpassungNachZoom out", 2);
+}
+
+void TLogEingabeAM::panelButtonsResize() {
+    if (closeverlangt || inButtonsResize || !panelbuttons || !panelbuttonskv4links) return;
+    TraceLE(u"TLogEingabeAM.panelButtonsResize in", 1);
+    inButtonsResize = true;
+    struct TAus {
+        bool& b;
+        ~TAus() { b = false; }
+    } aus{inButtonsResize};
+    TdbProject* haupt = dbProjectLEHaupt();
+    TLETeil* aufteilung = Teil(eLETeilFAufteilung);
+    TLETeil* layout = Teil(eLETeilLayout);
+    auto platziert = [aufteilung](enumLEFenster f) { return aufteilung && aufteilung->In_aktiveModule(f); };
+    const enumLEFelderLayout fl = layout ? layout->LEFelderLayout() : eLEFelderLayoutMax;
+    btnLEStats->SetVisible(!platziert(efStat));
+    btnLECallbook->SetVisible(!platziert(efWeitere) && aktlbmode != eLELayoutXPress);
+    btnLENotiz->SetVisible(!platziert(efWeitere) && fl != eLEFelderLayoutTabs);
+    btnLEHilfe->SetVisible(true);
+    const Integer skala = haupt ? haupt->LEScaleI() : 0;
+    panelSchriftgroesse->SetVisible((oSetups && Setups().getLayout()->LE_FontskalSchalter) || (skala != 0 && skala != 100));
+    const TLogVorgabe lvHaupt = haupt ? haupt->getLogVorgabe_() : TLogVorgabe{};
+    if (oSetups && Setups().KV7Fkt(eKV7FktRechts)) {
+        TdbProject* akt = aktdbProjectLE();
+        const TLogVorgabe lvAkt = akt ? akt->getLogVorgabe_() : TLogVorgabe{};
+        btnLogvorgabe->SetVisible(!(lvHaupt.OptionenleisteZeigen != 0 && lvAkt.nOptionenLeistesenkrecht == 0));
+    } else {
+        btnLogvorgabe->SetVisible(true);
+    }
+    btnLESat->SetVisible(fl != eLEFelderLayoutEasy);
+
+    const Integer bar = panelbuttons->ClientWidth();
+    if (!(WindowState() == wsMinimized && leTabs && leTabs->Width() <= Wert2ScreenX(600, false, eFontFaktorUndef))) {
+        const bool klein = lvHaupt.schalterklein != 0;
+        const Integer h = btnSpeichern->Height();
+        const Integer oben = std::max<Integer>(0, (panelbuttonskv4links->ClientHeight() - h) / 2);
+        // The buttons with captions in a row at a margin, the save button last; answers the width
+        // the bar needs.
+        auto reihe = [&](Integer rand, Integer speichern) {
+            Integer x = 0;
+            for (Integer i = 0; i < panelbuttonskv4links->ControlCount(); ++i) {
+                TControl* c = panelbuttonskv4links->Controls(i);
+                if (c == btnSpeichern || !c->Visible()) continue;
+                if (auto* b = dynamic_cast<TButton*>(c))
+                    c->SetBounds(x, oben, Canvas().TextWidth(b->Caption()) + Wert2ScreenX(rand, eFontFaktorWidth), h);
+                else
+                    c->SetLeft(x);
+                x += c->Width() + kKnopfAbstand;
+            }
+            btnSpeichern->SetBounds(x, oben, Wert2ScreenX(speichern, false, eFontFaktorUndef), h);
+            x += btnSpeichern->Width();
+            panelbuttonskv4links->SetWidth(x);
+            return x + panelLCall->Width() + (btnLogvorgabe->Visible() ? btnLogvorgabe->Width() : 0);
+        };
+        ButtonsRand = klein ? 16 : 24;
+        Integer noetig = reihe(ButtonsRand, 92);
+        for (Integer rand : {klein ? 12 : 18, klein ? 8 : 12}) {
+            if (bar >= noetig) break;
+            ButtonsRand = rand;
+            noetig = reihe(rand, 92);
+        }
+        // Still too narrow: the save button shrinks and help and satellite go; the call caption
+        // shows only while the bar is wider than the buttons need.
+        panelLCall->SetVisible(noetig < bar);
+        if (bar < noetig) {
+            btnLEHilfe->SetVisible(false);
+            btnLESat->SetVisible(false);
+            reihe(ButtonsRand, 47);
+        }
+        if (panelLCall->Visible()) {
+            const Integer frei = bar - panelbuttonskv4links->Width() - panelLCall->Width() -
+                                 (btnLogvorgabe->Visible() ? btnLogvorgabe->Width() : 0);
+            panelLCall->SetBounds(panelbuttonskv4links->Width() + frei / 2,
+                                  std::max<Integer>(0, (panelbuttons->ClientHeight() - panelLCall->Height()) / 2),
+                                  panelLCall->Width(), panelLCall->Height());
+        }
+    }
+    TraceLE(u"TLogEingabeAM.panelButtonsResize out", 2);
+}

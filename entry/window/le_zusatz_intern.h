@@ -1,0 +1,33 @@
+// Shared by the window's menu, pane, options-bar and keyer sources: the objects of the hooks, the
+// builders called from the window's build, and small helpers.
+#pragma once
+
+#include "entry/window/le_zusatz_hooks.h"
+#include "platform/vcl/menus.h"
+
+class TLogEingabeAM;
+struct TLERechtsIDRec;
+class TLogeingamControlRechtsCtrl;
+
+ILELayout* LELayout(TLogEingabeAM* w);
+ILEExtern* LEExtern(TLogEingabeAM* w);
+ILECat* LECat(TLogEingabeAM* w);
+ILELogPane* LELogPane(TLogEingabeAM* w);
+ILECluster* LECluster(TLogEingabeAM* w);
+ILEKeyer* LEKeyer();
+TLogeingamControlRechtsCtrl* LERechts(TLogEingabeAM* w);
+// A trace line through the program facade (kind 0 plain, 1 in, 2 out, 11/12 timer).
+void LEZusatzTrace(const String& s, Integer einaus = 0);
+bool LEFelderLayoutTabs(TLogEingabeAM* w);
+// A new owner-drawn item of the window under parent.
+TMenuItem* LEMenueEintrag(TLogEingabeAM* w, TMenuItem& parent, const String& caption, TNotifyEvent klick);
+// Opens the window's right-hand panel at a group and chapter (none: 0).
+void LEOeffneRechts(TLogEingabeAM* w, Integer TLERechtsIDRec::*gruppe, Integer TLERechtsIDRec::*kapitel);
+
+void BaueFeldmenue(TLogEingabeAM& w);
+void BaueQSLPopups(TLogEingabeAM& w);
+void BaueExpressMenue(TLogEingabeAM& w);
+void BaueWebpanes(TLogEingabeAM& w);
+void BaueSeitenpanes(TLogEingabeAM& w);
+void BaueOptionen(TLogEingabeAM& w);
+void BaueCWTasten(TLogEingabeAM& w);

@@ -1,0 +1,515 @@
+// The main window's zoom buttons, the contrast toggle and the colour-scheme popup of its title
+// bar, the two steps of a zoom change, and the two maintenance links of the status bar.
+#include "mainwin/window/haupt_dienste.h"
+#include "mainwin/window/haupt_fenster.h"
+#include "mainwin/window/haupt_rechts.h"
+#include "mainwin/window/modul_dispatcher.h"
+
+#include "core/facade/program_facade.h"
+#include "core/settings/general_switches.h"
+#include "core/settings/setups.h"
+#include "foundation/dictionary.h"
+#include "foundation/screen_service.h"
+#include "foundation/ssobject.h"
+#include "platform/rtl/textconv.h"
+#include "platform/vcl/forms.h"
+#include "platform/vcl/actnman.h"
+#include "platform/vcl/menus.h"
+#include "ui/layout/layout_basis.h"
+#include "ui/rightpanel/rechts_ctrl_basis.h"
+#include "ui/widgets/qk_panel.h"
+
+#include <cmath>
+#include <fstream>
+#include <string>
+
+namespace {
+
+THauptErweiterungHooks g_erw;
+
+void Spur(const String& s, Integer einaus = 0) {
+    if (oProgrammFkt) oProgrammFkt->SQLMonitor(s, einaus);
+}
+
+Integer RundeGerade(double v) { return static_cast<Integer>(std::nearbyint(v)); }
+
+bool Aeltere(enumFarbschema s) {
+    return s == eFarbschemaKV2 || s == eFarbschemaBuntKV5 || s == eFarbschemaNachtKV5 || s == eFarbschemaKontrastKV5;
+}
+
+// The cursor, the drawing locks and the deferred resize work around a zoom or contrast change.
+class TZoomRahmen {
+public:
+    explicit TZoomRahmen(TkvHauptWin* w) : w_(w) {
+        altCursor_ = Screen ? Screen->Cursor() : crDefault;
+        if (Screen) Screen->SetCursor(crHourGlass);
+    }
+    void Sperre() {
+        if (!oScreenSS) return;
+        gesperrtPanel_ = oScreenSS->Lockwindow(w_->panelStart, u"TkvHauptWin.Zoom");
+        gesperrtHaupt_ = oScreenSS->LockHauptWin(u"TkvHauptWin.Zoom");
+    }
+    ~TZoomRahmen() {
+        try {
+            for (int i = 0; i < 2 && w_->TimerFormresize && w_->TimerFormresize->Enabled(); ++i)
+                w_->TimerFormresizeTimer(w_->TimerFormresize);
+        } catch (...) {
+            ProtokolliereAusnahme(u"TkvHauptWin.Zoom");
+        }
+        if (oScreenSS) {
+            if (gesperrtHaupt_) oScreenSS->UnlockHauptwin(u"TkvHauptWin.Zoom");
+            if (gesperrtPanel_) oScreenSS->Unlockwindow(w_->panelStart, u"TkvHauptWin.Zoom");
+        }
+        if (Screen) Screen->SetCursor(altCursor_);
+    }
+
+private:
+    TkvHauptWin* w_;
+    TCursor altCursor_ = crDefault;
+    bool gesperrtPanel_ = false, gesperrtHaupt_ = false;
+};
+
+void SetzePageSkal(Integer p) {
+    ToSetupLayout l = *Setups().getLayout();
+    l.PageSkal = p;
+    Setups().setLayout(l);
+}
+
+Integer PageSkal() {
+    const Integer p = Setups().getLayout()->PageSkal;
+    return p == 0 ? 100 : p;
+}
+
+}  // namespace
+
+THauptErweiterungHooks& HauptErweiterungHooks() { return g_erw; }
+
+// ---------------------------------------------------------------- construction
+
+void TkvHauptWin::BaueErweiterung() {
+    auto knopf = [this](const char16_t* pname, const char16_t* lname, const String& caption, const String& hint,
+                        Integer left, TPanel*& p, TLabel*& l) {
+        p = new TPanel(this);
+        p->SetName(pname);
+        p->SetParent(panelhauptoben);
+        p->SetBevelOuter(bvNone);
+        p->SetCaption(u"");
+        p->SetBounds(left, 10, 26, 24);
+        l = new TLabel(this);
+        l->SetName(lname);
+        l->SetParent(p);
+        l->SetAlign(alClient);
+        l->SetAlignment(taCenter);
+        l->SetCaption(caption);
+        l->SetHint(hint);
+        l->SetShowHint(true);
+        l->Font().SetSize(12);
+        l->Font().SetStyle(fsBold);
+        l->SetCursor(crHandPoint);
+        l->OnMouseEnter = [this, p](TObject*) {
+            if (oLayout) oLayout->KorrekturSpeedButtons(p);
+        };
+        l->OnMouseLeave = l->OnMouseEnter;
+    };
+    knopf(u"ptitlebarzoomminus", u"ltitlebarzoomminus", u"\u2013", u"Schrift verkleinern", 640, ptitlebarzoomminus,
+          ltitlebarzoomminus);
+    ltitlebarzoomminus->OnClick = [this](TObject* s) { ltitlebarzoomminusClick(s); };
+    knopf(u"ptitlebarzoomplus", u"ltitlebarzoomplus", u"+", u"Schrift vergrößern", 730, ptitlebarzoomplus,
+          ltitlebarzoomplus);
+    ltitlebarzoomplus->OnClick = [this](TObject* s) { ltitlebarzoomplusClick(s); };
+    ltitlebarzoom = new TLabel(this);
+    ltitlebarzoom->SetName(u"ltitlebarzoom");
+    ltitlebarzoom->SetParent(panelhauptoben);
+    ltitlebarzoom->SetBounds(668, 14, 60, 20);
+    ltitlebarzoom->SetAlignment(taCenter);
+    ltitlebarzoom->SetCaption(u"100 %");
+    ltitlebarzoom->Font().SetSize(10);
+    ptitlebarzoomkontrast = new TPanel(this);
+    ptitlebarzoomkontrast->SetName(u"ptitlebarzoomkontrast");
+    ptitlebarzoomkontrast->SetParent(panelhauptoben);
+    ptitlebarzoomkontrast->SetBevelOuter(bvNone);
+    ptitlebarzoomkontrast->SetCaption(u"");
+    ptitlebarzoomkontrast->SetBounds(762, 10, 26, 24);
+    ltitlebarzoomkontrast = new TSpeedButton(this);
+    ltitlebarzoomkontrast->SetName(u"ltitlebarzoomkontrast");
+    ltitlebarzoomkontrast->SetParent(ptitlebarzoomkontrast);
+    ltitlebarzoomkontrast->SetAlign(alClient);
+    ltitlebarzoomkontrast->SetCaption(u"k");
+    ltitlebarzoomkontrast->SetHint(u"Kontrast erhöhen oder Farblayout wechseln");
+    ltitlebarzoomkontrast->SetShowHint(true);
+    ltitlebarzoomkontrast->SetGroupIndex(1);
+    ltitlebarzoomkontrast->SetAllowAllUp(true);
+    ltitlebarzoomkontrast->OnClick = [this](TObject* s) { ltitlebarzoomkontrastClick(s); };
+    ltitlebarzoomkontrast->OnMouseEnter = [this](TObject*) {
+        if (oLayout) oLayout->KorrekturSpeedButtons(ptitlebarzoomkontrast);
+    };
+    ltitlebarzoomkontrast->OnMouseLeave = ltitlebarzoomkontrast->OnMouseEnter;
+
+    auto link = [this](const char16_t* name, const String& caption, Integer left) {
+        auto* l = new TLabel(this);
+        l->SetName(name);
+        l->SetParent(panelhauptoben);
+        l->SetBounds(left, 30, 80, 12);
+        l->SetCaption(caption);
+        l->SetVisible(false);
+        return l;
+    };
+    lsqlmonitor = link(u"lsqlmonitor", u"SQL-Monitor", 16);
+    lsqlmonitor->OnClick = [this](TObject* s) { lsqlmonitorClick(s); };
+    lvideo = link(u"lvideo", u"Video", 100);
+    lvideo->OnClick = [this](TObject* s) { lvideoClick(s); };
+
+    PopupFarbschema = new TPopupMenu(this);
+    PopupFarbschema->SetName(u"PopupFarbschema");
+    auto eintrag = [this](const char16_t* name, const String& caption, const String& hint,
+                          std::function<void()> f) {
+        auto* m = new TMenuItem(this);
+        m->SetName(name);
+        m->SetCaption(caption);
+        m->SetHint(hint);
+        if (f) m->OnClick = [f](TObject*) { f(); };
+        PopupFarbschema->Items().Add(m);
+        return m;
+    };
+    eintrag(u"MenuItem2", u"Farbschema umschalten", {}, {})->SetEnabled(false);
+    menFarbschemaBunt = eintrag(u"menFarbschemaBunt", u"Bunt",
+                                u"Dieses Farblayout erlaubt die manuelle Änderung einzelner Farben.",
+                                [this] { menFarbschemaUmschaltung(0); });
+    menFarbschemaDunkel = eintrag(u"menFarbschemaDunkel", u"Dunkel", u"Helle Schriften auf dunklem Untergrund.",
+                                  [this] { menFarbschemaUmschaltung(1); });
+    menFarbschemaKontrast = eintrag(u"menFarbschemaKontrast", u"Kontrast",
+                                    u"Farbreduziertes Layout mit dunklen Schriften auf hellem Untergrund.",
+                                    [this] { menFarbschemaUmschaltung(2); });
+    menFarbschemaKV6 = eintrag(u"menFarbschemaKV6", u"Klassisch (Version 6)",
+                               u"Dieses Layout wird auch in vielen älteren Videos angezeigt.",
+                               [this] { menFarbschemaUmschaltung(3); });
+    menFarbschemaBuntKV6 = eintrag(u"menFarbschemaBuntKV6", u"Bunt (KV6)", {}, [this] { menFarbschemaUmschaltung(3); });
+    menFarbschemaNachtKV6 = eintrag(u"menFarbschemaNachtKV6", u"Nacht (KV6)", {}, [this] { menFarbschemaUmschaltung(4); });
+    menFarbschemaKontrastKV6 =
+        eintrag(u"menFarbschemaKontrastKV6", u"Win10 (KV6)", {}, [this] { menFarbschemaUmschaltung(5); });
+    menFarbschemaKV2 = eintrag(u"menFarbschemaKV2", u"Bunt (KV2)", {}, [this] { menFarbschemaUmschaltung(6); });
+    eintrag(u"MenuItem14", u"-", {}, {});
+    menFarbschemaHimmelblauLE = eintrag(u"menFarbschemaHimmelblauLE", u"QSO-Eingabebereich Himmelblau", {}, [] {
+        if (g_erw.LESchalteFarbe) g_erw.LESchalteFarbe(true);
+    });
+    menFarbschemaWeissLE = eintrag(u"menFarbschemaWeissLE", u"QSO-Eingabebereich Weiss", {}, [] {
+        if (g_erw.LESchalteFarbe) g_erw.LESchalteFarbe(false);
+    });
+    menFarbschemaTrennerLE = eintrag(u"menFarbschemaTrennerLE", u"-", {}, {});
+    menFarbschemaKontrastVerstaerkung =
+        eintrag(u"menFarbschemaKontrastVerstaerkung", u"Kontrast verstärken",
+                u"Schriften leicht verstärken und Schriftkontrast erhöhen", [this] { menFarbschemaKontrastVerstaerkungClick(); });
+    menFarbschemaEinstellungen = eintrag(u"menFarbschemaEinstellungen", u"Farb- und Schrifteinstellungen", {}, [this] {
+        if (!KV7Fkt(eKV7FktRechts)) return;
+        const bool leAufHaupttab = oKVModulHauptFkt && oKVModulHauptFkt->ArbeitAufHaupttab(eHauptModul_LE) &&
+                                   oKVModulHauptFkt->akthauptmodul == eHauptModul_LE;
+        if (leAufHaupttab && Setups().AktFarbschema() == eFarbschemaBuntKV7) {
+            if (g_erw.LEOeffneFarbeinstellungen) g_erw.LEOeffneFarbeinstellungen();
+        } else if (felder_.startbildschirmsichtbar && HauptControlRechtsCtrl) {
+            OeffneRechts(HauptControlRechtsCtrl->IDRec.ID_Gruppe_Farblayout, 0);
+        }
+    });
+
+    pVorschaltbild = new TqkPaintPanel(this);
+    pVorschaltbild->SetName(u"pVorschaltbild");
+    pVorschaltbild->SetParent(tabaktuell);
+    pVorschaltbild->SetAlign(alClient);
+    pVorschaltbild->SetVisible(false);
+    pVorschaltbildTitel = new TPanel(this);
+    pVorschaltbildTitel->SetName(u"pVorschaltbildTitel");
+    pVorschaltbildTitel->SetParent(pVorschaltbild);
+    pVorschaltbildTitel->SetAlign(alTop);
+    pVorschaltbildTitel->SetHeight(48);
+    pVorschaltbildTitel->SetBevelOuter(bvNone);
+    pVorschaltbildTitel->SetCaption(u"");
+    lVorschaltbildTitel = new TLabel(this);
+    lVorschaltbildTitel->SetName(u"lVorschaltbildTitel");
+    lVorschaltbildTitel->SetParent(pVorschaltbildTitel);
+    lVorschaltbildTitel->SetBounds(24, 10, 800, 30);
+    lVorschaltbildTitel->Font().SetSize(16);
+
+    TimerHotimport = new TTimer(this);
+    TimerHotimport->SetName(u"TimerHotimport");
+    TimerHotimport->SetEnabled(false);
+    TimerHotimport->SetInterval(30000);
+    TimerHotimport->OnTimer = [this](TObject* s) { TimerHotimportTimer(s); };
+    // The program's own command line: its first argument that is no option names a file to import.
+    {
+        std::ifstream in("/proc/self/cmdline", std::ios::binary);
+        std::string teil;
+        bool programm = true;
+        while (std::getline(in, teil, '\0')) {
+            if (programm) {
+                programm = false;
+                continue;
+            }
+            if (!teil.empty() && teil[0] != '-') Aufrufargumente.push_back(Utf8ToString(teil));
+        }
+    }
+    TetherResourcen = {u"LEKarte",
+                       u"LEWeb",
+                       u"ClusterZustand",
+                       u"ClusterConnect",
+                       u"GetClusterZustand",
+                       u"ClusterUebernahme",
+                       u"Datenaustausch_DateiKommt",
+                       u"Datenaustausch_DateiZuApp",
+                       u"ClusterMeldung",
+                       u"ClusterLetzteFuenf",
+                       u"ClusterDummyKV1",
+                       u"ClusterDummyKV2",
+                       u"Datenaustausch_DateiAngekommen",
+                       u"Datenaustausch_DateiZuKV_Applogbuch",
+                       u"Datenaustausch_DateiZuKV_Zuvuzev",
+                       u"QRCode",
+                       u"QRCodeBack"};
+}
+
+// ---------------------------------------------------------------- zoom
+
+Integer TkvHauptWin::AktZoomProzent() {
+    const Integer s = Wert2ScreenX(100, false, eFontFaktorNo);
+    return RundeGerade(static_cast<double>(s) * PageSkal() / 100.0);
+}
+
+void TkvHauptWin::ZoomSchritt(bool hoch) {
+    const Integer schritt = Setups().IstDatenpflegeCall() ? 25 : 10;
+    const Integer z = AktZoomProzent();
+    if (hoch) {
+        // PageSkal stops at 400 whatever the monitor scale, so the loop ends.
+        while (AktZoomProzent() < z + schritt && PageSkal() < 400) SetzePageSkal(PageSkal() + 1);
+    } else {
+        const Integer ziel = std::max<Integer>(100, z - schritt);
+        while (AktZoomProzent() > ziel && PageSkal() > 1) SetzePageSkal(PageSkal() - 1);
+    }
+}
+
+void TkvHauptWin::ZoomGrenzenPruefen() {
+    bool geaendert = false;
+    while (AktZoomProzent() < 100 && PageSkal() < 400) {
+        SetzePageSkal(PageSkal() + 1);
+        geaendert = true;
+    }
+    while (AktZoomProzent() > 400 && PageSkal() > 1) {
+        SetzePageSkal(PageSkal() - 1);
+        geaendert = true;
+    }
+    if (geaendert && g_erw.AnpassungFontsize) g_erw.AnpassungFontsize();
+}
+
+void TkvHauptWin::ltitlebarzoomminusClick(TObject*) {
+    if (AktZoomProzent() <= 100) return;
+    TZoomRahmen rahmen(this);
+    Spur(u"TkvHauptWin.ltitlebarzoomminusClick in", 1);
+    ZoomSchritt(false);
+    ltitlebarzoom->SetCaption(IntToStr(AktZoomProzent()) + u" %");
+    ltitlebarzoom->Repaint();
+    rahmen.Sperre();
+    if (oProgrammFkt) oProgrammFkt->AnpassungNachZoomVorab();
+    AnpassungNachZoom(false);
+    if (TRechtsCtrlInterface* r = TqkForm::RechtsCtrl()) r->AnpassungNachZoom();
+    Spur(u"TkvHauptWin.ltitlebarzoomminusClick out", 2);
+}
+
+void TkvHauptWin::ltitlebarzoomplusClick(TObject*) {
+    if (PageSkal() >= 400) return;
+    TZoomRahmen rahmen(this);
+    Spur(u"TkvHauptWin.ltitlebarzoomplusClick in", 1);
+    ZoomSchritt(true);
+    ltitlebarzoom->SetCaption(IntToStr(AktZoomProzent()) + u" %");
+    ltitlebarzoom->Repaint();
+    rahmen.Sperre();
+    if (oProgrammFkt) oProgrammFkt->AnpassungNachZoomVorab();
+    AnpassungNachZoom(false);
+    if (TRechtsCtrlInterface* r = TqkForm::RechtsCtrl()) r->AnpassungNachZoom();
+    Spur(u"TkvHauptWin.ltitlebarzoomplusClick out", 2);
+}
+
+void TkvHauptWin::menFarbschemaKontrastVerstaerkungClick() {
+    ToSetupLayout l = *Setups().getLayout();
+    l.Kontrast = !l.Kontrast;
+    Setups().setLayout(l);
+    if (menFarbschemaKontrastVerstaerkung) menFarbschemaKontrastVerstaerkung->SetChecked(l.Kontrast);
+    if (ltitlebarzoomkontrast) ltitlebarzoomkontrast->SetDown(l.Kontrast);
+    if (PageSkal() >= 400) return;
+    TZoomRahmen rahmen(this);
+    Spur(u"TkvHauptWin.menFarbschemaKontrastVerstaerkungClick in", 1);
+    if (ltitlebarzoom) ltitlebarzoom->SetCaption(IntToStr(AktZoomProzent()) + u" %");
+    rahmen.Sperre();
+    if (oProgrammFkt) oProgrammFkt->AnpassungNachZoomVorab();
+    AnpassungNachZoom(true);
+    if (TRechtsCtrlInterface* r = TqkForm::RechtsCtrl()) r->AnpassungNachZoom();
+    Spur(u"TkvHauptWin.menFarbschemaKontrastVerstaerkungClick out", 2);
+}
+
+void TkvHauptWin::AnpassungNachZoomVorab() {
+    if (!KV7Fkt(eKV7FktZoom)) return;
+    Spur(u"TkvHauptWin.AnpassungNachZoomVorab in", 1);
+    Form_inAnpassungNachZoomVorab = true;
+    struct TEnde {
+        TkvHauptWin* w;
+        ~TEnde() {
+            w->Form_inAnpassungNachZoomVorab = false;
+            if (w->hauptmenuebar_) w->HauptmenueBarResize();
+        }
+    } ende{this};
+    if (g_erw.AnpassungFontsize) g_erw.AnpassungFontsize();
+    // The menus of this window layer draw with the program font itself; the bar is laid out anew.
+    Spur(u"TkvHauptWin.AnpassungNachZoomVorab set screen.menufont in");
+    Spur(u"TkvHauptWin.AnpassungNachZoomVorab set screen.menufont out");
+    if (auto* mb = dynamic_cast<TActionMainMenuBar*>(hauptmenuebar_))
+        if (oLayout) oLayout->LayoutHauptmenuBar(mb);
+    Spur(u"TkvHauptWin.AnpassungNachZoomVorab out", 2);
+}
+
+void TkvHauptWin::AnpassungNachZoom(bool erzwingen) {
+    if (!KV7Fkt(eKV7FktZoom)) return;
+    Spur(u"TkvHauptWin.AnpassungNachZoom in", 1);
+    ZoomGrenzenPruefen();
+    TqkForm::AnpassungNachZoom(erzwingen);
+    Spur(u"TkvHauptWin.AnpassungNachZoom pUntergrund.forcewechsel:=true");
+    if (felder_.startbildschirmsichtbar || Setups().AktFarbschema() == eFarbschemaKV2) {
+        AnpassungStartBildschirm(true);
+        TimerFormresize->SetEnabled(true);
+    } else if (g_erw.SchnellstartleisteNeu) {
+        g_erw.SchnellstartleisteNeu(false);
+    }
+    if (oKVModulHauptFkt) oKVModulHauptFkt->AnpassungNachZoom();
+    if (panelStart && !panelStart->Visible() && felder_.startbildschirmsichtbar) panelStart->SetVisible(true);
+    if (ltitlebarzoom) ltitlebarzoom->SetCaption(IntToStr(AktZoomProzent()) + u" %");
+    Spur(u"TkvHauptWin.AnpassungNachZoom out", 2);
+}
+
+// ---------------------------------------------------------------- colour schemes
+
+void TkvHauptWin::ltitlebarzoomkontrastClick(TObject*) {
+    // The speed button toggles itself; its pressed state shows the contrast setting only.
+    ltitlebarzoomkontrast->SetDown(Setups().getLayout()->Kontrast);
+    BereitePopupFarbschema();
+    const TPoint p = ptitlebarzoomkontrast->ClientToScreen(TPoint{0, ptitlebarzoomkontrast->Height() + 5});
+    PopupFarbschema->Popup(p.X, p.Y);
+}
+
+void TkvHauptWin::BereitePopupFarbschema() {
+    const ToSetupLayout& l = *Setups().getLayout();
+    const enumFarbschema s = oLayout ? oLayout->Farbschema() : Setups().AktFarbschema();
+    for (TMenuItem* m : {menFarbschemaBuntKV6, menFarbschemaNachtKV6, menFarbschemaKontrastKV6, menFarbschemaKV2})
+        m->SetVisible(false);
+    menFarbschemaKV6->SetVisible(true);
+    auto klassisch = [](const String& innen) { return Uebersetze(u"Korvane 6 (") + Uebersetze(innen) + u")"; };
+    switch (l.LastKV6Layout) {
+    case eFarbschemaKV2: menFarbschemaKV6->SetCaption(klassisch(u"klassisch")); break;
+    case eFarbschemaBuntKV5: menFarbschemaKV6->SetCaption(klassisch(u"Bunt")); break;
+    case eFarbschemaNachtKV5: menFarbschemaKV6->SetCaption(klassisch(u"Nacht")); break;
+    case eFarbschemaKontrastKV5: menFarbschemaKV6->SetCaption(klassisch(u"Win10")); break;
+    default: menFarbschemaKV6->SetCaption(Uebersetze(u"Klassisch (Version 6)")); break;
+    }
+    menFarbschemaBunt->SetChecked(s == eFarbschemaBuntKV7);
+    menFarbschemaDunkel->SetChecked(s == eFarbschemaNachtKV7);
+    menFarbschemaKontrast->SetChecked(s == eFarbschemaKontrastKV7);
+    menFarbschemaBuntKV6->SetChecked(s == eFarbschemaBuntKV5);
+    menFarbschemaNachtKV6->SetChecked(s == eFarbschemaNachtKV5);
+    menFarbschemaKontrastKV6->SetChecked(s == eFarbschemaKontrastKV5);
+    menFarbschemaKV6->SetChecked(Aeltere(s));
+    menFarbschemaKontrastVerstaerkung->SetChecked(l.Kontrast);
+
+    const bool leAufHaupttab = oKVModulHauptFkt && oKVModulHauptFkt->akthauptmodul == eHauptModul_LE &&
+                               oKVModulHauptFkt->ArbeitAufHaupttab(eHauptModul_LE);
+    const bool le = leAufHaupttab && s == eFarbschemaBuntKV7;
+    for (TMenuItem* m : {menFarbschemaHimmelblauLE, menFarbschemaWeissLE, menFarbschemaTrennerLE}) m->SetVisible(le);
+    const TColor farbe = g_erw.LEFarbeEingabebereich ? g_erw.LEFarbeEingabebereich() : TColor(0);
+    menFarbschemaHimmelblauLE->SetChecked(farbe == 0 || farbe == TColor(0x02F7D2C0));
+    menFarbschemaWeissLE->SetChecked(farbe == TColor(0xFFFFFF));
+    const bool startseite = felder_.startbildschirmsichtbar && HauptControlRechtsCtrl != nullptr;
+    menFarbschemaEinstellungen->SetVisible(KV7Fkt(eKV7FktRechts) && (startseite || le));
+}
+
+void TkvHauptWin::menFarbschemaUmschaltung(Integer code) {
+    const ToSetupLayout& l = *Setups().getLayout();
+    enumFarbschema neu = eFarbschemaBuntKV7;
+    switch (code) {
+    case 0: neu = eFarbschemaBuntKV7; break;
+    case 1: neu = eFarbschemaNachtKV7; break;
+    case 2: neu = eFarbschemaKontrastKV7; break;
+    case 3: neu = Aeltere(l.LastKV6Layout) ? l.LastKV6Layout : eFarbschemaBuntKV5; break;
+    case 4: neu = eFarbschemaNachtKV5; break;
+    case 5: neu = eFarbschemaKontrastKV5; break;
+    case 6: neu = eFarbschemaKV2; break;
+    default: return;
+    }
+    Spur(u"TkvHauptWin.menFarbschemaUmschaltung in", 1);
+    if (g_erw.SpeicherFensterKoordinaten) g_erw.SpeicherFensterKoordinaten();
+    const bool leAufHaupttab = oKVModulHauptFkt && oKVModulHauptFkt->akthauptmodul == eHauptModul_LE &&
+                               oKVModulHauptFkt->ArbeitAufHaupttab(eHauptModul_LE);
+    if (leAufHaupttab && g_erw.LECheckSaveQSO) g_erw.LECheckSaveQSO();
+    const TCursor altCursor = Screen ? Screen->Cursor() : crDefault;
+    if (Screen) Screen->SetCursor(crHourGlass);
+    const bool gesperrt = oScreenSS && oScreenSS->LockHauptWin(u"TkvHauptWin.menFarbschemaUmschaltung");
+    const bool warKeinFormshow = felder_.keinformshow;
+    felder_.keinformshow = true;
+    const enumHauptModul modul =
+        oKVModulHauptFkt ? oKVModulHauptFkt->akthauptmodul : eHauptModul_Startseite;
+    const bool startseite = modul == eHauptModul_Startseite || modul == eHauptModul_Sonst || felder_.startbildschirmsichtbar;
+    struct TEnde {
+        TkvHauptWin* w;
+        TCursor cursor;
+        bool gesperrt, keinFormshow;
+        ~TEnde() {
+            w->felder_.keinformshow = keinFormshow;
+            if (Screen) Screen->SetCursor(cursor);
+            if (gesperrt && oScreenSS) oScreenSS->UnlockHauptwin(u"TkvHauptWin.menFarbschemaUmschaltung");
+        }
+    };
+    {
+        TEnde ende{this, altCursor, gesperrt, warKeinFormshow};
+        if (TRechtsCtrlInterface* r = TqkForm::RechtsCtrl()) {
+            if (KV7Fkt(eKV7FktRechts)) {
+                if (r->IstSichtbar()) r->Schliessen(true);
+            } else {
+                TqkForm::SchliesseRechtsCtrl();
+            }
+        }
+        if (!startseite) hideall_(modul == eHauptModul_WebQSOAustausch, false);
+        if (oPreloadsFkt) oPreloadsFkt->Entfernen();
+        Setups().IncSetupID();
+        if (g_erw.ChangeFarbschema) {
+            g_erw.ChangeFarbschema(neu, 0);
+        } else {
+            ToSetupLayout n = *Setups().getLayout();
+            n.FarbschemaIntern = neu;
+            n.LayoutKv5_intern = neu == eFarbschemaKV2 ? 0 : 1;
+            if (Aeltere(neu)) n.LastKV6Layout = neu;
+            Setups().setLayout(n);
+            Setups().IncSetupID();
+            if (oProgrammFkt) oProgrammFkt->EntfernePreloads();
+        }
+        if (oProgrammFkt) oProgrammFkt->ReInitThemes(false);
+        SetRechtsCtrlAktiv();
+        if (KV7Fkt(eKV7FktRechts)) ErzeugeHauptControlRechtsCtrl();
+        if (IKVHauptControlLayout* lay = KVHauptControlLayout())
+            lay->AllesAktualisieren(true, startseite || modul == eHauptModul_WebQSOAustausch);
+    }
+    if (startseite) {
+        TimerAktualisiereRechts->SetEnabled(true);
+    } else if (oKVModulHauptFkt) {
+        VersteckeStartbildschirm();
+        oKVModulHauptFkt->HauptFkt(modul, eHauptFkt_ShowHaupt, eNebenFkt_None, false, 0, {}, nullptr, nullptr, 0);
+    }
+    Spur(u"TkvHauptWin.menFarbschemaUmschaltung out", 2);
+}
+
+// ---------------------------------------------------------------- maintenance links
+
+void TkvHauptWin::lsqlmonitorClick(TObject*) {
+    if (!Setups().IstDatenpflegeCall()) return;
+    if (g_erw.ZeigeSQLMonitor) g_erw.ZeigeSQLMonitor();
+}
+
+void TkvHauptWin::lvideoClick(TObject*) {
+    if (!Setups().IstDatenpflegeCall()) return;
+    SetWindowState(wsNormal);
+    Constraints().MaxHeight = 725;
+    Constraints().MaxWidth = 1285;
+    SetBounds(0, 0, Width(), Height());
+    SetWindowState(wsMaximized);
+}

@@ -255,7 +255,6 @@ public:
     void TitleBarPanelPaint();
     // The title texts (step of TitelleisteImTakt).
     void Titeltexte();
-    Integer TitelZoomProzent() const;
     Integer titelOpazitaet_ = 255;  // of the title pictures
     // The logbooks in the list, counted once a minute (title texts, start page elements).
     void ZaehleLogbuecher();

@@ -217,7 +217,7 @@ void TkvHauptWin::TitelleisteImTakt() {
     if (schwarzeSchrift && aktiv) titelOpazitaet_ = 254;
     else if (fs == eFarbschemaNachtKV5 || fs == eFarbschemaNachtKV7 || !aktiv) titelOpazitaet_ = 245;
     else titelOpazitaet_ = 255;
-    ltitlebarzoom->SetCaption(IntToStr(TitelZoomProzent()) + u" %");
+    ltitlebarzoom->SetCaption(IntToStr(AktZoomProzent()) + u" %");
     svgtitlelogo->SetTop(h(2));
     svgtitle_eng->SetTop(h(6));
     ltitlebarzoom->SetHeight(TitleBarPanel_->Height());
@@ -382,7 +382,6 @@ void TkvHauptWin::TitleBarPanelPaint() {
 }
 
 // The effective zoom shown beside the zoom buttons; the window is drawn at its design size.
-Integer TkvHauptWin::TitelZoomProzent() const { return 100; }
 
 void TkvHauptWin::TimerrepainttitlebarpanelTimer() {
     Trace(u"TkvHauptWin.TimerrepainttitlebarpanelTimer in", 11);

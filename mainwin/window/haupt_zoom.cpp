@@ -87,63 +87,10 @@ THauptErweiterungHooks& HauptErweiterungHooks() { return g_erw; }
 // ---------------------------------------------------------------- construction
 
 void TkvHauptWin::BaueErweiterung() {
-    auto knopf = [this](const char16_t* pname, const char16_t* lname, const String& caption, const String& hint,
-                        Integer left, TPanel*& p, TLabel*& l) {
-        p = new TPanel(this);
-        p->SetName(pname);
-        p->SetParent(panelhauptoben);
-        p->SetBevelOuter(bvNone);
-        p->SetCaption(u"");
-        p->SetBounds(left, 10, 26, 24);
-        l = new TLabel(this);
-        l->SetName(lname);
-        l->SetParent(p);
-        l->SetAlign(alClient);
-        l->SetAlignment(taCenter);
-        l->SetCaption(caption);
-        l->SetHint(hint);
-        l->SetShowHint(true);
-        l->Font().SetSize(12);
-        l->Font().SetStyle(fsBold);
-        l->SetCursor(crHandPoint);
-        l->OnMouseEnter = [this, p](TObject*) {
-            if (oLayout) oLayout->KorrekturSpeedButtons(p);
-        };
-        l->OnMouseLeave = l->OnMouseEnter;
-    };
-    knopf(u"ptitlebarzoomminus", u"ltitlebarzoomminus", u"\u2013", u"Schrift verkleinern", 640, ptitlebarzoomminus,
-          ltitlebarzoomminus);
-    ltitlebarzoomminus->OnClick = [this](TObject* s) { ltitlebarzoomminusClick(s); };
-    knopf(u"ptitlebarzoomplus", u"ltitlebarzoomplus", u"+", u"Schrift vergrößern", 730, ptitlebarzoomplus,
-          ltitlebarzoomplus);
-    ltitlebarzoomplus->OnClick = [this](TObject* s) { ltitlebarzoomplusClick(s); };
-    ltitlebarzoom = new TLabel(this);
-    ltitlebarzoom->SetName(u"ltitlebarzoom");
-    ltitlebarzoom->SetParent(panelhauptoben);
-    ltitlebarzoom->SetBounds(668, 14, 60, 20);
-    ltitlebarzoom->SetAlignment(taCenter);
-    ltitlebarzoom->SetCaption(u"100 %");
-    ltitlebarzoom->Font().SetSize(10);
-    ptitlebarzoomkontrast = new TPanel(this);
-    ptitlebarzoomkontrast->SetName(u"ptitlebarzoomkontrast");
-    ptitlebarzoomkontrast->SetParent(panelhauptoben);
-    ptitlebarzoomkontrast->SetBevelOuter(bvNone);
-    ptitlebarzoomkontrast->SetCaption(u"");
-    ptitlebarzoomkontrast->SetBounds(762, 10, 26, 24);
-    ltitlebarzoomkontrast = new TSpeedButton(this);
-    ltitlebarzoomkontrast->SetName(u"ltitlebarzoomkontrast");
-    ltitlebarzoomkontrast->SetParent(ptitlebarzoomkontrast);
-    ltitlebarzoomkontrast->SetAlign(alClient);
-    ltitlebarzoomkontrast->SetCaption(u"k");
-    ltitlebarzoomkontrast->SetHint(u"Kontrast erhöhen oder Farblayout wechseln");
-    ltitlebarzoomkontrast->SetShowHint(true);
-    ltitlebarzoomkontrast->SetGroupIndex(1);
-    ltitlebarzoomkontrast->SetAllowAllUp(true);
-    ltitlebarzoomkontrast->OnClick = [this](TObject* s) { ltitlebarzoomkontrastClick(s); };
-    ltitlebarzoomkontrast->OnMouseEnter = [this](TObject*) {
-        if (oLayout) oLayout->KorrekturSpeedButtons(ptitlebarzoomkontrast);
-    };
-    ltitlebarzoomkontrast->OnMouseLeave = ltitlebarzoomkontrast->OnMouseEnter;
+    // The title bar's zoom and contrast buttons (made with the title bar) get their commands.
+    if (ltitlebarzoomminus) ltitlebarzoomminus->OnClick = [this](TObject* s) { ltitlebarzoomminusClick(s); };
+    if (ltitlebarzoomplus) ltitlebarzoomplus->OnClick = [this](TObject* s) { ltitlebarzoomplusClick(s); };
+    if (ltitlebarzoomkontrast) ltitlebarzoomkontrast->OnClick = [this](TObject* s) { ltitlebarzoomkontrastClick(s); };
 
     auto link = [this](const char16_t* name, const String& caption, Integer left) {
         auto* l = new TLabel(this);

@@ -11,6 +11,7 @@
 #include "foundation/dictionary.h"
 #include "foundation/ssobject.h"
 #include "mainwin/window/haupt_befehle.h"
+#include "mainwin/window/haupt_dienste.h"
 #include "mainwin/window/modul_dispatcher.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/sys/shell.h"
@@ -354,7 +355,7 @@ TEST_F(Leisten, TheMapTilesOpenTheMapInTheirView) {
 TEST_F(Leisten, TheSynchronisationRunsWithTheTablesClosedAndKeepsTheAddressItChose) {
     TkvHauptWin* w = haupt;
     bool zuWaehrend = false;
-    HauptBefehleHooks().Synchronisation = [&](TCustomForm* f) {
+    HauptErweiterungHooks().Synchronisation = [&](TCustomForm* f) {
         EXPECT_EQ(f, w);
         zuWaehrend = !w->allfilesopen && Projecte().aktProject == nullptr;
         oSetups->getExtern()->Web.SynchronisationIP = u"192.168.7.7";
@@ -367,6 +368,7 @@ TEST_F(Leisten, TheSynchronisationRunsWithTheTablesClosedAndKeepsTheAddressItCho
     ASSERT_NE(Projecte().getAktProject(), nullptr);
     EXPECT_EQ(U8(oSetups->getExtern()->Web.SynchronisationIP), "192.168.7.7");
     EXPECT_FALSE(oProgrammFkt->hintergrundstop);
+    HauptErweiterungHooks().Synchronisation = nullptr;
 }
 
 TEST_F(Leisten, TheExportProgressShowsWholeFiftiesAndGoesAtTheEnd) {

@@ -19,8 +19,6 @@ struct THauptBefehleHooks {
     std::function<void()> DoOnlineLog;
     std::function<void()> DoBildertausch;
     std::function<void()> EigeneCalldatenSenden;
-    // The second-PC synchronisation window, modal, with the main window as owner (online services).
-    std::function<void(TCustomForm* owner)> Synchronisation;
     // eQSL (online services): the non-modal eQSL window is open (it then runs for the logbook);
     // otherwise a new eQSL controller runs for it and is freed.
     std::function<bool()> EQSLNichtModalOffen;

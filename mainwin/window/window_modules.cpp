@@ -124,13 +124,12 @@ TModulListe MainwinWindowModule() {
         l.Spaeter("backup", "THauptErweiterungHooks.Autobackhinweis_Wochentage", e.Autobackhinweis_Wochentage);
         l.Spaeter("online services", "THauptErweiterungHooks.ReadFile", e.ReadFile);
         l.Spaeter("DX cluster, maps, labels, update, QSL, chat, contest windows", "THauptErweiterungHooks.SuchPanel", e.SuchPanel);
-        static_assert(sizeof(THauptBefehleHooks) == 13 * kHookGroesse, "every member listed");
+        static_assert(sizeof(THauptBefehleHooks) == 12 * kHookGroesse, "every member listed");
         THauptBefehleHooks& b = HauptBefehleHooks();
         l.Spaeter("log import", "THauptBefehleHooks.DoImport", b.DoImport);
         l.Spaeter("online services", "THauptBefehleHooks.DoOnlineLog", b.DoOnlineLog);
         l.Spaeter("online services", "THauptBefehleHooks.DoBildertausch", b.DoBildertausch);
         l.Spaeter("online services", "THauptBefehleHooks.EigeneCalldatenSenden", b.EigeneCalldatenSenden);
-        l.Spaeter("online services", "THauptBefehleHooks.Synchronisation", b.Synchronisation);
         l.Spaeter("online services", "THauptBefehleHooks.EQSLNichtModalOffen", b.EQSLNichtModalOffen);
         l.Spaeter("online services", "THauptBefehleHooks.EQSLNichtModalAusfuehren", b.EQSLNichtModalAusfuehren);
         l.Spaeter("online services", "THauptBefehleHooks.EQSLAusfuehren", b.EQSLAusfuehren);

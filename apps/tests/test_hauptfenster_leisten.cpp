@@ -198,7 +198,8 @@ TEST_F(Leisten, TheLeftBarDocksOnTheStartPageSlidesInElsewhereAndItsButtonsShare
         const auto start = std::chrono::steady_clock::now();
         Warte([&] { return w->SplitViewLinks->Opened(); });
         EXPECT_TRUE(w->SplitViewLinks->Opened());
-        EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(f.ms - 50));
+        // Coarse timers may fire up to 5 % early.
+        EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(f.ms * 94 / 100));
     }
 }
 

@@ -253,7 +253,7 @@ TEST_F(LayoutTest, TheBuildFollowsTheListenerModeThePresetAndTheModeTable) {
     // The listener log: "WKD" for the sent report, no end time.
     EXPECT_EQ(l.GetRSTsCaption(true), u"RST s");
     Vorgabe().swlmode = 1;
-    if (!logbuch->SWLMode()) GTEST_SKIP() << "the logbook kind has no listener mode";
+    ASSERT_TRUE(logbuch->SWLMode()) << "the logbook kind has no listener mode";
     l.AnpassungLayout();
     EXPECT_EQ(l.GetRSTsCaption(true), u"WKD");
     EXPECT_EQ(l.GetRSTsCaption(false), u"Wd");

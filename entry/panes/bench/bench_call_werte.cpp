@@ -3,7 +3,7 @@
 // on the country file of the source tree. Goal: within 20 ms.
 #include "entry/panes/logeingam_fkt.h"
 #include "entry/panes/panes_modules.h"
-#include "entry/window/tests/common/le_programm.h"
+#include "entry/window/tests/common/le_bench.h"
 
 #include "foundation/string_toolkit.h"
 #include "platform/vcl/forms.h"
@@ -15,12 +15,6 @@
 #include <cstdlib>
 
 namespace {
-
-Integer logbuchGroesse() {
-    const char* e = std::getenv("KV_BENCH_QSO");
-    const Integer n = e ? std::atoi(e) : 100000;
-    return n > 0 ? n : 100000;
-}
 
 void fuelleLogbuch(TdbProject& logbuch, Integer n) {
     TdbQSO t(&logbuch.QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
@@ -78,8 +72,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     TdbProject* logbuch = Projecte().getAktProject();
-    fuelleLogbuch(*logbuch, logbuchGroesse());
-    g_qsos = TdbQSO(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite).Zaehle(String(), String());
+    fuelleLogbuch(*logbuch, kv::test::BenchLogbuchGroesse());
+    g_qsos = kv::test::BenchQSOs(*logbuch);
     g_le = new TLogEingabeAM(nullptr, nullptr, eShowZuvuzev, eLEMneu, false, logbuch, false, false);
     g_le->Show();
     Application->ProcessMessages();

@@ -238,7 +238,7 @@ TEST_F(SeitenPanels, AlternateRowsOffStoreColourTwoAsColourOne) {
     GlobListenFarbe1 = 0x00FFFFFF;
     GlobListenFarbe2 = 0x02EFFFFF;
     Oeffne(p);
-    if (oLayout && oLayout->UseThemes()) GTEST_SKIP() << "the colour fields appear only without themes";
+    ASSERT_FALSE(oLayout && oLayout->UseThemes()) << "the colour fields appear only without themes";
     EXPECT_TRUE(p.RechtsRec.MitHGcolor2_b);
     Aendere(p, &p.RechtsRec.MitHGcolor2_b, false);
     EXPECT_EQ(GlobListenFarbe2, GlobListenFarbe1);
@@ -253,7 +253,7 @@ TEST_F(SeitenPanels, TheEntryListWithSharedColoursStoresThemAndResetsItsOwn) {
     GlobListenFarbe1 = 0x00FFFFFF;
     TListenControlRechtsCtrl p(f.get(), false, false, nullptr, false, true, true, true, true, nullptr, logbuch, true);
     Oeffne(p);
-    if (oLayout && oLayout->UseThemes()) GTEST_SKIP() << "the colour fields appear only without themes";
+    ASSERT_FALSE(oLayout && oLayout->UseThemes()) << "the colour fields appear only without themes";
     EXPECT_TRUE(p.RechtsRec.MitLEColor_b);
     Aendere(p, &p.RechtsRec.MitLEColor_b, false);
     EXPECT_EQ(Integer(Gespeichert().LogListeColor1), 0);

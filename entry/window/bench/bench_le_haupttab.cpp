@@ -1,7 +1,7 @@
 // The QSO entry on the main window's tab with a large logbook (KV_BENCH_QSO QSOs, default 100000):
 // shown from the entry window built ahead of use (goal 300 ms) and built anew (goal 1 s), each time
 // from the start page until the entry is ready for the call.
-#include "entry/window/tests/common/le_programm.h"
+#include "entry/window/tests/common/le_bench.h"
 #include "entry/window/modul_le.h"
 #include "mainwin/window/haupt_fenster.h"
 
@@ -16,28 +16,6 @@
 #include <cstdlib>
 
 namespace {
-
-Integer logbuchGroesse() {
-    const char* e = std::getenv("KV_BENCH_QSO");
-    const Integer n = e ? std::atoi(e) : 100000;
-    return n > 0 ? n : 100000;
-}
-
-void fuelleLogbuch(TdbProject& logbuch, Integer n) {
-    TdbQSO t(&logbuch.QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
-    t.StartCache(true, true);
-    for (Integer i = 0; i < n; ++i) {
-        t.Clear();
-        t.LbSet(2, u"DL" + Strings().Str(i % 10, 0) + Strings().NullStr(i / 10, 5));
-        t.LbSet(1, Strings().NullStr(1 + i % 28, 2) + u"." + Strings().NullStr(1 + (i / 28) % 12, 2) + u"." +
-                       Strings().NullStr(2000 + (i / 336) % 24, 4));
-        t.LbSet(44, Strings().NullStr((i / 60) % 24, 2) + u":" + Strings().NullStr(i % 60, 2));
-        t.LbSet(16, i % 2 ? u"CW" : u"SSB");
-        t.LbSet(18, u"14,025");
-        t.Add(eDBChangeFast, false);
-    }
-    t.EndCache(true);
-}
 
 TdbProject* g_logbuch = nullptr;
 Integer g_qsos = 0;
@@ -83,44 +61,15 @@ int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     benchmark::Initialize(&argc, argv);
     Application->Initialize();
-    // No box waits for an answer.
-    TMessageDialogHooks boxen = MessageDialogHooks();
-    boxen.JaNeinFrage = [](const String&, const String&, const String&, bool, bool) { return Integer(mrNo); };
-    boxen.Achtung = [](const String&, const String&) {};
-    boxen.Fehler = [](const String&) {};
-    SetMessageDialogHooks(boxen);
-    kv::test::TLEProgramm programm;
-    const char* tmp = std::getenv("TMPDIR");
-    if (!programm.Start(tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path())) {
-        std::fprintf(stderr, "the data side could not be opened\n");
-        programm.Ende();
-        return 1;
-    }
-    g_logbuch = Projecte().getAktProject();
-    fuelleLogbuch(*g_logbuch, logbuchGroesse());
-    g_qsos = TdbQSO(&g_logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite).Zaehle(String(), String());
-    // Consent given at an earlier start.
-    Setups().getWeitere()->DatenschutzNr = 1805;
-    Setups().getWeitere()->FrageEnde = false;
-    HauptfensterHooks().ZustimmungOhneGegenueber = [] { return true; };
-    TkvHauptWin* haupt = nullptr;
-    Application->CreateForm(haupt);
-    if (!haupt) {
-        std::fprintf(stderr, "the main window could not be built\n");
-        programm.Ende();
-        return 1;
-    }
-    haupt->Show();
-    Application->ProcessMessages();
+    kv::test::TBenchHauptProgramm programm;
+    if (!programm.Start()) return 1;
+    g_logbuch = programm.logbuch;
+    g_qsos = programm.qsos;
     zeige();  // the first show builds what every later one shares
     benchmark::RegisterBenchmark("LE_Haupttab_vorgeladen", BM_HaupttabVorgeladen)->Unit(benchmark::kMillisecond)->Iterations(20);
     benchmark::RegisterBenchmark("LE_Haupttab_kalt", BM_HaupttabKalt)->Unit(benchmark::kMillisecond)->Iterations(10);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     weg();
-    if (Application->MainForm() == haupt) Application->SetMainForm(nullptr);
-    delete haupt;
-    HauptfensterHooks().ZustimmungOhneGegenueber = nullptr;
-    programm.Ende();
     return 0;
 }

@@ -4,7 +4,7 @@
 // the entry). Goals: the row within 30 ms, the next QSO within 150 ms. Also the quick check per key
 // (20 ms) and leaving the call field with its worked-before searches (100 ms).
 #include "entry/window/logeingabe.h"
-#include "entry/window/tests/common/le_programm.h"
+#include "entry/window/tests/common/le_bench.h"
 
 #include "foundation/string_toolkit.h"
 #include "platform/vcl/forms.h"
@@ -16,31 +16,6 @@
 #include <cstdlib>
 
 namespace {
-
-Integer logbuchGroesse() {
-    const char* e = std::getenv("KV_BENCH_QSO");
-    const Integer n = e ? std::atoi(e) : 100000;
-    return n > 0 ? n : 100000;
-}
-
-String call(Integer i) { return u"DL" + Strings().Str(i % 10, 0) + Strings().NullStr(i / 10, 5); }
-
-void fuelleLogbuch(TdbProject& logbuch, Integer n) {
-    TdbQSO t(&logbuch.QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
-    t.StartCache(true, true);
-    for (Integer i = 0; i < n; ++i) {
-        t.Clear();
-        t.LbSet(2, call(i));
-        t.LbSet(1, Strings().NullStr(1 + i % 28, 2) + u"." + Strings().NullStr(1 + (i / 28) % 12, 2) + u"." +
-                       Strings().NullStr(2000 + (i / 336) % 24, 4));
-        t.LbSet(44, Strings().NullStr((i / 60) % 24, 2) + u":" + Strings().NullStr(i % 60, 2));
-        t.LbSet(16, i % 2 ? u"CW" : u"SSB");
-        t.LbSet(18, u"14,025");
-        t.LbSet(19, u"Name");
-        t.Add(eDBChangeFast, false);
-    }
-    t.EndCache(true);
-}
 
 TLogEingabeAM* g_le = nullptr;
 Integer g_nr = 0;
@@ -133,8 +108,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     TdbProject* logbuch = Projecte().getAktProject();
-    fuelleLogbuch(*logbuch, logbuchGroesse());
-    g_qsos = TdbQSO(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite).Zaehle(String(), String());
+    kv::test::FuelleBenchLogbuch(*logbuch, kv::test::BenchLogbuchGroesse(), u"Name");
+    g_qsos = kv::test::BenchQSOs(*logbuch);
     g_le = new TLogEingabeAM(nullptr, nullptr, eShowZuvuzev, eLEMneu, false, logbuch, false, false);
     g_le->Show();
     Application->ProcessMessages();

@@ -40,7 +40,7 @@ TEST_F(LogEingabeTest, ThePanelMessagesActOnlyOnAnExistingPanel) {
     Setups().getLayout()->FarbschemaIntern = eFarbschemaBuntKV7;  // a scheme with right-hand panels
     if (!Setups().KV7Fkt(eKV7FktRechts)) {
         Setups().getLayout()->FarbschemaIntern = alt;
-        GTEST_SKIP() << "no right-hand panels in this colour scheme";
+        FAIL() << "no right-hand panels in this colour scheme";
     }
     Oeffne();
     ASSERT_EQ(w->RechtsCtrl(), nullptr);
@@ -102,7 +102,7 @@ TEST_F(LogEingabeTest, TheLocatorCalculatorPanelTogglesAndIsBuiltAnewAfterASetti
     Setups().getLayout()->FarbschemaIntern = eFarbschemaBuntKV7;
     if (!Setups().KV7Fkt(eKV7FktNurNeuLayout)) {
         Setups().getLayout()->FarbschemaIntern = alt;
-        GTEST_SKIP() << "no new layout in this colour scheme";
+        FAIL() << "no new layout in this colour scheme";
     }
     Oeffne();
     w->btnKalklocClick(nullptr);

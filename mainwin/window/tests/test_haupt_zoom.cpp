@@ -61,7 +61,7 @@ TEST_F(HauptZoom, TheLimitsHoldAndPlusIsRefusedFrom400On) {
 
 TEST_F(HauptZoom, AMonitorAt150PercentStartsThereAndRoundsHalvesToEven) {
     Monitor(144);
-    if (haupt->Wert2ScreenX(100, false, eFontFaktorNo) != 150) GTEST_SKIP() << "the window layer does not scale";
+    ASSERT_EQ(haupt->Wert2ScreenX(100, false, eFontFaktorNo), 150) << "the window layer does not scale";
     EXPECT_EQ(haupt->AktZoomProzent(), 150);
     // 150 x 93 / 100 = 139.5 and 150 x 91 / 100 = 136.5: both go to the even neighbour.
     struct {

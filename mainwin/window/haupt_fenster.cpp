@@ -241,10 +241,10 @@ void TkvHauptWin::BaueOberflaeche() {
     // The lock of the module commands ends with its first tick.
     timertoolbar = timer(u"timertoolbar", 500, [this] { timertoolbar->SetEnabled(false); });
     startfenstertimer = timer(u"startfenstertimer", 1000, [this] { startfenstertimerTimer(startfenstertimer); });
-    TimerAktualisiereRechts = timer(u"TimerAktualisiereRechts", 100, [this] {
-        TimerAktualisiereRechts->SetEnabled(false);
-        AktualisiereRechts();
-    });
+    TimerAktualisiereRechts =
+        timer(u"TimerAktualisiereRechts", 100, [this] { TimerAktualisiereRechtsTimer(TimerAktualisiereRechts); });
+    TimerChat = timer(u"TimerChat", 60000, [this] { TimerChatTimer(TimerChat); });
+    TimerChat->SetEnabled(true);
     timerPreloadsKVHaupt_ = timer(u"timerPreloadsKVHaupt", 100, [this] { timerPreloadsKVHauptTimer(timerPreloadsKVHaupt_); });
     TimerFormresize = timer(u"TimerFormresize", 100, [this] { TimerFormresizeTimer(TimerFormresize); });
     BaueErweiterung();

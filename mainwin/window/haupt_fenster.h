@@ -31,6 +31,7 @@ class TPaintBox;
 class TSplitView;
 class TSpeedButton;
 class TImage;
+class TFlowPanel;
 namespace kv::sys {
 class TProzessWache;
 }
@@ -191,6 +192,7 @@ public:
     IRechtsCtrlBasis* RechtsCtrl() override { return TqkForm::RechtsCtrl(); }
     IKVBtnWebQSO* btnWebQSO() override { return nullptr; }
     TControl* StatusPanel() override { return nullptr; }
+    TControl* ToolBarHaupt() override { return ToolBarHaupt_; }
     TMainMenu*& hauptmenue_() override { return hauptmenue__; }
     TControl*& hauptmenuebar() override { return hauptmenuebar_; }
     TTabSheet* tabweitere() override { return tabweitere_; }
@@ -293,8 +295,15 @@ public:
     void TimerOeffneHauptLinksTimer(TObject* Sender);
     void timerhideTimer(TObject* Sender);
     void AppMinimize(TObject* Sender);
+    // The tool bar's background lays out the module buttons and the quick-start buttons below them.
+    void paneltoolbarhauptuntergrundResize(TObject* Sender);
     TSplitView* SplitViewLinks = nullptr;
     TPanel* panelhauptlinks = nullptr;
+    TPanel* paneltoolbarhauptuntergrund = nullptr;
+    TPanel* ToolBarHaupt_ = nullptr;
+    TFlowPanel* FlowPanelToolbar = nullptr;
+    TSpeedButton* btnqsllabel_ = nullptr;
+    TSpeedButton* btnZeigeKalender = nullptr;
     TPanel* pFlowPanelToolbarMinZuMax = nullptr;
     TTimer* MouseTimer = nullptr;
     TTimer* TimerOeffneHauptLinks = nullptr;
@@ -308,6 +317,21 @@ public:
     void Button1Click(TObject* Sender);
     void Hauptbildndern1Click(TObject* Sender);
     TPopupMenu* PopupMenuImageFotos2 = nullptr;
+
+    // ---- start page commands, chat poll, start page panel refresh (haupt_startseite.cpp)
+    // "QSL-Druck": the QSL overview, or in the older looks the QSL-kind question (101 labels,
+    // 102 eQSL, 103 LoTW; anything else does nothing).
+    void btnqsllabel_Click(TObject* Sender);
+    // Shows or hides the start page's calendar; without a start screen or a sender the calendar
+    // window shows.
+    void btnZeigeKalenderClick(TObject* Sender);
+    // The start screen's "DX-Alarm klein" tile: the cluster, then its reduced view.
+    void MenueDXClusterClickKlein(TObject* Sender);
+    // Every 60 s: new chat messages, when the chat polls by itself and the entry is not shown.
+    void TimerChatTimer(TObject* Sender);
+    // The deferred refresh of the start page's right-hand panel (waits while the databases are shut).
+    void TimerAktualisiereRechtsTimer(TObject* Sender);
+    TTimer* TimerChat = nullptr;
 
     // ---- further commands (haupt_befehle.cpp)
     void menueLogImportClick(TObject* Sender);

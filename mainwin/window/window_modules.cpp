@@ -124,7 +124,7 @@ TModulListe MainwinWindowModule() {
         l.Spaeter("backup", "THauptErweiterungHooks.Autobackhinweis_Wochentage", e.Autobackhinweis_Wochentage);
         l.Spaeter("online services", "THauptErweiterungHooks.ReadFile", e.ReadFile);
         l.Spaeter("DX cluster, maps, labels, update, QSL, chat, contest windows", "THauptErweiterungHooks.SuchPanel", e.SuchPanel);
-        static_assert(sizeof(THauptBefehleHooks) == 12 * kHookGroesse, "every member listed");
+        static_assert(sizeof(THauptBefehleHooks) == 15 * kHookGroesse, "every member listed");
         THauptBefehleHooks& b = HauptBefehleHooks();
         l.Spaeter("log import", "THauptBefehleHooks.DoImport", b.DoImport);
         l.Spaeter("online services", "THauptBefehleHooks.DoOnlineLog", b.DoOnlineLog);
@@ -138,6 +138,9 @@ TModulListe MainwinWindowModule() {
         l.Spaeter("remote maintenance", "THauptBefehleHooks.Bewertung", b.Bewertung);
         l.Spaeter("DX cluster windows", "THauptBefehleHooks.ClusterFensterExtern", b.ClusterFensterExtern);
         l.Spaeter("DX cluster windows", "THauptBefehleHooks.ClusterZoomFenster", b.ClusterZoomFenster);
+        l.Spaeter("label printing", "THauptBefehleHooks.AuswahlQSLArt", b.AuswahlQSLArt);
+        l.Spaeter("chat", "THauptBefehleHooks.ChatEmpfangen", b.ChatEmpfangen);
+        l.Spaeter("start screen", "THauptBefehleHooks.ZeigeKalenderForm", b.ZeigeKalenderForm);
     };
     return {std::move(m)};
 }

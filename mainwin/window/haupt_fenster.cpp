@@ -37,6 +37,7 @@
 #include "mainwin/window/start_fenster.h"
 #include "core/settings/general_switches.h"
 #include "core/store/setup_store.h"
+#include "platform/gfx/graphics.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/actnman.h"
 #include "platform/vcl/menus.h"
@@ -137,6 +138,8 @@ TkvHauptWin::~TkvHauptWin() {
     if (Application) Application->OnActivate = nullptr;
     if (oProgrammFkt) oProgrammFkt->EntferneHauptWin(this);
     if (g_hauptwin == this) g_hauptwin = nullptr;
+    // The bar item goes with the window's components, after the picture it shows.
+    if (hauptMenuItemBarStartseite) hauptMenuItemBarStartseite->SetBackground(nullptr);
 }
 
 void TkvHauptWin::BaueOberflaeche() {

@@ -32,6 +32,7 @@ class TSplitView;
 class TSpeedButton;
 class TImage;
 class TFlowPanel;
+class TBitmap;
 namespace kv::sys {
 class TProzessWache;
 }
@@ -410,6 +411,8 @@ public:
     TTimer* timertoolbar = nullptr;
     TActionManager* actionmanager = nullptr;
     TActionClientItem* hauptMenuItemBarStartseite = nullptr;
+    // The red background of "Startseite" while it is enabled; made once, kept.
+    std::unique_ptr<TBitmap> hauptMenuItemBarStartseitebmp;
     bool hauptmenuneulayout = false;
     bool inInitHauptMenue = false;
     TPopupMenu* auswahllogsmenue = nullptr;

@@ -14,6 +14,7 @@
 #include "mainwin/window/info_fenster.h"
 #include "mainwin/window/modul_dispatcher.h"
 #include "mainwin/window/program_messages.h"
+#include "platform/gfx/graphics.h"
 #include "platform/rtl/datetime.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
@@ -371,8 +372,16 @@ bool TkvHauptWin::hauptmenuitemstartseiteenabled() const {
 }
 
 void TkvHauptWin::EnableHauptmenueItemStartseite(bool enabled) {
-    if (hauptMenuItemBarStartseite && hauptMenuItemBarStartseite->Action())
-        hauptMenuItemBarStartseite->Action()->SetEnabled(enabled);
+    if (!hauptMenuItemBarStartseite) return;
+    if (hauptMenuItemBarStartseite->Action()) hauptMenuItemBarStartseite->Action()->SetEnabled(enabled);
+    // The way back to the start page stands out in red while it can be taken.
+    if (enabled && !hauptMenuItemBarStartseitebmp) {
+        hauptMenuItemBarStartseitebmp = std::make_unique<TBitmap>();
+        hauptMenuItemBarStartseitebmp->SetSize(20, 20);
+        hauptMenuItemBarStartseitebmp->Canvas().Brush().SetColor(clRed);
+        hauptMenuItemBarStartseitebmp->Canvas().FillRect(TRect{0, 0, 20, 20});
+    }
+    hauptMenuItemBarStartseite->SetBackground(enabled ? hauptMenuItemBarStartseitebmp.get() : nullptr);
 }
 
 void TkvHauptWin::EnableHauptmenueItem(const String& caption, bool enabled) {

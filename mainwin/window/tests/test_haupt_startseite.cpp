@@ -4,10 +4,15 @@
 
 #include "core/facade/program_facade.h"
 #include "mainwin/window/haupt_befehle.h"
+#include "platform/gfx/graphics.h"
+#include "platform/vcl/actnman.h"
 #include "platform/vcl/buttons.h"
 #include "platform/vcl/panels.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -110,6 +115,55 @@ TEST_F(HauptStartseite, TheSmallClusterTileOpensTheClusterInItsReducedView) {
     EXPECT_EQ(KVModulHauptFkt().akthauptmodul, eHauptModul_Cluster);
 }
 
+// Pure red pixels in a picture of the shown window.
+int RotePunkte(TCustomForm* f) {
+    namespace fs = std::filesystem;
+    const fs::path ordner = fs::temp_directory_path() / ("kv_haupt_rot_" + std::to_string(::getpid()));
+    const char* alt = std::getenv("KORVANE_SCREENS");
+    const std::string behalten = alt ? alt : "";
+    ::setenv("KORVANE_SCREENS", ordner.c_str(), 1);
+    for (int i = 0; i < 10; ++i) Application->ProcessMessages();
+    const bool ok = SaveFormScreenshot(f, u"rot");
+    if (behalten.empty()) ::unsetenv("KORVANE_SCREENS");
+    else ::setenv("KORVANE_SCREENS", behalten.c_str(), 1);
+    int n = -1;
+    if (ok) {
+        TBitmap b;
+        b.LoadFromFile(Utf8ToString((ordner / "rot.png").string()));
+        n = 0;
+        for (Integer y = 0; y < b.Height(); ++y)
+            for (Integer x = 0; x < b.Width(); ++x) n += (b.Canvas().Pixels(x, y) & 0xFFFFFF) == 0x0000FF;
+    }
+    std::error_code ec;
+    fs::remove_all(ordner, ec);
+    return n;
+}
+
+TEST_F(HauptStartseite, StartseiteIsRedWhileItLeadsBackToTheStartPage) {
+    ASSERT_NE(haupt->hauptMenuItemBarStartseite, nullptr);
+    EXPECT_FALSE(haupt->hauptmenuitemstartseiteenabled());
+    EXPECT_EQ(haupt->hauptMenuItemBarStartseite->Background(), nullptr);
+    EXPECT_EQ(RotePunkte(haupt), 0);
+    Registriere(eHauptModul_Cluster);
+    haupt->MenueDXClusterClickKlein(nullptr);
+    ASSERT_TRUE(haupt->hauptmenuitemstartseiteenabled());
+    ASSERT_NE(haupt->hauptMenuItemBarStartseite->Background(), nullptr);
+    TGraphic* rot = haupt->hauptMenuItemBarStartseite->Background();
+    EXPECT_EQ(rot->Width(), 20);
+    EXPECT_EQ(rot->Height(), 20);
+    TCustomActionControl* c = haupt->hauptMenuItemBarStartseite->Control();
+    ASSERT_NE(c, nullptr);
+    // The whole item on the bar, less its caption, is red.
+    EXPECT_GT(RotePunkte(haupt), c->Width() * c->Height() / 2);
+    SaveFormScreenshot(haupt, u"hauptfenster_startseite_rot");
+    haupt->hideall_(true, false);
+    EXPECT_EQ(haupt->hauptMenuItemBarStartseite->Background(), nullptr);
+    EXPECT_EQ(RotePunkte(haupt), 0);
+    // The picture is made once and used again.
+    haupt->EnableHauptmenueItemStartseite(true);
+    EXPECT_EQ(haupt->hauptMenuItemBarStartseite->Background(), rot);
+}
+
 TEST_F(HauptStartseite, TheChatPollsOnlyWhenItIsOnAndTheEntryIsNotShown) {
     int abgefragt = 0;
     HauptBefehleHooks().ChatEmpfangen = [&] { ++abgefragt; };
@@ -164,6 +218,7 @@ TEST_F(HauptStartseite, TheQuickStartButtonsSitBelowTheModuleButtons) {
     Pumpe();
     ASSERT_GT(links->Height(), haupt->ToolBarHaupt_->Height());
     haupt->paneltoolbarhauptuntergrundResize(nullptr);
+    SaveFormScreenshot(haupt, u"hauptfenster_werkzeugleiste");
     TFlowPanel* f = haupt->FlowPanelToolbar;
     EXPECT_EQ(f->Top(), haupt->ToolBarHaupt_->Top() + haupt->ToolBarHaupt_->Height());
     EXPECT_EQ(f->Width(), links->Width());

@@ -72,6 +72,10 @@ struct THauptErweiterungHooks {
     // Answers a QR code; stand-in: without the app "np" into "qrcodeergebnis.txt" in the import
     // folder, from the app "QRCodeBack" "np" to TetherSenden.
     std::function<void(const String& text, bool vonApp)> LeseQRCode;
+    // App tethering (the tethering manager): sets up the manager with the pairing secret and the
+    // app profile with its group, and opens the link; closes manager and profile again.
+    std::function<void(const String& geheimnis, const String& gruppe)> TetherOeffnen;
+    std::function<void()> TetherSchliessen;
     // Sends a text as a named resource to the app (kind as the online part numbers them).
     std::function<void(const String& resource, const String& text, Integer art)> TetherSenden;
     // The flag "the app asked for the cluster state and it was open".

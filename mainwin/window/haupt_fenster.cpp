@@ -283,7 +283,7 @@ void TkvHauptWin::timerPreloadsKVHauptTimer(TObject*) {
                     hotimportgestartet_ = true;
                     StarteHotImport();
                     TestIconImport();
-                    if (g_hooks.StarteTethering) g_hooks.StarteTethering();
+                    StarteTethering();
                 } else if (mitEditor) {
                     Trace(u"TkvHauptWin.timerPreloadsKVHauptTimer WM_LEOEFFNEN");
                     PostMessage(Handle(), WM_LEOEFFNEN, 0, 0);
@@ -752,7 +752,7 @@ void TkvHauptWin::startfenstertimerTimer(TObject*) {
                 Beende(1);
                 return;
             }
-            if (g_hooks.StarteTethering) g_hooks.StarteTethering();
+            StarteTethering();
             hotimportgestartet_ = true;
             menueQSOEingabeClick(nullptr);
         } else if (!zustimmung()) {

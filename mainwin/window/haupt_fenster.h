@@ -62,8 +62,6 @@ struct THauptfensterHooks {
     std::function<bool()> CallCloudAnThread;
     // The cloud-cluster query flag (online services): answers it and clears it.
     std::function<bool()> ClusterCloudAbfrage;
-    // App tethering at start (online services).
-    std::function<void()> StarteTethering;
     // The weekday backup after all tables closed (backup part).
     std::function<void()> AutoBackup;
     // Starts the support program when the window is destroyed (updates part).
@@ -466,6 +464,10 @@ public:
     // ---- hot import, app tethering, synchronisation (haupt_hotimport.cpp)
     void TestIconImport();
     void TimerHotimportTimer(TObject* Sender);
+    // App tethering, only with the app link on: pairs with the secret kept in the Secret Service
+    // (the own call in its file-name form when none is kept); nothing starts when the store cannot
+    // be read or the secret is empty.
+    void StarteTethering();
     // A resource received from the app (index as in the profile's list) with its value.
     void TetherResourceReceived(Integer index, const String& wert);
     // The resource names of the app profile (the synchronisation prefixes some with "c").

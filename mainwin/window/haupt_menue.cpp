@@ -1,6 +1,7 @@
 // The main window's menu bar, its commands, the logbook choice menu, the web-QSO menu, the CAT
 // switch and the clock.
 #include "mainwin/window/haupt_fenster.h"
+#include "mainwin/window/haupt_dienste.h"
 
 #include "core/facade/program_facade.h"
 #include "core/settings/general_switches.h"
@@ -560,7 +561,14 @@ void TkvHauptWin::menueExtrasOptionenClick(TObject*) {
 }
 
 void TkvHauptWin::menueExtrasDatenschutzClick(TObject*) {
-    if (oToolsFkt) oToolsFkt->Datenschutz(false);
+    try {
+        if (oToolsFkt) oToolsFkt->Datenschutz(false);
+        // Without the app link the app's partner goes too.
+        const auto& aus = HauptErweiterungHooks().TetherSchliessen;
+        if (oSetups && !oSetups->getExtern()->Programme.NutzeApp && aus) aus();
+    } catch (...) {
+        Prot(u"KVHaupt exception MenueDatenschutz");
+    }
 }
 
 void TkvHauptWin::menueExtrasUpdateClick(TObject* Sender) {

@@ -59,7 +59,7 @@ TModulListe MainwinWindowModule() {
     };
     m.Lebt = [] { return oKVModulHauptFkt != nullptr || oPreloadsFkt != nullptr; };
     m.Hooks = [](THookListe& l) {
-        static_assert(sizeof(THauptfensterHooks) == 26 * kHookGroesse, "every member listed");
+        static_assert(sizeof(THauptfensterHooks) == 25 * kHookGroesse, "every member listed");
         THauptfensterHooks& h = HauptfensterHooks();
         l.Spaeter("radio devices", "THauptfensterHooks.PlayWAV", h.PlayWAV);
         l.Spaeter("radio devices", "THauptfensterHooks.Morse", h.Morse);
@@ -76,7 +76,6 @@ TModulListe MainwinWindowModule() {
         l.Spaeter("online services", "THauptfensterHooks.TetherAnThread", h.TetherAnThread);
         l.Spaeter("call-book look-ups", "THauptfensterHooks.CallCloudAnThread", h.CallCloudAnThread);
         l.Spaeter("online services", "THauptfensterHooks.ClusterCloudAbfrage", h.ClusterCloudAbfrage);
-        l.Spaeter("online services", "THauptfensterHooks.StarteTethering", h.StarteTethering);
         l.Spaeter("backup", "THauptfensterHooks.AutoBackup", h.AutoBackup);
         l.Spaeter("updates", "THauptfensterHooks.StartSupportCenter", h.StartSupportCenter);
         l.Spaeter("QSL cards and pictures", "THauptfensterHooks.FlaggeErsetzen", h.FlaggeErsetzen);
@@ -87,7 +86,7 @@ TModulListe MainwinWindowModule() {
         l.Spaeter("radio devices", "THauptfensterHooks.CatOffen", h.CatOffen);
         l.Spaeter("radio devices", "THauptfensterHooks.KeyerSendet", h.KeyerSendet);
         l.Spaeter("program start without a display", "THauptfensterHooks.ZustimmungOhneGegenueber", h.ZustimmungOhneGegenueber);
-        static_assert(sizeof(THauptErweiterungHooks) == 35 * kHookGroesse, "every member listed");
+        static_assert(sizeof(THauptErweiterungHooks) == 37 * kHookGroesse, "every member listed");
         THauptErweiterungHooks& e = HauptErweiterungHooks();
         l.Spaeter("start screen", "THauptErweiterungHooks.ChangeFarbschema", e.ChangeFarbschema);
         l.Spaeter("start screen", "THauptErweiterungHooks.AnpassungFontsize", e.AnpassungFontsize);
@@ -108,6 +107,8 @@ TModulListe MainwinWindowModule() {
         l.Spaeter("log import", "THauptErweiterungHooks.DoHotImport", e.DoHotImport);
         l.Spaeter("log import", "THauptErweiterungHooks.DoIconImport", e.DoIconImport);
         l.Spaeter("online services", "THauptErweiterungHooks.LeseQRCode", Ersetzt(e.LeseQRCode, StandardLeseQRCode()));
+        l.Spaeter("online services", "THauptErweiterungHooks.TetherOeffnen", e.TetherOeffnen);
+        l.Spaeter("online services", "THauptErweiterungHooks.TetherSchliessen", e.TetherSchliessen);
         l.Spaeter("online services", "THauptErweiterungHooks.TetherSenden", e.TetherSenden);
         l.Spaeter("online services", "THauptErweiterungHooks.TetherClusterZustandAbgefragt", e.TetherClusterZustandAbgefragt);
         l.Spaeter("online services", "THauptErweiterungHooks.TetherProt", e.TetherProt);

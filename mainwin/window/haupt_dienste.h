@@ -8,6 +8,7 @@
 #include "platform/rtl/types.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class TCustomForm;
@@ -21,6 +22,13 @@ struct TSchnellstartKnopf {
     Integer id = 0;
     Integer gruppe = 0;
     String caption;
+};
+
+// The list colour and line spacing panel embedded in the start page's panel, and its large line
+// spacing switch as the panel holds it now.
+struct TListenfarbenTeil {
+    std::unique_ptr<TControlRechtsCtrlCustom> panel;
+    std::function<bool()> zeilenabstandGross;
 };
 
 struct THauptErweiterungHooks {
@@ -58,6 +66,10 @@ struct THauptErweiterungHooks {
     std::function<void(TCustomForm* le, bool spalten, bool update)> LEAktualisiereListenVonRechts;
     // Switches the entry window's log list to a view type.
     std::function<void(TCustomForm* le, Byte ansicht)> LEChangebrLayout;
+
+    // ---- QSO entry settings: the list colour panel, made for `owner`; `geaendert` runs after each
+    // change in it.
+    std::function<TListenfarbenTeil(TqkForm* owner, std::function<void()> geaendert)> ListenfarbenPanel;
 
     // ---- log list (log list part): the column choice of the active logbook's log list.
     std::function<void()> ZeigeAuswahlLogSpalten;

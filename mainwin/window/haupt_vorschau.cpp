@@ -202,7 +202,9 @@ void TKVHauptwinControlRechtsCtrl::ZeichneFarbvorschau(Integer) {
     // 8. List window.
     {
         const double x = 60, y = 10, w = 35, h = 65, d = 0.02 * h;
-        const bool gross = Setups().getLayout()->zeilenabstandGrossAllg;
+        const auto& liste = ListenControlRechtsCtrl;
+        const bool gross = liste.panel && liste.zeilenabstandGross ? liste.zeilenabstandGross()
+                                                                   : Setups().getLayout()->zeilenabstandGrossAllg;
         const double zr = gross ? 0.12 * h : 0.07 * h;
         rechteck(x, y, x + w, y + 0.2 * h, ro.rahmen, ro.kopf, true);
         rechteck(x, y + 0.8 * h, x + w, y + h, ro.rahmen, fuss, true);

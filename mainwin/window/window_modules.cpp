@@ -86,7 +86,7 @@ TModulListe MainwinWindowModule() {
         l.Spaeter("radio devices", "THauptfensterHooks.CatOffen", h.CatOffen);
         l.Spaeter("radio devices", "THauptfensterHooks.KeyerSendet", h.KeyerSendet);
         l.Spaeter("program start without a display", "THauptfensterHooks.ZustimmungOhneGegenueber", h.ZustimmungOhneGegenueber);
-        static_assert(sizeof(THauptErweiterungHooks) == 37 * kHookGroesse, "every member listed");
+        static_assert(sizeof(THauptErweiterungHooks) == 38 * kHookGroesse, "every member listed");
         THauptErweiterungHooks& e = HauptErweiterungHooks();
         l.Spaeter("start screen", "THauptErweiterungHooks.ChangeFarbschema", e.ChangeFarbschema);
         l.Spaeter("start screen", "THauptErweiterungHooks.AnpassungFontsize", e.AnpassungFontsize);
@@ -103,6 +103,7 @@ TModulListe MainwinWindowModule() {
         l.Spaeter("QSO entry panes", "THauptErweiterungHooks.LEAktualisiereVonRechts", e.LEAktualisiereVonRechts);
         l.Spaeter("QSO entry panes", "THauptErweiterungHooks.LEAktualisiereListenVonRechts", e.LEAktualisiereListenVonRechts);
         l.Spaeter("QSO entry panes", "THauptErweiterungHooks.LEChangebrLayout", e.LEChangebrLayout);
+        l.Spaeter("QSO entry settings", "THauptErweiterungHooks.ListenfarbenPanel", e.ListenfarbenPanel);
         l.Spaeter("log list", "THauptErweiterungHooks.ZeigeAuswahlLogSpalten", e.ZeigeAuswahlLogSpalten);
         l.Spaeter("log import", "THauptErweiterungHooks.DoHotImport", e.DoHotImport);
         l.Spaeter("log import", "THauptErweiterungHooks.DoIconImport", e.DoIconImport);

@@ -26,11 +26,6 @@ struct THauptBefehleHooks {
     std::function<void(TdbProject* logbuch)> EQSLAusfuehren;
     // The LoTW window for the logbook (online services).
     std::function<void(TdbProject* logbuch)> LotWAusfuehren;
-    // The backup choice (backup, restore or automatic restore) with the main window as owner
-    // (remote maintenance, rating and backup choice).
-    std::function<void(TCustomForm* owner)> BackupWahl;
-    // The rating window, modal, after the remote-maintenance program ended (the same part).
-    std::function<void()> Bewertung;
     // The external cluster window and the cluster zoom window (DX cluster windows); none when absent.
     std::function<TCustomForm*()> ClusterFensterExtern;
     std::function<TCustomForm*()> ClusterZoomFenster;

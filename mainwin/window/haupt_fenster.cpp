@@ -1,4 +1,5 @@
 #include "mainwin/window/haupt_fenster.h"
+#include "mainwin/window/haupt_dienste.h"
 
 #include "core/facade/program_facade.h"
 #include "core/program/program_block.h"
@@ -1219,7 +1220,9 @@ void TkvHauptWin::FormCloseQuery(TObject*, bool& CanClose) {
                     if (oSetups->getAnimation()->StartMusik && g_hooks.PlayWAV) g_hooks.PlayWAV(u"Programmende.wav");
                     if (oSetups->getAnimation()->StartCW && g_hooks.PlayWAV) g_hooks.PlayWAV(u"73.wav");
                 }
-                if (g_hooks.ClusterClose) g_hooks.ClusterClose();
+                const THauptErweiterungHooks& e = HauptErweiterungHooks();
+                if (e.TetherSchliessen) e.TetherSchliessen();
+                if (e.ClusterSchliessen) e.ClusterSchliessen();
                 Prot(u"KVHaupt cq 5");
             } catch (...) {
                 Prot(u"KVHaupt cq e5");

@@ -43,9 +43,9 @@ struct THauptfensterHooks {
     // Sounds (radio devices): a wave file of the program folder, the own call in Morse.
     std::function<void(const String& datei)> PlayWAV;
     std::function<void(const String& call)> Morse;
-    // The cluster link (DX cluster engine): stop every source; close the link completely.
+    // The cluster link (DX cluster engine): stop every source (closing it completely is
+    // THauptErweiterungHooks.ClusterSchliessen).
     std::function<void()> ClusterStop;
-    std::function<void()> ClusterClose;
     // CAT (radio devices): close when open, for the program end.
     std::function<void()> CatSchliessen;
     // The worker threads (online services, call-book look-ups), each ended on its own.

@@ -59,12 +59,11 @@ TModulListe MainwinWindowModule() {
     };
     m.Lebt = [] { return oKVModulHauptFkt != nullptr || oPreloadsFkt != nullptr; };
     m.Hooks = [](THookListe& l) {
-        static_assert(sizeof(THauptfensterHooks) == 25 * kHookGroesse, "every member listed");
+        static_assert(sizeof(THauptfensterHooks) == 24 * kHookGroesse, "every member listed");
         THauptfensterHooks& h = HauptfensterHooks();
         l.Spaeter("radio devices", "THauptfensterHooks.PlayWAV", h.PlayWAV);
         l.Spaeter("radio devices", "THauptfensterHooks.Morse", h.Morse);
         l.Spaeter("DX cluster engine", "THauptfensterHooks.ClusterStop", h.ClusterStop);
-        l.Spaeter("DX cluster engine", "THauptfensterHooks.ClusterClose", h.ClusterClose);
         l.Spaeter("radio devices", "THauptfensterHooks.CatSchliessen", h.CatSchliessen);
         l.Spaeter("online services", "THauptfensterHooks.OnlineLogThreadBeenden", h.OnlineLogThreadBeenden);
         l.Spaeter("online services", "THauptfensterHooks.EQSLThreadBeenden", h.EQSLThreadBeenden);
@@ -126,7 +125,7 @@ TModulListe MainwinWindowModule() {
         l.Spaeter("backup", "THauptErweiterungHooks.Autobackhinweis_Wochentage", e.Autobackhinweis_Wochentage);
         l.Spaeter("online services", "THauptErweiterungHooks.ReadFile", e.ReadFile);
         l.Spaeter("DX cluster, maps, labels, update, QSL, chat, contest windows", "THauptErweiterungHooks.SuchPanel", e.SuchPanel);
-        static_assert(sizeof(THauptBefehleHooks) == 15 * kHookGroesse, "every member listed");
+        static_assert(sizeof(THauptBefehleHooks) == 13 * kHookGroesse, "every member listed");
         THauptBefehleHooks& b = HauptBefehleHooks();
         l.Spaeter("log import", "THauptBefehleHooks.DoImport", b.DoImport);
         l.Spaeter("online services", "THauptBefehleHooks.DoOnlineLog", b.DoOnlineLog);
@@ -136,8 +135,6 @@ TModulListe MainwinWindowModule() {
         l.Spaeter("online services", "THauptBefehleHooks.EQSLNichtModalAusfuehren", b.EQSLNichtModalAusfuehren);
         l.Spaeter("online services", "THauptBefehleHooks.EQSLAusfuehren", b.EQSLAusfuehren);
         l.Spaeter("online services", "THauptBefehleHooks.LotWAusfuehren", b.LotWAusfuehren);
-        l.Spaeter("backup choice", "THauptBefehleHooks.BackupWahl", b.BackupWahl);
-        l.Spaeter("remote maintenance", "THauptBefehleHooks.Bewertung", b.Bewertung);
         l.Spaeter("DX cluster windows", "THauptBefehleHooks.ClusterFensterExtern", b.ClusterFensterExtern);
         l.Spaeter("DX cluster windows", "THauptBefehleHooks.ClusterZoomFenster", b.ClusterZoomFenster);
         l.Spaeter("label printing", "THauptBefehleHooks.AuswahlQSLArt", b.AuswahlQSLArt);

@@ -43,8 +43,10 @@ struct THauptErweiterungHooks {
     std::function<void()> SpeicherFensterKoordinaten;
     // Rebuilds the quick-start bar (after its colour changed as well when `farbe`).
     std::function<void(bool farbe)> SchnellstartleisteNeu;
-    // The trace monitor window, made once and shown.
+    // The trace monitor window, made once and shown; the text of its tethering-call field
+    // ("tethercall" while untouched, empty while the window is closed).
     std::function<void()> ZeigeSQLMonitor;
+    std::function<String()> SQLMonitorTetherCall;
     // Draws the substitute menu picture of a module (map, labels, statistics) for text `s` into
     // `bild`; answers its background colour.
     std::function<TColor(TPicture* bild, const String& s)> ErstelleErsatzmenueBild;

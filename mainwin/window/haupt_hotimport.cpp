@@ -61,6 +61,11 @@ void TkvHauptWin::StarteTethering() {
         }
         geheimnis = Trim(oSetups->GetGlobCall(false, true, nullptr));
     }
+    // A maintenance call may pair with the call typed into the open trace monitor.
+    if (H().SQLMonitorTetherCall && oSetups->IstDatenpflegeCall()) {
+        const String call = Trim(H().SQLMonitorTetherCall());
+        if (!call.empty() && call != u"tethercall") geheimnis = call;
+    }
     if (geheimnis.empty()) {
         TProt(quelle, u"Tethering nicht gestartet: kein Kennwort");
         return;

@@ -85,13 +85,14 @@ TModulListe MainwinWindowModule() {
         l.Spaeter("radio devices", "THauptfensterHooks.CatOffen", h.CatOffen);
         l.Spaeter("radio devices", "THauptfensterHooks.KeyerSendet", h.KeyerSendet);
         l.Spaeter("program start without a display", "THauptfensterHooks.ZustimmungOhneGegenueber", h.ZustimmungOhneGegenueber);
-        static_assert(sizeof(THauptErweiterungHooks) == 38 * kHookGroesse, "every member listed");
+        static_assert(sizeof(THauptErweiterungHooks) == 39 * kHookGroesse, "every member listed");
         THauptErweiterungHooks& e = HauptErweiterungHooks();
         l.Spaeter("start screen", "THauptErweiterungHooks.ChangeFarbschema", e.ChangeFarbschema);
         l.Spaeter("start screen", "THauptErweiterungHooks.AnpassungFontsize", e.AnpassungFontsize);
         l.Spaeter("start screen", "THauptErweiterungHooks.SpeicherFensterKoordinaten", e.SpeicherFensterKoordinaten);
         l.Spaeter("start screen", "THauptErweiterungHooks.SchnellstartleisteNeu", e.SchnellstartleisteNeu);
         l.Spaeter("start screen", "THauptErweiterungHooks.ZeigeSQLMonitor", e.ZeigeSQLMonitor);
+        l.Spaeter("start screen", "THauptErweiterungHooks.SQLMonitorTetherCall", e.SQLMonitorTetherCall);
         l.Spaeter("start screen", "THauptErweiterungHooks.ErstelleErsatzmenueBild", e.ErstelleErsatzmenueBild);
         l.Spaeter("start screen", "THauptErweiterungHooks.Schnellstartknoepfe", e.Schnellstartknoepfe);
         l.Spaeter("QSO entry panes", "THauptErweiterungHooks.LECheckSaveQSO", e.LECheckSaveQSO);

@@ -66,11 +66,27 @@ TEST_F(HauptTether, TheLinkStartsOnlyWithTheAppLinkOnAndPairsWithTheKeptSecret) 
     EXPECT_EQ(geoeffnet[1], u"Geheim-4711|AppKV");
     EXPECT_FALSE(ProtNennt(u"Geheim-4711"));
 
+    // A maintenance call pairs with the call typed into the open trace monitor.
+    String feld = u"tethercall";
+    HauptErweiterungHooks().SQLMonitorTetherCall = [&feld] { return feld; };
+    const String wartung = oSetups->getWeitere()->DatenpflegeCalls;
+    haupt->StarteTethering();
+    feld = u" DL9XYZ ";
+    haupt->StarteTethering();
+    oSetups->getWeitere()->DatenpflegeCalls = u"DL2AA, DL1ABC/P";
+    haupt->StarteTethering();
+    oSetups->getWeitere()->DatenpflegeCalls = wartung;
+    HauptErweiterungHooks().SQLMonitorTetherCall = nullptr;
+    ASSERT_EQ(geoeffnet.size(), 5u);
+    EXPECT_EQ(geoeffnet[2], u"Geheim-4711|AppKV");  // untouched field
+    EXPECT_EQ(geoeffnet[3], u"Geheim-4711|AppKV");  // not a maintenance call
+    EXPECT_EQ(geoeffnet[4], u"DL9XYZ|AppKV");
+
     // No call and no secret: no link with an empty secret.
     DeletePassword(u"Korvane", u"Tethering");
     oSetups->GlobCall_ = u"  ";
     haupt->StarteTethering();
-    EXPECT_EQ(geoeffnet.size(), 2u);
+    EXPECT_EQ(geoeffnet.size(), 5u);
     EXPECT_TRUE(ProtNennt(u"kein Kennwort"));
 }
 

@@ -13,6 +13,8 @@
 #include "ui/widgets/qk_form.h"
 #include "entry/settings/logpane_ctrl.h"
 #include "entry/settings/logpane_fkt.h"
+#include "entry/settings/runde_pane.h"
+#include "entry/panes/le_aufteilung.h"
 #include "entry/settings/spalten_auswahl.h"
 #include "entry/window/le_hooks.h"
 #include "entry/window/logeingabe.h"
@@ -26,6 +28,36 @@ namespace {
 
 // The entry-settings controller the entry functions keep between uses.
 std::unique_ptr<TLEEinstellungenCtrl> g_leEinstellungen;
+
+// The net pane in the window split: the pane's form is built when the split docks it.
+class TRundeTeilfenster : public TLETeilfenster {
+public:
+    explicit TRundeTeilfenster(TLogEingabeAM& w) : w_(w) {}
+    TPanel* Hauptpanel() override {
+        TLEControlRunde* r = LEControlRunde(&w_);
+        return r ? r->GetHauptpanel() : nullptr;
+    }
+    void VorAndocken(enumLEFensterPos) override {
+        if (TLEControlRunde* r = LEControlRunde(&w_)) r->initForm();
+    }
+    void NachAndocken(enumLEFensterPos) override {
+        if (TLEControlRunde* r = LEControlRunde(&w_)) {
+            r->SetPanelAnimationBrow();
+            r->SetzeInFenster();
+        }
+    }
+    bool FormDa() const override {
+        TLEControlRunde* r = LEControlRunde(&w_);
+        return r && r->RundeForm;
+    }
+    TWinControl* FokusControl() override {
+        TLEControlRunde* r = LEControlRunde(&w_);
+        return r ? r->GetBrow() : nullptr;
+    }
+
+private:
+    TLogEingabeAM& w_;
+};
 
 bool ShowLEEinstellungen(TForm* fenster, TdbProject* p, String& seite) {
     if (!p) return false;
@@ -43,6 +75,18 @@ bool ShowLEEinstellungen(TForm* fenster, TdbProject* p, String& seite) {
 
 void Start() {
     InitDatLogVorgaben();
+    InitDatRunde();
+    // The net pane of every entry window, its place in the split, and net mode for the entry.
+    LETeileHooks().ErstelleRunde = [](TLogEingabeAM* w) -> std::unique_ptr<TLETeil> {
+        return std::make_unique<TLEControlRunde>(w, false);
+    };
+    LETeilfensterHooks().Runde = [](TLogEingabeAM& w, TLEControlFAufteilung&) -> std::unique_ptr<TLETeilfenster> {
+        return std::make_unique<TRundeTeilfenster>(w);
+    };
+    LogEingabeHooks().InRundenEingabe = [](TLogEingabeAM* w) {
+        TLEControlRunde* r = LEControlRunde(w);
+        return r && r->InRundenEingabe(true, false);
+    };
     if (!oAuswahlBandFkt) oAuswahlBandFkt = new TAuswahlBandFkt();
     TLogVorgabenHooks& h = LogVorgabenHooks();
     h.Finde = [](const String& name, TLogVorgabe& rec) {
@@ -141,6 +185,10 @@ void Ende() {
     SetupHooks().LogVorgabeEigLoc = nullptr;
     delete oAuswahlBandFkt;
     oAuswahlBandFkt = nullptr;
+    LETeileHooks().ErstelleRunde = nullptr;
+    LETeilfensterHooks().Runde = nullptr;
+    LogEingabeHooks().InRundenEingabe = nullptr;
+    DoneDatRunde();
     DoneDatLogVorgaben();
 }
 
@@ -152,7 +200,9 @@ TModulListe EntrySettingsModule() {
     m.Braucht = {"entry.panes", "storage.sqlite", "core.settings", "tables.ref"};
     m.Start = Start;
     m.Ende = Ende;
-    m.Lebt = [] { return oAuswahlBandFkt != nullptr || oDatLogVorgaben != nullptr || g_leEinstellungen != nullptr; };
+    m.Lebt = [] {
+        return oAuswahlBandFkt != nullptr || oDatLogVorgaben != nullptr || oDatRunde != nullptr || g_leEinstellungen != nullptr;
+    };
     m.Hooks = [](THookListe& l) {
         static_assert(sizeof(TLEEinstellungenDienste) == 2 * kHookGroesse, "every member listed");
         const TLEEinstellungenDienste& d = LEEinstellungenDienste();

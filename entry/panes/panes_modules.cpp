@@ -93,7 +93,7 @@ void Hooks(THookListe& l) {
     static_assert(sizeof(TLETeilfensterHooks) == 9 * kHookGroesse, "every member listed");
     const TLETeilfensterHooks& t = LETeilfensterHooks();
     l.Spaeter("entry settings", "TLETeilfensterHooks.Log", t.Log);
-    l.Spaeter("entry settings", "TLETeilfensterHooks.Runde", t.Runde);
+    l.Von("entry.settings", "TLETeilfensterHooks.Runde", t.Runde);
     l.Spaeter("entry window", "TLETeilfensterHooks.Weitere", t.Weitere);
     l.Spaeter("DX cluster windows", "TLETeilfensterHooks.Cluster", t.Cluster);
     l.Von("entry.panes", "TLETeilfensterHooks.Stat", t.Stat);

@@ -32,6 +32,12 @@ String Zeit(Integer t) { return Dates().TimeToTimeString(t, u"hh:mm"); }
 
 bool Frage(const String& text) { return Messages().qkJaNeinFrage(Uebersetze(kTitel), Uebersetze(kKopf), text, false); }
 
+// The QSO's automatic number (its main key in the log; field 59 where the field list carries it).
+String QSONr(TdbQSO& q) {
+    const Integer nr = q.getAutore();
+    return nr != 0 ? IntToStr(nr) : Trim(q.LbGet(59));
+}
+
 TFDQuery* Abfrage(TDataSet* d) { return dynamic_cast<TFDQuery*>(d); }
 
 // Reads the row image of the data set's row into the table object, unlinked on every path.
@@ -78,6 +84,12 @@ TdbRunde& TRundeBrowCtrl::Buildrow() {
 void TRundeBrowCtrl::Reinit(TdbBase* BrowdbFeld, bool eng) {
     browdbFeld = BrowdbFeld;
     brow->InitBrowser(38, BrowdbFeld, 2, nullptr, false, TKeyStr{}, TKeyStr{}, false, SkalForm, true, false, true, true);
+    // The data grid shows the calculated columns of the header through fields of the query.
+    if (auto* q = Abfrage(brow->GetDataSet())) {
+        for (const char16_t* f : {u"Datum.", u"Zeit.", u"QTH", u"Special", u"Remarks"})
+            if (!q->FindField(f)) q->AddCalcField(f, 200);
+        if (q->Active()) q->Refresh();
+    }
     if (KV7Fkt(eKV7FktLayout)) brow->brThemaMusterID = eThemaMusterIDNone;
     (void)eng;
     if (oLayout) oLayout->BrowserKv4(brow);
@@ -104,7 +116,7 @@ void TRundeBrowCtrl::DoBrowSetHeaderFooter() {
                         u";" + S.PadCut(u"Special", 20, true) + u";" + S.PadCut(u"Remarks", 200, true);
     TCol2key k{};
     k[0] = 2, k[1] = 2, k[2] = 1, k[3] = 3;
-    brow->SetHeaderFooter(kopf, u"", k, TbrFormat{}, u"Call:Call;Name:Name");
+    brow->SetHeaderFooter(kopf, u"", k, TbrFormat{}, u"Datum.:Datum.;Zeit.:Zeit.;Call:Call;Name:Name;QTH:QTH;Special:Special;Remarks:Remarks");
 }
 
 void TRundeBrowCtrl::DoBrowInitSortList() {
@@ -187,7 +199,7 @@ void TLogeingabe_RundeCtrl::Speichern() {
     TdbQSO* q = LEOwner->aktdbQSOLEHaupt();
     if (!q) return;
     TdbRunde r(eRunde, eTreiberSQLite);
-    const String nr = q->LbGet(59);
+    const String nr = QSONr(*q);
     const String ende = Trim(q->LbGet(37));
     const bool offen = ende.empty() || ende == u"00:00";
     if (!offen) {
@@ -300,7 +312,7 @@ void TLogeingabe_RundeCtrl::Loeschen() {
     TdbQSO* q = LEOwner->aktdbQSOLEHaupt();
     if (!q) return;
     TdbRunde r(eRunde, eTreiberSQLite);
-    if (r.FindeQSONr(q->LbGet(59))) {
+    if (r.FindeQSONr(QSONr(*q))) {
         r.Loesche();
         r.Erste(1, eDBLimit1, String());
     }

@@ -87,6 +87,9 @@ void Start() {
         TLEControlRunde* r = LEControlRunde(w);
         return r && r->InRundenEingabe(true, false);
     };
+    LogEingabeHooks().RundeSpeichern = [](TLogEingabeAM* w) {
+        if (TLEControlRunde* r = LEControlRunde(w)) r->SpeichereBrow();
+    };
     if (!oAuswahlBandFkt) oAuswahlBandFkt = new TAuswahlBandFkt();
     TLogVorgabenHooks& h = LogVorgabenHooks();
     h.Finde = [](const String& name, TLogVorgabe& rec) {
@@ -188,6 +191,7 @@ void Ende() {
     LETeileHooks().ErstelleRunde = nullptr;
     LETeilfensterHooks().Runde = nullptr;
     LogEingabeHooks().InRundenEingabe = nullptr;
+    LogEingabeHooks().RundeSpeichern = nullptr;
     DoneDatRunde();
     DoneDatLogVorgaben();
 }

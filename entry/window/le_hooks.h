@@ -70,6 +70,9 @@ struct TLogEingabeHooks {
     std::function<void(TLogEingabeAM* owner, double mhz, const String& mode)> FreqModeZuCAT;
     // TLEControlRunde.InRundenEingabe: a net entry is running (entry settings). Unset: none.
     std::function<bool(TLogEingabeAM* owner)> InRundenEingabe;
+    // TLEControlRunde.SpeichereBrow: after every save the net pane keeps, makes or removes the
+    // participant of the saved QSO (entry settings). Unset: no net pane.
+    std::function<void(TLogEingabeAM* owner)> RundeSpeichern;
     // TLEControlExtern.LELabel: prints the label of the entry's QSO; 12, 13 or 14 ask the main window
     // to start a label print (labels). Unset: no label print.
     std::function<Integer(TLogEingabeAM* owner, bool vonKomfortsuche)> LELabel;

@@ -41,7 +41,7 @@ void LayoutHooks(THookListe& l) {
 }
 
 void Hooks(THookListe& l) {
-    static_assert(sizeof(TLogEingabeHooks) == 19 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLogEingabeHooks) == 20 * kHookGroesse, "every member listed");
     const TLogEingabeHooks& h = LogEingabeHooks();
     l.Spaeter("statistics", "TLogEingabeHooks.StatistikCache", h.StatistikCache);
     l.Spaeter("statistics", "TLogEingabeHooks.StatistikSub", h.StatistikSub);
@@ -59,7 +59,8 @@ void Hooks(THookListe& l) {
     l.Von("entry.settings", "TLogEingabeHooks.UpdateBrowInCallChange", h.UpdateBrowInCallChange);
     l.Spaeter("radio devices", "TLogEingabeHooks.CatIsOpen", h.CatIsOpen);
     l.Spaeter("radio devices", "TLogEingabeHooks.FreqModeZuCAT", h.FreqModeZuCAT);
-    l.Spaeter("entry settings", "TLogEingabeHooks.InRundenEingabe", h.InRundenEingabe);
+    l.Von("entry.settings", "TLogEingabeHooks.InRundenEingabe", h.InRundenEingabe);
+    l.Von("entry.settings", "TLogEingabeHooks.RundeSpeichern", h.RundeSpeichern);
     l.Spaeter("labels", "TLogEingabeHooks.LELabel", h.LELabel);
     l.Von("entry.panes", "TLogEingabeHooks.StatistikPaneUpdate", h.StatistikPaneUpdate);
 
@@ -69,7 +70,7 @@ void Hooks(THookListe& l) {
     l.Spaeter("entry settings", "TLETeileHooks.ErstelleLog", t.ErstelleLog);
     l.Spaeter("DX cluster windows", "TLETeileHooks.ErstelleCluster", t.ErstelleCluster);
     l.Spaeter("entry panes", "TLETeileHooks.ErstelleCat", t.ErstelleCat);
-    l.Spaeter("entry settings", "TLETeileHooks.ErstelleRunde", t.ErstelleRunde);
+    l.Von("entry.settings", "TLETeileHooks.ErstelleRunde", t.ErstelleRunde);
     l.Spaeter("entry panes", "TLETeileHooks.ErstelleSat", t.ErstelleSat);
     l.Spaeter("entry panes", "TLETeileHooks.ErstelleFAufteilung", t.ErstelleFAufteilung);
     l.Spaeter("entry panes", "TLETeileHooks.ErstelleExtern", t.ErstelleExtern);

@@ -1,4 +1,5 @@
 #include "entry/panes/panes_modules.h"
+#include "entry/panes/weitere_daten_hooks.h"
 
 #include "entry/panes/komm_status.h"
 #include "entry/panes/le_aufteilung.h"
@@ -101,6 +102,8 @@ void Hooks(THookListe& l) {
     l.Spaeter("map windows", "TLETeilfensterHooks.Karte", t.Karte);
     l.Spaeter("online", "TLETeilfensterHooks.Web1", t.Web1);
     l.Spaeter("online", "TLETeilfensterHooks.Web2", t.Web2);
+    static_assert(sizeof(TLEWeitereDatenHooks) == 1 * kHookGroesse, "every member listed");
+    l.Von("entry.settings", "TLEWeitereDatenHooks.Erzeuge", LEWeitereDatenHooks().Erzeuge);
     static_assert(sizeof(TKommStatusHooks) == 15 * kHookGroesse, "every member listed");
     const TKommStatusHooks& k = KommStatusHooks();
     l.Spaeter("radio devices", "TKommStatusHooks.Cat", k.Cat);

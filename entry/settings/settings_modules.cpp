@@ -14,6 +14,7 @@
 #include "entry/settings/logpane_ctrl.h"
 #include "entry/settings/logpane_fkt.h"
 #include "entry/settings/runde_pane.h"
+#include "entry/settings/weitere_daten.h"
 #include "entry/panes/le_aufteilung.h"
 #include "entry/settings/spalten_auswahl.h"
 #include "entry/window/le_hooks.h"
@@ -86,6 +87,9 @@ void Start() {
     LogEingabeHooks().InRundenEingabe = [](TLogEingabeAM* w) {
         TLEControlRunde* r = LEControlRunde(w);
         return r && r->InRundenEingabe(true, false);
+    };
+    LEWeitereDatenHooks().Erzeuge = [](TLogEingabeAM* w, TdbProject* p, Integer seite) -> std::unique_ptr<ILEWeitereDaten> {
+        return std::make_unique<TLEWeitereDatenCtrl>(w, p, seite);
     };
     LogEingabeHooks().RundeSpeichern = [](TLogEingabeAM* w) {
         if (TLEControlRunde* r = LEControlRunde(w)) r->SpeichereBrow();
@@ -192,6 +196,7 @@ void Ende() {
     LETeilfensterHooks().Runde = nullptr;
     LogEingabeHooks().InRundenEingabe = nullptr;
     LogEingabeHooks().RundeSpeichern = nullptr;
+    LEWeitereDatenHooks().Erzeuge = nullptr;
     DoneDatRunde();
     DoneDatLogVorgaben();
 }
@@ -215,6 +220,20 @@ TModulListe EntrySettingsModule() {
         static_assert(sizeof(TLogPaneFktHooks) == 2 * kHookGroesse, "every member listed");
         l.Spaeter("log list", "TLogPaneFktHooks.AlleAendern", LogPaneFktHooks().AlleAendern);
         l.Spaeter("log export", "TLogPaneFktHooks.DNLogDrucken", LogPaneFktHooks().DNLogDrucken);
+        static_assert(sizeof(TWeitereDatenHooks) == 12 * kHookGroesse, "every member listed");
+        const TWeitereDatenHooks& w = WeitereDatenHooks();
+        l.Spaeter("reference data editors", "TWeitereDatenHooks.HoleLDKNr", w.HoleLDKNr);
+        l.Spaeter("reference data editors", "TWeitereDatenHooks.HoleIOTANr", w.HoleIOTANr);
+        l.Spaeter("reference data editors", "TWeitereDatenHooks.HoleUSStateNr", w.HoleUSStateNr);
+        l.Spaeter("reference data editors", "TWeitereDatenHooks.HoleUSCountyKZ", w.HoleUSCountyKZ);
+        l.Spaeter("reference data editors", "TWeitereDatenHooks.HoleQSLvia", w.HoleQSLvia);
+        l.Spaeter("entry window", "TWeitereDatenHooks.SaveCalldaten", w.SaveCalldaten);
+        l.Spaeter("entry window", "TWeitereDatenHooks.SaveNotizen", w.SaveNotizen);
+        l.Spaeter("entry window", "TWeitereDatenHooks.SaveEigDaten", w.SaveEigDaten);
+        l.Spaeter("entry window", "TWeitereDatenHooks.CallListe", w.CallListe);
+        l.Spaeter("entry window", "TWeitereDatenHooks.Callbooksuche", w.Callbooksuche);
+        l.Spaeter("entry window", "TWeitereDatenHooks.CallbookNameQTH", w.CallbookNameQTH);
+        l.Spaeter("entry window", "TWeitereDatenHooks.ExterneCallDaten", w.ExterneCallDaten);
     };
     return {m};
 }

@@ -237,17 +237,24 @@ TLEWeitereDatenFormKV7::TLEWeitereDatenFormKV7(TComponent* owner, TLEWeitereDate
     panelMenueGruppeAllgemein = Neu<TPanel>(this, panelmenue, u"panelMenueGruppeAllgemein");
     panelMenueGruppeAllgemein->SetBevelOuter(bvNone);
     panelMenueGruppeAllgemein->SetCaption(String());
-    auto* kopf = Neu<TLabel>(this, panelMenueGruppeAllgemein, u"lMenueGruppeAllgemein");
+    panelmenue->SetTag(10008);
+    panelMenueGruppeAllgemein->SetTag(10006);
+    auto* kopfPanel = Neu<TPanel>(this, panelMenueGruppeAllgemein, u"panelMenueKopfAllgemein");
+    kopfPanel->SetTag(10007);
+    kopfPanel->SetBevelOuter(bvNone);
+    kopfPanel->SetCaption(String());
+    kopfPanel->SetBounds(0, 2, kMenue - 12, 24);
+    auto* kopf = Neu<TLabel>(this, kopfPanel, u"lMenueGruppeAllgemein");
     kopf->SetCaption(Uebersetze(u"Zusatzfenster"));
     kopf->Font().SetStyle(fsBold);
-    kopf->SetBounds(8, 6, kMenue - 30, 18);
+    kopf->SetBounds(8, 4, kMenue - 30, 18);
     Integer y = 28;
     auto menue = [&](const char16_t* name, const char16_t* caption, Integer tag) {
         auto* p = Neu<TPanel>(this, panelMenueGruppeAllgemein, name);
         p->SetTag(tag);
         p->SetBevelOuter(bvNone);
         p->SetAlignment(taLeftJustify);
-        p->SetCaption(caption);
+        p->SetCaption(String(u"   ") + caption);
         p->SetBounds(4, y, kMenue - 20, 24);
         p->OnClick = [this](TObject* s) {
             if (auto* q = dynamic_cast<TPanel*>(s)) ZeigeSeite(q->Tag());
@@ -281,6 +288,7 @@ TLEWeitereDatenFormKV7::TLEWeitereDatenFormKV7(TComponent* owner, TLEWeitereDate
 
     // Pages.
     panelpages = Neu<TPanel>(this, this, u"panelpages");
+    panelpages->SetTag(10009);
     panelpages->SetAlign(alClient);
     panelpages->SetBevelOuter(bvNone);
     panelpages->SetCaption(String());
@@ -295,10 +303,21 @@ TLEWeitereDatenFormKV7::TLEWeitereDatenFormKV7(TComponent* owner, TLEWeitereDate
         t->OnShow = [this](TObject* s) {
             if (auto* q = dynamic_cast<TTabSheet*>(s); q && oLayout) oLayout->PagesSetMenueColor(this, q, menuechanged);
         };
-        auto* l = Neu<TLabel>(this, t, (String(name) + u"_kopf").c_str());
+        auto* titel = Neu<TPanel>(this, t, (String(name) + u"_titel").c_str());
+        titel->SetTag(10013);
+        titel->SetBevelOuter(bvNone);
+        titel->SetCaption(String());
+        titel->SetAlign(alTop);
+        titel->SetHeight(34);
+        auto* leiste = Neu<TPanel>(this, titel, (String(name) + u"_leiste").c_str());
+        leiste->SetTag(10001);
+        leiste->SetBevelOuter(bvNone);
+        leiste->SetCaption(String());
+        leiste->SetAlign(alClient);
+        auto* l = Neu<TLabel>(this, leiste, (String(name) + u"_kopf").c_str());
+        l->SetTag(10003);
         l->SetCaption(Uebersetze(kopfzeile));
         l->Font().SetStyle(fsBold);
-        l->Font().SetSize(11);
         l->SetBounds(12, 8, 400, 20);
         return t;
     };
@@ -515,6 +534,11 @@ TLEWeitereDatenFormKV7::TLEWeitereDatenFormKV7(TComponent* owner, TLEWeitereDate
     }
     Label4->SetVisible(!KV7Fkt(eKV7FktNurNeuLayout));
     if (oLayout) oLayout->FormLayoutPages(this, true, false, false);
+    // The note stands above the menu column's picture.
+    for (TLabel* l : {lHinweis, Label4}) {
+        l->SetTransparent(true);
+        l->BringToFront();
+    }
     OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { FormKeyDown(s, k, sh); };
     OnShow = [this](TObject*) { FormShow(); };
 }

@@ -78,7 +78,7 @@ public:
     // The record from the entry window.
     TLEWeitereDatenCtrlRec InitDatenRec();
     // Writes the field with this number back into the entry window.
-    void SpeichereDatenRec(const TLEWeitereDatenCtrlRec& rec, Integer nr);
+    virtual void SpeichereDatenRec(const TLEWeitereDatenCtrlRec& rec, Integer nr);
     // Puts back every written field whose entry value moved away from `rec` ("&Abbrechen", Esc).
     void StelleZurueck(const TLEWeitereDatenCtrlRec& rec);
     String HoleLDK();

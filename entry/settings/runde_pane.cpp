@@ -57,7 +57,7 @@ struct TLink {
 
 }  // namespace
 
-TLEControlRunde* LEControlRunde(TLogEingabeAM* w) { return w ? dynamic_cast<TLEControlRunde*>(w->Teil(eLETeilRunde)) : nullptr; }
+TLEControlRunde* LEControlRunde(TLogEingabeAM* w) { return w ? dynamic_cast<TLEControlRunde*>(w->LEControlRunde.get()) : nullptr; }
 
 // =============================================================================================
 // List controller
@@ -500,8 +500,7 @@ TLogeingam_RundeForm::TLogeingam_RundeForm(TLogEingabeAM* owner) : TqkForm(nullp
         PopupRunde->Popup(p.X, p.Y);
     };
     btnRundeObenschliessen_->OnClick = [this](TObject*) {
-        if (LEOwner && LEOwner->LEControlFAufteilung)
-            if (TLETeil* a = LEOwner->Teil(eLETeilFAufteilung)) a->SchliesseTeilFenster(efRunde);
+        if (LEOwner && LEOwner->LEControlFAufteilung) LEOwner->LEControlFAufteilung->SchliesseTeilFenster(efRunde);
     };
 
     // FormCreate: the controller and the list's events.

@@ -138,7 +138,7 @@ public:
     TPopupMenu* PopupRunde = nullptr;
 };
 
-class TLEControlRunde : public TLETeil {
+class TLEControlRunde : public TLERunde {
 public:
     TLEControlRunde(TLogEingabeAM* aowner, bool CreateForm);
     ~TLEControlRunde() override;
@@ -153,10 +153,12 @@ public:
     void SetzeInFenster() {
         if (RundeForm) RundeForm->SetzeInFenster();
     }
-    void SpeichereBrow() {
+    void SpeichereBrow() override {
         if (RundeForm) RundeForm->Speichern();
     }
     bool InRundenEingabe(bool add, bool change) { return RundeForm && RundeForm->InRundenEingabe(add, change); }
+    // The entry asks for a new QSO.
+    bool InRundenEingabe() override { return InRundenEingabe(true, false); }
     void Loeschen() {
         if (RundeForm) RundeForm->Loeschen();
     }
@@ -180,7 +182,7 @@ public:
     TqkBrow* GetBrow() const { return RundeForm ? RundeForm->browRunde : nullptr; }
     TWinControl* GeteSuchfeld() const;
 
-    // TLETeil
+    // TLETeil, TLERunde
     void DoFormCloseOderHide() override {
         if (RundeForm) RundeForm->DoFormCloseOderHide();
     }

@@ -78,21 +78,14 @@ void Start() {
     InitDatLogVorgaben();
     InitDatRunde();
     // The net pane of every entry window, its place in the split, and net mode for the entry.
-    LETeileHooks().ErstelleRunde = [](TLogEingabeAM* w) -> std::unique_ptr<TLETeil> {
-        return std::make_unique<TLEControlRunde>(w, false);
+    LETeileHooks().ErstelleRunde = [](TLogEingabeAM& w) -> std::unique_ptr<TLERunde> {
+        return std::make_unique<TLEControlRunde>(&w, false);
     };
     LETeilfensterHooks().Runde = [](TLogEingabeAM& w, TLEControlFAufteilung&) -> std::unique_ptr<TLETeilfenster> {
         return std::make_unique<TRundeTeilfenster>(w);
     };
-    LogEingabeHooks().InRundenEingabe = [](TLogEingabeAM* w) {
-        TLEControlRunde* r = LEControlRunde(w);
-        return r && r->InRundenEingabe(true, false);
-    };
     LEWeitereDatenHooks().Erzeuge = [](TLogEingabeAM* w, TdbProject* p, Integer seite) -> std::unique_ptr<ILEWeitereDaten> {
         return std::make_unique<TLEWeitereDatenCtrl>(w, p, seite);
-    };
-    LogEingabeHooks().RundeSpeichern = [](TLogEingabeAM* w) {
-        if (TLEControlRunde* r = LEControlRunde(w)) r->SpeichereBrow();
     };
     if (!oAuswahlBandFkt) oAuswahlBandFkt = new TAuswahlBandFkt();
     TLogVorgabenHooks& h = LogVorgabenHooks();
@@ -131,9 +124,8 @@ void Start() {
             },
             39, nullptr, true);
     };
-    // The log pane of every entry window: its handle, its function object, and the window's hooks
-    // that reach it.
-    LELogHooks().Erzeuge = [](TLogEingabeAM& w) -> std::unique_ptr<TLELog> { return std::make_unique<TLEControlLog>(&w, true); };
+    // The log pane of every entry window: its handle and its function object.
+    LETeileHooks().ErstelleLog = [](TLogEingabeAM& w) -> std::unique_ptr<TLELog> { return std::make_unique<TLEControlLog>(&w, true); };
     LogPaneHooks().NeueFkt = [](TLogeingam_LogForm& f, TLogEingabeAM* w) -> std::unique_ptr<ILogPaneFkt> {
         return std::make_unique<TLogeingabe_LogFkt>(f, w);
     };
@@ -145,19 +137,6 @@ void Start() {
     // The entry's right-hand panel edits the favourite fields without the dialog.
     LERechtsHooks().ErstelleFavoritenCtrl = [](TdbProject* p, enumShowLogWas was) -> std::unique_ptr<IQSOFelderFavoritenAuswahlCtrl> {
         return std::make_unique<TQSOFelderFavoritenAuswahlCtrl>(p, was);
-    };
-    TLogEingabeHooks& le = LogEingabeHooks();
-    le.UpdateBrowInCallChange = [](TLogEingabeAM* w, const String& call) {
-        bool neu = false;
-        if (w && w->LEControlLog) w->LEControlLog->UpdateBrowInCallChange(call, neu);
-        return neu;
-    };
-    le.LogPaneEinschraenken = [](TLogEingabeAM* w, const String& key) {
-        if (!w || !w->LEControlLog) return;
-        if (key.empty())
-            w->LEControlLog->EinschraenkungAnsichtZurueck();
-        else
-            w->LEControlLog->EinschraenkungAnsicht(key);
     };
     // The statistics table panel inside the entry panel: a change rebuilds and refreshes the
     // window's statistics pane.
@@ -183,19 +162,15 @@ void Ende() {
     LERechtsHooks().ErstelleStatTabellePanel = nullptr;
     LEEinstellungenAufrufHooks().ShowLEEinstellungen = nullptr;
     LogVorgabenHooks() = TLogVorgabenHooks{};
-    LELogHooks().Erzeuge = nullptr;
+    LETeileHooks().ErstelleLog = nullptr;
     LogPaneHooks().NeueFkt = nullptr;
     LogPaneHooks().SpaltenAuswahl = nullptr;
     LERechtsHooks().ErstelleFavoritenCtrl = nullptr;
-    LogEingabeHooks().UpdateBrowInCallChange = nullptr;
-    LogEingabeHooks().LogPaneEinschraenken = nullptr;
     SetupHooks().LogVorgabeEigLoc = nullptr;
     delete oAuswahlBandFkt;
     oAuswahlBandFkt = nullptr;
     LETeileHooks().ErstelleRunde = nullptr;
     LETeilfensterHooks().Runde = nullptr;
-    LogEingabeHooks().InRundenEingabe = nullptr;
-    LogEingabeHooks().RundeSpeichern = nullptr;
     LEWeitereDatenHooks().Erzeuge = nullptr;
     DoneDatRunde();
     DoneDatLogVorgaben();

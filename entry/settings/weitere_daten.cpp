@@ -90,7 +90,7 @@ TLEWeitereDatenCtrlRec TLEWeitereDatenCtrl::InitDatenRec() {
     for (Integer nr : Schreibfelder()) r.Werte[nr] = Get(aowner, nr);
     for (Integer nr = 202; nr <= 217; ++nr) r.Werte[nr] = Get(aowner, nr);
     r.Werte[219] = Get(aowner, 219);
-    TLETeil* layout = aowner ? aowner->Teil(eLETeilLayout) : nullptr;
+    TLELayout* layout = aowner ? aowner->LEControlLayout.get() : nullptr;
     const enumLEFelderLayout f = layout ? layout->LEFelderLayout() : eLEFelderLayoutMax;
     r.panellogzusatz_v = f == eLEFelderLayoutEasy || f == eLEFelderLayoutKlein;
     return r;

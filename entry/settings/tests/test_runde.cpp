@@ -289,6 +289,25 @@ TEST_F(RundePane, DeletingAQsoInTheLogPaneDropsItsParticipant) {
     EXPECT_EQ(LogNr(u"DL1AAA"), 0);
     EXPECT_EQ(Reihe(2), std::vector<std::string>{"DL2BBB/Otto"});
     EXPECT_EQ(Zaehler(), "1");
+
+    // Another view than the logbook leaves the net untouched.
+    TdbQSO* e = w->aktdbQSOLEHaupt();
+    ASSERT_TRUE(e->FindWithHauptKeyStr(IntToStr(LogNr(u"DL2BBB"))));
+    w->eShowLogWas = eShowLog2;
+    Pane()->Loeschen();
+    w->eShowLogWas = eShowZuvuzev;
+    EXPECT_EQ(Reihe(2), std::vector<std::string>{"DL2BBB/Otto"});
+}
+
+TEST_F(RundePane, TheBottomBarNeedsFortyPixelsOfList) {
+    TLogeingam_RundeForm& f = *Pane()->RundeForm;
+    const Integer bar = f.panelRundeunten_->Height();
+    f.paneluntenrechtsRunde->SetAlign(alNone);  // its height is the test's, not the split's
+    for (const auto& [hoehe, sichtbar] : {std::pair{bar + 30, false}, std::pair{bar + 40, false}, std::pair{bar + 41, true}}) {
+        f.paneluntenrechtsRunde->SetHeight(hoehe);
+        f.ResizeRechts();
+        EXPECT_EQ(f.panelRundeunten_->Visible(), sichtbar) << hoehe;
+    }
 }
 
 }  // namespace

@@ -309,7 +309,14 @@ void TLEControlLayout::Anwenden(TControl* c, const TFeldAngabenRec& a) {
         schrift();
         if (a.fontsize > 0) e->Font().SetSize(a.fontsize);
         e->SetBorderStyle(a.Borderstyle);
-        if (!dynamic_cast<TqkEdit*>(c)) e->SetTextHint(a.texthint);
+        // The caption inside an empty entry edit is its hint label.
+        if (auto* q = dynamic_cast<TqkEdit*>(c)) {
+            const bool drinnen = !a.texthint.empty();
+            if (drinnen != q->labelhintvisible || (drinnen && q->labelhint_ && q->labelhint_->Caption() != a.texthint))
+                q->showLabelHint(drinnen, a.texthint, LEOwner_);
+        } else {
+            e->SetTextHint(a.texthint);
+        }
         // The window sets its key handlers after the descriptors were recorded: a pass hands them
         // over only where the swap gave the field the call field's handlers.
         if (tasten_.count(c)) {

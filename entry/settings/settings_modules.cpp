@@ -20,6 +20,7 @@
 #include "entry/panes/le_aufteilung.h"
 #include "entry/settings/spalten_auswahl.h"
 #include "entry/window/le_hooks.h"
+#include "entry/window/le_zusatz_hooks.h"
 #include "entry/window/logeingabe.h"
 #include "entry/settings/stat_tabelle_rechts.h"
 #include "entry/panes/stat_pane.h"
@@ -115,6 +116,10 @@ void Start() {
         return std::make_unique<TLEEinstellungenCtrl>(owner, p, eLEVZiel_tab, String());
     };
     LEEinstellungenAufrufHooks().ShowLEEinstellungen = ShowLEEinstellungen;
+    LEZusatzHooks().ShowLEEinstellungen = [](TLogEingabeAM* owner, TdbProject* p, const String& seite) {
+        String s = seite;
+        ShowLEEinstellungen(owner, p, s);
+    };
     LERechtsHooks().ErstelleLogsPanel = [](TqkForm* owner, ILogEingabeRechts&, TdbProject* p,
                                            enumShowLogWas was) -> TLERechtsPanel {
         return std::make_unique<TLogsControlRechtsCtrl>(
@@ -170,6 +175,7 @@ void Ende() {
     LERechtsHooks().ErstelleLogsPanel = nullptr;
     LERechtsHooks().ErstelleStatTabellePanel = nullptr;
     LEEinstellungenAufrufHooks().ShowLEEinstellungen = nullptr;
+    LEZusatzHooks().ShowLEEinstellungen = nullptr;
     LogVorgabenHooks() = TLogVorgabenHooks{};
     LETeileHooks().ErstelleLog = nullptr;
     LogPaneHooks().NeueFkt = nullptr;

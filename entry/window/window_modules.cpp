@@ -14,7 +14,7 @@ void HooksZusatz(THookListe& l) {
     const TLEZusatzHooks& h = LEZusatzHooks();
     l.Spaeter("radio devices", "TLEZusatzHooks.Keyer", h.Keyer);
     l.Spaeter("entry panes", "TLEZusatzHooks.FindeQSLFoto", h.FindeQSLFoto);
-    l.Spaeter("entry settings", "TLEZusatzHooks.ShowLEEinstellungen", h.ShowLEEinstellungen);
+    l.Von("entry.settings", "TLEZusatzHooks.ShowLEEinstellungen", h.ShowLEEinstellungen);
     l.Spaeter("entry layout", "TLEZusatzHooks.TabReihenfolge", h.TabReihenfolge);
     l.Spaeter("online services", "TLEZusatzHooks.TetherSenden", h.TetherSenden);
     l.Spaeter("entry window", "TLEZusatzHooks.RechtsPanel", h.RechtsPanel);

@@ -781,6 +781,14 @@ void TLEControlLayout::InitLEFelderLayoutn(bool, bool, bool EingabefelderZurueck
     if (LEFelderLayout == eLEFelderLayoutKlein) LayoutKlein(true, true);
     if (LEFelderLayout == eLEFelderLayoutEasy) LayoutEasy(true);
     if (LEFelderLayout != eLEFelderLayoutTabs) LayoutKorrekturPositionenKV7();
+    if (LEFelderLayout == eLEFelderLayoutTabs) {
+        TabSeitenBereitstellen();
+        if (auto* pages = dynamic_cast<TPageControl*>(K(u"pagesQSO"))) {
+            if (!lasttabqso) lasttabqso = dynamic_cast<TTabSheet*>(K(u"tabQSOFavoriten"));
+            if (lasttabqso && lasttabqso->PageControl() == pages) pages->SetActivePage(lasttabqso);
+        }
+        LayoutTabs_Aufbau(true);
+    }
     FeldtauschKomplett(true);
     InitModeList();
     Trace(u"TLEControlLayout.InitLEFelderLayoutn out", 2);

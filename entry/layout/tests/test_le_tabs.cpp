@@ -3,6 +3,7 @@
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/stdctrls.h"
 #include "ui/widgets/qk_edit.h"
+#include "ui/widgets/winskal.h"
 
 #include <algorithm>
 
@@ -186,4 +187,26 @@ TEST_F(TabsTest, ANotesPanelFillsTheRowAndHalfThePage) {
     EXPECT_EQ(p->Align(), alClient);
     EXPECT_NE(DragPanel(K(u"ecall"), sb)->Parent(), dp->Parent());
     EXPECT_NE(DragPanel(K(u"eDate"), sb)->Parent(), dp->Parent());
+}
+
+TEST_F(TabsTest, TheDataAreaRowsFollowThePageScaleAndAScaleOfNoughtCountsAsFull) {
+    OeffneTabs({2});
+    // The data area below the pages, as the window's form has it.
+    auto* md = new TPanel(w.get());
+    md->TComponent::SetName(u"panelMitteDaten");
+    md->SetParent(K(u"panelQSO") ? dynamic_cast<TWinControl*>(K(u"panelQSO")) : Editor());
+    auto* region = new TPanel(w.get());
+    region->TComponent::SetName(u"pRegion");
+    region->SetParent(md);
+    const Integer h4 = w->Wert2ScreenX(4, eFontFaktorHeight), h19 = w->Wert2ScreenX(19, eFontFaktorHeight);
+    struct {
+        Integer skal, top, hoehe;
+    } faelle[] = {{100, h4, h19}, {0, h4, h19}, {200, RundeGerade(h4 / 2.0), RundeGerade(h19 / 2.0)}};
+    for (const auto& f : faelle) {
+        Setups().getLayout()->PageSkal = f.skal;
+        Layout().LayoutTabs_Aufbau(true);
+        EXPECT_EQ(region->Top(), f.top) << f.skal;
+        EXPECT_EQ(region->Height(), f.hoehe) << f.skal;
+        EXPECT_EQ(region->Caption(), u"Region:");
+    }
 }

@@ -27,12 +27,12 @@ TModulListe EntryLayoutModule() {
     m.Braucht = {"entry.window"};
     m.Start = [] {
         oLEFeldertauschFkt = new TLEFeldertauschFkt;
-        LELayoutHooks().Erzeuge = [](TLogEingabeAM& w) -> std::unique_ptr<TLELayout> {
+        LETeileHooks().ErstelleLayout = [](TLogEingabeAM& w) -> std::unique_ptr<TLELayout> {
             return std::make_unique<TLEControlLayout>(w);
         };
     };
     m.Ende = [] {
-        LELayoutHooks().Erzeuge = nullptr;
+        LETeileHooks().ErstelleLayout = nullptr;
         delete oLEFeldertauschFkt;
         oLEFeldertauschFkt = nullptr;
     };

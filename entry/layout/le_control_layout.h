@@ -8,7 +8,7 @@
 
 #include "entry/layout/feldangaben.h"
 #include "entry/layout/font_scale.h"
-#include "entry/window/le_layout_hooks.h"
+#include "entry/window/le_teile.h"
 #include "platform/rtl/classes.h"
 #include "tables/projects/project.h"
 
@@ -80,6 +80,15 @@ public:
     void ControlsInDictFelderStrukturOderReset();
     void DictFelderStrukturInControls(bool erzwingen);
 
+    // --- the window's view of the layout
+    enumLEFelderLayout LEFelderLayout() override { return LEFelderLayout_; }
+    TWinControl* GetEditMitNummerTag(Integer nr) override;
+    TWinControl* GetEditMitNummerTagBeiWeitere(Integer nr) override;
+    Integer LayoutTabs_IndexVonEdit(TWinControl* feld) override { return LayoutTabs_IndexVonEdit(static_cast<const TControl*>(feld)); }
+    bool LayoutTabs_InFavoriten(TWinControl* feld) override { return LayoutTabs_GetDragPanel(feld) != nullptr; }
+    void LayoutTabs_Aufbau() override { LayoutTabs_Aufbau(false); }
+    void EinFeldtausch(Integer Feldtag) override;
+
     // --- finders
     TqkEdit* GetEditMitNummerTag(Integer _tag, bool Struktur);
     TqkEdit* GetEditMitNummerTag2(Integer slot, bool struktur);
@@ -138,9 +147,10 @@ public:
     void setzeFarben(bool struktur);
     void InitModeList();
     String GetRSTsCaption(bool lang);
-    void btnSchriftgross();
-    void btnSchriftklein();
-    void btnSchrifteinstellung();
+    // The "A" buttons step the scale here (always true) and lay the entry out again.
+    bool btnSchriftgross() override;
+    bool btnSchriftklein() override;
+    void btnSchrifteinstellung() override;
     // Arrangements of the four field layouts (filled by the layout variants).
     void LayoutKorrekturCaptionsKV7(bool struktur);
     void LayoutKorrekturPositionenKV7();
@@ -149,9 +159,8 @@ public:
     // The easy layout: fewer fields, the second frequency as the band.
     void LayoutEasy(bool struktur);
     void FeldtauschKomplett(bool struktur);
-    // One swap chosen in the field menu for the field with number `Feldtag`: the dialog, the
-    // layout's swap table stored in the logbook, and a new layout pass.
-    void EinFeldtausch(Integer Feldtag);
+    // EinFeldtausch (above): one swap chosen in the field menu for the field with number `Feldtag`:
+    // the dialog, the layout's swap table stored in the logbook, and a new layout pass.
     // Whether a control sits on the further pages or on the editor.
     bool ControlAufWeitere(const TControl* c) const;
     bool ControlAufPaneleditor(const TControl* c) const;
@@ -178,7 +187,7 @@ public:
 
     // --- state (names of the design)
     TLogEingabeAM* LEOwner_ = nullptr;
-    enumLEFelderLayout LEFelderLayout = eLEFelderLayoutMax;
+    enumLEFelderLayout LEFelderLayout_ = eLEFelderLayoutMax;
     Integer paneleditorstartwidth = 0;
     bool inAnpassungLayout = false, sperreAnpassungLayout = false, erstanpassunglayout = false;
     bool keinsetzeumaufgross = false, inschriftenausvorgabe = false, resizesperren = false;

@@ -23,14 +23,14 @@ Byte* LEFeldtauschTabelle(TLogVorgabe& v, enumLEFelderLayout l) {
 
 void TLEControlLayout::FeldtauschKomplett(bool Struktur) {
     TLogVorgabe* v = Vorgabe();
-    Byte* tausch = v ? LEFeldtauschTabelle(*v, LEFelderLayout) : nullptr;
-    if (LEFelderLayout == eLEFelderLayoutTabs || !tausch) {
+    Byte* tausch = v ? LEFeldtauschTabelle(*v, LEFelderLayout_) : nullptr;
+    if (LEFelderLayout_ == eLEFelderLayoutTabs || !tausch) {
         Feldtauschok = true;
         return;
     }
     Byte* tab = nullptr;
     Integer tabN = 0;
-    switch (LEFelderLayout) {
+    switch (LEFelderLayout_) {
         case eLEFelderLayoutMax: tab = v->tabarray_std, tabN = 50; break;
         case eLEFelderLayoutEasy: tab = v->tabarray_easy, tabN = 30; break;
         default: tab = v->tabarray_2, tabN = 20; break;
@@ -97,13 +97,13 @@ void TLEControlLayout::EinFeldtausch(Integer Feldtag) {
     Integer gewaehlt = 0;
     {
         TLEFeldertauschCtrl ctrl;
-        ctrl.init(LEOwner_, imEditor != nullptr, LEFelderLayout, false, p);
+        ctrl.init(LEOwner_, imEditor != nullptr, LEFelderLayout_, false, p);
         if (!ctrl.Execute()) return;
         gewaehlt = ctrl.GetAusgewaehlt();
     }
     if (gewaehlt == 0) return;
     TLogVorgabe v = p->getLogVorgabe_();
-    Byte* tabelle = LEFeldtauschTabelle(v, LEFelderLayout);
+    Byte* tabelle = LEFeldtauschTabelle(v, LEFelderLayout_);
     if (!tabelle) return;
     // The slot is the editor field's: the one the menu was opened for, or the one chosen for it.
     TqkEdit* slotFeld = imEditor ? imEditor : GetEditMitNummerTag(gewaehlt, false);

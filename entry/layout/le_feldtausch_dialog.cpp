@@ -95,7 +95,7 @@ void TLEFeldertauschFkt::ResetFeldtausch(TLogEingabeAM* LEOwner, TdbProject* dbP
     TLEControlLayout* layout = LayoutVon(LEOwner);
     if (!dbProject || !layout) return;
     TLogVorgabe v = dbProject->getLogVorgabe_();
-    if (Byte* t = LEFeldtauschTabelle(v, layout->LEFelderLayout)) std::fill(t, t + 20, Byte(0));
+    if (Byte* t = LEFeldtauschTabelle(v, layout->LEFelderLayout_)) std::fill(t, t + 20, Byte(0));
     dbProject->setLogVorgabe(v);
 }
 

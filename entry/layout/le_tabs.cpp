@@ -302,7 +302,7 @@ void TLEControlLayout::LayoutTabs() {
     fest(4, kSeiteNotizen);
     for (const char16_t* t : {u"tabweitereCall", u"tabWeitereLog", u"tabWeitereNotiz", u"tabweitereStation"})
         if (auto* s = dynamic_cast<TTabSheet*>(K(t))) s->SetTabVisible(false);
-    if (LEFelderLayout == eLEFelderLayoutTabs)
+    if (LEFelderLayout_ == eLEFelderLayoutTabs)
         if (TControl* q = K(u"panelQSO")) q->BringToFront();
     Trace(u"TLEControlLayout.LayoutTabs out", 2);
 }
@@ -336,7 +336,7 @@ void TLEControlLayout::LayoutTabs_EndDrag() {
 
 void TLEControlLayout::LayoutTabs_DragOver(TObject* Sender, TObject* Source, bool& Accept) {
     Accept = false;
-    if (LEFelderLayout != eLEFelderLayoutTabs) return;
+    if (LEFelderLayout_ != eLEFelderLayoutTabs) return;
     LayoutTabs_EndDrag();
     TPanel* ziel = LayoutTabs_GetDragPanel(dynamic_cast<TControl*>(Sender));
     TPanel* quelle = LayoutTabs_GetDragPanel(dynamic_cast<TControl*>(Source));
@@ -352,7 +352,7 @@ void TLEControlLayout::LayoutTabs_DragOver(TObject* Sender, TObject* Source, boo
 }
 
 void TLEControlLayout::LayoutTabs_DragDrop(TObject* Sender, TObject* Source) {
-    if (LEFelderLayout != eLEFelderLayoutTabs) return;
+    if (LEFelderLayout_ != eLEFelderLayoutTabs) return;
     LayoutTabs_EndDrag();
     auto editIn = [&](TPanel* dp) -> TControl* {
         for (Integer i = 0; dp && i < dp->ControlCount(); ++i)
@@ -403,7 +403,7 @@ void TLEControlLayout::SetConstraintswidth(Integer w) {
 
 void TLEControlLayout::LayoutTabs_Aufbau(bool mitLayoutZusatz) {
     TdbProject* p = Haupt();
-    if (!p || LEFelderLayout != eLEFelderLayoutTabs || inLayoutTabs_Aufbau) return;
+    if (!p || LEFelderLayout_ != eLEFelderLayoutTabs || inLayoutTabs_Aufbau) return;
     TabSeitenBereitstellen();
     auto* pages = dynamic_cast<TPageControl*>(K(u"pagesQSO"));
     if (!pages) return;

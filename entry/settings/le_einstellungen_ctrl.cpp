@@ -814,7 +814,7 @@ void TLEEinstellungenCtrl::StandardTabReihenfolge() {
     auto* layout = w ? dynamic_cast<TLEControlLayout*>(w->LEControlLayout.get()) : nullptr;
     if (!layout || !dbProject) return;
     TLogVorgabe v = dbProject->getLogVorgabe_();
-    switch (layout->LEFelderLayout) {
+    switch (layout->LEFelderLayout()) {
         case eLEFelderLayoutMax: std::fill(std::begin(v.tabarray_std), std::end(v.tabarray_std), 0); break;
         case eLEFelderLayoutEasy: std::fill(std::begin(v.tabarray_easy), std::end(v.tabarray_easy), 0); break;
         case eLEFelderLayoutKlein: std::fill(std::begin(v.tabarray_2), std::end(v.tabarray_2), 0); break;
@@ -828,7 +828,7 @@ void TLEEinstellungenCtrl::Feldertausch() {
     auto* layout = w ? dynamic_cast<TLEControlLayout*>(w->LEControlLayout.get()) : nullptr;
     if (!layout || !dbProject) return;
     TLEFeldertauschCtrl c;
-    c.init(w, true, layout->LEFelderLayout, true, dbProject);
+    c.init(w, true, layout->LEFelderLayout(), true, dbProject);
     c.Execute();
 }
 

@@ -201,7 +201,7 @@ TEST_F(FeldtauschTest, TheOneFieldPageNeedsAChoiceAndStandardClearsTheLayoutsSwa
 TEST_F(FeldtauschTest, TheFieldMenuSwapStoresTheSlotAndTheNextPassShowsIt) {
     Baue();
     TLEControlLayout l(*w);
-    l.LEFelderLayout = eLEFelderLayoutMax;
+    l.LEFelderLayout_ = eLEFelderLayoutMax;
     // From the editor field: the further field chosen takes its slot.
     SetFormShownHook([&](TCustomForm* f) {
         auto* d = dynamic_cast<TLEFeldertauschForm*>(f);

@@ -17,7 +17,7 @@ protected:
         std::copy(favoriten.begin(), favoriten.end(), a.begin());
         logbuch->setQSOFelderFavoriten(a);
         Oeffne(breite, hoehe);
-        ASSERT_EQ(Layout().LEFelderLayout, eLEFelderLayoutTabs);
+        ASSERT_EQ(Layout().LEFelderLayout_, eLEFelderLayoutTabs);
         ASSERT_NE(Seiten(), nullptr);
     }
     TPageControl* Seiten() { return dynamic_cast<TPageControl*>(K(u"pagesQSO")); }

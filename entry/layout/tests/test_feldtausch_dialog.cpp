@@ -239,3 +239,21 @@ TEST_F(FeldtauschTest, TheFieldMenuSwapStoresTheSlotAndTheNextPassShowsIt) {
     EXPECT_EQ(staat->Parent(), Editor());
 
 }
+
+TEST_F(FeldtauschTest, TheWindowsFieldMenuReachesTheSwapThroughItsLayoutObject) {
+    Baue();
+    // The window finds its fields by number through the layout object, also plain edits.
+    EXPECT_EQ(w->FeldZuNummer(1), K(u"ecall"));
+    EXPECT_EQ(w->FeldZuNummer(108), m1);
+    EXPECT_EQ(w->LEControlLayout->LEFelderLayout(), eLEFelderLayoutMax);
+    SetFormShownHook([&](TCustomForm* f) {
+        auto* d = dynamic_cast<TLEFeldertauschForm*>(f);
+        if (!d) return;
+        EXPECT_EQ(d->pages->ActivePage(), d->tabein);
+        d->Liste->SetItemIndex(Index(d->Liste, 109));
+        d->btnEndekv4->Click();
+    });
+    w->menueFeld->SetTag(201);
+    w->Feldtauschen1Click(nullptr);
+    EXPECT_EQ(Vorgabe().feldtausch_std[0], 109);
+}

@@ -85,7 +85,8 @@ public:
     TWinControl* GetEditMitNummerTag(Integer nr) override;
     TWinControl* GetEditMitNummerTagBeiWeitere(Integer nr) override;
     Integer LayoutTabs_IndexVonEdit(TWinControl* feld) override { return LayoutTabs_IndexVonEdit(static_cast<const TControl*>(feld)); }
-    bool LayoutTabs_InFavoriten(TWinControl* feld) override { return LayoutTabs_GetDragPanel(feld) != nullptr; }
+    // Whether the field is one of the logbook's favourites (on any page it shows now).
+    bool LayoutTabs_InFavoriten(TWinControl* feld) override;
     void LayoutTabs_Aufbau() override { LayoutTabs_Aufbau(false); }
     void EinFeldtausch(Integer Feldtag) override;
 

@@ -314,6 +314,14 @@ Integer TLEControlLayout::LayoutTabs_IndexVonEdit(const TControl* edit) const {
     return -1;
 }
 
+bool TLEControlLayout::LayoutTabs_InFavoriten(TWinControl* feld) {
+    const Integer nr = LayoutTabs_IndexVonEdit(static_cast<const TControl*>(feld));
+    TdbProject* p = Haupt();
+    if (nr < 0 || !p) return false;
+    const TSpaltenIndexe liste = p->QSOFelderFavoriten();
+    return std::find(liste.begin(), liste.end(), static_cast<Byte>(nr)) != liste.end();
+}
+
 TPanel* TLEControlLayout::LayoutTabs_GetDragPanel(TControl* c) const {
     TControl* sb = K(u"ScrollBoxQSOFavoriten");
     if (!sb) return nullptr;

@@ -92,6 +92,12 @@ TEST_F(TabsTest, TheIndexOfAnEditIsItsFavouriteNumber) {
                   {u"eMyPWR", -1}, {u"lecall", -1}, {u"panelEditor", -1}};
     for (const auto& f : faelle) EXPECT_EQ(Layout().LayoutTabs_IndexVonEdit(K(f.name)), f.nr) << StringToUtf8(f.name);
     EXPECT_EQ(Layout().LayoutTabs_IndexVonEdit(nullptr), -1);
+    // The window's menus see a favourite as one on every page.
+    TLELayout& l = *w->LEControlLayout;
+    EXPECT_TRUE(l.LayoutTabs_InFavoriten(dynamic_cast<TWinControl*>(K(u"ecall"))));
+    EXPECT_FALSE(l.LayoutTabs_InFavoriten(dynamic_cast<TWinControl*>(K(u"eDate"))));
+    Seite(1);
+    EXPECT_TRUE(l.LayoutTabs_InFavoriten(dynamic_cast<TWinControl*>(K(u"ecall"))));
 }
 
 TEST_F(TabsTest, NarrowNeighboursShareAPlaceWhenTheRowHasRoomAndAWideEntryStartsARow) {

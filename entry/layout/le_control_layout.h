@@ -274,6 +274,8 @@ private:
     Integer entwurfBreite_ = 0;
     bool dictDa_ = false;
     bool entwurf_ = false;
+    // Expires with the object: a rebuild queued by a drop runs only while the object lives.
+    std::shared_ptr<int> lebt_ = std::make_shared<int>(0);
 };
 
 // The swap table of a field layout in the log preset (20 slots; none for the tabbed layout).

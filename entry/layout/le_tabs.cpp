@@ -10,6 +10,7 @@
 #include "foundation/screen_service.h"
 #include "foundation/ssobject.h"
 #include "platform/rtl/sysutils.h"
+#include "platform/rtl/threads.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/forms.h"
@@ -382,7 +383,10 @@ void TLEControlLayout::LayoutTabs_DragDrop(TObject* Sender, TObject* Source) {
         std::rotate(b, a, a + 1);
     p->setQSOFelderFavoriten(liste);
     p->Change(eDBChangeStd);
-    LayoutTabs_Aufbau(false);
+    // The drag panels of the drop are still in use by the drag: the page is rebuilt afterwards.
+    TThread::ForceQueue(nullptr, [this, lebt = std::weak_ptr<int>(lebt_)] {
+        if (!lebt.expired()) LayoutTabs_Aufbau(false);
+    });
 }
 
 void TLEControlLayout::SetConstraintswidth(Integer w) {

@@ -135,6 +135,8 @@ TEST_F(TabsTest, OnlyTheFavouritesPageTakesDropsAndADropMovesTheFavourite) {
     EXPECT_TRUE(ok);
     ASSERT_TRUE(mode->OnDragDrop);
     mode->OnDragDrop(mode, call, 1, 1);
+    EXPECT_EQ(DragPanel(K(u"eMode"), sb), mode);  // the panels live on until the drag has ended
+    Warte(20);
     const TSpaltenIndexe neu = logbuch->QSOFelderFavoriten();
     EXPECT_EQ((std::vector<Byte>(neu.begin(), neu.begin() + 4)), (std::vector<Byte>{1, 16, 2, 18}));
     EXPECT_LT(Platz(K(u"eMode")), Platz(K(u"ecall")));  // rebuilt in the new order

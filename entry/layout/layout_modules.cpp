@@ -1,6 +1,7 @@
 #include "entry/layout/layout_modules.h"
 
 #include "entry/layout/le_control_layout.h"
+#include "entry/layout/le_feldtausch_dialog.h"
 #include "entry/layout/le_fontscale_dialog.h"
 
 namespace {
@@ -25,11 +26,17 @@ TModulListe EntryLayoutModule() {
     m.Name = "entry.layout";
     m.Braucht = {"entry.window"};
     m.Start = [] {
+        oLEFeldertauschFkt = new TLEFeldertauschFkt;
         LETeileHooks().ErstelleLayout = [](TLogEingabeAM& w) -> std::unique_ptr<TLELayout> {
             return std::make_unique<TLEControlLayout>(w);
         };
     };
-    m.Ende = [] { LETeileHooks().ErstelleLayout = nullptr; };
+    m.Ende = [] {
+        LETeileHooks().ErstelleLayout = nullptr;
+        delete oLEFeldertauschFkt;
+        oLEFeldertauschFkt = nullptr;
+    };
+    m.Lebt = [] { return oLEFeldertauschFkt != nullptr; };
     m.Hooks = Hooks;
     return {m};
 }

@@ -271,7 +271,7 @@ void TLEControlLayout::KorrekturCaption(TControl* C, TControl* Lb, const String&
 
 void TLEControlLayout::LayoutKorrekturCaptionsKV7(bool Struktur) {
     if (oSetups && !oSetups->KV7Fkt(eKV7FktAllg)) return;
-    if (LEFelderLayout == eLEFelderLayoutTabs) return;
+    if (LEFelderLayout_ == eLEFelderLayoutTabs) return;
     Trace(u"TLEControlLayout.LayoutKorrekturCaptionsKV7 in", 1);
     inLayoutKorrekturCaptionsKV7 = true;
     struct TEnde {
@@ -282,7 +282,7 @@ void TLEControlLayout::LayoutKorrekturCaptionsKV7(bool Struktur) {
         }
     } ende{inLayoutKorrekturCaptionsKV7};
     const double Fs =
-        (Schriftfaktor() - 1) * (LEFelderLayout == eLEFelderLayoutKlein ? 0.4 : LEFelderLayout == eLEFelderLayoutEasy ? 0.7 : 0.8) + 1;
+        (Schriftfaktor() - 1) * (LEFelderLayout_ == eLEFelderLayoutKlein ? 0.4 : LEFelderLayout_ == eLEFelderLayoutEasy ? 0.7 : 0.8) + 1;
     TControl* pe = K(u"panelEditor");
     const Integer P = pe ? pe->Width() : 0;
     // The captions start from the places the pass gave the fields, also when they run a second
@@ -368,7 +368,7 @@ void TLEControlLayout::LayoutKorrekturCaptionsKV7(bool Struktur) {
             KorrekturCaption(e, LabelVon(e), text(t), false, spalte > 0 ? Wr : 0, spalte > 0 ? B : 0, Struktur, Fs);
         }
     };
-    if (LEFelderLayout != eLEFelderLayoutMax) {
+    if (LEFelderLayout_ != eLEFelderLayoutMax) {
         // The small and easy layouts keep the captions of their build; none reaches into its field.
         CaptionsOhneUeberlappung(Struktur, Fs);
         return;

@@ -75,7 +75,7 @@ String LEFrequenzMaske(Integer n) {
 }
 
 TLEControlLayout::TLEControlLayout(TLogEingabeAM& LEOwner) : LEOwner_(&LEOwner) {
-    if (TdbProject* p = Haupt()) LEFelderLayout = p->GetLEFelderLayout();
+    if (TdbProject* p = Haupt()) LEFelderLayout_ = p->GetLEFelderLayout();
     FontScaleCtrl = std::make_unique<TFontScaleCtrl>(LEOwner_);
 }
 
@@ -368,7 +368,7 @@ void TLEControlLayout::Anwenden(TControl* c, const TFeldAngabenRec& a) {
 }
 
 void TLEControlLayout::DictFelderStrukturInControls(bool erzwingen) {
-    if (LEFelderLayout == eLEFelderLayoutTabs && !erzwingen) return;
+    if (LEFelderLayout_ == eLEFelderLayoutTabs && !erzwingen) return;
     if (!dictDa_) return;
     Trace(u"TLEControlLayout.DictFelderStrukturInControls in", 1);
     TWinControl* sperre = W(u"panelobeninner");
@@ -391,7 +391,7 @@ void TLEControlLayout::DictFelderStrukturInControls(bool erzwingen) {
                                                                       u"tabWeitereNotiz", u"tabweitereCall", u"tabWeitereLog"}))
             continue;
         const TFeldAngabenRec& a = dict_[c].akt;
-        if (LEFelderLayout == eLEFelderLayoutTabs && a.parent == pe &&
+        if (LEFelderLayout_ == eLEFelderLayoutTabs && a.parent == pe &&
             (dynamic_cast<TEdit*>(c) || dynamic_cast<TLabel*>(c)))
             continue;
         try {
@@ -418,7 +418,7 @@ void TLEControlLayout::DictFelderStrukturInControls(bool erzwingen) {
         wc->SetTabOrder(platz++);
     }
     if (TControl* ms = K(u"panelMitteSchalter"); ms && ms->Align() == alRight) ms->SetLeft(-1);
-    if (LEFelderLayout == eLEFelderLayoutTabs)
+    if (LEFelderLayout_ == eLEFelderLayoutTabs)
         if (TControl* q = K(u"panelQSO")) q->BringToFront();
     Trace(u"TLEControlLayout.DictFelderStrukturInControls out", 2);
 }
@@ -427,14 +427,14 @@ void TLEControlLayout::DictFelderStrukturInControls(bool erzwingen) {
 // finders
 
 TqkEdit* TLEControlLayout::GetEditMitNummerTag(Integer _tag, bool Struktur) {
-    if (LEFelderLayout == eLEFelderLayoutTabs) Struktur = false;
+    if (LEFelderLayout_ == eLEFelderLayoutTabs) Struktur = false;
     TControl* pe = K(u"panelEditor");
     if (Struktur && dictDa_) {
         for (TControl* c : reihe_)
             if (auto* e = dynamic_cast<TqkEdit*>(c); e && dict_[c].akt.parent == pe && dict_[c].akt.tag == _tag) return e;
         return nullptr;
     }
-    if (LEFelderLayout == eLEFelderLayoutTabs) {
+    if (LEFelderLayout_ == eLEFelderLayoutTabs) {
         auto* q = W(u"panelQSO");
         for (Integer i = 0; q && i < LEOwner_->ComponentCount(); ++i)
             if (auto* e = dynamic_cast<TqkEdit*>(LEOwner_->Components(i)); e && e->Tag() == _tag && q->ContainsControl(e))
@@ -447,8 +447,35 @@ TqkEdit* TLEControlLayout::GetEditMitNummerTag(Integer _tag, bool Struktur) {
     return nullptr;
 }
 
+namespace {
+// An edit of the window with that number inside one of the containers.
+TWinControl* EditIn(TComponent* owner, Integer nr, std::initializer_list<TControl*> behaelter) {
+    for (Integer i = 0; i < owner->ComponentCount(); ++i)
+        if (auto* e = dynamic_cast<TEdit*>(owner->Components(i)); e && e->Tag() == nr)
+            for (TControl* b : behaelter)
+                if (auto* w = dynamic_cast<TWinControl*>(b); w && w->ContainsControl(e)) return e;
+    return nullptr;
+}
+}  // namespace
+
+TWinControl* TLEControlLayout::GetEditMitNummerTag(Integer nr) {
+    if (TqkEdit* e = GetEditMitNummerTag(nr, false)) return e;
+    // Fields of any edit kind, also those of the tabbed layout that no page shows now.
+    if (LEFelderLayout_ == eLEFelderLayoutTabs) return EditIn(LEOwner_, nr, {K(u"panelQSO"), K(u"tabcontainerweitere")});
+    auto* pe = W(u"panelEditor");
+    for (Integer i = 0; pe && i < pe->ControlCount(); ++i)
+        if (auto* e = dynamic_cast<TEdit*>(pe->Controls(i)); e && e->Tag() == nr) return e;
+    return nullptr;
+}
+
+TWinControl* TLEControlLayout::GetEditMitNummerTagBeiWeitere(Integer nr) {
+    if (TqkEdit* e = GetEditMitNummerTagBeiWeitere(nr, false)) return e;
+    return EditIn(LEOwner_, nr, {K(u"paneltabweiterecallM"), K(u"scrolltabweitereLog"), K(u"tabweitereStation"),
+                                 K(u"paneltabweiterestation")});
+}
+
 TqkEdit* TLEControlLayout::GetEditMitNummerTag2(Integer slot, bool struktur) {
-    if (LEFelderLayout == eLEFelderLayoutTabs) struktur = false;
+    if (LEFelderLayout_ == eLEFelderLayoutTabs) struktur = false;
     TControl* pe = K(u"panelEditor");
     if (struktur && dictDa_) {
         for (TControl* c : reihe_)
@@ -476,12 +503,12 @@ TLabel* LabelZu(TComponent* owner, const std::vector<TControl*>& reihe, bool mit
 }  // namespace
 
 TLabel* TLEControlLayout::GetLabelMitNummerTag2(Integer slot, bool struktur) {
-    if (LEFelderLayout == eLEFelderLayoutTabs) struktur = false;
+    if (LEFelderLayout_ == eLEFelderLayoutTabs) struktur = false;
     return LabelZu(LEOwner_, reihe_, struktur && dictDa_, GetEditMitNummerTag2(slot, struktur));
 }
 
 TqkEdit* TLEControlLayout::GetEditMitNummerTagBeiWeitere(Integer _tag, bool struktur) {
-    if (LEFelderLayout == eLEFelderLayoutTabs) struktur = false;
+    if (LEFelderLayout_ == eLEFelderLayoutTabs) struktur = false;
     std::vector<TControl*> seiten;
     for (const char16_t* n : {u"paneltabweiterecallM", u"scrolltabweitereLog", u"tabweitereStation", u"paneltabweiterestation"})
         if (TControl* c = K(n)) seiten.push_back(c);
@@ -498,7 +525,7 @@ TqkEdit* TLEControlLayout::GetEditMitNummerTagBeiWeitere(Integer _tag, bool stru
 }
 
 TLabel* TLEControlLayout::GetLabelMitNummerTagBeiWeitere(Integer _tag, bool struktur) {
-    if (LEFelderLayout == eLEFelderLayoutTabs) struktur = false;
+    if (LEFelderLayout_ == eLEFelderLayoutTabs) struktur = false;
     return LabelZu(LEOwner_, reihe_, struktur && dictDa_, GetEditMitNummerTagBeiWeitere(_tag, struktur));
 }
 
@@ -722,7 +749,7 @@ void TLEControlLayout::EntwurfPlatzieren() {
 void TLEControlLayout::InitLEFelderLayoutn(bool, bool, bool EingabefelderZuruecksetzen) {
     Trace(u"TLEControlLayout.InitLEFelderLayoutn in", 1);
     TdbProject* p = Haupt();
-    if (p) LEFelderLayout = p->GetLEFelderLayout();
+    if (p) LEFelderLayout_ = p->GetLEFelderLayout();
     EntwurfPlatzieren();
     const ToSetupWeitere* weitere = oSetups ? oSetups->getWeitere() : nullptr;
     FrequenzMaske = LEFrequenzMaske(weitere ? weitere->AnzNachkomma : 0);
@@ -789,9 +816,17 @@ void TLEControlLayout::InitLEFelderLayoutn(bool, bool, bool EingabefelderZurueck
         }
         if (TControl* c = K(u"btnOptionenleisteLoc")) c->SetCaption(Trim(AnsiToString(v->L_.amEigLoc.Ansi())));
     }
-    if (LEFelderLayout == eLEFelderLayoutKlein) LayoutKlein(true, true);
-    if (LEFelderLayout == eLEFelderLayoutEasy) LayoutEasy(true);
-    if (LEFelderLayout != eLEFelderLayoutTabs) LayoutKorrekturPositionenKV7();
+    if (LEFelderLayout_ == eLEFelderLayoutKlein) LayoutKlein(true, true);
+    if (LEFelderLayout_ == eLEFelderLayoutEasy) LayoutEasy(true);
+    if (LEFelderLayout_ != eLEFelderLayoutTabs) LayoutKorrekturPositionenKV7();
+    if (LEFelderLayout_ == eLEFelderLayoutTabs) {
+        TabSeitenBereitstellen();
+        if (auto* pages = dynamic_cast<TPageControl*>(K(u"pagesQSO"))) {
+            if (!lasttabqso) lasttabqso = dynamic_cast<TTabSheet*>(K(u"tabQSOFavoriten"));
+            if (lasttabqso && lasttabqso->PageControl() == pages) pages->SetActivePage(lasttabqso);
+        }
+        LayoutTabs_Aufbau(true);
+    }
     FeldtauschKomplett(true);
     InitModeList();
     Trace(u"TLEControlLayout.InitLEFelderLayoutn out", 2);
@@ -802,7 +837,7 @@ void TLEControlLayout::InitLEFelderLayoutn(bool, bool, bool EingabefelderZurueck
 
 void TLEControlLayout::AnpassungLayout() {
     if (!LEOwner_->forminitok || sperreAnpassungLayout || inAnpassungLayout) return;
-    if (TdbProject* p = Haupt()) LEFelderLayout = p->GetLEFelderLayout();
+    if (TdbProject* p = Haupt()) LEFelderLayout_ = p->GetLEFelderLayout();
     erstanpassunglayout = true;
     Trace(u"TLEControlLayout.AnpassungLayout in", 1);
     inAnpassungLayout = true;
@@ -830,7 +865,7 @@ void TLEControlLayout::AnpassungLayout() {
         Trace(u"TLEControlLayout.AnpassungLayout out", 2);
     };
     try {
-        InitLEFelderLayoutn(false, true, LEFelderLayout == eLEFelderLayoutTabs);
+        InitLEFelderLayoutn(false, true, LEFelderLayout_ == eLEFelderLayoutTabs);
         setzeumaufgrossprim(W(u"panelEditor"), true, 0, String(), true);
         ScaleLEprim();
         setEditorTopHeightUndScaleFelder(true);
@@ -849,7 +884,7 @@ void TLEControlLayout::PaneleditorResize() {
     Trace(u"TLEControlLayout.Paneleditorresize in (" + IntToStr(pe ? pe->Height() : 0) + u"/" +
               IntToStr(pe ? pe->Width() : 0) + u")",
           1);
-    if (LEFelderLayout != eLEFelderLayoutTabs) AnpassungLayout();
+    if (LEFelderLayout_ != eLEFelderLayoutTabs) AnpassungLayout();
     Trace(u"TLEControlLayout.Paneleditorresize out", 2);
 }
 
@@ -867,13 +902,13 @@ Integer TLEControlLayout::Ls(Integer a) const { return std::max(a, S(8, eFontfak
 
 void TLEControlLayout::setzeumaufgrossprim(TWinControl* c, bool struktur, double faktor, const String&, bool mitfontsize) {
     if (!c) return;
-    if (struktur && LEFelderLayout != eLEFelderLayoutTabs) {
+    if (struktur && LEFelderLayout_ != eLEFelderLayoutTabs) {
         setzeumaufgrossprimStruktur(c, faktor, mitfontsize);
         return;
     }
     // The controls themselves: only the middle data area is re-laid out live.
     if (keinsetzeumaufgross) return;
-    if (LEFelderLayout == eLEFelderLayoutTabs && c == K(u"panelEditor")) return;
+    if (LEFelderLayout_ == eLEFelderLayoutTabs && c == K(u"panelEditor")) return;
 }
 
 Integer TLEControlLayout::EditorRaum() const {
@@ -1032,9 +1067,9 @@ double TLEControlLayout::Hoehenfaktor(bool ende) const {
 
 void TLEControlLayout::BerechneEditorTopHeightUndScaleFelder(Integer& top, Integer& height, bool struktur) {
     Trace(u"TLEControlLayout.BerechneEditorTopHeightUndScaleFelder in", 1);
-    if (LEFelderLayout == eLEFelderLayoutTabs) struktur = false;
+    if (LEFelderLayout_ == eLEFelderLayoutTabs) struktur = false;
     top = 62;
-    switch (LEFelderLayout) {
+    switch (LEFelderLayout_) {
         case eLEFelderLayoutEasy: height = 261; break;
         case eLEFelderLayoutKlein: height = 184; break;
         default: height = 316; break;
@@ -1109,7 +1144,7 @@ void TLEControlLayout::BerechneEditorTopHeightUndScaleFelder(Integer& top, Integ
 void TLEControlLayout::setEditorTopHeightUndScaleFelder(bool struktur) {
     Trace(u"TLEControlLayout.setEditorTopHeightUndScaleFelder in", 1);
     Integer top = 0, height = 0;
-    BerechneEditorTopHeightUndScaleFelder(top, height, LEFelderLayout == eLEFelderLayoutTabs ? false : struktur);
+    BerechneEditorTopHeightUndScaleFelder(top, height, LEFelderLayout_ == eLEFelderLayoutTabs ? false : struktur);
     TControl* pe = K(u"panelEditor");
     TControl* oben = K(u"panelObenOuter");
     // Without an upper area of its own the editor fills its container and keeps its place.
@@ -1126,12 +1161,12 @@ void TLEControlLayout::setzeumaufhoeheprim(TWinControl* c, bool struktur) {
     TdbProject* p = Haupt();
     const String wert = IntToStr(p ? p->getsplitterobenunten_(LEOwner_->aktlbmode) : 0);
     double h = Hoehenfaktor(false);
-    if (struktur && LEFelderLayout != eLEFelderLayoutTabs) {
+    if (struktur && LEFelderLayout_ != eLEFelderLayoutTabs) {
         Trace(u"TLEControlLayout.setzeumaufhoeheprimStruktur (paneleditor) in (" + wert + u")", 1);
         if (h != 1) setzeumaufhoeheprimStruktur(c, h);
         Trace(u"TLEControlLayout.setzeumaufhoeheprimStruktur (paneleditor) out", 2);
     } else {
-        if (LEFelderLayout == eLEFelderLayoutTabs) h = std::min(h, 1.35);
+        if (LEFelderLayout_ == eLEFelderLayoutTabs) h = std::min(h, 1.35);
         Trace(u"TLEControlLayout.setzeumaufhoeheprimControls (paneleditor) in (" + wert + u")", 1);
         if (h != 1) setzeumaufhoeheprimControls(c, h);
         Trace(u"TLEControlLayout.setzeumaufhoeheprimControls (paneleditor) out", 2);
@@ -1226,7 +1261,7 @@ void TLEControlLayout::ScaleLEprim() {
 
 void TLEControlLayout::setzeFarben(bool struktur) {
     Trace(u"TLEControlLayout.setzeFarben in", 1);
-    if (LEFelderLayout == eLEFelderLayoutTabs) struktur = false;
+    if (LEFelderLayout_ == eLEFelderLayoutTabs) struktur = false;
     LEOrigColor = LEOwner_->Color();
     if (const TLogVorgabe* v = Vorgabe(); v && v->LogEingColor > 0) LEOwner_->SetColor(static_cast<TColor>(v->LogEingColor));
     if (TControl* c = K(u"lCall")) {

@@ -12,6 +12,7 @@
 #include "platform/rtl/classes.h"
 #include "tables/projects/project.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <unordered_map>
@@ -19,6 +20,8 @@
 #include <vector>
 
 class TLogEingabeAM;
+class TPanel;
+class TTabSheet;
 class TqkEdit;
 class TLabel;
 class TBitmap;
@@ -44,6 +47,27 @@ struct TLEKeyerHooks {
 };
 TLEKeyerHooks& LEKeyerHooks();
 
+// One entry of a page of the tabbed layout: the control (an edit, or a notes panel), its caption
+// in front, a second caption behind it, two indicators right of it, and its size class.
+struct FeldTabEintrag {
+    TControl* control = nullptr;
+    TControl* label = nullptr;
+    TControl* labelhinten = nullptr;
+    TControl* extra1 = nullptr;
+    TControl* extra2 = nullptr;
+    // 0 standard width, 1 narrow (two share a place), 2 wide, 3 the row filled, 4 the row and
+    // half the page (notes), 5 the row with the control centred at its size.
+    Integer art = 0;
+};
+// Seven pages (0 favourites, 1 QSO, 2 other station, 3 own station, 4 notes; 5 and 6 unused) of
+// 101 entries.
+constexpr Integer kLETabSeiten = 7, kLETabEintraege = 101;
+using TLETabSeite = std::array<FeldTabEintrag, kLETabEintraege>;
+using TLETabSeiten = std::array<TLETabSeite, kLETabSeiten>;
+// The favourites a logbook without any gets: call, date, UTC, frequency, mode, RST sent and
+// received, QSL sent and received, name, QTH, locator, DOK.
+TSpaltenIndexe LEStandardFavoriten();
+
 class TLEControlLayout : public TLELayout {
 public:
     explicit TLEControlLayout(TLogEingabeAM& LEOwner);
@@ -55,6 +79,16 @@ public:
     void PaneleditorResize();
     void ControlsInDictFelderStrukturOderReset();
     void DictFelderStrukturInControls(bool erzwingen);
+
+    // --- the window's view of the layout
+    enumLEFelderLayout LEFelderLayout() override { return LEFelderLayout_; }
+    TWinControl* GetEditMitNummerTag(Integer nr) override;
+    TWinControl* GetEditMitNummerTagBeiWeitere(Integer nr) override;
+    Integer LayoutTabs_IndexVonEdit(TWinControl* feld) override { return LayoutTabs_IndexVonEdit(static_cast<const TControl*>(feld)); }
+    // Whether the field is one of the logbook's favourites (on any page it shows now).
+    bool LayoutTabs_InFavoriten(TWinControl* feld) override;
+    void LayoutTabs_Aufbau() override { LayoutTabs_Aufbau(false); }
+    void EinFeldtausch(Integer Feldtag) override;
 
     // --- finders
     TqkEdit* GetEditMitNummerTag(Integer _tag, bool Struktur);
@@ -129,10 +163,35 @@ public:
     // The easy layout: fewer fields, the second frequency as the band.
     void LayoutEasy(bool struktur);
     void FeldtauschKomplett(bool struktur);
+    // EinFeldtausch (above): one swap chosen in the field menu for the field with number `Feldtag`:
+    // the dialog, the layout's swap table stored in the logbook, and a new layout pass.
+    // Whether a control sits on the further pages or on the editor.
+    bool ControlAufWeitere(const TControl* c) const;
+    bool ControlAufPaneleditor(const TControl* c) const;
+
+    // --- the tabbed layout
+    // Fills the page table (favourites from the logbook, the other pages fixed).
+    void LayoutTabs();
+    // The favourite number of an entry edit, -1 for other controls.
+    Integer LayoutTabs_IndexVonEdit(const TControl* edit) const;
+    // Builds the active page in rows of drag panels; `mitLayoutZusatz`: the data area below too.
+    void LayoutTabs_Aufbau(bool mitLayoutZusatz);
+    // The drag panel of the favourites page that is or holds `c`, or none.
+    TPanel* LayoutTabs_GetDragPanel(TControl* c) const;
+    // Drag and drop on the favourites page: the marker of the panel under the mouse, and a drop
+    // that moves the dragged favourite to the target's place and rebuilds the page.
+    void LayoutTabs_DragOver(TObject* Sender, TObject* Source, bool& Accept);
+    void LayoutTabs_DragDrop(TObject* Sender, TObject* Source);
+    void LayoutTabs_EndDrag();
+    // The minimum width of the entry area (narrows the upper right pane when needed).
+    void SetConstraintswidth(Integer w);
+    TLETabSeiten arrFelderTabs{}, arrlastFelderTabs{};
+    Integer fav_Callheight = 0, fav_EditHeight = 0, fav_labelwidth = 0, fav_editwidth = 0;
+    TTabSheet* lasttabqso = nullptr;
 
     // --- state (names of the design)
     TLogEingabeAM* LEOwner_ = nullptr;
-    enumLEFelderLayout LEFelderLayout = eLEFelderLayoutMax;
+    enumLEFelderLayout LEFelderLayout_ = eLEFelderLayoutMax;
     Integer paneleditorstartwidth = 0;
     bool inAnpassungLayout = false, sperreAnpassungLayout = false, erstanpassunglayout = false;
     bool keinsetzeumaufgross = false, inschriftenausvorgabe = false, resizesperren = false;
@@ -197,6 +256,9 @@ private:
     Integer Us(Integer a, Integer b, bool bump) const;
     Integer Ls(Integer a) const;
     void EntwurfPlatzieren();
+    // The pages of the tabbed layout, made on the window when its form has none.
+    void TabSeitenBereitstellen();
+    void DatenUntenAufbau();
 
     std::unordered_map<const TControl*, TFeldangaben> dict_;
     std::vector<TControl*> reihe_;
@@ -215,6 +277,8 @@ private:
     Integer entwurfBreite_ = 0;
     bool dictDa_ = false;
     bool entwurf_ = false;
+    // Expires with the object: a rebuild queued by a drop runs only while the object lives.
+    std::shared_ptr<int> lebt_ = std::make_shared<int>(0);
 };
 
 // The swap table of a field layout in the log preset (20 slots; none for the tabbed layout).

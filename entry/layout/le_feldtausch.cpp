@@ -2,6 +2,8 @@
 // swap table of the layout variant in the log preset says.
 #include "entry/layout/le_control_layout.h"
 
+#include "entry/layout/le_feldtausch_dialog.h"
+
 #include "entry/window/logeingabe.h"
 #include "foundation/ssobject.h"
 #include "platform/vcl/stdctrls.h"
@@ -21,14 +23,14 @@ Byte* LEFeldtauschTabelle(TLogVorgabe& v, enumLEFelderLayout l) {
 
 void TLEControlLayout::FeldtauschKomplett(bool Struktur) {
     TLogVorgabe* v = Vorgabe();
-    Byte* tausch = v ? LEFeldtauschTabelle(*v, LEFelderLayout) : nullptr;
-    if (LEFelderLayout == eLEFelderLayoutTabs || !tausch) {
+    Byte* tausch = v ? LEFeldtauschTabelle(*v, LEFelderLayout_) : nullptr;
+    if (LEFelderLayout_ == eLEFelderLayoutTabs || !tausch) {
         Feldtauschok = true;
         return;
     }
     Byte* tab = nullptr;
     Integer tabN = 0;
-    switch (LEFelderLayout) {
+    switch (LEFelderLayout_) {
         case eLEFelderLayoutMax: tab = v->tabarray_std, tabN = 50; break;
         case eLEFelderLayoutEasy: tab = v->tabarray_easy, tabN = 30; break;
         default: tab = v->tabarray_2, tabN = 20; break;
@@ -75,4 +77,40 @@ void TLEControlLayout::FeldtauschKomplett(bool Struktur) {
     }
     if (TdbProject* p = Haupt()) p->setLogVorgabe(*v);
     Feldtauschok = true;
+}
+
+bool TLEControlLayout::ControlAufWeitere(const TControl* c) const {
+    if (!c || !c->Parent()) return false;
+    for (const char16_t* n : {u"paneltabweiterecallM", u"scrolltabweitereLog", u"paneltabweiterestation", u"tabweitereStation"})
+        if (c->Parent() == K(n)) return true;
+    return false;
+}
+
+bool TLEControlLayout::ControlAufPaneleditor(const TControl* c) const {
+    return c && c->Parent() && c->Parent() == K(u"panelEditor");
+}
+
+void TLEControlLayout::EinFeldtausch(Integer Feldtag) {
+    TdbProject* p = Haupt();
+    if (!p) return;
+    TqkEdit* imEditor = GetEditMitNummerTag(Feldtag, false);
+    Integer gewaehlt = 0;
+    {
+        TLEFeldertauschCtrl ctrl;
+        ctrl.init(LEOwner_, imEditor != nullptr, LEFelderLayout_, false, p);
+        if (!ctrl.Execute()) return;
+        gewaehlt = ctrl.GetAusgewaehlt();
+    }
+    if (gewaehlt == 0) return;
+    TLogVorgabe v = p->getLogVorgabe_();
+    Byte* tabelle = LEFeldtauschTabelle(v, LEFelderLayout_);
+    if (!tabelle) return;
+    // The slot is the editor field's: the one the menu was opened for, or the one chosen for it.
+    TqkEdit* slotFeld = imEditor ? imEditor : GetEditMitNummerTag(gewaehlt, false);
+    const Integer weiteres = imEditor ? gewaehlt : Feldtag;
+    if (!slotFeld || slotFeld->Tag2() < 1 || slotFeld->Tag2() > 20) return;
+    tabelle[slotFeld->Tag2() - 1] = static_cast<Byte>(std::clamp<Integer>(weiteres, 0, 255));
+    p->setLogVorgabe(v);
+    p->Change(eDBChangeStd);
+    AnpassungLayout();
 }

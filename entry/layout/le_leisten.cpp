@@ -50,7 +50,7 @@ const TLeistenTeil kTeile[] = {
 
 void TLEControlLayout::setOptionenleiste(bool avisible, bool mitanpassunglayout, bool struktur) {
     Trace(u"TLEControlLayout.setOptionenleiste(" + JaNein(avisible) + u") in", 1);
-    if (LEFelderLayout == eLEFelderLayoutTabs) struktur = false;
+    if (LEFelderLayout_ == eLEFelderLayoutTabs) struktur = false;
     (void)struktur;
     TdbProject* haupt = Haupt();
     TLogVorgabe* v = Vorgabe();

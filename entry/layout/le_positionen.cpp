@@ -16,12 +16,12 @@
 
 void TLEControlLayout::LayoutKorrekturPositionenKV7() {
     if (oSetups && !oSetups->KV7Fkt(eKV7FktAllg)) return;
-    if (LEFelderLayout == eLEFelderLayoutTabs) return;
+    if (LEFelderLayout_ == eLEFelderLayoutTabs) return;
     if (oProgrammFkt) oProgrammFkt->SQLMonitor(u"TLEControlLayout.LayoutKorrekturPositionenKV7 in", 1);
     entwurfBreite_ = 0;
-    if (LEFelderLayout == eLEFelderLayoutMax) PositionenMax();
-    if (LEFelderLayout == eLEFelderLayoutKlein) PositionenKlein();
-    if (LEFelderLayout == eLEFelderLayoutEasy) PositionenEasy();
+    if (LEFelderLayout_ == eLEFelderLayoutMax) PositionenMax();
+    if (LEFelderLayout_ == eLEFelderLayoutKlein) PositionenKlein();
+    if (LEFelderLayout_ == eLEFelderLayoutEasy) PositionenEasy();
     if (oProgrammFkt) oProgrammFkt->SQLMonitor(u"TLEControlLayout.LayoutKorrekturPositionenKV7 out", 2);
 }
 

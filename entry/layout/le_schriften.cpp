@@ -322,7 +322,7 @@ void TLEControlLayout::Schriftenausvorgabe(bool Struktur, bool MinFuerTabs) {
     if (inschriftenausvorgabe) return;
     const String kopf = String(u"TLEControlLayout.SchriftenAusvorgabe Struktur:") + (Struktur ? u"ja" : u"nein");
     Trace(kopf + u" in", 1);
-    if (LEFelderLayout == eLEFelderLayoutTabs) Struktur = false;
+    if (LEFelderLayout_ == eLEFelderLayoutTabs) Struktur = false;
     inschriftenausvorgabe = true;
     struct TFrei {
         bool& b;

@@ -4,6 +4,7 @@
 #include "core/settings/general_switches.h"
 #include "core/settings/setups.h"
 #include "entry/layout/le_control_layout.h"
+#include "entry/layout/le_feldtausch_dialog.h"
 #include "entry/layout/tab_reihenfolge.h"
 #include "entry/settings/le_einstellungen_form.h"
 #include "entry/settings/log_vorgaben.h"
@@ -813,7 +814,7 @@ void TLEEinstellungenCtrl::StandardTabReihenfolge() {
     auto* layout = w ? dynamic_cast<TLEControlLayout*>(w->LEControlLayout.get()) : nullptr;
     if (!layout || !dbProject) return;
     TLogVorgabe v = dbProject->getLogVorgabe_();
-    switch (layout->LEFelderLayout) {
+    switch (layout->LEFelderLayout()) {
         case eLEFelderLayoutMax: std::fill(std::begin(v.tabarray_std), std::end(v.tabarray_std), 0); break;
         case eLEFelderLayoutEasy: std::fill(std::begin(v.tabarray_easy), std::end(v.tabarray_easy), 0); break;
         case eLEFelderLayoutKlein: std::fill(std::begin(v.tabarray_2), std::end(v.tabarray_2), 0); break;
@@ -825,8 +826,10 @@ void TLEEinstellungenCtrl::StandardTabReihenfolge() {
 void TLEEinstellungenCtrl::Feldertausch() {
     TLogEingabeAM* w = Fenster();
     auto* layout = w ? dynamic_cast<TLEControlLayout*>(w->LEControlLayout.get()) : nullptr;
-    if (!layout || !dbProject || !LEEinstellungenDienste().Feldertausch) return;
-    LEEinstellungenDienste().Feldertausch(w, layout->LEFelderLayout, dbProject);
+    if (!layout || !dbProject) return;
+    TLEFeldertauschCtrl c;
+    c.init(w, true, layout->LEFelderLayout(), true, dbProject);
+    c.Execute();
 }
 
 void TLEEinstellungenCtrl::Programmeinstellungen() {

@@ -28,8 +28,6 @@ constexpr TColor kLEListeStandardFarbe = static_cast<TColor>(0x02EFFFFF);
 
 // Services of parts built beside this one. Unset: nothing happens.
 struct TLEEinstellungenDienste {
-    // TLEFeldertauschCtrl.Execute for the entry window, its field layout and the logbook (field swap).
-    std::function<void(TLogEingabeAM* fenster, enumLEFelderLayout layout, TdbProject* p)> Feldertausch;
     // TExternFkt.DoEinstellungenExterneDB(0) (online services).
     std::function<void()> EinstellungExternDB;
 };

@@ -204,9 +204,8 @@ TModulListe EntrySettingsModule() {
         return oAuswahlBandFkt != nullptr || oDatLogVorgaben != nullptr || oDatRunde != nullptr || g_leEinstellungen != nullptr;
     };
     m.Hooks = [](THookListe& l) {
-        static_assert(sizeof(TLEEinstellungenDienste) == 2 * kHookGroesse, "every member listed");
+        static_assert(sizeof(TLEEinstellungenDienste) == 1 * kHookGroesse, "every member listed");
         const TLEEinstellungenDienste& d = LEEinstellungenDienste();
-        l.Spaeter("field swap", "TLEEinstellungenDienste.Feldertausch", d.Feldertausch);
         l.Spaeter("online services", "TLEEinstellungenDienste.EinstellungExternDB", d.EinstellungExternDB);
         static_assert(sizeof(TLogPaneFktHooks) == 2 * kHookGroesse, "every member listed");
         l.Spaeter("log list", "TLogPaneFktHooks.AlleAendern", LogPaneFktHooks().AlleAendern);

@@ -163,7 +163,7 @@ TEST_F(LayoutTest, TheApplyStepKeepsValueTextsAndInTheTabbedLayoutActsOnlyWhenFo
     EXPECT_EQ(wert->Caption(), u"Hamburg");
     EXPECT_EQ(K(u"eqth")->Left(), 444);
 
-    l.LEFelderLayout = eLEFelderLayoutTabs;
+    l.LEFelderLayout_ = eLEFelderLayoutTabs;
     l.SetLeft(K(u"eqth"), 333, true);
     l.DictFelderStrukturInControls(false);
     EXPECT_EQ(K(u"eqth")->Left(), 444);

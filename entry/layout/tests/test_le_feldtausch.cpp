@@ -48,7 +48,7 @@ TEST_F(LayoutTest, TheSwapTableMovesAFurtherFieldIntoItsSlotAndSkipsMissingField
 
     // The tabbed layout swaps nothing.
     TLEControlLayout t(*w);
-    t.LEFelderLayout = eLEFelderLayoutTabs;
+    t.LEFelderLayout_ = eLEFelderLayoutTabs;
     t.ControlsInDictFelderStrukturOderReset();
     t.FeldtauschKomplett(true);
     EXPECT_TRUE(t.Feldtauschok);

@@ -529,9 +529,6 @@ TLabel* TLEControlLayout::GetLabelMitNummerTagBeiWeitere(Integer _tag, bool stru
     return LabelZu(LEOwner_, reihe_, struktur && dictDa_, GetEditMitNummerTagBeiWeitere(_tag, struktur));
 }
 
-TWinControl* TLEControlLayout::GetEditMitNummerTag(Integer nr) { return GetEditMitNummerTag(nr, false); }
-
-TWinControl* TLEControlLayout::GetEditMitNummerTagBeiWeitere(Integer nr) { return GetEditMitNummerTagBeiWeitere(nr, false); }
 
 // ------------------------------------------------------------------------------------------------
 // accessors

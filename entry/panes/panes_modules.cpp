@@ -1,6 +1,9 @@
 #include "entry/panes/panes_modules.h"
 
 #include "entry/panes/komm_status.h"
+#include "entry/panes/le_karte.h"
+#include "entry/panes/le_karte_thread.h"
+#include "entry/panes/le_sat.h"
 #include "entry/panes/le_aufteilung.h"
 #include "entry/panes/logeingam_fkt.h"
 #include "entry/panes/stat_pane.h"
@@ -10,6 +13,59 @@
 #include "tables/projects/project_base.h"
 
 namespace {
+
+// The map and satellite objects of every entry window, their panes in the split and the map's
+// shading thread.
+void KarteSatStart() {
+    TLETeileHooks& t = LETeileHooks();
+    t.ErstelleKarte = [](TLogEingabeAM* owner) -> std::unique_ptr<TLETeil> {
+        return std::make_unique<TLEControlKarte>(owner);
+    };
+    t.ErstelleSat = [](TLogEingabeAM* owner) -> std::unique_ptr<TLETeil> {
+        return std::make_unique<TLEControlSat>(owner);
+    };
+    t.KarteHandshake = [](TLogEingabeAM* owner) -> Integer {
+        TLEControlKarte* k = LEControlKarte(owner);
+        if (!k) return -1;
+        if (!LEKarteThread) {
+            k->leKarteThreadangefordert = false;
+            return 0;
+        }
+        return k->Handshake(*LEKarteThread);
+    };
+    t.KarteThread = [](bool beenden) { return LEKarteThreadLaeuft(beenden); };
+    LETeilfensterHooks().Karte = NeuesKarteTeilfenster;
+    LETeilfensterHooks().Sat = NeuesSatTeilfenster;
+    LogPaneHooks().KarteZeile = [](TLogEingabeAM* owner, Integer ref) {
+        if (TLEControlKarte* k = LEControlKarte(owner)) k->updateLEKarte(false, ref, false);
+    };
+    TLEAufteilungDiensteHooks& d = LEAufteilungDiensteHooks();
+    d.KarteExtern = [](TLogEingabeAM& w, const String& suffix) {
+        if (TLEControlKarte* k = LEControlKarte(&w)) k->KarteExtern(suffix);
+    };
+    d.KarteCloseExtern = [](TLogEingabeAM& w) {
+        if (TLEControlKarte* k = LEControlKarte(&w)) k->CloseExtern();
+    };
+    d.KarteExternVorhanden = [](TLogEingabeAM& w) {
+        TLEControlKarte* k = LEControlKarte(&w);
+        return k && k->ExternVorhanden();
+    };
+}
+
+void KarteSatEnde() {
+    TLETeileHooks& t = LETeileHooks();
+    t.ErstelleKarte = nullptr;
+    t.ErstelleSat = nullptr;
+    t.KarteHandshake = nullptr;
+    t.KarteThread = nullptr;
+    LETeilfensterHooks().Karte = nullptr;
+    LETeilfensterHooks().Sat = nullptr;
+    LogPaneHooks().KarteZeile = nullptr;
+    TLEAufteilungDiensteHooks& d = LEAufteilungDiensteHooks();
+    d.KarteExtern = nullptr;
+    d.KarteCloseExtern = nullptr;
+    d.KarteExternVorhanden = nullptr;
+}
 
 void Start() {
     if (!oLogeingamFkt) oLogeingamFkt = new TLogeingamFkt();
@@ -34,6 +90,7 @@ void Start() {
     LETeilfensterHooks().Stat = [](TLogEingabeAM& w, TLEControlFAufteilung& a) -> std::unique_ptr<TLETeilfenster> {
         return std::make_unique<TLEControlStat>(w, a);
     };
+    KarteSatStart();
     h.StatistikPaneUpdate = [](TLogEingabeAM* owner) {
         if (TLEControlStat* s = LEControlStat(owner)) s->UpdateLEStatWinTimer(false, false, 0, eAktStatLog);
     };
@@ -57,6 +114,7 @@ void Ende() {
     LEAufteilungHooks().Erzeuge = nullptr;
     LETeilfensterHooks().Stat = nullptr;
     h.StatistikPaneUpdate = nullptr;
+    KarteSatEnde();
     TProjectRecHooks r = ProjectRecHooks();
     r.LeseSplitterAusRegistry = nullptr;
     r.SpeicherSplitterInRegistry = nullptr;
@@ -84,7 +142,7 @@ void Hooks(THookListe& l) {
     l.Spaeter("entry window split", "TLogPaneHooks.LogIstAktiv", LogPaneHooks().LogIstAktiv);
     l.Spaeter("entry window split", "TLogPaneHooks.ModulGezeigt", LogPaneHooks().ModulGezeigt);
     l.Spaeter("entry statistics pane", "TLogPaneHooks.StatistikZeile", LogPaneHooks().StatistikZeile);
-    l.Spaeter("entry map pane", "TLogPaneHooks.KarteZeile", LogPaneHooks().KarteZeile);
+    l.Von("entry.panes", "TLogPaneHooks.KarteZeile", LogPaneHooks().KarteZeile);
     static_assert(sizeof(TLogVorgabenHooks) == 3 * kHookGroesse, "every member listed");
     const TLogVorgabenHooks& v = LogVorgabenHooks();
     l.Von("entry.settings", "TLogVorgabenHooks.Finde", v.Finde);
@@ -97,8 +155,8 @@ void Hooks(THookListe& l) {
     l.Spaeter("entry window", "TLETeilfensterHooks.Weitere", t.Weitere);
     l.Spaeter("DX cluster windows", "TLETeilfensterHooks.Cluster", t.Cluster);
     l.Von("entry.panes", "TLETeilfensterHooks.Stat", t.Stat);
-    l.Spaeter("satellites", "TLETeilfensterHooks.Sat", t.Sat);
-    l.Spaeter("map windows", "TLETeilfensterHooks.Karte", t.Karte);
+    l.Von("entry.panes", "TLETeilfensterHooks.Sat", t.Sat);
+    l.Von("entry.panes", "TLETeilfensterHooks.Karte", t.Karte);
     l.Spaeter("online", "TLETeilfensterHooks.Web1", t.Web1);
     l.Spaeter("online", "TLETeilfensterHooks.Web2", t.Web2);
     static_assert(sizeof(TKommStatusHooks) == 15 * kHookGroesse, "every member listed");
@@ -127,9 +185,9 @@ void Hooks(THookListe& l) {
     l.Spaeter("entry window", "TLEStatHooks.AktivesFenster", st.AktivesFenster);
     static_assert(sizeof(TLEAufteilungDiensteHooks) == 14 * kHookGroesse, "every member listed");
     const TLEAufteilungDiensteHooks& d = LEAufteilungDiensteHooks();
-    l.Spaeter("map windows", "TLEAufteilungDiensteHooks.KarteExtern", d.KarteExtern);
-    l.Spaeter("map windows", "TLEAufteilungDiensteHooks.KarteCloseExtern", d.KarteCloseExtern);
-    l.Spaeter("map windows", "TLEAufteilungDiensteHooks.KarteExternVorhanden", d.KarteExternVorhanden);
+    l.Von("entry.panes", "TLEAufteilungDiensteHooks.KarteExtern", d.KarteExtern);
+    l.Von("entry.panes", "TLEAufteilungDiensteHooks.KarteCloseExtern", d.KarteCloseExtern);
+    l.Von("entry.panes", "TLEAufteilungDiensteHooks.KarteExternVorhanden", d.KarteExternVorhanden);
     l.Spaeter("DX cluster windows", "TLEAufteilungDiensteHooks.ClusterExtern", d.ClusterExtern);
     l.Spaeter("DX cluster windows", "TLEAufteilungDiensteHooks.SchliesseClusterLE", d.SchliesseClusterLE);
     l.Spaeter("DX cluster windows", "TLEAufteilungDiensteHooks.ClusterExternOffen", d.ClusterExternOffen);
@@ -141,6 +199,25 @@ void Hooks(THookListe& l) {
     l.Spaeter("online", "TLEAufteilungDiensteHooks.WebbrowExternSichtbar", d.WebbrowExternSichtbar);
     l.Spaeter("entry window", "TLEAufteilungDiensteHooks.PaneEinstellungen", d.PaneEinstellungen);
     l.Spaeter("entry layout", "TLEAufteilungDiensteHooks.AnpassungLayout", d.AnpassungLayout);
+    static_assert(sizeof(TLEKarteHooks) == 12 * kHookGroesse, "every member listed");
+    const TLEKarteHooks& ka = LEKarteHooks();
+    l.Spaeter("map windows", "TLEKarteHooks.ErzeugePanel", ka.ErzeugePanel);
+    l.Spaeter("map engine", "TLEKarteHooks.ZeichneGraylineAusRec", ka.ZeichneGraylineAusRec);
+    l.Spaeter("map windows", "TLEKarteHooks.ZeigeKarteModal", ka.ZeigeKarteModal);
+    l.Spaeter("map windows", "TLEKarteHooks.ZeigeLEKarteExtern", ka.ZeigeLEKarteExtern);
+    l.Spaeter("map windows", "TLEKarteHooks.CloseLEKarteExtern", ka.CloseLEKarteExtern);
+    l.Spaeter("map windows", "TLEKarteHooks.ExternOB4Aktiv", ka.ExternOB4Aktiv);
+    l.Spaeter("map windows", "TLEKarteHooks.ExternKValtAktiv", ka.ExternKValtAktiv);
+    l.Spaeter("map windows", "TLEKarteHooks.PositioniereUndZeichne", ka.PositioniereUndZeichne);
+    l.Spaeter("map windows", "TLEKarteHooks.SetExternLoc", ka.SetExternLoc);
+    l.Spaeter("map windows", "TLEKarteHooks.EinstellungFarben", ka.EinstellungFarben);
+    l.Spaeter("online", "TLEKarteHooks.AppOffen", ka.AppOffen);
+    l.Spaeter("online", "TLEKarteHooks.AppSenden", ka.AppSenden);
+    static_assert(sizeof(TLESatHooks) == 3 * kHookGroesse, "every member listed");
+    const TLESatHooks& sa = LESatHooks();
+    l.Spaeter("satellites", "TLESatHooks.Erzeuge", sa.Erzeuge);
+    l.Spaeter("satellites", "TLESatHooks.AnzahlSatelliten", sa.AnzahlSatelliten);
+    l.Spaeter("satellites", "TLESatHooks.ZeigeModalKarte", sa.ZeigeModalKarte);
     static_assert(sizeof(TLEEinstellungenAufrufHooks) == 1 * kHookGroesse, "every member listed");
     l.Von("entry.settings", "TLEEinstellungenAufrufHooks.ShowLEEinstellungen",
           LEEinstellungenAufrufHooks().ShowLEEinstellungen);

@@ -70,12 +70,12 @@ void Hooks(THookListe& l) {
     l.Spaeter("DX cluster windows", "TLETeileHooks.ErstelleCluster", t.ErstelleCluster);
     l.Spaeter("entry panes", "TLETeileHooks.ErstelleCat", t.ErstelleCat);
     l.Spaeter("entry settings", "TLETeileHooks.ErstelleRunde", t.ErstelleRunde);
-    l.Spaeter("entry panes", "TLETeileHooks.ErstelleSat", t.ErstelleSat);
+    l.Von("entry.panes", "TLETeileHooks.ErstelleSat", t.ErstelleSat);
     l.Spaeter("entry panes", "TLETeileHooks.ErstelleFAufteilung", t.ErstelleFAufteilung);
     l.Spaeter("entry panes", "TLETeileHooks.ErstelleExtern", t.ErstelleExtern);
     l.Spaeter("entry panes", "TLETeileHooks.ErstelleStat", t.ErstelleStat);
     l.Spaeter("entry layout", "TLETeileHooks.ErstelleLayout", t.ErstelleLayout);
-    l.Spaeter("entry panes", "TLETeileHooks.ErstelleKarte", t.ErstelleKarte);
+    l.Von("entry.panes", "TLETeileHooks.ErstelleKarte", t.ErstelleKarte);
     l.Spaeter("chat", "TLETeileHooks.ChatOnAir", t.ChatOnAir);
     l.Spaeter("chat", "TLETeileHooks.ChatEmpfangen", t.ChatEmpfangen);
     l.Spaeter("chat", "TLETeileHooks.ChatLetzteNachricht", t.ChatLetzteNachricht);
@@ -87,8 +87,8 @@ void Hooks(THookListe& l) {
     l.Spaeter("web panes", "TLETeileHooks.ParseBrowserLeeren", t.ParseBrowserLeeren);
     l.Spaeter("call-sign databases", "TLETeileHooks.WebCallStop", t.WebCallStop);
     l.Spaeter("call-sign databases", "TLETeileHooks.WebCallCancel", t.WebCallCancel);
-    l.Spaeter("entry panes", "TLETeileHooks.KarteHandshake", t.KarteHandshake);
-    l.Spaeter("entry panes", "TLETeileHooks.KarteThread", t.KarteThread);
+    l.Von("entry.panes", "TLETeileHooks.KarteHandshake", t.KarteHandshake);
+    l.Von("entry.panes", "TLETeileHooks.KarteThread", t.KarteThread);
     l.Spaeter("radio devices", "TLETeileHooks.SpieleWave", t.SpieleWave);
     l.Spaeter("radio devices", "TLETeileHooks.KeyerSendet", t.KeyerSendet);
     l.Spaeter("entry panes", "TLETeileHooks.BeendeEQSLFotoBox", t.BeendeEQSLFotoBox);

@@ -3,6 +3,7 @@
 #include "core/settings/setups.h"
 #include "entry/panes/le_intern.h"
 #include "entry/panes/le_karte_thread.h"
+#include "entry/panes/le_sat.h"
 #include "entry/panes/logeingam_fkt.h"
 #include "entry/panes/stat_pane.h"
 #include "foundation/dictionary.h"
@@ -223,6 +224,11 @@ void TLEControlKarte::createLEKarte() {
         qkKarte->OnPreZeichne = [this] {
             if (qkKarte) Wassertransparenz(*qkKarte);
         };
+        qkKarte->OnPostZeichne = [this] {
+            std::array<TControl*, 8> k{};
+            for (size_t i = 0; i < k.size(); ++i) k[i] = moveButtons[i];
+            if (TLEKarteEngine* e = Engine()) e->resetMoveButtons_alt(k);
+        };
     }
     panelKarteunten->SetAlign(alNone);
     StackPanelKarteButtons->SetVisible(false);
@@ -260,6 +266,7 @@ void TLEControlKarte::KarteKleinAn() {
     TLEControlFAufteilung* a = LEAufteilung(LEOwner);
     if (!(d.ClusterHintergrund && d.ClusterHintergrund()) && a && !a->In_aktiveModule(efCluster) && d.ClusterClose)
         d.ClusterClose();
+    if (TLEControlSat* s = LEControlSat(LEOwner)) s->TimerKleinAus();
     createLEKarteKlein();
     if (FensterKleinKarte) {
         FensterKleinKarte->SetVisible(true);
@@ -627,20 +634,21 @@ void TLEControlKarte::PlatziereLeiste() {
 
 void TLEControlKarte::KarteMouseDown(TMouseButton button, Integer x, Integer y) {
     LETrace(u"TLEControlKarte.KarteMouseDown in");
-    (void)x, (void)y;
     TLogEingabeAM& w = *LEOwner;
     altLEKarteactivecontrol = w.activatedFenster == efEingabe ? w.LEActiveControl() : nullptr;
     w.ActivateFenster(efKarte, false, false);
     if (TLEKarteEngine* e = Engine()) {
         e->stopmousemove = true;
-        (void)button;  // the interactive mouse handling is the engine's own, on its picture
+        if (button == mbLeft) e->KarteMouseDownInteraktiv(x, y);
     }
     LETrace(u"TLEControlKarte.KarteMouseDown out");
 }
 
-void TLEControlKarte::KarteMouseUp(TMouseButton, Integer, Integer) {
+void TLEControlKarte::KarteMouseUp(TMouseButton button, Integer x, Integer y) {
     LETrace(u"TLEControlKarte.KarteMouseUp in");
     TLogEingabeAM& w = *LEOwner;
+    if (button == mbLeft)
+        if (TLEKarteEngine* e = Engine()) e->ExecuteShapeZoom(x, y);
     if (altLEKarteactivecontrol && !NurNeuLayout()) {
         w.LEActiveControl(altLEKarteactivecontrol);
         w.forminitok = false;

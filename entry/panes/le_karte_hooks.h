@@ -8,10 +8,12 @@
 #include "platform/rtl/types.h"
 #include "tables/prefix/prefix_record.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 
 class TdbProject;
+class TControl;
 class TForm;
 class TLogEingabeAM;
 class TWinControl;
@@ -53,6 +55,12 @@ public:
     // Water transparency and pattern before a drawing.
     virtual void setWassertransparent(bool erlaubt, bool MitMuster, bool MitUG) = 0;
     virtual void EingabeFlagge(Integer art) = 0;
+    // The interactive mouse handling on the map picture (left button).
+    virtual void KarteMouseDownInteraktiv(Integer x, Integer y) = 0;
+    virtual void ExecuteShapeZoom(Integer x, Integer y) = 0;
+    // Enables the move buttons (left, right, top, bottom, then the four page moves) by the part
+    // of the map that is visible.
+    virtual void resetMoveButtons_alt(const std::array<TControl*, 8>& knoepfe) = 0;
     virtual TGrayLineRec getGrayLineRec() const = 0;
     // The picture of the last drawing without shading; none before the first.
     virtual const TBitmap32* tempbitmapA32() const = 0;

@@ -86,7 +86,19 @@ std::unique_ptr<TLETeilfenster> NeuesKarteTeilfenster(TLogEingabeAM& w, TLEContr
 TLEControlKarte::TLEControlKarte(TLogEingabeAM* owner) : LEOwner(owner) {}
 
 TLEControlKarte::~TLEControlKarte() {
-    // Controls belong to the window; the map panels go first.
+    // The controls and the timer belong to the window and outlive the pane: they must not call it.
+    if (timerpanelkarteuntenvisible) {
+        timerpanelkarteuntenvisible->SetEnabled(false);
+        timerpanelkarteuntenvisible->OnTimer = nullptr;
+    }
+    for (TControl* c : mitEreignis_) {
+        c->OnResize = nullptr;
+        c->OnMouseEnter = nullptr;
+        c->OnMouseLeave = nullptr;
+        c->OnMouseDown = nullptr;
+        c->OnMouseUp = nullptr;
+        c->OnClick = nullptr;
+    }
     qkKarte.reset();
     qkKarteKlein.reset();
 }
@@ -104,6 +116,7 @@ TSpeedButton* TLEControlKarte::Knopf(TWinControl* parent, const char16_t* name, 
     b->SetFlat(true);
     b->OnMouseEnter = [this](TObject*) { MausRein(); };
     b->OnMouseLeave = [this](TObject*) { MausRaus(); };
+    mitEreignis_.push_back(b);
     return b;
 }
 
@@ -204,6 +217,10 @@ void TLEControlKarte::BaueFenster(TWinControl* parent) {
     }
     StackPanelKarteButtons->SetVisible(false);
     btnkartezoom->SetVisible(false);
+    for (TControl* c : {static_cast<TControl*>(panelKarte), static_cast<TControl*>(panelKarteunten),
+                        static_cast<TControl*>(StackPanelKarteButtons)})
+        mitEreignis_.push_back(c);
+    if (qkKarte && qkKarte->Control()) mitEreignis_.push_back(qkKarte->Control());
 }
 
 // ------------------------------------------------------------------------------------------------

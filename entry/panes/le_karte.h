@@ -14,6 +14,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class TLEKarteThread;
 class TdbPrefix;
@@ -115,6 +116,7 @@ public:
     UInt64 kleinNr = 0;
 
 private:
+    std::vector<TControl*> mitEreignis_;  // the window's controls whose events call the pane
     TLEKarteEngine* Engine() { return qkKarte && qkKarte->IstAssigned() ? qkKarte->Karte() : nullptr; }
     void NachZoom();
     void Wassertransparenz(TLEKartenPanel& p);

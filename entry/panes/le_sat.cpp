@@ -84,6 +84,13 @@ TLEControlSat::~TLEControlSat() {
             t->SetEnabled(false);
             t->OnTimer = nullptr;
         }
+    for (TControl* c : {static_cast<TControl*>(panelUntenrechtsSAT), static_cast<TControl*>(pFensterKleinSat)})
+        if (c) c->OnResize = nullptr;
+    for (TComboBox* b : {satcombo, satcomboklein})
+        if (b) b->OnChange = nullptr;
+    if (satListBox) satListBox->OnDrawItem = nullptr;
+    if (LESatAllklein)
+        if (TControl* b = LESatAllklein->Bild()) b->OnMouseDown = nullptr;
     LESatAll.reset();
     LESatAllklein.reset();
 }
@@ -507,6 +514,8 @@ void TLEControlSat::TimerKleinAus() {
 
 void TLEControlSat::EntferneSat() {
     infosattimer->SetEnabled(false);
+    if (LESatAllklein)
+        if (TControl* b = LESatAllklein->Bild()) b->OnMouseDown = nullptr;
     LESatAllklein.reset();
     LESatAll.reset();
 }

@@ -10,6 +10,7 @@
 #include "entry/panes/logpane_hooks.h"
 #include "entry/panes/panes_hooks.h"
 #include "entry/window/le_hooks.h"
+#include "platform/rtl/mainthread.h"
 #include "tables/projects/project_base.h"
 
 namespace {
@@ -53,6 +54,9 @@ void KarteSatStart() {
 }
 
 void KarteSatEnde() {
+    // The shading thread normally ends with its entry window; one left running ends here.
+    LEKarteThreadLaeuft(true);
+    for (int i = 0; i < 100 && LEKarteThreadLaeuft(false); ++i) CheckSynchronize(20);
     TLETeileHooks& t = LETeileHooks();
     t.ErstelleKarte = nullptr;
     t.ErstelleSat = nullptr;

@@ -1,5 +1,6 @@
 #include "entry/panes/le_sat.h"
 
+#include "core/facade/program_facade.h"
 #include "core/settings/setups.h"
 #include "core/store/setup_tabellen.h"
 #include "entry/panes/le_intern.h"
@@ -10,6 +11,7 @@
 #include "platform/rtl/textconv.h"
 #include "platform/vcl/forms.h"
 #include "tables/projects/project.h"
+#include "ui/layout/layout_basis.h"
 #include "ui/widgets/qk_grafik.h"
 
 #include <exception>
@@ -203,6 +205,12 @@ void TLEControlSat::createLESatKarte() {
         satcombo->SetTag(6);
         satcombo->OnChange = [this](TObject*) { satcomboChange(); };
     }
+    if (oSetups && Setups().KV7Fkt(eKV7FktNurNeuLayout) && oLayout && oLayout->UseThemes()) {
+        satListBox->SetColor(oLayout->ColorSwitch_gc(satListBox->Color(), u"Grid", u"Zelle"));
+        panelsatlistkopf->SetColor(oLayout->ColorSwitch_gc(panelsatlistkopf->Color(), u"Panel", u"Hintergrund"));
+        for (TFont* f : {&satListBox->Font(), &satlistkopflabel->Font()})
+            f->SetColor(oLayout->ColorSwitch_gc(f->Color(), u"Panel", u"Text"));
+    }
     if (LESatHooks().Erzeuge) LESatAll = LESatHooks().Erzeuge(eSatVonWoLEgross, w, panelSATMitte, true, EigLoc());
     Resize();
     if (LESatAll && w.wartimerstart) LESatAll->EnableSatTimer(true, 0);
@@ -377,19 +385,31 @@ void TLEControlSat::satListBoxDrawItem(Integer index, const TRect& r) {
     if (!satListBox || index < 0 || index >= satListBox->Count()) return;
     TCanvas& c = satListBox->Canvas();
     const String z = satListBox->Items()[index];
-    TColor grund = satListBox->Color(), schrift = satListBox->Font().Color();
-    if (satListBox->Selected(index)) {
-        grund = TColor(0xFF0000);
-        schrift = clWhite;
-    }
-    if (UeberHorizont(z)) {
-        grund = TColor(0x800000);
-        schrift = oGrafik ? oGrafik->GetColorSchwarzWeiss_gc(grund, 0) : clWhite;
-    }
     const String akt = oSetups ? Setups().getSat()->globaktsat : String();
-    if (!akt.empty() && z.find(akt) != String::npos) {
-        grund = oGrafik ? oGrafik->GetColorProzent_gc(TColor(0x800000), -20) : TColor(0x660000);
-        schrift = clWhite;
+    const bool gewaehlt = satListBox->Selected(index), sichtbar = UeberHorizont(z);
+    const bool aktuell = !akt.empty() && z.find(akt) != String::npos;
+    TColor grund = satListBox->Color(), schrift = satListBox->Font().Color();
+    if (oSetups && Setups().KV7Fkt(eKV7FktNurNeuLayout) && oLayout) {
+        // The layout's grid colours: an even row, a selected row, a highlighted row.
+        const bool markiert = sichtbar && !aktuell;
+        const bool current = aktuell || (gewaehlt && !sichtbar);
+        TColor rp = 0, sl = 0, wl = 0;
+        TPenStyle ps = psSolid;
+        oLayout->GetColorsGridRowDB(current, false, markiert, 0, grund, rp, sl, wl, schrift, ps, false, false, 0, 0, 0,
+                                    true);
+    } else {
+        if (gewaehlt) {
+            grund = TColor(0xFF0000);
+            schrift = clWhite;
+        }
+        if (sichtbar) {
+            grund = TColor(0x800000);
+            schrift = oGrafik ? oGrafik->GetColorSchwarzWeiss_gc(grund, 0) : clWhite;
+        }
+        if (aktuell) {
+            grund = oGrafik ? oGrafik->GetColorProzent_gc(TColor(0x800000), -20) : TColor(0x660000);
+            schrift = clWhite;
+        }
     }
     c.Brush().SetColor(grund);
     c.FillRect(r);
@@ -486,7 +506,11 @@ void TLEControlSat::SATkleinMouseDown(TMouseButton button) {
 
 void TLEControlSat::ZeigeSatGross() {
     LETrace(u"TLEControlSat.ZeigeSatGross in");
-    if (LESatHooks().ZeigeModalKarte) LESatHooks().ZeigeModalKarte(LEOwner, EigLoc());
+    // Over the main window while it shows the entry, else over the entry window.
+    TForm* ueber = LEOwner;
+    if (oProgrammFkt && LEOwner->paneluntenalle && oProgrammFkt->SichtbarInHauptwin(LEOwner->paneluntenalle))
+        if (auto* h = dynamic_cast<TForm*>(oProgrammFkt->GetHauptSkalForm())) ueber = h;
+    if (LESatHooks().ZeigeModalKarte) LESatHooks().ZeigeModalKarte(ueber, EigLoc());
     LETrace(u"TLEControlSat.ZeigeSatGross out");
 }
 

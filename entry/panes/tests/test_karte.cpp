@@ -3,6 +3,7 @@
 // and hand-back on the module's window.
 #include "test_karte_fixture.h"
 
+#include "core/facade/program_facade.h"
 #include "entry/panes/le_karte_thread.h"
 #include "entry/panes/stat_pane.h"
 #include "entry/window/le_threads.h"
@@ -15,6 +16,15 @@
 using kv::test::TKartenProbe;
 
 namespace {
+
+// The trace monitor window, recording the lines.
+struct TSpur : TFormSQLMonitor {
+    std::vector<std::string> zeilen;
+    bool HatBox(enumSQLMonitorBox) const override { return true; }
+    bool Checked(enumSQLMonitorBox) const override { return false; }
+    void SetChecked(enumSQLMonitorBox, bool) override {}
+    void prot(const String& s, Integer, double) override { zeilen.push_back(StringToUtf8(s)); }
+};
 
 class KarteTest : public AufteilungTest {
 protected:
@@ -104,7 +114,12 @@ TEST_F(KarteTest, WithoutAnActiveMapNothingDrawsAndTheAppGetsOnlyWhatItsSwitchAl
     w->Felder.eloc->SetText(u"FN42");
     w->Felder.eDXCC_wert->SetText(u"K");
     Setups().getExtern()->Programme.NutzeApp = false;
+    TSpur spur;
+    oProgrammFkt->RegistriereSQLMonitor(&spur);
     karte->updateLEKarte(false, 0, false);
+    oProgrammFkt->EntferneSQLMonitor(&spur);
+    EXPECT_EQ(spur.zeilen, (std::vector<std::string>{"TLEControlKarte.updateLEKarte in",
+                                                     "TLEControlKarte.updateLEKarte out (nicht aktiv)"}));
     EXPECT_EQ(karte->anzupdatekarteorig, 1);
     EXPECT_EQ(karte->altzeigelocators, u"ÄÄÄÄ");  // not drawn
     EXPECT_TRUE(gesendet.empty());

@@ -214,6 +214,21 @@ TEST_F(KarteTest, OwnSpecialAndCountryFilePrefixesCarryTheirEntitysAdifNumberPer
     haupt.SetRecPrefixP(m);
     karte->SetPrefix(&haupt);
     EXPECT_EQ(karte->GetPrefix().ADIFNr, 1234);
+    // Each entry tab keeps its own record, and the next update hands that one to the map.
+    if (w->TabAnzahl() < 2) ASSERT_TRUE(w->NeuerPlusReiter());
+    w->SetzeTab(1);
+    ASSERT_EQ(w->TabIndex(), 1);
+    EXPECT_TRUE(karte->GetPrefix().DXCC.empty());
+    TdbPrefix oh(ePrefix);
+    ASSERT_EQ(oh.FindeDXCC(u"OH", true), 0);
+    karte->SetPrefix(&oh);
+    w->SetzeTab(0);
+    EXPECT_EQ(StringToUtf8(karte->GetPrefix().DXCC), "DL");
+    w->Felder.eDXCC_wert->SetText(String());
+    karte->updateLEKarte(true, 0, false);
+    EXPECT_EQ(StringToUtf8(gross->prefix.DXCC), "DL");
+    w->SetzeTab(1);
+    EXPECT_EQ(StringToUtf8(karte->GetPrefix().DXCC), "OH");
     karte->ResetPrefix();
     EXPECT_TRUE(karte->GetPrefix().DXCC.empty());
 }

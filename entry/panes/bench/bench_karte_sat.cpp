@@ -26,6 +26,7 @@ void BM_SatPassliste100(benchmark::State& state) {
     TLEControlSat* s = LEControlSat(g_le);
     for (auto _ : state) {
         s->infosattimerTimer();
+        Application->ProcessMessages();  // the list's rows are drawn
         benchmark::DoNotOptimize(s->satListBox->Count());
     }
     state.SetLabel("Ziel 150 ms");
@@ -93,6 +94,17 @@ int main(int argc, char** argv) {
     Application->ProcessMessages();
     if (!LEControlSat(g_le) || !LEControlSat(g_le)->LESatAll || !LEControlKarte(g_le)) {
         std::fprintf(stderr, "the panes are not docked\n");
+        delete g_le;
+        programm.Ende();
+        return 1;
+    }
+    // One run of each first: the list holds the 100 rows and the map panel was redrawn.
+    LEControlSat(g_le)->infosattimerTimer();
+    auto* karte = dynamic_cast<kv::test::TKartenProbe*>(LEControlKarte(g_le)->qkKarte.get());
+    const int vorher = karte ? karte->updates : 0;
+    LEControlKarte(g_le)->updateLEKarte(true, 0, false);
+    if (LEControlSat(g_le)->satListBox->Count() != 100 || !karte || karte->updates != vorher + 1) {
+        std::fprintf(stderr, "the pass list or the map redraw did not run\n");
         delete g_le;
         programm.Ende();
         return 1;

@@ -6,6 +6,7 @@
 #include "entry/panes/le_sat.h"
 #include "entry/panes/logeingam_fkt.h"
 #include "entry/panes/stat_pane.h"
+#include "entry/window/le_zusatz_hooks.h"
 #include "foundation/dictionary.h"
 #include "foundation/ssobject.h"
 #include "platform/rtl/textconv.h"
@@ -74,10 +75,12 @@ String LEKarteEigLoc(TdbProject* logbuch) {
 }
 
 TLEControlKarte* LEControlKarte(TLogEingabeAM* w) {
-    return w ? dynamic_cast<TLEControlKarte*>(w->Teil(eLETeilKarte)) : nullptr;
+    return w ? dynamic_cast<TLEControlKarte*>(w->LEControlKarte.get()) : nullptr;
 }
 
 std::unique_ptr<TLETeilfenster> NeuesKarteTeilfenster(TLogEingabeAM& w, TLEControlFAufteilung& a) {
+    // The split may dock the pane before the window made its other parts.
+    if (!w.LEControlKarte && LETeileHooks().ErstelleKarte) w.LEControlKarte = LETeileHooks().ErstelleKarte(w);
     TLEControlKarte* k = LEControlKarte(&w);
     if (!k) return nullptr;
     return std::make_unique<TKarteTeilfenster>(*k, a);
@@ -422,8 +425,9 @@ void TLEControlKarte::updateLEKarte(bool erzwingen, Integer aref, bool vonCluste
                     h.PositioniereUndZeichne(w, true, prefix, call, dxcc, loc, iota, eigloc, lb);
             }
             // Call and locators leave the program only while the companion-app link is switched on.
-            if (!vonCluster && h.AppSenden && oSetups && Setups().getExtern()->Programme.NutzeApp)
-                h.AppSenden(u"LEKarte", getippt + u";" + dxcc + u";" + iota + u";" + loc + u";" + call);
+            const auto& senden = LEZusatzHooks().TetherSenden;
+            if (!vonCluster && senden && oSetups && Setups().getExtern()->Programme.NutzeApp)
+                senden(u"LEKarte", getippt + u";" + dxcc + u";" + iota + u";" + loc + u";" + call);
         }
     } catch (const std::exception&) {
         ProtokolliereAusnahme(u"TLEControlKarte.updateLEKarte");
@@ -453,6 +457,14 @@ void TLEControlKarte::ShadingAnfordern() {
     if (!LEtempbitmapA32) LEtempbitmapA32 = std::make_unique<TBitmap32>();
     if (const TBitmap32* b = e->tempbitmapA32()) *LEtempbitmapA32 = *b;
     leKarteThreadangefordert = true;
+}
+
+Integer TLEControlKarte::ThreadHandshake() {
+    if (!LEKarteThread) {
+        leKarteThreadangefordert = false;
+        return 0;
+    }
+    return Handshake(*LEKarteThread);
 }
 
 Integer TLEControlKarte::Handshake(TLEKarteThread& t) {

@@ -19,7 +19,7 @@
 class TLEKarteThread;
 class TdbPrefix;
 
-class TLEControlKarte : public TLETeil {
+class TLEControlKarte : public TLEKarte {
 public:
     explicit TLEControlKarte(TLogEingabeAM* owner);
     ~TLEControlKarte() override;
@@ -31,8 +31,8 @@ public:
     void createLEKarteKlein();
 
     // --- drawing
-    void updateLEKarte(bool erzwingen, Integer aref, bool vonCluster);
-    void UpdateKarteOnShow();
+    void updateLEKarte(bool erzwingen, Integer aref, bool vonCluster) override;
+    void UpdateKarteOnShow() override;
     void InvalidatePosKarte();
     // The small map's shading request (after each update of the small map).
     void ShadingAnfordern();
@@ -74,14 +74,15 @@ public:
     void ResetPrefix();
     TPrefix GetPrefix();
 
-    // --- TLETeil
+    // --- the window's part
     void EntferneExterne() override { CloseExtern(); }
+    Integer ThreadHandshake() override;
     void PreDestroy() override;
     bool ExternVorhanden() override;
     void AnpassungNachZoom(bool) override { AnpassungnachZoom(); }
     void AktualisiereVonRechts(bool, bool) override { updateLEKarte(true, 0, false); }
 
-    // The WM_APP+409 answer: hands a waiting shading job to the thread (1), 0 without one.
+    // Hands a waiting shading job to the thread (1); 0 without one. The request is cleared.
     Integer Handshake(TLEKarteThread& t);
 
     // --- state (names of the design)

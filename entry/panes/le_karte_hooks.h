@@ -129,8 +129,7 @@ struct TLEKarteHooks {
     std::function<void(TLogEingabeAM& w, const String& loc)> SetExternLoc;
     // TKartenFkt.EinstellungFarben for the window (map windows).
     std::function<void(TLogEingabeAM& w)> EinstellungFarben;
-    // TTetheringSS.getOpen / TExternFkt.Tether_Senden with a key and a text (online services).
+    // TTetheringSS.getOpen: the link to the companion app is connected (online services).
     std::function<bool()> AppOffen;
-    std::function<void(const String& schluessel, const String& text)> AppSenden;
 };
 TLEKarteHooks& LEKarteHooks();

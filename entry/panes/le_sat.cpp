@@ -5,6 +5,7 @@
 #include "core/store/setup_tabellen.h"
 #include "entry/panes/le_intern.h"
 #include "entry/panes/le_karte.h"
+#include "entry/window/le_zusatz_hooks.h"
 #include "foundation/dictionary.h"
 #include "foundation/ssobject.h"
 #include "platform/rtl/sysutils.h"
@@ -58,9 +59,13 @@ TLabel* NeuesLabel(TComponent* owner, TWinControl* parent, const char16_t* name,
 
 TLESatHooks& LESatHooks() { return g_hooks; }
 
-TLEControlSat* LEControlSat(TLogEingabeAM* w) { return w ? dynamic_cast<TLEControlSat*>(w->Teil(eLETeilSat)) : nullptr; }
+TLEControlSat* LEControlSat(TLogEingabeAM* w) {
+    return w ? dynamic_cast<TLEControlSat*>(w->LEControlSat.get()) : nullptr;
+}
 
 std::unique_ptr<TLETeilfenster> NeuesSatTeilfenster(TLogEingabeAM& w, TLEControlFAufteilung& a) {
+    // The split may dock the pane before the window made its other parts.
+    if (!w.LEControlSat && LETeileHooks().ErstelleSat) w.LEControlSat = LETeileHooks().ErstelleSat(w);
     TLEControlSat* s = LEControlSat(&w);
     if (!s) return nullptr;
     return std::make_unique<TSatTeilfenster>(*s, a);
@@ -157,7 +162,7 @@ void TLEControlSat::BaueFenster(TWinControl* parent) {
 // ------------------------------------------------------------------------------------------------
 
 bool TLEControlSat::LayoutDa() const {
-    TLETeil* l = LEOwner->Teil(eLETeilLayout);
+    TLELayout* l = LEOwner->LEControlLayout.get();
     return l && l->LEFelderLayout() != eLEFelderLayoutEasy;
 }
 
@@ -185,7 +190,7 @@ void TLEControlSat::StartSatVonLogbuch() {
 }
 
 void TLEControlSat::createLESatKarte() {
-    if (!LEOwner->Teil(eLETeilLayout) || !panelUntenrechtsSAT) return;
+    if (!LEOwner->LEControlLayout || !panelUntenrechtsSAT) return;
     if (LESatAll) {
         if (LEOwner->wartimerstart) LESatAll->EnableSatTimer(true, 0);
         infosattimer->SetEnabled(true);
@@ -263,7 +268,8 @@ void TLEControlSat::infosattimerTick() {
     TLogEingabeAM& w = *LEOwner;
     if (!w.aktiv || w.closeverlangt) return;
     // Nothing is computed while the keyer sends, so that CW keying is never disturbed.
-    if (LETeileHooks().KeyerSendet && LETeileHooks().KeyerSendet()) return;
+    if (LEZusatzHooks().Keyer)
+        if (ILEKeyer* k = LEZusatzHooks().Keyer(); k && k->Sendet()) return;
     try {
         infosattimerTimer();
     } catch (const std::exception&) {

@@ -12,7 +12,7 @@
 
 #include <memory>
 
-class TLEControlSat : public TLETeil {
+class TLEControlSat : public TLESat {
 public:
     explicit TLEControlSat(TLogEingabeAM* owner);
     ~TLEControlSat() override;
@@ -35,15 +35,15 @@ public:
     void SatKleinAn();
     void createLESatKarteKlein();
     void SATkleinMouseDown(TMouseButton button);
-    void ZeigeSatGross();
-    void TimerGrossAn();
+    void ZeigeSatGross() override;
+    void TimerGrossAn() override;
     void TimerGrossAus();
     void TimerKleinAn();
     void TimerKleinAus();
     void EntferneSat();
     void AnpassungNachZoomSat();
 
-    // --- TLETeil
+    // --- the window's part
     void PreDestroy() override { EntferneSat(); }
     void AnpassungNachZoom(bool) override { AnpassungNachZoomSat(); }
     void AktualisiereVonRechts(bool, bool) override {

@@ -10,6 +10,7 @@
 #include "entry/panes/logpane_hooks.h"
 #include "entry/panes/panes_hooks.h"
 #include "entry/window/le_hooks.h"
+#include "entry/window/le_zusatz_hooks.h"
 #include "platform/rtl/mainthread.h"
 #include "tables/projects/project_base.h"
 
@@ -19,22 +20,9 @@ namespace {
 // shading thread.
 void KarteSatStart() {
     TLETeileHooks& t = LETeileHooks();
-    t.ErstelleKarte = [](TLogEingabeAM* owner) -> std::unique_ptr<TLETeil> {
-        return std::make_unique<TLEControlKarte>(owner);
-    };
-    t.ErstelleSat = [](TLogEingabeAM* owner) -> std::unique_ptr<TLETeil> {
-        return std::make_unique<TLEControlSat>(owner);
-    };
-    t.KarteHandshake = [](TLogEingabeAM* owner) -> Integer {
-        TLEControlKarte* k = LEControlKarte(owner);
-        if (!k) return -1;
-        if (!LEKarteThread) {
-            k->leKarteThreadangefordert = false;
-            return 0;
-        }
-        return k->Handshake(*LEKarteThread);
-    };
-    t.KarteThread = [](bool beenden) { return LEKarteThreadLaeuft(beenden); };
+    t.ErstelleKarte = [](TLogEingabeAM& w) -> std::unique_ptr<TLEKarte> { return std::make_unique<TLEControlKarte>(&w); };
+    t.ErstelleSat = [](TLogEingabeAM& w) -> std::unique_ptr<TLESat> { return std::make_unique<TLEControlSat>(&w); };
+    LEZusatzHooks().KarteThread = [](bool beenden) { return LEKarteThreadLaeuft(beenden); };
     LETeilfensterHooks().Karte = NeuesKarteTeilfenster;
     LETeilfensterHooks().Sat = NeuesSatTeilfenster;
     LogPaneHooks().KarteZeile = [](TLogEingabeAM* owner, Integer ref) {
@@ -60,8 +48,7 @@ void KarteSatEnde() {
     TLETeileHooks& t = LETeileHooks();
     t.ErstelleKarte = nullptr;
     t.ErstelleSat = nullptr;
-    t.KarteHandshake = nullptr;
-    t.KarteThread = nullptr;
+    LEZusatzHooks().KarteThread = nullptr;
     LETeilfensterHooks().Karte = nullptr;
     LETeilfensterHooks().Sat = nullptr;
     LogPaneHooks().KarteZeile = nullptr;
@@ -70,6 +57,18 @@ void KarteSatEnde() {
     d.KarteCloseExtern = nullptr;
     d.KarteExternVorhanden = nullptr;
 }
+
+// The window's statistics part: the statistics pane of its split, while the split holds one.
+class TLEStatTeil : public TLEStat {
+public:
+    explicit TLEStatTeil(TLogEingabeAM& w) : w_(w) {}
+    void AktualisiereStatistik() override {
+        if (TLEControlStat* s = LEControlStat(&w_)) s->UpdateLEStatWinTimer(false, false, 0, eAktStatLog);
+    }
+
+private:
+    TLogEingabeAM& w_;
+};
 
 void Start() {
     if (!oLogeingamFkt) oLogeingamFkt = new TLogeingamFkt();
@@ -88,16 +87,16 @@ void Start() {
                                        adif, foto, ohneWeb);
     };
     h.TestDiplomFilter = [](TLogEingabeAM* owner) { LogeingamFkt().TestDiplomFilter(owner); };
-    LEAufteilungHooks().Erzeuge = [](TLogEingabeAM& w) -> std::unique_ptr<TLEAufteilung> {
+    LETeileHooks().ErstelleFAufteilung = [](TLogEingabeAM& w) -> std::unique_ptr<TLEAufteilung> {
         return std::make_unique<TLEControlFAufteilung>(w);
     };
     LETeilfensterHooks().Stat = [](TLogEingabeAM& w, TLEControlFAufteilung& a) -> std::unique_ptr<TLETeilfenster> {
         return std::make_unique<TLEControlStat>(w, a);
     };
-    KarteSatStart();
-    h.StatistikPaneUpdate = [](TLogEingabeAM* owner) {
-        if (TLEControlStat* s = LEControlStat(owner)) s->UpdateLEStatWinTimer(false, false, 0, eAktStatLog);
+    LETeileHooks().ErstelleStat = [](TLogEingabeAM& w) -> std::unique_ptr<TLEStat> {
+        return std::make_unique<TLEStatTeil>(w);
     };
+    KarteSatStart();
     // The logbook record keeps the splitter positions of the paper and express modes here.
     TProjectRecHooks r = ProjectRecHooks();
     r.LeseSplitterAusRegistry = [](const String& name, Integer code) -> Word {
@@ -115,9 +114,9 @@ void Ende() {
     h.GetWertePrim = nullptr;
     h.PostEdit_Call_1 = nullptr;
     h.TestDiplomFilter = nullptr;
-    LEAufteilungHooks().Erzeuge = nullptr;
+    LETeileHooks().ErstelleFAufteilung = nullptr;
     LETeilfensterHooks().Stat = nullptr;
-    h.StatistikPaneUpdate = nullptr;
+    LETeileHooks().ErstelleStat = nullptr;
     KarteSatEnde();
     TProjectRecHooks r = ProjectRecHooks();
     r.LeseSplitterAusRegistry = nullptr;
@@ -203,7 +202,7 @@ void Hooks(THookListe& l) {
     l.Spaeter("online", "TLEAufteilungDiensteHooks.WebbrowExternSichtbar", d.WebbrowExternSichtbar);
     l.Spaeter("entry window", "TLEAufteilungDiensteHooks.PaneEinstellungen", d.PaneEinstellungen);
     l.Spaeter("entry layout", "TLEAufteilungDiensteHooks.AnpassungLayout", d.AnpassungLayout);
-    static_assert(sizeof(TLEKarteHooks) == 12 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLEKarteHooks) == 11 * kHookGroesse, "every member listed");
     const TLEKarteHooks& ka = LEKarteHooks();
     l.Spaeter("map windows", "TLEKarteHooks.ErzeugePanel", ka.ErzeugePanel);
     l.Spaeter("map engine", "TLEKarteHooks.ZeichneGraylineAusRec", ka.ZeichneGraylineAusRec);
@@ -216,7 +215,6 @@ void Hooks(THookListe& l) {
     l.Spaeter("map windows", "TLEKarteHooks.SetExternLoc", ka.SetExternLoc);
     l.Spaeter("map windows", "TLEKarteHooks.EinstellungFarben", ka.EinstellungFarben);
     l.Spaeter("online", "TLEKarteHooks.AppOffen", ka.AppOffen);
-    l.Spaeter("online", "TLEKarteHooks.AppSenden", ka.AppSenden);
     static_assert(sizeof(TLESatHooks) == 3 * kHookGroesse, "every member listed");
     const TLESatHooks& sa = LESatHooks();
     l.Spaeter("satellites", "TLESatHooks.Erzeuge", sa.Erzeuge);

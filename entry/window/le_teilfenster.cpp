@@ -86,6 +86,9 @@ void TLogEingabeAM::BaueTeilfenster() {
     btnLECallbook = knopf(u"btnLECallbook", u"Callbook", u"Callbook-Daten anzeigen");
     btnLENotiz = knopf(u"btnLENotiz", u"Notiz", u"Notiz zum Rufzeichen");
     btnLESat = knopf(u"btnLESat", u"SAT", u"Satellitenbetrieb");
+    btnLESat->OnClick = [this](TObject*) {
+        if (forminitok && wartimerstart && !timerstart2->Enabled() && LEControlSat) LEControlSat->ZeigeSatGross();
+    };
     btnLEHilfe = knopf(u"btnLEHilfe", u"Hilfe", nullptr);
     btnLEHilfe->OnClick = [this](TObject*) { PostMessage(Handle(), WM_APP + 471, 0, 0); };
     btnLEEnde->SetParent(panelbuttonskv4links);
@@ -109,20 +112,18 @@ void TLogEingabeAM::BaueTeilfenster() {
     btnSchriftklein->Font().SetSize(8);
     // The layout object steps the scale; without one the buttons do nothing.
     btnSchriftgross->OnClick = [this](TObject*) {
-        if (LEControlLayout) {
-            LEControlLayout->btnSchriftgross();
+        if (!LEControlLayout) return;
+        if (LEControlLayout->btnSchriftgross())
             panelButtonsResize();
-        } else if (Teil(eLETeilLayout)) {
+        else
             SchriftStufe(true);
-        }
     };
     btnSchriftklein->OnClick = [this](TObject*) {
-        if (LEControlLayout) {
-            LEControlLayout->btnSchriftklein();
+        if (!LEControlLayout) return;
+        if (LEControlLayout->btnSchriftklein())
             panelButtonsResize();
-        } else if (Teil(eLETeilLayout)) {
+        else
             SchriftStufe(false);
-        }
     };
     btnSpeichern->SetParent(panelbuttonskv4links);
     btnLogvorgabe = new TButton(this);

@@ -20,7 +20,7 @@ namespace {
 
 TLogEingabeAM* g_le = nullptr;
 
-struct TLayoutProbe : TLETeil {};
+struct TLayoutProbe : TLELayout {};
 
 void BM_SatPassliste100(benchmark::State& state) {
     TLEControlSat* s = LEControlSat(g_le);
@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
     std::vector<String> zeilen;
     for (int i = 0; i < 100; ++i)
         zeilen.push_back(kv::test::SatZeile(Zeit(i * 7), i % 9 == 0, Zeit(i * 7 + 12), u"SAT-" + IntToStr(i)));
-    LETeileHooks().ErstelleLayout = [](TLogEingabeAM*) -> std::unique_ptr<TLETeil> {
+    LETeileHooks().ErstelleLayout = [](TLogEingabeAM&) -> std::unique_ptr<TLELayout> {
         return std::make_unique<TLayoutProbe>();
     };
     LESatHooks().Erzeuge = [&zeilen](enumSatVonWo, TLogEingabeAM&, TWinControl*, bool,

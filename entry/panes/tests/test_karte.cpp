@@ -7,6 +7,7 @@
 #include "entry/panes/le_karte_thread.h"
 #include "entry/panes/stat_pane.h"
 #include "entry/window/le_threads.h"
+#include "entry/window/le_zusatz_hooks.h"
 #include "entry/window/modul_le.h"
 #include "tables/prefix/prefix_finder.h"
 #include "tables/qso/qso_tabelle.h"
@@ -32,6 +33,7 @@ protected:
         AufteilungTest::SetUp();
         karteHooks_ = LEKarteHooks();
         statHooks_ = LEStatHooks();
+        zusatzHooks_ = LEZusatzHooks();
         extern_ = *Setups().getExtern();
         karten_ = *Setups().getKarten();
         LEKarteHooks().ErzeugePanel = [this](TLogEingabeAM& w, TWinControl* p) -> std::unique_ptr<TLEKartenPanel> {
@@ -46,6 +48,7 @@ protected:
         AufteilungTest::TearDown();
         LEKarteHooks() = karteHooks_;
         LEStatHooks() = statHooks_;
+        LEZusatzHooks() = zusatzHooks_;
         *Setups().getExtern() = extern_;
         *Setups().getKarten() = karten_;
     }
@@ -68,6 +71,7 @@ protected:
 private:
     TLEKarteHooks karteHooks_;
     TLEStatHooks statHooks_;
+    TLEZusatzHooks zusatzHooks_;
     ToSetupExtern extern_;
     ToSetupKarten karten_;
 };
@@ -100,6 +104,18 @@ TEST_F(KarteTest, ARepeatedReferenceDrawsOnceAndOnlyChangedValuesRedraw) {
     Foto(w.get(), "karte_pane");
 }
 
+TEST_F(KarteTest, TheWindowsRefreshAfterAChangeOfTheEntryRedrawsTheMap) {
+    OeffneMitKarte();
+    w->aktiv = true;
+    w->Felder.eloc->SetText(u"KP20");
+    const int vorher = gross->updates;
+    w->Updatealles(false);
+    EXPECT_EQ(gross->updates, vorher + 1);
+    EXPECT_EQ(StringToUtf8(gross->loc), "KP20");
+    w->Updatealles(false);  // nothing changed
+    EXPECT_EQ(gross->updates, vorher + 1);
+}
+
 TEST_F(KarteTest, WithoutAnActiveMapNothingDrawsAndTheAppGetsOnlyWhatItsSwitchAllows) {
     Oeffne(efStat, efNone, efNone, efNone, efNone);
     karte = LEControlKarte(w.get());
@@ -107,7 +123,7 @@ TEST_F(KarteTest, WithoutAnActiveMapNothingDrawsAndTheAppGetsOnlyWhatItsSwitchAl
     w->forminitok = true;
     std::vector<std::string> gesendet;
     LEKarteHooks().AppOffen = [] { return true; };
-    LEKarteHooks().AppSenden = [&](const String& k, const String& t) {
+    LEZusatzHooks().TetherSenden = [&](const String& k, const String& t) {
         gesendet.push_back(StringToUtf8(k) + "|" + StringToUtf8(t));
     };
     w->Felder.ecall->SetText(u"K1ABC");
@@ -327,7 +343,7 @@ TEST_F(KarteTest, TheShadingThreadHandsItsPictureBackOnlyToTheMapAndCallItWasMad
     modul->BeendeLEThreads();
     EXPECT_TRUE(WarteAufLEThreads(3000));
     EXPECT_EQ(LEKarteThread, nullptr);
-    EXPECT_FALSE(LETeileHooks().KarteThread(false));
+    EXPECT_FALSE(LEZusatzHooks().KarteThread(false));
 }
 
 }  // namespace

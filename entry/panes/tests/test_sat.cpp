@@ -2,6 +2,7 @@
 // current row and the start satellite, the header of a low window, and the small view's choice.
 #include "test_karte_fixture.h"
 
+#include "entry/window/le_zusatz_hooks.h"
 #include "entry/window/logeingabe.h"
 
 using kv::test::SatZeile;
@@ -10,7 +11,7 @@ using kv::test::TSatProbe;
 namespace {
 
 // The entry layout object as far as the pane asks for it (the layout module sits above this one).
-struct TLayoutProbe : TLETeil {
+struct TLayoutProbe : TLELayout {
     enumLEFelderLayout layout = eLEFelderLayoutMax;
     enumLEFelderLayout LEFelderLayout() override { return layout; }
 };
@@ -21,10 +22,11 @@ protected:
         AufteilungTest::SetUp();
         satHooks_ = LESatHooks();
         teileHooks_ = LETeileHooks();
+        zusatzHooks_ = LEZusatzHooks();
         sat_ = *Setups().getSat();
         Setups().getSat()->globaktsat.clear();
         Setups().getSat()->LEStartSat.clear();
-        LETeileHooks().ErstelleLayout = [](TLogEingabeAM*) -> std::unique_ptr<TLETeil> {
+        LETeileHooks().ErstelleLayout = [](TLogEingabeAM&) -> std::unique_ptr<TLELayout> {
             return std::make_unique<TLayoutProbe>();
         };
         LESatHooks().Erzeuge = [this](enumSatVonWo wo, TLogEingabeAM& w, TWinControl* p, bool,
@@ -48,6 +50,7 @@ protected:
         AufteilungTest::TearDown();
         LESatHooks() = satHooks_;
         LETeileHooks() = teileHooks_;
+        LEZusatzHooks() = zusatzHooks_;
         *Setups().getSat() = sat_;
     }
     // The pane below the fields, or right of them (rechts) where the window may be low.
@@ -81,6 +84,7 @@ protected:
 private:
     TLESatHooks satHooks_;
     TLETeileHooks teileHooks_;
+    TLEZusatzHooks zusatzHooks_;
     ToSetupSat sat_;
     TLogVorgabe vorgabe_{};
 };
@@ -105,10 +109,29 @@ TEST_F(SatTest, TheIntervalGrowsToTenMinutesOnlyForMoreThanAHundredSatellites) {
     EXPECT_EQ(gross->listen, vorher + 1);
 }
 
+TEST_F(SatTest, TheTrackingStartsWithTheEntrysStartTimer) {
+    OeffneMitSat();
+    EXPECT_FALSE(w->wartimerstart);
+    EXPECT_FALSE(gross->timer);
+    ASSERT_TRUE([&] {
+        for (int i = 0; i < 80 && !gross->timer; ++i) Warte(100);
+        return gross->timer;
+    }());
+    EXPECT_TRUE(w->wartimerstart);
+    EXPECT_TRUE(sat->infosattimer->Enabled());
+    sat->TimerGrossAus();
+    EXPECT_FALSE(gross->timer);
+    EXPECT_FALSE(sat->infosattimer->Enabled());
+}
+
 TEST_F(SatTest, NothingIsComputedWhileTheKeyerSendsOrTheWindowCloses) {
     OeffneMitSat();
-    bool sendet = true;
-    LETeileHooks().KeyerSendet = [&] { return sendet; };
+    struct TKeyer : ILEKeyer {
+        bool sendet = true;
+        bool Sendet() override { return sendet; }
+    } keyer;
+    bool& sendet = keyer.sendet;
+    LEZusatzHooks().Keyer = [&keyer]() -> ILEKeyer* { return &keyer; };
     const int vorher = gross->listen;
     sat->infosattimerTick();
     EXPECT_EQ(gross->listen, vorher);

@@ -14,6 +14,7 @@
 #include "tables/calls/call_table.h"
 #include "tables/districts/dok_ldk.h"
 #include "tables/districts/iota_table.h"
+#include "entry/panes/le_karte.h"
 #include "tables/prefix/prefix_finder.h"
 #include "tables/prefix/prefix_object.h"
 #include "tables/projects/project.h"
@@ -219,6 +220,7 @@ void TLogeingamFkt::GetWertePrim(Byte welche, bool aend, bool caend, bool mitPre
     if (nocountry || (!DXCC.empty() && !changed && welche != 0 && welche != 4)) {
         // --- the entity is taken from the QSO
         if (!pfx->FindeNr(DXCC)) pfx->SearchDXCC(DXCC, eDBLimit1, eDBSearchCheckedGleich);
+        if (TLEControlKarte* k = LEControlKarte(owner)) k->SetPrefix(pfx);
         if (aend && nocountry) LELeereLand(qso, RERec);
     } else {
         // --- the entity is resolved

@@ -1,6 +1,7 @@
 #include "entry/panes/logeingam_fkt.h"
 
 #include "entry/panes/le_intern.h"
+#include "entry/panes/le_karte.h"
 #include "entry/panes/panes_hooks.h"
 
 #include "core/settings/setups.h"
@@ -24,7 +25,7 @@ TLogeingamHooks g_hooks;
 
 TLogeingamHooks& LogeingamHooks() { return g_hooks; }
 
-void TLogeingamFkt::BRecInQSO(TBRec BRec, TdbQSO* q, TdbPrefix* dbPrefixTemp, TLogEingabeAM*) {
+void TLogeingamFkt::BRecInQSO(TBRec BRec, TdbQSO* q, TdbPrefix* dbPrefixTemp, TLogEingabeAM* owner) {
     const String call = LEFeld(q, 2);
     if (call.size() <= 1) return;
     LETrace(u"TLogeingamFkt.BRecInQSO in");
@@ -50,6 +51,7 @@ void TLogeingamFkt::BRecInQSO(TBRec BRec, TdbQSO* q, TdbPrefix* dbPrefixTemp, TL
                 LESetzeFeld(q, 5, p->Continent());
                 LEProt(u"LE PEC1 1b cont:" + p->Continent() + u" " + p->Prefix());
                 LESetzeFeld(q, 22, String(1, u'\x01'));
+                if (TLEControlKarte* k = LEControlKarte(owner)) k->SetPrefix(p);
             }
         }
     }

@@ -2,15 +2,62 @@
 #include "entry/panes/weitere_daten_hooks.h"
 
 #include "entry/panes/komm_status.h"
+#include "entry/panes/le_karte.h"
+#include "entry/panes/le_karte_thread.h"
+#include "entry/panes/le_sat.h"
 #include "entry/panes/le_aufteilung.h"
 #include "entry/panes/logeingam_fkt.h"
 #include "entry/panes/stat_pane.h"
 #include "entry/panes/logpane_hooks.h"
 #include "entry/panes/panes_hooks.h"
 #include "entry/window/le_hooks.h"
+#include "entry/window/le_zusatz_hooks.h"
+#include "platform/rtl/mainthread.h"
 #include "tables/projects/project_base.h"
 
 namespace {
+
+// The map and satellite objects of every entry window, their panes in the split and the map's
+// shading thread.
+void KarteSatStart() {
+    TLETeileHooks& t = LETeileHooks();
+    t.ErstelleKarte = [](TLogEingabeAM& w) -> std::unique_ptr<TLEKarte> { return std::make_unique<TLEControlKarte>(&w); };
+    t.ErstelleSat = [](TLogEingabeAM& w) -> std::unique_ptr<TLESat> { return std::make_unique<TLEControlSat>(&w); };
+    LEZusatzHooks().KarteThread = [](bool beenden) { return LEKarteThreadLaeuft(beenden); };
+    LETeilfensterHooks().Karte = NeuesKarteTeilfenster;
+    LETeilfensterHooks().Sat = NeuesSatTeilfenster;
+    LogPaneHooks().KarteZeile = [](TLogEingabeAM* owner, Integer ref) {
+        if (TLEControlKarte* k = LEControlKarte(owner)) k->updateLEKarte(false, ref, false);
+    };
+    TLEAufteilungDiensteHooks& d = LEAufteilungDiensteHooks();
+    d.KarteExtern = [](TLogEingabeAM& w, const String& suffix) {
+        if (TLEControlKarte* k = LEControlKarte(&w)) k->KarteExtern(suffix);
+    };
+    d.KarteCloseExtern = [](TLogEingabeAM& w) {
+        if (TLEControlKarte* k = LEControlKarte(&w)) k->CloseExtern();
+    };
+    d.KarteExternVorhanden = [](TLogEingabeAM& w) {
+        TLEControlKarte* k = LEControlKarte(&w);
+        return k && k->ExternVorhanden();
+    };
+}
+
+void KarteSatEnde() {
+    // The shading thread normally ends with its entry window; one left running ends here.
+    LEKarteThreadLaeuft(true);
+    for (int i = 0; i < 100 && LEKarteThreadLaeuft(false); ++i) CheckSynchronize(20);
+    TLETeileHooks& t = LETeileHooks();
+    t.ErstelleKarte = nullptr;
+    t.ErstelleSat = nullptr;
+    LEZusatzHooks().KarteThread = nullptr;
+    LETeilfensterHooks().Karte = nullptr;
+    LETeilfensterHooks().Sat = nullptr;
+    LogPaneHooks().KarteZeile = nullptr;
+    TLEAufteilungDiensteHooks& d = LEAufteilungDiensteHooks();
+    d.KarteExtern = nullptr;
+    d.KarteCloseExtern = nullptr;
+    d.KarteExternVorhanden = nullptr;
+}
 
 // The window's statistics part: the statistics pane of its split, while the split holds one.
 class TLEStatTeil : public TLEStat {
@@ -50,6 +97,7 @@ void Start() {
     LETeileHooks().ErstelleStat = [](TLogEingabeAM& w) -> std::unique_ptr<TLEStat> {
         return std::make_unique<TLEStatTeil>(w);
     };
+    KarteSatStart();
     // The logbook record keeps the splitter positions of the paper and express modes here.
     TProjectRecHooks r = ProjectRecHooks();
     r.LeseSplitterAusRegistry = [](const String& name, Integer code) -> Word {
@@ -70,6 +118,7 @@ void Ende() {
     LETeileHooks().ErstelleFAufteilung = nullptr;
     LETeilfensterHooks().Stat = nullptr;
     LETeileHooks().ErstelleStat = nullptr;
+    KarteSatEnde();
     TProjectRecHooks r = ProjectRecHooks();
     r.LeseSplitterAusRegistry = nullptr;
     r.SpeicherSplitterInRegistry = nullptr;
@@ -97,7 +146,7 @@ void Hooks(THookListe& l) {
     l.Spaeter("entry window split", "TLogPaneHooks.LogIstAktiv", LogPaneHooks().LogIstAktiv);
     l.Spaeter("entry window split", "TLogPaneHooks.ModulGezeigt", LogPaneHooks().ModulGezeigt);
     l.Spaeter("entry statistics pane", "TLogPaneHooks.StatistikZeile", LogPaneHooks().StatistikZeile);
-    l.Spaeter("entry map pane", "TLogPaneHooks.KarteZeile", LogPaneHooks().KarteZeile);
+    l.Von("entry.panes", "TLogPaneHooks.KarteZeile", LogPaneHooks().KarteZeile);
     static_assert(sizeof(TLogVorgabenHooks) == 3 * kHookGroesse, "every member listed");
     const TLogVorgabenHooks& v = LogVorgabenHooks();
     l.Von("entry.settings", "TLogVorgabenHooks.Finde", v.Finde);
@@ -110,8 +159,8 @@ void Hooks(THookListe& l) {
     l.Spaeter("entry window", "TLETeilfensterHooks.Weitere", t.Weitere);
     l.Spaeter("DX cluster windows", "TLETeilfensterHooks.Cluster", t.Cluster);
     l.Von("entry.panes", "TLETeilfensterHooks.Stat", t.Stat);
-    l.Spaeter("satellites", "TLETeilfensterHooks.Sat", t.Sat);
-    l.Spaeter("map windows", "TLETeilfensterHooks.Karte", t.Karte);
+    l.Von("entry.panes", "TLETeilfensterHooks.Sat", t.Sat);
+    l.Von("entry.panes", "TLETeilfensterHooks.Karte", t.Karte);
     l.Spaeter("online", "TLETeilfensterHooks.Web1", t.Web1);
     l.Spaeter("online", "TLETeilfensterHooks.Web2", t.Web2);
     static_assert(sizeof(TLEWeitereDatenHooks) == 1 * kHookGroesse, "every member listed");
@@ -142,9 +191,9 @@ void Hooks(THookListe& l) {
     l.Spaeter("entry window", "TLEStatHooks.AktivesFenster", st.AktivesFenster);
     static_assert(sizeof(TLEAufteilungDiensteHooks) == 14 * kHookGroesse, "every member listed");
     const TLEAufteilungDiensteHooks& d = LEAufteilungDiensteHooks();
-    l.Spaeter("map windows", "TLEAufteilungDiensteHooks.KarteExtern", d.KarteExtern);
-    l.Spaeter("map windows", "TLEAufteilungDiensteHooks.KarteCloseExtern", d.KarteCloseExtern);
-    l.Spaeter("map windows", "TLEAufteilungDiensteHooks.KarteExternVorhanden", d.KarteExternVorhanden);
+    l.Von("entry.panes", "TLEAufteilungDiensteHooks.KarteExtern", d.KarteExtern);
+    l.Von("entry.panes", "TLEAufteilungDiensteHooks.KarteCloseExtern", d.KarteCloseExtern);
+    l.Von("entry.panes", "TLEAufteilungDiensteHooks.KarteExternVorhanden", d.KarteExternVorhanden);
     l.Spaeter("DX cluster windows", "TLEAufteilungDiensteHooks.ClusterExtern", d.ClusterExtern);
     l.Spaeter("DX cluster windows", "TLEAufteilungDiensteHooks.SchliesseClusterLE", d.SchliesseClusterLE);
     l.Spaeter("DX cluster windows", "TLEAufteilungDiensteHooks.ClusterExternOffen", d.ClusterExternOffen);
@@ -156,6 +205,24 @@ void Hooks(THookListe& l) {
     l.Spaeter("online", "TLEAufteilungDiensteHooks.WebbrowExternSichtbar", d.WebbrowExternSichtbar);
     l.Spaeter("entry window", "TLEAufteilungDiensteHooks.PaneEinstellungen", d.PaneEinstellungen);
     l.Spaeter("entry layout", "TLEAufteilungDiensteHooks.AnpassungLayout", d.AnpassungLayout);
+    static_assert(sizeof(TLEKarteHooks) == 11 * kHookGroesse, "every member listed");
+    const TLEKarteHooks& ka = LEKarteHooks();
+    l.Spaeter("map windows", "TLEKarteHooks.ErzeugePanel", ka.ErzeugePanel);
+    l.Spaeter("map engine", "TLEKarteHooks.ZeichneGraylineAusRec", ka.ZeichneGraylineAusRec);
+    l.Spaeter("map windows", "TLEKarteHooks.ZeigeKarteModal", ka.ZeigeKarteModal);
+    l.Spaeter("map windows", "TLEKarteHooks.ZeigeLEKarteExtern", ka.ZeigeLEKarteExtern);
+    l.Spaeter("map windows", "TLEKarteHooks.CloseLEKarteExtern", ka.CloseLEKarteExtern);
+    l.Spaeter("map windows", "TLEKarteHooks.ExternOB4Aktiv", ka.ExternOB4Aktiv);
+    l.Spaeter("map windows", "TLEKarteHooks.ExternKValtAktiv", ka.ExternKValtAktiv);
+    l.Spaeter("map windows", "TLEKarteHooks.PositioniereUndZeichne", ka.PositioniereUndZeichne);
+    l.Spaeter("map windows", "TLEKarteHooks.SetExternLoc", ka.SetExternLoc);
+    l.Spaeter("map windows", "TLEKarteHooks.EinstellungFarben", ka.EinstellungFarben);
+    l.Spaeter("online", "TLEKarteHooks.AppOffen", ka.AppOffen);
+    static_assert(sizeof(TLESatHooks) == 3 * kHookGroesse, "every member listed");
+    const TLESatHooks& sa = LESatHooks();
+    l.Spaeter("satellites", "TLESatHooks.Erzeuge", sa.Erzeuge);
+    l.Spaeter("satellites", "TLESatHooks.AnzahlSatelliten", sa.AnzahlSatelliten);
+    l.Spaeter("satellites", "TLESatHooks.ZeigeModalKarte", sa.ZeigeModalKarte);
     static_assert(sizeof(TLEEinstellungenAufrufHooks) == 1 * kHookGroesse, "every member listed");
     l.Von("entry.settings", "TLEEinstellungenAufrufHooks.ShowLEEinstellungen",
           LEEinstellungenAufrufHooks().ShowLEEinstellungen);

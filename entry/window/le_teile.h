@@ -171,7 +171,13 @@ public:
 };
 
 // TLEControlSat: the satellite pane (entry panes).
-class TLESat : public TLETeil {};
+class TLESat : public TLETeil {
+public:
+    // The entry's start timer has run: the tracking and the pass list's timer start.
+    virtual void TimerGrossAn() {}
+    // The modal satellite map (the entry's satellite button).
+    virtual void ZeigeSatGross() {}
+};
 
 // TLEControlFAufteilung: the window split (entry panes): the areas of the fields, the log list and
 // the five pane places with their splitters.
@@ -267,6 +273,10 @@ public:
     // The WM_APP+409 answer: 1 when the pane's request was handed to the drawing thread, 0
     // otherwise, -1 without a request of its own; the pane clears its request.
     virtual Integer ThreadHandshake() { return -1; }
+    // The maps show the contact of the QSO being typed (aref 0), of a log row or of a spot.
+    virtual void updateLEKarte(bool erzwingen, Integer aref, bool vonCluster) {}
+    // The window is shown: a docked map pane draws.
+    virtual void UpdateKarteOnShow() {}
 };
 
 #pragma GCC diagnostic pop

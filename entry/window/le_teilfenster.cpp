@@ -86,6 +86,9 @@ void TLogEingabeAM::BaueTeilfenster() {
     btnLECallbook = knopf(u"btnLECallbook", u"Callbook", u"Callbook-Daten anzeigen");
     btnLENotiz = knopf(u"btnLENotiz", u"Notiz", u"Notiz zum Rufzeichen");
     btnLESat = knopf(u"btnLESat", u"SAT", u"Satellitenbetrieb");
+    btnLESat->OnClick = [this](TObject*) {
+        if (forminitok && wartimerstart && !timerstart2->Enabled() && LEControlSat) LEControlSat->ZeigeSatGross();
+    };
     btnLEHilfe = knopf(u"btnLEHilfe", u"Hilfe", nullptr);
     btnLEHilfe->OnClick = [this](TObject*) { PostMessage(Handle(), WM_APP + 471, 0, 0); };
     btnLEEnde->SetParent(panelbuttonskv4links);

@@ -386,6 +386,7 @@ void TLogEingabeAM::BaueFenster() {
         timerstart2->SetEnabled(false);
         LETrace(u"TLogEingabeAM.timerstart2Timer in", 11);
         if (!closeverlangt) StartSchritt2();
+        if (!closeverlangt && LEControlSat) LEControlSat->TimerGrossAn();
         LETrace(u"TLogEingabeAM.timerstart2Timer out", 12);
     });
     TimerSpeichern = timer(1000, false, [this] { TimerSpeichern->SetEnabled(false); });
@@ -1285,6 +1286,7 @@ void TLogEingabeAM::DoOnFormShow() {
     if (!nuroben && !vorbereitet) PreEingabe(tabs_[0].ewie_ == eLEMaendern, false, false, false, false, true);
     aktiv = true;
     UTCTimerTimer(nullptr);
+    if (LEControlKarte) LEControlKarte->UpdateKarteOnShow();
     LETrace(u"TLogEingabeAM.DoOnFormShow out", 2);
 }
 
@@ -1312,6 +1314,7 @@ void TLogEingabeAM::Updatealles(bool neueinlesen) {
     ++UpdateallesZaehler;
     UpdateQSLButton();
     UpdateLandinfo();
+    if (LEControlKarte) LEControlKarte->updateLEKarte(false, 0, false);
     TimerUpdateAllesneueinlesen = false;
     LETrace(u"TLogEingabeAM.Updatealles out", 2);
 }

@@ -29,7 +29,7 @@ void HooksZusatz(THookListe& l) {
     l.Spaeter("web panes", "TLEZusatzHooks.ParseBrowserLeeren", h.ParseBrowserLeeren);
     l.Spaeter("call-sign databases", "TLEZusatzHooks.WebCallStop", h.WebCallStop);
     l.Spaeter("call-sign databases", "TLEZusatzHooks.WebCallCancel", h.WebCallCancel);
-    l.Spaeter("entry panes", "TLEZusatzHooks.KarteThread", h.KarteThread);
+    l.Von("entry.panes", "TLEZusatzHooks.KarteThread", h.KarteThread);
     l.Spaeter("entry panes", "TLEZusatzHooks.BeendeEQSLFotoBox", h.BeendeEQSLFotoBox);
     l.Spaeter("DX cluster windows", "TLEZusatzHooks.SchliesseClusterLE", h.SchliesseClusterLE);
     l.Spaeter("entry panes", "TLEZusatzHooks.SpeichereSpezialLogVorgabe", h.SpeichereSpezialLogVorgabe);
@@ -44,12 +44,12 @@ void TeileHooks(THookListe& l) {
     l.Spaeter("DX cluster windows", "TLETeileHooks.ErstelleCluster", t.ErstelleCluster);
     l.Spaeter("entry panes", "TLETeileHooks.ErstelleCat", t.ErstelleCat);
     l.Von("entry.settings", "TLETeileHooks.ErstelleRunde", t.ErstelleRunde);
-    l.Spaeter("entry panes", "TLETeileHooks.ErstelleSat", t.ErstelleSat);
+    l.Von("entry.panes", "TLETeileHooks.ErstelleSat", t.ErstelleSat);
     l.Von("entry.panes", "TLETeileHooks.ErstelleFAufteilung", t.ErstelleFAufteilung);
     l.Spaeter("entry panes", "TLETeileHooks.ErstelleExtern", t.ErstelleExtern);
     l.Von("entry.panes", "TLETeileHooks.ErstelleStat", t.ErstelleStat);
     l.Von("entry.layout", "TLETeileHooks.ErstelleLayout", t.ErstelleLayout);
-    l.Spaeter("entry panes", "TLETeileHooks.ErstelleKarte", t.ErstelleKarte);
+    l.Von("entry.panes", "TLETeileHooks.ErstelleKarte", t.ErstelleKarte);
 }
 
 void Hooks(THookListe& l) {

@@ -1,5 +1,6 @@
 #include "entry/panes/panes_modules.h"
 
+#include "entry/panes/cluster_ctrl.h"
 #include "entry/panes/komm_status.h"
 #include "entry/panes/le_aufteilung.h"
 #include "entry/panes/logeingam_fkt.h"
@@ -34,6 +35,10 @@ void Start() {
     LETeilfensterHooks().Stat = [](TLogEingabeAM& w, TLEControlFAufteilung& a) -> std::unique_ptr<TLETeilfenster> {
         return std::make_unique<TLEControlStat>(w, a);
     };
+    LETeilfensterHooks().Cluster = [](TLogEingabeAM& w, TLEControlFAufteilung&) -> std::unique_ptr<TLETeilfenster> {
+        return std::make_unique<TLEControlCluster>(w, false);
+    };
+    LEZusatzHooks().Cluster = [](TLogEingabeAM* w) -> ILECluster* { return LEControlCluster(w); };
     h.StatistikPaneUpdate = [](TLogEingabeAM* owner) {
         if (TLEControlStat* s = LEControlStat(owner)) s->UpdateLEStatWinTimer(false, false, 0, eAktStatLog);
     };
@@ -56,6 +61,8 @@ void Ende() {
     h.TestDiplomFilter = nullptr;
     LEAufteilungHooks().Erzeuge = nullptr;
     LETeilfensterHooks().Stat = nullptr;
+    LETeilfensterHooks().Cluster = nullptr;
+    LEZusatzHooks().Cluster = nullptr;
     h.StatistikPaneUpdate = nullptr;
     TProjectRecHooks r = ProjectRecHooks();
     r.LeseSplitterAusRegistry = nullptr;
@@ -95,7 +102,7 @@ void Hooks(THookListe& l) {
     l.Spaeter("entry settings", "TLETeilfensterHooks.Log", t.Log);
     l.Spaeter("entry settings", "TLETeilfensterHooks.Runde", t.Runde);
     l.Spaeter("entry window", "TLETeilfensterHooks.Weitere", t.Weitere);
-    l.Spaeter("DX cluster windows", "TLETeilfensterHooks.Cluster", t.Cluster);
+    l.Von("entry.panes", "TLETeilfensterHooks.Cluster", t.Cluster);
     l.Von("entry.panes", "TLETeilfensterHooks.Stat", t.Stat);
     l.Spaeter("satellites", "TLETeilfensterHooks.Sat", t.Sat);
     l.Spaeter("map windows", "TLETeilfensterHooks.Karte", t.Karte);
@@ -141,6 +148,19 @@ void Hooks(THookListe& l) {
     l.Spaeter("online", "TLEAufteilungDiensteHooks.WebbrowExternSichtbar", d.WebbrowExternSichtbar);
     l.Spaeter("entry window", "TLEAufteilungDiensteHooks.PaneEinstellungen", d.PaneEinstellungen);
     l.Spaeter("entry layout", "TLEAufteilungDiensteHooks.AnpassungLayout", d.AnpassungLayout);
+    static_assert(sizeof(TLEClusterHooks) == 11 * kHookGroesse, "every member listed");
+    const TLEClusterHooks& c = LEClusterHooks();
+    l.Spaeter("DX cluster", "TLEClusterHooks.Link", c.Link);
+    l.Spaeter("DX cluster windows", "TLEClusterHooks.Liste", c.Liste);
+    l.Spaeter("DX cluster", "TLEClusterHooks.Spots", c.Spots);
+    l.Spaeter("DX cluster", "TLEClusterHooks.GetMode", c.GetMode);
+    l.Spaeter("DX cluster", "TLEClusterHooks.LoescheClusterKlein", c.LoescheClusterKlein);
+    l.Spaeter("DX cluster", "TLEClusterHooks.SetBandplanAlle", c.SetBandplanAlle);
+    l.Spaeter("DX cluster", "TLEClusterHooks.ShowClusterSetup", c.ShowClusterSetup);
+    l.Spaeter("DX cluster", "TLEClusterHooks.MemberNichtLaden", c.MemberNichtLaden);
+    l.Spaeter("DX cluster", "TLEClusterHooks.AktivitaetErstellen", c.AktivitaetErstellen);
+    l.Spaeter("DX cluster windows", "TLEClusterHooks.ZeigeExtern", c.ZeigeExtern);
+    l.Spaeter("map engine", "TLEClusterHooks.ErzeugeKarte", c.ErzeugeKarte);
     static_assert(sizeof(TLEEinstellungenAufrufHooks) == 1 * kHookGroesse, "every member listed");
     l.Von("entry.settings", "TLEEinstellungenAufrufHooks.ShowLEEinstellungen",
           LEEinstellungenAufrufHooks().ShowLEEinstellungen);

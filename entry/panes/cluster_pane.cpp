@@ -96,6 +96,9 @@ TPanel* Leiste(TComponent* owner, TWinControl* parent, const char16_t* name, TAl
     auto* p = new TPanel(owner);
     p->SetName(name);
     p->SetParent(parent);
+    // Aligned panels keep the order they were made in.
+    p->SetLeft(parent->ControlCount() * 1000);
+    p->SetTop(parent->ControlCount() * 1000);
     p->SetBevelOuter(bvNone);
     p->SetCaption(String());
     p->SetAlign(a);
@@ -415,14 +418,16 @@ void TLogeingam_ClusterForm::BaueLeisten() {
     btnQuelle[4]->SetVisible(false);  // no action for the digital source
     Shape1 = Leiste(this, panelbuttonsclusterkv4Links, u"Shape1", alLeft, 1);
     btnClusterFensterNeu = Knopf(panelbuttonsclusterkv4Links, u"btnClusterFensterNeu", u"", 90);
+    btnClusterFensterNeu->SetLeft(panelbuttonsclusterkv4Links->ControlCount() * 1000);
     btnClusterFensterNeu->SetAlign(alLeft);
     btnClusterFensterNeu->SetCaption(Uebersetze(u"Liste") + u":|" + Uebersetze(u"Monitor"));
     Shape2 = Leiste(this, panelbuttonsclusterkv4Links, u"Shape2", alLeft, 1);
     btnClustermonitorAnzeige = Knopf(panelbuttonsclusterkv4Links, u"btnClustermonitorAnzeige", u"", 90);
+    btnClustermonitorAnzeige->SetLeft(panelbuttonsclusterkv4Links->ControlCount() * 1000);
     btnClustermonitorAnzeige->SetAlign(alLeft);
     btnClustermonitorAnzeige->SetCaption(Uebersetze(u"Anzeige") + u":|" + Uebersetze(u"Internet") + u" 1");
     Shape3 = Leiste(this, panelbuttonsclusterkv4Links, u"Shape3", alLeft, 1);
-    panelClusterBtnStop = Leiste(this, panelbuttonsclusterkv4Links, u"panelClusterBtnStop", alLeft, neu ? 110 : 74);
+    panelClusterBtnStop = Leiste(this, panelbuttonsclusterkv4Links, u"panelClusterBtnStop", alLeft, neu ? 110 : 84);
     cClusterStartStop = Box(this, panelClusterBtnStop, u"cClusterStartStop", Uebersetze(u"Stop"),
                             Uebersetze(u"Aktualisierung der Liste stoppen"), 1, 100);
     cClusterStartStop->OnClick = [this](TObject*) {
@@ -683,6 +688,9 @@ void TLogeingam_ClusterForm::DoOnCreate() {
     panelClusterunten_->SetOpenedHeight(Wert2ScreenX(neu ? 74 : 63, eFontFaktorHeight));
     panelClusterunten_->SetHeight(panelClusterunten_->OpenedHeight());
     if (BrowCluster->CaptionPanel) BrowCluster->CaptionPanel->SetVisible(false);
+    if (BrowCluster->eFooterSuchFeld) BrowCluster->eFooterSuchFeld->SetVisible(false);
+    if (BrowCluster->checkboxFooterSuchfeldSQL) BrowCluster->checkboxFooterSuchfeldSQL->SetVisible(false);
+    if (BrowCluster->btnFooterSortListNeuUG) BrowCluster->btnFooterSortListNeuUG->SetVisible(false);
     menLEClusterQuelle[3]->SetVisible(true);
     menLEClustermap->SetVisible(true);
     cClustermap2_->SetVisible(true);
@@ -943,7 +951,9 @@ void TLogeingam_ClusterForm::TickVerbindung(ILEClusterLink*, bool offen) {
     const TLogVorgabe* lv = Vorgabe(LEOwner);
     if (!(lv && lv->btnnausblenden)) {
         const String sl = BrowCluster->PBrowser ? BrowCluster->getSortListCaption() : String();
-        c += u" (" + Strings().strErsetze(sl, u"  \u25BC", u"") + u")";
+        const String sort = Trim(Strings().strErsetze(sl, u"  \u25BC", u""));
+        // Without a sort order (no spot list) the caption stays plain.
+        if (!sort.empty()) c += u" (" + sort + u")";
     }
     SetzeText(lClustercaption_, c);
 }
@@ -1102,7 +1112,8 @@ void TLogeingam_ClusterForm::AnpassungButtons() {
     const bool neu = KV7NurNeu();
     const Integer rand = Wert2ScreenX(16, eFontFaktorWidth);
     auto autoBreite = [this, rand](TqkBitBtn* b) {
-        const Integer w = Canvas().TextWidth(b->Caption()) + rand + 8;
+        const Integer glyph = b->qkKind() == bkZoom || b->qkKind() == bkGweitereFunktionen ? 22 : 0;
+        const Integer w = Canvas().TextWidth(b->Caption()) + rand + 8 + glyph;
         if (b->Width() != w) b->SetWidth(std::max<Integer>(w, 40));
     };
     for (TqkBitBtn* b : {btnClusterTopAlarm, btnClusterzoom2_, btnClusterCmd, btnClusterStatistik_, btnClusterSetup_,
@@ -1120,44 +1131,43 @@ void TLogeingam_ClusterForm::AnpassungButtons() {
     Sichtbar(btnclusterloeschen_, menLEClusterLoeschen->Visible());
     Sichtbar(btnClusterStatistik_, menLEClusterStatistik->Visible());
     Sichtbar(btnClusterCmd, menLEClusterCmd->Visible());
-    // The middle group sits at the right edge (left of "Funktionen" when that is shown); each row
-    // is laid out right to left.
+    // The middle group sits between the left stack and the right edge (left of "Funktionen" when
+    // that is shown); each row is laid out right to left, and a button that would reach into the
+    // left stack goes, "Funktionen" taking its place.
     const Integer funktionen = btnClusterFunktionen->Width() + 4;
     const Integer hoehe = panelbuttonsclusterkv4->ClientHeight();
-    const Integer reihe = std::max<Integer>(22, (hoehe - 4) / 2);
-    const auto lege = [&](std::initializer_list<TqkBitBtn*> knoepfe, Integer top, Integer rechts) {
+    const Integer reihe = std::max<Integer>(22, (hoehe - 6) / 2);
+    const Integer grenze = panelbuttonsclusterkv4Links->Left() + panelClusterBtnStop->Left() + panelClusterBtnStop->Width();
+    const auto lege = [&](std::initializer_list<TqkBitBtn*> knoepfe, Integer rechts, bool& versteckt) {
         Integer x = rechts;
         for (TqkBitBtn* b : knoepfe) {
             if (!b->Visible()) continue;
             x -= b->Width();
-            b->SetBounds(x - panelClusterSchalterMitte->Left(), top, b->Width(), reihe);
+            if (x < grenze) {
+                b->SetVisible(false);
+                versteckt = true;
+                continue;
+            }
+            b->SetBounds(x - grenze, 0, b->Width(), reihe);
             x -= 2;
         }
     };
-    const Integer mitteRechts = breite - (neu ? funktionen : 0);
-    const Integer grenze = panelbuttonsclusterkv4Links->Left() + panelClusterBtnStop->Left() + panelClusterBtnStop->Width();
-    panelClusterSchalterMitte->SetBounds(0, 0, mitteRechts, hoehe);
+    const auto ordne = [&](Integer rechts, bool& versteckt) {
+        lege({btnClusterCmd, btnClusterStatistik_, btnClusterTopAlarm}, rechts, versteckt);
+        lege({btnClusterzoom2_, btnClusterZoom_, btnClusterSetup_, btnclusterloeschen_}, rechts, versteckt);
+    };
+    bool versteckt = false;
+    ordne(breite - (btnClusterFunktionen->Visible() ? funktionen : 2), versteckt);
+    if (versteckt && !btnClusterFunktionen->Visible()) {
+        // "Funktionen" takes room of its own: lay the rows out again beside it.
+        Sichtbar(btnClusterFunktionen, true);
+        ordne(breite - funktionen, versteckt);
+    }
+    panelClusterSchalterMitte->SetBounds(grenze, 0, std::max<Integer>(0, breite - grenze), hoehe);
     panelClusterSchalterMitteoben->SetAlign(alNone);
     panelClusterSchalterMitteunten->SetAlign(alNone);
-    panelClusterSchalterMitteoben->SetBounds(0, 2, mitteRechts, reihe);
-    panelClusterSchalterMitteunten->SetBounds(0, 2 + reihe + 1, mitteRechts, reihe);
-    for (TControl* c : {static_cast<TControl*>(panelClusterSchalterMitteoben),
-                        static_cast<TControl*>(panelClusterSchalterMitteunten)})
-        c->BringToFront();
-    lege({btnClusterCmd, btnClusterStatistik_, btnClusterTopAlarm}, 0, mitteRechts);
-    lege({btnClusterzoom2_, btnClusterZoom_, btnClusterSetup_, btnclusterloeschen_}, 0, mitteRechts);
-    bool versteckt = false;
-    for (TqkBitBtn* b : {btnclusterloeschen_, btnClusterTopAlarm, btnClusterSetup_, btnClusterStatistik_, btnClusterCmd,
-                         btnClusterzoom2_}) {
-        if (!b->Visible()) continue;
-        if (b->Left() < grenze) {
-            b->SetVisible(false);
-            versteckt = true;
-        }
-    }
-    if (versteckt) Sichtbar(btnClusterFunktionen, true);
-    // The middle panels only catch clicks where their buttons are.
-    panelClusterSchalterMitte->SetLeft(0);
+    panelClusterSchalterMitteoben->SetBounds(0, 2, panelClusterSchalterMitte->Width(), reihe);
+    panelClusterSchalterMitteunten->SetBounds(0, 4 + reihe, panelClusterSchalterMitte->Width(), reihe);
     if (!btnClusterzoom2_->Visible() && !btnClusterCmd->Visible() && !btnClusterStatistik_->Visible() &&
         !btnClusterSetup_->Visible())
         Sichtbar(panelClusterSchalterMitte, false);

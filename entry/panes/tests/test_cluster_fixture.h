@@ -13,7 +13,6 @@
 #include "platform/db/db_connection.h"
 #include "platform/db/db_query.h"
 #include "platform/rtl/sysutils.h"
-#include "platform/sys/tests/common/temp_folder.h"
 #include "storage/dat_base.h"
 #include "storage/db_base.h"
 #include "storage/db_treiber.h"
@@ -175,8 +174,9 @@ public:
         brow = b;
         CtrlInitOK = true;
         if (tabelle)
-            b->InitBrowser(77, tabelle, key_, nullptr, false, TKeyStr{}, TKeyStr{}, false, b->GetSkalForm(), true, false,
-                           false, true);
+            if (b->InitBrowser(77, tabelle, key_, nullptr, false, TKeyStr{}, TKeyStr{}, false, b->GetSkalForm(), true,
+                               false, false, true))
+                b->SetAndUpdateBrowser(0, eBrowRefErste, true, u"");
     }
     bool HatGridCtrl() const override { return true; }
     void SetHeaderFooter() override {
@@ -188,7 +188,10 @@ public:
     Char AktFenster() override { return fenster; }
     void ClusterBrowSortClick(Integer e) override { sortierungen.push_back(e); }
     void MerkeClusterSpalten() override { ++spalten; }
-    void TimerUpdate() override { ++updates; }
+    void TimerUpdate() override {
+        ++updates;
+        if (brow && brow->PBrowser && !brow->Datenzugriff_gesperrt) brow->SetAndUpdateBrowser(0, eBrowRefLetzte, true, u"");
+    }
     void UmschaltungEinBandPlanSchalter(Integer tag) override { schalter.push_back(tag); }
     void SetBrowFilterBandPlan() override { ++filter; }
 
@@ -219,7 +222,6 @@ protected:
         Setups().getCluster()->Sonst.Telnet2 = 1;
         Setups().getCluster()->Sonst.KVClusterCloud = true;
         Setups().getExtern()->NutzeCloudOnlineLog = true;
-        ordner = std::make_unique<kvtest::TempFolder>();
         LEClusterHooks().Link = [this] { return &link; };
         LEClusterHooks().Liste = [this](TLogeingam_ClusterForm&, TLogEingabeAM*) -> std::unique_ptr<ILEClusterListe> {
             auto l = std::make_unique<clustertest::TTestListe>(spots.get(), key);
@@ -242,7 +244,8 @@ protected:
     }
     // A spot table with the lines given (call, frequency in MHz, line, IOTA, mode code).
     void Spots(std::initializer_list<std::tuple<const char*, const char*, const char*, const char*, char>> zeilen) {
-        spots = std::make_unique<clustertest::TSpotTabelle>(Utf8ToString(ordner->path() + "/"));
+        // The program's own data folder: the table's connection outlives the test.
+        spots = std::make_unique<clustertest::TSpotTabelle>(oSQLiteDriverListe->GetDateiPfad(eTreiberTabUserDatenDX));
         ASSERT_LT(spots->ergebnis, 2);
         oSQLiteDriverListe->FDConnection(eTreiberTabUserDatenDX)->ExecSQL(u"DELETE FROM CLUSTER");
         spots->D().StartCache(false, true);
@@ -250,19 +253,23 @@ protected:
         spots->D().EndCache();
     }
     // The window with the cluster pane in the first place below the fields.
-    void OeffneMitCluster() {
+    // The window with the cluster pane in the first place below the fields, its list released.
+    void OeffneMitCluster(Integer panebreite = 800) {
+        logbuch->setsplitterunten1(efCluster, panebreite, eLELayoutStd);
         Oeffne(efCluster, efNone, efNone, efNone, efNone);
         c = LEControlCluster(w.get());
         ASSERT_NE(c, nullptr);
         f = c->ClusterForm;
         ASSERT_NE(f, nullptr);
+        f->ClusterInitTimer->SetEnabled(false);
+        c->InitBrowInClusterInitTimer();
         Warte(20);
+        if (liste) liste->updates = 0;
     }
 
     clustertest::TTestLink link;
     clustertest::TTestListe* liste = nullptr;
     std::unique_ptr<clustertest::TSpotTabelle> spots;
-    std::unique_ptr<kvtest::TempFolder> ordner;
     Word key = 1;
     TLEControlCluster* c = nullptr;
     TLogeingam_ClusterForm* f = nullptr;

@@ -5,7 +5,10 @@
 #include "entry/panes/cluster_karte.h"
 #include "entry/panes/cluster_pane.h"
 #include "entry/panes/le_intern.h"
+#include "entry/window/le_zusatz_intern.h"
 #include "entry/window/logeingabe.h"
+#include "mainwin/window/program_messages.h"
+#include "platform/vcl/extctrls.h"
 #include "foundation/dictionary.h"
 #include "foundation/ssobject.h"
 #include "foundation/string_toolkit.h"
@@ -54,8 +57,7 @@ String VorZweiBlanks(const String& s) {
 void TetherProt(const String& s) { LEProt(u"Tether " + s); }
 
 bool Easy(TLogEingabeAM& le) {
-    const auto& h = LEZusatzHooks().Layout;
-    ILELayout* l = h ? h(&le) : nullptr;
+    TLELayout* l = LELayout(&le);
     return l && l->LEFelderLayout() == eLEFelderLayoutEasy;
 }
 
@@ -158,19 +160,80 @@ bool LETetherClusterZeile(const String& zeile, double& freq, String& call, Strin
 
 // ------------------------------------------------------------------------------------------------
 
-TLEControlCluster* LEControlCluster(TLogEingabeAM* w) {
-    TLEControlFAufteilung* a = LEAufteilung(w);
-    return a ? dynamic_cast<TLEControlCluster*>(a->Teilfenster(efCluster)) : nullptr;
+TLEControlCluster* LEClusterCtrl(TLogEingabeAM* w) {
+    return w ? dynamic_cast<TLEControlCluster*>(w->LEControlCluster.get()) : nullptr;
+}
+
+namespace {
+
+class TLEClusterTeilfenster : public TLETeilfenster {
+public:
+    explicit TLEClusterTeilfenster(TLogEingabeAM& w) : w_(w) {}
+    TPanel* Hauptpanel() override {
+        TLEControlCluster* c = LEClusterCtrl(&w_);
+        return c ? c->Hauptpanel() : nullptr;
+    }
+    void VorAndocken(enumLEFensterPos) override {
+        if (TLEControlCluster* c = LEClusterCtrl(&w_)) c->VorAndocken();
+    }
+    bool FormDa() const override {
+        TLEControlCluster* c = LEClusterCtrl(&w_);
+        return c && c->ClusterForm;
+    }
+    TWinControl* FokusControl() override {
+        TLEControlCluster* c = LEClusterCtrl(&w_);
+        return c ? c->FokusControl() : nullptr;
+    }
+
+private:
+    TLogEingabeAM& w_;
+};
+
+}  // namespace
+
+std::unique_ptr<TLETeilfenster> NeuesLEClusterTeilfenster(TLogEingabeAM& w) {
+    return std::make_unique<TLEClusterTeilfenster>(w);
 }
 
 TLEControlCluster::TLEControlCluster(TLogEingabeAM& le, bool CreateForm) : LEOwner(&le), le_(le) {
     if (CreateForm) ClusterForm = new TLogeingam_ClusterForm(&le, this);
+    TimerClusterUeberwachung = new TTimer(&le);
+    TimerClusterUeberwachung->SetInterval(300);
+    TimerClusterUeberwachung->OnTimer = [this](TObject*) { TimerClusterUeberwachungTimer(); };
+    TimerClusterUeberwachung->SetEnabled(true);
 }
 
 TLEControlCluster::~TLEControlCluster() {
+    delete TimerClusterUeberwachung;
+    TimerClusterUeberwachung = nullptr;
     karte_.reset();
     delete ClusterForm;
     ClusterForm = nullptr;
+}
+
+void TLEControlCluster::TimerClusterUeberwachungTimer() {
+    if (le_.closeverlangt || !le_.aktiv || !le_.forminitok) return;
+    if (le_.showCW)
+        if (ILEKeyer* k = LEKeyer(); k && k->Sendet()) return;
+    TimerUeberwachungBrow();
+}
+
+void TLEControlCluster::Status(UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WMClusterStatus) {
+        try {
+            StatusBrow(wParam);
+        } catch (const Exception&) {
+            // A report the pane cannot show keeps the entry running; the next tick repaints.
+            ProtokolliereAusnahme(u"TLEControlCluster.Status");
+        }
+    } else if (msg == WMClusterWin) {
+        WinFkt(wParam, lParam);
+    }
+}
+
+void TLEControlCluster::AktualisiereVonRechts(bool liste, bool karte) {
+    if (liste) AktualisiereListeVonRechts();
+    if (karte) AktualisiereKarteVonRechts();
 }
 
 TLEClusterKarte& TLEControlCluster::Karte() {
@@ -352,6 +415,9 @@ void TLEControlCluster::DoFormCloseOderHide() {
 void TLEControlCluster::AktiviereFensterBrow(bool aktiv, bool selected, bool mouseover) {
     if (ClusterForm) ClusterForm->AktiviereFenster(aktiv, selected, mouseover);
 }
+void TLEControlCluster::AktiviereFenster(bool aktiv, bool selektiert, bool mouseover) {
+    AktiviereFensterBrow(aktiv, selektiert, mouseover);
+}
 void TLEControlCluster::SetPanelAnimationBrow() {
     if (ClusterForm) ClusterForm->SetPanelAnimation();
 }
@@ -436,7 +502,7 @@ void TLEControlCluster::SetClusterSperre(bool v) {
 
 TPanel* TLEControlCluster::Hauptpanel() { return ClusterForm ? ClusterForm->paneluntenrechtscluster : nullptr; }
 
-void TLEControlCluster::VorAndocken(enumLEFensterPos) {
+void TLEControlCluster::VorAndocken() {
     if (ClusterForm) return;
     InitForm();
     SetPanelAnimationBrow();

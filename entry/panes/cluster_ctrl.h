@@ -7,13 +7,14 @@
 
 #include "entry/panes/cluster_dienste.h"
 #include "entry/panes/le_aufteilung.h"
-#include "entry/window/le_zusatz_hooks.h"
+#include "entry/window/le_teile.h"
 #include "platform/vcl/messages.h"
 
 #include <array>
 #include <memory>
 
 class TLabel;
+class TTimer;
 class TLogeingam_ClusterForm;
 class TLEClusterKarte;
 class TqkBrow;
@@ -40,8 +41,9 @@ void LEClusterZeileZerlegen(const String& zeile, double& freq, String& zeit, Str
 // code for the frequency text.
 String LESpotMode(const String& zeile, Char modecode, const String& freqtext);
 
-class TLEControlCluster : public TLETeilfenster, public ILECluster {
+class TLEControlCluster : public TLECluster {
 public:
+    // Made with the window; its surveillance timer (300 ms) starts with it.
     TLEControlCluster(TLogEingabeAM& le, bool CreateForm);
     ~TLEControlCluster() override;
 
@@ -64,8 +66,16 @@ public:
     void StatusBrow(WPARAM code);
     void WinFkt(WPARAM w, LPARAM l);
 
+    // --- the window's part
+    void DoFormCloseOderHide() override;
+    void AktiviereFenster(bool aktiv, bool selektiert, bool mouseover) override;
+    void AnpassungNachZoom(bool erzwingen) override;
+    // WM_APP+450 (Status) and WM_APP+501 (WinFkt).
+    void Status(UINT msg, WPARAM wParam, LPARAM lParam) override;
+    // The list (a) or the map (b) of the pane after a change in the right-hand panel.
+    void AktualisiereVonRechts(bool a, bool b) override;
+
     // --- forwarders (nothing without the form)
-    void DoFormCloseOderHide();
     void CloseQueryBrow() {}
     void AktiviereFensterBrow(bool aktiv, bool selected, bool mouseover);
     void SetPanelAnimationBrow();
@@ -89,7 +99,6 @@ public:
     void initScrollClusterBandplan();
     void AktualisiereListeVonRechts();
     void AktualisiereKarteVonRechts();
-    void AnpassungNachZoom(bool erzwingen);
     void KorrekturNachDPIWechsel();
 
     // --- take-over (ILECluster)
@@ -99,10 +108,12 @@ public:
     void SetClusterSperre(bool v) override;
 
     // --- the pane in the split
-    TPanel* Hauptpanel() override;
-    void VorAndocken(enumLEFensterPos wo) override;
-    bool FormDa() const override { return ClusterForm != nullptr; }
-    TWinControl* FokusControl() override;
+    TPanel* Hauptpanel();
+    void VorAndocken();
+    TWinControl* FokusControl();
+    // The entry's surveillance tick: skipped while the entry is asked to close, is not active, is
+    // not initialised, or shows CW while the keyer sends.
+    void TimerClusterUeberwachungTimer();
 
     TLogEingabeAM& LE() { return le_; }
     // The activity map of the pane (made on first use).
@@ -115,6 +126,7 @@ public:
     TLogeingam_ClusterForm* ClusterForm = nullptr;
     String altclustertext;
     TLEKleinCluster Klein;
+    TTimer* TimerClusterUeberwachung = nullptr;
 
 private:
     bool PaneAktiv() const;
@@ -122,5 +134,7 @@ private:
     std::unique_ptr<TLEClusterKarte> karte_;
 };
 
-// The cluster pane controller of an entry window's split, or none.
-TLEControlCluster* LEControlCluster(TLogEingabeAM* w);
+// The cluster pane controller of an entry window, or none.
+TLEControlCluster* LEClusterCtrl(TLogEingabeAM* w);
+// The cluster pane as the window split docks it: the window's cluster part, looked up on each use.
+std::unique_ptr<TLETeilfenster> NeuesLEClusterTeilfenster(TLogEingabeAM& w);

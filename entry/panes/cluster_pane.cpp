@@ -1414,7 +1414,7 @@ void TLogeingam_ClusterForm::btnClusterTopAlarmClick() {
                                      Uebersetze(u"Für den Top-Alarm wird das QSO-Eingabefenster geschlossen und neu "
                                                 u"geöffnet. Damit Eingaben nicht verloren gehen, sollte das aktuelle QSO "
                                                 u"gespeichert werden."));
-    if (TLETeil* cat = LEOwner->Teil(eLETeilCat)) cat->SchliesseCatUndKeyer(u"CL TO");
+    if (TLECat* cat = LECat(LEOwner)) cat->SchliesseCatUndKeyer(u"CL TO");
     if (oSetups) {
         ToSetupCluster c = *Setups().getCluster();
         c.Anzeige.TopAlarm = true;
@@ -1471,7 +1471,7 @@ namespace {
 // Fills the entry from a decoded spot: the entry functions' take-over (fields, reports by mode,
 // rig, date, post-processing) under a paused CAT poll, then the spot's time and the focus.
 void UebernahmeInsLE(TLogEingabeAM& le, const TLESpot& spot, double freq, const String& zeit, const String& zahl) {
-    ILECat* cat = LECat(&le);
+    TLECat* cat = LECat(&le);
     if (cat) cat->CatPause(true);
     try {
         const String call = spot.DXCall.substr(0, 255);

@@ -104,7 +104,7 @@ TEST_F(ClusterTest, ConnectAndDisconnect) {
 TEST_F(ClusterTest, TheAutomaticStartOpensOnceAndOnlyAfterTheEntryIsReady) {
     link.automatisch = true;
     Oeffne(efNone, efNone, efNone, efNone, efNone);
-    c = LEControlCluster(w.get());
+    c = LEClusterCtrl(w.get());
     ASSERT_NE(c, nullptr);
     // No pane form until the split shows the pane.
     EXPECT_EQ(c->GetBrow(), nullptr);
@@ -129,7 +129,7 @@ TEST_F(ClusterTest, TheAutomaticStartOpensOnceAndOnlyAfterTheEntryIsReady) {
 
 TEST_F(ClusterTest, TheSmallClusterWindowWaitsForItsKindOfSpots) {
     Oeffne(efNone, efNone, efNone, efNone, efNone);
-    c = LEControlCluster(w.get());
+    c = LEClusterCtrl(w.get());
     ASSERT_NE(c, nullptr);
     auto* panel = new TPanel(w.get());
     auto* z1 = new TLabel(w.get());
@@ -167,7 +167,7 @@ TEST_F(ClusterTest, TheSmallClusterWindowWaitsForItsKindOfSpots) {
 
 TEST_F(ClusterTest, TopAlarmWindowTakesTheStoredOrTheDefaultBounds) {
     Oeffne(efNone, efNone, efNone, efNone, efNone);
-    c = LEControlCluster(w.get());
+    c = LEClusterCtrl(w.get());
     ASSERT_NE(c, nullptr);
     c->InitForm();
     w->Constraints().MinHeight = 0;

@@ -257,11 +257,13 @@ protected:
     void OeffneMitCluster(Integer panebreite = 800) {
         logbuch->setsplitterunten1(efCluster, panebreite, eLELayoutStd);
         Oeffne(efCluster, efNone, efNone, efNone, efNone);
-        c = LEControlCluster(w.get());
+        c = LEClusterCtrl(w.get());
         ASSERT_NE(c, nullptr);
         f = c->ClusterForm;
         ASSERT_NE(f, nullptr);
         f->ClusterInitTimer->SetEnabled(false);
+        // The tests run the tick themselves.
+        c->TimerClusterUeberwachung->SetEnabled(false);
         c->InitBrowInClusterInitTimer();
         Warte(20);
         if (liste) liste->updates = 0;

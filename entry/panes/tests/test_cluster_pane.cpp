@@ -3,6 +3,7 @@
 // and the double click that takes a spot into the entry.
 #include "test_cluster_fixture.h"
 
+#include "mainwin/window/program_messages.h"
 #include "platform/vcl/forms.h"
 #include "tables/projects/project.h"
 
@@ -69,6 +70,27 @@ TEST_F(ClusterTest, LightsFollowTheLinkAndItsReports) {
     Setups().getExtern()->NutzeCloudOnlineLog = false;
     f->TimerUeberwachung();
     EXPECT_EQ(f->btnQuelle[3]->qkKindKv5(), bkLeuchtpunktRot);
+}
+
+TEST_F(ClusterTest, TheEntryDrivesThePaneThroughItsTimerAndItsMessages) {
+    OeffneMitCluster();
+    w->aktiv = true;
+    w->forminitok = true;
+    link.offen = {eDCD_Telnet2};
+    c->TimerClusterUeberwachung->SetEnabled(true);
+    Warte(450);
+    EXPECT_EQ(T(f->labeltrennen2), "verbunden");
+    EXPECT_EQ(f->btnQuelle[2]->qkKindKv5(), bkLeuchtpunktGruen);
+    c->TimerClusterUeberwachung->SetEnabled(false);
+    w->Perform(WMClusterStatus, 22, 0);
+    EXPECT_EQ(f->btnQuelle[2]->qkKindKv5(), bkLeuchtpunktHellgruen);
+    // While the entry is asked to close the tick rests.
+    w->closeverlangt = true;
+    c->TimerClusterUeberwachungTimer();
+    EXPECT_EQ(f->btnQuelle[2]->qkKindKv5(), bkLeuchtpunktHellgruen);
+    w->closeverlangt = false;
+    c->TimerClusterUeberwachungTimer();
+    EXPECT_EQ(f->btnQuelle[2]->qkKindKv5(), bkLeuchtpunktGruen);
 }
 
 TEST_F(ClusterTest, TheFirstConnectedTickResetsTheSmallSpotList) {

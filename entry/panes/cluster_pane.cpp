@@ -71,8 +71,13 @@ void Sichtbar(TMenuItem* m, bool v) {
 void Haken(TMenuItem* m, bool v) {
     if (m && m->Checked() != v) m->SetChecked(v);
 }
+// A check mark set by the program is no click of the user.
 void Haken(TCheckBox* c, bool v) {
-    if (c && c->Checked() != v) c->SetChecked(v);
+    if (!c || c->Checked() == v) return;
+    TNotifyEvent klick = std::move(c->OnClick);
+    c->OnClick = nullptr;
+    c->SetChecked(v);
+    c->OnClick = std::move(klick);
 }
 void Aktiv(TMenuItem* m, bool v) {
     if (m && m->Enabled() != v) m->SetEnabled(v);
@@ -372,7 +377,7 @@ void TLogeingam_ClusterForm::BaueLeisten() {
     btnClusterBandplanMin_->SetAlign(alRight);
     btnClusterBandplanMin_->SetVisible(false);
     btnClusterBandplanMin_->OnClick = [this](TObject*) {
-        cClusterBand_->SetChecked(true);
+        Haken(cClusterBand_, true);
         cClusterBand_Click(cClusterBand_);
     };
     btnClusterBtnMax = Knopf(panelbuttonsclusterkv4min, u"btnClusterBtnMax", u"Einstellungen", 120);

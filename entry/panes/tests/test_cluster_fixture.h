@@ -266,7 +266,12 @@ protected:
         c->TimerClusterUeberwachung->SetEnabled(false);
         c->InitBrowInClusterInitTimer();
         Warte(20);
-        if (liste) liste->updates = 0;
+        // What the window's own ticks asked for while it was built does not count.
+        if (liste) {
+            liste->updates = liste->spalten = liste->filter = 0;
+            liste->sortierungen.clear();
+            liste->schalter.clear();
+        }
     }
 
     clustertest::TTestLink link;

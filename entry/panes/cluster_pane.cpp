@@ -88,6 +88,13 @@ void Aktiv(TControl* c, bool v) {
 
 enumFarbschema Schema() { return oLayout ? oLayout->Farbschema() : eFarbschemaNo; }
 
+// The activity scale until the grid controller colours it: green over yellow to red.
+TColor LegendenFarbe(Integer i) {
+    const Integer t = i * 255 / 10;
+    return i <= 5 ? RGB(9 + (255 - 9) * i / 5, 162 + (221 - 162) * i / 5, 23 + (30 - 23) * i / 5)
+                  : RGB(255, 221 - (221 - 58) * (t - 127) / 128, 30 + (50 - 30) * (t - 127) / 128);
+}
+
 void Fehler(const char16_t* text) {
     if (oProtSS) oProtSS->ssProt(text, true);
 }
@@ -212,6 +219,7 @@ TLogeingam_ClusterForm::TLogeingam_ClusterForm(TLogEingabeAM* le, TLEControlClus
         z->SetBounds(i * 14, 2, 14, 14);
         z->SetCaption(i == 0 ? u"1" : i == 3 ? u"7" : i == 6 ? u"13" : i == 10 ? u"27" : u"");
         z->Font().SetHeight(-9);
+        z->SetColor(LegendenFarbe(i));
     }
     panellegendeKarteUntergrund->OnResize = [this](TObject*) {
         panellegendeKarte->SetLeft(std::max<Integer>(0, (panellegendeKarteUntergrund->Width() - panellegendeKarte->Width()) / 2));
@@ -432,7 +440,7 @@ void TLogeingam_ClusterForm::BaueLeisten() {
     btnClustermonitorAnzeige->SetAlign(alLeft);
     btnClustermonitorAnzeige->SetCaption(Uebersetze(u"Anzeige") + u":|" + Uebersetze(u"Internet") + u" 1");
     Shape3 = Leiste(this, panelbuttonsclusterkv4Links, u"Shape3", alLeft, 1);
-    panelClusterBtnStop = Leiste(this, panelbuttonsclusterkv4Links, u"panelClusterBtnStop", alLeft, neu ? 110 : 84);
+    panelClusterBtnStop = Leiste(this, panelbuttonsclusterkv4Links, u"panelClusterBtnStop", alLeft, neu ? 110 : 92);
     cClusterStartStop = Box(this, panelClusterBtnStop, u"cClusterStartStop", Uebersetze(u"Stop"),
                             Uebersetze(u"Aktualisierung der Liste stoppen"), 1, 100);
     cClusterStartStop->OnClick = [this](TObject*) {
@@ -538,6 +546,7 @@ void TLogeingam_ClusterForm::BaueBandplan() {
         z->SetBevelOuter(bvNone);
         z->SetBounds(i * 14, 0, 14, 18);
         z->SetCaption(i == 0 ? u"1" : i == 3 ? u"7" : i == 6 ? u"13" : i == 10 ? u"27" : u"");
+        z->SetColor(LegendenFarbe(i));
     }
 
     // The legend hint.

@@ -104,6 +104,7 @@ TEST_F(ClusterKarteTest, AStoredModeBelow10OpensTheWorldWithoutTheRefresh) {
     EXPECT_EQ(ebenen, std::vector<Integer>{32});
     f->menClusterKarteModus[2]->Click();  // 1000 km
     Application->ProcessMessages();
+    f->TimerUeberwachung();
     Foto(w.get(), "cluster_aktivitaetskarte");
     // Off: the list is back, the refresh stops.
     f->UmschaltungKarte(false);
@@ -165,7 +166,10 @@ TEST_F(ClusterKarteTest, ARightClickOnTheMapAsksForTheMapMenu) {
     std::vector<TPopupMenu*> menues;
     TDialogResponder alt = SetDialogResponder([&menues](const TDialogRequest& r) {
         TDialogAnswer a;
-        if (r.Kind != dkMenu) return TDialogAnswer{false};
+        if (r.Kind != dkMenu) {
+            a.Answered = false;
+            return a;
+        }
         menues.push_back(r.Menu);
         a.Button = u"Aktivität Umkreis 500 km";
         return a;

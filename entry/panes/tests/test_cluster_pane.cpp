@@ -246,6 +246,7 @@ TEST_F(ClusterTest, TheBandPlanBarOnRequestAndAlways) {
     f->BandplanSchalterClick(f->bandplanschalter[5]);
     EXPECT_EQ(liste->schalter, std::vector<Integer>{6});
     EXPECT_EQ(liste->filter, 1);
+    f->TimerUeberwachung();
     Foto(w.get(), "cluster_pane_bandplan");
     // With the map on the bar stays hidden, the state is kept.
     f->cClusterBand_->SetChecked(false);

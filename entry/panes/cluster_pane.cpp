@@ -1390,7 +1390,8 @@ void TLogeingam_ClusterForm::btnTrennen_Click() {
 }
 
 void TLogeingam_ClusterForm::btnClusterCloudClick() {
-    if (oSetups) {
+    // The cloud use is switched on only by a click that connects, not by one that disconnects.
+    if (oSetups && !LEClusterOffen(eDCD_ClusterCloud)) {
         ToSetupExtern e = *Setups().getExtern();
         e.NutzeCloudOnlineLog = true;
         Setups().setExtern(e);

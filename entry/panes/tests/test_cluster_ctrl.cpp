@@ -91,14 +91,42 @@ TEST_F(ClusterTest, ConnectAndDisconnect) {
     c->Verbinden(eDCD_TNC);
     EXPECT_EQ(link.offen, link.aktiviert);
     // The pane's link button and the cloud button go through the same road; the cloud button
-    // switches the cloud use on.
+    // switches the cloud use on when it connects.
     link.offen.clear();
     Setups().getExtern()->NutzeCloudOnlineLog = false;
     f->btnQuelle[3]->Click();
     EXPECT_TRUE(Setups().getExtern()->NutzeCloudOnlineLog);
     EXPECT_EQ(link.offen, std::set<enumDCD>{eDCD_ClusterCloud});
+    // Disconnecting leaves the cloud use as it is.
+    Setups().getExtern()->NutzeCloudOnlineLog = false;
+    f->btnQuelle[3]->Click();
+    EXPECT_FALSE(Setups().getExtern()->NutzeCloudOnlineLog);
+    EXPECT_TRUE(link.offen.empty());
+    f->btnQuelle[3]->Click();
     f->btnTrennen_->Click();
     EXPECT_TRUE(link.offen.empty());
+}
+
+TEST_F(ClusterTest, TopAlarmAsksForTheUnsavedQSOAndReopensTheEntry) {
+    OeffneMitCluster();
+    std::vector<std::string> fragen;
+    TMessageDialogHooks h = MessageDialogHooks();
+    const TMessageDialogHooks alt = h;
+    h.JaNeinFrage = [&fragen](const String&, const String& u, const String&, bool, bool) {
+        fragen.push_back(StringToUtf8(u));
+        return 7;
+    };
+    SetMessageDialogHooks(h);
+    Setups().getCluster()->Anzeige.TopAlarm = false;
+    w->Felder.ecall->SetText(u"DL1ABC");
+    f->btnClusterTopAlarm->Click();
+    SetMessageDialogHooks(alt);
+    ASSERT_EQ(fragen.size(), 1u);
+    EXPECT_EQ(fragen[0], "QSO speichern?");
+    EXPECT_TRUE(Setups().getCluster()->Anzeige.TopAlarm);
+    EXPECT_TRUE(w->closeverlangt);
+    EXPECT_TRUE(f->PreloadUngueltig);
+    EXPECT_FALSE(w->Visible());
 }
 
 TEST_F(ClusterTest, TheAutomaticStartOpensOnceAndOnlyAfterTheEntryIsReady) {

@@ -215,6 +215,13 @@ void TLEControlCluster::TimerClusterUeberwachungTimer() {
     if (le_.closeverlangt || !le_.aktiv || !le_.forminitok) return;
     if (le_.showCW)
         if (ILEKeyer* k = LEKeyer(); k && k->Sendet()) return;
+    // The first tick of the shown entry: the member lists may load, and the automatic start runs.
+    if (!erstesTick_) {
+        erstesTick_ = true;
+        InitMember();
+        startclusterbeiformshow = true;
+        ClusterStartAuto();
+    }
     TimerUeberwachungBrow();
 }
 

@@ -132,6 +132,7 @@ private:
     bool PaneAktiv() const;
     TLogEingabeAM& le_;
     std::unique_ptr<TLEClusterKarte> karte_;
+    bool erstesTick_ = false;
 };
 
 // The cluster pane controller of an entry window, or none.

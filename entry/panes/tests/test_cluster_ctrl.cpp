@@ -130,10 +130,11 @@ TEST_F(ClusterTest, TopAlarmAsksForTheUnsavedQSOAndReopensTheEntry) {
 }
 
 TEST_F(ClusterTest, TheAutomaticStartOpensOnceAndOnlyAfterTheEntryIsReady) {
-    link.automatisch = true;
     Oeffne(efNone, efNone, efNone, efNone, efNone);
     c = LEClusterCtrl(w.get());
     ASSERT_NE(c, nullptr);
+    c->TimerClusterUeberwachung->SetEnabled(false);
+    link.automatisch = true;
     // No pane form until the split shows the pane.
     EXPECT_EQ(c->GetBrow(), nullptr);
     EXPECT_EQ(c->GetKeyNrBrow(), 0);
@@ -153,6 +154,26 @@ TEST_F(ClusterTest, TheAutomaticStartOpensOnceAndOnlyAfterTheEntryIsReady) {
     // A second automatic start does nothing without a new request.
     c->ClusterStartAuto();
     EXPECT_TRUE(link.offen.empty());
+}
+
+TEST_F(ClusterTest, TheShownEntryStartsTheLinkAutomaticallyOnce) {
+    link.automatisch = true;
+    bool member = true;
+    LEClusterHooks().MemberNichtLaden = [&member](bool v) { member = v; };
+    Oeffne(efNone, efNone, efNone, efNone, efNone);
+    c = LEClusterCtrl(w.get());
+    ASSERT_NE(c, nullptr);
+    // The entry's own timer, once the entry is ready.
+    w->aktiv = true;
+    w->forminitok = true;
+    Warte(450);
+    EXPECT_FALSE(member);
+    EXPECT_EQ(link.offen, link.aktiviert);
+    EXPECT_TRUE(c->warautostart);
+    c->Trennen(eDCD_Alle);
+    Warte(450);
+    EXPECT_TRUE(link.offen.empty());
+    EXPECT_EQ(link.geoeffnet, 1);
 }
 
 TEST_F(ClusterTest, TheSmallClusterWindowWaitsForItsKindOfSpots) {

@@ -215,7 +215,9 @@ TEST_F(ClusterTest, TheBandLegendClassifiesTheSpotsOfTheLast30Minutes) {
         EXPECT_EQ(T(f->lLegendeBand), "20");
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(f->shLegende[i]->Pen().Style() == psSolid, i == fa.klasse) << StringToUtf8(fa.hint) << " " << i;
-            if (i == fa.klasse) EXPECT_EQ(T(f->lLegende[i]), fa.label);
+            if (i == fa.klasse) {
+                EXPECT_EQ(T(f->lLegende[i]), fa.label);
+            }
         }
         if (fa.klasse < 0) {
             EXPECT_EQ(T(f->lLegendeAktivitaet), "Keine Aktivität auf dem Band in den letzten 30 min.");

@@ -1000,6 +1000,7 @@ void TLogEingabeAM::btnSpeichernClick(TObject*) {
         return;
     }
     if (InRundenEingabe()) SpeichereRundeRec();
+    if (LEControlRunde) LEControlRunde->SpeichereBrow();
     if (TdbProject* sp = aktdbProjectLE(); warNeu && sp && sp->SWLMode() && !sp->neuRecProject().LogVorgabe.swleinfach) {
         if (!Tab().SWLRec.gearbeitet.empty())
             LoescheSWLRec();

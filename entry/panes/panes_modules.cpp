@@ -1,6 +1,7 @@
 #include "entry/panes/panes_modules.h"
 #include "entry/panes/weitere_daten_hooks.h"
 
+#include "entry/panes/cluster_ctrl.h"
 #include "entry/panes/komm_status.h"
 #include "entry/panes/le_karte.h"
 #include "entry/panes/le_karte_thread.h"
@@ -98,6 +99,12 @@ void Start() {
         return std::make_unique<TLEStatTeil>(w);
     };
     KarteSatStart();
+    LETeileHooks().ErstelleCluster = [](TLogEingabeAM& w) -> std::unique_ptr<TLECluster> {
+        return std::make_unique<TLEControlCluster>(w, false);
+    };
+    LETeilfensterHooks().Cluster = [](TLogEingabeAM& w, TLEControlFAufteilung&) -> std::unique_ptr<TLETeilfenster> {
+        return NeuesLEClusterTeilfenster(w);
+    };
     // The logbook record keeps the splitter positions of the paper and express modes here.
     TProjectRecHooks r = ProjectRecHooks();
     r.LeseSplitterAusRegistry = [](const String& name, Integer code) -> Word {
@@ -119,6 +126,8 @@ void Ende() {
     LETeilfensterHooks().Stat = nullptr;
     LETeileHooks().ErstelleStat = nullptr;
     KarteSatEnde();
+    LETeileHooks().ErstelleCluster = nullptr;
+    LETeilfensterHooks().Cluster = nullptr;
     TProjectRecHooks r = ProjectRecHooks();
     r.LeseSplitterAusRegistry = nullptr;
     r.SpeicherSplitterInRegistry = nullptr;
@@ -157,7 +166,7 @@ void Hooks(THookListe& l) {
     l.Spaeter("entry settings", "TLETeilfensterHooks.Log", t.Log);
     l.Von("entry.settings", "TLETeilfensterHooks.Runde", t.Runde);
     l.Spaeter("entry window", "TLETeilfensterHooks.Weitere", t.Weitere);
-    l.Spaeter("DX cluster windows", "TLETeilfensterHooks.Cluster", t.Cluster);
+    l.Von("entry.panes", "TLETeilfensterHooks.Cluster", t.Cluster);
     l.Von("entry.panes", "TLETeilfensterHooks.Stat", t.Stat);
     l.Von("entry.panes", "TLETeilfensterHooks.Sat", t.Sat);
     l.Von("entry.panes", "TLETeilfensterHooks.Karte", t.Karte);
@@ -223,6 +232,19 @@ void Hooks(THookListe& l) {
     l.Spaeter("satellites", "TLESatHooks.Erzeuge", sa.Erzeuge);
     l.Spaeter("satellites", "TLESatHooks.AnzahlSatelliten", sa.AnzahlSatelliten);
     l.Spaeter("satellites", "TLESatHooks.ZeigeModalKarte", sa.ZeigeModalKarte);
+    static_assert(sizeof(TLEClusterHooks) == 11 * kHookGroesse, "every member listed");
+    const TLEClusterHooks& c = LEClusterHooks();
+    l.Spaeter("DX cluster", "TLEClusterHooks.Link", c.Link);
+    l.Spaeter("DX cluster windows", "TLEClusterHooks.Liste", c.Liste);
+    l.Spaeter("DX cluster", "TLEClusterHooks.Spots", c.Spots);
+    l.Spaeter("DX cluster", "TLEClusterHooks.GetMode", c.GetMode);
+    l.Spaeter("DX cluster", "TLEClusterHooks.LoescheClusterKlein", c.LoescheClusterKlein);
+    l.Spaeter("DX cluster", "TLEClusterHooks.SetBandplanAlle", c.SetBandplanAlle);
+    l.Spaeter("DX cluster", "TLEClusterHooks.ShowClusterSetup", c.ShowClusterSetup);
+    l.Spaeter("DX cluster", "TLEClusterHooks.MemberNichtLaden", c.MemberNichtLaden);
+    l.Spaeter("DX cluster", "TLEClusterHooks.AktivitaetErstellen", c.AktivitaetErstellen);
+    l.Spaeter("DX cluster windows", "TLEClusterHooks.ZeigeExtern", c.ZeigeExtern);
+    l.Spaeter("map engine", "TLEClusterHooks.ErzeugeKarte", c.ErzeugeKarte);
     static_assert(sizeof(TLEEinstellungenAufrufHooks) == 1 * kHookGroesse, "every member listed");
     l.Von("entry.settings", "TLEEinstellungenAufrufHooks.ShowLEEinstellungen",
           LEEinstellungenAufrufHooks().ShowLEEinstellungen);

@@ -41,7 +41,7 @@ void TeileHooks(THookListe& l) {
     const TLETeileHooks& t = LETeileHooks();
     l.Spaeter("entry panes", "TLETeileHooks.ErstelleXPress", t.ErstelleXPress);
     l.Von("entry.settings", "TLETeileHooks.ErstelleLog", t.ErstelleLog);
-    l.Spaeter("DX cluster windows", "TLETeileHooks.ErstelleCluster", t.ErstelleCluster);
+    l.Von("entry.panes", "TLETeileHooks.ErstelleCluster", t.ErstelleCluster);
     l.Spaeter("entry panes", "TLETeileHooks.ErstelleCat", t.ErstelleCat);
     l.Von("entry.settings", "TLETeileHooks.ErstelleRunde", t.ErstelleRunde);
     l.Von("entry.panes", "TLETeileHooks.ErstelleSat", t.ErstelleSat);

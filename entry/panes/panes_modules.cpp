@@ -2,6 +2,7 @@
 
 #include "entry/panes/komm_status.h"
 #include "entry/panes/le_aufteilung.h"
+#include "entry/panes/le_teile_modul.h"
 #include "entry/panes/logeingam_fkt.h"
 #include "entry/panes/stat_pane.h"
 #include "entry/panes/logpane_hooks.h"
@@ -47,9 +48,11 @@ void Start() {
             LogeingamFkt().SpeicherSplitterInRegistry(name, static_cast<Byte>(code), static_cast<Word>(wert));
     };
     SetProjectRecHooks(std::move(r));
+    StarteLEGeraeteTeile();
 }
 
 void Ende() {
+    BeendeLEGeraeteTeile();
     TLogEingabeHooks& h = LogEingabeHooks();
     h.GetWertePrim = nullptr;
     h.PostEdit_Call_1 = nullptr;
@@ -66,6 +69,7 @@ void Ende() {
 }
 
 void Hooks(THookListe& l) {
+    LEGeraeteTeileHooks(l);
     static_assert(sizeof(TLogeingamHooks) == 9 * kHookGroesse, "every member listed");
     const TLogeingamHooks& h = LogeingamHooks();
     l.Spaeter("call-sign databases", "TLogeingamHooks.WebCallAbfrage", h.WebCallAbfrage);

@@ -1,0 +1,71 @@
+#include "entry/panes/le_teile_modul.h"
+
+#include "entry/panes/express_modus.h"
+#include "entry/panes/le_control_cat.h"
+#include "entry/panes/le_control_extern.h"
+#include "entry/window/le_hooks.h"
+#include "entry/window/logeingabe.h"
+#include "foundation/modules.h"
+
+namespace {
+
+template <class T>
+T* TeilVon(TLogEingabeAM* w, enumLETeil t) {
+    return w ? dynamic_cast<T*>(w->Teil(t)) : nullptr;
+}
+
+}  // namespace
+
+void StarteLEGeraeteTeile() {
+    TLETeileHooks& t = LETeileHooks();
+    t.ErstelleCat = [](TLogEingabeAM* w) -> std::unique_ptr<TLETeil> { return std::make_unique<TLEControlCat>(w); };
+    t.ErstelleExtern = [](TLogEingabeAM* w) -> std::unique_ptr<TLETeil> {
+        return std::make_unique<TLEControlExtern>(w);
+    };
+    t.ErstelleXPress = [](TLogEingabeAM* w) -> std::unique_ptr<TLETeil> {
+        return std::make_unique<TLEControlXPress>(w);
+    };
+    TLEZusatzHooks& z = LEZusatzHooks();
+    z.Cat = [](TLogEingabeAM* w) -> ILECat* { return TeilVon<TLEControlCat>(w, eLETeilCat); };
+    z.Extern = [](TLogEingabeAM* w) -> ILEExtern* { return TeilVon<TLEControlExtern>(w, eLETeilExtern); };
+    z.XPressExport = [](TLogEingabeAM* w, Byte ziel) {
+        if (auto* x = TeilVon<TLEControlXPress>(w, eLETeilXPress)) x->XPressExport(ziel);
+    };
+    LogEingabeHooks().LELabel = [](TLogEingabeAM* w, bool lc) -> Integer {
+        auto* e = TeilVon<TLEControlExtern>(w, eLETeilExtern);
+        return e ? e->LELabel(lc) : 0;
+    };
+}
+
+void BeendeLEGeraeteTeile() {
+    TLETeileHooks& t = LETeileHooks();
+    t.ErstelleCat = nullptr;
+    t.ErstelleExtern = nullptr;
+    t.ErstelleXPress = nullptr;
+    TLEZusatzHooks& z = LEZusatzHooks();
+    z.Cat = nullptr;
+    z.Extern = nullptr;
+    z.XPressExport = nullptr;
+    LogEingabeHooks().LELabel = nullptr;
+}
+
+void LEGeraeteTeileHooks(THookListe& l) {
+    static_assert(sizeof(TLEGeraeteHooks) == 3 * kHookGroesse, "every member listed");
+    const TLEGeraeteHooks& g = LEGeraeteHooks();
+    l.Spaeter("radio devices", "TLEGeraeteHooks.CatSS", g.CatSS);
+    l.Spaeter("radio devices", "TLEGeraeteHooks.GPSSS", g.GPSSS);
+    l.Spaeter("radio devices", "TLEGeraeteHooks.RotorSS", g.RotorSS);
+    static_assert(sizeof(TLEAuswahlHooks) == 6 * kHookGroesse, "every member listed");
+    const TLEAuswahlHooks& a = LEAuswahlHooks();
+    l.Spaeter("reference data editors", "TLEAuswahlHooks.Liste", a.Liste);
+    l.Spaeter("reference data editors", "TLEAuswahlHooks.ListeLeer", a.ListeLeer);
+    l.Spaeter("entry settings", "TLEAuswahlHooks.ModeAuswahl", a.ModeAuswahl);
+    l.Spaeter("entry settings", "TLEAuswahlHooks.BandAuswahl", a.BandAuswahl);
+    l.Spaeter("labels", "TLEAuswahlHooks.LabelModul", a.LabelModul);
+    l.Spaeter("QSL cards and pictures", "TLEAuswahlHooks.QSLFoto", a.QSLFoto);
+    static_assert(sizeof(TLEXPressHooks) == 3 * kHookGroesse, "every member listed");
+    const TLEXPressHooks& x = LEXPressHooks();
+    l.Spaeter("entry settings", "TLEXPressHooks.LogFilter", x.LogFilter);
+    l.Spaeter("log export", "TLEXPressHooks.LogExport", x.LogExport);
+    l.Spaeter("entry settings", "TLEXPressHooks.ZeigeContestOptionen", x.ZeigeContestOptionen);
+}

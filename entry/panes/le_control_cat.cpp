@@ -217,16 +217,18 @@ void TLEControlCat::CATTimer() {
         String m = c->strMode();
         if (m == u"-?-") m.clear();
         TLEFelder& felder = LEOwner->Felder;
-        if (f > 0.1) {
-            const String t = Strings().Double2Str(f);
-            if (felder.efreq1->Text() != t) felder.efreq1->SetText(t);
+        // A frequency the field shows already needs no post-processing.
+        bool neueFreq = false;
+        if (f > 0.1 && MHz(felder.efreq1->Text()) != f) {
+            felder.efreq1->SetText(Strings().Double2Str(f));
+            neueFreq = true;
         }
         c->catmerken(f, m);
         if (!m.empty()) {
             if (felder.eMode->Text() != m) felder.eMode->SetText(m);
             LEProt(u"LE CAT-Timer out (f:" + felder.efreq1->Text() + u" m:" + felder.eMode->Text() + u")");
         }
-        if (f > 0.1) LEOwner->PostEditFreq1();
+        if (neueFreq) LEOwner->PostEditFreq1();
     } catch (const std::exception&) {
         ProtokolliereAusnahme(u"TLEControlCat.CATTimer");
         LEProt(u"LE CAT-Timer Exception");

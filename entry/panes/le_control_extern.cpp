@@ -21,6 +21,7 @@
 #include "ui/menus/tools_fkt.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 using namespace kv::detail;
@@ -395,4 +396,87 @@ void TLEControlExtern::TimerOptionenLeiste() {
 
 void TLEControlExtern::Status(UINT msg, WPARAM wParam, LPARAM) {
     if (msg == WM_APP + 459) WebStatus(wParam);
+}
+
+// --- call-book result
+
+std::vector<String> TLEControlExtern::CallbookAnzeige(const std::vector<String>& r, bool aresult, bool hintergrund) {
+    auto f = [&r](size_t i) { return i < r.size() ? r[i] : String(); };
+    std::vector<String> zeilen;
+    const String text = hintergrund ? f(2) + u", " + f(1) : f(1);
+    if (aresult && !f(1).empty()) {
+        zeilen.push_back(f(8));
+        zeilen.push_back(u" ");
+    }
+    zeilen.push_back(text);
+    const std::pair<const char16_t*, size_t> teile[] = {{u"State:  ", 5},  {u"County:  ", 12}, {u"Birth:  ", 14},
+                                                        {u"Lat:  ", 10},   {u"Long:  ", 9},    {u"Loc:  ", 25},
+                                                        {u"QSLInfo:  ", 17}};
+    for (const auto& [name, i] : teile)
+        if (!f(i).empty()) zeilen.push_back(name + (i == 25 ? AnsiUpperCase(f(i)) : f(i)));
+    return zeilen;
+}
+
+String TLEControlExtern::CallbookBildName(const String& call) {
+    String n;
+    for (Char c : AnsiUpperCase(Trim(call))) {
+        if (c == u'\\' || c == u'/') c = u'_';
+        if ((c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_' || c == u'-') n += c;
+    }
+    return n.empty() ? String() : n + u"-q.jpg";
+}
+
+bool TLEControlExtern::BildAdresseErlaubt(const String& adresse) {
+    return AnsiLowerCase(Trim(adresse)).rfind(u"https://", 0) == 0 && Trim(adresse).size() > 8;
+}
+
+bool TLEControlExtern::BildDatenErlaubt(const std::string& d) {
+    if (d.empty() || d.size() > 5u * 1024 * 1024) return false;
+    const bool jpeg = d.size() >= 3 && static_cast<unsigned char>(d[0]) == 0xFF &&
+                      static_cast<unsigned char>(d[1]) == 0xD8 && static_cast<unsigned char>(d[2]) == 0xFF;
+    const bool png = d.size() >= 8 && d.compare(0, 8, std::string("\x89PNG\r\n\x1a\n", 8)) == 0;
+    return jpeg || png;
+}
+
+void TLEControlExtern::callbookauto_eintragen(const String& aktcall, bool aresult) {
+    const TLEAuswahlHooks& h = LEAuswahlHooks();
+    const std::vector<String> r = h.LetztesErgebnis ? h.LetztesErgebnis() : std::vector<String>{};
+    auto f = [&r](size_t i) { return i < r.size() ? r[i] : String(); };
+    LEProt(u"LEExt CBE " + aktcall + u" " + f(0) + u" in");
+    if (!LEOwner || f(0) != aktcall) return;
+    LETrace(u"TLEControlExtern.callbookauto_eintragen in (" + aktcall + u")");
+    eCBCall_ = f(0);
+    const String hg = h.HintergrundDienst ? h.HintergrundDienst() : String();
+    eCBQTH = CallbookAnzeige(r, aresult, !hg.empty() && f(8) == hg);
+    eCBcity_s = f(3), eCBzip_s = f(4), eCBstate_s = f(5), eCBcounty__s = f(12), eCBIOTA_s = f(7);
+    eCBCQ_s = f(31), eCBITU_s = f(32), eCBEMail_s = f(33), eCBDOK_s = f(29), eCBcountry_s = f(16);
+    eCBBirth_s = f(14), eCBLat_s = f(10), eCBLong_s = f(9), eCBLoc_s = AnsiUpperCase(f(25));
+    eCBQSLInfo__s = f(17), eCBBildQRZ_s = f(15);
+    const String bild = CallbookBildName(aktcall);
+    if (!eCBBildQRZ_s.empty() && !bild.empty() && KV7Fkt(eKV7FktAllg) && h.LadeDatei && oSetups &&
+        BildAdresseErlaubt(eCBBildQRZ_s)) {
+        const std::filesystem::path ordner(StringToUtf8(Setups().getDirs()->DirBildertauschQSL));
+        const std::filesystem::path ziel = ordner / StringToUtf8(bild);
+        h.LadeDatei(eCBBildQRZ_s, 10000, [ordner, ziel](const std::string& daten) {
+            if (!BildDatenErlaubt(daten) || ordner.empty()) return;
+            std::error_code ec;
+            std::filesystem::create_directories(ordner, ec);
+            std::ofstream o(ziel, std::ios::binary | std::ios::trunc);
+            o.write(daten.data(), std::streamsize(daten.size()));
+        });
+    }
+    // The record's values, written by the call-book writer before, into the fields.
+    TdbQSO* q = LEOwner->aktdbQSOLEHaupt();
+    const String locVorher = LEOwner->Felder.eloc->Text();
+    if (q) {
+        const std::pair<Integer, TEdit*> felder[] = {{19, LEOwner->Felder.ename},  {20, LEOwner->Felder.eqth},
+                                                     {6, LEOwner->Felder.eloc},    {8, LEOwner->Felder.estate},
+                                                     {9, LEOwner->Felder.eCounty}, {10, LEOwner->Felder.eIOTANr}};
+        for (const auto& [nr, e] : felder)
+            if (const String v = q->LbGet(nr); !v.empty() && e && e->Text() != v) e->SetText(v);
+    }
+    if (LEOwner->Felder.eloc->Text() != locVorher) LEOwner->Post_Edit(LEOwner->Felder.eloc);
+    LEProt(u"LEExt CBE " + aktcall + u" " + f(0) + u":" + (eCBQTH.empty() ? String() : eCBQTH[0].substr(0, 20)) +
+           u" out");
+    LETrace(u"TLEControlExtern.callbookauto_eintragen out");
 }

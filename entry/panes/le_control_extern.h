@@ -8,6 +8,8 @@
 #include "entry/window/le_zusatz_hooks.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 class TdbProject;
 class TLogEingabeAM;
@@ -41,6 +43,15 @@ struct TLEAuswahlHooks {
     std::function<Integer(TLogEingabeAM* owner, TdbProject* logbuch, const String& schluessel)> LabelModul;
     // TFotoFkt.HoleQSLFoto for the entry's QSO (QSL cards and pictures). Unset: nothing shown.
     std::function<void(TLogEingabeAM* owner)> QSLFoto;
+    // TWebCallFkt.LastResultAll: the 50 texts of the last call-book result (call-sign databases).
+    // Unset: no result.
+    std::function<std::vector<String>()> LetztesErgebnis;
+    // The name of the source TWebCallFkt.dbwebkvcallhg (call-sign databases). Unset: none.
+    std::function<String()> HintergrundDienst;
+    // TWebSS.Async_DownloadFile: fetches `adresse` into the bytes handed to `fertig` (empty on a
+    // failure), giving up after `ms` (online services). Unset: nothing fetched.
+    std::function<void(const String& adresse, Integer ms, std::function<void(const std::string& daten)> fertig)>
+        LadeDatei;
 };
 TLEAuswahlHooks& LEAuswahlHooks();
 
@@ -73,12 +84,28 @@ public:
     void TimerOptionenLeiste() override;
     void Status(UINT msg, WPARAM wParam, LPARAM lParam) override;
 
+    // The last call-book result into the entry: the shown text and the result store, the
+    // station's picture, the record's values into the fields (only for the call asked for).
+    void callbookauto_eintragen(const String& aktcall, bool aresult);
+    // The lines shown for a call-book result (50 texts by position).
+    static std::vector<String> CallbookAnzeige(const std::vector<String>& r, bool aresult, bool hintergrund);
+    // The picture file of a call: "\" and "/" become "_", only A-Z, 0-9, "_" and "-" stay; "-q.jpg".
+    static String CallbookBildName(const String& call);
+    // A picture is fetched only over https and kept only as JPEG or PNG of at most 5 MB.
+    static bool BildAdresseErlaubt(const String& adresse);
+    static bool BildDatenErlaubt(const std::string& daten);
+
     // The frequency a band pick sets: the band's, in FT8 the last one used on that band as the
     // file "LastFT8Freq.dat" records it (band code character and frequency per line).
     static double BandFrequenz(const String& band, const String& mode, const String& ft8Datei);
 
     TLogEingabeAM* LEOwner = nullptr;
     AnsiString altiota, altdok, altstate, altldk;
+    // The shown call-book result: the call, the display lines and the 16 stored values.
+    String eCBCall_;
+    std::vector<String> eCBQTH;
+    String eCBLoc_s, eCBQSLInfo__s, eCBBildQRZ_s, eCBcity_s, eCBzip_s, eCBstate_s, eCBcountry_s, eCBcounty__s,
+        eCBIOTA_s, eCBCQ_s, eCBITU_s, eCBEMail_s, eCBDOK_s, eCBBirth_s, eCBLong_s, eCBLat_s;
     TqkBitBtnKind WebLampe = bkLeuchtpunktgrau;
     Integer WebTag = 0;
 

@@ -3,6 +3,7 @@
 #include "entry/panes/express_modus.h"
 #include "entry/panes/le_control_cat.h"
 #include "entry/panes/le_control_extern.h"
+#include "entry/panes/panes_hooks.h"
 #include "entry/window/le_hooks.h"
 #include "entry/window/logeingabe.h"
 #include "foundation/modules.h"
@@ -31,6 +32,9 @@ void StarteLEGeraeteTeile() {
     z.XPressExport = [](TLogEingabeAM* w, Byte ziel) {
         if (auto* x = TeilVon<TLEControlXPress>(w, eLETeilXPress)) x->XPressExport(ziel);
     };
+    LogeingamHooks().CallbookEintragen = [](TLogEingabeAM* w, const String& call, bool gefunden) {
+        if (auto* e = TeilVon<TLEControlExtern>(w, eLETeilExtern)) e->callbookauto_eintragen(call, gefunden);
+    };
     LogEingabeHooks().LELabel = [](TLogEingabeAM* w, bool lc) -> Integer {
         auto* e = TeilVon<TLEControlExtern>(w, eLETeilExtern);
         return e ? e->LELabel(lc) : 0;
@@ -47,6 +51,7 @@ void BeendeLEGeraeteTeile() {
     z.Extern = nullptr;
     z.XPressExport = nullptr;
     LogEingabeHooks().LELabel = nullptr;
+    LogeingamHooks().CallbookEintragen = nullptr;
 }
 
 void LEGeraeteTeileHooks(THookListe& l) {
@@ -55,7 +60,7 @@ void LEGeraeteTeileHooks(THookListe& l) {
     l.Spaeter("radio devices", "TLEGeraeteHooks.CatSS", g.CatSS);
     l.Spaeter("radio devices", "TLEGeraeteHooks.GPSSS", g.GPSSS);
     l.Spaeter("radio devices", "TLEGeraeteHooks.RotorSS", g.RotorSS);
-    static_assert(sizeof(TLEAuswahlHooks) == 6 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLEAuswahlHooks) == 9 * kHookGroesse, "every member listed");
     const TLEAuswahlHooks& a = LEAuswahlHooks();
     l.Spaeter("reference data editors", "TLEAuswahlHooks.Liste", a.Liste);
     l.Spaeter("reference data editors", "TLEAuswahlHooks.ListeLeer", a.ListeLeer);
@@ -63,6 +68,9 @@ void LEGeraeteTeileHooks(THookListe& l) {
     l.Spaeter("entry settings", "TLEAuswahlHooks.BandAuswahl", a.BandAuswahl);
     l.Spaeter("labels", "TLEAuswahlHooks.LabelModul", a.LabelModul);
     l.Spaeter("QSL cards and pictures", "TLEAuswahlHooks.QSLFoto", a.QSLFoto);
+    l.Spaeter("call-sign databases", "TLEAuswahlHooks.LetztesErgebnis", a.LetztesErgebnis);
+    l.Spaeter("call-sign databases", "TLEAuswahlHooks.HintergrundDienst", a.HintergrundDienst);
+    l.Spaeter("online services", "TLEAuswahlHooks.LadeDatei", a.LadeDatei);
     static_assert(sizeof(TLEXPressHooks) == 3 * kHookGroesse, "every member listed");
     const TLEXPressHooks& x = LEXPressHooks();
     l.Spaeter("entry settings", "TLEXPressHooks.LogFilter", x.LogFilter);

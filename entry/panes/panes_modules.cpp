@@ -79,7 +79,7 @@ void Hooks(THookListe& l) {
     l.Spaeter("call-sign databases", "TLogeingamHooks.LetztesErgebnisCall", h.LetztesErgebnisCall);
     l.Spaeter("call-sign databases", "TLogeingamHooks.CallbookSchreibeDaten", h.CallbookSchreibeDaten);
     l.Spaeter("call-sign databases", "TLogeingamHooks.CallbookSuche", h.CallbookSuche);
-    l.Spaeter("entry look-up pane", "TLogeingamHooks.CallbookEintragen", h.CallbookEintragen);
+    l.Von("entry.panes", "TLogeingamHooks.CallbookEintragen", h.CallbookEintragen);
     l.Spaeter("QSL cards and pictures", "TLogeingamHooks.QSLBildImSpeicher", h.QSLBildImSpeicher);
     static_assert(sizeof(TLogPaneHooks) == 7 * kHookGroesse, "every member listed");
     l.Spaeter("log list", "TLogPaneHooks.NeueListe", LogPaneHooks().NeueListe);

@@ -149,3 +149,80 @@ TEST_F(ExternTest, F9SavesANewQSOFirstAndPrintsItsLabelWithoutAsking) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CallbookBild, OnlyHttpsJpegOrPngUnderFiveMegabytesAndASafeName) {
+    struct {
+        const char16_t* call;
+        const char* name;
+    } namen[] = {{u"dl1abc", "DL1ABC-q.jpg"}, {u"VP2E/DL1ABC/P", "VP2E_DL1ABC_P-q.jpg"},
+                 {u"..\\..\\x", "__X-q.jpg"}, {u"DL1A:B*C", "DL1ABC-q.jpg"}, {u"", ""}};
+    for (const auto& n : namen) EXPECT_EQ(StringToUtf8(TLEControlExtern::CallbookBildName(n.call)), n.name);
+    EXPECT_TRUE(TLEControlExtern::BildAdresseErlaubt(u"https://example.org/p.jpg"));
+    EXPECT_FALSE(TLEControlExtern::BildAdresseErlaubt(u"http://example.org/p.jpg"));
+    EXPECT_FALSE(TLEControlExtern::BildAdresseErlaubt(u"file:///etc/passwd"));
+    const std::string jpeg("\xFF\xD8\xFF\xE0rest", 8), png("\x89PNG\r\n\x1a\nrest", 12);
+    EXPECT_TRUE(TLEControlExtern::BildDatenErlaubt(jpeg));
+    EXPECT_TRUE(TLEControlExtern::BildDatenErlaubt(png));
+    EXPECT_FALSE(TLEControlExtern::BildDatenErlaubt("<html>not a picture</html>"));
+    EXPECT_FALSE(TLEControlExtern::BildDatenErlaubt(std::string()));
+    EXPECT_FALSE(TLEControlExtern::BildDatenErlaubt(jpeg + std::string(5 * 1024 * 1024, 'x')));
+}
+
+TEST(CallbookAnzeige, TheSourceLineNeedsAnAddressAndEmptyFieldsShowNothing) {
+    std::vector<String> r(50);
+    r[0] = u"DL1ABC";
+    r[1] = u"Berlin";
+    r[5] = u"BE";
+    r[8] = u"QRZ:";
+    r[25] = u"jo62qm";
+    auto a = TLEControlExtern::CallbookAnzeige(r, true, false);
+    std::vector<std::string> z;
+    for (const String& s : a) z.push_back(StringToUtf8(s));
+    EXPECT_EQ(z, (std::vector<std::string>{"QRZ:", " ", "Berlin", "State:  BE", "Loc:  JO62QM"}));
+    r[1].clear();
+    a = TLEControlExtern::CallbookAnzeige(r, true, false);
+    ASSERT_FALSE(a.empty());
+    EXPECT_NE(StringToUtf8(a[0]), "QRZ:");
+    r[1] = u"Berlin";
+    r[2] = u"Hans";
+    EXPECT_EQ(StringToUtf8(TLEControlExtern::CallbookAnzeige(r, false, true)[0]), "Hans, Berlin");
+}
+
+TEST_F(ExternTest, AResultForAnotherCallIsIgnoredAndAPictureIsKeptOnlyWhenItIsOne) {
+    std::vector<String> r(50);
+    r[0] = u"DL1XYZ";
+    r[1] = u"Hamburg";
+    r[15] = u"https://example.org/bild.jpg";
+    std::vector<std::string> geladen;
+    std::string antwort = "<html>";
+    LEAuswahlHooks().LetztesErgebnis = [&r] { return r; };
+    LEAuswahlHooks().LadeDatei = [&](const String& a, Integer ms, std::function<void(const std::string&)> fertig) {
+        geladen.push_back(StringToUtf8(a) + " " + std::to_string(ms));
+        fertig(antwort);
+    };
+    x->callbookauto_eintragen(u"DL1ABC", true);
+    EXPECT_TRUE(x->eCBCall_.empty());
+    EXPECT_TRUE(geladen.empty());
+    const std::filesystem::path ordner(StringToUtf8(Setups().getDirs()->DirBildertauschQSL));
+    ASSERT_FALSE(ordner.empty());
+    const auto bild = ordner / "DL1XYZ-q.jpg";
+    std::filesystem::remove(bild);
+    w->aktdbQSOLEHaupt()->LbSet(20, u"Hamburg");
+    x->callbookauto_eintragen(u"DL1XYZ", true);
+    EXPECT_EQ(StringToUtf8(x->eCBCall_), "DL1XYZ");
+    EXPECT_EQ(StringToUtf8(w->Felder.eqth->Text()), "Hamburg");
+    ASSERT_EQ(geladen, std::vector<std::string>{"https://example.org/bild.jpg 10000"});
+    EXPECT_FALSE(std::filesystem::exists(bild));  // not a picture
+    antwort = std::string("\xFF\xD8\xFF\xE0", 4);
+    r[15] = u"http://example.org/bild.jpg";
+    x->callbookauto_eintragen(u"DL1XYZ", true);
+    EXPECT_EQ(geladen.size(), 1u);  // not over https: not fetched
+    r[15] = u"https://example.org/bild.jpg";
+    x->callbookauto_eintragen(u"DL1XYZ", true);
+    EXPECT_TRUE(std::filesystem::exists(bild));
+    std::filesystem::remove(bild);
+}
+
+}  // namespace

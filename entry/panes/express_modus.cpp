@@ -201,6 +201,21 @@ void TLEControlXPress::StarteContest(AnsiString& letempremarks) {
     contestoptionenzeigen = contestneu;
 }
 
+void TLEControlXPress::StarteXPress(enumLELayoutMode& layout, AnsiString& name) {
+    if (!LEOwner) return;
+    InitXPress(LEOwner->Tab(0).ewie_, layout, LEOwner->dbProjectLEHaupt());
+    StarteContest(name);
+    lfdNr_EinstellungKorrigieren();
+    AnpassungButtons();
+    if (contestoptionenzeigen)
+        if (const auto& z = LEXPressHooks().ZeigeContestOptionen) z(LEOwner);
+}
+
+void TLEControlXPress::NachSpeichern(bool neu) {
+    SpeicherWerteInVorgabe();
+    if (neu) SpeicherLfdNr();
+}
+
 void TLEControlXPress::lfdNr_EinstellungKorrigieren() {
     if (!LEOwner || LEOwner->aktlbmode != eLELayoutXPress) return;
     if (TdbProject* p = LEOwner->dbProjectLEHaupt()) {
@@ -282,6 +297,14 @@ bool TLEControlXPress::BehandleEnterInRSTFeld(TObject* Sender) {
     else if (tt.size() == 3 || Zeichen(t, 4) == u' ')
         springe(4);
     return true;
+}
+
+bool TLEControlXPress::XPressEnterInRST(Integer feld) {
+    if (!LEOwner) return false;
+    TEdit* s = LEOwner->Felder.ersts;
+    TEdit* r = LEOwner->Felder.erstr;
+    TEdit* e = s && s->Tag() == feld ? s : r && r->Tag() == feld ? r : nullptr;
+    return e && BehandleEnterInRSTFeld(e);
 }
 
 void TLEControlXPress::BehandleEnterInCallFeld(TObject*) {

@@ -33,7 +33,7 @@ struct TLEXPressHooks {
 };
 TLEXPressHooks& LEXPressHooks();
 
-class TLEControlXPress : public TLETeil {
+class TLEControlXPress : public TLEXPress {
 public:
     TLEControlXPress() = default;
     explicit TLEControlXPress(TLogEingabeAM* owner) : LEOwner(owner) {}
@@ -47,21 +47,25 @@ public:
     void StarteContest(AnsiString& letempremarks);
     void lfdNr_EinstellungKorrigieren();
     void AnpassungButtons();
+    void StarteXPress(enumLELayoutMode& layout, AnsiString& name) override;
+    void NachSpeichern(bool neu) override;
     void SpeicherWerteInVorgabe();
     void SpeicherLfdNr();
     // True when the key was used for the caret jump in a report field.
     bool BehandleEnterInRSTFeld(TObject* Sender);
     void BehandleEnterInCallFeld(TObject* Sender);
-    void resetenter() { xpressenter = false; }
+    void resetenter() override { xpressenter = false; }
     bool CloseFrage() override;
     bool ExpressLaeuft() override;
-    void XPressExport(Byte wohin);
+    void XPressExport(Byte wohin) override;
+    // Enter in the report field of that entry-field number (its Tag).
+    bool XPressEnterInRST(Integer feld) override;
     void LeerzeichenInRsts(TZuvUzevN2000& vorgabe);
     void LeerzeichenInRstr(TZuvUzevN2000& vorgabe);
     void LfdNrInRSTs(String& s);
-    void LfdNrInRSTs2(String& s);
-    void KorrigiereRstr(String& s, const String& mode);
-    void SetzeRSTRinEingabefelder();
+    void LfdNrInRSTs2(String& s) override;
+    void KorrigiereRstr(String& s, const String& mode) override;
+    void SetzeRSTRinEingabefelder() override;
     void BaueRSTRausEingabefeldern();
 
     // --- the rules themselves (texts 1-based as the design counts)

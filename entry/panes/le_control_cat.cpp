@@ -5,6 +5,7 @@
 #include "core/settings/general_switches.h"
 #include "core/settings/setups.h"
 #include "entry/panes/le_intern.h"
+#include "entry/window/le_zusatz_hooks.h"
 #include "entry/window/logeingabe.h"
 #include "foundation/dictionary.h"
 #include "foundation/message_boxes.h"
@@ -26,7 +27,7 @@ ILECatSS* Cat() { return LEGeraeteHooks().CatSS ? LEGeraeteHooks().CatSS() : nul
 ILEGPSSS* GPS() { return LEGeraeteHooks().GPSSS ? LEGeraeteHooks().GPSSS() : nullptr; }
 ILERotorSS* Rotor() { return LEGeraeteHooks().RotorSS ? LEGeraeteHooks().RotorSS() : nullptr; }
 ILEKeyer* Keyer() { return LEZusatzHooks().Keyer ? LEZusatzHooks().Keyer() : nullptr; }
-ILELayout* Layout(TLogEingabeAM* w) { return LEZusatzHooks().Layout ? LEZusatzHooks().Layout(w) : nullptr; }
+TLELayout* Layout(TLogEingabeAM* w) { return w ? w->LEControlLayout.get() : nullptr; }
 
 String JaNein(bool b) { return b ? String(u"ja") : String(u"nein"); }
 
@@ -88,7 +89,7 @@ void TLEControlCat::SetzeLampe(enumLELampe l, TqkBitBtnKind art, Integer tag) {
     if (!LEOwner) return;
     if (auto* c = dynamic_cast<TControl*>(LEOwner->FindComponent(kLampenName[l]))) {
         c->SetTag(tag);
-        if (ILELayout* lay = Layout(LEOwner)) lay->LEDButton(c, Integer(art));
+        if (TLELayout* lay = Layout(LEOwner)) lay->LEDButton(c, Integer(art));
     }
 }
 
@@ -247,6 +248,12 @@ void TLEControlCat::CatPause(bool an) {
 
 void TLEControlCat::ResetAltCat() {
     if (ILECatSS* c = Cat()) c->resetaltcat();
+}
+
+void TLEControlCat::StartAuto() {
+    CatStartAuto();
+    GPSStartAuto();
+    RotorStartAuto();
 }
 
 void TLEControlCat::CatZurueck() {

@@ -7,7 +7,6 @@
 #include "core/facade/button_kind.h"
 #include "entry/panes/le_geraete.h"
 #include "entry/window/le_teile.h"
-#include "entry/window/le_zusatz_hooks.h"
 
 #include <array>
 
@@ -24,7 +23,7 @@ struct TLELampe {
     Integer Tag = 0;
 };
 
-class TLEControlCat : public TLETeil, public ILECat {
+class TLEControlCat : public TLECat {
 public:
     explicit TLEControlCat(TLogEingabeAM* owner);
     ~TLEControlCat() override;
@@ -34,11 +33,12 @@ public:
     void CATTimer() override;
     void OnTimerCatAutoStart();
     void CatStartAuto();
-    void FreqModeZuCAT(double f, const String& m);
+    void FreqModeZuCAT(double f, const String& m) override;
     void CatPause(bool an) override;
-    void ResetAltCat();
-    void CatZurueck();
-    bool CatIsOpen();
+    void ResetAltCat() override;
+    void StartAuto() override;
+    void CatZurueck() override;
+    bool CatIsOpen() override;
     bool CatTransverterIstAn();
     bool CatKeineModeAbfrage();
     void TransverterAnAus(bool an) override;

@@ -6,6 +6,7 @@
 #include "entry/panes/le_control_cat.h"
 #include "entry/panes/le_intern.h"
 #include "entry/panes/logeingam_fkt.h"
+#include "entry/window/le_zusatz_hooks.h"
 #include "entry/window/logeingabe.h"
 #include "foundation/dictionary.h"
 #include "foundation/message_boxes.h"
@@ -298,7 +299,7 @@ void TLEControlExtern::HoleQSLFoto() {
 void TLEControlExtern::ZeigeLogVorgabe(const String& tab) {
     if (!LEOwner) return;
     TLogEingabeAM& w = *LEOwner;
-    auto* cat = dynamic_cast<TLEControlCat*>(w.Teil(eLETeilCat));
+    auto* cat = dynamic_cast<TLEControlCat*>(w.LEControlCat.get());
     const bool catWar = cat && cat->CatIsOpen();
     if (catWar) cat->CATAnAus(false, false, false);
     Aktiviere(false);

@@ -5,7 +5,6 @@
 
 #include "core/facade/button_kind.h"
 #include "entry/window/le_teile.h"
-#include "entry/window/le_zusatz_hooks.h"
 
 #include <functional>
 #include <string>
@@ -55,7 +54,7 @@ struct TLEAuswahlHooks {
 };
 TLEAuswahlHooks& LEAuswahlHooks();
 
-class TLEControlExtern : public TLETeil, public ILEExtern {
+class TLEControlExtern : public TLEExtern {
 public:
     explicit TLEControlExtern(TLogEingabeAM* owner) : LEOwner(owner) {}
 
@@ -78,7 +77,7 @@ public:
     // --- further functions
     void ZeigeLogVorgabe(const String& tab) override;
     // "F9": the QSL label of the current QSO; the label module's result.
-    Integer LELabel(bool LC);
+    Integer LELabel(bool LC) override;
     void ZeigeKalkLoc() override;
     void WebStatus(WPARAM zustand);
     void TimerOptionenLeiste() override;

@@ -8,36 +8,18 @@
 #include "entry/window/logeingabe.h"
 #include "foundation/modules.h"
 
-namespace {
-
-template <class T>
-T* TeilVon(TLogEingabeAM* w, enumLETeil t) {
-    return w ? dynamic_cast<T*>(w->Teil(t)) : nullptr;
-}
-
-}  // namespace
-
 void StarteLEGeraeteTeile() {
     TLETeileHooks& t = LETeileHooks();
-    t.ErstelleCat = [](TLogEingabeAM* w) -> std::unique_ptr<TLETeil> { return std::make_unique<TLEControlCat>(w); };
-    t.ErstelleExtern = [](TLogEingabeAM* w) -> std::unique_ptr<TLETeil> {
-        return std::make_unique<TLEControlExtern>(w);
+    t.ErstelleCat = [](TLogEingabeAM& w) -> std::unique_ptr<TLECat> { return std::make_unique<TLEControlCat>(&w); };
+    t.ErstelleExtern = [](TLogEingabeAM& w) -> std::unique_ptr<TLEExtern> {
+        return std::make_unique<TLEControlExtern>(&w);
     };
-    t.ErstelleXPress = [](TLogEingabeAM* w) -> std::unique_ptr<TLETeil> {
-        return std::make_unique<TLEControlXPress>(w);
-    };
-    TLEZusatzHooks& z = LEZusatzHooks();
-    z.Cat = [](TLogEingabeAM* w) -> ILECat* { return TeilVon<TLEControlCat>(w, eLETeilCat); };
-    z.Extern = [](TLogEingabeAM* w) -> ILEExtern* { return TeilVon<TLEControlExtern>(w, eLETeilExtern); };
-    z.XPressExport = [](TLogEingabeAM* w, Byte ziel) {
-        if (auto* x = TeilVon<TLEControlXPress>(w, eLETeilXPress)) x->XPressExport(ziel);
+    t.ErstelleXPress = [](TLogEingabeAM& w) -> std::unique_ptr<TLEXPress> {
+        return std::make_unique<TLEControlXPress>(&w);
     };
     LogeingamHooks().CallbookEintragen = [](TLogEingabeAM* w, const String& call, bool gefunden) {
-        if (auto* e = TeilVon<TLEControlExtern>(w, eLETeilExtern)) e->callbookauto_eintragen(call, gefunden);
-    };
-    LogEingabeHooks().LELabel = [](TLogEingabeAM* w, bool lc) -> Integer {
-        auto* e = TeilVon<TLEControlExtern>(w, eLETeilExtern);
-        return e ? e->LELabel(lc) : 0;
+        if (auto* e = w ? dynamic_cast<TLEControlExtern*>(w->LEControlExtern.get()) : nullptr)
+            e->callbookauto_eintragen(call, gefunden);
     };
 }
 
@@ -46,11 +28,6 @@ void BeendeLEGeraeteTeile() {
     t.ErstelleCat = nullptr;
     t.ErstelleExtern = nullptr;
     t.ErstelleXPress = nullptr;
-    TLEZusatzHooks& z = LEZusatzHooks();
-    z.Cat = nullptr;
-    z.Extern = nullptr;
-    z.XPressExport = nullptr;
-    LogEingabeHooks().LELabel = nullptr;
     LogeingamHooks().CallbookEintragen = nullptr;
 }
 

@@ -516,6 +516,8 @@ void TLogEingabeAM::DoFormCreateKV7(bool InitialFormcreate, bool keinFormshow_) 
             LEControlLog = LETeileHooks().ErstelleLog(*this);
             if (LEControlLog) LEControlLog->DoOnCreateBrow(true);
         }
+        if (InitialFormcreate && LEControlCat) LEControlCat->ResetAltCat();
+        if (LEControlXPress && !StartPreload) LEControlXPress->StarteXPress(aktlbmode, _letempremarks);
         Prot(u"LE 10");
     } catch (const std::exception&) {
         ProtokolliereAusnahme(u"LE DoFormCreateKV7 " + mark);
@@ -743,7 +745,9 @@ void TLogEingabeAM::EditorInQSO() {
     LESet(37, Trim(f.eutct->Text()));
     LESet(16, f.eMode->Text());
     if (!swl) LESet(30, f.ersts->Text());
-    LESet(31, f.erstr->Text());
+    String rstr = f.erstr->Text();
+    if (LEControlXPress) LEControlXPress->KorrigiereRstr(rstr, f.eMode->Text());
+    LESet(31, rstr);
     if (swl) {
         LESet(48, f.eRSTwkd->Text());
         LESet(45, f.ersts->Text());
@@ -785,6 +789,7 @@ void TLogEingabeAM::EditorInQSO() {
     LESet(11, f.ewae_wert->Text());
     LESet(22, f.efest->Text());
     if (f.eqslvia->Text().size() != 1) LESet(36, f.eqslvia->Text());
+    if (LEControlXPress) LEControlXPress->SetzeRSTRinEingabefelder();
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -831,6 +836,8 @@ void TLogEingabeAM::PreEingabe(bool Aendern, bool waraendern, bool kopie, bool c
             aktdbCallNotiz()->Clear();
             tab.ewie_ = eLEMneu;
             Prot(u"LE .PreE Neu");
+            if (LEControlXPress) LEControlXPress->resetenter();
+            if (LEControlCat) LEControlCat->CatZurueck();
             std::unique_ptr<TdbQSO> kopieQSO;
             if (kopie && qso) {
                 kopieQSO.reset(neuesQSO());
@@ -1000,6 +1007,7 @@ void TLogEingabeAM::btnSpeichernClick(TObject*) {
         return;
     }
     if (InRundenEingabe()) SpeichereRundeRec();
+    if (LEControlXPress) LEControlXPress->NachSpeichern(warNeu);
     if (TdbProject* sp = aktdbProjectLE(); warNeu && sp && sp->SWLMode() && !sp->neuRecProject().LogVorgabe.swleinfach) {
         if (!Tab().SWLRec.gearbeitet.empty())
             LoescheSWLRec();
@@ -1282,6 +1290,7 @@ void TLogEingabeAM::timerstartTimer(TObject*) {
     timerstart->SetEnabled(false);
     if (closeverlangt) return;
     aktiv = true;
+    if (LEControlCat) LEControlCat->StartAuto();
     timerstart->SetTag(1);
     wartimerstart = true;
     timerstart2->SetEnabled(true);

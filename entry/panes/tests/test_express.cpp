@@ -265,3 +265,77 @@ TEST_F(ExpressTest, EnterInAReportStepsToItsNumber) {
 }
 
 }  // namespace
+
+namespace {
+
+// The entry opened on a logbook in the express layout: the contest dialog at the window's build,
+// the first serial in the report, the next one after a save, the log filter on the contest.
+TEST_F(ExpressTest, ANewContestStartsAtOneAndCountsOnWithEachSave) {
+    logbuch->setaktlbmode(eLELayoutXPress);
+    Vorgabe().mitlfdnr = 1;
+    Vorgabe().L_.amRSTs = std::string_view("599");
+    Vorgabe().L_.amMode = std::string_view("CW");
+    std::vector<std::string> filter;
+    LEXPressHooks().LogFilter = [&](TLogEingabeAM*, const String& b, const std::vector<std::pair<String, String>>& w) {
+        filter.push_back(U(b) + (w.empty() ? "" : " " + U(w[0].first) + "=" + U(w[0].second)));
+        return true;
+    };
+    // The name input opens from within the contest dialog's handler: a timer of its own answers it.
+    TTimer tz(nullptr);
+    BeiDialog<TToolsZeileEingForm>(tz, [](TToolsZeileEingForm& z) {
+        z.eZeile->SetText(u"Sprint");
+        z.SetModalResult(mrOk);
+    });
+    TTimer t(nullptr);
+    t.SetInterval(30);
+    t.OnTimer = [&](TObject*) {
+        for (Integer i = 0; i < Screen->FormCount(); ++i) {
+            TCustomForm* f = Screen->Forms(i);
+            if (!f->IsModal()) continue;
+            if (auto* a = dynamic_cast<TLEXpressAuswahlForm*>(f)) {
+                if (a->ListBox1->Items().IndexOf(u"Sprint " + Dates().TodayString(u"yymm")) < 0) {
+                    a->qkBitBtn5->Click();
+                    return;
+                }
+                a->btnEndekv4->Click();
+                return;
+            }
+        }
+    };
+    t.SetEnabled(true);
+    auto w = std::make_unique<TLogEingabeAM>(nullptr, nullptr, eShowZuvuzev, eLEMneu, false, logbuch, false, false);
+    w->Show();
+    Application->ProcessMessages();
+    t.SetEnabled(false);
+    tz.SetEnabled(false);
+    const std::string name = "Sprint " + U(Dates().TodayString(u"yymm"));
+    EXPECT_EQ(w->_letempremarks, name);
+    EXPECT_EQ(w->aktlbmode, eLELayoutXPress);
+    ASSERT_FALSE(filter.empty());
+    EXPECT_NE(filter.back().find(":contest contest=" + name), std::string::npos) << filter.back();
+    w->PreEingabe(false, false, false, true, false, false);
+    EXPECT_EQ(U(w->Felder.ersts->Text()), "599 001");
+    EXPECT_EQ(U(w->Felder.eremarks->Text()), name);
+    if (const char* d = std::getenv("KORVANE_SCREENS"); d && *d) SaveFormScreenshot(w.get(), u"express_eingabe");
+
+    w->Felder.ecall->SetText(u"OH2XX");
+    w->Felder.erstr->SetText(u"599 1 dl");
+    w->TimerSpeichern->SetEnabled(false);
+    w->btnSpeichernClick(w->btnSpeichern);
+    Application->ProcessMessages();
+    EXPECT_EQ(U(w->Felder.ersts->Text()), "599 002");
+    TdbQSO q(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+    ASSERT_TRUE(q.Search_(eKCall, u"OH2XX", eDBLimit1, eDBSearchCheckedGleich, String()));
+    EXPECT_EQ(U(q.LbGet(31)), "599 001/dl");
+    EXPECT_EQ(U(q.LbGet(29)), name);
+
+    antwort = mrNo;
+    bool darf = true;
+    w->FormCloseQuery(nullptr, darf);
+    EXPECT_FALSE(darf);
+    ASSERT_FALSE(fragen.empty());
+    EXPECT_EQ(fragen.back(), "Contest/Expedition beenden?|Die QSOs werden in das Hauptlog übertragen.");
+    LEXPressHooks().LogFilter = nullptr;
+}
+
+}  // namespace

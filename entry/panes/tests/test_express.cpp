@@ -200,9 +200,8 @@ TEST_F(ExpressTest, ANewContestIsNamedWithTodaysYearAndMonth) {
 
 TEST_F(ExpressTest, TheRunningContestCountsSerialsAndAsksBeforeItEnds) {
     Vorgabe().mitlfdnr = 1;
-    logbuch->setaktlbmode(eLELayoutXPress);
     TLogEingabeAM w(nullptr, nullptr, eShowZuvuzev, eLEMneu, false, logbuch, false, false);
-    w.aktlbmode = eLELayoutXPress;
+    w.aktlbmode = eLELayoutXPress;  // no contest dialog: the window was built in the standard layout
     X x(&w);
     String s = u"599";
     x.lfdnr = 1;

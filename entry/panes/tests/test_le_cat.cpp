@@ -39,7 +39,7 @@ public:
     String strMode() override { return mode; }
     bool CheckAutoTrennen() override { return false; }
     void catmerken(double, const String&) override {}
-    void SendeFreqMode(double, const String&) override {}
+    void SendeFreqMode(double f, const String& m) override { gesendet.push_back(std::to_string(f) + " " + U(m)); }
     void zurueck() override { ++zurueckgesetzt; }
     void resetaltcat() override {}
     void SetCatPause(bool) override {}
@@ -58,6 +58,7 @@ public:
     Integer oeffnungen = 0, abfragen = 0, antwort = 0, zurueckgesetzt = 0;
     String qrg = u"14.074", mode = u"USB";
     std::function<void()> ereignis;
+    std::vector<std::string> gesendet;
 };
 
 class FakeGPS : public ILEGPSSS {
@@ -199,6 +200,20 @@ TEST_F(CatTest, ANewGPSLocatorBecomesTheOwnLocator) {
     EXPECT_EQ(U(w->LEGet(42)), "JO40BC");
     EXPECT_EQ(logbuch->neuRecProject().LogVorgabe.L_.amEigLoc.Ansi(), "JO40BC");
     EXPECT_FALSE(cat->ingpstimer);
+}
+
+TEST_F(CatTest, AfterASpotQSOIsSavedTheRigIsAskedToReturn) {
+    rig.offen = true;
+    ASSERT_NE(w->LEControlCat, nullptr);  // the window's own rig link, made by its creator
+    w->LEControlCat->FreqModeZuCAT(14.2, u"USB");
+    ASSERT_EQ(rig.gesendet.size(), 1u);
+    const Integer vorher = rig.zurueckgesetzt;
+    w->Felder.ecall->SetText(u"DL7RIG");
+    w->TimerSpeichern->SetEnabled(false);
+    w->btnSpeichernClick(w->btnSpeichern);
+    Application->ProcessMessages();
+    EXPECT_GT(rig.zurueckgesetzt, vorher);
+    EXPECT_TRUE(w->Felder.ecall->Text().empty());  // the next QSO is prepared
 }
 
 }  // namespace

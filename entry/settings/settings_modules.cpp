@@ -7,7 +7,9 @@
 #include "entry/settings/band_auswahl.h"
 #include "entry/settings/le_einstellungen_ctrl.h"
 #include "entry/settings/log_vorgaben.h"
+#include "entry/settings/listen_rechts.h"
 #include "entry/settings/logs_rechts.h"
+#include "mainwin/window/haupt_dienste.h"
 #include "tables/projects/project.h"
 #include "ui/rightpanel/rechts_le_hooks.h"
 #include "ui/widgets/qk_form.h"
@@ -104,6 +106,13 @@ void Start() {
             }
         });
     };
+    // The start page's panel embeds the list colour panel (program-wide colours, no logbook).
+    HauptErweiterungHooks().ListenfarbenPanel = [](TqkForm* owner, std::function<void()> geaendert) {
+        auto p = std::make_unique<TListenControlRechtsCtrl>(owner, true, true, nullptr, false, false, false, false, true,
+                                                            std::move(geaendert), nullptr, false);
+        TListenControlRechtsCtrl* l = p.get();
+        return TListenfarbenTeil{std::move(p), [l] { return l->RechtsRec.ZeilenabstandgrossAllg_b; }};
+    };
     // The settings read the own locator of the paper and express presets.
     SetupHooks().LogVorgabeEigLoc = [](const String& name) {
         TdbLogVorgaben t(eLogVorgaben, eTreiberSQLite);
@@ -123,6 +132,7 @@ void Ende() {
     LogPaneHooks().SpaltenAuswahl = nullptr;
     LERechtsHooks().ErstelleFavoritenCtrl = nullptr;
     SetupHooks().LogVorgabeEigLoc = nullptr;
+    HauptErweiterungHooks().ListenfarbenPanel = nullptr;
     delete oAuswahlBandFkt;
     oAuswahlBandFkt = nullptr;
     DoneDatLogVorgaben();

@@ -180,6 +180,9 @@ void TLEControlXPress::InitXPress(enumLEmode ewie, enumLELayoutMode& layout, Tdb
     logbuch->setaktlbmode(eLELayoutStd);
     logbuch->Change(eDBChangeStd, u"TLEControlXPress.InitXPress");
     layout = eLELayoutStd;
+    if (LEOwner)
+        for (TButton* b : {LEOwner->btnContestbetrieb, LEOwner->btnContestF7, LEOwner->btnContestF8, LEOwner->btnContestF9})
+            if (b) b->SetVisible(false);
 }
 
 void TLEControlXPress::StarteContest(AnsiString& letempremarks) {

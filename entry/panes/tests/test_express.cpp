@@ -338,3 +338,21 @@ TEST_F(ExpressTest, ANewContestStartsAtOneAndCountsOnWithEachSave) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ExpressTest, CancellingTheContestDialogOpensTheStandardEntry) {
+    logbuch->setaktlbmode(eLELayoutXPress);
+    TTimer t(nullptr);
+    BeiDialog<TLEXpressAuswahlForm>(t, [](TLEXpressAuswahlForm& f) { f.btnabbruchkv4->Click(); });
+    auto w = std::make_unique<TLogEingabeAM>(nullptr, nullptr, eShowZuvuzev, eLEMneu, false, logbuch, false, false);
+    w->Show();
+    Application->ProcessMessages();
+    t.SetEnabled(false);
+    EXPECT_EQ(w->aktlbmode, eLELayoutStd);
+    EXPECT_EQ(logbuch->aktlbmode(), eLELayoutStd);
+    EXPECT_TRUE(w->_letempremarks.empty());
+    EXPECT_FALSE(w->btnContestF7->Visible());
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include "entry/panes/le_karte_thread.h"
 #include "entry/panes/le_sat.h"
 #include "entry/panes/le_aufteilung.h"
+#include "entry/panes/le_teile_modul.h"
 #include "entry/panes/logeingam_fkt.h"
 #include "entry/panes/stat_pane.h"
 #include "entry/panes/logpane_hooks.h"
@@ -115,9 +116,11 @@ void Start() {
             LogeingamFkt().SpeicherSplitterInRegistry(name, static_cast<Byte>(code), static_cast<Word>(wert));
     };
     SetProjectRecHooks(std::move(r));
+    StarteLEGeraeteTeile();
 }
 
 void Ende() {
+    BeendeLEGeraeteTeile();
     TLogEingabeHooks& h = LogEingabeHooks();
     h.GetWertePrim = nullptr;
     h.PostEdit_Call_1 = nullptr;
@@ -137,6 +140,7 @@ void Ende() {
 }
 
 void Hooks(THookListe& l) {
+    LEGeraeteTeileHooks(l);
     static_assert(sizeof(TLogeingamHooks) == 9 * kHookGroesse, "every member listed");
     const TLogeingamHooks& h = LogeingamHooks();
     l.Spaeter("call-sign databases", "TLogeingamHooks.WebCallAbfrage", h.WebCallAbfrage);
@@ -146,7 +150,7 @@ void Hooks(THookListe& l) {
     l.Spaeter("call-sign databases", "TLogeingamHooks.LetztesErgebnisCall", h.LetztesErgebnisCall);
     l.Spaeter("call-sign databases", "TLogeingamHooks.CallbookSchreibeDaten", h.CallbookSchreibeDaten);
     l.Spaeter("call-sign databases", "TLogeingamHooks.CallbookSuche", h.CallbookSuche);
-    l.Spaeter("entry look-up pane", "TLogeingamHooks.CallbookEintragen", h.CallbookEintragen);
+    l.Von("entry.panes", "TLogeingamHooks.CallbookEintragen", h.CallbookEintragen);
     l.Spaeter("QSL cards and pictures", "TLogeingamHooks.QSLBildImSpeicher", h.QSLBildImSpeicher);
     static_assert(sizeof(TLogPaneHooks) == 7 * kHookGroesse, "every member listed");
     l.Spaeter("log list", "TLogPaneHooks.NeueListe", LogPaneHooks().NeueListe);

@@ -55,6 +55,9 @@ Integer Ganz(const String& s) {
     return s.find(u',') == String::npos && TryStrToInt(Trim(s), n) ? n : 0;
 }
 
+// The last position of the exchange list: ten fixed entries and the ten additional fields.
+constexpr Integer kXPressPositionen = 19;
+
 String ContestOrdner() { return oSetups ? Setups().getDirs()->DirContest : String(); }
 
 }  // namespace
@@ -106,21 +109,34 @@ bool TLEEinstellungenCtrl::ImportXPress(TLEEinstellungenCtrlRec& R) {
         Messages().qkFehler(e.Message());
         return false;
     }
-    // A short file leaves the record as it was.
-    if (ts.Count() < 82) {
-        Messages().qkFehler(Uebersetze(u"Die Datei enthält nicht alle XPress-Einstellungen.") + u" " + datei);
-        return false;
-    }
+    // A short file sets the values it holds and leaves the rest as they were; values out of their
+    // range import as nothing (positions 0, texts cut to what the defaults hold).
+    const Integer n = ts.Count();
     Integer z = 0;
-    auto flag = [&] { return ts[z++] == u"1"; };
-    for (bool* b : FlagsVor(R)) *b = flag();
-    R.RSTFeld2_i = Ganz(ts[z++]);
-    R.RSTFeld3_i = Ganz(ts[z++]);
-    R.RSTFeld4_i = Ganz(ts[z++]);
-    for (bool* b : FlagsMitte(R)) *b = flag();
-    R.eVQRG1_s = ts[z++];
-    R.eVMode_s = ts[z++];
-    R.eVRSTs_s = ts[z++];
-    for (Integer i = 0; i < 10; ++i) R.cvm_b[i] = flag();
+    auto da = [&] { return z < n; };
+    auto flag = [&](bool& b) {
+        if (da()) b = ts[z] == u"1";
+        ++z;
+    };
+    auto position = [&](Integer& i) {
+        if (da()) {
+            const Integer v = Ganz(ts[z]);
+            i = v >= 0 && v <= kXPressPositionen ? v : 0;
+        }
+        ++z;
+    };
+    auto text = [&](String& t, size_t laenge) {
+        if (da()) t = ts[z].substr(0, laenge);
+        ++z;
+    };
+    for (bool* b : FlagsVor(R)) flag(*b);
+    position(R.RSTFeld2_i);
+    position(R.RSTFeld3_i);
+    position(R.RSTFeld4_i);
+    for (bool* b : FlagsMitte(R)) flag(*b);
+    text(R.eVQRG1_s, 40);  // width 20 and ten decimals
+    text(R.eVMode_s, 6);
+    text(R.eVRSTs_s, 20);
+    for (Integer i = 0; i < 10; ++i) flag(R.cvm_b[i]);
     return true;
 }

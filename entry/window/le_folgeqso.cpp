@@ -142,6 +142,11 @@ void TLogEingabeAM::LogVorgabeAnwenden(bool Struktur) {
             f.ersts->SetText(s);
         }
         if (lv.mitlfdnr && f.ersts->Text().empty()) f.ersts->SetText(u"___");
+        if (LEControlXPress) {
+            String s = f.ersts->Text();
+            LEControlXPress->LfdNrInRSTs2(s);
+            if (s != f.ersts->Text()) f.ersts->SetText(s);
+        }
     }
     sperre(f.erstr, lv.vRSTr);
     if (frisch && Trim(LEGet(31)).empty()) {

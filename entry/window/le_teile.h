@@ -79,6 +79,18 @@ public:
     virtual bool XPressEnterInRST(Integer feld) { return false; }
     // The export of the express operation: 6 ADIF, 7 Cabrillo, 8 EDI, 9 STF.
     virtual void XPressExport(Byte ziel) {}
+    // The start of the express operation when the window is built: the contest dialog, the
+    // contest's name into `name`; `layout` comes back as the layout in force.
+    virtual void StarteXPress(enumLELayoutMode& layout, AnsiString& name) {}
+    // A fresh QSO's report sent after the defaults: the serial number goes in.
+    virtual void LfdNrInRSTs2(String& rsts) {}
+    // The received report as it goes into the record, and its exchange into the fields.
+    virtual void KorrigiereRstr(String& rstr, const String& mode) {}
+    virtual void SetzeRSTRinEingabefelder() {}
+    // A QSO was saved (neu: it was added): values kept as defaults, serial numbers counted on.
+    virtual void NachSpeichern(bool neu) {}
+    // A new QSO is prepared.
+    virtual void resetenter() {}
 };
 
 // TLEControlLog: the log pane (entry settings), which builds its form into the window's
@@ -127,6 +139,12 @@ public:
     // Whether the rig link is open; sends frequency (MHz) and mode to the rig.
     virtual bool CatIsOpen() { return false; }
     virtual void FreqModeZuCAT(double mhz, const String& mode) {}
+    // The rig returns to its frequency and mode from before the program's send (a new QSO is
+    // prepared); the rig's memory is reset (the form build); the automatic device starts (the
+    // window's start timer).
+    virtual void CatZurueck() {}
+    virtual void ResetAltCat() {}
+    virtual void StartAuto() {}
     // Switches CAT, GPS, rotor and keyer off when they are open (the window's close).
     virtual void GeraeteAus() {}
     // Closes an open CAT link and keyer with the delay flag, naming the reason.

@@ -517,6 +517,8 @@ void TLogEingabeAM::DoFormCreateKV7(bool InitialFormcreate, bool keinFormshow_) 
             LEControlLog = LETeileHooks().ErstelleLog(*this);
             if (LEControlLog) LEControlLog->DoOnCreateBrow(true);
         }
+        if (InitialFormcreate && LEControlCat) LEControlCat->ResetAltCat();
+        if (LEControlXPress && !StartPreload) LEControlXPress->StarteXPress(aktlbmode, _letempremarks);
         Prot(u"LE 10");
     } catch (const std::exception&) {
         ProtokolliereAusnahme(u"LE DoFormCreateKV7 " + mark);
@@ -749,7 +751,9 @@ void TLogEingabeAM::EditorInQSO() {
     LESet(37, Trim(f.eutct->Text()));
     LESet(16, f.eMode->Text());
     if (!swl) LESet(30, f.ersts->Text());
-    LESet(31, f.erstr->Text());
+    String rstr = f.erstr->Text();
+    if (LEControlXPress) LEControlXPress->KorrigiereRstr(rstr, f.eMode->Text());
+    LESet(31, rstr);
     if (swl) {
         LESet(48, f.eRSTwkd->Text());
         LESet(45, f.ersts->Text());
@@ -796,6 +800,7 @@ void TLogEingabeAM::EditorInQSO() {
     LESet(11, f.ewae_wert->Text());
     LESet(22, f.efest->Text());
     if (f.eqslvia->Text().size() != 1) LESet(36, f.eqslvia->Text());
+    if (LEControlXPress) LEControlXPress->SetzeRSTRinEingabefelder();
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -842,6 +847,8 @@ void TLogEingabeAM::PreEingabe(bool Aendern, bool waraendern, bool kopie, bool c
             aktdbCallNotiz()->Clear();
             tab.ewie_ = eLEMneu;
             Prot(u"LE .PreE Neu");
+            if (LEControlXPress) LEControlXPress->resetenter();
+            if (LEControlCat) LEControlCat->CatZurueck();
             std::unique_ptr<TdbQSO> kopieQSO;
             if (kopie && qso) {
                 kopieQSO.reset(neuesQSO());
@@ -1012,6 +1019,7 @@ void TLogEingabeAM::btnSpeichernClick(TObject*) {
     }
     if (InRundenEingabe()) SpeichereRundeRec();
     if (LEControlRunde) LEControlRunde->SpeichereBrow();
+    if (LEControlXPress) LEControlXPress->NachSpeichern(warNeu);
     if (TdbProject* sp = aktdbProjectLE(); warNeu && sp && sp->SWLMode() && !sp->neuRecProject().LogVorgabe.swleinfach) {
         if (!Tab().SWLRec.gearbeitet.empty())
             LoescheSWLRec();
@@ -1295,6 +1303,7 @@ void TLogEingabeAM::timerstartTimer(TObject*) {
     timerstart->SetEnabled(false);
     if (closeverlangt) return;
     aktiv = true;
+    if (LEControlCat) LEControlCat->StartAuto();
     timerstart->SetTag(1);
     wartimerstart = true;
     timerstart2->SetEnabled(true);

@@ -39,14 +39,14 @@ void HooksZusatz(THookListe& l) {
 void TeileHooks(THookListe& l) {
     static_assert(sizeof(TLETeileHooks) == 11 * kHookGroesse, "every member listed");
     const TLETeileHooks& t = LETeileHooks();
-    l.Spaeter("entry panes", "TLETeileHooks.ErstelleXPress", t.ErstelleXPress);
+    l.Von("entry.panes", "TLETeileHooks.ErstelleXPress", t.ErstelleXPress);
     l.Von("entry.settings", "TLETeileHooks.ErstelleLog", t.ErstelleLog);
     l.Von("entry.panes", "TLETeileHooks.ErstelleCluster", t.ErstelleCluster);
-    l.Spaeter("entry panes", "TLETeileHooks.ErstelleCat", t.ErstelleCat);
+    l.Von("entry.panes", "TLETeileHooks.ErstelleCat", t.ErstelleCat);
     l.Von("entry.settings", "TLETeileHooks.ErstelleRunde", t.ErstelleRunde);
     l.Von("entry.panes", "TLETeileHooks.ErstelleSat", t.ErstelleSat);
     l.Von("entry.panes", "TLETeileHooks.ErstelleFAufteilung", t.ErstelleFAufteilung);
-    l.Spaeter("entry panes", "TLETeileHooks.ErstelleExtern", t.ErstelleExtern);
+    l.Von("entry.panes", "TLETeileHooks.ErstelleExtern", t.ErstelleExtern);
     l.Von("entry.panes", "TLETeileHooks.ErstelleStat", t.ErstelleStat);
     l.Von("entry.layout", "TLETeileHooks.ErstelleLayout", t.ErstelleLayout);
     l.Von("entry.panes", "TLETeileHooks.ErstelleKarte", t.ErstelleKarte);

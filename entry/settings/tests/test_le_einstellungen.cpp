@@ -251,7 +251,7 @@ TEST_F(Controller, AFrequencyOutsideEveryBandIsReportedWithAMorseQuestionMark) {
     Setups().getAnimation()->CWTon = false;
 }
 
-TEST_F(Controller, ExpressFilesRoundTripAndAShortFileChangesNothing) {
+TEST_F(Controller, ExpressFilesRoundTripAndAShortFileSetsWhatItHolds) {
     TLEEinstellungenCtrl c(nullptr, logbuch, eLEVZiel_tab, String());
     TLEEinstellungenCtrlRec R = Lade(c);
     R.eVRem_s = u"CQ WW.DX/2";
@@ -283,11 +283,24 @@ TEST_F(Controller, ExpressFilesRoundTripAndAShortFileChangesNothing) {
     ts.SaveToFile(Utf8ToString(datei));
     ASSERT_TRUE(c.ImportXPress(I));
     EXPECT_FALSE(I.checkrstsdeaktivieren_b);
+    ts.Put(40, u"99");  // no position of the exchange list
+    ts.Put(70, u"VERYLONGMODE");
+    ts.SaveToFile(Utf8ToString(datei));
+    ASSERT_TRUE(c.ImportXPress(I));
+    EXPECT_EQ(I.RSTFeld3_i, 0);
+    EXPECT_EQ(U(I.eVMode_s), "VERYLO");
+    // A short file sets what it holds and leaves the rest.
+    ts.Put(3, u"1");
     while (ts.Count() > 40) ts.Delete(ts.Count() - 1);
     ts.SaveToFile(Utf8ToString(datei));
     I.eVMode_s = u"RTTY";
-    EXPECT_FALSE(c.ImportXPress(I));
+    I.RSTFeld2_i = 5;
+    I.cvm_b[9] = false;
+    EXPECT_TRUE(c.ImportXPress(I));
+    EXPECT_TRUE(I.checkrstsdeaktivieren_b);
+    EXPECT_EQ(I.RSTFeld2_i, 1);
     EXPECT_EQ(U(I.eVMode_s), "RTTY");
+    EXPECT_FALSE(I.cvm_b[9]);
     EXPECT_EQ(U(c.GetXPressRSTWert(Uebersetze(u"lfd.Nummer"))), "599");
     EXPECT_TRUE(c.GetXPressRSTWert(u"IOTA").empty());
     std::filesystem::remove(datei);

@@ -1,0 +1,92 @@
+// One CAT poll tick of the entry window on a large logbook (KV_BENCH_QSO QSOs, default 100000)
+// while the rig reports the frequency and mode the entry shows already: the window's CAT handler
+// with the rig link's poll and the report adjustment. The rig is a stand-in behind the device
+// interface that answers at once. Goal: within 1 ms.
+#include "entry/panes/le_control_cat.h"
+#include "entry/panes/panes_modules.h"
+#include "entry/window/logeingabe.h"
+#include "entry/window/tests/common/le_bench.h"
+
+#include "platform/vcl/forms.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+class TRuhigerTrx : public ILECatSS {
+public:
+    bool isOpen() override { return true; }
+    bool open(String&, std::function<void()>, bool) override { return true; }
+    void close(bool, const String&, bool) override {}
+    void Stop() override {}
+    Integer Abfrage() override { return 0; }
+    String strQrgA() override { return u"14.074"; }
+    String strMode() override { return u"FT8"; }
+    bool CheckAutoTrennen() override { return false; }
+    void catmerken(double, const String&) override {}
+    void SendeFreqMode(double, const String&) override {}
+    void zurueck() override {}
+    void resetaltcat() override {}
+    void SetCatPause(bool) override {}
+    bool TimernurbeiCall() override { return false; }
+    void SetOnTimerExtern(std::function<void()>) override {}
+    bool Auto() override { return false; }
+    bool ssCatOffsetan() override { return false; }
+    void SetssCatOffsetan(bool) override {}
+    double sscatoffset() override { return 0; }
+    bool ssModenichtabfragen() override { return false; }
+    String TrxName(Integer) override { return String(); }
+    Integer AktTrxNr() override { return 1; }
+};
+
+TLogEingabeAM* g_le = nullptr;
+Integer g_qsos = 0;
+
+void BM_CatPollUnveraendert(benchmark::State& state) {
+    for (auto _ : state) g_le->TimerCATTimer(nullptr);
+    state.SetLabel("Ziel 1 ms");
+    state.counters["QSOs"] = double(g_qsos);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    benchmark::Initialize(&argc, argv);
+    Application->Initialize();
+    kv::test::TLEProgramm programm;
+    const char* tmp = std::getenv("TMPDIR");
+    if (!programm.Start(tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path(),
+                        {EntryPanesModule()})) {
+        std::fprintf(stderr, "the data side could not be opened\n");
+        programm.Ende();
+        return 1;
+    }
+    TRuhigerTrx trx;
+    LEGeraeteHooks().CatSS = [&trx] { return &trx; };
+    TdbProject* logbuch = Projecte().getAktProject();
+    kv::test::FuelleBenchLogbuch(*logbuch, kv::test::BenchLogbuchGroesse());
+    g_qsos = kv::test::BenchQSOs(*logbuch);
+    g_le = new TLogEingabeAM(nullptr, nullptr, eShowZuvuzev, eLEMneu, false, logbuch, false, false);
+    g_le->Show();
+    Application->ProcessMessages();
+    g_le->Felder.ecall->SetText(u"DL1ABC");
+    g_le->TimerCATTimer(nullptr);  // the first tick takes the rig's frequency and mode
+    Application->ProcessMessages();
+    if (g_le->Felder.eMode->Text() != u"FT8") {
+        std::fprintf(stderr, "the entry has no rig link\n");
+        return 1;
+    }
+    benchmark::RegisterBenchmark("LE_CAT_Poll_unveraendert", BM_CatPollUnveraendert)
+        ->Unit(benchmark::kMicrosecond)
+        ->Iterations(2000);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    delete g_le;
+    LEGeraeteHooks().CatSS = nullptr;
+    programm.Ende();
+    return 0;
+}

@@ -1,0 +1,483 @@
+// The entry's look-ups and further functions.
+#include "entry/panes/le_control_extern.h"
+
+#include "core/settings/general_switches.h"
+#include "core/settings/setups.h"
+#include "entry/panes/le_control_cat.h"
+#include "entry/panes/le_intern.h"
+#include "entry/panes/logeingam_fkt.h"
+#include "entry/window/le_zusatz_hooks.h"
+#include "entry/window/logeingabe.h"
+#include "foundation/dictionary.h"
+#include "foundation/message_boxes.h"
+#include "foundation/ssobject.h"
+#include "foundation/string_toolkit.h"
+#include "platform/rtl/sysutils.h"
+#include "platform/rtl/textconv.h"
+#include "tables/districts/dok_ldk.h"
+#include "tables/prefix/prefix_finder.h"
+#include "tables/projects/project.h"
+#include "tables/qso/qso_tabelle.h"
+#include "tables/ref/band_table.h"
+#include "ui/menus/tools_fkt.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+using namespace kv::detail;
+
+namespace {
+
+constexpr Integer kMode = 16, kFreq1 = 18, kRSTs = 30, kRSTr = 31, kFreq2 = 41;
+
+// The logbook as the settings see it for its own call.
+class TLogbuchSicht : public ISetupProjekt {
+public:
+    explicit TLogbuchSicht(TdbProject* p) : p_(p) {}
+    String abweichendesRufzeichen() const override { return p_ ? p_->abweichendesRufzeichen() : String(); }
+    Byte aktlbmode() const override { return p_ ? Byte(p_->aktlbmode()) : 0; }
+    Integer autore() const override { return p_ ? p_->autore() : 0; }
+    String VorgabeEigLoc() const override {
+        return p_ ? Trim(AnsiToString(p_->neuRecProject().LogVorgabe.L_.amEigLoc.Ansi())) : String();
+    }
+
+private:
+    TdbProject* p_;
+};
+
+}  // namespace
+
+TLEAuswahlHooks& LEAuswahlHooks() {
+    static TLEAuswahlHooks h;
+    return h;
+}
+
+void TLEControlExtern::Aktiviere(bool an) {
+    if (LEOwner) LEOwner->ActivateFenster(an ? efEingabe : efNone, false, false);
+}
+
+// --- reference lists
+
+void TLEControlExtern::HoleListe(Integer nr) {
+    switch (nr) {
+        case 9: HoleQSLvia(LEOwner ? LEOwner->Felder.eqslvia : nullptr); break;
+        case 18: HoleDOK(); break;
+        case 25: HoleCounty(); break;
+        case 26: HoleState(); break;
+        case 27: HoleIOTA(); break;
+        case 46: HoleStnPrim(false); break;
+        case 101: HoleLDK(); break;
+        default: break;
+    }
+}
+
+String TLEControlExtern::DistriktDXCC() {
+    String dxcc = LEOwner ? Trim(LEOwner->Felder.eDXCC_wert->Text()) : String();
+    if (!dxcc.empty()) return dxcc;
+    if (oSetups && LEOwner && LEOwner->dbPrefixTemp()) {
+        const TLogbuchSicht sicht(LEOwner->aktdbProjectLE());
+        const String call = Setups().GetGlobCall(false, false, &sicht);
+        TdbPrefix* pf = LEOwner->dbPrefixTemp();
+        try {
+            if (!Trim(call).empty() &&
+                pf->FindePrefixHeute(call, false, LEOwner->dbPrefixETemp(), LEOwner->dbPrefixSTemp(),
+                                     LEOwner->dbPrefixCtyTemp(), 1) == 0)
+                dxcc = Trim(pf->DXCC());
+        } catch (const std::exception&) {
+            ProtokolliereAusnahme(u"TLEControlExtern.DistriktDXCC");
+        }
+    }
+    return dxcc.empty() ? String(u"DL") : dxcc;
+}
+
+void TLEControlExtern::HoleDistrikt(bool ldk) {
+    if (!LEOwner) return;
+    const String dxcc = DistriktDXCC();
+    TdbDOKLDK t(ldk ? eLDK : eDOK, eTreiberSQLite, eDBFlushNein);
+    if (!t.SearchDXCC(dxcc, false, eDBLimit1, eDBSearchCheckedGleich) || Trim(t.DXCC()) != dxcc) {
+        Messages().qkFehler(Uebersetze(u"kein Gebiets-Eintrag zum aktuellen DXCC vorhanden"));
+        return;
+    }
+    const auto& liste = LEAuswahlHooks().Liste;
+    if (!liste) return;
+    AnsiString& alt = ldk ? altldk : altdok;
+    TEdit* feld = ldk ? LEOwner->Felder.eLDK_ : LEOwner->Felder.edok_;
+    Aktiviere(false);
+    const TLEAuswahl a = liste(LEOwner, ldk ? eLEListeLDK : eLEListeDOK, dxcc, AnsiToString(alt));
+    Aktiviere(true);
+    if (!a.wert.empty() && t.FindeDXCCDOK(dxcc, a.wert)) {
+        feld->SetText(a.wert);
+        alt = StringToAnsi(a.wert);
+    }
+    LEOwner->Post_Edit(feld);
+}
+
+void TLEControlExtern::HoleDOK() { HoleDistrikt(false); }
+void TLEControlExtern::HoleLDK() { HoleDistrikt(true); }
+
+void TLEControlExtern::HoleIOTA() {
+    const auto& liste = LEAuswahlHooks().Liste;
+    if (!LEOwner || !liste) return;
+    Aktiviere(false);
+    const TLEAuswahl a = liste(LEOwner, eLEListeIOTA, String(), AnsiToString(altiota));
+    Aktiviere(true);
+    if (!a.wert.empty()) {
+        LEOwner->Felder.eIOTANr->SetText(a.wert);
+        altiota = StringToAnsi(a.wert);
+    }
+    LEOwner->Post_Edit(LEOwner->Felder.eIOTANr);
+}
+
+void TLEControlExtern::HoleState() {
+    const auto& liste = LEAuswahlHooks().Liste;
+    if (!LEOwner || !liste) return;
+    Aktiviere(false);
+    const TLEAuswahl a = liste(LEOwner, eLEListeState, String(), AnsiToString(altstate));
+    Aktiviere(true);
+    if (!a.wert.empty()) {
+        LEOwner->Felder.estate->SetText(a.wert);
+        altstate = StringToAnsi(a.wert);
+    }
+    LEOwner->Post_Edit(LEOwner->Felder.estate);
+}
+
+void TLEControlExtern::HoleCounty() {
+    const auto& liste = LEAuswahlHooks().Liste;
+    if (!LEOwner || !liste) return;
+    Aktiviere(false);
+    // The list answers the county's name and, in `zusatz`, its state.
+    const TLEAuswahl a = liste(LEOwner, eLEListeCounty, LEOwner->Felder.estate->Text(), String());
+    Aktiviere(true);
+    if (!a.wert.empty()) {
+        LEOwner->Felder.eCounty->SetText(a.wert);
+        if (!a.zusatz.empty()) LEOwner->Felder.estate->SetText(a.zusatz);
+    }
+    LEOwner->Post_Edit(LEOwner->Felder.eCounty);
+}
+
+void TLEControlExtern::HoleStnPrim(bool optLeiste) {
+    const auto& liste = LEAuswahlHooks().Liste;
+    if (!LEOwner || !liste) return;
+    LEProt(u"LEE HoleStn 1");
+    Aktiviere(false);
+    const TLEAuswahl a = liste(LEOwner, eLEListeStation, String(), LEOwner->Tab().REStns);
+    Aktiviere(true);
+    LEProt(u"LEE HoleStn 2");
+    if (!a.wert.empty()) {
+        LEOwner->Felder.estn->SetText(a.wert);
+        LEOwner->Tab().REStns = a.wert.substr(0, 255);
+        if (optLeiste) {
+            if (auto* b = dynamic_cast<TButton*>(LEOwner->FindComponent(u"btnOptionenleisteStn")))
+                b->SetCaption(Uebersetze(u"Stn.") + a.wert);
+            if (TdbProject* p = LEOwner->dbProjectLEHaupt()) {
+                TLogVorgabe lv = p->getLogVorgabe_();
+                const AnsiString s = StringToAnsi(a.wert);
+                lv.Stations_1 = s.substr(0, 2);
+                lv.Stations_2 = s.size() > 2 ? s.substr(2, 10) : AnsiString();
+                p->setLogVorgabe(lv);
+                p->Change(eDBChangeStd, u"TLEControlExtern.UebernahmeStationOptLeiste");
+            }
+        }
+    }
+    LEProt(u"LEE HoleStn 3");
+    LEOwner->Post_Edit(LEOwner->Felder.estn);
+}
+
+void TLEControlExtern::HoleDXCC() {
+    const auto& liste = LEAuswahlHooks().Liste;
+    if (!LEOwner || !liste) return;
+    String loc = Trim(LEOwner->LEGet(42));
+    if (TdbProject* p = LEOwner->aktdbProjectLE(); loc.empty() && p)
+        loc = Trim(AnsiToString(p->neuRecProject().LogVorgabe.L_.amEigLoc.Ansi()));
+    if (loc.empty() && oSetups) loc = Setups().getEigDaten()->EigLoc;
+    Aktiviere(false);
+    const TLEAuswahl a = liste(LEOwner, eLEListeDXCC, loc, String());
+    Aktiviere(true);
+    if (a.zusatz.empty()) return;
+    LEOwner->Felder.eDXCC_wert->SetText(a.zusatz);
+    LEOwner->Post_Edit(LEOwner->Felder.eDXCC_wert);
+}
+
+void TLEControlExtern::HoleQSLvia(TObject* Sender) {
+    const TLEAuswahlHooks& h = LEAuswahlHooks();
+    if (!LEOwner || !h.Liste) return;
+    const bool leer1 = !h.ListeLeer || h.ListeLeer(eLEListeQSLM);
+    const bool leer2 = !h.ListeLeer || h.ListeLeer(eLEListeQSLMon);
+    if (leer1 && leer2) {
+        Messages().qkHinweis(Uebersetze(u"QSL-Manager"), Uebersetze(u"QSL-Manger-Liste ist leer"),
+                             Uebersetze(u"Bei \"Startseite - Extras - Dateneditoren\" kann die QSL-Manager-Liste "
+                                        u"aufgefüllt werden"),
+                             false);
+        return;
+    }
+    auto hole = [&](enumLEListe art) {
+        Aktiviere(false);
+        const TLEAuswahl a = h.Liste(LEOwner, art, String(), String());
+        Aktiviere(true);
+        if (a.wert.empty()) return false;
+        LEOwner->Felder.eqslvia->SetText(a.wert);
+        LEOwner->Post_Edit(Sender ? Sender : LEOwner->Felder.eqslvia);
+        return true;
+    };
+    if (!leer1 && hole(eLEListeQSLM)) return;
+    if (!leer2) hole(eLEListeQSLMon);
+}
+
+// --- mode and band
+
+void TLEControlExtern::HoleMode(TControl* anker) {
+    const auto& wahl = LEAuswahlHooks().ModeAuswahl;
+    if (!LEOwner || !wahl) return;
+    TLogEingabeAM& w = *LEOwner;
+    w.EditorInQSO();
+    Aktiviere(false);
+    const String mode = wahl(LEOwner, w.Felder.eMode);
+    if (!mode.empty()) {
+        w.LESet(kMode, mode);
+        for (Integer f : {kRSTs, kRSTr}) w.LESet(f, LERapportFuerMode(w.LEGet(f), mode));
+        w.QSOinEditor(false);
+        w.Post_Edit(anker ? static_cast<TObject*>(anker) : w.Felder.eMode);
+    }
+    Aktiviere(true);
+    if (anker && w.Felder.eMode->CanFocus()) w.Felder.eMode->SetFocus();
+}
+
+double TLEControlExtern::BandFrequenz(const String& band, const String& mode, const String& ft8Datei) {
+    if (!oBaender) return 0;
+    double f = Baender().BandName2Freq(band, mode);
+    if (mode != u"FT8" || ft8Datei.empty()) return f;
+    const Char code = Baender().BandName2Code(band);
+    std::ifstream in(StringToUtf8(ft8Datei));
+    for (std::string z; std::getline(in, z);) {
+        if (!z.empty() && z.back() == '\r') z.pop_back();
+        const String zeile = AnsiToString(z);
+        if (zeile.size() < 2 || zeile[0] != code) continue;
+        String t = Trim(zeile.substr(1));
+        std::replace(t.begin(), t.end(), u',', u'.');
+        double d = 0;
+        if (TryStrToFloat(t, d) && d > 0) f = d;
+    }
+    return f;
+}
+
+void TLEControlExtern::HoleBand(TControl* anker) {
+    const auto& wahl = LEAuswahlHooks().BandAuswahl;
+    if (!LEOwner || !wahl) return;
+    TLogEingabeAM& w = *LEOwner;
+    w.EditorInQSO();
+    const bool zweite = anker == w.Felder.efreq2;
+    Aktiviere(false);
+    const String band = wahl(LEOwner, zweite ? w.Felder.efreq2 : w.Felder.efreq1);
+    if (!band.empty()) {
+        const String mode = w.Felder.eMode->Text();
+        if (zweite) {
+            const String f = Strings().Double2Str(BandFrequenz(band, mode, String()));
+            w.LESet(kFreq2, f);
+            w.Felder.efreq2->SetText(f);
+            w.Post_Edit(w.Felder.efreq2);
+        } else {
+            w.Tab().RERec.REBand = band.substr(0, 10);
+            const String datei = oSetups ? Setups().DirTemp() + u"LastFT8Freq.dat" : String();
+            const String f = Strings().Double2Str(BandFrequenz(band, mode, datei));
+            w.LESet(kFreq1, f);
+            w.Felder.efreq1->SetText(f);
+            w.Post_Edit(w.Felder.efreq1);
+        }
+    }
+    Aktiviere(true);
+}
+
+void TLEControlExtern::HoleQSLFoto() {
+    LETrace(u"TLEControlExtern.HoleQSLFoto in");
+    if (const auto& f = LEAuswahlHooks().QSLFoto; f && LEOwner) f(LEOwner);
+    LETrace(u"TLEControlExtern.HoleQSLFoto out");
+}
+
+// --- further functions
+
+void TLEControlExtern::ZeigeLogVorgabe(const String& tab) {
+    if (!LEOwner) return;
+    TLogEingabeAM& w = *LEOwner;
+    auto* cat = dynamic_cast<TLEControlCat*>(w.LEControlCat.get());
+    const bool catWar = cat && cat->CatIsOpen();
+    if (catWar) cat->CATAnAus(false, false, false);
+    Aktiviere(false);
+    if (const auto& dlg = LEZusatzHooks().ShowLEEinstellungen) dlg(LEOwner, w.aktdbProjectLE(), tab);
+    TdbProject* p = w.dbProjectLEHaupt();
+    const bool enter = p && p->neuRecProject().LogVorgabe.enterspeichern;
+    if (w.btnSpeichern) w.btnSpeichern->SetCaption(enter ? String(u"Enter") : String(u"F10"));
+    if (w.btnLEClear) w.btnLEClear->SetCaption(enter ? String(u"ESC") : String(u"F12"));
+    Aktiviere(true);
+    w.LayoutAnpassen();
+    w.AnpassungSchalterOptionenleiste(false);
+    if (cat && catWar && !cat->CatIsOpen()) cat->CATAnAus(true, false, false);
+    if (p)
+        if (auto* b = dynamic_cast<TButton*>(w.FindComponent(u"btnOptionenleisteLoc")))
+            b->SetCaption(AnsiToString(p->neuRecProject().LogVorgabe.L_.amEigLoc.Ansi()));
+}
+
+Integer TLEControlExtern::LELabel(bool LC) {
+    if (!LEOwner) return 0;
+    TLogEingabeAM& w = *LEOwner;
+    Aktiviere(false);
+    struct Wieder {
+        TLEControlExtern* x;
+        ~Wieder() { x->Aktiviere(true); }
+    } wieder{this};
+    w.EditorInQSO();
+    TdbQSO* q = w.aktdbQSOLEHaupt();
+    if (!q) return 0;
+    bool gespeichert = false;
+    if (w.Tab().ewie_ != eLEMaendern && !Trim(w.LEGet(2)).empty()) {
+        if (!w.LESpeichernPrim(true)) return 0;  // not stored: nothing to print
+        w.Tab().ewie_ = eLEMaendern;
+        for (TdbQSO* k : {w.aktdbQSOLEOrig(), w.aktdbQSOLEDip()})
+            if (k) k->CopyFrom(q, eDBcopyPrim, false, String(), false);
+        gespeichert = true;
+    }
+    const bool logcheck =
+        w.eShowLogWasOrig == eShowLogCheckKomfortsuche || w.eShowLogWasOrig == eShowLogCheckSchnellsuche;
+    bool drucken = gespeichert || logcheck;
+    if (!drucken && !Trim(w.LEGet(2)).empty())
+        drucken = Messages().qkJaNeinFrage(Uebersetze(u"QSL-Druck"), String(),
+                                           Uebersetze(u"QSL-Label für aktuelles QSO drucken?"), true);
+    Integer ref = 0;
+    if (drucken) {
+        if (!gespeichert) q->Change(eDBChangeStd);
+        ref = q->getWorkRefNr();
+    }
+    const String schluessel = drucken && ref > 0 ? IntToStr(ref) : String();
+    Integer r = 0;
+    if (const auto& modul = LEAuswahlHooks().LabelModul) {
+        try {
+            r = modul(LEOwner, w.aktdbProjectLE(), schluessel);
+        } catch (const std::exception&) {
+            ProtokolliereAusnahme(u"TLEControlExtern.LELabel");
+        }
+    } else if (!LC && !drucken) {
+        Messages().qkAchtung(Uebersetze(u"Druck nicht möglich:"), Uebersetze(u"Es wurde kein QSO ausgewählt!"));
+    }
+    if (drucken && ref > 0 && q->FindByRef(ref)) {
+        w.QSOinEditor(true);
+        if (gespeichert && w.Felder.ecall->CanFocus()) w.Felder.ecall->SetFocus();
+    }
+    return r;
+}
+
+void TLEControlExtern::ZeigeKalkLoc() {
+    if (!LEOwner || !oToolsFkt) return;
+    Aktiviere(false);
+    const String loc = oToolsFkt->ZeigeKalkloc();
+    if (!loc.empty()) {
+        if (LEOwner->Felder.eloc->CanFocus()) LEOwner->Felder.eloc->SetFocus();
+        LEOwner->Felder.eloc->SetText(loc);
+        LEOwner->elocChange(LEOwner->Felder.eloc);
+    }
+    Aktiviere(true);
+}
+
+void TLEControlExtern::WebStatus(WPARAM z) {
+    if (z == 0) {
+        WebLampe = bkLeuchtpunktRot;
+        WebTag = 2;
+    } else if (z == 1) {
+        WebLampe = bkLeuchtpunktHellgruen;
+        WebTag = 1;
+    }
+}
+
+void TLEControlExtern::TimerOptionenLeiste() {
+    if (!LEOwner || LEOwner->closeverlangt) return;
+    if (WebTag == 1) {
+        WebLampe = bkLeuchtpunktGruen;
+        WebTag = 0;
+    }
+}
+
+void TLEControlExtern::Status(UINT msg, WPARAM wParam, LPARAM) {
+    if (msg == WM_APP + 459) WebStatus(wParam);
+}
+
+// --- call-book result
+
+std::vector<String> TLEControlExtern::CallbookAnzeige(const std::vector<String>& r, bool aresult, bool hintergrund) {
+    auto f = [&r](size_t i) { return i < r.size() ? r[i] : String(); };
+    std::vector<String> zeilen;
+    const String text = hintergrund ? f(2) + u", " + f(1) : f(1);
+    if (aresult && !f(1).empty()) {
+        zeilen.push_back(f(8));
+        zeilen.push_back(u" ");
+    }
+    zeilen.push_back(text);
+    const std::pair<const char16_t*, size_t> teile[] = {{u"State:  ", 5},  {u"County:  ", 12}, {u"Birth:  ", 14},
+                                                        {u"Lat:  ", 10},   {u"Long:  ", 9},    {u"Loc:  ", 25},
+                                                        {u"QSLInfo:  ", 17}};
+    for (const auto& [name, i] : teile)
+        if (!f(i).empty()) zeilen.push_back(name + (i == 25 ? AnsiUpperCase(f(i)) : f(i)));
+    return zeilen;
+}
+
+String TLEControlExtern::CallbookBildName(const String& call) {
+    String n;
+    for (Char c : AnsiUpperCase(Trim(call))) {
+        if (c == u'\\' || c == u'/') c = u'_';
+        if ((c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_' || c == u'-') n += c;
+    }
+    return n.empty() ? String() : n + u"-q.jpg";
+}
+
+bool TLEControlExtern::BildAdresseErlaubt(const String& adresse) {
+    return AnsiLowerCase(Trim(adresse)).rfind(u"https://", 0) == 0 && Trim(adresse).size() > 8;
+}
+
+bool TLEControlExtern::BildDatenErlaubt(const std::string& d) {
+    if (d.empty() || d.size() > 5u * 1024 * 1024) return false;
+    const bool jpeg = d.size() >= 3 && static_cast<unsigned char>(d[0]) == 0xFF &&
+                      static_cast<unsigned char>(d[1]) == 0xD8 && static_cast<unsigned char>(d[2]) == 0xFF;
+    const bool png = d.size() >= 8 && d.compare(0, 8, std::string("\x89PNG\r\n\x1a\n", 8)) == 0;
+    return jpeg || png;
+}
+
+void TLEControlExtern::callbookauto_eintragen(const String& aktcall, bool aresult) {
+    const TLEAuswahlHooks& h = LEAuswahlHooks();
+    const std::vector<String> r = h.LetztesErgebnis ? h.LetztesErgebnis() : std::vector<String>{};
+    auto f = [&r](size_t i) { return i < r.size() ? r[i] : String(); };
+    LEProt(u"LEExt CBE " + aktcall + u" " + f(0) + u" in");
+    if (!LEOwner || f(0) != aktcall) return;
+    LETrace(u"TLEControlExtern.callbookauto_eintragen in (" + aktcall + u")");
+    eCBCall_ = f(0);
+    const String hg = h.HintergrundDienst ? h.HintergrundDienst() : String();
+    eCBQTH = CallbookAnzeige(r, aresult, !hg.empty() && f(8) == hg);
+    eCBcity_s = f(3), eCBzip_s = f(4), eCBstate_s = f(5), eCBcounty__s = f(12), eCBIOTA_s = f(7);
+    eCBCQ_s = f(31), eCBITU_s = f(32), eCBEMail_s = f(33), eCBDOK_s = f(29), eCBcountry_s = f(16);
+    eCBBirth_s = f(14), eCBLat_s = f(10), eCBLong_s = f(9), eCBLoc_s = AnsiUpperCase(f(25));
+    eCBQSLInfo__s = f(17), eCBBildQRZ_s = f(15);
+    const String bild = CallbookBildName(aktcall);
+    if (!eCBBildQRZ_s.empty() && !bild.empty() && KV7Fkt(eKV7FktAllg) && h.LadeDatei && oSetups &&
+        BildAdresseErlaubt(eCBBildQRZ_s)) {
+        const std::filesystem::path ordner(StringToUtf8(Setups().getDirs()->DirBildertauschQSL));
+        const std::filesystem::path ziel = ordner / StringToUtf8(bild);
+        h.LadeDatei(eCBBildQRZ_s, 10000, [ordner, ziel](const std::string& daten) {
+            if (!BildDatenErlaubt(daten) || ordner.empty()) return;
+            std::error_code ec;
+            std::filesystem::create_directories(ordner, ec);
+            std::ofstream o(ziel, std::ios::binary | std::ios::trunc);
+            o.write(daten.data(), std::streamsize(daten.size()));
+        });
+    }
+    // The record's values, written by the call-book writer before, into the fields.
+    TdbQSO* q = LEOwner->aktdbQSOLEHaupt();
+    const String locVorher = LEOwner->Felder.eloc->Text();
+    if (q) {
+        const std::pair<Integer, TEdit*> felder[] = {{19, LEOwner->Felder.ename},  {20, LEOwner->Felder.eqth},
+                                                     {6, LEOwner->Felder.eloc},    {8, LEOwner->Felder.estate},
+                                                     {9, LEOwner->Felder.eCounty}, {10, LEOwner->Felder.eIOTANr}};
+        for (const auto& [nr, e] : felder)
+            if (const String v = q->LbGet(nr); !v.empty() && e && e->Text() != v) e->SetText(v);
+    }
+    if (LEOwner->Felder.eloc->Text() != locVorher) LEOwner->Post_Edit(LEOwner->Felder.eloc);
+    LEProt(u"LEExt CBE " + aktcall + u" " + f(0) + u":" + (eCBQTH.empty() ? String() : eCBQTH[0].substr(0, 20)) +
+           u" out");
+    LETrace(u"TLEControlExtern.callbookauto_eintragen out");
+}

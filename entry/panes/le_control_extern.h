@@ -1,0 +1,114 @@
+// TLEControlExtern: the look-ups of the entry (pick lists of reference data, mode and band, QSL
+// pictures) and its further functions: the entry settings, the further-data window, the QSL label
+// of the current QSO, the locator calculator and the web and chat lamps.
+#pragma once
+
+#include "core/facade/button_kind.h"
+#include "entry/window/le_teile.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class TdbProject;
+class TLogEingabeAM;
+class TControl;
+
+// The pick lists the entry offers.
+enum enumLEListe : Byte {
+    eLEListeIOTA, eLEListeDOK, eLEListeState, eLEListeCounty, eLEListeStation, eLEListeDXCC, eLEListeQSLM,
+    eLEListeQSLMon, eLEListeLDK
+};
+
+// A choice from a pick list: the value, and for the prefix list the entity in `zusatz`.
+struct TLEAuswahl {
+    String wert, zusatz;
+};
+
+// What the look-ups need of higher subsystems. Each member names the module that fills it.
+struct TLEAuswahlHooks {
+    // The pick list of a kind as a dialog, starting at `start`; `filter` is the DXCC entity of the
+    // district lists, the state of the county list or the own locator of the prefix list. Empty
+    // value: no choice (reference data editors). Unset: no list.
+    std::function<TLEAuswahl(TLogEingabeAM* owner, enumLEListe art, const String& filter, const String& start)> Liste;
+    // Whether a pick list holds no entries (reference data editors). Unset: empty.
+    std::function<bool(enumLEListe art)> ListeLeer;
+    // TauswahlmodeCtrl and TauswahlbandCtrl below a field: the chosen mode or band, empty when none
+    // (entry settings). Unset: no choice.
+    std::function<String(TLogEingabeAM* owner, TControl* unter)> ModeAuswahl;
+    std::function<String(TLogEingabeAM* owner, TControl* unter)> BandAuswahl;
+    // TKVModulHauptFkt.HauptFkt of the label module, modal, with the QSO key and the logbook; the
+    // module's result (label printing). Unset: 0, nothing printed.
+    std::function<Integer(TLogEingabeAM* owner, TdbProject* logbuch, const String& schluessel)> LabelModul;
+    // TFotoFkt.HoleQSLFoto for the entry's QSO (QSL cards and pictures). Unset: nothing shown.
+    std::function<void(TLogEingabeAM* owner)> QSLFoto;
+    // TWebCallFkt.LastResultAll: the 50 texts of the last call-book result (call-sign databases).
+    // Unset: no result.
+    std::function<std::vector<String>()> LetztesErgebnis;
+    // The name of the source TWebCallFkt.dbwebkvcallhg (call-sign databases). Unset: none.
+    std::function<String()> HintergrundDienst;
+    // TWebSS.Async_DownloadFile: fetches `adresse` into the bytes handed to `fertig` (empty on a
+    // failure), giving up after `ms` (online services). Unset: nothing fetched.
+    std::function<void(const String& adresse, Integer ms, std::function<void(const std::string& daten)> fertig)>
+        LadeDatei;
+};
+TLEAuswahlHooks& LEAuswahlHooks();
+
+class TLEControlExtern : public TLEExtern {
+public:
+    explicit TLEControlExtern(TLogEingabeAM* owner) : LEOwner(owner) {}
+
+    // --- look-ups
+    void HoleListe(Integer nr) override;
+    void HoleIOTA();
+    void HoleDOK();
+    void HoleState();
+    void HoleCounty();
+    void HoleStnPrim(bool optLeiste) override;
+    void HoleDXCC();
+    void HoleQSLvia(TObject* Sender);
+    void HoleLDK() override;
+    void HoleMode(TControl* anker) override;
+    void HoleBand(TControl* anker) override;
+    void HoleQSLFoto() override;
+    // The DXCC entity of the district look-ups: the entry's, else the own call's, else "DL".
+    String DistriktDXCC();
+
+    // --- further functions
+    void ZeigeLogVorgabe(const String& tab) override;
+    // "F9": the QSL label of the current QSO; the label module's result.
+    Integer LELabel(bool LC) override;
+    void ZeigeKalkLoc() override;
+    void WebStatus(WPARAM zustand);
+    void TimerOptionenLeiste() override;
+    void Status(UINT msg, WPARAM wParam, LPARAM lParam) override;
+
+    // The last call-book result into the entry: the shown text and the result store, the
+    // station's picture, the record's values into the fields (only for the call asked for).
+    void callbookauto_eintragen(const String& aktcall, bool aresult);
+    // The lines shown for a call-book result (50 texts by position).
+    static std::vector<String> CallbookAnzeige(const std::vector<String>& r, bool aresult, bool hintergrund);
+    // The picture file of a call: "\" and "/" become "_", only A-Z, 0-9, "_" and "-" stay; "-q.jpg".
+    static String CallbookBildName(const String& call);
+    // A picture is fetched only over https and kept only as JPEG or PNG of at most 5 MB.
+    static bool BildAdresseErlaubt(const String& adresse);
+    static bool BildDatenErlaubt(const std::string& daten);
+
+    // The frequency a band pick sets: the band's, in FT8 the last one used on that band as the
+    // file "LastFT8Freq.dat" records it (band code character and frequency per line).
+    static double BandFrequenz(const String& band, const String& mode, const String& ft8Datei);
+
+    TLogEingabeAM* LEOwner = nullptr;
+    AnsiString altiota, altdok, altstate, altldk;
+    // The shown call-book result: the call, the display lines and the 16 stored values.
+    String eCBCall_;
+    std::vector<String> eCBQTH;
+    String eCBLoc_s, eCBQSLInfo__s, eCBBildQRZ_s, eCBcity_s, eCBzip_s, eCBstate_s, eCBcountry_s, eCBcounty__s,
+        eCBIOTA_s, eCBCQ_s, eCBITU_s, eCBEMail_s, eCBDOK_s, eCBBirth_s, eCBLong_s, eCBLat_s;
+    TqkBitBtnKind WebLampe = bkLeuchtpunktgrau;
+    Integer WebTag = 0;
+
+private:
+    void HoleDistrikt(bool ldk);
+    void Aktiviere(bool an);
+};

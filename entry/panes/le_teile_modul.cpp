@@ -1,0 +1,56 @@
+#include "entry/panes/le_teile_modul.h"
+
+#include "entry/panes/express_modus.h"
+#include "entry/panes/le_control_cat.h"
+#include "entry/panes/le_control_extern.h"
+#include "entry/panes/panes_hooks.h"
+#include "entry/window/le_hooks.h"
+#include "entry/window/logeingabe.h"
+#include "foundation/modules.h"
+
+void StarteLEGeraeteTeile() {
+    TLETeileHooks& t = LETeileHooks();
+    t.ErstelleCat = [](TLogEingabeAM& w) -> std::unique_ptr<TLECat> { return std::make_unique<TLEControlCat>(&w); };
+    t.ErstelleExtern = [](TLogEingabeAM& w) -> std::unique_ptr<TLEExtern> {
+        return std::make_unique<TLEControlExtern>(&w);
+    };
+    t.ErstelleXPress = [](TLogEingabeAM& w) -> std::unique_ptr<TLEXPress> {
+        return std::make_unique<TLEControlXPress>(&w);
+    };
+    LogeingamHooks().CallbookEintragen = [](TLogEingabeAM* w, const String& call, bool gefunden) {
+        if (auto* e = w ? dynamic_cast<TLEControlExtern*>(w->LEControlExtern.get()) : nullptr)
+            e->callbookauto_eintragen(call, gefunden);
+    };
+}
+
+void BeendeLEGeraeteTeile() {
+    TLETeileHooks& t = LETeileHooks();
+    t.ErstelleCat = nullptr;
+    t.ErstelleExtern = nullptr;
+    t.ErstelleXPress = nullptr;
+    LogeingamHooks().CallbookEintragen = nullptr;
+}
+
+void LEGeraeteTeileHooks(THookListe& l) {
+    static_assert(sizeof(TLEGeraeteHooks) == 3 * kHookGroesse, "every member listed");
+    const TLEGeraeteHooks& g = LEGeraeteHooks();
+    l.Spaeter("radio devices", "TLEGeraeteHooks.CatSS", g.CatSS);
+    l.Spaeter("radio devices", "TLEGeraeteHooks.GPSSS", g.GPSSS);
+    l.Spaeter("radio devices", "TLEGeraeteHooks.RotorSS", g.RotorSS);
+    static_assert(sizeof(TLEAuswahlHooks) == 9 * kHookGroesse, "every member listed");
+    const TLEAuswahlHooks& a = LEAuswahlHooks();
+    l.Spaeter("reference data editors", "TLEAuswahlHooks.Liste", a.Liste);
+    l.Spaeter("reference data editors", "TLEAuswahlHooks.ListeLeer", a.ListeLeer);
+    l.Spaeter("entry settings", "TLEAuswahlHooks.ModeAuswahl", a.ModeAuswahl);
+    l.Spaeter("entry settings", "TLEAuswahlHooks.BandAuswahl", a.BandAuswahl);
+    l.Spaeter("labels", "TLEAuswahlHooks.LabelModul", a.LabelModul);
+    l.Spaeter("QSL cards and pictures", "TLEAuswahlHooks.QSLFoto", a.QSLFoto);
+    l.Spaeter("call-sign databases", "TLEAuswahlHooks.LetztesErgebnis", a.LetztesErgebnis);
+    l.Spaeter("call-sign databases", "TLEAuswahlHooks.HintergrundDienst", a.HintergrundDienst);
+    l.Spaeter("online services", "TLEAuswahlHooks.LadeDatei", a.LadeDatei);
+    static_assert(sizeof(TLEXPressHooks) == 3 * kHookGroesse, "every member listed");
+    const TLEXPressHooks& x = LEXPressHooks();
+    l.Spaeter("entry settings", "TLEXPressHooks.LogFilter", x.LogFilter);
+    l.Spaeter("log export", "TLEXPressHooks.LogExport", x.LogExport);
+    l.Spaeter("entry settings", "TLEXPressHooks.ZeigeContestOptionen", x.ZeigeContestOptionen);
+}

@@ -1,0 +1,228 @@
+// The entry's look-ups: the district lists refuse an entity without districts and take only a
+// district of that entity, the mode pick adjusts the reports, the FT8 band pick takes the last
+// FT8 frequency of the band; and the label print of the current QSO.
+#include "test_call_fixture.h"
+
+#include "core/settings/setups.h"
+#include "entry/panes/le_control_extern.h"
+#include "platform/vcl/forms.h"
+#include "tables/districts/dok_ldk.h"
+#include "tables/ref/band_table.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+std::string U(const String& s) { return StringToUtf8(s); }
+
+class ExternTest : public CallTest {
+protected:
+    void SetUp() override {
+        CallTest::SetUp();
+        TMessageDialogHooks h = MessageDialogHooks();
+        h.Fehler = [this](const String& t) { fehler.push_back(U(t)); };
+        h.JaNeinFrage = [this](const String&, const String&, const String& f, bool, bool) {
+            fragen.push_back(U(f));
+            return Integer(mrNo);
+        };
+        SetMessageDialogHooks(h);
+        w = std::make_unique<TLogEingabeAM>(nullptr, nullptr, eShowZuvuzev, eLEMneu, false, logbuch, false, false);
+        w->Show();
+        Application->ProcessMessages();
+        x = std::make_unique<TLEControlExtern>(w.get());
+    }
+    void TearDown() override {
+        x.reset();
+        w.reset();
+        LEAuswahlHooks() = {};
+        CallTest::TearDown();
+    }
+    std::unique_ptr<TLogEingabeAM> w;
+    std::unique_ptr<TLEControlExtern> x;
+    std::vector<std::string> fehler, fragen;
+};
+
+TEST_F(ExternTest, ADistrictIsPickedOnlyFromTheEntitysDistricts) {
+    {
+        TdbDOKLDK t(eDOK, eTreiberSQLite, eDBFlushJa);
+        if (!t.FindeDXCCDOK(u"DL", u"B12")) {
+            t.Clear();
+            t.SetDXCC(u"DL");
+            t.SetNr(u"B12");
+            t.SetName(u"Test-Ortsverband");
+            ASSERT_TRUE(t.Add(eDBAddStd));
+        }
+    }
+    std::vector<std::string> gefragt;
+    String antwort = u"B12";
+    LEAuswahlHooks().Liste = [&](TLogEingabeAM*, enumLEListe art, const String& filter, const String&) {
+        gefragt.push_back(std::to_string(int(art)) + ":" + U(filter));
+        return TLEAuswahl{antwort, String()};
+    };
+    w->Felder.eDXCC_wert->SetText(String());
+    EXPECT_EQ(U(x->DistriktDXCC()), "DL");  // the test's own call resolves to nothing
+    x->HoleDOK();
+    EXPECT_TRUE(fehler.empty());
+    ASSERT_EQ(gefragt, std::vector<std::string>{std::to_string(int(eLEListeDOK)) + ":DL"});
+    EXPECT_EQ(U(w->Felder.edok_->Text()), "B12");
+    antwort = u"Z99";  // not a district of that entity: not taken
+    x->HoleDOK();
+    EXPECT_EQ(U(w->Felder.edok_->Text()), "B12");
+
+    w->Felder.eDXCC_wert->SetText(u"F");
+    gefragt.clear();
+    x->HoleDOK();
+    x->HoleLDK();
+    EXPECT_TRUE(gefragt.empty());
+    ASSERT_EQ(fehler.size(), 2u);
+    EXPECT_EQ(fehler[0], "kein Gebiets-Eintrag zum aktuellen DXCC vorhanden");
+}
+
+TEST_F(ExternTest, AModeChangeAdjustsThePhoneAndDigitalReports) {
+    String mode;
+    LEAuswahlHooks().ModeAuswahl = [&](TLogEingabeAM*, TControl*) { return mode; };
+    struct {
+        const char16_t *vor, *neuMode, *rsts, *rstr;
+        const char *nachS, *nachR;
+    } faelle[] = {
+        {u"CW", u"SSB", u"599", u"579", "59", "579"},
+        {u"SSB", u"FT8", u"59", u"-10", "599", "-10"},
+        {u"CW", u"FM", u"599", u"599", "59", "59"},
+        {u"SSB", u"", u"59", u"59", "59", "59"},  // no choice: nothing changes
+    };
+    for (const auto& f : faelle) {
+        w->Felder.eMode->SetText(f.vor);
+        w->Felder.ersts->SetText(f.rsts);
+        w->Felder.erstr->SetText(f.rstr);
+        mode = f.neuMode;
+        x->HoleMode(nullptr);
+        EXPECT_EQ(U(w->Felder.ersts->Text()), f.nachS) << U(f.neuMode);
+        EXPECT_EQ(U(w->Felder.erstr->Text()), f.nachR) << U(f.neuMode);
+        if (!mode.empty()) EXPECT_EQ(U(w->Felder.eMode->Text()), U(mode));
+    }
+}
+
+TEST_F(ExternTest, TheFT8BandPickTakesTheLastFT8FrequencyOfThatBand) {
+    const auto datei = std::filesystem::path(StringToUtf8(Setups().DirTemp())) / "LastFT8Freq.dat";
+    const String code(1, Baender().BandName2Code(u"20m"));
+    {
+        std::ofstream o(datei, std::ios::trunc);
+        o << StringToUtf8(code) << "14,090\r\n" << StringToUtf8(code) << "14,076\r\n";
+    }
+    const double standard = Baender().BandName2Freq(u"20m", u"FT8");
+    EXPECT_DOUBLE_EQ(TLEControlExtern::BandFrequenz(u"20m", u"FT8", Utf8ToString(datei.string())), 14.076);
+    EXPECT_DOUBLE_EQ(TLEControlExtern::BandFrequenz(u"20m", u"CW", Utf8ToString(datei.string())),
+                     Baender().BandName2Freq(u"20m", u"CW"));
+    EXPECT_DOUBLE_EQ(TLEControlExtern::BandFrequenz(u"20m", u"FT8", u"/nonexistent/LastFT8Freq.dat"), standard);
+
+    LEAuswahlHooks().BandAuswahl = [](TLogEingabeAM*, TControl*) { return String(u"20m"); };
+    w->Felder.eMode->SetText(u"FT8");
+    x->HoleBand(w->Felder.efreq1);
+    EXPECT_EQ(U(w->Felder.efreq1->Text()).substr(0, 6), "14,076");
+    std::filesystem::remove(datei);
+}
+
+TEST_F(ExternTest, F9SavesANewQSOFirstAndPrintsItsLabelWithoutAsking) {
+    std::vector<std::string> schluessel;
+    LEAuswahlHooks().LabelModul = [&](TLogEingabeAM*, TdbProject*, const String& k) {
+        schluessel.push_back(U(k));
+        return Integer(0);
+    };
+    const Integer vorher = TdbQSO(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite).Zaehle(String(), String());
+    w->Felder.ecall->SetText(u"DL9LBL");
+    x->LELabel(false);
+    EXPECT_EQ(TdbQSO(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite).Zaehle(String(), String()), vorher + 1);
+    EXPECT_TRUE(fragen.empty());
+    ASSERT_EQ(schluessel.size(), 1u);
+    EXPECT_FALSE(schluessel[0].empty());
+    EXPECT_EQ(w->Tab().ewie_, eLEMaendern);
+    EXPECT_EQ(U(w->Felder.ecall->Text()), "DL9LBL");
+
+    // The stored QSO again: asked, and "no" hands the module no QSO.
+    x->LELabel(false);
+    ASSERT_EQ(fragen.size(), 1u);
+    EXPECT_EQ(fragen[0], "QSL-Label für aktuelles QSO drucken?");
+    ASSERT_EQ(schluessel.size(), 2u);
+    EXPECT_TRUE(schluessel[1].empty());
+    EXPECT_EQ(TdbQSO(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite).Zaehle(String(), String()), vorher + 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CallbookBild, OnlyHttpsJpegOrPngUnderFiveMegabytesAndASafeName) {
+    struct {
+        const char16_t* call;
+        const char* name;
+    } namen[] = {{u"dl1abc", "DL1ABC-q.jpg"}, {u"VP2E/DL1ABC/P", "VP2E_DL1ABC_P-q.jpg"},
+                 {u"..\\..\\x", "__X-q.jpg"}, {u"DL1A:B*C", "DL1ABC-q.jpg"}, {u"", ""}};
+    for (const auto& n : namen) EXPECT_EQ(StringToUtf8(TLEControlExtern::CallbookBildName(n.call)), n.name);
+    EXPECT_TRUE(TLEControlExtern::BildAdresseErlaubt(u"https://example.org/p.jpg"));
+    EXPECT_FALSE(TLEControlExtern::BildAdresseErlaubt(u"http://example.org/p.jpg"));
+    EXPECT_FALSE(TLEControlExtern::BildAdresseErlaubt(u"file:///etc/passwd"));
+    const std::string jpeg("\xFF\xD8\xFF\xE0rest", 8), png("\x89PNG\r\n\x1a\nrest", 12);
+    EXPECT_TRUE(TLEControlExtern::BildDatenErlaubt(jpeg));
+    EXPECT_TRUE(TLEControlExtern::BildDatenErlaubt(png));
+    EXPECT_FALSE(TLEControlExtern::BildDatenErlaubt("<html>not a picture</html>"));
+    EXPECT_FALSE(TLEControlExtern::BildDatenErlaubt(std::string()));
+    EXPECT_FALSE(TLEControlExtern::BildDatenErlaubt(jpeg + std::string(5 * 1024 * 1024, 'x')));
+}
+
+TEST(CallbookAnzeige, TheSourceLineNeedsAnAddressAndEmptyFieldsShowNothing) {
+    std::vector<String> r(50);
+    r[0] = u"DL1ABC";
+    r[1] = u"Berlin";
+    r[5] = u"BE";
+    r[8] = u"QRZ:";
+    r[25] = u"jo62qm";
+    auto a = TLEControlExtern::CallbookAnzeige(r, true, false);
+    std::vector<std::string> z;
+    for (const String& s : a) z.push_back(StringToUtf8(s));
+    EXPECT_EQ(z, (std::vector<std::string>{"QRZ:", " ", "Berlin", "State:  BE", "Loc:  JO62QM"}));
+    r[1].clear();
+    a = TLEControlExtern::CallbookAnzeige(r, true, false);
+    ASSERT_FALSE(a.empty());
+    EXPECT_NE(StringToUtf8(a[0]), "QRZ:");
+    r[1] = u"Berlin";
+    r[2] = u"Hans";
+    EXPECT_EQ(StringToUtf8(TLEControlExtern::CallbookAnzeige(r, false, true)[0]), "Hans, Berlin");
+}
+
+TEST_F(ExternTest, AResultForAnotherCallIsIgnoredAndAPictureIsKeptOnlyWhenItIsOne) {
+    std::vector<String> r(50);
+    r[0] = u"DL1XYZ";
+    r[1] = u"Hamburg";
+    r[15] = u"https://example.org/bild.jpg";
+    std::vector<std::string> geladen;
+    std::string antwort = "<html>";
+    LEAuswahlHooks().LetztesErgebnis = [&r] { return r; };
+    LEAuswahlHooks().LadeDatei = [&](const String& a, Integer ms, std::function<void(const std::string&)> fertig) {
+        geladen.push_back(StringToUtf8(a) + " " + std::to_string(ms));
+        fertig(antwort);
+    };
+    x->callbookauto_eintragen(u"DL1ABC", true);
+    EXPECT_TRUE(x->eCBCall_.empty());
+    EXPECT_TRUE(geladen.empty());
+    const std::filesystem::path ordner(StringToUtf8(Setups().getDirs()->DirBildertauschQSL));
+    ASSERT_FALSE(ordner.empty());
+    const auto bild = ordner / "DL1XYZ-q.jpg";
+    std::filesystem::remove(bild);
+    w->aktdbQSOLEHaupt()->LbSet(20, u"Hamburg");
+    x->callbookauto_eintragen(u"DL1XYZ", true);
+    EXPECT_EQ(StringToUtf8(x->eCBCall_), "DL1XYZ");
+    EXPECT_EQ(StringToUtf8(w->Felder.eqth->Text()), "Hamburg");
+    ASSERT_EQ(geladen, std::vector<std::string>{"https://example.org/bild.jpg 10000"});
+    EXPECT_FALSE(std::filesystem::exists(bild));  // not a picture
+    antwort = std::string("\xFF\xD8\xFF\xE0", 4);
+    r[15] = u"http://example.org/bild.jpg";
+    x->callbookauto_eintragen(u"DL1XYZ", true);
+    EXPECT_EQ(geladen.size(), 1u);  // not over https: not fetched
+    r[15] = u"https://example.org/bild.jpg";
+    x->callbookauto_eintragen(u"DL1XYZ", true);
+    EXPECT_TRUE(std::filesystem::exists(bild));
+    std::filesystem::remove(bild);
+}
+
+}  // namespace

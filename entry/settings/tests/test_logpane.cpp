@@ -166,6 +166,17 @@ TEST_F(LogPaneTest, TypingACallShowsItsEarlierQsosInThePane) {
     Tippe("DK7");
     EXPECT_EQ(Calls(), std::vector<std::string>{"DK7QQ"});
     EXPECT_TRUE(w->timerecallchange->Enabled());
+    // The grid shows the stored date and time as the program shows them elsewhere.
+    ASSERT_TRUE(Liste()->OnBrowFeldText);
+    TDataSet* ds = Liste()->GetDataSet();
+    ASSERT_TRUE(ds && ds->Active());
+    ds->First();
+    auto zelle = [&](const char16_t* feld) {
+        return StringToUtf8(Liste()->OnBrowFeldText(feld, ds->FieldByName(feld).DisplayText()));
+    };
+    EXPECT_EQ(zelle(u"QSO_DATE"), "02.02.2025");
+    EXPECT_EQ(zelle(u"TIME_ON"), "12:00");
+    EXPECT_EQ(zelle(u"CALL"), "DK7QQ");
     // A slashed zero counts as a zero.
     bool neu = false;
     Ctrl()->UpdateBrowInCallChange(u"F\x00D8", neu);

@@ -93,6 +93,25 @@ public:
     // The entry settings of the window's logbook, opened at page `seite`, which comes back as the
     // last page shown; true when they were stored.
     bool ShowLEEinstellungen(TForm* fenster, TdbProject* logbuch, String& seite);
+    // Builds the settings controller (the window arrangement controller) ahead of use while none
+    // fresh is held; true when one was built.
+    bool LadeVorLEEinstellungen();
+    bool LadeVorLEEinstellungenFenster();
+    // Frees the held settings controller, then the held window arrangement controller.
+    void EntfernePreloads();
+    // Records the layout mode the entry takes when it is built next.
+    static void LayoutUmschaltung(enumLELayoutMode lbmode);
+
+    // --- panes of an entry window
+    // 0: no entry window or no split; 1: the DX cluster is a docked pane; 2: it is not.
+    static Byte ClusterIstAktiv(TObject* form);
+    // The cluster opens as a separate window (bit 2 of the logbook's externauto for the mode).
+    static bool LEmitExternCluster(TLogEingabeAM* LEform);
+    // The small map is shown in the entry's middle area.
+    static bool LEmitkleinerKarte(TLogEingabeAM* LEform);
+    // 0/1: the cluster is not docked and the small-cluster button up/down; 2/3: it is docked and
+    // the button down/up.
+    static Byte LEmitCluster(TLogEingabeAM* LEform);
 
     // --- splitter positions of the paper and express modes ("KV", generation 7)
     void SpeicherSplitterInRegistry(const String& splitter, Byte fenster, Word w);

@@ -64,6 +64,11 @@ struct TLEEinstellungenAufrufHooks {
     // TLEEinstellungenCtrl.Execute for the window and logbook, opened at page `seite` (a tab
     // sheet's name, or empty); `seite` comes back as the last page shown. Unset: false.
     std::function<bool(TForm* fenster, TdbProject* logbuch, String& seite)> ShowLEEinstellungen;
+    // Builds the controller ahead of use for the active logbook unless a fresh one is held; true
+    // when it built one. Unset: false.
+    std::function<bool()> LadeVorLEEinstellungen;
+    // Frees the held controller. Unset: nothing.
+    std::function<void()> EntferneLEEinstellungen;
 };
 TLEEinstellungenAufrufHooks& LEEinstellungenAufrufHooks();
 TLogeingamHooks& LogeingamHooks();

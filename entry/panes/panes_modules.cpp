@@ -141,9 +141,13 @@ void Hooks(THookListe& l) {
     l.Spaeter("online", "TLEAufteilungDiensteHooks.WebbrowExternSichtbar", d.WebbrowExternSichtbar);
     l.Spaeter("entry window", "TLEAufteilungDiensteHooks.PaneEinstellungen", d.PaneEinstellungen);
     l.Spaeter("entry layout", "TLEAufteilungDiensteHooks.AnpassungLayout", d.AnpassungLayout);
-    static_assert(sizeof(TLEEinstellungenAufrufHooks) == 1 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLEEinstellungenAufrufHooks) == 3 * kHookGroesse, "every member listed");
     l.Von("entry.settings", "TLEEinstellungenAufrufHooks.ShowLEEinstellungen",
           LEEinstellungenAufrufHooks().ShowLEEinstellungen);
+    l.Von("entry.settings", "TLEEinstellungenAufrufHooks.LadeVorLEEinstellungen",
+          LEEinstellungenAufrufHooks().LadeVorLEEinstellungen);
+    l.Von("entry.settings", "TLEEinstellungenAufrufHooks.EntferneLEEinstellungen",
+          LEEinstellungenAufrufHooks().EntferneLEEinstellungen);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "entry/settings/log_vorgaben.h"
 #include "entry/settings/logs_rechts.h"
 #include "tables/projects/project.h"
+#include "tables/projects/project_list.h"
+#include "foundation/ssobject.h"
 #include "ui/rightpanel/rechts_le_hooks.h"
 #include "ui/widgets/qk_form.h"
 #include "entry/settings/logpane_ctrl.h"
@@ -27,18 +29,41 @@ namespace {
 // The entry-settings controller the entry functions keep between uses.
 std::unique_ptr<TLEEinstellungenCtrl> g_leEinstellungen;
 
+// A held controller that no longer fits the logbook p (or the settings) is rebuilt.
+bool Veraltet(const TLEEinstellungenCtrl& c, TdbProject* p) {
+    const Integer id = oSetups ? static_cast<Integer>(Setups().getSetupAllg()->setupid) : 0;
+    return c.PreloadUngueltig || !p || c.ProjectNr != p->autore() || c.lbmode != p->aktlbmode() || c.setupID != id;
+}
+
 bool ShowLEEinstellungen(TForm* fenster, TdbProject* p, String& seite) {
     if (!p) return false;
     auto& c = g_leEinstellungen;
-    const Integer id = oSetups ? static_cast<Integer>(Setups().getSetupAllg()->setupid) : 0;
-    if (c && (c->ProjectNr != p->autore() || c->lbmode != p->aktlbmode() || c->setupID != id)) c.reset();
+    if (c && Veraltet(*c, p)) c.reset();
     auto* owner = dynamic_cast<TqkForm*>(fenster);
-    if (c) c->InitMitDaten(owner, p, eLEVZiel_tab, seite);
-    else c = std::make_unique<TLEEinstellungenCtrl>(owner, p, eLEVZiel_tab, seite);
-    const bool ok = c->Execute();
-    seite = c->lasttab;
+    bool ok = false;
+    try {
+        if (c) c->InitMitDaten(owner, p, eLEVZiel_tab, seite);
+        else c = std::make_unique<TLEEinstellungenCtrl>(owner, p, eLEVZiel_tab, seite);
+        c->setupID = oSetups ? static_cast<Integer>(Setups().getSetupAllg()->setupid) : 0;
+        ok = c->Execute();
+        seite = c->lasttab;
+    } catch (const Exception&) {
+        // The dialog counts as cancelled; the page stays as asked.
+        ProtokolliereAusnahme(u"TLogeingamFkt.ShowLEEinstellungen");
+        ok = false;
+    }
     if (!KV7Fkt(eKV7FktPreload)) c.reset();
     return ok;
+}
+
+bool LadeVorLEEinstellungen() {
+    auto& c = g_leEinstellungen;
+    TdbProject* p = oProjecte ? Projecte().getAktProject() : nullptr;
+    if (c && Veraltet(*c, p)) c.reset();
+    if (c) return false;
+    c = TLEEinstellungenCtrl::Preload();
+    c->setupID = oSetups ? static_cast<Integer>(Setups().getSetupAllg()->setupid) : 0;
+    return true;
 }
 
 void Start() {
@@ -69,6 +94,8 @@ void Start() {
         return std::make_unique<TLEEinstellungenCtrl>(owner, p, eLEVZiel_tab, String());
     };
     LEEinstellungenAufrufHooks().ShowLEEinstellungen = ShowLEEinstellungen;
+    LEEinstellungenAufrufHooks().LadeVorLEEinstellungen = LadeVorLEEinstellungen;
+    LEEinstellungenAufrufHooks().EntferneLEEinstellungen = [] { g_leEinstellungen.reset(); };
     LERechtsHooks().ErstelleLogsPanel = [](TqkForm* owner, ILogEingabeRechts&, TdbProject* p,
                                            enumShowLogWas was) -> TLERechtsPanel {
         return std::make_unique<TLogsControlRechtsCtrl>(
@@ -131,6 +158,8 @@ void Ende() {
     LERechtsHooks().ErstelleLogsPanel = nullptr;
     LERechtsHooks().ErstelleStatTabellePanel = nullptr;
     LEEinstellungenAufrufHooks().ShowLEEinstellungen = nullptr;
+    LEEinstellungenAufrufHooks().LadeVorLEEinstellungen = nullptr;
+    LEEinstellungenAufrufHooks().EntferneLEEinstellungen = nullptr;
     LogVorgabenHooks() = TLogVorgabenHooks{};
     LELogHooks().Erzeuge = nullptr;
     LogPaneHooks().NeueFkt = nullptr;

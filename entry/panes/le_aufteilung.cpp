@@ -1,4 +1,5 @@
 #include "entry/panes/le_aufteilung.h"
+#include "entry/panes/logpane_form.h"
 
 #include "core/settings/setups.h"
 #include "entry/panes/le_intern.h"
@@ -1188,7 +1189,9 @@ void TLEControlFAufteilung::ErstellePopUp3strichMenue(enumLEFenster von, TPopupM
     case efLog:
         eintrag(&m->Items(), Uebersetze(u"Einstellungen für QSO-Liste ..."), einstellungen);
         strich();
-        eintrag(&m->Items(), Uebersetze(u"Multimedia-Browser anzeigen"), nullptr);
+        eintrag(&m->Items(), Uebersetze(u"Multimedia-Browser anzeigen"), [this] {
+            if (TLogeingam_LogForm* f = TLogeingam_LogForm::Von(&w_)) f->ZusatzBrowserAnAus();
+        });
         eintrag(&m->Items(), Uebersetze(u"Fensteraufteilung ..."), aufteilung);
         break;
     case efRunde:

@@ -77,7 +77,8 @@ void Hooks(THookListe& l) {
     l.Spaeter("call-sign databases", "TLogeingamHooks.CallbookSuche", h.CallbookSuche);
     l.Spaeter("entry look-up pane", "TLogeingamHooks.CallbookEintragen", h.CallbookEintragen);
     l.Spaeter("QSL cards and pictures", "TLogeingamHooks.QSLBildImSpeicher", h.QSLBildImSpeicher);
-    static_assert(sizeof(TLogPaneHooks) == 7 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLogPaneHooks) == 8 * kHookGroesse, "every member listed");
+    l.Von("entry.settings", "TLogPaneHooks.FavoritenEinstellungen", LogPaneHooks().FavoritenEinstellungen);
     l.Spaeter("log list", "TLogPaneHooks.NeueListe", LogPaneHooks().NeueListe);
     l.Von("entry.settings", "TLogPaneHooks.NeueFkt", LogPaneHooks().NeueFkt);
     l.Von("entry.settings", "TLogPaneHooks.SpaltenAuswahl", LogPaneHooks().SpaltenAuswahl);

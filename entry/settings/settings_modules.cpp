@@ -5,6 +5,7 @@
 #include "core/settings/general_switches.h"
 #include "core/settings/setups.h"
 #include "entry/settings/band_auswahl.h"
+#include "entry/settings/favoriten_einstellungen.h"
 #include "entry/settings/le_einstellungen_ctrl.h"
 #include "entry/settings/log_vorgaben.h"
 #include "entry/settings/logs_rechts.h"
@@ -113,6 +114,10 @@ void Start() {
     LogPaneHooks().NeueFkt = [](TLogeingam_LogForm& f, TLogEingabeAM* w) -> std::unique_ptr<ILogPaneFkt> {
         return std::make_unique<TLogeingabe_LogFkt>(f, w);
     };
+    LogPaneHooks().FavoritenEinstellungen = [](TComponent* owner) {
+        TLEEinstellungenFavoritenCtrl c(owner);
+        return c.Execute();
+    };
     LogPaneHooks().SpaltenAuswahl = [](TdbProject* p, enumShowLogWas was) {
         if (!p) return false;
         TLogSpaltenAuswahlCtrl c(p, was);
@@ -164,6 +169,7 @@ void Ende() {
     LELogHooks().Erzeuge = nullptr;
     LogPaneHooks().NeueFkt = nullptr;
     LogPaneHooks().SpaltenAuswahl = nullptr;
+    LogPaneHooks().FavoritenEinstellungen = nullptr;
     LERechtsHooks().ErstelleFavoritenCtrl = nullptr;
     LogEingabeHooks().UpdateBrowInCallChange = nullptr;
     LogEingabeHooks().LogPaneEinschraenken = nullptr;

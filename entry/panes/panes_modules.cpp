@@ -126,7 +126,7 @@ void Hooks(THookListe& l) {
     l.Spaeter("entry settings", "TLEStatHooks.LogZeile", st.LogZeile);
     l.Spaeter("DX cluster windows", "TLEStatHooks.ClusterSpot", st.ClusterSpot);
     l.Spaeter("entry window", "TLEStatHooks.AktivesFenster", st.AktivesFenster);
-    static_assert(sizeof(TLEAufteilungDiensteHooks) == 14 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLEAufteilungDiensteHooks) == 15 * kHookGroesse, "every member listed");
     const TLEAufteilungDiensteHooks& d = LEAufteilungDiensteHooks();
     l.Spaeter("map windows", "TLEAufteilungDiensteHooks.KarteExtern", d.KarteExtern);
     l.Spaeter("map windows", "TLEAufteilungDiensteHooks.KarteCloseExtern", d.KarteCloseExtern);
@@ -142,6 +142,7 @@ void Hooks(THookListe& l) {
     l.Spaeter("online", "TLEAufteilungDiensteHooks.WebbrowExternSichtbar", d.WebbrowExternSichtbar);
     l.Spaeter("entry window", "TLEAufteilungDiensteHooks.PaneEinstellungen", d.PaneEinstellungen);
     l.Spaeter("entry layout", "TLEAufteilungDiensteHooks.AnpassungLayout", d.AnpassungLayout);
+    l.Spaeter("DX cluster windows", "TLEAufteilungDiensteHooks.RealignTopAlarm", d.RealignTopAlarm);
     static_assert(sizeof(TLEEinstellungenAufrufHooks) == 3 * kHookGroesse, "every member listed");
     l.Von("entry.settings", "TLEEinstellungenAufrufHooks.ShowLEEinstellungen",
           LEEinstellungenAufrufHooks().ShowLEEinstellungen);

@@ -130,3 +130,41 @@ TEST_F(AufteilungTest, SwitchingTheArrangementKeepsThePanesAndIsStored) {
 }
 
 }  // namespace
+
+namespace {
+
+// A window running as a top alarm shows log, cluster and statistics in its compact layout, in the
+// stored alarm geometry when there is one, and never writes the logbook's split.
+TEST_F(AufteilungTest, ATopAlarmWindowShowsLogClusterAndStatisticsInItsCompactLayout) {
+    const ToSetupWeitere weitere = *Setups().getWeitere();
+    Setups().getWeitere()->topalarmwidth = 0;
+    Oeffne(efStat, efNone, efNone, efKarte, efNone);
+    w->IsTopAlarm = a->IsTopAlarm = true;  // as the cluster's alarm setting makes them
+    a->FensteraufteilungBeimStart(true);
+    // The log list with the cluster and the statistics as the first two bottom panes.
+    EXPECT_EQ(Plaetze(), (std::vector<int>{efNone, efCluster, efStat, efNone, efNone}));
+    EXPECT_EQ(Gespeichert(), (std::vector<int>{efKarte, efStat, efNone, efNone, efNone}));
+    ASSERT_NE(a->panelTopAlarmAlle, nullptr);
+    EXPECT_TRUE(a->panelTopAlarmAlle->Visible());
+    EXPECT_EQ(a->paneluntenlinks->Parent(), w->panelTopAlarmLog);
+    EXPECT_EQ(a->paneluntenrechts1->Parent(), a->panelTopAlarmCluster);
+    EXPECT_EQ(a->paneluntenrechts2->Parent(), w->panelTopAlarmStat);
+    EXPECT_FALSE(a->SplitterObenUnten->Visible());
+    EXPECT_EQ(a->panelObenOuter->Align(), alNone);
+    Warte(30);
+    SaveFormScreenshot(w.get(), u"entry_top_alarm");
+
+    // A stored upright geometry: log on top, statistics at the bottom, in design units.
+    Setups().getWeitere()->topalarmwidth = 600;
+    Setups().getWeitere()->topalarmhochkant = true;
+    Setups().getWeitere()->topalarmlinks = 200;
+    Setups().getWeitere()->topalarmrechts = 150;
+    a->FensteraufteilungBeimStart(true);
+    EXPECT_EQ(w->panelTopAlarmLog->Align(), alTop);
+    EXPECT_EQ(w->panelTopAlarmLog->Height(), w->Wert2ScreenX(200, eFontFaktorHeight));
+    EXPECT_EQ(w->panelTopAlarmStat->Align(), alBottom);
+    EXPECT_EQ(w->panelTopAlarmStat->Height(), w->Wert2ScreenX(150, eFontFaktorHeight));
+    *Setups().getWeitere() = weitere;
+}
+
+}  // namespace

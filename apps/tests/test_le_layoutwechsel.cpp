@@ -15,7 +15,7 @@ class LELayoutwechsel : public kvtest::TLaufendesProgramm {
 protected:
     void SetUp() override { Starte("kv_le_layout_"); }
     void TearDown() override {
-        LETeileHooks() = TLETeileHooks{};
+        LETeileHooks().ErstelleXPress = nullptr;
         kvtest::TLaufendesProgramm::TearDown();
     }
     TLogEingabeAM* ZeigeEingabe() {
@@ -26,7 +26,7 @@ protected:
 };
 
 // An express mode that refuses to end until told otherwise.
-class TExpress : public TLETeil {
+class TExpress : public TLEXPress {
 public:
     explicit TExpress(bool& erlaubt) : erlaubt_(erlaubt) {}
     bool CloseFrage() override { return erlaubt_; }
@@ -68,7 +68,9 @@ TEST_F(LELayoutwechsel, TheEntryReopensInTheChosenLayoutAfterOfferingToSaveTheTy
 
 TEST_F(LELayoutwechsel, ARefusedExpressQuestionCancelsTheSwitch) {
     bool erlaubt = false;
-    LETeileHooks().ErstelleXPress = [&erlaubt](TLogEingabeAM*) { return std::make_unique<TExpress>(erlaubt); };
+    LETeileHooks().ErstelleXPress = [&erlaubt](TLogEingabeAM&) -> std::unique_ptr<TLEXPress> {
+        return std::make_unique<TExpress>(erlaubt);
+    };
     TLogEingabeAM* alt = ZeigeEingabe();
     ASSERT_NE(alt, nullptr);
     oProgrammFkt->nextaktlbmode = eLELayoutStd;

@@ -25,11 +25,11 @@ TModulListe EntryLayoutModule() {
     m.Name = "entry.layout";
     m.Braucht = {"entry.window"};
     m.Start = [] {
-        LELayoutHooks().Erzeuge = [](TLogEingabeAM& w) -> std::unique_ptr<TLELayout> {
+        LETeileHooks().ErstelleLayout = [](TLogEingabeAM& w) -> std::unique_ptr<TLELayout> {
             return std::make_unique<TLEControlLayout>(w);
         };
     };
-    m.Ende = [] { LELayoutHooks().Erzeuge = nullptr; };
+    m.Ende = [] { LETeileHooks().ErstelleLayout = nullptr; };
     m.Hooks = Hooks;
     return {m};
 }

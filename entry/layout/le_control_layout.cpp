@@ -1282,9 +1282,9 @@ namespace {
 constexpr Integer kScaleMin = 50, kScaleMax = 400;
 }  // namespace
 
-void TLEControlLayout::btnSchriftgross() {
+bool TLEControlLayout::btnSchriftgross() {
     TdbProject* p = Haupt();
-    if (!p) return;
+    if (!p) return true;
     if (!p->LEScaleFelder() && !p->LEScaleListe() && !p->LEScaleAndere()) {
         p->setLEScaleI(100);
         p->setLEScaleFelder(true);
@@ -1292,11 +1292,12 @@ void TLEControlLayout::btnSchriftgross() {
     if (p->LEScaleI() == 0) p->setLEScaleI(100);
     p->setLEScaleI(std::clamp(RundeGerade(p->LEScaleI() * 1.1), kScaleMin, kScaleMax));
     AnpassungLayout();
+    return true;
 }
 
-void TLEControlLayout::btnSchriftklein() {
+bool TLEControlLayout::btnSchriftklein() {
     TdbProject* p = Haupt();
-    if (!p) return;
+    if (!p) return true;
     if (!p->LEScaleFelder() && !p->LEScaleListe() && !p->LEScaleAndere()) {
         p->setLEScaleI(100);
         p->setLEScaleFelder(true);
@@ -1304,6 +1305,7 @@ void TLEControlLayout::btnSchriftklein() {
     if (p->LEScaleI() == 0) p->setLEScaleI(100);
     p->setLEScaleI(std::clamp(RundeGerade(p->LEScaleI() / 1.1), kScaleMin, kScaleMax));
     AnpassungLayout();
+    return true;
 }
 
 void TLEControlLayout::btnSchrifteinstellung() {

@@ -8,7 +8,7 @@
 
 #include "entry/layout/feldangaben.h"
 #include "entry/layout/font_scale.h"
-#include "entry/window/le_layout_hooks.h"
+#include "entry/window/le_teile.h"
 #include "platform/rtl/classes.h"
 #include "tables/projects/project.h"
 
@@ -114,9 +114,10 @@ public:
     void setzeFarben(bool struktur);
     void InitModeList();
     String GetRSTsCaption(bool lang);
-    void btnSchriftgross();
-    void btnSchriftklein();
-    void btnSchrifteinstellung();
+    // The "A" buttons step the scale here (always true) and lay the entry out again.
+    bool btnSchriftgross() override;
+    bool btnSchriftklein() override;
+    void btnSchrifteinstellung() override;
     // Arrangements of the four field layouts (filled by the layout variants).
     void LayoutKorrekturCaptionsKV7(bool struktur);
     void LayoutKorrekturPositionenKV7();

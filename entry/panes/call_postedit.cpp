@@ -127,8 +127,7 @@ void TLogeingamFkt::PostEdit_Call_1(bool& bda, const String& altCall, TdbProject
         !lv->UTCfAutoCall) {
         const Integer jetzt = Dates().CurrentTimeUTC();
         LESetzeFeld(qso, 28, Zeit(jetzt));
-        const auto& runde = LogEingabeHooks().InRundenEingabe;
-        if (!(owner && runde && runde(owner)) && lv->UTCtOffset >= 1 && lv->UTCtOffset <= 98)
+        if (!(owner && owner->LEControlRunde && owner->LEControlRunde->InRundenEingabe()) && lv->UTCtOffset >= 1 && lv->UTCtOffset <= 98)
             LESetzeFeld(qso, 37, Zeit(Dates().IncTime(jetzt, static_cast<Byte>(lv->UTCtOffset / 60),
                                                       static_cast<Byte>(lv->UTCtOffset % 60), 0)));
     }
@@ -186,9 +185,13 @@ void TLogeingamFkt::PostEdit_Call_1(bool& bda, const String& altCall, TdbProject
     }
 
     // --- earlier QSOs of the call and the log pane
-    const TLogEingabeHooks& wh = LogEingabeHooks();
     auto logPane = [&](const String& k) {
-        if (owner && wh.LogPaneEinschraenken) wh.LogPaneEinschraenken(owner, k);
+        TLELog* log = owner ? owner->LEControlLog.get() : nullptr;
+        if (!log) return;
+        if (k.empty())
+            log->EinschraenkungAnsichtZurueck();
+        else
+            log->EinschraenkungAnsicht(k);
     };
     const ToSetupAnimation* anim = oSetups ? Setups().getAnimation() : nullptr;
     const bool sofort = anim && anim->LEListesofortaktualisieren, leer = anim && anim->LEListeLeer;

@@ -360,6 +360,8 @@ TPanel* TLEControlFAufteilung::Slot(enumLEFensterPos wo) const {
     }
 }
 
+TWinControl* TLEControlFAufteilung::PlatzPanel(enumLEFensterPos wo) { return Slot(wo); }
+
 TTabSheet* TLEControlFAufteilung::Heimseite(enumLEFenster f) const { return f < heim_.size() ? heim_[f] : nullptr; }
 
 TLETeilfenster* TLEControlFAufteilung::Teilfenster(enumLEFenster f) {

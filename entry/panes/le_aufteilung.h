@@ -6,7 +6,7 @@
 // opens the separate pane windows a logbook wants.
 #pragma once
 
-#include "entry/window/le_aufteilung_hooks.h"
+#include "entry/window/le_teile.h"
 #include "entry/window/logeingabe.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/menus.h"
@@ -105,10 +105,13 @@ public:
     bool In_aktiveModule(enumLEFenster f) const override;
     Integer AnzTeilfenster() const;
     void Set_aktiveModule(enumLEFensterPos wo, enumLEFenster f, TObject* sender);
-    void SchliesseTeilFenster(enumLEFenster f);
+    void SchliesseTeilFenster(enumLEFenster f) override;
     void alleZusatzfensterSchliessen();
     void Wechsle(enumLEFenster von, enumLEFenster zu);
-    void SetFenster(enumLEFensterPos pos, enumLEFenster zu);
+    void SetFenster(enumLEFensterPos pos, enumLEFenster zu) override;
+    // The window's view of a place: its pane and its panel.
+    enumLEFenster PaneAn(enumLEFensterPos wo) override { return Get_aktiveModule(wo); }
+    TWinControl* PlatzPanel(enumLEFensterPos wo) override;
     void FensteraufteilungBeimStart(bool erzwingen) override;
     void FensteraufteilungVertikal();
     void FensteraufteilungHorizontal();

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "entry/panes/logpane_hooks.h"
-#include "entry/window/le_log_hooks.h"
+#include "entry/window/le_teile.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/stdctrls.h"

@@ -11,6 +11,18 @@
 
 namespace {
 
+// The window's statistics part: the statistics pane of its split, while the split holds one.
+class TLEStatTeil : public TLEStat {
+public:
+    explicit TLEStatTeil(TLogEingabeAM& w) : w_(w) {}
+    void AktualisiereStatistik() override {
+        if (TLEControlStat* s = LEControlStat(&w_)) s->UpdateLEStatWinTimer(false, false, 0, eAktStatLog);
+    }
+
+private:
+    TLogEingabeAM& w_;
+};
+
 void Start() {
     if (!oLogeingamFkt) oLogeingamFkt = new TLogeingamFkt();
     TLogEingabeHooks& h = LogEingabeHooks();
@@ -28,14 +40,14 @@ void Start() {
                                        adif, foto, ohneWeb);
     };
     h.TestDiplomFilter = [](TLogEingabeAM* owner) { LogeingamFkt().TestDiplomFilter(owner); };
-    LEAufteilungHooks().Erzeuge = [](TLogEingabeAM& w) -> std::unique_ptr<TLEAufteilung> {
+    LETeileHooks().ErstelleFAufteilung = [](TLogEingabeAM& w) -> std::unique_ptr<TLEAufteilung> {
         return std::make_unique<TLEControlFAufteilung>(w);
     };
     LETeilfensterHooks().Stat = [](TLogEingabeAM& w, TLEControlFAufteilung& a) -> std::unique_ptr<TLETeilfenster> {
         return std::make_unique<TLEControlStat>(w, a);
     };
-    h.StatistikPaneUpdate = [](TLogEingabeAM* owner) {
-        if (TLEControlStat* s = LEControlStat(owner)) s->UpdateLEStatWinTimer(false, false, 0, eAktStatLog);
+    LETeileHooks().ErstelleStat = [](TLogEingabeAM& w) -> std::unique_ptr<TLEStat> {
+        return std::make_unique<TLEStatTeil>(w);
     };
     // The logbook record keeps the splitter positions of the paper and express modes here.
     TProjectRecHooks r = ProjectRecHooks();
@@ -54,9 +66,9 @@ void Ende() {
     h.GetWertePrim = nullptr;
     h.PostEdit_Call_1 = nullptr;
     h.TestDiplomFilter = nullptr;
-    LEAufteilungHooks().Erzeuge = nullptr;
+    LETeileHooks().ErstelleFAufteilung = nullptr;
     LETeilfensterHooks().Stat = nullptr;
-    h.StatistikPaneUpdate = nullptr;
+    LETeileHooks().ErstelleStat = nullptr;
     TProjectRecHooks r = ProjectRecHooks();
     r.LeseSplitterAusRegistry = nullptr;
     r.SpeicherSplitterInRegistry = nullptr;

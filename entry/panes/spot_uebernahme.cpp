@@ -50,8 +50,7 @@ void TLogeingamFkt::UebernahmeAusCluster(TLogEingabeAM* LE, double freq, const S
         f.erstr->SetText(LERapportFuerMode(f.erstr->Text(), f.eMode->Text()));
         f.ersts->SetText(LERapportFuerMode(f.ersts->Text(), f.eMode->Text()));
     }
-    const TLogEingabeHooks& h = LogEingabeHooks();
-    if (h.FreqModeZuCAT) h.FreqModeZuCAT(LE, freq, f.eMode->Text());
+    if (LE->LEControlCat) LE->LEControlCat->FreqModeZuCAT(freq, f.eMode->Text());
     if (lv && lv->UTCtOffset == 99) {
         // The record and its field, so that the post-processing that reads the fields keeps it.
         const String heute = Dates().TodayStringUTC(u"yyyy-mm-dd");

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "entry/panes/logpane_form.h"
-#include "entry/window/le_log_hooks.h"
+#include "entry/window/le_teile.h"
 
 #include <memory>
 
@@ -77,7 +77,7 @@ public:
     void SetzeBrowAufLetztenDS() {
         if (LogForm) LogForm->SetzeBrowAufLetztenDS();
     }
-    void Suche() {
+    void Suche() override {
         if (LogForm) LogForm->btnZuvuzevSucheKv3Click(nullptr);
     }
     void Activate(bool mitbrow, TObject* sender) {
@@ -105,7 +105,7 @@ public:
     void AktualisiereListenVonRechts(bool mitspalten, bool mitupdate) {
         if (LogForm) LogForm->AktualisiereListenVonRechts(mitspalten, mitupdate);
     }
-    void AnpassungNachZoom(bool erzwingen);
+    void AnpassungNachZoom(bool erzwingen) override;
     // The colours of the current list layout.
     void SetzeDBControlFarben();
 

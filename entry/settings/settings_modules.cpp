@@ -108,9 +108,8 @@ void Start() {
             },
             39, nullptr, true);
     };
-    // The log pane of every entry window: its handle, its function object, and the window's hooks
-    // that reach it.
-    LELogHooks().Erzeuge = [](TLogEingabeAM& w) -> std::unique_ptr<TLELog> { return std::make_unique<TLEControlLog>(&w, true); };
+    // The log pane of every entry window: its handle and its function object.
+    LETeileHooks().ErstelleLog = [](TLogEingabeAM& w) -> std::unique_ptr<TLELog> { return std::make_unique<TLEControlLog>(&w, true); };
     LogPaneHooks().NeueFkt = [](TLogeingam_LogForm& f, TLogEingabeAM* w) -> std::unique_ptr<ILogPaneFkt> {
         return std::make_unique<TLogeingabe_LogFkt>(f, w);
     };
@@ -126,19 +125,6 @@ void Start() {
     // The entry's right-hand panel edits the favourite fields without the dialog.
     LERechtsHooks().ErstelleFavoritenCtrl = [](TdbProject* p, enumShowLogWas was) -> std::unique_ptr<IQSOFelderFavoritenAuswahlCtrl> {
         return std::make_unique<TQSOFelderFavoritenAuswahlCtrl>(p, was);
-    };
-    TLogEingabeHooks& le = LogEingabeHooks();
-    le.UpdateBrowInCallChange = [](TLogEingabeAM* w, const String& call) {
-        bool neu = false;
-        if (w && w->LEControlLog) w->LEControlLog->UpdateBrowInCallChange(call, neu);
-        return neu;
-    };
-    le.LogPaneEinschraenken = [](TLogEingabeAM* w, const String& key) {
-        if (!w || !w->LEControlLog) return;
-        if (key.empty())
-            w->LEControlLog->EinschraenkungAnsichtZurueck();
-        else
-            w->LEControlLog->EinschraenkungAnsicht(key);
     };
     // The statistics table panel inside the entry panel: a change rebuilds and refreshes the
     // window's statistics pane.
@@ -166,13 +152,11 @@ void Ende() {
     LEEinstellungenAufrufHooks().LadeVorLEEinstellungen = nullptr;
     LEEinstellungenAufrufHooks().EntferneLEEinstellungen = nullptr;
     LogVorgabenHooks() = TLogVorgabenHooks{};
-    LELogHooks().Erzeuge = nullptr;
+    LETeileHooks().ErstelleLog = nullptr;
     LogPaneHooks().NeueFkt = nullptr;
     LogPaneHooks().SpaltenAuswahl = nullptr;
     LogPaneHooks().FavoritenEinstellungen = nullptr;
     LERechtsHooks().ErstelleFavoritenCtrl = nullptr;
-    LogEingabeHooks().UpdateBrowInCallChange = nullptr;
-    LogEingabeHooks().LogPaneEinschraenken = nullptr;
     SetupHooks().LogVorgabeEigLoc = nullptr;
     delete oAuswahlBandFkt;
     oAuswahlBandFkt = nullptr;

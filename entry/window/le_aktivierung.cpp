@@ -5,6 +5,7 @@
 #include "core/facade/program_facade.h"
 #include "core/settings/setups.h"
 #include "entry/window/le_threads.h"
+#include "entry/window/le_zusatz_hooks.h"
 #include "foundation/screen_service.h"
 #include "foundation/ssobject.h"
 #include "platform/rtl/sysutils.h"
@@ -36,13 +37,54 @@ TLETeileHooks& LETeileHooks() {
     return h;
 }
 
+TLETeil* TLogEingabeAM::Teil(enumLETeil t) const {
+    switch (t) {
+    case eLETeilXPress: return LEControlXPress.get();
+    case eLETeilLog: return LEControlLog.get();
+    case eLETeilCluster: return LEControlCluster.get();
+    case eLETeilCat: return LEControlCat.get();
+    case eLETeilRunde: return LEControlRunde.get();
+    case eLETeilSat: return LEControlSat.get();
+    case eLETeilFAufteilung: return LEControlFAufteilung.get();
+    case eLETeilExtern: return LEControlExtern.get();
+    case eLETeilStat: return LEControlStat.get();
+    case eLETeilLayout: return LEControlLayout.get();
+    case eLETeilKarte: return LEControlKarte.get();
+    default: return nullptr;
+    }
+}
+
+namespace {
+template <class T>
+void Erstelle(std::unique_ptr<T>& teil, const TLETeilErsteller<T>& ersteller, TLogEingabeAM& w) {
+    if (!teil && ersteller) teil = ersteller(w);
+}
+}  // namespace
+
 void TLogEingabeAM::ErstelleTeile() {
     const TLETeileHooks& h = LETeileHooks();
-    const TLETeilErsteller* ersteller[eLETeilAnzahl] = {
-        &h.ErstelleXPress, &h.ErstelleLog,  &h.ErstelleCluster, &h.ErstelleCat,  &h.ErstelleRunde, &h.ErstelleSat,
-        &h.ErstelleFAufteilung, &h.ErstelleExtern, &h.ErstelleStat, &h.ErstelleLayout, &h.ErstelleKarte};
-    for (int i = 0; i < eLETeilAnzahl; ++i)
-        if (!teile_[i] && *ersteller[i]) teile_[i] = (*ersteller[i])(this);
+    Erstelle(LEControlXPress, h.ErstelleXPress, *this);
+    Erstelle(LEControlCluster, h.ErstelleCluster, *this);
+    Erstelle(LEControlCat, h.ErstelleCat, *this);
+    Erstelle(LEControlRunde, h.ErstelleRunde, *this);
+    Erstelle(LEControlSat, h.ErstelleSat, *this);
+    Erstelle(LEControlExtern, h.ErstelleExtern, *this);
+    Erstelle(LEControlStat, h.ErstelleStat, *this);
+    Erstelle(LEControlKarte, h.ErstelleKarte, *this);
+}
+
+void TLogEingabeAM::FreigabeTeile() {
+    LEControlXPress.reset();
+    LEControlLog.reset();
+    LEControlCluster.reset();
+    LEControlCat.reset();
+    LEControlRunde.reset();
+    LEControlSat.reset();
+    LEControlFAufteilung.reset();
+    LEControlExtern.reset();
+    LEControlStat.reset();
+    LEControlLayout.reset();
+    LEControlKarte.reset();
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -70,10 +112,10 @@ void TLogEingabeAM::ActivateFenster(enumLEFenster f, bool mouseover, bool lockwi
                                                          : nullptr;
             if (t)
                 t->AktiviereFenster(a, s, m);
-            else if (p != efLog && p != efRunde && p != efCluster && LETeileHooks().LayoutTeilFenster)
-                LETeileHooks().LayoutTeilFenster(this, p, a, s, m);
+            else if (p != efLog && p != efRunde && p != efCluster && LEZusatzHooks().LayoutTeilFenster)
+                LEZusatzHooks().LayoutTeilFenster(this, p, a, s, m);
         };
-        TLETeil* aufteilung = Teil(eLETeilFAufteilung);
+        TLEAufteilung* aufteilung = LEControlFAufteilung.get();
         for (enumLEFenster p : {efLog, efRunde, efCluster, efQuickCheck, efStat, efKarte, efSat, efWeitere}) {
             if (neu) {
                 if (p == activatedFenster || p == f) continue;
@@ -123,7 +165,7 @@ void TLogEingabeAM::LEActiveControl(TWinControl* c) {
 
 void TLogEingabeAM::TimerMousePosTimer(TObject*) {
     if (closeverlangt || !aktiv || !NeuesLayout()) return;
-    TLETeil* aufteilung = Teil(eLETeilFAufteilung);
+    TLEAufteilung* aufteilung = LEControlFAufteilung.get();
     if (!aufteilung) return;
     TPoint maus;
     if (!GetCursorPos(maus)) return;
@@ -184,8 +226,7 @@ void TLogEingabeAM::FormKeyUp(TObject*, Word&, TShiftState) {
 
 void TLogEingabeAM::FormCloseQuery(TObject*, bool& CanClose) {
     TraceLE(u"TLogEingabeAM.FormCloseQuery in", 1);
-    TLETeil* xpress = Teil(eLETeilXPress);
-    if (xpress && !xpress->CloseFrage()) {
+    if (LEControlXPress && !LEControlXPress->CloseFrage()) {
         CanClose = false;
         SetModalResult(mrNone);
         return;
@@ -251,7 +292,6 @@ void TLogEingabeAM::DoFormCloseOderHide() {
             Setups().setWeitere(w);
         }
         ++schritt;
-        if (LEControlLog) LEControlLog->DoFormCloseOderHide();
         for (enumLETeil t : {eLETeilLog, eLETeilRunde, eLETeilCluster, eLETeilExtern}) {
             if (TLETeil* p = Teil(t)) p->DoFormCloseOderHide();
             ++schritt;
@@ -269,7 +309,7 @@ void TLogEingabeAM::DoFormCloseOderHide() {
                 oProgrammFkt->HauptwinSetVisible();
         }
         ++schritt;
-        if (LETeileHooks().BeendeEQSLFotoBox) LETeileHooks().BeendeEQSLFotoBox(this);
+        if (LEZusatzHooks().BeendeEQSLFotoBox) LEZusatzHooks().BeendeEQSLFotoBox(this);
         ++schritt;
         vorgabenZurueck([&](TLogVorgabe& lv) { lv.ReduziertAnzeigen = LogReduziertAnzeigen ? 1 : 0; });
         const String sat = oSetups ? Setups().getSat()->LEStartSat : String();
@@ -277,8 +317,8 @@ void TLogEingabeAM::DoFormCloseOderHide() {
         ++schritt;
     });
     stufe([&] {
-        if (haupt && LETeileHooks().SchliesseClusterLE)
-            LETeileHooks().SchliesseClusterLE(haupt->externclusternichtschliessen(aktlbmode) != 0, schluessel);
+        if (haupt && LEZusatzHooks().SchliesseClusterLE)
+            LEZusatzHooks().SchliesseClusterLE(haupt->externclusternichtschliessen(aktlbmode) != 0, schluessel);
         ++schritt;
         for (enumLETeil t : {eLETeilExtern, eLETeilKarte})
             if (TLETeil* p = Teil(t)) p->EntferneExterne();
@@ -299,18 +339,18 @@ void TLogEingabeAM::DoFormCloseOderHide() {
     stufe([&] {
         if (haupt) {
             haupt->Change(eDBChangeStd, u"LE close");
-            if (LETeileHooks().SpeichereSpezialLogVorgabe) LETeileHooks().SpeichereSpezialLogVorgabe(this);
+            if (LEZusatzHooks().SpeichereSpezialLogVorgabe) LEZusatzHooks().SpeichereSpezialLogVorgabe(this);
         }
         ++schritt;
         SpeichereAuswahllisten();
         ++schritt;
-        if (oSetups && !Setups().getExtern()->Callbook.alteversion && LETeileHooks().WebCallCancel)
-            LETeileHooks().WebCallCancel();
+        if (oSetups && !Setups().getExtern()->Callbook.alteversion && LEZusatzHooks().WebCallCancel)
+            LEZusatzHooks().WebCallCancel();
         ++schritt;
         if (TLETeil* p = Teil(eLETeilRunde)) p->SpeichereZustand();
         ++schritt;
         if (eShowLogWas != eShowLog2)
-            if (TLETeil* p = Teil(eLETeilCat)) p->GeraeteAus();
+            if (LEControlCat) LEControlCat->GeraeteAus();
         ++schritt;
         if (haupt && haupt->externauto(aktlbmode) != 0 && !nuroben && oLayout) {
             if (TqkForm* f = GetSkalForm()) {
@@ -344,7 +384,6 @@ void TLogEingabeAM::PreFormDestroy() {
     }
     for (enumLETeil t : {eLETeilSat, eLETeilKarte, eLETeilLog})
         if (TLETeil* p = Teil(t)) p->PreDestroy();
-    if (LEControlLog) LEControlLog->PreDestroy();
     for (TLETab& t : tabs_) {
         t.dbQSOLE.reset();
         t.dbQSOLETemp.reset();
@@ -352,12 +391,7 @@ void TLogEingabeAM::PreFormDestroy() {
         t.dbQSOLEOrig.reset();
         t.dbQSOLEDip.reset();
     }
-    // The parts in their order; the log pane and the layout object at their places among them.
-    for (Integer i = 0; i < eLETeilAnzahl; ++i) {
-        teile_[i].reset();
-        if (i == eLETeilXPress) LEControlLog.reset();
-        if (i == eLETeilStat) LEControlLayout.reset();
-    }
+    FreigabeTeile();
     dbPrefixTemp_.reset();
     dbPrefixETemp_.reset();
     dbPrefixSTemp_.reset();

@@ -84,7 +84,7 @@ void BaueCWTasten(TLogEingabeAM& w) {
     w.btnCWClose->SetCaption(u"CW");
     w.btnCWClose->SetBounds(links, 3, 40, 28);
     w.btnCWClose->OnClick = [&w](TObject*) {
-        if (ILECat* c = LECat(&w)) c->KeyerAnAus();
+        if (TLECat* c = LECat(&w)) c->KeyerAnAus();
         w.MeldeRechtsAktualisieren(2);
     };
     links += 44;

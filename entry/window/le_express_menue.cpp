@@ -76,13 +76,13 @@ void BaueExpressMenue(TLogEingabeAM& w) {
     w.btnContestF8 = knopf(u"btnContestF8", u"F8:Band", u"Bandauswahl", 768);
     w.btnContestF9 = knopf(u"btnContestF9", u"F9:Suche", nullptr, 852);
     w.btnContestF7->OnClick = [&w](TObject*) {
-        if (ILEExtern* x = LEExtern(&w)) x->HoleMode(w.btnContestF7);
+        if (TLEExtern* x = LEExtern(&w)) x->HoleMode(w.btnContestF7);
     };
     w.btnContestF8->OnClick = [&w](TObject*) {
-        if (ILEExtern* x = LEExtern(&w)) x->HoleBand(w.btnContestF8);
+        if (TLEExtern* x = LEExtern(&w)) x->HoleBand(w.btnContestF8);
     };
     w.btnContestF9->OnClick = [&w](TObject*) {
-        if (ILELogPane* l = LELogPane(&w)) l->Suche();
+        if (TLELog* l = LELogPane(&w)) l->Suche();
     };
     const bool xpress = w.aktlbmode == eLELayoutXPress;
     for (TButton* b : {w.btnContestbetrieb, w.btnContestF7, w.btnContestF8, w.btnContestF9}) b->SetVisible(xpress);
@@ -152,9 +152,9 @@ String TLogEingabeAM::ContestName() {
 }
 
 void TLogEingabeAM::Contestdrucken1Click(TObject*) {
-    if (ILELogPane* l = LELogPane(this)) l->Contestdrucken(ContestName());
+    if (TLELog* l = LELogPane(this)) l->Contestdrucken(ContestName());
 }
 
 void TLogEingabeAM::XPressExportClick(Byte ziel) {
-    if (const auto& x = LEZusatzHooks().XPressExport) x(this, ziel);
+    if (LEControlXPress) LEControlXPress->XPressExport(ziel);
 }

@@ -88,26 +88,11 @@ String ZweiStellen(Integer n) { return n < 10 ? u"0" + IntToStr(n) : IntToStr(n)
 
 }  // namespace
 
-ILELayout* LELayout(TLogEingabeAM* w) {
-    auto& h = LEZusatzHooks().Layout;
-    return h ? h(w) : nullptr;
-}
-ILEExtern* LEExtern(TLogEingabeAM* w) {
-    auto& h = LEZusatzHooks().Extern;
-    return h ? h(w) : nullptr;
-}
-ILECat* LECat(TLogEingabeAM* w) {
-    auto& h = LEZusatzHooks().Cat;
-    return h ? h(w) : nullptr;
-}
-ILELogPane* LELogPane(TLogEingabeAM* w) {
-    auto& h = LEZusatzHooks().LogPane;
-    return h ? h(w) : nullptr;
-}
-ILECluster* LECluster(TLogEingabeAM* w) {
-    auto& h = LEZusatzHooks().Cluster;
-    return h ? h(w) : nullptr;
-}
+TLELayout* LELayout(TLogEingabeAM* w) { return w ? w->LEControlLayout.get() : nullptr; }
+TLEExtern* LEExtern(TLogEingabeAM* w) { return w ? w->LEControlExtern.get() : nullptr; }
+TLECat* LECat(TLogEingabeAM* w) { return w ? w->LEControlCat.get() : nullptr; }
+TLELog* LELogPane(TLogEingabeAM* w) { return w ? w->LEControlLog.get() : nullptr; }
+TLECluster* LECluster(TLogEingabeAM* w) { return w ? w->LEControlCluster.get() : nullptr; }
 ILEKeyer* LEKeyer() {
     auto& h = LEZusatzHooks().Keyer;
     return h ? h() : nullptr;
@@ -118,7 +103,7 @@ void LEZusatzTrace(const String& s, Integer einaus) {
 }
 
 bool LEFelderLayoutTabs(TLogEingabeAM* w) {
-    ILELayout* l = LELayout(w);
+    TLELayout* l = LELayout(w);
     return l && l->LEFelderLayout() == kFelderLayoutTabs;
 }
 
@@ -214,7 +199,7 @@ void BaueFeldmenue(TLogEingabeAM& w) {
 }
 
 TWinControl* TLogEingabeAM::FeldZuNummer(Integer nr) {
-    if (ILELayout* l = LELayout(this)) {
+    if (TLELayout* l = LELayout(this)) {
         if (TWinControl* c = l->GetEditMitNummerTag(nr)) return c;
         if (TWinControl* c = l->GetEditMitNummerTagBeiWeitere(nr)) return c;
         return nullptr;
@@ -246,7 +231,7 @@ void TLogEingabeAM::ecallMouseDown(TObject* Sender, TMouseButton Button, TShiftS
     Eintragbehalten1->SetVisible(!eigeneStation && ((sch && sch->s) || nr == kRSTwkd));
     TdbProject* lb = aktdbProjectLE();
     Eintragbehalten1->SetChecked(lb && sch && sch->s && lb->neuRecProject().LogVorgabe.*(sch->s) != 0);
-    ILELayout* lay = LELayout(this);
+    TLELayout* lay = LELayout(this);
     const bool inFav = tabs && lay->LayoutTabs_InFavoriten(feld);
     menueitemFeldEntfernen->SetVisible(tabs && inFav);
     menueitemFeldHinzu->SetVisible(tabs && !inFav);
@@ -282,7 +267,7 @@ void TLogEingabeAM::Felddeaktivieren1Click(TObject*) {
     if (!feld) return;
     const bool an = !feld->Enabled();
     feld->SetEnabled(an);
-    if (ILELayout* l = LELayout(this)) l->SetEditColor(feld);
+    if (TLELayout* l = LELayout(this)) l->SetEditColor(feld);
     if (auto* e = dynamic_cast<TEdit*>(feld))
         if (TLabel* lab = Felder.Label(e)) lab->SetEnabled(an);
 }
@@ -300,7 +285,7 @@ void TLogEingabeAM::Eintragbehalten1Click(TObject*) {
 }
 
 void TLogEingabeAM::EintragausListeholen1Click(TObject*) {
-    ILEExtern* x = LEExtern(this);
+    TLEExtern* x = LEExtern(this);
     if (!x) return;
     const Integer nr = menueFeld->Tag();
     if (nr == 101)
@@ -355,7 +340,7 @@ namespace {
 
 void FavoritenAendern(TLogEingabeAM& w, bool hinzu) {
     if (!LEFelderLayoutTabs(&w)) return;
-    ILELayout* lay = LELayout(&w);
+    TLELayout* lay = LELayout(&w);
     TWinControl* feld = w.FeldZuNummer(w.menueFeld->Tag());
     if (!feld) return;
     const Integer nr = lay->LayoutTabs_IndexVonEdit(feld);
@@ -393,12 +378,12 @@ void TLogEingabeAM::MenueHolenReihenfolgeClick(TObject*) {
     }
     if (const auto& dlg = LEZusatzHooks().TabReihenfolge) dlg(this, aktdbProjectLE());
     LogVorgabeAnwenden(false);
-    if (ILELayout* l = LELayout(this)) l->AnpassungLayout();
+    if (TLELayout* l = LELayout(this)) l->AnpassungLayout();
     MeldeRechtsAktualisieren(3);
 }
 
 void TLogEingabeAM::Feldtauschen1Click(TObject*) {
-    if (ILELayout* l = LELayout(this)) l->EinFeldtausch(menueFeld->Tag());
+    if (TLELayout* l = LELayout(this)) l->EinFeldtausch(menueFeld->Tag());
     MeldeRechtsAktualisieren(3);
 }
 

@@ -21,8 +21,7 @@ const Integer kRundeFelder[10] = {30, 31, 29, 38, 42, 33, 34, 32, 18, 16};
 }  // namespace
 
 bool TLogEingabeAM::InRundenEingabe() {
-    const auto& h = LogEingabeHooks().InRundenEingabe;
-    return h && h(this);
+    return LEControlRunde && LEControlRunde->InRundenEingabe();
 }
 
 void TLogEingabeAM::SpeichereSWLRec() {
@@ -93,8 +92,7 @@ void TLogEingabeAM::LogVorgabeAnwenden(bool Struktur) {
     TLETab& tab = Tab();
     const bool frisch = Trim(LEGet(2)).empty();
     const bool runde = InRundenEingabe();
-    const auto& catOffen = LogEingabeHooks().CatIsOpen;
-    const bool cat = catOffen && catOffen(this);
+    const bool cat = LEControlCat && LEControlCat->CatIsOpen();
     TdbQSO* beh = aktdbQSOLEBehalten();
     auto behalten = [&](Integer nr) { return beh ? Trim(beh->LbGet(nr)) : String(); };
     auto sperre = [&](TEdit* e, Byte v) {

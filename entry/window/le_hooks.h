@@ -1,5 +1,6 @@
-// Services of later parts that the QSO entry window calls: the statistics counters of a logbook,
-// the web QSO exchange and the list of maintenance calls. Each member names the module that will
+// Services of later parts that the QSO entry window's save and post-processing call: the statistics
+// counters of a logbook, the web QSO exchange, the list of maintenance calls, the entry functions,
+// sound and the call-book look-up. Each member names the module that will
 // fill it; an unset member does nothing (no counters, nothing queued, no maintenance call).
 #pragma once
 
@@ -53,27 +54,10 @@ struct TLogEingabeHooks {
     // TSoundSS.Beep with the OK sound / TSoundSS.Morse of a text (radio devices). Unset: silent.
     std::function<void()> Beep;
     std::function<void(const String& text)> Morse;
+    // TSoundSS plays a wave file of the program folder (radio devices). Unset: silent.
+    std::function<void(const String& datei)> SpieleWave;
     // Call-book look-up of a call at a date, started when the call field is left (call-sign databases).
     // Unset: no look-up.
     std::function<void(const String& call, const String& datum)> CallbookAbfrage;
-    // Express pane: handles Enter in a report field; true when it did (entry panes). Unset: false.
-    std::function<bool(TLogEingabeAM* owner, Integer feld)> XPressEnterInRST;
-    // Log pane: shows the earlier QSOs of a call key (empty: lifts the restriction) (entry panes).
-    // Unset: no log pane.
-    std::function<void(TLogEingabeAM* owner, const String& callkey)> LogPaneEinschraenken;
-    // UpdateBrowInCallChange of the log pane: follows the typed call; true when it moved, which
-    // restarts the call-change timer (entry panes). Unset: every change counts as a move.
-    std::function<bool(TLogEingabeAM* owner, const String& call)> UpdateBrowInCallChange;
-    // TLEControlCat.CatIsOpen / FreqModeZuCAT: whether the rig link is open; sends frequency (MHz)
-    // and mode to the rig (radio devices). Unset: no rig link.
-    std::function<bool(TLogEingabeAM* owner)> CatIsOpen;
-    std::function<void(TLogEingabeAM* owner, double mhz, const String& mode)> FreqModeZuCAT;
-    // TLEControlRunde.InRundenEingabe: a net entry is running (entry settings). Unset: none.
-    std::function<bool(TLogEingabeAM* owner)> InRundenEingabe;
-    // TLEControlExtern.LELabel: prints the label of the entry's QSO; 12, 13 or 14 ask the main window
-    // to start a label print (labels). Unset: no label print.
-    std::function<Integer(TLogEingabeAM* owner, bool vonKomfortsuche)> LELabel;
-    // TLEControlStat.UpdateLEStatWinTimer: renews the statistics pane (entry panes). Unset: none.
-    std::function<void(TLogEingabeAM* owner)> StatistikPaneUpdate;
 };
 TLogEingabeHooks& LogEingabeHooks();

@@ -26,7 +26,7 @@ void TraceLE(const String& s, Integer einaus = 0) {
 }  // namespace
 
 void TLogEingabeAM::LayoutUmschaltung(enumLayoutBefehl befehl, Integer comboItem) {
-    TLETeil* xpress = Teil(eLETeilXPress);
+    TLEXPress* xpress = LEControlXPress.get();
     const bool expressLaeuft = xpress && xpress->ExpressLaeuft() && aktlbmode == eLELayoutXPress;
     auto frage = [xpress] { return !xpress || xpress->CloseFrage(); };
     switch (befehl) {
@@ -48,7 +48,7 @@ void TLogEingabeAM::LayoutUmschaltung(enumLayoutBefehl befehl, Integer comboItem
                                                 u"geöffnet. Damit Eingaben nicht verloren gehen, sollte das aktuelle QSO "
                                                 u"gespeichert werden."));
     static const char16_t* const kGrund[] = {u"LELayout", u"LELayoutP", u"LELayoutX", u"LELayout", u"LELayoutS", u"LE OL"};
-    if (TLETeil* cat = Teil(eLETeilCat)) cat->SchliesseCatUndKeyer(kGrund[befehl]);
+    if (LEControlCat) LEControlCat->SchliesseCatUndKeyer(kGrund[befehl]);
     if (befehl <= eLBBeenden && oSetups && Setups().KV7Fkt(eKV7FktRechts)) SchliesseRechtsCtrl();
     if (oProgrammFkt) {
         switch (befehl) {
@@ -78,7 +78,7 @@ void TLogEingabeAM::LayoutUmschaltung(enumLayoutBefehl befehl, Integer comboItem
 }
 
 void TLogEingabeAM::FarbschemaCombo(const String& schema) {
-    if (TLETeil* cat = Teil(eLETeilCat)) cat->SchliesseCatUndKeyer(u"LE FS");
+    if (LEControlCat) LEControlCat->SchliesseCatUndKeyer(u"LE FS");
     FarbschemaUmschalten(schema);
 }
 
@@ -110,13 +110,9 @@ void TLogEingabeAM::SchriftStufe(bool groesser) {
 }
 
 void TLogEingabeAM::btnSchrifteinstellungClick(TObject*) {
-    TLETeil* layout = Teil(eLETeilLayout);
-    if (!LEControlLayout && !layout) return;
+    if (!LEControlLayout) return;
     ActivateFenster(efNone, false, true);
-    if (LEControlLayout)
-        LEControlLayout->btnSchrifteinstellung();
-    else if (layout->Schrifteinstellung())
-        LayoutAnpassen();
+    LEControlLayout->btnSchrifteinstellung();
     ActivateFenster(efEingabe, false, true);
 }
 
@@ -152,7 +148,7 @@ void TLogEingabeAM::menAnfasserClick(TObject*) {
 
 void TLogEingabeAM::btnKalklocClick(TObject*) {
     if (!(oSetups && Setups().KV7Fkt(eKV7FktNurNeuLayout))) {
-        if (TLETeil* e = Teil(eLETeilExtern)) e->ZeigeKalkLoc();
+        if (LEControlExtern) LEControlExtern->ZeigeKalkLoc();
         return;
     }
     TToolsKalklocCtrl::PanelUmschalten(KalklocCtrl, panelAnimLocBerechnung, 221, 262, Felder.eloc,

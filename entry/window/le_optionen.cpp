@@ -57,12 +57,12 @@ void BaueOptionen(TLogEingabeAM& w) {
     };
     auto cat = [&w](auto f) {
         return [&w, f](TObject*) {
-            if (ILECat* c = LECat(&w)) f(*c);
+            if (TLECat* c = LECat(&w)) f(*c);
         };
     };
     auto komm = [&w](TPopupMenu* m) {
         LEMenueEintrag(&w, m->Items(), Uebersetze(u"Kommunikationsstatus"), [&w](TObject*) {
-            if (ILEExtern* x = LEExtern(&w)) x->ZeigeControlCenter();
+            if (TLEExtern* x = LEExtern(&w)) x->ZeigeControlCenter();
         });
     };
     // CAT
@@ -70,26 +70,26 @@ void BaueOptionen(TLogEingabeAM& w) {
     TMenuItem& mc = w.PopupOptionenCat->Items();
     LEMenueEintrag(&w, mc, Uebersetze(u"ausschalten"), [&w](TObject*) {
         LEZusatzTrace(u"TLogEingabeAM.MenuItemOptionenCATausClick in", 1);
-        if (ILECat* c = LECat(&w)) c->CATAnAus(false, false, false);
+        if (TLECat* c = LECat(&w)) c->CATAnAus(false, false, false);
         w.MeldeRechtsAktualisieren(2);
         LEZusatzTrace(u"TLogEingabeAM.MenuItemOptionenCATausClick out", 2);
     });
     for (Integer i = 1; i <= 4; ++i)
         w.MenuItemOptionencat[size_t(i - 1)] =
             LEMenueEintrag(&w, mc, Uebersetze(u"TRX " + IntToStr(i) + u" einschalten"), [&w, i](TObject*) {
-                if (ILECat* c = LECat(&w)) c->CatUmschaltung(i);
+                if (TLECat* c = LECat(&w)) c->CatUmschaltung(i);
                 w.MeldeRechtsAktualisieren(2);
             });
-    LEMenueEintrag(&w, mc, Uebersetze(u"Transverter einschalten"), cat([](ILECat& c) { c.CatTransverterAnAus(); }));
-    LEMenueEintrag(&w, mc, Uebersetze(u"Einstellungen"), cat([](ILECat& c) { c.CatEinstellungen(); }));
+    LEMenueEintrag(&w, mc, Uebersetze(u"Transverter einschalten"), cat([](TLECat& c) { c.CatTransverterAnAus(); }));
+    LEMenueEintrag(&w, mc, Uebersetze(u"Einstellungen"), cat([](TLECat& c) { c.CatEinstellungen(); }));
     komm(w.PopupOptionenCat);
     // GPS
     w.PopupOptionenGPS = popup(u"PopupOptionenGPS");
     LEMenueEintrag(&w, w.PopupOptionenGPS->Items(), Uebersetze(u"einschalten"), [&w](TObject*) {
-        if (ILECat* c = LECat(&w)) c->GPSAnAus(false, false);
+        if (TLECat* c = LECat(&w)) c->GPSAnAus(false, false);
         w.MeldeRechtsAktualisieren(2);
     });
-    LEMenueEintrag(&w, w.PopupOptionenGPS->Items(), Uebersetze(u"Einstellungen"), cat([](ILECat& c) { c.GPSEinstellungen(); }));
+    LEMenueEintrag(&w, w.PopupOptionenGPS->Items(), Uebersetze(u"Einstellungen"), cat([](TLECat& c) { c.GPSEinstellungen(); }));
     komm(w.PopupOptionenGPS);
     // rotor
     w.PopupOptionenRotor = popup(u"PopupOptionenRotor");
@@ -101,12 +101,12 @@ void BaueOptionen(TLogEingabeAM& w) {
         }
     });
     setzen->SetShortCut(ShortCut('R', ssCtrl));
-    LEMenueEintrag(&w, mr, Uebersetze(u"Stop"), cat([](ILECat& c) { c.RotorStop(); }))->SetShortCut(ShortCut('P', ssCtrl));
+    LEMenueEintrag(&w, mr, Uebersetze(u"Stop"), cat([](TLECat& c) { c.RotorStop(); }))->SetShortCut(ShortCut('P', ssCtrl));
     LEMenueEintrag(&w, mr, Uebersetze(u"einschalten"), [&w](TObject*) {
-        if (ILECat* c = LECat(&w)) c->RotorAnAus(false, false);
+        if (TLECat* c = LECat(&w)) c->RotorAnAus(false, false);
         w.MeldeRechtsAktualisieren(2);
     });
-    LEMenueEintrag(&w, mr, Uebersetze(u"Einstellungen"), cat([](ILECat& c) { c.RotorEinstellungen(); }));
+    LEMenueEintrag(&w, mr, Uebersetze(u"Einstellungen"), cat([](TLECat& c) { c.RotorEinstellungen(); }));
     komm(w.PopupOptionenRotor);
     // web sources
     w.PopupOptionenWeb = popup(u"PopupOptionenWeb");
@@ -117,19 +117,19 @@ void BaueOptionen(TLogEingabeAM& w) {
         w.MenuItemOptionenWebeinaus_[size_t(q - 2)] =
             LEMenueEintrag(&w, mw, String(), [&w, q](TObject*) { w.WebQuelleUmschalten(q); });
     LEMenueEintrag(&w, mw, Uebersetze(u"Einstellungen"), [&w](TObject*) {
-        if (ILEExtern* x = LEExtern(&w)) x->ZeigeExterneCalldaten();
+        if (TLEExtern* x = LEExtern(&w)) x->ZeigeExterneCalldaten();
     });
     komm(w.PopupOptionenWeb);
     // keyer
     w.popupOptionenKeyer = popup(u"popupOptionenKeyer");
     TMenuItem& mk = w.popupOptionenKeyer->Items();
     LEMenueEintrag(&w, mk, Uebersetze(u"einschalten"), [&w](TObject*) {
-        if (ILECat* c = LECat(&w)) c->KeyerAnAus();
+        if (TLECat* c = LECat(&w)) c->KeyerAnAus();
         w.MeldeRechtsAktualisieren(2);
     });
     LEMenueEintrag(&w, mk, Uebersetze(u"Einstellungen"), [&w](TObject* s) { w.btnCWTexteClick(s); });
     LEMenueEintrag(&w, mk, Uebersetze(u"Gerätesetup"), [&w](TObject*) {
-        if (ILECat* c = LECat(&w)) c->KeyerEinstellungen();
+        if (TLECat* c = LECat(&w)) c->KeyerEinstellungen();
         w.MeldeRechtsAktualisieren(2);
     });
     komm(w.popupOptionenKeyer);
@@ -174,12 +174,12 @@ void BaueOptionen(TLogEingabeAM& w) {
     };
     knopf(u"btnOptionenleisteStatus", u"Komm.status", u"Kommunikationsstatus-fenster öffnen", nullptr)->OnClick =
         [&w](TObject*) {
-            if (ILEExtern* x = LEExtern(&w)) x->ZeigeControlCenter();
+            if (TLEExtern* x = LEExtern(&w)) x->ZeigeControlCenter();
         };
     knopf(u"btnOptionenleisteGPS", u"GPS", u"GPS-Schnittstelle ein- und ausschalten", w.PopupOptionenGPS);
     knopf(u"btnOptionenleisteCAT", u"CAT", u"CAT-Schnittstelle ein- und ausschalten", w.PopupOptionenCat);
     knopf(u"btnOptionenleisteStn", u"Stn. ...", u"Station ändern", nullptr)->OnClick = [&w](TObject*) {
-        if (ILEExtern* x = LEExtern(&w)) x->HoleStnPrim(true);
+        if (TLEExtern* x = LEExtern(&w)) x->HoleStnPrim(true);
     };
     knopf(u"btnOptionenleisteRotor_", u"Rotor", u"Rotor-Schnittstelle ein- und ausschalten", w.PopupOptionenRotor);
     w.eOptionenLeisteRotor = new TEdit(&w);
@@ -192,7 +192,7 @@ void BaueOptionen(TLogEingabeAM& w) {
     auto* go = knopf(u"btnOptionenleisteRotorsetzen", u"Go", u"neue Rotorposition setzen", nullptr);
     go->SetWidth(36);
     go->OnClick = [&w](TObject*) {
-        if (ILECat* c = LECat(&w)) c->RotorSetzen(StringToAnsi(w.eOptionenLeisteRotor->Text()));
+        if (TLECat* c = LECat(&w)) c->RotorSetzen(StringToAnsi(w.eOptionenLeisteRotor->Text()));
     };
     w.eOptionenLeisteRotor->OnKeyDown = [go](TObject*, Word& k, TShiftState) {
         if (k == VK_RETURN) {
@@ -215,20 +215,20 @@ void BaueOptionen(TLogEingabeAM& w) {
     w.timeroptionenleiste = timer(500, true, [&w] {
         if (!w.forminitok || w.closeverlangt) return;
         Tick(u"TLogEingabeAM.timeroptionenleisteTimer", [&w] {
-            if (ILECat* c = LECat(&w)) c->TimerOptionenLeiste();
-            if (ILEExtern* x = LEExtern(&w)) x->TimerOptionenLeiste();
+            if (TLECat* c = LECat(&w)) c->TimerOptionenLeiste();
+            if (TLEExtern* x = LEExtern(&w)) x->TimerOptionenLeiste();
         });
     });
     w.TimerGPS = timer(1000, false, [&w] {
         if (!w.forminitok || w.closeverlangt) return;
         Tick(u"TLogEingabeAM.TimerGPSTimer", [&w] {
-            if (ILECat* c = LECat(&w)) c->GPSTimer();
+            if (TLECat* c = LECat(&w)) c->GPSTimer();
         });
     });
     w.TimerRotor = timer(1000, false, [&w] {
         if (!w.forminitok || w.closeverlangt) return;
         Tick(u"TLogEingabeAM.TimerRotorTimer", [&w] {
-            if (ILECat* c = LECat(&w)) c->RotorTimer();
+            if (TLECat* c = LECat(&w)) c->RotorTimer();
         });
     });
     w.AnpassungSchalterOptionenleiste(false);
@@ -273,8 +273,8 @@ void TLogEingabeAM::AnpassungSchalterOptionenleiste(bool lesesetup) {
             i->SetVisible(!cb.Pfad.empty());
             i->SetCaption(Uebersetze(cb.Parse || cb.Web ? u"ausschalten" : u"einschalten") + u": " + cb.Pfad);
         }
-    if (ILECat* c = LECat(this)) c->AnpassungSchalterOptionenleiste(lesesetup);
-    if (ILEExtern* x = LEExtern(this)) x->AnpassungSchalterOptionenleiste(lesesetup);
+    if (TLECat* c = LECat(this)) c->AnpassungSchalterOptionenleiste(lesesetup);
+    if (TLEExtern* x = LEExtern(this)) x->AnpassungSchalterOptionenleiste(lesesetup);
 }
 
 TMenuItem* TLogEingabeAM::GetMenuItemOptionenCat(Integer n) {
@@ -289,7 +289,7 @@ void TLogEingabeAM::TimerCATTimer(TObject*) {
     if (!forminitok || closeverlangt) return;
     Tick(u"TLogEingabeAM.TimerCATTimer", [this] {
         LEZusatzTrace(u"TLogEingabeAM.TimerCATTimer in", 11);
-        if (ILECat* c = LECat(this)) c->CATTimer();
+        if (TLECat* c = LECat(this)) c->CATTimer();
         if (closeverlangt) {
             LEZusatzTrace(u"TLogEingabeAM.TimerCATTimer out (closeverlangt)", 12);
             return;

@@ -259,7 +259,7 @@ void TLogEingabeAM::FrequenzFolge() {
         LESet(35, u"QO-100");
         QO100Regel();
     }
-    if (LogEingabeHooks().StatistikPaneUpdate) LogEingabeHooks().StatistikPaneUpdate(this);
+    if (LEControlStat) LEControlStat->AktualisiereStatistik();
 }
 
 void TLogEingabeAM::PostEditFreq1() {
@@ -271,7 +271,7 @@ void TLogEingabeAM::PostEditFreq1() {
     const String neu = name.empty() ? String() : String(1, Baender().FreqS2Code(q));
     if (alt == Trim(neu)) return;
     EditorInQSO();
-    if (LogEingabeHooks().StatistikPaneUpdate) LogEingabeHooks().StatistikPaneUpdate(this);
+    if (LEControlStat) LEControlStat->AktualisiereStatistik();
 }
 
 void TLogEingabeAM::Post_Edit(TObject* Sender) {
@@ -466,10 +466,9 @@ void TLogEingabeAM::Post_EditPrim(TObject* Sender, bool mitQSLvia, bool mitPrefi
             }
             imgstateneu->SetVisible(false);
             PruefeNeu(8);
-            if (LogEingabeHooks().StatistikPaneUpdate) LogEingabeHooks().StatistikPaneUpdate(this);
+            if (LEControlStat) LEControlStat->AktualisiereStatistik();
         }
-        if ((Sender == f.eWAZ_Wert || Sender == f.eMode) && LogEingabeHooks().StatistikPaneUpdate)
-            LogEingabeHooks().StatistikPaneUpdate(this);
+        if ((Sender == f.eWAZ_Wert || Sender == f.eMode) && LEControlStat) LEControlStat->AktualisiereStatistik();
         if (Sender == f.esat_ && Trim(LEGet(35)) == u"QO-100") QO100Regel();
         // What was typed joins the field's choice list.
         for (auto [feld, liste] : {std::pair{f.eremarks, &AuswahlRemarks}, std::pair{f.esat_, &AuswahlSat}}) {

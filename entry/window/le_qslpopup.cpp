@@ -69,7 +69,7 @@ void BaueQSLPopups(TLogEingabeAM& w) {
     w.btnqslfoto->SetBounds(540, 6, 50, 28);
     w.btnqslfoto->SetEnabled(false);
     w.btnqslfoto->OnClick = [&w](TObject*) {
-        if (ILEExtern* x = LEExtern(&w)) x->HoleQSLFoto();
+        if (TLEExtern* x = LEExtern(&w)) x->HoleQSLFoto();
     };
 }
 
@@ -201,6 +201,6 @@ void TLogEingabeAM::UpdateQSLButton() {
     const auto& finde = LEZusatzHooks().FindeQSLFoto;
     alt_updateqslbutton_da = finde && finde(call, datum, zeit, mode, freq, aktdbProjectLE());
     btnqslfoto->SetEnabled(alt_updateqslbutton_da);
-    if (ILELayout* l = LELayout(this)) l->LEDButton(btnqslfoto, alt_updateqslbutton_da ? 190 : 189);
+    if (TLELayout* l = LELayout(this)) l->LEDButton(btnqslfoto, alt_updateqslbutton_da ? 190 : 189);
     LEZusatzTrace(u"TLogEingabeAM.UpdateQSLButton out");
 }

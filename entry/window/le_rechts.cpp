@@ -196,9 +196,9 @@ void TLogEingabeAM::DoNebenFkt() {
                                                u"Rotor im QSO-Fenster einschalten", u"GPS im QSO-Fenster einschalten"};
     for (Byte i = 0; i < 4; ++i)
         if (sNebenFktParam == Uebersetze(kGeraete[i])) {
-            if (TLETeil* cat = Teil(eLETeilCat)) cat->GeraetEin(Byte(i + 1));
+            if (LEControlCat) LEControlCat->GeraetEin(Byte(i + 1));
         }
     if (sNebenFktParam == Uebersetze(u"kleines Chat-Fenster bei QSO-Eingabe"))
-        if (TLETeil* ext = Teil(eLETeilExtern)) ext->ChatFensterZeigen();
+        if (LEControlExtern) LEControlExtern->ChatFenster();
     sNebenFktParam.clear();
 }

@@ -29,7 +29,7 @@ public:
     void RotorEinAus() override { geraet(3); }
     void GPSEinAus() override { geraet(4); }
     void AktualisiereCWKeyer() override {
-        if (TLETeil* c = w_.Teil(eLETeilCat)) c->AktualisiereCWKeyer();
+        if (w_.LEControlCat) w_.LEControlCat->AktualisiereCWKeyer();
     }
 
     bool HatFAufteilung() override { return aufteilung() != nullptr; }
@@ -46,17 +46,17 @@ public:
     bool ClusterKleinDown() override { return w_.btnLEClusterklein && w_.btnLEClusterklein->Down(); }
     bool KarteKleinDown() override { return w_.btnLEKarteKlein && w_.btnLEKarteKlein->Down(); }
     bool SatKleinDown() override { return w_.btnLESatKlein && w_.btnLESatKlein->Down(); }
-    bool KarteExternVorhanden() override { return w_.Teil(eLETeilKarte) && w_.Teil(eLETeilKarte)->ExternVorhanden(); }
+    bool KarteExternVorhanden() override { return w_.LEControlKarte && w_.LEControlKarte->ExternVorhanden(); }
     bool WebbrowExternSichtbar() override { return false; }  // the web panes' window is not part of this window
 
     void setOptionenleiste(bool zeigen) override {
-        if (TLETeil* l = w_.Teil(eLETeilLayout)) l->setOptionenleiste(zeigen);
+        if (w_.LEControlLayout) w_.LEControlLayout->setOptionenleiste(zeigen);
     }
     enumLEFelderLayout LEFelderLayout() override {
-        return w_.Teil(eLETeilLayout) ? w_.Teil(eLETeilLayout)->LEFelderLayout() : eLEFelderLayoutMax;
+        return w_.LEControlLayout ? w_.LEControlLayout->LEFelderLayout() : eLEFelderLayoutMax;
     }
     void ZeigeLogVorgabe(const String& seite) override {
-        if (TLETeil* e = w_.Teil(eLETeilExtern)) e->ZeigeLogVorgabe(seite);
+        if (w_.LEControlExtern) w_.LEControlExtern->ZeigeLogVorgabe(seite);
     }
 
     Integer HoeheObenOuter() override { return w_.paneleditor ? w_.paneleditor->Height() : 0; }
@@ -68,9 +68,9 @@ public:
     TColor FarbeDatum() override { return w_.Felder.eDate ? w_.Felder.eDate->Color() : clNone; }
 
 private:
-    TLETeil* aufteilung() { return w_.Teil(eLETeilFAufteilung); }
+    TLEAufteilung* aufteilung() { return w_.LEControlFAufteilung.get(); }
     void geraet(Byte g) {
-        if (TLETeil* c = w_.Teil(eLETeilCat)) c->GeraetUmschalten(g);
+        if (w_.LEControlCat) w_.LEControlCat->GeraetUmschalten(g);
     }
     TLogEingabeAM& w_;
 };

@@ -76,7 +76,7 @@ void BaueSeitenpanes(TLogEingabeAM& w) {
 }
 
 void TLogEingabeAM::ClusterUebernahme(const String& zeile, bool vonApp) {
-    ILECluster* c = LECluster(this);
+    TLECluster* c = LECluster(this);
     if (!c) return;
     if (vonApp) LEZusatzTrace(u"TLogEingabeAM.TetherUebernahmeCluster in");
     const bool sperre = c->ClusterSperre();
@@ -89,7 +89,7 @@ void TLogEingabeAM::ClusterUebernahme(const String& zeile, bool vonApp) {
                                : c->UebernahmeKleinCluster(zeile, mhz, call, mode);
         if (ok && mhz > 0 && !Trim(call).empty()) {
             btnLEClearClickPrim(false);
-            ILECat* cat = LECat(this);
+            TLECat* cat = LECat(this);
             if (cat) cat->CatPause(true);
             TAmEnde weiter{[cat] {
                 if (cat) cat->CatPause(false);
@@ -113,7 +113,7 @@ void TLogEingabeAM::ClusterUebernahme(const String& zeile, bool vonApp) {
                 Modi().Mode59(s, mode, xpress, false, AnsiToString(lv.L_.amRSTs.Ansi()));
                 Felder.ersts->SetText(s);
             }
-            if (const auto& zuCat = LogEingabeHooks().FreqModeZuCAT) zuCat(this, mhz, Felder.eMode->Text());
+            if (LEControlCat) LEControlCat->FreqModeZuCAT(mhz, Felder.eMode->Text());
             if (lv.UTCtOffset == 99) {
                 EditorInQSO();
                 LESet(1, Dates().TodayStringUTC(u"yyyy-mm-dd"));

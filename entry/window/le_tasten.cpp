@@ -86,8 +86,10 @@ void TLogEingabeAM::ecallChange(TObject* Sender) {
         ChangeReiterAufschrift();
     }
     if (Sender == Felder.ecall && Setups().getAnimation()->LEListesofortaktualisieren && !timerecallchangegesperrt) {
-        const auto& h = LogEingabeHooks().UpdateBrowInCallChange;
-        if (!h || h(this, Felder.ecall->Text())) {
+        // Without a log pane every change counts as a move.
+        bool neu = !LEControlLog;
+        if (LEControlLog) LEControlLog->UpdateBrowInCallChange(Felder.ecall->Text(), neu);
+        if (neu) {
             timerecallchange->SetEnabled(false);
             timerecallchange->SetEnabled(true);
         }
@@ -263,8 +265,7 @@ void TLogEingabeAM::ecallKeyDown(TObject* Sender, Word& Key, TShiftState Shift) 
         }
         return;
     }
-    const auto& cat = LogEingabeHooks().CatIsOpen;
-    const bool scan = freqscan && tab.ewie_ == eLEMneu && cat && cat(this) && !Trim(f.efreq1->Text()).empty();
+    const bool scan = freqscan && tab.ewie_ == eLEMneu && LEControlCat && LEControlCat->CatIsOpen() && !Trim(f.efreq1->Text()).empty();
     if (scan && (Key == VK_UP || Key == VK_DOWN) && (Shift == 0 || Shift == ssCtrl)) {
         const double alt = Zahl(f.efreq1->Text());
         if (freqscanorig == 0) freqscanorig = alt;
@@ -273,7 +274,7 @@ void TLogEingabeAM::ecallKeyDown(TObject* Sender, Word& Key, TShiftState Shift) 
         const Byte nk = Setups().getWeitere()->AnzNachkomma;
         const int stellen = std::max<int>(nk == 0 ? 4 : nk, Shift == ssCtrl ? 3 : 4);
         f.efreq1->SetText(FrequenzMit(neu, stellen));
-        if (alt >= 1 && LogEingabeHooks().FreqModeZuCAT) LogEingabeHooks().FreqModeZuCAT(this, neu, f.eMode->Text());
+        if (alt >= 1 && LEControlCat) LEControlCat->FreqModeZuCAT(neu, f.eMode->Text());
         Key = 0;
         PostEditFreq1();
         return;
@@ -282,8 +283,7 @@ void TLogEingabeAM::ecallKeyDown(TObject* Sender, Word& Key, TShiftState Shift) 
     const bool weiter = Key == VK_DOWN || (Key == VK_RETURN && !lv.enterspeichern);
     if (weiter && dynamic_cast<TEdit*>(feld)) {
         Key = 0;
-        const auto& x = LogEingabeHooks().XPressEnterInRST;
-        if (x && x(this, feld->Tag())) return;
+        if (LEControlXPress && LEControlXPress->XPressEnterInRST(feld->Tag())) return;
         TWinControl* ziel = NaechstesEingabefeld(feld);
         if (tab.ewie_ == eLEMneu && feld == f.ecall) {
             if (lv.DatumAuto && lv.UTCfAuto && (ziel == f.eutcf || ziel == f.eDate)) {

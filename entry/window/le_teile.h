@@ -1,19 +1,23 @@
-// The entry window's view of its auxiliary objects (express mode, log pane, cluster pane, rig link,
-// net pane, satellite pane, window split, look-up object, statistics pane, layout object, map pane)
-// and the services of later parts its threads, close, messages and layout switch call. Each part
-// is made by the module that owns it through its creator hook when the window is built; a part
-// that is not made is simply absent, and every operation a part does not override does nothing.
+// The entry window's parts: express mode, log pane, cluster pane, rig link, net pane, satellite
+// pane, window split, look-up object, statistics pane, layout object and map pane. Each part is one
+// interface that carries every operation the window calls on it; the module that owns the part
+// fills its one creator in TLETeileHooks, and the window keeps what the creator made in one typed
+// member. A part that is not made is absent, and every operation a part does not override does
+// nothing (or answers false, 0, none).
 #pragma once
 
 #include "platform/rtl/types.h"
 #include "platform/vcl/messages.h"
 #include "tables/projects/project.h"
+#include "ui/browser/brow_typen.h"
 #include "ui/rightpanel/rechts_le_hooks.h"
 
 #include <functional>
 #include <memory>
 
 class TLogEingabeAM;
+class TObject;
+class TControl;
 class TWinControl;
 
 // The parts in the order PreFormDestroy frees them.
@@ -32,134 +36,256 @@ enum enumLETeil : Byte {
     eLETeilAnzahl
 };
 
+// The list view an entry tab keeps while another tab is shown.
+struct TLETabListe {
+    bool gesetzt = false;
+    String suchtext, lkey, hkey, filter, keystr;
+    Integer keynr = 0, ref = 0;
+};
+
+// The stand-in bodies ignore their arguments.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+
+// What the window asks of several parts alike.
 class TLETeil {
 public:
     virtual ~TLETeil() = default;
-
-    // --- close and destroy
     // The part's own close or hide (log, net and cluster pane, look-up object).
     virtual void DoFormCloseOderHide() {}
     // External windows of the part go (look-up object: EntferneExterne, map: CloseExtern).
     virtual void EntferneExterne() {}
     // The statistics table stores its state; the net pane closes its list query.
     virtual void SpeichereZustand() {}
-    // The rig link switches CAT, GPS, rotor and keyer off when they are open.
-    virtual void GeraeteAus() {}
-    // Before the window frees its tables (log pane PreDestroy, satellite and map objects).
+    // Before the window frees its tables (log pane, satellite and map objects).
     virtual void PreDestroy() {}
-    // Express mode: whether the window may close (false: an express operation refuses).
-    virtual bool CloseFrage() { return true; }
-    // Express mode: an express operation runs.
-    virtual bool ExpressLaeuft() { return false; }
-    // Rig link: closes an open CAT link and keyer with the delay flag, naming the reason.
-    virtual void SchliesseCatUndKeyer(const String& grund) { (void)grund; }
-    // Rig link: switches a device on unless it is open already (1 CAT, 2 keyer, 3 rotor, 4 GPS).
-    virtual void GeraetEin(Byte geraet) { (void)geraet; }
-    // Look-up object: the command of the chat button (the small chat window).
-    virtual void ChatFensterZeigen() {}
-    // Rig link: the device switches of the side panel, each call changes the state (1 CAT,
-    // 2 keyer, 3 rotor, 4 GPS), and the keyer's renewal after a change of its settings.
-    virtual void GeraetUmschalten(Byte geraet) { (void)geraet; }
-    virtual void AktualisiereCWKeyer() {}
-    // Look-up object: the log defaults (a page of the settings, empty: as the panel stands).
-    virtual void ZeigeLogVorgabe(const String& seite) { (void)seite; }
-    // Look-up object: the locator calculator as a window of its own (older layout).
-    virtual void ZeigeKalkLoc() {}
-    // Map pane: its external window exists.
-    virtual bool ExternVorhanden() { return false; }
-
-    // --- display
-    // Draws the pane in its state (log, net and cluster pane: AktiviereFensterBrow).
-    virtual void AktiviereFenster(bool aktiv, bool selektiert, bool mouseover) {
-        (void)aktiv, (void)selektiert, (void)mouseover;
-    }
-    virtual void AnpassungNachZoom(bool erzwingen) { (void)erzwingen; }
+    // Draws the pane in its state (log, net and cluster pane).
+    virtual void AktiviereFenster(bool aktiv, bool selektiert, bool mouseover) {}
+    virtual void AnpassungNachZoom(bool erzwingen) {}
     // A device or service state message for the part (CAT, GPS, rotor, keyer, web, chat, cluster).
-    virtual void Status(UINT msg, WPARAM wParam, LPARAM lParam) { (void)msg, (void)wParam, (void)lParam; }
-
-    // --- window split
-    // The pane at a place of the split and the panel of that place; efNone / none when empty.
-    virtual enumLEFenster PaneAn(enumLEFensterPos platz) { (void)platz; return efNone; }
-    virtual TWinControl* PlatzPanel(enumLEFensterPos platz) { (void)platz; return nullptr; }
-    virtual bool In_aktiveModule(enumLEFenster f) { (void)f; return false; }
-    virtual void SetFenster(enumLEFensterPos platz, enumLEFenster f) { (void)platz, (void)f; }
-    virtual void SchliesseTeilFenster(enumLEFenster f) { (void)f; }
-
-    // --- layout object
-    virtual void AnpassungLayout() {}
-    virtual enumLEFelderLayout LEFelderLayout() { return eLEFelderLayoutMax; }
-    virtual void setOptionenleiste(bool zeigen) { (void)zeigen; }
-    // The font-scale dialog; true when it was confirmed.
-    virtual bool Schrifteinstellung() { return false; }
-
-    // --- settings of the right-hand panel reach the part (the flags depend on the part)
-    virtual void AktualisiereVonRechts(bool a, bool b) { (void)a, (void)b; }
+    virtual void Status(UINT msg, WPARAM wParam, LPARAM lParam) {}
+    // Settings of the right-hand panel reach the part (the flags depend on the part).
+    virtual void AktualisiereVonRechts(bool a, bool b) {}
 };
 
-using TLETeilErsteller = std::function<std::unique_ptr<TLETeil>(TLogEingabeAM* owner)>;
+// TLEControlXPress: express mode (entry panes).
+class TLEXPress : public TLETeil {
+public:
+    // Whether the window may close (false: an express operation refuses).
+    virtual bool CloseFrage() { return true; }
+    // An express operation runs.
+    virtual bool ExpressLaeuft() { return false; }
+    // Enter in a report field; true when express mode handled it.
+    virtual bool XPressEnterInRST(Integer feld) { return false; }
+    // The export of the express operation: 6 ADIF, 7 Cabrillo, 8 EDI, 9 STF.
+    virtual void XPressExport(Byte ziel) {}
+};
+
+// TLEControlLog: the log pane (entry settings), which builds its form into the window's
+// `paneluntenlinks` and follows the road of a QSO.
+class TLELog : public TLETeil {
+public:
+    // Builds the pane's list and look (the window's form build).
+    virtual void DoOnCreateBrow(bool initialformcreate) {}
+    // Releases the list's held-back data access; true when it did (and prepared the next QSO).
+    virtual bool InitBrowInLocktimer() { return false; }
+    // Follows the typed call; restarttimer set when the call-change timer is to be restarted.
+    virtual void UpdateBrowInCallChange(const String& call, bool& restarttimer) {}
+    // Positions the list on a QSO (after a save).
+    virtual void Updatebrowser(Integer ref) {}
+    // The two steps around preparing the next QSO.
+    virtual void UpdateBrowInPreeingabe1(bool waraendern, bool mitupdatealles, bool LogReduziertAnzeigen, Integer& datref,
+                                         enumBrowRefMode& refmode, Integer& doresetbrow, bool loeschefilter) {}
+    virtual void UpdateBrowInPreeingabe2(bool LogReduziertAnzeigen, Integer datref, enumBrowRefMode refmode,
+                                         Integer doresetbrow) {}
+    virtual void setLogWirdReduziertAngezeigt(bool b) {}
+    // The view of the QSOs of the typed call after the call field was left, and back.
+    virtual void EinschraenkungAnsicht(const String& key) {}
+    virtual void EinschraenkungAnsichtZurueck() {}
+    // The list view of the tab that is left, and of the tab that is entered.
+    virtual void WerteFuerTabSettingsBrow(TLETabListe& t) {}
+    virtual void InitAusTabSettingsBrow(const TLETabListe& t) {}
+    // The contest print of the express operation, and the search of the list.
+    virtual void Contestdrucken(const String& contestname) {}
+    virtual void Suche() {}
+};
+
+// TLEControlCluster with the cluster engine's lock (entry panes, cluster).
+class TLECluster : public TLETeil {
+public:
+    // The spot of a line of the small cluster list, or of a line from the companion app; false
+    // when the line does not parse.
+    virtual bool UebernahmeKleinCluster(const String& zeile, double& mhz, String& call, String& mode) { return false; }
+    virtual bool TetherUebernahmeCluster(const String& zeile, double& mhz, String& call, String& mode) { return false; }
+    virtual bool ClusterSperre() { return false; }
+    virtual void SetClusterSperre(bool v) {}
+};
+
+// TLEControlCat: rig, GPS, rotor and keyer switches of the entry (radio devices link).
+class TLECat : public TLETeil {
+public:
+    // Whether the rig link is open; sends frequency (MHz) and mode to the rig.
+    virtual bool CatIsOpen() { return false; }
+    virtual void FreqModeZuCAT(double mhz, const String& mode) {}
+    // Switches CAT, GPS, rotor and keyer off when they are open (the window's close).
+    virtual void GeraeteAus() {}
+    // Closes an open CAT link and keyer with the delay flag, naming the reason.
+    virtual void SchliesseCatUndKeyer(const String& grund) {}
+    // Switches a device on unless it is open already (1 CAT, 2 keyer, 3 rotor, 4 GPS).
+    virtual void GeraetEin(Byte geraet) {}
+    // The device switches of the side panel, each call changes the state (1 CAT, 2 keyer, 3 rotor,
+    // 4 GPS), and the keyer's renewal after a change of its settings.
+    virtual void GeraetUmschalten(Byte geraet) {}
+    virtual void AktualisiereCWKeyer() {}
+    virtual void CATAnAus(bool automatisch, bool verzoegerung, bool formende) {}
+    virtual void CatUmschaltung(Integer trx) {}
+    virtual void CatTransverterAnAus() {}
+    virtual void CatEinstellungen() {}
+    virtual void TransverterAnAus(bool an) {}
+    virtual void GPSAnAus(bool verzoegerung, bool formende) {}
+    virtual void GPSEinstellungen() {}
+    virtual void RotorAnAus(bool verzoegerung, bool formende) {}
+    virtual void RotorEinstellungen() {}
+    virtual void RotorSetzen(const AnsiString& richtung) {}
+    virtual void RotorMinus() {}
+    virtual void RotorPlus() {}
+    virtual void RotorStop() {}
+    virtual void KeyerAnAus() {}
+    virtual void KeyerEinstellungen() {}
+    // Pauses (true) or resumes (false) the poll of the rig.
+    virtual void CatPause(bool pause) {}
+    virtual void CATTimer() {}
+    virtual void GPSTimer() {}
+    virtual void RotorTimer() {}
+    virtual void TimerOptionenLeiste() {}
+    virtual void AnpassungSchalterOptionenleiste(bool lesesetup) {}
+};
+
+// TLEControlRunde: the net pane (entry settings).
+class TLERunde : public TLETeil {
+public:
+    // A net entry is running.
+    virtual bool InRundenEingabe() { return false; }
+};
+
+// TLEControlSat: the satellite pane (entry panes).
+class TLESat : public TLETeil {};
+
+// TLEControlFAufteilung: the window split (entry panes): the areas of the fields, the log list and
+// the five pane places with their splitters.
+class TLEAufteilung : public TLETeil {
+public:
+    // Rebuilds the split from the logbook's stored settings (erzwingen: all places empty first).
+    virtual void FensteraufteilungBeimStart(bool erzwingen) {}
+    // Opens or closes the separate pane windows by the flags (1 map, 2 cluster, 4 web browser);
+    // beistart: the window is being shown.
+    virtual void FensteraufteilungExtern(Byte bexternauto, bool beistart) {}
+    // Whether pane kind f sits in one of the five places.
+    virtual bool In_aktiveModule(enumLEFenster f) const { return false; }
+    // Size changes of the window: right panes on a narrow window, top widths, splitter grips.
+    virtual void NachFormResize() {}
+    // Ctrl+F6: the focus moves from the pane that holds it to the next docked one.
+    virtual void FokusWeiter() {}
+    // The pane at a place of the split and the panel of that place; efNone / none when empty.
+    virtual enumLEFenster PaneAn(enumLEFensterPos platz) { return efNone; }
+    virtual TWinControl* PlatzPanel(enumLEFensterPos platz) { return nullptr; }
+    virtual void SetFenster(enumLEFensterPos platz, enumLEFenster f) {}
+    virtual void SchliesseTeilFenster(enumLEFenster f) {}
+};
+
+// TLEControlExtern: pick lists, pictures, station choice, call-book data, label and chat of the
+// entry (entry panes).
+class TLEExtern : public TLETeil {
+public:
+    // The pick list of a field (9 QSL managers, 18 DOK, 25 county, 26 state, 27 IOTA, 46 station,
+    // 101 LDK).
+    virtual void HoleListe(Integer nr) {}
+    virtual void HoleLDK() {}
+    virtual void HoleMode(TControl* anker) {}
+    virtual void HoleBand(TControl* anker) {}
+    virtual void HoleQSLFoto() {}
+    virtual void HoleStnPrim(bool optLeiste) {}
+    virtual void ZeigeExterneCalldaten() {}
+    virtual void ZeigeControlCenter() {}
+    virtual void AnpassungSchalterOptionenleiste(bool lesesetup) {}
+    virtual void TimerOptionenLeiste() {}
+    // The command of the chat button (the small chat window), and the note of a new message.
+    virtual void ChatFenster() {}
+    virtual void ShowChatNachrichtDa() {}
+    // The log defaults (a page of the settings, empty: as the panel stands).
+    virtual void ZeigeLogVorgabe(const String& seite) {}
+    // The locator calculator as a window of its own (older layout).
+    virtual void ZeigeKalkLoc() {}
+    // Prints the label of the entry's QSO; 12, 13 or 14 ask the main window to start a label print.
+    virtual Integer LELabel(bool vonKomfortsuche) { return 0; }
+};
+
+// TLEControlStat: the statistics pane (entry panes).
+class TLEStat : public TLETeil {
+public:
+    // Renews the pane after a value of the entry changed.
+    virtual void AktualisiereStatistik() {}
+};
+
+// TLEControlLayout: where the fields sit (entry layout); the window calls it at its build and on
+// every change of its size.
+class TLELayout : public TLETeil {
+public:
+    // Prepares the fields for the logbook and its settings (the window's form build).
+    virtual void InitLEFelderLayoutn(bool startpreload, bool NurEingabefelder, bool EingabefelderZuruecksetzen) {}
+    // Lays the whole entry out again (size changes, settings changes).
+    virtual void AnpassungLayout() {}
+    // The two "A" buttons: true when the layout stepped the entry scale itself; false leaves the
+    // step to the window. The font-scale dialog.
+    virtual bool btnSchriftgross() { return false; }
+    virtual bool btnSchriftklein() { return false; }
+    virtual void btnSchrifteinstellung() {}
+    virtual enumLEFelderLayout LEFelderLayout() { return eLEFelderLayoutMax; }
+    virtual void setOptionenleiste(bool zeigen) {}
+    // The field with that number, on the entry or on its further-data pages; none when absent.
+    virtual TWinControl* GetEditMitNummerTag(Integer nr) { return nullptr; }
+    virtual TWinControl* GetEditMitNummerTagBeiWeitere(Integer nr) { return nullptr; }
+    // The global field number of a field in the tabs layout; -1 when it has none.
+    virtual Integer LayoutTabs_IndexVonEdit(TWinControl* feld) { return -1; }
+    // Whether the field sits inside the favourites box of the tabs layout.
+    virtual bool LayoutTabs_InFavoriten(TWinControl* feld) { return false; }
+    virtual void LayoutTabs_Aufbau() {}
+    // Asks for the partner field, stores the swap in the log defaults and redoes the layout.
+    virtual void EinFeldtausch(Integer nr) {}
+    virtual void SetEditColor(TWinControl* feld) {}
+    // The LED kind of a button (189 off, 190 on for the QSL picture button).
+    virtual void LEDButton(TControl* btn, Integer art) {}
+};
+
+// TLEControlKarte: the map pane (entry panes).
+class TLEKarte : public TLETeil {
+public:
+    // Its external window exists.
+    virtual bool ExternVorhanden() { return false; }
+    // The WM_APP+409 answer: 1 when the pane's request was handed to the drawing thread, 0
+    // otherwise, -1 without a request of its own; the pane clears its request.
+    virtual Integer ThreadHandshake() { return -1; }
+};
+
+#pragma GCC diagnostic pop
+
+template <class T>
+using TLETeilErsteller = std::function<std::unique_ptr<T>(TLogEingabeAM& w)>;
 
 struct TLETeileHooks {
-    // Creators of the window's parts, called when the window is built; unset: the part is absent.
-    TLETeilErsteller ErstelleXPress;       // entry panes (TLEControlXPress)
-    TLETeilErsteller ErstelleLog;          // entry settings (TLEControlLog)
-    TLETeilErsteller ErstelleCluster;      // DX cluster windows (TLEControlCluster)
-    TLETeilErsteller ErstelleCat;          // entry panes (TLEControlCat)
-    TLETeilErsteller ErstelleRunde;        // entry settings (TLEControlRunde)
-    TLETeilErsteller ErstelleSat;          // entry panes (TLEControlSat)
-    TLETeilErsteller ErstelleFAufteilung;  // entry panes (TLEControlFAufteilung)
-    TLETeilErsteller ErstelleExtern;       // entry panes (TLEControlExtern)
-    TLETeilErsteller ErstelleStat;         // entry panes (TLEControlStat)
-    TLETeilErsteller ErstelleLayout;       // entry layout (TLEControlLayout)
-    TLETeilErsteller ErstelleKarte;        // entry panes (TLEControlKarte)
-
-    // --- chat (TChatSendenFkt)
-    // setOnAir with the visibility; true when it was sent. Unset: nothing sent.
-    std::function<bool(bool sichtbar)> ChatOnAir;
-    // EmpfangeNachrichten: fetches new messages. Unset: none.
-    std::function<void()> ChatEmpfangen;
-    // The chat's last message; empty without one. Unset: empty.
-    std::function<String()> ChatLetzteNachricht;
-
-    // --- call book
-    // TWebCallFkt.Callbookautoalt_GetRACoderParseWeb_ImThread, on the worker thread: looks the
-    // call up, fills `aresult` and answers the result code (call-sign databases). Unset: 0.
-    std::function<Byte(const String& call, bool& aresult, const String& dxcc, const String& datum)> CallbookImThread;
-    // TLogeingamFkt.Callbookautoalt_ErgebnisInLEeintragen (entry panes). Unset: nothing entered.
-    std::function<void(TLogEingabeAM* owner, const String& call, bool aresult, bool ueberschreiben, enumLbWas was)>
-        CallbookErgebnisInLE;
-    // TLogEingabeAM.QSOinEditorCB: the tab's call-data record into the editors (entry panes).
-    std::function<void(TLogEingabeAM* owner)> QSOinEditorCB;
-    // The entry's web look-up number `nr` for the current call (web panes). Unset: none opened.
-    std::function<void(TLogEingabeAM* owner, Integer nr)> WebCallAbfrage;
-    // showNaechsterWebbrowserHaupt(eWebCallDBNone) (web panes). Unset: nothing shown.
-    std::function<void(TLogEingabeAM* owner)> ZeigeNaechsterWebbrowser;
-    // The parse browser navigates to "about:blank" (web panes). Unset: nothing.
-    std::function<void(TLogEingabeAM* owner)> ParseBrowserLeeren;
-    // TWebCallFkt.StopAbfrage / CancelAbfrage_FertigProc (call-sign databases). Unset: nothing.
-    std::function<void()> WebCallStop;
-    std::function<void()> WebCallCancel;
-
-    // --- map drawing thread (entry panes)
-    // The WM_APP+409 answer of the map pane: -1 when the window has no map pane, 1 when its request
-    // was handed to the thread, 0 otherwise; the pane clears its request. Unset: -1.
-    std::function<Integer(TLogEingabeAM* owner)> KarteHandshake;
-    // Asks the map drawing thread to end; answers whether it still runs. Unset: no thread.
-    std::function<bool(bool beenden)> KarteThread;
-
-    // --- radio devices: TSoundSS plays a wave file of the program folder (unset: silent);
-    // TKeyerSS.Sending, the keyer is sending (unset: no).
-    std::function<void(const String& datei)> SpieleWave;
-    std::function<bool()> KeyerSendet;
-
-    // --- further steps of the close (entry panes, DX cluster windows, web panes)
-    // TLogeingamFkt.BeendeEQSLFotoBox.
-    std::function<void(TLogEingabeAM* owner)> BeendeEQSLFotoBox;
-    // TKVModulClusterFkt.SchliesseClusterLE(keep open, key).
-    std::function<void(bool offenlassen, const String& schluessel)> SchliesseClusterLE;
-    // TLogeingamFkt.SaveSpezialLogVorgabe and SpeicherSpezialLogVorgabeInProjektvorgabe.
-    std::function<void(TLogEingabeAM* owner)> SpeichereSpezialLogVorgabe;
-    // TLogeingamFkt.LayoutTeilFenster: draws a pane other than log, net and cluster in its state.
-    std::function<void(TLogEingabeAM* owner, enumLEFenster f, bool aktiv, bool selektiert, bool mouseover)>
-        LayoutTeilFenster;
+    // The creators of the window's parts, one per part, called when the window is built (the
+    // layout object with the fields, the split after the field handlers, the log pane once the
+    // first tab's tables exist, the rest with the side panes). Unset: the part is absent.
+    TLETeilErsteller<TLEXPress> ErstelleXPress;            // entry panes
+    TLETeilErsteller<TLELog> ErstelleLog;                  // entry settings
+    TLETeilErsteller<TLECluster> ErstelleCluster;          // DX cluster windows
+    TLETeilErsteller<TLECat> ErstelleCat;                  // entry panes
+    TLETeilErsteller<TLERunde> ErstelleRunde;              // entry settings
+    TLETeilErsteller<TLESat> ErstelleSat;                  // entry panes
+    TLETeilErsteller<TLEAufteilung> ErstelleFAufteilung;   // entry panes
+    TLETeilErsteller<TLEExtern> ErstelleExtern;            // entry panes
+    TLETeilErsteller<TLEStat> ErstelleStat;                // entry panes
+    TLETeilErsteller<TLELayout> ErstelleLayout;            // entry layout
+    TLETeilErsteller<TLEKarte> ErstelleKarte;              // entry panes
 };
 TLETeileHooks& LETeileHooks();

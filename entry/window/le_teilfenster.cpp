@@ -109,20 +109,18 @@ void TLogEingabeAM::BaueTeilfenster() {
     btnSchriftklein->Font().SetSize(8);
     // The layout object steps the scale; without one the buttons do nothing.
     btnSchriftgross->OnClick = [this](TObject*) {
-        if (LEControlLayout) {
-            LEControlLayout->btnSchriftgross();
+        if (!LEControlLayout) return;
+        if (LEControlLayout->btnSchriftgross())
             panelButtonsResize();
-        } else if (Teil(eLETeilLayout)) {
+        else
             SchriftStufe(true);
-        }
     };
     btnSchriftklein->OnClick = [this](TObject*) {
-        if (LEControlLayout) {
-            LEControlLayout->btnSchriftklein();
+        if (!LEControlLayout) return;
+        if (LEControlLayout->btnSchriftklein())
             panelButtonsResize();
-        } else if (Teil(eLETeilLayout)) {
+        else
             SchriftStufe(false);
-        }
     };
     btnSpeichern->SetParent(panelbuttonskv4links);
     btnLogvorgabe = new TButton(this);

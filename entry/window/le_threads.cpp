@@ -4,6 +4,7 @@
 #include "core/settings/setups.h"
 #include "core/store/setup_tabellen.h"
 #include "entry/window/le_hooks.h"
+#include "entry/window/le_zusatz_intern.h"
 #include "entry/window/logeingabe.h"
 #include "entry/window/modul_le.h"
 #include "foundation/dates.h"
@@ -98,7 +99,7 @@ void TLEChatThread::Execute() {
 }
 
 void TLEChatThread::Arbeit(bool sichtbar, TDateTime jetzt, bool datenOffen) {
-    const TLETeileHooks& h = LETeileHooks();
+    const TLEZusatzHooks& h = LEZusatzHooks();
     if (lastonair == 0 || std::abs(Dates().DiffTimeMS(jetzt, lastonair)) >= kOnAirAbstandMS) {
         if (h.ChatOnAir && h.ChatOnAir(sichtbar)) lastonair = jetzt;
     }
@@ -109,7 +110,7 @@ void TLEChatThread::Arbeit(bool sichtbar, TDateTime jetzt, bool datenOffen) {
         if (Terminated()) return;
         TLogEingabeAM* w = ChatFenster();
         if (!w) return;
-        const TLETeileHooks& hk = LETeileHooks();
+        const TLEZusatzHooks& hk = LEZusatzHooks();
         const String neu = hk.ChatLetzteNachricht ? hk.ChatLetzteNachricht() : String();
         if (neu != LetzteChatNachricht) {
             LetzteChatNachricht = neu;
@@ -118,7 +119,7 @@ void TLEChatThread::Arbeit(bool sichtbar, TDateTime jetzt, bool datenOffen) {
             const bool aktuell = oSetups && Setups().KV7Fkt(eKV7FktAllg);
             if (aktuell && w->btnChatLoeschen) w->btnChatLoeschen->SetVisible(!neu.empty());
             if (aktuell) {
-                if (hk.SpieleWave) hk.SpieleWave(u"chat.wav");
+                if (LogEingabeHooks().SpieleWave) LogEingabeHooks().SpieleWave(u"chat.wav");
             } else if (LogEingabeHooks().Beep) {
                 LogEingabeHooks().Beep();
             }
@@ -129,7 +130,7 @@ void TLEChatThread::Arbeit(bool sichtbar, TDateTime jetzt, bool datenOffen) {
 
 void TLogEingabeAM::TimerChatTimer(TObject*) {
     if (closeverlangt || !aktiv || IsTopAlarm) return;
-    if (LETeileHooks().KeyerSendet && LETeileHooks().KeyerSendet()) return;
+    if (ILEKeyer* keyer = LEKeyer(); keyer && keyer->Sendet()) return;
     LEChatThreadangefordert = true;
     if (!LEChatThread) {
         LEChatThread = new TLEChatThread();
@@ -178,7 +179,7 @@ void callbookautoalt_TLECallbookThread::Arbeit() {
         hatQSO = w && w->aktdbQSOLEHaupt();
     });
     if (Terminated()) return;
-    const TLETeileHooks& h = LETeileHooks();
+    const TLEZusatzHooks& h = LEZusatzHooks();
     if (hatQSO && h.CallbookImThread)
         threadresult = h.CallbookImThread(AnsiToString(acall_), aresult, AnsiToString(adxcc), AnsiToString(adatum));
     if (Terminated()) return;
@@ -188,7 +189,7 @@ void callbookautoalt_TLECallbookThread::Arbeit() {
 }
 
 void callbookautoalt_TLECallbookThread::Uebergabe(TLogEingabeAM* w) {
-    const TLETeileHooks& h = LETeileHooks();
+    const TLEZusatzHooks& h = LEZusatzHooks();
     const String call = AnsiToString(acall_);
     struct Zaehle {
         std::atomic<Integer>& n;
@@ -274,8 +275,7 @@ void TLogEingabeAM::WMLECallbookThread(TMessage& m) {
 
 void TLogEingabeAM::WMLEKarteThread(TMessage& m) {
     m.Result = 0;
-    const auto& h = LETeileHooks().KarteHandshake;
-    const Integer r = h ? h(this) : -1;
+    const Integer r = LEControlKarte ? LEControlKarte->ThreadHandshake() : -1;
     m.Result = r != 0 ? 1 : 0;
 }
 
@@ -286,9 +286,9 @@ void TLogEingabeAM::BeendeLEThreads() {
     try {
         if (LEChatThread && !LEChatThread->Terminated()) LEChatThread->Terminate();
         if (LECallbookThread && !LECallbookThread->Terminated()) LECallbookThread->Terminate();
-        if (oSetups && !Setups().getExtern()->Callbook.alteversion && LETeileHooks().WebCallStop)
-            LETeileHooks().WebCallStop();
-        if (LETeileHooks().KarteThread) LETeileHooks().KarteThread(true);
+        if (oSetups && !Setups().getExtern()->Callbook.alteversion && LEZusatzHooks().WebCallStop)
+            LEZusatzHooks().WebCallStop();
+        if (LEZusatzHooks().KarteThread) LEZusatzHooks().KarteThread(true);
     } catch (const std::exception&) {
         if (oProtSS) oProtSS->ssProt(u"LE exception Formclose threads");
     }
@@ -296,7 +296,7 @@ void TLogEingabeAM::BeendeLEThreads() {
 
 bool WarteAufLEThreads(Cardinal ms) {
     const auto laeuft = [] {
-        return LEChatThread || LECallbookThread || (LETeileHooks().KarteThread && LETeileHooks().KarteThread(false));
+        return LEChatThread || LECallbookThread || (LEZusatzHooks().KarteThread && LEZusatzHooks().KarteThread(false));
     };
     const Cardinal start = TThread::GetTickCount();
     while (laeuft()) {

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr Byte kWebBrowserHaupt1 = 11;  // efWebBrowserHaupt1
 constexpr Byte kWebCallDBBNetzA = 1, kWebCallDBQRZ = 2;
 // The word by which a page address of the national call-sign list is known.
 constexpr const char16_t* kNationaleListeWort = u"bnetza";
@@ -99,8 +98,7 @@ void TLogEingabeAM::ShowWebbrowserhaupt(Integer k) {
     if (closeverlangt || !forminitok) return;
     LEZusatzTrace(u"ShowWebbrowserhaupt in " + IntToStr(k));
     TqkWebbrowSystem* ziel = nullptr;
-    const auto& aktiv = LEZusatzHooks().InAktiveModule;
-    if (aktiv && aktiv(this, kWebBrowserHaupt1))
+    if (LEControlFAufteilung && LEControlFAufteilung->In_aktiveModule(efWebBrowserHaupt1))
         ziel = qkWebbrowHaupt1;
     else if (webbrowserextern && webbrowserextern->Visible())
         ziel = webbrowserextern->qkWebbrowExtern;

@@ -20,15 +20,9 @@ constexpr Integer kKnopfAbstand = 4;
 }  // namespace
 
 bool TLogEingabeAM::LayoutAnpassen() {
-    if (LEControlLayout) {
-        LEControlLayout->AnpassungLayout();
-        return true;
-    }
-    if (TLETeil* p = Teil(eLETeilLayout)) {
-        p->AnpassungLayout();
-        return true;
-    }
-    return false;
+    if (!LEControlLayout) return false;
+    LEControlLayout->AnpassungLayout();
+    return true;
 }
 
 TqkForm* TLogEingabeAM::GetSkalForm() {
@@ -88,8 +82,8 @@ void TLogEingabeAM::panelButtonsResize() {
         ~TAus() { b = false; }
     } aus{inButtonsResize};
     TdbProject* haupt = dbProjectLEHaupt();
-    TLETeil* aufteilung = Teil(eLETeilFAufteilung);
-    TLETeil* layout = Teil(eLETeilLayout);
+    TLEAufteilung* aufteilung = LEControlFAufteilung.get();
+    TLELayout* layout = LEControlLayout.get();
     auto platziert = [aufteilung](enumLEFenster f) { return aufteilung && aufteilung->In_aktiveModule(f); };
     const enumLEFelderLayout fl = layout ? layout->LEFelderLayout() : eLEFelderLayoutMax;
     btnLEStats->SetVisible(!platziert(efStat));

@@ -2,6 +2,7 @@
 // builders called from the window's build, and small helpers.
 #pragma once
 
+#include "entry/window/le_teile.h"
 #include "entry/window/le_zusatz_hooks.h"
 #include "platform/vcl/menus.h"
 
@@ -9,11 +10,12 @@ class TLogEingabeAM;
 struct TLERechtsIDRec;
 class TLogeingamControlRechtsCtrl;
 
-ILELayout* LELayout(TLogEingabeAM* w);
-ILEExtern* LEExtern(TLogEingabeAM* w);
-ILECat* LECat(TLogEingabeAM* w);
-ILELogPane* LELogPane(TLogEingabeAM* w);
-ILECluster* LECluster(TLogEingabeAM* w);
+// The window's parts (none: absent) and the program's keyer.
+TLELayout* LELayout(TLogEingabeAM* w);
+TLEExtern* LEExtern(TLogEingabeAM* w);
+TLECat* LECat(TLogEingabeAM* w);
+TLELog* LELogPane(TLogEingabeAM* w);
+TLECluster* LECluster(TLogEingabeAM* w);
 ILEKeyer* LEKeyer();
 TLogeingamControlRechtsCtrl* LERechts(TLogEingabeAM* w);
 // A trace line through the program facade (kind 0 plain, 1 in, 2 out, 11/12 timer).

@@ -194,7 +194,7 @@ TLogEingabeAM::~TLogEingabeAM() {
         t.dbCallNotiz.reset();
         t.eigenesLog.reset();
     }
-    for (auto& t : teile_) t.reset();
+    FreigabeTeile();
     LEControlRechtsCtrl.reset();
     KalklocCtrl.reset();
     rechtsFenster_.reset();
@@ -336,7 +336,7 @@ void TLogEingabeAM::BaueFenster() {
     lEntf_Wert = wert(u"lEntf_Wert", 530, 120);
     lLocal_Wert = wert(u"lLocal_Wert", 660, 120);
 
-    if (LELogHooks().Erzeuge) {
+    if (LETeileHooks().ErstelleLog) {
         // The lower left panel that the log pane moves into.
         SetClientSize(1160, 860);
         paneluntenlinks = new TPanel(this);
@@ -355,7 +355,7 @@ void TLogEingabeAM::BaueFenster() {
     paneleditor->SetBevelOuter(bvNone);
     paneleditor->SetCaption(String());
     Felder.Baue(this, paneleditor);
-    if (LELayoutHooks().Erzeuge) LEControlLayout = LELayoutHooks().Erzeuge(*this);
+    if (LETeileHooks().ErstelleLayout) LEControlLayout = LETeileHooks().ErstelleLayout(*this);
     if (LEControlLayout)
         LEControlLayout->InitLEFelderLayoutn(false, false, true);
     else
@@ -370,7 +370,7 @@ void TLogEingabeAM::BaueFenster() {
     };
     Felder.ecall->SetCharCase(ecUpperCase);
     BaueFeldHandler();
-    if (LEAufteilungHooks().Erzeuge) LEControlFAufteilung = LEAufteilungHooks().Erzeuge(*this);
+    if (LETeileHooks().ErstelleFAufteilung) LEControlFAufteilung = LETeileHooks().ErstelleFAufteilung(*this);
 
     auto timer = [this](Cardinal ms, bool an, std::function<void()> f) {
         auto* t = new TTimer(this);
@@ -512,8 +512,8 @@ void TLogEingabeAM::DoFormCreateKV7(bool InitialFormcreate, bool keinFormshow_) 
             if (tabs_[0].ewie_ == eLEMneu) aktdbQSOLEHaupt()->Clear();
         }
         // The log pane, once the first tab's table objects exist.
-        if (paneluntenlinks && !LEControlLog) {
-            LEControlLog = LELogHooks().Erzeuge(*this);
+        if (paneluntenlinks && !LEControlLog && LETeileHooks().ErstelleLog) {
+            LEControlLog = LETeileHooks().ErstelleLog(*this);
             if (LEControlLog) LEControlLog->DoOnCreateBrow(true);
         }
         Prot(u"LE 10");
@@ -1366,9 +1366,8 @@ void TLogEingabeAM::btnLEEnde_Click(TObject*) {
 
 void TLogEingabeAM::btnLELabelClick(TObject*) {
     LETrace(u"TLogEingabeAM.btnLELabelClick in " + IntToStr(Integer(Tab().ewie_)));
-    const auto& h = LogEingabeHooks().LELabel;
-    if (forminitok && !timerstart->Enabled() && h) {
-        const Integer r = h(this, eShowLogWasOrig == eShowLogCheckKomfortsuche);
+    if (forminitok && !timerstart->Enabled() && LEControlExtern) {
+        const Integer r = LEControlExtern->LELabel(eShowLogWasOrig == eShowLogCheckKomfortsuche);
         const UINT nachricht = r == 12 ? WM_APP + 520 : r == 13 ? WM_APP + 521 : r == 14 ? WM_APP + 522 : 0;
         if (nachricht && oProgrammFkt) oProgrammFkt->HauptwinPostMessage(nachricht, 0, 0);
     }
@@ -1434,8 +1433,7 @@ void TLogEingabeAM::FormKeyDown(TObject*, Word& Key, TShiftState Shift) {
             r->ManuellEinAus(true);
             break;
         }
-        const auto& cat = LogEingabeHooks().CatIsOpen;
-        if (Tab().ewie_ == eLEMneu && cat && cat(this) && !Trim(Felder.efreq1->Text()).empty() && freqscan &&
+        if (Tab().ewie_ == eLEMneu && LEControlCat && LEControlCat->CatIsOpen() && !Trim(Felder.efreq1->Text()).empty() && freqscan &&
             freqscanorig != 0) {
             Key = 0;
             const Byte nk = Setups().getWeitere()->AnzNachkomma;
@@ -1445,7 +1443,7 @@ void TLogEingabeAM::FormKeyDown(TObject*, Word& Key, TShiftState Shift) {
             const size_t komma = t.find(u',');
             if (komma != String::npos && nk != 0 && t.size() - komma - 1 > nk) t.resize(komma + 1 + nk);
             Felder.efreq1->SetText(t);
-            if (LogEingabeHooks().FreqModeZuCAT) LogEingabeHooks().FreqModeZuCAT(this, freqscanorig, Felder.eMode->Text());
+            if (LEControlCat) LEControlCat->FreqModeZuCAT(freqscanorig, Felder.eMode->Text());
             PostEditFreq1();
             break;
         }

@@ -6,10 +6,7 @@
 #pragma once
 
 #include "core/facade/controllers.h"
-#include "entry/window/le_aufteilung_hooks.h"
 #include "entry/window/le_felder.h"
-#include "entry/window/le_layout_hooks.h"
-#include "entry/window/le_log_hooks.h"
 #include "entry/window/le_teile.h"
 #include "platform/vcl/buttons.h"
 #include "platform/vcl/comctrls.h"
@@ -215,9 +212,21 @@ public:
 
     // --- state (names of the design)
     TLEFelder Felder;  // the entry fields by number
-    std::unique_ptr<TLEAufteilung> LEControlFAufteilung;  // none: no panes beside the fields
+    // --- the parts, each made through its creator in LETeileHooks when the window is built and
+    // freed by PreFormDestroy in the order of enumLETeil (none: the part is absent)
+    std::unique_ptr<TLEXPress> LEControlXPress;
     std::unique_ptr<TLELog> LEControlLog;  // none: the window has no log pane
+    std::unique_ptr<TLECluster> LEControlCluster;
+    std::unique_ptr<TLECat> LEControlCat;
+    std::unique_ptr<TLERunde> LEControlRunde;
+    std::unique_ptr<TLESat> LEControlSat;
+    std::unique_ptr<TLEAufteilung> LEControlFAufteilung;  // none: no panes beside the fields
+    std::unique_ptr<TLEExtern> LEControlExtern;
+    std::unique_ptr<TLEStat> LEControlStat;
     std::unique_ptr<TLELayout> LEControlLayout;  // none: the fields are placed in rows
+    std::unique_ptr<TLEKarte> LEControlKarte;
+    // The part of a kind as its common interface; none when absent.
+    TLETeil* Teil(enumLETeil t) const;
     enumShowLogWas eShowLogWas = eShowZuvuzev, eShowLogWasOrig = eShowZuvuzev;
     enumLbWas eLbWas = eLbLog;
     enumLELayoutMode aktlbmode = eLELayoutStd;
@@ -271,9 +280,11 @@ public:
     TStringGrid* browgridQuickcheck = nullptr;
     TLabel *lQuickcheckEintraegemax_wert = nullptr, *lQuickcheckQSLsmax_wert = nullptr, *lQuickcheckQSLrmax_wert = nullptr;
 
-    // --- parts of the window, made through LETeileHooks when the window is built (none: absent)
-    TLETeil* Teil(enumLETeil t) const { return teile_[t].get(); }
+    // Makes the parts that are not made at a place of their own in the build (all but the layout
+    // object, the split and the log pane).
     void ErstelleTeile();
+    // Frees the parts in the order of enumLETeil.
+    void FreigabeTeile();
 
     // --- worker threads (chat poll, call-book look-up) and their handshakes
     void Callbookautoalt_ThreadStarten(const AnsiString& call, const AnsiString& dxcc, const AnsiString& datum,
@@ -552,7 +563,6 @@ private:
     std::array<TLETab, kLEMaxTabs> tabs_;
     bool gebaut_ = false;
     Integer altTab_ = 0;
-    std::array<std::unique_ptr<TLETeil>, eLETeilAnzahl> teile_;
     std::unique_ptr<ILogEingabeRechts> rechtsFenster_;
     void BaueTeilfenster();
     void BaueNachrichten();

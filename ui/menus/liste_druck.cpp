@@ -108,6 +108,27 @@ void ListeAbarbeiten(TZDVonBis& vb, const PFortschrittListendruck& fortschritt, 
     }
 }
 
+bool ListeDialogLauf(const String& ort, const std::function<bool()>& zeigen, const std::function<void()>& freigeben) {
+    bool ok = false;
+    try {
+        ok = zeigen();
+    } catch (const Exception&) {
+        ProtokolliereAusnahme(ort);
+        ok = false;
+    }
+    if (!DialogPreload()) freigeben();
+    return ok;
+}
+
+bool ListeAusgabeLauf(bool& laeuft, const std::function<bool()>& lauf) {
+    struct Zuruecksetzen {
+        bool& b;
+        ~Zuruecksetzen() { b = false; }
+    } z{laeuft};
+    laeuft = true;
+    return lauf();
+}
+
 }  // namespace kv::detail
 
 // ---------------------------------------------------------------------------------------------
@@ -282,45 +303,30 @@ TToolsListeDruckCtrl::~TToolsListeDruckCtrl() { delete Form; }
 
 bool TToolsListeDruckCtrl::Execute() {
     if (!ZDVonBis) return false;
-    bool ok = false;
-    try {
-        if (!Form) Form = new TToolsListeDruckForm(Application, this);
-        TToolsListeDruckCtrlRec r;
-        kv::detail::ListeBereichFuellen(*ZDVonBis, r,
-                                        Uebersetze(ZDVonBis->MitSelect ? u"Druck der selektierten Einträge"
-                                                                       : u"Druck der angezeigten Liste"));
-        r.eSenkrecht_b = false;
-        Form->druckabbruchangefordert = false;
-        Form->DatenInForm(r);
-        if (Form->ShowTransparentModal(nullptr) == mrOk) {
-            Form->DatenAusForm(r);
+    return kv::detail::ListeDialogLauf(
+        u"TToolsListeDruckCtrl.Execute",
+        [this] {
+            if (!Form) Form = new TToolsListeDruckForm(Application, this);
+            TToolsListeDruckCtrlRec r;
+            kv::detail::ListeBereichFuellen(*ZDVonBis, r,
+                                            Uebersetze(ZDVonBis->MitSelect ? u"Druck der selektierten Einträge"
+                                                                           : u"Druck der angezeigten Liste"));
+            r.eSenkrecht_b = false;
+            if (!kv::detail::ZeigeListeDialog(*Form, r)) return false;
             kv::detail::ListeBereichZurueck(*ZDVonBis, r);
-            ok = true;
-        }
-    } catch (const Exception&) {
-        ProtokolliereAusnahme(u"TToolsListeDruckCtrl.Execute");
-        ok = false;
-    }
-    if (!kv::detail::DialogPreload()) {
-        delete Form;
-        Form = nullptr;
-    }
-    return ok;
+            return true;
+        },
+        [this] {
+            delete Form;
+            Form = nullptr;
+        });
 }
 
 bool TToolsListeDruckCtrl::DruckeListe(const TToolsListeDruckCtrlRec& R, const PFortschrittListendruck& OnFortschritt) {
     if (!ZDVonBis) return false;
     kv::detail::ListeBereichZurueck(*ZDVonBis, R);
-    InDruck = true;
-    bool ok = false;
-    try {
-        ok = ToolsListeDruckFkt().DruckeListe(*ZDVonBis, OnFortschritt, R.eSenkrecht_b);
-    } catch (...) {
-        InDruck = false;
-        throw;
-    }
-    InDruck = false;
-    return ok;
+    return kv::detail::ListeAusgabeLauf(
+        InDruck, [&] { return ToolsListeDruckFkt().DruckeListe(*ZDVonBis, OnFortschritt, R.eSenkrecht_b); });
 }
 
 void TToolsListeDruckCtrl::DruckDialog() {

@@ -92,6 +92,24 @@ protected:
     void FormCreate();
 };
 
+namespace kv::detail {
+// The modal run of a list dialog: `zeigen` makes the form when needed, fills and shows it and
+// answers whether it closed with OK; afterwards `freigeben` frees the form unless dialogs are
+// preloaded. An exception is logged under `ort` and answers false.
+bool ListeDialogLauf(const String& ort, const std::function<bool()>& zeigen, const std::function<void()>& freigeben);
+// Shows a list dialog with the record r: true when it closed with OK, r then holds its values.
+template <class TForm_, class TRec>
+bool ZeigeListeDialog(TForm_& form, TRec& r) {
+    form.druckabbruchangefordert = false;
+    form.DatenInForm(r);
+    if (form.ShowTransparentModal(nullptr) != mrOk) return false;
+    form.DatenAusForm(r);
+    return true;
+}
+// Runs a writer with `laeuft` set for its duration, also when it throws.
+bool ListeAusgabeLauf(bool& laeuft, const std::function<bool()>& lauf);
+}  // namespace kv::detail
+
 class TToolsListeDruckForm;
 
 class TToolsListeDruckCtrl {

@@ -240,42 +240,27 @@ TToolsListeHTMLCtrl::~TToolsListeHTMLCtrl() { delete Form; }
 
 bool TToolsListeHTMLCtrl::Execute() {
     if (!ZDVonBis) return false;
-    bool ok = false;
-    try {
-        if (!Form) Form = new TToolsListeHTMLForm(Application, this);
-        TToolsListeHTMLCtrlRec r;
-        kv::detail::ListeBereichFuellen(*ZDVonBis, r, Uebersetze(u"Darstellung der gesamten Liste"));
-        Form->druckabbruchangefordert = false;
-        Form->DatenInForm(r);
-        if (Form->ShowTransparentModal(nullptr) == mrOk) {
-            Form->DatenAusForm(r);
+    return kv::detail::ListeDialogLauf(
+        u"TToolsListeHTMLCtrl.Execute",
+        [this] {
+            if (!Form) Form = new TToolsListeHTMLForm(Application, this);
+            TToolsListeHTMLCtrlRec r;
+            kv::detail::ListeBereichFuellen(*ZDVonBis, r, Uebersetze(u"Darstellung der gesamten Liste"));
+            if (!kv::detail::ZeigeListeDialog(*Form, r)) return false;
             kv::detail::ListeBereichZurueck(*ZDVonBis, r);
-            ok = true;
-        }
-    } catch (const Exception&) {
-        ProtokolliereAusnahme(u"TToolsListeHTMLCtrl.Execute");
-        ok = false;
-    }
-    if (!kv::detail::DialogPreload()) {
-        delete Form;
-        Form = nullptr;
-    }
-    return ok;
+            return true;
+        },
+        [this] {
+            delete Form;
+            Form = nullptr;
+        });
 }
 
 bool TToolsListeHTMLCtrl::ErstelleDatei(const TToolsListeHTMLCtrlRec& R, const PFortschrittListendruck& OnFortschritt) {
     if (!ZDVonBis) return false;
     kv::detail::ListeBereichZurueck(*ZDVonBis, R);
-    InDruck = true;
-    bool ok = false;
-    try {
-        ok = ToolsListeHTMLFkt().ErstelleDatei(*ZDVonBis, OnFortschritt, Nr);
-    } catch (...) {
-        InDruck = false;
-        throw;
-    }
-    InDruck = false;
-    return ok;
+    return kv::detail::ListeAusgabeLauf(InDruck,
+                                        [&] { return ToolsListeHTMLFkt().ErstelleDatei(*ZDVonBis, OnFortschritt, Nr); });
 }
 
 void TToolsListeHTMLCtrl::HTMLDialog() {
@@ -380,31 +365,24 @@ TToolsListeCSVCtrl::~TToolsListeCSVCtrl() { delete Form; }
 
 bool TToolsListeCSVCtrl::Execute() {
     if (!ZDVonBis) return false;
-    bool ok = false;
-    try {
-        if (!Form) Form = new TToolsListeCSVForm(Application, this);
-        TToolsListeCSVCtrlRec r;
-        static_cast<TListeBereichRec&>(r) = TListeBereichRec{};
-        kv::detail::ListeBereichFuellen(*ZDVonBis, r, Uebersetze(u"Darstellung der gesamten Liste"));
-        const String datei = GespeicherteDatei(u"exportl", Nr);
-        r.lDatei_s = datei.empty() ? Platzhalter() : datei;
-        r.rCSV_b = !(oSetups && Nr >= 1 && Nr <= 30 && oSetups->getWeitere()->ExportdialogEinstellungcsv[size_t(Nr - 1)]);
-        Form->druckabbruchangefordert = false;
-        Form->DatenInForm(r);
-        if (Form->ShowTransparentModal(nullptr) == mrOk) {
-            Form->DatenAusForm(r);
+    return kv::detail::ListeDialogLauf(
+        u"TToolsListeCSVCtrl.Execute",
+        [this] {
+            if (!Form) Form = new TToolsListeCSVForm(Application, this);
+            TToolsListeCSVCtrlRec r;
+            kv::detail::ListeBereichFuellen(*ZDVonBis, r, Uebersetze(u"Darstellung der gesamten Liste"));
+            const String datei = GespeicherteDatei(u"exportl", Nr);
+            r.lDatei_s = datei.empty() ? Platzhalter() : datei;
+            r.rCSV_b =
+                !(oSetups && Nr >= 1 && Nr <= 30 && oSetups->getWeitere()->ExportdialogEinstellungcsv[size_t(Nr - 1)]);
+            if (!kv::detail::ZeigeListeDialog(*Form, r)) return false;
             Speichere(r);
-            ok = true;
-        }
-    } catch (const Exception&) {
-        ProtokolliereAusnahme(u"TToolsListeCSVCtrl.Execute");
-        ok = false;
-    }
-    if (!kv::detail::DialogPreload()) {
-        delete Form;
-        Form = nullptr;
-    }
-    return ok;
+            return true;
+        },
+        [this] {
+            delete Form;
+            Form = nullptr;
+        });
 }
 
 void TToolsListeCSVCtrl::Speichere(const TToolsListeCSVCtrlRec& R) {
@@ -422,16 +400,8 @@ void TToolsListeCSVCtrl::Speichere(const TToolsListeCSVCtrlRec& R) {
 bool TToolsListeCSVCtrl::ErstelleDatei(const TToolsListeCSVCtrlRec& R, const PFortschrittListendruck& OnFortschritt) {
     if (!ZDVonBis) return false;
     Speichere(R);
-    InDruck = true;
-    bool ok = false;
-    try {
-        ok = ToolsListeCSVFkt().ErstelleDatei(*ZDVonBis, OnFortschritt, R.rCSV_b, Nr);
-    } catch (...) {
-        InDruck = false;
-        throw;
-    }
-    InDruck = false;
-    return ok;
+    return kv::detail::ListeAusgabeLauf(
+        InDruck, [&] { return ToolsListeCSVFkt().ErstelleDatei(*ZDVonBis, OnFortschritt, R.rCSV_b, Nr); });
 }
 
 void TToolsListeCSVCtrl::GetDateiName(TToolsListeCSVCtrlRec& R) {

@@ -58,17 +58,21 @@ TEST_F(LogEingabeTest, TheClockShowsTheOtherStationsLocalTime) {
 }
 
 TEST_F(LogEingabeTest, F9StartsTheLabelPrintOnlyAfterTheStart) {
-    int drucke = 0;
-    LogEingabeHooks().LELabel = [&](TLogEingabeAM*, bool) {
-        ++drucke;
-        return Integer(0);
-    };
+    struct TEtikett : TLEExtern {
+        Integer LELabel(bool) override {
+            ++drucke;
+            return 0;
+        }
+        int drucke = 0;
+    }* etikett = nullptr;
+    SetzeTeil(LETeileHooks().ErstelleExtern, etikett);
     Oeffne();
+    ASSERT_NE(etikett, nullptr);
     kv::test::DrueckeTaste(w->Felder.ecall, VK_F9);
-    EXPECT_EQ(drucke, 0);  // the start timer still runs
+    EXPECT_EQ(etikett->drucke, 0);  // the start timer still runs
     Warte(3200);
     kv::test::DrueckeTaste(w->Felder.ecall, VK_F9);
-    EXPECT_EQ(drucke, 1);
+    EXPECT_EQ(etikett->drucke, 1);
 }
 
 TEST_F(LogEingabeTest, TheChoiceListsAreReadFromAndWrittenToTheDataFolder) {

@@ -130,10 +130,10 @@ TEST_F(LEZusatzTest, CopyWithoutSelectionTakesTheWholeTextAndCutAndPasteUseTheCl
 
 // A tabs layout whose favourites box holds the name field; the favourites of a logbook in a list
 // kept by the test's controller, as the logbook record keeps them.
-class TTabsLayout : public ILELayout {
+class TTabsLayout : public TLELayout {
 public:
     explicit TTabsLayout(TLogEingabeAM* w) : w_(w) {}
-    Byte LEFelderLayout() override { return layout; }
+    enumLEFelderLayout LEFelderLayout() override { return layout; }
     TWinControl* GetEditMitNummerTag(Integer nr) override { return w_->Felder.Feld(nr); }
     Integer LayoutTabs_IndexVonEdit(TWinControl* feld) override {
         for (const TLEFeldDef& d : LEFeldTabelle())
@@ -142,7 +142,7 @@ public:
     }
     bool LayoutTabs_InFavoriten(TWinControl* feld) override { return feld == w_->Felder.ename; }
     void LayoutTabs_Aufbau() override { ++aufbau; }
-    Byte layout = 3;
+    enumLEFelderLayout layout = eLEFelderLayoutTabs;
     int aufbau = 0;
 
 private:
@@ -171,8 +171,8 @@ private:
 
 TEST_F(LEZusatzTest, FavouritesChangeOnlyInTheTabsLayoutAndNeverTwice) {
     Oeffne();
-    TTabsLayout layout(w.get());
-    LEZusatzHooks().Layout = [&](TLogEingabeAM*) { return &layout; };
+    w->LEControlLayout = std::make_unique<TTabsLayout>(w.get());
+    TTabsLayout& layout = static_cast<TTabsLayout&>(*w->LEControlLayout);
     std::vector<String> fav = {u"(02)  Call", u"(19)  Name"};
     int gespeichert = 0;
     LERechtsHooks().ErstelleFavoritenCtrl = [&](TdbProject*, enumShowLogWas) {
@@ -201,7 +201,7 @@ TEST_F(LEZusatzTest, FavouritesChangeOnlyInTheTabsLayoutAndNeverTwice) {
     EXPECT_EQ(fav.size(), 2u);
     EXPECT_EQ(gespeichert, 4);
     // In another layout the commands do nothing at all.
-    layout.layout = 0;
+    layout.layout = eLEFelderLayoutMax;
     w->menueFeld->SetTag(f.eqth->Tag());
     w->menueitemFeldHinzuClick(nullptr);
     EXPECT_EQ(gespeichert, 4);
@@ -248,7 +248,7 @@ TEST_F(LEZusatzTest, TheAcceleratorMessageReachesTheWindowOnlyWhenAllowed) {
     w->OldWindowProc = alt;
 }
 
-class TListen : public ILEExtern {
+class TListen : public TLEExtern {
 public:
     void HoleListe(Integer nr) override { geholt.push_back(nr); }
     void HoleLDK() override { geholt.push_back(-1); }
@@ -256,9 +256,11 @@ public:
 };
 
 TEST_F(LEZusatzTest, TheFetchItemOpensEachFieldsOwnList) {
-    TListen listen;
-    LEZusatzHooks().Extern = [&](TLogEingabeAM*) { return &listen; };
+    TListen* l = nullptr;
+    SetzeTeil(LETeileHooks().ErstelleExtern, l);
     Oeffne();
+    ASSERT_NE(l, nullptr);
+    TListen& listen = *l;
     auto& f = w->Felder;
     struct Fall {
         TEdit* feld;
@@ -273,7 +275,7 @@ TEST_F(LEZusatzTest, TheFetchItemOpensEachFieldsOwnList) {
     }
 }
 
-class TTauschLayout : public ILELayout {
+class TTauschLayout : public TLELayout {
 public:
     explicit TTauschLayout(TLogEingabeAM* w) : w_(w) {}
     TWinControl* GetEditMitNummerTag(Integer nr) override { return w_->Felder.Feld(nr); }
@@ -288,8 +290,8 @@ private:
 
 TEST_F(LEZusatzTest, TabOrderAndFieldSwapRedoTheLayoutAndTellEveryWindow) {
     Oeffne();
-    TTauschLayout layout(w.get());
-    LEZusatzHooks().Layout = [&](TLogEingabeAM*) { return &layout; };
+    w->LEControlLayout = std::make_unique<TTauschLayout>(w.get());
+    TTauschLayout& layout = static_cast<TTauschLayout&>(*w->LEControlLayout);
     std::vector<TdbProject*> dialoge;
     LEZusatzHooks().TabReihenfolge = [&](TLogEingabeAM*, TdbProject* p) { dialoge.push_back(p); };
     ASSERT_TRUE(Rechtsklick(w->Felder.edok_, "Tabulatorreihenfolge"));

@@ -21,7 +21,23 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <type_traits>
 #include <vector>
+
+// Makes the windows built from now on take a new P as their part; `teil` points to the last one
+// made (P is built with the window when it takes one).
+template <class P, class I>
+void SetzeTeil(TLETeilErsteller<I>& ersteller, P*& teil) {
+    ersteller = [&teil](TLogEingabeAM& w) -> std::unique_ptr<I> {
+        std::unique_ptr<P> p;
+        if constexpr (std::is_constructible_v<P, TLogEingabeAM&>)
+            p = std::make_unique<P>(w);
+        else
+            p = std::make_unique<P>();
+        teil = p.get();
+        return p;
+    };
+}
 
 class LogEingabeTest : public ::testing::Test {
 protected:
@@ -40,10 +56,12 @@ protected:
         alteVorgabe_ = logbuch->neuRecProject().LogVorgabe;
         weitere_ = *Setups().getWeitere();
         eigen_ = *Setups().getEigDaten();
+        teile_ = LETeileHooks();
     }
     void TearDown() override {
         w.reset();
         LogEingabeHooks() = TLogEingabeHooks{};
+        LETeileHooks() = teile_;
         logbuch->neuRecProject().LogVorgabe = alteVorgabe_;
         logbuch->Change(eDBChangeStd, u"test");
         *Setups().getWeitere() = weitere_;
@@ -122,6 +140,7 @@ protected:
 
 private:
     TMessageDialogHooks alteHooks_;
+    TLETeileHooks teile_;
     TLogVorgabe alteVorgabe_{};
     ToSetupWeitere weitere_;
     ToSetupEigDaten eigen_;

@@ -64,19 +64,22 @@ TEST_F(LEZusatzTest, LockingTheLogbookTwiceRestoresFlagAndCaption) {
     EXPECT_EQ(w->MenuItemOptionenExternADIFLogSperren->Caption(), Uebersetze(u"Log sperren"));
 }
 
-class TCat : public ILECat {
+class TCat : public TLECat {
 public:
     void CATTimer() override { ++polls; }
     void CatPause(bool p) override { pausen.push_back(p); }
+    void FreqModeZuCAT(double mhz, const String& mode) override { rig.emplace_back(mhz, StringToUtf8(mode)); }
     int polls = 0;
     std::vector<bool> pausen;
+    std::vector<std::pair<double, std::string>> rig;
 };
 
 TEST_F(LEZusatzTest, TheCatPollLetsTheReportsFollowTheModeExceptTheFocusedOne) {
-    TCat cat;
-    LEZusatzHooks().Cat = [&](TLogEingabeAM*) { return &cat; };
+    TCat* cat = nullptr;
+    SetzeTeil(LETeileHooks().ErstelleCat, cat);
     Vorgabe().mode59 = 1;
     Oeffne();
+    ASSERT_NE(cat, nullptr);
     auto& f = w->Felder;
     f.eMode->SetText(u"CW");
     f.ersts->SetText(u"59");
@@ -87,7 +90,7 @@ TEST_F(LEZusatzTest, TheCatPollLetsTheReportsFollowTheModeExceptTheFocusedOne) {
     f.ersts->SetFocus();
     Warte(10);
     w->TimerCATTimer(nullptr);
-    EXPECT_EQ(cat.polls, 1);
+    EXPECT_EQ(cat->polls, 1);
     EXPECT_EQ(f.ersts->Text(), u"59");
     EXPECT_EQ(f.erstr->Text(), soll);
 }
@@ -289,7 +292,7 @@ TEST_F(LEWebTest, AddressesCarryTheBaseCallWithZerosAndOnlyWebAddressesOpen) {
                                                      "https://calls.example/dl0xyz"}));
 }
 
-class TCluster : public ILECluster {
+class TCluster : public TLECluster {
 public:
     bool UebernahmeKleinCluster(const String& z, double& mhz, String& call, String& mode) override {
         if (z != u"14025.0 DL1SPO CW") return false;
@@ -308,17 +311,16 @@ public:
 };
 
 TEST_F(LEZusatzTest, ASpotFillsTheEntryTunesTheRigAndAlwaysRestoresLockAndPause) {
-    TCluster cluster;
-    TCat cat;
-    LEZusatzHooks().Cluster = [&](TLogEingabeAM*) { return &cluster; };
-    LEZusatzHooks().Cat = [&](TLogEingabeAM*) { return &cat; };
-    std::vector<std::pair<double, std::string>> rig;
-    LogEingabeHooks().FreqModeZuCAT = [&](TLogEingabeAM*, double mhz, const String& mode) {
-        rig.emplace_back(mhz, StringToUtf8(mode));
-    };
+    TCluster* c = nullptr;
+    TCat* cat = nullptr;
+    SetzeTeil(LETeileHooks().ErstelleCluster, c);
+    SetzeTeil(LETeileHooks().ErstelleCat, cat);
     Vorgabe().UTCtOffset = 99;
     FesteUhr();
     Oeffne();
+    ASSERT_TRUE(c && cat);
+    TCluster& cluster = *c;
+    const auto& rig = cat->rig;
     auto& f = w->Felder;
     // A line that does not parse changes nothing.
     f.ecall->SetText(u"DL9OLD");
@@ -326,13 +328,13 @@ TEST_F(LEZusatzTest, ASpotFillsTheEntryTunesTheRigAndAlwaysRestoresLockAndPause)
     EXPECT_EQ(f.ecall->Text(), u"DL9OLD");
     EXPECT_TRUE(rig.empty());
     EXPECT_EQ(cluster.gesetzt, (std::vector<bool>{true, false}));
-    EXPECT_TRUE(cat.pausen.empty());
+    EXPECT_TRUE(cat->pausen.empty());
     w->ClusterUebernahme(u"14025.0 DL1SPO CW", false);
     EXPECT_EQ(f.ecall->Text(), u"DL1SPO");
     EXPECT_EQ(f.eMode->Text(), u"CW");
     EXPECT_EQ(StringToUtf8(f.efreq1->Text()).substr(0, 6), "14,025");
     EXPECT_EQ(rig, (std::vector<std::pair<double, std::string>>{{14.025, "CW"}}));
-    EXPECT_EQ(cat.pausen, (std::vector<bool>{true, false}));
+    EXPECT_EQ(cat->pausen, (std::vector<bool>{true, false}));
     EXPECT_FALSE(cluster.sperre);
     // Offset 99: the date only.
     EXPECT_EQ(f.eDate->Text(), u"2026-03-14");
@@ -385,18 +387,19 @@ TEST_F(LEZusatzTest, TheLocalTimeOfTheStationFollowsItsCountry) {
 }
 
 TEST_F(LEZusatzTest, ContestPrintAndExportNameTheRemarksWithoutARunningOperation) {
-    struct TLog : ILELogPane {
+    struct TLog : TLELog {
         void Contestdrucken(const String& n) override { namen.push_back(StringToUtf8(n)); }
         std::vector<std::string> namen;
-    } log;
-    LEZusatzHooks().LogPane = [&](TLogEingabeAM*) { return &log; };
+    }* log = nullptr;
+    SetzeTeil(LETeileHooks().ErstelleLog, log);
     Oeffne();
+    ASSERT_NE(log, nullptr);
     w->Felder.eremarks->SetText(u"OTTO 2603");
     w->EditorInQSO();
     w->Contestdrucken1Click(nullptr);
     w->_letempremarks = "HANS 2604";
     w->Contestdrucken1Click(nullptr);
-    EXPECT_EQ(log.namen, (std::vector<std::string>{"OTTO 2603", "HANS 2604"}));
+    EXPECT_EQ(log->namen, (std::vector<std::string>{"OTTO 2603", "HANS 2604"}));
 }
 
 TEST_F(LEZusatzTest, DefaultsChangedInTheDialogReachTheOpenEntry) {

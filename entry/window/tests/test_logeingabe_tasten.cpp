@@ -68,11 +68,17 @@ TEST_F(LogEingabeTest, EnterAndArrowsWalkTheFieldsAndEnterSavesWhenAsked) {
 }
 
 TEST_F(LogEingabeTest, TheFrequencyScanStepsTheFieldAndEscapeReturns) {
-    double gesendet = 0;
-    LogEingabeHooks().CatIsOpen = [](TLogEingabeAM*) { return true; };
-    LogEingabeHooks().FreqModeZuCAT = [&](TLogEingabeAM*, double mhz, const String&) { gesendet = mhz; };
+    struct TRig : TLECat {
+        bool CatIsOpen() override { return offen; }
+        void FreqModeZuCAT(double mhz, const String&) override { gesendet = mhz; }
+        bool offen = true;
+        double gesendet = 0;
+    }* rig = nullptr;
+    SetzeTeil(LETeileHooks().ErstelleCat, rig);
     Vorgabe().enterspeichern = 1;
     Oeffne();
+    ASSERT_NE(rig, nullptr);
+    const double& gesendet = rig->gesendet;
     auto& f = w->Felder;
     w->freqscan = true;
     Tippe(f.efreq1, "14.0740");
@@ -83,7 +89,7 @@ TEST_F(LogEingabeTest, TheFrequencyScanStepsTheFieldAndEscapeReturns) {
     EXPECT_EQ(f.efreq1->Text(), u"14,0740");
     EXPECT_DOUBLE_EQ(gesendet, 14.074);
     // Without the rig link the arrows move between fields.
-    LogEingabeHooks().CatIsOpen = nullptr;
+    rig->offen = false;
     kv::test::DrueckeTaste(f.efreq1, VK_UP);
     EXPECT_NE(w->ActiveControl(), f.efreq1);
 }

@@ -16,63 +16,111 @@ inline const char* TeilName(enumLETeil t) {
     return n[t];
 }
 
-class TProtokollTeil : public TLETeil {
+// What every stand-in records and how it may be told to behave.
+class TProtokoll {
 public:
-    TProtokollTeil(enumLETeil art, std::vector<std::string>& log) : art_(art), log_(log) {}
-    ~TProtokollTeil() override { schreibe("frei"); }
-    void DoFormCloseOderHide() override { schreibe("close", wirftBeiClose); }
-    void EntferneExterne() override { schreibe("extern"); }
-    void SpeichereZustand() override { schreibe("zustand"); }
-    void GeraeteAus() override { schreibe("geraete"); }
-    void PreDestroy() override { schreibe("pre"); }
-    bool CloseFrage() override {
-        schreibe("frage");
-        return erlaubt;
-    }
-    bool ExpressLaeuft() override { return laeuft; }
-    void SchliesseCatUndKeyer(const String& grund) override { schreibe("cat " + StringToUtf8(grund)); }
-    void Status(UINT msg, WPARAM wp, LPARAM) override {
-        schreibe("status " + std::to_string(msg - WM_APP) + "/" + std::to_string(wp), wirftBeiStatus);
-    }
-    void AnpassungLayout() override { schreibe("layout"); }
-    void GeraetEin(Byte g) override { schreibe("ein " + std::to_string(g)); }
-    void ChatFensterZeigen() override { schreibe("chat"); }
-    void GeraetUmschalten(Byte g) override { schreibe("umschalten " + std::to_string(g)); }
-
+    TProtokoll(enumLETeil art, std::vector<std::string>& log) : art_(art), log_(log) {}
+    virtual ~TProtokoll() = default;
     bool erlaubt = true, laeuft = false, wirftBeiClose = false, wirftBeiStatus = false;
     // Runs on each entry written (what the window held at that moment).
     std::function<void(const std::string&)> beobachter;
 
-private:
+protected:
     void schreibe(const std::string& was, bool werfen = false) {
         const std::string e = was + " " + TeilName(art_);
         log_.push_back(e);
         if (beobachter) beobachter(e);
         if (werfen) throw std::runtime_error("pane failed");
     }
+
+private:
     enumLETeil art_;
     std::vector<std::string>& log_;
 };
 
+// The common operations of a part of interface I.
+template <class I>
+class TProtokollTeil : public I, public TProtokoll {
+public:
+    using TProtokoll::TProtokoll;
+    ~TProtokollTeil() override { schreibe("frei"); }
+    void DoFormCloseOderHide() override { schreibe("close", wirftBeiClose); }
+    void EntferneExterne() override { schreibe("extern"); }
+    void SpeichereZustand() override { schreibe("zustand"); }
+    void PreDestroy() override { schreibe("pre"); }
+    void Status(UINT msg, WPARAM wp, LPARAM) override {
+        schreibe("status " + std::to_string(msg - WM_APP) + "/" + std::to_string(wp), wirftBeiStatus);
+    }
+};
+
+class TProtokollXPress : public TProtokollTeil<TLEXPress> {
+public:
+    using TProtokollTeil::TProtokollTeil;
+    bool CloseFrage() override {
+        schreibe("frage");
+        return erlaubt;
+    }
+    bool ExpressLaeuft() override { return laeuft; }
+};
+
+class TProtokollCat : public TProtokollTeil<TLECat> {
+public:
+    using TProtokollTeil::TProtokollTeil;
+    void GeraeteAus() override { schreibe("geraete"); }
+    void SchliesseCatUndKeyer(const String& grund) override { schreibe("cat " + StringToUtf8(grund)); }
+    void GeraetEin(Byte g) override { schreibe("ein " + std::to_string(g)); }
+    void GeraetUmschalten(Byte g) override { schreibe("umschalten " + std::to_string(g)); }
+};
+
+class TProtokollExtern : public TProtokollTeil<TLEExtern> {
+public:
+    using TProtokollTeil::TProtokollTeil;
+    void ChatFenster() override { schreibe("chat"); }
+};
+
+class TProtokollLayout : public TProtokollTeil<TLELayout> {
+public:
+    using TProtokollTeil::TProtokollTeil;
+    void AnpassungLayout() override { schreibe("layout"); }
+};
+
 // Gives every window built while it lives the stand-ins of the named parts; `teile[t]` points to
-// the last one made of kind t.
+// the last one made of kind t. The creators in force before come back at its end.
 class TTeileEinsatz {
 public:
-    explicit TTeileEinsatz(std::initializer_list<enumLETeil> arten) {
+    explicit TTeileEinsatz(std::initializer_list<enumLETeil> arten) : vorher_(LETeileHooks()) {
         TLETeileHooks& h = LETeileHooks();
-        TLETeilErsteller* ersteller[eLETeilAnzahl] = {
-            &h.ErstelleXPress, &h.ErstelleLog,  &h.ErstelleCluster, &h.ErstelleCat,  &h.ErstelleRunde, &h.ErstelleSat,
-            &h.ErstelleFAufteilung, &h.ErstelleExtern, &h.ErstelleStat, &h.ErstelleLayout, &h.ErstelleKarte};
-        for (enumLETeil t : arten)
-            *ersteller[t] = [this, t](TLogEingabeAM*) {
-                auto p = std::make_unique<TProtokollTeil>(t, log);
-                teile[t] = p.get();
-                return p;
-            };
+        for (enumLETeil t : arten) {
+            switch (t) {
+            case eLETeilXPress: setze<TProtokollXPress>(h.ErstelleXPress, t); break;
+            case eLETeilLog: setze<TProtokollTeil<TLELog>>(h.ErstelleLog, t); break;
+            case eLETeilCluster: setze<TProtokollTeil<TLECluster>>(h.ErstelleCluster, t); break;
+            case eLETeilCat: setze<TProtokollCat>(h.ErstelleCat, t); break;
+            case eLETeilRunde: setze<TProtokollTeil<TLERunde>>(h.ErstelleRunde, t); break;
+            case eLETeilSat: setze<TProtokollTeil<TLESat>>(h.ErstelleSat, t); break;
+            case eLETeilFAufteilung: setze<TProtokollTeil<TLEAufteilung>>(h.ErstelleFAufteilung, t); break;
+            case eLETeilExtern: setze<TProtokollExtern>(h.ErstelleExtern, t); break;
+            case eLETeilStat: setze<TProtokollTeil<TLEStat>>(h.ErstelleStat, t); break;
+            case eLETeilLayout: setze<TProtokollLayout>(h.ErstelleLayout, t); break;
+            case eLETeilKarte: setze<TProtokollTeil<TLEKarte>>(h.ErstelleKarte, t); break;
+            default: break;
+            }
+        }
     }
-    ~TTeileEinsatz() { LETeileHooks() = TLETeileHooks{}; }
+    ~TTeileEinsatz() { LETeileHooks() = vorher_; }
     std::vector<std::string> log;
-    TProtokollTeil* teile[eLETeilAnzahl] = {};
+    TProtokoll* teile[eLETeilAnzahl] = {};
+
+private:
+    template <class P, class I>
+    void setze(TLETeilErsteller<I>& ersteller, enumLETeil t) {
+        ersteller = [this, t](TLogEingabeAM&) -> std::unique_ptr<I> {
+            auto p = std::make_unique<P>(t, log);
+            teile[t] = p.get();
+            return p;
+        };
+    }
+    TLETeileHooks vorher_;
 };
 
 }  // namespace kv::test

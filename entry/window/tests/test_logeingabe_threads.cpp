@@ -3,6 +3,7 @@
 #include "test_logeingabe_teile_fixture.h"
 
 #include "entry/window/le_threads.h"
+#include "entry/window/le_zusatz_hooks.h"
 #include "entry/window/modul_le.h"
 
 #include <atomic>
@@ -19,7 +20,7 @@ protected:
         if (fenster) KVModulLEFkt().EntfernePreloads();
         EXPECT_EQ(LEChatThread, nullptr);
         EXPECT_EQ(LECallbookThread, nullptr);
-        LETeileHooks() = TLETeileHooks{};
+        LEZusatzHooks() = TLEZusatzHooks{};
         *Setups().getExtern() = extern_;
         LogEingabeTest::TearDown();
     }
@@ -56,14 +57,14 @@ TEST_F(LEThreadsTest, TheChatSendsItsOnAirStatusAtMostEveryFiveMinutesAndANewMes
     std::atomic<int> onair{0}, empfangen{0};
     std::vector<std::string> wellen;
     String nachricht;
-    TLETeileHooks& h = LETeileHooks();
+    TLEZusatzHooks& h = LEZusatzHooks();
     h.ChatOnAir = [&](bool) {
         ++onair;
         return true;
     };
     h.ChatEmpfangen = [&] { ++empfangen; };
     h.ChatLetzteNachricht = [&] { return nachricht; };
-    h.SpieleWave = [&](const String& d) { wellen.push_back(StringToUtf8(d)); };
+    LogEingabeHooks().SpieleWave = [&](const String& d) { wellen.push_back(StringToUtf8(d)); };
     UhrAuf(0);
     OeffneModulFenster();
     TLogEingabeAM& le = *fenster;
@@ -109,7 +110,7 @@ TEST_F(LEThreadsTest, ACallBookAnswerForACallChangedSinceIsDropped) {
     std::atomic<bool> freigabe{false};
     std::atomic<int> gesucht{0};
     std::vector<std::string> eingetragen;
-    TLETeileHooks& h = LETeileHooks();
+    TLEZusatzHooks& h = LEZusatzHooks();
     h.CallbookImThread = [&](const String&, bool& gefunden, const String&, const String&) {
         ++gesucht;
         while (!freigabe) TThread::Sleep(5);  // the look-up takes a while
@@ -148,11 +149,11 @@ TEST_F(LEThreadsTest, AGermanCallOpensTheAuthoritysListAndTheQrzPageOfTheParsedE
     cb.EinCB[3].Parse = true;
     cb.EinCB[4].Pfad = u"https://www.qrz.com/lookup";  // not parsed: not opened
     Byte ergebnis = 0;
-    LETeileHooks().CallbookImThread = [&](const String&, bool&, const String&, const String&) { return ergebnis; };
+    LEZusatzHooks().CallbookImThread = [&](const String&, bool&, const String&, const String&) { return ergebnis; };
     std::vector<Integer> seiten;
     int naechste = 0;
-    LETeileHooks().WebCallAbfrage = [&](TLogEingabeAM*, Integer nr) { seiten.push_back(nr); };
-    LETeileHooks().ZeigeNaechsterWebbrowser = [&](TLogEingabeAM*) { ++naechste; };
+    LEZusatzHooks().WebCallAbfrage = [&](TLogEingabeAM*, Integer nr) { seiten.push_back(nr); };
+    LEZusatzHooks().ZeigeNaechsterWebbrowser = [&](TLogEingabeAM*) { ++naechste; };
     OeffneModulFenster();
     TLogEingabeAM& le = *fenster;
     struct Fall {
@@ -179,7 +180,7 @@ TEST_F(LEThreadsTest, AGermanCallOpensTheAuthoritysListAndTheQrzPageOfTheParsedE
 
 TEST_F(LEThreadsTest, TheExpressLayoutAndTheDxAlarmWindowStartNoCallBookLookUp) {
     int gesucht = 0;
-    LETeileHooks().CallbookImThread = [&](const String&, bool&, const String&, const String&) {
+    LEZusatzHooks().CallbookImThread = [&](const String&, bool&, const String&, const String&) {
         ++gesucht;
         return Byte(0);
     };
@@ -200,12 +201,12 @@ TEST_F(LEThreadsTest, TheExpressLayoutAndTheDxAlarmWindowStartNoCallBookLookUp) 
 TEST_F(LEThreadsTest, RemovingTheWindowEndsItsThreadsFirst) {
     std::atomic<bool> inSuche{false};
     std::atomic<int> danach{0};
-    LETeileHooks().CallbookImThread = [&](const String&, bool&, const String&, const String&) {
+    LEZusatzHooks().CallbookImThread = [&](const String&, bool&, const String&, const String&) {
         inSuche = true;
         TThread::Sleep(300);
         return Byte(0);
     };
-    LETeileHooks().CallbookErgebnisInLE = [&](TLogEingabeAM*, const String&, bool, bool, enumLbWas) { ++danach; };
+    LEZusatzHooks().CallbookErgebnisInLE = [&](TLogEingabeAM*, const String&, bool, bool, enumLbWas) { ++danach; };
     Setups().getExtern()->Callbook.EinCB[1].Parse = true;
     Setups().getExtern()->Callbook.EinCB[1].Pfad = u"x";
     Setups().getExtern()->Callbook.CallbookReihenfolge = u"1";

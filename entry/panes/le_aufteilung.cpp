@@ -1,4 +1,9 @@
 #include "entry/panes/le_aufteilung.h"
+#include "ui/widgets/qk_webbrowser_extern.h"
+#include "platform/rtl/textconv.h"
+
+#include <filesystem>
+#include <system_error>
 #include "entry/panes/logpane_form.h"
 
 #include "core/settings/setups.h"
@@ -17,6 +22,8 @@
 #include "ui/widgets/qk_panel.h"
 
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 #include <exception>
 
 using kv::detail::LEProt;
@@ -430,6 +437,17 @@ void TLEControlFAufteilung::SpeichereStelle(enumLEFensterPos wo, enumLEFenster f
     }
 }
 
+String LEWebStartseite() {
+    const String etc = oSetups ? Setups().getDirs()->DirEtc : String();
+    auto da = [&](const char16_t* name) {
+        std::error_code ec;
+        return !etc.empty() && std::filesystem::is_regular_file(std::filesystem::u8path(StringToUtf8(etc + name)), ec);
+    };
+    if (oLayout && oLayout->Farbschema() == eFarbschemaNachtKV7 && da(u"webbrown.htm")) return etc + u"webbrown.htm";
+    if (da(u"webbrow.htm")) return etc + u"webbrow.htm";
+    return u"about:blank";
+}
+
 void TLEControlFAufteilung::Set_aktiveModule(enumLEFensterPos wo, enumLEFenster f, TObject* sender) {
     if (wo == eflinks) return;
     // 1, 2: the two refusals
@@ -457,7 +475,6 @@ void TLEControlFAufteilung::Set_aktiveModule(enumLEFensterPos wo, enumLEFenster 
         g_dienste.ClusterClose();
     // 6
     const bool warWeb1 = In_aktiveModule(efWebBrowserHaupt1), warWeb2 = In_aktiveModule(efWebBrowserHaupt2);
-    (void)warWeb2;
     for (enumLEFenster t : {efKarte, efSat})
         if (teile_[t]) teile_[t]->TimerAus();
     // 7
@@ -510,7 +527,15 @@ void TLEControlFAufteilung::Set_aktiveModule(enumLEFensterPos wo, enumLEFenster 
             TLETeilfenster* t = Teilfenster(f);
             if (t) t->VorAndocken(wo);
             Andocken(wo, f);
-            if (f == efWebBrowserHaupt1 && !warWeb1) LETrace(u"TLEControlFAufteilung webbrowser start page");
+            // A browser docked anew shows its start page.
+            TqkWebbrowSystem* web = f == efWebBrowserHaupt1 && !warWeb1   ? w_.qkWebbrowHaupt1
+                                    : f == efWebBrowserHaupt2 && !warWeb2 ? w_.qkWebbrowHaupt2
+                                                                          : nullptr;
+            if (web) {
+                const String seite = f == efWebBrowserHaupt1 ? LEWebStartseite() : String(u"about:blank");
+                if (w_.forminitok) web->NavigateTo(seite);
+                else web->setURL(seite);
+            }
             if (t) t->NachAndocken(wo);
         }
         // 10: minimum height

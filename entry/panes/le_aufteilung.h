@@ -206,5 +206,8 @@ private:
 
 // The split of a window, or none.
 TLEControlFAufteilung* LEAufteilung(TLogEingabeAM* w);
+// The first web browser's start page: "webbrown.htm" (night scheme) or "webbrow.htm" of the
+// settings folder when it exists, else "about:blank".
+String LEWebStartseite();
 // Display names of the kinds in the menus and the arrangement dialog (translated).
 String LEFensterTitel(enumLEFenster f);

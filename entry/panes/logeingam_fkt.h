@@ -102,6 +102,39 @@ public:
     // Records the layout mode the entry takes when it is built next.
     static void LayoutUmschaltung(enumLELayoutMode lbmode);
 
+    // --- the parts and values of an entry window; none, false or the neutral value for a form
+    // that is no entry window
+    static TLELog* GetLEControlLog(TObject* LEform);
+    static TLEAufteilung* GetLEControlFAufteilung(TObject* LEform);
+    static TLECluster* GetLEControlCluster(TObject* LEform);
+    static TLEKarte* GetLEControlKarte(TObject* LEform);
+    static TLEExtern* GetLEControlExtern(TObject* LEform);
+    static TLELayout* GetLEControlLayout(TObject* LEform);
+    static TLERunde* GetLEControlRunde(TObject* LEform);
+    static TdbQSO* aktdbQSOLEHaupt(TObject* LEform);
+    static TdbProject* aktdbProjectLE(TObject* LEform);
+    static String LEecalltext(TObject* LEform);
+    static enumLELayoutMode GetaktLbMode(TObject* LEform);
+    // eLEFelderLayoutMax without a layout object.
+    static enumLEFelderLayout GetaktLEFelderLayout(TObject* LEform);
+    // The entry mode of the selected tab.
+    static enumLEmode aktewie(TObject* LEform);
+    static bool LEcloseverlangt(TObject* LEform);
+    static bool LEaktiv(TObject* LEform);
+    static bool LEforminitok(TObject* LEform);
+    static bool LEistopalarm(TObject* LEform);
+    static bool LEQSOvonExterneADIF(TObject* LEform);
+    static bool LEnuroben(TObject* LEform);
+    static enumLEFenster LEactivatedFenster(TObject* LEform);
+    static enumShowLogWas LEeShowLogWas(TObject* LEform);
+    static Integer LEtimerstarttag(TObject* LEform);
+    static void LEsetcloseverlangt(TObject* LEform, bool b);
+    static void LEsetaktiv(TObject* LEform, bool b);
+    static void btnLEclearclick(TObject* LEform);
+    static void LEActiveControl(TObject* LEform, TWinControl* T);
+    static void AktualisiereListenVonRechts(TObject* LEform, bool mitspalten, bool mitupdate);
+    static void AktualisiereEingabeVonRechts(TObject* LEform, Byte Aktualisierungsstufe);
+
     // --- panes of an entry window
     // 0: no entry window or no split; 1: the DX cluster is a docked pane; 2: it is not.
     static Byte ClusterIstAktiv(TObject* form);

@@ -2,6 +2,14 @@
 // the refusals, and the areas shown for it.
 #include "test_aufteilung_fixture.h"
 
+#include "platform/sys/shell.h"
+#include "ui/widgets/qk_webbrowser_extern.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 namespace {
 
 TEST_F(AufteilungTest, TheStoredSplitIsBuiltAndShownWithLogStatisticsAndTwoRightPanes) {
@@ -165,6 +173,51 @@ TEST_F(AufteilungTest, ATopAlarmWindowShowsLogClusterAndStatisticsInItsCompactLa
     EXPECT_EQ(w->panelTopAlarmStat->Align(), alBottom);
     EXPECT_EQ(w->panelTopAlarmStat->Height(), w->Wert2ScreenX(150, eFontFaktorHeight));
     *Setups().getWeitere() = weitere;
+}
+
+}  // namespace
+
+namespace {
+
+// The first web browser docked anew shows the start page of the settings folder ("webbrown.htm"
+// in the night scheme), else "about:blank"; it opens the page only once the window is built.
+TEST_F(AufteilungTest, AWebBrowserDockedAnewShowsItsStartPage) {
+    kv::sys::SetShellOpenProgram("/bin/true");
+    const String altEtc = Setups().getDirs()->DirEtc;
+    const std::filesystem::path etc = std::filesystem::temp_directory_path() / ("kv-etc-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(etc);
+    Setups().getDirs()->DirEtc = Utf8ToString((etc / "").string());
+    std::ofstream(etc / "webbrow.htm") << "<html></html>";
+    std::ofstream(etc / "webbrown.htm") << "<html></html>";
+    Oeffne(efLog, efNone, efNone, efNone, efNone);
+    ASSERT_NE(w->qkWebbrowHaupt1, nullptr);
+    struct Fall {
+        enumFarbschema schema;
+        bool nacht, tag, fertig;
+        std::string seite;
+        int geoeffnet;
+    } faelle[] = {
+        {eFarbschemaBuntKV7, true, true, false, "webbrow.htm", 0},
+        {eFarbschemaNachtKV7, true, true, false, "webbrown.htm", 0},
+        {eFarbschemaNachtKV7, false, true, true, "webbrow.htm", 1},
+        {eFarbschemaBuntKV7, false, false, false, "about:blank", 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.seite);
+        Setups().getLayout()->FarbschemaIntern = f.schema;
+        if (!f.nacht) std::filesystem::remove(etc / "webbrown.htm");
+        if (!f.tag) std::filesystem::remove(etc / "webbrow.htm");
+        w->forminitok = f.fertig;
+        const Integer vorher = w->qkWebbrowHaupt1->Geoeffnet();
+        a->Set_aktiveModule(efrechts1, efWebBrowserHaupt1, nullptr);
+        const std::string adresse = StringToUtf8(w->qkWebbrowHaupt1->Adresse());
+        EXPECT_EQ(adresse.substr(adresse.size() - std::min(adresse.size(), f.seite.size())), f.seite);
+        EXPECT_EQ(w->qkWebbrowHaupt1->Geoeffnet() - vorher, f.geoeffnet);
+        a->Set_aktiveModule(efrechts1, efNone, nullptr);
+    }
+    Setups().getDirs()->DirEtc = altEtc;
+    std::filesystem::remove_all(etc);
+    kv::sys::SetShellOpenProgram("");
 }
 
 }  // namespace

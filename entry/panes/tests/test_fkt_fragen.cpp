@@ -53,3 +53,36 @@ TEST_F(AufteilungTest, ThePaneQuestionsFollowTheSplitTheLogbookAndTheSmallButton
 }
 
 }  // namespace
+
+namespace {
+
+// The access to an entry window's parts and values answers the neutral value for anything that is
+// no entry window, and reads and sets the window's own values otherwise.
+TEST_F(AufteilungTest, TheWindowAccessIsGuardedAndReachesTheWindowsParts) {
+    TObject fremd;
+    for (TObject* f : {static_cast<TObject*>(nullptr), &fremd}) {
+        EXPECT_EQ(TLogeingamFkt::GetLEControlFAufteilung(f), nullptr);
+        EXPECT_EQ(TLogeingamFkt::GetLEControlLog(f), nullptr);
+        EXPECT_EQ(TLogeingamFkt::aktdbQSOLEHaupt(f), nullptr);
+        EXPECT_EQ(TLogeingamFkt::GetaktLEFelderLayout(f), eLEFelderLayoutMax);
+        EXPECT_TRUE(TLogeingamFkt::LEecalltext(f).empty());
+        EXPECT_FALSE(TLogeingamFkt::LEaktiv(f));
+        TLogeingamFkt::LEsetaktiv(f, true);  // harmless
+        TLogeingamFkt::btnLEclearclick(f);
+    }
+    Oeffne(efLog, efNone, efNone, efNone, efNone);
+    EXPECT_EQ(TLogeingamFkt::GetLEControlFAufteilung(w.get()), a);
+    EXPECT_EQ(TLogeingamFkt::aktdbProjectLE(w.get()), logbuch);
+    EXPECT_EQ(TLogeingamFkt::aktdbQSOLEHaupt(w.get()), w->aktdbQSOLEHaupt());
+    EXPECT_EQ(TLogeingamFkt::aktewie(w.get()), eLEMneu);
+    w->Felder.ecall->SetText(u"DL1AB");
+    EXPECT_EQ(StringToUtf8(TLogeingamFkt::LEecalltext(w.get())), "DL1AB");
+    TLogeingamFkt::btnLEclearclick(w.get());  // the clear button empties the fields
+    EXPECT_TRUE(TLogeingamFkt::LEecalltext(w.get()).empty());
+    TLogeingamFkt::LEsetcloseverlangt(w.get(), true);
+    EXPECT_TRUE(TLogeingamFkt::LEcloseverlangt(w.get()));
+    TLogeingamFkt::LEsetcloseverlangt(w.get(), false);
+    EXPECT_EQ(TLogeingamFkt::GetaktLbMode(w.get()), w->aktlbmode);
+}
+
+}  // namespace

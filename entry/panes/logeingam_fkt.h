@@ -5,6 +5,7 @@
 // layout modes in the registry.
 #pragma once
 
+#include "entry/panes/panes_hooks.h"
 #include "entry/window/logeingabe.h"
 
 #include <map>
@@ -99,6 +100,11 @@ public:
     bool LadeVorLEEinstellungenFenster();
     // Frees the held settings controller, then the held window arrangement controller.
     void EntfernePreloads();
+    // The eQSL picture box, only while the entry module holds its shared window; the controller is
+    // made at the first call and kept until BeendeEQSLFotoBox.
+    void AufrufEQSLFotoBox();
+    void BeendeEQSLFotoBox();
+    bool HatEQSLFotoBox() const { return fotoBox_ != nullptr; }
     // Records the layout mode the entry takes when it is built next.
     static void LayoutUmschaltung(enumLELayoutMode lbmode);
 
@@ -173,6 +179,7 @@ public:
 private:
     std::map<const TLogEingabeAM*, TLEAbfrageStand> stand_;
     std::shared_ptr<TLEEinstellungenFensterCtrl> fensterCtrl_;
+    std::unique_ptr<IEQSLFotoBoxCtrl> fotoBox_;
 };
 
 extern TLogeingamFkt* oLogeingamFkt;

@@ -8,11 +8,20 @@
 #include "storage/project/project_records.h"
 
 #include <functional>
+#include <memory>
 
 class TdbProject;
 class TdbQSO;
 class TLogEingabeAM;
 class TForm;
+
+// TEQSLFotoBoxCtrl: the eQSL picture box (QSL cards and pictures).
+class IEQSLFotoBoxCtrl {
+public:
+    virtual ~IEQSLFotoBoxCtrl() = default;
+    // Shows the picture box (start: at its first picture).
+    virtual void Execute(bool start) = 0;
+};
 
 struct TLogeingamHooks {
     // TWebCallFkt.Abfrage in the configured order of services with the call and the QSO date;
@@ -46,6 +55,9 @@ struct TLogeingamHooks {
     // TdbFoto.FindeMitCall on the program's QSL picture store (qv false) or the QV store (qv true):
     // whether it holds a picture for the call (QSL cards and pictures).
     std::function<bool(const String& call, bool qv)> QSLBildImSpeicher;
+    // TEQSLFotoBoxCtrl.Init with the application as owner and the logbook (QSL cards and
+    // pictures). Unset: no picture box.
+    std::function<std::unique_ptr<IEQSLFotoBoxCtrl>(TdbProject* logbuch)> ErstelleEQSLFotoBox;
 };
 
 // The log defaults table (entry settings): whole TLogVorgabe records under a name.

@@ -1,5 +1,7 @@
 #include "entry/panes/panes_modules.h"
 
+#include "entry/window/le_zusatz_hooks.h"
+
 #include "entry/panes/komm_status.h"
 #include "entry/panes/le_aufteilung.h"
 #include "entry/panes/logeingam_fkt.h"
@@ -25,6 +27,9 @@ private:
 
 void Start() {
     if (!oLogeingamFkt) oLogeingamFkt = new TLogeingamFkt();
+    LEZusatzHooks().BeendeEQSLFotoBox = [](TLogEingabeAM*) {
+        if (oLogeingamFkt) oLogeingamFkt->BeendeEQSLFotoBox();
+    };
     TLogEingabeHooks& h = LogEingabeHooks();
     h.GetWertePrim = [](Byte welche, bool aend, bool caend, bool meldung, bool cadd, TLogEingabeAM* owner,
                         TdbProject* p, TdbQSO* q, TdbCall* cb, TdbCall* hg, TdbCall* notiz, TdbPrefix* pfx,
@@ -62,6 +67,7 @@ void Start() {
 }
 
 void Ende() {
+    LEZusatzHooks().BeendeEQSLFotoBox = nullptr;
     TLogEingabeHooks& h = LogEingabeHooks();
     h.GetWertePrim = nullptr;
     h.PostEdit_Call_1 = nullptr;
@@ -78,8 +84,9 @@ void Ende() {
 }
 
 void Hooks(THookListe& l) {
-    static_assert(sizeof(TLogeingamHooks) == 9 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLogeingamHooks) == 10 * kHookGroesse, "every member listed");
     const TLogeingamHooks& h = LogeingamHooks();
+    l.Spaeter("QSL cards and pictures", "TLogeingamHooks.ErstelleEQSLFotoBox", h.ErstelleEQSLFotoBox);
     l.Spaeter("call-sign databases", "TLogeingamHooks.WebCallAbfrage", h.WebCallAbfrage);
     l.Spaeter("call-sign databases", "TLogeingamHooks.CallbookThreadStarten", h.CallbookThreadStarten);
     l.Spaeter("online", "TLogeingamHooks.ZeigeWebbrowser", h.ZeigeWebbrowser);

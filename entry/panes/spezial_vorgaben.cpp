@@ -4,6 +4,8 @@
 #include "entry/panes/le_intern.h"
 #include "entry/panes/panes_hooks.h"
 #include "core/facade/program_facade.h"
+#include "entry/window/modul_le.h"
+#include "tables/projects/project_list.h"
 
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
@@ -74,6 +76,19 @@ void TLogeingamFkt::EntfernePreloads() {
     if (const auto& e = LEEinstellungenAufrufHooks().EntferneLEEinstellungen) e();
     fensterCtrl_.reset();
 }
+
+void TLogeingamFkt::AufrufEQSLFotoBox() {
+    // Only while the entry module holds its shared window.
+    if (!oKVModulLEFkt || !oKVModulLEFkt->kvlogeingabeam) return;
+    if (!fotoBox_) {
+        const auto& h = LogeingamHooks().ErstelleEQSLFotoBox;
+        if (!h) return;
+        fotoBox_ = h(oProjecte ? Projecte().getAktProject() : nullptr);
+    }
+    if (fotoBox_) fotoBox_->Execute(true);
+}
+
+void TLogeingamFkt::BeendeEQSLFotoBox() { fotoBox_.reset(); }
 
 void TLogeingamFkt::LayoutUmschaltung(enumLELayoutMode lbmode) {
     if (oProgrammFkt) oProgrammFkt->nextaktlbmode = lbmode;

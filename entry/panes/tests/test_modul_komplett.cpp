@@ -158,4 +158,36 @@ TEST_F(KomplettTest, TheSharedWindowGoingLeavesTheKeptSmallWindow) {
     EXPECT_EQ(m.LogeingabeForm, klein);
 }
 
+// The eQSL picture box opens only while the entry module holds its shared window; its controller
+// is made once and kept until it is ended.
+TEST_F(KomplettTest, ThePictureBoxNeedsTheSharedWindowAndKeepsItsController) {
+    struct TBox : IEQSLFotoBoxCtrl {
+        int& gezeigt;
+        int& frei;
+        TBox(int& g, int& f) : gezeigt(g), frei(f) {}
+        ~TBox() override { ++frei; }
+        void Execute(bool start) override { gezeigt += start ? 1 : 100; }
+    };
+    int gemacht = 0, gezeigt = 0, frei = 0;
+    const auto alt = LogeingamHooks().ErstelleEQSLFotoBox;
+    LogeingamHooks().ErstelleEQSLFotoBox = [&](TdbProject*) -> std::unique_ptr<IEQSLFotoBoxCtrl> {
+        ++gemacht;
+        return std::make_unique<TBox>(gezeigt, frei);
+    };
+    Preload(true);
+    TLogeingamFkt& fkt = LogeingamFkt();
+    fkt.AufrufEQSLFotoBox();  // no shared window
+    EXPECT_EQ(gemacht, 0);
+    EXPECT_FALSE(fkt.HatEQSLFotoBox());
+    ASSERT_TRUE(KVModulLEFkt().LadeVorKomplett(nullptr, eShowZuvuzev, logbuch));
+    fkt.AufrufEQSLFotoBox();
+    fkt.AufrufEQSLFotoBox();
+    EXPECT_EQ(gemacht, 1);
+    EXPECT_EQ(gezeigt, 2);
+    fkt.BeendeEQSLFotoBox();
+    EXPECT_EQ(frei, 1);
+    EXPECT_FALSE(fkt.HatEQSLFotoBox());
+    LogeingamHooks().ErstelleEQSLFotoBox = alt;
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "entry/panes/le_aufteilung.h"
 #include "ui/widgets/qk_webbrowser_extern.h"
 #include "platform/rtl/textconv.h"
+#include "platform/vcl/grids.h"
 
 #include <filesystem>
 #include <system_error>
@@ -537,6 +538,14 @@ void TLEControlFAufteilung::Set_aktiveModule(enumLEFensterPos wo, enumLEFenster 
                 else web->setURL(seite);
             }
             if (t) t->NachAndocken(wo);
+            // The quick check list: its column widths, then its rows for the focused field.
+            if (f == efQuickCheck && w_.browgridQuickcheck) {
+                static constexpr Integer kBreiten[9] = {55, 70, 40, 40, 40, 22, 22, 60, 1000};
+                TStringGrid* g = w_.browgridQuickcheck;
+                if (g->ColCount() < 9) g->SetColCount(9);
+                for (Integer i = 0; i < 9; ++i) g->SetColWidths(i, W2S(kBreiten[i], true));
+                w_.UpdateQuickCheck(0);
+            }
         }
         // 10: minimum height
         if (!nuroben && aktiveModule[efunten1] != efNone && !IsTopAlarm) w_.Constraints().MinHeight = W2S(600, false);

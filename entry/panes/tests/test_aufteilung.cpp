@@ -221,3 +221,18 @@ TEST_F(AufteilungTest, AWebBrowserDockedAnewShowsItsStartPage) {
 }
 
 }  // namespace
+
+namespace {
+
+// The quick check docked: its list takes its column widths in design units.
+TEST_F(AufteilungTest, TheQuickCheckDockedTakesItsColumnWidths) {
+    Oeffne(efLog, efNone, efNone, efNone, efNone);
+    ASSERT_NE(w->browgridQuickcheck, nullptr);
+    a->Set_aktiveModule(efrechts1, efQuickCheck, w.get());
+    ASSERT_EQ(a->aktiveModule[efrechts1], efQuickCheck);
+    const Integer breiten[9] = {55, 70, 40, 40, 40, 22, 22, 60, 1000};
+    for (Integer i = 0; i < 9; ++i)
+        EXPECT_EQ(w->browgridQuickcheck->ColWidths(i), w->Wert2ScreenX(breiten[i], eFontFaktorWidth)) << i;
+}
+
+}  // namespace

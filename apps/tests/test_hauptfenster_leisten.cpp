@@ -12,11 +12,13 @@
 #include "foundation/ssobject.h"
 #include "mainwin/window/haupt_befehle.h"
 #include "mainwin/window/haupt_dienste.h"
+#include "mainwin/window/haupt_fernwartung.h"
 #include "mainwin/window/modul_dispatcher.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/sys/shell.h"
 #include "platform/vcl/actnman.h"
 #include "platform/vcl/buttons.h"
+#include "platform/vcl/dialogs.h"
 #include "platform/vcl/panels.h"
 #include "ui/widgets/qk_panel.h"
 #include "tables/projects/project.h"
@@ -295,10 +297,16 @@ TEST_F(Leisten, MenuCommandsRunTheirServiceForTheActiveLogbook) {
     h.EQSLNichtModalAusfuehren = [&](TdbProject* p) { lauf.push_back(p == akt ? "eQSL offen" : "?"); };
     h.EQSLAusfuehren = [&](TdbProject* p) { lauf.push_back(p == akt ? "eQSL neu" : "?"); };
     h.LotWAusfuehren = [&](TdbProject* p) { lauf.push_back(p == akt ? "LotW" : "?"); };
-    h.BackupWahl = [&](TCustomForm* f) {
+    // The backup choice answers "Backup" (101).
+    SetDialogResponder([](const TDialogRequest&) {
+        TDialogAnswer a;
+        a.Result = 101;
+        return a;
+    });
+    HauptErweiterungHooks().DoBackupRestore = [&](TCustomForm* f, bool backup, bool automatisch) {
         EXPECT_EQ(f, w);
         EXPECT_TRUE(oProgrammFkt->hintergrundstop);
-        lauf.push_back("Backup");
+        lauf.push_back(backup && !automatisch ? "Backup" : "?");
     };
     struct Fall {
         const char16_t* eintrag;
@@ -318,6 +326,8 @@ TEST_F(Leisten, MenuCommandsRunTheirServiceForTheActiveLogbook) {
         a->Execute();
         EXPECT_EQ(lauf, f.soll);
     }
+    SetDialogResponder(nullptr);
+    HauptErweiterungHooks().DoBackupRestore = nullptr;
     EXPECT_FALSE(oProgrammFkt->hintergrundstop);
     EXPECT_EQ(oSetups->getWeitere()->ProjectNr, Projecte().GlobAktProject);
     // An open non-modal eQSL window is used again instead of a new one.
@@ -448,8 +458,14 @@ TEST_F(Leisten, TheRemoteMaintenanceWatchWaitsForItsProgramAndThenRatesOnce) {
     std::ofstream(halt) << "";
     std::ofstream(prog) << "#!/bin/sh\nwhile [ -e '" << halt.string() << "' ]; do sleep 0.05; done\n";
     ::chmod(prog.c_str(), 0755);
+    // The rating window shows modally, once.
     int bewertet = 0;
-    HauptBefehleHooks().Bewertung = [&bewertet] { ++bewertet; };
+    SetDialogResponder([&bewertet](const TDialogRequest& r) {
+        if (r.Kind == dkForm && dynamic_cast<TBewertungInfo*>(r.Form)) ++bewertet;
+        TDialogAnswer a;
+        a.Result = mrCancel;
+        return a;
+    });
     auto wache = std::make_unique<kv::sys::TProzessWache>();
     ASSERT_TRUE(kv::sys::StarteProgrammBeobachtet(Utf8ToString(prog.string()), {}, u"", *wache));
     w->FernwartungBeobachten(std::move(wache));
@@ -466,6 +482,7 @@ TEST_F(Leisten, TheRemoteMaintenanceWatchWaitsForItsProgramAndThenRatesOnce) {
     EXPECT_FALSE(w->TimerFernwartung()->Enabled());
     EXPECT_EQ(bewertet, 1);
     EXPECT_FALSE(fs::exists(prog));
+    SetDialogResponder(nullptr);
 }
 
 }  // namespace

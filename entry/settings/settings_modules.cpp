@@ -8,7 +8,9 @@
 #include "entry/settings/favoriten_einstellungen.h"
 #include "entry/settings/le_einstellungen_ctrl.h"
 #include "entry/settings/log_vorgaben.h"
+#include "entry/settings/listen_rechts.h"
 #include "entry/settings/logs_rechts.h"
+#include "mainwin/window/haupt_dienste.h"
 #include "tables/projects/project.h"
 #include "tables/projects/project_list.h"
 #include "foundation/ssobject.h"
@@ -136,6 +138,13 @@ void Start() {
             }
         });
     };
+    // The start page's panel embeds the list colour panel (program-wide colours, no logbook).
+    HauptErweiterungHooks().ListenfarbenPanel = [](TqkForm* owner, std::function<void()> geaendert) {
+        auto p = std::make_unique<TListenControlRechtsCtrl>(owner, true, true, nullptr, false, false, false, false, true,
+                                                            std::move(geaendert), nullptr, false);
+        TListenControlRechtsCtrl* l = p.get();
+        return TListenfarbenTeil{std::move(p), [l] { return l->RechtsRec.ZeilenabstandgrossAllg_b; }};
+    };
     // The settings read the own locator of the paper and express presets.
     SetupHooks().LogVorgabeEigLoc = [](const String& name) {
         TdbLogVorgaben t(eLogVorgaben, eTreiberSQLite);
@@ -158,6 +167,7 @@ void Ende() {
     LogPaneHooks().FavoritenEinstellungen = nullptr;
     LERechtsHooks().ErstelleFavoritenCtrl = nullptr;
     SetupHooks().LogVorgabeEigLoc = nullptr;
+    HauptErweiterungHooks().ListenfarbenPanel = nullptr;
     delete oAuswahlBandFkt;
     oAuswahlBandFkt = nullptr;
     DoneDatLogVorgaben();

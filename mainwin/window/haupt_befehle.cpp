@@ -123,15 +123,8 @@ void TkvHauptWin::menueExtrasBildertauschClick(TObject*) {
 void TkvHauptWin::menueExtrasBackupClick(TObject*) {
     try {
         if (!hideall_(true, false)) return;
-        bool warGestoppt = false, egal = false;
-        StoppeHintergrundAktivitaeten(true, warGestoppt);
-        try {
-            if (const auto& f = HauptBefehleHooks().BackupWahl) f(this);
-        } catch (...) {
-            // The backup choice reports its own failures; the window goes on as before.
-            ProtokolliereAusnahme(u"TkvHauptWin.menueExtrasBackupClick");
-        }
-        StoppeHintergrundAktivitaeten(warGestoppt, egal);
+        // The choice pauses the background work itself.
+        ZeigeBackupWahl();
     } catch (...) {
         Prot(u"KVHaupt exception MenueBackup");
     }
@@ -178,10 +171,7 @@ void TkvHauptWin::TimerFernwartungTimer(TObject*) {
         const String datei = IncludeTrailingPathDelimiter(oSetups->getDirs()->DirTemp) + kFernwartungProgramm;
         if (FileExists(datei)) DeleteFile(datei);
     }
-    if (const auto& f = HauptBefehleHooks().Bewertung)
-        f();
-    else
-        FernwartungBewerten();
+    FernwartungBewerten();
 }
 
 void TkvHauptWin::ZeigeKarte(const String& stichwort) {

@@ -26,14 +26,15 @@ struct THauptBefehleHooks {
     std::function<void(TdbProject* logbuch)> EQSLAusfuehren;
     // The LoTW window for the logbook (online services).
     std::function<void(TdbProject* logbuch)> LotWAusfuehren;
-    // The backup choice (backup, restore or automatic restore) with the main window as owner
-    // (remote maintenance, rating and backup choice).
-    std::function<void(TCustomForm* owner)> BackupWahl;
-    // The rating window, modal, after the remote-maintenance program ended (the same part).
-    std::function<void()> Bewertung;
     // The external cluster window and the cluster zoom window (DX cluster windows); none when absent.
     std::function<TCustomForm*()> ClusterFensterExtern;
     std::function<TCustomForm*()> ClusterZoomFenster;
+    // The QSL-kind question (label printing): 101 print, 102 eQSL, 103 LoTW, anything else cancels.
+    std::function<Integer()> AuswahlQSLArt;
+    // Fetches new chat messages (chat).
+    std::function<void()> ChatEmpfangen;
+    // Shows the start screen's calendar window and rebuilds its calendar (start screen).
+    std::function<void()> ZeigeKalenderForm;
 };
 THauptBefehleHooks& HauptBefehleHooks();
 

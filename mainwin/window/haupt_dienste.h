@@ -8,6 +8,7 @@
 #include "platform/rtl/types.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class TCustomForm;
@@ -23,6 +24,13 @@ struct TSchnellstartKnopf {
     String caption;
 };
 
+// The list colour and line spacing panel embedded in the start page's panel, and its large line
+// spacing switch as the panel holds it now.
+struct TListenfarbenTeil {
+    std::unique_ptr<TControlRechtsCtrlCustom> panel;
+    std::function<bool()> zeilenabstandGross;
+};
+
 struct THauptErweiterungHooks {
     // ---- start screen (start screen part)
     // Switches the start screen to scheme `schema` (sub-scheme `sub`); unset: the layout settings
@@ -35,8 +43,10 @@ struct THauptErweiterungHooks {
     std::function<void()> SpeicherFensterKoordinaten;
     // Rebuilds the quick-start bar (after its colour changed as well when `farbe`).
     std::function<void(bool farbe)> SchnellstartleisteNeu;
-    // The trace monitor window, made once and shown.
+    // The trace monitor window, made once and shown; the text of its tethering-call field
+    // ("tethercall" while untouched, empty while the window is closed).
     std::function<void()> ZeigeSQLMonitor;
+    std::function<String()> SQLMonitorTetherCall;
     // Draws the substitute menu picture of a module (map, labels, statistics) for text `s` into
     // `bild`; answers its background colour.
     std::function<TColor(TPicture* bild, const String& s)> ErstelleErsatzmenueBild;
@@ -59,6 +69,10 @@ struct THauptErweiterungHooks {
     // Switches the entry window's log list to a view type.
     std::function<void(TCustomForm* le, Byte ansicht)> LEChangebrLayout;
 
+    // ---- QSO entry settings: the list colour panel, made for `owner`; `geaendert` runs after each
+    // change in it.
+    std::function<TListenfarbenTeil(TqkForm* owner, std::function<void()> geaendert)> ListenfarbenPanel;
+
     // ---- log list (log list part): the column choice of the active logbook's log list.
     std::function<void()> ZeigeAuswahlLogSpalten;
 
@@ -72,6 +86,10 @@ struct THauptErweiterungHooks {
     // Answers a QR code; stand-in: without the app "np" into "qrcodeergebnis.txt" in the import
     // folder, from the app "QRCodeBack" "np" to TetherSenden.
     std::function<void(const String& text, bool vonApp)> LeseQRCode;
+    // App tethering (the tethering manager): sets up the manager with the pairing secret and the
+    // app profile with its group, and opens the link; closes manager and profile again.
+    std::function<void(const String& geheimnis, const String& gruppe)> TetherOeffnen;
+    std::function<void()> TetherSchliessen;
     // Sends a text as a named resource to the app (kind as the online part numbers them).
     std::function<void(const String& resource, const String& text, Integer art)> TetherSenden;
     // The flag "the app asked for the cluster state and it was open".

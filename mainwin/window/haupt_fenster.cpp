@@ -1,4 +1,5 @@
 #include "mainwin/window/haupt_fenster.h"
+#include "mainwin/window/haupt_dienste.h"
 
 #include "core/facade/program_facade.h"
 #include "core/program/program_block.h"
@@ -37,6 +38,7 @@
 #include "mainwin/window/start_fenster.h"
 #include "core/settings/general_switches.h"
 #include "core/store/setup_store.h"
+#include "platform/gfx/graphics.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/actnman.h"
 #include "platform/vcl/menus.h"
@@ -137,6 +139,8 @@ TkvHauptWin::~TkvHauptWin() {
     if (Application) Application->OnActivate = nullptr;
     if (oProgrammFkt) oProgrammFkt->EntferneHauptWin(this);
     if (g_hauptwin == this) g_hauptwin = nullptr;
+    // The bar item goes with the window's components, after the picture it shows.
+    if (hauptMenuItemBarStartseite) hauptMenuItemBarStartseite->SetBackground(nullptr);
 }
 
 void TkvHauptWin::BaueOberflaeche() {
@@ -241,10 +245,10 @@ void TkvHauptWin::BaueOberflaeche() {
     // The lock of the module commands ends with its first tick.
     timertoolbar = timer(u"timertoolbar", 500, [this] { timertoolbar->SetEnabled(false); });
     startfenstertimer = timer(u"startfenstertimer", 1000, [this] { startfenstertimerTimer(startfenstertimer); });
-    TimerAktualisiereRechts = timer(u"TimerAktualisiereRechts", 100, [this] {
-        TimerAktualisiereRechts->SetEnabled(false);
-        AktualisiereRechts();
-    });
+    TimerAktualisiereRechts =
+        timer(u"TimerAktualisiereRechts", 100, [this] { TimerAktualisiereRechtsTimer(TimerAktualisiereRechts); });
+    TimerChat = timer(u"TimerChat", 60000, [this] { TimerChatTimer(TimerChat); });
+    TimerChat->SetEnabled(true);
     timerPreloadsKVHaupt_ = timer(u"timerPreloadsKVHaupt", 100, [this] { timerPreloadsKVHauptTimer(timerPreloadsKVHaupt_); });
     TimerFormresize = timer(u"TimerFormresize", 100, [this] { TimerFormresizeTimer(TimerFormresize); });
     BaueErweiterung();
@@ -280,7 +284,7 @@ void TkvHauptWin::timerPreloadsKVHauptTimer(TObject*) {
                     hotimportgestartet_ = true;
                     StarteHotImport();
                     TestIconImport();
-                    if (g_hooks.StarteTethering) g_hooks.StarteTethering();
+                    StarteTethering();
                 } else if (mitEditor) {
                     Trace(u"TkvHauptWin.timerPreloadsKVHauptTimer WM_LEOEFFNEN");
                     PostMessage(Handle(), WM_LEOEFFNEN, 0, 0);
@@ -749,7 +753,7 @@ void TkvHauptWin::startfenstertimerTimer(TObject*) {
                 Beende(1);
                 return;
             }
-            if (g_hooks.StarteTethering) g_hooks.StarteTethering();
+            StarteTethering();
             hotimportgestartet_ = true;
             menueQSOEingabeClick(nullptr);
         } else if (!zustimmung()) {
@@ -1216,7 +1220,9 @@ void TkvHauptWin::FormCloseQuery(TObject*, bool& CanClose) {
                     if (oSetups->getAnimation()->StartMusik && g_hooks.PlayWAV) g_hooks.PlayWAV(u"Programmende.wav");
                     if (oSetups->getAnimation()->StartCW && g_hooks.PlayWAV) g_hooks.PlayWAV(u"73.wav");
                 }
-                if (g_hooks.ClusterClose) g_hooks.ClusterClose();
+                const THauptErweiterungHooks& e = HauptErweiterungHooks();
+                if (e.TetherSchliessen) e.TetherSchliessen();
+                if (e.ClusterSchliessen) e.ClusterSchliessen();
                 Prot(u"KVHaupt cq 5");
             } catch (...) {
                 Prot(u"KVHaupt cq e5");

@@ -31,6 +31,8 @@ class TPaintBox;
 class TSplitView;
 class TSpeedButton;
 class TImage;
+class TFlowPanel;
+class TBitmap;
 namespace kv::sys {
 class TProzessWache;
 }
@@ -41,9 +43,9 @@ struct THauptfensterHooks {
     // Sounds (radio devices): a wave file of the program folder, the own call in Morse.
     std::function<void(const String& datei)> PlayWAV;
     std::function<void(const String& call)> Morse;
-    // The cluster link (DX cluster engine): stop every source; close the link completely.
+    // The cluster link (DX cluster engine): stop every source (closing it completely is
+    // THauptErweiterungHooks.ClusterSchliessen).
     std::function<void()> ClusterStop;
-    std::function<void()> ClusterClose;
     // CAT (radio devices): close when open, for the program end.
     std::function<void()> CatSchliessen;
     // The worker threads (online services, call-book look-ups), each ended on its own.
@@ -60,8 +62,6 @@ struct THauptfensterHooks {
     std::function<bool()> CallCloudAnThread;
     // The cloud-cluster query flag (online services): answers it and clears it.
     std::function<bool()> ClusterCloudAbfrage;
-    // App tethering at start (online services).
-    std::function<void()> StarteTethering;
     // The weekday backup after all tables closed (backup part).
     std::function<void()> AutoBackup;
     // Starts the support program when the window is destroyed (updates part).
@@ -191,6 +191,7 @@ public:
     IRechtsCtrlBasis* RechtsCtrl() override { return TqkForm::RechtsCtrl(); }
     IKVBtnWebQSO* btnWebQSO() override { return nullptr; }
     TControl* StatusPanel() override { return nullptr; }
+    TControl* ToolBarHaupt() override { return ToolBarHaupt_; }
     TMainMenu*& hauptmenue_() override { return hauptmenue__; }
     TControl*& hauptmenuebar() override { return hauptmenuebar_; }
     TTabSheet* tabweitere() override { return tabweitere_; }
@@ -293,8 +294,15 @@ public:
     void TimerOeffneHauptLinksTimer(TObject* Sender);
     void timerhideTimer(TObject* Sender);
     void AppMinimize(TObject* Sender);
+    // The tool bar's background lays out the module buttons and the quick-start buttons below them.
+    void paneltoolbarhauptuntergrundResize(TObject* Sender);
     TSplitView* SplitViewLinks = nullptr;
     TPanel* panelhauptlinks = nullptr;
+    TPanel* paneltoolbarhauptuntergrund = nullptr;
+    TPanel* ToolBarHaupt_ = nullptr;
+    TFlowPanel* FlowPanelToolbar = nullptr;
+    TSpeedButton* btnqsllabel_ = nullptr;
+    TSpeedButton* btnZeigeKalender = nullptr;
     TPanel* pFlowPanelToolbarMinZuMax = nullptr;
     TTimer* MouseTimer = nullptr;
     TTimer* TimerOeffneHauptLinks = nullptr;
@@ -308,6 +316,21 @@ public:
     void Button1Click(TObject* Sender);
     void Hauptbildndern1Click(TObject* Sender);
     TPopupMenu* PopupMenuImageFotos2 = nullptr;
+
+    // ---- start page commands, chat poll, start page panel refresh (haupt_startseite.cpp)
+    // "QSL-Druck": the QSL overview, or in the older looks the QSL-kind question (101 labels,
+    // 102 eQSL, 103 LoTW; anything else does nothing).
+    void btnqsllabel_Click(TObject* Sender);
+    // Shows or hides the start page's calendar; without a start screen or a sender the calendar
+    // window shows.
+    void btnZeigeKalenderClick(TObject* Sender);
+    // The start screen's "DX-Alarm klein" tile: the cluster, then its reduced view.
+    void MenueDXClusterClickKlein(TObject* Sender);
+    // Every 60 s: new chat messages, when the chat polls by itself and the entry is not shown.
+    void TimerChatTimer(TObject* Sender);
+    // The deferred refresh of the start page's right-hand panel (waits while the databases are shut).
+    void TimerAktualisiereRechtsTimer(TObject* Sender);
+    TTimer* TimerChat = nullptr;
 
     // ---- further commands (haupt_befehle.cpp)
     void menueLogImportClick(TObject* Sender);
@@ -386,6 +409,8 @@ public:
     TTimer* timertoolbar = nullptr;
     TActionManager* actionmanager = nullptr;
     TActionClientItem* hauptMenuItemBarStartseite = nullptr;
+    // The red background of "Startseite" while it is enabled; made once, kept.
+    std::unique_ptr<TBitmap> hauptMenuItemBarStartseitebmp;
     bool hauptmenuneulayout = false;
     bool inInitHauptMenue = false;
     TPopupMenu* auswahllogsmenue = nullptr;
@@ -439,6 +464,10 @@ public:
     // ---- hot import, app tethering, synchronisation (haupt_hotimport.cpp)
     void TestIconImport();
     void TimerHotimportTimer(TObject* Sender);
+    // App tethering, only with the app link on: pairs with the secret kept in the Secret Service
+    // (the own call in its file-name form when none is kept); nothing starts when the store cannot
+    // be read or the secret is empty.
+    void StarteTethering();
     // A resource received from the app (index as in the profile's list) with its value.
     void TetherResourceReceived(Integer index, const String& wert);
     // The resource names of the app profile (the synchronisation prefixes some with "c").

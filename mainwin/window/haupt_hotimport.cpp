@@ -13,6 +13,7 @@
 #include "platform/rtl/mainthread.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
+#include "platform/sys/credentials.h"
 #include "platform/sys/paths.h"
 #include "tables/small/import_settings.h"
 
@@ -20,6 +21,10 @@
 #include <iterator>
 
 namespace {
+
+// Where the app link's pairing secret is kept in the Secret Service.
+constexpr const char16_t* kTetherDienst = u"Korvane";
+constexpr const char16_t* kTetherKonto = u"Tethering";
 
 const THauptErweiterungHooks& H() { return HauptErweiterungHooks(); }
 
@@ -42,6 +47,33 @@ void LegeBeiseite(const String& datei) {
 }
 
 }  // namespace
+
+void TkvHauptWin::StarteTethering() {
+    if (!oSetups || !oSetups->getExtern()->Programme.NutzeApp) return;
+    const String quelle = u"TkvHauptWin.startfenstertimerTimer";
+    TProt(quelle, u"InitTetheringManager,Profile und Open");
+    String geheimnis, fehler;
+    if (!LookupPassword(kTetherDienst, kTetherKonto, geheimnis, &fehler)) {
+        if (!fehler.empty()) {
+            // Without knowing whether a secret is kept, no link is offered with a weaker one.
+            TProt(quelle, u"Tethering nicht gestartet: Schlüsselbund nicht lesbar (" + fehler + u")");
+            return;
+        }
+        geheimnis = Trim(oSetups->GetGlobCall(false, true, nullptr));
+    }
+    // A maintenance call may pair with the call typed into the open trace monitor.
+    if (H().SQLMonitorTetherCall && oSetups->IstDatenpflegeCall()) {
+        const String call = Trim(H().SQLMonitorTetherCall());
+        if (!call.empty() && call != u"tethercall") geheimnis = call;
+    }
+    if (geheimnis.empty()) {
+        TProt(quelle, u"Tethering nicht gestartet: kein Kennwort");
+        return;
+    }
+    if (!H().TetherOeffnen) return;
+    H().TetherOeffnen(geheimnis, u"AppKV");
+    TProt(quelle, u"Tetheringss geöffnet");
+}
 
 void TkvHauptWin::StarteHotImport() {
     try {

@@ -15,6 +15,8 @@
 #include "platform/vcl/forms.h"
 #include "platform/vcl/panels.h"
 
+#include <algorithm>
+
 namespace {
 
 THauptBefehleHooks g_befehle;
@@ -45,6 +47,24 @@ void TkvHauptWin::BaueLinks() {
     SplitViewLinks->OnClosed = [this](TObject*) {
         if (pFlowPanelToolbarMinZuMax) pFlowPanelToolbarMinZuMax->SetVisible(false);
     };
+    // The tool bar's background holds the module buttons (ToolBarHaupt) and below them the
+    // quick-start buttons (FlowPanelToolbar).
+    paneltoolbarhauptuntergrund = new TPanel(this);
+    paneltoolbarhauptuntergrund->SetName(u"paneltoolbarhauptuntergrund");
+    paneltoolbarhauptuntergrund->SetParent(panelhauptlinks);
+    paneltoolbarhauptuntergrund->SetAlign(alClient);
+    paneltoolbarhauptuntergrund->SetBevelOuter(bvNone);
+    paneltoolbarhauptuntergrund->SetCaption(u"");
+    ToolBarHaupt_ = new TPanel(this);
+    ToolBarHaupt_->SetName(u"ToolBarHaupt");
+    ToolBarHaupt_->SetParent(paneltoolbarhauptuntergrund);
+    ToolBarHaupt_->SetBevelOuter(bvNone);
+    ToolBarHaupt_->SetCaption(u"");
+    FlowPanelToolbar = new TFlowPanel(this);
+    FlowPanelToolbar->SetName(u"FlowPanelToolbar");
+    FlowPanelToolbar->SetParent(paneltoolbarhauptuntergrund);
+    FlowPanelToolbar->SetBevelOuter(bvNone);
+    FlowPanelToolbar->SetCaption(u"");
     // The module buttons of the tool bar, each behind the command lock.
     struct TKnopf {
         const char16_t* name;
@@ -58,12 +78,14 @@ void TkvHauptWin::BaueLinks() {
         {u"btnKarte_", u"Karte", &TkvHauptWin::MenueKartenClick},
         {u"btndxcluster_", u"DX-Cluster", &TkvHauptWin::MenueDXClusterClick},
         {u"btnsat_", u"SAT", &TkvHauptWin::menueSATClick},
+        {u"btnqsllabel_", u"QSL-Druck", &TkvHauptWin::btnqsllabel_Click},
+        {u"btnZeigeKalender", u"Kalender", &TkvHauptWin::btnZeigeKalenderClick},
     };
     Integer top = 8;
     for (const TKnopf& k : knoepfe) {
         auto* b = new TSpeedButton(this);
         b->SetName(k.name);
-        b->SetParent(panelhauptlinks);
+        b->SetParent(ToolBarHaupt_);
         b->SetFlat(true);
         b->SetBounds(4, top, 88, 40);
         b->SetCaption(Uebersetze(k.caption));
@@ -80,11 +102,19 @@ void TkvHauptWin::BaueLinks() {
             b->OnClick = [this](TObject*) {
                 if (Befehlssperre()) StatistikAnzeigen(Cardinal(1) << 22);
             };
+        } else if (name == u"btnqsllabel_" || name == u"btnZeigeKalender") {
+            // The button itself is the sender: the QSL command releases the others, the calendar
+            // command tells its own button from other senders.
+            btnqsllabel_ = name == u"btnqsllabel_" ? b : btnqsllabel_;
+            btnZeigeKalender = name == u"btnZeigeKalender" ? b : btnZeigeKalender;
+            b->OnClick = [this, f = k.befehl](TObject* s) { (this->*f)(s); };
         } else {
             // A tool button hands no caption on: the commands open their default view.
             b->OnClick = [this, f = k.befehl](TObject*) { (this->*f)(nullptr); };
         }
     }
+    ToolBarHaupt_->SetBounds(0, 0, kBreiteLinks, top);
+    paneltoolbarhauptuntergrund->OnResize = [this](TObject* s) { paneltoolbarhauptuntergrundResize(s); };
     pFlowPanelToolbarMinZuMax = new TPanel(this);
     pFlowPanelToolbarMinZuMax->SetName(u"pFlowPanelToolbarMinZuMax");
     pFlowPanelToolbarMinZuMax->SetParent(panelhauptlinks);
@@ -208,4 +238,15 @@ void TkvHauptWin::timerhideTimer(TObject*) {
         if (gesperrt) ScreenSS().Unlockwindow(c, u"timerhide");
     }
     Trace(u"TkvHauptWin.timerhideTimer out", 12);
+}
+
+void TkvHauptWin::paneltoolbarhauptuntergrundResize(TObject*) {
+    if (!KV7Fkt(eKV7FktLayout) || !FlowPanelToolbar || !ToolBarHaupt_) return;
+    if (ToolBarHaupt_->Visible()) {
+        const Integer top = ToolBarHaupt_->Top() + ToolBarHaupt_->Height();
+        FlowPanelToolbar->SetBounds(0, top, panelhauptlinks->Width(), std::max<Integer>(0, panelhauptlinks->Height() - top));
+    } else {
+        FlowPanelToolbar->SetBounds(Wert2ScreenX(3, eFontFaktorWidth), 1, paneltoolbarhauptuntergrund->Width(),
+                                    ToolBarHaupt_->Height());
+    }
 }

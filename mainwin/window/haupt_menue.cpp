@@ -1,6 +1,7 @@
 // The main window's menu bar, its commands, the logbook choice menu, the web-QSO menu, the CAT
 // switch and the clock.
 #include "mainwin/window/haupt_fenster.h"
+#include "mainwin/window/haupt_dienste.h"
 
 #include "core/facade/program_facade.h"
 #include "core/settings/general_switches.h"
@@ -14,6 +15,7 @@
 #include "mainwin/window/info_fenster.h"
 #include "mainwin/window/modul_dispatcher.h"
 #include "mainwin/window/program_messages.h"
+#include "platform/gfx/graphics.h"
 #include "platform/rtl/datetime.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
@@ -371,8 +373,16 @@ bool TkvHauptWin::hauptmenuitemstartseiteenabled() const {
 }
 
 void TkvHauptWin::EnableHauptmenueItemStartseite(bool enabled) {
-    if (hauptMenuItemBarStartseite && hauptMenuItemBarStartseite->Action())
-        hauptMenuItemBarStartseite->Action()->SetEnabled(enabled);
+    if (!hauptMenuItemBarStartseite) return;
+    if (hauptMenuItemBarStartseite->Action()) hauptMenuItemBarStartseite->Action()->SetEnabled(enabled);
+    // The way back to the start page stands out in red while it can be taken.
+    if (enabled && !hauptMenuItemBarStartseitebmp) {
+        hauptMenuItemBarStartseitebmp = std::make_unique<TBitmap>();
+        hauptMenuItemBarStartseitebmp->SetSize(20, 20);
+        hauptMenuItemBarStartseitebmp->Canvas().Brush().SetColor(clRed);
+        hauptMenuItemBarStartseitebmp->Canvas().FillRect(TRect{0, 0, 20, 20});
+    }
+    hauptMenuItemBarStartseite->SetBackground(enabled ? hauptMenuItemBarStartseitebmp.get() : nullptr);
 }
 
 void TkvHauptWin::EnableHauptmenueItem(const String& caption, bool enabled) {
@@ -551,7 +561,14 @@ void TkvHauptWin::menueExtrasOptionenClick(TObject*) {
 }
 
 void TkvHauptWin::menueExtrasDatenschutzClick(TObject*) {
-    if (oToolsFkt) oToolsFkt->Datenschutz(false);
+    try {
+        if (oToolsFkt) oToolsFkt->Datenschutz(false);
+        // Without the app link the app's partner goes too.
+        const auto& aus = HauptErweiterungHooks().TetherSchliessen;
+        if (oSetups && !oSetups->getExtern()->Programme.NutzeApp && aus) aus();
+    } catch (...) {
+        Prot(u"KVHaupt exception MenueDatenschutz");
+    }
 }
 
 void TkvHauptWin::menueExtrasUpdateClick(TObject* Sender) {

@@ -124,6 +124,8 @@ public:
 class TKVModulClusterBasis : public TKVModul {
 public:
     virtual void InitFensterGroesse() {}
+    // Switches its main-tab window, when it has one, to the reduced view.
+    virtual void Teilbild() {}
 };
 
 // The contest module (eHauptModul_Contest): HideHaupttab hides the contest log (asking as 1 does),

@@ -66,6 +66,7 @@ TKVHauptwinControlRechtsCtrl::TKVHauptwinControlRechtsCtrl(TqkForm* Owner)
 TKVHauptwinControlRechtsCtrl::~TKVHauptwinControlRechtsCtrl() {
     TimerSpeichereRechts.reset();
     GeraeteControlRechtsCtrl.reset();
+    ListenControlRechtsCtrl = TListenfarbenTeil{};
 }
 
 Integer TKVHauptwinControlRechtsCtrl::ID_Gruppe_ROzuVaz() const {
@@ -604,6 +605,12 @@ void TKVHauptwinControlRechtsCtrl::EinstellungenRechts() {
     r->AddStdKapitel(U(u"Listenfarben und Zeilenabstand ändern"), true, eRechtsCtrlFeldtypNone, String(), nullptr,
                      String(), nullptr, kein, kMitte, false, String());
     IDRec.ID_Kapitel_Listenfarben = r->GetLastID();
+    if (!ListenControlRechtsCtrl.panel && HauptErweiterungHooks().ListenfarbenPanel)
+        ListenControlRechtsCtrl = HauptErweiterungHooks().ListenfarbenPanel(RechtsOwner, [this] {
+            ZeichneFarbvorschau(0);
+            if (TRechtsCtrlBasis* b = Rechts()) b->UpdateElement(RechtsRec.BitmapFarben.get());
+        });
+    if (ListenControlRechtsCtrl.panel) ListenControlRechtsCtrl.panel->EinstellungenRechts();
     r->AddStdAbsatzEx(U(u"Schrift"), U(u"Bestimmung der Schriftart und -größe für das gesamte Programm."), kMitte);
     IDRec.ID_Absatz_Schrift = r->GetLastID() - 3;
     const ToSetupLayout& l = *Setups().getLayout();
@@ -851,6 +858,9 @@ void TKVHauptwinControlRechtsCtrl::TimerSpeichereRechtsTimer(TObject*) {
             }
         }
     };
+    // The list panel writes its own settings first (it saves only while the builder is unlocked);
+    // the layout below starts from them.
+    if (ListenControlRechtsCtrl.panel) ListenControlRechtsCtrl.panel->SpeichereRechts(onclose);
     {
         r->gesperrt = true;
         TEnde ende{this, r, stufe, gesperrtRechts, gesperrtHaupt};

@@ -5,6 +5,7 @@
 // menu and itself as far as the change needs (the refresh level).
 #pragma once
 
+#include "mainwin/window/haupt_dienste.h"
 #include "ui/rightpanel/rechts_seitenpanel.h"
 
 #include "platform/gfx/graphics.h"
@@ -99,6 +100,8 @@ public:
         sc_Globus, sc_GlobusAnimieren, sc_Bild;
     std::unique_ptr<TTimer> TimerSpeichereRechts;
     std::unique_ptr<TGeraeteControlRechtsCtrl> GeraeteControlRechtsCtrl;
+    // The embedded list colour panel, made by the first build and kept (none without its part).
+    TListenfarbenTeil ListenControlRechtsCtrl;
     Byte Aktualisierungsstufe = 0;
     TKVHauptwinRechtsIDRec IDRec;
     // Saves done (tests and traces count them).

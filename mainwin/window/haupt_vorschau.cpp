@@ -8,6 +8,7 @@
 #include "platform/rtl/sysutils.h"
 #include "ui/layout/layout_basis.h"
 #include "ui/rightpanel/rechts_ctrl_basis.h"
+#include "ui/widgets/bild_ressourcen.h"
 #include "ui/widgets/qk_form.h"
 
 #include <algorithm>
@@ -46,6 +47,13 @@ TColor Hintergrund(const ToSetupLayout& l, enumFarbschema schema) {
     }
     if (r == 0) r = l.LayoutKv5_intern != 0 ? 0x02AE6A0A : 0x02CF9F7F;
     return r & 0x00FFFFFF;
+}
+
+// A picture of the current generation's resource set; none when it is missing.
+const TGraphic* Ressource(StringView name) {
+    if (!oBildressourcenFkt) return nullptr;
+    const TGraphic* g = oBildressourcenFkt->KV()->Grafik(name);
+    return g && g->Width() > 0 && g->Height() > 0 ? g : nullptr;
 }
 
 struct TRollen {
@@ -127,9 +135,22 @@ void TKVHauptwinControlRechtsCtrl::ZeichneFarbvorschau(Integer) {
         if (rund) c.RoundRect(L + links, T, Rr - rechts, B, e7w, e7h);
         else c.Rectangle(L + links, T, Rr - rechts, B);
     };
-    // 4. Background.
+    // 4. Background: the version-7 pattern over the background colour, scaled to the whole picture.
     c.Brush().SetColor(hg);
     c.FillRect(TRect{0, 0, iw, ih});
+    if (v.Farbschema_i == 0 || v.Farbschema_i == 3 || v.Farbschema_i == 6) {
+        const TGraphic* muster = Ressource(u"imgkv7ugall_transparent");
+        if (!v.BitmapRechtsTransparent) {
+            v.BitmapRechtsTransparent = std::make_unique<TBitmap>();
+            v.BitmapRechtsTransparent->SetPixelFormat(pf32bit);
+        }
+        TBitmap& t = *v.BitmapRechtsTransparent;
+        t.SetSize(muster ? muster->Width() : iw, muster ? muster->Height() : ih);
+        t.Canvas().Brush().SetColor(hg);
+        t.Canvas().FillRect(TRect{0, 0, t.Width(), t.Height()});
+        if (muster && v.Farbschema_i != 6) t.Canvas().Draw(0, 0, *muster);
+        c.StretchDraw(TRect{0, 0, iw, ih}, t);
+    }
     // 5. Function squares, sized like the start page's buttons (32 pixels on a window of its height).
     const double s = o->Height() > 0 ? 32.0 * ih / o->Height() : 0;
     const Integer seite = std::max<Integer>(1, R(s));
@@ -148,8 +169,19 @@ void TKVHauptwinControlRechtsCtrl::ZeichneFarbvorschau(Integer) {
         c.Rectangle(links4, top, links4 + seite, top + seite);
         top += seite;
     }
-    // 6. Photo: a plain stand-in area in the sample photo's place.
-    if (v.Bild_b) rechteck(27, 4, 80, 90, 0x707070, 0xA0B4C8, false);
+    // 6. Photo: the sample photo, copied once, scaled into its place.
+    if (v.Bild_b) {
+        if (!v.BitmapRechtsVorschau) {
+            if (const TGraphic* foto = Ressource(u"imgrechtsvorschau")) {
+                v.BitmapRechtsVorschau = std::make_unique<TBitmap>();
+                v.BitmapRechtsVorschau->Assign(*foto);
+            }
+        }
+        const Integer L = R(27.0 * iw / 100), T = R(4.0 * ih / 100);
+        const TRect ziel{L, T, std::max(L + 2, R(80.0 * iw / 100)), std::max(T + 2, R(90.0 * ih / 100))};
+        if (v.BitmapRechtsVorschau) c.StretchDraw(ziel, *v.BitmapRechtsVorschau);
+        else rechteck(27, 4, 80, 90, 0x707070, 0xA0B4C8, false);
+    }
     // 7. Query window.
     {
         const double x = 10, y = 30, w = 35, h = 64, d = 0.02 * h;
@@ -170,7 +202,9 @@ void TKVHauptwinControlRechtsCtrl::ZeichneFarbvorschau(Integer) {
     // 8. List window.
     {
         const double x = 60, y = 10, w = 35, h = 65, d = 0.02 * h;
-        const bool gross = Setups().getLayout()->zeilenabstandGrossAllg;
+        const auto& liste = ListenControlRechtsCtrl;
+        const bool gross = liste.panel && liste.zeilenabstandGross ? liste.zeilenabstandGross()
+                                                                   : Setups().getLayout()->zeilenabstandGrossAllg;
         const double zr = gross ? 0.12 * h : 0.07 * h;
         rechteck(x, y, x + w, y + 0.2 * h, ro.rahmen, ro.kopf, true);
         rechteck(x, y + 0.8 * h, x + w, y + h, ro.rahmen, fuss, true);

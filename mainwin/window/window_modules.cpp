@@ -59,12 +59,11 @@ TModulListe MainwinWindowModule() {
     };
     m.Lebt = [] { return oKVModulHauptFkt != nullptr || oPreloadsFkt != nullptr; };
     m.Hooks = [](THookListe& l) {
-        static_assert(sizeof(THauptfensterHooks) == 26 * kHookGroesse, "every member listed");
+        static_assert(sizeof(THauptfensterHooks) == 24 * kHookGroesse, "every member listed");
         THauptfensterHooks& h = HauptfensterHooks();
         l.Spaeter("radio devices", "THauptfensterHooks.PlayWAV", h.PlayWAV);
         l.Spaeter("radio devices", "THauptfensterHooks.Morse", h.Morse);
         l.Spaeter("DX cluster engine", "THauptfensterHooks.ClusterStop", h.ClusterStop);
-        l.Spaeter("DX cluster engine", "THauptfensterHooks.ClusterClose", h.ClusterClose);
         l.Spaeter("radio devices", "THauptfensterHooks.CatSchliessen", h.CatSchliessen);
         l.Spaeter("online services", "THauptfensterHooks.OnlineLogThreadBeenden", h.OnlineLogThreadBeenden);
         l.Spaeter("online services", "THauptfensterHooks.EQSLThreadBeenden", h.EQSLThreadBeenden);
@@ -76,7 +75,6 @@ TModulListe MainwinWindowModule() {
         l.Spaeter("online services", "THauptfensterHooks.TetherAnThread", h.TetherAnThread);
         l.Spaeter("call-book look-ups", "THauptfensterHooks.CallCloudAnThread", h.CallCloudAnThread);
         l.Spaeter("online services", "THauptfensterHooks.ClusterCloudAbfrage", h.ClusterCloudAbfrage);
-        l.Spaeter("online services", "THauptfensterHooks.StarteTethering", h.StarteTethering);
         l.Spaeter("backup", "THauptfensterHooks.AutoBackup", h.AutoBackup);
         l.Spaeter("updates", "THauptfensterHooks.StartSupportCenter", h.StartSupportCenter);
         l.Spaeter("QSL cards and pictures", "THauptfensterHooks.FlaggeErsetzen", h.FlaggeErsetzen);
@@ -87,13 +85,14 @@ TModulListe MainwinWindowModule() {
         l.Spaeter("radio devices", "THauptfensterHooks.CatOffen", h.CatOffen);
         l.Spaeter("radio devices", "THauptfensterHooks.KeyerSendet", h.KeyerSendet);
         l.Spaeter("program start without a display", "THauptfensterHooks.ZustimmungOhneGegenueber", h.ZustimmungOhneGegenueber);
-        static_assert(sizeof(THauptErweiterungHooks) == 35 * kHookGroesse, "every member listed");
+        static_assert(sizeof(THauptErweiterungHooks) == 39 * kHookGroesse, "every member listed");
         THauptErweiterungHooks& e = HauptErweiterungHooks();
         l.Spaeter("start screen", "THauptErweiterungHooks.ChangeFarbschema", e.ChangeFarbschema);
         l.Spaeter("start screen", "THauptErweiterungHooks.AnpassungFontsize", e.AnpassungFontsize);
         l.Spaeter("start screen", "THauptErweiterungHooks.SpeicherFensterKoordinaten", e.SpeicherFensterKoordinaten);
         l.Spaeter("start screen", "THauptErweiterungHooks.SchnellstartleisteNeu", e.SchnellstartleisteNeu);
         l.Spaeter("start screen", "THauptErweiterungHooks.ZeigeSQLMonitor", e.ZeigeSQLMonitor);
+        l.Spaeter("start screen", "THauptErweiterungHooks.SQLMonitorTetherCall", e.SQLMonitorTetherCall);
         l.Spaeter("start screen", "THauptErweiterungHooks.ErstelleErsatzmenueBild", e.ErstelleErsatzmenueBild);
         l.Spaeter("start screen", "THauptErweiterungHooks.Schnellstartknoepfe", e.Schnellstartknoepfe);
         l.Spaeter("QSO entry panes", "THauptErweiterungHooks.LECheckSaveQSO", e.LECheckSaveQSO);
@@ -104,10 +103,13 @@ TModulListe MainwinWindowModule() {
         l.Spaeter("QSO entry panes", "THauptErweiterungHooks.LEAktualisiereVonRechts", e.LEAktualisiereVonRechts);
         l.Spaeter("QSO entry panes", "THauptErweiterungHooks.LEAktualisiereListenVonRechts", e.LEAktualisiereListenVonRechts);
         l.Spaeter("QSO entry panes", "THauptErweiterungHooks.LEChangebrLayout", e.LEChangebrLayout);
+        l.Spaeter("QSO entry settings", "THauptErweiterungHooks.ListenfarbenPanel", e.ListenfarbenPanel);
         l.Spaeter("log list", "THauptErweiterungHooks.ZeigeAuswahlLogSpalten", e.ZeigeAuswahlLogSpalten);
         l.Spaeter("log import", "THauptErweiterungHooks.DoHotImport", e.DoHotImport);
         l.Spaeter("log import", "THauptErweiterungHooks.DoIconImport", e.DoIconImport);
         l.Spaeter("online services", "THauptErweiterungHooks.LeseQRCode", Ersetzt(e.LeseQRCode, StandardLeseQRCode()));
+        l.Spaeter("online services", "THauptErweiterungHooks.TetherOeffnen", e.TetherOeffnen);
+        l.Spaeter("online services", "THauptErweiterungHooks.TetherSchliessen", e.TetherSchliessen);
         l.Spaeter("online services", "THauptErweiterungHooks.TetherSenden", e.TetherSenden);
         l.Spaeter("online services", "THauptErweiterungHooks.TetherClusterZustandAbgefragt", e.TetherClusterZustandAbgefragt);
         l.Spaeter("online services", "THauptErweiterungHooks.TetherProt", e.TetherProt);
@@ -124,7 +126,7 @@ TModulListe MainwinWindowModule() {
         l.Spaeter("backup", "THauptErweiterungHooks.Autobackhinweis_Wochentage", e.Autobackhinweis_Wochentage);
         l.Spaeter("online services", "THauptErweiterungHooks.ReadFile", e.ReadFile);
         l.Spaeter("DX cluster, maps, labels, update, QSL, chat, contest windows", "THauptErweiterungHooks.SuchPanel", e.SuchPanel);
-        static_assert(sizeof(THauptBefehleHooks) == 12 * kHookGroesse, "every member listed");
+        static_assert(sizeof(THauptBefehleHooks) == 13 * kHookGroesse, "every member listed");
         THauptBefehleHooks& b = HauptBefehleHooks();
         l.Spaeter("log import", "THauptBefehleHooks.DoImport", b.DoImport);
         l.Spaeter("online services", "THauptBefehleHooks.DoOnlineLog", b.DoOnlineLog);
@@ -134,10 +136,11 @@ TModulListe MainwinWindowModule() {
         l.Spaeter("online services", "THauptBefehleHooks.EQSLNichtModalAusfuehren", b.EQSLNichtModalAusfuehren);
         l.Spaeter("online services", "THauptBefehleHooks.EQSLAusfuehren", b.EQSLAusfuehren);
         l.Spaeter("online services", "THauptBefehleHooks.LotWAusfuehren", b.LotWAusfuehren);
-        l.Spaeter("backup choice", "THauptBefehleHooks.BackupWahl", b.BackupWahl);
-        l.Spaeter("remote maintenance", "THauptBefehleHooks.Bewertung", b.Bewertung);
         l.Spaeter("DX cluster windows", "THauptBefehleHooks.ClusterFensterExtern", b.ClusterFensterExtern);
         l.Spaeter("DX cluster windows", "THauptBefehleHooks.ClusterZoomFenster", b.ClusterZoomFenster);
+        l.Spaeter("label printing", "THauptBefehleHooks.AuswahlQSLArt", b.AuswahlQSLArt);
+        l.Spaeter("chat", "THauptBefehleHooks.ChatEmpfangen", b.ChatEmpfangen);
+        l.Spaeter("start screen", "THauptBefehleHooks.ZeigeKalenderForm", b.ZeigeKalenderForm);
     };
     return {std::move(m)};
 }

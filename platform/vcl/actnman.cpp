@@ -1,6 +1,7 @@
 // The action manager, its bars and the action main menu bar.
 #include "platform/vcl/actnman.h"
 
+#include "platform/gfx/graphics.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/qt/menus_qt.h"
@@ -120,6 +121,12 @@ void TActionClientItem::SetVisible(bool v) {
     if (v == visible_) return;
     visible_ = v;
     Changed();
+}
+
+void TActionClientItem::SetBackground(TGraphic* v) {
+    if (v == background_) return;
+    background_ = v;
+    if (control_) control_->Invalidate();
 }
 
 TCustomActionBar* TActionClientItem::ActionBar() const {
@@ -244,6 +251,7 @@ void TCustomActionControl::MouseUp(TMouseButton Button, TShiftState Shift, Integ
 void TCustomActionControl::Paint() {
     TCanvas& c = Canvas();
     const TRect r = ClientRect();
+    if (client_ && client_->Background()) c.StretchDraw(r, *client_->Background());
     const bool enabled = !client_ || !client_->Action() || client_->Action()->Enabled();
     const TThemedMenu e = !enabled ? tmMenuBarItemDisabled
                           : selected_ ? tmMenuBarItemPushed

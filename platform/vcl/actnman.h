@@ -19,6 +19,7 @@ class TActionManager;
 class TCustomActionBar;
 class TCustomActionControl;
 class TPopupMenu;
+class TGraphic;
 
 // The items of one level.
 class TActionClients {
@@ -59,6 +60,9 @@ public:
     void SetImageIndex(Integer v) { imageIndex_ = v; }
     NativeInt Tag() const { return tag_; }
     void SetTag(NativeInt v) { tag_ = v; }
+    // A picture stretched over the item's place on its bar (not owned); none by default.
+    TGraphic* Background() const { return background_; }
+    void SetBackground(TGraphic* v);
     TActionClients& Items() { return *items_; }
     bool HasItems() const { return items_->Count() > 0; }
     Integer Index() const { return collection_->IndexOf(this); }
@@ -78,6 +82,7 @@ private:
     bool visible_ = true;
     Integer imageIndex_ = -1;
     NativeInt tag_ = 0;
+    TGraphic* background_ = nullptr;
     std::unique_ptr<TActionClients> items_;
     TCustomActionControl* control_ = nullptr;
 };

@@ -380,8 +380,8 @@ void TLogeingamControlRechtsCtrl::BaueEingabewerte(TRechtsCtrlBasis& r) {
     for (int n = 0; n < kLEUserFelder; ++n)
         if (LE.L_v[n]) r.AddStdEditgridItem(g, LE.csL_s[n], LE.eVL_s[n]);
     const auto& M = Setups().getZusatzfelder()->M;
-    if (LE.m1_v) r.AddStdEditgridItem(g, M[0].Name, LE.eVM1_s);
-    if (LE.m2_v) r.AddStdEditgridItem(g, M[1].Name, LE.eVM2_s);
+    if (LE.m1_v) r.AddStdEditgridItem(g, M[1].Name, LE.eVM1_s);
+    if (LE.m2_v) r.AddStdEditgridItem(g, M[2].Name, LE.eVM2_s);
     if (xpress) {
         r.AddStdEdit(T(u"Contest RSTr Feld 1"), &RechtsRec.eRSTscontest1_s, ev, false, false, false, kMitte);
         r.AddStdEdit(T(u"Contest RSTr Feld 2 (lfd.Nr)"), &RechtsRec.eRSTscontestlfdnr_s, ev, false, false, false,

@@ -408,8 +408,8 @@ void TLogeingamControlRechtsCtrl::LiesVorgaben(TRechtsCtrlBasis& r) {
     for (int n = 0; n < kLEUserFelder; ++n)
         if (LE.L_v[n]) r.GetStdEditgridItem(id, LE.csL_s[n], LE.eVL_s[n]);
     const auto& M = Setups().getZusatzfelder()->M;
-    if (LE.m1_v) r.GetStdEditgridItem(id, M[0].Name, LE.eVM1_s);
-    if (LE.m2_v) r.GetStdEditgridItem(id, M[1].Name, LE.eVM2_s);
+    if (LE.m1_v) r.GetStdEditgridItem(id, M[1].Name, LE.eVM1_s);
+    if (LE.m2_v) r.GetStdEditgridItem(id, M[2].Name, LE.eVM2_s);
     // The default frequency read from the grid passes the controller's check; a refused one is
     // cleared in the record and in the grid.
     if (LEEinstellungenCtrl && !Trim(LE.eVQRG1_s).empty()) {

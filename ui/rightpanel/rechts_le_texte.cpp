@@ -86,8 +86,8 @@ String TLogeingamControlRechtsCtrl::EingestelltVorgabewerte() const {
         if (LE.L_v[n] && !LE.eVL_s[n].empty()) Add(s, LE.csL_s[n]);
     if (oSetups) {
         const auto& M = oSetups->getZusatzfelder()->M;
-        if (LE.m1_v && !LE.eVM1_s.empty()) Add(s, M[0].Name);
-        if (LE.m2_v && !LE.eVM2_s.empty()) Add(s, M[1].Name);
+        if (LE.m1_v && !LE.eVM1_s.empty()) Add(s, M[1].Name);
+        if (LE.m2_v && !LE.eVM2_s.empty()) Add(s, M[2].Name);
     }
     TRechtsCtrlBasis::EndEingestellt(s);
     return s;

@@ -235,6 +235,39 @@ TEST_F(HauptRechts, DarkDrawsWhiteQueryTextAndContrastGreyButtons) {
     oSetups->getLayout()->Schnellstartleiste = 0;
 }
 
+TEST_F(HauptRechts, ThePreviewShowsTheSamplePhotoCopiedOnceAndDropsItWhenUnchecked) {
+    // The middle of the photo's place (27 to 80 across, 4 to 90 down), left of the list window.
+    auto mitte = [&] {
+        panel->ZeichneFarbvorschau(0);
+        TBitmap& b = *panel->RechtsRec.BitmapFarben;
+        const Integer rand = haupt->Wert2ScreenX(2, eFontFaktorWidth);
+        const Integer iw = b.Width() - 2 * rand, ih = b.Height() - 2 * rand;
+        std::vector<TColor> p;
+        for (double y : {10.0, 20.0, 50.0, 80.0}) p.push_back(b.Canvas().Pixels(rand + iw * 50 / 100, rand + Integer(y * ih / 100)) & 0xFFFFFF);
+        return p;
+    };
+    panel->RechtsRec.Farbschema_i = 1;
+    panel->RechtsRec.Bild_b = false;
+    const std::vector<TColor> ohne = mitte();
+    panel->RechtsRec.Bild_b = true;
+    const std::vector<TColor> mit = mitte();
+    ASSERT_NE(panel->RechtsRec.BitmapRechtsVorschau, nullptr);
+    EXPECT_NE(mit, ohne);
+    BildSpeichern(*panel->RechtsRec.BitmapFarben, "hauptfenster_farbvorschau_foto");
+    const TBitmap* foto = panel->RechtsRec.BitmapRechtsVorschau.get();
+    panel->RechtsRec.Bild_b = false;
+    EXPECT_EQ(mitte(), ohne);
+    panel->RechtsRec.Bild_b = true;
+    EXPECT_EQ(mitte(), mit);
+    EXPECT_EQ(panel->RechtsRec.BitmapRechtsVorschau.get(), foto);
+    // The version-7 layouts lay their pattern over the background; the dark one is plain.
+    panel->RechtsRec.Bild_b = false;
+    panel->RechtsRec.Farbschema_i = 0;
+    panel->ZeichneFarbvorschau(0);
+    ASSERT_NE(panel->RechtsRec.BitmapRechtsTransparent, nullptr);
+    BildSpeichern(*panel->RechtsRec.BitmapFarben, "hauptfenster_farbvorschau_muster");
+}
+
 TEST_F(HauptRechts, ThePanelShowsInTheMainWindow) {
     SaveFormScreenshot(haupt, u"hauptfenster_startseite_rechts");
     EXPECT_TRUE(rechts->IstSichtbar());

@@ -309,7 +309,14 @@ void TLEControlLayout::Anwenden(TControl* c, const TFeldAngabenRec& a) {
         schrift();
         if (a.fontsize > 0) e->Font().SetSize(a.fontsize);
         e->SetBorderStyle(a.Borderstyle);
-        if (!dynamic_cast<TqkEdit*>(c)) e->SetTextHint(a.texthint);
+        // The caption inside an empty entry edit is its hint label.
+        if (auto* q = dynamic_cast<TqkEdit*>(c)) {
+            const bool drinnen = !a.texthint.empty();
+            if (drinnen != q->labelhintvisible || (drinnen && q->labelhint_ && q->labelhint_->Caption() != a.texthint))
+                q->showLabelHint(drinnen, a.texthint, LEOwner_);
+        } else {
+            e->SetTextHint(a.texthint);
+        }
         // The window sets its key handlers after the descriptors were recorded: a pass hands them
         // over only where the swap gave the field the call field's handlers.
         if (tasten_.count(c)) {
@@ -494,6 +501,10 @@ TLabel* TLEControlLayout::GetLabelMitNummerTagBeiWeitere(Integer _tag, bool stru
     if (LEFelderLayout == eLEFelderLayoutTabs) struktur = false;
     return LabelZu(LEOwner_, reihe_, struktur && dictDa_, GetEditMitNummerTagBeiWeitere(_tag, struktur));
 }
+
+TWinControl* TLEControlLayout::GetEditMitNummerTag(Integer nr) { return GetEditMitNummerTag(nr, false); }
+
+TWinControl* TLEControlLayout::GetEditMitNummerTagBeiWeitere(Integer nr) { return GetEditMitNummerTagBeiWeitere(nr, false); }
 
 // ------------------------------------------------------------------------------------------------
 // accessors

@@ -62,6 +62,9 @@ public:
     TLabel* GetLabelMitNummerTag2(Integer slot, bool struktur);
     TqkEdit* GetEditMitNummerTagBeiWeitere(Integer _tag, bool struktur);
     TLabel* GetLabelMitNummerTagBeiWeitere(Integer _tag, bool struktur);
+    // The window's finders: the live controls.
+    TWinControl* GetEditMitNummerTag(Integer nr) override;
+    TWinControl* GetEditMitNummerTagBeiWeitere(Integer nr) override;
 
     // --- accessors (descriptor with `struktur` and a descriptor, else the control)
     TFeldangaben GetFeldangaben(const TControl* c) const;

@@ -2,6 +2,7 @@
 
 #include "entry/window/logeingabe.h"
 #include "foundation/dictionary.h"
+#include "platform/vcl/extctrls.h"
 #include "platform/vcl/stdctrls.h"
 #include "ui/widgets/qk_edit.h"
 
@@ -19,7 +20,7 @@ const std::vector<TLEEntwurfFeld> kFelder = {
     {u"eutct", u"End", 11, 0, 121, 46, 43, 20, 29, 94},
     {u"ersts", u"RS&T s", 6, 0, 48, 67, 117, 20, 3, 4},
     {u"erstr", u"&RST r", 7, 0, 48, 88, 117, 20, 4, 4},
-    {u"eRSTwkd", u"R w", 28, 10, 124, 88, 41, 20, 5, 96},
+    {u"eRSTwkd", u"R w", 28, 0, 124, 88, 41, 20, 5, 96},
     {u"ename", u"&Name", 8, 0, 228, 4, 213, 20, 6, 172},
     {u"eqth", u"QTH", 21, 0, 228, 25, 213, 20, 7, 172},
     {u"eloc", u"&Loc", 15, 0, 228, 46, 80, 20, 8, 172},
@@ -87,22 +88,42 @@ void LEEntwurfAnwenden(TLogEingabeAM& w) {
         e->SetTabOrder(f.TabOrder);
         if (auto* q = dynamic_cast<TqkEdit*>(e)) q->SetTag2(f.Slot);
     }
-    // The rest of the editor's fields in columns below the grid, then the note across.
-    Integer n = 0;
+    // The rest of the editor's fields in columns below the grid, the pages of the further fields
+    // below them (their fields in the same columns), then the note across.
+    auto spalten = [&](Integer top, const std::vector<TControl*>& felder) {
+        Integer n = 0;
+        for (TControl* c : felder) {
+            const Integer spalte = n % 4, zeile = n / 4;
+            const Integer lx = 4 + spalte * kSpalte;
+            platziere(c, LabelVon(w, c), lx, lx + kLabelBreite + 2, top + zeile * kZeile, kEditBreite, kFeldHoehe);
+            ++n;
+        }
+        return ((n + 3) / 4) * kZeile;
+    };
+    auto edits = [&](TWinControl* behaelter, bool ohneRaster) {
+        std::vector<TControl*> r;
+        for (Integer i = 0; i < behaelter->ControlCount(); ++i) {
+            TControl* c = behaelter->Controls(i);
+            if (ohneRaster && std::find(imRaster.begin(), imRaster.end(), c) != imRaster.end()) continue;
+            if (c->Visible() && dynamic_cast<TEdit*>(c)) r.push_back(c);
+        }
+        return r;
+    };
     TControl* memo = nullptr;
+    std::vector<TWinControl*> seiten;
     for (Integer i = 0; i < pe->ControlCount(); ++i) {
         TControl* c = pe->Controls(i);
-        if (std::find(imRaster.begin(), imRaster.end(), c) != imRaster.end() || !c->Visible()) continue;
-        if (dynamic_cast<TMemo*>(c)) {
-            memo = c;
-            continue;
-        }
-        if (!dynamic_cast<TEdit*>(c)) continue;
-        const Integer spalte = n % 4, zeile = n / 4;
-        const Integer lx = 4 + spalte * kSpalte;
-        platziere(c, LabelVon(w, c), lx, lx + kLabelBreite + 2, kWeitereTop + zeile * kZeile, kEditBreite, kFeldHoehe);
-        ++n;
+        if (dynamic_cast<TMemo*>(c)) memo = c;
+        if (auto* p = dynamic_cast<TPanel*>(c); p && p->Visible() &&
+            (p->Name() == u"scrolltabweitereLog" || p->Name() == u"paneltabweiterecallM" || p->Name() == u"paneltabweiterestation"))
+            seiten.push_back(p);
     }
-    const Integer unten = kWeitereTop + ((n + 3) / 4) * kZeile + 4;
+    Integer unten = kWeitereTop + spalten(kWeitereTop, edits(pe, true));
+    for (TWinControl* seite : seiten) {
+        const Integer h = spalten(0, edits(seite, false));
+        seite->SetBounds(0, Y(unten), X(kBreite), Y(h));
+        unten += h;
+    }
+    unten += 4;
     if (memo) platziere(memo, LabelVon(w, memo), 4, 64, unten, kBreite - 68, 3 * kFeldHoehe);
 }

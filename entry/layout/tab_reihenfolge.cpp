@@ -4,6 +4,7 @@
 #include "foundation/dictionary.h"
 #include "foundation/ssobject.h"
 #include "platform/vcl/stdctrls.h"
+#include "ui/widgets/qk_edit.h"
 
 #include <algorithm>
 
@@ -29,7 +30,10 @@ std::vector<String> TabReihenfolgeListe(TWinControl* pe, Integer ab) {
             auto* l = dynamic_cast<TLabel*>(pe->Controls(j));
             if (!l || l->FocusControl() != e) continue;
             // A narrow editor shows the caption inside the empty edit.
-            String caption = l->Caption().empty() ? e->TextHint() : l->Caption();
+            String drinnen = e->TextHint();
+            if (auto* q = dynamic_cast<TqkEdit*>(e))
+                drinnen = q->labelhint_ && q->labelhintvisible ? q->labelhint_->Caption() : String();
+            String caption = l->Caption().empty() ? drinnen : l->Caption();
             caption.erase(std::remove(caption.begin(), caption.end(), u'&'), caption.end());
             // The field number of the label, or of its field when the label carries none.
             const Integer nr = l->Tag() != 0 ? l->Tag() : e->Tag();

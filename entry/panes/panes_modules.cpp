@@ -1,4 +1,5 @@
 #include "entry/panes/panes_modules.h"
+#include "entry/panes/weitere_daten_hooks.h"
 
 #include "entry/window/le_zusatz_hooks.h"
 
@@ -113,7 +114,7 @@ void Hooks(THookListe& l) {
     static_assert(sizeof(TLETeilfensterHooks) == 9 * kHookGroesse, "every member listed");
     const TLETeilfensterHooks& t = LETeilfensterHooks();
     l.Spaeter("entry settings", "TLETeilfensterHooks.Log", t.Log);
-    l.Spaeter("entry settings", "TLETeilfensterHooks.Runde", t.Runde);
+    l.Von("entry.settings", "TLETeilfensterHooks.Runde", t.Runde);
     l.Spaeter("entry window", "TLETeilfensterHooks.Weitere", t.Weitere);
     l.Spaeter("DX cluster windows", "TLETeilfensterHooks.Cluster", t.Cluster);
     l.Von("entry.panes", "TLETeilfensterHooks.Stat", t.Stat);
@@ -121,6 +122,8 @@ void Hooks(THookListe& l) {
     l.Spaeter("map windows", "TLETeilfensterHooks.Karte", t.Karte);
     l.Spaeter("online", "TLETeilfensterHooks.Web1", t.Web1);
     l.Spaeter("online", "TLETeilfensterHooks.Web2", t.Web2);
+    static_assert(sizeof(TLEWeitereDatenHooks) == 1 * kHookGroesse, "every member listed");
+    l.Von("entry.settings", "TLEWeitereDatenHooks.Erzeuge", LEWeitereDatenHooks().Erzeuge);
     static_assert(sizeof(TKommStatusHooks) == 15 * kHookGroesse, "every member listed");
     const TKommStatusHooks& k = KommStatusHooks();
     l.Spaeter("radio devices", "TKommStatusHooks.Cat", k.Cat);

@@ -1,5 +1,7 @@
 #include "entry/settings/logpane_fkt.h"
 
+#include "entry/settings/runde_pane.h"
+
 #include "core/facade/program_facade.h"
 #include "core/settings/general_switches.h"
 #include "core/settings/setups.h"
@@ -71,9 +73,26 @@ Char ErstesZeichen(const Arr1<Char, 5>& a) {
     return 0;
 }
 
+// The QSO leaves the counters and the web queue only once it is really gone.
+bool LoescheMitZaehlern(TdbProject* p, enumLbWas was, TdbQSO& t, TStatistikKlammer& stat) {
+    std::unique_ptr<TdbQSO> kopie = std::make_unique<TdbQSO>(&p->QSOSicht(), was, eDBFlushNein, eTreiberSQLite);
+    kopie->CopyFrom(&t, eDBcopyPrim, false, String(), false);
+    if (!t.Loesche()) return false;
+    stat.Sub(*kopie);
+    WebLoeschen(*kopie);
+    return true;
+}
+
 }  // namespace
 
 TLogPaneFktHooks& LogPaneFktHooks() { return g_hooks; }
+
+bool LoescheLogQSO(TLogEingabeAM* owner, TdbQSO& q) {
+    TdbProject* p = owner ? owner->aktdbProjectLE() : nullptr;
+    if (!p) return false;
+    TStatistikKlammer stat(p);
+    return LoescheMitZaehlern(p, owner->eLbWas, q, stat);
+}
 
 TqkBrow* TLogeingabe_LogFkt::Brow() const { return LogOwner.BrowZuvuzev; }
 
@@ -159,14 +178,10 @@ void TLogeingabe_LogFkt::LoeschenLog() {
         b->lwLineDown();
         b->SetAndUpdateBrowser(LogOwner.GetCurrent(), eBrowRefExakt, true, u"");
     };
-    // The QSO leaves the counters and the web queue only once it is really gone.
     auto loesche = [&](TdbQSO& t) {
-        std::unique_ptr<TdbQSO> kopie = std::make_unique<TdbQSO>(&p->QSOSicht(), LEOwner->eLbWas, eDBFlushNein, eTreiberSQLite);
-        kopie->CopyFrom(&t, eDBcopyPrim, false, String(), false);
-        if (!t.Loesche()) return false;
-        stat.Sub(*kopie);
-        WebLoeschen(*kopie);
-        return true;
+        // The QSO's net participant goes with it.
+        if (TLEControlRunde* r = LEControlRunde(LEOwner)) r->Loeschen();
+        return LoescheMitZaehlern(p, LEOwner->eLbWas, t, stat);
     };
     bool fehler = false;
     const bool logcheck = LEOwner->eShowLogWas == eShowLogCheckKomfortsuche || LEOwner->eShowLogWas == eShowLogCheckSchnellsuche;

@@ -22,6 +22,10 @@ struct TLogPaneFktHooks {
 };
 TLogPaneFktHooks& LogPaneFktHooks();
 
+// The log pane's delete of one QSO without asking: the QSO leaves the logbook, then the
+// statistics counters and goes to the web delete queue. False when it could not be deleted.
+bool LoescheLogQSO(TLogEingabeAM* owner, TdbQSO& q);
+
 class TLogeingabe_LogFkt : public ILogPaneFkt {
 public:
     TLogeingabe_LogFkt(TLogeingam_LogForm& form, TLogEingabeAM* owner) : LogOwner(form), LEOwner(owner) {}

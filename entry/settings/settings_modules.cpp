@@ -18,6 +18,9 @@
 #include "ui/widgets/qk_form.h"
 #include "entry/settings/logpane_ctrl.h"
 #include "entry/settings/logpane_fkt.h"
+#include "entry/settings/runde_pane.h"
+#include "entry/settings/weitere_daten.h"
+#include "entry/panes/le_aufteilung.h"
 #include "entry/settings/spalten_auswahl.h"
 #include "entry/window/le_hooks.h"
 #include "entry/window/logeingabe.h"
@@ -37,6 +40,36 @@ bool Veraltet(const TLEEinstellungenCtrl& c, TdbProject* p) {
     const Integer id = oSetups ? static_cast<Integer>(Setups().getSetupAllg()->setupid) : 0;
     return c.PreloadUngueltig || !p || c.ProjectNr != p->autore() || c.lbmode != p->aktlbmode() || c.setupID != id;
 }
+
+// The net pane in the window split: the pane's form is built when the split docks it.
+class TRundeTeilfenster : public TLETeilfenster {
+public:
+    explicit TRundeTeilfenster(TLogEingabeAM& w) : w_(w) {}
+    TPanel* Hauptpanel() override {
+        TLEControlRunde* r = LEControlRunde(&w_);
+        return r ? r->GetHauptpanel() : nullptr;
+    }
+    void VorAndocken(enumLEFensterPos) override {
+        if (TLEControlRunde* r = LEControlRunde(&w_)) r->initForm();
+    }
+    void NachAndocken(enumLEFensterPos) override {
+        if (TLEControlRunde* r = LEControlRunde(&w_)) {
+            r->SetPanelAnimationBrow();
+            r->SetzeInFenster();
+        }
+    }
+    bool FormDa() const override {
+        TLEControlRunde* r = LEControlRunde(&w_);
+        return r && r->RundeForm;
+    }
+    TWinControl* FokusControl() override {
+        TLEControlRunde* r = LEControlRunde(&w_);
+        return r ? r->GetBrow() : nullptr;
+    }
+
+private:
+    TLogEingabeAM& w_;
+};
 
 bool ShowLEEinstellungen(TForm* fenster, TdbProject* p, String& seite) {
     if (!p) return false;
@@ -71,6 +104,17 @@ bool LadeVorLEEinstellungen() {
 
 void Start() {
     InitDatLogVorgaben();
+    InitDatRunde();
+    // The net pane of every entry window, its place in the split, and net mode for the entry.
+    LETeileHooks().ErstelleRunde = [](TLogEingabeAM& w) -> std::unique_ptr<TLERunde> {
+        return std::make_unique<TLEControlRunde>(&w, false);
+    };
+    LETeilfensterHooks().Runde = [](TLogEingabeAM& w, TLEControlFAufteilung&) -> std::unique_ptr<TLETeilfenster> {
+        return std::make_unique<TRundeTeilfenster>(w);
+    };
+    LEWeitereDatenHooks().Erzeuge = [](TLogEingabeAM* w, TdbProject* p, Integer seite) -> std::unique_ptr<ILEWeitereDaten> {
+        return std::make_unique<TLEWeitereDatenCtrl>(w, p, seite);
+    };
     if (!oAuswahlBandFkt) oAuswahlBandFkt = new TAuswahlBandFkt();
     TLogVorgabenHooks& h = LogVorgabenHooks();
     h.Finde = [](const String& name, TLogVorgabe& rec) {
@@ -170,6 +214,10 @@ void Ende() {
     HauptErweiterungHooks().ListenfarbenPanel = nullptr;
     delete oAuswahlBandFkt;
     oAuswahlBandFkt = nullptr;
+    LETeileHooks().ErstelleRunde = nullptr;
+    LETeilfensterHooks().Runde = nullptr;
+    LEWeitereDatenHooks().Erzeuge = nullptr;
+    DoneDatRunde();
     DoneDatLogVorgaben();
 }
 
@@ -181,7 +229,9 @@ TModulListe EntrySettingsModule() {
     m.Braucht = {"entry.panes", "storage.sqlite", "core.settings", "tables.ref"};
     m.Start = Start;
     m.Ende = Ende;
-    m.Lebt = [] { return oAuswahlBandFkt != nullptr || oDatLogVorgaben != nullptr || g_leEinstellungen != nullptr; };
+    m.Lebt = [] {
+        return oAuswahlBandFkt != nullptr || oDatLogVorgaben != nullptr || oDatRunde != nullptr || g_leEinstellungen != nullptr;
+    };
     m.Hooks = [](THookListe& l) {
         static_assert(sizeof(TLEEinstellungenDienste) == 2 * kHookGroesse, "every member listed");
         const TLEEinstellungenDienste& d = LEEinstellungenDienste();
@@ -190,6 +240,20 @@ TModulListe EntrySettingsModule() {
         static_assert(sizeof(TLogPaneFktHooks) == 2 * kHookGroesse, "every member listed");
         l.Spaeter("log list", "TLogPaneFktHooks.AlleAendern", LogPaneFktHooks().AlleAendern);
         l.Spaeter("log export", "TLogPaneFktHooks.DNLogDrucken", LogPaneFktHooks().DNLogDrucken);
+        static_assert(sizeof(TWeitereDatenHooks) == 12 * kHookGroesse, "every member listed");
+        const TWeitereDatenHooks& w = WeitereDatenHooks();
+        l.Spaeter("reference data editors", "TWeitereDatenHooks.HoleLDKNr", w.HoleLDKNr);
+        l.Spaeter("reference data editors", "TWeitereDatenHooks.HoleIOTANr", w.HoleIOTANr);
+        l.Spaeter("reference data editors", "TWeitereDatenHooks.HoleUSStateNr", w.HoleUSStateNr);
+        l.Spaeter("reference data editors", "TWeitereDatenHooks.HoleUSCountyKZ", w.HoleUSCountyKZ);
+        l.Spaeter("reference data editors", "TWeitereDatenHooks.HoleQSLvia", w.HoleQSLvia);
+        l.Spaeter("entry window", "TWeitereDatenHooks.SaveCalldaten", w.SaveCalldaten);
+        l.Spaeter("entry window", "TWeitereDatenHooks.SaveNotizen", w.SaveNotizen);
+        l.Spaeter("entry window", "TWeitereDatenHooks.SaveEigDaten", w.SaveEigDaten);
+        l.Spaeter("entry window", "TWeitereDatenHooks.CallListe", w.CallListe);
+        l.Spaeter("entry window", "TWeitereDatenHooks.Callbooksuche", w.Callbooksuche);
+        l.Spaeter("entry window", "TWeitereDatenHooks.CallbookNameQTH", w.CallbookNameQTH);
+        l.Spaeter("entry window", "TWeitereDatenHooks.ExterneCallDaten", w.ExterneCallDaten);
     };
     return {m};
 }

@@ -4,53 +4,74 @@
 
 namespace {
 
-// Own-station and value fields carry no entry-field number (0); they are reached by name.
+// The further fields sit on their pages, the value fields carry no entry-field number (0) and are
+// reached by name. Slot 7 is shared by the US state and the IOTA field.
+constexpr enumLEFeldSeite E = eLESeiteEditor, L = eLESeiteLog, M = eLESeiteCallM, S = eLESeiteStation;
 const std::vector<TLEFeldDef> kFelder = {
-    {1, u"ecall", u"Call", 2, 12, true},
-    {2, u"eDate", u"Datum", 1, 10, false},
-    {3, u"eutcf", u"UTC", 28, 5, false},
-    {11, u"eutct", u"bis", 37, 5, false},
-    {4, u"efreq1", u"QRG", 18, 10, false},
-    {12, u"efreq2", u"QRG2", 41, 10, false},
-    {5, u"eMode", u"Mode", 16, 6, false},
-    {6, u"ersts", u"RSTs", 30, 5, false},
-    {7, u"erstr", u"RSTr", 31, 5, false},
-    {0, u"eRSTwkd", u"RSTwkd", 48, 5, false},
-    {8, u"ename", u"Name", 19, 14, true},
-    {21, u"eqth", u"QTH", 20, 18, false},
-    {15, u"eloc", u"Loc", 6, 8, false},
-    {18, u"edok_", u"DOK", 7, 6, false},
-    {101, u"eLDK_", u"LDK", 69, 6, false},
-    {29, u"eIOTANr", u"IOTA", 10, 7, false},
-    {30, u"eqslvia", u"QSL via", 36, 10, false},
-    {27, u"estate", u"State", 8, 4, true},
-    {25, u"eCounty", u"County", 9, 14, false},
-    {13, u"esat_", u"SAT", 35, 8, false},
-    {19, u"especial", u"Special", 38, 10, false},
-    {23, u"eQSLw", u"QSLs", 13, 3, false},
-    {22, u"eqslr", u"QSLr", 12, 3, false},
-    {10, u"eremarks", u"Remarks", 29, 30, true},
-    {14, u"epwr", u"PWR", 32, 6, false},
-    {46, u"estn", u"Stn", 0, 12, false},
-    {0, u"eEigLoc", u"eig.Loc", 42, 8, true},
-    {0, u"eMyAnt", u"Antenne", 33, 14, false},
-    {0, u"eMyTRX", u"TRX", 34, 14, false},
-    {0, u"eMyPWR", u"eig.PWR", 32, 6, false},
-    {102, u"eL1", u"L1", 60, 8, true},
-    {103, u"eL2", u"L2", 61, 8, false},
-    {104, u"eL3", u"L3", 62, 8, false},
-    {105, u"eL4", u"L4", 63, 8, false},
-    {106, u"eL5", u"L5", 64, 8, false},
-    {107, u"eL6", u"L6", 65, 8, false},
-    {134, u"eL7", u"L7", 75, 8, false},
-    {135, u"eL8", u"L8", 76, 8, false},
-    {136, u"eL9", u"L9", 77, 8, false},
-    {137, u"eL10", u"L10", 78, 8, false},
-    {0, u"eDXCC_wert", u"DXCC", 3, 6, true},
-    {0, u"eKont_Wert", u"Kont.", 5, 4, false},
-    {0, u"eWAZ_Wert", u"WAZ", 4, 4, false},
-    {0, u"eITU_Wert", u"ITU", 21, 4, false},
+    {1, u"ecall", u"lecall", u"Call", 2, 12, true, 0, E},
+    {2, u"eDate", u"leDate", u"Datum", 1, 10, false, 0, E},
+    {3, u"eutcf", u"leUTC", u"UTC", 28, 5, false, 0, E},
+    {11, u"eutct", u"lutct", u"bis", 37, 5, false, 0, E},
+    {4, u"efreq1", u"lefreq1", u"QRG", 18, 10, false, 0, E},
+    {12, u"efreq2", u"lefreq2", u"QRG2", 41, 10, false, 0, E},
+    {5, u"eMode", u"leMode", u"Mode", 16, 6, false, 0, E},
+    {6, u"ersts", u"lRSTs", u"RSTs", 30, 5, false, 0, E},
+    {7, u"erstr", u"lRSTr", u"RSTr", 31, 5, false, 0, E},
+    {28, u"eRSTwkd", u"lRSTwkd", u"RSTwkd", 48, 5, false, 0, E},
+    {8, u"ename", u"leName", u"Name", 19, 14, true, 0, E},
+    {21, u"eqth", u"leQTH", u"QTH", 20, 18, false, 0, E},
+    {15, u"eloc", u"leLoc", u"Loc", 6, 8, false, 0, E},
+    {18, u"edok_", u"ledok", u"DOK", 7, 6, false, 2, E},
+    {29, u"eIOTANr", u"leIOTAnr", u"IOTA", 10, 7, false, 7, E},
+    {30, u"eqslvia", u"leqslvia", u"QSL via", 36, 10, false, 8, E},
+    {27, u"estate", u"lestate", u"State", 8, 4, true, 7, E},
+    {25, u"eCounty", u"lecounty", u"County", 9, 14, false, 0, E},
+    {13, u"esat_", u"lesat", u"SAT", 35, 8, false, 1, E},
+    {19, u"especial", u"lespecial", u"Special", 38, 10, false, 9, E},
+    {34, u"edig", u"ledig", u"DIG", 24, 6, false, 3, E},
+    {33, u"eagcw", u"leagcw", u"AGCW", 25, 6, false, 4, E},
+    {36, u"emf", u"lemf", u"MF", 26, 4, false, 5, E},
+    {35, u"eexcall", u"leexcall", u"ExCall", 23, 10, false, 6, E},
+    {23, u"eQSLw", u"leqslw", u"QSLs", 13, 3, true, 0, E},
+    {22, u"eqslr", u"leqslr", u"QSLr", 12, 3, false, 0, E},
+    {14, u"epwr", u"lepwr", u"PWR", 32, 6, false, 10, E},
+    {46, u"estn", u"lestn", u"Stn", 0, 12, false, 0, E},
+    {37, u"ecallrem", u"lecallrem", u"Call-Bem.", 27, 20, false, 0, E},
+    {10, u"eremarks", u"leremarks", u"Remarks", 29, 30, true, 0, E},
+    {0, u"eDXCC_wert", u"leDXCC_wert", u"DXCC", 3, 6, true, 0, E},
+    {0, u"eKont_Wert", u"leKont_Wert", u"Kont.", 5, 4, false, 0, E},
+    {0, u"eWAZ_Wert", u"leWAZ_Wert", u"WAZ", 4, 4, false, 0, E},
+    {0, u"eITU_Wert", u"leITU_Wert", u"ITU", 21, 4, false, 0, E},
+    {101, u"eLDK_", u"leLDK", u"LDK", 69, 6, true, 0, L},
+    {102, u"eL1", u"leL1", u"L1", 60, 8, false, 0, L},
+    {103, u"eL2", u"leL2", u"L2", 61, 8, false, 0, L},
+    {104, u"eL3", u"leL3", u"L3", 62, 8, false, 0, L},
+    {105, u"eL4", u"leL4", u"L4", 63, 8, false, 0, L},
+    {106, u"eL5", u"leL5", u"L5", 64, 8, false, 0, L},
+    {107, u"eL6", u"leL6", u"L6", 65, 8, false, 0, L},
+    {134, u"eL7", u"leL7", u"L7", 75, 8, false, 0, L},
+    {135, u"eL8", u"leL8", u"L8", 76, 8, false, 0, L},
+    {136, u"eL9", u"leL9", u"L9", 77, 8, false, 0, L},
+    {137, u"eL10", u"leL10", u"L10", 78, 8, false, 0, L},
+    {108, u"eM1", u"lM1", u"M1", 51, 8, true, 0, M},
+    {109, u"eM2", u"lM2", u"M2", 52, 8, false, 0, M},
+    {110, u"eM3", u"lM3", u"M3", 53, 8, false, 0, M},
+    {111, u"eM4", u"lM4", u"M4", 54, 8, false, 0, M},
+    {112, u"eM5", u"lM5", u"M5", 55, 8, false, 0, M},
+    {113, u"eM6", u"lM6", u"M6", 56, 8, false, 0, M},
+    {130, u"eM7", u"lm7", u"M7", 79, 8, false, 0, M},
+    {131, u"eM8", u"lm8", u"M8", 80, 8, false, 0, M},
+    {132, u"eM9", u"lm9", u"M9", 81, 8, false, 0, M},
+    {133, u"eM10", u"lm10", u"M10", 82, 8, false, 0, M},
+    {121, u"eEigLoc", u"lEigLoc", u"eig.Loc", 42, 8, true, 0, S},
+    {122, u"eMyAnt", u"lMyAnt", u"Antenne", 33, 14, false, 0, S},
+    {123, u"eMyTRX", u"lMyTRX", u"TRX", 34, 14, false, 0, S},
+    {0, u"eMyPWR", u"lMyPWR", u"eig.PWR", 32, 6, false, 0, S},
 };
+
+// The panel names of the further pages, by page.
+constexpr const char16_t* kSeitenNamen[eLESeiteAnzahl] = {nullptr, u"scrolltabweitereLog", u"paneltabweiterecallM",
+                                                         u"paneltabweiterestation"};
 
 constexpr Integer kRand = 8;
 constexpr Integer kAbstand = 6;
@@ -63,14 +84,47 @@ constexpr Integer kZeichenBreite = 9;
 const std::vector<TLEFeldDef>& LEFeldTabelle() { return kFelder; }
 
 void TLEFelder::Baue(TComponent* owner, TWinControl* panel) {
+    for (Integer s = eLESeiteLog; s < eLESeiteAnzahl; ++s) {
+        auto* p = new TPanel(owner);
+        p->SetName(kSeitenNamen[s]);
+        p->SetParent(panel);
+        p->SetBevelOuter(bvNone);
+        p->SetCaption(String());
+        p->SetParentColor(true);
+        seiten_[s] = p;
+    }
+    static const std::pair<const char16_t*, TqkEdit* TLEFelder::*> namen[] = {
+        {u"ecall", &TLEFelder::ecall},       {u"eDate", &TLEFelder::eDate},
+        {u"eutcf", &TLEFelder::eutcf},       {u"eutct", &TLEFelder::eutct},
+        {u"efreq1", &TLEFelder::efreq1},     {u"efreq2", &TLEFelder::efreq2},
+        {u"eMode", &TLEFelder::eMode},       {u"ersts", &TLEFelder::ersts},
+        {u"eRSTwkd", &TLEFelder::eRSTwkd},   {u"erstr", &TLEFelder::erstr},
+        {u"ename", &TLEFelder::ename},       {u"eqth", &TLEFelder::eqth},
+        {u"eloc", &TLEFelder::eloc},         {u"edok_", &TLEFelder::edok_},
+        {u"eLDK_", &TLEFelder::eLDK_},       {u"eIOTANr", &TLEFelder::eIOTANr},
+        {u"eqslvia", &TLEFelder::eqslvia},   {u"estate", &TLEFelder::estate},
+        {u"eCounty", &TLEFelder::eCounty},   {u"esat_", &TLEFelder::esat_},
+        {u"especial", &TLEFelder::especial}, {u"eremarks", &TLEFelder::eremarks},
+        {u"eQSLw", &TLEFelder::eQSLw},       {u"eqslr", &TLEFelder::eqslr},
+        {u"epwr", &TLEFelder::epwr},         {u"estn", &TLEFelder::estn},
+        {u"edig", &TLEFelder::edig},         {u"eagcw", &TLEFelder::eagcw},
+        {u"emf", &TLEFelder::emf},           {u"eexcall", &TLEFelder::eexcall},
+        {u"ecallrem", &TLEFelder::ecallrem}, {u"eEigLoc", &TLEFelder::eEigLoc},
+        {u"eMyAnt", &TLEFelder::eMyAnt},     {u"eMyTRX", &TLEFelder::eMyTRX},
+        {u"eMyPWR", &TLEFelder::eMyPWR},     {u"eDXCC_wert", &TLEFelder::eDXCC_wert},
+        {u"eKont_Wert", &TLEFelder::eKont_Wert}, {u"eWAZ_Wert", &TLEFelder::eWAZ_Wert},
+        {u"eITU_Wert", &TLEFelder::eITU_Wert},
+    };
     for (const TLEFeldDef& d : kFelder) {
-        auto* e = new TEdit(owner);
+        TWinControl* ort = d.Seite == eLESeiteEditor ? panel : seiten_[d.Seite];
+        auto* e = new TqkEdit(owner);
         e->SetName(String(d.Name));
-        e->SetParent(panel);
+        e->SetParent(ort);
         e->SetTag(d.Nr);
+        e->SetTag2(d.Slot);
         auto* l = new TLabel(owner);
-        l->SetName(String(u"l") + d.Name);
-        l->SetParent(panel);
+        l->SetName(String(d.LabelName));
+        l->SetParent(ort);
         l->SetCaption(Uebersetze(d.Caption));
         l->SetFocusControl(e);
         reihe_.push_back(e);
@@ -80,39 +134,23 @@ void TLEFelder::Baue(TComponent* owner, TWinControl* panel) {
             labels_[d.Nr] = l;
         }
         const String n = d.Name;
-        TEdit** ziel = nullptr;
-        static const std::pair<const char16_t*, TEdit* TLEFelder::*> namen[] = {
-            {u"ecall", &TLEFelder::ecall}, {u"eDate", &TLEFelder::eDate}, {u"eutcf", &TLEFelder::eutcf},
-            {u"eutct", &TLEFelder::eutct}, {u"efreq1", &TLEFelder::efreq1}, {u"efreq2", &TLEFelder::efreq2},
-            {u"eMode", &TLEFelder::eMode}, {u"ersts", &TLEFelder::ersts}, {u"eRSTwkd", &TLEFelder::eRSTwkd}, {u"erstr", &TLEFelder::erstr},
-            {u"ename", &TLEFelder::ename}, {u"eqth", &TLEFelder::eqth}, {u"eloc", &TLEFelder::eloc},
-            {u"edok_", &TLEFelder::edok_}, {u"eLDK_", &TLEFelder::eLDK_}, {u"eIOTANr", &TLEFelder::eIOTANr},
-            {u"eqslvia", &TLEFelder::eqslvia}, {u"estate", &TLEFelder::estate}, {u"eCounty", &TLEFelder::eCounty},
-            {u"esat_", &TLEFelder::esat_}, {u"especial", &TLEFelder::especial}, {u"eremarks", &TLEFelder::eremarks},
-            {u"eQSLw", &TLEFelder::eQSLw}, {u"eqslr", &TLEFelder::eqslr}, {u"epwr", &TLEFelder::epwr},
-            {u"estn", &TLEFelder::estn}, {u"eEigLoc", &TLEFelder::eEigLoc}, {u"eMyAnt", &TLEFelder::eMyAnt},
-            {u"eMyTRX", &TLEFelder::eMyTRX}, {u"eMyPWR", &TLEFelder::eMyPWR},
-            {u"eDXCC_wert", &TLEFelder::eDXCC_wert}, {u"eKont_Wert", &TLEFelder::eKont_Wert},
-            {u"eWAZ_Wert", &TLEFelder::eWAZ_Wert}, {u"eITU_Wert", &TLEFelder::eITU_Wert},
-        };
         for (const auto& [name, mitglied] : namen)
-            if (n == name) ziel = &(this->*mitglied);
-        if (ziel) *ziel = e;
-        if (n.size() >= 3 && n.substr(0, 2) == u"eL" && d.QSOFeld >= 60) {
+            if (n == name) this->*mitglied = e;
+        if (n.size() >= 3 && (n.substr(0, 2) == u"eL" || n.substr(0, 2) == u"eM")) {
             const Integer i = StrToIntDef(n.substr(2), 0);
-            if (i >= 1 && i <= 10) eL[i - 1] = e;
+            if (i >= 1 && i <= 10) (n[1] == u'L' ? eL : eM)[i - 1] = e;
         }
     }
-    for (TEdit* e : {eDXCC_wert, eKont_Wert, eWAZ_Wert, eITU_Wert}) {
+    for (TqkEdit* e : {eDXCC_wert, eKont_Wert, eWAZ_Wert, eITU_Wert}) {
         e->SetReadOnly(true);
         e->SetTabStop(false);
     }
     // Hidden value fields of the record (WAE, the fixed-DXCC mark).
-    ewae_wert = new TEdit(owner);
+    ewae_wert = new TqkEdit(owner);
     ewae_wert->SetName(u"ewae_wert");
     ewae_wert->SetParent(panel);
     ewae_wert->SetVisible(false);
-    efest = new TEdit(owner);
+    efest = new TqkEdit(owner);
     efest->SetName(u"efest");
     efest->SetParent(panel);
     efest->SetVisible(false);
@@ -128,27 +166,40 @@ void TLEFelder::Baue(TComponent* owner, TWinControl* panel) {
 }
 
 Integer TLEFelder::Platziere(Integer breite) {
-    Integer x = kRand, y = kRand;
     const Integer zeile = kLabelHoehe + kFeldHoehe + kAbstand;
-    for (size_t i = 0; i < reihe_.size(); ++i) {
-        const TLEFeldDef& d = kFelder[i];
-        const Integer w = d.Zeichen * kZeichenBreite + 10;
-        if (i > 0 && (d.NeueZeile || x + w > breite - kRand)) {
-            x = kRand;
-            y += zeile;
+    // Rows of the fields of one page at (x0, y0) of their container; answers the height used.
+    auto reihen = [&](enumLEFeldSeite seite, Integer x0, Integer y0, Integer rechts) {
+        Integer x = x0, y = y0;
+        bool erstes = true;
+        for (size_t i = 0; i < reihe_.size(); ++i) {
+            const TLEFeldDef& d = kFelder[i];
+            if (d.Seite != seite) continue;
+            const Integer w = d.Zeichen * kZeichenBreite + 10;
+            if (!erstes && (d.NeueZeile || x + w > rechts)) {
+                x = x0;
+                y += zeile;
+            }
+            erstes = false;
+            reiheLabel_[i]->SetBounds(x, y, w, kLabelHoehe);
+            reihe_[i]->SetBounds(x, y + kLabelHoehe, w, kFeldHoehe);
+            x += w + kAbstand;
         }
-        reiheLabel_[i]->SetBounds(x, y, w, kLabelHoehe);
-        reihe_[i]->SetBounds(x, y + kLabelHoehe, w, kFeldHoehe);
-        x += w + kAbstand;
+        return y + zeile - y0;
+    };
+    Integer y = kRand + reihen(eLESeiteEditor, kRand, kRand, breite - kRand);
+    const Integer seitenBreite = std::max<Integer>(200, breite - 2 * kRand);
+    for (Integer s = eLESeiteLog; s < eLESeiteAnzahl; ++s) {
+        const Integer h = reihen(static_cast<enumLEFeldSeite>(s), 0, 0, seitenBreite);
+        seiten_[s]->SetBounds(kRand, y, seitenBreite, h);
+        y += h;
     }
-    y += zeile;
     const Integer hoehe = 3 * kFeldHoehe;
     lmemoLogNotiz->SetBounds(kRand, y, 120, kLabelHoehe);
     memoLogNotiz->SetBounds(kRand, y + kLabelHoehe, std::max<Integer>(200, breite - 2 * kRand), hoehe);
     return y + kLabelHoehe + hoehe + kRand;
 }
 
-TEdit* TLEFelder::Feld(Integer nr) const {
+TqkEdit* TLEFelder::Feld(Integer nr) const {
     auto it = felder_.find(nr);
     return it == felder_.end() ? nullptr : it->second;
 }

@@ -1,26 +1,39 @@
-// The entry fields of the QSO entry window: one edit per field with its entry-field number in Tag
-// and its caption label, built from one table, and their placement on the editor panel (rows that
-// wrap at the panel's width).
+// The entry fields of the QSO entry window: one TqkEdit per field with its entry-field number in
+// Tag, its swap slot in Tag2 and its caption label, built from one table; the editor's fields sit
+// directly on the editor panel, the further log, call and own-station fields on a page each
+// ("scrolltabweitereLog", "paneltabweiterecallM", "paneltabweiterestation") inside it. Without a
+// layout object the fields are placed in rows that wrap at the panel's width.
 #pragma once
 
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/stdctrls.h"
+#include "ui/widgets/qk_edit.h"
 
 #include <array>
 #include <map>
 #include <vector>
 
-// One entry field: entry-field number (the control's Tag), control name, caption, QSO field
-// number (0: the field is not a QSO field), width in characters, and whether a new row starts.
+// Where an entry field sits: on the editor panel or on one of the further pages.
+enum enumLEFeldSeite : Byte { eLESeiteEditor, eLESeiteLog, eLESeiteCallM, eLESeiteStation, eLESeiteAnzahl };
+
+// One entry field: entry-field number (the control's Tag; 0: none), control name, label name,
+// caption, QSO field number (0: the field is not a QSO field), width in characters, whether a new
+// row starts, the swap slot (Tag2, 1 to 10 on the editor; 0: none) and the field's page.
 struct TLEFeldDef {
     Integer Nr;
     const char16_t* Name;
+    const char16_t* LabelName;
     const char16_t* Caption;
     Integer QSOFeld;
     Integer Zeichen;
     bool NeueZeile;
+    Integer Slot;
+    enumLEFeldSeite Seite;
 };
 const std::vector<TLEFeldDef>& LEFeldTabelle();
+// The QSO field numbers of the further log fields L1 to L10 and call fields M1 to M10.
+inline constexpr Integer kLEFelderL[10] = {60, 61, 62, 63, 64, 65, 75, 76, 77, 78};
+inline constexpr Integer kLEFelderM[10] = {51, 52, 53, 54, 55, 56, 79, 80, 81, 82};
 
 class TLEFelder {
 public:
@@ -29,29 +42,35 @@ public:
     // Places the fields in rows; answers the height used.
     Integer Platziere(Integer breite);
 
-    TEdit* Feld(Integer nr) const;
+    // The field of an entry-field number and its label; none when no field has it.
+    TqkEdit* Feld(Integer nr) const;
     TLabel* Label(Integer nr) const;
     // The caption label of a field of the table; none for other edits.
     TLabel* Label(const TEdit* e) const;
-    const std::vector<TEdit*>& Alle() const { return reihe_; }
+    const std::vector<TqkEdit*>& Alle() const { return reihe_; }
+    // The panel of a further page (none for the editor, whose panel is the one given to Baue).
+    TPanel* Seite(enumLEFeldSeite s) const { return s > eLESeiteEditor && s < eLESeiteAnzahl ? seiten_[s] : nullptr; }
 
     // Named fields (entry-field numbers of the table).
-    TEdit *ecall = nullptr, *eDate = nullptr, *eutcf = nullptr, *eutct = nullptr, *efreq1 = nullptr,
-          *efreq2 = nullptr, *eMode = nullptr, *ersts = nullptr, *eRSTwkd = nullptr, *erstr = nullptr, *ename = nullptr,
-          *eqth = nullptr, *eloc = nullptr, *edok_ = nullptr, *eLDK_ = nullptr, *eIOTANr = nullptr,
-          *eqslvia = nullptr, *estate = nullptr, *eCounty = nullptr, *esat_ = nullptr, *especial = nullptr,
-          *eremarks = nullptr, *eQSLw = nullptr, *eqslr = nullptr, *epwr = nullptr, *estn = nullptr,
-          *eEigLoc = nullptr, *eMyAnt = nullptr, *eMyTRX = nullptr, *eMyPWR = nullptr;
-    std::array<TEdit*, 10> eL{};
+    TqkEdit *ecall = nullptr, *eDate = nullptr, *eutcf = nullptr, *eutct = nullptr, *efreq1 = nullptr,
+            *efreq2 = nullptr, *eMode = nullptr, *ersts = nullptr, *eRSTwkd = nullptr, *erstr = nullptr,
+            *ename = nullptr, *eqth = nullptr, *eloc = nullptr, *edok_ = nullptr, *eLDK_ = nullptr,
+            *eIOTANr = nullptr, *eqslvia = nullptr, *estate = nullptr, *eCounty = nullptr, *esat_ = nullptr,
+            *especial = nullptr, *eremarks = nullptr, *eQSLw = nullptr, *eqslr = nullptr, *epwr = nullptr,
+            *estn = nullptr, *edig = nullptr, *eagcw = nullptr, *emf = nullptr, *eexcall = nullptr,
+            *ecallrem = nullptr, *eEigLoc = nullptr, *eMyAnt = nullptr, *eMyTRX = nullptr, *eMyPWR = nullptr;
+    // The further log fields L1 to L10 and call fields M1 to M10.
+    std::array<TqkEdit*, 10> eL{}, eM{};
     // Value fields filled by the call look-up (read-only).
-    TEdit *eDXCC_wert = nullptr, *eKont_Wert = nullptr, *eWAZ_Wert = nullptr, *eITU_Wert = nullptr,
-          *ewae_wert = nullptr, *efest = nullptr;
+    TqkEdit *eDXCC_wert = nullptr, *eKont_Wert = nullptr, *eWAZ_Wert = nullptr, *eITU_Wert = nullptr,
+            *ewae_wert = nullptr, *efest = nullptr;
     TMemo* memoLogNotiz = nullptr;
     TLabel* lmemoLogNotiz = nullptr;
 
 private:
-    std::map<Integer, TEdit*> felder_;
+    std::map<Integer, TqkEdit*> felder_;
     std::map<Integer, TLabel*> labels_;
-    std::vector<TEdit*> reihe_;   // in table order
+    std::vector<TqkEdit*> reihe_;  // in table order
     std::vector<TLabel*> reiheLabel_;
+    std::array<TPanel*, eLESeiteAnzahl> seiten_{};
 };

@@ -262,7 +262,7 @@ void TLogEingabeAM::UpdateQuickCheck(Integer aref) {
         if (r != 0) return;
         schluessel = Trim(pt->DXCC());
     } else {
-        static const std::pair<TEdit* TLEFelder::*, Integer> felder[] = {
+        static const std::pair<TqkEdit* TLEFelder::*, Integer> felder[] = {
             {&TLEFelder::edok_, 7}, {&TLEFelder::eLDK_, 69}, {&TLEFelder::eIOTANr, 10}, {&TLEFelder::estate, 8},
             {&TLEFelder::eCounty, 9}, {&TLEFelder::eloc, 6}, {&TLEFelder::esat_, 35}, {&TLEFelder::eqslvia, 36},
             {&TLEFelder::especial, 38},

@@ -166,6 +166,8 @@ class TLERunde : public TLETeil {
 public:
     // A net entry is running.
     virtual bool InRundenEingabe() { return false; }
+    // After every save: the saved QSO keeps, makes or removes its participant.
+    virtual void SpeichereBrow() {}
 };
 
 // TLEControlSat: the satellite pane (entry panes).

@@ -642,8 +642,13 @@ void TLogEingabeAM::QSOinEditor(bool auchCall) {
     f.efreq2->SetText(IstNull(q2) ? String() : q2);
     f.edok_->SetText(LEGet(7));
     f.eLDK_->SetText(LEGet(69));
-    static const Integer lfelder[10] = {60, 61, 62, 63, 64, 65, 75, 76, 77, 78};
-    for (int i = 0; i < 10; ++i) f.eL[i]->SetText(LEGet(lfelder[i]));
+    for (int i = 0; i < 10; ++i) f.eL[i]->SetText(LEGet(kLEFelderL[i]));
+    for (int i = 0; i < 10; ++i) f.eM[i]->SetText(LEGet(kLEFelderM[i]));
+    f.edig->SetText(LEGet(24));
+    f.eagcw->SetText(LEGet(25));
+    f.emf->SetText(LEGet(26));
+    f.ecallrem->SetText(LEGet(27));
+    f.eexcall->SetText(LEGet(23));
     f.eIOTANr->SetText(LEGet(10));
     f.especial->SetText(LEGet(38));
     f.eremarks->SetText(LEGet(29));
@@ -759,8 +764,13 @@ void TLogEingabeAM::EditorInQSO() {
     dok.erase(std::remove(dok.begin(), dok.end(), u' '), dok.end());
     LESet(7, dok);
     LESet(69, f.eLDK_->Text());
-    static const Integer lfelder[10] = {60, 61, 62, 63, 64, 65, 75, 76, 77, 78};
-    for (int i = 0; i < 10; ++i) LESet(lfelder[i], f.eL[i]->Text());
+    for (int i = 0; i < 10; ++i) LESet(kLEFelderL[i], f.eL[i]->Text());
+    for (int i = 0; i < 10; ++i) LESet(kLEFelderM[i], f.eM[i]->Text());
+    LESet(24, f.edig->Text());
+    LESet(25, f.eagcw->Text());
+    LESet(26, f.emf->Text());
+    LESet(27, f.ecallrem->Text());
+    LESet(23, f.eexcall->Text());
     LESet(66, f.memoLogNotiz->Text());
     String iota = f.eIOTANr->Text();
     iota.erase(std::remove(iota.begin(), iota.end(), u'-'), iota.end());
@@ -1000,6 +1010,7 @@ void TLogEingabeAM::btnSpeichernClick(TObject*) {
         return;
     }
     if (InRundenEingabe()) SpeichereRundeRec();
+    if (LEControlRunde) LEControlRunde->SpeichereBrow();
     if (TdbProject* sp = aktdbProjectLE(); warNeu && sp && sp->SWLMode() && !sp->neuRecProject().LogVorgabe.swleinfach) {
         if (!Tab().SWLRec.gearbeitet.empty())
             LoescheSWLRec();

@@ -43,7 +43,7 @@ void TeileHooks(THookListe& l) {
     l.Von("entry.settings", "TLETeileHooks.ErstelleLog", t.ErstelleLog);
     l.Spaeter("DX cluster windows", "TLETeileHooks.ErstelleCluster", t.ErstelleCluster);
     l.Spaeter("entry panes", "TLETeileHooks.ErstelleCat", t.ErstelleCat);
-    l.Spaeter("entry settings", "TLETeileHooks.ErstelleRunde", t.ErstelleRunde);
+    l.Von("entry.settings", "TLETeileHooks.ErstelleRunde", t.ErstelleRunde);
     l.Spaeter("entry panes", "TLETeileHooks.ErstelleSat", t.ErstelleSat);
     l.Von("entry.panes", "TLETeileHooks.ErstelleFAufteilung", t.ErstelleFAufteilung);
     l.Spaeter("entry panes", "TLETeileHooks.ErstelleExtern", t.ErstelleExtern);

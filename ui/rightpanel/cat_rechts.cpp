@@ -76,14 +76,7 @@ String TCATControlRechtsCtrl::GetTRXAuswahlEintraege() {
 String TCATControlRechtsCtrl::GetHerstellerEintraege() { return u"---,ICOM,KENWOOD,YAESU,ELECRAFT,TENTEC,POWERSDR,JRC"; }
 
 std::vector<String> TCATControlRechtsCtrl::SortierteTypen(Integer Hersteller, TStringList* unsortiert) {
-    TStringList typen;
-    if (ICatSS* c = Cat()) c->GetTRXTypen(typen, Hersteller);
-    if (unsortiert)
-        for (Integer i = 0; i < typen.Count(); ++i) unsortiert->Add(typen[i]);
-    std::vector<String> v = typen.ToStringArray();
-    std::stable_sort(v.begin(), v.end(), [](const String& a, const String& b) { return AnsiCompareText(a, b) < 0; });
-    if (!v.empty() && v.front() == kAlleAnderen) std::rotate(v.begin(), v.begin() + 1, v.end());
-    return v;
+    return SortierteTRXTypen(Cat(), Hersteller, unsortiert);
 }
 
 String TCATControlRechtsCtrl::GetTypEintraege(Integer Nr, Integer Hersteller) {
@@ -94,11 +87,7 @@ String TCATControlRechtsCtrl::GetTypEintraege(Integer Nr, Integer Hersteller) {
 }
 
 Integer TCATControlRechtsCtrl::GetTypIndexUnsortiert(Integer i, Integer Hersteller) {
-    if (Hersteller <= 0) return 0;
-    TStringList unsortiert;
-    const std::vector<String> s = SortierteTypen(Hersteller, &unsortiert);
-    if (i < 0 || i >= Integer(s.size())) return 0;
-    return LetzterGleicher(unsortiert, s[size_t(i)]);
+    return TRXTypIndexUnsortiert(Cat(), i, Hersteller);
 }
 
 String TCATControlRechtsCtrl::GetComportEintraege() {

@@ -9,17 +9,6 @@
 
 using namespace kv::detail::rechts;
 
-namespace {
-constexpr Integer kIntervalle[4] = {1000, 2000, 5000, 10000};
-
-Integer IntervallWahl(Integer ms) {
-    if (ms >= 1 && ms <= 1000) return 0;
-    if (ms >= 1001 && ms <= 2000) return 1;
-    if (ms > 5000) return 3;
-    return 2;
-}
-}  // namespace
-
 TGPSControlRechtsCtrl::TGPSControlRechtsCtrl(TqkForm* Owner, bool InUnterEbene)
     : TControlRechtsCtrlCustom(Owner, eFarbNrAllg, InUnterEbene) {
     if (GeraeteHooks().ErstelleEinstellungenKVCtrl) EinstellungenKVCtrl = GeraeteHooks().ErstelleEinstellungenKVCtrl();
@@ -65,7 +54,7 @@ void TGPSControlRechtsCtrl::EinstellungenRechts() {
     if (IGPSSS* g = GPS(); g && g->isOpen()) startgpsnr = 1;
     TEinstellungenKVCtrlRecAlleGPS& a = RechtsRec.alleGPS;
     if (EinstellungenKVCtrl) EinstellungenKVCtrl->InitGPS(a);
-    RechtsRec.Intervall_i = IntervallWahl(a.trackgps_i);
+    RechtsRec.Intervall_i = GeraetIntervallWahl(a.trackgps_i);
     sc_stopbit = Uebersetze(u"nur ein Stopbit");
     sc_stromversorgung = Uebersetze(u"Stromversorgung aus der RS232");
     RechtsRec.rGPSintervall_b = a.radiogps_i == 0;
@@ -180,7 +169,7 @@ void TGPSControlRechtsCtrl::SpeichereRechts(bool onclose_oder_neuaufbau) {
         TRechtsSperre sperre(r);
         r->DatenAusForm();
         if (RechtsRec.Intervall_i >= 0 && RechtsRec.Intervall_i <= 3)
-            RechtsRec.alleGPS.trackgps_i = kIntervalle[RechtsRec.Intervall_i];
+            RechtsRec.alleGPS.trackgps_i = kGeraetIntervalle[RechtsRec.Intervall_i];
         if (EinstellungenKVCtrl) EinstellungenKVCtrl->SpeicherGPS(RechtsRec.alleGPS);
         if (onclose_oder_neuaufbau) {
             // The test connection is closed first (its close waits for the receiver), then the

@@ -14,10 +14,6 @@
 
 using namespace kv::detail::rechts;
 
-namespace {
-const char16_t* const kAlleAnderen = u"[alle anderen]";
-}  // namespace
-
 TKeyerControlRechtsCtrl::TKeyerControlRechtsCtrl(TqkForm* Owner, bool InUnterEbene,
                                                  TKeyerRechtsAktualisierenproc aktualisierenproc)
     : TControlRechtsCtrlCustom(Owner, eFarbNrAllg, InUnterEbene),
@@ -118,14 +114,7 @@ String TKeyerControlRechtsCtrl::GetKapitelCaption() const {
 }
 
 std::vector<String> TKeyerControlRechtsCtrl::SortierteTypen(Integer Hersteller, TStringList* unsortiert) {
-    TStringList typen;
-    if (ICatSS* c = Cat()) c->GetTRXTypen(typen, Hersteller);
-    if (unsortiert)
-        for (Integer i = 0; i < typen.Count(); ++i) unsortiert->Add(typen[i]);
-    std::vector<String> v = typen.ToStringArray();
-    std::stable_sort(v.begin(), v.end(), [](const String& a, const String& b) { return AnsiCompareText(a, b) < 0; });
-    if (!v.empty() && v.front() == kAlleAnderen) std::rotate(v.begin(), v.begin() + 1, v.end());
-    return v;
+    return SortierteTRXTypen(Cat(), Hersteller, unsortiert);
 }
 
 String TKeyerControlRechtsCtrl::GetTypEintraege(Integer Hersteller) {
@@ -136,11 +125,7 @@ String TKeyerControlRechtsCtrl::GetTypEintraege(Integer Hersteller) {
 }
 
 Integer TKeyerControlRechtsCtrl::GetTypIndexUnsortiert(Integer i, Integer Hersteller) {
-    if (Hersteller <= 0) return 0;
-    TStringList unsortiert;
-    const std::vector<String> s = SortierteTypen(Hersteller, &unsortiert);
-    if (i < 0 || i >= Integer(s.size())) return 0;
-    return LetzterGleicher(unsortiert, s[size_t(i)]);
+    return TRXTypIndexUnsortiert(Cat(), i, Hersteller);
 }
 
 String TKeyerControlRechtsCtrl::GetBaudrateEintraegePTT() {

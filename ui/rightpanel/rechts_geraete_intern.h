@@ -6,6 +6,9 @@
 #include "foundation/string_toolkit.h"
 #include "platform/rtl/classes.h"
 #include "platform/rtl/textconv.h"
+#include "ui/rightpanel/geraete_hooks.h"
+
+#include <algorithm>
 
 #include <filesystem>
 #include <vector>
@@ -50,6 +53,37 @@ inline String ProtokollHinweis() {
     const String name = Utf8ToString(std::filesystem::path(ProtokollDateiPfad()).filename().string());
     String s = Uebersetze(u"Diese Datei liegt im Temp-Verzeichnis von Korvane und heißt RS232Protokoll.txt.");
     return name.empty() ? s : oStrings->strErsetze(s, u"RS232Protokoll.txt", name);
+}
+
+// The polling intervals of the GPS and rotor panels (ms) and the choice a stored interval falls in.
+constexpr Integer kGeraetIntervalle[4] = {1000, 2000, 5000, 10000};
+inline Integer GeraetIntervallWahl(Integer ms) {
+    if (ms >= 1 && ms <= 1000) return 0;
+    if (ms >= 1001 && ms <= 2000) return 1;
+    if (ms > 5000) return 3;
+    return 2;
+}
+
+// The rig types of a maker, sorted by name with "[alle anderen]" last; unsortiert receives them
+// in the order the rig service lists them.
+inline std::vector<String> SortierteTRXTypen(ICatSS* c, Integer Hersteller, TStringList* unsortiert) {
+    TStringList typen;
+    if (c) c->GetTRXTypen(typen, Hersteller);
+    if (unsortiert)
+        for (Integer i = 0; i < typen.Count(); ++i) unsortiert->Add(typen[i]);
+    std::vector<String> v = typen.ToStringArray();
+    std::stable_sort(v.begin(), v.end(), [](const String& a, const String& b) { return AnsiCompareText(a, b) < 0; });
+    if (!v.empty() && v.front() == u"[alle anderen]") std::rotate(v.begin(), v.begin() + 1, v.end());
+    return v;
+}
+
+// The index in the service's order of the sorted type at index i (0 when out of range).
+inline Integer TRXTypIndexUnsortiert(ICatSS* c, Integer i, Integer Hersteller) {
+    if (Hersteller <= 0) return 0;
+    TStringList unsortiert;
+    const std::vector<String> s = SortierteTRXTypen(c, Hersteller, &unsortiert);
+    if (i < 0 || i >= Integer(s.size())) return 0;
+    return LetzterGleicher(unsortiert, s[size_t(i)]);
 }
 
 }  // namespace kv::detail::rechts

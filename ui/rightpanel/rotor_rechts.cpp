@@ -13,17 +13,6 @@
 
 using namespace kv::detail::rechts;
 
-namespace {
-constexpr Integer kIntervalle[4] = {1000, 2000, 5000, 10000};
-
-Integer IntervallWahl(Integer ms) {
-    if (ms >= 1 && ms <= 1000) return 0;
-    if (ms >= 1001 && ms <= 2000) return 1;
-    if (ms > 5000) return 3;
-    return 2;
-}
-}  // namespace
-
 TRotorControlRechtsCtrl::TRotorControlRechtsCtrl(TqkForm* Owner, bool InUnterEbene)
     : TControlRechtsCtrlCustom(Owner, eFarbNrAllg, InUnterEbene) {
     if (GeraeteHooks().ErstelleEinstellungenKVCtrl) EinstellungenKVCtrl = GeraeteHooks().ErstelleEinstellungenKVCtrl();
@@ -99,7 +88,7 @@ void TRotorControlRechtsCtrl::EinstellungenRechts() {
     if (IRotorSS* ro = Rotor(); ro && ro->isOpen() && oSetups) Startrotornr = oSetups->getGeraete()->Rotor.Rotor_Nr;
     TEinstellungenKVCtrlRecAlleRotor& a = RechtsRec.alleRotor;
     if (EinstellungenKVCtrl) EinstellungenKVCtrl->InitRotor(a);
-    RechtsRec.Intervall_i = IntervallWahl(a.trackRotor_i);
+    RechtsRec.Intervall_i = GeraetIntervallWahl(a.trackRotor_i);
     RechtsRec.rRotorintervall_b = a.radioRotor_i == 0;
     const TNotifyEvent anpassen = [this](TObject* o) { RechtsAnpassen(o); };
     const TNotifyEvent kein;
@@ -285,7 +274,7 @@ void TRotorControlRechtsCtrl::SpeichereRechts(bool onclose_oder_neuaufbau) {
         r->DatenAusForm();
         if (auswahlNr_ >= 0 && auswahlNr_ <= 2) RechtsRec.alleRotor.RotorNr_i = Byte(auswahlNr_);
         if (RechtsRec.Intervall_i >= 0 && RechtsRec.Intervall_i <= 3)
-            RechtsRec.alleRotor.trackRotor_i = kIntervalle[RechtsRec.Intervall_i];
+            RechtsRec.alleRotor.trackRotor_i = kGeraetIntervalle[RechtsRec.Intervall_i];
         if (EinstellungenKVCtrl) EinstellungenKVCtrl->SpeicherRotor(RechtsRec.alleRotor);
         if (onclose_oder_neuaufbau) {
             if (TimerRotor) TestTrennen(1);

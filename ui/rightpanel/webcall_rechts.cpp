@@ -13,10 +13,6 @@ using namespace kv::detail::rechts;
 namespace {
 TEinstellungenExterneDBCtrlRecEinWeb& Slot(TWebCallRechtsRec& r, Integer s) { return r.Rec.EinCallbook[size_t(s)]; }
 
-bool Aktiv(const TEinstellungenExterneDBCtrlRecEinWeb& e) {
-    return e.cparse_b && !e.eName_s.empty() && !e.eAdresse_s.empty();
-}
-
 // The order keeps the characters "1" to "9" (slots 0 to 8), each once; the tenth slot, whose
 // number has two digits, takes no part in it.
 String SaubereReihenfolge(const String& s) {

@@ -1,6 +1,7 @@
 #include "entry/layout/tests/test_layout_fixture.h"
 #include "foundation/dictionary.h"
 #include "platform/vcl/stdctrls.h"
+#include "ui/widgets/qk_edit.h"
 
 namespace {
 
@@ -22,7 +23,10 @@ protected:
         TLabel* l = nullptr;
         for (Integer i = 0; i < w->ComponentCount(); ++i)
             if (auto* k = dynamic_cast<TLabel*>(w->Components(i)); k && k->FocusControl() == e) l = k;
-        return {l ? l->Caption() : String(), e ? e->TextHint() : String()};
+        String drinnen = e ? e->TextHint() : String();
+        if (auto* q = dynamic_cast<TqkEdit*>(e))
+            drinnen = q->labelhint_ && q->labelhintvisible ? q->labelhint_->Caption() : String();
+        return {l ? l->Caption() : String(), drinnen};
     }
 };
 

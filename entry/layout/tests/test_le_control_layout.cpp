@@ -174,13 +174,12 @@ TEST_F(LayoutTest, TheApplyStepKeepsValueTextsAndInTheTabbedLayoutActsOnlyWhenFo
 TEST_F(LayoutTest, TheFindersGoByFieldNumber) {
     Oeffne();
     TLEControlLayout& l = Layout();
-    // The window's fields are plain edits: the finders of entry edits find none of them.
-    EXPECT_EQ(l.GetEditMitNummerTag(1, true), nullptr);
+    EXPECT_EQ(l.GetEditMitNummerTag(1, true), w->Felder.ecall);
     auto* q = new TqkEdit(w.get());
     q->SetName(u"eTestFeld");
     q->SetParent(Editor());
     q->SetTag(77);
-    q->SetTag2(7);
+    q->SetTag2(17);  // a slot none of the window's fields holds
     auto* lab = new TLabel(w.get());
     lab->SetName(u"leTestFeld");
     lab->SetParent(Editor());
@@ -189,8 +188,8 @@ TEST_F(LayoutTest, TheFindersGoByFieldNumber) {
     neu.ControlsInDictFelderStrukturOderReset();
     for (bool s : {true, false}) {
         EXPECT_EQ(neu.GetEditMitNummerTag(77, s), q) << s;
-        EXPECT_EQ(neu.GetEditMitNummerTag2(7, s), q) << s;
-        EXPECT_EQ(neu.GetLabelMitNummerTag2(7, s), lab) << s;
+        EXPECT_EQ(neu.GetEditMitNummerTag2(17, s), q) << s;
+        EXPECT_EQ(neu.GetLabelMitNummerTag2(17, s), lab) << s;
         EXPECT_EQ(neu.GetEditMitNummerTag(78, s), nullptr) << s;
         EXPECT_EQ(neu.GetEditMitNummerTagBeiWeitere(77, s), nullptr) << s;
     }

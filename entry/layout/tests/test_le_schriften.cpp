@@ -25,7 +25,8 @@ TEST_F(LayoutTest, PresetFontsGiveDefaultsForUnsetFontsKeepMarkedLabelsAndCapBut
         EXPECT_EQ(e->Font().Name(), u"Arial");
         EXPECT_EQ(e->Font().Size(), 10);
         EXPECT_EQ(e->Font().Color(), f.farbe);
-        EXPECT_EQ(e->StyleElements(), seAll);
+        // An entry edit on the coloured editor draws its own background.
+        EXPECT_EQ(e->StyleElements(), seAll & ~seClient);
     }
     EXPECT_EQ(fest->Font().Name(), u"Courier New");
     EXPECT_EQ(fest->Font().Size(), 13);

@@ -7,7 +7,7 @@ namespace {
 class LogEingabeFruehereTest : public LogEingabeTest {
 protected:
     // Stores a QSO through the entry as the user does.
-    void Speichere(const std::vector<std::pair<TEdit* TLEFelder::*, std::string>>& werte) {
+    void Speichere(const std::vector<std::pair<TqkEdit* TLEFelder::*, std::string>>& werte) {
         for (const auto& [feld, text] : werte) Tippe(w->Felder.*feld, text);
         F10(w->Felder.ecall);
         Warte(1100);  // past the second-save guard

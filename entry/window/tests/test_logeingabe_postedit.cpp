@@ -15,7 +15,7 @@ void Verlasse(TLogEingabeAM& w) {
 TEST_F(LogEingabeTest, LeavingAFieldRunsItsFollowUp) {
     struct Fall {
         const char* name;
-        TEdit* TLEFelder::*feld;
+        TqkEdit* TLEFelder::*feld;
         std::string eingabe;
         Integer qsoFeld;
         std::string erwartet;

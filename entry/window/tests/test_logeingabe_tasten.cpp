@@ -8,7 +8,7 @@ TEST_F(LogEingabeTest, TheKeyFilterRefusesAndReplacesWithThePlausibilityCheck) {
     int piep = 0;
     LogEingabeHooks().Beep = [&] { ++piep; };
     struct Fall {
-        TEdit* TLEFelder::*feld;
+        TqkEdit* TLEFelder::*feld;
         std::string getippt, erwartet;
         int piepser;
     };

@@ -2,11 +2,13 @@
 
 #include "core/facade/program_facade.h"
 #include "core/settings/setups.h"
+#include "entry/panes/le_intern.h"
 #include "entry/panes/logeingam_fkt.h"
 #include "entry/window/logeingabe.h"
 #include "foundation/dictionary.h"
 #include "foundation/registry_strings.h"
 #include "foundation/ssobject.h"
+#include "mainwin/window/modul_dispatcher.h"
 #include "mainwin/window/program_messages.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
@@ -371,7 +373,17 @@ Tcontrolcenterform::Tcontrolcenterform(TComponent* owner, TControlCenterCtrl* ct
     TimerPreloads = new TTimer(this);
     TimerPreloads->SetEnabled(false);
     TimerPreloads->SetInterval(10);
-    TimerPreloads->OnTimer = [this](TObject*) { TimerPreloads->SetEnabled(false); };
+    // One step of the idle-time preloading after the show, again while more remains.
+    TimerPreloads->OnTimer = [this](TObject*) {
+        TimerPreloads->SetEnabled(false);
+        kv::detail::LETrace(u"Tcontrolcenterform.timerPreloadsTimer in");
+        try {
+            if (oPreloadsFkt && oPreloadsFkt->Vorladen(ePreloadsControlCenter)) TimerPreloads->SetEnabled(true);
+        } catch (const Exception&) {
+            ProtokolliereAusnahme(u"Tcontrolcenterform.timerPreloadsTimer");
+        }
+        kv::detail::LETrace(u"Tcontrolcenterform.timerPreloadsTimer out");
+    };
     OnShow = [this](TObject*) { TimerPreloads->SetEnabled(true); };
     InitForm();
     // The form keeps its own white design rather than the scheme's look.

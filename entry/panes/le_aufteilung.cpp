@@ -1,4 +1,11 @@
 #include "entry/panes/le_aufteilung.h"
+#include "ui/widgets/qk_webbrowser_extern.h"
+#include "platform/rtl/textconv.h"
+#include "platform/vcl/grids.h"
+
+#include <filesystem>
+#include <system_error>
+#include "entry/panes/logpane_form.h"
 
 #include "core/settings/setups.h"
 #include "entry/panes/le_intern.h"
@@ -16,6 +23,8 @@
 #include "ui/widgets/qk_panel.h"
 
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 #include <exception>
 
 using kv::detail::LEProt;
@@ -211,6 +220,7 @@ struct TLEControlFAufteilung::TStandIn : TLETeilfenster {
     }
     TPanel* Hauptpanel() override { return panel; }
     TWinControl* FokusControl() override { return fokus; }
+    TControl* PanelOben() override { return oben; }
     TPanel* panel = nullptr;
     TqkPaintPanel* oben = nullptr;
     TLabel* titel = nullptr;
@@ -428,6 +438,17 @@ void TLEControlFAufteilung::SpeichereStelle(enumLEFensterPos wo, enumLEFenster f
     }
 }
 
+String LEWebStartseite() {
+    const String etc = oSetups ? Setups().getDirs()->DirEtc : String();
+    auto da = [&](const char16_t* name) {
+        std::error_code ec;
+        return !etc.empty() && std::filesystem::is_regular_file(std::filesystem::u8path(StringToUtf8(etc + name)), ec);
+    };
+    if (oLayout && oLayout->Farbschema() == eFarbschemaNachtKV7 && da(u"webbrown.htm")) return etc + u"webbrown.htm";
+    if (da(u"webbrow.htm")) return etc + u"webbrow.htm";
+    return u"about:blank";
+}
+
 void TLEControlFAufteilung::Set_aktiveModule(enumLEFensterPos wo, enumLEFenster f, TObject* sender) {
     if (wo == eflinks) return;
     // 1, 2: the two refusals
@@ -455,7 +476,6 @@ void TLEControlFAufteilung::Set_aktiveModule(enumLEFensterPos wo, enumLEFenster 
         g_dienste.ClusterClose();
     // 6
     const bool warWeb1 = In_aktiveModule(efWebBrowserHaupt1), warWeb2 = In_aktiveModule(efWebBrowserHaupt2);
-    (void)warWeb2;
     for (enumLEFenster t : {efKarte, efSat})
         if (teile_[t]) teile_[t]->TimerAus();
     // 7
@@ -508,8 +528,24 @@ void TLEControlFAufteilung::Set_aktiveModule(enumLEFensterPos wo, enumLEFenster 
             TLETeilfenster* t = Teilfenster(f);
             if (t) t->VorAndocken(wo);
             Andocken(wo, f);
-            if (f == efWebBrowserHaupt1 && !warWeb1) LETrace(u"TLEControlFAufteilung webbrowser start page");
+            // A browser docked anew shows its start page.
+            TqkWebbrowSystem* web = f == efWebBrowserHaupt1 && !warWeb1   ? w_.qkWebbrowHaupt1
+                                    : f == efWebBrowserHaupt2 && !warWeb2 ? w_.qkWebbrowHaupt2
+                                                                          : nullptr;
+            if (web) {
+                const String seite = f == efWebBrowserHaupt1 ? LEWebStartseite() : String(u"about:blank");
+                if (w_.forminitok) web->NavigateTo(seite);
+                else web->setURL(seite);
+            }
             if (t) t->NachAndocken(wo);
+            // The quick check list: its column widths, then its rows for the focused field.
+            if (f == efQuickCheck && w_.browgridQuickcheck) {
+                static constexpr Integer kBreiten[9] = {55, 70, 40, 40, 40, 22, 22, 60, 1000};
+                TStringGrid* g = w_.browgridQuickcheck;
+                if (g->ColCount() < 9) g->SetColCount(9);
+                for (Integer i = 0; i < 9; ++i) g->SetColWidths(i, W2S(kBreiten[i], true));
+                w_.UpdateQuickCheck(0);
+            }
         }
         // 10: minimum height
         if (!nuroben && aktiveModule[efunten1] != efNone && !IsTopAlarm) w_.Constraints().MinHeight = W2S(600, false);
@@ -521,7 +557,7 @@ void TLEControlFAufteilung::Set_aktiveModule(enumLEFensterPos wo, enumLEFenster 
                 } else {
                     w_.Constraints().MinHeight = 0;
                     const Integer unten = paneluntenlinks->Height();
-                    if (!IsTopAlarm) w_.Constraints().MaxHeight = w_.Height() - unten;
+                    if (!w_.IsTopAlarm) w_.Constraints().MaxHeight = w_.Height() - unten;
                     Andocken(wo, efNone);
                     paneluntenheight = unten;
                     panelUnten->SetVisible(false);
@@ -535,7 +571,7 @@ void TLEControlFAufteilung::Set_aktiveModule(enumLEFensterPos wo, enumLEFenster 
             }
         }
         // 12: store
-        if (!zurueck && !IsTopAlarm && !nuroben && !LogCheck() && dbProjectLEHaupt_) {
+        if (!zurueck && !w_.IsTopAlarm && !nuroben && !LogCheck() && dbProjectLEHaupt_) {
             SpeichereStelle(wo, aktiveModule[wo]);
             if (wo == efunten1 && f == efLog) dbProjectLEHaupt_->setLEAnzeigeUnten2(efNone, aktlbmode);
             dbProjectLEHaupt_->Change(eDBChangeStd, u"LE Aufteilung");
@@ -848,6 +884,22 @@ void TLEControlFAufteilung::FensteraufteilungBeimStart(bool erzwingen) {
             Set_aktiveModule(efunten1, efNone, nullptr);
             Set_aktiveModule(efunten2, efNone, nullptr);
             Set_aktiveModule(efunten3, efNone, nullptr);
+        } else if (w_.IsTopAlarm) {
+            Set_aktiveModule(efunten1, efLog, nullptr);
+            Set_aktiveModule(efunten2, efCluster, nullptr);
+            Set_aktiveModule(efunten3, efStat, nullptr);
+            Set_aktiveModule(efrechts1, efNone, nullptr);
+            Set_aktiveModule(efrechts2, efNone, nullptr);
+            if (p && p->splittervh_unten(aktlbmode)) {
+                Fensteraufteilung_isthorizontal = false;
+                Fensteraufteilung_istvertikal = true;
+                FensteraufteilungVertikal();
+            } else if (Fensteraufteilung_istvertikal) {
+                Fensteraufteilung_isthorizontal = true;
+                Fensteraufteilung_istvertikal = false;
+                FensteraufteilungHorizontal();
+            }
+            TopAlarmAnordnung();
         } else if (p) {
             const bool vh = p->splittervh_unten(aktlbmode);
             if (!Fensteraufteilung_isthorizontal && !Fensteraufteilung_istvertikal) {
@@ -889,6 +941,97 @@ void TLEControlFAufteilung::FensteraufteilungBeimStart(bool erzwingen) {
     Entsperre(gesperrt);
     AktualisierePopUp3strichMenue();
     LETrace(u"TLEControlFAufteilung.FensteraufteilungBeimStart out");
+}
+
+void TLEControlFAufteilung::TopAlarmAnordnung() {
+    TWinControl* alle = panelObenOuter->Parent();
+    if (!alle) return;
+    auto panel = [&](TPanel*& p, const char16_t* name, TWinControl* parent) {
+        if (!p) p = NeuesPanel(&w_, name, parent, alClient);
+        return p;
+    };
+    auto splitter = [&](TqkSplitter*& s, const char16_t* name) {
+        if (!s) {
+            s = new TqkSplitter(&w_);
+            s->SetName(name);
+            s->SetParent(panelTopAlarmAlle);
+        }
+        return s;
+    };
+    panel(panelTopAlarmAlle, u"panelTopAlarmAlle", alle);
+    panel(w_.panelTopAlarmLog, u"panelTopAlarmLog", panelTopAlarmAlle);
+    panel(panelTopAlarmCluster, u"panelTopAlarmCluster", panelTopAlarmAlle);
+    panel(w_.panelTopAlarmStat, u"panelTopAlarmStat", panelTopAlarmAlle);
+    splitter(SplitterTopAlarm1, u"SplitterTopAlarm1");
+    splitter(SplitterTopAlarm2, u"SplitterTopAlarm2");
+    TPanel *log = w_.panelTopAlarmLog, *stat = w_.panelTopAlarmStat;
+    // The places that hold the cluster and the statistics.
+    auto platzVon = [this](enumLEFenster f) -> TPanel* {
+        for (enumLEFensterPos p : {efunten1, efunten2, efunten3})
+            if (aktiveModule[p] == f) return Slot(p);
+        return nullptr;
+    };
+    TPanel *cluster = platzVon(efCluster), *statistik = platzVon(efStat);
+    paneluntenlinks->SetParent(log);
+    if (cluster) cluster->SetParent(panelTopAlarmCluster);
+    if (statistik) statistik->SetParent(stat);
+    SplitterObenUnten->SetVisible(false);
+    panelUnten->SetVisible(false);
+    TControl* inhaltStat = Teilfenster(efStat) ? Teilfenster(efStat)->Hauptpanel() : nullptr;
+    for (TControl* c : {static_cast<TControl*>(panelTopAlarmAlle), static_cast<TControl*>(statistik),
+                        static_cast<TControl*>(cluster), static_cast<TControl*>(paneluntenlinks), inhaltStat})
+        if (c) c->SetAlign(alClient);
+    for (TControl* c : {statistik, cluster, paneluntenlinks})
+        if (c) c->SetVisible(true);
+    panelObenOuter->SetAlign(alNone);
+    panelTopAlarmAlle->SetVisible(true);
+    panelTopAlarmAlle->BringToFront();
+    // The panes' own title strips give way to the alarm window's.
+    for (enumLEFenster f : {efStat, efCluster})
+        if (TLETeilfenster* t = Teilfenster(f))
+            if (TControl* oben = t->PanelOben()) oben->SetVisible(false);
+    if (TLogeingam_LogForm* lf = TLogeingam_LogForm::Von(&w_))
+        if (lf->panelZuvuzevOben) lf->panelZuvuzevOben->SetVisible(false);
+    const ToSetupWeitere* we = oSetups ? Setups().getWeitere() : nullptr;
+    if (we && we->topalarmwidth != 0) {
+        const bool hoch = we->topalarmhochkant;
+        log->SetAlign(hoch ? alTop : alLeft);
+        stat->SetAlign(hoch ? alBottom : alRight);
+        SplitterTopAlarm1->SetAlign(hoch ? alTop : alLeft);
+        SplitterTopAlarm2->SetAlign(hoch ? alBottom : alRight);
+        if (hoch) {
+            log->SetHeight(W2S(we->topalarmlinks, false));
+            SplitterTopAlarm1->SetHeight(8);
+            SplitterTopAlarm1->SetTop(W2S(1000, false));
+            stat->SetHeight(W2S(we->topalarmrechts, false));
+            SplitterTopAlarm2->SetHeight(8);
+            SplitterTopAlarm2->SetTop(0);
+        } else {
+            log->SetWidth(W2S(we->topalarmlinks, true));
+            SplitterTopAlarm1->SetWidth(8);
+            SplitterTopAlarm1->SetLeft(W2S(1000, true));
+            stat->SetWidth(W2S(we->topalarmrechts, true));
+            SplitterTopAlarm2->SetWidth(8);
+            SplitterTopAlarm2->SetLeft(0);
+        }
+        panelTopAlarmCluster->SetAlign(alClient);
+    } else if (g_dienste.RealignTopAlarm) {
+        g_dienste.RealignTopAlarm(w_);
+    } else {
+        // Side by side in thirds.
+        const Integer drittel = std::max<Integer>(W2S(100, true), panelTopAlarmAlle->ClientWidth() / 3);
+        log->SetAlign(alLeft);
+        log->SetWidth(drittel);
+        SplitterTopAlarm1->SetAlign(alLeft);
+        SplitterTopAlarm1->SetWidth(8);
+        SplitterTopAlarm1->SetLeft(W2S(1000, true));
+        stat->SetAlign(alRight);
+        stat->SetWidth(drittel);
+        SplitterTopAlarm2->SetAlign(alRight);
+        SplitterTopAlarm2->SetWidth(8);
+        SplitterTopAlarm2->SetLeft(0);
+        panelTopAlarmCluster->SetAlign(alClient);
+    }
 }
 
 namespace {
@@ -1190,7 +1333,9 @@ void TLEControlFAufteilung::ErstellePopUp3strichMenue(enumLEFenster von, TPopupM
     case efLog:
         eintrag(&m->Items(), Uebersetze(u"Einstellungen für QSO-Liste ..."), einstellungen);
         strich();
-        eintrag(&m->Items(), Uebersetze(u"Multimedia-Browser anzeigen"), nullptr);
+        eintrag(&m->Items(), Uebersetze(u"Multimedia-Browser anzeigen"), [this] {
+            if (TLogeingam_LogForm* f = TLogeingam_LogForm::Von(&w_)) f->ZusatzBrowserAnAus();
+        });
         eintrag(&m->Items(), Uebersetze(u"Fensteraufteilung ..."), aufteilung);
         break;
     case efRunde:

@@ -38,6 +38,8 @@ public:
     // The pane's own timers around a change of the split (map and satellite panes).
     virtual void TimerAus() {}
     virtual void TimerAn() {}
+    // The pane's own title strip (hidden in the compact alarm layout); none without one.
+    virtual TControl* PanelOben() { return nullptr; }
 };
 
 using TLETeilfensterFabrik =
@@ -84,6 +86,9 @@ struct TLEAufteilungDiensteHooks {
     std::function<void(TLogEingabeAM& w, enumLEFenster f)> PaneEinstellungen;
     // TLEControlLayout.AnpassungLayout for a window without its layout object (entry layout).
     std::function<void(TLogEingabeAM& w)> AnpassungLayout;
+    // TLEControlCluster.RealignTopAlarm: arranges the compact alarm layout without a stored
+    // geometry (DX cluster windows). Unset: log, cluster and statistics share the width.
+    std::function<void(TLogEingabeAM& w)> RealignTopAlarm;
 };
 TLEAufteilungDiensteHooks& LEAufteilungDiensteHooks();
 
@@ -166,6 +171,10 @@ public:
     TqkSplitter *SplitterUnten1 = nullptr, *SplitterUnten2 = nullptr, *SplitterUnten3 = nullptr;
     // The hidden page control whose pages hold the content panels of the panes not docked.
     TPageControl* container = nullptr;
+    // The compact alarm layout: log, cluster and statistics side by side (or stacked), made when
+    // the window runs as a top alarm.
+    TPanel *panelTopAlarmAlle = nullptr, *panelTopAlarmCluster = nullptr;
+    TqkSplitter *SplitterTopAlarm1 = nullptr, *SplitterTopAlarm2 = nullptr;
 
 private:
     struct TStandIn;
@@ -182,6 +191,7 @@ private:
     enumLEFenster Gespeichert(enumLEFensterPos wo) const;
     Integer GespeicherteBreite(enumLEFensterPos wo, enumLEFenster f) const;
     void Rahmenstil();
+    void TopAlarmAnordnung();
     void MeldeRechtsAktualisieren();
     TPopupMenu* NeuesMenue(enumLEFenster f);
 
@@ -196,5 +206,8 @@ private:
 
 // The split of a window, or none.
 TLEControlFAufteilung* LEAufteilung(TLogEingabeAM* w);
+// The first web browser's start page: "webbrown.htm" (night scheme) or "webbrow.htm" of the
+// settings folder when it exists, else "about:blank".
+String LEWebStartseite();
 // Display names of the kinds in the menus and the arrangement dialog (translated).
 String LEFensterTitel(enumLEFenster f);

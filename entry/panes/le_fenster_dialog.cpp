@@ -1,10 +1,12 @@
 #include "entry/panes/le_fenster_dialog.h"
 
 #include "core/settings/setups.h"
+#include "entry/panes/le_intern.h"
 #include "entry/panes/logeingam_fkt.h"
 #include "foundation/dictionary.h"
 #include "foundation/message_boxes.h"
 #include "foundation/ssobject.h"
+#include "platform/rtl/sysutils.h"
 #include "tables/projects/project.h"
 #include "ui/layout/layout_basis.h"
 
@@ -142,6 +144,10 @@ void TLEEinstellungenFensterCtrl::SpeichereDatenRec(const TLEEinstellungenFenste
     dbProject->setexternauto(b, m);
     dbProject->setexternclusternichtschliessen(R.externclusternichtschliessen_b ? 1 : 0, m);
     dbProject->Change(eDBChangeStd, u"LE Fensteraufteilung");
+}
+
+void TLEEinstellungenFensterCtrl::Preload() {
+    if (!Form) Form = std::make_unique<TLEEinstellungenFensterForm>(nullptr, this);
 }
 
 bool TLEEinstellungenFensterCtrl::Execute() {
@@ -470,9 +476,31 @@ bool TLogeingamFkt::EinstellungFensteraufteilung(TLogEingabeAM* LEForm, TdbProje
     if (fensterCtrl_ && fensterCtrl_->setupid != aktuell) fensterCtrl_.reset();
     if (!fensterCtrl_) fensterCtrl_ = std::make_shared<TLEEinstellungenFensterCtrl>();
     fensterCtrl_->InitMitDaten(p, r1, r2, u1, u2, u3, karte, cluster, web, LEForm);
-    const bool ok = fensterCtrl_->Execute();
+    fensterCtrl_->setupid = aktuell;
+    bool ok = false;
+    try {
+        ok = fensterCtrl_->Execute();
+    } catch (const Exception&) {
+        ProtokolliereAusnahme(u"TLogeingamFkt.EinstellungFensteraufteilung");
+        ok = false;
+    }
     if (!(oSetups && Setups().KV7Fkt(eKV7FktPreload))) fensterCtrl_.reset();
     return ok;
+}
+
+bool TLogeingamFkt::LadeVorLEEinstellungenFenster() {
+    kv::detail::LETrace(u"TLogeingamFkt.LadeVorLEEinstellungenFenster in");
+    const Integer aktuell = oSetups ? Setups().getSetupAllg()->setupid : 0;
+    if (fensterCtrl_ && fensterCtrl_->setupid != aktuell) fensterCtrl_.reset();
+    bool gebaut = false;
+    if (!fensterCtrl_) {
+        fensterCtrl_ = std::make_shared<TLEEinstellungenFensterCtrl>();
+        fensterCtrl_->Preload();
+        fensterCtrl_->setupid = aktuell;
+        gebaut = true;
+    }
+    kv::detail::LETrace(u"TLogeingamFkt.LadeVorLEEinstellungenFenster out");
+    return gebaut;
 }
 
 void TLEControlFAufteilung::ZeigeFensteraufteilung() {

@@ -34,6 +34,8 @@ public:
                       enumLEFenster u3, bool externkarte, bool externcluster, bool externwebbrow, TLogEingabeAM* LEForm) {
         InitDirekt(dbProject, r1, r2, u1, u2, u3, externkarte, externcluster, externwebbrow, LEForm);
     }
+    // Builds the dialog ahead of use (idle time).
+    void Preload();
     // True when the user confirmed and the settings were stored.
     bool Execute();
     // Resolves conflicts after place aktfenster changed (the notice "Zuordnung nicht möglich"

@@ -1,5 +1,6 @@
 #include "entry/panes/logeingam_fkt.h"
 
+#include "entry/panes/le_aufteilung.h"
 #include "entry/panes/le_intern.h"
 #include "entry/panes/le_karte.h"
 #include "entry/panes/panes_hooks.h"
@@ -121,6 +122,26 @@ bool TLogeingamFkt::FormIstLE(TObject* form) { return dynamic_cast<TLogEingabeAM
 bool TLogeingamFkt::FormIstAktivLE(TObject* form) {
     auto* w = dynamic_cast<TLogEingabeAM*>(form);
     return w && w->aktiv;
+}
+
+Byte TLogeingamFkt::ClusterIstAktiv(TObject* form) {
+    TLEControlFAufteilung* a = LEAufteilung(dynamic_cast<TLogEingabeAM*>(form));
+    if (!a) return 0;
+    return a->In_aktiveModule(efCluster) ? 1 : 2;
+}
+
+bool TLogeingamFkt::LEmitExternCluster(TLogEingabeAM* w) {
+    TdbProject* p = w ? w->dbProjectLEHaupt() : nullptr;
+    return p && (p->externauto(w->aktlbmode) & 2) != 0;
+}
+
+bool TLogeingamFkt::LEmitkleinerKarte(TLogEingabeAM* w) { return w && w->btnLEKarteKlein && w->btnLEKarteKlein->Down(); }
+
+Byte TLogeingamFkt::LEmitCluster(TLogEingabeAM* w) {
+    if (!w) return 0;
+    const bool unten = w->btnLEClusterklein && w->btnLEClusterklein->Down();
+    if (ClusterIstAktiv(w) != 1) return unten ? 1 : 0;
+    return unten ? 2 : 3;
 }
 
 bool TLogeingamFkt::mehrereCQZonen(const String& dxcc) {

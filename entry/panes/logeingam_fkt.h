@@ -5,6 +5,7 @@
 // layout modes in the registry.
 #pragma once
 
+#include "entry/panes/panes_hooks.h"
 #include "entry/window/logeingabe.h"
 
 #include <map>
@@ -93,6 +94,63 @@ public:
     // The entry settings of the window's logbook, opened at page `seite`, which comes back as the
     // last page shown; true when they were stored.
     bool ShowLEEinstellungen(TForm* fenster, TdbProject* logbuch, String& seite);
+    // Builds the settings controller (the window arrangement controller) ahead of use while none
+    // fresh is held; true when one was built.
+    bool LadeVorLEEinstellungen();
+    bool LadeVorLEEinstellungenFenster();
+    // Frees the held settings controller, then the held window arrangement controller.
+    void EntfernePreloads();
+    // The eQSL picture box, only while the entry module holds its shared window; the controller is
+    // made at the first call and kept until BeendeEQSLFotoBox.
+    void AufrufEQSLFotoBox();
+    void BeendeEQSLFotoBox();
+    bool HatEQSLFotoBox() const { return fotoBox_ != nullptr; }
+    // Records the layout mode the entry takes when it is built next.
+    static void LayoutUmschaltung(enumLELayoutMode lbmode);
+
+    // --- the parts and values of an entry window; none, false or the neutral value for a form
+    // that is no entry window
+    static TLELog* GetLEControlLog(TObject* LEform);
+    static TLEAufteilung* GetLEControlFAufteilung(TObject* LEform);
+    static TLECluster* GetLEControlCluster(TObject* LEform);
+    static TLEKarte* GetLEControlKarte(TObject* LEform);
+    static TLEExtern* GetLEControlExtern(TObject* LEform);
+    static TLELayout* GetLEControlLayout(TObject* LEform);
+    static TLERunde* GetLEControlRunde(TObject* LEform);
+    static TdbQSO* aktdbQSOLEHaupt(TObject* LEform);
+    static TdbProject* aktdbProjectLE(TObject* LEform);
+    static String LEecalltext(TObject* LEform);
+    static enumLELayoutMode GetaktLbMode(TObject* LEform);
+    // eLEFelderLayoutMax without a layout object.
+    static enumLEFelderLayout GetaktLEFelderLayout(TObject* LEform);
+    // The entry mode of the selected tab.
+    static enumLEmode aktewie(TObject* LEform);
+    static bool LEcloseverlangt(TObject* LEform);
+    static bool LEaktiv(TObject* LEform);
+    static bool LEforminitok(TObject* LEform);
+    static bool LEistopalarm(TObject* LEform);
+    static bool LEQSOvonExterneADIF(TObject* LEform);
+    static bool LEnuroben(TObject* LEform);
+    static enumLEFenster LEactivatedFenster(TObject* LEform);
+    static enumShowLogWas LEeShowLogWas(TObject* LEform);
+    static Integer LEtimerstarttag(TObject* LEform);
+    static void LEsetcloseverlangt(TObject* LEform, bool b);
+    static void LEsetaktiv(TObject* LEform, bool b);
+    static void btnLEclearclick(TObject* LEform);
+    static void LEActiveControl(TObject* LEform, TWinControl* T);
+    static void AktualisiereListenVonRechts(TObject* LEform, bool mitspalten, bool mitupdate);
+    static void AktualisiereEingabeVonRechts(TObject* LEform, Byte Aktualisierungsstufe);
+
+    // --- panes of an entry window
+    // 0: no entry window or no split; 1: the DX cluster is a docked pane; 2: it is not.
+    static Byte ClusterIstAktiv(TObject* form);
+    // The cluster opens as a separate window (bit 2 of the logbook's externauto for the mode).
+    static bool LEmitExternCluster(TLogEingabeAM* LEform);
+    // The small map is shown in the entry's middle area.
+    static bool LEmitkleinerKarte(TLogEingabeAM* LEform);
+    // 0/1: the cluster is not docked and the small-cluster button up/down; 2/3: it is docked and
+    // the button down/up.
+    static Byte LEmitCluster(TLogEingabeAM* LEform);
 
     // --- splitter positions of the paper and express modes ("KV", generation 7)
     void SpeicherSplitterInRegistry(const String& splitter, Byte fenster, Word w);
@@ -121,6 +179,7 @@ public:
 private:
     std::map<const TLogEingabeAM*, TLEAbfrageStand> stand_;
     std::shared_ptr<TLEEinstellungenFensterCtrl> fensterCtrl_;
+    std::unique_ptr<IEQSLFotoBoxCtrl> fotoBox_;
 };
 
 extern TLogeingamFkt* oLogeingamFkt;

@@ -206,6 +206,56 @@ TLogeingam_LogForm::TLogeingam_LogForm(TLogEingabeAM* owner) : TqkForm(nullptr, 
     BrowZuvuzev->SetAlign(alClient);
     BrowZuvuzev->SetHelpContext(100080001);
 
+    // The favourites browser beside the list, hidden until switched on.
+    panelWebbrowserZusatz = new TqkPanel(this);
+    panelWebbrowserZusatz->SetName(u"panelWebbrowserZusatz");
+    panelWebbrowserZusatz->SetParent(panelZuvuzevUG);
+    panelWebbrowserZusatz->SetBevelOuter(bvNone);
+    panelWebbrowserZusatz->SetCaption(String());
+    panelWebbrowserZusatz->SetVisible(false);
+    panelWebbrowserZusatzOben = new TqkPaintPanel(this);
+    panelWebbrowserZusatzOben->SetName(u"panelWebbrowserZusatzOben");
+    panelWebbrowserZusatzOben->SetParent(panelWebbrowserZusatz);
+    panelWebbrowserZusatzOben->SetAlign(alTop);
+    panelWebbrowserZusatzOben->SetHeight(24);
+    panelWebbrowserZusatzOben->SetCaption(String());
+    auto webKnopf = [this](const char16_t* name, const char16_t* caption, const char16_t* hint, Integer links, Integer breite) {
+        auto* b = new TqkBitBtn(this);
+        b->TComponent::SetName(String(name));
+        b->SetParent(panelWebbrowserZusatzOben);
+        b->SetCaption(Uebersetze(caption));
+        b->SetHint(Uebersetze(hint));
+        b->SetShowHint(true);
+        b->SetBounds(links, 2, breite, 20);
+        return b;
+    };
+    btnWebbrowZusatzFavoriten = webKnopf(u"btnWebbrowZusatzFavoriten", u"Favoriten", u"Favoriten öffnen", 2, 90);
+    qkWebbrowZusatzBtnEinstellungen =
+        webKnopf(u"qkWebbrowZusatzBtnEinstellungen", u"Einstellungen", u"Einstellungen für den Zusatzbrowser", 94, 100);
+    qkWebbrowZusatzBtnObenschliessen = webKnopf(u"qkWebbrowZusatzBtnObenschliessen", u"X", u"Zusatzbrowser schließen", 196, 24);
+    // The close button keeps to the strip's right edge.
+    panelWebbrowserZusatzOben->OnResize = [this](TObject*) {
+        TqkBitBtn* b = qkWebbrowZusatzBtnObenschliessen;
+        b->SetLeft(std::max<Integer>(0, panelWebbrowserZusatzOben->ClientWidth() - b->Width() - 2));
+    };
+    qkWebbrowZusatz = new TqkWebbrowSystem(this);
+    qkWebbrowZusatz->SetName(u"qkWebbrowZusatz");
+    qkWebbrowZusatz->SetParent(panelWebbrowserZusatz);
+    qkWebbrowZusatz->SetAlign(alClient);
+    SplitterWebbrowserZusatz = new TSplitter(this);
+    SplitterWebbrowserZusatz->SetName(u"SplitterWebbrowserZusatz");
+    SplitterWebbrowserZusatz->SetParent(panelZuvuzevUG);
+    SplitterWebbrowserZusatz->SetVisible(false);
+    SplitterWebbrowserZusatz->OnMoved = [this](TObject* s) { SplitterWebbrowserZusatzMoved(s); };
+    popupfavoritenzusatz = new TPopupMenu(this);
+    popupfavoritenzusatz->SetOwnerDraw(true);
+    btnWebbrowZusatzFavoriten->OnClick = [this](TObject*) {
+        const TPoint p = btnWebbrowZusatzFavoriten->ClientToScreen(TPoint(0, btnWebbrowZusatzFavoriten->Height()));
+        popupfavoritenzusatz->Popup(p.X, p.Y);
+    };
+    qkWebbrowZusatzBtnEinstellungen->OnClick = [this](TObject* s) { qkWebbrowZusatzBtnEinstellungenClick(s); };
+    qkWebbrowZusatzBtnObenschliessen->OnClick = [this](TObject*) { ZusatzBrowserAnAus(); };
+
     // Menus.
     popupqsl = new TPopupMenu(this);
     popupqsl->SetAutoPopup(false);
@@ -1122,6 +1172,140 @@ void TLogeingam_LogForm::DNLogdrucken1Click(TObject*) {
     Befehl(*this, [&] {
         if (Ctrl) Ctrl->DNLogDruckenLog();
     });
+}
+
+// ------------------------------------------------------------------------------------------------
+// The favourites browser beside the list
+
+namespace {
+
+ToSetupExternWeb* Web() { return oSetups ? &Setups().getExtern()->Web : nullptr; }
+
+// Favourites open only as web pages.
+bool IstWebAdresse(const String& a) {
+    const String k = LowerCase(Trim(a));
+    return k.rfind(u"http://", 0) == 0 || k.rfind(u"https://", 0) == 0;
+}
+
+// The address of an "address[caption]" entry: the text before its first "[".
+String FavoritAdresse(const String& eintrag) {
+    const size_t p = eintrag.find(u'[');
+    return Trim(p == String::npos ? eintrag : eintrag.substr(0, p));
+}
+
+}  // namespace
+
+TLogeingam_LogForm* TLogeingam_LogForm::Von(TLogEingabeAM* w) {
+    if (!w || !w->paneluntenlinks) return nullptr;
+    for (Integer i = 0; i < w->paneluntenlinks->ControlCount(); ++i)
+        if (auto* f = dynamic_cast<TLogeingam_LogForm*>(w->paneluntenlinks->Controls(i)->Owner())) return f;
+    return nullptr;
+}
+
+bool TLogeingam_LogForm::ZusatzBrowserVisible() const { return panelWebbrowserZusatz && panelWebbrowserZusatz->Visible(); }
+
+void TLogeingam_LogForm::ZusatzBrowserAnAus() {
+    if (!panelWebbrowserZusatz || !SplitterWebbrowserZusatz || !panelZuvuzevUG) return;
+    ToSetupExternWeb* web = Web();
+    const Byte platz = web ? web->LEPositionFavoriten : 0;
+    const bool waagerecht = platz == 0 || platz == 2;
+    if (panelWebbrowserZusatz->Visible()) {
+        if (web) web->LEPosxyFavoriten = waagerecht ? SplitterWebbrowserZusatz->Left() : SplitterWebbrowserZusatz->Top();
+        panelWebbrowserZusatz->SetVisible(false);
+        SplitterWebbrowserZusatz->SetVisible(false);
+        return;
+    }
+    BaueFavoritenMenue();
+    const Integer rand = waagerecht ? Wert2ScreenX(50, eFontFaktorWidth) : Wert2ScreenX(50, eFontFaktorHeight);
+    const Integer ganz = waagerecht ? panelZuvuzevUG->ClientWidth() : panelZuvuzevUG->ClientHeight();
+    Integer b = web ? web->LEPosxyFavoriten : 0;
+    if (b <= 0 || b < rand || b > ganz - rand) b = ganz / 2;
+    static constexpr TAlign kAusrichtung[4] = {alRight, alBottom, alLeft, alTop};
+    const TAlign a = kAusrichtung[platz <= 3 ? platz : 0];
+    TSplitter* sp = SplitterWebbrowserZusatz;
+    TqkPanel* br = panelWebbrowserZusatz;
+    br->SetAlign(a);
+    sp->SetAlign(a);
+    if (waagerecht) sp->SetWidth(5);
+    else sp->SetHeight(5);
+    switch (platz) {
+    case 1:
+        br->SetHeight(ganz - b - sp->Height());
+        sp->SetTop(ganz - b - sp->Height());
+        break;
+    case 2:
+        br->SetWidth(b);
+        sp->SetLeft(b);
+        break;
+    case 3:
+        br->SetHeight(b);
+        sp->SetTop(b);
+        break;
+    default:
+        br->SetWidth(ganz - b - sp->Width());
+        sp->SetLeft(b);
+        break;
+    }
+    br->SetVisible(true);
+    sp->SetVisible(true);
+    if (web && web->LEMerkeFavoriten && !web->LEletzterFavorit.empty()) {
+        const String adresse = FavoritAdresse(web->LEletzterFavorit);
+        if (IstWebAdresse(adresse)) qkWebbrowZusatz->NavigateTo(adresse);
+    }
+}
+
+void TLogeingam_LogForm::BaueFavoritenMenue() {
+    if (!popupfavoritenzusatz) return;
+    popupfavoritenzusatz->Items().Clear();
+    const ToSetupExternWeb* web = Web();
+    if (!web) return;
+    const String& alle = web->LEFavoriten;
+    size_t von = 0;
+    while (von <= alle.size()) {
+        size_t bis = alle.find(u',', von);
+        if (bis == String::npos) bis = alle.size();
+        const String eintrag = Trim(alle.substr(von, bis - von));
+        von = bis + 1;
+        if (eintrag.empty()) continue;
+        const size_t auf = eintrag.find(u'['), zu = eintrag.find(u']');
+        const String caption =
+            auf != String::npos && zu != String::npos && auf < zu ? eintrag.substr(auf + 1, zu - auf - 1) : eintrag;
+        const String adresse = FavoritAdresse(eintrag);
+        auto* m = new TMenuItem(this);
+        m->SetCaption(caption);
+        m->SetHint(adresse);
+        popupfavoritenzusatz->Items().Add(m);
+        m->OnClick = [this, adresse](TObject*) { ZeigeFavorit(adresse); };
+    }
+}
+
+void TLogeingam_LogForm::ZeigeFavorit(const String& adresse) {
+    if (!IstWebAdresse(adresse)) {
+        Messages().qkFehler(Uebersetze(u"Nur Webadressen (http, https) können geöffnet werden:") + u" " + adresse);
+        return;
+    }
+    if (qkWebbrowZusatz) qkWebbrowZusatz->NavigateTo(adresse);
+    if (ToSetupExternWeb* web = Web()) web->LEletzterFavorit = adresse;
+}
+
+void TLogeingam_LogForm::qkWebbrowZusatzBtnEinstellungenClick(TObject*) {
+    const Byte vorher = Web() ? Web()->LEPositionFavoriten : 0;
+    const auto& h = LogPaneHooks().FavoritenEinstellungen;
+    if (h) h(this);
+    // A new side: off, then on again split in half.
+    if (Web() && Web()->LEPositionFavoriten != vorher && ZusatzBrowserVisible()) {
+        ZusatzBrowserAnAus();
+        Web()->LEPosxyFavoriten = 0;
+        ZusatzBrowserAnAus();
+    }
+    BaueFavoritenMenue();
+}
+
+void TLogeingam_LogForm::SplitterWebbrowserZusatzMoved(TObject*) {
+    ToSetupExternWeb* web = Web();
+    if (!web || !SplitterWebbrowserZusatz) return;
+    const bool waagerecht = web->LEPositionFavoriten == 0 || web->LEPositionFavoriten == 2;
+    web->LEPosxyFavoriten = waagerecht ? SplitterWebbrowserZusatz->Left() : SplitterWebbrowserZusatz->Top();
 }
 
 void TLogeingam_LogForm::BaueQSLPopup() {

@@ -16,6 +16,7 @@
 #include "ui/widgets/qk_form.h"
 #include "ui/widgets/qk_panel.h"
 #include "ui/widgets/qk_splitview.h"
+#include "ui/widgets/qk_webbrowser_extern.h"
 
 #include <memory>
 
@@ -93,6 +94,20 @@ public:
     // The QSL choices of the "Eingang" button from the settings' marks.
     void BaueQSLPopup();
 
+    // --- the favourites browser beside the list
+    // Switches the browser on (in its stored place and size, the last favourite reopened when so
+    // set) or off (its size stored).
+    void ZusatzBrowserAnAus();
+    bool ZusatzBrowserVisible() const;
+    // The favourites menu from the settings: "address[caption]" entries separated by ",".
+    void BaueFavoritenMenue();
+    // Shows a favourite's address (http and https only) and remembers it as the last one.
+    void ZeigeFavorit(const String& adresse);
+    void qkWebbrowZusatzBtnEinstellungenClick(TObject* Sender);
+    void SplitterWebbrowserZusatzMoved(TObject* Sender);
+    // The log pane form of an entry window, none without one.
+    static TLogeingam_LogForm* Von(TLogEingabeAM* w);
+
     // --- state
     TLogEingabeAM* LEOwner = nullptr;
     std::unique_ptr<ILogPaneFkt> Ctrl;
@@ -133,6 +148,13 @@ public:
     TPopupMenu *popupqsl = nullptr, *PopupZuvuzev = nullptr;
     TMenuItem *menZuvuzevExportTrenner = nullptr, *menZuvuzevExportADIF = nullptr, *menZuvuzevExportCabrillo = nullptr;
     TMenuItem *menZuvuzevExportEDI = nullptr, *menZuvuzevExportSTF = nullptr;
+    TqkPanel* panelWebbrowserZusatz = nullptr;
+    TqkPaintPanel* panelWebbrowserZusatzOben = nullptr;
+    TqkWebbrowSystem* qkWebbrowZusatz = nullptr;
+    TSplitter* SplitterWebbrowserZusatz = nullptr;
+    TPopupMenu* popupfavoritenzusatz = nullptr;
+    TqkBitBtn *btnWebbrowZusatzFavoriten = nullptr, *qkWebbrowZusatzBtnEinstellungen = nullptr;
+    TqkBitBtn* qkWebbrowZusatzBtnObenschliessen = nullptr;
     TTimer* TimerZaehleUpdateEintraegeSchnell = nullptr;
     // The deferred list refresh while a call is typed (speed mode): row and key of the last request.
     TTimer* TimerUpdateLELogBrow = nullptr;

@@ -82,6 +82,9 @@ struct TLogPaneHooks {
     // TLogSpaltenAuswahlCtrl.Execute: the column choice of a list kind of the logbook (entry
     // settings); true when a choice was stored. Unset: the standard list has no column choice.
     std::function<bool(TdbProject* logbuch, enumShowLogWas was)> SpaltenAuswahl;
+    // TLEEinstellungenFavoritenCtrl.Execute: the favourites browser's settings (entry settings);
+    // true when they were stored. Unset: the settings button does nothing.
+    std::function<bool(TComponent* owner)> FavoritenEinstellungen;
 
     // What a new row of the list tells the window's other panes. TLEControlFAufteilung: the
     // window has its split and the log is its active pane (window split). Unset: never, nothing

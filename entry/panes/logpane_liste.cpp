@@ -3,6 +3,7 @@
 #include "entry/panes/logpane_hooks.h"
 
 #include "entry/panes/suche_klein.h"
+#include "foundation/dates.h"
 #include "foundation/dictionary.h"
 #include "foundation/ssobject.h"
 #include "foundation/string_toolkit.h"
@@ -14,9 +15,30 @@
 
 namespace {
 
+bool NurZiffern(const String& s) {
+    for (char16_t c : s)
+        if (c < u'0' || c > u'9') return false;
+    return true;
+}
+
+// The date and time columns in the program's display form: "20261220" as "20.12.2026", "1234" as
+// "12:34"; other values as stored.
+String ZellText(const String& feld, const String& wert) {
+    if (feld == u"QSO_DATE") {
+        if (wert.size() == 8 && NurZiffern(wert)) return Dates().YMD2DMY(wert);
+        if (wert.size() == 10 && wert[4] == u'-' && wert[7] == u'-') return Dates().DatumDeutsch(wert);
+    } else if (feld == u"TIME_ON" || feld == u"TIME_OFF") {
+        if ((wert.size() == 4 || wert.size() == 6) && NurZiffern(wert))
+            return wert.substr(0, 2) + u":" + wert.substr(2, 2) + (wert.size() == 6 ? u":" + wert.substr(4, 2) : String());
+    }
+    return wert;
+}
+
 class TLogPaneStandardListe : public ILogPaneListe {
 public:
-    TLogPaneStandardListe(TqkBrow* b, TdbProject* p) : brow(b), logbuch(p) {}
+    TLogPaneStandardListe(TqkBrow* b, TdbProject* p) : brow(b), logbuch(p) {
+        if (brow) brow->OnBrowFeldText = ZellText;
+    }
 
     void reinit(TdbProject* p, TdbQSO* qso, Integer keynr, const String& lkey, const String& hkey, String& caption,
                 String& anzahl) override {

@@ -7,6 +7,7 @@
 #include "platform/vcl/gradient.h"
 #include "tables/projects/project.h"
 #include "ui/layout/layout_basis.h"
+#include "ui/browser/qkbrow.h"
 #include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/qk_grafik.h"
 #include "ui/widgets/qk_panel.h"
@@ -84,6 +85,51 @@ void PanelRegel(TWinControl* p, bool vomParent, TColor farbe) {
             PanelRegel(tp, vomParent, farbe);
         }
     }
+}
+
+// The buttons of a lower part show the given ground.
+void KnopfGrund(TWinControl* p, enumButtonUntergrund g) {
+    for (Integer i = 0; i < p->ControlCount(); ++i)
+        if (auto* b = dynamic_cast<TqkBitBtn*>(p->Controls(i))) b->zeigehauptuntergrund_startseiten = g;
+}
+
+// A lower part and its direct child panels (not those tagged 9999) take the style elements.
+void Stilelemente(TWinControl* p, TStyleElements e) {
+    p->SetStyleElements(e);
+    for (Integer i = 0; i < p->ControlCount(); ++i)
+        if (auto* c = dynamic_cast<TPanel*>(p->Controls(i)); c && c->Tag() != 9999) c->SetStyleElements(e);
+}
+
+// Labels (and check boxes) directly in p get the colour; the labels lose or gain the font style.
+void LabelFarbe(TWinControl* p, TColor label, TColor box, bool mitFontStil) {
+    for (Integer i = 0; i < p->ControlCount(); ++i) {
+        TControl* c = p->Controls(i);
+        if (auto* l = dynamic_cast<TLabel*>(c)) {
+            l->Font().SetColor(label);
+            l->SetStyleElements(mitFontStil ? (l->StyleElements() | seFont) : (l->StyleElements() & ~seFont));
+        } else if (auto* k = dynamic_cast<TCheckBox*>(c)) {
+            k->Font().SetColor(box);
+        }
+    }
+}
+
+// The lists directly in the frame show or hide their minimise switch.
+void ListenMinSchalter(TWinControl* p, bool zeigen) {
+    if (!p) return;
+    for (Integer i = 0; i < p->ControlCount(); ++i)
+        if (auto* b = dynamic_cast<TqkBrow*>(p->Controls(i))) {
+            b->MinSchalterVisible = zeigen;
+            b->AnpassungPanels();
+        }
+}
+
+// The last list among the frame's children, or none.
+TqkBrow* LetzteListe(TWinControl* p) {
+    TqkBrow* r = nullptr;
+    if (p)
+        for (Integer i = 0; i < p->ControlCount(); ++i)
+            if (auto* b = dynamic_cast<TqkBrow*>(p->Controls(i))) r = b;
+    return r;
 }
 
 }  // namespace
@@ -232,6 +278,11 @@ void TLogeingamFkt::LayoutTeilFenster(TqkForm* leowner, bool aktiv, bool selecte
     if (le && le->dbProjectLEHaupt()) eng = le->dbProjectLEHaupt()->LEFenstereng(le->aktlbmode);
     const TColor L = oSetups ? Setups().getLayout()->EingCaptionPanelColor_gc : clSilver;
     auto u = [&](Integer n) { return leowner ? leowner->Wert2ScreenX(n, eFontFaktorHeight) : n; };
+    // 1: the maximised part greyed while the pane is not active
+    if (pUntenMax && oLayout) {
+        if (!aktiv) oLayout->AusForm(pUntenMax, LetzteListe(pFenster));
+        else oLayout->InForm(pUntenMax, nullptr);
+    }
     // 2: the frame
     if (auto* qp = dynamic_cast<TqkPanel*>(pFenster)) {
         const bool themen = oLayout && oLayout->UseThemes();
@@ -275,14 +326,21 @@ void TLogeingamFkt::LayoutTeilFenster(TqkForm* leowner, bool aktiv, bool selecte
         if (fs == eFarbschemaBuntKV7) {
             trenner(clGray);
             if (pUntenMin) PanelRegel(pUntenMin, true, 0);
+            ListenMinSchalter(pFenster, true);
         } else if (nachtKontrast7) {
             trenner(fs == eFarbschemaNachtKV7 ? Schalter(clWhite, u"Panel", u"TextDisabled") : TColor(0x00551500));
+            if (pUntenTrenner) pUntenTrenner->SetStyleElements(seFont | seBorder);
             if (pUntenMin) {
+                KnopfGrund(pUntenMin, eButtonUntergrund_LoescheRahmenP);
+                Stilelemente(pUntenMin, seFont | seBorder);
                 const TColor c = fs == eFarbschemaNachtKV7 ? Hintergrund() : TColor(0x00F2F2F2);
                 pUntenMin->SetColor(c);
                 PanelRegel(pUntenMin, false, c);
-                Schriftfarbe(pUntenMin, fs == eFarbschemaNachtKV7 ? TColor(0x00ED8766) : TColor(0x00FA7B3E));
+                LabelFarbe(pUntenMin, fs == eFarbschemaNachtKV7 ? TColor(0x00ED8766) : TColor(0x00FA7B3E), Kontrast(c),
+                           false);
+                if (oLayout && leowner) oLayout->changebtn(leowner, pUntenMin, -1, false, 0);
             }
+            ListenMinSchalter(pFenster, true);
         }
     } else {
         Schriftfarbe(pUntenMax, clNavy);
@@ -291,13 +349,26 @@ void TLogeingamFkt::LayoutTeilFenster(TqkForm* leowner, bool aktiv, bool selecte
         if (fs == eFarbschemaBuntKV7) {
             trenner(clGray);
             if (pUntenMin) PanelRegel(pUntenMin, true, 0);
+            ListenMinSchalter(pFenster, false);
         } else if (nachtKontrast7) {
             if (pUntenMax) {
-                if (fs == eFarbschemaKontrastKV7) PanelRegel(pUntenMax, false, TColor(0x00F2F2F2));
+                if (fs == eFarbschemaKontrastKV7) {
+                    pUntenMax->SetStyleElements(0);
+                    PanelRegel(pUntenMax, false, TColor(0x00F2F2F2));
+                }
                 Schriftfarbe(pUntenMax, Kontrast(pUntenMax->Color()));
                 pUntenMax->Font().SetColor(Kontrast(pUntenMax->Color()));
+                if (oLayout && leowner) oLayout->changebtn(leowner, pUntenMax, -1, false, 0);
             }
             trenner(fs == eFarbschemaNachtKV7 ? Schalter(clWhite, u"Panel", u"TextDisabled") : TColor(0x00551500));
+            if (pUntenTrenner) pUntenTrenner->SetStyleElements(seFont | seBorder);
+            if (pUntenMin) {
+                LabelFarbe(pUntenMin, clNavy, clNavy, true);
+                Stilelemente(pUntenMin, seAll);
+                KnopfGrund(pUntenMin, eButtonUntergrund__None);
+                if (oLayout && leowner) oLayout->changebtn(leowner, pUntenMin, -1, false, 0);
+            }
+            ListenMinSchalter(pFenster, false);
         }
     }
 }

@@ -8,11 +8,20 @@
 #include "storage/project/project_records.h"
 
 #include <functional>
+#include <memory>
 
 class TdbProject;
 class TdbQSO;
 class TLogEingabeAM;
 class TForm;
+
+// TEQSLFotoBoxCtrl: the eQSL picture box (QSL cards and pictures).
+class IEQSLFotoBoxCtrl {
+public:
+    virtual ~IEQSLFotoBoxCtrl() = default;
+    // Shows the picture box (start: at its first picture).
+    virtual void Execute(bool start) = 0;
+};
 
 struct TLogeingamHooks {
     // TWebCallFkt.Abfrage in the configured order of services with the call and the QSO date;
@@ -46,6 +55,9 @@ struct TLogeingamHooks {
     // TdbFoto.FindeMitCall on the program's QSL picture store (qv false) or the QV store (qv true):
     // whether it holds a picture for the call (QSL cards and pictures).
     std::function<bool(const String& call, bool qv)> QSLBildImSpeicher;
+    // TEQSLFotoBoxCtrl.Init with the application as owner and the logbook (QSL cards and
+    // pictures). Unset: no picture box.
+    std::function<std::unique_ptr<IEQSLFotoBoxCtrl>(TdbProject* logbuch)> ErstelleEQSLFotoBox;
 };
 
 // The log defaults table (entry settings): whole TLogVorgabe records under a name.
@@ -64,6 +76,11 @@ struct TLEEinstellungenAufrufHooks {
     // TLEEinstellungenCtrl.Execute for the window and logbook, opened at page `seite` (a tab
     // sheet's name, or empty); `seite` comes back as the last page shown. Unset: false.
     std::function<bool(TForm* fenster, TdbProject* logbuch, String& seite)> ShowLEEinstellungen;
+    // Builds the controller ahead of use for the active logbook unless a fresh one is held; true
+    // when it built one. Unset: false.
+    std::function<bool()> LadeVorLEEinstellungen;
+    // Frees the held controller. Unset: nothing.
+    std::function<void()> EntferneLEEinstellungen;
 };
 TLEEinstellungenAufrufHooks& LEEinstellungenAufrufHooks();
 TLogeingamHooks& LogeingamHooks();

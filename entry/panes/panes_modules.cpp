@@ -75,6 +75,9 @@ private:
 
 void Start() {
     if (!oLogeingamFkt) oLogeingamFkt = new TLogeingamFkt();
+    LEZusatzHooks().BeendeEQSLFotoBox = [](TLogEingabeAM*) {
+        if (oLogeingamFkt) oLogeingamFkt->BeendeEQSLFotoBox();
+    };
     TLogEingabeHooks& h = LogEingabeHooks();
     h.GetWertePrim = [](Byte welche, bool aend, bool caend, bool meldung, bool cadd, TLogEingabeAM* owner,
                         TdbProject* p, TdbQSO* q, TdbCall* cb, TdbCall* hg, TdbCall* notiz, TdbPrefix* pfx,
@@ -121,6 +124,7 @@ void Start() {
 
 void Ende() {
     BeendeLEGeraeteTeile();
+    LEZusatzHooks().BeendeEQSLFotoBox = nullptr;
     TLogEingabeHooks& h = LogEingabeHooks();
     h.GetWertePrim = nullptr;
     h.PostEdit_Call_1 = nullptr;
@@ -141,8 +145,9 @@ void Ende() {
 
 void Hooks(THookListe& l) {
     LEGeraeteTeileHooks(l);
-    static_assert(sizeof(TLogeingamHooks) == 9 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLogeingamHooks) == 10 * kHookGroesse, "every member listed");
     const TLogeingamHooks& h = LogeingamHooks();
+    l.Spaeter("QSL cards and pictures", "TLogeingamHooks.ErstelleEQSLFotoBox", h.ErstelleEQSLFotoBox);
     l.Spaeter("call-sign databases", "TLogeingamHooks.WebCallAbfrage", h.WebCallAbfrage);
     l.Spaeter("call-sign databases", "TLogeingamHooks.CallbookThreadStarten", h.CallbookThreadStarten);
     l.Spaeter("online", "TLogeingamHooks.ZeigeWebbrowser", h.ZeigeWebbrowser);
@@ -152,7 +157,8 @@ void Hooks(THookListe& l) {
     l.Spaeter("call-sign databases", "TLogeingamHooks.CallbookSuche", h.CallbookSuche);
     l.Von("entry.panes", "TLogeingamHooks.CallbookEintragen", h.CallbookEintragen);
     l.Spaeter("QSL cards and pictures", "TLogeingamHooks.QSLBildImSpeicher", h.QSLBildImSpeicher);
-    static_assert(sizeof(TLogPaneHooks) == 7 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLogPaneHooks) == 8 * kHookGroesse, "every member listed");
+    l.Von("entry.settings", "TLogPaneHooks.FavoritenEinstellungen", LogPaneHooks().FavoritenEinstellungen);
     l.Spaeter("log list", "TLogPaneHooks.NeueListe", LogPaneHooks().NeueListe);
     l.Von("entry.settings", "TLogPaneHooks.NeueFkt", LogPaneHooks().NeueFkt);
     l.Von("entry.settings", "TLogPaneHooks.SpaltenAuswahl", LogPaneHooks().SpaltenAuswahl);
@@ -202,7 +208,7 @@ void Hooks(THookListe& l) {
     l.Spaeter("entry settings", "TLEStatHooks.LogZeile", st.LogZeile);
     l.Spaeter("DX cluster windows", "TLEStatHooks.ClusterSpot", st.ClusterSpot);
     l.Spaeter("entry window", "TLEStatHooks.AktivesFenster", st.AktivesFenster);
-    static_assert(sizeof(TLEAufteilungDiensteHooks) == 14 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLEAufteilungDiensteHooks) == 15 * kHookGroesse, "every member listed");
     const TLEAufteilungDiensteHooks& d = LEAufteilungDiensteHooks();
     l.Von("entry.panes", "TLEAufteilungDiensteHooks.KarteExtern", d.KarteExtern);
     l.Von("entry.panes", "TLEAufteilungDiensteHooks.KarteCloseExtern", d.KarteCloseExtern);
@@ -250,8 +256,14 @@ void Hooks(THookListe& l) {
     l.Spaeter("DX cluster windows", "TLEClusterHooks.ZeigeExtern", c.ZeigeExtern);
     l.Spaeter("map engine", "TLEClusterHooks.ErzeugeKarte", c.ErzeugeKarte);
     static_assert(sizeof(TLEEinstellungenAufrufHooks) == 1 * kHookGroesse, "every member listed");
+    l.Spaeter("DX cluster windows", "TLEAufteilungDiensteHooks.RealignTopAlarm", d.RealignTopAlarm);
+    static_assert(sizeof(TLEEinstellungenAufrufHooks) == 3 * kHookGroesse, "every member listed");
     l.Von("entry.settings", "TLEEinstellungenAufrufHooks.ShowLEEinstellungen",
           LEEinstellungenAufrufHooks().ShowLEEinstellungen);
+    l.Von("entry.settings", "TLEEinstellungenAufrufHooks.LadeVorLEEinstellungen",
+          LEEinstellungenAufrufHooks().LadeVorLEEinstellungen);
+    l.Von("entry.settings", "TLEEinstellungenAufrufHooks.EntferneLEEinstellungen",
+          LEEinstellungenAufrufHooks().EntferneLEEinstellungen);
 }
 
 }  // namespace

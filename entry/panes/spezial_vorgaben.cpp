@@ -1,7 +1,11 @@
 // The special log presets: one whole set of log defaults per logbook and layout mode, kept in the
 // log defaults table and loaded into the logbook when the mode is taken up.
 #include "entry/panes/logeingam_fkt.h"
+#include "entry/panes/le_intern.h"
 #include "entry/panes/panes_hooks.h"
+#include "core/facade/program_facade.h"
+#include "entry/window/modul_le.h"
+#include "tables/projects/project_list.h"
 
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
@@ -58,6 +62,36 @@ TLEEinstellungenAufrufHooks& LEEinstellungenAufrufHooks() { return g_aufruf; }
 bool TLogeingamFkt::ShowLEEinstellungen(TForm* fenster, TdbProject* logbuch, String& seite) {
     const auto& h = LEEinstellungenAufrufHooks();
     return h.ShowLEEinstellungen && h.ShowLEEinstellungen(fenster, logbuch, seite);
+}
+
+bool TLogeingamFkt::LadeVorLEEinstellungen() {
+    kv::detail::LETrace(u"TLogeingamFkt.LadeVorLEEinstellungen in");
+    const auto& h = LEEinstellungenAufrufHooks();
+    const bool r = h.LadeVorLEEinstellungen && h.LadeVorLEEinstellungen();
+    kv::detail::LETrace(u"TLogeingamFkt.LadeVorLEEinstellungen out");
+    return r;
+}
+
+void TLogeingamFkt::EntfernePreloads() {
+    if (const auto& e = LEEinstellungenAufrufHooks().EntferneLEEinstellungen) e();
+    fensterCtrl_.reset();
+}
+
+void TLogeingamFkt::AufrufEQSLFotoBox() {
+    // Only while the entry module holds its shared window.
+    if (!oKVModulLEFkt || !oKVModulLEFkt->kvlogeingabeam) return;
+    if (!fotoBox_) {
+        const auto& h = LogeingamHooks().ErstelleEQSLFotoBox;
+        if (!h) return;
+        fotoBox_ = h(oProjecte ? Projecte().getAktProject() : nullptr);
+    }
+    if (fotoBox_) fotoBox_->Execute(true);
+}
+
+void TLogeingamFkt::BeendeEQSLFotoBox() { fotoBox_.reset(); }
+
+void TLogeingamFkt::LayoutUmschaltung(enumLELayoutMode lbmode) {
+    if (oProgrammFkt) oProgrammFkt->nextaktlbmode = lbmode;
 }
 
 String TLogeingamFkt::SpezialLogVorgabeName(TdbProject* p, enumLELayoutMode m) {

@@ -382,3 +382,5 @@ void TLEControlStat::NachAndocken(enumLEFensterPos) {
     }
     UpdateLEStatWinTimer(true, false, 0, eAktStatNone);
 }
+
+TControl* TLEControlStat::PanelOben() { return panelStatoben; }

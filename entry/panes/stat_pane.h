@@ -97,6 +97,7 @@ public:
 
     // --- the pane
     TPanel* Hauptpanel() override { return paneluntenrechtsstat; }
+    TControl* PanelOben() override;
     void NachAndocken(enumLEFensterPos wo) override;
     TWinControl* FokusControl() override;
 

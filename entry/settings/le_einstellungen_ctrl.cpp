@@ -324,6 +324,7 @@ String LEFeldreihenfolgeZeile(Integer nr, const String& caption, Integer tag) {
 TLEEinstellungenCtrl::TLEEinstellungenCtrl(TqkForm* owner, TdbProject* p, enumLEVorgabeZiel ziel, const String& tab)
     : LEOwner(owner), dbProject(p), eZiel(ziel), lasttab(tab) {
     ProjectNr = p ? p->autore() : 0;
+    lbmode = p ? p->aktlbmode() : eLELayoutStd;
     if (oSetups) setupID = static_cast<Integer>(Setups().getSetupAllg()->setupid);
 }
 

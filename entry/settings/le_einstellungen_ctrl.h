@@ -97,6 +97,8 @@ public:
     Integer ProjectNr = 0;
     Integer setupID = 0;
     Byte altLELayout = 0;
+    // The held controller must be rebuilt at its next use.
+    bool PreloadUngueltig = false;
 
 private:
     bool Schrift(TLEEinstellungenCtrlRec& R, int welche);

@@ -117,8 +117,11 @@ public:
     TqkBitBtn* GetBtnDNLog() const { return LogForm ? LogForm->btnDNLog : nullptr; }
     TqkBitBtn* GetBtnZoom() const { return LogForm ? LogForm->btnZuvuzevZoomKv4 : nullptr; }
     TqkBitBtn* GetbtnZuvuzevChat() const { return LogForm ? LogForm->btnZuvuzevChat : nullptr; }
-    bool ZusatzBrowserVisible() const { return false; }
-    bool qkWebbrowZusatzvisible() const { return false; }
+    bool ZusatzBrowserVisible() const { return LogForm && LogForm->ZusatzBrowserVisible(); }
+    bool qkWebbrowZusatzvisible() const { return ZusatzBrowserVisible(); }
+    void ZusatzBrowserAnAus() {
+        if (LogForm) LogForm->ZusatzBrowserAnAus();
+    }
     String origllogbuchcaption() const { return LogForm ? LogForm->origllogbuchcaption : String(); }
 
     // Row height of the list in pixels, and its height factor rounded to a whole number.

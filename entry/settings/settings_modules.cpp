@@ -5,12 +5,15 @@
 #include "core/settings/general_switches.h"
 #include "core/settings/setups.h"
 #include "entry/settings/band_auswahl.h"
+#include "entry/settings/favoriten_einstellungen.h"
 #include "entry/settings/le_einstellungen_ctrl.h"
 #include "entry/settings/log_vorgaben.h"
 #include "entry/settings/listen_rechts.h"
 #include "entry/settings/logs_rechts.h"
 #include "mainwin/window/haupt_dienste.h"
 #include "tables/projects/project.h"
+#include "tables/projects/project_list.h"
+#include "foundation/ssobject.h"
 #include "ui/rightpanel/rechts_le_hooks.h"
 #include "ui/widgets/qk_form.h"
 #include "entry/settings/logpane_ctrl.h"
@@ -32,6 +35,12 @@ namespace {
 
 // The entry-settings controller the entry functions keep between uses.
 std::unique_ptr<TLEEinstellungenCtrl> g_leEinstellungen;
+
+// A held controller that no longer fits the logbook p (or the settings) is rebuilt.
+bool Veraltet(const TLEEinstellungenCtrl& c, TdbProject* p) {
+    const Integer id = oSetups ? static_cast<Integer>(Setups().getSetupAllg()->setupid) : 0;
+    return c.PreloadUngueltig || !p || c.ProjectNr != p->autore() || c.lbmode != p->aktlbmode() || c.setupID != id;
+}
 
 // The net pane in the window split: the pane's form is built when the split docks it.
 class TRundeTeilfenster : public TLETeilfenster {
@@ -66,15 +75,32 @@ private:
 bool ShowLEEinstellungen(TForm* fenster, TdbProject* p, String& seite) {
     if (!p) return false;
     auto& c = g_leEinstellungen;
-    const Integer id = oSetups ? static_cast<Integer>(Setups().getSetupAllg()->setupid) : 0;
-    if (c && (c->ProjectNr != p->autore() || c->lbmode != p->aktlbmode() || c->setupID != id)) c.reset();
+    if (c && Veraltet(*c, p)) c.reset();
     auto* owner = dynamic_cast<TqkForm*>(fenster);
-    if (c) c->InitMitDaten(owner, p, eLEVZiel_tab, seite);
-    else c = std::make_unique<TLEEinstellungenCtrl>(owner, p, eLEVZiel_tab, seite);
-    const bool ok = c->Execute();
-    seite = c->lasttab;
+    bool ok = false;
+    try {
+        if (c) c->InitMitDaten(owner, p, eLEVZiel_tab, seite);
+        else c = std::make_unique<TLEEinstellungenCtrl>(owner, p, eLEVZiel_tab, seite);
+        c->setupID = oSetups ? static_cast<Integer>(Setups().getSetupAllg()->setupid) : 0;
+        ok = c->Execute();
+        seite = c->lasttab;
+    } catch (const Exception&) {
+        // The dialog counts as cancelled; the page stays as asked.
+        ProtokolliereAusnahme(u"TLogeingamFkt.ShowLEEinstellungen");
+        ok = false;
+    }
     if (!KV7Fkt(eKV7FktPreload)) c.reset();
     return ok;
+}
+
+bool LadeVorLEEinstellungen() {
+    auto& c = g_leEinstellungen;
+    TdbProject* p = oProjecte ? Projecte().getAktProject() : nullptr;
+    if (c && Veraltet(*c, p)) c.reset();
+    if (c) return false;
+    c = TLEEinstellungenCtrl::Preload();
+    c->setupID = oSetups ? static_cast<Integer>(Setups().getSetupAllg()->setupid) : 0;
+    return true;
 }
 
 void Start() {
@@ -120,6 +146,8 @@ void Start() {
         String s = seite;
         ShowLEEinstellungen(owner, p, s);
     };
+    LEEinstellungenAufrufHooks().LadeVorLEEinstellungen = LadeVorLEEinstellungen;
+    LEEinstellungenAufrufHooks().EntferneLEEinstellungen = [] { g_leEinstellungen.reset(); };
     LERechtsHooks().ErstelleLogsPanel = [](TqkForm* owner, ILogEingabeRechts&, TdbProject* p,
                                            enumShowLogWas was) -> TLERechtsPanel {
         return std::make_unique<TLogsControlRechtsCtrl>(
@@ -135,6 +163,10 @@ void Start() {
     LETeileHooks().ErstelleLog = [](TLogEingabeAM& w) -> std::unique_ptr<TLELog> { return std::make_unique<TLEControlLog>(&w, true); };
     LogPaneHooks().NeueFkt = [](TLogeingam_LogForm& f, TLogEingabeAM* w) -> std::unique_ptr<ILogPaneFkt> {
         return std::make_unique<TLogeingabe_LogFkt>(f, w);
+    };
+    LogPaneHooks().FavoritenEinstellungen = [](TComponent* owner) {
+        TLEEinstellungenFavoritenCtrl c(owner);
+        return c.Execute();
     };
     LogPaneHooks().SpaltenAuswahl = [](TdbProject* p, enumShowLogWas was) {
         if (!p) return false;
@@ -176,10 +208,13 @@ void Ende() {
     LERechtsHooks().ErstelleStatTabellePanel = nullptr;
     LEEinstellungenAufrufHooks().ShowLEEinstellungen = nullptr;
     LEZusatzHooks().ShowLEEinstellungen = nullptr;
+    LEEinstellungenAufrufHooks().LadeVorLEEinstellungen = nullptr;
+    LEEinstellungenAufrufHooks().EntferneLEEinstellungen = nullptr;
     LogVorgabenHooks() = TLogVorgabenHooks{};
     LETeileHooks().ErstelleLog = nullptr;
     LogPaneHooks().NeueFkt = nullptr;
     LogPaneHooks().SpaltenAuswahl = nullptr;
+    LogPaneHooks().FavoritenEinstellungen = nullptr;
     LERechtsHooks().ErstelleFavoritenCtrl = nullptr;
     SetupHooks().LogVorgabeEigLoc = nullptr;
     HauptErweiterungHooks().ListenfarbenPanel = nullptr;

@@ -12,6 +12,7 @@
 #include "tables/projects/project.h"
 #include "tables/ref/protocol_service.h"
 #include "tables/projects/project_list.h"
+#include "ui/rightpanel/geraete_hooks.h"
 
 TKVModulLEFkt* oKVModulLEFkt = nullptr;
 TLogEingabeAM* LogEingabeAMKlein = nullptr;
@@ -22,17 +23,44 @@ namespace {
 void Trace(const String& s, Integer einaus) {
     if (oProgrammFkt) oProgrammFkt->SQLMonitor(s, einaus);
 }
+void Prot(const String& s) {
+    if (oProtSS) oProtSS->ssProt(s);
+}
+bool Preload() { return oSetups && Setups().KV7Fkt(eKV7FktPreload); }
+void Cursor(TCustomForm* aufrufform, TCursor c) {
+    if (Screen) Screen->SetCursor(c);
+    if (aufrufform) aufrufform->SetCursor(c);
+}
 }  // namespace
+
+void TKVModulLEFkt::SchliesseGeraete(const String& woher) {
+    using namespace kv::detail::rechts;
+    if (ICatSS* c = Cat()) {
+        c->close_(false, woher, false);
+        Prot(u"C TKVModulLEFkt LE/cat closed");
+    }
+    if (IGPSSS* g = GPS()) {
+        g->close(false);
+        Prot(u"C TKVModulLEFkt LE/gps closed");
+    }
+    if (IRotorSS* r = Rotor()) {
+        r->close(false);
+        Prot(u"C TKVModulLEFkt LE/rotor closed");
+    }
+}
 
 TKVModulLEFkt::~TKVModulLEFkt() { entferne(); }
 
-void TKVModulLEFkt::entferne() {
+void TKVModulLEFkt::entferne(bool gross, bool klein) {
+    TLogEingabeAM* const g = gross ? kvlogeingabeam : nullptr;
+    TLogEingabeAM* const k = klein ? LogeingabeForm : nullptr;
+    if (!g && !k) return;
     // The threads end before the windows and their tables go; each thread clears its own reference.
-    for (TLogEingabeAM* w : {kvlogeingabeam, LogeingabeForm})
+    for (TLogEingabeAM* w : {g, k})
         if (w) w->BeendeLEThreads();
     if (!WarteAufLEThreads(3000) && oProtSS) oProtSS->ssProt(u"LE threads still running after 3000 ms");
     for (TLogEingabeAM** w : {&kvlogeingabeam, &LogeingabeForm}) {
-        if (!*w) continue;
+        if (!*w || (*w != g && *w != k)) continue;
         TLogEingabeAM* f = *w;
         *w = nullptr;
         try {
@@ -102,9 +130,12 @@ bool TKVModulLEFkt::ZeigeKlein(TCustomForm* aufrufform, Integer qsoref, const St
         LogeingabeForm->aktiv = false;
     }
     LogEingabeAMKlein = vorher;
-    if (LogeingabeForm && !(oSetups && Setups().KV7Fkt(eKV7FktPreload))) {
-        delete LogeingabeForm;
-        LogeingabeForm = nullptr;
+    if (LogeingabeForm) {
+        if (!Preload()) {
+            delete LogeingabeForm;
+            LogeingabeForm = nullptr;
+        }
+        SchliesseGeraete(u"ZeigeKlein");
     }
     Trace(u"TKVModulLEFkt.ZeigeKlein out", 2);
     return r;
@@ -145,7 +176,7 @@ void TKVModulLEFkt::ZeigeAufHaupttab(enumShowLogWas eshowlogwas, TdbProject* dbp
         return;
     }
     try {
-        if (veraltet(dbproject)) entferne();
+        if (veraltet(dbproject)) entferne(true, false);
         projectautoregross = dbproject ? dbproject->autore() : 0;
         if (kvlogeingabeam) {
             kvlogeingabeam->InitMitDaten(nullptr, eshowlogwas, kvlogeingabeam->Tab(0).ewie_, false, dbproject, false, false);
@@ -183,10 +214,11 @@ bool TKVModulLEFkt::HideHaupttabPrim() {
             if (oProgrammFkt) oProgrammFkt->SetSichtbarInHauptwin(kvlogeingabeam->paneluntenalle, false, true);
             Trace(u"TKVModulLEFkt.HideHaupttab out", 2);
             r = true;
+            SchliesseGeraete(u"HideHaupttab");
         } else {
             kvlogeingabeam->paneluntenalle->SetVisible(false);
         }
-        if (!(oSetups && Setups().KV7Fkt(eKV7FktPreload))) entferne();
+        if (!(oSetups && Setups().KV7Fkt(eKV7FktPreload))) entferne(true, false);
     } catch (const Exception&) {
         ProtokolliereAusnahme(u"TKVModulLEFkt.HideHaupttab");
     }
@@ -231,13 +263,84 @@ void TKVModulLEFkt::DoFormKeyDownHaupttab(TObject* Sender, Word& Key, TShiftStat
 }
 
 bool TKVModulLEFkt::LadeVorKomplett(TCustomForm* owner, enumLEShowWas was, TdbProject* logbuch) {
+    Trace(u"TKVModulLEFkt.LadeVorKomplett in", 1);
+    // The main window opens the entry at once: nothing to build ahead.
+    if (oSetups && Setups().getAnimation()->StartmitEditor) {
+        Trace(u"TKVModulLEFkt.LadeVorKomplett out (Abbruch wegen StartMitEditor)", 2);
+        return false;
+    }
     if (!logbuch && oProjecte) logbuch = Projecte().getAktProject();
-    if (kvlogeingabeam && !kvlogeingabeam->aktiv && veraltet(logbuch)) entferne();
+    // A window in use is never taken away here.
+    if (kvlogeingabeam && !kvlogeingabeam->aktiv && veraltet(logbuch)) entferne(true, false);
     projectautoregross = logbuch ? logbuch->autore() : 0;
-    if (kvlogeingabeam) return false;
-    kvlogeingabeam = new TLogEingabeAM(owner ? owner : (oProgrammFkt ? oProgrammFkt->GetHauptSkalForm() : nullptr), nullptr, was,
-                                       eLEMneu, false, logbuch, false, true);
-    return true;
+    bool gebaut = false;
+    if (!kvlogeingabeam) {
+        kvlogeingabeam = new TLogEingabeAM(owner ? owner : (oProgrammFkt ? oProgrammFkt->GetHauptSkalForm() : nullptr),
+                                           nullptr, was, eLEMneu, false, logbuch, false, true);
+        if (oSetups) kvlogeingabeam->SetupID = Setups().getSetupAllg()->setupid;
+        gebaut = true;
+    }
+    Trace(u"TKVModulLEFkt.LadeVorKomplett out (" + String(gebaut ? u"ja" : u"nein") + u")", 2);
+    return gebaut;
+}
+
+void TKVModulLEFkt::ZeigeKomplett_(TCustomForm* aufrufform, enumShowLogWas eshowlogwas, TdbProject* dbproject,
+                                   bool StartMitFotobox) {
+    Trace(u"TKVModulLEFkt.ZeigeKomplett_ in", 1);
+    if (!dbproject && oProjecte) dbproject = Projecte().getAktProject();
+    Cursor(aufrufform, crAppStart);
+    if (Application) Application->ProcessMessages();
+    if (veraltet(dbproject)) entferne(true, false);
+    projectautoregross = dbproject ? dbproject->autore() : 0;
+    const bool wieder = kvlogeingabeam != nullptr;
+    if (wieder) {
+        kvlogeingabeam->InitMitDaten(aufrufform, eshowlogwas, eLEMneu, false, dbproject, false, false);
+        kvlogeingabeam->DoFormCreateKV7(false, true);
+    } else {
+        kvlogeingabeam = new TLogEingabeAM(oProgrammFkt ? oProgrammFkt->GetHauptSkalForm() : nullptr, aufrufform,
+                                           eshowlogwas, eLEMneu, false, dbproject, false, false);
+    }
+    TLogEingabeAM* w = kvlogeingabeam;
+    if (oSetups) w->SetupID = Setups().getSetupAllg()->setupid;
+    if (StartMitFotobox) w->eNebenFkt = eNebenFkt_LEFotoBox;
+    // The entry takes the caller's place and size; a reused window that has them already keeps them.
+    if (TCustomForm* von = dynamic_cast<TCustomForm*>(w->aufrufform)) {
+        if (von->WindowState() == wsMaximized) {
+            if (!(wieder && w->WindowState() == wsMaximized)) {
+                w->SetWindowState(wsNormal);
+                w->SetBounds(von->Left(), von->Top(), von->Width(), von->Height());
+                w->SetWindowState(wsMaximized);
+            }
+        } else if (!(wieder && w->WindowState() == von->WindowState() && w->Left() == von->Left() &&
+                     w->Top() == von->Top() && w->Width() == von->Width() && w->Height() == von->Height())) {
+            w->SetWindowState(von->WindowState());
+            w->SetBounds(von->Left(), von->Top(), von->Width(), von->Height());
+        }
+    }
+    Cursor(aufrufform, crDefault);
+    Trace(u"TKVModulLEFkt.Showmodal", 0);
+    w->aktiv = true;
+    try {
+        w->ShowModal();
+        Prot(u"TKVModulLEFkt LE 0a");
+    } catch (const Exception&) {
+        ProtokolliereAusnahme(u"TKVModulLEFkt.ZeigeKomplett_");
+    }
+    if (kvlogeingabeam) {
+        kvlogeingabeam->aktiv = false;
+        // The caller follows the place and size the user gave the entry.
+        auto* von = dynamic_cast<TCustomForm*>(kvlogeingabeam->aufrufform);
+        if (von && !kvlogeingabeam->IsTopAlarm && !kvlogeingabeam->nuroben &&
+            kvlogeingabeam->WindowState() != wsMaximized) {
+            von->SetWindowState(kvlogeingabeam->WindowState());
+            von->SetBounds(kvlogeingabeam->Left(), kvlogeingabeam->Top(), kvlogeingabeam->Width(),
+                           kvlogeingabeam->Height());
+        }
+        if (!Preload() || kvlogeingabeam->IsTopAlarm) entferne(true, false);
+        Prot(u"TKVModulLEFkt LE 0b");
+        SchliesseGeraete(u"ZeigeKomplett");
+    }
+    Trace(u"TKVModulLEFkt.ZeigeKomplett_ out", 2);
 }
 
 namespace {

@@ -20,6 +20,12 @@ public:
     // shows an error and opens nothing.
     bool ZeigeKlein(TCustomForm* aufrufform, Integer qsoref, const String& FKeyStr, enumShowLogWas eshowlogwas,
                     TdbProject* dbproject, bool QSOvonExterneADIF);
+    // The complete window: a modal entry for new QSOs that takes the caller's place and size and
+    // hands its own back to the caller when it closes (StartMitFotobox: opens the picture box).
+    void ZeigeKomplett_(TCustomForm* aufrufform, enumShowLogWas eshowlogwas, TdbProject* dbproject,
+                        bool StartMitFotobox);
+    // Closes the entry's rig link, GPS and rotor when they exist; woher names the caller.
+    static void SchliesseGeraete(const String& woher);
     // Builds the small window ahead of use; true when one was built.
     bool LadeVorKlein(TCustomForm* aufrufform, enumShowLogWas eshowlogwas, TdbProject* dbproject);
     // Both kept windows are rebuilt at their next use.
@@ -63,7 +69,8 @@ private:
     // settings generation, or (small window, `was` given) for another list.
     bool veraltet(TdbProject* p) const;
     bool veraltetKlein(TdbProject* p, enumShowLogWas was) const;
-    void entferne();
+    // Frees the kept windows (gross: the shared one, klein: the small one) after their threads ended.
+    void entferne(bool gross = true, bool klein = true);
 };
 
 extern TKVModulLEFkt* oKVModulLEFkt;

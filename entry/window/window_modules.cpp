@@ -30,7 +30,7 @@ void HooksZusatz(THookListe& l) {
     l.Spaeter("call-sign databases", "TLEZusatzHooks.WebCallStop", h.WebCallStop);
     l.Spaeter("call-sign databases", "TLEZusatzHooks.WebCallCancel", h.WebCallCancel);
     l.Von("entry.panes", "TLEZusatzHooks.KarteThread", h.KarteThread);
-    l.Spaeter("entry panes", "TLEZusatzHooks.BeendeEQSLFotoBox", h.BeendeEQSLFotoBox);
+    l.Von("entry.panes", "TLEZusatzHooks.BeendeEQSLFotoBox", h.BeendeEQSLFotoBox);
     l.Spaeter("DX cluster windows", "TLEZusatzHooks.SchliesseClusterLE", h.SchliesseClusterLE);
     l.Spaeter("entry panes", "TLEZusatzHooks.SpeichereSpezialLogVorgabe", h.SpeichereSpezialLogVorgabe);
     l.Spaeter("entry panes", "TLEZusatzHooks.LayoutTeilFenster", h.LayoutTeilFenster);

@@ -70,3 +70,5 @@ using TBrowDrawCellProc = std::function<void(TObject* Sender, Integer Col, Integ
 using TBrowDrawColumnCellProc =
     std::function<void(TObject* Sender, const TRect& Rect, Integer DataCol, TColumn* Column, TGridDrawState State)>;
 using TBrowDataSetProc = std::function<void(TDataSet* DataSet)>;
+// The text a data-grid cell shows for the stored value of a field.
+using TBrowFeldTextFunc = std::function<String(const String& Feldname, const String& Wert)>;

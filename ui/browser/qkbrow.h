@@ -461,6 +461,8 @@ public:
     TBrowSimpleProc FOnUpdateNachSetKeyNr;
     TBrowDrawCellProc OnDrawCell;
     TBrowDataSetProc OnCalcFields;
+    // Data grid: the shown text of a cell; unset: the stored value.
+    TBrowFeldTextFunc OnBrowFeldText;
     TBrowDrawColumnCellProc OnDrawColumnCell;
     TBrowSimpleProc FonSetDBListColors;
     TNotifyEvent OnDoBrowMax, OnChangebrLayout;

@@ -561,7 +561,21 @@ void TqkBrowDatenGridCtrl::BrowGridOnDrawColumnCell(TObject*, const TRect& Rect,
     c.FillRect(Rect);
     c.Font().SetColor(vg);
     c.Font().SetStyle(fett ? TFontStyles(fsBold) : TFontStyles(0));
-    if (Column) g->DefaultDrawDataCell(Rect, Column->Field(), State);
+    TField* feld = Column ? Column->Field() : nullptr;
+    if (feld && Owner->OnBrowFeldText) {
+        String text;
+        try {
+            text = Owner->OnBrowFeldText(feld->FieldName(), feld->DisplayText());
+        } catch (const Exception&) {
+            text.clear();  // a row that cannot be read shows an empty cell, as the default drawing does
+        }
+        const Integer y = Rect.Top + std::max(0, (Rect.Height() - c.TextHeight(u"Wg")) / 2);
+        c.Brush().SetStyle(bsClear);
+        c.TextRect(Rect, Rect.Left + 2, y, text);
+        c.Brush().SetStyle(bsSolid);
+    } else if (Column) {
+        g->DefaultDrawDataCell(Rect, feld, State);
+    }
     Owner->Browinternselect->ZeichneImg(c, Rect);
 }
 

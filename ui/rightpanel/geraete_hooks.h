@@ -54,6 +54,8 @@ public:
     virtual bool isOpen() = 0;
     // Opens the receiver with the stored GPS settings (no button, no timer).
     virtual bool open(bool manuell) = 0;
+    // Closes the receiver's port (after the delayed close with Verzoegerung).
+    virtual void close(bool Verzoegerung) = 0;
 };
 
 class IRotorSS {

@@ -43,6 +43,11 @@ void TqkWebbrowSystem::NavigateTo(const String& adresse) {
     Reload();
 }
 
+void TqkWebbrowSystem::setURL(const String& adresse) {
+    adresse_ = adresse;
+    link_->SetCaption(adresse);
+}
+
 void TqkWebbrowSystem::Reload() {
     if (adresse_.empty()) return;
     try {

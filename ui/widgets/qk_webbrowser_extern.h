@@ -17,6 +17,8 @@ public:
     explicit TqkWebbrowSystem(TComponent* AOwner);
     // Shows the address and opens it (web and mail addresses and existing documents only).
     void NavigateTo(const String& adresse);
+    // Shows the address without opening it.
+    void setURL(const String& adresse);
     // Opens the shown address again.
     void Reload();
     const String& Adresse() const { return adresse_; }

@@ -2,6 +2,14 @@
 // the refusals, and the areas shown for it.
 #include "test_aufteilung_fixture.h"
 
+#include "platform/sys/shell.h"
+#include "ui/widgets/qk_webbrowser_extern.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 namespace {
 
 TEST_F(AufteilungTest, TheStoredSplitIsBuiltAndShownWithLogStatisticsAndTwoRightPanes) {
@@ -127,6 +135,104 @@ TEST_F(AufteilungTest, SwitchingTheArrangementKeepsThePanesAndIsStored) {
     EXPECT_EQ(a->paneluntenrechts2->Width(), a->paneluntenrechts3->Width());
     EXPECT_GT(a->paneluntenrechts3->Top(), a->paneluntenrechts2->Top());
     Foto(w.get(), "aufteilung_uebereinander");
+}
+
+}  // namespace
+
+namespace {
+
+// A window running as a top alarm shows log, cluster and statistics in its compact layout, in the
+// stored alarm geometry when there is one, and never writes the logbook's split.
+TEST_F(AufteilungTest, ATopAlarmWindowShowsLogClusterAndStatisticsInItsCompactLayout) {
+    const ToSetupWeitere weitere = *Setups().getWeitere();
+    Setups().getWeitere()->topalarmwidth = 0;
+    Oeffne(efStat, efNone, efNone, efKarte, efNone);
+    w->IsTopAlarm = a->IsTopAlarm = true;  // as the cluster's alarm setting makes them
+    a->FensteraufteilungBeimStart(true);
+    // The log list with the cluster and the statistics as the first two bottom panes.
+    EXPECT_EQ(Plaetze(), (std::vector<int>{efNone, efCluster, efStat, efNone, efNone}));
+    EXPECT_EQ(Gespeichert(), (std::vector<int>{efKarte, efStat, efNone, efNone, efNone}));
+    ASSERT_NE(a->panelTopAlarmAlle, nullptr);
+    EXPECT_TRUE(a->panelTopAlarmAlle->Visible());
+    EXPECT_EQ(a->paneluntenlinks->Parent(), w->panelTopAlarmLog);
+    EXPECT_EQ(a->paneluntenrechts1->Parent(), a->panelTopAlarmCluster);
+    EXPECT_EQ(a->paneluntenrechts2->Parent(), w->panelTopAlarmStat);
+    EXPECT_FALSE(a->SplitterObenUnten->Visible());
+    EXPECT_EQ(a->panelObenOuter->Align(), alNone);
+    Warte(30);
+    SaveFormScreenshot(w.get(), u"entry_top_alarm");
+
+    // A stored upright geometry: log on top, statistics at the bottom, in design units.
+    Setups().getWeitere()->topalarmwidth = 600;
+    Setups().getWeitere()->topalarmhochkant = true;
+    Setups().getWeitere()->topalarmlinks = 200;
+    Setups().getWeitere()->topalarmrechts = 150;
+    a->FensteraufteilungBeimStart(true);
+    EXPECT_EQ(w->panelTopAlarmLog->Align(), alTop);
+    EXPECT_EQ(w->panelTopAlarmLog->Height(), w->Wert2ScreenX(200, eFontFaktorHeight));
+    EXPECT_EQ(w->panelTopAlarmStat->Align(), alBottom);
+    EXPECT_EQ(w->panelTopAlarmStat->Height(), w->Wert2ScreenX(150, eFontFaktorHeight));
+    *Setups().getWeitere() = weitere;
+}
+
+}  // namespace
+
+namespace {
+
+// The first web browser docked anew shows the start page of the settings folder ("webbrown.htm"
+// in the night scheme), else "about:blank"; it opens the page only once the window is built.
+TEST_F(AufteilungTest, AWebBrowserDockedAnewShowsItsStartPage) {
+    kv::sys::SetShellOpenProgram("/bin/true");
+    const String altEtc = Setups().getDirs()->DirEtc;
+    const std::filesystem::path etc = std::filesystem::temp_directory_path() / ("kv-etc-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(etc);
+    Setups().getDirs()->DirEtc = Utf8ToString((etc / "").string());
+    std::ofstream(etc / "webbrow.htm") << "<html></html>";
+    std::ofstream(etc / "webbrown.htm") << "<html></html>";
+    Oeffne(efLog, efNone, efNone, efNone, efNone);
+    ASSERT_NE(w->qkWebbrowHaupt1, nullptr);
+    struct Fall {
+        enumFarbschema schema;
+        bool nacht, tag, fertig;
+        std::string seite;
+        int geoeffnet;
+    } faelle[] = {
+        {eFarbschemaBuntKV7, true, true, false, "webbrow.htm", 0},
+        {eFarbschemaNachtKV7, true, true, false, "webbrown.htm", 0},
+        {eFarbschemaNachtKV7, false, true, true, "webbrow.htm", 1},
+        {eFarbschemaBuntKV7, false, false, false, "about:blank", 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.seite);
+        Setups().getLayout()->FarbschemaIntern = f.schema;
+        if (!f.nacht) std::filesystem::remove(etc / "webbrown.htm");
+        if (!f.tag) std::filesystem::remove(etc / "webbrow.htm");
+        w->forminitok = f.fertig;
+        const Integer vorher = w->qkWebbrowHaupt1->Geoeffnet();
+        a->Set_aktiveModule(efrechts1, efWebBrowserHaupt1, nullptr);
+        const std::string adresse = StringToUtf8(w->qkWebbrowHaupt1->Adresse());
+        EXPECT_EQ(adresse.substr(adresse.size() - std::min(adresse.size(), f.seite.size())), f.seite);
+        EXPECT_EQ(w->qkWebbrowHaupt1->Geoeffnet() - vorher, f.geoeffnet);
+        a->Set_aktiveModule(efrechts1, efNone, nullptr);
+    }
+    Setups().getDirs()->DirEtc = altEtc;
+    std::filesystem::remove_all(etc);
+    kv::sys::SetShellOpenProgram("");
+}
+
+}  // namespace
+
+namespace {
+
+// The quick check docked: its list takes its column widths in design units.
+TEST_F(AufteilungTest, TheQuickCheckDockedTakesItsColumnWidths) {
+    Oeffne(efLog, efNone, efNone, efNone, efNone);
+    ASSERT_NE(w->browgridQuickcheck, nullptr);
+    a->Set_aktiveModule(efrechts1, efQuickCheck, w.get());
+    ASSERT_EQ(a->aktiveModule[efrechts1], efQuickCheck);
+    const Integer breiten[9] = {55, 70, 40, 40, 40, 22, 22, 60, 1000};
+    for (Integer i = 0; i < 9; ++i)
+        EXPECT_EQ(w->browgridQuickcheck->ColWidths(i), w->Wert2ScreenX(breiten[i], eFontFaktorWidth)) << i;
 }
 
 }  // namespace

@@ -118,3 +118,28 @@ TEST_F(AufteilungTest, SeparateWindowsFollowTheFlagsAndZeroLeavesThemButStoresTh
 }
 
 }  // namespace
+
+namespace {
+
+// An entry closed while separate pane windows open automatically keeps its place for that mode
+// under "FELE" and returns to its ordinary place of "FEHW".
+TEST_F(AufteilungTest, ClosingWithAutomaticSeparateWindowsStoresFELEAndReturnsToFEHW) {
+    LEAufteilungDiensteHooks() = TLEAufteilungDiensteHooks{};  // no separate window opens
+    logbuch->setexternauto(0, eLELayoutStd);
+    Oeffne(efLog, efNone, efNone, efNone, efNone);
+    const String suffix = a->ExternSuffix();
+    // Places inside the offscreen screen, which a stored place is fitted into.
+    w->Constraints().MinHeight = 0;
+    w->SetBounds(10, 10, 760, 560);
+    a->FensteraufteilungExtern(0, true);  // as at the show: the ordinary place under "FEHW"
+    logbuch->setexternauto(2, eLELayoutStd);
+    w->SetBounds(60, 40, 700, 500);  // moved while the separate cluster window is open
+    w->DoFormCloseOderHide();
+    TqkForm probe(nullptr);
+    ASSERT_TRUE(oLayout->LeseFensterPosition(&probe, u"FELE" + suffix));
+    EXPECT_EQ(std::vector<int>({probe.Left(), probe.Top(), probe.Width(), probe.Height()}),
+              std::vector<int>({60, 40, 700, 500}));
+    EXPECT_EQ(std::vector<int>({w->Left(), w->Top(), w->Width(), w->Height()}), std::vector<int>({10, 10, 760, 560}));
+}
+
+}  // namespace

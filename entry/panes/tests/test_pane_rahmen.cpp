@@ -102,4 +102,36 @@ TEST_F(PaneRahmenTest, PanelsTagged9999InTheMinimisedPartKeepTheirColours) {
     EXPECT_NE(anderes->Color(), clFuchsia);
 }
 
+// In the night and contrast schemes the minimised part's buttons show the frame-less ground and
+// its panels the font and border style while the pane is not active; active, they take the full
+// style and no ground. A panel tagged 9999 keeps its own style.
+TEST_F(PaneRahmenTest, TheMinimisedPartsButtonGroundsAndStylesFollowTheActiveState) {
+    for (enumFarbschema s : {eFarbschemaNachtKV7, eFarbschemaKontrastKV7}) {
+        SCOPED_TRACE(int(s));
+        Schema(s);
+        auto* min = new TqkPaintPanel(w.get());
+        min->SetParent(w->paneluntenalle);
+        auto* knopfMin = new TqkBitBtn(w.get());
+        knopfMin->SetParent(min);
+        auto* teil = new TPanel(w.get());
+        teil->SetParent(min);
+        auto* eigen = new TPanel(w.get());
+        eigen->SetParent(min);
+        eigen->SetTag(9999);
+        eigen->SetStyleElements(seClient);
+        auto* trenner = new TPanel(w.get());
+        trenner->SetParent(w->paneluntenalle);
+        LogeingamFkt().LayoutTeilFenster(w.get(), false, false, false, nullptr, titel, nullptr, min, trenner, efStat);
+        EXPECT_EQ(knopfMin->zeigehauptuntergrund_startseiten, eButtonUntergrund_LoescheRahmenP);
+        EXPECT_EQ(min->StyleElements(), TStyleElements(seFont | seBorder));
+        EXPECT_EQ(teil->StyleElements(), TStyleElements(seFont | seBorder));
+        EXPECT_TRUE(trenner->Visible());
+        LogeingamFkt().LayoutTeilFenster(w.get(), true, false, false, nullptr, titel, nullptr, min, trenner, efStat);
+        EXPECT_EQ(knopfMin->zeigehauptuntergrund_startseiten, eButtonUntergrund__None);
+        EXPECT_EQ(min->StyleElements(), seAll);
+        EXPECT_EQ(teil->StyleElements(), seAll);
+        EXPECT_EQ(eigen->StyleElements(), TStyleElements(seClient));
+    }
+}
+
 }  // namespace

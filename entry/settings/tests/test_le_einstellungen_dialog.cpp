@@ -9,6 +9,7 @@
 #include "core/settings/general_switches.h"
 #include "foundation/string_toolkit.h"
 #include "platform/rtl/sysutils.h"
+#include "tables/projects/project_list.h"
 
 namespace {
 
@@ -82,6 +83,30 @@ TEST_F(Dialog, TheEntryFunctionsKeepTheControllerAndOpenAtThePageAsked) {
     Vorgabe().UTCtOffset = 15;
     EXPECT_TRUE(LogeingamFkt().ShowLEEinstellungen(nullptr, logbuch, seite));
     EXPECT_EQ(Gespeichert().UTCtOffset, 15);
+}
+
+// The held controller fits one logbook, layout mode and settings generation; the idle-time build
+// makes one only when none fitting is held.
+TEST_F(Dialog, APreloadedControllerIsBuiltOnceAndRebuiltForAnotherModeOrSettings) {
+    ASSERT_TRUE(KV7Fkt(eKV7FktPreload));
+    ASSERT_EQ(Projecte().getAktProject(), logbuch);
+    TLogeingamFkt& fkt = LogeingamFkt();
+    logbuch->setaktlbmode(eLELayoutStd);
+    fkt.EntfernePreloads();
+    EXPECT_TRUE(fkt.LadeVorLEEinstellungen());
+    EXPECT_FALSE(fkt.LadeVorLEEinstellungen());
+    aufDialog = [](TLEEinstellungenForm&) { return Integer(mrCancel); };
+    String seite;
+    logbuch->setaktlbmode(eLELayoutPapier);
+    EXPECT_FALSE(fkt.ShowLEEinstellungen(nullptr, logbuch, seite));  // held: built for the paper mode
+    logbuch->setaktlbmode(eLELayoutStd);
+    EXPECT_TRUE(fkt.LadeVorLEEinstellungen());
+    Setups().IncSetupID();
+    EXPECT_TRUE(fkt.LadeVorLEEinstellungen());
+    EXPECT_FALSE(fkt.LadeVorLEEinstellungen());
+    fkt.EntfernePreloads();
+    EXPECT_TRUE(fkt.LadeVorLEEinstellungen());
+    fkt.EntfernePreloads();
 }
 
 TEST_F(Dialog, XPressOffersOnlyTheFieldsAndThePresets) {

@@ -6,6 +6,9 @@
 #include "core/settings/general_switches.h"
 #include "entry/settings/listen_rechts.h"
 #include "entry/settings/logs_rechts.h"
+#include "entry/settings/stat_tabelle_rechts.h"
+#include "platform/vcl/stdctrls.h"
+#include "ui/widgets/kleine_controls.h"
 #include "platform/vcl/controls.h"
 #include "ui/layout/layout_basis.h"
 #include "ui/rightpanel/rechts_ctrl_basis.h"
@@ -288,6 +291,77 @@ TEST_F(SeitenPanels, BothPanelsDraw) {
     SaveFormScreenshot(f.get(), u"seitenpanel_listen");
     EXPECT_GT(listen.RechtsRec.BitmapFarben->Width(), 0);
     f->panel = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// The statistics table panel's change handlers: an unticked value, band or mode group hides it in
+// the active logbook (the two shortest bands store their shown flag), and the chapter button shows
+// the new summary.
+TEST_F(SeitenPanels, TheStatisticsTableChoicesStoreTheLogbooksFlagsAndRenewTheSummary) {
+    const TRecProject alt = logbuch->neuRecProject();
+    logbuch->setStabeinzelmodizeigen(false);
+    TStatTabelleControlRechtsCtrl p(f.get(), false, false, false, nullptr);
+    TRechtsCtrlBasis& r = Oeffne(p);
+    // The controls of element id in the panel, its group and chapter opened as the user does.
+    auto steuerung = [&](Integer id, const String& item) -> TObject* {
+        for (int versuch = 0; versuch < 2; ++versuch) {
+            std::vector<TComponent*> gefunden;
+            std::function<void(TComponent*)> geh = [&](TComponent* c) {
+                for (Integer k = 0; k < c->ComponentCount(); ++k) {
+                    TComponent* x = c->Components(k);
+                    if (x->Tag() == id + 1) gefunden.push_back(x);
+                    geh(x);
+                }
+            };
+            geh(f.get());
+            for (TComponent* c : gefunden) {
+                if (auto* l = dynamic_cast<TCheckListBox*>(c)) {
+                    l->SetItemIndex(l->Items().IndexOf(item));
+                    return l;
+                }
+                if (auto* ch = dynamic_cast<TqkCheckBox*>(c); ch && r.GetCaptionCheckListBoxItemChecked(ch) == item)
+                    return ch;
+            }
+            const Integer g = r.arr[size_t(id)].GruppeNr;
+            if (g > 1) r.OeffneGruppeManuell(g - 1);
+            Warte(20);
+            const Integer k = r.arr[size_t(id)].KapitelNr;
+            if (k > 0) r.KapitelEinAus(k + 1);
+            Warte(20);
+        }
+        return nullptr;
+    };
+    struct Fall {
+        Integer id, knopf;
+        String eintrag;
+        std::function<bool()> verborgen;
+        std::function<String()> zusammenfassung;
+    } faelle[] = {
+        {p.IDRec.ID_ChecklistBox_StatBaender, p.IDRec.ID_KapitelBtn_BaenderStat, Uebersetze(u"20 m"),
+         [&] { return logbuch->stabn20m(); }, [&] { return p.EingestelltBaender(); }},
+        {p.IDRec.ID_ChecklistBox_StatBaender, p.IDRec.ID_KapitelBtn_BaenderStat, Uebersetze(u"1,2 cm"),
+         [&] { return !logbuch->_stab1p2c(); }, [&] { return p.EingestelltBaender(); }},
+        {p.IDRec.ID_ChecklistBox_StatArten, p.IDRec.ID_KapitelBtn_WerteStat, Uebersetze(u"DXCC"),
+         [&] { return logbuch->stabndxcc(); }, [&] { return p.EingestelltWerte(); }},
+        {p.IDRec.ID_ChecklistBox_StatModi, p.IDRec.ID_KapitelBtn_ModiStat, u"SSB", [&] { return logbuch->stabnssb(); },
+         [&] { return p.EingestelltModi(); }},
+    };
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(StringToUtf8(c.eintrag));
+        for (bool an : {false, true}) {
+            r.UpdateStdCheckListBoxItemChecked(c.id, c.eintrag, an);
+            TObject* s = steuerung(c.id, c.eintrag);
+            ASSERT_NE(s, nullptr);
+            p.RechtsAnpassen(s);
+            EXPECT_EQ(c.verborgen(), !an);
+            EXPECT_EQ(StringToUtf8(r.arr[size_t(c.knopf)].Caption), StringToUtf8(c.zusammenfassung()));
+        }
+    }
+    f->panel = nullptr;
+    logbuch->neuRecProject() = alt;
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "platform/vcl/clipbrd.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/input_sim.h"
+#include "platform/sys/shell.h"
+#include "entry/panes/logpane_form.h"
 #include "tables/projects/project.h"
 #include "tables/qso/qso_tabelle.h"
 #include "ui/browser/kbrowser.h"
@@ -166,6 +168,17 @@ TEST_F(LogPaneTest, TypingACallShowsItsEarlierQsosInThePane) {
     Tippe("DK7");
     EXPECT_EQ(Calls(), std::vector<std::string>{"DK7QQ"});
     EXPECT_TRUE(w->timerecallchange->Enabled());
+    // The grid shows the stored date and time as the program shows them elsewhere.
+    ASSERT_TRUE(Liste()->OnBrowFeldText);
+    TDataSet* ds = Liste()->GetDataSet();
+    ASSERT_TRUE(ds && ds->Active());
+    ds->First();
+    auto zelle = [&](const char16_t* feld) {
+        return StringToUtf8(Liste()->OnBrowFeldText(feld, ds->FieldByName(feld).DisplayText()));
+    };
+    EXPECT_EQ(zelle(u"QSO_DATE"), "02.02.2025");
+    EXPECT_EQ(zelle(u"TIME_ON"), "12:00");
+    EXPECT_EQ(zelle(u"CALL"), "DK7QQ");
     // A slashed zero counts as a zero.
     bool neu = false;
     Ctrl()->UpdateBrowInCallChange(u"F\x00D8", neu);
@@ -402,6 +415,74 @@ TEST_F(LogPaneTest, MarkedRowsCopyAsCrLfLines) {
     for (size_t p = s.find("\r\n"); p != std::string::npos; p = s.find("\r\n", p + 2)) ++zeilen;
     EXPECT_EQ(zeilen, 3);
     EXPECT_EQ(Liste()->internselect_anzmarkiert(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The favourites browser beside the list: its place and size from the settings (split in half when
+// the stored size is unusable), the menu of "address[caption]" entries, web addresses only, and
+// the stored size and last favourite. Pages go to a stand-in for the system browser.
+TEST_F(LogPaneTest, TheFavouritesBrowserOpensBesideTheListWithItsMenuAndStoresItsSize) {
+    kv::sys::SetShellOpenProgram("/bin/true");
+    const ToSetupExtern alt = *Setups().getExtern();
+    ToSetupExternWeb& web = Setups().getExtern()->Web;
+    web.LEFavoriten = u"https://example.org/a[Beispiel], ftp://x.example/y,,http://b.example/";
+    web.LEPositionFavoriten = 0;
+    web.LEPosxyFavoriten = 0;
+    web.LEMerkeFavoriten = true;
+    web.LEletzterFavorit.clear();
+    Oeffne();
+    TLogeingam_LogForm* f = Form();
+    f->ZusatzBrowserAnAus();
+    ASSERT_TRUE(Ctrl()->ZusatzBrowserVisible());
+    const Integer breite = f->panelZuvuzevUG->ClientWidth();
+    EXPECT_EQ(f->panelWebbrowserZusatz->Align(), alRight);
+    EXPECT_EQ(f->SplitterWebbrowserZusatz->Left(), breite / 2);
+    EXPECT_EQ(f->qkWebbrowZusatz->Geoeffnet(), 0);  // no last favourite yet
+
+    TMenuItem& menue = f->popupfavoritenzusatz->Items();
+    ASSERT_EQ(menue.Count(), 3);
+    std::vector<std::string> titel, adressen;
+    for (Integer i = 0; i < menue.Count(); ++i) {
+        titel.push_back(StringToUtf8(menue[i]->Caption()));
+        adressen.push_back(StringToUtf8(menue[i]->Hint()));
+    }
+    EXPECT_EQ(titel, (std::vector<std::string>{"Beispiel", "ftp://x.example/y", "http://b.example/"}));
+    EXPECT_EQ(adressen, (std::vector<std::string>{"https://example.org/a", "ftp://x.example/y", "http://b.example/"}));
+    menue[0]->Click();
+    EXPECT_EQ(StringToUtf8(f->qkWebbrowZusatz->Adresse()), "https://example.org/a");
+    EXPECT_EQ(StringToUtf8(web.LEletzterFavorit), "https://example.org/a");
+    menue[1]->Click();  // not a web address: refused
+    EXPECT_EQ(fehler.size(), 1u);
+    EXPECT_EQ(StringToUtf8(f->qkWebbrowZusatz->Adresse()), "https://example.org/a");
+    SaveFormScreenshot(w.get(), u"log_pane_favourites_browser");
+
+    // A moved splitter stores its place; off and on again keeps it and opens the last favourite.
+    TSplitter* sp = f->SplitterWebbrowserZusatz;
+    f->panelWebbrowserZusatz->SetWidth(breite - breite / 3 - sp->Width());
+    ASSERT_EQ(sp->Left(), breite / 3);
+    sp->OnMoved(sp);
+    EXPECT_EQ(web.LEPosxyFavoriten, breite / 3);
+    f->ZusatzBrowserAnAus();
+    EXPECT_FALSE(Ctrl()->ZusatzBrowserVisible());
+    EXPECT_EQ(web.LEPosxyFavoriten, breite / 3);
+    const Integer vorher = f->qkWebbrowZusatz->Geoeffnet();
+    f->ZusatzBrowserAnAus();
+    EXPECT_EQ(f->SplitterWebbrowserZusatz->Left(), breite / 3);
+    EXPECT_EQ(f->qkWebbrowZusatz->Geoeffnet(), vorher + 1);
+    f->ZusatzBrowserAnAus();
+
+    // Above the list with a size too small to use: split in half.
+    web.LEPositionFavoriten = 3;
+    web.LEPosxyFavoriten = 10;
+    f->ZusatzBrowserAnAus();
+    EXPECT_EQ(f->panelWebbrowserZusatz->Align(), alTop);
+    EXPECT_EQ(f->panelWebbrowserZusatz->Height(), f->panelZuvuzevUG->ClientHeight() / 2);
+    f->ZusatzBrowserAnAus();
+    *Setups().getExtern() = alt;
+    kv::sys::SetShellOpenProgram("");
 }
 
 }  // namespace

@@ -80,6 +80,10 @@ struct TFakeGPS : IGPSSS {
         p.push_back("gps open");
         return offen = true;
     }
+    void close(bool) override {
+        p.push_back("gps close");
+        offen = false;
+    }
 };
 
 struct TFakeRotor : IRotorSS {

@@ -57,7 +57,15 @@ void TLEFeldertauschFkt::GetFelder(TLogEingabeAM* LEOwner, TStrings& tsEditor, T
     auto labels = [&](const TControl* e, TStrings& ziel, TStrings* auch) {
         for (Integer i = 0; i < LEOwner->ComponentCount(); ++i)
             if (auto* l = dynamic_cast<TLabel*>(LEOwner->Components(i)); l && l->FocusControl() == e) {
-                const String z = LEFeldtauschZeile(l->Caption(), e->Tag());
+                // A narrow editor shows the caption inside the empty edit.
+                String caption = l->Caption();
+                if (caption.empty()) {
+                    if (auto* q = dynamic_cast<const TqkEdit*>(e); q && q->labelhint_ && q->labelhintvisible)
+                        caption = q->labelhint_->Caption();
+                    else if (auto* t = dynamic_cast<const TEdit*>(e))
+                        caption = t->TextHint();
+                }
+                const String z = LEFeldtauschZeile(caption, e->Tag());
                 ziel.Add(z);
                 if (auch) auch->Add(z);
             }

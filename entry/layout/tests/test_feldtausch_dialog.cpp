@@ -1,5 +1,6 @@
 #include "entry/layout/le_feldtausch_dialog.h"
 #include "entry/layout/tests/test_layout_fixture.h"
+#include "entry/window/le_felder.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/stdctrls.h"
@@ -11,16 +12,8 @@
 
 namespace {
 
-template <class T>
-T* Neu(TComponent* owner, const char16_t* name, TWinControl* parent) {
-    auto* c = new T(owner);
-    c->TComponent::SetName(String(name));
-    c->SetParent(parent);
-    return c;
-}
-
-// The swap fields of the window's form: two editor fields with slots (the first two of slot 7)
-// and three further call fields on their page.
+// The window's own swap fields: SAT (slot 1), IOTA and State (both slot 7) on the editor, the
+// further call fields M1 to M3 on their page (M3 switched off: a field switched off is no candidate).
 class FeldtauschTest : public LayoutTest {
 protected:
     void SetUp() override {
@@ -39,29 +32,20 @@ protected:
         LayoutTest::TearDown();
     }
     void Baue() {
-        Oeffne();
-        sat = Feld(u"eTestSat", u"SAT", 201, 1, Editor());
-        iota = Feld(u"eTestIota", u"&IOTA", 202, 7, Editor());
-        staat = Feld(u"eTestStaat", u"US Staat", 203, 7, Editor());
-        auto* weitere = Neu<TPanel>(w.get(), u"pcontrolweitere", w->paneluntenalle);
-        seite = Neu<TPanel>(w.get(), u"paneltabweiterecallM", weitere);
-        m1 = Feld(u"eM1", u"M1", 108, 0, seite);
-        m2 = Feld(u"eM2", u"M&2 (Bem.)", 109, 0, seite);
-        m3 = Feld(u"eM3", u"M3", 110, 0, seite);
-        m3->SetVisible(false);  // a field switched off is no candidate
         std::fill(std::begin(Vorgabe().feldtausch_std), std::end(Vorgabe().feldtausch_std), 0);
         std::fill(std::begin(Vorgabe().feldtausch_easy), std::end(Vorgabe().feldtausch_easy), 0);
-    }
-    TqkEdit* Feld(const char16_t* name, const char16_t* caption, Integer tag, Integer slot, TWinControl* p) {
-        auto* e = Neu<TqkEdit>(w.get(), name, p);
-        e->SetTag(tag);
-        e->SetTag2(slot);
-        e->SetBounds(10 + 80 * (tag % 5), 150, 70, 20);
-        auto* l = Neu<TLabel>(w.get(), (String(u"l") + name).c_str(), p);
-        l->SetCaption(caption);
-        l->SetFocusControl(e);
-        l->SetBounds(10 + 80 * (tag % 5), 132, 70, 16);
-        return e;
+        Oeffne();
+        sat = w->Felder.esat_;
+        iota = w->Felder.eIOTANr;
+        staat = w->Felder.estate;
+        m1 = w->Felder.eM[0];
+        m2 = w->Felder.eM[1];
+        m3 = w->Felder.eM[2];
+        seite = w->Felder.Seite(eLESeiteCallM);
+        ASSERT_EQ(K(u"paneltabweiterecallM"), seite);
+        for (TqkEdit* e : {sat, iota, staat}) ASSERT_EQ(e->Parent(), Editor());
+        for (TqkEdit* e : {m1, m2, m3}) ASSERT_EQ(e->Parent(), seite);
+        m3->SetVisible(false);
     }
     // Runs a dialog with `schritt` applied to the shown form.
     static bool Zeige(TLEFeldertauschCtrl& c, const std::function<void(TLEFeldertauschForm&)>& schritt,
@@ -118,13 +102,16 @@ TEST_F(FeldtauschTest, TheListsHoldTheEditorsSlotFieldsAndTheVisibleFurtherField
     Baue();
     TStringList ed, weit, ziel;
     LEFeldertauschFkt().GetFelder(w.get(), ed, weit, ziel, true);
-    EXPECT_EQ(ed.Count(), 3);
-    EXPECT_GE(ed.IndexOf(LEFeldtauschZeile(u"IOTA", 202)), 0);
-    EXPECT_EQ(weit.Count(), 2);  // M3 is hidden
-    EXPECT_GE(weit.IndexOf(LEFeldtauschZeile(u"M2 (Bem.)", 109)), 0);
-    EXPECT_EQ(ziel.Count(), 2);
+    EXPECT_EQ(ed.Count(), 11);
+    // The narrow editor shows its captions inside the fields: the entries still name them.
+    EXPECT_GE(ed.IndexOf(LEFeldtauschZeile(u"IOTA", 29)), 0);
+    for (Integer i = 0; i < ed.Count(); ++i) EXPECT_NE(ed.Strings(i)[0], u' ') << StringToUtf8(ed.Strings(i));
+    EXPECT_EQ(weit.Count(), 23);  // M3 is hidden
+    EXPECT_GE(weit.IndexOf(LEFeldtauschZeile(u"M2", 109)), 0);
+    EXPECT_LT(weit.IndexOf(LEFeldtauschZeile(u"M3", 110)), 0);
+    EXPECT_EQ(ziel.Count(), 23);
     LEFeldertauschFkt().GetFelder(w.get(), ed, weit, ziel, false);
-    EXPECT_EQ(ziel.Count(), 3);  // from a further field: the editor's fields are the targets
+    EXPECT_EQ(ziel.Count(), 11);  // from a further field: the editor's fields are the targets
 }
 
 TEST_F(FeldtauschTest, DropsRecordSwapsCancelPutsThePresetsBackAndOkInTheSettingsStoresThem) {
@@ -135,19 +122,19 @@ TEST_F(FeldtauschTest, DropsRecordSwapsCancelPutsThePresetsBackAndOkInTheSetting
     EXPECT_FALSE(Zeige(c, [&](TLEFeldertauschForm& d) {
         EXPECT_FALSE(d.tabein->TabVisible());
         EXPECT_EQ(d.pages->ActivePage(), d.taballe);
-        Ziehe(d, d.listelinks, 201, d.listerechts, 108);
+        Ziehe(d, d.listelinks, 13, d.listerechts, 108);
         EXPECT_EQ(Vorgabe().feldtausch_easy[0], 108);   // at once, in memory
         EXPECT_EQ(Vorgabe().feldtausch_std[0], 0);      // only the layout's own table
         EXPECT_GE(Index(d.listelinks, 108), 0);         // the entries changed places
-        EXPECT_GE(Index(d.listerechts, 201), 0);
-        Ziehe(d, d.listerechts, 109, d.listelinks, 202);
+        EXPECT_GE(Index(d.listerechts, 13), 0);
+        Ziehe(d, d.listerechts, 109, d.listelinks, 29);
         EXPECT_EQ(Vorgabe().feldtausch_easy[6], 109);
         d.btnabbruchkv4->Click();
     }));
     EXPECT_EQ(0, std::memcmp(&Vorgabe(), &vorher, sizeof(TLogVorgabe)));
 
     EXPECT_TRUE(Zeige(c, [&](TLEFeldertauschForm& d) {
-        Ziehe(d, d.listelinks, 201, d.listerechts, 109);
+        Ziehe(d, d.listelinks, 13, d.listerechts, 109);
         d.btnEndekv4->Click();  // no selection needed on this page
     }, "entry_feldtausch_dialog_alle"));
     EXPECT_EQ(c.GetAusgewaehlt(), 0);
@@ -161,7 +148,7 @@ TEST_F(FeldtauschTest, AFieldNoLongerInTheEditorIsNotRecordedAndItsEntriesStay) 
     TLEFeldertauschCtrl c;
     c.init(w.get(), true, eLEFelderLayoutMax, true, logbuch);
     Zeige(c, [&](TLEFeldertauschForm& d) {
-        Ziehe(d, d.listelinks, 201, d.listerechts, 108);
+        Ziehe(d, d.listelinks, 13, d.listerechts, 108);
         EXPECT_EQ(Vorgabe().feldtausch_std[0], 108);
         // M1 now stands in the editor list, but the editor does not hold it yet.
         const std::vector<String> links = Zeilen(d.listelinks), rechts = Zeilen(d.listerechts);
@@ -187,7 +174,7 @@ TEST_F(FeldtauschTest, TheOneFieldPageNeedsAChoiceAndStandardClearsTheLayoutsSwa
     c.init(w.get(), true, eLEFelderLayoutMax, false, logbuch);
     EXPECT_TRUE(Zeige(c, [&](TLEFeldertauschForm& d) {
         EXPECT_EQ(d.pages->ActivePage(), d.tabein);
-        EXPECT_EQ(d.Liste->Items().Count(), 2);  // the further fields
+        EXPECT_EQ(d.Liste->Items().Count(), 23);  // the further fields
         d.btnEndekv4->Click();
         EXPECT_EQ(d.ModalResult(), mrNone);       // nothing chosen: the dialog stays
         d.btnstandard->Click();
@@ -209,7 +196,7 @@ TEST_F(FeldtauschTest, TheFieldMenuSwapStoresTheSlotAndTheNextPassShowsIt) {
         d->Liste->SetItemIndex(Index(d->Liste, 108));
         d->Liste->OnDblClick(d->Liste);
     });
-    l.EinFeldtausch(201);
+    l.EinFeldtausch(13);
     EXPECT_EQ(Vorgabe().feldtausch_std[0], 108);
     EXPECT_EQ(m1->Parent(), Editor());
     EXPECT_EQ(m1->Tag2(), 1);
@@ -223,7 +210,7 @@ TEST_F(FeldtauschTest, TheFieldMenuSwapStoresTheSlotAndTheNextPassShowsIt) {
     SetFormShownHook([&](TCustomForm* f) {
         auto* d = dynamic_cast<TLEFeldertauschForm*>(f);
         if (!d) return;
-        d->Liste->SetItemIndex(Index(d->Liste, 202));
+        d->Liste->SetItemIndex(Index(d->Liste, 29));
         d->btnEndekv4->Click();
     });
     l.EinFeldtausch(109);
@@ -253,7 +240,7 @@ TEST_F(FeldtauschTest, TheWindowsFieldMenuReachesTheSwapThroughItsLayoutObject) 
         d->Liste->SetItemIndex(Index(d->Liste, 109));
         d->btnEndekv4->Click();
     });
-    w->menueFeld->SetTag(201);
+    w->menueFeld->SetTag(13);
     w->Feldtauschen1Click(nullptr);
     EXPECT_EQ(Vorgabe().feldtausch_std[0], 109);
 }

@@ -1,6 +1,7 @@
 // The entry split rebuilt from the stored settings with five panes (goal: within 100 ms), and a
 // refresh of the communication status window when nothing changed (goal: within 1 ms), in the
 // running program on Qt's offscreen platform.
+#include "entry/panes/bench/bench_start.h"
 #include "entry/panes/komm_status.h"
 #include "entry/panes/le_aufteilung.h"
 #include "entry/panes/panes_modules.h"
@@ -36,18 +37,8 @@ void BM_KommStatusAktualisieren(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    Application->Initialize();
-    SetzeCtyDatei(Utf8ToString((std::filesystem::path(__FILE__).parent_path() / "../../../data/cty/cty.csv").string()));
     kv::test::TLEProgramm programm;
-    const char* tmp = std::getenv("TMPDIR");
-    if (!programm.Start(tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path(),
-                        {EntryPanesModule()})) {
-        std::fprintf(stderr, "the data side could not be opened\n");
-        programm.Ende();
-        return 1;
-    }
+    if (!StartePanesBench(argc, argv, programm)) return 1;
     TdbProject* logbuch = Projecte().getAktProject();
     logbuch->setLEAnzeigeUnten1(efStat, eLELayoutStd);
     logbuch->setLEAnzeigeUnten2(efKarte, eLELayoutStd);

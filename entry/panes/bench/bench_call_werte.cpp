@@ -1,6 +1,7 @@
 // Leaving the call field on a large logbook (KV_BENCH_QSO QSOs, default 100000): the call's
 // post-processing and its values (prefix, country, zones, continent) filled into the entry's QSO,
 // on the country file of the source tree. Goal: within 20 ms.
+#include "entry/panes/bench/bench_start.h"
 #include "entry/panes/logeingam_fkt.h"
 #include "entry/panes/panes_modules.h"
 #include "entry/window/tests/common/le_bench.h"
@@ -59,18 +60,8 @@ void BM_CallFeldVerlassen(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    Application->Initialize();
-    SetzeCtyDatei(Utf8ToString((std::filesystem::path(__FILE__).parent_path() / "../../../data/cty/cty.csv").string()));
     kv::test::TLEProgramm programm;
-    const char* tmp = std::getenv("TMPDIR");
-    if (!programm.Start(tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path(),
-                        {EntryPanesModule()})) {
-        std::fprintf(stderr, "the data side could not be opened\n");
-        programm.Ende();
-        return 1;
-    }
+    if (!StartePanesBench(argc, argv, programm)) return 1;
     TdbProject* logbuch = Projecte().getAktProject();
     fuelleLogbuch(*logbuch, kv::test::BenchLogbuchGroesse());
     g_qsos = kv::test::BenchQSOs(*logbuch);

@@ -1,5 +1,6 @@
 // The 300 ms surveillance tick of the entry's DX cluster pane when nothing changed (goal: within
 // 1 ms), disconnected and with a source open, in the running program on Qt's offscreen platform.
+#include "entry/panes/bench/bench_start.h"
 #include "entry/panes/cluster_ctrl.h"
 #include "entry/panes/cluster_pane.h"
 #include "entry/panes/le_aufteilung.h"
@@ -41,18 +42,8 @@ void BM_ClusterTickVerbunden(benchmark::State& state) { Tick(state, true); }
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    Application->Initialize();
-    SetzeCtyDatei(Utf8ToString((std::filesystem::path(__FILE__).parent_path() / "../../../data/cty/cty.csv").string()));
     kv::test::TLEProgramm programm;
-    const char* tmp = std::getenv("TMPDIR");
-    if (!programm.Start(tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path(),
-                        {EntryPanesModule()})) {
-        std::fprintf(stderr, "the data side could not be opened\n");
-        programm.Ende();
-        return 1;
-    }
+    if (!StartePanesBench(argc, argv, programm)) return 1;
     LEClusterHooks().Link = [] { return &g_link; };
     Setups().getCluster()->initialisiert = true;
     Setups().getCluster()->Sonst.TNC = true;

@@ -1,6 +1,7 @@
 // Saving in the express entry on a large logbook (KV_BENCH_QSO QSOs, default 100000): from the
 // save of a contest QSO until the next QSO shows the next serial number in its report sent.
 // Goal: within 150 ms.
+#include "entry/panes/bench/bench_start.h"
 #include "entry/panes/express_modus.h"
 #include "entry/panes/panes_modules.h"
 #include "entry/window/logeingabe.h"
@@ -43,17 +44,8 @@ void BM_ExpressSpeichernBisNaechsteNummer(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    Application->Initialize();
     kv::test::TLEProgramm programm;
-    const char* tmp = std::getenv("TMPDIR");
-    if (!programm.Start(tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path(),
-                        {EntryPanesModule()})) {
-        std::fprintf(stderr, "the data side could not be opened\n");
-        programm.Ende();
-        return 1;
-    }
+    if (!StartePanesBench(argc, argv, programm, false)) return 1;
     TdbProject* logbuch = Projecte().getAktProject();
     kv::test::FuelleBenchLogbuch(*logbuch, kv::test::BenchLogbuchGroesse());
     g_qsos = kv::test::BenchQSOs(*logbuch);

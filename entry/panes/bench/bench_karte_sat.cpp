@@ -2,6 +2,7 @@
 // the map pane with its repaint (goal: within 50 ms), in the running program on Qt's offscreen
 // platform. The orbit computation and the map engine are the stand-ins of the tests (fixed rows,
 // a plain painted world), so the figures are the pane's own share.
+#include "entry/panes/bench/bench_start.h"
 #include "entry/panes/le_aufteilung.h"
 #include "entry/panes/le_karte.h"
 #include "entry/panes/le_sat.h"
@@ -52,18 +53,8 @@ String Zeit(int minuten) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    Application->Initialize();
-    SetzeCtyDatei(Utf8ToString((std::filesystem::path(__FILE__).parent_path() / "../../../data/cty/cty.csv").string()));
     kv::test::TLEProgramm programm;
-    const char* tmp = std::getenv("TMPDIR");
-    if (!programm.Start(tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path(),
-                        {EntryPanesModule()})) {
-        std::fprintf(stderr, "the data side could not be opened\n");
-        programm.Ende();
-        return 1;
-    }
+    if (!StartePanesBench(argc, argv, programm)) return 1;
     std::vector<String> zeilen;
     for (int i = 0; i < 100; ++i)
         zeilen.push_back(kv::test::SatZeile(Zeit(i * 7), i % 9 == 0, Zeit(i * 7 + 12), u"SAT-" + IntToStr(i)));

@@ -2,6 +2,7 @@
 // while the rig reports the frequency and mode the entry shows already: the window's CAT handler
 // with the rig link's poll and the report adjustment. The rig is a stand-in behind the device
 // interface that answers at once. Goal: within 1 ms.
+#include "entry/panes/bench/bench_start.h"
 #include "entry/panes/le_control_cat.h"
 #include "entry/panes/panes_modules.h"
 #include "entry/window/logeingabe.h"
@@ -54,17 +55,8 @@ void BM_CatPollUnveraendert(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    Application->Initialize();
     kv::test::TLEProgramm programm;
-    const char* tmp = std::getenv("TMPDIR");
-    if (!programm.Start(tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path(),
-                        {EntryPanesModule()})) {
-        std::fprintf(stderr, "the data side could not be opened\n");
-        programm.Ende();
-        return 1;
-    }
+    if (!StartePanesBench(argc, argv, programm, false)) return 1;
     TRuhigerTrx trx;
     LEGeraeteHooks().CatSS = [&trx] { return &trx; };
     TdbProject* logbuch = Projecte().getAktProject();

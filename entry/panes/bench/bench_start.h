@@ -1,0 +1,33 @@
+// The start of the entry panes' benchmarks: the offscreen platform unless another is set, the
+// benchmark options, the application, optionally the source tree's country file, and the program
+// with the entry panes in $TMPDIR.
+#pragma once
+
+#include "entry/panes/panes_modules.h"
+#include "entry/window/tests/common/le_programm.h"
+#include "platform/rtl/textconv.h"
+#include "platform/vcl/forms.h"
+#include "tables/prefix/prefix_record.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+// False, with a message and the program ended, when the data side could not be opened.
+inline bool StartePanesBench(int& argc, char** argv, kv::test::TLEProgramm& programm, bool mitCty = true) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    benchmark::Initialize(&argc, argv);
+    Application->Initialize();
+    if (mitCty)
+        SetzeCtyDatei(
+            Utf8ToString((std::filesystem::path(__FILE__).parent_path() / "../../../data/cty/cty.csv").string()));
+    const char* tmp = std::getenv("TMPDIR");
+    if (programm.Start(tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path(),
+                       {EntryPanesModule()}))
+        return true;
+    std::fprintf(stderr, "the data side could not be opened\n");
+    programm.Ende();
+    return false;
+}

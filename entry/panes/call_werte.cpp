@@ -75,6 +75,16 @@ void LETrace(const String& s) {
 
 String LEGrossKlein(const String& s) { return oSetups ? Setups().FuncGrossKlein(s) : s; }
 
+TPanel* LEPanel(TLogEingabeAM& w, const char16_t* name, TWinControl* parent, TAlign align) {
+    auto* x = new TPanel(&w);
+    x->SetName(name);
+    x->SetParent(parent);
+    x->SetAlign(align);
+    x->SetBevelOuter(bvNone);
+    x->SetCaption(String());
+    return x;
+}
+
 }  // namespace kv::detail
 
 using namespace kv::detail;

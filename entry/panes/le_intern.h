@@ -24,5 +24,7 @@ TPrefixQSO LEPrefixQSO(TdbQSO* q);
 void LEProt(const String& s);
 void LETrace(const String& s);
 String LEGrossKlein(const String& s);
+// A borderless, captionless panel of the entry window with that name, parent and alignment.
+TPanel* LEPanel(TLogEingabeAM& w, const char16_t* name, TWinControl* parent, TAlign align);
 
 }  // namespace kv::detail

@@ -126,15 +126,7 @@ TSpeedButton* TLEControlKarte::Knopf(TWinControl* parent, const char16_t* name, 
 void TLEControlKarte::BaueFenster(TWinControl* parent) {
     if (panelUntenrechtsKarte) return;
     TLogEingabeAM& w = *LEOwner;
-    auto panel = [&w](const char16_t* name, TWinControl* p, TAlign a) {
-        auto* x = new TPanel(&w);
-        x->SetName(name);
-        x->SetParent(p);
-        x->SetAlign(a);
-        x->SetBevelOuter(bvNone);
-        x->SetCaption(String());
-        return x;
-    };
+    auto panel = [&w](const char16_t* name, TWinControl* p, TAlign a) { return kv::detail::LEPanel(w, name, p, a); };
     panelUntenrechtsKarte = panel(u"panelUntenrechtsKarte", parent, alClient);
     panelUntenrechtsKarte->SetBevelOuter(bvLowered);
     panelKarteoben = panel(u"panelKarteoben", panelUntenrechtsKarte, alTop);

@@ -105,15 +105,7 @@ TLEControlSat::~TLEControlSat() {
 void TLEControlSat::BaueFenster(TWinControl* parent) {
     if (panelUntenrechtsSAT) return;
     TLogEingabeAM& w = *LEOwner;
-    auto panel = [&w](const char16_t* name, TWinControl* p, TAlign a) {
-        auto* x = new TPanel(&w);
-        x->SetName(name);
-        x->SetParent(p);
-        x->SetAlign(a);
-        x->SetBevelOuter(bvNone);
-        x->SetCaption(String());
-        return x;
-    };
+    auto panel = [&w](const char16_t* name, TWinControl* p, TAlign a) { return kv::detail::LEPanel(w, name, p, a); };
     panelUntenrechtsSAT = panel(u"panelUntenrechtsSAT", parent, alClient);
     panelUntenrechtsSAT->SetBevelOuter(bvLowered);
     panelUntenrechtsSAT->OnResize = [this](TObject*) {

@@ -16,7 +16,6 @@
 class TLabel;
 class TTimer;
 class TLogeingam_ClusterForm;
-class TLEClusterKarte;
 class TqkBrow;
 class TqkPaintPanel;
 
@@ -116,8 +115,6 @@ public:
     void TimerClusterUeberwachungTimer();
 
     TLogEingabeAM& LE() { return le_; }
-    // The activity map of the pane (made on first use).
-    TLEClusterKarte& Karte();
 
     // --- state (names of the design)
     TLogEingabeAM* LEOwner = nullptr;
@@ -131,7 +128,6 @@ public:
 private:
     bool PaneAktiv() const;
     TLogEingabeAM& le_;
-    std::unique_ptr<TLEClusterKarte> karte_;
     bool erstesTick_ = false;
 };
 

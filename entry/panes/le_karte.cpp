@@ -86,7 +86,15 @@ std::unique_ptr<TLETeilfenster> NeuesKarteTeilfenster(TLogEingabeAM& w, TLEContr
     return std::make_unique<TKarteTeilfenster>(*k, a);
 }
 
-TLEControlKarte::TLEControlKarte(TLogEingabeAM* owner) : LEOwner(owner) {}
+TLEControlKarte::TLEControlKarte(TLogEingabeAM* owner) : LEOwner(owner) {
+    if (!owner) return;
+    TimerLocanzeige = new TTimer(owner);
+    TimerLocanzeige->SetEnabled(false);
+    TimerLocanzeige->SetInterval(10000);
+    TimerLocanzeige->OnTimer = [this](TObject*) {
+        if (LEOwner->aktiv) Timerloganzeigetimer(0);
+    };
+}
 
 TLEControlKarte::~TLEControlKarte() {
     // The controls and the timer belong to the window and outlive the pane: they must not call it.
@@ -104,6 +112,8 @@ TLEControlKarte::~TLEControlKarte() {
     }
     qkKarte.reset();
     qkKarteKlein.reset();
+    LEKarteCluster.reset();
+    delete TimerLocanzeige;
 }
 
 TdbProject* TLEControlKarte::Logbuch() { return LEOwner ? LEOwner->aktdbProjectLE() : nullptr; }

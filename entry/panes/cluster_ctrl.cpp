@@ -212,6 +212,20 @@ TLEControlCluster::~TLEControlCluster() {
     ClusterForm = nullptr;
 }
 
+TLEKleinCluster& TLEControlCluster::KleinListe() {
+    if (!Klein.pFensterKleinCluster && le_.pFensterKleinCluster) {
+        Klein.pFensterKleinCluster = le_.pFensterKleinCluster;
+        Klein.lcluster = le_.lcluster;
+    }
+    return Klein;
+}
+
+void TLEControlCluster::KleinFensterAus() {
+    ILEClusterLink* l = LEClusterLink();
+    if (!l || l->Hintergrund || PaneAktiv()) return;
+    l->close(false, false, eDCD_Alle);
+}
+
 void TLEControlCluster::TimerClusterUeberwachungTimer() {
     if (le_.closeverlangt || !le_.aktiv || !le_.forminitok) return;
     if (le_.showCW)

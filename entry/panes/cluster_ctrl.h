@@ -52,7 +52,8 @@ public:
     void InitClusterbrowser();
     void InitMember();
     void ClusterStartAuto();
-    void ClusterKleinAn(TPanel* panel, TLabel* zeile1, TLabel* zeile2);
+    void ClusterKleinAn(TPanel* panel, TLabel* zeile1, TLabel* zeile2) override;
+    void KleinFensterAus() override;
     void Trennen(enumDCD quelle);
     void Verbinden(enumDCD quelle);
     void SetupCluster_alt(Integer seite);
@@ -115,6 +116,8 @@ public:
     void TimerClusterUeberwachungTimer();
 
     TLogEingabeAM& LE() { return le_; }
+    // The entry's small spot list: the window's cluster card once it has one.
+    TLEKleinCluster& KleinListe();
 
     // --- state (names of the design)
     TLogEingabeAM* LEOwner = nullptr;

@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 
 using kv::detail::LEProt;
 using kv::detail::LETrace;
@@ -914,7 +915,7 @@ void TLogeingam_ClusterForm::SetzeQuellenKnopf(TqkBitBtn* b, TqkBitBtnKind k) {
 
 void TLogeingam_ClusterForm::KleinClusterZuruecksetzen() {
     if (!LECtrl || !oSetups) return;
-    TLEKleinCluster& k = LECtrl->Klein;
+    TLEKleinCluster& k = LECtrl->KleinListe();
     for (TLabel* l : k.lcluster)
         if (l) l->SetCaption(String());
     if (k.lcluster[0]) k.lcluster[0]->SetCaption(Uebersetze(u"Cluster auf Empfang..."));
@@ -1568,6 +1569,15 @@ void TLogeingam_ClusterForm::UebernahmeTopAlarm(const TLESpot& spot, double freq
     try {
         neu->PreEingabe(false, false, false, true, false, true);
         UebernahmeInsLE(*neu, spot, freq, zeit, zahl);
+        // Its show prepares a new QSO again: the spot goes in once more after it.
+        const TNotifyEvent show = neu->OnShow;
+        auto erst = std::make_shared<bool>(true);
+        neu->OnShow = [neu, show, erst, spot, freq, zeit, zahl](TObject* s) {
+            if (show) show(s);
+            if (!*erst) return;
+            *erst = false;
+            UebernahmeInsLE(*neu, spot, freq, zeit, zahl);
+        };
         neu->ShowModal();
     } catch (const Exception&) {
         ProtokolliereAusnahme(u"TLogeingam_ClusterForm.UebernahmeTopAlarm");

@@ -264,6 +264,7 @@ void TLEControlKarte::createLEKarte() {
 }
 
 void TLEControlKarte::createLEKarteKlein() {
+    if (!FensterKleinKarte) FensterKleinKarte = LEOwner->FensterKleinKarte;
     if (!FensterKleinKarte) {
         FensterKleinKarte = new TPanel(LEOwner);
         FensterKleinKarte->SetName(u"FensterKleinKarte");
@@ -290,10 +291,13 @@ void TLEControlKarte::KarteKleinAn() {
         d.ClusterClose();
     if (TLEControlSat* s = LEControlSat(LEOwner)) s->TimerKleinAus();
     createLEKarteKlein();
-    if (FensterKleinKarte) {
+    if (FensterKleinKarte && FensterKleinKarte == LEOwner->FensterKleinKarte) {
+        LEOwner->ZeigeKleineKarte(FensterKleinKarte);
+    } else if (FensterKleinKarte) {
         FensterKleinKarte->SetVisible(true);
         FensterKleinKarte->BringToFront();
     }
+    if (LEKarteHooks().FlaggeFreigeben) LEKarteHooks().FlaggeFreigeben(*LEOwner);
     if (qkKarteKlein) qkKarteKlein->updateKarte(true, Logbuch());
 }
 
@@ -696,11 +700,21 @@ void TLEControlKarte::ZeigeKarteGross() {
     LETrace(u"TLEControlKarte.ZeigeKarteGross in");
     try {
         TLogEingabeAM& w = *LEOwner;
+        // The flag animation pauses while the modal map is shown.
+        const TLEKarteHooks& h = LEKarteHooks();
+        const bool flagge = h.FlaggeLaeuft && h.FlaggeLaeuft(w);
+        if (flagge && h.FlaggeTimer) h.FlaggeTimer(w, false);
         LETrace(u"TLEControlKarte.ZeigeKarteGross 1");
-        if (LEKarteHooks().ZeigeKarteModal)
-            LEKarteHooks().ZeigeKarteModal(w, w.Felder.ecall ? w.Felder.ecall->Text() : String(),
-                                           w.Felder.eloc ? w.Felder.eloc->Text() : String(), GetPrefix(), Logbuch(),
-                                           altzeigeeigloc);
+        try {
+            if (h.ZeigeKarteModal)
+                h.ZeigeKarteModal(w, w.Felder.ecall ? w.Felder.ecall->Text() : String(),
+                                  w.Felder.eloc ? w.Felder.eloc->Text() : String(), GetPrefix(), Logbuch(),
+                                  altzeigeeigloc);
+        } catch (const std::exception&) {
+            if (flagge && h.FlaggeTimer) h.FlaggeTimer(w, true);
+            throw;
+        }
+        if (flagge && h.FlaggeTimer) h.FlaggeTimer(w, true);
         updateLEKarte(false, 0, false);
     } catch (const std::exception&) {
         LETrace(u"TLEControlKarte.ZeigeKarteGross exception");

@@ -58,8 +58,8 @@ public:
     void KarteMouseUp(TMouseButton button, Integer x, Integer y);
 
     // --- other maps and settings
-    void ZeigeKarteGross();
-    void KarteKleinAn();
+    void ZeigeKarteGross() override;
+    void KarteKleinAn() override;
     void KarteExtern(const String& kuerzelzusatz);
     void KarteEinstellungen();
     void KarteDetails(bool ein);

@@ -33,3 +33,4 @@ void BaueWebpanes(TLogEingabeAM& w);
 void BaueSeitenpanes(TLogEingabeAM& w);
 void BaueOptionen(TLogEingabeAM& w);
 void BaueCWTasten(TLogEingabeAM& w);
+void BaueKleineFenster(TLogEingabeAM& w);

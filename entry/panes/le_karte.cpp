@@ -1,5 +1,6 @@
 #include "entry/panes/le_karte.h"
 
+#include "core/program/edge_frage.h"
 #include "core/settings/setups.h"
 #include "entry/panes/le_intern.h"
 #include "entry/panes/le_karte_thread.h"
@@ -737,7 +738,13 @@ void TLEControlKarte::KarteEinstellungen() {
 }
 
 void TLEControlKarte::KarteDetails(bool ein) {
-    if (!oSetups || !Setups().MitEdge() || !qkKarte) return;
+    if (!oSetups) return;
+    // Without the embedded browser the user is asked whether to use it.
+    if (!Setups().MitEdge()) {
+        if (FrageEdgeNutzen()) FrageEdgeInstallieren(true);
+        return;
+    }
+    if (!qkKarte) return;
     qkKarte->WebBrowserDetailsAnAus(ein);
     if (ein) {
         panelKarteunten->SetAlign(alTop);

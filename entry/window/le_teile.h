@@ -62,6 +62,10 @@ public:
     // Draws the pane in its state (log, net and cluster pane).
     virtual void AktiviereFenster(bool aktiv, bool selektiert, bool mouseover) {}
     virtual void AnpassungNachZoom(bool erzwingen) {}
+    // Pane animation of a list pane: wires its panels to open on mouse enter and close on leave;
+    // opens (enterleave) or closes them, at once with sofort.
+    virtual void SetPanelAnimationBrow() {}
+    virtual void StartPanelAnimationBrow(bool enterleave, bool sofort) {}
     // A device or service state message for the part (CAT, GPS, rotor, keyer, web, chat, cluster).
     virtual void Status(UINT msg, WPARAM wParam, LPARAM lParam) {}
     // Settings of the right-hand panel reach the part (the flags depend on the part).
@@ -251,6 +255,9 @@ class TLEStat : public TLETeil {
 public:
     // Renews the pane after a value of the entry changed.
     virtual void AktualisiereStatistik() {}
+    // The pane opens on mouse enter and closes on leave (pane animation).
+    virtual void AnimationEnter() {}
+    virtual void AnimationLeave() {}
 };
 
 // TLEControlLayout: where the fields sit (entry layout); the window calls it at its build and on
@@ -281,6 +288,8 @@ public:
     virtual void SetEditColor(TWinControl* feld) {}
     // The LED kind of a button (189 off, 190 on for the QSL picture button).
     virtual void LEDButton(TControl* btn, Integer art) {}
+    // The resize handlers of the entry's pages stay idle while set.
+    virtual bool Resizesperren() { return false; }
 };
 
 // TLEControlKarte: the map pane (entry panes).
@@ -295,6 +304,8 @@ public:
     virtual void updateLEKarte(bool erzwingen, Integer aref, bool vonCluster) {}
     // The window is shown: a docked map pane draws.
     virtual void UpdateKarteOnShow() {}
+    // The DX flag follows the entry's country.
+    virtual void EingabeFlagge() {}
 };
 
 #pragma GCC diagnostic pop

@@ -78,8 +78,8 @@ public:
     // --- forwarders (nothing without the form)
     void CloseQueryBrow() {}
     void AktiviereFensterBrow(bool aktiv, bool selected, bool mouseover);
-    void SetPanelAnimationBrow();
-    void StartPanelAnimationBrow(bool enterleave, bool sofort);
+    void SetPanelAnimationBrow() override;
+    void StartPanelAnimationBrow(bool enterleave, bool sofort) override;
     void InitBeiShow();
     void InitBrowInClusterInitTimer();
     void ResetBrowCluster();

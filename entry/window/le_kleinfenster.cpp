@@ -39,6 +39,7 @@ TSpeedButton* Knopf(TLogEingabeAM& w, TWinControl* parent, const char16_t* name,
     b->SetHint(Uebersetze(hint));
     b->SetShowHint(true);
     b->SetGroupIndex(kKleinGruppe);
+    b->SetAllowAllUp(true);  // the layout releases the others itself
     b->SetFlat(true);
     b->SetBounds(2, top, 28, 28);
     if (oLayout) oLayout->SetBtnImagesUndName(b, bild, 20, u"", u"", u"", u"", false);

@@ -293,6 +293,8 @@ public:
     // Whether the field sits inside the favourites box of the tabs layout.
     virtual bool LayoutTabs_InFavoriten(TWinControl* feld) { return false; }
     virtual void LayoutTabs_Aufbau() {}
+    // The drag panel of the favourites page that is or holds the control; none elsewhere.
+    virtual TPanel* LayoutTabs_GetDragPanel(TControl* c) const { return nullptr; }
     // Asks for the partner field, stores the swap in the log defaults and redoes the layout.
     virtual void EinFeldtausch(Integer nr) {}
     virtual void SetEditColor(TWinControl* feld) {}

@@ -356,11 +356,13 @@ void TLogEingabeAM::BaueFenster() {
     paneleditor->SetBevelOuter(bvNone);
     paneleditor->SetCaption(String());
     Felder.Baue(this, paneleditor);
+    BaueSeitenQSO();
+    BaueMitteDaten();
     if (LETeileHooks().ErstelleLayout) LEControlLayout = LETeileHooks().ErstelleLayout(*this);
     if (LEControlLayout)
         LEControlLayout->InitLEFelderLayoutn(false, false, true);
     else
-        Felder.Platziere(ClientWidth());
+        panelMitteDaten->SetTop(Felder.Platziere(ClientWidth()));
     OnResize = [this](TObject*) { FormResize(); };
     // The two power fields show the same value.
     Felder.epwr->OnChange = [this](TObject*) {
@@ -1358,7 +1360,7 @@ void TLogEingabeAM::FormResizePrim() {
         if (LEControlLayout)
             LEControlLayout->AnpassungLayout();
         else
-            Felder.Platziere(paneleditor->ClientWidth());
+            panelMitteDaten->SetTop(Felder.Platziere(paneleditor->ClientWidth()));
         auto neben = [](TLabel* m, TEdit* e, Integer breite) {
             if (!m || !e) return;
             // On the caption row, at the field's right end, where the short caption leaves room.

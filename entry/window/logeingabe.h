@@ -30,6 +30,7 @@ class TLogeingamControlRechtsCtrl;
 class TToolsKalklocCtrl;
 class TqkPanel;
 class TSplitView;
+class TGridPanel;
 struct TLogVorgabe;
 
 // Mode of an entry tab.
@@ -585,6 +586,40 @@ public:
     void setPanelAnimation(TWinControl* panel, TPanel* panelmin, TNotifyEvent enterproc, TNotifyEvent leaveproc);
     void setAllPanelAnimation();
     void startPanelAnimationalle(bool enter);
+    // --- middle strip below the fields and pages of the tabbed layout (le_mittedaten.cpp)
+    // The strip: value panels (caption, value controls, underline), the switch column and the
+    // small windows with their button bar. The value labels lRegion_wert, lBeam_Wert, lEntf_Wert,
+    // lLocal_Wert and lbeamlongpath and the value edits move into their panels.
+    // (panelMitteSchalter with its buttons: le_mitte.cpp; panelmitteKleineFenster's content: le_kleinfenster.cpp)
+    TPanel *panelMitteDaten = nullptr, *panelmittedatendaten = nullptr;
+    TPanel *pRegion = nullptr, *pPrefix = nullptr, *pDXCC = nullptr, *pIOTA = nullptr, *pDOK = nullptr, *pKont = nullptr,
+           *pWAZ = nullptr, *pITU = nullptr, *pLocal = nullptr, *pBeamUG = nullptr, *pQRBUG = nullptr;
+    TGridPanel *gridBeam = nullptr, *GridQRB = nullptr;
+    TLabel *lPrefix_Wert = nullptr, *lIOTAName_Wert = nullptr, *lDOKName_Wert = nullptr, *lDXCCInfo = nullptr;
+    TLabel *lBeam_Caption = nullptr, *lbeam_grad = nullptr, *lentf_Caption = nullptr, *lEntf_km = nullptr;
+    // Marks "new" of DXCC, DOK and IOTA in their panels.
+    TLabel *imgdxccneu = nullptr, *imgdokneu = nullptr, *imgiotaneu = nullptr;
+    // The value labels the tabbed layout shows in place of the value edits.
+    TLabel *lWAZ_Wert_tabs = nullptr, *lITU_Wert_tabs = nullptr, *lKont_Wert_tabs = nullptr, *lDXCC_Wert_tabs = nullptr;
+    TShape* shapemittedatenzusatz = nullptr;
+    TButton* btntransverter_ = nullptr;
+    TSpeedButton* btnLELandinfoKlein = nullptr;
+    TCheckBox* checkok = nullptr;  // "i.O."
+    // The tabbed layout: panelQSO with the page control and, below it, the place of the strip;
+    // both wait on a hidden holder until the layout moves panelQSO into the editor.
+    TPanel *tabcontainerQSO = nullptr, *panelQSO = nullptr, *panelQSOunten = nullptr, *panel_tabs_temp = nullptr;
+    TPageControl* pagesQSO = nullptr;
+    std::array<TTabSheet*, 5> tabsQSO{};            // tabQSOFavoriten … tabQSONotizen
+    std::array<TScrollBox*, 5> ScrollBoxenQSO{};    // ScrollBoxQSOFavoriten … ScrollBoxQSONotizen
+    void BaueMitteDaten();
+    void BaueSeitenQSO();
+    void pagesQSOChange(TObject* Sender);
+    // Drag and drop on the favourites page: markers, the move of a favourite onto another.
+    void ecallDragOver(TObject* Sender, TObject* Source, Integer X, Integer Y, TDragState State, bool& Accept);
+    void ecallDragDrop(TObject* Sender, TObject* Source, Integer X, Integer Y);
+    void ecallEndDrag(TObject* Sender, TObject* Target, Integer X, Integer Y);
+    // Expires with the window: a page rebuild queued by a drop runs only while it lives.
+    std::shared_ptr<int> mitteLebt_ = std::make_shared<int>(0);
 
 private:
     void BaueFenster();

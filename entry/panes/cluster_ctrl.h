@@ -54,6 +54,7 @@ public:
     void ClusterStartAuto();
     void ClusterKleinAn(TPanel* panel, TLabel* zeile1, TLabel* zeile2) override;
     void KleinFensterAus() override;
+    void SetMaxLabelLEKlein(Integer n) override;
     void Trennen(enumDCD quelle);
     void Verbinden(enumDCD quelle);
     void SetupCluster_alt(Integer seite);

@@ -246,7 +246,7 @@ void Hooks(THookListe& l) {
     l.Spaeter("satellites", "TLESatHooks.Erzeuge", sa.Erzeuge);
     l.Spaeter("satellites", "TLESatHooks.AnzahlSatelliten", sa.AnzahlSatelliten);
     l.Spaeter("satellites", "TLESatHooks.ZeigeModalKarte", sa.ZeigeModalKarte);
-    static_assert(sizeof(TLEClusterHooks) == 11 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLEClusterHooks) == 12 * kHookGroesse, "every member listed");
     const TLEClusterHooks& c = LEClusterHooks();
     l.Spaeter("DX cluster", "TLEClusterHooks.Link", c.Link);
     l.Spaeter("DX cluster windows", "TLEClusterHooks.Liste", c.Liste);
@@ -259,6 +259,7 @@ void Hooks(THookListe& l) {
     l.Spaeter("DX cluster", "TLEClusterHooks.AktivitaetErstellen", c.AktivitaetErstellen);
     l.Spaeter("DX cluster windows", "TLEClusterHooks.ZeigeExtern", c.ZeigeExtern);
     l.Spaeter("map engine", "TLEClusterHooks.ErzeugeKarte", c.ErzeugeKarte);
+    l.Spaeter("DX cluster", "TLEClusterHooks.SetMaxLabelLEKlein", c.SetMaxLabelLEKlein);
     static_assert(sizeof(TLEEinstellungenAufrufHooks) == 3 * kHookGroesse, "every member listed");
     l.Von("entry.settings", "TLEEinstellungenAufrufHooks.ShowLEEinstellungen",
           LEEinstellungenAufrufHooks().ShowLEEinstellungen);

@@ -97,6 +97,16 @@ void BaueKleineFenster(TLogEingabeAM& w) {
         l->OnDblClick = [&w, l](TObject*) { w.ClusterUebernahme(l->Caption(), false); };
         w.lcluster[i] = l;
     }
+    // The cluster engine fills as many lines as fit.
+    w.pFensterKleinCluster->OnResize = [&w](TObject*) {
+        TLECluster* c = LECluster(&w);
+        if (!c) return;
+        Integer n = 0;
+        for (size_t i = 0; i < w.lcluster.size(); ++i)
+            if (w.lcluster[i]->Top() + w.lcluster[i]->Height() <= w.pFensterKleinCluster->ClientHeight())
+                n = Integer(i) + 1;
+        if (n > 0) c->SetMaxLabelLEKlein(n);
+    };
     w.ZeigeKleineKarte(w.FensterKleinFlagge);
 
     // "F3" in the button bar, after the date button.

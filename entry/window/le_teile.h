@@ -137,6 +137,8 @@ public:
     // replaces it (the link closes unless it runs in the background or the pane shows).
     virtual void ClusterKleinAn(TPanel* panel, TLabel* zeile1, TLabel* zeile2) {}
     virtual void KleinFensterAus() {}
+    // The number of lines of the small cluster window that fit (the cluster engine fills as many).
+    virtual void SetMaxLabelLEKlein(Integer n) {}
 };
 
 // TLEControlCat: rig, GPS, rotor and keyer switches of the entry (radio devices link).

@@ -7,14 +7,9 @@
 
 namespace {
 
-// The window's small pane button, made here when the part that places it is not linked.
-TSpeedButton* Knopf(TLogEingabeAM& w, TSpeedButton*& b) {
-    if (!b) {
-        b = new TSpeedButton(&w);
-        b->SetAllowAllUp(true);
-        b->SetGroupIndex(77);
-    }
-    return b;
+// The small-window buttons stay down one at a time: up means another one is down.
+void Druecke(TLogEingabeAM& w, TSpeedButton* b, bool unten) {
+    (unten ? b : w.btnLEFlaggeKlein)->SetDown(true);
 }
 
 TEST_F(AufteilungTest, ThePaneQuestionsFollowTheSplitTheLogbookAndTheSmallButtons) {
@@ -27,7 +22,7 @@ TEST_F(AufteilungTest, ThePaneQuestionsFollowTheSplitTheLogbookAndTheSmallButton
 
     Oeffne(efLog, efNone, efNone, efCluster, efNone);
     ASSERT_EQ(a->aktiveModule[efrechts1], efCluster);
-    Knopf(*w, w->btnLEClusterklein);
+    ASSERT_NE(w->btnLEClusterklein, nullptr);
     struct Fall {
         bool angedockt, knopf;
         int aktiv, mitCluster;
@@ -35,7 +30,7 @@ TEST_F(AufteilungTest, ThePaneQuestionsFollowTheSplitTheLogbookAndTheSmallButton
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::to_string(f.angedockt) + std::to_string(f.knopf));
         if (!f.angedockt) a->SchliesseTeilFenster(efCluster);
-        w->btnLEClusterklein->SetDown(f.knopf);
+        Druecke(*w, w->btnLEClusterklein, f.knopf);
         EXPECT_EQ(TLogeingamFkt::ClusterIstAktiv(w.get()), f.aktiv);
         EXPECT_EQ(TLogeingamFkt::LEmitCluster(w.get()), f.mitCluster);
     }
@@ -45,10 +40,9 @@ TEST_F(AufteilungTest, ThePaneQuestionsFollowTheSplitTheLogbookAndTheSmallButton
     logbuch->setexternauto(1 | 4, w->aktlbmode);
     EXPECT_FALSE(TLogeingamFkt::LEmitExternCluster(w.get()));
 
-    Knopf(*w, w->btnLEKarteKlein);
-    w->btnLEKarteKlein->SetDown(true);
+    Druecke(*w, w->btnLEKarteKlein, true);
     EXPECT_TRUE(TLogeingamFkt::LEmitkleinerKarte(w.get()));
-    w->btnLEKarteKlein->SetDown(false);
+    Druecke(*w, w->btnLEKarteKlein, false);
     EXPECT_FALSE(TLogeingamFkt::LEmitkleinerKarte(w.get()));
 }
 

@@ -226,10 +226,6 @@ void TLEControlCluster::KleinFensterAus() {
     l->close(false, false, eDCD_Alle);
 }
 
-void TLEControlCluster::SetMaxLabelLEKlein(Integer n) {
-    if (g_hooks.SetMaxLabelLEKlein) g_hooks.SetMaxLabelLEKlein(n);
-}
-
 void TLEControlCluster::TimerClusterUeberwachungTimer() {
     if (le_.closeverlangt || !le_.aktiv || !le_.forminitok) return;
     if (le_.showCW)

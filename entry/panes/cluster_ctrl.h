@@ -54,7 +54,6 @@ public:
     void ClusterStartAuto();
     void ClusterKleinAn(TPanel* panel, TLabel* zeile1, TLabel* zeile2) override;
     void KleinFensterAus() override;
-    void SetMaxLabelLEKlein(Integer n) override;
     void Trennen(enumDCD quelle);
     void Verbinden(enumDCD quelle);
     void SetupCluster_alt(Integer seite);
@@ -79,8 +78,8 @@ public:
     // --- forwarders (nothing without the form)
     void CloseQueryBrow() {}
     void AktiviereFensterBrow(bool aktiv, bool selected, bool mouseover);
-    void SetPanelAnimationBrow();
-    void StartPanelAnimationBrow(bool enterleave, bool sofort);
+    void SetPanelAnimationBrow() override;
+    void StartPanelAnimationBrow(bool enterleave, bool sofort) override;
     void InitBeiShow();
     void InitBrowInClusterInitTimer();
     void ResetBrowCluster();

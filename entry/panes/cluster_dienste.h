@@ -193,9 +193,6 @@ struct TLEClusterHooks {
     std::function<void(TqkForm* form, bool offenlassen, const String& suffix)> ZeigeExtern;
     // The map engine drawing into a panel of the entry (map engine). Unset: no map.
     std::function<std::unique_ptr<ILEKarteEngine>(TLogEingabeAM* le, TWinControl* panel)> ErzeugeKarte;
-    // Tclusterss.MaxLabelLEKlein := the number of lines of the entry's small cluster window that
-    // fit (DX cluster). Unset: nothing.
-    std::function<void(Integer n)> SetMaxLabelLEKlein;
 };
 TLEClusterHooks& LEClusterHooks();
 

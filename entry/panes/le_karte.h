@@ -64,7 +64,7 @@ public:
     void KarteEinstellungen();
     void KarteDetails(bool ein);
     void CloseExtern();
-    void EingabeFlagge();
+    void EingabeFlagge() override;
     void TimerAus();
     void EntferneKarten();
     void EntferneTempBitmap();
@@ -110,6 +110,8 @@ public:
     std::unique_ptr<TBitmap32> LEtempbitmapA32;
     bool leKarteThreadangefordert = false;
     TWinControl* altLEKarteactivecontrol = nullptr;
+    // The external map windows, freed through TLogeingamFkt.LoescheKarte…Extern; none while closed.
+    TCustomForm *LEkartegrossformOB4Extern = nullptr, *LEkartegrossformKValtExtern = nullptr;
 
     // --- controls
     TPanel* panelUntenrechtsKarte = nullptr;

@@ -16,6 +16,7 @@
 #include "entry/window/le_zusatz_hooks.h"
 #include "platform/rtl/mainthread.h"
 #include "tables/projects/project_base.h"
+#include "ui/rightpanel/rechts_dienste.h"
 
 namespace {
 
@@ -68,6 +69,12 @@ public:
     void AktualisiereStatistik() override {
         if (TLEControlStat* s = LEControlStat(&w_)) s->UpdateLEStatWinTimer(false, false, 0, eAktStatLog);
     }
+    void AnimationEnter() override {
+        if (TLEControlStat* s = LEControlStat(&w_)) s->AnimationEnter(false);
+    }
+    void AnimationLeave() override {
+        if (TLEControlStat* s = LEControlStat(&w_)) s->AnimationLeave();
+    }
 
 private:
     TLogEingabeAM& w_;
@@ -78,6 +85,11 @@ void Start() {
     LEZusatzHooks().BeendeEQSLFotoBox = [](TLogEingabeAM*) {
         if (oLogeingamFkt) oLogeingamFkt->BeendeEQSLFotoBox();
     };
+    LEZusatzHooks().AufrufControlCenter = [](TLogEingabeAM* w) {
+        if (oLogeingamFkt) oLogeingamFkt->AufrufControlCenter(w);
+    };
+    RechtsDienste().FormIstLE = [](TCustomForm* f) { return TLogeingamFkt::FormIstLE(f); };
+    RechtsDienste().GetSplitviewRechts = [](TCustomForm* f) { return TLogeingamFkt::GetSplitviewRechts(f); };
     TLogEingabeHooks& h = LogEingabeHooks();
     h.GetWertePrim = [](Byte welche, bool aend, bool caend, bool meldung, bool cadd, TLogEingabeAM* owner,
                         TdbProject* p, TdbQSO* q, TdbCall* cb, TdbCall* hg, TdbCall* notiz, TdbPrefix* pfx,
@@ -125,6 +137,9 @@ void Start() {
 void Ende() {
     BeendeLEGeraeteTeile();
     LEZusatzHooks().BeendeEQSLFotoBox = nullptr;
+    LEZusatzHooks().AufrufControlCenter = nullptr;
+    RechtsDienste().FormIstLE = nullptr;
+    RechtsDienste().GetSplitviewRechts = nullptr;
     TLogEingabeHooks& h = LogEingabeHooks();
     h.GetWertePrim = nullptr;
     h.PostEdit_Call_1 = nullptr;
@@ -246,7 +261,7 @@ void Hooks(THookListe& l) {
     l.Spaeter("satellites", "TLESatHooks.Erzeuge", sa.Erzeuge);
     l.Spaeter("satellites", "TLESatHooks.AnzahlSatelliten", sa.AnzahlSatelliten);
     l.Spaeter("satellites", "TLESatHooks.ZeigeModalKarte", sa.ZeigeModalKarte);
-    static_assert(sizeof(TLEClusterHooks) == 12 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLEClusterHooks) == 11 * kHookGroesse, "every member listed");
     const TLEClusterHooks& c = LEClusterHooks();
     l.Spaeter("DX cluster", "TLEClusterHooks.Link", c.Link);
     l.Spaeter("DX cluster windows", "TLEClusterHooks.Liste", c.Liste);
@@ -259,7 +274,6 @@ void Hooks(THookListe& l) {
     l.Spaeter("DX cluster", "TLEClusterHooks.AktivitaetErstellen", c.AktivitaetErstellen);
     l.Spaeter("DX cluster windows", "TLEClusterHooks.ZeigeExtern", c.ZeigeExtern);
     l.Spaeter("map engine", "TLEClusterHooks.ErzeugeKarte", c.ErzeugeKarte);
-    l.Spaeter("DX cluster", "TLEClusterHooks.SetMaxLabelLEKlein", c.SetMaxLabelLEKlein);
     static_assert(sizeof(TLEEinstellungenAufrufHooks) == 3 * kHookGroesse, "every member listed");
     l.Von("entry.settings", "TLEEinstellungenAufrufHooks.ShowLEEinstellungen",
           LEEinstellungenAufrufHooks().ShowLEEinstellungen);

@@ -39,8 +39,9 @@ TSpeedButton* Knopf(TLogEingabeAM& w, TWinControl* parent, const char16_t* name,
     b->SetHint(Uebersetze(hint));
     b->SetShowHint(true);
     b->SetGroupIndex(kKleinGruppe);
+    b->SetAllowAllUp(true);  // the layout releases the others itself
     b->SetFlat(true);
-    b->SetBounds(2, top, 25, 25);
+    b->SetBounds(2, top, 28, 28);
     if (oLayout) oLayout->SetBtnImagesUndName(b, bild, 20, u"", u"", u"", u"", false);
     return b;
 }
@@ -54,25 +55,26 @@ void BaueKleineFenster(TLogEingabeAM& w) {
     w.panelmitteKleineFenster = dynamic_cast<TPanel*>(w.FindComponent(u"panelmitteKleineFenster"));
     if (!w.panelmitteKleineFenster) {
         auto* mitte = dynamic_cast<TWinControl*>(w.FindComponent(u"panelMitteDaten"));
+        if (!mitte) mitte = dynamic_cast<TWinControl*>(w.FindComponent(u"panelQSOunten"));
         w.panelmitteKleineFenster = Panel(w, mitte ? mitte : w.paneleditor, u"panelmitteKleineFenster", alRight);
-        w.panelmitteKleineFenster->SetWidth(224);
+        w.panelmitteKleineFenster->SetWidth(263);
     }
     w.panelmitteKleineFenster->OnResize = [&w](TObject*) { w.panelmitteKleineFensterResize(); };
 
     // The buttons stand in a column at the left; the cards fill the rest.
     TPanel* knoepfe = w.panelmitteKleineFenster;
     w.btnLEKarteKlein = Knopf(w, knoepfe, u"btnLEKarteKlein", u"K", u"kleine Karte", u"LE\\LEkleinKarte", 0);
-    w.btnLEFlaggeKlein = Knopf(w, knoepfe, u"btnLEFlaggeKlein", u"F", u"Flagge", u"LE\\LEkleinFlagge", 25);
-    w.btnLESatKlein = Knopf(w, knoepfe, u"btnLESatKlein", u"S", u"Satelliten", u"LE\\LEkleinSat", 50);
-    w.btnLEClusterklein = Knopf(w, knoepfe, u"btnLEClusterklein", u"C", u"Cluster", u"LE\\LEkleinCluster", 75);
+    w.btnLEFlaggeKlein = Knopf(w, knoepfe, u"btnLEFlaggeKlein", u"F", u"Flagge", u"LE\\LEkleinFlagge", 28);
+    w.btnLESatKlein = Knopf(w, knoepfe, u"btnLESatKlein", u"S", u"Satelliten", u"LE\\LEkleinSat", 56);
+    w.btnLEClusterklein = Knopf(w, knoepfe, u"btnLEClusterklein", u"C", u"Cluster", u"LE\\LEkleinCluster", 84);
     w.btnLEFlaggeKlein->SetDown(true);
     w.btnLEKarteKlein->OnClick = [&w](TObject* s) { w.btnLEKarteKleinClick(s); };
     w.btnLEFlaggeKlein->OnClick = [&w](TObject* s) { w.btnLEFlaggeKleinClick(s); };
     w.btnLESatKlein->OnClick = [&w](TObject* s) { w.btnLESatKleinClick(s); };
     w.btnLEClusterklein->OnClick = [&w](TObject* s) { w.btnLEClusterkleinClick(s); };
 
-    w.cardpanelKleineFensterUG = Panel(w, w.panelmitteKleineFenster, u"cardpanelKleineFensterUG", alRight);
-    w.cardpanelKleineFensterUG->SetWidth(w.panelmitteKleineFenster->Width() - 35);
+    w.cardpanelKleineFensterUG = Panel(w, w.panelmitteKleineFenster, u"cardpanelKleineFensterUG", alNone);
+    w.cardpanelKleineFensterUG->SetBounds(34, 2, 226, 108);
     w.cardpanelKleineFenster_ = Panel(w, w.cardpanelKleineFensterUG, u"cardpanelKleineFenster_", alClient);
     w.FensterKleinKarte = Panel(w, w.cardpanelKleineFenster_, u"FensterKleinKarte", alClient);
     w.FensterKleinSat = Panel(w, w.cardpanelKleineFenster_, u"FensterKleinSat", alClient);
@@ -89,7 +91,7 @@ void BaueKleineFenster(TLogEingabeAM& w) {
         auto* l = new TLabel(&w);
         l->SetName(u"lcluster" + IntToStr(Integer(i) + 1) + u"_");
         l->SetParent(w.pFensterKleinCluster);
-        l->SetBounds(3, 1 + Integer(i) * 14, 400, 14);
+        l->SetBounds(2, 2 + Integer(i) * 15, 400, 15);
         l->SetAutoSize(false);
         l->Font().SetName(u"Courier New");
         l->Font().SetSize(8);
@@ -97,16 +99,7 @@ void BaueKleineFenster(TLogEingabeAM& w) {
         l->OnDblClick = [&w, l](TObject*) { w.ClusterUebernahme(l->Caption(), false); };
         w.lcluster[i] = l;
     }
-    // The cluster engine fills as many lines as fit.
-    w.pFensterKleinCluster->OnResize = [&w](TObject*) {
-        TLECluster* c = LECluster(&w);
-        if (!c) return;
-        Integer n = 0;
-        for (size_t i = 0; i < w.lcluster.size(); ++i)
-            if (w.lcluster[i]->Top() + w.lcluster[i]->Height() <= w.pFensterKleinCluster->ClientHeight())
-                n = Integer(i) + 1;
-        if (n > 0) c->SetMaxLabelLEKlein(n);
-    };
+    w.pFensterKleinCluster->OnResize = [&w](TObject* s) { w.pFensterKleinClusterResize(s); };
     w.ZeigeKleineKarte(w.FensterKleinFlagge);
 
     // "F3" in the button bar, after the date button.
@@ -149,7 +142,10 @@ Byte TLogEingabeAM::KleinSchalter() const {
 
 void TLogEingabeAM::DrueckeKleinSchalter(Byte nr) {
     TSpeedButton* b = nr == 1 ? btnLEKarteKlein : nr == 2 ? btnLESatKlein : nr == 3 ? btnLEClusterklein : btnLEFlaggeKlein;
-    if (b && b->Visible()) b->Click();
+    if (!b || !b->Visible()) return;
+    // Pressed, not toggled: a button already down stays down.
+    b->SetDown(true);
+    if (b->OnClick) b->OnClick(b);
 }
 
 void TLogEingabeAM::btnLEKarteKleinClick(TObject*) {
@@ -194,26 +190,26 @@ void TLogEingabeAM::btnLEKarteClick(TObject*) {
 
 void TLogEingabeAM::panelmitteKleineFensterResize() {
     TPanel* kf = panelmitteKleineFenster;
-    if (!kf) return;
+    TPanel* ug = cardpanelKleineFensterUG;
+    if (closeverlangt || !kf || !ug) return;
     LETraceKlein(u"TLogEingabeAM.panelmitteKleineFensterResize in (W/H:" + IntToStr(kf->Width()) + u"/" +
                  IntToStr(kf->Height()) + u")");
-    const bool easy = LEControlLayout && LEControlLayout->LEFelderLayout() == eLEFelderLayoutEasy;
-    TPanel* ug = cardpanelKleineFensterUG;
-    Integer breite = ug ? ug->Width() : 0;
-    if (!easy && btnLEFlaggeKlein && btnLEFlaggeKlein->Parent()->Height() >= 4) {
-        TWinControl* parent = btnLEFlaggeKlein->Parent();
-        const Integer h = std::min(Wert2ScreenX(32, eFontFaktorHeight), parent->Height() / 4);
-        Integer top = (parent->Height() - 4 * h) / 2;
+    Integer breite = ug->Width();
+    if (!LEControlLayout || LEControlLayout->LEFelderLayout() != eLEFelderLayoutEasy) {
+        const Integer eltern =
+            btnLEFlaggeKlein && btnLEFlaggeKlein->Parent() ? btnLEFlaggeKlein->Parent()->Height() : kf->Height();
+        const Integer h = std::min(Wert2ScreenX(32, eFontFaktorHeight), eltern / 4);
+        Integer top = (eltern - 4 * h) / 2;
         for (TSpeedButton* b : {btnLEKarteKlein, btnLEFlaggeKlein, btnLESatKlein, btnLEClusterklein}) {
+            if (!b) continue;
             b->SetBounds(b->Left(), top, b->Width(), h);
             top += h;
         }
-        breite = kf->Width() - btnLEFlaggeKlein->Left() - btnLEFlaggeKlein->Width() - 7;
+        if (btnLEFlaggeKlein) breite = kf->Width() - btnLEFlaggeKlein->Left() - btnLEFlaggeKlein->Width() - 7;
     }
     LETraceKlein(u"TLogEingabeAM.panelmitteKleineFensterResize 1");
-    if (ug && ug->Left() + ug->Width() > kf->ClientWidth() - 1) {
+    if (!(LEControlLayout && LEControlLayout->Resizesperren()) && ug->Left() + ug->Width() > kf->ClientWidth() - 1)
         breite = kf->ClientWidth() - ug->Left() - 1;
-        if (breite > 0) ug->SetWidth(breite);
-    }
+    ug->SetWidth(std::max<Integer>(0, breite));
     LETraceKlein(u"TLogEingabeAM.panelmitteKleineFensterResize out");
 }

@@ -64,6 +64,10 @@ public:
     // Draws the pane in its state (log, net and cluster pane).
     virtual void AktiviereFenster(bool aktiv, bool selektiert, bool mouseover) {}
     virtual void AnpassungNachZoom(bool erzwingen) {}
+    // Pane animation of a list pane: wires its panels to open on mouse enter and close on leave;
+    // opens (enterleave) or closes them, at once with sofort.
+    virtual void SetPanelAnimationBrow() {}
+    virtual void StartPanelAnimationBrow(bool enterleave, bool sofort) {}
     // A device or service state message for the part (CAT, GPS, rotor, keyer, web, chat, cluster).
     virtual void Status(UINT msg, WPARAM wParam, LPARAM lParam) {}
     // Settings of the right-hand panel reach the part (the flags depend on the part).
@@ -137,8 +141,6 @@ public:
     // replaces it (the link closes unless it runs in the background or the pane shows).
     virtual void ClusterKleinAn(TPanel* panel, TLabel* zeile1, TLabel* zeile2) {}
     virtual void KleinFensterAus() {}
-    // The number of lines of the small cluster window that fit (the cluster engine fills as many).
-    virtual void SetMaxLabelLEKlein(Integer n) {}
 };
 
 // TLEControlCat: rig, GPS, rotor and keyer switches of the entry (radio devices link).
@@ -263,6 +265,9 @@ class TLEStat : public TLETeil {
 public:
     // Renews the pane after a value of the entry changed.
     virtual void AktualisiereStatistik() {}
+    // The pane opens on mouse enter and closes on leave (pane animation).
+    virtual void AnimationEnter() {}
+    virtual void AnimationLeave() {}
 };
 
 // TLEControlLayout: where the fields sit (entry layout); the window calls it at its build and on
@@ -293,6 +298,8 @@ public:
     virtual void SetEditColor(TWinControl* feld) {}
     // The LED kind of a button (189 off, 190 on for the QSL picture button).
     virtual void LEDButton(TControl* btn, Integer art) {}
+    // The resize handlers of the entry's pages stay idle while set.
+    virtual bool Resizesperren() { return false; }
 };
 
 // TLEControlKarte: the map pane (entry panes).
@@ -310,6 +317,8 @@ public:
     // The small map on its card; the modal map ("F3").
     virtual void KarteKleinAn() {}
     virtual void ZeigeKarteGross() {}
+    // The DX flag follows the entry's country.
+    virtual void EingabeFlagge() {}
 };
 
 #pragma GCC diagnostic pop

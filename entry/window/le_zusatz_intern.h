@@ -34,3 +34,5 @@ void BaueSeitenpanes(TLogEingabeAM& w);
 void BaueOptionen(TLogEingabeAM& w);
 void BaueCWTasten(TLogEingabeAM& w);
 void BaueKleineFenster(TLogEingabeAM& w);
+// The strip below the fields: middle switch column, small-window buttons, small spot list.
+void BaueMitte(TLogEingabeAM& w);

@@ -29,6 +29,7 @@ class TdbPrefix;
 class TLogeingamControlRechtsCtrl;
 class TToolsKalklocCtrl;
 class TqkPanel;
+class TSplitView;
 struct TLogVorgabe;
 
 // Mode of an entry tab.
@@ -552,6 +553,41 @@ public:
     void btnCWTexteClick(TObject* Sender);
     // Splits the report-sent text into report and number (no split of a plain number in express mode).
     static void TeileRST(const String& text, bool express, String& rst, String& nr);
+
+    // --- middle switch column, small-window column, pane animation, web buttons, e-mail look-up
+    // and the members the entry functions reach (le_mitte.cpp, le_animation.cpp, le_maus.cpp)
+    TPanel *paneluntenbuttons = nullptr, *panelUnten = nullptr;
+    TSplitView* SplitViewRechts = nullptr;  // the host of the right-hand panel
+    TPanel* panelMitteSchalter = nullptr;
+    TButton *btncat_ = nullptr, *btncw_ = nullptr, *btncontrolcenter_ = nullptr;
+    // The e-mail address of the call: the label that starts the look-up, the edit that shows it.
+    TLabel* lemailadresse_ = nullptr;
+    TEdit* eemailadresse_ = nullptr;
+    TTimer* TimerMouseMove = nullptr;
+    bool SperreFormResize = false, SperreNaechstesFormResize = false, formskaliert = false;
+    std::array<bool, 6> timerexternadifaktiv{};  // watching of external ADIF file 1 to 6 is on
+    double LEScaleAlle = 1.0;  // scale of the side panes (1.0 = 100 %), set by the layout object
+    // Older layout: marks p as the focused part; the DX flag follows once the start has run.
+    void InForm(TWinControl* p, TWinControl* akt);
+    // The button panel of web pane 1 shows while the position (client coordinates of the form)
+    // lies within the pane; TimerMouseMove hands it the cursor every 500 ms.
+    void FormMouseMove(TObject* Sender, TShiftState Shift, Integer X, Integer Y);
+    void TimerMouseMoveTimer(TObject* Sender);
+    // Completion of the e-mail look-up: seite is the searched page object or none.
+    void EMailAdresseErmittelt(TObject* seite, bool ok, const String& adresse);
+    // The middle switch column: four buttons share its height, three when the CAT button of the
+    // options bar stands for the first.
+    void AnpassungPanelMitteSchalter(bool beistart, bool Struktur);
+    // The cluster engine shows as many lines of the small spot list as fit.
+    void pFensterKleinClusterResize(TObject* Sender);
+    // The pick lists of the list fields L1 to L10 whose definition has `auto`: loaded with the
+    // window, written back into the definitions when it closes.
+    void LadeZusatzlisten();
+    void SpeichereZusatzlisten();
+    // Pane animation: the panes below the entry open on mouse enter and close on leave.
+    void setPanelAnimation(TWinControl* panel, TPanel* panelmin, TNotifyEvent enterproc, TNotifyEvent leaveproc);
+    void setAllPanelAnimation();
+    void startPanelAnimationalle(bool enter);
 
 private:
     void BaueFenster();

@@ -7,9 +7,14 @@
 
 namespace {
 
-// The small-window buttons stay down one at a time: up means another one is down.
-void Druecke(TLogEingabeAM& w, TSpeedButton* b, bool unten) {
-    (unten ? b : w.btnLEFlaggeKlein)->SetDown(true);
+// The window's small pane button, made here when the part that places it is not linked.
+TSpeedButton* Knopf(TLogEingabeAM& w, TSpeedButton*& b) {
+    if (!b) {
+        b = new TSpeedButton(&w);
+        b->SetAllowAllUp(true);
+        b->SetGroupIndex(77);
+    }
+    return b;
 }
 
 TEST_F(AufteilungTest, ThePaneQuestionsFollowTheSplitTheLogbookAndTheSmallButtons) {
@@ -22,7 +27,7 @@ TEST_F(AufteilungTest, ThePaneQuestionsFollowTheSplitTheLogbookAndTheSmallButton
 
     Oeffne(efLog, efNone, efNone, efCluster, efNone);
     ASSERT_EQ(a->aktiveModule[efrechts1], efCluster);
-    ASSERT_NE(w->btnLEClusterklein, nullptr);
+    Knopf(*w, w->btnLEClusterklein);
     struct Fall {
         bool angedockt, knopf;
         int aktiv, mitCluster;
@@ -30,7 +35,7 @@ TEST_F(AufteilungTest, ThePaneQuestionsFollowTheSplitTheLogbookAndTheSmallButton
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::to_string(f.angedockt) + std::to_string(f.knopf));
         if (!f.angedockt) a->SchliesseTeilFenster(efCluster);
-        Druecke(*w, w->btnLEClusterklein, f.knopf);
+        w->btnLEClusterklein->SetDown(f.knopf);
         EXPECT_EQ(TLogeingamFkt::ClusterIstAktiv(w.get()), f.aktiv);
         EXPECT_EQ(TLogeingamFkt::LEmitCluster(w.get()), f.mitCluster);
     }
@@ -40,9 +45,10 @@ TEST_F(AufteilungTest, ThePaneQuestionsFollowTheSplitTheLogbookAndTheSmallButton
     logbuch->setexternauto(1 | 4, w->aktlbmode);
     EXPECT_FALSE(TLogeingamFkt::LEmitExternCluster(w.get()));
 
-    Druecke(*w, w->btnLEKarteKlein, true);
+    Knopf(*w, w->btnLEKarteKlein);
+    w->btnLEKarteKlein->SetDown(true);
     EXPECT_TRUE(TLogeingamFkt::LEmitkleinerKarte(w.get()));
-    Druecke(*w, w->btnLEKarteKlein, false);
+    w->btnLEKarteKlein->SetDown(false);
     EXPECT_FALSE(TLogeingamFkt::LEmitkleinerKarte(w.get()));
 }
 

@@ -56,14 +56,6 @@ TEST_F(KleinfensterTest, TheButtonsPickTheirCardsAndTheClusterCardWaitsForSpots)
     w->lcluster[2]->SetCaption(u"K1ABC      14025.0 1234 W1                                         C");
     w->lcluster[3]->SetCaption(u"DL1AB       7012.5 1235 DL                                         C");
     Foto(w.get(), "le_kleinfenster_cluster");
-    // The cluster engine learns how many lines fit the card.
-    std::vector<Integer> zeilen;
-    LEClusterHooks().SetMaxLabelLEKlein = [&zeilen](Integer n) { zeilen.push_back(n); };
-    w->pFensterKleinCluster->SetAlign(alNone);
-    w->pFensterKleinCluster->SetHeight(w->lcluster[5]->Top() + w->lcluster[5]->Height() + 2);
-    w->pFensterKleinCluster->SetHeight(3);
-    EXPECT_EQ(zeilen, std::vector<Integer>{6});
-    w->pFensterKleinCluster->SetAlign(alClient);
     // The other cards; the map and satellite cards free the flag view's animation object.
     w->btnLEKarteKlein->Click();
     EXPECT_EQ(Karte(), "FensterKleinKarte");

@@ -29,6 +29,11 @@ TEST_F(LogEingabeTest, EachTabKeepsItsSmallWindow) {
     w->SetzeTab(1);
     EXPECT_EQ(w->KleinSchalter(), 1);
     EXPECT_EQ(Karte(*w), "FensterKleinKarte");
+    // A tab whose button is down already keeps it down.
+    ASSERT_TRUE(w->NeuerPlusReiter());
+    w->SetzeTab(2);
+    w->SetzeTab(1);
+    EXPECT_EQ(w->KleinSchalter(), 1);
     // Without a cluster part the cluster button picks no card.
     w->btnLEClusterklein->Click();
     EXPECT_EQ(Karte(*w), "FensterKleinKarte");

@@ -1184,7 +1184,7 @@ void TLogEingabeAM::leTabsChanging(TObject*, bool& AllowChange) {
     if (i < 0 || i >= kLEMaxTabs) return;
     altTab_ = i;
     TTabSetting& s = tabs_[i].TabSettings;
-    s.editor.btnklein = 0;
+    s.editor.btnklein = KleinSchalter();
     s.editor.aktcontrol = ActiveControl();
     if (LEControlLog) LEControlLog->WerteFuerTabSettingsBrow(tabs_[i].LogListe);
     EditorInQSO();
@@ -1208,6 +1208,7 @@ void TLogEingabeAM::leTabsChange(TObject*) {
     } else {
         QSOinEditor(true);
         ChangeReiterAufschrift();
+        DrueckeKleinSchalter(tabs_[i].TabSettings.editor.btnklein);
     }
     ZeigeNeuMarken();
     if (LEControlLog) LEControlLog->InitAusTabSettingsBrow(tabs_[i].LogListe);

@@ -347,6 +347,9 @@ public:
     void btnLEClusterkleinClick(TObject* Sender);
     void btnLEKarteClick(TObject* Sender);
     void panelmitteKleineFensterResize();
+    // The pressed small-window button (0 flag, 1 map, 2 satellites, 3 cluster), and pressing one.
+    Byte KleinSchalter() const;
+    void DrueckeKleinSchalter(Byte nr);
     TPanel *panelmitteKleineFenster = nullptr, *cardpanelKleineFensterUG = nullptr, *cardpanelKleineFenster_ = nullptr;
     TPanel *FensterKleinKarte = nullptr, *FensterKleinSat = nullptr, *FensterKleinCluster = nullptr;
     TPanel *FensterKleinFlagge = nullptr, *pFensterKleinSat = nullptr, *pFensterKleinCluster = nullptr;

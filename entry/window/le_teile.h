@@ -281,6 +281,8 @@ public:
     virtual void SetEditColor(TWinControl* feld) {}
     // The LED kind of a button (189 off, 190 on for the QSL picture button).
     virtual void LEDButton(TControl* btn, Integer art) {}
+    // A field took its tab position from the log defaults: the layout's own passes keep it.
+    virtual void BehalteTabPosition(TWinControl* feld, Integer pos) {}
 };
 
 // TLEControlKarte: the map pane (entry panes).

@@ -1,4 +1,5 @@
 #include "entry/window/logeingabe.h"
+#include "entry/window/le_zusatz_intern.h"
 
 #include "core/facade/program_facade.h"
 #include "core/settings/setup_services.h"
@@ -355,6 +356,7 @@ void TLogEingabeAM::BaueFenster() {
     paneleditor->SetBevelOuter(bvNone);
     paneleditor->SetCaption(String());
     Felder.Baue(this, paneleditor);
+    BaueCheckok(*this);
     if (LETeileHooks().ErstelleLayout) LEControlLayout = LETeileHooks().ErstelleLayout(*this);
     if (LEControlLayout)
         LEControlLayout->InitLEFelderLayoutn(false, false, true);
@@ -1404,6 +1406,7 @@ void TLogEingabeAM::FormKeyDown(TObject*, Word& Key, TShiftState Shift) {
         Key = 0;
         return;
     }
+    if (FormKeyDownWeitere(Key, Shift)) return;
     TdbProject* p = aktdbProjectLE();
     const TLogVorgabe lv = p ? p->neuRecProject().LogVorgabe : TLogVorgabe{};
     if (Shift == ssAlt && Key == VK_F10) {

@@ -5,6 +5,7 @@
 #include "core/settings/general_switches.h"
 #include "core/settings/setups.h"
 #include "entry/settings/band_auswahl.h"
+#include "entry/settings/le_auswahl_fuellen.h"
 #include "entry/settings/favoriten_einstellungen.h"
 #include "entry/settings/le_einstellungen_ctrl.h"
 #include "entry/settings/log_vorgaben.h"
@@ -118,6 +119,7 @@ void Start() {
         return std::make_unique<TLEWeitereDatenCtrl>(w, p, seite);
     };
     if (!oAuswahlBandFkt) oAuswahlBandFkt = new TAuswahlBandFkt();
+    FuelleLEAuswahl();
     TLogVorgabenHooks& h = LogVorgabenHooks();
     h.Finde = [](const String& name, TLogVorgabe& rec) {
         TdbLogVorgaben t(eLogVorgaben, eTreiberSQLite);
@@ -230,6 +232,7 @@ void Ende() {
     LERechtsHooks().ErstelleFavoritenCtrl = nullptr;
     SetupHooks().LogVorgabeEigLoc = nullptr;
     HauptErweiterungHooks().ListenfarbenPanel = nullptr;
+    LeereLEAuswahl();
     delete oAuswahlBandFkt;
     oAuswahlBandFkt = nullptr;
     LETeileHooks().ErstelleRunde = nullptr;
@@ -267,7 +270,7 @@ TModulListe EntrySettingsModule() {
         l.Spaeter("entry window", "TWeitereDatenHooks.SaveCalldaten", w.SaveCalldaten);
         l.Spaeter("entry window", "TWeitereDatenHooks.SaveNotizen", w.SaveNotizen);
         l.Spaeter("entry window", "TWeitereDatenHooks.SaveEigDaten", w.SaveEigDaten);
-        l.Spaeter("entry window", "TWeitereDatenHooks.CallListe", w.CallListe);
+        l.Von("entry.settings", "TWeitereDatenHooks.CallListe", w.CallListe);
         l.Spaeter("entry window", "TWeitereDatenHooks.Callbooksuche", w.Callbooksuche);
         l.Spaeter("entry window", "TWeitereDatenHooks.CallbookNameQTH", w.CallbookNameQTH);
         l.Spaeter("entry window", "TWeitereDatenHooks.ExterneCallDaten", w.ExterneCallDaten);

@@ -518,4 +518,5 @@ void TLogEingabeAM::BaueZusatz() {
     BaueOptionen(*this);
     BaueCWTasten(*this);
     BaueKleineFenster(*this);
+    BaueAuswahl(*this);
 }

@@ -1,6 +1,6 @@
 // The middle strip below the entry fields (the value panels of the call's region, prefix, entity,
 // zones, IOTA, DOK, local time, beam and distance; the switch column; the small windows with their
-// buttons), the "i.O." box, the pages of the tabbed layout and the drag and drop of its favourites.
+// buttons), the pages of the tabbed layout and the drag and drop of its favourites.
 #include "entry/window/logeingabe.h"
 
 #include "foundation/dictionary.h"
@@ -227,12 +227,6 @@ void TLogEingabeAM::BaueMitteDaten() {
     klein(btnLELandinfoKlein, u"btnLELandinfoKlein", u"L", u"Landinfo", 0);
     btnLELandinfoKlein->SetVisible(false);
 
-    // The check box that closes the rows of the fields.
-    checkok = new TCheckBox(this);
-    checkok->SetName(u"checkok");
-    checkok->SetParent(paneleditor);
-    checkok->SetCaption(Uebersetze(u"i.O."));
-    grenzen(checkok, 745, 88, 40, 20);
 }
 
 void TLogEingabeAM::BaueSeitenQSO() {

@@ -302,6 +302,8 @@ public:
     virtual void LEDButton(TControl* btn, Integer art) {}
     // The resize handlers of the entry's pages stay idle while set.
     virtual bool Resizesperren() { return false; }
+    // A field took its tab position from the log defaults: the layout's own passes keep it.
+    virtual void BehalteTabPosition(TWinControl* feld, Integer pos) {}
 };
 
 // TLEControlKarte: the map pane (entry panes).

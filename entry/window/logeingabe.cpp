@@ -358,6 +358,7 @@ void TLogEingabeAM::BaueFenster() {
     Felder.Baue(this, paneleditor);
     BaueSeitenQSO();
     BaueMitteDaten();
+    BaueCheckok(*this);
     if (LETeileHooks().ErstelleLayout) LEControlLayout = LETeileHooks().ErstelleLayout(*this);
     if (LEControlLayout)
         LEControlLayout->InitLEFelderLayoutn(false, false, true);
@@ -1413,6 +1414,7 @@ void TLogEingabeAM::FormKeyDown(TObject*, Word& Key, TShiftState Shift) {
         Key = 0;
         return;
     }
+    if (FormKeyDownWeitere(Key, Shift)) return;
     TdbProject* p = aktdbProjectLE();
     const TLogVorgabe lv = p ? p->neuRecProject().LogVorgabe : TLogVorgabe{};
     if (Shift == ssAlt && Key == VK_F10) {

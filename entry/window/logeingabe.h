@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/facade/controllers.h"
+#include "entry/window/le_auswahl.h"
 #include "entry/window/le_felder.h"
 #include "entry/window/le_teile.h"
 #include "platform/vcl/buttons.h"
@@ -31,6 +32,7 @@ class TToolsKalklocCtrl;
 class TqkPanel;
 class TSplitView;
 class TGridPanel;
+class THinweisWinCtrl;
 struct TLogVorgabe;
 
 // Mode of an entry tab.
@@ -607,7 +609,6 @@ public:
     TShape* shapemittedatenzusatz = nullptr;
     TButton* btntransverter_ = nullptr;
     TSpeedButton* btnLELandinfoKlein = nullptr;
-    TCheckBox* checkok = nullptr;  // "i.O."
     // The tabbed layout: panelQSO with the page control and, below it, the place of the strip;
     // both wait on a hidden holder until the layout moves panelQSO into the editor.
     TPanel *tabcontainerQSO = nullptr, *panelQSO = nullptr, *panelQSOunten = nullptr, *panel_tabs_temp = nullptr;
@@ -623,6 +624,31 @@ public:
     void ecallEndDrag(TObject* Sender, TObject* Target, Integer X, Integer Y);
     // Expires with the window: a page rebuild queued by a drop runs only while it lives.
     std::shared_ptr<int> mitteLebt_ = std::make_shared<int>(0);
+    // --- band and mode pickers, call list, "i.O." check, country card (le_auswahl.cpp, le_calldaten.cpp)
+    // The pickers: in the new layout on their animated panels (a second click closes), else the
+    // look-up object's dialogs. The band's target is efreq1 or efreq2.
+    void btnHoleBandClick(TObject* Sender);
+    void btnHoleModeClick(TObject* Sender);
+    void AuswahlBandUebernahme();
+    void AuswahlModeUebernahme();
+    TqkPanel *panelAnimBand = nullptr, *panelAnimMode = nullptr;
+    std::unique_ptr<ILEAuswahlPanel> AuswahlBandPanel, AuswahlModePanel;
+    TWinControl* AuswahlBandZiel = nullptr;
+    // "[A+F5]  Call-Liste": the call list's editor for the call, then its data into empty fields.
+    void btnCallListeClick(TObject* Sender);
+    // "i.O.": the entered data checked against the online call data.
+    void checkokClick(TObject* Sender);
+    TButton* btnCallListe = nullptr;
+    TCheckBox* checkok = nullptr;
+    std::shared_ptr<THinweisWinCtrl> HinweisWinCtrlCheckok;
+    // The country card: ">>" opens the country information, the portal label its web address.
+    void btnLELandinfo2Click(TObject* Sender);
+    void llandinfo9Click(TObject* Sender);
+    // The tab order of the fields from the log defaults of the field layout.
+    void TabReihenfolgeAnwenden(const TLogVorgabe& lv, bool Struktur);
+    // The window keys beside save, clear and Escape (help, express pickers and search, Alt keys);
+    // true when the key was handled (it is 0 then).
+    bool FormKeyDownWeitere(Word& Key, TShiftState Shift);
 
 private:
     void BaueFenster();

@@ -1,5 +1,6 @@
 #include "entry/window/window_modules.h"
 
+#include "entry/window/le_auswahl.h"
 #include "entry/window/le_hooks.h"
 #include "entry/window/le_teile.h"
 #include "entry/window/le_threads.h"
@@ -15,7 +16,7 @@ void HooksZusatz(THookListe& l) {
     l.Spaeter("radio devices", "TLEZusatzHooks.Keyer", h.Keyer);
     l.Spaeter("entry panes", "TLEZusatzHooks.FindeQSLFoto", h.FindeQSLFoto);
     l.Von("entry.settings", "TLEZusatzHooks.ShowLEEinstellungen", h.ShowLEEinstellungen);
-    l.Spaeter("entry layout", "TLEZusatzHooks.TabReihenfolge", h.TabReihenfolge);
+    l.Von("entry.layout", "TLEZusatzHooks.TabReihenfolge", h.TabReihenfolge);
     l.Spaeter("online services", "TLEZusatzHooks.TetherSenden", h.TetherSenden);
     l.Spaeter("entry window", "TLEZusatzHooks.RechtsPanel", h.RechtsPanel);
     l.Spaeter("chat", "TLEZusatzHooks.ChatOnAir", h.ChatOnAir);
@@ -37,6 +38,14 @@ void HooksZusatz(THookListe& l) {
     l.Von("entry.panes", "TLEZusatzHooks.AufrufControlCenter", h.AufrufControlCenter);
     l.Spaeter("DX cluster windows", "TLEZusatzHooks.ClusterMaxLabelLEKlein", h.ClusterMaxLabelLEKlein);
     l.Spaeter("call-sign databases", "TLEZusatzHooks.EMailInCallCloud", h.EMailInCallCloud);
+}
+
+void AuswahlHooks(THookListe& l) {
+    static_assert(sizeof(TLEAuswahlPanelHooks) == 3 * kHookGroesse, "every member listed");
+    const TLEAuswahlPanelHooks& h = LEAuswahlPanelHooks();
+    l.Von("entry.settings", "TLEAuswahlPanelHooks.Erstelle", h.Erstelle);
+    l.Spaeter("call-sign databases", "TLEAuswahlPanelHooks.CallListeAendern", h.CallListeAendern);
+    l.Spaeter("call-sign databases", "TLEAuswahlPanelHooks.PruefeWebDaten", h.PruefeWebDaten);
 }
 
 void TeileHooks(THookListe& l) {
@@ -72,6 +81,7 @@ void Hooks(THookListe& l) {
     l.Spaeter("call-sign databases", "TLogEingabeHooks.CallbookAbfrage", h.CallbookAbfrage);
     TeileHooks(l);
     HooksZusatz(l);
+    AuswahlHooks(l);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 class TdbProject;
@@ -30,6 +31,7 @@ class TLogeingamControlRechtsCtrl;
 class TToolsKalklocCtrl;
 class TqkPanel;
 struct TLogVorgabe;
+struct TLEWebParse;  // the page loads of the call-book evaluation (le_webpanes.cpp)
 
 // Mode of an entry tab.
 enum enumLEmode : Byte { eLEMneu, eLEMaendern, eLEMKopie };
@@ -529,6 +531,25 @@ public:
     void btnCWTexteClick(TObject* Sender);
     // Splits the report-sent text into report and number (no split of a plain number in express mode).
     static void TeileRST(const String& text, bool express, String& rst, String& nr);
+
+    // --- call-book pages loaded for their evaluation, keyer keys, side-pane buttons and the
+    // picture exchange (le_webpanes.cpp, le_cwtasten.cpp, le_seitenpanes.cpp)
+    // Loads source v (2 to 10: national list, 12 to 20: QRZ source v - 10 with the call) for the
+    // evaluation; the page is fetched on a worker thread and saved as "bna.txt" or "qrz.txt".
+    void ShowWebbrowserParse(Integer v);
+    // The fetch of source v for call has ended (UI thread).
+    void WebSeiteGeladen(Integer v, const String& call, bool ok, const std::string& inhalt, const String& fehler);
+    // Ends the page loads still running; their results are dropped.
+    void WebParseAbbrechen();
+    String webparse_bna_call, webparse_qrz_call;  // the calls of the last pages saved
+    // The call-book fields of the record (name, QTH, locator, state, county, IOTA) into the fields.
+    void QSOinEditorCB();
+    // The keys of the keyer bar (F1 to F11, Page Up/Down, the stop key); true when handled.
+    bool CWTaste(Word& Key);
+    // Stops the keyer for the stop key (Esc when mitEsc, else the space bar) when that is the
+    // configured one and the keyer can stop; true when stopped.
+    bool CWStop(bool mitEsc);
+    std::shared_ptr<TLEWebParse> webParse_;
 
 private:
     void BaueFenster();

@@ -69,6 +69,9 @@ public:
     void AktualisiereStatistik() override {
         if (TLEControlStat* s = LEControlStat(&w_)) s->UpdateLEStatWinTimer(false, false, 0, eAktStatLog);
     }
+    void ZeigeStatistik() override {
+        if (TLEControlStat* s = LEControlStat(&w_)) s->ZeigeStatistik();
+    }
 
 private:
     TLogEingabeAM& w_;

@@ -550,6 +550,15 @@ public:
     // configured one and the keyer can stop; true when stopped.
     bool CWStop(bool mitEsc);
     std::shared_ptr<TLEWebParse> webParse_;
+    TLabel* lOptionenLeisteRotor = nullptr;
+    TButton* btnChat = nullptr;
+    TTimer* TimerExternAdif = nullptr;
+    // Whether one of the options bar's two holders is shown.
+    bool OptionenleisteSichtbar();
+    // The window split button and menu item: the right-hand panel's group or the split dialog.
+    void btnoptionenfensteraufteilungClick();
+    // Left button held over an empty field of the favourites box (tabs layout): drags the field.
+    void eqthMouseMove(TObject* Sender, TShiftState Shift, Integer X, Integer Y);
 
 private:
     void BaueFenster();

@@ -209,4 +209,100 @@ TEST_F(LEZusatzTest, TheCallBookFieldsOfTheRecordReachTheEntry) {
     EXPECT_FALSE(w->changegesperrt);
 }
 
+// The parts behind the options bar's buttons, recording what the bar asks of them.
+struct TBarProtokoll {
+    std::vector<std::string> rufe;
+};
+class TBarCat : public TLECat {
+public:
+    explicit TBarCat(TBarProtokoll& p) : p_(p) {}
+    void RotorSetzen(const AnsiString& r) override { p_.rufe.push_back("setzen " + std::string(r)); }
+    void RotorMinus() override { p_.rufe.push_back("minus"); }
+    void RotorPlus() override { p_.rufe.push_back("plus"); }
+    void RotorStop() override { p_.rufe.push_back("stop"); }
+
+private:
+    TBarProtokoll& p_;
+};
+class TBarLayout : public TLELayout {
+public:
+    explicit TBarLayout(TBarProtokoll& p) : p_(p) {}
+    void setOptionenleiste(bool a, bool, bool) override { p_.rufe.push_back(a ? "leiste an" : "leiste aus"); }
+    void zeigeReiter(bool a, bool) override { p_.rufe.push_back(a ? "reiter an" : "reiter aus"); }
+    void AnpassungLayout() override { p_.rufe.push_back("layout"); }
+
+private:
+    TBarProtokoll& p_;
+};
+class TBarAufteilung : public TLEAufteilung {
+public:
+    explicit TBarAufteilung(TBarProtokoll& p) : p_(p) {}
+    void ZeigeFensteraufteilung() override { p_.rufe.push_back("aufteilung"); }
+
+private:
+    TBarProtokoll& p_;
+};
+class TBarStat : public TLEStat {
+public:
+    explicit TBarStat(TBarProtokoll& p) : p_(p) {}
+    void ZeigeStatistik() override { p_.rufe.push_back("statistik"); }
+
+private:
+    TBarProtokoll& p_;
+};
+class TBarExtern : public TLEExtern {
+public:
+    explicit TBarExtern(TBarProtokoll& p) : p_(p) {}
+    void ChatFenster() override { p_.rufe.push_back("chat"); }
+
+private:
+    TBarProtokoll& p_;
+};
+
+TEST_F(LEZusatzTest, TheBarsButtonsReachTheirPartsAndSitSideBySide) {
+    TBarProtokoll p;
+    LETeileHooks().ErstelleCat = [&p](TLogEingabeAM&) -> std::unique_ptr<TLECat> { return std::make_unique<TBarCat>(p); };
+    LETeileHooks().ErstelleLayout = [&p](TLogEingabeAM&) -> std::unique_ptr<TLELayout> {
+        return std::make_unique<TBarLayout>(p);
+    };
+    LETeileHooks().ErstelleFAufteilung = [&p](TLogEingabeAM&) -> std::unique_ptr<TLEAufteilung> {
+        return std::make_unique<TBarAufteilung>(p);
+    };
+    LETeileHooks().ErstelleStat = [&p](TLogEingabeAM&) -> std::unique_ptr<TLEStat> { return std::make_unique<TBarStat>(p); };
+    LETeileHooks().ErstelleExtern = [&p](TLogEingabeAM&) -> std::unique_ptr<TLEExtern> {
+        return std::make_unique<TBarExtern>(p);
+    };
+    const enumFarbschema schema = Setups().getLayout()->FarbschemaIntern;
+    Setups().getLayout()->FarbschemaIntern = eFarbschemaKV2;  // no right-hand panels: the split dialog
+    Oeffne();
+    for (int i = 0; i < 300 && !(w->wartimerstart && !w->timerstart2->Enabled()); ++i) Warte(20);  // the start has run
+    p.rufe.clear();
+    auto klick = [&](const char16_t* name) {
+        auto* b = dynamic_cast<TButton*>(w->FindComponent(name));
+        ASSERT_NE(b, nullptr) << StringToUtf8(name);
+        b->Click();
+    };
+    w->eOptionenLeisteRotor->SetText(u"270");
+    for (const char16_t* n : {u"btnOptionenleisteRotorsetzen", u"btnOptionenleisteRotorMinus", u"btnOptionenleisteRotorPlus",
+                              u"btnOptionenleisteRotorStop", u"btnOptionenLeisteSchliessen", u"btnoptionenleistereiterein",
+                              u"btnoptionenfensteraufteilung", u"btnLEStats", u"btnChat"})
+        klick(n);
+    Setups().getLayout()->FarbschemaIntern = schema;
+    EXPECT_EQ(p.rufe, (std::vector<std::string>{"setzen 270", "minus", "plus", "stop", "leiste aus", "reiter aus",
+                                                "aufteilung", "layout", "statistik", "chat"}));
+    // The bar's parts do not overlap.
+    std::vector<TControl*> teile;
+    for (Integer i = 0; i < w->panelOptionenLeiste->ControlCount(); ++i)
+        if (TControl* c = w->panelOptionenLeiste->Controls(i); c->Visible()) teile.push_back(c);
+    for (size_t i = 0; i < teile.size(); ++i)
+        for (size_t j = i + 1; j < teile.size(); ++j) {
+            const bool getrennt = teile[i]->Left() + teile[i]->Width() <= teile[j]->Left() ||
+                                  teile[j]->Left() + teile[j]->Width() <= teile[i]->Left();
+            EXPECT_TRUE(getrennt) << StringToUtf8(teile[i]->Name()) << " / " << StringToUtf8(teile[j]->Name());
+        }
+    w->panelChatLeiste->SetVisible(true);
+    Application->ProcessMessages();
+    SaveFormScreenshot(w.get(), u"le_optionenleiste");
+}
+
 }  // namespace

@@ -15,6 +15,7 @@
 #include "entry/window/le_hooks.h"
 #include "entry/window/le_zusatz_hooks.h"
 #include "platform/rtl/mainthread.h"
+#include "platform/rtl/textconv.h"
 #include "tables/projects/project_base.h"
 #include "ui/rightpanel/rechts_dienste.h"
 
@@ -75,6 +76,9 @@ public:
     void AnimationLeave() override {
         if (TLEControlStat* s = LEControlStat(&w_)) s->AnimationLeave();
     }
+    void ZeigeStatistik() override {
+        if (TLEControlStat* s = LEControlStat(&w_)) s->ZeigeStatistik();
+    }
 
 private:
     TLogEingabeAM& w_;
@@ -90,6 +94,24 @@ void Start() {
     };
     RechtsDienste().FormIstLE = [](TCustomForm* f) { return TLogeingamFkt::FormIstLE(f); };
     RechtsDienste().GetSplitviewRechts = [](TCustomForm* f) { return TLogeingamFkt::GetSplitviewRechts(f); };
+    // The QSL picture of the entry's QSO, the evaluation of saved call-book pages and the
+    // station's picture of the picture exchange.
+    TLEZusatzHooks& z = LEZusatzHooks();
+    z.FindeQSLFoto = [](const AnsiString& call, const AnsiString& datum, const AnsiString& zeit, const AnsiString& mode,
+                        const AnsiString& freq, TdbProject* logbuch) {
+        bool dbho = false, dbhc = false;
+        String datei;
+        return LogeingamFkt().FindeQSLFoto(AnsiToString(call), AnsiToString(datum), AnsiToString(zeit),
+                                           AnsiToString(mode), AnsiToString(freq), dbho, dbhc, datei, logbuch);
+    };
+    z.CallbookAuswertung = [](TLogEingabeAM* w, bool ueberschreiben, const String& cbCall, const String& datum) {
+        if (w)
+            LogeingamFkt().Callbookautoalt_SucheUndErgebnisInLEeintragen(true, false, ueberschreiben, String(), false,
+                                                                        cbCall, datum, w->aktdbQSOLEHaupt());
+    };
+    z.PositioniereBildertauschOP = [](const String& call, TPanel* op, TPanel* karte, TImage* bild) {
+        return LogeingamFkt().PositioniereBildertauschOP(call, op, karte, bild);
+    };
     TLogEingabeHooks& h = LogEingabeHooks();
     h.GetWertePrim = [](Byte welche, bool aend, bool caend, bool meldung, bool cadd, TLogEingabeAM* owner,
                         TdbProject* p, TdbQSO* q, TdbCall* cb, TdbCall* hg, TdbCall* notiz, TdbPrefix* pfx,
@@ -140,6 +162,9 @@ void Ende() {
     LEZusatzHooks().AufrufControlCenter = nullptr;
     RechtsDienste().FormIstLE = nullptr;
     RechtsDienste().GetSplitviewRechts = nullptr;
+    LEZusatzHooks().FindeQSLFoto = nullptr;
+    LEZusatzHooks().CallbookAuswertung = nullptr;
+    LEZusatzHooks().PositioniereBildertauschOP = nullptr;
     TLogEingabeHooks& h = LogEingabeHooks();
     h.GetWertePrim = nullptr;
     h.PostEdit_Call_1 = nullptr;

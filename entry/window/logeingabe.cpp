@@ -1133,6 +1133,7 @@ bool TLogEingabeAM::LESpeichernPrim(bool add) {
             else
                 Prot(u"LE Speichern nicht ok " + call);
             p->Change(eDBChangeStd, u"LE Speichern");
+            if (showCW) DoCW(-1);  // the keyer's text for a logged QSO
         } else {
             ok = qso->Change(eDBChangeStd);
         }
@@ -1429,6 +1430,10 @@ void TLogEingabeAM::FormKeyDown(TObject*, Word& Key, TShiftState Shift) {
         return;
     }
     if (Shift != 0) return;
+    if (showCW && CWTaste(Key)) {
+        LETrace(u"TLogEingabeAM.FormKeyDown out " + IntToStr(Key));
+        return;
+    }
     switch (Key) {
     case VK_F10:
         // The save runs as a click of the focused button, so the field being left is taken over.
@@ -1479,6 +1484,10 @@ void TLogEingabeAM::FormKeyDown(TObject*, Word& Key, TShiftState Shift) {
             Felder.efreq1->SetText(t);
             if (LEControlCat) LEControlCat->FreqModeZuCAT(freqscanorig, Felder.eMode->Text());
             PostEditFreq1();
+            break;
+        }
+        if (showCW && CWStop(true)) {
+            Key = 0;
             break;
         }
         if (!lv.enterspeichern || nuroben) {

@@ -11,10 +11,10 @@
 namespace {
 
 void HooksZusatz(THookListe& l) {
-    static_assert(sizeof(TLEZusatzHooks) == 25 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLEZusatzHooks) == 27 * kHookGroesse, "every member listed");
     const TLEZusatzHooks& h = LEZusatzHooks();
     l.Spaeter("radio devices", "TLEZusatzHooks.Keyer", h.Keyer);
-    l.Spaeter("entry panes", "TLEZusatzHooks.FindeQSLFoto", h.FindeQSLFoto);
+    l.Von("entry.panes", "TLEZusatzHooks.FindeQSLFoto", h.FindeQSLFoto);
     l.Von("entry.settings", "TLEZusatzHooks.ShowLEEinstellungen", h.ShowLEEinstellungen);
     l.Von("entry.layout", "TLEZusatzHooks.TabReihenfolge", h.TabReihenfolge);
     l.Spaeter("online services", "TLEZusatzHooks.TetherSenden", h.TetherSenden);
@@ -24,10 +24,10 @@ void HooksZusatz(THookListe& l) {
     l.Spaeter("chat", "TLEZusatzHooks.ChatLetzteNachricht", h.ChatLetzteNachricht);
     l.Spaeter("call-sign databases", "TLEZusatzHooks.CallbookImThread", h.CallbookImThread);
     l.Spaeter("entry panes", "TLEZusatzHooks.CallbookErgebnisInLE", h.CallbookErgebnisInLE);
-    l.Spaeter("entry panes", "TLEZusatzHooks.QSOinEditorCB", h.QSOinEditorCB);
-    l.Spaeter("web panes", "TLEZusatzHooks.WebCallAbfrage", h.WebCallAbfrage);
-    l.Spaeter("web panes", "TLEZusatzHooks.ZeigeNaechsterWebbrowser", h.ZeigeNaechsterWebbrowser);
-    l.Spaeter("web panes", "TLEZusatzHooks.ParseBrowserLeeren", h.ParseBrowserLeeren);
+    l.Von("entry.window", "TLEZusatzHooks.QSOinEditorCB", h.QSOinEditorCB);
+    l.Von("entry.window", "TLEZusatzHooks.WebCallAbfrage", h.WebCallAbfrage);
+    l.Von("entry.window", "TLEZusatzHooks.ZeigeNaechsterWebbrowser", h.ZeigeNaechsterWebbrowser);
+    l.Von("entry.window", "TLEZusatzHooks.ParseBrowserLeeren", h.ParseBrowserLeeren);
     l.Spaeter("call-sign databases", "TLEZusatzHooks.WebCallStop", h.WebCallStop);
     l.Spaeter("call-sign databases", "TLEZusatzHooks.WebCallCancel", h.WebCallCancel);
     l.Von("entry.panes", "TLEZusatzHooks.KarteThread", h.KarteThread);
@@ -38,6 +38,8 @@ void HooksZusatz(THookListe& l) {
     l.Von("entry.panes", "TLEZusatzHooks.AufrufControlCenter", h.AufrufControlCenter);
     l.Spaeter("DX cluster windows", "TLEZusatzHooks.ClusterMaxLabelLEKlein", h.ClusterMaxLabelLEKlein);
     l.Spaeter("call-sign databases", "TLEZusatzHooks.EMailInCallCloud", h.EMailInCallCloud);
+    l.Von("entry.panes", "TLEZusatzHooks.CallbookAuswertung", h.CallbookAuswertung);
+    l.Von("entry.panes", "TLEZusatzHooks.PositioniereBildertauschOP", h.PositioniereBildertauschOP);
 }
 
 void AuswahlHooks(THookListe& l) {
@@ -92,6 +94,20 @@ TModulListe EntryWindowModule() {
     m.Braucht = {"core.facade", "tables.qso", "tables.calls", "tables.projects", "ui.rightpanel", "mainwin.window"};
     m.Start = [] {
         if (!oKVModulLEFkt) oKVModulLEFkt = new TKVModulLEFkt();
+        // The window's own web panes and call-book fields, reached by its threads.
+        TLEZusatzHooks& z = LEZusatzHooks();
+        z.QSOinEditorCB = [](TLogEingabeAM* w) {
+            if (w) w->QSOinEditorCB();
+        };
+        z.WebCallAbfrage = [](TLogEingabeAM* w, Integer nr) {
+            if (w) w->ShowWebbrowserParse(nr);
+        };
+        z.ZeigeNaechsterWebbrowser = [](TLogEingabeAM* w) {
+            if (w) w->showNaechsterWebbrowserHaupt(0);
+        };
+        z.ParseBrowserLeeren = [](TLogEingabeAM* w) {
+            if (w) w->WebParseAbbrechen();
+        };
         if (oKVModulHauptFkt) oKVModulHauptFkt->Registriere(eHauptModul_LE, oKVModulLEFkt);
         // The entry's side panel reaches the entry window behind its form (also the main window
         // while the entry is on its tab).
@@ -105,6 +121,11 @@ TModulListe EntryWindowModule() {
     };
     m.Ende = [] {
         LERechtsHooks().LEFenster = nullptr;
+        TLEZusatzHooks& z = LEZusatzHooks();
+        z.QSOinEditorCB = nullptr;
+        z.WebCallAbfrage = nullptr;
+        z.ZeigeNaechsterWebbrowser = nullptr;
+        z.ParseBrowserLeeren = nullptr;
         if (oKVModulHauptFkt) oKVModulHauptFkt->Entferne(eHauptModul_LE, oKVModulLEFkt);
         delete oKVModulLEFkt;
         oKVModulLEFkt = nullptr;

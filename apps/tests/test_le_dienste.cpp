@@ -22,6 +22,7 @@
 #include "ui/lists/such_panel.h"
 #include "ui/lists/such_regel_manager.h"
 #include "ui/rightpanel/rechts_ctrl_basis.h"
+#include "ui/widgets/qk_panel.h"
 
 #include <set>
 
@@ -194,8 +195,9 @@ TEST_F(LEDienste, TheNewsWindowsSwitchesActOnTheOpenEntry) {
 }
 
 // With the statistics pane in the split and the log list the active pane, the statistics follow
-// the row the list moves to and name the log as their source.
-TEST_F(LEDienste, TheStatisticsFollowTheRowOfTheActiveLogList) {
+// the row the list moves to (the last row too) and name the log as their source; the pane's frame
+// shows whether it is active.
+TEST_F(LEDienste, TheStatisticsFollowTheRowOfTheActiveLogListAndShowWhetherTheyAreActive) {
     Schreibe(u"OZ1ABC", u"2026-02-02", u"OZ");
     Schreibe(u"F5XYZ", u"2026-02-03", u"F");
     oSetups->getAnimation()->LEVerzoegerung = false;  // the panes follow at once
@@ -234,6 +236,14 @@ TEST_F(LEDienste, TheStatisticsFollowTheRowOfTheActiveLogList) {
         laender.insert(StringToUtf8(stat->aktStatRec[size_t(le.TabIndex())].dxcc));
     }
     EXPECT_EQ(laender, (std::set<std::string>{"OZ", "F"}));
+    // The pane's title bar is drawn as active while it is the active pane, and as inactive otherwise.
+    std::vector<TColor> farben;
+    for (enumLEFenster f : {efStat, efEingabe, efStat}) {
+        le.ActivateFenster(f, false, true);
+        farben.push_back(stat->panelStatoben->Color());
+    }
+    EXPECT_NE(farben[0], farben[1]);
+    EXPECT_EQ(farben[0], farben[2]);
 }
 
 // A function of the entry found by the start page's search opens the entry on the main tab.

@@ -17,6 +17,9 @@
 #include "platform/rtl/mainthread.h"
 #include "tables/projects/project_base.h"
 #include "tables/projects/project.h"
+#include "core/settings/general_switches.h"
+#include "core/settings/setups.h"
+#include "ui/widgets/qk_panel.h"
 #include "ui/rightpanel/geraete_hooks.h"
 
 namespace {
@@ -102,6 +105,38 @@ void LEDiensteStart() {
             LogeingamFkt().Callbookauto_ErgebnisInLEeintragenLE(call, w, aresult, ueberschreiben, ueberschreiben,
                                                                 ueberschreiben, ueberschreiben);
     };
+    // The frames of the panes the entry functions draw, with the panels each pane has; a panel a
+    // pane does not have is passed as none.
+    z.LayoutTeilFenster = [](TLogEingabeAM* w, enumLEFenster f, bool aktiv, bool selektiert, bool mouseover) {
+        if (!w || !oLogeingamFkt) return;
+        const bool neu = oSetups && Setups().KV7Fkt(eKV7FktNurNeuLayout);
+        auto paint = [](TControl* c) { return dynamic_cast<TqkPaintPanel*>(c); };
+        TPanel* rahmen = nullptr;
+        TqkPaintPanel *oben = nullptr, *max = nullptr, *min = nullptr;
+        switch (f) {
+        case efStat:
+            if (TLEControlStat* st = LEControlStat(w)) {
+                rahmen = neu ? st->paneluntenrechtsstat : st->panelStatoben;
+                oben = st->panelStatoben;
+            }
+            break;
+        case efKarte:
+            if (TLEControlKarte* k = LEControlKarte(w)) {
+                rahmen = k->panelUntenrechtsKarte;
+                oben = paint(neu ? k->panelKarteunten : k->panelKarteoben);
+                if (!neu) max = paint(k->panelKarteunten);
+            }
+            break;
+        case efSat:
+            if (TLEControlSat* st = LEControlSat(w)) {
+                rahmen = st->panelUntenrechtsSAT;
+                (neu ? min : max) = paint(st->panelSATUnten);
+            }
+            break;
+        default: return;
+        }
+        if (rahmen || oben) LogeingamFkt().LayoutTeilFenster(w, aktiv, selektiert, mouseover, rahmen, oben, max, min, nullptr, f);
+    };
     // At the close the main logbook's presets become its special presets of the current mode, and
     // the standard mode's special presets its defaults.
     z.SpeichereSpezialLogVorgabe = [](TLogEingabeAM* w) {
@@ -122,6 +157,7 @@ void LEDiensteEnde() {
     GeraeteHooks().LEXPressLayout = nullptr;
     LEZusatzHooks().CallbookErgebnisInLE = nullptr;
     LEZusatzHooks().SpeichereSpezialLogVorgabe = nullptr;
+    LEZusatzHooks().LayoutTeilFenster = nullptr;
 }
 
 void Start() {

@@ -40,7 +40,7 @@ void HooksZusatz(THookListe& l) {
     l.Von("entry.panes", "TLEZusatzHooks.BeendeEQSLFotoBox", h.BeendeEQSLFotoBox);
     l.Spaeter("DX cluster windows", "TLEZusatzHooks.SchliesseClusterLE", h.SchliesseClusterLE);
     l.Von("entry.panes", "TLEZusatzHooks.SpeichereSpezialLogVorgabe", h.SpeichereSpezialLogVorgabe);
-    l.Spaeter("entry panes", "TLEZusatzHooks.LayoutTeilFenster", h.LayoutTeilFenster);
+    l.Von("entry.panes", "TLEZusatzHooks.LayoutTeilFenster", h.LayoutTeilFenster);
 }
 
 void TeileHooks(THookListe& l) {

@@ -18,6 +18,11 @@
 #include "platform/rtl/textconv.h"
 #include "tables/projects/project_base.h"
 #include "ui/rightpanel/rechts_dienste.h"
+#include "tables/projects/project.h"
+#include "core/settings/general_switches.h"
+#include "core/settings/setups.h"
+#include "ui/widgets/qk_panel.h"
+#include "ui/rightpanel/geraete_hooks.h"
 
 namespace {
 
@@ -83,6 +88,88 @@ public:
 private:
     TLogEingabeAM& w_;
 };
+
+// What the log pane, the statistics pane, the split, the keyer panel and the close of the entry
+// window reach through the entry functions and the split.
+void LEDiensteStart() {
+    TLogPaneHooks& lp = LogPaneHooks();
+    lp.LogIstAktiv = [](TLogEingabeAM* w) { return LEAufteilung(w) != nullptr && w->activatedFenster == efLog; };
+    lp.ModulGezeigt = [](TLogEingabeAM* w, Byte f) {
+        TLEControlFAufteilung* a = LEAufteilung(w);
+        return a && a->In_aktiveModule(static_cast<enumLEFenster>(f));
+    };
+    lp.StatistikZeile = [](TLogEingabeAM* w, Integer ref) {
+        if (TLEControlStat* s = LEControlStat(w)) s->UpdateLEStatWinTimer(false, false, ref, eAktStatLog);
+    };
+    LEStatHooks().AktivesFenster = [](TLogEingabeAM& w) {
+        return w.activatedFenster == efNone ? efEingabe : w.activatedFenster;
+    };
+    LEAufteilungDiensteHooks().PaneEinstellungen = [](TLogEingabeAM& w, enumLEFenster f) {
+        TComponent sender(nullptr);
+        sender.SetTag(f);
+        w.Einstellungen3strichClick(&sender);
+    };
+    GeraeteHooks().LEXPressLayout = [](TCustomForm* f) { return TLogeingamFkt::GetaktLbMode(f) == eLELayoutXPress; };
+    TLEZusatzHooks& z = LEZusatzHooks();
+    z.CallbookErgebnisInLE = [](TLogEingabeAM* w, const String& call, bool aresult, bool ueberschreiben, enumLbWas) {
+        if (oLogeingamFkt && w)
+            LogeingamFkt().Callbookauto_ErgebnisInLEeintragenLE(call, w, aresult, ueberschreiben, ueberschreiben,
+                                                                ueberschreiben, ueberschreiben);
+    };
+    // The frames of the panes the entry functions draw, with the panels each pane has; a panel a
+    // pane does not have is passed as none.
+    z.LayoutTeilFenster = [](TLogEingabeAM* w, enumLEFenster f, bool aktiv, bool selektiert, bool mouseover) {
+        if (!w || !oLogeingamFkt) return;
+        const bool neu = oSetups && Setups().KV7Fkt(eKV7FktNurNeuLayout);
+        auto paint = [](TControl* c) { return dynamic_cast<TqkPaintPanel*>(c); };
+        TPanel* rahmen = nullptr;
+        TqkPaintPanel *oben = nullptr, *max = nullptr, *min = nullptr;
+        switch (f) {
+        case efStat:
+            if (TLEControlStat* st = LEControlStat(w)) {
+                rahmen = neu ? st->paneluntenrechtsstat : st->panelStatoben;
+                oben = st->panelStatoben;
+            }
+            break;
+        case efKarte:
+            if (TLEControlKarte* k = LEControlKarte(w)) {
+                rahmen = k->panelUntenrechtsKarte;
+                oben = paint(neu ? k->panelKarteunten : k->panelKarteoben);
+                if (!neu) max = paint(k->panelKarteunten);
+            }
+            break;
+        case efSat:
+            if (TLEControlSat* st = LEControlSat(w)) {
+                rahmen = st->panelUntenrechtsSAT;
+                (neu ? min : max) = paint(st->panelSATUnten);
+            }
+            break;
+        default: return;
+        }
+        if (rahmen || oben) LogeingamFkt().LayoutTeilFenster(w, aktiv, selektiert, mouseover, rahmen, oben, max, min, nullptr, f);
+    };
+    // At the close the main logbook's presets become its special presets of the current mode, and
+    // the standard mode's special presets its defaults.
+    z.SpeichereSpezialLogVorgabe = [](TLogEingabeAM* w) {
+        TdbProject* p = w ? w->dbProjectLEHaupt() : nullptr;
+        if (!p || !oLogeingamFkt) return;
+        LogeingamFkt().SaveSpezialLogVorgabe(p, p->getLogVorgabe_());
+        LogeingamFkt().SpeicherSpezialLogVorgabeInProjektvorgabe(p, eLELayoutStd);
+    };
+}
+
+void LEDiensteEnde() {
+    TLogPaneHooks& lp = LogPaneHooks();
+    lp.LogIstAktiv = nullptr;
+    lp.ModulGezeigt = nullptr;
+    lp.StatistikZeile = nullptr;
+    LEStatHooks().AktivesFenster = nullptr;
+    LEAufteilungDiensteHooks().PaneEinstellungen = nullptr;
+    GeraeteHooks().LEXPressLayout = nullptr;
+    LEZusatzHooks().CallbookErgebnisInLE = nullptr;
+    LEZusatzHooks().SpeichereSpezialLogVorgabe = nullptr;
+    LEZusatzHooks().LayoutTeilFenster = nullptr;
+}
 
 void Start() {
     if (!oLogeingamFkt) oLogeingamFkt = new TLogeingamFkt();
@@ -154,9 +241,11 @@ void Start() {
     };
     SetProjectRecHooks(std::move(r));
     StarteLEGeraeteTeile();
+    LEDiensteStart();
 }
 
 void Ende() {
+    LEDiensteEnde();
     BeendeLEGeraeteTeile();
     LEZusatzHooks().BeendeEQSLFotoBox = nullptr;
     LEZusatzHooks().AufrufControlCenter = nullptr;
@@ -202,9 +291,9 @@ void Hooks(THookListe& l) {
     l.Spaeter("log list", "TLogPaneHooks.NeueListe", LogPaneHooks().NeueListe);
     l.Von("entry.settings", "TLogPaneHooks.NeueFkt", LogPaneHooks().NeueFkt);
     l.Von("entry.settings", "TLogPaneHooks.SpaltenAuswahl", LogPaneHooks().SpaltenAuswahl);
-    l.Spaeter("entry window split", "TLogPaneHooks.LogIstAktiv", LogPaneHooks().LogIstAktiv);
-    l.Spaeter("entry window split", "TLogPaneHooks.ModulGezeigt", LogPaneHooks().ModulGezeigt);
-    l.Spaeter("entry statistics pane", "TLogPaneHooks.StatistikZeile", LogPaneHooks().StatistikZeile);
+    l.Von("entry.panes", "TLogPaneHooks.LogIstAktiv", LogPaneHooks().LogIstAktiv);
+    l.Von("entry.panes", "TLogPaneHooks.ModulGezeigt", LogPaneHooks().ModulGezeigt);
+    l.Von("entry.panes", "TLogPaneHooks.StatistikZeile", LogPaneHooks().StatistikZeile);
     l.Von("entry.panes", "TLogPaneHooks.KarteZeile", LogPaneHooks().KarteZeile);
     static_assert(sizeof(TLogVorgabenHooks) == 3 * kHookGroesse, "every member listed");
     const TLogVorgabenHooks& v = LogVorgabenHooks();
@@ -236,7 +325,7 @@ void Hooks(THookListe& l) {
     l.Spaeter("radio devices", "TKommStatusHooks.GPS", k.GPS);
     l.Spaeter("radio devices", "TKommStatusHooks.Rotor", k.Rotor);
     l.Spaeter("radio devices", "TKommStatusHooks.Port", k.Port);
-    l.Spaeter("entry settings", "TKommStatusHooks.ChatZustand", k.ChatZustand);
+    l.Von("entry.settings", "TKommStatusHooks.ChatZustand", k.ChatZustand);
     l.Spaeter("DX cluster", "TKommStatusHooks.ClusterSetup", k.ClusterSetup);
     l.Spaeter("online", "TKommStatusHooks.ExterneDB", k.ExterneDB);
     l.Spaeter("entry window", "TKommStatusHooks.CatSchalten", k.CatSchalten);
@@ -245,9 +334,9 @@ void Hooks(THookListe& l) {
     const TLEStatHooks& st = LEStatHooks();
     l.Spaeter("statistics lists", "TLEStatHooks.Erzeuge", st.Erzeuge);
     l.Spaeter("log list", "TLEStatHooks.ZeigeStatistikTabelle", st.ZeigeStatistikTabelle);
-    l.Spaeter("entry settings", "TLEStatHooks.LogZeile", st.LogZeile);
+    l.Von("entry.settings", "TLEStatHooks.LogZeile", st.LogZeile);
     l.Spaeter("DX cluster windows", "TLEStatHooks.ClusterSpot", st.ClusterSpot);
-    l.Spaeter("entry window", "TLEStatHooks.AktivesFenster", st.AktivesFenster);
+    l.Von("entry.panes", "TLEStatHooks.AktivesFenster", st.AktivesFenster);
     static_assert(sizeof(TLEAufteilungDiensteHooks) == 15 * kHookGroesse, "every member listed");
     const TLEAufteilungDiensteHooks& d = LEAufteilungDiensteHooks();
     l.Von("entry.panes", "TLEAufteilungDiensteHooks.KarteExtern", d.KarteExtern);
@@ -262,7 +351,7 @@ void Hooks(THookListe& l) {
     l.Spaeter("online", "TLEAufteilungDiensteHooks.WebbrowExtern", d.WebbrowExtern);
     l.Spaeter("online", "TLEAufteilungDiensteHooks.WebbrowExternSchliessen", d.WebbrowExternSchliessen);
     l.Spaeter("online", "TLEAufteilungDiensteHooks.WebbrowExternSichtbar", d.WebbrowExternSichtbar);
-    l.Spaeter("entry window", "TLEAufteilungDiensteHooks.PaneEinstellungen", d.PaneEinstellungen);
+    l.Von("entry.panes", "TLEAufteilungDiensteHooks.PaneEinstellungen", d.PaneEinstellungen);
     l.Spaeter("entry layout", "TLEAufteilungDiensteHooks.AnpassungLayout", d.AnpassungLayout);
     l.Spaeter("DX cluster windows", "TLEAufteilungDiensteHooks.RealignTopAlarm", d.RealignTopAlarm);
     static_assert(sizeof(TLEKarteHooks) == 14 * kHookGroesse, "every member listed");

@@ -68,8 +68,25 @@ public:
     void AktualisiereStatistik() override {
         if (TLEControlStat* s = LEControlStat(&w_)) s->UpdateLEStatWinTimer(false, false, 0, eAktStatLog);
     }
+    void UpdateLEStatWinTimer(bool erzwingen) override {
+        if (TLEControlStat* s = LEControlStat(&w_)) s->UpdateLEStatWinTimer(erzwingen, true, 0, eAktStatNone);
+    }
+    String getactivepagename() override {
+        TLEStatTabelle* t = Tabelle();
+        return t ? t->getactivepagename() : String();
+    }
+    void setactivepagename(const String& name) override {
+        if (TLEStatTabelle* t = Tabelle()) t->setactivepagename(name);
+    }
+    void StatTab2ActivePage() override {
+        if (TLEStatTabelle* t = Tabelle()) t->StatTab2ActivePage();
+    }
 
 private:
+    TLEStatTabelle* Tabelle() {
+        TLEControlStat* s = LEControlStat(&w_);
+        return s ? s->qkStatTabelle_.get() : nullptr;
+    }
     TLogEingabeAM& w_;
 };
 

@@ -8,6 +8,7 @@
 
 #include "platform/rtl/types.h"
 #include "platform/vcl/messages.h"
+#include "tables/prefix/prefix_record.h"
 #include "tables/projects/project.h"
 #include "ui/browser/brow_typen.h"
 #include "ui/rightpanel/rechts_le_hooks.h"
@@ -120,6 +121,15 @@ public:
     // The contest print of the express operation, and the search of the list.
     virtual void Contestdrucken(const String& contestname) {}
     virtual void Suche() {}
+    // --- entry tabs and the close button
+    // The list switches to an entered tab's view; true when it changed its table (the tab has
+    // another logbook).
+    virtual bool TreiberWechselNachTabChangeBrow(const TLETabListe& t) { return false; }
+    // The list shows another logbook (a tab switched to it), and renews its entries.
+    virtual void LogAendernBrow(TdbProject* logbuch) {}
+    virtual void UpdateZuvuzevEintraege() {}
+    // The list remembers its QSOs before the entry leaves the main tab.
+    virtual void MerkeQSOsInDB() {}
 };
 
 // TLEControlCluster with the cluster engine's lock (entry panes, cluster).
@@ -131,6 +141,9 @@ public:
     virtual bool TetherUebernahmeCluster(const String& zeile, double& mhz, String& call, String& mode) { return false; }
     virtual bool ClusterSperre() { return false; }
     virtual void SetClusterSperre(bool v) {}
+    // The window is shown: the pane takes its members; the alarm window switches to alarm mode.
+    virtual void InitMember() {}
+    virtual void UmschaltungZuTopAlarm() {}
 };
 
 // TLEControlCat: rig, GPS, rotor and keyer switches of the entry (radio devices link).
@@ -195,6 +208,10 @@ public:
     virtual void TimerGrossAn() {}
     // The modal satellite map (the entry's satellite button).
     virtual void ZeigeSatGross() {}
+    // The small window's satellite timer stops (another card is shown); the pane's satellite map
+    // is made (the window is shown with the satellite pane in its split).
+    virtual void TimerKleinAus() {}
+    virtual void createLESatKarte() {}
 };
 
 // TLEControlFAufteilung: the window split (entry panes): the areas of the fields, the log list and
@@ -251,6 +268,13 @@ class TLEStat : public TLETeil {
 public:
     // Renews the pane after a value of the entry changed.
     virtual void AktualisiereStatistik() {}
+    // Renews the pane through its delay timer, read anew (erzwingen: also when nothing changed).
+    virtual void UpdateLEStatWinTimer(bool erzwingen) {}
+    // The open page of the worked/confirmed panel (empty without one), opening a page by its name,
+    // and selecting the panel's active page when the window shows.
+    virtual String getactivepagename() { return String(); }
+    virtual void setactivepagename(const String& name) {}
+    virtual void StatTab2ActivePage() {}
 };
 
 // TLEControlLayout: where the fields sit (entry layout); the window calls it at its build and on
@@ -279,6 +303,9 @@ public:
     // Asks for the partner field, stores the swap in the log defaults and redoes the layout.
     virtual void EinFeldtausch(Integer nr) {}
     virtual void SetEditColor(TWinControl* feld) {}
+    // The look of the small-window buttons after `gedrueckt` was pressed (the window sets their
+    // down states).
+    virtual void ResetKleineSchalter(TControl* gedrueckt) {}
     // The LED kind of a button (189 off, 190 on for the QSL picture button).
     virtual void LEDButton(TControl* btn, Integer art) {}
 };
@@ -295,6 +322,9 @@ public:
     virtual void updateLEKarte(bool erzwingen, Integer aref, bool vonCluster) {}
     // The window is shown: a docked map pane draws.
     virtual void UpdateKarteOnShow() {}
+    // The prefix record of the current tab (the country the maps show), and the flag's settings.
+    virtual TPrefix GetPrefix() { return TPrefix{}; }
+    virtual void EingabeFlagge() {}
 };
 
 #pragma GCC diagnostic pop

@@ -21,6 +21,7 @@
 #include "ui/widgets/qk_webbrowser_extern.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -30,6 +31,9 @@ class TLogeingamControlRechtsCtrl;
 class TToolsKalklocCtrl;
 class TqkPanel;
 struct TLogVorgabe;
+class ILEStation;
+class IFlaggeBilder;
+class TLEDXFlagge;
 
 // Mode of an entry tab.
 enum enumLEmode : Byte { eLEMneu, eLEMaendern, eLEMKopie };
@@ -529,6 +533,46 @@ public:
     void btnCWTexteClick(TObject* Sender);
     // Splits the report-sent text into report and number (no split of a plain number in express mode).
     static void TeileRST(const String& text, bool express, String& rst, String& nr);
+
+    // --- tab strip: drawing, its header with logbook name and tab name (le_reiter.cpp)
+    TPanel* panelReiterKopf = nullptr;  // the header beside the tabs
+    TLabel *leditorLogName = nullptr, *lEditorLogAendern = nullptr, *lEditorReiternameAendern = nullptr;
+    TEdit* eReitername = nullptr;
+    TButton* btnreitername = nullptr;
+    // The fonts of the log defaults must be applied again (a tab shows another logbook).
+    bool neuschrifteinstellung = false;
+    void leTabsDrawTab(TPageControl* Control, Integer TabIndex, const TRect& Rect, bool Active);
+    // The header's labels in a row, each 5 design units right of the one before.
+    void PlatziereReiterKopf();
+    void lEditorLogAendernClick(TObject* Sender);
+    void lEditorReiternameAendernClick(TObject* Sender);
+    void eReiternameChange(TObject* Sender);
+    void eReiternameKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void btnReiternameClick(TObject* Sender);
+
+    // --- show steps, the small flag window and the station list (le_anzeige.cpp)
+    bool buttonskleinenabled = false, IsFormShowLocked = false;
+    bool SperreFormResize = false, SperreNaechstesFormResize = false;
+    TPanel* pFensterKleinFlagge = nullptr;  // the flag card of the small picture area
+    TSpeedButton* btnLEFlaggeKlein = nullptr;
+    TPopupMenu* flaggemenue = nullptr;
+    std::unique_ptr<TLEDXFlagge> LEDXFlagge_;   // the flag control on the flag card
+    std::unique_ptr<IFlaggeBilder> dbDXFlagge;  // the flag pictures
+    std::unique_ptr<ILEStation> dbStation;      // none: no station list
+    Integer DXFlaggeADIF = -1;                  // the entity the flag shows last (-1: none yet)
+    void UpdateDXFlagge();
+    void btnLEFlaggeKleinClick(TObject* Sender);
+    void fmEigenschaftenClick(TObject* Sender);
+    // The small-window button of a kind (0 flag, 1 map, 2 satellite, 3 cluster); none when absent.
+    TSpeedButton* KleinerSchalter(Byte art);
+    // Presses the small-window button of a kind and releases the others.
+    void DrueckeKleinenSchalter(Byte art);
+    // The tab's station from the station list into transceiver, antenna, power and the remark.
+    void StationNachQSO();
+    // The number of the station whose transceiver, antenna and power equal the QSO's.
+    void StationAusQSO();
+    void BaueReiterKopf();
+    void BaueFlaggenfenster();
 
 private:
     void BaueFenster();

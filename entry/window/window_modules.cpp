@@ -1,5 +1,6 @@
 #include "entry/window/window_modules.h"
 
+#include "entry/window/le_anzeige_hooks.h"
 #include "entry/window/le_hooks.h"
 #include "entry/window/le_teile.h"
 #include "entry/window/le_threads.h"
@@ -36,6 +37,14 @@ void HooksZusatz(THookListe& l) {
     l.Spaeter("entry panes", "TLEZusatzHooks.LayoutTeilFenster", h.LayoutTeilFenster);
 }
 
+void HooksAnzeige(THookListe& l) {
+    static_assert(sizeof(TLEAnzeigeHooks) == 3 * kHookGroesse, "every member listed");
+    const TLEAnzeigeHooks& h = LEAnzeigeHooks();
+    l.Spaeter("reference data editors", "TLEAnzeigeHooks.ErstelleStation", h.ErstelleStation);
+    l.Spaeter("DX cluster engine", "TLEAnzeigeHooks.ClusterHintergrund", h.ClusterHintergrund);
+    l.Spaeter("DX cluster engine", "TLEAnzeigeHooks.ClusterSchliessen", h.ClusterSchliessen);
+}
+
 void TeileHooks(THookListe& l) {
     static_assert(sizeof(TLETeileHooks) == 11 * kHookGroesse, "every member listed");
     const TLETeileHooks& t = LETeileHooks();
@@ -69,6 +78,7 @@ void Hooks(THookListe& l) {
     l.Spaeter("call-sign databases", "TLogEingabeHooks.CallbookAbfrage", h.CallbookAbfrage);
     TeileHooks(l);
     HooksZusatz(l);
+    HooksAnzeige(l);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "entry/window/le_anzeige_hooks.h"
 #include "foundation/dictionary.h"
 #include "platform/vcl/control_probe.h"
+#include "platform/vcl/dialogs.h"
+#include "ui/menus/logbuch_auswahl.h"
 #include "ui/reftables/flagge.h"
 
 #include <map>
@@ -301,6 +303,56 @@ TEST_F(LEAnzeigeTest, TheOwnStationComesFromTheStationListAndIsFoundFromAChanged
         w->PreEingabe(true, false, false, false, false, false);
         EXPECT_EQ(w->Tab().REStns, nr);
     }
+}
+
+TEST_F(LEAnzeigeTest, ATabSwitchedToAnotherLogbookShowsItAndSavesItsQsoThere) {
+    TdbProject zweites(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
+    // A logbook like the window's (its fields), under a new number and name.
+    zweites.Clear();
+    zweites.neuRecProject() = logbuch->neuRecProject();
+    zweites.neuRecProject().autore = 0;
+    zweites.setName(u"Kontest-Log 2026");
+    ASSERT_TRUE(zweites.Add(u"test"));
+    const Integer nr = zweites.autore();
+    // The chooser takes the line of the logbook named `wahl`.
+    String wahl = u"Kontest";
+    int gefragt = 0;
+    SetDialogResponder([&](const TDialogRequest& q) {
+        TDialogAnswer a;
+        if (auto* f = q.Kind == dkForm ? dynamic_cast<TZuvuzevAuswahlListeForm*>(q.Form) : nullptr) {
+            ++gefragt;
+            for (Integer i = 0; i < f->ListBox1->Items().Count(); ++i)
+                if (f->ListBox1->Items()[i].rfind(wahl, 0) == 0) f->ListBox1->SetItemIndex(i);
+            f->btnEndeKv4->Click();
+            a.Answered = false;
+        }
+        return a;
+    });
+    Oeffne();
+    w->lEditorLogAendern->Click();  // hidden on the first tab, and refused there
+    EXPECT_EQ(gefragt, 0);
+    ASSERT_TRUE(w->NeuerPlusReiter());
+    w->SetzeTab(1);
+    w->lEditorLogAendern->Click();
+    SetDialogResponder(nullptr);
+    ASSERT_EQ(gefragt, 1);
+    ASSERT_NE(w->aktdbProjectLE(), logbuch);
+    EXPECT_EQ(w->aktdbProjectLE()->autore(), nr);
+    EXPECT_EQ(w->leditorLogName->Caption(), Uebersetze(u"Log") + u": Kontest-Log 2026");
+    EXPECT_TRUE(w->neuschrifteinstellung);
+    Tippe(w->Felder.ecall, "OK1XYZ");
+    EXPECT_EQ(w->leTabs->Pages(1)->Caption(), u"   &2:  OK1XYZ    (L:Kontest-Lo)   ");
+    Tippe(w->Felder.ename, "Jan");
+    F10(w->Felder.ename);
+    // The row is in the tab's logbook, not in the window's.
+    TdbQSO q(&w->Tab(1).dbProjectLE->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+    EXPECT_TRUE(q.Search_(eKCall, u"OK1XYZ", eDBLimit1, eDBSearchGleich, String()));
+    EXPECT_TRUE(fehler.empty() && achtung.empty() && fragen.empty());
+    EXPECT_EQ(LiesQSO(u"OK1XYZ"), nullptr);
+    // The first tab still works on the window's logbook.
+    w->SetzeTab(0);
+    EXPECT_EQ(w->aktdbProjectLE(), logbuch);
+    EXPECT_EQ(w->leditorLogName->Caption(), Uebersetze(u"Log") + u": " + Trim(logbuch->Name()));
 }
 
 }  // namespace

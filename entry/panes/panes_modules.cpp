@@ -68,8 +68,8 @@ public:
     void AktualisiereStatistik() override {
         if (TLEControlStat* s = LEControlStat(&w_)) s->UpdateLEStatWinTimer(false, false, 0, eAktStatLog);
     }
-    void UpdateLEStatWinTimer(bool erzwingen) override {
-        if (TLEControlStat* s = LEControlStat(&w_)) s->UpdateLEStatWinTimer(erzwingen, true, 0, eAktStatNone);
+    void UpdateLEStatWinTimer(bool erzwingen, bool neueinlesen) override {
+        if (TLEControlStat* s = LEControlStat(&w_)) s->UpdateLEStatWinTimer(erzwingen, neueinlesen, 0, eAktStatNone);
     }
     String getactivepagename() override {
         TLEStatTabelle* t = Tabelle();

@@ -7,6 +7,7 @@
 #include "entry/window/le_anzeige_hooks.h"
 #include "entry/window/logeingabe.h"
 #include "foundation/dictionary.h"
+#include "mainwin/window/modul_dispatcher.h"
 #include "foundation/ssobject.h"
 #include "foundation/string_toolkit.h"
 #include "platform/rtl/sysutils.h"
@@ -202,4 +203,59 @@ void TLogEingabeAM::StationAusQSO() {
         while (!gefunden && dbStation->Naechste());
     }
     if (gefunden && !dbStation->Nr().empty()) t.REStns = dbStation->Nr().substr(0, 255);
+}
+
+// ------------------------------------------------------------------------------------------------
+// start timer steps
+
+void TLogEingabeAM::StartKleineSchalter() {
+    if (IsTopAlarm) return;
+    TdbProject* p = aktdbProjectLE();
+    const Byte klein = p ? p->LEbtnKlein() : 0;
+    // Flag, map and satellite only for a window shown again without its full show.
+    if (klein > 3 || (klein < 3 && !keinFormshow)) return;
+    TSpeedButton* b = KleinerSchalter(klein);
+    if (!b) return;
+    const Integer tag = timerstart->Tag();
+    timerstart->SetTag(1);
+    b->Click();
+    DrueckeKleinenSchalter(klein);
+    timerstart->SetTag(tag);
+}
+
+void TLogEingabeAM::VonformAusblenden() {
+    if (!TimerVonformVisible) {
+        TimerVonformVisible = new TTimer(this);
+        TimerVonformVisible->SetEnabled(false);
+        TimerVonformVisible->SetInterval(3000);
+        TimerVonformVisible->OnTimer = [this](TObject*) {
+            LETrace(u"TLogEingabeAM.TimerVonformVisibleTimer in", 11);
+            TimerVonformVisible->SetEnabled(false);
+            if (VonForm && !closeverlangt) VonForm->Hide();
+            LETrace(u"TLogEingabeAM.TimerVonformVisibleTimer out", 12);
+        };
+    }
+    TimerVonformVisible->SetEnabled(false);
+    TimerVonformVisible->SetEnabled(true);
+}
+
+void TLogEingabeAM::StartePreloads() {
+    if (!TimerPreloads) {
+        TimerPreloads = new TTimer(this);
+        TimerPreloads->SetEnabled(false);
+        TimerPreloads->SetInterval(10);
+        TimerPreloads->OnTimer = [this](TObject*) {
+            TimerPreloads->SetEnabled(false);
+            if (closeverlangt) return;
+            LETrace(u"TLogEingabeAM.timerPreloadsTimer in", 11);
+            try {
+                if (oPreloadsFkt && oPreloadsFkt->Vorladen(ePreloadsLE)) TimerPreloads->SetEnabled(true);
+            } catch (const std::exception&) {
+                // A window that could not be made ahead is made when it is first used.
+                ProtokolliereAusnahme(u"LE timerPreloadsTimer");
+            }
+            LETrace(u"TLogEingabeAM.timerPreloadsTimer out", 12);
+        };
+    }
+    TimerPreloads->SetEnabled(true);
 }

@@ -268,8 +268,9 @@ class TLEStat : public TLETeil {
 public:
     // Renews the pane after a value of the entry changed.
     virtual void AktualisiereStatistik() {}
-    // Renews the pane through its delay timer, read anew (erzwingen: also when nothing changed).
-    virtual void UpdateLEStatWinTimer(bool erzwingen) {}
+    // Renews the pane through its delay timer (erzwingen: also when nothing changed; neueinlesen:
+    // the counts are read anew).
+    virtual void UpdateLEStatWinTimer(bool erzwingen, bool neueinlesen) {}
     // The open page of the worked/confirmed panel (empty without one), opening a page by its name,
     // and selecting the panel's active page when the window shows.
     virtual String getactivepagename() { return String(); }

@@ -2,6 +2,7 @@
 
 #include "core/facade/program_facade.h"
 #include "core/settings/setup_services.h"
+#include "core/settings/general_switches.h"
 #include "core/settings/setups.h"
 #include "entry/window/le_anzeige.h"
 #include "entry/window/le_anzeige_hooks.h"
@@ -14,6 +15,7 @@
 #include "foundation/screen_service.h"
 #include "foundation/ssobject.h"
 #include "foundation/string_toolkit.h"
+#include "mainwin/window/modul_dispatcher.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/forms.h"
 #include "tables/prefix/prefix_finder.h"
@@ -1331,7 +1333,26 @@ void TLogEingabeAM::UTCTimerTimer(TObject*) {
             const Integer z = off >= 0 ? IncZeit(jetzt, off, 0) : IncZeit(jetzt, off, 0);
             ortszeit = Dates().TimeToTimeString(z, u"hh:mm");
         }
-        if (lLocal_Wert && lLocal_Wert->Caption() != ortszeit) lLocal_Wert->SetCaption(ortszeit);
+        const bool easy = LEControlLayout && LEControlLayout->LEFelderLayout() == eLEFelderLayoutEasy;
+        if (easy && !ortszeit.empty()) {
+            if (llandinfo10 && llandinfo11 && llandinfo10->Visible()) {
+                const bool heimat = oSetups && Tab().aktZeitGStn.aktzeitdxcc == Setups()._GlobDOKDXCC;
+                String c = Uebersetze(u"Ortszeit");
+                if (heimat)
+                    c += u" (MEZ) : ";
+                else
+                    c += (off >= 1 ? u": UTC+" + IntToStr(off) : off < 0 ? u": UTC" + IntToStr(off) : String(u": UTC")) + u" =";
+                if (llandinfo10->Caption() != c) llandinfo10->SetCaption(c);
+                if (llandinfo11->Caption() != ortszeit) llandinfo11->SetCaption(ortszeit);
+                // Centred between the caption and the country button.
+                const Integer links = llandinfo10->Left() + llandinfo10->Width();
+                const Integer rechts = btnLELandinfo2 && btnLELandinfo2->Left() > links ? btnLELandinfo2->Left() : links + 2 * llandinfo11->Width();
+                llandinfo11->SetLeft(links + (rechts - links - llandinfo11->Width()) / 2);
+            }
+            if (auto* p = dynamic_cast<TControl*>(FindComponent(u"pLocal"))) p->SetCaption(Uebersetze(u"GSt.") + u":" + ortszeit);
+        } else if (lLocal_Wert && lLocal_Wert->Caption() != ortszeit) {
+            lLocal_Wert->SetCaption(ortszeit);
+        }
         AnpassungSchalterOptionenleiste(true);
         LETrace(u"TLogEingabeAM.UTCTimerTimer out", 12);
     } catch (const std::exception&) {
@@ -1395,7 +1416,7 @@ void TLogEingabeAM::DoOnFormShow() {
             if (oScreenSS) ScreenSS().Unlockwindow(this, u"Darstellung erzwingen,weil sonst zu spät");
         }
         buttonskleinenabled = true;
-        if (LEControlStat) LEControlStat->UpdateLEStatWinTimer(true);
+        if (LEControlStat) LEControlStat->UpdateLEStatWinTimer(true, true);
         if (!alarm && LEControlKarte) LEControlKarte->UpdateKarteOnShow();
         if (LEControlStat) LEControlStat->StatTab2ActivePage();
         if (nuroben) {
@@ -1427,8 +1448,27 @@ void TLogEingabeAM::timerstartTimer(TObject*) {
     timerstart->SetEnabled(false);
     if (closeverlangt) return;
     aktiv = true;
-    if (LEControlCat) LEControlCat->StartAuto();
+    try {
+        LETrace(u"TLogEingabeAM.timerstartTimer 1");
+        if (LEControlCat) LEControlCat->StartAuto();
+        LETrace(u"TLogEingabeAM.timerstartTimer 2");
+        StartKleineSchalter();
+        if (VonForm && !nuroben && !closeverlangt &&
+            ((oSetups && Setups().getAnimation()->HauptfensterWegbeiLE) || IsTopAlarm))
+            VonformAusblenden();
+    } catch (const std::exception&) {
+        // The start goes on: the tag, the second step and the first QSO follow.
+        ProtokolliereAusnahme(u"LE timerstartTimer");
+    }
     timerstart->SetTag(1);
+    LETrace(u"TLogEingabeAM.timerstartTimer 3");
+    // The flag card once more, now that the start is over (its animation follows the setting).
+    if (!IsTopAlarm && btnLEFlaggeKlein && btnLEFlaggeKlein->Down()) {
+        btnLEFlaggeKleinClick(btnLEFlaggeKlein);
+        DrueckeKleinenSchalter(0);
+    }
+    if (oPreloadsFkt && KV7Fkt(eKV7FktPreload)) StartePreloads();
+    if (tabs_[0].ewie_ == eLEMaendern && TabIndex() == 0) PreEingabe(true, false, false, false, false, true);
     wartimerstart = true;
     timerstart2->SetEnabled(true);
     LETrace(u"TLogEingabeAM.timerstartTimer out", 12);
@@ -1441,13 +1481,14 @@ void TLogEingabeAM::Start_UpdateallesTimer(bool neueinlesen) {
 }
 
 void TLogEingabeAM::Updatealles(bool neueinlesen) {
-    (void)neueinlesen;
-    if (closeverlangt || !aktiv) return;
+    if (closeverlangt || !aktiv || posteditOhneWebUndUpdate) return;
     LETrace(u"TLogEingabeAM.Updatealles in", 1);
     ++UpdateallesZaehler;
     UpdateQSLButton();
-    UpdateLandinfo();
+    UpdateDXFlagge();
     if (LEControlKarte) LEControlKarte->updateLEKarte(false, 0, false);
+    if (LEControlStat) LEControlStat->UpdateLEStatWinTimer(true, neueinlesen);
+    UpdateLandinfo();
     TimerUpdateAllesneueinlesen = false;
     LETrace(u"TLogEingabeAM.Updatealles out", 2);
 }
@@ -1468,7 +1509,17 @@ void TLogEingabeAM::FormResize() {
 void TLogEingabeAM::FormResizePrim() {
     LETrace(u"TLogEingabeAM.Formresize in", 1);
     if (TimerResize) TimerResize->SetEnabled(false);
-    if (!informresize && !closeverlangt && paneleditor) {
+    if (SperreFormResize || informresize) {
+        LETrace(u"TLogEingabeAM.Formresize out", 2);
+        return;
+    }
+    if (SperreNaechstesFormResize) {
+        // Skipped once.
+        SperreNaechstesFormResize = false;
+        LETrace(u"TLogEingabeAM.Formresize out", 2);
+        return;
+    }
+    if (aktiv && !closeverlangt && paneleditor) {
         bool gesperrt = false;
         if (Visible() && !LELocked && oScreenSS) gesperrt = LELocked = ScreenSS().Lockwindow(this, u"LE Formresize");
         informresize = true;
@@ -1496,6 +1547,9 @@ void TLogEingabeAM::FormResizePrim() {
             ScreenSS().Unlockwindow(this, u"LE Formresize");
             LELocked = false;
         }
+        if (auto* m = dynamic_cast<TControl*>(FindComponent(u"panelMitteDaten")))
+            Prot(u"LE PMDD 7 " + IntToStr(m->Left()) + u"#" + IntToStr(m->Top()) + u"#" + IntToStr(m->Width()) + u"#" +
+                 IntToStr(m->Height()) + u"#" + (m->Visible() ? u"ja" : u"nein"));
     }
     LETrace(u"TLogEingabeAM.Formresize out", 2);
 }

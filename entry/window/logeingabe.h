@@ -573,6 +573,12 @@ public:
     void StationAusQSO();
     void BaueReiterKopf();
     void BaueFlaggenfenster();
+    // The start timer's steps: the small-window button of the logbook pressed again; the calling
+    // window hidden 3000 ms later; the preloads, one window per 10 ms tick.
+    void StartKleineSchalter();
+    void VonformAusblenden();
+    void StartePreloads();
+    TTimer *TimerVonformVisible = nullptr, *TimerPreloads = nullptr;
 
 private:
     void BaueFenster();

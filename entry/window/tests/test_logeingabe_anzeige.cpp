@@ -26,7 +26,7 @@ public:
 // A statistics pane with named pages.
 class TSeitenStat : public TLEStat {
 public:
-    void UpdateLEStatWinTimer(bool erzwingen) override { erzwungen += erzwingen ? 1 : 0; }
+    void UpdateLEStatWinTimer(bool erzwingen, bool) override { erzwungen += erzwingen ? 1 : 0; }
     String getactivepagename() override { return seite; }
     void setactivepagename(const String& name) override { seite = name; }
     void StatTab2ActivePage() override { ++ausgewaehlt; }
@@ -353,6 +353,70 @@ TEST_F(LEAnzeigeTest, ATabSwitchedToAnotherLogbookShowsItAndSavesItsQsoThere) {
     w->SetzeTab(0);
     EXPECT_EQ(w->aktdbProjectLE(), logbuch);
     EXPECT_EQ(w->leditorLogName->Caption(), Uebersetze(u"Log") + u": " + Trim(logbuch->Name()));
+}
+
+// The easy field layout.
+class TEasyLayout : public TLELayout {
+public:
+    enumLEFelderLayout LEFelderLayout() override { return eLEFelderLayoutEasy; }
+};
+
+TEST_F(LEAnzeigeTest, InTheEasyLayoutTheCountryLabelShowsTheLocalTimeWithItsOffset) {
+    FesteUhr();  // 18:05 UTC
+    TEasyLayout* layout = nullptr;
+    SetzeTeil(LETeileHooks().ErstelleLayout, layout);
+    const String heimat = Setups()._GlobDOKDXCC;
+    Setups()._GlobDOKDXCC = u"DL";
+    Oeffne();
+    ASSERT_TRUE(layout);
+    struct Fall {
+        Integer offset;
+        const char16_t* dxcc;
+        const char16_t* text;
+        const char16_t* zeit;
+    };
+    for (const Fall& fall : {Fall{9, u"JA", u": UTC+9 =", u"03:05"}, Fall{-5, u"W", u": UTC-5 =", u"13:05"},
+                             Fall{0, u"G", u": UTC =", u"18:05"}, Fall{1, u"DL", u" (MEZ) : ", u"19:05"}}) {
+        SCOPED_TRACE(fall.offset);
+        w->Tab().aktZeitGStn = TaktZeitGStn{fall.offset, fall.dxcc};
+        w->UTCTimerTimer(nullptr);
+        EXPECT_EQ(w->llandinfo10->Caption(), Uebersetze(u"Ortszeit") + fall.text);
+        EXPECT_EQ(w->llandinfo11->Caption(), fall.zeit);
+        EXPECT_GE(w->llandinfo11->Left(), w->llandinfo10->Left() + w->llandinfo10->Width());
+    }
+    // No time-zone data: nothing is written.
+    w->Tab().aktZeitGStn = TaktZeitGStn{};
+    w->UTCTimerTimer(nullptr);
+    EXPECT_EQ(w->llandinfo11->Caption(), u"19:05");
+    Setups()._GlobDOKDXCC = heimat;
+}
+
+TEST_F(LEAnzeigeTest, TheStartTimerPressesTheClusterCardAgainAndHidesTheCallingWindowLater) {
+    auto aufruf = std::make_unique<TForm>(nullptr);
+    aufruf->Show();
+    const bool weg = Setups().getAnimation()->HauptfensterWegbeiLE;
+    Setups().getAnimation()->HauptfensterWegbeiLE = true;
+    logbuch->setLEbtnKlein(3);
+    w = std::make_unique<TLogEingabeAM>(nullptr, aufruf.get(), eShowZuvuzev, eLEMneu, false, logbuch, false, false);
+    int clusterKlicks = 0;
+    w->btnLEClusterklein = new TSpeedButton(w.get());
+    w->btnLEClusterklein->SetParent(w->pFensterKleinFlagge->Parent());
+    w->btnLEClusterklein->OnClick = [&](TObject*) { ++clusterKlicks; };
+    w->Show();
+    Warte(20);
+    EXPECT_EQ(clusterKlicks, 0);
+    w->timerstart->Fire();
+    EXPECT_EQ(clusterKlicks, 1);
+    EXPECT_TRUE(w->btnLEClusterklein->Down());
+    EXPECT_FALSE(w->btnLEFlaggeKlein->Down());
+    EXPECT_EQ(w->timerstart->Tag(), 1);
+    ASSERT_NE(w->TimerVonformVisible, nullptr);
+    EXPECT_TRUE(w->TimerVonformVisible->Enabled());
+    EXPECT_TRUE(aufruf->Visible());
+    w->TimerVonformVisible->Fire();
+    EXPECT_FALSE(aufruf->Visible());
+    w.reset();
+    Setups().getAnimation()->HauptfensterWegbeiLE = weg;
 }
 
 }  // namespace

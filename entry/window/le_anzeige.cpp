@@ -15,8 +15,8 @@
 
 namespace {
 
-// The group of the small-window buttons.
-constexpr Integer kKleineSchalterGruppe = 71;
+// The group of a small-window button made without one.
+constexpr Integer kKleineSchalterGruppe = 77;
 
 void LETrace(const String& s, Integer einaus = 0) {
     if (oProgrammFkt) oProgrammFkt->SQLMonitor(s, einaus);
@@ -65,35 +65,8 @@ void TLEDXFlagge::ZeigeADIF(Integer adif) {
 // building
 
 void TLogEingabeAM::BaueFlaggenfenster() {
-    // The small picture area below the quick check: its buttons on the left, the cards beside.
-    auto* bereich = new TPanel(this);
-    bereich->SetName(u"panelLEKleinFenster");
-    bereich->SetParent(panelQuickCheck ? static_cast<TWinControl*>(panelQuickCheck) : paneluntenalle);
-    bereich->SetAlign(alBottom);
-    bereich->SetHeight(90);
-    bereich->SetBevelOuter(bvNone);
-    bereich->SetCaption(String());
-    btnLEFlaggeKlein = new TSpeedButton(this);
-    btnLEFlaggeKlein->SetName(u"btnLEFlaggeKlein");
-    btnLEFlaggeKlein->SetParent(bereich);
-    btnLEFlaggeKlein->SetBounds(4, 4, 28, 28);
-    btnLEFlaggeKlein->SetCaption(u"F");
-    btnLEFlaggeKlein->SetHint(Uebersetze(u"Flagge"));
-    btnLEFlaggeKlein->SetShowHint(true);
-    btnLEFlaggeKlein->SetGroupIndex(kKleineSchalterGruppe);
-    btnLEFlaggeKlein->SetAllowAllUp(true);
-    btnLEFlaggeKlein->OnClick = [this](TObject* s) {
-        DrueckeKleinenSchalter(0);
-        btnLEFlaggeKleinClick(s);
-    };
-    pFensterKleinFlagge = new TPanel(this);
-    pFensterKleinFlagge->SetName(u"pFensterKleinFlagge");
-    pFensterKleinFlagge->SetParent(bereich);
-    pFensterKleinFlagge->SetBounds(40, 0, 240, 90);
-    pFensterKleinFlagge->SetBevelOuter(bvNone);
-    pFensterKleinFlagge->SetCaption(String());
+    if (!pFensterKleinFlagge) return;
     pFensterKleinFlagge->SetColor(clBtnFace);
-    pFensterKleinFlagge->SetVisible(false);
     flaggemenue = new TPopupMenu(this);
     flaggemenue->SetName(u"flaggemenue");
     auto* eigenschaften = new TMenuItem(this);
@@ -147,26 +120,14 @@ void TLogEingabeAM::UpdateDXFlagge() {
     LETrace(u"TLogEingabeAM.UpdateDXFlagge out", 2);
 }
 
-void TLogEingabeAM::btnLEFlaggeKleinClick(TObject*) {
-    LETrace(u"TLogEingabeAM.btnLEFlaggeKleinClick in", 1);
-    const TLEAnzeigeHooks& h = LEAnzeigeHooks();
-    const bool hintergrund = h.ClusterHintergrund && h.ClusterHintergrund();
-    if (!hintergrund && !(LEControlFAufteilung && LEControlFAufteilung->In_aktiveModule(efCluster)) && h.ClusterSchliessen)
-        h.ClusterSchliessen();
-    if (LEControlSat) LEControlSat->TimerKleinAus();
-    if (pFensterKleinFlagge) {
-        pFensterKleinFlagge->SetVisible(true);
-        pFensterKleinFlagge->BringToFront();
-    }
-    if (LEDXFlagge_) {
-        const Integer adif = LEControlKarte ? LEControlKarte->GetPrefix().ADIFNr : 0;
-        LEDXFlagge_->ErstelleFlagge(flaggemenue);
-        LEDXFlagge_->ZeigeADIF(adif);
-        DXFlaggeADIF = adif;
-        if (timerstart->Tag() == 1 && oSetups)
-            LEDXFlagge_->Flagge()->EnableFlaggeTimer(Setups().getAnimation()->AnimFlagge);
-    }
-    LETrace(u"TLogEingabeAM.btnLEFlaggeKleinClick out", 2);
+void TLogEingabeAM::ZeigeDXFlaggeKlein() {
+    if (!LEDXFlagge_) return;
+    // The country of the map pane's prefix; the flag control is made on first use.
+    const Integer adif = LEControlKarte ? LEControlKarte->GetPrefix().ADIFNr : 0;
+    LEDXFlagge_->ErstelleFlagge(flaggemenue);
+    LEDXFlagge_->ZeigeADIF(adif);
+    DXFlaggeADIF = adif;
+    if (timerstart->Tag() == 1 && oSetups) LEDXFlagge_->Flagge()->EnableFlaggeTimer(Setups().getAnimation()->AnimFlagge);
 }
 
 void TLogEingabeAM::fmEigenschaftenClick(TObject*) {

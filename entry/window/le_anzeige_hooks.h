@@ -1,6 +1,6 @@
-// Services of later modules that the entry window's build, show and small flag window call: the
-// station equipment list and the DX cluster engine's connections. Each member names the module that
-// fills it; an unset member does nothing (no station list, the cluster stays as it is).
+// Services of later modules that the entry window's build and preparation of a QSO call: the
+// station equipment list. Each member names the module that fills it; an unset member does nothing
+// (no station list).
 #pragma once
 
 #include "platform/rtl/types.h"
@@ -29,10 +29,5 @@ public:
 struct TLEAnzeigeHooks {
     // The station list (reference data editors). Unset: the entry has none.
     std::function<std::unique_ptr<ILEStation>()> ErstelleStation;
-    // Tclusterss.Hintergrund: the cluster runs in the background (DX cluster engine). Unset: false.
-    std::function<bool()> ClusterHintergrund;
-    // Tclusterss.close with eDCD_Alle: every cluster connection closes (DX cluster engine). Unset:
-    // nothing closes.
-    std::function<void()> ClusterSchliessen;
 };
 TLEAnzeigeHooks& LEAnzeigeHooks();

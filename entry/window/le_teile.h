@@ -20,6 +20,8 @@ class TLogEingabeAM;
 class TObject;
 class TControl;
 class TWinControl;
+class TPanel;
+class TLabel;
 
 // The parts in the order PreFormDestroy frees them.
 enum enumLETeil : Byte {
@@ -63,6 +65,10 @@ public:
     // Draws the pane in its state (log, net and cluster pane).
     virtual void AktiviereFenster(bool aktiv, bool selektiert, bool mouseover) {}
     virtual void AnpassungNachZoom(bool erzwingen) {}
+    // Pane animation of a list pane: wires its panels to open on mouse enter and close on leave;
+    // opens (enterleave) or closes them, at once with sofort.
+    virtual void SetPanelAnimationBrow() {}
+    virtual void StartPanelAnimationBrow(bool enterleave, bool sofort) {}
     // A device or service state message for the part (CAT, GPS, rotor, keyer, web, chat, cluster).
     virtual void Status(UINT msg, WPARAM wParam, LPARAM lParam) {}
     // Settings of the right-hand panel reach the part (the flags depend on the part).
@@ -144,6 +150,10 @@ public:
     // The window is shown: the pane takes its members; the alarm window switches to alarm mode.
     virtual void InitMember() {}
     virtual void UmschaltungZuTopAlarm() {}
+    // The small cluster window on its panel with its first two lines; another small window
+    // replaces it (the link closes unless it runs in the background or the pane shows).
+    virtual void ClusterKleinAn(TPanel* panel, TLabel* zeile1, TLabel* zeile2) {}
+    virtual void KleinFensterAus() {}
 };
 
 // TLEControlCat: rig, GPS, rotor and keyer switches of the entry (radio devices link).
@@ -208,10 +218,12 @@ public:
     virtual void TimerGrossAn() {}
     // The modal satellite map (the entry's satellite button).
     virtual void ZeigeSatGross() {}
-    // The small window's satellite timer stops (another card is shown); the pane's satellite map
-    // is made (the window is shown with the satellite pane in its split).
-    virtual void TimerKleinAus() {}
+    // The pane's satellite map is made (the window is shown with the satellite pane in its split).
     virtual void createLESatKarte() {}
+    // The small satellite view on its card, and its tracking timer on or off.
+    virtual void SatKleinAn() {}
+    virtual void TimerKleinAn() {}
+    virtual void TimerKleinAus() {}
 };
 
 // TLEControlFAufteilung: the window split (entry panes): the areas of the fields, the log list and
@@ -276,6 +288,9 @@ public:
     virtual String getactivepagename() { return String(); }
     virtual void setactivepagename(const String& name) {}
     virtual void StatTab2ActivePage() {}
+    // The pane opens on mouse enter and closes on leave (pane animation).
+    virtual void AnimationEnter() {}
+    virtual void AnimationLeave() {}
 };
 
 // TLEControlLayout: where the fields sit (entry layout); the window calls it at its build and on
@@ -309,6 +324,8 @@ public:
     virtual void ResetKleineSchalter(TControl* gedrueckt) {}
     // The LED kind of a button (189 off, 190 on for the QSL picture button).
     virtual void LEDButton(TControl* btn, Integer art) {}
+    // The resize handlers of the entry's pages stay idle while set.
+    virtual bool Resizesperren() { return false; }
 };
 
 // TLEControlKarte: the map pane (entry panes).
@@ -323,8 +340,12 @@ public:
     virtual void updateLEKarte(bool erzwingen, Integer aref, bool vonCluster) {}
     // The window is shown: a docked map pane draws.
     virtual void UpdateKarteOnShow() {}
-    // The prefix record of the current tab (the country the maps show), and the flag's settings.
+    // The prefix record of the current tab (the country the maps show).
     virtual TPrefix GetPrefix() { return TPrefix{}; }
+    // The small map on its card; the modal map ("F3").
+    virtual void KarteKleinAn() {}
+    virtual void ZeigeKarteGross() {}
+    // The DX flag follows the entry's country.
     virtual void EingabeFlagge() {}
 };
 

@@ -1,4 +1,5 @@
 #include "entry/window/logeingabe.h"
+#include "entry/window/le_zusatz_intern.h"
 
 #include "core/facade/program_facade.h"
 #include "core/settings/setup_services.h"
@@ -418,8 +419,10 @@ void TLogEingabeAM::BaueFenster() {
         if (LEControlLog) LEControlLog->DoFormCloseOderHide();
         SpeichereAuswahllisten();
     };
+    BaueMitte(*this);
     BaueTeilfenster();
     BaueZusatz();
+    BaueFlaggenfenster();
 }
 
 void TLogEingabeAM::BaueFeldHandler() {
@@ -504,6 +507,7 @@ void TLogEingabeAM::DoFormCreateKV7(bool InitialFormcreate, bool keinFormshow_) 
             Felder.estn->SetMaxLength(12);
             Felder.eloc->SetMaxLength(10);
             LadeAuswahllisten();
+            LadeZusatzlisten();
         }
         mark = u"3";
         if (keinFormshow) timerstart->SetInterval(1);
@@ -1509,17 +1513,10 @@ void TLogEingabeAM::FormResize() {
 void TLogEingabeAM::FormResizePrim() {
     LETrace(u"TLogEingabeAM.Formresize in", 1);
     if (TimerResize) TimerResize->SetEnabled(false);
-    if (SperreFormResize || informresize) {
-        LETrace(u"TLogEingabeAM.Formresize out", 2);
-        return;
-    }
-    if (SperreNaechstesFormResize) {
-        // Skipped once.
-        SperreNaechstesFormResize = false;
-        LETrace(u"TLogEingabeAM.Formresize out", 2);
-        return;
-    }
-    if (aktiv && !closeverlangt && paneleditor) {
+    // A reused window that had the right geometry already skips the resize that follows its show.
+    const bool ueberspringen = SperreNaechstesFormResize && !SperreFormResize && !informresize;
+    if (ueberspringen) SperreNaechstesFormResize = false;
+    if (!ueberspringen && !SperreFormResize && !informresize && aktiv && !closeverlangt && paneleditor) {
         bool gesperrt = false;
         if (Visible() && !LELocked && oScreenSS) gesperrt = LELocked = ScreenSS().Lockwindow(this, u"LE Formresize");
         informresize = true;

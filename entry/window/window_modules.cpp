@@ -11,7 +11,7 @@
 namespace {
 
 void HooksZusatz(THookListe& l) {
-    static_assert(sizeof(TLEZusatzHooks) == 22 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLEZusatzHooks) == 25 * kHookGroesse, "every member listed");
     const TLEZusatzHooks& h = LEZusatzHooks();
     l.Spaeter("radio devices", "TLEZusatzHooks.Keyer", h.Keyer);
     l.Spaeter("entry panes", "TLEZusatzHooks.FindeQSLFoto", h.FindeQSLFoto);
@@ -35,14 +35,15 @@ void HooksZusatz(THookListe& l) {
     l.Spaeter("DX cluster windows", "TLEZusatzHooks.SchliesseClusterLE", h.SchliesseClusterLE);
     l.Spaeter("entry panes", "TLEZusatzHooks.SpeichereSpezialLogVorgabe", h.SpeichereSpezialLogVorgabe);
     l.Spaeter("entry panes", "TLEZusatzHooks.LayoutTeilFenster", h.LayoutTeilFenster);
+    l.Von("entry.panes", "TLEZusatzHooks.AufrufControlCenter", h.AufrufControlCenter);
+    l.Spaeter("DX cluster windows", "TLEZusatzHooks.ClusterMaxLabelLEKlein", h.ClusterMaxLabelLEKlein);
+    l.Spaeter("call-sign databases", "TLEZusatzHooks.EMailInCallCloud", h.EMailInCallCloud);
 }
 
 void HooksAnzeige(THookListe& l) {
-    static_assert(sizeof(TLEAnzeigeHooks) == 3 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLEAnzeigeHooks) == 1 * kHookGroesse, "every member listed");
     const TLEAnzeigeHooks& h = LEAnzeigeHooks();
     l.Spaeter("reference data editors", "TLEAnzeigeHooks.ErstelleStation", h.ErstelleStation);
-    l.Spaeter("DX cluster engine", "TLEAnzeigeHooks.ClusterHintergrund", h.ClusterHintergrund);
-    l.Spaeter("DX cluster engine", "TLEAnzeigeHooks.ClusterSchliessen", h.ClusterSchliessen);
 }
 
 void TeileHooks(THookListe& l) {

@@ -34,6 +34,13 @@ public:
     int erzwungen = 0, ausgewaehlt = 0;
 };
 
+// A cluster pane that counts its small windows.
+class TKleinCluster : public TLECluster {
+public:
+    void ClusterKleinAn(TPanel*, TLabel*, TLabel*) override { ++an; }
+    int an = 0;
+};
+
 // A map pane whose current country is fixed.
 class TFesteKarte : public TLEKarte {
 public:
@@ -174,11 +181,6 @@ TEST_F(LEAnzeigeTest, EachTabKeepsItsSmallWindowAndStatisticsPageAndANewQsoTunes
     SetzeTeil(LETeileHooks().ErstelleStat, stat);
     Oeffne();
     ASSERT_TRUE(cat && stat);
-    // The map's small-window button, as the map pane makes it.
-    int kartenKlicks = 0;
-    w->btnLEKarteKlein = new TSpeedButton(w.get());
-    w->btnLEKarteKlein->SetParent(w->pFensterKleinFlagge->Parent());
-    w->btnLEKarteKlein->OnClick = [&](TObject*) { ++kartenKlicks; };
     Tippe(w->Felder.ecall, "DL1ABC");
     Tippe(w->Felder.efreq1, "14,074");
     Tippe(w->Felder.eMode, "FT8");
@@ -196,8 +198,9 @@ TEST_F(LEAnzeigeTest, EachTabKeepsItsSmallWindowAndStatisticsPageAndANewQsoTunes
     ASSERT_EQ(cat->abgestimmt.size(), 1u);
     EXPECT_DOUBLE_EQ(cat->abgestimmt[0].first, 14.074);
     EXPECT_EQ(cat->abgestimmt[0].second, "FT8");
+    EXPECT_EQ(w->AktiveKleineKarte(), w->FensterKleinFlagge);
     w->SetzeTab(1);
-    EXPECT_EQ(kartenKlicks, 1);
+    EXPECT_EQ(w->AktiveKleineKarte(), w->FensterKleinKarte);
     EXPECT_TRUE(w->btnLEKarteKlein->Down());
     EXPECT_FALSE(w->btnLEFlaggeKlein->Down());
     EXPECT_EQ(stat->seite, u"Locator");
@@ -257,8 +260,6 @@ TEST_F(LEAnzeigeTest, TheFlagShowsTheMapsCountryOrTheMobileKindOfTheCall) {
 TEST_F(LEAnzeigeTest, AReducedWindowOpensNoClusterCardAndNoSchliessen) {
     logbuch->setLEbtnKlein(3);
     w = std::make_unique<TLogEingabeAM>(nullptr, nullptr, eShowZuvuzev, eLEMaendern, true, logbuch, false, false);
-    w->btnLEClusterklein = new TSpeedButton(w.get());
-    w->btnLEClusterklein->SetParent(w->pFensterKleinFlagge->Parent());
     w->Show();
     Warte(50);
     EXPECT_EQ(logbuch->LEbtnKlein(), 0);
@@ -397,16 +398,16 @@ TEST_F(LEAnzeigeTest, TheStartTimerPressesTheClusterCardAgainAndHidesTheCallingW
     const bool weg = Setups().getAnimation()->HauptfensterWegbeiLE;
     Setups().getAnimation()->HauptfensterWegbeiLE = true;
     logbuch->setLEbtnKlein(3);
+    TKleinCluster* cluster = nullptr;
+    SetzeTeil(LETeileHooks().ErstelleCluster, cluster);
     w = std::make_unique<TLogEingabeAM>(nullptr, aufruf.get(), eShowZuvuzev, eLEMneu, false, logbuch, false, false);
-    int clusterKlicks = 0;
-    w->btnLEClusterklein = new TSpeedButton(w.get());
-    w->btnLEClusterklein->SetParent(w->pFensterKleinFlagge->Parent());
-    w->btnLEClusterklein->OnClick = [&](TObject*) { ++clusterKlicks; };
     w->Show();
     Warte(20);
-    EXPECT_EQ(clusterKlicks, 0);
+    ASSERT_TRUE(cluster);
+    EXPECT_EQ(cluster->an, 0);
     w->timerstart->Fire();
-    EXPECT_EQ(clusterKlicks, 1);
+    EXPECT_EQ(cluster->an, 1);
+    EXPECT_EQ(w->AktiveKleineKarte(), w->FensterKleinCluster);
     EXPECT_TRUE(w->btnLEClusterklein->Down());
     EXPECT_FALSE(w->btnLEFlaggeKlein->Down());
     EXPECT_EQ(w->timerstart->Tag(), 1);

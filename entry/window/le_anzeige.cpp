@@ -39,21 +39,27 @@ Integer MobilFlagge(const String& call) {
 // the flag map object
 
 TLEDXFlagge::~TLEDXFlagge() {
-    // The control reads the map while it lives; it goes first.
-    delete flagge_;
+    // The control reads the map while it lives; it goes first, unless its parent freed it already.
+    delete Flagge();
+    flagge_ = nullptr;
+}
+
+TFlagge* TLEDXFlagge::Flagge() const {
+    // A freed control has left the window's components.
+    return flagge_ && w_.FindComponent(u"LEDXFlagge") == flagge_ ? flagge_ : nullptr;
 }
 
 TComponent* TLEDXFlagge::GetOwner() const { return &w_; }
 
 void TLEDXFlagge::ErstelleFlagge(TPopupMenu* menue) {
-    if (flagge_) return;
+    if (Flagge() || w_.FindComponent(u"pFensterKleinFlagge") != panel_) return;
     flagge_ = new TFlagge(&w_);
     flagge_->SetName(u"LEDXFlagge");
     flagge_->Init(panel_, this, true, true, menue);
 }
 
 void TLEDXFlagge::ZeigeADIF(Integer adif) {
-    if (!flagge_) return;
+    if (!Flagge() || w_.FindComponent(u"pFensterKleinFlagge") != panel_) return;
     flagge_->loadADIF(flagge_->Left(), flagge_->Top(), adif);
     // Centred once its size is known.
     const Integer x = std::max<Integer>(0, (panel_->ClientWidth() - flagge_->Width()) / 2);

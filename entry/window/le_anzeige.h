@@ -18,7 +18,8 @@ public:
     // Shows the flag of the entity (a pseudo number for mobile calls), centred on the panel.
     void ZeigeADIF(Integer adif);
 
-    TFlagge* Flagge() const { return flagge_; }
+    // The flag control; none before it is made or once its parent freed it.
+    TFlagge* Flagge() const;
 
     bool zeigeflagge() const override { return true; }
     bool hatDxFlagge() const override { return true; }

@@ -75,6 +75,19 @@ public:
     void AktualisiereStatistik() override {
         if (TLEControlStat* s = LEControlStat(&w_)) s->UpdateLEStatWinTimer(false, false, 0, eAktStatLog);
     }
+    void UpdateLEStatWinTimer(bool erzwingen, bool neueinlesen) override {
+        if (TLEControlStat* s = LEControlStat(&w_)) s->UpdateLEStatWinTimer(erzwingen, neueinlesen, 0, eAktStatNone);
+    }
+    String getactivepagename() override {
+        TLEStatTabelle* t = Tabelle();
+        return t ? t->getactivepagename() : String();
+    }
+    void setactivepagename(const String& name) override {
+        if (TLEStatTabelle* t = Tabelle()) t->setactivepagename(name);
+    }
+    void StatTab2ActivePage() override {
+        if (TLEStatTabelle* t = Tabelle()) t->StatTab2ActivePage();
+    }
     void AnimationEnter() override {
         if (TLEControlStat* s = LEControlStat(&w_)) s->AnimationEnter(false);
     }
@@ -86,6 +99,10 @@ public:
     }
 
 private:
+    TLEStatTabelle* Tabelle() {
+        TLEControlStat* s = LEControlStat(&w_);
+        return s ? s->qkStatTabelle_.get() : nullptr;
+    }
     TLogEingabeAM& w_;
 };
 

@@ -53,6 +53,11 @@ public:
     virtual void EinstellungenAusblenden() = 0;
     virtual void UpdateLEStatWin(bool neueinlesen, Integer ref, enumAktStatDBRefTyp typ, bool vonLE) = 0;
     virtual void Animation(bool maximieren, bool sofort) { (void)maximieren; (void)sofort; }
+    // The open page by its name (empty without pages), opening a page by name, and selecting the
+    // active page when the entry shows.
+    virtual String getactivepagename() { return String(); }
+    virtual void setactivepagename(const String& name) { (void)name; }
+    virtual void StatTab2ActivePage() {}
     std::function<void(enumStatTyp e, TaktStatRec& rec, bool erzwingen)> GetDaten;
 };
 

@@ -158,6 +158,7 @@ void TLogEingabeAM::btnLEFlaggeKleinClick(TObject*) {
     if (TLECluster* c = LECluster(this)) c->KleinFensterAus();
     if (TLESat* s = Sat(*this)) s->TimerKleinAus();
     ZeigeKleineKarte(FensterKleinFlagge);
+    ZeigeDXFlaggeKlein();
     panelmitteKleineFensterResize();
     LETraceKlein(u"TLogEingabeAM.btnLEFlaggeKleinClick out");
 }

@@ -8,6 +8,7 @@
 
 #include "platform/rtl/types.h"
 #include "platform/vcl/messages.h"
+#include "tables/prefix/prefix_record.h"
 #include "tables/projects/project.h"
 #include "ui/browser/brow_typen.h"
 #include "ui/rightpanel/rechts_le_hooks.h"
@@ -126,6 +127,15 @@ public:
     // The contest print of the express operation, and the search of the list.
     virtual void Contestdrucken(const String& contestname) {}
     virtual void Suche() {}
+    // --- entry tabs and the close button
+    // The list switches to an entered tab's view; true when it changed its table (the tab has
+    // another logbook).
+    virtual bool TreiberWechselNachTabChangeBrow(const TLETabListe& t) { return false; }
+    // The list shows another logbook (a tab switched to it), and renews its entries.
+    virtual void LogAendernBrow(TdbProject* logbuch) {}
+    virtual void UpdateZuvuzevEintraege() {}
+    // The list remembers its QSOs before the entry leaves the main tab.
+    virtual void MerkeQSOsInDB() {}
 };
 
 // TLEControlCluster with the cluster engine's lock (entry panes, cluster).
@@ -137,6 +147,9 @@ public:
     virtual bool TetherUebernahmeCluster(const String& zeile, double& mhz, String& call, String& mode) { return false; }
     virtual bool ClusterSperre() { return false; }
     virtual void SetClusterSperre(bool v) {}
+    // The window is shown: the pane takes its members; the alarm window switches to alarm mode.
+    virtual void InitMember() {}
+    virtual void UmschaltungZuTopAlarm() {}
     // The small cluster window on its panel with its first two lines; another small window
     // replaces it (the link closes unless it runs in the background or the pane shows).
     virtual void ClusterKleinAn(TPanel* panel, TLabel* zeile1, TLabel* zeile2) {}
@@ -205,6 +218,8 @@ public:
     virtual void TimerGrossAn() {}
     // The modal satellite map (the entry's satellite button).
     virtual void ZeigeSatGross() {}
+    // The pane's satellite map is made (the window is shown with the satellite pane in its split).
+    virtual void createLESatKarte() {}
     // The small satellite view on its card, and its tracking timer on or off.
     virtual void SatKleinAn() {}
     virtual void TimerKleinAn() {}
@@ -268,6 +283,14 @@ class TLEStat : public TLETeil {
 public:
     // Renews the pane after a value of the entry changed.
     virtual void AktualisiereStatistik() {}
+    // Renews the pane through its delay timer (erzwingen: also when nothing changed; neueinlesen:
+    // the counts are read anew).
+    virtual void UpdateLEStatWinTimer(bool erzwingen, bool neueinlesen) {}
+    // The open page of the worked/confirmed panel (empty without one), opening a page by its name,
+    // and selecting the panel's active page when the window shows.
+    virtual String getactivepagename() { return String(); }
+    virtual void setactivepagename(const String& name) {}
+    virtual void StatTab2ActivePage() {}
     // The pane opens on mouse enter and closes on leave (pane animation).
     virtual void AnimationEnter() {}
     virtual void AnimationLeave() {}
@@ -307,6 +330,9 @@ public:
     // Asks for the partner field, stores the swap in the log defaults and redoes the layout.
     virtual void EinFeldtausch(Integer nr) {}
     virtual void SetEditColor(TWinControl* feld) {}
+    // The look of the small-window buttons after `gedrueckt` was pressed (the window sets their
+    // down states).
+    virtual void ResetKleineSchalter(TControl* gedrueckt) {}
     // The LED kind of a button (189 off, 190 on for the QSL picture button).
     virtual void LEDButton(TControl* btn, Integer art) {}
     // The resize handlers of the entry's pages stay idle while set.
@@ -327,6 +353,8 @@ public:
     virtual void updateLEKarte(bool erzwingen, Integer aref, bool vonCluster) {}
     // The window is shown: a docked map pane draws.
     virtual void UpdateKarteOnShow() {}
+    // The prefix record of the current tab (the country the maps show).
+    virtual TPrefix GetPrefix() { return TPrefix{}; }
     // The small map on its card; the modal map ("F3").
     virtual void KarteKleinAn() {}
     virtual void ZeigeKarteGross() {}

@@ -3,7 +3,10 @@
 
 #include "core/facade/program_facade.h"
 #include "core/settings/setup_services.h"
+#include "core/settings/general_switches.h"
 #include "core/settings/setups.h"
+#include "entry/window/le_anzeige.h"
+#include "entry/window/le_anzeige_hooks.h"
 #include "entry/window/le_hooks.h"
 #include "entry/window/le_threads.h"
 #include "entry/window/modul_le.h"
@@ -13,6 +16,7 @@
 #include "foundation/screen_service.h"
 #include "foundation/ssobject.h"
 #include "foundation/string_toolkit.h"
+#include "mainwin/window/modul_dispatcher.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/forms.h"
 #include "tables/prefix/prefix_finder.h"
@@ -24,6 +28,7 @@
 #include "tables/ref/locator.h"
 #include "tables/ref/protocol_service.h"
 #include "ui/menus/kalkloc.h"
+#include "ui/rightpanel/rechts_ctrl_basis.h"
 #include "ui/rightpanel/rechts_le.h"
 
 #include <algorithm>
@@ -196,6 +201,9 @@ TLogEingabeAM::~TLogEingabeAM() {
         t.eigenesLog.reset();
     }
     FreigabeTeile();
+    LEDXFlagge_.reset();
+    dbDXFlagge.reset();
+    dbStation.reset();
     LEControlRechtsCtrl.reset();
     KalklocCtrl.reset();
     rechtsFenster_.reset();
@@ -279,6 +287,7 @@ void TLogEingabeAM::BaueFenster() {
     erste->SetCaption(u" ");
     leTabs->OnChanging = [this](TObject* s, bool& a) { leTabsChanging(s, a); };
     leTabs->OnChange = [this](TObject* s) { leTabsChange(s); };
+    BaueReiterKopf();
 
     panelbuttons = new TPanel(this);
     panelbuttons->SetName(u"panelbuttons");
@@ -349,6 +358,7 @@ void TLogEingabeAM::BaueFenster() {
         paneluntenlinks->SetCaption(String());
     }
     BaueQuickCheck();
+    BaueFlaggenfenster();
     paneleditor = new TPanel(this);
     paneleditor->SetName(u"paneleditor");
     paneleditor->SetParent(paneluntenalle);
@@ -415,6 +425,7 @@ void TLogEingabeAM::BaueFenster() {
     BaueMitte(*this);
     BaueTeilfenster();
     BaueZusatz();
+    BaueFlaggenfenster();
 }
 
 void TLogEingabeAM::BaueFeldHandler() {
@@ -495,6 +506,9 @@ void TLogEingabeAM::DoFormCreateKV7(bool InitialFormcreate, bool keinFormshow_) 
             mark = u"3 1";
             BaueFenster();
             gebaut_ = true;
+            mark = u"6 1";
+            Felder.estn->SetMaxLength(12);
+            Felder.eloc->SetMaxLength(10);
             LadeAuswahllisten();
             LadeZusatzlisten();
         }
@@ -515,6 +529,7 @@ void TLogEingabeAM::DoFormCreateKV7(bool InitialFormcreate, bool keinFormshow_) 
             aktdbCallCB();
             aktdbCallHG();
             aktdbCallNotiz();
+            if (!dbStation && LEAnzeigeHooks().ErstelleStation) dbStation = LEAnzeigeHooks().ErstelleStation();
             mark = u"7 10";
             if (tabs_[0].ewie_ == eLEMneu) aktdbQSOLEHaupt()->Clear();
         }
@@ -875,8 +890,10 @@ void TLogEingabeAM::PreEingabe(bool Aendern, bool waraendern, bool kopie, bool c
                         LESet(37, Zeit(Dates().IncTime(jetzt, 0, Byte(lv.UTCtOffset), 0)));
                 }
                 tab.REStns.clear();
+                if (TWinControl* bem = FeldZuNummer(201)) bem->SetText(String());
                 const String stn = Trim(AnsiToString(lv.Stations_1.Ansi()));
                 if (!stn.empty()) tab.REStns = (stn + Trim(AnsiToString(lv.Stations_2.Ansi()))).substr(0, 12);
+                StationNachQSO();
                 aktdbCallCB()->Clear();
                 aktdbCallNotiz()->Clear();
             }
@@ -906,7 +923,7 @@ void TLogEingabeAM::PreEingabe(bool Aendern, bool waraendern, bool kopie, bool c
             } else {
                 tab.altcall.clear();
             }
-            tab.REStns.clear();
+            StationAusQSO();
         }
         // The stored version and the award-check copy stand on the stored row.
         if (qso) {
@@ -1186,9 +1203,14 @@ void TLogEingabeAM::leTabsChanging(TObject*, bool& AllowChange) {
     if (i < 0 || i >= kLEMaxTabs) return;
     altTab_ = i;
     TTabSetting& s = tabs_[i].TabSettings;
-    s.editor.btnklein = KleinSchalter();
-    s.editor.aktcontrol = ActiveControl();
+    tabs_[i].LogListe = TLETabListe{};
     if (LEControlLog) LEControlLog->WerteFuerTabSettingsBrow(tabs_[i].LogListe);
+    // The small window that is open (a later button wins).
+    s.editor.btnklein = 0;
+    for (Byte art = 1; art <= 3; ++art)
+        if (TSpeedButton* b = KleinerSchalter(art); b && b->Down()) s.editor.btnklein = art;
+    s.editor.aktcontrol = ActiveControl();
+    s.sonst.stattabname = LEControlStat ? LEControlStat->getactivepagename() : String();
     EditorInQSO();
 }
 
@@ -1204,19 +1226,55 @@ void TLogEingabeAM::leTabsChange(TObject*) {
     aktdbCallCB();
     aktdbCallHG();
     aktdbCallNotiz();
-    if (leTabs->Pages(i)->Caption() == kLEPlusTab) {
-        // A further QSO: an empty entry.
-        PreEingabe(false, false, false, true, false, true);
+    TLETab& tab = tabs_[i];
+    if (LEControlLog && LEControlLog->TreiberWechselNachTabChangeBrow(tab.LogListe)) {
+        if (leditorLogName) leditorLogName->SetCaption(Uebersetze(u"Log") + u": " + Trim(aktdbProjectLE()->Name()));
+        neuschrifteinstellung = true;
+    }
+    // "Log ändern" on every tab but the first; the name editor closes on a tab change.
+    if (lEditorLogAendern) {
+        if (leditorLogName && aktdbProjectLE())
+            leditorLogName->SetCaption(Uebersetze(u"Log") + u": " + Trim(aktdbProjectLE()->Name()));
+        lEditorLogAendern->SetVisible(i > 0);
+        eReitername->SetVisible(false);
+        btnreitername->SetVisible(false);
+        lEditorReiternameAendern->SetVisible(true);
+        PlatziereReiterKopf();
+    }
+    const bool plus = leTabs->Pages(i)->Caption() == kLEPlusTab;
+    if (plus) {
+        // A further QSO: the clear button's empty entry. Its action, not its click: the click's
+        // half-second lock would leave the entry of the tab before in this tab.
+        btnLEClearClickPrim(true);
     } else {
+        if (TSpeedButton* b = KleinerSchalter(tab.TabSettings.editor.btnklein)) {
+            b->Click();
+            DrueckeKleinenSchalter(tab.TabSettings.editor.btnklein);
+        }
+        if (LEControlLog) LEControlLog->InitAusTabSettingsBrow(tab.LogListe);
+        if (LEControlStat && !tab.TabSettings.sonst.stattabname.empty())
+            LEControlStat->setactivepagename(tab.TabSettings.sonst.stattabname);
         QSOinEditor(true);
         ChangeReiterAufschrift();
-        DrueckeKleinSchalter(tabs_[i].TabSettings.editor.btnklein);
     }
     ZeigeNeuMarken();
-    if (LEControlLog) LEControlLog->InitAusTabSettingsBrow(tabs_[i].LogListe);
-    TWinControl* fokus = tabs_[i].TabSettings.editor.aktcontrol;
+    // A new QSO tunes the rig to the tab's frequency and mode.
+    if (!plus && tab.ewie_ == eLEMneu && LEControlCat && LEControlCat->CatIsOpen()) {
+        String f = Trim(LEGet(18));
+        for (auto& c : f)
+            if (c == u',') c = u'.';
+        double mhz = 0;
+        try {
+            mhz = f.empty() ? 0 : std::stod(StringToUtf8(f));
+        } catch (const std::exception&) {
+            mhz = 0;  // no number: the rig stays where it is
+        }
+        if (mhz >= 1) LEControlCat->FreqModeZuCAT(mhz, LEGet(16));
+    }
+    TWinControl* fokus = tab.TabSettings.editor.aktcontrol;
     if (fokus && fokus->CanFocus()) fokus->SetFocus();
     Start_UpdateallesTimer(true);
+    UpdateDXFlagge();
 }
 
 void TLogEingabeAM::ChangeReiterAufschrift() {
@@ -1281,9 +1339,29 @@ void TLogEingabeAM::UTCTimerTimer(TObject*) {
         if (off < 100 && off > -100) {
             const Integer jetzt = Dates().CurrentTimeUTC();
             const Integer z = off >= 0 ? IncZeit(jetzt, off, 0) : IncZeit(jetzt, off, 0);
-            ortszeit = Uebersetze(u"GSt.") + u": " + Dates().TimeToTimeString(z, u"hh:mm");
+            ortszeit = Dates().TimeToTimeString(z, u"hh:mm");
         }
-        if (lLocal_Wert && lLocal_Wert->Caption() != ortszeit) lLocal_Wert->SetCaption(ortszeit);
+        const bool easy = LEControlLayout && LEControlLayout->LEFelderLayout() == eLEFelderLayoutEasy;
+        if (easy && !ortszeit.empty()) {
+            if (llandinfo10 && llandinfo11 && llandinfo10->Visible()) {
+                const bool heimat = oSetups && Tab().aktZeitGStn.aktzeitdxcc == Setups()._GlobDOKDXCC;
+                String c = Uebersetze(u"Ortszeit");
+                if (heimat)
+                    c += u" (MEZ) : ";
+                else
+                    c += (off >= 1 ? u": UTC+" + IntToStr(off) : off < 0 ? u": UTC" + IntToStr(off) : String(u": UTC")) + u" =";
+                if (llandinfo10->Caption() != c) llandinfo10->SetCaption(c);
+                if (llandinfo11->Caption() != ortszeit) llandinfo11->SetCaption(ortszeit);
+                // Centred between the caption and the country button.
+                const Integer links = llandinfo10->Left() + llandinfo10->Width();
+                const Integer rechts = btnLELandinfo2 && btnLELandinfo2->Left() > links ? btnLELandinfo2->Left() : links + 2 * llandinfo11->Width();
+                llandinfo11->SetLeft(links + (rechts - links - llandinfo11->Width()) / 2);
+            }
+            if (auto* p = dynamic_cast<TControl*>(FindComponent(u"pLocal"))) p->SetCaption(Uebersetze(u"GSt.") + u":" + ortszeit);
+        } else if (lLocal_Wert && lLocal_Wert->Caption() != ortszeit) {
+            lLocal_Wert->SetCaption(ortszeit);
+        }
+        AnpassungSchalterOptionenleiste(true);
         LETrace(u"TLogEingabeAM.UTCTimerTimer out", 12);
     } catch (const std::exception&) {
         // The clock tries again with the next tick; a failed tick only misses one update.
@@ -1293,16 +1371,83 @@ void TLogEingabeAM::UTCTimerTimer(TObject*) {
 
 void TLogEingabeAM::DoOnFormShow() {
     LETrace(u"TLogEingabeAM.DoOnFormShow in", 1);
+    if (TRechtsCtrlBasis* r = LEControlRechtsCtrl ? LEControlRechtsCtrl->Rechts() : nullptr) {
+        r->SetBtnEinAusSichtbar_NichtErlaubt(true);
+        r->Schliessen(true);
+    }
+    const bool alarm = IsTopAlarm;
+    if (keinFormshow) {
+        // Built ahead: the short way, the start steps follow through the timers.
+        if (Felder.ecall->CanFocus()) Felder.ecall->SetFocus();
+        FormResizePrim();
+        aktiv = true;
+        UTCTimerTimer(nullptr);
+        LETrace(u"TLogEingabeAM.Formshow paneluntenalle.visible:=true");
+        paneluntenalle->SetVisible(true);
+        if (aufrufform && oScreenSS) ScreenSS().Unlockwindow(this, u"Darstellung erzwingen,weil sonst zu spät");
+        LETrace(u"TLogEingabeAM.Formshow enable timerstart, locktimer");
+        timerstart->SetEnabled(true);
+        if (LEControlLog) LEControlLog->InitBrowInLocktimer();
+        ActivateFenster(activatedFenster, false, true);
+        if (!alarm && LEControlCluster) LEControlCluster->InitMember();
+        LETrace(u"TLogEingabeAM.DoOnFormShow out", 2);
+        return;
+    }
+    try {
+        if (alarm && LEControlCluster) LEControlCluster->UmschaltungZuTopAlarm();
+        IsFormShowLocked = true;
+        if (LEControlSat && LEControlFAufteilung && LEControlFAufteilung->In_aktiveModule(efSat))
+            LEControlSat->createLESatKarte();
+        if (!alarm && !buttonskleinenabled) {
+            TdbProject* p = dbProjectHaupt_;
+            if (p && (eShowLogWasOrig == eShowLogCheckKomfortsuche || eShowLogWasOrig == eShowLogCheckSchnellsuche ||
+                      nuroben)) {
+                // Opened from a log check or reduced: no satellite or cluster card.
+                if (p->LEbtnKlein() == 2 || p->LEbtnKlein() == 3) p->setLEbtnKlein(0);
+                for (TSpeedButton* b : {btnLESatKlein, btnLEClusterklein})
+                    if (b) b->SetVisible(false);
+            }
+            aktiv = true;
+            const Byte klein = p ? p->LEbtnKlein() : 0;
+            if (klein == 1 && btnLEKarteKlein) {
+                btnLEKarteKlein->Click();
+                DrueckeKleinenSchalter(1);
+            } else if (klein == 2 && btnLESatKlein) {
+                btnLESatKlein->Click();
+                DrueckeKleinenSchalter(2);
+            } else if (klein == 0) {
+                DrueckeKleinenSchalter(0);
+                btnLEFlaggeKleinClick(nullptr);
+            }
+            FormResizePrim();
+            paneluntenalle->SetVisible(true);
+            if (oScreenSS) ScreenSS().Unlockwindow(this, u"Darstellung erzwingen,weil sonst zu spät");
+        }
+        buttonskleinenabled = true;
+        if (LEControlStat) LEControlStat->UpdateLEStatWinTimer(true, true);
+        if (!alarm && LEControlKarte) LEControlKarte->UpdateKarteOnShow();
+        if (LEControlStat) LEControlStat->StatTab2ActivePage();
+        if (nuroben) {
+            // The reduced window shows its upper part only, without "Schließen".
+            SetWindowState(wsNormal);
+            btnLEEnde->SetVisible(false);
+        }
+        if (Felder.ecall->CanFocus()) Felder.ecall->SetFocus();
+        if (!alarm && !nuroben && LEControlFAufteilung && dbProjectHaupt_)
+            LEControlFAufteilung->FensteraufteilungExtern(dbProjectHaupt_->externauto(aktlbmode), true);
+    } catch (const std::exception&) {
+        // The show goes on: the start timer, the first QSO and the clock follow.
+        ProtokolliereAusnahme(u"LE DoOnFormShow");
+    }
     timerstart->SetEnabled(true);
-    if (LEControlFAufteilung && !nuroben && dbProjectHaupt_)
-        LEControlFAufteilung->FensteraufteilungExtern(dbProjectHaupt_->externauto(aktlbmode), true);
-    FormResizePrim();
-    // The log pane's list reads its rows from now on; its release prepares the first QSO.
-    const bool vorbereitet = LEControlLog && LEControlLog->InitBrowInLocktimer();
-    if (!nuroben && !vorbereitet) PreEingabe(tabs_[0].ewie_ == eLEMaendern, false, false, false, false, true);
+    if (!nuroben && !alarm) {
+        // The log pane's list reads its rows from now on; its release prepares the first QSO.
+        const bool vorbereitet = LEControlLog && LEControlLog->InitBrowInLocktimer();
+        if (!vorbereitet) PreEingabe(tabs_[0].ewie_ == eLEMaendern, false, false, false, false, true);
+    }
+    if (!alarm && LEControlCluster) LEControlCluster->InitMember();
     aktiv = true;
     UTCTimerTimer(nullptr);
-    if (LEControlKarte) LEControlKarte->UpdateKarteOnShow();
     LETrace(u"TLogEingabeAM.DoOnFormShow out", 2);
 }
 
@@ -1311,8 +1456,27 @@ void TLogEingabeAM::timerstartTimer(TObject*) {
     timerstart->SetEnabled(false);
     if (closeverlangt) return;
     aktiv = true;
-    if (LEControlCat) LEControlCat->StartAuto();
+    try {
+        LETrace(u"TLogEingabeAM.timerstartTimer 1");
+        if (LEControlCat) LEControlCat->StartAuto();
+        LETrace(u"TLogEingabeAM.timerstartTimer 2");
+        StartKleineSchalter();
+        if (VonForm && !nuroben && !closeverlangt &&
+            ((oSetups && Setups().getAnimation()->HauptfensterWegbeiLE) || IsTopAlarm))
+            VonformAusblenden();
+    } catch (const std::exception&) {
+        // The start goes on: the tag, the second step and the first QSO follow.
+        ProtokolliereAusnahme(u"LE timerstartTimer");
+    }
     timerstart->SetTag(1);
+    LETrace(u"TLogEingabeAM.timerstartTimer 3");
+    // The flag card once more, now that the start is over (its animation follows the setting).
+    if (!IsTopAlarm && btnLEFlaggeKlein && btnLEFlaggeKlein->Down()) {
+        btnLEFlaggeKleinClick(btnLEFlaggeKlein);
+        DrueckeKleinenSchalter(0);
+    }
+    if (oPreloadsFkt && KV7Fkt(eKV7FktPreload)) StartePreloads();
+    if (tabs_[0].ewie_ == eLEMaendern && TabIndex() == 0) PreEingabe(true, false, false, false, false, true);
     wartimerstart = true;
     timerstart2->SetEnabled(true);
     LETrace(u"TLogEingabeAM.timerstartTimer out", 12);
@@ -1325,13 +1489,14 @@ void TLogEingabeAM::Start_UpdateallesTimer(bool neueinlesen) {
 }
 
 void TLogEingabeAM::Updatealles(bool neueinlesen) {
-    (void)neueinlesen;
-    if (closeverlangt || !aktiv) return;
+    if (closeverlangt || !aktiv || posteditOhneWebUndUpdate) return;
     LETrace(u"TLogEingabeAM.Updatealles in", 1);
     ++UpdateallesZaehler;
     UpdateQSLButton();
-    UpdateLandinfo();
+    UpdateDXFlagge();
     if (LEControlKarte) LEControlKarte->updateLEKarte(false, 0, false);
+    if (LEControlStat) LEControlStat->UpdateLEStatWinTimer(true, neueinlesen);
+    UpdateLandinfo();
     TimerUpdateAllesneueinlesen = false;
     LETrace(u"TLogEingabeAM.Updatealles out", 2);
 }
@@ -1355,7 +1520,7 @@ void TLogEingabeAM::FormResizePrim() {
     // A reused window that had the right geometry already skips the resize that follows its show.
     const bool ueberspringen = SperreNaechstesFormResize && !SperreFormResize && !informresize;
     if (ueberspringen) SperreNaechstesFormResize = false;
-    if (!ueberspringen && !SperreFormResize && !informresize && !closeverlangt && paneleditor) {
+    if (!ueberspringen && !SperreFormResize && !informresize && aktiv && !closeverlangt && paneleditor) {
         bool gesperrt = false;
         if (Visible() && !LELocked && oScreenSS) gesperrt = LELocked = ScreenSS().Lockwindow(this, u"LE Formresize");
         informresize = true;
@@ -1383,6 +1548,9 @@ void TLogEingabeAM::FormResizePrim() {
             ScreenSS().Unlockwindow(this, u"LE Formresize");
             LELocked = false;
         }
+        if (auto* m = dynamic_cast<TControl*>(FindComponent(u"panelMitteDaten")))
+            Prot(u"LE PMDD 7 " + IntToStr(m->Left()) + u"#" + IntToStr(m->Top()) + u"#" + IntToStr(m->Width()) + u"#" +
+                 IntToStr(m->Height()) + u"#" + (m->Visible() ? u"ja" : u"nein"));
     }
     LETrace(u"TLogEingabeAM.Formresize out", 2);
 }
@@ -1390,6 +1558,7 @@ void TLogEingabeAM::FormResizePrim() {
 void TLogEingabeAM::btnLEEnde_Click(TObject*) {
     LETrace(u"TLogEingabeAM.btnLEEnde_Click in", 1);
     if (oProgrammFkt && oProgrammFkt->SichtbarInHauptwin(paneluntenalle)) {
+        if (LEControlLog) LEControlLog->MerkeQSOsInDB();
         oProgrammFkt->HauptwinPostMessage(WMHideall, 0, 0);
     } else {
         closeverlangt = true;

@@ -22,6 +22,7 @@
 #include "ui/widgets/qk_webbrowser_extern.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,9 @@ class TGridPanel;
 class THinweisWinCtrl;
 struct TLogVorgabe;
 struct TLEWebParse;  // the page loads of the call-book evaluation (le_webpanes.cpp)
+class ILEStation;
+class IFlaggeBilder;
+class TLEDXFlagge;
 
 // Mode of an entry tab.
 enum enumLEmode : Byte { eLEMneu, eLEMaendern, eLEMKopie };
@@ -678,6 +682,51 @@ public:
     void btnoptionenfensteraufteilungClick();
     // Left button held over an empty field of the favourites box (tabs layout): drags the field.
     void eqthMouseMove(TObject* Sender, TShiftState Shift, Integer X, Integer Y);
+
+    // --- tab strip: drawing, its header with logbook name and tab name (le_reiter.cpp)
+    TPanel* panelReiterKopf = nullptr;  // the header beside the tabs
+    TLabel *leditorLogName = nullptr, *lEditorLogAendern = nullptr, *lEditorReiternameAendern = nullptr;
+    TEdit* eReitername = nullptr;
+    TButton* btnreitername = nullptr;
+    // The fonts of the log defaults must be applied again (a tab shows another logbook).
+    bool neuschrifteinstellung = false;
+    void leTabsDrawTab(TPageControl* Control, Integer TabIndex, const TRect& Rect, bool Active);
+    // The header's labels in a row, each 5 design units right of the one before.
+    void PlatziereReiterKopf();
+    void lEditorLogAendernClick(TObject* Sender);
+    void lEditorReiternameAendernClick(TObject* Sender);
+    void eReiternameChange(TObject* Sender);
+    void eReiternameKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void btnReiternameClick(TObject* Sender);
+
+    // --- show steps, the small flag window and the station list (le_anzeige.cpp)
+    bool buttonskleinenabled = false, IsFormShowLocked = false;
+    TPopupMenu* flaggemenue = nullptr;
+    std::unique_ptr<TLEDXFlagge> LEDXFlagge_;   // the flag control on the flag card
+    std::unique_ptr<IFlaggeBilder> dbDXFlagge;  // the flag pictures
+    std::unique_ptr<ILEStation> dbStation;      // none: no station list
+    Integer DXFlaggeADIF = -1;                  // the entity the flag shows last (-1: none yet)
+    void UpdateDXFlagge();
+    // The flag card's flag control shows the map pane's country (the flag button's click).
+    void ZeigeDXFlaggeKlein();
+    void fmEigenschaftenClick(TObject* Sender);
+    // The small-window button of a kind (0 flag, 1 map, 2 satellite, 3 cluster); none when absent.
+    TSpeedButton* KleinerSchalter(Byte art);
+    // Presses the small-window button of a kind and releases the others.
+    void DrueckeKleinenSchalter(Byte art);
+    // The tab's station from the station list into transceiver, antenna, power and the remark.
+    void StationNachQSO();
+    // The number of the station whose transceiver, antenna and power equal the QSO's.
+    void StationAusQSO();
+    void BaueReiterKopf();
+    // The flag's menu and the flag map object on the flag card.
+    void BaueFlaggenfenster();
+    // The start timer's steps: the small-window button of the logbook pressed again; the calling
+    // window hidden 3000 ms later; the preloads, one window per 10 ms tick.
+    void StartKleineSchalter();
+    void VonformAusblenden();
+    void StartePreloads();
+    TTimer *TimerVonformVisible = nullptr, *TimerPreloads = nullptr;
 
 private:
     void BaueFenster();

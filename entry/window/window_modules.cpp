@@ -1,6 +1,7 @@
 #include "entry/window/window_modules.h"
 
 #include "entry/window/le_auswahl.h"
+#include "entry/window/le_anzeige_hooks.h"
 #include "entry/window/le_hooks.h"
 #include "entry/window/le_teile.h"
 #include "entry/window/le_threads.h"
@@ -56,6 +57,12 @@ void AuswahlHooks(THookListe& l) {
     l.Spaeter("call-sign databases", "TLEAuswahlPanelHooks.PruefeWebDaten", h.PruefeWebDaten);
 }
 
+void HooksAnzeige(THookListe& l) {
+    static_assert(sizeof(TLEAnzeigeHooks) == 1 * kHookGroesse, "every member listed");
+    const TLEAnzeigeHooks& h = LEAnzeigeHooks();
+    l.Spaeter("reference data editors", "TLEAnzeigeHooks.ErstelleStation", h.ErstelleStation);
+}
+
 void TeileHooks(THookListe& l) {
     static_assert(sizeof(TLETeileHooks) == 11 * kHookGroesse, "every member listed");
     const TLETeileHooks& t = LETeileHooks();
@@ -90,6 +97,7 @@ void Hooks(THookListe& l) {
     TeileHooks(l);
     HooksZusatz(l);
     AuswahlHooks(l);
+    HooksAnzeige(l);
 }
 
 // The entry window behind a form: the window itself, or the main window while the entry is on its tab.

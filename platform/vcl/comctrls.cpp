@@ -4,6 +4,7 @@
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/qt/vcl_qt.h"
 
+#include <QPainter>
 #include <QProgressBar>
 #include <QTabBar>
 
@@ -16,6 +17,40 @@ using kv::detail::ToQString;
 namespace {
 // The tab bar lives inside the page control's widget; it is not a control of its own.
 QTabBar* TabBarOf(const TPageControl* pc) { return pc->impl().widget->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly); }
+
+// The tab bar of a page control: an owner-drawn control paints its tabs through the control.
+class PageTabBar : public QTabBar {
+public:
+    PageTabBar(TPageControl* pc, QWidget* parent) : QTabBar(parent), pc_(pc) {}
+
+protected:
+    bool Eigen() const { return pc_->OwnerDraw() && pc_->OnDrawTab; }
+    QSize tabSizeHint(int index) const override {
+        QSize s = QTabBar::tabSizeHint(index);
+        if (Eigen() && pc_->TabHeight() > 0) s.setHeight(pc_->TabHeight());
+        return s;
+    }
+    void paintEvent(QPaintEvent* e) override {
+        if (!Eigen()) {
+            QTabBar::paintEvent(e);
+            return;
+        }
+        // The handler draws in the page control's co-ordinates.
+        QPainter p(this);
+        p.translate(-pos());
+        kv::gfx::AttachPainter(pc_->Canvas(), &p, pc_->impl().widget->size());
+        for (int i = 0; i < count(); ++i) {
+            const QRect r = tabRect(i).translated(pos());
+            const TRect rect = Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+            const bool aktiv = i == currentIndex();
+            Guarded(pc_, [&] { pc_->DrawTab(i, rect, aktiv); });
+        }
+        kv::gfx::DetachPainter(pc_->Canvas());
+    }
+
+private:
+    TPageControl* pc_;
+};
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -77,8 +112,8 @@ void TTabSheet::SetTextValue(const String& v) {
 // ---------------------------------------------------------------------------------------------
 // TPageControl
 
-TPageControl::TPageControl(TComponent* AOwner) : TWinControl(AOwner) {
-    auto* bar = new QTabBar(impl_->widget);
+TPageControl::TPageControl(TComponent* AOwner) : TWinControl(AOwner), canvas_(std::make_unique<TCanvas>()) {
+    auto* bar = new PageTabBar(this, impl_->widget);
     bar->setDrawBase(true);
     bar->setExpanding(false);
     ControlImpl::Watch(this, bar);
@@ -220,6 +255,20 @@ void TPageControl::NativeTabChosen(int tabIndex) {
     activePage_ = chosen;
     ShowActive();
     if (OnChange) OnChange(this);
+}
+
+void TPageControl::SetOwnerDraw(bool v) {
+    if (ownerDraw_ == v) return;
+    ownerDraw_ = v;
+    UpdateTabs();
+    if (QTabBar* bar = TabBarOf(this)) bar->update();
+}
+
+void TPageControl::DrawTab(Integer tabIndex, const TRect& rect, bool active) {
+    canvas_->SetFont(font_);
+    canvas_->Brush().SetColor(active ? clWindow : clBtnFace);
+    canvas_->Brush().SetStyle(bsSolid);
+    if (OnDrawTab) OnDrawTab(this, tabIndex, rect, active);
 }
 
 Integer TPageControl::IndexOfTabAt(Integer X, Integer Y) const {

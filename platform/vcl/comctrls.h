@@ -43,6 +43,9 @@ protected:
 };
 
 using TTabChangingEvent = std::function<void(TObject* Sender, bool& AllowChange)>;
+// Paints one tab of an owner-drawn page control: its index among the visible tabs, its rectangle
+// in the control's co-ordinates and whether it is the selected one.
+using TDrawTabEvent = std::function<void(TPageControl* Control, Integer TabIndex, const TRect& Rect, bool Active)>;
 
 class TPageControl : public TWinControl {
 public:
@@ -67,6 +70,15 @@ public:
     TNotifyEvent OnChange;
     TTabChangingEvent OnChanging;
 
+    // Owner drawing of the tabs: with OwnerDraw and OnDrawTab set, every visible tab is painted by
+    // OnDrawTab on Canvas (valid while the event runs) and is TabHeight high when that is set.
+    bool OwnerDraw() const { return ownerDraw_; }
+    void SetOwnerDraw(bool v);
+    TCanvas& Canvas() { return *canvas_; }
+    TDrawTabEvent OnDrawTab;
+    // For the native side: paints tab i into rect.
+    void DrawTab(Integer tabIndex, const TRect& rect, bool active);
+
     // For the tab sheets and the native side.
     void InsertPage(TTabSheet* p);
     void RemovePage(TTabSheet* p);
@@ -82,6 +94,8 @@ protected:
     TTabSheet* activePage_ = nullptr;
     Integer tabHeight_ = 0;
     bool updating_ = false;
+    bool ownerDraw_ = false;
+    std::unique_ptr<TCanvas> canvas_;
 };
 
 enum TProgressBarStyle { pbstNormal, pbstMarquee };

@@ -2,6 +2,7 @@
 // rectangle with its state; check lists draw their check boxes before the item.
 #include "common/vcl_test_support.h"
 #include "platform/vcl/qt/vcl_qt.h"
+#include "platform/vcl/comctrls.h"
 #include "platform/vcl/stdctrls.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <QAbstractScrollArea>
 #include <QImage>
 #include <QPixmap>
+#include <QTabBar>
 
 #include <map>
 #include <memory>
@@ -101,6 +103,56 @@ TEST_F(OwnerDrawTest, CheckListDrawsTheCheckAreaBeforeTheItem) {
         return dark;
     };
     EXPECT_GT(darkIn(0), darkIn(24));
+}
+
+TEST_F(OwnerDrawTest, OwnerDrawnTabsArePaintedByTheHandlerAtTheirHeight) {
+    auto* pc = new TPageControl(form.get());
+    pc->SetParent(form.get());
+    pc->SetBounds(0, 0, 280, 120);
+    pc->SetTabHeight(30);
+    for (const char16_t* t : {u"eins", u"zwei", u"drei"}) {
+        auto* s = new TTabSheet(form.get());
+        s->SetPageControl(pc);
+        s->SetCaption(t);
+    }
+    auto* versteckt = new TTabSheet(form.get());
+    versteckt->SetPageControl(pc);
+    versteckt->SetTabVisible(false);
+    std::map<Integer, std::pair<TRect, bool>> drawn;
+    pc->OnDrawTab = [&](TPageControl* c, Integer i, const TRect& r, bool aktiv) {
+        EXPECT_EQ(c, pc);
+        drawn[i] = {r, aktiv};
+        c->Canvas().Brush().SetColor(aktiv ? clWhite : clBlue);
+        c->Canvas().FillRect(r);
+    };
+    auto bild = [&] {
+        drawn.clear();
+        QTabBar* bar = pc->impl().widget->findChild<QTabBar*>();
+        QImage img(pc->Width(), pc->Height(), QImage::Format_RGB32);
+        img.fill(Qt::black);
+        bar->render(&img, bar->pos());
+        return img;
+    };
+    // Without OwnerDraw the handler is not asked.
+    QImage img = bild();
+    EXPECT_TRUE(drawn.empty());
+    pc->SetOwnerDraw(true);
+    pc->SetActivePageIndex(1);
+    img = bild();
+    ASSERT_EQ(drawn.size(), 3u);  // the hidden tab is not drawn
+    for (Integer i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(drawn[i].first, pc->TabRect(i));
+        EXPECT_EQ(drawn[i].first.Height(), 30);
+        EXPECT_EQ(drawn[i].second, i == 1);
+        const TRect& r = drawn[i].first;
+        EXPECT_EQ(At(img, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2), i == 1 ? clWhite : clBlue);
+    }
+    pc->SetActivePageIndex(2);
+    img = bild();
+    EXPECT_TRUE(drawn[2].second);
+    EXPECT_FALSE(drawn[1].second);
+    EXPECT_EQ(At(img, (drawn[1].first.Left + drawn[1].first.Right) / 2, 15), clBlue);
 }
 
 }  // namespace

@@ -12,12 +12,11 @@
 #include "mainwin/window/haupt_dienste.h"
 #include "tables/projects/project.h"
 #include "tables/projects/project_list.h"
-#include "ui/rightpanel/rechts_dienste.h"
 
 namespace {
 
 void HooksZusatz(THookListe& l) {
-    static_assert(sizeof(TLEZusatzHooks) == 22 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLEZusatzHooks) == 25 * kHookGroesse, "every member listed");
     const TLEZusatzHooks& h = LEZusatzHooks();
     l.Spaeter("radio devices", "TLEZusatzHooks.Keyer", h.Keyer);
     l.Spaeter("entry panes", "TLEZusatzHooks.FindeQSLFoto", h.FindeQSLFoto);
@@ -41,6 +40,9 @@ void HooksZusatz(THookListe& l) {
     l.Spaeter("DX cluster windows", "TLEZusatzHooks.SchliesseClusterLE", h.SchliesseClusterLE);
     l.Von("entry.panes", "TLEZusatzHooks.SpeichereSpezialLogVorgabe", h.SpeichereSpezialLogVorgabe);
     l.Von("entry.panes", "TLEZusatzHooks.LayoutTeilFenster", h.LayoutTeilFenster);
+    l.Von("entry.panes", "TLEZusatzHooks.AufrufControlCenter", h.AufrufControlCenter);
+    l.Spaeter("DX cluster windows", "TLEZusatzHooks.ClusterMaxLabelLEKlein", h.ClusterMaxLabelLEKlein);
+    l.Spaeter("call-sign databases", "TLEZusatzHooks.EMailInCallCloud", h.EMailInCallCloud);
 }
 
 void TeileHooks(THookListe& l) {
@@ -118,7 +120,6 @@ void DiensteStart() {
     e.LEAktualisiereListenVonRechts = [](TCustomForm* f, bool spalten, bool update) {
         if (TLogEingabeAM* w = LEVonForm(f)) w->AktualisiereListenVonRechts(spalten, update);
     };
-    RechtsDienste().FormIstLE = [](TCustomForm* f) { return dynamic_cast<TLogEingabeAM*>(f) != nullptr; };
     LEZusatzHooks().RechtsPanel = [](TLogEingabeAM* w) { return w ? w->LEControlRechtsCtrl.get() : nullptr; };
     // The maintenance calls are the main window's list in the settings; they count for the
     // program-wide own call.
@@ -139,7 +140,6 @@ void DiensteEnde() {
     e.LETetherUebernahmeCluster = nullptr;
     e.LEAktualisiereVonRechts = nullptr;
     e.LEAktualisiereListenVonRechts = nullptr;
-    RechtsDienste().FormIstLE = nullptr;
     LEZusatzHooks().RechtsPanel = nullptr;
     LogEingabeHooks().IstWartungsCall = nullptr;
 }

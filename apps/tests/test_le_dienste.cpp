@@ -246,6 +246,23 @@ TEST_F(LEDienste, TheStatisticsFollowTheRowOfTheActiveLogListAndShowWhetherTheyA
     EXPECT_EQ(farben[0], farben[2]);
 }
 
+// The first entry of a pane's menu opens the pane's settings in the side panel.
+TEST_F(LEDienste, APanesMenuOpensItsSettingsInTheSidePanel) {
+    TLogEingabeAM& le = OeffneLE();
+    haupt->SetRechtsCtrlAktiv();
+    ASSERT_NE(le.RechtsCtrl(), nullptr);
+    TLEControlFAufteilung* a = LEAufteilung(&le);
+    ASSERT_NE(a, nullptr);
+    TPopupMenu* m = a->PopUp3strichMenue(efLog);
+    ASSERT_NE(m, nullptr);
+    ASSERT_GT(m->Items().Count(), 0);
+    EXPECT_EQ(m->Items().Items(0)->Caption(), Uebersetze(u"Einstellungen für QSO-Liste ..."));
+    EXPECT_FALSE(le.RechtsCtrl()->IstSichtbar());
+    m->Items().Items(0)->Click();
+    Pumpe();
+    EXPECT_TRUE(le.RechtsCtrl()->IstSichtbar());
+}
+
 // A function of the entry found by the start page's search opens the entry on the main tab.
 TEST_F(LEDienste, AFunctionFoundByTheStartPagesSearchOpensItsModule) {
     haupt->SetRechtsCtrlAktiv();

@@ -458,7 +458,8 @@ void TLogeingam_LogForm::VerbindeAfterScroll() {
 
 void TLogeingam_LogForm::LogBrowOnAfterScroll() {
     if (BrowZuvuzev->sperreafterscroll) return;
-    AfterScroll(ZeileDesDatensatzes());
+    // A scroll while the list reloads carries no row.
+    if (const Integer ref = ZeileDesDatensatzes(); ref != 0) AfterScroll(ref);
 }
 
 void TLogeingam_LogForm::AfterScroll(Integer aref) {

@@ -163,7 +163,8 @@ void LEDiensteStart() {
             break;
         default: return;
         }
-        if (rahmen || oben) LogeingamFkt().LayoutTeilFenster(w, aktiv, selektiert, mouseover, rahmen, oben, max, min, nullptr, f);
+        if (rahmen || oben)
+            LogeingamFkt().LayoutTeilFenster(w, aktiv, selektiert, mouseover, rahmen, oben, max, min, nullptr, f);
     };
     // At the close the main logbook's presets become its special presets of the current mode, and
     // the standard mode's special presets its defaults.

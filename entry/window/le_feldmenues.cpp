@@ -517,5 +517,6 @@ void TLogEingabeAM::BaueZusatz() {
     BaueSeitenpanes(*this);
     BaueOptionen(*this);
     BaueCWTasten(*this);
+    BaueKleineFenster(*this);
     BaueAuswahl(*this);
 }

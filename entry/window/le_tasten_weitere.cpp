@@ -14,7 +14,7 @@ void Klicke(TButton* b) {
     if (b) b->Click();
 }
 
-// A button the window may hold (the map and log buttons are made by other parts of the window).
+// The log button, when the window holds one.
 TButton* Knopf(TLogEingabeAM& w, const char16_t* name) { return dynamic_cast<TButton*>(w.FindComponent(name)); }
 
 }  // namespace
@@ -36,7 +36,7 @@ bool TLogEingabeAM::FormKeyDownWeitere(Word& Key, TShiftState Shift) {
                 if (Application) Application->HelpContext(HelpContext());
                 return erledigt();
             case VK_F3:
-                Klicke(Knopf(*this, u"btnLEKarte"));
+                Klicke(btnLEKarte);
                 return erledigt();
             case VK_F11:
                 Klicke(Knopf(*this, u"btnLog"));
@@ -74,7 +74,7 @@ bool TLogEingabeAM::FormKeyDownWeitere(Word& Key, TShiftState Shift) {
                 SetzeEndzeit();
             return erledigt();
         case VK_F3:
-            Klicke(showCW ? Knopf(*this, u"btnLEKarte") : btnLESat);
+            Klicke(showCW ? btnLEKarte : btnLESat);
             return erledigt();
         case VK_F5:
             if (showCW) return false;

@@ -201,12 +201,10 @@ TEST_F(LECallDaten, FurtherWindowKeys) {
     EXPECT_EQ(extern_->mode, 1);
     EXPECT_EQ(extern_->band, 1);
     w->aktlbmode = eLELayoutStd;
-    // F3 and F11 click the map and log buttons when the window has them.
+    // F3 clicks the map button.
     int karte = 0;
-    EXPECT_EQ(taste(VK_F3, 0), 0);
-    auto* b = new TButton(w.get());
-    b->TComponent::SetName(u"btnLEKarte");
-    b->OnClick = [&](TObject*) { ++karte; };
+    ASSERT_NE(w->btnLEKarte, nullptr);
+    w->btnLEKarte->OnClick = [&](TObject*) { ++karte; };
     EXPECT_EQ(taste(VK_F3, 0), 0);
     EXPECT_EQ(karte, 1);
     // Switched off, no function key does anything.

@@ -9,6 +9,7 @@
 #include "foundation/dictionary.h"
 #include "platform/gfx/graphics.h"
 #include "platform/vcl/extctrls.h"
+#include "platform/vcl/panels.h"
 #include "platform/vcl/stdctrls.h"
 #include "ui/widgets/qk_edit.h"
 #include "ui/widgets/winskal.h"
@@ -271,7 +272,6 @@ void TLEControlLayout::KorrekturCaption(TControl* C, TControl* Lb, const String&
 
 void TLEControlLayout::LayoutKorrekturCaptionsKV7(bool Struktur) {
     if (oSetups && !oSetups->KV7Fkt(eKV7FktAllg)) return;
-    if (LEFelderLayout_ == eLEFelderLayoutTabs) return;
     Trace(u"TLEControlLayout.LayoutKorrekturCaptionsKV7 in", 1);
     inLayoutKorrekturCaptionsKV7 = true;
     struct TEnde {
@@ -368,9 +368,17 @@ void TLEControlLayout::LayoutKorrekturCaptionsKV7(bool Struktur) {
             KorrekturCaption(e, LabelVon(e), text(t), false, spalte > 0 ? Wr : 0, spalte > 0 ? B : 0, Struktur, Fs);
         }
     };
+    if (LEFelderLayout_ == eLEFelderLayoutTabs) {
+        // The tabbed layout's fields get their captions on their pages: only the values here.
+        WertfelderAndere(Struktur, Schriftfaktor(), Fs);
+        return;
+    }
     if (LEFelderLayout_ != eLEFelderLayoutMax) {
         // The small and easy layouts keep the captions of their build; none reaches into its field.
+        if (LEFelderLayout_ == eLEFelderLayoutKlein)
+            if (TControl* c = K(u"cardpanelKleineFenster_")) SetAlign(c, alClient, Struktur, false);
         CaptionsOhneUeberlappung(Struktur, Fs);
+        WertfelderAndere(Struktur, Schriftfaktor(), Fs);
         return;
     }
     std::vector<const char16_t*> lang;
@@ -490,6 +498,181 @@ void TLEControlLayout::WertfelderMax(bool Struktur, double Fs) {
         }
     }
     if (TControl* ug = K(u"cardpanelKleineFensterUG")) SetAlign(ug, alRight, Struktur, false);
+}
+
+void TLEControlLayout::WertfelderAndere(bool Struktur, double F, double Fs) {
+    TControl* pe = K(u"panelEditor");
+    const Integer P = pe ? pe->Width() : 0;
+    auto X = [&](Integer n) { return S(n, eFontFaktorWidth); };
+    auto unter = [&](Integer n, double f) { return P < RundeGerade(X(n) * f); };
+    auto L = [&](TControl* c) { return c ? GetLeft(c, Struktur) : 0; };
+    auto Wd = [&](TControl* c) { return c ? GetWidth(c, Struktur) : 0; };
+    auto H = [&](TControl* c) { return c ? GetHeight(c, Struktur) : 0; };
+    auto setL = [&](const char16_t* n, Integer v) {
+        if (TControl* c = K(n)) SetLeft(c, v, Struktur);
+    };
+    auto setW = [&](const char16_t* n, Integer v) {
+        if (TControl* c = K(n)) SetWidth(c, std::max<Integer>(v, 0), Struktur);
+    };
+    auto zeige = [&](const char16_t* n, bool v) {
+        if (TControl* c = K(n)) SetVisible(c, v, Struktur);
+    };
+    auto ohneCaption = [&](const char16_t* n) {
+        if (TControl* c = K(n)) {
+            if (IstPanel(c))
+                SetCaptionPanel(c, String(), Struktur);
+            else
+                SetCaption(c, String(), Struktur);
+        }
+    };
+    auto hinweis = [&](std::initializer_list<const char16_t*> namen, const char16_t* text) {
+        for (const char16_t* n : namen)
+            if (TControl* c = K(n)) SetHint(c, Uebersetze(text), Struktur);
+    };
+    auto ohneBeam = [&] {
+        ohneCaption(u"lBeam_Caption");
+        hinweis({u"lBeam_Wert", u"lbeam_grad"}, u"Beam");
+    };
+    auto ohneEntf = [&] {
+        ohneCaption(u"lentf_Caption");
+        hinweis({u"lEntf_Wert", u"lEntf_km"}, u"Entfernung");
+    };
+    // A value without its panel's caption: to the panel's left edge, optionally across it.
+    auto wertLinks = [&](const char16_t* panel, const char16_t* wert, const char16_t* text, bool breit) {
+        ohneCaption(panel);
+        setL(wert, 0);
+        if (breit) setW(wert, Wd(K(panel)));
+        hinweis({wert}, text);
+    };
+    TControl *md = K(u"panelMitteDaten"), *mdd = K(u"panelmittedatendaten"), *ms = K(u"panelMitteSchalter");
+    TControl *kf = K(u"panelmitteKleineFenster"), *ug = K(u"cardpanelKleineFensterUG");
+    auto streckeDaten = [&](Integer neu) {
+        if (!mdd) return;
+        const Integer alt = Wd(mdd);
+        SetWidth(mdd, neu, Struktur);
+        if (alt > 0)
+            setzeumaufgrossprim(static_cast<TWinControl*>(mdd), Struktur, static_cast<double>(Wd(mdd)) / alt, String(), false);
+    };
+    if (LEFelderLayout_ == eLEFelderLayoutEasy) {
+        if (Fs > 1.6) {
+            ohneBeam();
+            ohneEntf();
+            zeige(u"pLocal", false);
+        }
+        if (unter(600, Fs)) {
+            wertLinks(u"pDXCC", u"eDXCC_wert", u"DXCC", false);
+            wertLinks(u"pRegion", u"lRegion_wert", u"Region", false);
+            ohneCaption(u"pIOTA");
+            setW(u"lIOTAName_Wert", Wd(K(u"pIOTA")));
+            hinweis({u"lIOTAName_Wert"}, u"IOTA");
+            ohneCaption(u"pDOK");
+            setW(u"lDOKName_Wert", Wd(K(u"pDOK")));
+            hinweis({u"lDOKName_Wert"}, u"DOK/Gebiet 1");
+            zeige(u"pLocal", false);
+        }
+        if (unter(520, Fs)) {
+            ohneBeam();
+            ohneCaption(u"lentf_Caption");
+            ohneCaption(u"lEntf_km");
+            hinweis({u"lEntf_Wert", u"lEntf_km"}, u"Entfernung");
+        }
+        if (P > RundeGerade(X(900) * Fs)) streckeDaten(RundeGerade(X(900) * Fs) - Wd(ms) - Wd(kf));
+        if (TControl* c = K(u"cardpanelKleineFenster_")) SetAlign(c, alClient, Struktur, false);
+        if (ug) {
+            SetTop(ug, 0, Struktur);
+            SetHeight(ug, md ? GetTop(md, Struktur) : 0, Struktur);
+            SetLeft(ug, P - Wd(kf) + L(md), Struktur);
+            SetWidth(ug, Wd(kf), Struktur);
+        }
+        for (const char16_t* n : {u"btnLESatKlein", u"btnLEFlaggeKlein", u"btnLEClusterklein", u"btnLEKarteKlein", u"btnLELandinfoKlein"})
+            if (TControl* c = K(n)) {
+                SetWidth(c, X(25), Struktur);
+                SetHeight(c, S(25, eFontFaktorHeight), Struktur);
+            }
+        const Integer h = Wd(ug) / 2;
+        TControl *flagge = K(u"btnLEFlaggeKlein"), *karte = K(u"btnLEKarteKlein"), *sat = K(u"btnLESatKlein");
+        if (flagge) SetLeft(flagge, h - Wd(flagge) - Wd(karte), Struktur);
+        if (karte) SetLeft(karte, h - Wd(karte), Struktur);
+        setL(u"btnLELandinfoKlein", h);
+        if (sat) SetLeft(sat, h + Wd(sat), Struktur);
+        if (ug && mdd) {
+            SetParentColor(ug, false, Struktur);
+            SetColor(ug, GetColor(mdd, Struktur), Struktur);
+        }
+        return;
+    }
+    if (LEFelderLayout_ == eLEFelderLayoutKlein) {
+        if (TControl* ename = K(u"ename"); ename && md) SetLeft(md, L(ename) + Wd(ename) + X(10), Struktur);
+        nlbeamlongpathvisible = false;
+        const bool gross = RundeGerade(X(100) * F) > X(160);
+        if (gross) {
+            if (TControl* q = K(u"pQRBUG")) {
+                SetWidth(q, Wd(GetParent(q, Struktur)) - X(10), Struktur);
+                SetLeft(q, X(5), Struktur);
+            }
+            zeige(u"pLocal", false);
+            wertLinks(u"pDXCC", u"eDXCC_wert", u"DXCC", true);
+            wertLinks(u"pPrefix", u"lPrefix_Wert", u"Präfix", true);
+            wertLinks(u"pRegion", u"lRegion_wert", u"Region", true);
+            ohneCaption(u"pDOK");
+            setL(u"lDOKName_Wert", 0);
+            setW(u"lDOKName_Wert", Wd(K(u"pDOK")) - L(K(u"lDOKName_Wert")));
+            hinweis({u"lDOKName_Wert"}, u"DOK/Gebiet 1");
+            ohneEntf();
+            ohneCaption(u"lbeamlongpath");
+            nlbeamlongpathvisible = true;
+            ohneBeam();
+            wertLinks(u"pKont", u"eKont_Wert", u"Kontinent", true);
+            ohneCaption(u"pLocal");
+            zeige(u"lLocal_Wert", false);
+        } else if (RundeGerade(X(100) * F) > X(100)) {
+            ohneBeam();
+        }
+        return;
+    }
+    // The tabbed layout: the factors follow the date caption's font.
+    for (const char16_t* n : {u"btnLESatKlein", u"btnLEFlaggeKlein", u"btnLEClusterklein", u"btnLEKarteKlein"}) setW(n, X(25));
+    if (kf) SetWidth(kf, RundeGerade(H(kf) * 1.99415) + X(40), Struktur);
+    if (ug) SetWidth(ug, Wd(kf) - X(35), Struktur);
+    const Integer neun = S(9, eFontfaktorSchrift);
+    const double Ft = neun > 0 ? static_cast<double>(GetFontsize(K(u"leDate"), Struktur)) / neun : 1.0;
+    const double Fst = (Ft - 1) * 0.8 + 1;
+    for (const char16_t* n : {u"pKont", u"pITU", u"pWAZ", u"pLocal"}) zeige(n, true);
+    nlbeamlongpathvisible = false;
+    auto* grid = dynamic_cast<TGridPanel*>(K(u"gridBeam"));
+    TControl* lp = K(u"lbeamlongpath");
+    auto langwegSpalte = [&](TSizeStyle stil) {
+        if (!grid || !lp || !lp->Visible() || Struktur || grid->ColumnCollection().Count() < 4) return;
+        grid->ColumnCollection().BeginUpdate();
+        grid->ColumnCollection().Items(3)->SetSizeStyle(stil);
+        grid->ColumnCollection().Items(3)->SetValue(0);
+        grid->ColumnCollection().EndUpdate();
+    };
+    langwegSpalte(ssAuto);
+    for (const char16_t* n : {u"lWAZ_Wert_tabs", u"lITU_Wert_tabs", u"lKont_Wert_tabs"})
+        if (TControl* c = K(n)) {
+            const String t = c->Caption();
+            SetCaption(c, t + u" ", Struktur);
+            SetCaption(c, t, Struktur);
+        }
+    for (auto [n, t] : {std::pair{u"pRegion", u"Region:"}, std::pair{u"pPrefix", u"Präfix:"}})
+        if (TControl* c = K(n)) SetCaptionPanel(c, Uebersetze(t), Struktur);
+    for (auto [n, t] : {std::pair{u"lBeam_Caption", u"Beam:"}, std::pair{u"lentf_Caption", u"QRB:"}})
+        if (TControl* c = K(n)) SetCaption(c, Uebersetze(t), Struktur);
+    setL(u"lRegion_wert", RundeGerade(X(64) * Fst));
+    for (const char16_t* n : {u"lPrefix_Wert", u"lDXCC_Wert_tabs", u"lDOKName_Wert", u"lIOTAName_Wert"}) setL(n, L(K(u"lRegion_wert")));
+    if (unter(700, Fst)) ohneBeam();
+    if (unter(600, Fst)) {
+        for (const char16_t* n : {u"pKont", u"pITU", u"pWAZ", u"pLocal"}) zeige(n, false);
+        wertLinks(u"pRegion", u"lRegion_wert", u"Region", false);
+        wertLinks(u"pPrefix", u"lPrefix_Wert", u"Präfix", false);
+        ohneEntf();
+        langwegSpalte(ssAbsolute);
+    }
+    if (unter(550, Fst)) {
+        ohneCaption(u"lbeamlongpath");
+        nlbeamlongpathvisible = true;
+    }
 }
 
 void TLEControlLayout::CaptionsOhneUeberlappung(bool Struktur, double Fs) {

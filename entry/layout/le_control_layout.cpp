@@ -390,6 +390,9 @@ void TLEControlLayout::DictFelderStrukturInControls(bool erzwingen) {
         if (NameIn(c->Name(), std::initializer_list<const char16_t*>{u"panelQSO", u"tabWeitereRAC", u"tabweitereStation",
                                                                       u"tabWeitereNotiz", u"tabweitereCall", u"tabWeitereLog"}))
             continue;
+        // The page control of the tabbed layout and its pages keep what the page build gave them.
+        if (dynamic_cast<TPageControl*>(c) || dynamic_cast<TTabSheet*>(c) || dynamic_cast<TScrollBox*>(c))
+            if (TControl* q = K(u"panelQSO"); q && static_cast<TWinControl*>(q)->ContainsControl(c)) continue;
         const TFeldAngabenRec& a = dict_[c].akt;
         if (LEFelderLayout_ == eLEFelderLayoutTabs && a.parent == pe &&
             (dynamic_cast<TEdit*>(c) || dynamic_cast<TLabel*>(c)))
@@ -827,7 +830,6 @@ void TLEControlLayout::InitLEFelderLayoutn(bool, bool, bool EingabefelderZurueck
     if (LEFelderLayout_ == eLEFelderLayoutEasy) LayoutEasy(true);
     if (LEFelderLayout_ != eLEFelderLayoutTabs) LayoutKorrekturPositionenKV7();
     if (LEFelderLayout_ == eLEFelderLayoutTabs) {
-        TabSeitenBereitstellen();
         if (auto* pages = dynamic_cast<TPageControl*>(K(u"pagesQSO"))) {
             if (!lasttabqso) lasttabqso = dynamic_cast<TTabSheet*>(K(u"tabQSOFavoriten"));
             if (lasttabqso && lasttabqso->PageControl() == pages) pages->SetActivePage(lasttabqso);
@@ -971,6 +973,9 @@ double TLEControlLayout::Editorfaktor(TWinControl* pe) {
     // room the editor really has.
     const Integer breite = pe->Align() == alClient || GetWidth(pe, true) <= 0 ? EntwurfsBreite() : GetWidth(pe, true);
     double f = breite > 0 ? static_cast<double>(EditorRaum()) / breite : 1.0;
+    // The small layout's data panel keeps its width: the fields share the rest.
+    if (TControl* md = K(u"panelMitteDaten"); md && LEFelderLayout_ == eLEFelderLayoutKlein && breite > GetWidth(md, true))
+        f = static_cast<double>(EditorRaum() - GetWidth(md, true)) / (breite - GetWidth(md, true));
     if (f <= 0) f = 1;
     if (pe->Align() != alClient) pe->SetWidth(RundeGerade(f * breite));
     return f;
@@ -996,10 +1001,11 @@ void TLEControlLayout::setzeumaufgrossprimStruktur(TWinControl* c, double f, boo
         TFeldAngabenRec& a = d.akt;
         if (a.parent != c) continue;
         const String& n = k->Name();
+        // Left and right edge scale alike, so that rows with a common right edge keep it.
         auto horizontal = [&] {
             const Integer l = a.left;
             a.left = RundeGerade(f * l);
-            a.width = RundeGerade(f * a.width);
+            a.width = RundeGerade(f * (l + a.width)) - a.left;
         };
         if (dynamic_cast<TEdit*>(k)) {
             if (a.tag == 9999) continue;
@@ -1035,10 +1041,36 @@ void TLEControlLayout::setzeumaufgrossprimStruktur(TWinControl* c, double f, boo
             bfontsize = a.fontsize;
         } else if (IstPanel(k)) {
             if (a.tag == 9999) continue;
-            horizontal();
-            pfontsize = mitfontsize ? Ls(Us(RundeGerade(a.fontsize * f), fonttextsize, true)) : a.fontsize;
+            // The middle strip: the switch column keeps its place, the small windows their size;
+            // the data panel shares what the strip leaves; the small layout's strip is fixed.
+            if (SameText(n, u"panelMitteSchalter")) {
+                a.left = 0;
+                continue;
+            }
+            if (SameText(n, u"panelmitteKleineFenster") && LEFelderLayout_ == eLEFelderLayoutEasy) {
+                EasyKleineFenster();
+                continue;
+            }
+            if (SameText(n, u"panelmitteKleineFenster") || SameText(n, u"cardpanelKleineFensterUG")) continue;
+            if (SameText(n, u"panelMitteDaten") && LEFelderLayout_ == eLEFelderLayoutKlein) {
+                a.width = Sd(520, eFontFaktorWidth);
+                continue;
+            }
+            double fk = f;
+            if (SameText(n, u"panelmittedatendaten") && LEFelderLayout_ != eLEFelderLayoutKlein && a.width > 0) {
+                TControl *md = K(u"panelMitteDaten"), *ms = K(u"panelMitteSchalter"), *kf = K(u"panelmitteKleineFenster");
+                const double g = static_cast<double>((md ? GetWidth(md, true) : 0) - (ms ? GetWidth(ms, true) : 0) -
+                                                     (kf ? GetWidth(kf, true) : 0)) /
+                                 a.width;
+                fk = g < 0 ? 1 : g;
+            }
+            const Integer l = a.left;
+            a.left = RundeGerade(fk * l);
+            a.width = RundeGerade(fk * (l + a.width)) - a.left;
+            if (SameText(n, u"panelMitteDaten") && LEFelderLayout_ == eLEFelderLayoutEasy && pe) a.width = pe->Width();
+            pfontsize = mitfontsize ? Ls(Us(RundeGerade(a.fontsize * fk), fonttextsize, true)) : a.fontsize;
             a.fontsize = pfontsize;
-            setzeumaufgrossprimStruktur(static_cast<TWinControl*>(k), f, mitfontsize);
+            setzeumaufgrossprimStruktur(static_cast<TWinControl*>(k), fk, mitfontsize);
         } else if (dynamic_cast<TLabel*>(k)) {
             if (a.tag == 9999) continue;
             if (a.align != alNone) {
@@ -1058,6 +1090,25 @@ void TLEControlLayout::setzeumaufgrossprimStruktur(TWinControl* c, double f, boo
     if (c == pe) {
         pe->Show();
         Trace(u"TLEControlLayout.setzeumaufgrossprimStruktur (paneleditor) out", 2);
+    }
+}
+
+void TLEControlLayout::EasyKleineFenster() {
+    const bool s = true;
+    TControl *pe = K(u"panelEditor"), *md = K(u"panelMitteDaten"), *mdd = K(u"panelmittedatendaten");
+    TControl *kf = K(u"panelmitteKleineFenster"), *ms = K(u"panelMitteSchalter"), *pKont = K(u"pKont");
+    if (!pe || !md || !mdd || !kf) return;
+    auto Wd = [&](TControl* c) { return c ? GetWidth(c, s) : 0; };
+    // The small windows at the right edges of the editor and of the strip, the data between.
+    if (TControl* ug = K(u"cardpanelKleineFensterUG")) SetLeft(ug, pe->Width() + GetLeft(md, s) - Wd(kf), s);
+    SetLeft(kf, Wd(md) - Wd(kf), s);
+    SetWidth(mdd, std::max<Integer>(GetLeft(kf, s) - Wd(ms) - 2 * Sd(10, eFontFaktorWidth), 0), s);
+    for (const char16_t* n : {u"pDOK", u"pIOTA", u"pRegion"})
+        if (TControl* c = K(n)) SetWidth(c, std::max<Integer>(Wd(mdd) - GetLeft(c, s) - Wd(pKont) - Sd(20, eFontFaktorWidth), 0), s);
+    if (pKont) {
+        const Integer links = Wd(mdd) - Wd(pKont) - Sd(10, eFontFaktorWidth);
+        for (const char16_t* n : {u"pKont", u"pWAZ", u"pITU"})
+            if (TControl* c = K(n)) SetLeft(c, links, s);
     }
 }
 

@@ -177,7 +177,7 @@ public:
     // Builds the active page in rows of drag panels; `mitLayoutZusatz`: the data area below too.
     void LayoutTabs_Aufbau(bool mitLayoutZusatz);
     // The drag panel of the favourites page that is or holds `c`, or none.
-    TPanel* LayoutTabs_GetDragPanel(TControl* c) const;
+    TPanel* LayoutTabs_GetDragPanel(TControl* c) const override;
     // Drag and drop on the favourites page: the marker of the panel under the mouse, and a drop
     // that moves the dragged favourite to the target's place and rebuilds the page.
     void LayoutTabs_DragOver(TObject* Sender, TObject* Source, bool& Accept);
@@ -243,6 +243,8 @@ private:
     void CaptionsOhneUeberlappung(bool Struktur, double Fs);
     // The value panels and the middle strip of the standard layout for the editor's width.
     void WertfelderMax(bool Struktur, double Fs);
+    // The same for the easy, small and tabbed layouts (F the font factor, Fs the layout's).
+    void WertfelderAndere(bool Struktur, double F, double Fs);
     // The edits of the editor outside its grid of captioned fields.
     std::vector<TControl*> WeitereEditorFelder(bool Struktur) const;
     // The width the editor has beside the areas to its right, and the factor of its fields.
@@ -252,14 +254,18 @@ private:
     void PositionenMax();
     void PositionenKlein();
     void PositionenEasy();
+    // The data panels, small windows and switch column of the easy layout.
+    void EasyDaten(bool struktur);
+    // The easy layout's small windows at the right edge, the data panels before them.
+    void EasyKleineFenster();
+    // The buttons of the switch column and the column's width.
+    void MitteSchalterBreiten(bool struktur);
     double Editorfaktor(TWinControl* pe);
     void setzeumaufhoeheprimStruktur(TWinControl* c, double h);
     void setzeumaufhoeheprimControls(TWinControl* c, double h);
     Integer Us(Integer a, Integer b, bool bump) const;
     Integer Ls(Integer a) const;
     void EntwurfPlatzieren();
-    // The pages of the tabbed layout, made on the window when its form has none.
-    void TabSeitenBereitstellen();
     void DatenUntenAufbau();
 
     std::unordered_map<const TControl*, TFeldangaben> dict_;

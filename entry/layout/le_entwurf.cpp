@@ -48,8 +48,8 @@ const std::vector<TLEEntwurfFeld> kFelder = {
 };
 
 constexpr Integer kBreite = 790;
-// The block below the grid.
-constexpr Integer kWeitereTop = 140;
+// The block below the grid and the middle strip (top 133, height 112).
+constexpr Integer kWeitereTop = 251;
 constexpr Integer kSpalte = 197, kLabelBreite = 58, kEditBreite = 129;
 
 TLabel* LabelVon(TLogEingabeAM& w, const TControl* e) {

@@ -8,6 +8,7 @@
 #include "core/settings/setups.h"
 #include "entry/window/logeingabe.h"
 #include "foundation/dictionary.h"
+#include "platform/vcl/extctrls.h"
 #include "platform/vcl/stdctrls.h"
 #include "ui/widgets/winskal.h"
 
@@ -137,6 +138,36 @@ void TLEControlLayout::PositionenMax() {
     const Integer rExcall = R(epwr);
     for (const char16_t* n : {u"eexcall", u"eIOTANr", u"eqslvia", u"especial"}) setW(e(n), rExcall - L(e(n)));
     entwurfBreite_ = okRechts;
+    // M24-M27: the middle strip takes the editor's width, its values stand right in their panels.
+    auto setH = [&](TControl* c, Integer v) {
+        if (c) SetHeight(c, v, s);
+    };
+    auto Y = [&](Integer n) { return Sd(n, eFontFaktorHeight); };
+    setW(K(u"panelMitteDaten"), okRechts - X(4));
+    MitteSchalterBreiten(s);
+    for (const char16_t* n : {u"btnLESatKlein", u"btnLEFlaggeKlein", u"btnLEClusterklein", u"btnLEKarteKlein"}) setW(K(n), X(25));
+    for (const char16_t* n : {u"panelMitteDaten", u"panelmitteKleineFenster", u"panelMitteSchalter"}) setH(K(n), Y(112));
+    for (const char16_t* n : {u"lRegion_wert", u"lPrefix_Wert", u"lDOKName_Wert", u"lIOTAName_Wert"}) setH(K(n), Y(19));
+    if (TControl *dxcc = K(u"eDXCC_wert"), *waz = K(u"eWAZ_Wert"); dxcc && waz) {
+        setT(dxcc, T(waz));
+        setH(dxcc, GetHeight(waz, s));
+    }
+    if (TControl* c = K(u"lDXCCInfo")) SetAlign(c, alRight, s, false);
+    if (TControl* c = K(u"lPrefix_Wert")) SetAutoSize(c, false, s);
+    for (auto [wert, panel] : {std::pair{u"lIOTAName_Wert", u"pIOTA"}, std::pair{u"lDOKName_Wert", u"pDOK"},
+                               std::pair{u"lRegion_wert", u"pRegion"}, std::pair{u"lPrefix_Wert", u"pPrefix"}})
+        if (TControl *w = K(wert), *p = K(panel); w && p) {
+            SetAlign(w, alRight, s, false);
+            setW(w, Wd(p) - X(60));
+        }
+    setL(K(u"eDXCC_wert"), X(60));
+}
+
+void TLEControlLayout::MitteSchalterBreiten(bool s) {
+    for (const char16_t* n : {u"btncat_", u"btnqslfoto", u"btncw_", u"btncontrolcenter_", u"btntransverter_"})
+        if (TControl* c = K(n); c && c->Parent() == K(u"panelMitteSchalter")) SetWidth(c, Sd(45, eFontFaktorWidth), s);
+    if (TControl *ms = K(u"panelMitteSchalter"), *cat = K(u"btncat_"); ms && cat)
+        SetWidth(ms, GetWidth(cat, s) + Sd(6, eFontFaktorWidth), s);
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -211,6 +242,44 @@ void TLEControlLayout::LayoutKlein(bool, bool struktur) {
         if (TControl* lq = lab(u"eQSLw")) SetLeft(q, GetLeft(lq, s) + RundeGerade(GetWidth(lq, s) * 1.1), s);
     if (TControl* wkd = K(u"eRSTwkd")) SetBounds(wkd, w(124), s ? Sd(46, eFontFaktorHeight) : S(46, eFontFaktorHeight), w(41), EH, s);
     for (const char16_t* n : {u"btnleqs_alt", u"btnleqr_alt"}) verstecke(K(n));
+    // The data area at the right edge of the editor: its panels in the rows of the fields.
+    auto h = [&](Integer n) { return s ? Sd(n, eFontFaktorHeight) : S(n, eFontFaktorHeight); };
+    const Integer LH = lab(u"erstr") ? GetHeight(lab(u"erstr"), s) : h(17);
+    if (TControl* md = K(u"panelMitteDaten")) {
+        SetBounds(md, x(463), h(2), w(520), h(113), s);
+        SetWidth(md, w(520), s);
+    }
+    const struct {
+        const char16_t* name;
+        Integer links;
+        Integer oben;  // -1..-5: the row ET1..ET5; else raw
+        Integer breite;
+        Integer hoehe;  // -1: LH, -2: EH, else h(n)
+    } daten[] = {{u"lRegion_wert", 54, 1, 149, -1}, {u"lPrefix_Wert", 54, 1, 57, -1},   {u"eDXCC_wert", 54, 1, 57, -2},
+                 {u"lDXCCInfo", 124, 1, 40, -1},    {u"lDOKName_Wert", 54, 1, 185, -1}, {u"eKont_Wert", 40, 1, 33, -2},
+                 {u"pRegion", 8, -4, 221, -2},      {u"pPrefix", 8, -3, 169, -2},       {u"pDXCC", 8, -2, 169, -2},
+                 {u"pDOK", 8, -5, 312, -2},         {u"pKont", 116, -3, 116, -2},       {u"pLocal", 8, -1, 100, -2},
+                 {u"pQRBUG", 116, -1, 116, -2},     {u"pBeamUG", 116, -2, 116, -2}};
+    for (const auto& d : daten)
+        if (TControl* c = K(d.name)) {
+            const Integer oben = d.oben < 0 ? ET[-d.oben - 1] : d.oben;
+            const Integer hoehe = d.hoehe == -1 ? LH : d.hoehe == -2 ? EH : h(d.hoehe);
+            SetBounds(c, w(d.links), oben, w(d.breite), hoehe, s);
+            if (SameText(d.name, u"pLocal"))
+                if (TControl* lw = K(u"lLocal_Wert")) {
+                    SetAlign(lw, alNone, s, false);
+                    SetTop(lw, 1, s);
+                    if (TControl* b = K(u"lBeam_Wert")) SetFontsize(lw, GetFontsize(b, s), s);
+                }
+        }
+    if (TControl* c = K(u"imgdxccneu")) SetBounds(c, w(124), h(1), w(40), h(15), s);
+    if (TControl* c = K(u"imgdokneu")) SetBounds(c, w(256), 1, w(49), 15, s);
+    if (TControl* lw = K(u"lLocal_Wert")) SetLeft(lw, w(54), s);
+    if (TControl* ms = K(u"panelMitteSchalter")) {
+        SetLeft(ms, w(240), s);
+        MitteSchalterBreiten(s);
+        if (TControl* kf = K(u"panelmitteKleineFenster")) SetLeft(kf, GetLeft(ms, s) + GetWidth(ms, s), s);
+    }
     if (oProgrammFkt) oProgrammFkt->SQLMonitor(u"TLEControlLayout.LayoutKlein out", 2);
 }
 
@@ -280,7 +349,19 @@ void TLEControlLayout::PositionenKlein() {
     setL(lqslw, L(eQSLw) - Wd(lqslw));
     TControl* erem = e(u"eremarks");
     setW(erem, L(lqslw) - L(ename) - X(5));
-    entwurfBreite_ = okLinks + okBreite + X(4);
+    // K11: the small-window buttons and their panel; K15, K16: the data panel right of the check box.
+    for (const char16_t* n : {u"btnLESatKlein", u"btnLEFlaggeKlein", u"btnLEClusterklein", u"btnLEKarteKlein"}) setW(K(n), X(25));
+    TControl* kf = K(u"panelmitteKleineFenster");
+    setW(kf, X(224));
+    if (TControl* ug = K(u"cardpanelKleineFensterUG")) {
+        SetAlign(ug, alRight, s, false);
+        setW(ug, Wd(kf) - X(35));
+    }
+    TControl* md = K(u"panelMitteDaten");
+    setW(md, X(520));
+    setW(K(u"panelmittedatendaten"), L(K(u"panelMitteSchalter")));
+    setL(md, okLinks + okBreite + X(4));
+    entwurfBreite_ = okLinks + okBreite + (md ? Wd(md) : 0) + X(4);
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -367,7 +448,139 @@ void TLEControlLayout::LayoutEasy(bool struktur) {
     caption(u"eDate", u"Datum");
     setW(eMode, L(e(u"eqth")) + Wd(e(u"eqth")) - L(eMode));
     setW(efreq2, Wd(eMode));
+    EasyDaten(s);
     if (oProgrammFkt) oProgrammFkt->SQLMonitor(u"TLEControlLayout.LayoutEasy out", 2);
+}
+
+void TLEControlLayout::EasyDaten(bool s) {
+    auto L = [&](TControl* c) { return c ? GetLeft(c, s) : 0; };
+    auto T = [&](TControl* c) { return c ? GetTop(c, s) : 0; };
+    auto Wd = [&](TControl* c) { return c ? GetWidth(c, s) : 0; };
+    auto H = [&](TControl* c) { return c ? GetHeight(c, s) : 0; };
+    auto setL = [&](TControl* c, Integer v) {
+        if (c) SetLeft(c, v, s);
+    };
+    auto setT = [&](TControl* c, Integer v) {
+        if (c) SetTop(c, v, s);
+    };
+    auto setW = [&](TControl* c, Integer v) {
+        if (c) SetWidth(c, std::max<Integer>(v, 0), s);
+    };
+    auto setH = [&](TControl* c, Integer v) {
+        if (c) SetHeight(c, std::max<Integer>(v, 0), s);
+    };
+    auto w = [&](Integer n) { return s ? Sd(n, eFontFaktorWidth) : S(n, eFontFaktorWidth); };
+    auto h = [&](Integer n) { return s ? Sd(n, eFontFaktorHeight) : S(n, eFontFaktorHeight); };
+    TWinControl* pe = W(u"panelEditor");
+    TControl *md = K(u"panelMitteDaten"), *mdd = K(u"panelmittedatendaten"), *kf = K(u"panelmitteKleineFenster");
+    TControl *ms = K(u"panelMitteSchalter"), *ug = K(u"cardpanelKleineFensterUG");
+    // 10: the small window stands in the editor; the strip moves up by a row.
+    if (ug) {
+        SetAlign(ug, alNone, s, false);
+        SetParent(ug, pe, s);
+    }
+    setT(md, T(md) - H(K(u"eCounty")));
+    // 11: four small-window buttons in a row, centred on the window's middle.
+    TControl *flagge = K(u"btnLEFlaggeKlein"), *karte = K(u"btnLEKarteKlein"), *sat = K(u"btnLESatKlein"),
+             *land = K(u"btnLELandinfoKlein");
+    if (sat) SetVisible(sat, true, s);
+    if (TControl* c = K(u"btnLEClusterklein")) SetVisible(c, false, s);
+    if (flagge) {
+        setW(flagge, Wd(flagge) + w(4));
+        setH(flagge, H(flagge) + h(4));
+        for (TControl* b : {karte, sat, land}) {
+            setW(b, Wd(flagge));
+            setH(b, H(flagge));
+        }
+    }
+    const Integer m = Wd(ug) / 2;
+    setL(flagge, m - Wd(flagge) - Wd(karte));
+    setL(karte, m - Wd(karte));
+    setL(land, m);
+    setL(sat, m + Wd(sat));
+    for (TControl* b : {flagge, karte, sat, land}) setT(b, h(3));
+    if (land) SetVisible(land, true, s);
+    // 12, 13: the data panels in three rows, their values after a common column.
+    TControl *pRegion = K(u"pRegion"), *pIOTA = K(u"pIOTA"), *pDXCC = K(u"pDXCC"), *pDOK = K(u"pDOK");
+    setT(pRegion, h(12));
+    setL(pIOTA, w(3));
+    setL(pDXCC, L(pIOTA));
+    setL(pDOK, L(pIOTA));
+    setW(pDXCC, w(188));
+    setL(pRegion, w(216));
+    setT(pDXCC, T(pRegion));
+    if (TControl* c = K(u"pPrefix")) SetVisible(c, false, s);
+    setT(pIOTA, T(pDXCC) + H(pDXCC) + h(1));
+    setT(pDOK, T(pIOTA) + H(pIOTA) + h(1));
+    setW(pIOTA, L(K(u"eQSLw")) - L(pIOTA) - w(10));
+    setW(pDOK, Wd(pIOTA));
+    setW(pRegion, Wd(pIOTA));
+    for (auto [wert, panel] : {std::pair{u"eDXCC_wert", pDXCC}, std::pair{u"lIOTAName_Wert", pIOTA}, std::pair{u"lDOKName_Wert", pDOK}})
+        if (TControl* c = K(wert)) {
+            setL(c, w(95));
+            setW(c, Wd(panel) - L(c) - w(2));
+        }
+    if (pRegion) SetCaptionPanel(pRegion, Uebersetze(u"Land:"), s);
+    if (TControl* c = K(u"lRegion_wert")) {
+        setL(c, w(94));
+        setW(c, Wd(pRegion) - L(c) - w(2));
+    }
+    // 14: the marks "new" at the right of their panels.
+    for (auto [bild, panel] : {std::pair{u"imgdxccneu", pDXCC}, std::pair{u"imgdokneu", pDOK}, std::pair{u"imgiotaneu", pIOTA}})
+        if (TControl* c = K(bild)) {
+            setW(c, w(40));
+            setL(c, Wd(panel) - w(2) - Wd(c));
+        }
+    setL(K(u"lDXCCInfo"), L(K(u"imgdxccneu")));
+    // 15, 16: beam and distance, the zones beside the data.
+    TControl *beam = K(u"pBeamUG"), *qrb = K(u"pQRBUG");
+    setT(beam, T(pIOTA));
+    setT(qrb, T(pDOK));
+    setL(beam, L(ug) + Wd(ug) / 2 - Wd(beam) / 2);
+    setL(qrb, L(beam));
+    TControl *pKont = K(u"pKont"), *pWAZ = K(u"pWAZ"), *pITU = K(u"pITU");
+    setL(pKont, w(200));
+    setL(pWAZ, L(pKont));
+    setL(pITU, L(pKont));
+    setW(pKont, w(100));
+    setW(pWAZ, Wd(pKont));
+    setW(pITU, Wd(pKont));
+    setT(pKont, T(pRegion));
+    setT(pWAZ, T(pIOTA));
+    setT(pITU, T(pDOK));
+    for (auto [wert, panel] : {std::pair{u"eKont_Wert", pKont}, std::pair{u"eWAZ_Wert", pWAZ}, std::pair{u"eITU_Wert", pITU}})
+        if (TControl* c = K(wert)) {
+            setL(c, w(60));
+            setW(c, Wd(panel) - L(c) - w(2));
+        }
+    // 17: two rows less.
+    setH(md, H(md) - 2 * H(pDOK));
+    // 19: beam and distance into the small-window panel.
+    for (TControl* c : {beam, qrb})
+        if (c && kf) SetParent(c, static_cast<TWinControl*>(kf), s);
+    setL(qrb, L(beam));
+    // 20: the other station's local time beside the UTC field.
+    if (TControl *loc = K(u"pLocal"), *utc = K(u"eutcf"), *call = K(u"ecall"); loc && utc && call) {
+        SetParent(loc, pe, s);
+        setT(loc, T(utc) + h(1));
+        if (auto* p = dynamic_cast<TPanel*>(loc)) p->SetBevelOuter(bvNone);
+        setL(loc, L(utc) + Wd(utc) + w(5));
+        setW(loc, Wd(call) + L(call) - L(loc));
+        SetCaptionPanel(loc, Uebersetze(u"GSt.:"), s);
+    }
+    // 22, 23: the data beside the small windows; the small window at the editor's right edge.
+    const Integer P = pe ? pe->Width() : 0;
+    setW(kf, w(190));
+    setW(mdd, P - Wd(kf) - w(10));
+    setL(kf, L(mdd) + Wd(mdd) + w(5));
+    if (ug) setL(ug, P - Wd(ug) - w(10));
+    setH(kf, h(76));
+    // 25, 26.
+    setL(beam, w(8));
+    setW(beam, Wd(kf) - w(16));
+    setL(qrb, w(8));
+    setW(qrb, Wd(beam));
+    setW(mdd, L(kf) - Wd(ms) - 2 * w(10));
 }
 
 void TLEControlLayout::PositionenEasy() {
@@ -436,5 +649,25 @@ void TLEControlLayout::PositionenEasy() {
     setL(checkok, R(eqslr) + X(10));
     const Integer okRechts = checkok ? R(checkok) : R(eqslr) + X(10) + X(35);
     for (const char16_t* n : {u"edok_", u"eIOTANr", u"eqslvia", u"especial"}) setW(e(n), okRechts - L(e(n)));
-    entwurfBreite_ = okRechts + X(20);
+    // E13-E15: the data, the switch column and the small windows side by side below the fields.
+    TControl *md = K(u"panelMitteDaten"), *mdd = K(u"panelmittedatendaten"), *ms = K(u"panelMitteSchalter"),
+             *kf = K(u"panelmitteKleineFenster");
+    // The switch column on the left and the data after it keep their alignment; the small
+    // windows follow the data.
+    if (ms) SetAlign(ms, alLeft, s, false);
+    if (mdd) SetAlign(mdd, alLeft, s, false);
+    if (kf) SetAlign(kf, alNone, s, false);
+    setW(mdd, okRechts);
+    MitteSchalterBreiten(s);
+    setL(kf, Wd(ms) + Wd(mdd) + X(6));
+    entwurfBreite_ = kf ? R(kf) : okRechts + X(20);
+    setW(md, entwurfBreite_);
+    // E16: the values stand right in their panels.
+    if (TControl* c = K(u"lDXCCInfo")) SetAlign(c, alRight, s, false);
+    for (const char16_t* n : {u"lIOTAName_Wert", u"lDOKName_Wert", u"lRegion_wert"})
+        if (TControl* c = K(n)) {
+            SetAlign(c, alRight, s, true);
+            setL(c, X(60));
+        }
+    setL(K(u"eDXCC_wert"), X(60));
 }

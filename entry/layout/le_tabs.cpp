@@ -215,42 +215,8 @@ TSpaltenIndexe LEStandardFavoriten() {
 // ------------------------------------------------------------------------------------------------
 // pages
 
-void TLEControlLayout::TabSeitenBereitstellen() {
-    if (K(u"pagesQSO")) return;
-    TWinControl* pe = W(u"panelEditor");
-    if (!pe) return;
-    // The hidden holding page of the controls not placed, with the panel for the value edits.
-    auto* halter = dynamic_cast<TWinControl*>(K(u"tabcontainerweitere"));
-    if (!halter) {
-        halter = Neu<TPanel>(LEOwner_, u"tabcontainerweitere", LEOwner_);
-        halter->SetVisible(false);
-    }
-    if (!K(u"panel_tabs_temp")) Neu<TPanel>(LEOwner_, u"panel_tabs_temp", halter);
-    auto* qso = dynamic_cast<TPanel*>(K(u"panelQSO"));
-    if (!qso) {
-        qso = Neu<TPanel>(LEOwner_, u"panelQSO", halter);
-        qso->SetBevelOuter(bvNone);
-        qso->SetParentColor(true);
-    }
-    auto* pages = Neu<TPageControl>(LEOwner_, u"pagesQSO", qso);
-    pages->SetAlign(alClient);
-    for (const TSeitenName& s : kSeiten) {
-        auto* t = new TTabSheet(LEOwner_);
-        t->TComponent::SetName(String(s.tab));
-        t->SetPageControl(pages);
-        t->SetCaption(Uebersetze(s.caption));
-        auto* sb = Neu<TScrollBox>(LEOwner_, s.scrollbox, t);
-        sb->SetAlign(alClient);
-        sb->SetBorderStyle(bsNone);
-        sb->SetParentColor(true);
-    }
-    pages->SetActivePageIndex(0);
-    pages->OnChange = [this](TObject*) { LayoutTabs_Aufbau(false); };
-}
-
 void TLEControlLayout::LayoutTabs() {
     Trace(u"TLEControlLayout.LayoutTabs in", 1);
-    TabSeitenBereitstellen();
     TWinControl* pe = W(u"panelEditor");
     if (TControl* q = K(u"panelQSO"); q && pe) {
         q->SetParent(pe);
@@ -332,62 +298,13 @@ TPanel* TLEControlLayout::LayoutTabs_GetDragPanel(TControl* c) const {
     return nullptr;
 }
 
-void TLEControlLayout::LayoutTabs_EndDrag() {
-    auto* sb = W(u"ScrollBoxQSOFavoriten");
-    if (!sb) return;
-    for (Integer r = 0; r < sb->ControlCount(); ++r)
-        if (auto* zeile = dynamic_cast<TWinControl*>(sb->Controls(r)))
-            for (Integer d = 0; d < zeile->ControlCount(); ++d)
-                if (auto* dp = dynamic_cast<TWinControl*>(zeile->Controls(d)))
-                    for (Integer i = 0; i < dp->ControlCount(); ++i)
-                        if (auto* s = dynamic_cast<TShape*>(dp->Controls(i))) s->SetVisible(false);
-}
+void TLEControlLayout::LayoutTabs_EndDrag() { LEOwner_->ecallEndDrag(nullptr, nullptr, 0, 0); }
 
 void TLEControlLayout::LayoutTabs_DragOver(TObject* Sender, TObject* Source, bool& Accept) {
-    Accept = false;
-    if (LEFelderLayout_ != eLEFelderLayoutTabs) return;
-    LayoutTabs_EndDrag();
-    TPanel* ziel = LayoutTabs_GetDragPanel(dynamic_cast<TControl*>(Sender));
-    TPanel* quelle = LayoutTabs_GetDragPanel(dynamic_cast<TControl*>(Source));
-    if (!ziel || !quelle) return;
-    for (Integer i = 0; i < ziel->ControlCount(); ++i)
-        if (auto* s = dynamic_cast<TShape*>(ziel->Controls(i))) {
-            const TColor f = ziel == quelle ? clGreen : clLime;
-            s->Pen().SetColor(f);
-            s->Brush().SetColor(f);
-            s->SetVisible(true);
-        }
-    Accept = true;
+    LEOwner_->ecallDragOver(Sender, Source, 0, 0, dsDragMove, Accept);
 }
 
-void TLEControlLayout::LayoutTabs_DragDrop(TObject* Sender, TObject* Source) {
-    if (LEFelderLayout_ != eLEFelderLayoutTabs) return;
-    LayoutTabs_EndDrag();
-    auto editIn = [&](TPanel* dp) -> TControl* {
-        for (Integer i = 0; dp && i < dp->ControlCount(); ++i)
-            if (IstEdit(dp->Controls(i))) return dp->Controls(i);
-        return nullptr;
-    };
-    const Integer von = LayoutTabs_IndexVonEdit(editIn(LayoutTabs_GetDragPanel(dynamic_cast<TControl*>(Source))));
-    const Integer nach = LayoutTabs_IndexVonEdit(editIn(LayoutTabs_GetDragPanel(dynamic_cast<TControl*>(Sender))));
-    TdbProject* p = Haupt();
-    if (von < 0 || nach < 0 || von == nach || !p) return;
-    TSpaltenIndexe liste = p->QSOFelderFavoriten();
-    auto a = std::find(liste.begin(), liste.end(), static_cast<Byte>(von));
-    auto b = std::find(liste.begin(), liste.end(), static_cast<Byte>(nach));
-    if (a == liste.end() || b == liste.end()) return;
-    // The dragged favourite takes the target's place; the ones between move up by one.
-    if (a < b)
-        std::rotate(a, a + 1, b + 1);
-    else
-        std::rotate(b, a, a + 1);
-    p->setQSOFelderFavoriten(liste);
-    p->Change(eDBChangeStd);
-    // The drag panels of the drop are still in use by the drag: the page is rebuilt afterwards.
-    TThread::ForceQueue(nullptr, [this, lebt = std::weak_ptr<int>(lebt_)] {
-        if (!lebt.expired()) LayoutTabs_Aufbau(false);
-    });
-}
+void TLEControlLayout::LayoutTabs_DragDrop(TObject* Sender, TObject* Source) { LEOwner_->ecallDragDrop(Sender, Source, 0, 0); }
 
 void TLEControlLayout::SetConstraintswidth(Integer w) {
     Trace(u"TLEControlLayout.SetConstraintswidth in (" + IntToStr(w) + u")");
@@ -416,7 +333,6 @@ void TLEControlLayout::SetConstraintswidth(Integer w) {
 void TLEControlLayout::LayoutTabs_Aufbau(bool mitLayoutZusatz) {
     TdbProject* p = Haupt();
     if (!p || LEFelderLayout_ != eLEFelderLayoutTabs || inLayoutTabs_Aufbau) return;
-    TabSeitenBereitstellen();
     auto* pages = dynamic_cast<TPageControl*>(K(u"pagesQSO"));
     if (!pages) return;
     if (TControl* t = K(u"TimerPanelQSOResize")) t->SetEnabled(false);
@@ -445,7 +361,8 @@ void TLEControlLayout::LayoutTabs_Aufbau(bool mitLayoutZusatz) {
         TControl* e = K(u"panelQSOEinstellungen");
         return (qso ? qso->Width() : 0) - (e ? e->Width() : 0) - S(30, eFontFaktorWidth);
     };
-    TWinControl* halter = W(u"tabcontainerweitere");
+    // The window's hidden holder of what the pages do not show.
+    TWinControl* halter = W(u"tabcontainerQSO");
     auto zurueck = [&](const FeldTabEintrag& E) {
         if (!halter) return;
         ElternTeil(E.control, halter);
@@ -508,9 +425,13 @@ void TLEControlLayout::LayoutTabs_Aufbau(bool mitLayoutZusatz) {
                 }
                 return;
             }
-            c->OnDragOver = [this](TObject* s, TObject* q, Integer, Integer, TDragState, bool& a) { LayoutTabs_DragOver(s, q, a); };
-            c->OnDragDrop = [this](TObject* s, TObject* q, Integer, Integer) { LayoutTabs_DragDrop(s, q); };
-            c->OnEndDrag = [this](TObject*, TObject*, Integer, Integer) { LayoutTabs_EndDrag(); };
+            // The window's handlers of the favourites page.
+            TLogEingabeAM* w = LEOwner_;
+            c->OnDragOver = [w](TObject* s, TObject* q, Integer x, Integer y, TDragState d, bool& a) {
+                w->ecallDragOver(s, q, x, y, d, a);
+            };
+            c->OnDragDrop = [w](TObject* s, TObject* q, Integer x, Integer y) { w->ecallDragDrop(s, q, x, y); };
+            c->OnEndDrag = [w](TObject* s, TObject* t, Integer x, Integer y) { w->ecallEndDrag(s, t, x, y); };
             if (automatisch) c->SetDragMode(dmAutomatic);
         };
         auto breiteVon = [&](const FeldTabEintrag& E) {

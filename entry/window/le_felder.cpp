@@ -174,6 +174,8 @@ Integer TLEFelder::Platziere(Integer breite) {
         for (size_t i = 0; i < reihe_.size(); ++i) {
             const TLEFeldDef& d = kFelder[i];
             if (d.Seite != seite) continue;
+            // A field the window put into a panel of its own (the value fields) keeps its place.
+            if (reihe_[i]->Parent() != (seite == eLESeiteEditor ? reiheLabel_[i]->Parent() : seiten_[seite])) continue;
             const Integer w = d.Zeichen * kZeichenBreite + 10;
             if (!erstes && (d.NeueZeile || x + w > rechts)) {
                 x = x0;

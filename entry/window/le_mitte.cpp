@@ -39,8 +39,12 @@ void BaueMitte(TLogEingabeAM& w) {
         unten = Leiste(w, w.paneluntenalle, u"panelQSOunten", alBottom);
         unten->SetHeight(112);
     }
-    w.panelMitteSchalter = Leiste(w, unten, u"panelMitteSchalter", alLeft);
-    w.panelMitteSchalter->SetWidth(51);
+    // The middle strip may hold the column already.
+    w.panelMitteSchalter = dynamic_cast<TPanel*>(K(w, u"panelMitteSchalter"));
+    if (!w.panelMitteSchalter) {
+        w.panelMitteSchalter = Leiste(w, unten, u"panelMitteSchalter", alLeft);
+        w.panelMitteSchalter->SetWidth(51);
+    }
     auto knopf = [&w](const char16_t* name, const char16_t* caption, const char16_t* hint, Integer top) {
         auto* b = new TButton(&w);
         b->TComponent::SetName(name);

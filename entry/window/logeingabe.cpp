@@ -356,12 +356,14 @@ void TLogEingabeAM::BaueFenster() {
     paneleditor->SetBevelOuter(bvNone);
     paneleditor->SetCaption(String());
     Felder.Baue(this, paneleditor);
+    BaueSeitenQSO();
+    BaueMitteDaten();
     BaueCheckok(*this);
     if (LETeileHooks().ErstelleLayout) LEControlLayout = LETeileHooks().ErstelleLayout(*this);
     if (LEControlLayout)
         LEControlLayout->InitLEFelderLayoutn(false, false, true);
     else
-        Felder.Platziere(ClientWidth());
+        panelMitteDaten->SetTop(Felder.Platziere(ClientWidth()));
     OnResize = [this](TObject*) { FormResize(); };
     // The two power fields show the same value.
     Felder.epwr->OnChange = [this](TObject*) {
@@ -1131,6 +1133,7 @@ bool TLogEingabeAM::LESpeichernPrim(bool add) {
             else
                 Prot(u"LE Speichern nicht ok " + call);
             p->Change(eDBChangeStd, u"LE Speichern");
+            if (showCW) DoCW(-1);  // the keyer's text for a logged QSO
         } else {
             ok = qso->Change(eDBChangeStd);
         }
@@ -1183,7 +1186,7 @@ void TLogEingabeAM::leTabsChanging(TObject*, bool& AllowChange) {
     if (i < 0 || i >= kLEMaxTabs) return;
     altTab_ = i;
     TTabSetting& s = tabs_[i].TabSettings;
-    s.editor.btnklein = 0;
+    s.editor.btnklein = KleinSchalter();
     s.editor.aktcontrol = ActiveControl();
     if (LEControlLog) LEControlLog->WerteFuerTabSettingsBrow(tabs_[i].LogListe);
     EditorInQSO();
@@ -1207,6 +1210,7 @@ void TLogEingabeAM::leTabsChange(TObject*) {
     } else {
         QSOinEditor(true);
         ChangeReiterAufschrift();
+        DrueckeKleinSchalter(tabs_[i].TabSettings.editor.btnklein);
     }
     ZeigeNeuMarken();
     if (LEControlLog) LEControlLog->InitAusTabSettingsBrow(tabs_[i].LogListe);
@@ -1359,7 +1363,7 @@ void TLogEingabeAM::FormResizePrim() {
         if (LEControlLayout)
             LEControlLayout->AnpassungLayout();
         else
-            Felder.Platziere(paneleditor->ClientWidth());
+            panelMitteDaten->SetTop(Felder.Platziere(paneleditor->ClientWidth()));
         auto neben = [](TLabel* m, TEdit* e, Integer breite) {
             if (!m || !e) return;
             // On the caption row, at the field's right end, where the short caption leaves room.
@@ -1426,6 +1430,10 @@ void TLogEingabeAM::FormKeyDown(TObject*, Word& Key, TShiftState Shift) {
         return;
     }
     if (Shift != 0) return;
+    if (showCW && CWTaste(Key)) {
+        LETrace(u"TLogEingabeAM.FormKeyDown out " + IntToStr(Key));
+        return;
+    }
     switch (Key) {
     case VK_F10:
         // The save runs as a click of the focused button, so the field being left is taken over.
@@ -1476,6 +1484,10 @@ void TLogEingabeAM::FormKeyDown(TObject*, Word& Key, TShiftState Shift) {
             Felder.efreq1->SetText(t);
             if (LEControlCat) LEControlCat->FreqModeZuCAT(freqscanorig, Felder.eMode->Text());
             PostEditFreq1();
+            break;
+        }
+        if (showCW && CWStop(true)) {
+            Key = 0;
             break;
         }
         if (!lv.enterspeichern || nuroben) {

@@ -75,9 +75,8 @@ TEST_F(LayoutTest, UnnamedControlsAndTheirChildrenGetNoDescriptor) {
     auto* kind = new TLabel(w.get());
     kind->SetName(u"lKindOhne");
     kind->SetParent(ohne);
-    auto* wert = new TLabel(w.get());
-    wert->SetName(u"lDOKName_Wert");
-    wert->SetParent(Editor());
+    TLabel* wert = w->lDOKName_Wert;  // a value label in its panel of the middle strip
+    ASSERT_NE(wert, nullptr);
     TLEControlLayout l(*w);
     l.ControlsInDictFelderStrukturOderReset();
     EXPECT_FALSE(l.HatDescriptor(ohne));
@@ -151,9 +150,8 @@ TEST_F(LayoutTest, AccessorsFallBackToTheControlOrTheirDefaults) {
 
 TEST_F(LayoutTest, TheApplyStepKeepsValueTextsAndInTheTabbedLayoutActsOnlyWhenForced) {
     Oeffne();
-    auto* wert = new TLabel(w.get());
-    wert->SetName(u"lDOKName_Wert");
-    wert->SetParent(Editor());
+    TLabel* wert = w->lDOKName_Wert;
+    ASSERT_NE(wert, nullptr);
     wert->SetCaption(u"alt");
     TLEControlLayout l(*w);
     l.ControlsInDictFelderStrukturOderReset();

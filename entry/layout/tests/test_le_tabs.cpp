@@ -190,7 +190,10 @@ TEST_F(TabsTest, ANotesPanelFillsTheRowAndHalfThePage) {
     TPanel* dp = DragPanel(p, sb);
     ASSERT_NE(dp, nullptr);
     TControl* qso = K(u"panelQSO");
-    const Integer S = qso->Height() - w->Wert2ScreenX(10, eFontFaktorHeight);
+    // The page height, less the strip of the window's values below the favourites.
+    TControl* unten = K(u"panelQSOunten");
+    ASSERT_EQ(K(u"panelMitteDaten")->Parent(), unten);
+    const Integer S = qso->Height() - w->Wert2ScreenX(10, eFontFaktorHeight) - (unten->Visible() ? unten->Height() : 0);
     EXPECT_EQ(dp->Parent()->Height(), S / 2);
     EXPECT_EQ(p->Align(), alClient);
     EXPECT_NE(DragPanel(K(u"ecall"), sb)->Parent(), dp->Parent());
@@ -199,13 +202,10 @@ TEST_F(TabsTest, ANotesPanelFillsTheRowAndHalfThePage) {
 
 TEST_F(TabsTest, TheDataAreaRowsFollowThePageScaleAndAScaleOfNoughtCountsAsFull) {
     OeffneTabs({2});
-    // The data area below the pages, as the window's form has it.
-    auto* md = new TPanel(w.get());
-    md->TComponent::SetName(u"panelMitteDaten");
-    md->SetParent(K(u"panelQSO") ? dynamic_cast<TWinControl*>(K(u"panelQSO")) : Editor());
-    auto* region = new TPanel(w.get());
-    region->TComponent::SetName(u"pRegion");
-    region->SetParent(md);
+    // The data area below the pages.
+    TPanel* region = w->pRegion;
+    ASSERT_NE(region, nullptr);
+    EXPECT_EQ(K(u"panelMitteDaten")->Parent(), K(u"panelQSOunten"));
     const Integer h4 = w->Wert2ScreenX(4, eFontFaktorHeight), h19 = w->Wert2ScreenX(19, eFontFaktorHeight);
     struct {
         Integer skal, top, hoehe;

@@ -1,5 +1,5 @@
-// The window keys of the entry beside saving, clearing and Escape: help, the express layout's
-// pickers and search, and the Alt keys (frequency field, statistics, end time, satellites, call
+// The window keys of the entry beside saving, clearing and Escape: help, map and log, the express
+// layout's pickers and search, and the Alt keys (frequency field, statistics, end time, satellites, call
 // list, external call data, options, last tab). The keyer bar's own keys are not here.
 #include "entry/window/le_zusatz_intern.h"
 #include "entry/window/logeingabe.h"
@@ -13,6 +13,9 @@ namespace {
 void Klicke(TButton* b) {
     if (b) b->Click();
 }
+
+// The log button, when the window holds one.
+TButton* Knopf(TLogEingabeAM& w, const char16_t* name) { return dynamic_cast<TButton*>(w.FindComponent(name)); }
 
 }  // namespace
 
@@ -31,6 +34,12 @@ bool TLogEingabeAM::FormKeyDownWeitere(Word& Key, TShiftState Shift) {
         switch (taste) {
             case VK_F1:
                 if (Application) Application->HelpContext(HelpContext());
+                return erledigt();
+            case VK_F3:
+                Klicke(btnLEKarte);
+                return erledigt();
+            case VK_F11:
+                Klicke(Knopf(*this, u"btnLog"));
                 return erledigt();
             case VK_F7:
                 if (!xpress) return false;
@@ -65,8 +74,7 @@ bool TLogEingabeAM::FormKeyDownWeitere(Word& Key, TShiftState Shift) {
                 SetzeEndzeit();
             return erledigt();
         case VK_F3:
-            if (showCW) return false;
-            Klicke(btnLESat);
+            Klicke(showCW ? btnLEKarte : btnLESat);
             return erledigt();
         case VK_F5:
             if (showCW) return false;

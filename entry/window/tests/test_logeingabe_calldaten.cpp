@@ -201,6 +201,12 @@ TEST_F(LECallDaten, FurtherWindowKeys) {
     EXPECT_EQ(extern_->mode, 1);
     EXPECT_EQ(extern_->band, 1);
     w->aktlbmode = eLELayoutStd;
+    // F3 clicks the map button.
+    int karte = 0;
+    ASSERT_NE(w->btnLEKarte, nullptr);
+    w->btnLEKarte->OnClick = [&](TObject*) { ++karte; };
+    EXPECT_EQ(taste(VK_F3, 0), 0);
+    EXPECT_EQ(karte, 1);
     // Switched off, no function key does anything.
     Setups().getWeitere()->LE_FTasten_Deaktivieren = true;
     f.eutct->SetText(String());

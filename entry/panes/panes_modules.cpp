@@ -240,7 +240,7 @@ void Hooks(THookListe& l) {
     l.Spaeter("entry window", "TLEAufteilungDiensteHooks.PaneEinstellungen", d.PaneEinstellungen);
     l.Spaeter("entry layout", "TLEAufteilungDiensteHooks.AnpassungLayout", d.AnpassungLayout);
     l.Spaeter("DX cluster windows", "TLEAufteilungDiensteHooks.RealignTopAlarm", d.RealignTopAlarm);
-    static_assert(sizeof(TLEKarteHooks) == 11 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLEKarteHooks) == 14 * kHookGroesse, "every member listed");
     const TLEKarteHooks& ka = LEKarteHooks();
     l.Spaeter("map windows", "TLEKarteHooks.ErzeugePanel", ka.ErzeugePanel);
     l.Spaeter("map engine", "TLEKarteHooks.ZeichneGraylineAusRec", ka.ZeichneGraylineAusRec);
@@ -253,6 +253,9 @@ void Hooks(THookListe& l) {
     l.Spaeter("map windows", "TLEKarteHooks.SetExternLoc", ka.SetExternLoc);
     l.Spaeter("map windows", "TLEKarteHooks.EinstellungFarben", ka.EinstellungFarben);
     l.Spaeter("online", "TLEKarteHooks.AppOffen", ka.AppOffen);
+    l.Spaeter("map windows", "TLEKarteHooks.FlaggeLaeuft", ka.FlaggeLaeuft);
+    l.Spaeter("map windows", "TLEKarteHooks.FlaggeTimer", ka.FlaggeTimer);
+    l.Spaeter("map windows", "TLEKarteHooks.FlaggeFreigeben", ka.FlaggeFreigeben);
     static_assert(sizeof(TLESatHooks) == 3 * kHookGroesse, "every member listed");
     const TLESatHooks& sa = LESatHooks();
     l.Spaeter("satellites", "TLESatHooks.Erzeuge", sa.Erzeuge);

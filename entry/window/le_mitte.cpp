@@ -1,6 +1,6 @@
 // The strip below the entry fields: the middle switch column (CAT, QSL picture, CW, status
-// window), the column of small-window buttons with the card panel beside it, and the small spot
-// list, with the handlers that size them.
+// window) and the e-mail result, with the handlers that size the column and the small spot list
+// (the small-window column itself is built in le_kleinfenster.cpp).
 #include "entry/window/logeingabe.h"
 
 #include "entry/window/le_zusatz_hooks.h"
@@ -65,42 +65,6 @@ void BaueMitte(TLogEingabeAM& w) {
     };
     w.panelMitteSchalter->OnResize = [&w](TObject*) { w.AnpassungPanelMitteSchalter(false, false); };
 
-    // The small windows: map, flag, satellite and spot list, one at a time.
-    w.panelmitteKleineFenster = Leiste(w, unten, u"panelmitteKleineFenster", alRight);
-    w.panelmitteKleineFenster->SetWidth(263);
-    Integer kleinTop = 0;
-    auto klein = [&w, &kleinTop](const char16_t* name, const char16_t* caption, const char16_t* hint) {
-        auto* b = new TSpeedButton(&w);
-        b->TComponent::SetName(name);
-        b->SetParent(w.panelmitteKleineFenster);
-        b->SetCaption(caption);
-        b->SetHint(Uebersetze(hint));
-        b->SetShowHint(true);
-        b->SetGroupIndex(3);
-        b->SetAllowAllUp(true);
-        b->SetBounds(2, kleinTop, 28, 28);
-        kleinTop += 28;
-        return b;
-    };
-    w.btnLEKarteKlein = klein(u"btnLEKarteKlein", u"K", u"kleine Karte");
-    w.btnLEFlaggeKlein = klein(u"btnLEFlaggeKlein", u"F", u"Flagge");
-    w.btnLESatKlein = klein(u"btnLESatKlein", u"S", u"Satelliten");
-    w.btnLEClusterklein = klein(u"btnLEClusterklein", u"C", u"DX-Cluster");
-    w.cardpanelKleineFensterUG = Leiste(w, w.panelmitteKleineFenster, u"cardpanelKleineFensterUG", alNone);
-    w.cardpanelKleineFensterUG->SetBounds(34, 2, 226, 108);
-    w.pFensterKleinCluster = Leiste(w, w.cardpanelKleineFensterUG, u"pFensterKleinCluster", alClient);
-    for (Integer i = 0; i < 15; ++i) {
-        auto* l = new TLabel(&w);
-        l->SetName(u"lcluster" + IntToStr(i + 1) + u"_");
-        l->SetParent(w.pFensterKleinCluster);
-        l->SetAutoSize(false);
-        l->SetBounds(2, 2 + 15 * i, 220, 15);
-        l->SetCaption(String());
-        w.lcluster_[size_t(i)] = l;
-    }
-    w.panelmitteKleineFenster->OnResize = [&w](TObject* s) { w.panelmitteKleineFensterResize(s); };
-    w.pFensterKleinCluster->OnResize = [&w](TObject* s) { w.pFensterKleinClusterResize(s); };
-
     // The e-mail address of the call, shown once the look-up found one.
     auto* mail = Leiste(w, w.panelMitteSchalter->Parent(), u"pEMail", alRight);
     mail->SetWidth(100);
@@ -157,39 +121,12 @@ void TLogEingabeAM::AnpassungPanelMitteSchalter(bool beistart, bool Struktur) {
     LEZusatzTrace(u"TLogEingabeAM.AnpassungPanelMitteSchalter (" + art + u") out", 2);
 }
 
-void TLogEingabeAM::panelmitteKleineFensterResize(TObject*) {
-    if (closeverlangt || !panelmitteKleineFenster || !cardpanelKleineFensterUG) return;
-    TPanel* p = panelmitteKleineFenster;
-    LEZusatzTrace(u"TLogEingabeAM.panelmitteKleineFensterResize in (W/H:" + IntToStr(p->Width()) + u"/" +
-                  IntToStr(p->Height()) + u")");
-    TPanel* card = cardpanelKleineFensterUG;
-    Integer breite = card->Width();
-    if (!LEControlLayout || LEControlLayout->LEFelderLayout() != eLEFelderLayoutEasy) {
-        TSpeedButton* knoepfe[] = {btnLEKarteKlein, btnLEFlaggeKlein, btnLESatKlein, btnLEClusterklein};
-        const Integer eltern = btnLEFlaggeKlein && btnLEFlaggeKlein->Parent() ? btnLEFlaggeKlein->Parent()->Height()
-                                                                              : p->Height();
-        const Integer h = std::min(Wert2ScreenX(32, eFontFaktorHeight), eltern / 4);
-        Integer top = (eltern - 4 * h) / 2;
-        for (TSpeedButton* b : knoepfe) {
-            if (!b) continue;
-            b->SetBounds(b->Left(), top, b->Width(), h);
-            top += h;
-        }
-        if (btnLEFlaggeKlein) breite = p->Width() - btnLEFlaggeKlein->Left() - btnLEFlaggeKlein->Width() - 7;
-    }
-    LEZusatzTrace(u"TLogEingabeAM.panelmitteKleineFensterResize 1");
-    if (!(LEControlLayout && LEControlLayout->Resizesperren()) && card->Left() + card->Width() > p->ClientWidth() - 1)
-        breite = p->ClientWidth() - card->Left() - 1;
-    card->SetWidth(std::max<Integer>(0, breite));
-    LEZusatzTrace(u"TLogEingabeAM.panelmitteKleineFensterResize out");
-}
-
 void TLogEingabeAM::pFensterKleinClusterResize(TObject*) {
     if (closeverlangt || !pFensterKleinCluster) return;
     // The last line that lies fully within the panel; none: the count stays.
     Integer n = 0;
     for (Integer i = 0; i < 15; ++i) {
-        TLabel* l = lcluster_[size_t(i)];
+        TLabel* l = lcluster[size_t(i)];
         if (l && l->Top() >= 0 && l->Top() + l->Height() <= pFensterKleinCluster->ClientHeight()) n = i + 1;
     }
     if (n > 0 && LEZusatzHooks().ClusterMaxLabelLEKlein) LEZusatzHooks().ClusterMaxLabelLEKlein(n);

@@ -19,6 +19,8 @@ class TLogEingabeAM;
 class TObject;
 class TControl;
 class TWinControl;
+class TPanel;
+class TLabel;
 
 // The parts in the order PreFormDestroy frees them.
 enum enumLETeil : Byte {
@@ -135,6 +137,10 @@ public:
     virtual bool TetherUebernahmeCluster(const String& zeile, double& mhz, String& call, String& mode) { return false; }
     virtual bool ClusterSperre() { return false; }
     virtual void SetClusterSperre(bool v) {}
+    // The small cluster window on its panel with its first two lines; another small window
+    // replaces it (the link closes unless it runs in the background or the pane shows).
+    virtual void ClusterKleinAn(TPanel* panel, TLabel* zeile1, TLabel* zeile2) {}
+    virtual void KleinFensterAus() {}
 };
 
 // TLEControlCat: rig, GPS, rotor and keyer switches of the entry (radio devices link).
@@ -199,6 +205,10 @@ public:
     virtual void TimerGrossAn() {}
     // The modal satellite map (the entry's satellite button).
     virtual void ZeigeSatGross() {}
+    // The small satellite view on its card, and its tracking timer on or off.
+    virtual void SatKleinAn() {}
+    virtual void TimerKleinAn() {}
+    virtual void TimerKleinAus() {}
 };
 
 // TLEControlFAufteilung: the window split (entry panes): the areas of the fields, the log list and
@@ -304,6 +314,9 @@ public:
     virtual void updateLEKarte(bool erzwingen, Integer aref, bool vonCluster) {}
     // The window is shown: a docked map pane draws.
     virtual void UpdateKarteOnShow() {}
+    // The small map on its card; the modal map ("F3").
+    virtual void KarteKleinAn() {}
+    virtual void ZeigeKarteGross() {}
     // The DX flag follows the entry's country.
     virtual void EingabeFlagge() {}
 };

@@ -330,9 +330,29 @@ public:
     Integer CloseOderHideLaeufe = 0;  // runs of DoFormCloseOderHide
     TTimer* TimerMousePos = nullptr;
     // The DX-alarm window's two panels, and the small-window buttons of map, satellite and cluster
-    // (made by the panes that own them; none: absent).
+    // (made with the small-window column, see below).
     TPanel *panelTopAlarmLog = nullptr, *panelTopAlarmStat = nullptr;
     TSpeedButton *btnLEKarteKlein = nullptr, *btnLESatKlein = nullptr, *btnLEClusterklein = nullptr;
+
+    // --- the small-window column beside the fields (le_kleinfenster.cpp): the card panel with the
+    // cards of the small map, the satellites, the cluster lines and the flag, the buttons that pick
+    // a card (with btnLEKarteKlein, btnLESatKlein and btnLEClusterklein above), and "F3"
+    // Shows one card of the card panel and hides the others; the card shown.
+    void ZeigeKleineKarte(TPanel* karte);
+    TPanel* AktiveKleineKarte() const;
+    void btnLEKarteKleinClick(TObject* Sender);
+    void btnLEFlaggeKleinClick(TObject* Sender);
+    void btnLESatKleinClick(TObject* Sender);
+    void btnLEClusterkleinClick(TObject* Sender);
+    void btnLEKarteClick(TObject* Sender);
+    void panelmitteKleineFensterResize();
+    TPanel *panelmitteKleineFenster = nullptr, *cardpanelKleineFensterUG = nullptr, *cardpanelKleineFenster_ = nullptr;
+    TPanel *FensterKleinKarte = nullptr, *FensterKleinSat = nullptr, *FensterKleinCluster = nullptr;
+    TPanel *FensterKleinFlagge = nullptr, *pFensterKleinSat = nullptr, *pFensterKleinCluster = nullptr;
+    TPanel* pFensterKleinFlagge = nullptr;
+    std::array<TLabel*, 15> lcluster{};  // lcluster1_ to lcluster15_
+    TSpeedButton* btnLEFlaggeKlein = nullptr;
+    TButton* btnLEKarte = nullptr;
 
     // --- the right-hand panel
     void Einstellungen3strichClick(TObject* Sender);
@@ -537,11 +557,6 @@ public:
     TSplitView* SplitViewRechts = nullptr;  // the host of the right-hand panel
     TPanel* panelMitteSchalter = nullptr;
     TButton *btncat_ = nullptr, *btncw_ = nullptr, *btncontrolcenter_ = nullptr;
-    TPanel *panelmitteKleineFenster = nullptr, *cardpanelKleineFensterUG = nullptr;
-    TSpeedButton* btnLEFlaggeKlein = nullptr;
-    // The small spot list: its panel and its 15 lines.
-    TPanel* pFensterKleinCluster = nullptr;
-    std::array<TLabel*, 15> lcluster_{};
     // The e-mail address of the call: the label that starts the look-up, the edit that shows it.
     TLabel* lemailadresse_ = nullptr;
     TEdit* eemailadresse_ = nullptr;
@@ -567,8 +582,6 @@ public:
     // The middle switch column: four buttons share its height, three when the CAT button of the
     // options bar stands for the first.
     void AnpassungPanelMitteSchalter(bool beistart, bool Struktur);
-    // The small-window buttons stacked in the middle, and the card panel beside them.
-    void panelmitteKleineFensterResize(TObject* Sender);
     // The cluster engine shows as many lines of the small spot list as fit.
     void pFensterKleinClusterResize(TObject* Sender);
     // A watch slot of the external ADIF files (1 to 6): the menu item only writes its trace.

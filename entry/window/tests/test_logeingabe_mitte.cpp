@@ -86,7 +86,7 @@ TEST_F(LEMitteTest, TheMiddleColumnSharesItsHeightAmongFourButtonsOrThree) {
         for (TButton* b : {w->btncat_, w->btncw_, w->btncontrolcenter_}) EXPECT_EQ(b->Height(), h);
     }
     w->SetClientSize(1160, 760);
-    w->panelmitteKleineFensterResize(nullptr);
+    w->panelmitteKleineFensterResize();
     SaveFormScreenshot(w.get(), u"qso_entry_middle");
     // Without a layout object nothing is sized.
     w->btncw_->SetHeight(5);
@@ -119,7 +119,7 @@ TEST_F(LEMitteTest, TheSmallWindowButtonsStackAndTheCardPanelStaysInside) {
         for (TSpeedButton* b : knoepfe) b->SetTop(3);
         p->SetWidth(f.breite);
         card->SetBounds(f.cardLinks, card->Top(), 226, card->Height());
-        w->panelmitteKleineFensterResize(nullptr);
+        w->panelmitteKleineFensterResize();
         EXPECT_EQ(card->Width(), f.cardBreite) << f.breite << " " << f.cardLinks;
         if (f.art == eLEFelderLayoutEasy) {
             for (TSpeedButton* b : knoepfe) EXPECT_EQ(b->Top(), 3);

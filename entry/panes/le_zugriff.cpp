@@ -4,6 +4,7 @@
 
 #include "core/settings/setups.h"
 #include "entry/panes/cluster_ctrl.h"
+#include "entry/panes/le_intern.h"
 #include "entry/panes/le_karte.h"
 #include "entry/panes/le_sat.h"
 #include "entry/panes/logpane_form.h"
@@ -93,6 +94,13 @@ void TLogeingamFkt::LEInForm(TObject* f, TWinControl* p, TWinControl* akt) {
 void TLogeingamFkt::LEsetPanelAnimation(TObject* f, TWinControl* panel, TPanel* panelmin, TNotifyEvent enterproc,
                                         TNotifyEvent leaveproc) {
     if (TLogEingabeAM* w = LE(f)) w->setPanelAnimation(panel, panelmin, std::move(enterproc), std::move(leaveproc));
+}
+void TLogeingamFkt::LEMenuItemOptionenExternADIFClick(TObject* f, bool MitReset, Byte Nr) {
+    TLogEingabeAM* w = LE(f);
+    if (!w) return;
+    kv::detail::LETrace(u"TLogeingamFkt.LEMenuItemOptionenExternADIFClick in");
+    w->MenuItemOptionenExternADIFClick(MitReset, Nr);
+    kv::detail::LETrace(u"TLogeingamFkt.LEMenuItemOptionenExternADIFClick out");
 }
 void TLogeingamFkt::LENeuesQSO(TObject* f) {
     TLogEingabeAM* w = LE(f);

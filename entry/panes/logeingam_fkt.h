@@ -159,6 +159,7 @@ public:
     static void LEInForm(TObject* leowner, TWinControl* p, TWinControl* akt);
     static void LEsetPanelAnimation(TObject* leowner, TWinControl* panel, TPanel* panelmin, TNotifyEvent enterproc,
                                     TNotifyEvent leaveproc);
+    static void LEMenuItemOptionenExternADIFClick(TObject* leowner, bool MitReset, Byte Nr);
     // Prepares the entry for a new QSO, then the rig returns to its frequency and mode.
     static void LENeuesQSO(TObject* LEform);
     static void OnOpenClusterZoom(TObject* LEform);

@@ -17,6 +17,7 @@
 #include "tables/ref/protocol_service.h"
 #include "ui/layout/layout_basis.h"
 #include "ui/menus/kalkloc.h"
+#include "ui/widgets/qk_grafik.h"
 #include "ui/widgets/qk_panel.h"
 
 namespace {
@@ -98,6 +99,8 @@ void TLogEingabeAM::ActivateFenster(enumLEFenster f, bool mouseover, bool lockwi
     try {
         if (neu && !mouseover && lockwin && oScreenSS && paneluntenalle)
             gesperrt = ScreenSS().Lockwindow(paneluntenalle, u"LE ActivateFenster");
+        FensterFarben = BerechneFensterFarben();
+        const TLEFensterFarben& ff = FensterFarben;
         if (!mouseover) {
             if (f != efEingabe) lastactivatedFenster = f;
             activatedFenster = f;
@@ -127,9 +130,27 @@ void TLogEingabeAM::ActivateFenster(enumLEFenster f, bool mouseover, bool lockwi
                 male(p, false, false, false, p == efLog || p == efRunde || p == efCluster);
             }
         }
+        // The web panes take the inactive title; in the new layout the one being activated keeps its own.
+        const TColor knoepfe = panelbuttons ? panelbuttons->Color() : Color();
+        auto prozent = [](TColor c, float p) { return oGrafik ? oGrafik->GetColorProzent_gc(c, p) : c; };
+        for (Integer n : {1, 2}) {
+            const enumLEFenster e = n == 1 ? efWebBrowserHaupt1 : efWebBrowserHaupt2;
+            TqkWebbrowSystem* web = n == 1 ? qkWebbrowHaupt1 : qkWebbrowHaupt2;
+            if (!web || (neu && (e == f || e == activatedFenster))) continue;
+            const TColor v1 = n == 1 ? ff.caption : prozent(Color(), 50);
+            const TColor v2 = n == 1 ? ff.caption : prozent(prozent(Color(), -0.1f), 20);
+            web->AnpassungTitel(ff.caption, ff.linie, v1, v2, knoepfe, false, ff.titelstil);
+        }
         switch (f) {
         case efEingabe:
             if (!mouseover) Start_UpdateallesTimer(false);
+            break;
+        case efWebBrowserHaupt1:
+        case efWebBrowserHaupt2:
+            if (TqkWebbrowSystem* web = f == efWebBrowserHaupt1 ? qkWebbrowHaupt1 : qkWebbrowHaupt2; web && !mouseover) {
+                InForm(web, nullptr);
+                web->AnpassungTitel(ff.caption, ff.schrift, ff.verlauf1, ff.verlauf2, knoepfe, true, ff.titelstil);
+            }
             break;
         case efLog:
         case efRunde:
@@ -143,7 +164,7 @@ void TLogEingabeAM::ActivateFenster(enumLEFenster f, bool mouseover, bool lockwi
             male(f, a, a, mouseover, false);
             break;
         }
-        default:  // efNone, efSchnelleingabe and the web panes: no pane takes the active look here
+        default:  // efNone and efSchnelleingabe: no pane takes the active look
             break;
         }
     } catch (...) {
@@ -153,6 +174,36 @@ void TLogEingabeAM::ActivateFenster(enumLEFenster f, bool mouseover, bool lockwi
     }
     if (gesperrt) ScreenSS().Unlockwindow(paneluntenalle, u"LE ActivateFenster");
     TraceLE(u"TLogEingabeAM.ActivateFenster out", 2);
+}
+
+TLogEingabeAM::TLEFensterFarben TLogEingabeAM::BerechneFensterFarben() {
+    const bool neu = NeuesLayout();
+    const enumFarbschema fs = oLayout ? oLayout->Farbschema() : eFarbschemaNo;
+    auto prozent = [](TColor c, float p) { return oGrafik ? oGrafik->GetColorProzent_gc(c, p) : c; };
+    auto schwarzWeiss = [](TColor c, Byte m) { return oGrafik ? oGrafik->GetColorSchwarzWeiss_gc(c, m) : clBlack; };
+    const TColor basis = oSetups ? Setups().getLayout()->EingCaptionPanelColor_gc : clSilver;
+    const TColor hell = oLayout ? oLayout->ColorSwitch_gc(clHighlight, u"All", u"clHighlight") : clHighlight;
+    const bool kontrast = fs == eFarbschemaKontrastKV5 || fs == eFarbschemaKontrastKV7;
+    TLEFensterFarben f;
+    f.caption = kontrast ? clWhite : prozent(Color(), -10);
+    f.linie = kontrast ? hell : TColor(0x00FFFFFF);
+    f.verlauf1 = neu ? prozent(basis, 35) : prozent(basis, 50);
+    f.verlauf2 = neu ? prozent(basis, 35) : prozent(prozent(basis, -0.1f), 20);
+    switch (fs) {
+    case eFarbschemaKontrastKV5: f.verlauf1 = f.verlauf2 = hell; break;
+    case eFarbschemaKontrastKV7: f.verlauf1 = f.verlauf2 = TColor(0x020173FF); break;
+    case eFarbschemaNachtKV5: f.verlauf1 = f.verlauf2 = prozent(basis, 20); break;
+    case eFarbschemaNachtKV7: f.verlauf1 = TColor(0x026D9CC6); break;
+    default: break;
+    }
+    f.schrift = kontrast ? schwarzWeiss(f.verlauf1, 0) : fs == eFarbschemaNachtKV7 ? clBlack : schwarzWeiss(basis, 2);
+    TdbProject* haupt = dbProjectLEHaupt();
+    if (fs != eFarbschemaKV2 && !(haupt && haupt->LEFenstereng(aktlbmode))) {
+        f.titelstil = 3;
+        const TColor hg = oSetups ? Setups().HintergrundColor_gc(true, fs) : clWhite;
+        f.linie = prozent(schwarzWeiss(hg, 0), f.schrift == clWhite ? -5 : 10);
+    }
+    return f;
 }
 
 void TLogEingabeAM::LEActiveControl(TWinControl* c) {

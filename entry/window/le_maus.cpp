@@ -86,3 +86,8 @@ void TLogEingabeAM::SpeichereZusatzlisten() {
         if (TqkEdit* e = Felder.eL[i]; e && z.L[i + 1].auto_) e->SaveAuswahlListe(true, z.L[i + 1].Liste);
     Setups().setZusatzfelder(std::move(z));
 }
+
+void TLogEingabeAM::MenuItemOptionenExternADIFClick(bool, Byte) {
+    LEZusatzTrace(u"TLogEingabeAM.MenuItemOptionenExternADIFClick in", 1);
+    LEZusatzTrace(u"TLogEingabeAM.MenuItemOptionenExternADIFClick out", 2);
+}

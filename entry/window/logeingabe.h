@@ -576,6 +576,13 @@ public:
     bool SperreFormResize = false, SperreNaechstesFormResize = false, formskaliert = false;
     std::array<bool, 6> timerexternadifaktiv{};  // watching of external ADIF file 1 to 6 is on
     double LEScaleAlle = 1.0;  // scale of the side panes (1.0 = 100 %), set by the layout object
+    // The colours ActivateFenster gives the panes' titles, worked out on each call.
+    struct TLEFensterFarben {
+        TColor caption = clWhite, linie = clWhite, verlauf1 = clWhite, verlauf2 = clWhite, schrift = clBlack;
+        Byte titelstil = 0;
+    };
+    TLEFensterFarben FensterFarben;
+    TLEFensterFarben BerechneFensterFarben();
     // Older layout: marks p as the focused part; the DX flag follows once the start has run.
     void InForm(TWinControl* p, TWinControl* akt);
     // The button panel of web pane 1 shows while the position (client coordinates of the form)
@@ -589,6 +596,8 @@ public:
     void AnpassungPanelMitteSchalter(bool beistart, bool Struktur);
     // The cluster engine shows as many lines of the small spot list as fit.
     void pFensterKleinClusterResize(TObject* Sender);
+    // A watch slot of the external ADIF files (1 to 6): the menu item only writes its trace.
+    void MenuItemOptionenExternADIFClick(bool MitReset, Byte Nr);
     // The pick lists of the list fields L1 to L10 whose definition has `auto`: loaded with the
     // window, written back into the definitions when it closes.
     void LadeZusatzlisten();

@@ -65,6 +65,15 @@ void TqkWebbrowSystem::SetShowBtnExtern(bool zeigen) {
     Realign();
 }
 
+void TqkWebbrowSystem::AnpassungTitel(TColor caption, TColor linieOderSchrift, TColor verlauf1, TColor verlauf2,
+                                      TColor knoepfe, bool aktiv, Byte titelstil) {
+    (void)verlauf2, (void)knoepfe, (void)titelstil;  // the pane has no title bar of its own to shade
+    titelAktiv_ = aktiv;
+    SetParentColor(false);
+    SetColor(aktiv ? verlauf1 : caption);
+    hinweis_->Font().SetColor(linieOderSchrift);
+}
+
 void TqkWebbrowSystem::Zeigepanelbuttonswebbrowser(bool zeigen) {
     if (buttonsSichtbar_ == zeigen) return;
     buttonsSichtbar_ = zeigen;

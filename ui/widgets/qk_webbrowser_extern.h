@@ -31,6 +31,12 @@ public:
     // separate window only where SetShowBtnExtern allows it).
     void Zeigepanelbuttonswebbrowser(bool zeigen);
     bool ButtonsSichtbar() const { return buttonsSichtbar_; }
+    // The pane's title look: active, the pane takes gradient 1 behind a text in the font colour;
+    // inactive, the caption colour behind a text in the line colour (titelstil as the caller
+    // draws its titles).
+    void AnpassungTitel(TColor caption, TColor linieOderSchrift, TColor verlauf1, TColor verlauf2, TColor knoepfe,
+                        bool aktiv, Byte titelstil);
+    bool TitelAktiv() const { return titelAktiv_; }
     // How often a page was handed to the system browser.
     Integer Geoeffnet() const { return geoeffnet_; }
 
@@ -40,7 +46,7 @@ private:
     TFPUrlLabel* link_;
     TqkBitBtn* btnExtern_;
     Integer geoeffnet_ = 0;
-    bool zeigeExtern_ = false, buttonsSichtbar_ = true;
+    bool zeigeExtern_ = false, buttonsSichtbar_ = true, titelAktiv_ = false;
 };
 
 class Twebbrowserextern : public TqkForm {

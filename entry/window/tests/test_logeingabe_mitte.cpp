@@ -302,4 +302,43 @@ TEST_F(LEMitteTest, AReusedWindowWithTheRightGeometrySkipsOneResize) {
     EXPECT_EQ(w->ResizeZaehler, vorher + 1);
 }
 
+TEST_F(LEMitteTest, TheActivationGivesTheWebPanesTheirTitleColoursByScheme) {
+    const enumFarbschema alt = Setups().getLayout()->FarbschemaIntern;
+    Oeffne();
+    ASSERT_NE(w->qkWebbrowHaupt1, nullptr);
+    ASSERT_NE(w->qkWebbrowHaupt2, nullptr);
+    w->aktiv = true;
+    const bool engVorher = logbuch->LEFenstereng(w->aktlbmode);
+    struct TFall {
+        enumFarbschema schema;
+        bool eng, kontrast7;
+        Byte titelstil;
+    };
+    // The wide titles need a scheme of the newer looks and panes that are not drawn narrow.
+    const TFall faelle[] = {{eFarbschemaBuntKV7, false, false, 3},
+                            {eFarbschemaBuntKV7, true, false, 0},
+                            {eFarbschemaKontrastKV7, false, true, 3},
+                            {eFarbschemaKV2, false, false, 0}};
+    for (const TFall& f : faelle) {
+        Setups().getLayout()->FarbschemaIntern = f.schema;
+        logbuch->setLEFenstereng(f.eng, w->aktlbmode);
+        w->ActivateFenster(efWebBrowserHaupt1, false, true);
+        const auto& ff = w->FensterFarben;
+        EXPECT_EQ(ff.titelstil, f.titelstil) << int(f.schema);
+        if (f.kontrast7) {
+            EXPECT_EQ(ff.caption, clWhite);
+            EXPECT_EQ(ff.verlauf1, TColor(0x020173FF));
+        }
+        EXPECT_TRUE(w->qkWebbrowHaupt1->TitelAktiv());
+        EXPECT_EQ(w->qkWebbrowHaupt1->Color(), ff.verlauf1);
+        EXPECT_FALSE(w->qkWebbrowHaupt2->TitelAktiv());
+        // Back to the fields: pane 1 shows the caption colour as its inactive title.
+        w->ActivateFenster(efEingabe, false, true);
+        EXPECT_FALSE(w->qkWebbrowHaupt1->TitelAktiv());
+        EXPECT_EQ(w->qkWebbrowHaupt1->Color(), w->FensterFarben.caption);
+    }
+    Setups().getLayout()->FarbschemaIntern = alt;
+    logbuch->setLEFenstereng(engVorher, w->aktlbmode);
+}
+
 }  // namespace

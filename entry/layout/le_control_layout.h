@@ -89,6 +89,9 @@ public:
     bool LayoutTabs_InFavoriten(TWinControl* feld) override;
     void LayoutTabs_Aufbau() override { LayoutTabs_Aufbau(false); }
     void EinFeldtausch(Integer Feldtag) override;
+    // The lamp of a switch: its LED kind and its frame (green for a lit lamp with the logbook's
+    // green option bar, else black).
+    void LEDButton(TControl* btn, Integer art) override;
 
     // --- finders
     TqkEdit* GetEditMitNummerTag(Integer _tag, bool Struktur);

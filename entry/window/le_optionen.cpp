@@ -12,6 +12,7 @@
 #include "platform/rtl/textconv.h"
 #include "tables/projects/project.h"
 #include "tables/ref/mode_table.h"
+#include "ui/widgets/qk_buttons.h"
 
 namespace {
 
@@ -156,8 +157,9 @@ void BaueOptionen(TLogEingabeAM& w) {
 
     // The bar's buttons: each opens its menu below itself.
     Integer links = 4;
+    // The device switches carry their lamp (LED kinds of TqkBitBtn).
     auto knopf = [&](const char16_t* name, const char16_t* caption, const char16_t* hint, TPopupMenu* m) {
-        auto* b = new TButton(&w);
+        auto* b = new TqkBitBtn(&w);
         b->TComponent::SetName(String(name));
         b->SetParent(w.panelOptionenLeiste);
         b->SetCaption(Uebersetze(caption));

@@ -223,7 +223,7 @@ void TLEControlExtern::HoleDXCC() {
             eig.SetContinent(pr.Continent());
             eig.SetITU(pr.ITU());
             eig.SetWAZ(pr.WAZ());
-            eig.SetLoc(locUebernehmen ? pr.Loc() : w.Felder.eloc->Text());
+            eig.SetLoc(locUebernehmen ? pr.Loc() : Strings().EntferneStrichNull(Trim(w.Felder.eloc->Text())));
             if (!call.empty()) {
                 if (da) eig.Change();
                 else eig.Add();

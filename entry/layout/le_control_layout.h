@@ -92,6 +92,9 @@ public:
     void EinFeldtausch(Integer Feldtag) override;
     // none: the positions kept so far are dropped.
     void BehalteTabPosition(TWinControl* feld, Integer pos) override;
+    // The lamp of a switch: its LED kind and its frame (green for a lit lamp with the logbook's
+    // green option bar, else black).
+    void LEDButton(TControl* btn, Integer art) override;
 
     // --- finders
     TqkEdit* GetEditMitNummerTag(Integer _tag, bool Struktur);

@@ -8,6 +8,9 @@
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/stdctrls.h"
+#include "tables/projects/project.h"
+#include "ui/layout/layout_basis.h"
+#include "ui/widgets/qk_buttons.h"
 
 namespace {
 
@@ -231,4 +234,20 @@ void TLEControlLayout::zeigeKeyer(bool avisible) {
     AnpassungLayout();
     if (leiste && untergrund) leiste->SetBounds(0, 0, untergrund->Width(), leiste->Height());
     Trace(u"TLEControlLayout.ZeigeKeyer out", 2);
+}
+
+void TLEControlLayout::LEDButton(TControl* btn, Integer art) {
+    auto* b = dynamic_cast<TqkBitBtn*>(btn);
+    if (!b || !LEOwner_) return;
+    const auto kind = static_cast<TqkBitBtnKind>(art);
+    if (b->qkKindKv5() != kind) {
+        b->SetqkKindKv5(kind);
+        if (oLayout) oLayout->AnpassungEinButtonKv5(b, false, LEOwner_);
+        b->Invalidate();
+    }
+    TdbProject* p = LEOwner_->aktdbProjectLE();
+    const bool gruen = (kind == bkLeuchtpunktGruen || kind == bkLeuchtpunktHellgruen) && p &&
+                       p->neuRecProject().LogVorgabe.OptionenleisteGruen;
+    const TColor rahmen = gruen ? TColor(0x00D500) : clBlack;
+    if (b->qknichtTransparentRahmenColor() != rahmen) b->SetqknichtTransparentRahmenColor(rahmen);
 }

@@ -209,7 +209,8 @@ void TLogeingamFkt::PostEdit_Call_1(bool& bda, const String& altCall, TdbProject
         if (bda) BRecInQSO(BRec, qso, nullptr, owner);
         return;
     }
-    logPane(key);
+    // The express layout's list stays on the running contest.
+    if (owner->aktlbmode != eLELayoutXPress) logPane(key);
 }
 
 void TLogeingamFkt::TestDiplomFilter(TLogEingabeAM* w) {

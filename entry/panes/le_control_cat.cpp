@@ -373,14 +373,21 @@ void TLEControlCat::GPSTimer() {
         LEProt(u"LE Timer in " + g->strlonggps() + u" " + g->strlatgps() + u" " + loc);
         if (loc.empty() || loc == f.eEigLoc->Text()) return;
         f.eEigLoc->SetText(loc);
-        if (TdbProject* p = LEOwner->aktdbProjectLE()) {
+        TdbProject* p = LEOwner->aktdbProjectLE();
+        if (p) {
             TLogVorgabe lv = p->getLogVorgabe_();
             lv.L_.amEigLoc = StringToAnsi(loc).substr(0, 6);
             p->setLogVorgabe(lv);
         }
+        // The log pane names the logbook with the new locator.
+        TLELog* log = LEOwner->LEControlLog.get();
+        if (p && log) {
+            log->SetzeCaption(Uebersetze(u"Zuvuzev") + u"  (" + Trim(p->Name()) + u" - " + loc + u" )");
+        }
         if (f.eEigLoc->Text() != vorher) {
             LEOwner->LESet(42, loc);
             LEOwner->Post_Edit(f.eEigLoc);
+            if (LEOwner->LEControlKarte) LEOwner->LEControlKarte->updateLEKarte(false, 0, false);
         }
     });
 }

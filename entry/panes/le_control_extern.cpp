@@ -5,7 +5,9 @@
 #include "core/settings/setups.h"
 #include "entry/panes/le_control_cat.h"
 #include "entry/panes/le_intern.h"
+#include "entry/panes/le_karte.h"
 #include "entry/panes/logeingam_fkt.h"
+#include "entry/panes/panes_hooks.h"
 #include "entry/window/le_zusatz_hooks.h"
 #include "entry/window/logeingabe.h"
 #include "foundation/dictionary.h"
@@ -195,8 +197,40 @@ void TLEControlExtern::HoleDXCC() {
     const TLEAuswahl a = liste(LEOwner, eLEListeDXCC, loc, String());
     Aktiviere(true);
     if (a.zusatz.empty()) return;
-    LEOwner->Felder.eDXCC_wert->SetText(a.zusatz);
-    LEOwner->Post_Edit(LEOwner->Felder.eDXCC_wert);
+    TLogEingabeAM& w = *LEOwner;
+    TdbPrefix pr(ePrefix);
+    if (pr.FindeDXCCPrefix(a.zusatz, a.wert)) {
+        if (auto* k = dynamic_cast<TLEControlKarte*>(w.LEControlKarte.get())) k->SetPrefix(&pr);
+        w.Felder.eDXCC_wert->SetText(a.zusatz);
+        if (auto* l = dynamic_cast<TLabel*>(w.FindComponent(u"lDXCC_Wert_tabs"))) l->SetCaption(a.zusatz);
+        if (auto* l = dynamic_cast<TLabel*>(w.FindComponent(u"lPrefix_Wert"))) l->SetCaption(a.wert);
+        const String kopf = Uebersetze(u"DXCC-Anpassung");
+        const bool locUebernehmen =
+            Trim(w.Felder.eloc->Text()).empty() ||
+            Messages().qkJaNeinFrage(kopf, Uebersetze(u"DXCC geändert"),
+                                     Uebersetze(u"Soll auch der Locator aus dem DXCC-Eintrag übernommen werden?"), true);
+        if (locUebernehmen) w.Felder.eloc->SetText(pr.Loc());
+        if (Messages().qkJaNeinFrage(kopf, Uebersetze(u"DXCC speichern"),
+                                     Uebersetze(u"Soll der DXCC-Eintrag dauerhaft für dieses Rufzeichen gespeichert werden?"),
+                                     true)) {
+            // The call's own entry: the chosen entity with its zones and the locator kept above.
+            const String call = Trim(w.Felder.ecall->Text());
+            TdbPrefix eig(ePrefixEig);
+            const bool da = eig.FindePrefixPrim(call);
+            if (!da) eig.Clear();
+            eig.SetPrefix(call);
+            eig.SetDXCC(pr.DXCC());
+            eig.SetContinent(pr.Continent());
+            eig.SetITU(pr.ITU());
+            eig.SetWAZ(pr.WAZ());
+            eig.SetLoc(locUebernehmen ? pr.Loc() : Strings().EntferneStrichNull(Trim(w.Felder.eloc->Text())));
+            if (!call.empty()) {
+                if (da) eig.Change();
+                else eig.Add();
+            }
+        }
+    }
+    w.Post_Edit(w.Felder.eDXCC_wert);
 }
 
 void TLEControlExtern::HoleQSLvia(TObject* Sender) {
@@ -377,6 +411,46 @@ void TLEControlExtern::ZeigeKalkLoc() {
     Aktiviere(true);
 }
 
+void TLEControlExtern::ZeigeDiplomErgebnis() {
+    if (!LEOwner || !oLogeingamFkt || !oSetups) return;
+    TdbProject* p = LEOwner->aktdbProjectLE();
+    TdbQSO* qso = LEOwner->aktdbQSOLEHaupt();
+    const TLogeingamHooks& h = LogeingamHooks();
+    if (!p || !qso || !p->neuRecProject().LogVorgabe.filterpruefung || !LogeingamFkt().Stand(LEOwner).DiplomTreffer) return;
+    const std::string rtf = h.DiplomErgebnisRTF ? h.DiplomErgebnisRTF(p, *qso) : std::string();
+    if (rtf.empty()) return;
+    const String datei = Setups().DirTemp() + u"LEDip.rtf";
+    {
+        std::ofstream aus(std::filesystem::path(StringToUtf8(datei)), std::ios::binary | std::ios::trunc);
+        aus.write(rtf.data(), static_cast<std::streamsize>(rtf.size()));
+        if (!aus) {
+            Messages().qkFehler(Uebersetze(u"Die Datei konnte nicht geschrieben werden:") + u" " + datei);
+            return;
+        }
+    }
+    if (h.ZeigeCheckergebnis) h.ZeigeCheckergebnis(datei);
+}
+
+void TLEControlExtern::ZeigeWebLampe() {
+    if (!LEOwner) return;
+    if (auto* c = dynamic_cast<TControl*>(LEOwner->FindComponent(u"btnOptionenleisteWeb"))) {
+        c->SetTag(WebTag);
+        if (TLELayout* l = LEOwner->LEControlLayout.get()) l->LEDButton(c, Integer(WebLampe));
+    }
+}
+
+void TLEControlExtern::AnpassungSchalterOptionenleiste(bool) {
+    if (!LEOwner || !LEOwner->LEControlLayout || !oSetups) return;
+    bool an = false;
+    for (size_t q = 2; q <= 10; ++q) {
+        const ToSetupExternEinCallBook& cb = Setups().getExtern()->Callbook.EinCB[q];
+        an = an || (!cb.Pfad.empty() && (cb.Parse || cb.Web));
+    }
+    if (WebTag == 2) return;
+    WebLampe = an ? bkLeuchtpunktGruen : bkLeuchtpunktgrau;
+    ZeigeWebLampe();
+}
+
 void TLEControlExtern::WebStatus(WPARAM z) {
     if (z == 0) {
         WebLampe = bkLeuchtpunktRot;
@@ -384,7 +458,10 @@ void TLEControlExtern::WebStatus(WPARAM z) {
     } else if (z == 1) {
         WebLampe = bkLeuchtpunktHellgruen;
         WebTag = 1;
+    } else {
+        return;
     }
+    ZeigeWebLampe();
 }
 
 void TLEControlExtern::TimerOptionenLeiste() {
@@ -392,11 +469,17 @@ void TLEControlExtern::TimerOptionenLeiste() {
     if (WebTag == 1) {
         WebLampe = bkLeuchtpunktGruen;
         WebTag = 0;
+        ZeigeWebLampe();
+    }
+    if (ChatTag == 3) {
+        ChatTag = 1;
+        AnpassungBtnZuvuzevChat();
     }
 }
 
 void TLEControlExtern::Status(UINT msg, WPARAM wParam, LPARAM) {
     if (msg == WM_APP + 459) WebStatus(wParam);
+    if (msg == WM_APP + 479) ChatStatus(wParam);
 }
 
 // --- call-book result

@@ -4,9 +4,11 @@
 #pragma once
 
 #include "core/facade/button_kind.h"
+#include "entry/panes/weitere_daten_hooks.h"
 #include "entry/window/le_teile.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -54,6 +56,14 @@ struct TLEAuswahlHooks {
 };
 TLEAuswahlHooks& LEAuswahlHooks();
 
+// The chat window the entry opens (chat). Each member names the module that fills it.
+struct TLEChatHooks {
+    // TKVModulChatFkt.ZeigeChatModal: shows the chat window modally; true when the chat runs
+    // afterwards (chat). Unset: no chat window, the chat counts as not started.
+    std::function<bool(TLogEingabeAM* owner)> ZeigeChatModal;
+};
+TLEChatHooks& LEChatHooks();
+
 class TLEControlExtern : public TLEExtern {
 public:
     explicit TLEControlExtern(TLogEingabeAM* owner) : LEOwner(owner) {}
@@ -79,7 +89,33 @@ public:
     // "F9": the QSL label of the current QSO; the label module's result.
     Integer LELabel(bool LC) override;
     void ZeigeKalkLoc() override;
+    // With the award check on and a hit: the result into "LEDip.rtf" of the temporary folder, shown.
+    void ZeigeDiplomErgebnis() override;
+    // --- the further pages (F4 to F8) and the further-data window
+    void showLogWeitere() override;
+    void showCalldaten() override;
+    void showNotiz() override;
+    void showStation() override;
+    void showCallbook() override;
+    void ZeigeWeitereDaten(Integer seite) override;
+    // F8's look-up: the entry into the QSO, then the older call-book look-up with its take-over, or
+    // the web look-up in the order of the services (the further-data window's "Call suchen").
+    void CallbookSuche();
+    bool FormWeitereDatenSichtbar() override { return LEWeitereDatenCtrl && LEWeitereDatenCtrl->GetAktiv(); }
+    void FormWeitereDatenKeydown(Word& key, TShiftState shift) override {
+        if (FormWeitereDatenSichtbar()) LEWeitereDatenCtrl->FormWeitereDatenKeydown(key, shift);
+    }
     void WebStatus(WPARAM zustand);
+    // The web lamp: green while a web source (2 to 10) is set up and on, else grey (an error stays).
+    void AnpassungSchalterOptionenleiste(bool lesesetup) override;
+    // --- chat: the state (0 off, 1 on, 2 error, 3 activity, 4 a new message) on the chat buttons
+    void ChatStatus(WPARAM zustand);
+    void ChatStartAuto() override;
+    void ChatFenster() override;
+    void ShowChatNachrichtDa() override;
+    void AnpassungBtnZuvuzevChat();
+    Integer ChatTag = 0;
+    bool chatBlinkRot = false;
     void TimerOptionenLeiste() override;
     void Status(UINT msg, WPARAM wParam, LPARAM lParam) override;
 
@@ -107,8 +143,15 @@ public:
         eCBIOTA_s, eCBCQ_s, eCBITU_s, eCBEMail_s, eCBDOK_s, eCBBirth_s, eCBLong_s, eCBLat_s;
     TqkBitBtnKind WebLampe = bkLeuchtpunktgrau;
     Integer WebTag = 0;
+    // The further-data window's controller: kept while the preload switch is on.
+    std::unique_ptr<ILEWeitereDaten> LEWeitereDatenCtrl;
 
 private:
     void HoleDistrikt(bool ldk);
+    // The web lamp of the option bar as WebLampe and WebTag stand.
+    void ZeigeWebLampe();
     void Aktiviere(bool an);
+    // One further page: the tabs layout's menu label, the entry's own page with the field's
+    // focus, or the further-data window on that page.
+    void ZeigeWeiterePage(const char16_t* menue, const char16_t* seite, TWinControl* fokus, Integer nr);
 };

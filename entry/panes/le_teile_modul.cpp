@@ -48,9 +48,11 @@ void LEGeraeteTeileHooks(THookListe& l) {
     l.Spaeter("call-sign databases", "TLEAuswahlHooks.LetztesErgebnis", a.LetztesErgebnis);
     l.Spaeter("call-sign databases", "TLEAuswahlHooks.HintergrundDienst", a.HintergrundDienst);
     l.Spaeter("online services", "TLEAuswahlHooks.LadeDatei", a.LadeDatei);
+    static_assert(sizeof(TLEChatHooks) == 1 * kHookGroesse, "every member listed");
+    l.Spaeter("chat", "TLEChatHooks.ZeigeChatModal", LEChatHooks().ZeigeChatModal);
     static_assert(sizeof(TLEXPressHooks) == 3 * kHookGroesse, "every member listed");
     const TLEXPressHooks& x = LEXPressHooks();
-    l.Spaeter("entry settings", "TLEXPressHooks.LogFilter", x.LogFilter);
+    l.Von("entry.settings", "TLEXPressHooks.LogFilter", x.LogFilter);
     l.Spaeter("log export", "TLEXPressHooks.LogExport", x.LogExport);
-    l.Spaeter("entry settings", "TLEXPressHooks.ZeigeContestOptionen", x.ZeigeContestOptionen);
+    l.Von("entry.settings", "TLEXPressHooks.ZeigeContestOptionen", x.ZeigeContestOptionen);
 }

@@ -770,7 +770,9 @@ void TLogeingam_LogForm::UpdateBrowInPreeingabe1(bool waraendern, bool mitupdate
         }
         Stoppe_TimerUpdateLELogBrow();
         BrowZuvuzev->ResetBrow(static_cast<Byte>(heim), 0, String(), String(), false, true, eBrowRefExakt);
-        BrowZuvuzev->SetAndUpdateBrowser(datref, refmode, false, u"");
+        // The express list keeps its contest filter, so its query text stays the same: it is read
+        // again to show the QSO just saved.
+        BrowZuvuzev->SetAndUpdateBrowser(datref, refmode, Express(), u"");
         if (!Express() && (LogWirdReduziertAngezeigt_ || spaeter)) {
             BrowZuvuzev->FDFilter.clear();
             doresetbrow = 1;
@@ -1005,13 +1007,14 @@ void TLogeingam_LogForm::WerteFuerTabSettings(TLETabListe& t) {
     t.lkey = KeyText(pb->LowKey_);
     t.hkey = KeyText(pb->HighKey_);
     t.filter = BrowZuvuzev->GetFDFilter();
+    t.filterwerte = BrowZuvuzev->GetFDFilterWerte();
     t.ref = GetCurrent();
     t.keystr = oStrings->KeyStr2Str(BrowZuvuzev->GetCurrentKeyStr());
 }
 
 void TLogeingam_LogForm::InitAusTabSettings(const TLETabListe& t) {
     if (!t.gesetzt || !BrowZuvuzev->PBrowser) return;
-    BrowZuvuzev->SetFDFilter(t.filter, false);
+    BrowZuvuzev->SetFDFilter(t.filter, false, t.filterwerte);
     BrowZuvuzev->SetKeyNr(static_cast<Word>(t.keynr), true);
     BrowZuvuzev->SetLowHighKey(oStrings->Str2KeyStr(t.lkey), oStrings->Str2KeyStr(t.hkey));
     if (BrowZuvuzev->eFooterSuchFeld) {

@@ -8,6 +8,7 @@
 #include "storage/project/project_records.h"
 
 #include <functional>
+#include <string>
 #include <memory>
 
 class TdbProject;
@@ -37,6 +38,11 @@ struct TLogeingamHooks {
     // TDipFilterFkt.FilterEinlesen when needed, then PruefeQSOInAuswertungen: whether an award
     // evaluation of the logbook with its check switched on counts the QSO (awards).
     std::function<bool(TdbProject* logbuch, TdbQSO& qso)> DiplomPruefen;
+    // The award check's result for the QSO as rich text (awards). Unset: no result.
+    std::function<std::string(TdbProject* logbuch, TdbQSO& qso)> DiplomErgebnisRTF;
+    // TDiplomFkt.ZeigeCheckergebnis: shows the result written to that rich-text file (awards).
+    // Unset: nothing shown.
+    std::function<void(const String& datei)> ZeigeCheckergebnis;
 
     // TWebCallFkt: the call of the last look-up result (first element of LastResultAll); empty
     // without one (call-sign databases).

@@ -292,13 +292,15 @@ void Ende() {
 
 void Hooks(THookListe& l) {
     LEGeraeteTeileHooks(l);
-    static_assert(sizeof(TLogeingamHooks) == 10 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLogeingamHooks) == 12 * kHookGroesse, "every member listed");
     const TLogeingamHooks& h = LogeingamHooks();
     l.Spaeter("QSL cards and pictures", "TLogeingamHooks.ErstelleEQSLFotoBox", h.ErstelleEQSLFotoBox);
     l.Spaeter("call-sign databases", "TLogeingamHooks.WebCallAbfrage", h.WebCallAbfrage);
     l.Spaeter("call-sign databases", "TLogeingamHooks.CallbookThreadStarten", h.CallbookThreadStarten);
     l.Spaeter("online", "TLogeingamHooks.ZeigeWebbrowser", h.ZeigeWebbrowser);
     l.Spaeter("awards", "TLogeingamHooks.DiplomPruefen", h.DiplomPruefen);
+    l.Spaeter("awards", "TLogeingamHooks.DiplomErgebnisRTF", h.DiplomErgebnisRTF);
+    l.Spaeter("awards", "TLogeingamHooks.ZeigeCheckergebnis", h.ZeigeCheckergebnis);
     l.Spaeter("call-sign databases", "TLogeingamHooks.LetztesErgebnisCall", h.LetztesErgebnisCall);
     l.Spaeter("call-sign databases", "TLogeingamHooks.CallbookSchreibeDaten", h.CallbookSchreibeDaten);
     l.Spaeter("call-sign databases", "TLogeingamHooks.CallbookSuche", h.CallbookSuche);

@@ -2,6 +2,9 @@
 
 #include "foundation/string_toolkit.h"
 #include "platform/rtl/sysutils.h"
+#include "storage/db_base.h"
+#include "storage/db_treiber.h"
+#include "storage/sqlite/sqlite_driver.h"
 #include "tables/prefix/prefix_object.h"
 #include "tables/projects/project.h"
 #include "tables/qso/qso_finder.h"
@@ -89,6 +92,9 @@ void TSucheQE_::btnendekv3Click(TObject*) {
         const String pref = AnsiUpperCase(oPrefix ? Prefix().PrefAusCall(U) : U);
         if (pref != S && dbProject && !S.empty()) {
             TdbQSO q(&dbProject->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+            // The list's filter goes along with the values of its parameters.
+            if (TSqLiteDriver* d = q.getDB() ? q.getDB()->SqLiteTreiber : nullptr)
+                for (const auto& [name, wert] : brow->GetFDFilterWerte()) d->SetZusatzParameter(name, TDBValue(wert));
             // The first QSO whose call begins with the whole typed text, before the base's QSOs end.
             for (bool da = SearchCall_(q, S, eDBLimitAll, eDBSearchCheckedAlle, brow->GetFDFilter()); da;
                  da = q.Naechste(true, true)) {

@@ -89,3 +89,9 @@ double TLEControlLog::RowheightFaktorBrow() const {
     // Halves to even, as the default rounding mode does.
     return std::nearbyint(LogForm->BrowZuvuzev->GetRowHeightFaktor());
 }
+
+TControl* TLEControlLog::ChatKnopf(bool klein) {
+    if (!LogForm) return nullptr;
+    if (!klein) return LogForm->btnZuvuzevChat;
+    return dynamic_cast<TControl*>(LogForm->FindComponent(u"btnZuvuzevChatklein"));
+}

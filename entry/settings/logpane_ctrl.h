@@ -80,6 +80,12 @@ public:
     void Suche() override {
         if (LogForm) LogForm->btnZuvuzevSucheKv3Click(nullptr);
     }
+    TControl* ChatKnopf(bool klein) override;
+    void SetzeCaption(const String& caption) override {
+        if (!LogForm) return;
+        LogForm->origllogbuchcaption = caption;
+        LogForm->AktualisierelZuvuzevCaption();
+    }
     void Activate(bool mitbrow, TObject* sender) {
         if (LogForm) LogForm->Activate(mitbrow, sender, true);
     }

@@ -26,6 +26,9 @@
 #include "entry/settings/weitere_daten.h"
 #include "entry/layout/le_fontscale_dialog.h"
 #include "entry/panes/le_aufteilung.h"
+#include "entry/panes/express_modus.h"
+#include "platform/vcl/extctrls.h"
+#include "ui/browser/qkbrow.h"
 #include "entry/settings/spalten_auswahl.h"
 #include "entry/window/le_hooks.h"
 #include "entry/window/le_zusatz_hooks.h"
@@ -158,6 +161,37 @@ void LogDiensteEnde() {
     LEStatHooks().LogZeile = nullptr;
 }
 
+// The express contest's filter on the window's log pane list; a condition refreshes the list.
+bool ExpressLogFilter(TLogEingabeAM* w, const String& bedingung, const std::vector<std::pair<String, String>>& werte) {
+    auto* log = w ? dynamic_cast<TLEControlLog*>(w->LEControlLog.get()) : nullptr;
+    TqkBrow* b = log ? log->GetBrow() : nullptr;
+    if (!b) return false;
+    b->SetFDFilter(bedingung, false, werte);
+    if (!bedingung.empty() && b->PBrowser) {
+        b->SetAndUpdateBrowser(0, eBrowRefLetzte, true, u"");
+        log->UpdateZuvuzevEintraege();
+    }
+    return true;
+}
+
+// The express field settings of a new contest, once the window's start sequence has run (its
+// start timer's tag 1); the timer belongs to the window and goes with it.
+void ExpressContestOptionen(TLogEingabeAM* w) {
+    if (!w || !w->timerstart) return;
+    auto* t = new TTimer(w);
+    t->SetInterval(50);
+    t->OnTimer = [w, t](TObject*) {
+        if (w->closeverlangt) {
+            t->SetEnabled(false);
+            return;
+        }
+        if (w->timerstart->Tag() != 1) return;
+        t->SetEnabled(false);
+        w->MenuItemOptionenXpressAktivierenClick(nullptr);
+    };
+    t->SetEnabled(true);
+}
+
 void Start() {
     InitDatLogVorgaben();
     InitDatRunde();
@@ -171,6 +205,9 @@ void Start() {
     LEWeitereDatenHooks().Erzeuge = [](TLogEingabeAM* w, TdbProject* p, Integer seite) -> std::unique_ptr<ILEWeitereDaten> {
         return std::make_unique<TLEWeitereDatenCtrl>(w, p, seite);
     };
+    FuelleWeitereDatenKnoepfe();
+    LEXPressHooks().LogFilter = ExpressLogFilter;
+    LEXPressHooks().ZeigeContestOptionen = ExpressContestOptionen;
     if (!oAuswahlBandFkt) oAuswahlBandFkt = new TAuswahlBandFkt();
     FuelleLEAuswahl();
     TLogVorgabenHooks& h = LogVorgabenHooks();
@@ -293,6 +330,9 @@ void Ende() {
     LETeileHooks().ErstelleRunde = nullptr;
     LETeilfensterHooks().Runde = nullptr;
     LEWeitereDatenHooks().Erzeuge = nullptr;
+    LeereWeitereDatenKnoepfe();
+    LEXPressHooks().LogFilter = nullptr;
+    LEXPressHooks().ZeigeContestOptionen = nullptr;
     DoneDatRunde();
     DoneDatLogVorgaben();
 }
@@ -315,20 +355,21 @@ TModulListe EntrySettingsModule() {
         static_assert(sizeof(TLogPaneFktHooks) == 2 * kHookGroesse, "every member listed");
         l.Spaeter("log list", "TLogPaneFktHooks.AlleAendern", LogPaneFktHooks().AlleAendern);
         l.Spaeter("log export", "TLogPaneFktHooks.DNLogDrucken", LogPaneFktHooks().DNLogDrucken);
-        static_assert(sizeof(TWeitereDatenHooks) == 12 * kHookGroesse, "every member listed");
+        static_assert(sizeof(TWeitereDatenHooks) == 13 * kHookGroesse, "every member listed");
         const TWeitereDatenHooks& w = WeitereDatenHooks();
         l.Spaeter("reference data editors", "TWeitereDatenHooks.HoleLDKNr", w.HoleLDKNr);
         l.Spaeter("reference data editors", "TWeitereDatenHooks.HoleIOTANr", w.HoleIOTANr);
         l.Spaeter("reference data editors", "TWeitereDatenHooks.HoleUSStateNr", w.HoleUSStateNr);
         l.Spaeter("reference data editors", "TWeitereDatenHooks.HoleUSCountyKZ", w.HoleUSCountyKZ);
         l.Spaeter("reference data editors", "TWeitereDatenHooks.HoleQSLvia", w.HoleQSLvia);
-        l.Spaeter("entry window", "TWeitereDatenHooks.SaveCalldaten", w.SaveCalldaten);
-        l.Spaeter("entry window", "TWeitereDatenHooks.SaveNotizen", w.SaveNotizen);
-        l.Spaeter("entry window", "TWeitereDatenHooks.SaveEigDaten", w.SaveEigDaten);
+        l.Von("entry.settings", "TWeitereDatenHooks.SaveCalldaten", w.SaveCalldaten);
+        l.Von("entry.settings", "TWeitereDatenHooks.SaveNotizen", w.SaveNotizen);
+        l.Von("entry.settings", "TWeitereDatenHooks.SaveEigDaten", w.SaveEigDaten);
         l.Von("entry.settings", "TWeitereDatenHooks.CallListe", w.CallListe);
-        l.Spaeter("entry window", "TWeitereDatenHooks.Callbooksuche", w.Callbooksuche);
-        l.Spaeter("entry window", "TWeitereDatenHooks.CallbookNameQTH", w.CallbookNameQTH);
-        l.Spaeter("entry window", "TWeitereDatenHooks.ExterneCallDaten", w.ExterneCallDaten);
+        l.Von("entry.settings", "TWeitereDatenHooks.Callbooksuche", w.Callbooksuche);
+        l.Von("entry.settings", "TWeitereDatenHooks.CallbookNameQTH", w.CallbookNameQTH);
+        l.Von("entry.settings", "TWeitereDatenHooks.ExterneCallDaten", w.ExterneCallDaten);
+        l.Spaeter("reference data editors", "TWeitereDatenHooks.StationBemerkung", w.StationBemerkung);
     };
     return {m};
 }

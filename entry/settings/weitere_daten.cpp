@@ -191,6 +191,11 @@ void TLEWeitereDatenCtrl::Callbooksuche() {
     if (LEWeitereDaten) LEWeitereDaten->DatenInForm(InitDatenRec());
 }
 
+void TLEWeitereDatenCtrl::SpeicherStation(const String& bem) {
+    const String nr = Trim(Get(aowner, 218));
+    if (!nr.empty() && g_hooks.StationBemerkung) g_hooks.StationBemerkung(nr, bem);
+}
+
 void TLEWeitereDatenCtrl::CallbookNameQTH() {
     if (g_hooks.CallbookNameQTH) g_hooks.CallbookNameQTH(aowner);
 }
@@ -511,6 +516,11 @@ TLEWeitereDatenFormKV7::TLEWeitereDatenFormKV7(TComponent* owner, TLEWeitereDate
         };
     };
     geliehen(btnSaveEigDaten, &TWeitereDatenHooks::SaveEigDaten);
+    // The entry window has no remark field of its own: the dialog stores the station remark.
+    btnSaveEigDaten->OnClick = [this, weiter = btnSaveEigDaten->OnClick](TObject* s) {
+        if (weiter) weiter(s);
+        if (Ctrl) Ctrl->SpeicherStation(eMyStnBem->Text());
+    };
     geliehen(btnSaveNotizen, &TWeitereDatenHooks::SaveNotizen);
     geliehen(btnSaveCalldaten, &TWeitereDatenHooks::SaveCalldaten);
     geliehen(btnCallListe, &TWeitereDatenHooks::CallListe);

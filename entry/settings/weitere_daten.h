@@ -46,8 +46,14 @@ struct TWeitereDatenHooks {
     std::function<void(TLogEingabeAM* owner)> Callbooksuche;
     std::function<void(TLogEingabeAM* owner)> CallbookNameQTH;
     std::function<void(TLogEingabeAM* owner)> ExterneCallDaten;
+    // TdbStation (kind eStation) FindeNr, setBem, Change: the remark into the station entry of that
+    // number; false when there is none (reference data editors). Unset: nothing stored.
+    std::function<bool(const String& nr, const String& bem)> StationBemerkung;
 };
 TWeitereDatenHooks& WeitereDatenHooks();
+// The borrowed entry buttons of the dialog, carried out on the entry window (module start and end).
+void FuelleWeitereDatenKnoepfe();
+void LeereWeitereDatenKnoepfe();
 
 // The numbers of the entry fields the dialog shows (captions and visibility apart).
 struct TLEWeitereDatenCtrlRec {
@@ -88,6 +94,8 @@ public:
     String HoleCounty(const String& state);
     void Callbooksuche();
     void CallbookNameQTH();
+    // The station remark into the station entry of the tab's station number (entry field 218).
+    void SpeicherStation(const String& bem);
 
     // The numbers the dialog writes back.
     static const std::vector<Integer>& Schreibfelder();

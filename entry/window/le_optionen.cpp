@@ -14,6 +14,7 @@
 #include "tables/projects/project.h"
 #include "tables/ref/mode_table.h"
 #include "ui/rightpanel/rechts_le.h"
+#include "ui/widgets/qk_buttons.h"
 
 namespace {
 
@@ -168,9 +169,10 @@ void BaueOptionen(TLogEingabeAM& w) {
         return p;
     };
     Integer links = 4;
+    // The device switches carry their lamp (LED kinds of TqkBitBtn).
     auto knopf = [&](TWinControl* in, const char16_t* name, const char16_t* caption, const char16_t* hint, TPopupMenu* m,
                      Integer breite = 76) {
-        auto* b = new TButton(&w);
+        auto* b = new TqkBitBtn(&w);
         b->TComponent::SetName(String(name));
         b->SetParent(in);
         b->SetCaption(Uebersetze(caption));

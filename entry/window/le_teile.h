@@ -15,6 +15,8 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class TLogEingabeAM;
 class TObject;
@@ -44,6 +46,8 @@ struct TLETabListe {
     bool gesetzt = false;
     String suchtext, lkey, hkey, filter, keystr;
     Integer keynr = 0, ref = 0;
+    // The values of the filter's ":name" parameters (name, value).
+    std::vector<std::pair<String, String>> filterwerte;
 };
 
 // The stand-in bodies ignore their arguments.
@@ -126,6 +130,10 @@ public:
     virtual void InitAusTabSettingsBrow(const TLETabListe& t) {}
     // The contest print of the express operation, and the search of the list.
     virtual void Contestdrucken(const String& contestname) {}
+    // The pane's caption after a new own locator: set to `caption` and shown with the counts.
+    virtual void SetzeCaption(const String& caption) {}
+    // The pane's chat button (the large one; `klein`: the small lamp, when the pane has one).
+    virtual TControl* ChatKnopf(bool klein) { return nullptr; }
     virtual void Suche() {}
     // --- entry tabs and the close button
     // The list switches to an entered tab's view; true when it changed its table (the tab has
@@ -270,12 +278,27 @@ public:
     // The command of the chat button (the small chat window), and the note of a new message.
     virtual void ChatFenster() {}
     virtual void ShowChatNachrichtDa() {}
+    // The chat started with the window when the settings ask for it (the form build).
+    virtual void ChatStartAuto() {}
+    // The award check's result of the entry's QSO ("Dip.").
+    virtual void ZeigeDiplomErgebnis() {}
     // The log defaults (a page of the settings, empty: as the panel stands).
     virtual void ZeigeLogVorgabe(const String& seite) {}
     // The locator calculator as a window of its own (older layout).
     virtual void ZeigeKalkLoc() {}
     // Prints the label of the entry's QSO; 12, 13 or 14 ask the main window to start a label print.
     virtual Integer LELabel(bool vonKomfortsuche) { return 0; }
+    // F4 to F8: the further log data, call data, note, own station and call book, each on the
+    // entry's own page, through the tabs layout's menu or in the further-data window.
+    virtual void showLogWeitere() {}
+    virtual void showCalldaten() {}
+    virtual void showNotiz() {}
+    virtual void showStation() {}
+    virtual void showCallbook() {}
+    // The further-data window on a page (4 to 8); whether it is on screen; a key of the entry for it.
+    virtual void ZeigeWeitereDaten(Integer seite) {}
+    virtual bool FormWeitereDatenSichtbar() { return false; }
+    virtual void FormWeitereDatenKeydown(Word& key, TShiftState shift) {}
 };
 
 // TLEControlStat: the statistics pane (entry panes).

@@ -456,6 +456,9 @@ void TLogEingabeAM::BaueFeldHandler() {
     lDiplomTest->SetCaption(u"Dip.");
     lDiplomTest->SetBounds(496, 12, 40, 18);
     lDiplomTest->SetVisible(false);
+    lDiplomTest->OnClick = [this](TObject*) {
+        if (LEControlExtern) LEControlExtern->ZeigeDiplomErgebnis();
+    };
     lbeamlongpath->OnClick = [this](TObject* s) { lbeamlongpathClick(s); };
     for (TEdit* e : f.Alle()) {
         if (e->ReadOnly()) continue;
@@ -540,6 +543,7 @@ void TLogEingabeAM::DoFormCreateKV7(bool InitialFormcreate, bool keinFormshow_) 
         }
         if (InitialFormcreate && LEControlCat) LEControlCat->ResetAltCat();
         if (LEControlXPress && !StartPreload) LEControlXPress->StarteXPress(aktlbmode, _letempremarks);
+        if (LEControlExtern && InitialFormcreate && !StartPreload) LEControlExtern->ChatStartAuto();
         Prot(u"LE 10");
     } catch (const std::exception&) {
         ProtokolliereAusnahme(u"LE DoFormCreateKV7 " + mark);
@@ -1579,6 +1583,11 @@ void TLogEingabeAM::btnLELabelClick(TObject*) {
 
 void TLogEingabeAM::FormKeyDown(TObject*, Word& Key, TShiftState Shift) {
     LETrace(u"TLogEingabeAM.FormKeyDown in " + IntToStr(Key) + u" timercallchange.enabled:=false");
+    // While the further-data window is shown, the key is its.
+    if (LEControlExtern && LEControlExtern->FormWeitereDatenSichtbar()) {
+        LEControlExtern->FormWeitereDatenKeydown(Key, Shift);
+        return;
+    }
     if (timerecallchange) timerecallchange->SetEnabled(false);
     if (Key >= VK_F1 && Key <= VK_F12 && Setups().getWeitere()->LE_FTasten_Deaktivieren) {
         Key = 0;
@@ -1626,9 +1635,33 @@ void TLogEingabeAM::FormKeyDown(TObject*, Word& Key, TShiftState Shift) {
         Key = 0;
         if (!showCW) btnDatum->Click();
         break;
+    case VK_F4:
+    case VK_F5:
+    case VK_F6:
+    case VK_F7:
+    case VK_F8: {
+        if (showCW || !LEControlExtern) break;  // the keyer bar sends its texts 4 to 8
+        const Word taste = Key;
+        Key = 0;
+        const bool xpress = aktlbmode == eLELayoutXPress;
+        TLEExtern& x = *LEControlExtern;
+        if (taste == VK_F4) x.showLogWeitere();
+        else if (taste == VK_F5) x.showCalldaten();
+        else if (taste == VK_F6) x.showNotiz();
+        else if (taste == VK_F7 && xpress) x.HoleMode(btnContestF7);
+        else if (taste == VK_F7) x.showStation();
+        else if (xpress) x.HoleBand(btnContestF8);
+        else x.showCallbook();
+        break;
+    }
     case VK_F9:
         Key = 0;
-        if (!showCW) btnLELabel->Click();
+        if (showCW) break;
+        if (aktlbmode == eLELayoutXPress) {
+            if (LEControlLog) LEControlLog->Suche();
+        } else {
+            btnLELabel->Click();
+        }
         break;
     case VK_ESCAPE: {
         // An open picker closes first, then a shown right-hand panel.

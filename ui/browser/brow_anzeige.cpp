@@ -269,6 +269,7 @@ bool TqkBrowDBGridCtrl::Oeffne() {
         query_->Close();
         query_->SQL().SetText(sql);
         if (!bed.empty()) d->SetzeWhereParameterExtern(*query_);
+        Owner->BindeFDFilterWerte(*query_);
         query_->Open();
         return true;
     } catch (const std::exception& e) {

@@ -9,6 +9,7 @@
 #include "foundation/screen_service.h"
 #include "foundation/ssobject.h"
 #include "foundation/string_toolkit.h"
+#include "platform/db/db_query.h"
 #include "platform/rtl/textconv.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/messages.h"
@@ -544,9 +545,22 @@ Integer TqkBrow::FilterCount() {
     return t == eBrowTypDBGrid || t == eBrowTypDBliste ? AktiveAnzeige()->FilterCount() : 0;
 }
 
-void TqkBrow::SetFDFilter(const String& Filter, bool NoCase) {
+void TqkBrow::SetFDFilter(const String& Filter, bool NoCase, TFDFilterWerte Werte) {
     FDFilter = Filter;
+    FDFilterWerte = std::move(Werte);
     FilterNoCase = NoCase;
+}
+
+void TqkBrow::BindeFDFilterWerte(TFDQuery& q) const {
+    if (FDFilter.empty()) return;
+    for (const auto& [name, wert] : FDFilterWerte)
+        if (TFDParam* p = q.FindParam(name)) p->SetAsString(wert);
+}
+
+String TqkBrow::FDFilterWerteText() const {
+    String t;
+    for (const auto& [name, wert] : FDFilterWerte) t += name + u'\x01' + wert + u'\x02';
+    return t;
 }
 
 // ---------------------------------------------------------------------------------------------

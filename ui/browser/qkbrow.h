@@ -27,10 +27,13 @@
 
 #include <array>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class TdbBase;
 class TqkForm;
 class TDBGrid;
+class TFDQuery;
 class TqkBitBtn;
 class TToolBar;
 
@@ -96,8 +99,16 @@ public:
     TControl* GetDBControl();
     Integer FilterCount();
     Integer GetFilterCount() { return FilterCount(); }
-    void SetFDFilter(const String& Filter, bool NoCase);
+    // The list's filter: a condition written by the program; the values it names as ":name" come
+    // in `Werte` (name without the colon, value) and are bound whenever the list opens its query.
+    using TFDFilterWerte = std::vector<std::pair<String, String>>;
+    void SetFDFilter(const String& Filter, bool NoCase, TFDFilterWerte Werte = {});
     const String& GetFDFilter() const { return FDFilter; }
+    const TFDFilterWerte& GetFDFilterWerte() const { return FDFilterWerte; }
+    // Binds the filter's values to the parameters of the same names in q.
+    void BindeFDFilterWerte(TFDQuery& q) const;
+    // The filter's values as one text, so that a list that keeps its last query sees them change.
+    String FDFilterWerteText() const;
     void SetFDLimit(Integer alimit) { FDLimit = alimit; }
     Integer GetFDLimit() const { return FDLimit; }
     void SetFDGroupBy(const String& agroupby) { FDGroupBy = agroupby; }
@@ -358,6 +369,7 @@ public:
 
     // --- SQL displays
     String FDFilter;
+    TFDFilterWerte FDFilterWerte;
     bool FilterNoCase = false;
     Integer FDLimit = 0;
     String FDGroupBy;

@@ -395,18 +395,20 @@ void TqkBrowDatenGridCtrl::SetDataQuery(bool updateerzwingen, const TKeyStr& New
     sql += u"\n ORDER BY " + Trim(ordnung);
     if (Owner->FDLimit != 0) sql += u"\n Limit " + IntToStr(std::abs(Owner->FDLimit));
     LetzteAbfrage = sql;
-    const bool neu = updateerzwingen || sql != altsqltext || !query->Active();
+    const String stand = sql + Owner->FDFilterWerteText();
+    const bool neu = updateerzwingen || stand != altsqltext || !query->Active();
     try {
         if (neu) {
             query->Close();
             query->SQL().SetText(sql);
             if (!bed.empty()) d->SetzeWhereParameterExtern(*query);
+            Owner->BindeFDFilterWerte(*query);
             const Integer breite0 = Grid && Grid->Columns().Count() > 0 ? Grid->Columns().Items(0)->Width() : 0;
             if (Grid) Grid->SetDataSource(nullptr);
             query->Open();
             if (Grid) Grid->SetDataSource(DataSourceDB.get());
             if (Grid && Grid->Columns().Count() > 0) Grid->Columns().Items(0)->SetWidth(breite0);
-            altsqltext = sql;
+            altsqltext = stand;
             FilterCount_ = query->RecordCount();
         }
         LastResultLocate_ = Positioniere(NewKeyStr, NewRef, RefMode, vorher);

@@ -228,7 +228,8 @@ void TqkBrowDBListe::SetDataQueryPrim(const String& sordert, const String& sorde
     const bool altSperre = Owner->sperreafterscroll;
     Owner->sperreafterscroll = true;
     try {
-        const bool gleich = sorderq + swhere == altsqltext && fdheader == altFDHeader && Owner->FDLimit == altlimit &&
+        const String stand = sorderq + swhere + Owner->FDFilterWerteText();
+        const bool gleich = stand == altsqltext && fdheader == altFDHeader && Owner->FDLimit == altlimit &&
                             Owner->FDGroupBy == altgroupby;
         if (gleich) {
             sorderq = u"-";
@@ -238,7 +239,7 @@ void TqkBrowDBListe::SetDataQueryPrim(const String& sordert, const String& sorde
             arrZellen.clear();
             Owner->sperrecalcfields = true;
             rebuilt = true;
-            altsqltext = sorderq + swhere;
+            altsqltext = stand;
             altlimit = Owner->FDLimit;
             altgroupby = Owner->FDGroupBy;
             // Equal date and time show the later-stored QSO first (the date column is "DatumESC"
@@ -266,6 +267,7 @@ void TqkBrowDBListe::SetDataQueryPrim(const String& sordert, const String& sorde
                 zaehler.SQL().SetText(LetzteZaehlung);
                 d->SetzeWhereParameterExtern(zaehler);
                 d->BindeZusatz(zaehler);
+                Owner->BindeFDFilterWerte(zaehler);
                 zaehler.Open();
                 if (!zaehler.IsEmpty() && !zaehler.Fields(0).IsNull()) dbcount = zaehler.Fields(0).AsInteger();
                 zaehler.Close();
@@ -274,6 +276,7 @@ void TqkBrowDBListe::SetDataQueryPrim(const String& sordert, const String& sorde
             query_->SQL().SetText(LetzteAbfrage);
             d->SetzeWhereParameterExtern(*query_);
             d->BindeZusatz(*query_);
+            Owner->BindeFDFilterWerte(*query_);
         }
         if (rebuilt) {
             warbeforeopen = false;

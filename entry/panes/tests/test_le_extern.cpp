@@ -5,12 +5,16 @@
 
 #include "core/settings/setups.h"
 #include "entry/panes/le_control_extern.h"
+#include "entry/panes/logeingam_fkt.h"
+#include "entry/panes/panes_hooks.h"
 #include "platform/vcl/forms.h"
 #include "tables/districts/dok_ldk.h"
+#include "tables/prefix/prefix_finder.h"
 #include "tables/ref/band_table.h"
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -223,6 +227,90 @@ TEST_F(ExternTest, AResultForAnotherCallIsIgnoredAndAPictureIsKeptOnlyWhenItIsOn
     x->callbookauto_eintragen(u"DL1XYZ", true);
     EXPECT_TRUE(std::filesystem::exists(bild));
     std::filesystem::remove(bild);
+}
+
+}  // namespace
+
+namespace {
+
+// A DXCC entity picked for the call: the entity and, asked, the entity's locator go into the entry;
+// asked again, the call keeps the entity as its own prefix entry.
+TEST_F(ExternTest, ADXCCPickAsksForTheLocatorAndForKeepingItForTheCall) {
+    TdbPrefix haupt(ePrefix);
+    ASSERT_EQ(haupt.FindeDXCC(u"EA8", true), 0);
+    const String prefix = haupt.Prefix(), loc = haupt.Loc();
+    ASSERT_FALSE(loc.empty());
+    LEAuswahlHooks().Liste = [&](TLogEingabeAM*, enumLEListe art, const String&, const String&) {
+        return art == eLEListeDXCC ? TLEAuswahl{prefix, u"EA8"} : TLEAuswahl{};
+    };
+    struct Fall {
+        const char16_t *call, *eloc;
+        std::vector<bool> antworten;  // locator, keep (the first only when the entry has a locator)
+        const char* locNachher;       // "" for the entity's locator
+        bool gespeichert;
+    } const faelle[] = {{u"EA8AA", u"JN58TD", {false, false}, "JN58TD", false},
+                        {u"EA8AB", u"JN58TD", {true, true}, "", true},
+                        {u"EA8AC", u"JN58TD", {false, true}, "JN58TD", true},
+                        {u"EA8AD", u"", {true}, "", true}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(U(f.call));
+        size_t n = 0;
+        TMessageDialogHooks h = MessageDialogHooks();
+        h.JaNeinFrage = [&](const String&, const String&, const String&, bool, bool) {
+            return Integer(n < f.antworten.size() && f.antworten[n++] ? mrYes : mrNo);
+        };
+        SetMessageDialogHooks(h);
+        w->Felder.ecall->SetText(f.call);
+        w->Felder.eDXCC_wert->SetText(String());
+        w->Felder.eloc->SetText(f.eloc);
+        x->HoleDXCC();
+        EXPECT_EQ(n, f.antworten.size());
+        EXPECT_EQ(U(w->Felder.eDXCC_wert->Text()), "EA8");
+        const std::string locNachher = *f.locNachher ? f.locNachher : U(loc);
+        EXPECT_EQ(U(w->Felder.eloc->Text()), locNachher);
+        TdbPrefix eig(ePrefixEig);
+        ASSERT_EQ(eig.FindePrefixPrim(f.call), f.gespeichert);
+        if (f.gespeichert) {
+            EXPECT_EQ(U(eig.DXCC()), "EA8");
+            EXPECT_EQ(U(eig.WAZ()), U(haupt.WAZ()));
+            EXPECT_EQ(U(eig.Loc()), locNachher);
+            eig.Delete();
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The award check's result opens from "LEDip.rtf" in the temporary folder, only with the check on
+// and a hit.
+TEST_F(ExternTest, TheAwardResultIsWrittenToLEDipRtfAndShown) {
+    const std::string rtf = "{\\rtf1\\ansi Diplom \\'e4}";
+    std::vector<std::string> gezeigt;
+    TLogeingamHooks& h = LogeingamHooks();
+    h.DiplomErgebnisRTF = [&](TdbProject*, TdbQSO&) { return rtf; };
+    h.ZeigeCheckergebnis = [&](const String& d) { gezeigt.push_back(U(d)); };
+    struct Fall {
+        bool pruefung, treffer, zeigt;
+    } const faelle[] = {{true, true, true}, {false, true, false}, {true, false, false}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.pruefung) + std::to_string(f.treffer));
+        gezeigt.clear();
+        logbuch->neuRecProject().LogVorgabe.filterpruefung = f.pruefung;
+        LogeingamFkt().Stand(w.get()).DiplomTreffer = f.treffer;
+        x->ZeigeDiplomErgebnis();
+        ASSERT_EQ(gezeigt.size(), f.zeigt ? 1u : 0u);
+        if (!f.zeigt) continue;
+        const std::filesystem::path datei(gezeigt[0]);
+        EXPECT_EQ(datei.filename(), "LEDip.rtf");
+        EXPECT_EQ(U(Setups().DirTemp()), datei.parent_path().string() + "/");
+        std::ifstream ein(datei, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(ein), {}), rtf);
+    }
+    h.DiplomErgebnisRTF = nullptr;
+    h.ZeigeCheckergebnis = nullptr;
+    LogeingamFkt().Stand(w.get()).DiplomTreffer = false;
 }
 
 }  // namespace

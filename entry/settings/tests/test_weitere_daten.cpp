@@ -11,7 +11,9 @@
 #include "platform/rtl/textconv.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/forms.h"
+#include "platform/vcl/input_sim.h"
 #include "tables/projects/project.h"
+#include "tables/qso/qso_tabelle.h"
 
 #include <gtest/gtest.h>
 
@@ -246,6 +248,77 @@ TEST_F(WeitereDaten, TheLdkPickNeedsADistrictListForTheDxcc) {
     EXPECT_TRUE(c.Execute());
     EXPECT_EQ(fehler, std::vector<std::string>{"kein Gebiets-Eintrag zum aktuellen DXCC vorhanden"});
     EXPECT_EQ(Feld(69), u"A01");
+}
+
+}  // namespace
+
+namespace {
+
+// F4 to F8 typed in the entry open the dialog on their page (the window shows no further pages of
+// its own); the dialog's borrowed buttons act on the entry's QSO.
+TEST_F(WeitereDaten, TheEntrysFunctionKeysOpenTheDialogOnTheirPage) {
+    struct Fall {
+        Word key;
+        TTabSheet* TLEWeitereDatenFormKV7::*seite;
+        const char16_t* bild;
+    } const faelle[] = {{VK_F4, &TLEWeitereDatenFormKV7::TabWeitereLog, u"entry_further_data_f4"},
+                        {VK_F5, &TLEWeitereDatenFormKV7::tabweitereCall, u"entry_further_data_f5"},
+                        {VK_F6, &TLEWeitereDatenFormKV7::tabWeitereNotiz, u"entry_further_data_f6"},
+                        {VK_F7, &TLEWeitereDatenFormKV7::tabweiterestation, u"entry_further_data_f7"},
+                        {VK_F8, &TLEWeitereDatenFormKV7::tabWeitereRAC, u"entry_further_data_f8"}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.key);
+        int gezeigt = 0;
+        aufDialog = [&](TLEWeitereDatenFormKV7& d) {
+            ++gezeigt;
+            EXPECT_EQ(d.pages->ActivePage(), d.*f.seite);
+            EXPECT_TRUE(d.aktiv);
+            SaveFormScreenshot(&d, f.bild);
+            return Integer(mrCancel);
+        };
+        kv::test::DrueckeTaste(w->Felder.ename, f.key);
+        Application->ProcessMessages();
+        EXPECT_EQ(gezeigt, 1);
+    }
+    // With the keyer bar shown the keys are the keyer's.
+    w->showCW = true;
+    int gezeigt = 0;
+    aufDialog = [&](TLEWeitereDatenFormKV7&) { return ++gezeigt, Integer(mrCancel); };
+    kv::test::DrueckeTaste(w->Felder.ename, VK_F5);
+    w->showCW = false;
+    EXPECT_EQ(gezeigt, 0);
+}
+
+TEST_F(WeitereDaten, TheBorrowedButtonsWriteIntoTheEntrysQSO) {
+    SetzeFeld(2, u"DL1ABC");
+    w->Tab().REStns = u"2";
+    std::vector<std::string> station;
+    WeitereDatenHooks().StationBemerkung = [&](const String& nr, const String& bem) {
+        station.push_back(StringToUtf8(nr + u"|" + bem));
+        return true;
+    };
+    aufDialog = [&](TLEWeitereDatenFormKV7& d) {
+        d.eMyAnt->SetText(u"Yagi");
+        d.eMyTRX->SetText(u"TRX-2");
+        d.eMyPWR->SetText(u"100");
+        d.eMyStnBem->SetText(u"Dach \u00FC");
+        d.btnSaveEigDaten->Click();
+        d.memoLogNotiz->SetText(u"Notiz \u00E4");
+        d.btnSaveNotizen->Click();
+        return Integer(mrCancel);
+    };
+    kv::test::DrueckeTaste(w->Felder.ename, VK_F7);
+    Application->ProcessMessages();
+    // Cancel puts the entry's fields back; what the buttons stored stays in the QSO.
+    TdbQSO* q = w->aktdbQSOLEHaupt();
+    ASSERT_NE(q, nullptr);
+    EXPECT_EQ(q->LbGet(33), u"Yagi");
+    EXPECT_EQ(q->LbGet(34), u"TRX-2");
+    EXPECT_EQ(q->LbGet(32), u"100");
+    EXPECT_EQ(q->LbGet(66), u"Notiz \u00E4");
+    // The station remark goes to the station entry of the tab's station.
+    WeitereDatenHooks().StationBemerkung = nullptr;
+    EXPECT_EQ(station, std::vector<std::string>{"2|Dach \u00FC"});
 }
 
 }  // namespace

@@ -61,6 +61,26 @@ TEST_F(DBListeAbfrageTest, TheStatementFollowsRangeFilterLimitAndOrder) {
     EXPECT_EQ(D().LetzteAbfrage.find(u"DL1"), String::npos);
 }
 
+// A filter's values are bound parameters: the same condition with other values reads the list
+// again, and a value that looks like SQL matches nothing.
+TEST_F(DBListeAbfrageTest, AFiltersBoundValuesChangeTheRowsNotTheStatement) {
+    Fuelle(30);
+    Liste(5);
+    struct Fall {
+        const char16_t* wert;
+        Integer anzahl;
+        const char16_t* erste;
+    } const faelle[] = {{u"CW", 15, u"DL11A"}, {u"SSB", 15, u"DL10A"}, {u"CW' OR '1'='1", 0, nullptr}, {u"CW", 15, u"DL11A"}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(StringToUtf8(f.wert));
+        liste->SetFDFilter(u"MODE = :mode", false, {{u"mode", f.wert}});
+        D().SetDataQuery(false, TKeyStr{}, 0, eBrowRefErste);
+        EXPECT_EQ(D().LetzteAbfrage.find(f.wert), String::npos);
+        EXPECT_EQ(liste->FilterCount(), f.anzahl);
+        if (f.erste) EXPECT_EQ(Call(), f.erste);
+    }
+}
+
 // A row limit on the date order, which carries the later-stored-first tie-break and the
 // downward variant: the limit takes the newest or oldest rows whichever way the order runs.
 TEST_F(DBListeAbfrageTest, LimitsOnTheDateOrderTakeTheNewestOrTheOldest) {

@@ -1,0 +1,98 @@
+// The entry's chat state on the log pane's chat buttons, the chat window and the new-message blink.
+#include "entry/panes/le_control_extern.h"
+
+#include "core/settings/general_switches.h"
+#include "core/settings/setups.h"
+#include "entry/window/logeingabe.h"
+#include "platform/vcl/extctrls.h"
+#include "ui/widgets/qk_buttons.h"
+
+namespace {
+
+constexpr TColor kGruen = 0x00D500;  // red 0, green 213, blue 0
+
+TLEChatHooks g_chat;
+
+}  // namespace
+
+TLEChatHooks& LEChatHooks() { return g_chat; }
+
+void TLEControlExtern::ChatStatus(WPARAM z) {
+    // A new message stays shown until the chat is reset (0 or 1 by the chat window).
+    if (ChatTag == 4 || z > 4) return;
+    ChatTag = static_cast<Integer>(z);
+    AnpassungBtnZuvuzevChat();
+}
+
+void TLEControlExtern::ChatStartAuto() {
+    if (!LEOwner || !oSetups || !Setups().getWeitere()->chat_LEChatAuto) return;
+    if (LEOwner->TimerChat) LEOwner->TimerChat->SetEnabled(true);
+    ChatTag = 1;
+    AnpassungBtnZuvuzevChat();
+}
+
+void TLEControlExtern::ChatFenster() {
+    if (!LEOwner) return;
+    const auto& zeige = LEChatHooks().ZeigeChatModal;
+    Aktiviere(false);
+    const bool laeuft = zeige && zeige(LEOwner);
+    Aktiviere(true);
+    if (KV7Fkt(eKV7FktChat) || laeuft) {
+        if (LEOwner->TimerChat) LEOwner->TimerChat->SetEnabled(true);
+        ChatTag = 1;
+    } else {
+        if (LEOwner->TimerChat) LEOwner->TimerChat->SetEnabled(false);
+        ChatTag = 0;
+    }
+    AnpassungBtnZuvuzevChat();
+}
+
+void TLEControlExtern::ShowChatNachrichtDa() {
+    if (!LEOwner) return;
+    TLELog* log = LEOwner->LEControlLog.get();
+    chatBlinkRot = !chatBlinkRot;
+    if (TLELayout* l = LEOwner->LEControlLayout.get())
+        if (TControl* k = log ? log->ChatKnopf(true) : nullptr)
+            l->LEDButton(k, Integer(chatBlinkRot ? bkLeuchtpunktRot : bkLeuchtpunktGelb));
+    if (auto* g = dynamic_cast<TqkBitBtn*>(log ? log->ChatKnopf(false) : nullptr)) {
+        g->SetqknichtTransparent(true);
+        g->SetqknichtTransparentColor(kGruen);
+        g->SetqknichtTransparentRahmenColor(kGruen);
+    }
+}
+
+void TLEControlExtern::AnpassungBtnZuvuzevChat() {
+    if (!LEOwner || !LEOwner->LEControlLayout) return;
+    TLELog* log = LEOwner->LEControlLog.get();
+    TControl* klein = log ? log->ChatKnopf(true) : nullptr;
+    auto* gross = dynamic_cast<TqkBitBtn*>(log ? log->ChatKnopf(false) : nullptr);
+    if (klein) {
+        static constexpr TqkBitBtnKind kLampe[] = {bkLeuchtpunktgrau, bkLeuchtpunktGruen, bkLeuchtpunktRot,
+                                                   bkLeuchtpunktHellgruen, bkLeuchtpunktGelb};
+        klein->SetTag(ChatTag);
+        klein->SetVisible(ChatTag != 0);
+        LEOwner->LEControlLayout->LEDButton(klein, Integer(kLampe[ChatTag]));
+    }
+    if (gross) {
+        gross->SetqknichtTransparent(ChatTag == 4);
+        if (ChatTag == 4) gross->SetqknichtTransparentColor(kGruen);
+        gross->SetqknichtTransparentRahmenColor(ChatTag == 0 ? clBlack : ChatTag == 2 ? clRed : kGruen);
+        gross->Invalidate();
+    }
+    // The blink timer belongs to the window and reaches the window's current look-up object.
+    TTimer* blink = dynamic_cast<TTimer*>(LEOwner->FindComponent(u"timerChatBtn"));
+    if (ChatTag == 4) {
+        if (!blink) {
+            blink = new TTimer(LEOwner);
+            blink->TComponent::SetName(u"timerChatBtn");
+            blink->SetInterval(1000);
+            TLogEingabeAM* w = LEOwner;
+            blink->OnTimer = [w](TObject*) {
+                if (TLEExtern* x = w->LEControlExtern.get()) x->ShowChatNachrichtDa();
+            };
+        }
+        if (!blink->Enabled()) blink->SetEnabled(true);
+    } else if (blink && ChatTag <= 2) {
+        blink->SetEnabled(false);
+    }
+}

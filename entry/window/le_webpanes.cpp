@@ -6,6 +6,7 @@
 // and saved into the temporary folder as "bna.txt" and "qrz.txt".
 #include "entry/window/logeingabe.h"
 
+#include "core/settings/general_switches.h"
 #include "core/settings/setups.h"
 #include "entry/window/le_zusatz_intern.h"
 #include "foundation/dictionary.h"
@@ -19,6 +20,7 @@
 #include "platform/vcl/clipbrd.h"
 #include "tables/prefix/prefix_object.h"
 #include "tables/ref/protocol_service.h"
+#include "ui/rightpanel/rechts_le.h"
 #include "ui/widgets/qk_hyperlink.h"
 
 #include <atomic>
@@ -304,4 +306,30 @@ void TLogEingabeAM::QSOinEditorCB() {
     f.eCounty->SetText(LEGet(9));
     f.eIOTANr->SetText(LEGet(10));
     changegesperrt = alt;
+}
+
+void TLogEingabeAM::btnexterneCalldatensetupClick(TObject*) {
+    if (KV7Fkt(eKV7FktRechts)) {
+        if (TLogeingamControlRechtsCtrl* r = LERechts(this)) OeffneRechts(r->ID_Gruppe_Web(), 0);
+        return;
+    }
+    if (TLEExtern* x = LEExtern(this)) x->ZeigeExterneCalldaten();
+}
+
+void TLogEingabeAM::btnwebbrowsereinstellungenClick(TObject* Sender) {
+    // The pane whose button was pressed is released first.
+    for (auto* c = dynamic_cast<TControl*>(Sender); c; c = c->Parent())
+        if (auto* b = dynamic_cast<TqkWebbrowSystem*>(c)) {
+            b->FreigabeWebbrowser(true);
+            break;
+        }
+    if (TLEExtern* x = LEExtern(this)) x->ZeigeExterneCalldaten();
+}
+
+void TLogEingabeAM::WebbrowserFreigabe(Byte nr, bool freigegeben) {
+    if (freigegeben) ActivateFenster(nr == 2 ? efWebBrowserHaupt2 : efWebBrowserHaupt1, false, false);
+}
+
+void TLogEingabeAM::btnWebbrowserObenschliessenClick(Byte nr) {
+    if (LEControlFAufteilung) LEControlFAufteilung->SchliesseTeilFenster(nr == 2 ? efWebBrowserHaupt2 : efWebBrowserHaupt1);
 }

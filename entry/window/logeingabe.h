@@ -557,6 +557,12 @@ public:
     bool OptionenleisteSichtbar();
     // The window split button and menu item: the right-hand panel's group or the split dialog.
     void btnoptionenfensteraufteilungClick();
+    // Buttons and events of the two web panes (nr 1 the main pane, 2 the second): the web options,
+    // a pane's settings button, a pane released by its browser, and its close button.
+    void btnexterneCalldatensetupClick(TObject* Sender);
+    void btnwebbrowsereinstellungenClick(TObject* Sender);
+    void WebbrowserFreigabe(Byte nr, bool freigegeben);
+    void btnWebbrowserObenschliessenClick(Byte nr);
     // Left button held over an empty field of the favourites box (tabs layout): drags the field.
     void eqthMouseMove(TObject* Sender, TShiftState Shift, Integer X, Integer Y);
 

@@ -17,6 +17,7 @@
 #include "platform/rtl/mainthread.h"
 #include "platform/rtl/textconv.h"
 #include "tables/projects/project_base.h"
+#include "ui/rightpanel/rechts_dienste.h"
 
 namespace {
 
@@ -72,6 +73,12 @@ public:
     void ZeigeStatistik() override {
         if (TLEControlStat* s = LEControlStat(&w_)) s->ZeigeStatistik();
     }
+    void AnimationEnter() override {
+        if (TLEControlStat* s = LEControlStat(&w_)) s->AnimationEnter(false);
+    }
+    void AnimationLeave() override {
+        if (TLEControlStat* s = LEControlStat(&w_)) s->AnimationLeave();
+    }
 
 private:
     TLogEingabeAM& w_;
@@ -100,6 +107,11 @@ void Start() {
     z.PositioniereBildertauschOP = [](const String& call, TPanel* op, TPanel* karte, TImage* bild) {
         return LogeingamFkt().PositioniereBildertauschOP(call, op, karte, bild);
     };
+    LEZusatzHooks().AufrufControlCenter = [](TLogEingabeAM* w) {
+        if (oLogeingamFkt) oLogeingamFkt->AufrufControlCenter(w);
+    };
+    RechtsDienste().FormIstLE = [](TCustomForm* f) { return TLogeingamFkt::FormIstLE(f); };
+    RechtsDienste().GetSplitviewRechts = [](TCustomForm* f) { return TLogeingamFkt::GetSplitviewRechts(f); };
     TLogEingabeHooks& h = LogEingabeHooks();
     h.GetWertePrim = [](Byte welche, bool aend, bool caend, bool meldung, bool cadd, TLogEingabeAM* owner,
                         TdbProject* p, TdbQSO* q, TdbCall* cb, TdbCall* hg, TdbCall* notiz, TdbPrefix* pfx,
@@ -150,6 +162,9 @@ void Ende() {
     LEZusatzHooks().FindeQSLFoto = nullptr;
     LEZusatzHooks().CallbookAuswertung = nullptr;
     LEZusatzHooks().PositioniereBildertauschOP = nullptr;
+    LEZusatzHooks().AufrufControlCenter = nullptr;
+    RechtsDienste().FormIstLE = nullptr;
+    RechtsDienste().GetSplitviewRechts = nullptr;
     TLogEingabeHooks& h = LogEingabeHooks();
     h.GetWertePrim = nullptr;
     h.PostEdit_Call_1 = nullptr;
@@ -250,7 +265,7 @@ void Hooks(THookListe& l) {
     l.Spaeter("entry window", "TLEAufteilungDiensteHooks.PaneEinstellungen", d.PaneEinstellungen);
     l.Spaeter("entry layout", "TLEAufteilungDiensteHooks.AnpassungLayout", d.AnpassungLayout);
     l.Spaeter("DX cluster windows", "TLEAufteilungDiensteHooks.RealignTopAlarm", d.RealignTopAlarm);
-    static_assert(sizeof(TLEKarteHooks) == 11 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLEKarteHooks) == 14 * kHookGroesse, "every member listed");
     const TLEKarteHooks& ka = LEKarteHooks();
     l.Spaeter("map windows", "TLEKarteHooks.ErzeugePanel", ka.ErzeugePanel);
     l.Spaeter("map engine", "TLEKarteHooks.ZeichneGraylineAusRec", ka.ZeichneGraylineAusRec);
@@ -263,6 +278,9 @@ void Hooks(THookListe& l) {
     l.Spaeter("map windows", "TLEKarteHooks.SetExternLoc", ka.SetExternLoc);
     l.Spaeter("map windows", "TLEKarteHooks.EinstellungFarben", ka.EinstellungFarben);
     l.Spaeter("online", "TLEKarteHooks.AppOffen", ka.AppOffen);
+    l.Spaeter("map windows", "TLEKarteHooks.FlaggeLaeuft", ka.FlaggeLaeuft);
+    l.Spaeter("map windows", "TLEKarteHooks.FlaggeTimer", ka.FlaggeTimer);
+    l.Spaeter("map windows", "TLEKarteHooks.FlaggeFreigeben", ka.FlaggeFreigeben);
     static_assert(sizeof(TLESatHooks) == 3 * kHookGroesse, "every member listed");
     const TLESatHooks& sa = LESatHooks();
     l.Spaeter("satellites", "TLESatHooks.Erzeuge", sa.Erzeuge);

@@ -531,4 +531,5 @@ void TLogEingabeAM::BaueZusatz() {
     BaueSeitenpanes(*this);
     BaueOptionen(*this);
     BaueCWTasten(*this);
+    BaueKleineFenster(*this);
 }

@@ -213,8 +213,8 @@ void TLogEingabeAM::onCBonClick(TObject* Sender) {
 }
 
 void TLogEingabeAM::ShowWebbrowserParse(Integer v) {
-    for (const char16_t* n : {u"eemailadresse_", u"lemailadresse_"})
-        if (auto* c = dynamic_cast<TControl*>(FindComponent(n))) c->SetVisible(n[0] == u'l');
+    if (eemailadresse_) eemailadresse_->SetVisible(false);
+    if (lemailadresse_) lemailadresse_->SetVisible(true);
     if (!oSetups || closeverlangt || !forminitok || !Setups().getExtern()->Callbook.alteversion) return;
     const bool national = v >= 2 && v <= 5, qrz = v >= 12 && v <= 15;
     const Integer k = v >= 12 ? v - 10 : v;

@@ -124,5 +124,15 @@ struct TLEZusatzHooks {
     // TLogeingamFkt.PositioniereBildertauschOP: fits the station's picture into the card; false
     // without one. Unset: no picture.
     std::function<bool(const String& call, TPanel* op, TPanel* karte, TImage* bild)> PositioniereBildertauschOP;
+    // --- middle strip and e-mail look-up
+    // TLogeingamFkt.AufrufControlCenter: the communication status window (entry panes). Unset:
+    // nothing shown.
+    std::function<void(TLogEingabeAM* owner)> AufrufControlCenter;
+    // The cluster engine's MaxLabelLEKlein: lines of the small spot list that fit (DX cluster
+    // windows). Unset: nothing.
+    std::function<void(Integer n)> ClusterMaxLabelLEKlein;
+    // TdbwebQRZcom.EMailAdresseInCallCloudSenden with page object, flag and address (call-sign
+    // databases). Unset: nothing sent.
+    std::function<void(TObject* seite, bool ok, const String& adresse)> EMailInCallCloud;
 };
 TLEZusatzHooks& LEZusatzHooks();

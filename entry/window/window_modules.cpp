@@ -10,7 +10,7 @@
 namespace {
 
 void HooksZusatz(THookListe& l) {
-    static_assert(sizeof(TLEZusatzHooks) == 24 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLEZusatzHooks) == 27 * kHookGroesse, "every member listed");
     const TLEZusatzHooks& h = LEZusatzHooks();
     l.Spaeter("radio devices", "TLEZusatzHooks.Keyer", h.Keyer);
     l.Von("entry.panes", "TLEZusatzHooks.FindeQSLFoto", h.FindeQSLFoto);
@@ -36,6 +36,9 @@ void HooksZusatz(THookListe& l) {
     l.Spaeter("entry panes", "TLEZusatzHooks.LayoutTeilFenster", h.LayoutTeilFenster);
     l.Von("entry.panes", "TLEZusatzHooks.CallbookAuswertung", h.CallbookAuswertung);
     l.Von("entry.panes", "TLEZusatzHooks.PositioniereBildertauschOP", h.PositioniereBildertauschOP);
+    l.Von("entry.panes", "TLEZusatzHooks.AufrufControlCenter", h.AufrufControlCenter);
+    l.Spaeter("DX cluster windows", "TLEZusatzHooks.ClusterMaxLabelLEKlein", h.ClusterMaxLabelLEKlein);
+    l.Spaeter("call-sign databases", "TLEZusatzHooks.EMailInCallCloud", h.EMailInCallCloud);
 }
 
 void TeileHooks(THookListe& l) {

@@ -229,6 +229,8 @@ void TLogEingabeAM::ShowWebbrowserParse(Integer v) {
         return;
     }
     Prot(u"ShowWebbrowserParse in " + IntToStr(v));
+    // Only the pages of the national list and of the QRZ service are evaluated: no other is fetched.
+    if (!national && !qrz) return;
     THttpAnfrage a;
     a.Adresse = v >= 12 ? q->Pfad + kv::detail::ProzentKodiert(Trim(call)) : q->Pfad;
     if (!IstWebAdresse(a.Adresse)) return;

@@ -64,10 +64,15 @@ void BaueQSLPopups(TLogEingabeAM& w) {
 
     w.btnqslfoto = new TButton(&w);
     w.btnqslfoto->TComponent::SetName(u"btnqslfoto");
-    // In the row of the bottom buttons (before the save button) until a strip of its own holds it.
-    w.btnqslfoto->SetParent(w.panelbuttonskv4links ? w.panelbuttonskv4links : w.panelbuttons);
+    // In the middle switch column (which orders its buttons), else in the row of the bottom buttons.
+    if (w.panelMitteSchalter) {
+        w.btnqslfoto->SetParent(w.panelMitteSchalter);
+        w.btnqslfoto->SetBounds(3, 84, 45, 26);
+    } else {
+        w.btnqslfoto->SetParent(w.panelbuttonskv4links ? w.panelbuttonskv4links : w.panelbuttons);
+        w.btnqslfoto->SetBounds(540, 6, 50, 28);
+    }
     w.btnqslfoto->SetCaption(u"qsl");
-    w.btnqslfoto->SetBounds(540, 6, 50, 28);
     w.btnqslfoto->SetEnabled(false);
     w.btnqslfoto->OnClick = [&w](TObject*) {
         if (TLEExtern* x = LEExtern(&w)) x->HoleQSLFoto();

@@ -6,6 +6,7 @@
 // and saved into the temporary folder as "bna.txt" and "qrz.txt".
 #include "entry/window/logeingabe.h"
 
+#include "core/settings/general_switches.h"
 #include "core/settings/setups.h"
 #include "entry/window/le_zusatz_intern.h"
 #include "foundation/dictionary.h"
@@ -19,6 +20,7 @@
 #include "platform/vcl/clipbrd.h"
 #include "tables/prefix/prefix_object.h"
 #include "tables/ref/protocol_service.h"
+#include "ui/rightpanel/rechts_le.h"
 #include "ui/widgets/qk_hyperlink.h"
 
 #include <atomic>
@@ -211,8 +213,8 @@ void TLogEingabeAM::onCBonClick(TObject* Sender) {
 }
 
 void TLogEingabeAM::ShowWebbrowserParse(Integer v) {
-    for (const char16_t* n : {u"eemailadresse_", u"lemailadresse_"})
-        if (auto* c = dynamic_cast<TControl*>(FindComponent(n))) c->SetVisible(n[0] == u'l');
+    if (eemailadresse_) eemailadresse_->SetVisible(false);
+    if (lemailadresse_) lemailadresse_->SetVisible(true);
     if (!oSetups || closeverlangt || !forminitok || !Setups().getExtern()->Callbook.alteversion) return;
     const bool national = v >= 2 && v <= 5, qrz = v >= 12 && v <= 15;
     const Integer k = v >= 12 ? v - 10 : v;
@@ -227,6 +229,8 @@ void TLogEingabeAM::ShowWebbrowserParse(Integer v) {
         return;
     }
     Prot(u"ShowWebbrowserParse in " + IntToStr(v));
+    // Only the pages of the national list and of the QRZ service are evaluated: no other is fetched.
+    if (!national && !qrz) return;
     THttpAnfrage a;
     a.Adresse = v >= 12 ? q->Pfad + kv::detail::ProzentKodiert(Trim(call)) : q->Pfad;
     if (!IstWebAdresse(a.Adresse)) return;
@@ -304,4 +308,30 @@ void TLogEingabeAM::QSOinEditorCB() {
     f.eCounty->SetText(LEGet(9));
     f.eIOTANr->SetText(LEGet(10));
     changegesperrt = alt;
+}
+
+void TLogEingabeAM::btnexterneCalldatensetupClick(TObject*) {
+    if (KV7Fkt(eKV7FktRechts)) {
+        if (TLogeingamControlRechtsCtrl* r = LERechts(this)) OeffneRechts(r->ID_Gruppe_Web(), 0);
+        return;
+    }
+    if (TLEExtern* x = LEExtern(this)) x->ZeigeExterneCalldaten();
+}
+
+void TLogEingabeAM::btnwebbrowsereinstellungenClick(TObject* Sender) {
+    // The pane whose button was pressed is released first.
+    for (auto* c = dynamic_cast<TControl*>(Sender); c; c = c->Parent())
+        if (auto* b = dynamic_cast<TqkWebbrowSystem*>(c)) {
+            b->FreigabeWebbrowser(true);
+            break;
+        }
+    if (TLEExtern* x = LEExtern(this)) x->ZeigeExterneCalldaten();
+}
+
+void TLogEingabeAM::WebbrowserFreigabe(Byte nr, bool freigegeben) {
+    if (freigegeben) ActivateFenster(nr == 2 ? efWebBrowserHaupt2 : efWebBrowserHaupt1, false, false);
+}
+
+void TLogEingabeAM::btnWebbrowserObenschliessenClick(Byte nr) {
+    if (LEControlFAufteilung) LEControlFAufteilung->SchliesseTeilFenster(nr == 2 ? efWebBrowserHaupt2 : efWebBrowserHaupt1);
 }

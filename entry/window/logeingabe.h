@@ -563,6 +563,40 @@ public:
     // Splits the report-sent text into report and number (no split of a plain number in express mode).
     static void TeileRST(const String& text, bool express, String& rst, String& nr);
 
+    // --- call-book pages loaded for their evaluation, keyer keys, side-pane buttons and the
+    // picture exchange (le_webpanes.cpp, le_cwtasten.cpp, le_seitenpanes.cpp)
+    // Loads source v (2 to 10: national list, 12 to 20: QRZ source v - 10 with the call) for the
+    // evaluation; the page is fetched on a worker thread and saved as "bna.txt" or "qrz.txt".
+    void ShowWebbrowserParse(Integer v);
+    // The fetch of source v for call has ended (UI thread).
+    void WebSeiteGeladen(Integer v, const String& call, bool ok, const std::string& inhalt, const String& fehler);
+    // Ends the page loads still running; their results are dropped.
+    void WebParseAbbrechen();
+    String webparse_bna_call, webparse_qrz_call;  // the calls of the last pages saved
+    // The call-book fields of the record (name, QTH, locator, state, county, IOTA) into the fields.
+    void QSOinEditorCB();
+    // The keys of the keyer bar (F1 to F11, Page Up/Down, the stop key); true when handled.
+    bool CWTaste(Word& Key);
+    // Stops the keyer for the stop key (Esc when mitEsc, else the space bar) when that is the
+    // configured one and the keyer can stop; true when stopped.
+    bool CWStop(bool mitEsc);
+    std::shared_ptr<TLEWebParse> webParse_;
+    TLabel* lOptionenLeisteRotor = nullptr;
+    TButton* btnChat = nullptr;
+    TTimer* TimerExternAdif = nullptr;
+    // Whether one of the options bar's two holders is shown.
+    bool OptionenleisteSichtbar();
+    // The window split button and menu item: the right-hand panel's group or the split dialog.
+    void btnoptionenfensteraufteilungClick();
+    // Buttons and events of the two web panes (nr 1 the main pane, 2 the second): the web options,
+    // a pane's settings button, a pane released by its browser, and its close button.
+    void btnexterneCalldatensetupClick(TObject* Sender);
+    void btnwebbrowsereinstellungenClick(TObject* Sender);
+    void WebbrowserFreigabe(Byte nr, bool freigegeben);
+    void btnWebbrowserObenschliessenClick(Byte nr);
+    // Left button held over an empty field of the favourites box (tabs layout): drags the field.
+    void eqthMouseMove(TObject* Sender, TShiftState Shift, Integer X, Integer Y);
+
     // --- middle switch column, small-window column, pane animation, web buttons, e-mail look-up
     // and the members the entry functions reach (le_mitte.cpp, le_animation.cpp, le_maus.cpp)
     TPanel *paneluntenbuttons = nullptr, *panelUnten = nullptr;
@@ -664,33 +698,6 @@ public:
     // The window keys beside save, clear and Escape (help, express pickers and search, Alt keys);
     // true when the key was handled (it is 0 then).
     bool FormKeyDownWeitere(Word& Key, TShiftState Shift);
-    // --- call-book pages loaded for their evaluation, keyer keys, side-pane buttons and the
-    // picture exchange (le_webpanes.cpp, le_cwtasten.cpp, le_seitenpanes.cpp)
-    // Loads source v (2 to 10: national list, 12 to 20: QRZ source v - 10 with the call) for the
-    // evaluation; the page is fetched on a worker thread and saved as "bna.txt" or "qrz.txt".
-    void ShowWebbrowserParse(Integer v);
-    // The fetch of source v for call has ended (UI thread).
-    void WebSeiteGeladen(Integer v, const String& call, bool ok, const std::string& inhalt, const String& fehler);
-    // Ends the page loads still running; their results are dropped.
-    void WebParseAbbrechen();
-    String webparse_bna_call, webparse_qrz_call;  // the calls of the last pages saved
-    // The call-book fields of the record (name, QTH, locator, state, county, IOTA) into the fields.
-    void QSOinEditorCB();
-    // The keys of the keyer bar (F1 to F11, Page Up/Down, the stop key); true when handled.
-    bool CWTaste(Word& Key);
-    // Stops the keyer for the stop key (Esc when mitEsc, else the space bar) when that is the
-    // configured one and the keyer can stop; true when stopped.
-    bool CWStop(bool mitEsc);
-    std::shared_ptr<TLEWebParse> webParse_;
-    TLabel* lOptionenLeisteRotor = nullptr;
-    TButton* btnChat = nullptr;
-    TTimer* TimerExternAdif = nullptr;
-    // Whether one of the options bar's two holders is shown.
-    bool OptionenleisteSichtbar();
-    // The window split button and menu item: the right-hand panel's group or the split dialog.
-    void btnoptionenfensteraufteilungClick();
-    // Left button held over an empty field of the favourites box (tabs layout): drags the field.
-    void eqthMouseMove(TObject* Sender, TShiftState Shift, Integer X, Integer Y);
 
     // --- tab strip: drawing, its header with logbook name and tab name (le_reiter.cpp)
     TPanel* panelReiterKopf = nullptr;  // the header beside the tabs

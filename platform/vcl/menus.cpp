@@ -1,13 +1,17 @@
 // Menus: items and their menus; the drop-downs are platform/vcl/menu_window.cpp.
 #include "platform/vcl/menus.h"
+#include "platform/vcl/menu_bild.h"
 
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/qt/menus_qt.h"
 #include "platform/vcl/qt/vcl_qt.h"
 
+#include <QDir>
+#include <QImage>
 
 #include <algorithm>
+#include <cstdlib>
 
 using kv::detail::ToQString;
 
@@ -213,4 +217,17 @@ void TPopupMenu::Popup(Integer X, Integer Y) {
     TMenuItem* chosen = nullptr;
     if (!kv::detail::RespondToMenu(this, chosen)) chosen = kv::detail::RunMenu(this, *items_, TPoint{X, Y});
     if (chosen && chosen->Enabled()) chosen->Click();
+}
+
+bool SaveMenuScreenshot(TMenu* menu, const String& name) {
+    const char* dir = std::getenv("KORVANE_SCREENS");
+    if (!menu || !dir || !*dir) return false;
+    QString file = kv::detail::ToQString(name);
+    for (QChar& ch : file)
+        if (ch == u'/' || ch == u'\\' || ch == u':' || ch.unicode() < 0x20) ch = u'_';
+    if (file.isEmpty() || file == QStringLiteral(".") || file == QStringLiteral("..")) file = QStringLiteral("menu");
+    QDir d(QString::fromLocal8Bit(dir));
+    if (!d.exists() && !QDir().mkpath(d.path())) return false;
+    const QImage bild = kv::detail::MenuPicture(menu, menu->Items());
+    return !bild.isNull() && bild.save(d.filePath(file + QStringLiteral(".png")), "PNG");
 }

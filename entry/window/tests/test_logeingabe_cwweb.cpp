@@ -238,6 +238,7 @@ class TBarAufteilung : public TLEAufteilung {
 public:
     explicit TBarAufteilung(TBarProtokoll& p) : p_(p) {}
     void ZeigeFensteraufteilung() override { p_.rufe.push_back("aufteilung"); }
+    void SchliesseTeilFenster(enumLEFenster f) override { p_.rufe.push_back("schliesse " + std::to_string(f)); }
 
 private:
     TBarProtokoll& p_;
@@ -254,12 +255,13 @@ class TBarExtern : public TLEExtern {
 public:
     explicit TBarExtern(TBarProtokoll& p) : p_(p) {}
     void ChatFenster() override { p_.rufe.push_back("chat"); }
+    void ZeigeExterneCalldaten() override { p_.rufe.push_back("web-optionen"); }
 
 private:
     TBarProtokoll& p_;
 };
 
-TEST_F(LEZusatzTest, TheBarsButtonsReachTheirPartsAndSitSideBySide) {
+TEST_F(LEZusatzTest, TheBarAndPaneButtonsReachTheirPartsAndTheBarsPartsSitSideBySide) {
     TBarProtokoll p;
     LETeileHooks().ErstelleCat = [&p](TLogEingabeAM&) -> std::unique_ptr<TLECat> { return std::make_unique<TBarCat>(p); };
     LETeileHooks().ErstelleLayout = [&p](TLogEingabeAM&) -> std::unique_ptr<TLELayout> {
@@ -272,8 +274,11 @@ TEST_F(LEZusatzTest, TheBarsButtonsReachTheirPartsAndSitSideBySide) {
     LETeileHooks().ErstelleExtern = [&p](TLogEingabeAM&) -> std::unique_ptr<TLEExtern> {
         return std::make_unique<TBarExtern>(p);
     };
-    const enumFarbschema schema = Setups().getLayout()->FarbschemaIntern;
-    Setups().getLayout()->FarbschemaIntern = eFarbschemaKV2;  // no right-hand panels: the split dialog
+    struct TSchema {
+        enumFarbschema alt = Setups().getLayout()->FarbschemaIntern;
+        ~TSchema() { Setups().getLayout()->FarbschemaIntern = alt; }
+    } schema;
+    Setups().getLayout()->FarbschemaIntern = eFarbschemaKV2;  // no right-hand panels: dialogs
     Oeffne();
     for (int i = 0; i < 300 && !(w->wartimerstart && !w->timerstart2->Enabled()); ++i) Warte(20);  // the start has run
     p.rufe.clear();
@@ -287,7 +292,6 @@ TEST_F(LEZusatzTest, TheBarsButtonsReachTheirPartsAndSitSideBySide) {
                               u"btnOptionenleisteRotorStop", u"btnOptionenLeisteSchliessen", u"btnoptionenleistereiterein",
                               u"btnoptionenfensteraufteilung", u"btnLEStats", u"btnChat"})
         klick(n);
-    Setups().getLayout()->FarbschemaIntern = schema;
     EXPECT_EQ(p.rufe, (std::vector<std::string>{"setzen 270", "minus", "plus", "stop", "leiste aus", "reiter aus",
                                                 "aufteilung", "layout", "statistik", "chat"}));
     // The bar's parts do not overlap.
@@ -303,6 +307,25 @@ TEST_F(LEZusatzTest, TheBarsButtonsReachTheirPartsAndSitSideBySide) {
     w->panelChatLeiste->SetVisible(true);
     Application->ProcessMessages();
     SaveFormScreenshot(w.get(), u"le_optionenleiste");
+
+    // The web panes: options, a pane's settings button (the pane is released first), a released
+    // pane becomes the active one, the close buttons close their pane.
+    p.rufe.clear();
+    w->btnexterneCalldatensetupClick(nullptr);
+    w->qkWebbrowHaupt2->FreigabeWebbrowser(false);
+    auto* knopf = new TButton(w->qkWebbrowHaupt2);
+    knopf->SetParent(w->qkWebbrowHaupt2);
+    w->btnwebbrowsereinstellungenClick(knopf);
+    EXPECT_TRUE(w->qkWebbrowHaupt2->Enabled());
+    w->WebbrowserFreigabe(2, false);
+    EXPECT_NE(w->activatedFenster, efWebBrowserHaupt2);
+    w->WebbrowserFreigabe(2, true);
+    EXPECT_EQ(w->activatedFenster, efWebBrowserHaupt2);
+    w->btnWebbrowserObenschliessenClick(1);
+    w->btnWebbrowserObenschliessenClick(2);
+    EXPECT_EQ(p.rufe, (std::vector<std::string>{"web-optionen", "web-optionen",
+                                                "schliesse " + std::to_string(efWebBrowserHaupt1),
+                                                "schliesse " + std::to_string(efWebBrowserHaupt2)}));
 }
 
 }  // namespace

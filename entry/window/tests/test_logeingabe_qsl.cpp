@@ -35,6 +35,8 @@ TEST_F(LEZusatzTest, ThePopupsOfferEachConfiguredMarkOnce) {
         EXPECT_EQ(Zeichen(w->popupeingang), fall.eingang);
         EXPECT_EQ(Zeichen(w->popupausgang), fall.ausgang);
         if (fall.knopfR) {
+            SaveMenuScreenshot(w->popupausgang, Utf8ToString(std::string("le_qsl_ausgang_") + fall.ausgang));
+            SaveMenuScreenshot(w->popupeingang, Utf8ToString(std::string("le_qsl_eingang_") + fall.eingang));
             EXPECT_EQ(w->btnqslrExecute->Tag(), fall.eingang[0]);
             EXPECT_EQ(StringToUtf8(w->popupeingang->Items()[0]->Caption()),
                       StringToUtf8(Uebersetze(u"QSLr")) + " = \" " + fall.eingang[0] + " \"");

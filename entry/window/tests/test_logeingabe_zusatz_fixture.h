@@ -9,6 +9,7 @@
 #include "entry/window/le_zusatz_hooks.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/input_sim.h"
+#include "platform/vcl/menu_bild.h"
 #include "ui/rightpanel/rechts_le_hooks.h"
 
 class LEZusatzTest : public LogEingabeTest {

@@ -9,7 +9,7 @@ namespace {
 void Hooks(THookListe& l) {
     static_assert(sizeof(TLEFontscaleHooks) == 2 * kHookGroesse, "every member listed");
     const TLEFontscaleHooks& h = LEFontscaleHooks();
-    l.Spaeter("entry settings", "TLEFontscaleHooks.LESchrift", h.LESchrift);
+    l.Von("entry.settings", "TLEFontscaleHooks.LESchrift", h.LESchrift);
     l.Spaeter("cluster", "TLEFontscaleHooks.Clustersetup", h.Clustersetup);
     static_assert(sizeof(TLEKeyerHooks) == 4 * kHookGroesse, "every member listed");
     const TLEKeyerHooks& k = LEKeyerHooks();

@@ -1303,6 +1303,9 @@ void TLEControlLayout::ScaleLEprim() {
     Schriftenausvorgabe(true, false);
     TdbProject* p = Haupt();
     const Integer scale = p ? p->LEScaleI() : 100;
+    // The side panes follow the scale when it applies to the other parts.
+    const Integer b = p && p->LEScaleAndere() && p->LEScaleI() != 0 ? p->LEScaleI() : 100;
+    LEOwner_->LEScaleAlle = b / 100.0 * (oSetups && oSetups->getLayout()->Kontrast ? 1.05 : 1.0);
     if (TControl* g = K(u"btnSchriftgross")) g->SetColor(scale > 100 ? clLime : clBlack);
     if (TControl* k = K(u"btnSchriftklein")) k->SetColor(scale != 0 && scale < 100 ? clLime : clBlack);
     Trace(u"TLEControlLayout.ScaleLE out", 2);

@@ -82,6 +82,7 @@ public:
 
     // --- the window's view of the layout
     enumLEFelderLayout LEFelderLayout() override { return LEFelderLayout_; }
+    bool Resizesperren() override { return resizesperren; }
     TWinControl* GetEditMitNummerTag(Integer nr) override;
     TWinControl* GetEditMitNummerTagBeiWeitere(Integer nr) override;
     Integer LayoutTabs_IndexVonEdit(TWinControl* feld) override { return LayoutTabs_IndexVonEdit(static_cast<const TControl*>(feld)); }

@@ -2,9 +2,9 @@
 
 #include "core/settings/general_switches.h"
 #include "core/settings/setups.h"
-#include "entry/panes/cluster_karte.h"
 #include "entry/panes/cluster_pane.h"
 #include "entry/panes/le_intern.h"
+#include "entry/panes/le_karte.h"
 #include "entry/window/le_zusatz_intern.h"
 #include "entry/window/logeingabe.h"
 #include "mainwin/window/program_messages.h"
@@ -206,9 +206,24 @@ TLEControlCluster::TLEControlCluster(TLogEingabeAM& le, bool CreateForm) : LEOwn
 TLEControlCluster::~TLEControlCluster() {
     delete TimerClusterUeberwachung;
     TimerClusterUeberwachung = nullptr;
-    karte_.reset();
+    // The activity map draws into the pane's panel: it goes before the pane.
+    if (TLEControlKarte* k = LEControlKarte(&le_)) k->EntferneKarteCluster();
     delete ClusterForm;
     ClusterForm = nullptr;
+}
+
+TLEKleinCluster& TLEControlCluster::KleinListe() {
+    if (!Klein.pFensterKleinCluster && le_.pFensterKleinCluster) {
+        Klein.pFensterKleinCluster = le_.pFensterKleinCluster;
+        Klein.lcluster = le_.lcluster;
+    }
+    return Klein;
+}
+
+void TLEControlCluster::KleinFensterAus() {
+    ILEClusterLink* l = LEClusterLink();
+    if (!l || l->Hintergrund || PaneAktiv()) return;
+    l->close(false, false, eDCD_Alle);
 }
 
 void TLEControlCluster::TimerClusterUeberwachungTimer() {
@@ -241,11 +256,6 @@ void TLEControlCluster::Status(UINT msg, WPARAM wParam, LPARAM lParam) {
 void TLEControlCluster::AktualisiereVonRechts(bool liste, bool karte) {
     if (liste) AktualisiereListeVonRechts();
     if (karte) AktualisiereKarteVonRechts();
-}
-
-TLEClusterKarte& TLEControlCluster::Karte() {
-    if (!karte_) karte_ = std::make_unique<TLEClusterKarte>(le_, *this);
-    return *karte_;
 }
 
 bool TLEControlCluster::PaneAktiv() const {

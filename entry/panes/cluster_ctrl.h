@@ -16,7 +16,6 @@
 class TLabel;
 class TTimer;
 class TLogeingam_ClusterForm;
-class TLEClusterKarte;
 class TqkBrow;
 class TqkPaintPanel;
 
@@ -53,7 +52,8 @@ public:
     void InitClusterbrowser();
     void InitMember();
     void ClusterStartAuto();
-    void ClusterKleinAn(TPanel* panel, TLabel* zeile1, TLabel* zeile2);
+    void ClusterKleinAn(TPanel* panel, TLabel* zeile1, TLabel* zeile2) override;
+    void KleinFensterAus() override;
     void Trennen(enumDCD quelle);
     void Verbinden(enumDCD quelle);
     void SetupCluster_alt(Integer seite);
@@ -78,8 +78,8 @@ public:
     // --- forwarders (nothing without the form)
     void CloseQueryBrow() {}
     void AktiviereFensterBrow(bool aktiv, bool selected, bool mouseover);
-    void SetPanelAnimationBrow();
-    void StartPanelAnimationBrow(bool enterleave, bool sofort);
+    void SetPanelAnimationBrow() override;
+    void StartPanelAnimationBrow(bool enterleave, bool sofort) override;
     void InitBeiShow();
     void InitBrowInClusterInitTimer();
     void ResetBrowCluster();
@@ -116,8 +116,8 @@ public:
     void TimerClusterUeberwachungTimer();
 
     TLogEingabeAM& LE() { return le_; }
-    // The activity map of the pane (made on first use).
-    TLEClusterKarte& Karte();
+    // The entry's small spot list: the window's cluster card once it has one.
+    TLEKleinCluster& KleinListe();
 
     // --- state (names of the design)
     TLogEingabeAM* LEOwner = nullptr;
@@ -131,7 +131,6 @@ public:
 private:
     bool PaneAktiv() const;
     TLogEingabeAM& le_;
-    std::unique_ptr<TLEClusterKarte> karte_;
     bool erstesTick_ = false;
 };
 

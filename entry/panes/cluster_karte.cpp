@@ -3,6 +3,7 @@
 #include "core/settings/setups.h"
 #include "entry/panes/cluster_ctrl.h"
 #include "entry/panes/le_intern.h"
+#include "entry/panes/le_karte.h"
 #include "entry/window/logeingabe.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/forms.h"
@@ -33,35 +34,22 @@ const TLEClusterKartenModus* LEClusterKartenModus(Integer modus) {
     return modus >= 10 && modus <= 15 ? &kModi[static_cast<size_t>(modus - 10)] : nullptr;
 }
 
-TLEClusterKarte::TLEClusterKarte(TLogEingabeAM& le, TLEControlCluster& cluster) : le_(le), cluster_(cluster) {
-    TimerLocanzeige = new TTimer(&le);
-    TimerLocanzeige->SetEnabled(false);
-    TimerLocanzeige->SetInterval(10000);
-    TimerLocanzeige->OnTimer = [this](TObject*) {
-        if (le_.aktiv) Timerloganzeigetimer(0);
-    };
-}
-
-TLEClusterKarte::~TLEClusterKarte() {
-    LEKarteCluster.reset();
-    delete TimerLocanzeige;
-}
-
-void TLEClusterKarte::Aktivitaet() {
+void TLEControlKarte::ClusterAktivitaet() {
     if (!LEKarteCluster) return;
     const TLEClusterKartenModus* m = LEClusterKartenModus(Clusterkartemodus);
     if (const auto& h = LEClusterHooks().AktivitaetErstellen) h(*LEKarteCluster, m ? m->ebene : 0);
 }
 
-void TLEClusterKarte::createLEKarteCluster(TWinControl* apanel) {
+void TLEControlKarte::createLEKarteCluster(TWinControl* apanel) {
+    if (!LEOwner || !TimerLocanzeige) return;
     if (LEKarteCluster) {
         Timerloganzeigetimer(0);
         TimerLocanzeige->SetEnabled(true);
         return;
     }
     Clusterkartemodus = 10;
-    panel_ = apanel;
-    if (const auto& h = LEClusterHooks().ErzeugeKarte) LEKarteCluster = h(&le_, apanel);
+    panelKarteCluster = apanel;
+    if (const auto& h = LEClusterHooks().ErzeugeKarte) LEKarteCluster = h(LEOwner, apanel);
     if (!LEKarteCluster) return;
     LEKarteCluster->setkeineInterpolation();
     LEKarteCluster->setStopZeichnen(false);
@@ -69,19 +57,19 @@ void TLEClusterKarte::createLEKarteCluster(TWinControl* apanel) {
     LEKarteCluster->initZeichnung(btnlocatorclusterchecked, btnorteclusterchecked);
     LEKarteCluster->EnableMouseDown(false);
     Clusterkartemodus = oSetups ? std::max<Integer>(10, Setups().getClusterFenster()->ClusterKarteAnzeigeLE) : 10;
-    cluster_.AnpassungMenueClusterKarte(Clusterkartemodus);
+    if (TLEControlCluster* c = LEClusterCtrl(LEOwner)) c->AnpassungMenueClusterKarte(Clusterkartemodus);
     // Mode 10 waits for the first change of the mode.
     if (Clusterkartemodus > 10) TimerLocanzeige->SetEnabled(true);
     LEKarteCluster->OnRechtsKlick = [this](Integer x, Integer y) {
-        if (!panel_) return;
-        const TPoint p = panel_->ClientToScreen(TPoint{x, y});
-        cluster_.DopopupClusterKarte(p.X, p.Y);
+        if (!panelKarteCluster) return;
+        const TPoint p = panelKarteCluster->ClientToScreen(TPoint{x, y});
+        if (TLEControlCluster* c = LEClusterCtrl(LEOwner)) c->DopopupClusterKarte(p.X, p.Y);
     };
     ResizeCluster();
 }
 
-void TLEClusterKarte::updateLEKarteCluster(bool erzwingen) {
-    if (!LEKarteCluster || !le_.forminitok) return;
+void TLEControlKarte::updateLEKarteCluster(bool erzwingen) {
+    if (!LEKarteCluster || !LEOwner->forminitok) return;
     ILEKarteEngine& k = *LEKarteCluster;
     if (erzwingen) {
         k.setNormalZeichenmodus();
@@ -104,8 +92,9 @@ void TLEClusterKarte::updateLEKarteCluster(bool erzwingen) {
     k.setKeinCheckMessages(alt);
 }
 
-void TLEClusterKarte::zeichneLEKarteCluster() {
-    if (!LEKarteCluster || cluster_.AnimationInAction()) return;
+void TLEControlKarte::zeichneLEKarteCluster() {
+    TLEControlCluster* cluster = LEClusterCtrl(LEOwner);
+    if (!LEKarteCluster || (cluster && cluster->AnimationInAction())) return;
     ILEKarteEngine& k = *LEKarteCluster;
     LETrace(u"TLEControlKarte.zeichneLEKarteCluster in");
     k.initZeichnung(btnlocatorclusterchecked, btnorteclusterchecked);
@@ -129,7 +118,7 @@ void TLEClusterKarte::zeichneLEKarteCluster() {
         fett = cf.KarteLocFett || (oSetups && Setups().getLayout()->Kontrast);
         muster = st && s != eFarbschemaKV2 ? 3 : 0;
     } else {
-        const bool hervor = cluster_.GetCheckedMenueClusterKarte(0);
+        const bool hervor = cluster && cluster->GetCheckedMenueClusterKarte(0);
         if (s == eFarbschemaNachtKV5)
             land = 0x808080;
         else if (!hervor)
@@ -146,29 +135,37 @@ void TLEClusterKarte::zeichneLEKarteCluster() {
     LETrace(u"TLEControlKarte.zeichneLEKarteCluster out");
 }
 
-void TLEClusterKarte::ResizeCluster() {
-    if (!LEKarteCluster || !panel_ || !panel_->Visible()) return;
+void TLEControlKarte::ResizeCluster() {
+    if (!LEKarteCluster || !panelKarteCluster || !panelKarteCluster->Visible()) return;
     ILEKarteEngine& k = *LEKarteCluster;
     k.EnableTimerResize(false);
     k.LoescheZeigeLocators();
-    k.setKarteRect(TRect{0, 0, panel_->ClientWidth(), panel_->ClientHeight()});
+    k.setKarteRect(TRect{0, 0, panelKarteCluster->ClientWidth(), panelKarteCluster->ClientHeight()});
     k.resetzoomfaktor();
     k.LoescheZeigeLocators();
     updateLEKarteCluster(true);
 }
 
-void TLEClusterKarte::WechsleClusterKarte(Integer tag) {
-    TimerLocanzeige->SetEnabled(false);
+void TLEControlKarte::WechsleClusterKarte(Integer tag) {
+    if (TimerLocanzeige) TimerLocanzeige->SetEnabled(false);
     Clusterkartemodus = std::max<Integer>(10, tag);
-    Aktivitaet();
-    TimerLocanzeige->SetEnabled(true);
+    ClusterAktivitaet();
+    if (TimerLocanzeige) TimerLocanzeige->SetEnabled(true);
     updateLEKarteCluster(true);
 }
 
-void TLEClusterKarte::Timerloganzeigetimer(Integer) {
+void TLEControlKarte::Timerloganzeigetimer(Integer) {
     if (!LEClusterKartenModus(Clusterkartemodus)) return;
-    Aktivitaet();
+    ClusterAktivitaet();
     updateLEKarteCluster(true);
 }
 
-void TLEClusterKarte::CloseLEKarteCluster() { TimerLocanzeige->SetEnabled(false); }
+void TLEControlKarte::CloseLEKarteCluster() {
+    if (TimerLocanzeige) TimerLocanzeige->SetEnabled(false);
+}
+
+void TLEControlKarte::EntferneKarteCluster() {
+    CloseLEKarteCluster();
+    LEKarteCluster.reset();
+    panelKarteCluster = nullptr;
+}

@@ -4,9 +4,9 @@
 #include "core/settings/general_switches.h"
 #include "core/settings/setups.h"
 #include "entry/panes/cluster_ctrl.h"
-#include "entry/panes/cluster_karte.h"
 #include "entry/panes/le_aufteilung.h"
 #include "entry/panes/le_intern.h"
+#include "entry/panes/le_karte.h"
 #include "entry/panes/logeingam_fkt.h"
 #include "entry/panes/logpane_hooks.h"
 #include "entry/panes/stat_pane.h"
@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 
 using kv::detail::LEProt;
 using kv::detail::LETrace;
@@ -230,7 +231,7 @@ TLogeingam_ClusterForm::TLogeingam_ClusterForm(TLogEingabeAM* le, TLEControlClus
     btnKarteMenue->SetVisible(false);
     panelclusterkartekarte = Leiste(this, panelClusterKarte, u"panelclusterkartekarte", alClient, 0);
     panelClusterKarte->OnResize = [this](TObject*) {
-        if (LECtrl) LECtrl->Karte().ResizeCluster();
+        if (TLEControlKarte* k = LEControlKarte(LEOwner)) k->ResizeCluster();
     };
 
     BrowCluster = new TqkBrow(this);
@@ -673,7 +674,7 @@ void TLogeingam_ClusterForm::BaueMenues() {
                               u"Aktivität Umkreis 10000 km"};
     for (Integer i = 0; i < 6; ++i) {
         TMenuItem* m = Punkt(PopupClusterKarte, nullptr, modi[i], [this, tag = 10 + i] {
-            if (LECtrl) LECtrl->Karte().WechsleClusterKarte(tag);
+            if (TLEControlKarte* k = LEControlKarte(LEOwner)) k->WechsleClusterKarte(tag);
         });
         m->SetTag(10 + i);
         m->SetRadioItem(true);
@@ -683,12 +684,12 @@ void TLogeingam_ClusterForm::BaueMenues() {
     menClusterKarteLocatorschwarz_alt =
         Punkt(PopupClusterKarte, u"menClusterKarteLocatorschwarz_alt", u"Locatorlinien und -schrift hervorheben", [this] {
             menClusterKarteLocatorschwarz_alt->SetChecked(!menClusterKarteLocatorschwarz_alt->Checked());
-            if (LECtrl) LECtrl->Karte().updateLEKarteCluster(true);
+            if (TLEControlKarte* k = LEControlKarte(LEOwner)) k->updateLEKarteCluster(true);
         });
     menClusterKarteKontrast_alt =
         Punkt(PopupClusterKarte, u"menClusterKarteKontrast_alt", u"Land und Grenzen hervorheben", [this] {
             menClusterKarteKontrast_alt->SetChecked(!menClusterKarteKontrast_alt->Checked());
-            if (LECtrl) LECtrl->Karte().updateLEKarteCluster(true);
+            if (TLEControlKarte* k = LEControlKarte(LEOwner)) k->updateLEKarteCluster(true);
         });
 }
 
@@ -856,7 +857,7 @@ void TLogeingam_ClusterForm::AktualisiereListeBeiRechts() {
 }
 
 void TLogeingam_ClusterForm::AktualisiereKarteBeiRechts() {
-    if (LECtrl) LECtrl->Karte().updateLEKarteCluster(true);
+    if (TLEControlKarte* k = LEControlKarte(LEOwner)) k->updateLEKarteCluster(true);
 }
 
 void TLogeingam_ClusterForm::KorrekturNachDPIWechsel() {
@@ -914,7 +915,7 @@ void TLogeingam_ClusterForm::SetzeQuellenKnopf(TqkBitBtn* b, TqkBitBtnKind k) {
 
 void TLogeingam_ClusterForm::KleinClusterZuruecksetzen() {
     if (!LECtrl || !oSetups) return;
-    TLEKleinCluster& k = LECtrl->Klein;
+    TLEKleinCluster& k = LECtrl->KleinListe();
     for (TLabel* l : k.lcluster)
         if (l) l->SetCaption(String());
     if (k.lcluster[0]) k.lcluster[0]->SetCaption(Uebersetze(u"Cluster auf Empfang..."));
@@ -1376,12 +1377,13 @@ void TLogeingam_ClusterForm::UmschaltungKarte(bool an) {
     Sichtbar(ScrollBoxClusterBandplanLE, !an && immer);
     panelClusterKarte->SetAlign(an ? alClient : alRight);
     Sichtbar(panelClusterKarte, an);
-    if (!LECtrl) return;
+    TLEControlKarte* k = LEControlKarte(LEOwner);
+    if (!k) return;
     if (an) {
-        LECtrl->Karte().createLEKarteCluster(panelclusterkartekarte);
-        LECtrl->Karte().updateLEKarteCluster(true);
+        k->createLEKarteCluster(panelclusterkartekarte);
+        k->updateLEKarteCluster(true);
     } else {
-        LECtrl->Karte().CloseLEKarteCluster();
+        k->CloseLEKarteCluster();
     }
 }
 
@@ -1567,6 +1569,15 @@ void TLogeingam_ClusterForm::UebernahmeTopAlarm(const TLESpot& spot, double freq
     try {
         neu->PreEingabe(false, false, false, true, false, true);
         UebernahmeInsLE(*neu, spot, freq, zeit, zahl);
+        // Its show prepares a new QSO again: the spot goes in once more after it.
+        const TNotifyEvent show = neu->OnShow;
+        auto erst = std::make_shared<bool>(true);
+        neu->OnShow = [neu, show, erst, spot, freq, zeit, zahl](TObject* s) {
+            if (show) show(s);
+            if (!*erst) return;
+            *erst = false;
+            UebernahmeInsLE(*neu, spot, freq, zeit, zahl);
+        };
         neu->ShowModal();
     } catch (const Exception&) {
         ProtokolliereAusnahme(u"TLogeingam_ClusterForm.UebernahmeTopAlarm");

@@ -21,7 +21,6 @@
 
 class TLogEingabeAM;
 class TLEControlCluster;
-class TLEClusterKarte;
 
 // The band-plan switches: tag, caption.
 struct TLEBandplanSchalter {

@@ -543,7 +543,8 @@ void TLEControlFAufteilung::Set_aktiveModule(enumLEFensterPos wo, enumLEFenster 
                 static constexpr Integer kBreiten[9] = {55, 70, 40, 40, 40, 22, 22, 60, 1000};
                 TStringGrid* g = w_.browgridQuickcheck;
                 if (g->ColCount() < 9) g->SetColCount(9);
-                for (Integer i = 0; i < 9; ++i) g->SetColWidths(i, W2S(kBreiten[i], true));
+                for (Integer i = 0; i < 9; ++i)
+                    g->SetColWidths(i, static_cast<Integer>(std::lround(w_.LEScaleAlle * W2S(kBreiten[i], true))));
                 w_.UpdateQuickCheck(0);
             }
         }

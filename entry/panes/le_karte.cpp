@@ -1,5 +1,6 @@
 #include "entry/panes/le_karte.h"
 
+#include "core/program/edge_frage.h"
 #include "core/settings/setups.h"
 #include "entry/panes/le_intern.h"
 #include "entry/panes/le_karte_thread.h"
@@ -86,7 +87,15 @@ std::unique_ptr<TLETeilfenster> NeuesKarteTeilfenster(TLogEingabeAM& w, TLEContr
     return std::make_unique<TKarteTeilfenster>(*k, a);
 }
 
-TLEControlKarte::TLEControlKarte(TLogEingabeAM* owner) : LEOwner(owner) {}
+TLEControlKarte::TLEControlKarte(TLogEingabeAM* owner) : LEOwner(owner) {
+    if (!owner) return;
+    TimerLocanzeige = new TTimer(owner);
+    TimerLocanzeige->SetEnabled(false);
+    TimerLocanzeige->SetInterval(10000);
+    TimerLocanzeige->OnTimer = [this](TObject*) {
+        if (LEOwner->aktiv) Timerloganzeigetimer(0);
+    };
+}
 
 TLEControlKarte::~TLEControlKarte() {
     // The controls and the timer belong to the window and outlive the pane: they must not call it.
@@ -104,6 +113,8 @@ TLEControlKarte::~TLEControlKarte() {
     }
     qkKarte.reset();
     qkKarteKlein.reset();
+    LEKarteCluster.reset();
+    delete TimerLocanzeige;
 }
 
 TdbProject* TLEControlKarte::Logbuch() { return LEOwner ? LEOwner->aktdbProjectLE() : nullptr; }
@@ -254,6 +265,7 @@ void TLEControlKarte::createLEKarte() {
 }
 
 void TLEControlKarte::createLEKarteKlein() {
+    if (!FensterKleinKarte) FensterKleinKarte = LEOwner->FensterKleinKarte;
     if (!FensterKleinKarte) {
         FensterKleinKarte = new TPanel(LEOwner);
         FensterKleinKarte->SetName(u"FensterKleinKarte");
@@ -280,10 +292,13 @@ void TLEControlKarte::KarteKleinAn() {
         d.ClusterClose();
     if (TLEControlSat* s = LEControlSat(LEOwner)) s->TimerKleinAus();
     createLEKarteKlein();
-    if (FensterKleinKarte) {
+    if (FensterKleinKarte && FensterKleinKarte == LEOwner->FensterKleinKarte) {
+        LEOwner->ZeigeKleineKarte(FensterKleinKarte);
+    } else if (FensterKleinKarte) {
         FensterKleinKarte->SetVisible(true);
         FensterKleinKarte->BringToFront();
     }
+    if (LEKarteHooks().FlaggeFreigeben) LEKarteHooks().FlaggeFreigeben(*LEOwner);
     if (qkKarteKlein) qkKarteKlein->updateKarte(true, Logbuch());
 }
 
@@ -686,11 +701,21 @@ void TLEControlKarte::ZeigeKarteGross() {
     LETrace(u"TLEControlKarte.ZeigeKarteGross in");
     try {
         TLogEingabeAM& w = *LEOwner;
+        // The flag animation pauses while the modal map is shown.
+        const TLEKarteHooks& h = LEKarteHooks();
+        const bool flagge = h.FlaggeLaeuft && h.FlaggeLaeuft(w);
+        if (flagge && h.FlaggeTimer) h.FlaggeTimer(w, false);
         LETrace(u"TLEControlKarte.ZeigeKarteGross 1");
-        if (LEKarteHooks().ZeigeKarteModal)
-            LEKarteHooks().ZeigeKarteModal(w, w.Felder.ecall ? w.Felder.ecall->Text() : String(),
-                                           w.Felder.eloc ? w.Felder.eloc->Text() : String(), GetPrefix(), Logbuch(),
-                                           altzeigeeigloc);
+        try {
+            if (h.ZeigeKarteModal)
+                h.ZeigeKarteModal(w, w.Felder.ecall ? w.Felder.ecall->Text() : String(),
+                                  w.Felder.eloc ? w.Felder.eloc->Text() : String(), GetPrefix(), Logbuch(),
+                                  altzeigeeigloc);
+        } catch (const std::exception&) {
+            if (flagge && h.FlaggeTimer) h.FlaggeTimer(w, true);
+            throw;
+        }
+        if (flagge && h.FlaggeTimer) h.FlaggeTimer(w, true);
         updateLEKarte(false, 0, false);
     } catch (const std::exception&) {
         LETrace(u"TLEControlKarte.ZeigeKarteGross exception");
@@ -713,7 +738,13 @@ void TLEControlKarte::KarteEinstellungen() {
 }
 
 void TLEControlKarte::KarteDetails(bool ein) {
-    if (!oSetups || !Setups().MitEdge() || !qkKarte) return;
+    if (!oSetups) return;
+    // Without the embedded browser the user is asked whether to use it.
+    if (!Setups().MitEdge()) {
+        if (FrageEdgeNutzen()) FrageEdgeInstallieren(true);
+        return;
+    }
+    if (!qkKarte) return;
     qkKarte->WebBrowserDetailsAnAus(ein);
     if (ein) {
         panelKarteunten->SetAlign(alTop);

@@ -2,9 +2,10 @@
 // map panel and its floating zoom/move bar), decides which contact the maps show (the QSO being
 // typed, a QSO picked in the log pane or a spot picked in the cluster pane), keeps one prefix
 // record per entry tab, drives the small map beside the fields and asks the shading thread for its
-// day/night picture.
+// day/night picture. It also carries the activity map of the DX cluster pane.
 #pragma once
 
+#include "entry/panes/cluster_dienste.h"
 #include "entry/panes/le_aufteilung.h"
 #include "entry/panes/le_karte_hooks.h"
 #include "entry/window/le_teile.h"
@@ -57,13 +58,13 @@ public:
     void KarteMouseUp(TMouseButton button, Integer x, Integer y);
 
     // --- other maps and settings
-    void ZeigeKarteGross();
-    void KarteKleinAn();
+    void ZeigeKarteGross() override;
+    void KarteKleinAn() override;
     void KarteExtern(const String& kuerzelzusatz);
     void KarteEinstellungen();
     void KarteDetails(bool ein);
     void CloseExtern();
-    void EingabeFlagge();
+    void EingabeFlagge() override;
     void TimerAus();
     void EntferneKarten();
     void EntferneTempBitmap();
@@ -85,6 +86,18 @@ public:
     // Hands a waiting shading job to the thread (1); 0 without one. The request is cleared.
     Integer Handshake(TLEKarteThread& t);
 
+    // --- the activity map of the cluster pane (cluster_karte.cpp)
+    // Creates the map in the pane's map panel, or refreshes it when it exists.
+    void createLEKarteCluster(TWinControl* apanel);
+    void updateLEKarteCluster(bool erzwingen);
+    void zeichneLEKarteCluster();
+    void ResizeCluster();
+    void WechsleClusterKarte(Integer tag);
+    void Timerloganzeigetimer(Integer tag);
+    void CloseLEKarteCluster();
+    // The cluster pane goes before the map object: its map goes with it.
+    void EntferneKarteCluster();
+
     // --- state (names of the design)
     Integer aktkarteref = 0;
     Integer anzupdatekarteorig = 0;
@@ -97,6 +110,8 @@ public:
     std::unique_ptr<TBitmap32> LEtempbitmapA32;
     bool leKarteThreadangefordert = false;
     TWinControl* altLEKarteactivecontrol = nullptr;
+    // The external map windows, freed through TLogeingamFkt.LoescheKarte…Extern; none while closed.
+    TCustomForm *LEkartegrossformOB4Extern = nullptr, *LEkartegrossformKValtExtern = nullptr;
 
     // --- controls
     TPanel* panelUntenrechtsKarte = nullptr;
@@ -115,11 +130,23 @@ public:
     std::unique_ptr<TLEKartenPanel> qkKarteKlein;
     // The small map's number: new for every small map made, never reused in the program.
     UInt64 kleinNr = 0;
+    // The activity map of the cluster pane: engine, mode, layer switches, 10-second timer (owned
+    // by the window) and the pane's map panel it draws into.
+    std::unique_ptr<ILEKarteEngine> LEKarteCluster;
+    Integer Clusterkartemodus = 10;
+    bool btnlocatorclusterchecked = true;
+    bool btnflaggendclusterchecked = false, btndlclusterchecked = false, btnlighthouseclusterchecked = false;
+    bool btnprefixclusterchecked = false, btnorteclusterchecked = false, btnpolitischclusterchecked = false;
+    bool btnphysisclusterchecked = false, btngradnetzclusterchecked = false, btnituclusterchecked = false;
+    bool btncqclusterchecked = false, btndflaggenclusterchecked = false;
+    TTimer* TimerLocanzeige = nullptr;  // 10000 ms
+    TWinControl* panelKarteCluster = nullptr;
 
 private:
     std::vector<TControl*> mitEreignis_;  // the window's controls whose events call the pane
     TLEKarteEngine* Engine() { return qkKarte && qkKarte->IstAssigned() ? qkKarte->Karte() : nullptr; }
     void NachZoom();
+    void ClusterAktivitaet();
     void Wassertransparenz(TLEKartenPanel& p);
     bool Aktiv(bool vonCluster);
     void SetzeCaption(const String& s);

@@ -131,5 +131,11 @@ struct TLEKarteHooks {
     std::function<void(TLogEingabeAM& w)> EinstellungFarben;
     // TTetheringSS.getOpen: the link to the companion app is connected (online services).
     std::function<bool()> AppOffen;
+    // The flag view of the window (TFlagge of its DX-flag map object): whether its animation runs,
+    // the animation on or off, and the flag object freed with its reference cleared (map windows).
+    // Unset: the window has no flag view; nothing runs, nothing is freed.
+    std::function<bool(TLogEingabeAM& w)> FlaggeLaeuft;
+    std::function<void(TLogEingabeAM& w, bool an)> FlaggeTimer;
+    std::function<void(TLogEingabeAM& w)> FlaggeFreigeben;
 };
 TLEKarteHooks& LEKarteHooks();

@@ -439,6 +439,13 @@ void TLEControlSat::createLESatKarteKlein() {
         return;
     }
     StartSatVonLogbuch();
+    if (!pFensterKleinSat && w.pFensterKleinSat) {
+        pFensterKleinSat = w.pFensterKleinSat;
+        pFensterKleinSat->OnResize = [this](TObject*) {
+            if (!LEOwner->closeverlangt) ResizeKlein();
+        };
+        NeuesLsatklein(w);
+    }
     if (!pFensterKleinSat) {
         pFensterKleinSat = new TPanel(&w);
         pFensterKleinSat->SetName(u"pFensterKleinSat");
@@ -449,12 +456,7 @@ void TLEControlSat::createLESatKarteKlein() {
         pFensterKleinSat->OnResize = [this](TObject*) {
             if (!LEOwner->closeverlangt) ResizeKlein();
         };
-        lsatklein_ = new TLabel(&w);
-        lsatklein_->SetName(u"lsatklein_");
-        lsatklein_->SetParent(pFensterKleinSat);
-        lsatklein_->SetBounds(1, 1, w.Wert2ScreenX(145, eFontFaktorWidth), w.Wert2ScreenX(15, eFontFaktorHeight));
-        lsatklein_->SetCaption(Uebersetze(u"Auswahl:"));
-        lsatklein_->SetVisible(false);
+        NeuesLsatklein(w);
     }
     if (!satcomboklein) {
         satcomboklein = new TComboBox(&w);
@@ -475,11 +477,22 @@ void TLEControlSat::createLESatKarteKlein() {
     LETrace(u"TLEControlSat.createLESatKarteKlein out");
 }
 
+void TLEControlSat::NeuesLsatklein(TLogEingabeAM& w) {
+    lsatklein_ = new TLabel(&w);
+    lsatklein_->SetName(u"lsatklein_");
+    lsatklein_->SetParent(pFensterKleinSat);
+    lsatklein_->SetBounds(1, 1, w.Wert2ScreenX(145, eFontFaktorWidth), w.Wert2ScreenX(15, eFontFaktorHeight));
+    lsatklein_->SetCaption(Uebersetze(u"Auswahl:"));
+    lsatklein_->SetVisible(false);
+}
+
 void TLEControlSat::SatKleinAn() {
     const TLEAufteilungDiensteHooks& d = LEAufteilungDiensteHooks();
     TLEControlFAufteilung* a = LEAufteilung(LEOwner);
     if (!(d.ClusterHintergrund && d.ClusterHintergrund()) && !(a && a->In_aktiveModule(efCluster)) && d.ClusterClose)
         d.ClusterClose();
+    if (LEOwner->FensterKleinSat) LEOwner->ZeigeKleineKarte(LEOwner->FensterKleinSat);
+    if (LEKarteHooks().FlaggeFreigeben) LEKarteHooks().FlaggeFreigeben(*LEOwner);
     createLESatKarteKlein();
     if (pFensterKleinSat) {
         pFensterKleinSat->SetVisible(true);
@@ -503,13 +516,23 @@ void TLEControlSat::SATkleinMouseDown(TMouseButton button) {
 }
 
 void TLEControlSat::ZeigeSatGross() {
+    // The flag animation pauses while the modal map is shown.
+    const TLEKarteHooks& fh = LEKarteHooks();
+    const bool flagge = fh.FlaggeLaeuft && fh.FlaggeLaeuft(*LEOwner);
+    if (flagge && fh.FlaggeTimer) fh.FlaggeTimer(*LEOwner, false);
     LETrace(u"TLEControlSat.ZeigeSatGross in");
     // Over the main window while it shows the entry, else over the entry window.
     TForm* ueber = LEOwner;
     if (oProgrammFkt && LEOwner->paneluntenalle && oProgrammFkt->SichtbarInHauptwin(LEOwner->paneluntenalle))
         if (auto* h = dynamic_cast<TForm*>(oProgrammFkt->GetHauptSkalForm())) ueber = h;
-    if (LESatHooks().ZeigeModalKarte) LESatHooks().ZeigeModalKarte(ueber, EigLoc());
+    try {
+        if (LESatHooks().ZeigeModalKarte) LESatHooks().ZeigeModalKarte(ueber, EigLoc());
+    } catch (...) {
+        if (flagge && fh.FlaggeTimer) fh.FlaggeTimer(*LEOwner, true);
+        throw;
+    }
     LETrace(u"TLEControlSat.ZeigeSatGross out");
+    if (flagge && fh.FlaggeTimer) fh.FlaggeTimer(*LEOwner, true);
 }
 
 // ------------------------------------------------------------------------------------------------

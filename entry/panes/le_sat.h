@@ -32,14 +32,14 @@ public:
     void satcombokleinChange();
     void satListBoxDrawItem(Integer index, const TRect& r);
     void satmonitor();
-    void SatKleinAn();
+    void SatKleinAn() override;
     void createLESatKarteKlein();
     void SATkleinMouseDown(TMouseButton button);
     void ZeigeSatGross() override;
     void TimerGrossAn() override;
     void TimerGrossAus();
-    void TimerKleinAn();
-    void TimerKleinAus();
+    void TimerKleinAn() override;
+    void TimerKleinAus() override;
     void EntferneSat();
     void AnpassungNachZoomSat();
 
@@ -76,6 +76,7 @@ private:
     String EigLoc() const;
     void StartSatVonLogbuch();
     void SpeichereSatEinstellungen();
+    void NeuesLsatklein(TLogEingabeAM& w);
 };
 
 // The satellite object of a window, or none.

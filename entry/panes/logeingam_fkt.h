@@ -20,6 +20,9 @@ class TdbQSO;
 class TLEEinstellungenFensterCtrl;
 class TqkForm;
 class TqkPaintPanel;
+class TSplitView;
+class TStrings;
+class TTimer;
 
 // Last look-ups an entry window started (suppress a second one for the same call and date).
 struct TLEAbfrageStand {
@@ -140,6 +143,39 @@ public:
     static void LEActiveControl(TObject* LEform, TWinControl* T);
     static void AktualisiereListenVonRechts(TObject* LEform, bool mitspalten, bool mitupdate);
     static void AktualisiereEingabeVonRechts(TObject* LEform, Byte Aktualisierungsstufe);
+    // Panels, timers and controls of an entry window; none for a form that is no entry window.
+    static TPanel* Getpaneluntenbuttons(TObject* LEform);
+    static TPanel* Getpanelbuttons(TObject* LEform);
+    static TPanel* Getpanelunten(TObject* LEform);
+    static TPanel* PanelEditor(TObject* LEform);
+    static TSplitView* GetSplitviewRechts(TObject* LEform);
+    // The cluster pane's supervision timer; none without a cluster pane.
+    static TTimer* LETimerClusterUeberwachung(TObject* LEform);
+    // The small chat button of the log pane's form; none without the form or the button.
+    static TControl* LEbtnZuvuzevChatklein(TObject* LEform);
+    static bool LEFormskaliert(TObject* LEform);
+    // Watching of external ADIF file nr (1 to 6) is on; false for other numbers.
+    static bool LEtimerexternadif(TObject* LEform, Byte nr);
+    static void LEInForm(TObject* leowner, TWinControl* p, TWinControl* akt);
+    static void LEsetPanelAnimation(TObject* leowner, TWinControl* panel, TPanel* panelmin, TNotifyEvent enterproc,
+                                    TNotifyEvent leaveproc);
+    // Prepares the entry for a new QSO, then the rig returns to its frequency and mode.
+    static void LENeuesQSO(TObject* LEform);
+    static void OnOpenClusterZoom(TObject* LEform);
+    static void OnCloseClusterZoom(TObject* LEform);
+    // The map pane's external map windows; Loesche clears the reference, then frees the window.
+    static TCustomForm* KarteOB4Extern(TObject* LEform);
+    static TCustomForm* KarteKValtExtern(TObject* LEform);
+    static void SetKarteOB4Extern(TObject* LEform, TCustomForm* K);
+    static void SetKarteKValtExtern(TObject* LEform, TCustomForm* K);
+    static void LoescheKarteOB4Extern(TObject* LEform);
+    static void LoescheKarteKValtExtern(TObject* LEform);
+    // The satellite pane's choice (gross: the large pane's combo box, else the small one's).
+    static void SetSatauswahlliste(TObject* LEform, const TStrings* tssat, bool gross);
+    // Selects the settings' current satellite in that combo box (the last of equal items).
+    static void SetSatauswahlItem(TObject* LEform, bool gross);
+    static void SatMonitor(TObject* LEform);
+    static void SatAfterAuswahl(TObject* LEform);
 
     // --- panes of an entry window
     // 0: no entry window or no split; 1: the DX cluster is a docked pane; 2: it is not.

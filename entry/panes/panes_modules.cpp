@@ -16,6 +16,7 @@
 #include "entry/window/le_zusatz_hooks.h"
 #include "platform/rtl/mainthread.h"
 #include "tables/projects/project_base.h"
+#include "ui/rightpanel/rechts_dienste.h"
 
 namespace {
 
@@ -68,6 +69,12 @@ public:
     void AktualisiereStatistik() override {
         if (TLEControlStat* s = LEControlStat(&w_)) s->UpdateLEStatWinTimer(false, false, 0, eAktStatLog);
     }
+    void AnimationEnter() override {
+        if (TLEControlStat* s = LEControlStat(&w_)) s->AnimationEnter(false);
+    }
+    void AnimationLeave() override {
+        if (TLEControlStat* s = LEControlStat(&w_)) s->AnimationLeave();
+    }
 
 private:
     TLogEingabeAM& w_;
@@ -78,6 +85,11 @@ void Start() {
     LEZusatzHooks().BeendeEQSLFotoBox = [](TLogEingabeAM*) {
         if (oLogeingamFkt) oLogeingamFkt->BeendeEQSLFotoBox();
     };
+    LEZusatzHooks().AufrufControlCenter = [](TLogEingabeAM* w) {
+        if (oLogeingamFkt) oLogeingamFkt->AufrufControlCenter(w);
+    };
+    RechtsDienste().FormIstLE = [](TCustomForm* f) { return TLogeingamFkt::FormIstLE(f); };
+    RechtsDienste().GetSplitviewRechts = [](TCustomForm* f) { return TLogeingamFkt::GetSplitviewRechts(f); };
     TLogEingabeHooks& h = LogEingabeHooks();
     h.GetWertePrim = [](Byte welche, bool aend, bool caend, bool meldung, bool cadd, TLogEingabeAM* owner,
                         TdbProject* p, TdbQSO* q, TdbCall* cb, TdbCall* hg, TdbCall* notiz, TdbPrefix* pfx,
@@ -125,6 +137,9 @@ void Start() {
 void Ende() {
     BeendeLEGeraeteTeile();
     LEZusatzHooks().BeendeEQSLFotoBox = nullptr;
+    LEZusatzHooks().AufrufControlCenter = nullptr;
+    RechtsDienste().FormIstLE = nullptr;
+    RechtsDienste().GetSplitviewRechts = nullptr;
     TLogEingabeHooks& h = LogEingabeHooks();
     h.GetWertePrim = nullptr;
     h.PostEdit_Call_1 = nullptr;
@@ -225,7 +240,7 @@ void Hooks(THookListe& l) {
     l.Spaeter("entry window", "TLEAufteilungDiensteHooks.PaneEinstellungen", d.PaneEinstellungen);
     l.Spaeter("entry layout", "TLEAufteilungDiensteHooks.AnpassungLayout", d.AnpassungLayout);
     l.Spaeter("DX cluster windows", "TLEAufteilungDiensteHooks.RealignTopAlarm", d.RealignTopAlarm);
-    static_assert(sizeof(TLEKarteHooks) == 11 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLEKarteHooks) == 14 * kHookGroesse, "every member listed");
     const TLEKarteHooks& ka = LEKarteHooks();
     l.Spaeter("map windows", "TLEKarteHooks.ErzeugePanel", ka.ErzeugePanel);
     l.Spaeter("map engine", "TLEKarteHooks.ZeichneGraylineAusRec", ka.ZeichneGraylineAusRec);
@@ -238,6 +253,9 @@ void Hooks(THookListe& l) {
     l.Spaeter("map windows", "TLEKarteHooks.SetExternLoc", ka.SetExternLoc);
     l.Spaeter("map windows", "TLEKarteHooks.EinstellungFarben", ka.EinstellungFarben);
     l.Spaeter("online", "TLEKarteHooks.AppOffen", ka.AppOffen);
+    l.Spaeter("map windows", "TLEKarteHooks.FlaggeLaeuft", ka.FlaggeLaeuft);
+    l.Spaeter("map windows", "TLEKarteHooks.FlaggeTimer", ka.FlaggeTimer);
+    l.Spaeter("map windows", "TLEKarteHooks.FlaggeFreigeben", ka.FlaggeFreigeben);
     static_assert(sizeof(TLESatHooks) == 3 * kHookGroesse, "every member listed");
     const TLESatHooks& sa = LESatHooks();
     l.Spaeter("satellites", "TLESatHooks.Erzeuge", sa.Erzeuge);

@@ -99,7 +99,7 @@ public:
     void AktiviereFensterBrow(bool aktiv, bool selected, bool mouseover) {
         if (LogForm) LogForm->AktiviereFenster(aktiv, selected, mouseover);
     }
-    void StartPanelAnimationBrow(bool enterleave, bool sofort) {
+    void StartPanelAnimationBrow(bool enterleave, bool sofort) override {
         if (LogForm) LogForm->StartPanelAnimation(enterleave, sofort);
     }
     void AktualisiereListenVonRechts(bool mitspalten, bool mitupdate) {

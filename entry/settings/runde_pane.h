@@ -168,10 +168,10 @@ public:
     void AktiviereFensterBrow(bool aktiv, bool selected, bool mouseover) {
         if (RundeForm) RundeForm->AktiviereFenster(aktiv, selected, mouseover);
     }
-    void SetPanelAnimationBrow() {
+    void SetPanelAnimationBrow() override {
         if (RundeForm) RundeForm->SetPanelAnimation();
     }
-    void StartPanelAnimationBrow(bool enterleave, bool sofort) {
+    void StartPanelAnimationBrow(bool enterleave, bool sofort) override {
         if (RundeForm) RundeForm->StartPanelAnimation(enterleave, sofort);
     }
     void KorrekturNachDPIWechsel() {

@@ -20,6 +20,7 @@
 #include "entry/settings/logpane_fkt.h"
 #include "entry/settings/runde_pane.h"
 #include "entry/settings/weitere_daten.h"
+#include "entry/layout/le_fontscale_dialog.h"
 #include "entry/panes/le_aufteilung.h"
 #include "entry/settings/spalten_auswahl.h"
 #include "entry/window/le_hooks.h"
@@ -146,6 +147,16 @@ void Start() {
         String s = seite;
         ShowLEEinstellungen(owner, p, s);
     };
+    // The font-scale dialog's link to the colours and fonts of the entry settings.
+    LEFontscaleHooks().LESchrift = [](TqkForm* fenster, bool LEContest) {
+        auto* w = dynamic_cast<TLogEingabeAM*>(fenster);
+        if (!LEContest && w) {
+            if (w->LEControlExtern) w->LEControlExtern->ZeigeLogVorgabe(u"TabFarben");
+            return;
+        }
+        String seite = u"TabFarben";
+        ShowLEEinstellungen(fenster, oProjecte ? Projecte().getAktProject() : nullptr, seite);
+    };
     LEEinstellungenAufrufHooks().LadeVorLEEinstellungen = LadeVorLEEinstellungen;
     LEEinstellungenAufrufHooks().EntferneLEEinstellungen = [] { g_leEinstellungen.reset(); };
     LERechtsHooks().ErstelleLogsPanel = [](TqkForm* owner, ILogEingabeRechts&, TdbProject* p,
@@ -208,6 +219,7 @@ void Ende() {
     LERechtsHooks().ErstelleStatTabellePanel = nullptr;
     LEEinstellungenAufrufHooks().ShowLEEinstellungen = nullptr;
     LEZusatzHooks().ShowLEEinstellungen = nullptr;
+    LEFontscaleHooks().LESchrift = nullptr;
     LEEinstellungenAufrufHooks().LadeVorLEEinstellungen = nullptr;
     LEEinstellungenAufrufHooks().EntferneLEEinstellungen = nullptr;
     LogVorgabenHooks() = TLogVorgabenHooks{};

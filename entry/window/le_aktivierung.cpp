@@ -344,6 +344,8 @@ void TLogEingabeAM::DoFormCloseOderHide() {
         ++schritt;
         SpeichereAuswahllisten();
         ++schritt;
+        SpeichereZusatzlisten();
+        ++schritt;
         if (oSetups && !Setups().getExtern()->Callbook.alteversion && LEZusatzHooks().WebCallCancel)
             LEZusatzHooks().WebCallCancel();
         ++schritt;

@@ -517,4 +517,5 @@ void TLogEingabeAM::BaueZusatz() {
     BaueSeitenpanes(*this);
     BaueOptionen(*this);
     BaueCWTasten(*this);
+    BaueKleineFenster(*this);
 }

@@ -194,50 +194,14 @@ void TLogEingabeAM::BaueMitteDaten() {
     // What was the information line below the fields is now the strip.
     if (auto* info = dynamic_cast<TControl*>(FindComponent(u"panelinfo"))) info->SetVisible(false);
 
-    // The switch column: rig link, QSL picture (its button comes with the QSL popups), keyer,
-    // communication status, transverter.
-    auto schalter = [&](const char16_t* name, const char16_t* caption, const char16_t* hint, Integer zeile) {
-        auto* b = new TButton(this);
-        b->TComponent::SetName(String(name));
-        b->SetParent(panelMitteSchalter);
-        b->SetCaption(Uebersetze(caption));
-        b->SetHint(Uebersetze(hint));
-        b->SetShowHint(true);
-        b->SetTabStop(false);
-        grenzen(b, 3, 2 + zeile * 22, 45, 20);
-        return b;
-    };
-    btncat_ = schalter(u"btncat_", u"CAT", u"Transceiver-Verbindung", 0);
-    btncw_ = schalter(u"btncw_", u"CW", u"CW-Keyer", 2);
-    btncontrolcenter_ = schalter(u"btncontrolcenter_", u"Komm.", u"Kommunikationsstatus", 3);
-    btntransverter_ = schalter(u"btntransverter_", u"Trv.", u"Transverter", 4);
-
-    // The small windows: their buttons in a column on the left, the cards on their ground.
-    cardpanelKleineFensterUG = Panel(*this, u"cardpanelKleineFensterUG", panelmitteKleineFenster, alRight);
-    // Right of the button column, also when the wide strip narrows the panel to its least width.
-    cardpanelKleineFensterUG->SetWidth(X(228));
-    if (!FindComponent(u"cardpanelKleineFenster_")) {
-        cardpanelKleineFenster_ = Panel(*this, u"cardpanelKleineFenster_", cardpanelKleineFensterUG, alClient);
-    }
-    auto klein = [&](TSpeedButton*& b, const char16_t* name, const char16_t* caption, const char16_t* hint, Integer zeile) {
-        if (!b) b = dynamic_cast<TSpeedButton*>(FindComponent(name));
-        if (!b) {
-            b = new TSpeedButton(this);
-            b->SetName(String(name));
-            b->SetCaption(caption);
-            b->SetHint(Uebersetze(hint));
-            b->SetShowHint(true);
-            b->SetGroupIndex(1);
-            b->SetAllowAllUp(true);
-        }
-        b->SetParent(panelmitteKleineFenster);
-        grenzen(b, 5, 4 + zeile * 27, 25, 25);
-    };
-    klein(btnLEFlaggeKlein, u"btnLEFlaggeKlein", u"F", u"Flagge", 0);
-    klein(btnLEKarteKlein, u"btnLEKarteKlein", u"K", u"Karte", 1);
-    klein(btnLESatKlein, u"btnLESatKlein", u"S", u"Satelliten", 2);
-    klein(btnLEClusterklein, u"btnLEClusterklein", u"C", u"DX-Cluster", 3);
-    klein(btnLELandinfoKlein, u"btnLELandinfoKlein", u"L", u"Landinfo", 0);
+    // The small windows' button of the country information (the others come with the column).
+    btnLELandinfoKlein = new TSpeedButton(this);
+    btnLELandinfoKlein->SetName(u"btnLELandinfoKlein");
+    btnLELandinfoKlein->SetParent(panelmitteKleineFenster);
+    btnLELandinfoKlein->SetCaption(u"L");
+    btnLELandinfoKlein->SetHint(Uebersetze(u"Landinfo"));
+    btnLELandinfoKlein->SetShowHint(true);
+    grenzen(btnLELandinfoKlein, 2, 84, 28, 28);
     btnLELandinfoKlein->SetVisible(false);
 
     // The check box that closes the rows of the fields.

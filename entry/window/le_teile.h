@@ -20,6 +20,7 @@ class TObject;
 class TControl;
 class TWinControl;
 class TPanel;
+class TLabel;
 
 // The parts in the order PreFormDestroy frees them.
 enum enumLETeil : Byte {
@@ -63,6 +64,10 @@ public:
     // Draws the pane in its state (log, net and cluster pane).
     virtual void AktiviereFenster(bool aktiv, bool selektiert, bool mouseover) {}
     virtual void AnpassungNachZoom(bool erzwingen) {}
+    // Pane animation of a list pane: wires its panels to open on mouse enter and close on leave;
+    // opens (enterleave) or closes them, at once with sofort.
+    virtual void SetPanelAnimationBrow() {}
+    virtual void StartPanelAnimationBrow(bool enterleave, bool sofort) {}
     // A device or service state message for the part (CAT, GPS, rotor, keyer, web, chat, cluster).
     virtual void Status(UINT msg, WPARAM wParam, LPARAM lParam) {}
     // Settings of the right-hand panel reach the part (the flags depend on the part).
@@ -132,6 +137,10 @@ public:
     virtual bool TetherUebernahmeCluster(const String& zeile, double& mhz, String& call, String& mode) { return false; }
     virtual bool ClusterSperre() { return false; }
     virtual void SetClusterSperre(bool v) {}
+    // The small cluster window on its panel with its first two lines; another small window
+    // replaces it (the link closes unless it runs in the background or the pane shows).
+    virtual void ClusterKleinAn(TPanel* panel, TLabel* zeile1, TLabel* zeile2) {}
+    virtual void KleinFensterAus() {}
 };
 
 // TLEControlCat: rig, GPS, rotor and keyer switches of the entry (radio devices link).
@@ -196,6 +205,10 @@ public:
     virtual void TimerGrossAn() {}
     // The modal satellite map (the entry's satellite button).
     virtual void ZeigeSatGross() {}
+    // The small satellite view on its card, and its tracking timer on or off.
+    virtual void SatKleinAn() {}
+    virtual void TimerKleinAn() {}
+    virtual void TimerKleinAus() {}
 };
 
 // TLEControlFAufteilung: the window split (entry panes): the areas of the fields, the log list and
@@ -252,6 +265,9 @@ class TLEStat : public TLETeil {
 public:
     // Renews the pane after a value of the entry changed.
     virtual void AktualisiereStatistik() {}
+    // The pane opens on mouse enter and closes on leave (pane animation).
+    virtual void AnimationEnter() {}
+    virtual void AnimationLeave() {}
 };
 
 // TLEControlLayout: where the fields sit (entry layout); the window calls it at its build and on
@@ -284,6 +300,8 @@ public:
     virtual void SetEditColor(TWinControl* feld) {}
     // The LED kind of a button (189 off, 190 on for the QSL picture button).
     virtual void LEDButton(TControl* btn, Integer art) {}
+    // The resize handlers of the entry's pages stay idle while set.
+    virtual bool Resizesperren() { return false; }
 };
 
 // TLEControlKarte: the map pane (entry panes).
@@ -298,6 +316,11 @@ public:
     virtual void updateLEKarte(bool erzwingen, Integer aref, bool vonCluster) {}
     // The window is shown: a docked map pane draws.
     virtual void UpdateKarteOnShow() {}
+    // The small map on its card; the modal map ("F3").
+    virtual void KarteKleinAn() {}
+    virtual void ZeigeKarteGross() {}
+    // The DX flag follows the entry's country.
+    virtual void EingabeFlagge() {}
 };
 
 #pragma GCC diagnostic pop

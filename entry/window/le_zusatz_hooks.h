@@ -113,5 +113,16 @@ struct TLEZusatzHooks {
     // TLogeingamFkt.LayoutTeilFenster: draws a pane other than log, net and cluster in its state.
     std::function<void(TLogEingabeAM* owner, enumLEFenster f, bool aktiv, bool selektiert, bool mouseover)>
         LayoutTeilFenster;
+
+    // --- middle strip and e-mail look-up
+    // TLogeingamFkt.AufrufControlCenter: the communication status window (entry panes). Unset:
+    // nothing shown.
+    std::function<void(TLogEingabeAM* owner)> AufrufControlCenter;
+    // The cluster engine's MaxLabelLEKlein: lines of the small spot list that fit (DX cluster
+    // windows). Unset: nothing.
+    std::function<void(Integer n)> ClusterMaxLabelLEKlein;
+    // TdbwebQRZcom.EMailAdresseInCallCloudSenden with page object, flag and address (call-sign
+    // databases). Unset: nothing sent.
+    std::function<void(TObject* seite, bool ok, const String& adresse)> EMailInCallCloud;
 };
 TLEZusatzHooks& LEZusatzHooks();

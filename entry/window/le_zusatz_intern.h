@@ -33,3 +33,6 @@ void BaueWebpanes(TLogEingabeAM& w);
 void BaueSeitenpanes(TLogEingabeAM& w);
 void BaueOptionen(TLogEingabeAM& w);
 void BaueCWTasten(TLogEingabeAM& w);
+void BaueKleineFenster(TLogEingabeAM& w);
+// The strip below the fields: middle switch column, small-window buttons, small spot list.
+void BaueMitte(TLogEingabeAM& w);

@@ -1,4 +1,5 @@
 #include "entry/window/logeingabe.h"
+#include "entry/window/le_zusatz_intern.h"
 
 #include "core/facade/program_facade.h"
 #include "core/settings/setup_services.h"
@@ -410,6 +411,7 @@ void TLogEingabeAM::BaueFenster() {
         if (LEControlLog) LEControlLog->DoFormCloseOderHide();
         SpeichereAuswahllisten();
     };
+    BaueMitte(*this);
     BaueTeilfenster();
     BaueZusatz();
 }
@@ -493,6 +495,7 @@ void TLogEingabeAM::DoFormCreateKV7(bool InitialFormcreate, bool keinFormshow_) 
             BaueFenster();
             gebaut_ = true;
             LadeAuswahllisten();
+            LadeZusatzlisten();
         }
         mark = u"3";
         if (keinFormshow) timerstart->SetInterval(1);
@@ -1346,7 +1349,10 @@ void TLogEingabeAM::FormResize() {
 void TLogEingabeAM::FormResizePrim() {
     LETrace(u"TLogEingabeAM.Formresize in", 1);
     if (TimerResize) TimerResize->SetEnabled(false);
-    if (!informresize && !closeverlangt && paneleditor) {
+    // A reused window that had the right geometry already skips the resize that follows its show.
+    const bool ueberspringen = SperreNaechstesFormResize && !SperreFormResize && !informresize;
+    if (ueberspringen) SperreNaechstesFormResize = false;
+    if (!ueberspringen && !SperreFormResize && !informresize && !closeverlangt && paneleditor) {
         bool gesperrt = false;
         if (Visible() && !LELocked && oScreenSS) gesperrt = LELocked = ScreenSS().Lockwindow(this, u"LE Formresize");
         informresize = true;

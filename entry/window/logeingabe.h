@@ -30,6 +30,7 @@ class TLogeingamControlRechtsCtrl;
 class TToolsKalklocCtrl;
 class TqkPanel;
 class TGridPanel;
+class TSplitView;
 struct TLogVorgabe;
 
 // Mode of an entry tab.
@@ -330,9 +331,29 @@ public:
     Integer CloseOderHideLaeufe = 0;  // runs of DoFormCloseOderHide
     TTimer* TimerMousePos = nullptr;
     // The DX-alarm window's two panels, and the small-window buttons of map, satellite and cluster
-    // (made by the panes that own them; none: absent).
+    // (made with the small-window column, see below).
     TPanel *panelTopAlarmLog = nullptr, *panelTopAlarmStat = nullptr;
     TSpeedButton *btnLEKarteKlein = nullptr, *btnLESatKlein = nullptr, *btnLEClusterklein = nullptr;
+
+    // --- the small-window column beside the fields (le_kleinfenster.cpp): the card panel with the
+    // cards of the small map, the satellites, the cluster lines and the flag, the buttons that pick
+    // a card (with btnLEKarteKlein, btnLESatKlein and btnLEClusterklein above), and "F3"
+    // Shows one card of the card panel and hides the others; the card shown.
+    void ZeigeKleineKarte(TPanel* karte);
+    TPanel* AktiveKleineKarte() const;
+    void btnLEKarteKleinClick(TObject* Sender);
+    void btnLEFlaggeKleinClick(TObject* Sender);
+    void btnLESatKleinClick(TObject* Sender);
+    void btnLEClusterkleinClick(TObject* Sender);
+    void btnLEKarteClick(TObject* Sender);
+    void panelmitteKleineFensterResize();
+    TPanel *panelmitteKleineFenster = nullptr, *cardpanelKleineFensterUG = nullptr, *cardpanelKleineFenster_ = nullptr;
+    TPanel *FensterKleinKarte = nullptr, *FensterKleinSat = nullptr, *FensterKleinCluster = nullptr;
+    TPanel *FensterKleinFlagge = nullptr, *pFensterKleinSat = nullptr, *pFensterKleinCluster = nullptr;
+    TPanel* pFensterKleinFlagge = nullptr;
+    std::array<TLabel*, 15> lcluster{};  // lcluster1_ to lcluster15_
+    TSpeedButton* btnLEFlaggeKlein = nullptr;
+    TButton* btnLEKarte = nullptr;
 
     // --- the right-hand panel
     void Einstellungen3strichClick(TObject* Sender);
@@ -531,12 +552,47 @@ public:
     // Splits the report-sent text into report and number (no split of a plain number in express mode).
     static void TeileRST(const String& text, bool express, String& rst, String& nr);
 
+    // --- middle switch column, small-window column, pane animation, web buttons, e-mail look-up
+    // and the members the entry functions reach (le_mitte.cpp, le_animation.cpp, le_maus.cpp)
+    TPanel *paneluntenbuttons = nullptr, *panelUnten = nullptr;
+    TSplitView* SplitViewRechts = nullptr;  // the host of the right-hand panel
+    TPanel* panelMitteSchalter = nullptr;
+    TButton *btncat_ = nullptr, *btncw_ = nullptr, *btncontrolcenter_ = nullptr;
+    // The e-mail address of the call: the label that starts the look-up, the edit that shows it.
+    TLabel* lemailadresse_ = nullptr;
+    TEdit* eemailadresse_ = nullptr;
+    TTimer* TimerMouseMove = nullptr;
+    bool SperreFormResize = false, SperreNaechstesFormResize = false, formskaliert = false;
+    std::array<bool, 6> timerexternadifaktiv{};  // watching of external ADIF file 1 to 6 is on
+    double LEScaleAlle = 1.0;  // scale of the side panes (1.0 = 100 %), set by the layout object
+    // Older layout: marks p as the focused part; the DX flag follows once the start has run.
+    void InForm(TWinControl* p, TWinControl* akt);
+    // The button panel of web pane 1 shows while the position (client coordinates of the form)
+    // lies within the pane; TimerMouseMove hands it the cursor every 500 ms.
+    void FormMouseMove(TObject* Sender, TShiftState Shift, Integer X, Integer Y);
+    void TimerMouseMoveTimer(TObject* Sender);
+    // Completion of the e-mail look-up: seite is the searched page object or none.
+    void EMailAdresseErmittelt(TObject* seite, bool ok, const String& adresse);
+    // The middle switch column: four buttons share its height, three when the CAT button of the
+    // options bar stands for the first.
+    void AnpassungPanelMitteSchalter(bool beistart, bool Struktur);
+    // The cluster engine shows as many lines of the small spot list as fit.
+    void pFensterKleinClusterResize(TObject* Sender);
+    // The pick lists of the list fields L1 to L10 whose definition has `auto`: loaded with the
+    // window, written back into the definitions when it closes.
+    void LadeZusatzlisten();
+    void SpeichereZusatzlisten();
+    // Pane animation: the panes below the entry open on mouse enter and close on leave.
+    void setPanelAnimation(TWinControl* panel, TPanel* panelmin, TNotifyEvent enterproc, TNotifyEvent leaveproc);
+    void setAllPanelAnimation();
+    void startPanelAnimationalle(bool enter);
+
     // --- middle strip below the fields and pages of the tabbed layout (le_mittedaten.cpp)
-    // The strip: value panels (caption, value controls, underline), the switch column and the
-    // small windows with their button bar. The value labels lRegion_wert, lBeam_Wert, lEntf_Wert,
-    // lLocal_Wert and lbeamlongpath and the value edits move into their panels.
-    TPanel *panelMitteDaten = nullptr, *panelmittedatendaten = nullptr, *panelMitteSchalter = nullptr,
-           *panelmitteKleineFenster = nullptr, *cardpanelKleineFenster_ = nullptr, *cardpanelKleineFensterUG = nullptr;
+    // The strip: value panels (caption, value controls), the switch column and the small windows
+    // (their controls come from le_mitte.cpp and le_kleinfenster.cpp into the columns made here).
+    // The value labels lRegion_wert, lBeam_Wert, lEntf_Wert, lLocal_Wert and lbeamlongpath and the
+    // value edits move into their panels.
+    TPanel *panelMitteDaten = nullptr, *panelmittedatendaten = nullptr;
     TPanel *pRegion = nullptr, *pPrefix = nullptr, *pDXCC = nullptr, *pIOTA = nullptr, *pDOK = nullptr, *pKont = nullptr,
            *pWAZ = nullptr, *pITU = nullptr, *pLocal = nullptr, *pBeamUG = nullptr, *pQRBUG = nullptr;
     TGridPanel *gridBeam = nullptr, *GridQRB = nullptr;
@@ -547,8 +603,7 @@ public:
     // The value labels the tabbed layout shows in place of the value edits.
     TLabel *lWAZ_Wert_tabs = nullptr, *lITU_Wert_tabs = nullptr, *lKont_Wert_tabs = nullptr, *lDXCC_Wert_tabs = nullptr;
     TShape* shapemittedatenzusatz = nullptr;
-    TButton *btncat_ = nullptr, *btncw_ = nullptr, *btncontrolcenter_ = nullptr, *btntransverter_ = nullptr;
-    TSpeedButton *btnLEFlaggeKlein = nullptr, *btnLELandinfoKlein = nullptr;
+    TSpeedButton* btnLELandinfoKlein = nullptr;
     TCheckBox* checkok = nullptr;  // "i.O."
     // The tabbed layout: panelQSO with the page control and, below it, the place of the strip;
     // both wait on a hidden holder until the layout moves panelQSO into the editor.

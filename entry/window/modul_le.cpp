@@ -306,13 +306,17 @@ void TKVModulLEFkt::ZeigeKomplett_(TCustomForm* aufrufform, enumShowLogWas eshow
     // The entry takes the caller's place and size; a reused window that has them already keeps them.
     if (TCustomForm* von = dynamic_cast<TCustomForm*>(w->aufrufform)) {
         if (von->WindowState() == wsMaximized) {
-            if (!(wieder && w->WindowState() == wsMaximized)) {
+            if (wieder && w->WindowState() == wsMaximized) {
+                w->SperreNaechstesFormResize = true;
+            } else {
                 w->SetWindowState(wsNormal);
                 w->SetBounds(von->Left(), von->Top(), von->Width(), von->Height());
                 w->SetWindowState(wsMaximized);
             }
-        } else if (!(wieder && w->WindowState() == von->WindowState() && w->Left() == von->Left() &&
-                     w->Top() == von->Top() && w->Width() == von->Width() && w->Height() == von->Height())) {
+        } else if (wieder && w->WindowState() == von->WindowState() && w->Left() == von->Left() &&
+                   w->Top() == von->Top() && w->Width() == von->Width() && w->Height() == von->Height()) {
+            w->SperreNaechstesFormResize = true;
+        } else {
             w->SetWindowState(von->WindowState());
             w->SetBounds(von->Left(), von->Top(), von->Width(), von->Height());
         }

@@ -23,7 +23,7 @@ public:
     // The complete window: a modal entry for new QSOs that takes the caller's place and size and
     // hands its own back to the caller when it closes (StartMitFotobox: opens the picture box).
     void ZeigeKomplett_(TCustomForm* aufrufform, enumShowLogWas eshowlogwas, TdbProject* dbproject,
-                        bool StartMitFotobox);
+                        bool StartMitFotobox) override;
     // Closes the entry's rig link, GPS and rotor when they exist; woher names the caller.
     static void SchliesseGeraete(const String& woher);
     // Builds the small window ahead of use; true when one was built.

@@ -452,7 +452,19 @@ void TkvHauptWin::menueQSOEingabeClick(TObject*) {
                                      true) &&
             oProgrammFkt)
             oProgrammFkt->ShowProgrammeinstellungen(eProgEinstStartNone);
-        ZeigeQSOEingabe();
+        if (KV7Fkt(eKV7FktAllg)) {
+            ZeigeQSOEingabe();
+        } else if (hideall_(true, false)) {
+            // The older looks: the complete entry, modal in the place of this window.
+            if (le)
+                le->ZeigeKomplett_(this, eShowZuvuzev, oProjecte ? Projecte().getAktProject() : nullptr,
+                                   oProgrammFkt && oProgrammFkt->LEStartMitFotobox);
+            Prot(u"KVHaupt LE 0c");
+            SetCursor(crDefault);
+        } else {
+            Prot(u"Haupt QSO out 1");
+            return;
+        }
         Prot(u"Haupt QSO out");
     } catch (...) {
         Prot(u"KVHaupt exception MenueQSOEingabeClick");

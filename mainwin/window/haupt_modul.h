@@ -112,6 +112,10 @@ public:
         (void)owner, (void)was, (void)logbuch;
         return false;
     }
+    // The complete entry window, modal over the caller, for the older looks.
+    virtual void ZeigeKomplett_(TCustomForm* aufrufform, enumLEShowWas was, TdbProject* logbuch, bool StartMitFotobox) {
+        (void)aufrufform, (void)was, (void)logbuch, (void)StartMitFotobox;
+    }
 };
 
 // The map module (eHauptModul_Karten): switches the shown map (1 world ... 18 CQ zones).

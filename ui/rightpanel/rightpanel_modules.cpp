@@ -18,8 +18,8 @@ TModulListe UiRightpanelModule() {
         static_assert(sizeof(TRechtsDienste) == 7 * kHookGroesse, "every member listed");
         TRechtsDienste& d = RechtsDienste();
         l.Spaeter("online services", "TRechtsDienste.ErstelleWebbrow", d.ErstelleWebbrow);
-        l.Spaeter("QSO entry", "TRechtsDienste.FormIstLE", d.FormIstLE);
-        l.Spaeter("QSO entry", "TRechtsDienste.GetSplitviewRechts", d.GetSplitviewRechts);
+        l.Von("entry.panes", "TRechtsDienste.FormIstLE", d.FormIstLE);
+        l.Von("entry.panes", "TRechtsDienste.GetSplitviewRechts", d.GetSplitviewRechts);
         l.Spaeter("log list", "TRechtsDienste.ZeigeQSOs", d.ZeigeQSOs);
         l.Spaeter("QSL pictures", "TRechtsDienste.ZeigeQSLBilder", d.ZeigeQSLBilder);
         l.Spaeter("map windows", "TRechtsDienste.ErstelleKarte", d.ErstelleKarte);

@@ -60,7 +60,15 @@ void TqkWebbrowSystem::Reload() {
 void TqkWebbrowSystem::FreigabeWebbrowser(bool frei) { SetEnabled(frei); }
 
 void TqkWebbrowSystem::SetShowBtnExtern(bool zeigen) {
-    btnExtern_->SetVisible(zeigen);
+    zeigeExtern_ = zeigen;
+    btnExtern_->SetVisible(zeigen && buttonsSichtbar_);
+    Realign();
+}
+
+void TqkWebbrowSystem::Zeigepanelbuttonswebbrowser(bool zeigen) {
+    if (buttonsSichtbar_ == zeigen) return;
+    buttonsSichtbar_ = zeigen;
+    btnExtern_->SetVisible(zeigen && zeigeExtern_);
     Realign();
 }
 

@@ -27,6 +27,10 @@ public:
     // Shows or hides the button that opens the page in the separate window.
     void SetShowBtnExtern(bool zeigen);
     TqkBitBtn* btnExtern() const { return btnExtern_; }
+    // Shows or hides the panel's buttons while the mouse is over the pane (the button to the
+    // separate window only where SetShowBtnExtern allows it).
+    void Zeigepanelbuttonswebbrowser(bool zeigen);
+    bool ButtonsSichtbar() const { return buttonsSichtbar_; }
     // How often a page was handed to the system browser.
     Integer Geoeffnet() const { return geoeffnet_; }
 
@@ -36,6 +40,7 @@ private:
     TFPUrlLabel* link_;
     TqkBitBtn* btnExtern_;
     Integer geoeffnet_ = 0;
+    bool zeigeExtern_ = false, buttonsSichtbar_ = true;
 };
 
 class Twebbrowserextern : public TqkForm {

@@ -10,6 +10,7 @@
 #include "entry/panes/cluster_ctrl.h"
 #include "entry/panes/cluster_karte.h"
 #include "entry/panes/cluster_pane.h"
+#include "entry/panes/le_karte.h"
 #include "platform/db/db_connection.h"
 #include "platform/db/db_query.h"
 #include "platform/rtl/sysutils.h"

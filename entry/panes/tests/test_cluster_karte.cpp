@@ -85,7 +85,7 @@ TEST_F(ClusterKarteTest, AStoredModeBelow10OpensTheWorldWithoutTheRefresh) {
     w->forminitok = true;
     f->UmschaltungKarte(true);
     ASSERT_NE(karte, nullptr);
-    TLEClusterKarte& k = c->Karte();
+    TLEControlKarte& k = *LEControlKarte(w.get());
     EXPECT_EQ(k.Clusterkartemodus, 10);
     EXPECT_TRUE(f->menClusterKarteModus[0]->Checked());
     EXPECT_FALSE(k.TimerLocanzeige->Enabled());
@@ -126,16 +126,16 @@ TEST_F(ClusterKarteTest, EachModeHasItsExtentAndDataLevel) {
     for (const auto& fa : faelle) {
         karte->km.clear();
         ebenen.clear();
-        c->Karte().WechsleClusterKarte(fa.tag);
-        EXPECT_EQ(c->Karte().Clusterkartemodus, fa.tag);
+        LEControlKarte(w.get())->WechsleClusterKarte(fa.tag);
+        EXPECT_EQ(LEControlKarte(w.get())->Clusterkartemodus, fa.tag);
         ASSERT_FALSE(karte->km.empty()) << fa.tag;
         EXPECT_EQ(karte->km.back(), fa.km) << fa.tag;
         EXPECT_EQ(ebenen, std::vector<Integer>{fa.ebene}) << fa.tag;
         EXPECT_EQ(karte->aktivitaet, fa.aktivitaet) << fa.tag;
     }
     // A tag below 10 is raised to the world.
-    c->Karte().WechsleClusterKarte(3);
-    EXPECT_EQ(c->Karte().Clusterkartemodus, 10);
+    LEControlKarte(w.get())->WechsleClusterKarte(3);
+    EXPECT_EQ(LEControlKarte(w.get())->Clusterkartemodus, 10);
     // The highlight: black bold locators, no land colour.
     f->menClusterKarteLocatorschwarz_alt->Click();
     EXPECT_TRUE(karte->fett);
@@ -144,7 +144,7 @@ TEST_F(ClusterKarteTest, EachModeHasItsExtentAndDataLevel) {
     // Stored colours go to the engine as they are.
     Setups().getClusterFenster()->KarteFestland_bunt_gc = RGB(200, 220, 180);
     Setups().getClusterFenster()->KarteWasser_bunt_gc = RGB(150, 190, 240);
-    c->Karte().updateLEKarteCluster(true);
+    LEControlKarte(w.get())->updateLEKarteCluster(true);
     EXPECT_EQ(karte->land, RGB(200, 220, 180));
     EXPECT_EQ(karte->wasser, RGB(150, 190, 240));
     // While the button bar moves, drawing requests are skipped.
@@ -152,7 +152,7 @@ TEST_F(ClusterKarteTest, EachModeHasItsExtentAndDataLevel) {
     f->panelClusterunten_->Close(true);
     f->panelClusterunten_->Open(false);
     if (f->panelClusterunten_->InAction()) {
-        c->Karte().zeichneLEKarteCluster();
+        LEControlKarte(w.get())->zeichneLEKarteCluster();
         EXPECT_EQ(karte->gezeichnet, vorher);
     }
 }
@@ -180,7 +180,7 @@ TEST_F(ClusterKarteTest, ARightClickOnTheMapAsksForTheMapMenu) {
     SetDialogResponder(alt);
     ASSERT_EQ(menues.size(), 1u);
     EXPECT_EQ(menues[0], f->PopupClusterKarte);
-    EXPECT_EQ(c->Karte().Clusterkartemodus, 13);
+    EXPECT_EQ(LEControlKarte(w.get())->Clusterkartemodus, 13);
     ASSERT_FALSE(karte->km.empty());
     EXPECT_EQ(karte->km.back(), 500);
 }

@@ -362,4 +362,39 @@ TEST_F(ClusterDoppelklickTest, ASmallListLineThatDoesNotDecodeLeavesTheEntry) {
     EXPECT_FALSE(link.ClusterSperre);
 }
 
+TEST_F(ClusterDoppelklickTest, InTopAlarmTheSpotGoesIntoASeparateModalEntry) {
+    Spots({{"K1ABC", "14.025", "DX de DL1AB:     14025.0  K1ABC  cq USB 1234Z", "NA-001", 'S'}});
+    OeffneMitCluster();
+    w->IsTopAlarm = true;
+    w->Felder.ecall->SetText(u"DL9XYZ");
+    Zeile("K1ABC");
+    // The modal entry is read and closed by a timer while it runs.
+    TLogEingabeAM* modal = nullptr;
+    std::string call, freq, zeit;
+    TTimer t(nullptr);
+    t.SetInterval(50);
+    t.OnTimer = [&](TObject*) {
+        for (Integer i = 0; i < w->ComponentCount(); ++i)
+            if (auto* e = dynamic_cast<TLogEingabeAM*>(w->Components(i)); e && e->IsModal()) modal = e;
+        if (!modal) return;
+        t.SetEnabled(false);
+        call = StringToUtf8(modal->Felder.ecall->Text());
+        freq = StringToUtf8(modal->Felder.efreq1->Text());
+        zeit = StringToUtf8(modal->Felder.eutcf->Text());
+        Foto(modal, "cluster_topalarm_eingabe");
+        modal->SetModalResult(mrCancel);
+    };
+    t.SetEnabled(true);
+    f->UebernahmeDoppelklick();
+    t.SetEnabled(false);
+    ASSERT_NE(modal, nullptr);
+    EXPECT_EQ(call, "K1ABC");
+    EXPECT_EQ(freq.substr(0, 6), "14,025");
+    EXPECT_EQ(zeit, "12:34");
+    // The Top-Alarm window itself is only cleared; the modal entry is gone.
+    EXPECT_EQ(StringToUtf8(w->Felder.ecall->Text()), "");
+    for (Integer i = 0; i < w->ComponentCount(); ++i) EXPECT_EQ(dynamic_cast<TLogEingabeAM*>(w->Components(i)), nullptr);
+    EXPECT_FALSE(link.ClusterSperre);
+}
+
 }  // namespace

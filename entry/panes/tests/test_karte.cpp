@@ -346,4 +346,30 @@ TEST_F(KarteTest, TheShadingThreadHandsItsPictureBackOnlyToTheMapAndCallItWasMad
     EXPECT_FALSE(LEZusatzHooks().KarteThread(false));
 }
 
+TEST_F(KarteTest, TheWebDetailMapAsksForTheEmbeddedBrowserWhileItIsOff) {
+    OeffneMitKarte();
+    Setups().getExtern()->Web.Edge = false;
+    std::vector<std::string> fragen;
+    TMessageDialogHooks h = MessageDialogHooks();
+    const TMessageDialogHooks alt = h;
+    h.JaNeinFrage = [&fragen](const String&, const String& u, const String&, bool, bool) {
+        fragen.push_back(StringToUtf8(u));
+        return 6;
+    };
+    SetMessageDialogHooks(h);
+    karte->KarteDetails(true);
+    SetMessageDialogHooks(alt);
+    EXPECT_EQ(fragen.size(), 2u);
+    EXPECT_TRUE(Setups().getExtern()->Web.Edge);
+    // Only the question: the bar is unchanged.
+    EXPECT_NE(karte->panelKarteunten->Align(), alTop);
+    // With the browser on, the detail map takes the bar's top and hides the buttons until it goes.
+    karte->KarteDetails(true);
+    EXPECT_EQ(karte->panelKarteunten->Align(), alTop);
+    EXPECT_FALSE(karte->StackPanelKarteButtons->Visible());
+    karte->KarteDetails(false);
+    EXPECT_EQ(karte->panelKarteunten->Align(), alNone);
+    EXPECT_TRUE(karte->StackPanelKarteButtons->Visible());
+}
+
 }  // namespace

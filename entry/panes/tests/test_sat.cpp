@@ -4,6 +4,8 @@
 
 #include "entry/window/le_zusatz_hooks.h"
 #include "entry/window/logeingabe.h"
+#include "entry/panes/logeingam_fkt.h"
+#include "platform/rtl/classes.h"
 
 using kv::test::SatZeile;
 using kv::test::TSatProbe;
@@ -224,6 +226,27 @@ TEST_F(SatTest, ASatelliteChosenInTheSmallViewBecomesTheLogbooksStartSatellite) 
     sat->satcombokleinChange();
     EXPECT_EQ(StringToUtf8(Setups().getSat()->LEStartSat), "SO-50");
     EXPECT_EQ(std::string(logbuch->getLogVorgabeP()->satname.view()), "SO-50");
+}
+
+TEST_F(SatTest, TheFunctionsFillTheChoiceAndSelectTheLastItemOfTheCurrentSatellite) {
+    OeffneMitSat();
+    sat->SatKleinAn();
+    ASSERT_NE(sat->satcomboklein, nullptr);
+    TStringList liste;
+    for (const char16_t* n : {u"ISS", u"SO-50", u"ISS", u"AO-7"}) liste.Add(n);
+    TLogeingamFkt::SetSatauswahlliste(w.get(), &liste, false);
+    ASSERT_EQ(sat->satcomboklein->Items().Count(), 4);
+    EXPECT_EQ(sat->satcombo->Items().Count(), 3);  // the large view's choice stays
+    Setups().getSat()->globaktsat = u"ISS";
+    TLogeingamFkt::SetSatauswahlItem(w.get(), false);
+    EXPECT_EQ(sat->satcomboklein->ItemIndex(), 2);
+    Setups().getSat()->globaktsat = u"iss";  // exact names only
+    sat->satcomboklein->SetItemIndex(-1);
+    TLogeingamFkt::SetSatauswahlItem(w.get(), false);
+    EXPECT_EQ(sat->satcomboklein->ItemIndex(), -1);
+    sat->SATkleinMouseDown(mbRight);
+    TLogeingamFkt::SatAfterAuswahl(w.get());
+    EXPECT_FALSE(sat->lsatklein_->Visible());
 }
 
 }  // namespace

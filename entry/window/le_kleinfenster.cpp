@@ -1,0 +1,199 @@
+// The small-window column beside the entry fields: the card panel with the cards of the small map,
+// the satellites, the cluster lines and the flag, the buttons that pick a card, and the map button
+// "F3" of the button bar. The cards' content comes from the map, satellite and cluster parts.
+#include "entry/window/logeingabe.h"
+
+#include "core/facade/program_facade.h"
+#include "entry/window/le_zusatz_intern.h"
+#include "foundation/dictionary.h"
+#include "foundation/string_toolkit.h"
+#include "platform/vcl/forms.h"
+#include "ui/layout/layout_basis.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr Integer kKleinGruppe = 77;  // the group index of the four small-window buttons
+
+void LETraceKlein(const String& s) {
+    if (oProgrammFkt) oProgrammFkt->SQLMonitor(s, 0);
+}
+
+TPanel* Panel(TLogEingabeAM& w, TWinControl* parent, const char16_t* name, TAlign align) {
+    auto* p = new TPanel(&w);
+    p->SetName(String(name));
+    p->SetParent(parent);
+    p->SetAlign(align);
+    p->SetBevelOuter(bvNone);
+    p->SetCaption(String());
+    return p;
+}
+
+TSpeedButton* Knopf(TLogEingabeAM& w, TWinControl* parent, const char16_t* name, const char16_t* caption,
+                    const char16_t* hint, const char16_t* bild, Integer top) {
+    auto* b = new TSpeedButton(&w);
+    b->SetName(String(name));
+    b->SetParent(parent);
+    b->SetCaption(Uebersetze(caption));
+    b->SetHint(Uebersetze(hint));
+    b->SetShowHint(true);
+    b->SetGroupIndex(kKleinGruppe);
+    b->SetAllowAllUp(true);  // the layout releases the others itself
+    b->SetFlat(true);
+    b->SetBounds(2, top, 28, 28);
+    if (oLayout) oLayout->SetBtnImagesUndName(b, bild, 20, u"", u"", u"", u"", false);
+    return b;
+}
+
+TLESat* Sat(TLogEingabeAM& w) { return w.LEControlSat.get(); }
+
+}  // namespace
+
+void BaueKleineFenster(TLogEingabeAM& w) {
+    // The column may already sit in the middle strip of the layout; else it is the editor's right edge.
+    w.panelmitteKleineFenster = dynamic_cast<TPanel*>(w.FindComponent(u"panelmitteKleineFenster"));
+    if (!w.panelmitteKleineFenster) {
+        auto* mitte = dynamic_cast<TWinControl*>(w.FindComponent(u"panelMitteDaten"));
+        if (!mitte) mitte = dynamic_cast<TWinControl*>(w.FindComponent(u"panelQSOunten"));
+        w.panelmitteKleineFenster = Panel(w, mitte ? mitte : w.paneleditor, u"panelmitteKleineFenster", alRight);
+        w.panelmitteKleineFenster->SetWidth(263);
+    }
+    w.panelmitteKleineFenster->OnResize = [&w](TObject*) { w.panelmitteKleineFensterResize(); };
+
+    // The buttons stand in a column at the left; the cards fill the rest.
+    TPanel* knoepfe = w.panelmitteKleineFenster;
+    w.btnLEKarteKlein = Knopf(w, knoepfe, u"btnLEKarteKlein", u"K", u"kleine Karte", u"LE\\LEkleinKarte", 0);
+    w.btnLEFlaggeKlein = Knopf(w, knoepfe, u"btnLEFlaggeKlein", u"F", u"Flagge", u"LE\\LEkleinFlagge", 28);
+    w.btnLESatKlein = Knopf(w, knoepfe, u"btnLESatKlein", u"S", u"Satelliten", u"LE\\LEkleinSat", 56);
+    w.btnLEClusterklein = Knopf(w, knoepfe, u"btnLEClusterklein", u"C", u"Cluster", u"LE\\LEkleinCluster", 84);
+    w.btnLEFlaggeKlein->SetDown(true);
+    w.btnLEKarteKlein->OnClick = [&w](TObject* s) { w.btnLEKarteKleinClick(s); };
+    w.btnLEFlaggeKlein->OnClick = [&w](TObject* s) { w.btnLEFlaggeKleinClick(s); };
+    w.btnLESatKlein->OnClick = [&w](TObject* s) { w.btnLESatKleinClick(s); };
+    w.btnLEClusterklein->OnClick = [&w](TObject* s) { w.btnLEClusterkleinClick(s); };
+
+    w.cardpanelKleineFensterUG = Panel(w, w.panelmitteKleineFenster, u"cardpanelKleineFensterUG", alNone);
+    w.cardpanelKleineFensterUG->SetBounds(34, 2, 226, 108);
+    w.cardpanelKleineFenster_ = Panel(w, w.cardpanelKleineFensterUG, u"cardpanelKleineFenster_", alClient);
+    w.FensterKleinKarte = Panel(w, w.cardpanelKleineFenster_, u"FensterKleinKarte", alClient);
+    w.FensterKleinSat = Panel(w, w.cardpanelKleineFenster_, u"FensterKleinSat", alClient);
+    w.pFensterKleinSat = Panel(w, w.FensterKleinSat, u"pFensterKleinSat", alClient);
+    w.FensterKleinFlagge = Panel(w, w.cardpanelKleineFenster_, u"FensterKleinFlagge", alClient);
+    w.pFensterKleinFlagge = Panel(w, w.FensterKleinFlagge, u"pFensterKleinFlagge", alClient);
+
+    // The cluster card: 15 lines of the small spot list; a double click takes a line's spot over.
+    w.FensterKleinCluster = Panel(w, w.cardpanelKleineFenster_, u"FensterKleinCluster", alClient);
+    w.pFensterKleinCluster = Panel(w, w.FensterKleinCluster, u"pFensterKleinCluster", alClient);
+    w.pFensterKleinCluster->SetColor(RGB(231, 254, 224));
+    w.pFensterKleinCluster->SetParentBackground(false);
+    for (size_t i = 0; i < w.lcluster.size(); ++i) {
+        auto* l = new TLabel(&w);
+        l->SetName(u"lcluster" + IntToStr(Integer(i) + 1) + u"_");
+        l->SetParent(w.pFensterKleinCluster);
+        l->SetBounds(2, 2 + Integer(i) * 15, 400, 15);
+        l->SetAutoSize(false);
+        l->Font().SetName(u"Courier New");
+        l->Font().SetSize(8);
+        l->SetCaption(i == 0 ? Uebersetze(u" nicht initialisiert...") : String());
+        l->OnDblClick = [&w, l](TObject*) { w.ClusterUebernahme(l->Caption(), false); };
+        w.lcluster[i] = l;
+    }
+    w.pFensterKleinCluster->OnResize = [&w](TObject* s) { w.pFensterKleinClusterResize(s); };
+    w.ZeigeKleineKarte(w.FensterKleinFlagge);
+
+    // "F3" in the button bar, after the date button.
+    w.btnLEKarte = new TButton(&w);
+    w.btnLEKarte->TComponent::SetName(u"btnLEKarte");
+    w.btnLEKarte->SetParent(w.btnDatum->Parent());
+    w.btnLEKarte->SetCaption(u"F3");
+    w.btnLEKarte->SetHint(Uebersetze(u"Karte"));
+    w.btnLEKarte->SetShowHint(true);
+    w.btnLEKarte->SetBounds(w.btnDatum->Left() + w.btnDatum->Width(), w.btnDatum->Top(), w.btnDatum->Width(),
+                            w.btnDatum->Height());
+    w.btnLEKarte->OnClick = [&w](TObject* s) { w.btnLEKarteClick(s); };
+    // The bar lines its buttons up in their order: "F3" right after "F2".
+    w.btnLEKarte->SendToBack();
+    w.btnDatum->SendToBack();
+    w.panelmitteKleineFensterResize();
+}
+
+void TLogEingabeAM::ZeigeKleineKarte(TPanel* karte) {
+    if (!karte || !cardpanelKleineFenster_) return;
+    for (TPanel* k : {FensterKleinKarte, FensterKleinSat, FensterKleinCluster, FensterKleinFlagge})
+        if (k && k != karte && k->Visible()) k->SetVisible(false);
+    karte->SetVisible(true);
+    karte->BringToFront();
+}
+
+TPanel* TLogEingabeAM::AktiveKleineKarte() const {
+    for (TPanel* k : {FensterKleinKarte, FensterKleinSat, FensterKleinCluster, FensterKleinFlagge})
+        if (k && k->Visible()) return k;
+    return nullptr;
+}
+
+void TLogEingabeAM::btnLEKarteKleinClick(TObject*) {
+    if (TLEKarte* k = LEControlKarte.get()) k->KarteKleinAn();
+    ZeigeKleineKarte(FensterKleinKarte);
+}
+
+void TLogEingabeAM::btnLEFlaggeKleinClick(TObject*) {
+    LETraceKlein(u"TLogEingabeAM.btnLEFlaggeKleinClick in");
+    if (TLECluster* c = LECluster(this)) c->KleinFensterAus();
+    if (TLESat* s = Sat(*this)) s->TimerKleinAus();
+    ZeigeKleineKarte(FensterKleinFlagge);
+    panelmitteKleineFensterResize();
+    LETraceKlein(u"TLogEingabeAM.btnLEFlaggeKleinClick out");
+}
+
+void TLogEingabeAM::btnLESatKleinClick(TObject*) {
+    if (TLESat* s = Sat(*this)) {
+        s->SatKleinAn();
+        s->TimerKleinAn();
+    }
+    ZeigeKleineKarte(FensterKleinSat);
+}
+
+void TLogEingabeAM::btnLEClusterkleinClick(TObject*) {
+    if (LEControlLayout && LEControlLayout->LEFelderLayout() == eLEFelderLayoutEasy) return;
+    TLECluster* c = LECluster(this);
+    if (!c) return;
+    if (TLESat* s = Sat(*this)) s->TimerKleinAus();
+    ZeigeKleineKarte(FensterKleinCluster);
+    c->ClusterKleinAn(pFensterKleinCluster, lcluster[0], lcluster[1]);
+}
+
+void TLogEingabeAM::btnLEKarteClick(TObject*) {
+    if (!forminitok || (timerstart && timerstart->Enabled())) return;
+    LETraceKlein(u"TLogEingabeAM.btnLEKarteClick in");
+    Post_Edit(LEActiveControl());
+    LETraceKlein(u"TLogEingabeAM.btnLEKarteClick 1");
+    if (TLEKarte* k = LEControlKarte.get()) k->ZeigeKarteGross();
+    LETraceKlein(u"TLogEingabeAM.btnLEKarteClick out");
+}
+
+void TLogEingabeAM::panelmitteKleineFensterResize() {
+    TPanel* kf = panelmitteKleineFenster;
+    TPanel* ug = cardpanelKleineFensterUG;
+    if (closeverlangt || !kf || !ug) return;
+    LETraceKlein(u"TLogEingabeAM.panelmitteKleineFensterResize in (W/H:" + IntToStr(kf->Width()) + u"/" +
+                 IntToStr(kf->Height()) + u")");
+    Integer breite = ug->Width();
+    if (!LEControlLayout || LEControlLayout->LEFelderLayout() != eLEFelderLayoutEasy) {
+        const Integer eltern =
+            btnLEFlaggeKlein && btnLEFlaggeKlein->Parent() ? btnLEFlaggeKlein->Parent()->Height() : kf->Height();
+        const Integer h = std::min(Wert2ScreenX(32, eFontFaktorHeight), eltern / 4);
+        Integer top = (eltern - 4 * h) / 2;
+        for (TSpeedButton* b : {btnLEKarteKlein, btnLEFlaggeKlein, btnLESatKlein, btnLEClusterklein}) {
+            if (!b) continue;
+            b->SetBounds(b->Left(), top, b->Width(), h);
+            top += h;
+        }
+        if (btnLEFlaggeKlein) breite = kf->Width() - btnLEFlaggeKlein->Left() - btnLEFlaggeKlein->Width() - 7;
+    }
+    LETraceKlein(u"TLogEingabeAM.panelmitteKleineFensterResize 1");
+    if (!(LEControlLayout && LEControlLayout->Resizesperren()) && ug->Left() + ug->Width() > kf->ClientWidth() - 1)
+        breite = kf->ClientWidth() - ug->Left() - 1;
+    ug->SetWidth(std::max<Integer>(0, breite));
+    LETraceKlein(u"TLogEingabeAM.panelmitteKleineFensterResize out");
+}

@@ -209,19 +209,19 @@ void FacadeHooks(THookListe& l) {
     l.Spaeter("lexicon", "TProgrammFktDienste.LexikonInitDirekt", d.LexikonInitDirekt);
     l.Spaeter("log export", "TProgrammFktDienste.LogExportInitDirekt", d.LogExportInitDirekt);
     l.Von("ui.widgets", "TProgrammFktDienste.Bildressourcen", d.Bildressourcen);
-    l.Spaeter("QSO entry", "TProgrammFktDienste.KVLogeingabeamAktiv", d.KVLogeingabeamAktiv);
+    l.Von("entry.window", "TProgrammFktDienste.KVLogeingabeamAktiv", d.KVLogeingabeamAktiv);
     l.Spaeter("QSO entry", "TProgrammFktDienste.LEZeigeExterneCalldaten", d.LEZeigeExterneCalldaten);
-    l.Spaeter("QSO entry", "TProgrammFktDienste.LESetzeBrowAufLetztenDS", d.LESetzeBrowAufLetztenDS);
-    l.Spaeter("QSO entry", "TProgrammFktDienste.LERefreshBrow", d.LERefreshBrow);
+    l.Von("entry.settings", "TProgrammFktDienste.LESetzeBrowAufLetztenDS", d.LESetzeBrowAufLetztenDS);
+    l.Von("entry.settings", "TProgrammFktDienste.LERefreshBrow", d.LERefreshBrow);
     l.Spaeter("log list", "TProgrammFktDienste.UpdateHauptlogNachHintergrundImport", d.UpdateHauptlogNachHintergrundImport);
     l.Spaeter("log list", "TProgrammFktDienste.HauptLogBrowRefresh", d.HauptLogBrowRefresh);
     l.Von("ui.widgets", "TProgrammFktDienste.MultFontFaktor", d.MultFontFaktor);
     l.Von("ui.widgets", "TProgrammFktDienste.SkalPixelsPerInch", d.SkalPixelsPerInch);
-    l.Spaeter("main window", "TProgrammFktDienste.HauptWert2ScreenX", d.HauptWert2ScreenX);
+    l.Von("mainwin.window", "TProgrammFktDienste.HauptWert2ScreenX", d.HauptWert2ScreenX);
     l.Von("ui.layout", "TProgrammFktDienste.AktiverStilName", d.AktiverStilName);
     l.Von("ui.layout", "TProgrammFktDienste.InitThemes", d.InitThemes);
     l.Von("ui.layout", "TProgrammFktDienste.UseThemes", d.UseThemes);
-    l.Spaeter("window layout", "TProgrammFktDienste.CheckImagenameRechts", d.CheckImagenameRechts);
+    l.Von("ui.layout", "TProgrammFktDienste.CheckImagenameRechts", d.CheckImagenameRechts);
     l.Von("ui.widgets", "TProgrammFktDienste.SetzeSeitenleistenFarben", d.SetzeSeitenleistenFarben);
 }
 

@@ -44,7 +44,7 @@ void DienstHooks(THookListe& l) {
     l.Spaeter("online services", "TMessageDialogHooks.Go2Internet", m.Go2Internet);
     l.Von("ui.widgets", "TMessageDialogHooks.ShowTransparentModal", m.ShowTransparentModal);
     l.Von("ui.layout", "TMessageDialogHooks.Farbschema", m.Farbschema);
-    l.Spaeter("window layout", "TMessageDialogHooks.FormLayout", m.FormLayout);
+    l.Von("ui.layout", "TMessageDialogHooks.FormLayout", m.FormLayout);
     l.Von("ui.widgets", "TMessageDialogHooks.Wert2ScreenX", m.Wert2ScreenX);
 
     static_assert(sizeof(TEinstellungenHooks) == 14 * kHookGroesse, "every member listed");

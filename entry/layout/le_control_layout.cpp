@@ -653,11 +653,21 @@ void TLEControlLayout::SetHint(TControl* c, const String& s, bool struktur) {
 
 void TLEControlLayout::SetTabOrder(TControl* c, Integer v, bool struktur) {
     if (!c) return;
+    if (auto it = tabVorgabe_.find(c); it != tabVorgabe_.end()) v = it->second;
     if (TFeldangaben* d = struktur ? D(c) : nullptr) {
         d->akt.taborder = v;
         return;
     }
     if (auto* w = dynamic_cast<TWinControl*>(c)) w->SetTabOrder(v);
+}
+
+void TLEControlLayout::BehalteTabPosition(TWinControl* feld, Integer pos) {
+    if (!feld) {
+        tabVorgabe_.clear();
+        return;
+    }
+    tabVorgabe_[feld] = pos;
+    if (TFeldangaben* d = D(feld)) d->akt.taborder = pos;
 }
 
 void TLEControlLayout::SetColor(TControl* c, TColor v, bool struktur) {
@@ -855,6 +865,12 @@ void TLEControlLayout::AnpassungLayout() {
             // The pass ends below whatever the apply step met; the next pass applies again.
             ProtokolliereAusnahme(u"TLEControlLayout.AnpassungLayout");
         }
+        // The tab positions of the log defaults stay over the layout's own.
+        std::vector<std::pair<Integer, TWinControl*>> vorgabe;
+        for (const auto& [c, pos] : tabVorgabe_)
+            if (auto* wc = dynamic_cast<TWinControl*>(const_cast<TControl*>(c))) vorgabe.push_back({pos, wc});
+        std::sort(vorgabe.begin(), vorgabe.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [pos, wc] : vorgabe) wc->SetTabOrder(pos);
         resizesperren = false;
         if (FontScaleCtrl) FontScaleCtrl->reinit();
         inAnpassungLayout = false;

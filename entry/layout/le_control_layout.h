@@ -90,6 +90,8 @@ public:
     bool LayoutTabs_InFavoriten(TWinControl* feld) override;
     void LayoutTabs_Aufbau() override { LayoutTabs_Aufbau(false); }
     void EinFeldtausch(Integer Feldtag) override;
+    // none: the positions kept so far are dropped.
+    void BehalteTabPosition(TWinControl* feld, Integer pos) override;
 
     // --- finders
     TqkEdit* GetEditMitNummerTag(Integer _tag, bool Struktur);
@@ -214,6 +216,8 @@ public:
     TFeldAngabenRec& AktVon(const TControl* c) { return dict_.at(c).akt; }
 
 private:
+    // Tab positions from the log defaults, which the layout's passes keep.
+    std::unordered_map<const TControl*, Integer> tabVorgabe_;
     TControl* K(const char16_t* name) const;
     // The label whose focus control `e` is.
     TLabel* LabelVon(const TControl* e) const;

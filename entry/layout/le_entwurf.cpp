@@ -44,6 +44,7 @@ const std::vector<TLEEntwurfFeld> kFelder = {
     {u"ecallrem", u"Call-Bem.", 37, 0, 72, 109, 229, 20, 24, 4},
     {u"estn", u"Stn", 46, 0, 632, 109, 41, 20, 27, 606},
     {u"epwr", u"Pwr", 14, 10, 728, 109, 57, 20, 28, 700},
+    {u"checkok", u"", 0, 0, 742, 88, 44, 20, 99, 742},
 };
 
 constexpr Integer kBreite = 790;

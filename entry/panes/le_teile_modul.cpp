@@ -41,8 +41,8 @@ void LEGeraeteTeileHooks(THookListe& l) {
     const TLEAuswahlHooks& a = LEAuswahlHooks();
     l.Spaeter("reference data editors", "TLEAuswahlHooks.Liste", a.Liste);
     l.Spaeter("reference data editors", "TLEAuswahlHooks.ListeLeer", a.ListeLeer);
-    l.Spaeter("entry settings", "TLEAuswahlHooks.ModeAuswahl", a.ModeAuswahl);
-    l.Spaeter("entry settings", "TLEAuswahlHooks.BandAuswahl", a.BandAuswahl);
+    l.Von("entry.settings", "TLEAuswahlHooks.ModeAuswahl", a.ModeAuswahl);
+    l.Von("entry.settings", "TLEAuswahlHooks.BandAuswahl", a.BandAuswahl);
     l.Spaeter("labels", "TLEAuswahlHooks.LabelModul", a.LabelModul);
     l.Spaeter("QSL cards and pictures", "TLEAuswahlHooks.QSLFoto", a.QSLFoto);
     l.Spaeter("call-sign databases", "TLEAuswahlHooks.LetztesErgebnis", a.LetztesErgebnis);

@@ -216,6 +216,8 @@ private:
     std::map<const TLogEingabeAM*, TLEAbfrageStand> stand_;
     std::shared_ptr<TLEEinstellungenFensterCtrl> fensterCtrl_;
     std::unique_ptr<IEQSLFotoBoxCtrl> fotoBox_;
+    // The folder listings of the QSL picture search, kept while a folder is unchanged (qsl_foto.cpp).
+    std::shared_ptr<struct TQSLOrdnerListen> qslOrdner_;
 };
 
 extern TLogeingamFkt* oLogeingamFkt;

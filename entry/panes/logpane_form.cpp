@@ -445,7 +445,8 @@ void TLogeingam_LogForm::Activate(bool MitBrow, TObject*, bool) {
 Integer TLogeingam_LogForm::ZeileDesDatensatzes() {
     if (!BrowZuvuzev->PBrowser || BrowZuvuzev->Datenzugriff_gesperrt) return 0;
     TDataSet* ds = BrowZuvuzev->GetDataSet();
-    if (!ds || !ds->Active() || ds->Eof()) return 0;
+    // Eof also holds on the last row after Last: only an empty list has no row.
+    if (!ds || !ds->Active() || ds->IsEmpty()) return 0;
     TField* f = ds->FindField(u"hrowID");
     return f ? f->AsInteger() : 0;
 }

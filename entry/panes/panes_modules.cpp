@@ -15,8 +15,14 @@
 #include "entry/window/le_hooks.h"
 #include "entry/window/le_zusatz_hooks.h"
 #include "platform/rtl/mainthread.h"
+#include "platform/rtl/textconv.h"
 #include "tables/projects/project_base.h"
 #include "ui/rightpanel/rechts_dienste.h"
+#include "tables/projects/project.h"
+#include "core/settings/general_switches.h"
+#include "core/settings/setups.h"
+#include "ui/widgets/qk_panel.h"
+#include "ui/rightpanel/geraete_hooks.h"
 
 namespace {
 
@@ -75,10 +81,95 @@ public:
     void AnimationLeave() override {
         if (TLEControlStat* s = LEControlStat(&w_)) s->AnimationLeave();
     }
+    void ZeigeStatistik() override {
+        if (TLEControlStat* s = LEControlStat(&w_)) s->ZeigeStatistik();
+    }
 
 private:
     TLogEingabeAM& w_;
 };
+
+// What the log pane, the statistics pane, the split, the keyer panel and the close of the entry
+// window reach through the entry functions and the split.
+void LEDiensteStart() {
+    TLogPaneHooks& lp = LogPaneHooks();
+    lp.LogIstAktiv = [](TLogEingabeAM* w) { return LEAufteilung(w) != nullptr && w->activatedFenster == efLog; };
+    lp.ModulGezeigt = [](TLogEingabeAM* w, Byte f) {
+        TLEControlFAufteilung* a = LEAufteilung(w);
+        return a && a->In_aktiveModule(static_cast<enumLEFenster>(f));
+    };
+    lp.StatistikZeile = [](TLogEingabeAM* w, Integer ref) {
+        if (TLEControlStat* s = LEControlStat(w)) s->UpdateLEStatWinTimer(false, false, ref, eAktStatLog);
+    };
+    LEStatHooks().AktivesFenster = [](TLogEingabeAM& w) {
+        return w.activatedFenster == efNone ? efEingabe : w.activatedFenster;
+    };
+    LEAufteilungDiensteHooks().PaneEinstellungen = [](TLogEingabeAM& w, enumLEFenster f) {
+        TComponent sender(nullptr);
+        sender.SetTag(f);
+        w.Einstellungen3strichClick(&sender);
+    };
+    GeraeteHooks().LEXPressLayout = [](TCustomForm* f) { return TLogeingamFkt::GetaktLbMode(f) == eLELayoutXPress; };
+    TLEZusatzHooks& z = LEZusatzHooks();
+    z.CallbookErgebnisInLE = [](TLogEingabeAM* w, const String& call, bool aresult, bool ueberschreiben, enumLbWas) {
+        if (oLogeingamFkt && w)
+            LogeingamFkt().Callbookauto_ErgebnisInLEeintragenLE(call, w, aresult, ueberschreiben, ueberschreiben,
+                                                                ueberschreiben, ueberschreiben);
+    };
+    // The frames of the panes the entry functions draw, with the panels each pane has; a panel a
+    // pane does not have is passed as none.
+    z.LayoutTeilFenster = [](TLogEingabeAM* w, enumLEFenster f, bool aktiv, bool selektiert, bool mouseover) {
+        if (!w || !oLogeingamFkt) return;
+        const bool neu = oSetups && Setups().KV7Fkt(eKV7FktNurNeuLayout);
+        auto paint = [](TControl* c) { return dynamic_cast<TqkPaintPanel*>(c); };
+        TPanel* rahmen = nullptr;
+        TqkPaintPanel *oben = nullptr, *max = nullptr, *min = nullptr;
+        switch (f) {
+        case efStat:
+            if (TLEControlStat* st = LEControlStat(w)) {
+                rahmen = neu ? st->paneluntenrechtsstat : st->panelStatoben;
+                oben = st->panelStatoben;
+            }
+            break;
+        case efKarte:
+            if (TLEControlKarte* k = LEControlKarte(w)) {
+                rahmen = k->panelUntenrechtsKarte;
+                oben = paint(neu ? k->panelKarteunten : k->panelKarteoben);
+                if (!neu) max = paint(k->panelKarteunten);
+            }
+            break;
+        case efSat:
+            if (TLEControlSat* st = LEControlSat(w)) {
+                rahmen = st->panelUntenrechtsSAT;
+                (neu ? min : max) = paint(st->panelSATUnten);
+            }
+            break;
+        default: return;
+        }
+        if (rahmen || oben) LogeingamFkt().LayoutTeilFenster(w, aktiv, selektiert, mouseover, rahmen, oben, max, min, nullptr, f);
+    };
+    // At the close the main logbook's presets become its special presets of the current mode, and
+    // the standard mode's special presets its defaults.
+    z.SpeichereSpezialLogVorgabe = [](TLogEingabeAM* w) {
+        TdbProject* p = w ? w->dbProjectLEHaupt() : nullptr;
+        if (!p || !oLogeingamFkt) return;
+        LogeingamFkt().SaveSpezialLogVorgabe(p, p->getLogVorgabe_());
+        LogeingamFkt().SpeicherSpezialLogVorgabeInProjektvorgabe(p, eLELayoutStd);
+    };
+}
+
+void LEDiensteEnde() {
+    TLogPaneHooks& lp = LogPaneHooks();
+    lp.LogIstAktiv = nullptr;
+    lp.ModulGezeigt = nullptr;
+    lp.StatistikZeile = nullptr;
+    LEStatHooks().AktivesFenster = nullptr;
+    LEAufteilungDiensteHooks().PaneEinstellungen = nullptr;
+    GeraeteHooks().LEXPressLayout = nullptr;
+    LEZusatzHooks().CallbookErgebnisInLE = nullptr;
+    LEZusatzHooks().SpeichereSpezialLogVorgabe = nullptr;
+    LEZusatzHooks().LayoutTeilFenster = nullptr;
+}
 
 void Start() {
     if (!oLogeingamFkt) oLogeingamFkt = new TLogeingamFkt();
@@ -90,6 +181,24 @@ void Start() {
     };
     RechtsDienste().FormIstLE = [](TCustomForm* f) { return TLogeingamFkt::FormIstLE(f); };
     RechtsDienste().GetSplitviewRechts = [](TCustomForm* f) { return TLogeingamFkt::GetSplitviewRechts(f); };
+    // The QSL picture of the entry's QSO, the evaluation of saved call-book pages and the
+    // station's picture of the picture exchange.
+    TLEZusatzHooks& z = LEZusatzHooks();
+    z.FindeQSLFoto = [](const AnsiString& call, const AnsiString& datum, const AnsiString& zeit, const AnsiString& mode,
+                        const AnsiString& freq, TdbProject* logbuch) {
+        bool dbho = false, dbhc = false;
+        String datei;
+        return LogeingamFkt().FindeQSLFoto(AnsiToString(call), AnsiToString(datum), AnsiToString(zeit),
+                                           AnsiToString(mode), AnsiToString(freq), dbho, dbhc, datei, logbuch);
+    };
+    z.CallbookAuswertung = [](TLogEingabeAM* w, bool ueberschreiben, const String& cbCall, const String& datum) {
+        if (w)
+            LogeingamFkt().Callbookautoalt_SucheUndErgebnisInLEeintragen(true, false, ueberschreiben, String(), false,
+                                                                        cbCall, datum, w->aktdbQSOLEHaupt());
+    };
+    z.PositioniereBildertauschOP = [](const String& call, TPanel* op, TPanel* karte, TImage* bild) {
+        return LogeingamFkt().PositioniereBildertauschOP(call, op, karte, bild);
+    };
     TLogEingabeHooks& h = LogEingabeHooks();
     h.GetWertePrim = [](Byte welche, bool aend, bool caend, bool meldung, bool cadd, TLogEingabeAM* owner,
                         TdbProject* p, TdbQSO* q, TdbCall* cb, TdbCall* hg, TdbCall* notiz, TdbPrefix* pfx,
@@ -132,14 +241,19 @@ void Start() {
     };
     SetProjectRecHooks(std::move(r));
     StarteLEGeraeteTeile();
+    LEDiensteStart();
 }
 
 void Ende() {
+    LEDiensteEnde();
     BeendeLEGeraeteTeile();
     LEZusatzHooks().BeendeEQSLFotoBox = nullptr;
     LEZusatzHooks().AufrufControlCenter = nullptr;
     RechtsDienste().FormIstLE = nullptr;
     RechtsDienste().GetSplitviewRechts = nullptr;
+    LEZusatzHooks().FindeQSLFoto = nullptr;
+    LEZusatzHooks().CallbookAuswertung = nullptr;
+    LEZusatzHooks().PositioniereBildertauschOP = nullptr;
     TLogEingabeHooks& h = LogEingabeHooks();
     h.GetWertePrim = nullptr;
     h.PostEdit_Call_1 = nullptr;
@@ -177,9 +291,9 @@ void Hooks(THookListe& l) {
     l.Spaeter("log list", "TLogPaneHooks.NeueListe", LogPaneHooks().NeueListe);
     l.Von("entry.settings", "TLogPaneHooks.NeueFkt", LogPaneHooks().NeueFkt);
     l.Von("entry.settings", "TLogPaneHooks.SpaltenAuswahl", LogPaneHooks().SpaltenAuswahl);
-    l.Spaeter("entry window split", "TLogPaneHooks.LogIstAktiv", LogPaneHooks().LogIstAktiv);
-    l.Spaeter("entry window split", "TLogPaneHooks.ModulGezeigt", LogPaneHooks().ModulGezeigt);
-    l.Spaeter("entry statistics pane", "TLogPaneHooks.StatistikZeile", LogPaneHooks().StatistikZeile);
+    l.Von("entry.panes", "TLogPaneHooks.LogIstAktiv", LogPaneHooks().LogIstAktiv);
+    l.Von("entry.panes", "TLogPaneHooks.ModulGezeigt", LogPaneHooks().ModulGezeigt);
+    l.Von("entry.panes", "TLogPaneHooks.StatistikZeile", LogPaneHooks().StatistikZeile);
     l.Von("entry.panes", "TLogPaneHooks.KarteZeile", LogPaneHooks().KarteZeile);
     static_assert(sizeof(TLogVorgabenHooks) == 3 * kHookGroesse, "every member listed");
     const TLogVorgabenHooks& v = LogVorgabenHooks();
@@ -211,7 +325,7 @@ void Hooks(THookListe& l) {
     l.Spaeter("radio devices", "TKommStatusHooks.GPS", k.GPS);
     l.Spaeter("radio devices", "TKommStatusHooks.Rotor", k.Rotor);
     l.Spaeter("radio devices", "TKommStatusHooks.Port", k.Port);
-    l.Spaeter("entry settings", "TKommStatusHooks.ChatZustand", k.ChatZustand);
+    l.Von("entry.settings", "TKommStatusHooks.ChatZustand", k.ChatZustand);
     l.Spaeter("DX cluster", "TKommStatusHooks.ClusterSetup", k.ClusterSetup);
     l.Spaeter("online", "TKommStatusHooks.ExterneDB", k.ExterneDB);
     l.Spaeter("entry window", "TKommStatusHooks.CatSchalten", k.CatSchalten);
@@ -220,9 +334,9 @@ void Hooks(THookListe& l) {
     const TLEStatHooks& st = LEStatHooks();
     l.Spaeter("statistics lists", "TLEStatHooks.Erzeuge", st.Erzeuge);
     l.Spaeter("log list", "TLEStatHooks.ZeigeStatistikTabelle", st.ZeigeStatistikTabelle);
-    l.Spaeter("entry settings", "TLEStatHooks.LogZeile", st.LogZeile);
+    l.Von("entry.settings", "TLEStatHooks.LogZeile", st.LogZeile);
     l.Spaeter("DX cluster windows", "TLEStatHooks.ClusterSpot", st.ClusterSpot);
-    l.Spaeter("entry window", "TLEStatHooks.AktivesFenster", st.AktivesFenster);
+    l.Von("entry.panes", "TLEStatHooks.AktivesFenster", st.AktivesFenster);
     static_assert(sizeof(TLEAufteilungDiensteHooks) == 15 * kHookGroesse, "every member listed");
     const TLEAufteilungDiensteHooks& d = LEAufteilungDiensteHooks();
     l.Von("entry.panes", "TLEAufteilungDiensteHooks.KarteExtern", d.KarteExtern);
@@ -237,7 +351,7 @@ void Hooks(THookListe& l) {
     l.Spaeter("online", "TLEAufteilungDiensteHooks.WebbrowExtern", d.WebbrowExtern);
     l.Spaeter("online", "TLEAufteilungDiensteHooks.WebbrowExternSchliessen", d.WebbrowExternSchliessen);
     l.Spaeter("online", "TLEAufteilungDiensteHooks.WebbrowExternSichtbar", d.WebbrowExternSichtbar);
-    l.Spaeter("entry window", "TLEAufteilungDiensteHooks.PaneEinstellungen", d.PaneEinstellungen);
+    l.Von("entry.panes", "TLEAufteilungDiensteHooks.PaneEinstellungen", d.PaneEinstellungen);
     l.Spaeter("entry layout", "TLEAufteilungDiensteHooks.AnpassungLayout", d.AnpassungLayout);
     l.Spaeter("DX cluster windows", "TLEAufteilungDiensteHooks.RealignTopAlarm", d.RealignTopAlarm);
     static_assert(sizeof(TLEKarteHooks) == 14 * kHookGroesse, "every member listed");

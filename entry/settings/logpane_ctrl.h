@@ -105,6 +105,10 @@ public:
     void AktualisiereListenVonRechts(bool mitspalten, bool mitupdate) {
         if (LogForm) LogForm->AktualisiereListenVonRechts(mitspalten, mitupdate);
     }
+    // Switches the list to another layout (column widths by the program or set one by one).
+    void ChangebrLayout(enumbrLayoutInhalt e) {
+        if (TqkBrow* b = GetBrow()) b->ChangebrLayout(e, 0, 0, false);
+    }
     void AnpassungNachZoom(bool erzwingen) override;
     // The colours of the current list layout.
     void SetzeDBControlFarben();

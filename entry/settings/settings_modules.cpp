@@ -1,10 +1,14 @@
 #include "entry/settings/settings_modules.h"
+#include "core/facade/program_facade.h"
+#include "entry/panes/komm_status.h"
+#include "entry/window/modul_le.h"
 
 #include "core/settings/setup_services.h"
 #include "entry/panes/panes_hooks.h"
 #include "core/settings/general_switches.h"
 #include "core/settings/setups.h"
 #include "entry/settings/band_auswahl.h"
+#include "entry/settings/le_auswahl_fuellen.h"
 #include "entry/settings/favoriten_einstellungen.h"
 #include "entry/settings/le_einstellungen_ctrl.h"
 #include "entry/settings/log_vorgaben.h"
@@ -104,6 +108,56 @@ bool LadeVorLEEinstellungen() {
     return true;
 }
 
+// The log pane of an entry window behind a form (the main window while the entry is on its tab).
+TLEControlLog* LogVonForm(TCustomForm* f) {
+    auto* w = dynamic_cast<TLogEingabeAM*>(f);
+    if (!w && f && oKVModulLEFkt && oKVModulLEFkt->SichtbarAufHaupttab() && oKVModulLEFkt->kvlogeingabeam &&
+        oKVModulLEFkt->kvlogeingabeam->GetSkalForm() == f)
+        w = oKVModulLEFkt->kvlogeingabeam;
+    return w ? dynamic_cast<TLEControlLog*>(w->LEControlLog.get()) : nullptr;
+}
+TLEControlLog* AktiverLog() {
+    return oKVModulLEFkt && oKVModulLEFkt->KVLogeingabeamAktiv() ? LogVonForm(oKVModulLEFkt->kvlogeingabeam) : nullptr;
+}
+
+// What the facade, the main window and the panes reach of the entry's log pane.
+void LogDiensteStart() {
+    if (oProgrammFkt) {
+        TProgrammFktDienste& d = oProgrammFkt->Dienste();
+        d.LESetzeBrowAufLetztenDS = [] {
+            if (TLEControlLog* l = AktiverLog()) l->SetzeBrowAufLetztenDS();
+        };
+        d.LERefreshBrow = [] {
+            if (TLEControlLog* l = AktiverLog()) l->RefreshBrow();
+        };
+    }
+    HauptErweiterungHooks().LEChangebrLayout = [](TCustomForm* le, Byte ansicht) {
+        if (ansicht > ebrLayoutListe3) return;
+        if (TLEControlLog* l = LogVonForm(le)) l->ChangebrLayout(static_cast<enumbrLayoutInhalt>(ansicht));
+    };
+    KommStatusHooks().ChatZustand = [](TLogEingabeAM* owner, Integer& tag) {
+        TLEControlLog* l = LogVonForm(owner);
+        TqkBitBtn* b = l ? l->GetbtnZuvuzevChat() : nullptr;
+        if (!b) return false;
+        tag = b->Tag();
+        return true;
+    };
+    LEStatHooks().LogZeile = [](TLogEingabeAM& w) {
+        TLEControlLog* l = LogVonForm(&w);
+        return l ? l->GetBrowCurrent() : Integer(0);
+    };
+}
+
+void LogDiensteEnde() {
+    if (oProgrammFkt) {
+        oProgrammFkt->Dienste().LESetzeBrowAufLetztenDS = nullptr;
+        oProgrammFkt->Dienste().LERefreshBrow = nullptr;
+    }
+    HauptErweiterungHooks().LEChangebrLayout = nullptr;
+    KommStatusHooks().ChatZustand = nullptr;
+    LEStatHooks().LogZeile = nullptr;
+}
+
 void Start() {
     InitDatLogVorgaben();
     InitDatRunde();
@@ -118,6 +172,7 @@ void Start() {
         return std::make_unique<TLEWeitereDatenCtrl>(w, p, seite);
     };
     if (!oAuswahlBandFkt) oAuswahlBandFkt = new TAuswahlBandFkt();
+    FuelleLEAuswahl();
     TLogVorgabenHooks& h = LogVorgabenHooks();
     h.Finde = [](const String& name, TLogVorgabe& rec) {
         TdbLogVorgaben t(eLogVorgaben, eTreiberSQLite);
@@ -210,10 +265,12 @@ void Start() {
         TdbLogVorgaben t(eLogVorgaben, eTreiberSQLite);
         return t.FindeName(name) ? Trim(AnsiToString(t.getRec().L_.amEigLoc.Ansi())) : String();
     };
+    LogDiensteStart();
 }
 
 void Ende() {
     g_leEinstellungen.reset();
+    LogDiensteEnde();
     LERechtsHooks().ErstelleEinstellungenCtrl = nullptr;
     LERechtsHooks().ErstelleLogsPanel = nullptr;
     LERechtsHooks().ErstelleStatTabellePanel = nullptr;
@@ -230,6 +287,7 @@ void Ende() {
     LERechtsHooks().ErstelleFavoritenCtrl = nullptr;
     SetupHooks().LogVorgabeEigLoc = nullptr;
     HauptErweiterungHooks().ListenfarbenPanel = nullptr;
+    LeereLEAuswahl();
     delete oAuswahlBandFkt;
     oAuswahlBandFkt = nullptr;
     LETeileHooks().ErstelleRunde = nullptr;
@@ -267,7 +325,7 @@ TModulListe EntrySettingsModule() {
         l.Spaeter("entry window", "TWeitereDatenHooks.SaveCalldaten", w.SaveCalldaten);
         l.Spaeter("entry window", "TWeitereDatenHooks.SaveNotizen", w.SaveNotizen);
         l.Spaeter("entry window", "TWeitereDatenHooks.SaveEigDaten", w.SaveEigDaten);
-        l.Spaeter("entry window", "TWeitereDatenHooks.CallListe", w.CallListe);
+        l.Von("entry.settings", "TWeitereDatenHooks.CallListe", w.CallListe);
         l.Spaeter("entry window", "TWeitereDatenHooks.Callbooksuche", w.Callbooksuche);
         l.Spaeter("entry window", "TWeitereDatenHooks.CallbookNameQTH", w.CallbookNameQTH);
         l.Spaeter("entry window", "TWeitereDatenHooks.ExterneCallDaten", w.ExterneCallDaten);

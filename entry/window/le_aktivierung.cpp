@@ -198,6 +198,11 @@ bool TLogEingabeAM::SchliesseOffeneAuswahl() {
         panelAnimLocBerechnung->AnimClose();
         return true;
     }
+    for (TqkPanel* p : {panelAnimMode, panelAnimBand})
+        if (NeuesLayout() && p && p->Visible()) {
+            p->AnimClose();
+            return true;
+        }
     return false;
 }
 

@@ -98,6 +98,15 @@ void BaueCWTasten(TLogEingabeAM& w) {
     w.lcwleertaste->SetParent(w.panelButtonsC);
     w.lcwleertaste->SetCaption(Uebersetze(u"Leertaste: Stop"));
     w.lcwleertaste->SetBounds(links, 17, 170, 14);
+    // Entering the report-received, locator or DOK field with the bar shown sends key 0.
+    for (TEdit* e : {static_cast<TEdit*>(w.Felder.erstr), static_cast<TEdit*>(w.Felder.eloc),
+                     static_cast<TEdit*>(w.Felder.edok_)}) {
+        auto alt = e->OnEnter;
+        e->OnEnter = [&w, alt](TObject* s) {
+            if (alt) alt(s);
+            if (w.showCW) w.DoCW(0);
+        };
+    }
 }
 
 void TLogEingabeAM::InitKeyerButtons() {
@@ -207,4 +216,30 @@ void TLogEingabeAM::btnCWTexteClick(TObject* Sender) {
     if (ILEKeyer* keyer = LEKeyer()) keyer->EingabeTexte(0, aktlbmode == eLELayoutXPress);
     AktualisiereCWKeyer();
     if (Sender && Felder.ecall->CanFocus()) Felder.ecall->SetFocus();
+}
+
+bool TLogEingabeAM::CWTaste(Word& Key) {
+    if (Key >= VK_F1 && Key <= VK_F11) {
+        DoCW(Integer(Key - VK_F1) + 1);
+        Key = 0;
+        return true;
+    }
+    if (Key == VK_PRIOR || Key == VK_NEXT) {
+        CWSpeed(Key == VK_PRIOR);
+        Key = 0;
+        return true;
+    }
+    if (Key == VK_SPACE && CWStop(false)) {
+        Key = 0;
+        return true;
+    }
+    return false;
+}
+
+bool TLogEingabeAM::CWStop(bool mitEsc) {
+    ILEKeyer* keyer = LEKeyer();
+    if (!showCW || !keyer || !oSetups || Setups().getGeraete()->Keyer.StopESC != mitEsc) return false;
+    if (!keyer->StopCW_moeglich()) return false;
+    keyer->Stop();
+    return true;
 }

@@ -162,6 +162,12 @@ void BaueFeldmenue(TLogEingabeAM& w) {
             w.ecallMouseDown(s, b, sh, x, y);
         };
         feld->OnMouseEnter = [&w](TObject* s) { w.ecallMouseEnter(s); };
+        // An empty field of the favourites box is dragged to its new place (tabs layout).
+        auto altMove = feld->OnMouseMove;
+        feld->OnMouseMove = [&w, altMove](TObject* s, TShiftState sh, Integer x, Integer y) {
+            if (altMove) altMove(s, sh, x, y);
+            w.eqthMouseMove(s, sh, x, y);
+        };
         feld->OnMouseLeave = [&w](TObject* s) { w.ecallMouseLeave(s); };
         if (TLabel* l = f.Label(feld)) {
             l->OnMouseEnter = [&w](TObject* s) { w.lecallMouseEnter(s); };
@@ -509,6 +515,14 @@ void LEOeffneRechts(TLogEingabeAM* w, Integer TLERechtsIDRec::*gruppe, Integer T
     w->OeffneRechts(gruppe ? r->IDRec.*gruppe : 0, kapitel ? r->IDRec.*kapitel : 0);
 }
 
+void TLogEingabeAM::eqthMouseMove(TObject* Sender, TShiftState Shift, Integer, Integer) {
+    auto* feld = dynamic_cast<TEdit*>(Sender);
+    TLELayout* l = LELayout(this);
+    if (!feld || !l || !(Shift & ssLeft) || !feld->Text().empty() || !LEFelderLayoutTabs(this)) return;
+    if (!l->LayoutTabs_InFavoriten(feld)) return;
+    feld->BeginDrag(false, Wert2ScreenX(20, eFontFaktorFont));
+}
+
 void TLogEingabeAM::BaueZusatz() {
     BaueFeldmenue(*this);
     BaueQSLPopups(*this);
@@ -518,4 +532,5 @@ void TLogEingabeAM::BaueZusatz() {
     BaueOptionen(*this);
     BaueCWTasten(*this);
     BaueKleineFenster(*this);
+    BaueAuswahl(*this);
 }

@@ -252,6 +252,7 @@ void TLogEingabeAM::LogVorgabeAnwenden(bool Struktur) {
     eigen(f.eMyTRX, 34, 6, lv.seigtrx, VorgabeText(lv.amMyTRX_.Ansi()), false);
     eigen(f.eMyPWR, 32, 7, lv.seigpwr, VorgabeText(lv.amMyPwr_.Ansi()), false);
     sperre(f.eqslvia, lv.vQSLvia);
+    TabReihenfolgeAnwenden(lv, Struktur);
 }
 
 // ------------------------------------------------------------------------------------------------

@@ -132,6 +132,22 @@ TPanel* TLogEingabeAM::AktiveKleineKarte() const {
     return nullptr;
 }
 
+Byte TLogEingabeAM::KleinSchalter() const {
+    Byte nr = 0;
+    if (btnLEKarteKlein && btnLEKarteKlein->Down()) nr = 1;
+    if (btnLESatKlein && btnLESatKlein->Down()) nr = 2;
+    if (btnLEClusterklein && btnLEClusterklein->Down()) nr = 3;
+    return nr;
+}
+
+void TLogEingabeAM::DrueckeKleinSchalter(Byte nr) {
+    TSpeedButton* b = nr == 1 ? btnLEKarteKlein : nr == 2 ? btnLESatKlein : nr == 3 ? btnLEClusterklein : btnLEFlaggeKlein;
+    if (!b || !b->Visible()) return;
+    // Pressed, not toggled: a button already down stays down.
+    b->SetDown(true);
+    if (b->OnClick) b->OnClick(b);
+}
+
 void TLogEingabeAM::btnLEKarteKleinClick(TObject*) {
     if (TLEKarte* k = LEControlKarte.get()) k->KarteKleinAn();
     ZeigeKleineKarte(FensterKleinKarte);

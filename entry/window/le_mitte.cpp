@@ -39,7 +39,8 @@ void BaueMitte(TLogEingabeAM& w) {
         unten = Leiste(w, w.paneluntenalle, u"panelQSOunten", alBottom);
         unten->SetHeight(112);
     }
-    // The column of the middle strip, when the window built one.
+    // The middle strip may hold the column already.
+    w.panelMitteSchalter = dynamic_cast<TPanel*>(K(w, u"panelMitteSchalter"));
     if (!w.panelMitteSchalter) {
         w.panelMitteSchalter = Leiste(w, unten, u"panelMitteSchalter", alLeft);
         w.panelMitteSchalter->SetWidth(51);

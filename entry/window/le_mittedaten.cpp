@@ -1,6 +1,6 @@
 // The middle strip below the entry fields (the value panels of the call's region, prefix, entity,
 // zones, IOTA, DOK, local time, beam and distance; the switch column; the small windows with their
-// buttons), the "i.O." box, the pages of the tabbed layout and the drag and drop of its favourites.
+// buttons), the pages of the tabbed layout and the drag and drop of its favourites.
 #include "entry/window/logeingabe.h"
 
 #include "foundation/dictionary.h"
@@ -68,17 +68,16 @@ void TLogEingabeAM::BaueMitteDaten() {
     auto grenzen = [&](TControl* c, Integer l, Integer t, Integer b, Integer h) { c->SetBounds(X(l), Y(t), X(b), Y(h)); };
 
     panelMitteDaten = Panel(*this, u"panelMitteDaten", paneleditor);
-    grenzen(panelMitteDaten, 2, 133, 729, 112);  // data 415, switches 51, small windows 263
+    grenzen(panelMitteDaten, 2, 133, 786, 112);
     panelmittedatendaten = Panel(*this, u"panelmittedatendaten", panelMitteDaten, alLeft);
     panelmittedatendaten->SetParentColor(false);
     panelmittedatendaten->SetWidth(X(415));
-    // The switch column and the small windows stand at the right, the switches left of them.
-    panelMitteSchalter = Panel(*this, u"panelMitteSchalter", panelMitteDaten, alRight);
+    panelMitteSchalter = Panel(*this, u"panelMitteSchalter", panelMitteDaten, alLeft);
     panelMitteSchalter->SetWidth(X(51));
-    panelmitteKleineFenster = Panel(*this, u"panelmitteKleineFenster", panelMitteDaten, alRight);
+    panelMitteSchalter->SetLeft(X(420));
+    panelmitteKleineFenster = Panel(*this, u"panelmitteKleineFenster", panelMitteDaten, alClient);
     panelmitteKleineFenster->SetParentColor(false);
-    panelmitteKleineFenster->SetWidth(X(263));
-    panelMitteSchalter->SetLeft(0);
+    panelmitteKleineFenster->SetWidth(X(320));
 
     // The value panels: caption on the left, values from the design's column on.
     auto wertPanel = [&](TPanel*& p, const char16_t* name, const char16_t* caption, Integer l, Integer t, Integer b) {
@@ -194,22 +193,40 @@ void TLogEingabeAM::BaueMitteDaten() {
     // What was the information line below the fields is now the strip.
     if (auto* info = dynamic_cast<TControl*>(FindComponent(u"panelinfo"))) info->SetVisible(false);
 
-    // The small windows' button of the country information (the others come with the column).
-    btnLELandinfoKlein = new TSpeedButton(this);
-    btnLELandinfoKlein->SetName(u"btnLELandinfoKlein");
-    btnLELandinfoKlein->SetParent(panelmitteKleineFenster);
-    btnLELandinfoKlein->SetCaption(u"L");
-    btnLELandinfoKlein->SetHint(Uebersetze(u"Landinfo"));
-    btnLELandinfoKlein->SetShowHint(true);
-    grenzen(btnLELandinfoKlein, 2, 84, 28, 28);
+    // The switch column: rig link, QSL picture (its button comes with the QSL popups), keyer,
+    // communication status, transverter.
+    auto schalter = [&](const char16_t* name, const char16_t* caption, const char16_t* hint, Integer zeile) {
+        auto* b = new TButton(this);
+        b->TComponent::SetName(String(name));
+        b->SetParent(panelMitteSchalter);
+        b->SetCaption(Uebersetze(caption));
+        b->SetHint(Uebersetze(hint));
+        b->SetShowHint(true);
+        b->SetTabStop(false);
+        grenzen(b, 3, 2 + zeile * 22, 45, 20);
+        return b;
+    };
+    btntransverter_ = schalter(u"btntransverter_", u"Trv.", u"Transverter", 4);
+
+    // The small windows (their four buttons, the cards and their ground: le_kleinfenster.cpp) and
+    // the country-information button, hidden.
+    auto klein = [&](TSpeedButton*& b, const char16_t* name, const char16_t* caption, const char16_t* hint, Integer zeile) {
+        if (!b) b = dynamic_cast<TSpeedButton*>(FindComponent(name));
+        if (!b) {
+            b = new TSpeedButton(this);
+            b->SetName(String(name));
+            b->SetCaption(caption);
+            b->SetHint(Uebersetze(hint));
+            b->SetShowHint(true);
+            b->SetGroupIndex(1);
+            b->SetAllowAllUp(true);
+        }
+        b->SetParent(panelmitteKleineFenster);
+        grenzen(b, 5, 4 + zeile * 27, 25, 25);
+    };
+    klein(btnLELandinfoKlein, u"btnLELandinfoKlein", u"L", u"Landinfo", 0);
     btnLELandinfoKlein->SetVisible(false);
 
-    // The check box that closes the rows of the fields.
-    checkok = new TCheckBox(this);
-    checkok->SetName(u"checkok");
-    checkok->SetParent(paneleditor);
-    checkok->SetCaption(Uebersetze(u"i.O."));
-    grenzen(checkok, 745, 88, 40, 20);
 }
 
 void TLogEingabeAM::BaueSeitenQSO() {

@@ -3,6 +3,7 @@
 // the CAT poll handler.
 #include "entry/window/logeingabe.h"
 
+#include "core/settings/general_switches.h"
 #include "core/settings/setups.h"
 #include "entry/window/le_zusatz_intern.h"
 #include "foundation/dictionary.h"
@@ -12,6 +13,7 @@
 #include "platform/rtl/textconv.h"
 #include "tables/projects/project.h"
 #include "tables/ref/mode_table.h"
+#include "ui/rightpanel/rechts_le.h"
 
 namespace {
 
@@ -154,17 +156,29 @@ void BaueOptionen(TLogEingabeAM& w) {
     if (TdbProject* p = w.aktdbProjectLE(); p && p->ExternADIFLogSperren())
         w.MenuItemOptionenExternADIFLogSperren->SetCaption(Uebersetze(u"Log freigeben"));
 
-    // The bar's buttons: each opens its menu below itself.
+    // The bar's buttons: each opens its menu below itself. The layout lines the named parts of the
+    // bar up (panels hold the parts that belong together).
+    auto teil = [&w](const char16_t* name, Integer breite) {
+        auto* p = new TPanel(&w);
+        p->SetName(String(name));
+        p->SetParent(w.panelOptionenLeiste);
+        p->SetBevelOuter(bvNone);
+        p->SetCaption(String());
+        p->SetBounds(0, 0, breite, 32);
+        return p;
+    };
     Integer links = 4;
-    auto knopf = [&](const char16_t* name, const char16_t* caption, const char16_t* hint, TPopupMenu* m) {
+    auto knopf = [&](TWinControl* in, const char16_t* name, const char16_t* caption, const char16_t* hint, TPopupMenu* m,
+                     Integer breite = 76) {
         auto* b = new TButton(&w);
         b->TComponent::SetName(String(name));
-        b->SetParent(w.panelOptionenLeiste);
+        b->SetParent(in);
         b->SetCaption(Uebersetze(caption));
         b->SetHint(Uebersetze(hint));
         b->SetShowHint(true);
-        b->SetBounds(links, 2, 76, 28);
-        links += 80;
+        const Integer x = in == w.panelOptionenLeiste ? links : 0;
+        b->SetBounds(x, 2, breite, 28);
+        if (in == w.panelOptionenLeiste) links += breite + 4;
         if (m)
             b->OnClick = [b, m](TObject*) {
                 const TPoint p = b->ClientToScreen(TPoint{0, b->Height()});
@@ -172,25 +186,61 @@ void BaueOptionen(TLogEingabeAM& w) {
             };
         return b;
     };
-    knopf(u"btnOptionenleisteStatus", u"Komm.status", u"Kommunikationsstatus-fenster öffnen", nullptr)->OnClick =
+    TPanel* oben = teil(u"panelOptionenleisteTop", 40);
+    oben->SetLeft(links);
+    links += 44;
+    knopf(oben, u"btnOptionenLeisteSchliessen", u"x", u"Optionenleiste schließen", nullptr, 30)->OnClick =
         [&w](TObject*) {
-            if (TLEExtern* x = LEExtern(&w)) x->ZeigeControlCenter();
+            if (TLELayout* l = LELayout(&w)) l->setOptionenleiste(!w.OptionenleisteSichtbar(), true, false);
         };
-    knopf(u"btnOptionenleisteGPS", u"GPS", u"GPS-Schnittstelle ein- und ausschalten", w.PopupOptionenGPS);
-    knopf(u"btnOptionenleisteCAT", u"CAT", u"CAT-Schnittstelle ein- und ausschalten", w.PopupOptionenCat);
-    knopf(u"btnOptionenleisteStn", u"Stn. ...", u"Station ändern", nullptr)->OnClick = [&w](TObject*) {
-        if (TLEExtern* x = LEExtern(&w)) x->HoleStnPrim(true);
+    knopf(w.panelOptionenLeiste, u"btnoptionenfensteraufteilung", u"Fenster", u"Zusatzfenster an- und wegschalten",
+          nullptr, 60)
+        ->OnClick = [&w](TObject*) { w.btnoptionenfensteraufteilungClick(); };
+    knopf(w.panelOptionenLeiste, u"btnOptionenleisteStatus", u"Komm.status", u"Kommunikationsstatus-fenster öffnen",
+          nullptr, 90)
+        ->OnClick = [&w](TObject*) {
+        if (TLEExtern* x = LEExtern(&w)) x->ZeigeControlCenter();
     };
-    knopf(u"btnOptionenleisteRotor_", u"Rotor", u"Rotor-Schnittstelle ein- und ausschalten", w.PopupOptionenRotor);
+    knopf(w.panelOptionenLeiste, u"btnOptionenleisteGPS", u"GPS", u"GPS-Schnittstelle ein- und ausschalten",
+          w.PopupOptionenGPS);
+    knopf(w.panelOptionenLeiste, u"btnOptionenleisteCAT", u"CAT", u"CAT-Schnittstelle ein- und ausschalten",
+          w.PopupOptionenCat);
+    knopf(w.panelOptionenLeiste, u"btnOptionenleisteStn", u"Stn. ...", u"Station ändern", nullptr)->OnClick =
+        [&w](TObject*) {
+            if (TLEExtern* x = LEExtern(&w)) x->HoleStnPrim(true);
+        };
+    // The rotor: its menu, the position shown, the new direction with "Go", steps and stop.
+    TPanel* rotor = teil(u"paneloptionenleisterotor", 330);
+    rotor->SetLeft(links);
+    links += 334;
+    Integer r = 0;
+    auto reihe = [&](TControl* c, Integer breite) {
+        c->SetLeft(r);
+        c->SetWidth(breite);
+        r += breite + 2;
+    };
+    reihe(knopf(rotor, u"btnOptionenleisteRotor_", u"Rotor", u"Rotor-Schnittstelle ein- und ausschalten",
+                 w.PopupOptionenRotor),
+           70);
+    w.lOptionenLeisteRotor = new TLabel(&w);
+    w.lOptionenLeisteRotor->SetName(u"lOptionenLeisteRotor");
+    w.lOptionenLeisteRotor->SetParent(rotor);
+    w.lOptionenLeisteRotor->SetCaption(Uebersetze(u"akt.:"));
+    w.lOptionenLeisteRotor->SetHint(Uebersetze(u"aktuelle Rotorposition"));
+    w.lOptionenLeisteRotor->SetShowHint(true);
+    w.lOptionenLeisteRotor->SetTop(9);
+    reihe(w.lOptionenLeisteRotor, 56);
     w.eOptionenLeisteRotor = new TEdit(&w);
     w.eOptionenLeisteRotor->SetName(u"eOptionenLeisteRotor");
-    w.eOptionenLeisteRotor->SetParent(w.panelOptionenLeiste);
+    w.eOptionenLeisteRotor->SetParent(rotor);
     w.eOptionenLeisteRotor->SetHint(Uebersetze(u"neue Rotorposition"));
-    w.eOptionenLeisteRotor->SetBounds(links, 4, 44, 24);
-    links += 48;
+    w.eOptionenLeisteRotor->SetShowHint(true);
+    w.eOptionenLeisteRotor->SetBounds(0, 4, 44, 24);
+    reihe(w.eOptionenLeisteRotor, 44);
     w.eOptionenLeisteRotor->OnChange = [&w](TObject*) { w.eOptionenLeisteRotor->SetColor(clWindow); };
-    auto* go = knopf(u"btnOptionenleisteRotorsetzen", u"Go", u"neue Rotorposition setzen", nullptr);
-    go->SetWidth(36);
+    w.eOptionenLeisteRotor->OnClick = [&w](TObject*) { w.eOptionenLeisteRotor->SelectAll(); };
+    auto* go = knopf(rotor, u"btnOptionenleisteRotorsetzen", u"Go", u"neue Rotorposition setzen", nullptr);
+    reihe(go, 34);
     go->OnClick = [&w](TObject*) {
         if (TLECat* c = LECat(&w)) c->RotorSetzen(StringToAnsi(w.eOptionenLeisteRotor->Text()));
     };
@@ -200,9 +250,28 @@ void BaueOptionen(TLogEingabeAM& w) {
             go->Click();
         }
     };
-    knopf(u"btnOptionenleisteWeb", u"Web", u"Webabfragen ein- und ausschalten", w.PopupOptionenWeb);
-    knopf(u"btnOptionenLeisteKeyer", u"CW-K", u"CW-Keyer-Schnittstelle ein- und ausschalten", w.popupOptionenKeyer);
-    knopf(u"btnOptionenleisteExternADIF", u"ADIF", u"Externe Logs abfragen", w.PopupOptionenExternADIF);
+    auto* minus = knopf(rotor, u"btnOptionenleisteRotorMinus", u"-", u"Rotorposition zurück", nullptr);
+    reihe(minus, 24);
+    minus->OnClick = cat([](TLECat& c) { c.RotorMinus(); });
+    auto* plus = knopf(rotor, u"btnOptionenleisteRotorPlus", u"+", u"Rotorposition vorwärts", nullptr);
+    reihe(plus, 24);
+    plus->OnClick = cat([](TLECat& c) { c.RotorPlus(); });
+    auto* stop = knopf(rotor, u"btnOptionenleisteRotorStop", u"Stop", u"Rotor stoppen", nullptr);
+    reihe(stop, 50);
+    stop->OnClick = cat([](TLECat& c) { c.RotorStop(); });
+    knopf(w.panelOptionenLeiste, u"btnOptionenleisteWeb", u"Web", u"Webabfragen ein- und ausschalten",
+          w.PopupOptionenWeb);
+    knopf(w.panelOptionenLeiste, u"btnOptionenLeisteKeyer", u"CW-K", u"CW-Keyer-Schnittstelle ein- und ausschalten",
+          w.popupOptionenKeyer);
+    knopf(w.panelOptionenLeiste, u"btnOptionenleisteExternADIF", u"ADIF", u"Externe Logs abfragen",
+          w.PopupOptionenExternADIF);
+    TPanel* reiter = teil(u"paneloptionenleistereiter", 40);
+    reiter->SetLeft(links);
+    links += 44;
+    knopf(reiter, u"btnoptionenleistereiterein", u"Tabs", u"Reitertabs ausschalten", nullptr, 40)->OnClick =
+        [&w](TObject*) {
+            if (TLELayout* l = LELayout(&w)) l->zeigeReiter(false, false);
+        };
 
     auto timer = [&w](Cardinal ms, bool an, std::function<void()> f) {
         auto* t = new TTimer(&w);
@@ -231,7 +300,27 @@ void BaueOptionen(TLogEingabeAM& w) {
             if (TLECat* c = LECat(&w)) c->RotorTimer();
         });
     });
+    // The watched external logs have no action here; the log pane pauses it while it deletes.
+    w.TimerExternAdif = timer(10000, false, [] {
+        LEZusatzTrace(u"TLogEingabeAM.TimerExternAdifTimer in", 11);
+        LEZusatzTrace(u"TLogEingabeAM.TimerExternAdifTimer out", 12);
+    });
     w.AnpassungSchalterOptionenleiste(false);
+}
+
+bool TLogEingabeAM::OptionenleisteSichtbar() {
+    for (const char16_t* n : {u"panelOptionenleisteEditorUnten", u"panelOptionenleisteEditorRechts"})
+        if (auto* c = dynamic_cast<TControl*>(FindComponent(n)); c && c->Visible()) return true;
+    return false;
+}
+
+void TLogEingabeAM::btnoptionenfensteraufteilungClick() {
+    if (KV7Fkt(eKV7FktRechts)) {
+        LEOeffneRechts(this, &TLERechtsIDRec::ID_Gruppe_Zusatzfenster, nullptr);
+        return;
+    }
+    if (LEControlFAufteilung) LEControlFAufteilung->ZeigeFensteraufteilung();
+    if (TLELayout* l = LELayout(this)) l->AnpassungLayout();
 }
 
 void TLogEingabeAM::WebQuelleUmschalten(Integer quelle) {

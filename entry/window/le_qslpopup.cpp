@@ -64,7 +64,8 @@ void BaueQSLPopups(TLogEingabeAM& w) {
 
     w.btnqslfoto = new TButton(&w);
     w.btnqslfoto->TComponent::SetName(u"btnqslfoto");
-    w.btnqslfoto->SetParent(w.panelbuttons);
+    // In the row of the bottom buttons (before the save button) until a strip of its own holds it.
+    w.btnqslfoto->SetParent(w.panelbuttonskv4links ? w.panelbuttonskv4links : w.panelbuttons);
     w.btnqslfoto->SetCaption(u"qsl");
     w.btnqslfoto->SetBounds(540, 6, 50, 28);
     w.btnqslfoto->SetEnabled(false);

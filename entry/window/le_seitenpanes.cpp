@@ -73,6 +73,25 @@ void BaueSeitenpanes(TLogEingabeAM& w) {
     w.btnLELandinfo2->SetCaption(u">>");
     w.btnLELandinfo2->SetBounds(1006, 0, 30, 24);
     w.btnLELandinfo2->SetEnabled(false);
+
+    // The statistics and chat buttons of the panes beside the fields.
+    auto bereit = [&w] { return w.forminitok && w.wartimerstart && !w.timerstart2->Enabled(); };
+    w.btnLEStats->OnClick = [&w, bereit](TObject*) {
+        if (!bereit()) return;
+        if (w.LEControlStat) w.LEControlStat->ZeigeStatistik();
+        w.SetModalResult(mrNone);
+    };
+    w.btnChat = new TButton(&w);
+    w.btnChat->TComponent::SetName(u"btnChat");
+    w.btnChat->SetParent(w.panelChatLeiste);
+    w.btnChat->SetAlign(alLeft);
+    w.btnChat->SetWidth(70);
+    w.btnChat->SetCaption(u"Tandrol");
+    w.btnChat->OnClick = [&w](TObject*) {
+        if (TLEExtern* x = LEExtern(&w)) x->ChatFenster();
+    };
+    w.btnChatLoeschen->SetHint(Uebersetze(u"Zeile leeren"));
+    w.btnChatLoeschen->SetShowHint(true);
 }
 
 void TLogEingabeAM::ClusterUebernahme(const String& zeile, bool vonApp) {

@@ -231,6 +231,9 @@ public:
     virtual TWinControl* PlatzPanel(enumLEFensterPos platz) { return nullptr; }
     virtual void SetFenster(enumLEFensterPos platz, enumLEFenster f) {}
     virtual void SchliesseTeilFenster(enumLEFenster f) {}
+    // The split dialog (window split button without right-hand panels), and closing every pane.
+    virtual void ZeigeFensteraufteilung() {}
+    virtual void alleZusatzfensterSchliessen() {}
 };
 
 // TLEControlExtern: pick lists, pictures, station choice, call-book data, label and chat of the
@@ -268,6 +271,8 @@ public:
     // The pane opens on mouse enter and closes on leave (pane animation).
     virtual void AnimationEnter() {}
     virtual void AnimationLeave() {}
+    // The statistics window of the entry's QSO (the statistics button).
+    virtual void ZeigeStatistik() {}
 };
 
 // TLEControlLayout: where the fields sit (entry layout); the window calls it at its build and on
@@ -284,7 +289,11 @@ public:
     virtual bool btnSchriftklein() { return false; }
     virtual void btnSchrifteinstellung() {}
     virtual enumLEFelderLayout LEFelderLayout() { return eLEFelderLayoutMax; }
-    virtual void setOptionenleiste(bool zeigen) {}
+    virtual void setOptionenleiste(bool zeigen) { setOptionenleiste(zeigen, true, false); }
+    // Shows or hides the options bar, stores the choice and switches the menu captions.
+    virtual void setOptionenleiste(bool avisible, bool mitanpassunglayout, bool struktur) {}
+    // Shows or hides the entry tabs (the bar's tabs button hides them).
+    virtual void zeigeReiter(bool avisible, bool beistart) {}
     // The field with that number, on the entry or on its further-data pages; none when absent.
     virtual TWinControl* GetEditMitNummerTag(Integer nr) { return nullptr; }
     virtual TWinControl* GetEditMitNummerTagBeiWeitere(Integer nr) { return nullptr; }
@@ -302,6 +311,8 @@ public:
     virtual void LEDButton(TControl* btn, Integer art) {}
     // The resize handlers of the entry's pages stay idle while set.
     virtual bool Resizesperren() { return false; }
+    // A field took its tab position from the log defaults: the layout's own passes keep it.
+    virtual void BehalteTabPosition(TWinControl* feld, Integer pos) {}
 };
 
 // TLEControlKarte: the map pane (entry panes).

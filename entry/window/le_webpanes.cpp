@@ -1,7 +1,9 @@
 // The web panes of the entry: which call-book page is shown for the call, in which browser, how
 // its address is built, the page sequence over the configured sources, and the Alt+F8 button and
 // its source menu that open a page in the system's browser. Pages are handed to the system's
-// browser; only http and https addresses go out, with the call percent-encoded.
+// browser; only http and https addresses go out, with the call percent-encoded. The pages of the
+// national list and the QRZ service for the evaluation are fetched over HTTP on a worker thread
+// and saved into the temporary folder as "bna.txt" and "qrz.txt".
 #include "entry/window/logeingabe.h"
 
 #include "core/settings/setups.h"
@@ -9,10 +11,18 @@
 #include "foundation/dictionary.h"
 #include "foundation/message_boxes.h"
 #include "foundation/ssobject.h"
+#include "platform/rtl/mainthread.h"
+#include "platform/rtl/streams.h"
 #include "platform/rtl/sysutils.h"
+#include "platform/rtl/textconv.h"
+#include "platform/sys/http_abruf.h"
 #include "platform/vcl/clipbrd.h"
 #include "tables/prefix/prefix_object.h"
+#include "tables/ref/protocol_service.h"
 #include "ui/widgets/qk_hyperlink.h"
+
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -55,7 +65,41 @@ void ImSystembrowser(const String& adresse) {
     }
 }
 
+void Prot(const String& s) {
+    if (oProtSS) oProtSS->ssProt(s);
+}
+
 }  // namespace
+
+// One page load of the evaluation: its thread, and a flag that ends it or drops its result.
+struct TLEWebLauf {
+    std::atomic<bool> abbrechen{false}, fertig{false};
+    std::thread t;
+};
+
+// The page loads of a window. Its end stops them and waits (a cancelled load ends within a
+// second), then withdraws the results not yet delivered.
+struct TLEWebParse {
+    std::vector<std::shared_ptr<TLEWebLauf>> laeufe;
+    void Abbrechen() {
+        for (auto& l : laeufe) l->abbrechen = true;
+    }
+    void Aufraeumen() {
+        for (auto it = laeufe.begin(); it != laeufe.end();)
+            if ((*it)->fertig) {
+                (*it)->t.join();
+                it = laeufe.erase(it);
+            } else {
+                ++it;
+            }
+    }
+    ~TLEWebParse() {
+        Abbrechen();
+        for (auto& l : laeufe)
+            if (l->t.joinable()) l->t.join();
+        RemoveQueuedCalls(this);
+    }
+};
 
 void BaueWebpanes(TLogEingabeAM& w) {
     auto browser = [&w](const char16_t* name) {
@@ -164,4 +208,100 @@ void TLogEingabeAM::onCBonClick(TObject* Sender) {
         ImSystembrowser(pfad);
     else
         ImSystembrowser(pfad + kv::detail::ProzentKodiert(LowerCase(BasisCall(Felder.ecall->Text()))));
+}
+
+void TLogEingabeAM::ShowWebbrowserParse(Integer v) {
+    for (const char16_t* n : {u"eemailadresse_", u"lemailadresse_"})
+        if (auto* c = dynamic_cast<TControl*>(FindComponent(n))) c->SetVisible(n[0] == u'l');
+    if (!oSetups || closeverlangt || !forminitok || !Setups().getExtern()->Callbook.alteversion) return;
+    const bool national = v >= 2 && v <= 5, qrz = v >= 12 && v <= 15;
+    const Integer k = v >= 12 ? v - 10 : v;
+    const ToSetupExternEinCallBook* q = Quelle(k);
+    if (!q || k < 2) return;
+    const String call = OhneNullStrich(Felder.ecall->Text());
+    // The page of this call is saved already: evaluated again without loading it.
+    if ((national && !webparse_bna_call.empty() && SameText(webparse_bna_call, call)) ||
+        (qrz && !webparse_qrz_call.empty() && SameText(webparse_qrz_call, call))) {
+        if (qrz) qrz_isteingeloggt = true;
+        WebSeiteGeladen(v, call, true, std::string(), String());
+        return;
+    }
+    Prot(u"ShowWebbrowserParse in " + IntToStr(v));
+    THttpAnfrage a;
+    a.Adresse = v >= 12 ? q->Pfad + kv::detail::ProzentKodiert(Trim(call)) : q->Pfad;
+    if (!IstWebAdresse(a.Adresse)) return;
+    // The account of the source goes with the request (over https only), never into a line.
+    a.User = q->User;
+    a.PW = q->PW;
+    if (!webParse_) webParse_ = std::make_shared<TLEWebParse>();
+    TLEWebParse* p = webParse_.get();
+    p->Aufraeumen();
+    auto lauf = std::make_shared<TLEWebLauf>();
+    a.abbrechen = &lauf->abbrechen;
+    p->laeufe.push_back(lauf);
+    lauf->t = std::thread([this, p, lauf, a, v, call] {
+        const THttpAntwort r = HoleHttp(a);
+        if (!lauf->abbrechen)
+            QueueOnMainThread(
+                [this, lauf, v, call, r] {
+                    if (!lauf->abbrechen) WebSeiteGeladen(v, call, r.Ok, r.Inhalt, r.Fehler);
+                },
+                p);
+        lauf->fertig = true;
+    });
+}
+
+void TLogEingabeAM::WebParseAbbrechen() {
+    if (webParse_) webParse_->Abbrechen();
+}
+
+void TLogEingabeAM::WebSeiteGeladen(Integer v, const String& call, bool ok, const std::string& inhalt,
+                                    const String& fehler) {
+    if (closeverlangt || !forminitok || !oSetups) return;
+    const bool national = v >= 2 && v <= 5, qrz = v >= 12 && v <= 15;
+    if (!ok) {
+        Prot(u"ShowWebbrowserParse " + IntToStr(v) + u" " + fehler);
+        return;
+    }
+    // Only the pages of the national list and of the QRZ service are evaluated; a page for a call
+    // no longer in the entry is dropped.
+    if ((!national && !qrz) || !SameText(OhneNullStrich(Felder.ecall->Text()), call)) return;
+    const String datei = Setups().getDirs()->DirTemp + (national ? u"bna.txt" : u"qrz.txt");
+    if (!inhalt.empty() || (national ? webparse_bna_call : webparse_qrz_call) != call) {
+        try {
+            std::unique_ptr<TFileStream> f = std::make_unique<TFileStream>(datei, fmCreate);
+            f->WriteBuffer(inhalt.data(), Integer(inhalt.size()));
+        } catch (const std::exception&) {
+            ProtokolliereAusnahme(u"TLogEingabeAM.WebSeiteGeladen");
+            return;
+        }
+        Prot((national ? u"callbookautoalt_webbrowparsebnetza " : u"callbookautoalt_webbrowparseqrz ") + datei);
+        (national ? webparse_bna_call : webparse_qrz_call) = call;
+    }
+    if (qrz) qrz_isteingeloggt = true;
+    const auto& auswerten = LEZusatzHooks().CallbookAuswertung;
+    if (!auswerten) return;
+    const bool ueberschreiben = Setups().getExtern()->Callbook.CallBookImmerUeberschreiben && Tab().ewie_ == eLEMneu;
+    TdbCall* cb = aktdbCallCB();
+    auswerten(this, ueberschreiben, cb ? cb->Call() : String(), Felder.eDate->Text());
+}
+
+void TLogEingabeAM::QSOinEditorCB() {
+    TLEFelder& f = Felder;
+    const bool alt = changegesperrt;
+    changegesperrt = true;
+    const bool mitNull = oSetups && Setups().getWeitere()->MitNull;
+    if (oSetups) {
+        f.ename->SetText(Setups().FuncGrossKlein(LEGet(19)));
+        f.eqth->SetText(Setups().FuncGrossKlein(LEGet(20)));
+    }
+    String loc = LEGet(6);
+    if (mitNull)
+        for (Char& c : loc)
+            if (c == u'0') c = kNullStrich;
+    f.eloc->SetText(loc);
+    f.estate->SetText(LEGet(8));
+    f.eCounty->SetText(LEGet(9));
+    f.eIOTANr->SetText(LEGet(10));
+    changegesperrt = alt;
 }

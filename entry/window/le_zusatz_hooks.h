@@ -18,6 +18,8 @@ class TControl;
 class TWinControl;
 class TEdit;
 class TLogeingamControlRechtsCtrl;
+class TPanel;
+class TImage;
 
 // The stand-in bodies ignore their arguments.
 #pragma GCC diagnostic push
@@ -87,7 +89,7 @@ struct TLEZusatzHooks {
     // TLogeingamFkt.Callbookautoalt_ErgebnisInLEeintragen (entry panes). Unset: nothing entered.
     std::function<void(TLogEingabeAM* owner, const String& call, bool aresult, bool ueberschreiben, enumLbWas was)>
         CallbookErgebnisInLE;
-    // TLogEingabeAM.QSOinEditorCB: the tab's call-data record into the editors (entry panes).
+    // TLogEingabeAM.QSOinEditorCB: the tab's call-book fields into the editors (entry window).
     std::function<void(TLogEingabeAM* owner)> QSOinEditorCB;
     // The entry's web look-up number `nr` for the current call (web panes). Unset: none opened.
     std::function<void(TLogEingabeAM* owner, Integer nr)> WebCallAbfrage;
@@ -124,5 +126,13 @@ struct TLEZusatzHooks {
     // TdbwebQRZcom.EMailAdresseInCallCloudSenden with page object, flag and address (call-sign
     // databases). Unset: nothing sent.
     std::function<void(TObject* seite, bool ok, const String& adresse)> EMailInCallCloud;
+    // --- evaluation of saved call-book pages and the picture exchange (entry panes)
+    // TLogeingamFkt.Callbookautoalt_SucheUndErgebnisInLEeintragen for the tab's QSO (automatic,
+    // not by hand). Unset: nothing entered.
+    std::function<void(TLogEingabeAM* owner, bool ueberschreiben, const String& cbCall, const String& datum)>
+        CallbookAuswertung;
+    // TLogeingamFkt.PositioniereBildertauschOP: fits the station's picture into the card; false
+    // without one. Unset: no picture.
+    std::function<bool(const String& call, TPanel* op, TPanel* karte, TImage* bild)> PositioniereBildertauschOP;
 };
 TLEZusatzHooks& LEZusatzHooks();

@@ -36,3 +36,7 @@ void BaueCWTasten(TLogEingabeAM& w);
 void BaueKleineFenster(TLogEingabeAM& w);
 // The strip below the fields: middle switch column, small-window buttons, small spot list.
 void BaueMitte(TLogEingabeAM& w);
+// The band and mode pickers' panels, the call-list button, the "i.O." check box, the country card's handlers.
+void BaueAuswahl(TLogEingabeAM& w);
+// The "i.O." check box behind the QSL fields, made with the fields so that the layout places it.
+void BaueCheckok(TLogEingabeAM& w);

@@ -358,6 +358,7 @@ void TLogEingabeAM::BaueFenster() {
     Felder.Baue(this, paneleditor);
     BaueSeitenQSO();
     BaueMitteDaten();
+    BaueCheckok(*this);
     if (LETeileHooks().ErstelleLayout) LEControlLayout = LETeileHooks().ErstelleLayout(*this);
     if (LEControlLayout)
         LEControlLayout->InitLEFelderLayoutn(false, false, true);
@@ -1132,6 +1133,7 @@ bool TLogEingabeAM::LESpeichernPrim(bool add) {
             else
                 Prot(u"LE Speichern nicht ok " + call);
             p->Change(eDBChangeStd, u"LE Speichern");
+            if (showCW) DoCW(-1);  // the keyer's text for a logged QSO
         } else {
             ok = qso->Change(eDBChangeStd);
         }
@@ -1184,7 +1186,7 @@ void TLogEingabeAM::leTabsChanging(TObject*, bool& AllowChange) {
     if (i < 0 || i >= kLEMaxTabs) return;
     altTab_ = i;
     TTabSetting& s = tabs_[i].TabSettings;
-    s.editor.btnklein = 0;
+    s.editor.btnklein = KleinSchalter();
     s.editor.aktcontrol = ActiveControl();
     if (LEControlLog) LEControlLog->WerteFuerTabSettingsBrow(tabs_[i].LogListe);
     EditorInQSO();
@@ -1208,6 +1210,7 @@ void TLogEingabeAM::leTabsChange(TObject*) {
     } else {
         QSOinEditor(true);
         ChangeReiterAufschrift();
+        DrueckeKleinSchalter(tabs_[i].TabSettings.editor.btnklein);
     }
     ZeigeNeuMarken();
     if (LEControlLog) LEControlLog->InitAusTabSettingsBrow(tabs_[i].LogListe);
@@ -1412,6 +1415,7 @@ void TLogEingabeAM::FormKeyDown(TObject*, Word& Key, TShiftState Shift) {
         Key = 0;
         return;
     }
+    if (FormKeyDownWeitere(Key, Shift)) return;
     TdbProject* p = aktdbProjectLE();
     const TLogVorgabe lv = p ? p->neuRecProject().LogVorgabe : TLogVorgabe{};
     if (Shift == ssAlt && Key == VK_F10) {
@@ -1426,6 +1430,10 @@ void TLogEingabeAM::FormKeyDown(TObject*, Word& Key, TShiftState Shift) {
         return;
     }
     if (Shift != 0) return;
+    if (showCW && CWTaste(Key)) {
+        LETrace(u"TLogEingabeAM.FormKeyDown out " + IntToStr(Key));
+        return;
+    }
     switch (Key) {
     case VK_F10:
         // The save runs as a click of the focused button, so the field being left is taken over.
@@ -1476,6 +1484,10 @@ void TLogEingabeAM::FormKeyDown(TObject*, Word& Key, TShiftState Shift) {
             Felder.efreq1->SetText(t);
             if (LEControlCat) LEControlCat->FreqModeZuCAT(freqscanorig, Felder.eMode->Text());
             PostEditFreq1();
+            break;
+        }
+        if (showCW && CWStop(true)) {
+            Key = 0;
             break;
         }
         if (!lv.enterspeichern || nuroben) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/facade/controllers.h"
+#include "entry/window/le_auswahl.h"
 #include "entry/window/le_felder.h"
 #include "entry/window/le_teile.h"
 #include "platform/vcl/buttons.h"
@@ -22,6 +23,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 class TdbProject;
@@ -29,9 +31,11 @@ class TdbPrefix;
 class TLogeingamControlRechtsCtrl;
 class TToolsKalklocCtrl;
 class TqkPanel;
-class TGridPanel;
 class TSplitView;
+class TGridPanel;
+class THinweisWinCtrl;
 struct TLogVorgabe;
+struct TLEWebParse;  // the page loads of the call-book evaluation (le_webpanes.cpp)
 
 // Mode of an entry tab.
 enum enumLEmode : Byte { eLEMneu, eLEMaendern, eLEMKopie };
@@ -347,6 +351,9 @@ public:
     void btnLEClusterkleinClick(TObject* Sender);
     void btnLEKarteClick(TObject* Sender);
     void panelmitteKleineFensterResize();
+    // The pressed small-window button (0 flag, 1 map, 2 satellites, 3 cluster), and pressing one.
+    Byte KleinSchalter() const;
+    void DrueckeKleinSchalter(Byte nr);
     TPanel *panelmitteKleineFenster = nullptr, *cardpanelKleineFensterUG = nullptr, *cardpanelKleineFenster_ = nullptr;
     TPanel *FensterKleinKarte = nullptr, *FensterKleinSat = nullptr, *FensterKleinCluster = nullptr;
     TPanel *FensterKleinFlagge = nullptr, *pFensterKleinSat = nullptr, *pFensterKleinCluster = nullptr;
@@ -586,12 +593,11 @@ public:
     void setPanelAnimation(TWinControl* panel, TPanel* panelmin, TNotifyEvent enterproc, TNotifyEvent leaveproc);
     void setAllPanelAnimation();
     void startPanelAnimationalle(bool enter);
-
     // --- middle strip below the fields and pages of the tabbed layout (le_mittedaten.cpp)
-    // The strip: value panels (caption, value controls), the switch column and the small windows
-    // (their controls come from le_mitte.cpp and le_kleinfenster.cpp into the columns made here).
-    // The value labels lRegion_wert, lBeam_Wert, lEntf_Wert, lLocal_Wert and lbeamlongpath and the
-    // value edits move into their panels.
+    // The strip: value panels (caption, value controls, underline), the switch column and the
+    // small windows with their button bar. The value labels lRegion_wert, lBeam_Wert, lEntf_Wert,
+    // lLocal_Wert and lbeamlongpath and the value edits move into their panels.
+    // (panelMitteSchalter with its buttons: le_mitte.cpp; panelmitteKleineFenster's content: le_kleinfenster.cpp)
     TPanel *panelMitteDaten = nullptr, *panelmittedatendaten = nullptr;
     TPanel *pRegion = nullptr, *pPrefix = nullptr, *pDXCC = nullptr, *pIOTA = nullptr, *pDOK = nullptr, *pKont = nullptr,
            *pWAZ = nullptr, *pITU = nullptr, *pLocal = nullptr, *pBeamUG = nullptr, *pQRBUG = nullptr;
@@ -603,8 +609,8 @@ public:
     // The value labels the tabbed layout shows in place of the value edits.
     TLabel *lWAZ_Wert_tabs = nullptr, *lITU_Wert_tabs = nullptr, *lKont_Wert_tabs = nullptr, *lDXCC_Wert_tabs = nullptr;
     TShape* shapemittedatenzusatz = nullptr;
+    TButton* btntransverter_ = nullptr;
     TSpeedButton* btnLELandinfoKlein = nullptr;
-    TCheckBox* checkok = nullptr;  // "i.O."
     // The tabbed layout: panelQSO with the page control and, below it, the place of the strip;
     // both wait on a hidden holder until the layout moves panelQSO into the editor.
     TPanel *tabcontainerQSO = nullptr, *panelQSO = nullptr, *panelQSOunten = nullptr, *panel_tabs_temp = nullptr;
@@ -620,6 +626,58 @@ public:
     void ecallEndDrag(TObject* Sender, TObject* Target, Integer X, Integer Y);
     // Expires with the window: a page rebuild queued by a drop runs only while it lives.
     std::shared_ptr<int> mitteLebt_ = std::make_shared<int>(0);
+    // --- band and mode pickers, call list, "i.O." check, country card (le_auswahl.cpp, le_calldaten.cpp)
+    // The pickers: in the new layout on their animated panels (a second click closes), else the
+    // look-up object's dialogs. The band's target is efreq1 or efreq2.
+    void btnHoleBandClick(TObject* Sender);
+    void btnHoleModeClick(TObject* Sender);
+    void AuswahlBandUebernahme();
+    void AuswahlModeUebernahme();
+    TqkPanel *panelAnimBand = nullptr, *panelAnimMode = nullptr;
+    std::unique_ptr<ILEAuswahlPanel> AuswahlBandPanel, AuswahlModePanel;
+    TWinControl* AuswahlBandZiel = nullptr;
+    // "[A+F5]  Call-Liste": the call list's editor for the call, then its data into empty fields.
+    void btnCallListeClick(TObject* Sender);
+    // "i.O.": the entered data checked against the online call data.
+    void checkokClick(TObject* Sender);
+    TButton* btnCallListe = nullptr;
+    TCheckBox* checkok = nullptr;
+    std::shared_ptr<THinweisWinCtrl> HinweisWinCtrlCheckok;
+    // The country card: ">>" opens the country information, the portal label its web address.
+    void btnLELandinfo2Click(TObject* Sender);
+    void llandinfo9Click(TObject* Sender);
+    // The tab order of the fields from the log defaults of the field layout.
+    void TabReihenfolgeAnwenden(const TLogVorgabe& lv, bool Struktur);
+    // The window keys beside save, clear and Escape (help, express pickers and search, Alt keys);
+    // true when the key was handled (it is 0 then).
+    bool FormKeyDownWeitere(Word& Key, TShiftState Shift);
+    // --- call-book pages loaded for their evaluation, keyer keys, side-pane buttons and the
+    // picture exchange (le_webpanes.cpp, le_cwtasten.cpp, le_seitenpanes.cpp)
+    // Loads source v (2 to 10: national list, 12 to 20: QRZ source v - 10 with the call) for the
+    // evaluation; the page is fetched on a worker thread and saved as "bna.txt" or "qrz.txt".
+    void ShowWebbrowserParse(Integer v);
+    // The fetch of source v for call has ended (UI thread).
+    void WebSeiteGeladen(Integer v, const String& call, bool ok, const std::string& inhalt, const String& fehler);
+    // Ends the page loads still running; their results are dropped.
+    void WebParseAbbrechen();
+    String webparse_bna_call, webparse_qrz_call;  // the calls of the last pages saved
+    // The call-book fields of the record (name, QTH, locator, state, county, IOTA) into the fields.
+    void QSOinEditorCB();
+    // The keys of the keyer bar (F1 to F11, Page Up/Down, the stop key); true when handled.
+    bool CWTaste(Word& Key);
+    // Stops the keyer for the stop key (Esc when mitEsc, else the space bar) when that is the
+    // configured one and the keyer can stop; true when stopped.
+    bool CWStop(bool mitEsc);
+    std::shared_ptr<TLEWebParse> webParse_;
+    TLabel* lOptionenLeisteRotor = nullptr;
+    TButton* btnChat = nullptr;
+    TTimer* TimerExternAdif = nullptr;
+    // Whether one of the options bar's two holders is shown.
+    bool OptionenleisteSichtbar();
+    // The window split button and menu item: the right-hand panel's group or the split dialog.
+    void btnoptionenfensteraufteilungClick();
+    // Left button held over an empty field of the favourites box (tabs layout): drags the field.
+    void eqthMouseMove(TObject* Sender, TShiftState Shift, Integer X, Integer Y);
 
 private:
     void BaueFenster();

@@ -1,42 +1,59 @@
 #include "entry/window/window_modules.h"
 
+#include "entry/window/le_auswahl.h"
 #include "entry/window/le_hooks.h"
 #include "entry/window/le_teile.h"
 #include "entry/window/le_threads.h"
 #include "entry/window/le_zusatz_hooks.h"
 #include "entry/window/modul_le.h"
 #include "mainwin/window/modul_dispatcher.h"
+#include "core/facade/program_facade.h"
+#include "core/settings/setups.h"
+#include "platform/rtl/sysutils.h"
+#include "mainwin/window/haupt_dienste.h"
+#include "tables/projects/project.h"
+#include "tables/projects/project_list.h"
 
 namespace {
 
 void HooksZusatz(THookListe& l) {
-    static_assert(sizeof(TLEZusatzHooks) == 25 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLEZusatzHooks) == 27 * kHookGroesse, "every member listed");
     const TLEZusatzHooks& h = LEZusatzHooks();
     l.Spaeter("radio devices", "TLEZusatzHooks.Keyer", h.Keyer);
-    l.Spaeter("entry panes", "TLEZusatzHooks.FindeQSLFoto", h.FindeQSLFoto);
+    l.Von("entry.panes", "TLEZusatzHooks.FindeQSLFoto", h.FindeQSLFoto);
     l.Von("entry.settings", "TLEZusatzHooks.ShowLEEinstellungen", h.ShowLEEinstellungen);
-    l.Spaeter("entry layout", "TLEZusatzHooks.TabReihenfolge", h.TabReihenfolge);
+    l.Von("entry.layout", "TLEZusatzHooks.TabReihenfolge", h.TabReihenfolge);
     l.Spaeter("online services", "TLEZusatzHooks.TetherSenden", h.TetherSenden);
-    l.Spaeter("entry window", "TLEZusatzHooks.RechtsPanel", h.RechtsPanel);
+    l.Von("entry.window", "TLEZusatzHooks.RechtsPanel", h.RechtsPanel);
     l.Spaeter("chat", "TLEZusatzHooks.ChatOnAir", h.ChatOnAir);
     l.Spaeter("chat", "TLEZusatzHooks.ChatEmpfangen", h.ChatEmpfangen);
     l.Spaeter("chat", "TLEZusatzHooks.ChatLetzteNachricht", h.ChatLetzteNachricht);
     l.Spaeter("call-sign databases", "TLEZusatzHooks.CallbookImThread", h.CallbookImThread);
-    l.Spaeter("entry panes", "TLEZusatzHooks.CallbookErgebnisInLE", h.CallbookErgebnisInLE);
-    l.Spaeter("entry panes", "TLEZusatzHooks.QSOinEditorCB", h.QSOinEditorCB);
-    l.Spaeter("web panes", "TLEZusatzHooks.WebCallAbfrage", h.WebCallAbfrage);
-    l.Spaeter("web panes", "TLEZusatzHooks.ZeigeNaechsterWebbrowser", h.ZeigeNaechsterWebbrowser);
-    l.Spaeter("web panes", "TLEZusatzHooks.ParseBrowserLeeren", h.ParseBrowserLeeren);
+    l.Von("entry.panes", "TLEZusatzHooks.CallbookErgebnisInLE", h.CallbookErgebnisInLE);
+    l.Von("entry.window", "TLEZusatzHooks.QSOinEditorCB", h.QSOinEditorCB);
+    l.Von("entry.window", "TLEZusatzHooks.WebCallAbfrage", h.WebCallAbfrage);
+    l.Von("entry.window", "TLEZusatzHooks.ZeigeNaechsterWebbrowser", h.ZeigeNaechsterWebbrowser);
+    l.Von("entry.window", "TLEZusatzHooks.ParseBrowserLeeren", h.ParseBrowserLeeren);
     l.Spaeter("call-sign databases", "TLEZusatzHooks.WebCallStop", h.WebCallStop);
     l.Spaeter("call-sign databases", "TLEZusatzHooks.WebCallCancel", h.WebCallCancel);
     l.Von("entry.panes", "TLEZusatzHooks.KarteThread", h.KarteThread);
     l.Von("entry.panes", "TLEZusatzHooks.BeendeEQSLFotoBox", h.BeendeEQSLFotoBox);
     l.Spaeter("DX cluster windows", "TLEZusatzHooks.SchliesseClusterLE", h.SchliesseClusterLE);
-    l.Spaeter("entry panes", "TLEZusatzHooks.SpeichereSpezialLogVorgabe", h.SpeichereSpezialLogVorgabe);
-    l.Spaeter("entry panes", "TLEZusatzHooks.LayoutTeilFenster", h.LayoutTeilFenster);
+    l.Von("entry.panes", "TLEZusatzHooks.SpeichereSpezialLogVorgabe", h.SpeichereSpezialLogVorgabe);
+    l.Von("entry.panes", "TLEZusatzHooks.LayoutTeilFenster", h.LayoutTeilFenster);
     l.Von("entry.panes", "TLEZusatzHooks.AufrufControlCenter", h.AufrufControlCenter);
     l.Spaeter("DX cluster windows", "TLEZusatzHooks.ClusterMaxLabelLEKlein", h.ClusterMaxLabelLEKlein);
     l.Spaeter("call-sign databases", "TLEZusatzHooks.EMailInCallCloud", h.EMailInCallCloud);
+    l.Von("entry.panes", "TLEZusatzHooks.CallbookAuswertung", h.CallbookAuswertung);
+    l.Von("entry.panes", "TLEZusatzHooks.PositioniereBildertauschOP", h.PositioniereBildertauschOP);
+}
+
+void AuswahlHooks(THookListe& l) {
+    static_assert(sizeof(TLEAuswahlPanelHooks) == 3 * kHookGroesse, "every member listed");
+    const TLEAuswahlPanelHooks& h = LEAuswahlPanelHooks();
+    l.Von("entry.settings", "TLEAuswahlPanelHooks.Erstelle", h.Erstelle);
+    l.Spaeter("call-sign databases", "TLEAuswahlPanelHooks.CallListeAendern", h.CallListeAendern);
+    l.Spaeter("call-sign databases", "TLEAuswahlPanelHooks.PruefeWebDaten", h.PruefeWebDaten);
 }
 
 void TeileHooks(THookListe& l) {
@@ -62,7 +79,7 @@ void Hooks(THookListe& l) {
     l.Spaeter("statistics", "TLogEingabeHooks.StatistikSub", h.StatistikSub);
     l.Spaeter("statistics", "TLogEingabeHooks.StatistikAdd", h.StatistikAdd);
     l.Spaeter("online", "TLogEingabeHooks.QSOSenden", h.QSOSenden);
-    l.Spaeter("mainwin", "TLogEingabeHooks.IstWartungsCall", h.IstWartungsCall);
+    l.Von("entry.window", "TLogEingabeHooks.IstWartungsCall", h.IstWartungsCall);
     l.Von("entry.panes", "TLogEingabeHooks.GetWertePrim", h.GetWertePrim);
     l.Von("entry.panes", "TLogEingabeHooks.PostEdit_Call_1", h.PostEdit_Call_1);
     l.Von("entry.panes", "TLogEingabeHooks.TestDiplomFilter", h.TestDiplomFilter);
@@ -72,6 +89,71 @@ void Hooks(THookListe& l) {
     l.Spaeter("call-sign databases", "TLogEingabeHooks.CallbookAbfrage", h.CallbookAbfrage);
     TeileHooks(l);
     HooksZusatz(l);
+    AuswahlHooks(l);
+}
+
+// The entry window behind a form: the window itself, or the main window while the entry is on its tab.
+TLogEingabeAM* LEVonForm(TCustomForm* f) {
+    if (auto* w = dynamic_cast<TLogEingabeAM*>(f)) return w;
+    if (f && oKVModulLEFkt && oKVModulLEFkt->SichtbarAufHaupttab() && oKVModulLEFkt->kvlogeingabeam &&
+        oKVModulLEFkt->kvlogeingabeam->GetSkalForm() == f)
+        return oKVModulLEFkt->kvlogeingabeam;
+    return nullptr;
+}
+
+// What the main window, the facade and the right-hand panel reach of the entry.
+void DiensteStart() {
+    if (oProgrammFkt)
+        oProgrammFkt->Dienste().KVLogeingabeamAktiv = [] { return oKVModulLEFkt && oKVModulLEFkt->KVLogeingabeamAktiv(); };
+    THauptErweiterungHooks& e = HauptErweiterungHooks();
+    e.LECheckSaveQSO = [] {
+        if (oKVModulLEFkt) oKVModulLEFkt->CheckSaveQSO();
+    };
+    e.LESchalteFarbe = [](bool blau) {
+        if (!oKVModulLEFkt) return;
+        if (blau)
+            oKVModulLEFkt->SchalteFarbeBlau();
+        else
+            oKVModulLEFkt->SchalteFarbeWeiss();
+    };
+    e.LEFarbeEingabebereich = [] {
+        TdbProject* p = oProjecte ? Projecte().getAktProject() : nullptr;
+        return p ? TColor(p->getLogVorgabe_().LogEingColor) : TColor(0);
+    };
+    e.LEOeffneFarbeinstellungen = [] {
+        if (oKVModulLEFkt && oKVModulLEFkt->kvlogeingabeam) oKVModulLEFkt->kvlogeingabeam->OeffneFarbeinstellungen();
+    };
+    e.LETetherUebernahmeCluster = [](const String& wert) {
+        if (oKVModulLEFkt && oKVModulLEFkt->KVLogeingabeamAktiv()) oKVModulLEFkt->kvlogeingabeam->TetherUebernahmeCluster(wert);
+    };
+    e.LEAktualisiereVonRechts = [](TCustomForm* f, Integer stufe) {
+        if (TLogEingabeAM* w = LEVonForm(f); w && stufe >= 0 && stufe <= 255) w->AktualisiereEingabeVonRechts(Byte(stufe));
+    };
+    e.LEAktualisiereListenVonRechts = [](TCustomForm* f, bool spalten, bool update) {
+        if (TLogEingabeAM* w = LEVonForm(f)) w->AktualisiereListenVonRechts(spalten, update);
+    };
+    LEZusatzHooks().RechtsPanel = [](TLogEingabeAM* w) { return w ? w->LEControlRechtsCtrl.get() : nullptr; };
+    // The maintenance calls are the main window's list in the settings; they count for the
+    // program-wide own call.
+    LogEingabeHooks().IstWartungsCall = [](const String& call) {
+        return oSetups && !Trim(call).empty() &&
+               UpperCase(Trim(call)) == UpperCase(Trim(Setups().GetGlobCall(false, false, nullptr))) &&
+               Setups().IstDatenpflegeCall();
+    };
+}
+
+void DiensteEnde() {
+    if (oProgrammFkt) oProgrammFkt->Dienste().KVLogeingabeamAktiv = nullptr;
+    THauptErweiterungHooks& e = HauptErweiterungHooks();
+    e.LECheckSaveQSO = nullptr;
+    e.LESchalteFarbe = nullptr;
+    e.LEFarbeEingabebereich = nullptr;
+    e.LEOeffneFarbeinstellungen = nullptr;
+    e.LETetherUebernahmeCluster = nullptr;
+    e.LEAktualisiereVonRechts = nullptr;
+    e.LEAktualisiereListenVonRechts = nullptr;
+    LEZusatzHooks().RechtsPanel = nullptr;
+    LogEingabeHooks().IstWartungsCall = nullptr;
 }
 
 }  // namespace
@@ -82,6 +164,20 @@ TModulListe EntryWindowModule() {
     m.Braucht = {"core.facade", "tables.qso", "tables.calls", "tables.projects", "ui.rightpanel", "mainwin.window"};
     m.Start = [] {
         if (!oKVModulLEFkt) oKVModulLEFkt = new TKVModulLEFkt();
+        // The window's own web panes and call-book fields, reached by its threads.
+        TLEZusatzHooks& z = LEZusatzHooks();
+        z.QSOinEditorCB = [](TLogEingabeAM* w) {
+            if (w) w->QSOinEditorCB();
+        };
+        z.WebCallAbfrage = [](TLogEingabeAM* w, Integer nr) {
+            if (w) w->ShowWebbrowserParse(nr);
+        };
+        z.ZeigeNaechsterWebbrowser = [](TLogEingabeAM* w) {
+            if (w) w->showNaechsterWebbrowserHaupt(0);
+        };
+        z.ParseBrowserLeeren = [](TLogEingabeAM* w) {
+            if (w) w->WebParseAbbrechen();
+        };
         if (oKVModulHauptFkt) oKVModulHauptFkt->Registriere(eHauptModul_LE, oKVModulLEFkt);
         // The entry's side panel reaches the entry window behind its form (also the main window
         // while the entry is on its tab).
@@ -92,9 +188,16 @@ TModulListe EntryWindowModule() {
                 w = oKVModulLEFkt->kvlogeingabeam;
             return w ? w->RechtsFenster() : nullptr;
         };
+        DiensteStart();
     };
     m.Ende = [] {
+        DiensteEnde();
         LERechtsHooks().LEFenster = nullptr;
+        TLEZusatzHooks& z = LEZusatzHooks();
+        z.QSOinEditorCB = nullptr;
+        z.WebCallAbfrage = nullptr;
+        z.ZeigeNaechsterWebbrowser = nullptr;
+        z.ParseBrowserLeeren = nullptr;
         if (oKVModulHauptFkt) oKVModulHauptFkt->Entferne(eHauptModul_LE, oKVModulLEFkt);
         delete oKVModulLEFkt;
         oKVModulLEFkt = nullptr;

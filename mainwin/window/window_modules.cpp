@@ -6,6 +6,8 @@
 #include "mainwin/window/modul_dispatcher.h"
 #include "mainwin/window/start_fenster.h"
 #include "core/settings/setups.h"
+#include "core/facade/program_facade.h"
+#include "ui/rightpanel/rechts_suche_dienste.h"
 #include "platform/rtl/textconv.h"
 #include "platform/sys/paths.h"
 #include "storage/storage_hooks.h"
@@ -31,6 +33,34 @@ std::function<void(const String&, bool)> StandardLeseQRCode() {
     return TStandard{};
 }
 
+// What the facade and the right-hand panel's search reach of the main window and its dispatcher.
+void HauptDiensteStart() {
+    if (oProgrammFkt)
+        oProgrammFkt->Dienste().HauptWert2ScreenX = [](Integer wert) {
+            TkvHauptWin* h = KVHauptWin();
+            return h ? h->Wert2ScreenX(wert, eFontFaktorWidth) : wert;
+        };
+    TRechtsSucheDienste& s = RechtsSucheDienste();
+    s.Funktionen = []() -> const TStringList* { return oKVModulHauptFkt ? oKVModulHauptFkt->tsSucheAlleFunktionen.get() : nullptr; };
+    s.Einstellungen = []() -> const TStringList* {
+        return oKVModulHauptFkt ? oKVModulHauptFkt->tsSucheAlleEinstellungen.get() : nullptr;
+    };
+    // A function opens with its number, a window's settings with its right-hand panel.
+    s.OeffneModul = [](enumHauptModul modul, Integer fktnr, const String& caption) {
+        if (!oKVModulHauptFkt || fktnr > 255) return;
+        const enumNebenFkt ff = fktnr < 0 ? eNebenFkt_OeffneRechts : static_cast<enumNebenFkt>(fktnr);
+        oKVModulHauptFkt->HauptFkt(modul, eHauptFkt_ShowHaupt, ff, false, 0, caption, nullptr, nullptr, 0);
+    };
+}
+
+void HauptDiensteEnde() {
+    if (oProgrammFkt) oProgrammFkt->Dienste().HauptWert2ScreenX = nullptr;
+    TRechtsSucheDienste& s = RechtsSucheDienste();
+    s.Funktionen = nullptr;
+    s.Einstellungen = nullptr;
+    s.OeffneModul = nullptr;
+}
+
 }  // namespace
 
 TModulListe MainwinWindowModule() {
@@ -47,8 +77,10 @@ TModulListe MainwinWindowModule() {
             oStartWinCtrl->UpdateAnzeige(text, pos, max);
             return true;
         };
+        HauptDiensteStart();
     };
     m.Ende = [] {
+        HauptDiensteEnde();
         StorageHooks().Startfenster = nullptr;
         HauptErweiterungHooks() = THauptErweiterungHooks{};
         FreigebeStartfenster();
@@ -95,15 +127,15 @@ TModulListe MainwinWindowModule() {
         l.Spaeter("start screen", "THauptErweiterungHooks.SQLMonitorTetherCall", e.SQLMonitorTetherCall);
         l.Spaeter("start screen", "THauptErweiterungHooks.ErstelleErsatzmenueBild", e.ErstelleErsatzmenueBild);
         l.Spaeter("start screen", "THauptErweiterungHooks.Schnellstartknoepfe", e.Schnellstartknoepfe);
-        l.Spaeter("QSO entry panes", "THauptErweiterungHooks.LECheckSaveQSO", e.LECheckSaveQSO);
-        l.Spaeter("QSO entry panes", "THauptErweiterungHooks.LESchalteFarbe", e.LESchalteFarbe);
-        l.Spaeter("QSO entry settings", "THauptErweiterungHooks.LEFarbeEingabebereich", e.LEFarbeEingabebereich);
-        l.Spaeter("QSO entry panes", "THauptErweiterungHooks.LEOeffneFarbeinstellungen", e.LEOeffneFarbeinstellungen);
-        l.Spaeter("QSO entry window", "THauptErweiterungHooks.LETetherUebernahmeCluster", e.LETetherUebernahmeCluster);
-        l.Spaeter("QSO entry panes", "THauptErweiterungHooks.LEAktualisiereVonRechts", e.LEAktualisiereVonRechts);
-        l.Spaeter("QSO entry panes", "THauptErweiterungHooks.LEAktualisiereListenVonRechts", e.LEAktualisiereListenVonRechts);
-        l.Spaeter("QSO entry panes", "THauptErweiterungHooks.LEChangebrLayout", e.LEChangebrLayout);
-        l.Spaeter("QSO entry settings", "THauptErweiterungHooks.ListenfarbenPanel", e.ListenfarbenPanel);
+        l.Von("entry.window", "THauptErweiterungHooks.LECheckSaveQSO", e.LECheckSaveQSO);
+        l.Von("entry.window", "THauptErweiterungHooks.LESchalteFarbe", e.LESchalteFarbe);
+        l.Von("entry.window", "THauptErweiterungHooks.LEFarbeEingabebereich", e.LEFarbeEingabebereich);
+        l.Von("entry.window", "THauptErweiterungHooks.LEOeffneFarbeinstellungen", e.LEOeffneFarbeinstellungen);
+        l.Von("entry.window", "THauptErweiterungHooks.LETetherUebernahmeCluster", e.LETetherUebernahmeCluster);
+        l.Von("entry.window", "THauptErweiterungHooks.LEAktualisiereVonRechts", e.LEAktualisiereVonRechts);
+        l.Von("entry.window", "THauptErweiterungHooks.LEAktualisiereListenVonRechts", e.LEAktualisiereListenVonRechts);
+        l.Von("entry.settings", "THauptErweiterungHooks.LEChangebrLayout", e.LEChangebrLayout);
+        l.Von("entry.settings", "THauptErweiterungHooks.ListenfarbenPanel", e.ListenfarbenPanel);
         l.Spaeter("log list", "THauptErweiterungHooks.ZeigeAuswahlLogSpalten", e.ZeigeAuswahlLogSpalten);
         l.Spaeter("log import", "THauptErweiterungHooks.DoHotImport", e.DoHotImport);
         l.Spaeter("log import", "THauptErweiterungHooks.DoIconImport", e.DoIconImport);

@@ -117,6 +117,15 @@ void BewegeMaus(TControl* c, Integer X, Integer Y) {
     SendMouse(c, QEvent::MouseMove, X, Y, Qt::NoButton, 0);
 }
 
+void ZieheMaus(TControl* c, Integer X, Integer Y) {
+    kv::detail::EnsureQtApp();
+    QPointF local;
+    QWidget* w = MouseTarget(c, X, Y, local);
+    QCursor::setPos(w->mapToGlobal(local.toPoint()));
+    QMouseEvent e(QEvent::MouseMove, local, w->mapToGlobal(local), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
 void DreheMausrad(TControl* c, Integer X, Integer Y, Integer delta) {
     kv::detail::EnsureQtApp();
     QPointF local;

@@ -21,6 +21,8 @@ void LasseMausLos(TControl* c, Integer X, Integer Y, TShiftState shift = 0);
 void DoppelklickeMaus(TControl* c, Integer X, Integer Y);
 // Moves the mouse to the point of c (no button held) and puts the cursor there.
 void BewegeMaus(TControl* c, Integer X, Integer Y);
+// Moves the mouse to the point of c with the left button held (after DrueckeMaus).
+void ZieheMaus(TControl* c, Integer X, Integer Y);
 // Turns the mouse wheel over the point of c by delta (120 per notch; positive away from the user).
 void DreheMausrad(TControl* c, Integer X, Integer Y, Integer delta);
 

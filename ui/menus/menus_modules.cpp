@@ -14,7 +14,7 @@ TModulListe UiMenusModule() {
     m.Hooks = [](THookListe& l) {
         static_assert(sizeof(TDialogeDienste) == 11 * kHookGroesse, "every member listed");
         TDialogeDienste& d = DialogeDienste();
-        l.Spaeter("window layouts", "TDialogeDienste.FormKv4", d.FormKv4);
+        l.Von("ui.menus", "TDialogeDienste.FormKv4", d.FormKv4);
         l.Spaeter("CW keyer", "TDialogeDienste.KeyerIstOffen", d.KeyerIstOffen);
         l.Spaeter("CW keyer", "TDialogeDienste.KeyerOeffnen", d.KeyerOeffnen);
         l.Spaeter("CW keyer", "TDialogeDienste.KeyerSendeDirekt", d.KeyerSendeDirekt);

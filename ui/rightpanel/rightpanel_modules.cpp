@@ -26,14 +26,14 @@ TModulListe UiRightpanelModule() {
         l.Spaeter("statistics tables", "TRechtsDienste.ErstelleStatTabelle", d.ErstelleStatTabelle);
         static_assert(sizeof(TRechtsSucheDienste) == 5 * kHookGroesse, "every member listed");
         TRechtsSucheDienste& s = RechtsSucheDienste();
-        l.Spaeter("main window", "TRechtsSucheDienste.Funktionen", s.Funktionen);
-        l.Spaeter("main window", "TRechtsSucheDienste.Einstellungen", s.Einstellungen);
+        l.Von("mainwin.window", "TRechtsSucheDienste.Funktionen", s.Funktionen);
+        l.Von("mainwin.window", "TRechtsSucheDienste.Einstellungen", s.Einstellungen);
         l.Spaeter("lexicon", "TRechtsSucheDienste.LexikonGetHTML", s.LexikonGetHTML);
         l.Spaeter("main window", "TRechtsSucheDienste.EuleGetDaten", s.EuleGetDaten);
-        l.Spaeter("main window", "TRechtsSucheDienste.OeffneModul", s.OeffneModul);
+        l.Von("mainwin.window", "TRechtsSucheDienste.OeffneModul", s.OeffneModul);
         static_assert(sizeof(TLERechtsHooks) == 11 * kHookGroesse, "every member listed");
         TLERechtsHooks& le = LERechtsHooks();
-        l.Spaeter("QSO entry", "TLERechtsHooks.LEFenster", le.LEFenster);
+        l.Von("entry.window", "TLERechtsHooks.LEFenster", le.LEFenster);
         l.Von("entry.settings", "TLERechtsHooks.ErstelleEinstellungenCtrl", le.ErstelleEinstellungenCtrl);
         l.Von("entry.settings", "TLERechtsHooks.ErstelleFavoritenCtrl", le.ErstelleFavoritenCtrl);
         l.Von("entry.settings", "TLERechtsHooks.ErstelleLogsPanel", le.ErstelleLogsPanel);
@@ -54,7 +54,7 @@ TModulListe UiRightpanelModule() {
         l.Spaeter("settings dialog", "TGeraeteHooks.ErstelleEinstellungenKVCtrl", g.ErstelleEinstellungenKVCtrl);
         l.Spaeter("settings dialog", "TGeraeteHooks.ErstelleEinstellungenExterneDBCtrl",
                   g.ErstelleEinstellungenExterneDBCtrl);
-        l.Spaeter("QSO entry", "TGeraeteHooks.LEXPressLayout", g.LEXPressLayout);
+        l.Von("entry.panes", "TGeraeteHooks.LEXPressLayout", g.LEXPressLayout);
     };
     return {std::move(m)};
 }

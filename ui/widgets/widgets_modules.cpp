@@ -43,7 +43,7 @@ void WidgetHooks(THookListe& l) {
     l.Von("ui.layout", "TqkFormDienste.SetTitleBarColors", f.SetTitleBarColors);
     l.Von("ui.layout", "TqkFormDienste.CheckStyleKontrast", f.CheckStyleKontrast);
     l.Von("ui.layout", "TqkFormDienste.AnpassungPixelsPerInch", f.AnpassungPixelsPerInch);
-    l.Spaeter("window layout", "TqkFormDienste.AnpassungButtonsKv5", f.AnpassungButtonsKv5);
+    l.Von("ui.layout", "TqkFormDienste.AnpassungButtonsKv5", f.AnpassungButtonsKv5);
     l.Von("ui.layout", "TqkFormDienste.ColorSwitch_gc", f.ColorSwitch_gc);
     l.Von("ui.rightpanel", "TqkFormDienste.ErstelleRechtsCtrl", f.ErstelleRechtsCtrl);
     l.Von("ui.widgets", "TqkFormDienste.PaintPanel", f.PaintPanel);
@@ -51,25 +51,25 @@ void WidgetHooks(THookListe& l) {
 
     static_assert(sizeof(TqkLayoutDienste) == 12 * kHookGroesse, "every member listed");
     const TqkLayoutDienste& y = QkLayoutDienste();
-    l.Spaeter("window layout", "TqkLayoutDienste.FormLayout", y.FormLayout);
-    l.Spaeter("window layout", "TqkLayoutDienste.AnpassungButtonsKv5", y.AnpassungButtonsKv5);
+    l.Von("ui.layout", "TqkLayoutDienste.FormLayout", y.FormLayout);
+    l.Von("ui.layout", "TqkLayoutDienste.AnpassungButtonsKv5", y.AnpassungButtonsKv5);
     l.Von("ui.layout", "TqkLayoutDienste.SetBtnImagesUndName", y.SetBtnImagesUndName);
     l.Von("ui.layout", "TqkLayoutDienste.LeseFensterPosition", y.LeseFensterPosition);
     l.Von("ui.layout", "TqkLayoutDienste.SpeicherFensterPosition", y.SpeicherFensterPosition);
-    l.Spaeter("window layout", "TqkLayoutDienste.AnpassungEinButtonKv5", y.AnpassungEinButtonKv5);
-    l.Spaeter("window layout", "TqkLayoutDienste.LinksMenue_GetColor", y.LinksMenue_GetColor);
-    l.Spaeter("window layout", "TqkLayoutDienste.KV7GridCaptionpanelColor", y.KV7GridCaptionpanelColor);
+    l.Von("ui.layout", "TqkLayoutDienste.AnpassungEinButtonKv5", y.AnpassungEinButtonKv5);
+    l.Von("ui.layout", "TqkLayoutDienste.LinksMenue_GetColor", y.LinksMenue_GetColor);
+    l.Von("ui.layout", "TqkLayoutDienste.KV7GridCaptionpanelColor", y.KV7GridCaptionpanelColor);
     l.Von("ui.layout", "TqkLayoutDienste.FarbSubSchema", y.FarbSubSchema);
-    l.Spaeter("window layout", "TqkLayoutDienste.ScrollBoxMouseWheel", y.ScrollBoxMouseWheel);
-    l.Spaeter("menus and icons", "TqkLayoutDienste.GlobPopupMeasureItemallg", y.GlobPopupMeasureItemallg);
-    l.Spaeter("menus and icons", "TqkLayoutDienste.GlobPopupDrawItemallg", y.GlobPopupDrawItemallg);
+    l.Von("ui.layout", "TqkLayoutDienste.ScrollBoxMouseWheel", y.ScrollBoxMouseWheel);
+    l.Von("ui.layout", "TqkLayoutDienste.GlobPopupMeasureItemallg", y.GlobPopupMeasureItemallg);
+    l.Von("ui.layout", "TqkLayoutDienste.GlobPopupDrawItemallg", y.GlobPopupDrawItemallg);
 
     static_assert(sizeof(TqkPaintDienste) == 2 * kHookGroesse, "every member listed");
-    l.Spaeter("window layout", "TqkPaintDienste.eFarbNrFarbe", QkPaintDienste().eFarbNrFarbe);
+    l.Von("ui.layout", "TqkPaintDienste.eFarbNrFarbe", QkPaintDienste().eFarbNrFarbe);
     l.Spaeter("window layout", "TqkPaintDienste.FensterArt", QkPaintDienste().FensterArt);
 
     static_assert(sizeof(TqkMusterMalerDienste) == 1 * kHookGroesse, "every member listed");
-    l.Spaeter("window layout", "TqkMusterMalerDienste.Paint", QkMusterMaler().Paint);
+    l.Von("ui.widgets", "TqkMusterMalerDienste.Paint", QkMusterMaler().Paint);
 }
 
 }  // namespace

@@ -208,6 +208,36 @@ TEST_F(LEZusatzTest, FavouritesChangeOnlyInTheTabsLayoutAndNeverTwice) {
     EXPECT_EQ(layout.aufbau, 4);
 }
 
+TEST_F(LEZusatzTest, OnlyAnEmptyFieldOfTheFavouritesBoxIsDraggedWithTheLeftButton) {
+    Oeffne();
+    w->LEControlLayout = std::make_unique<TTabsLayout>(w.get());
+    TTabsLayout& layout = static_cast<TTabsLayout&>(*w->LEControlLayout);
+    auto& f = w->Felder;
+    struct Fall {
+        TEdit* feld;
+        const char16_t* text;
+        TShiftState knopf;
+        enumLEFelderLayout art;
+        bool zieht;
+    };
+    for (const Fall& fall : {Fall{f.ename, u"", ssLeft, eLEFelderLayoutTabs, true},
+                             Fall{f.ename, u"Hans", ssLeft, eLEFelderLayoutTabs, false},
+                             Fall{f.ename, u"", 0, eLEFelderLayoutTabs, false},
+                             Fall{f.eqth, u"", ssLeft, eLEFelderLayoutTabs, false},  // outside the box
+                             Fall{f.ename, u"", ssLeft, eLEFelderLayoutMax, false}}) {
+        SCOPED_TRACE(StringToUtf8(fall.feld->Name()) + " " + StringToUtf8(fall.text));
+        layout.layout = fall.art;
+        fall.feld->SetText(fall.text);
+        auto bewege = fall.knopf ? kv::test::ZieheMaus : kv::test::BewegeMaus;
+        if (fall.knopf) kv::test::DrueckeMaus(fall.feld, 5, 5);
+        bewege(fall.feld, 8, 5);
+        bewege(fall.feld, 90, 5);  // beyond the threshold
+        EXPECT_EQ(fall.feld->Dragging(), fall.zieht);
+        fall.feld->EndDrag(false);
+        if (fall.knopf) kv::test::LasseMausLos(fall.feld, 90, 5);
+    }
+}
+
 TEST_F(LEZusatzTest, NamesAreCapitalisedWhileTheCursorStays) {
     Setups().getWeitere()->GrossKlein = 1;
     Oeffne();

@@ -100,6 +100,7 @@ TEST_F(LEMitteTest, TheSmallWindowButtonsStackAndTheCardPanelStaysInside) {
     TPanel* p = w->panelmitteKleineFenster;
     TPanel* card = w->cardpanelKleineFensterUG;
     ASSERT_NE(p, nullptr);
+    p->SetAlign(alNone);  // the strip gives it its width otherwise
     TSpeedButton* knoepfe[] = {w->btnLEKarteKlein, w->btnLEFlaggeKlein, w->btnLESatKlein, w->btnLEClusterklein};
     struct TFall {
         enumLEFelderLayout art;

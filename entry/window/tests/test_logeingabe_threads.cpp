@@ -15,12 +15,13 @@ protected:
     void SetUp() override {
         LogEingabeTest::SetUp();
         extern_ = *Setups().getExtern();
+        zusatz_ = LEZusatzHooks();
     }
     void TearDown() override {
         if (fenster) KVModulLEFkt().EntfernePreloads();
         EXPECT_EQ(LEChatThread, nullptr);
         EXPECT_EQ(LECallbookThread, nullptr);
-        LEZusatzHooks() = TLEZusatzHooks{};
+        LEZusatzHooks() = zusatz_;
         *Setups().getExtern() = extern_;
         LogEingabeTest::TearDown();
     }
@@ -50,6 +51,7 @@ protected:
 
 private:
     ToSetupExtern extern_;
+    TLEZusatzHooks zusatz_;
     double uhr_ = 0;
 };
 

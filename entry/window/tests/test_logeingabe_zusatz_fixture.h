@@ -19,6 +19,7 @@ protected:
         qsl_ = *Setups().getQSL();
         geraete_ = *Setups().getGeraete();
         rechts_ = LERechtsHooks();
+        zusatz_ = LEZusatzHooks();
         sperre_ = logbuch->ExternADIFLogSperren();
         alterResponder_ = SetDialogResponder([this](const TDialogRequest& q) {
             TDialogAnswer a;
@@ -43,7 +44,7 @@ protected:
         w.reset();
         hoerer_.reset();
         SetDialogResponder(alterResponder_);
-        LEZusatzHooks() = TLEZusatzHooks{};
+        LEZusatzHooks() = zusatz_;  // what the module start filled stays
         LERechtsHooks() = rechts_;
         *Setups().getExtern() = extern_;
         *Setups().getQSL() = qsl_;
@@ -78,5 +79,6 @@ private:
     ToSetupQSL qsl_;
     ToSetupGeraete geraete_;
     TLERechtsHooks rechts_;
+    TLEZusatzHooks zusatz_;
     bool sperre_ = false;
 };

@@ -1,0 +1,70 @@
+// The whole entry window of the running program (fields, log pane, options bar, button bars) in a
+// window 600 pixels high: the bars at the bottom stay inside the window, one above the other.
+#include "common/settings_umgebung.h"
+#include "core/settings/setups.h"
+#include "entry/window/logeingabe.h"
+#include "foundation/message_boxes.h"
+#include "platform/rtl/textconv.h"
+#include "platform/vcl/forms.h"
+#include "tables/projects/project.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+void Warte(int ms) {
+    const auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    do {
+        Application->ProcessMessages();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    } while (std::chrono::steady_clock::now() < ende);
+}
+
+// The control's rectangle in the window's client coordinates.
+TRect ImFenster(TControl* c, TWinControl* fenster) {
+    const TPoint a = c->ClientToScreen(TPoint{0, 0});
+    const TPoint f = fenster->ClientToScreen(TPoint{0, 0});
+    return TRect{a.X - f.X, a.Y - f.Y, a.X - f.X + c->Width(), a.Y - f.Y + c->Height()};
+}
+
+TEST(LEFenster600, TheBottomBarsStayInsideAndDoNotOverlap) {
+    TMessageDialogHooks alt = MessageDialogHooks();
+    TMessageDialogHooks h = alt;
+    h.JaNeinFrage = [](const String&, const String&, const String&, bool, bool) { return Integer(mrNo); };
+    SetMessageDialogHooks(h);
+    TdbProject* logbuch = kv::test::SettingsLogbuch();
+    ASSERT_NE(logbuch, nullptr);
+    auto w = std::make_unique<TLogEingabeAM>(nullptr, nullptr, eShowZuvuzev, eLEMneu, false, logbuch, false, false);
+    w->SetBounds(0, 0, 1200, 600);
+    w->Show();
+    Warte(400);
+    w->panelButtonsC->SetVisible(true);
+    Warte(100);
+    const Integer hoehe = w->ClientHeight(), breite = w->ClientWidth();
+    std::vector<std::pair<std::string, TRect>> leisten;
+    for (const char16_t* n : {u"panelbuttons", u"panelOptionenleisteEditorUnten", u"panelButtonsC", u"panelLandinfo"}) {
+        auto* c = dynamic_cast<TControl*>(w->FindComponent(n));
+        if (!c || !c->Visible()) continue;
+        const TRect r = ImFenster(c, w.get());
+        SCOPED_TRACE(StringToUtf8(n));
+        EXPECT_GE(r.Top, 0);
+        EXPECT_LE(r.Bottom, hoehe);
+        EXPECT_LE(r.Right, breite + 1);
+        EXPECT_GT(r.Bottom - r.Top, 10);
+        leisten.emplace_back(StringToUtf8(n), r);
+    }
+    ASSERT_GE(leisten.size(), 2u);
+    for (size_t i = 0; i < leisten.size(); ++i)
+        for (size_t j = i + 1; j < leisten.size(); ++j) {
+            const TRect &a = leisten[i].second, &b = leisten[j].second;
+            EXPECT_TRUE(a.Bottom <= b.Top || b.Bottom <= a.Top) << leisten[i].first << " / " << leisten[j].first;
+        }
+    SaveFormScreenshot(w.get(), u"le_fenster_600");
+    w.reset();
+    SetMessageDialogHooks(alt);
+}
+
+}  // namespace

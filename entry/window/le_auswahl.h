@@ -1,0 +1,46 @@
+// What the entry window needs of higher modules for its band and mode pickers on animated panels,
+// the call-list editor and the check of the entered data against the online call data. Each
+// member names the module that fills it; an unset member does nothing (or answers none, false,
+// empty).
+#pragma once
+
+#include "platform/rtl/types.h"
+
+#include <functional>
+#include <memory>
+
+class TLogEingabeAM;
+class TObject;
+class TPanel;
+class TdbCall;
+
+// A picker whose content sits in a host panel of the entry.
+class ILEAuswahlPanel {
+public:
+    virtual ~ILEAuswahlPanel() = default;
+    // Moves the picker's content into its host panel for the field `fuer`.
+    virtual void Zeige(TObject* fuer) = 0;
+    // After the panel opened: the list takes the focus.
+    virtual void NachZeigen() = 0;
+    // The chosen mode or band name; empty when no item is selected.
+    virtual String Ergebnis() const = 0;
+};
+
+enum enumLEAuswahlArt : Byte { eLEAuswahlMode, eLEAuswahlBand };
+
+struct TLEAuswahlPanelHooks {
+    // TauswahlmodeCtrl or TauswahlbandCtrl on `host`; `uebernahme` runs on each take-over (entry
+    // settings). Unset: none, the entry's look-up object picks in a dialog.
+    std::function<std::unique_ptr<ILEAuswahlPanel>(TLogEingabeAM* owner, enumLEAuswahlArt art, TPanel* host,
+                                                   std::function<void()> uebernahme)>
+        Erstelle;
+    // The editor of the call list for the call-background record, the entry window as owner
+    // (call-sign databases). Unset: no editor.
+    std::function<void(TLogEingabeAM* owner, TdbCall* hintergrund)> CallListeAendern;
+    // TdbwebRIDovuVI.HoleDirektAusWebUndPruefe: the online call data compared with the entered
+    // values; false with the differing items in `abweichungen` (call-sign databases). Unset: true.
+    std::function<bool(String& abweichungen, const String& call, const String& loc, const String& name,
+                       const String& qth, const String& iota, const String& dok, const String& datum)>
+        PruefeWebDaten;
+};
+TLEAuswahlPanelHooks& LEAuswahlPanelHooks();

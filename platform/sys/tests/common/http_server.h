@@ -1,0 +1,109 @@
+// A small HTTP server on 127.0.0.1 for tests: each path answers with a status, extra header lines
+// and a body; every request's head is kept. One connection at a time, closed after the answer.
+#pragma once
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace kvtest {
+
+class HttpServer {
+public:
+    struct Antwort {
+        int Status = 200;
+        std::string Body;
+        std::string Kopf;  // further header lines, each ending in "\r\n"
+        int VerzoegerungMs = 0;
+    };
+
+    HttpServer() {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        int ja = 1;
+        ::setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &ja, sizeof ja);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        a.sin_port = 0;
+        ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        ::listen(fd_, 8);
+        socklen_t l = sizeof a;
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &l);
+        port_ = ntohs(a.sin_port);
+        lauf_ = std::thread([this] { Lauf(); });
+    }
+    ~HttpServer() {
+        ende_ = true;
+        lauf_.join();
+        ::close(fd_);
+    }
+    HttpServer(const HttpServer&) = delete;
+    HttpServer& operator=(const HttpServer&) = delete;
+
+    void Setze(const std::string& pfad, Antwort a) {
+        std::lock_guard<std::mutex> g(m_);
+        seiten_[pfad] = std::move(a);
+    }
+    std::string Basis() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    std::vector<std::string> Anfragen() const {
+        std::lock_guard<std::mutex> g(m_);
+        return anfragen_;
+    }
+
+private:
+    void Lauf() {
+        while (!ende_) {
+            pollfd p{fd_, POLLIN, 0};
+            if (::poll(&p, 1, 20) <= 0) continue;
+            const int c = ::accept(fd_, nullptr, nullptr);
+            if (c < 0) continue;
+            std::string kopf;
+            char buf[4096];
+            while (kopf.find("\r\n\r\n") == std::string::npos) {
+                pollfd q{c, POLLIN, 0};
+                if (::poll(&q, 1, 2000) <= 0) break;
+                const ssize_t n = ::recv(c, buf, sizeof buf, 0);
+                if (n <= 0) break;
+                kopf.append(buf, size_t(n));
+            }
+            const size_t a = kopf.find(' '), b = kopf.find(' ', a + 1);
+            const std::string pfad = a == std::string::npos || b == std::string::npos ? "" : kopf.substr(a + 1, b - a - 1);
+            Antwort w{404, "nicht da", "", 0};
+            {
+                std::lock_guard<std::mutex> g(m_);
+                anfragen_.push_back(kopf);
+                if (auto it = seiten_.find(pfad); it != seiten_.end()) w = it->second;
+            }
+            for (int t = 0; t < w.VerzoegerungMs && !ende_; t += 10) ::usleep(10000);
+            const std::string text = "HTTP/1.1 " + std::to_string(w.Status) + " X\r\nContent-Length: " +
+                                     std::to_string(w.Body.size()) + "\r\nConnection: close\r\n" + w.Kopf + "\r\n" +
+                                     w.Body;
+            size_t gesendet = 0;
+            while (gesendet < text.size()) {
+                const ssize_t n = ::send(c, text.data() + gesendet, text.size() - gesendet, MSG_NOSIGNAL);
+                if (n <= 0) break;
+                gesendet += size_t(n);
+            }
+            ::close(c);
+        }
+    }
+
+    int fd_ = -1;
+    int port_ = 0;
+    std::atomic<bool> ende_{false};
+    mutable std::mutex m_;
+    std::map<std::string, Antwort> seiten_;
+    std::vector<std::string> anfragen_;
+    std::thread lauf_;
+};
+
+}  // namespace kvtest

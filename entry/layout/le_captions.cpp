@@ -379,6 +379,7 @@ void TLEControlLayout::LayoutKorrekturCaptionsKV7(bool Struktur) {
             if (TControl* c = K(u"cardpanelKleineFenster_")) SetAlign(c, alClient, Struktur, false);
         CaptionsOhneUeberlappung(Struktur, Fs);
         WertfelderAndere(Struktur, Schriftfaktor(), Fs);
+        WertCaptionsOhneUeberlappung(Struktur);
         return;
     }
     std::vector<const char16_t*> lang;
@@ -498,6 +499,7 @@ void TLEControlLayout::WertfelderMax(bool Struktur, double Fs) {
         }
     }
     if (TControl* ug = K(u"cardpanelKleineFensterUG")) SetAlign(ug, alRight, Struktur, false);
+    WertCaptionsOhneUeberlappung(Struktur);
 }
 
 void TLEControlLayout::WertfelderAndere(bool Struktur, double F, double Fs) {
@@ -672,6 +674,40 @@ void TLEControlLayout::WertfelderAndere(bool Struktur, double F, double Fs) {
     if (unter(550, Fst)) {
         ohneCaption(u"lbeamlongpath");
         nlbeamlongpathvisible = true;
+    }
+}
+
+void TLEControlLayout::WertCaptionsOhneUeberlappung(bool Struktur) {
+    // A value never covers the caption of its panel.
+    const struct {
+        const char16_t *panel, *wert, *hinweis;
+    } kPanels[] = {{u"pRegion", u"lRegion_wert", u"Region"},    {u"pPrefix", u"lPrefix_Wert", u"Präfix"},
+                   {u"pDXCC", u"eDXCC_wert", u"DXCC"},          {u"pIOTA", u"lIOTAName_Wert", u"IOTA"},
+                   {u"pDOK", u"lDOKName_Wert", u"DOK/Gebiet 1"}, {u"pKont", u"eKont_Wert", u"Kontinent"},
+                   {u"pLocal", u"lLocal_Wert", u"Lokalzeit"},   {u"pWAZ", u"eWAZ_Wert", u"WAZ"},
+                   {u"pITU", u"eITU_Wert", u"ITU"}};
+    for (const auto& k : kPanels) {
+        TControl *p = K(k.panel), *v = K(k.wert);
+        if (!p || !v || GetParent(v, Struktur) != p) continue;
+        TFeldAngabenRec d;
+        if (const TFeldangaben* dp = Struktur ? D(p) : nullptr) {
+            d = dp->akt;
+        } else {
+            d.caption = p->Caption();
+            d.fontname = p->Font().Name();
+            d.fontsize = p->Font().Size();
+            d.fontstyle = p->Font().Style();
+        }
+        if (d.caption.empty()) continue;
+        const TFeldangaben* dv = Struktur ? D(v) : nullptr;
+        const TAlign a = dv ? dv->akt.align : v->Align();
+        const Integer links = a == alRight ? GetWidth(p, Struktur) - GetWidth(v, Struktur) : GetLeft(v, Struktur);
+        const Integer noetig = TextBreite(d) + S(4, eFontFaktorWidth);
+        if (noetig <= links) continue;
+        // The value moves right of the caption and keeps its right edge.
+        const Integer rechts = links + GetWidth(v, Struktur);
+        SetWidth(v, std::max<Integer>(rechts - noetig, 0), Struktur);
+        if (a != alRight) SetLeft(v, noetig, Struktur);
     }
 }
 

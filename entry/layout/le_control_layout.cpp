@@ -1067,7 +1067,8 @@ void TLEControlLayout::setzeumaufgrossprimStruktur(TWinControl* c, double f, boo
             const Integer l = a.left;
             a.left = RundeGerade(fk * l);
             a.width = RundeGerade(fk * (l + a.width)) - a.left;
-            if (SameText(n, u"panelMitteDaten") && LEFelderLayout_ == eLEFelderLayoutEasy && pe) a.width = pe->Width();
+            // In the easy layout the strip reaches to the editor's right edge.
+            if (SameText(n, u"panelMitteDaten") && LEFelderLayout_ == eLEFelderLayoutEasy && pe) a.width = pe->Width() - a.left;
             pfontsize = mitfontsize ? Ls(Us(RundeGerade(a.fontsize * fk), fonttextsize, true)) : a.fontsize;
             a.fontsize = pfontsize;
             setzeumaufgrossprimStruktur(static_cast<TWinControl*>(k), fk, mitfontsize);

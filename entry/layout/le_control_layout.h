@@ -248,6 +248,8 @@ private:
     void WertfelderMax(bool Struktur, double Fs);
     // The same for the easy, small and tabbed layouts (F the font factor, Fs the layout's).
     void WertfelderAndere(bool Struktur, double F, double Fs);
+    // Moves a value that would cover its panel's caption right of it.
+    void WertCaptionsOhneUeberlappung(bool Struktur);
     // The edits of the editor outside its grid of captioned fields.
     std::vector<TControl*> WeitereEditorFelder(bool Struktur) const;
     // The width the editor has beside the areas to its right, and the factor of its fields.

@@ -68,16 +68,17 @@ void TLogEingabeAM::BaueMitteDaten() {
     auto grenzen = [&](TControl* c, Integer l, Integer t, Integer b, Integer h) { c->SetBounds(X(l), Y(t), X(b), Y(h)); };
 
     panelMitteDaten = Panel(*this, u"panelMitteDaten", paneleditor);
-    grenzen(panelMitteDaten, 2, 133, 786, 112);
+    grenzen(panelMitteDaten, 2, 133, 729, 112);  // data 415, switches 51, small windows 263
     panelmittedatendaten = Panel(*this, u"panelmittedatendaten", panelMitteDaten, alLeft);
     panelmittedatendaten->SetParentColor(false);
     panelmittedatendaten->SetWidth(X(415));
-    panelMitteSchalter = Panel(*this, u"panelMitteSchalter", panelMitteDaten, alLeft);
+    // The switch column and the small windows stand at the right, the switches left of them.
+    panelMitteSchalter = Panel(*this, u"panelMitteSchalter", panelMitteDaten, alRight);
     panelMitteSchalter->SetWidth(X(51));
-    panelMitteSchalter->SetLeft(X(420));
-    panelmitteKleineFenster = Panel(*this, u"panelmitteKleineFenster", panelMitteDaten, alClient);
+    panelmitteKleineFenster = Panel(*this, u"panelmitteKleineFenster", panelMitteDaten, alRight);
     panelmitteKleineFenster->SetParentColor(false);
-    panelmitteKleineFenster->SetWidth(X(320));
+    panelmitteKleineFenster->SetWidth(X(263));
+    panelMitteSchalter->SetLeft(0);
 
     // The value panels: caption on the left, values from the design's column on.
     auto wertPanel = [&](TPanel*& p, const char16_t* name, const char16_t* caption, Integer l, Integer t, Integer b) {

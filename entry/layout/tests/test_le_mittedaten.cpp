@@ -1,0 +1,194 @@
+#include "entry/layout/tests/test_layout_fixture.h"
+#include "foundation/dictionary.h"
+#include "platform/vcl/buttons.h"
+#include "platform/vcl/comctrls.h"
+#include "platform/vcl/extctrls.h"
+#include "ui/widgets/qk_edit.h"
+
+namespace {
+
+class MitteTest : public LayoutTest {
+protected:
+    // The arrangement of the fields as the build leaves it on the descriptors.
+    void Aufbau() {
+        Layout().InitLEFelderLayoutn(false, true, false);
+    }
+    Integer L(const char16_t* n) { return Layout().GetLeft(K(n), true); }
+    Integer Wd(const char16_t* n) { return Layout().GetWidth(K(n), true); }
+    Integer R(const char16_t* n) { return L(n) + Wd(n); }
+    Integer S(Integer n) { return w->Wert2ScreenX(n, eFontFaktorWidth); }
+    // The editor at width `p` (the quick check takes 400 pixels of the window).
+    void Editorbreite(Integer p) {
+        if (!w) Oeffne(p + 400, 700);
+        Breite(p + 400);
+        ASSERT_EQ(Editor()->Width(), p);
+    }
+    String Caption(const char16_t* n) { return K(n) ? K(n)->Caption() : String(u"?"); }
+};
+
+}  // namespace
+
+// The window's form holds the strip below the fields with the value controls in their panels, and
+// the five pages of the tabbed layout, whatever layout the logbook has.
+TEST_F(MitteTest, TheWindowBuildsTheStripAndThePagesOfTheTabbedLayout) {
+    Oeffne();
+    struct {
+        const char16_t *kind, *eltern;
+    } faelle[] = {{u"panelmittedatendaten", u"panelMitteDaten"}, {u"panelMitteSchalter", u"panelMitteDaten"},
+                  {u"panelmitteKleineFenster", u"panelMitteDaten"}, {u"lRegion_wert", u"pRegion"},
+                  {u"lPrefix_Wert", u"pPrefix"},   {u"eDXCC_wert", u"pDXCC"},      {u"lIOTAName_Wert", u"pIOTA"},
+                  {u"lDOKName_Wert", u"pDOK"},     {u"eKont_Wert", u"pKont"},      {u"eWAZ_Wert", u"pWAZ"},
+                  {u"eITU_Wert", u"pITU"},         {u"lLocal_Wert", u"pLocal"},    {u"lBeam_Wert", u"gridBeam"},
+                  {u"lbeamlongpath", u"gridBeam"}, {u"lEntf_Wert", u"GridQRB"},    {u"btncat_", u"panelMitteSchalter"},
+                  {u"btnLEKarteKlein", u"panelmitteKleineFenster"}, {u"ScrollBoxQSOFavoriten", u"tabQSOFavoriten"},
+                  {u"tabQSONotizen", u"pagesQSO"}};
+    for (const auto& f : faelle) {
+        ASSERT_NE(K(f.kind), nullptr) << StringToUtf8(f.kind);
+        EXPECT_EQ(K(f.kind)->Parent(), K(f.eltern)) << StringToUtf8(f.kind);
+    }
+    EXPECT_EQ(K(u"panelMitteDaten")->Parent(), Editor());
+    EXPECT_NE(K(u"checkok"), nullptr);
+    auto* seiten = dynamic_cast<TPageControl*>(K(u"pagesQSO"));
+    ASSERT_NE(seiten, nullptr);
+    EXPECT_EQ(seiten->PageCount(), 5);
+    EXPECT_FALSE(K(u"panelQSO")->Showing());  // waits on its holder outside the tabbed layout
+    // Outside the tabbed layout the window's drag handlers accept nothing.
+    bool ok = true;
+    w->ecallDragOver(K(u"ecall"), K(u"eDate"), 0, 0, dsDragMove, ok);
+    EXPECT_FALSE(ok);
+}
+
+// The build's right edges: Max ends at the check box and the strip is S(4) narrower, Easy ends at
+// the small windows with the strip as wide, Klein puts the data panel S(4) right of the check box.
+TEST_F(MitteTest, EachLayoutEndsTheEditorAtItsLastElement) {
+    for (enumLEFelderLayout art : {eLEFelderLayoutMax, eLEFelderLayoutEasy, eLEFelderLayoutKlein}) {
+        SCOPED_TRACE(static_cast<int>(art));
+        logbuch->SetLEFelderLayout(art);
+        w.reset();
+        Oeffne(1500, 700);
+        Aufbau();
+        if (art == eLEFelderLayoutMax) {
+            EXPECT_EQ(Wd(u"panelMitteDaten"), R(u"checkok") - S(4));
+            EXPECT_EQ(Wd(u"panelMitteSchalter"), Wd(u"btncat_") + S(6));
+            EXPECT_EQ(Wd(u"btncat_"), S(45));
+            EXPECT_EQ(Wd(u"lRegion_wert"), Wd(u"pRegion") - S(60));
+        } else if (art == eLEFelderLayoutEasy) {
+            EXPECT_EQ(Wd(u"panelmittedatendaten"), R(u"checkok"));
+            EXPECT_EQ(Wd(u"panelMitteDaten"), Wd(u"panelMitteSchalter") + Wd(u"panelmittedatendaten") + S(6) +
+                                                   Wd(u"panelmitteKleineFenster"));
+        } else {
+            EXPECT_EQ(L(u"panelMitteDaten"), R(u"checkok") + S(4));
+            EXPECT_EQ(Wd(u"panelMitteDaten"), S(520));
+            EXPECT_EQ(Wd(u"panelmittedatendaten"), L(u"panelMitteSchalter"));
+        }
+    }
+}
+
+// The font factor: larger preset size (9 when both are unset), the logbook's field scale only when
+// it is not 100 and scales the fields, 5 % more with high contrast. It moves the width below which
+// the captions go into the edits: Round(S(600) × F') with F' = (F − 1) × 0.8 + 1.
+TEST_F(MitteTest, TheFontFactorMovesTheCaptionThresholds) {
+    struct {
+        Integer eing, text, skala;
+        bool felder, kontrast;
+        Integer p;
+        bool drinnen;
+    } faelle[] = {
+        {0, 0, 0, false, false, 610, false},    // both sizes 0: F = 1.0, 600
+        {0, 0, 100, true, false, 610, false},   // 100 % is ignored
+        {0, 0, 0, false, true, 610, true},      // contrast: F = 1.05, 624
+        {0, 0, 0, false, true, 630, false},
+        {0, 0, 110, true, false, 640, true},    // F = 1.1, 648
+        {0, 0, 110, false, false, 640, false},  // the scale does not scale the fields
+        {10, 0, 0, false, false, 650, true},    // F = 10 / 9, 653
+        {0, 10, 0, false, false, 660, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.eing << "/" << f.text << " " << f.skala << (f.felder ? "F" : "") << (f.kontrast ? "K" : "")
+                                        << " " << f.p);
+        Vorgabe().fontEingsize = f.eing;
+        Vorgabe().fonttextsize = f.text;
+        logbuch->setLEScaleI(f.skala);
+        logbuch->setLEScaleFelder(f.felder);
+        Setups().getLayout()->Kontrast = f.kontrast;
+        w.reset();
+        Editorbreite(f.p);
+        auto* datum = dynamic_cast<TqkEdit*>(K(u"eDate"));
+        ASSERT_NE(datum, nullptr);
+        EXPECT_EQ(datum->labelhintvisible, f.drinnen);
+        EXPECT_EQ(w->Felder.Label(datum)->Caption().empty(), f.drinnen);
+    }
+}
+
+// The value panels of the standard layout: between Round(S(600) × F') and Round(S(650) × F') only
+// the beam caption goes; below 600 the region, local time and distance captions too; below 550
+// the continent and the long path, and the window leaves the long-path text alone.
+TEST_F(MitteTest, ValuePanelsDropTheirCaptionsByWidth) {
+    struct {
+        Integer p;
+        bool beam, region, kont;
+    } faelle[] = {{700, false, false, false}, {620, true, false, false}, {580, true, true, false}, {540, true, true, true}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.p);
+        w.reset();
+        Editorbreite(f.p);
+        EXPECT_EQ(Caption(u"lBeam_Caption").empty(), f.beam);
+        EXPECT_EQ(Caption(u"pRegion").empty(), f.region);
+        EXPECT_EQ(Caption(u"pLocal").empty(), f.region);
+        EXPECT_EQ(Caption(u"lentf_Caption").empty(), f.region);
+        EXPECT_FALSE(Caption(u"pPrefix").empty());
+        EXPECT_EQ(Caption(u"pKont").empty(), f.kont);
+        EXPECT_EQ(Caption(u"lbeamlongpath").empty(), f.kont);
+        EXPECT_EQ(Layout().nlbeamlongpathvisible, f.kont);
+        if (f.region) {
+            EXPECT_EQ(K(u"lRegion_wert")->Left(), 0);
+        }
+    }
+}
+
+// Easy with a large font drops beam and distance captions and hides the local time at any width;
+// Klein goes by the font factor only: above 1.6 all captions go, above 1.0 the beam's.
+TEST_F(MitteTest, EasyAndKleinDropValueCaptionsByTheFontFactor) {
+    struct {
+        enumLEFelderLayout art;
+        Integer eing;
+        bool beam, entf, dxcc, lokal;
+    } faelle[] = {{eLEFelderLayoutEasy, 9, false, false, false, true},  {eLEFelderLayoutEasy, 17, true, true, false, false},
+                  {eLEFelderLayoutKlein, 9, false, false, false, true}, {eLEFelderLayoutKlein, 10, true, false, false, true},
+                  {eLEFelderLayoutKlein, 15, true, true, true, false}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(f.art) << " " << f.eing);
+        logbuch->SetLEFelderLayout(f.art);
+        Vorgabe().fontEingsize = f.eing;
+        w.reset();
+        Oeffne(1800, 700);
+        EXPECT_EQ(Caption(u"lBeam_Caption").empty(), f.beam);
+        EXPECT_EQ(Caption(u"lentf_Caption").empty(), f.entf);
+        EXPECT_EQ(Caption(u"pDXCC").empty(), f.dxcc);
+        TControl* lokal = f.art == eLEFelderLayoutKlein ? K(u"lLocal_Wert") : K(u"pLocal");
+        EXPECT_EQ(lokal->Visible(), f.lokal);
+        if (f.art == eLEFelderLayoutKlein) EXPECT_EQ(Layout().nlbeamlongpathvisible, f.dxcc);
+    }
+}
+
+// Pictures of the four layouts with the strip.
+TEST_F(MitteTest, PicturesOfTheLayoutsWithTheStrip) {
+    struct {
+        enumLEFelderLayout art;
+        Integer breite;
+        const char* name;
+    } faelle[] = {{eLEFelderLayoutMax, 1500, "entry_layout_mitte_max"},
+                  {eLEFelderLayoutMax, 1000, "entry_layout_mitte_max_schmal"},
+                  {eLEFelderLayoutEasy, 1300, "entry_layout_mitte_easy"},
+                  {eLEFelderLayoutKlein, 1500, "entry_layout_mitte_klein"},
+                  {eLEFelderLayoutTabs, 1400, "entry_layout_mitte_tabs"}};
+    for (const auto& f : faelle) {
+        logbuch->SetLEFelderLayout(f.art);
+        w.reset();
+        Oeffne(f.breite, 760);
+        // Nothing of the strip reaches past the editor.
+        TControl* md = K(u"panelMitteDaten");
+        EXPECT_LE(md->Left() + md->Width(), md->Parent()->Width()) << f.name;
+        Bild(f.name);
+    }
+}

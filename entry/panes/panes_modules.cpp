@@ -174,9 +174,6 @@ void LEDiensteStart() {
         LogeingamFkt().SaveSpezialLogVorgabe(p, p->getLogVorgabe_());
         LogeingamFkt().SpeicherSpezialLogVorgabeInProjektvorgabe(p, eLELayoutStd);
     };
-    z.InitialisiereSpezialLogVorgaben = [](TdbProject* p) {
-        if (p && oLogeingamFkt) LogeingamFkt().InitialisiereSpezialLogVorgabenAusProjektVorgabe(p);
-    };
 }
 
 void LEDiensteEnde() {
@@ -189,7 +186,6 @@ void LEDiensteEnde() {
     GeraeteHooks().LEXPressLayout = nullptr;
     LEZusatzHooks().CallbookErgebnisInLE = nullptr;
     LEZusatzHooks().SpeichereSpezialLogVorgabe = nullptr;
-    LEZusatzHooks().InitialisiereSpezialLogVorgaben = nullptr;
     LEZusatzHooks().LayoutTeilFenster = nullptr;
 }
 

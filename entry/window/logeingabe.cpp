@@ -9,7 +9,6 @@
 #include "entry/window/le_anzeige_hooks.h"
 #include "entry/window/le_hooks.h"
 #include "entry/window/le_threads.h"
-#include "entry/window/le_zusatz_hooks.h"
 #include "entry/window/modul_le.h"
 #include "foundation/dates.h"
 #include "foundation/dictionary.h"
@@ -148,9 +147,6 @@ TLogEingabeAM::TLogEingabeAM(TComponent* AOwner, TComponent* Aufrufform, enumSho
                              bool startpreload)
     : TqkForm(AOwner, false) {
     SetName(u"LogEingabeAM");
-    // The logbook's special presets (with the automatic date and time of the standard one).
-    if (KV7Fkt(eKV7FktSpeed) && LEZusatzHooks().InitialisiereSpezialLogVorgaben)
-        LEZusatzHooks().InitialisiereSpezialLogVorgaben(dbProjectLE);
     // The own locator of the active logbook's defaults follows the settings.
     if (oProjecte && oSetups) {
         if (TdbProject* akt = Projecte().getAktProject()) {

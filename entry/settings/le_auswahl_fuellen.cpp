@@ -14,9 +14,11 @@ TPoint Unter(TControl* c) {
     return c->ClientToScreen(TPoint{0, c->Height()});
 }
 
-class TModePanel : public ILEAuswahlPanel {
+// A picker on its sliding panel: the band or mode picker's controller.
+template <class TCtrl>
+class TAuswahlPanel : public ILEAuswahlPanel {
 public:
-    TModePanel(TLogEingabeAM* owner, TPanel* host, std::function<void()> uebernahme) {
+    TAuswahlPanel(TLogEingabeAM* owner, TPanel* host, std::function<void()> uebernahme) {
         ctrl_.InitDirekt(owner, 0, 0, host);
         ctrl_.ErstelleForm([u = std::move(uebernahme)](TObject*) {
             if (u) u();
@@ -27,24 +29,10 @@ public:
     String Ergebnis() const override { return ctrl_.GetErgebnis(); }
 
 private:
-    TauswahlmodeCtrl ctrl_;
+    TCtrl ctrl_;
 };
-
-class TBandPanel : public ILEAuswahlPanel {
-public:
-    TBandPanel(TLogEingabeAM* owner, TPanel* host, std::function<void()> uebernahme) {
-        ctrl_.InitDirekt(owner, 0, 0, host);
-        ctrl_.ErstelleForm([u = std::move(uebernahme)](TObject*) {
-            if (u) u();
-        });
-    }
-    void Zeige(TObject* fuer) override { ctrl_.showform(fuer); }
-    void NachZeigen() override { ctrl_.aftershowform(); }
-    String Ergebnis() const override { return ctrl_.GetErgebnis(); }
-
-private:
-    TauswahlbandCtrl ctrl_;
-};
+using TModePanel = TAuswahlPanel<TauswahlmodeCtrl>;
+using TBandPanel = TAuswahlPanel<TauswahlbandCtrl>;
 
 }  // namespace
 

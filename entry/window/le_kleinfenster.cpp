@@ -20,15 +20,6 @@ void LETraceKlein(const String& s) {
     if (oProgrammFkt) oProgrammFkt->SQLMonitor(s, 0);
 }
 
-TPanel* Panel(TLogEingabeAM& w, TWinControl* parent, const char16_t* name, TAlign align) {
-    auto* p = new TPanel(&w);
-    p->SetName(String(name));
-    p->SetParent(parent);
-    p->SetAlign(align);
-    p->SetBevelOuter(bvNone);
-    p->SetCaption(String());
-    return p;
-}
 
 TSpeedButton* Knopf(TLogEingabeAM& w, TWinControl* parent, const char16_t* name, const char16_t* caption,
                     const char16_t* hint, const char16_t* bild, Integer top) {
@@ -50,13 +41,23 @@ TLESat* Sat(TLogEingabeAM& w) { return w.LEControlSat.get(); }
 
 }  // namespace
 
+TPanel* LEPanelNeu(TLogEingabeAM& w, TWinControl* parent, const char16_t* name, TAlign align) {
+    auto* p = new TPanel(&w);
+    p->SetName(String(name));
+    p->SetParent(parent);
+    p->SetAlign(align);
+    p->SetBevelOuter(bvNone);
+    p->SetCaption(String());
+    return p;
+}
+
 void BaueKleineFenster(TLogEingabeAM& w) {
     // The column may already sit in the middle strip of the layout; else it is the editor's right edge.
     w.panelmitteKleineFenster = dynamic_cast<TPanel*>(w.FindComponent(u"panelmitteKleineFenster"));
     if (!w.panelmitteKleineFenster) {
         auto* mitte = dynamic_cast<TWinControl*>(w.FindComponent(u"panelMitteDaten"));
         if (!mitte) mitte = dynamic_cast<TWinControl*>(w.FindComponent(u"panelQSOunten"));
-        w.panelmitteKleineFenster = Panel(w, mitte ? mitte : w.paneleditor, u"panelmitteKleineFenster", alRight);
+        w.panelmitteKleineFenster = LEPanelNeu(w, mitte ? mitte : w.paneleditor, u"panelmitteKleineFenster", alRight);
         w.panelmitteKleineFenster->SetWidth(263);
     }
     w.panelmitteKleineFenster->OnResize = [&w](TObject*) { w.panelmitteKleineFensterResize(); };
@@ -73,18 +74,18 @@ void BaueKleineFenster(TLogEingabeAM& w) {
     w.btnLESatKlein->OnClick = [&w](TObject* s) { w.btnLESatKleinClick(s); };
     w.btnLEClusterklein->OnClick = [&w](TObject* s) { w.btnLEClusterkleinClick(s); };
 
-    w.cardpanelKleineFensterUG = Panel(w, w.panelmitteKleineFenster, u"cardpanelKleineFensterUG", alNone);
+    w.cardpanelKleineFensterUG = LEPanelNeu(w, w.panelmitteKleineFenster, u"cardpanelKleineFensterUG", alNone);
     w.cardpanelKleineFensterUG->SetBounds(34, 2, 226, 108);
-    w.cardpanelKleineFenster_ = Panel(w, w.cardpanelKleineFensterUG, u"cardpanelKleineFenster_", alClient);
-    w.FensterKleinKarte = Panel(w, w.cardpanelKleineFenster_, u"FensterKleinKarte", alClient);
-    w.FensterKleinSat = Panel(w, w.cardpanelKleineFenster_, u"FensterKleinSat", alClient);
-    w.pFensterKleinSat = Panel(w, w.FensterKleinSat, u"pFensterKleinSat", alClient);
-    w.FensterKleinFlagge = Panel(w, w.cardpanelKleineFenster_, u"FensterKleinFlagge", alClient);
-    w.pFensterKleinFlagge = Panel(w, w.FensterKleinFlagge, u"pFensterKleinFlagge", alClient);
+    w.cardpanelKleineFenster_ = LEPanelNeu(w, w.cardpanelKleineFensterUG, u"cardpanelKleineFenster_", alClient);
+    w.FensterKleinKarte = LEPanelNeu(w, w.cardpanelKleineFenster_, u"FensterKleinKarte", alClient);
+    w.FensterKleinSat = LEPanelNeu(w, w.cardpanelKleineFenster_, u"FensterKleinSat", alClient);
+    w.pFensterKleinSat = LEPanelNeu(w, w.FensterKleinSat, u"pFensterKleinSat", alClient);
+    w.FensterKleinFlagge = LEPanelNeu(w, w.cardpanelKleineFenster_, u"FensterKleinFlagge", alClient);
+    w.pFensterKleinFlagge = LEPanelNeu(w, w.FensterKleinFlagge, u"pFensterKleinFlagge", alClient);
 
     // The cluster card: 15 lines of the small spot list; a double click takes a line's spot over.
-    w.FensterKleinCluster = Panel(w, w.cardpanelKleineFenster_, u"FensterKleinCluster", alClient);
-    w.pFensterKleinCluster = Panel(w, w.FensterKleinCluster, u"pFensterKleinCluster", alClient);
+    w.FensterKleinCluster = LEPanelNeu(w, w.cardpanelKleineFenster_, u"FensterKleinCluster", alClient);
+    w.pFensterKleinCluster = LEPanelNeu(w, w.FensterKleinCluster, u"pFensterKleinCluster", alClient);
     w.pFensterKleinCluster->SetColor(RGB(231, 254, 224));
     w.pFensterKleinCluster->SetParentBackground(false);
     for (size_t i = 0; i < w.lcluster.size(); ++i) {

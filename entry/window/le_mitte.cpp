@@ -15,15 +15,6 @@ namespace {
 
 TControl* K(TLogEingabeAM& w, const char16_t* name) { return dynamic_cast<TControl*>(w.FindComponent(name)); }
 
-TPanel* Leiste(TLogEingabeAM& w, TWinControl* parent, const char16_t* name, TAlign a) {
-    auto* p = new TPanel(&w);
-    p->SetName(name);
-    p->SetParent(parent);
-    p->SetAlign(a);
-    p->SetBevelOuter(bvNone);
-    p->SetCaption(String());
-    return p;
-}
 
 }  // namespace
 
@@ -36,13 +27,13 @@ void BaueMitte(TLogEingabeAM& w) {
     // The strip below the fields; a strip of that name built before is used as it is.
     auto* unten = dynamic_cast<TWinControl*>(K(w, u"panelQSOunten"));
     if (!unten) {
-        unten = Leiste(w, w.paneluntenalle, u"panelQSOunten", alBottom);
+        unten = LEPanelNeu(w, w.paneluntenalle, u"panelQSOunten", alBottom);
         unten->SetHeight(112);
     }
     // The middle strip may hold the column already.
     w.panelMitteSchalter = dynamic_cast<TPanel*>(K(w, u"panelMitteSchalter"));
     if (!w.panelMitteSchalter) {
-        w.panelMitteSchalter = Leiste(w, unten, u"panelMitteSchalter", alLeft);
+        w.panelMitteSchalter = LEPanelNeu(w, unten, u"panelMitteSchalter", alLeft);
         w.panelMitteSchalter->SetWidth(51);
     }
     auto knopf = [&w](const char16_t* name, const char16_t* caption, const char16_t* hint, Integer top) {
@@ -70,7 +61,7 @@ void BaueMitte(TLogEingabeAM& w) {
     w.panelMitteSchalter->OnResize = [&w](TObject*) { w.AnpassungPanelMitteSchalter(false, false); };
 
     // The e-mail address of the call, shown once the look-up found one.
-    auto* mail = Leiste(w, w.panelMitteSchalter->Parent(), u"pEMail", alRight);
+    auto* mail = LEPanelNeu(w, w.panelMitteSchalter->Parent(), u"pEMail", alRight);
     mail->SetWidth(100);
     w.lemailadresse_ = new TLabel(&w);
     w.lemailadresse_->SetName(u"lemailadresse_");

@@ -2,6 +2,7 @@
 // zones, IOTA, DOK, local time, beam and distance; the switch column; the small windows with their
 // buttons), the pages of the tabbed layout and the drag and drop of its favourites.
 #include "entry/window/logeingabe.h"
+#include "entry/window/le_zusatz_intern.h"
 
 #include "foundation/dictionary.h"
 #include "platform/gfx/graphics.h"
@@ -15,12 +16,7 @@
 namespace {
 
 TPanel* Panel(TLogEingabeAM& w, const char16_t* name, TWinControl* parent, TAlign align = alNone) {
-    auto* p = new TPanel(&w);
-    p->SetName(String(name));
-    p->SetParent(parent);
-    p->SetAlign(align);
-    p->SetBevelOuter(bvNone);
-    p->SetCaption(String());
+    TPanel* p = LEPanelNeu(w, parent, name, align);
     p->SetParentColor(true);
     return p;
 }

@@ -40,3 +40,5 @@ void BaueMitte(TLogEingabeAM& w);
 void BaueAuswahl(TLogEingabeAM& w);
 // The "i.O." check box behind the QSL fields, made with the fields so that the layout places it.
 void BaueCheckok(TLogEingabeAM& w);
+// A borderless panel without caption, owned by the window.
+TPanel* LEPanelNeu(TLogEingabeAM& w, TWinControl* parent, const char16_t* name, TAlign align);

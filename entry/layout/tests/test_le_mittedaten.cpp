@@ -1,5 +1,6 @@
 #include "entry/layout/tests/test_layout_fixture.h"
 #include "foundation/dictionary.h"
+#include "platform/gfx/graphics.h"
 #include "platform/vcl/buttons.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/extctrls.h"
@@ -24,6 +25,38 @@ protected:
         ASSERT_EQ(Editor()->Width(), p);
     }
     String Caption(const char16_t* n) { return K(n) ? K(n)->Caption() : String(u"?"); }
+    static bool Sichtbar(TControl* c) { return c->Visible() && c->Width() > 0 && c->Height() > 0; }
+    // The visible children of `p` do not overlap.
+    void NebeneinanderIn(TWinControl* p) {
+        for (Integer i = 0; i < p->ControlCount(); ++i)
+            for (Integer j = i + 1; j < p->ControlCount(); ++j) {
+                TControl *a = p->Controls(i), *b = p->Controls(j);
+                if (!Sichtbar(a) || !Sichtbar(b)) continue;
+                const bool getrennt = a->Left() + a->Width() <= b->Left() || b->Left() + b->Width() <= a->Left() ||
+                                      a->Top() + a->Height() <= b->Top() || b->Top() + b->Height() <= a->Top();
+                EXPECT_TRUE(getrennt) << StringToUtf8(a->Name()) << " / " << StringToUtf8(b->Name());
+            }
+    }
+    // The visible children of `p` lie within it.
+    void InnerhalbVon(TWinControl* p) {
+        for (Integer i = 0; i < p->ControlCount(); ++i) {
+            TControl* c = p->Controls(i);
+            if (!Sichtbar(c)) continue;
+            EXPECT_TRUE(c->Left() >= 0 && c->Left() + c->Width() <= p->Width() && c->Top() >= 0 &&
+                        c->Top() + c->Height() <= p->Height())
+                << StringToUtf8(c->Name()) << " in " << StringToUtf8(p->Name());
+        }
+    }
+    // A label's caption fits into the label and the label into its parent.
+    void TextPasst(const char16_t* n) {
+        TControl* c = K(n);
+        if (!c || !c->Showing() || c->Caption().empty()) return;
+        TBitmap b;
+        b.Canvas().Font().Assign(c->Font());
+        const Integer text = b.Canvas().TextWidth(c->Caption());
+        EXPECT_GE(c->Width(), text) << StringToUtf8(n);
+        EXPECT_LE(c->Left() + c->Width(), c->Parent()->Width()) << StringToUtf8(n);
+    }
 };
 
 }  // namespace
@@ -186,9 +219,15 @@ TEST_F(MitteTest, PicturesOfTheLayoutsWithTheStrip) {
         logbuch->SetLEFelderLayout(f.art);
         w.reset();
         Oeffne(f.breite, 760);
-        // Nothing of the strip reaches past the editor.
-        TControl* md = K(u"panelMitteDaten");
-        EXPECT_LE(md->Left() + md->Width(), md->Parent()->Width()) << f.name;
+        // Nothing of the strip reaches past the editor, its parts lie side by side, and what the
+        // small-window panel and the beam grid show is not cut.
+        SCOPED_TRACE(f.name);
+        auto* md = dynamic_cast<TWinControl*>(K(u"panelMitteDaten"));
+        EXPECT_LE(md->Left() + md->Width(), md->Parent()->Width());
+        NebeneinanderIn(md);
+        InnerhalbVon(dynamic_cast<TWinControl*>(K(u"panelmitteKleineFenster")));
+        TextPasst(u"lbeamlongpath");
+        TextPasst(u"lBeam_Caption");
         Bild(f.name);
     }
 }

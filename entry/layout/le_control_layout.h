@@ -258,6 +258,7 @@ private:
     Integer EditorRaum() const;
     // The width the fields of the editor are arranged for.
     Integer EntwurfsBreite() const;
+    struct TGeo;  // reads and writes of one layout step
     void PositionenMax();
     void PositionenKlein();
     void PositionenEasy();

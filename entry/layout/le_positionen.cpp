@@ -55,6 +55,11 @@ void TLEControlLayout::LayoutKorrekturPositionenKV7() {
     if (LEFelderLayout_ == eLEFelderLayoutTabs) return;
     if (oProgrammFkt) oProgrammFkt->SQLMonitor(u"TLEControlLayout.LayoutKorrekturPositionenKV7 in", 1);
     entwurfBreite_ = 0;
+    // The least width of the upper left pane: 500 (small layout 800) design units by the layout's
+    // share of the font factor.
+    const double F = Schriftfaktor();
+    const double anteil = LEFelderLayout_ == eLEFelderLayoutKlein ? 0.2 : LEFelderLayout_ == eLEFelderLayoutEasy ? 0.7 : 0.8;
+    SetConstraintswidth(RundeGerade(S(LEFelderLayout_ == eLEFelderLayoutKlein ? 800 : 500, eFontFaktorWidth) * ((F - 1) * anteil + 1)));
     if (LEFelderLayout_ == eLEFelderLayoutMax) PositionenMax();
     if (LEFelderLayout_ == eLEFelderLayoutKlein) PositionenKlein();
     if (LEFelderLayout_ == eLEFelderLayoutEasy) PositionenEasy();

@@ -208,7 +208,8 @@ void TLogEingabeAM::BaueMitteDaten() {
         grenzen(b, 3, 2 + zeile * 22, 45, 20);
         return b;
     };
-    btntransverter_ = schalter(u"btntransverter_", u"Trv.", u"Transverter", 4);
+    btntransverter_ = schalter(u"btntransverter_", u"transv", u"Transverter", 4);
+    btntransverter_->SetVisible(false);  // the transverter switch is not offered in the column
 
     // The small windows (their four buttons, the cards and their ground: le_kleinfenster.cpp) and
     // the country-information button, hidden.

@@ -75,8 +75,9 @@ TEST_F(CaptionTest, TheEditorWidthChoosesLongShortOrInsideCaptions) {
 }
 
 // The easy and small layouts have passes of their own: Easy goes short below 1000 and inside below
-// 650, Klein short below 1000 and inside below 800; inside, Easy writes "Freq1" where Max writes
-// "Freq 1".
+// 650, Klein short below 1000 and inside below 800 (times F', for Klein (F - 1) x 0.4 + 1; its
+// least width is 800 x ((F - 1) x 0.2 + 1), so a larger font reaches the inside captions); inside,
+// Easy writes "Freq1" where Max writes "Freq 1".
 TEST_F(CaptionTest, EachLayoutHasItsOwnCaptionPasses) {
     struct TFeld {
         const char16_t *edit, *label, *drinnen;  // label caption or caption inside the edit
@@ -85,6 +86,7 @@ TEST_F(CaptionTest, EachLayoutHasItsOwnCaptionPasses) {
         enumLEFelderLayout art;
         Integer p;
         std::vector<TFeld> felder;
+        Integer eing = 0;  // preset font of the inputs
     } faelle[] = {
         {eLEFelderLayoutEasy, 1100, {{u"eDate", u"Datum", nullptr}, {u"erstr", u"RST r", nullptr}, {u"eqth", u"QTH", nullptr}}},
         {eLEFelderLayoutEasy, 900, {{u"eDate", u"Date", nullptr}, {u"erstr", u"Rr", nullptr}, {u"eqth", u"Ort", nullptr},
@@ -93,12 +95,13 @@ TEST_F(CaptionTest, EachLayoutHasItsOwnCaptionPasses) {
         {eLEFelderLayoutKlein, 1100, {{u"eDate", u"Datum", nullptr}, {u"eutct", u"End", nullptr}, {u"efreq1", u"Freq1", nullptr}}},
         {eLEFelderLayoutKlein, 900, {{u"eDate", u"Date", nullptr}, {u"eutct", u"-", nullptr}, {u"erstr", u"RSTr", nullptr},
                                      {u"eqth", u"Ort", nullptr}}},
-        {eLEFelderLayoutKlein, 790, {{u"efreq1", nullptr, u"Freq1"}, {u"eDate", nullptr, u"Datum"}}},
+        {eLEFelderLayoutKlein, 950, {{u"efreq1", nullptr, u"Freq1"}, {u"eDate", nullptr, u"Datum"}}, 14},
         {eLEFelderLayoutMax, 590, {{u"efreq1", nullptr, u"Freq 1"}, {u"efreq2", nullptr, u"Freq 2"}}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(f.art) << " " << f.p);
         logbuch->SetLEFelderLayout(f.art);
+        Vorgabe().fontEingsize = f.eing;
         w.reset();
         Editorbreite(f.p);
         for (const TFeld& k : f.felder) {
@@ -138,7 +141,7 @@ TEST_F(CaptionTest, ValueCaptionsGoByWidthAndComeBack) {
 // order that runs down the first column from the sent report.
 TEST_F(LayoutTest, TheSmallLayoutPutsFifteenFieldsIntoFiveRows) {
     logbuch->SetLEFelderLayout(eLEFelderLayoutKlein);
-    Oeffne(1100, 560);
+    Oeffne(1300, 560);  // the editor at 900, above the layout's least width
     auto& f = w->Felder;
     for (TEdit* e : {f.esat_, f.estate, f.eCounty, f.eIOTANr, f.especial, f.eqslvia, f.epwr, f.estn, f.efreq2})
         EXPECT_FALSE(e->Visible()) << StringToUtf8(e->Name());

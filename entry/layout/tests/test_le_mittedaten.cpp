@@ -5,6 +5,7 @@
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/extctrls.h"
 #include "ui/widgets/qk_edit.h"
+#include "ui/widgets/winskal.h"
 
 namespace {
 
@@ -117,6 +118,37 @@ TEST_F(MitteTest, EachLayoutEndsTheEditorAtItsLastElement) {
     }
 }
 
+// Each layout asks the upper left pane for its least width: 500 design units (small layout 800)
+// by its share of the font factor (Max 0.8, Easy 0.7, Klein 0.2).
+TEST_F(MitteTest, EachLayoutAsksTheUpperLeftPaneForItsLeastWidth) {
+    struct {
+        enumLEFelderLayout art;
+        Integer eing, basis;
+        double faktor;  // F' for a font of `eing` points (F = 2 for 18)
+    } faelle[] = {{eLEFelderLayoutMax, 0, 500, 1.0},  {eLEFelderLayoutMax, 18, 500, 1.8},  {eLEFelderLayoutEasy, 18, 500, 1.7},
+                  {eLEFelderLayoutKlein, 0, 800, 1.0}, {eLEFelderLayoutKlein, 18, 800, 1.2}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(f.art) << " " << f.eing);
+        logbuch->SetLEFelderLayout(f.art);
+        Vorgabe().fontEingsize = f.eing;
+        w.reset();
+        Oeffne(1500, 700);
+        // The pane of the window split, wide enough to take the least width.
+        auto* links = new TPanel(w.get());
+        links->SetName(u"panelobenlinks");
+        links->SetParent(w.get());
+        links->SetBounds(0, 0, 1400, 50);
+        auto* innen = new TPanel(w.get());
+        innen->SetName(u"panelobeninner");
+        innen->SetParent(links);
+        innen->SetAlign(alClient);
+        Aufbau();
+        EXPECT_EQ(links->Constraints().MinWidth, RundeGerade(S(f.basis) * f.faktor));
+        delete innen;
+        delete links;
+    }
+}
+
 // The font factor: larger preset size (9 when both are unset), the logbook's field scale only when
 // it is not 100 and scales the fields, 5 % more with high contrast. It moves the width below which
 // the captions go into the edits: Round(S(600) × F') with F' = (F − 1) × 0.8 + 1.
@@ -226,6 +258,7 @@ TEST_F(MitteTest, PicturesOfTheLayoutsWithTheStrip) {
         EXPECT_LE(md->Left() + md->Width(), md->Parent()->Width());
         NebeneinanderIn(md);
         InnerhalbVon(dynamic_cast<TWinControl*>(K(u"panelmitteKleineFenster")));
+        InnerhalbVon(dynamic_cast<TWinControl*>(K(u"panelMitteSchalter")));
         TextPasst(u"lbeamlongpath");
         TextPasst(u"lBeam_Caption");
         Bild(f.name);

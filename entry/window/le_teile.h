@@ -144,6 +144,8 @@ public:
     virtual void UpdateZuvuzevEintraege() {}
     // The list remembers its QSOs before the entry leaves the main tab.
     virtual void MerkeQSOsInDB() {}
+    // Switches the list to a view type.
+    virtual void ChangebrLayout(enumbrLayoutInhalt e) {}
 };
 
 // TLEControlCluster with the cluster engine's lock (entry panes, cluster).
@@ -162,6 +164,8 @@ public:
     // replaces it (the link closes unless it runs in the background or the pane shows).
     virtual void ClusterKleinAn(TPanel* panel, TLabel* zeile1, TLabel* zeile2) {}
     virtual void KleinFensterAus() {}
+    // The older cluster setup dialog at a page (the window's cluster setup without right-hand panels).
+    virtual void SetupCluster_alt(Integer seite) {}
 };
 
 // TLEControlCat: rig, GPS, rotor and keyer switches of the entry (radio devices link).

@@ -744,6 +744,26 @@ public:
     void StartePreloads();
     TTimer *TimerVonformVisible = nullptr, *TimerPreloads = nullptr;
 
+    // --- handlers the entry functions forward to (le_handler.cpp)
+    // The CAT button: without a sender the programmatic switch-on (automatic, delayed), else the
+    // user's toggle; every form refreshes afterwards.
+    void btnCATanClick(TObject* Sender);
+    // The cluster pane's setup: the right-hand panel at the cluster group, or the older setup dialog
+    // with the panes deactivated meanwhile.
+    void menueclustersetupClick(TObject* Sender);
+    // The call-book page: "Call suchen" and "Name/QTH in Log einsetzen".
+    void btnCallbooksuche_Click(TObject* Sender);
+    void btnSaveCallbookClick(TObject* Sender);
+    // The web call service's answer for the call-book search field.
+    void WebCallAbfrageFertigProcSuche();
+    // The call of the call-book search field "eCBCall_"; without that field the call of the
+    // call-book record, else the call field's.
+    String CallbookSuchCall();
+    // Switches the log pane's list to a view type (only with `log`).
+    void ChangebrLayout(bool log, enumbrLayoutInhalt e);
+    // Expires with the window: a web call-book answer that arrives later is dropped.
+    std::shared_ptr<int> handlerLebt_ = std::make_shared<int>(0);
+
 private:
     void BaueFenster();
     // The menus, popups, panes, options bar and keyer bar of the window.

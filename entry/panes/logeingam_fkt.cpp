@@ -1,6 +1,7 @@
 #include "entry/panes/logeingam_fkt.h"
 
 #include "entry/panes/le_aufteilung.h"
+#include "entry/panes/le_control_extern.h"
 #include "entry/panes/le_intern.h"
 #include "entry/panes/le_karte.h"
 #include "entry/panes/panes_hooks.h"
@@ -78,6 +79,10 @@ TEdit* FeldEdit(TLogEingabeAM* w, Integer nr) {
     case 10: return f.eIOTANr;
     case 18: return f.efreq1;
     case 20: return f.eqth;
+    case 24: return f.edig;
+    case 25: return f.eagcw;
+    case 26: return f.emf;
+    case 27: return f.ecallrem;
     case 32: return f.eMyPWR;
     case 33: return f.eMyAnt;
     case 34: return f.eMyTRX;
@@ -88,9 +93,49 @@ TEdit* FeldEdit(TLogEingabeAM* w, Integer nr) {
     case 69: return f.eLDK_;
     default: break;
     }
-    if (nr >= 60 && nr <= 65) return f.eL[static_cast<size_t>(nr - 60)];
-    if (nr >= 75 && nr <= 78) return f.eL[static_cast<size_t>(nr - 75 + 6)];
+    for (size_t i = 0; i < 10; ++i) {
+        if (nr == kLEFelderL[i]) return f.eL[i];
+        if (nr == kLEFelderM[i]) return f.eM[i];
+    }
     return nullptr;
+}
+
+// The window's control of a field that the pages of the entry layout carry (found by name); none
+// while the window has no such control.
+TControl* SeitenFeld(TLogEingabeAM* w, Integer nr) {
+    const char16_t* name = nullptr;
+    switch (nr) {
+    case 57: name = u"memoCallNotiz"; break;
+    case 201: name = u"eMyStnBem"; break;
+    case 202: name = u"eBirth_"; break;
+    case 203: name = u"eExCall2_"; break;
+    case 204: name = u"eExCall3_"; break;
+    case 205: name = u"eEMail_"; break;
+    case 206: name = u"eCBQTH"; break;
+    case 217: name = u"eWeitere_"; break;
+    default: return nullptr;
+    }
+    return dynamic_cast<TControl*>(w->FindComponent(name));
+}
+
+// The call-book values the look-up object keeps for the window (207 to 216, 219); none otherwise.
+String* CallbookWert(TLogEingabeAM* w, Integer nr) {
+    auto* x = dynamic_cast<TLEControlExtern*>(w->LEControlExtern.get());
+    if (!x) return nullptr;
+    switch (nr) {
+    case 207: return &x->eCBCall_;
+    case 208: return &x->eCBcity_s;
+    case 209: return &x->eCBzip_s;
+    case 210: return &x->eCBstate_s;
+    case 211: return &x->eCBcountry_s;
+    case 212: return &x->eCBcounty__s;
+    case 213: return &x->eCBIOTA_s;
+    case 214: return &x->eCBBirth_s;
+    case 215: return &x->eCBLong_s;
+    case 216: return &x->eCBLat_s;
+    case 219: return &x->eCBDOK_s;
+    default: return nullptr;
+    }
 }
 
 }  // namespace
@@ -100,8 +145,10 @@ String TLogeingamFkt::GetText(TLogEingabeAM* w, Integer nr) {
     if (nr == 66) return w->Felder.memoLogNotiz ? w->Felder.memoLogNotiz->Text() : String();
     if (nr == 88) return w->lRegion_wert ? w->lRegion_wert->Caption() : String();
     if (nr == 218) return w->Tab().REStns;
-    TEdit* e = FeldEdit(w, nr);
-    return e ? e->Text() : String();
+    if (TEdit* e = FeldEdit(w, nr)) return e->Text();
+    if (TControl* c = SeitenFeld(w, nr)) return c->Text();
+    if (String* v = CallbookWert(w, nr)) return *v;
+    return {};
 }
 
 void TLogeingamFkt::SetText(TLogEingabeAM* w, Integer nr, const String& s, bool postedit) {
@@ -110,9 +157,18 @@ void TLogeingamFkt::SetText(TLogEingabeAM* w, Integer nr, const String& s, bool 
         if (w->Felder.memoLogNotiz) w->Felder.memoLogNotiz->SetText(s);
         return;
     }
+    if (TControl* c = SeitenFeld(w, nr)) {
+        c->SetText(s);
+        return;
+    }
+    if (String* v = CallbookWert(w, nr)) {
+        *v = s;
+        return;
+    }
     TEdit* e = FeldEdit(w, nr);
     if (!e) return;
     e->SetText(s);
+    if (nr == 3 && w->lDXCC_Wert_tabs) w->lDXCC_Wert_tabs->SetCaption(s);
     if (nr == 32 && w->Felder.epwr) w->Felder.epwr->SetText(s);
     if (postedit && (nr == 8 || nr == 9 || nr == 10 || nr == 69)) w->Post_Edit(e);
 }

@@ -41,11 +41,11 @@ void TLogEingabeAM::menueclustersetupClick(TObject*) {
 }
 
 String TLogEingabeAM::CallbookSuchCall() {
-    if (auto* e = dynamic_cast<TEdit*>(FindComponent(u"eCBCall_"))) return Trim(e->Text());
-    // Without the page's field: the call of the call-book record, else the call in hand.
+    if (TLEExtern* x = LEExtern(this))
+        if (const String c = Trim(x->CallbookCall()); !c.empty()) return c;
+    // Without one: the call of the call-book record, else the call in hand.
     TdbCall* cb = aktdbCallCB();
-    const String call = cb ? Trim(cb->Call()) : String();
-    if (!call.empty()) return call;
+    if (const String c = cb ? Trim(cb->Call()) : String(); !c.empty()) return c;
     return Felder.ecall ? Trim(Felder.ecall->Text()) : String();
 }
 

@@ -303,6 +303,8 @@ public:
     virtual void ZeigeWeitereDaten(Integer seite) {}
     virtual bool FormWeitereDatenSichtbar() { return false; }
     virtual void FormWeitereDatenKeydown(Word& key, TShiftState shift) {}
+    // The call of the call-book search (the call-book page's call field); empty without one.
+    virtual String CallbookCall() { return String(); }
 };
 
 // TLEControlStat: the statistics pane (entry panes).

@@ -756,8 +756,8 @@ public:
     void btnSaveCallbookClick(TObject* Sender);
     // The web call service's answer for the call-book search field.
     void WebCallAbfrageFertigProcSuche();
-    // The call of the call-book search field "eCBCall_"; without that field the call of the
-    // call-book record, else the call field's.
+    // The call of the call-book search (the look-up object's call-book call); without one the call
+    // of the call-book record, else the call field's.
     String CallbookSuchCall();
     // Switches the log pane's list to a view type (only with `log`).
     void ChangebrLayout(bool log, enumbrLayoutInhalt e);

@@ -39,6 +39,12 @@ private:
     TLogEingabeAM& w_;
 };
 
+class THandlerExtern : public TLEExtern {
+public:
+    String CallbookCall() override { return call; }
+    String call;
+};
+
 class LEHandlerTest : public LEZusatzTest {
 protected:
     void SetUp() override {
@@ -113,18 +119,19 @@ TEST_F(LEHandlerTest, TheCallBookSearchAsksTheServiceForTheSearchFieldsCallAndDr
     LEHandlerHooks().CallbookSucheManuell = [&](TLogEingabeAM*, const String& call, bool ueberschreiben) {
         manuell.push_back(StringToUtf8(call) + (ueberschreiben ? " ueber" : ""));
     };
+    THandlerExtern* x = nullptr;
+    SetzeTeil(LETeileHooks().ErstelleExtern, x);
     FesteUhr();
     Oeffne();
+    ASSERT_NE(x, nullptr);
     auto& cb = Setups().getExtern()->Callbook;
     cb.alteversion = false;
-    // Without the search field the call in hand is searched.
+    // Without a call-book call the call in hand is searched.
     Tippe(w->Felder.ecall, "DL1ABC");
     w->eemailadresse_->SetVisible(true);
     w->btnCallbooksuche_Click(nullptr);
     EXPECT_FALSE(w->eemailadresse_->Visible());
-    auto* feld = new TEdit(w.get());
-    feld->SetName(u"eCBCall_");
-    feld->SetText(u"  OE\u00D8XYZ ");
+    x->call = u"  OE\u00D8XYZ ";
     w->btnCallbooksuche_Click(nullptr);
     EXPECT_EQ(abfragen, (std::vector<std::string>{"DL1ABC 2026-03-14", "OE\u00D8XYZ 2026-03-14"}));
     ASSERT_TRUE(fertig);

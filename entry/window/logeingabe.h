@@ -744,6 +744,17 @@ public:
     void StartePreloads();
     TTimer *TimerVonformVisible = nullptr, *TimerPreloads = nullptr;
 
+    // --- chat line: its holder below the fields, and the new-message panel with its label
+    TPanel *panelChatleisteEditorUnten = nullptr, *pNeueNachricht = nullptr;
+    TLabel* lNeueNachricht = nullptr;
+
+    // --- call note and the call's personal data (le_callnotiz.cpp)
+    // The tab's call note, birthday, former calls, e-mail or home page and further data into
+    // their fields (the birthday from the call list, else from the background record).
+    void CallDatenInEditor();
+    // The call note field into the tab's call-note record (not stored).
+    void CallNotizAusEditor();
+
 private:
     void BaueFenster();
     // The menus, popups, panes, options bar and keyer bar of the window.

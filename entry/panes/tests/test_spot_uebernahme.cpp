@@ -109,6 +109,17 @@ TEST_F(CallTest, EveryFieldNumberReachesItsOwnControl) {
         EXPECT_EQ(StringToUtf8(x->*m), "C" + std::to_string(nr)) << nr;
         EXPECT_EQ(StringToUtf8(f.GetText(&w, nr)), "C" + std::to_string(nr)) << nr;
     }
+    // The call note and the call's personal data come from the tab's call tables; the note goes back.
+    w.aktdbCallNotiz()->SetNotiz(u"Grüße");  // the record keeps 8-bit text
+    w.aktdbCallHG()->SetExCall2(u"DL9OLD");
+    w.aktdbCallHG()->SetEMailwww(u"dl1abc@example.org");
+    w.QSOinEditor(false);
+    EXPECT_EQ(StringToUtf8(f.GetText(&w, 57)), "Grüße");
+    EXPECT_EQ(StringToUtf8(f.GetText(&w, 203)), "DL9OLD");
+    EXPECT_EQ(StringToUtf8(f.GetText(&w, 205)), "dl1abc@example.org");
+    f.SetText(&w, 57, u"neu", false);
+    w.EditorInQSO();
+    EXPECT_EQ(StringToUtf8(w.aktdbCallNotiz()->Notiz()), "neu");
     // 88 and 218 are read, never written.
     w.Tab().REStns = u"3";
     f.SetText(&w, 218, u"9", false);

@@ -763,6 +763,16 @@ public:
     void ChangebrLayout(bool log, enumbrLayoutInhalt e);
     // Expires with the window: a web call-book answer that arrives later is dropped.
     std::shared_ptr<int> handlerLebt_ = std::make_shared<int>(0);
+    // --- chat line: its holder below the fields, and the new-message panel with its label
+    TPanel *panelChatleisteEditorUnten = nullptr, *pNeueNachricht = nullptr;
+    TLabel* lNeueNachricht = nullptr;
+
+    // --- call note and the call's personal data (le_callnotiz.cpp)
+    // The tab's call note, birthday, former calls, e-mail or home page and further data into
+    // their fields (the birthday from the call list, else from the background record).
+    void CallDatenInEditor();
+    // The call note field into the tab's call-note record (not stored).
+    void CallNotizAusEditor();
 
 private:
     void BaueFenster();

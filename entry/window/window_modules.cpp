@@ -112,15 +112,6 @@ void Hooks(THookListe& l) {
     HooksHandler(l);
 }
 
-// The entry window behind a form: the window itself, or the main window while the entry is on its tab.
-TLogEingabeAM* LEVonForm(TCustomForm* f) {
-    if (auto* w = dynamic_cast<TLogEingabeAM*>(f)) return w;
-    if (f && oKVModulLEFkt && oKVModulLEFkt->SichtbarAufHaupttab() && oKVModulLEFkt->kvlogeingabeam &&
-        oKVModulLEFkt->kvlogeingabeam->GetSkalForm() == f)
-        return oKVModulLEFkt->kvlogeingabeam;
-    return nullptr;
-}
-
 // What the main window, the facade and the right-hand panel reach of the entry.
 void DiensteStart() {
     if (oProgrammFkt)
@@ -177,6 +168,14 @@ void DiensteEnde() {
 }
 
 }  // namespace
+
+TLogEingabeAM* LEVonForm(TCustomForm* f) {
+    if (auto* w = dynamic_cast<TLogEingabeAM*>(f)) return w;
+    if (f && oKVModulLEFkt && oKVModulLEFkt->SichtbarAufHaupttab() && oKVModulLEFkt->kvlogeingabeam &&
+        oKVModulLEFkt->kvlogeingabeam->GetSkalForm() == f)
+        return oKVModulLEFkt->kvlogeingabeam;
+    return nullptr;
+}
 
 TModulListe EntryWindowModule() {
     TModul m;

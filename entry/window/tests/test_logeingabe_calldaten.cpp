@@ -164,6 +164,26 @@ TEST_F(LECallDaten, TheCountryCardOpensOnlyWebPages) {
     EXPECT_EQ(achtung[0], StringToUtf8(Uebersetze(u"Kein QSO-Eintrag im Eingabefenster.")));
 }
 
+TEST_F(LECallDaten, TheCountryButtonOfTheSmallWindowsShowsTheCountryCard) {
+    struct TSat : TLESat {
+        void TimerKleinAus() override { ++aus; }
+        int aus = 0;
+    }* sat = nullptr;
+    SetzeTeil(LETeileHooks().ErstelleSat, sat);
+    Oeffne();
+    ASSERT_NE(sat, nullptr);
+    ASSERT_NE(w->btnLELandinfoKlein, nullptr);
+    ASSERT_NE(w->FensterKleinLandinfo, nullptr);
+    EXPECT_EQ(w->FensterKleinLandinfo->Parent(), w->cardpanelKleineFenster_);
+    w->TimerUpdatealles->SetEnabled(false);
+    const int vorher = sat->aus;
+    w->btnLELandinfoKlein->Click();
+    EXPECT_EQ(sat->aus, vorher + 1);
+    EXPECT_TRUE(w->FensterKleinLandinfo->Visible());
+    EXPECT_FALSE(w->FensterKleinFlagge->Visible());
+    EXPECT_TRUE(w->TimerUpdatealles->Enabled());
+}
+
 // The look-up object's pickers, counted.
 class TExternZaehler : public TLEExtern {
 public:

@@ -87,6 +87,10 @@ bool TLogEingabeAM::FormKeyDownWeitere(Word& Key, TShiftState Shift) {
             case VK_F1:
                 if (Application) Application->HelpContext(HelpContext());
                 return erledigt();
+            case VK_F2:
+                // Only for the fields; no other part of the window holds the focus.
+                if (activatedFenster == efEingabe || activatedFenster == efNone) Klicke(btnDatum);
+                return erledigt();
             case VK_F3:
                 Klicke(btnLEKarte);
                 return erledigt();
@@ -128,13 +132,49 @@ bool TLogEingabeAM::FormKeyDownWeitere(Word& Key, TShiftState Shift) {
         case VK_F3:
             Klicke(showCW ? btnLEKarte : btnLESat);
             return erledigt();
+        // With the keyer bar the function keys are the keyer's: Alt reaches what they do otherwise.
+        case VK_F4:
+            if (!showCW) return false;
+            if (LEControlExtern) LEControlExtern->showLogWeitere();
+            return erledigt();
         case VK_F5:
-            if (showCW) return false;
-            Klicke(btnCallListe);
+            if (!showCW)
+                Klicke(btnCallListe);
+            else if (LEControlExtern)
+                LEControlExtern->showCalldaten();
+            return erledigt();
+        case VK_F6:
+            if (!showCW) return false;
+            if (LEControlExtern) LEControlExtern->showNotiz();
+            return erledigt();
+        case VK_F7:
+            if (!showCW) return false;
+            if (LEControlExtern) {
+                if (xpress)
+                    LEControlExtern->HoleMode(btnContestF7);
+                else
+                    LEControlExtern->showStation();
+            }
             return erledigt();
         case VK_F8:
-            if (showCW) return false;
-            Klicke(btnexterneCallDaten_);
+            if (!showCW || (!xpress && LEControlFAufteilung && LEControlFAufteilung->In_aktiveModule(efWeitere)))
+                Klicke(btnexterneCallDaten_);
+            else if (LEControlExtern && xpress)
+                LEControlExtern->HoleBand(btnContestF8);
+            else if (LEControlExtern)
+                LEControlExtern->showCallbook();
+            return erledigt();
+        case VK_F9:
+            if (!showCW) return false;
+            if (xpress) {
+                if (LEControlLog) LEControlLog->Suche();
+            } else {
+                Klicke(btnLELabel);
+            }
+            return erledigt();
+        case VK_F11:
+            if (!showCW) return false;
+            Klicke(Knopf(*this, u"btnLog"));
             return erledigt();
         case VK_F12:
             if (showCW) {

@@ -775,7 +775,11 @@ private:
     void ModeAusRST(Integer feld);
     String NeuText() const;
     TWinControl* VorigesEingabefeld(TWinControl* feld);
-    std::vector<TWinControl*> Eingabefelder();
+    // The focusable tab-stop fields on the panel of `feld` (all of them without one).
+    std::vector<TWinControl*> Eingabefelder(TWinControl* feld);
+    // In the favourites box of the tabbed layout: the next (vor) or previous favourite in the tab
+    // sequence, wrapping inside the box; none for a field outside the box.
+    TWinControl* FavoritNachbar(TWinControl* feld, bool vor);
     void Piep();
 
     std::unique_ptr<TdbPrefix> dbPrefixTemp_, dbPrefixETemp_, dbPrefixSTemp_, dbPrefixCtyTemp_;

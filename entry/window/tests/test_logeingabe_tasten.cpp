@@ -78,6 +78,63 @@ TEST_F(LogEingabeTest, EnterAndArrowsWalkTheFieldsAndEnterSavesWhenAsked) {
     EXPECT_TRUE(w->Felder.ecall->Text().empty());
 }
 
+TEST_F(LogEingabeTest, TheArrowsStayAmongTheFieldsOfOnePanelAndWrapInsideTheFavourites) {
+    Oeffne();
+    auto& f = w->Felder;
+    // The fields of a further page walk among themselves, not into the editor.
+    ASSERT_TRUE(f.eL[4]->CanFocus());
+    f.eL[4]->SetFocus();
+    kv::test::DrueckeTaste(f.eL[4], VK_DOWN);
+    EXPECT_EQ(w->ActiveControl(), f.eL[5]);
+    kv::test::DrueckeTaste(f.eL[5], VK_UP);
+    EXPECT_EQ(w->ActiveControl(), f.eL[4]);
+    // From the editor's last field Down wraps to its first.
+    f.ecall->SetFocus();
+    kv::test::DrueckeTaste(f.ecall, VK_UP);
+    ASSERT_EQ(w->ActiveControl()->Parent(), f.ecall->Parent());
+
+    // The tabbed layout: the favourites, each on its drag panel in a row of the box, in the tab
+    // sequence; past the last the first.
+    struct TTabs : TLELayout {
+        enumLEFelderLayout LEFelderLayout() override { return eLEFelderLayoutTabs; }
+    };
+    w->LEControlLayout = std::make_unique<TTabs>();
+    TScrollBox* box = w->ScrollBoxenQSO[0];
+    ASSERT_NE(box, nullptr);
+    box->SetParent(w->paneleditor);
+    box->SetVisible(true);
+    box->SetBounds(0, 0, 400, 120);
+    auto panel = [&](TWinControl* parent, Integer top) {
+        auto* p = new TPanel(w.get());
+        p->SetParent(parent);
+        p->SetBounds(0, top, 380, 50);
+        return p;
+    };
+    TPanel* reihe1 = panel(box, 0);
+    TPanel* reihe2 = panel(box, 55);
+    for (auto [feld, ziel] : {std::pair{f.ename, panel(reihe1, 0)}, std::pair{f.eqth, panel(reihe1, 0)},
+                              std::pair{f.eloc, panel(reihe2, 0)}}) {
+        feld->SetParent(ziel);
+        feld->SetBounds(2, 2, 100, 22);
+    }
+    box->BringToFront();
+    f.ename->SetFocus();
+    for (TEdit* erwartet : {static_cast<TEdit*>(f.eqth), static_cast<TEdit*>(f.eloc), static_cast<TEdit*>(f.ename)}) {
+        kv::test::DrueckeTaste(w->ActiveControl(), VK_DOWN);
+        EXPECT_EQ(w->ActiveControl(), erwartet) << StringToUtf8(erwartet->Name());
+    }
+    kv::test::DrueckeTaste(f.ename, VK_UP);
+    EXPECT_EQ(w->ActiveControl(), f.eloc);
+    EXPECT_EQ(w->NaechstesEingabefeld(f.eloc), f.ename);
+    // Alone in the box a favourite keeps the focus.
+    f.eqth->SetParent(w->paneleditor);
+    f.eloc->SetParent(w->paneleditor);
+    f.ename->SetFocus();
+    kv::test::DrueckeTaste(f.ename, VK_DOWN);
+    EXPECT_EQ(w->ActiveControl(), f.ename);
+    w->LEControlLayout.reset();
+}
+
 TEST_F(LogEingabeTest, TheFrequencyScanStepsTheFieldAndEscapeReturns) {
     struct TRig : TLECat {
         bool CatIsOpen() override { return offen; }

@@ -145,6 +145,8 @@ public:
     // --- bars around the editor
     void setOptionenleiste(bool avisible, bool mitanpassunglayout, bool struktur);
     void zeigeReiter(bool avisible, bool beistart);
+    // The chat line into its holder below the fields, or hidden (le_chatleiste.cpp).
+    void setChatleiste(bool isvisible, bool struktur) override;
     // Shows the keyer bar with the function keys on Alt; hiding puts the captions back.
     void zeigeKeyer(bool avisible);
 

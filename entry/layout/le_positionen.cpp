@@ -10,6 +10,7 @@
 #include "foundation/dictionary.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/stdctrls.h"
+#include "ui/widgets/qk_edit.h"
 #include "ui/widgets/winskal.h"
 
 #include <algorithm>
@@ -379,9 +380,24 @@ void TLEControlLayout::LayoutEasy(bool struktur) {
     auto caption = [&](const char16_t* edit, const char16_t* t) {
         if (TControl* l = g.lab(edit)) SetCaption(l, Uebersetze(t), s);
     };
-    // Part A on the controls: the satellite and log buttons are not offered.
+    // Part A on the controls: no zoom of the log pane; the satellite and log buttons are not
+    // offered, the others of the button bar close ranks.
+    if (LEOwner_->LEControlLog)
+        if (TControl* zoom = LEOwner_->LEControlLog->GetBtnZoom()) zoom->SetVisible(false);
     for (const char16_t* n : {u"btnLESat", u"btnLog"})
         if (TControl* c = K(n)) c->SetVisible(false);
+    {
+        TControl* vor = K(u"btnDatum");
+        for (const char16_t* n : {u"btnLEKarte", u"btnLENotiz", u"btnLECallbook", u"btnLELabel", u"btnLEStats", u"btnSpeichern",
+                                  u"btnLogvorgabe", u"panelSchriftgroesse"})
+            if (TControl* c = K(n)) {
+                if (vor) c->SetLeft(vor->Left() + vor->Width());
+                vor = c;
+            }
+        TControl* schrift = K(u"panelSchriftgroesse");
+        TControl* nach = schrift && schrift->Visible() ? schrift : K(u"btnLogvorgabe");
+        if (TControl* clear = K(u"btnLEClear"); clear && nach) clear->SetLeft(nach->Left() + nach->Width());
+    }
     for (const char16_t* n : {u"lLocal_Wert", u"eWAZ_Wert"})
         if (TControl* c = K(n)) SetAlign(c, alNone, s, false);
     for (const char16_t* n : {u"btnleqs_alt", u"btnleqr_alt"})
@@ -399,6 +415,11 @@ void TLEControlLayout::LayoutEasy(bool struktur) {
     for (const char16_t* n : {u"estate", u"eCounty", u"estn"}) verstecke(n);
     // The second frequency becomes the band, in the row of the first one.
     caption(u"efreq2", u"Band");
+    if (auto* band = dynamic_cast<TqkEdit*>(K(u"efreq2"))) {
+        band->SetDataType(dtString);
+        band->SetPictureMask(qkstring255{});
+        band->SetAutoSelect(false);
+    }
     TControl *efreq1 = g.e(u"efreq1"), *efreq2 = g.e(u"efreq2"), *eMode = g.e(u"eMode");
     g.setL(efreq2, g.L(eMode));
     g.setL(g.lab(u"efreq2"), g.L(g.lab(u"eMode")));

@@ -175,7 +175,7 @@ void TLEControlLayout::PositionenMax() {
     const Integer rExcall = g.R(epwr);
     for (const char16_t* n : {u"eexcall", u"eIOTANr", u"eqslvia", u"especial"}) g.setW(g.e(n), rExcall - g.L(g.e(n)));
     entwurfBreite_ = okRechts;
-    // M24-M27: the middle strip takes the editor's width, its values stand right in their panels.
+    // The middle strip takes the editor's width, its values stand right in their panels.
     g.setW(K(u"panelMitteDaten"), okRechts - g.w(4));
     MitteSchalterBreiten(s);
     for (const char16_t* n : {u"btnLESatKlein", u"btnLEFlaggeKlein", u"btnLEClusterklein", u"btnLEKarteKlein"}) g.setW(K(n), g.w(25));
@@ -321,7 +321,7 @@ void TLEControlLayout::PositionenKlein() {
     for (TControl* c : reihe_)
         if (auto* l = dynamic_cast<TLabel*>(c); l && GetParent(c, s) == pe && l->FocusControl())
             SetWidth(c, TextBreite(dict_[c].akt), s);
-    // K2-K6: the first column, the end time beside the start.
+    // The first column, the end time beside the start.
     for (const char16_t* n : {u"ecall", u"eDate", u"eutcf", u"ersts", u"erstr"}) g.setL(g.lab(n), g.w(10));
     Integer breiteste = 0;
     for (const char16_t* n : {u"ecall", u"eDate", u"eutcf", u"ersts", u"erstr"}) breiteste = std::max(breiteste, g.Wd(g.lab(n)));
@@ -340,7 +340,7 @@ void TLEControlLayout::PositionenKlein() {
         g.setL(g.lab(u"eRSTwkd"), g.L(lutct));
         g.setW(g.e(u"erstr"), g.Wd(eutcf));
     }
-    // K7-K10: frequency, locator, name, QTH and remarks; mode and DOK beside them.
+    // Frequency, locator, name, QTH and remarks; mode and DOK beside them.
     for (const char16_t* n : {u"ename", u"eqth", u"eloc", u"efreq1", u"eremarks"}) g.setL(g.lab(n), g.R(ecall) + g.w(10));
     TControl *efreq1 = g.e(u"efreq1"), *eMode = g.e(u"eMode"), *ename = g.e(u"ename");
     Integer x2 = 0;
@@ -360,7 +360,7 @@ void TLEControlLayout::PositionenKlein() {
     g.setL(g.e(u"edok_"), x3);
     g.setW(ename, g.R(eMode) - g.L(ename));
     g.setW(g.e(u"eqth"), g.Wd(ename));
-    // K12-K14: QSL received and sent lined up from the right end of the name leftwards.
+    // QSL received and sent lined up from the right end of the name leftwards.
     TControl* checkok = K(u"checkok");
     const Integer okBreite = checkok ? g.Wd(checkok) : g.w(35);
     const Integer okLinks = g.R(ename) - okBreite + g.w(5);
@@ -372,7 +372,7 @@ void TLEControlLayout::PositionenKlein() {
     g.setL(lqslw, g.L(eQSLw) - g.Wd(lqslw));
     TControl* erem = g.e(u"eremarks");
     g.setW(erem, g.L(lqslw) - g.L(ename) - g.w(5));
-    // K11: the small-window buttons and their panel; K15, K16: the data panel right of the check box.
+    // The small-window buttons and their panel; the data panel right of the check box.
     for (const char16_t* n : {u"btnLESatKlein", u"btnLEFlaggeKlein", u"btnLEClusterklein", u"btnLEKarteKlein"}) g.setW(K(n), g.w(25));
     TControl* kf = K(u"panelmitteKleineFenster");
     g.setW(kf, g.w(224));
@@ -401,7 +401,7 @@ void TLEControlLayout::LayoutEasy(bool struktur) {
     auto caption = [&](const char16_t* edit, const char16_t* t) {
         if (TControl* l = g.lab(edit)) SetCaption(l, Uebersetze(t), s);
     };
-    // Part A on the controls: no zoom of the log pane; the satellite and log buttons are not
+    // On the controls: no zoom of the log pane; the satellite and log buttons are not
     // offered, the others of the button bar close ranks.
     if (LEOwner_->LEControlLog)
         if (TControl* zoom = LEOwner_->LEControlLog->GetBtnZoom()) zoom->SetVisible(false);
@@ -486,13 +486,13 @@ void TLEControlLayout::EasyDaten(bool s) {
     TWinControl* pe = W(u"panelEditor");
     TControl *md = K(u"panelMitteDaten"), *mdd = K(u"panelmittedatendaten"), *kf = K(u"panelmitteKleineFenster");
     TControl *ms = K(u"panelMitteSchalter"), *ug = K(u"cardpanelKleineFensterUG");
-    // 10: the small window stands in the editor; the strip moves up by a row.
+    // The small window stands in the editor; the strip moves up by a row.
     if (ug) {
         SetAlign(ug, alNone, s, false);
         SetParent(ug, pe, s);
     }
     g.setT(md, g.T(md) - g.H(K(u"eCounty")));
-    // 11: four small-window buttons in a row, centred on the window's middle.
+    // Four small-window buttons in a row, centred on the window's middle.
     TControl *flagge = K(u"btnLEFlaggeKlein"), *karte = K(u"btnLEKarteKlein"), *sat = K(u"btnLESatKlein"),
              *land = K(u"btnLELandinfoKlein");
     if (sat) SetVisible(sat, true, s);
@@ -512,7 +512,7 @@ void TLEControlLayout::EasyDaten(bool s) {
     g.setL(sat, m + g.Wd(sat));
     for (TControl* b : {flagge, karte, sat, land}) g.setT(b, g.h(3));
     if (land) SetVisible(land, true, s);
-    // 12, 13: the data panels in three rows, their values after a common column.
+    // The data panels in three rows, their values after a common column.
     TControl *pRegion = K(u"pRegion"), *pIOTA = K(u"pIOTA"), *pDXCC = K(u"pDXCC"), *pDOK = K(u"pDOK");
     g.setT(pRegion, g.h(12));
     g.setL(pIOTA, g.w(3));
@@ -537,14 +537,14 @@ void TLEControlLayout::EasyDaten(bool s) {
         g.setL(c, g.w(94));
         g.setW(c, g.Wd(pRegion) - g.L(c) - g.w(2));
     }
-    // 14: the marks "new" at the right of their panels.
+    // The marks "new" at the right of their panels.
     for (auto [bild, panel] : {std::pair{u"imgdxccneu", pDXCC}, std::pair{u"imgdokneu", pDOK}, std::pair{u"imgiotaneu", pIOTA}})
         if (TControl* c = K(bild)) {
             g.setW(c, g.w(40));
             g.setL(c, g.Wd(panel) - g.w(2) - g.Wd(c));
         }
     g.setL(K(u"lDXCCInfo"), g.L(K(u"imgdxccneu")));
-    // 15, 16: beam and distance, the zones beside the data.
+    // Beam and distance, the zones beside the data.
     TControl *beam = K(u"pBeamUG"), *qrb = K(u"pQRBUG");
     g.setT(beam, g.T(pIOTA));
     g.setT(qrb, g.T(pDOK));
@@ -565,13 +565,13 @@ void TLEControlLayout::EasyDaten(bool s) {
             g.setL(c, g.w(60));
             g.setW(c, g.Wd(panel) - g.L(c) - g.w(2));
         }
-    // 17: two rows less.
+    // Two rows less.
     g.setH(md, g.H(md) - 2 * g.H(pDOK));
-    // 19: beam and distance into the small-window panel.
+    // Beam and distance into the small-window panel.
     for (TControl* c : {beam, qrb})
         if (c && kf) SetParent(c, static_cast<TWinControl*>(kf), s);
     g.setL(qrb, g.L(beam));
-    // 20: the other station's local time beside the UTC field.
+    // The other station's local time beside the UTC field.
     if (TControl *loc = K(u"pLocal"), *utc = K(u"eutcf"), *call = K(u"ecall"); loc && utc && call) {
         SetParent(loc, pe, s);
         g.setT(loc, g.T(utc) + g.h(1));
@@ -580,14 +580,14 @@ void TLEControlLayout::EasyDaten(bool s) {
         g.setW(loc, g.Wd(call) + g.L(call) - g.L(loc));
         SetCaptionPanel(loc, Uebersetze(u"GSt.:"), s);
     }
-    // 22, 23: the data beside the small windows; the small window at the editor's right edge.
+    // The data beside the small windows; the small window at the editor's right edge.
     const Integer P = pe ? pe->Width() : 0;
     g.setW(kf, g.w(190));
     g.setW(mdd, P - g.Wd(kf) - g.w(10));
     g.setL(kf, g.L(mdd) + g.Wd(mdd) + g.w(5));
     if (ug) g.setL(ug, P - g.Wd(ug) - g.w(10));
     g.setH(kf, g.h(76));
-    // 25, 26.
+    // Beam and distance across the small-window panel, the data up to the switches.
     g.setL(beam, g.w(8));
     g.setW(beam, g.Wd(kf) - g.w(16));
     g.setL(qrb, g.w(8));
@@ -602,7 +602,7 @@ void TLEControlLayout::PositionenEasy() {
     for (TControl* c : reihe_)
         if (auto* l = dynamic_cast<TLabel*>(c); l && GetParent(c, s) == pe && l->FocusControl())
             SetWidth(c, TextBreite(dict_[c].akt), s);
-    // E2-E4: call, date, UTC and the reports.
+    // Call, date, UTC and the reports.
     const std::initializer_list<const char16_t*> spalte1 = {u"ecall", u"eDate", u"eutcf", u"ersts", u"erstr"};
     for (const char16_t* n : spalte1) g.setL(g.lab(n), g.w(10));
     TControl* ecall = g.e(u"ecall");
@@ -617,7 +617,7 @@ void TLEControlLayout::PositionenEasy() {
         g.setW(g.e(u"erstr"), g.Wd(eutcf));
         g.setL(g.lab(u"eRSTwkd"), g.R(g.e(u"erstr")) + g.w(10));
     }
-    // E5-E8: name, QTH, locator, frequency and remarks; mode and band beside them.
+    // Name, QTH, locator, frequency and remarks; mode and band beside them.
     const std::initializer_list<const char16_t*> spalte2 = {u"ename", u"eqth", u"eloc", u"efreq1", u"eremarks"};
     for (const char16_t* n : spalte2) g.setL(g.lab(n), g.R(ecall) + g.w(10));
     TControl *efreq1 = g.e(u"efreq1"), *eMode = g.e(u"eMode"), *efreq2 = g.e(u"efreq2"), *ename = g.e(u"ename");
@@ -633,7 +633,7 @@ void TLEControlLayout::PositionenEasy() {
     g.setW(ename, g.R(eMode) - g.L(ename));
     for (const char16_t* n : {u"eqth", u"eremarks"}) g.setW(g.e(n), g.Wd(ename));
     g.setW(efreq2, g.Wd(eMode));
-    // E9-E12: DOK, IOTA, QSL via, special, QSL sent; QSL received and the check box after them.
+    // DOK, IOTA, QSL via, special, QSL sent; QSL received and the check box after them.
     const std::initializer_list<const char16_t*> spalte4 = {u"edok_", u"eIOTANr", u"eqslvia", u"especial", u"eQSLw"};
     for (const char16_t* n : spalte4) g.setL(g.lab(n), g.R(ename) + g.w(10));
     const Integer x4 = g.rechtsLabels(spalte4) + g.w(10);
@@ -645,7 +645,7 @@ void TLEControlLayout::PositionenEasy() {
     g.setL(checkok, g.R(eqslr) + g.w(10));
     const Integer okRechts = checkok ? g.R(checkok) : g.R(eqslr) + g.w(10) + g.w(35);
     for (const char16_t* n : {u"edok_", u"eIOTANr", u"eqslvia", u"especial"}) g.setW(g.e(n), okRechts - g.L(g.e(n)));
-    // E13-E15: the data, the switch column and the small windows side by side below the fields.
+    // The data, the switch column and the small windows side by side below the fields.
     TControl *md = K(u"panelMitteDaten"), *mdd = K(u"panelmittedatendaten"), *ms = K(u"panelMitteSchalter"),
              *kf = K(u"panelmitteKleineFenster");
     // The switch column on the left and the data after it keep their alignment; the small
@@ -658,7 +658,7 @@ void TLEControlLayout::PositionenEasy() {
     g.setL(kf, g.Wd(ms) + g.Wd(mdd) + g.w(6));
     entwurfBreite_ = kf ? g.R(kf) : okRechts + g.w(20);
     g.setW(md, entwurfBreite_);
-    // E16: the values stand right in their panels.
+    // The values stand right in their panels.
     if (TControl* c = K(u"lDXCCInfo")) SetAlign(c, alRight, s, false);
     for (const char16_t* n : {u"lIOTAName_Wert", u"lDOKName_Wert", u"lRegion_wert"})
         if (TControl* c = K(n)) {

@@ -73,6 +73,13 @@ TEST_F(CaptionTest, TheEditorWidthChoosesLongShortOrInsideCaptions) {
         }
     }
     Bild("entry_layout_captions_1000");
+    // Below 700 the edits with captions beside them are drawn without their inner margins.
+    for (auto [p, ohne] : {std::pair{650, true}, std::pair{900, false}}) {
+        Editorbreite(p);
+        auto* datum = dynamic_cast<TqkEdit*>(K(u"eDate"));
+        ASSERT_NE(datum, nullptr);
+        EXPECT_EQ(datum->OhneEditMargins, ohne) << p;
+    }
 }
 
 // The easy and small layouts have passes of their own: Easy goes short below 1000 and inside below

@@ -847,6 +847,12 @@ void TLEControlLayout::CaptionsOhneUeberlappung(bool Struktur, double Fs) {
         TControl* e = la->FocusControl();
         if (!e || GetParent(e, Struktur) != pe) continue;
         const Integer ll = GetLeft(la, Struktur), el = GetLeft(e, Struktur);
+        const Integer lt = GetTop(la, Struktur), et = GetTop(e, Struktur);
+        if (lt + GetHeight(la, Struktur) <= et || et + GetHeight(e, Struktur) <= lt) {
+            // A caption above its field takes the width of its text.
+            if (CaptionBreite(la, Struktur) > GetWidth(la, Struktur)) SetWidth(la, CaptionBreite(la, Struktur), Struktur);
+            continue;
+        }
         if (ll >= el) continue;
         if (ll + GetWidth(la, Struktur) > el - luft) SetWidth(la, std::max<Integer>(el - luft - ll, 0), Struktur);
         String caption;

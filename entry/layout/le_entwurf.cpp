@@ -106,15 +106,16 @@ void LEEntwurfAnwenden(TLogEingabeAM& w) {
         for (Integer i = 0; i < behaelter->ControlCount(); ++i) {
             TControl* c = behaelter->Controls(i);
             if (ohneRaster && std::find(imRaster.begin(), imRaster.end(), c) != imRaster.end()) continue;
-            if (c->Visible() && dynamic_cast<TEdit*>(c)) r.push_back(c);
+            // A page's memo takes a place among its fields.
+            if (c->Visible() && (dynamic_cast<TEdit*>(c) || (!ohneRaster && dynamic_cast<TMemo*>(c)))) r.push_back(c);
         }
         return r;
     };
-    TControl* memo = nullptr;
+    std::vector<TControl*> memos;
     std::vector<TWinControl*> seiten;
     for (Integer i = 0; i < pe->ControlCount(); ++i) {
         TControl* c = pe->Controls(i);
-        if (dynamic_cast<TMemo*>(c)) memo = c;
+        if (dynamic_cast<TMemo*>(c)) memos.push_back(c);
         if (auto* p = dynamic_cast<TPanel*>(c); p && p->Visible() &&
             (p->Name() == u"scrolltabweitereLog" || p->Name() == u"paneltabweiterecallM" || p->Name() == u"paneltabweiterestation"))
             seiten.push_back(p);
@@ -126,5 +127,20 @@ void LEEntwurfAnwenden(TLogEingabeAM& w) {
         unten += h;
     }
     unten += 4;
-    if (memo) platziere(memo, LabelVon(w, memo), 4, 64, unten, kBreite - 68, 3 * kFeldHoehe);
+    // The notes across, side by side when there are several (the log's and the call's), each
+    // under its caption.
+    if (!memos.empty()) {
+        const Integer n = static_cast<Integer>(memos.size());
+        const Integer teil = (kBreite - 4) / n;
+        for (Integer i = 0; i < n; ++i) {
+            const Integer lx = 4 + i * teil;
+            TControl* m = memos[size_t(i)];
+            m->SetBounds(X(lx), Y(unten + kFeldHoehe), X(teil - 8), Y(3 * kFeldHoehe));
+            if (TLabel* l = LabelVon(w, m)) {
+                l->SetAutoSize(false);
+                l->SetLayout(tlCenter);
+                l->SetBounds(X(lx), Y(unten), X(teil - 8), Y(kFeldHoehe));
+            }
+        }
+    }
 }

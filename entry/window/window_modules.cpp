@@ -66,12 +66,15 @@ void HooksAnzeige(THookListe& l) {
 }
 
 void HooksHandler(THookListe& l) {
-    static_assert(sizeof(TLEHandlerHooks) == 4 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLEHandlerHooks) == 7 * kHookGroesse, "every member listed");
     const TLEHandlerHooks& h = LEHandlerHooks();
     l.Von("entry.panes", "TLEHandlerHooks.CallbookSucheManuell", h.CallbookSucheManuell);
     l.Spaeter("call-sign databases", "TLEHandlerHooks.WebCallAbfrage", h.WebCallAbfrage);
     l.Spaeter("call-sign databases", "TLEHandlerHooks.CallbookSchreibeDaten", h.CallbookSchreibeDaten);
     l.Von("entry.panes", "TLEHandlerHooks.CallbookEintragen", h.CallbookEintragen);
+    l.Spaeter("online services", "TLEHandlerHooks.WebbrowserObjektDa", h.WebbrowserObjektDa);
+    l.Spaeter("online services", "TLEHandlerHooks.WebbrowserHinweis", h.WebbrowserHinweis);
+    l.Spaeter("online services", "TLEHandlerHooks.WebbrowserAktiviereEdit", h.WebbrowserAktiviereEdit);
 }
 
 void TeileHooks(THookListe& l) {

@@ -67,8 +67,8 @@ void TLogeingamFkt::BRecInQSO(TBRec BRec, TdbQSO* q, TdbPrefix* dbPrefixTemp, TL
 
 namespace {
 
-// The edit that shows a QSO field; none for numbers the window has no edit for.
-TEdit* FeldEdit(TLogEingabeAM* w, Integer nr) {
+// The control that shows a QSO field; none for numbers the window has no control for.
+TWinControl* FeldControl(TLogEingabeAM* w, Integer nr) {
     TLEFelder& f = w->Felder;
     switch (nr) {
     case 2: return f.ecall;
@@ -90,7 +90,15 @@ TEdit* FeldEdit(TLogEingabeAM* w, Integer nr) {
     case 38: return f.especial;
     case 41: return f.efreq2;
     case 42: return f.eEigLoc;
+    case 57: return f.memoCallNotiz;
+    case 66: return f.memoLogNotiz;
     case 69: return f.eLDK_;
+    case 201: return f.eMyStnBem;
+    case 202: return f.eBirth_;
+    case 203: return f.eExCall2_;
+    case 204: return f.eExCall3_;
+    case 205: return f.eEMail_;
+    case 217: return f.eWeitere_;
     default: break;
     }
     for (size_t i = 0; i < 10; ++i) {
@@ -100,25 +108,7 @@ TEdit* FeldEdit(TLogEingabeAM* w, Integer nr) {
     return nullptr;
 }
 
-// The window's control of a field that the pages of the entry layout carry (found by name); none
-// while the window has no such control.
-TControl* SeitenFeld(TLogEingabeAM* w, Integer nr) {
-    const char16_t* name = nullptr;
-    switch (nr) {
-    case 57: name = u"memoCallNotiz"; break;
-    case 201: name = u"eMyStnBem"; break;
-    case 202: name = u"eBirth_"; break;
-    case 203: name = u"eExCall2_"; break;
-    case 204: name = u"eExCall3_"; break;
-    case 205: name = u"eEMail_"; break;
-    case 206: name = u"eCBQTH"; break;
-    case 217: name = u"eWeitere_"; break;
-    default: return nullptr;
-    }
-    return dynamic_cast<TControl*>(w->FindComponent(name));
-}
-
-// The call-book values the look-up object keeps for the window (207 to 216, 219); none otherwise.
+// The call-book values the look-up object keeps (206 to 216, 219); none for other numbers.
 String* CallbookWert(TLogEingabeAM* w, Integer nr) {
     auto* x = dynamic_cast<TLEControlExtern*>(w->LEControlExtern.get());
     if (!x) return nullptr;
@@ -142,35 +132,46 @@ String* CallbookWert(TLogEingabeAM* w, Integer nr) {
 
 String TLogeingamFkt::GetText(TLogEingabeAM* w, Integer nr) {
     if (!w) return {};
-    if (nr == 66) return w->Felder.memoLogNotiz ? w->Felder.memoLogNotiz->Text() : String();
     if (nr == 88) return w->lRegion_wert ? w->lRegion_wert->Caption() : String();
     if (nr == 218) return w->Tab().REStns;
-    if (TEdit* e = FeldEdit(w, nr)) return e->Text();
-    if (TControl* c = SeitenFeld(w, nr)) return c->Text();
+    if (nr == 206) {
+        auto* x = dynamic_cast<TLEControlExtern*>(w->LEControlExtern.get());
+        if (!x) return {};
+        String t;
+        for (size_t i = 0; i < x->eCBQTH.size(); ++i) t += (i ? u"\r\n" : u"") + x->eCBQTH[i];
+        return t;
+    }
     if (String* v = CallbookWert(w, nr)) return *v;
-    return {};
+    TWinControl* c = FeldControl(w, nr);
+    return c ? c->Text() : String();
 }
 
 void TLogeingamFkt::SetText(TLogEingabeAM* w, Integer nr, const String& s, bool postedit) {
     if (!w) return;
-    if (nr == 66) {
-        if (w->Felder.memoLogNotiz) w->Felder.memoLogNotiz->SetText(s);
-        return;
-    }
-    if (TControl* c = SeitenFeld(w, nr)) {
-        c->SetText(s);
+    if (nr == 206) {
+        auto* x = dynamic_cast<TLEControlExtern*>(w->LEControlExtern.get());
+        if (!x) return;
+        x->eCBQTH.clear();
+        for (size_t a = 0; !s.empty();) {
+            const size_t e = s.find(u'\n', a);
+            String zeile = s.substr(a, e == String::npos ? String::npos : e - a);
+            if (!zeile.empty() && zeile.back() == u'\r') zeile.pop_back();
+            x->eCBQTH.push_back(zeile);
+            if (e == String::npos) break;
+            a = e + 1;
+        }
         return;
     }
     if (String* v = CallbookWert(w, nr)) {
         *v = s;
         return;
     }
-    TEdit* e = FeldEdit(w, nr);
-    if (!e) return;
-    e->SetText(s);
+    TWinControl* c = FeldControl(w, nr);
+    if (!c) return;
+    c->SetText(s);
     if (nr == 3 && w->lDXCC_Wert_tabs) w->lDXCC_Wert_tabs->SetCaption(s);
     if (nr == 32 && w->Felder.epwr) w->Felder.epwr->SetText(s);
-    if (postedit && (nr == 8 || nr == 9 || nr == 10 || nr == 69)) w->Post_Edit(e);
+    if (postedit && (nr == 8 || nr == 9 || nr == 10 || nr == 69)) w->Post_Edit(c);
 }
 
 bool TLogeingamFkt::FormIstLE(TObject* form) { return dynamic_cast<TLogEingabeAM*>(form) != nullptr; }

@@ -693,11 +693,19 @@ public:
     // The country card: ">>" opens the country information, the portal label its web address.
     void btnLELandinfo2Click(TObject* Sender);
     void llandinfo9Click(TObject* Sender);
+    // "L" (easy layout): the small windows show the country card.
+    void btnLELandinfoKleinClick(TObject* Sender);
+    TPanel* FensterKleinLandinfo = nullptr;
     // The tab order of the fields from the log defaults of the field layout.
     void TabReihenfolgeAnwenden(const TLogVorgabe& lv, bool Struktur);
     // The window keys beside save, clear and Escape (help, express pickers and search, Alt keys);
     // true when the key was handled (it is 0 then).
     bool FormKeyDownWeitere(Word& Key, TShiftState Shift);
+    // With Alt: the accelerator letters of the fields shown (a letter hides them again and lets
+    // the buttons' accelerators act) and the splitter grips shown once.
+    void ZeigeAltMarken(Word Key);
+    // Escape while another form is active or a date or time picker is open; true when taken.
+    bool EscapeVorrang(Word& Key);
 
     // --- tab strip: drawing, its header with logbook name and tab name (le_reiter.cpp)
     TPanel* panelReiterKopf = nullptr;  // the header beside the tabs
@@ -763,6 +771,16 @@ public:
     void ChangebrLayout(bool log, enumbrLayoutInhalt e);
     // Expires with the window: a web call-book answer that arrives later is dropped.
     std::shared_ptr<int> handlerLebt_ = std::make_shared<int>(0);
+    // --- chat line: its holder below the fields, and the new-message panel with its label
+    TPanel *panelChatleisteEditorUnten = nullptr, *pNeueNachricht = nullptr;
+    TLabel* lNeueNachricht = nullptr;
+
+    // --- call note and the call's personal data (le_callnotiz.cpp)
+    // The tab's call note, birthday, former calls, e-mail or home page and further data into
+    // their fields (the birthday from the call list, else from the background record).
+    void CallDatenInEditor();
+    // The call note field into the tab's call-note record (not stored).
+    void CallNotizAusEditor();
 
 private:
     void BaueFenster();
@@ -787,7 +805,11 @@ private:
     void ModeAusRST(Integer feld);
     String NeuText() const;
     TWinControl* VorigesEingabefeld(TWinControl* feld);
-    std::vector<TWinControl*> Eingabefelder();
+    // The focusable tab-stop fields on the panel of `feld` (all of them without one).
+    std::vector<TWinControl*> Eingabefelder(TWinControl* feld);
+    // In the favourites box of the tabbed layout: the next (vor) or previous favourite in the tab
+    // sequence, wrapping inside the box; none for a field outside the box.
+    TWinControl* FavoritNachbar(TWinControl* feld, bool vor);
     void Piep();
 
     std::unique_ptr<TdbPrefix> dbPrefixTemp_, dbPrefixETemp_, dbPrefixSTemp_, dbPrefixCtyTemp_;

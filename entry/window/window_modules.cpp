@@ -52,11 +52,12 @@ void HooksZusatz(THookListe& l) {
 }
 
 void AuswahlHooks(THookListe& l) {
-    static_assert(sizeof(TLEAuswahlPanelHooks) == 3 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLEAuswahlPanelHooks) == 4 * kHookGroesse, "every member listed");
     const TLEAuswahlPanelHooks& h = LEAuswahlPanelHooks();
     l.Von("entry.settings", "TLEAuswahlPanelHooks.Erstelle", h.Erstelle);
     l.Spaeter("call-sign databases", "TLEAuswahlPanelHooks.CallListeAendern", h.CallListeAendern);
     l.Spaeter("call-sign databases", "TLEAuswahlPanelHooks.PruefeWebDaten", h.PruefeWebDaten);
+    l.Spaeter("map windows", "TLEAuswahlPanelHooks.KarteKeyDownModal", h.KarteKeyDownModal);
 }
 
 void HooksAnzeige(THookListe& l) {
@@ -115,15 +116,6 @@ void Hooks(THookListe& l) {
     HooksHandler(l);
 }
 
-// The entry window behind a form: the window itself, or the main window while the entry is on its tab.
-TLogEingabeAM* LEVonForm(TCustomForm* f) {
-    if (auto* w = dynamic_cast<TLogEingabeAM*>(f)) return w;
-    if (f && oKVModulLEFkt && oKVModulLEFkt->SichtbarAufHaupttab() && oKVModulLEFkt->kvlogeingabeam &&
-        oKVModulLEFkt->kvlogeingabeam->GetSkalForm() == f)
-        return oKVModulLEFkt->kvlogeingabeam;
-    return nullptr;
-}
-
 // What the main window, the facade and the right-hand panel reach of the entry.
 void DiensteStart() {
     if (oProgrammFkt)
@@ -180,6 +172,14 @@ void DiensteEnde() {
 }
 
 }  // namespace
+
+TLogEingabeAM* LEVonForm(TCustomForm* f) {
+    if (auto* w = dynamic_cast<TLogEingabeAM*>(f)) return w;
+    if (f && oKVModulLEFkt && oKVModulLEFkt->SichtbarAufHaupttab() && oKVModulLEFkt->kvlogeingabeam &&
+        oKVModulLEFkt->kvlogeingabeam->GetSkalForm() == f)
+        return oKVModulLEFkt->kvlogeingabeam;
+    return nullptr;
+}
 
 TModulListe EntryWindowModule() {
     TModul m;

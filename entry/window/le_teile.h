@@ -111,6 +111,8 @@ class TLELog : public TLETeil {
 public:
     // Builds the pane's list and look (the window's form build).
     virtual void DoOnCreateBrow(bool initialformcreate) {}
+    // The pane's zoom button (the easy layout hides it); none: the pane has none.
+    virtual TControl* GetBtnZoom() { return nullptr; }
     // Releases the list's held-back data access; true when it did (and prepared the next QSO).
     virtual bool InitBrowInLocktimer() { return false; }
     // Follows the typed call; restarttimer set when the call-change timer is to be restarted.

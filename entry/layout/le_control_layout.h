@@ -254,10 +254,13 @@ private:
     void WertCaptionsOhneUeberlappung(bool Struktur);
     // The edits of the editor outside its grid of captioned fields.
     std::vector<TControl*> WeitereEditorFelder(bool Struktur) const;
+    // Where the free room left of a label in its row begins (0: the editor's edge).
+    Integer FreiLinks(TControl* la, TControl* e, bool Struktur) const;
     // The width the editor has beside the areas to its right, and the factor of its fields.
     Integer EditorRaum() const;
     // The width the fields of the editor are arranged for.
     Integer EntwurfsBreite() const;
+    struct TGeo;  // reads and writes of one layout step
     void PositionenMax();
     void PositionenKlein();
     void PositionenEasy();

@@ -1,6 +1,7 @@
 #include "entry/window/le_felder.h"
 
 #include "foundation/dictionary.h"
+#include "ui/widgets/qk_datum.h"
 
 namespace {
 
@@ -117,7 +118,8 @@ void TLEFelder::Baue(TComponent* owner, TWinControl* panel) {
     };
     for (const TLEFeldDef& d : kFelder) {
         TWinControl* ort = d.Seite == eLESeiteEditor ? panel : seiten_[d.Seite];
-        auto* e = new TqkEdit(owner);
+        // The date field opens its calendar below it.
+        TqkEdit* e = d.Nr == 2 ? new TqkDatum(owner) : new TqkEdit(owner);
         e->SetName(String(d.Name));
         e->SetParent(ort);
         e->SetTag(d.Nr);

@@ -148,6 +148,8 @@ public:
     virtual void UpdateZuvuzevEintraege() {}
     // The list remembers its QSOs before the entry leaves the main tab.
     virtual void MerkeQSOsInDB() {}
+    // Switches the list to a view type.
+    virtual void ChangebrLayout(enumbrLayoutInhalt e) {}
 };
 
 // TLEControlCluster with the cluster engine's lock (entry panes, cluster).
@@ -166,6 +168,8 @@ public:
     // replaces it (the link closes unless it runs in the background or the pane shows).
     virtual void ClusterKleinAn(TPanel* panel, TLabel* zeile1, TLabel* zeile2) {}
     virtual void KleinFensterAus() {}
+    // The older cluster setup dialog at a page (the window's cluster setup without right-hand panels).
+    virtual void SetupCluster_alt(Integer seite) {}
 };
 
 // TLEControlCat: rig, GPS, rotor and keyer switches of the entry (radio devices link).
@@ -303,6 +307,8 @@ public:
     virtual void ZeigeWeitereDaten(Integer seite) {}
     virtual bool FormWeitereDatenSichtbar() { return false; }
     virtual void FormWeitereDatenKeydown(Word& key, TShiftState shift) {}
+    // The call of the call-book search (the call-book page's call field); empty without one.
+    virtual String CallbookCall() { return String(); }
 };
 
 // TLEControlStat: the statistics pane (entry panes).

@@ -2,6 +2,7 @@
 
 #include "entry/window/le_auswahl.h"
 #include "entry/window/le_anzeige_hooks.h"
+#include "entry/window/le_handler_hooks.h"
 #include "entry/window/le_hooks.h"
 #include "entry/window/le_teile.h"
 #include "entry/window/le_threads.h"
@@ -51,17 +52,27 @@ void HooksZusatz(THookListe& l) {
 }
 
 void AuswahlHooks(THookListe& l) {
-    static_assert(sizeof(TLEAuswahlPanelHooks) == 3 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLEAuswahlPanelHooks) == 4 * kHookGroesse, "every member listed");
     const TLEAuswahlPanelHooks& h = LEAuswahlPanelHooks();
     l.Von("entry.settings", "TLEAuswahlPanelHooks.Erstelle", h.Erstelle);
     l.Spaeter("call-sign databases", "TLEAuswahlPanelHooks.CallListeAendern", h.CallListeAendern);
     l.Spaeter("call-sign databases", "TLEAuswahlPanelHooks.PruefeWebDaten", h.PruefeWebDaten);
+    l.Spaeter("map windows", "TLEAuswahlPanelHooks.KarteKeyDownModal", h.KarteKeyDownModal);
 }
 
 void HooksAnzeige(THookListe& l) {
     static_assert(sizeof(TLEAnzeigeHooks) == 1 * kHookGroesse, "every member listed");
     const TLEAnzeigeHooks& h = LEAnzeigeHooks();
     l.Spaeter("reference data editors", "TLEAnzeigeHooks.ErstelleStation", h.ErstelleStation);
+}
+
+void HooksHandler(THookListe& l) {
+    static_assert(sizeof(TLEHandlerHooks) == 4 * kHookGroesse, "every member listed");
+    const TLEHandlerHooks& h = LEHandlerHooks();
+    l.Von("entry.panes", "TLEHandlerHooks.CallbookSucheManuell", h.CallbookSucheManuell);
+    l.Spaeter("call-sign databases", "TLEHandlerHooks.WebCallAbfrage", h.WebCallAbfrage);
+    l.Spaeter("call-sign databases", "TLEHandlerHooks.CallbookSchreibeDaten", h.CallbookSchreibeDaten);
+    l.Von("entry.panes", "TLEHandlerHooks.CallbookEintragen", h.CallbookEintragen);
 }
 
 void TeileHooks(THookListe& l) {
@@ -99,6 +110,7 @@ void Hooks(THookListe& l) {
     HooksZusatz(l);
     AuswahlHooks(l);
     HooksAnzeige(l);
+    HooksHandler(l);
 }
 
 // What the main window, the facade and the right-hand panel reach of the entry.

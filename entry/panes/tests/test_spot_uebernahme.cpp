@@ -59,6 +59,18 @@ TEST_F(CallTest, FieldsByQSONumberReachTheEntrysEdits) {
     EXPECT_EQ(StringToUtf8(w.Felder.epwr->Text()), "100");
     f.SetText(&w, 20, u"Berlin", false);
     EXPECT_EQ(StringToUtf8(f.GetText(&w, 20)), "Berlin");
+    // 3 also sets the caption of the tabs layout's value label.
+    ASSERT_NE(w.lDXCC_Wert_tabs, nullptr);
+    EXPECT_EQ(StringToUtf8(w.lDXCC_Wert_tabs->Caption()), "DL");
+    // Every field and value of the table goes in and comes back out.
+    for (Integer nr : {24, 25, 26, 27, 51, 56, 60, 65, 75, 78, 79, 82, 207, 208, 216, 219}) {
+        const String wert = u"W" + IntToStr(nr);
+        f.SetText(&w, nr, wert, false);
+        EXPECT_EQ(StringToUtf8(f.GetText(&w, nr)), StringToUtf8(wert)) << nr;
+    }
+    EXPECT_EQ(StringToUtf8(w.Felder.eM[0]->Text()), "W51");
+    EXPECT_EQ(StringToUtf8(w.Felder.eM[9]->Text()), "W82");
+    EXPECT_EQ(StringToUtf8(w.Felder.edig->Text()), "W24");
     // Numbers without a field read empty and are not written.
     f.SetText(&w, 88, u"x", false);
     f.SetText(&w, 4711, u"x", false);

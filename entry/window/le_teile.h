@@ -144,6 +144,8 @@ public:
     virtual void UpdateZuvuzevEintraege() {}
     // The list remembers its QSOs before the entry leaves the main tab.
     virtual void MerkeQSOsInDB() {}
+    // The log list takes the focus (mitbrow), or shows the row of its record again.
+    virtual void Activate(bool mitbrow, TObject* sender) {}
 };
 
 // TLEControlCluster with the cluster engine's lock (entry panes, cluster).
@@ -383,6 +385,8 @@ public:
     virtual void ZeigeKarteGross() {}
     // The DX flag follows the entry's country.
     virtual void EingabeFlagge() {}
+    // The tick of the window's TimerLocanzeige: the cluster activity map is rebuilt and redrawn.
+    virtual void Timerloganzeigetimer(Integer tag) {}
 };
 
 #pragma GCC diagnostic pop

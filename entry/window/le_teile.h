@@ -152,6 +152,8 @@ public:
     virtual void MerkeQSOsInDB() {}
     // Switches the list to a view type.
     virtual void ChangebrLayout(enumbrLayoutInhalt e) {}
+    // The log list takes the focus (mitbrow), or shows the row of its record again.
+    virtual void Activate(bool mitbrow, TObject* sender) {}
 };
 
 // TLEControlCluster with the cluster engine's lock (entry panes, cluster).
@@ -397,6 +399,8 @@ public:
     virtual void ZeigeKarteGross() {}
     // The DX flag follows the entry's country.
     virtual void EingabeFlagge() {}
+    // The tick of the window's TimerLocanzeige: the cluster activity map is rebuilt and redrawn.
+    virtual void Timerloganzeigetimer(Integer tag) {}
 };
 
 #pragma GCC diagnostic pop

@@ -1510,6 +1510,7 @@ void TLogEingabeAM::Updatealles(bool neueinlesen) {
     if (LEControlKarte) LEControlKarte->updateLEKarte(false, 0, false);
     if (LEControlStat) LEControlStat->UpdateLEStatWinTimer(true, neueinlesen);
     UpdateLandinfo();
+    UpdateBildertauschOP();
     TimerUpdateAllesneueinlesen = false;
     LETrace(u"TLogEingabeAM.Updatealles out", 2);
 }

@@ -6,6 +6,7 @@
 #include "entry/window/le_hooks.h"
 #include "entry/window/le_teile.h"
 #include "entry/window/le_threads.h"
+#include "entry/window/le_webdienste_hooks.h"
 #include "entry/window/le_zusatz_hooks.h"
 #include "entry/window/modul_le.h"
 #include "mainwin/window/modul_dispatcher.h"
@@ -49,6 +50,15 @@ void HooksZusatz(THookListe& l) {
     l.Spaeter("call-sign databases", "TLEZusatzHooks.EMailInCallCloud", h.EMailInCallCloud);
     l.Von("entry.panes", "TLEZusatzHooks.CallbookAuswertung", h.CallbookAuswertung);
     l.Von("entry.panes", "TLEZusatzHooks.PositioniereBildertauschOP", h.PositioniereBildertauschOP);
+}
+
+void WebDiensteHooks(THookListe& l) {
+    static_assert(sizeof(TLEWebDiensteHooks) == 4 * kHookGroesse, "every member listed");
+    const TLEWebDiensteHooks& h = LEWebDiensteHooks();
+    l.Spaeter("call-sign databases", "TLEWebDiensteHooks.CheckBrowclick", h.CheckBrowclick);
+    l.Spaeter("call-sign databases", "TLEWebDiensteHooks.BrowOnTimer", h.BrowOnTimer);
+    l.Spaeter("online services", "TLEWebDiensteHooks.LoginGorlan", h.LoginGorlan);
+    l.Spaeter("online services", "TLEWebDiensteHooks.ShowEQSLErgebnis", h.ShowEQSLErgebnis);
 }
 
 void AuswahlHooks(THookListe& l) {
@@ -111,6 +121,7 @@ void Hooks(THookListe& l) {
     l.Spaeter("call-sign databases", "TLogEingabeHooks.CallbookAbfrage", h.CallbookAbfrage);
     TeileHooks(l);
     HooksZusatz(l);
+    WebDiensteHooks(l);
     AuswahlHooks(l);
     HooksAnzeige(l);
     HooksHandler(l);

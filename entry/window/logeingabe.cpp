@@ -372,6 +372,8 @@ void TLogEingabeAM::BaueFenster() {
     Felder.Baue(this, paneleditor);
     BaueSeitenQSO();
     pagesQSO->OnResize = [this](TObject* s) { pagesQSOResize(s); };
+    for (TqkEdit* e : Felder.Alle())
+        if (TLabel* l = Felder.Label(e)) l->OnClick = [this](TObject* s) { lecallClick(s); };
     BaueMitteDaten();
     BaueCheckok(*this);
     if (LETeileHooks().ErstelleLayout) LEControlLayout = LETeileHooks().ErstelleLayout(*this);
@@ -524,7 +526,16 @@ void TLogEingabeAM::DoFormCreateKV7(bool InitialFormcreate, bool keinFormshow_) 
         mark = u"3";
         if (keinFormshow) timerstart->SetInterval(1);
         if (nuroben) timerstart->SetInterval(1);
+        mark = u"5 6";
         updategesperrt = true;
+        if (LEControlCat) LEControlCat->CatPause(false);
+        mark = u"5 9";
+        if (InitialFormcreate && checkok) {
+            checkok->SetHint(Uebersetze(u"Überprüfte Angaben zum Call") + u"\n" + Uebersetze(u"(Name, DOK, Loc)") + u"\n" +
+                             Uebersetze(u"beim Speichern für andere KV-User") + u"\n" +
+                             Uebersetze(u"als Online-Update bereitstellen"));
+            checkok->SetShowHint(true);
+        }
         mark = u"7 2";
         SetCaption(Fenstertitel());
         mark = u"7 3";
@@ -1676,6 +1687,20 @@ void TLogEingabeAM::FormResizePrim() {
                  IntToStr(m->Height()) + u"#" + (m->Visible() ? u"ja" : u"nein"));
     }
     LETrace(u"TLogEingabeAM.Formresize out", 2);
+}
+
+void TLogEingabeAM::lecallClick(TObject* Sender) {
+    auto* l = dynamic_cast<TLabel*>(Sender);
+    auto* feld = l ? dynamic_cast<TWinControl*>(l->FocusControl()) : nullptr;
+    if (feld && feld->CanFocus()) feld->SetFocus();
+}
+
+void TLogEingabeAM::btnLogVorgabeClick(TObject*) {
+    if (KV7Fkt(eKV7FktRechts)) {
+        if (TRechtsCtrlBasis* r = LEControlRechtsCtrl ? LEControlRechtsCtrl->Rechts() : nullptr) r->ManuellEinAus(true);
+        return;
+    }
+    if (LEControlExtern) LEControlExtern->ZeigeLogVorgabe(String());
 }
 
 void TLogEingabeAM::btnLEEnde_Click(TObject*) {

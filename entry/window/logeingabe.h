@@ -755,6 +755,10 @@ public:
     bool PanelAnimationBeimStart();
     // The QSO pages of the tabs layout: captions by the width of `pagesQSO`.
     void pagesQSOResize(TObject* Sender);
+    // A field caption's click focuses its field; the options button opens the right-hand panel
+    // (or, without one, the log defaults).
+    void lecallClick(TObject* Sender);
+    void btnLogVorgabeClick(TObject* Sender);
 
 private:
     void BaueFenster();

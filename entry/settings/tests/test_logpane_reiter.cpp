@@ -148,6 +148,22 @@ TEST_F(LogPaneReiterTest, ATabOnAnotherLogbookListsItAndTheFirstTabListsItsOwnAg
     EXPECT_TRUE(fehler.empty()) << fehler.front();
 }
 
+TEST_F(LogPaneReiterTest, SwitchingBackToATabRestoresItsListFilter) {
+    Oeffne();
+    TqkBrow* liste = Form()->BrowZuvuzev;
+    liste->SetFDFilter(u"CALL = :c", false, {{u"c", u"DL2BB"}});
+    liste->SetAndUpdateBrowser(0, eBrowRefErste, true, u"");
+    ASSERT_EQ(Calls(), std::vector<std::string>{"DL2BB"});
+    ASSERT_TRUE(w->NeuerPlusReiter());
+    w->SetzeTab(1);
+    liste->SetFDFilter(String(), false);
+    liste->SetAndUpdateBrowser(0, eBrowRefErste, true, u"");
+    EXPECT_EQ(Calls().size(), 2u);
+    w->SetzeTab(0);
+    EXPECT_EQ(liste->GetFDFilter(), u"CALL = :c");
+    EXPECT_EQ(Calls(), std::vector<std::string>{"DL2BB"});
+}
+
 TEST_F(LogPaneReiterTest, TheWindowReachesThePanesCountsAndActivation) {
     Oeffne();
     TLELog& pane = *w->LEControlLog;

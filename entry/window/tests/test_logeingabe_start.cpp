@@ -1,8 +1,12 @@
 // The start of the entry window: the start timer's steps, the lock timer of a re-show, the common
-// refresh, the reduced window's height and the captions of the QSO pages.
+// refresh, the reduced window's height, the captions of the QSO pages, the field captions' click
+// and the options button.
 #include "test_logeingabe_fixture.h"
 
+#include "core/settings/general_switches.h"
 #include "foundation/dictionary.h"
+#include "ui/rightpanel/rechts_ctrl_basis.h"
+#include "ui/rightpanel/rechts_le.h"
 #include "platform/vcl/comctrls.h"
 #include "ui/widgets/qk_webbrowser_extern.h"
 
@@ -184,6 +188,57 @@ TEST_F(LogEingabeTest, TheQsoPagesShortenTheirCaptionsOnANarrowPage) {
                                        w->tabsQSO[4]->Caption()}),
                   f.captions);
         EXPECT_EQ(w->tabsQSO[1]->Caption(), qso);
+    }
+}
+
+struct TPauseCat : TLECat {
+    std::vector<bool> pausen;
+    void CatPause(bool p) override { pausen.push_back(p); }
+};
+
+TEST_F(LogEingabeTest, TheBuildResumesTheRigPollAndExplainsTheCheckedMark) {
+    TPauseCat* cat = nullptr;
+    SetzeTeil(LETeileHooks().ErstelleCat, cat);
+    Oeffne();
+    ASSERT_NE(cat, nullptr);
+    ASSERT_FALSE(cat->pausen.empty());
+    EXPECT_FALSE(cat->pausen.front());
+    EXPECT_EQ(w->checkok->Hint(), Uebersetze(u"Überprüfte Angaben zum Call") + u"\n" + Uebersetze(u"(Name, DOK, Loc)") +
+                                      u"\n" + Uebersetze(u"beim Speichern für andere KV-User") + u"\n" +
+                                      Uebersetze(u"als Online-Update bereitstellen"));
+}
+
+struct TVorgabeExtern : TLEExtern {
+    int gezeigt = 0;
+    void ZeigeLogVorgabe(const String&) override { ++gezeigt; }
+};
+
+TEST_F(LogEingabeTest, ACaptionClickFocusesItsFieldAndTheOptionsButtonOpensTheSettings) {
+    TVorgabeExtern* extern_ = nullptr;
+    SetzeTeil(LETeileHooks().ErstelleExtern, extern_);
+    Oeffne();
+    w->timerstart->Fire();
+    auto& f = w->Felder;
+    for (TEdit* feld : {static_cast<TEdit*>(f.ename), static_cast<TEdit*>(f.eqth), static_cast<TEdit*>(f.ecall)}) {
+        TLabel* l = f.Label(feld);
+        ASSERT_NE(l, nullptr);
+        l->Click();
+        EXPECT_EQ(w->ActiveControl(), feld);
+    }
+    ASSERT_NE(extern_, nullptr);
+    if (KV7Fkt(eKV7FktRechts)) {
+        // The right-hand panel opens and closes by hand; the log defaults stay shut.
+        TRechtsCtrlBasis* r = w->LEControlRechtsCtrl ? w->LEControlRechtsCtrl->Rechts() : nullptr;
+        ASSERT_NE(r, nullptr);
+        const bool vorher = r->IstSichtbar();
+        w->btnLogvorgabe->Click();
+        EXPECT_NE(r->IstSichtbar(), vorher);
+        w->btnLogvorgabe->Click();
+        EXPECT_EQ(r->IstSichtbar(), vorher);
+        EXPECT_EQ(extern_->gezeigt, 0);
+    } else {
+        w->btnLogvorgabe->Click();
+        EXPECT_EQ(extern_->gezeigt, 1);
     }
 }
 

@@ -773,6 +773,22 @@ public:
     void VonformAusblenden();
     void StartePreloads();
     TTimer *TimerVonformVisible = nullptr, *TimerPreloads = nullptr;
+    // Start and re-show: the 10 ms lock after a re-show (first layout pass, the lists set up);
+    // whether the web panes had their start pages, and the page pane 1 gets at the start.
+    TTimer* locktimer = nullptr;
+    void locktimerTimer(TObject* Sender);
+    bool startweb = false;
+    String startwebseite;
+    // The start timer's web step: the docked web panes are released and get their pages.
+    void StartWebpanes();
+    // The panel animations run at the start (log defaults, opened from the logbook, no screen reader).
+    bool PanelAnimationBeimStart();
+    // The QSO pages of the tabs layout: captions by the width of `pagesQSO`.
+    void pagesQSOResize(TObject* Sender);
+    // A field caption's click focuses its field; the options button opens the right-hand panel
+    // (or, without one, the log defaults).
+    void lecallClick(TObject* Sender);
+    void btnLogVorgabeClick(TObject* Sender);
 
     // --- handlers the entry functions forward to (le_handler.cpp)
     // The CAT button: without a sender the programmatic switch-on (automatic, delayed), else the

@@ -105,7 +105,7 @@ void TeileHooks(THookListe& l) {
 }
 
 void Hooks(THookListe& l) {
-    static_assert(sizeof(TLogEingabeHooks) == 12 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLogEingabeHooks) == 14 * kHookGroesse, "every member listed");
     const TLogEingabeHooks& h = LogEingabeHooks();
     l.Spaeter("statistics", "TLogEingabeHooks.StatistikCache", h.StatistikCache);
     l.Spaeter("statistics", "TLogEingabeHooks.StatistikSub", h.StatistikSub);
@@ -119,6 +119,8 @@ void Hooks(THookListe& l) {
     l.Spaeter("radio devices", "TLogEingabeHooks.Morse", h.Morse);
     l.Spaeter("radio devices", "TLogEingabeHooks.SpieleWave", h.SpieleWave);
     l.Spaeter("call-sign databases", "TLogEingabeHooks.CallbookAbfrage", h.CallbookAbfrage);
+    l.Spaeter("DX cluster", "TLogEingabeHooks.ClusterAnhalten", h.ClusterAnhalten);
+    l.Spaeter("DX cluster", "TLogEingabeHooks.ClusterAngehalten", h.ClusterAngehalten);
     TeileHooks(l);
     HooksZusatz(l);
     WebDiensteHooks(l);

@@ -154,6 +154,37 @@ TEST_F(LEDienste, AQsoWithTheOwnCallIsRefusedUnlessItIsAMaintenanceCall) {
     }
 }
 
+// A fresh logbook gets its three special presets when the first entry window is built (the start
+// preloads one; a later build adds nothing), and a QSO typed without date and time is saved with both.
+TEST_F(LEDienste, TheFirstEntryMakesTheSpecialPresetsAndAQsoGetsDateAndTime) {
+    TLogVorgabe v{};
+    const String std = TLogeingamFkt::SpezialLogVorgabeName(logbuch, eLELayoutStd);
+    TLogEingabeAM& le = OeffneLE();
+    for (enumLELayoutMode m : {eLELayoutStd, eLELayoutXPress, eLELayoutPapier})
+        EXPECT_TRUE(LogVorgabenHooks().Finde(TLogeingamFkt::SpezialLogVorgabeName(logbuch, m), v)) << int(m);
+    EXPECT_EQ(logbuch->getLogVorgabe_().DatumAuto, 1);
+    EXPECT_EQ(logbuch->getLogVorgabe_().UTCfAuto, 1);
+
+    kv::test::TippeText(le.Felder.ecall, u"OK1XYZ");
+    kv::test::TippeText(le.Felder.eMode, u"CW");
+    le.TimerSpeichern->SetEnabled(false);
+    kv::test::DrueckeTaste(le.Felder.eMode, VK_F10);
+    Pumpe();
+    ASSERT_NE(Zeile(u"OK1XYZ"), 0) << (boxen.empty() ? std::string() : boxen.front());
+    TdbQSO q(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+    ASSERT_TRUE(q.Erste(eKDatum, eDBLimitAll, String()));
+    EXPECT_EQ(StringToUtf8(Trim(q.LbGet(2))), "OK1XYZ");
+    EXPECT_FALSE(Trim(q.LbGet(1)).empty());
+    EXPECT_FALSE(Trim(q.LbGet(28)).empty());
+
+    // A second window for the logbook keeps the presets as they are.
+    v.LogEingColor = 0x00123456;
+    LogVorgabenHooks().Aendere(std, v);
+    LogeingamFkt().InitialisiereSpezialLogVorgabenAusProjektVorgabe(logbuch);
+    ASSERT_TRUE(LogVorgabenHooks().Finde(std, v));
+    EXPECT_EQ(v.LogEingColor, 0x00123456);
+}
+
 // The facade's log refresh (after a background import) reaches the log list of the active entry:
 // without update it reloads the rows, with update it moves to the newest QSO.
 TEST_F(LEDienste, TheLogRefreshOfTheFacadeReachesTheActiveEntrysLogList) {

@@ -174,6 +174,9 @@ void LEDiensteStart() {
         LogeingamFkt().SaveSpezialLogVorgabe(p, p->getLogVorgabe_());
         LogeingamFkt().SpeicherSpezialLogVorgabeInProjektvorgabe(p, eLELayoutStd);
     };
+    z.InitialisiereSpezialLogVorgaben = [](TdbProject* p) {
+        if (p && oLogeingamFkt) LogeingamFkt().InitialisiereSpezialLogVorgabenAusProjektVorgabe(p);
+    };
 }
 
 void LEDiensteEnde() {
@@ -186,6 +189,7 @@ void LEDiensteEnde() {
     GeraeteHooks().LEXPressLayout = nullptr;
     LEZusatzHooks().CallbookErgebnisInLE = nullptr;
     LEZusatzHooks().SpeichereSpezialLogVorgabe = nullptr;
+    LEZusatzHooks().InitialisiereSpezialLogVorgaben = nullptr;
     LEZusatzHooks().LayoutTeilFenster = nullptr;
 }
 

@@ -112,6 +112,9 @@ struct TLEZusatzHooks {
     std::function<void(bool offenlassen, const String& schluessel)> SchliesseClusterLE;
     // TLogeingamFkt.SaveSpezialLogVorgabe and SpeicherSpezialLogVorgabeInProjektvorgabe.
     std::function<void(TLogEingabeAM* owner)> SpeichereSpezialLogVorgabe;
+    // TLogeingamFkt.InitialisiereSpezialLogVorgabenAusProjektVorgabe: the logbook's missing special
+    // presets, made when a window is built for it.
+    std::function<void(TdbProject* logbuch)> InitialisiereSpezialLogVorgaben;
     // TLogeingamFkt.LayoutTeilFenster: draws a pane other than log, net and cluster in its state.
     std::function<void(TLogEingabeAM* owner, enumLEFenster f, bool aktiv, bool selektiert, bool mouseover)>
         LayoutTeilFenster;

@@ -9,6 +9,7 @@
 #include "entry/window/le_anzeige_hooks.h"
 #include "entry/window/le_hooks.h"
 #include "entry/window/le_threads.h"
+#include "entry/window/le_zusatz_hooks.h"
 #include "entry/window/modul_le.h"
 #include "foundation/dates.h"
 #include "foundation/dictionary.h"
@@ -147,6 +148,9 @@ TLogEingabeAM::TLogEingabeAM(TComponent* AOwner, TComponent* Aufrufform, enumSho
                              bool startpreload)
     : TqkForm(AOwner, false) {
     SetName(u"LogEingabeAM");
+    // The logbook's special presets (with the automatic date and time of the standard one).
+    if (KV7Fkt(eKV7FktSpeed) && LEZusatzHooks().InitialisiereSpezialLogVorgaben)
+        LEZusatzHooks().InitialisiereSpezialLogVorgaben(dbProjectLE);
     // The own locator of the active logbook's defaults follows the settings.
     if (oProjecte && oSetups) {
         if (TdbProject* akt = Projecte().getAktProject()) {
@@ -679,7 +683,10 @@ void TLogEingabeAM::QSOinEditor(bool auchCall) {
     f.eexcall->SetText(LEGet(23));
     f.eIOTANr->SetText(LEGet(10));
     f.especial->SetText(LEGet(38));
-    f.eremarks->SetText(LEGet(29));
+    // A new QSO on the first tab of a numbering logbook shows the running express remark.
+    const bool xpremark = TabIndex() == 0 && tab.ewie_ == eLEMneu && lp && lp->getLogVorgabe_().mitlfdnr &&
+                          !_letempremarks.empty();
+    f.eremarks->SetText(xpremark ? AnsiToString(_letempremarks) : LEGet(29));
     f.eQSLw->SetText(LEGet(13));
     f.eqslr->SetText(LEGet(12));
     f.estn->SetText(tab.REStns);

@@ -141,6 +141,12 @@ TkvHauptWin::~TkvHauptWin() {
     if (g_hauptwin == this) g_hauptwin = nullptr;
     // The bar item goes with the window's components, after the picture it shows.
     if (hauptMenuItemBarStartseite) hauptMenuItemBarStartseite->SetBackground(nullptr);
+    // Owned forms (the QSO entry) go before the window's controls: their panels may sit in this
+    // window's pages and are freed by the forms that own them.
+    for (Integer i = ComponentCount(); i-- > 0;) {
+        if (i >= ComponentCount()) continue;
+        if (auto* f = dynamic_cast<TCustomForm*>(Components(i))) delete f;
+    }
 }
 
 void TkvHauptWin::BaueOberflaeche() {

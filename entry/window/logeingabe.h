@@ -758,6 +758,36 @@ public:
     void StartePreloads();
     TTimer *TimerVonformVisible = nullptr, *TimerPreloads = nullptr;
 
+    // --- handlers the entry functions forward to (le_handler.cpp)
+    // The CAT button: without a sender the programmatic switch-on (automatic, delayed), else the
+    // user's toggle; every form refreshes afterwards.
+    void btnCATanClick(TObject* Sender);
+    // The cluster pane's setup: the right-hand panel at the cluster group, or the older setup dialog
+    // with the panes deactivated meanwhile.
+    void menueclustersetupClick(TObject* Sender);
+    // The call-book page: "Call suchen" and "Name/QTH in Log einsetzen".
+    void btnCallbooksuche_Click(TObject* Sender);
+    void btnSaveCallbookClick(TObject* Sender);
+    // The web call service's answer for the call-book search field.
+    void WebCallAbfrageFertigProcSuche();
+    // The call of the call-book search (the look-up object's call-book call); without one the call
+    // of the call-book record, else the call field's.
+    String CallbookSuchCall();
+    // Switches the log pane's list to a view type (only with `log`).
+    void ChangebrLayout(bool log, enumbrLayoutInhalt e);
+    // Expires with the window: a web call-book answer that arrives later is dropped.
+    std::shared_ptr<int> handlerLebt_ = std::make_shared<int>(0);
+    // --- chat line: its holder below the fields, and the new-message panel with its label
+    TPanel *panelChatleisteEditorUnten = nullptr, *pNeueNachricht = nullptr;
+    TLabel* lNeueNachricht = nullptr;
+
+    // --- call note and the call's personal data (le_callnotiz.cpp)
+    // The tab's call note, birthday, former calls, e-mail or home page and further data into
+    // their fields (the birthday from the call list, else from the background record).
+    void CallDatenInEditor();
+    // The call note field into the tab's call-note record (not stored).
+    void CallNotizAusEditor();
+
 private:
     void BaueFenster();
     // The menus, popups, panes, options bar and keyer bar of the window.

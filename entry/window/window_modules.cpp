@@ -2,6 +2,7 @@
 
 #include "entry/window/le_auswahl.h"
 #include "entry/window/le_anzeige_hooks.h"
+#include "entry/window/le_handler_hooks.h"
 #include "entry/window/le_hooks.h"
 #include "entry/window/le_teile.h"
 #include "entry/window/le_threads.h"
@@ -66,6 +67,15 @@ void HooksAnzeige(THookListe& l) {
     l.Spaeter("reference data editors", "TLEAnzeigeHooks.ErstelleStation", h.ErstelleStation);
 }
 
+void HooksHandler(THookListe& l) {
+    static_assert(sizeof(TLEHandlerHooks) == 4 * kHookGroesse, "every member listed");
+    const TLEHandlerHooks& h = LEHandlerHooks();
+    l.Von("entry.panes", "TLEHandlerHooks.CallbookSucheManuell", h.CallbookSucheManuell);
+    l.Spaeter("call-sign databases", "TLEHandlerHooks.WebCallAbfrage", h.WebCallAbfrage);
+    l.Spaeter("call-sign databases", "TLEHandlerHooks.CallbookSchreibeDaten", h.CallbookSchreibeDaten);
+    l.Von("entry.panes", "TLEHandlerHooks.CallbookEintragen", h.CallbookEintragen);
+}
+
 void TeileHooks(THookListe& l) {
     static_assert(sizeof(TLETeileHooks) == 11 * kHookGroesse, "every member listed");
     const TLETeileHooks& t = LETeileHooks();
@@ -101,15 +111,7 @@ void Hooks(THookListe& l) {
     HooksZusatz(l);
     AuswahlHooks(l);
     HooksAnzeige(l);
-}
-
-// The entry window behind a form: the window itself, or the main window while the entry is on its tab.
-TLogEingabeAM* LEVonForm(TCustomForm* f) {
-    if (auto* w = dynamic_cast<TLogEingabeAM*>(f)) return w;
-    if (f && oKVModulLEFkt && oKVModulLEFkt->SichtbarAufHaupttab() && oKVModulLEFkt->kvlogeingabeam &&
-        oKVModulLEFkt->kvlogeingabeam->GetSkalForm() == f)
-        return oKVModulLEFkt->kvlogeingabeam;
-    return nullptr;
+    HooksHandler(l);
 }
 
 // What the main window, the facade and the right-hand panel reach of the entry.
@@ -168,6 +170,14 @@ void DiensteEnde() {
 }
 
 }  // namespace
+
+TLogEingabeAM* LEVonForm(TCustomForm* f) {
+    if (auto* w = dynamic_cast<TLogEingabeAM*>(f)) return w;
+    if (f && oKVModulLEFkt && oKVModulLEFkt->SichtbarAufHaupttab() && oKVModulLEFkt->kvlogeingabeam &&
+        oKVModulLEFkt->kvlogeingabeam->GetSkalForm() == f)
+        return oKVModulLEFkt->kvlogeingabeam;
+    return nullptr;
+}
 
 TModulListe EntryWindowModule() {
     TModul m;

@@ -195,6 +195,10 @@ public:
     void timerecallchangeTimer(TObject* Sender);
     void ecallKeyPress(TObject* Sender, Char& Key);
     void ecallKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    // A click into a field: with auto-select its whole text; the first web pane is locked.
+    void ecallClick(TObject* Sender);
+    // Binds the click to the fields (before their own click handling).
+    void BaueFeldKlick();
     // The entry field after `feld` in tab order (wrapping to the first).
     TWinControl* NaechstesEingabefeld(TWinControl* feld);
     void efreq1Change(TObject* Sender);
@@ -220,6 +224,8 @@ public:
     Integer ZaehleEintraege_FuelleBRec(const String& ACall, const String& gesCall);
     // Lists up to 100 earlier QSOs that share the focused field's value (aref 0: from the fields).
     void UpdateQuickCheck(Integer aref);
+    // Leaving the quick check's grid keeps its column widths for every entry window of the run.
+    void browgridQuickcheckExit(TObject* Sender);
 
     // --- state (names of the design)
     TLEFelder Felder;  // the entry fields by number

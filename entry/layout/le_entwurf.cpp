@@ -106,8 +106,7 @@ void LEEntwurfAnwenden(TLogEingabeAM& w) {
         for (Integer i = 0; i < behaelter->ControlCount(); ++i) {
             TControl* c = behaelter->Controls(i);
             if (ohneRaster && std::find(imRaster.begin(), imRaster.end(), c) != imRaster.end()) continue;
-            // A page's memo takes a place among its fields.
-            if (c->Visible() && (dynamic_cast<TEdit*>(c) || (!ohneRaster && dynamic_cast<TMemo*>(c)))) r.push_back(c);
+            if (c->Visible() && dynamic_cast<TEdit*>(c)) r.push_back(c);
         }
         return r;
     };
@@ -122,25 +121,23 @@ void LEEntwurfAnwenden(TLogEingabeAM& w) {
     }
     Integer unten = kWeitereTop + spalten(kWeitereTop, edits(pe, true));
     for (TWinControl* seite : seiten) {
-        const Integer h = spalten(0, edits(seite, false));
+        Integer h = spalten(0, edits(seite, false));
+        // A memo of a page (the station remark) below its fields.
+        for (Integer i = 0; i < seite->ControlCount(); ++i)
+            if (TControl* c = seite->Controls(i); dynamic_cast<TMemo*>(c)) {
+                platziere(c, LabelVon(w, c), 4, 76, h, kBreite - 80, 2 * kFeldHoehe);
+                h += 2 * kFeldHoehe + 4;
+            }
         seite->SetBounds(0, Y(unten), X(kBreite), Y(h));
         unten += h;
     }
     unten += 4;
-    // The notes across, side by side when there are several (the log's and the call's), each
-    // under its caption.
+    // The notes side by side across.
     if (!memos.empty()) {
-        const Integer n = static_cast<Integer>(memos.size());
-        const Integer teil = (kBreite - 4) / n;
-        for (Integer i = 0; i < n; ++i) {
-            const Integer lx = 4 + i * teil;
-            TControl* m = memos[size_t(i)];
-            m->SetBounds(X(lx), Y(unten + kFeldHoehe), X(teil - 8), Y(3 * kFeldHoehe));
-            if (TLabel* l = LabelVon(w, m)) {
-                l->SetAutoSize(false);
-                l->SetLayout(tlCenter);
-                l->SetBounds(X(lx), Y(unten), X(teil - 8), Y(kFeldHoehe));
-            }
+        const Integer breite = (kBreite - 4) / static_cast<Integer>(memos.size());
+        for (size_t i = 0; i < memos.size(); ++i) {
+            const Integer lx = 4 + static_cast<Integer>(i) * breite;
+            platziere(memos[i], LabelVon(w, memos[i]), lx, lx + 92, unten, breite - 96, 3 * kFeldHoehe);
         }
     }
 }

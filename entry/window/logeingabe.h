@@ -759,6 +759,8 @@ public:
     // (or, without one, the log defaults).
     void lecallClick(TObject* Sender);
     void btnLogVorgabeClick(TObject* Sender);
+    // A QSO opened for change looks its call up (older call book, or the web call service).
+    void getCallbookbeiStart();
 
 private:
     void BaueFenster();

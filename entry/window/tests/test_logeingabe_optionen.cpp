@@ -319,6 +319,7 @@ TEST_F(LEZusatzTest, ASpotFillsTheEntryTunesTheRigAndAlwaysRestoresLockAndPause)
     FesteUhr();
     Oeffne();
     ASSERT_TRUE(c && cat);
+    cat->pausen.clear();  // the build and the first QSO resume the poll
     TCluster& cluster = *c;
     const auto& rig = cat->rig;
     auto& f = w->Felder;

@@ -2,6 +2,7 @@
 // asks for the contest, and its log pane lists only the contest's QSOs, whatever the name holds.
 #include "apps/start/korvane_start.h"
 
+#include "core/facade/program_facade.h"
 #include "core/settings/setups.h"
 #include "core/settings/general_switches.h"
 #include "entry/panes/express_modus.h"
@@ -124,6 +125,41 @@ TEST_F(LEExpress, AnEarlierContestFiltersTheLogPaneByItsExactName) {
     EXPECT_EQ(Abfrage("SELECT COUNT(*) FROM " + tabelle), std::vector<std::string>{"6"});
 
     EXPECT_EQ(Abfrage("SELECT COMMENT FROM " + tabelle + " WHERE CALL = 'OH2AF'"), std::vector<std::string>{"O'Brien 5% 2611"});
+
+    // The export (a later module) gets the list; its filter with the bound name picks the contest's QSOs.
+    struct TGesehen {
+        std::vector<std::string> calls;
+        Integer wohin = -1;
+        std::string name;
+    } gesehen;
+    struct Export : TLogExportFkt {
+        Export(TGesehen& g, std::string t) : gesehen(g), tabelle(std::move(t)) {}
+        void InitMitDaten(TdbProject*) override {}
+        Integer Execute(enumExportWas, Integer, void*, enumExtern wohin, bool&, TqkBrow* b, bool, TdbQSO*,
+                        const AnsiString& contest, bool) override {
+            gesehen.wohin = wohin;
+            gesehen.name = StringToUtf8(AnsiToString(contest));
+            if (!b || b->GetFDFilter().empty()) return 0;
+            TFDQuery q(nullptr);
+            q.SetConnection(b->GetDataSet()->Connection());
+            q.SQL().SetText(u"SELECT CALL FROM " + Utf8ToString(tabelle) + u" WHERE " + b->GetFDFilter() + u" ORDER BY CALL");
+            b->BindeFDFilterWerte(q);
+            q.Open();
+            for (; !q.Eof(); q.Next()) gesehen.calls.push_back(StringToUtf8(Trim(q.FieldByName(u"CALL").AsString())));
+            return 0;
+        }
+        TGesehen& gesehen;
+        std::string tabelle;
+    };
+    oProgrammFkt->Dienste().LogExportInitDirekt = [&](TdbProject*) -> std::unique_ptr<TLogExportFkt> {
+        return std::make_unique<Export>(gesehen, tabelle);
+    };
+    le.XPressExportClick(9);
+    oProgrammFkt->Dienste().LogExportInitDirekt = nullptr;
+    EXPECT_EQ(gesehen.wohin, 9);
+    EXPECT_EQ(gesehen.name, "O'Brien 5% 2611");
+    EXPECT_EQ(gesehen.calls, (std::vector<std::string>{"OH2AA", "OH2AB", "OH2AF"}));
+    EXPECT_EQ(Liste(brow), (std::vector<std::string>{"OH2AA", "OH2AB", "OH2AF"}));
 }
 
 }  // namespace

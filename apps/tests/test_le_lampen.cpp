@@ -3,7 +3,9 @@
 // and a new message stay.
 #include "apps/start/korvane_start.h"
 
+#include "core/settings/setups.h"
 #include "entry/panes/le_control_extern.h"
+#include "entry/panes/logeingam_fkt.h"
 #include "entry/settings/logpane_ctrl.h"
 #include "entry/window/modul_le.h"
 #include "mainwin/window/modul_dispatcher.h"
@@ -104,6 +106,55 @@ TEST_F(LELampen, ANewChatMessageStaysOnTheChatButtonUntilTheChatIsReset) {
     EXPECT_EQ(chat->qknichtTransparentRahmenColor(), gruen);
     EXPECT_FALSE(blink->Enabled());
     EXPECT_TRUE(le->TimerChat->Enabled());
+}
+
+// The small chat lamp of the log pane's compact bar and the new-message label follow the state;
+// with the chat line switched on, the chat window and the automatic start show the chat line.
+TEST_F(LELampen, TheSmallChatLampTheNewMessageLabelAndTheChatLine) {
+    auto* log = dynamic_cast<TLEControlLog*>(le->LEControlLog.get());
+    ASSERT_NE(log, nullptr);
+    auto* klein = dynamic_cast<TqkBitBtn*>(TLogeingamFkt::LEbtnZuvuzevChatklein(le));
+    ASSERT_NE(klein, nullptr);
+    EXPECT_FALSE(klein->Visible());
+    const struct {
+        WPARAM zustand;
+        TqkBitBtnKind lampe;
+    } faelle[] = {{1, bkLeuchtpunktGruen}, {2, bkLeuchtpunktRot}, {3, bkLeuchtpunktHellgruen}, {4, bkLeuchtpunktGelb}};
+    for (const auto& f : faelle) {
+        le->Perform(WM_APP + 479, f.zustand, 0);
+        EXPECT_EQ(klein->Tag(), Integer(f.zustand));
+        EXPECT_TRUE(klein->Visible());
+        EXPECT_EQ(klein->qkKindKv5(), f.lampe) << f.zustand;
+    }
+    ASSERT_NE(le->lNeueNachricht, nullptr);
+    EXPECT_EQ(le->pNeueNachricht->Color(), TColor(0x00D500));
+    EXPECT_EQ(le->lNeueNachricht->Font().Color(), clWhite);
+
+    Setups().getWeitere()->chat_LEChatZeile = true;
+    LEChatHooks().ZeigeChatModal = [](TLogEingabeAM*) { return true; };
+    le->LEControlExtern->ChatFenster();
+    LEChatHooks().ZeigeChatModal = nullptr;
+    EXPECT_EQ(klein->Tag(), 1);
+    EXPECT_TRUE(le->pNeueNachricht->ParentColor());
+    EXPECT_TRUE(le->lNeueNachricht->ParentFont());
+    ASSERT_NE(le->panelChatleisteEditorUnten, nullptr);
+    EXPECT_TRUE(le->panelChatleisteEditorUnten->Visible());
+    EXPECT_EQ(le->panelChatLeiste->Parent(), le->panelChatleisteEditorUnten);
+    EXPECT_TRUE(le->panelChatLeiste->Visible());
+    SaveFormScreenshot(haupt, u"entry_chat_line");
+
+    // Hidden again, the automatic start shows it only with the chat's automatic start set.
+    le->LEControlLayout->setChatleiste(false, false);
+    EXPECT_FALSE(le->panelChatleisteEditorUnten->Visible());
+    Setups().getWeitere()->chat_LEChatAuto = false;
+    le->LEControlExtern->ChatStartAuto();
+    EXPECT_FALSE(le->panelChatleisteEditorUnten->Visible());
+    Setups().getWeitere()->chat_LEChatAuto = true;
+    le->LEControlExtern->ChatStartAuto();
+    EXPECT_TRUE(le->panelChatleisteEditorUnten->Visible());
+    EXPECT_TRUE(le->TimerChat->Enabled());
+    Setups().getWeitere()->chat_LEChatAuto = false;
+    Setups().getWeitere()->chat_LEChatZeile = false;
 }
 
 }  // namespace

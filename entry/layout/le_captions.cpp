@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace {
 
@@ -88,7 +89,12 @@ const TSpalte kMaxKurz[] = {{2, u"efreq1", u"Freq1", u"ecall"},
                             {4, u"eagcw", u"AGCW", u"eMode"},
                             {5, u"especial", nullptr, u"edok_"}};
 
-// Orders of the short and hint passes (indexes into kMax).
+// Orders of the short and hint passes; "\x01UTC" marks the least widths of the UTC fields.
+const char16_t* const kMaxLangFolge[] = {u"ecallrem", u"ecall",   u"eDate",    u"ersts",   u"erstr",  u"eutcf",
+                                         u"eutct",    u"eRSTwkd", u"efreq1",   u"efreq2",  u"ename",  u"eqth",
+                                         u"eloc",     u"estate",  u"eMode",    u"esat_",   u"eremarks", u"eCounty",
+                                         u"edok_",    u"edig",    u"eagcw",    u"emf",     u"eqslvia", u"eexcall",
+                                         u"eIOTANr",  u"especial", u"eQSLw",   u"estn",    u"eqslr",  u"epwr"};
 const char16_t* const kMaxKurzFolge[] = {u"ecallrem", u"ecall",   u"eDate",    u"ersts", u"erstr",   u"eRSTwkd",
                                          u"eutcf",    u"\x01UTC", u"eutct",    u"efreq1", u"efreq2",  u"ename",
                                          u"eqth",     u"eloc",    u"estate",   u"eMode",  u"esat_",   u"eremarks",
@@ -100,8 +106,93 @@ const char16_t* const kMaxHinweisFolge[] = {
     u"efreq1", u"efreq2", u"eMode",    u"esat_",    u"eremarks", u"edok_", u"edig",    u"eagcw",   u"emf",   u"eexcall",
     u"eIOTANr", u"eqslvia", u"especial", u"ecallrem", u"estate", u"eCounty", u"eQSLw", u"eqslr",   u"estn",  u"epwr"};
 
-const TCaptionZeile* ZeileVon(const char16_t* edit) {
-    for (const TCaptionZeile& z : kMax)
+// The easy layout: the second frequency is the band, remarks and further rows in fewer columns.
+const TCaptionZeile kEasy[] = {
+    {u"ecall", u"Call", 0, u"Call", 0, u"Call"},
+    {u"eDate", u"Datum", 0, u"Date", 0, u"Datum"},
+    {u"ersts", kRSTsLang, 0, kRSTsKurz, 0, kRSTsLang},
+    {u"erstr", u"RST r", 0, u"Rr", 0, u"RST r"},
+    {u"eRSTwkd", u"R w", 0, u"Rw", 0, u"R w"},
+    {u"eutcf", u"UTC", 0, u"UTC", 0, u"UTC"},
+    {u"efreq1", u"Freq.", 2, u"Freq.", 2, u"Freq1"},
+    {u"ename", u"Name", 2, u"Name", 2, u"Name"},
+    {u"eqth", u"QTH", 2, u"Ort", 2, u"QTH"},
+    {u"eloc", u"Loc", 2, u"Loc.", 2, u"Loc"},
+    {u"eremarks", u"Bem.", 2, nullptr, 0, u"Remarks"},
+    {u"efreq2", u"Band", 3, u"Band", 3, u"Freq2"},
+    {u"eMode", u"Mode", 3, u"Mode", 3, u"Mode"},
+    {u"eqslvia", u"QSLvia", 4, u"via", 4, u"QSLvia"},
+    {u"edok_", u"DOK", 4, u"DOK", 4, u"DOK"},
+    {u"eIOTANr", u"IOTA", 4, u"IOTA", 4, u"IOTA"},
+    {u"especial", u"Special", 4, u"Spec.", 4, u"Special"},
+    {u"eQSLw", u"QSL s", 4, u"QSLs", 4, u"QSL s"},
+    {u"eqslr", u"r", 0, u"r", 0, u"r"},
+    {u"estn", nullptr, 0, nullptr, 0, u"Stn"},
+    {u"epwr", nullptr, 0, nullptr, 0, u"Pwr"},
+};
+const TSpalte kEasyLang[] = {{2, u"ename", nullptr, u"ecall"},
+                             {3, u"eMode", nullptr, u"efreq1"},
+                             {4, u"especial", u"Special", u"ename"}};
+const TSpalte kEasyKurz[] = {{2, u"ename", nullptr, u"ecall"},
+                             {3, u"eMode", u"Mode", u"efreq1"},
+                             {4, u"especial", nullptr, u"ename"}};
+// "\x01UTCE": the start time's least width, the local time beside it.
+const char16_t* const kEasyLangFolge[] = {u"ecall",  u"eDate",   u"ersts",    u"erstr",   u"eRSTwkd", u"eutcf", u"\x01UTCE",
+                                          u"efreq1", u"ename",   u"eqth",     u"eloc",    u"eremarks", u"efreq2", u"eMode",
+                                          u"eqslvia", u"edok_",  u"eIOTANr",  u"especial", u"eQSLw",  u"eqslr"};
+const char16_t* const kEasyKurzFolge[] = {u"ecall", u"eDate", u"ersts",   u"erstr",   u"eutcf",    u"eRSTwkd", u"efreq1",
+                                          u"ename", u"eqth",  u"eloc",    u"eMode",   u"efreq2",   u"edok_",   u"eqslvia",
+                                          u"eIOTANr", u"especial", u"eQSLw", u"eqslr"};
+const char16_t* const kEasyHinweisFolge[] = {u"ecall", u"eDate",  u"ersts",   u"erstr",    u"eRSTwkd", u"eutcf", u"ename",
+                                             u"eqth",  u"eloc",   u"efreq1",  u"efreq2",   u"eMode",   u"eremarks", u"edok_",
+                                             u"eIOTANr", u"eqslvia", u"especial", u"eQSLw", u"eqslr",  u"estn",  u"epwr"};
+
+// The small layout: fifteen fields in three columns.
+const TCaptionZeile kKlein[] = {
+    {u"ecall", u"Call", 0, u"Call", 0, u"Call"},
+    {u"eDate", u"Datum", 0, u"Date", 0, u"Datum"},
+    {u"ersts", kRSTsLang, 0, kRSTsLang, 0, kRSTsLang},
+    {u"erstr", u"RST r", 0, u"RSTr", 0, u"RST r"},
+    {u"eutcf", u"UTC", 0, u"UTC", 0, u"UTC"},
+    {u"eutct", u"End", 0, u"-", 0, u"End"},
+    {u"eRSTwkd", u"R w", 0, u"R w", 0, u"R w"},
+    {u"efreq1", u"Freq1", 2, u"Freq.", 2, u"Freq1"},
+    {u"ename", u"Name", 2, u"Name", 2, u"Name"},
+    {u"eqth", u"QTH", 2, u"Ort", 2, u"QTH"},
+    {u"eloc", u"Loc", 2, u"Loc.", 2, u"Loc"},
+    {u"eremarks", u"Bem.", 2, nullptr, 0, u"Remarks"},
+    {u"edok_", u"DOK", 3, u"DOK", 3, u"DOK"},
+    {u"eMode", u"Mode", 3, u"Mode", 3, u"Mode"},
+    {u"eQSLw", u"QSL s", 0, u"QSLs", 0, u"QSL s"},
+    {u"eqslr", u"r", 0, u"r", 0, u"r"},
+};
+const TSpalte kKleinLang[] = {{2, u"efreq1", u"Freq1", u"ecall"}, {3, u"eMode", nullptr, u"efreq1"}};
+const TSpalte kKleinKurz[] = {{2, u"ename", nullptr, u"ecall"}, {3, u"eMode", u"Mode", u"efreq1"}};
+// "\x01UTCK": the start time's least width.
+const char16_t* const kKleinLangFolge[] = {u"ecall",  u"eDate", u"ersts", u"erstr", u"eutcf",    u"eutct",
+                                           u"eRSTwkd", u"efreq1", u"ename", u"eqth",  u"eloc",     u"eremarks",
+                                           u"edok_",  u"eMode", u"eQSLw", u"eqslr"};
+const char16_t* const kKleinKurzFolge[] = {u"ecall", u"eDate", u"ersts", u"eRSTwkd", u"erstr", u"eutcf", u"\x01UTCK",
+                                           u"eutct", u"efreq1", u"ename", u"eqth",   u"eloc",  u"eMode", u"edok_",
+                                           u"eQSLw", u"eqslr"};
+const char16_t* const kKleinHinweisFolge[] = {u"ecall", u"eDate", u"ersts",  u"erstr", u"eRSTwkd", u"eutcf",
+                                              u"eutct", u"ename", u"eqth",   u"eloc",  u"efreq1",  u"eMode",
+                                              u"eremarks", u"edok_", u"eQSLw", u"eqslr"};
+
+// The passes of one field layout: its rows, the orders of its three passes, its columns, and the
+// widths (design units, times F') below which the hint pass and the short pass run.
+struct TVariante {
+    std::span<const TCaptionZeile> Zeilen;
+    std::span<const char16_t* const> Lang, Kurz, Hinweis;
+    std::span<const TSpalte> SpaltenLang, SpaltenKurz;
+    Integer HinweisUnter, KurzUnter;
+};
+const TVariante kVarianteMax{kMax,     kMaxLangFolge, kMaxKurzFolge, kMaxHinweisFolge, kMaxLang, kMaxKurz, 600, 800};
+const TVariante kVarianteEasy{kEasy,    kEasyLangFolge, kEasyKurzFolge, kEasyHinweisFolge, kEasyLang, kEasyKurz, 650, 1000};
+const TVariante kVarianteKlein{kKlein, kKleinLangFolge, kKleinKurzFolge, kKleinHinweisFolge, kKleinLang, kKleinKurz, 800, 1000};
+
+const TCaptionZeile* ZeileVon(std::span<const TCaptionZeile> tabelle, const char16_t* edit) {
+    for (const TCaptionZeile& z : tabelle)
         if (String(z.Edit) == edit) return &z;
     return nullptr;
 }
@@ -310,44 +401,71 @@ void TLEControlLayout::LayoutKorrekturCaptionsKV7(bool Struktur) {
         TControl* c = K(n);
         return c ? GetLeft(c, Struktur) + GetWidth(c, Struktur) : 0;
     };
+    // The start time keeps a least width; answers the field when it was there.
+    auto utcMindestens = [&]() -> TControl* {
+        TControl* f = K(u"eutcf");
+        if (f && GetWidth(f, Struktur) < S(45, eFontFaktorWidth)) SetWidth(f, S(45, eFontFaktorWidth), Struktur);
+        return f;
+    };
+    // The end time and its "-" stay right of the start time, the end keeping its right edge.
+    auto endeNachStart = [&] {
+        TControl* t = K(u"eutct");
+        TControl* lt = LabelVon(t);
+        if (!K(u"eutcf") || !lt || !t) return;
+        if (GetLeft(lt, Struktur) < rechts(u"eutcf") + S(5, eFontFaktorWidth))
+            SetLeft(lt, rechts(u"eutcf") + S(5, eFontFaktorWidth), Struktur);
+        TFeldAngabenRec strich = D(lt) ? D(lt)->akt : TFeldAngabenRec{};
+        if (!Struktur) strich.fontsize = lt->Font().Size(), strich.fontname = lt->Font().Name();
+        strich.caption = u"-";
+        const Integer ab = GetLeft(lt, Struktur) + TextBreite(strich) + S(5, eFontFaktorWidth);
+        if (GetLeft(t, Struktur) < ab) {
+            SetWidth(t, std::max<Integer>(GetWidth(t, Struktur) - (ab - GetLeft(t, Struktur)), 0), Struktur);
+            SetLeft(t, ab, Struktur);
+        }
+    };
+    // The steps a pass runs between its rows.
+    auto schritt = [&](const String& n) {
+        if (n == u"\x01UTC") {
+            // Max: both UTC fields keep a least width in the short captions.
+            TControl* f = utcMindestens();
+            TControl* t = K(u"eutct");
+            const Integer min = S(45, eFontFaktorWidth);
+            if (f && t && GetWidth(t, Struktur) < min) {
+                // It grows to the left only as far as the "-" between the two times keeps its place.
+                const Integer g =
+                    std::min(min - GetWidth(t, Struktur), GetLeft(t, Struktur) - rechts(u"eutcf") - S(12, eFontFaktorWidth)) - 1;
+                if (g > 0) {
+                    SetWidth(t, GetWidth(t, Struktur) + g, Struktur);
+                    SetLeft(t, GetLeft(t, Struktur) - g, Struktur);
+                }
+            }
+            endeNachStart();
+        } else if (n == u"\x01UTCE") {
+            // Easy: the other station's local time stands between the start time and the call's edge.
+            TControl* f = K(u"eutcf");
+            if (f && GetWidth(f, Struktur) < S(45, eFontFaktorWidth)) {
+                utcMindestens();
+                if (TControl* lokal = K(u"pLocal")) {
+                    SetLeft(lokal, rechts(u"eutcf"), Struktur);
+                    SetWidth(lokal, std::max<Integer>(rechts(u"ecall") - GetLeft(lokal, Struktur), 0), Struktur);
+                }
+            }
+        } else if (n == u"\x01UTCK") {
+            utcMindestens();
+            endeNachStart();
+        }
+    };
     // One pass: the rows in their order, each column's reference label captioned (or measured)
     // once before its first row.
-    auto pass = [&](bool kurz, const std::vector<const char16_t*>& folge, const TSpalte* spalten, size_t nSpalten) {
+    auto pass = [&](const TVariante& v, bool kurz) {
         Integer aktSpalte = 0, Wr = 0, B = 0;
-        for (const char16_t* n : folge) {
-            if (String(n) == u"\x01UTC") {
-                // The UTC fields keep a least width in the short captions.
-                TControl* f = K(u"eutcf");
-                TControl* t = K(u"eutct");
-                const Integer min = S(45, eFontFaktorWidth);
-                if (f && GetWidth(f, Struktur) < min) SetWidth(f, min, Struktur);
-                if (f && t && GetWidth(t, Struktur) < min) {
-                    // It grows to the left only as far as the "-" between the two times keeps its place.
-                    const Integer g = std::min(min - GetWidth(t, Struktur),
-                                               GetLeft(t, Struktur) - rechts(u"eutcf") - S(12, eFontFaktorWidth)) -
-                                      1;
-                    if (g > 0) {
-                        SetWidth(t, GetWidth(t, Struktur) + g, Struktur);
-                        SetLeft(t, GetLeft(t, Struktur) - g, Struktur);
-                    }
-                }
-                TControl* lt = LabelVon(t);
-                if (lt && f && GetLeft(lt, Struktur) < rechts(u"eutcf") + S(5, eFontFaktorWidth))
-                    SetLeft(lt, rechts(u"eutcf") + S(5, eFontFaktorWidth), Struktur);
-                // The end time starts after the "-", keeping its right edge.
-                if (lt && t) {
-                    TFeldAngabenRec strich = D(lt) ? D(lt)->akt : TFeldAngabenRec{};
-                    if (!Struktur) strich.fontsize = lt->Font().Size(), strich.fontname = lt->Font().Name();
-                    strich.caption = u"-";
-                    const Integer ab = GetLeft(lt, Struktur) + TextBreite(strich) + S(5, eFontFaktorWidth);
-                    if (GetLeft(t, Struktur) < ab) {
-                        SetWidth(t, std::max<Integer>(GetWidth(t, Struktur) - (ab - GetLeft(t, Struktur)), 0), Struktur);
-                        SetLeft(t, ab, Struktur);
-                    }
-                }
+        const std::span<const TSpalte> spalten = kurz ? v.SpaltenKurz : v.SpaltenLang;
+        for (const char16_t* n : kurz ? v.Kurz : v.Lang) {
+            if (n[0] == u'\x01') {
+                schritt(n);
                 continue;
             }
-            const TCaptionZeile* z = ZeileVon(n);
+            const TCaptionZeile* z = ZeileVon(v.Zeilen, n);
             if (!z) continue;
             const char16_t* t = kurz ? z->Kurz : z->Lang;
             const Integer spalte = kurz ? z->SpalteKurz : z->SpalteLang;
@@ -355,13 +473,13 @@ void TLEControlLayout::LayoutKorrekturCaptionsKV7(bool Struktur) {
             if (spalte != aktSpalte) {
                 aktSpalte = spalte;
                 Wr = B = 0;
-                for (size_t i = 0; i < nSpalten; ++i)
-                    if (spalten[i].Nr == spalte) {
-                        TControl* re = K(spalten[i].RefEdit);
+                for (const TSpalte& sp : spalten)
+                    if (sp.Nr == spalte) {
+                        TControl* re = K(sp.RefEdit);
                         TControl* rl = LabelVon(re);
-                        if (spalten[i].RefCaption) KorrekturCaption(re, rl, text(spalten[i].RefCaption), false, 0, 0, Struktur, Fs);
+                        if (sp.RefCaption) KorrekturCaption(re, rl, text(sp.RefCaption), false, 0, 0, Struktur, Fs);
                         Wr = CaptionBreite(rl, Struktur);
-                        B = rechts(spalten[i].Grenze);
+                        B = rechts(sp.Grenze);
                     }
             }
             TControl* e = K(n);
@@ -373,36 +491,35 @@ void TLEControlLayout::LayoutKorrekturCaptionsKV7(bool Struktur) {
         WertfelderAndere(Struktur, Schriftfaktor(), Fs);
         return;
     }
-    if (LEFelderLayout_ != eLEFelderLayoutMax) {
-        // The small and easy layouts keep the captions of their build; none reaches into its field.
-        if (LEFelderLayout_ == eLEFelderLayoutKlein)
-            if (TControl* c = K(u"cardpanelKleineFenster_")) SetAlign(c, alClient, Struktur, false);
-        CaptionsOhneUeberlappung(Struktur, Fs);
-        WertfelderAndere(Struktur, Schriftfaktor(), Fs);
-        WertCaptionsOhneUeberlappung(Struktur);
-        return;
-    }
-    std::vector<const char16_t*> lang;
-    for (const TCaptionZeile& z : kMax) lang.push_back(z.Edit);
-    pass(false, lang, kMaxLang, std::size(kMaxLang));
-    if (P < RundeGerade(S(600, eFontFaktorWidth) * Fs)) {
-        for (const char16_t* n : kMaxHinweisFolge) {
+    const TVariante& v = LEFelderLayout_ == eLEFelderLayoutEasy    ? kVarianteEasy
+                         : LEFelderLayout_ == eLEFelderLayoutKlein ? kVarianteKlein
+                                                                   : kVarianteMax;
+    if (LEFelderLayout_ == eLEFelderLayoutKlein)
+        if (TControl* c = K(u"cardpanelKleineFenster_")) SetAlign(c, alClient, Struktur, false);
+    pass(v, false);
+    if (P < RundeGerade(S(v.HinweisUnter, eFontFaktorWidth) * Fs)) {
+        for (const char16_t* n : v.Hinweis) {
             TControl* e = K(n);
-            const TCaptionZeile* z = ZeileVon(n);
+            const TCaptionZeile* z = ZeileVon(v.Zeilen, n);
             if (z) KorrekturCaption(e, LabelVon(e), text(z->Hinweis), true, 0, 0, Struktur, Fs);
         }
-        // The editor's further fields below the grid show their captions inside too.
+        // The editor's further fields (swapped in) show their captions inside too.
         for (TControl* e : WeitereEditorFelder(Struktur)) {
             TControl* l = LabelVon(e);
             const TFeldangaben* dl = D(l);
             KorrekturCaption(e, l, dl ? dl->orig.caption : (l ? l->Caption() : String()), true, 0, 0, Struktur, Fs);
         }
-    } else if (P < RundeGerade(S(800, eFontFaktorWidth) * Fs)) {
-        pass(true, std::vector<const char16_t*>(std::begin(kMaxKurzFolge), std::end(kMaxKurzFolge)), kMaxKurz,
-             std::size(kMaxKurz));
+    } else if (P < RundeGerade(S(v.KurzUnter, eFontFaktorWidth) * Fs)) {
+        pass(v, true);
     }
+    // No caption reaches into its field.
     CaptionsOhneUeberlappung(Struktur, Fs);
-    WertfelderMax(Struktur, Fs);
+    if (LEFelderLayout_ == eLEFelderLayoutMax) {
+        WertfelderMax(Struktur, Fs);
+    } else {
+        WertfelderAndere(Struktur, Schriftfaktor(), Fs);
+        WertCaptionsOhneUeberlappung(Struktur);
+    }
 }
 
 void TLEControlLayout::WertfelderMax(bool Struktur, double Fs) {
@@ -745,6 +862,13 @@ void TLEControlLayout::CaptionsOhneUeberlappung(bool Struktur, double Fs) {
             SetWidth(la, text, Struktur);
             continue;
         }
+        // Free room left of the label in its row: the caption moves left into it.
+        const Integer frei = FreiLinks(la, e, Struktur);
+        if (text <= el - luft - frei) {
+            SetLeft(la, el - luft - text, Struktur);
+            SetWidth(la, text, Struktur);
+            continue;
+        }
         if (!dynamic_cast<TEdit*>(e)) {
             // A field without a placeholder keeps its caption and the room it needs.
             SetWidth(la, CaptionBreite(la, Struktur), Struktur);
@@ -765,12 +889,37 @@ void TLEControlLayout::CaptionsOhneUeberlappung(bool Struktur, double Fs) {
     }
 }
 
+Integer TLEControlLayout::FreiLinks(TControl* la, TControl* e, bool Struktur) const {
+    // The nearest right edge (plus a gap) of the editor's visible controls that share the label's
+    // row and end left of it.
+    TControl* pe = K(u"panelEditor");
+    const Integer ll = GetLeft(la, Struktur), lt = GetTop(la, Struktur), lb = lt + GetHeight(la, Struktur);
+    Integer frei = 0;
+    auto pruefe = [&](TControl* c) {
+        if (c == la || c == e || GetParent(c, Struktur) != pe) return;
+        const TFeldangaben* d = Struktur ? D(c) : nullptr;
+        if (!(d ? d->akt.visible : c->Visible())) return;
+        const Integer t = GetTop(c, Struktur), b = t + GetHeight(c, Struktur);
+        if (b <= lt || t >= lb) return;
+        const Integer r = GetLeft(c, Struktur) + GetWidth(c, Struktur);
+        // A label's width is its caption's.
+        const Integer rechts = dynamic_cast<TLabel*>(c) ? GetLeft(c, Struktur) + CaptionBreite(c, Struktur) : r;
+        if (rechts <= ll) frei = std::max(frei, rechts + S(3, eFontFaktorWidth));
+    };
+    if (Struktur) {
+        for (TControl* c : reihe_) pruefe(c);
+    } else if (auto* w = dynamic_cast<TWinControl*>(pe)) {
+        for (Integer i = 0; i < w->ControlCount(); ++i) pruefe(w->Controls(i));
+    }
+    return frei;
+}
+
 std::vector<TControl*> TLEControlLayout::WeitereEditorFelder(bool Struktur) const {
     std::vector<TControl*> r;
     TControl* pe = K(u"panelEditor");
     for (TControl* c : reihe_) {
         if (!dynamic_cast<TEdit*>(c)) continue;
-        if (GetParent(c, Struktur) != pe || ZeileVon(c->Name().c_str())) continue;
+        if (GetParent(c, Struktur) != pe || ZeileVon(kMax, c->Name().c_str())) continue;
         if (!c->Visible() && !(Struktur && D(c) && D(c)->akt.visible)) continue;
         r.push_back(c);
     }

@@ -145,6 +145,8 @@ public:
     // --- bars around the editor
     void setOptionenleiste(bool avisible, bool mitanpassunglayout, bool struktur);
     void zeigeReiter(bool avisible, bool beistart);
+    // The chat line into its holder below the fields, or hidden (le_chatleiste.cpp).
+    void setChatleiste(bool isvisible, bool struktur) override;
     // Shows the keyer bar with the function keys on Alt; hiding puts the captions back.
     void zeigeKeyer(bool avisible);
 
@@ -254,10 +256,13 @@ private:
     void WertCaptionsOhneUeberlappung(bool Struktur);
     // The edits of the editor outside its grid of captioned fields.
     std::vector<TControl*> WeitereEditorFelder(bool Struktur) const;
+    // Where the free room left of a label in its row begins (0: the editor's edge).
+    Integer FreiLinks(TControl* la, TControl* e, bool Struktur) const;
     // The width the editor has beside the areas to its right, and the factor of its fields.
     Integer EditorRaum() const;
     // The width the fields of the editor are arranged for.
     Integer EntwurfsBreite() const;
+    struct TGeo;  // reads and writes of one layout step
     void PositionenMax();
     void PositionenKlein();
     void PositionenEasy();

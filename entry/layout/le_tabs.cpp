@@ -335,7 +335,8 @@ void TLEControlLayout::LayoutTabs_Aufbau(bool mitLayoutZusatz) {
     if (!p || LEFelderLayout_ != eLEFelderLayoutTabs || inLayoutTabs_Aufbau) return;
     auto* pages = dynamic_cast<TPageControl*>(K(u"pagesQSO"));
     if (!pages) return;
-    if (TControl* t = K(u"TimerPanelQSOResize")) t->SetEnabled(false);
+    // The window re-arms its resize timer of the QSO pages after the build.
+    if (auto* t = dynamic_cast<TTimer*>(LEOwner_->FindComponent(u"TimerPanelQSOResize"))) t->SetEnabled(false);
     Trace(String(u"TLEControlLayout.LayoutTabs_Aufbau in (MitLayoutZusatz:") + (mitLayoutZusatz ? u"ja" : u"nein") + u")", 1);
     inLayoutTabs_Aufbau = true;
     lasttabqso = pages->ActivePage();

@@ -1413,7 +1413,7 @@ void TLogeingam_ClusterForm::StatistikOderCmd(bool statistik) {
 }
 
 void TLogeingam_ClusterForm::btnClusterSetup_Click() {
-    if (LECtrl) LECtrl->SetupCluster_alt(12);
+    TLogeingamFkt::SetupCluster(LEOwner);
     if (BrowCluster->PBrowser) BrowCluster->Wechsle_Sortierung(true);
 }
 

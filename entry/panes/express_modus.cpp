@@ -1,6 +1,7 @@
 // The express mode: contest state, serial numbers in the reports and the received exchange.
 #include "entry/panes/express_modus.h"
 
+#include "core/facade/program_facade.h"
 #include "entry/panes/logeingam_fkt.h"
 #include "entry/window/logeingabe.h"
 #include "foundation/dictionary.h"
@@ -12,12 +13,15 @@
 #include "tables/projects/project.h"
 #include "tables/qso/qso_records.h"
 #include "tables/qso/qso_tabelle.h"
+#include "ui/browser/qkbrow.h"
 
 #include <algorithm>
 
 namespace {
 
 constexpr Integer kRemarks = 29, kRSTs = 30, kRSTr = 31;
+// The export scope of a whole list (eExportWasLog).
+constexpr enumExportWas kExportWasLog{};
 
 // 1-based character of a text; 0 past its end.
 Char Zeichen(const String& s, size_t i) { return i >= 1 && i <= s.size() ? s[i - 1] : Char(0); }
@@ -330,14 +334,19 @@ bool TLEControlXPress::CloseFrage() {
 void TLEControlXPress::XPressExport(Byte wohin) {
     if (!LEOwner) return;
     const String name = LEOwner->ContestName();
+    TLELog* log = LEOwner->LEControlLog.get();
+    TqkBrow* brow = log ? log->GetBrow() : nullptr;
+    if (brow && brow->CanFocus()) brow->SetFocus();
     LEOwner->ActivateFenster(efNone, false, false);
-    if (const auto& x = LEXPressHooks().LogExport) {
-        try {
-            x(LEOwner, LEOwner->aktdbProjectLE(), wohin, name);
-        } catch (const std::exception&) {
-            ProtokolliereAusnahme(u"TLEControlXPress.XPressExport");
-        }
+    TdbProject* p = LEOwner->aktdbProjectLE();
+    TdbQSO* q = LEOwner->aktdbQSOLEHaupt();
+    // The export reads the list's filter with its bound values: only the contest's QSOs.
+    if (oProgrammFkt && p && q) {
+        bool eqsl = false;
+        oProgrammFkt->ShowLogExport(p, kExportWasLog, q->Schluessel2key(eKDatum), static_cast<enumExtern>(wohin), eqsl,
+                                    brow, false, nullptr, nullptr, StringToAnsi(name));
     }
+    if (log) log->RefreshBrow();
     LEOwner->ActivateFenster(efLog, false, false);
 }
 

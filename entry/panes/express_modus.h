@@ -25,9 +25,6 @@ struct TLEXPressHooks {
     std::function<bool(TLogEingabeAM* owner, const String& bedingung,
                        const std::vector<std::pair<String, String>>& werte)>
         LogFilter;
-    // TProgrammFkt.ShowLogExport for the logbook with the export target (6 ADIF, 7 Cabrillo, 8 EDI,
-    // 9 STF) and the contest name (import assistant and log export). Unset: no export.
-    std::function<void(TLogEingabeAM* owner, TdbProject* logbuch, Byte ziel, const String& name)> LogExport;
     // Opens the express field settings once the window has started (entry settings). Unset: none.
     std::function<void(TLogEingabeAM* owner)> ZeigeContestOptionen;
 };

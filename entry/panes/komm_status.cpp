@@ -209,7 +209,7 @@ void TControlCenterCtrl::SetupRAC() {
     if (g_hooks.ExterneDB) g_hooks.ExterneDB(1);
 }
 void TControlCenterCtrl::SetupChat() {
-    if (g_hooks.ChatFenster) g_hooks.ChatFenster(aowner);
+    if (TLEExtern* x = aowner ? aowner->LEControlExtern.get() : nullptr) x->ChatFenster();
 }
 
 // ------------------------------------------------------------------------------------------------

@@ -78,8 +78,6 @@ struct TKommStatusHooks {
     std::function<void(Integer zeile)> ExterneDB;
     // TLogeingamFkt.LEBtnCatanClick: the entry's CAT button (entry window).
     std::function<void(TLogEingabeAM* owner)> CatSchalten;
-    // TLEControlExtern.ChatFenster (entry look-up pane).
-    std::function<void(TLogEingabeAM* owner)> ChatFenster;
 };
 TKommStatusHooks& KommStatusHooks();
 

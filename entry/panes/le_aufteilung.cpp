@@ -170,14 +170,25 @@ TLEControlFAufteilung* LEAufteilung(TLogEingabeAM* w) {
 struct TLEControlFAufteilung::TStandIn : TLETeilfenster {
     TStandIn(TLEControlFAufteilung& a, enumLEFenster f) {
         TLogEingabeAM& w = a.LE();
-        panel = NeuesPanel(&w, InhaltName(f), a.container, alClient);
+        // The entry's own quick check frame is the content of its pane.
+        const bool quick = f == efQuickCheck && w.panelQuickCheck;
+        if (quick) {
+            panel = w.panelQuickCheck;
+            panel->SetParent(a.container);
+            panel->SetAlign(alClient);
+            panel->SetVisible(true);
+            fokus = w.browgridQuickcheck;
+        } else {
+            panel = NeuesPanel(&w, InhaltName(f), a.container, alClient);
+        }
         panel->SetBevelOuter(bvLowered);
         panel->SetColor(clWhite);
         // The title strip: the pane's menu button at the left, its title, the close button at the
-        // right, styled as the pane frames style every title bar.
+        // right, styled as the pane frames style every title bar; above everything of the frame.
         oben = new TqkPaintPanel(&w);
-        oben->SetName(String(InhaltName(f)) + u"oben");
+        oben->SetName(quick ? String(u"panelQuickCheckoben") : String(InhaltName(f)) + u"oben");
         oben->SetParent(panel);
+        oben->SetTop(-1);
         oben->SetAlign(alTop);
         oben->SetBevelOuter(bvNone);
         oben->SetCaption(String());
@@ -209,13 +220,6 @@ struct TLEControlFAufteilung::TStandIn : TLETeilfenster {
             LogeingamFkt().DoLayoutPanelOben(&w, oben, 1, f);
         } else {
             zu->OnClick = [&a, f](TObject*) { a.SchliesseTeilFenster(f); };
-        }
-        if (f == efQuickCheck && w.panelQuickCheck) {
-            // The entry's own quick check list is the content of its pane.
-            w.panelQuickCheck->SetParent(panel);
-            w.panelQuickCheck->SetAlign(alClient);
-            w.panelQuickCheck->SetVisible(true);
-            fokus = w.browgridQuickcheck;
         }
     }
     TPanel* Hauptpanel() override { return panel; }

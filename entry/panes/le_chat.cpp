@@ -5,6 +5,7 @@
 #include "core/settings/setups.h"
 #include "entry/window/logeingabe.h"
 #include "platform/vcl/extctrls.h"
+#include "platform/vcl/stdctrls.h"
 #include "ui/widgets/qk_buttons.h"
 
 namespace {
@@ -29,6 +30,8 @@ void TLEControlExtern::ChatStartAuto() {
     if (LEOwner->TimerChat) LEOwner->TimerChat->SetEnabled(true);
     ChatTag = 1;
     AnpassungBtnZuvuzevChat();
+    if (Setups().getWeitere()->chat_LEChatZeile && LEOwner->LEControlLayout)
+        LEOwner->LEControlLayout->setChatleiste(true, false);
 }
 
 void TLEControlExtern::ChatFenster() {
@@ -37,14 +40,20 @@ void TLEControlExtern::ChatFenster() {
     Aktiviere(false);
     const bool laeuft = zeige && zeige(LEOwner);
     Aktiviere(true);
+    const bool zeile = oSetups && Setups().getWeitere()->chat_LEChatZeile;
+    TLELayout* layout = LEOwner->LEControlLayout.get();
+    const bool zeileSichtbar = LEOwner->panelChatleisteEditorUnten && LEOwner->panelChatleisteEditorUnten->Visible();
     if (KV7Fkt(eKV7FktChat) || laeuft) {
         if (LEOwner->TimerChat) LEOwner->TimerChat->SetEnabled(true);
         ChatTag = 1;
+        AnpassungBtnZuvuzevChat();
+        if (zeile && !zeileSichtbar && layout) layout->setChatleiste(true, false);
     } else {
+        if (zeile && zeileSichtbar && layout) layout->setChatleiste(false, false);
         if (LEOwner->TimerChat) LEOwner->TimerChat->SetEnabled(false);
         ChatTag = 0;
+        AnpassungBtnZuvuzevChat();
     }
-    AnpassungBtnZuvuzevChat();
 }
 
 void TLEControlExtern::ShowChatNachrichtDa() {
@@ -65,13 +74,23 @@ void TLEControlExtern::AnpassungBtnZuvuzevChat() {
     if (!LEOwner || !LEOwner->LEControlLayout) return;
     TLELog* log = LEOwner->LEControlLog.get();
     TControl* klein = log ? log->ChatKnopf(true) : nullptr;
-    auto* gross = dynamic_cast<TqkBitBtn*>(log ? log->ChatKnopf(false) : nullptr);
-    if (klein) {
-        static constexpr TqkBitBtnKind kLampe[] = {bkLeuchtpunktgrau, bkLeuchtpunktGruen, bkLeuchtpunktRot,
-                                                   bkLeuchtpunktHellgruen, bkLeuchtpunktGelb};
-        klein->SetTag(ChatTag);
-        klein->SetVisible(ChatTag != 0);
-        LEOwner->LEControlLayout->LEDButton(klein, Integer(kLampe[ChatTag]));
+    if (!klein) return;
+    auto* gross = dynamic_cast<TqkBitBtn*>(log->ChatKnopf(false));
+    static constexpr TqkBitBtnKind kLampe[] = {bkLeuchtpunktgrau, bkLeuchtpunktGruen, bkLeuchtpunktRot,
+                                               bkLeuchtpunktHellgruen, bkLeuchtpunktGelb};
+    klein->SetTag(ChatTag);
+    klein->SetVisible(ChatTag != 0);
+    LEOwner->LEControlLayout->LEDButton(klein, Integer(kLampe[ChatTag]));
+    // The new-message label: white on green while a message waits, the parents' look after 0 or 1.
+    TLabel* l = LEOwner->lNeueNachricht;
+    TPanel* p = LEOwner->pNeueNachricht;
+    if (ChatTag == 4 && l && p) {
+        p->SetColor(kGruen);
+        l->Font().SetColor(clWhite);
+    } else if (ChatTag <= 1 && l && p) {
+        p->SetParentColor(true);
+        l->SetParentFont(true);
+        l->SetTag(0);
     }
     if (gross) {
         gross->SetqknichtTransparent(ChatTag == 4);

@@ -22,6 +22,7 @@
 #include "tables/qso/qso_tabelle.h"
 #include "tables/ref/band_table.h"
 #include "ui/menus/tools_fkt.h"
+#include "ui/widgets/qk_panel.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -93,109 +94,161 @@ String TLEControlExtern::DistriktDXCC() {
     return dxcc.empty() ? String(u"DL") : dxcc;
 }
 
+// --- inline or modal picks
+
+bool TLEControlExtern::ListeInline() const {
+    return LEOwner && LEAuswahlHooks().ListeAufPanel && KV7Fkt(eKV7FktNurNeuLayout);
+}
+
+TqkPanel* TLEControlExtern::AnimPanel(enumLEListe art, bool erzeugen) {
+    static const char16_t* const kNamen[] = {u"panelAnimIOTA",   u"panelAnimDOK",  u"panelanimState",
+                                             u"panelanimCounty", u"panelanimStation", u"panelAnimDXCC",
+                                             u"panelAnimQSLM",   u"panelAnimQSLMon", u"panelanimLDK"};
+    if (!LEOwner || art > eLEListeLDK) return nullptr;
+    if (auto* p = dynamic_cast<TqkPanel*>(LEOwner->FindComponent(kNamen[art]))) return p;
+    if (!erzeugen) return nullptr;
+    auto* p = new TqkPanel(LEOwner);
+    p->SetName(kNamen[art]);
+    p->SetParent(LEOwner);
+    p->SetVisible(false);
+    p->SetCaption(String());
+    if (art == eLEListeIOTA) p->SetMinHoeheBreite(500, 300);
+    return p;
+}
+
+void TLEControlExtern::Waehle(enumLEListe art, const String& filter, const String& start, TControl* ref,
+                              std::function<void(const TLEAuswahl&)> nimm, bool inlineErlaubt) {
+    const TLEAuswahlHooks& h = LEAuswahlHooks();
+    if (!LEOwner) return;
+    if (inlineErlaubt && ListeInline()) {
+        TqkPanel* p = AnimPanel(art);
+        // A second request while the list is open closes it without a result.
+        if (p->Visible()) {
+            BeendeInline(art);
+            return;
+        }
+        p->AnimOpen(eAnimRichtungNachUnten, ref);
+        h.ListeAufPanel(LEOwner, art, filter, start, p, ref, LEOwner->nuroben,
+                        [this, art, nimm = std::move(nimm)](const TLEAuswahl& a) {
+                            if (TqkPanel* q = AnimPanel(art, false); q && q->Visible()) q->AnimClose();
+                            nimm(a);
+                        });
+        return;
+    }
+    if (!h.Liste) return;
+    Aktiviere(false);
+    const TLEAuswahl a = h.Liste(LEOwner, art, filter, start);
+    Aktiviere(true);
+    nimm(a);
+}
+
+void TLEControlExtern::BeendeInline(enumLEListe art) {
+    if (!LEOwner) return;
+    if (TqkPanel* q = AnimPanel(art, false); q && q->Visible()) q->AnimClose();
+    if (const auto& b = LEAuswahlHooks().BeendeListe) b(art);
+}
+
+void TLEControlExtern::DoFormCloseOderHide() {
+    if (!LEOwner || !KV7Fkt(eKV7FktNurNeuLayout)) return;
+    for (Integer a = eLEListeIOTA; a <= eLEListeLDK; ++a) BeendeInline(static_cast<enumLEListe>(a));
+}
+
 void TLEControlExtern::HoleDistrikt(bool ldk) {
     if (!LEOwner) return;
     const String dxcc = DistriktDXCC();
-    TdbDOKLDK t(ldk ? eLDK : eDOK, eTreiberSQLite, eDBFlushNein);
-    if (!t.SearchDXCC(dxcc, false, eDBLimit1, eDBSearchCheckedGleich) || Trim(t.DXCC()) != dxcc) {
-        Messages().qkFehler(Uebersetze(u"kein Gebiets-Eintrag zum aktuellen DXCC vorhanden"));
-        return;
+    {
+        TdbDOKLDK t(ldk ? eLDK : eDOK, eTreiberSQLite, eDBFlushNein);
+        if (!t.SearchDXCC(dxcc, false, eDBLimit1, eDBSearchCheckedGleich) || Trim(t.DXCC()) != dxcc) {
+            Messages().qkFehler(Uebersetze(u"kein Gebiets-Eintrag zum aktuellen DXCC vorhanden"));
+            return;
+        }
     }
-    const auto& liste = LEAuswahlHooks().Liste;
-    if (!liste) return;
     AnsiString& alt = ldk ? altldk : altdok;
     TEdit* feld = ldk ? LEOwner->Felder.eLDK_ : LEOwner->Felder.edok_;
-    Aktiviere(false);
-    const TLEAuswahl a = liste(LEOwner, ldk ? eLEListeLDK : eLEListeDOK, dxcc, AnsiToString(alt));
-    Aktiviere(true);
-    if (!a.wert.empty() && t.FindeDXCCDOK(dxcc, a.wert)) {
-        feld->SetText(a.wert);
-        alt = StringToAnsi(a.wert);
-    }
-    LEOwner->Post_Edit(feld);
+    Waehle(ldk ? eLEListeLDK : eLEListeDOK, dxcc, AnsiToString(alt), feld, [this, ldk, dxcc, feld](const TLEAuswahl& a) {
+        TdbDOKLDK t(ldk ? eLDK : eDOK, eTreiberSQLite, eDBFlushNein);
+        if (!a.wert.empty() && t.FindeDXCCDOK(dxcc, a.wert)) {
+            feld->SetText(a.wert);
+            (ldk ? altldk : altdok) = StringToAnsi(a.wert);
+        }
+        LEOwner->Post_Edit(feld);
+    });
 }
 
 void TLEControlExtern::HoleDOK() { HoleDistrikt(false); }
 void TLEControlExtern::HoleLDK() { HoleDistrikt(true); }
 
 void TLEControlExtern::HoleIOTA() {
-    const auto& liste = LEAuswahlHooks().Liste;
-    if (!LEOwner || !liste) return;
-    Aktiviere(false);
-    const TLEAuswahl a = liste(LEOwner, eLEListeIOTA, String(), AnsiToString(altiota));
-    Aktiviere(true);
-    if (!a.wert.empty()) {
-        LEOwner->Felder.eIOTANr->SetText(a.wert);
-        altiota = StringToAnsi(a.wert);
-    }
-    LEOwner->Post_Edit(LEOwner->Felder.eIOTANr);
+    if (!LEOwner) return;
+    Waehle(eLEListeIOTA, String(), AnsiToString(altiota), LEOwner->Felder.eIOTANr, [this](const TLEAuswahl& a) {
+        if (!a.wert.empty()) {
+            LEOwner->Felder.eIOTANr->SetText(a.wert);
+            altiota = StringToAnsi(a.wert);
+        }
+        LEOwner->Post_Edit(LEOwner->Felder.eIOTANr);
+    });
 }
 
 void TLEControlExtern::HoleState() {
-    const auto& liste = LEAuswahlHooks().Liste;
-    if (!LEOwner || !liste) return;
-    Aktiviere(false);
-    const TLEAuswahl a = liste(LEOwner, eLEListeState, String(), AnsiToString(altstate));
-    Aktiviere(true);
-    if (!a.wert.empty()) {
-        LEOwner->Felder.estate->SetText(a.wert);
-        altstate = StringToAnsi(a.wert);
-    }
-    LEOwner->Post_Edit(LEOwner->Felder.estate);
+    if (!LEOwner) return;
+    Waehle(eLEListeState, String(), AnsiToString(altstate), LEOwner->Felder.estate, [this](const TLEAuswahl& a) {
+        if (!a.wert.empty()) {
+            LEOwner->Felder.estate->SetText(a.wert);
+            altstate = StringToAnsi(a.wert);
+        }
+        LEOwner->Post_Edit(LEOwner->Felder.estate);
+    });
 }
 
 void TLEControlExtern::HoleCounty() {
-    const auto& liste = LEAuswahlHooks().Liste;
-    if (!LEOwner || !liste) return;
-    Aktiviere(false);
+    if (!LEOwner) return;
     // The list answers the county's name and, in `zusatz`, its state.
-    const TLEAuswahl a = liste(LEOwner, eLEListeCounty, LEOwner->Felder.estate->Text(), String());
-    Aktiviere(true);
-    if (!a.wert.empty()) {
-        LEOwner->Felder.eCounty->SetText(a.wert);
-        if (!a.zusatz.empty()) LEOwner->Felder.estate->SetText(a.zusatz);
-    }
-    LEOwner->Post_Edit(LEOwner->Felder.eCounty);
+    Waehle(eLEListeCounty, LEOwner->Felder.estate->Text(), String(), LEOwner->Felder.eCounty, [this](const TLEAuswahl& a) {
+        if (!a.wert.empty()) {
+            LEOwner->Felder.eCounty->SetText(a.wert);
+            if (!a.zusatz.empty()) LEOwner->Felder.estate->SetText(a.zusatz);
+        }
+        LEOwner->Post_Edit(LEOwner->Felder.eCounty);
+    });
 }
 
 void TLEControlExtern::HoleStnPrim(bool optLeiste) {
-    const auto& liste = LEAuswahlHooks().Liste;
-    if (!LEOwner || !liste) return;
+    if (!LEOwner) return;
     LEProt(u"LEE HoleStn 1");
-    Aktiviere(false);
-    const TLEAuswahl a = liste(LEOwner, eLEListeStation, String(), LEOwner->Tab().REStns);
-    Aktiviere(true);
-    LEProt(u"LEE HoleStn 2");
-    if (!a.wert.empty()) {
-        LEOwner->Felder.estn->SetText(a.wert);
-        LEOwner->Tab().REStns = a.wert.substr(0, 255);
-        if (optLeiste) {
-            if (auto* b = dynamic_cast<TButton*>(LEOwner->FindComponent(u"btnOptionenleisteStn")))
-                b->SetCaption(Uebersetze(u"Stn.") + a.wert);
-            if (TdbProject* p = LEOwner->dbProjectLEHaupt()) {
-                TLogVorgabe lv = p->getLogVorgabe_();
-                const AnsiString s = StringToAnsi(a.wert);
-                lv.Stations_1 = s.substr(0, 2);
-                lv.Stations_2 = s.size() > 2 ? s.substr(2, 10) : AnsiString();
-                p->setLogVorgabe(lv);
-                p->Change(eDBChangeStd, u"TLEControlExtern.UebernahmeStationOptLeiste");
+    // From the options bar the list is always a dialog.
+    Waehle(eLEListeStation, String(), LEOwner->Tab().REStns, LEOwner->Felder.estn, [this, optLeiste](const TLEAuswahl& a) {
+        LEProt(u"LEE HoleStn 2");
+        if (!a.wert.empty()) {
+            LEOwner->Felder.estn->SetText(a.wert);
+            LEOwner->Tab().REStns = a.wert.substr(0, 255);
+            if (optLeiste) {
+                if (auto* b = dynamic_cast<TButton*>(LEOwner->FindComponent(u"btnOptionenleisteStn")))
+                    b->SetCaption(Uebersetze(u"Stn.") + a.wert);
+                if (TdbProject* p = LEOwner->dbProjectLEHaupt()) {
+                    TLogVorgabe lv = p->getLogVorgabe_();
+                    const AnsiString s = StringToAnsi(a.wert);
+                    lv.Stations_1 = s.substr(0, 2);
+                    lv.Stations_2 = s.size() > 2 ? s.substr(2, 10) : AnsiString();
+                    p->setLogVorgabe(lv);
+                    p->Change(eDBChangeStd, u"TLEControlExtern.UebernahmeStationOptLeiste");
+                }
             }
         }
-    }
-    LEProt(u"LEE HoleStn 3");
-    LEOwner->Post_Edit(LEOwner->Felder.estn);
+        LEProt(u"LEE HoleStn 3");
+        LEOwner->Post_Edit(LEOwner->Felder.estn);
+    }, !optLeiste);
 }
 
 void TLEControlExtern::HoleDXCC() {
-    const auto& liste = LEAuswahlHooks().Liste;
-    if (!LEOwner || !liste) return;
+    if (!LEOwner) return;
     String loc = Trim(LEOwner->LEGet(42));
     if (TdbProject* p = LEOwner->aktdbProjectLE(); loc.empty() && p)
         loc = Trim(AnsiToString(p->neuRecProject().LogVorgabe.L_.amEigLoc.Ansi()));
     if (loc.empty() && oSetups) loc = Setups().getEigDaten()->EigLoc;
-    Aktiviere(false);
-    const TLEAuswahl a = liste(LEOwner, eLEListeDXCC, loc, String());
-    Aktiviere(true);
+    Waehle(eLEListeDXCC, loc, String(), LEOwner->Felder.eDXCC_wert, [this](const TLEAuswahl& a) { UebernahmeDXCC(a); });
+}
+
+void TLEControlExtern::UebernahmeDXCC(const TLEAuswahl& a) {
     if (a.zusatz.empty()) return;
     TLogEingabeAM& w = *LEOwner;
     TdbPrefix pr(ePrefix);
@@ -235,7 +288,7 @@ void TLEControlExtern::HoleDXCC() {
 
 void TLEControlExtern::HoleQSLvia(TObject* Sender) {
     const TLEAuswahlHooks& h = LEAuswahlHooks();
-    if (!LEOwner || !h.Liste) return;
+    if (!LEOwner || (!h.Liste && !ListeInline())) return;
     const bool leer1 = !h.ListeLeer || h.ListeLeer(eLEListeQSLM);
     const bool leer2 = !h.ListeLeer || h.ListeLeer(eLEListeQSLMon);
     if (leer1 && leer2) {
@@ -245,14 +298,24 @@ void TLEControlExtern::HoleQSLvia(TObject* Sender) {
                              false);
         return;
     }
-    auto hole = [&](enumLEListe art) {
-        Aktiviere(false);
-        const TLEAuswahl a = h.Liste(LEOwner, art, String(), String());
-        Aktiviere(true);
+    auto nimm = [this, Sender](const TLEAuswahl& a) {
         if (a.wert.empty()) return false;
         LEOwner->Felder.eqslvia->SetText(a.wert);
         LEOwner->Post_Edit(Sender ? Sender : LEOwner->Felder.eqslvia);
         return true;
+    };
+    // One list filled: inline in the new layout; both: one dialog after the other until one is taken.
+    if (leer1 != leer2 && ListeInline()) {
+        Waehle(leer1 ? eLEListeQSLMon : eLEListeQSLM, String(), String(), LEOwner->Felder.eqslvia,
+               [nimm](const TLEAuswahl& a) { nimm(a); });
+        return;
+    }
+    if (!h.Liste) return;
+    auto hole = [&](enumLEListe art) {
+        Aktiviere(false);
+        const TLEAuswahl a = h.Liste(LEOwner, art, String(), String());
+        Aktiviere(true);
+        return nimm(a);
     };
     if (!leer1 && hole(eLEListeQSLM)) return;
     if (!leer2) hole(eLEListeQSLMon);

@@ -15,6 +15,7 @@
 class TdbProject;
 class TLogEingabeAM;
 class TControl;
+class TqkPanel;
 
 // The pick lists the entry offers.
 enum enumLEListe : Byte {
@@ -33,6 +34,16 @@ struct TLEAuswahlHooks {
     // district lists, the state of the county list or the own locator of the prefix list. Empty
     // value: no choice (reference data editors). Unset: no list.
     std::function<TLEAuswahl(TLogEingabeAM* owner, enumLEListe art, const String& filter, const String& start)> Liste;
+    // The pick list of a kind built inline on `panel`, which the entry has opened beside `ref`;
+    // `fertig` runs with the choice when the operator takes a row (TDatenIOTAFkt.HoleIOTANr and
+    // the others with a panel; reference data editors). `klein`: the entry shows only its upper
+    // part. Unset: the lists are dialogs (Liste).
+    std::function<void(TLogEingabeAM* owner, enumLEListe art, const String& filter, const String& start, TqkPanel* panel,
+                       TControl* ref, bool klein, std::function<void(const TLEAuswahl&)> fertig)>
+        ListeAufPanel;
+    // BeendeHoleIOTANr and the others: frees the open inline list of a kind (reference data
+    // editors). Unset: nothing to free.
+    std::function<void(enumLEListe art)> BeendeListe;
     // Whether a pick list holds no entries (reference data editors). Unset: empty.
     std::function<bool(enumLEListe art)> ListeLeer;
     // TauswahlmodeCtrl and TauswahlbandCtrl below a field: the chosen mode or band, empty when none
@@ -138,6 +149,7 @@ public:
     AnsiString altiota, altdok, altstate, altldk;
     // The shown call-book result: the call, the display lines and the 16 stored values.
     String eCBCall_;
+    String CallbookCall() override { return eCBCall_; }
     std::vector<String> eCBQTH;
     String eCBLoc_s, eCBQSLInfo__s, eCBBildQRZ_s, eCBcity_s, eCBzip_s, eCBstate_s, eCBcountry_s, eCBcounty__s,
         eCBIOTA_s, eCBCQ_s, eCBITU_s, eCBEMail_s, eCBDOK_s, eCBBirth_s, eCBLong_s, eCBLat_s;
@@ -146,7 +158,21 @@ public:
     // The further-data window's controller: kept while the preload switch is on.
     std::unique_ptr<ILEWeitereDaten> LEWeitereDatenCtrl;
 
+    // In the new layout with an inline list the picks open on animated panels of the entry.
+    bool ListeInline() const;
+    // The inline panel of a list kind, made on first use (owned by the window); none when
+    // `erzeugen` is false and it was never made.
+    TqkPanel* AnimPanel(enumLEListe art, bool erzeugen = true);
+    // The entry's close ends every open inline pick.
+    void DoFormCloseOderHide() override;
+    void UebernahmeDXCC(const TLEAuswahl& a);
+
 private:
+    // A pick of a kind: inline beside `ref` when allowed and on, else the modal list; `nimm`
+    // takes the choice (after the inline panel closed). A second inline request closes the list.
+    void Waehle(enumLEListe art, const String& filter, const String& start, TControl* ref,
+                std::function<void(const TLEAuswahl&)> nimm, bool inlineErlaubt = true);
+    void BeendeInline(enumLEListe art);
     void HoleDistrikt(bool ldk);
     // The web lamp of the option bar as WebLampe and WebTag stand.
     void ZeigeWebLampe();

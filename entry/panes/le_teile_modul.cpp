@@ -37,10 +37,12 @@ void LEGeraeteTeileHooks(THookListe& l) {
     l.Spaeter("radio devices", "TLEGeraeteHooks.CatSS", g.CatSS);
     l.Spaeter("radio devices", "TLEGeraeteHooks.GPSSS", g.GPSSS);
     l.Spaeter("radio devices", "TLEGeraeteHooks.RotorSS", g.RotorSS);
-    static_assert(sizeof(TLEAuswahlHooks) == 9 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLEAuswahlHooks) == 11 * kHookGroesse, "every member listed");
     const TLEAuswahlHooks& a = LEAuswahlHooks();
     l.Spaeter("reference data editors", "TLEAuswahlHooks.Liste", a.Liste);
     l.Spaeter("reference data editors", "TLEAuswahlHooks.ListeLeer", a.ListeLeer);
+    l.Spaeter("reference data editors", "TLEAuswahlHooks.ListeAufPanel", a.ListeAufPanel);
+    l.Spaeter("reference data editors", "TLEAuswahlHooks.BeendeListe", a.BeendeListe);
     l.Von("entry.settings", "TLEAuswahlHooks.ModeAuswahl", a.ModeAuswahl);
     l.Von("entry.settings", "TLEAuswahlHooks.BandAuswahl", a.BandAuswahl);
     l.Spaeter("labels", "TLEAuswahlHooks.LabelModul", a.LabelModul);
@@ -50,9 +52,8 @@ void LEGeraeteTeileHooks(THookListe& l) {
     l.Spaeter("online services", "TLEAuswahlHooks.LadeDatei", a.LadeDatei);
     static_assert(sizeof(TLEChatHooks) == 1 * kHookGroesse, "every member listed");
     l.Spaeter("chat", "TLEChatHooks.ZeigeChatModal", LEChatHooks().ZeigeChatModal);
-    static_assert(sizeof(TLEXPressHooks) == 3 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLEXPressHooks) == 2 * kHookGroesse, "every member listed");
     const TLEXPressHooks& x = LEXPressHooks();
     l.Von("entry.settings", "TLEXPressHooks.LogFilter", x.LogFilter);
-    l.Spaeter("log export", "TLEXPressHooks.LogExport", x.LogExport);
     l.Von("entry.settings", "TLEXPressHooks.ZeigeContestOptionen", x.ZeigeContestOptionen);
 }

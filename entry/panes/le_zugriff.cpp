@@ -70,6 +70,21 @@ void TLogeingamFkt::AktualisiereListenVonRechts(TObject* f, bool mitspalten, boo
 void TLogeingamFkt::AktualisiereEingabeVonRechts(TObject* f, Byte stufe) {
     if (TLogEingabeAM* w = LE(f)) w->AktualisiereEingabeVonRechts(stufe);
 }
+void TLogeingamFkt::LEBtnCatanClick(TObject* f) {
+    if (TLogEingabeAM* w = LE(f)) w->btnCATanClick(nullptr);
+}
+void TLogeingamFkt::SetupCluster(TObject* f) {
+    if (TLogEingabeAM* w = LE(f)) w->menueclustersetupClick(nullptr);
+}
+void TLogeingamFkt::btnCallbooksucheClick(TObject* f, TObject* sender) {
+    if (TLogEingabeAM* w = LE(f)) w->btnCallbooksuche_Click(sender);
+}
+void TLogeingamFkt::btnSaveCallbook_Click(TObject* f, TObject* sender) {
+    if (TLogEingabeAM* w = LE(f)) w->btnSaveCallbookClick(sender);
+}
+void TLogeingamFkt::ChangebrLayout(TObject* f, bool log, enumbrLayoutInhalt e) {
+    if (TLogEingabeAM* w = LE(f)) w->ChangebrLayout(log, e);
+}
 
 TPanel* TLogeingamFkt::Getpaneluntenbuttons(TObject* f) { return LE(f) ? LE(f)->paneluntenbuttons : nullptr; }
 TPanel* TLogeingamFkt::Getpanelbuttons(TObject* f) { return LE(f) ? LE(f)->panelbuttons : nullptr; }

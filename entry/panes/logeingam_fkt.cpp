@@ -1,6 +1,7 @@
 #include "entry/panes/logeingam_fkt.h"
 
 #include "entry/panes/le_aufteilung.h"
+#include "entry/panes/le_control_extern.h"
 #include "entry/panes/le_intern.h"
 #include "entry/panes/le_karte.h"
 #include "entry/panes/panes_hooks.h"
@@ -66,8 +67,8 @@ void TLogeingamFkt::BRecInQSO(TBRec BRec, TdbQSO* q, TdbPrefix* dbPrefixTemp, TL
 
 namespace {
 
-// The edit that shows a QSO field; none for numbers the window has no edit for.
-TEdit* FeldEdit(TLogEingabeAM* w, Integer nr) {
+// The control that shows a QSO field; none for numbers the window has no control for.
+TWinControl* FeldControl(TLogEingabeAM* w, Integer nr) {
     TLEFelder& f = w->Felder;
     switch (nr) {
     case 2: return f.ecall;
@@ -78,6 +79,10 @@ TEdit* FeldEdit(TLogEingabeAM* w, Integer nr) {
     case 10: return f.eIOTANr;
     case 18: return f.efreq1;
     case 20: return f.eqth;
+    case 24: return f.edig;
+    case 25: return f.eagcw;
+    case 26: return f.emf;
+    case 27: return f.ecallrem;
     case 32: return f.eMyPWR;
     case 33: return f.eMyAnt;
     case 34: return f.eMyTRX;
@@ -85,36 +90,88 @@ TEdit* FeldEdit(TLogEingabeAM* w, Integer nr) {
     case 38: return f.especial;
     case 41: return f.efreq2;
     case 42: return f.eEigLoc;
+    case 57: return f.memoCallNotiz;
+    case 66: return f.memoLogNotiz;
     case 69: return f.eLDK_;
+    case 201: return f.eMyStnBem;
+    case 202: return f.eBirth_;
+    case 203: return f.eExCall2_;
+    case 204: return f.eExCall3_;
+    case 205: return f.eEMail_;
+    case 217: return f.eWeitere_;
     default: break;
     }
-    if (nr >= 60 && nr <= 65) return f.eL[static_cast<size_t>(nr - 60)];
-    if (nr >= 75 && nr <= 78) return f.eL[static_cast<size_t>(nr - 75 + 6)];
+    for (size_t i = 0; i < 10; ++i) {
+        if (nr == kLEFelderL[i]) return f.eL[i];
+        if (nr == kLEFelderM[i]) return f.eM[i];
+    }
     return nullptr;
+}
+
+// The call-book values the look-up object keeps (206 to 216, 219); none for other numbers.
+String* CallbookWert(TLogEingabeAM* w, Integer nr) {
+    auto* x = dynamic_cast<TLEControlExtern*>(w->LEControlExtern.get());
+    if (!x) return nullptr;
+    switch (nr) {
+    case 207: return &x->eCBCall_;
+    case 208: return &x->eCBcity_s;
+    case 209: return &x->eCBzip_s;
+    case 210: return &x->eCBstate_s;
+    case 211: return &x->eCBcountry_s;
+    case 212: return &x->eCBcounty__s;
+    case 213: return &x->eCBIOTA_s;
+    case 214: return &x->eCBBirth_s;
+    case 215: return &x->eCBLong_s;
+    case 216: return &x->eCBLat_s;
+    case 219: return &x->eCBDOK_s;
+    default: return nullptr;
+    }
 }
 
 }  // namespace
 
 String TLogeingamFkt::GetText(TLogEingabeAM* w, Integer nr) {
     if (!w) return {};
-    if (nr == 66) return w->Felder.memoLogNotiz ? w->Felder.memoLogNotiz->Text() : String();
     if (nr == 88) return w->lRegion_wert ? w->lRegion_wert->Caption() : String();
     if (nr == 218) return w->Tab().REStns;
-    TEdit* e = FeldEdit(w, nr);
-    return e ? e->Text() : String();
+    if (nr == 206) {
+        auto* x = dynamic_cast<TLEControlExtern*>(w->LEControlExtern.get());
+        if (!x) return {};
+        String t;
+        for (size_t i = 0; i < x->eCBQTH.size(); ++i) t += (i ? u"\r\n" : u"") + x->eCBQTH[i];
+        return t;
+    }
+    if (String* v = CallbookWert(w, nr)) return *v;
+    TWinControl* c = FeldControl(w, nr);
+    return c ? c->Text() : String();
 }
 
 void TLogeingamFkt::SetText(TLogEingabeAM* w, Integer nr, const String& s, bool postedit) {
     if (!w) return;
-    if (nr == 66) {
-        if (w->Felder.memoLogNotiz) w->Felder.memoLogNotiz->SetText(s);
+    if (nr == 206) {
+        auto* x = dynamic_cast<TLEControlExtern*>(w->LEControlExtern.get());
+        if (!x) return;
+        x->eCBQTH.clear();
+        for (size_t a = 0; !s.empty();) {
+            const size_t e = s.find(u'\n', a);
+            String zeile = s.substr(a, e == String::npos ? String::npos : e - a);
+            if (!zeile.empty() && zeile.back() == u'\r') zeile.pop_back();
+            x->eCBQTH.push_back(zeile);
+            if (e == String::npos) break;
+            a = e + 1;
+        }
         return;
     }
-    TEdit* e = FeldEdit(w, nr);
-    if (!e) return;
-    e->SetText(s);
+    if (String* v = CallbookWert(w, nr)) {
+        *v = s;
+        return;
+    }
+    TWinControl* c = FeldControl(w, nr);
+    if (!c) return;
+    c->SetText(s);
+    if (nr == 3 && w->lDXCC_Wert_tabs) w->lDXCC_Wert_tabs->SetCaption(s);
     if (nr == 32 && w->Felder.epwr) w->Felder.epwr->SetText(s);
-    if (postedit && (nr == 8 || nr == 9 || nr == 10 || nr == 69)) w->Post_Edit(e);
+    if (postedit && (nr == 8 || nr == 9 || nr == 10 || nr == 69)) w->Post_Edit(c);
 }
 
 bool TLogeingamFkt::FormIstLE(TObject* form) { return dynamic_cast<TLogEingabeAM*>(form) != nullptr; }

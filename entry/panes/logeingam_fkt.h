@@ -143,6 +143,14 @@ public:
     static void LEActiveControl(TObject* LEform, TWinControl* T);
     static void AktualisiereListenVonRechts(TObject* LEform, bool mitspalten, bool mitupdate);
     static void AktualisiereEingabeVonRechts(TObject* LEform, Byte Aktualisierungsstufe);
+    // The window's handlers, forwarded unchanged (guarded: nothing for a form that is no entry
+    // window): the CAT button without sender, the cluster setup, the call-book page's buttons, the
+    // log pane's view type.
+    static void LEBtnCatanClick(TObject* LEform);
+    static void SetupCluster(TObject* LEform);
+    static void btnCallbooksucheClick(TObject* LEform, TObject* sender);
+    static void btnSaveCallbook_Click(TObject* LEform, TObject* sender);
+    static void ChangebrLayout(TObject* LEform, bool log, enumbrLayoutInhalt e);
     // Panels, timers and controls of an entry window; none for a form that is no entry window.
     static TPanel* Getpaneluntenbuttons(TObject* LEform);
     static TPanel* Getpanelbuttons(TObject* LEform);

@@ -118,6 +118,18 @@ TLogeingam_LogForm::TLogeingam_LogForm(TLogEingabeAM* owner) : TqkForm(nullptr, 
     lZuvuzevEintraegepanelMin->SetBounds(120, 1, 200, 15);
     lZuvuzevEintraegepanelMin->SetCaption(u"eintraege");
     lZuvuzevEintraegepanelMin->OnClick = [this](TObject* s) { lZuvuzevEintraegepanelMinClick(s); };
+    // The small chat lamp of the compact bar; its Tag carries the chat state (0 to 4).
+    auto* chatklein = new TqkBitBtn(this);
+    chatklein->TComponent::SetName(u"btnZuvuzevChatklein");
+    chatklein->SetParent(panelbuttonslogbuchkv4min_);
+    chatklein->SetTag(9999);
+    chatklein->SetCaption(u"Tandrol");
+    chatklein->SetqkKind(bkLeuchtpunktgrau);
+    chatklein->SetBounds(330, 0, 80, 17);
+    chatklein->SetVisible(false);
+    chatklein->OnClick = [this](TObject*) {
+        if (TLEExtern* x = LEOwner ? LEOwner->LEControlExtern.get() : nullptr) x->ChatFenster();
+    };
 
     panelbuttonsZuvuzev = new TqkPaintPanel(this);
     panelbuttonsZuvuzev->SetName(u"panelbuttonsZuvuzev");
@@ -187,6 +199,9 @@ TLogeingam_LogForm::TLogeingam_LogForm(TLogEingabeAM* owner) : TqkForm(nullptr, 
     btnZuvuzevFunktionen->SetVisible(false);
     btnZuvuzevChat = knopf(panelbuttonslogbuchlinksKv4, u"btnZuvuzevChat", u"Tandrol", bkGRundeNeu, bkGRundeNeu);
     btnZuvuzevChat->SetHint(Uebersetze(u"Chat aufrufen"));
+    btnZuvuzevChat->OnClick = [this](TObject*) {
+        if (TLEExtern* x = LEOwner ? LEOwner->LEControlExtern.get() : nullptr) x->ChatFenster();
+    };
     panelbuttonslogbuchlinksKv4->EnableAlign();
 
     btnZuvuzevNeuKv4->OnClick = [this](TObject* s) { btnZuvuzevNeuKv4Click(s); };

@@ -12,6 +12,7 @@
 #include "entry/panes/stat_pane.h"
 #include "entry/panes/logpane_hooks.h"
 #include "entry/panes/panes_hooks.h"
+#include "entry/window/le_handler_hooks.h"
 #include "entry/window/le_hooks.h"
 #include "entry/window/le_zusatz_hooks.h"
 #include "platform/rtl/mainthread.h"
@@ -221,6 +222,15 @@ void Start() {
     z.PositioniereBildertauschOP = [](const String& call, TPanel* op, TPanel* karte, TImage* bild) {
         return LogeingamFkt().PositioniereBildertauschOP(call, op, karte, bild);
     };
+    // The call-book page's search by hand and the look-up pane's display of a result.
+    LEHandlerHooks().CallbookSucheManuell = [](TLogEingabeAM* w, const String& call, bool ueberschreiben) {
+        if (w)
+            LogeingamFkt().Callbookautoalt_SucheUndErgebnisInLEeintragen(false, true, ueberschreiben, call, true, call,
+                                                                        w->Felder.eDate->Text(), w->aktdbQSOLEHaupt());
+    };
+    LEHandlerHooks().CallbookEintragen = [](TLogEingabeAM* w, const String& call, bool gefunden) {
+        if (w && LogeingamHooks().CallbookEintragen) LogeingamHooks().CallbookEintragen(w, call, gefunden);
+    };
     TLogEingabeHooks& h = LogEingabeHooks();
     h.GetWertePrim = [](Byte welche, bool aend, bool caend, bool meldung, bool cadd, TLogEingabeAM* owner,
                         TdbProject* p, TdbQSO* q, TdbCall* cb, TdbCall* hg, TdbCall* notiz, TdbPrefix* pfx,
@@ -276,6 +286,8 @@ void Ende() {
     LEZusatzHooks().FindeQSLFoto = nullptr;
     LEZusatzHooks().CallbookAuswertung = nullptr;
     LEZusatzHooks().PositioniereBildertauschOP = nullptr;
+    LEHandlerHooks().CallbookSucheManuell = nullptr;
+    LEHandlerHooks().CallbookEintragen = nullptr;
     TLogEingabeHooks& h = LogEingabeHooks();
     h.GetWertePrim = nullptr;
     h.PostEdit_Call_1 = nullptr;
@@ -337,7 +349,7 @@ void Hooks(THookListe& l) {
     l.Spaeter("online", "TLETeilfensterHooks.Web2", t.Web2);
     static_assert(sizeof(TLEWeitereDatenHooks) == 1 * kHookGroesse, "every member listed");
     l.Von("entry.settings", "TLEWeitereDatenHooks.Erzeuge", LEWeitereDatenHooks().Erzeuge);
-    static_assert(sizeof(TKommStatusHooks) == 15 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TKommStatusHooks) == 14 * kHookGroesse, "every member listed");
     const TKommStatusHooks& k = KommStatusHooks();
     l.Spaeter("radio devices", "TKommStatusHooks.Cat", k.Cat);
     l.Spaeter("radio devices", "TKommStatusHooks.CatTrxName", k.CatTrxName);
@@ -353,7 +365,6 @@ void Hooks(THookListe& l) {
     l.Spaeter("DX cluster", "TKommStatusHooks.ClusterSetup", k.ClusterSetup);
     l.Spaeter("online", "TKommStatusHooks.ExterneDB", k.ExterneDB);
     l.Spaeter("entry window", "TKommStatusHooks.CatSchalten", k.CatSchalten);
-    l.Spaeter("entry look-up pane", "TKommStatusHooks.ChatFenster", k.ChatFenster);
     static_assert(sizeof(TLEStatHooks) == 5 * kHookGroesse, "every member listed");
     const TLEStatHooks& st = LEStatHooks();
     l.Spaeter("statistics lists", "TLEStatHooks.Erzeuge", st.Erzeuge);

@@ -77,7 +77,7 @@ public:
     void ClearBrow() {
         if (LogForm) LogForm->ClearBrow();
     }
-    void RefreshBrow() {
+    void RefreshBrow() override {
         if (LogForm) LogForm->RefreshBrow();
     }
     void SetzeBrowAufLetztenDS() {
@@ -126,7 +126,7 @@ public:
     void SetzeDBControlFarben();
 
     // --- read accessors (none or 0 without the form)
-    TqkBrow* GetBrow() const { return LogForm ? LogForm->BrowZuvuzev : nullptr; }
+    TqkBrow* GetBrow() const override { return LogForm ? LogForm->BrowZuvuzev : nullptr; }
     Integer GetBrowCurrent() { return LogForm ? LogForm->GetCurrent() : 0; }
     TLabel* GetCaption() const { return LogForm ? LogForm->lZuvuzevCaption_ : nullptr; }
     TqkBitBtn* GetBtnNeu() const { return LogForm ? LogForm->btnZuvuzevNeuKv4 : nullptr; }

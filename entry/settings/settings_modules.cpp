@@ -33,6 +33,7 @@
 #include "entry/window/le_hooks.h"
 #include "entry/window/le_zusatz_hooks.h"
 #include "entry/window/logeingabe.h"
+#include "entry/window/window_modules.h"
 #include "entry/settings/stat_tabelle_rechts.h"
 #include "entry/panes/stat_pane.h"
 #include "platform/rtl/sysutils.h"
@@ -113,10 +114,7 @@ bool LadeVorLEEinstellungen() {
 
 // The log pane of an entry window behind a form (the main window while the entry is on its tab).
 TLEControlLog* LogVonForm(TCustomForm* f) {
-    auto* w = dynamic_cast<TLogEingabeAM*>(f);
-    if (!w && f && oKVModulLEFkt && oKVModulLEFkt->SichtbarAufHaupttab() && oKVModulLEFkt->kvlogeingabeam &&
-        oKVModulLEFkt->kvlogeingabeam->GetSkalForm() == f)
-        w = oKVModulLEFkt->kvlogeingabeam;
+    TLogEingabeAM* w = LEVonForm(f);
     return w ? dynamic_cast<TLEControlLog*>(w->LEControlLog.get()) : nullptr;
 }
 TLEControlLog* AktiverLog() {

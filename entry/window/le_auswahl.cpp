@@ -84,6 +84,18 @@ void BaueAuswahl(TLogEingabeAM& w) {
             karte->OnMouseMove = [&w](TObject*, TShiftState, Integer, Integer) { w.llandinfo9->Font().SetStyle(0); };
     }
     if (w.btnLELandinfo2) w.btnLELandinfo2->OnClick = [&w](TObject* s) { w.btnLELandinfo2Click(s); };
+
+    // The country card of the small windows, shown by "L" in the easy layout.
+    if (w.cardpanelKleineFenster_) {
+        w.FensterKleinLandinfo = new TPanel(&w);
+        w.FensterKleinLandinfo->SetName(u"FensterKleinLandinfo");
+        w.FensterKleinLandinfo->SetParent(w.cardpanelKleineFenster_);
+        w.FensterKleinLandinfo->SetAlign(alClient);
+        w.FensterKleinLandinfo->SetBevelOuter(bvNone);
+        w.FensterKleinLandinfo->SetCaption(String());
+        w.FensterKleinLandinfo->SetVisible(false);
+    }
+    if (w.btnLELandinfoKlein) w.btnLELandinfoKlein->OnClick = [&w](TObject* s) { w.btnLELandinfoKleinClick(s); };
 }
 
 void TLogEingabeAM::btnHoleBandClick(TObject* Sender) {

@@ -1,10 +1,11 @@
 // What the entry window needs of higher modules for its band and mode pickers on animated panels,
-// the call-list editor and the check of the entered data against the online call data. Each
-// member names the module that fills it; an unset member does nothing (or answers none, false,
-// empty).
+// the call-list editor, the check of the entered data against the online call data and the keys
+// of a modal large map. Each member names the module that fills it; an unset member does nothing
+// (or answers none, false, empty).
 #pragma once
 
 #include "platform/rtl/types.h"
+#include "platform/vcl/messages.h"
 
 #include <functional>
 #include <memory>
@@ -42,5 +43,8 @@ struct TLEAuswahlPanelHooks {
     std::function<bool(String& abweichungen, const String& call, const String& loc, const String& name,
                        const String& qth, const String& iota, const String& dok, const String& datum)>
         PruefeWebDaten;
+    // TKVModulKartenFkt.DoFormKeyDownModal: the key offered to an active modal large map window,
+    // true when that window took it (map windows). Unset: false.
+    std::function<bool(TLogEingabeAM* owner, Word& Key, TShiftState Shift)> KarteKeyDownModal;
 };
 TLEAuswahlPanelHooks& LEAuswahlPanelHooks();

@@ -5,6 +5,7 @@
 
 #include "core/settings/setups.h"
 #include "foundation/dictionary.h"
+#include "foundation/global_routines.h"
 #include "foundation/message_boxes.h"
 #include "foundation/string_toolkit.h"
 #include "platform/rtl/sysutils.h"
@@ -25,17 +26,6 @@ bool EndetMobil(const String& call) {
         if (call.size() >= s.size() && call.compare(call.size() - s.size(), s.size(), s) == 0) return true;
     }
     return false;
-}
-
-// A DOK or LDK value as the district rule of the logbook allows it for the call (empty when the
-// rule excludes it while the DOK field is named "DOK").
-String DOKFeldPruefen(const String& wert, const String& dxcc, const String& call, TdbProject* p) {
-    if (!p || !oSetups || Trim(Setups().getWeitere()->DOK) != u"DOK") return wert;
-    const Byte regel = p->neuRecProject().LogVorgabe.DLDOK;
-    const String b = Basis(call);
-    if (regel == 1 && (b.empty() || (b[0] != u'D' && b[0] != u'Y'))) return String();
-    if (regel == 2 && !dxcc.empty() && dxcc != u"DL" && dxcc != u"DLDM") return String();
-    return wert;
 }
 
 // Stores the tab's record of a call table under the base call (added when the call is new).
@@ -130,6 +120,12 @@ void TLogEingabeAM::btnLELandinfo2Click(TObject*) {
     TdbPrefix* pre = dxcc.empty() ? nullptr : dbPrefixTemp();
     if (!pre || pre->FindeDXCC(dxcc, true) != 0) return;
     if (oToolsFkt) oToolsFkt->ZeigeLandinfo(pre);
+}
+
+void TLogEingabeAM::btnLELandinfoKleinClick(TObject*) {
+    if (LEControlSat) LEControlSat->TimerKleinAus();
+    if (FensterKleinLandinfo) ZeigeKleineKarte(FensterKleinLandinfo);
+    Start_UpdateallesTimer(false);
 }
 
 void TLogEingabeAM::llandinfo9Click(TObject*) {

@@ -1,6 +1,7 @@
 #include "entry/window/le_felder.h"
 
 #include "foundation/dictionary.h"
+#include "ui/widgets/qk_datum.h"
 
 namespace {
 
@@ -117,7 +118,8 @@ void TLEFelder::Baue(TComponent* owner, TWinControl* panel) {
     };
     for (const TLEFeldDef& d : kFelder) {
         TWinControl* ort = d.Seite == eLESeiteEditor ? panel : seiten_[d.Seite];
-        auto* e = new TqkEdit(owner);
+        // The date field opens its calendar below it.
+        TqkEdit* e = d.Nr == 2 ? new TqkDatum(owner) : new TqkEdit(owner);
         e->SetName(String(d.Name));
         e->SetParent(ort);
         e->SetTag(d.Nr);
@@ -163,6 +165,72 @@ void TLEFelder::Baue(TComponent* owner, TWinControl* panel) {
     memoLogNotiz->SetParent(panel);
     memoLogNotiz->SetTag(66);
     lmemoLogNotiz->SetFocusControl(memoLogNotiz);
+    BaueCallDaten(owner, panel);
+}
+
+void TLEFelder::BaueCallDaten(TComponent* owner, TWinControl* panel) {
+    auto label = [&](const char16_t* name, const char16_t* caption, TWinControl* ort) {
+        auto* l = new TLabel(owner);
+        l->SetName(name);
+        l->SetParent(ort);
+        l->SetCaption(Uebersetze(caption));
+        return l;
+    };
+    auto memo = [&](const char16_t* name, TWinControl* ort, TLabel* l) {
+        auto* m = new TMemo(owner);
+        m->SetName(name);
+        m->SetParent(ort);
+        l->SetFocusControl(m);
+        return m;
+    };
+    lmemoCallNotiz = label(u"lmemoCallNotiz", u"Call-Notiz", panel);
+    memoCallNotiz = memo(u"memoCallNotiz", panel, lmemoCallNotiz);
+    memoCallNotiz->SetTag(57);
+    TWinControl* station = seiten_[eLESeiteStation];
+    lMyStnBem = label(u"lMyStnBem", u"Bemerkung", station);
+    eMyStnBem = memo(u"eMyStnBem", station, lMyStnBem);
+    eMyStnBem->SetTag(201);
+    static const std::pair<const char16_t*, const char16_t*> daten[] = {
+        {u"eBirth_", u"Geburtsdatum"}, {u"eExCall2_", u"ExCall2"}, {u"eExCall3_", u"ExCall3"},
+        {u"eEMail_", u"E-Mail/Homepage"}, {u"eWeitere_", u"weitere Daten"}};
+    TqkEdit* TLEFelder::* const ziel[] = {&TLEFelder::eBirth_, &TLEFelder::eExCall2_, &TLEFelder::eExCall3_,
+                                          &TLEFelder::eEMail_, &TLEFelder::eWeitere_};
+    TWinControl* call = seiten_[eLESeiteCallM];
+    for (size_t i = 0; i < 5; ++i) {
+        auto* e = new TqkEdit(owner);
+        e->SetName(daten[i].first);
+        e->SetParent(call);
+        e->SetReadOnly(true);
+        e->SetTabStop(false);
+        callDatenLabel_[i] = label((String(u"l") + daten[i].first).c_str(), daten[i].second, call);
+        callDatenLabel_[i]->SetFocusControl(e);
+        this->*ziel[i] = e;
+    }
+}
+
+Integer TLEFelder::PlatziereZusatz(enumLEFeldSeite seite, Integer h, Integer breite) {
+    if (seite == eLESeiteStation && eMyStnBem) {
+        lMyStnBem->SetBounds(0, h, 120, kLabelHoehe);
+        eMyStnBem->SetBounds(0, h + kLabelHoehe, breite, 2 * kFeldHoehe);
+        return h + kLabelHoehe + 2 * kFeldHoehe + kAbstand;
+    }
+    if (seite == eLESeiteCallM && eBirth_) {
+        TqkEdit* const felder[] = {eBirth_, eExCall2_, eExCall3_, eEMail_, eWeitere_};
+        const Integer zeichen[] = {10, 12, 12, 24, 30};
+        Integer x = 0;
+        for (size_t i = 0; i < 5; ++i) {
+            const Integer w = zeichen[i] * kZeichenBreite + 10;
+            if (x > 0 && x + w > breite) {
+                x = 0;
+                h += kLabelHoehe + kFeldHoehe + kAbstand;
+            }
+            callDatenLabel_[i]->SetBounds(x, h, w, kLabelHoehe);
+            felder[i]->SetBounds(x, h + kLabelHoehe, w, kFeldHoehe);
+            x += w + kAbstand;
+        }
+        return h + kLabelHoehe + kFeldHoehe + kAbstand;
+    }
+    return h;
 }
 
 Integer TLEFelder::Platziere(Integer breite) {
@@ -191,13 +259,18 @@ Integer TLEFelder::Platziere(Integer breite) {
     Integer y = kRand + reihen(eLESeiteEditor, kRand, kRand, breite - kRand);
     const Integer seitenBreite = std::max<Integer>(200, breite - 2 * kRand);
     for (Integer s = eLESeiteLog; s < eLESeiteAnzahl; ++s) {
-        const Integer h = reihen(static_cast<enumLEFeldSeite>(s), 0, 0, seitenBreite);
+        const Integer h = PlatziereZusatz(static_cast<enumLEFeldSeite>(s),
+                                          reihen(static_cast<enumLEFeldSeite>(s), 0, 0, seitenBreite), seitenBreite);
         seiten_[s]->SetBounds(kRand, y, seitenBreite, h);
         y += h;
     }
     const Integer hoehe = 3 * kFeldHoehe;
+    // Log note and call note side by side.
+    const Integer halb = (std::max<Integer>(200, breite - 2 * kRand) - kAbstand) / 2;
     lmemoLogNotiz->SetBounds(kRand, y, 120, kLabelHoehe);
-    memoLogNotiz->SetBounds(kRand, y + kLabelHoehe, std::max<Integer>(200, breite - 2 * kRand), hoehe);
+    memoLogNotiz->SetBounds(kRand, y + kLabelHoehe, halb, hoehe);
+    lmemoCallNotiz->SetBounds(kRand + halb + kAbstand, y, 120, kLabelHoehe);
+    memoCallNotiz->SetBounds(kRand + halb + kAbstand, y + kLabelHoehe, halb, hoehe);
     return y + kLabelHoehe + hoehe + kRand;
 }
 

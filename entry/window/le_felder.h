@@ -66,8 +66,20 @@ public:
             *ewae_wert = nullptr, *efest = nullptr;
     TMemo* memoLogNotiz = nullptr;
     TLabel* lmemoLogNotiz = nullptr;
+    // The call note beside the log note, the station remark on the own-station page and the
+    // call's personal data on the call page (read-only: birthday, former calls, e-mail or home
+    // page, further data of the background record).
+    TMemo *memoCallNotiz = nullptr, *eMyStnBem = nullptr;
+    TLabel *lmemoCallNotiz = nullptr, *lMyStnBem = nullptr;
+    TqkEdit *eBirth_ = nullptr, *eExCall2_ = nullptr, *eExCall3_ = nullptr, *eEMail_ = nullptr, *eWeitere_ = nullptr;
 
 private:
+    void BaueCallDaten(TComponent* owner, TWinControl* panel);
+    // Places the station remark below the station page's rows and the call data below the call
+    // page's; answers the page's new height.
+    Integer PlatziereZusatz(enumLEFeldSeite seite, Integer h, Integer breite);
+    std::array<TLabel*, 5> callDatenLabel_{};
+
     std::map<Integer, TqkEdit*> felder_;
     std::map<Integer, TLabel*> labels_;
     std::vector<TqkEdit*> reihe_;  // in table order

@@ -60,14 +60,20 @@ void BaueMitte(TLogEingabeAM& w) {
     };
     w.panelMitteSchalter->OnResize = [&w](TObject*) { w.AnpassungPanelMitteSchalter(false, false); };
 
-    // The e-mail address of the call, shown once the look-up found one.
-    auto* mail = LEPanelNeu(w, w.panelMitteSchalter->Parent(), u"pEMail", alRight);
-    mail->SetWidth(100);
+    // The e-mail address of the call, shown once the look-up found one. Its panel belongs to the
+    // call-book page; without that page it waits on the hidden holder of the tabbed layout, since
+    // the strip below the fields has no free room for it.
+    TWinControl* heim = dynamic_cast<TWinControl*>(K(w, u"tabWeitereRAC"));
+    if (!heim) heim = dynamic_cast<TWinControl*>(K(w, u"tabcontainerQSO"));
+    if (!heim) heim = &w;
+    auto* mail = LEPanelNeu(w, heim, u"pEMail", alNone);
+    mail->SetBounds(0, 0, w.Wert2ScreenX(100, eFontFaktorWidth), w.Wert2ScreenX(41, eFontFaktorHeight));
+    if (heim == &w) mail->SetVisible(false);
     w.lemailadresse_ = new TLabel(&w);
     w.lemailadresse_->SetName(u"lemailadresse_");
     w.lemailadresse_->SetParent(mail);
     w.lemailadresse_->SetAlign(alTop);
-    w.lemailadresse_->SetCaption(Uebersetze(u"E-Mail"));
+    w.lemailadresse_->SetCaption(Uebersetze(u"EMail-Adresse"));
     w.eemailadresse_ = new TEdit(&w);
     w.eemailadresse_->SetName(u"eemailadresse_");
     w.eemailadresse_->SetParent(mail);

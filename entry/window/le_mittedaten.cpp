@@ -160,20 +160,25 @@ void TLogEingabeAM::BaueMitteDaten() {
         g->ControlCollection().AddControl(l, spalte, 0);
     };
     wertPanel(pBeamUG, u"pBeamUG", nullptr, 286, 46, 119);
-    raster(gridBeam, u"gridBeam", pBeamUG, {{ssAbsolute, 40}, {ssPercent, 100}, {ssAbsolute, 10}, {ssAuto, 0}});
+    // The caption columns follow their captions: a dropped caption leaves its room to the values.
+    auto textBreit = [](TLabel* l) {
+        l->SetAlign(alLeft);
+        l->SetAutoSize(true);
+    };
+    raster(gridBeam, u"gridBeam", pBeamUG, {{ssAuto, 0}, {ssPercent, 100}, {ssAbsolute, 10}, {ssAuto, 0}});
     lBeam_Caption = Label(*this, u"lBeam_Caption", gridBeam, Uebersetze(u"Beam:"));
     zelle(gridBeam, lBeam_Caption, 0, taLeftJustify);
+    textBreit(lBeam_Caption);
     zelle(gridBeam, LabelIn(*this, lBeam_Wert, u"lBeam_Wert", gridBeam), 1, taRightJustify);
     lbeam_grad = Label(*this, u"lbeam_grad", gridBeam, u"\u00B0");
     zelle(gridBeam, lbeam_grad, 2, taLeftJustify);
     zelle(gridBeam, LabelIn(*this, lbeamlongpath, u"lbeamlongpath", gridBeam), 3, taLeftJustify);
-    // The long-path switch keeps the width of its text: its column follows it.
-    lbeamlongpath->SetAlign(alLeft);
-    lbeamlongpath->SetAutoSize(true);
+    textBreit(lbeamlongpath);
     wertPanel(pQRBUG, u"pQRBUG", nullptr, 286, 67, 119);
-    raster(GridQRB, u"GridQRB", pQRBUG, {{ssAbsolute, 40}, {ssPercent, 100}, {ssAbsolute, 24}});
+    raster(GridQRB, u"GridQRB", pQRBUG, {{ssAuto, 0}, {ssPercent, 100}, {ssAbsolute, 24}});
     lentf_Caption = Label(*this, u"lentf_Caption", GridQRB, Uebersetze(u"QRB:"));
     zelle(GridQRB, lentf_Caption, 0, taLeftJustify);
+    textBreit(lentf_Caption);
     zelle(GridQRB, LabelIn(*this, lEntf_Wert, u"lEntf_Wert", GridQRB), 1, taRightJustify);
     lEntf_km = Label(*this, u"lEntf_km", GridQRB, u"km");
     zelle(GridQRB, lEntf_km, 2, taRightJustify);
@@ -203,7 +208,8 @@ void TLogEingabeAM::BaueMitteDaten() {
         grenzen(b, 3, 2 + zeile * 22, 45, 20);
         return b;
     };
-    btntransverter_ = schalter(u"btntransverter_", u"Trv.", u"Transverter", 4);
+    btntransverter_ = schalter(u"btntransverter_", u"transv", u"Transverter", 4);
+    btntransverter_->SetVisible(false);  // the transverter switch is not offered in the column
 
     // The small windows (their four buttons, the cards and their ground: le_kleinfenster.cpp) and
     // the country-information button, hidden.

@@ -176,7 +176,7 @@ Integer TLogEingabeAM::ZaehleEintraege_FuelleBRec(const String& ACall, const Str
 
 void TLogEingabeAM::BaueQuickCheck() {
     panelQuickCheck = new TPanel(this);
-    panelQuickCheck->SetName(u"panelQuickCheck");
+    panelQuickCheck->SetName(u"paneluntenrechtsQuickcheck");
     panelQuickCheck->SetParent(paneluntenalle);
     panelQuickCheck->SetAlign(alRight);
     panelQuickCheck->SetWidth(400);

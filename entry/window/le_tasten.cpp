@@ -6,6 +6,7 @@
 #include "core/facade/program_facade.h"
 #include "core/settings/setups.h"
 #include "entry/window/le_hooks.h"
+#include "entry/window/le_zusatz_intern.h"
 #include "foundation/dates.h"
 #include "foundation/dictionary.h"
 #include "foundation/message_boxes.h"
@@ -215,15 +216,43 @@ void TLogEingabeAM::ecallKeyPress(TObject* Sender, Char& Key) {
 // ------------------------------------------------------------------------------------------------
 // field keys
 
-std::vector<TWinControl*> TLogEingabeAM::Eingabefelder() {
+namespace {
+
+// The favourites box of the tabbed field layout; none in the other layouts.
+TWinControl* FavoritenBox(TLogEingabeAM& w) {
+    if (!LEFelderLayoutTabs(&w)) return nullptr;
+    return dynamic_cast<TWinControl*>(w.FindComponent(u"ScrollBoxQSOFavoriten"));
+}
+
+// A favourite sits on its drag panel in a row of the box.
+bool ImFavoriten(const TWinControl* c, const TWinControl* box) {
+    const TWinControl* p = c ? c->Parent() : nullptr;
+    return box && p && p->Parent() && p->Parent()->Parent() == box;
+}
+
+}  // namespace
+
+std::vector<TWinControl*> TLogEingabeAM::Eingabefelder(TWinControl* feld) {
+    // The fields beside the current one: on its panel (the editor, a further page, a favourite's).
     std::vector<TWinControl*> r;
     for (TEdit* e : Felder.Alle())
-        if (e->CanFocus() && e->TabStop()) r.push_back(e);
+        if (e->CanFocus() && e->TabStop() && (!feld || e->Parent() == feld->Parent())) r.push_back(e);
     return r;
 }
 
+TWinControl* TLogEingabeAM::FavoritNachbar(TWinControl* feld, bool vor) {
+    // Through the window's tab sequence to the next (previous) control of the box; past the last
+    // the first. The field itself when the box holds no other.
+    TWinControl* box = FavoritenBox(*this);
+    if (!ImFavoriten(feld, box)) return nullptr;
+    for (TWinControl* c = FindeNextControl(feld, vor, true, false); c && c != feld; c = FindeNextControl(c, vor, true, false))
+        if (ImFavoriten(c, box)) return c;
+    return feld;
+}
+
 TWinControl* TLogEingabeAM::NaechstesEingabefeld(TWinControl* feld) {
-    const std::vector<TWinControl*> alle = Eingabefelder();
+    if (TWinControl* fav = FavoritNachbar(feld, true)) return fav;
+    const std::vector<TWinControl*> alle = Eingabefelder(feld);
     if (alle.empty() || !feld) return feld;
     const Integer akt = feld->TabOrder();
     TWinControl* best = nullptr;
@@ -237,7 +266,8 @@ TWinControl* TLogEingabeAM::NaechstesEingabefeld(TWinControl* feld) {
 }
 
 TWinControl* TLogEingabeAM::VorigesEingabefeld(TWinControl* feld) {
-    const std::vector<TWinControl*> alle = Eingabefelder();
+    if (TWinControl* fav = FavoritNachbar(feld, false)) return fav;
+    const std::vector<TWinControl*> alle = Eingabefelder(feld);
     if (alle.empty() || !feld) return nullptr;
     const Integer akt = feld->TabOrder();
     TWinControl* best = nullptr;

@@ -24,6 +24,7 @@ class TControl;
 class TWinControl;
 class TPanel;
 class TLabel;
+class TqkBrow;
 
 // The parts in the order PreFormDestroy frees them.
 enum enumLETeil : Byte {
@@ -134,6 +135,9 @@ public:
     virtual void SetzeCaption(const String& caption) {}
     // The pane's chat button (the large one; `klein`: the small lamp, when the pane has one).
     virtual TControl* ChatKnopf(bool klein) { return nullptr; }
+    // The pane's list and its refresh; none before the pane's form is built.
+    virtual TqkBrow* GetBrow() const { return nullptr; }
+    virtual void RefreshBrow() {}
     virtual void Suche() {}
     // --- entry tabs and the close button
     // The list switches to an entered tab's view; true when it changed its table (the tab has
@@ -147,6 +151,8 @@ public:
     // Whether the list shows the QSOs of one call; the list of one call's QSOs (empty: all).
     virtual bool InCallAnzeige() const { return false; }
     virtual void AnzeigeFuerCall(const String& call) {}
+    // Switches the list to a view type.
+    virtual void ChangebrLayout(enumbrLayoutInhalt e) {}
 };
 
 // TLEControlCluster with the cluster engine's lock (entry panes, cluster).
@@ -170,6 +176,8 @@ public:
     // replaces it (the link closes unless it runs in the background or the pane shows).
     virtual void ClusterKleinAn(TPanel* panel, TLabel* zeile1, TLabel* zeile2) {}
     virtual void KleinFensterAus() {}
+    // The older cluster setup dialog at a page (the window's cluster setup without right-hand panels).
+    virtual void SetupCluster_alt(Integer seite) {}
 };
 
 // TLEControlCat: rig, GPS, rotor and keyer switches of the entry (radio devices link).
@@ -309,6 +317,8 @@ public:
     virtual void ZeigeWeitereDaten(Integer seite) {}
     virtual bool FormWeitereDatenSichtbar() { return false; }
     virtual void FormWeitereDatenKeydown(Word& key, TShiftState shift) {}
+    // The call of the call-book search (the call-book page's call field); empty without one.
+    virtual String CallbookCall() { return String(); }
 };
 
 // TLEControlStat: the statistics pane (entry panes).
@@ -350,6 +360,8 @@ public:
     virtual void setOptionenleiste(bool avisible, bool mitanpassunglayout, bool struktur) {}
     // Shows or hides the entry tabs (the bar's tabs button hides them).
     virtual void zeigeReiter(bool avisible, bool beistart) {}
+    // Shows or hides the chat line below the fields.
+    virtual void setChatleiste(bool isvisible, bool struktur) {}
     // The field with that number, on the entry or on its further-data pages; none when absent.
     virtual TWinControl* GetEditMitNummerTag(Integer nr) { return nullptr; }
     virtual TWinControl* GetEditMitNummerTagBeiWeitere(Integer nr) { return nullptr; }

@@ -60,6 +60,29 @@ void TLogEingabeAM::BaueTeilfenster() {
         eChatnachricht->SetText(String());
         btnChatLoeschen->SetVisible(false);
     };
+    pNeueNachricht = new TPanel(this);
+    pNeueNachricht->SetName(u"pNeueNachricht");
+    pNeueNachricht->SetParent(panelChatLeiste);
+    pNeueNachricht->SetAlign(alRight);
+    pNeueNachricht->SetWidth(110);
+    pNeueNachricht->SetBevelOuter(bvNone);
+    pNeueNachricht->SetCaption(String());
+    pNeueNachricht->SetParentColor(true);
+    lNeueNachricht = new TLabel(this);
+    lNeueNachricht->SetName(u"lNeueNachricht");
+    lNeueNachricht->SetParent(pNeueNachricht);
+    lNeueNachricht->SetAlign(alClient);
+    lNeueNachricht->SetCaption(Uebersetze(u"neue Nachricht:"));
+    lNeueNachricht->SetParentFont(true);
+    // The chat line's holder below the fields (the layout moves the line into it).
+    panelChatleisteEditorUnten = new TPanel(this);
+    panelChatleisteEditorUnten->SetName(u"panelChatleisteEditorUnten");
+    panelChatleisteEditorUnten->SetParent(paneluntenalle);
+    panelChatleisteEditorUnten->SetAlign(alBottom);
+    panelChatleisteEditorUnten->SetHeight(26);
+    panelChatleisteEditorUnten->SetBevelOuter(bvNone);
+    panelChatleisteEditorUnten->SetCaption(String());
+    panelChatleisteEditorUnten->SetVisible(false);
 
     // The button bar: the buttons with captions in a row on the left, the save button last, the
     // call caption in the free space, the settings button at the right edge.

@@ -733,6 +733,7 @@ void TLogEingabeAM::QSOinEditor(bool auchCall) {
     const String via = LEGet(36);
     if (via.size() != 1) f.eqslvia->SetText(via);
     f.memoLogNotiz->SetText(LEGet(66));
+    CallDatenInEditor();
     LogVorgabeAnwenden(false);
     if (f.eEigLoc->Text().empty()) f.eEigLoc->SetText(Setups().getEigDaten()->EigLoc);
     BeamUndEntfernung();
@@ -822,6 +823,7 @@ void TLogEingabeAM::EditorInQSO() {
     LESet(27, f.ecallrem->Text());
     LESet(23, f.eexcall->Text());
     LESet(66, f.memoLogNotiz->Text());
+    CallNotizAusEditor();
     String iota = f.eIOTANr->Text();
     iota.erase(std::remove(iota.begin(), iota.end(), u'-'), iota.end());
     LESet(10, iota);

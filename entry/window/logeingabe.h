@@ -693,11 +693,19 @@ public:
     // The country card: ">>" opens the country information, the portal label its web address.
     void btnLELandinfo2Click(TObject* Sender);
     void llandinfo9Click(TObject* Sender);
+    // "L" (easy layout): the small windows show the country card.
+    void btnLELandinfoKleinClick(TObject* Sender);
+    TPanel* FensterKleinLandinfo = nullptr;
     // The tab order of the fields from the log defaults of the field layout.
     void TabReihenfolgeAnwenden(const TLogVorgabe& lv, bool Struktur);
     // The window keys beside save, clear and Escape (help, express pickers and search, Alt keys);
     // true when the key was handled (it is 0 then).
     bool FormKeyDownWeitere(Word& Key, TShiftState Shift);
+    // With Alt: the accelerator letters of the fields shown (a letter hides them again and lets
+    // the buttons' accelerators act) and the splitter grips shown once.
+    void ZeigeAltMarken(Word Key);
+    // Escape while another form is active or a date or time picker is open; true when taken.
+    bool EscapeVorrang(Word& Key);
 
     // --- tab strip: drawing, its header with logbook name and tab name (le_reiter.cpp)
     TPanel* panelReiterKopf = nullptr;  // the header beside the tabs
@@ -762,6 +770,36 @@ public:
     // A QSO opened for change looks its call up (older call book, or the web call service).
     void getCallbookbeiStart();
 
+    // --- handlers the entry functions forward to (le_handler.cpp)
+    // The CAT button: without a sender the programmatic switch-on (automatic, delayed), else the
+    // user's toggle; every form refreshes afterwards.
+    void btnCATanClick(TObject* Sender);
+    // The cluster pane's setup: the right-hand panel at the cluster group, or the older setup dialog
+    // with the panes deactivated meanwhile.
+    void menueclustersetupClick(TObject* Sender);
+    // The call-book page: "Call suchen" and "Name/QTH in Log einsetzen".
+    void btnCallbooksuche_Click(TObject* Sender);
+    void btnSaveCallbookClick(TObject* Sender);
+    // The web call service's answer for the call-book search field.
+    void WebCallAbfrageFertigProcSuche();
+    // The call of the call-book search (the look-up object's call-book call); without one the call
+    // of the call-book record, else the call field's.
+    String CallbookSuchCall();
+    // Switches the log pane's list to a view type (only with `log`).
+    void ChangebrLayout(bool log, enumbrLayoutInhalt e);
+    // Expires with the window: a web call-book answer that arrives later is dropped.
+    std::shared_ptr<int> handlerLebt_ = std::make_shared<int>(0);
+    // --- chat line: its holder below the fields, and the new-message panel with its label
+    TPanel *panelChatleisteEditorUnten = nullptr, *pNeueNachricht = nullptr;
+    TLabel* lNeueNachricht = nullptr;
+
+    // --- call note and the call's personal data (le_callnotiz.cpp)
+    // The tab's call note, birthday, former calls, e-mail or home page and further data into
+    // their fields (the birthday from the call list, else from the background record).
+    void CallDatenInEditor();
+    // The call note field into the tab's call-note record (not stored).
+    void CallNotizAusEditor();
+
 private:
     void BaueFenster();
     // The menus, popups, panes, options bar and keyer bar of the window.
@@ -785,7 +823,11 @@ private:
     void ModeAusRST(Integer feld);
     String NeuText() const;
     TWinControl* VorigesEingabefeld(TWinControl* feld);
-    std::vector<TWinControl*> Eingabefelder();
+    // The focusable tab-stop fields on the panel of `feld` (all of them without one).
+    std::vector<TWinControl*> Eingabefelder(TWinControl* feld);
+    // In the favourites box of the tabbed layout: the next (vor) or previous favourite in the tab
+    // sequence, wrapping inside the box; none for a field outside the box.
+    TWinControl* FavoritNachbar(TWinControl* feld, bool vor);
     void Piep();
 
     std::unique_ptr<TdbPrefix> dbPrefixTemp_, dbPrefixETemp_, dbPrefixSTemp_, dbPrefixCtyTemp_;

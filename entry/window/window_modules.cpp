@@ -2,6 +2,7 @@
 
 #include "entry/window/le_auswahl.h"
 #include "entry/window/le_anzeige_hooks.h"
+#include "entry/window/le_handler_hooks.h"
 #include "entry/window/le_hooks.h"
 #include "entry/window/le_teile.h"
 #include "entry/window/le_threads.h"
@@ -51,17 +52,27 @@ void HooksZusatz(THookListe& l) {
 }
 
 void AuswahlHooks(THookListe& l) {
-    static_assert(sizeof(TLEAuswahlPanelHooks) == 3 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLEAuswahlPanelHooks) == 4 * kHookGroesse, "every member listed");
     const TLEAuswahlPanelHooks& h = LEAuswahlPanelHooks();
     l.Von("entry.settings", "TLEAuswahlPanelHooks.Erstelle", h.Erstelle);
     l.Spaeter("call-sign databases", "TLEAuswahlPanelHooks.CallListeAendern", h.CallListeAendern);
     l.Spaeter("call-sign databases", "TLEAuswahlPanelHooks.PruefeWebDaten", h.PruefeWebDaten);
+    l.Spaeter("map windows", "TLEAuswahlPanelHooks.KarteKeyDownModal", h.KarteKeyDownModal);
 }
 
 void HooksAnzeige(THookListe& l) {
     static_assert(sizeof(TLEAnzeigeHooks) == 1 * kHookGroesse, "every member listed");
     const TLEAnzeigeHooks& h = LEAnzeigeHooks();
     l.Spaeter("reference data editors", "TLEAnzeigeHooks.ErstelleStation", h.ErstelleStation);
+}
+
+void HooksHandler(THookListe& l) {
+    static_assert(sizeof(TLEHandlerHooks) == 4 * kHookGroesse, "every member listed");
+    const TLEHandlerHooks& h = LEHandlerHooks();
+    l.Von("entry.panes", "TLEHandlerHooks.CallbookSucheManuell", h.CallbookSucheManuell);
+    l.Spaeter("call-sign databases", "TLEHandlerHooks.WebCallAbfrage", h.WebCallAbfrage);
+    l.Spaeter("call-sign databases", "TLEHandlerHooks.CallbookSchreibeDaten", h.CallbookSchreibeDaten);
+    l.Von("entry.panes", "TLEHandlerHooks.CallbookEintragen", h.CallbookEintragen);
 }
 
 void TeileHooks(THookListe& l) {
@@ -101,15 +112,7 @@ void Hooks(THookListe& l) {
     HooksZusatz(l);
     AuswahlHooks(l);
     HooksAnzeige(l);
-}
-
-// The entry window behind a form: the window itself, or the main window while the entry is on its tab.
-TLogEingabeAM* LEVonForm(TCustomForm* f) {
-    if (auto* w = dynamic_cast<TLogEingabeAM*>(f)) return w;
-    if (f && oKVModulLEFkt && oKVModulLEFkt->SichtbarAufHaupttab() && oKVModulLEFkt->kvlogeingabeam &&
-        oKVModulLEFkt->kvlogeingabeam->GetSkalForm() == f)
-        return oKVModulLEFkt->kvlogeingabeam;
-    return nullptr;
+    HooksHandler(l);
 }
 
 // What the main window, the facade and the right-hand panel reach of the entry.
@@ -168,6 +171,14 @@ void DiensteEnde() {
 }
 
 }  // namespace
+
+TLogEingabeAM* LEVonForm(TCustomForm* f) {
+    if (auto* w = dynamic_cast<TLogEingabeAM*>(f)) return w;
+    if (f && oKVModulLEFkt && oKVModulLEFkt->SichtbarAufHaupttab() && oKVModulLEFkt->kvlogeingabeam &&
+        oKVModulLEFkt->kvlogeingabeam->GetSkalForm() == f)
+        return oKVModulLEFkt->kvlogeingabeam;
+    return nullptr;
+}
 
 TModulListe EntryWindowModule() {
     TModul m;

@@ -5,3 +5,8 @@
 #include "foundation/modules.h"
 
 TModulListe EntryWindowModule();
+
+class TCustomForm;
+class TLogEingabeAM;
+// The entry window behind a form: the window itself, or the main window while the entry is on its tab.
+TLogEingabeAM* LEVonForm(TCustomForm* f);

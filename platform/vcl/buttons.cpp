@@ -109,7 +109,11 @@ TSpeedButton::~TSpeedButton() {
 
 String TSpeedButton::GetText() const { return kv::detail::FromQString(static_cast<QToolButton*>(impl_->widget)->text()); }
 
-void TSpeedButton::SetTextValue(const String& v) { static_cast<QToolButton*>(impl_->widget)->setText(ToQString(v)); }
+void TSpeedButton::SetTextValue(const String& v) {
+    auto* b = static_cast<QToolButton*>(impl_->widget);
+    b->setText(ToQString(v));
+    b->setShortcut(QKeySequence());  // the accelerator goes through the form (CM_DIALOGCHAR)
+}
 
 bool TSpeedButton::MouseInControl() const { return impl_->widget && impl_->widget->underMouse(); }
 

@@ -3,6 +3,7 @@
 
 #include "platform/gfx/qt/gfx_qt.h"
 #include "platform/rtl/textconv.h"
+#include "platform/vcl/buttons.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/stdctrls.h"
@@ -181,6 +182,23 @@ bool FocusByAccelerator(TWinControl* root, Word key) {
     return false;
 }
 
+// Alt + the accelerator letter of a button's caption clicks the button.
+bool ClickByAccelerator(TWinControl* root, Word key) {
+    for (Integer i = 0; i < root->ControlCount(); ++i) {
+        TControl* c = root->Controls(i);
+        if (!c->Visible()) continue;
+        const bool knopf = dynamic_cast<TButton*>(c) || dynamic_cast<TCheckBox*>(c) || dynamic_cast<TRadioButton*>(c) ||
+                           dynamic_cast<TSpeedButton*>(c);
+        if (knopf && c->IsEnabled() && AccelOf(c->Caption()) == Char(key)) {
+            c->Click();
+            return true;
+        }
+        if (auto* wc = dynamic_cast<TWinControl*>(c))
+            if (ClickByAccelerator(wc, key)) return true;
+    }
+    return false;
+}
+
 bool HandleKey(TWinControl* c, QObject* watched, QKeyEvent* ke, bool press) {
     // Key events that travel up to the parent widget were seen by the focused control already.
     QWidget* fw = QApplication::focusWidget();
@@ -219,9 +237,6 @@ bool HandleKey(TWinControl* c, QObject* watched, QKeyEvent* ke, bool press) {
         // The parents hear of the key first; one that answers non-zero takes it.
         if (TWinControl* p = c->Parent(); p && p->Perform(CM_CHILDKEY, key, LPARAM(c)) != 0) return true;
         if (gone()) return true;
-        if (form && shift == ssAlt && ((key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z')) &&
-            FocusByAccelerator(form, key))
-            return true;
         if (form && form->DialogKey(key, shift, c)) return true;
         if (form && form != c && form->KeyPreview()) {
             form->KeyDown(key, shift);
@@ -229,6 +244,12 @@ bool HandleKey(TWinControl* c, QObject* watched, QKeyEvent* ke, bool press) {
         }
         c->KeyDown(key, shift);
         if (key == 0 || gone()) return true;
+        // Alt with a letter or digit the key handlers left: the form offers it to its labels and
+        // buttons as an accelerator (CM_DIALOGCHAR, which the form's window procedure may drop).
+        if (form && shift == ssAlt && ((key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z')) &&
+            form->Perform(CM_DIALOGCHAR, key, 0) != 0)
+            return true;
+        if (gone()) return true;
         // F1 opens the help page of the nearest control (or parent) with a context number.
         if (key == VK_F1 && shift == 0 && Application) {
             for (TControl* h = c; h; h = h->Parent())
@@ -1324,6 +1345,11 @@ void TWinControl::SetRedraw(bool on) {
 
 void TWinControl::DefaultHandler(TMessage& Message) {
     switch (Message.Msg) {
+    case CM_DIALOGCHAR: {
+        const Word key = static_cast<Word>(Message.WParam);
+        Message.Result = kv::detail::FocusByAccelerator(this, key) || kv::detail::ClickByAccelerator(this, key) ? 1 : 0;
+        break;
+    }
     case CM_CHILDKEY:
         if (parent_) Message.Result = parent_->Perform(Message.Msg, Message.WParam, Message.LParam);
         break;

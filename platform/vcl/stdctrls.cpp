@@ -203,7 +203,11 @@ TButton::TButton(TComponent* AOwner) : TWinControl(AOwner) {
 
 String TButton::GetText() const { return FromQString(widgetOf<QPushButton>(this)->text()); }
 
-void TButton::SetTextValue(const String& v) { widgetOf<QPushButton>(this)->setText(ToQString(v)); }
+void TButton::SetTextValue(const String& v) {
+    auto* b = widgetOf<QPushButton>(this);
+    b->setText(ToQString(v));
+    b->setShortcut(QKeySequence());  // the accelerator goes through the form (CM_DIALOGCHAR)
+}
 
 void TButton::SetDefault(bool v) {
     default_ = v;
@@ -467,7 +471,11 @@ TCheckBox::TCheckBox(TComponent* AOwner) : TWinControl(AOwner) {
 }
 
 String TCheckBox::GetText() const { return FromQString(widgetOf<QCheckBox>(this)->text()); }
-void TCheckBox::SetTextValue(const String& v) { widgetOf<QCheckBox>(this)->setText(ToQString(v)); }
+void TCheckBox::SetTextValue(const String& v) {
+    auto* b = widgetOf<QCheckBox>(this);
+    b->setText(ToQString(v));
+    b->setShortcut(QKeySequence());  // the accelerator goes through the form (CM_DIALOGCHAR)
+}
 
 void TCheckBox::SetState(TCheckBoxState v) {
     if (v == state_) return;
@@ -500,7 +508,11 @@ TRadioButton::TRadioButton(TComponent* AOwner) : TWinControl(AOwner) {
 }
 
 String TRadioButton::GetText() const { return FromQString(widgetOf<QRadioButton>(this)->text()); }
-void TRadioButton::SetTextValue(const String& v) { widgetOf<QRadioButton>(this)->setText(ToQString(v)); }
+void TRadioButton::SetTextValue(const String& v) {
+    auto* b = widgetOf<QRadioButton>(this);
+    b->setText(ToQString(v));
+    b->setShortcut(QKeySequence());  // the accelerator goes through the form (CM_DIALOGCHAR)
+}
 
 void TRadioButton::SetChecked(bool v) {
     auto* b = widgetOf<QRadioButton>(this);

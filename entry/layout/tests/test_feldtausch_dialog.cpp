@@ -225,6 +225,22 @@ TEST_F(FeldtauschTest, TheFieldMenuSwapStoresTheSlotAndTheNextPassShowsIt) {
     EXPECT_EQ(iota->Parent(), seite);
     EXPECT_EQ(staat->Parent(), Editor());
 
+    // The tabbed layout has no swap table: a choice there stores nothing.
+    const TLogVorgabe vorher = Vorgabe();
+    l.LEFelderLayout_ = eLEFelderLayoutTabs;
+    bool gewaehlt = false;
+    SetFormShownHook([&](TCustomForm* f) {
+        auto* d = dynamic_cast<TLEFeldertauschForm*>(f);
+        if (!d) return;
+        d->Liste->SetItemIndex(0);
+        d->btnEndekv4->Click();
+        gewaehlt = d->ModalResult() == mrOk;
+        if (!gewaehlt) d->btnabbruchkv4->Click();
+    });
+    l.EinFeldtausch(1);
+    SetFormShownHook(nullptr);
+    EXPECT_TRUE(gewaehlt);
+    EXPECT_EQ(0, std::memcmp(&Vorgabe(), &vorher, sizeof(TLogVorgabe)));
 }
 
 TEST_F(FeldtauschTest, TheWindowsFieldMenuReachesTheSwapThroughItsLayoutObject) {

@@ -74,6 +74,50 @@ TEST_F(CaptionTest, TheEditorWidthChoosesLongShortOrInsideCaptions) {
     Bild("entry_layout_captions_1000");
 }
 
+// The easy and small layouts have passes of their own: Easy goes short below 1000 and inside below
+// 650, Klein short below 1000 and inside below 800 (times F', for Klein (F - 1) x 0.4 + 1; its
+// least width is 800 x ((F - 1) x 0.2 + 1), so a larger font reaches the inside captions); inside,
+// Easy writes "Freq1" where Max writes "Freq 1".
+TEST_F(CaptionTest, EachLayoutHasItsOwnCaptionPasses) {
+    struct TFeld {
+        const char16_t *edit, *label, *drinnen;  // label caption or caption inside the edit
+    };
+    struct {
+        enumLEFelderLayout art;
+        Integer p;
+        std::vector<TFeld> felder;
+        Integer eing = 0;  // preset font of the inputs
+    } faelle[] = {
+        {eLEFelderLayoutEasy, 1100, {{u"eDate", u"Datum", nullptr}, {u"erstr", u"RST r", nullptr}, {u"eqth", u"QTH", nullptr}}},
+        {eLEFelderLayoutEasy, 900, {{u"eDate", u"Date", nullptr}, {u"erstr", u"Rr", nullptr}, {u"eqth", u"Ort", nullptr},
+                                    {u"ersts", u"Rs", nullptr}}},
+        {eLEFelderLayoutEasy, 640, {{u"efreq1", nullptr, u"Freq1"}, {u"efreq2", nullptr, u"Freq2"}, {u"eqth", nullptr, u"QTH"}}},
+        {eLEFelderLayoutKlein, 1100, {{u"eDate", u"Datum", nullptr}, {u"eutct", u"End", nullptr}, {u"efreq1", u"Freq1", nullptr}}},
+        {eLEFelderLayoutKlein, 900, {{u"eDate", u"Date", nullptr}, {u"eutct", u"-", nullptr}, {u"erstr", u"RSTr", nullptr},
+                                     {u"eqth", u"Ort", nullptr}}},
+        {eLEFelderLayoutKlein, 950, {{u"efreq1", nullptr, u"Freq1"}, {u"eDate", nullptr, u"Datum"}}, 14},
+        {eLEFelderLayoutMax, 590, {{u"efreq1", nullptr, u"Freq 1"}, {u"efreq2", nullptr, u"Freq 2"}}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(f.art) << " " << f.p);
+        logbuch->SetLEFelderLayout(f.art);
+        Vorgabe().fontEingsize = f.eing;
+        w.reset();
+        Editorbreite(f.p);
+        for (const TFeld& k : f.felder) {
+            const TBeschriftung b = Von(k.edit);
+            EXPECT_EQ(b.label, k.label ? Uebersetze(k.label) : String()) << StringToUtf8(k.edit);
+            EXPECT_EQ(b.drinnen, k.drinnen ? Uebersetze(k.drinnen) : String()) << StringToUtf8(k.edit);
+        }
+        // No caption reaches into its field.
+        for (TEdit* e : w->Felder.Alle())
+            if (TLabel* l = w->Felder.Label(e); l && e->Visible() && e->Parent() == Editor() && !l->Caption().empty() &&
+                                                l->Left() < e->Left() && l->Top() == e->Top()) {
+                EXPECT_LE(l->Left() + l->Width(), e->Left()) << StringToUtf8(e->Name());
+            }
+    }
+}
+
 // The value labels lose their captions as the editor narrows: the beam below 650, region, local
 // time and distance below 600, the long-path caption below 550, and they come back when it widens.
 TEST_F(CaptionTest, ValueCaptionsGoByWidthAndComeBack) {
@@ -97,7 +141,7 @@ TEST_F(CaptionTest, ValueCaptionsGoByWidthAndComeBack) {
 // order that runs down the first column from the sent report.
 TEST_F(LayoutTest, TheSmallLayoutPutsFifteenFieldsIntoFiveRows) {
     logbuch->SetLEFelderLayout(eLEFelderLayoutKlein);
-    Oeffne(1100, 560);
+    Oeffne(1300, 560);  // the editor at 900, above the layout's least width
     auto& f = w->Felder;
     for (TEdit* e : {f.esat_, f.estate, f.eCounty, f.eIOTANr, f.especial, f.eqslvia, f.epwr, f.estn, f.efreq2})
         EXPECT_FALSE(e->Visible()) << StringToUtf8(e->Name());

@@ -1,9 +1,11 @@
 #include "entry/layout/tests/test_layout_fixture.h"
 #include "foundation/dictionary.h"
+#include "platform/gfx/graphics.h"
 #include "platform/vcl/buttons.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/extctrls.h"
 #include "ui/widgets/qk_edit.h"
+#include "ui/widgets/winskal.h"
 
 namespace {
 
@@ -24,6 +26,38 @@ protected:
         ASSERT_EQ(Editor()->Width(), p);
     }
     String Caption(const char16_t* n) { return K(n) ? K(n)->Caption() : String(u"?"); }
+    static bool Sichtbar(TControl* c) { return c->Visible() && c->Width() > 0 && c->Height() > 0; }
+    // The visible children of `p` do not overlap.
+    void NebeneinanderIn(TWinControl* p) {
+        for (Integer i = 0; i < p->ControlCount(); ++i)
+            for (Integer j = i + 1; j < p->ControlCount(); ++j) {
+                TControl *a = p->Controls(i), *b = p->Controls(j);
+                if (!Sichtbar(a) || !Sichtbar(b)) continue;
+                const bool getrennt = a->Left() + a->Width() <= b->Left() || b->Left() + b->Width() <= a->Left() ||
+                                      a->Top() + a->Height() <= b->Top() || b->Top() + b->Height() <= a->Top();
+                EXPECT_TRUE(getrennt) << StringToUtf8(a->Name()) << " / " << StringToUtf8(b->Name());
+            }
+    }
+    // The visible children of `p` lie within it.
+    void InnerhalbVon(TWinControl* p) {
+        for (Integer i = 0; i < p->ControlCount(); ++i) {
+            TControl* c = p->Controls(i);
+            if (!Sichtbar(c)) continue;
+            EXPECT_TRUE(c->Left() >= 0 && c->Left() + c->Width() <= p->Width() && c->Top() >= 0 &&
+                        c->Top() + c->Height() <= p->Height())
+                << StringToUtf8(c->Name()) << " in " << StringToUtf8(p->Name());
+        }
+    }
+    // A label's caption fits into the label and the label into its parent.
+    void TextPasst(const char16_t* n) {
+        TControl* c = K(n);
+        if (!c || !c->Showing() || c->Caption().empty()) return;
+        TBitmap b;
+        b.Canvas().Font().Assign(c->Font());
+        const Integer text = b.Canvas().TextWidth(c->Caption());
+        EXPECT_GE(c->Width(), text) << StringToUtf8(n);
+        EXPECT_LE(c->Left() + c->Width(), c->Parent()->Width()) << StringToUtf8(n);
+    }
 };
 
 }  // namespace
@@ -81,6 +115,37 @@ TEST_F(MitteTest, EachLayoutEndsTheEditorAtItsLastElement) {
             EXPECT_EQ(Wd(u"panelMitteDaten"), S(520));
             EXPECT_EQ(Wd(u"panelmittedatendaten"), L(u"panelMitteSchalter"));
         }
+    }
+}
+
+// Each layout asks the upper left pane for its least width: 500 design units (small layout 800)
+// by its share of the font factor (Max 0.8, Easy 0.7, Klein 0.2).
+TEST_F(MitteTest, EachLayoutAsksTheUpperLeftPaneForItsLeastWidth) {
+    struct {
+        enumLEFelderLayout art;
+        Integer eing, basis;
+        double faktor;  // F' for a font of `eing` points (F = 2 for 18)
+    } faelle[] = {{eLEFelderLayoutMax, 0, 500, 1.0},  {eLEFelderLayoutMax, 18, 500, 1.8},  {eLEFelderLayoutEasy, 18, 500, 1.7},
+                  {eLEFelderLayoutKlein, 0, 800, 1.0}, {eLEFelderLayoutKlein, 18, 800, 1.2}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(f.art) << " " << f.eing);
+        logbuch->SetLEFelderLayout(f.art);
+        Vorgabe().fontEingsize = f.eing;
+        w.reset();
+        Oeffne(1500, 700);
+        // The pane of the window split, wide enough to take the least width.
+        auto* links = new TPanel(w.get());
+        links->SetName(u"panelobenlinks");
+        links->SetParent(w.get());
+        links->SetBounds(0, 0, 1400, 50);
+        auto* innen = new TPanel(w.get());
+        innen->SetName(u"panelobeninner");
+        innen->SetParent(links);
+        innen->SetAlign(alClient);
+        Aufbau();
+        EXPECT_EQ(links->Constraints().MinWidth, RundeGerade(S(f.basis) * f.faktor));
+        delete innen;
+        delete links;
     }
 }
 
@@ -186,9 +251,16 @@ TEST_F(MitteTest, PicturesOfTheLayoutsWithTheStrip) {
         logbuch->SetLEFelderLayout(f.art);
         w.reset();
         Oeffne(f.breite, 760);
-        // Nothing of the strip reaches past the editor.
-        TControl* md = K(u"panelMitteDaten");
-        EXPECT_LE(md->Left() + md->Width(), md->Parent()->Width()) << f.name;
+        // Nothing of the strip reaches past the editor, its parts lie side by side, and what the
+        // small-window panel and the beam grid show is not cut.
+        SCOPED_TRACE(f.name);
+        auto* md = dynamic_cast<TWinControl*>(K(u"panelMitteDaten"));
+        EXPECT_LE(md->Left() + md->Width(), md->Parent()->Width());
+        NebeneinanderIn(md);
+        InnerhalbVon(dynamic_cast<TWinControl*>(K(u"panelmitteKleineFenster")));
+        InnerhalbVon(dynamic_cast<TWinControl*>(K(u"panelMitteSchalter")));
+        TextPasst(u"lbeamlongpath");
+        TextPasst(u"lBeam_Caption");
         Bild(f.name);
     }
 }

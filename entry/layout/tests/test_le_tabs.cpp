@@ -218,3 +218,21 @@ TEST_F(TabsTest, TheDataAreaRowsFollowThePageScaleAndAScaleOfNoughtCountsAsFull)
         EXPECT_EQ(region->Caption(), u"Region:");
     }
 }
+
+// Every build of a page stops the window's resize timer of the QSO pages, which the window starts
+// again; a window without that timer builds all the same.
+TEST_F(TabsTest, EveryPageBuildStopsTheWindowsResizeTimer) {
+    OeffneTabs({2, 1});
+    auto* timer = new TTimer(w.get());
+    timer->SetName(u"TimerPanelQSOResize");
+    timer->SetInterval(100);
+    timer->SetEnabled(true);
+    Seite(1);
+    EXPECT_FALSE(timer->Enabled());
+    timer->SetEnabled(true);
+    Layout().LayoutTabs_Aufbau(false);
+    EXPECT_FALSE(timer->Enabled());
+    delete timer;
+    Seite(0);
+    EXPECT_NE(DragPanel(K(u"ecall"), Box(u"ScrollBoxQSOFavoriten")), nullptr);
+}

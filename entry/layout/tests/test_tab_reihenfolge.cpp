@@ -73,14 +73,33 @@ TEST_F(LayoutTest, DropsMoveLinesAndOkStoresTheFieldNumbersOfTheLayout) {
     EXPECT_EQ(a[0], vorher[0]);
     EXPECT_EQ(a[vorher.size() - 1], vorher[2]);
 
-    // The small layout keeps 20 numbers, the tabbed layout none; Cancel stores nothing.
-    std::fill(std::begin(Vorgabe().tabarray_2), std::end(Vorgabe().tabarray_2), Byte(0));
-    TTabReihenfolgeCtrl klein(w.get(), logbuch, eLEFelderLayoutKlein);
+    // Max keeps 50 numbers, Easy 30, Klein 20: further lines touch nothing after the array; the
+    // tabbed layout stores none; Cancel stores nothing.
     std::vector<String> viele;
-    for (int i = 0; i < 30; ++i) viele.push_back(u"00  X (" + IntToStr(100 + i) + u")");
-    klein.ReihenfolgeSpeichern(viele);
-    EXPECT_EQ(Vorgabe().tabarray_2[19], 119);
-    EXPECT_EQ(Vorgabe().tabarray_easy[0], 0);
+    for (int i = 0; i < 60; ++i) viele.push_back(u"00  X (" + IntToStr(100 + i) + u")");
+    struct {
+        enumLEFelderLayout art;
+        Byte* feld;
+        Integer n;
+        const Byte* danach;  // the byte after the array in the log defaults
+    } faelle[] = {{eLEFelderLayoutMax, Vorgabe().tabarray_std, 50, Vorgabe().tabarray_2},
+                  {eLEFelderLayoutKlein, Vorgabe().tabarray_2, 20, Vorgabe().tabarray_easy},
+                  {eLEFelderLayoutEasy, Vorgabe().tabarray_easy, 30, Vorgabe().feldtausch_std}};
+    const TLogVorgabe gemerkt = Vorgabe();
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(static_cast<int>(f.art));
+        Vorgabe() = gemerkt;
+        std::fill(std::begin(Vorgabe().tabarray_std), std::end(Vorgabe().tabarray_std), Byte(0));
+        std::fill(std::begin(Vorgabe().tabarray_2), std::end(Vorgabe().tabarray_2), Byte(0));
+        std::fill(std::begin(Vorgabe().tabarray_easy), std::end(Vorgabe().tabarray_easy), Byte(0));
+        std::fill(std::begin(Vorgabe().feldtausch_std), std::end(Vorgabe().feldtausch_std), Byte(0));
+        TTabReihenfolgeCtrl c2(w.get(), logbuch, f.art);
+        c2.ReihenfolgeSpeichern(viele);
+        EXPECT_EQ(f.feld[0], 100);
+        EXPECT_EQ(f.feld[f.n - 1], 100 + f.n - 1);
+        EXPECT_EQ(*f.danach, 0);
+    }
+    Vorgabe() = gemerkt;
     TTabReihenfolgeCtrl tabs(w.get(), logbuch, eLEFelderLayoutTabs);
     tabs.ReihenfolgeSpeichern(viele);
     EXPECT_EQ(Vorgabe().tabarray_std[0], vorher[0]);

@@ -314,3 +314,78 @@ TEST_F(ExternTest, TheAwardResultIsWrittenToLEDipRtfAndShown) {
 }
 
 }  // namespace
+
+namespace {
+
+// In the new layout a pick opens inline on its animated panel beside the field: the entry stays
+// usable, the choice comes back through the callback, a second request closes the list without a
+// result, and the entry's close ends an open list.
+TEST_F(ExternTest, InTheNewLayoutAPickOpensInlineAndASecondRequestClosesIt) {
+    const enumFarbschema altSchema = Setups().getLayout()->FarbschemaIntern;
+    Setups().getLayout()->FarbschemaIntern = eFarbschemaBuntKV7;
+    ASSERT_TRUE(KV7Fkt(eKV7FktNurNeuLayout));
+    struct Aufruf {
+        enumLEListe art;
+        std::string start;
+        TqkPanel* panel;
+        TControl* ref;
+    };
+    std::vector<Aufruf> aufrufe;
+    std::vector<enumLEListe> beendet;
+    std::function<void(const TLEAuswahl&)> fertig;
+    bool modal = false;
+    LEAuswahlHooks().Liste = [&](TLogEingabeAM*, enumLEListe, const String&, const String&) {
+        modal = true;
+        return TLEAuswahl{};
+    };
+    LEAuswahlHooks().ListeAufPanel = [&](TLogEingabeAM*, enumLEListe art, const String&, const String& start, TqkPanel* p,
+                                         TControl* ref, bool, std::function<void(const TLEAuswahl&)> f) {
+        aufrufe.push_back({art, U(start), p, ref});
+        fertig = std::move(f);
+    };
+    LEAuswahlHooks().BeendeListe = [&](enumLEListe art) { beendet.push_back(art); };
+
+    x->altiota = "EU-001";
+    x->HoleIOTA();
+    ASSERT_EQ(aufrufe.size(), 1u);
+    EXPECT_FALSE(modal);
+    EXPECT_EQ(aufrufe[0].art, eLEListeIOTA);
+    EXPECT_EQ(aufrufe[0].start, "EU-001");
+    EXPECT_EQ(aufrufe[0].ref, w->Felder.eIOTANr);
+    TqkPanel* p = aufrufe[0].panel;
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(U(p->Name()), "panelAnimIOTA");
+    EXPECT_TRUE(p->Visible());
+    EXPECT_EQ(p->MinBreite, 300);
+    EXPECT_EQ(p->MinHoehe, 500);
+    fertig(TLEAuswahl{u"EU-005", String()});
+    EXPECT_FALSE(p->Visible());
+    EXPECT_EQ(U(w->Felder.eIOTANr->Text()), "EU005");  // as the post-processing keeps it
+    EXPECT_EQ(x->altiota, "EU-005");
+
+    // A second request while the list is open closes it and takes nothing.
+    x->HoleState();
+    ASSERT_EQ(aufrufe.size(), 2u);
+    TqkPanel* st = aufrufe[1].panel;
+    EXPECT_EQ(U(st->Name()), "panelanimState");
+    EXPECT_TRUE(st->Visible());
+    x->HoleState();
+    EXPECT_EQ(aufrufe.size(), 2u);
+    EXPECT_FALSE(st->Visible());
+    EXPECT_EQ(beendet, std::vector<enumLEListe>{eLEListeState});
+
+    // From the options bar the station list stays a dialog; the close ends an open inline list.
+    x->HoleStnPrim(true);
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(aufrufe.size(), 2u);
+    x->HoleCounty();
+    ASSERT_EQ(aufrufe.size(), 3u);
+    EXPECT_TRUE(aufrufe[2].panel->Visible());
+    beendet.clear();
+    x->DoFormCloseOderHide();
+    EXPECT_FALSE(aufrufe[2].panel->Visible());
+    EXPECT_EQ(beendet.size(), size_t(eLEListeLDK) + 1);
+    Setups().getLayout()->FarbschemaIntern = altSchema;
+}
+
+}  // namespace

@@ -164,12 +164,38 @@ TEST_F(LECallDaten, TheCountryCardOpensOnlyWebPages) {
     EXPECT_EQ(achtung[0], StringToUtf8(Uebersetze(u"Kein QSO-Eintrag im Eingabefenster.")));
 }
 
+TEST_F(LECallDaten, TheCountryButtonOfTheSmallWindowsShowsTheCountryCard) {
+    struct TSat : TLESat {
+        void TimerKleinAus() override { ++aus; }
+        int aus = 0;
+    }* sat = nullptr;
+    SetzeTeil(LETeileHooks().ErstelleSat, sat);
+    Oeffne();
+    ASSERT_NE(sat, nullptr);
+    ASSERT_NE(w->btnLELandinfoKlein, nullptr);
+    ASSERT_NE(w->FensterKleinLandinfo, nullptr);
+    EXPECT_EQ(w->FensterKleinLandinfo->Parent(), w->cardpanelKleineFenster_);
+    w->TimerUpdatealles->SetEnabled(false);
+    const int vorher = sat->aus;
+    w->btnLELandinfoKlein->Click();
+    EXPECT_EQ(sat->aus, vorher + 1);
+    EXPECT_TRUE(w->FensterKleinLandinfo->Visible());
+    EXPECT_FALSE(w->FensterKleinFlagge->Visible());
+    EXPECT_TRUE(w->TimerUpdatealles->Enabled());
+}
+
 // The look-up object's pickers, counted.
 class TExternZaehler : public TLEExtern {
 public:
     void HoleMode(TControl*) override { ++mode; }
     void HoleBand(TControl*) override { ++band; }
+    void showLogWeitere() override { gezeigt.push_back("log"); }
+    void showCalldaten() override { gezeigt.push_back("call"); }
+    void showNotiz() override { gezeigt.push_back("notiz"); }
+    void showStation() override { gezeigt.push_back("station"); }
+    void showCallbook() override { gezeigt.push_back("callbook"); }
     int mode = 0, band = 0;
+    std::vector<std::string> gezeigt;
 };
 
 TEST_F(LECallDaten, FurtherWindowKeys) {
@@ -207,6 +233,27 @@ TEST_F(LECallDaten, FurtherWindowKeys) {
     w->btnLEKarte->OnClick = [&](TObject*) { ++karte; };
     EXPECT_EQ(taste(VK_F3, 0), 0);
     EXPECT_EQ(karte, 1);
+    // F2 fills date and time only while no other part of the window is active.
+    f.eutcf->SetText(String());
+    w->activatedFenster = efLog;
+    EXPECT_EQ(taste(VK_F2, 0), 0);
+    EXPECT_TRUE(f.eutcf->Text().empty());
+    w->activatedFenster = efEingabe;
+    EXPECT_EQ(taste(VK_F2, 0), 0);
+    EXPECT_FALSE(f.eutcf->Text().empty());
+    // With the keyer bar Alt reaches what the function keys do without it.
+    w->showCW = true;
+    int label = 0, extern_Knopf = 0;
+    w->btnLELabel->OnClick = [&](TObject*) { ++label; };
+    w->btnexterneCallDaten_->OnClick = [&](TObject*) { ++extern_Knopf; };
+    extern_->gezeigt.clear();
+    for (Word k : {VK_F4, VK_F5, VK_F6, VK_F7, VK_F8, VK_F9}) EXPECT_EQ(taste(k, ssAlt), 0) << k;
+    EXPECT_EQ(extern_->gezeigt, (std::vector<std::string>{"log", "call", "notiz", "station", "callbook"}));
+    EXPECT_EQ(label, 1);
+    EXPECT_EQ(extern_Knopf, 0);
+    w->showCW = false;
+    EXPECT_EQ(taste(VK_F8, ssAlt), 0);
+    EXPECT_EQ(extern_Knopf, 1);
     // Switched off, no function key does anything.
     Setups().getWeitere()->LE_FTasten_Deaktivieren = true;
     f.eutct->SetText(String());

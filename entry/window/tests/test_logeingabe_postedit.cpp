@@ -2,7 +2,15 @@
 // frequency checks, the call chain and its worked-before marks, the quiet pass while typing.
 #include "test_logeingabe_fixture.h"
 
+#include "foundation/ssobject.h"
+#include "tables/districts/qsl_manager.h"
 #include "tables/prefix/prefix_finder.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -110,11 +118,26 @@ TEST_F(LogEingabeTest, LeavingTheCallRunsTheChainOncePerCall) {
     EXPECT_EQ(w->Felder.eDXCC_wert->Text(), u"DL");
     EXPECT_EQ(w->lRegion_wert->Caption(), u"Deutschland");
     EXPECT_EQ(w->Felder.edok_->Text(), u"G01");
-    // Leaving the unchanged call again does nothing.
+    // Leaving the unchanged call again does nothing but note it in the protocol.
+    const std::filesystem::path ordner = std::filesystem::temp_directory_path() / ("kv_le_prot_" + std::to_string(getpid()));
+    std::filesystem::create_directories(ordner);
+    const TProtokollHooks alteProt = ProtokollHooks();
+    TProtokollHooks prot = alteProt;
+    prot.TempFolder = [&ordner] { return Utf8ToString(ordner.string() + "/"); };
+    SetProtokollHooks(prot);
+    ProtokollAktiv = true;
     w->Felder.ecall->SetFocus();
     Verlasse(*w);
+    ProtokollAktiv = false;
+    SetProtokollHooks(alteProt);
     EXPECT_EQ(postEdit, 1);
     EXPECT_EQ(werte, 1);
+    {
+        std::ifstream in(ordner / "rs232Protokoll.TXT", std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find("LE .PE 4a:DL1ABC 0"), std::string::npos) << text;
+    }
+    std::filesystem::remove_all(ordner);
     // A French call loses the DOK.
     w->Felder.ecall->SetFocus();
     w->Felder.ecall->SetText(String());
@@ -165,6 +188,8 @@ TEST_F(LogEingabeTest, TheQuietPassAfterTypingKeepsTheTypedFields) {
                                             bool vonCallChange, TLogEingabeAM*, bool, bool, bool) {
         laeufe.push_back(vonCallChange);
     };
+    int diplom = 0;
+    LogEingabeHooks().TestDiplomFilter = [&](TLogEingabeAM*) { ++diplom; };
     Oeffne();
     auto& f = w->Felder;
     const std::vector<std::pair<TEdit*, std::string>> felder = {
@@ -173,6 +198,7 @@ TEST_F(LogEingabeTest, TheQuietPassAfterTypingKeepsTheTypedFields) {
     };
     for (const auto& [feld, text] : felder) Tippe(feld, text);
     Tippe(f.ecall, "DL1A");
+    diplom = 0;  // the fields left so far each had their award check
     Warte(400);
     Tippe(f.ecall, "B");
     Warte(600);
@@ -183,10 +209,44 @@ TEST_F(LogEingabeTest, TheQuietPassAfterTypingKeepsTheTypedFields) {
     for (const auto& [feld, text] : felder) EXPECT_EQ(StringToUtf8(feld->Text()), text) << StringToUtf8(feld->Name());
     EXPECT_EQ(f.ecall->Text(), u"DL1AB");
     EXPECT_EQ(w->ActiveControl(), f.ecall);
+    EXPECT_EQ(diplom, 0);  // the award check waits for the call being taken
     // Leaving the call afterwards runs the full chain.
     Verlasse(*w);
     EXPECT_EQ(laeufe, (std::vector<bool>{true, false}));
+    EXPECT_EQ(diplom, 1);
     Setups().getAnimation()->LEListesofortaktualisieren = false;
+}
+
+TEST_F(LogEingabeTest, QslViaComesFromTheFirstManagerListBeforeTheSecond) {
+    Setups().getWeitere()->LE_QSLviaAuto = true;
+    auto eintrag = [](enumQSLM art, const String& call, const String& manager) {
+        TdbQSLM m(art, eTreiberSQLite);
+        m.SetRufz(call);
+        m.SetManager(manager);
+        EXPECT_TRUE(m.Add(eDBAddStd));
+    };
+    eintrag(eQSLMdorrik, u"ZL1QV", u"W1DOR");
+    eintrag(eQSLMmarquel, u"ZL1QV", u"QSL via W2MAR");
+    eintrag(eQSLMmarquel, u"ZL2QV", u"QSL via W3MAR");
+    Oeffne();
+    auto& f = w->Felder;
+    struct Fall {
+        const char* call;
+        const char* via;
+    };
+    for (const Fall& fall : {Fall{"ZL1QV", "W1DOR"}, Fall{"ZL2QV", "W3MAR"}, Fall{"ZL3QV", ""}}) {
+        SCOPED_TRACE(fall.call);
+        w->btnLEClearClickPrim(false);
+        Tippe(f.ecall, fall.call);
+        Verlasse(*w);
+        EXPECT_EQ(StringToUtf8(f.eqslvia->Text()), fall.via);
+    }
+    // A typed route stays.
+    w->btnLEClearClickPrim(false);
+    Tippe(f.eqslvia, "EA5XX");
+    Tippe(f.ecall, "ZL1QV");
+    Verlasse(*w);
+    EXPECT_EQ(f.eqslvia->Text(), u"EA5XX");
 }
 
 TEST_F(LogEingabeTest, WithoutImmediateListUpdateTypingStartsNoQuietPass) {

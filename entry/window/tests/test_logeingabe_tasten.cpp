@@ -1,6 +1,17 @@
 // Keys of the entry: the key filter, moving between fields, Enter that saves, F12, the frequency
-// scan; the listener pair carried into the next QSO; the locks of the log defaults.
+// scan, what goes before the window's keys (a modal map, another form, an open calendar), the
+// accelerator letters with Alt; the last FT8 frequency per band; the listener pair carried into the
+// next QSO; the locks of the log defaults.
 #include "test_logeingabe_fixture.h"
+
+#include "entry/window/le_auswahl.h"
+#include "foundation/dictionary.h"
+#include "tables/ref/band_table.h"
+#include "ui/widgets/qk_datum.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -67,6 +78,63 @@ TEST_F(LogEingabeTest, EnterAndArrowsWalkTheFieldsAndEnterSavesWhenAsked) {
     EXPECT_TRUE(w->Felder.ecall->Text().empty());
 }
 
+TEST_F(LogEingabeTest, TheArrowsStayAmongTheFieldsOfOnePanelAndWrapInsideTheFavourites) {
+    Oeffne();
+    auto& f = w->Felder;
+    // The fields of a further page walk among themselves, not into the editor.
+    ASSERT_TRUE(f.eL[4]->CanFocus());
+    f.eL[4]->SetFocus();
+    kv::test::DrueckeTaste(f.eL[4], VK_DOWN);
+    EXPECT_EQ(w->ActiveControl(), f.eL[5]);
+    kv::test::DrueckeTaste(f.eL[5], VK_UP);
+    EXPECT_EQ(w->ActiveControl(), f.eL[4]);
+    // From the editor's last field Down wraps to its first.
+    f.ecall->SetFocus();
+    kv::test::DrueckeTaste(f.ecall, VK_UP);
+    ASSERT_EQ(w->ActiveControl()->Parent(), f.ecall->Parent());
+
+    // The tabbed layout: the favourites, each on its drag panel in a row of the box, in the tab
+    // sequence; past the last the first.
+    struct TTabs : TLELayout {
+        enumLEFelderLayout LEFelderLayout() override { return eLEFelderLayoutTabs; }
+    };
+    w->LEControlLayout = std::make_unique<TTabs>();
+    TScrollBox* box = w->ScrollBoxenQSO[0];
+    ASSERT_NE(box, nullptr);
+    box->SetParent(w->paneleditor);
+    box->SetVisible(true);
+    box->SetBounds(0, 0, 400, 120);
+    auto panel = [&](TWinControl* parent, Integer top) {
+        auto* p = new TPanel(w.get());
+        p->SetParent(parent);
+        p->SetBounds(0, top, 380, 50);
+        return p;
+    };
+    TPanel* reihe1 = panel(box, 0);
+    TPanel* reihe2 = panel(box, 55);
+    for (auto [feld, ziel] : {std::pair{f.ename, panel(reihe1, 0)}, std::pair{f.eqth, panel(reihe1, 0)},
+                              std::pair{f.eloc, panel(reihe2, 0)}}) {
+        feld->SetParent(ziel);
+        feld->SetBounds(2, 2, 100, 22);
+    }
+    box->BringToFront();
+    f.ename->SetFocus();
+    for (TEdit* erwartet : {static_cast<TEdit*>(f.eqth), static_cast<TEdit*>(f.eloc), static_cast<TEdit*>(f.ename)}) {
+        kv::test::DrueckeTaste(w->ActiveControl(), VK_DOWN);
+        EXPECT_EQ(w->ActiveControl(), erwartet) << StringToUtf8(erwartet->Name());
+    }
+    kv::test::DrueckeTaste(f.ename, VK_UP);
+    EXPECT_EQ(w->ActiveControl(), f.eloc);
+    EXPECT_EQ(w->NaechstesEingabefeld(f.eloc), f.ename);
+    // Alone in the box a favourite keeps the focus.
+    f.eqth->SetParent(w->paneleditor);
+    f.eloc->SetParent(w->paneleditor);
+    f.ename->SetFocus();
+    kv::test::DrueckeTaste(f.ename, VK_DOWN);
+    EXPECT_EQ(w->ActiveControl(), f.ename);
+    w->LEControlLayout.reset();
+}
+
 TEST_F(LogEingabeTest, TheFrequencyScanStepsTheFieldAndEscapeReturns) {
     struct TRig : TLECat {
         bool CatIsOpen() override { return offen; }
@@ -92,6 +160,116 @@ TEST_F(LogEingabeTest, TheFrequencyScanStepsTheFieldAndEscapeReturns) {
     rig->offen = false;
     kv::test::DrueckeTaste(f.efreq1, VK_UP);
     EXPECT_NE(w->ActiveControl(), f.efreq1);
+}
+
+TEST_F(LogEingabeTest, KeysGoFirstToAnActiveMapOrFormAndEscapeClosesAnOpenCalendar) {
+    Vorgabe().enterspeichern = 0;
+    antwort = mrNo;
+    Oeffne();
+    auto& f = w->Felder;
+    auto taste = [&](Word k) {
+        w->FormKeyDown(w.get(), k, 0);
+        Application->ProcessMessages();
+        return k;
+    };
+    Tippe(f.ecall, "DL1AB");
+    // A modal large map takes every key: F10 saves nothing, Escape asks nothing.
+    std::vector<Word> karte;
+    LEAuswahlPanelHooks().KarteKeyDownModal = [&](TLogEingabeAM* owner, Word& k, TShiftState) {
+        EXPECT_EQ(owner, w.get());
+        karte.push_back(k);
+        return true;
+    };
+    EXPECT_EQ(taste(VK_F10), 0);
+    EXPECT_EQ(taste(VK_ESCAPE), 0);
+    LEAuswahlPanelHooks().KarteKeyDownModal = nullptr;
+    EXPECT_EQ(karte, (std::vector<Word>{VK_F10, VK_ESCAPE}));
+    EXPECT_EQ(Zeilen(), alteAnzahl_);
+    EXPECT_TRUE(fragen.empty());
+
+    // An open calendar of the date field: Escape closes only the calendar.
+    auto* datum = dynamic_cast<TqkDatum*>(f.eDate);
+    ASSERT_NE(datum, nullptr);
+    datum->WechsleKalenderOderZeitpicker();
+    ASSERT_TRUE(datum->KalenderOderZeitpickerSichtbar());
+    kv::test::DrueckeTaste(f.ecall, VK_ESCAPE);
+    EXPECT_FALSE(datum->KalenderOderZeitpickerSichtbar());
+    EXPECT_TRUE(fragen.empty());
+    EXPECT_EQ(f.ecall->Text(), u"DL1AB");
+    // Closed, Escape asks to end the entry.
+    kv::test::DrueckeTaste(f.ecall, VK_ESCAPE);
+    EXPECT_EQ(fragen, (std::vector<std::string>{StringToUtf8(Uebersetze(u"QSO-Eingabe beenden?"))}));
+
+    // Another form of the program is active: Escape is sent there and does nothing here.
+    fragen.clear();
+    TForm anderes(nullptr);
+    std::vector<Word> dort;
+    anderes.OnKeyDown = [&](TObject*, Word& k, TShiftState) { dort.push_back(k); };
+    anderes.Show();
+    Screen->SetActiveForm(&anderes);
+    EXPECT_EQ(taste(VK_ESCAPE), 0);
+    Screen->SetActiveForm(w.get());
+    EXPECT_EQ(dort, std::vector<Word>{VK_ESCAPE});
+    EXPECT_TRUE(fragen.empty());
+    EXPECT_EQ(f.ecall->Text(), u"DL1AB");
+}
+
+TEST_F(LogEingabeTest, AltShowsTheAcceleratorLettersAndGripsUntilALetterLetsTheButtonsAct) {
+    const ToSetupLayout layout = *Setups().getLayout();
+    Oeffne();
+    auto& f = w->Felder;
+    f.Label(f.ename)->SetCaption(u"&Name");
+    auto alt = [&](Word k) {
+        w->FormKeyDown(w.get(), k, ssAlt);
+        return w->LEAccChar;
+    };
+    // Switched off: no letters, no grips, no accelerator.
+    Setups().getLayout()->Fensteranfasser = false;
+    EXPECT_FALSE(alt(VK_MENU));
+    EXPECT_FALSE(alt(u'N'));
+    EXPECT_EQ(f.ename->PAccChar(), nullptr);
+    EXPECT_FALSE(w->anfasserda);
+
+    Setups().getLayout()->Fensteranfasser = true;
+    EXPECT_FALSE(alt(VK_MENU));
+    ASSERT_NE(f.ename->PAccChar(), nullptr);
+    EXPECT_TRUE(f.ename->PAccChar()->Visible());
+    EXPECT_EQ(f.ename->PAccChar()->Caption(), u"N");
+    EXPECT_TRUE(w->anfasserda);
+    // A letter hides them and lets the buttons' accelerators act for this key only.
+    EXPECT_TRUE(alt(u'N'));
+    EXPECT_FALSE(f.ename->PAccChar()->Visible());
+    EXPECT_FALSE(alt(VK_MENU));
+    // Releasing the keys removes letters and grips.
+    Word k = VK_MENU;
+    w->FormKeyUp(w.get(), k, 0);
+    EXPECT_EQ(f.ename->PAccChar(), nullptr);
+    EXPECT_FALSE(w->anfasserda);
+    *Setups().getLayout() = layout;
+}
+
+TEST_F(LogEingabeTest, LeavingAnFt8FrequencyKeepsOneLinePerBandInTheLastFt8File) {
+    const std::filesystem::path datei = StringToUtf8(Setups().getDirs()->DirTemp + u"LastFT8Freq.dat");
+    std::filesystem::remove(datei);
+    Oeffne();
+    auto& f = w->Felder;
+    auto verlasse = [&](const char16_t* freq, const char16_t* mode) {
+        f.eMode->SetText(mode);
+        f.efreq1->SetText(String());
+        Tippe(f.efreq1, StringToUtf8(freq));
+        if (w->btnDatum->CanFocus()) w->btnDatum->SetFocus();
+        Application->ProcessMessages();
+    };
+    verlasse(u"14,074", u"FT8");
+    verlasse(u"7,074", u"FT8");
+    verlasse(u"14,080", u"FT8");  // replaces the line of its band
+    verlasse(u"3,573", u"CW");    // other modes are not kept
+    std::ifstream in(datei, std::ios::binary);
+    const std::string inhalt((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string b20 = StringToUtf8(String(1, Baender().BandName2Code(u"20m")));
+    const std::string b40 = StringToUtf8(String(1, Baender().BandName2Code(u"40m")));
+    EXPECT_EQ(inhalt, b20 + "14,080\r\n" + b40 + "7,074\r\n");
+    std::filesystem::remove(datei);
 }
 
 TEST_F(LogEingabeTest, AListenerPairIsCarriedIntoTheNextQsoWithTheStationsSwapped) {

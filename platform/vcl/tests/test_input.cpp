@@ -200,6 +200,39 @@ TEST_F(InputTest, AltAndTheLabelsLetterFocusesItsControl) {
     EXPECT_EQ(l->FocusControl(), nullptr);
 }
 
+TEST_F(InputTest, AltAndAButtonsLetterClickItThroughTheFormsWindowProcedure) {
+    int ok = 0;
+    button->OnClick = [&](TObject*) { ++ok; };
+    Key(edit, Qt::Key_O, "", Qt::AltModifier);
+    EXPECT_EQ(ok, 1);
+    Key(edit, Qt::Key_X, "", Qt::AltModifier);  // no control has that letter
+    EXPECT_EQ(ok, 1);
+    // The form's key handler saw the key first and took it.
+    form->SetKeyPreview(true);
+    form->OnKeyDown = [](TObject*, Word& key, TShiftState) {
+        if (key == 'O') key = 0;
+    };
+    Key(edit, Qt::Key_O, "", Qt::AltModifier);
+    EXPECT_EQ(ok, 1);
+    form->OnKeyDown = nullptr;
+    // A window procedure that drops the accelerator message keeps buttons and labels still.
+    auto* l = new TLabel(form.get());
+    l->SetParent(form.get());
+    l->SetCaption(u"&Rufzeichen");
+    l->SetFocusControl(edit2);
+    TWndMethod alt = form->WindowProc;
+    form->WindowProc = [&](TMessage& m) {
+        if (m.Msg != CM_DIALOGCHAR) alt(m);
+    };
+    Key(edit, Qt::Key_O, "", Qt::AltModifier);
+    Key(edit, Qt::Key_R, "", Qt::AltModifier);
+    EXPECT_EQ(ok, 1);
+    EXPECT_TRUE(edit->Focused());
+    form->WindowProc = alt;
+    Key(edit, Qt::Key_O, "", Qt::AltModifier);
+    EXPECT_EQ(ok, 2);
+}
+
 TEST_F(InputTest, EnterAndExitFollowTheFocus) {
     std::vector<std::string> log;
     edit->OnEnter = [&](TObject*) { log.push_back("enter1"); };

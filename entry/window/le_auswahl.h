@@ -1,7 +1,7 @@
 // What the entry window needs of higher modules for its band and mode pickers on animated panels,
-// the call-list editor, the check of the entered data against the online call data and the keys
-// of a modal large map. Each member names the module that fills it; an unset member does nothing
-// (or answers none, false, empty).
+// the call-list editor, the check of the entered data against the online call data, the keys of a
+// modal large map and the spots' countries. Each member names the module that fills it; an unset
+// member does nothing (or answers none, false, empty).
 #pragma once
 
 #include "platform/rtl/types.h"
@@ -46,5 +46,8 @@ struct TLEAuswahlPanelHooks {
     // TKVModulKartenFkt.DoFormKeyDownModal: the key offered to an active modal large map window,
     // true when that window took it (map windows). Unset: false.
     std::function<bool(TLogEingabeAM* owner, Word& Key, TShiftState Shift)> KarteKeyDownModal;
+    // The DXCC of the spot with the record reference `ref` of the spot table, for the quick check
+    // while the cluster pane is the active part (DX cluster engine). Unset: none.
+    std::function<String(TLogEingabeAM* owner, Integer ref)> SpotDXCC;
 };
 TLEAuswahlPanelHooks& LEAuswahlPanelHooks();

@@ -533,4 +533,5 @@ void TLogEingabeAM::BaueZusatz() {
     BaueCWTasten(*this);
     BaueKleineFenster(*this);
     BaueAuswahl(*this);
+    BaueFeldKlick();
 }

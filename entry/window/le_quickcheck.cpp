@@ -1,6 +1,7 @@
 // Earlier QSOs in the QSO entry: the count of a call's QSOs with what they know about the station
 // (the tab's BRec), and the quick check pane that lists up to 100 QSOs sharing the focused field's
 // value.
+#include "entry/window/le_auswahl.h"
 #include "entry/window/logeingabe.h"
 
 #include "core/facade/program_facade.h"
@@ -20,7 +21,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <deque>
+#include <vector>
 
 namespace {
 
@@ -30,6 +33,8 @@ void LETrace(const String& s, Integer einaus = 0) {
 
 // The last searched text of the quick check, for every entry window of the run.
 String g_quickcheckAlt;
+// The grid's column widths in design units, for every entry window of the run; 0 first: not set.
+std::array<Integer, 9> g_quickcheckBreiten{};
 
 constexpr Integer kQuickMax = 100;
 const Integer kQuickSpalten[9] = {2, 1, 28, 17, 16, 13, 12, 19, 20};
@@ -221,30 +226,78 @@ void TLogEingabeAM::BaueQuickCheck() {
     browgridQuickcheck->SetTabStop(false);
     const Integer breiten[9] = {64, 70, 38, 34, 36, 22, 22, 46, 46};
     for (int i = 0; i < 9; ++i) browgridQuickcheck->SetColWidths(i, breiten[i]);
+    // The grid, its caption and its summary make the quick check the active part.
+    auto aktiviere = [this](bool fokus) {
+        ActivateFenster(efQuickCheck, false, true);
+        if (fokus && browgridQuickcheck->CanFocus()) browgridQuickcheck->SetFocus();
+    };
+    browgridQuickcheck->OnEnter = [aktiviere](TObject*) { aktiviere(false); };
+    browgridQuickcheck->OnExit = [this](TObject* s) { browgridQuickcheckExit(s); };
+    for (TControl* c : {static_cast<TControl*>(lCaptionQuickcheck_), static_cast<TControl*>(unten)})
+        c->OnMouseDown = [aktiviere](TObject*, TMouseButton, TShiftState, Integer, Integer) { aktiviere(true); };
+}
+
+void TLogEingabeAM::browgridQuickcheckExit(TObject*) {
+    if (!browgridQuickcheck) return;
+    const double faktor = LEScaleAlle > 0 ? LEScaleAlle : 1.0;
+    for (int i = 0; i < 9; ++i)
+        g_quickcheckBreiten[size_t(i)] =
+            Screen2WertX(Integer(std::lround(browgridQuickcheck->ColWidths(i) / faktor)), eFontFaktorWidth);
 }
 
 void TLogEingabeAM::UpdateQuickCheck(Integer aref) {
-    (void)aref;
     if (!aktiv || !browgridQuickcheck || zerstoert_) return;
+    // Only while the window split shows the quick check (a window without split always does).
+    if (LEControlFAufteilung && !LEControlFAufteilung->In_aktiveModule(efQuickCheck)) return;
     TStringGrid* g = browgridQuickcheck;
     if (g->Cells(0, 0) != Uebersetze(u"Call"))
         for (int i = 0; i < 9; ++i) g->SetCells(i, 0, Uebersetze(kQuickKoepfe[i]));
-    auto leere = [g] {
+    if (g_quickcheckBreiten[0] != 0)
+        for (int i = 0; i < 9; ++i) {
+            const Integer b = Integer(std::lround(Wert2ScreenX(g_quickcheckBreiten[size_t(i)], eFontFaktorWidth) * LEScaleAlle));
+            if (g->ColWidths(i) != b) g->SetColWidths(i, b);
+        }
+    // Every cell written makes the grid lay itself out again: only changed cells are written.
+    auto setze = [g](int c, Integer r, const String& t) {
+        if (g->Cells(c, r) != t) g->SetCells(c, r, t);
+    };
+    std::vector<std::array<String, 9>> liste;  // the rows to show, newest first
+    auto zeige = [&] {
         for (Integer r = 1; r <= kQuickMax; ++r)
-            for (int c = 0; c < 9; ++c) g->SetCells(c, r, String());
+            for (int c = 0; c < 9; ++c)
+                setze(c, r, size_t(r) <= liste.size() ? liste[size_t(r - 1)][size_t(c)] : String());
+    };
+    auto leere = [&] {
+        liste.clear();
+        zeige();
     };
     TLEFelder& f = Felder;
+    TdbProject* p = aktdbProjectLE();
     auto* e = dynamic_cast<TEdit*>(LEActiveControl());
-    if (!e || std::find(f.Alle().begin(), f.Alle().end(), e) == f.Alle().end()) {
+    if (e && std::find(f.Alle().begin(), f.Alle().end(), e) == f.Alle().end()) e = nullptr;
+    // The row under the cursor of the log or cluster pane, when one of them is the active part.
+    const bool ausLog = aref > 0 && activatedFenster == efLog;
+    const bool ausCluster = aref > 0 && activatedFenster == efCluster;
+    if (!e && !ausLog && !ausCluster) {
         lCaptionQuickcheck_->SetCaption(Uebersetze(u"QuickCheck"));
         leere();
         g_quickcheckAlt.clear();
         return;
     }
-    const String gezeigt = OhneStrichNull(Trim(e->Text()));
+    String gezeigt = e ? OhneStrichNull(Trim(e->Text())) : String();
     String schluessel = gezeigt;
     Integer feld = 0;
-    if (e == f.eDate) {
+    if (ausLog || ausCluster) {
+        feld = 3;
+        schluessel.clear();
+        if (ausLog && p) {
+            TdbQSO q(&p->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+            if (q.FindByRef(aref)) schluessel = Trim(q.LbGet(3));
+        } else if (ausCluster) {
+            if (const auto& spot = LEAuswahlPanelHooks().SpotDXCC) schluessel = Trim(spot(this, aref));
+        }
+        gezeigt = schluessel;
+    } else if (e == f.eDate) {
         feld = 1;
     } else if (e == f.ecall) {
         feld = 3;
@@ -275,17 +328,29 @@ void TLogEingabeAM::UpdateQuickCheck(Integer aref) {
     }
     if (gezeigt == g_quickcheckAlt) return;
     if (!feld || gezeigt.empty() || schluessel.empty()) return;
-    leere();
     g_quickcheckAlt = gezeigt;
-    TdbProject* p = aktdbProjectLE();
-    if (!p) return;
+    if (!p) {
+        leere();
+        return;
+    }
+    const String herkunft = ausLog ? Uebersetze(u"Log") : ausCluster ? Uebersetze(u"DXCluster") : Uebersetze(u"QSO");
     String titel = Uebersetze(u"QuickCheck") + u" - " + p->GlobCNr2Feldname(feld, false, 0, false, false) + u" \"" +
-                   (feld == 1 ? gezeigt : schluessel) + u"\"" + u" (" + Uebersetze(u"QSO") + u")";
+                   (feld == 1 ? gezeigt : schluessel) + u"\"" + u" (" + herkunft + u")";
     lCaptionQuickcheck_->SetCaption(titel);
     Integer zeilen = 0, qsls = 0, qslr = 0;
     bool mehr = false;
     try {
         TdbQSO q(&p->QSOSicht(), eLbWas, eDBFlushNein, eTreiberSQLite);
+        // Newest first: the walk reads only the rows it shows and one more.
+        TSqLiteDriver* sql = q.getDB() ? q.getDB()->SqLiteTreiber : nullptr;
+        struct TRichtung {
+            TSqLiteDriver* d;
+            bool alt;
+            ~TRichtung() {
+                if (d) d->SetSucheAbsteigend(alt);
+            }
+        } richtung{sql, sql && sql->SucheAbsteigend()};
+        if (sql) sql->SetSucheAbsteigend(true);
         bool ok = false;
         Integer datum = BadDate;
         if (feld == 1) {
@@ -294,11 +359,11 @@ void TLogEingabeAM::UpdateQuickCheck(Integer aref) {
         } else {
             ok = SucheFeld(q, feld, schluessel);
         }
-        // The hits come oldest first: the newest 100 are kept, newest first in the list.
         struct TZeile {
             std::array<String, 9> spalten;
             bool qsls = false, qslr = false;
         };
+        // Without the descending search the hits come oldest first: the newest 100 are kept.
         std::deque<TZeile> neueste;
         Integer gesamt = 0;
         const String vergleich = feld == 6 ? schluessel.substr(0, 4) : schluessel;
@@ -308,6 +373,7 @@ void TLogEingabeAM::UpdateQuickCheck(Integer aref) {
             const bool passt = feld == 1 ? LeseDatumText(q.LbGet(1)) == datum : AnsiUpperCase(wert) == AnsiUpperCase(vergleich);
             if (!passt) break;
             ++gesamt;
+            if (sql && gesamt > kQuickMax) break;
             TZeile z;
             for (int c = 0; c < 9; ++c) {
                 String t = q.LbGet(kQuickSpalten[c]);
@@ -319,19 +385,23 @@ void TLogEingabeAM::UpdateQuickCheck(Integer aref) {
             }
             z.qsls = Trim(q.LbGet(13)) == u"J";
             z.qslr = Trim(q.LbGet(12)) == u"J";
-            neueste.push_back(std::move(z));
+            if (sql)
+                neueste.push_front(std::move(z));
+            else
+                neueste.push_back(std::move(z));
             if (neueste.size() > size_t(kQuickMax)) neueste.pop_front();
         }
         mehr = gesamt > kQuickMax;
         for (auto it = neueste.rbegin(); it != neueste.rend(); ++it) {
             ++zeilen;
-            for (int c = 0; c < 9; ++c) g->SetCells(c, zeilen, it->spalten[size_t(c)]);
+            liste.push_back(it->spalten);
             if (it->qsls) ++qsls;
             if (it->qslr) ++qslr;
         }
     } catch (const std::exception&) {
         ProtokolliereAusnahme(u"LE UpdateQuickCheck");
     }
+    zeige();
     auto rechts = [](const String& s) { return s.size() >= 3 ? s : String(3 - s.size(), u' ') + s; };
     lQuickcheckEintraegemax_wert->SetCaption(mehr ? String(u">100") : rechts(IntToStr(zeilen)));
     lQuickcheckQSLsmax_wert->SetCaption(mehr ? u">" + IntToStr(qsls) : rechts(IntToStr(qsls)));

@@ -1,5 +1,5 @@
-// Typing in the QSO entry: the call change and its quiet pass after a pause, the key filter of
-// the fields, the field keys (next and previous field, Enter saves, frequency scan), the
+// Typing in the QSO entry: the call change and its quiet pass after a pause, the click and the key
+// filter of the fields, the field keys (next and previous field, Enter saves, frequency scan), the
 // frequency, mode and locator handlers and the long-path switch.
 #include "entry/window/logeingabe.h"
 
@@ -145,6 +145,30 @@ void TLogEingabeAM::timerecallchangeTimer(TObject*) {
         LETrace(u"TLogEingabeAM.timerecallchangeTimer out", 12);
     } catch (const std::exception&) {
         ProtokolliereAusnahme(u"LE timerecallchangeTimer");
+    }
+}
+
+// ------------------------------------------------------------------------------------------------
+// click
+
+void TLogEingabeAM::ecallClick(TObject* Sender) {
+    auto* e = dynamic_cast<TEdit*>(Sender);
+    if (!e) return;
+    if (e->AutoSelect()) {
+        e->SetSelStart(0);
+        e->SetSelLength(Integer(e->Text().size()));
+    }
+    if (qkWebbrowHaupt1) qkWebbrowHaupt1->FreigabeWebbrowser(false);
+}
+
+void TLogEingabeAM::BaueFeldKlick() {
+    for (TEdit* e : Felder.Alle()) {
+        if (e->ReadOnly()) continue;
+        auto eigen = e->OnClick;  // the field's own click handling (a date field's pop-up, the buttons)
+        e->OnClick = [this, eigen](TObject* s) {
+            ecallClick(s);
+            if (eigen) eigen(s);
+        };
     }
 }
 

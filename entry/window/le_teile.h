@@ -111,6 +111,8 @@ class TLELog : public TLETeil {
 public:
     // Builds the pane's list and look (the window's form build).
     virtual void DoOnCreateBrow(bool initialformcreate) {}
+    // The pane's zoom button (the easy layout hides it); none: the pane has none.
+    virtual TControl* GetBtnZoom() { return nullptr; }
     // Releases the list's held-back data access; true when it did (and prepared the next QSO).
     virtual bool InitBrowInLocktimer() { return false; }
     // Follows the typed call; restarttimer set when the call-change timer is to be restarted.
@@ -148,11 +150,13 @@ public:
     virtual void UpdateZuvuzevEintraege() {}
     // The list remembers its QSOs before the entry leaves the main tab.
     virtual void MerkeQSOsInDB() {}
+    // Switches the list to a view type.
+    virtual void ChangebrLayout(enumbrLayoutInhalt e) {}
+    // The log list takes the focus (mitbrow), or shows the row of its record again.
+    virtual void Activate(bool mitbrow, TObject* sender) {}
     // Whether the list shows the QSOs of one call; the list of one call's QSOs (empty: all).
     virtual bool InCallAnzeige() const { return false; }
     virtual void AnzeigeFuerCall(const String& call) {}
-    // Switches the list to a view type.
-    virtual void ChangebrLayout(enumbrLayoutInhalt e) {}
 };
 
 // TLEControlCluster with the cluster engine's lock (entry panes, cluster).
@@ -408,6 +412,8 @@ public:
     virtual void ZeigeKarteGross() {}
     // The DX flag follows the entry's country.
     virtual void EingabeFlagge() {}
+    // The tick of the window's TimerLocanzeige: the cluster activity map is rebuilt and redrawn.
+    virtual void Timerloganzeigetimer(Integer tag) {}
 };
 
 #pragma GCC diagnostic pop

@@ -1657,6 +1657,7 @@ void TLogEingabeAM::Updatealles(bool neueinlesen) {
     if (LEControlKarte) LEControlKarte->updateLEKarte(false, 0, false);
     if (LEControlStat) LEControlStat->UpdateLEStatWinTimer(true, neueinlesen);
     UpdateLandinfo();
+    UpdateBildertauschOP();
     UpdateQuickCheck(0);
     TimerUpdateAllesneueinlesen = false;
     LETrace(u"TLogEingabeAM.Updatealles out", 2);

@@ -9,6 +9,7 @@
 #include "entry/window/le_auswahl.h"
 #include "entry/window/le_felder.h"
 #include "entry/window/le_teile.h"
+#include "entry/window/le_webdienste_hooks.h"
 #include "platform/vcl/buttons.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/extctrls.h"
@@ -194,6 +195,10 @@ public:
     void timerecallchangeTimer(TObject* Sender);
     void ecallKeyPress(TObject* Sender, Char& Key);
     void ecallKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    // A click into a field: with auto-select its whole text; the first web pane is locked.
+    void ecallClick(TObject* Sender);
+    // Binds the click to the fields (before their own click handling).
+    void BaueFeldKlick();
     // The entry field after `feld` in tab order (wrapping to the first).
     TWinControl* NaechstesEingabefeld(TWinControl* feld);
     void efreq1Change(TObject* Sender);
@@ -219,6 +224,8 @@ public:
     Integer ZaehleEintraege_FuelleBRec(const String& ACall, const String& gesCall);
     // Lists up to 100 earlier QSOs that share the focused field's value (aref 0: from the fields).
     void UpdateQuickCheck(Integer aref);
+    // Leaving the quick check's grid keeps its column widths for every entry window of the run.
+    void browgridQuickcheckExit(TObject* Sender);
 
     // --- state (names of the design)
     TLEFelder Felder;  // the entry fields by number
@@ -365,6 +372,15 @@ public:
     std::array<TLabel*, 15> lcluster{};  // lcluster1_ to lcluster15_
     TSpeedButton* btnLEFlaggeKlein = nullptr;
     TButton* btnLEKarte = nullptr;
+    // The country information card and the picture-exchange card with the station's picture; the
+    // call whose picture was last looked up; the cards of the column in one list.
+    TPanel *FensterKleinLandinfo = nullptr, *FensterKleinBildertauschOP = nullptr, *pFensterKleinBildertauschOP = nullptr;
+    TImage* imagemitterechtsBildertauschOP_ = nullptr;
+    TButton* btnimageBildertauschOPschliessen_ = nullptr;
+    String alt_updateBildertauschOP_call;
+    std::array<TPanel*, 6> KleineKarten() const;
+    void UpdateBildertauschOP();
+    void btnimageBildertauschOPschliessenClick(TObject* Sender);
 
     // --- the right-hand panel
     void Einstellungen3strichClick(TObject* Sender);
@@ -509,6 +525,14 @@ public:
     TPopupMenu* popupcb = nullptr;
     Integer WebQuelleGezeigt = 0;  // the source shown last by the page sequence
     void ShowWebbrowserhaupt(Integer k);
+    // The main pane's automation state and step timer (1000 ms in the form, 500 ms after the
+    // build); its completed page and timer tick hand the look-up record to the web services.
+    enumWebbrowclick webbrowclickHaupt1 = WBC_NONE;
+    String AbfrageCallHaupt1;  // the base call of the main pane's query
+    TTimer* timerwebbrowhaupt1 = nullptr;
+    void WebBrowser1DocumentComplete(TqkWebbrowSystem* Sender);
+    void timerwebbrowhaupt1Timer(TObject* Sender);
+    TLEWebBrowRec WebBrowRecHaupt1(bool mitCall);
     // Argument: 0 none, 1 national list, 2 QRZ (the page of that kind has completed).
     void showNaechsterWebbrowserHaupt(Byte ab);
     // The address of a source for the call field's call; empty when nothing is to be shown.
@@ -521,6 +545,8 @@ public:
     TLabel *llandinfo1 = nullptr, *llandinfo6 = nullptr, *llandinfo8 = nullptr, *llandinfo9 = nullptr,
            *llandinfo10 = nullptr, *llandinfo11 = nullptr;
     TButton* btnLELandinfo2 = nullptr;
+    // "F11": the log pane takes the focus (shown in the screen-reader mode).
+    TButton* btnLog = nullptr;
     // Takes a spot over from a line of the small cluster list (or, vonApp, from the companion app).
     void ClusterUebernahme(const String& zeile, bool vonApp);
     void TetherUebernahmeCluster(const String& s);
@@ -535,6 +561,9 @@ public:
     std::array<TMenuItem*, 4> MenuItemOptionencat{};
     std::array<TMenuItem*, 4> MenuItemOptionenWebeinaus_{};  // sources 2 to 5
     std::array<TMenuItem*, 6> MenuItemOptionenExternADIF_{};
+    // "Statistik letzter Import" (hidden) and the 10-second timer of the cluster activity map.
+    TMenuItem* MenuItemOptionenExternADIFStatCheck = nullptr;
+    TTimer* TimerLocanzeige = nullptr;
     TMenuItem *MenuItemOptionenWebeinaus = nullptr, *MenuItemOptionenExternADIFLogSperren = nullptr,
               *MenuItemOptionenExternADIFStationCall = nullptr;
     TEdit* eOptionenLeisteRotor = nullptr;
@@ -695,7 +724,6 @@ public:
     void llandinfo9Click(TObject* Sender);
     // "L" (easy layout): the small windows show the country card.
     void btnLELandinfoKleinClick(TObject* Sender);
-    TPanel* FensterKleinLandinfo = nullptr;
     // The tab order of the fields from the log defaults of the field layout.
     void TabReihenfolgeAnwenden(const TLogVorgabe& lv, bool Struktur);
     // The window keys beside save, clear and Escape (help, express pickers and search, Alt keys);

@@ -6,6 +6,7 @@
 #include "entry/window/le_hooks.h"
 #include "entry/window/le_teile.h"
 #include "entry/window/le_threads.h"
+#include "entry/window/le_webdienste_hooks.h"
 #include "entry/window/le_zusatz_hooks.h"
 #include "entry/window/modul_le.h"
 #include "mainwin/window/modul_dispatcher.h"
@@ -51,13 +52,23 @@ void HooksZusatz(THookListe& l) {
     l.Von("entry.panes", "TLEZusatzHooks.PositioniereBildertauschOP", h.PositioniereBildertauschOP);
 }
 
+void WebDiensteHooks(THookListe& l) {
+    static_assert(sizeof(TLEWebDiensteHooks) == 4 * kHookGroesse, "every member listed");
+    const TLEWebDiensteHooks& h = LEWebDiensteHooks();
+    l.Spaeter("call-sign databases", "TLEWebDiensteHooks.CheckBrowclick", h.CheckBrowclick);
+    l.Spaeter("call-sign databases", "TLEWebDiensteHooks.BrowOnTimer", h.BrowOnTimer);
+    l.Spaeter("online services", "TLEWebDiensteHooks.LoginGorlan", h.LoginGorlan);
+    l.Spaeter("online services", "TLEWebDiensteHooks.ShowEQSLErgebnis", h.ShowEQSLErgebnis);
+}
+
 void AuswahlHooks(THookListe& l) {
-    static_assert(sizeof(TLEAuswahlPanelHooks) == 4 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLEAuswahlPanelHooks) == 5 * kHookGroesse, "every member listed");
     const TLEAuswahlPanelHooks& h = LEAuswahlPanelHooks();
     l.Von("entry.settings", "TLEAuswahlPanelHooks.Erstelle", h.Erstelle);
     l.Spaeter("call-sign databases", "TLEAuswahlPanelHooks.CallListeAendern", h.CallListeAendern);
     l.Spaeter("call-sign databases", "TLEAuswahlPanelHooks.PruefeWebDaten", h.PruefeWebDaten);
     l.Spaeter("map windows", "TLEAuswahlPanelHooks.KarteKeyDownModal", h.KarteKeyDownModal);
+    l.Spaeter("DX cluster", "TLEAuswahlPanelHooks.SpotDXCC", h.SpotDXCC);
 }
 
 void HooksAnzeige(THookListe& l) {
@@ -67,12 +78,15 @@ void HooksAnzeige(THookListe& l) {
 }
 
 void HooksHandler(THookListe& l) {
-    static_assert(sizeof(TLEHandlerHooks) == 4 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLEHandlerHooks) == 7 * kHookGroesse, "every member listed");
     const TLEHandlerHooks& h = LEHandlerHooks();
     l.Von("entry.panes", "TLEHandlerHooks.CallbookSucheManuell", h.CallbookSucheManuell);
     l.Spaeter("call-sign databases", "TLEHandlerHooks.WebCallAbfrage", h.WebCallAbfrage);
     l.Spaeter("call-sign databases", "TLEHandlerHooks.CallbookSchreibeDaten", h.CallbookSchreibeDaten);
     l.Von("entry.panes", "TLEHandlerHooks.CallbookEintragen", h.CallbookEintragen);
+    l.Spaeter("online services", "TLEHandlerHooks.WebbrowserObjektDa", h.WebbrowserObjektDa);
+    l.Spaeter("online services", "TLEHandlerHooks.WebbrowserHinweis", h.WebbrowserHinweis);
+    l.Spaeter("online services", "TLEHandlerHooks.WebbrowserAktiviereEdit", h.WebbrowserAktiviereEdit);
 }
 
 void TeileHooks(THookListe& l) {
@@ -110,6 +124,7 @@ void Hooks(THookListe& l) {
     l.Spaeter("DX cluster", "TLogEingabeHooks.ClusterAngehalten", h.ClusterAngehalten);
     TeileHooks(l);
     HooksZusatz(l);
+    WebDiensteHooks(l);
     AuswahlHooks(l);
     HooksAnzeige(l);
     HooksHandler(l);

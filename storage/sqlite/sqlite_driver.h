@@ -189,6 +189,9 @@ public:
     // Set by the field mapper before a write when the record must not be stored; Add and Change
     // then answer false and write nothing.
     bool SchreibenAbgelehnt = false;
+    // Searches sort the QSO date (and the key's last column) downwards: the newest rows first.
+    bool SucheAbsteigend() const { return SearchDESC; }
+    void SetSucheAbsteigend(bool b) { SearchDESC = b; }
 
 private:
     // Tests read the state below through this peer (storage/tests/common).

@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
     if (!StartePanesBench(argc, argv, programm)) return 1;
     // The quiet pass runs only with the immediate list update on.
     Setups().getAnimation()->LEListesofortaktualisieren = true;
+    Setups().getEigDaten()->EigLoc = u"JO40HC";  // the distance needs the own locator
     TdbProject* logbuch = Projecte().getAktProject();
     kv::test::FuelleBenchLogbuch(*logbuch, kv::test::BenchLogbuchGroesse(), u"Name");
     g_qsos = kv::test::BenchQSOs(*logbuch);

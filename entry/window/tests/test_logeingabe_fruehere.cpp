@@ -2,6 +2,8 @@
 // to 100 QSOs that share the focused field's value.
 #include "test_logeingabe_fixture.h"
 
+#include "entry/window/le_auswahl.h"
+
 namespace {
 
 class LogEingabeFruehereTest : public LogEingabeTest {
@@ -65,6 +67,8 @@ TEST_F(LogEingabeFruehereTest, TheQuickCheckListsAtMost100QsosOfTheFocusedDate) 
         w->LESet(28, u"10:" + String(i % 60 < 10 ? u"0" : u"") + IntToStr(i % 60));
         w->LESet(44, u"10:" + String(i % 60 < 10 ? u"0" : u"") + IntToStr(i % 60) + u":" + IntToStr(10 + i / 60));
         if (i >= 98 && i <= 100) w->LESet(13, u"J");  // among the newest hundred
+        if (i == 100) w->LESet(3, u"DL");
+        if (i == 101) w->LESet(3, u"OZ");
         ASSERT_TRUE(w->LESpeichernPrim(true)) << i;
     }
     w->btnLEClearClickPrim(false);
@@ -81,12 +85,46 @@ TEST_F(LogEingabeFruehereTest, TheQuickCheckListsAtMost100QsosOfTheFocusedDate) 
     EXPECT_EQ(w->lQuickcheckQSLsmax_wert->Caption(), u">3");
     EXPECT_FALSE(w->browgridQuickcheck->Cells(0, 100).empty());
     EXPECT_EQ(w->browgridQuickcheck->Cells(1, 100), u"2024-05-01");
+    EXPECT_EQ(w->browgridQuickcheck->Cells(0, 1), u"DL59QC");  // newest first: 10:59
     SaveFormScreenshot(w.get(), u"qso_entry_quickcheck");
     // The focus on a button empties the list.
     w->btnDatum->SetFocus();
     w->UpdateQuickCheck(0);
     EXPECT_EQ(w->lCaptionQuickcheck_->Caption(), u"QuickCheck");
     EXPECT_TRUE(w->browgridQuickcheck->Cells(0, 1).empty());
+
+    // The row under the cursor of the active log pane, or the spot of the active cluster pane:
+    // the QSOs of its country.
+    auto zeile = LiesQSO(u"DL101QC");
+    ASSERT_NE(zeile, nullptr);
+    w->activatedFenster = efLog;
+    w->UpdateQuickCheck(zeile->getWorkRefNr());
+    EXPECT_NE(StringToUtf8(w->lCaptionQuickcheck_->Caption()).find("\"OZ\" (Log)"), std::string::npos)
+        << StringToUtf8(w->lCaptionQuickcheck_->Caption());
+    EXPECT_EQ(w->browgridQuickcheck->Cells(0, 1), u"DL101QC");
+    EXPECT_EQ(w->lQuickcheckEintraegemax_wert->Caption(), u"  1");
+    std::vector<Integer> spots;
+    LEAuswahlPanelHooks().SpotDXCC = [&](TLogEingabeAM*, Integer ref) {
+        spots.push_back(ref);
+        return String(u"DL ");
+    };
+    w->activatedFenster = efCluster;
+    w->UpdateQuickCheck(7);
+    LEAuswahlPanelHooks().SpotDXCC = nullptr;
+    EXPECT_EQ(spots, std::vector<Integer>{7});
+    EXPECT_NE(StringToUtf8(w->lCaptionQuickcheck_->Caption()).find("\"DL\" (DXCluster)"), std::string::npos)
+        << StringToUtf8(w->lCaptionQuickcheck_->Caption());
+    EXPECT_EQ(w->browgridQuickcheck->Cells(0, 1), u"DL100QC");
+
+    // Widths the user gave the columns are kept when the grid is left and return with the next list.
+    TStringGrid* g = w->browgridQuickcheck;
+    g->SetColWidths(7, 150);
+    w->browgridQuickcheckExit(g);
+    g->SetColWidths(7, 20);
+    w->activatedFenster = efEingabe;
+    Tippe(f.eDate, "2024-05-02");
+    w->UpdateQuickCheck(0);
+    EXPECT_NEAR(g->ColWidths(7), 150, 1);
 }
 
 }  // namespace

@@ -42,6 +42,22 @@ TEST_F(LogEingabeTest, TheKeyFilterRefusesAndReplacesWithThePlausibilityCheck) {
     }
 }
 
+TEST_F(LogEingabeTest, AClickSelectsTheWholeTextOnlyWhileAutoSelectIsOn) {
+    Oeffne();
+    auto& f = w->Felder;
+    f.ename->SetText(u"Hannelore");
+    f.ename->SetAutoSelect(true);
+    f.ename->SetSelStart(3);
+    f.ename->SetSelLength(0);
+    f.ename->Click();
+    EXPECT_EQ(f.ename->SelStart(), 0);
+    EXPECT_EQ(f.ename->SelLength(), 9);
+    // The mouse press switches it off, so the click of the mouse places the cursor.
+    kv::test::KlickeMaus(f.ename, 30, 5);
+    EXPECT_FALSE(f.ename->AutoSelect());
+    EXPECT_EQ(f.ename->SelLength(), 0);
+}
+
 TEST_F(LogEingabeTest, EnterAndArrowsWalkTheFieldsAndEnterSavesWhenAsked) {
     Vorgabe().DatumAuto = 1;
     Vorgabe().UTCfAuto = 1;

@@ -872,6 +872,11 @@ void TLogEingabeAM::PreEingabe(bool Aendern, bool waraendern, bool kopie, bool c
                                               QSOvonExterneADIF || !callAnzeige);
     try {
         Prot(u"LE .PreE in");
+        if (checkok) checkok->SetChecked(false);
+        // The rig button serves a new QSO of the logbook only; the rig poll goes on.
+        if (btncat_) btncat_->SetEnabled(!Aendern && eShowLogWas == eShowZuvuzev);
+        if (LEControlCat) LEControlCat->CatPause(false);
+        if (lDiplomTest) lDiplomTest->SetVisible(false);
         if (timerecallchange) timerecallchange->SetEnabled(false);
         freqscanorig = 0;
         if (Aendern) tab.ewie_ = eLEMaendern;
@@ -989,6 +994,7 @@ void TLogEingabeAM::PreEingabe(bool Aendern, bool waraendern, bool kopie, bool c
         // The pane names its page; the system browser opens it on the user's click.
         if (webziel && (webseite != webziel->Adresse() || (oSetups && Setups().getExtern()->Callbook.alteversion)))
             webziel->setURL(webseite);
+        if (Aendern && forminitok) getCallbookbeiStart();
         updategesperrt = false;
         if (mitupdatealles) Start_UpdateallesTimer(true);
         tab.warkopie = kopie;
@@ -1012,6 +1018,25 @@ void TLogEingabeAM::PreEingabe(bool Aendern, bool waraendern, bool kopie, bool c
         LEControlLog->AnzeigeFuerCall(basis);
     LETrace(u"TLogEingabeAM.preEingabe out", 2);
     InPreeingabe = false;
+}
+
+void TLogEingabeAM::getCallbookbeiStart() {
+    TdbProject* p = aktdbProjectLE();
+    if (p && p->neuRecProject().LogVorgabe.ohneauffuellen) return;
+    LETrace(u"TLogEingabeAM.getCallbookbeiStart in", 1);
+    const String call = LEGet(2), datum = LEGet(1);
+    if (oSetups && Setups().getExtern()->Callbook.alteversion) {
+        Callbookautoalt_ThreadStarten(StringToAnsi(call), StringToAnsi(LEGet(3)), StringToAnsi(datum),
+                                      eShowLogWas != eShowLogCheckKomfortsuche && eShowLogWas != eShowLogCheckSchnellsuche,
+                                      Tab().ewie_);
+    } else {
+        if (const auto& abfrage = LogEingabeHooks().CallbookAbfrage) abfrage(call, datum);
+        if (call != alt_webbrowser_call) {
+            alt_webbrowser_call = call;
+            if (call.size() > 1) showNaechsterWebbrowserHaupt(0);
+        }
+    }
+    LETrace(u"TLogEingabeAM.getCallbookbeiStart out", 2);
 }
 
 void TLogEingabeAM::btnDatumClickPrim(bool mitzeit) {

@@ -795,6 +795,8 @@ public:
     // (or, without one, the log defaults).
     void lecallClick(TObject* Sender);
     void btnLogVorgabeClick(TObject* Sender);
+    // A QSO opened for change looks its call up (older call book, or the web call service).
+    void getCallbookbeiStart();
 
     // --- handlers the entry functions forward to (le_handler.cpp)
     // The CAT button: without a sender the programmatic switch-on (automatic, delayed), else the

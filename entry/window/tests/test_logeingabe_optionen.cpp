@@ -418,6 +418,7 @@ TEST_F(LEZusatzTest, ASpotFillsTheEntryTunesTheRigAndAlwaysRestoresLockAndPause)
     FesteUhr();
     Oeffne();
     ASSERT_TRUE(c && cat);
+    cat->pausen.clear();  // the build and the first QSO resume the poll
     TCluster& cluster = *c;
     const auto& rig = cat->rig;
     auto& f = w->Felder;
@@ -433,7 +434,8 @@ TEST_F(LEZusatzTest, ASpotFillsTheEntryTunesTheRigAndAlwaysRestoresLockAndPause)
     EXPECT_EQ(f.eMode->Text(), u"CW");
     EXPECT_EQ(StringToUtf8(f.efreq1->Text()).substr(0, 6), "14,025");
     EXPECT_EQ(rig, (std::vector<std::pair<double, std::string>>{{14.025, "CW"}}));
-    EXPECT_EQ(cat->pausen, (std::vector<bool>{true, false}));
+    // Clearing the entry resumes the poll first; the takeover pauses it and resumes it at its end.
+    EXPECT_EQ(cat->pausen, (std::vector<bool>{false, true, false}));
     EXPECT_FALSE(cluster.sperre);
     // Offset 99: the date only.
     EXPECT_EQ(f.eDate->Text(), u"2026-03-14");

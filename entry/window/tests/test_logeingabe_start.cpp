@@ -25,6 +25,7 @@ struct TStartLog : TLELog {
         g_log.push_back("logliste");
         return false;
     }
+    void StartPanelAnimationBrow(bool enter, bool) override { g_log.push_back(enter ? "auf" : "animation"); }
 };
 
 // A split that holds both web panes.
@@ -68,8 +69,10 @@ TEST_F(LEStartTest, TheStartTimerStartsTheClusterAndHandsTheWebPanesTheirPages) 
         bool nuroben;
         std::vector<std::string> log;
     };
-    for (const Fall& f : {Fall{eShowZuvuzev, false, {"autostart", "show"}},
-                          Fall{eShowLogCheckSchnellsuche, false, {"show"}}, Fall{eShowZuvuzev, true, {"show"}}}) {
+    // The panes' start animation runs for a window opened from the logbook.
+    for (const Fall& f : {Fall{eShowZuvuzev, false, {"autostart", "animation", "show"}},
+                          Fall{eShowLogCheckSchnellsuche, false, {"show"}},
+                          Fall{eShowZuvuzev, true, {"animation", "show"}}}) {
         SCOPED_TRACE(std::to_string(f.was) + (f.nuroben ? " reduced" : ""));
         w = std::make_unique<TLogEingabeAM>(nullptr, nullptr, f.was, eLEMneu, f.nuroben, logbuch, false, false);
         w->qkWebbrowHaupt1->FreigabeWebbrowser(false);
@@ -206,6 +209,30 @@ TEST_F(LogEingabeTest, TheBuildResumesTheRigPollAndExplainsTheCheckedMark) {
     EXPECT_EQ(w->checkok->Hint(), Uebersetze(u"Überprüfte Angaben zum Call") + u"\n" + Uebersetze(u"(Name, DOK, Loc)") +
                                       u"\n" + Uebersetze(u"beim Speichern für andere KV-User") + u"\n" +
                                       Uebersetze(u"als Online-Update bereitstellen"));
+}
+
+TEST_F(LogEingabeTest, AQsoOpenedForChangeLooksItsCallUpAndEachPreparationResetsTheMarks) {
+    std::vector<std::string> abfragen;
+    LogEingabeHooks().CallbookAbfrage = [&](const String& c, const String&) { abfragen.push_back(StringToUtf8(c)); };
+    Oeffne();
+    w->timerstart->Fire();
+    Tippe(w->Felder.ecall, "DL7CHG");
+    F10(w->Felder.ecall);
+    for (bool ohneAuffuellen : {false, true}) {
+        SCOPED_TRACE(ohneAuffuellen);
+        Vorgabe().ohneauffuellen = ohneAuffuellen;
+        abfragen.clear();
+        w->checkok->SetChecked(true);
+        w->lDiplomTest->SetVisible(true);
+        ASSERT_TRUE(w->aktdbQSOLEHaupt()->Search_(eKCall, u"DL7CHG", eDBLimit1, eDBSearchGleich, String()));
+        w->PreEingabe(true, false, false, false, false, true);
+        EXPECT_EQ(abfragen, ohneAuffuellen ? std::vector<std::string>{} : std::vector<std::string>{"DL7CHG"});
+        EXPECT_FALSE(w->checkok->Checked());
+        EXPECT_FALSE(w->lDiplomTest->Visible());
+        EXPECT_FALSE(w->btncat_->Enabled());  // the rig button serves new QSOs
+    }
+    w->PreEingabe(false, true, false, false, false, true);
+    EXPECT_TRUE(w->btncat_->Enabled());
 }
 
 struct TVorgabeExtern : TLEExtern {

@@ -446,7 +446,8 @@ void TLEControlLayout::LayoutKorrekturCaptionsKV7(bool Struktur) {
             if (f && GetWidth(f, Struktur) < S(45, eFontFaktorWidth)) {
                 utcMindestens();
                 if (TControl* lokal = K(u"pLocal")) {
-                    SetLeft(lokal, rechts(u"eutcf"), Struktur);
+                    // With the gap the build gives it, so its caption does not touch the time.
+                    SetLeft(lokal, rechts(u"eutcf") + S(5, eFontFaktorWidth), Struktur);
                     SetWidth(lokal, std::max<Integer>(rechts(u"ecall") - GetLeft(lokal, Struktur), 0), Struktur);
                 }
             }

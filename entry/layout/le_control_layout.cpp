@@ -1035,6 +1035,13 @@ void TLEControlLayout::setzeumaufgrossprimStruktur(TWinControl* c, double f, boo
             a.fontsize = Ls(Us(RundeGerade(a.fontsize * f), fonttextsize, false));
         } else if (dynamic_cast<TCheckBox*>(k)) {
             a.left = RundeGerade(f * a.left);
+            if (SameText(n, u"checkok") && c == pe) {
+                // The "i.O." box keeps its size for its caption; in the standard layout it closes
+                // the rows at the editor's right edge.
+                a.width = fonttextsize > S(10, eFontfaktorSchrift) ? RundeGerade(Sd(35, eFontFaktorWidth) * fonttextsize / 10.0)
+                                                                   : Sd(35, eFontFaktorWidth);
+                if (LEFelderLayout_ == eLEFelderLayoutMax && pe) a.left = pe->Width() - a.width - S(10, eFontfaktorSchrift);
+            }
         } else if (dynamic_cast<TButton*>(k) || dynamic_cast<TBevel*>(k) || dynamic_cast<TImage*>(k)) {
             if (a.tag == 9999) continue;
             if (a.align == alNone) horizontal();
@@ -1086,6 +1093,28 @@ void TLEControlLayout::setzeumaufgrossprimStruktur(TWinControl* c, double f, boo
             lfontsize = a.fontsize;
             if (mitfontsize) lfontsize = Ls(Us(RundeGerade(a.fontsize * f), fonttextsize, true));
             a.fontsize = lfontsize;
+        }
+    }
+    if (c == pe && LEFelderLayout_ == eLEFelderLayoutMax) {
+        // A strongly narrowed editor leaves the box no room at the right edge: it then follows the
+        // received QSL field of its row.
+        TControl *ok = K(u"checkok"), *qslr = K(u"eqslr");
+        if (ok && qslr && dict_.count(ok) && dict_.count(qslr)) {
+            TFeldAngabenRec &a = dict_[ok].akt, &q = dict_[qslr].akt;
+            // The box and its caption stay whole.
+            TFeldAngabenRec text = a;
+            if (text.caption.empty()) text.caption = ok->Caption();
+            a.width = std::max(a.width, TextBreite(text) + Sd(20, eFontFaktorWidth));
+            if (q.visible && q.parent == pe) {
+                const Integer luft = Sd(2, eFontFaktorWidth);
+                a.left = std::max(a.left, q.left + q.width + luft);
+                // Past the editor's edge the received QSL field gives up the room.
+                const Integer ueber = a.left + a.width - std::min(pe->Width(), EditorRaum());
+                if (ueber > 0) {
+                    q.width = std::max(q.width - ueber, Sd(20, eFontFaktorWidth));
+                    a.left = q.left + q.width + luft;
+                }
+            }
         }
     }
     if (c == pe) {

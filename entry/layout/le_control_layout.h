@@ -199,6 +199,8 @@ public:
     enumLEFelderLayout LEFelderLayout_ = eLEFelderLayoutMax;
     Integer paneleditorstartwidth = 0;
     bool inAnpassungLayout = false, sperreAnpassungLayout = false, erstanpassunglayout = false;
+    bool ErsteAnpassungGemacht() override { return erstanpassunglayout; }
+    void SetSperreAnpassungLayout(bool sperre) override { sperreAnpassungLayout = sperre; }
     bool keinsetzeumaufgross = false, inschriftenausvorgabe = false, resizesperren = false;
     bool inLayoutKorrekturCaptionsKV7 = false, inLayoutTabs_Aufbau = false, Feldtauschok = false;
     bool nlbeamlongpathvisible = false;

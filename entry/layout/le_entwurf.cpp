@@ -110,21 +110,34 @@ void LEEntwurfAnwenden(TLogEingabeAM& w) {
         }
         return r;
     };
-    TControl* memo = nullptr;
+    std::vector<TControl*> memos;
     std::vector<TWinControl*> seiten;
     for (Integer i = 0; i < pe->ControlCount(); ++i) {
         TControl* c = pe->Controls(i);
-        if (dynamic_cast<TMemo*>(c)) memo = c;
+        if (dynamic_cast<TMemo*>(c)) memos.push_back(c);
         if (auto* p = dynamic_cast<TPanel*>(c); p && p->Visible() &&
             (p->Name() == u"scrolltabweitereLog" || p->Name() == u"paneltabweiterecallM" || p->Name() == u"paneltabweiterestation"))
             seiten.push_back(p);
     }
     Integer unten = kWeitereTop + spalten(kWeitereTop, edits(pe, true));
     for (TWinControl* seite : seiten) {
-        const Integer h = spalten(0, edits(seite, false));
+        Integer h = spalten(0, edits(seite, false));
+        // A memo of a page (the station remark) below its fields.
+        for (Integer i = 0; i < seite->ControlCount(); ++i)
+            if (TControl* c = seite->Controls(i); dynamic_cast<TMemo*>(c)) {
+                platziere(c, LabelVon(w, c), 4, 76, h, kBreite - 80, 2 * kFeldHoehe);
+                h += 2 * kFeldHoehe + 4;
+            }
         seite->SetBounds(0, Y(unten), X(kBreite), Y(h));
         unten += h;
     }
     unten += 4;
-    if (memo) platziere(memo, LabelVon(w, memo), 4, 64, unten, kBreite - 68, 3 * kFeldHoehe);
+    // The notes side by side across.
+    if (!memos.empty()) {
+        const Integer breite = (kBreite - 4) / static_cast<Integer>(memos.size());
+        for (size_t i = 0; i < memos.size(); ++i) {
+            const Integer lx = 4 + static_cast<Integer>(i) * breite;
+            platziere(memos[i], LabelVon(w, memos[i]), lx, lx + 92, unten, breite - 96, 3 * kFeldHoehe);
+        }
+    }
 }

@@ -10,6 +10,7 @@
 #include "foundation/dictionary.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/stdctrls.h"
+#include "ui/widgets/qk_edit.h"
 #include "ui/widgets/winskal.h"
 
 #include <algorithm>
@@ -41,6 +42,19 @@ struct TLEControlLayout::TGeo {
     }
     Integer w(Integer n) const { return s ? lo.Sd(n, eFontFaktorWidth) : lo.S(n, eFontFaktorWidth); }
     Integer h(Integer n) const { return s ? lo.Sd(n, eFontFaktorHeight) : lo.S(n, eFontFaktorHeight); }
+    // A mark of a field at the given left edge in the field's row.
+    void marke(const char16_t* name, Integer links, TControl* feld) const {
+        if (TControl* m = lo.K(name)) {
+            setL(m, links);
+            if (feld) setT(m, T(feld));
+        }
+    }
+    // The frequency-scan mark after the first frequency, the locator's "new" mark at its end.
+    void frequenzUndLocator() const {
+        TControl *f = e(u"efreq1"), *l = e(u"eloc");
+        if (f) marke(u"imgFreqscan", R(f), f);
+        if (l) marke(u"imglocneu", R(l) - Wd(lo.K(u"imglocneu")), l);
+    }
     // The widest right edge of the captions of the given edits.
     Integer rechtsLabels(std::initializer_list<const char16_t*> edits) const {
         Integer r = 0;
@@ -102,6 +116,7 @@ void TLEControlLayout::PositionenMax() {
     for (const char16_t* n : spalte2) g.setL(g.e(n), x2);
     g.setW(g.e(u"eloc"), g.Wd(efreq1));
     if (TControl* k = K(u"btnKalkloc")) SetVisible(k, false, s);
+    g.frequenzUndLocator();
     TControl* ecallrem = g.e(u"ecallrem");
     g.setW(ecallrem, g.R(efreq1) - g.L(ecallrem));
     // Column 3: mode, SAT, US state (in the row of Freq 2), remarks (in the call remark's row).
@@ -110,9 +125,12 @@ void TLEControlLayout::PositionenMax() {
     TControl *estate = g.e(u"estate"), *eMode = g.e(u"eMode");
     const Integer x3 = g.rechtsLabels(spalte3);
     for (const char16_t* n : spalte3) g.setL(g.e(n), x3);
+    // The state's "new" mark at the edge the state field has before it takes the mode's width.
+    if (estate) g.marke(u"imgstateneu", g.R(estate), nullptr);
     g.setW(g.e(u"esat_"), g.Wd(eMode));
     g.setW(estate, g.Wd(eMode));
     TControl *efreq2 = g.e(u"efreq2"), *erstr = g.e(u"erstr"), *ersts = g.e(u"ersts");
+    if (estate && efreq2) g.marke(u"imgstateneu", g.L(K(u"imgstateneu")), efreq2);
     g.setT(g.lab(u"estate"), g.T(g.lab(u"efreq2")));
     g.setT(estate, g.T(efreq2));
     // Without a call remark the remarks take the row below the received report.
@@ -133,6 +151,7 @@ void TLEControlLayout::PositionenMax() {
     g.setW(erem, g.R(edok) - g.L(erem));
     g.setT(g.lab(u"eCounty"), g.T(g.lab(u"estate")));
     g.setT(g.e(u"eCounty"), g.T(estate));
+    if (TControl* county = g.e(u"eCounty")) g.marke(u"imgcountyneu", g.R(county), estate ? estate : county);
     // Column 5: ex-call, IOTA, QSL via, special, QSL sent, station; then QSL received and power.
     const std::initializer_list<const char16_t*> spalte5 = {u"eexcall", u"eIOTANr", u"eqslvia", u"especial", u"eQSLw",
                                                             u"estn"};
@@ -327,10 +346,13 @@ void TLEControlLayout::PositionenKlein() {
     Integer x2 = 0;
     for (const char16_t* n : {u"ename", u"eqth", u"eloc", u"efreq1", u"eremarks"}) x2 = std::max(x2, g.R(g.lab(n)));
     g.setL(efreq1, x2);
+    // The scan mark keeps the place the old width gives it.
+    if (efreq1) g.marke(u"imgFreqscan", g.R(efreq1), efreq1);
     g.setW(efreq1, g.Wd(eMode) + g.w(20));
     for (const char16_t* n : {u"ename", u"eqth", u"eloc", u"eremarks"}) g.setL(g.e(n), g.L(efreq1));
     g.setW(g.e(u"eloc"), g.Wd(efreq1));
     if (TControl* k = K(u"btnKalkloc")) SetVisible(k, false, s);
+    if (TControl* l = g.e(u"eloc")) g.marke(u"imglocneu", g.R(l) - g.Wd(K(u"imglocneu")), l);
     g.setL(g.lab(u"eMode"), g.R(efreq1) + g.w(10));
     g.setL(g.lab(u"edok_"), g.L(g.lab(u"eMode")));
     const Integer x3 = std::max(g.R(g.lab(u"eMode")), g.R(g.lab(u"edok_"))) + g.w(10);
@@ -379,9 +401,24 @@ void TLEControlLayout::LayoutEasy(bool struktur) {
     auto caption = [&](const char16_t* edit, const char16_t* t) {
         if (TControl* l = g.lab(edit)) SetCaption(l, Uebersetze(t), s);
     };
-    // Part A on the controls: the satellite and log buttons are not offered.
+    // Part A on the controls: no zoom of the log pane; the satellite and log buttons are not
+    // offered, the others of the button bar close ranks.
+    if (LEOwner_->LEControlLog)
+        if (TControl* zoom = LEOwner_->LEControlLog->GetBtnZoom()) zoom->SetVisible(false);
     for (const char16_t* n : {u"btnLESat", u"btnLog"})
         if (TControl* c = K(n)) c->SetVisible(false);
+    {
+        TControl* vor = K(u"btnDatum");
+        for (const char16_t* n : {u"btnLEKarte", u"btnLENotiz", u"btnLECallbook", u"btnLELabel", u"btnLEStats", u"btnSpeichern",
+                                  u"btnLogvorgabe", u"panelSchriftgroesse"})
+            if (TControl* c = K(n)) {
+                if (vor) c->SetLeft(vor->Left() + vor->Width());
+                vor = c;
+            }
+        TControl* schrift = K(u"panelSchriftgroesse");
+        TControl* nach = schrift && schrift->Visible() ? schrift : K(u"btnLogvorgabe");
+        if (TControl* clear = K(u"btnLEClear"); clear && nach) clear->SetLeft(nach->Left() + nach->Width());
+    }
     for (const char16_t* n : {u"lLocal_Wert", u"eWAZ_Wert"})
         if (TControl* c = K(n)) SetAlign(c, alNone, s, false);
     for (const char16_t* n : {u"btnleqs_alt", u"btnleqr_alt"})
@@ -399,6 +436,11 @@ void TLEControlLayout::LayoutEasy(bool struktur) {
     for (const char16_t* n : {u"estate", u"eCounty", u"estn"}) verstecke(n);
     // The second frequency becomes the band, in the row of the first one.
     caption(u"efreq2", u"Band");
+    if (auto* band = dynamic_cast<TqkEdit*>(K(u"efreq2"))) {
+        band->SetDataType(dtString);
+        band->SetPictureMask(qkstring255{});
+        band->SetAutoSelect(false);
+    }
     TControl *efreq1 = g.e(u"efreq1"), *efreq2 = g.e(u"efreq2"), *eMode = g.e(u"eMode");
     g.setL(efreq2, g.L(eMode));
     g.setL(g.lab(u"efreq2"), g.L(g.lab(u"eMode")));
@@ -582,6 +624,7 @@ void TLEControlLayout::PositionenEasy() {
     const Integer x2 = g.rechtsLabels(spalte2) + g.w(2);
     for (const char16_t* n : spalte2) g.setL(g.e(n), x2);
     g.setW(g.e(u"eloc"), g.Wd(efreq1));
+    g.frequenzUndLocator();
     g.setL(g.lab(u"eMode"), g.R(efreq1) + g.w(10));
     g.setL(g.lab(u"efreq2"), g.L(g.lab(u"eMode")));
     const Integer x3 = std::max(g.R(g.lab(u"eMode")), g.R(g.lab(u"efreq2"))) + g.w(10);

@@ -51,7 +51,7 @@ public:
     void DoOnCreateBrow();
     void InitClusterbrowser();
     void InitMember();
-    void ClusterStartAuto();
+    void ClusterStartAuto() override;
     void ClusterKleinAn(TPanel* panel, TLabel* zeile1, TLabel* zeile2) override;
     void KleinFensterAus() override;
     void Trennen(enumDCD quelle);
@@ -80,8 +80,8 @@ public:
     void AktiviereFensterBrow(bool aktiv, bool selected, bool mouseover);
     void SetPanelAnimationBrow() override;
     void StartPanelAnimationBrow(bool enterleave, bool sofort) override;
-    void InitBeiShow();
-    void InitBrowInClusterInitTimer();
+    void InitBeiShow() override;
+    void InitBrowInClusterInitTimer() override;
     void ResetBrowCluster();
     Integer GetBrowCurrent();
     void AnpassungMenueClusterKarte(Integer modus);

@@ -92,6 +92,8 @@ struct TLEAufteilungDiensteHooks {
 };
 TLEAufteilungDiensteHooks& LEAufteilungDiensteHooks();
 
+String LEWebStartseite();
+
 class TLEControlFAufteilung : public TLEAufteilung {
 public:
     // Builds the areas of the split on the window and moves its fields into the top left area.
@@ -112,6 +114,7 @@ public:
     // The window's view of a place: its pane and its panel.
     enumLEFenster PaneAn(enumLEFensterPos wo) override { return Get_aktiveModule(wo); }
     TWinControl* PlatzPanel(enumLEFensterPos wo) override;
+    String WebStartseite() override { return LEWebStartseite(); }
     void FensteraufteilungBeimStart(bool erzwingen) override;
     void FensteraufteilungVertikal();
     void FensteraufteilungHorizontal();

@@ -89,12 +89,14 @@ std::unique_ptr<TLETeilfenster> NeuesKarteTeilfenster(TLogEingabeAM& w, TLEContr
 
 TLEControlKarte::TLEControlKarte(TLogEingabeAM* owner) : LEOwner(owner) {
     if (!owner) return;
-    TimerLocanzeige = new TTimer(owner);
-    TimerLocanzeige->SetEnabled(false);
-    TimerLocanzeige->SetInterval(10000);
-    TimerLocanzeige->OnTimer = [this](TObject*) {
-        if (LEOwner->aktiv) Timerloganzeigetimer(0);
-    };
+    // The window's timer; its tick calls the map through the window (a map made before the
+    // window's options bar makes it).
+    if (!owner->TimerLocanzeige) {
+        owner->TimerLocanzeige = new TTimer(owner);
+        owner->TimerLocanzeige->SetEnabled(false);
+        owner->TimerLocanzeige->SetInterval(10000);
+    }
+    TimerLocanzeige = owner->TimerLocanzeige;
 }
 
 TLEControlKarte::~TLEControlKarte() {
@@ -114,7 +116,7 @@ TLEControlKarte::~TLEControlKarte() {
     qkKarte.reset();
     qkKarteKlein.reset();
     LEKarteCluster.reset();
-    delete TimerLocanzeige;
+    if (TimerLocanzeige) TimerLocanzeige->SetEnabled(false);
 }
 
 TdbProject* TLEControlKarte::Logbuch() { return LEOwner ? LEOwner->aktdbProjectLE() : nullptr; }

@@ -93,7 +93,7 @@ public:
     void zeichneLEKarteCluster();
     void ResizeCluster();
     void WechsleClusterKarte(Integer tag);
-    void Timerloganzeigetimer(Integer tag);
+    void Timerloganzeigetimer(Integer tag) override;
     void CloseLEKarteCluster();
     // The cluster pane goes before the map object: its map goes with it.
     void EntferneKarteCluster();
@@ -139,7 +139,7 @@ public:
     bool btnprefixclusterchecked = false, btnorteclusterchecked = false, btnpolitischclusterchecked = false;
     bool btnphysisclusterchecked = false, btngradnetzclusterchecked = false, btnituclusterchecked = false;
     bool btncqclusterchecked = false, btndflaggenclusterchecked = false;
-    TTimer* TimerLocanzeige = nullptr;  // 10000 ms
+    TTimer* TimerLocanzeige = nullptr;  // the window's TimerLocanzeige (10000 ms)
     TWinControl* panelKarteCluster = nullptr;
 
 private:

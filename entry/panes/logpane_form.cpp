@@ -1,6 +1,7 @@
 #include "entry/panes/logpane_form.h"
 
 #include "core/settings/general_switches.h"
+#include "entry/panes/le_aufteilung.h"
 #include "core/settings/setups.h"
 #include "entry/window/logeingabe.h"
 #include "foundation/dictionary.h"
@@ -448,9 +449,23 @@ void TLogeingam_LogForm::OnChangebrLayout(TObject*) {
     BrowZuvuzev->SetColor(c);
 }
 
-void TLogeingam_LogForm::Activate(bool MitBrow, TObject*, bool) {
+void TLogeingam_LogForm::Activate(bool MitBrow, TObject* Sender, bool MitLock) {
+    if (MitBrow && LEOwner && LEOwner->nuroben) {
+        // The reduced window of a log-check search opens in full with the log as its first pane.
+        if (LogCheck()) {
+            LEOwner->Constraints() = TSizeConstraints{};
+            LEOwner->SetWindowState(wsMaximized);
+            if (TLEControlFAufteilung* a = LEAufteilung(LEOwner)) a->Set_aktiveModule(efunten1, efLog, Sender);
+        }
+        return;
+    }
+    if (LEOwner) LEOwner->ActivateFenster(efLog, false, MitLock);
     if (MitBrow) {
-        if (BrowZuvuzev->CanFocus()) BrowZuvuzev->SetFocus();
+        const bool blinde = oSetups && Setups().getLayout()->Blinde;
+        const bool gefaltet = !panelZuvuzevUnten_->Opened();
+        TWinControl* ziel = BrowZuvuzev;
+        if (!blinde && !KV7Fkt(eKV7FktAllg) && !gefaltet && BrowZuvuzev->eFooterSuchFeld) ziel = BrowZuvuzev->eFooterSuchFeld;
+        if (ziel->CanFocus()) ziel->SetFocus();
         return;
     }
     altref = -1;
@@ -1039,6 +1054,52 @@ void TLogeingam_LogForm::InitAusTabSettings(const TLETabListe& t) {
     }
     BrowZuvuzev->SetAndUpdateBrowserEx(t.keystr, t.ref, eBrowRefExakt, true);
     if (LEOwner && !Trim(LEOwner->LEGet(2)).empty()) ZaehleUpdate_EintraegeSchnellStartTimer(LEOwner->LEGet(2));
+}
+
+bool TLogeingam_LogForm::TreiberWechselNachTabChange(const TLETabListe& t) {
+    if (!LEOwner || !QSOBrowCtrl || !BrowZuvuzev || !BrowZuvuzev->PBrowser) return false;
+    TdbQSO* q = LEOwner->Tab().dbQSOLE.get();
+    if (!q || q->getDB() == BrowZuvuzev->PBrowser->UsedDriver) return false;
+    if (KV7Fkt(eKV7FktLayout)) {
+        BrowZuvuzev->brLayoutListe1Name = u"Balken";
+        BrowZuvuzev->brLayoutListe1ItemWidth = 0;
+        BrowZuvuzev->brLayoutListe1ItemHeight = 30;
+    }
+    // The binding moves the table object onto the list's rows: the tab's entry is kept aside.
+    TdbProject* p = LEOwner->aktdbProjectLE();
+    TdbQSO kopie(&p->QSOSicht(), LEOwner->eLbWas, eDBFlushNein, eTreiberSQLite);
+    kopie.CopyFrom(q, eDBcopyPrim, false, String(), false);
+    BrowZuvuzev->StartOhneAktualisierung = true;
+    const bool lang = KV7Fkt(eKV7FktLayout) && !(oSetups && Setups().getLayout()->Blinde);
+    BindeListe(lang ? 11u : 1u, t.gesetzt ? t.keynr : 0, t.lkey, t.hkey);
+    q->CopyFrom(&kopie, eDBcopyPrim, false, String(), false);
+    BrowZuvuzev->internselect = eInternSelectIntern;
+    UpdateZuvuzeveintraege();
+    return true;
+}
+
+void TLogeingam_LogForm::LogAendern() {
+    if (!LEOwner || !QSOBrowCtrl || !BrowZuvuzev || !LEOwner->Tab().dbQSOLE) return;
+    BindeListe(9u, 0, String(), String());
+    BrowZuvuzev->internselect = eInternSelectIntern;
+}
+
+void TLogeingam_LogForm::BindeListe(enumsetbrLayoutInhalt ansichten, Integer keynr, const String& lkey,
+                                    const String& hkey) {
+    TdbProject* p = LEOwner->aktdbProjectLE();
+    TdbQSO* q = LEOwner->Tab().dbQSOLE.get();
+    BrowZuvuzev->InitAnsichtDirekt(ansichten, ebrLayoutLang);
+    BrowZuvuzev->ChangeTreiber(q->getDB());
+    String caption, anzahl;
+    QSOBrowCtrl->reinit(p, q, keynr, lkey, hkey, caption, anzahl);
+    // The list's field object and the count follow the logbook the list now shows.
+    dbFeld_ = std::make_unique<TdbQSO>(&p->QSOSicht(), LEOwner->eLbWas, eDBFlushNein, eTreiberSQLite);
+    origllogbuchcaption = caption;
+    lZuvuzevCaption_->SetCaption(caption);
+    llogbucheintraegepanelButtons_anzahl->SetCaption(anzahl);
+    lZuvuzevEintraegepanelMin->SetCaption(anzahl + u" " + Uebersetze(u"QSOs"));
+    VerbindeAfterScroll();
+    AktualisierelZuvuzevCaption();
 }
 
 void TLogeingam_LogForm::ZeigeCalls(const String& call, Integer Ref) {

@@ -66,6 +66,11 @@ public:
     void UpdateZuvuzeveintraege();
     void WerteFuerTabSettings(TLETabListe& t);
     void InitAusTabSettings(const TLETabListe& t);
+    // Entering a tab: when the tab's QSO table has another driver than the list (the tab works on
+    // another logbook), the list is bound to it in the tab's key and range; true then.
+    bool TreiberWechselNachTabChange(const TLETabListe& t);
+    // The current tab changed its logbook: the list is bound to the tab's new QSO table.
+    void LogAendern();
     void ZeigeCalls(const String& call, Integer Ref);
     void ClearBrow();
     void RefreshBrow();
@@ -178,6 +183,8 @@ private:
     void VerbindeAfterScroll();
     // Both button panels take the width of their visible buttons.
     void PasseKnopfleistenAn();
+    // Binds the list to the current tab's logbook and QSO table (views `ansichten`, key, range).
+    void BindeListe(enumsetbrLayoutInhalt ansichten, Integer keynr, const String& lkey, const String& hkey);
     Integer timerRef_ = 0;
     String timerKey_;
     std::unique_ptr<TdbQSO> dbFeld_;  // the list's field object on the entry's logbook

@@ -54,18 +54,24 @@ public:
     }
 
     // --- further operations of the road of a QSO
-    void UpdateZuvuzevEintraege() {
+    void UpdateZuvuzevEintraege() override {
         if (LogForm) LogForm->UpdateZuvuzeveintraege();
     }
-    void AnzeigeFuerCall(const String& call);
-    bool InCallAnzeige() const;
+    bool TreiberWechselNachTabChangeBrow(const TLETabListe& t) override {
+        return LogForm && LogForm->TreiberWechselNachTabChange(t);
+    }
+    void LogAendernBrow(TdbProject*) override {
+        if (LogForm) LogForm->LogAendern();
+    }
+    void AnzeigeFuerCall(const String& call) override;
+    bool InCallAnzeige() const override;
     void AnpassungllogbuchEintraegeBrow(Integer anz, const String& call) {
         if (LogForm) LogForm->AnpassungllogbuchEintraege(anz, call);
     }
     void ZaehleUpdate_EintraegeSchnellStartTimer(const String& call) {
         if (LogForm) LogForm->ZaehleUpdate_EintraegeSchnellStartTimer(call);
     }
-    void MerkeQSOsInDB() {
+    void MerkeQSOsInDB() override {
         if (LogForm) LogForm->MerkeQSOsInDB();
     }
     void ClearBrow() {

@@ -4,6 +4,7 @@
 
 #include "core/facade/program_facade.h"
 #include "core/settings/setups.h"
+#include "entry/window/le_handler_hooks.h"
 #include "entry/window/le_threads.h"
 #include "entry/window/le_zusatz_hooks.h"
 #include "foundation/screen_service.h"
@@ -140,6 +141,7 @@ void TLogEingabeAM::ActivateFenster(enumLEFenster f, bool mouseover, bool lockwi
             const TColor v1 = n == 1 ? ff.caption : prozent(Color(), 50);
             const TColor v2 = n == 1 ? ff.caption : prozent(prozent(Color(), -0.1f), 20);
             web->AnpassungTitel(ff.caption, ff.linie, v1, v2, knoepfe, false, ff.titelstil);
+            if (n == 1) LEWebbrowserHinweis(*this, false);
         }
         switch (f) {
         case efEingabe:
@@ -150,6 +152,7 @@ void TLogEingabeAM::ActivateFenster(enumLEFenster f, bool mouseover, bool lockwi
             if (TqkWebbrowSystem* web = f == efWebBrowserHaupt1 ? qkWebbrowHaupt1 : qkWebbrowHaupt2; web && !mouseover) {
                 InForm(web, nullptr);
                 web->AnpassungTitel(ff.caption, ff.schrift, ff.verlauf1, ff.verlauf2, knoepfe, true, ff.titelstil);
+                if (f == efWebBrowserHaupt1) LEWebbrowserHinweis(*this, true);
             }
             break;
         case efLog:

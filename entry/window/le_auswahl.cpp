@@ -85,8 +85,9 @@ void BaueAuswahl(TLogEingabeAM& w) {
     }
     if (w.btnLELandinfo2) w.btnLELandinfo2->OnClick = [&w](TObject* s) { w.btnLELandinfo2Click(s); };
 
-    // The country card of the small windows, shown by "L" in the easy layout.
-    if (w.cardpanelKleineFenster_) {
+    // The country card of the small windows, shown by "L" in the easy layout (the small-window
+    // column makes it with its labels).
+    if (w.cardpanelKleineFenster_ && !w.FensterKleinLandinfo) {
         w.FensterKleinLandinfo = new TPanel(&w);
         w.FensterKleinLandinfo->SetName(u"FensterKleinLandinfo");
         w.FensterKleinLandinfo->SetParent(w.cardpanelKleineFenster_);

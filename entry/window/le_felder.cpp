@@ -191,8 +191,8 @@ void TLEFelder::BaueCallDaten(TComponent* owner, TWinControl* panel) {
     eMyStnBem = memo(u"eMyStnBem", station, lMyStnBem);
     eMyStnBem->SetTag(201);
     static const std::pair<const char16_t*, const char16_t*> daten[] = {
-        {u"eBirth_", u"Geburtsdatum"}, {u"eExCall2_", u"ExCall2"}, {u"eExCall3_", u"ExCall3"},
-        {u"eEMail_", u"E-Mail/Homepage"}, {u"eWeitere_", u"weitere Daten"}};
+        {u"eBirth_", u"Geb.datum"}, {u"eExCall2_", u"ExCall2"}, {u"eExCall3_", u"ExCall3"},
+        {u"eEMail_", u"EMail/Web"}, {u"eWeitere_", u"weitere"}};
     TqkEdit* TLEFelder::* const ziel[] = {&TLEFelder::eBirth_, &TLEFelder::eExCall2_, &TLEFelder::eExCall3_,
                                           &TLEFelder::eEMail_, &TLEFelder::eWeitere_};
     TWinControl* call = seiten_[eLESeiteCallM];

@@ -1,5 +1,6 @@
 // Handlers of the entry window that the entry functions forward to: the CAT button, the cluster
-// pane's setup, the call-book page's buttons and the log pane's view type.
+// pane's setup, the call-book page's buttons and the log pane's view type; and web pane 1's hint
+// as the activation leaves it.
 #include "entry/window/le_handler_hooks.h"
 #include "entry/window/logeingabe.h"
 
@@ -84,4 +85,13 @@ void TLogEingabeAM::btnSaveCallbookClick(TObject*) {
 void TLogEingabeAM::ChangebrLayout(bool log, enumbrLayoutInhalt e) {
     if (!log) return;
     if (TLELog* l = LELogPane(this)) l->ChangebrLayout(e);
+}
+
+void LEWebbrowserHinweis(TLogEingabeAM& w, bool aktiviert) {
+    TqkWebbrowSystem* web = w.qkWebbrowHaupt1;
+    if (!web) return;
+    const TLEHandlerHooks& h = LEHandlerHooks();
+    if (aktiviert && h.WebbrowserAktiviereEdit) h.WebbrowserAktiviereEdit(web);
+    const bool objekt = h.WebbrowserObjektDa && h.WebbrowserObjektDa(web);
+    if (h.WebbrowserHinweis) h.WebbrowserHinweis(web, !aktiviert && !objekt);
 }

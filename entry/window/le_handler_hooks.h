@@ -1,5 +1,6 @@
-// What the entry window's call-book page buttons reach in higher layers: the old-version call-book
-// search by hand, the web call service and its writer, and the look-up pane's result display.
+// What the entry window's handlers reach in higher layers: the old-version call-book search by
+// hand, the web call service and its writer, the look-up pane's result display, and web pane 1's
+// browser object, hint and address edit.
 #pragma once
 
 #include "platform/rtl/types.h"
@@ -9,6 +10,7 @@
 class TLogEingabeAM;
 class TdbCall;
 class TdbQSO;
+class TqkWebbrowSystem;
 
 struct TLEHandlerHooks {
     // TLogeingamFkt.Callbookautoalt_SucheUndErgebnisInLEeintragen by hand, with messages, for the
@@ -24,5 +26,18 @@ struct TLEHandlerHooks {
     // TLEControlExtern.callbookauto_eintragen: the look-up result for the call into the entry
     // (entry panes). Unset: nothing shown.
     std::function<void(TLogEingabeAM* owner, const String& call, bool gefunden)> CallbookEintragen;
+    // --- web pane 1 (online services)
+    // TqkWebbrow: whether the pane holds its embedded browser object. Unset: false.
+    std::function<bool(TqkWebbrowSystem* pane)> WebbrowserObjektDa;
+    // TqkWebbrow.lwebbrowseraktivieren: shows or hides the pane's hint to activate the browser.
+    // Unset: nothing.
+    std::function<void(TqkWebbrowSystem* pane, bool sichtbar)> WebbrowserHinweis;
+    // TqkWebbrow.AktiviereEdit: the pane's address edit gets the focus. Unset: nothing.
+    std::function<void(TqkWebbrowSystem* pane)> WebbrowserAktiviereEdit;
 };
 TLEHandlerHooks& LEHandlerHooks();
+
+// Web pane 1 as the activation leaves it: its hint shows exactly while the pane has no embedded
+// browser object; `aktiviert` (the pane itself was activated) gives the pane's address edit the
+// focus and hides the hint.
+void LEWebbrowserHinweis(TLogEingabeAM& w, bool aktiviert);

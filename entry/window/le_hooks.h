@@ -59,5 +59,9 @@ struct TLogEingabeHooks {
     // Call-book look-up of a call at a date, started when the call field is left (call-sign databases).
     // Unset: no look-up.
     std::function<void(const String& call, const String& datum)> CallbookAbfrage;
+    // Tclusterss.anhalten: pauses (true) or resumes the telnet cluster sessions, and whether they
+    // are paused; a save with the keyer bar shown pauses them (DX cluster). Unset: nothing pauses.
+    std::function<void(bool anhalten)> ClusterAnhalten;
+    std::function<bool()> ClusterAngehalten;
 };
 TLogEingabeHooks& LogEingabeHooks();

@@ -1,11 +1,13 @@
 // The small-window column beside the entry fields: the card panel with the cards of the small map,
-// the satellites, the cluster lines and the flag, the buttons that pick a card, and the map button
-// "F3" of the button bar. The cards' content comes from the map, satellite and cluster parts.
+// the satellites, the cluster lines, the flag, the country information and the station's picture
+// from the picture exchange, the buttons that pick a card, and the map button "F3" of the button
+// bar. The cards' content comes from the map, satellite and cluster parts.
 #include "entry/window/logeingabe.h"
 
 #include "core/facade/program_facade.h"
 #include "entry/window/le_zusatz_intern.h"
 #include "foundation/dictionary.h"
+#include "foundation/ssobject.h"
 #include "foundation/string_toolkit.h"
 #include "platform/vcl/forms.h"
 #include "ui/layout/layout_basis.h"
@@ -26,18 +28,77 @@ TSpeedButton* Knopf(TLogEingabeAM& w, TWinControl* parent, const char16_t* name,
     auto* b = new TSpeedButton(&w);
     b->SetName(String(name));
     b->SetParent(parent);
-    b->SetCaption(Uebersetze(caption));
     b->SetHint(Uebersetze(hint));
     b->SetShowHint(true);
     b->SetGroupIndex(kKleinGruppe);
     b->SetAllowAllUp(true);  // the layout releases the others itself
     b->SetFlat(true);
-    b->SetBounds(2, top, 28, 28);
-    if (oLayout) oLayout->SetBtnImagesUndName(b, bild, 20, u"", u"", u"", u"", false);
+    const Integer g = w.Wert2ScreenX(25, eFontFaktorWidth);
+    b->SetBounds(2, top, g, g);
+    // A picture button; the letter only where no picture is at hand.
+    if (oLayout)
+        oLayout->SetBtnImagesUndName(b, bild, 20, u"", u"", u"", u"", false);
+    else
+        b->SetCaption(caption);
     return b;
 }
 
 TLESat* Sat(TLogEingabeAM& w) { return w.LEControlSat.get(); }
+
+// The country information card: country, population, language, web address, and the partner's
+// local time with the button to the country window.
+void BaueLandinfoKarte(TLogEingabeAM& w) {
+    TPanel* p = w.FensterKleinLandinfo;
+    p->SetColor(clBtnFace);
+    auto label = [&](const char16_t* name, Integer links, Integer top, Integer breite) {
+        auto* l = new TLabel(&w);
+        l->SetName(String(name));
+        l->SetParent(p);
+        l->SetAutoSize(false);
+        l->SetBounds(links, top, breite, 16);
+        l->SetCaption(String());
+        l->SetShowHint(true);
+        return l;
+    };
+    w.llandinfo1 = label(u"llandinfo1", 4, 2, 218);
+    w.llandinfo1->Font().SetStyle(fsBold);
+    w.llandinfo6 = label(u"llandinfo6", 4, 20, 218);
+    w.llandinfo8 = label(u"llandinfo8", 4, 38, 218);
+    w.llandinfo9 = label(u"llandinfo9", 4, 56, 218);
+    w.llandinfo10 = label(u"llandinfo10", 4, 78, 120);
+    w.llandinfo11 = label(u"llandinfo11", 126, 78, 40);
+    w.btnLELandinfo2 = new TButton(&w);
+    w.btnLELandinfo2->TComponent::SetName(u"btnLELandinfo2");
+    w.btnLELandinfo2->SetParent(p);
+    w.btnLELandinfo2->SetCaption(u">>");
+    w.btnLELandinfo2->SetBounds(186, 74, 34, 24);
+    w.btnLELandinfo2->SetEnabled(false);
+    // The lines take the card's width; ">>" keeps to its right edge.
+    p->OnResize = [&w, p](TObject*) {
+        const Integer breite = std::max<Integer>(40, p->ClientWidth() - 8);
+        for (TLabel* l : {w.llandinfo1, w.llandinfo6, w.llandinfo8, w.llandinfo9}) l->SetWidth(breite);
+        w.btnLELandinfo2->SetLeft(std::max<Integer>(w.llandinfo11->Left() + w.llandinfo11->Width(),
+                                                    p->ClientWidth() - w.btnLELandinfo2->Width() - 4));
+    };
+}
+
+// The picture-exchange card: the station's picture and the button that closes the card.
+void BaueBildertauschKarte(TLogEingabeAM& w) {
+    w.pFensterKleinBildertauschOP = LEPanelNeu(w, w.FensterKleinBildertauschOP, u"pFensterKleinBildertauschOP", alClient);
+    w.imagemitterechtsBildertauschOP_ = new TImage(&w);
+    w.imagemitterechtsBildertauschOP_->SetName(u"imagemitterechtsBildertauschOP_");
+    w.imagemitterechtsBildertauschOP_->SetParent(w.pFensterKleinBildertauschOP);
+    w.imagemitterechtsBildertauschOP_->SetAlign(alClient);
+    w.btnimageBildertauschOPschliessen_ = new TButton(&w);
+    w.btnimageBildertauschOPschliessen_->TComponent::SetName(u"btnimageBildertauschOPschliessen_");
+    w.btnimageBildertauschOPschliessen_->SetParent(w.FensterKleinBildertauschOP);
+    w.btnimageBildertauschOPschliessen_->SetCaption(u"x");
+    w.btnimageBildertauschOPschliessen_->SetHint(Uebersetze(u"Bild schließen"));
+    w.btnimageBildertauschOPschliessen_->SetShowHint(true);
+    w.btnimageBildertauschOPschliessen_->SetBounds(0, 0, 20, 20);
+    w.btnimageBildertauschOPschliessen_->BringToFront();
+    w.btnimageBildertauschOPschliessen_->OnClick = [&w](TObject* s) { w.btnimageBildertauschOPschliessenClick(s); };
+}
 
 }  // namespace
 
@@ -101,6 +162,10 @@ void BaueKleineFenster(TLogEingabeAM& w) {
         w.lcluster[i] = l;
     }
     w.pFensterKleinCluster->OnResize = [&w](TObject* s) { w.pFensterKleinClusterResize(s); };
+    w.FensterKleinLandinfo = LEPanelNeu(w, w.cardpanelKleineFenster_, u"FensterKleinLandinfo", alClient);
+    BaueLandinfoKarte(w);
+    w.FensterKleinBildertauschOP = LEPanelNeu(w, w.cardpanelKleineFenster_, u"FensterKleinBildertauschOP", alClient);
+    BaueBildertauschKarte(w);
     w.ZeigeKleineKarte(w.FensterKleinFlagge);
 
     // "F3" in the button bar, after the date button.
@@ -116,21 +181,60 @@ void BaueKleineFenster(TLogEingabeAM& w) {
     // The bar lines its buttons up in their order: "F3" right after "F2".
     w.btnLEKarte->SendToBack();
     w.btnDatum->SendToBack();
+    w.panelButtonsResize();
     w.panelmitteKleineFensterResize();
 }
 
 void TLogEingabeAM::ZeigeKleineKarte(TPanel* karte) {
     if (!karte || !cardpanelKleineFenster_) return;
-    for (TPanel* k : {FensterKleinKarte, FensterKleinSat, FensterKleinCluster, FensterKleinFlagge})
+    for (TPanel* k : KleineKarten())
         if (k && k != karte && k->Visible()) k->SetVisible(false);
     karte->SetVisible(true);
     karte->BringToFront();
 }
 
 TPanel* TLogEingabeAM::AktiveKleineKarte() const {
-    for (TPanel* k : {FensterKleinKarte, FensterKleinSat, FensterKleinCluster, FensterKleinFlagge})
+    for (TPanel* k : KleineKarten())
         if (k && k->Visible()) return k;
     return nullptr;
+}
+
+std::array<TPanel*, 6> TLogEingabeAM::KleineKarten() const {
+    return {FensterKleinKarte, FensterKleinSat, FensterKleinCluster, FensterKleinFlagge, FensterKleinLandinfo,
+            FensterKleinBildertauschOP};
+}
+
+void TLogEingabeAM::UpdateBildertauschOP() {
+    if (!forminitok || !FensterKleinBildertauschOP) return;
+    const String call = LEGet(2);
+    if (call == alt_updateBildertauschOP_call) return;
+    alt_updateBildertauschOP_call = call;
+    const auto& positioniere = LEZusatzHooks().PositioniereBildertauschOP;
+    if (!positioniere || Trim(call).empty()) return;
+    try {
+        if (!positioniere(call, pFensterKleinBildertauschOP, cardpanelKleineFenster_, imagemitterechtsBildertauschOP_))
+            return;
+    } catch (const std::exception&) {
+        // A picture file that does not load shows no card.
+        ProtokolliereAusnahme(u"TLogEingabeAM.UpdateBildertauschOP");
+        return;
+    }
+    ZeigeKleineKarte(FensterKleinBildertauschOP);
+    TButton* b = btnimageBildertauschOPschliessen_;
+    b->SetLeft(cardpanelKleineFenster_->ClientWidth() - b->Width());
+    b->SetTop(cardpanelKleineFenster_->ClientHeight() - b->Height());
+    b->BringToFront();
+}
+
+void TLogEingabeAM::btnimageBildertauschOPschliessenClick(TObject*) {
+    if (btnLEKarteKlein && btnLEKarteKlein->Down())
+        ZeigeKleineKarte(FensterKleinKarte);
+    else if (btnLESatKlein && btnLESatKlein->Down())
+        ZeigeKleineKarte(FensterKleinSat);
+    else if (btnLEClusterklein && btnLEClusterklein->Down())
+        ZeigeKleineKarte(FensterKleinCluster);
+    else
+        ZeigeKleineKarte(FensterKleinFlagge);
 }
 
 Byte TLogEingabeAM::KleinSchalter() const {

@@ -31,11 +31,14 @@ void Tick(const char16_t* name, F f) {
 }  // namespace
 
 void BaueOptionen(TLogEingabeAM& w) {
-    // The bar sits in one of two holders, below the fields or to their right (the layout moves it).
-    auto halter = [&w](const char16_t* name, TAlign a) {
+    // The bar sits in one of two holders, below the fields or to their right (the layout moves it);
+    // both belong to the top part, whose height the layout counts the lower holder in. The button
+    // bar below them was made first and stays the lowest.
+    TWinControl* obenTeil = w.paneleditor && w.paneleditor->Parent() ? w.paneleditor->Parent() : w.paneluntenalle;
+    auto halter = [&w, obenTeil](const char16_t* name, TAlign a) {
         auto* p = new TPanel(&w);
         p->SetName(String(name));
-        p->SetParent(w.paneluntenalle);
+        p->SetParent(obenTeil);
         p->SetAlign(a);
         p->SetBevelOuter(bvNone);
         p->SetCaption(String());
@@ -153,6 +156,14 @@ void BaueOptionen(TLogEingabeAM& w) {
     });
     w.MenuItemOptionenExternADIFLogSperren = LEMenueEintrag(
         &w, ma, Uebersetze(u"Log sperren"), [&w](TObject* s) { w.MenuItemOptionenExternADIFLogSperrenClick(s); });
+    // The result window of the last import of a watched log (hidden in the form).
+    w.MenuItemOptionenExternADIFStatCheck =
+        LEMenueEintrag(&w, ma, Uebersetze(u"Statistik letzter Import"), [&w](TObject*) {
+            TdbProject* haupt = w.dbProjectLEHaupt();
+            const auto& zeige = LEWebDiensteHooks().ShowEQSLErgebnis;
+            if (haupt && zeige) zeige(eExternADIF, haupt, StringToAnsi(haupt->Name()), true);
+        });
+    w.MenuItemOptionenExternADIFStatCheck->SetVisible(false);
     komm(w.PopupOptionenExternADIF);
     if (TdbProject* p = w.aktdbProjectLE(); p && p->ExternADIFLogSperren())
         w.MenuItemOptionenExternADIFLogSperren->SetCaption(Uebersetze(u"Log freigeben"));
@@ -302,6 +313,15 @@ void BaueOptionen(TLogEingabeAM& w) {
             if (TLECat* c = LECat(&w)) c->RotorTimer();
         });
     });
+    // The cluster activity map's refresh; the map switches it on and off. A map made before the
+    // bar made the timer already.
+    if (!w.TimerLocanzeige) w.TimerLocanzeige = timer(10000, false, [] {});
+    w.TimerLocanzeige->OnTimer = [&w](TObject*) {
+        if (!w.forminitok || !w.aktiv || w.closeverlangt) return;
+        Tick(u"TLogEingabeAM.TimerLocanzeigeTimer", [&w] {
+            if (TLEKarte* k = w.LEControlKarte.get()) k->Timerloganzeigetimer(Integer(w.TimerLocanzeige->Tag()));
+        });
+    };
     // The watched external logs have no action here; the log pane pauses it while it deletes.
     w.TimerExternAdif = timer(10000, false, [] {
         LEZusatzTrace(u"TLogEingabeAM.TimerExternAdifTimer in", 11);

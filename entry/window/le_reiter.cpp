@@ -181,3 +181,25 @@ void TLogEingabeAM::lEditorLogAendernClick(TObject*) {
     btnLEClearClickPrim(true);
     LETrace(u"TLogEingabeAM.lEditorLogAendernClick out", 2);
 }
+
+void TLogEingabeAM::pagesQSOResize(TObject*) {
+    if (closeverlangt || !pagesQSO) return;
+    LETrace(u"TLogEingabeAM.pagesQSOResize in", 1);
+    const Integer w = pagesQSO->Width();
+    // Favourites, other station, own station, notes; the QSO page keeps its caption. Below 200
+    // the short texts go without their blanks.
+    const char16_t* texte[4];
+    if (w < Wert2ScreenX(300, eFontFaktorWidth)) {
+        texte[0] = u"Fav", texte[1] = u"GStn", texte[2] = u"Eig", texte[3] = u"Bem";
+    } else if (w < Wert2ScreenX(500, eFontFaktorWidth)) {
+        texte[0] = u"Favoriten", texte[1] = u"GegenStn", texte[2] = u"EigStn", texte[3] = u"Notizen";
+    } else {
+        texte[0] = u"Favoriten", texte[1] = u"Gegenstation", texte[2] = u"Eigene Station", texte[3] = u"Notizen";
+    }
+    const bool schmal = w < Wert2ScreenX(200, eFontFaktorWidth);
+    const size_t seiten[4] = {0, 2, 3, 4};
+    for (size_t i = 0; i < 4; ++i)
+        if (TTabSheet* t = tabsQSO[seiten[i]])
+            t->SetCaption(schmal ? Uebersetze(texte[i]) : u"  " + Uebersetze(texte[i]) + u"  ");
+    LETrace(u"TLogEingabeAM.pagesQSOResize out", 2);
+}

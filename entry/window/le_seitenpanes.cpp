@@ -46,34 +46,6 @@ struct TAmEnde {
 }  // namespace
 
 void BaueSeitenpanes(TLogEingabeAM& w) {
-    auto* p = new TPanel(&w);
-    p->SetName(u"panelLandinfo");
-    p->SetParent(w.paneluntenalle);
-    p->SetAlign(alBottom);
-    p->SetHeight(24);
-    p->SetBevelOuter(bvNone);
-    p->SetCaption(String());
-    auto label = [&](const char16_t* name, Integer links, Integer breite) {
-        auto* l = new TLabel(&w);
-        l->SetName(String(name));
-        l->SetParent(p);
-        l->SetBounds(links, 4, breite, 18);
-        l->SetCaption(String());
-        return l;
-    };
-    w.llandinfo1 = label(u"llandinfo1", 8, 260);
-    w.llandinfo6 = label(u"llandinfo6", 276, 90);
-    w.llandinfo8 = label(u"llandinfo8", 372, 140);
-    w.llandinfo9 = label(u"llandinfo9", 518, 200);
-    w.llandinfo10 = label(u"llandinfo10", 724, 220);
-    w.llandinfo11 = label(u"llandinfo11", 950, 50);
-    w.btnLELandinfo2 = new TButton(&w);
-    w.btnLELandinfo2->TComponent::SetName(u"btnLELandinfo2");
-    w.btnLELandinfo2->SetParent(p);
-    w.btnLELandinfo2->SetCaption(u">>");
-    w.btnLELandinfo2->SetBounds(1006, 0, 30, 24);
-    w.btnLELandinfo2->SetEnabled(false);
-
     // The statistics and chat buttons of the panes beside the fields.
     auto bereit = [&w] { return w.forminitok && w.wartimerstart && !w.timerstart2->Enabled(); };
     w.btnLEStats->OnClick = [&w, bereit](TObject*) {
@@ -92,6 +64,19 @@ void BaueSeitenpanes(TLogEingabeAM& w) {
     };
     w.btnChatLoeschen->SetHint(Uebersetze(u"Zeile leeren"));
     w.btnChatLoeschen->SetShowHint(true);
+
+    // "F11" to the log pane, in the button bar; only the screen-reader mode shows it.
+    w.btnLog = new TButton(&w);
+    w.btnLog->TComponent::SetName(u"btnLog");
+    w.btnLog->SetParent(w.panelbuttonskv4links ? w.panelbuttonskv4links : w.panelbuttons);
+    w.btnLog->SetCaption(u"F11");
+    w.btnLog->SetHint(Uebersetze(u"zum Zuvuzev"));
+    w.btnLog->SetShowHint(true);
+    w.btnLog->SetBounds(0, 6, 40, 28);
+    w.btnLog->SetVisible(oSetups && Setups().getLayout()->Blinde);
+    w.btnLog->OnClick = [&w](TObject* s) {
+        if (TLELog* l = LELogPane(&w)) l->Activate(true, s);
+    };
 }
 
 void TLogEingabeAM::ClusterUebernahme(const String& zeile, bool vonApp) {

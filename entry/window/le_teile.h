@@ -111,6 +111,8 @@ class TLELog : public TLETeil {
 public:
     // Builds the pane's list and look (the window's form build).
     virtual void DoOnCreateBrow(bool initialformcreate) {}
+    // The pane's zoom button (the easy layout hides it); none: the pane has none.
+    virtual TControl* GetBtnZoom() { return nullptr; }
     // Releases the list's held-back data access; true when it did (and prepared the next QSO).
     virtual bool InitBrowInLocktimer() { return false; }
     // Follows the typed call; restarttimer set when the call-change timer is to be restarted.
@@ -150,6 +152,11 @@ public:
     virtual void MerkeQSOsInDB() {}
     // Switches the list to a view type.
     virtual void ChangebrLayout(enumbrLayoutInhalt e) {}
+    // The log list takes the focus (mitbrow), or shows the row of its record again.
+    virtual void Activate(bool mitbrow, TObject* sender) {}
+    // Whether the list shows the QSOs of one call; the list of one call's QSOs (empty: all).
+    virtual bool InCallAnzeige() const { return false; }
+    virtual void AnzeigeFuerCall(const String& call) {}
 };
 
 // TLEControlCluster with the cluster engine's lock (entry panes, cluster).
@@ -164,6 +171,11 @@ public:
     // The window is shown: the pane takes its members; the alarm window switches to alarm mode.
     virtual void InitMember() {}
     virtual void UmschaltungZuTopAlarm() {}
+    // The entry's start timer: the link starts when its settings say so, and the pane takes the
+    // show; after a re-show the pane sets up its list (the window's lock timer).
+    virtual void ClusterStartAuto() {}
+    virtual void InitBeiShow() {}
+    virtual void InitBrowInClusterInitTimer() {}
     // The small cluster window on its panel with its first two lines; another small window
     // replaces it (the link closes unless it runs in the background or the pane shows).
     virtual void ClusterKleinAn(TPanel* panel, TLabel* zeile1, TLabel* zeile2) {}
@@ -265,6 +277,8 @@ public:
     // The split dialog (window split button without right-hand panels), and closing every pane.
     virtual void ZeigeFensteraufteilung() {}
     virtual void alleZusatzfensterSchliessen() {}
+    // The start page of the first web pane for a new QSO.
+    virtual String WebStartseite() { return u"about:blank"; }
 };
 
 // TLEControlExtern: pick lists, pictures, station choice, call-book data, label and chat of the
@@ -372,6 +386,9 @@ public:
     virtual void LEDButton(TControl* btn, Integer art) {}
     // The resize handlers of the entry's pages stay idle while set.
     virtual bool Resizesperren() { return false; }
+    // Whether the first full layout pass was made; the passes are blocked while set.
+    virtual bool ErsteAnpassungGemacht() { return true; }
+    virtual void SetSperreAnpassungLayout(bool sperre) {}
     // A field took its tab position from the log defaults: the layout's own passes keep it.
     virtual void BehalteTabPosition(TWinControl* feld, Integer pos) {}
 };
@@ -395,6 +412,8 @@ public:
     virtual void ZeigeKarteGross() {}
     // The DX flag follows the entry's country.
     virtual void EingabeFlagge() {}
+    // The tick of the window's TimerLocanzeige: the cluster activity map is rebuilt and redrawn.
+    virtual void Timerloganzeigetimer(Integer tag) {}
 };
 
 #pragma GCC diagnostic pop

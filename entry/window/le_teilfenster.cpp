@@ -157,6 +157,7 @@ void TLogEingabeAM::BaueTeilfenster() {
     btnLogvorgabe->SetCaption(u"...");
     btnLogvorgabe->SetHint(Uebersetze(u"Einstellungen"));
     btnLogvorgabe->SetShowHint(true);
+    btnLogvorgabe->OnClick = [this](TObject* s) { btnLogVorgabeClick(s); };
     panelLCall = new TPanel(this);
     panelLCall->SetName(u"panelLCall");
     panelLCall->SetParent(panelbuttons);

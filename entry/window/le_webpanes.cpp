@@ -3,7 +3,9 @@
 // its source menu that open a page in the system's browser. Pages are handed to the system's
 // browser; only http and https addresses go out, with the call percent-encoded. The pages of the
 // national list and the QRZ service for the evaluation are fetched over HTTP on a worker thread
-// and saved into the temporary folder as "bna.txt" and "qrz.txt".
+// and saved into the temporary folder as "bna.txt" and "qrz.txt". A page handed to the system's
+// browser counts as completed for the main pane: its look-up record goes to the web services,
+// whose completion procedures move the page sequence on.
 #include "entry/window/logeingabe.h"
 
 #include "core/settings/general_switches.h"
@@ -22,6 +24,7 @@
 #include "tables/ref/protocol_service.h"
 #include "ui/rightpanel/rechts_le.h"
 #include "ui/widgets/qk_hyperlink.h"
+#include "platform/vcl/messages.h"
 
 #include <atomic>
 #include <thread>
@@ -32,6 +35,8 @@ constexpr Byte kWebCallDBBNetzA = 1, kWebCallDBQRZ = 2;
 // The word by which a page address of the national call-sign list is known.
 constexpr const char16_t* kNationaleListeWort = u"bnetza";
 constexpr Char kNullStrich = u'\u00D8';
+// The QRZ service's domain name: an address holding it starts that service's login.
+constexpr const char16_t* kQRZDomain = u"qrz.com";
 
 String OhneNullStrich(String s) {
     for (Char& c : s)
@@ -71,7 +76,11 @@ void Prot(const String& s) {
     if (oProtSS) oProtSS->ssProt(s);
 }
 
+TLEWebDiensteHooks g_webDienste;
+
 }  // namespace
+
+TLEWebDiensteHooks& LEWebDiensteHooks() { return g_webDienste; }
 
 // One page load of the evaluation: its thread, and a flag that ends it or drops its result.
 struct TLEWebLauf {
@@ -123,6 +132,11 @@ void BaueWebpanes(TLogEingabeAM& w) {
     w.btnexterneCallDaten_->SetBounds(940, 6, 100, 28);
     w.btnexterneCallDaten_->SetPopupMenu(w.popupcb);
     w.btnexterneCallDaten_->OnClick = [&w](TObject* s) { w.btnexterneCallDatenClick(s); };
+    // 1000 ms in the form, 500 ms once the window is built; the web services switch it on.
+    w.timerwebbrowhaupt1 = new TTimer(&w);
+    w.timerwebbrowhaupt1->SetEnabled(false);
+    w.timerwebbrowhaupt1->SetInterval(500);
+    w.timerwebbrowhaupt1->OnTimer = [&w](TObject* s) { w.timerwebbrowhaupt1Timer(s); };
 }
 
 bool TLogEingabeAM::IstNationaleListe(const String& adresse) {
@@ -154,7 +168,73 @@ void TLogEingabeAM::ShowWebbrowserhaupt(Integer k) {
     LEZusatzTrace(u"TLogEingabeAM.showwebbrowserHaupt " + adresse);
     if (const auto& senden = LEZusatzHooks().TetherSenden) senden(u"LEWeb", adresse);
     WebQuelleGezeigt = k;
-    if (ziel) ziel->NavigateTo(adresse);
+    if (!ziel) return;
+    if (ziel == qkWebbrowHaupt1) {
+        AbfrageCallHaupt1 = BasisCall(Felder.ecall->Text());
+        if (IstNationaleListe(Quelle(k)->Pfad))
+            webbrowclickHaupt1 = WBC_BNETZA_LOGIN;
+        else if (LowerCase(adresse).find(kQRZDomain) != String::npos)
+            webbrowclickHaupt1 = WBC_QRZ_LOGIN;
+    }
+    ziel->NavigateTo(adresse);
+    if (ziel == qkWebbrowHaupt1) {
+        if (Visible() && CanFocus()) SetFocus();
+        WebBrowser1DocumentComplete(ziel);
+    }
+}
+
+TLEWebBrowRec TLogEingabeAM::WebBrowRecHaupt1(bool mitCall) {
+    TLEWebBrowRec r;
+    r.webbrow = qkWebbrowHaupt1;
+    r.webbrowclick = &webbrowclickHaupt1;
+    r.timer = timerwebbrowhaupt1;
+    if (mitCall) {
+        r.call = OhneNullStrich(Felder.ecall->Text());
+        if (const ToSetupExternEinCallBook* q = Quelle(3)) {
+            r.qrzcom_user = q->User;
+            r.qrzcom_pw = q->PW;
+        }
+    }
+    r.FertigProcQRZ = [this] { showNaechsterWebbrowserHaupt(kWebCallDBQRZ); };
+    r.FertigProcBNetzA = [this] { showNaechsterWebbrowserHaupt(kWebCallDBBNetzA); };
+    r.closeverlangt = &closeverlangt;
+    r.MitVerschiebung = LEControlFAufteilung && LEControlFAufteilung->In_aktiveModule(efWebBrowserHaupt1);
+    return r;
+}
+
+void TLogEingabeAM::WebBrowser1DocumentComplete(TqkWebbrowSystem* Sender) {
+    if (closeverlangt || !forminitok || !Sender) return;
+    TLEWebBrowRec r = WebBrowRecHaupt1(true);
+    r.webbrow = Sender;
+    const TLEWebDiensteHooks& h = LEWebDiensteHooks();
+    if (h.CheckBrowclick) h.CheckBrowclick(r);
+    if (closeverlangt) return;
+    if (webbrowclickHaupt1 == WBC_GORLAN_LOGIN && h.LoginGorlan) {
+        String loc = Trim(Felder.eEigLoc ? Felder.eEigLoc->Text() : String());
+        if (loc.empty() && oSetups) loc = Setups().getEigDaten()->EigLoc;
+        h.LoginGorlan(Sender, Felder.ecall->Text(), OhneNullStrich(loc));
+    }
+    // The keyboard focus goes back to the entry's edit, without a post-processing of the field.
+    if (auto* e = dynamic_cast<TEdit*>(ActiveControl()); e && e->CanFocus()) {
+        const bool alt = sperrepostedit;
+        sperrepostedit = true;
+        SetActiveControl(nullptr);
+        SetActiveControl(e);
+        sperrepostedit = alt;
+        PostMessage(e->Handle(), WM_SETFOCUS, 0, 0);
+    }
+}
+
+void TLogEingabeAM::timerwebbrowhaupt1Timer(TObject*) {
+    if (!forminitok) return;
+    try {
+        LEZusatzTrace(u"TLogEingabeAM.timerwebbrowhaupt1Timer in");
+        TLEWebBrowRec r = WebBrowRecHaupt1(false);
+        if (const auto& t = LEWebDiensteHooks().BrowOnTimer) t(r);
+        LEZusatzTrace(u"TLogEingabeAM.timerwebbrowhaupt1Timer out");
+    } catch (const std::exception&) {
+        ProtokolliereAusnahme(u"TLogEingabeAM.timerwebbrowhaupt1Timer");
+    }
 }
 
 void TLogEingabeAM::showNaechsterWebbrowserHaupt(Byte ab) {

@@ -371,6 +371,9 @@ void TLogEingabeAM::BaueFenster() {
     paneleditor->SetCaption(String());
     Felder.Baue(this, paneleditor);
     BaueSeitenQSO();
+    pagesQSO->OnResize = [this](TObject* s) { pagesQSOResize(s); };
+    for (TqkEdit* e : Felder.Alle())
+        if (TLabel* l = Felder.Label(e)) l->OnClick = [this](TObject* s) { lecallClick(s); };
     BaueMitteDaten();
     BaueCheckok(*this);
     if (LETeileHooks().ErstelleLayout) LEControlLayout = LETeileHooks().ErstelleLayout(*this);
@@ -417,6 +420,7 @@ void TLogEingabeAM::BaueFenster() {
         TimerUpdateAllesneueinlesen = false;
     });
     timertoolbar = timer(500, false, [this] { timertoolbar->SetEnabled(false); });
+    locktimer = timer(10, false, [this] { locktimerTimer(locktimer); });
     timerecallchange = timer(1000, false, [this] { timerecallchangeTimer(timerecallchange); });
 
     OnShow = [this](TObject*) { DoOnFormShow(); };
@@ -522,7 +526,16 @@ void TLogEingabeAM::DoFormCreateKV7(bool InitialFormcreate, bool keinFormshow_) 
         mark = u"3";
         if (keinFormshow) timerstart->SetInterval(1);
         if (nuroben) timerstart->SetInterval(1);
+        mark = u"5 6";
         updategesperrt = true;
+        if (LEControlCat) LEControlCat->CatPause(false);
+        mark = u"5 9";
+        if (InitialFormcreate && checkok) {
+            checkok->SetHint(Uebersetze(u"Überprüfte Angaben zum Call") + u"\n" + Uebersetze(u"(Name, DOK, Loc)") + u"\n" +
+                             Uebersetze(u"beim Speichern für andere KV-User") + u"\n" +
+                             Uebersetze(u"als Online-Update bereitstellen"));
+            checkok->SetShowHint(true);
+        }
         mark = u"7 2";
         SetCaption(Fenstertitel());
         mark = u"7 3";
@@ -842,16 +855,21 @@ void TLogEingabeAM::EditorInQSO() {
 
 void TLogEingabeAM::PreEingabe(bool Aendern, bool waraendern, bool kopie, bool clear, bool nurDatenReset,
                                bool mitupdatealles) {
-    (void)clear;
-    (void)waraendern;
+    const bool callAnzeige = waraendern && !Aendern && LEControlLog && LEControlLog->InCallAnzeige();
     InPreeingabe = true;
     LETrace(u"TLogEingabeAM.preEingabe in", 1);
     TLETab& tab = Tab();
+    // The QSO that was changed: the log pane comes back to it at the end.
+    const Integer zielref = waraendern && aktdbQSOLEHaupt() ? aktdbQSOLEHaupt()->getWorkRefNr() : 0;
+    String webseite;
+    TqkWebbrowSystem* webziel = nullptr;
     // The log pane around the preparation: a quick reduced view first, the whole log after.
     Integer datref = 0, doresetbrow = 0;
     enumBrowRefMode refmode = eBrowRefExakt;
     const bool mitLog = LEControlLog && !nuroben && !Aendern;
-    if (mitLog) LEControlLog->UpdateBrowInPreeingabe1(waraendern, mitupdatealles, false, datref, refmode, doresetbrow, false);
+    if (mitLog)
+        LEControlLog->UpdateBrowInPreeingabe1(waraendern, mitupdatealles, false, datref, refmode, doresetbrow,
+                                              QSOvonExterneADIF || !callAnzeige);
     try {
         Prot(u"LE .PreE in");
         if (timerecallchange) timerecallchange->SetEnabled(false);
@@ -862,6 +880,7 @@ void TLogEingabeAM::PreEingabe(bool Aendern, bool waraendern, bool kopie, bool c
             changegesperrt = true;
             Felder.ecall->SetText(String());
             changegesperrt = false;
+            if (LEControlLog) LEControlLog->UpdateZuvuzevEintraege();
         }
         tab.aktZeitGStn = TaktZeitGStn{};
         tab.RERec.REDeleted.clear();
@@ -918,6 +937,21 @@ void TLogEingabeAM::PreEingabe(bool Aendern, bool waraendern, bool kopie, bool c
                 HoleSWLRec();
                 GetWerte(0, false, true, false, true, true);
             }
+            // The web panes start the new QSO on their start page (pane 1 keeps a fixed page).
+            if (!kopie && mitupdatealles && LEControlFAufteilung) {
+                if (LEControlFAufteilung->In_aktiveModule(efWebBrowserHaupt1)) {
+                    if (!(oSetups && Setups().getExtern()->Web.WebseiteFest)) {
+                        webseite = LEControlFAufteilung->WebStartseite();
+                        if (!forminitok || (timerstart && timerstart->Enabled()))
+                            startwebseite = webseite;
+                        else
+                            webziel = qkWebbrowHaupt1;
+                    }
+                } else if (LEControlFAufteilung->In_aktiveModule(efWebBrowserHaupt2)) {
+                    webseite = u"about:blank";
+                    webziel = qkWebbrowHaupt2;
+                }
+            }
         } else {
             Prot(u"LE .PreE aendern 5");
             tab.ewie_ = eLEMaendern;
@@ -952,6 +986,9 @@ void TLogEingabeAM::PreEingabe(bool Aendern, bool waraendern, bool kopie, bool c
         if (lneudxcc) ZeigeNeuMarken();
         QSOinEditor(true);
         if (Felder.ecall->CanFocus()) Felder.ecall->SetFocus();
+        // The pane names its page; the system browser opens it on the user's click.
+        if (webziel && (webseite != webziel->Adresse() || (oSetups && Setups().getExtern()->Callbook.alteversion)))
+            webziel->setURL(webseite);
         updategesperrt = false;
         if (mitupdatealles) Start_UpdateallesTimer(true);
         tab.warkopie = kopie;
@@ -960,7 +997,19 @@ void TLogEingabeAM::PreEingabe(bool Aendern, bool waraendern, bool kopie, bool c
     } catch (const std::exception&) {
         ProtokolliereAusnahme(u"LE PreEingabe");
     }
-    if (mitLog) LEControlLog->UpdateBrowInPreeingabe2(false, datref, refmode, doresetbrow);
+    if (mitLog) {
+        LEControlLog->UpdateBrowInPreeingabe2(false, datref, refmode, doresetbrow);
+        if (aktlbmode != eLELayoutXPress && waraendern && !clear) {
+            LEControlLog->setLogWirdReduziertAngezeigt(false);
+            if (paneleditor) paneleditor->Invalidate();
+            LEControlLog->Updatebrowser(zielref);
+        }
+    }
+    // A changed QSO of the first tab: the log pane lists the QSOs of its call when so set.
+    const String basis = BasisCall(LEGet(2));
+    if (LEControlLog && tabs_[0].ewie_ == eLEMaendern && oSetups &&
+        Setups().getWeitere()->LE_AnzeigeQSOsMitCallBeiEdit && !basis.empty())
+        LEControlLog->AnzeigeFuerCall(basis);
     LETrace(u"TLogEingabeAM.preEingabe out", 2);
     InPreeingabe = false;
 }
@@ -1082,14 +1131,11 @@ void TLogEingabeAM::btnSpeichernClick(TObject*) {
         Prot(u"LE Speichern out 3");
         return;
     }
+    // A new QSO shows in the log pane at once; a change comes back there with the next QSO.
+    if (LEControlLog && (aktlbmode == eLELayoutXPress || (warNeu && !tab.warkopie)))
+        LEControlLog->Updatebrowser(qso->getWorkRefNr());
     posteditOhneWebUndUpdate = false;
-    const Integer gespeichert = qso->getWorkRefNr();
     PreEingabe(false, !warNeu || tab.warkopie, false, false, false, true);
-    if (LEControlLog && !warNeu && aktlbmode != eLELayoutXPress) {
-        // After a change the list stands on the changed QSO itself.
-        LEControlLog->setLogWirdReduziertAngezeigt(false);
-        LEControlLog->Updatebrowser(gespeichert);
-    }
     if (TWinControl* a = ActiveControl()) {
         const bool alt = sperrepostedit;
         sperrepostedit = true;
@@ -1137,12 +1183,25 @@ bool TLogEingabeAM::LESpeichernPrim(bool add) {
             cb->Change(eDBChangeStd);
         }
     }
+    // The call's note record: a new call makes its record, a known one keeps its text.
+    if (!basis.empty()) {
+        TdbCall* n = aktdbCallNotiz();
+        if (Trim(n->Call()) != basis) {
+            n->SetCall(basis);
+            n->Add(eDBAddStd);
+        } else {
+            n->Change(eDBChangeStd);
+        }
+    }
     if (IstEigenesCall(basis)) {
         // Nothing is stored for the own call; counters and the web exchange stay untouched.
         Prot(u"LE Speichern eigenes Rufzeichen");
         return true;
     }
     const TLogEingabeHooks& h = LogEingabeHooks();
+    // With the keyer bar the cluster sessions pause while the QSO is stored.
+    const bool clusterWarAngehalten = h.ClusterAngehalten && h.ClusterAngehalten();
+    if (showCW && h.ClusterAnhalten) h.ClusterAnhalten(true);
     bool ok = false;
     if (h.StatistikCache) h.StatistikCache(p, true);
     try {
@@ -1178,6 +1237,13 @@ bool TLogEingabeAM::LESpeichernPrim(bool add) {
     if (ok && h.QSOSenden) {
         h.QSOSenden(*aktdbQSOLEOrig(), eExternSendenDelete);
         h.QSOSenden(*qso, eExternSendenAddEingabe);
+    }
+    if (showCW) {
+        if (h.ClusterAnhalten) h.ClusterAnhalten(clusterWarAngehalten);
+        if (ok && oSetups && Setups().getGeraete()->Keyer.Schnellspeichern) {
+            posteditOhneWebUndUpdate = false;
+            Start_UpdateallesTimer(true);
+        }
     }
     return ok;
 }
@@ -1400,7 +1466,7 @@ void TLogEingabeAM::DoOnFormShow() {
         if (aufrufform && oScreenSS) ScreenSS().Unlockwindow(this, u"Darstellung erzwingen,weil sonst zu spät");
         LETrace(u"TLogEingabeAM.Formshow enable timerstart, locktimer");
         timerstart->SetEnabled(true);
-        if (LEControlLog) LEControlLog->InitBrowInLocktimer();
+        locktimer->SetEnabled(true);
         ActivateFenster(activatedFenster, false, true);
         if (!alarm && LEControlCluster) LEControlCluster->InitMember();
         LETrace(u"TLogEingabeAM.DoOnFormShow out", 2);
@@ -1441,9 +1507,18 @@ void TLogEingabeAM::DoOnFormShow() {
         if (!alarm && LEControlKarte) LEControlKarte->UpdateKarteOnShow();
         if (LEControlStat) LEControlStat->StatTab2ActivePage();
         if (nuroben) {
-            // The reduced window shows its upper part only, without "Schließen".
+            // The reduced window shows its upper part only, without "Schließen", and keeps that height.
+            if (LEControlLayout) LEControlLayout->SetSperreAnpassungLayout(true);
             SetWindowState(wsNormal);
+            if (auto* oben = dynamic_cast<TControl*>(FindComponent(u"panelObenOuter"))) {
+                const Integer h = oben->Height() + Wert2ScreenX(35, eFontFaktorNo);
+                SetHeight(h);
+                Constraints().MinHeight = h;
+                Constraints().MaxHeight = h;
+            }
+            SetBorderIcons(biSystemMenu);
             btnLEEnde->SetVisible(false);
+            if (LEControlLayout) LEControlLayout->SetSperreAnpassungLayout(false);
         }
         if (Felder.ecall->CanFocus()) Felder.ecall->SetFocus();
         if (!alarm && !nuroben && LEControlFAufteilung && dbProjectHaupt_)
@@ -1470,13 +1545,19 @@ void TLogEingabeAM::timerstartTimer(TObject*) {
     if (closeverlangt) return;
     aktiv = true;
     try {
+        if (LEControlLayout && !LEControlLayout->ErsteAnpassungGemacht()) LEControlLayout->AnpassungLayout();
+        if (!(keinFormshow && startweb)) StartWebpanes();
         LETrace(u"TLogEingabeAM.timerstartTimer 1");
         if (LEControlCat) LEControlCat->StartAuto();
         LETrace(u"TLogEingabeAM.timerstartTimer 2");
+        const bool logcheck = eShowLogWas == eShowLogCheckKomfortsuche || eShowLogWas == eShowLogCheckSchnellsuche;
+        if (!logcheck && !nuroben && LEControlCluster) LEControlCluster->ClusterStartAuto();
         StartKleineSchalter();
         if (VonForm && !nuroben && !closeverlangt &&
             ((oSetups && Setups().getAnimation()->HauptfensterWegbeiLE) || IsTopAlarm))
             VonformAusblenden();
+        if (!keinFormshow && PanelAnimationBeimStart()) startPanelAnimationalle(false);
+        if (LEControlCluster) LEControlCluster->InitBeiShow();
     } catch (const std::exception&) {
         // The start goes on: the tag, the second step and the first QSO follow.
         ProtokolliereAusnahme(u"LE timerstartTimer");
@@ -1488,11 +1569,52 @@ void TLogEingabeAM::timerstartTimer(TObject*) {
         btnLEFlaggeKleinClick(btnLEFlaggeKlein);
         DrueckeKleinenSchalter(0);
     }
+    // The older call-book look-up starts with a new QSO.
+    if (oSetups && Setups().getExtern()->Callbook.alteversion && tabs_[0].ewie_ != eLEMaendern)
+        Callbookautoalt_ThreadStarten(StringToAnsi(LEGet(2)), StringToAnsi(LEGet(3)), StringToAnsi(LEGet(1)),
+                                      eShowLogWas != eShowLogCheckKomfortsuche && eShowLogWas != eShowLogCheckSchnellsuche,
+                                      tabs_[0].ewie_);
     if (oPreloadsFkt && KV7Fkt(eKV7FktPreload)) StartePreloads();
     if (tabs_[0].ewie_ == eLEMaendern && TabIndex() == 0) PreEingabe(true, false, false, false, false, true);
     wartimerstart = true;
     timerstart2->SetEnabled(true);
     LETrace(u"TLogEingabeAM.timerstartTimer out", 12);
+}
+
+bool TLogEingabeAM::PanelAnimationBeimStart() {
+    TdbProject* p = dbProjectHaupt_;
+    const bool ausblenden = p && p->neuRecProject().LogVorgabe.btnnausblenden != 0;
+    return (!ausblenden || IsTopAlarm) && eShowLogWas == eShowZuvuzev && !(oSetups && Setups().getLayout()->Blinde);
+}
+
+void TLogEingabeAM::StartWebpanes() {
+    // The panes name their page; the system browser opens it on the user's click only.
+    if (LEControlFAufteilung && qkWebbrowHaupt1 && LEControlFAufteilung->In_aktiveModule(efWebBrowserHaupt1)) {
+        qkWebbrowHaupt1->FreigabeWebbrowser(true);
+        if (!startwebseite.empty()) qkWebbrowHaupt1->setURL(startwebseite);
+    }
+    if (LEControlFAufteilung && qkWebbrowHaupt2 && LEControlFAufteilung->In_aktiveModule(efWebBrowserHaupt2)) {
+        qkWebbrowHaupt2->FreigabeWebbrowser(true);
+        qkWebbrowHaupt2->setURL(qkWebbrowHaupt2->Adresse());
+    }
+    startweb = true;
+}
+
+void TLogEingabeAM::locktimerTimer(TObject*) {
+    // While the window closes the timer stays on and does nothing.
+    if (closeverlangt) return;
+    LETrace(u"TLogEingabeAM.locktimerTimer in", 11);
+    locktimer->SetEnabled(false);
+    if (LEControlLayout && !LEControlLayout->ErsteAnpassungGemacht()) {
+        LEControlLayout->AnpassungLayout();
+        if (VonForm && oScreenSS) ScreenSS().Unlockwindow(this, u"Darstellung erzwingen,weil sonst zu spät");
+    }
+    IsFormShowLocked = false;
+    if (!nuroben) {
+        if (LEControlLog) LEControlLog->InitBrowInLocktimer();
+        if (LEControlCluster) LEControlCluster->InitBrowInClusterInitTimer();
+    }
+    LETrace(u"TLogEingabeAM.locktimerTimer out", 12);
 }
 
 void TLogEingabeAM::Start_UpdateallesTimer(bool neueinlesen) {
@@ -1510,6 +1632,8 @@ void TLogEingabeAM::Updatealles(bool neueinlesen) {
     if (LEControlKarte) LEControlKarte->updateLEKarte(false, 0, false);
     if (LEControlStat) LEControlStat->UpdateLEStatWinTimer(true, neueinlesen);
     UpdateLandinfo();
+    UpdateBildertauschOP();
+    UpdateQuickCheck(0);
     TimerUpdateAllesneueinlesen = false;
     LETrace(u"TLogEingabeAM.Updatealles out", 2);
 }
@@ -1566,6 +1690,20 @@ void TLogEingabeAM::FormResizePrim() {
                  IntToStr(m->Height()) + u"#" + (m->Visible() ? u"ja" : u"nein"));
     }
     LETrace(u"TLogEingabeAM.Formresize out", 2);
+}
+
+void TLogEingabeAM::lecallClick(TObject* Sender) {
+    auto* l = dynamic_cast<TLabel*>(Sender);
+    auto* feld = l ? dynamic_cast<TWinControl*>(l->FocusControl()) : nullptr;
+    if (feld && feld->CanFocus()) feld->SetFocus();
+}
+
+void TLogEingabeAM::btnLogVorgabeClick(TObject*) {
+    if (KV7Fkt(eKV7FktRechts)) {
+        if (TRechtsCtrlBasis* r = LEControlRechtsCtrl ? LEControlRechtsCtrl->Rechts() : nullptr) r->ManuellEinAus(true);
+        return;
+    }
+    if (LEControlExtern) LEControlExtern->ZeigeLogVorgabe(String());
 }
 
 void TLogEingabeAM::btnLEEnde_Click(TObject*) {

@@ -9,6 +9,7 @@
 #include "entry/window/le_auswahl.h"
 #include "entry/window/le_felder.h"
 #include "entry/window/le_teile.h"
+#include "entry/window/le_webdienste_hooks.h"
 #include "platform/vcl/buttons.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/extctrls.h"
@@ -371,6 +372,15 @@ public:
     std::array<TLabel*, 15> lcluster{};  // lcluster1_ to lcluster15_
     TSpeedButton* btnLEFlaggeKlein = nullptr;
     TButton* btnLEKarte = nullptr;
+    // The country information card and the picture-exchange card with the station's picture; the
+    // call whose picture was last looked up; the cards of the column in one list.
+    TPanel *FensterKleinLandinfo = nullptr, *FensterKleinBildertauschOP = nullptr, *pFensterKleinBildertauschOP = nullptr;
+    TImage* imagemitterechtsBildertauschOP_ = nullptr;
+    TButton* btnimageBildertauschOPschliessen_ = nullptr;
+    String alt_updateBildertauschOP_call;
+    std::array<TPanel*, 6> KleineKarten() const;
+    void UpdateBildertauschOP();
+    void btnimageBildertauschOPschliessenClick(TObject* Sender);
 
     // --- the right-hand panel
     void Einstellungen3strichClick(TObject* Sender);
@@ -515,6 +525,14 @@ public:
     TPopupMenu* popupcb = nullptr;
     Integer WebQuelleGezeigt = 0;  // the source shown last by the page sequence
     void ShowWebbrowserhaupt(Integer k);
+    // The main pane's automation state and step timer (1000 ms in the form, 500 ms after the
+    // build); its completed page and timer tick hand the look-up record to the web services.
+    enumWebbrowclick webbrowclickHaupt1 = WBC_NONE;
+    String AbfrageCallHaupt1;  // the base call of the main pane's query
+    TTimer* timerwebbrowhaupt1 = nullptr;
+    void WebBrowser1DocumentComplete(TqkWebbrowSystem* Sender);
+    void timerwebbrowhaupt1Timer(TObject* Sender);
+    TLEWebBrowRec WebBrowRecHaupt1(bool mitCall);
     // Argument: 0 none, 1 national list, 2 QRZ (the page of that kind has completed).
     void showNaechsterWebbrowserHaupt(Byte ab);
     // The address of a source for the call field's call; empty when nothing is to be shown.
@@ -527,6 +545,8 @@ public:
     TLabel *llandinfo1 = nullptr, *llandinfo6 = nullptr, *llandinfo8 = nullptr, *llandinfo9 = nullptr,
            *llandinfo10 = nullptr, *llandinfo11 = nullptr;
     TButton* btnLELandinfo2 = nullptr;
+    // "F11": the log pane takes the focus (shown in the screen-reader mode).
+    TButton* btnLog = nullptr;
     // Takes a spot over from a line of the small cluster list (or, vonApp, from the companion app).
     void ClusterUebernahme(const String& zeile, bool vonApp);
     void TetherUebernahmeCluster(const String& s);
@@ -541,6 +561,9 @@ public:
     std::array<TMenuItem*, 4> MenuItemOptionencat{};
     std::array<TMenuItem*, 4> MenuItemOptionenWebeinaus_{};  // sources 2 to 5
     std::array<TMenuItem*, 6> MenuItemOptionenExternADIF_{};
+    // "Statistik letzter Import" (hidden) and the 10-second timer of the cluster activity map.
+    TMenuItem* MenuItemOptionenExternADIFStatCheck = nullptr;
+    TTimer* TimerLocanzeige = nullptr;
     TMenuItem *MenuItemOptionenWebeinaus = nullptr, *MenuItemOptionenExternADIFLogSperren = nullptr,
               *MenuItemOptionenExternADIFStationCall = nullptr;
     TEdit* eOptionenLeisteRotor = nullptr;
@@ -701,7 +724,6 @@ public:
     void llandinfo9Click(TObject* Sender);
     // "L" (easy layout): the small windows show the country card.
     void btnLELandinfoKleinClick(TObject* Sender);
-    TPanel* FensterKleinLandinfo = nullptr;
     // The tab order of the fields from the log defaults of the field layout.
     void TabReihenfolgeAnwenden(const TLogVorgabe& lv, bool Struktur);
     // The window keys beside save, clear and Escape (help, express pickers and search, Alt keys);
@@ -757,6 +779,22 @@ public:
     void VonformAusblenden();
     void StartePreloads();
     TTimer *TimerVonformVisible = nullptr, *TimerPreloads = nullptr;
+    // Start and re-show: the 10 ms lock after a re-show (first layout pass, the lists set up);
+    // whether the web panes had their start pages, and the page pane 1 gets at the start.
+    TTimer* locktimer = nullptr;
+    void locktimerTimer(TObject* Sender);
+    bool startweb = false;
+    String startwebseite;
+    // The start timer's web step: the docked web panes are released and get their pages.
+    void StartWebpanes();
+    // The panel animations run at the start (log defaults, opened from the logbook, no screen reader).
+    bool PanelAnimationBeimStart();
+    // The QSO pages of the tabs layout: captions by the width of `pagesQSO`.
+    void pagesQSOResize(TObject* Sender);
+    // A field caption's click focuses its field; the options button opens the right-hand panel
+    // (or, without one, the log defaults).
+    void lecallClick(TObject* Sender);
+    void btnLogVorgabeClick(TObject* Sender);
 
     // --- handlers the entry functions forward to (le_handler.cpp)
     // The CAT button: without a sender the programmatic switch-on (automatic, delayed), else the

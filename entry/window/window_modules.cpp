@@ -6,6 +6,7 @@
 #include "entry/window/le_hooks.h"
 #include "entry/window/le_teile.h"
 #include "entry/window/le_threads.h"
+#include "entry/window/le_webdienste_hooks.h"
 #include "entry/window/le_zusatz_hooks.h"
 #include "entry/window/modul_le.h"
 #include "mainwin/window/modul_dispatcher.h"
@@ -51,6 +52,15 @@ void HooksZusatz(THookListe& l) {
     l.Von("entry.panes", "TLEZusatzHooks.PositioniereBildertauschOP", h.PositioniereBildertauschOP);
 }
 
+void WebDiensteHooks(THookListe& l) {
+    static_assert(sizeof(TLEWebDiensteHooks) == 4 * kHookGroesse, "every member listed");
+    const TLEWebDiensteHooks& h = LEWebDiensteHooks();
+    l.Spaeter("call-sign databases", "TLEWebDiensteHooks.CheckBrowclick", h.CheckBrowclick);
+    l.Spaeter("call-sign databases", "TLEWebDiensteHooks.BrowOnTimer", h.BrowOnTimer);
+    l.Spaeter("online services", "TLEWebDiensteHooks.LoginGorlan", h.LoginGorlan);
+    l.Spaeter("online services", "TLEWebDiensteHooks.ShowEQSLErgebnis", h.ShowEQSLErgebnis);
+}
+
 void AuswahlHooks(THookListe& l) {
     static_assert(sizeof(TLEAuswahlPanelHooks) == 6 * kHookGroesse, "every member listed");
     const TLEAuswahlPanelHooks& h = LEAuswahlPanelHooks();
@@ -69,12 +79,15 @@ void HooksAnzeige(THookListe& l) {
 }
 
 void HooksHandler(THookListe& l) {
-    static_assert(sizeof(TLEHandlerHooks) == 4 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLEHandlerHooks) == 7 * kHookGroesse, "every member listed");
     const TLEHandlerHooks& h = LEHandlerHooks();
     l.Von("entry.panes", "TLEHandlerHooks.CallbookSucheManuell", h.CallbookSucheManuell);
     l.Spaeter("call-sign databases", "TLEHandlerHooks.WebCallAbfrage", h.WebCallAbfrage);
     l.Spaeter("call-sign databases", "TLEHandlerHooks.CallbookSchreibeDaten", h.CallbookSchreibeDaten);
     l.Von("entry.panes", "TLEHandlerHooks.CallbookEintragen", h.CallbookEintragen);
+    l.Spaeter("online services", "TLEHandlerHooks.WebbrowserObjektDa", h.WebbrowserObjektDa);
+    l.Spaeter("online services", "TLEHandlerHooks.WebbrowserHinweis", h.WebbrowserHinweis);
+    l.Spaeter("online services", "TLEHandlerHooks.WebbrowserAktiviereEdit", h.WebbrowserAktiviereEdit);
 }
 
 void TeileHooks(THookListe& l) {
@@ -94,7 +107,7 @@ void TeileHooks(THookListe& l) {
 }
 
 void Hooks(THookListe& l) {
-    static_assert(sizeof(TLogEingabeHooks) == 12 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLogEingabeHooks) == 14 * kHookGroesse, "every member listed");
     const TLogEingabeHooks& h = LogEingabeHooks();
     l.Spaeter("statistics", "TLogEingabeHooks.StatistikCache", h.StatistikCache);
     l.Spaeter("statistics", "TLogEingabeHooks.StatistikSub", h.StatistikSub);
@@ -108,8 +121,11 @@ void Hooks(THookListe& l) {
     l.Spaeter("radio devices", "TLogEingabeHooks.Morse", h.Morse);
     l.Spaeter("radio devices", "TLogEingabeHooks.SpieleWave", h.SpieleWave);
     l.Spaeter("call-sign databases", "TLogEingabeHooks.CallbookAbfrage", h.CallbookAbfrage);
+    l.Spaeter("DX cluster", "TLogEingabeHooks.ClusterAnhalten", h.ClusterAnhalten);
+    l.Spaeter("DX cluster", "TLogEingabeHooks.ClusterAngehalten", h.ClusterAngehalten);
     TeileHooks(l);
     HooksZusatz(l);
+    WebDiensteHooks(l);
     AuswahlHooks(l);
     HooksAnzeige(l);
     HooksHandler(l);

@@ -1,5 +1,6 @@
 #include "entry/layout/tests/test_layout_fixture.h"
 #include "foundation/dictionary.h"
+#include "entry/window/le_teile.h"
 #include "platform/vcl/stdctrls.h"
 #include "ui/widgets/qk_edit.h"
 
@@ -183,5 +184,35 @@ TEST_F(LayoutTest, TheEasyLayoutShowsFewerFieldsAndTheBandBesideTheFrequency) {
     for (TEdit* e : {f.eIOTANr, f.eqslvia, f.especial}) EXPECT_EQ(e->Left(), f.edok_->Left()) << StringToUtf8(e->Name());
     EXPECT_GT(f.edok_->Left(), f.ename->Left() + f.ename->Width());
     EXPECT_EQ(f.Label(f.efreq2)->Caption(), Uebersetze(u"Band"));
+    // The band takes any text.
+    EXPECT_EQ(f.efreq2->DataType(), dtString);
+    EXPECT_FALSE(f.efreq2->AutoSelect());
+    // The button bar closes ranks behind the date button (the log defaults button at the bar's
+    // end is the window's).
+    TControl* vor = K(u"btnDatum");
+    for (const char16_t* n : {u"btnLEKarte", u"btnLENotiz", u"btnLECallbook", u"btnLELabel", u"btnLEStats", u"btnSpeichern"})
+        if (TControl* c = K(n)) {
+            EXPECT_EQ(c->Left(), vor->Left() + vor->Width()) << StringToUtf8(n);
+            vor = c;
+        }
     Bild("entry_layout_easy");
+}
+
+// The easy layout hides the zoom button of the window's log pane.
+TEST_F(LayoutTest, TheEasyLayoutHidesTheLogPanesZoom) {
+    struct TLog : TLELog {
+        TButton* zoom = nullptr;
+        TControl* GetBtnZoom() override { return zoom; }
+    };
+    logbuch->SetLEFelderLayout(eLEFelderLayoutEasy);
+    Oeffne(1200, 560);
+    auto log = std::make_unique<TLog>();
+    log->zoom = new TButton(w.get());
+    log->zoom->SetParent(w.get());
+    TButton* zoom = log->zoom;
+    auto alt = std::move(w->LEControlLog);
+    w->LEControlLog = std::move(log);
+    Layout().LayoutEasy(true);
+    EXPECT_FALSE(zoom->Visible());
+    w->LEControlLog = std::move(alt);
 }

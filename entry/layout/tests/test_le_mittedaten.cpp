@@ -101,7 +101,14 @@ TEST_F(MitteTest, EachLayoutEndsTheEditorAtItsLastElement) {
         w.reset();
         Oeffne(1500, 700);
         Aufbau();
+        // The locator's "new" mark ends with the locator, in its row.
+        EXPECT_EQ(R(u"imglocneu"), R(u"eloc"));
+        EXPECT_EQ(Layout().GetTop(K(u"imglocneu"), true), Layout().GetTop(K(u"eloc"), true));
         if (art == eLEFelderLayoutMax) {
+            // The county's mark after the county, in the row of the US state.
+            EXPECT_EQ(L(u"imgcountyneu"), R(u"eCounty"));
+            EXPECT_EQ(Layout().GetTop(K(u"imgcountyneu"), true), Layout().GetTop(K(u"estate"), true));
+            EXPECT_EQ(Layout().GetTop(K(u"imgstateneu"), true), Layout().GetTop(K(u"efreq2"), true));
             EXPECT_EQ(Wd(u"panelMitteDaten"), R(u"checkok") - S(4));
             EXPECT_EQ(Wd(u"panelMitteSchalter"), Wd(u"btncat_") + S(6));
             EXPECT_EQ(Wd(u"btncat_"), S(45));

@@ -46,7 +46,17 @@ TEST_F(LayoutTest, TheTabOrderListShowsTheEditorFieldsInTheirOrderWithoutAccessK
         EXPECT_EQ(l[0], u"00  Call" + String(17, u' ') + u"(001)");
         EXPECT_EQ(l[1].substr(0, 4 + Uebersetze(u"Datum").size()), u"01  " + Uebersetze(u"Datum"));
         EXPECT_EQ(TabReihenfolgeListe(Editor(), 1)[0].substr(0, 4), u"01  ");
+        for (const String& z : l) EXPECT_EQ(z.find(u'&'), String::npos) << StringToUtf8(z);
     }
+    // A second label of the call field gives a second line for it, its caption without "&".
+    auto* zweite = new TLabel(w.get());
+    zweite->SetParent(Editor());
+    zweite->SetCaption(u"&Rufzeichen");
+    zweite->SetFocusControl(w->Felder.ecall);
+    const std::vector<String> l = TabReihenfolgeListe(Editor(), 0);
+    EXPECT_EQ(l[0], u"00  Call" + String(17, u' ') + u"(001)");
+    EXPECT_EQ(l[1], u"01  Rufzeichen" + String(17, u' ') + u"(001)");
+    delete zweite;
     EXPECT_TRUE(TabReihenfolgeListe(nullptr, 0).empty());
 }
 

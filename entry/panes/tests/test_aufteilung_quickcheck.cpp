@@ -12,7 +12,7 @@ Integer MitNamen(TComponent* c, const String& name) {
 }
 
 TEST_F(AufteilungTest, TheSplitDocksTheEntrysQuickCheckFrameUnderItsName) {
-    Oeffne(efStat, efNone, efNone, efQuickCheck, efNone);
+    Oeffne(efStat, efKarte, efNone, efWeitere, efQuickCheck);
     ASSERT_NE(w->panelQuickCheck, nullptr);
     EXPECT_EQ(w->FindComponent(u"paneluntenrechtsQuickcheck"), w->panelQuickCheck);
     EXPECT_EQ(MitNamen(w.get(), u"paneluntenrechtsQuickcheck"), 1);

@@ -19,6 +19,16 @@ TEST_F(CallTest, AKeptSmallWindowIsRebuiltExactlyWhenStale) {
     Setups().IncSetupID();
     EXPECT_TRUE(m.LadeVorKlein(nullptr, eShowEingang, logbuch));
     EXPECT_FALSE(m.LadeVorKlein(nullptr, eShowEingang, logbuch));
+    // Another logbook.
+    TdbProject zweites(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
+    zweites.Clear();
+    zweites.neuRecProject() = logbuch->neuRecProject();
+    zweites.neuRecProject().autore = 0;
+    zweites.setName(u"Zweites Log");
+    ASSERT_TRUE(zweites.Add(u"test"));
+    EXPECT_TRUE(m.LadeVorKlein(nullptr, eShowEingang, &zweites));
+    EXPECT_FALSE(m.LadeVorKlein(nullptr, eShowEingang, &zweites));
+    EXPECT_TRUE(m.LadeVorKlein(nullptr, eShowEingang, logbuch));
     m.EntfernePreloads();  // as the main window does before the logbook closes
     EXPECT_EQ(m.LogeingabeForm, nullptr);
 }

@@ -30,6 +30,9 @@ struct TStatProbe : TLEStatTabelle {
         letzter.dbRefTyp = typ;
         if (GetDaten) GetDaten(art, letzter, neu);
     }
+    String seite;  // the open page
+    String getactivepagename() override { return seite; }
+    void setactivepagename(const String& name) override { seite = name; }
 };
 
 class StatPaneTest : public AufteilungTest {
@@ -163,6 +166,20 @@ TEST_F(StatPaneTest, TheCaptionAndValuesFollowTheEntryTheLogRowAndTheClusterSpot
     stat->UpdateLEStatWinTimer(false, false, 0, eAktStatCluster);
     EXPECT_FALSE(probe->letzter.statname.empty());
     if (q.FindByRef(ref)) q.Loesche();
+}
+
+// The window asks the panel through its statistics part: each entry tab gets its page back.
+TEST_F(StatPaneTest, EachEntryTabKeepsTheOpenPageOfThePanel) {
+    OeffneMitStatistik();
+    probe->seite = u"DOK";
+    ASSERT_TRUE(w->NeuerPlusReiter());
+    w->SetzeTab(1);
+    EXPECT_EQ(probe->seite, u"DOK");  // a new tab restores nothing
+    probe->seite = u"IOTA";
+    w->SetzeTab(0);
+    EXPECT_EQ(probe->seite, u"DOK");
+    w->SetzeTab(1);
+    EXPECT_EQ(probe->seite, u"IOTA");
 }
 
 TEST_F(StatPaneTest, TheStatisticsWindowNeedsACall) {

@@ -15,7 +15,8 @@ namespace {
 // The "Rec" column of the row named `name`, read from the file by a connection of its own.
 std::vector<unsigned char> GespeicherterSatz(const std::string& name) {
     std::vector<unsigned char> r;
-    const std::string datei = StringToUtf8(oSQLiteDriverListe->GetDateiPfad(eTreiberTabUserEinstellungen));
+    const std::string datei = StringToUtf8(oSQLiteDriverListe->GetDateiPfad(eTreiberTabUserEinstellungen) +
+                                           oSQLiteDriverListe->GetDateiName(eTreiberTabUserEinstellungen));
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(datei.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt* st = nullptr;

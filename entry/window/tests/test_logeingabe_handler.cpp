@@ -172,4 +172,30 @@ TEST_F(LEHandlerTest, NameAndQthOfTheCallBookGoIntoTheQsoAndShow) {
     EXPECT_EQ(w->Felder.eqth->Text(), u"Berlin");
 }
 
+TEST_F(LEHandlerTest, WebPaneOnesHintShowsUntilItHasABrowserAndItsActivationFocusesTheAddress) {
+    bool objekt = false;
+    std::vector<bool> hinweis;
+    int fokus = 0;
+    LEHandlerHooks().WebbrowserObjektDa = [&](TqkWebbrowSystem*) { return objekt; };
+    LEHandlerHooks().WebbrowserHinweis = [&](TqkWebbrowSystem*, bool sichtbar) { hinweis.push_back(sichtbar); };
+    LEHandlerHooks().WebbrowserAktiviereEdit = [&](TqkWebbrowSystem*) { ++fokus; };
+    Oeffne();
+    ASSERT_NE(w->qkWebbrowHaupt1, nullptr);
+    hinweis.clear();
+    w->ActivateFenster(efEingabe, false, false);
+    ASSERT_FALSE(hinweis.empty());
+    EXPECT_TRUE(hinweis.back());
+    objekt = true;
+    w->ActivateFenster(efEingabe, false, false);
+    EXPECT_FALSE(hinweis.back());
+    objekt = false;
+    w->ActivateFenster(efWebBrowserHaupt1, false, false);
+    EXPECT_FALSE(hinweis.back());
+    EXPECT_EQ(fokus, 1);
+    // Hovering over the pane moves no focus.
+    w->ActivateFenster(efWebBrowserHaupt1, true, false);
+    w->ActivateFenster(efWebBrowserHaupt2, false, false);
+    EXPECT_EQ(fokus, 1);
+}
+
 }  // namespace

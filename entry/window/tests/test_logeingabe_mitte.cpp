@@ -108,10 +108,10 @@ TEST_F(LEMitteTest, TheSmallWindowButtonsStackAndTheCardPanelStaysInside) {
         Integer breite, cardLinks, cardBreite;
     };
     const TFall faelle[] = {
-        {eLEFelderLayoutMax, false, 263, 34, 226},   // room for the card beside the buttons
+        {eLEFelderLayoutMax, false, 263, 34, 229},   // room for the card beside the buttons
         {eLEFelderLayoutMax, false, 200, 34, 165},   // its right edge would pass: cut at the edge
         {eLEFelderLayoutMax, false, 200, 60, 139},
-        {eLEFelderLayoutMax, true, 200, 60, 163},    // resizes suspended: the width as computed
+        {eLEFelderLayoutMax, true, 200, 60, 166},    // resizes suspended: the width as computed
         {eLEFelderLayoutEasy, false, 263, 34, 226},  // easy layout: the card keeps its width
     };
     for (const TFall& f : faelle) {

@@ -292,6 +292,105 @@ TEST_F(LEWebTest, AddressesCarryTheBaseCallWithZerosAndOnlyWebAddressesOpen) {
                                                      "https://calls.example/dl0xyz"}));
 }
 
+// A split that holds the main web pane.
+class TWebSplit : public TLEAufteilung {
+public:
+    bool In_aktiveModule(enumLEFenster f) const override { return f == efWebBrowserHaupt1; }
+};
+
+// The main pane hands each page to the web services; their completion procedures move the sequence
+// on from the national list to the QRZ page and then to the next source; the step timer passes the
+// record without call and account.
+TEST_F(LEWebTest, ACompletedPageMovesTheMainPaneOnAndTheTimerStepsTheServices) {
+    TWebSplit* split = nullptr;
+    SetzeTeil(LETeileHooks().ErstelleFAufteilung, split);
+    ToSetupExternEinCallBook& qrz = Setups().getExtern()->Callbook.EinCB[3];
+    qrz.Pfad = u"https://www.qrz.com/db/";
+    qrz.User = u"kv-user";
+    qrz.PW = u"kv-pw";
+    const TLEWebDiensteHooks alt = LEWebDiensteHooks();
+    std::vector<std::string> schritte;
+    LEWebDiensteHooks().CheckBrowclick = [&](TLEWebBrowRec& r) {
+        ASSERT_NE(r.webbrowclick, nullptr);
+        schritte.push_back(std::to_string(*r.webbrowclick) + " " + StringToUtf8(r.call) + " " +
+                           StringToUtf8(r.qrzcom_user + u"/" + r.qrzcom_pw));
+        EXPECT_EQ(r.webbrow, w->qkWebbrowHaupt1);
+        EXPECT_EQ(r.timer, w->timerwebbrowhaupt1);
+        EXPECT_EQ(r.closeverlangt, &w->closeverlangt);
+        EXPECT_TRUE(r.MitVerschiebung);
+        const enumWebbrowclick z = *r.webbrowclick;
+        *r.webbrowclick = WBC_NONE;
+        if (z == WBC_BNETZA_LOGIN) r.FertigProcBNetzA();
+        if (z == WBC_QRZ_LOGIN) r.FertigProcQRZ();
+    };
+    Integer takte = 0;
+    LEWebDiensteHooks().BrowOnTimer = [&](TLEWebBrowRec& r) {
+        ++takte;
+        EXPECT_TRUE(r.call.empty() && r.qrzcom_user.empty() && r.qrzcom_pw.empty());
+        r.timer->SetEnabled(false);
+    };
+    Oeffne();
+    ASSERT_NE(split, nullptr);
+    w->Felder.ecall->SetFocus();
+    gesendet.clear();
+    w->Felder.ecall->SetText(u"DL\u00D8ABC");
+    w->showNaechsterWebbrowserHaupt(0);
+    EXPECT_EQ(gesendet, (std::vector<std::string>{"https://suche.bnetza.example/rufzeichen",
+                                                  "https://www.qrz.com/db/dl0abc", "https://calls.example/dl0abc"}));
+    EXPECT_EQ(schritte, (std::vector<std::string>{"1 DL0ABC kv-user/kv-pw", "3 DL0ABC kv-user/kv-pw",
+                                                  "0 DL0ABC kv-user/kv-pw"}));
+    EXPECT_EQ(w->WebQuelleGezeigt, 4);
+    EXPECT_EQ(w->ActiveControl(), w->Felder.ecall);
+    EXPECT_FALSE(w->sperrepostedit);
+    w->timerwebbrowhaupt1->SetEnabled(true);
+    Warte(800);
+    EXPECT_EQ(takte, 1);
+    LEWebDiensteHooks() = alt;
+}
+
+// "Statistik letzter Import" (hidden) shows the result of the main logbook's last import, modally;
+// the activity map's timer reaches the map only while the window is initialised and active.
+TEST_F(LEZusatzTest, TheLastImportItemAndTheActivityMapTimer) {
+    class TKarte : public TLEKarte {
+    public:
+        std::vector<Integer> takte;
+        void Timerloganzeigetimer(Integer tag) override { takte.push_back(tag); }
+    };
+    TKarte* karte = nullptr;
+    SetzeTeil(LETeileHooks().ErstelleKarte, karte);
+    const TLEWebDiensteHooks alt = LEWebDiensteHooks();
+    std::vector<std::string> gezeigt;
+    LEWebDiensteHooks().ShowEQSLErgebnis = [&](enumExternErgebnis art, TdbProject* p, const AnsiString& name, bool modal) {
+        EXPECT_EQ(p, logbuch);
+        gezeigt.push_back(std::to_string(art) + " " + name + (modal ? " modal" : ""));
+    };
+    Oeffne();
+    ASSERT_NE(karte, nullptr);
+    TMenuItem* statistik = w->MenuItemOptionenExternADIFStatCheck;
+    ASSERT_NE(statistik, nullptr);
+    EXPECT_FALSE(statistik->Visible());
+    EXPECT_EQ(statistik->Caption(), u"Statistik letzter Import");
+    statistik->Click();
+    EXPECT_EQ(gezeigt, (std::vector<std::string>{"2 " + StringToUtf8(logbuch->Name()) + " modal"}));
+    TTimer* t = w->TimerLocanzeige;
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->Interval(), 10000u);
+    EXPECT_FALSE(t->Enabled());
+    t->SetInterval(20);
+    t->SetTag(3);
+    w->aktiv = true;
+    t->SetEnabled(true);
+    Warte(100);
+    EXPECT_FALSE(karte->takte.empty());
+    for (Integer tag : karte->takte) EXPECT_EQ(tag, 3);
+    karte->takte.clear();
+    w->aktiv = false;
+    Warte(100);
+    EXPECT_TRUE(karte->takte.empty());
+    t->SetEnabled(false);
+    LEWebDiensteHooks() = alt;
+}
+
 class TCluster : public TLECluster {
 public:
     bool UebernahmeKleinCluster(const String& z, double& mhz, String& call, String& mode) override {

@@ -3,6 +3,7 @@
 #include "test_logeingabe_fixture.h"
 
 #include "platform/rtl/sysutils.h"
+#include "tables/calls/call_table.h"
 
 namespace {
 
@@ -51,8 +52,9 @@ TEST_F(LogEingabeTest, AQsoWithoutCallIsStoredOnlyAfterTheAnswerNo) {
 TEST_F(LogEingabeTest, TheOwnCallIsRefusedUnlessItIsAMaintenanceCall) {
     const String altCall = Setups().GlobCall_;
     Setups().GlobCall_ = u"DK5XY";
-    int gesendet = 0;
+    int gesendet = 0, gezaehlt = 0;
     LogEingabeHooks().QSOSenden = [&](TdbQSO&, enumExternSenden) { ++gesendet; };
+    LogEingabeHooks().StatistikAdd = [&](TdbProject*, TdbQSO&) { ++gezaehlt; };
     for (bool wartung : {false, true}) {
         SCOPED_TRACE(wartung);
         achtung.clear();
@@ -68,10 +70,12 @@ TEST_F(LogEingabeTest, TheOwnCallIsRefusedUnlessItIsAMaintenanceCall) {
             w->SpeichernAlle();
             EXPECT_EQ(Zeilen(), alteAnzahl_);
             EXPECT_EQ(gesendet, 0);
+            EXPECT_EQ(gezaehlt, 0);
         } else {
             EXPECT_TRUE(achtung.empty());
             EXPECT_EQ(Zeilen(), alteAnzahl_ + 1);
             EXPECT_EQ(gesendet, 2);  // the stored version taken off, the new QSO queued
+            EXPECT_EQ(gezaehlt, 1);
         }
         w.reset();
     }
@@ -106,6 +110,26 @@ TEST_F(LogEingabeTest, AnAddThatKeepsFailingLeavesTheQsoInTheEntry) {
     F10(w->Felder.ename);
     EXPECT_EQ(Zeilen(), alteAnzahl_ + 1);
     EXPECT_EQ(gezaehlt, 1);
+}
+
+TEST_F(LogEingabeTest, WithTheKeyerBarTheClusterPausesDuringTheSaveAndTheCallGetsItsNote) {
+    std::vector<bool> anhalten;
+    LogEingabeHooks().ClusterAnhalten = [&](bool a) { anhalten.push_back(a); };
+    LogEingabeHooks().ClusterAngehalten = [] { return false; };
+    Oeffne();
+    for (bool keyer : {false, true}) {
+        SCOPED_TRACE(keyer);
+        anhalten.clear();
+        w->showCW = keyer;
+        Tippe(w->Felder.ecall, keyer ? "DL4NOT" : "DL3NOT");
+        // With the keyer bar the function keys key the rig: the button saves.
+        w->btnSpeichern->Click();
+        Warte(1050);
+        EXPECT_EQ(anhalten, keyer ? (std::vector<bool>{true, false}) : std::vector<bool>{});
+    }
+    TdbCall notiz(eCallCBNotiz, eTreiberSQLite, eDBFlushNein);
+    EXPECT_TRUE(notiz.FindeCall(u"DL3NOT", false));
+    EXPECT_TRUE(notiz.FindeCall(u"DL4NOT", false));
 }
 
 TEST_F(LogEingabeTest, TimesOfANewQsoFollowTheLogDefaults) {

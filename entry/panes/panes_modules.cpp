@@ -12,6 +12,7 @@
 #include "entry/panes/stat_pane.h"
 #include "entry/panes/logpane_hooks.h"
 #include "entry/panes/panes_hooks.h"
+#include "entry/window/le_auswahl.h"
 #include "entry/window/le_handler_hooks.h"
 #include "entry/window/le_hooks.h"
 #include "entry/window/le_zusatz_hooks.h"
@@ -246,6 +247,9 @@ void Start() {
                                        adif, foto, ohneWeb);
     };
     h.TestDiplomFilter = [](TLogEingabeAM* owner) { LogeingamFkt().TestDiplomFilter(owner); };
+    LEAuswahlPanelHooks().NeuenModeEintragen = [](TLogEingabeAM*, const String& mode) {
+        LogeingamFkt().NeuenModeEintragen(mode, true);
+    };
     LETeileHooks().ErstelleFAufteilung = [](TLogEingabeAM& w) -> std::unique_ptr<TLEAufteilung> {
         return std::make_unique<TLEControlFAufteilung>(w);
     };
@@ -292,6 +296,7 @@ void Ende() {
     h.GetWertePrim = nullptr;
     h.PostEdit_Call_1 = nullptr;
     h.TestDiplomFilter = nullptr;
+    LEAuswahlPanelHooks().NeuenModeEintragen = nullptr;
     LETeileHooks().ErstelleFAufteilung = nullptr;
     LETeilfensterHooks().Stat = nullptr;
     LETeileHooks().ErstelleStat = nullptr;

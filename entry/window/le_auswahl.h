@@ -1,6 +1,6 @@
 // What the entry window needs of higher modules for its band and mode pickers on animated panels,
 // the call-list editor, the check of the entered data against the online call data, the keys of a
-// modal large map and the spots' countries. Each member names the module that fills it; an unset
+// modal large map, the spots' countries and new modes. Each member names the module that fills it; an unset
 // member does nothing (or answers none, false, empty).
 #pragma once
 
@@ -49,5 +49,8 @@ struct TLEAuswahlPanelHooks {
     // The DXCC of the spot with the record reference `ref` of the spot table, for the quick check
     // while the cluster pane is the active part (DX cluster engine). Unset: none.
     std::function<String(TLogEingabeAM* owner, Integer ref)> SpotDXCC;
+    // TLogeingamFkt.NeuenModeEintragen from the entry: a mode missing from the mode selection table
+    // is offered for adding (entry panes). Unset: nothing is offered.
+    std::function<void(TLogEingabeAM* owner, const String& mode)> NeuenModeEintragen;
 };
 TLEAuswahlPanelHooks& LEAuswahlPanelHooks();

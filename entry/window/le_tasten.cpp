@@ -5,6 +5,7 @@
 
 #include "core/facade/program_facade.h"
 #include "core/settings/setups.h"
+#include "entry/window/le_auswahl.h"
 #include "entry/window/le_hooks.h"
 #include "entry/window/le_zusatz_intern.h"
 #include "foundation/dates.h"
@@ -449,6 +450,9 @@ void TLogEingabeAM::eModeExit(TObject* Sender) {
         Felder.erstr->SetText(r);
         changegesperrt = false;
     }
+    const String mode = Trim(Felder.eMode->Text());
+    if (!mode.empty())
+        if (const auto& neu = LEAuswahlPanelHooks().NeuenModeEintragen) neu(this, mode);
     Post_Edit(Sender);
 }
 

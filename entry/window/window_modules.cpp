@@ -62,13 +62,14 @@ void WebDiensteHooks(THookListe& l) {
 }
 
 void AuswahlHooks(THookListe& l) {
-    static_assert(sizeof(TLEAuswahlPanelHooks) == 5 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLEAuswahlPanelHooks) == 6 * kHookGroesse, "every member listed");
     const TLEAuswahlPanelHooks& h = LEAuswahlPanelHooks();
     l.Von("entry.settings", "TLEAuswahlPanelHooks.Erstelle", h.Erstelle);
     l.Spaeter("call-sign databases", "TLEAuswahlPanelHooks.CallListeAendern", h.CallListeAendern);
     l.Spaeter("call-sign databases", "TLEAuswahlPanelHooks.PruefeWebDaten", h.PruefeWebDaten);
     l.Spaeter("map windows", "TLEAuswahlPanelHooks.KarteKeyDownModal", h.KarteKeyDownModal);
     l.Spaeter("DX cluster", "TLEAuswahlPanelHooks.SpotDXCC", h.SpotDXCC);
+    l.Von("entry.panes", "TLEAuswahlPanelHooks.NeuenModeEintragen", h.NeuenModeEintragen);
 }
 
 void HooksAnzeige(THookListe& l) {

@@ -49,6 +49,8 @@ TEST_F(LogEingabeFruehereTest, ACallWithQuoteAndPercentMatchesNothingElseAndHarm
     EXPECT_EQ(w->ZaehleEintraege_FuelleBRec(u"DL1%", u"DL1%"), 0);
     EXPECT_EQ(w->ZaehleEintraege_FuelleBRec(u"DL1Z%", u"DL1Z%"), 0);
     EXPECT_EQ(w->ZaehleEintraege_FuelleBRec(u"DL1ZQ", u"DL1ZQ"), 1);
+    // Counted by its base call, the typed text finds the base call's QSOs and no other.
+    EXPECT_EQ(w->ZaehleEintraege_FuelleBRec(u"DL1'%", u"DL1'%"), 0);
     Tippe(w->Felder.ecall, "DL1'%");
     Tippe(w->Felder.ename, "x");
     EXPECT_EQ(Zeilen(), alteAnzahl_ + 2);

@@ -288,6 +288,24 @@ TEST_F(LogEingabeTest, LeavingAnFt8FrequencyKeepsOneLinePerBandInTheLastFt8File)
     std::filesystem::remove(datei);
 }
 
+TEST_F(LogEingabeTest, LeavingTheModeFieldOffersTheTypedModeForTheChoice) {
+    std::vector<std::string> angeboten;
+    LEAuswahlPanelHooks().NeuenModeEintragen = [&](TLogEingabeAM* owner, const String& mode) {
+        EXPECT_EQ(owner, w.get());
+        angeboten.push_back(StringToUtf8(mode));
+    };
+    Oeffne();
+    auto& f = w->Felder;
+    for (const char* mode : {"JS8 ", ""}) {
+        f.eMode->SetText(String());
+        Tippe(f.eMode, mode);
+        if (w->btnDatum->CanFocus()) w->btnDatum->SetFocus();
+        Application->ProcessMessages();
+    }
+    LEAuswahlPanelHooks().NeuenModeEintragen = nullptr;
+    EXPECT_EQ(angeboten, std::vector<std::string>{"JS8"});
+}
+
 TEST_F(LogEingabeTest, AListenerPairIsCarriedIntoTheNextQsoWithTheStationsSwapped) {
     Vorgabe().swlmode = 1;
     Vorgabe().swleinfach = 0;

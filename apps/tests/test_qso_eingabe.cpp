@@ -83,6 +83,8 @@ TEST_F(QSOEingabe, ATypedCallGetsItsCountryIsSavedWithEnterAndShowsAsWorkedAfter
     lv.enterspeichern = 1;
     lv.DatumAuto = 1;
     lv.UTCfAuto = 1;
+    // The quick check lists only while the window split shows it.
+    logbuch->setLEAnzeigerechts1(efQuickCheck, eLELayoutStd);
     logbuch->Change(eDBChangeStd, u"test");
     oSetups->getEigDaten()->EigLoc = u"JO40HC";
     oKVModulHauptFkt->HauptFkt(eHauptModul_LE, eHauptFkt_ShowHaupt, eNebenFkt_None, false, 0, {}, nullptr, nullptr, 0);

@@ -247,6 +247,8 @@ void TLogEingabeAM::browgridQuickcheckExit(TObject*) {
 
 void TLogEingabeAM::UpdateQuickCheck(Integer aref) {
     if (!aktiv || !browgridQuickcheck || zerstoert_) return;
+    // Only while the window split shows the quick check (a window without split always does).
+    if (LEControlFAufteilung && !LEControlFAufteilung->In_aktiveModule(efQuickCheck)) return;
     TStringGrid* g = browgridQuickcheck;
     if (g->Cells(0, 0) != Uebersetze(u"Call"))
         for (int i = 0; i < 9; ++i) g->SetCells(i, 0, Uebersetze(kQuickKoepfe[i]));

@@ -147,9 +147,10 @@ TEST_F(LEDienste, AQsoWithTheOwnCallIsRefusedUnlessItIsAMaintenanceCall) {
         le.TimerSpeichern->SetEnabled(false);  // past the guard against a double save
         kv::test::DrueckeTaste(le.Felder.eMode, VK_F10);
         Pumpe();
-        EXPECT_EQ(!boxen.empty() && boxen.front() == verweigert, f.abgelehnt);
+        EXPECT_EQ(!boxen.empty() && boxen.front() == verweigert, f.abgelehnt) << (boxen.empty() ? "" : boxen.front());
         EXPECT_EQ(le.Felder.ecall->Text().empty(), !f.abgelehnt);
         le.Felder.ecall->SetText(String());
+        le.Felder.eMode->SetText(String());  // a refused QSO stays in the entry
         EXPECT_EQ(Zeile(u"DL1TST") != 0, !f.abgelehnt);
     }
 }

@@ -1,12 +1,18 @@
 // The whole entry window of the running program (fields, log pane, options bar, button bars) in a
-// window 600 pixels high: the bars at the bottom stay inside the window, one above the other.
+// window 600 pixels high: the bars at the bottom stay inside the window, one above the other, and with
+// the keyer bar shown the options bar sits in the top part below the fields, so the log list keeps
+// room for its rows.
 #include "common/settings_umgebung.h"
 #include "core/settings/setups.h"
+#include "entry/panes/logpane_form.h"
+#include "entry/settings/logpane_ctrl.h"
 #include "entry/window/logeingabe.h"
 #include "foundation/message_boxes.h"
 #include "platform/rtl/textconv.h"
+#include "platform/vcl/dbgrids.h"
 #include "platform/vcl/forms.h"
 #include "tables/projects/project.h"
+#include "ui/browser/qkbrow.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +36,7 @@ TRect ImFenster(TControl* c, TWinControl* fenster) {
     return TRect{a.X - f.X, a.Y - f.Y, a.X - f.X + c->Width(), a.Y - f.Y + c->Height()};
 }
 
-TEST(LEFenster600, TheBottomBarsStayInsideAndDoNotOverlap) {
+TEST(LEFenster600, TheBottomBarsStayInsideDoNotOverlapAndTheLogListKeepsARow) {
     TMessageDialogHooks alt = MessageDialogHooks();
     TMessageDialogHooks h = alt;
     h.JaNeinFrage = [](const String&, const String&, const String&, bool, bool) { return Integer(mrNo); };
@@ -62,6 +68,18 @@ TEST(LEFenster600, TheBottomBarsStayInsideAndDoNotOverlap) {
             const TRect &a = leisten[i].second, &b = leisten[j].second;
             EXPECT_TRUE(a.Bottom <= b.Top || b.Bottom <= a.Top) << leisten[i].first << " / " << leisten[j].first;
         }
+    // With the keyer bar the options bar sits in the top part, between the fields and the button bar.
+    auto* unten = dynamic_cast<TControl*>(w->FindComponent(u"panelOptionenleisteEditorUnten"));
+    ASSERT_NE(unten, nullptr);
+    EXPECT_EQ(unten->Parent(), w->paneleditor->Parent());
+    EXPECT_EQ(unten->Parent(), w->panelbuttons->Parent());
+    EXPECT_LE(w->paneleditor->Top() + w->paneleditor->Height(), unten->Top());
+    EXPECT_LE(unten->Top() + unten->Height(), w->panelbuttons->Top());
+    auto* log = dynamic_cast<TLEControlLog*>(w->LEControlLog.get());
+    ASSERT_TRUE(log && log->LogForm && log->LogForm->BrowZuvuzev);
+    TqkBrow* brow = log->LogForm->BrowZuvuzev;
+    ASSERT_NE(brow->DatenGrid(), nullptr);
+    EXPECT_GE(brow->DatenGrid()->VisibleRowCount(), 1);
     SaveFormScreenshot(w.get(), u"le_fenster_600");
     w.reset();
     SetMessageDialogHooks(alt);

@@ -1,7 +1,6 @@
 // The entry window's buttons the further-data dialog borrows.
 #include "entry/settings/weitere_daten.h"
 
-#include "entry/panes/le_control_extern.h"
 #include "entry/panes/logeingam_fkt.h"
 #include "entry/panes/panes_hooks.h"
 #include "entry/window/logeingabe.h"
@@ -42,8 +41,9 @@ void SaveEigDaten(TLogEingabeAM* w) {
     if (f.eMyPWR) w->LESet(32, f.eMyPWR->Text());
 }
 
+// The entry window's own call-book search for its call-book call ("Call suchen").
 void Callbooksuche(TLogEingabeAM* w) {
-    if (auto* x = w ? dynamic_cast<TLEControlExtern*>(w->LEControlExtern.get()) : nullptr) x->CallbookSuche();
+    if (w) TLogeingamFkt::btnCallbooksucheClick(w, nullptr);
 }
 
 // The last call-book result into the QSO in hand, only when it answers the call in hand.

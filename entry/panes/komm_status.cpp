@@ -192,9 +192,9 @@ void TControlCenterCtrl::SetupTelnet() {
 }
 void TControlCenterCtrl::SetupCAT() {
     const bool warOffen = Dienst(g_hooks.Cat).offen;
-    if (warOffen && g_hooks.CatSchalten) g_hooks.CatSchalten(aowner);
+    if (warOffen) TLogeingamFkt::LEBtnCatanClick(aowner);
     if (oProgrammFkt) oProgrammFkt->ShowProgrammeinstellungen(eProgEinstStartCAT);
-    if (warOffen && !Dienst(g_hooks.Cat).offen && g_hooks.CatSchalten) g_hooks.CatSchalten(aowner);
+    if (warOffen && !Dienst(g_hooks.Cat).offen) TLogeingamFkt::LEBtnCatanClick(aowner);
 }
 void TControlCenterCtrl::SetupGPS() {
     if (oProgrammFkt) oProgrammFkt->ShowProgrammeinstellungen(eProgEinstStartGPS);

@@ -76,8 +76,6 @@ struct TKommStatusHooks {
     std::function<void(Integer seite)> ClusterSetup;
     // TExternFkt.DoEinstellungenExterneDB from a row (online).
     std::function<void(Integer zeile)> ExterneDB;
-    // TLogeingamFkt.LEBtnCatanClick: the entry's CAT button (entry window).
-    std::function<void(TLogEingabeAM* owner)> CatSchalten;
 };
 TKommStatusHooks& KommStatusHooks();
 

@@ -354,7 +354,7 @@ void Hooks(THookListe& l) {
     l.Spaeter("online", "TLETeilfensterHooks.Web2", t.Web2);
     static_assert(sizeof(TLEWeitereDatenHooks) == 1 * kHookGroesse, "every member listed");
     l.Von("entry.settings", "TLEWeitereDatenHooks.Erzeuge", LEWeitereDatenHooks().Erzeuge);
-    static_assert(sizeof(TKommStatusHooks) == 14 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TKommStatusHooks) == 13 * kHookGroesse, "every member listed");
     const TKommStatusHooks& k = KommStatusHooks();
     l.Spaeter("radio devices", "TKommStatusHooks.Cat", k.Cat);
     l.Spaeter("radio devices", "TKommStatusHooks.CatTrxName", k.CatTrxName);
@@ -369,7 +369,6 @@ void Hooks(THookListe& l) {
     l.Von("entry.settings", "TKommStatusHooks.ChatZustand", k.ChatZustand);
     l.Spaeter("DX cluster", "TKommStatusHooks.ClusterSetup", k.ClusterSetup);
     l.Spaeter("online", "TKommStatusHooks.ExterneDB", k.ExterneDB);
-    l.Spaeter("entry window", "TKommStatusHooks.CatSchalten", k.CatSchalten);
     static_assert(sizeof(TLEStatHooks) == 5 * kHookGroesse, "every member listed");
     const TLEStatHooks& st = LEStatHooks();
     l.Spaeter("statistics lists", "TLEStatHooks.Erzeuge", st.Erzeuge);

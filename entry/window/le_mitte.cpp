@@ -49,9 +49,7 @@ void BaueMitte(TLogEingabeAM& w) {
     w.btncat_ = knopf(u"btncat_", u"CAT", u"Transceiver ein/aus", 0);
     w.btncw_ = knopf(u"btncw_", u"CW", u"CW-Keyer ein/aus", 28);
     w.btncontrolcenter_ = knopf(u"btncontrolcenter_", u"Status", u"Kommunikationsstatus", 56);
-    w.btncat_->OnClick = [&w](TObject*) {
-        if (TLECat* c = LECat(&w)) c->CATAnAus(false, false, false);
-    };
+    w.btncat_->OnClick = [&w](TObject* s) { w.btnCATanClick(s); };
     w.btncw_->OnClick = [&w](TObject*) {
         if (TLECat* c = LECat(&w)) c->GeraetUmschalten(2);
     };

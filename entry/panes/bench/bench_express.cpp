@@ -46,9 +46,7 @@ void BM_ExpressSpeichernBisNaechsteNummer(benchmark::State& state) {
 int main(int argc, char** argv) {
     kv::test::TLEProgramm programm;
     if (!StartePanesBench(argc, argv, programm, false)) return 1;
-    TdbProject* logbuch = Projecte().getAktProject();
-    kv::test::FuelleBenchLogbuch(*logbuch, kv::test::BenchLogbuchGroesse());
-    g_qsos = kv::test::BenchQSOs(*logbuch);
+    TdbProject* logbuch = kv::test::FuelleAktLogbuch(g_qsos);
     TLogVorgabe& lv = logbuch->neuRecProject().LogVorgabe;
     lv.mitlfdnr = 1;
     lv.L_.amRSTs = std::string_view("599");

@@ -59,9 +59,7 @@ int main(int argc, char** argv) {
     if (!StartePanesBench(argc, argv, programm, false)) return 1;
     TRuhigerTrx trx;
     LEGeraeteHooks().CatSS = [&trx] { return &trx; };
-    TdbProject* logbuch = Projecte().getAktProject();
-    kv::test::FuelleBenchLogbuch(*logbuch, kv::test::BenchLogbuchGroesse());
-    g_qsos = kv::test::BenchQSOs(*logbuch);
+    TdbProject* logbuch = kv::test::FuelleAktLogbuch(g_qsos);
     g_le = new TLogEingabeAM(nullptr, nullptr, eShowZuvuzev, eLEMneu, false, logbuch, false, false);
     g_le->Show();
     Application->ProcessMessages();

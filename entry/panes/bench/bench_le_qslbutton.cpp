@@ -73,9 +73,7 @@ void BM_QSLButtonNeueWerte(benchmark::State& state) {
 int main(int argc, char** argv) {
     kv::test::TLEProgramm programm;
     if (!StartePanesBench(argc, argv, programm, false)) return 1;
-    TdbProject* logbuch = Projecte().getAktProject();
-    kv::test::FuelleBenchLogbuch(*logbuch, kv::test::BenchLogbuchGroesse());
-    g_qsos = kv::test::BenchQSOs(*logbuch);
+    TdbProject* logbuch = kv::test::FuelleAktLogbuch(g_qsos);
     g_karten = Karten();
     FuelleKarten(StringToUtf8(Setups().getDirs()->DirEQSLKarten), g_karten);
     g_le = new TLogEingabeAM(nullptr, nullptr, eShowZuvuzev, eLEMneu, false, logbuch, false, false);

@@ -48,6 +48,14 @@ inline Integer BenchQSOs(TdbProject& logbuch) {
     return TdbQSO(&logbuch.QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite).Zaehle(String(), String());
 }
 
+// The active logbook filled with the benchmark's QSOs; qsos takes their count.
+inline TdbProject* FuelleAktLogbuch(Integer& qsos) {
+    TdbProject* logbuch = Projecte().getAktProject();
+    FuelleBenchLogbuch(*logbuch, BenchLogbuchGroesse());
+    qsos = BenchQSOs(*logbuch);
+    return logbuch;
+}
+
 // The program started in $TMPDIR with its filled logbook and its main window shown; no box waits
 // for an answer. False (with a line on standard error) when the data side or the window failed.
 class TBenchHauptProgramm {
@@ -63,9 +71,7 @@ public:
             std::fprintf(stderr, "the data side could not be opened\n");
             return false;
         }
-        logbuch = Projecte().getAktProject();
-        FuelleBenchLogbuch(*logbuch, BenchLogbuchGroesse());
-        qsos = BenchQSOs(*logbuch);
+        logbuch = FuelleAktLogbuch(qsos);
         // Consent given at an earlier start.
         Setups().getWeitere()->DatenschutzNr = 1805;
         Setups().getWeitere()->FrageEnde = false;

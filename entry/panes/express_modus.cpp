@@ -214,8 +214,6 @@ void TLEControlXPress::StarteXPress(enumLELayoutMode& layout, AnsiString& name) 
     StarteContest(name);
     lfdNr_EinstellungKorrigieren();
     AnpassungButtons();
-    if (contestoptionenzeigen)
-        if (const auto& z = LEXPressHooks().ZeigeContestOptionen) z(LEOwner);
 }
 
 void TLEControlXPress::NachSpeichern(bool neu) {

@@ -25,8 +25,6 @@ struct TLEXPressHooks {
     std::function<bool(TLogEingabeAM* owner, const String& bedingung,
                        const std::vector<std::pair<String, String>>& werte)>
         LogFilter;
-    // Opens the express field settings once the window has started (entry settings). Unset: none.
-    std::function<void(TLogEingabeAM* owner)> ZeigeContestOptionen;
 };
 TLEXPressHooks& LEXPressHooks();
 
@@ -52,6 +50,7 @@ public:
     bool BehandleEnterInRSTFeld(TObject* Sender);
     void BehandleEnterInCallFeld(TObject* Sender);
     void resetenter() override { xpressenter = false; }
+    bool ContestOptionenZeigen() const override { return contestoptionenzeigen; }
     bool CloseFrage() override;
     bool ExpressLaeuft() override;
     void XPressExport(Byte wohin) override;

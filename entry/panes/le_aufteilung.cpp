@@ -392,6 +392,8 @@ TLETeilfenster* TLEControlFAufteilung::Teilfenster(enumLEFenster f) {
                 p->SetParent(heim_[f]);
                 p->SetAlign(alClient);
             }
+        // A pane made after the window's build gets the close button the build gives the panes.
+        if (teile_[f]) w_.AufbauSchliessKnoepfe();
     }
     return teile_[f].get();
 }

@@ -133,7 +133,7 @@ public:
     // --- menus, focus cycle, separate windows, arrangement dialog
     void ErstellePopUp3strichMenue(enumLEFenster von, TPopupMenu* m);
     void AktualisierePopUp3strichMenue();
-    TPopupMenu* PopUp3strichMenue(enumLEFenster f) const;
+    TPopupMenu* PopUp3strichMenue(enumLEFenster f) const override;
     void DeaktiviereBeiF6(enumLEFenster f);
     void FokusWeiter() override;
     // The pane kind whose area holds the control (efEingabe for the fields, efNone elsewhere).

@@ -52,8 +52,7 @@ void LEGeraeteTeileHooks(THookListe& l) {
     l.Spaeter("online services", "TLEAuswahlHooks.LadeDatei", a.LadeDatei);
     static_assert(sizeof(TLEChatHooks) == 1 * kHookGroesse, "every member listed");
     l.Spaeter("chat", "TLEChatHooks.ZeigeChatModal", LEChatHooks().ZeigeChatModal);
-    static_assert(sizeof(TLEXPressHooks) == 2 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLEXPressHooks) == 1 * kHookGroesse, "every member listed");
     const TLEXPressHooks& x = LEXPressHooks();
     l.Von("entry.settings", "TLEXPressHooks.LogFilter", x.LogFilter);
-    l.Von("entry.settings", "TLEXPressHooks.ZeigeContestOptionen", x.ZeigeContestOptionen);
 }

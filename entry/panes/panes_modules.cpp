@@ -197,6 +197,9 @@ void LEDiensteEnde() {
 
 void Start() {
     if (!oLogeingamFkt) oLogeingamFkt = new TLogeingamFkt();
+    LEZusatzHooks().AufrufEQSLFotoBox = [](TLogEingabeAM*) {
+        if (oLogeingamFkt) oLogeingamFkt->AufrufEQSLFotoBox();
+    };
     LEZusatzHooks().BeendeEQSLFotoBox = [](TLogEingabeAM*) {
         if (oLogeingamFkt) oLogeingamFkt->BeendeEQSLFotoBox();
     };
@@ -284,6 +287,7 @@ void Ende() {
     LEDiensteEnde();
     BeendeLEGeraeteTeile();
     LEZusatzHooks().BeendeEQSLFotoBox = nullptr;
+    LEZusatzHooks().AufrufEQSLFotoBox = nullptr;
     LEZusatzHooks().AufrufControlCenter = nullptr;
     RechtsDienste().FormIstLE = nullptr;
     RechtsDienste().GetSplitviewRechts = nullptr;

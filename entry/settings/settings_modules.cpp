@@ -172,24 +172,6 @@ bool ExpressLogFilter(TLogEingabeAM* w, const String& bedingung, const std::vect
     return true;
 }
 
-// The express field settings of a new contest, once the window's start sequence has run (its
-// start timer's tag 1); the timer belongs to the window and goes with it.
-void ExpressContestOptionen(TLogEingabeAM* w) {
-    if (!w || !w->timerstart) return;
-    auto* t = new TTimer(w);
-    t->SetInterval(50);
-    t->OnTimer = [w, t](TObject*) {
-        if (w->closeverlangt) {
-            t->SetEnabled(false);
-            return;
-        }
-        if (w->timerstart->Tag() != 1) return;
-        t->SetEnabled(false);
-        w->MenuItemOptionenXpressAktivierenClick(nullptr);
-    };
-    t->SetEnabled(true);
-}
-
 void Start() {
     InitDatLogVorgaben();
     InitDatRunde();
@@ -205,7 +187,6 @@ void Start() {
     };
     FuelleWeitereDatenKnoepfe();
     LEXPressHooks().LogFilter = ExpressLogFilter;
-    LEXPressHooks().ZeigeContestOptionen = ExpressContestOptionen;
     if (!oAuswahlBandFkt) oAuswahlBandFkt = new TAuswahlBandFkt();
     FuelleLEAuswahl();
     TLogVorgabenHooks& h = LogVorgabenHooks();
@@ -330,7 +311,6 @@ void Ende() {
     LEWeitereDatenHooks().Erzeuge = nullptr;
     LeereWeitereDatenKnoepfe();
     LEXPressHooks().LogFilter = nullptr;
-    LEXPressHooks().ZeigeContestOptionen = nullptr;
     DoneDatRunde();
     DoneDatLogVorgaben();
 }

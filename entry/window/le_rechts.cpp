@@ -166,16 +166,6 @@ void TLogEingabeAM::SetzeFeldEnabled(TControl* feld, bool enabled) {
         }
 }
 
-void TLogEingabeAM::StartSchritt2() {
-    try {
-        OeffneRechtsNachStart();
-        DoNebenFkt();
-    } catch (const std::exception&) {
-        ProtokolliereAusnahme(u"LE timerstart2");
-    }
-    if (TimerMousePos && oSetups && Setups().KV7Fkt(eKV7FktNurNeuLayout)) TimerMousePos->SetEnabled(true);
-}
-
 void TLogEingabeAM::OeffneRechtsNachStart() {
     if (eNebenFkt == eNebenFkt_OeffneRechts) {
         SetRechtsCtrlAktiv();

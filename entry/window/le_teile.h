@@ -25,6 +25,7 @@ class TWinControl;
 class TPanel;
 class TLabel;
 class TqkBrow;
+class TPopupMenu;
 
 // The parts in the order PreFormDestroy frees them.
 enum enumLETeil : Byte {
@@ -103,6 +104,8 @@ public:
     virtual void NachSpeichern(bool neu) {}
     // A new QSO is prepared.
     virtual void resetenter() {}
+    // A new contest was started with the window: its field settings are to be shown after the start.
+    virtual bool ContestOptionenZeigen() const { return false; }
 };
 
 // TLEControlLog: the log pane (entry settings), which builds its form into the window's
@@ -279,6 +282,8 @@ public:
     virtual void alleZusatzfensterSchliessen() {}
     // The start page of the first web pane for a new QSO.
     virtual String WebStartseite() { return u"about:blank"; }
+    // The three-line menu of pane kind f; none when the split has none.
+    virtual TPopupMenu* PopUp3strichMenue(enumLEFenster f) const { return nullptr; }
 };
 
 // TLEControlExtern: pick lists, pictures, station choice, call-book data, label and chat of the

@@ -132,10 +132,10 @@ void BaueWebpanes(TLogEingabeAM& w) {
     w.btnexterneCallDaten_->SetBounds(940, 6, 100, 28);
     w.btnexterneCallDaten_->SetPopupMenu(w.popupcb);
     w.btnexterneCallDaten_->OnClick = [&w](TObject* s) { w.btnexterneCallDatenClick(s); };
-    // 1000 ms in the form, 500 ms once the window is built; the web services switch it on.
+    // 1000 ms here; the build gives it 500 ms once the pane exists. The web services switch it on.
     w.timerwebbrowhaupt1 = new TTimer(&w);
     w.timerwebbrowhaupt1->SetEnabled(false);
-    w.timerwebbrowhaupt1->SetInterval(500);
+    w.timerwebbrowhaupt1->SetInterval(1000);
     w.timerwebbrowhaupt1->OnTimer = [&w](TObject* s) { w.timerwebbrowhaupt1Timer(s); };
 }
 

@@ -108,6 +108,9 @@ struct TLEZusatzHooks {
     // --- further steps of the close (entry panes, DX cluster windows)
     // TLogeingamFkt.BeendeEQSLFotoBox.
     std::function<void(TLogEingabeAM* owner)> BeendeEQSLFotoBox;
+    // TLogeingamFkt.AufrufEQSLFotoBox: the box of received eQSL pictures, asked for by the window's
+    // opener and shown once the start has run (entry panes). Unset: not shown.
+    std::function<void(TLogEingabeAM* owner)> AufrufEQSLFotoBox;
     // TKVModulClusterFkt.SchliesseClusterLE(keep open, key).
     std::function<void(bool offenlassen, const String& schluessel)> SchliesseClusterLE;
     // TLogeingamFkt.SaveSpezialLogVorgabe and SpeicherSpezialLogVorgabeInProjektvorgabe.

@@ -17,6 +17,7 @@
 #include "foundation/screen_service.h"
 #include "foundation/ssobject.h"
 #include "foundation/string_toolkit.h"
+#include "mainwin/window/haupt_modul.h"
 #include "mainwin/window/modul_dispatcher.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/forms.h"
@@ -31,6 +32,7 @@
 #include "ui/menus/kalkloc.h"
 #include "ui/rightpanel/rechts_ctrl_basis.h"
 #include "ui/rightpanel/rechts_le.h"
+#include "ui/widgets/winskal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -211,6 +213,15 @@ TLogEingabeAM::~TLogEingabeAM() {
     LEControlRechtsCtrl.reset();
     KalklocCtrl.reset();
     rechtsFenster_.reset();
+    // The calling window comes back, unless it was a log search or the main window keeps it hidden.
+    // A caller freed before this window is no longer among the screen's forms.
+    bool vonFormLebt = false;
+    for (Integer i = 0; VonForm && Screen && i < Screen->FormCount(); ++i) vonFormLebt |= Screen->Forms(i) == VonForm;
+    if (vonFormLebt && !(VonForm->ComponentState() & csDestroying) && !nuroben && eShowLogWas != eShowLogCheckKomfortsuche &&
+        eShowLogWas != eShowLogCheckSchnellsuche &&
+        !(oProgrammFkt && oProgrammFkt->vonformunsichtbarlassen))
+        VonForm->Show();
+    if (OldWindowProc) WindowProc = OldWindowProc;
     LETrace(u"TLogEingabeAM.FormDestroy out", 2);
 }
 
@@ -253,6 +264,9 @@ void TLogEingabeAM::InitMitDaten(TComponent* Aufrufform, enumShowLogWas eShowLog
             aktlbmode = eLELayoutStd;
         }
     }
+    // Without the speed switch the special presets are prepared on every initialisation.
+    if (!KV7Fkt(eKV7FktSpeed) && LEZusatzHooks().InitialisiereSpezialLogVorgaben)
+        LEZusatzHooks().InitialisiereSpezialLogVorgaben(dbProjectLE);
 }
 
 void TLogEingabeAM::BaueFenster() {
@@ -372,8 +386,13 @@ void TLogEingabeAM::BaueFenster() {
     Felder.Baue(this, paneleditor);
     BaueSeitenQSO();
     pagesQSO->OnResize = [this](TObject* s) { pagesQSOResize(s); };
-    for (TqkEdit* e : Felder.Alle())
-        if (TLabel* l = Felder.Label(e)) l->OnClick = [this](TObject* s) { lecallClick(s); };
+    // The captions whose click focuses their field.
+    for (const char16_t* n : {u"lecall", u"leDate", u"leUTC", u"lutct", u"lRSTs", u"lRSTr", u"lecallrem", u"leQTH",
+                              u"leName", u"leLoc", u"lefreq1", u"lefreq2", u"leMode", u"lesat", u"leremarks", u"ledok",
+                              u"ledig", u"leagcw", u"lemf", u"leexcall", u"leIOTAnr", u"leqslvia", u"lespecial",
+                              u"leqslw", u"leqslr", u"lestate", u"lecounty", u"lestn", u"lepwr", u"lRSTwkd", u"Label3",
+                              u"Label5", u"lMyPWR", u"lMyTRX", u"lMyAnt", u"lEigLoc", u"leLDK"})
+        if (auto* l = dynamic_cast<TLabel*>(FindComponent(n))) l->OnClick = [this](TObject* s) { lecallClick(s); };
     BaueMitteDaten();
     BaueCheckok(*this);
     if (LETeileHooks().ErstelleLayout) LEControlLayout = LETeileHooks().ErstelleLayout(*this);
@@ -403,13 +422,7 @@ void TLogEingabeAM::BaueFenster() {
     };
     UTCTimer = timer(1000, true, [this] { UTCTimerTimer(UTCTimer); });
     timerstart = timer(3000, false, [this] { timerstartTimer(timerstart); });
-    timerstart2 = timer(1000, false, [this] {
-        timerstart2->SetEnabled(false);
-        LETrace(u"TLogEingabeAM.timerstart2Timer in", 11);
-        if (!closeverlangt) StartSchritt2();
-        if (!closeverlangt && LEControlSat) LEControlSat->TimerGrossAn();
-        LETrace(u"TLogEingabeAM.timerstart2Timer out", 12);
-    });
+    timerstart2 = timer(1000, false, [this] { timerstart2Timer(timerstart2); });
     TimerSpeichern = timer(1000, false, [this] { TimerSpeichern->SetEnabled(false); });
     TimerUpdatealles = timer(100, false, [this] {
         TimerUpdatealles->SetEnabled(false);
@@ -420,6 +433,7 @@ void TLogEingabeAM::BaueFenster() {
         TimerUpdateAllesneueinlesen = false;
     });
     timertoolbar = timer(500, false, [this] { timertoolbar->SetEnabled(false); });
+    TimerUpdateLELogBrow = timer(500, false, [this] { TimerUpdateLELogBrowTimer(TimerUpdateLELogBrow); });
     locktimer = timer(10, false, [this] { locktimerTimer(locktimer); });
     timerecallchange = timer(1000, false, [this] { timerecallchangeTimer(timerecallchange); });
 
@@ -433,6 +447,7 @@ void TLogEingabeAM::BaueFenster() {
     BaueMitte(*this);
     BaueTeilfenster();
     BaueZusatz();
+    BaueOptionenCombos();
     BaueFlaggenfenster();
 }
 
@@ -509,36 +524,101 @@ void TLogEingabeAM::BaueFeldHandler() {
 void TLogEingabeAM::DoFormCreateKV7(bool InitialFormcreate, bool keinFormshow_) {
     LETrace(u"TLogEingabeAM.DoFormcreateKV7 in", 1);
     Prot(u"LE 1");
-    String mark = u"1";
-    forminitok = false;
+    // The steps of the first build of this window object; a reused window runs the others only.
+    const bool erst = InitialFormcreate && !gebaut_;
     keinFormshow = keinFormshow_;
+    auto marke = [this](const char16_t* m) { AufbauMarke = m; };
+    auto trace = [](const char16_t* n) { LETrace(String(u"TLogEingabeAM.DoFormCreateKV7 ") + n); };
     try {
-        if (InitialFormcreate && !gebaut_) {
-            mark = u"3 1";
+        marke(u"1");
+        forminitok = false;
+        marke(u"2");
+        if (erst && oWinskal) SetScaled(oWinskal->Skal10(this, false));
+        marke(u"4 6b");
+        if (erst) {
+            // The controls, timers and event bindings of the window (with its layout object).
             BaueFenster();
             gebaut_ = true;
-            mark = u"6 1";
-            Felder.estn->SetMaxLength(12);
-            Felder.eloc->SetMaxLength(10);
+        }
+        trace(u"1");
+        marke(u"3");
+        if (keinFormshow) timerstart->SetInterval(1);
+        if (nuroben) timerstart->SetInterval(1);
+        Prot(u"LE 2");
+        trace(u"2");
+        marke(u"3 1");
+        trace(u"3");
+        marke(u"3 2");
+        if (erst && oSetups && Setups().getCluster()->Anzeige.TopAlarm) {
+            // An alarm opens the window once.
+            IsTopAlarm = true;
+            ToSetupCluster c = *Setups().getCluster();
+            c.Anzeige.TopAlarm = false;
+            Setups().setCluster(c);
+        }
+        marke(u"3 3");
+        if (erst && IsTopAlarm) {
+            Constraints().MaxWidth = 0;
+            Constraints().MaxHeight = 0;
+            SetBorderStyle(bsSizeToolWin);
+        }
+        marke(u"3 4");
+        if (erst) AufbauLayoutWahl();
+        marke(u"3 5");
+        if (erst) AufbauFarbschemaWahl();
+        marke(u"3 6");
+        Prot(u"LE 3");
+        trace(u"4");
+        marke(u"4 0");
+        if (erst) ErstelleTeile();
+        marke(u"4 9");
+        trace(u"5");
+        marke(u"4 11");
+        if (erst && leTabsuntergrundoben) leTabsuntergrundoben->SetColor(clBtnFace);
+        Prot(u"LE 4");
+        marke(u"5 0");
+        if (erst) {
+            AufbauSchliessKnoepfe();
+            AufbauReiter();
             LadeAuswahllisten();
             LadeZusatzlisten();
         }
-        mark = u"3";
-        if (keinFormshow) timerstart->SetInterval(1);
-        if (nuroben) timerstart->SetInterval(1);
-        mark = u"5 6";
+        trace(u"6");
+        marke(u"5 1");
+        if (erst && LEControlCat && eShowLogWas != eShowLog2) LEControlCat->ResetAltCat();
+        marke(u"5 6");
         updategesperrt = true;
+        marke(u"5 7");
         if (LEControlCat) LEControlCat->CatPause(false);
-        mark = u"5 9";
-        if (InitialFormcreate && checkok) {
+        marke(u"5 9");
+        if (erst && timeroptionenleiste) {
+            timeroptionenleiste->SetInterval(500);
+            AnpassungSchalterOptionenleiste(false);
+        }
+        marke(u"5 10");
+        if (erst && checkok) {
             checkok->SetHint(Uebersetze(u"Überprüfte Angaben zum Call") + u"\n" + Uebersetze(u"(Name, DOK, Loc)") + u"\n" +
                              Uebersetze(u"beim Speichern für andere KV-User") + u"\n" +
                              Uebersetze(u"als Online-Update bereitstellen"));
             checkok->SetShowHint(true);
         }
-        mark = u"7 2";
+        Prot(u"LE 5");
+        trace(u"7");
+        if (LEControlExtern && !StartPreload) LEControlExtern->ChatStartAuto();
+        marke(u"6 1");
+        if (erst) AufbauCaptions();
+        marke(u"6 2");
+        trace(u"8");
+        marke(u"6 4");
+        if (erst) AufbauFensterposition();
+        marke(u"6 10");
+        Prot(u"LE 6");
+        marke(u"7 0");
+        if (erst) AufbauCallLabels();
+        marke(u"7 2");
         SetCaption(Fenstertitel());
-        mark = u"7 3";
+        trace(u"13a");
+        marke(u"7 3");
         // The first tab's objects on the main logbook.
         if (dbProjectHaupt_) {
             aktdbQSOLEHaupt();
@@ -550,24 +630,60 @@ void TLogEingabeAM::DoFormCreateKV7(bool InitialFormcreate, bool keinFormshow_) 
             aktdbCallHG();
             aktdbCallNotiz();
             if (!dbStation && LEAnzeigeHooks().ErstelleStation) dbStation = LEAnzeigeHooks().ErstelleStation();
-            mark = u"7 10";
-            if (tabs_[0].ewie_ == eLEMneu) aktdbQSOLEHaupt()->Clear();
         }
+        marke(u"7 4");
         // The log pane, once the first tab's table objects exist.
         if (paneluntenlinks && !LEControlLog && LETeileHooks().ErstelleLog) {
             LEControlLog = LETeileHooks().ErstelleLog(*this);
             if (LEControlLog) LEControlLog->DoOnCreateBrow(true);
+        } else if (LEControlLog && !erst) {
+            LEControlLog->DoOnCreateBrow(InitialFormcreate);
         }
-        if (InitialFormcreate && LEControlCat) LEControlCat->ResetAltCat();
-        if (LEControlXPress && !StartPreload) LEControlXPress->StarteXPress(aktlbmode, _letempremarks);
-        if (LEControlExtern && InitialFormcreate && !StartPreload) LEControlExtern->ChatStartAuto();
+        marke(u"7 5");
+        trace(u"13b");
+        marke(u"7 6");
+        if (erst) AufbauStartSat();
+        marke(u"7 7");
+        if (erst && browgridQuickcheck) {
+            browgridQuickcheck->SetFixedRows(1);
+            browgridQuickcheck->SetFixedCols(0);
+            browgridQuickcheck->SetScrollBars(ssBoth);
+        }
+        marke(u"7 9");
+        if (LEControlXPress && !StartPreload && !IsTopAlarm) LEControlXPress->StarteXPress(aktlbmode, _letempremarks);
+        Prot(u"LE 7");
+        if (dbProjectHaupt_) {
+            if (nuroben && !KV7Fkt(eKV7FktSpeed))
+                PreEingabe(tabs_[0].ewie_ == eLEMaendern, false, false, false, false, true);
+            else if (tabs_[0].ewie_ == eLEMneu)
+                aktdbQSOLEHaupt()->Clear();
+        }
+        marke(u"9 2");
+        if (LEControlFAufteilung) LEControlFAufteilung->FensteraufteilungBeimStart(false);
+        // The panes docked now get their close buttons' menus too.
+        if (erst) AufbauSchliessKnoepfe();
+        marke(u"9 6");
+        trace(u"14");
+        marke(u"9 9");
+        if (erst && KV7Fkt(eKV7FktRechts) && btnLogvorgabe) {
+            // The options button sits at the right end of the bottom button bar.
+            btnLogvorgabe->SetParent(panelbuttons);
+            btnLogvorgabe->SetAlign(alRight);
+            btnLogvorgabe->SetAlignWithMargins(true);
+            btnLogvorgabe->Margins().SetBounds(0, 0, Wert2ScreenX(10, eFontFaktorWidth), 0);
+        }
+        marke(u"9 17");
+        if (erst && qkWebbrowHaupt1 && timerwebbrowhaupt1) timerwebbrowhaupt1->SetInterval(500);
+        trace(u"15");
+        marke(u"9 18");
+        LETrace(u"TLogEingabeAM.DoFormcreateKV7 out", 2);
         Prot(u"LE 10");
     } catch (const std::exception&) {
-        ProtokolliereAusnahme(u"LE DoFormCreateKV7 " + mark);
+        // The window keeps what was built up to the failed step; the mark shows which one it was.
+        ProtokolliereAusnahme(u"TLogEingabeAM.DoFormCreateKV7 " + AufbauMarke);
     }
     forminitok = true;
-    if (LEControlFAufteilung) LEControlFAufteilung->FensteraufteilungBeimStart(false);
-    LETrace(u"TLogEingabeAM.DoFormcreateKV7 out", 2);
+    if (InitialFormcreate) FormResizePrim();
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -1414,7 +1530,9 @@ void TLogEingabeAM::ChangeReiterAufschrift() {
 
 String TLogEingabeAM::Fenstertitel() {
     String titel;
-    if (dbProjectHaupt_) {
+    if (IsTopAlarm) {
+        titel = Uebersetze(u"DX-Alarm");
+    } else if (dbProjectHaupt_) {
         titel = Uebersetze(u"QSO-Eingabe") + u"   akt.Log: " + dbProjectHaupt_->Name() + u"     ";
         if (nuroben) titel += Uebersetze(u"QSO ändern") + u" ";
     } else {
@@ -1594,6 +1712,9 @@ void TLogEingabeAM::timerstartTimer(TObject*) {
         btnLEFlaggeKleinClick(btnLEFlaggeKlein);
         DrueckeKleinenSchalter(0);
     }
+    // A new contest shows the settings of its active entry fields.
+    if (!IsTopAlarm && aktlbmode == eLELayoutXPress && LEControlXPress && LEControlXPress->ContestOptionenZeigen())
+        MenuItemOptionenXpressAktivierenClick(nullptr);
     // The older call-book look-up starts with a new QSO.
     if (oSetups && Setups().getExtern()->Callbook.alteversion && tabs_[0].ewie_ != eLEMaendern)
         Callbookautoalt_ThreadStarten(StringToAnsi(LEGet(2)), StringToAnsi(LEGet(3)), StringToAnsi(LEGet(1)),
@@ -1604,6 +1725,36 @@ void TLogEingabeAM::timerstartTimer(TObject*) {
     wartimerstart = true;
     timerstart2->SetEnabled(true);
     LETrace(u"TLogEingabeAM.timerstartTimer out", 12);
+}
+
+void TLogEingabeAM::timerstart2Timer(TObject*) {
+    LETrace(u"TLogEingabeAM.timerstart2Timer in", 11);
+    timerstart2->SetEnabled(false);
+    if (closeverlangt) return;
+    try {
+        if (LEControlSat) {
+            if (FensterKleinSat && AktiveKleineKarte() == FensterKleinSat) LEControlSat->TimerKleinAn();
+            if (LEControlFAufteilung && LEControlFAufteilung->In_aktiveModule(efSat)) LEControlSat->TimerGrossAn();
+        }
+        if (!IsTopAlarm && !nuroben && keinFormshow && LEControlFAufteilung) {
+            TdbProject* p = aktdbProjectLE();
+            if (p) LEControlFAufteilung->FensteraufteilungExtern(p->externauto(aktlbmode), true);
+        }
+        if (eNebenFkt == eNebenFkt_LEFotoBox) {
+            eNebenFkt = eNebenFkt_None;
+            if (const auto& box = LEZusatzHooks().AufrufEQSLFotoBox) box(this);
+        } else {
+            OeffneRechtsNachStart();
+        }
+        DoNebenFkt();
+        if (keinFormshow && PanelAnimationBeimStart()) startPanelAnimationalle(false);
+        if (LEControlLayout && LEControlLayout->LEFelderLayout() == eLEFelderLayoutTabs && panelQSO) panelQSO->BringToFront();
+        if (TimerMousePos && KV7Fkt(eKV7FktNurNeuLayout)) TimerMousePos->SetEnabled(true);
+    } catch (const std::exception&) {
+        // The second start step is done with; the window works without the rest of it.
+        ProtokolliereAusnahme(u"LE timerstart2");
+    }
+    LETrace(u"TLogEingabeAM.timerstart2Timer out", 12);
 }
 
 bool TLogEingabeAM::PanelAnimationBeimStart() {
@@ -1648,6 +1799,36 @@ void TLogEingabeAM::Start_UpdateallesTimer(bool neueinlesen) {
     TimerUpdatealles->SetEnabled(true);
 }
 
+void TLogEingabeAM::Start_TimerUpdateLELogBrow(Integer datref, const String& ctext) {
+    LETrace(u"TLogEingabeAM.Start_TimerUpdateLELogBrow");
+    TimerUpdateLELogBrow_datref = datref;
+    TimerUpdateLELogBrow->SetEnabled(false);
+    const Integer unterschied = std::abs(Integer(ctext.size()) - Integer(TimerUpdateLELogBrow_altctext.size()));
+    TimerUpdateLELogBrow->SetInterval(unterschied <= 2 ? 50 : 500);
+    TimerUpdateLELogBrow_ctext = ctext;
+    TimerUpdateLELogBrow->SetEnabled(true);
+}
+
+void TLogEingabeAM::Stoppe_TimerUpdateLELogBrow() {
+    LETrace(u"TLogEingabeAM.Stoppe_TimerUpdateLELogBrow");
+    TimerUpdateLELogBrow_altctext.clear();
+    TimerUpdateLELogBrow->SetEnabled(false);
+}
+
+void TLogEingabeAM::TimerUpdateLELogBrowTimer(TObject*) {
+    TimerUpdateLELogBrow->SetEnabled(false);
+    if (!aktiv || closeverlangt) return;
+    TimerUpdateLELogBrow_altctext = TimerUpdateLELogBrow_ctext;
+    LETrace(u"TLogEingabeAM.TimerUpdateLELogBrowTimer in", 11);
+    try {
+        if (LEControlLog) LEControlLog->Updatebrowser(TimerUpdateLELogBrow_datref);
+    } catch (const std::exception&) {
+        // The next typed character schedules the refresh again.
+        ProtokolliereAusnahme(u"TLogEingabeAM.TimerUpdateLELogBrowTimer");
+    }
+    LETrace(u"TLogEingabeAM.TimerUpdateLELogBrowTimer out", 12);
+}
+
 void TLogEingabeAM::Updatealles(bool neueinlesen) {
     if (closeverlangt || !aktiv || posteditOhneWebUndUpdate) return;
     LETrace(u"TLogEingabeAM.Updatealles in", 1);
@@ -1657,8 +1838,8 @@ void TLogEingabeAM::Updatealles(bool neueinlesen) {
     if (LEControlKarte) LEControlKarte->updateLEKarte(false, 0, false);
     if (LEControlStat) LEControlStat->UpdateLEStatWinTimer(true, neueinlesen);
     UpdateLandinfo();
-    UpdateBildertauschOP();
     UpdateQuickCheck(0);
+    UpdateBildertauschOP();
     TimerUpdateAllesneueinlesen = false;
     LETrace(u"TLogEingabeAM.Updatealles out", 2);
 }
@@ -1729,6 +1910,7 @@ void TLogEingabeAM::btnLogVorgabeClick(TObject*) {
         return;
     }
     if (LEControlExtern) LEControlExtern->ZeigeLogVorgabe(String());
+    if (!KV7Fkt(eKV7FktAllg)) LayoutAnpassen();
 }
 
 void TLogEingabeAM::btnLEEnde_Click(TObject*) {

@@ -162,7 +162,18 @@ public:
     void DoOnFormShow();
     void UTCTimerTimer(TObject* Sender);
     void timerstartTimer(TObject* Sender);
+    // The second start step, 1000 ms after the first: satellite timers, separate pane windows, the
+    // side function asked by the opener, the panel animations, hover tracking.
+    void timerstart2Timer(TObject* Sender);
     void Start_UpdateallesTimer(bool neueinlesen);
+    // The log pane follows the typed call: 50 ms after a change of at most two characters against
+    // the last refresh, else 500 ms; a stop forgets the pending refresh and the last text.
+    void Start_TimerUpdateLELogBrow(Integer datref, const String& ctext);
+    void Stoppe_TimerUpdateLELogBrow();
+    void TimerUpdateLELogBrowTimer(TObject* Sender);
+    TTimer* TimerUpdateLELogBrow = nullptr;
+    Integer TimerUpdateLELogBrow_datref = 0;
+    String TimerUpdateLELogBrow_ctext, TimerUpdateLELogBrow_altctext;
     void Updatealles(bool neueinlesen);
     void btnLEEnde_Click(TObject* Sender);
     // "F9": the label print of the entry's QSO.
@@ -395,9 +406,6 @@ public:
     void AktualisiereSatKarteVonRechts();
     void AktualisiereEingabeVonRechts(Byte stufe);
     void SetzeFeldEnabled(TControl* feld, bool enabled);
-    // The second start step: the right-hand panel, the side function asked by the module, the
-    // hover tracking of the new layout.
-    void StartSchritt2();
     // The side function asked by the module, run once after the start.
     void OeffneRechtsNachStart();
     void DoNebenFkt();
@@ -797,6 +805,32 @@ public:
     void btnLogVorgabeClick(TObject* Sender);
     // A QSO opened for change looks its call up (older call book, or the web call service).
     void getCallbookbeiStart();
+
+    // --- steps of the build after the controls exist (le_aufbau.cpp)
+    // The options bar's choices of layout ("Standard", "Papier", "Xpress", "weitere") and colour style.
+    TComboBox *comboOptionenleisteLayout = nullptr, *comboOptionenleisteFarbschema = nullptr;
+    void BaueOptionenCombos();
+    // The entries of the colour-style choice for the installed styles, in their order: caption and style.
+    static std::vector<std::pair<String, String>> FarbschemaStile(const std::vector<String>& installiert);
+    // The layout choice follows the layout mode; the contest button shows in the express mode.
+    void AufbauLayoutWahl();
+    // The colour-style choice lists the known installed styles and selects the active one.
+    void AufbauFarbschemaWahl();
+    // With the right-hand panel the close buttons of the quick check, statistics and satellite
+    // panes open their pane menus.
+    void AufbauSchliessKnoepfe();
+    // The tab strip's height and font, and "Schließen" of the button bar.
+    void AufbauReiter();
+    // DOK and LDK captions from the settings, field lengths of station and locator.
+    void AufbauCaptions();
+    // Position and size: the small window's, or the bounds of the calling window.
+    void AufbauFensterposition();
+    // The own-call labels' font and visibility.
+    void AufbauCallLabels();
+    // The step mark the build reached last ("9 17"); written to the protocol when a step fails.
+    String AufbauMarke;
+    // A TdbProject's stored start satellite becomes the satellite settings' start satellite.
+    void AufbauStartSat();
 
     // --- handlers the entry functions forward to (le_handler.cpp)
     // The CAT button: without a sender the programmatic switch-on (automatic, delayed), else the

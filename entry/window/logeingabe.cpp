@@ -18,6 +18,7 @@
 #include "foundation/ssobject.h"
 #include "foundation/string_toolkit.h"
 #include "mainwin/window/modul_dispatcher.h"
+#include "platform/rtl/datetime.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/forms.h"
 #include "tables/prefix/prefix_finder.h"
@@ -137,6 +138,16 @@ bool IstNull(const String& s) {
         return false;  // text that is no number shows as it stands
     }
 }
+
+// Whether a shown page is the address (hint) of one of the menu's items, sub-items included.
+bool IstFavorit(const TMenuItem& m, const String& adresse) {
+    for (Integer i = 0; i < m.Count(); ++i) {
+        const TMenuItem* e = m.Items(i);
+        if ((!e->Hint().empty() && e->Hint() == adresse) || IstFavorit(*e, adresse)) return true;
+    }
+    return false;
+}
+bool IstFavorit(TPopupMenu* menu, const String& adresse) { return menu && !adresse.empty() && IstFavorit(menu->Items(), adresse); }
 
 }  // namespace
 
@@ -410,7 +421,7 @@ void TLogEingabeAM::BaueFenster() {
         if (!closeverlangt && LEControlSat) LEControlSat->TimerGrossAn();
         LETrace(u"TLogEingabeAM.timerstart2Timer out", 12);
     });
-    TimerSpeichern = timer(1000, false, [this] { TimerSpeichern->SetEnabled(false); });
+    TimerSpeichern = timer(1000, false, [this] { TimerSpeichernTimer(); });
     TimerUpdatealles = timer(100, false, [this] {
         TimerUpdatealles->SetEnabled(false);
         if (!aktiv || closeverlangt) return;
@@ -867,6 +878,9 @@ void TLogEingabeAM::PreEingabe(bool Aendern, bool waraendern, bool kopie, bool c
     Integer datref = 0, doresetbrow = 0;
     enumBrowRefMode refmode = eBrowRefExakt;
     const bool mitLog = LEControlLog && !nuroben && !Aendern;
+    // The deferred hand-overs of a list row to the map, the statistics and the quick check stop.
+    if (LEControlLog) LEControlLog->StoppeZeilenTimer();
+    if (LEControlStat) LEControlStat->StoppeUpdateTimer();
     if (mitLog)
         LEControlLog->UpdateBrowInPreeingabe1(waraendern, mitupdatealles, false, datref, refmode, doresetbrow,
                                               QSOvonExterneADIF || !callAnzeige);
@@ -895,6 +909,7 @@ void TLogEingabeAM::PreEingabe(bool Aendern, bool waraendern, bool kopie, bool c
         tab.RERec.REDOKName.clear();
         tab.RERec.RELDKName.clear();
         tab.RERec.REBand.clear();
+        if (lLocal_Wert) lLocal_Wert->SetCaption(String());
         if (lbeamlongpath) lbeamlongpath->SetCaption(u"SP / LP");
         TdbQSO* qso = aktdbQSOLEHaupt();
         TdbProject* p = aktdbProjectLE();
@@ -906,7 +921,6 @@ void TLogEingabeAM::PreEingabe(bool Aendern, bool waraendern, bool kopie, bool c
             tab.ewie_ = eLEMneu;
             Prot(u"LE .PreE Neu");
             if (LEControlXPress) LEControlXPress->resetenter();
-            if (LEControlCat) LEControlCat->CatZurueck();
             std::unique_ptr<TdbQSO> kopieQSO;
             if (kopie && qso) {
                 kopieQSO.reset(neuesQSO());
@@ -942,10 +956,12 @@ void TLogEingabeAM::PreEingabe(bool Aendern, bool waraendern, bool kopie, bool c
                 HoleSWLRec();
                 GetWerte(0, false, true, false, true, true);
             }
-            // The web panes start the new QSO on their start page (pane 1 keeps a fixed page).
+            // The web panes start the new QSO on their start page; a fixed page or a favourite
+            // that is shown stays.
             if (!kopie && mitupdatealles && LEControlFAufteilung) {
+                const bool fest = oSetups && Setups().getExtern()->Web.WebseiteFest;
                 if (LEControlFAufteilung->In_aktiveModule(efWebBrowserHaupt1)) {
-                    if (!(oSetups && Setups().getExtern()->Web.WebseiteFest)) {
+                    if (!fest && !(qkWebbrowHaupt1 && IstFavorit(popupfavoriten, qkWebbrowHaupt1->Adresse()))) {
                         webseite = LEControlFAufteilung->WebStartseite();
                         if (!forminitok || (timerstart && timerstart->Enabled()))
                             startwebseite = webseite;
@@ -955,6 +971,13 @@ void TLogEingabeAM::PreEingabe(bool Aendern, bool waraendern, bool kopie, bool c
                 } else if (LEControlFAufteilung->In_aktiveModule(efWebBrowserHaupt2)) {
                     webseite = u"about:blank";
                     webziel = qkWebbrowHaupt2;
+                } else if (webbrowserextern) {
+                    // The separate window's favourites are held against the second pane's page.
+                    const String gezeigt = qkWebbrowHaupt2 ? qkWebbrowHaupt2->Adresse() : String();
+                    if (!fest && !IstFavorit(webbrowserextern->popupfavoriten, gezeigt)) {
+                        webseite = LEControlFAufteilung->WebStartseite();
+                        webziel = webbrowserextern->qkWebbrowExtern;
+                    }
                 }
             }
         } else {
@@ -969,13 +992,14 @@ void TLogEingabeAM::PreEingabe(bool Aendern, bool waraendern, bool kopie, bool c
                     if (!c->Add(eDBAddStd)) c->Clear();
                 }
             }
-            if (QSOvonExterneADIF) {
-            } else if (lv.ohneauffuellen) {
+            // The look-up values of the stored QSO, the record left as it is.
+            GetWerte(0, false, false, false, false, true);
+            if (QSOVonFotoBox || (!QSOvonExterneADIF && lv.ohneauffuellen))
                 tab.altcall = LEGet(2).substr(0, 255);
-            } else {
+            else if (!QSOvonExterneADIF)
                 tab.altcall.clear();
-            }
             StationAusQSO();
+            if (!basis.empty()) ZaehleEintraege_FuelleBRec(basis, basis);
         }
         // The stored version and the award-check copy stand on the stored row.
         if (qso) {
@@ -990,6 +1014,13 @@ void TLogEingabeAM::PreEingabe(bool Aendern, bool waraendern, bool kopie, bool c
             if (l) l->SetVisible(false);
         if (lneudxcc) ZeigeNeuMarken();
         QSOinEditor(true);
+        // A changed QSO logged over the long path shows that path (the beam follows the remarks).
+        if (Aendern && lbeamlongpath && lbeamlongpath->Caption() == u"SP / LP" &&
+            AnsiUpperCase(LEGet(29)).find(u"LONGPATH") != String::npos)
+            lbeamlongpath->SetCaption(u"LP / SP");
+        // The call-book page starts empty for the next call.
+        if (LEControlExtern) LEControlExtern->LeereCallbookSeite();
+        Prot(u"LE .PreE eCBQTH=\"\"");
         if (Felder.ecall->CanFocus()) Felder.ecall->SetFocus();
         // The pane names its page; the system browser opens it on the user's click.
         if (webziel && (webseite != webziel->Adresse() || (oSetups && Setups().getExtern()->Callbook.alteversion)))
@@ -1008,6 +1039,7 @@ void TLogEingabeAM::PreEingabe(bool Aendern, bool waraendern, bool kopie, bool c
         if (aktlbmode != eLELayoutXPress && waraendern && !clear) {
             LEControlLog->setLogWirdReduziertAngezeigt(false);
             if (paneleditor) paneleditor->Invalidate();
+            LEControlLog->Stoppe_TimerUpdateLELogBrow();
             LEControlLog->Updatebrowser(zielref);
         }
     }
@@ -1058,6 +1090,7 @@ void TLogEingabeAM::btnLEClearClick(TObject*) {
     if (timertoolbar->Enabled()) return;
     timertoolbar->SetEnabled(true);
     btnLEClearClickPrim(true);
+    if (LEControlCat) LEControlCat->CatZurueck();
     Start_UpdateallesTimer(false);
 }
 
@@ -1086,10 +1119,22 @@ bool TLogEingabeAM::IstEigenesCall(const String& basiscall) {
     return !(w && w(Trim(Setups().GetGlobCall(false, false, nullptr))));
 }
 
+bool TLogEingabeAM::SpeichernGesperrt() {
+    return TimerSpeichern->Enabled() && GetTickCount64() - speichernSeit < TimerSpeichern->Interval();
+}
+
+void TLogEingabeAM::TimerSpeichernTimer() {
+    // The lock ends when its time has passed by the tick count, not merely when the tick comes.
+    if (!SpeichernGesperrt()) TimerSpeichern->SetEnabled(false);
+}
+
 void TLogEingabeAM::btnSpeichernClick(TObject*) {
-    if (TimerSpeichern->Enabled()) return;
+    if (SpeichernGesperrt()) return;
+    const UInt64 jetzt = GetTickCount64();
     TLETab& tab = Tab();
     LETrace(u"TLogEingabeAM.btnSpeichernClick " + IntToStr(Integer(tab.ewie_)));
+    speichernSeit = jetzt;
+    TimerSpeichern->SetEnabled(false);
     TimerSpeichern->SetEnabled(true);
     Prot(u"LE Speichern in");
     TdbQSO* qso = aktdbQSOLEHaupt();
@@ -1103,6 +1148,8 @@ void TLogEingabeAM::btnSpeichernClick(TObject*) {
             return;
         }
     }
+    // A field that keeps the focus (the express save on Enter) is taken over as if it was left.
+    if (TWinControl* a = ActiveControl(); dynamic_cast<TEdit*>(a) || dynamic_cast<TMemo*>(a)) Post_Edit(a);
     EditorInQSO();
     if (Trim(LEGet(2)).empty()) {
         const Integer a = Messages().qkJaNeinAbbruchFrage(Uebersetze(u"QSO speichern"), String(),
@@ -1157,8 +1204,12 @@ void TLogEingabeAM::btnSpeichernClick(TObject*) {
         return;
     }
     // A new QSO shows in the log pane at once; a change comes back there with the next QSO.
-    if (LEControlLog && (aktlbmode == eLELayoutXPress || (warNeu && !tab.warkopie)))
+    if (LEControlLog && (aktlbmode == eLELayoutXPress || (warNeu && !tab.warkopie))) {
+        LEControlLog->Stoppe_TimerUpdateLELogBrow();
         LEControlLog->Updatebrowser(qso->getWorkRefNr());
+    }
+    // The rig goes back to what it was before the program sent the QSO's values.
+    if (LEControlCat) LEControlCat->CatZurueck();
     posteditOhneWebUndUpdate = false;
     PreEingabe(false, !warNeu || tab.warkopie, false, false, false, true);
     if (TWinControl* a = ActiveControl()) {
@@ -1177,7 +1228,8 @@ bool TLogEingabeAM::LESpeichernPrim(bool add) {
     TdbProject* p = aktdbProjectLE();
     if (!qso || !p) return false;
     const TLogVorgabe& lv = p->neuRecProject().LogVorgabe;
-    if (add) {
+    // The times taken at saving: a new QSO outside a net.
+    if (add && !InRundenEingabe()) {
         if (lv.UTCtOffset == 99) {
             const Integer bis = Dates().TimeStringToTime(LEGet(37), u"hh:mm");
             if (bis == BadTime || bis <= 0) LESet(37, Zeit(Dates().CurrentTimeUTC()));

@@ -150,6 +150,13 @@ public:
     // The shown call-book result: the call, the display lines and the 16 stored values.
     String eCBCall_;
     String CallbookCall() override { return eCBCall_; }
+    void LeereCallbookSeite() override {
+        eCBQTH.clear();
+        eCBBirth_s.clear();
+        eCBLong_s.clear();
+        eCBLat_s.clear();
+        eCBCall_.clear();
+    }
     std::vector<String> eCBQTH;
     String eCBLoc_s, eCBQSLInfo__s, eCBBildQRZ_s, eCBcity_s, eCBzip_s, eCBstate_s, eCBcountry_s, eCBcounty__s,
         eCBIOTA_s, eCBCQ_s, eCBITU_s, eCBEMail_s, eCBDOK_s, eCBBirth_s, eCBLong_s, eCBLat_s;

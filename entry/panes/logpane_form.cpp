@@ -2,6 +2,7 @@
 
 #include "core/settings/general_switches.h"
 #include "entry/panes/le_aufteilung.h"
+#include "entry/panes/logeingam_fkt.h"
 #include "core/settings/setups.h"
 #include "entry/window/logeingabe.h"
 #include "foundation/dictionary.h"
@@ -94,14 +95,14 @@ TLogeingam_LogForm::TLogeingam_LogForm(TLogEingabeAM* owner) : TqkForm(nullptr, 
     panelZuvuzevUnten_->SetPlacement(hsvpBottom);
     panelZuvuzevUnten_->SetAlign(alBottom);
     panelZuvuzevUnten_->SetCloseStyle(hsvcCompact);
-    panelZuvuzevUnten_->SetCompactHeight(17);
-    panelZuvuzevUnten_->SetOpenedHeight(91);
+    panelZuvuzevUnten_->SetCompactHeight(KompaktHoehe());
+    panelZuvuzevUnten_->SetOpenedHeight(OffenHoehe());
     panelZuvuzevUnten_->SetCaption(String());
     panelbuttonslogbuchkv4min_ = new TqkPaintPanel(this);
     panelbuttonslogbuchkv4min_->SetName(u"panelbuttonslogbuchkv4min_");
     panelbuttonslogbuchkv4min_->SetParent(panelZuvuzevUnten_);
     panelbuttonslogbuchkv4min_->SetAlign(alTop);
-    panelbuttonslogbuchkv4min_->SetHeight(17);
+    panelbuttonslogbuchkv4min_->SetHeight(KompaktHoehe());
     panelbuttonslogbuchkv4min_->SetVisible(false);
     btnZuvuzevBtnMax = new TqkBitBtn(this);
     btnZuvuzevBtnMax->TComponent::SetName(u"btnZuvuzevBtnMax");
@@ -138,7 +139,20 @@ TLogeingam_LogForm::TLogeingam_LogForm(TLogEingabeAM* owner) : TqkForm(nullptr, 
     panelbuttonsZuvuzevKv4 = new TqkPaintPanel(this);
     panelbuttonsZuvuzevKv4->SetName(u"panelbuttonsZuvuzevKv4");
     panelbuttonsZuvuzevKv4->SetParent(panelbuttonsZuvuzev);
-    panelbuttonsZuvuzevKv4->SetBounds(0, 7, 800, 56);
+    panelbuttonsZuvuzevKv4->SetBounds(0, KV7Fkt(eKV7FktNurNeuLayout) ? 2 : 7, 800, 56);
+    // While the bar folds or unfolds neither bar shows and the list keeps its size; at the end
+    // the full bar shows (the pane is activated), or the compact bar unless the log defaults
+    // leave no bar at all.
+    panelZuvuzevUnten_->OnOpening = [this](TObject*) {
+        BrowZuvuzev->keinresize = true;
+        logbrownichtneuzeichnen = true;
+        panelbuttonsZuvuzev->SetVisible(false);
+        panelbuttonslogbuchkv4min_->SetVisible(false);
+    };
+    panelZuvuzevUnten_->OnClosing = panelZuvuzevUnten_->OnOpening;
+    panelZuvuzevUnten_->OnOpened = [this](TObject*) { UntenFertig(true); };
+    panelZuvuzevUnten_->OnClosed = [this](TObject*) { UntenFertig(false); };
+    panelZuvuzevUnten_->OnResize = [this](TObject*) { panelZuvuzevUnten_Resize(); };
     panelbuttonslogbuchlinksKv4 = new TqkPaintPanel(this);
     panelbuttonslogbuchlinksKv4->SetName(u"panelbuttonslogbuchlinksKv4");
     panelbuttonslogbuchlinksKv4->SetParent(panelbuttonsZuvuzevKv4);
@@ -293,12 +307,10 @@ TLogeingam_LogForm::TLogeingam_LogForm(TLogEingabeAM* owner) : TqkForm(nullptr, 
     eintrag(u"Zoom", nullptr);
     eintrag(u"Spalten", [this] { btnZuvuzevSetupKv3Click(nullptr); });
     menZuvuzevExportTrenner = eintrag(u"-", nullptr);
-    menZuvuzevExportADIF = eintrag(u"Export ADIF", [this] {
-        if (Ctrl) Ctrl->ADIFExportLog(6);
-    });
-    menZuvuzevExportCabrillo = eintrag(u"Export Cabrillo", nullptr);
-    menZuvuzevExportEDI = eintrag(u"Export EDI", nullptr);
-    menZuvuzevExportSTF = eintrag(u"Export STF", nullptr);
+    menZuvuzevExportADIF = eintrag(u"Export ADIF", [this] { menZuvuzevExportADIFClick(); });
+    menZuvuzevExportCabrillo = eintrag(u"Export Cabrillo", [this] { XPressExport(7); });
+    menZuvuzevExportEDI = eintrag(u"Export EDI", [this] { XPressExport(8); });
+    menZuvuzevExportSTF = eintrag(u"Export STF", [this] { XPressExport(9); });
     eintrag(u"-", nullptr);
     eintrag(u"Kopieren für Email", [this] { KopierenfrEMail1Click(nullptr); });
     eintrag(u"VU-Zed drucken", [this] { DNLogdrucken1Click(nullptr); });
@@ -425,7 +437,7 @@ void TLogeingam_LogForm::DoOnCreate(bool initialformcreate, bool& datenerstellt)
     BaueQSLPopup();
     BrowZuvuzev->SetOnChangebrLayout([this](TObject* s) { OnChangebrLayout(s); });
     VerbindeAfterScroll();
-    panelZuvuzevUnten_->SetOpenedHeight(KV7Fkt(eKV7FktNurNeuLayout) ? 74 : 63);
+    panelZuvuzevUnten_->SetOpenedHeight(OffenHoehe());
     panelZuvuzevUnten_->Open(true);
     panelZuvuzevUnten_Resize();
 }
@@ -583,17 +595,67 @@ void TLogeingam_LogForm::PasseKnopfleistenAn() {
     }
 }
 
+Integer TLogeingam_LogForm::OffenHoehe() { return KV7Fkt(eKV7FktNurNeuLayout) ? 74 : 63; }
+Integer TLogeingam_LogForm::KompaktHoehe() { return KV7Fkt(eKV7FktNurNeuLayout) ? 27 : 17; }
+
+const TLogVorgabe* TLogeingam_LogForm::Vorgabe() const {
+    TdbProject* p = LEOwner ? LEOwner->aktdbProjectLE() : nullptr;
+    return p ? &p->neuRecProject().LogVorgabe : nullptr;
+}
+
+void TLogeingam_LogForm::UntenFertig(bool offen) {
+    BrowZuvuzev->keinresize = KV7Fkt(eKV7FktSpeed);
+    logbrownichtneuzeichnen = false;
+    panelbuttonsZuvuzev->SetVisible(offen);
+    if (offen) {
+        panelbuttonslogbuchkv4min_->SetVisible(false);
+        if (LEOwner) LEOwner->ActivateFenster(efLog, false, true);
+        panelZuvuzevUnten_Resize();
+    } else {
+        const TLogVorgabe* lv = Vorgabe();
+        panelbuttonslogbuchkv4min_->SetVisible(!lv || lv->btnanimiert || !lv->btneinblenden);
+    }
+}
+
+void TLogeingam_LogForm::SetPanelAnimation() {
+    if (!LEOwner) return;
+    TNotifyEvent enter = [this](TObject*) {
+        const TLogVorgabe* lv = Vorgabe();
+        if (lv && (lv->btneinblenden || (!panelbuttonslogbuchkv4min_->Visible() && !lv->btnnausblenden)))
+            panelZuvuzevUnten_->Open(false);
+    };
+    TNotifyEvent leave = [this](TObject* s) {
+        // Moving from a row onto the list's own parts leaves the bar as it is; the list's right
+        // edge (its scroll bar) counts as outside.
+        auto* c = dynamic_cast<TControl*>(s);
+        if (c && c != BrowZuvuzev && (c->Owner() == BrowZuvuzev || c->Parent() == BrowZuvuzev)) {
+            TPoint m;
+            const TPoint a = BrowZuvuzev->ClientToScreen(TPoint{0, 0});
+            if (GetCursorPos(m) && m.X >= a.X && m.X < a.X + BrowZuvuzev->Width() - 50 && m.Y >= a.Y &&
+                m.Y < a.Y + BrowZuvuzev->Height())
+                return;
+        }
+        panelZuvuzevUnten_->Close(false);
+    };
+    TLogeingamFkt::LEsetPanelAnimation(LEOwner, panelZuvuzevLog, panelbuttonslogbuchkv4min_, enter, leave);
+}
+
 void TLogeingam_LogForm::StartPanelAnimation(bool enterleave, bool sofort) {
     if (!Ctrl && !QSOBrowCtrl) return;
     if (enterleave) {
+        const bool schonOffen = panelZuvuzevUnten_->Opened();
+        // At once: the split view's own opening would animate.
+        const bool anim = panelZuvuzevUnten_->UseAnimation;
+        panelZuvuzevUnten_->UseAnimation = false;
         panelZuvuzevUnten_->Open(true);
-        panelbuttonslogbuchkv4min_->SetVisible(false);
-        panelbuttonsZuvuzev->SetVisible(true);
+        panelZuvuzevUnten_->UseAnimation = anim;
+        if (schonOffen) {
+            panelbuttonslogbuchkv4min_->SetVisible(false);
+            panelbuttonsZuvuzev->SetVisible(true);
+        }
     } else {
         panelZuvuzevUnten_->Close(sofort);
-        panelbuttonsZuvuzev->SetVisible(false);
-        const TLogVorgabe* lv = LEOwner && LEOwner->aktdbProjectLE() ? &LEOwner->aktdbProjectLE()->neuRecProject().LogVorgabe : nullptr;
-        panelbuttonslogbuchkv4min_->SetVisible(!lv || lv->btnanimiert || !lv->btneinblenden);
+        if (sofort) UntenFertig(false);
     }
 }
 
@@ -1203,7 +1265,23 @@ void Befehl(TLogeingam_LogForm& f, F&& tun) {
 }  // namespace
 
 void TLogeingam_LogForm::btnZuvuzevNeuKv4Click(TObject*) {
-    if (LEOwner) LEOwner->btnDatumClickPrim(true);
+    if (LEOwner) TLogeingamFkt::LENeuesQSO(LEOwner);
+}
+
+void TLogeingam_LogForm::menZuvuzevExportADIFClick() {
+    // The express operation exports its contest; otherwise the list's QSOs go out as ADIF.
+    if (Express()) {
+        XPressExport(6);
+        return;
+    }
+    if (BrowZuvuzev && LEOwner) LEOwner->LEActiveControl(BrowZuvuzev);
+    Befehl(*this, [&] {
+        if (Ctrl) Ctrl->ADIFExportLog(0);
+    });
+}
+
+void TLogeingam_LogForm::XPressExport(Byte ziel) {
+    if (TLEXPress* x = LEOwner ? LEOwner->LEControlXPress.get() : nullptr) x->XPressExport(ziel);
 }
 
 void TLogeingam_LogForm::btnZuvuzevAendernKv3Click(TObject* Sender) {

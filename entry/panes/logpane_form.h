@@ -40,7 +40,13 @@ public:
     void AktiviereFenster(bool aktiv, bool selected, bool mouseover);
     // Arranges the lower bar: the command buttons, or the "Funktionen" button when they do not fit.
     void panelZuvuzevUnten_Resize();
+    // The lower bar opens on mouse enter and folds on leave (as the log defaults allow), at once
+    // or animated.
+    void SetPanelAnimation();
     void StartPanelAnimation(bool enterleave, bool sofort);
+    // The bar's heights: opened, and folded to the compact bar.
+    static Integer OffenHoehe();
+    static Integer KompaktHoehe();
     void AnpassungNachZoom(bool erzwingen);
     void SaveSpalten();
     void DoFormCloseOderHide() { SaveSpalten(); }
@@ -83,6 +89,8 @@ public:
     // Only while the data access is held back: releases it and prepares the next QSO; true then.
     bool InitBrowInLocktimer();
     void Updatebrowser(Integer ref);
+    // The deferred list refresh for the typed call stops.
+    void Stoppe_TimerUpdateLELogBrow();
     // A new row of the list goes to the statistics, map and quick-check panes (once per row).
     void LogBrowOnAfterScroll();
     void AfterScroll(Integer aref);
@@ -96,6 +104,10 @@ public:
     void btnZuvuzevSetupKv3Click(TObject* Sender);
     void KopierenfrEMail1Click(TObject* Sender);
     void DNLogdrucken1Click(TObject* Sender);
+    // "Export ADIF": in the express layout the express export (code 6), else the list's ADIF export.
+    void menZuvuzevExportADIFClick();
+    // The express export: 6 ADIF, 7 Cabrillo, 8 EDI, 9 STF.
+    void XPressExport(Byte ziel);
     // The QSL choices of the "Eingang" button from the settings' marks.
     void BaueQSLPopup();
 
@@ -168,13 +180,15 @@ public:
     TTimer* timerUpdateLEQuickCheckBeiLogScroll = nullptr;
 
 private:
+    // The bar has opened or folded.
+    void UntenFertig(bool offen);
+    const TLogVorgabe* Vorgabe() const;
     bool Express() const;
     bool LogCheck() const;
     bool NormalLog() const;
     // The list's sort index of the home order (the date, or the date downwards).
     Integer SortIndexDatum();
     void Start_TimerUpdateLELogBrow(Integer ref, const String& key);
-    void Stoppe_TimerUpdateLELogBrow();
     String FilterCall(Integer feld, const String& wert);
     String DXCCVonCall(const String& call, const String& vorgabe);
     void LabelStil(bool klickbar);

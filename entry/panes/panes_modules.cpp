@@ -80,6 +80,9 @@ public:
     void UpdateLEStatWinTimer(bool erzwingen, bool neueinlesen) override {
         if (TLEControlStat* s = LEControlStat(&w_)) s->UpdateLEStatWinTimer(erzwingen, neueinlesen, 0, eAktStatNone);
     }
+    void StoppeUpdateTimer() override {
+        if (TLEControlStat* s = LEControlStat(&w_); s && s->timerUpdateLEStatWin_) s->timerUpdateLEStatWin_->SetEnabled(false);
+    }
     String getactivepagename() override {
         TLEStatTabelle* t = Tabelle();
         return t ? t->getactivepagename() : String();

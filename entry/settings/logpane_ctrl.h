@@ -25,6 +25,14 @@ public:
     void Updatebrowser(Integer ref) override {
         if (LogForm) LogForm->Updatebrowser(ref);
     }
+    void Stoppe_TimerUpdateLELogBrow() override {
+        if (LogForm) LogForm->Stoppe_TimerUpdateLELogBrow();
+    }
+    void StoppeZeilenTimer() override {
+        if (!LogForm) return;
+        for (TTimer* t : {LogForm->timerUpdateLEKarteBeiLogScroll, LogForm->timerUpdateLEQuickCheckBeiLogScroll})
+            if (t) t->SetEnabled(false);
+    }
     void UpdateBrowInPreeingabe1(bool waraendern, bool mitupdatealles, bool LogReduziertAnzeigen, Integer& datref,
                                  enumBrowRefMode& refmode, Integer& doresetbrow, bool loeschefilter) override;
     void UpdateBrowInPreeingabe2(bool LogReduziertAnzeigen, Integer datref, enumBrowRefMode refmode,
@@ -111,6 +119,9 @@ public:
     void AktiviereFensterBrow(bool aktiv, bool selected, bool mouseover) {
         if (LogForm) LogForm->AktiviereFenster(aktiv, selected, mouseover);
     }
+    void SetPanelAnimationBrow() override {
+        if (LogForm) LogForm->SetPanelAnimation();
+    }
     void StartPanelAnimationBrow(bool enterleave, bool sofort) override {
         if (LogForm) LogForm->StartPanelAnimation(enterleave, sofort);
     }
@@ -131,7 +142,7 @@ public:
     TLabel* GetCaption() const { return LogForm ? LogForm->lZuvuzevCaption_ : nullptr; }
     TqkBitBtn* GetBtnNeu() const { return LogForm ? LogForm->btnZuvuzevNeuKv4 : nullptr; }
     TqkBitBtn* GetBtnDNLog() const { return LogForm ? LogForm->btnDNLog : nullptr; }
-    TqkBitBtn* GetBtnZoom() const { return LogForm ? LogForm->btnZuvuzevZoomKv4 : nullptr; }
+    TControl* GetBtnZoom() override { return LogForm ? LogForm->btnZuvuzevZoomKv4 : nullptr; }
     TqkBitBtn* GetbtnZuvuzevChat() const { return LogForm ? LogForm->btnZuvuzevChat : nullptr; }
     bool ZusatzBrowserVisible() const { return LogForm && LogForm->ZusatzBrowserVisible(); }
     bool qkWebbrowZusatzvisible() const { return ZusatzBrowserVisible(); }

@@ -122,6 +122,10 @@ public:
     virtual void UpdateBrowInCallChange(const String& call, bool& restarttimer) {}
     // Positions the list on a QSO (after a save).
     virtual void Updatebrowser(Integer ref) {}
+    // The deferred refresh of the list for the typed call stops (a new QSO or a save positions it).
+    virtual void Stoppe_TimerUpdateLELogBrow() {}
+    // The deferred hand-over of a new list row to the map and the quick check stops.
+    virtual void StoppeZeilenTimer() {}
     // The two steps around preparing the next QSO.
     virtual void UpdateBrowInPreeingabe1(bool waraendern, bool mitupdatealles, bool LogReduziertAnzeigen, Integer& datref,
                                          enumBrowRefMode& refmode, Integer& doresetbrow, bool loeschefilter) {}
@@ -328,6 +332,9 @@ public:
     virtual void FormWeitereDatenKeydown(Word& key, TShiftState shift) {}
     // The call of the call-book search (the call-book page's call field); empty without one.
     virtual String CallbookCall() { return String(); }
+    // The call-book page forgets its last result: text, birthday, longitude, latitude and the
+    // search call.
+    virtual void LeereCallbookSeite() {}
 };
 
 // TLEControlStat: the statistics pane (entry panes).
@@ -336,8 +343,9 @@ public:
     // Renews the pane after a value of the entry changed.
     virtual void AktualisiereStatistik() {}
     // Renews the pane through its delay timer (erzwingen: also when nothing changed; neueinlesen:
-    // the counts are read anew).
+    // the counts are read anew); the pending renewal stops.
     virtual void UpdateLEStatWinTimer(bool erzwingen, bool neueinlesen) {}
+    virtual void StoppeUpdateTimer() {}
     // The open page of the worked/confirmed panel (empty without one), opening a page by its name,
     // and selecting the panel's active page when the window shows.
     virtual String getactivepagename() { return String(); }

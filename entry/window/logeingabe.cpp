@@ -19,6 +19,7 @@
 #include "foundation/string_toolkit.h"
 #include "mainwin/window/haupt_modul.h"
 #include "mainwin/window/modul_dispatcher.h"
+#include "platform/rtl/datetime.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/forms.h"
 #include "tables/prefix/prefix_finder.h"
@@ -139,6 +140,16 @@ bool IstNull(const String& s) {
         return false;  // text that is no number shows as it stands
     }
 }
+
+// Whether a shown page is the address (hint) of one of the menu's items, sub-items included.
+bool IstFavorit(const TMenuItem& m, const String& adresse) {
+    for (Integer i = 0; i < m.Count(); ++i) {
+        const TMenuItem* e = m.Items(i);
+        if ((!e->Hint().empty() && e->Hint() == adresse) || IstFavorit(*e, adresse)) return true;
+    }
+    return false;
+}
+bool IstFavorit(TPopupMenu* menu, const String& adresse) { return menu && !adresse.empty() && IstFavorit(menu->Items(), adresse); }
 
 }  // namespace
 
@@ -423,7 +434,7 @@ void TLogEingabeAM::BaueFenster() {
     UTCTimer = timer(1000, true, [this] { UTCTimerTimer(UTCTimer); });
     timerstart = timer(3000, false, [this] { timerstartTimer(timerstart); });
     timerstart2 = timer(1000, false, [this] { timerstart2Timer(timerstart2); });
-    TimerSpeichern = timer(1000, false, [this] { TimerSpeichern->SetEnabled(false); });
+    TimerSpeichern = timer(1000, false, [this] { TimerSpeichernTimer(); });
     TimerUpdatealles = timer(100, false, [this] {
         TimerUpdatealles->SetEnabled(false);
         if (!aktiv || closeverlangt) return;
@@ -983,6 +994,9 @@ void TLogEingabeAM::PreEingabe(bool Aendern, bool waraendern, bool kopie, bool c
     Integer datref = 0, doresetbrow = 0;
     enumBrowRefMode refmode = eBrowRefExakt;
     const bool mitLog = LEControlLog && !nuroben && !Aendern;
+    // The deferred hand-overs of a list row to the map, the statistics and the quick check stop.
+    if (LEControlLog) LEControlLog->StoppeZeilenTimer();
+    if (LEControlStat) LEControlStat->StoppeUpdateTimer();
     if (mitLog)
         LEControlLog->UpdateBrowInPreeingabe1(waraendern, mitupdatealles, false, datref, refmode, doresetbrow,
                                               QSOvonExterneADIF || !callAnzeige);
@@ -1011,6 +1025,7 @@ void TLogEingabeAM::PreEingabe(bool Aendern, bool waraendern, bool kopie, bool c
         tab.RERec.REDOKName.clear();
         tab.RERec.RELDKName.clear();
         tab.RERec.REBand.clear();
+        if (lLocal_Wert) lLocal_Wert->SetCaption(String());
         if (lbeamlongpath) lbeamlongpath->SetCaption(u"SP / LP");
         TdbQSO* qso = aktdbQSOLEHaupt();
         TdbProject* p = aktdbProjectLE();
@@ -1022,7 +1037,6 @@ void TLogEingabeAM::PreEingabe(bool Aendern, bool waraendern, bool kopie, bool c
             tab.ewie_ = eLEMneu;
             Prot(u"LE .PreE Neu");
             if (LEControlXPress) LEControlXPress->resetenter();
-            if (LEControlCat) LEControlCat->CatZurueck();
             std::unique_ptr<TdbQSO> kopieQSO;
             if (kopie && qso) {
                 kopieQSO.reset(neuesQSO());
@@ -1058,10 +1072,12 @@ void TLogEingabeAM::PreEingabe(bool Aendern, bool waraendern, bool kopie, bool c
                 HoleSWLRec();
                 GetWerte(0, false, true, false, true, true);
             }
-            // The web panes start the new QSO on their start page (pane 1 keeps a fixed page).
+            // The web panes start the new QSO on their start page; a fixed page or a favourite
+            // that is shown stays.
             if (!kopie && mitupdatealles && LEControlFAufteilung) {
+                const bool fest = oSetups && Setups().getExtern()->Web.WebseiteFest;
                 if (LEControlFAufteilung->In_aktiveModule(efWebBrowserHaupt1)) {
-                    if (!(oSetups && Setups().getExtern()->Web.WebseiteFest)) {
+                    if (!fest && !(qkWebbrowHaupt1 && IstFavorit(popupfavoriten, qkWebbrowHaupt1->Adresse()))) {
                         webseite = LEControlFAufteilung->WebStartseite();
                         if (!forminitok || (timerstart && timerstart->Enabled()))
                             startwebseite = webseite;
@@ -1071,6 +1087,13 @@ void TLogEingabeAM::PreEingabe(bool Aendern, bool waraendern, bool kopie, bool c
                 } else if (LEControlFAufteilung->In_aktiveModule(efWebBrowserHaupt2)) {
                     webseite = u"about:blank";
                     webziel = qkWebbrowHaupt2;
+                } else if (webbrowserextern) {
+                    // The separate window's favourites are held against the second pane's page.
+                    const String gezeigt = qkWebbrowHaupt2 ? qkWebbrowHaupt2->Adresse() : String();
+                    if (!fest && !IstFavorit(webbrowserextern->popupfavoriten, gezeigt)) {
+                        webseite = LEControlFAufteilung->WebStartseite();
+                        webziel = webbrowserextern->qkWebbrowExtern;
+                    }
                 }
             }
         } else {
@@ -1085,13 +1108,14 @@ void TLogEingabeAM::PreEingabe(bool Aendern, bool waraendern, bool kopie, bool c
                     if (!c->Add(eDBAddStd)) c->Clear();
                 }
             }
-            if (QSOvonExterneADIF) {
-            } else if (lv.ohneauffuellen) {
+            // The look-up values of the stored QSO, the record left as it is.
+            GetWerte(0, false, false, false, false, true);
+            if (QSOVonFotoBox || (!QSOvonExterneADIF && lv.ohneauffuellen))
                 tab.altcall = LEGet(2).substr(0, 255);
-            } else {
+            else if (!QSOvonExterneADIF)
                 tab.altcall.clear();
-            }
             StationAusQSO();
+            if (!basis.empty()) ZaehleEintraege_FuelleBRec(basis, basis);
         }
         // The stored version and the award-check copy stand on the stored row.
         if (qso) {
@@ -1106,6 +1130,13 @@ void TLogEingabeAM::PreEingabe(bool Aendern, bool waraendern, bool kopie, bool c
             if (l) l->SetVisible(false);
         if (lneudxcc) ZeigeNeuMarken();
         QSOinEditor(true);
+        // A changed QSO logged over the long path shows that path (the beam follows the remarks).
+        if (Aendern && lbeamlongpath && lbeamlongpath->Caption() == u"SP / LP" &&
+            AnsiUpperCase(LEGet(29)).find(u"LONGPATH") != String::npos)
+            lbeamlongpath->SetCaption(u"LP / SP");
+        // The call-book page starts empty for the next call.
+        if (LEControlExtern) LEControlExtern->LeereCallbookSeite();
+        Prot(u"LE .PreE eCBQTH=\"\"");
         if (Felder.ecall->CanFocus()) Felder.ecall->SetFocus();
         // The pane names its page; the system browser opens it on the user's click.
         if (webziel && (webseite != webziel->Adresse() || (oSetups && Setups().getExtern()->Callbook.alteversion)))
@@ -1124,6 +1155,7 @@ void TLogEingabeAM::PreEingabe(bool Aendern, bool waraendern, bool kopie, bool c
         if (aktlbmode != eLELayoutXPress && waraendern && !clear) {
             LEControlLog->setLogWirdReduziertAngezeigt(false);
             if (paneleditor) paneleditor->Invalidate();
+            LEControlLog->Stoppe_TimerUpdateLELogBrow();
             LEControlLog->Updatebrowser(zielref);
         }
     }
@@ -1174,6 +1206,7 @@ void TLogEingabeAM::btnLEClearClick(TObject*) {
     if (timertoolbar->Enabled()) return;
     timertoolbar->SetEnabled(true);
     btnLEClearClickPrim(true);
+    if (LEControlCat) LEControlCat->CatZurueck();
     Start_UpdateallesTimer(false);
 }
 
@@ -1202,10 +1235,22 @@ bool TLogEingabeAM::IstEigenesCall(const String& basiscall) {
     return !(w && w(Trim(Setups().GetGlobCall(false, false, nullptr))));
 }
 
+bool TLogEingabeAM::SpeichernGesperrt() {
+    return TimerSpeichern->Enabled() && GetTickCount64() - speichernSeit < TimerSpeichern->Interval();
+}
+
+void TLogEingabeAM::TimerSpeichernTimer() {
+    // The lock ends when its time has passed by the tick count, not merely when the tick comes.
+    if (!SpeichernGesperrt()) TimerSpeichern->SetEnabled(false);
+}
+
 void TLogEingabeAM::btnSpeichernClick(TObject*) {
-    if (TimerSpeichern->Enabled()) return;
+    if (SpeichernGesperrt()) return;
+    const UInt64 jetzt = GetTickCount64();
     TLETab& tab = Tab();
     LETrace(u"TLogEingabeAM.btnSpeichernClick " + IntToStr(Integer(tab.ewie_)));
+    speichernSeit = jetzt;
+    TimerSpeichern->SetEnabled(false);
     TimerSpeichern->SetEnabled(true);
     Prot(u"LE Speichern in");
     TdbQSO* qso = aktdbQSOLEHaupt();
@@ -1219,6 +1264,8 @@ void TLogEingabeAM::btnSpeichernClick(TObject*) {
             return;
         }
     }
+    // A field that keeps the focus (the express save on Enter) is taken over as if it was left.
+    if (TWinControl* a = ActiveControl(); dynamic_cast<TEdit*>(a) || dynamic_cast<TMemo*>(a)) Post_Edit(a);
     EditorInQSO();
     if (Trim(LEGet(2)).empty()) {
         const Integer a = Messages().qkJaNeinAbbruchFrage(Uebersetze(u"QSO speichern"), String(),
@@ -1273,8 +1320,12 @@ void TLogEingabeAM::btnSpeichernClick(TObject*) {
         return;
     }
     // A new QSO shows in the log pane at once; a change comes back there with the next QSO.
-    if (LEControlLog && (aktlbmode == eLELayoutXPress || (warNeu && !tab.warkopie)))
+    if (LEControlLog && (aktlbmode == eLELayoutXPress || (warNeu && !tab.warkopie))) {
+        LEControlLog->Stoppe_TimerUpdateLELogBrow();
         LEControlLog->Updatebrowser(qso->getWorkRefNr());
+    }
+    // The rig goes back to what it was before the program sent the QSO's values.
+    if (LEControlCat) LEControlCat->CatZurueck();
     posteditOhneWebUndUpdate = false;
     PreEingabe(false, !warNeu || tab.warkopie, false, false, false, true);
     if (TWinControl* a = ActiveControl()) {
@@ -1293,7 +1344,8 @@ bool TLogEingabeAM::LESpeichernPrim(bool add) {
     TdbProject* p = aktdbProjectLE();
     if (!qso || !p) return false;
     const TLogVorgabe& lv = p->neuRecProject().LogVorgabe;
-    if (add) {
+    // The times taken at saving: a new QSO outside a net.
+    if (add && !InRundenEingabe()) {
         if (lv.UTCtOffset == 99) {
             const Integer bis = Dates().TimeStringToTime(LEGet(37), u"hh:mm");
             if (bis == BadTime || bis <= 0) LESet(37, Zeit(Dates().CurrentTimeUTC()));

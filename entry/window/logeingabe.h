@@ -145,6 +145,10 @@ public:
 
     // --- saving
     void btnSpeichernClick(TObject* Sender);
+    // The save lock: a save ran less than TimerSpeichern's interval ago (by the tick count) and
+    // the timer still runs; its tick ends the lock once that time has passed.
+    bool SpeichernGesperrt();
+    void TimerSpeichernTimer();
     // False when the add or change did not reach the logbook.
     bool LESpeichernPrim(bool add);
     void SpeichernAlle();
@@ -298,6 +302,8 @@ public:
     TTimer *UTCTimer = nullptr, *timerstart = nullptr, *timerstart2 = nullptr, *TimerSpeichern = nullptr;
     TTimer *TimerUpdatealles = nullptr, *timertoolbar = nullptr, *TimerResize = nullptr;
     TTimer* timerecallchange = nullptr;
+    // The tick count at the start of the last save that ran (the save lock); 0 before the first.
+    UInt64 speichernSeit = 0;
     // The worked-before marks beside DXCC, DOK, LDK and IOTA, and beside locator, state and county.
     TLabel *lneudxcc = nullptr, *lneudok = nullptr, *lneuldk = nullptr, *lneuiota = nullptr;
     TLabel *imglocneu = nullptr, *imgstateneu = nullptr, *imgcountyneu = nullptr;
@@ -529,6 +535,8 @@ public:
 
     // --- web browser panes (le_webpanes.cpp)
     TqkWebbrowSystem *qkWebbrowHaupt1 = nullptr, *qkWebbrowHaupt2 = nullptr;
+    // The web links of the main pane, each item's hint its address; none until it is built.
+    TPopupMenu* popupfavoriten = nullptr;
     TButton* btnexterneCallDaten_ = nullptr;
     TPopupMenu* popupcb = nullptr;
     Integer WebQuelleGezeigt = 0;  // the source shown last by the page sequence

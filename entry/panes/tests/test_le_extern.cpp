@@ -47,6 +47,16 @@ protected:
     std::vector<std::string> fehler, fragen;
 };
 
+// A new QSO empties the call-book page (text, birthday, longitude, latitude, search call); the
+// other call-book values wait for the next result.
+TEST_F(ExternTest, ANewQsoStartsWithAnEmptyCallbookPage) {
+    if (!dynamic_cast<TLEControlExtern*>(w->LEControlExtern.get())) w->LEControlExtern = std::make_unique<TLEControlExtern>(w.get());
+    for (Integer nr : {206, 207, 208, 214, 215, 216}) LogeingamFkt().SetText(w.get(), nr, u"alt", false);
+    w->PreEingabe(false, false, false, false, false, true);
+    for (Integer nr : {206, 207, 214, 215, 216}) EXPECT_EQ(U(LogeingamFkt().GetText(w.get(), nr)), "") << nr;
+    EXPECT_EQ(U(LogeingamFkt().GetText(w.get(), 208)), "alt");
+}
+
 TEST_F(ExternTest, ADistrictIsPickedOnlyFromTheEntitysDistricts) {
     {
         TdbDOKLDK t(eDOK, eTreiberSQLite, eDBFlushJa);

@@ -2,6 +2,7 @@
 // settings' module, typing a call narrows the list to the call's earlier QSOs, the counts, the
 // handle without a form, the QSL choices, deleting and copying rows.
 #include "common/settings_umgebung.h"
+#include "core/facade/program_facade.h"
 #include "core/settings/setups.h"
 #include "entry/settings/logpane_ctrl.h"
 #include "entry/settings/logpane_fkt.h"
@@ -209,10 +210,85 @@ TEST_F(LogPaneTest, CommandButtonsKeepTheDesignsOrder) {
     for (TqkBitBtn* b : {f.btnZuvuzevNeuKv4, f.btnZuvuzevEingangKv4}) b->SetVisible(true);
     f.panelZuvuzevUnten_Resize();
     pruefe("shown again");
+    // The layout reaches the zoom button through the pane's interface.
+    EXPECT_EQ(w->LEControlLog->GetBtnZoom(), f.btnZuvuzevZoomKv4);
     if (Liste()->DBListeHeaderPanel) {
         EXPECT_FALSE(Liste()->DBListeHeaderPanel->Visible());
     }
     SaveFormScreenshot(w.get(), u"log_pane_buttons");
+}
+
+// "Export ADIF" exports the list (code 0) outside the express layout; in it, it runs the express
+// export with code 6, and Cabrillo, EDI and STF with 7, 8 and 9. "F2" of the pane prepares a new QSO.
+TEST_F(LogPaneTest, TheExportItemsAndTheNewQsoButton) {
+    ASSERT_NE(oProgrammFkt, nullptr);
+    struct Export : TLogExportFkt {
+        explicit Export(std::vector<Integer>& z) : ziele(z) {}
+        void InitMitDaten(TdbProject*) override {}
+        Integer Execute(enumExportWas, Integer, void*, enumExtern wohin, bool&, TqkBrow*, bool, TdbQSO*, const AnsiString&,
+                        bool) override {
+            ziele.push_back(wohin);
+            return 0;
+        }
+        std::vector<Integer>& ziele;
+    };
+    std::vector<Integer> ziele;
+    oProgrammFkt->Dienste().LogExportInitDirekt = [&](TdbProject*) -> std::unique_ptr<TLogExportFkt> {
+        return std::make_unique<Export>(ziele);
+    };
+    Oeffne();
+    ASSERT_NE(w->LEControlXPress, nullptr);
+    TLogeingam_LogForm& f = *Form();
+    struct Fall {
+        enumLELayoutMode layout;
+        TMenuItem* eintrag;
+        Integer ziel;
+    };
+    for (const Fall& fall : {Fall{eLELayoutStd, f.menZuvuzevExportADIF, 0}, Fall{eLELayoutXPress, f.menZuvuzevExportADIF, 6},
+                             Fall{eLELayoutXPress, f.menZuvuzevExportCabrillo, 7},
+                             Fall{eLELayoutXPress, f.menZuvuzevExportEDI, 8}, Fall{eLELayoutXPress, f.menZuvuzevExportSTF, 9}}) {
+        SCOPED_TRACE(StringToUtf8(fall.eintrag->Caption()) + " " + std::to_string(fall.layout));
+        w->aktlbmode = fall.layout;
+        ziele.clear();
+        fall.eintrag->Click();
+        EXPECT_EQ(ziele, std::vector<Integer>{fall.ziel});
+    }
+    w->aktlbmode = eLELayoutStd;
+    oProgrammFkt->Dienste().LogExportInitDirekt = nullptr;
+
+    Tippe("DL7NEU");
+    f.btnZuvuzevNeuKv4->Click();
+    EXPECT_EQ(w->Felder.ecall->Text(), u"");
+    EXPECT_EQ(w->Tab().ewie_, eLEMneu);
+}
+
+// The lower bar folds to its compact bar, or to nothing when the log defaults open it by
+// themselves without the animated bar; it opens again to its full height with the full bar.
+TEST_F(LogPaneTest, TheLowerBarFoldsAndOpensAsTheLogDefaultsSay) {
+    Oeffne();
+    TLogeingam_LogForm& f = *Form();
+    f.StartPanelAnimation(true, true);
+    const Integer offen = f.panelZuvuzevUnten_->Height();
+    EXPECT_EQ(offen, f.panelZuvuzevUnten_->OpenedHeight());
+    struct Fall {
+        Byte animiert, einblenden;
+        bool kompakt;
+    };
+    TLogVorgabe& lv = logbuch->neuRecProject().LogVorgabe;
+    for (const Fall& fall : {Fall{0, 1, false}, Fall{1, 1, true}, Fall{0, 0, true}}) {
+        SCOPED_TRACE(int(fall.animiert) * 10 + fall.einblenden);
+        lv.btnanimiert = fall.animiert;
+        lv.btneinblenden = fall.einblenden;
+        Ctrl()->StartPanelAnimationBrow(false, true);
+        EXPECT_FALSE(f.panelbuttonsZuvuzev->Visible());
+        EXPECT_EQ(f.panelbuttonslogbuchkv4min_->Visible(), fall.kompakt);
+        EXPECT_EQ(f.panelZuvuzevUnten_->Height(), f.panelZuvuzevUnten_->CompactHeight());
+        EXPECT_LT(f.panelZuvuzevUnten_->Height(), offen);
+        Ctrl()->StartPanelAnimationBrow(true, true);
+        EXPECT_TRUE(f.panelbuttonsZuvuzev->Visible());
+        EXPECT_FALSE(f.panelbuttonslogbuchkv4min_->Visible());
+        EXPECT_EQ(f.panelZuvuzevUnten_->Height(), offen);
+    }
 }
 
 // A new row goes once to the statistics and (500 ms later with the delay switch) to the map;

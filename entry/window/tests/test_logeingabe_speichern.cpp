@@ -2,28 +2,50 @@
 // a failed add, the times set at saving, changes of stored QSOs and saving every tab.
 #include "test_logeingabe_fixture.h"
 
+#include "platform/rtl/datetime.h"
 #include "platform/rtl/sysutils.h"
 #include "tables/calls/call_table.h"
 
 namespace {
+
+// The save lock reads the tick count: the clock is set to `ms` after the start of the first save.
+void UhrNach(UInt64 start, UInt64 ms) {
+    kv::detail::SetTickOffsetForTest(0);
+    kv::detail::SetTickOffsetForTest(start + ms - GetTickCount64());
+}
 
 TEST_F(LogEingabeTest, ASecondSaveWithinASecondIsIgnored) {
     struct Fall {
         int abstandMs;
         int neueZeilen;
     };
-    // Short and long waits only: the save itself takes time under load, and timers may fire a little late.
-    for (const Fall& fall : {Fall{200, 1}, Fall{1400, 2}}) {
+    for (const Fall& fall : {Fall{900, 1}, Fall{1100, 2}}) {
         SCOPED_TRACE(fall.abstandMs);
         Oeffne();
         Tippe(w->Felder.ecall, "DL1AA");
-        F10(w->Felder.ecall);
-        Warte(fall.abstandMs);
-        Tippe(w->Felder.ecall, "DL2BB");
-        F10(w->Felder.ecall);
+        // No messages run between the saves, so the lock's own timer cannot tick in real time:
+        // only the clock set by the test moves it. The call field is left before the clock is
+        // set, so that its processing does not count.
+        kv::test::DrueckeTaste(w->Felder.ecall, VK_F10);
+        const UInt64 start = w->speichernSeit;
+        ASSERT_NE(start, 0u);
+        UhrNach(start, 0);
+        w->Felder.ecall->SetText(u"DL2BB");
+        w->btnSpeichern->SetFocus();
+        UhrNach(start, fall.abstandMs);
+        kv::test::DrueckeTaste(w->btnSpeichern, VK_F10);
         EXPECT_EQ(Zeilen(), alteAnzahl_ + fall.neueZeilen);
         // An ignored save leaves the typed call where it is.
         EXPECT_EQ(w->Felder.ecall->Text(), fall.neueZeilen == 1 ? u"DL2BB" : u"");
+        if (fall.neueZeilen == 1) {
+            // The ignored save did not move the lock: 1100 ms after the first save it stores.
+            UhrNach(start, 1100);
+            kv::test::DrueckeTaste(w->btnSpeichern, VK_F10);
+            EXPECT_EQ(Zeilen(), alteAnzahl_ + 2);
+            EXPECT_EQ(w->Felder.ecall->Text(), u"");
+        }
+        kv::detail::SetTickOffsetForTest(0);
+        Application->ProcessMessages();
         w.reset();
     }
 }

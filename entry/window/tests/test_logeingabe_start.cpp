@@ -28,12 +28,13 @@ struct TStartLog : TLELog {
     void StartPanelAnimationBrow(bool enter, bool) override { g_log.push_back(enter ? "auf" : "animation"); }
 };
 
-// A split that holds both web panes.
+// A split that holds both web panes (or the ones a test leaves in it).
 struct TWebAufteilung : TLEAufteilung {
     bool In_aktiveModule(enumLEFenster f) const override {
-        return f == efWebBrowserHaupt1 || f == efWebBrowserHaupt2;
+        return (f == efWebBrowserHaupt1 && erste) || (f == efWebBrowserHaupt2 && zweite);
     }
     String WebStartseite() override { return u"file:///etc/webbrow.htm"; }
+    bool erste = true, zweite = true;
 };
 
 class LEStartTest : public LogEingabeTest {
@@ -98,17 +99,56 @@ TEST_F(LEStartTest, TheStartTimerStartsTheClusterAndHandsTheWebPanesTheirPages) 
     }
 }
 
-TEST_F(LEStartTest, ANewQsoPutsTheStartPageIntoTheFirstWebPaneUnlessThePageIsFixed) {
+TEST_F(LEStartTest, ANewQsoPutsTheStartPageIntoItsWebPaneUnlessThePageIsFixedOrAFavourite) {
     Baue(eShowZuvuzev, false);
     w->timerstart->Fire();
-    for (bool fest : {false, true}) {
-        SCOPED_TRACE(fest);
-        Setups().getExtern()->Web.WebseiteFest = fest;
-        w->qkWebbrowHaupt1->setURL(u"https://example.org/");
+    const String start = u"file:///etc/webbrow.htm", gezeigt = u"https://example.org/", fav = u"https://fav.example/";
+    // The favourites menus: the main pane's, and the separate browser window's.
+    auto favoriten = [](TComponent* owner, const String& adresse) {
+        auto* m = new TPopupMenu(owner);
+        auto* e = new TMenuItem(owner);
+        e->SetCaption(u"Favorit");
+        e->SetHint(adresse);
+        m->Items().Add(e);
+        return m;
+    };
+    w->popupfavoriten = favoriten(w.get(), fav);
+    Twebbrowserextern extern_(nullptr, u"WBE", String());
+    extern_.popupfavoriten = favoriten(&extern_, fav);
+    enum Ziel { Haupt1, Haupt2, Extern };
+    struct Fall {
+        const char* name;
+        bool erste, zweite, extern_da, fest;
+        String vorher;  // the page the pane shows (for the separate window: the second pane's)
+        Ziel ziel;
+        String danach;
+    };
+    const std::vector<Fall> faelle = {
+        {"first pane", true, true, false, false, gezeigt, Haupt1, start},
+        {"first pane, fixed page", true, true, false, true, gezeigt, Haupt1, gezeigt},
+        {"first pane, a favourite", true, true, false, false, fav, Haupt1, fav},
+        {"second pane", false, true, true, false, gezeigt, Haupt2, u"about:blank"},
+        {"separate window", false, false, true, false, gezeigt, Extern, start},
+        {"separate window, a favourite", false, false, true, false, fav, Extern, u"https://extern.example/"},
+        {"separate window, fixed page", false, false, true, true, gezeigt, Extern, u"https://extern.example/"},
+        {"no web pane at all", false, false, false, false, gezeigt, Haupt1, gezeigt},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        aufteilung->erste = f.erste;
+        aufteilung->zweite = f.zweite;
+        webbrowserextern = f.extern_da ? &extern_ : nullptr;
+        Setups().getExtern()->Web.WebseiteFest = f.fest;
+        w->qkWebbrowHaupt1->setURL(f.vorher);
+        w->qkWebbrowHaupt2->setURL(f.vorher);
+        extern_.qkWebbrowExtern->setURL(u"https://extern.example/");
         w->PreEingabe(false, false, false, false, false, true);
-        EXPECT_EQ(w->qkWebbrowHaupt1->Adresse(), fest ? u"https://example.org/" : u"file:///etc/webbrow.htm");
-        EXPECT_EQ(w->qkWebbrowHaupt1->Geoeffnet(), 0);
+        TqkWebbrowSystem* b = f.ziel == Haupt1 ? w->qkWebbrowHaupt1 : f.ziel == Haupt2 ? w->qkWebbrowHaupt2 : extern_.qkWebbrowExtern;
+        EXPECT_EQ(b->Adresse(), f.danach);
+        // The pages are named, not opened.
+        EXPECT_EQ(b->Geoeffnet(), 0);
     }
+    webbrowserextern = nullptr;
 }
 
 TEST_F(LEStartTest, AReShowSetsUpTheListsThroughTheLockTimerUnlessTheWindowCloses) {

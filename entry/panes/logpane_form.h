@@ -175,6 +175,8 @@ private:
     Integer SortIndexDatum();
     void Start_TimerUpdateLELogBrow(Integer ref, const String& key);
     void Stoppe_TimerUpdateLELogBrow();
+    // The pending refresh of Start_TimerUpdateLELogBrow at once; nothing when none is pending.
+    void TimerUpdateLELogBrowSofort();
     String FilterCall(Integer feld, const String& wert);
     String DXCCVonCall(const String& call, const String& vorgabe);
     void LabelStil(bool klickbar);

@@ -734,6 +734,10 @@ void TLogeingam_LogForm::Start_TimerUpdateLELogBrow(Integer ref, const String& k
 
 void TLogeingam_LogForm::Stoppe_TimerUpdateLELogBrow() { TimerUpdateLELogBrow->SetEnabled(false); }
 
+void TLogeingam_LogForm::TimerUpdateLELogBrowSofort() {
+    if (TimerUpdateLELogBrow->Enabled() && TimerUpdateLELogBrow->OnTimer) TimerUpdateLELogBrow->OnTimer(TimerUpdateLELogBrow);
+}
+
 String TLogeingam_LogForm::FilterCall(Integer feld, const String& wert) {
     TdbProject* p = LEOwner ? LEOwner->aktdbProjectLE() : nullptr;
     if (!p || !oMatchQSO) return String();

@@ -189,6 +189,8 @@ private:
     // The list's sort index of the home order (the date, or the date downwards).
     Integer SortIndexDatum();
     void Start_TimerUpdateLELogBrow(Integer ref, const String& key);
+    // The pending refresh of Start_TimerUpdateLELogBrow at once; nothing when none is pending.
+    void TimerUpdateLELogBrowSofort();
     String FilterCall(Integer feld, const String& wert);
     String DXCCVonCall(const String& call, const String& vorgabe);
     void LabelStil(bool klickbar);

@@ -253,6 +253,9 @@ void Start() {
                                        adif, foto, ohneWeb);
     };
     h.TestDiplomFilter = [](TLogEingabeAM* owner) { LogeingamFkt().TestDiplomFilter(owner); };
+    h.MehrereZonen = [](const String& dxcc, bool itu) {
+        return itu ? LogeingamFkt().mehrereITUZonen(dxcc) : LogeingamFkt().mehrereCQZonen(dxcc);
+    };
     LEAuswahlPanelHooks().NeuenModeEintragen = [](TLogEingabeAM*, const String& mode) {
         LogeingamFkt().NeuenModeEintragen(mode, true);
     };
@@ -303,6 +306,7 @@ void Ende() {
     h.GetWertePrim = nullptr;
     h.PostEdit_Call_1 = nullptr;
     h.TestDiplomFilter = nullptr;
+    h.MehrereZonen = nullptr;
     LEAuswahlPanelHooks().NeuenModeEintragen = nullptr;
     LETeileHooks().ErstelleFAufteilung = nullptr;
     LETeilfensterHooks().Stat = nullptr;

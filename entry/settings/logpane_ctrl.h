@@ -22,6 +22,9 @@ public:
     void DoOnCreateBrow(bool initialformcreate) override;
     bool InitBrowInLocktimer() override { return LogForm && LogForm->InitBrowInLocktimer(); }
     void UpdateBrowInCallChange(const String& call, bool& restarttimer) override;
+    void TimerUpdateLELogBrowSofort() override {
+        if (LogForm) LogForm->TimerUpdateLELogBrowSofort();
+    }
     void Updatebrowser(Integer ref) override {
         if (LogForm) LogForm->Updatebrowser(ref);
     }

@@ -50,6 +50,13 @@ struct TLogEingabeHooks {
         PostEdit_Call_1;
     // TLogeingamFkt.TestDiplomFilter (entry panes): the award check of the entry's QSO. Unset: none.
     std::function<void(TLogEingabeAM* owner)> TestDiplomFilter;
+    // TLogeingamFkt.mehrereCQZonen / mehrereITUZonen (entry panes): whether the entity has several
+    // CQ zones (itu false) or ITU zones. Unset: one zone each.
+    std::function<bool(const String& dxcc, bool itu)> MehrereZonen;
+
+    // The trace monitor (start screen, calendar and trace monitor): takes over the text of the open
+    // trace monitor window, closes it and shows a new one holding that text. Unset: nothing.
+    std::function<void()> SQLMonitorNeu;
 
     // TSoundSS.Beep with the OK sound / TSoundSS.Morse of a text (radio devices). Unset: silent.
     std::function<void()> Beep;

@@ -14,6 +14,7 @@
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
 #include "platform/vcl/forms.h"
+#include "tables/calls/call_table.h"
 #include "tables/districts/qsl_manager.h"
 #include "tables/districts/us_state_county.h"
 #include "tables/prefix/prefix_finder.h"
@@ -26,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -179,12 +181,19 @@ void TLogEingabeAM::QSLviaVorschlag() {
     const String call = Trim(LEGet(2));
     if (call.empty()) return;
     const String basis = oPrefix ? Trim(Prefix().CallAusCall(call)) : call;
-    TdbCall* hg = aktdbCallHG();
-    if (hg && !Trim(hg->QSLvia()).empty()) {
-        LESet(36, Trim(hg->QSLvia()));
-        return;
-    }
     try {
+        // The call list entry of the call: the tab's record when it stands on the call (the call's
+        // post-processing looked it up), else a look-up of its own that leaves the tab's record be.
+        TdbCall* cb = aktdbCallCB();
+        std::unique_ptr<TdbCall> eigen;
+        if (!cb || Trim(cb->Call()) != basis) {
+            eigen = std::make_unique<TdbCall>(eCallCB, eTreiberSQLite, eDBFlushNein);
+            cb = eigen->FindeCall(basis, true) ? eigen.get() : nullptr;
+        }
+        if (cb && !Trim(cb->QSLvia()).empty()) {
+            LESet(36, Trim(cb->QSLvia()).substr(0, 10));
+            return;
+        }
         {
             TdbQSLM m(eQSLMdorrik, eTreiberSQLite);
             bool ok = m.FindeRufZ(call);
@@ -255,6 +264,8 @@ void TLogEingabeAM::FrequenzFolge() {
         if (Setups().getAnimation()->CWTon && LogEingabeHooks().Morse) LogEingabeHooks().Morse(u"?");
         Messages().qkAchtung(Uebersetze(u"ungültige Daten"), Uebersetze(u"Frequenz außerhalb Radioamateurband"));
     }
+    if (LEControlLayout && LEControlLayout->LEFelderLayout() == eLEFelderLayoutEasy)
+        Tab().RERec.REBand = Baender().Freq2BandName(punkt, eBandnameNormal).substr(0, 10);
     if (Felder.efreq1->Text().substr(0, 4) == u"2400") {
         LESet(35, u"QO-100");
         QO100Regel();
@@ -271,6 +282,10 @@ void TLogEingabeAM::PostEditFreq1() {
     const String neu = name.empty() ? String() : String(1, Baender().FreqS2Code(q));
     if (alt == Trim(neu)) return;
     EditorInQSO();
+    if (LEControlLayout && LEControlLayout->LEFelderLayout() == eLEFelderLayoutEasy) {
+        const double fq = AlsZahl(LEGet(18));
+        Tab().RERec.REBand = fq > 0 ? Baender().Freq2BandName(Strings().Double2Str(fq), eBandnameNormal).substr(0, 10) : String();
+    }
     if (LEControlStat) LEControlStat->AktualisiereStatistik();
 }
 
@@ -438,7 +453,19 @@ void TLogEingabeAM::Post_EditPrim(TObject* Sender, bool mitQSLvia, bool mitPrefi
             Prot(u"LE .PE 14");
             FrequenzFolge();
         }
-        if (Sender == f.efreq2 && oBaender) {
+        const bool leicht = LEControlLayout && LEControlLayout->LEFelderLayout() == eLEFelderLayoutEasy;
+        if (Sender == f.efreq2 && oBaender && LEControlLayout && leicht) {
+            // The easy layout's second field holds a band name: the frequency follows the band.
+            const String band = Trim(f.efreq2->Text()).substr(0, 10);
+            tab.RERec.REBand = band;
+            const Char code = Baender().BandName2Code(band);
+            const double f1 = AlsZahl(LEGet(18));
+            const Char alt = f1 > 0 ? Baender().FreqS2Code(Strings().Double2Str(f1)) : u' ';
+            if (!band.empty() && code != u' ' && code != alt) {
+                const double neu = Baender().BandName2Freq(band, f.eMode->Text());
+                if (neu > 0) LESet(18, MitKomma(Strings().Double2Str(neu)));
+            }
+        } else if (Sender == f.efreq2 && oBaender && LEControlLayout) {
             const double f2 = AlsZahl(LEGet(41));
             if (f2 != 0) {
                 const double norm = Baender().FreqGrenzen(f2, true, false, LEGet(16));
@@ -484,5 +511,6 @@ void TLogEingabeAM::Post_EditPrim(TObject* Sender, bool mitQSLvia, bool mitPrefi
         LESet(9, String());
     }
     if (!callteil) QSOinEditor(true);
+    if (tab.ewie_ == eLEMaendern) WertfelderNachAenderung();
     if (cadd && Sender != btnSpeichern && LogEingabeHooks().TestDiplomFilter) LogEingabeHooks().TestDiplomFilter(this);
 }

@@ -21,6 +21,7 @@
 #include "tables/ref/protocol_service.h"
 #include "tables/ref/band_table.h"
 #include "tables/ref/mode_table.h"
+#include "ui/layout/layout_basis.h"
 
 #include <algorithm>
 #include <climits>
@@ -104,6 +105,7 @@ void TLogEingabeAM::timerecallchangeTimer(TObject*) {
     if (closeverlangt || inPostEdit || inCallChange || !aktiv || zerstoert_) return;
     try {
         LETrace(u"TLogEingabeAM.timerecallchangeTimer in", 11);
+        if (LEControlLog) LEControlLog->TimerUpdateLELogBrowSofort();
         inCallChange = true;
         struct TWache {
             TLogEingabeAM* w;
@@ -147,6 +149,58 @@ void TLogEingabeAM::timerecallchangeTimer(TObject*) {
     } catch (const std::exception&) {
         ProtokolliereAusnahme(u"LE timerecallchangeTimer");
     }
+}
+
+// ------------------------------------------------------------------------------------------------
+// the own-call label and its shadow copies
+
+void TLogEingabeAM::BaueLCallKopien() {
+    if (!lCall || !lCall->Parent()) return;
+    TWinControl* ort = lCall->Parent();
+    auto kopie = [&](TLabel*& l, const char16_t* name) {
+        l = new TLabel(this);
+        l->SetName(name);
+        l->SetParent(ort);
+        l->SetAutoSize(false);
+        l->SetTransparent(true);
+        l->SetTag(9999);  // keeps its colour when a field's caption colour returns
+    };
+    kopie(lcall2, u"lcall2");
+    kopie(lcall3, u"lcall3");
+    // lCall below, the copies above it: lcall3 is the one that takes the click.
+    lcall2->BringToFront();
+    lcall3->BringToFront();
+    lcall3->OnClick = [this](TObject* s) { lcall3Click(s); };
+    auto alt = ort->OnResize;
+    ort->OnResize = [this, alt](TObject* s) {
+        if (alt) alt(s);
+        LCallKopien();
+    };
+    LCallKopien();
+}
+
+void TLogEingabeAM::LCallKopien() {
+    if (!lCall || !lcall2 || !lcall3) return;
+    const enumFarbschema fs = oLayout ? oLayout->Farbschema() : eFarbschemaNo;
+    const bool sichtbar = fs != eFarbschemaNachtKV7 && fs != eFarbschemaKontrastKV7;
+    Integer links = lCall->Left();
+    for (TLabel* l : {lcall3, lcall2}) {
+        ++links;
+        if (l->Caption() != lCall->Caption()) l->SetCaption(lCall->Caption());
+        l->Font().SetName(lCall->Font().Name());
+        l->Font().SetSize(lCall->Font().Size());
+        l->Font().SetStyle(lCall->Font().Style());
+        l->SetAlignment(lCall->Alignment());
+        l->SetLayout(lCall->Layout());
+        l->SetBounds(links, lCall->Top(), lCall->Width(), lCall->Height());
+        l->SetVisible(sichtbar && lCall->Visible());
+    }
+}
+
+void TLogEingabeAM::lcall3Click(TObject*) {
+    // The own calls that may: the maintenance calls of the settings.
+    if (!oSetups || !Setups().IstDatenpflegeCall()) return;
+    if (const auto& neu = LogEingabeHooks().SQLMonitorNeu) neu();
 }
 
 // ------------------------------------------------------------------------------------------------

@@ -120,6 +120,9 @@ public:
     virtual bool InitBrowInLocktimer() { return false; }
     // Follows the typed call; restarttimer set when the call-change timer is to be restarted.
     virtual void UpdateBrowInCallChange(const String& call, bool& restarttimer) {}
+    // Runs the pending refresh of the list for the typed call now (its timer stops); nothing when
+    // none is pending.
+    virtual void TimerUpdateLELogBrowSofort() {}
     // Positions the list on a QSO (after a save).
     virtual void Updatebrowser(Integer ref) {}
     // The deferred refresh of the list for the typed call stops (a new QSO or a save positions it).

@@ -167,6 +167,7 @@ void TLogEingabeAM::BaueTeilfenster() {
     lCall->SetParent(panelLCall);
     lCall->SetAlign(alClient);
     lCall->SetAlignment(taCenter);
+    BaueLCallKopien();
     panelbuttons->OnResize = [this](TObject*) { panelButtonsResize(); };
 
     // The locator calculator's animated panel (hidden until it slides open below the locator).

@@ -59,6 +59,7 @@ void TLogEingabeAM::AnpassungNachZoom(bool erzwingen) {
     ++ZoomLaeufe;
     if (oLayout && paneluntenalle) oLayout->AnpassungFontsizeNachZoom(this, paneluntenalle, nullptr, true);
     if (lCall) lCall->Font().SetSize(RemFontX(2, nullptr));
+    LCallKopien();
     for (enumLETeil t : {eLETeilLog, eLETeilCluster, eLETeilRunde})
         if (TLETeil* p = Teil(t)) p->AnpassungNachZoom(false);
     for (enumLETeil t : {eLETeilKarte, eLETeilSat})

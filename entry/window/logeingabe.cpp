@@ -519,9 +519,6 @@ void TLogEingabeAM::BaueFeldHandler() {
     f.eLDK_->OnChange = [this](TObject* s) {
         if (!changegesperrt) Post_EditPrim(s, true, true, false);
     };
-    f.estate->OnChange = [this](TObject*) {
-        if (!changegesperrt) UpdateQuickCheck(0);
-    };
     for (TEdit* e : f.Alle())
         if (!e->ReadOnly()) {
             auto alt = e->OnEnter;
@@ -530,6 +527,7 @@ void TLogEingabeAM::BaueFeldHandler() {
                 UpdateQuickCheck(0);
             };
         }
+    BaueFeldReaktionen();
 }
 
 void TLogEingabeAM::DoFormCreateKV7(bool InitialFormcreate, bool keinFormshow_) {
@@ -762,15 +760,17 @@ TdbCall* TLogEingabeAM::aktdbCallNotiz() {
 // ------------------------------------------------------------------------------------------------
 // record and fields
 
+// The call-book fields go through the tab's call-list record, which the call's post-processing
+// keeps on the call and the save stores.
 String TLogEingabeAM::LEGet(Integer nr) {
     TdbQSO* q = aktdbQSOLEHaupt();
-    return q ? q->LbGet(nr) : String();
+    return q ? q->LbGet(nr, aktdbCallCB()) : String();
 }
 
 void TLogEingabeAM::LESet(Integer nr, const String& s) {
     TdbQSO* q = aktdbQSOLEHaupt();
     if (!q) return;
-    q->LbSet(nr, nr == 66 || s.size() <= 253 ? s : s.substr(0, 253));
+    q->LbSet(nr, nr == 66 || s.size() <= 253 ? s : s.substr(0, 253), aktdbCallCB());
 }
 
 void TLogEingabeAM::QSOinEditor(bool auchCall) {
@@ -1604,6 +1604,7 @@ void TLogEingabeAM::UTCTimerTimer(TObject*) {
             String eigen = Setups().GetGlobCall(false, false, &sicht);
             if (Setups().getWeitere()->MitNull) eigen = Strings().DoStrichNull(eigen);
             if (lCall->Caption() != eigen) lCall->SetCaption(eigen);
+            LCallKopien();
         }
         const String t = Fenstertitel();
         if (Caption() != t) SetCaption(t);

@@ -24,6 +24,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -223,6 +224,35 @@ public:
     void elocChange(TObject* Sender);
     void lbeamlongpathClick(TObject* Sender);
     void imgFreqscanClick(TObject* Sender);
+    // The two shadow copies of the own-call label lCall: lcall3 1 pixel right of it, lcall2 1 pixel
+    // right of lcall3 (built beside lCall; LCallKopien keeps their text, font and place in step).
+    void BaueLCallKopien();
+    void LCallKopien();
+    // A click on lcall3: with a maintenance own call a new trace monitor window takes the open one's text.
+    void lcall3Click(TObject* Sender);
+    // Field reactions beside the call (le_feldreaktionen.cpp), bound by BaueFeldReaktionen.
+    void BaueFeldReaktionen();
+    // The field named by the e-mail setting (MEmail); none when it names none.
+    TEdit* EMailFeld();
+    // Leaving the e-mail field leaves the bare address (nothing without an at sign).
+    void EMailBereinigen(TObject* Sender);
+    // A user field M1..M10 (istL false) or L1..L10 takes its definition's letter case.
+    void eM1Change(TObject* Sender, Integer i, bool istL);
+    // The county field offers the counties of the typed US state.
+    void estateChange(TObject* Sender);
+    // Express layout: entering a report selects its part to overtype; a key overtypes it.
+    void erstsEnter(TObject* Sender);
+    void erstsKeyPress(TObject* Sender, Char& Key);
+    bool InMChange[10] = {}, InLChange[10] = {};
+    // The value fields (DXCC, continent, zones): highlighted under the mouse and while focused; the
+    // zone fields stay so while the entity has several zones of their kind.
+    void eKont_WertEnter(TObject* Sender);
+    void eKont_WertExit(TObject* Sender);
+    bool WertfeldBleibtHervorgehoben(TEdit* e);
+    bool WertfeldInSeite(const TEdit* e) const;
+    // A stored QSO being changed: the zone fields show whether the entity has several zones.
+    void WertfelderNachAenderung();
+    std::map<TEdit*, Integer> wertfeldHervor_;  // font size of a highlighted value field
 
     // --- values carried into the next QSO (listener pair, net)
     void SpeichereSWLRec();
@@ -292,6 +322,7 @@ public:
     TPanel* paneleditor = nullptr;
     TPanel* paneluntenlinks = nullptr;  // holds the log pane
     TPanel* panelbuttons = nullptr;
+    TLabel *lcall2 = nullptr, *lcall3 = nullptr;
     TLabel *lCall = nullptr, *lRegion_wert = nullptr, *lBeam_Wert = nullptr, *lEntf_Wert = nullptr;
     TLabel* lbeamlongpath = nullptr;
     TLabel* lLocal_Wert = nullptr;  // the other station's local time

@@ -38,15 +38,23 @@ bool CallBuchFeldSetzen(TdbCall& c, Integer nr, const String& wert) {
     }
 }
 
-String CallBuchText(const String& call, Integer nr) {
+// The caller's record stands on the call: as it is, else positioned (false when the call is not there).
+bool AufCall(TdbCall& c, const String& call) {
+    return Strings().trim(c.Call()) == call || c.FindeCall(call, true);
+}
+
+String CallBuchText(const String& call, Integer nr, TdbCall* dbCall) {
     if (call.empty()) return {};
+    if (dbCall) return AufCall(*dbCall, call) ? CallBuchFeld(*dbCall, nr) : String();
     TdbCall c(eCallCB, eTreiberSQLite, eDBFlushNein);
     return c.FindeCall(call, true) ? CallBuchFeld(c, nr) : String();
 }
 
-// Writes a call-data field of a call that is in the call list; false when it is not there.
-bool CallBuchSetzen(const String& call, Integer nr, const String& wert) {
+// Writes a call-data field of a call that is in the call list; false when it is not there. The
+// caller's record only takes the value (the caller stores it).
+bool CallBuchSetzen(const String& call, Integer nr, const String& wert, TdbCall* dbCall) {
     if (call.empty()) return false;
+    if (dbCall) return AufCall(*dbCall, call) && CallBuchFeldSetzen(*dbCall, nr, wert);
     TdbCall c(eCallCB, eTreiberSQLite, eDBFlushNein);
     if (!c.FindeCall(call, false)) return false;
     return CallBuchFeldSetzen(c, nr, wert) && c.Change(eDBChangeStd);

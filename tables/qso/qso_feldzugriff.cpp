@@ -129,9 +129,9 @@ String frequenz(const TReal48& r, const String& fmt, bool frequenz1) {
     return String(6 + n, u' ');
 }
 
-String callBuch(const String& call, Integer nr) {
+String callBuch(const String& call, Integer nr, TdbCall* dbCall = nullptr) {
     const auto& d = QSOFeldDienste();
-    return d.CallBuchText ? d.CallBuchText(callBasis(call), nr) : String();
+    return d.CallBuchText ? d.CallBuchText(callBasis(call), nr, dbCall) : String();
 }
 
 String callNotiz(const String& call) {
@@ -305,7 +305,7 @@ String TQSOFeldZugriff::Zuvuzev_GetQSOStr(Integer index, const String& FormatStr
         if (projekt_->FeldlisteHat(index)) {
             s = alsText(LBFeldLesen9(*rec_, static_cast<Byte>(index)));
         } else if (istCallBuchFeld(index)) {
-            s = callBuch(alsText(LBFeldLesen9(*rec_, 2)), index);
+            s = callBuch(alsText(LBFeldLesen9(*rec_, 2)), index, dbCall_);
         }
         if (index == 1 && !s.empty()) {
             Integer d = Dates().DateStringToDate(s, u"yyyy-mm-dd");
@@ -339,7 +339,7 @@ bool TQSOFeldZugriff::Zuvuzev_SetQSOStr(Integer index, const String& qsostr) {
         if (istCallBuchFeld(index)) {
             const auto& d = QSOFeldDienste();
             String call = callBasis(alsText(LBFeldLesen9(*rec_, 2)));
-            if (d.CallBuchSetzen) return d.CallBuchSetzen(call, index, qsostr);
+            if (d.CallBuchSetzen) return d.CallBuchSetzen(call, index, qsostr, dbCall_);
         }
         return qsostr.empty();
     }

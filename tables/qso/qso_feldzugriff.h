@@ -9,6 +9,8 @@
 
 #include <functional>
 
+class TdbCall;
+
 // Services of later layers that the field access uses, filled at start by the modules named
 // beside them (listed in tables/qso/qso_modules.cpp). Each has a safe default: no county, no
 // call-book entry, two decimal places, zero times shown as empty.
@@ -22,9 +24,12 @@ struct TQSOFeldDienste {
     // The call-book entry of a base call: field 23 to 27, 51 to 56 (M1..M6), 79 to 82; empty
     // when there is none. Used for call-book fields that the field list does not carry
     // (tables.columns, as the two below).
-    std::function<String(const String& call, Integer nr)> CallBuchText;
-    // Writes a call-book field of the call (for call-book fields outside the field list).
-    std::function<bool(const String& call, Integer nr, const String& wert)> CallBuchSetzen;
+    // `dbCall`, when given, is the caller's call-list record: used as it stands when it is on the
+    // call, else positioned on it (cache allowed), instead of a table object of its own.
+    std::function<String(const String& call, Integer nr, TdbCall* dbCall)> CallBuchText;
+    // Writes a call-book field of the call (for call-book fields outside the field list): into
+    // `dbCall` when given (positioned as above; the caller stores it), else straight into the table.
+    std::function<bool(const String& call, Integer nr, const String& wert, TdbCall* dbCall)> CallBuchSetzen;
     // The note of the call-note table for a call; empty when none.
     std::function<String(const String& call)> CallNotiz;
     // ToSetupWeitere.AnzNachkomma (decimal places of frequencies, at most 9) and .NullZeit
@@ -42,6 +47,9 @@ public:
         : projekt_(projekt), rec_(&rec), alt_(&recN2000) {}
 
     void setProjekt(const TQSOProjekt* p) { projekt_ = p; }
+    // The call-list record the call-book fields are read from and written to (none: a table of
+    // their own per field); set by the caller around one access.
+    void setCallDaten(TdbCall* c) const { dbCall_ = c; }
     void setRec(TZuvuzevTs& rec) { rec_ = &rec; }
 
     String LbGet(Integer Wert) const;
@@ -62,6 +70,7 @@ private:
     const TQSOProjekt* projekt_;
     TZuvuzevTs* rec_;
     TZuvUzevN2000* alt_;
+    mutable TdbCall* dbCall_ = nullptr;
 };
 
 // One field of an old-format record as text (field index 1 to 53, optional picture or format

@@ -792,3 +792,22 @@ void TdbQSO::LockDB(bool lock) {
 String TdbQSO::LbGet(Integer Wert) { return feld_.LbGet(Wert); }
 
 bool TdbQSO::LbSet(Integer Wert, const String& s) { return feld_.LbSet(Wert, s); }
+
+namespace {
+// Hands the call-list record to the field access for one access.
+struct TCallDatenKlammer {
+    const TQSOFeldZugriff& f;
+    TCallDatenKlammer(const TQSOFeldZugriff& z, TdbCall* c) : f(z) { f.setCallDaten(c); }
+    ~TCallDatenKlammer() { f.setCallDaten(nullptr); }
+};
+}  // namespace
+
+String TdbQSO::LbGet(Integer Wert, TdbCall* dbCall) {
+    TCallDatenKlammer k(feld_, dbCall);
+    return feld_.LbGet(Wert);
+}
+
+bool TdbQSO::LbSet(Integer Wert, const String& s, TdbCall* dbCall) {
+    TCallDatenKlammer k(feld_, dbCall);
+    return feld_.LbSet(Wert, s);
+}

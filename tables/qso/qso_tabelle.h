@@ -177,6 +177,9 @@ public:
     using TdbBase::Letzte;
 
     String LbGet(Integer Wert);
+    // With the caller's call-list record for the call-book fields (none: as LbGet, LbSet).
+    String LbGet(Integer Wert, TdbCall* dbCall);
+    bool LbSet(Integer Wert, const String& s, TdbCall* dbCall);
     String Zuvuzev_GetQSOStr(Integer index) const { return feld_.Zuvuzev_GetQSOStr(index); }
     bool Zuvuzev_SetQSOStr(Integer index, const String& s) { return feld_.Zuvuzev_SetQSOStr(index, s); }
     bool LbSet(Integer Wert, const String& s);

@@ -3,6 +3,7 @@
 #include "test_logeingabe_fixture.h"
 
 #include "foundation/ssobject.h"
+#include "tables/calls/call_table.h"
 #include "tables/districts/qsl_manager.h"
 #include "tables/prefix/prefix_finder.h"
 
@@ -178,6 +179,31 @@ TEST_F(LogEingabeTest, WorkedBeforeMarksFollowTheLogbook) {
     }
 }
 
+// Typed values reach the searches as values: a wildcard or a quote matches only itself.
+TEST_F(LogEingabeTest, WorkedBeforeChecksTakeQuotesAndWildcardsLiterally) {
+    Oeffne();
+    auto& f = w->Felder;
+    Tippe(f.ecall, "DL1QW");
+    f.edok_->SetFocus();
+    f.edok_->SetText(u"B'1");
+    F10(f.edok_);
+    ASSERT_EQ(Zeilen(), alteAnzahl_ + 1);
+    struct Fall {
+        const char* dok;
+        bool neu;
+    };
+    for (const Fall& fall : {Fall{"B'1", false}, Fall{"%", true}, Fall{"B_1", true}, Fall{"B'%", true}}) {
+        SCOPED_TRACE(fall.dok);
+        w->btnLEClearClickPrim(false);
+        Tippe(f.ecall, "DL2QW");
+        f.edok_->SetFocus();
+        f.edok_->SetText(Utf8ToString(fall.dok));
+        Verlasse(*w);
+        EXPECT_EQ(w->Tab().NeuRec.neudok.empty(), !fall.neu);
+    }
+    EXPECT_EQ(Zeilen(), alteAnzahl_ + 1);
+}
+
 // The quiet pass a second after the last key: the call's chain runs in its quiet form and what
 // was typed into the other fields survives the preparation of the entry.
 TEST_F(LogEingabeTest, TheQuietPassAfterTypingKeepsTheTypedFields) {
@@ -228,13 +254,25 @@ TEST_F(LogEingabeTest, QslViaComesFromTheFirstManagerListBeforeTheSecond) {
     eintrag(eQSLMdorrik, u"ZL1QV", u"W1DOR");
     eintrag(eQSLMmarquel, u"ZL1QV", u"QSL via W2MAR");
     eintrag(eQSLMmarquel, u"ZL2QV", u"QSL via W3MAR");
+    // The call list's route comes first: ZL4QV is in both manager lists too.
+    eintrag(eQSLMdorrik, u"ZL4QV", u"W4DOR");
+    eintrag(eQSLMmarquel, u"ZL4QV", u"QSL via W4MAR");
+    {
+        TdbCall cb(eCallCB, eTreiberSQLite, eDBFlushJa);
+        cb.Clear();
+        cb.SetCall(u"ZL4QV");
+        cb.SetQSLvia(u"W4CALL");
+        ASSERT_TRUE(cb.Add(eDBAddStd));
+        CallCacheVergiss(eCallCB, u"ZL4QV");
+    }
     Oeffne();
     auto& f = w->Felder;
     struct Fall {
         const char* call;
         const char* via;
     };
-    for (const Fall& fall : {Fall{"ZL1QV", "W1DOR"}, Fall{"ZL2QV", "W3MAR"}, Fall{"ZL3QV", ""}}) {
+    for (const Fall& fall : {Fall{"ZL4QV", "W4CALL"}, Fall{"ZL4QV/P", "W4CALL"}, Fall{"ZL1QV", "W1DOR"},
+                             Fall{"ZL2QV", "W3MAR"}, Fall{"ZL3QV", ""}}) {
         SCOPED_TRACE(fall.call);
         w->btnLEClearClickPrim(false);
         Tippe(f.ecall, fall.call);
@@ -247,6 +285,65 @@ TEST_F(LogEingabeTest, QslViaComesFromTheFirstManagerListBeforeTheSecond) {
     Tippe(f.ecall, "ZL1QV");
     Verlasse(*w);
     EXPECT_EQ(f.eqslvia->Text(), u"EA5XX");
+}
+
+// The own call stands three times, each copy 1 pixel further right; only a maintenance own call
+// makes the click on the middle one renew the trace monitor.
+TEST_F(LogEingabeTest, TheOwnCallsShadowCopiesFollowItAndTheirClickServesMaintenanceCallsOnly) {
+    const String altCall = Setups().GlobCall_;
+    Setups().GlobCall_ = u"DK5XY";
+    int monitor = 0;
+    LogEingabeHooks().SQLMonitorNeu = [&] { ++monitor; };
+    Oeffne();
+    Warte(1100);  // the clock's tick writes the own call
+    ASSERT_TRUE(w->lcall2 && w->lcall3);
+    EXPECT_EQ(w->lCall->Caption(), u"DK5XY");
+    for (auto [kopie, abstand] : {std::pair{w->lcall3, 1}, std::pair{w->lcall2, 2}}) {
+        EXPECT_EQ(kopie->Caption(), w->lCall->Caption());
+        EXPECT_EQ(kopie->Left(), w->lCall->Left() + abstand);
+        EXPECT_EQ(kopie->Top(), w->lCall->Top());
+        EXPECT_EQ(kopie->Font().Size(), w->lCall->Font().Size());
+        EXPECT_TRUE(kopie->Visible());
+    }
+    struct Fall {
+        const char16_t* liste;
+        int aufrufe;
+    };
+    for (const Fall& fall : {Fall{u"", 0}, Fall{u"DL1AA, DK5XY", 1}}) {
+        Setups().getWeitere()->DatenpflegeCalls = fall.liste;
+        monitor = 0;
+        kv::test::KlickeMaus(w->lcall3, 5, 5);
+        Application->ProcessMessages();
+        EXPECT_EQ(monitor, fall.aufrufe) << StringToUtf8(fall.liste);
+    }
+    SaveFormScreenshot(w.get(), u"qso_entry_own_call");
+    Setups().GlobCall_ = altCall;
+}
+
+// The quiet pass first lets a pending refresh of the log pane run, then prepares the entry.
+class TRuheLog : public TLELog {
+public:
+    void UpdateBrowInCallChange(const String&, bool& restart) override { restart = true; }
+    void TimerUpdateLELogBrowSofort() override { schritte.push_back("log"); }
+    void UpdateBrowInPreeingabe1(bool, bool, bool, Integer&, enumBrowRefMode&, Integer&, bool) override {
+        schritte.push_back("preeingabe");
+    }
+    std::vector<std::string> schritte;
+};
+
+TEST_F(LogEingabeTest, TheQuietPassRunsThePendingLogRefreshBeforeThePreparation) {
+    Setups().getAnimation()->LEListesofortaktualisieren = true;
+    TRuheLog* log = nullptr;
+    SetzeTeil(LETeileHooks().ErstelleLog, log);
+    Oeffne();
+    ASSERT_NE(log, nullptr);
+    Tippe(w->Felder.ecall, "DL1AB");
+    log->schritte.clear();
+    Warte(1300);
+    ASSERT_GE(log->schritte.size(), 2u);
+    EXPECT_EQ(log->schritte[0], "log");
+    EXPECT_EQ(log->schritte[1], "preeingabe");
+    Setups().getAnimation()->LEListesofortaktualisieren = false;
 }
 
 TEST_F(LogEingabeTest, WithoutImmediateListUpdateTypingStartsNoQuietPass) {

@@ -1,0 +1,159 @@
+// Reactions of the fields beside the call: the QSL marks, the e-mail field's clean-up, the letter
+// case of the user fields, the counties of a US state and the reports of the express layout.
+#include "test_logeingabe_fixture.h"
+
+#include "tables/districts/us_state_county.h"
+
+namespace {
+
+void Verlasse(TLogEingabeAM& w) {
+    if (w.btnDatum->CanFocus()) w.btnDatum->SetFocus();
+    Application->ProcessMessages();
+}
+
+TEST_F(LogEingabeTest, ADoubleClickTogglesTheQslMarksAndTheSentMarkTakesCapitals) {
+    ToSetupQSL& q = *Setups().getQSL();
+    const ToSetupQSL alt = q;
+    q.QSLversenden[1] = u'R';
+    q.QSLbestaetigt[1] = u'J';
+    Oeffne();
+    auto& f = w->Felder;
+    for (auto [feld, marke] : {std::pair{f.eQSLw, u"R"}, std::pair{f.eqslr, u"J"}}) {
+        SCOPED_TRACE(StringToUtf8(feld->Name()));
+        feld->SetText(String());
+        for (const char16_t* erwartet : {marke, u"N", marke}) {
+            feld->OnDblClick(feld);
+            EXPECT_EQ(feld->Text(), erwartet);
+        }
+        feld->SetText(u"X");  // another mark stays
+        feld->OnDblClick(feld);
+        EXPECT_EQ(feld->Text(), u"X");
+    }
+    f.eQSLw->SetText(String());
+    Tippe(f.eQSLw, "r");
+    EXPECT_EQ(f.eQSLw->Text(), u"R");
+    q = alt;
+}
+
+TEST_F(LogEingabeTest, TheEMailFieldKeepsTheBareAddressOnLeaving) {
+    ToSetupZusatzfelder& z = *Setups().getZusatzfelder();
+    const Integer alt = z.MEmail;
+    z.MEmail = 13;  // the remarks
+    Oeffne();
+    auto& f = w->Felder;
+    struct Fall {
+        const char* eingabe;
+        const char* bleibt;
+    };
+    for (const Fall& fall : {Fall{"Hans Muster <dl1abc@darc.de>, nur abends", "dl1abc@darc.de"},
+                             Fall{"mail:dl2xy@example.org", "mail:dl2xy@example.org"},
+                             Fall{"keine Adresse", ""}}) {
+        SCOPED_TRACE(fall.eingabe);
+        f.eremarks->SetFocus();
+        f.eremarks->SetText(Utf8ToString(fall.eingabe));
+        Verlasse(*w);
+        EXPECT_EQ(StringToUtf8(f.eremarks->Text()), fall.bleibt);
+    }
+    // Another field is left alone.
+    Tippe(f.especial, "kein @ hier");
+    Verlasse(*w);
+    EXPECT_EQ(f.especial->Text(), u"kein @ hier");
+    z.MEmail = alt;
+}
+
+TEST_F(LogEingabeTest, UserFieldsTakeTheLetterCaseOfTheirDefinition) {
+    ToSetupZusatzfelder& z = *Setups().getZusatzfelder();
+    const ToSetupZusatzfelder alt = z;
+    z.M[1].schreibweise = 1;
+    z.L[2].schreibweise = 3;
+    Oeffne();
+    auto& f = w->Felder;
+    f.eM[0]->SetText(u"abc");
+    f.eL[1]->SetText(u"mUENCHEN");
+    f.eL[0]->SetText(u"so Bleibt");
+    EXPECT_EQ(f.eM[0]->Text(), u"ABC");
+    EXPECT_EQ(f.eL[1]->Text(), u"Muenchen");
+    EXPECT_EQ(f.eL[0]->Text(), u"so Bleibt");
+    z = alt;
+}
+
+TEST_F(LogEingabeTest, TheCountyFieldOffersTheCountiesOfTheTypedState) {
+    struct Zeile {
+        const char16_t *state, *county, *kz;
+    };
+    std::vector<Zeile> zeilen = {Zeile{u"VA", u"RICHMOND", u"VA9001"}, Zeile{u"VA", u"ARLINGTON", u"VA9002"},
+                                 Zeile{u"VT", u"ADDISON", u"VT9001"}};
+    // A state with more counties than a choice list keeps of typed values.
+    std::vector<String> tx;
+    for (int i = 1; i <= 25; ++i) tx.push_back(u"T" + String(1, Char(u'A' + i / 10)) + String(1, Char(u'0' + i % 10)));
+    std::vector<String> txKz;
+    for (const String& t : tx) txKz.push_back(u"TX9" + t);
+    for (size_t i = 0; i < tx.size(); ++i) zeilen.push_back(Zeile{u"TX", tx[i].c_str(), txKz[i].c_str()});
+    for (const Zeile& z : zeilen) {
+        TdbUSStateCounty t(eUSCounty, eTreiberSQLite);
+        if (t.FindeStateCounty(z.state, z.county)) continue;
+        t.Clear();
+        t.SetState(z.state);
+        t.SetCounty(z.county);
+        t.SetKZ(z.kz);
+        ASSERT_TRUE(t.Add(eDBAddStd));
+    }
+    Vorgabe().enableusstate = 1;  // the state field takes input without a US call
+    Oeffne();
+    auto& f = w->Felder;
+    ASSERT_TRUE(f.estate->Enabled());
+    auto liste = [&] {
+        std::vector<std::string> r;
+        if (TComboBox* b = f.eCounty->Auswahlbox())
+            for (Integer i = 0; i < b->Items().Count(); ++i) r.push_back(StringToUtf8(b->Items()[i]));
+        return r;
+    };
+    Tippe(f.estate, "VA");
+    const std::vector<std::string> va = liste();
+    EXPECT_NE(std::find(va.begin(), va.end(), "ARLINGTON"), va.end());
+    EXPECT_NE(std::find(va.begin(), va.end(), "RICHMOND"), va.end());
+    EXPECT_EQ(std::find(va.begin(), va.end(), "ADDISON"), va.end());
+    EXPECT_TRUE(std::is_sorted(va.begin(), va.end()));
+    f.estate->SetText(String());
+    Tippe(f.estate, "TX");
+    EXPECT_EQ(liste().size(), tx.size());
+    f.estate->SetText(u"V");
+    EXPECT_TRUE(liste().empty());
+}
+
+// Express layout: entering the report selects the part to overtype, a key replaces it.
+TEST_F(LogEingabeTest, InTheExpressLayoutTheReportIsOvertyped) {
+    Oeffne();
+    auto& f = w->Felder;
+    w->aktlbmode = eLELayoutXPress;
+    f.eMode->SetText(u"CW");
+    f.ersts->SetText(u"599");
+    w->erstsEnter(f.ersts);
+    EXPECT_EQ(f.ersts->Text(), u"599 ");
+    EXPECT_EQ(f.ersts->SelStart(), 0);
+    EXPECT_EQ(f.ersts->SelLength(), 4);
+    f.eMode->SetText(u"SSB");
+    f.ersts->SetText(u"59");
+    w->erstsEnter(f.ersts);
+    EXPECT_EQ(f.ersts->Text(), u"59 ");
+    EXPECT_EQ(f.ersts->SelLength(), 3);
+    // No selection, the caret in the report: the typed digit replaces the one behind it.
+    f.ersts->SetText(u"599 001");
+    f.ersts->SetSelStart(1);
+    f.ersts->SetSelLength(0);
+    Char k = u'7';
+    w->erstsKeyPress(f.ersts, k);
+    EXPECT_EQ(f.ersts->Text(), u"59 001");
+    EXPECT_EQ(f.ersts->SelStart(), 1);
+    // A selection behind the report keeps only the report.
+    f.ersts->SetText(u"599 001");
+    f.ersts->SetSelStart(4);
+    f.ersts->SetSelLength(3);
+    k = u'1';
+    w->erstsKeyPress(f.ersts, k);
+    EXPECT_EQ(f.ersts->Text(), u"599");
+    EXPECT_EQ(f.ersts->SelStart(), 3);
+    w->aktlbmode = eLELayoutStd;
+}
+
+}  // namespace

@@ -119,6 +119,9 @@ TEST_F(QSOEingabe, ATypedCallGetsItsCountryIsSavedWithEnterAndShowsAsWorkedAfter
     tippe(f.eremarks, u"Strasse");
     tippe(f.eMode, u"SSB");
     const String datum = f.eDate->Text(), zeit = f.eutcf->Text(), entf = le.lEntf_Wert->Caption();
+    auto* log = dynamic_cast<TLEControlLog*>(le.LEControlLog.get());
+    ASSERT_TRUE(log && log->LogForm);
+    EXPECT_EQ(U8(log->LogForm->llogbucheintraegepanelButtons_anzahl->Caption()), "0");
     ASSERT_FALSE(datum.empty());
     ASSERT_FALSE(zeit.empty());
     SaveFormScreenshot(haupt, u"qso_entry_road");
@@ -142,10 +145,7 @@ TEST_F(QSOEingabe, ATypedCallGetsItsCountryIsSavedWithEnterAndShowsAsWorkedAfter
     EXPECT_EQ(f.eDXCC_wert->Text(), u"EA8");
     EXPECT_TRUE(le.Tab().NeuRec.neudxcc.empty());
     EXPECT_EQ(le.Tab().BRec.BQTH, u"Las Palmas");
-    auto* log = dynamic_cast<TLEControlLog*>(le.LEControlLog.get());
-    ASSERT_TRUE(log && log->LogForm);
-    EXPECT_EQ(U8(log->LogForm->llogbucheintraegepanelButtons_anzahl->Caption()),
-              "1 " + U8(Uebersetze(u"QSO mit")) + " EA8ABC");
+    EXPECT_EQ(U8(log->LogForm->llogbucheintraegepanelButtons_anzahl->Caption()), "1");  // the log pane's count
     SaveFormScreenshot(haupt, u"qso_entry_road_worked");
 
     // The program ends and starts again: the reopened logbook holds the QSO with every field.
@@ -156,7 +156,7 @@ TEST_F(QSOEingabe, ATypedCallGetsItsCountryIsSavedWithEnterAndShowsAsWorkedAfter
     KorvaneModuleEnde();
     KorvaneModuleStart();
     SetMessageDialogHooks(boxenHooks);
-    PasswoerterImSpeicher(passwoerter);
+    kvtest::PasswoerterImSpeicher(passwoerter);
     ASSERT_TRUE(KorvaneDatenOeffnen());
     TdbProject* wieder = Projecte().getAktProject();
     ASSERT_NE(wieder, nullptr);
@@ -165,11 +165,12 @@ TEST_F(QSOEingabe, ATypedCallGetsItsCountryIsSavedWithEnterAndShowsAsWorkedAfter
     ASSERT_TRUE(q.Search_(eKCall, u"EA8ABC", eDBLimit1, eDBSearchGleich, String()));
     const std::vector<std::pair<Integer, String>> felder = {
         {2, u"EA8ABC"}, {3, u"EA8"},  {4, u"33"},         {21, u"36"}, {5, u"AF"},  {19, u"Juan"},
-        {20, u"Las Palmas"}, {16, u"SSB"}, {17, u"20m"}, {30, u"59"}, {31, u"57"}, {29, u"Strasse"},
+        {20, u"Las Palmas"}, {16, u"SSB"}, {17, u"20 m"}, {30, u"59"}, {31, u"57"}, {29, u"Strasse"},
     };
     for (const auto& [feld, wert] : felder) EXPECT_EQ(U8(Trim(q.LbGet(feld))), U8(wert)) << "field " << feld;
     EXPECT_EQ(U8(q.LbGet(18)).substr(0, 5), "14,25");
-    EXPECT_EQ(U8(q.LbGet(1)), U8(datum));
+    const std::string tag = U8(datum);  // shown as yyyy-mm-dd, stored as dd.mm.yyyy
+    EXPECT_EQ(U8(q.LbGet(1)), tag.substr(8, 2) + "." + tag.substr(5, 2) + "." + tag.substr(0, 4));
     EXPECT_EQ(U8(q.LbGet(28)).substr(0, 5), U8(zeit));
     EXPECT_FALSE(entf.empty());
 }

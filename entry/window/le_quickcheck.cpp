@@ -248,12 +248,8 @@ void TLogEingabeAM::BaueQuickCheck() {
     TLabel** min[3] = {&lQuickcheckEintraegemin_wert, &lQuickcheckQSLsmin_wert, &lQuickcheckQSLrmin_wert};
     const char16_t* minNamen[3] = {u"lQuickcheckEintraegemin_wert", u"lQuickcheckQSLsmin_wert", u"lQuickcheckQSLrmin_wert"};
     for (int i = 0; i < 3; ++i) {
-        TLabel* c = label(panelQuickcheckuntenmin_, nullptr, Uebersetze(kurz[i]));
-        c->SetLeft(Wert2ScreenX(8 + 110 * i, eFontFaktorWidth));
-        c->SetTop(Wert2ScreenX(4, eFontFaktorHeight));
+        label(panelQuickcheckuntenmin_, nullptr, Uebersetze(kurz[i]));
         *min[i] = label(panelQuickcheckuntenmin_, minNamen[i], String());
-        (*min[i])->SetLeft(Wert2ScreenX(70 + 110 * i, eFontFaktorWidth));
-        (*min[i])->SetTop(c->Top());
     }
     auto zeigeTeil = [](TControl* c, bool v) {
         if (c && c->Visible() != v) c->SetVisible(v);
@@ -327,6 +323,16 @@ void TLogEingabeAM::panelQuickCheckResize(TObject*) {
     const Integer kompakt = h(neu ? 27 : 17) + trenner;
     panelQuickCheckUnten_->SetCompactHeight(kompakt);
     panelQuickcheckuntenmin_->SetHeight(kompakt - trenner);
+    // The compact panel: caption and count after caption and count, each count with room for ">100".
+    Integer x = b(6);
+    for (Integer i = 0; i + 1 < panelQuickcheckuntenmin_->ControlCount(); i += 2) {
+        TControl* c = panelQuickcheckuntenmin_->Controls(i);
+        TControl* wert = panelQuickcheckuntenmin_->Controls(i + 1);
+        const Integer top = std::max<Integer>(0, (panelQuickcheckuntenmin_->Height() - c->Height()) / 2);
+        c->SetBounds(x, top, c->Width(), c->Height());
+        wert->SetBounds(x + c->Width() + b(4), top, wert->Width(), wert->Height());
+        x = wert->Left() + b(40);
+    }
     // Beside the fields (a right-hand column) or in a stacked bottom there is room for two lines.
     bool rechts = false, gestapelt = false;
     if (LEControlFAufteilung) {

@@ -6,6 +6,8 @@
 #include "core/settings/setups.h"
 #include "core/store/setup_store.h"
 #include "core/store/setup_tabellen.h"
+#include "entry/panes/logpane_form.h"
+#include "entry/settings/logpane_ctrl.h"
 #include "entry/window/modul_le.h"
 #include "foundation/message_boxes.h"
 #include "foundation/program_folder.h"
@@ -18,6 +20,8 @@
 #include "tables/projects/project.h"
 #include "tables/prefix/prefix_record.h"
 #include "tables/projects/project_list.h"
+#include "tables/qso/qso_tabelle.h"
+#include "platform/rtl/sysutils.h"
 #include "foundation/dictionary.h"
 
 #include "apps/tests/common/laufendes_programm.h"
@@ -102,8 +106,24 @@ TEST_F(QSOEingabe, ATypedCallGetsItsCountryIsSavedWithEnterAndShowsAsWorkedAfter
     EXPECT_FALSE(le.lRegion_wert->Caption().empty());
     EXPECT_FALSE(le.lEntf_Wert->Caption().empty());
     EXPECT_EQ(le.Tab().NeuRec.neudxcc, Uebersetze(u"<NEU>"));
-    kv::test::TippeText(f.ename, u"Juan");
-    kv::test::TippeText(f.eMode, u"SSB");
+    // Typed over what the defaults put in.
+    auto tippe = [](TEdit* feld, const String& text) {
+        feld->SetText(String());
+        kv::test::TippeText(feld, text);
+    };
+    tippe(f.ename, u"Juan");
+    tippe(f.eqth, u"Las Palmas");
+    tippe(f.efreq1, u"14,250");
+    tippe(f.ersts, u"59");
+    tippe(f.erstr, u"57");
+    tippe(f.eremarks, u"Strasse");
+    tippe(f.eMode, u"SSB");
+    const String datum = f.eDate->Text(), zeit = f.eutcf->Text(), entf = le.lEntf_Wert->Caption();
+    auto* log = dynamic_cast<TLEControlLog*>(le.LEControlLog.get());
+    ASSERT_TRUE(log && log->LogForm);
+    EXPECT_EQ(U8(log->LogForm->llogbucheintraegepanelButtons_anzahl->Caption()), "0");
+    ASSERT_FALSE(datum.empty());
+    ASSERT_FALSE(zeit.empty());
     SaveFormScreenshot(haupt, u"qso_entry_road");
     kv::test::DrueckeTaste(f.eMode, VK_RETURN);  // Enter saves
     Pumpe();
@@ -113,17 +133,46 @@ TEST_F(QSOEingabe, ATypedCallGetsItsCountryIsSavedWithEnterAndShowsAsWorkedAfter
     EXPECT_EQ(Abfrage("SELECT CALL||'|'||DXCC_PFX||'|'||CQZ||'|'||ITUZ||'|'||CONT||'|'||NAME||'|'||MODE FROM " + tabelle),
               std::vector<std::string>{"EA8ABC|EA8|33|36|AF|Juan|SSB"});
     EXPECT_TRUE(f.ecall->Text().empty());
-    // The same call again: worked, and the quick check lists the stored QSO.
+    // The same call again: worked, the quick check lists the stored QSO and the log pane counts it.
     kv::test::TippeText(f.ecall, u"EA8ABC");
     Pumpe();
     EXPECT_EQ(le.lQuickcheckEintraegemax_wert->Caption(), u"  1");
     EXPECT_EQ(le.browgridQuickcheck->Cells(0, 1), u"EA8ABC");
+    EXPECT_EQ(le.browgridQuickcheck->Cells(4, 1), u"SSB");
     EXPECT_EQ(le.ZaehleEintraege_FuelleBRec(u"EA8ABC", u"EA8ABC"), 1);
     kv::test::TippeText(f.ename, u"J");
     Pumpe();
     EXPECT_EQ(f.eDXCC_wert->Text(), u"EA8");
     EXPECT_TRUE(le.Tab().NeuRec.neudxcc.empty());
+    EXPECT_EQ(le.Tab().BRec.BQTH, u"Las Palmas");
+    EXPECT_EQ(U8(log->LogForm->llogbucheintraegepanelButtons_anzahl->Caption()), "1");  // the log pane's count
     SaveFormScreenshot(haupt, u"qso_entry_road_worked");
+
+    // The program ends and starts again: the reopened logbook holds the QSO with every field.
+    const Integer nr = logbuch->autore();
+    const TMessageDialogHooks boxenHooks = MessageDialogHooks();
+    d.FreigebeHauptfenster();
+    d.FreigebeHauptfenster = nullptr;
+    KorvaneModuleEnde();
+    KorvaneModuleStart();
+    SetMessageDialogHooks(boxenHooks);
+    kvtest::PasswoerterImSpeicher(passwoerter);
+    ASSERT_TRUE(KorvaneDatenOeffnen());
+    TdbProject* wieder = Projecte().getAktProject();
+    ASSERT_NE(wieder, nullptr);
+    ASSERT_EQ(wieder->autore(), nr);
+    TdbQSO q(&wieder->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+    ASSERT_TRUE(q.Search_(eKCall, u"EA8ABC", eDBLimit1, eDBSearchGleich, String()));
+    const std::vector<std::pair<Integer, String>> felder = {
+        {2, u"EA8ABC"}, {3, u"EA8"},  {4, u"33"},         {21, u"36"}, {5, u"AF"},  {19, u"Juan"},
+        {20, u"Las Palmas"}, {16, u"SSB"}, {17, u"20 m"}, {30, u"59"}, {31, u"57"}, {29, u"Strasse"},
+    };
+    for (const auto& [feld, wert] : felder) EXPECT_EQ(U8(Trim(q.LbGet(feld))), U8(wert)) << "field " << feld;
+    EXPECT_EQ(U8(q.LbGet(18)).substr(0, 5), "14,25");
+    const std::string tag = U8(datum);  // shown as yyyy-mm-dd, stored as dd.mm.yyyy
+    EXPECT_EQ(U8(q.LbGet(1)), tag.substr(8, 2) + "." + tag.substr(5, 2) + "." + tag.substr(0, 4));
+    EXPECT_EQ(U8(q.LbGet(28)).substr(0, 5), U8(zeit));
+    EXPECT_FALSE(entf.empty());
 }
 
 TEST_F(QSOEingabe, TheMainWindowGoesWithTheEntryStillOnItsTab) {

@@ -180,9 +180,9 @@ struct TLEControlFAufteilung::TStandIn : TLETeilfenster {
             fokus = w.browgridQuickcheck;
         } else {
             panel = NeuesPanel(&w, InhaltName(f), a.container, alClient);
+            panel->SetBevelOuter(bvLowered);
+            panel->SetColor(clWhite);
         }
-        panel->SetBevelOuter(bvLowered);
-        panel->SetColor(clWhite);
         // The title strip: the pane's menu button at the left, its title, the close button at the
         // right, styled as the pane frames style every title bar; above everything of the frame.
         oben = new TqkPaintPanel(&w);
@@ -547,6 +547,8 @@ void TLEControlFAufteilung::Set_aktiveModule(enumLEFensterPos wo, enumLEFenster 
             // The quick check list: its column widths, then its rows for the focused field.
             if (f == efQuickCheck && w_.browgridQuickcheck) {
                 static constexpr Integer kBreiten[9] = {55, 70, 40, 40, 40, 22, 22, 60, 1000};
+                w_.LayoutQuickCheck();
+                w_.panelQuickCheckResize(w_.panelQuickCheck);
                 TStringGrid* g = w_.browgridQuickcheck;
                 if (g->ColCount() < 9) g->SetColCount(9);
                 for (Integer i = 0; i < 9; ++i)

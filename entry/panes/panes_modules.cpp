@@ -146,6 +146,7 @@ void LEDiensteStart() {
         auto paint = [](TControl* c) { return dynamic_cast<TqkPaintPanel*>(c); };
         TPanel* rahmen = nullptr;
         TqkPaintPanel *oben = nullptr, *max = nullptr, *min = nullptr;
+        TPanel* trenner = nullptr;
         switch (f) {
         case efStat:
             if (TLEControlStat* st = LEControlStat(w)) {
@@ -166,10 +167,17 @@ void LEDiensteStart() {
                 (neu ? min : max) = paint(st->panelSATUnten);
             }
             break;
+        case efQuickCheck:
+            rahmen = w->panelQuickCheck;
+            oben = dynamic_cast<TqkPaintPanel*>(w->FindComponent(u"panelQuickCheckoben"));
+            max = w->panelbuttonsQuickcheckKv4;
+            min = w->panelQuickcheckuntenmin_;
+            trenner = w->paneluntenQuickChecktrenner;
+            break;
         default: return;
         }
         if (rahmen || oben)
-            LogeingamFkt().LayoutTeilFenster(w, aktiv, selektiert, mouseover, rahmen, oben, max, min, nullptr, f);
+            LogeingamFkt().LayoutTeilFenster(w, aktiv, selektiert, mouseover, rahmen, oben, max, min, trenner, f);
     };
     // At the close the main logbook's presets become its special presets of the current mode, and
     // the standard mode's special presets its defaults.

@@ -18,6 +18,10 @@
 #include "tables/projects/project.h"
 #include "tables/qso/qso_finder.h"
 #include "tables/qso/qso_matcher.h"
+#include "ui/layout/layout_basis.h"
+#include "ui/widgets/qk_panel.h"
+#include "ui/widgets/qk_splitview.h"
+#include "core/settings/general_switches.h"
 
 #include <algorithm>
 #include <array>
@@ -180,7 +184,8 @@ Integer TLogEingabeAM::ZaehleEintraege_FuelleBRec(const String& ACall, const Str
 }
 
 void TLogEingabeAM::BaueQuickCheck() {
-    panelQuickCheck = new TPanel(this);
+    auto* rahmen = new TqkPanel(this);
+    panelQuickCheck = rahmen;
     panelQuickCheck->SetName(u"paneluntenrechtsQuickcheck");
     panelQuickCheck->SetParent(paneluntenalle);
     panelQuickCheck->SetAlign(alRight);
@@ -193,27 +198,80 @@ void TLogEingabeAM::BaueQuickCheck() {
     lCaptionQuickcheck_->SetAlign(alTop);
     lCaptionQuickcheck_->SetHeight(20);
     lCaptionQuickcheck_->SetCaption(Uebersetze(u"QuickCheck"));
-    auto* unten = new TPanel(this);
-    unten->SetName(u"panelQuickCheckUnten_");
-    unten->SetParent(panelQuickCheck);
-    unten->SetAlign(alBottom);
-    unten->SetHeight(64);
-    unten->SetBevelOuter(bvNone);
-    unten->SetCaption(String());
-    const char16_t* titel[3] = {u"Einträge:", u"QSL gesendet:", u"QSL erhalten:"};
-    TLabel** werte[3] = {&lQuickcheckEintraegemax_wert, &lQuickcheckQSLsmax_wert, &lQuickcheckQSLrmax_wert};
-    const char16_t* namen[3] = {u"lQuickcheckEintraegemax_wert", u"lQuickcheckQSLsmax_wert", u"lQuickcheckQSLrmax_wert"};
-    for (int i = 0; i < 3; ++i) {
+
+    // The summary: opened the counts with their captions, closed the compact panel.
+    panelQuickCheckUnten_ = new TqkHorizSplitView(this);
+    panelQuickCheckUnten_->SetName(u"panelQuickCheckUnten_");
+    panelQuickCheckUnten_->SetParent(panelQuickCheck);
+    panelQuickCheckUnten_->SetPlacement(hsvpBottom);
+    panelQuickCheckUnten_->SetAlign(alBottom);
+    panelQuickCheckUnten_->SetCloseStyle(hsvcCompact);
+    panelQuickCheckUnten_->SetBevelOuter(bvNone);
+    panelQuickCheckUnten_->SetCaption(String());
+    paneluntenQuickChecktrenner = new TPanel(this);
+    paneluntenQuickChecktrenner->SetName(u"paneluntenQuickChecktrenner");
+    paneluntenQuickChecktrenner->SetParent(panelQuickCheckUnten_);
+    paneluntenQuickChecktrenner->SetAlign(alTop);
+    paneluntenQuickChecktrenner->SetHeight(1);
+    paneluntenQuickChecktrenner->SetBevelOuter(bvNone);
+    paneluntenQuickChecktrenner->SetCaption(String());
+    panelQuickcheckuntenmin_ = new TqkPaintPanel(this);
+    panelQuickcheckuntenmin_->SetName(u"panelQuickcheckuntenmin_");
+    panelQuickcheckuntenmin_->SetParent(panelQuickCheckUnten_);
+    panelQuickcheckuntenmin_->SetAlign(alTop);
+    panelQuickcheckuntenmin_->SetBevelOuter(bvNone);
+    panelQuickcheckuntenmin_->SetCaption(String());
+    panelQuickcheckuntenmin_->SetVisible(false);
+    panelbuttonsQuickcheckKv4 = new TqkPaintPanel(this);
+    panelbuttonsQuickcheckKv4->SetName(u"panelbuttonsQuickcheckKv4");
+    panelbuttonsQuickcheckKv4->SetParent(panelQuickCheckUnten_);
+    panelbuttonsQuickcheckKv4->SetAlign(alRight);
+    panelbuttonsQuickcheckKv4->SetWidth(Wert2ScreenX(40, eFontFaktorWidth));
+    panelbuttonsQuickcheckKv4->SetBevelOuter(bvNone);
+    panelbuttonsQuickcheckKv4->SetCaption(String());
+    auto label = [this](TWinControl* parent, const char16_t* name, const String& text) {
         auto* l = new TLabel(this);
-        l->SetParent(unten);
-        l->SetBounds(4, 4 + 19 * i, 100, 18);
-        l->SetCaption(Uebersetze(titel[i]));
-        *werte[i] = new TLabel(this);
-        (*werte[i])->SetName(namen[i]);
-        (*werte[i])->SetParent(unten);
-        (*werte[i])->SetBounds(110, 4 + 19 * i, 60, 18);
-        (*werte[i])->SetCaption(String());
+        if (name) l->SetName(name);
+        l->SetParent(parent);
+        l->SetAutoSize(true);
+        l->SetCaption(text);
+        return l;
+    };
+    lQuickcheckEintraegemax_caption = label(panelQuickCheckUnten_, u"lQuickcheckEintraegemax_caption", Uebersetze(u"Einträge:"));
+    lQuickcheckQSLsmax_caption = label(panelQuickCheckUnten_, u"lQuickcheckQSLsmax_caption", Uebersetze(u"QSL s:"));
+    lQuickcheckQSLrmax_caption = label(panelQuickCheckUnten_, u"lQuickcheckQSLrmax_caption", Uebersetze(u"QSL r:"));
+    lQuickcheckEintraegemax_wert = label(panelQuickCheckUnten_, u"lQuickcheckEintraegemax_wert", String());
+    lQuickcheckQSLsmax_wert = label(panelQuickCheckUnten_, u"lQuickcheckQSLsmax_wert", String());
+    lQuickcheckQSLrmax_wert = label(panelQuickCheckUnten_, u"lQuickcheckQSLrmax_wert", String());
+    // The compact panel: the three counts on one line.
+    const char16_t* kurz[3] = {u"Einträge:", u"QSL s:", u"QSL r:"};
+    TLabel** min[3] = {&lQuickcheckEintraegemin_wert, &lQuickcheckQSLsmin_wert, &lQuickcheckQSLrmin_wert};
+    const char16_t* minNamen[3] = {u"lQuickcheckEintraegemin_wert", u"lQuickcheckQSLsmin_wert", u"lQuickcheckQSLrmin_wert"};
+    for (int i = 0; i < 3; ++i) {
+        label(panelQuickcheckuntenmin_, nullptr, Uebersetze(kurz[i]));
+        *min[i] = label(panelQuickcheckuntenmin_, minNamen[i], String());
     }
+    auto zeigeTeil = [](TControl* c, bool v) {
+        if (c && c->Visible() != v) c->SetVisible(v);
+    };
+    panelQuickCheckUnten_->OnOpening = [this, zeigeTeil](TObject*) {
+        zeigeTeil(panelbuttonsQuickcheckKv4, false);
+        zeigeTeil(panelQuickcheckuntenmin_, false);
+    };
+    panelQuickCheckUnten_->OnClosing = panelQuickCheckUnten_->OnOpening;
+    panelQuickCheckUnten_->OnOpened = [this, zeigeTeil](TObject*) {
+        zeigeTeil(panelbuttonsQuickcheckKv4, true);
+        if (!zerstoert_ && !closeverlangt) ActivateFenster(efQuickCheck, false, true);
+    };
+    panelQuickCheckUnten_->OnClosed = [this, zeigeTeil](TObject*) {
+        TdbProject* p = dbProjectLEHaupt();
+        const bool animiert = p && p->getLogVorgabe_().btnanimiert != 0;
+        const bool einblenden = p && p->getLogVorgabe_().btneinblenden != 0;
+        zeigeTeil(panelQuickcheckuntenmin_, animiert || !einblenden);
+        zeigeTeil(panelbuttonsQuickcheckKv4, false);
+    };
+    panelQuickCheck->OnResize = [this](TObject* s) { panelQuickCheckResize(s); };
+
     browgridQuickcheck = new TStringGrid(this);
     browgridQuickcheck->SetName(u"browgridQuickcheck");
     browgridQuickcheck->SetParent(panelQuickCheck);
@@ -224,17 +282,140 @@ void TLogEingabeAM::BaueQuickCheck() {
     browgridQuickcheck->SetFixedRows(1);
     browgridQuickcheck->SetLeftCol(0);
     browgridQuickcheck->SetTabStop(false);
+    browgridQuickcheck->SetOptions(browgridQuickcheck->Options() | goRowSelect);
     const Integer breiten[9] = {64, 70, 38, 34, 36, 22, 22, 46, 46};
     for (int i = 0; i < 9; ++i) browgridQuickcheck->SetColWidths(i, breiten[i]);
+    browgridQuickcheck->OnDrawCell = [this](TObject* s, Integer c, Integer r, const TRect& rc, TGridDrawState st) {
+        browgridQuickcheckDrawCell(s, c, r, rc, st);
+    };
     // The grid, its caption and its summary make the quick check the active part.
     auto aktiviere = [this](bool fokus) {
         ActivateFenster(efQuickCheck, false, true);
-        if (fokus && browgridQuickcheck->CanFocus()) browgridQuickcheck->SetFocus();
+        if (fokus) LEActiveControl(browgridQuickcheck);
     };
     browgridQuickcheck->OnEnter = [aktiviere](TObject*) { aktiviere(false); };
     browgridQuickcheck->OnExit = [this](TObject* s) { browgridQuickcheckExit(s); };
-    for (TControl* c : {static_cast<TControl*>(lCaptionQuickcheck_), static_cast<TControl*>(unten)})
+    for (TControl* c : {static_cast<TControl*>(lCaptionQuickcheck_), static_cast<TControl*>(panelQuickCheckUnten_),
+                        static_cast<TControl*>(panelQuickcheckuntenmin_), static_cast<TControl*>(panelbuttonsQuickcheckKv4)})
         c->OnMouseDown = [aktiviere](TObject*, TMouseButton, TShiftState, Integer, Integer) { aktiviere(true); };
+    panelQuickCheckResize(panelQuickCheck);
+    panelQuickCheckUnten_->SetHeight(panelQuickCheckUnten_->OpenedHeight());
+    LayoutQuickCheck();
+}
+
+void TLogEingabeAM::panelQuickCheckResize(TObject*) {
+    if (closeverlangt || !panelQuickCheckUnten_ || inQuickCheckResize_) return;
+    inQuickCheckResize_ = true;
+    struct TFrei {
+        bool& b;
+        ~TFrei() { b = false; }
+    } frei{inQuickCheckResize_};
+    const bool neu = !oSetups || KV7Fkt(eKV7FktNurNeuLayout);
+    auto h = [this](Integer n) { return Wert2ScreenX(n, eFontFaktorHeight); };
+    auto b = [this](Integer n) { return Wert2ScreenX(n, eFontFaktorWidth); };
+    const Integer trenner = paneluntenQuickChecktrenner && paneluntenQuickChecktrenner->Visible()
+                                ? paneluntenQuickChecktrenner->Height() +
+                                      (paneluntenQuickChecktrenner->AlignWithMargins()
+                                           ? paneluntenQuickChecktrenner->Margins().Top() +
+                                                 paneluntenQuickChecktrenner->Margins().Bottom()
+                                           : 0)
+                                : 0;
+    const Integer kompakt = h(neu ? 27 : 17) + trenner;
+    panelQuickCheckUnten_->SetCompactHeight(kompakt);
+    panelQuickcheckuntenmin_->SetHeight(kompakt - trenner);
+    // The compact panel: caption and count after caption and count, each count with room for ">100".
+    Integer x = b(6);
+    for (Integer i = 0; i + 1 < panelQuickcheckuntenmin_->ControlCount(); i += 2) {
+        TControl* c = panelQuickcheckuntenmin_->Controls(i);
+        TControl* wert = panelQuickcheckuntenmin_->Controls(i + 1);
+        const Integer top = std::max<Integer>(0, (panelQuickcheckuntenmin_->Height() - c->Height()) / 2);
+        c->SetBounds(x, top, c->Width(), c->Height());
+        wert->SetBounds(x + c->Width() + b(4), top, wert->Width(), wert->Height());
+        x = wert->Left() + b(40);
+    }
+    // Beside the fields (a right-hand column) or in a stacked bottom there is room for two lines.
+    bool rechts = false, gestapelt = false;
+    if (LEControlFAufteilung) {
+        rechts = LEControlFAufteilung->PaneAn(efrechts1) == efQuickCheck || LEControlFAufteilung->PaneAn(efrechts2) == efQuickCheck;
+        if (TdbProject* p = dbProjectLEHaupt()) gestapelt = p->splittervh_unten(aktlbmode);
+    }
+    const bool eng = rechts || gestapelt;
+    TLabel* caps[3] = {lQuickcheckEintraegemax_caption, lQuickcheckQSLsmax_caption, lQuickcheckQSLrmax_caption};
+    TLabel* werte[3] = {lQuickcheckEintraegemax_wert, lQuickcheckQSLsmax_wert, lQuickcheckQSLrmax_wert};
+    const Integer tops[3] = {7, 25, 42};
+    for (int i = 0; i < 3; ++i) {
+        caps[i]->SetTop(h(tops[i]) + trenner);
+        caps[i]->SetLeft(b(8));
+        werte[i]->SetTop(h(tops[i]) + trenner);
+        werte[i]->SetLeft(b(80));
+    }
+    // QSL received stands under (or beside) QSL sent.
+    caps[2]->SetLeft(caps[1]->Left());
+    if (eng) {
+        caps[2]->SetTop(caps[1]->Top());
+        caps[2]->SetLeft(b(150));
+        werte[2]->SetTop(werte[1]->Top());
+        werte[2]->SetLeft(b(220));
+    }
+    const Integer offen = eng ? h(40) : h(neu ? 74 : 63);
+    if (panelQuickCheckUnten_->OpenedHeight() != offen) panelQuickCheckUnten_->SetOpenedHeight(offen);
+}
+
+void TLogEingabeAM::browgridQuickcheckDrawCell(TObject*, Integer ACol, Integer ARow, const TRect& Rect, TGridDrawState) {
+    TStringGrid* g = browgridQuickcheck;
+    if (!g || g->DefaultDrawing() || !oLayout) return;
+    if (ARow == 0)
+        oLayout->ZeichneStringGridHeader(g, Rect, ACol, LEScaleAlle > 0 ? LEScaleAlle : 1.0, false, nullptr, nullptr, false);
+    else
+        oLayout->ZeichneStringGridRow(g, Rect, ARow, ACol, nullptr, nullptr, ARow == g->Row(), false, false);
+}
+
+void TLogEingabeAM::LayoutQuickCheck() {
+    if (!panelQuickCheck || !browgridQuickcheck) return;
+    const enumFarbschema fs = oLayout ? oLayout->Farbschema() : eFarbschemaNo;
+    const bool nachtKontrast7 = fs == eFarbschemaNachtKV7 || fs == eFarbschemaKontrastKV7;
+    if (auto* oben = dynamic_cast<TPanel*>(FindComponent(u"panelQuickCheckoben"))) oben->SetBevelOuter(bvNone);
+    panelQuickCheck->SetBevelOuter(bvNone);
+    if (panelQuickCheck->Parent()) panelQuickCheck->SetColor(panelQuickCheck->Parent()->Color());
+    panelQuickCheckUnten_->SetBevelOuter(bvNone);
+    // The blind-user mode keeps the grid's plain drawing for the screen reader.
+    const bool blind = oSetups && Setups().getLayout()->Blinde;
+    browgridQuickcheck->SetDefaultDrawing(blind);
+    lCaptionQuickcheck_->SetCaption(Uebersetze(u"QuickCheck"));
+    paneluntenQuickChecktrenner->SetVisible(true);
+    if (paneluntenbuttons) paneluntenQuickChecktrenner->SetColor(paneluntenbuttons->Color());
+    const TColor knoepfe = panelbuttons ? panelbuttons->Color() : Color();
+    if (nachtKontrast7) {
+        // The colour of the map pane's button bar, when the window has one.
+        auto* karte = dynamic_cast<TControl*>(FindComponent(u"panelKarteunten"));
+        for (TWinControl* c : {static_cast<TWinControl*>(panelQuickCheckUnten_), static_cast<TWinControl*>(panelbuttonsQuickcheckKv4),
+                               static_cast<TWinControl*>(panelQuickcheckuntenmin_)}) {
+            c->SetStyleElements(0);
+            if (karte) c->SetColor(karte->Color());
+        }
+    } else {
+        panelQuickCheckUnten_->SetColor(knoepfe);
+    }
+    if (fs == eFarbschemaKontrastKV5) {
+        panelQuickCheckUnten_->SetStyleElements(0);
+        panelbuttonsQuickcheckKv4->SetStyleElements(0);
+        if (oLayout) panelQuickCheckUnten_->SetColor(oLayout->ColorSwitch_gc(knoepfe, u"Button", u"Hintergrund"));
+    }
+    // The program's list font, adjusted for contrast; rows as high as the log pane's.
+    if (oSetups) {
+        TFont& f = browgridQuickcheck->Font();
+        f.SetName(Setups().GetFontName());
+        f.SetSize(Setups().GetFontSize());
+        if (oLayout) oLayout->CheckStyleKontrast(f, true);
+        TCanvas& cv = browgridQuickcheck->Canvas();
+        cv.Font().Assign(f);
+        const double faktor = LEControlLog ? LEControlLog->RowheightFaktorBrow() : 1.0;
+        const Integer hoehe = Integer(std::lround(faktor * cv.TextHeight(u"X")));
+        if (hoehe > 0) browgridQuickcheck->SetDefaultRowHeight(hoehe);
+    }
+    browgridQuickcheck->SetFixedColor(clBtnFace);
+    panelQuickCheckResize(panelQuickCheck);
+    UpdateQuickCheck(0);
 }
 
 void TLogEingabeAM::browgridQuickcheckExit(TObject*) {
@@ -403,7 +584,12 @@ void TLogEingabeAM::UpdateQuickCheck(Integer aref) {
     }
     zeige();
     auto rechts = [](const String& s) { return s.size() >= 3 ? s : String(3 - s.size(), u' ') + s; };
-    lQuickcheckEintraegemax_wert->SetCaption(mehr ? String(u">100") : rechts(IntToStr(zeilen)));
-    lQuickcheckQSLsmax_wert->SetCaption(mehr ? u">" + IntToStr(qsls) : rechts(IntToStr(qsls)));
-    lQuickcheckQSLrmax_wert->SetCaption(mehr ? u">" + IntToStr(qslr) : rechts(IntToStr(qslr)));
+    const String texte[3] = {mehr ? String(u">100") : rechts(IntToStr(zeilen)), mehr ? u">" + IntToStr(qsls) : rechts(IntToStr(qsls)),
+                             mehr ? u">" + IntToStr(qslr) : rechts(IntToStr(qslr))};
+    TLabel* const max[3] = {lQuickcheckEintraegemax_wert, lQuickcheckQSLsmax_wert, lQuickcheckQSLrmax_wert};
+    TLabel* const min[3] = {lQuickcheckEintraegemin_wert, lQuickcheckQSLsmin_wert, lQuickcheckQSLrmin_wert};
+    for (int i = 0; i < 3; ++i) {
+        max[i]->SetCaption(texte[i]);
+        if (min[i]) min[i]->SetCaption(texte[i]);
+    }
 }

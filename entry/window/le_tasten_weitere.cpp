@@ -70,6 +70,11 @@ bool TLogEingabeAM::FormKeyDownWeitere(Word& Key, TShiftState Shift) {
         Key = 0;
         return true;
     }
+    // Function keys switched off: swallowed with or without modifiers.
+    if (Key >= VK_F1 && Key <= VK_F12 && oSetups && Setups().getWeitere()->LE_FTasten_Deaktivieren) {
+        Key = 0;
+        return true;
+    }
     if (Shift & ssAlt) ZeigeAltMarken(Key);
     if (Shift == 0 && Key == VK_ESCAPE && EscapeVorrang(Key)) return true;
     TdbProject* p = aktdbProjectLE();

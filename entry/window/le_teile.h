@@ -147,6 +147,8 @@ public:
     virtual void SetzeCaption(const String& caption) {}
     // The pane's chat button (the large one; `klein`: the small lamp, when the pane has one).
     virtual TControl* ChatKnopf(bool klein) { return nullptr; }
+    // The factor of the list's row height to its text height (the quick check's rows follow it).
+    virtual double RowheightFaktorBrow() const { return 1.0; }
     // The pane's list and its refresh; none before the pane's form is built.
     virtual TqkBrow* GetBrow() const { return nullptr; }
     virtual void RefreshBrow() {}

@@ -1996,14 +1996,11 @@ void TLogEingabeAM::FormKeyDown(TObject*, Word& Key, TShiftState Shift) {
         return;
     }
     if (timerecallchange) timerecallchange->SetEnabled(false);
-    if (Key >= VK_F1 && Key <= VK_F12 && Setups().getWeitere()->LE_FTasten_Deaktivieren) {
-        Key = 0;
-        return;
-    }
     if (FormKeyDownWeitere(Key, Shift)) return;
     TdbProject* p = aktdbProjectLE();
     const TLogVorgabe lv = p ? p->neuRecProject().LogVorgabe : TLogVorgabe{};
-    if (Shift == ssAlt && Key == VK_F10) {
+    // Alt+F10 saves only with the keyer bar, whose F10 sends a text.
+    if (Shift == ssAlt && Key == VK_F10 && showCW) {
         Key = 0;
         if (btnSpeichern->CanFocus()) btnSpeichern->SetFocus();
         btnSpeichern->Click();
@@ -2071,15 +2068,15 @@ void TLogEingabeAM::FormKeyDown(TObject*, Word& Key, TShiftState Shift) {
         }
         break;
     case VK_ESCAPE: {
-        // An open picker closes first, then a shown right-hand panel.
+        // An open picker closes first, then a shown right-hand panel (no closing trace).
         if (SchliesseOffeneAuswahl()) {
             Key = 0;
-            break;
+            return;
         }
         if (TRechtsCtrlInterface* r = RechtsCtrl(); r && r->IstSichtbar()) {
             Key = 0;
             r->ManuellEinAus(true);
-            break;
+            return;
         }
         if (Tab().ewie_ == eLEMneu && LEControlCat && LEControlCat->CatIsOpen() && !Trim(Felder.efreq1->Text()).empty() && freqscan &&
             freqscanorig != 0) {

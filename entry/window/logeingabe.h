@@ -34,6 +34,8 @@ class TdbPrefix;
 class TLogeingamControlRechtsCtrl;
 class TToolsKalklocCtrl;
 class TqkPanel;
+class TqkPaintPanel;
+class TqkHorizSplitView;
 class TSplitView;
 class TGridPanel;
 class THinweisWinCtrl;
@@ -271,6 +273,12 @@ public:
     void UpdateQuickCheck(Integer aref);
     // Leaving the quick check's grid keeps its column widths for every entry window of the run.
     void browgridQuickcheckExit(TObject* Sender);
+    // Header and rows of the quick check's grid through the layout painters (own drawing only).
+    void browgridQuickcheckDrawCell(TObject* Sender, Integer ACol, Integer ARow, const TRect& Rect, TGridDrawState State);
+    // Heights of the summary below the quick check (opened and compact) and its label places.
+    void panelQuickCheckResize(TObject* Sender);
+    // Look of the quick check for the colour scheme: panels, grid font, row height, own drawing.
+    void LayoutQuickCheck();
 
     // --- state (names of the design)
     TLEFelder Felder;  // the entry fields by number
@@ -344,6 +352,13 @@ public:
     TLabel* lCaptionQuickcheck_ = nullptr;
     TStringGrid* browgridQuickcheck = nullptr;
     TLabel *lQuickcheckEintraegemax_wert = nullptr, *lQuickcheckQSLsmax_wert = nullptr, *lQuickcheckQSLrmax_wert = nullptr;
+    TLabel *lQuickcheckEintraegemax_caption = nullptr, *lQuickcheckQSLsmax_caption = nullptr,
+           *lQuickcheckQSLrmax_caption = nullptr;
+    // The summary below the list: opened it shows the labels above, closed the compact panel.
+    TqkHorizSplitView* panelQuickCheckUnten_ = nullptr;
+    TqkPaintPanel *panelQuickcheckuntenmin_ = nullptr, *panelbuttonsQuickcheckKv4 = nullptr;
+    TPanel* paneluntenQuickChecktrenner = nullptr;
+    TLabel *lQuickcheckEintraegemin_wert = nullptr, *lQuickcheckQSLsmin_wert = nullptr, *lQuickcheckQSLrmin_wert = nullptr;
 
     // Makes the parts that are not made at a place of their own in the build (all but the layout
     // object, the split and the log pane).
@@ -933,6 +948,7 @@ private:
 
     std::unique_ptr<TdbPrefix> dbPrefixTemp_, dbPrefixETemp_, dbPrefixSTemp_, dbPrefixCtyTemp_;
     bool zerstoert_ = false;
+    bool inQuickCheckResize_ = false;
 
     TdbProject* dbProjectHaupt_ = nullptr;
     std::array<TLETab, kLEMaxTabs> tabs_;

@@ -94,6 +94,43 @@ TEST_F(LogEingabeTest, EnterAndArrowsWalkTheFieldsAndEnterSavesWhenAsked) {
     EXPECT_TRUE(w->Felder.ecall->Text().empty());
 }
 
+TEST_F(LogEingabeTest, WithoutTheKeyerBarF10SavesF12ClearsAndTheSwitchTurnsEveryFunctionKeyOff) {
+    Vorgabe().enterspeichern = 0;
+    Vorgabe().UTCfAuto = 0;
+    Oeffne();
+    auto& f = w->Felder;
+    auto taste = [&](Word vk, TShiftState shift = 0) {
+        kv::test::DrueckeTaste(f.ecall, vk, shift);
+        Application->ProcessMessages();
+    };
+    Tippe(f.ecall, "DL5FK");
+    taste(VK_F12);
+    EXPECT_TRUE(f.ecall->Text().empty());
+    EXPECT_EQ(Zeilen(), alteAnzahl_);
+    Tippe(f.ecall, "DL6FK");
+    taste(VK_F10, ssAlt);  // Alt+F10 saves only with the keyer bar
+    EXPECT_EQ(Zeilen(), alteAnzahl_);
+    taste(VK_F10);
+    EXPECT_EQ(Zeilen(), alteAnzahl_ + 1);
+    EXPECT_TRUE(f.ecall->Text().empty());
+    Warte(1100);  // past the second-save guard
+
+    // Switched off, no function key does anything, with or without Alt.
+    Setups().getWeitere()->LE_FTasten_Deaktivieren = true;
+    Tippe(f.ecall, "DL7FK");
+    const String ende = f.eutct->Text();
+    for (auto [vk, shift] : {std::pair<Word, TShiftState>{VK_F10, 0}, {VK_F12, 0}, {VK_F2, ssAlt}, {VK_F10, ssAlt}}) {
+        SCOPED_TRACE(std::to_string(vk) + "/" + std::to_string(shift));
+        Word k = vk;
+        w->FormKeyDown(w.get(), k, shift);
+        EXPECT_EQ(k, 0);
+        taste(vk, shift);
+    }
+    EXPECT_EQ(f.ecall->Text(), u"DL7FK");
+    EXPECT_EQ(f.eutct->Text(), ende);
+    EXPECT_EQ(Zeilen(), alteAnzahl_ + 1);
+}
+
 TEST_F(LogEingabeTest, TheArrowsStayAmongTheFieldsOfOnePanelAndWrapInsideTheFavourites) {
     Oeffne();
     auto& f = w->Felder;

@@ -91,6 +91,8 @@ public:
     void Updatebrowser(Integer ref);
     // The deferred list refresh for the typed call stops.
     void Stoppe_TimerUpdateLELogBrow();
+    // The pending refresh of Start_TimerUpdateLELogBrow at once; nothing when none is pending.
+    void TimerUpdateLELogBrowSofort();
     // A new row of the list goes to the statistics, map and quick-check panes (once per row).
     void LogBrowOnAfterScroll();
     void AfterScroll(Integer aref);
@@ -189,8 +191,6 @@ private:
     // The list's sort index of the home order (the date, or the date downwards).
     Integer SortIndexDatum();
     void Start_TimerUpdateLELogBrow(Integer ref, const String& key);
-    // The pending refresh of Start_TimerUpdateLELogBrow at once; nothing when none is pending.
-    void TimerUpdateLELogBrowSofort();
     String FilterCall(Integer feld, const String& wert);
     String DXCCVonCall(const String& call, const String& vorgabe);
     void LabelStil(bool klickbar);

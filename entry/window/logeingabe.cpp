@@ -376,6 +376,7 @@ void TLogEingabeAM::BaueFenster() {
         if (TLabel* l = Felder.Label(e)) l->OnClick = [this](TObject* s) { lecallClick(s); };
     BaueMitteDaten();
     BaueCheckok(*this);
+    BaueObenLinks();
     if (LETeileHooks().ErstelleLayout) LEControlLayout = LETeileHooks().ErstelleLayout(*this);
     if (LEControlLayout)
         LEControlLayout->InitLEFelderLayoutn(false, false, true);

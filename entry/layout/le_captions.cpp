@@ -722,7 +722,10 @@ void TLEControlLayout::WertfelderAndere(bool Struktur, double F, double Fs) {
         return;
     }
     if (LEFelderLayout_ == eLEFelderLayoutKlein) {
-        if (TControl* ename = K(u"ename"); ename && md) SetLeft(md, L(ename) + Wd(ename) + X(10), Struktur);
+        // The data panel right of the check box, which ends the QTH row and keeps its width
+        // while the fields narrow.
+        if (TControl* ok = K(u"checkok"); ok && md) SetLeft(md, L(ok) + Wd(ok) + X(4), Struktur);
+        else if (TControl* ename = K(u"ename"); ename && md) SetLeft(md, L(ename) + Wd(ename) + X(10), Struktur);
         nlbeamlongpathvisible = false;
         const bool gross = RundeGerade(X(100) * F) > X(160);
         if (gross) {
@@ -834,18 +837,25 @@ void TLEControlLayout::CaptionsOhneUeberlappung(bool Struktur, double Fs) {
     // does not fit there is shown inside the empty edit instead.
     TControl* pe = K(u"panelEditor");
     const Integer luft = S(2, eFontFaktorWidth);
+    // The editor and the pages of further fields it holds.
+    std::vector<TControl*> behaelter{pe};
+    for (const char16_t* n : {u"scrolltabweitereLog", u"paneltabweiterecallM", u"paneltabweiterestation"})
+        if (TControl* p = K(n); p && pe && GetParent(p, Struktur) == pe) behaelter.push_back(p);
+    auto drin = [&](TControl* c) { return std::find(behaelter.begin(), behaelter.end(), GetParent(c, Struktur)) != behaelter.end(); };
     std::vector<TControl*> labels;
     if (Struktur) {
         for (TControl* c : reihe_)
-            if (dynamic_cast<TLabel*>(c) && GetParent(c, true) == pe) labels.push_back(c);
-    } else if (auto* w = dynamic_cast<TWinControl*>(pe)) {
-        for (Integer i = 0; i < w->ControlCount(); ++i)
-            if (dynamic_cast<TLabel*>(w->Controls(i))) labels.push_back(w->Controls(i));
+            if (dynamic_cast<TLabel*>(c) && drin(c)) labels.push_back(c);
+    } else {
+        for (TControl* b : behaelter)
+            if (auto* w = dynamic_cast<TWinControl*>(b))
+                for (Integer i = 0; i < w->ControlCount(); ++i)
+                    if (dynamic_cast<TLabel*>(w->Controls(i))) labels.push_back(w->Controls(i));
     }
     for (TControl* c : labels) {
         auto* la = static_cast<TLabel*>(c);
         TControl* e = la->FocusControl();
-        if (!e || GetParent(e, Struktur) != pe) continue;
+        if (!e || !pe || GetParent(e, Struktur) != GetParent(la, Struktur)) continue;
         const Integer ll = GetLeft(la, Struktur), el = GetLeft(e, Struktur);
         const Integer lt = GetTop(la, Struktur), et = GetTop(e, Struktur);
         if (lt + GetHeight(la, Struktur) <= et || et + GetHeight(e, Struktur) <= lt) {
@@ -899,7 +909,7 @@ void TLEControlLayout::CaptionsOhneUeberlappung(bool Struktur, double Fs) {
 Integer TLEControlLayout::FreiLinks(TControl* la, TControl* e, bool Struktur) const {
     // The nearest right edge (plus a gap) of the editor's visible controls that share the label's
     // row and end left of it.
-    TControl* pe = K(u"panelEditor");
+    TControl* pe = GetParent(la, Struktur);
     const Integer ll = GetLeft(la, Struktur), lt = GetTop(la, Struktur), lb = lt + GetHeight(la, Struktur);
     Integer frei = 0;
     auto pruefe = [&](TControl* c) {

@@ -8,6 +8,7 @@
 #include "foundation/screen_service.h"
 #include "foundation/ssobject.h"
 #include "platform/rtl/textconv.h"
+#include "platform/vcl/buttons.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/forms.h"
@@ -27,6 +28,9 @@
 #include <cmath>
 
 namespace {
+
+// The button group of the small-window buttons (the window's own).
+constexpr Integer kKleineSchalterGruppe = 77;
 
 void Trace(const String& s, Integer einaus = 0) {
     if (oProgrammFkt) oProgrammFkt->SQLMonitor(s, einaus);
@@ -903,6 +907,16 @@ void TLEControlLayout::PaneleditorResize() {
     Trace(u"TLEControlLayout.Paneleditorresize out", 2);
 }
 
+void TLEControlLayout::ResetKleineSchalter(TControl* aktiv) {
+    // The five small-window buttons act as one radio group: `aktiv` down (none: all up).
+    for (const char16_t* n : {u"btnLEClusterklein", u"btnLEFlaggeKlein", u"btnLEKarteKlein", u"btnLESatKlein", u"btnLELandinfoKlein"})
+        if (auto* b = dynamic_cast<TSpeedButton*>(K(n))) {
+            if (b->GroupIndex() == 0) b->SetGroupIndex(kKleineSchalterGruppe);
+            b->SetAllowAllUp(true);
+            b->SetDown(b == aktiv);
+        }
+}
+
 // ------------------------------------------------------------------------------------------------
 // width
 
@@ -945,15 +959,18 @@ Integer TLEControlLayout::EditorRaum() const {
         zaehle(K(u"splitterrechts1"), true);
     }
     TWinControl* innen = W(u"panelobeninner");
+    TControl* links = K(u"panelobenlinks");
     if (!innen) innen = pe->Parent();
     if (!innen) return pe->Width();
-    if (pe->Parent() == innen)
-        for (Integer i = 0; i < innen->ControlCount(); ++i) {
-            TControl* k = innen->Controls(i);
+    if (TWinControl* p = pe->Parent(); p && (p == innen || p == links))
+        for (Integer i = 0; i < p->ControlCount(); ++i) {
+            TControl* k = p->Controls(i);
             if (k != pe && (k->Align() == alLeft || k->Align() == alRight)) zaehle(k, true);
         }
     if (oLayout && oLayout->UseThemes()) r += 4;
-    return innen->ClientWidth() - r;
+    // The fields never get less than the least width of their area.
+    const Integer mindest = links ? links->Constraints().MinWidth : 0;
+    return std::max(innen->ClientWidth() - r, mindest);
 }
 
 Integer TLEControlLayout::EntwurfsBreite() const {
@@ -967,17 +984,46 @@ Integer TLEControlLayout::EntwurfsBreite() const {
     return r > 0 ? r : Sd(LEEntwurfBreite(), eFontFaktorWidth);
 }
 
+Integer TLEControlLayout::CheckokBreite() const {
+    const TLogVorgabe* v = Vorgabe();
+    const Integer fonttextsize = v ? v->fonttextsize : 0;
+    const Integer b = fonttextsize > S(10, eFontfaktorSchrift) ? RundeGerade(Sd(35, eFontFaktorWidth) * fonttextsize / 10.0)
+                                                               : Sd(35, eFontFaktorWidth);
+    // The box and its caption stay whole.
+    TControl* ok = K(u"checkok");
+    const TFeldangaben* d = ok ? D(ok) : nullptr;
+    if (!d) return b;
+    TFeldAngabenRec text = d->akt;
+    if (text.caption.empty()) text.caption = ok->Caption();
+    return std::max(b, TextBreite(text) + Sd(20, eFontFaktorWidth));
+}
+
 double TLEControlLayout::Editorfaktor(TWinControl* pe) {
     if (oLayout && oLayout->UseThemes() && pe->Align() != alClient) pe->SetLeft(2);
     // The fields are laid out for the design width of the editor; the factor stretches them to the
     // room the editor really has.
     const Integer breite = pe->Align() == alClient || GetWidth(pe, true) <= 0 ? EntwurfsBreite() : GetWidth(pe, true);
     double f = breite > 0 ? static_cast<double>(EditorRaum()) / breite : 1.0;
-    // The small layout's data panel keeps its width: the fields share the rest.
-    if (TControl* md = K(u"panelMitteDaten"); md && LEFelderLayout_ == eLEFelderLayoutKlein && breite > GetWidth(md, true))
-        f = static_cast<double>(EditorRaum() - GetWidth(md, true)) / (breite - GetWidth(md, true));
+    // The small layout's data panel and the check box before it keep their widths: the fields
+    // left of the box share the rest.
+    Integer fest = 0;
+    if (TControl* md = K(u"panelMitteDaten"); md && LEFelderLayout_ == eLEFelderLayoutKlein) {
+        fest = GetWidth(md, true) + Sd(4, eFontFaktorWidth) + (K(u"checkok") ? CheckokBreite() : 0);
+        if (breite > fest) f = static_cast<double>(EditorRaum() - fest) / (breite - fest);
+        else fest = 0;
+    }
     if (f <= 0) f = 1;
-    if (pe->Align() != alClient) pe->SetWidth(RundeGerade(f * breite));
+    if (pe->Align() != alClient) pe->SetWidth(RundeGerade(f * (breite - fest)) + fest);
+    // In the easy layout the fields end before the small windows and the switch column, which
+    // keep their widths at the editor's right edge; the pages of further fields below them keep
+    // within the editor.
+    if (TControl *kf = K(u"panelmitteKleineFenster"), *ok = K(u"checkok"); kf && ok && LEFelderLayout_ == eLEFelderLayoutEasy) {
+        TControl* ms = K(u"panelMitteSchalter");
+        const Integer nenner = GetLeft(ok, true) + CheckokBreite() + Sd(20, eFontFaktorWidth);
+        const double fe =
+            nenner > 0 ? static_cast<double>(EditorRaum() - GetWidth(kf, true) - (ms ? GetWidth(ms, true) : 0)) / nenner : 0;
+        if (fe > 0) f = std::min(f, fe);
+    }
     return f;
 }
 
@@ -1038,8 +1084,7 @@ void TLEControlLayout::setzeumaufgrossprimStruktur(TWinControl* c, double f, boo
             if (SameText(n, u"checkok") && c == pe) {
                 // The "i.O." box keeps its size for its caption; in the standard layout it closes
                 // the rows at the editor's right edge.
-                a.width = fonttextsize > S(10, eFontfaktorSchrift) ? RundeGerade(Sd(35, eFontFaktorWidth) * fonttextsize / 10.0)
-                                                                   : Sd(35, eFontFaktorWidth);
+                a.width = CheckokBreite();
                 if (LEFelderLayout_ == eLEFelderLayoutMax && pe) a.left = pe->Width() - a.width - S(10, eFontfaktorSchrift);
             }
         } else if (dynamic_cast<TButton*>(k) || dynamic_cast<TBevel*>(k) || dynamic_cast<TImage*>(k)) {
@@ -1101,17 +1146,27 @@ void TLEControlLayout::setzeumaufgrossprimStruktur(TWinControl* c, double f, boo
         TControl *ok = K(u"checkok"), *qslr = K(u"eqslr");
         if (ok && qslr && dict_.count(ok) && dict_.count(qslr)) {
             TFeldAngabenRec &a = dict_[ok].akt, &q = dict_[qslr].akt;
-            // The box and its caption stay whole.
-            TFeldAngabenRec text = a;
-            if (text.caption.empty()) text.caption = ok->Caption();
-            a.width = std::max(a.width, TextBreite(text) + Sd(20, eFontFaktorWidth));
             if (q.visible && q.parent == pe) {
                 const Integer luft = Sd(2, eFontFaktorWidth);
                 a.left = std::max(a.left, q.left + q.width + luft);
-                // Past the editor's edge the received QSL field gives up the room.
-                const Integer ueber = a.left + a.width - std::min(pe->Width(), EditorRaum());
-                if (ueber > 0) {
-                    q.width = std::max(q.width - ueber, Sd(20, eFontFaktorWidth));
+                // Past the editor's edge the received QSL field gives up the room, then the gap
+                // before its caption and the sent field, which moves it and its caption left.
+                const Integer rand = std::min(pe->Width(), EditorRaum());
+                const Integer mindest = Sd(18, eFontFaktorWidth);
+                if (Integer ueber = a.left + a.width - rand; ueber > 0) {
+                    q.width = std::max(std::min(q.width, q.width - ueber), mindest);
+                    a.left = q.left + q.width + luft;
+                }
+                TControl *qslw = K(u"eQSLw"), *lqslr = LabelVon(qslr);
+                if (Integer ueber = a.left + a.width - rand; ueber > 0 && qslw && dict_.count(qslw)) {
+                    TFeldAngabenRec& sw = dict_[qslw].akt;
+                    TFeldAngabenRec* lr = lqslr && dict_.count(lqslr) ? &dict_[lqslr].akt : nullptr;
+                    const Integer luecke = lr ? std::max<Integer>(lr->left - (sw.left + sw.width) - Sd(3, eFontFaktorWidth), 0) : 0;
+                    const Integer schmaler = std::max<Integer>(sw.width - mindest, 0);
+                    const Integer weg = std::min(ueber, luecke + schmaler);
+                    sw.width -= std::max<Integer>(weg - luecke, 0);
+                    q.left -= weg;
+                    if (lr) lr->left -= weg;
                     a.left = q.left + q.width + luft;
                 }
             }

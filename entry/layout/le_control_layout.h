@@ -95,6 +95,8 @@ public:
     // The lamp of a switch: its LED kind and its frame (green for a lit lamp with the logbook's
     // green option bar, else black).
     void LEDButton(TControl* btn, Integer art) override;
+    // Of the small-window buttons only `aktiv` stays down.
+    void ResetKleineSchalter(TControl* aktiv) override;
 
     // --- finders
     TqkEdit* GetEditMitNummerTag(Integer _tag, bool Struktur);
@@ -273,6 +275,8 @@ private:
     // The buttons of the switch column and the column's width.
     void MitteSchalterBreiten(bool struktur);
     double Editorfaktor(TWinControl* pe);
+    // The width the "i.O." box takes in the width pass (wider with a large text font).
+    Integer CheckokBreite() const;
     void setzeumaufhoeheprimStruktur(TWinControl* c, double h);
     void setzeumaufhoeheprimControls(TWinControl* c, double h);
     Integer Us(Integer a, Integer b, bool bump) const;

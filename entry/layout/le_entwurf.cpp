@@ -2,6 +2,7 @@
 
 #include "entry/window/logeingabe.h"
 #include "foundation/dictionary.h"
+#include "platform/gfx/graphics.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/stdctrls.h"
 #include "ui/widgets/qk_edit.h"
@@ -51,6 +52,8 @@ constexpr Integer kBreite = 790;
 // The block below the grid and the middle strip (top 133, height 112).
 constexpr Integer kWeitereTop = 251;
 constexpr Integer kSpalte = 197, kLabelBreite = 58, kEditBreite = 129;
+// Room after a caption's text, and the widest a caption of the columns gets.
+constexpr Integer kLabelLuft = 6, kLabelHoechst = 110;
 
 TLabel* LabelVon(TLogEingabeAM& w, const TControl* e) {
     for (Integer i = 0; i < w.ComponentCount(); ++i)
@@ -89,14 +92,29 @@ void LEEntwurfAnwenden(TLogEingabeAM& w) {
         e->SetTabOrder(f.TabOrder);
         if (auto* q = dynamic_cast<TqkEdit*>(e)) q->SetTag2(f.Slot);
     }
+    // The width of a caption's text in design units.
+    auto textBreite = [&](TLabel* l) -> Integer {
+        if (!l) return 0;
+        TBitmap b;
+        b.Canvas().Font().Assign(l->Font());
+        String t = l->Caption();
+        t.erase(std::remove(t.begin(), t.end(), u'&'), t.end());
+        const Integer px = b.Canvas().TextWidth(t), hundert = std::max<Integer>(X(100), 1);
+        return (px * 100 + hundert - 1) / hundert;
+    };
     // The rest of the editor's fields in columns below the grid, the pages of the further fields
-    // below them (their fields in the same columns), then the note across.
+    // below them (their fields in the same columns), then the note across. The captions of a
+    // column share the width of its longest one; the edits take the rest of the column.
     auto spalten = [&](Integer top, const std::vector<TControl*>& felder) {
+        Integer lb[4] = {kLabelBreite, kLabelBreite, kLabelBreite, kLabelBreite};
+        for (size_t i = 0; i < felder.size(); ++i)
+            lb[i % 4] = std::min(std::max(lb[i % 4], textBreite(LabelVon(w, felder[i])) + kLabelLuft), kLabelHoechst);
         Integer n = 0;
         for (TControl* c : felder) {
             const Integer spalte = n % 4, zeile = n / 4;
             const Integer lx = 4 + spalte * kSpalte;
-            platziere(c, LabelVon(w, c), lx, lx + kLabelBreite + 2, top + zeile * kZeile, kEditBreite, kFeldHoehe);
+            platziere(c, LabelVon(w, c), lx, lx + lb[spalte] + 2, top + zeile * kZeile,
+                      kEditBreite + kLabelBreite - lb[spalte], kFeldHoehe);
             ++n;
         }
         return ((n + 3) / 4) * kZeile;

@@ -236,8 +236,14 @@ struct TLEControlFAufteilung::TStandIn : TLETeilfenster {
 
 TLEControlFAufteilung::TLEControlFAufteilung(TLogEingabeAM& w) : w_(w) {
     TPanel* alle = w.paneluntenalle;
+    // The window's build holds its upper part in the inner and left panels already.
+    auto* vorInnen = dynamic_cast<TPanel*>(w.FindComponent(u"panelobeninner"));
+    auto* vorLinks = dynamic_cast<TPanel*>(w.FindComponent(u"panelobenlinks"));
     std::vector<TControl*> alt;
-    for (Integer i = 0; i < alle->ControlCount(); ++i) alt.push_back(alle->Controls(i));
+    if (vorLinks)
+        for (Integer i = 0; i < vorLinks->ControlCount(); ++i) alt.push_back(vorLinks->Controls(i));
+    for (Integer i = 0; i < alle->ControlCount(); ++i)
+        if (alle->Controls(i) != vorInnen) alt.push_back(alle->Controls(i));
 
     auto splitter = [&](const char16_t* name, TWinControl* parent, TAlign a) {
         auto* s = new TqkSplitter(&w);
@@ -270,12 +276,15 @@ TLEControlFAufteilung::TLEControlFAufteilung(TLogEingabeAM& w) : w_(w) {
     SplitterObenUnten->SetTop(panelObenOuter->Top() + panelObenOuter->Height() + 1);
     panelUnten = NeuesPanel(&w, u"panelUnten", alle, alClient);
 
-    panelobeninner = NeuesPanel(&w, u"panelobeninner", panelObenOuter, alClient);
+    panelobeninner = vorInnen ? vorInnen : NeuesPanel(&w, u"panelobeninner", panelObenOuter, alClient);
+    panelobeninner->SetParent(panelObenOuter);
+    panelobeninner->SetAlign(alClient);
     panelobenrechts = NeuesPanel(&w, u"panelobenrechts", panelobeninner, alRight);
     panelobenrechts->SetLeft(W2S(10000, true));
     splitterrechts1 = splitter(u"splitterrechts1", panelobeninner, alRight);
     splitterrechts1->SetLeft(0);
-    panelobenlinks = NeuesPanel(&w, u"panelobenlinks", panelobeninner, alClient);
+    panelobenlinks = vorLinks ? vorLinks : NeuesPanel(&w, u"panelobenlinks", panelobeninner, alClient);
+    panelobenlinks->SetParent(panelobeninner);
     panelobenrechts2 = NeuesPanel(&w, u"panelobenrechts2", panelobenrechts, alRight);
     panelobenrechts2->SetLeft(W2S(10000, true));
     Splitterrechts2 = splitter(u"Splitterrechts2", panelobenrechts, alRight);

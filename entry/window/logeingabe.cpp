@@ -406,6 +406,7 @@ void TLogEingabeAM::BaueFenster() {
         if (auto* l = dynamic_cast<TLabel*>(FindComponent(n))) l->OnClick = [this](TObject* s) { lecallClick(s); };
     BaueMitteDaten();
     BaueCheckok(*this);
+    BaueObenLinks();
     if (LETeileHooks().ErstelleLayout) LEControlLayout = LETeileHooks().ErstelleLayout(*this);
     if (LEControlLayout)
         LEControlLayout->InitLEFelderLayoutn(false, false, true);

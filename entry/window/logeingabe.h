@@ -928,6 +928,8 @@ private:
     bool IstEigenesCall(const String& basiscall);
     void BaueFeldHandler();
     void BaueQuickCheck();
+    // The upper area's inner and left panels around the fields, buttons and bars built so far.
+    void BaueObenLinks();
     void ZeigeNeuMarken();
     // Worked-before check of one value of the current QSO; true when worked (or empty).
     bool Gearbeitet(Integer feld);

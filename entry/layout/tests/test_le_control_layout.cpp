@@ -4,6 +4,7 @@
 #include "foundation/screen_service.h"
 #include "foundation/ssobject.h"
 #include "platform/gfx/graphics.h"
+#include "platform/vcl/buttons.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/stdctrls.h"
 #include "tables/ref/mode_table.h"
@@ -438,4 +439,22 @@ TEST_F(LayoutTest, TheKeyerBarPutsTheFunctionKeysOnAltOnceAndGivesThemBack) {
     EXPECT_EQ(w->btnDatum->Caption(), u"F2");
     EXPECT_EQ(w->btnLEClear->Caption(), u"F12");
     EXPECT_EQ(w->btnSpeichern->Caption(), u"F10");
+}
+
+// The small-window buttons act as one group: the one the window presses stays down, the layout
+// releases the others, the country-info button (which the window does not group) included.
+TEST_F(LayoutTest, OnlyThePressedSmallWindowButtonStaysDown) {
+    Oeffne();
+    TSpeedButton* knoepfe[] = {w->btnLEFlaggeKlein, w->btnLEKarteKlein, w->btnLESatKlein, w->btnLEClusterklein,
+                               w->btnLELandinfoKlein};
+    for (TSpeedButton* b : knoepfe) ASSERT_NE(b, nullptr);
+    Layout().ResetKleineSchalter(w->btnLELandinfoKlein);
+    ASSERT_TRUE(w->btnLELandinfoKlein->Down());
+    for (Byte art : {1, 3, 0}) {
+        SCOPED_TRACE(art);
+        w->DrueckeKleinenSchalter(art);
+        for (Byte i = 0; i < 5; ++i) EXPECT_EQ(knoepfe[i]->Down(), i == art) << int(i);
+    }
+    Layout().ResetKleineSchalter(nullptr);
+    for (TSpeedButton* b : knoepfe) EXPECT_FALSE(b->Down());
 }

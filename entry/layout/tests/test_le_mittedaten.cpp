@@ -140,19 +140,34 @@ TEST_F(MitteTest, EachLayoutAsksTheUpperLeftPaneForItsLeastWidth) {
         Vorgabe().fontEingsize = f.eing;
         w.reset();
         Oeffne(1500, 700);
-        // The pane of the window split, wide enough to take the least width.
-        auto* links = new TPanel(w.get());
-        links->SetName(u"panelobenlinks");
-        links->SetParent(w.get());
-        links->SetBounds(0, 0, 1400, 50);
-        auto* innen = new TPanel(w.get());
-        innen->SetName(u"panelobeninner");
-        innen->SetParent(links);
-        innen->SetAlign(alClient);
+        // The window's upper left pane, wide enough to take the least width.
+        auto* links = K(u"panelobenlinks");
+        ASSERT_NE(links, nullptr);
         Aufbau();
         EXPECT_EQ(links->Constraints().MinWidth, RundeGerade(S(f.basis) * f.faktor));
-        delete innen;
-        delete links;
+    }
+}
+
+// Once set, the least width holds when the window narrows: the upper left pane and the fields
+// keep it (and are cut at the window's edge) instead of squeezing below it.
+TEST_F(MitteTest, TheFieldsKeepTheLeastWidthWhenTheWindowNarrows) {
+    struct {
+        enumLEFelderLayout art;
+        Integer basis;
+    } faelle[] = {{eLEFelderLayoutMax, 500}, {eLEFelderLayoutEasy, 500}, {eLEFelderLayoutKlein, 800}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(static_cast<int>(f.art));
+        logbuch->SetLEFelderLayout(f.art);
+        w.reset();
+        Oeffne(1600, 700);
+        auto* links = K(u"panelobenlinks");
+        ASSERT_NE(links, nullptr);
+        EXPECT_EQ(links->Constraints().MinWidth, S(f.basis));
+        const Integer innen = K(u"panelobeninner")->Width();
+        Breite(1600 - innen + S(f.basis) - 150);
+        EXPECT_LT(K(u"panelobeninner")->Width(), S(f.basis));
+        EXPECT_EQ(links->Width(), S(f.basis));
+        EXPECT_GE(Editor()->Width(), S(f.basis) - S(10));
     }
 }
 
@@ -270,4 +285,36 @@ TEST_F(MitteTest, PicturesOfTheLayoutsWithTheStrip) {
         TextPasst(u"lBeam_Caption");
         Bild(f.name);
     }
+}
+
+// From 500 to 1400 pixels of editor the "i.O." box lies inside the editor and clear of the data
+// panel and the small windows: Max closes the rows with it, Easy ends them before the small
+// windows, Klein puts the data panel right of it.
+TEST_F(MitteTest, TheCheckBoxStaysInsideTheEditorAndClearOfTheDataPanel) {
+    const struct {
+        enumLEFelderLayout art;
+        const char* name;
+    } arten[] = {{eLEFelderLayoutMax, "max"}, {eLEFelderLayoutEasy, "easy"}, {eLEFelderLayoutKlein, "klein"}};
+    for (const auto& a : arten)
+        for (Integer p : {500, 600, 800, 1000, 1400}) {
+            SCOPED_TRACE(testing::Message() << a.name << " " << p);
+            logbuch->SetLEFelderLayout(a.art);
+            w.reset();
+            Editorbreite(p);
+            TControl* ok = K(u"checkok");
+            TControl* md = K(u"panelMitteDaten");
+            ASSERT_TRUE(ok && md);
+            ASSERT_TRUE(ok->Visible());
+            const TRect b = ok->BoundsRect();
+            EXPECT_LE(b.Right, Editor()->ClientWidth());
+            EXPECT_LE(Editor()->Left() + b.Right, Editor()->Parent()->ClientWidth());
+            for (TControl* n : {md, K(u"cardpanelKleineFensterUG")})
+                if (n && n->Visible() && n->Parent() == ok->Parent()) {
+                    const TRect d = n->BoundsRect();
+                    EXPECT_FALSE(b.Left < d.Right && d.Left < b.Right && b.Top < d.Bottom && d.Top < b.Bottom)
+                        << StringToUtf8(n->Name());
+                }
+            if (a.art == eLEFelderLayoutKlein) EXPECT_GE(md->Left(), b.Right);
+            Bild((std::string("entry_layout_") + a.name + "_" + std::to_string(p)).c_str());
+        }
 }

@@ -1265,8 +1265,6 @@ void TLogEingabeAM::btnSpeichernClick(TObject*) {
             return;
         }
     }
-    // A field that keeps the focus (the express save on Enter) is taken over as if it was left.
-    if (TWinControl* a = ActiveControl(); dynamic_cast<TEdit*>(a) || dynamic_cast<TMemo*>(a)) Post_Edit(a);
     EditorInQSO();
     if (Trim(LEGet(2)).empty()) {
         const Integer a = Messages().qkJaNeinAbbruchFrage(Uebersetze(u"QSO speichern"), String(),

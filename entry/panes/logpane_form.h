@@ -50,6 +50,8 @@ public:
 
     // --- the list around the typed call
     void UpdateBrowInCallChange(const String& call, bool& restarttimer);
+    // The pending refresh of the list for the typed call at once; nothing when none is pending.
+    void TimerUpdateLELogBrowSofort();
     void UpdateBrowInPreeingabe1(bool waraendern, bool mitupdatealles, bool LogReduziertAnzeigen, Integer& datref,
                                  enumBrowRefMode& refmode, Integer& doresetbrow, bool loeschefilter);
     void UpdateBrowInPreeingabe2(bool LogReduziertAnzeigen, Integer datref, enumBrowRefMode refmode, Integer doresetbrow);
@@ -175,8 +177,6 @@ private:
     Integer SortIndexDatum();
     void Start_TimerUpdateLELogBrow(Integer ref, const String& key);
     void Stoppe_TimerUpdateLELogBrow();
-    // The pending refresh of Start_TimerUpdateLELogBrow at once; nothing when none is pending.
-    void TimerUpdateLELogBrowSofort();
     String FilterCall(Integer feld, const String& wert);
     String DXCCVonCall(const String& call, const String& vorgabe);
     void LabelStil(bool klickbar);

@@ -56,6 +56,8 @@ public:
 
     // --- the list around the typed call
     void UpdateBrowInCallChange(const String& call, bool& restarttimer);
+    // The pending refresh of the list for the typed call at once; nothing when none is pending.
+    void TimerUpdateLELogBrowSofort();
     void UpdateBrowInPreeingabe1(bool waraendern, bool mitupdatealles, bool LogReduziertAnzeigen, Integer& datref,
                                  enumBrowRefMode& refmode, Integer& doresetbrow, bool loeschefilter);
     void UpdateBrowInPreeingabe2(bool LogReduziertAnzeigen, Integer datref, enumBrowRefMode refmode, Integer doresetbrow);

@@ -69,8 +69,6 @@ TEST_F(LogEingabeFruehereTest, TheQuickCheckListsAtMost100QsosOfTheFocusedDate) 
         w->LESet(28, u"10:" + String(i % 60 < 10 ? u"0" : u"") + IntToStr(i % 60));
         w->LESet(44, u"10:" + String(i % 60 < 10 ? u"0" : u"") + IntToStr(i % 60) + u":" + IntToStr(10 + i / 60));
         if (i >= 98 && i <= 100) w->LESet(13, u"J");  // among the newest hundred
-        // Exactly 100 QSOs with the locator JO62QM.
-        w->LESet(6, i >= 100 ? u"JO62QN" : u"JO62QM");
         if (i == 100) w->LESet(3, u"DL");
         if (i == 101) w->LESet(3, u"OZ");
         ASSERT_TRUE(w->LESpeichernPrim(true)) << i;
@@ -91,9 +89,16 @@ TEST_F(LogEingabeFruehereTest, TheQuickCheckListsAtMost100QsosOfTheFocusedDate) 
     EXPECT_EQ(w->browgridQuickcheck->Cells(1, 100), u"2024-05-01");
     EXPECT_EQ(w->browgridQuickcheck->Cells(0, 1), u"DL59QC");  // newest first: 10:59
     SaveFormScreenshot(w.get(), u"qso_entry_quickcheck");
-    // Exactly 100: the count itself.
-    f.eloc->SetFocus();
-    f.eloc->SetText(u"JO62QM");
+    // One QSO moved to another day: exactly 100, shown as the count itself.
+    {
+        auto q = LiesQSO(u"DL0QC");
+        ASSERT_NE(q, nullptr);
+        q->LbSet(1, u"2024-05-03");
+        ASSERT_TRUE(q->Change(eDBChangeStd));
+    }
+    f.eDate->SetText(u"2024-05-02");
+    w->UpdateQuickCheck(0);
+    f.eDate->SetText(u"2024-05-01");
     w->UpdateQuickCheck(0);
     EXPECT_EQ(w->lQuickcheckEintraegemax_wert->Caption(), u"100");
     EXPECT_FALSE(w->browgridQuickcheck->Cells(0, 100).empty());

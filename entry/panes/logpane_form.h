@@ -93,8 +93,6 @@ public:
     void Updatebrowser(Integer ref);
     // The deferred list refresh for the typed call stops.
     void Stoppe_TimerUpdateLELogBrow();
-    // The pending refresh of Start_TimerUpdateLELogBrow at once; nothing when none is pending.
-    void TimerUpdateLELogBrowSofort();
     // A new row of the list goes to the statistics, map and quick-check panes (once per row).
     void LogBrowOnAfterScroll();
     void AfterScroll(Integer aref);

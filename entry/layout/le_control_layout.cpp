@@ -842,6 +842,8 @@ void TLEControlLayout::InitLEFelderLayoutn(bool, bool, bool EingabefelderZurueck
     }
     FeldtauschKomplett(true);
     InitModeList();
+    // The lower panes open and fold under the mouse.
+    if (LEOwner_->PanelAnimationBeimStart()) LEOwner_->setAllPanelAnimation();
     Trace(u"TLEControlLayout.InitLEFelderLayoutn out", 2);
 }
 

@@ -85,4 +85,40 @@ TEST(LEAufbauFenster, ThePaneCloseButtonsOpenThePaneMenusWithTheRightHandPanel) 
     SetMessageDialogHooks(alt);
 }
 
+// The layout pass wires the lower panes' mouse-over animation only for the logbook's own entry
+// and not for screen-reader users.
+TEST(LEAufbauFenster, TheLayoutPassWiresTheLowerPanesAnimationForTheLogbooksOwnEntry) {
+    TMessageDialogHooks alt = MessageDialogHooks();
+    TMessageDialogHooks h = alt;
+    h.JaNeinFrage = [](const String&, const String&, const String&, bool, bool) { return Integer(mrNo); };
+    SetMessageDialogHooks(h);
+    TdbProject* logbuch = kv::test::SettingsLogbuch();
+    ASSERT_NE(logbuch, nullptr);
+    const enumLEFenster vorher = logbuch->LEAnzeigerechts1(eLELayoutStd);
+    logbuch->setLEAnzeigerechts1(efQuickCheck, eLELayoutStd);
+    logbuch->neuRecProject().LogVorgabe.btnnausblenden = 0;
+    logbuch->Change(eDBChangeStd, u"test");
+    struct Fall {
+        enumShowLogWas von;
+        bool blinde;
+        bool animiert;
+    };
+    for (const Fall& f : {Fall{eShowZuvuzev, false, true}, Fall{eShowZuvuzev, true, false}, Fall{eShowLog2, false, false}}) {
+        SCOPED_TRACE(Integer(f.von) * 10 + Integer(f.blinde));
+        Setups().getLayout()->Blinde = f.blinde;
+        auto w = std::make_unique<TLogEingabeAM>(nullptr, nullptr, f.von, eLEMneu, false, logbuch, false, false);
+        w->SetBounds(0, 0, 1280, 860);
+        w->Show();
+        Warte(300);
+        ASSERT_NE(w->browgridQuickcheck, nullptr);
+        EXPECT_EQ(bool(w->browgridQuickcheck->OnMouseEnter), f.animiert);
+        EXPECT_EQ(bool(w->browgridQuickcheck->OnMouseLeave), f.animiert);
+        w.reset();
+    }
+    Setups().getLayout()->Blinde = false;
+    logbuch->setLEAnzeigerechts1(vorher, eLELayoutStd);
+    logbuch->Change(eDBChangeStd, u"test");
+    SetMessageDialogHooks(alt);
+}
+
 }  // namespace

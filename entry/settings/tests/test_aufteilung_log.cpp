@@ -17,14 +17,6 @@
 
 namespace {
 
-void Warte(int ms) {
-    const auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    do {
-        Application->ProcessMessages();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    } while (std::chrono::steady_clock::now() < ende);
-}
-
 bool Unter(TControl* c, TControl* eltern) {
     for (TControl* x = c; x; x = x->Parent())
         if (x == eltern) return true;
@@ -51,7 +43,7 @@ TEST(AufteilungMitLog, TheLogListSitsBesideTheStatisticsAndCtrlF6ReachesIt) {
         auto w = std::make_unique<TLogEingabeAM>(nullptr, nullptr, eShowZuvuzev, eLEMneu, false, logbuch, false, false);
         w->SetBounds(0, 0, 1400, 900);
         w->Show();
-        Warte(100);
+        kv::test::Warte(100);
         TLEControlFAufteilung* a = LEAufteilung(w.get());
         ASSERT_NE(a, nullptr);
         ASSERT_NE(w->paneluntenlinks, nullptr);

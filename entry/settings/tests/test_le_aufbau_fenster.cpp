@@ -22,14 +22,6 @@
 
 namespace {
 
-void Warte(int ms) {
-    const auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    do {
-        Application->ProcessMessages();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    } while (std::chrono::steady_clock::now() < ende);
-}
-
 TEST(LEAufbauFenster, ThePaneCloseButtonsOpenThePaneMenusWithTheRightHandPanel) {
     TMessageDialogHooks alt = MessageDialogHooks();
     TMessageDialogHooks h = alt;
@@ -50,7 +42,7 @@ TEST(LEAufbauFenster, ThePaneCloseButtonsOpenThePaneMenusWithTheRightHandPanel) 
         auto w = std::make_unique<TLogEingabeAM>(nullptr, nullptr, eShowZuvuzev, eLEMneu, false, logbuch, false, false);
         w->SetBounds(0, 0, 1280, 860);
         w->Show();
-        Warte(300);
+        kv::test::Warte(300);
         auto* a = dynamic_cast<TLEControlFAufteilung*>(w->LEControlFAufteilung.get());
         ASSERT_NE(a, nullptr);
         struct Fall {
@@ -109,7 +101,7 @@ TEST(LEAufbauFenster, TheLayoutPassWiresTheLowerPanesAnimationForTheLogbooksOwnE
         auto w = std::make_unique<TLogEingabeAM>(nullptr, nullptr, f.von, eLEMneu, false, logbuch, false, false);
         w->SetBounds(0, 0, 1280, 860);
         w->Show();
-        Warte(300);
+        kv::test::Warte(300);
         ASSERT_NE(w->browgridQuickcheck, nullptr);
         EXPECT_EQ(bool(w->browgridQuickcheck->OnMouseEnter), f.animiert);
         EXPECT_EQ(bool(w->browgridQuickcheck->OnMouseLeave), f.animiert);

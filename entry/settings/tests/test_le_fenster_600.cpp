@@ -21,14 +21,6 @@
 
 namespace {
 
-void Warte(int ms) {
-    const auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    do {
-        Application->ProcessMessages();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    } while (std::chrono::steady_clock::now() < ende);
-}
-
 // The control's rectangle in the window's client coordinates.
 TRect ImFenster(TControl* c, TWinControl* fenster) {
     const TPoint a = c->ClientToScreen(TPoint{0, 0});
@@ -46,9 +38,9 @@ TEST(LEFenster600, TheBottomBarsStayInsideDoNotOverlapAndTheLogListKeepsARow) {
     auto w = std::make_unique<TLogEingabeAM>(nullptr, nullptr, eShowZuvuzev, eLEMneu, false, logbuch, false, false);
     w->SetBounds(0, 0, 1200, 600);
     w->Show();
-    Warte(400);
+    kv::test::Warte(400);
     w->panelButtonsC->SetVisible(true);
-    Warte(100);
+    kv::test::Warte(100);
     const Integer hoehe = w->ClientHeight(), breite = w->ClientWidth();
     std::vector<std::pair<std::string, TRect>> leisten;
     for (const char16_t* n : {u"panelbuttons", u"panelOptionenleisteEditorUnten", u"panelButtonsC", u"panelLandinfo"}) {

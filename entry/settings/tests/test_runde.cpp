@@ -26,14 +26,6 @@
 
 namespace {
 
-void Warte(int ms) {
-    const auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    do {
-        Application->ProcessMessages();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    } while (std::chrono::steady_clock::now() < ende);
-}
-
 void LeereRunde() {
     TdbRunde r(eRunde, eTreiberSQLite);
     while (r.Erste(2, eDBLimit1, String())) ASSERT_TRUE(r.Loesche());
@@ -117,7 +109,7 @@ protected:
         w = std::make_unique<TLogEingabeAM>(nullptr, nullptr, eShowZuvuzev, eLEMneu, false, logbuch, false, false);
         w->SetBounds(0, 0, 1300, 850);
         w->Show();
-        Warte(100);
+        kv::test::Warte(100);
         ASSERT_NE(Pane(), nullptr);
     }
     void TearDown() override {
@@ -261,7 +253,7 @@ TEST_F(RundePane, ClosingTheEntryAsksToSignTheNetOff) {
     Speichere(u"DL2BBB", u"");
     antwort = mrNo;
     w->Close();
-    Warte(50);
+    kv::test::Warte(50);
     ASSERT_EQ(fragen, std::vector<std::string>{"Runde abmelden?"});
     EXPECT_EQ(Reihe(2).size(), 2u);  // kept for the run
     EXPECT_EQ(Ende(u"DL1AAA"), u"");

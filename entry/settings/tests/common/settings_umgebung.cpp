@@ -6,7 +6,12 @@
 #include "entry/window/tests/common/le_programm.h"
 #include "ui/lists/lists_modules.h"
 
+#include "platform/vcl/forms.h"
+
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -26,4 +31,13 @@ public:
 
 namespace kv::test {
 TdbProject* SettingsLogbuch() { return Projecte().getAktProject(); }
+
+void Warte(int ms) {
+    const auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    do {
+        Application->ProcessMessages();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    } while (std::chrono::steady_clock::now() < ende);
+}
+
 }  // namespace kv::test

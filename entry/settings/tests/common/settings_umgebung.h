@@ -6,4 +6,6 @@ class TdbProject;
 
 namespace kv::test {
 TdbProject* SettingsLogbuch();
+// Runs the message loop for ms milliseconds.
+void Warte(int ms);
 }  // namespace kv::test

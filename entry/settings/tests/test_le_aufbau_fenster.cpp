@@ -17,20 +17,34 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 namespace {
 
-TEST(LEAufbauFenster, ThePaneCloseButtonsOpenThePaneMenusWithTheRightHandPanel) {
-    TMessageDialogHooks alt = MessageDialogHooks();
-    TMessageDialogHooks h = alt;
-    h.JaNeinFrage = [](const String&, const String&, const String&, bool, bool) { return Integer(mrNo); };
-    SetMessageDialogHooks(h);
-    TdbProject* logbuch = kv::test::SettingsLogbuch();
-    ASSERT_NE(logbuch, nullptr);
-    const enumLEFenster vorher = logbuch->LEAnzeigerechts1(eLELayoutStd);
-    logbuch->setLEAnzeigerechts1(efQuickCheck, eLELayoutStd);
+// The running program's logbook with the quick check in the right-hand place; no box waits.
+class LEAufbauFenster : public ::testing::Test {
+protected:
+    void SetUp() override {
+        alt = MessageDialogHooks();
+        TMessageDialogHooks h = alt;
+        h.JaNeinFrage = [](const String&, const String&, const String&, bool, bool) { return Integer(mrNo); };
+        SetMessageDialogHooks(h);
+        logbuch = kv::test::SettingsLogbuch();
+        ASSERT_NE(logbuch, nullptr);
+        vorher = logbuch->LEAnzeigerechts1(eLELayoutStd);
+        logbuch->setLEAnzeigerechts1(efQuickCheck, eLELayoutStd);
+    }
+    void TearDown() override {
+        if (logbuch) {
+            logbuch->setLEAnzeigerechts1(vorher, eLELayoutStd);
+            logbuch->Change(eDBChangeStd, u"test");
+        }
+        SetMessageDialogHooks(alt);
+    }
+    TMessageDialogHooks alt;
+    TdbProject* logbuch = nullptr;
+    enumLEFenster vorher{};
+};
+
+TEST_F(LEAufbauFenster, ThePaneCloseButtonsOpenThePaneMenusWithTheRightHandPanel) {
     logbuch->Change(eDBChangeStd, u"test");
     const enumFarbschema schema = Setups().getLayout()->FarbschemaIntern;
     // The current colour scheme generation has the right-hand panel, the older one not.
@@ -72,22 +86,11 @@ TEST(LEAufbauFenster, ThePaneCloseButtonsOpenThePaneMenusWithTheRightHandPanel) 
         w.reset();
     }
     Setups().getLayout()->FarbschemaIntern = schema;
-    logbuch->setLEAnzeigerechts1(vorher, eLELayoutStd);
-    logbuch->Change(eDBChangeStd, u"test");
-    SetMessageDialogHooks(alt);
 }
 
 // The layout pass wires the lower panes' mouse-over animation only for the logbook's own entry
 // and not for screen-reader users.
-TEST(LEAufbauFenster, TheLayoutPassWiresTheLowerPanesAnimationForTheLogbooksOwnEntry) {
-    TMessageDialogHooks alt = MessageDialogHooks();
-    TMessageDialogHooks h = alt;
-    h.JaNeinFrage = [](const String&, const String&, const String&, bool, bool) { return Integer(mrNo); };
-    SetMessageDialogHooks(h);
-    TdbProject* logbuch = kv::test::SettingsLogbuch();
-    ASSERT_NE(logbuch, nullptr);
-    const enumLEFenster vorher = logbuch->LEAnzeigerechts1(eLELayoutStd);
-    logbuch->setLEAnzeigerechts1(efQuickCheck, eLELayoutStd);
+TEST_F(LEAufbauFenster, TheLayoutPassWiresTheLowerPanesAnimationForTheLogbooksOwnEntry) {
     logbuch->neuRecProject().LogVorgabe.btnnausblenden = 0;
     logbuch->Change(eDBChangeStd, u"test");
     struct Fall {
@@ -108,9 +111,6 @@ TEST(LEAufbauFenster, TheLayoutPassWiresTheLowerPanesAnimationForTheLogbooksOwnE
         w.reset();
     }
     Setups().getLayout()->Blinde = false;
-    logbuch->setLEAnzeigerechts1(vorher, eLELayoutStd);
-    logbuch->Change(eDBChangeStd, u"test");
-    SetMessageDialogHooks(alt);
 }
 
 }  // namespace

@@ -16,9 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 namespace {
 
 // The control's rectangle in the window's client coordinates.

@@ -344,7 +344,8 @@ void ToVerzeichnisse::Entferne() {
 }
 
 void ToVerzeichnisse::Save(bool& erstellekopie) {
-    if (!DatVerzeichnisse) return;
+    // Without a data folder the list would land in the current directory.
+    if (!DatVerzeichnisse || datenOrdner().empty()) return;
     String dateiD = Vorhanden(dateiImDatenOrdner(DatVerzeichnisseNameD, u".DAT"));
     String ziel = !dateiD.empty() ? dateiD : dateiImDatenOrdner(DatVerzeichnisseNameE, u".DAT");
     if (dateiD.empty()) {

@@ -755,10 +755,13 @@ TEST_F(Hauptfenster, TheQSOCommandAsksForAMissingLocatorOpensTheEntryAnywayAndIg
 TEST_F(Hauptfenster, TheAboutWindowNamesTheFoldersAndGreysItsButtonsWhileTheCopyrightShows) {
     TkvHauptWin* w = Oeffne();
     ASSERT_NE(w, nullptr);
-    oSetups->getExtern()->Programme.KorvanePfadDaten = u"";
+    String& daten = oSetups->getExtern()->Programme.KorvanePfadDaten;
+    const String datenVorher = daten;
+    daten.clear();
     TInfoWinCtrl ctrl;
     ctrl.Init(w);
     EXPECT_EQ(U8(AnsiToString(ctrl.BaueRec().ldatenverzeichnis_caption)), U8(Uebersetze(u"Daten:")) + " ");
+    daten = datenVorher;
     std::vector<std::string> gezeigt;
     bool gesperrt = false, wiederFrei = false;
     SetFormShownHook([&](TCustomForm* f) {

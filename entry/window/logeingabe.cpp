@@ -851,8 +851,13 @@ void TLogEingabeAM::QSOinEditor(bool auchCall) {
     }
     lRegion_wert->SetCaption(land);
     f.eDXCC_wert->SetText(dxcc);
+    lDXCC_Wert_tabs->SetCaption(dxcc);
+    lPrefix_Wert->SetCaption(tab.RERec.REPrefix);
+    lIOTAName_Wert->SetCaption(tab.RERec.REIOTAName);
+    lDOKName_Wert->SetCaption(tab.RERec.REDOKName);
     f.eKont_Wert->SetText(LEGet(5));
-    Prot(u"LE QIE reprefix " + tab.RERec.REPrefix + u" " + IntToStr(TabIndex()) + u" cont:" + f.eKont_Wert->Text());
+    lKont_Wert_tabs->SetCaption(LEGet(5));
+    Prot(u"LE QIE reprefix " + lPrefix_Wert->Caption() + u" " + IntToStr(TabIndex()) + u" cont:" + f.eKont_Wert->Text());
     f.eWAZ_Wert->SetText(LEGet(4));
     const String fest = LEGet(22);
     f.efest->SetText(fest.empty() ? String() : fest.substr(0, 1));

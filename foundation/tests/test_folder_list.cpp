@@ -359,6 +359,19 @@ TEST_F(OrdnerListe, AFileWithoutTheSettingsLineIsNotBackedUp) {
     EXPECT_EQ(Lies(tmp / "daten/KVFolder.DAT"), "nur Kommentar\r\nDirSettings:x/\r\n");
 }
 
+TEST_F(OrdnerListe, WithoutADataFolderNothingIsWrittenToTheCurrentDirectory) {
+    const fs::path vorher = fs::current_path();
+    fs::create_directories(tmp / "arbeit");
+    fs::current_path(tmp / "arbeit");
+    SetzeDaten(u"");
+    v.DatVerzeichnisse = std::make_unique<TStringList>();
+    v.DatVerzeichnisse->Add(u"DirSettings:x/");
+    bool kopie = false;
+    v.Save(kopie);
+    fs::current_path(vorher);
+    EXPECT_TRUE(fs::is_empty(tmp / "arbeit"));
+}
+
 TEST_F(OrdnerListe, NoDataFolderEndsTheProgram) {
     SetzeDaten(u"");
     EXPECT_FALSE(v.Init());

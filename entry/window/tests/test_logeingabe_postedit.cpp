@@ -107,6 +107,7 @@ TEST_F(LogEingabeTest, LeavingTheCallRunsTheChainOncePerCall) {
         q->LbSet(3, deutsch ? u"DL" : u"F");
         q->LbSet(4, deutsch ? u"14" : u"14");
         re.RELand = deutsch ? u"Deutschland" : u"Frankreich";
+        re.REPrefix = deutsch ? u"DL1" : u"F";
         EXPECT_EQ(owner, w.get());
     };
     Vorgabe().DLDOK = 2;
@@ -118,6 +119,8 @@ TEST_F(LogEingabeTest, LeavingTheCallRunsTheChainOncePerCall) {
     EXPECT_FALSE(warCallChange);
     EXPECT_EQ(w->Felder.eDXCC_wert->Text(), u"DL");
     EXPECT_EQ(w->lRegion_wert->Caption(), u"Deutschland");
+    EXPECT_EQ(w->lPrefix_Wert->Caption(), u"DL1");
+    EXPECT_EQ(w->lDXCC_Wert_tabs->Caption(), u"DL");
     EXPECT_EQ(w->Felder.edok_->Text(), u"G01");
     // Leaving the unchanged call again does nothing but note it in the protocol.
     const std::filesystem::path ordner = std::filesystem::temp_directory_path() / ("kv_le_prot_" + std::to_string(getpid()));

@@ -28,7 +28,9 @@
 #include "platform/vcl/input_sim.h"
 #include "platform/vcl/stdctrls.h"
 #include "storage/sqlite/sqlite_connections.h"
+#include "tables/calls/call_table.h"
 #include "tables/prefix/prefix_dat.h"
+#include "tables/prefix/prefix_object.h"
 #include "tables/projects/project.h"
 #include "tables/projects/project_defaults.h"
 #include "tables/projects/project_list.h"
@@ -199,6 +201,30 @@ TEST_F(Hauptfenster, WithoutLogbookANewLogIsCreatedStoredAndGreeted) {
     EXPECT_EQ(endcode, -1);  // consent stored: the start goes on
     EXPECT_FALSE(w->startfenstertimer->Enabled());
     EXPECT_TRUE(boxen.empty()) << boxen.front();
+}
+
+// The start switches on the countries' dictionary and the call caches; they stay on until the stop.
+TEST_F(Hauptfenster, TheStartKeepsCountriesAndCallsCachedUntilTheStop) {
+    EXPECT_FALSE(CallCacheAktiv);
+    EXPECT_FALSE(Prefix().nutzeDictDXCC);
+    ASSERT_NE(Oeffne(), nullptr);
+    EXPECT_TRUE(Prefix().nutzeDictDXCC);
+    EXPECT_TRUE(CallCacheAktiv);
+    {
+        // A call without background data is noted as such: the second look-up finds the cached miss.
+        TdbCall hg(eCallHG, eTreiberSQLite, eDBFlushNein);
+        EXPECT_FALSE(hg.FindeCall(u"DL9ZZ", true));
+        EXPECT_TRUE(hg.FindeCall(u"DL9ZZ", true));
+        EXPECT_EQ(U8(hg.Call()), "DL9ZZ");
+    }
+    Pumpe();
+    EXPECT_TRUE(CallCacheAktiv);
+    d.FreigebeHauptfenster();
+    d = TProgrammBlockDienste{};
+    EXPECT_TRUE(CallCacheAktiv);
+    KorvaneModuleEnde();
+    EXPECT_FALSE(CallCacheAktiv);
+    EXPECT_EQ(CallCacheHG, nullptr);
 }
 
 TEST_F(Hauptfenster, OwnPrefixesWithoutCountryAreRemovedAtStart) {

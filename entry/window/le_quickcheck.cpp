@@ -68,21 +68,25 @@ bool PasstZuBasis(const String& basis, const String& acall) {
 }
 
 // Finds the QSOs whose field `feld` has the value `wert`; false when the field has no search.
+// Equal values are searched as such, page by page: a search from the value onwards would make
+// SQLite sort every later row for the newest-first order.
 bool SucheFeld(TdbQSO& q, Integer feld, const String& wert) {
+    constexpr enumDBLimitTyp seiten = eDBLimitCache;
+    constexpr enumDBSearch gleich = eDBSearchCheckedGleich;
     switch (feld) {
-    case 3: return SearchDXCC(q, wert, eDBLimitAll, eDBSearchGleich, String());
+    case 3: return SearchDXCC(q, wert, seiten, gleich, String());
     case 6: return SearchLoc(q, wert, eDBLimitAll, eDBSearchCheckedAlle, String());
-    case 7: return SearchDOK(q, wert, eDBLimitAll, eDBSearchGleich, String());
-    case 8: return SearchState(q, wert, eDBLimitAll, eDBSearchGleich, String());
-    case 9: return SearchCounty(q, wert, eDBLimitAll, eDBSearchGleich, String());
-    case 10: return SearchIOTA(q, wert, eDBLimitAll, eDBSearchGleich, String());
-    case 69: return SearchLDK(q, wert, eDBLimitAll, eDBSearchGleich, String());
-    case 38: return q.Search_(eKSpecial, wert, eDBLimitAll, eDBSearchGleich, String());
+    case 7: return SearchDOK(q, wert, seiten, gleich, String());
+    case 8: return SearchState(q, wert, seiten, gleich, String());
+    case 9: return SearchCounty(q, wert, seiten, gleich, String());
+    case 10: return SearchIOTA(q, wert, seiten, gleich, String());
+    case 69: return SearchLDK(q, wert, seiten, gleich, String());
+    case 38: return q.Search_(eKSpecial, wert, seiten, gleich, String());
     default: break;
     }
     static const Integer lfelder[10] = {60, 61, 62, 63, 64, 65, 75, 76, 77, 78};
     for (int i = 0; i < 10; ++i)
-        if (lfelder[i] == feld) return q.Search_(enumSchluessel(eKLog1 + i), wert, eDBLimitAll, eDBSearchGleich, String());
+        if (lfelder[i] == feld) return q.Search_(enumSchluessel(eKLog1 + i), wert, seiten, gleich, String());
     return false;
 }
 

@@ -27,6 +27,7 @@
 #include "tables/calls/call_table.h"
 #include "tables/qso/qso_tabelle.h"
 #include "tables/prefix/prefix_dat.h"
+#include "tables/prefix/prefix_object.h"
 #include "tables/projects/project.h"
 #include "tables/projects/project_defaults.h"
 #include "tables/projects/project_list.h"
@@ -481,12 +482,18 @@ String TkvHauptWin::Begruessung(const String& utcStunde) {
     return Uebersetze(u"Guten Abend");
 }
 
+void TkvHauptWin::SchalteSuchCachesEin() {
+    if (oPrefix) Prefix().nutzeDictDXCC = true;
+    CallCacheAktiv = true;
+}
+
 void TkvHauptWin::DoOnFormCreate() {
     Trace(u"TkvHauptWin.DoOnFormCreate in", 1);
     InitTitelleiste();
     auto start = [this](Integer schritt, Integer pos) { DoStartfenster(schritt, pos); };
     if (KV7(eKV7FktStartfenster)) start(5, 0);
     start(1, 0);
+    SchalteSuchCachesEin();
     felder_.keinformresize = true;
     if (!KV7(eKV7FktStartfenster)) start(2, 0);
     // Greeting and the operator's name.

@@ -119,6 +119,9 @@ public:
     // The greeting of the hour (UTC, "hh"): "Guten Morgen" below 09, "Guten Tag" below 18, else
     // "Guten Abend", translated.
     static String Begruessung(const String& utcStunde);
+    // Switches on the look-up caches the program keeps from its start to its end: countries through
+    // the prefix object's DXCC dictionary, call list and background data through the call caches.
+    static void SchalteSuchCachesEin();
 
     // ---- window messages of the main window
     void WMHideall_(TMessage& m);

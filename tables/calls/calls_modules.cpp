@@ -7,7 +7,14 @@ TModulListe TablesCallsModule() {
     m.Name = "tables.calls";
     m.Braucht = {"storage.sqlite", "core.settings"};
     m.Start = InitDatCall;
-    m.Ende = DoneDatCall;
+    // The call caches and their switch belong to one run: a later run in the same process finds
+    // neither a cached image nor the switch on.
+    m.Ende = [] {
+        DoneDatCall();
+        CallCacheAktiv = false;
+        CallCacheCB.reset();
+        CallCacheHG.reset();
+    };
     m.Lebt = [] { return oDatCall != nullptr; };
     return {std::move(m)};
 }

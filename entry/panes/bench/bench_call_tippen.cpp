@@ -1,7 +1,8 @@
 // The last key of a call on a large logbook (KV_BENCH_QSO QSOs, default 100000): the key typed
 // into the call field and the quiet pass that follows the pause (the call-change timer's run,
 // without its 1000 ms wait) until prefix, country, zones and distance are in the entry, on the
-// country file of the source tree. Goal: within 20 ms.
+// country file of the source tree, in the entry on the main window's tab of the started program.
+// Goal: within 20 ms.
 #include "entry/panes/bench/bench_start.h"
 #include "entry/window/logeingabe.h"
 #include "entry/window/tests/common/le_bench.h"
@@ -48,23 +49,22 @@ void BM_LetzteTasteBisLandUndZonen(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    kv::test::TLEProgramm programm;
-    if (!StartePanesBench(argc, argv, programm)) return 1;
+    kv::test::TBenchHauptProgramm programm;
+    if (!StartePanesBench(argc, argv, programm, [](TdbProject& l) {
+            kv::test::FuelleBenchLogbuch(l, kv::test::BenchLogbuchGroesse(), u"Name");
+        }))
+        return 1;
     // The quiet pass runs only with the immediate list update on.
     Setups().getAnimation()->LEListesofortaktualisieren = true;
     Setups().getEigDaten()->EigLoc = u"JO40HC";  // the distance needs the own locator
-    TdbProject* logbuch = Projecte().getAktProject();
-    kv::test::FuelleBenchLogbuch(*logbuch, kv::test::BenchLogbuchGroesse(), u"Name");
-    g_qsos = kv::test::BenchQSOs(*logbuch);
-    g_le = new TLogEingabeAM(nullptr, nullptr, eShowZuvuzev, eLEMneu, false, logbuch, false, false);
-    g_le->Show();
-    Application->ProcessMessages();
+    g_qsos = programm.qsos;
+    g_le = kv::test::EntryAufHaupttab(programm.logbuch);
+    if (!g_le) return 1;
     benchmark::RegisterBenchmark("LE_letzte_Taste_bis_Land", BM_LetzteTasteBisLandUndZonen)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(200);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    delete g_le;
-    programm.Ende();
+    KVModulLEFkt().HideHaupttabPrim();
     return 0;
 }

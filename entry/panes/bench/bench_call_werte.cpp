@@ -60,18 +60,15 @@ void BM_CallFeldVerlassen(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    kv::test::TLEProgramm programm;
-    if (!StartePanesBench(argc, argv, programm)) return 1;
-    TdbProject* logbuch = Projecte().getAktProject();
-    fuelleLogbuch(*logbuch, kv::test::BenchLogbuchGroesse());
-    g_qsos = kv::test::BenchQSOs(*logbuch);
-    g_le = new TLogEingabeAM(nullptr, nullptr, eShowZuvuzev, eLEMneu, false, logbuch, false, false);
-    g_le->Show();
-    Application->ProcessMessages();
+    kv::test::TBenchHauptProgramm programm;
+    if (!StartePanesBench(argc, argv, programm, [](TdbProject& l) { fuelleLogbuch(l, kv::test::BenchLogbuchGroesse()); }))
+        return 1;
+    g_qsos = programm.qsos;
+    g_le = kv::test::EntryAufHaupttab(programm.logbuch);
+    if (!g_le) return 1;
     benchmark::RegisterBenchmark("LE_Call_verlassen", BM_CallFeldVerlassen)->Unit(benchmark::kMillisecond)->Iterations(300);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    delete g_le;
-    programm.Ende();
+    KVModulLEFkt().HideHaupttabPrim();
     return 0;
 }

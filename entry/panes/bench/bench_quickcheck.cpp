@@ -48,37 +48,36 @@ void BM_QuickCheckDatumTaste(benchmark::State& state) {
     Taste(state, g_le->Felder.eDate, tage, 2, 1);
 }
 
+// The entry's benchmark logbook, every QSO in the calls' country; the quick check in the window split.
+void fuelleLogbuch(TdbProject& logbuch) {
+    const Integer n = kv::test::BenchLogbuchGroesse();
+    TdbQSO t(&logbuch.QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+    t.StartCache(true, true);
+    for (Integer i = 0; i < n; ++i) {
+        t.Clear();
+        t.LbSet(2, kv::test::BenchCall(i));
+        t.LbSet(3, u"DL");
+        t.LbSet(1, Strings().NullStr(1 + i % 28, 2) + u"." + Strings().NullStr(1 + (i / 28) % 12, 2) + u"." +
+                       Strings().NullStr(2000 + (i / 336) % 24, 4));
+        t.LbSet(44, Strings().NullStr((i / 60) % 24, 2) + u":" + Strings().NullStr(i % 60, 2));
+        t.LbSet(16, i % 2 ? u"CW" : u"SSB");
+        t.LbSet(18, u"14,025");
+        t.LbSet(19, u"Name");
+        t.Add(eDBChangeFast, false);
+    }
+    t.EndCache(true);
+    logbuch.setLEAnzeigeUnten1(efQuickCheck, eLELayoutStd);
+    logbuch.Change(eDBChangeStd, u"bench");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    kv::test::TLEProgramm programm;
-    if (!StartePanesBench(argc, argv, programm)) return 1;
-    TdbProject* logbuch = Projecte().getAktProject();
-    {
-        // The entry's benchmark logbook, every QSO in the calls' country.
-        const Integer n = kv::test::BenchLogbuchGroesse();
-        TdbQSO t(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
-        t.StartCache(true, true);
-        for (Integer i = 0; i < n; ++i) {
-            t.Clear();
-            t.LbSet(2, kv::test::BenchCall(i));
-            t.LbSet(3, u"DL");
-            t.LbSet(1, Strings().NullStr(1 + i % 28, 2) + u"." + Strings().NullStr(1 + (i / 28) % 12, 2) + u"." +
-                           Strings().NullStr(2000 + (i / 336) % 24, 4));
-            t.LbSet(44, Strings().NullStr((i / 60) % 24, 2) + u":" + Strings().NullStr(i % 60, 2));
-            t.LbSet(16, i % 2 ? u"CW" : u"SSB");
-            t.LbSet(18, u"14,025");
-            t.LbSet(19, u"Name");
-            t.Add(eDBChangeFast, false);
-        }
-        t.EndCache(true);
-    }
-    g_qsos = kv::test::BenchQSOs(*logbuch);
-    logbuch->setLEAnzeigeUnten1(efQuickCheck, eLELayoutStd);
-    logbuch->Change(eDBChangeStd, u"bench");
-    g_le = new TLogEingabeAM(nullptr, nullptr, eShowZuvuzev, eLEMneu, false, logbuch, false, false);
-    g_le->Show();
-    Application->ProcessMessages();
+    kv::test::TBenchHauptProgramm programm;
+    if (!StartePanesBench(argc, argv, programm, fuelleLogbuch)) return 1;
+    g_qsos = programm.qsos;
+    g_le = kv::test::EntryAufHaupttab(programm.logbuch);
+    if (!g_le) return 1;
     benchmark::RegisterBenchmark("LE_QuickCheck_Call_pro_Taste", BM_QuickCheckCallTaste)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(200);
@@ -87,7 +86,6 @@ int main(int argc, char** argv) {
         ->Iterations(200);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    delete g_le;
-    programm.Ende();
+    KVModulLEFkt().HideHaupttabPrim();
     return 0;
 }

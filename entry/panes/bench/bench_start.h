@@ -1,9 +1,10 @@
 // The start of the entry panes' benchmarks: the offscreen platform unless another is set, the
 // benchmark options, the application, optionally the source tree's country file, and the program
-// with the entry panes in $TMPDIR.
+// with the entry panes in $TMPDIR (with its main window for the road of one QSO).
 #pragma once
 
 #include "entry/panes/panes_modules.h"
+#include "entry/window/tests/common/le_bench.h"
 #include "entry/window/tests/common/le_programm.h"
 #include "platform/rtl/textconv.h"
 #include "platform/vcl/forms.h"
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 // False, with a message and the program ended, when the data side could not be opened.
 inline bool StartePanesBench(int& argc, char** argv, kv::test::TLEProgramm& programm, bool mitCty = true) {
@@ -30,4 +32,17 @@ inline bool StartePanesBench(int& argc, char** argv, kv::test::TLEProgramm& prog
     std::fprintf(stderr, "the data side could not be opened\n");
     programm.Ende();
     return false;
+}
+
+// The same for the road of one QSO: the program as its start leaves it, the logbook filled by
+// `fuelle` before the main window is built.
+inline bool StartePanesBench(int& argc, char** argv, kv::test::TBenchHauptProgramm& programm,
+                             const std::function<void(TdbProject&)>& fuelle, bool mitCty = true) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    benchmark::Initialize(&argc, argv);
+    Application->Initialize();
+    if (mitCty)
+        SetzeCtyDatei(
+            Utf8ToString((std::filesystem::path(__FILE__).parent_path() / "../../../data/cty/cty.csv").string()));
+    return programm.Start(fuelle, {EntryPanesModule()});
 }

@@ -2,7 +2,8 @@
 // storage step of one QSO (its fields taken into the record, the row added and committed in the
 // SQLite file) and the whole F10 (the key pressed in the call field until the next QSO is ready in
 // the entry). Goals: the row within 30 ms, the next QSO within 150 ms. Also the quick check per key
-// (20 ms) and leaving the call field with its worked-before searches (100 ms).
+// (20 ms) and leaving the call field with its worked-before searches (100 ms). The entry is the one
+// on the main window's tab of the started program.
 #include "entry/window/logeingabe.h"
 #include "entry/window/tests/common/le_bench.h"
 
@@ -100,19 +101,12 @@ int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     benchmark::Initialize(&argc, argv);
     Application->Initialize();
-    kv::test::TLEProgramm programm;
-    const char* tmp = std::getenv("TMPDIR");
-    if (!programm.Start(tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path())) {
-        std::fprintf(stderr, "the data side could not be opened\n");
-        programm.Ende();
+    kv::test::TBenchHauptProgramm programm;
+    if (!programm.Start([](TdbProject& l) { kv::test::FuelleBenchLogbuch(l, kv::test::BenchLogbuchGroesse(), u"Name"); }))
         return 1;
-    }
-    TdbProject* logbuch = Projecte().getAktProject();
-    kv::test::FuelleBenchLogbuch(*logbuch, kv::test::BenchLogbuchGroesse(), u"Name");
-    g_qsos = kv::test::BenchQSOs(*logbuch);
-    g_le = new TLogEingabeAM(nullptr, nullptr, eShowZuvuzev, eLEMneu, false, logbuch, false, false);
-    g_le->Show();
-    Application->ProcessMessages();
+    g_qsos = programm.qsos;
+    g_le = kv::test::EntryAufHaupttab(programm.logbuch);
+    if (!g_le) return 1;
     benchmark::RegisterBenchmark("LE_Zeile_im_Logbuch", BM_ZeileImLogbuch)->Unit(benchmark::kMillisecond)->Iterations(200);
     benchmark::RegisterBenchmark("LE_F10_bis_naechstes_QSO", BM_F10BisNaechstesQSO)
         ->Unit(benchmark::kMillisecond)
@@ -121,7 +115,6 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("LE_Call_verlassen", BM_CallVerlassen)->Unit(benchmark::kMillisecond)->Iterations(100);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    delete g_le;
-    programm.Ende();
+    KVModulLEFkt().HideHaupttabPrim();
     return 0;
 }

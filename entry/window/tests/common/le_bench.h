@@ -15,6 +15,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 namespace kv::test {
 
@@ -56,22 +58,37 @@ inline TdbProject* FuelleAktLogbuch(Integer& qsos) {
     return logbuch;
 }
 
-// The program started in $TMPDIR with its filled logbook and its main window shown; no box waits
-// for an answer. False (with a line on standard error) when the data side or the window failed.
+// The entry on the main window's tab for the logbook, as the program shows it; none when it failed.
+inline TLogEingabeAM* EntryAufHaupttab(TdbProject* logbuch) {
+    KVModulLEFkt().ZeigeAufHaupttab(eShowZuvuzev, logbuch);
+    Application->ProcessMessages();
+    return KVModulLEFkt().kvlogeingabeam;
+}
+
+// The program started in $TMPDIR as the real start leaves it: its logbook filled (by `fuelle`, else
+// with the benchmark's QSOs) and its main window built and shown, which switches on the look-up
+// caches the program keeps; no box waits for an answer. `weitere`: module lists of the libraries
+// above the entry window that the benchmark links. False (with a line on standard error) when the
+// data side or the window failed.
 class TBenchHauptProgramm {
 public:
-    bool Start() {
+    bool Start(const std::function<void(TdbProject&)>& fuelle = {}, const std::vector<TModulListe>& weitere = {}) {
         TMessageDialogHooks boxen = MessageDialogHooks();
         boxen.JaNeinFrage = [](const String&, const String&, const String&, bool, bool) { return Integer(mrNo); };
         boxen.Achtung = [](const String&, const String&) {};
         boxen.Fehler = [](const String&) {};
         SetMessageDialogHooks(boxen);
         const char* tmp = std::getenv("TMPDIR");
-        if (!programm.Start(tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path())) {
+        if (!programm.Start(tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path(), weitere)) {
             std::fprintf(stderr, "the data side could not be opened\n");
             return false;
         }
-        logbuch = FuelleAktLogbuch(qsos);
+        logbuch = Projecte().getAktProject();
+        if (fuelle)
+            fuelle(*logbuch);
+        else
+            FuelleBenchLogbuch(*logbuch, BenchLogbuchGroesse());
+        qsos = BenchQSOs(*logbuch);
         // Consent given at an earlier start.
         Setups().getWeitere()->DatenschutzNr = 1805;
         Setups().getWeitere()->FrageEnde = false;
@@ -83,6 +100,7 @@ public:
         }
         haupt->Show();
         Application->ProcessMessages();
+        logbuch = Projecte().getAktProject();
         return true;
     }
     ~TBenchHauptProgramm() {

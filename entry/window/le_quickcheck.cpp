@@ -204,6 +204,14 @@ void TLogEingabeAM::BaueQuickCheck() {
     lCaptionQuickcheck_->SetAlign(alTop);
     lCaptionQuickcheck_->SetHeight(20);
     lCaptionQuickcheck_->SetCaption(Uebersetze(u"QuickCheck"));
+    // A thin strip on the left of the list, until the window split docks the pane.
+    panelQuickCheckuntenrandlinks = new TPanel(this);
+    panelQuickCheckuntenrandlinks->SetName(u"panelQuickCheckuntenrandlinks");
+    panelQuickCheckuntenrandlinks->SetParent(panelQuickCheck);
+    panelQuickCheckuntenrandlinks->SetAlign(alLeft);
+    panelQuickCheckuntenrandlinks->SetWidth(Wert2ScreenX(3, eFontFaktorWidth));
+    panelQuickCheckuntenrandlinks->SetBevelOuter(bvNone);
+    panelQuickCheckuntenrandlinks->SetCaption(String());
 
     // The summary: opened the counts with their captions, closed the compact panel.
     panelQuickCheckUnten_ = new TqkHorizSplitView(this);

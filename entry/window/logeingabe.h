@@ -370,6 +370,7 @@ public:
     TqkHorizSplitView* panelQuickCheckUnten_ = nullptr;
     TqkPaintPanel *panelQuickcheckuntenmin_ = nullptr, *panelbuttonsQuickcheckKv4 = nullptr;
     TPanel* paneluntenQuickChecktrenner = nullptr;
+    TPanel* panelQuickCheckuntenrandlinks = nullptr;  // thin left strip, hidden once docked
     TLabel *lQuickcheckEintraegemin_wert = nullptr, *lQuickcheckQSLsmin_wert = nullptr, *lQuickcheckQSLrmin_wert = nullptr;
 
     // Makes the parts that are not made at a place of their own in the build (all but the layout

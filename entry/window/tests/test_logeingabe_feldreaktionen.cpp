@@ -9,6 +9,8 @@
 #include "tables/districts/us_state_county.h"
 #include "ui/menus/dialoge_dienste.h"
 
+#include <cstring>
+
 namespace {
 
 void Verlasse(TLogEingabeAM& w) {
@@ -264,4 +266,44 @@ TEST_F(LogEingabeTest, TheOwnLocatorButtonOpensTheLogDefaults) {
     ASSERT_NE(x, nullptr);
     b->Click();
     EXPECT_EQ(x->seiten, std::vector<String>{u"Vorgaben"});
+}
+
+// Typing into a reference field post-processes it once the value is complete: a locator of 4 or 6
+// characters other than the generic JO51 (allowed with LocInLogDL), an IOTA of more than 4
+// characters, a DOK of exactly 3, an LDK always.
+TEST_F(LogEingabeTest, TypingAReferencePostProcessesItOnceItIsComplete) {
+    int laeufe = 0;
+    LogEingabeHooks().GetWertePrim = [&](Byte, bool, bool, bool, bool, TLogEingabeAM*, TdbProject*, TdbQSO*, TdbCall*,
+                                         TdbCall*, TdbCall*, TdbPrefix*, TdbPrefix*, TdbPrefix*, TdbPrefix*, bool, TRERec&,
+                                         bool) { ++laeufe; };
+    struct Fall {
+        TqkEdit* TLEFelder::*feld;
+        const char* text;
+        bool locInLogDL, laeuft;
+    };
+    const Fall faelle[] = {
+        {&TLEFelder::eloc, "JO5", false, false},    {&TLEFelder::eloc, "JO52", false, true},
+        {&TLEFelder::eloc, "JO51", false, false},   {&TLEFelder::eloc, "JO51", true, true},
+        {&TLEFelder::eloc, "JO52AB", false, true},  {&TLEFelder::eIOTANr, "EU-0", false, false},
+        {&TLEFelder::eIOTANr, "EU-05", false, true}, {&TLEFelder::edok_, "B1", false, false},
+        {&TLEFelder::edok_, "B01", false, true},    {&TLEFelder::edok_, "B012", false, false},
+        {&TLEFelder::eLDK_, "W", false, true},
+    };
+    Vorgabe().DLDOK = 0;
+    Oeffne();
+    auto& f = w->Felder;
+    Tippe(f.ecall, "DL1REF");
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(std::string(StringToUtf8((f.*fall.feld)->Name())) + " " + fall.text);
+        Vorgabe().LocInLogDL = fall.locInLogDL;
+        TqkEdit* e = f.*fall.feld;
+        e->SetFocus();
+        Application->ProcessMessages();
+        w->changegesperrt = true;  // the field starts one character short of the case
+        e->SetText(Utf8ToString(fall.text).substr(0, std::strlen(fall.text) - 1));
+        w->changegesperrt = false;
+        laeufe = 0;
+        Tippe(e, std::string(1, fall.text[std::strlen(fall.text) - 1]));
+        EXPECT_EQ(laeufe > 0, fall.laeuft);
+    }
 }

@@ -269,8 +269,8 @@ TEST_F(LogEingabeTest, TheOwnLocatorButtonOpensTheLogDefaults) {
 }
 
 // Typing into a reference field post-processes it once the value is complete: a locator of 4 or 6
-// characters other than the generic JO51 (allowed with LocInLogDL), an IOTA of more than 4
-// characters, a DOK of exactly 3, an LDK always.
+// characters other than the generic JO51 (allowed with LocInLogDL) shows beam and distance, an IOTA
+// of more than 4 characters, a DOK of exactly 3 and an LDK always look their values up.
 TEST_F(LogEingabeTest, TypingAReferencePostProcessesItOnceItIsComplete) {
     int laeufe = 0;
     LogEingabeHooks().GetWertePrim = [&](Byte, bool, bool, bool, bool, TLogEingabeAM*, TdbProject*, TdbQSO*, TdbCall*,
@@ -282,14 +282,15 @@ TEST_F(LogEingabeTest, TypingAReferencePostProcessesItOnceItIsComplete) {
         bool locInLogDL, laeuft;
     };
     const Fall faelle[] = {
-        {&TLEFelder::eloc, "JO5", false, false},    {&TLEFelder::eloc, "JO52", false, true},
-        {&TLEFelder::eloc, "JO51", false, false},   {&TLEFelder::eloc, "JO51", true, true},
-        {&TLEFelder::eloc, "JO52AB", false, true},  {&TLEFelder::eIOTANr, "EU-0", false, false},
-        {&TLEFelder::eIOTANr, "EU-05", false, true}, {&TLEFelder::edok_, "B1", false, false},
-        {&TLEFelder::edok_, "B01", false, true},    {&TLEFelder::edok_, "B012", false, false},
-        {&TLEFelder::eLDK_, "W", false, true},
+        {&TLEFelder::eIOTANr, "EU-0", false, false}, {&TLEFelder::eIOTANr, "EU-05", false, true},
+        {&TLEFelder::edok_, "B1", false, false},     {&TLEFelder::edok_, "B01", false, true},
+        {&TLEFelder::edok_, "B012", false, false},   {&TLEFelder::eLDK_, "W", false, true},
+        {&TLEFelder::eloc, "JO5", false, false},     {&TLEFelder::eloc, "JO52", false, true},
+        {&TLEFelder::eloc, "JO51", false, false},    {&TLEFelder::eloc, "JO51", true, true},
+        {&TLEFelder::eloc, "JO52AB", false, true},
     };
     Vorgabe().DLDOK = 0;
+    Setups().getEigDaten()->EigLoc = u"JO40HC";
     Oeffne();
     auto& f = w->Felder;
     Tippe(f.ecall, "DL1REF");
@@ -303,7 +304,9 @@ TEST_F(LogEingabeTest, TypingAReferencePostProcessesItOnceItIsComplete) {
         e->SetText(Utf8ToString(fall.text).substr(0, std::strlen(fall.text) - 1));
         w->changegesperrt = false;
         laeufe = 0;
+        w->lEntf_Wert->SetCaption(String());
         Tippe(e, std::string(1, fall.text[std::strlen(fall.text) - 1]));
-        EXPECT_EQ(laeufe > 0, fall.laeuft);
+        const bool gelaufen = e == f.eloc ? !Trim(w->lEntf_Wert->Caption()).empty() : laeufe > 0;
+        EXPECT_EQ(gelaufen, fall.laeuft);
     }
 }

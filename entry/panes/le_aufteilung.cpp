@@ -309,6 +309,19 @@ TLEControlFAufteilung::TLEControlFAufteilung(TLogEingabeAM& w) : w_(w) {
     SplitterUnten3 = splitter(u"SplitterUnten3", paneluntenrechts2_, alRight);
     SplitterUnten3->SetLeft(0);
     paneluntenrechts2 = NeuesPanel(&w, u"paneluntenrechts2", paneluntenrechts2_, alClient);
+    auto rand = [&](const char16_t* name, TWinControl* in, TAlign a) {
+        TPanel* p = NeuesPanel(&w, name, in, a);
+        if (a == alTop || a == alBottom)
+            p->SetHeight(W2S(3, false));
+        else
+            p->SetWidth(W2S(3, true));
+        return p;
+    };
+    panelobenrechtsrandoben = rand(u"panelobenrechtsrandoben", panelobenrechts1, alTop);
+    panelobenrechtsrandunten = rand(u"panelobenrechtsrandunten", panelobenrechts1, alBottom);
+    panelobenrechtsrandrechts = rand(u"panelobenrechtsrandrechts", panelobenrechts1, alRight);
+    panelobenrechts2randoben = rand(u"panelobenrechts2randoben", panelobenrechts2, alTop);
+    paneluntenrechtsrandrechts = rand(u"paneluntenrechtsrandrechts", paneluntenrechts1, alRight);
     for (TControl* c : {static_cast<TControl*>(panelobenrechts), static_cast<TControl*>(splitterrechts1),
                         static_cast<TControl*>(paneluntenrechts), static_cast<TControl*>(SplitterUnten1)})
         c->SetVisible(false);
@@ -553,6 +566,7 @@ void TLEControlFAufteilung::Set_aktiveModule(enumLEFensterPos wo, enumLEFenster 
                 else web->setURL(seite);
             }
             if (t) t->NachAndocken(wo);
+            if (f != efLog) Randstreifen(wo, f);
             // The quick check list: its column widths, then its rows for the focused field.
             if (f == efQuickCheck && w_.browgridQuickcheck) {
                 static constexpr Integer kBreiten[9] = {55, 70, 40, 40, 40, 22, 22, 60, 1000};
@@ -603,6 +617,23 @@ void TLEControlFAufteilung::Set_aktiveModule(enumLEFensterPos wo, enumLEFenster 
         w_.FormResize();
         Entsperre(gesperrt);
     }
+}
+
+void TLEControlFAufteilung::Randstreifen(enumLEFensterPos wo, enumLEFenster f) {
+    auto zeige = [](TControl* c, bool v) {
+        if (c && c->Visible() != v) c->SetVisible(v);
+    };
+    const bool rechts = Rechts(wo);
+    if (f == efQuickCheck) zeige(w_.panelQuickCheckuntenrandlinks, false);
+    // Panes with a frame of their own close the right column on its right.
+    const bool rahmen = f == efQuickCheck ? rechts
+                                          : wo == efrechts1 && (f == efCluster || f == efRunde || f == efWebBrowserHaupt2);
+    if (rahmen) {
+        zeige(panelobenrechtsrandrechts, true);
+        zeige(panelobenrechtsrandunten, false);
+    }
+    if (wo == efrechts1) zeige(panelobenrechtsrandoben, false);
+    if (wo == efrechts2) zeige(panelobenrechts2randoben, false);
 }
 
 void TLEControlFAufteilung::Andocken(enumLEFensterPos wo, enumLEFenster f) {
@@ -786,6 +817,7 @@ void TLEControlFAufteilung::Andocken(enumLEFensterPos wo, enumLEFenster f) {
         }
         paneluntenrechts->SetVisible(v1);
         paneluntenrechts1->SetVisible(v1);
+        if (paneluntenrechtsrandrechts) paneluntenrechtsrandrechts->SetVisible(!v2);
         SplitterUnten1->SetVisible(v1);
         paneluntenrechts2_->SetVisible(v2);
         paneluntenrechts2->SetVisible(v2);

@@ -170,6 +170,9 @@ public:
     TPanel *panelUnten = nullptr, *paneluntenlinks = nullptr, *paneluntenrechts = nullptr;
     TPanel *paneluntenrechts1 = nullptr, *paneluntenrechts2_ = nullptr, *paneluntenrechts2 = nullptr;
     TPanel* paneluntenrechts3 = nullptr;
+    // Thin border strips of the slots, hidden or shown by the docking.
+    TPanel *panelobenrechtsrandoben = nullptr, *panelobenrechtsrandunten = nullptr, *panelobenrechtsrandrechts = nullptr;
+    TPanel *panelobenrechts2randoben = nullptr, *paneluntenrechtsrandrechts = nullptr;
     TqkSplitter *SplitterObenUnten = nullptr, *splitterrechts1 = nullptr, *Splitterrechts2 = nullptr;
     TqkSplitter *SplitterUnten1 = nullptr, *SplitterUnten2 = nullptr, *SplitterUnten3 = nullptr;
     // The hidden page control whose pages hold the content panels of the panes not docked.
@@ -190,6 +193,8 @@ private:
     TPanel* Slot(enumLEFensterPos wo) const;
     TTabSheet* Heimseite(enumLEFenster f) const;
     void Andocken(enumLEFensterPos wo, enumLEFenster f);
+    // The border strips after a pane was docked at wo.
+    void Randstreifen(enumLEFensterPos wo, enumLEFenster f);
     void SpeichereStelle(enumLEFensterPos wo, enumLEFenster f);
     enumLEFenster Gespeichert(enumLEFensterPos wo) const;
     Integer GespeicherteBreite(enumLEFensterPos wo, enumLEFenster f) const;

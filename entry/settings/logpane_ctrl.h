@@ -76,7 +76,7 @@ public:
     }
     void AnzeigeFuerCall(const String& call) override;
     bool InCallAnzeige() const override;
-    void AnpassungllogbuchEintraegeBrow(Integer anz, const String& call) {
+    void AnpassungllogbuchEintraegeBrow(Integer anz, const String& call) override {
         if (LogForm) LogForm->AnpassungllogbuchEintraege(anz, call);
     }
     void ZaehleUpdate_EintraegeSchnellStartTimer(const String& call) {

@@ -1,15 +1,21 @@
 // Reactions of the entry fields beside the call: the QSL marks (click, capitals, double-click
 // toggle), the e-mail field's clean-up, the letter case of the user fields, the county list of a
-// US state and the overtyping of the reports in the express layout.
+// US state, the overtyping of the reports in the express layout, the confirmed marks of IOTA and
+// LDK, the e-mail look-up and the own-locator button.
 #include "entry/window/logeingabe.h"
 
 #include "core/settings/setups.h"
 #include "entry/window/le_hooks.h"
+#include "entry/window/le_teile.h"
 #include "foundation/ssobject.h"
+#include "foundation/string_toolkit.h"
 #include "platform/rtl/sysutils.h"
+#include "tables/districts/dok_ldk.h"
+#include "tables/districts/iota_table.h"
 #include "tables/districts/us_state_county.h"
 #include "tables/projects/project.h"
 #include "ui/layout/layout_basis.h"
+#include "ui/menus/dialoge_dienste.h"
 
 #include <algorithm>
 
@@ -163,6 +169,49 @@ void TLogEingabeAM::erstsKeyPress(TObject* Sender, Char& Key) {
     changegesperrt = false;
 }
 
+void TLogEingabeAM::leIOTAnrDblClick(TObject*) {
+    const String nr = Trim(FeldWert(Felder.eIOTANr));
+    if (nr.empty() || zerstoert_) return;
+    try {
+        TdbIOTA t(eIOTAStd, eTreiberSQLite, eDBFlushNein);
+        if (!t.FindeNr(nr)) return;
+        t.SetBestaetigt(true);
+        t.Change(eDBChangeStd);
+    } catch (const std::exception&) {
+        ProtokolliereAusnahme(u"TLogEingabeAM.leIOTAnrDblClick");
+    }
+}
+
+void TLogEingabeAM::leLDKDblClick(TObject*) {
+    const String nr = Trim(FeldWert(Felder.eLDK_));
+    if (nr.empty() || zerstoert_) return;
+    try {
+        TdbDOKLDK t(eLDK, eTreiberSQLite, eDBFlushNein);
+        if (!t.FindeDXCCLDK(Trim(Felder.eDXCC_wert->Text()), nr)) return;
+        t.SetBestaetigt(true);
+        t.Change(eDBChangeStd);
+    } catch (const std::exception&) {
+        ProtokolliereAusnahme(u"TLogEingabeAM.leLDKDblClick");
+    }
+}
+
+void TLogEingabeAM::lemailadresse_Click(TObject*) {
+    if (zerstoert_ || !lemailadresse_) return;
+    String call = LEControlExtern ? Trim(LEControlExtern->CallbookCall()) : String();
+    if (call.empty()) call = Trim(Felder.ecall->Text());
+    call = Strings().EntferneStrichNull(call);
+    const auto& suche = DialogeDienste().ErmittleEMailAdresse;
+    if (call.empty() || !suche) return;
+    std::weak_ptr<bool> lebt = lebtEMail_;
+    suche(call, lemailadresse_->Parent(), [this, lebt](TObject* seite, bool ok, const String& adresse) {
+        if (!lebt.expired() && !zerstoert_) EMailAdresseErmittelt(seite, ok, adresse);
+    });
+}
+
+void TLogEingabeAM::btnOptionenleisteLocClick(TObject*) {
+    if (LEControlExtern) LEControlExtern->ZeigeLogVorgabe(u"Vorgaben");
+}
+
 bool TLogEingabeAM::WertfeldBleibtHervorgehoben(TEdit* e) {
     if (e == ActiveControl()) return true;
     const auto& mehrere = LogEingabeHooks().MehrereZonen;
@@ -267,6 +316,9 @@ void TLogEingabeAM::BaueFeldReaktionen() {
             };
         }
     f.estate->OnChange = [this](TObject* s) { estateChange(s); };
+    // Confirmed marks from the captions.
+    if (TLabel* l = f.Label(f.eIOTANr)) l->OnDblClick = [this](TObject* s) { leIOTAnrDblClick(s); };
+    if (TLabel* l = f.Label(f.eLDK_)) l->OnDblClick = [this](TObject* s) { leLDKDblClick(s); };
     // The value fields look like input fields under the mouse and while focused.
     for (TEdit* e : {f.eDXCC_wert, f.eKont_Wert, f.eWAZ_Wert, f.eITU_Wert}) {
         e->OnMouseEnter = [this](TObject* s) { eKont_WertEnter(s); };

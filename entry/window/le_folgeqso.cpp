@@ -85,6 +85,7 @@ String VorgabeText(const AnsiString& a) { return Trim(AnsiToString(a)); }
 
 void TLogEingabeAM::LogVorgabeAnwenden(bool Struktur) {
     (void)Struktur;
+    NullAnzeigeAnwenden();
     TdbProject* p = aktdbProjectLE();
     if (!p) return;
     const TLogVorgabe lv = p->neuRecProject().LogVorgabe;

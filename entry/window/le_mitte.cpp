@@ -72,6 +72,7 @@ void BaueMitte(TLogEingabeAM& w) {
     w.lemailadresse_->SetParent(mail);
     w.lemailadresse_->SetAlign(alTop);
     w.lemailadresse_->SetCaption(Uebersetze(u"EMail-Adresse"));
+    w.lemailadresse_->OnClick = [&w](TObject* s) { w.lemailadresse_Click(s); };
     w.eemailadresse_ = new TEdit(&w);
     w.eemailadresse_->SetName(u"eemailadresse_");
     w.eemailadresse_->SetParent(mail);

@@ -218,6 +218,14 @@ void BaueOptionen(TLogEingabeAM& w) {
           w.PopupOptionenGPS);
     knopf(w.panelOptionenLeiste, u"btnOptionenleisteCAT", u"CAT", u"CAT-Schnittstelle ein- und ausschalten",
           w.PopupOptionenCat);
+    // The own locator; the layout writes the logbook's default locator as its caption.
+    auto* loc = knopf(w.panelOptionenLeiste, u"btnOptionenleisteLoc", u"Loc", u"Eigenen Locator ändern", nullptr);
+    loc->OnClick = [&w](TObject* s) { w.btnOptionenleisteLocClick(s); };
+    if (TdbProject* p = w.aktdbProjectLE()) {
+        String eig = Trim(AnsiToString(p->neuRecProject().LogVorgabe.L_.amEigLoc.Ansi()));
+        if (eig.empty() && oSetups) eig = Trim(Setups().getEigDaten()->EigLoc.substr(0, 6));
+        if (!eig.empty()) loc->SetCaption(eig);
+    }
     knopf(w.panelOptionenLeiste, u"btnOptionenleisteStn", u"Stn. ...", u"Station ändern", nullptr)->OnClick =
         [&w](TObject*) {
             if (TLEExtern* x = LEExtern(&w)) x->HoleStnPrim(true);

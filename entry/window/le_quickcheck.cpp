@@ -75,7 +75,7 @@ bool SucheFeld(TdbQSO& q, Integer feld, const String& wert) {
     constexpr enumDBSearch gleich = eDBSearchCheckedGleich;
     switch (feld) {
     case 3: return SearchDXCC(q, wert, seiten, gleich, String());
-    case 6: return SearchLoc(q, wert, eDBLimitAll, eDBSearchCheckedAlle, String());
+    case 6: return SearchLoc(q, wert, seiten, gleich, String());
     case 7: return SearchDOK(q, wert, seiten, gleich, String());
     case 8: return SearchState(q, wert, seiten, gleich, String());
     case 9: return SearchCounty(q, wert, seiten, gleich, String());
@@ -183,6 +183,12 @@ Integer TLogEingabeAM::ZaehleEintraege_FuelleBRec(const String& ACall, const Str
     } catch (const std::exception&) {
         ProtokolliereAusnahme(u"LE ZaehleEintraege_FuelleBRec");
     }
+    // The log pane shows the count; a log-check search has no count there and hides its button.
+    if (eShowLogWas == eShowLogCheckKomfortsuche || eShowLogWas == eShowLogCheckSchnellsuche) {
+        if (btnLog) btnLog->SetVisible(false);
+    } else if (LEControlLog) {
+        LEControlLog->AnpassungllogbuchEintraegeBrow(anzahl, basis);
+    }
     LETrace(u"TLogEingabeAM.ZaehleEintraege_FuelleBRec out", 2);
     return anzahl;
 }
@@ -202,6 +208,14 @@ void TLogEingabeAM::BaueQuickCheck() {
     lCaptionQuickcheck_->SetAlign(alTop);
     lCaptionQuickcheck_->SetHeight(20);
     lCaptionQuickcheck_->SetCaption(Uebersetze(u"QuickCheck"));
+    // A thin strip on the left of the list, until the window split docks the pane.
+    panelQuickCheckuntenrandlinks = new TPanel(this);
+    panelQuickCheckuntenrandlinks->SetName(u"panelQuickCheckuntenrandlinks");
+    panelQuickCheckuntenrandlinks->SetParent(panelQuickCheck);
+    panelQuickCheckuntenrandlinks->SetAlign(alLeft);
+    panelQuickCheckuntenrandlinks->SetWidth(Wert2ScreenX(3, eFontFaktorWidth));
+    panelQuickCheckuntenrandlinks->SetBevelOuter(bvNone);
+    panelQuickCheckuntenrandlinks->SetCaption(String());
 
     // The summary: opened the counts with their captions, closed the compact panel.
     panelQuickCheckUnten_ = new TqkHorizSplitView(this);
@@ -551,11 +565,9 @@ void TLogEingabeAM::UpdateQuickCheck(Integer aref) {
         // Without the descending search the hits come oldest first: the newest 100 are kept.
         std::deque<TZeile> neueste;
         Integer gesamt = 0;
-        const String vergleich = feld == 6 ? schluessel.substr(0, 4) : schluessel;
         for (; ok; ok = q.Naechste(true, true)) {
-            String wert = Trim(q.LbGet(feld));
-            if (feld == 6) wert = wert.substr(0, 4);
-            const bool passt = feld == 1 ? LeseDatumText(q.LbGet(1)) == datum : AnsiUpperCase(wert) == AnsiUpperCase(vergleich);
+            const String wert = Trim(q.LbGet(feld));
+            const bool passt = feld == 1 ? LeseDatumText(q.LbGet(1)) == datum : AnsiUpperCase(wert) == AnsiUpperCase(schluessel);
             if (!passt) break;
             ++gesamt;
             if (sql && gesamt > kQuickMax) break;

@@ -230,6 +230,31 @@ void TLogEingabeAM::BaueFeldKlick() {
 // ------------------------------------------------------------------------------------------------
 // key filter
 
+void TLogEingabeAM::NullAnzeigeAnwenden() {
+    TLEFelder& f = Felder;
+    const bool an = oSetups && Setups().getWeitere()->MitNull;
+    for (TqkEdit* e : {f.ecall, f.eqslvia, f.eremarks, f.eexcall, f.edok_, f.eLDK_, f.eloc, f.emf, f.edig, f.eagcw})
+        if (e) e->MitNull = an;
+    for (size_t i = 0; i < 10; ++i) {
+        if (f.eL[i]) f.eL[i]->MitNull = an;
+        if (f.eM[i]) f.eM[i]->MitNull = an;
+    }
+    if (f.especial) f.especial->MitNull = true;
+    // The report field holds the worked station's call in a listener logbook.
+    TdbProject* erstes = dbProjectLEHaupt();
+    if (f.ersts) f.ersts->MitNull = an && erstes && erstes->SWLMode();
+}
+
+String TLogEingabeAM::FeldWert(const TEdit* e) {
+    if (!e) return String();
+    const auto* q = dynamic_cast<const TqkEdit*>(e);
+    if (!q || !q->MitNull) return e->Text();
+    String s = e->Text();
+    for (Char& c : s)
+        if (c == kNullStrich) c = u'0';
+    return s;
+}
+
 void TLogEingabeAM::ecallKeyPress(TObject* Sender, Char& Key) {
     TLEFelder& f = Felder;
     auto* e = dynamic_cast<TEdit*>(Sender);
@@ -244,7 +269,8 @@ void TLogEingabeAM::ecallKeyPress(TObject* Sender, Char& Key) {
         return;
     }
     // The fields that show a slashed zero and read it back as zero.
-    const bool feldMitNull = e == f.ecall || e == f.eloc;
+    const auto* q = dynamic_cast<const TqkEdit*>(e);
+    const bool feldMitNull = q && q->MitNull;
     if (Key == u'0' && w.MitNull && feldMitNull) Key = kNullStrich;
     TdbProject* p = aktdbProjectLE();
     const bool plaus = p && p->neuRecProject().LogVorgabe.plauspruefung;

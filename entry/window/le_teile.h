@@ -169,6 +169,8 @@ public:
     // Whether the list shows the QSOs of one call; the list of one call's QSOs (empty: all).
     virtual bool InCallAnzeige() const { return false; }
     virtual void AnzeigeFuerCall(const String& call) {}
+    // The count of the typed call's earlier QSOs, shown with the call.
+    virtual void AnpassungllogbuchEintraegeBrow(Integer anz, const String& call) {}
 };
 
 // TLEControlCluster with the cluster engine's lock (entry panes, cluster).

@@ -935,32 +935,32 @@ void TLogEingabeAM::EditorInQSO() {
     LESet(31, rstr);
     if (swl) {
         LESet(48, f.eRSTwkd->Text());
-        LESet(45, f.ersts->Text());
+        LESet(45, FeldWert(f.ersts));
     }
     LESet(20, f.eqth->Text());
     LESet(19, f.ename->Text());
-    LESet(29, f.eremarks->Text());
+    LESet(29, FeldWert(f.eremarks));
     LESet(6, Ersetze(f.eloc->Text(), u"Ø", u"0"));
     const Byte nachkomma = Setups().getWeitere()->AnzNachkomma;
     LESet(18, FrequenzText(f.efreq1->Text(), nachkomma));
     LESet(41, FrequenzText(f.efreq2->Text(), nachkomma));
-    String dok = f.edok_->Text();
+    String dok = FeldWert(f.edok_);
     dok.erase(std::remove(dok.begin(), dok.end(), u' '), dok.end());
     LESet(7, dok);
-    LESet(69, f.eLDK_->Text());
-    for (int i = 0; i < 10; ++i) LESet(kLEFelderL[i], f.eL[i]->Text());
-    for (int i = 0; i < 10; ++i) LESet(kLEFelderM[i], f.eM[i]->Text());
-    LESet(24, f.edig->Text());
-    LESet(25, f.eagcw->Text());
-    LESet(26, f.emf->Text());
+    LESet(69, FeldWert(f.eLDK_));
+    for (int i = 0; i < 10; ++i) LESet(kLEFelderL[i], FeldWert(f.eL[i]));
+    for (int i = 0; i < 10; ++i) LESet(kLEFelderM[i], FeldWert(f.eM[i]));
+    LESet(24, FeldWert(f.edig));
+    LESet(25, FeldWert(f.eagcw));
+    LESet(26, FeldWert(f.emf));
     LESet(27, f.ecallrem->Text());
-    LESet(23, f.eexcall->Text());
+    LESet(23, FeldWert(f.eexcall));
     LESet(66, f.memoLogNotiz->Text());
     CallNotizAusEditor();
     String iota = f.eIOTANr->Text();
     iota.erase(std::remove(iota.begin(), iota.end(), u'-'), iota.end());
     LESet(10, iota);
-    LESet(38, f.especial->Text());
+    LESet(38, FeldWert(f.especial));
     LESet(13, f.eQSLw->Text());
     LESet(12, f.eqslr->Text());
     LESet(8, f.estate->Text());
@@ -979,7 +979,7 @@ void TLogEingabeAM::EditorInQSO() {
     LESet(21, f.eITU_Wert->Text());
     LESet(11, f.ewae_wert->Text());
     LESet(22, f.efest->Text());
-    if (f.eqslvia->Text().size() != 1) LESet(36, f.eqslvia->Text());
+    if (f.eqslvia->Text().size() != 1) LESet(36, FeldWert(f.eqslvia));
     if (LEControlXPress) LEControlXPress->SetzeRSTRinEingabefelder();
 }
 

@@ -212,6 +212,10 @@ public:
     void ecallChange(TObject* Sender);
     void timerecallchangeTimer(TObject* Sender);
     void ecallKeyPress(TObject* Sender, Char& Key);
+    // The fields that show zero as a slashed zero (the log defaults' first step).
+    void NullAnzeigeAnwenden();
+    // A field's text as the record takes it: a field that shows slashed zeros gives them as zeros.
+    static String FeldWert(const TEdit* e);
     void ecallKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
     // A click into a field: with auto-select its whole text; the first web pane is locked.
     void ecallClick(TObject* Sender);
@@ -246,6 +250,14 @@ public:
     void erstsEnter(TObject* Sender);
     void erstsKeyPress(TObject* Sender, Char& Key);
     bool InMChange[10] = {}, InLChange[10] = {};
+    // A double-click on the IOTA or LDK caption marks the field's reference confirmed.
+    void leIOTAnrDblClick(TObject* Sender);
+    void leLDKDblClick(TObject* Sender);
+    // The e-mail label looks the address of the call-book's (else the entry's) call up.
+    void lemailadresse_Click(TObject* Sender);
+    // The options bar's own-locator button opens the log defaults.
+    void btnOptionenleisteLocClick(TObject* Sender);
+    std::shared_ptr<bool> lebtEMail_ = std::make_shared<bool>(true);  // expires with the window
     // The value fields (DXCC, continent, zones): highlighted under the mouse and while focused; the
     // zone fields stay so while the entity has several zones of their kind.
     void eKont_WertEnter(TObject* Sender);
@@ -358,6 +370,7 @@ public:
     TqkHorizSplitView* panelQuickCheckUnten_ = nullptr;
     TqkPaintPanel *panelQuickcheckuntenmin_ = nullptr, *panelbuttonsQuickcheckKv4 = nullptr;
     TPanel* paneluntenQuickChecktrenner = nullptr;
+    TPanel* panelQuickCheckuntenrandlinks = nullptr;  // thin left strip, hidden once docked
     TLabel *lQuickcheckEintraegemin_wert = nullptr, *lQuickcheckQSLsmin_wert = nullptr, *lQuickcheckQSLrmin_wert = nullptr;
 
     // Makes the parts that are not made at a place of their own in the build (all but the layout

@@ -163,3 +163,35 @@ TEST_F(AufteilungTest, TheQuickCheckSummaryOpensWithTheMouseOverTheList) {
 }
 
 }  // namespace
+
+namespace {
+
+// The thin border strips follow the docking: each right-hand slot drops its top strip for a pane,
+// the quick check at a right place closes the column on its right instead of below and drops its own
+// left strip, and the first bottom slot keeps its right strip only while no second bottom pane shows.
+TEST_F(AufteilungTest, TheBorderStripsFollowThePanesDocked) {
+    struct Fall {
+        const char* name;
+        enumLEFenster u1, u2, r1, r2;
+        bool quickLinks, rechtsOben, rechtsUnten, rechtsRechts, rechts2Oben, untenRechts;
+    };
+    const Fall faelle[] = {
+        {"bottom only", efStat, efNone, efNone, efNone, true, true, true, true, true, true},
+        {"quick check right", efStat, efKarte, efWeitere, efQuickCheck, false, false, false, true, false, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Oeffne(f.u1, f.u2, efNone, f.r1, f.r2);
+        ASSERT_NE(w->panelQuickCheckuntenrandlinks, nullptr);
+        EXPECT_EQ(w->panelQuickCheckuntenrandlinks->Visible(), f.quickLinks);
+        EXPECT_EQ(a->panelobenrechtsrandoben->Visible(), f.rechtsOben);
+        EXPECT_EQ(a->panelobenrechtsrandunten->Visible(), f.rechtsUnten);
+        EXPECT_EQ(a->panelobenrechtsrandrechts->Visible(), f.rechtsRechts);
+        EXPECT_EQ(a->panelobenrechts2randoben->Visible(), f.rechts2Oben);
+        EXPECT_EQ(a->paneluntenrechtsrandrechts->Visible(), f.untenRechts);
+        if (!f.quickLinks) Foto(w.get(), "aufteilung_randstreifen");
+        w.reset();
+    }
+}
+
+}  // namespace

@@ -1,8 +1,15 @@
 // Reactions of the fields beside the call: the QSL marks, the e-mail field's clean-up, the letter
-// case of the user fields, the counties of a US state and the reports of the express layout.
+// case of the user fields, the counties of a US state, the reports of the express layout, the
+// confirmed marks of IOTA and LDK, the e-mail look-up and the own-locator button.
 #include "test_logeingabe_fixture.h"
 
+#include "entry/window/le_teile.h"
+#include "tables/districts/dok_ldk.h"
+#include "tables/districts/iota_table.h"
 #include "tables/districts/us_state_county.h"
+#include "ui/menus/dialoge_dienste.h"
+
+#include <cstring>
 
 namespace {
 
@@ -157,3 +164,149 @@ TEST_F(LogEingabeTest, InTheExpressLayoutTheReportIsOvertyped) {
 }
 
 }  // namespace
+
+// A double-click on the IOTA or LDK caption marks the reference of the field confirmed in its
+// table; an unknown reference changes nothing.
+TEST_F(LogEingabeTest, ADoubleClickOnTheIotaOrLdkCaptionMarksTheReferenceConfirmed) {
+    {
+        TdbIOTA t(eIOTAStd, eTreiberSQLite, eDBFlushNein);
+        if (!t.FindeNr(u"EU005")) {
+            t.Clear();
+            t.SetNr(u"EU005");
+            t.SetName(u"Great Britain");
+            ASSERT_TRUE(t.Add());
+        }
+        ASSERT_TRUE(t.FindeNr(u"EU005"));
+        t.SetBestaetigt(false);
+        ASSERT_TRUE(t.Change(eDBChangeStd));
+        TdbDOKLDK l(eLDK, eTreiberSQLite, eDBFlushNein);
+        if (!l.FindeDXCCLDK(u"OE", u"W")) {
+            l.Clear();
+            l.SetDXCC(u"OE");
+            l.SetNr(u"W");
+            l.SetName(u"Wien");
+            ASSERT_TRUE(l.Add(eDBAddFast));
+        }
+        ASSERT_TRUE(l.FindeDXCCLDK(u"OE", u"W"));
+        l.SetBestaetigt(false);
+        ASSERT_TRUE(l.Change(eDBChangeStd));
+    }
+    auto iotaBestaetigt = [] {
+        TdbIOTA t(eIOTAStd, eTreiberSQLite, eDBFlushNein);
+        return t.FindeNr(u"EU005") && t.Bestaetigt_();
+    };
+    auto ldkBestaetigt = [] {
+        TdbDOKLDK t(eLDK, eTreiberSQLite, eDBFlushNein);
+        return t.FindeDXCCLDK(u"OE", u"W") && t.Bestaetigt();
+    };
+    Oeffne();
+    auto& f = w->Felder;
+    TLabel* iota = f.Label(f.eIOTANr);
+    TLabel* ldk = f.Label(f.eLDK_);
+    ASSERT_TRUE(iota && iota->OnDblClick && ldk && ldk->OnDblClick);
+    f.eIOTANr->SetText(u"EU-999");
+    iota->OnDblClick(iota);
+    EXPECT_FALSE(iotaBestaetigt());
+    f.eIOTANr->SetText(u"EU-005");
+    iota->OnDblClick(iota);
+    EXPECT_TRUE(iotaBestaetigt());
+    f.eDXCC_wert->SetText(u"DL");  // the LDK is looked up under the country shown
+    f.eLDK_->SetText(u"W");
+    ldk->OnDblClick(ldk);
+    EXPECT_FALSE(ldkBestaetigt());
+    f.eDXCC_wert->SetText(u"OE");
+    ldk->OnDblClick(ldk);
+    EXPECT_TRUE(ldkBestaetigt());
+}
+
+// The e-mail label hands the call-book's call, else the entry's call without slashed zeros, to the
+// look-up; its answer shows the address in place of the label, and a window gone takes none.
+TEST_F(LogEingabeTest, TheEMailLabelLooksTheCallUpAndShowsTheAddressFound) {
+    ToSetupExtern& x = *Setups().getExtern();
+    const bool tessaro = x.Programme.NutzeTessaro;
+    x.Programme.NutzeTessaro = true;
+    std::vector<String> calls;
+    TEMailAdresseFertig fertig;
+    const auto alt = DialogeDienste().ErmittleEMailAdresse;
+    DialogeDienste().ErmittleEMailAdresse = [&](const String& call, TWinControl*, TEMailAdresseFertig f) {
+        calls.push_back(call);
+        fertig = std::move(f);
+    };
+    Oeffne();
+    ASSERT_TRUE(w->lemailadresse_->OnClick);
+    w->lemailadresse_->OnClick(w->lemailadresse_);
+    EXPECT_TRUE(calls.empty());  // no call: no look-up
+    w->Felder.ecall->SetText(u"DL\u00D8XYZ");
+    w->lemailadresse_->OnClick(w->lemailadresse_);
+    ASSERT_EQ(calls, std::vector<String>{u"DL0XYZ"});
+    fertig(nullptr, true, u"dl0xyz@example.org");
+    EXPECT_EQ(w->eemailadresse_->Text(), u"dl0xyz@example.org");
+    EXPECT_TRUE(w->eemailadresse_->Visible());
+    EXPECT_FALSE(w->lemailadresse_->Visible());
+    w.reset();
+    fertig(nullptr, true, u"spaet@example.org");  // the window is gone: nothing happens
+    DialogeDienste().ErmittleEMailAdresse = alt;
+    x.Programme.NutzeTessaro = tessaro;
+}
+
+// The options bar's own-locator button opens the log defaults at their values page.
+TEST_F(LogEingabeTest, TheOwnLocatorButtonOpensTheLogDefaults) {
+    struct Extern : TLEExtern {
+        std::vector<String> seiten;
+        void ZeigeLogVorgabe(const String& seite) override { seiten.push_back(seite); }
+    };
+    Extern* x = nullptr;
+    SetzeTeil(LETeileHooks().ErstelleExtern, x);
+    Vorgabe().L_.amEigLoc = std::string_view("JO62QM");
+    Oeffne();
+    auto* b = dynamic_cast<TButton*>(w->FindComponent(u"btnOptionenleisteLoc"));
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->Hint(), u"Eigenen Locator ändern");
+    EXPECT_EQ(b->Caption(), u"JO62QM");
+    ASSERT_NE(x, nullptr);
+    b->Click();
+    EXPECT_EQ(x->seiten, std::vector<String>{u"Vorgaben"});
+}
+
+// Typing into a reference field post-processes it once the value is complete: a locator of 4 or 6
+// characters other than the generic JO51 (allowed with LocInLogDL) shows beam and distance, an IOTA
+// of more than 4 characters, a DOK of exactly 3 and an LDK always look their values up.
+TEST_F(LogEingabeTest, TypingAReferencePostProcessesItOnceItIsComplete) {
+    int laeufe = 0;
+    LogEingabeHooks().GetWertePrim = [&](Byte, bool, bool, bool, bool, TLogEingabeAM*, TdbProject*, TdbQSO*, TdbCall*,
+                                         TdbCall*, TdbCall*, TdbPrefix*, TdbPrefix*, TdbPrefix*, TdbPrefix*, bool, TRERec&,
+                                         bool) { ++laeufe; };
+    struct Fall {
+        TqkEdit* TLEFelder::*feld;
+        const char* text;
+        bool locInLogDL, laeuft;
+    };
+    const Fall faelle[] = {
+        {&TLEFelder::eIOTANr, "EU-0", false, false}, {&TLEFelder::eIOTANr, "EU-05", false, true},
+        {&TLEFelder::edok_, "B1", false, false},     {&TLEFelder::edok_, "B01", false, true},
+        {&TLEFelder::edok_, "B012", false, false},   {&TLEFelder::eLDK_, "W", false, true},
+        {&TLEFelder::eloc, "JO5", false, false},     {&TLEFelder::eloc, "JO52", false, true},
+        {&TLEFelder::eloc, "JO51", false, false},    {&TLEFelder::eloc, "JO51", true, true},
+        {&TLEFelder::eloc, "JO52AB", false, true},
+    };
+    Vorgabe().DLDOK = 0;
+    Setups().getEigDaten()->EigLoc = u"JO40HC";
+    Oeffne();
+    auto& f = w->Felder;
+    Tippe(f.ecall, "DL1REF");
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(std::string(StringToUtf8((f.*fall.feld)->Name())) + " " + fall.text);
+        Vorgabe().LocInLogDL = fall.locInLogDL;
+        TqkEdit* e = f.*fall.feld;
+        e->SetFocus();
+        Application->ProcessMessages();
+        w->changegesperrt = true;  // the field starts one character short of the case
+        e->SetText(Utf8ToString(fall.text).substr(0, std::strlen(fall.text) - 1));
+        w->changegesperrt = false;
+        laeufe = 0;
+        w->lEntf_Wert->SetCaption(String());
+        Tippe(e, std::string(1, fall.text[std::strlen(fall.text) - 1]));
+        const bool gelaufen = e == f.eloc ? !Trim(w->lEntf_Wert->Caption()).empty() : laeufe > 0;
+        EXPECT_EQ(gelaufen, fall.laeuft);
+    }
+}

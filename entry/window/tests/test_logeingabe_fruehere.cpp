@@ -3,6 +3,9 @@
 #include "test_logeingabe_fixture.h"
 
 #include "entry/window/le_auswahl.h"
+#include "entry/window/le_teile.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -140,6 +143,79 @@ TEST_F(LogEingabeFruehereTest, TheQuickCheckListsAtMost100QsosOfTheFocusedDate) 
     Tippe(f.eDate, "2024-05-02");
     w->UpdateQuickCheck(0);
     EXPECT_NEAR(g->ColWidths(7), 150, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The log pane sees the count of the typed call.
+struct TZaehlLog : TLELog {
+    std::vector<std::pair<Integer, String>> anzeigen;
+    void AnpassungllogbuchEintraegeBrow(Integer anz, const String& call) override { anzeigen.emplace_back(anz, call); }
+};
+
+// The quick check on the locator lists the QSOs with exactly that locator: the worked-before marks
+// take the big square, the list does not.
+TEST_F(LogEingabeFruehereTest, TheQuickCheckOnTheLocatorListsOnlyTheSameLocator) {
+    Vorgabe().UTCfAuto = 0;
+    Vorgabe().DatumAuto = 0;
+    Oeffne();
+    const std::vector<std::pair<const char16_t*, const char16_t*>> qsos = {
+        {u"DL1LA", u"JO51AB"}, {u"DL2LA", u"JO51XX"}, {u"DL3LA", u"JO51AB"}, {u"DL4LA", u"JO51AC"}, {u"DL5LA", u"JO52AB"}};
+    for (const auto& [call, loc] : qsos) {
+        w->btnLEClearClickPrim(false);
+        w->LESet(2, call);
+        w->LESet(1, u"2024-06-01");
+        w->LESet(6, loc);
+        ASSERT_TRUE(w->LESpeichernPrim(true)) << StringToUtf8(call);
+    }
+    w->btnLEClearClickPrim(false);
+    auto& f = w->Felder;
+    struct Fall {
+        const char* loc;
+        const char* anzahl;
+        std::vector<String> calls;
+    };
+    for (const Fall& fall : {Fall{"JO51AB", "  2", {u"DL1LA", u"DL3LA"}}, Fall{"JO51XX", "  1", {u"DL2LA"}},
+                             Fall{"JO51", "  0", {}}}) {
+        SCOPED_TRACE(fall.loc);
+        f.eloc->SetFocus();
+        f.eloc->SetText(Utf8ToString(fall.loc));
+        w->UpdateQuickCheck(0);
+        EXPECT_EQ(StringToUtf8(w->lQuickcheckEintraegemax_wert->Caption()), fall.anzahl);
+        std::vector<String> calls;
+        for (Integer r = 1; r <= 100 && !w->browgridQuickcheck->Cells(0, r).empty(); ++r)
+            calls.push_back(w->browgridQuickcheck->Cells(0, r));
+        std::sort(calls.begin(), calls.end());
+        EXPECT_EQ(calls, fall.calls);
+    }
+}
+
+// The count of the typed call goes to the log pane, as the base call; a window opened for a log
+// check hides its log button instead.
+TEST_F(LogEingabeFruehereTest, TheLogPaneShowsTheCountOfTheTypedCall) {
+    TZaehlLog* log = nullptr;
+    SetzeTeil(LETeileHooks().ErstelleLog, log);
+    Vorgabe().UTCfAuto = 0;
+    Oeffne();
+    ASSERT_NE(log, nullptr);
+    Speichere({{&TLEFelder::ecall, "OK1ZA"}});
+    Speichere({{&TLEFelder::ecall, "OK1ZA/P"}});
+    log->anzeigen.clear();
+    EXPECT_EQ(w->ZaehleEintraege_FuelleBRec(u"OK1ZA/P", u"OK1ZA/P"), 2);
+    EXPECT_EQ(w->ZaehleEintraege_FuelleBRec(u"OK1ZB", u"OK1ZB"), 0);
+    EXPECT_EQ(w->ZaehleEintraege_FuelleBRec(String(), String()), 0);  // leaves the pane alone
+    const std::vector<std::pair<Integer, String>> erwartet = {{2, u"OK1ZA"}, {0, u"OK1ZB"}};
+    EXPECT_EQ(log->anzeigen, erwartet);
+    ASSERT_NE(w->btnLog, nullptr);
+    w->btnLog->SetVisible(true);
+    w->eShowLogWas = eShowLogCheckSchnellsuche;
+    log->anzeigen.clear();
+    EXPECT_EQ(w->ZaehleEintraege_FuelleBRec(u"OK1ZA", u"OK1ZA"), 2);
+    EXPECT_TRUE(log->anzeigen.empty());
+    EXPECT_FALSE(w->btnLog->Visible());
+    w->eShowLogWas = eShowZuvuzev;
 }
 
 }  // namespace

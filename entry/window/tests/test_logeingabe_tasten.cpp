@@ -393,3 +393,43 @@ TEST_F(LogEingabeTest, LocksDisableFieldAndCaptionAndDefaultsFillAFreshQso) {
 }
 
 }  // namespace
+
+// With the slashed-zero setting a typed "0" shows as "Ø" in the fields the log defaults name, and
+// the QSO stores the digit; a field outside that list, or the setting off, keeps the digit shown.
+TEST_F(LogEingabeTest, TheSlashedZeroFollowsEachFieldsFlagAndTheQsoStoresTheDigit) {
+    struct Fall {
+        TqkEdit* (*feld)(TLEFelder&);
+        Integer nr;
+        std::string getippt, mitStrich;  // shown with the setting on ("" : as typed)
+    };
+    const std::vector<Fall> faelle = {
+        {[](TLEFelder& f) { return f.eloc; }, 6, "JO30", "JO3\xC3\x98"},
+        {[](TLEFelder& f) { return f.eremarks; }, 29, "R0 A", "R\xC3\x98 A"},
+        {[](TLEFelder& f) { return f.especial; }, 38, "S10", "S1\xC3\x98"},
+        {[](TLEFelder& f) { return f.eqslvia; }, 36, "DL0QSL", "DL\xC3\x98QSL"},
+        {[](TLEFelder& f) { return f.ename; }, 19, "Nr0", ""},
+    };
+    Vorgabe().UTCfAuto = 0;
+    Vorgabe().plauspruefung = 1;
+    for (const bool an : {true, false}) {
+        SCOPED_TRACE(an ? "slashed zero on" : "slashed zero off");
+        Setups().getWeitere()->MitNull = an;
+        Oeffne();
+        auto& f = w->Felder;
+        const std::string call = an ? "DL0AN" : "DL0AUS";
+        Tippe(f.ecall, call);
+        EXPECT_EQ(StringToUtf8(f.ecall->Text()), an ? (call.substr(0, 2) + "\xC3\x98" + call.substr(3)) : call);
+        for (const Fall& fall : faelle) {
+            TqkEdit* e = fall.feld(f);
+            SCOPED_TRACE(StringToUtf8(e->Name()));
+            e->SetText(String());
+            Tippe(e, fall.getippt);
+            EXPECT_EQ(StringToUtf8(e->Text()), an && !fall.mitStrich.empty() ? fall.mitStrich : fall.getippt);
+        }
+        F10(f.ename);
+        auto q = LiesQSO(Utf8ToString(call));
+        ASSERT_NE(q, nullptr);
+        for (const Fall& fall : faelle) EXPECT_EQ(StringToUtf8(Trim(q->LbGet(fall.nr))), fall.getippt) << fall.nr;
+        w.reset();
+    }
+}

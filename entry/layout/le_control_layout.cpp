@@ -1261,6 +1261,8 @@ void TLEControlLayout::KleinNachBreite() {
     }
     setL(md, Sd(2, eFontFaktorWidth));
     SetTop(md, unten + Sd(6, eFontFaktorHeight), s);
+    // An editor narrower than the panel cuts its right end (the small windows' margin).
+    if (pe && pe->Width() - Sd(4, eFontFaktorWidth) < Wd(md)) SetWidth(md, std::max<Integer>(pe->Width() - Sd(4, eFontFaktorWidth), 0), s);
 }
 
 void TLEControlLayout::EasyKleineFenster() {

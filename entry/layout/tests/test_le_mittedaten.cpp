@@ -371,7 +371,7 @@ TEST_F(MitteTest, NothingOfTheEditorOrTheButtonBarOverlapsFrom500To1400) {
                 TControl* md = K(u"panelMitteDaten");
                 if (p <= 800) EXPECT_GT(md->Top(), w->Felder.eqth->Top());
                 if (p >= 1400) EXPECT_LT(md->Top(), w->Felder.eqth->Top());
-                EXPECT_LE(md->Left() + md->Width(), pe->ClientWidth() + (p < 520 ? 520 - p + 4 : 0));
+                EXPECT_LE(md->Left() + md->Width(), pe->ClientWidth());
             }
             // The bar's visible buttons side by side inside it.
             auto* leiste = dynamic_cast<TWinControl*>(K(u"panelbuttonskv4links"));

@@ -395,6 +395,8 @@ void TLEControlLayout::LayoutKorrekturCaptionsKV7(bool Struktur) {
     auto text = [&](const char16_t* t) -> String {
         if (String(t) == kRSTsLang) return GetRSTsCaption(true);
         if (String(t) == kRSTsKurz) return GetRSTsCaption(false);
+        // The district field goes by the name the further settings give it.
+        if (String(t) == u"DOK" && oSetups && !Trim(Setups().getWeitere()->DOK).empty()) return Setups().getWeitere()->DOK;
         return Uebersetze(t);
     };
     auto rechts = [&](const char16_t* n) {
@@ -445,6 +447,9 @@ void TLEControlLayout::LayoutKorrekturCaptionsKV7(bool Struktur) {
             TControl* f = K(u"eutcf");
             if (f && GetWidth(f, Struktur) < S(45, eFontFaktorWidth)) {
                 utcMindestens();
+                // Never past the call's column, whose right edge closes the row.
+                if (K(u"ecall") && rechts(u"eutcf") > rechts(u"ecall"))
+                    SetWidth(f, std::max<Integer>(rechts(u"ecall") - GetLeft(f, Struktur), 0), Struktur);
                 if (TControl* lokal = K(u"pLocal")) {
                     // With the gap the build gives it, so its caption does not touch the time.
                     SetLeft(lokal, rechts(u"eutcf") + S(5, eFontFaktorWidth), Struktur);
@@ -724,7 +729,9 @@ void TLEControlLayout::WertfelderAndere(bool Struktur, double F, double Fs) {
     if (LEFelderLayout_ == eLEFelderLayoutKlein) {
         // The data panel right of the check box, which ends the QTH row and keeps its width
         // while the fields narrow.
-        if (TControl* ok = K(u"checkok"); ok && md) SetLeft(md, L(ok) + Wd(ok) + X(4), Struktur);
+        if (kleinDatenUnten_) {
+            // stays below the fields
+        } else if (TControl* ok = K(u"checkok"); ok && md) SetLeft(md, L(ok) + Wd(ok) + X(4), Struktur);
         else if (TControl* ename = K(u"ename"); ename && md) SetLeft(md, L(ename) + Wd(ename) + X(10), Struktur);
         nlbeamlongpathvisible = false;
         const bool gross = RundeGerade(X(100) * F) > X(160);
@@ -887,8 +894,14 @@ void TLEControlLayout::CaptionsOhneUeberlappung(bool Struktur, double Fs) {
             continue;
         }
         if (!dynamic_cast<TEdit*>(e)) {
-            // A field without a placeholder keeps its caption and the room it needs.
-            SetWidth(la, CaptionBreite(la, Struktur), Struktur);
+            // A field without a placeholder (a note) keeps its caption and gives the room it
+            // needs from its left side.
+            const Integer links = ll + text + luft;
+            SetWidth(la, text, Struktur);
+            if (links > el) {
+                SetWidth(e, std::max<Integer>(GetWidth(e, Struktur) - (links - el), 0), Struktur);
+                SetLeft(e, links, Struktur);
+            }
             continue;
         }
         // Inside the edit, which keeps its place: the label stays empty.

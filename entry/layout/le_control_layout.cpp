@@ -818,6 +818,8 @@ void TLEControlLayout::InitLEFelderLayoutn(bool, bool, bool EingabefelderZurueck
     setzeFarben(true);
     if (const TLogVorgabe* v = Vorgabe()) {
         zeigeReiter(v->Reiter != 0, true);
+        // The bar the window built shows only the items its presets offer, shown or not.
+        OptionenleisteTeileSichtbar();
         if (v->OptionenleisteZeigen) setOptionenleiste(true, true, true);
     }
     if (TLogVorgabe* v = Vorgabe(); v && p) {
@@ -878,6 +880,19 @@ void TLEControlLayout::AnpassungLayout() {
         std::sort(vorgabe.begin(), vorgabe.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         for (const auto& [pos, wc] : vorgabe) wc->SetTabOrder(pos);
         resizesperren = false;
+        // A small-window button that is down shows its window again and stays the only one down.
+        for (const char16_t* n : {u"btnLEFlaggeKlein", u"btnLEKarteKlein", u"btnLESatKlein", u"btnLEClusterklein", u"btnLELandinfoKlein"})
+            if (auto* b = dynamic_cast<TSpeedButton*>(K(n)); b && b->Visible() && b->Down()) {
+                try {
+                    if (b->OnClick) b->OnClick(b);
+                } catch (const Exception&) {
+                    // The window stays as it was; the button keeps its state below.
+                    ProtokolliereAusnahme(u"TLEControlLayout.AnpassungLayout");
+                }
+                ResetKleineSchalter(b);
+            }
+        // The tab header's captions may have taken another font: they line up again.
+        LEOwner_->PlatziereReiterKopf();
         if (FontScaleCtrl) FontScaleCtrl->reinit();
         inAnpassungLayout = false;
         if (sperren && oScreenSS) oScreenSS->LockForm(0, u"AnpassungLayout");
@@ -1005,14 +1020,34 @@ double TLEControlLayout::Editorfaktor(TWinControl* pe) {
     // The fields are laid out for the design width of the editor; the factor stretches them to the
     // room the editor really has.
     const Integer breite = pe->Align() == alClient || GetWidth(pe, true) <= 0 ? EntwurfsBreite() : GetWidth(pe, true);
-    double f = breite > 0 ? static_cast<double>(EditorRaum()) / breite : 1.0;
-    // The small layout's data panel and the check box before it keep their widths: the fields
-    // left of the box share the rest.
+    const Integer raum = EditorRaum();
+    double f = breite > 0 ? static_cast<double>(raum) / breite : 1.0;
+    untenFaktor_ = 0;
+    kleinDatenUnten_ = false;
+    // The small layout's data panel keeps its width: the fields up to the right edge of the name
+    // (the check box reaches S(5) past it) share what it leaves. Fields that would get less than
+    // their design width take the editor's whole width and the data panel goes below them. The
+    // block below the grid has a width of its own and fills the editor.
     Integer fest = 0;
-    if (TControl* md = K(u"panelMitteDaten"); md && LEFelderLayout_ == eLEFelderLayoutKlein) {
-        fest = GetWidth(md, true) + Sd(4, eFontFaktorWidth) + (K(u"checkok") ? CheckokBreite() : 0);
-        if (breite > fest) f = static_cast<double>(EditorRaum() - fest) / (breite - fest);
-        else fest = 0;
+    if (TControl *md = K(u"panelMitteDaten"), *ename = K(u"ename"); md && ename && LEFelderLayout_ == eLEFelderLayoutKlein) {
+        const Integer raster = GetLeft(ename, true) + GetWidth(ename, true);
+        const Integer ueber = Sd(5, eFontFaktorWidth), daneben = ueber + Sd(4, eFontFaktorWidth) + GetWidth(md, true);
+        if (raster > 0) {
+            kleinDatenUnten_ = raum - daneben < raster;
+            f = static_cast<double>(raum - (kleinDatenUnten_ ? ueber : daneben)) / raster;
+        }
+        Integer unten = 0;
+        const Integer untenTop = Sd(LEEntwurfUntenTop(), eFontFaktorHeight);
+        for (TControl* c : reihe_) {
+            const TFeldAngabenRec& a = dict_.at(c).akt;
+            if (a.parent == pe && a.visible && a.align == alNone && a.top >= untenTop)
+                unten = std::max(unten, a.left + a.width + Sd(5, eFontFaktorWidth));
+        }
+        if (unten > 0) untenFaktor_ = static_cast<double>(raum) / unten;
+        if (f <= 0) f = 1;
+        if (untenFaktor_ < 0) untenFaktor_ = 0;
+        if (pe->Align() != alClient) pe->SetWidth(raum);
+        return f;
     }
     if (f <= 0) f = 1;
     if (pe->Align() != alClient) pe->SetWidth(RundeGerade(f * (breite - fest)) + fest);
@@ -1029,9 +1064,10 @@ double TLEControlLayout::Editorfaktor(TWinControl* pe) {
     return f;
 }
 
-void TLEControlLayout::setzeumaufgrossprimStruktur(TWinControl* c, double f, bool mitfontsize) {
+void TLEControlLayout::setzeumaufgrossprimStruktur(TWinControl* c, double faktor, bool mitfontsize) {
     if (keinsetzeumaufgross || !c) return;
     TControl* pe = K(u"panelEditor");
+    double f = faktor;
     const TLogVorgabe* v = Vorgabe();
     const Integer fonttextsize = v ? v->fonttextsize : 0;
     const Integer fontEingsize = v ? v->fontEingsize : 0;
@@ -1044,11 +1080,14 @@ void TLEControlLayout::setzeumaufgrossprimStruktur(TWinControl* c, double f, boo
     double s = LEOwner_->Form_SkalFaktorFontWidth;
     if (fonttextsize > 0) s *= static_cast<double>(S(fonttextsize, eFontfaktorSchrift)) / S(10, eFontfaktorSchrift);
     if (s == 0) s = 1;
+    const double fFelder = f;
+    const Integer untenTop = Sd(LEEntwurfUntenTop(), eFontFaktorHeight);
     for (TControl* k : reihe_) {
         TFeldangaben& d = dict_[k];
         TFeldAngabenRec& a = d.akt;
         if (a.parent != c) continue;
         const String& n = k->Name();
+        f = c == pe && untenFaktor_ > 0 && a.top >= untenTop ? untenFaktor_ : fFelder;
         // Left and right edge scale alike, so that rows with a common right edge keep it.
         auto horizontal = [&] {
             const Integer l = a.left;
@@ -1174,10 +1213,56 @@ void TLEControlLayout::setzeumaufgrossprimStruktur(TWinControl* c, double f, boo
             }
         }
     }
+    if (c == pe && LEFelderLayout_ == eLEFelderLayoutKlein) KleinNachBreite();
     if (c == pe) {
         pe->Show();
         Trace(u"TLEControlLayout.setzeumaufgrossprimStruktur (paneleditor) out", 2);
     }
+}
+
+void TLEControlLayout::KleinNachBreite() {
+    const bool s = true;
+    auto L = [&](TControl* c) { return c ? GetLeft(c, s) : 0; };
+    auto Wd = [&](TControl* c) { return c ? GetWidth(c, s) : 0; };
+    auto setL = [&](TControl* c, Integer v) {
+        if (c) SetLeft(c, v, s);
+    };
+    const Integer fuenf = Sd(5, eFontFaktorWidth);
+    TControl *ename = K(u"ename"), *ok = K(u"checkok"), *md = K(u"panelMitteDaten");
+    if (!ename) return;
+    // The box at the right end of the name's column, the QSL fields before it, the remarks up to
+    // the sent caption.
+    if (ok) setL(ok, L(ename) + Wd(ename) - Wd(ok) + fuenf);
+    TControl *eqslr = K(u"eqslr"), *eQSLw = K(u"eQSLw"), *lqslr = LabelVon(eqslr), *lqslw = LabelVon(eQSLw);
+    const Integer okLinks = ok ? L(ok) : L(ename) + Wd(ename) + fuenf;
+    // The captions in the font the width pass gave them.
+    for (TControl* l : {lqslr, lqslw})
+        if (const TFeldangaben* d = l ? D(l) : nullptr) SetWidth(l, TextBreite(d->akt), s);
+    setL(eqslr, okLinks - Wd(eqslr) - fuenf);
+    setL(lqslr, L(eqslr) - Wd(lqslr) - fuenf);
+    setL(eQSLw, L(lqslr) - Wd(eQSLw) - fuenf);
+    // (A gap before the sent field keeps its caption clear of the field.)
+    setL(lqslw, L(eQSLw) - Wd(lqslw) - Sd(3, eFontFaktorWidth));
+    if (TControl* erem = K(u"eremarks"); erem && lqslw)
+        SetWidth(erem, std::max<Integer>(L(lqslw) - L(erem) - fuenf, 0), s);
+    if (!md) return;
+    if (!kleinDatenUnten_) {
+        setL(md, okLinks + Wd(ok) + Sd(4, eFontFaktorWidth));
+        return;
+    }
+    // Below the lowest row of the fields, at the editor's left edge.
+    TControl* pe = K(u"panelEditor");
+    Integer unten = 0;
+    for (TControl* c : reihe_) {
+        const TFeldAngabenRec& a = dict_.at(c).akt;
+        if (c != md && a.parent == pe && a.visible && a.align == alNone && (dynamic_cast<TEdit*>(c) || c == ok) &&
+            a.top < Sd(LEEntwurfUntenTop(), eFontFaktorHeight))
+            unten = std::max(unten, a.top + a.height);
+    }
+    setL(md, Sd(2, eFontFaktorWidth));
+    SetTop(md, unten + Sd(6, eFontFaktorHeight), s);
+    // An editor narrower than the panel cuts its right end (the small windows' margin).
+    if (pe && pe->Width() - Sd(4, eFontFaktorWidth) < Wd(md)) SetWidth(md, std::max<Integer>(pe->Width() - Sd(4, eFontFaktorWidth), 0), s);
 }
 
 void TLEControlLayout::EasyKleineFenster() {

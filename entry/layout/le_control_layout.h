@@ -149,6 +149,8 @@ public:
     void zeigeReiter(bool avisible, bool beistart);
     // The chat line into its holder below the fields, or hidden (le_chatleiste.cpp).
     void setChatleiste(bool isvisible, bool struktur) override;
+    // The items of the option bar its presets hide (and those never offered) hidden, the others shown.
+    void OptionenleisteTeileSichtbar();
     // Shows the keyer bar with the function keys on Alt; hiding puts the captions back.
     void zeigeKeyer(bool avisible);
 
@@ -275,6 +277,9 @@ private:
     // The buttons of the switch column and the column's width.
     void MitteSchalterBreiten(bool struktur);
     double Editorfaktor(TWinControl* pe);
+    // The small layout after the width pass: the QSL row from the check box leftwards, the data
+    // panel beside the fields or, when they would get less than their design width, below them.
+    void KleinNachBreite();
     // The width the "i.O." box takes in the width pass (wider with a large text font).
     Integer CheckokBreite() const;
     void setzeumaufhoeheprimStruktur(TWinControl* c, double h);
@@ -299,6 +304,11 @@ private:
     mutable std::unique_ptr<TBitmap> messBild_;
     // Right edge of the standard arrangement (its check box), 0 before one was made.
     Integer entwurfBreite_ = 0;
+    // The width pass's factor of the block below the grid (the further pages, the notes), when
+    // it differs from the fields' (small layout); 0: the same.
+    double untenFaktor_ = 0;
+    // The small layout's data panel stands below the fields (too narrow an editor for beside).
+    bool kleinDatenUnten_ = false;
     bool dictDa_ = false;
     bool entwurf_ = false;
     // Expires with the object: a rebuild queued by a drop runs only while the object lives.

@@ -67,6 +67,8 @@ const std::vector<TLEEntwurfFeld>& LEEntwurfFelder() { return kFelder; }
 
 Integer LEEntwurfBreite() { return kBreite; }
 
+Integer LEEntwurfUntenTop() { return kWeitereTop; }
+
 void LEEntwurfAnwenden(TLogEingabeAM& w) {
     auto* pe = dynamic_cast<TWinControl*>(w.FindComponent(u"panelEditor"));
     if (!pe) return;

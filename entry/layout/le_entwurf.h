@@ -20,5 +20,7 @@ struct TLEEntwurfFeld {
 const std::vector<TLEEntwurfFeld>& LEEntwurfFelder();
 // Width of the editor in the design.
 Integer LEEntwurfBreite();
+// Top of the block below the grid and the middle strip (the further pages and the notes).
+Integer LEEntwurfUntenTop();
 // Places the window's fields and captions as the design says.
 void LEEntwurfAnwenden(TLogEingabeAM& w);

@@ -51,6 +51,12 @@ const TLeistenTeil kTeile[] = {
 
 }  // namespace
 
+void TLEControlLayout::OptionenleisteTeileSichtbar() {
+    const TLogVorgabe* v = Vorgabe();
+    for (const TLeistenTeil& t : kTeile)
+        if (TControl* c = K(t.Name)) c->SetVisible(t.Element == -1 || (t.Element >= 0 && !(v && v->nOptionenleiste[t.Element])));
+}
+
 void TLEControlLayout::setOptionenleiste(bool avisible, bool mitanpassunglayout, bool struktur) {
     Trace(u"TLEControlLayout.setOptionenleiste(" + JaNein(avisible) + u") in", 1);
     if (LEFelderLayout_ == eLEFelderLayoutTabs) struktur = false;
@@ -66,11 +72,7 @@ void TLEControlLayout::setOptionenleiste(bool avisible, bool mitanpassunglayout,
     TControl* rechts = K(u"panelOptionenleisteEditorRechts");
     TControl* leiste = K(u"panelOptionenLeiste");
     auto sichtbar = [](TControl* c) { return c && c->Visible(); };
-    auto teileSichtbar = [&] {
-        for (const TLeistenTeil& t : kTeile)
-            if (TControl* c = K(t.Name))
-                c->SetVisible(t.Element == -1 || (t.Element >= 0 && !(v && v->nOptionenleiste[t.Element])));
-    };
+    auto teileSichtbar = [&] { OptionenleisteTeileSichtbar(); };
     const bool amPlatz = hauptSenkrecht ? sichtbar(rechts) : sichtbar(unten);
     if (avisible && amPlatz) {
         teileSichtbar();

@@ -408,16 +408,19 @@ void TLEControlLayout::LayoutEasy(bool struktur) {
     for (const char16_t* n : {u"btnLESat", u"btnLog"})
         if (TControl* c = K(n)) c->SetVisible(false);
     {
+        // Only the buttons of the date button's bar close ranks (the log defaults button stands
+        // at the end of the outer bar); the help and close buttons follow the row, so that
+        // nothing of it lies on another.
         TControl* vor = K(u"btnDatum");
+        TWinControl* leiste = vor ? vor->Parent() : nullptr;
+        auto nach = [&](TControl* c) {
+            if (!c || c->Parent() != leiste || c == vor) return;
+            if (vor) c->SetLeft(vor->Left() + vor->Width());
+            if (c->Visible()) vor = c;
+        };
         for (const char16_t* n : {u"btnLEKarte", u"btnLENotiz", u"btnLECallbook", u"btnLELabel", u"btnLEStats", u"btnSpeichern",
-                                  u"btnLogvorgabe", u"panelSchriftgroesse"})
-            if (TControl* c = K(n)) {
-                if (vor) c->SetLeft(vor->Left() + vor->Width());
-                vor = c;
-            }
-        TControl* schrift = K(u"panelSchriftgroesse");
-        TControl* nach = schrift && schrift->Visible() ? schrift : K(u"btnLogvorgabe");
-        if (TControl* clear = K(u"btnLEClear"); clear && nach) clear->SetLeft(nach->Left() + nach->Width());
+                                  u"btnLogvorgabe", u"panelSchriftgroesse", u"btnLEClear", u"btnLEHilfe", u"btnLEEnde"})
+            nach(K(n));
     }
     for (const char16_t* n : {u"lLocal_Wert", u"eWAZ_Wert"})
         if (TControl* c = K(n)) SetAlign(c, alNone, s, false);

@@ -58,6 +58,18 @@ void BaueCheckok(TLogEingabeAM& w) {
     w.checkok->OnClick = [&w](TObject* s) { w.checkokClick(s); };
 }
 
+void PlatziereCheckok(TLogEingabeAM& w) {
+    TEdit* qslr = w.Felder.eqslr;
+    if (!w.checkok || !qslr || qslr->Parent() != w.checkok->Parent()) return;
+    // After the last field that shares the row with the received QSL field.
+    Integer rechts = qslr->Left() + qslr->Width();
+    TWinControl* p = qslr->Parent();
+    for (Integer i = 0; i < p->ControlCount(); ++i)
+        if (TControl* c = p->Controls(i); c != w.checkok && c->Visible() && c->Top() == qslr->Top())
+            rechts = std::max(rechts, c->Left() + c->Width());
+    w.checkok->SetBounds(rechts + 10, qslr->Top(), w.checkok->Width(), qslr->Height());
+}
+
 void BaueAuswahl(TLogEingabeAM& w) {
     TLEFelder& f = w.Felder;
     w.panelAnimBand = AuswahlHost(w, u"panelAnimBand");

@@ -40,5 +40,7 @@ void BaueMitte(TLogEingabeAM& w);
 void BaueAuswahl(TLogEingabeAM& w);
 // The "i.O." check box behind the QSL fields, made with the fields so that the layout places it.
 void BaueCheckok(TLogEingabeAM& w);
+// Without a layout object: the "i.O." box at the end of the row of the received QSL field.
+void PlatziereCheckok(TLogEingabeAM& w);
 // A borderless panel without caption, owned by the window.
 TPanel* LEPanelNeu(TLogEingabeAM& w, TWinControl* parent, const char16_t* name, TAlign align);

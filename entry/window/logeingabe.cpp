@@ -408,10 +408,12 @@ void TLogEingabeAM::BaueFenster() {
     BaueCheckok(*this);
     BaueObenLinks();
     if (LETeileHooks().ErstelleLayout) LEControlLayout = LETeileHooks().ErstelleLayout(*this);
-    if (LEControlLayout)
+    if (LEControlLayout) {
         LEControlLayout->InitLEFelderLayoutn(false, false, true);
-    else
+    } else {
         panelMitteDaten->SetTop(Felder.Platziere(ClientWidth()));
+        PlatziereCheckok(*this);
+    }
     OnResize = [this](TObject*) { FormResize(); };
     // The two power fields show the same value.
     Felder.epwr->OnChange = [this](TObject*) {
@@ -1925,10 +1927,12 @@ void TLogEingabeAM::FormResizePrim() {
         if (Visible() && !LELocked && oScreenSS) gesperrt = LELocked = ScreenSS().Lockwindow(this, u"LE Formresize");
         informresize = true;
         if (LEControlFAufteilung) LEControlFAufteilung->NachFormResize();
-        if (LEControlLayout)
+        if (LEControlLayout) {
             LEControlLayout->AnpassungLayout();
-        else
+        } else {
             panelMitteDaten->SetTop(Felder.Platziere(paneleditor->ClientWidth()));
+            PlatziereCheckok(*this);
+        }
         auto neben = [](TLabel* m, TEdit* e, Integer breite) {
             if (!m || !e) return;
             // On the caption row, at the field's right end, where the short caption leaves room.

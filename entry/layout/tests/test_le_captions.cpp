@@ -223,3 +223,22 @@ TEST_F(LayoutTest, TheEasyLayoutHidesTheLogPanesZoom) {
     EXPECT_FALSE(zoom->Visible());
     w->LEControlLog = std::move(alt);
 }
+
+// The district field goes by the name the further settings give it, in the long and short
+// captions and inside the edit, in every layout that shows it.
+TEST_F(CaptionTest, TheDistrictFieldKeepsTheNameOfTheSettings) {
+    Setups().getWeitere()->DOK = u"DOK/OV";
+    const struct {
+        enumLEFelderLayout art;
+        Integer p;
+    } faelle[] = {{eLEFelderLayoutMax, 1000}, {eLEFelderLayoutMax, 700}, {eLEFelderLayoutMax, 550},
+                  {eLEFelderLayoutEasy, 1200}, {eLEFelderLayoutKlein, 1400}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << int(f.art) << " " << f.p);
+        logbuch->SetLEFelderLayout(f.art);
+        w.reset();
+        Editorbreite(f.p);
+        const TBeschriftung b = Von(u"edok_");
+        EXPECT_EQ(b.label.empty() ? b.drinnen : b.label, u"DOK/OV");
+    }
+}

@@ -458,3 +458,35 @@ TEST_F(LayoutTest, OnlyThePressedSmallWindowButtonStaysDown) {
     Layout().ResetKleineSchalter(nullptr);
     for (TSpeedButton* b : knoepfe) EXPECT_FALSE(b->Down());
 }
+
+// A full layout pass presses the small-window button that is down again: its window comes back
+// to the front and the button stays the only one down.
+TEST_F(LayoutTest, TheLayoutPassPressesTheDownSmallWindowButtonAgain) {
+    Oeffne();
+    w->DrueckeKleinenSchalter(1);
+    ASSERT_TRUE(w->btnLEKarteKlein->Down());
+    w->ZeigeKleineKarte(w->FensterKleinFlagge);  // another window in front, the button still down
+    w->btnLEFlaggeKlein->SetDown(false);
+    Layout().AnpassungLayout();
+    EXPECT_TRUE(w->FensterKleinKarte->Visible());
+    EXPECT_FALSE(w->FensterKleinFlagge->Visible());
+    for (TSpeedButton* b : {w->btnLEFlaggeKlein, w->btnLESatKlein, w->btnLEClusterklein, w->btnLELandinfoKlein})
+        EXPECT_FALSE(b->Down()) << StringToUtf8(b->Name());
+    EXPECT_TRUE(w->btnLEKarteKlein->Down());
+}
+
+// The window's own option bar shows only what the presets offer: the external logs switch and
+// the colour choice are never offered, an item the presets hide stays hidden; and the tab
+// header's captions stand side by side.
+TEST_F(LayoutTest, TheStartHidesTheOptionBarItemsNotOfferedAndLinesUpTheTabHeader) {
+    Vorgabe().nOptionenleiste[3] = 1;  // GPS
+    Oeffne(1400, 560);
+    for (const char16_t* n : {u"btnOptionenleisteExternADIF", u"panelOptionenleisteFarbschema", u"btnOptionenleisteGPS"})
+        if (TControl* c = K(n)) EXPECT_FALSE(c->Visible()) << StringToUtf8(n);
+    for (const char16_t* n : {u"btnOptionenleisteCAT", u"panelOptionenleisteLayout"})
+        if (TControl* c = K(n)) EXPECT_TRUE(c->Visible()) << StringToUtf8(n);
+    TControl *log = K(u"leditorLogName"), *name = K(u"lEditorReiternameAendern");
+    ASSERT_TRUE(log && name);
+    EXPECT_LE(log->Left() + log->Width(), name->Left());
+    EXPECT_LE(name->Left() + name->Width(), name->Parent()->Width());
+}

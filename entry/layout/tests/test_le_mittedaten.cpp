@@ -314,7 +314,69 @@ TEST_F(MitteTest, TheCheckBoxStaysInsideTheEditorAndClearOfTheDataPanel) {
                     EXPECT_FALSE(b.Left < d.Right && d.Left < b.Right && b.Top < d.Bottom && d.Top < b.Bottom)
                         << StringToUtf8(n->Name());
                 }
-            if (a.art == eLEFelderLayoutKlein) EXPECT_GE(md->Left(), b.Right);
+            // Klein: right of the box, or below the fields when the editor has no room beside.
+            if (a.art == eLEFelderLayoutKlein) EXPECT_TRUE(md->Left() >= b.Right || md->Top() >= b.Bottom);
             Bild((std::string("entry_layout_") + a.name + "_" + std::to_string(p)).c_str());
+        }
+}
+
+// From 500 to 1400 pixels of editor no field, caption, note or button of the button bar lies on
+// another, no caption is cut and the fields keep clear of the middle strip. The small layout
+// keeps its data panel beside the fields while they have their design width and puts it below
+// them in a narrower editor; the fields then take the editor's width.
+TEST_F(MitteTest, NothingOfTheEditorOrTheButtonBarOverlapsFrom500To1400) {
+    const struct {
+        enumLEFelderLayout art;
+        const char* name;
+    } arten[] = {{eLEFelderLayoutMax, "max"}, {eLEFelderLayoutEasy, "easy"}, {eLEFelderLayoutKlein, "klein"}};
+    auto ueber = [](const TRect& a, const TRect& b) {
+        return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
+    };
+    for (const auto& a : arten)
+        for (Integer p : {500, 600, 800, 1000, 1400}) {
+            SCOPED_TRACE(testing::Message() << a.name << " " << p);
+            logbuch->SetLEFelderLayout(a.art);
+            w.reset();
+            Editorbreite(p);
+            TWinControl* pe = Editor();
+            std::vector<TControl*> felder;
+            for (Integer i = 0; i < pe->ControlCount(); ++i) {
+                TControl* c = pe->Controls(i);
+                if (Sichtbar(c) && (dynamic_cast<TEdit*>(c) || dynamic_cast<TLabel*>(c) || dynamic_cast<TMemo*>(c) ||
+                                    dynamic_cast<TCheckBox*>(c)))
+                    felder.push_back(c);
+            }
+            for (const char16_t* n : {u"paneltabweiterestation", u"scrolltabweitereLog", u"paneltabweiterecallM"})
+                if (auto* seite = dynamic_cast<TWinControl*>(K(n)); seite && Sichtbar(seite)) {
+                    EXPECT_LE(seite->Left() + seite->Width(), pe->ClientWidth()) << StringToUtf8(n);
+                    for (Integer i = 0; i < seite->ControlCount(); ++i)
+                        if (TControl* c = seite->Controls(i); Sichtbar(c) && dynamic_cast<TLabel*>(c)) TextPasst(c->Name().c_str());
+                    NebeneinanderIn(seite);
+                }
+            ASSERT_GE(felder.size(), 20u);
+            std::vector<TControl*> strip;
+            for (const char16_t* n : {u"panelMitteDaten", u"cardpanelKleineFensterUG"})
+                if (TControl* c = K(n); c && Sichtbar(c) && c->Parent() == pe) strip.push_back(c);
+            for (size_t i = 0; i < felder.size(); ++i) {
+                TControl* c = felder[i];
+                EXPECT_LE(c->Left() + c->Width(), pe->ClientWidth()) << StringToUtf8(c->Name());
+                if (dynamic_cast<TLabel*>(c)) TextPasst(c->Name().c_str());
+                for (size_t j = i + 1; j < felder.size(); ++j)
+                    EXPECT_FALSE(ueber(c->BoundsRect(), felder[j]->BoundsRect()))
+                        << StringToUtf8(c->Name()) << " / " << StringToUtf8(felder[j]->Name());
+                for (TControl* s : strip)
+                    EXPECT_FALSE(ueber(c->BoundsRect(), s->BoundsRect())) << StringToUtf8(c->Name()) << " / " << StringToUtf8(s->Name());
+            }
+            if (a.art == eLEFelderLayoutKlein) {
+                TControl* md = K(u"panelMitteDaten");
+                if (p <= 800) EXPECT_GT(md->Top(), w->Felder.eqth->Top());
+                if (p >= 1400) EXPECT_LT(md->Top(), w->Felder.eqth->Top());
+                EXPECT_LE(md->Left() + md->Width(), pe->ClientWidth());
+            }
+            // The bar's visible buttons side by side inside it.
+            auto* leiste = dynamic_cast<TWinControl*>(K(u"panelbuttonskv4links"));
+            ASSERT_NE(leiste, nullptr);
+            NebeneinanderIn(leiste);
+            InnerhalbVon(leiste);
         }
 }

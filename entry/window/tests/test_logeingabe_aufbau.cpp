@@ -321,3 +321,26 @@ TEST_F(LogEingabeTest, TheSmallWindowTakesItsStoredPlaceOrTheScreenCentre) {
 }
 
 }  // namespace
+
+// Without a layout object the fields flow in rows: the "i.O." box follows the row of the
+// received QSL field and lies on no field or caption, also after the window changed its width.
+TEST_F(LogEingabeTest, TheCheckBoxOfTheFlowingFieldsEndsTheRowOfTheReceivedQsl) {
+    Oeffne();
+    ASSERT_EQ(w->LEControlLayout, nullptr);
+    for (Integer breite : {1200, 800}) {
+        SCOPED_TRACE(breite);
+        w->SetClientSize(breite, w->ClientHeight());
+        Warte(50);
+        TControl* ok = w->checkok;
+        ASSERT_TRUE(ok && ok->Visible());
+        EXPECT_EQ(ok->Top(), w->Felder.eqslr->Top());
+        const TRect b = ok->BoundsRect();
+        TWinControl* p = ok->Parent();
+        for (Integer i = 0; i < p->ControlCount(); ++i) {
+            TControl* c = p->Controls(i);
+            if (c == ok || !c->Visible() || !(dynamic_cast<TEdit*>(c) || dynamic_cast<TLabel*>(c))) continue;
+            const TRect r = c->BoundsRect();
+            EXPECT_FALSE(b.Left < r.Right && r.Left < b.Right && b.Top < r.Bottom && r.Top < b.Bottom) << StringToUtf8(c->Name());
+        }
+    }
+}

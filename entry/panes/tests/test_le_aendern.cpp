@@ -37,9 +37,10 @@ protected:
 };
 
 TEST_F(LEAendernTest, AChangedQsoTakesItsEmptyFieldsFromTheCallsEarlierQsosUnlessTheDefaultsSayNot) {
+    // The newest values of the call are Anna from Aachen.
+    const String eigen = Schreibe(u"DL3AEN", u"2026-02-01", u"Anne", u"");
     Schreibe(u"DL3AEN", u"2026-03-01", u"Anna", u"Aachen");
     const String leer = Schreibe(u"DL3AEN", u"2026-03-02", u"", u"");
-    const String eigen = Schreibe(u"DL3AEN", u"2026-03-03", u"Anne", u"");
     struct {
         const char* fall;
         const String* key;

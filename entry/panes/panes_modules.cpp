@@ -260,6 +260,15 @@ void Start() {
         LogeingamFkt().PostEdit_Call_1(bda, alt, p, q, cb, hg, notiz, pfx, eig, spec, cty, neu, re, br, vonChange, owner,
                                        adif, foto, ohneWeb);
     };
+    h.BRecInQSO = [](const TBRec& b, TdbQSO* q, TdbPrefix* pfx, TLogEingabeAM* owner) {
+        LogeingamFkt().BRecInQSO(b, q, pfx, owner);
+    };
+    h.AbfrageVergessen = [](TLogEingabeAM* owner, bool auchWebseite) {
+        TLEAbfrageStand& st = LogeingamFkt().Stand(owner);
+        st.alt_webabfrage_call.clear();
+        st.alt_webabfrage_datum.clear();
+        if (auchWebseite) st.alt_webbrowser_call.clear();
+    };
     h.TestDiplomFilter = [](TLogEingabeAM* owner) { LogeingamFkt().TestDiplomFilter(owner); };
     h.MehrereZonen = [](const String& dxcc, bool itu) {
         return itu ? LogeingamFkt().mehrereITUZonen(dxcc) : LogeingamFkt().mehrereCQZonen(dxcc);
@@ -313,6 +322,8 @@ void Ende() {
     TLogEingabeHooks& h = LogEingabeHooks();
     h.GetWertePrim = nullptr;
     h.PostEdit_Call_1 = nullptr;
+    h.BRecInQSO = nullptr;
+    h.AbfrageVergessen = nullptr;
     h.TestDiplomFilter = nullptr;
     h.MehrereZonen = nullptr;
     LEAuswahlPanelHooks().NeuenModeEintragen = nullptr;

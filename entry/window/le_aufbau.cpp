@@ -10,6 +10,7 @@
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
 #include "platform/vcl/forms.h"
+#include "platform/vcl/menus.h"
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/styles.h"
 #include "tables/projects/project.h"
@@ -131,9 +132,32 @@ void TLogEingabeAM::AufbauReiter() {
     leTabs->Font().SetSize(std::max<Integer>(1, Integer(std::lround(Font().Size() * 0.9))));
 }
 
+void TLogEingabeAM::AufbauBlinde() {
+    for (Integer i = 0; i < ComponentCount(); ++i)
+        if (auto* m = dynamic_cast<TPopupMenu*>(Components(i))) m->SetOwnerDraw(false);
+    struct TKnopf {
+        TButton* b;
+        const char16_t* taste;
+        const char16_t* text;
+    };
+    const TKnopf knoepfe[] = {{btnDatum, u"F2", u"Datum Zeit"},   {btnLEKarte, u"F3", u"Karte"},
+                              {btnLESat, u"Alt+F3", u"SAT"},      {btnLENotiz, u"F4..F7", u"Notiz"},
+                              {btnLECallbook, u"F8", u"Callbook"}, {btnLELabel, u"F9", u"Labeldruck"},
+                              {btnLEStats, u"Alt+S", u"Statistik"}, {btnSpeichern, u"F10", u"Speichern"},
+                              {btnLog, u"F11", u"zum Log"},       {btnLEClear, u"F12", u"Reset"},
+                              {btnLogvorgabe, u"Alt+F12", u"Optionen"}, {btnLEEnde, u"Alt+F4", u"Schließen"}};
+    for (const TKnopf& k : knoepfe)
+        if (k.b) k.b->SetCaption(String(k.taste) + u":|" + Uebersetze(k.text));
+    // The options button at the bar's right edge takes the width of its caption.
+    if (btnLogvorgabe) btnLogvorgabe->SetWidth(Canvas().TextWidth(btnLogvorgabe->Caption()) + Wert2ScreenX(16, eFontFaktorWidth));
+}
+
 void TLogEingabeAM::AufbauCaptions() {
     Felder.estn->SetMaxLength(12);
     Felder.eloc->SetMaxLength(10);
+    // The station remark stands on the station page.
+    for (TControl* c : {static_cast<TControl*>(Felder.eMyStnBem), static_cast<TControl*>(Felder.lMyStnBem)})
+        if (c) c->SetVisible(true);
     if (!oSetups) return;
     const ToSetupWeitere& w = *Setups().getWeitere();
     auto caption = [](TLabel* l, const String& text) {

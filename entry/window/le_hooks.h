@@ -48,6 +48,13 @@ struct TLogEingabeHooks {
                        TdbPrefix* prefixCty, bool NeuEingabe, TRERec& RERec, TBRec& BRec, bool vonCallChange,
                        TLogEingabeAM* owner, bool QSOvonExterneADIF, bool QSOvonFotobox, bool OhneWebUndUpdate)>
         PostEdit_Call_1;
+    // TLogeingamFkt.BRecInQSO (entry panes): fills the QSO's empty name, QTH, IOTA, QSL via, DXCC,
+    // state and county from the values of the call's earlier QSOs. Unset: the QSO stays as it is.
+    std::function<void(const TBRec& BRec, TdbQSO* qso, TdbPrefix* prefix, TLogEingabeAM* owner)> BRecInQSO;
+    // The entry functions (entry panes) forget the call and date of the window's last web look-up,
+    // so that the next QSO looks its call up again; with `auchWebseite` also the call whose page the
+    // web pane shows. Unset: nothing is remembered to forget.
+    std::function<void(TLogEingabeAM* owner, bool auchWebseite)> AbfrageVergessen;
     // TLogeingamFkt.TestDiplomFilter (entry panes): the award check of the entry's QSO. Unset: none.
     std::function<void(TLogEingabeAM* owner)> TestDiplomFilter;
     // TLogeingamFkt.mehrereCQZonen / mehrereITUZonen (entry panes): whether the entity has several

@@ -127,9 +127,10 @@ void BaueWebpanes(TLogEingabeAM& w) {
     w.popupcb->SetOwnerDraw(true);
     w.btnexterneCallDaten_ = new TButton(&w);
     w.btnexterneCallDaten_->TComponent::SetName(u"btnexterneCallDaten_");
-    w.btnexterneCallDaten_->SetParent(w.panelbuttons);
+    // In the bar's row of buttons, which places it beside the others.
+    w.btnexterneCallDaten_->SetParent(w.panelbuttonskv4links ? w.panelbuttonskv4links : w.panelbuttons);
     w.btnexterneCallDaten_->SetCaption(u"Alt+F8: QRZ");
-    w.btnexterneCallDaten_->SetBounds(940, 6, 100, 28);
+    w.btnexterneCallDaten_->SetBounds(0, 6, 100, 28);
     w.btnexterneCallDaten_->SetPopupMenu(w.popupcb);
     w.btnexterneCallDaten_->OnClick = [&w](TObject* s) { w.btnexterneCallDatenClick(s); };
     // 1000 ms here; the build gives it 500 ms once the pane exists. The web services switch it on.

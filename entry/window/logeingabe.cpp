@@ -19,6 +19,7 @@
 #include "foundation/string_toolkit.h"
 #include "mainwin/window/haupt_modul.h"
 #include "mainwin/window/modul_dispatcher.h"
+#include "mainwin/window/neuigkeiten.h"
 #include "platform/rtl/datetime.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/forms.h"
@@ -554,6 +555,8 @@ void TLogEingabeAM::DoFormCreateKV7(bool InitialFormcreate, bool keinFormshow_) 
         }
         trace(u"1");
         marke(u"3");
+        // The form's font follows the program's font size.
+        Font().SetSize(RemFontX(1, nullptr));
         if (keinFormshow) timerstart->SetInterval(1);
         if (nuroben) timerstart->SetInterval(1);
         Prot(u"LE 2");
@@ -597,6 +600,7 @@ void TLogEingabeAM::DoFormCreateKV7(bool InitialFormcreate, bool keinFormshow_) 
         }
         trace(u"6");
         marke(u"5 1");
+        if (erst && oSetups && Setups().getLayout()->Blinde) AufbauBlinde();
         if (erst && LEControlCat && eShowLogWas != eShowLog2) LEControlCat->ResetAltCat();
         marke(u"5 6");
         updategesperrt = true;
@@ -677,6 +681,7 @@ void TLogEingabeAM::DoFormCreateKV7(bool InitialFormcreate, bool keinFormshow_) 
         marke(u"9 6");
         trace(u"14");
         marke(u"9 9");
+        if (erst && oWinskal) oWinskal->ScaleForm(this, nullptr);
         if (erst && KV7Fkt(eKV7FktRechts) && btnLogvorgabe) {
             // The options button sits at the right end of the bottom button bar.
             btnLogvorgabe->SetParent(panelbuttons);
@@ -1016,6 +1021,11 @@ void TLogEingabeAM::PreEingabe(bool Aendern, bool waraendern, bool kopie, bool c
         if (LEControlCat) LEControlCat->CatPause(false);
         if (lDiplomTest) lDiplomTest->SetVisible(false);
         if (timerecallchange) timerecallchange->SetEnabled(false);
+        // The e-mail address of the last call goes; its caption stands again. The next QSO looks
+        // its call up anew, even when it is the same call on the same day.
+        if (eemailadresse_) eemailadresse_->SetVisible(false);
+        if (lemailadresse_) lemailadresse_->SetVisible(true);
+        if (const auto& vergiss = LogEingabeHooks().AbfrageVergessen) vergiss(this, false);
         freqscanorig = 0;
         if (Aendern) tab.ewie_ = eLEMaendern;
         if (!nurDatenReset) tab.locatormanuell = tab.namemanuell = tab.qthmanuell = false;
@@ -1124,6 +1134,9 @@ void TLogEingabeAM::PreEingabe(bool Aendern, bool waraendern, bool kopie, bool c
                 tab.altcall.clear();
             StationAusQSO();
             if (!basis.empty()) ZaehleEintraege_FuelleBRec(basis, basis);
+            // Fields the stored QSO left empty take what the call's earlier QSOs know.
+            if (!lv.ohneauffuellen && tab.BRec.bda && qso && LogEingabeHooks().BRecInQSO)
+                LogEingabeHooks().BRecInQSO(tab.BRec, qso, dbPrefixTemp(), this);
         }
         // The stored version and the award-check copy stand on the stored row.
         if (qso) {
@@ -1220,7 +1233,14 @@ void TLogEingabeAM::btnLEClearClick(TObject*) {
 
 void TLogEingabeAM::btnLEClearClickPrim(bool Updatebrowser) {
     LETrace(u"TLogEingabeAM.btnLEClearClickPrim in", 1);
-    if (!nuroben) PreEingabe(false, Tab().ewie_ != eLEMneu, false, true, false, Updatebrowser);
+    altcalldatenreset.clear();
+    if (!nuroben) {
+        // A cleared entry starts no second half of a listener pair.
+        LoescheSWLRec();
+        PreEingabe(false, Tab().ewie_ != eLEMneu, false, true, false, Updatebrowser);
+    }
+    alt_webbrowser_call.clear();
+    if (const auto& vergiss = LogEingabeHooks().AbfrageVergessen) vergiss(this, true);
     if (TWinControl* a = ActiveControl()) {
         const bool alt = sperrepostedit;
         sperrepostedit = true;
@@ -1786,6 +1806,22 @@ void TLogEingabeAM::timerstartTimer(TObject*) {
     LETrace(u"TLogEingabeAM.timerstartTimer out", 12);
 }
 
+void TLogEingabeAM::NeuigkeitenBeiLeeremLogbuch() {
+    if (!oSetups) return;
+    const ToSetupWeitere& we = *Setups().getWeitere();
+    // Shown once: the flag says it was, and the window's own box can say "no more".
+    if (we.Upd.KV7KV6Info == 1 || we.Upd.KV7Info == 1) return;
+    TdbProject* p = aktdbProjectLE();
+    if (!p) return;
+    if (TdbQSO(&p->QSOSicht(), eLbWas, eDBFlushNein, eTreiberSQLite).Zaehle(String(), String()) > 0) return;
+    ToSetupWeitere w = we;
+    w.Upd.KV7KV6Info = 1;
+    Setups().setWeitere(w);
+    LETrace(u"TLogEingabeAM.timerstart2Timer Neuigkeiten");
+    auto f = std::make_unique<TUpdateInfoKV7KV6>(Application, false, this);
+    f->ShowModal();
+}
+
 void TLogEingabeAM::timerstart2Timer(TObject*) {
     LETrace(u"TLogEingabeAM.timerstart2Timer in", 11);
     timerstart2->SetEnabled(false);
@@ -1809,6 +1845,7 @@ void TLogEingabeAM::timerstart2Timer(TObject*) {
         if (keinFormshow && PanelAnimationBeimStart()) startPanelAnimationalle(false);
         if (LEControlLayout && LEControlLayout->LEFelderLayout() == eLEFelderLayoutTabs && panelQSO) panelQSO->BringToFront();
         if (TimerMousePos && KV7Fkt(eKV7FktNurNeuLayout)) TimerMousePos->SetEnabled(true);
+        NeuigkeitenBeiLeeremLogbuch();
     } catch (const std::exception&) {
         // The second start step is done with; the window works without the rest of it.
         ProtokolliereAusnahme(u"LE timerstart2");

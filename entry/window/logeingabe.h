@@ -172,6 +172,11 @@ public:
     // The second start step, 1000 ms after the first: satellite timers, separate pane windows, the
     // side function asked by the opener, the panel animations, hover tracking.
     void timerstart2Timer(TObject* Sender);
+    // The what-is-new window, modal, when the tab's logbook holds no QSO and it was not shown yet
+    // (the flag is set before it shows).
+    void NeuigkeitenBeiLeeremLogbuch();
+    // Screen-reader mode: system-drawn popup menus; the bottom buttons name key and action.
+    void AufbauBlinde();
     void Start_UpdateallesTimer(bool neueinlesen);
     // The log pane follows the typed call: 50 ms after a change of at most two characters against
     // the last refresh, else 500 ms; a stop forgets the pending refresh and the last text.

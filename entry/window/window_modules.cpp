@@ -108,7 +108,7 @@ void TeileHooks(THookListe& l) {
 }
 
 void Hooks(THookListe& l) {
-    static_assert(sizeof(TLogEingabeHooks) == 16 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLogEingabeHooks) == 18 * kHookGroesse, "every member listed");
     const TLogEingabeHooks& h = LogEingabeHooks();
     l.Spaeter("statistics", "TLogEingabeHooks.StatistikCache", h.StatistikCache);
     l.Spaeter("statistics", "TLogEingabeHooks.StatistikSub", h.StatistikSub);
@@ -117,6 +117,8 @@ void Hooks(THookListe& l) {
     l.Von("entry.window", "TLogEingabeHooks.IstWartungsCall", h.IstWartungsCall);
     l.Von("entry.panes", "TLogEingabeHooks.GetWertePrim", h.GetWertePrim);
     l.Von("entry.panes", "TLogEingabeHooks.PostEdit_Call_1", h.PostEdit_Call_1);
+    l.Von("entry.panes", "TLogEingabeHooks.BRecInQSO", h.BRecInQSO);
+    l.Von("entry.panes", "TLogEingabeHooks.AbfrageVergessen", h.AbfrageVergessen);
     l.Von("entry.panes", "TLogEingabeHooks.TestDiplomFilter", h.TestDiplomFilter);
     l.Von("entry.panes", "TLogEingabeHooks.MehrereZonen", h.MehrereZonen);
     l.Spaeter("start screen", "TLogEingabeHooks.SQLMonitorNeu", h.SQLMonitorNeu);

@@ -44,6 +44,7 @@ protected:
         SetMessageDialogHooks(h);
         ASSERT_TRUE(KorvaneDatenOeffnen());
         oSetups->getWeitere()->DatenschutzNr = 1805;  // consent given at an earlier start
+        oSetups->getWeitere()->Upd.KV7KV6Info = 1;   // and the what-is-new window shown then
         oSetups->getWeitere()->FrageEnde = false;
         if (vorSchreiben) vorSchreiben();
         SchreibeSetups(false, false);

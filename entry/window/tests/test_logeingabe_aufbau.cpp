@@ -7,6 +7,7 @@
 #include "entry/window/le_zusatz_hooks.h"
 #include "foundation/dictionary.h"
 #include "foundation/ssobject.h"
+#include "platform/vcl/menus.h"
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/styles.h"
 #include "ui/rightpanel/rechts_ctrl_basis.h"
@@ -318,6 +319,55 @@ TEST_F(LogEingabeTest, TheSmallWindowTakesItsStoredPlaceOrTheScreenCentre) {
     logbuch->setLETop(t0);
     logbuch->setLEWidth(b0);
     (void)sh;
+}
+
+TEST_F(LogEingabeTest, ScreenReaderModeDrawsThePopupMenusBySystemAndNamesKeyAndActionOnTheButtons) {
+    const ToSetupLayout alt = *Setups().getLayout();
+    struct TZurueck {
+        ToSetupLayout l;
+        ~TZurueck() { *Setups().getLayout() = l; }
+    } zurueck{alt};
+    struct {
+        TButton* TLogEingabeAM::*knopf;
+        const char *normal, *blinde;
+    } const knoepfe[] = {{&TLogEingabeAM::btnDatum, "F2", "F2:|Datum Zeit"},
+                         {&TLogEingabeAM::btnLEKarte, "F3", "F3:|Karte"},
+                         {&TLogEingabeAM::btnLESat, "SAT", "Alt+F3:|SAT"},
+                         {&TLogEingabeAM::btnLENotiz, "Notiz", "F4..F7:|Notiz"},
+                         {&TLogEingabeAM::btnLECallbook, "Callbook", "F8:|Callbook"},
+                         {&TLogEingabeAM::btnLELabel, "F9", "F9:|Labeldruck"},
+                         {&TLogEingabeAM::btnLEStats, "Statistik", "Alt+S:|Statistik"},
+                         {&TLogEingabeAM::btnSpeichern, "F10", "F10:|Speichern"},
+                         {&TLogEingabeAM::btnLog, "F11", "F11:|zum Log"},
+                         {&TLogEingabeAM::btnLEClear, "F12", "F12:|Reset"},
+                         {&TLogEingabeAM::btnLogvorgabe, "...", "Alt+F12:|Optionen"},
+                         {&TLogEingabeAM::btnLEEnde, "Schließen", "Alt+F4:|Schließen"}};
+    for (bool blinde : {false, true}) {
+        SCOPED_TRACE(blinde);
+        Setups().getLayout()->Blinde = blinde;
+        Oeffne();
+        for (const auto& k : knoepfe) {
+            TButton* b = (*w).*k.knopf;
+            ASSERT_NE(b, nullptr) << k.normal;
+            EXPECT_EQ(StringToUtf8(b->Caption()), blinde ? k.blinde : k.normal);
+        }
+        Integer eigene = 0;
+        for (Integer i = 0; i < w->ComponentCount(); ++i)
+            if (auto* m = dynamic_cast<TPopupMenu*>(w->Components(i))) eigene += m->OwnerDraw();
+        if (blinde) {
+            EXPECT_EQ(eigene, 0);
+            // On a full-HD screen the longer captions fit the bar beside one another.
+            w->SetClientWidth(1920);
+            Warte(150);
+            const TControl* reihe = w->panelbuttonskv4links;
+            EXPECT_LE(reihe->Left() + reihe->Width(), w->btnLogvorgabe->Left());
+            EXPECT_GE(w->btnLogvorgabe->Width(), w->Canvas().TextWidth(w->btnLogvorgabe->Caption()));
+            SaveFormScreenshot(w.get(), u"entry_screen_reader");
+        } else {
+            EXPECT_GT(eigene, 0);
+        }
+        w.reset();
+    }
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
-// The start of the entry window: the start timer's steps, the lock timer of a re-show, the common
-// refresh, the reduced window's height, the captions of the QSO pages, the field captions' click
+// The start of the entry window: the start timer's steps, the what-is-new window of an empty
+// logbook, the lock timer of a re-show, the common refresh, the reduced window's height, the captions of the QSO pages, the field captions' click
 // and the options button.
 #include "test_logeingabe_fixture.h"
 
 #include "core/settings/general_switches.h"
 #include "foundation/dictionary.h"
+#include "mainwin/window/neuigkeiten.h"
+#include "platform/vcl/dialogs.h"
 #include "ui/rightpanel/rechts_ctrl_basis.h"
 #include "ui/rightpanel/rechts_le.h"
 #include "platform/vcl/comctrls.h"
@@ -175,6 +177,63 @@ TEST_F(LEStartTest, AReShowSetsUpTheListsThroughTheLockTimerUnlessTheWindowClose
         }
     }
     w->closeverlangt = false;
+}
+
+TEST_F(LogEingabeTest, TheSecondStartStepShowsTheWhatIsNewWindowOnceForAnEmptyLogbook) {
+    TdbProject leer(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
+    leer.Clear();
+    leer.neuRecProject() = logbuch->neuRecProject();
+    leer.neuRecProject().autore = 0;
+    leer.setName(u"Leeres Log");
+    ASSERT_TRUE(leer.Add(u"test"));
+    // The entry window each what-is-new window was shown for; OK closes it.
+    std::vector<TCustomForm*> gezeigt;
+    SetDialogResponder([&](const TDialogRequest& q) {
+        TDialogAnswer a;
+        auto* f = q.Kind == dkForm ? dynamic_cast<TUpdateInfoKV7KV6*>(q.Form) : nullptr;
+        if (!f) {
+            a.Answered = false;
+            return a;
+        }
+        gezeigt.push_back(f->LE);
+        SaveFormScreenshot(f, u"entry_whatisnew_at_start");
+        a.Button = u"OK";
+        return a;
+    });
+    auto start2 = [&](Byte kv7kv6, Byte kv7) {
+        Setups().getWeitere()->Upd.KV7KV6Info = kv7kv6;
+        Setups().getWeitere()->Upd.KV7Info = kv7;
+        gezeigt.clear();
+        w = std::make_unique<TLogEingabeAM>(nullptr, nullptr, eShowZuvuzev, eLEMneu, false, &leer, false, false);
+        w->Show();
+        Warte(20);
+        w->timerstart2Timer(w->timerstart2);
+        return gezeigt.size();
+    };
+    struct {
+        const char* fall;
+        Byte kv7kv6, kv7;
+    } const nicht[] = {{"shown at an earlier start", 1, 0}, {"its box asked for no more", 0, 1}};
+    for (const auto& f : nicht) EXPECT_EQ(start2(f.kv7kv6, f.kv7), 0u) << f.fall;
+    // Not shown yet: once, modally, for this window; the flag is set, so the next start is quiet.
+    ASSERT_EQ(start2(0, 0), 1u);
+    EXPECT_EQ(gezeigt[0], w.get());
+    EXPECT_EQ(Setups().getWeitere()->Upd.KV7KV6Info, 1);
+    EXPECT_EQ(Setups().getWeitere()->Upd.KV7Info, 2);  // OK with the box left empty
+    w->timerstart2Timer(w->timerstart2);
+    EXPECT_EQ(gezeigt.size(), 1u);
+    // A logbook with a QSO shows nothing.
+    {
+        TdbQSO q(&leer.QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        q.Clear();
+        q.LbSet(2, u"DL1ABC");
+        q.LbSet(1, u"2026-03-14");
+        q.LbSet(28, u"12:00");
+        ASSERT_TRUE(q.Add(eDBChangeStd, true));
+    }
+    EXPECT_EQ(start2(0, 0), 0u);
+    SetDialogResponder(nullptr);
+    w.reset();
 }
 
 TEST_F(LogEingabeTest, TheCommonRefreshAlsoRenewsTheQuickCheck) {

@@ -82,6 +82,8 @@ public:
             if (!f->empty()) ForceDirectories(*f);
         if (!oDBFkt->Initialisiere_Datenbanken()) return false;
         LeseSetups();
+        // The what-is-new window of an empty logbook was shown at an earlier start.
+        Setups().getWeitere()->Upd.KV7KV6Info = 1;
         lauf_->DatenOeffnen();
         datenOffen_ = true;
         return Projecte().StartAktProject(1) >= 1;

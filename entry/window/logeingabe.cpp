@@ -20,9 +20,11 @@
 #include "mainwin/window/haupt_modul.h"
 #include "mainwin/window/modul_dispatcher.h"
 #include "mainwin/window/neuigkeiten.h"
+#include "platform/db/db_connection.h"
 #include "platform/rtl/datetime.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/forms.h"
+#include "storage/sqlite/sqlite_driver.h"
 #include "tables/prefix/prefix_finder.h"
 #include "tables/prefix/prefix_object.h"
 #include "tables/projects/project.h"
@@ -41,6 +43,45 @@
 #include <fstream>
 
 namespace {
+
+// One transaction on the SQLite file of a table for the writes of a save, so that they reach the
+// file with one commit; committed at Ende or when the bracket goes. Nothing on other drivers.
+class TSpeicherTransaktion {
+public:
+    explicit TSpeicherTransaktion(TdbBase* tabelle) {
+        TdbTreiber* t = tabelle ? tabelle->getDB() : nullptr;
+        c_ = t && t->SqLiteTreiber ? t->SqLiteTreiber->FDConnection : nullptr;
+        if (c_ && c_->Connected()) c_->StartTransaction();
+        else c_ = nullptr;
+    }
+    ~TSpeicherTransaktion() {
+        try {
+            Ende();
+        } catch (const std::exception&) {
+            ProtokolliereAusnahme(u"TSpeicherTransaktion");  // a destructor may not raise
+        }
+    }
+    TSpeicherTransaktion(const TSpeicherTransaktion&) = delete;
+    TSpeicherTransaktion& operator=(const TSpeicherTransaktion&) = delete;
+    // False when the commit failed: the writes are rolled back.
+    bool Ende() {
+        TFDConnection* c = c_;
+        c_ = nullptr;
+        if (!c) return true;
+        try {
+            c->Commit();
+            return true;
+        } catch (const std::exception&) {
+            ProtokolliereAusnahme(u"TSpeicherTransaktion.Ende");
+            c->Rollback();
+            return false;
+        }
+    }
+
+private:
+    TFDConnection* c_ = nullptr;
+};
+
 
 constexpr UINT WMHideall = WM_APP + 402;
 
@@ -1381,7 +1422,9 @@ bool TLogEingabeAM::LESpeichernPrim(bool add) {
     }
     const String call = LEGet(2);
     const String basis = BasisCall(call);
-    // The call-data record learns what this QSO says about the station.
+    // The call-data record learns what this QSO says about the station; it and the note record
+    // reach their file with one commit.
+    TSpeicherTransaktion callDaten(basis.empty() ? nullptr : aktdbCallCB());
     if (!basis.empty()) {
         TdbCall* cb = aktdbCallCB();
         if (call.substr(0, 3) == u"DL0" || call.substr(0, 3) == u"DK0" || call.substr(0, 2) == u"DN")
@@ -1412,6 +1455,7 @@ bool TLogEingabeAM::LESpeichernPrim(bool add) {
             n->Change(eDBChangeStd);
         }
     }
+    callDaten.Ende();
     if (IstEigenesCall(basis)) {
         // Nothing is stored for the own call; counters and the web exchange stay untouched.
         Prot(u"LE Speichern eigenes Rufzeichen");
@@ -1427,6 +1471,8 @@ bool TLogEingabeAM::LESpeichernPrim(bool add) {
         if (h.StatistikSub && !add) h.StatistikSub(p, *aktdbQSOLEOrig());
         const enumDBFlushMode flushAlt = qso->getFlush();
         qso->setFlush(eDBFlushJa);
+        // The row and the logbook record (the same file) are committed together.
+        TSpeicherTransaktion zeile(qso);
         if (add) {
             ok = qso->Add(eDBChangeStd, true);
             for (int i = 0; i < 10 && !ok; ++i) {
@@ -1445,6 +1491,7 @@ bool TLogEingabeAM::LESpeichernPrim(bool add) {
         } else {
             ok = qso->Change(eDBChangeStd);
         }
+        if (!zeile.Ende()) ok = false;
         if (ok) aktdbQSOLEBehalten()->CopyFrom(qso, eDBcopyPrim, false, String(), false);
         qso->setFlush(flushAlt);
         if (ok && h.StatistikAdd) h.StatistikAdd(p, *qso);

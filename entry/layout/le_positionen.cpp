@@ -419,7 +419,8 @@ void TLEControlLayout::LayoutEasy(bool struktur) {
             if (c->Visible()) vor = c;
         };
         for (const char16_t* n : {u"btnLEKarte", u"btnLENotiz", u"btnLECallbook", u"btnLELabel", u"btnLEStats", u"btnSpeichern",
-                                  u"btnLogvorgabe", u"panelSchriftgroesse", u"btnLEClear", u"btnLEHilfe", u"btnLEEnde"})
+                                  u"btnLogvorgabe", u"panelSchriftgroesse", u"btnLEClear", u"btnLEHilfe", u"btnLEEnde",
+                                  u"btnexterneCallDaten_"})
             nach(K(n));
     }
     for (const char16_t* n : {u"lLocal_Wert", u"eWAZ_Wert"})

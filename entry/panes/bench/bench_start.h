@@ -17,14 +17,19 @@
 #include <filesystem>
 #include <functional>
 
-// False, with a message and the program ended, when the data side could not be opened.
-inline bool StartePanesBench(int& argc, char** argv, kv::test::TLEProgramm& programm, bool mitCty = true) {
+// The offscreen platform, the benchmark's arguments, the application and the country file.
+inline void BereitePanesBenchVor(int& argc, char** argv, bool mitCty) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     benchmark::Initialize(&argc, argv);
     Application->Initialize();
     if (mitCty)
         SetzeCtyDatei(
             Utf8ToString((std::filesystem::path(__FILE__).parent_path() / "../../../data/cty/cty.csv").string()));
+}
+
+// False, with a message and the program ended, when the data side could not be opened.
+inline bool StartePanesBench(int& argc, char** argv, kv::test::TLEProgramm& programm, bool mitCty = true) {
+    BereitePanesBenchVor(argc, argv, mitCty);
     const char* tmp = std::getenv("TMPDIR");
     if (programm.Start(tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path(),
                        {EntryPanesModule()}))
@@ -38,11 +43,6 @@ inline bool StartePanesBench(int& argc, char** argv, kv::test::TLEProgramm& prog
 // `fuelle` before the main window is built.
 inline bool StartePanesBench(int& argc, char** argv, kv::test::TBenchHauptProgramm& programm,
                              const std::function<void(TdbProject&)>& fuelle, bool mitCty = true) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    Application->Initialize();
-    if (mitCty)
-        SetzeCtyDatei(
-            Utf8ToString((std::filesystem::path(__FILE__).parent_path() / "../../../data/cty/cty.csv").string()));
+    BereitePanesBenchVor(argc, argv, mitCty);
     return programm.Start(fuelle, {EntryPanesModule()});
 }

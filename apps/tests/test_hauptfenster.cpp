@@ -153,6 +153,7 @@ protected:
         std::vector<Byte> r;
         sqlite3* db = nullptr;
         if (sqlite3_open_v2(Einstellungen().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_busy_timeout(db, 5000);  // the running program may hold a write lock
             sqlite3_stmt* st = nullptr;
             const std::string sql = std::string("SELECT Rec FROM \"") + tabelle + "\" LIMIT 1";
             if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
@@ -247,6 +248,7 @@ TEST_F(Hauptfenster, OwnPrefixesWithoutCountryAreRemovedAtStart) {
             if (e.path().extension() != ".db") continue;
             sqlite3* db = nullptr;
             if (sqlite3_open_v2(e.path().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+                sqlite3_busy_timeout(db, 5000);  // the running program may hold a write lock
                 sqlite3_stmt* st = nullptr;
                 if (sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM KVPREFEE", -1, &st, nullptr) == SQLITE_OK &&
                     sqlite3_step(st) == SQLITE_ROW)
@@ -366,7 +368,7 @@ TEST_F(Hauptfenster, TheStartTimerSoundsOnceAsksForConsentAndOpensTheEntryWhenAs
         EXPECT_EQ(w->TimerHotimport->Enabled(), f.hotimport == 1);
         EXPECT_EQ(klang, f.klang);
         EXPECT_EQ(le.gezeigt, f.eingabe);
-        if (f.eingabe) EXPECT_EQ(le.logbuch, Projecte().getAktProject());
+        if (f.eingabe) { EXPECT_EQ(le.logbuch, Projecte().getAktProject()); }
         EXPECT_EQ(endcode, f.code);
         w->Hide();
         d.FreigebeHauptfenster();

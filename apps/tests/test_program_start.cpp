@@ -96,6 +96,7 @@ std::string Frage(const fs::path& datei, const std::string& sql) {
     std::string r;
     sqlite3* db = nullptr;
     if (fs::exists(datei) && sqlite3_open_v2(datei.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 5000);  // the running program may hold a write lock
         sqlite3_stmt* st = nullptr;
         if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW &&
             sqlite3_column_text(st, 0))
@@ -111,6 +112,7 @@ std::vector<Byte> Bild(const fs::path& datei, const std::string& tabelle) {
     std::vector<Byte> r;
     sqlite3* db = nullptr;
     if (fs::exists(datei) && sqlite3_open_v2(datei.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 5000);  // the running program may hold a write lock
         sqlite3_stmt* st = nullptr;
         if (sqlite3_prepare_v2(db, ("SELECT Rec FROM " + tabelle + " LIMIT 1").c_str(), -1, &st, nullptr) == SQLITE_OK &&
             sqlite3_step(st) == SQLITE_ROW) {

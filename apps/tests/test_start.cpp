@@ -98,6 +98,7 @@ int Zeilen(const fs::path& datei, const std::string& tabelle) {
     sqlite3* db = nullptr;
     int n = -1;
     if (sqlite3_open_v2(datei.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 5000);  // the running program may hold a write lock
         sqlite3_stmt* st = nullptr;
         if (sqlite3_prepare_v2(db, ("SELECT COUNT(*) FROM \"" + tabelle + "\"").c_str(), -1, &st, nullptr) == SQLITE_OK &&
             sqlite3_step(st) == SQLITE_ROW)

@@ -77,6 +77,7 @@ protected:
         for (const auto& e : std::filesystem::recursive_directory_iterator(wurzel / "home/data/korvane"))
             if (e.path().filename() == "userlogbuch.db") datei = e.path();
         if (sqlite3_open_v2(datei.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_busy_timeout(db, 5000);  // the running program may hold a write lock
             sqlite3_stmt* st = nullptr;
             if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK)
                 while (sqlite3_step(st) == SQLITE_ROW) {

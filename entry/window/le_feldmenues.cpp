@@ -176,6 +176,7 @@ void BaueFeldmenue(TLogEingabeAM& w) {
         // The field's label turns red while the field has the focus.
         auto alt = feld->OnEnter;
         feld->OnEnter = [&w, alt, feld](TObject* s) {
+            if (auto* q = dynamic_cast<TqkEdit*>(feld)) q->eonenter(s);
             if (alt) alt(s);
             w.Reseteffekte();
             if (TLabel* l = w.Felder.Label(feld)) l->Font().SetColor(clRed);
@@ -487,7 +488,9 @@ void TLogEingabeAM::Reseteffekte() {
         const TColor normal = lv && lv->fonttextsize > 0 ? TColor(lv->fonttextcolor) : clNavy;
         for (TEdit* e : Felder.Alle()) {
             TLabel* l = Felder.Label(e);
-            if (l && l->Tag() < 9999 && l->Font().Color() == clMaroon && !e->Focused()) l->Font().SetColor(normal);
+            // Red is left behind by a field that lost the focus without its own leave handling.
+            const TColor c = l ? l->Font().Color() : clNone;
+            if (l && l->Tag() < 9999 && (c == clMaroon || c == clRed) && !e->Focused()) l->Font().SetColor(normal);
         }
     } catch (const std::exception&) {
         ProtokolliereAusnahme(u"Reseteffekte");

@@ -291,6 +291,8 @@ void TLogEingabeAM::PostEditFreq1() {
 
 void TLogEingabeAM::Post_Edit(TObject* Sender) {
     if (zerstoert_ || closeverlangt) return;
+    // The field's own leave handling: its caption back, a date completed, an open calendar closed.
+    if (auto* q = dynamic_cast<TqkEdit*>(Sender)) q->eonexit(Sender);
     TdbProject* p = aktdbProjectLE();
     if (Sender == Felder.ecall && Tab().ewie_ == eLEMneu && p) {
         const TLogVorgabe& lv = p->neuRecProject().LogVorgabe;

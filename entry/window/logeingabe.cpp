@@ -437,6 +437,11 @@ void TLogEingabeAM::BaueFenster() {
     paneleditor->SetBevelOuter(bvNone);
     paneleditor->SetCaption(String());
     Felder.Baue(this, paneleditor);
+    // The window's enter and leave handlers stand in for the fields' own, which they call.
+    for (TEdit* e : Felder.Alle()) {
+        e->OnEnter = nullptr;
+        e->OnExit = nullptr;
+    }
     BaueSeitenQSO();
     pagesQSO->OnResize = [this](TObject* s) { pagesQSOResize(s); };
     // The captions whose click focuses their field.
@@ -603,6 +608,11 @@ void TLogEingabeAM::DoFormCreateKV7(bool InitialFormcreate, bool keinFormshow_) 
         Prot(u"LE 2");
         trace(u"2");
         marke(u"3 1");
+        if (erst && KV7Fkt(eKV7FktNurNeuLayout) && oSetups) {
+            // The cluster lines of the small window take the program's fixed-pitch font.
+            for (size_t i = 0; i < 6 && i < lcluster.size(); ++i)
+                if (lcluster[i]) lcluster[i]->Font().SetName(Setups().GetFontNameFixed());
+        }
         trace(u"3");
         marke(u"3 2");
         if (erst && oSetups && Setups().getCluster()->Anzeige.TopAlarm) {

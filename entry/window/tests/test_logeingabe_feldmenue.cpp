@@ -374,3 +374,35 @@ TEST(LEWort, TheWordAroundTheCursorEndsAtBlanksAndCommas) {
 }
 
 }  // namespace
+
+TEST_F(LEZusatzTest, ALeftFieldsLabelGetsBackItsColourStyleAndSize) {
+    Vorgabe().fonttextsize = 0;
+    Oeffne();
+    auto& f = w->Felder;
+    struct Vorher {
+        TLabel* label;
+        TColor farbe;
+        TFontStyles stil;
+        Integer groesse;
+        Integer oben;
+    };
+    std::vector<Vorher> vorher;
+    for (TEdit* e : {static_cast<TEdit*>(f.ecall), static_cast<TEdit*>(f.eDate), static_cast<TEdit*>(f.ename)}) {
+        TLabel* l = f.Label(e);
+        vorher.push_back({l, l->Font().Color(), l->Font().Style(), l->Font().Size(), l->Top()});
+    }
+    // Through the three fields and on to the QTH; every label left behind is as it was.
+    for (TEdit* e : {static_cast<TEdit*>(f.ecall), static_cast<TEdit*>(f.eDate), static_cast<TEdit*>(f.ename),
+                     static_cast<TEdit*>(f.eqth)}) {
+        e->SetFocus();
+        Warte(10);
+    }
+    EXPECT_EQ(f.Label(f.eqth)->Font().Color(), clRed);
+    for (const Vorher& v : vorher) {
+        SCOPED_TRACE(StringToUtf8(v.label->Name()));
+        EXPECT_EQ(v.label->Font().Color(), v.farbe);
+        EXPECT_EQ(v.label->Font().Style(), v.stil);
+        EXPECT_EQ(v.label->Font().Size(), v.groesse);
+        EXPECT_EQ(v.label->Top(), v.oben);
+    }
+}

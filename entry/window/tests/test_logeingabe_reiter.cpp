@@ -101,22 +101,24 @@ TEST_F(LogEingabeTest, ASeriesOfSizeChangesGivesOneLayoutPassAfterTheLast) {
     Warte(200);
     const Integer vorher = w->ResizeZaehler;
     // Back to back: every change restarts the 100 ms timer. A loaded machine may leave a longer
-    // gap between two changes; only such a gap may let a pass run inside the series.
+    // gap between two changes; only such a gap may let a pass run inside the series. The timer
+    // restarted somewhere in the previous step, so a gap counts from that step's start.
     int langeLuecken = 0;
-    auto zuletzt = std::chrono::steady_clock::now();
+    Integer vorLetzter = vorher;
+    auto vorigerBeginn = std::chrono::steady_clock::now();
     for (int i = 0; i < 10; ++i) {
+        const auto beginn = std::chrono::steady_clock::now();
         w->SetWidth(900 + 10 * i);
+        if (i == 9) vorLetzter = w->ResizeZaehler;
         Application->ProcessMessages();
-        const auto jetzt = std::chrono::steady_clock::now();
-        if (jetzt - zuletzt >= std::chrono::milliseconds(90)) ++langeLuecken;
-        zuletzt = jetzt;
+        if (i > 0 && std::chrono::steady_clock::now() - vorigerBeginn >= std::chrono::milliseconds(90)) ++langeLuecken;
+        vorigerBeginn = beginn;
     }
-    const Integer waehrend = w->ResizeZaehler - vorher;
-    EXPECT_LE(waehrend, langeLuecken);
+    EXPECT_LE(vorLetzter - vorher, langeLuecken);
     // Then one pass after the last change; the timer may come late, but only once.
-    for (int i = 0; i < 60 && w->ResizeZaehler == vorher + waehrend; ++i) Warte(50);
+    for (int i = 0; i < 60 && w->ResizeZaehler == vorLetzter; ++i) Warte(50);
     Warte(300);
-    EXPECT_EQ(w->ResizeZaehler, vorher + waehrend + 1);
+    EXPECT_EQ(w->ResizeZaehler, vorLetzter + 1);
     // The fields follow the new width: the first row still starts at the left edge.
     EXPECT_LT(w->Felder.ecall->Left(), 20);
 }

@@ -12,6 +12,8 @@
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/stdctrls.h"
 #include "ui/browser/brow_zustand.h"
+#include "ui/layout/layout_basis.h"
+#include "ui/widgets/winskal.h"
 
 namespace {
 
@@ -187,6 +189,9 @@ TUpdateInfoKV7KV6::TUpdateInfoKV7KV6(TComponent* AOwner, bool, TCustomForm* le) 
     ScrollBox1->UpdateScrollRange();
     Beschrifte();
     InitForm();
+    // A screen lower than the window cuts it; its contents scroll.
+    if (oWinskal) SetScaled(oWinskal->Skal10(this, false));
+    if (oLayout) oLayout->FormKv4(this, true, true, nullptr);
 }
 
 void TUpdateInfoKV7KV6::Beschrifte() {

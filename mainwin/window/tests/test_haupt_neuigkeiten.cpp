@@ -90,3 +90,16 @@ TEST_F(HauptNeuigkeiten, TheLinkOpensTheInnovationsPage) {
 }
 
 }  // namespace
+
+// Taller than a small screen, the window is cut to it: the OK button stays reachable and the
+// explanations scroll.
+TEST_F(HauptNeuigkeiten, ALowScreenCutsTheWindowAndKeepsItsButtonsOnIt) {
+    fenster->Show();
+    Pumpe(3);
+    ASSERT_GT(Screen->Height(), 0);
+    ASSERT_LT(Screen->Height(), 951) << "the test needs a screen lower than the window";
+    EXPECT_LE(fenster->Height(), Screen->Height() - 50);
+    const TPoint ok = fenster->btnOK->ClientToScreen(TPoint(0, fenster->btnOK->Height()));
+    EXPECT_LE(ok.Y, Screen->Height());
+    EXPECT_GT(fenster->ScrollBox1->ClientHeight(), 100);
+}

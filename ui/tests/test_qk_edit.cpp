@@ -409,6 +409,31 @@ TEST_F(QkEditTest, CaptionIsEmphasisedWhileTheFieldHasTheFocus) {
     EXPECT_FALSE(edit->labelhint_->Visible()) << "but still hides its placeholder";
 }
 
+// A caption sized by pixels and cut to its text: while emphasised it is widened to show the bold
+// text whole; on leaving it gets back the exact pixel height, place and width, in any font.
+TEST_F(QkEditTest, TheEmphasisedCaptionIsShownWholeAndLeavesNoTrace) {
+    edit->InitEnterExit();
+    TqkEdit* anderes = NeuesEdit(u"eAnders", 90, 60);
+    label->SetAutoSize(false);
+    for (const char16_t* schrift : {u"Arial", u"DejaVu Sans"}) {
+        SCOPED_TRACE(StringToUtf8(schrift));
+        label->Font().SetName(schrift);
+        label->Font().SetHeight(-13);
+        label->Canvas().Font().Assign(label->Font());
+        label->SetBounds(10, 12, label->Canvas().TextWidth(label->Caption()), 16);
+        const TRect vorher = label->BoundsRect();
+        Zeige();
+        anderes->SetFocus();
+        edit->SetFocus();
+        ASSERT_TRUE(label->Font().Style() & fsBold);
+        label->Canvas().Font().Assign(label->Font());
+        EXPECT_GE(label->Width(), label->Canvas().TextWidth(label->Caption()));
+        anderes->SetFocus();
+        EXPECT_EQ(label->Font().Height(), -13);
+        EXPECT_EQ(label->BoundsRect(), vorher);
+    }
+}
+
 TEST_F(QkEditTest, NightSchemeColoursTheFieldWhileFocused) {
     schema = eFarbschemaNachtKV7;
     edit->InitEnterExit();

@@ -210,18 +210,31 @@ void TqkEdit::eonenter(TObject*) {
         FocusLabelBold = f.Style() & fsBold;
         FocusLabelFontName = f.Name();
         FocusLabelFontsize = f.Size();
+        FocusLabelFontHeight = f.Height();
         FocusLabelStyleelements = cap->StyleElements();
         cap->SetParentFont(false);
         f.SetColor(BetonungsFarbe());
         f.SetStyle(f.Style() | fsBold);
         if (oSetups) f.SetName(oSetups->GetFontNameSemiBold());
+        FocusLabelVersatz = 0;
         if (FocusLabelFontName == u"Arial") {
             const Integer h0 = f.Height();
             f.SetSize(f.Size() + 1);
-            cap->SetTop(cap->Top() + 2 * (f.Height() - h0));
+            FocusLabelVersatz = 2 * (f.Height() - h0);
+            cap->SetTop(cap->Top() + FocusLabelVersatz);
         }
         if (oScreenSS && oScreenSS->IstFontUI(FocusLabelFontName)) f.SetSize(f.Size() + 1);
         cap->SetStyleElements(cap->StyleElements() & ~TStyleElements(seFont));
+        FocusLabelWidth = -1;
+        if (FocusLabel && !FocusLabel->AutoSize()) {
+            TCanvas& cv = FocusLabel->Canvas();
+            cv.Font().Assign(FocusLabel->Font());
+            const Integer noetig = cv.TextWidth(FocusLabel->Caption()) + 2;
+            if (noetig > FocusLabel->Width()) {
+                FocusLabelWidth = FocusLabel->Width();
+                FocusLabel->SetWidth(noetig);
+            }
+        }
         if (FocusStaticText) {
             FocusLabelTransparent = FocusStaticText->Transparent();
             FocusStaticText->SetTransparent(false);
@@ -270,12 +283,16 @@ void TqkEdit::eonexit(TObject*) {
     TControl* cap = FocusLabel ? static_cast<TControl*>(FocusLabel) : FocusStaticText;
     if (cap) {
         TFont& f = cap->Font();
-        const Integer h0 = f.Height();
         f.SetColor(FocusLabelColor);
         f.SetName(FocusLabelFontName);
-        f.SetSize(FocusLabelFontsize);
+        if (FocusLabelFontHeight != 0) f.SetHeight(FocusLabelFontHeight);
+        else f.SetSize(FocusLabelFontsize);
+        if (FocusLabel && FocusLabelWidth >= 0) FocusLabel->SetWidth(FocusLabelWidth);
+        FocusLabelWidth = -1;
         if (!FocusLabelBold) f.SetStyle(f.Style() & ~TFontStyles(fsBold));
-        if (FocusLabelFontName == u"Arial") cap->SetTop(cap->Top() + 2 * (f.Height() - h0));
+        // Back by the move made at entry: the second raise of a UI font did not move the caption.
+        if (FocusLabelVersatz != 0) cap->SetTop(cap->Top() - FocusLabelVersatz);
+        FocusLabelVersatz = 0;
         if (FocusLabelParentfont) cap->SetParentFont(true);
         cap->SetStyleElements(FocusLabelStyleelements);
         if (FocusStaticText) FocusStaticText->SetTransparent(FocusLabelTransparent);

@@ -166,6 +166,12 @@ protected:
     bool FocusLabelTransparent = false;
     String FocusLabelFontName;
     Integer FocusLabelFontsize = 0;
+    // Pixel height and width of the caption before the emphasis: a size in points need not
+    // give the same pixels back, and the wider emphasised text must not be clipped.
+    Integer FocusLabelFontHeight = 0;
+    Integer FocusLabelWidth = -1;
+    // The move of an Arial caption at entry, undone at exit.
+    Integer FocusLabelVersatz = 0;
     bool stylechanged = false;
     TqkEditBtn* btnentsperren = nullptr;
     // The last number written, kept for a text that no longer reads as one of the edit's type.

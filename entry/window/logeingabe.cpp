@@ -20,11 +20,10 @@
 #include "mainwin/window/haupt_modul.h"
 #include "mainwin/window/modul_dispatcher.h"
 #include "mainwin/window/neuigkeiten.h"
-#include "platform/db/db_connection.h"
 #include "platform/rtl/datetime.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/forms.h"
-#include "storage/sqlite/sqlite_driver.h"
+#include "storage/table_family.h"
 #include "tables/prefix/prefix_finder.h"
 #include "tables/prefix/prefix_object.h"
 #include "tables/projects/project.h"
@@ -41,47 +40,9 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <optional>
 
 namespace {
-
-// One transaction on the SQLite file of a table for the writes of a save, so that they reach the
-// file with one commit; committed at Ende or when the bracket goes. Nothing on other drivers.
-class TSpeicherTransaktion {
-public:
-    explicit TSpeicherTransaktion(TdbBase* tabelle) {
-        TdbTreiber* t = tabelle ? tabelle->getDB() : nullptr;
-        c_ = t && t->SqLiteTreiber ? t->SqLiteTreiber->FDConnection : nullptr;
-        if (c_ && c_->Connected()) c_->StartTransaction();
-        else c_ = nullptr;
-    }
-    ~TSpeicherTransaktion() {
-        try {
-            Ende();
-        } catch (const std::exception&) {
-            ProtokolliereAusnahme(u"TSpeicherTransaktion");  // a destructor may not raise
-        }
-    }
-    TSpeicherTransaktion(const TSpeicherTransaktion&) = delete;
-    TSpeicherTransaktion& operator=(const TSpeicherTransaktion&) = delete;
-    // False when the commit failed: the writes are rolled back.
-    bool Ende() {
-        TFDConnection* c = c_;
-        c_ = nullptr;
-        if (!c) return true;
-        try {
-            c->Commit();
-            return true;
-        } catch (const std::exception&) {
-            ProtokolliereAusnahme(u"TSpeicherTransaktion.Ende");
-            c->Rollback();
-            return false;
-        }
-    }
-
-private:
-    TFDConnection* c_ = nullptr;
-};
-
 
 constexpr UINT WMHideall = WM_APP + 402;
 
@@ -1434,9 +1395,10 @@ bool TLogEingabeAM::LESpeichernPrim(bool add) {
     const String basis = BasisCall(call);
     // The call-data record learns what this QSO says about the station; it and the note record
     // reach their file with one commit.
-    TSpeicherTransaktion callDaten(basis.empty() ? nullptr : aktdbCallCB());
+    std::optional<TCacheKlammer> callDaten;
     if (!basis.empty()) {
         TdbCall* cb = aktdbCallCB();
+        callDaten.emplace(*cb, true, true);
         if (call.substr(0, 3) == u"DL0" || call.substr(0, 3) == u"DK0" || call.substr(0, 2) == u"DN")
             cb->SetName(String());
         else if (!LEGet(19).empty())
@@ -1465,7 +1427,7 @@ bool TLogEingabeAM::LESpeichernPrim(bool add) {
             n->Change(eDBChangeStd);
         }
     }
-    callDaten.Ende();
+    if (callDaten) callDaten->Ende();
     if (IstEigenesCall(basis)) {
         // Nothing is stored for the own call; counters and the web exchange stay untouched.
         Prot(u"LE Speichern eigenes Rufzeichen");
@@ -1481,8 +1443,9 @@ bool TLogEingabeAM::LESpeichernPrim(bool add) {
         if (h.StatistikSub && !add) h.StatistikSub(p, *aktdbQSOLEOrig());
         const enumDBFlushMode flushAlt = qso->getFlush();
         qso->setFlush(eDBFlushJa);
-        // The row and the logbook record (the same file) are committed together.
-        TSpeicherTransaktion zeile(qso);
+        // The row and the logbook record (the same file) are committed together; a failed commit
+        // takes both back.
+        TCacheKlammer zeile(*qso, true, true);
         if (add) {
             ok = qso->Add(eDBChangeStd, true);
             for (int i = 0; i < 10 && !ok; ++i) {

@@ -176,7 +176,7 @@ bool UebernehmeAlteDateien(ToDatBase& layout, const TUebernahme& u) {
     TdbTreiber* ziel = u.TrLocal;
     if (!ziel || !ziel->SqLiteTreiber) return true;
     if (u.nichtkonvertieren || u.Konverttyp == eTreiberKonvertNo) return true;
-    if (u.Konverttyp != eTreiberKonvertImmer && ziel->trUsedRecs() != 0) return true;
+    if (u.Konverttyp != eTreiberKonvertImmer && ziel->SqLiteTreiber->HatZeilen()) return true;
 
     const size_t p = u.DateiName.find_last_of(u"/\\");
     const String ordner = p == String::npos ? String() : u.DateiName.substr(0, p + 1);

@@ -99,6 +99,26 @@ TFDConnection* ToSQLiteDriverListe::FDConnection(enumTreiberTabelleGruppe k) con
 
 bool ToSQLiteDriverListe::ConnectionsGeschlossen() const { return !conns_[eTreiberTabUserZuvuzev]; }
 
+int ToSQLiteDriverListe::KindVon(const TFDConnection* c) const {
+    if (!c) return -1;
+    for (int k = 0; k < kAnzahlTreiberTabellen; ++k)
+        if (conns_[k].get() == c) return k;
+    return -1;
+}
+
+bool ToSQLiteDriverListe::SchemaGemacht(const TFDConnection* c, const String& plan, Int64 version) const {
+    const int k = KindVon(c);
+    if (k < 0) return false;
+    auto it = schema_[k].find(plan);
+    return it != schema_[k].end() && it->second == version;
+}
+
+void ToSQLiteDriverListe::MerkeSchema(const TFDConnection* c, const String& plan, Int64 version) {
+    // An in-memory database goes with a reopen of its connection while its version may come back.
+    const int k = KindVon(c);
+    if (k >= 0 && !IstMem(static_cast<enumTreiberTabelleGruppe>(k))) schema_[k][plan] = version;
+}
+
 void ToSQLiteDriverListe::InitConnection(enumTreiberTabelleGruppe TreiberTab, const String& DateiPfad,
                                          TFDConnection*& aconnection) {
     String datei = GetDateiName(TreiberTab);
@@ -119,6 +139,7 @@ void ToSQLiteDriverListe::InitConnection(enumTreiberTabelleGruppe TreiberTab, co
             neu = true;
         }
         aconnection = slot.get();
+        if (neu) schema_[TreiberTab].clear();
         if (!neu) {
             StorageMonitor(u"ToSqLiteDriverListe.InitConnections schon da " + datei, 0);
             return;
@@ -154,6 +175,7 @@ void ToSQLiteDriverListe::InitConnection(enumTreiberTabelleGruppe TreiberTab, co
 }
 
 void ToSQLiteDriverListe::SchliesseConnection(enumTreiberTabelleGruppe TreiberTab) {
+    schema_[TreiberTab].clear();
     auto& slot = conns_[TreiberTab];
     if (!slot) return;
     try {

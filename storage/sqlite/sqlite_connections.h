@@ -6,6 +6,7 @@
 
 #include <array>
 #include <memory>
+#include <unordered_map>
 
 class TFDConnection;
 
@@ -40,11 +41,19 @@ public:
 
     // The connection field of a kind (nullptr when empty).
     TFDConnection* FDConnection(enumTreiberTabelleGruppe TreiberTab) const;
+    // The tables made on a connection of the list, by the statements that make them (`plan`),
+    // each with the file's schema version right after; forgotten with the connection. Made
+    // answers true only while the file's schema version is still that one.
+    bool SchemaGemacht(const TFDConnection* c, const String& plan, Int64 version) const;
+    void MerkeSchema(const TFDConnection* c, const String& plan, Int64 version);
     // The field name used in protocol lines ("FDConnectionUserZuvuzev", ...).
     static String ConnectionName(enumTreiberTabelleGruppe TreiberTab);
 
 private:
+    int KindVon(const TFDConnection* c) const;
+
     std::array<std::unique_ptr<TFDConnection>, kAnzahlTreiberTabellen> conns_;
+    std::array<std::unordered_map<String, Int64>, kAnzahlTreiberTabellen> schema_;
 };
 
 // The one connection list of the program (nullptr before it is created and after it is freed).

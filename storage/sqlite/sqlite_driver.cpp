@@ -8,6 +8,7 @@
 #include "platform/db/db_error.h"
 #include "platform/db/db_query.h"
 #include "platform/rtl/sysutils.h"
+#include "storage/sqlite/sqlite_connections.h"
 #include "storage/storage_hooks.h"
 
 #include <cstdlib>
@@ -146,9 +147,41 @@ String CreateTableText(const TSqliteFelder& felder, const String& tabelle, bool 
 }
 }  // namespace
 
+// The file's schema version (it moves with every change of the schema, from any connection); -1
+// when it cannot be read.
+Int64 TSqLiteDriver::SchemaStand() {
+    try {
+        return FDConnection ? FDConnection->ExecSQLScalar(u"PRAGMA schema_version").AsLargeInt() : -1;
+    } catch (const Exception&) {
+        return -1;  // the table is then made as if it were new; that run reports what is wrong
+    }
+}
+
+std::vector<String> TSqLiteDriver::IndexTexte() const {
+    std::vector<String> r;
+    String ak = getAutoKey();
+    for (size_t k = 1; k < sortkeys.size(); ++k) {
+        const String& s = sortkeys[k];
+        if (s.empty() || s == ak || s == u"hrowID") continue;
+        r.push_back(u"CREATE INDEX IF NOT EXISTS " + TabelleName + u"_index" + IntToStr(k - 1) + u" ON " + TabelleName + u" (" +
+                    s + u")");
+    }
+    return r;
+}
+
 bool TSqLiteDriver::InitTable(bool MitIndex) {
     if (!FDConnection) return false;
     String s = CreateTableText(Felder, TabelleName, MitIndex);
+    // A table made on this connection is not made again while the file's schema is unchanged.
+    String plan = s;
+    if (MitIndex)
+        for (const String& i : IndexTexte()) plan += u";" + i;
+    Int64 stand = SchemaStand();
+    if (stand >= 0 && oSQLiteDriverListe && oSQLiteDriverListe->SchemaGemacht(FDConnection, plan, stand)) {
+        if (MitIndex) Felder.FeldIndexrowID = 1;  // as the index creation leaves it
+        Monitor(u"inittable", TabelleName + u" " + s);
+        return true;
+    }
     try {
         FDConnection->ExecSQL(u"PRAGMA legacy_file_format=off;");
         FDConnection->ExecSQL(s);
@@ -159,25 +192,23 @@ bool TSqLiteDriver::InitTable(bool MitIndex) {
         FehlerAnders(e);
         return false;
     }
-    if (MitIndex) ErstelleIndexe();
+    const bool vollstaendig = !MitIndex || ErstelleIndexe();
+    if (vollstaendig && oSQLiteDriverListe && (stand = SchemaStand()) >= 0) oSQLiteDriverListe->MerkeSchema(FDConnection, plan, stand);
     Monitor(u"inittable", TabelleName + u" " + s);
     return true;
 }
 
-void TSqLiteDriver::ErstelleIndexe() {
+bool TSqLiteDriver::ErstelleIndexe() {
     Felder.FeldIndexrowID = 1;
-    String ak = getAutoKey();
-    for (size_t k = 1; k < sortkeys.size(); ++k) {
-        const String& s = sortkeys[k];
-        if (s.empty() || s == ak || s == u"hrowID") continue;
+    for (const String& i : IndexTexte()) {
         try {
-            FDConnection->ExecSQL(u"CREATE INDEX IF NOT EXISTS " + TabelleName + u"_index" + IntToStr(k - 1) + u" ON " +
-                                  TabelleName + u" (" + s + u")");
+            FDConnection->ExecSQL(i);
         } catch (const EFDDBEngineException& e) {
             ZeigeDBFehler(e.Message());
-            break;
+            return false;
         }
     }
+    return true;
 }
 
 void TSqLiteDriver::SchliesseSlots() {

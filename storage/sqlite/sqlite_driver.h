@@ -73,8 +73,11 @@ public:
     String getAutoKey() const;
     void InitKeys();
     bool KeyIstNr(Byte Keynr) const;
+    // Creates the table (with its indexes) unless it was made on this connection and the file's
+    // schema has not changed since; true when the table exists afterwards.
     bool InitTable(bool MitIndex);
-    void ErstelleIndexe();
+    // False when an index could not be made (reported).
+    bool ErstelleIndexe();
     bool LoescheIndexeVonTabelle(const String& ausser1, const String& ausser2, const String& ausser3);
     bool ResetIndexeFuerTabelle(const String& ausser1, const String& ausser2, const String& ausser3);
     bool CreateView(const String& viewname, const String& Felder, const String& sql);
@@ -127,6 +130,8 @@ public:
     bool DoSQLAlsTabelle(const String& sqlzusatz, TStringList& ts);
     Integer DoExecuteSQL(const String& sqlzusatz);
     Integer zaehle(const String& sqlzusatz, const String& distinct);
+    // True when the table holds a row; without counting them.
+    bool HatZeilen();
     Integer RecordCount();
     Integer UsedKeys(Byte keynr);
     Integer GetWorkRefNr() const { return aktid[aktFDQuery]; }
@@ -194,6 +199,9 @@ public:
     void SetSucheAbsteigend(bool b) { SearchDESC = b; }
 
 private:
+    Int64 SchemaStand();
+    std::vector<String> IndexTexte() const;
+
     // Tests read the state below through this peer (storage/tests/common).
     friend struct TSqLiteDriverEinblick;
 

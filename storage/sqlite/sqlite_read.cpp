@@ -817,6 +817,16 @@ Integer TSqLiteDriver::zaehle(const String& sqlzusatz, const String& distinct) {
     return n;
 }
 
+bool TSqLiteDriver::HatZeilen() {
+    if (!FDConnection) return false;
+    try {
+        return FDConnection->ExecSQLScalar(u"SELECT EXISTS (SELECT 1 FROM " + TabelleName + u")").AsInteger() != 0;
+    } catch (const EFDDBEngineException& e) {
+        ZeigeDBFehler(e.Message());
+        return false;
+    }
+}
+
 Integer TSqLiteDriver::RecordCount() {
     try {
         return FDQuery[aktFDQuery] ? Q().RecordCount() : 0;

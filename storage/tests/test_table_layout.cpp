@@ -2,8 +2,11 @@
 #include "test_sqlite_fixture.h"
 
 #include <fstream>
+#include <functional>
 
 #include "storage/str_driver.h"
+
+#include <sqlite3.h>
 
 using namespace sqltest;
 
@@ -244,6 +247,69 @@ TEST_F(TableLayout, BulkCopyPreparationRunsOnce) {
     EXPECT_EQ(b.UsedRecs(), 1);
     EXPECT_EQ(a.UsedRecs(), 2);
     EXPECT_EQ(Scalar(u"SELECT COUNT(*) FROM QA WHERE Call='DL9XYZ' AND Nr=7 AND Bem='kopiert'"), 1);
+}
+
+// The statements that make a table, as the connection runs them while a table object opens.
+std::vector<std::string> SchemaAnweisungen(TFDConnection* c, const std::function<void()>& oeffne) {
+    std::vector<std::string> r;
+    sqlite3_trace_v2(
+        c->Handle(), SQLITE_TRACE_STMT,
+        [](unsigned, void* ziel, void*, void* x) {
+            const std::string sql = static_cast<const char*>(x);
+            if (sql.rfind("CREATE", 0) == 0) static_cast<std::vector<std::string>*>(ziel)->push_back(sql);
+            return 0;
+        },
+        &r);
+    oeffne();
+    sqlite3_trace_v2(c->Handle(), 0, nullptr, nullptr);
+    return r;
+}
+
+TEST_F(TableLayout, ATableIsMadeOncePerConnectionUntilItsSchemaChanges) {
+    auto erstelle = std::make_unique<TTestTabelle>(ordner);
+    ASSERT_EQ(erstelle->ergebnis, 0);
+    TFDConnection* c = oSQLiteDriverListe->FDConnection(eTreiberTabUserZuvuzev);
+    std::unique_ptr<TTestTabelle> t;
+    EXPECT_TRUE(SchemaAnweisungen(c, [&] { t = std::make_unique<TTestTabelle>(ordner); }).empty());
+    ASSERT_EQ(t->ergebnis, 0);
+    EXPECT_EQ(t->D().Felder.FeldIndexrowID, 1);
+    ASSERT_TRUE(t->AddSatz("DL1ABC", "20230101", 1));
+    t.reset();
+
+    struct Fall {
+        const char* was;
+        std::function<void()> aendern;
+        size_t anweisungen;  // the table and its three indexes
+    };
+    TTestTabelle& alt = *erstelle;
+    const Fall faelle[] = {
+        {"an index dropped by another connection",
+         [&] {
+             TFDConnection fremd;
+             fremd.Params().SetDriverID(u"SQLite");
+             fremd.Params().SetDatabase(ordner + u"userlogbuch.db");
+             fremd.Open();
+             fremd.ExecSQL(u"DROP INDEX QSOTEST_index1");
+         },
+         4},
+        {"the table dropped by the program", [&] { alt.LeereTabelle(true); }, 4},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        f.aendern();
+        EXPECT_EQ(SchemaAnweisungen(c, [&] { t = std::make_unique<TTestTabelle>(ordner); }).size(), f.anweisungen);
+        ASSERT_EQ(t->ergebnis, 0);
+        EXPECT_EQ(Scalar(u"SELECT COUNT(*) FROM sqlite_master WHERE type='index' AND tbl_name='QSOTEST' AND sql IS NOT NULL"), 3);
+        ASSERT_TRUE(t->AddSatz("DL2XYZ", "20230102", 2));
+        EXPECT_TRUE(SchemaAnweisungen(c, [&] { TTestTabelle noch(ordner); }).empty());
+        t.reset();
+    }
+    // What a connection made is forgotten with it.
+    erstelle.reset();
+    tmp_.NeueVerbindungen();
+    TTestTabelle andere(ordner, u"ANDERE");
+    c = oSQLiteDriverListe->FDConnection(eTreiberTabUserZuvuzev);
+    EXPECT_EQ(SchemaAnweisungen(c, [&] { TTestTabelle noch(ordner); }).size(), 4u);
 }
 
 TEST_F(TableLayout, ConnectionFileNamesAndKinds) {

@@ -1,9 +1,11 @@
 // Saving from the entry window: the guards before a QSO is stored (second save, no call, own call),
-// a failed add, the times set at saving, changes of stored QSOs and saving every tab.
+// a failed add or commit, the times set at saving, changes of stored QSOs and saving every tab.
 #include "test_logeingabe_fixture.h"
 
+#include "platform/db/db_connection.h"
 #include "platform/rtl/datetime.h"
 #include "platform/rtl/sysutils.h"
+#include "storage/sqlite/sqlite_driver.h"
 #include "tables/calls/call_table.h"
 
 namespace {
@@ -132,6 +134,41 @@ TEST_F(LogEingabeTest, AnAddThatKeepsFailingLeavesTheQsoInTheEntry) {
     F10(w->Felder.ename);
     EXPECT_EQ(Zeilen(), alteAnzahl_ + 1);
     EXPECT_EQ(gezaehlt, 1);
+}
+
+TEST_F(LogEingabeTest, ACommitThatFailsTakesTheRowBackAndKeepsTheQsoInTheEntry) {
+    Oeffne();
+    int gezaehlt = 0;
+    LogEingabeHooks().StatistikAdd = [&](TdbProject*, TdbQSO&) { ++gezaehlt; };
+    // The logbook's connection checks foreign keys; a trigger adds with every new row one that
+    // breaks a deferred key, so the insert goes through and its commit fails.
+    TFDConnection* c = w->aktdbQSOLEHaupt()->getDB()->SqLiteTreiber->FDConnection;
+    ASSERT_NE(c, nullptr);
+    c->ExecSQL(u"PRAGMA foreign_keys=on");
+    c->ExecSQL(u"CREATE TABLE eltern (id INTEGER PRIMARY KEY)");
+    c->ExecSQL(u"CREATE TABLE kind (eid INTEGER REFERENCES eltern(id) DEFERRABLE INITIALLY DEFERRED)");
+    c->ExecSQL(Utf8ToString("CREATE TRIGGER bricht AFTER INSERT ON " + Tabelle() + " BEGIN INSERT INTO kind VALUES (42); END"));
+    Tippe(w->Felder.ecall, "DK2CMT");
+    Tippe(w->Felder.ename, "Dora");
+    F10(w->Felder.ename);
+    EXPECT_FALSE(c->InTransaction());
+    EXPECT_EQ(Zeilen(), alteAnzahl_);
+    EXPECT_EQ(Abfrage("SELECT COUNT(*) FROM kind"), std::vector<std::string>{"0"});
+    ASSERT_FALSE(fehler.empty());
+    EXPECT_EQ(fehler.back(), "Das QSO konnte nicht gespeichert werden.");
+    EXPECT_EQ(w->Felder.ecall->Text(), u"DK2CMT");
+    EXPECT_EQ(gezaehlt, 0);
+    c->ExecSQL(u"DROP TRIGGER bricht");
+    c->ExecSQL(u"DROP TABLE kind");
+    c->ExecSQL(u"DROP TABLE eltern");
+    c->ExecSQL(u"PRAGMA foreign_keys=off");
+    Warte(1100);
+    F10(w->Felder.ename);
+    EXPECT_EQ(Zeilen(), alteAnzahl_ + 1);
+    EXPECT_EQ(gezaehlt, 1);
+    auto q = LiesQSO(u"DK2CMT");
+    ASSERT_NE(q, nullptr);
+    EXPECT_EQ(q->LbGet(19), u"Dora");
 }
 
 TEST_F(LogEingabeTest, WithTheKeyerBarTheClusterPausesDuringTheSaveAndTheCallGetsItsNote) {

@@ -175,6 +175,71 @@ TEST_F(QSOEingabe, ATypedCallGetsItsCountryIsSavedWithEnterAndShowsAsWorkedAfter
     EXPECT_FALSE(entf.empty());
 }
 
+// The save takes over the field that has the focus: a call typed and saved at once gets its
+// country and zones first, whether F10 moves the focus or the save is pressed from code while the
+// call field keeps it (as the express pane's Enter does). A call already processed is left alone,
+// so the start time typed afterwards survives the time taken with the call.
+TEST_F(QSOEingabe, TheSaveTakesOverTheFocusedCallAndKeepsTheTypedStartTimeOfAProcessedOne) {
+    TdbProject* logbuch = Projecte().getAktProject();
+    ASSERT_NE(logbuch, nullptr);
+    TLogVorgabe& lv = logbuch->neuRecProject().LogVorgabe;
+    lv.DatumAuto = 1;
+    lv.UTCfAuto = 1;
+    lv.UTCfAutoCall = 1;
+    lv.UTCfAutoSpeichern = 0;
+    logbuch->Change(eDBChangeStd, u"test");
+    oKVModulHauptFkt->HauptFkt(eHauptModul_LE, eHauptFkt_ShowHaupt, eNebenFkt_None, false, 0, {}, nullptr, nullptr, 0);
+    Pumpe();
+    ASSERT_NE(KVModulLEFkt().kvlogeingabeam, nullptr);
+    TLogEingabeAM& le = *KVModulLEFkt().kvlogeingabeam;
+    auto& f = le.Felder;
+    const std::string tabelle = "LB6" + std::string(5 - std::to_string(logbuch->autore()).size(), '0') +
+                                std::to_string(logbuch->autore());
+    auto speichere = [&](bool taste) {
+        if (taste) {
+            kv::test::DrueckeTaste(f.ecall, VK_F10);
+        } else {
+            ASSERT_EQ(le.LEActiveControl(), f.ecall);
+            le.btnSpeichernClick(le.btnSpeichern);
+        }
+        Pumpe();
+        le.TimerSpeichern->SetEnabled(false);  // the next save is no double click
+    };
+    struct Fall {
+        const char16_t* call;
+        bool taste;
+        const char* zeile;
+    } const faelle[] = {
+        {u"EA8ABC", true, "EA8ABC|EA8|33|36|AF"},
+        {u"JA1XYZ", false, "JA1XYZ|JA|25|45|AS"},
+    };
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(U8(c.call));
+        f.ecall->SetFocus();
+        kv::test::TippeText(f.ecall, c.call);
+        speichere(c.taste);
+        EXPECT_TRUE(boxen.empty()) << boxen.front();
+        EXPECT_EQ(Abfrage("SELECT CALL||'|'||DXCC_PFX||'|'||CQZ||'|'||ITUZ||'|'||CONT FROM " + tabelle + " WHERE CALL = '" +
+                          U8(c.call) + "'"),
+                  std::vector<std::string>{c.zeile});
+    }
+    for (const Fall& c : {Fall{u"OH2AA", true, "11:11"}, Fall{u"OH2AB", false, "23:58"}}) {
+        SCOPED_TRACE(U8(c.call));
+        f.ecall->SetFocus();
+        kv::test::TippeText(f.ecall, c.call);
+        kv::test::DrueckeTaste(f.ecall, VK_DOWN);  // processed when left
+        Pumpe();
+        ASSERT_EQ(U8(f.eDXCC_wert->Text()), "OH");
+        f.eutcf->SetText(Utf8ToString(c.zeile));
+        f.ecall->SetFocus();
+        Pumpe();
+        speichere(c.taste);
+        const std::string zeit = std::string(c.zeile).substr(0, 2) + std::string(c.zeile).substr(3, 2);  // stored as hhmm
+        EXPECT_EQ(Abfrage("SELECT substr(TIME_ON,1,4) FROM " + tabelle + " WHERE CALL = '" + U8(c.call) + "'"),
+                  std::vector<std::string>{zeit});
+    }
+}
+
 TEST_F(QSOEingabe, TheMainWindowGoesWithTheEntryStillOnItsTab) {
     oKVModulHauptFkt->HauptFkt(eHauptModul_LE, eHauptFkt_ShowHaupt, eNebenFkt_None, false, 0, {}, nullptr, nullptr, 0);
     Pumpe();

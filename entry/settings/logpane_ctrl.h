@@ -85,7 +85,7 @@ public:
     void MerkeQSOsInDB() override {
         if (LogForm) LogForm->MerkeQSOsInDB();
     }
-    void ClearBrow() {
+    void ClearBrow() override {
         if (LogForm) LogForm->ClearBrow();
     }
     void RefreshBrow() override {

@@ -296,7 +296,12 @@ void TLogEingabeAM::Post_Edit(TObject* Sender) {
     TdbProject* p = aktdbProjectLE();
     if (Sender == Felder.ecall && Tab().ewie_ == eLEMneu && p) {
         const TLogVorgabe& lv = p->neuRecProject().LogVorgabe;
-        if (lv.UTCfAuto && lv.UTCfAutoCall) Felder.eutcf->SetText(Dates().CurrentTimeStringUTC(u"hh:mm"));
+        // Only a call not processed yet takes the time: leaving an unchanged call keeps a typed
+        // start time.
+        if (lv.UTCfAuto && lv.UTCfAutoCall) {
+            EditorInQSO();
+            if (Tab().altcall != LEGet(2)) Felder.eutcf->SetText(Dates().CurrentTimeStringUTC(u"hh:mm"));
+        }
     }
     Post_EditPrim(Sender, true, true, false);
 }

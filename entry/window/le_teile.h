@@ -162,6 +162,8 @@ public:
     virtual void UpdateZuvuzevEintraege() {}
     // The list remembers its QSOs before the entry leaves the main tab.
     virtual void MerkeQSOsInDB() {}
+    // Empties the list for a cleared entry: no key range, no marked rows, no typed call shown.
+    virtual void ClearBrow() {}
     // Switches the list to a view type.
     virtual void ChangebrLayout(enumbrLayoutInhalt e) {}
     // The log list takes the focus (mitbrow), or shows the row of its record again.

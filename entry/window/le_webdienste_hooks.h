@@ -44,6 +44,9 @@ struct TLEWebDiensteHooks {
     std::function<void(TLEWebBrowRec& rec)> CheckBrowclick;
     // TWebCallFkt.BrowOnTimer: the next automation step on the browser's timer (call-sign databases).
     std::function<void(TLEWebBrowRec& rec)> BrowOnTimer;
+    // TWebCallFkt.ClearLastResult: forgets the result of the last call look-up, so that a cleared
+    // entry shows nothing of it (call-sign databases).
+    std::function<void()> ClearLastResult;
     // TWebSS.LoginGorlan: logs the propagation page in with call and locator (online services).
     std::function<void(TqkWebbrowSystem* webbrow, const String& call, const String& locator)> LoginGorlan;
     // TExternFkt.ShowEQSLErgebnis: the result window of the last import of a kind for a logbook

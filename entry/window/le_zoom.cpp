@@ -9,6 +9,9 @@
 #include "tables/projects/project.h"
 #include "ui/layout/layout_basis.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 void TraceLE(const String& s, Integer einaus = 0) {
@@ -106,32 +109,74 @@ void TLogEingabeAM::panelButtonsResize() {
     const Integer bar = panelbuttons->ClientWidth();
     if (!(WindowState() == wsMinimized && leTabs && leTabs->Width() <= Wert2ScreenX(600, false, eFontFaktorUndef))) {
         const bool klein = lvHaupt.schalterklein != 0;
-        const Integer h = btnSpeichern->Height();
-        const Integer oben = std::max<Integer>(0, (panelbuttonskv4links->ClientHeight() - h) / 2);
+        // The screen reader's captions name key and action ("F2:|Datum Zeit"); where one line
+        // does not fit they break at the "|" into two lines.
+        const bool blinde = oSetups && Setups().getLayout()->Blinde;
+        auto zweizeilig = [&](bool an) {
+            const Char von = an ? u'|' : u'\n', zu = an ? u'\n' : u'|';
+            std::vector<TControl*> knoepfe{btnLogvorgabe};
+            for (Integer i = 0; i < panelbuttonskv4links->ControlCount(); ++i) knoepfe.push_back(panelbuttonskv4links->Controls(i));
+            for (TControl* c : knoepfe)
+                if (auto* b = dynamic_cast<TButton*>(c); b && b->Caption().find(von) != String::npos) {
+                    String t = b->Caption();
+                    std::replace(t.begin(), t.end(), von, zu);
+                    b->SetCaption(t);
+                }
+        };
+        // The widest line of a caption.
+        auto textbreite = [this](const String& t) {
+            Integer breite = 0;
+            for (size_t a = 0;;) {
+                const size_t e = t.find(u'\n', a);
+                breite = std::max(breite, Canvas().TextWidth(t.substr(a, e == String::npos ? String::npos : e - a)));
+                if (e == String::npos) return breite;
+                a = e + 1;
+            }
+        };
+        // One line: the height the buttons were built with (the font-size panel keeps it); two lines
+        // take the height of both, within the bar.
+        const Integer h1 = panelSchriftgroesse->Height();
+        Integer h = h1;
+        auto reiheOben = [&] { return std::max<Integer>(0, (panelbuttonskv4links->ClientHeight() - h) / 2); };
         // The buttons with captions in a row at a margin, the save button last; answers the width
         // the bar needs.
         auto reihe = [&](Integer rand, Integer speichern) {
+            const Integer oben = reiheOben();
             Integer x = 0;
             for (Integer i = 0; i < panelbuttonskv4links->ControlCount(); ++i) {
                 TControl* c = panelbuttonskv4links->Controls(i);
                 if (c == btnSpeichern || !c->Visible()) continue;
                 if (auto* b = dynamic_cast<TButton*>(c))
-                    c->SetBounds(x, oben, Canvas().TextWidth(b->Caption()) + Wert2ScreenX(rand, eFontFaktorWidth), h);
+                    c->SetBounds(x, oben, textbreite(b->Caption()) + Wert2ScreenX(rand, eFontFaktorWidth), h);
                 else
                     c->SetLeft(x);
                 x += c->Width() + kKnopfAbstand;
             }
-            btnSpeichern->SetBounds(x, oben, Wert2ScreenX(speichern, false, eFontFaktorUndef), h);
+            Integer sw = Wert2ScreenX(speichern, false, eFontFaktorUndef);
+            if (blinde) sw = std::max(sw, textbreite(btnSpeichern->Caption()) + Wert2ScreenX(rand, eFontFaktorWidth));
+            btnSpeichern->SetBounds(x, oben, sw, h);
             x += btnSpeichern->Width();
             panelbuttonskv4links->SetWidth(x);
+            if (blinde) btnLogvorgabe->SetWidth(textbreite(btnLogvorgabe->Caption()) + Wert2ScreenX(16, eFontFaktorWidth));
             return x + panelLCall->Width() + (btnLogvorgabe->Visible() ? btnLogvorgabe->Width() : 0);
         };
-        ButtonsRand = klein ? 16 : 24;
-        Integer noetig = reihe(ButtonsRand, 92);
-        for (Integer rand : {klein ? 12 : 18, klein ? 8 : 12}) {
-            if (bar >= noetig) break;
-            ButtonsRand = rand;
-            noetig = reihe(rand, 92);
+        auto passend = [&](Integer speichern) {
+            ButtonsRand = klein ? 16 : 24;
+            Integer noetig = reihe(ButtonsRand, speichern);
+            for (Integer rand : {klein ? 12 : 18, klein ? 8 : 12}) {
+                if (bar >= noetig) break;
+                ButtonsRand = rand;
+                noetig = reihe(rand, speichern);
+            }
+            return noetig;
+        };
+        if (blinde) zweizeilig(false);
+        Integer noetig = passend(92);
+        if (blinde && bar < noetig) {
+            zweizeilig(true);
+            h = std::min(std::max(h1, 2 * Canvas().TextHeight(u"Ag") + Wert2ScreenX(6, eFontFaktorHeight)),
+                         panelbuttonskv4links->ClientHeight());
+            noetig = passend(92);
         }
         // Still too narrow: the save button shrinks and help and satellite go; the call caption
         // shows only while the bar is wider than the buttons need.
@@ -139,7 +184,16 @@ void TLogEingabeAM::panelButtonsResize() {
         if (bar < noetig) {
             btnLEHilfe->SetVisible(false);
             btnLESat->SetVisible(false);
-            reihe(ButtonsRand, 47);
+            if (h > h1) {
+                // Two-line captions come closer to the edges (their lines are short) until the row
+                // fits beside the settings button.
+                for (Integer rand : {klein ? 12 : 18, klein ? 8 : 12, 8, 6, 4}) {
+                    ButtonsRand = rand;
+                    if (reihe(rand, 47) - panelLCall->Width() <= bar) break;
+                }
+            } else {
+                reihe(ButtonsRand, 47);
+            }
         }
         if (panelLCall->Visible()) {
             const Integer frei = bar - panelbuttonskv4links->Width() - panelLCall->Width() -

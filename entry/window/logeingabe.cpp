@@ -8,6 +8,7 @@
 #include "entry/window/le_anzeige.h"
 #include "entry/window/le_anzeige_hooks.h"
 #include "entry/window/le_hooks.h"
+#include "entry/window/le_webdienste_hooks.h"
 #include "entry/window/le_threads.h"
 #include "entry/window/le_zusatz_hooks.h"
 #include "entry/window/modul_le.h"
@@ -1248,11 +1249,13 @@ void TLogEingabeAM::btnLEClearClickPrim(bool Updatebrowser) {
     altcalldatenreset.clear();
     if (!nuroben) {
         // A cleared entry starts no second half of a listener pair.
+        if (LEControlLog) LEControlLog->ClearBrow();
         LoescheSWLRec();
         PreEingabe(false, Tab().ewie_ != eLEMneu, false, true, false, Updatebrowser);
     }
     alt_webbrowser_call.clear();
     if (const auto& vergiss = LogEingabeHooks().AbfrageVergessen) vergiss(this, true);
+    if (const auto& leere = LEWebDiensteHooks().ClearLastResult) leere();
     if (TWinControl* a = ActiveControl()) {
         const bool alt = sperrepostedit;
         sperrepostedit = true;
@@ -1303,6 +1306,24 @@ void TLogEingabeAM::btnSpeichernClick(TObject*) {
             Prot(u"LE Speichern out 1");
             return;
         }
+    }
+    // The focused control is taken over as if it was left: a call typed but not yet processed gets
+    // its country and zones before it is stored; an unchanged call does nothing.
+    if (TWinControl* a = LEActiveControl()) {
+        // Times typed while the call was still unprocessed stay as typed: its processing would put
+        // the current time over them.
+        TEdit* zeiten[] = {Felder.eutcf, Felder.eutct};
+        String getippt[2];
+        for (Integer i = 0; i < 2; ++i) {
+            const String t = Trim(Strings().EntferneStrichNull(zeiten[i]->Text()));
+            if (a == Felder.ecall && t != Trim(LEGet(i == 0 ? 28 : 37))) getippt[i] = zeiten[i]->Text();
+        }
+        Post_Edit(a);
+        const bool alt = changegesperrt;
+        changegesperrt = true;
+        for (Integer i = 0; i < 2; ++i)
+            if (!getippt[i].empty()) zeiten[i]->SetText(getippt[i]);
+        changegesperrt = alt;
     }
     EditorInQSO();
     if (Trim(LEGet(2)).empty()) {

@@ -54,10 +54,11 @@ void HooksZusatz(THookListe& l) {
 }
 
 void WebDiensteHooks(THookListe& l) {
-    static_assert(sizeof(TLEWebDiensteHooks) == 4 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLEWebDiensteHooks) == 5 * kHookGroesse, "every member listed");
     const TLEWebDiensteHooks& h = LEWebDiensteHooks();
     l.Spaeter("call-sign databases", "TLEWebDiensteHooks.CheckBrowclick", h.CheckBrowclick);
     l.Spaeter("call-sign databases", "TLEWebDiensteHooks.BrowOnTimer", h.BrowOnTimer);
+    l.Spaeter("call-sign databases", "TLEWebDiensteHooks.ClearLastResult", h.ClearLastResult);
     l.Spaeter("online services", "TLEWebDiensteHooks.LoginGorlan", h.LoginGorlan);
     l.Spaeter("online services", "TLEWebDiensteHooks.ShowEQSLErgebnis", h.ShowEQSLErgebnis);
 }

@@ -7,6 +7,7 @@
 #include "entry/settings/logpane_ctrl.h"
 #include "entry/settings/logpane_fkt.h"
 #include "entry/window/logeingabe.h"
+#include "entry/window/le_webdienste_hooks.h"
 #include "foundation/message_boxes.h"
 #include "foundation/string_toolkit.h"
 #include "platform/rtl/textconv.h"
@@ -469,6 +470,31 @@ TEST_F(LogPaneTest, DeleteAsksAndRemovesTheRow) {
     EXPECT_TRUE(fehler.empty());
     TdbQSO danach(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
     EXPECT_EQ(danach.Zaehle(String(), u"*"), 0);
+}
+
+// F12 empties the pane along with the entry: the typed call's key range and every marked row go,
+// the pane no longer shows one call's QSOs, and the call look-up forgets its last result.
+TEST_F(LogPaneTest, F12EmptiesTheListAndForgetsTheLastLookUp) {
+    Schreibe({{"DL1AB", "2025-01-02"}, {"DL1XY", "2025-02-01"}, {"F5ABC", "2025-02-03"}});
+    Oeffne();
+    Integer vergessen = 0;
+    const auto alt = LEWebDiensteHooks().ClearLastResult;
+    LEWebDiensteHooks().ClearLastResult = [&] { ++vergessen; };
+    Tippe("DL1");
+    ASSERT_EQ(Calls().size(), 2u);
+    BrowMarken(Liste())->markiere_Current(0, 1);
+    ASSERT_EQ(Liste()->internselect_anzmarkiert(), 1);
+    Form()->AnzeigeAktRufzeichen = true;
+    kv::test::DrueckeTaste(w->Felder.ecall, VK_F12);
+    Warte(50);
+    LEWebDiensteHooks().ClearLastResult = alt;
+    EXPECT_TRUE(w->Felder.ecall->Text().empty());
+    EXPECT_EQ(StringToUtf8(kv::detail::KeyText(Liste()->PBrowser->LowKey_)), "");
+    EXPECT_EQ(StringToUtf8(kv::detail::KeyText(Liste()->PBrowser->HighKey_)), "");
+    EXPECT_EQ(Liste()->internselect_anzmarkiert(), 0);
+    EXPECT_FALSE(Form()->AnzeigeAktRufzeichen);
+    EXPECT_EQ(Calls().size(), 3u);
+    EXPECT_EQ(vergessen, 1);
 }
 
 TEST_F(LogPaneTest, MarkedRowsCopyAsCrLfLines) {

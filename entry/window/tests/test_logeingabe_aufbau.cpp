@@ -14,6 +14,7 @@
 #include "ui/rightpanel/rechts_le.h"
 
 #include <algorithm>
+#include <vector>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -356,13 +357,46 @@ TEST_F(LogEingabeTest, ScreenReaderModeDrawsThePopupMenusBySystemAndNamesKeyAndA
             if (auto* m = dynamic_cast<TPopupMenu*>(w->Components(i))) eigene += m->OwnerDraw();
         if (blinde) {
             EXPECT_EQ(eigene, 0);
-            // On a full-HD screen the longer captions fit the bar beside one another.
-            w->SetClientWidth(1920);
-            Warte(150);
-            const TControl* reihe = w->panelbuttonskv4links;
-            EXPECT_LE(reihe->Left() + reihe->Width(), w->btnLogvorgabe->Left());
-            EXPECT_GE(w->btnLogvorgabe->Width(), w->Canvas().TextWidth(w->btnLogvorgabe->Caption()));
-            SaveFormScreenshot(w.get(), u"entry_screen_reader");
+            // On a full-HD screen the captions fit the bar on one line beside one another; on a
+            // narrow window they break at the "|" into key and action, and come back on one line
+            // when the window widens again.
+            struct Breite {
+                Integer breite;
+                bool zweizeilig;
+                const char16_t* bild;
+            } const breiten[] = {{1920, false, u"entry_screen_reader"},
+                                 {1160, true, u"entry_screen_reader_1160"},
+                                 {1920, false, nullptr}};
+            for (const Breite& b : breiten) {
+                SCOPED_TRACE(b.breite);
+                w->SetClientWidth(b.breite);
+                Warte(150);
+                const TControl* reihe = w->panelbuttonskv4links;
+                EXPECT_LE(reihe->Left() + reihe->Width(), w->btnLogvorgabe->Left());
+                std::vector<TButton*> knoepfe;
+                for (Integer i = 0; i < w->panelbuttonskv4links->ControlCount(); ++i)
+                    if (auto* k = dynamic_cast<TButton*>(w->panelbuttonskv4links->Controls(i)); k && k->Visible())
+                        knoepfe.push_back(k);
+                std::sort(knoepfe.begin(), knoepfe.end(), [](TButton* a, TButton* b) { return a->Left() < b->Left(); });
+                Integer rechts = 0;
+                for (TButton* k : knoepfe) {
+                    const String c = k->Caption();
+                    EXPECT_GE(k->Left(), rechts) << StringToUtf8(c);  // no two buttons overlap
+                    EXPECT_LE(k->Top() + k->Height(), reihe->Height());
+                    rechts = k->Left() + k->Width();
+                    if (c.find(u'|') == String::npos && c.find(u'\n') == String::npos) continue;  // no key caption
+                    EXPECT_EQ(c.find(u'\n') != String::npos, b.zweizeilig) << StringToUtf8(c);
+                    Integer zeilen = 0;
+                    for (size_t a = 0; a <= c.size(); ++zeilen) {
+                        const size_t e = std::min(c.find(u'\n', a), c.size());
+                        EXPECT_GE(k->Width(), w->Canvas().TextWidth(c.substr(a, e - a))) << StringToUtf8(c);
+                        a = e + 1;
+                    }
+                    EXPECT_GE(k->Height(), zeilen * w->Canvas().TextHeight(u"Ag")) << StringToUtf8(c);
+                }
+                EXPECT_EQ(w->btnSpeichern->Caption() == u"F10:|" + Uebersetze(u"Speichern"), !b.zweizeilig);
+                if (b.bild) SaveFormScreenshot(w.get(), b.bild);
+            }
         } else {
             EXPECT_GT(eigene, 0);
         }

@@ -893,6 +893,7 @@ void TLEControlLayout::AnpassungLayout() {
             }
         // The tab header's captions may have taken another font: they line up again.
         LEOwner_->PlatziereReiterKopf();
+        LEOwner_->WeitereSeitenNachLayout();
         if (FontScaleCtrl) FontScaleCtrl->reinit();
         inAnpassungLayout = false;
         if (sperren && oScreenSS) oScreenSS->LockForm(0, u"AnpassungLayout");

@@ -170,6 +170,18 @@ TLEControlFAufteilung* LEAufteilung(TLogEingabeAM* w) {
 struct TLEControlFAufteilung::TStandIn : TLETeilfenster {
     TStandIn(TLEControlFAufteilung& a, enumLEFenster f) {
         TLogEingabeAM& w = a.LE();
+        // The entry's QSO extra window brings its title strip.
+        if (f == efWeitere && w.pcontrolweitere) {
+            panel = w.pcontrolweitere;
+            panel->SetParent(a.container);
+            panel->SetAlign(alClient);
+            oben = w.panelWeitereoben;
+            if (oben && oLogeingamFkt) {
+                LogeingamFkt().DoLayoutPanelOben(&w, oben, 0, f);
+                LogeingamFkt().DoLayoutPanelOben(&w, oben, 1, f);
+            }
+            return;
+        }
         // The entry's own quick check frame is the content of its pane.
         const bool quick = f == efQuickCheck && w.panelQuickCheck;
         if (quick) {

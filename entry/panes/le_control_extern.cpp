@@ -595,6 +595,7 @@ void TLEControlExtern::callbookauto_eintragen(const String& aktcall, bool aresul
     eCBCall_ = f(0);
     const String hg = h.HintergrundDienst ? h.HintergrundDienst() : String();
     eCBQTH = CallbookAnzeige(r, aresult, !hg.empty() && f(8) == hg);
+    LEOwner->ZeigeCallbookSeite(eCBCall_, eCBQTH);
     eCBcity_s = f(3), eCBzip_s = f(4), eCBstate_s = f(5), eCBcounty__s = f(12), eCBIOTA_s = f(7);
     eCBCQ_s = f(31), eCBITU_s = f(32), eCBEMail_s = f(33), eCBDOK_s = f(29), eCBcountry_s = f(16);
     eCBBirth_s = f(14), eCBLat_s = f(10), eCBLong_s = f(9), eCBLoc_s = AnsiUpperCase(f(25));

@@ -174,6 +174,12 @@ void LEDiensteStart() {
             min = w->panelQuickcheckuntenmin_;
             trenner = w->paneluntenQuickChecktrenner;
             break;
+        case efWeitere:
+            rahmen = w->pcontrolweitere;
+            oben = w->panelWeitereoben;
+            max = paint(w->panelcallbookbuttons);
+            min = paint(w->panelcallbookuntenmin_);
+            break;
         default: return;
         }
         if (rahmen || oben)

@@ -382,7 +382,12 @@ void TLogEingabeAM::DoFormCloseOderHide() {
         for (enumLETeil t : {eLETeilExtern, eLETeilKarte})
             if (TLETeil* p = Teil(t)) p->EntferneExterne();
         ++schritt;
-        vorgabenZurueck([&](TLogVorgabe& lv) { lv.letabstat = 0; });
+        vorgabenZurueck([&](TLogVorgabe& lv) {
+            lv.letabstat = 0;
+            // The open further page comes back at the next start; another page leaves it.
+            const Integer seite = LETabVonWeitereSeite(pControlweiterekv4 ? pControlweiterekv4->ActivePage() : nullptr);
+            if (seite > 0) lv.LETab = Byte(seite);
+        });
         ++schritt;
         if (TLETeil* p = Teil(eLETeilStat)) p->SpeichereZustand();
         ++schritt;

@@ -155,6 +155,7 @@ void TLogEingabeAM::AufbauBlinde() {
 void TLogEingabeAM::AufbauCaptions() {
     Felder.estn->SetMaxLength(12);
     Felder.eloc->SetMaxLength(10);
+    if (tabWeitereRAC) tabWeitereRAC->SetCaption(Uebersetze(u"CB-F8"));
     // The station remark stands on the station page.
     for (TControl* c : {static_cast<TControl*>(Felder.eMyStnBem), static_cast<TControl*>(Felder.lMyStnBem)})
         if (c) c->SetVisible(true);
@@ -165,6 +166,28 @@ void TLogEingabeAM::AufbauCaptions() {
     };
     caption(Felder.Label(Felder.edok_), w.DOK);
     caption(Felder.Label(Felder.eLDK_), w.LDK);
+}
+
+void TLogEingabeAM::AufbauWeitereOrt() {
+    auto* rechts = dynamic_cast<TWinControl*>(FindComponent(u"panelobenrechts1"));
+    if (!pcontrolweitere || !rechts) return;
+    // Hidden until the split places the pane: the place may hold another pane.
+    pcontrolweitere->SetVisible(false);
+    pcontrolweitere->SetParent(rechts);
+    pcontrolweitere->SetAlign(alClient);
+}
+
+void TLogEingabeAM::AufbauWeitereSeite() {
+    if (!pControlweiterekv4 || !dbProjectHaupt_) return;
+    if (TTabSheet* s = WeitereSeiteVonLETab(dbProjectHaupt_->getLogVorgabe_().LETab)) pControlweiterekv4->SetActivePage(s);
+}
+
+void TLogEingabeAM::AufbauWeitereFensterProc() {
+    if (!pControlweiterekv4 || pControlweiterekv4AltWndProc) return;
+    pControlweiterekv4AltWndProc = pControlweiterekv4->WindowProc;
+    pControlweiterekv4->WindowProc = [this](TMessage& m) { pControlweiterekv4WndProc(m); };
+    // The pages take the new area at once.
+    pControlweiterekv4->SetTabHeight(pControlweiterekv4->TabHeight());
 }
 
 void TLogEingabeAM::AufbauFensterposition() {

@@ -85,6 +85,7 @@ constexpr Integer kZeichenBreite = 9;
 const std::vector<TLEFeldDef>& LEFeldTabelle() { return kFelder; }
 
 void TLEFelder::Baue(TComponent* owner, TWinControl* panel) {
+    editor_ = panel;
     for (Integer s = eLESeiteLog; s < eLESeiteAnzahl; ++s) {
         auto* p = new TPanel(owner);
         p->SetName(kSeitenNamen[s]);
@@ -259,11 +260,13 @@ Integer TLEFelder::Platziere(Integer breite) {
     Integer y = kRand + reihen(eLESeiteEditor, kRand, kRand, breite - kRand);
     const Integer seitenBreite = std::max<Integer>(200, breite - 2 * kRand);
     for (Integer s = eLESeiteLog; s < eLESeiteAnzahl; ++s) {
+        if (seiten_[s]->Parent() != editor_) continue;
         const Integer h = PlatziereZusatz(static_cast<enumLEFeldSeite>(s),
                                           reihen(static_cast<enumLEFeldSeite>(s), 0, 0, seitenBreite), seitenBreite);
         seiten_[s]->SetBounds(kRand, y, seitenBreite, h);
         y += h;
     }
+    if (memoLogNotiz->Parent() != editor_) return y;
     const Integer hoehe = 3 * kFeldHoehe;
     // Log note and call note side by side.
     const Integer halb = (std::max<Integer>(200, breite - 2 * kRand) - kAbstand) / 2;
@@ -272,6 +275,47 @@ Integer TLEFelder::Platziere(Integer breite) {
     lmemoCallNotiz->SetBounds(kRand + halb + kAbstand, y, 120, kLabelHoehe);
     memoCallNotiz->SetBounds(kRand + halb + kAbstand, y + kLabelHoehe, halb, hoehe);
     return y + kLabelHoehe + hoehe + kRand;
+}
+
+void TLEFelder::PlatziereSeiten(const std::function<Integer(Integer)>& x, const std::function<Integer(Integer)>& y) {
+    auto setze = [&](TControl* c, Integer l, Integer t, Integer b, Integer h) {
+        if (c) c->SetBounds(x(l), y(t), x(b), y(h));
+    };
+    auto label = [&](TControl* e, Integer l, Integer t, Integer b) {
+        if (auto* lab = Label(dynamic_cast<const TEdit*>(e))) {
+            lab->SetAutoSize(false);
+            setze(lab, l, t, b, 16);
+        }
+    };
+    // The log list: the district first with its caption above, the ten fields below it.
+    setze(eLDK_, 12, 17, 213, 20);
+    label(eLDK_, 12, 1, 120);
+    for (size_t i = 0; i < 10; ++i) {
+        const Integer t = i < 6 ? 69 + 21 * Integer(i) : 195 + 21 * Integer(i - 6);
+        setze(eL[i], 96, t, 129, 20);
+        label(eL[i], 12, t + 2, 80);
+    }
+    // Two columns of the call fields, odd numbers left; the call's data below them.
+    for (size_t i = 0; i < 10; ++i) {
+        const Integer l = i % 2 == 0 ? 8 : 139, t = 24 + 36 * Integer(i / 2);
+        setze(eM[i], l, t, 115, 20);
+        label(eM[i], l, t - 16, 115);
+    }
+    TqkEdit* const daten[] = {eBirth_, eExCall2_, eExCall3_, eEMail_, eWeitere_};
+    for (size_t i = 0; i < 5; ++i) {
+        const Integer l = i % 2 == 0 ? 8 : 139, t = 204 + 36 * Integer(i / 2);
+        setze(daten[i], l, t, 115, 20);
+        setze(callDatenLabel_[i], l, t - 16, 115, 16);
+    }
+    // The own station: captions left of the rows, the remark below.
+    TqkEdit* const station[] = {eEigLoc, eMyAnt, eMyTRX, eMyPWR};
+    for (size_t i = 0; i < 4; ++i) {
+        const Integer t = i < 3 ? 22 + 21 * Integer(i) : 87;
+        setze(station[i], 70, t, 228, 20);
+        label(station[i], 4, t + 2, 64);
+    }
+    setze(lMyStnBem, 4, 112, 64, 16);
+    setze(eMyStnBem, 70, 110, 228, 60);
 }
 
 TqkEdit* TLEFelder::Feld(Integer nr) const {

@@ -1,8 +1,9 @@
 // The entry fields of the QSO entry window: one TqkEdit per field with its entry-field number in
 // Tag, its swap slot in Tag2 and its caption label, built from one table; the editor's fields sit
-// directly on the editor panel, the further log, call and own-station fields on a page each
-// ("scrolltabweitereLog", "paneltabweiterecallM", "paneltabweiterestation") inside it. Without a
-// layout object the fields are placed in rows that wrap at the panel's width.
+// directly on the editor panel, the further log, call and own-station fields on a panel each
+// ("scrolltabweitereLog", "paneltabweiterecallM", "paneltabweiterestation"), made inside the
+// editor panel; the window moves these panels and the notes onto its further pages. Without a
+// layout object the fields left on the editor panel are placed in rows that wrap at its width.
 #pragma once
 
 #include "platform/vcl/extctrls.h"
@@ -10,6 +11,7 @@
 #include "ui/widgets/qk_edit.h"
 
 #include <array>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -39,8 +41,14 @@ class TLEFelder {
 public:
     // Creates every field and its label on `panel` (owned by `owner`).
     void Baue(TComponent* owner, TWinControl* panel);
-    // Places the fields in rows; answers the height used.
+    // Places the fields in rows; answers the height used. Panels and notes that no longer sit on
+    // the editor panel keep their places.
     Integer Platziere(Integer breite);
+    // The fields of the further panels where the form puts them: the log list (LDK, L1 to L10
+    // with their captions left of them), the two columns of M1 to M10 (captions above) with the
+    // call's data below, and the own-station rows with the station remark. x and y turn design
+    // units into pixels.
+    void PlatziereSeiten(const std::function<Integer(Integer)>& x, const std::function<Integer(Integer)>& y);
 
     // The field of an entry-field number and its label; none when no field has it.
     TqkEdit* Feld(Integer nr) const;
@@ -85,4 +93,5 @@ private:
     std::vector<TqkEdit*> reihe_;  // in table order
     std::vector<TLabel*> reiheLabel_;
     std::array<TPanel*, eLESeiteAnzahl> seiten_{};
+    TWinControl* editor_ = nullptr;
 };

@@ -237,6 +237,7 @@ TLogEingabeAM::~TLogEingabeAM() {
         !(oProgrammFkt && oProgrammFkt->vonformunsichtbarlassen))
         VonForm->Show();
     if (OldWindowProc) WindowProc = OldWindowProc;
+    if (pControlweiterekv4 && pControlweiterekv4AltWndProc) pControlweiterekv4->WindowProc = pControlweiterekv4AltWndProc;
     LETrace(u"TLogEingabeAM.FormDestroy out", 2);
 }
 
@@ -404,6 +405,7 @@ void TLogEingabeAM::BaueFenster() {
         e->OnEnter = nullptr;
         e->OnExit = nullptr;
     }
+    BaueWeitereSeiten();
     BaueSeitenQSO();
     pagesQSO->OnResize = [this](TObject* s) { pagesQSOResize(s); };
     // The captions whose click focuses their field.
@@ -615,6 +617,8 @@ void TLogEingabeAM::DoFormCreateKV7(bool InitialFormcreate, bool keinFormshow_) 
         marke(u"5 1");
         if (erst && oSetups && Setups().getLayout()->Blinde) AufbauBlinde();
         if (erst && LEControlCat && eShowLogWas != eShowLog2) LEControlCat->ResetAltCat();
+        marke(u"5 4");
+        if (erst) AufbauWeitereOrt();
         marke(u"5 6");
         updategesperrt = true;
         marke(u"5 7");
@@ -637,6 +641,7 @@ void TLogEingabeAM::DoFormCreateKV7(bool InitialFormcreate, bool keinFormshow_) 
         marke(u"6 1");
         if (erst) AufbauCaptions();
         marke(u"6 2");
+        if (erst) AufbauWeitereSeite();
         trace(u"8");
         marke(u"6 4");
         if (erst) AufbauFensterposition();
@@ -671,6 +676,7 @@ void TLogEingabeAM::DoFormCreateKV7(bool InitialFormcreate, bool keinFormshow_) 
         marke(u"7 5");
         trace(u"13b");
         marke(u"7 6");
+        if (erst) AufbauWeitereFensterProc();
         if (erst) AufbauStartSat();
         marke(u"7 7");
         if (erst && browgridQuickcheck) {
@@ -1170,6 +1176,7 @@ void TLogEingabeAM::PreEingabe(bool Aendern, bool waraendern, bool kopie, bool c
             lbeamlongpath->SetCaption(u"LP / SP");
         // The call-book page starts empty for the next call.
         if (LEControlExtern) LEControlExtern->LeereCallbookSeite();
+        ZeigeCallbookSeite(String(), {});
         Prot(u"LE .PreE eCBQTH=\"\"");
         if (Felder.ecall->CanFocus()) Felder.ecall->SetFocus();
         // The pane names its page; the system browser opens it on the user's click.

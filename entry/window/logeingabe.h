@@ -36,6 +36,7 @@ class TToolsKalklocCtrl;
 class TqkPanel;
 class TqkPaintPanel;
 class TqkHorizSplitView;
+class TqkBitBtn;
 class TSplitView;
 class TGridPanel;
 class THinweisWinCtrl;
@@ -749,6 +750,43 @@ public:
     void setPanelAnimation(TWinControl* panel, TPanel* panelmin, TNotifyEvent enterproc, TNotifyEvent leaveproc);
     void setAllPanelAnimation();
     void startPanelAnimationalle(bool enter);
+    // --- the QSO extra window (pane efWeitere, le_weitere_seiten.cpp): the pane with its title
+    // strip and the page control of the further log, call, note, station and call-book pages. The
+    // field panels of TLEFelder fill the first four pages, the notes the note page.
+    TqkPanel* pcontrolweitere = nullptr;
+    TqkPaintPanel* panelWeitereoben = nullptr;
+    TPanel* panelweitereunten = nullptr;
+    TqkBitBtn* btnWeitereObenschliessen2_ = nullptr;
+    TPageControl* pControlweiterekv4 = nullptr;
+    TTabSheet *tabWeitereLog = nullptr, *tabweitereCall = nullptr, *tabWeitereNotiz = nullptr,
+              *tabweitereStation = nullptr, *tabWeitereRAC = nullptr;
+    // The call-book page: search call and button, the address text, and the split view at its
+    // bottom with the buttons (open) or the minimum bar (closed).
+    TEdit* eCBCall_ = nullptr;
+    TMemo* eCBQTH = nullptr;
+    TqkBitBtn *btnCallbooksuche_ = nullptr, *btnSaveCallbook = nullptr, *btnexterneCalldatensetup_ = nullptr;
+    TqkHorizSplitView* panelcallbookunten_ = nullptr;
+    TqkPaintPanel *panelcallbookbuttons = nullptr, *panelcallbookuntenmin_ = nullptr;
+    bool intabweitereracresize = false, keinActivateBeiCallbookOpen = false;
+    void BaueWeitereSeiten();
+    // The page the log default LETab names (2 note, 3 station, 4 call book, 5 log, else call) and
+    // back; -1 for a page that has no number.
+    TTabSheet* WeitereSeiteVonLETab(Integer letab) const;
+    Integer LETabVonWeitereSeite(const TTabSheet* seite) const;
+    // The page control's window procedure: the page area takes the whole client area, its top 6
+    // pixels higher, while the tabs are at the top.
+    void pControlweiterekv4WndProc(TMessage& m);
+    TWndMethod pControlweiterekv4AltWndProc;
+    void pcontrolweitereResize(TObject* Sender);
+    void tabWeitereRACResize(TObject* Sender);
+    // The call-book pane's split view around its opening and closing.
+    void CallbookVorAnimation(bool oeffnen);
+    void CallbookNachAnimation(bool geoeffnet);
+    // After a layout pass: the further tabs show again outside the tabbed layout and the pages
+    // arrange their contents.
+    void WeitereSeitenNachLayout();
+    // The call-book result of the look-up object into the page (empty: cleared).
+    void ZeigeCallbookSeite(const String& call, const std::vector<String>& zeilen);
     // --- middle strip below the fields and pages of the tabbed layout (le_mittedaten.cpp)
     // The strip: value panels (caption, value controls, underline), the switch column and the
     // small windows with their button bar. The value labels lRegion_wert, lBeam_Wert, lEntf_Wert,
@@ -893,7 +931,8 @@ public:
     void AufbauSchliessKnoepfe();
     // The tab strip's height and font, and "Schließen" of the button bar.
     void AufbauReiter();
-    // DOK and LDK captions from the settings, field lengths of station and locator.
+    // DOK and LDK captions from the settings, field lengths of station and locator, the short
+    // caption of the call-book page.
     void AufbauCaptions();
     // Position and size: the small window's, or the bounds of the calling window.
     void AufbauFensterposition();
@@ -903,6 +942,12 @@ public:
     String AufbauMarke;
     // A TdbProject's stored start satellite becomes the satellite settings' start satellite.
     void AufbauStartSat();
+    // The QSO extra window moves (hidden) into the first right-hand place; the split shows it.
+    void AufbauWeitereOrt();
+    // The further page the main logbook's LETab names becomes the open one.
+    void AufbauWeitereSeite();
+    // The further pages' control gets the window's own window procedure.
+    void AufbauWeitereFensterProc();
 
     // --- handlers the entry functions forward to (le_handler.cpp)
     // The CAT button: without a sender the programmatic switch-on (automatic, delayed), else the

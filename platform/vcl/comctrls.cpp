@@ -2,6 +2,7 @@
 #include "platform/vcl/comctrls.h"
 
 #include "platform/rtl/sysutils.h"
+#include "platform/vcl/page_messages.h"
 #include "platform/vcl/qt/vcl_qt.h"
 
 #include <QPainter>
@@ -154,10 +155,21 @@ void TPageControl::RemovePage(TTabSheet* p) {
     ShowActive();
 }
 
+namespace {
+// The client area less the tabs and the frame.
+TRect OhneTabs(const TPageControl& pc) {
+    bool tabs = false;
+    for (Integer i = 0; i < pc.PageCount(); ++i) tabs = tabs || pc.Pages(i)->TabVisible();
+    Integer top = tabs ? (pc.TabHeight() > 0 ? pc.TabHeight() + 4 : 24) : 4;
+    return Rect(4, top, std::max<Integer>(4, pc.Width() - 4), std::max<Integer>(top, pc.Height() - 4));
+}
+}  // namespace
+
 TRect TPageControl::DisplayRect() const {
-    bool tabs = std::any_of(pages_.begin(), pages_.end(), [](TTabSheet* s) { return s->TabVisible(); });
-    Integer top = tabs ? (tabHeight_ > 0 ? tabHeight_ + 4 : 24) : 4;
-    return Rect(4, top, std::max(4, width_ - 4), std::max(top, height_ - 4));
+    TRect r = OhneTabs(*this);
+    // A replaced window procedure may move the page area.
+    const_cast<TPageControl*>(this)->Perform(TCM_ADJUSTRECT, 0, LPARAM(&r));
+    return r;
 }
 
 void TPageControl::SetTabHeight(Integer v) {
@@ -166,9 +178,10 @@ void TPageControl::SetTabHeight(Integer v) {
 }
 
 void TPageControl::PlacePages() {
-    TRect r = DisplayRect();
+    const TRect r = DisplayRect();
     for (TTabSheet* p : pages_) p->SetBoundsRect(r);
-    if (QTabBar* bar = TabBarOf(this)) bar->setGeometry(2, 2, std::max(0, width_ - 4), r.Top - 3);
+    // The tabs keep their strip wherever the pages go.
+    if (QTabBar* bar = TabBarOf(this)) bar->setGeometry(2, 2, std::max(0, width_ - 4), OhneTabs(*this).Top - 3);
 }
 
 void TPageControl::Resize() {

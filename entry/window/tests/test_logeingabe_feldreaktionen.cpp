@@ -3,6 +3,8 @@
 // confirmed marks of IOTA and LDK, the e-mail look-up and the own-locator button.
 #include "test_logeingabe_fixture.h"
 
+#include "ui/widgets/qk_panel.h"
+
 #include "entry/window/le_teile.h"
 #include "tables/districts/dok_ldk.h"
 #include "tables/districts/iota_table.h"
@@ -293,6 +295,9 @@ TEST_F(LogEingabeTest, TypingAReferencePostProcessesItOnceItIsComplete) {
     Setups().getEigDaten()->EigLoc = u"JO40HC";
     Oeffne();
     auto& f = w->Felder;
+    // The district field shows on the log page of the extra window.
+    w->pcontrolweitere->SetVisible(true);
+    w->pControlweiterekv4->SetActivePage(w->tabWeitereLog);
     Tippe(f.ecall, "DL1REF");
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(std::string(StringToUtf8((f.*fall.feld)->Name())) + " " + fall.text);

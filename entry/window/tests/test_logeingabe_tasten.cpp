@@ -4,6 +4,8 @@
 // next QSO; the locks of the log defaults.
 #include "test_logeingabe_fixture.h"
 
+#include "ui/widgets/qk_panel.h"
+
 #include "entry/window/le_auswahl.h"
 #include "foundation/dictionary.h"
 #include "tables/ref/band_table.h"
@@ -135,6 +137,8 @@ TEST_F(LogEingabeTest, TheArrowsStayAmongTheFieldsOfOnePanelAndWrapInsideTheFavo
     Oeffne();
     auto& f = w->Felder;
     // The fields of a further page walk among themselves, not into the editor.
+    w->pcontrolweitere->SetVisible(true);
+    w->pControlweiterekv4->SetActivePage(w->tabWeitereLog);
     ASSERT_TRUE(f.eL[4]->CanFocus());
     f.eL[4]->SetFocus();
     kv::test::DrueckeTaste(f.eL[4], VK_DOWN);

@@ -22,6 +22,7 @@ TEST_F(LogEingabeTest, TypedTextsBecomeTheRecordsValues) {
     };
     const std::vector<Fall> faelle = {
         {f.ecall, "DL1ABC P", 3, 2, "DL1ABC/P"},   // a blank before the suffix is a slash
+        {f.efreq1, "14.0745", 3, 18, "14,074"},
         {f.efreq1, "14.0746", 3, 18, "14,074"},     // cut, not rounded
         {f.efreq1, "14.0745", 0, 18, "14,0745"},    // no limit: every decimal
         {f.efreq1, "abc", 3, 18, ""},               // no number, no frequency
@@ -57,6 +58,11 @@ TEST_F(LogEingabeTest, FieldAccessCutsLongTextsAndKeepsShortQslRoutes) {
     const String lang(300, u'x');
     w->LESet(19, lang);
     EXPECT_EQ(w->LEGet(19).size(), 253u);
+    // The log note is not cut there: the record keeps its first 250 characters in field 66 and
+    // the rest in field 87.
+    const String notiz = String(250, u'n') + String(30, u'r');
+    w->LESet(66, notiz);
+    EXPECT_EQ(w->LEGet(66) + w->LEGet(87), notiz);
     // A one-character QSL route in the record leaves the field as it is.
     w->Felder.eqslvia->SetText(u"DL9XYZ");
     w->LESet(36, u"Y");

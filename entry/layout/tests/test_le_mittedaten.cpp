@@ -353,7 +353,8 @@ TEST_F(MitteTest, NothingOfTheEditorOrTheButtonBarOverlapsFrom500To1400) {
                         if (TControl* c = seite->Controls(i); Sichtbar(c) && dynamic_cast<TLabel*>(c)) TextPasst(c->Name().c_str());
                     NebeneinanderIn(seite);
                 }
-            ASSERT_GE(felder.size(), 20u);
+            // The notes with their captions sit on the extra window's page, not on the editor.
+            ASSERT_GE(felder.size(), 16u);
             std::vector<TControl*> strip;
             for (const char16_t* n : {u"panelMitteDaten", u"cardpanelKleineFensterUG"})
                 if (TControl* c = K(n); c && Sichtbar(c) && c->Parent() == pe) strip.push_back(c);

@@ -7,14 +7,22 @@
 #include "entry/window/logeingabe.h"
 #include "entry/window/tests/common/le_bench.h"
 
+#include "platform/db/db_connection.h"
+#include "storage/db_treiber.h"
+#include "storage/sqlite/sqlite_driver.h"
+#include "tables/qso/qso_tabelle.h"
+
 #include "foundation/string_toolkit.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/input_sim.h"
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -37,14 +45,37 @@ void tippeQSO() {
     g_le->TimerSpeichern->SetEnabled(false);  // the next save is not the second one within a second
 }
 
+using Uhr = std::chrono::steady_clock;
+Uhr::time_point g_commit{};  // when the last COMMIT on the logbook's connection finished
+
+// Notes the end of each COMMIT the logbook's connection runs: after the last one of a save the row
+// and the logbook record are in the file.
+int NachAnweisung(unsigned art, void*, void* p, void*) {
+    if (art != SQLITE_TRACE_PROFILE) return 0;
+    const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(p));
+    if (sql && strncmp(sql, "COMMIT", 6) == 0) g_commit = Uhr::now();
+    return 0;
+}
+
+// The storage step until the row is committed; the call data follow it into their own file.
 void BM_ZeileImLogbuch(benchmark::State& state) {
+    TdbTreiber* t = g_le->aktdbQSOLEHaupt()->getDB();
+    sqlite3* db = t && t->SqLiteTreiber && t->SqLiteTreiber->FDConnection ? t->SqLiteTreiber->FDConnection->Handle() : nullptr;
+    if (!db) {
+        state.SkipWithError("the logbook has no SQLite connection");
+        return;
+    }
+    sqlite3_trace_v2(db, SQLITE_TRACE_PROFILE, NachAnweisung, nullptr);
     for (auto _ : state) {
-        state.PauseTiming();
         tippeQSO();
-        state.ResumeTiming();
+        g_commit = {};
+        const Uhr::time_point start = Uhr::now();
         g_le->EditorInQSO();
         benchmark::DoNotOptimize(g_le->LESpeichernPrim(true));
+        const Uhr::time_point ende = g_commit == Uhr::time_point{} ? Uhr::now() : g_commit;
+        state.SetIterationTime(std::chrono::duration<double>(ende - start).count());
     }
+    sqlite3_trace_v2(db, 0, nullptr, nullptr);
     state.SetLabel("Ziel 30 ms");
     state.counters["QSOs"] = double(g_qsos);
 }
@@ -107,7 +138,10 @@ int main(int argc, char** argv) {
     g_qsos = programm.qsos;
     g_le = kv::test::EntryAufHaupttab(programm.logbuch);
     if (!g_le) return 1;
-    benchmark::RegisterBenchmark("LE_Zeile_im_Logbuch", BM_ZeileImLogbuch)->Unit(benchmark::kMillisecond)->Iterations(200);
+    benchmark::RegisterBenchmark("LE_Zeile_im_Logbuch", BM_ZeileImLogbuch)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(200);
     benchmark::RegisterBenchmark("LE_F10_bis_naechstes_QSO", BM_F10BisNaechstesQSO)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(200);

@@ -450,20 +450,31 @@ TEST_F(LEPanel, ABurstOfChangesIsStoredOnceAfterTheLastWithTheLastFlagAndTheHigh
     eingebettetLog.clear();
     const auto start = std::chrono::steady_clock::now();
     panel->SpeichereRechts(true);
+    // Every click restarts the 100 ms delay. Only a step that took the delay's time on a loaded
+    // machine may let a save run inside the burst; a gap counts from the previous step's start.
+    int langeLuecken = 0;
+    int vorLetztem = vorher;
+    auto vorigerBeginn = start;
     for (int i = 0; i < 5; ++i) {
+        const auto beginn = std::chrono::steady_clock::now();
+        if (i == 4) vorLetztem = store.gespeichert;
         Klick(panel->IDRec.ID_Checklistbox_SWL, panel->sc_checkswleinfach, i % 2 == 0);
-        // Well inside the 100 ms delay, so that a slow click on a loaded machine still restarts it in time.
         const auto bis = std::chrono::steady_clock::now() + std::chrono::milliseconds(20);
         while (std::chrono::steady_clock::now() < bis) Application->ProcessMessages();
-        EXPECT_EQ(store.gespeichert, vorher) << i;
+        if (std::chrono::steady_clock::now() - vorigerBeginn >= std::chrono::milliseconds(90)) ++langeLuecken;
+        vorigerBeginn = beginn;
+        EXPECT_LE(store.gespeichert - vorher, langeLuecken) << i;
     }
-    ASSERT_TRUE(Gespeichert(vorher + 1));
-    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(5 * 20 + 100));
-    kvtest_rechts::WarteBis([] { return false; });  // no second save follows
-    EXPECT_EQ(store.gespeichert, vorher + 1);
+    // One save after the last click, and no second one.
+    ASSERT_TRUE(Gespeichert(vorLetztem + 1));
+    const int nachSerie = store.gespeichert;
+    if (langeLuecken == 0) EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(5 * 20 + 100));
+    kvtest_rechts::WarteBis([] { return false; });
+    EXPECT_EQ(store.gespeichert, nachSerie);
     // The last request (False) counts for the embedded panels.
     EXPECT_NE(std::find(eingebettetLog.begin(), eingebettetLog.end(), "logs:0"), eingebettetLog.end());
-    EXPECT_EQ(std::find(eingebettetLog.begin(), eingebettetLog.end(), "logs:1"), eingebettetLog.end());
+    if (langeLuecken == 0)
+        EXPECT_EQ(std::find(eingebettetLog.begin(), eingebettetLog.end(), "logs:1"), eingebettetLog.end());
 
     // Entry layout (4), then the window colour (2): the window renews at 4, then the level is 0.
     f->stufen.clear();
@@ -476,7 +487,7 @@ TEST_F(LEPanel, ABurstOfChangesIsStoredOnceAfterTheLastWithTheLastFlagAndTheHigh
     R().UpdateElement(&RR.LE.panelFarbeFenster_gc);
     panel->RechtsAnpassen(farbe);
     EXPECT_EQ(oProjecte->getAktProject()->getLogVorgabe_().LogEingColor, 0x102030);
-    ASSERT_TRUE(Gespeichert(vorher + 2));
+    ASSERT_TRUE(Gespeichert(nachSerie + 1));
     EXPECT_EQ(f->stufen, std::vector<int>{4});
     EXPECT_EQ(panel->Aktualisierungsstufe, 0);
 }

@@ -432,6 +432,18 @@ TEST_F(QkEditTest, TheEmphasisedCaptionIsShownWholeAndLeavesNoTrace) {
         EXPECT_EQ(label->Font().Height(), -13);
         EXPECT_EQ(label->BoundsRect(), vorher);
     }
+    // A layout pass gives the caption its font and place while the field has the focus: leaving
+    // keeps them and only ends the emphasis.
+    edit->SetFocus();
+    label->Font().SetName(u"DejaVu Sans");
+    label->Font().SetStyle(0);
+    label->Font().SetHeight(-17);
+    label->SetBounds(10, 40, 120, 20);
+    anderes->SetFocus();
+    EXPECT_EQ(label->Font().Height(), -17);
+    EXPECT_EQ(label->Font().Name(), u"DejaVu Sans");
+    EXPECT_EQ(label->BoundsRect(), Bounds(10, 40, 120, 20));
+    EXPECT_FALSE(label->Font().Style() & fsBold);
 }
 
 TEST_F(QkEditTest, NightSchemeColoursTheFieldWhileFocused) {

@@ -225,6 +225,8 @@ void TqkEdit::eonenter(TObject*) {
         }
         if (oScreenSS && oScreenSS->IstFontUI(FocusLabelFontName)) f.SetSize(f.Size() + 1);
         cap->SetStyleElements(cap->StyleElements() & ~TStyleElements(seFont));
+        FocusLabelFontHeightBetont = f.Height();
+        FocusLabelFontNameBetont = f.Name();
         FocusLabelWidth = -1;
         if (FocusLabel && !FocusLabel->AutoSize()) {
             TCanvas& cv = FocusLabel->Canvas();
@@ -283,16 +285,19 @@ void TqkEdit::eonexit(TObject*) {
     TControl* cap = FocusLabel ? static_cast<TControl*>(FocusLabel) : FocusStaticText;
     if (cap) {
         TFont& f = cap->Font();
+        const bool eigeneSchrift = f.Height() == FocusLabelFontHeightBetont && f.Name() == FocusLabelFontNameBetont;
         f.SetColor(FocusLabelColor);
-        f.SetName(FocusLabelFontName);
-        if (FocusLabelFontHeight != 0) f.SetHeight(FocusLabelFontHeight);
-        else f.SetSize(FocusLabelFontsize);
-        if (FocusLabel && FocusLabelWidth >= 0) FocusLabel->SetWidth(FocusLabelWidth);
+        if (eigeneSchrift) {
+            f.SetName(FocusLabelFontName);
+            if (FocusLabelFontHeight != 0) f.SetHeight(FocusLabelFontHeight);
+            else f.SetSize(FocusLabelFontsize);
+            if (FocusLabel && FocusLabelWidth >= 0) FocusLabel->SetWidth(FocusLabelWidth);
+            // Back by the move made at entry: the second raise of a UI font did not move it.
+            if (FocusLabelVersatz != 0) cap->SetTop(cap->Top() - FocusLabelVersatz);
+        }
         FocusLabelWidth = -1;
-        if (!FocusLabelBold) f.SetStyle(f.Style() & ~TFontStyles(fsBold));
-        // Back by the move made at entry: the second raise of a UI font did not move the caption.
-        if (FocusLabelVersatz != 0) cap->SetTop(cap->Top() - FocusLabelVersatz);
         FocusLabelVersatz = 0;
+        if (!FocusLabelBold) f.SetStyle(f.Style() & ~TFontStyles(fsBold));
         if (FocusLabelParentfont) cap->SetParentFont(true);
         cap->SetStyleElements(FocusLabelStyleelements);
         if (FocusStaticText) FocusStaticText->SetTransparent(FocusLabelTransparent);

@@ -172,6 +172,10 @@ protected:
     Integer FocusLabelWidth = -1;
     // The move of an Arial caption at entry, undone at exit.
     Integer FocusLabelVersatz = 0;
+    // The emphasised font: a caption whose font differs at exit got a new one meanwhile (a
+    // layout pass), which it keeps.
+    Integer FocusLabelFontHeightBetont = 0;
+    String FocusLabelFontNameBetont;
     bool stylechanged = false;
     TqkEditBtn* btnentsperren = nullptr;
     // The last number written, kept for a text that no longer reads as one of the edit's type.

@@ -146,8 +146,21 @@ void TLogEingabeAM::AufbauBlinde() {
                               {btnLEStats, u"Alt+S", u"Statistik"}, {btnSpeichern, u"F10", u"Speichern"},
                               {btnLog, u"F11", u"zum Log"},       {btnLEClear, u"F12", u"Reset"},
                               {btnLogvorgabe, u"Alt+F12", u"Optionen"}, {btnLEEnde, u"Alt+F4", u"Schließen"}};
-    for (const TKnopf& k : knoepfe)
-        if (k.b) k.b->SetCaption(String(k.taste) + u":|" + Uebersetze(k.text));
+    for (const TKnopf& k : knoepfe) {
+        if (!k.b) continue;
+        k.b->SetCaption(String(k.taste) + u":|" + Uebersetze(k.text));
+        if (auto* q = dynamic_cast<TqkBitBtn*>(k.b)) {
+            // A screen reader reads the caption; the picture goes.
+            q->SetqkKind(bkCustom);
+            q->SetqkKindKv5(bkCustom);
+            q->SetImages(nullptr);
+            q->SetImageName(String());
+            q->SetHotImageName(String());
+            q->SetPressedImageName(String());
+            if (!q->Glyph().Empty()) q->SetGlyph(TBitmap());
+            if (!q->ImageNormal().Empty()) q->SetImageNormal(TPngImage());
+        }
+    }
     // The options button at the bar's right edge takes the width of its caption.
     if (btnLogvorgabe) btnLogvorgabe->SetWidth(Canvas().TextWidth(btnLogvorgabe->Caption()) + Wert2ScreenX(16, eFontFaktorWidth));
 }

@@ -11,6 +11,7 @@
 #include "foundation/string_toolkit.h"
 #include "platform/vcl/forms.h"
 #include "ui/layout/layout_basis.h"
+#include "ui/widgets/qk_buttons.h"
 
 #include <algorithm>
 
@@ -169,7 +170,7 @@ void BaueKleineFenster(TLogEingabeAM& w) {
     w.ZeigeKleineKarte(w.FensterKleinFlagge);
 
     // "F3" in the button bar, after the date button.
-    w.btnLEKarte = new TButton(&w);
+    w.btnLEKarte = new TqkBitBtn(&w);
     w.btnLEKarte->TComponent::SetName(u"btnLEKarte");
     w.btnLEKarte->SetParent(w.btnDatum->Parent());
     w.btnLEKarte->SetCaption(u"F3");

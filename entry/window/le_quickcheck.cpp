@@ -3,6 +3,7 @@
 // value.
 #include "entry/window/le_auswahl.h"
 #include "entry/window/logeingabe.h"
+#include "entry/window/le_zusatz_intern.h"
 
 #include "core/facade/program_facade.h"
 #include "core/settings/setups.h"
@@ -209,13 +210,8 @@ void TLogEingabeAM::BaueQuickCheck() {
     lCaptionQuickcheck_->SetHeight(20);
     lCaptionQuickcheck_->SetCaption(Uebersetze(u"QuickCheck"));
     // A thin strip on the left of the list, until the window split docks the pane.
-    panelQuickCheckuntenrandlinks = new TPanel(this);
-    panelQuickCheckuntenrandlinks->SetName(u"panelQuickCheckuntenrandlinks");
-    panelQuickCheckuntenrandlinks->SetParent(panelQuickCheck);
-    panelQuickCheckuntenrandlinks->SetAlign(alLeft);
+    panelQuickCheckuntenrandlinks = LEPanelNeu(*this, panelQuickCheck, u"panelQuickCheckuntenrandlinks", alLeft);
     panelQuickCheckuntenrandlinks->SetWidth(Wert2ScreenX(3, eFontFaktorWidth));
-    panelQuickCheckuntenrandlinks->SetBevelOuter(bvNone);
-    panelQuickCheckuntenrandlinks->SetCaption(String());
 
     // The summary: opened the counts with their captions, closed the compact panel.
     panelQuickCheckUnten_ = new TqkHorizSplitView(this);
@@ -226,13 +222,8 @@ void TLogEingabeAM::BaueQuickCheck() {
     panelQuickCheckUnten_->SetCloseStyle(hsvcCompact);
     panelQuickCheckUnten_->SetBevelOuter(bvNone);
     panelQuickCheckUnten_->SetCaption(String());
-    paneluntenQuickChecktrenner = new TPanel(this);
-    paneluntenQuickChecktrenner->SetName(u"paneluntenQuickChecktrenner");
-    paneluntenQuickChecktrenner->SetParent(panelQuickCheckUnten_);
-    paneluntenQuickChecktrenner->SetAlign(alTop);
+    paneluntenQuickChecktrenner = LEPanelNeu(*this, panelQuickCheckUnten_, u"paneluntenQuickChecktrenner", alTop);
     paneluntenQuickChecktrenner->SetHeight(1);
-    paneluntenQuickChecktrenner->SetBevelOuter(bvNone);
-    paneluntenQuickChecktrenner->SetCaption(String());
     panelQuickcheckuntenmin_ = new TqkPaintPanel(this);
     panelQuickcheckuntenmin_->SetName(u"panelQuickcheckuntenmin_");
     panelQuickcheckuntenmin_->SetParent(panelQuickCheckUnten_);

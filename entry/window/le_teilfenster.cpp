@@ -5,10 +5,12 @@
 
 #include "core/settings/setups.h"
 #include "foundation/dictionary.h"
+#include "platform/vcl/comctrls.h"
 #include "platform/vcl/forms.h"
 #include "tables/projects/project.h"
 #include "ui/menus/kalkloc.h"
 #include "ui/rightpanel/rechts_le.h"
+#include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/qk_panel.h"
 
 void TLogEingabeAM::BaueTeilfenster() {
@@ -85,15 +87,20 @@ void TLogEingabeAM::BaueTeilfenster() {
     panelChatleisteEditorUnten->SetVisible(false);
 
     // The button bar: the buttons with captions in a row on the left, the save button last, the
-    // call caption in the free space, the settings button at the right edge.
+    // call caption in the free space, the settings button at the right edge. A row wider than the
+    // bar scrolls.
+    PageScrollerButtons = new TPageScroller(this);
+    PageScrollerButtons->SetName(u"PageScrollerButtons");
+    PageScrollerButtons->SetParent(panelbuttons);
+    PageScrollerButtons->SetAlign(alLeft);
+    PageScrollerButtons->SetButtonSize(Wert2ScreenX(14, eFontFaktorWidth));
     panelbuttonskv4links = new TPanel(this);
     panelbuttonskv4links->SetName(u"panelbuttonskv4links");
-    panelbuttonskv4links->SetParent(panelbuttons);
-    panelbuttonskv4links->SetAlign(alLeft);
     panelbuttonskv4links->SetBevelOuter(bvNone);
     panelbuttonskv4links->SetCaption(String());
+    PageScrollerButtons->SetControl(panelbuttonskv4links);
     auto knopf = [this](const char16_t* name, const char16_t* caption, const char16_t* hint) {
-        auto* b = new TButton(this);
+        auto* b = new TqkBitBtn(this);
         b->TComponent::SetName(String(name));
         b->SetParent(panelbuttonskv4links);
         b->SetCaption(Uebersetze(caption));
@@ -149,7 +156,7 @@ void TLogEingabeAM::BaueTeilfenster() {
             SchriftStufe(false);
     };
     btnSpeichern->SetParent(panelbuttonskv4links);
-    btnLogvorgabe = new TButton(this);
+    btnLogvorgabe = new TqkBitBtn(this);
     btnLogvorgabe->TComponent::SetName(u"btnLogvorgabe");
     btnLogvorgabe->SetParent(panelbuttons);
     btnLogvorgabe->SetAlign(alRight);

@@ -23,6 +23,7 @@
 #include "tables/prefix/prefix_object.h"
 #include "tables/ref/protocol_service.h"
 #include "ui/rightpanel/rechts_le.h"
+#include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/qk_hyperlink.h"
 #include "platform/vcl/messages.h"
 
@@ -125,7 +126,7 @@ void BaueWebpanes(TLogEingabeAM& w) {
     w.popupcb = new TPopupMenu(&w);
     w.popupcb->SetName(u"popupcb");
     w.popupcb->SetOwnerDraw(true);
-    w.btnexterneCallDaten_ = new TButton(&w);
+    w.btnexterneCallDaten_ = new TqkBitBtn(&w);
     w.btnexterneCallDaten_->TComponent::SetName(u"btnexterneCallDaten_");
     // In the bar's row of buttons, which places it beside the others.
     w.btnexterneCallDaten_->SetParent(w.panelbuttonskv4links ? w.panelbuttonskv4links : w.panelbuttons);

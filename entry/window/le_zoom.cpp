@@ -6,8 +6,10 @@
 #include "core/facade/program_facade.h"
 #include "core/settings/setups.h"
 #include "platform/rtl/sysutils.h"
+#include "platform/vcl/comctrls.h"
 #include "tables/projects/project.h"
 #include "ui/layout/layout_basis.h"
+#include "ui/widgets/qk_buttons.h"
 
 #include <algorithm>
 #include <vector>
@@ -133,6 +135,13 @@ void TLogEingabeAM::panelButtonsResize() {
                 a = e + 1;
             }
         };
+        // A button that shows a picture beside its caption.
+        auto bildknopf = [](TControl* c) -> TqkBitBtn* {
+            auto* q = dynamic_cast<TqkBitBtn*>(c);
+            return q && ((q->Images() && !q->ImageName().empty()) || !q->ImageNormal().Empty() || !q->Glyph().Empty())
+                       ? q
+                       : nullptr;
+        };
         // One line: the height the buttons were built with (the font-size panel keeps it); two lines
         // take the height of both, within the bar.
         const Integer h1 = panelSchriftgroesse->Height();
@@ -146,7 +155,12 @@ void TLogEingabeAM::panelButtonsResize() {
             for (Integer i = 0; i < panelbuttonskv4links->ControlCount(); ++i) {
                 TControl* c = panelbuttonskv4links->Controls(i);
                 if (c == btnSpeichern || !c->Visible()) continue;
-                if (auto* b = dynamic_cast<TButton*>(c))
+                if (auto* q = bildknopf(c)) {
+                    // Caption and picture side by side.
+                    q->resetqktextwidth();
+                    q->SetqkautoWidth(Wert2ScreenX(rand, eFontFaktorWidth));
+                    c->SetBounds(x, oben, q->Width(), h);
+                } else if (auto* b = dynamic_cast<TButton*>(c))
                     c->SetBounds(x, oben, textbreite(b->Caption()) + Wert2ScreenX(rand, eFontFaktorWidth), h);
                 else
                     c->SetLeft(x);
@@ -154,10 +168,21 @@ void TLogEingabeAM::panelButtonsResize() {
             }
             Integer sw = Wert2ScreenX(speichern, false, eFontFaktorUndef);
             if (blinde) sw = std::max(sw, textbreite(btnSpeichern->Caption()) + Wert2ScreenX(rand, eFontFaktorWidth));
+            else if (auto* q = bildknopf(btnSpeichern)) {
+                // Narrowed, it still holds its picture and caption side by side.
+                q->resetqktextwidth();
+                q->SetqkautoWidth(Wert2ScreenX(rand, eFontFaktorWidth));
+                sw = std::max(sw, q->Width());
+            }
             btnSpeichern->SetBounds(x, oben, sw, h);
             x += btnSpeichern->Width();
             panelbuttonskv4links->SetWidth(x);
-            if (blinde) btnLogvorgabe->SetWidth(textbreite(btnLogvorgabe->Caption()) + Wert2ScreenX(16, eFontFaktorWidth));
+            if (blinde)
+                btnLogvorgabe->SetWidth(textbreite(btnLogvorgabe->Caption()) + Wert2ScreenX(16, eFontFaktorWidth));
+            else if (auto* q = bildknopf(btnLogvorgabe)) {
+                q->resetqktextwidth();
+                q->SetqkautoWidth(Wert2ScreenX(12, false, eFontFaktorUndef));
+            }
             return x + panelLCall->Width() + (btnLogvorgabe->Visible() ? btnLogvorgabe->Width() : 0);
         };
         auto passend = [&](Integer speichern) {
@@ -195,6 +220,11 @@ void TLogEingabeAM::panelButtonsResize() {
                 reihe(ButtonsRand, 47);
             }
         }
+        // The row scrolls where it is wider than the room beside the call caption and the
+        // settings button.
+        const Integer raum = bar - (panelLCall->Visible() ? panelLCall->Width() : 0) -
+                             (btnLogvorgabe->Visible() ? btnLogvorgabe->Width() : 0);
+        PageScrollerButtons->SetWidth(std::max<Integer>(0, std::min(panelbuttonskv4links->Width(), raum)));
         if (panelLCall->Visible()) {
             const Integer frei = bar - panelbuttonskv4links->Width() - panelLCall->Width() -
                                  (btnLogvorgabe->Visible() ? btnLogvorgabe->Width() : 0);

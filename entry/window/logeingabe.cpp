@@ -29,6 +29,8 @@
 #include "tables/prefix/prefix_object.h"
 #include "tables/projects/project.h"
 #include "tables/projects/project_list.h"
+#include "ui/layout/layout_basis.h"
+#include "ui/widgets/qk_buttons.h"
 #include "platform/rtl/textconv.h"
 #include "tables/ref/band_table.h"
 #include "tables/ref/locator.h"
@@ -84,10 +86,6 @@ Integer LeseDatum(const String& s) {
 String Ersetze(String s, const String& alt, const String& neu) {
     for (size_t p = s.find(alt); p != String::npos; p = s.find(alt, p + neu.size())) s.replace(p, alt.size(), neu);
     return s;
-}
-
-bool EndetMit(const String& s, const String& ende) {
-    return s.size() >= ende.size() && s.compare(s.size() - ende.size(), ende.size(), ende) == 0;
 }
 
 // "/M", "/MM" or "/P" ends the call: the first occurrence is at the end.
@@ -331,7 +329,7 @@ void TLogEingabeAM::BaueFenster() {
     panelbuttons->SetBevelOuter(bvNone);
     panelbuttons->SetCaption(String());
     auto knopf = [this](const char16_t* name, const char16_t* caption, const char16_t* hint, Integer links) {
-        auto* b = new TButton(this);
+        auto* b = new TqkBitBtn(this);
         b->TComponent::SetName(String(name));
         b->SetParent(panelbuttons);
         b->SetCaption(Uebersetze(caption));
@@ -573,6 +571,18 @@ void TLogEingabeAM::DoFormCreateKV7(bool InitialFormcreate, bool keinFormshow_) 
         trace(u"2");
         marke(u"3 1");
         if (erst && KV7Fkt(eKV7FktNurNeuLayout) && oSetups) {
+            // The separators are shown by the layout of their pane.
+            if (paneluntenQuickChecktrenner) paneluntenQuickChecktrenner->SetVisible(false);
+            // The bottom buttons take their pictures.
+            const std::pair<TButton*, TqkBitBtnKind> bilder[] = {
+                {btnLECallbook, bkGCallbookLE}, {btnLELabel, bkGLabelLE},     {btnLENotiz, bkGNotizLE},
+                {btnLEClear, bkGResetLE},       {btnSpeichern, bkGSpeichernLE}, {btnLEStats, bkGTabelleLE},
+                {btnLEHilfe, bkGHilfeLE},       {btnLogvorgabe, bkGOptionenLE}};
+            for (const auto& [knopf, art] : bilder)
+                if (auto* b = dynamic_cast<TqkBitBtn*>(knopf)) {
+                    b->SetqkKindKv5(art);
+                    if (oLayout) oLayout->AnpassungEinButtonKv5(b, false, this);
+                }
             // The cluster lines of the small window take the program's fixed-pitch font.
             for (size_t i = 0; i < 6 && i < lcluster.size(); ++i)
                 if (lcluster[i]) lcluster[i]->Font().SetName(Setups().GetFontNameFixed());

@@ -37,6 +37,7 @@ class TqkPanel;
 class TqkPaintPanel;
 class TqkHorizSplitView;
 class TqkBitBtn;
+class TPageScroller;
 class TSplitView;
 class TGridPanel;
 class THinweisWinCtrl;
@@ -500,6 +501,7 @@ public:
     bool inButtonsResize = false;
     Integer ButtonsRand = 0;  // the margin of the buttons the bar used last (16, 12, 8; 24, 18, 12)
     Integer ZoomLaeufe = 0;  // adjustments AnpassungNachZoom ran
+    TPageScroller* PageScrollerButtons = nullptr;
     TPanel *panelbuttonskv4links = nullptr, *panelLCall = nullptr, *panelSchriftgroesse = nullptr;
     TButton *btnLEHilfe = nullptr, *btnLESat = nullptr, *btnLEStats = nullptr, *btnLECallbook = nullptr;
     TButton *btnLENotiz = nullptr, *btnLogvorgabe = nullptr, *btnSchriftgross = nullptr, *btnSchriftklein = nullptr;

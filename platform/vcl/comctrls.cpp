@@ -3,6 +3,7 @@
 
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/page_messages.h"
+#include "platform/vcl/stdctrls.h"
 #include "platform/vcl/qt/vcl_qt.h"
 
 #include <QPainter>
@@ -462,5 +463,95 @@ void TStatusBar::Paint() {
         } else {
             text(r, p->Text(), p->Alignment());
         }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// TPageScroller
+
+TPageScroller::TPageScroller(TComponent* AOwner) : TWinControl(AOwner) {
+    SetBounds(0, 0, 150, 45);
+    auto knopf = [this](const char16_t* pfeil, Integer richtung) {
+        auto* b = new TButton(this);
+        b->SetParent(this);
+        b->SetCaption(pfeil);
+        b->SetTabStop(false);
+        b->SetVisible(false);
+        b->OnClick = [this, richtung](TObject*) { SetPosition(position_ + richtung * increment_); };
+        return b;
+    };
+    zurueck_ = knopf(u"\u25C0", -1);
+    vor_ = knopf(u"\u25B6", 1);
+}
+
+void TPageScroller::SetControl(TWinControl* c) {
+    if (c == control_) return;
+    if (control_) control_->RemoveFreeNotification(this);
+    control_ = c;
+    position_ = 0;
+    if (c) {
+        c->FreeNotification(this);
+        c->SetAlign(alNone);
+        c->SetParent(this);
+    }
+    Place();
+}
+
+void TPageScroller::Notification(TComponent* component, TOperation operation) {
+    TWinControl::Notification(component, operation);
+    if (operation == opRemove && component == control_) control_ = nullptr;
+}
+
+Integer TPageScroller::MaxPosition() const {
+    if (!control_) return 0;
+    const Integer sicht = ClientWidth() - 2 * buttonSize_;
+    return control_->Width() > ClientWidth() ? std::max<Integer>(0, control_->Width() - sicht) : 0;
+}
+
+bool TPageScroller::Scrolls() const { return control_ && control_->Width() > ClientWidth(); }
+
+void TPageScroller::SetPosition(Integer v) {
+    v = std::clamp<Integer>(v, 0, MaxPosition());
+    if (v == position_) return;
+    position_ = v;
+    Place();
+}
+
+void TPageScroller::SetButtonSize(Integer v) {
+    buttonSize_ = std::max<Integer>(1, v);
+    Place();
+}
+
+void TPageScroller::AlignControls(TControl* AControl, TRect& Rect) {
+    (void)AControl;
+    (void)Rect;
+    Place();
+}
+
+void TPageScroller::Resize() {
+    TWinControl::Resize();
+    Place();
+}
+
+void TPageScroller::Place() {
+    if (placing_ || !zurueck_ || !vor_) return;
+    placing_ = true;
+    struct TAus {
+        bool& b;
+        ~TAus() { b = false; }
+    } aus{placing_};
+    const Integer h = ClientHeight();
+    const bool rollt = Scrolls();
+    position_ = std::clamp<Integer>(position_, 0, MaxPosition());
+    if (control_) control_->SetBounds(rollt ? buttonSize_ - position_ : 0, 0, control_->Width(), h);
+    zurueck_->SetBounds(0, 0, buttonSize_, h);
+    vor_->SetBounds(ClientWidth() - buttonSize_, 0, buttonSize_, h);
+    zurueck_->SetEnabled(position_ > 0);
+    vor_->SetEnabled(position_ < MaxPosition());
+    zurueck_->SetVisible(rollt);
+    vor_->SetVisible(rollt);
+    if (rollt) {
+        zurueck_->BringToFront();
+        vor_->BringToFront();
     }
 }

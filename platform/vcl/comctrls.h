@@ -132,6 +132,45 @@ protected:
     TProgressBarOrientation orientation_ = pbHorizontal;
 };
 
+class TButton;
+
+// A horizontal scroller for one control that may be wider than itself: the control takes the
+// scroller's height, and while it is wider, arrow buttons at both ends move it by Increment
+// pixels (the one towards an end that is reached is disabled).
+class TPageScroller : public TWinControl {
+public:
+    explicit TPageScroller(TComponent* AOwner);
+    TWinControl* Control() const { return control_; }
+    // The control becomes the scroller's child.
+    void SetControl(TWinControl* c);
+    // Pixels the control is scrolled by, 0..MaxPosition.
+    Integer Position() const { return position_; }
+    void SetPosition(Integer v);
+    Integer MaxPosition() const;
+    // Width of each arrow button.
+    Integer ButtonSize() const { return buttonSize_; }
+    void SetButtonSize(Integer v);
+    Integer Increment() const { return increment_; }
+    void SetIncrement(Integer v) { increment_ = v > 0 ? v : 1; }
+    // The arrow buttons are shown (the control is wider than the scroller).
+    bool Scrolls() const;
+    TButton* ButtonBack() const { return zurueck_; }
+    TButton* ButtonForward() const { return vor_; }
+
+protected:
+    void Notification(TComponent* component, TOperation operation) override;
+    bool ArrangesChildren() const override { return true; }
+    void AlignControls(TControl* AControl, TRect& Rect) override;
+    void Resize() override;
+
+private:
+    void Place();
+    TWinControl* control_ = nullptr;
+    TButton *zurueck_ = nullptr, *vor_ = nullptr;
+    Integer position_ = 0, buttonSize_ = 12, increment_ = 24;
+    bool placing_ = false;
+};
+
 enum TStatusPanelStyle { psText, psOwnerDraw };
 enum TStatusPanelBevel { pbNone, pbLowered, pbRaised };
 

@@ -12,6 +12,7 @@
 #include "platform/vcl/styles.h"
 #include "ui/rightpanel/rechts_ctrl_basis.h"
 #include "ui/rightpanel/rechts_le.h"
+#include "ui/widgets/qk_buttons.h"
 
 #include <algorithm>
 #include <vector>
@@ -322,6 +323,44 @@ TEST_F(LogEingabeTest, TheSmallWindowTakesItsStoredPlaceOrTheScreenCentre) {
     (void)sh;
 }
 
+// The new layout shows a picture on eight bottom buttons, beside the whole caption, also where
+// the bar is narrow.
+TEST_F(LogEingabeTest, TheBottomButtonsShowTheirPicturesBesideTheirWholeCaptions) {
+    struct TSchema {
+        enumFarbschema alt = Setups().getLayout()->FarbschemaIntern;
+        ~TSchema() { Setups().getLayout()->FarbschemaIntern = alt; }
+    } schema;
+    Setups().getLayout()->FarbschemaIntern = eFarbschemaBuntKV7;
+    ASSERT_TRUE(KV7Fkt(eKV7FktNurNeuLayout));
+    Oeffne();
+    struct {
+        TButton* TLogEingabeAM::*knopf;
+        const char* bild;
+    } const knoepfe[] = {{&TLogEingabeAM::btnLECallbook, "Schalter\\LEInfo"},
+                         {&TLogEingabeAM::btnLELabel, "Schalter\\LEQSL"},
+                         {&TLogEingabeAM::btnLENotiz, "Schalter\\LEWeitere"},
+                         {&TLogEingabeAM::btnLEClear, "Schalter\\LEReset"},
+                         {&TLogEingabeAM::btnSpeichern, "Schalter\\LESpeichern"},
+                         {&TLogEingabeAM::btnLEStats, "Schalter\\LEStat"},
+                         {&TLogEingabeAM::btnLEHilfe, "Schalter\\LEHilfe"},
+                         {&TLogEingabeAM::btnLogvorgabe, "Schalter\\LEOptionen"}};
+    for (Integer breite : {1920, 1160}) {
+        SCOPED_TRACE(breite);
+        w->SetClientWidth(breite);
+        Warte(150);
+        for (const auto& k : knoepfe) {
+            auto* q = dynamic_cast<TqkBitBtn*>((*w).*k.knopf);
+            ASSERT_NE(q, nullptr) << k.bild;
+            EXPECT_EQ(StringToUtf8(q->ImageName()).rfind(k.bild, 0), 0u) << StringToUtf8(q->ImageName());
+            ASSERT_NE(q->Images(), nullptr) << k.bild;
+            if (!q->Visible()) continue;
+            w->Canvas().Font().Assign(q->Font());
+            EXPECT_GE(q->Width(), q->Images()->Width() + w->Canvas().TextWidth(q->Caption())) << k.bild;
+        }
+        if (breite == 1160) SaveFormScreenshot(w.get(), u"entry_button_bar_1160");
+    }
+}
+
 TEST_F(LogEingabeTest, ScreenReaderModeDrawsThePopupMenusBySystemAndNamesKeyAndActionOnTheButtons) {
     const ToSetupLayout alt = *Setups().getLayout();
     struct TZurueck {
@@ -351,6 +390,11 @@ TEST_F(LogEingabeTest, ScreenReaderModeDrawsThePopupMenusBySystemAndNamesKeyAndA
             TButton* b = (*w).*k.knopf;
             ASSERT_NE(b, nullptr) << k.normal;
             EXPECT_EQ(StringToUtf8(b->Caption()), blinde ? k.blinde : k.normal);
+            // A screen reader gets no pictures on the buttons.
+            if (auto* q = dynamic_cast<TqkBitBtn*>(b); q && blinde) {
+                EXPECT_TRUE(q->ImageName().empty() && !q->Images()) << k.normal;
+                EXPECT_TRUE(q->Glyph().Empty() && q->ImageNormal().Empty()) << k.normal;
+            }
         }
         Integer eigene = 0;
         for (Integer i = 0; i < w->ComponentCount(); ++i)

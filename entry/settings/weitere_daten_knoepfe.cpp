@@ -10,35 +10,17 @@
 
 namespace {
 
-// The base call of the call in hand.
-String BasisCall(TLogEingabeAM& w) {
-    const String call = Trim(w.LEGet(2));
-    return oPrefix ? Trim(Prefix().CallAusCall(call)) : call;
-}
-
-// The membership fields M1 to M10 into the call's record, only when it is the record of the call
-// in hand.
+// The entry window's handlers for the membership fields, the notes and the own station data.
 void SaveCalldaten(TLogEingabeAM* w) {
-    TdbCall* cb = w ? w->aktdbCallCB() : nullptr;
-    if (!cb) return;
-    const String basis = BasisCall(*w);
-    if (basis.empty() || !SameText(Trim(cb->Call()), basis)) return;
-    for (int i = 1; i <= 10; ++i)
-        if (TEdit* e = w->Felder.eM[static_cast<size_t>(i - 1)]) cb->SetM(i, e->Text().substr(0, 255));
-    cb->Change(eDBChangeStd);
+    if (w) w->btnSaveCalldatenClick(nullptr);
 }
 
-// The QSO's note and the own station's antenna, transceiver and power into the QSO in hand.
 void SaveNotizen(TLogEingabeAM* w) {
-    if (w) w->EditorInQSO();
+    if (w) w->btnSaveNotizenClick(nullptr);
 }
 
 void SaveEigDaten(TLogEingabeAM* w) {
-    if (!w) return;
-    TLEFelder& f = w->Felder;
-    if (f.eMyAnt) w->LESet(33, f.eMyAnt->Text());
-    if (f.eMyTRX) w->LESet(34, f.eMyTRX->Text());
-    if (f.eMyPWR) w->LESet(32, f.eMyPWR->Text());
+    if (w) w->btnSaveEigDatenClick(nullptr);
 }
 
 // The entry window's own call-book search for its call-book call ("Call suchen").

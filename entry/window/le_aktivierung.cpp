@@ -1,6 +1,7 @@
 // Activation of the entry's panes (click, focus, hover), the close query, the ordered close or hide,
 // and the release of the window's objects before it is destroyed.
 #include "entry/window/logeingabe.h"
+#include "entry/window/le_zusatz_intern.h"
 
 #include "core/facade/program_facade.h"
 #include "core/settings/setups.h"
@@ -22,10 +23,6 @@
 #include "ui/widgets/qk_panel.h"
 
 namespace {
-
-void TraceLE(const String& s, Integer einaus = 0) {
-    if (oProgrammFkt) oProgrammFkt->SQLMonitor(s, einaus);
-}
 
 bool NeuesLayout() { return oSetups && Setups().KV7Fkt(eKV7FktNurNeuLayout); }
 
@@ -94,7 +91,7 @@ void TLogEingabeAM::FreigabeTeile() {
 
 void TLogEingabeAM::ActivateFenster(enumLEFenster f, bool mouseover, bool lockwin) {
     if (!aktiv) return;
-    TraceLE(u"TLogEingabeAM.ActivateFenster in " + IntToStr(Integer(f)) + u" " + (mouseover ? u"ja" : u"nein"), 1);
+    LEZusatzTrace(u"TLogEingabeAM.ActivateFenster in " + IntToStr(Integer(f)) + u" " + (mouseover ? u"ja" : u"nein"), 1);
     const bool neu = NeuesLayout();
     bool gesperrt = false;
     try {
@@ -172,11 +169,11 @@ void TLogEingabeAM::ActivateFenster(enumLEFenster f, bool mouseover, bool lockwi
         }
     } catch (...) {
         if (gesperrt) ScreenSS().Unlockwindow(paneluntenalle, u"LE ActivateFenster");
-        TraceLE(u"TLogEingabeAM.ActivateFenster out", 2);
+        LEZusatzTrace(u"TLogEingabeAM.ActivateFenster out", 2);
         throw;  // the caller's handler writes it; the painting lock and the trace end first
     }
     if (gesperrt) ScreenSS().Unlockwindow(paneluntenalle, u"LE ActivateFenster");
-    TraceLE(u"TLogEingabeAM.ActivateFenster out", 2);
+    LEZusatzTrace(u"TLogEingabeAM.ActivateFenster out", 2);
 }
 
 TLogEingabeAM::TLEFensterFarben TLogEingabeAM::BerechneFensterFarben() {
@@ -211,7 +208,7 @@ TLogEingabeAM::TLEFensterFarben TLogEingabeAM::BerechneFensterFarben() {
 
 void TLogEingabeAM::LEActiveControl(TWinControl* c) {
     if (!forminitok || !aktiv || !c || !c->CanFocus()) return;
-    TraceLE(u"TLogEingabeAM.LEActiveControl " + c->Name());
+    LEZusatzTrace(u"TLogEingabeAM.LEActiveControl " + c->Name());
     TqkForm* f = GetSkalForm();
     if (f && f != this) f->SetActiveControl(c);
     c->SetFocus();
@@ -264,14 +261,14 @@ bool TLogEingabeAM::SchliesseOffeneAuswahl() {
 // form events
 
 void TLogEingabeAM::FormActivate(TObject*) {
-    TraceLE(u"TLogEingabeAM.FormActivate in", 1);
+    LEZusatzTrace(u"TLogEingabeAM.FormActivate in", 1);
     if (nuroben) KeinFlackern(true, false);
     if (anfasserda) {
         if (oLayout && paneluntenalle) oLayout->EntferneSplitterAnfasser(paneluntenalle);
         anfasserda = false;
     }
     if (Form_anpassungnachzoomvorgemerkt) AnpassungNachZoom(false);
-    TraceLE(u"TLogEingabeAM.FormActivate out", 2);
+    LEZusatzTrace(u"TLogEingabeAM.FormActivate out", 2);
 }
 
 void TLogEingabeAM::FormKeyUp(TObject*, Word&, TShiftState) {
@@ -284,7 +281,7 @@ void TLogEingabeAM::FormKeyUp(TObject*, Word&, TShiftState) {
 }
 
 void TLogEingabeAM::FormCloseQuery(TObject*, bool& CanClose) {
-    TraceLE(u"TLogEingabeAM.FormCloseQuery in", 1);
+    LEZusatzTrace(u"TLogEingabeAM.FormCloseQuery in", 1);
     if (LEControlXPress && !LEControlXPress->CloseFrage()) {
         CanClose = false;
         SetModalResult(mrNone);
@@ -293,7 +290,7 @@ void TLogEingabeAM::FormCloseQuery(TObject*, bool& CanClose) {
     closeverlangt = true;
     if (aktiv) DoFormCloseOderHide();
     CanClose = true;
-    TraceLE(u"TLogEingabeAM.FormCloseQuery out", 2);
+    LEZusatzTrace(u"TLogEingabeAM.FormCloseQuery out", 2);
 }
 
 void TLogEingabeAM::FormClose(TObject*, TCloseAction& Action) { Action = caHide; }
@@ -302,7 +299,7 @@ void TLogEingabeAM::FormClose(TObject*, TCloseAction& Action) { Action = caHide;
 // close or hide
 
 void TLogEingabeAM::DoFormCloseOderHide() {
-    TraceLE(u"TLogEingabeAM.DoFormCloseOderHide in", 1);
+    LEZusatzTrace(u"TLogEingabeAM.DoFormCloseOderHide in", 1);
     ++CloseOderHideLaeufe;
     Integer schritt = 0;
     // Each stage catches and goes on, so one failing pane keeps none of the others from saving.
@@ -427,7 +424,7 @@ void TLogEingabeAM::DoFormCloseOderHide() {
         ++schritt;
         if (TimerMousePos) TimerMousePos->SetEnabled(false);
     });
-    TraceLE(u"TLogEingabeAM.DoFormCloseOderHide out", 2);
+    LEZusatzTrace(u"TLogEingabeAM.DoFormCloseOderHide out", 2);
 }
 
 void TLogEingabeAM::StoppeAlleTimer(TComponent* c) {
@@ -440,7 +437,7 @@ void TLogEingabeAM::StoppeAlleTimer(TComponent* c) {
 }
 
 void TLogEingabeAM::PreFormDestroy() {
-    TraceLE(u"TLogEingabeAM.PreFormDestroy in", 1);
+    LEZusatzTrace(u"TLogEingabeAM.PreFormDestroy in", 1);
     if (aktiv) DoFormCloseOderHide();
     StoppeAlleTimer(this);
     for (TLETab& t : tabs_) {
@@ -464,5 +461,5 @@ void TLogEingabeAM::PreFormDestroy() {
     dbPrefixCtyTemp_.reset();
     KalklocCtrl.reset();
     PreFormDestroyGelaufen = true;
-    TraceLE(u"TLogEingabeAM.PreFormDestroy out", 2);
+    LEZusatzTrace(u"TLogEingabeAM.PreFormDestroy out", 2);
 }

@@ -6,6 +6,7 @@
 #include "core/settings/setups.h"
 #include "entry/window/le_anzeige_hooks.h"
 #include "entry/window/logeingabe.h"
+#include "entry/window/le_zusatz_intern.h"
 #include "foundation/dictionary.h"
 #include "mainwin/window/modul_dispatcher.h"
 #include "foundation/ssobject.h"
@@ -17,10 +18,6 @@ namespace {
 
 // The group of a small-window button made without one.
 constexpr Integer kKleineSchalterGruppe = 77;
-
-void LETrace(const String& s, Integer einaus = 0) {
-    if (oProgrammFkt) oProgrammFkt->SQLMonitor(s, einaus);
-}
 
 // The flag number of a call whose country has no flag: the mobile kinds have pictures of their own.
 Integer MobilFlagge(const String& call) {
@@ -113,7 +110,7 @@ void TLogEingabeAM::DrueckeKleinenSchalter(Byte art) {
 
 void TLogEingabeAM::UpdateDXFlagge() {
     if (!aktiv || closeverlangt || !pFensterKleinFlagge || !pFensterKleinFlagge->Visible()) return;
-    LETrace(u"TLogEingabeAM.UpdateDXFlagge in", 1);
+    LEZusatzTrace(u"TLogEingabeAM.UpdateDXFlagge in", 1);
     Integer adif = 0;
     const String dxcc = Trim(LEGet(3));
     if (TdbPrefix* p = dbPrefixTemp(); p && !dxcc.empty() && p->FindeDXCC(dxcc, true) == 0) adif = p->ADIFNr();
@@ -123,7 +120,7 @@ void TLogEingabeAM::UpdateDXFlagge() {
         LEDXFlagge_->ZeigeADIF(adif);
         DXFlaggeADIF = adif;
     }
-    LETrace(u"TLogEingabeAM.UpdateDXFlagge out", 2);
+    LEZusatzTrace(u"TLogEingabeAM.UpdateDXFlagge out", 2);
 }
 
 void TLogEingabeAM::ZeigeDXFlaggeKlein() {
@@ -196,10 +193,10 @@ void TLogEingabeAM::VonformAusblenden() {
         TimerVonformVisible->SetEnabled(false);
         TimerVonformVisible->SetInterval(3000);
         TimerVonformVisible->OnTimer = [this](TObject*) {
-            LETrace(u"TLogEingabeAM.TimerVonformVisibleTimer in", 11);
+            LEZusatzTrace(u"TLogEingabeAM.TimerVonformVisibleTimer in", 11);
             TimerVonformVisible->SetEnabled(false);
             if (VonForm && !closeverlangt) VonForm->Hide();
-            LETrace(u"TLogEingabeAM.TimerVonformVisibleTimer out", 12);
+            LEZusatzTrace(u"TLogEingabeAM.TimerVonformVisibleTimer out", 12);
         };
     }
     TimerVonformVisible->SetEnabled(false);
@@ -214,14 +211,14 @@ void TLogEingabeAM::StartePreloads() {
         TimerPreloads->OnTimer = [this](TObject*) {
             TimerPreloads->SetEnabled(false);
             if (closeverlangt) return;
-            LETrace(u"TLogEingabeAM.timerPreloadsTimer in", 11);
+            LEZusatzTrace(u"TLogEingabeAM.timerPreloadsTimer in", 11);
             try {
                 if (oPreloadsFkt && oPreloadsFkt->Vorladen(ePreloadsLE)) TimerPreloads->SetEnabled(true);
             } catch (const std::exception&) {
                 // A window that could not be made ahead is made when it is first used.
                 ProtokolliereAusnahme(u"LE timerPreloadsTimer");
             }
-            LETrace(u"TLogEingabeAM.timerPreloadsTimer out", 12);
+            LEZusatzTrace(u"TLogEingabeAM.timerPreloadsTimer out", 12);
         };
     }
     TimerPreloads->SetEnabled(true);

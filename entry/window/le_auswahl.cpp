@@ -77,6 +77,21 @@ void BaueAuswahl(TLogEingabeAM& w) {
     f.efreq1->OnDblClick = [&w](TObject* s) { w.btnHoleBandClick(s); };
     f.efreq2->OnDblClick = [&w](TObject* s) { w.btnHoleBandClick(s); };
     f.eMode->OnDblClick = [&w](TObject* s) { w.btnHoleModeClick(s); };
+    // A double-click fetches the field's value from its reference list.
+    struct THolen {
+        TqkEdit* feld;
+        Integer liste;
+    } const holen[] = {{f.eIOTANr, 27}, {f.edok_, 18}, {f.estate, 26}, {f.eCounty, 25}, {f.eqslvia, 9}, {f.estn, 46}};
+    for (const THolen& h : holen)
+        if (h.feld)
+            h.feld->OnDblClick = [&w, nr = h.liste, alt = h.feld->OnDblClick](TObject* s) {
+                if (alt) alt(s);
+                TLEExtern* x = LEExtern(&w);
+                if (!x) return;
+                if (nr == 46) LEZusatzProt(u"LE HoleStn in");
+                x->HoleListe(nr);
+                if (nr == 46) LEZusatzProt(u"LE HoleStn out");
+            };
 
     // The call-list button is reached by Alt+F5 and by the further-data window.
     w.btnCallListe = new TButton(&w);

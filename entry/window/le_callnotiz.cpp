@@ -2,7 +2,10 @@
 // QSO comes into the fields, the note written back when the fields go into the QSO.
 #include "entry/window/logeingabe.h"
 
+#include "entry/window/le_zusatz_hooks.h"
+#include "platform/rtl/sysutils.h"
 #include "tables/calls/call_table.h"
+#include "tables/prefix/prefix_object.h"
 
 void TLogEingabeAM::CallDatenInEditor() {
     TLEFelder& f = Felder;
@@ -21,4 +24,31 @@ void TLogEingabeAM::CallDatenInEditor() {
 
 void TLogEingabeAM::CallNotizAusEditor() {
     if (TdbCall* notiz = Felder.memoCallNotiz ? aktdbCallNotiz() : nullptr) notiz->SetNotiz(Felder.memoCallNotiz->Text());
+}
+
+void TLogEingabeAM::btnSaveCalldatenClick(TObject*) {
+    // Only the record of the call in hand takes the free fields.
+    TdbCall* cb = aktdbCallCB();
+    if (!cb) return;
+    const String call = Trim(LEGet(2));
+    const String basis = oPrefix ? Trim(Prefix().CallAusCall(call)) : call;
+    if (basis.empty() || !SameText(Trim(cb->Call()), basis)) return;
+    for (size_t i = 0; i < Felder.eM.size(); ++i)
+        if (TEdit* e = Felder.eM[i]) cb->SetM(Integer(i + 1), e->Text().substr(0, 255));
+    cb->Change(eDBChangeStd);
+}
+
+void TLogEingabeAM::btnSaveNotizenClick(TObject*) {
+    // The log note into field 66, the call note into the note record (stored by the next save).
+    EditorInQSO();
+}
+
+void TLogEingabeAM::btnSaveEigDatenClick(TObject*) {
+    TLEFelder& f = Felder;
+    if (f.eMyAnt) LESet(33, f.eMyAnt->Text());
+    if (f.eMyTRX) LESet(34, f.eMyTRX->Text());
+    if (f.eMyPWR) LESet(32, f.eMyPWR->Text());
+    const String nr = Trim(Tab().REStns);
+    if (!nr.empty() && f.eMyStnBem && LEZusatzHooks().StationBemerkung)
+        LEZusatzHooks().StationBemerkung(nr, f.eMyStnBem->Text());
 }

@@ -16,6 +16,7 @@
 #include "platform/vcl/clipbrd.h"
 #include "platform/vcl/messages.h"
 #include "tables/projects/project.h"
+#include "tables/ref/protocol_service.h"
 #include "ui/layout/layout_basis.h"
 #include "ui/rightpanel/rechts_le.h"
 #include "ui/rightpanel/rechts_le_hooks.h"
@@ -100,6 +101,10 @@ ILEKeyer* LEKeyer() {
 
 void LEZusatzTrace(const String& s, Integer einaus) {
     if (oProgrammFkt) oProgrammFkt->SQLMonitor(s, einaus);
+}
+
+void LEZusatzProt(const String& s) {
+    if (oProtSS) oProtSS->ssProt(s);
 }
 
 bool LEFelderLayoutTabs(TLogEingabeAM* w) {

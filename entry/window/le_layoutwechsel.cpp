@@ -2,6 +2,7 @@
 // opens a new one in the chosen layout), the colour-scheme choice, the font steps of the two "A"
 // buttons and the two switch-bar commands.
 #include "entry/window/logeingabe.h"
+#include "entry/window/le_zusatz_intern.h"
 
 #include "core/facade/program_facade.h"
 #include "core/settings/setups.h"
@@ -16,14 +17,6 @@
 
 #include <cfenv>
 #include <cmath>
-
-namespace {
-
-void TraceLE(const String& s, Integer einaus = 0) {
-    if (oProgrammFkt) oProgrammFkt->SQLMonitor(s, einaus);
-}
-
-}  // namespace
 
 void TLogEingabeAM::LayoutUmschaltung(enumLayoutBefehl befehl, Integer comboItem) {
     TLEXPress* xpress = LEControlXPress.get();
@@ -117,23 +110,23 @@ void TLogEingabeAM::btnSchrifteinstellungClick(TObject*) {
 }
 
 void TLogEingabeAM::menSchalterausblendenClick(TObject*) {
-    TraceLE(u"TLogEingabeAM.menSchalterausblendenClick in");
+    LEZusatzTrace(u"TLogEingabeAM.menSchalterausblendenClick in");
     TdbProject* p = dbProjectLEHaupt();
     if (!p) return;
     TLogVorgabe lv = p->getLogVorgabe_();
     lv.btnnausblenden = lv.btnnausblenden ? 0 : 1;
     p->setLogVorgabe(lv);
-    TraceLE(String(u"TLogEingabeAM.menSchalterausblendenClick out: aLV.btnnausblenden:") + (lv.btnnausblenden ? u"ja" : u"nein"));
+    LEZusatzTrace(String(u"TLogEingabeAM.menSchalterausblendenClick out: aLV.btnnausblenden:") + (lv.btnnausblenden ? u"ja" : u"nein"));
 }
 
 void TLogEingabeAM::menSchaltereinblendenClick(TObject*) {
-    TraceLE(u"TLogEingabeAM.menSchaltereinblendenClick in");
+    LEZusatzTrace(u"TLogEingabeAM.menSchaltereinblendenClick in");
     TdbProject* p = dbProjectLEHaupt();
     if (!p) return;
     TLogVorgabe lv = p->getLogVorgabe_();
     lv.btneinblenden = lv.btneinblenden ? 0 : 1;
     p->setLogVorgabe(lv);
-    TraceLE(String(u"TLogEingabeAM.menSchaltereinblendenClick out: aLV.btneinblenden:") + (lv.btneinblenden ? u"ja" : u"nein"));
+    LEZusatzTrace(String(u"TLogEingabeAM.menSchaltereinblendenClick out: aLV.btneinblenden:") + (lv.btneinblenden ? u"ja" : u"nein"));
 }
 
 void TLogEingabeAM::menAnfasserClick(TObject*) {

@@ -2,6 +2,7 @@
 // states it hands to its panes, its own deferred steps, the right-hand panel requests, and the
 // minimise and restore handling of WM_SIZE and WM_SYSCOMMAND.
 #include "entry/window/logeingabe.h"
+#include "entry/window/le_zusatz_intern.h"
 
 #include "core/facade/program_facade.h"
 #include "core/settings/setups.h"
@@ -10,14 +11,6 @@
 #include "platform/vcl/window_state.h"
 #include "ui/layout/layout_basis.h"
 #include "ui/rightpanel/rechts_le.h"
-
-namespace {
-
-void TraceLE(const String& s, Integer einaus = 0) {
-    if (oProgrammFkt) oProgrammFkt->SQLMonitor(s, einaus);
-}
-
-}  // namespace
 
 void TLogEingabeAM::BaueNachrichten() {
     SetHelpContext(310120001);
@@ -43,13 +36,13 @@ void TLogEingabeAM::BaueNachrichten() {
             TLETeil* t = Teil(z.teil);
             if (!forminitok || !t) return;
             const bool cluster = z.msg == WMClusterWin;
-            if (cluster) TraceLE(u"TLogEingabeAM.WMClusterWin in", 1);
+            if (cluster) LEZusatzTrace(u"TLogEingabeAM.WMClusterWin in", 1);
             try {
                 t->Status(m.Msg, m.WParam, m.LParam);
             } catch (...) {
                 // A pane that fails on a state keeps the window running; the next state comes.
             }
-            if (cluster) TraceLE(u"TLogEingabeAM.WMClusterWin out", 2);
+            if (cluster) LEZusatzTrace(u"TLogEingabeAM.WMClusterWin out", 2);
         });
     }
 
@@ -66,13 +59,13 @@ void TLogEingabeAM::BaueNachrichten() {
         if (!(oSetups && Setups().KV7Fkt(eKV7FktRechts))) return;
         TRechtsCtrlInterface* r = RechtsCtrl();
         if (!r || !r->IstSichtbar()) return;
-        TraceLE(u"TLogEingabeAM.WMLERechtsAktualisieren in", 1);
+        LEZusatzTrace(u"TLogEingabeAM.WMLERechtsAktualisieren in", 1);
         AktualisiereRechts();
-        TraceLE(u"TLogEingabeAM.WMLERechtsAktualisieren out", 2);
+        LEZusatzTrace(u"TLogEingabeAM.WMLERechtsAktualisieren out", 2);
     });
     for (UINT msg : {WMReopenRechtsLE, WMReopenRechtsLEGruppe}) {
         SetMessageHandler(msg, [this](TMessage& m) {
-            TraceLE(u"TLogEingabeAM.WMReopenRechts in", 1);
+            LEZusatzTrace(u"TLogEingabeAM.WMReopenRechts in", 1);
             if (RechtsCtrl()) {
                 m.Result = 1;
                 const TLERechtsIDRec ids = LEControlRechtsCtrl ? LEControlRechtsCtrl->IDRec : TLERechtsIDRec{};
@@ -81,7 +74,7 @@ void TLogEingabeAM::BaueNachrichten() {
                 else
                     OeffneRechts(ids.ID_Gruppe_Eingabefelder, ids.ID_Gruppe_Eingabefelder);
             }
-            TraceLE(u"TLogEingabeAM.WMReopenRechts out", 2);
+            LEZusatzTrace(u"TLogEingabeAM.WMReopenRechts out", 2);
         });
     }
 

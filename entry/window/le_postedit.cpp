@@ -2,6 +2,7 @@
 // (call values, worked-before marks, QSL-via suggestion, district rules, award check) and the
 // follow-ups of the other fields (mode from the report, locator correction, end time, frequency).
 #include "entry/window/logeingabe.h"
+#include "entry/window/le_zusatz_intern.h"
 
 #include "core/facade/program_facade.h"
 #include "core/settings/setups.h"
@@ -30,14 +31,6 @@
 #include <memory>
 
 namespace {
-
-void LETrace(const String& s, Integer einaus = 0) {
-    if (oProgrammFkt) oProgrammFkt->SQLMonitor(s, einaus);
-}
-
-void Prot(const String& s) {
-    if (oProtSS) oProtSS->ssProt(s);
-}
 
 using TQSOSuche = bool (*)(TdbQSO&, const String&, enumDBLimitTyp, enumDBSearch, const String&);
 
@@ -307,32 +300,32 @@ void TLogEingabeAM::Post_Edit(TObject* Sender) {
 }
 
 void TLogEingabeAM::Post_EditPrim(TObject* Sender, bool mitQSLvia, bool mitPrefixMeldung, bool vonCallChange) {
-    Prot(u"LE .PE in");
+    LEZusatzProt(u"LE .PE in");
     if (sperrepostedit || inPostEdit || zerstoert_) return;
     auto* ctrl = dynamic_cast<TWinControl*>(Sender);
-    LETrace(ctrl ? u"TLogEingabeAM.Post_EditPrim in (" + ctrl->Name() + u")" : String(u"TLogEingabeAM.Post_EditPrim in"), 1);
+    LEZusatzTrace(ctrl ? u"TLogEingabeAM.Post_EditPrim in (" + ctrl->Name() + u")" : String(u"TLogEingabeAM.Post_EditPrim in"), 1);
     inPostEdit = true;
     struct TWache {
         TLogEingabeAM* w;
         ~TWache() {
             w->inPostEdit = false;
-            LETrace(u"TLogEingabeAM.Post_EditPrim out", 2);
-            Prot(u"LE .PE out");
+            LEZusatzTrace(u"TLogEingabeAM.Post_EditPrim out", 2);
+            LEZusatzProt(u"LE .PE out");
         }
     } wache{this};
     const bool cadd = !vonCallChange;
     TLEFelder& f = Felder;
-    Prot(u"LE .PE 1");
-    LETrace(u"TLogEingabeAM.Post_EditPrim timerecallchange.enabled:=false");
+    LEZusatzProt(u"LE .PE 1");
+    LEZusatzTrace(u"TLogEingabeAM.Post_EditPrim timerecallchange.enabled:=false");
     timerecallchange->SetEnabled(false);
     TWinControl* fokus = LEActiveControl();
     if (fokus && (fokus == btnLEClear || fokus == btnLEEnde || dynamic_cast<TDrawGrid*>(fokus))) return;
     const ToSetupGeraete& geraete = *Setups().getGeraete();
     if (showCW && geraete.Keyer.Schnellspeichern && fokus == btnSpeichern) posteditOhneWebUndUpdate = true;
-    Prot(u"LE .PE 2");
+    LEZusatzProt(u"LE .PE 2");
     emodepos = 1;
     if (!Sender) return;
-    Prot(u"LE .PE 3");
+    LEZusatzProt(u"LE .PE 3");
     TdbProject* p = aktdbProjectLE();
     if (!p) return;
     const TLogVorgabe lv = p->neuRecProject().LogVorgabe;
@@ -342,25 +335,25 @@ void TLogEingabeAM::Post_EditPrim(TObject* Sender, bool mitQSLvia, bool mitPrefi
     const bool callteil = Sender == f.ecall;
     if (callteil) {
         const String call = LEGet(2);
-        Prot(u"LE .PE 4 " + call);
+        LEZusatzProt(u"LE .PE 4 " + call);
         if (tab.altcall == call) {
-            Prot(u"LE .PE 4a:" + tab.altcall + u" " + IntToStr(ti));
+            LEZusatzProt(u"LE .PE 4a:" + tab.altcall + u" " + IntToStr(ti));
             return;
         }
         if (tab.altcall == u"-" && Trim(call).empty()) {
-            Prot(u"LE .PE 4b:" + tab.altcall + u" " + IntToStr(ti));
+            LEZusatzProt(u"LE .PE 4b:" + tab.altcall + u" " + IntToStr(ti));
             return;
         }
         if (const auto& pc = LogEingabeHooks().PostEdit_Call_1)
             pc(tab.BRec.bda, tab.altcall, p, aktdbQSOLEHaupt(), aktdbCallCB(), aktdbCallHG(), aktdbCallNotiz(), dbPrefixTemp(),
                dbPrefixETemp(), dbPrefixSTemp(), dbPrefixCtyTemp(), tab.ewie_ == eLEMneu, tab.RERec, tab.BRec, vonCallChange,
                this, QSOvonExterneADIF, QSOVonFotoBox, posteditOhneWebUndUpdate);
-        Prot(u"LE .PE 5a " + IntToStr(ti) + u" " + tab.RERec.REPrefix);
+        LEZusatzProt(u"LE .PE 5a " + IntToStr(ti) + u" " + tab.RERec.REPrefix);
         const String altBasis = oPrefix && tab.altcall != u"-" ? Trim(Prefix().CallAusCall(tab.altcall)) : String();
         const String neuBasis = oPrefix ? Trim(Prefix().CallAusCall(call)) : Trim(call);
         const bool caend = !altBasis.empty() && altBasis != neuBasis;
         GetWerte(1, !tab.BRec.bda, caend, mitPrefixMeldung, cadd, true);
-        Prot(u"LE .PE 5b " + IntToStr(ti) + u" " + tab.RERec.REPrefix);
+        LEZusatzProt(u"LE .PE 5b " + IntToStr(ti) + u" " + tab.RERec.REPrefix);
         if (cadd) tab.altcall = call.substr(0, 255);
         if (Trim(LEGet(3)).empty())
             tab.NeuRec.neudxcc.clear();
@@ -399,15 +392,15 @@ void TLogEingabeAM::Post_EditPrim(TObject* Sender, bool mitQSLvia, bool mitPrefi
             Start_UpdateallesTimer(true);
         };
         if (Sender == f.ersts) {
-            Prot(u"LE .PE 5");
+            LEZusatzProt(u"LE .PE 5");
             if (!p->SWLMode()) ModeAusRST(30);
         }
         if (Sender == f.erstr) {
-            Prot(u"LE .PE 6");
+            LEZusatzProt(u"LE .PE 6");
             ModeAusRST(31);
         }
         if (Sender == f.eDate) {
-            Prot(u"LE .PE 7");
+            LEZusatzProt(u"LE .PE 7");
             const Integer d = Dates().DateStringToDate(Trim(LEGet(1)), u"yyyy-mm-dd");
             const Integer dd = d == BadDate ? 0 : d;
             const Integer heute = Dates().TodayUTC();
@@ -425,39 +418,39 @@ void TLogEingabeAM::Post_EditPrim(TObject* Sender, bool mitQSLvia, bool mitPrefi
             }
         }
         if (Sender == f.eIOTANr) {
-            Prot(u"LE .PE 8");
+            LEZusatzProt(u"LE .PE 8");
             feldUpdate(2, 0);
         }
         if (Sender == f.edok_) {
-            Prot(u"LE .PE 9");
+            LEZusatzProt(u"LE .PE 9");
             tab.NeuRec.neudok.clear();
             feldUpdate(3, 7);
         }
         if (Sender == f.eLDK_) {
-            Prot(u"LE .PE 10");
+            LEZusatzProt(u"LE .PE 10");
             tab.NeuRec.neuldk.clear();
             feldUpdate(3, 69);
         }
         if (Sender == f.eIOTANr) {
-            Prot(u"LE .PE 11");
+            LEZusatzProt(u"LE .PE 11");
             tab.NeuRec.neuiota.clear();
             feldUpdate(3, 10);
         }
         if (Sender == f.eloc || Sender == f.eEigLoc) {
-            Prot(u"LE .PE 12");
+            LEZusatzProt(u"LE .PE 12");
             LocatorKorrektur();
             imglocneu->SetVisible(false);
             PruefeNeu(6);
             Start_UpdateallesTimer(true);
         }
         if (Sender == f.eutcf) {
-            Prot(u"LE .PE 13");
+            LEZusatzProt(u"LE .PE 13");
             const Integer t = Dates().TimeStringToTime(LEGet(28), u"hh:mm");
             if (lv.UTCtOffset >= 1 && lv.UTCtOffset <= 98 && t != BadTime && t > 0 && tab.ewie_ == eLEMneu)
                 LESet(37, Dates().TimeToTimeString(IncZeit(t, 0, lv.UTCtOffset), u"hh:mm"));
         }
         if (Sender == f.efreq1) {
-            Prot(u"LE .PE 14");
+            LEZusatzProt(u"LE .PE 14");
             FrequenzFolge();
         }
         const bool leicht = LEControlLayout && LEControlLayout->LEFelderLayout() == eLEFelderLayoutEasy;

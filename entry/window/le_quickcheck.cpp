@@ -32,10 +32,6 @@
 
 namespace {
 
-void LETrace(const String& s, Integer einaus = 0) {
-    if (oProgrammFkt) oProgrammFkt->SQLMonitor(s, einaus);
-}
-
 // The last searched text of the quick check, for every entry window of the run.
 String g_quickcheckAlt;
 // The grid's column widths in design units, for every entry window of the run; 0 first: not set.
@@ -94,12 +90,12 @@ bool SucheFeld(TdbQSO& q, Integer feld, const String& wert) {
 }  // namespace
 
 Integer TLogEingabeAM::ZaehleEintraege_FuelleBRec(const String& ACall, const String& gesCall) {
-    LETrace(u"TLogEingabeAM.ZaehleEintraege_FuelleBRec in", 1);
+    LEZusatzTrace(u"TLogEingabeAM.ZaehleEintraege_FuelleBRec in", 1);
     TLETab& tab = Tab();
     tab.BRec = TBRec{};
     Integer anzahl = 0;
     if (Trim(ACall).empty() || Trim(gesCall).empty()) {
-        LETrace(u"TLogEingabeAM.ZaehleEintraege_FuelleBRec out", 2);
+        LEZusatzTrace(u"TLogEingabeAM.ZaehleEintraege_FuelleBRec out", 2);
         return 0;
     }
     auto basisVon = [](const String& c) { return oPrefix ? Trim(Prefix().CallAusCall(Trim(c))) : Trim(c); };
@@ -107,7 +103,7 @@ Integer TLogEingabeAM::ZaehleEintraege_FuelleBRec(const String& ACall, const Str
     TdbProject* p = aktdbProjectLE();
     TdbQSO* q = aktdbQSOLETemp();
     if (!p || !q || basis.empty()) {
-        LETrace(u"TLogEingabeAM.ZaehleEintraege_FuelleBRec out", 2);
+        LEZusatzTrace(u"TLogEingabeAM.ZaehleEintraege_FuelleBRec out", 2);
         return 0;
     }
     try {
@@ -190,7 +186,7 @@ Integer TLogEingabeAM::ZaehleEintraege_FuelleBRec(const String& ACall, const Str
     } else if (LEControlLog) {
         LEControlLog->AnpassungllogbuchEintraegeBrow(anzahl, basis);
     }
-    LETrace(u"TLogEingabeAM.ZaehleEintraege_FuelleBRec out", 2);
+    LEZusatzTrace(u"TLogEingabeAM.ZaehleEintraege_FuelleBRec out", 2);
     return anzahl;
 }
 

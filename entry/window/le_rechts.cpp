@@ -2,6 +2,7 @@
 // colours or a deactivated field, reading and storing its values, the side function asked by the
 // module, and applying a change made in the panel to the panes and the entry itself.
 #include "entry/window/logeingabe.h"
+#include "entry/window/le_zusatz_intern.h"
 
 #include "core/facade/program_facade.h"
 #include "core/settings/setups.h"
@@ -15,17 +16,13 @@
 
 namespace {
 
-void TraceLE(const String& s, Integer einaus = 0) {
-    if (oProgrammFkt) oProgrammFkt->SQLMonitor(s, einaus);
-}
-
 bool RechtsAn() { return oSetups && Setups().KV7Fkt(eKV7FktRechts); }
 
 // The trace pair of an operation that applies a panel change.
 struct TVonRechts {
     String name;
-    explicit TVonRechts(String n) : name(std::move(n)) { TraceLE(u"TLogEingabeAM." + name + u" in", 1); }
-    ~TVonRechts() { TraceLE(u"TLogEingabeAM." + name + u" out", 2); }
+    explicit TVonRechts(String n) : name(std::move(n)) { LEZusatzTrace(u"TLogEingabeAM." + name + u" in", 1); }
+    ~TVonRechts() { LEZusatzTrace(u"TLogEingabeAM." + name + u" out", 2); }
 };
 
 }  // namespace
@@ -77,24 +74,24 @@ void TLogEingabeAM::OeffneFarbeinstellungen() {
 
 void TLogEingabeAM::AktualisiereRechts() {
     if (!RechtsAn()) return;
-    TraceLE(u"TLogEingabeAM.AktualisiereRechts in", 1);
+    LEZusatzTrace(u"TLogEingabeAM.AktualisiereRechts in", 1);
     if (auto* r = dynamic_cast<TRechtsCtrlBasis*>(RechtsCtrl())) r->SetBtnEinAusSichtbar_NichtErlaubt(true);
     if (TqkForm* f = GetSkalForm()) f->AktualisiereRechtsCtrl();
-    TraceLE(u"TLogEingabeAM.AktualisiereRechts out", 2);
+    LEZusatzTrace(u"TLogEingabeAM.AktualisiereRechts out", 2);
 }
 
 void TLogEingabeAM::DoFormInitRechtsCtrl() {
     if (!RechtsAn() || !aktiv) return;
-    TraceLE(u"TLogEingabeAM.DoFormInitRechtsCtrl in", 1);
+    LEZusatzTrace(u"TLogEingabeAM.DoFormInitRechtsCtrl in", 1);
     if (LEControlRechtsCtrl) LEControlRechtsCtrl->EinstellungenRechts();
-    TraceLE(u"TLogEingabeAM.DoFormInitRechtsCtrl out", 2);
+    LEZusatzTrace(u"TLogEingabeAM.DoFormInitRechtsCtrl out", 2);
 }
 
 void TLogEingabeAM::DoFormSpeichereRechtsCtrl(bool onclose_oder_neuaufbau) {
     if (!RechtsAn()) return;
-    TraceLE(u"TLogEingabeAM.DoFormSpeichereRechtsCtrl in", 1);
+    LEZusatzTrace(u"TLogEingabeAM.DoFormSpeichereRechtsCtrl in", 1);
     if (LEControlRechtsCtrl) LEControlRechtsCtrl->SpeichereRechts(onclose_oder_neuaufbau);
-    TraceLE(u"TLogEingabeAM.DoFormSpeichereRechtsCtrl out", 2);
+    LEZusatzTrace(u"TLogEingabeAM.DoFormSpeichereRechtsCtrl out", 2);
 }
 
 void TLogEingabeAM::AktualisiereListenVonRechts(bool mitSpalten, bool mitUpdate) {
@@ -127,7 +124,7 @@ void TLogEingabeAM::AktualisiereSatKarteVonRechts() {
 }
 
 void TLogEingabeAM::AktualisiereEingabeVonRechts(Byte stufe) {
-    TraceLE(u"TLogEingabeAM.AktualisiereEingabeVonRechts in (Aktualisierungsstufe:" + IntToStr(stufe) + u")", 1);
+    LEZusatzTrace(u"TLogEingabeAM.AktualisiereEingabeVonRechts in (Aktualisierungsstufe:" + IntToStr(stufe) + u")", 1);
     auto anpassen = [this] { LayoutAnpassen(); };
     switch (stufe) {
     case 1:
@@ -152,7 +149,7 @@ void TLogEingabeAM::AktualisiereEingabeVonRechts(Byte stufe) {
     }
     // The common tail: the button bar follows the settings.
     panelButtonsResize();
-    TraceLE(u"TLogEingabeAM.AktualisiereEingabeVonRechts out", 2);
+    LEZusatzTrace(u"TLogEingabeAM.AktualisiereEingabeVonRechts out", 2);
 }
 
 void TLogEingabeAM::SetzeFeldEnabled(TControl* feld, bool enabled) {

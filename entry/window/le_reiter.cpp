@@ -1,6 +1,7 @@
 // The entry tab strip's drawing and its header: the logbook of the current tab, "Log ändern" (the
 // tab works on another logbook) and "Reitername ändern" (the tab's own name in its caption).
 #include "entry/window/logeingabe.h"
+#include "entry/window/le_zusatz_intern.h"
 
 #include "core/facade/program_facade.h"
 #include "foundation/dictionary.h"
@@ -11,10 +12,6 @@
 #include "ui/menus/tools_fkt.h"
 
 namespace {
-
-void LETrace(const String& s, Integer einaus = 0) {
-    if (oProgrammFkt) oProgrammFkt->SQLMonitor(s, einaus);
-}
 
 TLabel* KopfLabel(TLogEingabeAM* w, TWinControl* parent, const char16_t* name, const String& text, bool klickbar) {
     auto* l = new TLabel(w);
@@ -141,7 +138,7 @@ void TLogEingabeAM::btnReiternameClick(TObject*) {
 }
 
 void TLogEingabeAM::lEditorLogAendernClick(TObject*) {
-    LETrace(u"TLogEingabeAM.lEditorLogAendernClick in", 1);
+    LEZusatzTrace(u"TLogEingabeAM.lEditorLogAendernClick in", 1);
     const Integer i = TabIndex();
     // The first tab always works on the window's logbook.
     if (i == 0 || !oToolsFkt) return;
@@ -179,12 +176,12 @@ void TLogEingabeAM::lEditorLogAendernClick(TObject*) {
     ChangeReiterAufschrift();
     // A new, empty QSO on the new logbook (the clear button's action, without its click lock).
     btnLEClearClickPrim(true);
-    LETrace(u"TLogEingabeAM.lEditorLogAendernClick out", 2);
+    LEZusatzTrace(u"TLogEingabeAM.lEditorLogAendernClick out", 2);
 }
 
 void TLogEingabeAM::pagesQSOResize(TObject*) {
     if (closeverlangt || !pagesQSO) return;
-    LETrace(u"TLogEingabeAM.pagesQSOResize in", 1);
+    LEZusatzTrace(u"TLogEingabeAM.pagesQSOResize in", 1);
     const Integer w = pagesQSO->Width();
     // Favourites, other station, own station, notes; the QSO page keeps its caption. Below 200
     // the short texts go without their blanks.
@@ -201,5 +198,5 @@ void TLogEingabeAM::pagesQSOResize(TObject*) {
     for (size_t i = 0; i < 4; ++i)
         if (TTabSheet* t = tabsQSO[seiten[i]])
             t->SetCaption(schmal ? Uebersetze(texte[i]) : u"  " + Uebersetze(texte[i]) + u"  ");
-    LETrace(u"TLogEingabeAM.pagesQSOResize out", 2);
+    LEZusatzTrace(u"TLogEingabeAM.pagesQSOResize out", 2);
 }

@@ -53,6 +53,13 @@ void BaueSeitenpanes(TLogEingabeAM& w) {
         if (w.LEControlStat) w.LEControlStat->ZeigeStatistik();
         w.SetModalResult(mrNone);
     };
+    // "F8" and "F4..F7": the call book and the notes of the further data.
+    w.btnLECallbook->OnClick = [&w, bereit](TObject*) {
+        if (bereit() && w.LEControlExtern) w.LEControlExtern->showCallbook();
+    };
+    w.btnLENotiz->OnClick = [&w, bereit](TObject*) {
+        if (bereit() && w.LEControlExtern) w.LEControlExtern->showNotiz();
+    };
     w.btnChat = new TButton(&w);
     w.btnChat->TComponent::SetName(u"btnChat");
     w.btnChat->SetParent(w.panelChatLeiste);

@@ -31,14 +31,6 @@
 
 namespace {
 
-void LETrace(const String& s, Integer einaus = 0) {
-    if (oProgrammFkt) oProgrammFkt->SQLMonitor(s, einaus);
-}
-
-void Prot(const String& s) {
-    if (oProtSS) oProtSS->ssProt(s);
-}
-
 constexpr Char kNullStrich = u'\u00D8';  // "Ø"
 
 bool Buchstabe(Char c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
@@ -83,7 +75,7 @@ void TLogEingabeAM::ecallChange(TObject* Sender) {
         if (lv.UTCfAuto && lv.UTCfAutoCall) Felder.eutcf->SetText(Dates().CurrentTimeStringUTC(u"hh:mm"));
     }
     if (changegesperrt || zerstoert_) return;
-    LETrace(u"TLogEingabeAM.ecallChange in", 1);
+    LEZusatzTrace(u"TLogEingabeAM.ecallChange in", 1);
     if (Sender == Felder.ecall && leTabs && leTabs->Visible()) {
         if (TTabSheet* s = leTabs->Pages(TabIndex()); s && s->Caption() == kLEPlusTab) NeuerPlusReiter();
         ChangeReiterAufschrift();
@@ -98,13 +90,13 @@ void TLogEingabeAM::ecallChange(TObject* Sender) {
         }
     }
     UpdateQuickCheck(0);
-    LETrace(u"TLogEingabeAM.ecallChange out", 2);
+    LEZusatzTrace(u"TLogEingabeAM.ecallChange out", 2);
 }
 
 void TLogEingabeAM::timerecallchangeTimer(TObject*) {
     if (closeverlangt || inPostEdit || inCallChange || !aktiv || zerstoert_) return;
     try {
-        LETrace(u"TLogEingabeAM.timerecallchangeTimer in", 11);
+        LEZusatzTrace(u"TLogEingabeAM.timerecallchangeTimer in", 11);
         if (LEControlLog) LEControlLog->TimerUpdateLELogBrowSofort();
         inCallChange = true;
         struct TWache {
@@ -115,10 +107,10 @@ void TLogEingabeAM::timerecallchangeTimer(TObject*) {
                     w->ForcePostEdit = false;
                     w->Post_EditPrim(w->Felder.ecall, true, false, false);
                 }
-                Prot(u"LE .TICC out");
+                LEZusatzProt(u"LE .TICC out");
             }
         } wache{this};
-        Prot(u"LE .TICC in");
+        LEZusatzProt(u"LE .TICC in");
         TLEFelder& f = Felder;
         TWinControl* aktiv_ = LEActiveControl();
         const Integer selStart = f.ecall->SelStart(), selLen = f.ecall->SelLength();
@@ -145,7 +137,7 @@ void TLogEingabeAM::timerecallchangeTimer(TObject*) {
         Post_EditPrim(f.ecall, true, false, true);
         Tab().altcall = u"-";
         if (oPrefix) Prefix().GlobPrefixMenue = menue;
-        LETrace(u"TLogEingabeAM.timerecallchangeTimer out", 12);
+        LEZusatzTrace(u"TLogEingabeAM.timerecallchangeTimer out", 12);
     } catch (const std::exception&) {
         ProtokolliereAusnahme(u"LE timerecallchangeTimer");
     }

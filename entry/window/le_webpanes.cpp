@@ -73,10 +73,6 @@ void ImSystembrowser(const String& adresse) {
     }
 }
 
-void Prot(const String& s) {
-    if (oProtSS) oProtSS->ssProt(s);
-}
-
 TLEWebDiensteHooks g_webDienste;
 
 }  // namespace
@@ -310,7 +306,7 @@ void TLogEingabeAM::ShowWebbrowserParse(Integer v) {
         WebSeiteGeladen(v, call, true, std::string(), String());
         return;
     }
-    Prot(u"ShowWebbrowserParse in " + IntToStr(v));
+    LEZusatzProt(u"ShowWebbrowserParse in " + IntToStr(v));
     // Only the pages of the national list and of the QRZ service are evaluated: no other is fetched.
     if (!national && !qrz) return;
     THttpAnfrage a;
@@ -346,7 +342,7 @@ void TLogEingabeAM::WebSeiteGeladen(Integer v, const String& call, bool ok, cons
     if (closeverlangt || !forminitok || !oSetups) return;
     const bool national = v >= 2 && v <= 5, qrz = v >= 12 && v <= 15;
     if (!ok) {
-        Prot(u"ShowWebbrowserParse " + IntToStr(v) + u" " + fehler);
+        LEZusatzProt(u"ShowWebbrowserParse " + IntToStr(v) + u" " + fehler);
         return;
     }
     // Only the pages of the national list and of the QRZ service are evaluated; a page for a call
@@ -361,7 +357,7 @@ void TLogEingabeAM::WebSeiteGeladen(Integer v, const String& call, bool ok, cons
             ProtokolliereAusnahme(u"TLogEingabeAM.WebSeiteGeladen");
             return;
         }
-        Prot((national ? u"callbookautoalt_webbrowparsebnetza " : u"callbookautoalt_webbrowparseqrz ") + datei);
+        LEZusatzProt((national ? u"callbookautoalt_webbrowparsebnetza " : u"callbookautoalt_webbrowparseqrz ") + datei);
         (national ? webparse_bna_call : webparse_qrz_call) = call;
     }
     if (qrz) qrz_isteingeloggt = true;
@@ -373,23 +369,28 @@ void TLogEingabeAM::WebSeiteGeladen(Integer v, const String& call, bool ok, cons
 }
 
 void TLogEingabeAM::QSOinEditorCB() {
+    // The program's own writes into the fields are under way.
+    if (changegesperrt) return;
+    LEZusatzTrace(u"TLogEingabeAM.qsoInEditorCB in", 1);
     TLEFelder& f = Felder;
-    const bool alt = changegesperrt;
     changegesperrt = true;
-    const bool mitNull = oSetups && Setups().getWeitere()->MitNull;
-    if (oSetups) {
-        f.ename->SetText(Setups().FuncGrossKlein(LEGet(19)));
-        f.eqth->SetText(Setups().FuncGrossKlein(LEGet(20)));
-    }
+    if (btnSaveCallbook) btnSaveCallbook->SetEnabled(!LEGet(2).empty());
+    // Only what the call book found replaces what the fields hold.
+    auto setze = [](TqkEdit* e, const String& t) {
+        if (e && !t.empty()) e->SetText(t);
+    };
+    setze(f.ename, oSetups ? Setups().FuncGrossKlein(LEGet(19)) : LEGet(19));
+    setze(f.eqth, oSetups ? Setups().FuncGrossKlein(LEGet(20)) : LEGet(20));
     String loc = LEGet(6);
-    if (mitNull)
+    if (oSetups && Setups().getWeitere()->MitNull)
         for (Char& c : loc)
             if (c == u'0') c = kNullStrich;
-    f.eloc->SetText(loc);
-    f.estate->SetText(LEGet(8));
-    f.eCounty->SetText(LEGet(9));
-    f.eIOTANr->SetText(LEGet(10));
-    changegesperrt = alt;
+    setze(f.eloc, loc);
+    setze(f.estate, LEGet(8));
+    setze(f.eCounty, LEGet(9));
+    setze(f.eIOTANr, LEGet(10));
+    changegesperrt = false;
+    LEZusatzTrace(u"TLogEingabeAM.qsoInEditorCB out", 2);
 }
 
 void TLogEingabeAM::btnexterneCalldatensetupClick(TObject*) {

@@ -2,6 +2,7 @@
 // after a zoom or DPI change (only remembered while the window is inactive), and the button bar
 // that steps its buttons narrower before it drops the call caption and the less used buttons.
 #include "entry/window/logeingabe.h"
+#include "entry/window/le_zusatz_intern.h"
 
 #include "core/facade/program_facade.h"
 #include "core/settings/setups.h"
@@ -15,10 +16,6 @@
 #include <vector>
 
 namespace {
-
-void TraceLE(const String& s, Integer einaus = 0) {
-    if (oProgrammFkt) oProgrammFkt->SQLMonitor(s, einaus);
-}
 
 constexpr Integer kKnopfAbstand = 4;
 
@@ -38,23 +35,23 @@ TqkForm* TLogEingabeAM::GetSkalForm() {
 }
 
 void TLogEingabeAM::DoFormBeforeMonitorDpiChanged(TObject* Sender, Integer OldDpi, Integer NewDpi) {
-    TraceLE(u"TLogEingabeAM.DoFormBeforeMonitorDpiChanged in", 1);
+    LEZusatzTrace(u"TLogEingabeAM.DoFormBeforeMonitorDpiChanged in", 1);
     TqkForm::DoFormBeforeMonitorDpiChanged(Sender, OldDpi, NewDpi);
-    TraceLE(u"TLogEingabeAM.DoFormBeforeMonitorDpiChanged out", 2);
+    LEZusatzTrace(u"TLogEingabeAM.DoFormBeforeMonitorDpiChanged out", 2);
 }
 
 void TLogEingabeAM::DoFormAfterMonitorDpiChanged(TObject* Sender, Integer OldDpi, Integer NewDpi) {
-    TraceLE(u"TLogEingabeAM.DoFormAfterMonitorDpiChanged in", 1);
+    LEZusatzTrace(u"TLogEingabeAM.DoFormAfterMonitorDpiChanged in", 1);
     TqkForm::DoFormAfterMonitorDpiChanged(Sender, OldDpi, NewDpi);
     AnpassungNachZoom(false);
-    TraceLE(u"TLogEingabeAM.DoFormAfterMonitorDpiChanged out", 2);
+    LEZusatzTrace(u"TLogEingabeAM.DoFormAfterMonitorDpiChanged out", 2);
 }
 
 void TLogEingabeAM::AnpassungNachZoom(bool erzwingen) {
-    TraceLE(u"TLogEingabeAM.AnpassungNachZoom in", 1);
+    LEZusatzTrace(u"TLogEingabeAM.AnpassungNachZoom in", 1);
     if (!aktiv && !erzwingen) {
         Form_anpassungnachzoomvorgemerkt = true;
-        TraceLE(u"TLogEingabeAM.AnpassungNachZoom out", 2);
+        LEZusatzTrace(u"TLogEingabeAM.AnpassungNachZoom out", 2);
         return;
     }
     const bool sichtbar = paneluntenalle && paneluntenalle->Visible();
@@ -76,12 +73,12 @@ void TLogEingabeAM::AnpassungNachZoom(bool erzwingen) {
     ActivateFenster(efEingabe, false, true);
     if (paneluntenalle) paneluntenalle->SetVisible(sichtbar || !paneluntenalle->Parent());
     panelButtonsResize();
-    TraceLE(u"TLogEingabeAM.AnpassungNachZoom out", 2);
+    LEZusatzTrace(u"TLogEingabeAM.AnpassungNachZoom out", 2);
 }
 
 void TLogEingabeAM::panelButtonsResize() {
     if (closeverlangt || inButtonsResize || !panelbuttons || !panelbuttonskv4links) return;
-    TraceLE(u"TLogEingabeAM.panelButtonsResize in", 1);
+    LEZusatzTrace(u"TLogEingabeAM.panelButtonsResize in", 1);
     inButtonsResize = true;
     struct TAus {
         bool& b;
@@ -233,5 +230,5 @@ void TLogEingabeAM::panelButtonsResize() {
                                   panelLCall->Width(), panelLCall->Height());
         }
     }
-    TraceLE(u"TLogEingabeAM.panelButtonsResize out", 2);
+    LEZusatzTrace(u"TLogEingabeAM.panelButtonsResize out", 2);
 }

@@ -58,6 +58,9 @@ public:
 struct TLEZusatzHooks {
     // The program's CW keyer (radio devices). Unset: no keyer.
     std::function<ILEKeyer*()> Keyer;
+    // TdbStation FindeNr, setBem, Change: the remark into the station entry of that number; false
+    // when there is none (reference data editors). Unset: nothing stored.
+    std::function<bool(const String& nr, const String& bem)> StationBemerkung;
     // TLogeingamFkt.FindeQSLFoto: whether a QSL picture exists for the QSO (entry panes). Unset: none.
     std::function<bool(const AnsiString& call, const AnsiString& datum, const AnsiString& zeit, const AnsiString& mode,
                        const AnsiString& freq, TdbProject* logbuch)>

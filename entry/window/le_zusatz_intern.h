@@ -20,6 +20,8 @@ ILEKeyer* LEKeyer();
 TLogeingamControlRechtsCtrl* LERechts(TLogEingabeAM* w);
 // A trace line through the program facade (kind 0 plain, 1 in, 2 out, 11/12 timer).
 void LEZusatzTrace(const String& s, Integer einaus = 0);
+// A line of the program protocol.
+void LEZusatzProt(const String& s);
 bool LEFelderLayoutTabs(TLogEingabeAM* w);
 // A new owner-drawn item of the window under parent.
 TMenuItem* LEMenueEintrag(TLogEingabeAM* w, TMenuItem& parent, const String& caption, TNotifyEvent klick);

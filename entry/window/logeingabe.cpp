@@ -49,14 +49,6 @@ namespace {
 
 constexpr UINT WMHideall = WM_APP + 402;
 
-void LETrace(const String& s, Integer einaus = 0) {
-    if (oProgrammFkt) oProgrammFkt->SQLMonitor(s, einaus);
-}
-
-void Prot(const String& s) {
-    if (oProtSS) oProtSS->ssProt(s);
-}
-
 // The logbook as the settings see it (own call, own locator of the entry defaults).
 class TLESetupProjekt : public ISetupProjekt {
 public:
@@ -197,7 +189,7 @@ TLogEingabeAM::TLogEingabeAM(TComponent* AOwner, TComponent* Aufrufform, enumSho
 }
 
 TLogEingabeAM::~TLogEingabeAM() {
-    LETrace(u"TLogEingabeAM.FormDestroy in", 1);
+    LEZusatzTrace(u"TLogEingabeAM.FormDestroy in", 1);
     zerstoert_ = true;
     if (gebaut_) SpeichereAuswahllisten();
     // The main window owns the shared window and may free it first: the module forgets it.
@@ -236,7 +228,7 @@ TLogEingabeAM::~TLogEingabeAM() {
         VonForm->Show();
     if (OldWindowProc) WindowProc = OldWindowProc;
     if (pControlweiterekv4 && pControlweiterekv4AltWndProc) pControlweiterekv4->WindowProc = pControlweiterekv4AltWndProc;
-    LETrace(u"TLogEingabeAM.FormDestroy out", 2);
+    LEZusatzTrace(u"TLogEingabeAM.FormDestroy out", 2);
 }
 
 void TLogEingabeAM::InitMitDaten(TComponent* Aufrufform, enumShowLogWas eShowLogWas_, enumLEmode _ewie, bool _nuroben,
@@ -269,7 +261,7 @@ void TLogEingabeAM::InitMitDaten(TComponent* Aufrufform, enumShowLogWas eShowLog
     }
     nuroben = _nuroben;
     tabs_[0].ewie_ = _ewie;
-    LETrace(u"InitMitDaten " + IntToStr(Integer(_ewie)));
+    LEZusatzTrace(u"InitMitDaten " + IntToStr(Integer(_ewie)));
     if (dbProjectLE) {
         aktlbmode = dbProjectLE->aktlbmode();
         if (nuroben && aktlbmode != eLELayoutStd) {
@@ -450,9 +442,9 @@ void TLogEingabeAM::BaueFenster() {
     TimerUpdatealles = timer(100, false, [this] {
         TimerUpdatealles->SetEnabled(false);
         if (!aktiv || closeverlangt) return;
-        LETrace(u"TLogEingabeAM.TimerUpdateallesTimer in", 11);
+        LEZusatzTrace(u"TLogEingabeAM.TimerUpdateallesTimer in", 11);
         Updatealles(TimerUpdateAllesneueinlesen);
-        LETrace(u"TLogEingabeAM.TimerUpdateallesTimer out", 12);
+        LEZusatzTrace(u"TLogEingabeAM.TimerUpdateallesTimer out", 12);
         TimerUpdateAllesneueinlesen = false;
     });
     timertoolbar = timer(500, false, [this] { timertoolbar->SetEnabled(false); });
@@ -512,6 +504,15 @@ void TLogEingabeAM::BaueFeldHandler() {
         e->OnKeyPress = [this](TObject* s, Char& k) { ecallKeyPress(s, k); };
         e->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { ecallKeyDown(s, k, sh); };
     }
+    // Leaving a note or an own-station field keeps its value with the QSO in hand.
+    for (TEdit* e : {f.eMyAnt, f.eMyTRX, f.eMyPWR})
+        if (e) e->OnExit = [this, alt = e->OnExit](TObject* s) {
+                if (alt) alt(s);
+                btnSaveEigDatenClick(s);
+            };
+    if (f.eMyStnBem) f.eMyStnBem->OnExit = [this](TObject* s) { btnSaveEigDatenClick(s); };
+    for (TMemo* m : {f.memoLogNotiz, f.memoCallNotiz})
+        if (m) m->OnExit = [this](TObject* s) { btnSaveNotizenClick(s); };
     for (TEdit* e : {f.ecall, f.esat_, f.especial, f.eDate, f.eqslvia}) e->OnChange = [this](TObject* s) { ecallChange(s); };
     f.efreq1->OnChange = [this](TObject* s) { efreq1Change(s); };
     f.efreq1->OnExit = [this](TObject* s) { efreq1Exit(s); };
@@ -543,13 +544,13 @@ void TLogEingabeAM::BaueFeldHandler() {
 }
 
 void TLogEingabeAM::DoFormCreateKV7(bool InitialFormcreate, bool keinFormshow_) {
-    LETrace(u"TLogEingabeAM.DoFormcreateKV7 in", 1);
-    Prot(u"LE 1");
+    LEZusatzTrace(u"TLogEingabeAM.DoFormcreateKV7 in", 1);
+    LEZusatzProt(u"LE 1");
     // The steps of the first build of this window object; a reused window runs the others only.
     const bool erst = InitialFormcreate && !gebaut_;
     keinFormshow = keinFormshow_;
     auto marke = [this](const char16_t* m) { AufbauMarke = m; };
-    auto trace = [](const char16_t* n) { LETrace(String(u"TLogEingabeAM.DoFormCreateKV7 ") + n); };
+    auto trace = [](const char16_t* n) { LEZusatzTrace(String(u"TLogEingabeAM.DoFormCreateKV7 ") + n); };
     try {
         marke(u"1");
         forminitok = false;
@@ -567,7 +568,7 @@ void TLogEingabeAM::DoFormCreateKV7(bool InitialFormcreate, bool keinFormshow_) 
         Font().SetSize(RemFontX(1, nullptr));
         if (keinFormshow) timerstart->SetInterval(1);
         if (nuroben) timerstart->SetInterval(1);
-        Prot(u"LE 2");
+        LEZusatzProt(u"LE 2");
         trace(u"2");
         marke(u"3 1");
         if (erst && KV7Fkt(eKV7FktNurNeuLayout) && oSetups) {
@@ -607,7 +608,7 @@ void TLogEingabeAM::DoFormCreateKV7(bool InitialFormcreate, bool keinFormshow_) 
         marke(u"3 5");
         if (erst) AufbauFarbschemaWahl();
         marke(u"3 6");
-        Prot(u"LE 3");
+        LEZusatzProt(u"LE 3");
         trace(u"4");
         marke(u"4 0");
         if (erst) ErstelleTeile();
@@ -615,7 +616,7 @@ void TLogEingabeAM::DoFormCreateKV7(bool InitialFormcreate, bool keinFormshow_) 
         trace(u"5");
         marke(u"4 11");
         if (erst && leTabsuntergrundoben) leTabsuntergrundoben->SetColor(clBtnFace);
-        Prot(u"LE 4");
+        LEZusatzProt(u"LE 4");
         marke(u"5 0");
         if (erst) {
             AufbauSchliessKnoepfe();
@@ -645,7 +646,7 @@ void TLogEingabeAM::DoFormCreateKV7(bool InitialFormcreate, bool keinFormshow_) 
                              Uebersetze(u"als Online-Update bereitstellen"));
             checkok->SetShowHint(true);
         }
-        Prot(u"LE 5");
+        LEZusatzProt(u"LE 5");
         trace(u"7");
         if (LEControlExtern && !StartPreload) LEControlExtern->ChatStartAuto();
         marke(u"6 1");
@@ -656,7 +657,7 @@ void TLogEingabeAM::DoFormCreateKV7(bool InitialFormcreate, bool keinFormshow_) 
         marke(u"6 4");
         if (erst) AufbauFensterposition();
         marke(u"6 10");
-        Prot(u"LE 6");
+        LEZusatzProt(u"LE 6");
         marke(u"7 0");
         if (erst) AufbauCallLabels();
         marke(u"7 2");
@@ -696,7 +697,7 @@ void TLogEingabeAM::DoFormCreateKV7(bool InitialFormcreate, bool keinFormshow_) 
         }
         marke(u"7 9");
         if (LEControlXPress && !StartPreload && !IsTopAlarm) LEControlXPress->StarteXPress(aktlbmode, _letempremarks);
-        Prot(u"LE 7");
+        LEZusatzProt(u"LE 7");
         if (dbProjectHaupt_) {
             if (nuroben && !KV7Fkt(eKV7FktSpeed))
                 PreEingabe(tabs_[0].ewie_ == eLEMaendern, false, false, false, false, true);
@@ -722,8 +723,8 @@ void TLogEingabeAM::DoFormCreateKV7(bool InitialFormcreate, bool keinFormshow_) 
         if (erst && qkWebbrowHaupt1 && timerwebbrowhaupt1) timerwebbrowhaupt1->SetInterval(500);
         trace(u"15");
         marke(u"9 18");
-        LETrace(u"TLogEingabeAM.DoFormcreateKV7 out", 2);
-        Prot(u"LE 10");
+        LEZusatzTrace(u"TLogEingabeAM.DoFormcreateKV7 out", 2);
+        LEZusatzProt(u"LE 10");
     } catch (const std::exception&) {
         // The window keeps what was built up to the failed step; the mark shows which one it was.
         ProtokolliereAusnahme(u"TLogEingabeAM.DoFormCreateKV7 " + AufbauMarke);
@@ -893,7 +894,7 @@ void TLogEingabeAM::QSOinEditor(bool auchCall) {
     lDOKName_Wert->SetCaption(tab.RERec.REDOKName);
     f.eKont_Wert->SetText(LEGet(5));
     lKont_Wert_tabs->SetCaption(LEGet(5));
-    Prot(u"LE QIE reprefix " + lPrefix_Wert->Caption() + u" " + IntToStr(TabIndex()) + u" cont:" + f.eKont_Wert->Text());
+    LEZusatzProt(u"LE QIE reprefix " + lPrefix_Wert->Caption() + u" " + IntToStr(TabIndex()) + u" cont:" + f.eKont_Wert->Text());
     f.eWAZ_Wert->SetText(LEGet(4));
     const String fest = LEGet(22);
     f.efest->SetText(fest.empty() ? String() : fest.substr(0, 1));
@@ -903,6 +904,11 @@ void TLogEingabeAM::QSOinEditor(bool auchCall) {
     if (via.size() != 1) f.eqslvia->SetText(via);
     f.memoLogNotiz->SetText(LEGet(66));
     CallDatenInEditor();
+    // The note page's tab tells of notes the QSO or the call has.
+    if (tabWeitereNotiz) {
+        const bool notizen = !LEGet(66).empty() || (f.memoCallNotiz && !f.memoCallNotiz->Text().empty());
+        tabWeitereNotiz->SetCaption(String(notizen ? u"* " : u"") + Uebersetze(u"Notiz") + u"-F6");
+    }
     LogVorgabeAnwenden(false);
     if (f.eEigLoc->Text().empty()) f.eEigLoc->SetText(Setups().getEigDaten()->EigLoc);
     BeamUndEntfernung();
@@ -1010,7 +1016,7 @@ void TLogEingabeAM::EditorInQSO() {
     LESet(34, f.eMyTRX->Text());
     LESet(3, f.eDXCC_wert->Text());
     LESet(5, f.eKont_Wert->Text());
-    Prot(u"LE EIQ reprefix " + Tab().RERec.REPrefix + u" " + IntToStr(TabIndex()) + u" cont:" + f.eKont_Wert->Text());
+    LEZusatzProt(u"LE EIQ reprefix " + Tab().RERec.REPrefix + u" " + IntToStr(TabIndex()) + u" cont:" + f.eKont_Wert->Text());
     LESet(4, f.eWAZ_Wert->Text());
     LESet(21, f.eITU_Wert->Text());
     LESet(11, f.ewae_wert->Text());
@@ -1026,7 +1032,7 @@ void TLogEingabeAM::PreEingabe(bool Aendern, bool waraendern, bool kopie, bool c
                                bool mitupdatealles) {
     const bool callAnzeige = waraendern && !Aendern && LEControlLog && LEControlLog->InCallAnzeige();
     InPreeingabe = true;
-    LETrace(u"TLogEingabeAM.preEingabe in", 1);
+    LEZusatzTrace(u"TLogEingabeAM.preEingabe in", 1);
     TLETab& tab = Tab();
     // The QSO that was changed: the log pane comes back to it at the end.
     const Integer zielref = waraendern && aktdbQSOLEHaupt() ? aktdbQSOLEHaupt()->getWorkRefNr() : 0;
@@ -1043,7 +1049,7 @@ void TLogEingabeAM::PreEingabe(bool Aendern, bool waraendern, bool kopie, bool c
         LEControlLog->UpdateBrowInPreeingabe1(waraendern, mitupdatealles, false, datref, refmode, doresetbrow,
                                               QSOvonExterneADIF || !callAnzeige);
     try {
-        Prot(u"LE .PreE in");
+        LEZusatzProt(u"LE .PreE in");
         if (checkok) checkok->SetChecked(false);
         // The rig button serves a new QSO of the logbook only; the rig poll goes on.
         if (btncat_) btncat_->SetEnabled(!Aendern && eShowLogWas == eShowZuvuzev);
@@ -1057,6 +1063,8 @@ void TLogEingabeAM::PreEingabe(bool Aendern, bool waraendern, bool kopie, bool c
         if (const auto& vergiss = LogEingabeHooks().AbfrageVergessen) vergiss(this, false);
         freqscanorig = 0;
         if (Aendern) tab.ewie_ = eLEMaendern;
+        // Nothing of a look-up to take over yet.
+        if (btnSaveCallbook) btnSaveCallbook->SetEnabled(false);
         if (!nurDatenReset) tab.locatormanuell = tab.namemanuell = tab.qthmanuell = false;
         if (mitupdatealles && eShowLogWas != eShowLogCheckKomfortsuche && eShowLogWas != eShowLogCheckSchnellsuche) {
             changegesperrt = true;
@@ -1082,7 +1090,7 @@ void TLogEingabeAM::PreEingabe(bool Aendern, bool waraendern, bool kopie, bool c
             aktdbCallHG()->Clear();
             aktdbCallNotiz()->Clear();
             tab.ewie_ = eLEMneu;
-            Prot(u"LE .PreE Neu");
+            LEZusatzProt(u"LE .PreE Neu");
             if (LEControlXPress) LEControlXPress->resetenter();
             std::unique_ptr<TdbQSO> kopieQSO;
             if (kopie && qso) {
@@ -1144,7 +1152,7 @@ void TLogEingabeAM::PreEingabe(bool Aendern, bool waraendern, bool kopie, bool c
                 }
             }
         } else {
-            Prot(u"LE .PreE aendern 5");
+            LEZusatzProt(u"LE .PreE aendern 5");
             tab.ewie_ = eLEMaendern;
             const String basis = BasisCall(LEGet(2));
             if (!basis.empty()) {
@@ -1187,7 +1195,7 @@ void TLogEingabeAM::PreEingabe(bool Aendern, bool waraendern, bool kopie, bool c
         // The call-book page starts empty for the next call.
         if (LEControlExtern) LEControlExtern->LeereCallbookSeite();
         ZeigeCallbookSeite(String(), {});
-        Prot(u"LE .PreE eCBQTH=\"\"");
+        LEZusatzProt(u"LE .PreE eCBQTH=\"\"");
         if (Felder.ecall->CanFocus()) Felder.ecall->SetFocus();
         // The pane names its page; the system browser opens it on the user's click.
         if (webziel && (webseite != webziel->Adresse() || (oSetups && Setups().getExtern()->Callbook.alteversion)))
@@ -1197,7 +1205,7 @@ void TLogEingabeAM::PreEingabe(bool Aendern, bool waraendern, bool kopie, bool c
         if (mitupdatealles) Start_UpdateallesTimer(true);
         tab.warkopie = kopie;
         ChangeReiterAufschrift();
-        Prot(TabIndex() == 0 && tab.ewie_ != eLEMneu ? u"LE .PreE out (aenderungsmodus0)" : u"LE .PreE out");
+        LEZusatzProt(TabIndex() == 0 && tab.ewie_ != eLEMneu ? u"LE .PreE out (aenderungsmodus0)" : u"LE .PreE out");
     } catch (const std::exception&) {
         ProtokolliereAusnahme(u"LE PreEingabe");
     }
@@ -1215,14 +1223,14 @@ void TLogEingabeAM::PreEingabe(bool Aendern, bool waraendern, bool kopie, bool c
     if (LEControlLog && tabs_[0].ewie_ == eLEMaendern && oSetups &&
         Setups().getWeitere()->LE_AnzeigeQSOsMitCallBeiEdit && !basis.empty())
         LEControlLog->AnzeigeFuerCall(basis);
-    LETrace(u"TLogEingabeAM.preEingabe out", 2);
+    LEZusatzTrace(u"TLogEingabeAM.preEingabe out", 2);
     InPreeingabe = false;
 }
 
 void TLogEingabeAM::getCallbookbeiStart() {
     TdbProject* p = aktdbProjectLE();
     if (p && p->neuRecProject().LogVorgabe.ohneauffuellen) return;
-    LETrace(u"TLogEingabeAM.getCallbookbeiStart in", 1);
+    LEZusatzTrace(u"TLogEingabeAM.getCallbookbeiStart in", 1);
     const String call = LEGet(2), datum = LEGet(1);
     if (oSetups && Setups().getExtern()->Callbook.alteversion) {
         Callbookautoalt_ThreadStarten(StringToAnsi(call), StringToAnsi(LEGet(3)), StringToAnsi(datum),
@@ -1235,7 +1243,7 @@ void TLogEingabeAM::getCallbookbeiStart() {
             if (call.size() > 1) showNaechsterWebbrowserHaupt(0);
         }
     }
-    LETrace(u"TLogEingabeAM.getCallbookbeiStart out", 2);
+    LEZusatzTrace(u"TLogEingabeAM.getCallbookbeiStart out", 2);
 }
 
 void TLogEingabeAM::btnDatumClickPrim(bool mitzeit) {
@@ -1262,7 +1270,7 @@ void TLogEingabeAM::btnLEClearClick(TObject*) {
 }
 
 void TLogEingabeAM::btnLEClearClickPrim(bool Updatebrowser) {
-    LETrace(u"TLogEingabeAM.btnLEClearClickPrim in", 1);
+    LEZusatzTrace(u"TLogEingabeAM.btnLEClearClickPrim in", 1);
     altcalldatenreset.clear();
     if (!nuroben) {
         // A cleared entry starts no second half of a listener pair.
@@ -1280,7 +1288,7 @@ void TLogEingabeAM::btnLEClearClickPrim(bool Updatebrowser) {
         if (a->CanFocus()) a->SetFocus();
         sperrepostedit = alt;
     }
-    LETrace(u"TLogEingabeAM.btnLEClearClickPrim out", 2);
+    LEZusatzTrace(u"TLogEingabeAM.btnLEClearClickPrim out", 2);
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -1308,11 +1316,11 @@ void TLogEingabeAM::btnSpeichernClick(TObject*) {
     if (SpeichernGesperrt()) return;
     const UInt64 jetzt = GetTickCount64();
     TLETab& tab = Tab();
-    LETrace(u"TLogEingabeAM.btnSpeichernClick " + IntToStr(Integer(tab.ewie_)));
+    LEZusatzTrace(u"TLogEingabeAM.btnSpeichernClick " + IntToStr(Integer(tab.ewie_)));
     speichernSeit = jetzt;
     TimerSpeichern->SetEnabled(false);
     TimerSpeichern->SetEnabled(true);
-    Prot(u"LE Speichern in");
+    LEZusatzProt(u"LE Speichern in");
     TdbQSO* qso = aktdbQSOLEHaupt();
     if (!qso) return;
     if (tab.ewie_ == eLEMaendern && !tab.warkopie) {
@@ -1320,7 +1328,7 @@ void TLogEingabeAM::btnSpeichernClick(TObject*) {
         if (key != qso->getHauptKeyStr() && !qso->FindWithHauptKeyStr(key)) {
             // The opened row is gone: writing the change elsewhere would damage another QSO.
             Messages().qkFehler(Uebersetze(u"Originaleintrag nicht gefunden"));
-            Prot(u"LE Speichern out 1");
+            LEZusatzProt(u"LE Speichern out 1");
             return;
         }
     }
@@ -1355,7 +1363,7 @@ void TLogEingabeAM::btnSpeichernClick(TObject*) {
     }
     if (IstEigenesCall(BasisCall(LEGet(2)))) {
         Messages().qkAchtung(Uebersetze(u"ungültige Daten"), Uebersetze(u"QSO mit eigenem Rufzeichen nicht möglich"));
-        Prot(u"LE Speichern out 2");
+        LEZusatzProt(u"LE Speichern out 2");
         if (Felder.ecall->CanFocus()) Felder.ecall->SetFocus();
         return;
     }
@@ -1363,7 +1371,7 @@ void TLogEingabeAM::btnSpeichernClick(TObject*) {
     if (!LESpeichernPrim(warNeu)) {
         // The QSO stays in the entry so that nothing typed is lost.
         Messages().qkFehler(Uebersetze(warNeu ? u"Das QSO konnte nicht gespeichert werden." : u"Die Änderung des QSOs konnte nicht gespeichert werden."));
-        Prot(u"LE Speichern out 5");
+        LEZusatzProt(u"LE Speichern out 5");
         return;
     }
     if (InRundenEingabe()) SpeichereRundeRec();
@@ -1392,7 +1400,7 @@ void TLogEingabeAM::btnSpeichernClick(TObject*) {
     if (nuroben && WindowState() != wsMaximized) {
         CloseMitSpeichern = true;
         btnLEEnde_Click(btnSpeichern);
-        Prot(u"LE Speichern out 3");
+        LEZusatzProt(u"LE Speichern out 3");
         return;
     }
     // A new QSO shows in the log pane at once; a change comes back there with the next QSO.
@@ -1411,11 +1419,11 @@ void TLogEingabeAM::btnSpeichernClick(TObject*) {
         if (a->CanFocus()) a->SetFocus();
         sperrepostedit = alt;
     }
-    Prot(u"LE Speichern out 4");
+    LEZusatzProt(u"LE Speichern out 4");
 }
 
 bool TLogEingabeAM::LESpeichernPrim(bool add) {
-    LETrace(String(u"TLogEingabeAM.LESpeichernPrim ") + (add ? u"ja" : u"nein"));
+    LEZusatzTrace(String(u"TLogEingabeAM.LESpeichernPrim ") + (add ? u"ja" : u"nein"));
     TdbQSO* qso = aktdbQSOLEHaupt();
     TdbProject* p = aktdbProjectLE();
     if (!qso || !p) return false;
@@ -1468,7 +1476,7 @@ bool TLogEingabeAM::LESpeichernPrim(bool add) {
     if (callDaten) callDaten->Ende();
     if (IstEigenesCall(basis)) {
         // Nothing is stored for the own call; counters and the web exchange stay untouched.
-        Prot(u"LE Speichern eigenes Rufzeichen");
+        LEZusatzProt(u"LE Speichern eigenes Rufzeichen");
         return true;
     }
     const TLogEingabeHooks& h = LogEingabeHooks();
@@ -1494,9 +1502,9 @@ bool TLogEingabeAM::LESpeichernPrim(bool add) {
                 ok = qso->Add(eDBChangeStd, true);
             }
             if (ok)
-                Prot(u"LE Speichern ok " + call + u" " + LEGet(1) + u" " + LEGet(28));
+                LEZusatzProt(u"LE Speichern ok " + call + u" " + LEGet(1) + u" " + LEGet(28));
             else
-                Prot(u"LE Speichern nicht ok " + call);
+                LEZusatzProt(u"LE Speichern nicht ok " + call);
             p->Change(eDBChangeStd, u"LE Speichern");
             if (showCW) DoCW(-1);  // the keyer's text for a logged QSO
         } else {
@@ -1681,8 +1689,8 @@ String TLogEingabeAM::Fenstertitel() {
 void TLogEingabeAM::UTCTimerTimer(TObject*) {
     if (!aktiv || closeverlangt) return;
     try {
-        LETrace(u"TLogEingabeAM.UTCTimerTimer in", 11);
-        Prot(u"LE UTC");
+        LEZusatzTrace(u"TLogEingabeAM.UTCTimerTimer in", 11);
+        LEZusatzProt(u"LE UTC");
         if (oSetups && lCall) {
             TLESetupProjekt sicht(dbProjectHaupt_);
             String eigen = Setups().GetGlobCall(false, false, &sicht);
@@ -1721,7 +1729,7 @@ void TLogEingabeAM::UTCTimerTimer(TObject*) {
             lLocal_Wert->SetCaption(ortszeit);
         }
         AnpassungSchalterOptionenleiste(true);
-        LETrace(u"TLogEingabeAM.UTCTimerTimer out", 12);
+        LEZusatzTrace(u"TLogEingabeAM.UTCTimerTimer out", 12);
     } catch (const std::exception&) {
         // The clock tries again with the next tick; a failed tick only misses one update.
         ProtokolliereAusnahme(u"LE UTCTimerTimer");
@@ -1729,7 +1737,7 @@ void TLogEingabeAM::UTCTimerTimer(TObject*) {
 }
 
 void TLogEingabeAM::DoOnFormShow() {
-    LETrace(u"TLogEingabeAM.DoOnFormShow in", 1);
+    LEZusatzTrace(u"TLogEingabeAM.DoOnFormShow in", 1);
     if (TRechtsCtrlBasis* r = LEControlRechtsCtrl ? LEControlRechtsCtrl->Rechts() : nullptr) {
         r->SetBtnEinAusSichtbar_NichtErlaubt(true);
         r->Schliessen(true);
@@ -1741,15 +1749,15 @@ void TLogEingabeAM::DoOnFormShow() {
         FormResizePrim();
         aktiv = true;
         UTCTimerTimer(nullptr);
-        LETrace(u"TLogEingabeAM.Formshow paneluntenalle.visible:=true");
+        LEZusatzTrace(u"TLogEingabeAM.Formshow paneluntenalle.visible:=true");
         paneluntenalle->SetVisible(true);
         if (aufrufform && oScreenSS) ScreenSS().Unlockwindow(this, u"Darstellung erzwingen,weil sonst zu spät");
-        LETrace(u"TLogEingabeAM.Formshow enable timerstart, locktimer");
+        LEZusatzTrace(u"TLogEingabeAM.Formshow enable timerstart, locktimer");
         timerstart->SetEnabled(true);
         locktimer->SetEnabled(true);
         ActivateFenster(activatedFenster, false, true);
         if (!alarm && LEControlCluster) LEControlCluster->InitMember();
-        LETrace(u"TLogEingabeAM.DoOnFormShow out", 2);
+        LEZusatzTrace(u"TLogEingabeAM.DoOnFormShow out", 2);
         return;
     }
     try {
@@ -1816,20 +1824,20 @@ void TLogEingabeAM::DoOnFormShow() {
     if (!alarm && LEControlCluster) LEControlCluster->InitMember();
     aktiv = true;
     UTCTimerTimer(nullptr);
-    LETrace(u"TLogEingabeAM.DoOnFormShow out", 2);
+    LEZusatzTrace(u"TLogEingabeAM.DoOnFormShow out", 2);
 }
 
 void TLogEingabeAM::timerstartTimer(TObject*) {
-    LETrace(u"TLogEingabeAM.timerstartTimer in", 11);
+    LEZusatzTrace(u"TLogEingabeAM.timerstartTimer in", 11);
     timerstart->SetEnabled(false);
     if (closeverlangt) return;
     aktiv = true;
     try {
         if (LEControlLayout && !LEControlLayout->ErsteAnpassungGemacht()) LEControlLayout->AnpassungLayout();
         if (!(keinFormshow && startweb)) StartWebpanes();
-        LETrace(u"TLogEingabeAM.timerstartTimer 1");
+        LEZusatzTrace(u"TLogEingabeAM.timerstartTimer 1");
         if (LEControlCat) LEControlCat->StartAuto();
-        LETrace(u"TLogEingabeAM.timerstartTimer 2");
+        LEZusatzTrace(u"TLogEingabeAM.timerstartTimer 2");
         const bool logcheck = eShowLogWas == eShowLogCheckKomfortsuche || eShowLogWas == eShowLogCheckSchnellsuche;
         if (!logcheck && !nuroben && LEControlCluster) LEControlCluster->ClusterStartAuto();
         StartKleineSchalter();
@@ -1843,7 +1851,7 @@ void TLogEingabeAM::timerstartTimer(TObject*) {
         ProtokolliereAusnahme(u"LE timerstartTimer");
     }
     timerstart->SetTag(1);
-    LETrace(u"TLogEingabeAM.timerstartTimer 3");
+    LEZusatzTrace(u"TLogEingabeAM.timerstartTimer 3");
     // The flag card once more, now that the start is over (its animation follows the setting).
     if (!IsTopAlarm && btnLEFlaggeKlein && btnLEFlaggeKlein->Down()) {
         btnLEFlaggeKleinClick(btnLEFlaggeKlein);
@@ -1861,7 +1869,7 @@ void TLogEingabeAM::timerstartTimer(TObject*) {
     if (tabs_[0].ewie_ == eLEMaendern && TabIndex() == 0) PreEingabe(true, false, false, false, false, true);
     wartimerstart = true;
     timerstart2->SetEnabled(true);
-    LETrace(u"TLogEingabeAM.timerstartTimer out", 12);
+    LEZusatzTrace(u"TLogEingabeAM.timerstartTimer out", 12);
 }
 
 void TLogEingabeAM::NeuigkeitenBeiLeeremLogbuch() {
@@ -1875,13 +1883,13 @@ void TLogEingabeAM::NeuigkeitenBeiLeeremLogbuch() {
     ToSetupWeitere w = we;
     w.Upd.KV7KV6Info = 1;
     Setups().setWeitere(w);
-    LETrace(u"TLogEingabeAM.timerstart2Timer Neuigkeiten");
+    LEZusatzTrace(u"TLogEingabeAM.timerstart2Timer Neuigkeiten");
     auto f = std::make_unique<TUpdateInfoKV7KV6>(Application, false, this);
     f->ShowModal();
 }
 
 void TLogEingabeAM::timerstart2Timer(TObject*) {
-    LETrace(u"TLogEingabeAM.timerstart2Timer in", 11);
+    LEZusatzTrace(u"TLogEingabeAM.timerstart2Timer in", 11);
     timerstart2->SetEnabled(false);
     if (closeverlangt) return;
     try {
@@ -1908,7 +1916,7 @@ void TLogEingabeAM::timerstart2Timer(TObject*) {
         // The second start step is done with; the window works without the rest of it.
         ProtokolliereAusnahme(u"LE timerstart2");
     }
-    LETrace(u"TLogEingabeAM.timerstart2Timer out", 12);
+    LEZusatzTrace(u"TLogEingabeAM.timerstart2Timer out", 12);
 }
 
 bool TLogEingabeAM::PanelAnimationBeimStart() {
@@ -1933,7 +1941,7 @@ void TLogEingabeAM::StartWebpanes() {
 void TLogEingabeAM::locktimerTimer(TObject*) {
     // While the window closes the timer stays on and does nothing.
     if (closeverlangt) return;
-    LETrace(u"TLogEingabeAM.locktimerTimer in", 11);
+    LEZusatzTrace(u"TLogEingabeAM.locktimerTimer in", 11);
     locktimer->SetEnabled(false);
     if (LEControlLayout && !LEControlLayout->ErsteAnpassungGemacht()) {
         LEControlLayout->AnpassungLayout();
@@ -1944,7 +1952,7 @@ void TLogEingabeAM::locktimerTimer(TObject*) {
         if (LEControlLog) LEControlLog->InitBrowInLocktimer();
         if (LEControlCluster) LEControlCluster->InitBrowInClusterInitTimer();
     }
-    LETrace(u"TLogEingabeAM.locktimerTimer out", 12);
+    LEZusatzTrace(u"TLogEingabeAM.locktimerTimer out", 12);
 }
 
 void TLogEingabeAM::Start_UpdateallesTimer(bool neueinlesen) {
@@ -1954,7 +1962,7 @@ void TLogEingabeAM::Start_UpdateallesTimer(bool neueinlesen) {
 }
 
 void TLogEingabeAM::Start_TimerUpdateLELogBrow(Integer datref, const String& ctext) {
-    LETrace(u"TLogEingabeAM.Start_TimerUpdateLELogBrow");
+    LEZusatzTrace(u"TLogEingabeAM.Start_TimerUpdateLELogBrow");
     TimerUpdateLELogBrow_datref = datref;
     TimerUpdateLELogBrow->SetEnabled(false);
     const Integer unterschied = std::abs(Integer(ctext.size()) - Integer(TimerUpdateLELogBrow_altctext.size()));
@@ -1964,7 +1972,7 @@ void TLogEingabeAM::Start_TimerUpdateLELogBrow(Integer datref, const String& cte
 }
 
 void TLogEingabeAM::Stoppe_TimerUpdateLELogBrow() {
-    LETrace(u"TLogEingabeAM.Stoppe_TimerUpdateLELogBrow");
+    LEZusatzTrace(u"TLogEingabeAM.Stoppe_TimerUpdateLELogBrow");
     TimerUpdateLELogBrow_altctext.clear();
     TimerUpdateLELogBrow->SetEnabled(false);
 }
@@ -1973,19 +1981,19 @@ void TLogEingabeAM::TimerUpdateLELogBrowTimer(TObject*) {
     TimerUpdateLELogBrow->SetEnabled(false);
     if (!aktiv || closeverlangt) return;
     TimerUpdateLELogBrow_altctext = TimerUpdateLELogBrow_ctext;
-    LETrace(u"TLogEingabeAM.TimerUpdateLELogBrowTimer in", 11);
+    LEZusatzTrace(u"TLogEingabeAM.TimerUpdateLELogBrowTimer in", 11);
     try {
         if (LEControlLog) LEControlLog->Updatebrowser(TimerUpdateLELogBrow_datref);
     } catch (const std::exception&) {
         // The next typed character schedules the refresh again.
         ProtokolliereAusnahme(u"TLogEingabeAM.TimerUpdateLELogBrowTimer");
     }
-    LETrace(u"TLogEingabeAM.TimerUpdateLELogBrowTimer out", 12);
+    LEZusatzTrace(u"TLogEingabeAM.TimerUpdateLELogBrowTimer out", 12);
 }
 
 void TLogEingabeAM::Updatealles(bool neueinlesen) {
     if (closeverlangt || !aktiv || posteditOhneWebUndUpdate) return;
-    LETrace(u"TLogEingabeAM.Updatealles in", 1);
+    LEZusatzTrace(u"TLogEingabeAM.Updatealles in", 1);
     ++UpdateallesZaehler;
     UpdateQSLButton();
     UpdateDXFlagge();
@@ -1995,7 +2003,7 @@ void TLogEingabeAM::Updatealles(bool neueinlesen) {
     UpdateQuickCheck(0);
     UpdateBildertauschOP();
     TimerUpdateAllesneueinlesen = false;
-    LETrace(u"TLogEingabeAM.Updatealles out", 2);
+    LEZusatzTrace(u"TLogEingabeAM.Updatealles out", 2);
 }
 
 void TLogEingabeAM::FormResize() {
@@ -2012,7 +2020,7 @@ void TLogEingabeAM::FormResize() {
 }
 
 void TLogEingabeAM::FormResizePrim() {
-    LETrace(u"TLogEingabeAM.Formresize in", 1);
+    LEZusatzTrace(u"TLogEingabeAM.Formresize in", 1);
     if (TimerResize) TimerResize->SetEnabled(false);
     // A reused window that had the right geometry already skips the resize that follows its show.
     const bool ueberspringen = SperreNaechstesFormResize && !SperreFormResize && !informresize;
@@ -2048,10 +2056,10 @@ void TLogEingabeAM::FormResizePrim() {
             LELocked = false;
         }
         if (auto* m = dynamic_cast<TControl*>(FindComponent(u"panelMitteDaten")))
-            Prot(u"LE PMDD 7 " + IntToStr(m->Left()) + u"#" + IntToStr(m->Top()) + u"#" + IntToStr(m->Width()) + u"#" +
+            LEZusatzProt(u"LE PMDD 7 " + IntToStr(m->Left()) + u"#" + IntToStr(m->Top()) + u"#" + IntToStr(m->Width()) + u"#" +
                  IntToStr(m->Height()) + u"#" + (m->Visible() ? u"ja" : u"nein"));
     }
-    LETrace(u"TLogEingabeAM.Formresize out", 2);
+    LEZusatzTrace(u"TLogEingabeAM.Formresize out", 2);
 }
 
 void TLogEingabeAM::lecallClick(TObject* Sender) {
@@ -2070,7 +2078,7 @@ void TLogEingabeAM::btnLogVorgabeClick(TObject*) {
 }
 
 void TLogEingabeAM::btnLEEnde_Click(TObject*) {
-    LETrace(u"TLogEingabeAM.btnLEEnde_Click in", 1);
+    LEZusatzTrace(u"TLogEingabeAM.btnLEEnde_Click in", 1);
     if (oProgrammFkt && oProgrammFkt->SichtbarInHauptwin(paneluntenalle)) {
         if (LEControlLog) LEControlLog->MerkeQSOsInDB();
         oProgrammFkt->HauptwinPostMessage(WMHideall, 0, 0);
@@ -2078,21 +2086,21 @@ void TLogEingabeAM::btnLEEnde_Click(TObject*) {
         closeverlangt = true;
         Close();
     }
-    LETrace(u"TLogEingabeAM.btnLEEnde_Click out", 2);
+    LEZusatzTrace(u"TLogEingabeAM.btnLEEnde_Click out", 2);
 }
 
 void TLogEingabeAM::btnLELabelClick(TObject*) {
-    LETrace(u"TLogEingabeAM.btnLELabelClick in " + IntToStr(Integer(Tab().ewie_)));
+    LEZusatzTrace(u"TLogEingabeAM.btnLELabelClick in " + IntToStr(Integer(Tab().ewie_)));
     if (forminitok && !timerstart->Enabled() && LEControlExtern) {
         const Integer r = LEControlExtern->LELabel(eShowLogWasOrig == eShowLogCheckKomfortsuche);
         const UINT nachricht = r == 12 ? WM_APP + 520 : r == 13 ? WM_APP + 521 : r == 14 ? WM_APP + 522 : 0;
         if (nachricht && oProgrammFkt) oProgrammFkt->HauptwinPostMessage(nachricht, 0, 0);
     }
-    LETrace(u"TLogEingabeAM.btnLELabelClick out " + IntToStr(Integer(Tab().ewie_)));
+    LEZusatzTrace(u"TLogEingabeAM.btnLELabelClick out " + IntToStr(Integer(Tab().ewie_)));
 }
 
 void TLogEingabeAM::FormKeyDown(TObject*, Word& Key, TShiftState Shift) {
-    LETrace(u"TLogEingabeAM.FormKeyDown in " + IntToStr(Key) + u" timercallchange.enabled:=false");
+    LEZusatzTrace(u"TLogEingabeAM.FormKeyDown in " + IntToStr(Key) + u" timercallchange.enabled:=false");
     // While the further-data window is shown, the key is its.
     if (LEControlExtern && LEControlExtern->FormWeitereDatenSichtbar()) {
         LEControlExtern->FormWeitereDatenKeydown(Key, Shift);
@@ -2116,7 +2124,7 @@ void TLogEingabeAM::FormKeyDown(TObject*, Word& Key, TShiftState Shift) {
     }
     if (Shift != 0) return;
     if (showCW && CWTaste(Key)) {
-        LETrace(u"TLogEingabeAM.FormKeyDown out " + IntToStr(Key));
+        LEZusatzTrace(u"TLogEingabeAM.FormKeyDown out " + IntToStr(Key));
         return;
     }
     switch (Key) {
@@ -2213,5 +2221,5 @@ void TLogEingabeAM::FormKeyDown(TObject*, Word& Key, TShiftState Shift) {
     default:
         break;
     }
-    LETrace(u"TLogEingabeAM.FormKeyDown out " + IntToStr(Key));
+    LEZusatzTrace(u"TLogEingabeAM.FormKeyDown out " + IntToStr(Key));
 }

@@ -961,6 +961,12 @@ public:
     // The call-book page: "Call suchen" and "Name/QTH in Log einsetzen".
     void btnCallbooksuche_Click(TObject* Sender);
     void btnSaveCallbookClick(TObject* Sender);
+    // Side data of the QSO in hand while it is typed: the free call fields into the call's record,
+    // the notes into the QSO and note record, the own station's data into the QSO and the
+    // station's remark into its entry.
+    void btnSaveCalldatenClick(TObject* Sender);
+    void btnSaveNotizenClick(TObject* Sender);
+    void btnSaveEigDatenClick(TObject* Sender);
     // The web call service's answer for the call-book search field.
     void WebCallAbfrageFertigProcSuche();
     // The call of the call-book search (the look-up object's call-book call); without one the call

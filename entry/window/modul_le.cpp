@@ -1,4 +1,5 @@
 #include "entry/window/modul_le.h"
+#include "entry/window/le_zusatz_intern.h"
 
 #include "core/facade/program_facade.h"
 #include "core/settings/setups.h"
@@ -23,9 +24,6 @@ namespace {
 void Trace(const String& s, Integer einaus) {
     if (oProgrammFkt) oProgrammFkt->SQLMonitor(s, einaus);
 }
-void Prot(const String& s) {
-    if (oProtSS) oProtSS->ssProt(s);
-}
 bool Preload() { return oSetups && Setups().KV7Fkt(eKV7FktPreload); }
 void Cursor(TCustomForm* aufrufform, TCursor c) {
     if (Screen) Screen->SetCursor(c);
@@ -37,15 +35,15 @@ void TKVModulLEFkt::SchliesseGeraete(const String& woher) {
     using namespace kv::detail::rechts;
     if (ICatSS* c = Cat()) {
         c->close_(false, woher, false);
-        Prot(u"C TKVModulLEFkt LE/cat closed");
+        LEZusatzProt(u"C TKVModulLEFkt LE/cat closed");
     }
     if (IGPSSS* g = GPS()) {
         g->close(false);
-        Prot(u"C TKVModulLEFkt LE/gps closed");
+        LEZusatzProt(u"C TKVModulLEFkt LE/gps closed");
     }
     if (IRotorSS* r = Rotor()) {
         r->close(false);
-        Prot(u"C TKVModulLEFkt LE/rotor closed");
+        LEZusatzProt(u"C TKVModulLEFkt LE/rotor closed");
     }
 }
 
@@ -326,7 +324,7 @@ void TKVModulLEFkt::ZeigeKomplett_(TCustomForm* aufrufform, enumShowLogWas eshow
     w->aktiv = true;
     try {
         w->ShowModal();
-        Prot(u"TKVModulLEFkt LE 0a");
+        LEZusatzProt(u"TKVModulLEFkt LE 0a");
     } catch (const Exception&) {
         ProtokolliereAusnahme(u"TKVModulLEFkt.ZeigeKomplett_");
     }
@@ -341,7 +339,7 @@ void TKVModulLEFkt::ZeigeKomplett_(TCustomForm* aufrufform, enumShowLogWas eshow
                            kvlogeingabeam->Height());
         }
         if (!Preload() || kvlogeingabeam->IsTopAlarm) entferne(true, false);
-        Prot(u"TKVModulLEFkt LE 0b");
+        LEZusatzProt(u"TKVModulLEFkt LE 0b");
         SchliesseGeraete(u"ZeigeKomplett");
     }
     Trace(u"TKVModulLEFkt.ZeigeKomplett_ out", 2);

@@ -20,9 +20,10 @@
 namespace {
 
 void HooksZusatz(THookListe& l) {
-    static_assert(sizeof(TLEZusatzHooks) == 29 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLEZusatzHooks) == 30 * kHookGroesse, "every member listed");
     const TLEZusatzHooks& h = LEZusatzHooks();
     l.Spaeter("radio devices", "TLEZusatzHooks.Keyer", h.Keyer);
+    l.Spaeter("reference data editors", "TLEZusatzHooks.StationBemerkung", h.StationBemerkung);
     l.Von("entry.panes", "TLEZusatzHooks.FindeQSLFoto", h.FindeQSLFoto);
     l.Von("entry.settings", "TLEZusatzHooks.ShowLEEinstellungen", h.ShowLEEinstellungen);
     l.Von("entry.layout", "TLEZusatzHooks.TabReihenfolge", h.TabReihenfolge);

@@ -4,6 +4,7 @@
 #include "test_logeingabe_zusatz_fixture.h"
 
 #include "platform/sys/tests/common/http_server.h"
+#include "ui/widgets/qk_buttons.h"
 
 #include <filesystem>
 #include <fstream>
@@ -191,22 +192,44 @@ TEST_F(LEWebParseTest, AWindowClosedDuringALoadWaitsForNothingAndGetsNothing) {
     EXPECT_EQ(auswertungen, 0);
 }
 
+// What the call book found reaches the entry; an empty value leaves the field as typed, and the
+// button that takes name and QTH into the log serves a QSO with a call.
 TEST_F(LEZusatzTest, TheCallBookFieldsOfTheRecordReachTheEntry) {
     Oeffne();
+    const auto& f = w->Felder;
+    ASSERT_NE(w->btnSaveCallbook, nullptr);
+    EXPECT_FALSE(w->btnSaveCallbook->Enabled());  // a new QSO has nothing to take over
+    f.eCounty->SetText(u"getippt");
     w->EditorInQSO();
-    for (auto [nr, text] : {std::pair{19, u"hans"}, {20, u"Berlin"}, {6, u"JO62QM"}, {8, u"BE"}, {9, u"X"}, {10, u"EU-057"}})
+    for (auto [nr, text] : {std::pair{2, u"DL1ABC"}, {19, u"hans"}, {20, u"Berlin"}, {6, u"JO62QM"}, {8, u"BE"},
+                            {9, u""}, {10, u"EU-057"}})
         w->LESet(nr, text);
     Setups().getWeitere()->MitNull = true;
     ASSERT_TRUE(LEZusatzHooks().QSOinEditorCB);  // filled by the module start
+    // While the program writes the fields itself, nothing is copied.
+    w->changegesperrt = true;
     LEZusatzHooks().QSOinEditorCB(w.get());
-    const auto& f = w->Felder;
+    EXPECT_TRUE(f.ename->Text().empty());
+    EXPECT_FALSE(w->btnSaveCallbook->Enabled());
+    w->changegesperrt = false;
+    LEZusatzHooks().QSOinEditorCB(w.get());
     EXPECT_EQ(f.ename->Text(), Setups().FuncGrossKlein(u"hans"));
     EXPECT_EQ(f.eqth->Text(), u"Berlin");
     EXPECT_EQ(f.eloc->Text(), u"JO62QM");
     EXPECT_EQ(f.estate->Text(), u"BE");
-    EXPECT_EQ(f.eCounty->Text(), u"X");
+    EXPECT_EQ(f.eCounty->Text(), u"getippt");
     EXPECT_EQ(f.eIOTANr->Text(), u"EU-057");
     EXPECT_FALSE(w->changegesperrt);
+    EXPECT_TRUE(w->btnSaveCallbook->Enabled());
+    // Without a call the button stays off; the next QSO turns it off again.
+    w->LESet(2, u"");
+    LEZusatzHooks().QSOinEditorCB(w.get());
+    EXPECT_FALSE(w->btnSaveCallbook->Enabled());
+    w->LESet(2, u"DL1ABC");
+    LEZusatzHooks().QSOinEditorCB(w.get());
+    ASSERT_TRUE(w->btnSaveCallbook->Enabled());
+    w->btnLEClearClick(nullptr);
+    EXPECT_FALSE(w->btnSaveCallbook->Enabled());
 }
 
 // The parts behind the options bar's buttons, recording what the bar asks of them.

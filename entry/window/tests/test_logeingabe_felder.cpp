@@ -3,7 +3,10 @@
 #include "test_logeingabe_fixture.h"
 
 #include "core/settings/setups.h"
+#include "entry/window/le_zusatz_hooks.h"
 #include "foundation/dictionary.h"
+#include "platform/vcl/comctrls.h"
+#include "tables/calls/call_table.h"
 
 #include <filesystem>
 #include <fstream>
@@ -73,6 +76,78 @@ TEST_F(LogEingabeTest, FieldAccessCutsLongTextsAndKeepsShortQslRoutes) {
     EXPECT_EQ(w->Felder.epwr->Text(), u"100");
     w->EditorInQSO();
     EXPECT_EQ(w->LEGet(32), u"100");
+}
+
+// The note page's tab is marked while the QSO or its call has a note.
+TEST_F(LogEingabeTest, TheNotePageIsMarkedWhileTheQsoOrItsCallHasANote) {
+    Oeffne();
+    ASSERT_NE(w->tabWeitereNotiz, nullptr);
+    const String leer = Uebersetze(u"Notiz") + u"-F6", markiert = u"* " + leer;
+    struct Fall {
+        const char16_t *logNotiz, *callNotiz;
+        bool markiert;
+    } const faelle[] = {{u"QSB", u"", true}, {u"", u"", false}, {u"", u"kennt uns", true}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(StringToUtf8(String(f.logNotiz) + u"|" + f.callNotiz));
+        w->LESet(66, f.logNotiz);
+        w->aktdbCallNotiz()->SetNotiz(f.callNotiz);
+        w->QSOinEditor(false);
+        EXPECT_EQ(w->tabWeitereNotiz->Caption(), f.markiert ? markiert : leer);
+    }
+}
+
+// Leaving a note or an own-station field keeps its value with the QSO in hand; the station's
+// remark goes to its entry, and the free call fields only into the record of the call in hand.
+TEST_F(LogEingabeTest, SideDataOfTheQsoAreKeptWhenTheirFieldsAreLeft) {
+    Oeffne();
+    auto& f = w->Felder;
+    std::vector<std::string> station;
+    LEZusatzHooks().StationBemerkung = [&](const String& nr, const String& bem) {
+        station.push_back(StringToUtf8(nr + u"|" + bem));
+        return true;
+    };
+    struct TZurueck {
+        ~TZurueck() { LEZusatzHooks().StationBemerkung = nullptr; }
+    } zurueck;
+    auto verlasse = [](TWinControl* c) {
+        ASSERT_TRUE(c->OnExit) << StringToUtf8(c->Name());
+        c->OnExit(c);
+    };
+    // The station number comes from its field with each copy of the fields into the QSO.
+    f.estn->SetText(u"7");
+    f.eMyAnt->SetText(u"Yagi");
+    verlasse(f.eMyAnt);
+    f.eMyTRX->SetText(u"TRX-2");
+    verlasse(f.eMyTRX);
+    f.eMyPWR->SetText(u"100");
+    verlasse(f.eMyPWR);
+    EXPECT_EQ(w->LEGet(33), u"Yagi");
+    EXPECT_EQ(w->LEGet(34), u"TRX-2");
+    EXPECT_EQ(w->LEGet(32), u"100");
+    station.clear();
+    f.eMyStnBem->SetText(u"Dach");
+    verlasse(f.eMyStnBem);
+    EXPECT_EQ(station, std::vector<std::string>{"7|Dach"});
+    f.memoLogNotiz->SetText(u"QSB");
+    verlasse(f.memoLogNotiz);
+    EXPECT_EQ(w->LEGet(66), u"QSB");
+    f.memoCallNotiz->SetText(u"kennt uns");
+    verlasse(f.memoCallNotiz);
+    EXPECT_EQ(w->aktdbCallNotiz()->Notiz(), u"kennt uns");
+
+    TdbCall* cb = w->aktdbCallCB();
+    cb->SetCall(u"DL1ABC");
+    ASSERT_TRUE(cb->Add(eDBAddStd));
+    struct Fall {
+        const char16_t *call, *m1, *erwartet;
+    } const faelle[] = {{u"OK1XYZ", u"fremd", u""}, {u"DL1ABC", u"DARC", u"DARC"}};
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(StringToUtf8(c.call));
+        w->LESet(2, c.call);
+        f.eM[0]->SetText(c.m1);
+        w->btnSaveCalldatenClick(nullptr);
+        EXPECT_EQ(cb->M(1), c.erwartet);
+    }
 }
 
 TEST_F(LogEingabeTest, LongPathTurnsTheBeamAndTakesTheDistanceFromAFullCircle) {

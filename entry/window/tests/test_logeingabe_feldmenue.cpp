@@ -5,6 +5,7 @@
 
 #include "foundation/dictionary.h"
 #include "platform/vcl/clipbrd.h"
+#include "platform/vcl/input_sim.h"
 #include "platform/vcl/messages.h"
 
 namespace {
@@ -282,9 +283,12 @@ class TListen : public TLEExtern {
 public:
     void HoleListe(Integer nr) override { geholt.push_back(nr); }
     void HoleLDK() override { geholt.push_back(-1); }
+    void showNotiz() override { geholt.push_back(-6); }
+    void showCallbook() override { geholt.push_back(-8); }
     std::vector<Integer> geholt;
 };
 
+// The fetch item of the field menu and a double-click on the field open the field's list.
 TEST_F(LEZusatzTest, TheFetchItemOpensEachFieldsOwnList) {
     TListen* l = nullptr;
     SetzeTeil(LETeileHooks().ErstelleExtern, l);
@@ -302,7 +306,19 @@ TEST_F(LEZusatzTest, TheFetchItemOpensEachFieldsOwnList) {
         listen.geholt.clear();
         ASSERT_TRUE(Rechtsklick(fall.feld, "Eintrag aus Liste holen"));
         EXPECT_EQ(listen.geholt, std::vector<Integer>{fall.liste});
+        if (fall.liste == -1) continue;  // the LDK field's double-click is its own
+        listen.geholt.clear();
+        kv::test::DoppelklickeMaus(fall.feld, 5, 5);
+        Application->ProcessMessages();
+        EXPECT_EQ(listen.geholt, std::vector<Integer>{fall.liste});
     }
+    // "F8" and "F4..F7" open the call book and the notes once the start has run.
+    for (int i = 0; i < 300 && !(w->wartimerstart && !w->timerstart2->Enabled()); ++i) Warte(20);
+    ASSERT_TRUE(w->wartimerstart && !w->timerstart2->Enabled());
+    listen.geholt.clear();
+    w->btnLECallbook->Click();
+    w->btnLENotiz->Click();
+    EXPECT_EQ(listen.geholt, (std::vector<Integer>{-8, -6}));
 }
 
 class TTauschLayout : public TLELayout {

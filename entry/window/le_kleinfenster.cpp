@@ -19,10 +19,6 @@ namespace {
 
 constexpr Integer kKleinGruppe = 77;  // the group index of the four small-window buttons
 
-void LETraceKlein(const String& s) {
-    if (oProgrammFkt) oProgrammFkt->SQLMonitor(s, 0);
-}
-
 
 TSpeedButton* Knopf(TLogEingabeAM& w, TWinControl* parent, const char16_t* name, const char16_t* caption,
                     const char16_t* hint, const char16_t* bild, Integer top) {
@@ -260,13 +256,13 @@ void TLogEingabeAM::btnLEKarteKleinClick(TObject*) {
 }
 
 void TLogEingabeAM::btnLEFlaggeKleinClick(TObject*) {
-    LETraceKlein(u"TLogEingabeAM.btnLEFlaggeKleinClick in");
+    LEZusatzTrace(u"TLogEingabeAM.btnLEFlaggeKleinClick in");
     if (TLECluster* c = LECluster(this)) c->KleinFensterAus();
     if (TLESat* s = Sat(*this)) s->TimerKleinAus();
     ZeigeKleineKarte(FensterKleinFlagge);
     ZeigeDXFlaggeKlein();
     panelmitteKleineFensterResize();
-    LETraceKlein(u"TLogEingabeAM.btnLEFlaggeKleinClick out");
+    LEZusatzTrace(u"TLogEingabeAM.btnLEFlaggeKleinClick out");
 }
 
 void TLogEingabeAM::btnLESatKleinClick(TObject*) {
@@ -288,18 +284,18 @@ void TLogEingabeAM::btnLEClusterkleinClick(TObject*) {
 
 void TLogEingabeAM::btnLEKarteClick(TObject*) {
     if (!forminitok || (timerstart && timerstart->Enabled())) return;
-    LETraceKlein(u"TLogEingabeAM.btnLEKarteClick in");
+    LEZusatzTrace(u"TLogEingabeAM.btnLEKarteClick in");
     Post_Edit(LEActiveControl());
-    LETraceKlein(u"TLogEingabeAM.btnLEKarteClick 1");
+    LEZusatzTrace(u"TLogEingabeAM.btnLEKarteClick 1");
     if (TLEKarte* k = LEControlKarte.get()) k->ZeigeKarteGross();
-    LETraceKlein(u"TLogEingabeAM.btnLEKarteClick out");
+    LEZusatzTrace(u"TLogEingabeAM.btnLEKarteClick out");
 }
 
 void TLogEingabeAM::panelmitteKleineFensterResize() {
     TPanel* kf = panelmitteKleineFenster;
     TPanel* ug = cardpanelKleineFensterUG;
     if (closeverlangt || !kf || !ug) return;
-    LETraceKlein(u"TLogEingabeAM.panelmitteKleineFensterResize in (W/H:" + IntToStr(kf->Width()) + u"/" +
+    LEZusatzTrace(u"TLogEingabeAM.panelmitteKleineFensterResize in (W/H:" + IntToStr(kf->Width()) + u"/" +
                  IntToStr(kf->Height()) + u")");
     Integer breite = ug->Width();
     if (!LEControlLayout || LEControlLayout->LEFelderLayout() != eLEFelderLayoutEasy) {
@@ -314,9 +310,9 @@ void TLogEingabeAM::panelmitteKleineFensterResize() {
         }
         if (btnLEFlaggeKlein) breite = kf->Width() - btnLEFlaggeKlein->Left() - btnLEFlaggeKlein->Width() - 7;
     }
-    LETraceKlein(u"TLogEingabeAM.panelmitteKleineFensterResize 1");
+    LEZusatzTrace(u"TLogEingabeAM.panelmitteKleineFensterResize 1");
     if (!(LEControlLayout && LEControlLayout->Resizesperren()) && ug->Left() + ug->Width() > kf->ClientWidth() - 1)
         breite = kf->ClientWidth() - ug->Left() - 1;
     ug->SetWidth(std::max<Integer>(0, breite));
-    LETraceKlein(u"TLogEingabeAM.panelmitteKleineFensterResize out");
+    LEZusatzTrace(u"TLogEingabeAM.panelmitteKleineFensterResize out");
 }

@@ -21,9 +21,6 @@ TLogEingabeAM* LogEingabeAMKlein = nullptr;
 TKVModulLEFkt& KVModulLEFkt() { return Gestartet(oKVModulLEFkt, "TKVModulLEFkt"); }
 
 namespace {
-void Trace(const String& s, Integer einaus) {
-    if (oProgrammFkt) oProgrammFkt->SQLMonitor(s, einaus);
-}
 bool Preload() { return oSetups && Setups().KV7Fkt(eKV7FktPreload); }
 void Cursor(TCustomForm* aufrufform, TCursor c) {
     if (Screen) Screen->SetCursor(c);
@@ -92,7 +89,7 @@ bool TKVModulLEFkt::LadeVorKlein(TCustomForm* aufrufform, enumShowLogWas eshowlo
 
 bool TKVModulLEFkt::ZeigeKlein(TCustomForm* aufrufform, Integer qsoref, const String& FKeyStr,
                                enumShowLogWas eshowlogwas, TdbProject* dbproject, bool QSOvonExterneADIF) {
-    Trace(u"TKVModulLEFkt.ZeigeKlein in", 1);
+    LEZusatzTrace(u"TKVModulLEFkt.ZeigeKlein in", 1);
     TLogEingabeAM* vorher = LogEingabeAMKlein;
     if (!dbproject && oProjecte) dbproject = Projecte().getAktProject();
     if (veraltetKlein(dbproject, eshowlogwas)) {
@@ -135,7 +132,7 @@ bool TKVModulLEFkt::ZeigeKlein(TCustomForm* aufrufform, Integer qsoref, const St
         }
         SchliesseGeraete(u"ZeigeKlein");
     }
-    Trace(u"TKVModulLEFkt.ZeigeKlein out", 2);
+    LEZusatzTrace(u"TKVModulLEFkt.ZeigeKlein out", 2);
     return r;
 }
 
@@ -166,11 +163,11 @@ bool TKVModulLEFkt::veraltet(TdbProject* p) const {
 }
 
 void TKVModulLEFkt::ZeigeAufHaupttab(enumShowLogWas eshowlogwas, TdbProject* dbproject) {
-    Trace(u"TKVModulLEFkt.ZeigeAufHaupttab in", 1);
+    LEZusatzTrace(u"TKVModulLEFkt.ZeigeAufHaupttab in", 1);
     if (!dbproject && oProjecte) dbproject = Projecte().getAktProject();
     const Byte lock = oProgrammFkt ? oProgrammFkt->LockAndSetHaupttab(u"LE") : 2;
     if (lock == 2) {
-        Trace(u"TKVModulLEFkt.ZeigeAufHaupttab out", 2);
+        LEZusatzTrace(u"TKVModulLEFkt.ZeigeAufHaupttab out", 2);
         return;
     }
     try {
@@ -192,7 +189,7 @@ void TKVModulLEFkt::ZeigeAufHaupttab(enumShowLogWas eshowlogwas, TdbProject* dbp
         throw;  // the caller's handler writes it; the freeze is released first
     }
     if (lock == 1) ScreenSS().UnlockHauptwin(u"ZeigeAufHaupttab");
-    Trace(u"TKVModulLEFkt.ZeigeAufHaupttab out", 2);
+    LEZusatzTrace(u"TKVModulLEFkt.ZeigeAufHaupttab out", 2);
 }
 
 bool TKVModulLEFkt::SichtbarAufHaupttab() const {
@@ -205,12 +202,12 @@ bool TKVModulLEFkt::HideHaupttabPrim() {
     bool r = false;
     try {
         if (kvlogeingabeam->aktiv || (oProgrammFkt && oProgrammFkt->SichtbarInHauptwin(kvlogeingabeam->paneluntenalle))) {
-            Trace(u"TKVModulLEFkt.HideHaupttab in", 1);
+            LEZusatzTrace(u"TKVModulLEFkt.HideHaupttab in", 1);
             if (kvlogeingabeam->aktiv) kvlogeingabeam->DoFormCloseOderHide();
             kvlogeingabeam->aktiv = false;
             kvlogeingabeam->BeendeLEThreads();
             if (oProgrammFkt) oProgrammFkt->SetSichtbarInHauptwin(kvlogeingabeam->paneluntenalle, false, true);
-            Trace(u"TKVModulLEFkt.HideHaupttab out", 2);
+            LEZusatzTrace(u"TKVModulLEFkt.HideHaupttab out", 2);
             r = true;
             SchliesseGeraete(u"HideHaupttab");
         } else {
@@ -261,10 +258,10 @@ void TKVModulLEFkt::DoFormKeyDownHaupttab(TObject* Sender, Word& Key, TShiftStat
 }
 
 bool TKVModulLEFkt::LadeVorKomplett(TCustomForm* owner, enumLEShowWas was, TdbProject* logbuch) {
-    Trace(u"TKVModulLEFkt.LadeVorKomplett in", 1);
+    LEZusatzTrace(u"TKVModulLEFkt.LadeVorKomplett in", 1);
     // The main window opens the entry at once: nothing to build ahead.
     if (oSetups && Setups().getAnimation()->StartmitEditor) {
-        Trace(u"TKVModulLEFkt.LadeVorKomplett out (Abbruch wegen StartMitEditor)", 2);
+        LEZusatzTrace(u"TKVModulLEFkt.LadeVorKomplett out (Abbruch wegen StartMitEditor)", 2);
         return false;
     }
     if (!logbuch && oProjecte) logbuch = Projecte().getAktProject();
@@ -278,13 +275,13 @@ bool TKVModulLEFkt::LadeVorKomplett(TCustomForm* owner, enumLEShowWas was, TdbPr
         if (oSetups) kvlogeingabeam->SetupID = Setups().getSetupAllg()->setupid;
         gebaut = true;
     }
-    Trace(u"TKVModulLEFkt.LadeVorKomplett out (" + String(gebaut ? u"ja" : u"nein") + u")", 2);
+    LEZusatzTrace(u"TKVModulLEFkt.LadeVorKomplett out (" + String(gebaut ? u"ja" : u"nein") + u")", 2);
     return gebaut;
 }
 
 void TKVModulLEFkt::ZeigeKomplett_(TCustomForm* aufrufform, enumShowLogWas eshowlogwas, TdbProject* dbproject,
                                    bool StartMitFotobox) {
-    Trace(u"TKVModulLEFkt.ZeigeKomplett_ in", 1);
+    LEZusatzTrace(u"TKVModulLEFkt.ZeigeKomplett_ in", 1);
     if (!dbproject && oProjecte) dbproject = Projecte().getAktProject();
     Cursor(aufrufform, crAppStart);
     if (Application) Application->ProcessMessages();
@@ -320,7 +317,7 @@ void TKVModulLEFkt::ZeigeKomplett_(TCustomForm* aufrufform, enumShowLogWas eshow
         }
     }
     Cursor(aufrufform, crDefault);
-    Trace(u"TKVModulLEFkt.Showmodal", 0);
+    LEZusatzTrace(u"TKVModulLEFkt.Showmodal", 0);
     w->aktiv = true;
     try {
         w->ShowModal();
@@ -342,7 +339,7 @@ void TKVModulLEFkt::ZeigeKomplett_(TCustomForm* aufrufform, enumShowLogWas eshow
         LEZusatzProt(u"TKVModulLEFkt LE 0b");
         SchliesseGeraete(u"ZeigeKomplett");
     }
-    Trace(u"TKVModulLEFkt.ZeigeKomplett_ out", 2);
+    LEZusatzTrace(u"TKVModulLEFkt.ZeigeKomplett_ out", 2);
 }
 
 namespace {

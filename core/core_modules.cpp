@@ -174,8 +174,8 @@ void SettingsHookListe(THookListe& l) {
     l.Von("tables.projects", "TSetupHooks.AktProjekt", d.AktProjekt);
 
     static_assert(sizeof(TClusterSetupDienste) == 2 * kHookGroesse, "every member listed");
-    l.Spaeter("DX cluster", "TClusterSetupDienste.LeseClusterSetup", ClusterSetupDienste().LeseClusterSetup);
-    l.Spaeter("DX cluster", "TClusterSetupDienste.SetzeClusterLink", ClusterSetupDienste().SetzeClusterLink);
+    l.Spaeter("kv_cluster", "TClusterSetupDienste.LeseClusterSetup", ClusterSetupDienste().LeseClusterSetup);
+    l.Spaeter("kv_cluster", "TClusterSetupDienste.SetzeClusterLink", ClusterSetupDienste().SetzeClusterLink);
 
     // The store's members start as stand-ins kept in memory (the system's clock, registry and
     // password store as they are); a member counts as filled when its provider replaced it.
@@ -188,8 +188,8 @@ void SettingsHookListe(THookListe& l) {
     l.Von("tables.ref", "TSetupStoreDienste.ModiSetzen", Ersetzt(s.ModiSetzen, vorgabe.ModiSetzen));
     l.Von("core.settings", "TSetupStoreDienste.VerzeichnisLesen", Ersetzt(s.VerzeichnisLesen, vorgabe.VerzeichnisLesen));
     l.Von("core.settings", "TSetupStoreDienste.VerzeichnisSchreiben", Ersetzt(s.VerzeichnisSchreiben, vorgabe.VerzeichnisSchreiben));
-    l.Spaeter("statistics", "TSetupStoreDienste.I2Zeitraum", Ersetzt(s.I2Zeitraum, vorgabe.I2Zeitraum));
-    l.Spaeter("statistics", "TSetupStoreDienste.Zeitraum2I", Ersetzt(s.Zeitraum2I, vorgabe.Zeitraum2I));
+    l.Spaeter("kv_statistics", "TSetupStoreDienste.I2Zeitraum", Ersetzt(s.I2Zeitraum, vorgabe.I2Zeitraum));
+    l.Spaeter("kv_statistics", "TSetupStoreDienste.Zeitraum2I", Ersetzt(s.Zeitraum2I, vorgabe.Zeitraum2I));
     l.Von("ui.widgets", "TSetupStoreDienste.DienstWerteLesen", Ersetzt(s.DienstWerteLesen, vorgabe.DienstWerteLesen));
     l.Von("ui.widgets", "TSetupStoreDienste.DienstWerteSetzen", Ersetzt(s.DienstWerteSetzen, vorgabe.DienstWerteSetzen));
     l.Von("tables.ref", "TSetupStoreDienste.EigLocSetzen", Ersetzt(s.EigLocSetzen, vorgabe.EigLocSetzen));
@@ -204,17 +204,17 @@ void FacadeHooks(THookListe& l) {
     static_assert(sizeof(TProgrammFktDienste) == 19 * kHookGroesse, "every member listed");
     if (!oProgrammFkt) return;
     const TProgrammFktDienste& d = oProgrammFkt->Dienste();
-    l.Spaeter("settings dialog", "TProgrammFktDienste.EinstellungenInitDirekt", d.EinstellungenInitDirekt);
-    l.Spaeter("settings dialog", "TProgrammFktDienste.EinstellungenPreload", d.EinstellungenPreload);
-    l.Spaeter("lexicon", "TProgrammFktDienste.LexikonInitDirekt", d.LexikonInitDirekt);
-    l.Spaeter("log export", "TProgrammFktDienste.LogExportInitDirekt", d.LogExportInitDirekt);
+    l.Spaeter("kv_settings", "TProgrammFktDienste.EinstellungenInitDirekt", d.EinstellungenInitDirekt);
+    l.Spaeter("kv_settings", "TProgrammFktDienste.EinstellungenPreload", d.EinstellungenPreload);
+    l.Spaeter("kv_lexicon", "TProgrammFktDienste.LexikonInitDirekt", d.LexikonInitDirekt);
+    l.Spaeter("kv_exchange", "TProgrammFktDienste.LogExportInitDirekt", d.LogExportInitDirekt);
     l.Von("ui.widgets", "TProgrammFktDienste.Bildressourcen", d.Bildressourcen);
     l.Von("entry.window", "TProgrammFktDienste.KVLogeingabeamAktiv", d.KVLogeingabeamAktiv);
-    l.Spaeter("QSO entry", "TProgrammFktDienste.LEZeigeExterneCalldaten", d.LEZeigeExterneCalldaten);
+    l.Spaeter("kv_entry_window", "TProgrammFktDienste.LEZeigeExterneCalldaten", d.LEZeigeExterneCalldaten);
     l.Von("entry.settings", "TProgrammFktDienste.LESetzeBrowAufLetztenDS", d.LESetzeBrowAufLetztenDS);
     l.Von("entry.settings", "TProgrammFktDienste.LERefreshBrow", d.LERefreshBrow);
-    l.Spaeter("log list", "TProgrammFktDienste.UpdateHauptlogNachHintergrundImport", d.UpdateHauptlogNachHintergrundImport);
-    l.Spaeter("log list", "TProgrammFktDienste.HauptLogBrowRefresh", d.HauptLogBrowRefresh);
+    l.Spaeter("kv_log_list", "TProgrammFktDienste.UpdateHauptlogNachHintergrundImport", d.UpdateHauptlogNachHintergrundImport);
+    l.Spaeter("kv_log_list", "TProgrammFktDienste.HauptLogBrowRefresh", d.HauptLogBrowRefresh);
     l.Von("ui.widgets", "TProgrammFktDienste.MultFontFaktor", d.MultFontFaktor);
     l.Von("ui.widgets", "TProgrammFktDienste.SkalPixelsPerInch", d.SkalPixelsPerInch);
     l.Von("mainwin.window", "TProgrammFktDienste.HauptWert2ScreenX", d.HauptWert2ScreenX);

@@ -141,6 +141,14 @@ std::vector<std::string> TModulLauf::Lebende() const {
     return r;
 }
 
+void TModulLauf::RegistriereRolle(TRolleBasis& rolle, void* impl) {
+    if (!gestartet_) Fehler(std::string("role ") + rolle.Name() + " registered outside a start");
+    if (rolle.Anbieter() && rolle.Anbieter() != impl) Fehler(std::string("role ") + rolle.Name() + " registered twice");
+    rolle.Setze(impl);
+}
+
+void TModulLauf::Abmelden(TRolleBasis& rolle) { rolle.Setze(nullptr); }
+
 TModulLauf* LaufenderModulLauf() { return g_laufend; }
 
 void BeendeProgramm(int code) {

@@ -13,6 +13,8 @@
 // provider runs.
 #pragma once
 
+#include "foundation/rollen.h"
+
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -48,8 +50,9 @@ enum enumStartRang : int {
 struct THookEintrag {
     std::string Name;      // "TQSOFeldDienste.CallBuchText"
     std::string Anbieter;  // the module that fills it; empty for a later provider
-    std::string Spaeter;   // the later part of the program that will fill it; empty otherwise
+    std::string Spaeter;   // the library (cmake/layers.txt name) that will fill it; empty otherwise
     bool Gesetzt = false;
+    bool Rolle = false;    // a role interface (foundation/rollen.h): Spaeter names its provider library
 };
 
 class THookListe {
@@ -60,12 +63,17 @@ public:
         Neu(name, anbieter, "", static_cast<bool>(f));
     }
     void Von(const char* anbieter, const char* name, bool gesetzt) { Neu(name, anbieter, "", gesetzt); }
-    // A member whose provider is a later part of the program, named by `wer`.
+    // A member whose provider is a library still to come, named by its cmake/layers.txt name `wer`.
     template <class F>
     void Spaeter(const char* wer, const char* name, const std::function<F>& f) {
         Neu(name, "", wer, static_cast<bool>(f));
     }
     void Spaeter(const char* wer, const char* name, bool gesetzt) { Neu(name, "", wer, gesetzt); }
+    // A role interface with the library that provides it; set while a provider is registered.
+    void Rolle(const TRolleBasis& r) {
+        Neu(r.Name(), "", r.Bibliothek(), r.Registriert());
+        e_.back().Rolle = true;
+    }
 
     const std::vector<THookEintrag>& Eintraege() const { return e_; }
 
@@ -122,6 +130,15 @@ public:
     bool DatenSindOffen() const { return datenOffen_; }
     bool Gestartet() const { return gestartet_; }
 
+    // Registers `impl` as the provider of the role: called by the providing module in its Start, taken
+    // back with Abmelden in its Ende. Raises Exception when the runner is not starting or another
+    // provider is registered. UI thread.
+    template <class I>
+    void Registriere(TRolle<I>& rolle, I& impl) {
+        RegistriereRolle(rolle, &impl);
+    }
+    void Abmelden(TRolleBasis& rolle);
+
     // The module names in start order.
     std::vector<std::string> Reihenfolge() const;
     bool Enthaelt(const std::string& modul) const;
@@ -134,6 +151,7 @@ public:
 
 private:
     std::vector<const TModul*> Ordne() const;
+    void RegistriereRolle(TRolleBasis& rolle, void* impl);
 
     std::vector<TModulListe> listen_;
     std::vector<const TModul*> reihenfolge_;

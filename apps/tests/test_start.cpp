@@ -11,6 +11,7 @@
 #include "foundation/dictionary.h"
 #include "foundation/folder_list.h"
 #include "foundation/message_boxes.h"
+#include "foundation/modules.h"
 #include "foundation/program_folder.h"
 #include "platform/rtl/textconv.h"
 #include "platform/sys/named_mutex.h"
@@ -47,6 +48,8 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <sstream>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -287,19 +290,55 @@ TEST_F(Start, LayoutEngineAnswersEveryLayerWithTheSchemeOfTheRun) {
     EXPECT_TRUE(boxen.empty());
 }
 
+// The library and group names of cmake/layers.txt.
+std::set<std::string> LayerBibliotheken() {
+    std::set<std::string> r;
+    std::ifstream f(std::string(KV_TEST_SOURCE_DIR) + "/cmake/layers.txt");
+    std::string zeile;
+    while (std::getline(f, zeile)) {
+        std::istringstream z(zeile);
+        std::string art, name;
+        if (z >> art >> name && (art == "lib" || art == "group")) r.insert(name);
+    }
+    return r;
+}
+
+// The library a module belongs to: "entry.window" is kv_entry_window, "core.facade" kv_core (the
+// longest library name that its "kv_<folder>_<topic>" begins with).
+std::string BibliothekDesModuls(const std::string& modul, const std::set<std::string>& bibliotheken) {
+    std::string n = "kv_" + modul;
+    std::replace(n.begin(), n.end(), '.', '_');
+    std::string beste;
+    for (const std::string& b : bibliotheken)
+        if ((n == b || n.rfind(b + "_", 0) == 0) && b.size() > beste.size()) beste = b;
+    return beste;
+}
+
 // The hook members of a module set: "<name> (<provider>)" of every member left empty although its
-// provider is in the set, every member whose named provider is not in the set (unless
-// `nurVerlinkte`: a program that does not link that provider) or that another module set, and the
-// members a later part of the program will fill.
+// provider is in the set, and of every role whose library is linked (a module of the set belongs to
+// it) and has not registered; every member whose named provider is not in the set (unless
+// `nurVerlinkte`: a program that does not link that provider) or that another module set, every
+// later member whose label names no library of cmake/layers.txt or a library that is linked (it
+// names its providing module instead); and the members of libraries still to come.
 struct THookBefund {
     std::vector<std::string> leer, falsch, spaeter;
 };
 THookBefund Befund(const TModulLauf& lauf, bool nurVerlinkte = false) {
     THookBefund b;
+    const std::set<std::string> bibliotheken = LayerBibliotheken();
+    std::set<std::string> verlinkt;
+    for (const std::string& m : lauf.Reihenfolge()) verlinkt.insert(BibliothekDesModuls(m, bibliotheken));
     const THookListe hooks = lauf.Hooks();
     for (const THookEintrag& e : hooks.Eintraege()) {
         if (!e.Spaeter.empty()) {
-            b.spaeter.push_back(e.Name + " (" + e.Spaeter + ")");
+            if (!bibliotheken.count(e.Spaeter))
+                b.falsch.push_back(e.Name + ": " + e.Spaeter + " is no library of cmake/layers.txt");
+            else if (!verlinkt.count(e.Spaeter))
+                b.spaeter.push_back(e.Name + " (" + e.Spaeter + ")");
+            else if (!e.Rolle)
+                b.falsch.push_back(e.Name + ": " + e.Spaeter + " is built and linked; the member names its module");
+            else if (!e.Gesetzt)
+                b.leer.push_back(e.Name + " (" + e.Spaeter + ", not registered)");
             continue;
         }
         const auto von = lauf.GesetztVon().find(e.Name);
@@ -341,6 +380,49 @@ TEST_F(Start, EveryHookWhoseProviderIsLinkedIsFilledAndTheStopLeavesNothing) {
             if (e.Gesetzt) gesetzt.push_back(e.Name);
         EXPECT_TRUE(lebend.empty()) << "objects alive after the stop:" << Zeilen(lebend);
         EXPECT_TRUE(gesetzt.empty()) << "hooks set after the stop:" << Zeilen(gesetzt);
+    }
+}
+
+// A role of a linked library that did not register, a later label that names no library, and one
+// that names a linked library: each is named by the check.
+TEST(StartHooks, TheCheckNamesAnUnregisteredRoleAnUnknownLibraryAndALaterLabelOfALinkedLibrary) {
+    struct IProbe {
+        virtual ~IProbe() = default;
+        virtual void Tue() = 0;
+    };
+    struct TProbeNull final : IProbe {
+        void Tue() override {}
+    } null, echt;
+    TRolle<IProbe> rolle("IProbe", "kv_ui_menus", null);
+    TRolle<IProbe> spaeter("ISpaeter", "kv_online", null);
+    TModul nutzer;
+    nutzer.Name = "ui.widgets";
+    nutzer.Hooks = [&](THookListe& l) {
+        l.Rolle(rolle);
+        l.Rolle(spaeter);
+        l.Spaeter("kv_gibt_es_nicht", "TProbeHooks.Unbekannt", std::function<void()>());
+        l.Spaeter("kv_ui_menus", "TProbeHooks.Verlinkt", std::function<void()>());
+    };
+    TModul anbieter;
+    anbieter.Name = "ui.menus";
+    bool registrieren = false;
+    anbieter.Start = [&] {
+        if (registrieren) LaufenderModulLauf()->Registriere(rolle, static_cast<IProbe&>(echt));
+    };
+    anbieter.Ende = [&] { LaufenderModulLauf()->Abmelden(rolle); };
+    for (const bool r : {false, true}) {
+        registrieren = r;
+        TModulLauf lauf({{nutzer, anbieter}});
+        lauf.Start();
+        const THookBefund b = Befund(lauf);
+        EXPECT_EQ(b.leer, r ? std::vector<std::string>{} : std::vector<std::string>{"IProbe (kv_ui_menus, not registered)"});
+        EXPECT_EQ(b.falsch, (std::vector<std::string>{
+                                "TProbeHooks.Unbekannt: kv_gibt_es_nicht is no library of cmake/layers.txt",
+                                "TProbeHooks.Verlinkt: kv_ui_menus is built and linked; the member names its module"}));
+        EXPECT_EQ(b.spaeter, std::vector<std::string>{"ISpaeter (kv_online)"});
+        EXPECT_EQ(&rolle(), r ? static_cast<IProbe*>(&echt) : static_cast<IProbe*>(&null));
+        lauf.Ende();
+        EXPECT_FALSE(rolle.Registriert());
     }
 }
 

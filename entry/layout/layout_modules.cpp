@@ -13,13 +13,13 @@ void Hooks(THookListe& l) {
     static_assert(sizeof(TLEFontscaleHooks) == 2 * kHookGroesse, "every member listed");
     const TLEFontscaleHooks& h = LEFontscaleHooks();
     l.Von("entry.settings", "TLEFontscaleHooks.LESchrift", h.LESchrift);
-    l.Spaeter("cluster", "TLEFontscaleHooks.Clustersetup", h.Clustersetup);
+    l.Spaeter("kv_cluster", "TLEFontscaleHooks.Clustersetup", h.Clustersetup);
     static_assert(sizeof(TLEKeyerHooks) == 4 * kHookGroesse, "every member listed");
     const TLEKeyerHooks& k = LEKeyerHooks();
-    l.Spaeter("devices", "TLEKeyerHooks.IsOpen", k.IsOpen);
-    l.Spaeter("devices", "TLEKeyerHooks.Open", k.Open);
-    l.Spaeter("devices", "TLEKeyerHooks.SetCQ", k.SetCQ);
-    l.Spaeter("devices", "TLEKeyerHooks.Bpm", k.Bpm);
+    l.Spaeter("kv_devices", "TLEKeyerHooks.IsOpen", k.IsOpen);
+    l.Spaeter("kv_devices", "TLEKeyerHooks.Open", k.Open);
+    l.Spaeter("kv_devices", "TLEKeyerHooks.SetCQ", k.SetCQ);
+    l.Spaeter("kv_devices", "TLEKeyerHooks.Bpm", k.Bpm);
 }
 
 }  // namespace

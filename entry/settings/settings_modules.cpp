@@ -329,17 +329,17 @@ TModulListe EntrySettingsModule() {
     m.Hooks = [](THookListe& l) {
         static_assert(sizeof(TLEEinstellungenDienste) == 1 * kHookGroesse, "every member listed");
         const TLEEinstellungenDienste& d = LEEinstellungenDienste();
-        l.Spaeter("online services", "TLEEinstellungenDienste.EinstellungExternDB", d.EinstellungExternDB);
+        l.Spaeter("kv_online", "TLEEinstellungenDienste.EinstellungExternDB", d.EinstellungExternDB);
         static_assert(sizeof(TLogPaneFktHooks) == 2 * kHookGroesse, "every member listed");
-        l.Spaeter("log list", "TLogPaneFktHooks.AlleAendern", LogPaneFktHooks().AlleAendern);
-        l.Spaeter("log export", "TLogPaneFktHooks.DNLogDrucken", LogPaneFktHooks().DNLogDrucken);
+        l.Spaeter("kv_log_list", "TLogPaneFktHooks.AlleAendern", LogPaneFktHooks().AlleAendern);
+        l.Spaeter("kv_exchange", "TLogPaneFktHooks.DNLogDrucken", LogPaneFktHooks().DNLogDrucken);
         static_assert(sizeof(TWeitereDatenHooks) == 13 * kHookGroesse, "every member listed");
         const TWeitereDatenHooks& w = WeitereDatenHooks();
-        l.Spaeter("reference data editors", "TWeitereDatenHooks.HoleLDKNr", w.HoleLDKNr);
-        l.Spaeter("reference data editors", "TWeitereDatenHooks.HoleIOTANr", w.HoleIOTANr);
-        l.Spaeter("reference data editors", "TWeitereDatenHooks.HoleUSStateNr", w.HoleUSStateNr);
-        l.Spaeter("reference data editors", "TWeitereDatenHooks.HoleUSCountyKZ", w.HoleUSCountyKZ);
-        l.Spaeter("reference data editors", "TWeitereDatenHooks.HoleQSLvia", w.HoleQSLvia);
+        l.Spaeter("kv_refdata", "TWeitereDatenHooks.HoleLDKNr", w.HoleLDKNr);
+        l.Spaeter("kv_refdata", "TWeitereDatenHooks.HoleIOTANr", w.HoleIOTANr);
+        l.Spaeter("kv_refdata", "TWeitereDatenHooks.HoleUSStateNr", w.HoleUSStateNr);
+        l.Spaeter("kv_refdata", "TWeitereDatenHooks.HoleUSCountyKZ", w.HoleUSCountyKZ);
+        l.Spaeter("kv_refdata", "TWeitereDatenHooks.HoleQSLvia", w.HoleQSLvia);
         l.Von("entry.settings", "TWeitereDatenHooks.SaveCalldaten", w.SaveCalldaten);
         l.Von("entry.settings", "TWeitereDatenHooks.SaveNotizen", w.SaveNotizen);
         l.Von("entry.settings", "TWeitereDatenHooks.SaveEigDaten", w.SaveEigDaten);
@@ -347,7 +347,7 @@ TModulListe EntrySettingsModule() {
         l.Von("entry.settings", "TWeitereDatenHooks.Callbooksuche", w.Callbooksuche);
         l.Von("entry.settings", "TWeitereDatenHooks.CallbookNameQTH", w.CallbookNameQTH);
         l.Von("entry.settings", "TWeitereDatenHooks.ExterneCallDaten", w.ExterneCallDaten);
-        l.Spaeter("reference data editors", "TWeitereDatenHooks.StationBemerkung", w.StationBemerkung);
+        l.Spaeter("kv_refdata", "TWeitereDatenHooks.StationBemerkung", w.StationBemerkung);
     };
     return {m};
 }

@@ -22,34 +22,34 @@ namespace {
 void HooksZusatz(THookListe& l) {
     static_assert(sizeof(TLEZusatzHooks) == 30 * kHookGroesse, "every member listed");
     const TLEZusatzHooks& h = LEZusatzHooks();
-    l.Spaeter("radio devices", "TLEZusatzHooks.Keyer", h.Keyer);
-    l.Spaeter("reference data editors", "TLEZusatzHooks.StationBemerkung", h.StationBemerkung);
+    l.Spaeter("kv_devices", "TLEZusatzHooks.Keyer", h.Keyer);
+    l.Spaeter("kv_refdata", "TLEZusatzHooks.StationBemerkung", h.StationBemerkung);
     l.Von("entry.panes", "TLEZusatzHooks.FindeQSLFoto", h.FindeQSLFoto);
     l.Von("entry.settings", "TLEZusatzHooks.ShowLEEinstellungen", h.ShowLEEinstellungen);
     l.Von("entry.layout", "TLEZusatzHooks.TabReihenfolge", h.TabReihenfolge);
-    l.Spaeter("online services", "TLEZusatzHooks.TetherSenden", h.TetherSenden);
+    l.Spaeter("kv_online", "TLEZusatzHooks.TetherSenden", h.TetherSenden);
     l.Von("entry.window", "TLEZusatzHooks.RechtsPanel", h.RechtsPanel);
-    l.Spaeter("chat", "TLEZusatzHooks.ChatOnAir", h.ChatOnAir);
-    l.Spaeter("chat", "TLEZusatzHooks.ChatEmpfangen", h.ChatEmpfangen);
-    l.Spaeter("chat", "TLEZusatzHooks.ChatLetzteNachricht", h.ChatLetzteNachricht);
-    l.Spaeter("call-sign databases", "TLEZusatzHooks.CallbookImThread", h.CallbookImThread);
+    l.Spaeter("kv_chat", "TLEZusatzHooks.ChatOnAir", h.ChatOnAir);
+    l.Spaeter("kv_chat", "TLEZusatzHooks.ChatEmpfangen", h.ChatEmpfangen);
+    l.Spaeter("kv_chat", "TLEZusatzHooks.ChatLetzteNachricht", h.ChatLetzteNachricht);
+    l.Spaeter("kv_calls", "TLEZusatzHooks.CallbookImThread", h.CallbookImThread);
     l.Von("entry.panes", "TLEZusatzHooks.CallbookErgebnisInLE", h.CallbookErgebnisInLE);
     l.Von("entry.window", "TLEZusatzHooks.QSOinEditorCB", h.QSOinEditorCB);
     l.Von("entry.window", "TLEZusatzHooks.WebCallAbfrage", h.WebCallAbfrage);
     l.Von("entry.window", "TLEZusatzHooks.ZeigeNaechsterWebbrowser", h.ZeigeNaechsterWebbrowser);
     l.Von("entry.window", "TLEZusatzHooks.ParseBrowserLeeren", h.ParseBrowserLeeren);
-    l.Spaeter("call-sign databases", "TLEZusatzHooks.WebCallStop", h.WebCallStop);
-    l.Spaeter("call-sign databases", "TLEZusatzHooks.WebCallCancel", h.WebCallCancel);
+    l.Spaeter("kv_calls", "TLEZusatzHooks.WebCallStop", h.WebCallStop);
+    l.Spaeter("kv_calls", "TLEZusatzHooks.WebCallCancel", h.WebCallCancel);
     l.Von("entry.panes", "TLEZusatzHooks.KarteThread", h.KarteThread);
     l.Von("entry.panes", "TLEZusatzHooks.BeendeEQSLFotoBox", h.BeendeEQSLFotoBox);
     l.Von("entry.panes", "TLEZusatzHooks.AufrufEQSLFotoBox", h.AufrufEQSLFotoBox);
-    l.Spaeter("DX cluster windows", "TLEZusatzHooks.SchliesseClusterLE", h.SchliesseClusterLE);
+    l.Spaeter("kv_cluster", "TLEZusatzHooks.SchliesseClusterLE", h.SchliesseClusterLE);
     l.Von("entry.panes", "TLEZusatzHooks.SpeichereSpezialLogVorgabe", h.SpeichereSpezialLogVorgabe);
     l.Von("entry.panes", "TLEZusatzHooks.InitialisiereSpezialLogVorgaben", h.InitialisiereSpezialLogVorgaben);
     l.Von("entry.panes", "TLEZusatzHooks.LayoutTeilFenster", h.LayoutTeilFenster);
     l.Von("entry.panes", "TLEZusatzHooks.AufrufControlCenter", h.AufrufControlCenter);
-    l.Spaeter("DX cluster windows", "TLEZusatzHooks.ClusterMaxLabelLEKlein", h.ClusterMaxLabelLEKlein);
-    l.Spaeter("call-sign databases", "TLEZusatzHooks.EMailInCallCloud", h.EMailInCallCloud);
+    l.Spaeter("kv_cluster", "TLEZusatzHooks.ClusterMaxLabelLEKlein", h.ClusterMaxLabelLEKlein);
+    l.Spaeter("kv_calls", "TLEZusatzHooks.EMailInCallCloud", h.EMailInCallCloud);
     l.Von("entry.panes", "TLEZusatzHooks.CallbookAuswertung", h.CallbookAuswertung);
     l.Von("entry.panes", "TLEZusatzHooks.PositioniereBildertauschOP", h.PositioniereBildertauschOP);
 }
@@ -57,40 +57,40 @@ void HooksZusatz(THookListe& l) {
 void WebDiensteHooks(THookListe& l) {
     static_assert(sizeof(TLEWebDiensteHooks) == 5 * kHookGroesse, "every member listed");
     const TLEWebDiensteHooks& h = LEWebDiensteHooks();
-    l.Spaeter("call-sign databases", "TLEWebDiensteHooks.CheckBrowclick", h.CheckBrowclick);
-    l.Spaeter("call-sign databases", "TLEWebDiensteHooks.BrowOnTimer", h.BrowOnTimer);
-    l.Spaeter("call-sign databases", "TLEWebDiensteHooks.ClearLastResult", h.ClearLastResult);
-    l.Spaeter("online services", "TLEWebDiensteHooks.LoginGorlan", h.LoginGorlan);
-    l.Spaeter("online services", "TLEWebDiensteHooks.ShowEQSLErgebnis", h.ShowEQSLErgebnis);
+    l.Spaeter("kv_calls", "TLEWebDiensteHooks.CheckBrowclick", h.CheckBrowclick);
+    l.Spaeter("kv_calls", "TLEWebDiensteHooks.BrowOnTimer", h.BrowOnTimer);
+    l.Spaeter("kv_calls", "TLEWebDiensteHooks.ClearLastResult", h.ClearLastResult);
+    l.Spaeter("kv_online", "TLEWebDiensteHooks.LoginGorlan", h.LoginGorlan);
+    l.Spaeter("kv_online", "TLEWebDiensteHooks.ShowEQSLErgebnis", h.ShowEQSLErgebnis);
 }
 
 void AuswahlHooks(THookListe& l) {
     static_assert(sizeof(TLEAuswahlPanelHooks) == 6 * kHookGroesse, "every member listed");
     const TLEAuswahlPanelHooks& h = LEAuswahlPanelHooks();
     l.Von("entry.settings", "TLEAuswahlPanelHooks.Erstelle", h.Erstelle);
-    l.Spaeter("call-sign databases", "TLEAuswahlPanelHooks.CallListeAendern", h.CallListeAendern);
-    l.Spaeter("call-sign databases", "TLEAuswahlPanelHooks.PruefeWebDaten", h.PruefeWebDaten);
-    l.Spaeter("map windows", "TLEAuswahlPanelHooks.KarteKeyDownModal", h.KarteKeyDownModal);
-    l.Spaeter("DX cluster", "TLEAuswahlPanelHooks.SpotDXCC", h.SpotDXCC);
+    l.Spaeter("kv_calls", "TLEAuswahlPanelHooks.CallListeAendern", h.CallListeAendern);
+    l.Spaeter("kv_calls", "TLEAuswahlPanelHooks.PruefeWebDaten", h.PruefeWebDaten);
+    l.Spaeter("kv_maps", "TLEAuswahlPanelHooks.KarteKeyDownModal", h.KarteKeyDownModal);
+    l.Spaeter("kv_cluster", "TLEAuswahlPanelHooks.SpotDXCC", h.SpotDXCC);
     l.Von("entry.panes", "TLEAuswahlPanelHooks.NeuenModeEintragen", h.NeuenModeEintragen);
 }
 
 void HooksAnzeige(THookListe& l) {
     static_assert(sizeof(TLEAnzeigeHooks) == 1 * kHookGroesse, "every member listed");
     const TLEAnzeigeHooks& h = LEAnzeigeHooks();
-    l.Spaeter("reference data editors", "TLEAnzeigeHooks.ErstelleStation", h.ErstelleStation);
+    l.Spaeter("kv_refdata", "TLEAnzeigeHooks.ErstelleStation", h.ErstelleStation);
 }
 
 void HooksHandler(THookListe& l) {
     static_assert(sizeof(TLEHandlerHooks) == 7 * kHookGroesse, "every member listed");
     const TLEHandlerHooks& h = LEHandlerHooks();
     l.Von("entry.panes", "TLEHandlerHooks.CallbookSucheManuell", h.CallbookSucheManuell);
-    l.Spaeter("call-sign databases", "TLEHandlerHooks.WebCallAbfrage", h.WebCallAbfrage);
-    l.Spaeter("call-sign databases", "TLEHandlerHooks.CallbookSchreibeDaten", h.CallbookSchreibeDaten);
+    l.Spaeter("kv_calls", "TLEHandlerHooks.WebCallAbfrage", h.WebCallAbfrage);
+    l.Spaeter("kv_calls", "TLEHandlerHooks.CallbookSchreibeDaten", h.CallbookSchreibeDaten);
     l.Von("entry.panes", "TLEHandlerHooks.CallbookEintragen", h.CallbookEintragen);
-    l.Spaeter("online services", "TLEHandlerHooks.WebbrowserObjektDa", h.WebbrowserObjektDa);
-    l.Spaeter("online services", "TLEHandlerHooks.WebbrowserHinweis", h.WebbrowserHinweis);
-    l.Spaeter("online services", "TLEHandlerHooks.WebbrowserAktiviereEdit", h.WebbrowserAktiviereEdit);
+    l.Spaeter("kv_online", "TLEHandlerHooks.WebbrowserObjektDa", h.WebbrowserObjektDa);
+    l.Spaeter("kv_online", "TLEHandlerHooks.WebbrowserHinweis", h.WebbrowserHinweis);
+    l.Spaeter("kv_online", "TLEHandlerHooks.WebbrowserAktiviereEdit", h.WebbrowserAktiviereEdit);
 }
 
 void TeileHooks(THookListe& l) {
@@ -112,10 +112,10 @@ void TeileHooks(THookListe& l) {
 void Hooks(THookListe& l) {
     static_assert(sizeof(TLogEingabeHooks) == 18 * kHookGroesse, "every member listed");
     const TLogEingabeHooks& h = LogEingabeHooks();
-    l.Spaeter("statistics", "TLogEingabeHooks.StatistikCache", h.StatistikCache);
-    l.Spaeter("statistics", "TLogEingabeHooks.StatistikSub", h.StatistikSub);
-    l.Spaeter("statistics", "TLogEingabeHooks.StatistikAdd", h.StatistikAdd);
-    l.Spaeter("online", "TLogEingabeHooks.QSOSenden", h.QSOSenden);
+    l.Spaeter("kv_statistics", "TLogEingabeHooks.StatistikCache", h.StatistikCache);
+    l.Spaeter("kv_statistics", "TLogEingabeHooks.StatistikSub", h.StatistikSub);
+    l.Spaeter("kv_statistics", "TLogEingabeHooks.StatistikAdd", h.StatistikAdd);
+    l.Spaeter("kv_online", "TLogEingabeHooks.QSOSenden", h.QSOSenden);
     l.Von("entry.window", "TLogEingabeHooks.IstWartungsCall", h.IstWartungsCall);
     l.Von("entry.panes", "TLogEingabeHooks.GetWertePrim", h.GetWertePrim);
     l.Von("entry.panes", "TLogEingabeHooks.PostEdit_Call_1", h.PostEdit_Call_1);
@@ -123,13 +123,13 @@ void Hooks(THookListe& l) {
     l.Von("entry.panes", "TLogEingabeHooks.AbfrageVergessen", h.AbfrageVergessen);
     l.Von("entry.panes", "TLogEingabeHooks.TestDiplomFilter", h.TestDiplomFilter);
     l.Von("entry.panes", "TLogEingabeHooks.MehrereZonen", h.MehrereZonen);
-    l.Spaeter("start screen", "TLogEingabeHooks.SQLMonitorNeu", h.SQLMonitorNeu);
-    l.Spaeter("radio devices", "TLogEingabeHooks.Beep", h.Beep);
-    l.Spaeter("radio devices", "TLogEingabeHooks.Morse", h.Morse);
-    l.Spaeter("radio devices", "TLogEingabeHooks.SpieleWave", h.SpieleWave);
-    l.Spaeter("call-sign databases", "TLogEingabeHooks.CallbookAbfrage", h.CallbookAbfrage);
-    l.Spaeter("DX cluster", "TLogEingabeHooks.ClusterAnhalten", h.ClusterAnhalten);
-    l.Spaeter("DX cluster", "TLogEingabeHooks.ClusterAngehalten", h.ClusterAngehalten);
+    l.Spaeter("kv_mainwin_start", "TLogEingabeHooks.SQLMonitorNeu", h.SQLMonitorNeu);
+    l.Spaeter("kv_devices", "TLogEingabeHooks.Beep", h.Beep);
+    l.Spaeter("kv_devices", "TLogEingabeHooks.Morse", h.Morse);
+    l.Spaeter("kv_devices", "TLogEingabeHooks.SpieleWave", h.SpieleWave);
+    l.Spaeter("kv_calls", "TLogEingabeHooks.CallbookAbfrage", h.CallbookAbfrage);
+    l.Spaeter("kv_cluster", "TLogEingabeHooks.ClusterAnhalten", h.ClusterAnhalten);
+    l.Spaeter("kv_cluster", "TLogEingabeHooks.ClusterAngehalten", h.ClusterAngehalten);
     TeileHooks(l);
     HooksZusatz(l);
     WebDiensteHooks(l);

@@ -27,7 +27,7 @@ void DistrikteEnde() {
 
 void DistrikteHooks(THookListe& l) {
     static_assert(sizeof(TDistriktHooks) == 1 * kHookGroesse, "every member listed");
-    l.Spaeter("updates and reconciliation", "TDistriktHooks.AltDatenOrdner", DistriktHooks().AltDatenOrdner);
+    l.Spaeter("kv_maintenance", "TDistriktHooks.AltDatenOrdner", DistriktHooks().AltDatenOrdner);
 
     static_assert(sizeof(TDatenQSLMCtrlFabrik) == 6 * kHookGroesse, "every member listed");
     const TDatenQSLMCtrlFabrik& q = DatenQSLMCtrlFabrik();

@@ -9,8 +9,8 @@ void BilderEnde() { FotoHooks() = {}; }
 void BilderHooks(THookListe& l) {
     static_assert(sizeof(TFotoHooks) == 2 * kHookGroesse, "every member listed");
     const TFotoHooks& f = FotoHooks();
-    l.Spaeter("picture store", "TFotoHooks.FotoKorrektur", f.FotoKorrektur);
-    l.Spaeter("standard dialogs", "TFotoHooks.Fortschritt", f.Fortschritt);
+    l.Spaeter("kv_qsl", "TFotoHooks.FotoKorrektur", f.FotoKorrektur);
+    l.Spaeter("kv_ui_menus", "TFotoHooks.Fortschritt", f.Fortschritt);
 }
 
 }  // namespace

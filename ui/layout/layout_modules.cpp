@@ -15,7 +15,7 @@ TModulListe UiLayoutModule() {
     m.Lebt = [] { return oLayout != nullptr; };
     m.Hooks = [](THookListe& l) {
         static_assert(sizeof(TLayoutDienste) == 1 * kHookGroesse, "every member listed");
-        l.Spaeter("label printing", "TLayoutDienste.LabelModulAktiv", LayoutDienste().LabelModulAktiv);
+        l.Spaeter("kv_labels_printing", "TLayoutDienste.LabelModulAktiv", LayoutDienste().LabelModulAktiv);
     };
     return {std::move(m)};
 }

@@ -28,7 +28,7 @@ TModulListe UiListsModule() {
     m.Hooks = [](THookListe& l) {
         static_assert(sizeof(TDatenBrowCtrlHooks) == 1 * kHookGroesse, "every member listed");
         TDatenBrowCtrlHooks& h = DatenBrowCtrlHooks();
-        l.Spaeter("QSL cards and pictures", "TDatenBrowCtrlHooks.NeueFlaggen", h.NeueFlaggen);
+        l.Spaeter("kv_qsl", "TDatenBrowCtrlHooks.NeueFlaggen", h.NeueFlaggen);
     };
     return {std::move(m)};
 }

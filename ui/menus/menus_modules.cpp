@@ -15,16 +15,16 @@ TModulListe UiMenusModule() {
         static_assert(sizeof(TDialogeDienste) == 11 * kHookGroesse, "every member listed");
         TDialogeDienste& d = DialogeDienste();
         l.Von("ui.menus", "TDialogeDienste.FormKv4", d.FormKv4);
-        l.Spaeter("CW keyer", "TDialogeDienste.KeyerIstOffen", d.KeyerIstOffen);
-        l.Spaeter("CW keyer", "TDialogeDienste.KeyerOeffnen", d.KeyerOeffnen);
-        l.Spaeter("CW keyer", "TDialogeDienste.KeyerSendeDirekt", d.KeyerSendeDirekt);
-        l.Spaeter("call-book look-ups", "TDialogeDienste.ErmittleEMailAdresse", d.ErmittleEMailAdresse);
-        l.Spaeter("online services", "TDialogeDienste.EMailAdresseInCallCloud", d.EMailAdresseInCallCloud);
-        l.Spaeter("settings dialog", "TDialogeDienste.EinstellungLEWeb", d.EinstellungLEWeb);
-        l.Spaeter("settings dialog", "TDialogeDienste.EinstellungGPS", d.EinstellungGPS);
-        l.Spaeter("log list", "TDialogeDienste.LogbuchTabellenSchliessen", d.LogbuchTabellenSchliessen);
-        l.Spaeter("log list", "TDialogeDienste.LogbuchTabellenOeffnen", d.LogbuchTabellenOeffnen);
-        l.Spaeter("online services", "TDialogeDienste.SendMail", d.SendMail);
+        l.Spaeter("kv_devices", "TDialogeDienste.KeyerIstOffen", d.KeyerIstOffen);
+        l.Spaeter("kv_devices", "TDialogeDienste.KeyerOeffnen", d.KeyerOeffnen);
+        l.Spaeter("kv_devices", "TDialogeDienste.KeyerSendeDirekt", d.KeyerSendeDirekt);
+        l.Spaeter("kv_calls", "TDialogeDienste.ErmittleEMailAdresse", d.ErmittleEMailAdresse);
+        l.Spaeter("kv_online", "TDialogeDienste.EMailAdresseInCallCloud", d.EMailAdresseInCallCloud);
+        l.Spaeter("kv_settings", "TDialogeDienste.EinstellungLEWeb", d.EinstellungLEWeb);
+        l.Spaeter("kv_settings", "TDialogeDienste.EinstellungGPS", d.EinstellungGPS);
+        l.Spaeter("kv_log_list", "TDialogeDienste.LogbuchTabellenSchliessen", d.LogbuchTabellenSchliessen);
+        l.Spaeter("kv_log_list", "TDialogeDienste.LogbuchTabellenOeffnen", d.LogbuchTabellenOeffnen);
+        l.Spaeter("kv_online", "TDialogeDienste.SendMail", d.SendMail);
     };
     return {std::move(m)};
 }

@@ -19,7 +19,7 @@ TModulListe UiReftablesModule() {
     };
     m.Hooks = [](THookListe& l) {
         static_assert(sizeof(TFlaggeHooks) == 1 * kHookGroesse, "every member listed");
-        l.Spaeter("QSL cards and pictures", "TFlaggeHooks.NeueFlaggenBilder", FlaggeHooks().NeueFlaggenBilder);
+        l.Spaeter("kv_qsl", "TFlaggeHooks.NeueFlaggenBilder", FlaggeHooks().NeueFlaggenBilder);
     };
     return {std::move(m)};
 }

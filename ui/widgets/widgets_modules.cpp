@@ -66,7 +66,7 @@ void WidgetHooks(THookListe& l) {
 
     static_assert(sizeof(TqkPaintDienste) == 2 * kHookGroesse, "every member listed");
     l.Von("ui.layout", "TqkPaintDienste.eFarbNrFarbe", QkPaintDienste().eFarbNrFarbe);
-    l.Spaeter("window layout", "TqkPaintDienste.FensterArt", QkPaintDienste().FensterArt);
+    l.Spaeter("kv_entry_layout", "TqkPaintDienste.FensterArt", QkPaintDienste().FensterArt);
 
     static_assert(sizeof(TqkMusterMalerDienste) == 1 * kHookGroesse, "every member listed");
     l.Von("ui.widgets", "TqkMusterMalerDienste.Paint", QkMusterMaler().Paint);

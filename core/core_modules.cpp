@@ -210,7 +210,7 @@ void FacadeHooks(THookListe& l) {
     l.Spaeter("kv_exchange", "TProgrammFktDienste.LogExportInitDirekt", d.LogExportInitDirekt);
     l.Von("ui.widgets", "TProgrammFktDienste.Bildressourcen", d.Bildressourcen);
     l.Von("entry.window", "TProgrammFktDienste.KVLogeingabeamAktiv", d.KVLogeingabeamAktiv);
-    l.Spaeter("kv_entry_window", "TProgrammFktDienste.LEZeigeExterneCalldaten", d.LEZeigeExterneCalldaten);
+    l.Von("entry.window", "TProgrammFktDienste.LEZeigeExterneCalldaten", d.LEZeigeExterneCalldaten);
     l.Von("entry.settings", "TProgrammFktDienste.LESetzeBrowAufLetztenDS", d.LESetzeBrowAufLetztenDS);
     l.Von("entry.settings", "TProgrammFktDienste.LERefreshBrow", d.LERefreshBrow);
     l.Spaeter("kv_log_list", "TProgrammFktDienste.UpdateHauptlogNachHintergrundImport", d.UpdateHauptlogNachHintergrundImport);

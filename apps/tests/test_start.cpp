@@ -7,18 +7,22 @@
 
 #include "core/settings/setups.h"
 #include "mainwin/window/haupt_fenster.h"
+#include "mainwin/window/log_suche_rolle.h"
 #include "core/store/setup_store.h"
 #include "foundation/dictionary.h"
 #include "foundation/folder_list.h"
 #include "foundation/message_boxes.h"
 #include "foundation/modules.h"
 #include "foundation/program_folder.h"
+#include "foundation/registry_strings.h"
 #include "platform/rtl/textconv.h"
 #include "platform/sys/named_mutex.h"
 #include "storage/sqlite/sqlite_connections.h"
 #include "tables/districts/us_state_county.h"
+#include "tables/pictures/foto_table.h"
 #include "tables/pictures/qsl_vorschlag.h"
 #include "tables/projects/project.h"
+#include "tables/projects/project_base.h"
 #include "tables/qso/qso_feldzugriff.h"
 #include "tables/small/statistics_tables.h"
 #include "tables/ref/mode_table.h"
@@ -35,6 +39,7 @@
 #include "ui/menus/meldungen.h"
 #include "ui/menus/tools_fkt.h"
 #include "ui/rightpanel/rechts_ctrl_basis.h"
+#include "ui/rightpanel/rechts_suche_dienste.h"
 #include "ui/widgets/qk_form.h"
 #include "ui/widgets/qk_nachbarn.h"
 #include "ui/widgets/winskal.h"
@@ -595,12 +600,67 @@ TEST_F(Start, TheStandardDialogsAnswerTheMessageBoxesAndShowTheProgressOfTheLowe
     EXPECT_TRUE(Messages().qkJaNeinFrage(u"", u"", u"Weiter?", true));
     SetDialogResponder(nullptr);
     EXPECT_EQ(gesehen, u"Weiter?");
+    // A photo table's conversion shows its progress window, titled with the table, until its end.
+    auto fensterDa = [] {
+        for (Integer i = 0; i < Screen->FormCount(); ++i)
+            if (Screen->Forms(i)->Visible() && Screen->Forms(i)->Caption() == u"Konvertiere Fototabelle KVBW") return true;
+        return false;
+    };
+    ASSERT_TRUE(FotoHooks().Fortschritt);
+    FotoHooks().Fortschritt(0, 3, u"Konvertiere Fototabelle KVBW");
+    FotoHooks().Fortschritt(1, 1, u"Konvertierung Fototabelle ... kann einige Minuten dauern...");
+    EXPECT_TRUE(fensterDa());
+    FotoHooks().Fortschritt(2, 3, u"Konvertiere Fototabelle KVBW");
+    EXPECT_FALSE(fensterDa());
     KorvaneModuleEnde();
+    EXPECT_FALSE(FotoHooks().Fortschritt);
     EXPECT_EQ(oToolsFkt, nullptr);
     EXPECT_FALSE(MessageDialogHooks().JaNeinFrage);
     EXPECT_FALSE(DatenQSLMCtrlFabrik().FortschrittWin);
     EXPECT_FALSE(DatenQSLMCtrlFabrik().ListeCtrl);
     EXPECT_FALSE(PrefixHooks().PrefixDXCCAuswahl);
+}
+
+// The search card of a right-hand panel asks the main window's dispatcher, which clears the card
+// and hands the word to the log functions once they are there.
+// The own calls that always get the narrow entry window are a registry value of the product key.
+TEST_F(Start, TheCallsOfTheNarrowEntryWindowComeFromTheRegistry) {
+    Starte();
+    ASSERT_TRUE(ProjectRecHooks().LEFensterEngRufzeichen);
+    ASSERT_TRUE(SchreibeRegistryString(u"KV", u"7", u"LEFensterEngRufzeichen", u"DA0AB, DL9XYZ", 0));
+    EXPECT_EQ(ProjectRecHooks().LEFensterEngRufzeichen(), u"DA0AB, DL9XYZ");
+    ASSERT_TRUE(SchreibeRegistryString(u"KV", u"7", u"LEFensterEngRufzeichen", u"", 0));
+    KorvaneModuleEnde();
+    EXPECT_FALSE(ProjectRecHooks().LEFensterEngRufzeichen);
+}
+
+TEST_F(Start, TheSearchCardAsksTheLogFunctionsThroughTheDispatcher) {
+    Starte();
+    ASSERT_TRUE(RechtsSucheDienste().EuleGetDaten);
+    TEuleDaten d;
+    d.Ueberschrift = u"alt";
+    d.log = true;
+    EXPECT_FALSE(RechtsSucheDienste().EuleGetDaten(nullptr, u"DL1ABC", nullptr, d));
+    EXPECT_TRUE(d.Ueberschrift.empty());
+    EXPECT_FALSE(d.log);
+    struct TLogSuche final : ILogFktSuche {
+        String gefragt;
+        bool GetDaten(TCustomForm*, const String& wort, TBitmap*, TEuleDaten& e) override {
+            gefragt = wort;
+            e.Ueberschrift = u"DL1ABC";
+            e.log = true;
+            return true;
+        }
+    } log;
+    {
+        TRolleEinsatz<ILogFktSuche> einsatz(LogFktSucheRolle(), log);
+        EXPECT_TRUE(RechtsSucheDienste().EuleGetDaten(nullptr, u"DL1ABC", nullptr, d));
+    }
+    EXPECT_EQ(log.gefragt, u"DL1ABC");
+    EXPECT_EQ(d.Ueberschrift, u"DL1ABC");
+    EXPECT_TRUE(d.log);
+    KorvaneModuleEnde();
+    EXPECT_FALSE(RechtsSucheDienste().EuleGetDaten);
 }
 
 TEST_F(Start, AWindowThatTurnsItsPanelOnGetsTheRightHandPanel) {

@@ -92,3 +92,18 @@ enum enumThemaMusterID : Byte {
     eThemaMusterIDStatLoc,
     eThemaMusterIDQSLBibliotheken,
 };
+
+// Windows that the painter treats specially (they keep their own page backgrounds, or their panels
+// share the window's); a window says which it is in TqkForm::SeitenbildArt.
+enum enumSeitenbildFenster : Byte {
+    eSeitenbildFensterNormal,
+    eSeitenbildFensterLE,           // the QSO entry window
+    eSeitenbildFensterSatMap,       // the satellite map
+    eSeitenbildFensterSatBrow,      // the satellite list
+    eSeitenbildFensterClusterBrow,  // the cluster list window
+    eSeitenbildFensterLCAbfrage,    // the log-check query window
+    eSeitenbildFensterShowQSOs,     // the logbook list
+    eSeitenbildFensterAuswahlQSO,   // the QSO selection
+    eSeitenbildFensterEQSLErgebnis, // the import result window
+    eSeitenbildFensterDatenListe,   // the data list window
+};

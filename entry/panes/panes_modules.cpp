@@ -16,6 +16,7 @@
 #include "entry/window/le_handler_hooks.h"
 #include "entry/window/le_hooks.h"
 #include "entry/window/le_zusatz_hooks.h"
+#include "foundation/registry_strings.h"
 #include "platform/rtl/mainthread.h"
 #include "platform/rtl/textconv.h"
 #include "tables/projects/project_base.h"
@@ -307,6 +308,13 @@ void Start() {
         if (code >= 0 && code <= 255)
             LogeingamFkt().SpeicherSplitterInRegistry(name, static_cast<Byte>(code), static_cast<Word>(wert));
     };
+    // The own calls that always get the narrow entry window: the registry value
+    // "LEFensterEngRufzeichen" of the product key, empty when it is missing.
+    r.LEFensterEngRufzeichen = [] {
+        String liste;
+        LeseRegistryString(u"KV", u"7", u"LEFensterEngRufzeichen", liste);
+        return liste;
+    };
     SetProjectRecHooks(std::move(r));
     StarteLEGeraeteTeile();
     LEDiensteStart();
@@ -342,6 +350,7 @@ void Ende() {
     TProjectRecHooks r = ProjectRecHooks();
     r.LeseSplitterAusRegistry = nullptr;
     r.SpeicherSplitterInRegistry = nullptr;
+    r.LEFensterEngRufzeichen = nullptr;
     SetProjectRecHooks(std::move(r));
     delete oLogeingamFkt;
     oLogeingamFkt = nullptr;

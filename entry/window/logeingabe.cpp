@@ -154,6 +154,7 @@ TLogEingabeAM::TLogEingabeAM(TComponent* AOwner, TComponent* Aufrufform, enumSho
                              enumLEmode _ewie, bool _nuroben, TdbProject* dbProjectLE, bool QSOvonExterneADIF_,
                              bool startpreload)
     : TqkForm(AOwner, false) {
+    SeitenbildArt = eSeitenbildFensterLE;
     SetName(u"LogEingabeAM");
     // The logbook's special presets (with the automatic date and time of the standard one).
     if (KV7Fkt(eKV7FktSpeed) && LEZusatzHooks().InitialisiereSpezialLogVorgaben)

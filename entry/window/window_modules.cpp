@@ -1,4 +1,5 @@
 #include "entry/window/window_modules.h"
+#include "entry/window/le_zusatz_intern.h"
 
 #include "entry/window/le_auswahl.h"
 #include "entry/window/le_anzeige_hooks.h"
@@ -141,7 +142,14 @@ void Hooks(THookListe& l) {
 // What the main window, the facade and the right-hand panel reach of the entry.
 void DiensteStart() {
     if (oProgrammFkt)
+    {
         oProgrammFkt->Dienste().KVLogeingabeamAktiv = [] { return oKVModulLEFkt && oKVModulLEFkt->KVLogeingabeamAktiv(); };
+        // The external call data of the active entry (its external-programs pane).
+        oProgrammFkt->Dienste().LEZeigeExterneCalldaten = [] {
+            if (!oKVModulLEFkt || !oKVModulLEFkt->KVLogeingabeamAktiv()) return;
+            if (TLEExtern* x = LEExtern(oKVModulLEFkt->kvlogeingabeam)) x->ZeigeExterneCalldaten();
+        };
+    }
     THauptErweiterungHooks& e = HauptErweiterungHooks();
     e.LECheckSaveQSO = [] {
         if (oKVModulLEFkt) oKVModulLEFkt->CheckSaveQSO();
@@ -180,7 +188,10 @@ void DiensteStart() {
 }
 
 void DiensteEnde() {
-    if (oProgrammFkt) oProgrammFkt->Dienste().KVLogeingabeamAktiv = nullptr;
+    if (oProgrammFkt) {
+        oProgrammFkt->Dienste().KVLogeingabeamAktiv = nullptr;
+        oProgrammFkt->Dienste().LEZeigeExterneCalldaten = nullptr;
+    }
     THauptErweiterungHooks& e = HauptErweiterungHooks();
     e.LECheckSaveQSO = nullptr;
     e.LESchalteFarbe = nullptr;

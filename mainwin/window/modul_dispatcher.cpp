@@ -1,6 +1,7 @@
 #include "mainwin/window/modul_dispatcher.h"
 
 #include "mainwin/window/haupt_fenster.h"
+#include "mainwin/window/log_suche_rolle.h"
 
 #include "core/facade/program_facade.h"
 #include "core/settings/setups.h"
@@ -11,9 +12,16 @@
 #include "platform/rtl/classes.h"
 #include "platform/rtl/sysutils.h"
 #include "tables/projects/project_list.h"
+#include "ui/rightpanel/rechts_suche_dienste.h"
 
 TKVModulHauptFkt* oKVModulHauptFkt = nullptr;
 TPreloadsFkt* oPreloadsFkt = nullptr;
+
+namespace {
+TLogFktSucheNull g_logSucheNull;
+TRolle<ILogFktSuche> g_logSuche("ILogFktSuche", "kv_log_list", g_logSucheNull);
+}  // namespace
+TRolle<ILogFktSuche>& LogFktSucheRolle() { return g_logSuche; }
 
 TKVModulHauptFkt& KVModulHauptFkt() { return Gestartet(oKVModulHauptFkt, "TKVModulHauptFkt"); }
 TPreloadsFkt& PreloadsFkt() { return Gestartet(oPreloadsFkt, "TPreloadsFkt"); }
@@ -400,4 +408,12 @@ void TPreloadsFkt::Entfernen() {
     if (!KV7(eKV7FktAllg)) return;
     if (oKVModulHauptFkt) oKVModulHauptFkt->EntfernePreloads();
     if (oProgrammFkt) oProgrammFkt->EntfernePreloads();
+}
+
+bool TKVModulHauptFkt::GetDaten(TCustomForm* form, const String& wort, TBitmap* bild, TEuleDaten& d) {
+    Trace(u"TKVModulHauptFkt.GetDaten in (ssuche:" + wort + u")", 1);
+    d = TEuleDaten{};
+    const bool da = LogFktSuche().GetDaten(form, wort, bild, d);
+    Trace(u"TKVModulHauptFkt.GetDaten out", 2);
+    return da;
 }

@@ -9,7 +9,10 @@
 #include <array>
 #include <memory>
 
+class TBitmap;
+class TCustomForm;
 class TStringList;
+struct TEuleDaten;
 
 class TKVModulHauptFkt {
 public:
@@ -45,6 +48,9 @@ public:
     bool LadeVorSuche();
     // The search lists of settings and functions of the whole program (built once).
     void AufbauSuche();
+    // The search card of a right-hand panel for the upper-cased word: the outputs cleared, then
+    // filled by the log functions; true when there is something to show.
+    bool GetDaten(TCustomForm* form, const String& wort, TBitmap* bild, TEuleDaten& d);
     // A working window (QSO entry, label designer, contest log) is on the main tab.
     bool ArbeitAufHaupttab(enumHauptModul m) const;
 

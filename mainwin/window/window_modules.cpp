@@ -3,6 +3,7 @@
 #include "mainwin/window/haupt_dienste.h"
 #include "mainwin/window/haupt_befehle.h"
 #include "mainwin/window/haupt_fenster.h"
+#include "mainwin/window/log_suche_rolle.h"
 #include "mainwin/window/modul_dispatcher.h"
 #include "mainwin/window/start_fenster.h"
 #include "core/settings/setups.h"
@@ -45,6 +46,9 @@ void HauptDiensteStart() {
     s.Einstellungen = []() -> const TStringList* {
         return oKVModulHauptFkt ? oKVModulHauptFkt->tsSucheAlleEinstellungen.get() : nullptr;
     };
+    s.EuleGetDaten = [](TCustomForm* f, const String& wort, TBitmap* bild, TEuleDaten& d) {
+        return oKVModulHauptFkt && oKVModulHauptFkt->GetDaten(f, wort, bild, d);
+    };
     // A function opens with its number, a window's settings with its right-hand panel.
     s.OeffneModul = [](enumHauptModul modul, Integer fktnr, const String& caption) {
         if (!oKVModulHauptFkt || fktnr > 255) return;
@@ -58,6 +62,7 @@ void HauptDiensteEnde() {
     TRechtsSucheDienste& s = RechtsSucheDienste();
     s.Funktionen = nullptr;
     s.Einstellungen = nullptr;
+    s.EuleGetDaten = nullptr;
     s.OeffneModul = nullptr;
 }
 
@@ -91,6 +96,7 @@ TModulListe MainwinWindowModule() {
     };
     m.Lebt = [] { return oKVModulHauptFkt != nullptr || oPreloadsFkt != nullptr; };
     m.Hooks = [](THookListe& l) {
+        l.Rolle(LogFktSucheRolle());
         static_assert(sizeof(THauptfensterHooks) == 24 * kHookGroesse, "every member listed");
         THauptfensterHooks& h = HauptfensterHooks();
         l.Spaeter("kv_devices", "THauptfensterHooks.PlayWAV", h.PlayWAV);

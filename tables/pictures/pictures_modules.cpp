@@ -10,7 +10,7 @@ void BilderHooks(THookListe& l) {
     static_assert(sizeof(TFotoHooks) == 2 * kHookGroesse, "every member listed");
     const TFotoHooks& f = FotoHooks();
     l.Spaeter("kv_qsl", "TFotoHooks.FotoKorrektur", f.FotoKorrektur);
-    l.Spaeter("kv_ui_menus", "TFotoHooks.Fortschritt", f.Fortschritt);
+    l.Von("ui.menus", "TFotoHooks.Fortschritt", f.Fortschritt);
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ void ProjekteHooks(THookListe& l) {
     l.Von("tables.projects", "TProjectRecHooks.InitProjectKV3", r.InitProjectKV3);
     l.Von("entry.panes", "TProjectRecHooks.LeseSplitterAusRegistry", r.LeseSplitterAusRegistry);
     l.Von("entry.panes", "TProjectRecHooks.SpeicherSplitterInRegistry", r.SpeicherSplitterInRegistry);
-    l.Spaeter("kv_entry_settings", "TProjectRecHooks.LEFensterEngRufzeichen", r.LEFensterEngRufzeichen);
+    l.Von("entry.panes", "TProjectRecHooks.LEFensterEngRufzeichen", r.LEFensterEngRufzeichen);
     // TProjectDefaultsHooks (screen height, own locator) is a stand-in for tests: its defaults
     // are the screen and the settings.
 }

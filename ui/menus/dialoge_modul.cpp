@@ -1,10 +1,12 @@
 #include "ui/menus/dialoge_modul.h"
 
+#include "foundation/dictionary.h"
 #include "foundation/message_boxes.h"
 #include "foundation/ssobject.h"
 #include "platform/vcl/forms.h"
 #include "storage/storage_hooks.h"
 #include "tables/districts/qslm_fkt.h"
+#include "tables/pictures/foto_table.h"
 #include "tables/qso/qso_korrektur.h"
 #include "ui/layout/layout_basis.h"
 #include "ui/menus/dialoge_dienste.h"
@@ -108,6 +110,13 @@ void FortschrittEinsetzen(bool ein) {
     s.FortschrittZeigen = ein ? FortschrittZeigen : std::function<void(const String&, const String&, Integer)>();
     s.FortschrittSchritt = ein ? FortschrittSchritt : std::function<void(const String&, Integer)>();
     s.FortschrittSchliessen = ein ? FortschrittSchliessen : std::function<void()>();
+    // A photo table's conversion: mode 0 opens the window titled with the text over `wert` steps,
+    // 1 shows step `wert`, 2 closes it.
+    FotoHooks().Fortschritt = ein ? [](Integer modus, Integer wert, const String& text) {
+        if (modus == 0) FortschrittZeigen(Uebersetze(text), String(), wert);
+        else if (modus == 1) FortschrittSchritt(Uebersetze(text), wert);
+        else FortschrittSchliessen();
+    } : std::function<void(Integer, Integer, const String&)>();
     if (!ein) FortschrittSchliessen();
 }
 

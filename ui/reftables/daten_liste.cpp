@@ -289,6 +289,7 @@ TDatenListeForm::TDatenListeForm(TComponent* aowner, TDatenListeCtrl* Ctrl, bool
                                  const String& Caption_, const TNotifyEvent& FktUebernahme_)
     : TqkForm(aowner, false), ctrl(Ctrl), ModeUebernahme(ModeUebernahme_), FktUebernahme(FktUebernahme_),
       fCaption(Caption_), gross(Gross) {
+    SeitenbildArt = eSeitenbildFensterDatenListe;
     SetBorderStyle(bsSizeable);
     SetKeyPreview(true);
     SetPosition(poScreenCenter);

@@ -29,7 +29,7 @@ TModulListe UiRightpanelModule() {
         l.Von("mainwin.window", "TRechtsSucheDienste.Funktionen", s.Funktionen);
         l.Von("mainwin.window", "TRechtsSucheDienste.Einstellungen", s.Einstellungen);
         l.Spaeter("kv_lexicon", "TRechtsSucheDienste.LexikonGetHTML", s.LexikonGetHTML);
-        l.Spaeter("kv_mainwin_window", "TRechtsSucheDienste.EuleGetDaten", s.EuleGetDaten);
+        l.Von("mainwin.window", "TRechtsSucheDienste.EuleGetDaten", s.EuleGetDaten);
         l.Von("mainwin.window", "TRechtsSucheDienste.OeffneModul", s.OeffneModul);
         static_assert(sizeof(TLERechtsHooks) == 11 * kHookGroesse, "every member listed");
         TLERechtsHooks& le = LERechtsHooks();

@@ -263,9 +263,7 @@ TEST_F(SeitenTest, OwnWindowsGetTheirOwnBackgroundOrNone) {
     TqkPaintPanel* p = Seite(&dialog, &dialog, ePaintPSeiten, Bounds(20, 20, 100, 60));
     auto a = Abbild(p);
     EXPECT_EQ(Pixel(*a, 50, 30), clFuchsia) << "its erased background";
-    QkPaintDienste().FensterArt = [&](TCustomForm* f) {
-        return f == &dialog ? eSeitenbildFensterSatMap : eSeitenbildFensterNormal;
-    };
+    dialog.SeitenbildArt = eSeitenbildFensterSatMap;
     auto b = Abbild(p);
     ASSERT_NE(dialog.tbuntergrundseiten, nullptr);
     EXPECT_EQ(dialog.tbuntergrundseiten->Width(), 400);

@@ -48,6 +48,11 @@ public:
     bool PreloadUngueltig = false;
     Integer SetupID = 0;
     bool ForceTaskIcon = false;
+    // Which of the painter's special windows this is (set by that window's constructor): the
+    // satellite and cluster lists and, in the new layout, the log-check query, the logbook list,
+    // the QSO selection, the import result and the data list keep their own page backgrounds; the
+    // panels of those and of the QSO entry share their window's.
+    enumSeitenbildFenster SeitenbildArt = eSeitenbildFensterNormal;
     TBitmap* tbuntergrundseiten = nullptr;
     TBitmap* tbuntergrundseitenhell = nullptr;
     TBitmap* tbuntergrundseitenhellhell = nullptr;

@@ -189,8 +189,7 @@ bool TqkPaintFkt::Paint(enumPaintPanelMuster Muster, enumThemaMusterID ThemaMust
     if (modus == haupt && o) {
         auto* oo = dynamic_cast<TqkForm*>(o->Owner());
         if (oo && oo->Visible()) {
-            const enumSeitenbildFenster art =
-                QkPaintDienste().FensterArt ? QkPaintDienste().FensterArt(oo) : eSeitenbildFensterNormal;
+            const enumSeitenbildFenster art = oo->SeitenbildArt;
             if (art != eSeitenbildFensterNormal && art != eSeitenbildFensterLCAbfrage) {
                 ref = oo;
                 modus = gemeinsam;

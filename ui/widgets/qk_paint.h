@@ -25,21 +25,6 @@ class TBildressourcenForm;
 // Shades of an area colour.
 enum enumFarbNrBereich : Byte { eFarbNrBereichDunkel, eFarbNrBereichMittel, eFarbNrBereichHell };
 
-// Windows that the painter treats specially (they keep their own or share the main window's page
-// backgrounds).
-enum enumSeitenbildFenster : Byte {
-    eSeitenbildFensterNormal,
-    eSeitenbildFensterLE,           // the QSO entry window
-    eSeitenbildFensterSatMap,       // the satellite map
-    eSeitenbildFensterSatBrow,      // the satellite list
-    eSeitenbildFensterClusterBrow,  // the cluster list window
-    eSeitenbildFensterLCAbfrage,    // the log-check query window
-    eSeitenbildFensterShowQSOs,     // the logbook list
-    eSeitenbildFensterAuswahlQSO,   // the QSO selection
-    eSeitenbildFensterEQSLErgebnis, // the import result window
-    eSeitenbildFensterDatenListe,   // the data list window
-};
-
 // What the painter reads and writes of the main window besides its base form; the main window
 // implements it next to the facade's main-window interface.
 class IqkHauptwinHintergrund {
@@ -73,8 +58,6 @@ struct TqkPaintDienste {
     // ToLayoutBasis.eFarbNrFarbe; default: from the layout settings' colour table (the general
     // colour HintergrundStd_gc shaded 0.9 dark and 1.2 light).
     std::function<TColor(enumFarbNr nr, enumFarbNrBereich bereich)> eFarbNrFarbe;
-    // Which special window a form is; default: none.
-    std::function<enumSeitenbildFenster(TCustomForm* f)> FensterArt;
 };
 TqkPaintDienste& QkPaintDienste();
 TColor QkFarbNrFarbe(enumFarbNr nr, enumFarbNrBereich bereich);

@@ -292,7 +292,7 @@ void TqkPaintFkt::UebertrageThemaMusterAufHauptwin(TControl* tw, enumThemaMuster
 TBitmap* TqkPaintFkt::ZeichneExternSeitenbild(TControl* tw, TqkForm* W, enumPaintPanelMuster Muster,
                                               enumThemaMusterID id, TImage* bild) {
     if (!W || !tw) return nullptr;
-    const enumSeitenbildFenster art = QkPaintDienste().FensterArt ? QkPaintDienste().FensterArt(W) : eSeitenbildFensterNormal;
+    const enumSeitenbildFenster art = W->SeitenbildArt;
     const bool eigenesSet = art == eSeitenbildFensterSatMap || art == eSeitenbildFensterSatBrow ||
                             art == eSeitenbildFensterClusterBrow ||
                             (NeuesLayout() && (art == eSeitenbildFensterLCAbfrage || art == eSeitenbildFensterShowQSOs ||

@@ -64,9 +64,8 @@ void WidgetHooks(THookListe& l) {
     l.Von("ui.layout", "TqkLayoutDienste.GlobPopupMeasureItemallg", y.GlobPopupMeasureItemallg);
     l.Von("ui.layout", "TqkLayoutDienste.GlobPopupDrawItemallg", y.GlobPopupDrawItemallg);
 
-    static_assert(sizeof(TqkPaintDienste) == 2 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TqkPaintDienste) == 1 * kHookGroesse, "every member listed");
     l.Von("ui.layout", "TqkPaintDienste.eFarbNrFarbe", QkPaintDienste().eFarbNrFarbe);
-    l.Spaeter("kv_entry_layout", "TqkPaintDienste.FensterArt", QkPaintDienste().FensterArt);
 
     static_assert(sizeof(TqkMusterMalerDienste) == 1 * kHookGroesse, "every member listed");
     l.Von("ui.widgets", "TqkMusterMalerDienste.Paint", QkMusterMaler().Paint);

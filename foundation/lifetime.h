@@ -5,6 +5,8 @@
 
 namespace kv::detail {
 [[noreturn]] void NichtGestartet(const char* objekt);
+[[noreturn]] void NichtUIThread(const char* wo);
+bool AufUIThread();
 }  // namespace kv::detail
 
 template <class T>
@@ -15,4 +17,14 @@ inline T& Gestartet(T* o, const char* objekt) {
     (void)objekt;
 #endif
     return *o;
+}
+
+// An entry point that only the UI thread may run (boxes, windows, the start and stop of modules):
+// a call from another thread stops a debug build with the entry point's name.
+inline void NurUIThread(const char* wo) {
+#ifndef NDEBUG
+    if (!kv::detail::AufUIThread()) kv::detail::NichtUIThread(wo);
+#else
+    (void)wo;
+#endif
 }

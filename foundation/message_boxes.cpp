@@ -20,6 +20,7 @@ String MitUeberschrift(const String& ueberschrift, const String& text) {
 
 Integer JaNeinPrim(const String& caption, const String& ueberschrift, const String& frage, bool vorgabe,
                    bool mitCancel) {
+    NurUIThread("ToMessages.qkJaNeinFrage");
     try {
         if (g_hooks.JaNeinFrage) return g_hooks.JaNeinFrage(caption, ueberschrift, frage, vorgabe, mitCancel);
         (void)caption;
@@ -32,6 +33,7 @@ Integer JaNeinPrim(const String& caption, const String& ueberschrift, const Stri
 }
 
 bool HinweisPrim(const String& caption, const String& ueberschrift, const String& hinweis, bool weiter, bool check) {
+    NurUIThread("ToMessages.qkHinweis");
     try {
         if (g_hooks.Hinweis) return g_hooks.Hinweis(caption, ueberschrift, hinweis, weiter, check);
         MessageDlg(MitUeberschrift(ueberschrift, hinweis), mtInformation, mbOK, 0);
@@ -63,6 +65,7 @@ Integer ToMessages::qkJaNeinAbbruchFrage(const String& caption, const String& ue
 }
 
 bool ToMessages::qkJaNeinFragePos(const String& S, Integer x, Integer y) {
+    NurUIThread("ToMessages.qkJaNeinFragePos");
     try {
         return MessageDlgPos(S, mtConfirmation, mbYesNo, 0, x, y) == mrYes;
     } catch (const std::exception&) {
@@ -84,6 +87,7 @@ void ToMessages::qkFertig(const String& ueberschrift, const String& hinweis) {
 }
 
 void ToMessages::qkAchtung(const String& ueberschrift, const String& hinweis) {
+    NurUIThread("ToMessages.qkAchtung");
     try {
         if (g_hooks.Achtung) g_hooks.Achtung(ueberschrift, hinweis);
         else MessageDlg(MitUeberschrift(ueberschrift, hinweis), mtWarning, mbOK, 0);
@@ -93,6 +97,7 @@ void ToMessages::qkAchtung(const String& ueberschrift, const String& hinweis) {
 }
 
 void ToMessages::qkFehler(const String& fehler) {
+    NurUIThread("ToMessages.qkFehler");
     try {
         if (g_hooks.Fehler) g_hooks.Fehler(fehler);
         else MessageDlg(fehler, mtError, mbOK, 0);
@@ -102,6 +107,7 @@ void ToMessages::qkFehler(const String& fehler) {
 }
 
 void ToMessages::qkFehlerInfo(const String& fehler, const String& titelinfo, const String& infoort) {
+    NurUIThread("ToMessages.qkFehlerInfo");
     TFehlerInfoWinCtrl ctrl;
     ctrl.Init(fehler, titelinfo, infoort);
     try {

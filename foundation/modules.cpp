@@ -1,6 +1,7 @@
 #include "foundation/modules.h"
 
 #include "foundation/lifetime.h"
+#include "platform/rtl/mainthread.h"
 #include "platform/rtl/textconv.h"
 #include "platform/rtl/types.h"
 
@@ -142,12 +143,16 @@ std::vector<std::string> TModulLauf::Lebende() const {
 }
 
 void TModulLauf::RegistriereRolle(TRolleBasis& rolle, void* impl) {
+    NurUIThread("TModulLauf.Registriere");
     if (!gestartet_) Fehler(std::string("role ") + rolle.Name() + " registered outside a start");
     if (rolle.Anbieter() && rolle.Anbieter() != impl) Fehler(std::string("role ") + rolle.Name() + " registered twice");
     rolle.Setze(impl);
 }
 
-void TModulLauf::Abmelden(TRolleBasis& rolle) { rolle.Setze(nullptr); }
+void TModulLauf::Abmelden(TRolleBasis& rolle) {
+    NurUIThread("TModulLauf.Abmelden");
+    rolle.Setze(nullptr);
+}
 
 TModulLauf* LaufenderModulLauf() { return g_laufend; }
 
@@ -157,6 +162,12 @@ void BeendeProgramm(int code) {
 }
 
 namespace kv::detail {
+void NichtUIThread(const char* wo) {
+    std::fprintf(stderr, "%s called off the UI thread\n", wo);
+    std::fflush(stderr);
+    std::abort();
+}
+bool AufUIThread() { return IsMainThread(); }
 void NichtGestartet(const char* objekt) {
     std::fprintf(stderr, "%s reached outside its module's start and end\n", objekt);
     std::fflush(stderr);

@@ -1,5 +1,6 @@
 // The module runner: start order from the dependencies and the program's start order, the stop in
 // reverse, refused module sets, a failed start, and which module set which hook member.
+#include "foundation/lifetime.h"
 #include "foundation/modules.h"
 #include "platform/rtl/textconv.h"
 
@@ -7,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -141,3 +143,70 @@ TEST_F(Module, RecordsWhichModuleSetEachHookAndWhichObjectsLive) {
 }
 
 }  // namespace
+
+namespace {
+
+struct IProbeRolle {
+    virtual ~IProbeRolle() = default;
+    virtual int Wert() = 0;
+};
+struct TProbeRolle final : IProbeRolle {
+    explicit TProbeRolle(int w) : w_(w) {}
+    int Wert() override { return w_; }
+    int w_;
+};
+
+}  // namespace
+
+// A role answers its null object until its provider registers in its module's start, refuses a
+// second provider and a registration outside a start, and gives the null object back at the end.
+TEST_F(Module, ARoleAnswersItsProviderOnlyBetweenItsModulesStartAndEnd) {
+    TProbeRolle null(0), echt(7), zweit(9);
+    TRolle<IProbeRolle> rolle("IProbeRolle", "kv_probe", null);
+    EXPECT_EQ(rolle().Wert(), 0);
+    EXPECT_THROW(TModulLauf({{M("x")}}).Registriere(rolle, static_cast<IProbeRolle&>(echt)), Exception);
+    TModul anbieter = M("anbieter");
+    bool doppelt = false;
+    anbieter.Start = [&] {
+        LaufenderModulLauf()->Registriere(rolle, static_cast<IProbeRolle&>(echt));
+        try {
+            LaufenderModulLauf()->Registriere(rolle, static_cast<IProbeRolle&>(zweit));
+        } catch (const Exception&) {
+            doppelt = true;
+        }
+    };
+    anbieter.Ende = [&] { LaufenderModulLauf()->Abmelden(rolle); };
+    TModul nutzer = M("nutzer");
+    nutzer.Hooks = [&](THookListe& l) { l.Rolle(rolle); };
+    TModulLauf lauf({{nutzer, anbieter}});
+    lauf.Start();
+    EXPECT_TRUE(doppelt);
+    EXPECT_EQ(rolle().Wert(), 7);
+    const THookListe h = lauf.Hooks();
+    ASSERT_EQ(h.Eintraege().size(), 1u);
+    EXPECT_TRUE(h.Eintraege()[0].Rolle && h.Eintraege()[0].Gesetzt);
+    EXPECT_EQ(h.Eintraege()[0].Spaeter, "kv_probe");
+    EXPECT_EQ(lauf.GesetztVon().at("IProbeRolle"), "anbieter");
+    {
+        TRolleEinsatz<IProbeRolle> einsatz(rolle, zweit);
+        EXPECT_EQ(rolle().Wert(), 9);
+    }
+    EXPECT_EQ(rolle().Wert(), 7);
+    lauf.Ende();
+    EXPECT_EQ(rolle().Wert(), 0);
+    EXPECT_FALSE(rolle.Registriert());
+}
+
+#ifndef NDEBUG
+// A UI-only entry point reached from another thread stops the test build with its name.
+TEST(ModuleDeathTest, AUiOnlyEntryPointOffTheUiThreadStops) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            std::thread t([] { NurUIThread("TProbe.Zeige"); });
+            t.join();
+        },
+        "TProbe.Zeige called off the UI thread");
+    NurUIThread("TProbe.Zeige");  // the UI thread passes
+}
+#endif

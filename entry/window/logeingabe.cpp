@@ -808,7 +808,17 @@ String TLogEingabeAM::LEGet(Integer nr) {
 void TLogEingabeAM::LESet(Integer nr, const String& s) {
     TdbQSO* q = aktdbQSOLEHaupt();
     if (!q) return;
-    q->LbSet(nr, nr == 66 || s.size() <= 253 ? s : s.substr(0, 253), aktdbCallCB());
+    const String wert = nr == 66 || s.size() <= size_t(kLEFeldMaxZeichen) ? s : s.substr(0, kLEFeldMaxZeichen);
+    // A text with characters the record's 8-bit text cannot hold is not turned into "?": the
+    // field keeps it and the save refuses it until it is corrected.
+    TLETab& tab = Tab();
+    if (AnsiToString(StringToAnsi(wert)) != wert) {
+        TLETab::TAbgewiesen& a = tab.abgewiesen[nr];
+        if (a.text != wert) a = TLETab::TAbgewiesen{wert, false};
+        return;
+    }
+    tab.abgewiesen.erase(nr);
+    q->LbSet(nr, wert, aktdbCallCB());
 }
 
 void TLogEingabeAM::QSOinEditor(bool auchCall) {
@@ -911,6 +921,7 @@ void TLogEingabeAM::QSOinEditor(bool auchCall) {
     }
     LogVorgabeAnwenden(false);
     if (f.eEigLoc->Text().empty()) f.eEigLoc->SetText(Setups().getEigDaten()->EigLoc);
+    ZeigeAbgewieseneTexte();
     BeamUndEntfernung();
     changegesperrt = false;
 }
@@ -1023,6 +1034,7 @@ void TLogEingabeAM::EditorInQSO() {
     LESet(22, f.efest->Text());
     if (f.eqslvia->Text().size() != 1) LESet(36, FeldWert(f.eqslvia));
     if (LEControlXPress) LEControlXPress->SetzeRSTRinEingabefelder();
+    if (!abgewieseneStill) MeldeAbgewieseneTexte(false);
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -1034,6 +1046,7 @@ void TLogEingabeAM::PreEingabe(bool Aendern, bool waraendern, bool kopie, bool c
     InPreeingabe = true;
     LEZusatzTrace(u"TLogEingabeAM.preEingabe in", 1);
     TLETab& tab = Tab();
+    if (!nurDatenReset) tab.abgewiesen.clear();  // the record is new or another QSO's
     // The QSO that was changed: the log pane comes back to it at the end.
     const Integer zielref = waraendern && aktdbQSOLEHaupt() ? aktdbQSOLEHaupt()->getWorkRefNr() : 0;
     String webseite;
@@ -1323,6 +1336,12 @@ void TLogEingabeAM::btnSpeichernClick(TObject*) {
     LEZusatzProt(u"LE Speichern in");
     TdbQSO* qso = aktdbQSOLEHaupt();
     if (!qso) return;
+    // Until the fields are taken over the save tells of refused texts itself, once.
+    struct TStill {
+        bool& b;
+        explicit TStill(bool& x) : b(x) { b = true; }
+        ~TStill() { b = false; }
+    } still(abgewieseneStill);
     if (tab.ewie_ == eLEMaendern && !tab.warkopie) {
         const String key = aktdbQSOLEOrig()->getHauptKeyStr();
         if (key != qso->getHauptKeyStr() && !qso->FindWithHauptKeyStr(key)) {
@@ -1351,6 +1370,10 @@ void TLogEingabeAM::btnSpeichernClick(TObject*) {
         changegesperrt = alt;
     }
     EditorInQSO();
+    if (!MeldeAbgewieseneTexte(true)) {
+        LEZusatzProt(u"LE Speichern out 6");
+        return;
+    }
     if (Trim(LEGet(2)).empty()) {
         const Integer a = Messages().qkJaNeinAbbruchFrage(Uebersetze(u"QSO speichern"), String(),
                                                          Uebersetze(u"Kein Rufzeichen angegeben. Rufzeichen jetzt eintragen?"),

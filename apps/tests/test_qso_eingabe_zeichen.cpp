@@ -165,6 +165,19 @@ TEST_F(QSOEingabeZeichen, TextsTheRecordCannotHoldAreRefusedWithAMessageAndKeptF
         EXPECT_EQ(U8(Feld(c.call, c.feld == f.ename ? 19 : 20)), U8(c.korrektur));
         EXPECT_TRUE(f.ecall->Text().empty());
     }
+    // Two such fields saved at once: one box names both, and the focus goes to the first.
+    kv::test::TippeText(f.ecall, u"JA2AA");
+    kv::test::TippeText(f.ename, u"日本");
+    kv::test::TippeText(f.eqth, u"Сергей");
+    f.ecall->SetFocus();
+    Pumpe();
+    boxen.clear();
+    Speichere();
+    ASSERT_EQ(boxen.size(), 1u);
+    for (TqkEdit* e : {f.ename, f.eqth})
+        EXPECT_NE(boxen[0].find("\"" + U8(f.Label(e)->Caption()) + "\""), std::string::npos) << boxen[0];
+    EXPECT_TRUE(f.ename->Focused());
+    EXPECT_TRUE(Zeile("CALL", u"JA2AA").empty());
 }
 
 // A field takes no more characters than its stored value holds (253): the rest of a 300-character

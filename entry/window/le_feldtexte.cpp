@@ -53,26 +53,31 @@ void TLogEingabeAM::ZeigeAbgewieseneTexte() {
 
 bool TLogEingabeAM::MeldeAbgewieseneTexte(bool beimSpeichern) {
     // The texts first: a box may let timers run that change the list.
-    std::vector<std::pair<TWinControl*, String>> meldungen;
+    std::vector<String> zeilen;
+    TWinControl* erstes = nullptr;
     for (auto& [nr, a] : Tab().abgewiesen) {
         if (a.gemeldet && !beimSpeichern) continue;
         a.gemeldet = true;
         TWinControl* c = FeldVonQSOFeld(nr);
+        if (!erstes) erstes = c;
         String name;
         if (auto* e = dynamic_cast<TEdit*>(c))
             if (TLabel* l = Felder.Label(e)) name = OhneMarke(l->Caption());
         if (c && c == Felder.memoLogNotiz && Felder.lmemoLogNotiz) name = OhneMarke(Felder.lmemoLogNotiz->Caption());
         if (name.empty()) name = IntToStr(nr);
-        String text = Uebersetze(u"Das Feld") + u" \"" + name + u"\" " + Uebersetze(u"kann diese Zeichen nicht speichern:") +
-                      u" " + FremdeZeichen(a.text);
-        if (beimSpeichern) text += u"\n" + Uebersetze(u"Das QSO wird erst gespeichert, wenn der Text korrigiert ist.");
-        meldungen.emplace_back(c, text);
-        if (beimSpeichern) break;
+        zeilen.push_back(Uebersetze(u"Das Feld") + u" \"" + name + u"\" " + Uebersetze(u"kann diese Zeichen nicht speichern:") +
+                         u" " + FremdeZeichen(a.text));
     }
-    for (const auto& [c, text] : meldungen) Messages().qkAchtung(Uebersetze(u"ungültige Daten"), text);
-    if (beimSpeichern && !meldungen.empty()) {
-        if (TWinControl* c = meldungen.front().first; c && c->CanFocus()) c->SetFocus();
+    if (zeilen.empty()) return Tab().abgewiesen.empty();
+    if (beimSpeichern) {
+        // One box for the save, naming every field; the focus goes to the first.
+        String text;
+        for (const String& z : zeilen) text += z + u"\n";
+        text += Uebersetze(u"Das QSO wird erst gespeichert, wenn der Text korrigiert ist.");
+        Messages().qkAchtung(Uebersetze(u"ungültige Daten"), text);
+        if (erstes && erstes->CanFocus()) erstes->SetFocus();
         return false;
     }
+    for (const String& z : zeilen) Messages().qkAchtung(Uebersetze(u"ungültige Daten"), z);
     return Tab().abgewiesen.empty();
 }

@@ -812,7 +812,7 @@ void TLogEingabeAM::LESet(Integer nr, const String& s) {
     // A text with characters the record's 8-bit text cannot hold is not turned into "?": the
     // field keeps it and the save refuses it until it is corrected.
     TLETab& tab = Tab();
-    if (AnsiToString(StringToAnsi(wert)) != wert) {
+    if (std::any_of(wert.begin(), wert.end(), [](Char c) { return c != u'?' && CharToAnsiChar(c) == '?'; })) {
         TLETab::TAbgewiesen& a = tab.abgewiesen[nr];
         if (a.text != wert) a = TLETab::TAbgewiesen{wert, false};
         return;
@@ -1336,12 +1336,6 @@ void TLogEingabeAM::btnSpeichernClick(TObject*) {
     LEZusatzProt(u"LE Speichern in");
     TdbQSO* qso = aktdbQSOLEHaupt();
     if (!qso) return;
-    // Until the fields are taken over the save tells of refused texts itself, once.
-    struct TStill {
-        bool& b;
-        explicit TStill(bool& x) : b(x) { b = true; }
-        ~TStill() { b = false; }
-    } still(abgewieseneStill);
     if (tab.ewie_ == eLEMaendern && !tab.warkopie) {
         const String key = aktdbQSOLEOrig()->getHauptKeyStr();
         if (key != qso->getHauptKeyStr() && !qso->FindWithHauptKeyStr(key)) {
@@ -1351,6 +1345,8 @@ void TLogEingabeAM::btnSpeichernClick(TObject*) {
             return;
         }
     }
+    // While the fields are taken over the save tells of refused texts itself, once.
+    abgewieseneStill = true;
     // The focused control is taken over as if it was left: a call typed but not yet processed gets
     // its country and zones before it is stored; an unchanged call does nothing.
     if (TWinControl* a = LEActiveControl()) {
@@ -1370,6 +1366,7 @@ void TLogEingabeAM::btnSpeichernClick(TObject*) {
         changegesperrt = alt;
     }
     EditorInQSO();
+    abgewieseneStill = false;
     if (!MeldeAbgewieseneTexte(true)) {
         LEZusatzProt(u"LE Speichern out 6");
         return;

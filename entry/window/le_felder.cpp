@@ -125,6 +125,8 @@ void TLEFelder::Baue(TComponent* owner, TWinControl* panel) {
         e->SetParent(ort);
         e->SetTag(d.Nr);
         e->SetTag2(d.Slot);
+        // A QSO field takes no more than its stored value holds; the date keeps its own limit.
+        if (d.QSOFeld != 0 && e->MaxLength() == 0) e->SetMaxLength(kLEFeldMaxZeichen);
         auto* l = new TLabel(owner);
         l->SetName(String(d.LabelName));
         l->SetParent(ort);

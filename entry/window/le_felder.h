@@ -36,6 +36,9 @@ const std::vector<TLEFeldDef>& LEFeldTabelle();
 // The QSO field numbers of the further log fields L1 to L10 and call fields M1 to M10.
 inline constexpr Integer kLEFelderL[10] = {60, 61, 62, 63, 64, 65, 75, 76, 77, 78};
 inline constexpr Integer kLEFelderM[10] = {51, 52, 53, 54, 55, 56, 79, 80, 81, 82};
+// The most characters a QSO field's value holds in the logbook record (and in the call data); the
+// entry's fields take no more, and `LESet` cuts there (the log note excepted).
+inline constexpr Integer kLEFeldMaxZeichen = 253;
 
 class TLEFelder {
 public:

@@ -389,6 +389,7 @@ void TLogEingabeAM::QSOinEditorCB() {
     setze(f.estate, LEGet(8));
     setze(f.eCounty, LEGet(9));
     setze(f.eIOTANr, LEGet(10));
+    ZeigeAbgewieseneTexte();  // a text the record could not take stays for correction
     changegesperrt = false;
     LEZusatzTrace(u"TLogEingabeAM.qsoInEditorCB out", 2);
 }

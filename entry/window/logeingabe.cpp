@@ -809,7 +809,17 @@ String TLogEingabeAM::LEGet(Integer nr) {
 void TLogEingabeAM::LESet(Integer nr, const String& s) {
     TdbQSO* q = aktdbQSOLEHaupt();
     if (!q) return;
-    q->LbSet(nr, nr == 66 || s.size() <= 253 ? s : s.substr(0, 253), aktdbCallCB());
+    const String wert = nr == 66 || s.size() <= size_t(kLEFeldMaxZeichen) ? s : s.substr(0, kLEFeldMaxZeichen);
+    // A text with characters the record's 8-bit text cannot hold is not turned into "?": the
+    // field keeps it and the save refuses it until it is corrected.
+    TLETab& tab = Tab();
+    if (std::any_of(wert.begin(), wert.end(), [](Char c) { return c != u'?' && CharToAnsiChar(c) == '?'; })) {
+        TLETab::TAbgewiesen& a = tab.abgewiesen[nr];
+        if (a.text != wert) a = TLETab::TAbgewiesen{wert, false};
+        return;
+    }
+    tab.abgewiesen.erase(nr);
+    q->LbSet(nr, wert, aktdbCallCB());
 }
 
 void TLogEingabeAM::QSOinEditor(bool auchCall) {
@@ -912,6 +922,7 @@ void TLogEingabeAM::QSOinEditor(bool auchCall) {
     }
     LogVorgabeAnwenden(false);
     if (f.eEigLoc->Text().empty()) f.eEigLoc->SetText(Setups().getEigDaten()->EigLoc);
+    ZeigeAbgewieseneTexte();
     BeamUndEntfernung();
     changegesperrt = false;
 }
@@ -1024,6 +1035,7 @@ void TLogEingabeAM::EditorInQSO() {
     LESet(22, f.efest->Text());
     if (f.eqslvia->Text().size() != 1) LESet(36, FeldWert(f.eqslvia));
     if (LEControlXPress) LEControlXPress->SetzeRSTRinEingabefelder();
+    if (!abgewieseneStill) MeldeAbgewieseneTexte(false);
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -1035,6 +1047,7 @@ void TLogEingabeAM::PreEingabe(bool Aendern, bool waraendern, bool kopie, bool c
     InPreeingabe = true;
     LEZusatzTrace(u"TLogEingabeAM.preEingabe in", 1);
     TLETab& tab = Tab();
+    if (!nurDatenReset) tab.abgewiesen.clear();  // the record is new or another QSO's
     // The QSO that was changed: the log pane comes back to it at the end.
     const Integer zielref = waraendern && aktdbQSOLEHaupt() ? aktdbQSOLEHaupt()->getWorkRefNr() : 0;
     String webseite;
@@ -1333,6 +1346,8 @@ void TLogEingabeAM::btnSpeichernClick(TObject*) {
             return;
         }
     }
+    // While the fields are taken over the save tells of refused texts itself, once.
+    abgewieseneStill = true;
     // The focused control is taken over as if it was left: a call typed but not yet processed gets
     // its country and zones before it is stored; an unchanged call does nothing.
     if (TWinControl* a = LEActiveControl()) {
@@ -1352,6 +1367,11 @@ void TLogEingabeAM::btnSpeichernClick(TObject*) {
         changegesperrt = alt;
     }
     EditorInQSO();
+    abgewieseneStill = false;
+    if (!MeldeAbgewieseneTexte(true)) {
+        LEZusatzProt(u"LE Speichern out 6");
+        return;
+    }
     if (Trim(LEGet(2)).empty()) {
         const Integer a = Messages().qkJaNeinAbbruchFrage(Uebersetze(u"QSO speichern"), String(),
                                                          Uebersetze(u"Kein Rufzeichen angegeben. Rufzeichen jetzt eintragen?"),

@@ -110,6 +110,14 @@ struct TLETab {
     TSWLRec SWLRec;
     TTabSetting TabSettings;
     TLETabListe LogListe;  // the log pane's view while the tab is left
+    // Texts of QSO fields that the record's 8-bit text cannot hold, by field number: not stored,
+    // kept in their fields for correction, and the save refuses the QSO while one is left;
+    // `gemeldet` once the user was told of this text.
+    struct TAbgewiesen {
+        String text;
+        bool gemeldet = false;
+    };
+    std::map<Integer, TAbgewiesen> abgewiesen;
 };
 
 class TLogEingabeAM : public TqkForm {
@@ -141,6 +149,14 @@ public:
     // --- fields and record
     String LEGet(Integer nr);
     void LESet(Integer nr, const String& s);
+    // The entry control of a QSO field (the log note's memo for 66); none when no field shows it.
+    TWinControl* FeldVonQSOFeld(Integer nr);
+    // Puts the current tab's refused texts back into their fields (UI thread, after the fields were
+    // filled from the record).
+    void ZeigeAbgewieseneTexte();
+    // Tells of the current tab's refused texts: with `beimSpeichern` of the first one again and the
+    // focus goes there, otherwise of each not told yet. Answers whether none is left (UI thread).
+    bool MeldeAbgewieseneTexte(bool beimSpeichern);
     void QSOinEditor(bool auchCall);
     void EditorInQSO();
     void PreEingabe(bool Aendern, bool waraendern, bool kopie, bool clear, bool nurDatenReset, bool mitupdatealles);
@@ -323,6 +339,7 @@ public:
     bool StartPreload = false, keinFormshow = false, QSOvonExterneADIF = false;
     bool aktiv = false, InPreeingabe = false, changegesperrt = false, updategesperrt = false;
     bool sperrepostedit = false, warslash = false, wartimerstart = false;
+    bool abgewieseneStill = false;  // the save tells of refused texts itself
     bool TimerUpdateAllesneueinlesen = false;
     bool inPostEdit = false, inCallChange = false, ForcePostEdit = false, posteditOhneWebUndUpdate = false;
     bool timerecallchangegesperrt = false, showCW = false, QSOVonFotoBox = false, freqscan = false;

@@ -34,6 +34,9 @@ TShiftState ShiftFromQt(Qt::KeyboardModifiers m, Qt::MouseButtons b) {
     if (m & Qt::ShiftModifier) s |= ssShift;
     if (m & Qt::AltModifier) s |= ssAlt;
     if (m & Qt::ControlModifier) s |= ssCtrl;
+    // AltGr (the third level of the keyboard) is reported as Ctrl and Alt held together, as the
+    // Windows keyboard reports it, so that no handler takes it for a plain key.
+    if (m & Qt::GroupSwitchModifier) s |= ssCtrl | ssAlt;
     if (b & Qt::LeftButton) s |= ssLeft;
     if (b & Qt::RightButton) s |= ssRight;
     if (b & Qt::MiddleButton) s |= ssMiddle;
@@ -82,9 +85,9 @@ Word VirtualKeyFromQt(const QKeyEvent* e) {
     }
     for (const KeyPair& p : kKeys)
         if (p.qt == k) return p.vk;
-    // Letters with diacritics and other keys: the upper-case character when it is one code unit.
-    QString t = e->text();
-    if (t.size() == 1 && t[0].unicode() >= 0x20) return Word(t[0].toUpper().unicode());
+    // Every other key types a character ("{", "(", "&", "%", letters with diacritics, AltGr
+    // characters) or is a key without a virtual key: no key code. A character's code would read as
+    // a virtual key (( as VK_DOWN, { as VK_F12), and the character reaches the control as text.
     return 0;
 }
 

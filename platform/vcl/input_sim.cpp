@@ -82,8 +82,28 @@ void TippeText(TWinControl* c, const String& text) {
         else if (ch == u',') vk = VK_OEM_COMMA;
         else if (ch == u'.') vk = VK_OEM_PERIOD;
         else if (ch == u'-') vk = VK_OEM_MINUS;
+        if (vk == 0) {
+            TippeZeichen(c, ch);  // as the keyboard reports a character without a key of its own
+            continue;
+        }
         DrueckeTaste(c, vk, shift, ch);
     }
+}
+
+void TippeZeichen(TWinControl* c, Char ch, TShiftState shift, bool altGr) {
+    kv::detail::EnsureQtApp();
+    QWidget* w = KeyTarget(c);
+    const QChar zeichen(ch);
+    // Qt names a key by the character it types, upper case for letters.
+    const int key = zeichen.isLetter() ? int(zeichen.toUpper().unicode()) : int(ch);
+    Qt::KeyboardModifiers m = ModifiersOf(shift);
+    if (altGr) m |= Qt::GroupSwitchModifier;
+    const QString text(zeichen);
+    QKeyEvent press(QEvent::KeyPress, key, m, text);
+    QApplication::sendEvent(w, &press);
+    QWidget* now = QApplication::focusWidget();
+    QKeyEvent release(QEvent::KeyRelease, key, m, text);
+    QApplication::sendEvent(now ? now : w, &release);
 }
 
 void KlickeMaus(TControl* c, Integer X, Integer Y, TMouseButton button, TShiftState shift) {

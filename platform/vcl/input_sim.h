@@ -12,6 +12,10 @@ namespace kv::test {
 void DrueckeTaste(TWinControl* c, Word vk, TShiftState shift = 0, Char ch = 0);
 // Types the text one character at a time, as single key presses.
 void TippeText(TWinControl* c, const String& text);
+// Types one character as the keyboard reports it: the key Qt gives the character (its upper-case
+// code where the character has no key of its own), the shift keys held, and with `altGr` the
+// third-level switch of the keyboard (AltGr).
+void TippeZeichen(TWinControl* c, Char ch, TShiftState shift = 0, bool altGr = false);
 // A press and release of the button at the point of c (its client co-ordinates).
 void KlickeMaus(TControl* c, Integer X, Integer Y, TMouseButton button = mbLeft, TShiftState shift = 0);
 // A press of the left button only, or its release only, at the point of c.

@@ -114,6 +114,35 @@ TEST_F(InputTest, KeyZeroSwallowsAndKeyPressCanChangeTheCharacter) {
     EXPECT_EQ(edit->Text(), u"Bc");
 }
 
+// A key that types a character of its own ("{", "(", "&", a letter with a diacritic, an AltGr
+// character) has no virtual key: its character code would read as one (( as VK_DOWN, { as VK_F12).
+// The key handlers hear nothing of it and the edit gets every character, with or without Shift and
+// AltGr; real keys keep their codes, AltGr reads as Ctrl and Alt.
+TEST_F(InputTest, ACharacterIsTextAndNeverAVirtualKey) {
+    std::vector<std::string> keys;
+    form->SetKeyPreview(true);
+    form->OnKeyDown = [&](TObject*, Word& key, TShiftState sh) {
+        keys.push_back(std::to_string(key) + ((sh & ssCtrl) ? " ctrl" : "") + ((sh & ssAlt) ? " alt" : ""));
+    };
+    const char16_t zeichen[] = u"{}()&%!\"#$|~@^_:?\u00e9\u00e4\u00df\u20ac\u00b5\u0142\u0416\u65e5";
+    const Qt::KeyboardModifiers arten[] = {Qt::NoModifier, Qt::ShiftModifier, Qt::GroupSwitchModifier};
+    String erwartet;
+    for (Qt::KeyboardModifiers m : arten)
+        for (const char16_t* z = zeichen; *z; ++z) {
+            const QChar c(*z);
+            Key(edit, c.isLetter() ? int(c.toUpper().unicode()) : int(*z), QString(c), m);
+            erwartet += *z;
+        }
+    EXPECT_EQ(edit->Text(), erwartet);
+    EXPECT_TRUE(keys.empty()) << "a character reached the key handlers as the key " << keys.front();
+    // Keys of their own keep their codes: a letter, F12, and an arrow under AltGr.
+    keys.clear();
+    Key(edit, Qt::Key_Q, "q");
+    Key(edit, Qt::Key_F12, "");
+    Key(edit, Qt::Key_Left, "", Qt::GroupSwitchModifier);
+    EXPECT_EQ(keys, (std::vector<std::string>{"81", "123", "37 ctrl alt"}));
+}
+
 TEST_F(InputTest, ParentsHearOfAChildsKeyFirstAndMayTakeIt) {
     auto* outer = new TPanel(form.get());
     outer->SetParent(form.get());

@@ -145,8 +145,9 @@ public:
     void setzeumaufhoeheprim(TWinControl* c, bool struktur);
 
     // --- bars around the editor
-    void setOptionenleiste(bool avisible, bool mitanpassunglayout, bool struktur);
-    void zeigeReiter(bool avisible, bool beistart);
+    using TLELayout::setOptionenleiste;
+    void setOptionenleiste(bool avisible, bool mitanpassunglayout, bool struktur) override;
+    void zeigeReiter(bool avisible, bool beistart) override;
     // The chat line into its holder below the fields, or hidden (le_chatleiste.cpp).
     void setChatleiste(bool isvisible, bool struktur) override;
     // The items of the option bar its presets hide (and those never offered) hidden, the others shown.

@@ -108,7 +108,7 @@ public:
     Integer AnzTeilfenster() const;
     void Set_aktiveModule(enumLEFensterPos wo, enumLEFenster f, TObject* sender);
     void SchliesseTeilFenster(enumLEFenster f) override;
-    void alleZusatzfensterSchliessen();
+    void alleZusatzfensterSchliessen() override;
     void Wechsle(enumLEFenster von, enumLEFenster zu);
     void SetFenster(enumLEFensterPos pos, enumLEFenster zu) override;
     // The window's view of a place: its pane and its panel.
@@ -142,7 +142,7 @@ public:
     void TeilfensterNachExtern(enumLEFenster f);
     // "_", the logbook's name, "_" and the layout mode's number.
     String ExternSuffix() const;
-    void ZeigeFensteraufteilung();
+    void ZeigeFensteraufteilung() override;
 
     // The pane handle of a kind (built on first use; none for the fields and the log list
     // without a log pane module).

@@ -103,7 +103,7 @@ public:
         LogForm->origllogbuchcaption = caption;
         LogForm->AktualisierelZuvuzevCaption();
     }
-    void Activate(bool mitbrow, TObject* sender) {
+    void Activate(bool mitbrow, TObject* sender) override {
         if (LogForm) LogForm->Activate(mitbrow, sender, true);
     }
     void ClickAendern() {
@@ -132,7 +132,7 @@ public:
         if (LogForm) LogForm->AktualisiereListenVonRechts(mitspalten, mitupdate);
     }
     // Switches the list to another layout (column widths by the program or set one by one).
-    void ChangebrLayout(enumbrLayoutInhalt e) {
+    void ChangebrLayout(enumbrLayoutInhalt e) override {
         if (TqkBrow* b = GetBrow()) b->ChangebrLayout(e, 0, 0, false);
     }
     void AnpassungNachZoom(bool erzwingen) override;
@@ -156,7 +156,7 @@ public:
 
     // Row height of the list in pixels, and its height factor rounded to a whole number.
     Integer InitialRowheightBrow();
-    double RowheightFaktorBrow() const;
+    double RowheightFaktorBrow() const override;
 
     TLogEingabeAM* LEOwner = nullptr;
     bool browerstellt = false;

@@ -95,6 +95,9 @@ public:
     // The lamp of a switch: its LED kind and its frame (green for a lit lamp with the logbook's
     // green option bar, else black).
     void LEDButton(TControl* btn, Integer art) override;
+    // The field's colours for its enabled state and the colour scheme; the value fields of the
+    // middle area take their panel's colours.
+    void SetEditColor(TWinControl* feld) override;
     // Of the small-window buttons only `aktiv` stays down.
     void ResetKleineSchalter(TControl* aktiv) override;
 

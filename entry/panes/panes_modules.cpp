@@ -220,9 +220,6 @@ void Start() {
     LEZusatzHooks().BeendeEQSLFotoBox = [](TLogEingabeAM*) {
         if (oLogeingamFkt) oLogeingamFkt->BeendeEQSLFotoBox();
     };
-    LEZusatzHooks().AufrufControlCenter = [](TLogEingabeAM* w) {
-        if (oLogeingamFkt) oLogeingamFkt->AufrufControlCenter(w);
-    };
     RechtsDienste().FormIstLE = [](TCustomForm* f) { return TLogeingamFkt::FormIstLE(f); };
     RechtsDienste().GetSplitviewRechts = [](TCustomForm* f) { return TLogeingamFkt::GetSplitviewRechts(f); };
     // The QSL picture of the entry's QSO, the evaluation of saved call-book pages and the
@@ -317,7 +314,6 @@ void Ende() {
     BeendeLEGeraeteTeile();
     LEZusatzHooks().BeendeEQSLFotoBox = nullptr;
     LEZusatzHooks().AufrufEQSLFotoBox = nullptr;
-    LEZusatzHooks().AufrufControlCenter = nullptr;
     RechtsDienste().FormIstLE = nullptr;
     RechtsDienste().GetSplitviewRechts = nullptr;
     LEZusatzHooks().FindeQSLFoto = nullptr;

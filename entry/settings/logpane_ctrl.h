@@ -94,6 +94,9 @@ public:
     void SetzeBrowAufLetztenDS() {
         if (LogForm) LogForm->SetzeBrowAufLetztenDS();
     }
+    // Prints the log, limited to the QSOs whose contest remark (field 29) is `contestname` when one
+    // is given: the marked rows or the from/to range of the list's sort order.
+    void Contestdrucken(const String& contestname) override;
     void Suche() override {
         if (LogForm) LogForm->btnZuvuzevSucheKv3Click(nullptr);
     }

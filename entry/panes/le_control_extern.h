@@ -177,6 +177,9 @@ public:
     TqkPanel* AnimPanel(enumLEListe art, bool erzeugen = true);
     // The entry's close ends every open inline pick.
     void DoFormCloseOderHide() override;
+    // The QSL picture of HoleQSLFoto is the picture box's window, which the entry's close ends
+    // (BeendeEQSLFotoBox); the look-up object keeps no window outside the entry.
+    void EntferneExterne() override {}
     void UebernahmeDXCC(const TLEAuswahl& a);
 
 private:

@@ -102,6 +102,20 @@ public:
     void ZeigeStatistik() override {
         if (TLEControlStat* s = LEControlStat(&w_)) s->ZeigeStatistik();
     }
+    // The table of the statistics lists keeps its state itself; the pane has none to store.
+    void SpeichereZustand() override {}
+    // The statistics-table group of the side panel (neu, both set): the table is built anew and
+    // updated at once, read again; an entry setting: the pane is built again.
+    void AktualisiereVonRechts(bool neu, bool neueinlesen) override {
+        TLEControlStat* s = LEControlStat(&w_);
+        if (!s) return;
+        if (!neu) {
+            s->ReinitLEStatWin();
+            return;
+        }
+        s->CreateLEStatWin();
+        s->UpdateLEStatWinTimer(true, neueinlesen, 0, eAktStatNone);
+    }
 
 private:
     TLEStatTabelle* Tabelle() {

@@ -125,6 +125,13 @@ public:
     void AktiviereFensterBrow(bool aktiv, bool selected, bool mouseover) {
         if (LogForm) LogForm->AktiviereFenster(aktiv, selected, mouseover);
     }
+    void AktiviereFenster(bool aktiv, bool selected, bool mouseover) override {
+        AktiviereFensterBrow(aktiv, selected, mouseover);
+    }
+    // The list settings of the side panel (with columns, with an update of the list).
+    void AktualisiereVonRechts(bool mitspalten, bool mitupdate) override {
+        AktualisiereListenVonRechts(mitspalten, mitupdate);
+    }
     void SetPanelAnimationBrow() override {
         if (LogForm) LogForm->SetPanelAnimation();
     }

@@ -387,11 +387,9 @@ void Hooks(THookListe& l) {
     l.Von("entry.settings", "TLogVorgabenHooks.Finde", v.Finde);
     l.Von("entry.settings", "TLogVorgabenHooks.Hinzu", v.Hinzu);
     l.Von("entry.settings", "TLogVorgabenHooks.Aendere", v.Aendere);
-    static_assert(sizeof(TLETeilfensterHooks) == 9 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLETeilfensterHooks) == 7 * kHookGroesse, "every member listed");
     const TLETeilfensterHooks& t = LETeilfensterHooks();
-    l.Spaeter("entry settings", "TLETeilfensterHooks.Log", t.Log);
     l.Von("entry.settings", "TLETeilfensterHooks.Runde", t.Runde);
-    l.Spaeter("entry window", "TLETeilfensterHooks.Weitere", t.Weitere);
     l.Von("entry.panes", "TLETeilfensterHooks.Cluster", t.Cluster);
     l.Von("entry.panes", "TLETeilfensterHooks.Stat", t.Stat);
     l.Von("entry.panes", "TLETeilfensterHooks.Sat", t.Sat);
@@ -422,7 +420,7 @@ void Hooks(THookListe& l) {
     l.Von("entry.settings", "TLEStatHooks.LogZeile", st.LogZeile);
     l.Spaeter("DX cluster windows", "TLEStatHooks.ClusterSpot", st.ClusterSpot);
     l.Von("entry.panes", "TLEStatHooks.AktivesFenster", st.AktivesFenster);
-    static_assert(sizeof(TLEAufteilungDiensteHooks) == 15 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLEAufteilungDiensteHooks) == 14 * kHookGroesse, "every member listed");
     const TLEAufteilungDiensteHooks& d = LEAufteilungDiensteHooks();
     l.Von("entry.panes", "TLEAufteilungDiensteHooks.KarteExtern", d.KarteExtern);
     l.Von("entry.panes", "TLEAufteilungDiensteHooks.KarteCloseExtern", d.KarteCloseExtern);
@@ -437,7 +435,6 @@ void Hooks(THookListe& l) {
     l.Spaeter("online", "TLEAufteilungDiensteHooks.WebbrowExternSchliessen", d.WebbrowExternSchliessen);
     l.Spaeter("online", "TLEAufteilungDiensteHooks.WebbrowExternSichtbar", d.WebbrowExternSichtbar);
     l.Von("entry.panes", "TLEAufteilungDiensteHooks.PaneEinstellungen", d.PaneEinstellungen);
-    l.Spaeter("entry layout", "TLEAufteilungDiensteHooks.AnpassungLayout", d.AnpassungLayout);
     l.Spaeter("DX cluster windows", "TLEAufteilungDiensteHooks.RealignTopAlarm", d.RealignTopAlarm);
     static_assert(sizeof(TLEKarteHooks) == 14 * kHookGroesse, "every member listed");
     const TLEKarteHooks& ka = LEKarteHooks();

@@ -29,8 +29,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -118,7 +120,9 @@ TEST_F(LETeile, TheStatusButtonsAndEveryCommunicationStatusItemOpenTheStatusWind
     }
 }
 
-TEST_F(LETeile, TheWebMenusSettingsOpenTheSidePanelAtTheWebGroup) {
+// The web menu's settings open the side panel, at the web group of the entry's device panel once that
+// panel has numbered its groups.
+TEST_F(LETeile, TheWebMenusSettingsOpenTheSidePanel) {
     ASSERT_TRUE(KV7Fkt(eKV7FktRechts));
     TMenuItem* e = Eintrag(le->PopupOptionenWeb, "Einstellungen");
     ASSERT_NE(e, nullptr);
@@ -152,6 +156,7 @@ TEST_F(LETeile, AValueFieldLeftByTheMouseGetsItsPanelColourBack) {
 
 TEST_F(LETeile, TheExpressPrintPrintsTheLogPanesListForTheContestsName) {
     Speichere(u"DL1AAA", u"CQWW");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));  // a second save within 1 s is ignored
     Speichere(u"OH2BBB", u"IARU");
     ASSERT_TRUE(boxen.empty()) << boxen.front();
     const Integer nr = Projecte().getAktProject()->autore();

@@ -1,6 +1,7 @@
 // Switching the QSO entry's layout through the real start-up: the entry closes, the main window
 // stores the chosen layout in the logbook and opens a new entry in it; a QSO being typed is offered
 // for saving first, and a refusing express question leaves everything as it was.
+#include "entry/window/le_teile_null.h"
 #include "apps/tests/common/laufendes_programm.h"
 #include "entry/window/le_teile.h"
 #include "entry/window/modul_le.h"
@@ -26,7 +27,7 @@ protected:
 };
 
 // An express mode that refuses to end until told otherwise.
-class TExpress : public TLEXPress {
+class TExpress : public TLENullXPress {
 public:
     explicit TExpress(bool& erlaubt) : erlaubt_(erlaubt) {}
     bool CloseFrage() override { return erlaubt_; }

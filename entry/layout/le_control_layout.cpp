@@ -1499,6 +1499,19 @@ void TLEControlLayout::ScaleLEprim() {
     Trace(u"TLEControlLayout.ScaleLE out", 2);
 }
 
+void TLEControlLayout::SetEditColor(TWinControl* feld) {
+    auto* e = dynamic_cast<TEdit*>(feld);
+    if (!e) return;
+    if (NameIn(e->Name(), kWertEdits)) {
+        e->SetParentColor(true);
+        return;
+    }
+    TColor grund = clWindow;
+    if (oLayout && oLayout->UseThemes()) grund = oLayout->ColorSwitch_gc(grund, u"Edit", u"Hintergrund");
+    e->SetParentColor(false);
+    e->SetColor(e->Enabled() ? grund : clBtnFace);
+}
+
 void TLEControlLayout::setzeFarben(bool struktur) {
     Trace(u"TLEControlLayout.setzeFarben in", 1);
     if (LEFelderLayout_ == eLEFelderLayoutTabs) struktur = false;

@@ -95,6 +95,9 @@ public:
     // The lamp of a switch: its LED kind and its frame (green for a lit lamp with the logbook's
     // green option bar, else black).
     void LEDButton(TControl* btn, Integer art) override;
+    // The field's colours for its enabled state and the colour scheme; the value fields of the
+    // middle area take their panel's colours.
+    void SetEditColor(TWinControl* feld) override;
     // Of the small-window buttons only `aktiv` stays down.
     void ResetKleineSchalter(TControl* aktiv) override;
 
@@ -145,8 +148,9 @@ public:
     void setzeumaufhoeheprim(TWinControl* c, bool struktur);
 
     // --- bars around the editor
-    void setOptionenleiste(bool avisible, bool mitanpassunglayout, bool struktur);
-    void zeigeReiter(bool avisible, bool beistart);
+    using TLELayout::setOptionenleiste;
+    void setOptionenleiste(bool avisible, bool mitanpassunglayout, bool struktur) override;
+    void zeigeReiter(bool avisible, bool beistart) override;
     // The chat line into its holder below the fields, or hidden (le_chatleiste.cpp).
     void setChatleiste(bool isvisible, bool struktur) override;
     // The items of the option bar its presets hide (and those never offered) hidden, the others shown.

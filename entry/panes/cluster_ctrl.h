@@ -50,14 +50,14 @@ public:
     void DoCreateBrow();
     void DoOnCreateBrow();
     void InitClusterbrowser();
-    void InitMember();
+    void InitMember() override;
     void ClusterStartAuto() override;
     void ClusterKleinAn(TPanel* panel, TLabel* zeile1, TLabel* zeile2) override;
     void KleinFensterAus() override;
     void Trennen(enumDCD quelle);
     void Verbinden(enumDCD quelle);
-    void SetupCluster_alt(Integer seite);
-    void UmschaltungZuTopAlarm();
+    void SetupCluster_alt(Integer seite) override;
+    void UmschaltungZuTopAlarm() override;
     void RealignTopAlarm();
     void ClusterExtern(const String& suffix);
     void AktiviereFensterBeiStartBrow();

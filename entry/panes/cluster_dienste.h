@@ -55,64 +55,97 @@ public:
     bool Hintergrund = false;     // the link runs in the background
 };
 
-// TLogeingabe_ClusterFkt with its grid controller TClusterBrowCtrl: the pane's spot list.
-// The stand-in bodies do nothing; the stand-in list controller of the pane uses them.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-parameter"
+// TLogeingabe_ClusterFkt with its grid controller TClusterBrowCtrl: the pane's spot list. UI thread.
 class ILEClusterListe {
 public:
     virtual ~ILEClusterListe() = default;
 
     // --- list controller
     // Binds the list and creates the grid controller for it; sets CtrlInitOK.
-    virtual void initClusterBrowser(TqkBrow* brow) { CtrlInitOK = true; }
+    virtual void initClusterBrowser(TqkBrow* brow) = 0;
     // The grid controller exists.
-    virtual bool HatGridCtrl() const { return false; }
+    virtual bool HatGridCtrl() const = 0;
     // Opens the spot tables of the list.
-    virtual void InitDaten() {}
-    virtual void BuildRow(RowRec& rr) {}
-    virtual void InitSortList() {}
-    virtual void SetHeaderFooter() {}
-    virtual Integer SortList2Key(Integer i, TKeyStr& lkey, TKeyStr& hkey) { return 1; }
-    virtual void DoExit() {}
-    virtual void MerkeClusterSpalten() {}
+    virtual void InitDaten() = 0;
+    virtual void BuildRow(RowRec& rr) = 0;
+    virtual void InitSortList() = 0;
+    virtual void SetHeaderFooter() = 0;
+    virtual Integer SortList2Key(Integer i, TKeyStr& lkey, TKeyStr& hkey) = 0;
+    virtual void DoExit() = 0;
+    virtual void MerkeClusterSpalten() = 0;
     // Window choices: store the letter, switch the sort entry.
-    virtual void Monitor() {}
-    virtual void TX() {}
-    virtual void DXSpot() {}
-    virtual void Alarm() {}
-    virtual void ANNWWV() {}
+    virtual void Monitor() = 0;
+    virtual void TX() = 0;
+    virtual void DXSpot() = 0;
+    virtual void Alarm() = 0;
+    virtual void ANNWWV() = 0;
     // Monitor source choices (aktgeraet; with the Monitor shown the per-source monitor).
-    virtual void TNCAn() {}
-    virtual void TelnetAn(Integer nr) {}
-    virtual void ClusterCloudAn() {}
-    virtual void Start() {}
-    virtual void Stop() {}
-    virtual void Loeschen() {}
-    virtual void Statistik() {}
-    virtual void Cmd() {}
+    virtual void TNCAn() = 0;
+    virtual void TelnetAn(Integer nr) = 0;
+    virtual void ClusterCloudAn() = 0;
+    virtual void Start() = 0;
+    virtual void Stop() = 0;
+    virtual void Loeschen() = 0;
+    virtual void Statistik() = 0;
+    virtual void Cmd() = 0;
     // Re-reads the page at the last row and recolours the band-plan buttons.
-    virtual void TimerUpdate() {}
-    virtual void AktiviereFensterBeiStart() {}
+    virtual void TimerUpdate() = 0;
+    virtual void AktiviereFensterBeiStart() = 0;
 
     // --- grid controller
     // Letter of the shown window: M, W, D, A, S, T.
-    virtual Char AktFenster() { return u'M'; }
-    virtual void ClusterBrowSortClick(Integer eintrag) {}
-    virtual void Setup() {}
-    virtual void UmschaltungEinBandPlanSchalter(Integer tag) {}
-    virtual void SetBrowFilterBandPlan() {}
+    virtual Char AktFenster() = 0;
+    virtual void ClusterBrowSortClick(Integer eintrag) = 0;
+    virtual void Setup() = 0;
+    virtual void UmschaltungEinBandPlanSchalter(Integer tag) = 0;
+    virtual void SetBrowFilterBandPlan() = 0;
     virtual void ResizeUndInitBtnClusterBandplan(TqkPaintPanel* panel, TqkPaintPanel* plus, TqkPaintPanel* minus,
                                                  TPanel* legende, bool horizontal, Integer maxbreite, Integer maxhoehe,
-                                                 bool gross, bool reinit, bool erzwingen) {}
-    virtual void FarbenBtnClusterBandplan(TqkPaintPanel* panel, TPanel* legende, TPanel* kartelegende) {}
+                                                 bool gross, bool reinit, bool erzwingen) = 0;
+    virtual void FarbenBtnClusterBandplan(TqkPaintPanel* panel, TPanel* legende, TPanel* kartelegende) = 0;
 
     bool CtrlInitOK = false;
     Integer altref = -1;  // row id of the spot the panes show
     enumDCD aktgeraet = eDCD_Alle;
     bool inUmschaltungAlarmUrsache = false;
 };
-#pragma GCC diagnostic pop
+
+// The spot list without the cluster engine: no spots, every choice does nothing.
+class TLEClusterListeNull : public ILEClusterListe {
+public:
+    // Binds no list; the list counts as set up.
+    void initClusterBrowser(TqkBrow* brow) override;
+    bool HatGridCtrl() const override;
+    void InitDaten() override;
+    void BuildRow(RowRec& rr) override;
+    void InitSortList() override;
+    void SetHeaderFooter() override;
+    Integer SortList2Key(Integer i, TKeyStr& lkey, TKeyStr& hkey) override;
+    void DoExit() override;
+    void MerkeClusterSpalten() override;
+    void Monitor() override;
+    void TX() override;
+    void DXSpot() override;
+    void Alarm() override;
+    void ANNWWV() override;
+    void TNCAn() override;
+    void TelnetAn(Integer nr) override;
+    void ClusterCloudAn() override;
+    void Start() override;
+    void Stop() override;
+    void Loeschen() override;
+    void Statistik() override;
+    void Cmd() override;
+    void TimerUpdate() override;
+    void AktiviereFensterBeiStart() override;
+    Char AktFenster() override;
+    void ClusterBrowSortClick(Integer eintrag) override;
+    void Setup() override;
+    void UmschaltungEinBandPlanSchalter(Integer tag) override;
+    void SetBrowFilterBandPlan() override;
+    void ResizeUndInitBtnClusterBandplan(TqkPaintPanel* panel, TqkPaintPanel* plus, TqkPaintPanel* minus, TPanel* legende, bool horizontal, Integer maxbreite, Integer maxhoehe, bool gross, bool reinit, bool erzwingen) override;
+    void FarbenBtnClusterBandplan(TqkPaintPanel* panel, TPanel* legende, TPanel* kartelegende) override;
+};
 
 // A row of the spot table (TdbCluster).
 struct TLESpot {
@@ -133,38 +166,59 @@ public:
     virtual void JeSpotVonCall(const String& call, const std::function<bool(const TLESpot&)>& weiter) = 0;
 };
 
-// TKarteallInterface as the activity map uses it.
+// TKarteallInterface as the activity map uses it. UI thread.
 class ILEKarteEngine {
 public:
     virtual ~ILEKarteEngine() = default;
-    virtual void setkeineInterpolation() {}
-    virtual void setStopZeichnen(bool v) { (void)v; }
-    virtual void SetDarstellungsart(Integer art) { (void)art; }
+    virtual void setkeineInterpolation() = 0;
+    virtual void setStopZeichnen(bool v) = 0;
+    virtual void SetDarstellungsart(Integer art) = 0;
     // initZeichnung with the layer switches (locator grid, places) for the logbook.
-    virtual void initZeichnung(bool locator, bool orte) { (void)locator, (void)orte; }
-    virtual void EnableMouseDown(bool v) { (void)v; }
-    virtual void setNormalZeichenmodus() {}
-    virtual void setLocZoomOffset(Integer v) { (void)v; }
-    virtual void resetzoomfaktor() {}
-    virtual void setLocNeutralKarte(bool v) { (void)v; }
+    virtual void initZeichnung(bool locator, bool orte) = 0;
+    virtual void EnableMouseDown(bool v) = 0;
+    virtual void setNormalZeichenmodus() = 0;
+    virtual void setLocZoomOffset(Integer v) = 0;
+    virtual void resetzoomfaktor() = 0;
+    virtual void setLocNeutralKarte(bool v) = 0;
     // The activity shading: 0 none, 1 largest fields, 2 quarter largest fields, 3 large fields.
-    virtual void setAktivitaet(Byte art) { (void)art; }
+    virtual void setAktivitaet(Byte art) = 0;
     // SetLandabgrenzung: 0 whole world, else the radius in km (500, 1000, 3000, 6000).
-    virtual void SetLandabgrenzung(Integer km) { (void)km; }
-    virtual void setKeinCheckMessages(bool v) { (void)v; }
-    virtual bool KeinCheckMessages() const { return false; }
+    virtual void SetLandabgrenzung(Integer km) = 0;
+    virtual void setKeinCheckMessages(bool v) = 0;
+    virtual bool KeinCheckMessages() const = 0;
     // Colours; kKeineSpezialFarbe: none set.
-    virtual void setFarben(TColor land, TColor wasser, TColor loc, bool locfett, Integer muster) {
-        (void)land, (void)wasser, (void)loc, (void)locfett, (void)muster;
-    }
-    virtual void EnableTimerResize(bool v) { (void)v; }
-    virtual void setKarteRect(const TRect& r) { (void)r; }
-    virtual void LoescheZeigeLocators() {}
-    virtual void zeichnealle() {}
+    virtual void setFarben(TColor land, TColor wasser, TColor loc, bool locfett, Integer muster) = 0;
+    virtual void EnableTimerResize(bool v) = 0;
+    virtual void setKarteRect(const TRect& r) = 0;
+    virtual void LoescheZeigeLocators() = 0;
+    virtual void zeichnealle() = 0;
     // A right mouse button press on the picture at client x, y.
     std::function<void(Integer x, Integer y)> OnRechtsKlick;
 };
 inline constexpr TColor kKeineSpezialFarbe = 0x2123456;
+
+// The activity map without the map engine: draws nothing.
+class TLEKarteEngineNull : public ILEKarteEngine {
+public:
+    void setkeineInterpolation() override;
+    void setStopZeichnen(bool v) override;
+    void SetDarstellungsart(Integer art) override;
+    void initZeichnung(bool locator, bool orte) override;
+    void EnableMouseDown(bool v) override;
+    void setNormalZeichenmodus() override;
+    void setLocZoomOffset(Integer v) override;
+    void resetzoomfaktor() override;
+    void setLocNeutralKarte(bool v) override;
+    void setAktivitaet(Byte art) override;
+    void SetLandabgrenzung(Integer km) override;
+    void setKeinCheckMessages(bool v) override;
+    bool KeinCheckMessages() const override;
+    void setFarben(TColor land, TColor wasser, TColor loc, bool locfett, Integer muster) override;
+    void EnableTimerResize(bool v) override;
+    void setKarteRect(const TRect& r) override;
+    void LoescheZeigeLocators() override;
+    void zeichnealle() override;
+};
 
 struct TLEClusterHooks {
     // Tclusterss, the program's cluster link (DX cluster). Unset: no source is open.

@@ -47,9 +47,6 @@ Integer LEBandplanKlasse(Integer spots) {
 
 namespace {
 
-// The pane's list without the cluster windows: bound at once, no spots.
-class TLEClusterListeLeer : public ILEClusterListe {};
-
 // Writes only what differs (the tick runs every 300 ms).
 void SetzeText(TLabel* l, const String& s) {
     if (l && l->Caption() != s) {
@@ -275,7 +272,7 @@ TLogeingam_ClusterForm::TLogeingam_ClusterForm(TLogEingabeAM* le, TLEControlClus
     if (!(KV7Fkt(eKV7FktSpeed) && LEOwner && !LEOwner->forminitok)) BrowCluster->keinresize = false;
     const TLEClusterHooks& h = LEClusterHooks();
     if (h.Liste) Ctrl = h.Liste(*this, LEOwner);
-    if (!Ctrl) Ctrl = std::make_unique<TLEClusterListeLeer>();
+    if (!Ctrl) Ctrl = std::make_unique<TLEClusterListeNull>();  // without the cluster windows: no spots
     if (h.MemberNichtLaden) h.MemberNichtLaden(true);
     if (!KV7Fkt(eKV7FktSpeed)) InitBeiShow();
     menLEClusterAlarmUrsache->SetVisible(true);

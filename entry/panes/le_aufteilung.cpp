@@ -87,9 +87,7 @@ const char16_t* StreifenTitel(enumLEFenster f) {
 TLETeilfensterFabrik Fabrik(enumLEFenster f) {
     const TLETeilfensterHooks& h = g_teilHooks;
     switch (f) {
-    case efLog: return h.Log;
     case efRunde: return h.Runde;
-    case efWeitere: return h.Weitere;
     case efCluster: return h.Cluster;
     case efStat: return h.Stat;
     case efSat: return h.Sat;
@@ -165,10 +163,11 @@ TLEControlFAufteilung* LEAufteilung(TLogEingabeAM* w) {
 }
 
 // ------------------------------------------------------------------------------------------------
-// the stand-in of a pane whose module has not landed: a panel with the pane's title strip
+// A pane that no module's factory makes: the window's own QSO extra window or quick check frame, or
+// for another kind an empty panel; each with the pane's title strip.
 
-struct TLEControlFAufteilung::TStandIn : TLETeilfenster {
-    TStandIn(TLEControlFAufteilung& a, enumLEFenster f) {
+struct TLEControlFAufteilung::TEigenesTeilfenster : TLETeilfenster {
+    TEigenesTeilfenster(TLEControlFAufteilung& a, enumLEFenster f) {
         TLogEingabeAM& w = a.LE();
         // The entry's QSO extra window brings its title strip.
         if (f == efWeitere && w.pcontrolweitere) {
@@ -420,7 +419,7 @@ TLETeilfenster* TLEControlFAufteilung::Teilfenster(enumLEFenster f) {
             heim_[f] = t;
         }
         if (TLETeilfensterFabrik fab = Fabrik(f)) teile_[f] = fab(w_, *this);
-        if (!teile_[f] && f != efLog) teile_[f] = std::make_unique<TStandIn>(*this, f);
+        if (!teile_[f] && f != efLog) teile_[f] = std::make_unique<TEigenesTeilfenster>(*this, f);
         if (teile_[f] && heim_[f])
             if (TPanel* p = teile_[f]->Hauptpanel()) {
                 p->SetParent(heim_[f]);
@@ -1312,7 +1311,6 @@ void TLEControlFAufteilung::Rahmenstil() {
 
 void TLEControlFAufteilung::LayoutAnpassen() {
     if (w_.LEControlLayout) w_.LEControlLayout->AnpassungLayout();
-    else if (g_dienste.AnpassungLayout) g_dienste.AnpassungLayout(w_);
 }
 
 void TLEControlFAufteilung::NachFormResize() {

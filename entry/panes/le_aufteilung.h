@@ -45,12 +45,11 @@ public:
 using TLETeilfensterFabrik =
     std::function<std::unique_ptr<TLETeilfenster>(TLogEingabeAM& w, TLEControlFAufteilung& a)>;
 
-// The panes of later modules, one factory per kind. Each member names the module that fills it; an
-// unset member docks the stand-in panel.
+// The panes of modules above the split, one factory per kind. Each member names the module that
+// fills it; an unset member docks an empty pane with its title strip. The log pane builds its form
+// into its place itself, the QSO extra window and the quick check are panels of the window.
 struct TLETeilfensterHooks {
-    TLETeilfensterFabrik Log;      // TLEControlLog (entry settings): the log list's form
     TLETeilfensterFabrik Runde;    // TLEControlRunde (entry settings)
-    TLETeilfensterFabrik Weitere;  // the QSO extra window (entry window side panes)
     TLETeilfensterFabrik Cluster;  // TLEControlCluster (DX cluster windows)
     TLETeilfensterFabrik Stat;     // TLEControlStat (entry panes)
     TLETeilfensterFabrik Sat;      // TLEControlSat (satellites)
@@ -84,8 +83,6 @@ struct TLEAufteilungDiensteHooks {
     std::function<bool(TLogEingabeAM& w)> WebbrowExternSichtbar;
     // TLogEingabeAM.Einstellungen3strichClick: the settings of the pane kind (entry window).
     std::function<void(TLogEingabeAM& w, enumLEFenster f)> PaneEinstellungen;
-    // TLEControlLayout.AnpassungLayout for a window without its layout object (entry layout).
-    std::function<void(TLogEingabeAM& w)> AnpassungLayout;
     // TLEControlCluster.RealignTopAlarm: arranges the compact alarm layout without a stored
     // geometry (DX cluster windows). Unset: log, cluster and statistics share the width.
     std::function<void(TLogEingabeAM& w)> RealignTopAlarm;
@@ -108,7 +105,7 @@ public:
     Integer AnzTeilfenster() const;
     void Set_aktiveModule(enumLEFensterPos wo, enumLEFenster f, TObject* sender);
     void SchliesseTeilFenster(enumLEFenster f) override;
-    void alleZusatzfensterSchliessen();
+    void alleZusatzfensterSchliessen() override;
     void Wechsle(enumLEFenster von, enumLEFenster zu);
     void SetFenster(enumLEFensterPos pos, enumLEFenster zu) override;
     // The window's view of a place: its pane and its panel.
@@ -142,7 +139,7 @@ public:
     void TeilfensterNachExtern(enumLEFenster f);
     // "_", the logbook's name, "_" and the layout mode's number.
     String ExternSuffix() const;
-    void ZeigeFensteraufteilung();
+    void ZeigeFensteraufteilung() override;
 
     // The pane handle of a kind (built on first use; none for the fields and the log list
     // without a log pane module).
@@ -183,7 +180,7 @@ public:
     TqkSplitter *SplitterTopAlarm1 = nullptr, *SplitterTopAlarm2 = nullptr;
 
 private:
-    struct TStandIn;
+    struct TEigenesTeilfenster;
     bool LogCheck() const;
     bool Maximiert() const;
     Integer W2S(Integer n, bool breite) const;

@@ -5,10 +5,12 @@
 #include "core/settings/setups.h"
 #include "entry/panes/le_control_cat.h"
 #include "entry/panes/le_intern.h"
+#include "entry/panes/komm_status.h"
 #include "entry/panes/le_karte.h"
 #include "entry/panes/logeingam_fkt.h"
 #include "entry/panes/panes_hooks.h"
 #include "entry/window/le_zusatz_hooks.h"
+#include "entry/window/le_zusatz_intern.h"
 #include "entry/window/logeingabe.h"
 #include "foundation/dictionary.h"
 #include "foundation/message_boxes.h"
@@ -22,6 +24,7 @@
 #include "tables/qso/qso_tabelle.h"
 #include "tables/ref/band_table.h"
 #include "ui/menus/tools_fkt.h"
+#include "ui/rightpanel/rechts_le.h"
 #include "ui/widgets/qk_panel.h"
 
 #include <algorithm>
@@ -500,6 +503,25 @@ void TLEControlExtern::ZeigeWebLampe() {
         c->SetTag(WebTag);
         if (TLELayout* l = LEOwner->LEControlLayout.get()) l->LEDButton(c, Integer(WebLampe));
     }
+}
+
+void TLEControlExtern::ZeigeControlCenter() {
+    if (!LEOwner) return;
+    LogeingamFkt().AufrufControlCenter(LEOwner);
+    LEOwner->AnpassungSchalterOptionenleiste(true);
+}
+
+void TLEControlExtern::ZeigeExterneCalldaten() {
+    if (!LEOwner) return;
+    if (KV7Fkt(eKV7FktRechts)) {
+        LEOeffneRechtsGruppe(LEOwner, &TLogeingamControlRechtsCtrl::ID_Gruppe_Web);
+        return;
+    }
+    if (const auto& extern_db = KommStatusHooks().ExterneDB)
+        extern_db(0);
+    else
+        Messages().qkFehler(Uebersetze(u"Die Einstellungen der externen Calldaten sind nicht verfügbar."));
+    LEOwner->AnpassungSchalterOptionenleiste(true);
 }
 
 void TLEControlExtern::AnpassungSchalterOptionenleiste(bool) {

@@ -100,6 +100,11 @@ public:
     // "F9": the QSL label of the current QSO; the label module's result.
     Integer LELabel(bool LC) override;
     void ZeigeKalkLoc() override;
+    // The communication status window for the entry, then the option bar's lamps from the settings.
+    void ZeigeControlCenter() override;
+    // The settings of the external call data: with right-hand panels the entry's panel at its web
+    // group, else the settings dialog of the online services and the option bar's lamps.
+    void ZeigeExterneCalldaten() override;
     // With the award check on and a hit: the result into "LEDip.rtf" of the temporary folder, shown.
     void ZeigeDiplomErgebnis() override;
     // --- the further pages (F4 to F8) and the further-data window
@@ -172,6 +177,9 @@ public:
     TqkPanel* AnimPanel(enumLEListe art, bool erzeugen = true);
     // The entry's close ends every open inline pick.
     void DoFormCloseOderHide() override;
+    // The QSL picture of HoleQSLFoto is the picture box's window, which the entry's close ends
+    // (BeendeEQSLFotoBox); the look-up object keeps no window outside the entry.
+    void EntferneExterne() override {}
     void UebernahmeDXCC(const TLEAuswahl& a);
 
 private:

@@ -73,7 +73,7 @@ public:
     // The record of the table object into this tab's record and both map panels; none: empty.
     void SetPrefix(TdbPrefix* dbPrefix);
     void ResetPrefix();
-    TPrefix GetPrefix();
+    TPrefix GetPrefix() override;
 
     // --- the window's part
     void EntferneExterne() override { CloseExtern(); }

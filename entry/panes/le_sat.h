@@ -19,7 +19,7 @@ public:
 
     // The pane's controls on the parent (the split's home page); once.
     void BaueFenster(TWinControl* parent);
-    void createLESatKarte();
+    void createLESatKarte() override;
     void Resize();
     void ResizeKlein();
     void OnResizeTimer();

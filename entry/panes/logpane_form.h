@@ -47,7 +47,7 @@ public:
     // The bar's heights: opened, and folded to the compact bar.
     static Integer OffenHoehe();
     static Integer KompaktHoehe();
-    void AnpassungNachZoom(bool erzwingen);
+    void AnpassungNachZoom(bool erzwingen) override;
     void SaveSpalten();
     void DoFormCloseOderHide() { SaveSpalten(); }
     void PreDestroy();

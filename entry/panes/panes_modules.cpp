@@ -103,6 +103,20 @@ public:
     void ZeigeStatistik() override {
         if (TLEControlStat* s = LEControlStat(&w_)) s->ZeigeStatistik();
     }
+    // The table of the statistics lists keeps its state itself; the pane has none to store.
+    void SpeichereZustand() override {}
+    // The statistics-table group of the side panel (neu, both set): the table is built anew and
+    // updated at once, read again; an entry setting: the pane is built again.
+    void AktualisiereVonRechts(bool neu, bool neueinlesen) override {
+        TLEControlStat* s = LEControlStat(&w_);
+        if (!s) return;
+        if (!neu) {
+            s->ReinitLEStatWin();
+            return;
+        }
+        s->CreateLEStatWin();
+        s->UpdateLEStatWinTimer(true, neueinlesen, 0, eAktStatNone);
+    }
 
 private:
     TLEStatTabelle* Tabelle() {
@@ -221,9 +235,6 @@ void Start() {
     LEZusatzHooks().BeendeEQSLFotoBox = [](TLogEingabeAM*) {
         if (oLogeingamFkt) oLogeingamFkt->BeendeEQSLFotoBox();
     };
-    LEZusatzHooks().AufrufControlCenter = [](TLogEingabeAM* w) {
-        if (oLogeingamFkt) oLogeingamFkt->AufrufControlCenter(w);
-    };
     RechtsDienste().FormIstLE = [](TCustomForm* f) { return TLogeingamFkt::FormIstLE(f); };
     RechtsDienste().GetSplitviewRechts = [](TCustomForm* f) { return TLogeingamFkt::GetSplitviewRechts(f); };
     // The QSL picture of the entry's QSO, the evaluation of saved call-book pages and the
@@ -325,7 +336,6 @@ void Ende() {
     BeendeLEGeraeteTeile();
     LEZusatzHooks().BeendeEQSLFotoBox = nullptr;
     LEZusatzHooks().AufrufEQSLFotoBox = nullptr;
-    LEZusatzHooks().AufrufControlCenter = nullptr;
     RechtsDienste().FormIstLE = nullptr;
     RechtsDienste().GetSplitviewRechts = nullptr;
     LEZusatzHooks().FindeQSLFoto = nullptr;
@@ -386,11 +396,9 @@ void Hooks(THookListe& l) {
     l.Von("entry.settings", "TLogVorgabenHooks.Finde", v.Finde);
     l.Von("entry.settings", "TLogVorgabenHooks.Hinzu", v.Hinzu);
     l.Von("entry.settings", "TLogVorgabenHooks.Aendere", v.Aendere);
-    static_assert(sizeof(TLETeilfensterHooks) == 9 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLETeilfensterHooks) == 7 * kHookGroesse, "every member listed");
     const TLETeilfensterHooks& t = LETeilfensterHooks();
-    l.Spaeter("kv_entry_settings", "TLETeilfensterHooks.Log", t.Log);
     l.Von("entry.settings", "TLETeilfensterHooks.Runde", t.Runde);
-    l.Spaeter("kv_entry_window", "TLETeilfensterHooks.Weitere", t.Weitere);
     l.Von("entry.panes", "TLETeilfensterHooks.Cluster", t.Cluster);
     l.Von("entry.panes", "TLETeilfensterHooks.Stat", t.Stat);
     l.Von("entry.panes", "TLETeilfensterHooks.Sat", t.Sat);
@@ -421,7 +429,7 @@ void Hooks(THookListe& l) {
     l.Von("entry.settings", "TLEStatHooks.LogZeile", st.LogZeile);
     l.Spaeter("kv_cluster", "TLEStatHooks.ClusterSpot", st.ClusterSpot);
     l.Von("entry.panes", "TLEStatHooks.AktivesFenster", st.AktivesFenster);
-    static_assert(sizeof(TLEAufteilungDiensteHooks) == 15 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLEAufteilungDiensteHooks) == 14 * kHookGroesse, "every member listed");
     const TLEAufteilungDiensteHooks& d = LEAufteilungDiensteHooks();
     l.Von("entry.panes", "TLEAufteilungDiensteHooks.KarteExtern", d.KarteExtern);
     l.Von("entry.panes", "TLEAufteilungDiensteHooks.KarteCloseExtern", d.KarteCloseExtern);
@@ -436,7 +444,6 @@ void Hooks(THookListe& l) {
     l.Spaeter("kv_online", "TLEAufteilungDiensteHooks.WebbrowExternSchliessen", d.WebbrowExternSchliessen);
     l.Spaeter("kv_online", "TLEAufteilungDiensteHooks.WebbrowExternSichtbar", d.WebbrowExternSichtbar);
     l.Von("entry.panes", "TLEAufteilungDiensteHooks.PaneEinstellungen", d.PaneEinstellungen);
-    l.Spaeter("kv_entry_layout", "TLEAufteilungDiensteHooks.AnpassungLayout", d.AnpassungLayout);
     l.Spaeter("kv_cluster", "TLEAufteilungDiensteHooks.RealignTopAlarm", d.RealignTopAlarm);
     static_assert(sizeof(TLEKarteHooks) == 14 * kHookGroesse, "every member listed");
     const TLEKarteHooks& ka = LEKarteHooks();

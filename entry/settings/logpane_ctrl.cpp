@@ -1,12 +1,19 @@
 #include "entry/settings/logpane_ctrl.h"
 
 #include "core/settings/general_switches.h"
+#include "entry/settings/zdvonbis_qso.h"
 #include "entry/window/logeingabe.h"
 #include "foundation/dictionary.h"
 #include "foundation/global_routines.h"
+#include "foundation/message_boxes.h"
 #include "foundation/ssobject.h"
 #include "platform/gfx/graphics.h"
 #include "platform/vcl/grids.h"
+#include "tables/projects/project.h"
+#include "tables/projects/project_list.h"
+#include "tables/qso/qso_matcher.h"
+#include "ui/browser/qkbrow.h"
+#include "ui/menus/tools_fkt.h"
 
 #include <cmath>
 
@@ -94,4 +101,24 @@ TControl* TLEControlLog::ChatKnopf(bool klein) {
     if (!LogForm) return nullptr;
     if (!klein) return LogForm->btnZuvuzevChat;
     return dynamic_cast<TControl*>(LogForm->FindComponent(u"btnZuvuzevChatklein"));
+}
+
+void TLEControlLog::Contestdrucken(const String& contestname) {
+    TqkBrow* b = GetBrow();
+    TdbProject* p = Projecte().getAktProject();
+    if (!b || !p || !LEOwner) return;
+    String filter;
+    if (!contestname.empty() && oMatchQSO)
+        if (TdbProject* le = LEOwner->aktdbProjectLE())
+            filter = oMatchQSO->ErstelleSQL(29, eMatchGleich, contestname, &le->QSOSicht(), true, eStrNoTest);
+    TZDVonBisQSO bereich(b, p, nullptr, u"Zuvuzev " + p->Name(), filter);
+    if ((b->internselect_anzmarkiert() > 0 || bereich.Initialisiert) && oToolsFkt) {
+        oToolsFkt->DoListeDruck(21, &bereich);
+        return;
+    }
+    Messages().qkHinweis(Uebersetze(u"Drucken"), Uebersetze(u"Druck des Zuvuzeves"),
+                         Uebersetze(u"Über diese Funktion kann das Log nur ausgedruckt werden, wenn als Sortierung \"Datum\", "
+                                    u"\"Call\" oder \"Nummer\" eingestellt ist. Nutzen Sie bitte andernfalls zum Drucken "
+                                    u"der QSO das LogCheck-Modul."),
+                         false);
 }

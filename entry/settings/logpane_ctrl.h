@@ -94,6 +94,9 @@ public:
     void SetzeBrowAufLetztenDS() {
         if (LogForm) LogForm->SetzeBrowAufLetztenDS();
     }
+    // Prints the log, limited to the QSOs whose contest remark (field 29) is `contestname` when one
+    // is given: the marked rows or the from/to range of the list's sort order.
+    void Contestdrucken(const String& contestname) override;
     void Suche() override {
         if (LogForm) LogForm->btnZuvuzevSucheKv3Click(nullptr);
     }
@@ -103,7 +106,7 @@ public:
         LogForm->origllogbuchcaption = caption;
         LogForm->AktualisierelZuvuzevCaption();
     }
-    void Activate(bool mitbrow, TObject* sender) {
+    void Activate(bool mitbrow, TObject* sender) override {
         if (LogForm) LogForm->Activate(mitbrow, sender, true);
     }
     void ClickAendern() {
@@ -122,6 +125,13 @@ public:
     void AktiviereFensterBrow(bool aktiv, bool selected, bool mouseover) {
         if (LogForm) LogForm->AktiviereFenster(aktiv, selected, mouseover);
     }
+    void AktiviereFenster(bool aktiv, bool selected, bool mouseover) override {
+        AktiviereFensterBrow(aktiv, selected, mouseover);
+    }
+    // The list settings of the side panel (with columns, with an update of the list).
+    void AktualisiereVonRechts(bool mitspalten, bool mitupdate) override {
+        AktualisiereListenVonRechts(mitspalten, mitupdate);
+    }
     void SetPanelAnimationBrow() override {
         if (LogForm) LogForm->SetPanelAnimation();
     }
@@ -132,7 +142,7 @@ public:
         if (LogForm) LogForm->AktualisiereListenVonRechts(mitspalten, mitupdate);
     }
     // Switches the list to another layout (column widths by the program or set one by one).
-    void ChangebrLayout(enumbrLayoutInhalt e) {
+    void ChangebrLayout(enumbrLayoutInhalt e) override {
         if (TqkBrow* b = GetBrow()) b->ChangebrLayout(e, 0, 0, false);
     }
     void AnpassungNachZoom(bool erzwingen) override;
@@ -156,7 +166,7 @@ public:
 
     // Row height of the list in pixels, and its height factor rounded to a whole number.
     Integer InitialRowheightBrow();
-    double RowheightFaktorBrow() const;
+    double RowheightFaktorBrow() const override;
 
     TLogEingabeAM* LEOwner = nullptr;
     bool browerstellt = false;

@@ -109,12 +109,12 @@ public:
     void AktiviereFenster(bool aktiv, bool selected, bool mouseover);
     void SetPanelAnimation();
     void StartPanelAnimation(bool enterleave, bool sofort);
-    void AnpassungNachZoom(bool erzwingen);
+    void AnpassungNachZoom(bool erzwingen) override;
     // The bottom bar shows only while it is 40 pixels shorter than the pane.
     void ResizeRechts();
     // The counter labels in the bar, "Funktionen" instead of the buttons when they do not fit.
     void ResizeUnten();
-    TqkForm* GetSkalForm();
+    TqkForm* GetSkalForm() override;
 
     TLogEingabeAM* LEOwner = nullptr;
     std::unique_ptr<TLogeingabe_RundeCtrl> Ctrl;

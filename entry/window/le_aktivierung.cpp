@@ -108,11 +108,12 @@ void TLogEingabeAM::ActivateFenster(enumLEFenster f, bool mouseover, bool lockwi
             TTeilfensterZustand& z = LayoutTeilfensterZustand[p];
             if (!ohneCache && z.gemalt && z.aktiv == a && z.selektiert == s && z.mouseover == m) return;
             z = {a, s, m, true};
-            TLETeil* t = p == efLog ? Teil(eLETeilLog) : p == efRunde ? Teil(eLETeilRunde)
-                         : p == efCluster                ? Teil(eLETeilCluster)
-                                                         : nullptr;
-            if (t)
-                t->AktiviereFenster(a, s, m);
+            if (p == efLog && LEControlLog)
+                LEControlLog->AktiviereFenster(a, s, m);
+            else if (p == efRunde && LEControlRunde)
+                LEControlRunde->AktiviereFenster(a, s, m);
+            else if (p == efCluster && LEControlCluster)
+                LEControlCluster->AktiviereFenster(a, s, m);
             else if (p != efLog && p != efRunde && p != efCluster && LEZusatzHooks().LayoutTeilFenster)
                 LEZusatzHooks().LayoutTeilFenster(this, p, a, s, m);
         };
@@ -348,10 +349,14 @@ void TLogEingabeAM::DoFormCloseOderHide() {
             Setups().setWeitere(w);
         }
         ++schritt;
-        for (enumLETeil t : {eLETeilLog, eLETeilRunde, eLETeilCluster, eLETeilExtern}) {
-            if (TLETeil* p = Teil(t)) p->DoFormCloseOderHide();
-            ++schritt;
-        }
+        if (LEControlLog) LEControlLog->DoFormCloseOderHide();
+        ++schritt;
+        if (LEControlRunde) LEControlRunde->DoFormCloseOderHide();
+        ++schritt;
+        if (LEControlCluster) LEControlCluster->DoFormCloseOderHide();
+        ++schritt;
+        if (LEControlExtern) LEControlExtern->DoFormCloseOderHide();
+        ++schritt;
     });
     stufe([&] {
         if (VonForm && !nuroben && !IsTopAlarm && eShowLogWas != eShowLogCheckKomfortsuche &&
@@ -376,8 +381,8 @@ void TLogEingabeAM::DoFormCloseOderHide() {
         if (haupt && LEZusatzHooks().SchliesseClusterLE)
             LEZusatzHooks().SchliesseClusterLE(haupt->externclusternichtschliessen(aktlbmode) != 0, schluessel);
         ++schritt;
-        for (enumLETeil t : {eLETeilExtern, eLETeilKarte})
-            if (TLETeil* p = Teil(t)) p->EntferneExterne();
+        if (LEControlExtern) LEControlExtern->EntferneExterne();
+        if (LEControlKarte) LEControlKarte->EntferneExterne();
         ++schritt;
         vorgabenZurueck([&](TLogVorgabe& lv) {
             lv.letabstat = 0;
@@ -386,7 +391,7 @@ void TLogEingabeAM::DoFormCloseOderHide() {
             if (seite > 0) lv.LETab = Byte(seite);
         });
         ++schritt;
-        if (TLETeil* p = Teil(eLETeilStat)) p->SpeichereZustand();
+        if (LEControlStat) LEControlStat->SpeichereZustand();
         ++schritt;
         if (btnLEKarteKlein || btnLESatKlein || btnLEClusterklein) {
             Byte klein = 0;
@@ -410,7 +415,7 @@ void TLogEingabeAM::DoFormCloseOderHide() {
         if (oSetups && !Setups().getExtern()->Callbook.alteversion && LEZusatzHooks().WebCallCancel)
             LEZusatzHooks().WebCallCancel();
         ++schritt;
-        if (TLETeil* p = Teil(eLETeilRunde)) p->SpeichereZustand();
+        if (LEControlRunde) LEControlRunde->SpeichereZustand();
         ++schritt;
         if (eShowLogWas != eShowLog2)
             if (LEControlCat) LEControlCat->GeraeteAus();
@@ -445,8 +450,9 @@ void TLogEingabeAM::PreFormDestroy() {
         t.dbCallHG.reset();
         t.dbCallNotiz.reset();
     }
-    for (enumLETeil t : {eLETeilSat, eLETeilKarte, eLETeilLog})
-        if (TLETeil* p = Teil(t)) p->PreDestroy();
+    if (LEControlSat) LEControlSat->PreDestroy();
+    if (LEControlKarte) LEControlKarte->PreDestroy();
+    if (LEControlLog) LEControlLog->PreDestroy();
     for (TLETab& t : tabs_) {
         t.dbQSOLE.reset();
         t.dbQSOLETemp.reset();

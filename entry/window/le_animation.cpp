@@ -87,8 +87,9 @@ void TLogEingabeAM::setAllPanelAnimation() {
         return std::pair{enter, leave};
     };
     auto [cbEnter, cbLeave] = paar(K<TWinControl>(*this, u"tabWeitereRAC"), K<TPanel>(*this, u"panelcallbookuntenmin_"));
-    for (enumLETeil t : {eLETeilRunde, eLETeilCluster, eLETeilLog})
-        if (TLETeil* p = Teil(t)) p->SetPanelAnimationBrow();
+    if (LEControlRunde) LEControlRunde->SetPanelAnimationBrow();
+    if (LEControlCluster) LEControlCluster->SetPanelAnimationBrow();
+    if (LEControlLog) LEControlLog->SetPanelAnimationBrow();
     TWinControl* quick = K<TWinControl>(*this, u"paneluntenrechtsQuickcheck");
     if (!quick) quick = panelQuickCheck;
     auto [qcEnter, qcLeave] = paar(quick, K<TPanel>(*this, u"panelQuickcheckuntenmin_"));
@@ -112,8 +113,9 @@ void TLogEingabeAM::setAllPanelAnimation() {
 void TLogEingabeAM::startPanelAnimationalle(bool enter) {
     // The current scheme generation shows the panes without animation.
     const bool sofort = oSetups && Setups().KV7Fkt(eKV7FktNurNeuLayout);
-    for (enumLETeil t : {eLETeilRunde, eLETeilCluster, eLETeilLog})
-        if (TLETeil* p = Teil(t)) p->StartPanelAnimationBrow(enter, sofort);
+    if (LEControlRunde) LEControlRunde->StartPanelAnimationBrow(enter, sofort);
+    if (LEControlCluster) LEControlCluster->StartPanelAnimationBrow(enter, sofort);
+    if (LEControlLog) LEControlLog->StartPanelAnimationBrow(enter, sofort);
     TWinControl* quick = K<TWinControl>(*this, u"paneluntenrechtsQuickcheck");
     if (!quick) quick = panelQuickCheck;
     TqkHorizSplitView* views[] = {SplitIn(quick), SplitIn(K<TWinControl>(*this, u"tabWeitereRAC"))};

@@ -210,7 +210,7 @@ void TLogEingabeAM::CWSpeed(bool hoch) {
 
 void TLogEingabeAM::btnCWTexteClick(TObject* Sender) {
     if (KV7Fkt(eKV7FktRechts)) {
-        if (TLogeingamControlRechtsCtrl* r = LERechts(this)) OeffneRechts(r->ID_Gruppe_Keyer(), 0);
+        LEOeffneRechtsGruppe(this, &TLogeingamControlRechtsCtrl::ID_Gruppe_Keyer);
         return;
     }
     if (ILEKeyer* keyer = LEKeyer()) keyer->EingabeTexte(0, aktlbmode == eLELayoutXPress);

@@ -19,6 +19,7 @@
 #include "tables/ref/protocol_service.h"
 #include "ui/layout/layout_basis.h"
 #include "ui/rightpanel/rechts_le.h"
+#include "ui/widgets/rechts_ctrl.h"
 #include "ui/rightpanel/rechts_le_hooks.h"
 
 namespace {
@@ -515,6 +516,15 @@ void TLogEingabeAM::ecallMouseLeave(TObject*) { Reseteffekte(); }
 TLogeingamControlRechtsCtrl* LERechts(TLogEingabeAM* w) {
     const auto& h = LEZusatzHooks().RechtsPanel;
     return h ? h(w) : nullptr;
+}
+
+void LEOeffneRechtsGruppe(TLogEingabeAM* w, Integer (TLogeingamControlRechtsCtrl::*gruppe)() const) {
+    if (!w || !LERechts(w)) return;
+    TRechtsCtrlInterface* r = w->RechtsCtrl();
+    if (!r) return;
+    if (!r->IstSichtbar()) r->ManuellEinAus(false);
+    if (TLogeingamControlRechtsCtrl* le = LERechts(w))
+        if (const Integer id = (le->*gruppe)(); id != 0) r->OeffneGruppeManuell(id);
 }
 
 void LEOeffneRechts(TLogEingabeAM* w, Integer TLERechtsIDRec::*gruppe, Integer TLERechtsIDRec::*kapitel) {

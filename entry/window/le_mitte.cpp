@@ -54,7 +54,7 @@ void BaueMitte(TLogEingabeAM& w) {
         if (TLECat* c = LECat(&w)) c->GeraetUmschalten(2);
     };
     w.btncontrolcenter_->OnClick = [&w](TObject*) {
-        if (LEZusatzHooks().AufrufControlCenter) LEZusatzHooks().AufrufControlCenter(&w);
+        if (TLEExtern* x = LEExtern(&w)) x->ZeigeControlCenter();
     };
     w.panelMitteSchalter->OnResize = [&w](TObject*) { w.AnpassungPanelMitteSchalter(false, false); };
 

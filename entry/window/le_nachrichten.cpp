@@ -38,7 +38,12 @@ void TLogEingabeAM::BaueNachrichten() {
             const bool cluster = z.msg == WMClusterWin;
             if (cluster) LEZusatzTrace(u"TLogEingabeAM.WMClusterWin in", 1);
             try {
-                t->Status(m.Msg, m.WParam, m.LParam);
+                if (z.teil == eLETeilCluster)
+                    LEControlCluster->Status(m.Msg, m.WParam, m.LParam);
+                else if (z.teil == eLETeilCat)
+                    LEControlCat->Status(m.Msg, m.WParam, m.LParam);
+                else
+                    LEControlExtern->Status(m.Msg, m.WParam, m.LParam);
             } catch (...) {
                 // A pane that fails on a state keeps the window running; the next state comes.
             }

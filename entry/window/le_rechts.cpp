@@ -96,31 +96,31 @@ void TLogEingabeAM::DoFormSpeichereRechtsCtrl(bool onclose_oder_neuaufbau) {
 
 void TLogEingabeAM::AktualisiereListenVonRechts(bool mitSpalten, bool mitUpdate) {
     TVonRechts t(u"AktualisiereListenVonRechts");
-    if (TLETeil* p = Teil(eLETeilLog)) p->AktualisiereVonRechts(mitSpalten, mitUpdate);
+    if (LEControlLog) LEControlLog->AktualisiereVonRechts(mitSpalten, mitUpdate);
 }
 
 void TLogEingabeAM::AktualisiereClusterVonRechts(bool liste, bool karte, bool statistik) {
     TVonRechts t(u"AktualisiereClusterListeVonRechts");
     if (statistik)
         AktualisiereStatTabVonRechts();
-    else if (TLETeil* p = Teil(eLETeilCluster))
-        p->AktualisiereVonRechts(liste, karte);
-    if (TLETeil* p = Teil(eLETeilCluster)) p->AktualisiereVonRechts(false, false);
+    else if (LEControlCluster)
+        LEControlCluster->AktualisiereVonRechts(liste, karte);
+    if (LEControlCluster) LEControlCluster->AktualisiereVonRechts(false, false);
 }
 
 void TLogEingabeAM::AktualisiereStatTabVonRechts() {
     TVonRechts t(u"AktualisiereStatTabVonRechts");
-    if (TLETeil* p = Teil(eLETeilStat)) p->AktualisiereVonRechts(true, true);
+    if (LEControlStat) LEControlStat->AktualisiereVonRechts(true, true);
 }
 
 void TLogEingabeAM::AktualisiereKarteVonRechts() {
     TVonRechts t(u"AktualisiereKarteVonRechts");
-    if (TLETeil* p = Teil(eLETeilKarte)) p->AktualisiereVonRechts(true, false);
+    if (LEControlKarte) LEControlKarte->AktualisiereVonRechts(true, false);
 }
 
 void TLogEingabeAM::AktualisiereSatKarteVonRechts() {
     TVonRechts t(u"AktualisiereSatKarteVonRechts");
-    if (TLETeil* p = Teil(eLETeilSat)) p->AktualisiereVonRechts(true, false);
+    if (LEControlSat) LEControlSat->AktualisiereVonRechts(true, false);
 }
 
 void TLogEingabeAM::AktualisiereEingabeVonRechts(Byte stufe) {
@@ -134,7 +134,7 @@ void TLogEingabeAM::AktualisiereEingabeVonRechts(Byte stufe) {
         break;
     case 2:
         anpassen();
-        if (TLETeil* p = Teil(eLETeilStat)) p->AktualisiereVonRechts(false, false);
+        if (LEControlStat) LEControlStat->AktualisiereVonRechts(false, false);
         break;
     case 3:
         anpassen();

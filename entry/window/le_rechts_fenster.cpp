@@ -28,9 +28,7 @@ public:
     void KeyerEinAus() override { geraet(2); }
     void RotorEinAus() override { geraet(3); }
     void GPSEinAus() override { geraet(4); }
-    void AktualisiereCWKeyer() override {
-        if (w_.LEControlCat) w_.LEControlCat->AktualisiereCWKeyer();
-    }
+    void AktualisiereCWKeyer() override { w_.AktualisiereCWKeyer(); }
 
     bool HatFAufteilung() override { return aufteilung() != nullptr; }
     enumLEFenster Get_aktiveModule(enumLEFensterPos pos) override {

@@ -396,7 +396,7 @@ void TLogEingabeAM::QSOinEditorCB() {
 
 void TLogEingabeAM::btnexterneCalldatensetupClick(TObject*) {
     if (KV7Fkt(eKV7FktRechts)) {
-        if (TLogeingamControlRechtsCtrl* r = LERechts(this)) OeffneRechts(r->ID_Gruppe_Web(), 0);
+        LEOeffneRechtsGruppe(this, &TLogeingamControlRechtsCtrl::ID_Gruppe_Web);
         return;
     }
     if (TLEExtern* x = LEExtern(this)) x->ZeigeExterneCalldaten();

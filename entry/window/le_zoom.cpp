@@ -62,10 +62,11 @@ void TLogEingabeAM::AnpassungNachZoom(bool erzwingen) {
     if (oLayout && paneluntenalle) oLayout->AnpassungFontsizeNachZoom(this, paneluntenalle, nullptr, true);
     if (lCall) lCall->Font().SetSize(RemFontX(2, nullptr));
     LCallKopien();
-    for (enumLETeil t : {eLETeilLog, eLETeilCluster, eLETeilRunde})
-        if (TLETeil* p = Teil(t)) p->AnpassungNachZoom(false);
-    for (enumLETeil t : {eLETeilKarte, eLETeilSat})
-        if (TLETeil* p = Teil(t)) p->AnpassungNachZoom(erzwingen);
+    if (LEControlLog) LEControlLog->AnpassungNachZoom(false);
+    if (LEControlCluster) LEControlCluster->AnpassungNachZoom(false);
+    if (LEControlRunde) LEControlRunde->AnpassungNachZoom(false);
+    if (LEControlKarte) LEControlKarte->AnpassungNachZoom(erzwingen);
+    if (LEControlSat) LEControlSat->AnpassungNachZoom(erzwingen);
     LayoutAnpassen();
     if (leTabsuntergrundoben) leTabsuntergrundoben->SetHeight(Wert2ScreenX(30, eFontFaktorHeight));
     if (leTabs) leTabs->SetTabHeight(Wert2ScreenX(30, eFontFaktorHeight));

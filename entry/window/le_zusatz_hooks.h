@@ -126,9 +126,6 @@ struct TLEZusatzHooks {
         LayoutTeilFenster;
 
     // --- middle strip and e-mail look-up
-    // TLogeingamFkt.AufrufControlCenter: the communication status window (entry panes). Unset:
-    // nothing shown.
-    std::function<void(TLogEingabeAM* owner)> AufrufControlCenter;
     // The cluster engine's MaxLabelLEKlein: lines of the small spot list that fit (DX cluster
     // windows). Unset: nothing.
     std::function<void(Integer n)> ClusterMaxLabelLEKlein;

@@ -27,6 +27,9 @@ bool LEFelderLayoutTabs(TLogEingabeAM* w);
 TMenuItem* LEMenueEintrag(TLogEingabeAM* w, TMenuItem& parent, const String& caption, TNotifyEvent klick);
 // Opens the window's right-hand panel at a group and chapter (none: 0).
 void LEOeffneRechts(TLogEingabeAM* w, Integer TLERechtsIDRec::*gruppe, Integer TLERechtsIDRec::*kapitel);
+// Opens the window's right-hand panel, then the group the panel names once it is built (the device
+// groups get their numbers when the panel builds them). UI thread.
+void LEOeffneRechtsGruppe(TLogEingabeAM* w, Integer (TLogeingamControlRechtsCtrl::*gruppe)() const);
 
 void BaueFeldmenue(TLogEingabeAM& w);
 void BaueQSLPopups(TLogEingabeAM& w);

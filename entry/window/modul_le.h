@@ -27,7 +27,7 @@ public:
     // Closes the entry's rig link, GPS and rotor when they exist; woher names the caller.
     static void SchliesseGeraete(const String& woher);
     // Builds the small window ahead of use; true when one was built.
-    bool LadeVorKlein(TCustomForm* aufrufform, enumShowLogWas eshowlogwas, TdbProject* dbproject);
+    bool LadeVorKlein(TCustomForm* aufrufform, enumShowLogWas eshowlogwas, TdbProject* dbproject) override;
     // Both kept windows are rebuilt at their next use.
     void SetPreloadUngueltig();
     // The entry's background colour of the active logbook: white, or light sky blue.

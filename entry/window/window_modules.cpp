@@ -21,7 +21,7 @@
 namespace {
 
 void HooksZusatz(THookListe& l) {
-    static_assert(sizeof(TLEZusatzHooks) == 30 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLEZusatzHooks) == 29 * kHookGroesse, "every member listed");
     const TLEZusatzHooks& h = LEZusatzHooks();
     l.Spaeter("kv_devices", "TLEZusatzHooks.Keyer", h.Keyer);
     l.Spaeter("kv_refdata", "TLEZusatzHooks.StationBemerkung", h.StationBemerkung);
@@ -48,7 +48,6 @@ void HooksZusatz(THookListe& l) {
     l.Von("entry.panes", "TLEZusatzHooks.SpeichereSpezialLogVorgabe", h.SpeichereSpezialLogVorgabe);
     l.Von("entry.panes", "TLEZusatzHooks.InitialisiereSpezialLogVorgaben", h.InitialisiereSpezialLogVorgaben);
     l.Von("entry.panes", "TLEZusatzHooks.LayoutTeilFenster", h.LayoutTeilFenster);
-    l.Von("entry.panes", "TLEZusatzHooks.AufrufControlCenter", h.AufrufControlCenter);
     l.Spaeter("kv_cluster", "TLEZusatzHooks.ClusterMaxLabelLEKlein", h.ClusterMaxLabelLEKlein);
     l.Spaeter("kv_calls", "TLEZusatzHooks.EMailInCallCloud", h.EMailInCallCloud);
     l.Von("entry.panes", "TLEZusatzHooks.CallbookAuswertung", h.CallbookAuswertung);

@@ -164,7 +164,7 @@ public:
 
     // ---- main menu and its commands
     void HauptmenueBarResize();
-    bool hauptmenuitemstartseiteenabled() const;
+    bool hauptmenuitemstartseiteenabled() const override;
     void InitAuswahlLogsMenue(Integer key);
     // The 500 ms lock of the module commands: false while it runs (the command does nothing).
     bool Befehlssperre();

@@ -1,5 +1,7 @@
 #include "ui/lists/zdvonbis.h"
 
+#include "ui/browser/qkbrow_ausgabe.h"
+
 #include "foundation/dates.h"
 #include "foundation/dictionary.h"
 #include "foundation/message_boxes.h"
@@ -25,7 +27,10 @@ String KeyText(const TKeyStr& k) { return oStrings ? oStrings->KeyStr2Str(k) : S
 TZDVonBisAlle::TZDVonBisAlle(TqkBrow* Liste_, TdbProject* dbProject_, TdbBase* dbObject_, const String& header)
     : Liste(Liste_), dbObject(dbObject_), dbProject(dbProject_) {
     browheader = header;
-    brow = dynamic_cast<IqkBrowListenausgabe*>(Liste);
+    if (Liste) {
+        ausgabe_ = std::make_unique<TqkBrowListenausgabe>(*Liste);
+        brow = ausgabe_.get();
+    }
     MitSelect = Liste && Liste->internselect_markiert();
     // The saved selection, when its table can be reached.
     if (oDatSelect) {

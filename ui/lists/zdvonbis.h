@@ -62,6 +62,8 @@ protected:
     bool selectfrage = false;
 
 private:
+    // The list as the outputs read it (brow).
+    std::unique_ptr<IqkBrowListenausgabe> ausgabe_;
     // The table the walk reads: the QSO table for QSO ranges, else the list's table object.
     TdbBase* Tabelle() const;
     void LadeMarkierten();

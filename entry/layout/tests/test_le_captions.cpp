@@ -1,3 +1,4 @@
+#include "entry/window/le_teile_null.h"
 #include "entry/layout/tests/test_layout_fixture.h"
 #include "foundation/dictionary.h"
 #include "entry/window/le_teile.h"
@@ -207,7 +208,7 @@ TEST_F(LayoutTest, TheEasyLayoutShowsFewerFieldsAndTheBandBesideTheFrequency) {
 
 // The easy layout hides the zoom button of the window's log pane.
 TEST_F(LayoutTest, TheEasyLayoutHidesTheLogPanesZoom) {
-    struct TLog : TLELog {
+    struct TLog : TLENullLog {
         TButton* zoom = nullptr;
         TControl* GetBtnZoom() override { return zoom; }
     };

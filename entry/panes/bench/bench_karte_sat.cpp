@@ -2,6 +2,7 @@
 // the map pane with its repaint (goal: within 50 ms), in the running program on Qt's offscreen
 // platform. The orbit computation and the map engine are the stand-ins of the tests (fixed rows,
 // a plain painted world), so the figures are the pane's own share.
+#include "entry/window/le_teile_null.h"
 #include "entry/panes/bench/bench_start.h"
 #include "entry/panes/le_aufteilung.h"
 #include "entry/panes/le_karte.h"
@@ -21,7 +22,7 @@ namespace {
 
 TLogEingabeAM* g_le = nullptr;
 
-struct TLayoutProbe : TLELayout {};
+struct TLayoutProbe : TLENullLayout {};
 
 void BM_SatPassliste100(benchmark::State& state) {
     TLEControlSat* s = LEControlSat(g_le);

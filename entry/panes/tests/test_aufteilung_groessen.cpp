@@ -1,5 +1,6 @@
 // Pane sizes of the entry split: stored widths and their bounds, the top width shared out, the
 // splitters storing per kind, and the top height percentage.
+#include "entry/window/le_teile_null.h"
 #include "test_aufteilung_fixture.h"
 
 #include "tables/projects/project.h"
@@ -60,7 +61,12 @@ TEST_F(AufteilungTest, BottomSplittersStoreTheSizeOfEveryVisiblePaneForItsKind) 
 TEST_F(AufteilungTest, ARightSplitterMoveRelaysTheFieldsOnlyWhenAWidthChanged) {
     int anpassungen = 0;
     Oeffne(efLog, efNone, efNone, efKarte, efNone);
-    LEAufteilungDiensteHooks().AnpassungLayout = [&](TLogEingabeAM&) { ++anpassungen; };
+    struct TZaehlLayout : TLENullLayout {
+        int& n;
+        explicit TZaehlLayout(int& z) : n(z) {}
+        void AnpassungLayout() override { ++n; }
+    };
+    w->LEControlLayout = std::make_unique<TZaehlLayout>(anpassungen);
     a->splitterrechtsMoved(a->splitterrechts1);  // the first move always counts
     EXPECT_EQ(anpassungen, 1);
     a->splitterrechtsMoved(a->splitterrechts1);

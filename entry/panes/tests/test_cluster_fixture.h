@@ -168,7 +168,7 @@ public:
 
 // The list controller as the cluster windows will put it in: binds the pane's list to the spot
 // table and writes down what it is asked.
-class TTestListe : public ILEClusterListe {
+class TTestListe : public TLEClusterListeNull {
 public:
     TTestListe(TSpotTabelle* t, Word key) : tabelle(t), key_(key) {}
     void initClusterBrowser(TqkBrow* b) override {

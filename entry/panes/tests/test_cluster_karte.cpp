@@ -10,7 +10,7 @@ namespace {
 
 // The map engine as the map module will put it in: draws a locator grid into the pane's map
 // panel, with the squares of the activity data coloured, and writes down what it is told.
-class TTestKarte : public ILEKarteEngine {
+class TTestKarte : public TLEKarteEngineNull {
 public:
     explicit TTestKarte(TWinControl* panel) {
         bild = new TPaintBox(panel);

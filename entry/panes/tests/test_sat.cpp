@@ -1,5 +1,6 @@
 // The entry's satellite pane: the pass list's interval rule, the keyer and re-entry guards, the
 // current row and the start satellite, the header of a low window, and the small view's choice.
+#include "entry/window/le_teile_null.h"
 #include "test_karte_fixture.h"
 
 #include "entry/window/le_zusatz_hooks.h"
@@ -13,7 +14,7 @@ using kv::test::TSatProbe;
 namespace {
 
 // The entry layout object as far as the pane asks for it (the layout module sits above this one).
-struct TLayoutProbe : TLELayout {
+struct TLayoutProbe : TLENullLayout {
     enumLEFelderLayout layout = eLEFelderLayoutMax;
     enumLEFelderLayout LEFelderLayout() override { return layout; }
 };

@@ -1,6 +1,7 @@
 // The small-window column of the entry window: one card at a time, each entry tab keeps the card
 // its small-window button picked, the station's picture from the picture exchange takes the card
 // panel for a new call, and "F3" and "F11" of the button bar.
+#include "entry/window/le_teile_null.h"
 #include "test_logeingabe_fixture.h"
 
 #include "entry/window/le_zusatz_hooks.h"
@@ -89,7 +90,7 @@ TEST_F(LogEingabeTest, AStationPictureTakesTheCardUntilItIsClosed) {
 // picture buttons of 25 units; "F11" shows only in the screen-reader mode and hands the focus to
 // the log pane.
 TEST_F(LogEingabeTest, TheBarLinesUpF3AndF11ReachesTheLogPane) {
-    class TLog : public TLELog {
+    class TLog : public TLENullLog {
     public:
         std::vector<std::string>* log = nullptr;
         void Activate(bool mitbrow, TObject* sender) override {

@@ -1,4 +1,5 @@
 // The QSO entry window on the running program: typing a QSO and saving it into the logbook file.
+#include "entry/window/le_teile_null.h"
 #include "test_logeingabe_fixture.h"
 
 #include <cstdio>
@@ -58,7 +59,7 @@ TEST_F(LogEingabeTest, TheClockShowsTheOtherStationsLocalTime) {
 }
 
 TEST_F(LogEingabeTest, F9StartsTheLabelPrintOnlyAfterTheStart) {
-    struct TEtikett : TLEExtern {
+    struct TEtikett : TLENullExtern {
         Integer LELabel(bool) override {
             ++drucke;
             return 0;

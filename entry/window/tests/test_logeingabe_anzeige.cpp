@@ -1,6 +1,7 @@
 // What the entry window shows beside its fields: the drawn tab strip and its header, the small flag
 // window, the small-window buttons and statistics page of each tab, the rig following a tab, and
 // the own station taken from the station list.
+#include "entry/window/le_teile_null.h"
 #include "test_logeingabe_fixture.h"
 
 #include "entry/window/le_anzeige.h"
@@ -16,7 +17,7 @@
 namespace {
 
 // A rig that is open and notes where the window tunes it.
-class TOffenerCat : public TLECat {
+class TOffenerCat : public TLENullCat {
 public:
     bool CatIsOpen() override { return true; }
     void FreqModeZuCAT(double mhz, const String& mode) override { abgestimmt.push_back({mhz, StringToUtf8(mode)}); }
@@ -24,7 +25,7 @@ public:
 };
 
 // A statistics pane with named pages.
-class TSeitenStat : public TLEStat {
+class TSeitenStat : public TLENullStat {
 public:
     void UpdateLEStatWinTimer(bool erzwingen, bool) override { erzwungen += erzwingen ? 1 : 0; }
     String getactivepagename() override { return seite; }
@@ -35,14 +36,14 @@ public:
 };
 
 // A cluster pane that counts its small windows.
-class TKleinCluster : public TLECluster {
+class TKleinCluster : public TLENullCluster {
 public:
     void ClusterKleinAn(TPanel*, TLabel*, TLabel*) override { ++an; }
     int an = 0;
 };
 
 // A map pane whose current country is fixed.
-class TFesteKarte : public TLEKarte {
+class TFesteKarte : public TLENullKarte {
 public:
     TPrefix GetPrefix() override {
         TPrefix p;
@@ -357,7 +358,7 @@ TEST_F(LEAnzeigeTest, ATabSwitchedToAnotherLogbookShowsItAndSavesItsQsoThere) {
 }
 
 // The easy field layout.
-class TEasyLayout : public TLELayout {
+class TEasyLayout : public TLENullLayout {
 public:
     enumLEFelderLayout LEFelderLayout() override { return eLEFelderLayoutEasy; }
 };

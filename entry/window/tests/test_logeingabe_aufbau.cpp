@@ -1,6 +1,7 @@
 // The build of the entry window: its protocol lines and the step a failure stops at, the options
 // bar's colour-style choice, the captions and timers the build sets, the start timer's first steps,
 // the field settings of a new contest and the calling window brought back when the window goes.
+#include "entry/window/le_teile_null.h"
 #include "test_logeingabe_fixture.h"
 
 #include "core/settings/general_switches.h"
@@ -26,7 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // A rig link whose resume fails: the build stops at that step.
-struct TFehlerCat : TLECat {
+struct TFehlerCat : TLENullCat {
     void CatPause(bool) override {
         if (!aufgerufen) {
             aufgerufen = true;
@@ -175,7 +176,7 @@ TEST_F(LogEingabeTest, TheStartTimerMakesTheWindowActiveUnlessAClosePendsBeforeI
 }
 
 // An express object that started a contest (or not).
-struct TContestXPress : TLEXPress {
+struct TContestXPress : TLENullXPress {
     bool ContestOptionenZeigen() const override { return neu; }
     static inline bool neu = false;
 };
@@ -238,7 +239,7 @@ TEST_F(LogEingabeTest, TheCallingWindowComesBackUnlessTheEntryCameFromALogSearch
 
 namespace {
 
-struct TRefreshLog : TLELog {
+struct TRefreshLog : TLENullLog {
     std::vector<Integer> refs;
     void Updatebrowser(Integer ref) override { refs.push_back(ref); }
 };

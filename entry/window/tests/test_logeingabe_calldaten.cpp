@@ -1,6 +1,7 @@
 // The call data of the entry: the call-list button (the list's data into empty fields, the
 // question for differing ones), the "i.O." check against the online call data, the country card
 // (its web address opens only as a web page) and the further window keys.
+#include "entry/window/le_teile_null.h"
 #include "test_logeingabe_fixture.h"
 
 #include "entry/window/le_auswahl.h"
@@ -165,7 +166,7 @@ TEST_F(LECallDaten, TheCountryCardOpensOnlyWebPages) {
 }
 
 TEST_F(LECallDaten, TheCountryButtonOfTheSmallWindowsShowsTheCountryCard) {
-    struct TSat : TLESat {
+    struct TSat : TLENullSat {
         void TimerKleinAus() override { ++aus; }
         int aus = 0;
     }* sat = nullptr;
@@ -185,7 +186,7 @@ TEST_F(LECallDaten, TheCountryButtonOfTheSmallWindowsShowsTheCountryCard) {
 }
 
 // The look-up object's pickers, counted.
-class TExternZaehler : public TLEExtern {
+class TExternZaehler : public TLENullExtern {
 public:
     void HoleMode(TControl*) override { ++mode; }
     void HoleBand(TControl*) override { ++band; }

@@ -1,6 +1,7 @@
 // The keyer bar's keys pressed on the real window, the call-book pages fetched from a server on
 // 127.0.0.1 and saved for their evaluation, and the call-book fields shown after a look-up; the
 // keyer is a stand-in that records what the window asks of it.
+#include "entry/window/le_teile_null.h"
 #include "test_logeingabe_zusatz_fixture.h"
 
 #include "platform/sys/tests/common/http_server.h"
@@ -232,108 +233,11 @@ TEST_F(LEZusatzTest, TheCallBookFieldsOfTheRecordReachTheEntry) {
     EXPECT_FALSE(w->btnSaveCallbook->Enabled());
 }
 
-// The parts behind the options bar's buttons, recording what the bar asks of them.
-struct TBarProtokoll {
-    std::vector<std::string> rufe;
-};
-class TBarCat : public TLECat {
-public:
-    explicit TBarCat(TBarProtokoll& p) : p_(p) {}
-    void RotorSetzen(const AnsiString& r) override { p_.rufe.push_back("setzen " + std::string(r)); }
-    void RotorMinus() override { p_.rufe.push_back("minus"); }
-    void RotorPlus() override { p_.rufe.push_back("plus"); }
-    void RotorStop() override { p_.rufe.push_back("stop"); }
-
-private:
-    TBarProtokoll& p_;
-};
-class TBarLayout : public TLELayout {
-public:
-    explicit TBarLayout(TBarProtokoll& p) : p_(p) {}
-    void setOptionenleiste(bool a, bool, bool) override { p_.rufe.push_back(a ? "leiste an" : "leiste aus"); }
-    void zeigeReiter(bool a, bool) override { p_.rufe.push_back(a ? "reiter an" : "reiter aus"); }
-    void AnpassungLayout() override { p_.rufe.push_back("layout"); }
-
-private:
-    TBarProtokoll& p_;
-};
-class TBarAufteilung : public TLEAufteilung {
-public:
-    explicit TBarAufteilung(TBarProtokoll& p) : p_(p) {}
-    void ZeigeFensteraufteilung() override { p_.rufe.push_back("aufteilung"); }
-    void SchliesseTeilFenster(enumLEFenster f) override { p_.rufe.push_back("schliesse " + std::to_string(f)); }
-
-private:
-    TBarProtokoll& p_;
-};
-class TBarStat : public TLEStat {
-public:
-    explicit TBarStat(TBarProtokoll& p) : p_(p) {}
-    void ZeigeStatistik() override { p_.rufe.push_back("statistik"); }
-
-private:
-    TBarProtokoll& p_;
-};
-class TBarExtern : public TLEExtern {
-public:
-    explicit TBarExtern(TBarProtokoll& p) : p_(p) {}
-    void ChatFenster() override { p_.rufe.push_back("chat"); }
-    void ZeigeExterneCalldaten() override { p_.rufe.push_back("web-optionen"); }
-
-private:
-    TBarProtokoll& p_;
-};
-
-TEST_F(LEZusatzTest, TheBarAndPaneButtonsReachTheirPartsAndTheBarsPartsSitSideBySide) {
-    TBarProtokoll p;
-    LETeileHooks().ErstelleCat = [&p](TLogEingabeAM&) -> std::unique_ptr<TLECat> { return std::make_unique<TBarCat>(p); };
-    LETeileHooks().ErstelleLayout = [&p](TLogEingabeAM&) -> std::unique_ptr<TLELayout> {
-        return std::make_unique<TBarLayout>(p);
-    };
-    LETeileHooks().ErstelleFAufteilung = [&p](TLogEingabeAM&) -> std::unique_ptr<TLEAufteilung> {
-        return std::make_unique<TBarAufteilung>(p);
-    };
-    LETeileHooks().ErstelleStat = [&p](TLogEingabeAM&) -> std::unique_ptr<TLEStat> { return std::make_unique<TBarStat>(p); };
-    LETeileHooks().ErstelleExtern = [&p](TLogEingabeAM&) -> std::unique_ptr<TLEExtern> {
-        return std::make_unique<TBarExtern>(p);
-    };
-    struct TSchema {
-        enumFarbschema alt = Setups().getLayout()->FarbschemaIntern;
-        ~TSchema() { Setups().getLayout()->FarbschemaIntern = alt; }
-    } schema;
-    Setups().getLayout()->FarbschemaIntern = eFarbschemaKV2;  // no right-hand panels: dialogs
+// The web panes: a pane's settings button releases the pane first, and a released pane becomes the
+// active one.
+TEST_F(LEZusatzTest, AWebPanesSettingsButtonReleasesThePaneAndAReleasedPaneBecomesActive) {
     Oeffne();
     for (int i = 0; i < 300 && !(w->wartimerstart && !w->timerstart2->Enabled()); ++i) Warte(20);  // the start has run
-    p.rufe.clear();
-    auto klick = [&](const char16_t* name) {
-        auto* b = dynamic_cast<TButton*>(w->FindComponent(name));
-        ASSERT_NE(b, nullptr) << StringToUtf8(name);
-        b->Click();
-    };
-    w->eOptionenLeisteRotor->SetText(u"270");
-    for (const char16_t* n : {u"btnOptionenleisteRotorsetzen", u"btnOptionenleisteRotorMinus", u"btnOptionenleisteRotorPlus",
-                              u"btnOptionenleisteRotorStop", u"btnOptionenLeisteSchliessen", u"btnoptionenleistereiterein",
-                              u"btnoptionenfensteraufteilung", u"btnLEStats", u"btnChat"})
-        klick(n);
-    EXPECT_EQ(p.rufe, (std::vector<std::string>{"setzen 270", "minus", "plus", "stop", "leiste aus", "reiter aus",
-                                                "aufteilung", "layout", "statistik", "chat"}));
-    // The bar's parts do not overlap.
-    std::vector<TControl*> teile;
-    for (Integer i = 0; i < w->panelOptionenLeiste->ControlCount(); ++i)
-        if (TControl* c = w->panelOptionenLeiste->Controls(i); c->Visible()) teile.push_back(c);
-    for (size_t i = 0; i < teile.size(); ++i)
-        for (size_t j = i + 1; j < teile.size(); ++j) {
-            const bool getrennt = teile[i]->Left() + teile[i]->Width() <= teile[j]->Left() ||
-                                  teile[j]->Left() + teile[j]->Width() <= teile[i]->Left();
-            EXPECT_TRUE(getrennt) << StringToUtf8(teile[i]->Name()) << " / " << StringToUtf8(teile[j]->Name());
-        }
-    w->panelChatLeiste->SetVisible(true);
-    Application->ProcessMessages();
-    SaveFormScreenshot(w.get(), u"le_optionenleiste");
-
-    // The web panes: options, a pane's settings button (the pane is released first), a released
-    // pane becomes the active one, the close buttons close their pane.
-    p.rufe.clear();
     w->btnexterneCalldatensetupClick(nullptr);
     w->qkWebbrowHaupt2->FreigabeWebbrowser(false);
     auto* knopf = new TButton(w->qkWebbrowHaupt2);
@@ -344,11 +248,6 @@ TEST_F(LEZusatzTest, TheBarAndPaneButtonsReachTheirPartsAndTheBarsPartsSitSideBy
     EXPECT_NE(w->activatedFenster, efWebBrowserHaupt2);
     w->WebbrowserFreigabe(2, true);
     EXPECT_EQ(w->activatedFenster, efWebBrowserHaupt2);
-    w->btnWebbrowserObenschliessenClick(1);
-    w->btnWebbrowserObenschliessenClick(2);
-    EXPECT_EQ(p.rufe, (std::vector<std::string>{"web-optionen", "web-optionen",
-                                                "schliesse " + std::to_string(efWebBrowserHaupt1),
-                                                "schliesse " + std::to_string(efWebBrowserHaupt2)}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The field menu of the entry opened on real fields: which items each field offers, deactivating
 // and keeping fields per logbook, the clipboard commands, the favourites of the tabs layout, the
 // capitalisation of names and the accelerator filter.
+#include "entry/window/le_teile_null.h"
 #include "test_logeingabe_zusatz_fixture.h"
 
 #include "foundation/dictionary.h"
@@ -131,7 +132,7 @@ TEST_F(LEZusatzTest, CopyWithoutSelectionTakesTheWholeTextAndCutAndPasteUseTheCl
 
 // A tabs layout whose favourites box holds the name field; the favourites of a logbook in a list
 // kept by the test's controller, as the logbook record keeps them.
-class TTabsLayout : public TLELayout {
+class TTabsLayout : public TLENullLayout {
 public:
     explicit TTabsLayout(TLogEingabeAM* w) : w_(w) {}
     enumLEFelderLayout LEFelderLayout() override { return layout; }
@@ -279,7 +280,7 @@ TEST_F(LEZusatzTest, TheAcceleratorMessageReachesTheWindowOnlyWhenAllowed) {
     w->OldWindowProc = alt;
 }
 
-class TListen : public TLEExtern {
+class TListen : public TLENullExtern {
 public:
     void HoleListe(Integer nr) override { geholt.push_back(nr); }
     void HoleLDK() override { geholt.push_back(-1); }
@@ -321,7 +322,7 @@ TEST_F(LEZusatzTest, TheFetchItemOpensEachFieldsOwnList) {
     EXPECT_EQ(listen.geholt, (std::vector<Integer>{-8, -6}));
 }
 
-class TTauschLayout : public TLELayout {
+class TTauschLayout : public TLENullLayout {
 public:
     explicit TTauschLayout(TLogEingabeAM* w) : w_(w) {}
     TWinControl* GetEditMitNummerTag(Integer nr) override { return w_->Felder.Feld(nr); }

@@ -1,6 +1,7 @@
 // Reactions of the fields beside the call: the QSL marks, the e-mail field's clean-up, the letter
 // case of the user fields, the counties of a US state, the reports of the express layout, the
 // confirmed marks of IOTA and LDK, the e-mail look-up and the own-locator button.
+#include "entry/window/le_teile_null.h"
 #include "test_logeingabe_fixture.h"
 
 #include "ui/widgets/qk_panel.h"
@@ -253,7 +254,7 @@ TEST_F(LogEingabeTest, TheEMailLabelLooksTheCallUpAndShowsTheAddressFound) {
 
 // The options bar's own-locator button opens the log defaults at their values page.
 TEST_F(LogEingabeTest, TheOwnLocatorButtonOpensTheLogDefaults) {
-    struct Extern : TLEExtern {
+    struct Extern : TLENullExtern {
         std::vector<String> seiten;
         void ZeigeLogVorgabe(const String& seite) override { seiten.push_back(seite); }
     };

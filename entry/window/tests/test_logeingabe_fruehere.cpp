@@ -1,5 +1,6 @@
 // Earlier QSOs: counting a call's QSOs with what they know (BRec), and the quick check list of up
 // to 100 QSOs that share the focused field's value.
+#include "entry/window/le_teile_null.h"
 #include "test_logeingabe_fixture.h"
 
 #include "entry/window/le_auswahl.h"
@@ -150,7 +151,7 @@ TEST_F(LogEingabeFruehereTest, TheQuickCheckListsAtMost100QsosOfTheFocusedDate) 
 namespace {
 
 // The log pane sees the count of the typed call.
-struct TZaehlLog : TLELog {
+struct TZaehlLog : TLENullLog {
     std::vector<std::pair<Integer, String>> anzeigen;
     void AnpassungllogbuchEintraegeBrow(Integer anz, const String& call) override { anzeigen.emplace_back(anz, call); }
 };

@@ -1,5 +1,6 @@
 // The window's handlers the entry functions forward to: the CAT button, the cluster setup, the
 // call-book page's buttons and the log pane's view type.
+#include "entry/window/le_teile_null.h"
 #include "test_logeingabe_zusatz_fixture.h"
 
 #include "entry/window/le_handler_hooks.h"
@@ -9,7 +10,7 @@
 
 namespace {
 
-class THandlerCat : public TLECat {
+class THandlerCat : public TLENullCat {
 public:
     void CATAnAus(bool automatisch, bool verzoegerung, bool formende) override {
         aufrufe.push_back(std::to_string(automatisch) + std::to_string(verzoegerung) + std::to_string(formende));
@@ -17,13 +18,13 @@ public:
     std::vector<std::string> aufrufe;
 };
 
-class THandlerLog : public TLELog {
+class THandlerLog : public TLENullLog {
 public:
     void ChangebrLayout(enumbrLayoutInhalt e) override { ansichten.push_back(Integer(e)); }
     std::vector<Integer> ansichten;
 };
 
-class THandlerCluster : public TLECluster {
+class THandlerCluster : public TLENullCluster {
 public:
     explicit THandlerCluster(TLogEingabeAM& w) : w_(w) {}
     void SetupCluster_alt(Integer seite) override {
@@ -39,7 +40,7 @@ private:
     TLogEingabeAM& w_;
 };
 
-class THandlerExtern : public TLEExtern {
+class THandlerExtern : public TLENullExtern {
 public:
     String CallbookCall() override { return call; }
     String call;

@@ -1,6 +1,7 @@
 // The strip below the entry fields (middle switch column, small-window buttons, small spot list),
 // the web pane's buttons under the mouse, the e-mail result, the pane animation, the pick lists of
 // the list fields and the resize a reused window skips.
+#include "entry/window/le_teile_null.h"
 #include "test_logeingabe_teile_fixture.h"
 
 #include "entry/window/le_zusatz_hooks.h"
@@ -12,7 +13,7 @@
 namespace {
 
 // A layout object of a chosen field layout that may suspend the page resizes.
-class TLayoutArt : public TLELayout {
+class TLayoutArt : public TLENullLayout {
 public:
     enumLEFelderLayout art = eLEFelderLayoutMax;
     bool sperre = false;
@@ -21,7 +22,7 @@ public:
 };
 
 // A split that holds only web pane 1.
-class TWebAufteilung : public TLEAufteilung {
+class TWebAufteilung : public TLENullAufteilung {
 public:
     bool In_aktiveModule(enumLEFenster f) const override { return f == efWebBrowserHaupt1; }
 };

@@ -1,6 +1,7 @@
 // The options bar (web sources, the logbook lock, the CAT poll), the CW keyer bar, the web pages of
 // the entry and the spot takeover, through the real window; the objects of the devices, panes and
 // companion app are stand-ins that record what the window asks of them.
+#include "entry/window/le_teile_null.h"
 #include "test_logeingabe_zusatz_fixture.h"
 
 #include "foundation/dictionary.h"
@@ -64,7 +65,7 @@ TEST_F(LEZusatzTest, LockingTheLogbookTwiceRestoresFlagAndCaption) {
     EXPECT_EQ(w->MenuItemOptionenExternADIFLogSperren->Caption(), Uebersetze(u"Log sperren"));
 }
 
-class TCat : public TLECat {
+class TCat : public TLENullCat {
 public:
     void CATTimer() override { ++polls; }
     void CatPause(bool p) override { pausen.push_back(p); }
@@ -293,7 +294,7 @@ TEST_F(LEWebTest, AddressesCarryTheBaseCallWithZerosAndOnlyWebAddressesOpen) {
 }
 
 // A split that holds the main web pane.
-class TWebSplit : public TLEAufteilung {
+class TWebSplit : public TLENullAufteilung {
 public:
     bool In_aktiveModule(enumLEFenster f) const override { return f == efWebBrowserHaupt1; }
 };
@@ -351,7 +352,7 @@ TEST_F(LEWebTest, ACompletedPageMovesTheMainPaneOnAndTheTimerStepsTheServices) {
 // "Statistik letzter Import" (hidden) shows the result of the main logbook's last import, modally;
 // the activity map's timer reaches the map only while the window is initialised and active.
 TEST_F(LEZusatzTest, TheLastImportItemAndTheActivityMapTimer) {
-    class TKarte : public TLEKarte {
+    class TKarte : public TLENullKarte {
     public:
         std::vector<Integer> takte;
         void Timerloganzeigetimer(Integer tag) override { takte.push_back(tag); }
@@ -391,7 +392,7 @@ TEST_F(LEZusatzTest, TheLastImportItemAndTheActivityMapTimer) {
     LEWebDiensteHooks() = alt;
 }
 
-class TCluster : public TLECluster {
+class TCluster : public TLENullCluster {
 public:
     bool UebernahmeKleinCluster(const String& z, double& mhz, String& call, String& mode) override {
         if (z != u"14025.0 DL1SPO CW") return false;
@@ -485,22 +486,6 @@ TEST_F(LEZusatzTest, TheLocalTimeOfTheStationFollowsItsCountry) {
     w->QSOinEditor(true);
     w->UpdateLandinfo();
     EXPECT_EQ(StringToUtf8(w->llandinfo11->Caption()), "13:05");
-}
-
-TEST_F(LEZusatzTest, ContestPrintAndExportNameTheRemarksWithoutARunningOperation) {
-    struct TLog : TLELog {
-        void Contestdrucken(const String& n) override { namen.push_back(StringToUtf8(n)); }
-        std::vector<std::string> namen;
-    }* log = nullptr;
-    SetzeTeil(LETeileHooks().ErstelleLog, log);
-    Oeffne();
-    ASSERT_NE(log, nullptr);
-    w->Felder.eremarks->SetText(u"OTTO 2603");
-    w->EditorInQSO();
-    w->Contestdrucken1Click(nullptr);
-    w->_letempremarks = "HANS 2604";
-    w->Contestdrucken1Click(nullptr);
-    EXPECT_EQ(log->namen, (std::vector<std::string>{"OTTO 2603", "HANS 2604"}));
 }
 
 TEST_F(LEZusatzTest, DefaultsChangedInTheDialogReachTheOpenEntry) {

@@ -1,5 +1,6 @@
 // Post-processing of the entry fields: mode from the report, locator correction, end time,
 // frequency checks, the call chain and its worked-before marks, the quiet pass while typing.
+#include "entry/window/le_teile_null.h"
 #include "test_logeingabe_fixture.h"
 
 #include "foundation/ssobject.h"
@@ -324,7 +325,7 @@ TEST_F(LogEingabeTest, TheOwnCallsShadowCopiesFollowItAndTheirClickServesMainten
 }
 
 // The quiet pass first lets a pending refresh of the log pane run, then prepares the entry.
-class TRuheLog : public TLELog {
+class TRuheLog : public TLENullLog {
 public:
     void UpdateBrowInCallChange(const String&, bool& restart) override { restart = true; }
     void TimerUpdateLELogBrowSofort() override { schritte.push_back("log"); }

@@ -1,6 +1,7 @@
 // The start of the entry window: the start timer's steps, the what-is-new window of an empty
 // logbook, the lock timer of a re-show, the common refresh, the reduced window's height, the captions of the QSO pages, the field captions' click
 // and the options button.
+#include "entry/window/le_teile_null.h"
 #include "test_logeingabe_fixture.h"
 
 #include "core/settings/general_switches.h"
@@ -16,13 +17,13 @@ namespace {
 
 std::vector<std::string> g_log;
 
-struct TStartCluster : TLECluster {
+struct TStartCluster : TLENullCluster {
     void ClusterStartAuto() override { g_log.push_back("autostart"); }
     void InitBeiShow() override { g_log.push_back("show"); }
     void InitBrowInClusterInitTimer() override { g_log.push_back("clusterliste"); }
 };
 
-struct TStartLog : TLELog {
+struct TStartLog : TLENullLog {
     bool InitBrowInLocktimer() override {
         g_log.push_back("logliste");
         return false;
@@ -31,7 +32,7 @@ struct TStartLog : TLELog {
 };
 
 // A split that holds both web panes (or the ones a test leaves in it).
-struct TWebAufteilung : TLEAufteilung {
+struct TWebAufteilung : TLENullAufteilung {
     bool In_aktiveModule(enumLEFenster f) const override {
         return (f == efWebBrowserHaupt1 && erste) || (f == efWebBrowserHaupt2 && zweite);
     }
@@ -293,7 +294,7 @@ TEST_F(LogEingabeTest, TheQsoPagesShortenTheirCaptionsOnANarrowPage) {
     }
 }
 
-struct TPauseCat : TLECat {
+struct TPauseCat : TLENullCat {
     std::vector<bool> pausen;
     void CatPause(bool p) override { pausen.push_back(p); }
 };
@@ -334,7 +335,7 @@ TEST_F(LogEingabeTest, AQsoOpenedForChangeLooksItsCallUpAndEachPreparationResets
     EXPECT_TRUE(w->btncat_->Enabled());
 }
 
-struct TVorgabeExtern : TLEExtern {
+struct TVorgabeExtern : TLENullExtern {
     int gezeigt = 0;
     void ZeigeLogVorgabe(const String&) override { ++gezeigt; }
 };

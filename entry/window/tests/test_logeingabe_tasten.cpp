@@ -2,6 +2,7 @@
 // scan, what goes before the window's keys (a modal map, another form, an open calendar), the
 // accelerator letters with Alt; the last FT8 frequency per band; the listener pair carried into the
 // next QSO; the locks of the log defaults.
+#include "entry/window/le_teile_null.h"
 #include "test_logeingabe_fixture.h"
 
 #include "ui/widgets/qk_panel.h"
@@ -152,7 +153,7 @@ TEST_F(LogEingabeTest, TheArrowsStayAmongTheFieldsOfOnePanelAndWrapInsideTheFavo
 
     // The tabbed layout: the favourites, each on its drag panel in a row of the box, in the tab
     // sequence; past the last the first.
-    struct TTabs : TLELayout {
+    struct TTabs : TLENullLayout {
         enumLEFelderLayout LEFelderLayout() override { return eLEFelderLayoutTabs; }
     };
     w->LEControlLayout = std::make_unique<TTabs>();
@@ -193,7 +194,7 @@ TEST_F(LogEingabeTest, TheArrowsStayAmongTheFieldsOfOnePanelAndWrapInsideTheFavo
 }
 
 TEST_F(LogEingabeTest, TheFrequencyScanStepsTheFieldAndEscapeReturns) {
-    struct TRig : TLECat {
+    struct TRig : TLENullCat {
         bool CatIsOpen() override { return offen; }
         void FreqModeZuCAT(double mhz, const String&) override { gesendet = mhz; }
         bool offen = true;

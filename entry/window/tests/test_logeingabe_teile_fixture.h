@@ -3,7 +3,7 @@
 // refuse the close or to fail.
 #pragma once
 
-#include "entry/window/le_teile.h"
+#include "entry/window/le_teile_null.h"
 #include "test_logeingabe_fixture.h"
 
 #include <stdexcept>
@@ -38,22 +38,29 @@ private:
     std::vector<std::string>& log_;
 };
 
-// The common operations of a part of interface I.
-template <class I>
-class TProtokollTeil : public I, public TProtokoll {
+// A part of the null part N that notes when it goes.
+template <class N>
+class TProtokollTeil : public N, public TProtokoll {
 public:
     using TProtokoll::TProtokoll;
     ~TProtokollTeil() override { schreibe("frei"); }
-    void DoFormCloseOderHide() override { schreibe("close", wirftBeiClose); }
-    void EntferneExterne() override { schreibe("extern"); }
-    void SpeichereZustand() override { schreibe("zustand"); }
-    void PreDestroy() override { schreibe("pre"); }
-    void Status(UINT msg, WPARAM wp, LPARAM) override {
-        schreibe("status " + std::to_string(msg - WM_APP) + "/" + std::to_string(wp), wirftBeiStatus);
-    }
 };
 
-class TProtokollXPress : public TProtokollTeil<TLEXPress> {
+// The window's close and free steps and the state messages, for the parts that have them.
+#define KV_PROTOKOLL_CLOSE \
+    void DoFormCloseOderHide() override { schreibe("close", wirftBeiClose); }
+#define KV_PROTOKOLL_EXTERN \
+    void EntferneExterne() override { schreibe("extern"); }
+#define KV_PROTOKOLL_ZUSTAND \
+    void SpeichereZustand() override { schreibe("zustand"); }
+#define KV_PROTOKOLL_PRE \
+    void PreDestroy() override { schreibe("pre"); }
+#define KV_PROTOKOLL_STATUS                                                                  \
+    void Status(UINT msg, WPARAM wp, LPARAM) override {                                      \
+        schreibe("status " + std::to_string(msg - WM_APP) + "/" + std::to_string(wp), wirftBeiStatus); \
+    }
+
+class TProtokollXPress : public TProtokollTeil<TLENullXPress> {
 public:
     using TProtokollTeil::TProtokollTeil;
     bool CloseFrage() override {
@@ -63,26 +70,76 @@ public:
     bool ExpressLaeuft() override { return laeuft; }
 };
 
-class TProtokollCat : public TProtokollTeil<TLECat> {
+class TProtokollLog : public TProtokollTeil<TLENullLog> {
 public:
     using TProtokollTeil::TProtokollTeil;
+    KV_PROTOKOLL_CLOSE
+    KV_PROTOKOLL_PRE
+};
+
+class TProtokollCluster : public TProtokollTeil<TLENullCluster> {
+public:
+    using TProtokollTeil::TProtokollTeil;
+    KV_PROTOKOLL_CLOSE
+    KV_PROTOKOLL_STATUS
+};
+
+class TProtokollCat : public TProtokollTeil<TLENullCat> {
+public:
+    using TProtokollTeil::TProtokollTeil;
+    KV_PROTOKOLL_STATUS
     void GeraeteAus() override { schreibe("geraete"); }
     void SchliesseCatUndKeyer(const String& grund) override { schreibe("cat " + StringToUtf8(grund)); }
     void GeraetEin(Byte g) override { schreibe("ein " + std::to_string(g)); }
     void GeraetUmschalten(Byte g) override { schreibe("umschalten " + std::to_string(g)); }
 };
 
-class TProtokollExtern : public TProtokollTeil<TLEExtern> {
+class TProtokollRunde : public TProtokollTeil<TLENullRunde> {
 public:
     using TProtokollTeil::TProtokollTeil;
+    KV_PROTOKOLL_CLOSE
+    KV_PROTOKOLL_ZUSTAND
+};
+
+class TProtokollSat : public TProtokollTeil<TLENullSat> {
+public:
+    using TProtokollTeil::TProtokollTeil;
+    KV_PROTOKOLL_PRE
+};
+
+class TProtokollExtern : public TProtokollTeil<TLENullExtern> {
+public:
+    using TProtokollTeil::TProtokollTeil;
+    KV_PROTOKOLL_CLOSE
+    KV_PROTOKOLL_EXTERN
+    KV_PROTOKOLL_STATUS
     void ChatFenster() override { schreibe("chat"); }
 };
 
-class TProtokollLayout : public TProtokollTeil<TLELayout> {
+class TProtokollStat : public TProtokollTeil<TLENullStat> {
+public:
+    using TProtokollTeil::TProtokollTeil;
+    KV_PROTOKOLL_ZUSTAND
+};
+
+class TProtokollLayout : public TProtokollTeil<TLENullLayout> {
 public:
     using TProtokollTeil::TProtokollTeil;
     void AnpassungLayout() override { schreibe("layout"); }
 };
+
+class TProtokollKarte : public TProtokollTeil<TLENullKarte> {
+public:
+    using TProtokollTeil::TProtokollTeil;
+    KV_PROTOKOLL_EXTERN
+    KV_PROTOKOLL_PRE
+};
+
+#undef KV_PROTOKOLL_CLOSE
+#undef KV_PROTOKOLL_EXTERN
+#undef KV_PROTOKOLL_ZUSTAND
+#undef KV_PROTOKOLL_PRE
+#undef KV_PROTOKOLL_STATUS
 
 // Gives every window built while it lives the stand-ins of the named parts; `teile[t]` points to
 // the last one made of kind t. The creators in force before come back at its end.
@@ -93,16 +150,16 @@ public:
         for (enumLETeil t : arten) {
             switch (t) {
             case eLETeilXPress: setze<TProtokollXPress>(h.ErstelleXPress, t); break;
-            case eLETeilLog: setze<TProtokollTeil<TLELog>>(h.ErstelleLog, t); break;
-            case eLETeilCluster: setze<TProtokollTeil<TLECluster>>(h.ErstelleCluster, t); break;
+            case eLETeilLog: setze<TProtokollLog>(h.ErstelleLog, t); break;
+            case eLETeilCluster: setze<TProtokollCluster>(h.ErstelleCluster, t); break;
             case eLETeilCat: setze<TProtokollCat>(h.ErstelleCat, t); break;
-            case eLETeilRunde: setze<TProtokollTeil<TLERunde>>(h.ErstelleRunde, t); break;
-            case eLETeilSat: setze<TProtokollTeil<TLESat>>(h.ErstelleSat, t); break;
-            case eLETeilFAufteilung: setze<TProtokollTeil<TLEAufteilung>>(h.ErstelleFAufteilung, t); break;
+            case eLETeilRunde: setze<TProtokollRunde>(h.ErstelleRunde, t); break;
+            case eLETeilSat: setze<TProtokollSat>(h.ErstelleSat, t); break;
+            case eLETeilFAufteilung: setze<TProtokollTeil<TLENullAufteilung>>(h.ErstelleFAufteilung, t); break;
             case eLETeilExtern: setze<TProtokollExtern>(h.ErstelleExtern, t); break;
-            case eLETeilStat: setze<TProtokollTeil<TLEStat>>(h.ErstelleStat, t); break;
+            case eLETeilStat: setze<TProtokollStat>(h.ErstelleStat, t); break;
             case eLETeilLayout: setze<TProtokollLayout>(h.ErstelleLayout, t); break;
-            case eLETeilKarte: setze<TProtokollTeil<TLEKarte>>(h.ErstelleKarte, t); break;
+            case eLETeilKarte: setze<TProtokollKarte>(h.ErstelleKarte, t); break;
             default: break;
             }
         }

@@ -17,6 +17,8 @@
 #include "mainwin/window/haupt_fenster.h"
 #include "mainwin/window/modul_dispatcher.h"
 #include "mainwin/window/program_messages.h"
+#include "mainwin/window/tests/common/online_einsatz.h"
+#include "ui/menus/tests/common/callbook_einsatz.h"
 #include "mainwin/window/info_fenster.h"
 #include "ui/widgets/qk_buttons.h"
 #include "mainwin/window/start_fenster.h"
@@ -446,16 +448,19 @@ TEST_F(Hauptfenster, TheEndQuestionRefusesOnNoAndAGrantedCloseStopsInOrderAndSav
     oSetups->getWeitere()->GrossKlein = 2;  // a change made while the program ran
     // Every worker thread is ended, also after one that fails to end.
     std::vector<std::string> beendet;
-    THauptfensterHooks& h = HauptfensterHooks();
-    h.OnlineLogThreadBeenden = [] { throw std::runtime_error("haengt"); };
-    h.EQSLThreadBeenden = [&beendet] { beendet.push_back("eQSL"); };
-    h.TetherThreadBeenden = [&beendet] { beendet.push_back("Tether"); };
-    h.CallCloudThreadBeenden = [&beendet] { beendet.push_back("CallCloud"); };
-    h.ClusterCloudThreadBeenden = [&beendet] { beendet.push_back("ClusterCloud"); };
-    ok = true;
-    w->FormCloseQuery(w, ok);
-    h.OnlineLogThreadBeenden = h.EQSLThreadBeenden = h.TetherThreadBeenden = h.CallCloudThreadBeenden =
-        h.ClusterCloudThreadBeenden = nullptr;
+    {
+        TOnlineLogEinsatz onlineLog;
+        TQSLPortaleEinsatz portale;
+        TAppLinkEinsatz app;
+        TCallbookEinsatz callbook;
+        onlineLog.OnlineLogBeenden = [] { throw std::runtime_error("haengt"); };
+        portale.EQSLBeenden = [&beendet] { beendet.push_back("eQSL"); };
+        app.TetherBeenden = [&beendet] { beendet.push_back("Tether"); };
+        callbook.Beenden = [&beendet] { beendet.push_back("CallCloud"); };
+        onlineLog.ClusterCloudBeenden = [&beendet] { beendet.push_back("ClusterCloud"); };
+        ok = true;
+        w->FormCloseQuery(w, ok);
+    }
     EXPECT_EQ(beendet, (std::vector<std::string>{"eQSL", "Tether", "CallCloud", "ClusterCloud"}));
     EXPECT_NE(Protokoll().find("KVHaupt cq Exc Threads OnlineLog"), std::string::npos);
     EXPECT_TRUE(ok);
@@ -517,7 +522,8 @@ TEST_F(Hauptfenster, ThreadHandshakeAnswersOneOnlyForAWaitingRequestAndClearsIt)
     TkvHauptWin* w = Oeffne();
     ASSERT_NE(w, nullptr);
     std::atomic<bool> abfrage{false};
-    HauptfensterHooks().ClusterCloudAbfrage = [&abfrage] { return abfrage.exchange(false); };
+    TOnlineLogEinsatz onlineLog;
+    onlineLog.ClusterCloud = [&abfrage] { return abfrage.exchange(false); };
     const HWND h = w->Handle();
     auto frage = [h] {
         std::atomic<LRESULT> r{-1};
@@ -537,7 +543,6 @@ TEST_F(Hauptfenster, ThreadHandshakeAnswersOneOnlyForAWaitingRequestAndClearsIt)
     EXPECT_EQ(frage(), 0);
     EXPECT_TRUE(abfrage);
     oProgrammFkt->hintergrundstop = false;
-    HauptfensterHooks().ClusterCloudAbfrage = nullptr;
     EXPECT_EQ(SendMessage(h, WMChatStatus, 3, 0), 1);
 }
 
@@ -859,7 +864,8 @@ TEST_F(Hauptfenster, FlagFilesAreTakenOverOnceAndImportResultsGoToTheirOrigin) {
         return true;
     };
     std::vector<Integer> arten;
-    HauptfensterHooks().ShowEQSLErgebnis = [&](Integer art, TdbProject* p, const AnsiString&, bool modal) {
+    TQSLPortaleEinsatz portale;
+    portale.Ergebnis = [&](Integer art, TdbProject* p, const AnsiString&, bool modal) {
         EXPECT_EQ(p, Projecte().getAktProject());
         EXPECT_FALSE(modal);
         arten.push_back(art);
@@ -873,7 +879,6 @@ TEST_F(Hauptfenster, FlagFilesAreTakenOverOnceAndImportResultsGoToTheirOrigin) {
     for (UINT m : {WMLOTWErgebnis, WMQRZCOMErgebnis, WMEQSLErgebnis}) SendMessage(w->Handle(), m, 0, 0);
     EXPECT_EQ(arten, (std::vector<Integer>{1, 21, 2}));
     HauptfensterHooks().FlaggeErsetzen = nullptr;
-    HauptfensterHooks().ShowEQSLErgebnis = nullptr;
 }
 
 

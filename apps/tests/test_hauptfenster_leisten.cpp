@@ -14,6 +14,8 @@
 #include "mainwin/window/haupt_dienste.h"
 #include "mainwin/window/haupt_fernwartung.h"
 #include "mainwin/window/modul_dispatcher.h"
+#include "mainwin/window/tests/common/online_einsatz.h"
+#include "platform/vcl/menus.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/sys/shell.h"
 #include "platform/vcl/actnman.h"
@@ -284,19 +286,21 @@ TEST_F(Leisten, MenuCommandsRunTheirServiceForTheActiveLogbook) {
     std::vector<std::string> lauf;
     THauptBefehleHooks& h = HauptBefehleHooks();
     auto merke = [&lauf](const char* n) { return [&lauf, n] { lauf.push_back(n); }; };
-    h.DoOnlineLog = merke("OnlineLog");
-    h.DoBildertausch = merke("Bildertausch");
-    h.EigeneCalldatenSenden = merke("Calldaten");
+    TOnlineLogEinsatz onlineLog;
+    TQSLPortaleEinsatz portale;
+    onlineLog.OnlineLogFenster = merke("OnlineLog");
+    onlineLog.Bildertausch = merke("Bildertausch");
+    onlineLog.Calldaten = merke("Calldaten");
     h.DoImport = [&](TCustomForm* f, TdbProject* p) {
         EXPECT_EQ(f, w);
         EXPECT_EQ(p, akt);
         lauf.push_back("Import");
     };
     bool offen = false;
-    h.EQSLNichtModalOffen = [&offen] { return offen; };
-    h.EQSLNichtModalAusfuehren = [&](TdbProject* p) { lauf.push_back(p == akt ? "eQSL offen" : "?"); };
-    h.EQSLAusfuehren = [&](TdbProject* p) { lauf.push_back(p == akt ? "eQSL neu" : "?"); };
-    h.LotWAusfuehren = [&](TdbProject* p) { lauf.push_back(p == akt ? "LotW" : "?"); };
+    portale.NichtModalOffen = [&offen] { return offen; };
+    portale.NichtModal = [&](TdbProject* p) { lauf.push_back(p == akt ? "eQSL offen" : "?"); };
+    portale.EQSL = [&](TdbProject* p) { lauf.push_back(p == akt ? "eQSL neu" : "?"); };
+    portale.LotW = [&](TdbProject* p) { lauf.push_back(p == akt ? "LotW" : "?"); };
     // The backup choice answers "Backup" (101).
     SetDialogResponder([](const TDialogRequest&) {
         TDialogAnswer a;
@@ -336,7 +340,7 @@ TEST_F(Leisten, MenuCommandsRunTheirServiceForTheActiveLogbook) {
     Menuepunkt(u"EQSL")->Execute();
     EXPECT_EQ(lauf, std::vector<std::string>{"eQSL offen"});
     // A service that fails leaves its protocol line and the window usable.
-    h.LotWAusfuehren = [](TdbProject*) { throw std::runtime_error("kaputt"); };
+    portale.LotW = [](TdbProject*) { throw std::runtime_error("kaputt"); };
     Menuepunkt(u"LotW")->Execute();
     std::ifstream in(wurzel / "rs232Protokoll.TXT", std::ios::binary);
     const std::string prot((std::istreambuf_iterator<char>(in)), {});
@@ -366,7 +370,8 @@ TEST_F(Leisten, TheMapTilesOpenTheMapInTheirView) {
 TEST_F(Leisten, TheSynchronisationRunsWithTheTablesClosedAndKeepsTheAddressItChose) {
     TkvHauptWin* w = haupt;
     bool zuWaehrend = false;
-    HauptErweiterungHooks().Synchronisation = [&](TCustomForm* f) {
+    TAppLinkEinsatz app;
+    app.Sync = [&](TCustomForm* f) {
         EXPECT_EQ(f, w);
         zuWaehrend = !w->allfilesopen && Projecte().aktProject == nullptr;
         oSetups->getExtern()->Web.SynchronisationIP = u"192.168.7.7";
@@ -379,7 +384,64 @@ TEST_F(Leisten, TheSynchronisationRunsWithTheTablesClosedAndKeepsTheAddressItCho
     ASSERT_NE(Projecte().getAktProject(), nullptr);
     EXPECT_EQ(U8(oSetups->getExtern()->Web.SynchronisationIP), "192.168.7.7");
     EXPECT_FALSE(oProgrammFkt->hintergrundstop);
-    HauptErweiterungHooks().Synchronisation = nullptr;
+}
+
+// Without the online services their commands in the menu bar and in the web QSO exchange's menu
+// say that the function is not part of the program yet, and the synchronisation closes no table.
+TEST_F(Leisten, WithoutTheOnlineServicesTheirCommandsSayTheModuleIsMissing) {
+    ASSERT_FALSE(OnlineLogRolle().Registriert());
+    ASSERT_FALSE(QSLPortaleRolle().Registriert());
+    ASSERT_FALSE(AppLinkRolle().Registriert());
+    const TMessageDialogHooks alt = MessageDialogHooks();
+    std::vector<std::string> hinweise;
+    TMessageDialogHooks mh = alt;
+    mh.Hinweis = [&](const String&, const String&, const String& text, bool, bool) {
+        hinweise.push_back(U8(text));
+        return false;
+    };
+    SetMessageDialogHooks(mh);
+    auto fehlt = [](const char16_t* funktion) {
+        String t = Uebersetze(u"Die Funktion xxxx ist noch nicht Teil dieses Programms.");
+        t.replace(t.find(u"xxxx"), 4, u"\u201E" + Uebersetze(funktion) + u"\u201C");
+        return U8(t);
+    };
+    TMenuItem* webqso = nullptr;
+    auto eintrag = [&](const char16_t* name) -> TMenuItem* {
+        for (Integer i = 0; i < haupt->PopupWebQSO->Items().Count(); ++i)
+            if (haupt->PopupWebQSO->Items()[i]->Name() == name) return haupt->PopupWebQSO->Items()[i];
+        return nullptr;
+    };
+    struct Fall {
+        const char16_t* menue;  // a command of the menu bar, or
+        const char16_t* popup;  // an item of the web QSO exchange's menu
+        const char16_t* funktion;
+    };
+    const Fall faelle[] = {
+        {u"OnlineLog", nullptr, u"OnlineLog"},
+        {u"Bildertausch", nullptr, u"Bildertausch"},
+        {u"Eigene Call-Daten senden", nullptr, u"Eigene Call-Daten senden"},
+        {u"EQSL", nullptr, u"EQSL"},
+        {u"LotW", nullptr, u"LotW"},
+        {u"Synchronisieren", nullptr, u"Synchronisieren"},
+        {nullptr, u"MenuItemWebQSOEQSL", u"Ergebnis des letzten eQSL-Abgleichs"},
+        {nullptr, u"MenuItemWebQSOLotW", u"Ergebnis des letzten LotW-Abgleichs"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(U8(f.funktion));
+        hinweise.clear();
+        if (f.menue) {
+            TAction* a = Menuepunkt(f.menue);
+            ASSERT_NE(a, nullptr);
+            a->Execute();
+        } else {
+            webqso = eintrag(f.popup);
+            ASSERT_NE(webqso, nullptr);
+            webqso->Click();
+        }
+        EXPECT_EQ(hinweise, std::vector<std::string>{fehlt(f.funktion)});
+        EXPECT_TRUE(haupt->allfilesopen);
+    }
+    SetMessageDialogHooks(alt);
 }
 
 TEST_F(Leisten, TheExportProgressShowsWholeFiftiesAndGoesAtTheEnd) {

@@ -2,6 +2,9 @@
 // old call's values, call-book filling, start and end time, birthday, look-ups, log pane), and
 // TestDiplomFilter, the award check of the entry's QSO.
 #include "entry/panes/le_intern.h"
+#include "entry/window/le_callbook_rolle.h"
+#include "entry/window/logeingabe.h"
+#include "platform/rtl/textconv.h"
 #include "entry/panes/logeingam_fkt.h"
 #include "entry/panes/panes_hooks.h"
 
@@ -150,20 +153,21 @@ void TLogeingamFkt::PostEdit_Call_1(bool& bda, const String& altCall, TdbProject
     const enumShowLogWas was = owner ? owner->eShowLogWas : eShowZuvuzev;
     if (was != eShowLogCheckKomfortsuche && was != eShowLogCheckSchnellsuche) {
         if (!vonCallChange && !OhneWebUndUpdate && fuellen) {
-            const TLogeingamHooks& h = LogeingamHooks();
             const String datum = LEFeld(qso, 1);
             if (oSetups && Setups().getExtern()->Callbook.alteversion) {
-                if (h.CallbookThreadStarten) h.CallbookThreadStarten(owner, NEW, LEFeld(qso, 3), datum);
+                if (owner)
+                    owner->Callbookautoalt_ThreadStarten(StringToAnsi(NEW), StringToAnsi(LEFeld(qso, 3)),
+                                                         StringToAnsi(datum), true, owner->Tab().ewie_);
             } else {
                 TLEAbfrageStand& st = Stand(owner);
                 if (NEW != st.alt_webabfrage_call || datum != st.alt_webabfrage_datum) {
                     st.alt_webabfrage_call = NEW;
                     st.alt_webabfrage_datum = datum;
-                    if (h.WebCallAbfrage) h.WebCallAbfrage(owner, NEW, datum);
+                    LECallbook().AbfrageFuerLE(owner, NEW, datum);
                 }
                 if (NEW != st.alt_webbrowser_call) {
                     st.alt_webbrowser_call = NEW;
-                    if (NEW.size() > 1 && h.ZeigeWebbrowser) h.ZeigeWebbrowser(owner, NEW);
+                    if (NEW.size() > 1 && owner) owner->showNaechsterWebbrowserHaupt(0);
                 }
             }
         }

@@ -1,6 +1,7 @@
 // Call-book results into the entry: a finished look-up's data into the entry's QSO, only for the
 // call the entry asked for, and the look-up pane told of the outcome.
 #include "entry/panes/le_intern.h"
+#include "entry/window/le_callbook_rolle.h"
 #include "entry/panes/logeingam_fkt.h"
 #include "entry/panes/panes_hooks.h"
 
@@ -24,7 +25,7 @@ TLogEingabeAM* TLogeingamFkt::OffenesLE() { return oKVModulLEFkt ? oKVModulLEFkt
 void TLogeingamFkt::Callbookauto_ErgebnisInLEeintragenLE(const String& aktcall, TLogEingabeAM* LE, bool aresult,
                                                          bool name, bool qth, bool loc, bool rest) {
     const TLogeingamHooks& h = LogeingamHooks();
-    const String letzter = h.LetztesErgebnisCall ? h.LetztesErgebnisCall() : String();
+    const String letzter = LECallbook().LetztesErgebnisCall();
     LETrace(u"TLogeingamFkt.Callbookauto_ErgebnisInLEeintragenLE in");
     LEProt(u"LEFkt CBE " + aktcall + u" " + letzter + u" in");
     auto aus = [&] {
@@ -33,8 +34,8 @@ void TLogeingamFkt::Callbookauto_ErgebnisInLEeintragenLE(const String& aktcall, 
     };
     if (aresult) {
         if (aktcall != letzter) return aus();
-        if (LE && LE->aktdbQSOLEHaupt() && h.CallbookSchreibeDaten)
-            h.CallbookSchreibeDaten(name, qth, loc, rest, MitQTH(letzter), *LE->aktdbQSOLEHaupt());
+        if (LE && LE->aktdbQSOLEHaupt())
+            LECallbook().SchreibeLetztesErgebnis(name, qth, loc, rest, MitQTH(letzter), *LE->aktdbQSOLEHaupt());
     }
     if (LE && h.CallbookEintragen) h.CallbookEintragen(LE, aktcall, aresult);
     aus();
@@ -53,9 +54,9 @@ Byte TLogeingamFkt::Callbookautoalt_SucheUndErgebnisInLEeintragen(bool autom, bo
     if (!autom && s.empty()) call = Trim(cbCall);
     const TLogeingamHooks& h = LogeingamHooks();
     bool gefunden = false;
-    const Byte r = h.CallbookSuche ? h.CallbookSuche(call, LEFeld(dbQSO, 3), datum, manuell, MitMeld, gefunden) : 0;
-    if (gefunden && autom && dbQSO && h.CallbookSchreibeDaten)
-        h.CallbookSchreibeDaten(ueberschreiben, ueberschreiben, ueberschreiben, ueberschreiben, MitQTH(call), *dbQSO);
+    const Byte r = LECallbook().CallbookSuche(call, LEFeld(dbQSO, 3), datum, manuell, MitMeld, gefunden);
+    if (gefunden && autom && dbQSO)
+        LECallbook().SchreibeLetztesErgebnis(ueberschreiben, ueberschreiben, ueberschreiben, ueberschreiben, MitQTH(call), *dbQSO);
     if (TLogEingabeAM* le = OffenesLE(); le && h.CallbookEintragen) h.CallbookEintragen(le, call, gefunden);
     return r;
 }

@@ -3,6 +3,7 @@
 #include "core/facade/program_facade.h"
 #include "core/settings/setups.h"
 #include "entry/panes/le_intern.h"
+#include "mainwin/window/online_rollen.h"
 #include "entry/panes/logeingam_fkt.h"
 #include "entry/window/logeingabe.h"
 #include "foundation/dictionary.h"
@@ -123,7 +124,8 @@ void TControlCenterCtrl::InitDatenRec(TControlCenterCtrlRec& R) {
         if (!offen) fehler = d.fehler;
     };
     fuelle(g_hooks.Cluster, R.cluster_b, R.clustererr_b);
-    fuelle(g_hooks.ClusterCloud, R.clustercloud_b, R.clusterclouderr_b);
+    R.clustercloud_b = OnlineLog().ClusterCloudOffen();
+    if (!R.clustercloud_b) R.clusterclouderr_b = OnlineLog().ClusterCloudFehler();
     fuelle(g_hooks.Telnet1, R.telnet1_b, R.telnet1err_b);
     fuelle(g_hooks.Telnet2, R.telnet2_b, R.telnet2err_b);
     fuelle(g_hooks.TNC, R.tnc_b, R.tncerr_b);
@@ -202,12 +204,8 @@ void TControlCenterCtrl::SetupGPS() {
 void TControlCenterCtrl::SetupRotor() {
     if (oProgrammFkt) oProgrammFkt->ShowProgrammeinstellungen(eProgEinstStartRotor);
 }
-void TControlCenterCtrl::SetupWeb(Integer zeile) {
-    if (g_hooks.ExterneDB) g_hooks.ExterneDB(zeile);
-}
-void TControlCenterCtrl::SetupRAC() {
-    if (g_hooks.ExterneDB) g_hooks.ExterneDB(1);
-}
+void TControlCenterCtrl::SetupWeb(Integer zeile) { OnlineLog().EinstellungenExterneDB(zeile); }
+void TControlCenterCtrl::SetupRAC() { OnlineLog().EinstellungenExterneDB(1); }
 void TControlCenterCtrl::SetupChat() {
     if (TLEExtern* x = aowner ? aowner->LEControlExtern.get() : nullptr) x->ChatFenster();
 }

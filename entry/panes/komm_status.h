@@ -62,8 +62,6 @@ struct TKommStatusHooks {
     std::function<TKommDienst()> Telnet1;
     std::function<TKommDienst()> Telnet2;
     std::function<TKommDienst()> TNC;
-    // TExternFkt.ClusterCloud_isopen / ClusterCloud_hasError (online).
-    std::function<TKommDienst()> ClusterCloud;
     // TGPSSS and TRotorSS (radio devices).
     std::function<TKommDienst()> GPS;
     std::function<TKommDienst()> Rotor;
@@ -74,8 +72,6 @@ struct TKommStatusHooks {
     std::function<bool(TLogEingabeAM* owner, Integer& tag)> ChatZustand;
     // TClusterFkt.ShowClusterSetup on a page (DX cluster).
     std::function<void(Integer seite)> ClusterSetup;
-    // TExternFkt.DoEinstellungenExterneDB from a row (online).
-    std::function<void(Integer zeile)> ExterneDB;
 };
 TKommStatusHooks& KommStatusHooks();
 

@@ -1,4 +1,5 @@
 #include "entry/panes/le_aufteilung.h"
+#include "entry/panes/le_webpanes_rolle.h"
 #include "ui/widgets/qk_webbrowser_extern.h"
 #include "platform/rtl/textconv.h"
 #include "platform/vcl/grids.h"
@@ -92,8 +93,11 @@ TLETeilfensterFabrik Fabrik(enumLEFenster f) {
     case efStat: return h.Stat;
     case efSat: return h.Sat;
     case efKarte: return h.Karte;
-    case efWebBrowserHaupt1: return h.Web1;
-    case efWebBrowserHaupt2: return h.Web2;
+    case efWebBrowserHaupt1:
+    case efWebBrowserHaupt2:
+        return [nr = f == efWebBrowserHaupt1 ? 1 : 2](TLogEingabeAM& w, TLEControlFAufteilung& a) {
+            return LEWebPanes().ErstelleWebPane(nr, w, a);
+        };
     default: return nullptr;
     }
 }
@@ -1540,11 +1544,10 @@ void TLEControlFAufteilung::FensteraufteilungExtern(Byte bexternauto, bool beist
         const bool offen = dbProjectLEHaupt_ && dbProjectLEHaupt_->externclusternichtschliessen(aktlbmode) == 1;
         g_dienste.SchliesseClusterLE(offen, suffix);
     }
-    if (bexternauto & 4) {
-        if (g_dienste.WebbrowExtern) g_dienste.WebbrowExtern(w_, suffix);
-    } else if (g_dienste.WebbrowExternSchliessen) {
-        g_dienste.WebbrowExternSchliessen();
-    }
+    if (bexternauto & 4)
+        LEWebPanes().WebbrowExtern(w_, suffix);
+    else
+        LEWebPanes().WebbrowExternSchliessen();
 }
 
 void TLEControlFAufteilung::TeilfensterNachExtern(enumLEFenster f) {

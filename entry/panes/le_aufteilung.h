@@ -54,8 +54,7 @@ struct TLETeilfensterHooks {
     TLETeilfensterFabrik Stat;     // TLEControlStat (entry panes)
     TLETeilfensterFabrik Sat;      // TLEControlSat (satellites)
     TLETeilfensterFabrik Karte;    // TLEControlKarte (map windows)
-    TLETeilfensterFabrik Web1;     // first web browser pane (online services)
-    TLETeilfensterFabrik Web2;     // second web browser pane (online services)
+    // (The two web browser panes: ILEWebPanes, le_webpanes_rolle.h.)
 };
 TLETeilfensterHooks& LETeilfensterHooks();
 
@@ -76,11 +75,7 @@ struct TLEAufteilungDiensteHooks {
     std::function<bool()> ClusterIsOpen;
     std::function<void()> ClusterClose;
     std::function<bool()> ClusterHintergrund;
-    // TqkWebbrow.ShowWebbrowExtern of the first browser with "WBEE" and the suffix / closing the
-    // separate browser window / whether it is shown (online services).
-    std::function<void(TLogEingabeAM& w, const String& suffix)> WebbrowExtern;
-    std::function<void()> WebbrowExternSchliessen;
-    std::function<bool(TLogEingabeAM& w)> WebbrowExternSichtbar;
+    // (The separate browser window: ILEWebPanes, le_webpanes_rolle.h.)
     // TLogEingabeAM.Einstellungen3strichClick: the settings of the pane kind (entry window).
     std::function<void(TLogEingabeAM& w, enumLEFenster f)> PaneEinstellungen;
     // TLEControlCluster.RealignTopAlarm: arranges the compact alarm layout without a stored

@@ -9,6 +9,7 @@
 #include "entry/panes/le_karte.h"
 #include "entry/panes/logeingam_fkt.h"
 #include "entry/panes/panes_hooks.h"
+#include "entry/window/le_callbook_rolle.h"
 #include "entry/window/le_zusatz_hooks.h"
 #include "entry/window/le_zusatz_intern.h"
 #include "entry/window/logeingabe.h"
@@ -23,6 +24,7 @@
 #include "tables/projects/project.h"
 #include "tables/qso/qso_tabelle.h"
 #include "tables/ref/band_table.h"
+#include "ui/menus/internet_rolle.h"
 #include "ui/menus/tools_fkt.h"
 #include "ui/rightpanel/rechts_le.h"
 #include "ui/widgets/qk_panel.h"
@@ -608,14 +610,13 @@ bool TLEControlExtern::BildDatenErlaubt(const std::string& d) {
 }
 
 void TLEControlExtern::callbookauto_eintragen(const String& aktcall, bool aresult) {
-    const TLEAuswahlHooks& h = LEAuswahlHooks();
-    const std::vector<String> r = h.LetztesErgebnis ? h.LetztesErgebnis() : std::vector<String>{};
+    const std::vector<String> r = LECallbook().LetztesErgebnis();
     auto f = [&r](size_t i) { return i < r.size() ? r[i] : String(); };
     LEProt(u"LEExt CBE " + aktcall + u" " + f(0) + u" in");
     if (!LEOwner || f(0) != aktcall) return;
     LETrace(u"TLEControlExtern.callbookauto_eintragen in (" + aktcall + u")");
     eCBCall_ = f(0);
-    const String hg = h.HintergrundDienst ? h.HintergrundDienst() : String();
+    const String hg = LECallbook().HintergrundDienst();
     eCBQTH = CallbookAnzeige(r, aresult, !hg.empty() && f(8) == hg);
     LEOwner->ZeigeCallbookSeite(eCBCall_, eCBQTH);
     eCBcity_s = f(3), eCBzip_s = f(4), eCBstate_s = f(5), eCBcounty__s = f(12), eCBIOTA_s = f(7);
@@ -623,11 +624,11 @@ void TLEControlExtern::callbookauto_eintragen(const String& aktcall, bool aresul
     eCBBirth_s = f(14), eCBLat_s = f(10), eCBLong_s = f(9), eCBLoc_s = AnsiUpperCase(f(25));
     eCBQSLInfo__s = f(17), eCBBildQRZ_s = f(15);
     const String bild = CallbookBildName(aktcall);
-    if (!eCBBildQRZ_s.empty() && !bild.empty() && KV7Fkt(eKV7FktAllg) && h.LadeDatei && oSetups &&
+    if (!eCBBildQRZ_s.empty() && !bild.empty() && KV7Fkt(eKV7FktAllg) && oSetups &&
         BildAdresseErlaubt(eCBBildQRZ_s)) {
         const std::filesystem::path ordner(StringToUtf8(Setups().getDirs()->DirBildertauschQSL));
         const std::filesystem::path ziel = ordner / StringToUtf8(bild);
-        h.LadeDatei(eCBBildQRZ_s, 10000, [ordner, ziel](const std::string& daten) {
+        Internet().LadeDatei(eCBBildQRZ_s, 10000, [ordner, ziel](const std::string& daten) {
             if (!BildDatenErlaubt(daten) || ordner.empty()) return;
             std::error_code ec;
             std::filesystem::create_directories(ordner, ec);

@@ -55,15 +55,7 @@ struct TLEAuswahlHooks {
     std::function<Integer(TLogEingabeAM* owner, TdbProject* logbuch, const String& schluessel)> LabelModul;
     // TFotoFkt.HoleQSLFoto for the entry's QSO (QSL cards and pictures). Unset: nothing shown.
     std::function<void(TLogEingabeAM* owner)> QSLFoto;
-    // TWebCallFkt.LastResultAll: the 50 texts of the last call-book result (call-sign databases).
-    // Unset: no result.
-    std::function<std::vector<String>()> LetztesErgebnis;
-    // The name of the source TWebCallFkt.dbwebkvcallhg (call-sign databases). Unset: none.
-    std::function<String()> HintergrundDienst;
-    // TWebSS.Async_DownloadFile: fetches `adresse` into the bytes handed to `fertig` (empty on a
-    // failure), giving up after `ms` (online services). Unset: nothing fetched.
-    std::function<void(const String& adresse, Integer ms, std::function<void(const std::string& daten)> fertig)>
-        LadeDatei;
+    // (The call book's last result: ILECallbook; the download of its picture: IInternet.)
 };
 TLEAuswahlHooks& LEAuswahlHooks();
 

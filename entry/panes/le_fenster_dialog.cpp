@@ -2,6 +2,7 @@
 
 #include "core/settings/setups.h"
 #include "entry/panes/le_intern.h"
+#include "entry/panes/le_webpanes_rolle.h"
 #include "entry/panes/logeingam_fkt.h"
 #include "foundation/dictionary.h"
 #include "foundation/message_boxes.h"
@@ -507,7 +508,7 @@ void TLEControlFAufteilung::ZeigeFensteraufteilung() {
     const TLEAufteilungDiensteHooks& d = LEAufteilungDiensteHooks();
     const bool karte = d.KarteExternVorhanden && d.KarteExternVorhanden(LE());
     const bool cluster = d.ClusterExternOffen && d.ClusterExternOffen();
-    const bool web = d.WebbrowExternSichtbar && d.WebbrowExternSichtbar(LE());
+    const bool web = LEWebPanes().WebbrowExternSichtbar(LE());
     if (!oLogeingamFkt) return;
     if (LogeingamFkt().EinstellungFensteraufteilung(&LE(), dbProjectLEHaupt(), aktiveModule[efrechts1],
                                                     aktiveModule[efrechts2], aktiveModule[efunten1],

@@ -3,10 +3,12 @@
 #include "core/program/edge_frage.h"
 #include "core/settings/setups.h"
 #include "entry/panes/le_intern.h"
+#include "mainwin/window/online_rollen.h"
 #include "entry/panes/le_karte_thread.h"
 #include "entry/panes/le_sat.h"
 #include "entry/panes/logeingam_fkt.h"
 #include "entry/panes/stat_pane.h"
+#include "entry/window/le_hooks.h"
 #include "entry/window/le_zusatz_hooks.h"
 #include "foundation/dictionary.h"
 #include "foundation/ssobject.h"
@@ -320,12 +322,11 @@ void TLEControlKarte::SetzeCaption(const String& s) {
 }
 
 bool TLEControlKarte::Aktiv(bool vonCluster) {
-    TLEKarteHooks& h = LEKarteHooks();
     if (ExternVorhanden()) return true;
     if (TLEControlFAufteilung* a = LEAufteilung(LEOwner); a && a->In_aktiveModule(efKarte)) return true;
     if (LEOwner->btnLEKarteKlein && LEOwner->btnLEKarteKlein->Down()) return true;
     // The companion app counts only while its link is switched on in the settings.
-    return !vonCluster && oSetups && Setups().getExtern()->Programme.NutzeApp && h.AppOffen && h.AppOffen();
+    return !vonCluster && oSetups && Setups().getExtern()->Programme.NutzeApp && AppLink().AppOffen();
 }
 
 void TLEControlKarte::updateLEKarte(bool erzwingen, Integer aref, bool vonCluster) {
@@ -434,9 +435,9 @@ void TLEControlKarte::updateLEKarte(bool erzwingen, Integer aref, bool vonCluste
                     h.PositioniereUndZeichne(w, true, prefix, call, dxcc, loc, iota, eigloc, lb);
             }
             // Call and locators leave the program only while the companion-app link is switched on.
-            const auto& senden = LEZusatzHooks().TetherSenden;
-            if (!vonCluster && senden && oSetups && Setups().getExtern()->Programme.NutzeApp)
-                senden(u"LEKarte", getippt + u";" + dxcc + u";" + iota + u";" + loc + u";" + call);
+            if (!vonCluster && oSetups && Setups().getExtern()->Programme.NutzeApp)
+                AppLink().TetherSenden(u"LEKarte", getippt + u";" + dxcc + u";" + iota + u";" + loc + u";" + call,
+                                       eExternSendenAddEingabe);
         }
     } catch (const std::exception&) {
         ProtokolliereAusnahme(u"TLEControlKarte.updateLEKarte");

@@ -129,8 +129,6 @@ struct TLEKarteHooks {
     std::function<void(TLogEingabeAM& w, const String& loc)> SetExternLoc;
     // TKartenFkt.EinstellungFarben for the window (map windows).
     std::function<void(TLogEingabeAM& w)> EinstellungFarben;
-    // TTetheringSS.getOpen: the link to the companion app is connected (online services).
-    std::function<bool()> AppOffen;
     // The flag view of the window (TFlagge of its DX-flag map object): whether its animation runs,
     // the animation on or off, and the flag object freed with its reference cleared (map windows).
     // Unset: the window has no flag view; nothing runs, nothing is freed.

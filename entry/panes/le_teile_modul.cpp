@@ -37,7 +37,7 @@ void LEGeraeteTeileHooks(THookListe& l) {
     l.Spaeter("kv_devices", "TLEGeraeteHooks.CatSS", g.CatSS);
     l.Spaeter("kv_devices", "TLEGeraeteHooks.GPSSS", g.GPSSS);
     l.Spaeter("kv_devices", "TLEGeraeteHooks.RotorSS", g.RotorSS);
-    static_assert(sizeof(TLEAuswahlHooks) == 11 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLEAuswahlHooks) == 8 * kHookGroesse, "every member listed");
     const TLEAuswahlHooks& a = LEAuswahlHooks();
     l.Spaeter("kv_refdata", "TLEAuswahlHooks.Liste", a.Liste);
     l.Spaeter("kv_refdata", "TLEAuswahlHooks.ListeLeer", a.ListeLeer);
@@ -47,9 +47,6 @@ void LEGeraeteTeileHooks(THookListe& l) {
     l.Von("entry.settings", "TLEAuswahlHooks.BandAuswahl", a.BandAuswahl);
     l.Spaeter("kv_labels_printing", "TLEAuswahlHooks.LabelModul", a.LabelModul);
     l.Spaeter("kv_qsl", "TLEAuswahlHooks.QSLFoto", a.QSLFoto);
-    l.Spaeter("kv_calls", "TLEAuswahlHooks.LetztesErgebnis", a.LetztesErgebnis);
-    l.Spaeter("kv_calls", "TLEAuswahlHooks.HintergrundDienst", a.HintergrundDienst);
-    l.Spaeter("kv_online", "TLEAuswahlHooks.LadeDatei", a.LadeDatei);
     static_assert(sizeof(TLEChatHooks) == 1 * kHookGroesse, "every member listed");
     l.Spaeter("kv_chat", "TLEChatHooks.ZeigeChatModal", LEChatHooks().ZeigeChatModal);
     static_assert(sizeof(TLEXPressHooks) == 1 * kHookGroesse, "every member listed");

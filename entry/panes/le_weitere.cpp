@@ -6,6 +6,7 @@
 #include "entry/panes/logeingam_fkt.h"
 #include "entry/panes/panes_hooks.h"
 #include "entry/window/logeingabe.h"
+#include "entry/window/le_callbook_rolle.h"
 #include "foundation/ssobject.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/comctrls.h"
@@ -65,8 +66,8 @@ void TLEControlExtern::CallbookSuche() {
         const bool ueber = Setups().getExtern()->Callbook.CallBookImmerUeberschreiben && w.Tab().ewie_ != eLEMaendern;
         LogeingamFkt().Callbookautoalt_SucheUndErgebnisInLEeintragen(false, true, ueber, String(), true, call, datum,
                                                                      w.aktdbQSOLEHaupt());
-    } else if (const auto& abfrage = LogeingamHooks().WebCallAbfrage) {
-        abfrage(&w, w.LEGet(2), datum);
+    } else {
+        LECallbook().AbfrageFuerLE(&w, w.LEGet(2), datum);
     }
 }
 

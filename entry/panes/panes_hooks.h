@@ -1,5 +1,5 @@
-// Services of later parts that the entry functions call: the web and call-book look-up of a call,
-// the entry's web browser pane and the award check. Each member names the module that will fill
+// Services of later parts that the entry functions call: the award check, the look-up pane's
+// display and the QSL pictures (the call-book look-up of a call: entry/window/le_callbook_rolle.h). Each member names the module that will fill
 // it; an unset member does nothing (no look-up started, no pane shown, no award counts the QSO).
 #pragma once
 
@@ -25,16 +25,6 @@ public:
 };
 
 struct TLogeingamHooks {
-    // TWebCallFkt.Abfrage in the configured order of services with the call and the QSO date;
-    // the result reaches the entry window through its completion routine (call-sign databases).
-    std::function<void(TLogEingabeAM* owner, const String& call, const String& datum)> WebCallAbfrage;
-    // TLogEingabeAM.Callbookautoalt_ThreadStarten: the call-book look-up thread with call, DXCC
-    // and date (call-sign databases).
-    std::function<void(TLogEingabeAM* owner, const String& call, const String& dxcc, const String& datum)>
-        CallbookThreadStarten;
-    // TLogEingabeAM.showNaechsterWebbrowserHaupt: the entry's web browser pane for the call
-    // (online services).
-    std::function<void(TLogEingabeAM* owner, const String& call)> ZeigeWebbrowser;
     // TDipFilterFkt.FilterEinlesen when needed, then PruefeQSOInAuswertungen: whether an award
     // evaluation of the logbook with its check switched on counts the QSO (awards).
     std::function<bool(TdbProject* logbuch, TdbQSO& qso)> DiplomPruefen;
@@ -44,17 +34,6 @@ struct TLogeingamHooks {
     // Unset: nothing shown.
     std::function<void(const String& datei)> ZeigeCheckergebnis;
 
-    // TWebCallFkt: the call of the last look-up result (first element of LastResultAll); empty
-    // without one (call-sign databases).
-    std::function<String()> LetztesErgebnisCall;
-    // TWebCallFkt.CallbookSchreibeDaten: writes the last result into the QSO under the overwrite
-    // switches; the QTH only with `mitqth` (call-sign databases).
-    std::function<void(bool name, bool qth, bool loc, bool rest, bool mitqth, TdbQSO& qso)> CallbookSchreibeDaten;
-    // TWebCallFkt.Callbookautoalt_parseAlle: looks the call up in the configured sources; the
-    // result code, `gefunden` whether the call was found (call-sign databases).
-    std::function<Byte(const String& call, const String& dxcc, const String& datum, bool manuell, bool mitmeld,
-                       bool& gefunden)>
-        CallbookSuche;
     // TLEControlExtern.callbookauto_eintragen: shows a look-up result in the entry's look-up pane
     // (entry look-up pane).
     std::function<void(TLogEingabeAM* owner, const String& call, bool gefunden)> CallbookEintragen;

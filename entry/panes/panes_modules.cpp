@@ -1,4 +1,5 @@
 #include "entry/panes/panes_modules.h"
+#include "entry/panes/le_webpanes_rolle.h"
 #include "entry/panes/weitere_daten_hooks.h"
 
 #include "entry/panes/cluster_ctrl.h"
@@ -368,18 +369,13 @@ void Ende() {
 
 void Hooks(THookListe& l) {
     LEGeraeteTeileHooks(l);
-    static_assert(sizeof(TLogeingamHooks) == 12 * kHookGroesse, "every member listed");
+    l.Rolle(LEWebPanesRolle());
+    static_assert(sizeof(TLogeingamHooks) == 6 * kHookGroesse, "every member listed");
     const TLogeingamHooks& h = LogeingamHooks();
     l.Spaeter("kv_qsl", "TLogeingamHooks.ErstelleEQSLFotoBox", h.ErstelleEQSLFotoBox);
-    l.Spaeter("kv_calls", "TLogeingamHooks.WebCallAbfrage", h.WebCallAbfrage);
-    l.Spaeter("kv_calls", "TLogeingamHooks.CallbookThreadStarten", h.CallbookThreadStarten);
-    l.Spaeter("kv_online", "TLogeingamHooks.ZeigeWebbrowser", h.ZeigeWebbrowser);
     l.Spaeter("kv_awards", "TLogeingamHooks.DiplomPruefen", h.DiplomPruefen);
     l.Spaeter("kv_awards", "TLogeingamHooks.DiplomErgebnisRTF", h.DiplomErgebnisRTF);
     l.Spaeter("kv_awards", "TLogeingamHooks.ZeigeCheckergebnis", h.ZeigeCheckergebnis);
-    l.Spaeter("kv_calls", "TLogeingamHooks.LetztesErgebnisCall", h.LetztesErgebnisCall);
-    l.Spaeter("kv_calls", "TLogeingamHooks.CallbookSchreibeDaten", h.CallbookSchreibeDaten);
-    l.Spaeter("kv_calls", "TLogeingamHooks.CallbookSuche", h.CallbookSuche);
     l.Von("entry.panes", "TLogeingamHooks.CallbookEintragen", h.CallbookEintragen);
     l.Spaeter("kv_qsl", "TLogeingamHooks.QSLBildImSpeicher", h.QSLBildImSpeicher);
     static_assert(sizeof(TLogPaneHooks) == 8 * kHookGroesse, "every member listed");
@@ -403,11 +399,9 @@ void Hooks(THookListe& l) {
     l.Von("entry.panes", "TLETeilfensterHooks.Stat", t.Stat);
     l.Von("entry.panes", "TLETeilfensterHooks.Sat", t.Sat);
     l.Von("entry.panes", "TLETeilfensterHooks.Karte", t.Karte);
-    l.Spaeter("kv_online", "TLETeilfensterHooks.Web1", t.Web1);
-    l.Spaeter("kv_online", "TLETeilfensterHooks.Web2", t.Web2);
     static_assert(sizeof(TLEWeitereDatenHooks) == 1 * kHookGroesse, "every member listed");
     l.Von("entry.settings", "TLEWeitereDatenHooks.Erzeuge", LEWeitereDatenHooks().Erzeuge);
-    static_assert(sizeof(TKommStatusHooks) == 13 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TKommStatusHooks) == 11 * kHookGroesse, "every member listed");
     const TKommStatusHooks& k = KommStatusHooks();
     l.Spaeter("kv_devices", "TKommStatusHooks.Cat", k.Cat);
     l.Spaeter("kv_devices", "TKommStatusHooks.CatTrxName", k.CatTrxName);
@@ -415,13 +409,11 @@ void Hooks(THookListe& l) {
     l.Spaeter("kv_cluster", "TKommStatusHooks.Telnet1", k.Telnet1);
     l.Spaeter("kv_cluster", "TKommStatusHooks.Telnet2", k.Telnet2);
     l.Spaeter("kv_cluster", "TKommStatusHooks.TNC", k.TNC);
-    l.Spaeter("kv_online", "TKommStatusHooks.ClusterCloud", k.ClusterCloud);
     l.Spaeter("kv_devices", "TKommStatusHooks.GPS", k.GPS);
     l.Spaeter("kv_devices", "TKommStatusHooks.Rotor", k.Rotor);
     l.Spaeter("kv_devices", "TKommStatusHooks.Port", k.Port);
     l.Von("entry.settings", "TKommStatusHooks.ChatZustand", k.ChatZustand);
     l.Spaeter("kv_cluster", "TKommStatusHooks.ClusterSetup", k.ClusterSetup);
-    l.Spaeter("kv_online", "TKommStatusHooks.ExterneDB", k.ExterneDB);
     static_assert(sizeof(TLEStatHooks) == 5 * kHookGroesse, "every member listed");
     const TLEStatHooks& st = LEStatHooks();
     l.Spaeter("kv_statistics", "TLEStatHooks.Erzeuge", st.Erzeuge);
@@ -429,7 +421,7 @@ void Hooks(THookListe& l) {
     l.Von("entry.settings", "TLEStatHooks.LogZeile", st.LogZeile);
     l.Spaeter("kv_cluster", "TLEStatHooks.ClusterSpot", st.ClusterSpot);
     l.Von("entry.panes", "TLEStatHooks.AktivesFenster", st.AktivesFenster);
-    static_assert(sizeof(TLEAufteilungDiensteHooks) == 14 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLEAufteilungDiensteHooks) == 11 * kHookGroesse, "every member listed");
     const TLEAufteilungDiensteHooks& d = LEAufteilungDiensteHooks();
     l.Von("entry.panes", "TLEAufteilungDiensteHooks.KarteExtern", d.KarteExtern);
     l.Von("entry.panes", "TLEAufteilungDiensteHooks.KarteCloseExtern", d.KarteCloseExtern);
@@ -440,12 +432,9 @@ void Hooks(THookListe& l) {
     l.Spaeter("kv_cluster", "TLEAufteilungDiensteHooks.ClusterIsOpen", d.ClusterIsOpen);
     l.Spaeter("kv_cluster", "TLEAufteilungDiensteHooks.ClusterClose", d.ClusterClose);
     l.Spaeter("kv_cluster", "TLEAufteilungDiensteHooks.ClusterHintergrund", d.ClusterHintergrund);
-    l.Spaeter("kv_online", "TLEAufteilungDiensteHooks.WebbrowExtern", d.WebbrowExtern);
-    l.Spaeter("kv_online", "TLEAufteilungDiensteHooks.WebbrowExternSchliessen", d.WebbrowExternSchliessen);
-    l.Spaeter("kv_online", "TLEAufteilungDiensteHooks.WebbrowExternSichtbar", d.WebbrowExternSichtbar);
     l.Von("entry.panes", "TLEAufteilungDiensteHooks.PaneEinstellungen", d.PaneEinstellungen);
     l.Spaeter("kv_cluster", "TLEAufteilungDiensteHooks.RealignTopAlarm", d.RealignTopAlarm);
-    static_assert(sizeof(TLEKarteHooks) == 14 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLEKarteHooks) == 13 * kHookGroesse, "every member listed");
     const TLEKarteHooks& ka = LEKarteHooks();
     l.Spaeter("kv_maps", "TLEKarteHooks.ErzeugePanel", ka.ErzeugePanel);
     l.Spaeter("kv_maps", "TLEKarteHooks.ZeichneGraylineAusRec", ka.ZeichneGraylineAusRec);
@@ -457,7 +446,6 @@ void Hooks(THookListe& l) {
     l.Spaeter("kv_maps", "TLEKarteHooks.PositioniereUndZeichne", ka.PositioniereUndZeichne);
     l.Spaeter("kv_maps", "TLEKarteHooks.SetExternLoc", ka.SetExternLoc);
     l.Spaeter("kv_maps", "TLEKarteHooks.EinstellungFarben", ka.EinstellungFarben);
-    l.Spaeter("kv_online", "TLEKarteHooks.AppOffen", ka.AppOffen);
     l.Spaeter("kv_maps", "TLEKarteHooks.FlaggeLaeuft", ka.FlaggeLaeuft);
     l.Spaeter("kv_maps", "TLEKarteHooks.FlaggeTimer", ka.FlaggeTimer);
     l.Spaeter("kv_maps", "TLEKarteHooks.FlaggeFreigeben", ka.FlaggeFreigeben);

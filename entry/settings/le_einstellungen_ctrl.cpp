@@ -12,6 +12,7 @@
 #include "entry/window/le_hooks.h"
 #include "entry/window/logeingabe.h"
 #include "entry/window/modul_le.h"
+#include "mainwin/window/online_rollen.h"
 #include "foundation/dictionary.h"
 #include "foundation/message_boxes.h"
 #include "foundation/ssobject.h"
@@ -35,8 +36,6 @@
 #include <string>
 
 namespace {
-
-TLEEinstellungenDienste g_dienste;
 
 void Spur(const String& s) {
     if (oProgrammFkt) oProgrammFkt->SQLMonitor(s);
@@ -312,7 +311,6 @@ std::vector<String> FeldCaptions(TWinControl* panel, TEdit* e, bool nurErstesMit
 
 }  // namespace
 
-TLEEinstellungenDienste& LEEinstellungenDienste() { return g_dienste; }
 
 String LEFeldreihenfolgeZeile(Integer nr, const String& caption, Integer tag) {
     return Strings().NullStr(nr, 2) + u"  " + OhneUnd(caption) + String(17, u' ') + u"(" +
@@ -838,7 +836,7 @@ void TLEEinstellungenCtrl::Programmeinstellungen() {
 }
 
 void TLEEinstellungenCtrl::EinstellungExternDB() {
-    if (LEEinstellungenDienste().EinstellungExternDB) LEEinstellungenDienste().EinstellungExternDB();
+    OnlineLog().EinstellungenExterneDB(0);
 }
 
 String TLEEinstellungenCtrl::GetXPressRSTWert(const String& name) {

@@ -26,12 +26,6 @@ enum enumLEVorgabeZiel : Byte { eLEVZiel_tab };
 // The standard colour of the entry's log list, chosen as black in the chooser.
 constexpr TColor kLEListeStandardFarbe = static_cast<TColor>(0x02EFFFFF);
 
-// Services of parts built beside this one. Unset: nothing happens.
-struct TLEEinstellungenDienste {
-    // TExternFkt.DoEinstellungenExterneDB(0) (online services).
-    std::function<void()> EinstellungExternDB;
-};
-TLEEinstellungenDienste& LEEinstellungenDienste();
 
 class TLEEinstellungenCtrl : public ILEEinstellungenCtrl {
 public:

@@ -1,6 +1,7 @@
 #include "entry/settings/logpane_fkt.h"
 
 #include "entry/settings/runde_pane.h"
+#include "mainwin/window/online_rollen.h"
 
 #include "core/facade/program_facade.h"
 #include "core/settings/general_switches.h"
@@ -55,7 +56,7 @@ private:
 };
 
 void WebLoeschen(TdbQSO& q) {
-    if (const auto& h = LogEingabeHooks().QSOSenden) h(q, eExternSendenDelete);
+    OnlineLog().QSOSenden(q, eExternSendenDelete);
 }
 
 // The references of the marked rows, in mark order.

@@ -327,9 +327,6 @@ TModulListe EntrySettingsModule() {
         return oAuswahlBandFkt != nullptr || oDatLogVorgaben != nullptr || oDatRunde != nullptr || g_leEinstellungen != nullptr;
     };
     m.Hooks = [](THookListe& l) {
-        static_assert(sizeof(TLEEinstellungenDienste) == 1 * kHookGroesse, "every member listed");
-        const TLEEinstellungenDienste& d = LEEinstellungenDienste();
-        l.Spaeter("kv_online", "TLEEinstellungenDienste.EinstellungExternDB", d.EinstellungExternDB);
         static_assert(sizeof(TLogPaneFktHooks) == 2 * kHookGroesse, "every member listed");
         l.Spaeter("kv_log_list", "TLogPaneFktHooks.AlleAendern", LogPaneFktHooks().AlleAendern);
         l.Spaeter("kv_exchange", "TLogPaneFktHooks.DNLogDrucken", LogPaneFktHooks().DNLogDrucken);

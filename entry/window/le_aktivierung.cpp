@@ -1,6 +1,7 @@
 // Activation of the entry's panes (click, focus, hover), the close query, the ordered close or hide,
 // and the release of the window's objects before it is destroyed.
 #include "entry/window/logeingabe.h"
+#include "entry/window/le_callbook_rolle.h"
 #include "entry/window/le_zusatz_intern.h"
 
 #include "core/facade/program_facade.h"
@@ -412,8 +413,7 @@ void TLogEingabeAM::DoFormCloseOderHide() {
         ++schritt;
         SpeichereZusatzlisten();
         ++schritt;
-        if (oSetups && !Setups().getExtern()->Callbook.alteversion && LEZusatzHooks().WebCallCancel)
-            LEZusatzHooks().WebCallCancel();
+        if (oSetups && !Setups().getExtern()->Callbook.alteversion) LECallbook().CancelAbfrage();
         ++schritt;
         if (LEControlRunde) LEControlRunde->SpeichereZustand();
         ++schritt;

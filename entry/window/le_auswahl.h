@@ -35,14 +35,6 @@ struct TLEAuswahlPanelHooks {
     std::function<std::unique_ptr<ILEAuswahlPanel>(TLogEingabeAM* owner, enumLEAuswahlArt art, TPanel* host,
                                                    std::function<void()> uebernahme)>
         Erstelle;
-    // The editor of the call list for the call-background record, the entry window as owner
-    // (call-sign databases). Unset: no editor.
-    std::function<void(TLogEingabeAM* owner, TdbCall* hintergrund)> CallListeAendern;
-    // TdbwebRIDovuVI.HoleDirektAusWebUndPruefe: the online call data compared with the entered
-    // values; false with the differing items in `abweichungen` (call-sign databases). Unset: true.
-    std::function<bool(String& abweichungen, const String& call, const String& loc, const String& name,
-                       const String& qth, const String& iota, const String& dok, const String& datum)>
-        PruefeWebDaten;
     // TKVModulKartenFkt.DoFormKeyDownModal: the key offered to an active modal large map window,
     // true when that window took it (map windows). Unset: false.
     std::function<bool(TLogEingabeAM* owner, Word& Key, TShiftState Shift)> KarteKeyDownModal;

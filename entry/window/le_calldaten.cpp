@@ -2,6 +2,7 @@
 // online call data ("i.O.") and the country card's country information and web address.
 #include "entry/window/le_auswahl.h"
 #include "entry/window/logeingabe.h"
+#include "entry/window/le_callbook_rolle.h"
 
 #include "core/settings/setups.h"
 #include "foundation/dictionary.h"
@@ -53,7 +54,7 @@ void TLogEingabeAM::btnCallListeClick(TObject*) {
     TdbCall* notiz = aktdbCallNotiz();
     SpeichereCallRec(hg, basis);
     SpeichereCallRec(notiz, basis);
-    if (const auto& editor = LEAuswahlPanelHooks().CallListeAendern) editor(this, hg);
+    LECallbook().CallListeAendern(this, hg);
     for (TdbCall* c : {hg, notiz})
         if (c && !c->FindeCall(basis, false)) c->Clear();
     if (!hg || Trim(hg->Call()) != basis) {
@@ -92,12 +93,10 @@ void TLogEingabeAM::btnCallListeClick(TObject*) {
 void TLogEingabeAM::checkokClick(TObject*) {
     if (!checkok || !checkok->Checked()) return;
     HinweisWinCtrlCheckok.reset();
-    const auto& pruefe = LEAuswahlPanelHooks().PruefeWebDaten;
-    if (!pruefe) return;
     auto ohneNull = [](const String& s) { return Strings().EntferneStrichNull(Trim(s)); };
     const String call = ohneNull(Felder.ecall->Text());
     String abweichungen;
-    if (pruefe(abweichungen, call, ohneNull(Felder.eloc->Text()), Trim(Felder.ename->Text()), Trim(Felder.eqth->Text()),
+    if (LECallbook().PruefeWebDaten(abweichungen, call, ohneNull(Felder.eloc->Text()), Trim(Felder.ename->Text()), Trim(Felder.eqth->Text()),
                ohneNull(Felder.eIOTANr->Text()), ohneNull(Felder.edok_->Text()), Trim(LEGet(1))))
         return;
     const String frage = u"Für dieses Rufzeichen stehen folgende abweichende Daten in der Datenbank:\r\n" + abweichungen + u"\r\n" +

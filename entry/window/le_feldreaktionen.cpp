@@ -7,6 +7,7 @@
 #include "core/settings/setups.h"
 #include "entry/window/le_hooks.h"
 #include "entry/window/le_teile.h"
+#include "foundation/modul_fehlt.h"
 #include "foundation/ssobject.h"
 #include "foundation/string_toolkit.h"
 #include "platform/rtl/sysutils.h"
@@ -15,7 +16,7 @@
 #include "tables/districts/us_state_county.h"
 #include "tables/projects/project.h"
 #include "ui/layout/layout_basis.h"
-#include "ui/menus/dialoge_dienste.h"
+#include "ui/menus/callbook_rolle.h"
 
 #include <algorithm>
 
@@ -200,10 +201,13 @@ void TLogEingabeAM::lemailadresse_Click(TObject*) {
     String call = LEControlExtern ? Trim(LEControlExtern->CallbookCall()) : String();
     if (call.empty()) call = Trim(Felder.ecall->Text());
     call = Strings().EntferneStrichNull(call);
-    const auto& suche = DialogeDienste().ErmittleEMailAdresse;
-    if (call.empty() || !suche) return;
+    if (call.empty()) return;
+    if (!CallbookRolle().Registriert()) {
+        ZeigeModulFehlt(u"EMail-Adresse");
+        return;
+    }
     std::weak_ptr<bool> lebt = lebtEMail_;
-    suche(call, lemailadresse_->Parent(), [this, lebt](TObject* seite, bool ok, const String& adresse) {
+    Callbook().ErmittleEMailAdresse(call, lemailadresse_->Parent(), [this, lebt](TObject* seite, bool ok, const String& adresse) {
         if (!lebt.expired() && !zerstoert_) EMailAdresseErmittelt(seite, ok, adresse);
     });
 }

@@ -3,6 +3,8 @@
 // as the activation leaves it.
 #include "entry/window/le_handler_hooks.h"
 #include "entry/window/logeingabe.h"
+#include "ui/rightpanel/webbrowser_rolle.h"
+#include "entry/window/le_callbook_rolle.h"
 
 #include "core/settings/general_switches.h"
 #include "core/settings/setups.h"
@@ -61,10 +63,9 @@ void TLogEingabeAM::btnCallbooksuche_Click(TObject*) {
         if (h.CallbookSucheManuell) h.CallbookSucheManuell(this, call, ueberschreiben);
         return;
     }
-    if (!h.WebCallAbfrage) return;
     // The answer may come after the window went: it is dropped then.
     std::weak_ptr<int> lebt = handlerLebt_;
-    h.WebCallAbfrage(call, Dates().TodayStringUTC(u"yyyy-mm-dd"), [this, lebt] {
+    LECallbook().Abfrage(call, Dates().TodayStringUTC(u"yyyy-mm-dd"), [this, lebt] {
         if (!lebt.expired()) WebCallAbfrageFertigProcSuche();
     });
 }
@@ -78,7 +79,7 @@ void TLogEingabeAM::WebCallAbfrageFertigProcSuche() {
 void TLogEingabeAM::btnSaveCallbookClick(TObject*) {
     EditorInQSO();
     TdbQSO* q = aktdbQSOLEHaupt();
-    if (q && LEHandlerHooks().CallbookSchreibeDaten) LEHandlerHooks().CallbookSchreibeDaten(aktdbCallCB(), *q);
+    if (q) LECallbook().CallbookSchreibeDaten(aktdbCallCB(), *q);
     QSOinEditorCB();
 }
 
@@ -90,8 +91,8 @@ void TLogEingabeAM::ChangebrLayout(bool log, enumbrLayoutInhalt e) {
 void LEWebbrowserHinweis(TLogEingabeAM& w, bool aktiviert) {
     TqkWebbrowSystem* web = w.qkWebbrowHaupt1;
     if (!web) return;
-    const TLEHandlerHooks& h = LEHandlerHooks();
-    if (aktiviert && h.WebbrowserAktiviereEdit) h.WebbrowserAktiviereEdit(web);
-    const bool objekt = h.WebbrowserObjektDa && h.WebbrowserObjektDa(web);
-    if (h.WebbrowserHinweis) h.WebbrowserHinweis(web, !aktiviert && !objekt);
+    IWebbrowser& b = Webbrowser();
+    if (aktiviert) b.WebbrowserAktiviereEdit(web);
+    const bool objekt = b.WebbrowserObjektDa(web);
+    b.WebbrowserHinweis(web, !aktiviert && !objekt);
 }

@@ -27,8 +27,6 @@ struct TLogEingabeHooks {
     // the saved one (statistics).
     std::function<void(TdbProject* logbuch, TdbQSO& qso)> StatistikSub;
     std::function<void(TdbProject* logbuch, TdbQSO& qso)> StatistikAdd;
-    // TWebQSOAustauschDBFkt.QSOSenden: wakes the web QSO exchange for a QSO (online).
-    std::function<void(TdbQSO& qso, enumExternSenden art)> QSOSenden;
     // Whether the program-wide own call is one of the configured maintenance calls (main window,
     // which keeps that list; empty by default). Unset: no call is one.
     std::function<bool(const String& call)> IstWartungsCall;
@@ -70,9 +68,6 @@ struct TLogEingabeHooks {
     std::function<void(const String& text)> Morse;
     // TSoundSS plays a wave file of the program folder (radio devices). Unset: silent.
     std::function<void(const String& datei)> SpieleWave;
-    // Call-book look-up of a call at a date, started when the call field is left (call-sign databases).
-    // Unset: no look-up.
-    std::function<void(const String& call, const String& datum)> CallbookAbfrage;
     // Tclusterss.anhalten: pauses (true) or resumes the telnet cluster sessions, and whether they
     // are paused; a save with the keyer bar shown pauses them (DX cluster). Unset: nothing pauses.
     std::function<void(bool anhalten)> ClusterAnhalten;

@@ -2,6 +2,7 @@
 // mouse, the completion of the e-mail look-up, and the pick lists of the ten list fields L1 to L10
 // that their definitions keep.
 #include "entry/window/logeingabe.h"
+#include "entry/window/le_callbook_rolle.h"
 
 #include "core/settings/setups.h"
 #include "entry/window/le_zusatz_hooks.h"
@@ -48,7 +49,7 @@ void TLogEingabeAM::TimerMouseMoveTimer(TObject*) {
 }
 
 void TLogEingabeAM::EMailAdresseErmittelt(TObject* seite, bool ok, const String& adresse) {
-    if (seite && LEZusatzHooks().EMailInCallCloud) LEZusatzHooks().EMailInCallCloud(seite, ok, adresse);
+    if (seite) LECallbook().EMailInCallCloud(seite, ok, adresse);
     if (!ok || adresse.empty() || !oSetups || !Setups().getExtern()->Programme.NutzeTessaro) return;
     if (eemailadresse_) {
         eemailadresse_->SetText(adresse);

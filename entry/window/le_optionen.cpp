@@ -2,6 +2,7 @@
 // web look-up sources, the lock of a logbook against watched external logs, the device timers and
 // the CAT poll handler.
 #include "entry/window/logeingabe.h"
+#include "mainwin/window/online_rollen.h"
 
 #include "core/settings/general_switches.h"
 #include "core/settings/setups.h"
@@ -160,8 +161,7 @@ void BaueOptionen(TLogEingabeAM& w) {
     w.MenuItemOptionenExternADIFStatCheck =
         LEMenueEintrag(&w, ma, Uebersetze(u"Statistik letzter Import"), [&w](TObject*) {
             TdbProject* haupt = w.dbProjectLEHaupt();
-            const auto& zeige = LEWebDiensteHooks().ShowEQSLErgebnis;
-            if (haupt && zeige) zeige(eExternADIF, haupt, StringToAnsi(haupt->Name()), true);
+            if (haupt) QSLPortale().ShowEQSLErgebnis(kErgebnisExternADIF, haupt, StringToAnsi(haupt->Name()), true);
         });
     w.MenuItemOptionenExternADIFStatCheck->SetVisible(false);
     komm(w.PopupOptionenExternADIF);

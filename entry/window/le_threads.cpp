@@ -3,6 +3,7 @@
 #include "core/facade/program_facade.h"
 #include "core/settings/setups.h"
 #include "core/store/setup_tabellen.h"
+#include "entry/window/le_callbook_rolle.h"
 #include "entry/window/le_hooks.h"
 #include "entry/window/le_zusatz_intern.h"
 #include "entry/window/logeingabe.h"
@@ -179,9 +180,8 @@ void callbookautoalt_TLECallbookThread::Arbeit() {
         hatQSO = w && w->aktdbQSOLEHaupt();
     });
     if (Terminated()) return;
-    const TLEZusatzHooks& h = LEZusatzHooks();
-    if (hatQSO && h.CallbookImThread)
-        threadresult = h.CallbookImThread(AnsiToString(acall_), aresult, AnsiToString(adxcc), AnsiToString(adatum));
+    if (hatQSO)
+        threadresult = LECallbook().CallbookImThread(AnsiToString(acall_), aresult, AnsiToString(adxcc), AnsiToString(adatum));
     if (Terminated()) return;
     Synchronize([this] {
         if (!Terminated()) Uebergabe(CallbookFenster());
@@ -286,12 +286,27 @@ void TLogEingabeAM::BeendeLEThreads() {
     try {
         if (LEChatThread && !LEChatThread->Terminated()) LEChatThread->Terminate();
         if (LECallbookThread && !LECallbookThread->Terminated()) LECallbookThread->Terminate();
-        if (oSetups && !Setups().getExtern()->Callbook.alteversion && LEZusatzHooks().WebCallStop)
-            LEZusatzHooks().WebCallStop();
+        if (oSetups && !Setups().getExtern()->Callbook.alteversion) LECallbook().StopAbfrage();
         if (LEZusatzHooks().KarteThread) LEZusatzHooks().KarteThread(true);
     } catch (const std::exception&) {
         if (oProtSS) oProtSS->ssProt(u"LE exception Formclose threads");
     }
+}
+
+bool StoppeLEThreads(Cardinal ms) {
+    for (TThread* t : {static_cast<TThread*>(LEChatThread), static_cast<TThread*>(LECallbookThread)})
+        if (t && !t->Terminated()) t->Terminate();
+    // A look-up that waits for a server's answer would keep the call-book thread for as long as the
+    // server is silent: it is stopped, so that the thread sees its end.
+    if (LECallbookThread) {
+        try {
+            LECallbook().StopAbfrage();
+        } catch (const std::exception&) {
+            ProtokolliereAusnahme(u"LE StoppeLEThreads");
+        }
+    }
+    if (LEZusatzHooks().KarteThread) LEZusatzHooks().KarteThread(true);
+    return WarteAufLEThreads(ms);
 }
 
 bool WarteAufLEThreads(Cardinal ms) {

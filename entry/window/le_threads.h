@@ -60,6 +60,11 @@ extern callbookautoalt_TLECallbookThread* LECallbookThread;
 // Waits at most ms milliseconds, running the UI thread's queue, until the chat, call-book and map
 // threads have ended; true when none is left. Used before an entry window and its tables go.
 bool WarteAufLEThreads(Cardinal ms);
+// Stops the threads: asks the chat, call-book and map threads to end, stops the call-book look-up
+// that the call-book thread may be waiting in (ILECallbook::StopAbfrage), and waits as
+// WarteAufLEThreads (cancel, then join). The references stay with the threads, which clear them
+// when they end. UI thread.
+bool StoppeLEThreads(Cardinal ms);
 // Whether the licensing authority's call list or the QRZ call-book site is named by a path.
 bool IstBehoerdenCallliste(const String& pfad);
 bool IstQRZSeite(const String& pfad);

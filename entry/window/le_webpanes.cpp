@@ -7,6 +7,10 @@
 // browser counts as completed for the main pane: its look-up record goes to the web services,
 // whose completion procedures move the page sequence on.
 #include "entry/window/logeingabe.h"
+#include "entry/window/le_hooks.h"
+#include "mainwin/window/online_rollen.h"
+#include "ui/rightpanel/webbrowser_rolle.h"
+#include "entry/window/le_callbook_rolle.h"
 
 #include "core/settings/general_switches.h"
 #include "core/settings/setups.h"
@@ -73,11 +77,7 @@ void ImSystembrowser(const String& adresse) {
     }
 }
 
-TLEWebDiensteHooks g_webDienste;
-
 }  // namespace
-
-TLEWebDiensteHooks& LEWebDiensteHooks() { return g_webDienste; }
 
 // One page load of the evaluation: its thread, and a flag that ends it or drops its result.
 struct TLEWebLauf {
@@ -164,7 +164,7 @@ void TLogEingabeAM::ShowWebbrowserhaupt(Integer k) {
     const String adresse = WebAdresse(k, false);
     if (adresse.empty() || !IstWebAdresse(adresse)) return;
     LEZusatzTrace(u"TLogEingabeAM.showwebbrowserHaupt " + adresse);
-    if (const auto& senden = LEZusatzHooks().TetherSenden) senden(u"LEWeb", adresse);
+    AppLink().TetherSenden(u"LEWeb", adresse, eExternSendenAddEingabe);
     WebQuelleGezeigt = k;
     if (!ziel) return;
     if (ziel == qkWebbrowHaupt1) {
@@ -204,13 +204,12 @@ void TLogEingabeAM::WebBrowser1DocumentComplete(TqkWebbrowSystem* Sender) {
     if (closeverlangt || !forminitok || !Sender) return;
     TLEWebBrowRec r = WebBrowRecHaupt1(true);
     r.webbrow = Sender;
-    const TLEWebDiensteHooks& h = LEWebDiensteHooks();
-    if (h.CheckBrowclick) h.CheckBrowclick(r);
+    LECallbook().CheckBrowclick(r);
     if (closeverlangt) return;
-    if (webbrowclickHaupt1 == WBC_GORLAN_LOGIN && h.LoginGorlan) {
+    if (webbrowclickHaupt1 == WBC_GORLAN_LOGIN) {
         String loc = Trim(Felder.eEigLoc ? Felder.eEigLoc->Text() : String());
         if (loc.empty() && oSetups) loc = Setups().getEigDaten()->EigLoc;
-        h.LoginGorlan(Sender, Felder.ecall->Text(), OhneNullStrich(loc));
+        Webbrowser().LoginGorlan(Sender, Felder.ecall->Text(), OhneNullStrich(loc));
     }
     // The keyboard focus goes back to the entry's edit, without a post-processing of the field.
     if (auto* e = dynamic_cast<TEdit*>(ActiveControl()); e && e->CanFocus()) {
@@ -228,7 +227,7 @@ void TLogEingabeAM::timerwebbrowhaupt1Timer(TObject*) {
     try {
         LEZusatzTrace(u"TLogEingabeAM.timerwebbrowhaupt1Timer in");
         TLEWebBrowRec r = WebBrowRecHaupt1(false);
-        if (const auto& t = LEWebDiensteHooks().BrowOnTimer) t(r);
+        LECallbook().BrowOnTimer(r);
         LEZusatzTrace(u"TLogEingabeAM.timerwebbrowhaupt1Timer out");
     } catch (const std::exception&) {
         ProtokolliereAusnahme(u"TLogEingabeAM.timerwebbrowhaupt1Timer");

@@ -1,5 +1,5 @@
 // Services of other modules the entry window's menus, panes, threads and close call: the CW keyer,
-// QSL pictures, the settings and tab-order dialogs, tethering, chat, the call book and web panes,
+// QSL pictures, the settings and tab-order dialogs, chat, the call book's hand-over and web panes,
 // the map drawing thread and further steps of the close. The window's parts are not here but in
 // le_teile.h. Each member names the module that fills it; an unset member does nothing (or
 // answers false, 0, empty, none).
@@ -70,9 +70,6 @@ struct TLEZusatzHooks {
     std::function<void(TLogEingabeAM* owner, TdbProject* logbuch, const String& seite)> ShowLEEinstellungen;
     // TTabReihenfolgeCtrl: the tab-order dialog for a logbook (entry layout). Unset: no dialog.
     std::function<void(TLogEingabeAM* owner, TdbProject* logbuch)> TabReihenfolge;
-    // TExternFkt.Tether_Senden: hands a text to the companion app under a resource name (online
-    // services). Unset: nothing is sent.
-    std::function<void(const String& name, const String& text)> TetherSenden;
     // The entry window's right-hand panel once it is built (right-hand panel link of the entry).
     // Unset or none: the panel is not opened at a group.
     std::function<TLogeingamControlRechtsCtrl*(TLogEingabeAM* owner)> RechtsPanel;
@@ -85,10 +82,7 @@ struct TLEZusatzHooks {
     // The chat's last message; empty without one. Unset: empty.
     std::function<String()> ChatLetzteNachricht;
 
-    // --- call book
-    // TWebCallFkt.Callbookautoalt_GetRACoderParseWeb_ImThread, on the worker thread: looks the
-    // call up, fills `aresult` and answers the result code (call-sign databases). Unset: 0.
-    std::function<Byte(const String& call, bool& aresult, const String& dxcc, const String& datum)> CallbookImThread;
+    // --- call book (the look-up itself: ILECallbook, le_callbook_rolle.h)
     // TLogeingamFkt.Callbookautoalt_ErgebnisInLEeintragen (entry panes). Unset: nothing entered.
     std::function<void(TLogEingabeAM* owner, const String& call, bool aresult, bool ueberschreiben, enumLbWas was)>
         CallbookErgebnisInLE;
@@ -100,9 +94,6 @@ struct TLEZusatzHooks {
     std::function<void(TLogEingabeAM* owner)> ZeigeNaechsterWebbrowser;
     // The parse browser navigates to "about:blank" (web panes). Unset: nothing.
     std::function<void(TLogEingabeAM* owner)> ParseBrowserLeeren;
-    // TWebCallFkt.StopAbfrage / CancelAbfrage_FertigProc (call-sign databases). Unset: nothing.
-    std::function<void()> WebCallStop;
-    std::function<void()> WebCallCancel;
 
     // --- map drawing thread (entry panes): asks it to end; answers whether it still runs. Unset:
     // no thread.
@@ -129,9 +120,6 @@ struct TLEZusatzHooks {
     // The cluster engine's MaxLabelLEKlein: lines of the small spot list that fit (DX cluster
     // windows). Unset: nothing.
     std::function<void(Integer n)> ClusterMaxLabelLEKlein;
-    // TdbwebQRZcom.EMailAdresseInCallCloudSenden with page object, flag and address (call-sign
-    // databases). Unset: nothing sent.
-    std::function<void(TObject* seite, bool ok, const String& adresse)> EMailInCallCloud;
     // --- evaluation of saved call-book pages and the picture exchange (entry panes)
     // TLogeingamFkt.Callbookautoalt_SucheUndErgebnisInLEeintragen for the tab's QSO (automatic,
     // not by hand). Unset: nothing entered.

@@ -1,4 +1,6 @@
 #include "entry/window/logeingabe.h"
+#include "mainwin/window/online_rollen.h"
+#include "entry/window/le_callbook_rolle.h"
 #include "entry/window/le_zusatz_intern.h"
 
 #include "core/facade/program_facade.h"
@@ -1251,7 +1253,7 @@ void TLogEingabeAM::getCallbookbeiStart() {
                                       eShowLogWas != eShowLogCheckKomfortsuche && eShowLogWas != eShowLogCheckSchnellsuche,
                                       Tab().ewie_);
     } else {
-        if (const auto& abfrage = LogEingabeHooks().CallbookAbfrage) abfrage(call, datum);
+        LECallbook().CallbookAbfrage(call, datum);
         if (call != alt_webbrowser_call) {
             alt_webbrowser_call = call;
             if (call.size() > 1) showNaechsterWebbrowserHaupt(0);
@@ -1294,7 +1296,7 @@ void TLogEingabeAM::btnLEClearClickPrim(bool Updatebrowser) {
     }
     alt_webbrowser_call.clear();
     if (const auto& vergiss = LogEingabeHooks().AbfrageVergessen) vergiss(this, true);
-    if (const auto& leere = LEWebDiensteHooks().ClearLastResult) leere();
+    LECallbook().ClearLastResult();
     if (TWinControl* a = ActiveControl()) {
         const bool alt = sperrepostedit;
         sperrepostedit = true;
@@ -1540,9 +1542,9 @@ bool TLogEingabeAM::LESpeichernPrim(bool add) {
         ok = false;
     }
     if (h.StatistikCache) h.StatistikCache(p, false);
-    if (ok && h.QSOSenden) {
-        h.QSOSenden(*aktdbQSOLEOrig(), eExternSendenDelete);
-        h.QSOSenden(*qso, eExternSendenAddEingabe);
+    if (ok) {
+        OnlineLog().QSOSenden(*aktdbQSOLEOrig(), eExternSendenDelete);
+        OnlineLog().QSOSenden(*qso, eExternSendenAddEingabe);
     }
     if (showCW) {
         if (h.ClusterAnhalten) h.ClusterAnhalten(clusterWarAngehalten);

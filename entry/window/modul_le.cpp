@@ -53,7 +53,7 @@ void TKVModulLEFkt::entferne(bool gross, bool klein) {
     // The threads end before the windows and their tables go; each thread clears its own reference.
     for (TLogEingabeAM* w : {g, k})
         if (w) w->BeendeLEThreads();
-    if (!WarteAufLEThreads(3000) && oProtSS) oProtSS->ssProt(u"LE threads still running after 3000 ms");
+    if (!StoppeLEThreads(3000) && oProtSS) oProtSS->ssProt(u"LE threads still running after 3000 ms");
     for (TLogEingabeAM** w : {&kvlogeingabeam, &LogeingabeForm}) {
         if (!*w || (*w != g && *w != k)) continue;
         TLogEingabeAM* f = *w;

@@ -7,12 +7,14 @@
 #include "entry/window/le_hooks.h"
 #include "entry/window/le_teile.h"
 #include "entry/window/le_threads.h"
-#include "entry/window/le_webdienste_hooks.h"
+#include "entry/window/le_callbook_rolle.h"
 #include "entry/window/le_zusatz_hooks.h"
 #include "entry/window/modul_le.h"
 #include "mainwin/window/modul_dispatcher.h"
 #include "core/facade/program_facade.h"
 #include "core/settings/setups.h"
+#include "foundation/ssobject.h"
+#include "tables/ref/protocol_service.h"
 #include "platform/rtl/sysutils.h"
 #include "mainwin/window/haupt_dienste.h"
 #include "tables/projects/project.h"
@@ -20,27 +22,26 @@
 
 namespace {
 
+// How long the stop waits for the entry's threads after it stopped them.
+constexpr Cardinal kThreadStoppMS = 3000;
+
 void HooksZusatz(THookListe& l) {
-    static_assert(sizeof(TLEZusatzHooks) == 29 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLEZusatzHooks) == 24 * kHookGroesse, "every member listed");
     const TLEZusatzHooks& h = LEZusatzHooks();
     l.Spaeter("kv_devices", "TLEZusatzHooks.Keyer", h.Keyer);
     l.Spaeter("kv_refdata", "TLEZusatzHooks.StationBemerkung", h.StationBemerkung);
     l.Von("entry.panes", "TLEZusatzHooks.FindeQSLFoto", h.FindeQSLFoto);
     l.Von("entry.settings", "TLEZusatzHooks.ShowLEEinstellungen", h.ShowLEEinstellungen);
     l.Von("entry.layout", "TLEZusatzHooks.TabReihenfolge", h.TabReihenfolge);
-    l.Spaeter("kv_online", "TLEZusatzHooks.TetherSenden", h.TetherSenden);
     l.Von("entry.window", "TLEZusatzHooks.RechtsPanel", h.RechtsPanel);
     l.Spaeter("kv_chat", "TLEZusatzHooks.ChatOnAir", h.ChatOnAir);
     l.Spaeter("kv_chat", "TLEZusatzHooks.ChatEmpfangen", h.ChatEmpfangen);
     l.Spaeter("kv_chat", "TLEZusatzHooks.ChatLetzteNachricht", h.ChatLetzteNachricht);
-    l.Spaeter("kv_calls", "TLEZusatzHooks.CallbookImThread", h.CallbookImThread);
     l.Von("entry.panes", "TLEZusatzHooks.CallbookErgebnisInLE", h.CallbookErgebnisInLE);
     l.Von("entry.window", "TLEZusatzHooks.QSOinEditorCB", h.QSOinEditorCB);
     l.Von("entry.window", "TLEZusatzHooks.WebCallAbfrage", h.WebCallAbfrage);
     l.Von("entry.window", "TLEZusatzHooks.ZeigeNaechsterWebbrowser", h.ZeigeNaechsterWebbrowser);
     l.Von("entry.window", "TLEZusatzHooks.ParseBrowserLeeren", h.ParseBrowserLeeren);
-    l.Spaeter("kv_calls", "TLEZusatzHooks.WebCallStop", h.WebCallStop);
-    l.Spaeter("kv_calls", "TLEZusatzHooks.WebCallCancel", h.WebCallCancel);
     l.Von("entry.panes", "TLEZusatzHooks.KarteThread", h.KarteThread);
     l.Von("entry.panes", "TLEZusatzHooks.BeendeEQSLFotoBox", h.BeendeEQSLFotoBox);
     l.Von("entry.panes", "TLEZusatzHooks.AufrufEQSLFotoBox", h.AufrufEQSLFotoBox);
@@ -49,27 +50,14 @@ void HooksZusatz(THookListe& l) {
     l.Von("entry.panes", "TLEZusatzHooks.InitialisiereSpezialLogVorgaben", h.InitialisiereSpezialLogVorgaben);
     l.Von("entry.panes", "TLEZusatzHooks.LayoutTeilFenster", h.LayoutTeilFenster);
     l.Spaeter("kv_cluster", "TLEZusatzHooks.ClusterMaxLabelLEKlein", h.ClusterMaxLabelLEKlein);
-    l.Spaeter("kv_calls", "TLEZusatzHooks.EMailInCallCloud", h.EMailInCallCloud);
     l.Von("entry.panes", "TLEZusatzHooks.CallbookAuswertung", h.CallbookAuswertung);
     l.Von("entry.panes", "TLEZusatzHooks.PositioniereBildertauschOP", h.PositioniereBildertauschOP);
 }
 
-void WebDiensteHooks(THookListe& l) {
-    static_assert(sizeof(TLEWebDiensteHooks) == 5 * kHookGroesse, "every member listed");
-    const TLEWebDiensteHooks& h = LEWebDiensteHooks();
-    l.Spaeter("kv_calls", "TLEWebDiensteHooks.CheckBrowclick", h.CheckBrowclick);
-    l.Spaeter("kv_calls", "TLEWebDiensteHooks.BrowOnTimer", h.BrowOnTimer);
-    l.Spaeter("kv_calls", "TLEWebDiensteHooks.ClearLastResult", h.ClearLastResult);
-    l.Spaeter("kv_online", "TLEWebDiensteHooks.LoginGorlan", h.LoginGorlan);
-    l.Spaeter("kv_online", "TLEWebDiensteHooks.ShowEQSLErgebnis", h.ShowEQSLErgebnis);
-}
-
 void AuswahlHooks(THookListe& l) {
-    static_assert(sizeof(TLEAuswahlPanelHooks) == 6 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLEAuswahlPanelHooks) == 4 * kHookGroesse, "every member listed");
     const TLEAuswahlPanelHooks& h = LEAuswahlPanelHooks();
     l.Von("entry.settings", "TLEAuswahlPanelHooks.Erstelle", h.Erstelle);
-    l.Spaeter("kv_calls", "TLEAuswahlPanelHooks.CallListeAendern", h.CallListeAendern);
-    l.Spaeter("kv_calls", "TLEAuswahlPanelHooks.PruefeWebDaten", h.PruefeWebDaten);
     l.Spaeter("kv_maps", "TLEAuswahlPanelHooks.KarteKeyDownModal", h.KarteKeyDownModal);
     l.Spaeter("kv_cluster", "TLEAuswahlPanelHooks.SpotDXCC", h.SpotDXCC);
     l.Von("entry.panes", "TLEAuswahlPanelHooks.NeuenModeEintragen", h.NeuenModeEintragen);
@@ -82,15 +70,10 @@ void HooksAnzeige(THookListe& l) {
 }
 
 void HooksHandler(THookListe& l) {
-    static_assert(sizeof(TLEHandlerHooks) == 7 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLEHandlerHooks) == 2 * kHookGroesse, "every member listed");
     const TLEHandlerHooks& h = LEHandlerHooks();
     l.Von("entry.panes", "TLEHandlerHooks.CallbookSucheManuell", h.CallbookSucheManuell);
-    l.Spaeter("kv_calls", "TLEHandlerHooks.WebCallAbfrage", h.WebCallAbfrage);
-    l.Spaeter("kv_calls", "TLEHandlerHooks.CallbookSchreibeDaten", h.CallbookSchreibeDaten);
     l.Von("entry.panes", "TLEHandlerHooks.CallbookEintragen", h.CallbookEintragen);
-    l.Spaeter("kv_online", "TLEHandlerHooks.WebbrowserObjektDa", h.WebbrowserObjektDa);
-    l.Spaeter("kv_online", "TLEHandlerHooks.WebbrowserHinweis", h.WebbrowserHinweis);
-    l.Spaeter("kv_online", "TLEHandlerHooks.WebbrowserAktiviereEdit", h.WebbrowserAktiviereEdit);
 }
 
 void TeileHooks(THookListe& l) {
@@ -110,12 +93,11 @@ void TeileHooks(THookListe& l) {
 }
 
 void Hooks(THookListe& l) {
-    static_assert(sizeof(TLogEingabeHooks) == 18 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLogEingabeHooks) == 16 * kHookGroesse, "every member listed");
     const TLogEingabeHooks& h = LogEingabeHooks();
     l.Spaeter("kv_statistics", "TLogEingabeHooks.StatistikCache", h.StatistikCache);
     l.Spaeter("kv_statistics", "TLogEingabeHooks.StatistikSub", h.StatistikSub);
     l.Spaeter("kv_statistics", "TLogEingabeHooks.StatistikAdd", h.StatistikAdd);
-    l.Spaeter("kv_online", "TLogEingabeHooks.QSOSenden", h.QSOSenden);
     l.Von("entry.window", "TLogEingabeHooks.IstWartungsCall", h.IstWartungsCall);
     l.Von("entry.panes", "TLogEingabeHooks.GetWertePrim", h.GetWertePrim);
     l.Von("entry.panes", "TLogEingabeHooks.PostEdit_Call_1", h.PostEdit_Call_1);
@@ -127,12 +109,11 @@ void Hooks(THookListe& l) {
     l.Spaeter("kv_devices", "TLogEingabeHooks.Beep", h.Beep);
     l.Spaeter("kv_devices", "TLogEingabeHooks.Morse", h.Morse);
     l.Spaeter("kv_devices", "TLogEingabeHooks.SpieleWave", h.SpieleWave);
-    l.Spaeter("kv_calls", "TLogEingabeHooks.CallbookAbfrage", h.CallbookAbfrage);
     l.Spaeter("kv_cluster", "TLogEingabeHooks.ClusterAnhalten", h.ClusterAnhalten);
     l.Spaeter("kv_cluster", "TLogEingabeHooks.ClusterAngehalten", h.ClusterAngehalten);
     TeileHooks(l);
     HooksZusatz(l);
-    WebDiensteHooks(l);
+    l.Rolle(LECallbookRolle());
     AuswahlHooks(l);
     HooksAnzeige(l);
     HooksHandler(l);
@@ -203,6 +184,11 @@ void DiensteEnde() {
     LogEingabeHooks().IstWartungsCall = nullptr;
 }
 
+void StoppeThreads() {
+    if (!StoppeLEThreads(kThreadStoppMS) && oProtSS)
+        oProtSS->ssProt(u"LE threads still running after " + IntToStr(Integer(kThreadStoppMS)) + u" ms at the stop");
+}
+
 }  // namespace
 
 TLogEingabeAM* LEVonForm(TCustomForm* f) {
@@ -245,7 +231,12 @@ TModulListe EntryWindowModule() {
         };
         DiensteStart();
     };
+    // The window's threads end while the data and every hook they reach are still there: when the
+    // data side closes, before any module ends, and again at the module's own end (cancel, then
+    // join). A thread that outlives the bound keeps its reference; it clears it when it ends.
+    m.DatenZu = [] { StoppeThreads(); };
     m.Ende = [] {
+        StoppeThreads();
         DiensteEnde();
         LERechtsHooks().LEFenster = nullptr;
         TLEZusatzHooks& z = LEZusatzHooks();
@@ -256,12 +247,6 @@ TModulListe EntryWindowModule() {
         if (oKVModulHauptFkt) oKVModulHauptFkt->Entferne(eHauptModul_LE, oKVModulLEFkt);
         delete oKVModulLEFkt;
         oKVModulLEFkt = nullptr;
-        // No thread outlives the program's entry: they are asked to end and waited for (bounded).
-        for (TThread* t : {static_cast<TThread*>(LEChatThread), static_cast<TThread*>(LECallbookThread)})
-            if (t) t->Terminate();
-        WarteAufLEThreads(3000);
-        LEChatThread = nullptr;
-        LECallbookThread = nullptr;
     };
     m.Lebt = [] { return oKVModulLEFkt != nullptr; };
     m.Hooks = Hooks;

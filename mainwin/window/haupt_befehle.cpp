@@ -10,6 +10,7 @@
 #include "foundation/message_boxes.h"
 #include "foundation/ssobject.h"
 #include "mainwin/window/haupt_fenster.h"
+#include "mainwin/window/online_rollen.h"
 #include "mainwin/window/modul_dispatcher.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/sys/paths.h"
@@ -109,15 +110,15 @@ void TkvHauptWin::menueLogWechselnClick(TObject*) {
 }
 
 void TkvHauptWin::menueExtrasOnlineLogClick(TObject*) {
-    if (const auto& f = HauptBefehleHooks().DoOnlineLog) f();
+    OnlineLog().DoOnlineLog();
 }
 
 void TkvHauptWin::menueExtrasCalldatenClick(TObject*) {
-    if (const auto& f = HauptBefehleHooks().EigeneCalldatenSenden) f();
+    OnlineLog().EigeneCalldatenSenden();
 }
 
 void TkvHauptWin::menueExtrasBildertauschClick(TObject*) {
-    if (const auto& f = HauptBefehleHooks().DoBildertausch) f();
+    OnlineLog().DoBildertausch();
 }
 
 void TkvHauptWin::menueExtrasBackupClick(TObject*) {
@@ -134,12 +135,11 @@ void TkvHauptWin::menueExtrasBackupClick(TObject*) {
 void TkvHauptWin::menueExtrasEQSLClick(TObject*) {
     try {
         Werkzeugmarke(this, Uebersetze(u"QSL"));
-        const THauptBefehleHooks& h = HauptBefehleHooks();
-        if (h.EQSLNichtModalOffen && h.EQSLNichtModalOffen()) {
-            if (h.EQSLNichtModalAusfuehren) h.EQSLNichtModalAusfuehren(AktLog());
-        } else if (h.EQSLAusfuehren) {
-            h.EQSLAusfuehren(AktLog());
-        }
+        IQSLPortale& q = QSLPortale();
+        if (q.EQSLNichtModalOffen())
+            q.EQSLNichtModalAusfuehren(AktLog());
+        else
+            q.EQSLAusfuehren(AktLog());
     } catch (...) {
         Prot(u"KVHaupt exception MenueeQSL");
     }
@@ -149,7 +149,7 @@ void TkvHauptWin::menueExtrasEQSLClick(TObject*) {
 void TkvHauptWin::menueExtrasLotWClick(TObject*) {
     try {
         Werkzeugmarke(this, Uebersetze(u"QSL"));
-        if (const auto& f = HauptBefehleHooks().LotWAusfuehren) f(AktLog());
+        QSLPortale().LotWAusfuehren(AktLog());
     } catch (...) {
         Prot(u"KVHaupt exception MenueLotW");
     }

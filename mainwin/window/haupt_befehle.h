@@ -14,18 +14,7 @@ class TdbProject;
 struct THauptBefehleHooks {
     // The interactive import into the logbook (log import); it may change the active logbook.
     std::function<void(TCustomForm* vonForm, TdbProject* logbuch)> DoImport;
-    // The online-log window and the picture-exchange window for the active logbook; sending the own
-    // call data (online services).
-    std::function<void()> DoOnlineLog;
-    std::function<void()> DoBildertausch;
-    std::function<void()> EigeneCalldatenSenden;
-    // eQSL (online services): the non-modal eQSL window is open (it then runs for the logbook);
-    // otherwise a new eQSL controller runs for it and is freed.
-    std::function<bool()> EQSLNichtModalOffen;
-    std::function<void(TdbProject* logbuch)> EQSLNichtModalAusfuehren;
-    std::function<void(TdbProject* logbuch)> EQSLAusfuehren;
-    // The LoTW window for the logbook (online services).
-    std::function<void(TdbProject* logbuch)> LotWAusfuehren;
+    // (Online log, picture exchange, own call data, eQSL and LoTW: mainwin/window/online_rollen.h.)
     // The external cluster window and the cluster zoom window (DX cluster windows); none when absent.
     std::function<TCustomForm*()> ClusterFensterExtern;
     std::function<TCustomForm*()> ClusterZoomFenster;

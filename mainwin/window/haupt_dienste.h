@@ -82,26 +82,8 @@ struct THauptErweiterungHooks {
     // Imports the file named on the command line into the active logbook.
     std::function<void(const String& datei)> DoIconImport;
 
-    // ---- online services
-    // Answers a QR code; stand-in: without the app "np" into "qrcodeergebnis.txt" in the import
-    // folder, from the app "QRCodeBack" "np" to TetherSenden.
-    std::function<void(const String& text, bool vonApp)> LeseQRCode;
-    // App tethering (the tethering manager): sets up the manager with the pairing secret and the
-    // app profile with its group, and opens the link; closes manager and profile again.
-    std::function<void(const String& geheimnis, const String& gruppe)> TetherOeffnen;
-    std::function<void()> TetherSchliessen;
-    // Sends a text as a named resource to the app (kind as the online part numbers them).
-    std::function<void(const String& resource, const String& text, Integer art)> TetherSenden;
-    // The flag "the app asked for the cluster state and it was open".
-    std::function<void()> TetherClusterZustandAbgefragt;
-    // The tethering protocol, a reception, and the file exchange of a received resource.
-    std::function<void(const String& a, const String& b)> TetherProt;
-    std::function<void(const String& resource, const String& wert)> TetherOnReceivedAll;
-    std::function<void(const String& resource, const String& wert)> TetherOnResourceReceived;
-    // The second-PC synchronisation window, run modally.
-    std::function<void(TCustomForm* owner)> Synchronisation;
-    // The rating page of the eQSL portal in the embedded browser.
-    std::function<void()> EQSLBewertung;
+    // ---- online services: the app link, the second PC and the eQSL rating page are roles
+    // (mainwin/window/online_rollen.h).
 
     // ---- DX cluster engine: the link for all sources; the five latest spots to the app.
     std::function<bool()> ClusterIstOffen;
@@ -114,8 +96,6 @@ struct THauptErweiterungHooks {
     // ---- backup: the backup engine (backup, automatic), and the weekday question.
     std::function<void(TCustomForm* owner, bool backup, bool automatisch)> DoBackupRestore;
     std::function<void(bool vonrechts)> Autobackhinweis_Wochentage;
-    // ---- downloads (online services): the address into the file; true when it succeeded.
-    std::function<bool(const String& adresse, const String& datei)> ReadFile;
 
     // ---- function search: the settings panel of a later module for row `reihe` of the search
     // order (3 cluster, 4 maps, 5 labels, 6 update, 7 QSL libraries, 8 chat, 9 contest), made

@@ -16,6 +16,7 @@
 #include "foundation/ssobject.h"
 #include "mainwin/window/haupt_rechts.h"
 #include "mainwin/window/modul_dispatcher.h"
+#include "mainwin/window/online_rollen.h"
 #include "mainwin/window/program_messages.h"
 #include "platform/rtl/classes.h"
 #include "platform/rtl/datetime.h"
@@ -32,6 +33,7 @@
 #include "tables/projects/project_defaults.h"
 #include "tables/projects/project_list.h"
 #include "tables/setup/setup_tables.h"
+#include "ui/menus/callbook_rolle.h"
 #include "ui/menus/fortschritt.h"
 #include "ui/widgets/qk_grafik.h"
 #include "ui/widgets/qk_panel.h"
@@ -939,7 +941,7 @@ bool TkvHauptWin::hideall_(bool mitStartbildschirm, bool doppeltloeschen) {
             setVisibleP(sichtbarAufHaupttab_, false, nullptr, true);
         if (hideresult & 1) {
             InitHauptMenue();
-            if (g_hooks.EQSLFensterWiederZeigen) g_hooks.EQSLFensterWiederZeigen();
+            QSLPortale().EQSLFensterWiederZeigen();
         }
         if (mitStartbildschirm && (!oSetups || oSetups->AktFarbschema() != eFarbschemaKV2)) SetHauptLinksVisible(1, true);
         if (mitStartbildschirm) {
@@ -975,7 +977,7 @@ void TkvHauptWin::ReinitProjectUndQSO() {
 void TkvHauptWin::WMHideall_(TMessage&) {
     Trace(u"TkvHauptWin.WMHideall in", 1);
     if (hideall_(true, false)) {
-        if (g_hooks.EQSLFensterWiederZeigen) g_hooks.EQSLFensterWiederZeigen();
+        QSLPortale().EQSLFensterWiederZeigen();
         TimerAktualisiereRechts->SetEnabled(true);
         timerPreloadsKVHaupt_->SetEnabled(true);
     }
@@ -1092,13 +1094,12 @@ void TkvHauptWin::WMThreadHandshake(TMessage& m) {
     m.Result = 0;
     // While background work is halted the request stays pending for a later pass.
     if (oProgrammFkt && oProgrammFkt->hintergrundstop) return;
-    auto frage = [](const std::function<bool()>& f) { return f && f(); };
     bool r = false;
-    if (m.Msg == WMOnlineLogThread) r = frage(g_hooks.OnlineLogAnThread);
-    else if (m.Msg == WMEQSLThread) r = frage(g_hooks.EQSLAnThread);
-    else if (m.Msg == WMTetherThread) r = frage(g_hooks.TetherAnThread);
-    else if (m.Msg == WMCallCloudThread) r = frage(g_hooks.CallCloudAnThread);
-    else if (m.Msg == WMClusterCloudThread) r = frage(g_hooks.ClusterCloudAbfrage);
+    if (m.Msg == WMOnlineLogThread) r = OnlineLog().OnlineLogAnThread();
+    else if (m.Msg == WMEQSLThread) r = QSLPortale().EQSLAnThread();
+    else if (m.Msg == WMTetherThread) r = AppLink().TetherAnThread();
+    else if (m.Msg == WMCallCloudThread) r = Callbook().CallCloudAnThread();
+    else if (m.Msg == WMClusterCloudThread) r = OnlineLog().ClusterCloudAbfrage();
     m.Result = r ? 1 : 0;
 }
 
@@ -1215,13 +1216,15 @@ void TkvHauptWin::FormCloseQuery(TObject*, bool& CanClose) {
             felder_.closeverlangt = true;
             // Every worker thread is ended before any table closes, each on its own: one that
             // fails does not keep the others running.
-            const std::pair<const char16_t*, std::function<void()>*> threads[] = {
-                {u"OnlineLog", &g_hooks.OnlineLogThreadBeenden}, {u"eQSL", &g_hooks.EQSLThreadBeenden},
-                {u"Tether", &g_hooks.TetherThreadBeenden},       {u"CallCloud", &g_hooks.CallCloudThreadBeenden},
-                {u"ClusterCloud", &g_hooks.ClusterCloudThreadBeenden},
+            const std::pair<const char16_t*, std::function<void()>> threads[] = {
+                {u"OnlineLog", [] { OnlineLog().OnlineLogThreadBeenden(); }},
+                {u"eQSL", [] { QSLPortale().EQSLThreadBeenden(); }},
+                {u"Tether", [] { AppLink().TetherThreadBeenden(); }},
+                {u"CallCloud", [] { Callbook().CallCloudThreadBeenden(); }},
+                {u"ClusterCloud", [] { OnlineLog().ClusterCloudThreadBeenden(); }},
             };
             for (const auto& [name, f] : threads) try {
-                    if (*f) (*f)();
+                    f();
                 } catch (...) {
                     Prot(u"KVHaupt cq Exc Threads " + String(name));
                 }
@@ -1234,7 +1237,7 @@ void TkvHauptWin::FormCloseQuery(TObject*, bool& CanClose) {
                     if (oSetups->getAnimation()->StartCW && g_hooks.PlayWAV) g_hooks.PlayWAV(u"73.wav");
                 }
                 const THauptErweiterungHooks& e = HauptErweiterungHooks();
-                if (e.TetherSchliessen) e.TetherSchliessen();
+                AppLink().TetherSchliessen();
                 if (e.ClusterSchliessen) e.ClusterSchliessen();
                 Prot(u"KVHaupt cq 5");
             } catch (...) {
@@ -1471,7 +1474,7 @@ void TkvHauptWin::ErsetzeFlaggen() {
 void TkvHauptWin::WMEQSLInbox_(TMessage&) {
     Trace(u"TkvHauptWin.WMEQSLInbox in", 1);
     ZeigeZuvuzev(eShowZuvuzev, nullptr);
-    if (g_hooks.EQSLInbox) g_hooks.EQSLInbox(oProjecte ? oProjecte->aktProject : nullptr);
+    QSLPortale().EQSLInbox(oProjecte ? oProjecte->aktProject : nullptr);
     Trace(u"TkvHauptWin.WMEQSLInbox out", 2);
 }
 
@@ -1482,7 +1485,7 @@ void TkvHauptWin::WMEQSLErgebnis_(TMessage& m) {
     ZeigeZuvuzev(eShowZuvuzev, nullptr);
     const Integer art = m.Msg == WMLOTWErgebnis ? 1 : m.Msg == WMQRZCOMErgebnis ? 21 : 2;
     TdbProject* p = oProjecte ? oProjecte->aktProject : nullptr;
-    if (g_hooks.ShowEQSLErgebnis) g_hooks.ShowEQSLErgebnis(art, p, p ? StringToAnsi(p->Name()) : AnsiString(), false);
+    QSLPortale().ShowEQSLErgebnis(art, p, p ? StringToAnsi(p->Name()) : AnsiString(), false);
     Trace(u"TkvHauptWin." + name + u" out", 2);
 }
 

@@ -48,20 +48,8 @@ struct THauptfensterHooks {
     std::function<void()> ClusterStop;
     // CAT (radio devices): close when open, for the program end.
     std::function<void()> CatSchliessen;
-    // The worker threads (online services, call-book look-ups), each ended on its own.
-    std::function<void()> OnlineLogThreadBeenden;
-    std::function<void()> EQSLThreadBeenden;
-    std::function<void()> TetherThreadBeenden;
-    std::function<void()> CallCloudThreadBeenden;
-    std::function<void()> ClusterCloudThreadBeenden;
-    // Handshakes of the queue threads (online services, call-book look-ups): true hands the
-    // waiting request to the thread.
-    std::function<bool()> OnlineLogAnThread;
-    std::function<bool()> EQSLAnThread;
-    std::function<bool()> TetherAnThread;
-    std::function<bool()> CallCloudAnThread;
-    // The cloud-cluster query flag (online services): answers it and clears it.
-    std::function<bool()> ClusterCloudAbfrage;
+    // (The worker threads of the online services and the call book, their handshakes and the eQSL
+    // windows are their roles: mainwin/window/online_rollen.h, ui/menus/callbook_rolle.h.)
     // The weekday backup after all tables closed (backup part).
     std::function<void()> AutoBackup;
     // Starts the support program when the window is destroyed (updates part).
@@ -69,12 +57,6 @@ struct THauptfensterHooks {
     // The picture store (QSL cards and pictures): stores the picture file `datei` as the flag of
     // country `nr` (large or small flags), replacing the stored one; true when stored.
     std::function<bool(bool klein, const String& datei, Integer nr)> FlaggeErsetzen;
-    // The eQSL windows (online services): the inbox beside the QSO list for a logbook; the result
-    // list of imports of an origin (2 eQSL, 1 LoTW, 21 QRZ), modal or not; show the non-modal eQSL
-    // windows again after the start page came back.
-    std::function<void(TdbProject* logbuch)> EQSLInbox;
-    std::function<void(Integer art, TdbProject* logbuch, const AnsiString& name, bool modal)> ShowEQSLErgebnis;
-    std::function<void()> EQSLFensterWiederZeigen;
     // The calendar of the start screen (start screen part): the page shown now, 1 week, 2 month,
     // 0 other.
     std::function<Integer()> KalenderSeite;

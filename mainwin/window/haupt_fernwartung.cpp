@@ -4,6 +4,7 @@
 
 #include "mainwin/window/haupt_dienste.h"
 #include "mainwin/window/haupt_fenster.h"
+#include "mainwin/window/online_rollen.h"
 
 #include "core/facade/program_facade.h"
 #include "core/settings/setups.h"
@@ -17,6 +18,7 @@
 #include "platform/sys/shell.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/stdctrls.h"
+#include "ui/menus/internet_rolle.h"
 #include "ui/widgets/qk_webbrowser_extern.h"
 
 #include <array>
@@ -180,7 +182,7 @@ TFernwartungInfo::TFernwartungInfo(TComponent* AOwner) : TqkForm(AOwner, false) 
 bool TFernwartungInfo::StarteFernwartung() {
     const String datei = FernwartungDatei();
     bool ok = FileExists(datei);
-    if (!ok && H().ReadFile) ok = H().ReadFile(FernwartungAdresse(), datei);
+    if (!ok) ok = Internet().ReadFile(FernwartungAdresse(), datei);
     // Nothing runs that does not match the pinned check sum; a file that fails it goes.
     if (ok && !FernwartungGeprueft(datei)) {
         DeleteFile(datei);
@@ -239,7 +241,7 @@ TBewertungInfo::TBewertungInfo(TComponent* AOwner) : TqkForm(AOwner, false) {
     btneqsl->SetCaption(Uebersetze(u"im eQSL-Portal bewerten"));
     btneqsl->OnClick = [this](TObject*) {
         Browser();
-        if (H().EQSLBewertung) H().EQSLBewertung();
+        QSLPortale().EQSLBewertung();
     };
     Textzeile(this, Uebersetze(u"Weitere Informationen:"), 330, 24, 11, true);
     Textzeile(this,

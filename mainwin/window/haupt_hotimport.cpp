@@ -4,10 +4,12 @@
 #include "mainwin/window/haupt_dienste.h"
 #include "mainwin/window/haupt_fenster.h"
 #include "mainwin/window/modul_dispatcher.h"
+#include "mainwin/window/online_rollen.h"
 
 #include "core/facade/program_facade.h"
 #include "core/settings/setups.h"
 #include "foundation/global_routines.h"
+#include "foundation/modul_fehlt.h"
 #include "foundation/ssobject.h"
 #include "platform/rtl/datetime.h"
 #include "platform/rtl/mainthread.h"
@@ -29,7 +31,7 @@ constexpr const char16_t* kTetherKonto = u"Tethering";
 const THauptErweiterungHooks& H() { return HauptErweiterungHooks(); }
 
 void TProt(const String& a, const String& b) {
-    if (H().TetherProt) H().TetherProt(a, b);
+    AppLink().TetherProt(a, b);
 }
 
 String LiesDatei(const String& datei) {
@@ -70,8 +72,7 @@ void TkvHauptWin::StarteTethering() {
         TProt(quelle, u"Tethering nicht gestartet: kein Kennwort");
         return;
     }
-    if (!H().TetherOeffnen) return;
-    H().TetherOeffnen(geheimnis, u"AppKV");
+    AppLink().TetherOeffnen(geheimnis, u"AppKV");
     TProt(quelle, u"Tetheringss geöffnet");
 }
 
@@ -127,7 +128,7 @@ void TkvHauptWin::TimerHotimportTimer(TObject*) {
             const String text = LiesDatei(qr);
             DeleteFile(qr);
             TimerHotimport->SetInterval(5000);
-            if (H().LeseQRCode) H().LeseQRCode(text, false);
+            AppLink().LeseQRCode(text, false);
         }
     } catch (...) {
         ProtokolliereAusnahme(u"KVHaupt exception TimerHotImportTimer");
@@ -153,7 +154,7 @@ void TkvHauptWin::TetherResourceReceived(Integer index, const String& wert) {
     // While the synchronisation runs the app's names carry a prefix and nothing matches.
     if (!name.empty() && name.front() == u'c' && index != 15 && index != 16 && synchronisationOffen) return;
     auto empfangen = [&] {
-        if (H().TetherOnReceivedAll) H().TetherOnReceivedAll(name, wert);
+        AppLink().TetherOnReceivedAll(name, wert);
     };
     const String handler = u"TkvHauptWin.TetheringAppProfileAppKVResources" + IntToStr(index) + u"ResourceReceived";
     auto rahmen = [&](bool vorher, const std::function<void()>& arbeit) {
@@ -183,8 +184,8 @@ void TkvHauptWin::TetherResourceReceived(Integer index, const String& wert) {
             auto zwei = [](Word n) { return String(n < 10 ? u"0" : u"") + IntToStr(Integer(n)); };
             String z = String(offen ? u"+;" : u"-;") + zwei(hh) + zwei(mm);
             if (z.size() > 42) z.resize(42);
-            if (H().TetherSenden) H().TetherSenden(u"ClusterZustand", z, 0);
-            if (offen && H().TetherClusterZustandAbgefragt) H().TetherClusterZustandAbgefragt();
+            AppLink().TetherSenden(u"ClusterZustand", z, 0);
+            if (offen) AppLink().TetherClusterZustandAbgefragt();
         });
         break;
     case 5:
@@ -208,7 +209,7 @@ void TkvHauptWin::TetherResourceReceived(Integer index, const String& wert) {
         rahmen(false, [&] {
             if (!wert.empty()) {
                 TProt(handler + u" Start LeseQRCode", String());
-                if (H().LeseQRCode) H().LeseQRCode(wert, true);
+                AppLink().LeseQRCode(wert, true);
             }
         });
         break;
@@ -222,7 +223,7 @@ void TkvHauptWin::TetherResourceReceived(Integer index, const String& wert) {
         if (index == 7 && wert.empty()) return;
         const String h = u"TkvHauptWin.TetheringAppProfileAppKVResourceReceived";
         TProt(h + u" in", name + u"-" + wert);
-        if (H().TetherOnResourceReceived) H().TetherOnResourceReceived(name, wert);
+        AppLink().TetherOnResourceReceived(name, wert);
         TProt(h + u" out", name + u"-" + wert);
         break;
     }
@@ -232,6 +233,11 @@ void TkvHauptWin::TetherResourceReceived(Integer index, const String& wert) {
 }
 
 void TkvHauptWin::menueExtrasSynchronisationClick(TObject*) {
+    // Without the online services nothing is closed and opened again for a window that is not there.
+    if (!AppLinkRolle().Registriert()) {
+        ZeigeModulFehlt(u"Synchronisieren");
+        return;
+    }
     hideall_(true, false);
     bool aktiv = false;
     StoppeHintergrundAktivitaeten(true, aktiv);
@@ -264,7 +270,7 @@ void TkvHauptWin::menueExtrasSynchronisationClick(TObject*) {
         synchronisationOffen = true;
         TProt(u"Öffne Synchronsationsfenster", String());
         try {
-            if (H().Synchronisation) H().Synchronisation(this);
+            AppLink().Synchronisation(this);
         } catch (...) {
             // Errors of the synchronisation window end it; the restore below runs all the same.
             ProtokolliereAusnahme(u"KVHaupt exception menueExtrasSynchronisationClick");

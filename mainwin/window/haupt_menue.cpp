@@ -10,10 +10,12 @@
 #include "foundation/dates.h"
 #include "foundation/dictionary.h"
 #include "foundation/message_boxes.h"
+#include "foundation/modul_fehlt.h"
 #include "foundation/screen_service.h"
 #include "foundation/ssobject.h"
 #include "mainwin/window/info_fenster.h"
 #include "mainwin/window/modul_dispatcher.h"
+#include "mainwin/window/online_rollen.h"
 #include "mainwin/window/program_messages.h"
 #include "platform/gfx/graphics.h"
 #include "platform/rtl/datetime.h"
@@ -576,8 +578,7 @@ void TkvHauptWin::menueExtrasDatenschutzClick(TObject*) {
     try {
         if (oToolsFkt) oToolsFkt->Datenschutz(false);
         // Without the app link the app's partner goes too.
-        const auto& aus = HauptErweiterungHooks().TetherSchliessen;
-        if (oSetups && !oSetups->getExtern()->Programme.NutzeApp && aus) aus();
+        if (oSetups && !oSetups->getExtern()->Programme.NutzeApp) AppLink().TetherSchliessen();
     } catch (...) {
         Prot(u"KVHaupt exception MenueDatenschutz");
     }
@@ -656,15 +657,18 @@ void TkvHauptWin::BaueWebQSOMenue() {
         if (oSetups)
             Go2Internet(IncludeTrailingPathDelimiter(oSetups->getDirs()->DirTemp) + u"webqso.txt");
     });
-    auto ergebnis = [](Integer art) {
-        return [art](TObject*) {
+    auto ergebnis = [](Integer art, const char16_t* caption) {
+        return [art, caption](TObject*) {
+            if (!QSLPortaleRolle().Registriert()) {
+                ZeigeModulFehlt(caption);
+                return;
+            }
             TdbProject* p = oProjecte ? oProjecte->aktProject : nullptr;
-            if (HauptfensterHooks().ShowEQSLErgebnis)
-                HauptfensterHooks().ShowEQSLErgebnis(art, p, p ? StringToAnsi(p->Name()) : AnsiString(), true);
+            QSLPortale().ShowEQSLErgebnis(art, p, p ? StringToAnsi(p->Name()) : AnsiString(), true);
         };
     };
-    eintrag(u"MenuItemWebQSOEQSL", u"Ergebnis des letzten eQSL-Abgleichs", ergebnis(2));
-    eintrag(u"MenuItemWebQSOLotW", u"Ergebnis des letzten LotW-Abgleichs", ergebnis(1));
+    eintrag(u"MenuItemWebQSOEQSL", u"Ergebnis des letzten eQSL-Abgleichs", ergebnis(2, u"Ergebnis des letzten eQSL-Abgleichs"));
+    eintrag(u"MenuItemWebQSOLotW", u"Ergebnis des letzten LotW-Abgleichs", ergebnis(1, u"Ergebnis des letzten LotW-Abgleichs"));
     eintrag(u"MenuItem10", u"-", nullptr);
     eintrag(u"MenuItemWebQSOEinstellungen", u"Einstellungen (WebQSOAustausch-Fenster)", nullptr);
     MenuItemWebQSOFortschrittImmer = eintrag(u"MenuItemWebQSOFortschrittImmer", u"Fortschrittsfenster immer anzeigen",

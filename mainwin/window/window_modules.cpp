@@ -5,6 +5,7 @@
 #include "mainwin/window/haupt_fenster.h"
 #include "mainwin/window/log_suche_rolle.h"
 #include "mainwin/window/modul_dispatcher.h"
+#include "mainwin/window/online_rollen.h"
 #include "mainwin/window/start_fenster.h"
 #include "core/settings/setups.h"
 #include "core/facade/program_facade.h"
@@ -16,23 +17,6 @@
 #include <fstream>
 
 namespace {
-
-// The QR-code answer as the online part gives it: the app gets "QRCodeBack" "np", otherwise the
-// answer file "qrcodeergebnis.txt" in the import folder holds "np".
-std::function<void(const String&, bool)> StandardLeseQRCode() {
-    struct TStandard {
-        void operator()(const String&, bool vonApp) const {
-            if (vonApp) {
-                if (const auto& s = HauptErweiterungHooks().TetherSenden) s(u"QRCodeBack", u"np", 1);
-                return;
-            }
-            if (!oSetups) return;
-            const String d = IncludeTrailingPathDelimiter(oSetups->getDirs()->DirImport) + u"qrcodeergebnis.txt";
-            std::ofstream(StringToUtf8(d), std::ios::binary | std::ios::trunc) << "np\r\n";
-        }
-    };
-    return TStandard{};
-}
 
 // What the facade and the right-hand panel's search reach of the main window and its dispatcher.
 void HauptDiensteStart() {
@@ -75,7 +59,6 @@ TModulListe MainwinWindowModule() {
     m.Start = [] {
         oKVModulHauptFkt = new TKVModulHauptFkt();
         oPreloadsFkt = new TPreloadsFkt();
-        HauptErweiterungHooks().LeseQRCode = StandardLeseQRCode();
         // While the start window shows, the storage layer reports its steps there.
         StorageHooks().Startfenster = [](const String& text, Integer pos, Integer max) {
             if (!oStartWinCtrl) return false;
@@ -97,33 +80,23 @@ TModulListe MainwinWindowModule() {
     m.Lebt = [] { return oKVModulHauptFkt != nullptr || oPreloadsFkt != nullptr; };
     m.Hooks = [](THookListe& l) {
         l.Rolle(LogFktSucheRolle());
-        static_assert(sizeof(THauptfensterHooks) == 24 * kHookGroesse, "every member listed");
+        l.Rolle(OnlineLogRolle());
+        l.Rolle(QSLPortaleRolle());
+        l.Rolle(AppLinkRolle());
+        static_assert(sizeof(THauptfensterHooks) == 11 * kHookGroesse, "every member listed");
         THauptfensterHooks& h = HauptfensterHooks();
         l.Spaeter("kv_devices", "THauptfensterHooks.PlayWAV", h.PlayWAV);
         l.Spaeter("kv_devices", "THauptfensterHooks.Morse", h.Morse);
         l.Spaeter("kv_cluster", "THauptfensterHooks.ClusterStop", h.ClusterStop);
         l.Spaeter("kv_devices", "THauptfensterHooks.CatSchliessen", h.CatSchliessen);
-        l.Spaeter("kv_online", "THauptfensterHooks.OnlineLogThreadBeenden", h.OnlineLogThreadBeenden);
-        l.Spaeter("kv_online", "THauptfensterHooks.EQSLThreadBeenden", h.EQSLThreadBeenden);
-        l.Spaeter("kv_online", "THauptfensterHooks.TetherThreadBeenden", h.TetherThreadBeenden);
-        l.Spaeter("kv_calls", "THauptfensterHooks.CallCloudThreadBeenden", h.CallCloudThreadBeenden);
-        l.Spaeter("kv_online", "THauptfensterHooks.ClusterCloudThreadBeenden", h.ClusterCloudThreadBeenden);
-        l.Spaeter("kv_online", "THauptfensterHooks.OnlineLogAnThread", h.OnlineLogAnThread);
-        l.Spaeter("kv_online", "THauptfensterHooks.EQSLAnThread", h.EQSLAnThread);
-        l.Spaeter("kv_online", "THauptfensterHooks.TetherAnThread", h.TetherAnThread);
-        l.Spaeter("kv_calls", "THauptfensterHooks.CallCloudAnThread", h.CallCloudAnThread);
-        l.Spaeter("kv_online", "THauptfensterHooks.ClusterCloudAbfrage", h.ClusterCloudAbfrage);
         l.Spaeter("kv_maintenance", "THauptfensterHooks.AutoBackup", h.AutoBackup);
         l.Spaeter("kv_maintenance", "THauptfensterHooks.StartSupportCenter", h.StartSupportCenter);
         l.Spaeter("kv_qsl", "THauptfensterHooks.FlaggeErsetzen", h.FlaggeErsetzen);
-        l.Spaeter("kv_online", "THauptfensterHooks.EQSLInbox", h.EQSLInbox);
-        l.Spaeter("kv_online", "THauptfensterHooks.ShowEQSLErgebnis", h.ShowEQSLErgebnis);
-        l.Spaeter("kv_online", "THauptfensterHooks.EQSLFensterWiederZeigen", h.EQSLFensterWiederZeigen);
         l.Spaeter("kv_mainwin_start", "THauptfensterHooks.KalenderSeite", h.KalenderSeite);
         l.Spaeter("kv_devices", "THauptfensterHooks.CatOffen", h.CatOffen);
         l.Spaeter("kv_devices", "THauptfensterHooks.KeyerSendet", h.KeyerSendet);
         l.Spaeter("kv_start", "THauptfensterHooks.ZustimmungOhneGegenueber", h.ZustimmungOhneGegenueber);
-        static_assert(sizeof(THauptErweiterungHooks) == 39 * kHookGroesse, "every member listed");
+        static_assert(sizeof(THauptErweiterungHooks) == 28 * kHookGroesse, "every member listed");
         THauptErweiterungHooks& e = HauptErweiterungHooks();
         l.Spaeter("kv_mainwin_start", "THauptErweiterungHooks.ChangeFarbschema", e.ChangeFarbschema);
         l.Spaeter("kv_mainwin_start", "THauptErweiterungHooks.AnpassungFontsize", e.AnpassungFontsize);
@@ -145,16 +118,6 @@ TModulListe MainwinWindowModule() {
         l.Spaeter("kv_log_list", "THauptErweiterungHooks.ZeigeAuswahlLogSpalten", e.ZeigeAuswahlLogSpalten);
         l.Spaeter("kv_exchange", "THauptErweiterungHooks.DoHotImport", e.DoHotImport);
         l.Spaeter("kv_exchange", "THauptErweiterungHooks.DoIconImport", e.DoIconImport);
-        l.Spaeter("kv_online", "THauptErweiterungHooks.LeseQRCode", Ersetzt(e.LeseQRCode, StandardLeseQRCode()));
-        l.Spaeter("kv_online", "THauptErweiterungHooks.TetherOeffnen", e.TetherOeffnen);
-        l.Spaeter("kv_online", "THauptErweiterungHooks.TetherSchliessen", e.TetherSchliessen);
-        l.Spaeter("kv_online", "THauptErweiterungHooks.TetherSenden", e.TetherSenden);
-        l.Spaeter("kv_online", "THauptErweiterungHooks.TetherClusterZustandAbgefragt", e.TetherClusterZustandAbgefragt);
-        l.Spaeter("kv_online", "THauptErweiterungHooks.TetherProt", e.TetherProt);
-        l.Spaeter("kv_online", "THauptErweiterungHooks.TetherOnReceivedAll", e.TetherOnReceivedAll);
-        l.Spaeter("kv_online", "THauptErweiterungHooks.TetherOnResourceReceived", e.TetherOnResourceReceived);
-        l.Spaeter("kv_online", "THauptErweiterungHooks.Synchronisation", e.Synchronisation);
-        l.Spaeter("kv_online", "THauptErweiterungHooks.EQSLBewertung", e.EQSLBewertung);
         l.Spaeter("kv_cluster", "THauptErweiterungHooks.ClusterIstOffen", e.ClusterIstOffen);
         l.Spaeter("kv_cluster", "THauptErweiterungHooks.ClusterOeffnen", e.ClusterOeffnen);
         l.Spaeter("kv_cluster", "THauptErweiterungHooks.ClusterSchliessen", e.ClusterSchliessen);
@@ -162,18 +125,10 @@ TModulListe MainwinWindowModule() {
         l.Spaeter("kv_maintenance", "THauptErweiterungHooks.SendeSuchabfrage", e.SendeSuchabfrage);
         l.Spaeter("kv_maintenance", "THauptErweiterungHooks.DoBackupRestore", e.DoBackupRestore);
         l.Spaeter("kv_maintenance", "THauptErweiterungHooks.Autobackhinweis_Wochentage", e.Autobackhinweis_Wochentage);
-        l.Spaeter("kv_online", "THauptErweiterungHooks.ReadFile", e.ReadFile);
         l.Spaeter("kv_cluster", "THauptErweiterungHooks.SuchPanel", e.SuchPanel);
-        static_assert(sizeof(THauptBefehleHooks) == 13 * kHookGroesse, "every member listed");
+        static_assert(sizeof(THauptBefehleHooks) == 6 * kHookGroesse, "every member listed");
         THauptBefehleHooks& b = HauptBefehleHooks();
         l.Spaeter("kv_exchange", "THauptBefehleHooks.DoImport", b.DoImport);
-        l.Spaeter("kv_online", "THauptBefehleHooks.DoOnlineLog", b.DoOnlineLog);
-        l.Spaeter("kv_online", "THauptBefehleHooks.DoBildertausch", b.DoBildertausch);
-        l.Spaeter("kv_online", "THauptBefehleHooks.EigeneCalldatenSenden", b.EigeneCalldatenSenden);
-        l.Spaeter("kv_online", "THauptBefehleHooks.EQSLNichtModalOffen", b.EQSLNichtModalOffen);
-        l.Spaeter("kv_online", "THauptBefehleHooks.EQSLNichtModalAusfuehren", b.EQSLNichtModalAusfuehren);
-        l.Spaeter("kv_online", "THauptBefehleHooks.EQSLAusfuehren", b.EQSLAusfuehren);
-        l.Spaeter("kv_online", "THauptBefehleHooks.LotWAusfuehren", b.LotWAusfuehren);
         l.Spaeter("kv_cluster", "THauptBefehleHooks.ClusterFensterExtern", b.ClusterFensterExtern);
         l.Spaeter("kv_cluster", "THauptBefehleHooks.ClusterZoomFenster", b.ClusterZoomFenster);
         l.Spaeter("kv_labels_printing", "THauptBefehleHooks.AuswahlQSLArt", b.AuswahlQSLArt);

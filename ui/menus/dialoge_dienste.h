@@ -1,8 +1,8 @@
 // What the standard dialogs need of later layers: the older window look of the layout engine, the
-// CW keyer, the call-book look-up of an e-mail address and the call-cloud queue, the settings
-// pages that the privacy window opens, the open tables of the active logbook, the mail dispatch.
-// The later layers fill the hooks at start; until then the safe defaults answer (no look, no
-// keyer, no look-up, nothing sent, no settings page, no tables to close, no mail).
+// CW keyer, the settings pages that the privacy window opens, the open tables of the active
+// logbook (the call book's e-mail look-up and call cloud: callbook_rolle.h; the mail dispatch:
+// internet_rolle.h). The later layers fill the hooks at start; until then the safe defaults answer
+// (no look, no keyer, no settings page, no tables to close).
 #pragma once
 
 #include "platform/rtl/classes.h"
@@ -12,9 +12,6 @@
 
 class TqkForm;
 class TWinControl;
-
-// The end of an e-mail look-up: sender (the look-up's browser, or none), found, the address.
-using TEMailAdresseFertig = std::function<void(TObject* sender, bool ok, const String& adresse)>;
 
 struct TDialogeDienste {
     // ToLayoutBasis.FormKv4(form, autosize, mitscaleall, none): the older window look.
@@ -26,14 +23,6 @@ struct TDialogeDienste {
     std::function<bool(Byte schema)> KeyerOeffnen;
     std::function<void(const AnsiString& s)> KeyerSendeDirekt;
 
-    // TWebCallFkt.ErmittleEMailAdresse: registers the look-up of the call's e-mail address on a
-    // call-book page; the service drives its hidden browser (hosted on `platz`) and calls `fertig`
-    // when the page was read.
-    std::function<void(const String& call, TWinControl* platz, TEMailAdresseFertig fertig)> ErmittleEMailAdresse;
-    // TdbwebQRZcom.EMailAdresseInCallCloudSenden: hands the call, the call-book site's source tag
-    // and the address to the call-cloud queue.
-    std::function<void(const String& call, const String& adresse)> EMailAdresseInCallCloud;
-
     // The settings of the external web call-book databases, and the program settings at their GPS
     // page (page 4); both modal.
     std::function<void()> EinstellungLEWeb;
@@ -44,12 +33,6 @@ struct TDialogeDienste {
     std::function<void()> LogbuchTabellenSchliessen;
     std::function<void()> LogbuchTabellenOeffnen;
 
-    // TWebSS.SendMail: a mail with subject, text, recipient name and address and one attachment
-    // (file and its display name) handed to the user's mail program; the memo dialog passes no
-    // sender and shows the mail program's dialog.
-    std::function<bool(const String& betreff, const String& text, const String& anName, const String& anAdresse,
-                       const String& anhang, const String& anhangName, bool ordneroffen, bool textkopie)>
-        SendMail;
 };
 
 TDialogeDienste& DialogeDienste();

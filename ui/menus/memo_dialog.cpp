@@ -14,6 +14,7 @@
 #include "ui/layout/layout_basis.h"
 #include "ui/menus/dialoge_dienste.h"
 #include "ui/menus/druck_dialog.h"
+#include "ui/menus/internet_rolle.h"
 #include "ui/menus/meldungen.h"
 #include "ui/menus/tools_fkt.h"
 #include "ui/widgets/qk_layout_dienste.h"
@@ -221,8 +222,7 @@ void TToolsMemoFkt::SendeEMailMitAnhang(const String& Dateiname, const String& E
     const String call = GlobCall(true, true);
     const String betreff = Uebersetze(u"Datei") + u" " + call;
     const String text = Uebersetze(u"In der Anlage dieser EMail befindet sich die Datei von") + u" " + GlobCall(true, false) + u".";
-    if (const auto& senden = DialogeDienste().SendMail)
-        senden(betreff, text, adresse, u"SMTP:" + adresse, pfad, pfad, Ordneroffen, textkopie);
+    Internet().SendMail(betreff, text, adresse, u"SMTP:" + adresse, pfad, pfad, Ordneroffen, textkopie);
 }
 
 void TToolsMemoFkt::SendeEMailEinfach(const String& Dateiname, const String& EMailAdresse, bool Ordneroffen) {

@@ -7,6 +7,7 @@
 #include "foundation/string_toolkit.h"
 #include "platform/rtl/textconv.h"
 #include "platform/vcl/messages.h"
+#include "ui/menus/callbook_rolle.h"
 #include "ui/menus/dialoge_dienste.h"
 #include "ui/menus/meldungen.h"
 #include "ui/widgets/winskal.h"
@@ -204,10 +205,8 @@ void TToolsZeileEingForm::btnemailClick(TObject*) {
 void TToolsZeileEingForm::StarteEMailSuche(const String& call) {
     email_call = Strings().EntferneStrichNull(call);
     if (email_call.empty()) return;
-    const auto& suche = DialogeDienste().ErmittleEMailAdresse;
-    if (!suche) return;
     std::weak_ptr<bool> lebt = lebt_;
-    suche(email_call, panelwebbrowser2untergrund, [this, lebt](TObject* s, bool ok, const String& a) {
+    Callbook().ErmittleEMailAdresse(email_call, panelwebbrowser2untergrund, [this, lebt](TObject* s, bool ok, const String& a) {
         if (auto l = lebt.lock(); l && *l) EMailAdresseErmittelt(s, ok, a);
     });
 }
@@ -216,6 +215,6 @@ void TToolsZeileEingForm::EMailAdresseErmittelt(TObject* Sender, bool ErgebnisOK
     // Another station's address scraped from a page goes on to the call cloud only with the
     // user's consent to web look-ups.
     if (Sender && ErgebnisOK && oSetups && oSetups->getExtern()->Web.Webabfragen)
-        if (const auto& cloud = DialogeDienste().EMailAdresseInCallCloud) cloud(email_call, adresse);
+        Callbook().EMailAdresseInCallCloud(email_call, adresse);
     if (ErgebnisOK && !adresse.empty() && oSetups && oSetups->getExtern()->Programme.NutzeTessaro) eZeile->SetText(adresse);
 }

@@ -17,6 +17,7 @@
 #include "ui/widgets/qk_form.h"
 #include "ui/widgets/qk_grafik.h"
 #include "ui/widgets/qk_kleine_controls.h"
+#include "ui/rightpanel/webbrowser_rolle.h"
 #include "ui/widgets/qk_layout_dienste.h"
 #include "ui/widgets/qk_paint.h"
 

@@ -14,6 +14,7 @@
 #include "ui/layout/layout_basis.h"
 #include "ui/rightpanel/rechts_ctrl_basis.h"
 #include "ui/rightpanel/rechts_dienste.h"
+#include "ui/rightpanel/webbrowser_rolle.h"
 #include "ui/rightpanel/rechts_intern.h"
 #include "ui/widgets/qk_form.h"
 #include "ui/widgets/qk_kleine_controls.h"
@@ -480,8 +481,8 @@ void TRechtsCtrlBasis::Show(bool mitaufbau, bool zeichnen) {
         Raender(Form_PanelRechtsHilfe, wx(10), hx(10), wx(10), hx(10));
         Form_PanelRechtsHilfeOben = Plain(f, Form_PanelRechtsHilfe, alTop);
         Form_PanelRechtsHilfeOben->SetAutoSize(true);
-        if (RechtsDienste().ErstelleWebbrow) {
-            Form_qkwebbrowRechtsHilfe = RechtsDienste().ErstelleWebbrow(inner, Form_PanelRechtsHilfe);
+        {
+            Form_qkwebbrowRechtsHilfe = Webbrowser().ErstelleWebbrow(inner, Form_PanelRechtsHilfe);
             if (Form_qkwebbrowRechtsHilfe) {
                 Form_qkwebbrowRechtsHilfe->Control()->SetAlign(alClient);
                 Form_qkwebbrowRechtsHilfe->SetShowButtons(true);
@@ -496,8 +497,8 @@ void TRechtsCtrlBasis::Show(bool mitaufbau, bool zeichnen) {
         Raender(Form_PanelRechtsInfos, wx(10), hx(10), wx(10), hx(10));
         Form_PanelRechtsInfosOben = Plain(f, Form_PanelRechtsInfos, alTop);
         Form_PanelRechtsInfosOben->SetAutoSize(true);
-        if (RechtsDienste().ErstelleWebbrow) {
-            Form_qkWebbrowRechtsInfos = RechtsDienste().ErstelleWebbrow(inner, Form_PanelRechtsInfos);
+        {
+            Form_qkWebbrowRechtsInfos = Webbrowser().ErstelleWebbrow(inner, Form_PanelRechtsInfos);
             if (Form_qkWebbrowRechtsInfos) {
                 Form_qkWebbrowRechtsInfos->Control()->SetAlign(alClient);
                 Form_qkWebbrowRechtsInfos->SetShowButtons(false);

@@ -17,6 +17,7 @@
 #include "ui/lists/such_regel_manager.h"
 #include "ui/rightpanel/rechts_ctrl_basis.h"
 #include "ui/rightpanel/rechts_dienste.h"
+#include "ui/rightpanel/webbrowser_rolle.h"
 #include "ui/rightpanel/rechts_intern.h"
 #include "ui/rightpanel/rechts_suche_dienste.h"
 #include "ui/rightpanel/suche_datei.h"

@@ -5,6 +5,7 @@
 #include "ui/rightpanel/rechts_le_hooks.h"
 #include "ui/rightpanel/rechts_modul.h"
 #include "ui/rightpanel/rechts_suche_dienste.h"
+#include "ui/rightpanel/webbrowser_rolle.h"
 #include "ui/widgets/qk_nachbarn.h"
 
 TModulListe UiRightpanelModule() {
@@ -15,9 +16,9 @@ TModulListe UiRightpanelModule() {
     m.Ende = RechtsModulEnde;
     m.Lebt = [] { return static_cast<bool>(QkFormDienste().ErstelleRechtsCtrl); };
     m.Hooks = [](THookListe& l) {
-        static_assert(sizeof(TRechtsDienste) == 7 * kHookGroesse, "every member listed");
+        static_assert(sizeof(TRechtsDienste) == 6 * kHookGroesse, "every member listed");
         TRechtsDienste& d = RechtsDienste();
-        l.Spaeter("kv_online", "TRechtsDienste.ErstelleWebbrow", d.ErstelleWebbrow);
+        l.Rolle(WebbrowserRolle());
         l.Von("entry.panes", "TRechtsDienste.FormIstLE", d.FormIstLE);
         l.Von("entry.panes", "TRechtsDienste.GetSplitviewRechts", d.GetSplitviewRechts);
         l.Spaeter("kv_log_list", "TRechtsDienste.ZeigeQSOs", d.ZeigeQSOs);

@@ -1,5 +1,6 @@
 // The panes' menus, the focus cycle of Ctrl+F6 and the separate pane windows of the entry split.
 #include "test_aufteilung_fixture.h"
+#include "entry/panes/le_webpanes_rolle.h"
 
 #include "platform/vcl/input_sim.h"
 #include "ui/layout/layout_basis.h"
@@ -88,8 +89,18 @@ TEST_F(AufteilungTest, SeparateWindowsFollowTheFlagsAndZeroLeavesThemButStoresTh
         ++z.clusterZu;
         z.offenlassen = offen;
     };
-    d.WebbrowExtern = [&](TLogEingabeAM&, const String&) { ++z.webAuf; };
-    d.WebbrowExternSchliessen = [&] { ++z.webZu; };
+    // The online services' separate browser window.
+    struct TWebPanes final : ILEWebPanes {
+        TExternZaehler& z;
+        TRolleEinsatz<ILEWebPanes> einsatz;
+        explicit TWebPanes(TExternZaehler& zaehler) : z(zaehler), einsatz(LEWebPanesRolle(), *this) {}
+        std::unique_ptr<TLETeilfenster> ErstelleWebPane(Integer, TLogEingabeAM&, TLEControlFAufteilung&) override {
+            return nullptr;
+        }
+        void WebbrowExtern(TLogEingabeAM&, const String&) override { ++z.webAuf; }
+        void WebbrowExternSchliessen() override { ++z.webZu; }
+        bool WebbrowExternSichtbar(TLogEingabeAM&) override { return false; }
+    } web(z);
     logbuch->setexternauto(0, eLELayoutStd);
     Oeffne(efStat, efKarte, efNone, efNone, efNone);
     // The window's show ran it with the stored 0: nothing opened or closed, "FEHW" stored.

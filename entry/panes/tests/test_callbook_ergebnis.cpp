@@ -1,6 +1,7 @@
-// Call-book results into the entry, on a fake look-up service: only the asked call's result is
+// Call-book results into the entry, on a stand-in for the look-up service: only the asked call's result is
 // written, a home station's QTH only, and the look-up pane hears of every outcome.
 #include "test_call_fixture.h"
+#include "entry/window/tests/common/le_callbook_einsatz.h"
 
 #include "entry/panes/panes_hooks.h"
 #include "platform/vcl/forms.h"
@@ -13,13 +14,13 @@ protected:
         CallTest::SetUp();
         TLogeingamHooks& h = LogeingamHooks();
         alt_ = h;
-        h.LetztesErgebnisCall = [this] { return letzter; };
-        h.CallbookSchreibeDaten = [this](bool n, bool q, bool l, bool r, bool mitqth, TdbQSO& ziel) {
+        callbook.ErgebnisCall = [this] { return letzter; };
+        callbook.Schreibe = [this](bool n, bool q, bool l, bool r, bool mitqth, TdbQSO& ziel) {
             geschrieben.push_back(std::to_string(n) + std::to_string(q) + std::to_string(l) + std::to_string(r) +
                                   (mitqth ? " qth" : " ohne"));
             ziel.LbSet(19, u"Hans");
         };
-        h.CallbookSuche = [this](const String& call, const String&, const String&, bool, bool, bool& gef) {
+        callbook.Suche = [this](const String& call, const String&, const String&, bool, bool, bool& gef) {
             gesucht.push_back(StringToUtf8(call));
             gef = true;
             return Byte(3);
@@ -34,6 +35,7 @@ protected:
     }
     String letzter;
     std::vector<std::string> geschrieben, gesucht, angezeigt;
+    TLECallbookEinsatz callbook;  // the look-up service
 
 private:
     TLogeingamHooks alt_;

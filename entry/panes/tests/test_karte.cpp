@@ -2,6 +2,7 @@
 // companion app, the prefix record per tab, the floating bar, and the shading thread's hand-over
 // and hand-back on the module's window.
 #include "test_karte_fixture.h"
+#include "mainwin/window/tests/common/online_einsatz.h"
 
 #include "core/facade/program_facade.h"
 #include "entry/panes/le_karte_thread.h"
@@ -122,8 +123,9 @@ TEST_F(KarteTest, WithoutAnActiveMapNothingDrawsAndTheAppGetsOnlyWhatItsSwitchAl
     ASSERT_NE(karte, nullptr);
     w->forminitok = true;
     std::vector<std::string> gesendet;
-    LEKarteHooks().AppOffen = [] { return true; };
-    LEZusatzHooks().TetherSenden = [&](const String& k, const String& t) {
+    TAppLinkEinsatz app;
+    app.Offen = [] { return true; };
+    app.Senden = [&](const String& k, const String& t, Integer) {
         gesendet.push_back(StringToUtf8(k) + "|" + StringToUtf8(t));
     };
     w->Felder.ecall->SetText(u"K1ABC");

@@ -1,6 +1,7 @@
 // A stored QSO opened for change in the real entry window takes its empty fields from the call's
 // earlier QSOs (unless the log defaults say not to), and each new QSO looks its call up again.
 #include "test_call_fixture.h"
+#include "entry/window/tests/common/le_callbook_einsatz.h"
 
 #include "entry/panes/panes_hooks.h"
 #include "platform/vcl/forms.h"
@@ -17,7 +18,6 @@ protected:
     }
     void TearDown() override {
         w.reset();
-        LogeingamHooks().WebCallAbfrage = nullptr;
         CallTest::TearDown();
     }
     // Writes a QSO straight into the logbook; answers its main key.
@@ -65,7 +65,8 @@ TEST_F(LEAendernTest, AChangedQsoTakesItsEmptyFieldsFromTheCallsEarlierQsosUnles
 
 TEST_F(LEAendernTest, EachNewQsoLooksItsCallUpAgainEvenTheSameCallOnTheSameDay) {
     std::vector<std::string> abfragen;
-    LogeingamHooks().WebCallAbfrage = [&](TLogEingabeAM*, const String& call, const String&) {
+    TLECallbookEinsatz callbook;
+    callbook.AbfrageLE = [&](TLogEingabeAM*, const String& call, const String&) {
         abfragen.push_back(StringToUtf8(call));
     };
     auto verlasse = [&] {

@@ -2,6 +2,8 @@
 // district of that entity, the mode pick adjusts the reports, the FT8 band pick takes the last
 // FT8 frequency of the band; and the label print of the current QSO.
 #include "test_call_fixture.h"
+#include "ui/menus/tests/common/internet_einsatz.h"
+#include "entry/window/tests/common/le_callbook_einsatz.h"
 
 #include "core/settings/setups.h"
 #include "entry/panes/le_control_extern.h"
@@ -211,8 +213,10 @@ TEST_F(ExternTest, AResultForAnotherCallIsIgnoredAndAPictureIsKeptOnlyWhenItIsOn
     r[15] = u"https://example.org/bild.jpg";
     std::vector<std::string> geladen;
     std::string antwort = "<html>";
-    LEAuswahlHooks().LetztesErgebnis = [&r] { return r; };
-    LEAuswahlHooks().LadeDatei = [&](const String& a, Integer ms, std::function<void(const std::string&)> fertig) {
+    TLECallbookEinsatz callbook;
+    callbook.Ergebnis = [&r] { return r; };
+    TInternetEinsatz internet;
+    internet.Lade = [&](const String& a, Integer ms, std::function<void(const std::string&)> fertig) {
         geladen.push_back(StringToUtf8(a) + " " + std::to_string(ms));
         fertig(antwort);
     };

@@ -2,6 +2,7 @@
 // settings' module, typing a call narrows the list to the call's earlier QSOs, the counts, the
 // handle without a form, the QSL choices, deleting and copying rows.
 #include "common/settings_umgebung.h"
+#include "entry/window/tests/common/le_callbook_einsatz.h"
 #include "core/facade/program_facade.h"
 #include "core/settings/setups.h"
 #include "entry/settings/logpane_ctrl.h"
@@ -478,8 +479,8 @@ TEST_F(LogPaneTest, F12EmptiesTheListAndForgetsTheLastLookUp) {
     Schreibe({{"DL1AB", "2025-01-02"}, {"DL1XY", "2025-02-01"}, {"F5ABC", "2025-02-03"}});
     Oeffne();
     Integer vergessen = 0;
-    const auto alt = LEWebDiensteHooks().ClearLastResult;
-    LEWebDiensteHooks().ClearLastResult = [&] { ++vergessen; };
+    TLECallbookEinsatz callbook;
+    callbook.Vergessen = [&] { ++vergessen; };
     Tippe("DL1");
     ASSERT_EQ(Calls().size(), 2u);
     BrowMarken(Liste())->markiere_Current(0, 1);
@@ -487,7 +488,6 @@ TEST_F(LogPaneTest, F12EmptiesTheListAndForgetsTheLastLookUp) {
     Form()->AnzeigeAktRufzeichen = true;
     kv::test::DrueckeTaste(w->Felder.ecall, VK_F12);
     Warte(50);
-    LEWebDiensteHooks().ClearLastResult = alt;
     EXPECT_TRUE(w->Felder.ecall->Text().empty());
     EXPECT_EQ(StringToUtf8(kv::detail::KeyText(Liste()->PBrowser->LowKey_)), "");
     EXPECT_EQ(StringToUtf8(kv::detail::KeyText(Liste()->PBrowser->HighKey_)), "");

@@ -2,6 +2,7 @@
 // running program: open QSOs saved in net mode become participants, sign-off closes or deletes
 // their QSOs, closing the entry asks to sign the net off.
 #include "common/settings_umgebung.h"
+#include "mainwin/window/tests/common/online_einsatz.h"
 #include "entry/panes/le_aufteilung.h"
 #include "entry/settings/logpane_ctrl.h"
 #include "entry/settings/runde_pane.h"
@@ -89,7 +90,7 @@ protected:
         };
         SetMessageDialogHooks(h);
         alteLE_ = LogEingabeHooks();
-        LogEingabeHooks().QSOSenden = [this](TdbQSO& q, enumExternSenden art) {
+        onlineLog.Senden = [this](TdbQSO& q, Integer art) {
             const String call = Trim(q.LbGet(2));
             if (art == eExternSendenDelete && !call.empty()) webLoeschen.push_back(StringToUtf8(call));
         };
@@ -160,6 +161,7 @@ protected:
     TdbProject* logbuch = nullptr;
     Integer antwort = mrYes;
     Integer zaehler = 0;
+    TOnlineLogEinsatz onlineLog;  // the web QSO exchange
     std::vector<std::string> fragen, webLoeschen;
 
 private:

@@ -5,6 +5,7 @@
 #include "test_logeingabe_fixture.h"
 
 #include "entry/window/le_auswahl.h"
+#include "entry/window/tests/common/le_callbook_einsatz.h"
 #include "foundation/dictionary.h"
 #include "tables/calls/call_table.h"
 #include "ui/menus/meldungen.h"
@@ -13,14 +14,10 @@ namespace {
 
 class LECallDaten : public LogEingabeTest {
 protected:
-    void TearDown() override {
-        LEAuswahlPanelHooks().CallListeAendern = nullptr;
-        LEAuswahlPanelHooks().PruefeWebDaten = nullptr;
-        LogEingabeTest::TearDown();
-    }
+    void TearDown() override { LogEingabeTest::TearDown(); }
     // The call list's editor: the user enters these data for the call.
     void ListeSchreibt(const String& name, const String& qth, const String& dok, const String& loc) {
-        LEAuswahlPanelHooks().CallListeAendern = [=, this](TLogEingabeAM* owner, TdbCall* hg) {
+        callbook.CallListe = [=, this](TLogEingabeAM* owner, TdbCall* hg) {
             EXPECT_EQ(owner, w.get());
             ASSERT_NE(hg, nullptr);
             hg->SetName(name);
@@ -32,6 +29,7 @@ protected:
         };
     }
     int editor = 0;
+    TLECallbookEinsatz callbook;  // the call book's stand-in: the call list editor, the online data
 };
 
 TEST_F(LECallDaten, TheCallListButtonFillsEmptyFieldsAndAsksBeforeReplacingOthers) {
@@ -99,8 +97,8 @@ TEST_F(LECallDaten, TheCheckAsksOnDifferingOnlineDataAndUnchecksOnNo) {
     auto& f = w->Felder;
     std::vector<std::string> gefragt;
     String antwortDaten;
-    LEAuswahlPanelHooks().PruefeWebDaten = [&](String& abw, const String& call, const String& loc, const String& name,
-                                               const String&, const String&, const String&, const String&) {
+    callbook.Pruefe = [&](String& abw, const String& call, const String& loc, const String& name, const String&,
+                          const String&, const String&, const String&) {
         gefragt.push_back(StringToUtf8(call + u"|" + loc + u"|" + name));
         abw = antwortDaten;
         return antwortDaten.empty();

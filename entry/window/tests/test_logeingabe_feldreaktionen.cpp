@@ -10,7 +10,9 @@
 #include "tables/districts/dok_ldk.h"
 #include "tables/districts/iota_table.h"
 #include "tables/districts/us_state_county.h"
-#include "ui/menus/dialoge_dienste.h"
+#include "entry/window/le_callbook_rolle.h"
+#include "foundation/dictionary.h"
+#include "ui/menus/tests/common/callbook_einsatz.h"
 
 #include <cstring>
 
@@ -230,8 +232,8 @@ TEST_F(LogEingabeTest, TheEMailLabelLooksTheCallUpAndShowsTheAddressFound) {
     x.Programme.NutzeTessaro = true;
     std::vector<String> calls;
     TEMailAdresseFertig fertig;
-    const auto alt = DialogeDienste().ErmittleEMailAdresse;
-    DialogeDienste().ErmittleEMailAdresse = [&](const String& call, TWinControl*, TEMailAdresseFertig f) {
+    TCallbookEinsatz callbook;
+    callbook.Suche = [&](const String& call, TWinControl*, TEMailAdresseFertig f) {
         calls.push_back(call);
         fertig = std::move(f);
     };
@@ -248,7 +250,6 @@ TEST_F(LogEingabeTest, TheEMailLabelLooksTheCallUpAndShowsTheAddressFound) {
     EXPECT_FALSE(w->lemailadresse_->Visible());
     w.reset();
     fertig(nullptr, true, u"spaet@example.org");  // the window is gone: nothing happens
-    DialogeDienste().ErmittleEMailAdresse = alt;
     x.Programme.NutzeTessaro = tessaro;
 }
 
@@ -316,3 +317,48 @@ TEST_F(LogEingabeTest, TypingAReferencePostProcessesItOnceItIsComplete) {
         EXPECT_EQ(gelaufen, fall.laeuft);
     }
 }
+
+namespace {
+
+// Without the call book its buttons and the e-mail label say that their function is not part of the
+// program yet; nothing else changes in the entry.
+TEST_F(LogEingabeTest, WithoutTheCallBookItsButtonsSayTheModuleIsMissing) {
+    ASSERT_FALSE(CallbookRolle().Registriert());
+    ASSERT_FALSE(LECallbookRolle().Registriert());
+    ToSetupExtern& x = *Setups().getExtern();
+    const ToSetupExtern alt = x;
+    x.Callbook.alteversion = false;
+    std::vector<std::string> hinweise;
+    TMessageDialogHooks h = MessageDialogHooks();
+    h.Hinweis = [&](const String&, const String&, const String& text, bool, bool) {
+        hinweise.push_back(StringToUtf8(text));
+        return false;
+    };
+    SetMessageDialogHooks(h);
+    auto fehlt = [](const char16_t* funktion) {
+        String t = Uebersetze(u"Die Funktion xxxx ist noch nicht Teil dieses Programms.");
+        t.replace(t.find(u"xxxx"), 4, u"\u201E" + Uebersetze(funktion) + u"\u201C");
+        return StringToUtf8(t);
+    };
+    Oeffne();
+    w->Felder.ecall->SetText(u"DL1ABC");
+    const struct {
+        const char16_t* funktion;
+        std::function<void()> klick;
+    } faelle[] = {
+        {u"EMail-Adresse", [&] { w->lemailadresse_->OnClick(w->lemailadresse_); }},
+        {u"Call-Liste", [&] { w->btnCallListe->OnClick(w->btnCallListe); }},
+        {u"Call suchen", [&] { w->btnCallbooksuche_Click(nullptr); }},
+        {u"Name/QTH in Log einsetzen", [&] { w->btnSaveCallbookClick(nullptr); }},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(StringToUtf8(f.funktion));
+        hinweise.clear();
+        f.klick();
+        EXPECT_EQ(hinweise, std::vector<std::string>{fehlt(f.funktion)});
+        EXPECT_EQ(w->Felder.ecall->Text(), u"DL1ABC");
+    }
+    x = alt;
+}
+
+}  // namespace

@@ -4,6 +4,8 @@
 #include "test_logeingabe_zusatz_fixture.h"
 
 #include "entry/window/le_handler_hooks.h"
+#include "entry/window/tests/common/le_callbook_einsatz.h"
+#include "ui/rightpanel/tests/common/webbrowser_einsatz.h"
 #include "tables/qso/qso_tabelle.h"
 
 #include <stdexcept>
@@ -110,7 +112,8 @@ TEST_F(LEHandlerTest, TheCatButtonTheLogViewAndTheClusterSetupReachTheirParts) {
 TEST_F(LEHandlerTest, TheCallBookSearchAsksTheServiceForTheSearchFieldsCallAndDropsALateAnswer) {
     std::vector<std::string> abfragen, eintragungen, manuell;
     std::function<void()> fertig;
-    LEHandlerHooks().WebCallAbfrage = [&](const String& call, const String& datum, std::function<void()> f) {
+    TLECallbookEinsatz callbook;
+    callbook.Abfrage_ = [&](const String& call, const String& datum, std::function<void()> f) {
         abfragen.push_back(StringToUtf8(call) + " " + StringToUtf8(datum));
         fertig = std::move(f);
     };
@@ -159,7 +162,8 @@ TEST_F(LEHandlerTest, TheCallBookSearchAsksTheServiceForTheSearchFieldsCallAndDr
 
 TEST_F(LEHandlerTest, NameAndQthOfTheCallBookGoIntoTheQsoAndShow) {
     std::vector<std::string> geschrieben;
-    LEHandlerHooks().CallbookSchreibeDaten = [&](TdbCall*, TdbQSO& q) {
+    TLECallbookEinsatz callbook;
+    callbook.SchreibeCB = [&](TdbCall*, TdbQSO& q) {
         geschrieben.push_back(StringToUtf8(q.LbGet(2)));
         q.LbSet(19, u"Hans");
         q.LbSet(20, u"Berlin");
@@ -177,9 +181,10 @@ TEST_F(LEHandlerTest, WebPaneOnesHintShowsUntilItHasABrowserAndItsActivationFocu
     bool objekt = false;
     std::vector<bool> hinweis;
     int fokus = 0;
-    LEHandlerHooks().WebbrowserObjektDa = [&](TqkWebbrowSystem*) { return objekt; };
-    LEHandlerHooks().WebbrowserHinweis = [&](TqkWebbrowSystem*, bool sichtbar) { hinweis.push_back(sichtbar); };
-    LEHandlerHooks().WebbrowserAktiviereEdit = [&](TqkWebbrowSystem*) { ++fokus; };
+    TWebbrowserEinsatz webbrowser;
+    webbrowser.ObjektDa = [&](TqkWebbrowSystem*) { return objekt; };
+    webbrowser.Hinweis = [&](TqkWebbrowSystem*, bool sichtbar) { hinweis.push_back(sichtbar); };
+    webbrowser.Fokus = [&](TqkWebbrowSystem*) { ++fokus; };
     Oeffne();
     ASSERT_NE(w->qkWebbrowHaupt1, nullptr);
     hinweis.clear();

@@ -5,6 +5,7 @@
 #include "test_logeingabe_teile_fixture.h"
 
 #include "entry/window/le_zusatz_hooks.h"
+#include "entry/window/tests/common/le_callbook_einsatz.h"
 #include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/qk_edit.h"
 #include "ui/widgets/qk_panel.h"
@@ -189,7 +190,8 @@ TEST_F(LEMitteTest, TheWebPanesButtonsShowWhileThePositionIsOnThePane) {
 
 TEST_F(LEMitteTest, AnEMailResultShowsOnlyWhenFoundAndTheProgramUsesIt) {
     std::vector<std::string> wolke;
-    LEZusatzHooks().EMailInCallCloud = [&](TObject*, bool ok, const String& a) {
+    TLECallbookEinsatz callbook;
+    callbook.Cloud = [&](TObject*, bool ok, const String& a) {
         wolke.push_back((ok ? "ja " : "nein ") + StringToUtf8(a));
     };
     Oeffne();

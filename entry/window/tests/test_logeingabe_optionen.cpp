@@ -4,7 +4,9 @@
 #include "entry/window/le_teile_null.h"
 #include "test_logeingabe_zusatz_fixture.h"
 
+#include "entry/window/tests/common/le_callbook_einsatz.h"
 #include "foundation/dictionary.h"
+#include "mainwin/window/tests/common/online_einsatz.h"
 #include "platform/sys/shell.h"
 #include "platform/vcl/clipbrd.h"
 #include "tables/pictures/landinfo_table.h"
@@ -221,7 +223,7 @@ protected:
         quelle(2, u"https://suche.bnetza.example/rufzeichen", true);
         quelle(3, u"https://www.qrz.example/db/", true);
         quelle(4, u"https://calls.example/", false);
-        LEZusatzHooks().TetherSenden = [this](const String& name, const String& text) {
+        app.Senden = [this](const String& name, const String& text, Integer) {
             EXPECT_EQ(name, u"LEWeb");
             gesendet.push_back(StringToUtf8(text));
         };
@@ -239,6 +241,7 @@ protected:
         for (std::string z; std::getline(in, z);) r.push_back(z);
         return r;
     }
+    TAppLinkEinsatz app;  // the companion app's link
     std::vector<std::string> gesendet;
 
 private:
@@ -309,9 +312,9 @@ TEST_F(LEWebTest, ACompletedPageMovesTheMainPaneOnAndTheTimerStepsTheServices) {
     qrz.Pfad = u"https://www.qrz.com/db/";
     qrz.User = u"kv-user";
     qrz.PW = u"kv-pw";
-    const TLEWebDiensteHooks alt = LEWebDiensteHooks();
+    TLECallbookEinsatz callbook;
     std::vector<std::string> schritte;
-    LEWebDiensteHooks().CheckBrowclick = [&](TLEWebBrowRec& r) {
+    callbook.Browclick = [&](TLEWebBrowRec& r) {
         ASSERT_NE(r.webbrowclick, nullptr);
         schritte.push_back(std::to_string(*r.webbrowclick) + " " + StringToUtf8(r.call) + " " +
                            StringToUtf8(r.qrzcom_user + u"/" + r.qrzcom_pw));
@@ -325,7 +328,7 @@ TEST_F(LEWebTest, ACompletedPageMovesTheMainPaneOnAndTheTimerStepsTheServices) {
         if (z == WBC_QRZ_LOGIN) r.FertigProcQRZ();
     };
     Integer takte = 0;
-    LEWebDiensteHooks().BrowOnTimer = [&](TLEWebBrowRec& r) {
+    callbook.Timer = [&](TLEWebBrowRec& r) {
         ++takte;
         EXPECT_TRUE(r.call.empty() && r.qrzcom_user.empty() && r.qrzcom_pw.empty());
         r.timer->SetEnabled(false);
@@ -346,7 +349,6 @@ TEST_F(LEWebTest, ACompletedPageMovesTheMainPaneOnAndTheTimerStepsTheServices) {
     w->timerwebbrowhaupt1->SetEnabled(true);
     Warte(800);
     EXPECT_EQ(takte, 1);
-    LEWebDiensteHooks() = alt;
 }
 
 // "Statistik letzter Import" (hidden) shows the result of the main logbook's last import, modally;
@@ -359,9 +361,9 @@ TEST_F(LEZusatzTest, TheLastImportItemAndTheActivityMapTimer) {
     };
     TKarte* karte = nullptr;
     SetzeTeil(LETeileHooks().ErstelleKarte, karte);
-    const TLEWebDiensteHooks alt = LEWebDiensteHooks();
+    TQSLPortaleEinsatz portale;
     std::vector<std::string> gezeigt;
-    LEWebDiensteHooks().ShowEQSLErgebnis = [&](enumExternErgebnis art, TdbProject* p, const AnsiString& name, bool modal) {
+    portale.Ergebnis = [&](Integer art, TdbProject* p, const AnsiString& name, bool modal) {
         EXPECT_EQ(p, logbuch);
         gezeigt.push_back(std::to_string(art) + " " + name + (modal ? " modal" : ""));
     };
@@ -372,7 +374,7 @@ TEST_F(LEZusatzTest, TheLastImportItemAndTheActivityMapTimer) {
     EXPECT_FALSE(statistik->Visible());
     EXPECT_EQ(statistik->Caption(), u"Statistik letzter Import");
     statistik->Click();
-    EXPECT_EQ(gezeigt, (std::vector<std::string>{"2 " + StringToUtf8(logbuch->Name()) + " modal"}));
+    EXPECT_EQ(gezeigt, (std::vector<std::string>{"28 " + StringToUtf8(logbuch->Name()) + " modal"}));
     TTimer* t = w->TimerLocanzeige;
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->Interval(), 10000u);
@@ -389,7 +391,6 @@ TEST_F(LEZusatzTest, TheLastImportItemAndTheActivityMapTimer) {
     Warte(100);
     EXPECT_TRUE(karte->takte.empty());
     t->SetEnabled(false);
-    LEWebDiensteHooks() = alt;
 }
 
 class TCluster : public TLENullCluster {

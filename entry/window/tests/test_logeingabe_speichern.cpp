@@ -1,6 +1,7 @@
 // Saving from the entry window: the guards before a QSO is stored (second save, no call, own call),
 // a failed add or commit, the times set at saving, changes of stored QSOs and saving every tab.
 #include "test_logeingabe_fixture.h"
+#include "mainwin/window/tests/common/online_einsatz.h"
 
 #include "platform/db/db_connection.h"
 #include "platform/rtl/datetime.h"
@@ -77,7 +78,8 @@ TEST_F(LogEingabeTest, TheOwnCallIsRefusedUnlessItIsAMaintenanceCall) {
     const String altCall = Setups().GlobCall_;
     Setups().GlobCall_ = u"DK5XY";
     int gesendet = 0, gezaehlt = 0;
-    LogEingabeHooks().QSOSenden = [&](TdbQSO&, enumExternSenden) { ++gesendet; };
+    TOnlineLogEinsatz onlineLog;
+    onlineLog.Senden = [&](TdbQSO&, Integer) { ++gesendet; };
     LogEingabeHooks().StatistikAdd = [&](TdbProject*, TdbQSO&) { ++gezaehlt; };
     for (bool wartung : {false, true}) {
         SCOPED_TRACE(wartung);
@@ -110,7 +112,8 @@ TEST_F(LogEingabeTest, AnAddThatKeepsFailingLeavesTheQsoInTheEntry) {
     Oeffne();
     int gezaehlt = 0, gesendet = 0;
     LogEingabeHooks().StatistikAdd = [&](TdbProject*, TdbQSO&) { ++gezaehlt; };
-    LogEingabeHooks().QSOSenden = [&](TdbQSO&, enumExternSenden) { ++gesendet; };
+    TOnlineLogEinsatz onlineLog;
+    onlineLog.Senden = [&](TdbQSO&, Integer) { ++gesendet; };
     // Every insert into the logbook table fails, as a full disk or a key collision would.
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(kv::test::LELogbuchDatei().c_str(), &db), SQLITE_OK);

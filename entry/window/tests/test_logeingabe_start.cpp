@@ -5,6 +5,7 @@
 #include "test_logeingabe_fixture.h"
 
 #include "core/settings/general_switches.h"
+#include "entry/window/tests/common/le_callbook_einsatz.h"
 #include "foundation/dictionary.h"
 #include "mainwin/window/neuigkeiten.h"
 #include "platform/vcl/dialogs.h"
@@ -313,7 +314,8 @@ TEST_F(LogEingabeTest, TheBuildResumesTheRigPollAndExplainsTheCheckedMark) {
 
 TEST_F(LogEingabeTest, AQsoOpenedForChangeLooksItsCallUpAndEachPreparationResetsTheMarks) {
     std::vector<std::string> abfragen;
-    LogEingabeHooks().CallbookAbfrage = [&](const String& c, const String&) { abfragen.push_back(StringToUtf8(c)); };
+    TLECallbookEinsatz callbook;
+    callbook.BeimVerlassen = [&](const String& c, const String&) { abfragen.push_back(StringToUtf8(c)); };
     Oeffne();
     w->timerstart->Fire();
     Tippe(w->Felder.ecall, "DL7CHG");

@@ -3,6 +3,7 @@
 #include "test_logeingabe_teile_fixture.h"
 
 #include "entry/window/le_threads.h"
+#include "entry/window/tests/common/le_callbook_einsatz.h"
 #include "entry/window/le_zusatz_hooks.h"
 #include "entry/window/modul_le.h"
 
@@ -48,6 +49,7 @@ protected:
     }
 
     TLogEingabeAM* fenster = nullptr;
+    TLECallbookEinsatz callbook;  // the call book's stand-in, for the look-up on the thread
 
 private:
     ToSetupExtern extern_;
@@ -113,7 +115,7 @@ TEST_F(LEThreadsTest, ACallBookAnswerForACallChangedSinceIsDropped) {
     std::atomic<int> gesucht{0};
     std::vector<std::string> eingetragen;
     TLEZusatzHooks& h = LEZusatzHooks();
-    h.CallbookImThread = [&](const String&, bool& gefunden, const String&, const String&) {
+    callbook.ImThread = [&](const String&, bool& gefunden, const String&, const String&) {
         ++gesucht;
         while (!freigabe) TThread::Sleep(5);  // the look-up takes a while
         gefunden = true;
@@ -151,7 +153,7 @@ TEST_F(LEThreadsTest, AGermanCallOpensTheAuthoritysListAndTheQrzPageOfTheParsedE
     cb.EinCB[3].Parse = true;
     cb.EinCB[4].Pfad = u"https://www.qrz.com/lookup";  // not parsed: not opened
     Byte ergebnis = 0;
-    LEZusatzHooks().CallbookImThread = [&](const String&, bool&, const String&, const String&) { return ergebnis; };
+    callbook.ImThread = [&](const String&, bool&, const String&, const String&) { return ergebnis; };
     std::vector<Integer> seiten;
     int naechste = 0;
     LEZusatzHooks().WebCallAbfrage = [&](TLogEingabeAM*, Integer nr) { seiten.push_back(nr); };
@@ -182,7 +184,7 @@ TEST_F(LEThreadsTest, AGermanCallOpensTheAuthoritysListAndTheQrzPageOfTheParsedE
 
 TEST_F(LEThreadsTest, TheExpressLayoutAndTheDxAlarmWindowStartNoCallBookLookUp) {
     int gesucht = 0;
-    LEZusatzHooks().CallbookImThread = [&](const String&, bool&, const String&, const String&) {
+    callbook.ImThread = [&](const String&, bool&, const String&, const String&) {
         ++gesucht;
         return Byte(0);
     };
@@ -203,7 +205,7 @@ TEST_F(LEThreadsTest, TheExpressLayoutAndTheDxAlarmWindowStartNoCallBookLookUp) 
 TEST_F(LEThreadsTest, RemovingTheWindowEndsItsThreadsFirst) {
     std::atomic<bool> inSuche{false};
     std::atomic<int> danach{0};
-    LEZusatzHooks().CallbookImThread = [&](const String&, bool&, const String&, const String&) {
+    callbook.ImThread = [&](const String&, bool&, const String&, const String&) {
         inSuche = true;
         TThread::Sleep(300);
         return Byte(0);

@@ -3,6 +3,8 @@
 #include "mainwin/window/tests/test_haupt_fixture.h"
 
 #include "mainwin/window/haupt_fernwartung.h"
+#include "mainwin/window/tests/common/online_einsatz.h"
+#include "ui/menus/tests/common/internet_einsatz.h"
 
 #include "foundation/registry_strings.h"
 #include "ui/widgets/qk_webbrowser_extern.h"
@@ -53,7 +55,8 @@ TEST_F(HauptFernwartung, OnlyAFileWithThePinnedSumPasses) {
 TEST_F(HauptFernwartung, AFileFailingTheCheckIsDeletedAndTheBrowserDownloadOpens) {
     std::ofstream(datei, std::ios::binary) << "kein geprüftes Programm";
     Integer geladen = 0;
-    HauptErweiterungHooks().ReadFile = [&](const String&, const String&) {
+    TInternetEinsatz internet;
+    internet.Lies = [&](const String&, const String&) {
         ++geladen;
         return true;
     };
@@ -73,7 +76,7 @@ TEST_F(HauptFernwartung, AFileFailingTheCheckIsDeletedAndTheBrowserDownloadOpens
     EXPECT_TRUE(geoeffnet[0].starts_with("https://"));
     EXPECT_FALSE(haupt->TimerFernwartung()->Enabled());
     // Without a file the download is tried; a failed one ends the same way.
-    HauptErweiterungHooks().ReadFile = [&](const String&, const String&) {
+    internet.Lies = [&](const String&, const String&) {
         ++geladen;
         return false;
     };
@@ -97,7 +100,8 @@ TEST_F(HauptFernwartung, TheRatingPageCarriesTheOwnCall) {
 
 TEST_F(HauptFernwartung, BothRatingButtonsShareOneBrowserWindowThatGoesWithTheRating) {
     int eqsl = 0;
-    HauptErweiterungHooks().EQSLBewertung = [&] { ++eqsl; };
+    TQSLPortaleEinsatz portale;
+    portale.Bewertung = [&] { ++eqsl; };
     {
         TBewertungInfo b(Application);
         b.Show();

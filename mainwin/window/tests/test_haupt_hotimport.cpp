@@ -1,6 +1,7 @@
 // The hot import, the QR-code file, the command-line import, the app's resources and the second-PC
 // synchronisation on the running program.
 #include "mainwin/window/tests/test_haupt_fixture.h"
+#include "mainwin/window/tests/common/online_einsatz.h"
 
 #include "storage/db_treiber.h"
 #include "tables/projects/project_list.h"
@@ -26,7 +27,7 @@ protected:
         imp = Pfad(IncludeTrailingPathDelimiter(oSetups->getDirs()->DirImport));
         fs::create_directories(hot);
         fs::create_directories(imp);
-        HauptErweiterungHooks().TetherProt = [this](const String& a, const String& b) {
+        app.Prot = [this](const String& a, const String& b) {
             prot.push_back(StringToUtf8(a) + "|" + StringToUtf8(b));
         };
     }
@@ -44,6 +45,7 @@ protected:
         t.setHotimport(hotimport);
         ASSERT_TRUE(t.Add());
     }
+    TAppLinkEinsatz app;
     fs::path hot, imp;
     std::vector<std::string> prot;
 };
@@ -152,7 +154,7 @@ TEST_F(HauptHotimport, AResourceFromTheLinksThreadIsHandledOnTheUIThread) {
     bool aufUI = false;
     String zustand;
     HauptErweiterungHooks().ClusterIstOffen = [] { return true; };
-    HauptErweiterungHooks().TetherSenden = [&](const String& name, const String& text, Integer) {
+    app.Senden = [&](const String& name, const String& text, Integer) {
         aufUI = IsMainThread();
         zustand = name + u"=" + text;
     };
@@ -174,7 +176,7 @@ TEST_F(HauptHotimport, TheSynchronisationRestoresNamesAndTablesAfterAnError) {
     oSetups->getExtern()->Web.SynchronisationIP = u"192.168.1.20";
     std::vector<String> waehrend;
     bool tabellenZu = false;
-    HauptErweiterungHooks().Synchronisation = [&](TCustomForm* o) {
+    app.Sync = [&](TCustomForm* o) {
         EXPECT_EQ(o, haupt);
         waehrend = haupt->TetherResourcen;
         tabellenZu = !haupt->allfilesopen;

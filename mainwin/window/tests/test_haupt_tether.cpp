@@ -3,6 +3,8 @@
 // from the Secret Service or the own call, and the secret never in the tethering protocol.
 #include "mainwin/window/tests/test_haupt_fixture.h"
 
+#include "mainwin/window/tests/common/online_einsatz.h"
+
 #include "platform/sys/credentials.h"
 
 namespace {
@@ -15,8 +17,8 @@ protected:
         THauptTest::SetUp();
         call_ = oSetups->GlobCall_;
         app_ = oSetups->getExtern()->Programme.NutzeApp;
-        HauptErweiterungHooks().TetherProt = [this](const String& a, const String& b) { prot.push_back(a + u"|" + b); };
-        HauptErweiterungHooks().TetherOeffnen = [this](const String& g, const String& gruppe) {
+        app.Prot = [this](const String& a, const String& b) { prot.push_back(a + u"|" + b); };
+        app.Oeffnen = [this](const String& g, const String& gruppe) {
             geoeffnet.push_back(g + u"|" + gruppe);
         };
         String fehler, pw;
@@ -34,6 +36,7 @@ protected:
             if (z.find(s) != String::npos) return true;
         return false;
     }
+    TAppLinkEinsatz app;
     std::vector<String> prot, geoeffnet;
     bool erreichbar = false;
 
@@ -92,7 +95,7 @@ TEST_F(HauptTether, TheLinkStartsOnlyWithTheAppLinkOnAndPairsWithTheKeptSecret) 
 
 TEST_F(HauptTether, ThePrivacySettingsWithoutTheAppLinkCloseIt) {
     int geschlossen = 0;
-    HauptErweiterungHooks().TetherSchliessen = [&] { ++geschlossen; };
+    app.Schliessen = [&] { ++geschlossen; };
     oSetups->getExtern()->Programme.NutzeApp = true;
     haupt->menueExtrasDatenschutzClick(nullptr);
     EXPECT_EQ(geschlossen, 0);

@@ -4,7 +4,7 @@
 #include "common/listen_fixture.h"
 
 #include "foundation/message_boxes.h"
-#include "ui/menus/dialoge_dienste.h"
+#include "ui/menus/tests/common/internet_einsatz.h"
 #include "ui/menus/druck_dialog.h"
 #include "ui/menus/memo_dialog.h"
 #include "ui/menus/tools_fkt.h"
@@ -137,8 +137,9 @@ TEST_F(Memo, MailWritesTheFileHandsItOnAndOKRewritesIt) {
         String betreff, an, anhang;
     };
     std::vector<Gesendet> gesendet;
-    DialogeDienste().SendMail = [&](const String& betreff, const String&, const String&, const String& an,
-                                    const String& anhang, const String&, bool, bool) {
+    TInternetEinsatz internet;
+    internet.Mail = [&](const String& betreff, const String&, const String&, const String& an, const String& anhang,
+                        const String&, bool, bool) {
         gesendet.push_back({betreff, an, anhang});
         return true;
     };

@@ -2,6 +2,7 @@
 // prompt, the length limit, the history written after OK only, live keying in the order typed,
 // the e-mail look-up and its consent, Escape; the seven answers of the insert question and a
 // close from the window system.
+#include "common/callbook_einsatz.h"
 #include "common/dialog_fixture.h"
 
 #include "foundation/message_boxes.h"
@@ -130,12 +131,13 @@ TEST_F(Zeile, TheEMailLookUpFillsTheLineAndReachesTheCallCloudOnlyWithConsent) {
         oSetups->getExtern()->Web.Webabfragen = zustimmung;
         String gesucht;
         std::vector<String> cloud;
-        DialogeDienste().ErmittleEMailAdresse = [&](const String& call, TWinControl*, TEMailAdresseFertig fertig) {
+        TCallbookEinsatz callbook;
+        callbook.Suche = [&](const String& call, TWinControl*, TEMailAdresseFertig fertig) {
             gesucht = call;
             TObject browser;
             fertig(&browser, true, u"op@example.org");
         };
-        DialogeDienste().EMailAdresseInCallCloud = [&](const String& call, const String& a) { cloud.push_back(call + u" " + a); };
+        callbook.Cloud = [&](const String& call, const String& a) { cloud.push_back(call + u" " + a); };
         String zeile;
         Antworte<TToolsZeileEingForm>([&](TToolsZeileEingForm* f) {
             zeile = f->eZeile->Text();
@@ -149,7 +151,8 @@ TEST_F(Zeile, TheEMailLookUpFillsTheLineAndReachesTheCallCloudOnlyWithConsent) {
     }
     // A prompt without the marker starts no look-up.
     bool gestartet = false;
-    DialogeDienste().ErmittleEMailAdresse = [&](const String&, TWinControl*, TEMailAdresseFertig) { gestartet = true; };
+    TCallbookEinsatz callbook;
+    callbook.Suche = [&](const String&, TWinControl*, TEMailAdresseFertig) { gestartet = true; };
     Antworte<TToolsZeileEingForm>([](TToolsZeileEingForm* f) { f->btnabbruch->Click(); });
     String text;
     oToolsFkt->EingabeZeile(u"", u"Empfänger:", text, u"", false, 0, 0, u"");

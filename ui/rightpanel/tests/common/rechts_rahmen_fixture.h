@@ -5,6 +5,7 @@
 #include "platform/rtl/mainthread.h"
 #include "platform/vcl/panels.h"
 #include "ui/rightpanel/rechts_dienste.h"
+#include "ui/rightpanel/tests/common/webbrowser_einsatz.h"
 #include "ui/rightpanel/tests/common/rechts_fixture.h"
 
 #include <functional>
@@ -56,13 +57,15 @@ protected:
     std::unique_ptr<TTestRechtsCtrl> p;
     std::vector<std::unique_ptr<TMerkBrowser>> browser;
     std::vector<String> geladen;
+    TWebbrowserEinsatz webbrowser;  // the online services' browser
     bool an = false;
     String name = u"DL1ABC";
 
     void SetUp() override {
         LayoutTest::SetUp();
         Schema(eFarbschemaBuntKV7);
-        RechtsDienste().ErstelleWebbrow = [this](TComponent* o, TWinControl* parent) {
+        // Every page gets a browser that writes down where it was sent.
+        webbrowser.Erstelle = [this](TComponent* o, TWinControl* parent) {
             browser.push_back(std::make_unique<TMerkBrowser>(o, parent, &geladen));
             return browser.back().get();
         };

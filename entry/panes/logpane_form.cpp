@@ -20,6 +20,7 @@
 #include "tables/projects/project.h"
 #include "tables/qso/qso_matcher.h"
 #include "tables/qso/qso_tabelle.h"
+#include "ui/layout/layout_basis.h"
 
 #include <algorithm>
 
@@ -430,6 +431,8 @@ void TLogeingam_LogForm::DoOnCreate(bool initialformcreate, bool& datenerstellt)
         if (BrowZuvuzev->CaptionPanel) BrowZuvuzev->CaptionPanel->SetVisible(false);
         if (BrowZuvuzev->HeadPanel) BrowZuvuzev->HeadPanel->SetVisible(false);
     }
+    // The program's list look: among it the sort-order menu, whose button names the order shown.
+    if (oLayout) oLayout->BrowserKv4(BrowZuvuzev);
     BrowZuvuzev->internselect = eInternSelectIntern;
     BrowZuvuzev->OhneDrag = true;
     BrowZuvuzev->GridSetPopupMenue(PopupZuvuzev);

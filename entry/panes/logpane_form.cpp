@@ -14,6 +14,7 @@
 #include "foundation/string_toolkit.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
+#include "platform/vcl/dbgrids.h"
 #include "storage/sqlite/sqlite_driver.h"
 #include "tables/prefix/prefix_finder.h"
 #include "tables/prefix/prefix_object.h"
@@ -436,6 +437,7 @@ void TLogeingam_LogForm::DoOnCreate(bool initialformcreate, bool& datenerstellt)
     BrowZuvuzev->internselect = eInternSelectIntern;
     BrowZuvuzev->OhneDrag = true;
     BrowZuvuzev->GridSetPopupMenue(PopupZuvuzev);
+    VerbindeRechtsklick();
     ResetLayout();
     BaueQSLPopup();
     BrowZuvuzev->SetOnChangebrLayout([this](TObject* s) { OnChangebrLayout(s); });
@@ -494,6 +496,25 @@ Integer TLogeingam_LogForm::ZeileDesDatensatzes() {
     if (!ds || !ds->Active() || ds->IsEmpty()) return 0;
     TField* f = ds->FindField(u"hrowID");
     return f ? f->AsInteger() : 0;
+}
+
+// A right click makes the row under the mouse the current one, so that the context menu that
+// follows acts on the row that was clicked.
+void TLogeingam_LogForm::VerbindeRechtsklick() {
+    TDBGrid* g = BrowZuvuzev->DatenGrid();
+    if (!g || g == rechtsklickGrid_) return;
+    rechtsklickGrid_ = g;
+    auto alt = g->OnMouseDown;
+    g->OnMouseDown = [this, g, alt](TObject* s, TMouseButton b, TShiftState sh, Integer x, Integer y) {
+        if (b == mbRight && BrowZuvuzev->PBrowser && !BrowZuvuzev->Datenzugriff_gesperrt) {
+            Integer spalte = -1, zeile = -1;
+            g->MouseToCell(x, y, spalte, zeile);
+            TDataSet* ds = BrowZuvuzev->GetDataSet();
+            const Integer titel = (g->Options() & dgTitles) ? 1 : 0;
+            if (ds && ds->Active() && zeile >= titel && zeile != g->Row()) ds->MoveBy(zeile - g->Row());
+        }
+        if (alt) alt(s, b, sh, x, y);
+    };
 }
 
 void TLogeingam_LogForm::VerbindeAfterScroll() {

@@ -210,8 +210,8 @@ private:
         const Integer j = StrToIntDef(t, 0);
         return j >= 1951 && j <= 2049;
     }
-    // The logbook table's column of a field: its key column when the field list gives it one (the
-    // band code, and the QTH in the column of field 47), else `ersatz`.
+    // The logbook table's column named for a field (the band code's "BC"; the row filler writes
+    // the QTH into the column of field 47), `ersatz` when the field has no name.
     String Spalte(Integer nr, const char16_t* ersatz) const {
         const String n = logbuch ? logbuch->QSOSicht().GlobCNr2Feldname(nr) : String();
         return n.empty() ? String(ersatz) : n;

@@ -421,6 +421,13 @@ void TLEControlExtern::ZeigeLogVorgabe(const String& tab) {
 
 Integer TLEControlExtern::LELabel(bool LC) {
     if (!LEOwner) return 0;
+    // Without the label module there is nothing to print: it says so, and the typed QSO stays
+    // as it is (it is not stored for a print that cannot follow).
+    if (!LEAuswahlHooks().LabelModul) {
+        Messages().qkHinweis(Uebersetze(u"QSL-Druck"), Uebersetze(u"Druck nicht möglich:"),
+                             Uebersetze(u"Der Label-Druck ist in diesem Programm noch nicht enthalten."), false);
+        return 0;
+    }
     TLogEingabeAM& w = *LEOwner;
     Aktiviere(false);
     struct Wieder {
@@ -457,8 +464,6 @@ Integer TLEControlExtern::LELabel(bool LC) {
         } catch (const std::exception&) {
             ProtokolliereAusnahme(u"TLEControlExtern.LELabel");
         }
-    } else if (!LC && !drucken) {
-        Messages().qkAchtung(Uebersetze(u"Druck nicht möglich:"), Uebersetze(u"Es wurde kein QSO ausgewählt!"));
     }
     if (drucken && ref > 0 && q->FindByRef(ref)) {
         w.QSOinEditor(true);

@@ -14,12 +14,14 @@
 #include "foundation/string_toolkit.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
+#include "platform/vcl/dbgrids.h"
 #include "storage/sqlite/sqlite_driver.h"
 #include "tables/prefix/prefix_finder.h"
 #include "tables/prefix/prefix_object.h"
 #include "tables/projects/project.h"
 #include "tables/qso/qso_matcher.h"
 #include "tables/qso/qso_tabelle.h"
+#include "ui/layout/layout_basis.h"
 
 #include <algorithm>
 
@@ -430,9 +432,12 @@ void TLogeingam_LogForm::DoOnCreate(bool initialformcreate, bool& datenerstellt)
         if (BrowZuvuzev->CaptionPanel) BrowZuvuzev->CaptionPanel->SetVisible(false);
         if (BrowZuvuzev->HeadPanel) BrowZuvuzev->HeadPanel->SetVisible(false);
     }
+    // The program's list look: among it the sort-order menu, whose button names the order shown.
+    if (oLayout) oLayout->BrowserKv4(BrowZuvuzev);
     BrowZuvuzev->internselect = eInternSelectIntern;
     BrowZuvuzev->OhneDrag = true;
     BrowZuvuzev->GridSetPopupMenue(PopupZuvuzev);
+    VerbindeRechtsklick();
     ResetLayout();
     BaueQSLPopup();
     BrowZuvuzev->SetOnChangebrLayout([this](TObject* s) { OnChangebrLayout(s); });
@@ -491,6 +496,25 @@ Integer TLogeingam_LogForm::ZeileDesDatensatzes() {
     if (!ds || !ds->Active() || ds->IsEmpty()) return 0;
     TField* f = ds->FindField(u"hrowID");
     return f ? f->AsInteger() : 0;
+}
+
+// A right click makes the row under the mouse the current one, so that the context menu that
+// follows acts on the row that was clicked.
+void TLogeingam_LogForm::VerbindeRechtsklick() {
+    TDBGrid* g = BrowZuvuzev->DatenGrid();
+    if (!g || g == rechtsklickGrid_) return;
+    rechtsklickGrid_ = g;
+    auto alt = g->OnMouseDown;
+    g->OnMouseDown = [this, g, alt](TObject* s, TMouseButton b, TShiftState sh, Integer x, Integer y) {
+        if (b == mbRight && BrowZuvuzev->PBrowser && !BrowZuvuzev->Datenzugriff_gesperrt) {
+            Integer spalte = -1, zeile = -1;
+            g->MouseToCell(x, y, spalte, zeile);
+            TDataSet* ds = BrowZuvuzev->GetDataSet();
+            const Integer titel = (g->Options() & dgTitles) ? 1 : 0;
+            if (ds && ds->Active() && zeile >= titel && zeile != g->Row()) ds->MoveBy(zeile - g->Row());
+        }
+        if (alt) alt(s, b, sh, x, y);
+    };
 }
 
 void TLogeingam_LogForm::VerbindeAfterScroll() {

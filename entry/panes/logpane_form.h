@@ -22,6 +22,7 @@
 
 class TLogEingabeAM;
 class TdbPrefix;
+class TDBGrid;
 
 class TLogeingam_LogForm : public TqkForm {
 public:
@@ -197,6 +198,7 @@ private:
     // The row reference of the data set's current row (column "hrowID"), 0 without one.
     Integer ZeileDesDatensatzes();
     void VerbindeAfterScroll();
+    void VerbindeRechtsklick();
     // Both button panels take the width of their visible buttons.
     void PasseKnopfleistenAn();
     // Binds the list to the current tab's logbook and QSO table (views `ansichten`, key, range).
@@ -204,4 +206,5 @@ private:
     Integer timerRef_ = 0;
     String timerKey_;
     std::unique_ptr<TdbQSO> dbFeld_;  // the list's field object on the entry's logbook
+    TDBGrid* rechtsklickGrid_ = nullptr;  // the grid whose right click moves its row
 };

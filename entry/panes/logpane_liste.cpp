@@ -10,7 +10,10 @@
 #include "platform/rtl/sysutils.h"
 #include "tables/columns/caption_text.h"
 #include "tables/projects/project.h"
+#include "tables/qso/qso_finder.h"
 #include "tables/qso/qso_tabelle.h"
+#include "tables/prefix/prefix_object.h"
+#include "tables/ref/band_table.h"
 #include "ui/browser/qkbrow.h"
 
 namespace {
@@ -22,8 +25,12 @@ bool NurZiffern(const String& s) {
 }
 
 // The date and time columns in the program's display form: "20261220" as "20.12.2026", "1234" as
-// "12:34"; other values as stored.
+// "12:34"; the band code as the band's name ("e" as "20 m"); other values as stored.
 String ZellText(const String& feld, const String& wert) {
+    if (feld == u"BC") {
+        const String c = Trim(wert);
+        return c.size() == 1 && oBaender ? Baender().Code2BandName(c[0], false) : c;
+    }
     if (feld == u"QSO_DATE") {
         if (wert.size() == 8 && NurZiffern(wert)) return Dates().YMD2DMY(wert);
         if (wert.size() == 10 && wert[4] == u'-' && wert[7] == u'-') return Dates().DatumDeutsch(wert);
@@ -37,7 +44,12 @@ String ZellText(const String& feld, const String& wert) {
 class TLogPaneStandardListe : public ILogPaneListe {
 public:
     TLogPaneStandardListe(TqkBrow* b, TdbProject* p) : brow(b), logbuch(p) {
-        if (brow) brow->OnBrowFeldText = ZellText;
+        if (!brow) return;
+        brow->OnBrowFeldText = ZellText;
+        brow->OnSuchFeldChange = [this](const String& ss) { return SuchfeldChange(ss); };
+    }
+    ~TLogPaneStandardListe() override {
+        if (brow) brow->OnSuchFeldChange = nullptr;
     }
 
     void reinit(TdbProject* p, TdbQSO* qso, Integer keynr, const String& lkey, const String& hkey, String& caption,
@@ -68,8 +80,9 @@ public:
         brow->SetHeaderFooter(d + u"      ;" + z + u"  ;" + c + u"          ;" + b + u" ;" + m + u"  ;" + f + u"   ;" + n +
                                   u"          ;" + q + u"          ",
                               u"", k, {},
-                              d + u":QSO_DATE;" + z + u":TIME_ON;" + c + u":CALL;" + b + u":Band;" + m + u":MODE;" + f +
-                                  u":FREQ;" + n + u":NAME;" + q + u":QTH");
+                              d + u":QSO_DATE;" + z + u":TIME_ON;" + c + u":" + CallSpalte() + u";" + b + u":" +
+                                  Spalte(15, u"BC") + u";" + m + u":MODE;" + f + u":FREQ;" + n + u":NAME;" + q + u":" +
+                                  Spalte(47, u"SEL"));
     }
     void DoBrowInitSortList() override {
         brow->Sortlistitemsclear();
@@ -91,9 +104,79 @@ public:
         return logbuch->Key2SortlistIndex(brow->GetCurrentKeyNr(), false, *brow->tsSortList, false);
     }
     Integer DoBrowColWidths(Integer, bool) override { return 0; }
+
+    // The search field's text in the form of the list's key: under a date order a date ("27.12.2026",
+    // "27", "2712") as the date column holds it, or a year; under the call order a call with prefix
+    // or suffix as "QSOCALL:" call ";" base call; otherwise the text in capitals.
+    String SuchText(const String& text) {
+        const Word k = brow->GetCurrentKeyNr();
+        const String t = Trim(text);
+        if (k == Schluessel(1) || k == Schluessel(83)) {
+            const bool ab = k == Schluessel(83);
+            if (t.empty() || !DatumsZeichen(t)) return String();
+            if (IstJahr(t)) return t + (ab ? u"-" : u"+");
+            Integer tag = BadDate;
+            const String v = Dates().VervollstaendigeDatum(t, false);
+            for (const char16_t* bild : {u"dd.mm.yyyy", u"yyyy-mm-dd"})
+                if (tag == BadDate) tag = Dates().DateStringToDate(v, bild);
+            if (tag == BadDate) tag = Dates().DateStringToDate(Strings().CharReplace(v, u'.', u'-'), u"yyyy-mm-dd");
+            if (!ab) return Dates().DateToDateString(tag == BadDate ? Dates().TodayUTC() : tag, u"yyyymmdd");
+            if (tag == BadDate) return String();
+            const String esc = Dates().GetDatumESC(Dates().DateToDateString(tag, u"yyyy-mm-dd"), u"00:00");
+            return esc == u"1000000000000" ? String() : esc;
+        }
+        const String gross = oStrings->AnsiUpperCase(t);
+        if (k == Schluessel(2) && oPrefix) {
+            const String basis = oStrings->AnsiUpperCase(Trim(Prefix().CallAusCall(gross)));
+            String r;
+            if (!basis.empty() && basis != gross && oStrings->strTest(eStrCall, gross, r) == 2)
+                return u"QSOCALL:" + gross + u";" + basis;
+        }
+        return gross;
+    }
+    // What the search field's text names beyond a key prefix: a year under the date orders, a call
+    // with prefix or suffix under the call order. True when the list was set here.
+    bool SuchfeldChange(const String& ss) {
+        if (!brow->PBrowser || !logbuch) return false;
+        const Word k = brow->GetCurrentKeyNr();
+        if (ss.rfind(u"QSOCALL:", 0) == 0) {
+            const size_t p = ss.find(u';');
+            if (p == String::npos) return false;
+            const String call = ss.substr(8, p - 8), basis = ss.substr(p + 1);
+            brow->SetLowHighKey(oStrings->Str2KeyStr(basis), oStrings->Str2KeyStr(basis + u"zzzzzzz"));
+            // The QSO with the full call among those of its base call.
+            Integer ref = 0;
+            if (basis.size() > 2) {
+                TdbQSO t(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+                for (bool w = SearchCall_(t, basis, eDBLimitAll, eDBSearchCheckedAlle, String()); w; w = t.Naechste(true, true))
+                    if (oStrings->AnsiUpperCase(Trim(t.LbGet(2))) == call) {
+                        ref = t.getWorkRefNr();
+                        break;
+                    }
+            }
+            brow->SetAndUpdateBrowser(ref, ref > 0 ? eBrowRefExakt : eBrowRefErste, true, u"");
+            brow->UpdateNachSuche();
+            return true;
+        }
+        const bool ab = k == Schluessel(83);
+        if ((k != Schluessel(1) && !ab) || ss.size() != 5 || !IstJahr(ss.substr(0, 4))) return false;
+        const String jahr = ss.substr(0, 4);
+        if (ss[4] == u'+') {
+            brow->SetLowHighKey(oStrings->Str2KeyStr(jahr + u"0101"), oStrings->Str2KeyStr(jahr + u"1231zzzzzzz"));
+        } else if (ss[4] == u'-') {
+            brow->SetLowHighKey(oStrings->Str2KeyStr(Dates().GetDatumESC(jahr + u"-12-31", u"23:59")),
+                                oStrings->Str2KeyStr(Dates().GetDatumESC(jahr + u"-01-01", u"00:00") + u"zzzzzzz"));
+        } else {
+            return false;
+        }
+        brow->SetFDFilter(String(), false);
+        brow->SetAndUpdateBrowser(0, ab ? eBrowRefErste : eBrowRefLetzte, true, u"");
+        brow->UpdateNachSuche();
+        return true;
+    }
     TKeyStr DoBrowSuchFeld2KeyStr() override {
         const String s = brow->eFooterSuchFeld ? brow->eFooterSuchFeld->Text() : String();
-        return oStrings->Str2KeyStr(oStrings->AnsiUpperCase(s.substr(0, 200)));
+        return oStrings->Str2KeyStr(SuchText(s.substr(0, 200)));
     }
     // The quick search window stands in for the log list's search.
     void Suche() override {
@@ -111,6 +194,37 @@ public:
     }
 
 private:
+    // The logbook's key number of the order by a field (1 the date, 83 the date downwards, 2 the
+    // call); 0 when it has none.
+    Word Schluessel(Integer feld) const {
+        return static_cast<Word>(logbuch ? std::max<Integer>(0, logbuch->GlobCNr2KeyNr(feld, eLbLog, false, false)) : 0);
+    }
+    // Only digits, blanks, "$", ",", "." and the characters 146 and 160: a text that can name a date.
+    static bool DatumsZeichen(const String& t) {
+        for (Char c : t)
+            if (!((c >= u'0' && c <= u'9') || c == u' ' || c == u'$' || c == u',' || c == u'.' || c == 146 || c == 160)) return false;
+        return true;
+    }
+    static bool IstJahr(const String& t) {
+        if (t.size() != 4 || !NurZiffern(t)) return false;
+        const Integer j = StrToIntDef(t, 0);
+        return j >= 1951 && j <= 2049;
+    }
+    // The logbook table's column named for a field (the band code's "BC"; the row filler writes
+    // the QTH into the column of field 47), `ersatz` when the field has no name.
+    String Spalte(Integer nr, const char16_t* ersatz) const {
+        const String n = logbuch ? logbuch->QSOSicht().GlobCNr2Feldname(nr) : String();
+        return n.empty() ? String(ersatz) : n;
+    }
+    // The column "CALL" holds the base call for the call order; the call as logged stands in the
+    // column of field 45, which the row filler writes with it outside listener logbooks.
+    String CallSpalte() const {
+        if (!logbuch || logbuch->SWLMode()) return u"CALL";
+        for (const TQSOLBFeld& f : logbuch->QSOSicht().Feldliste())
+            if (f.Wert == 45 && f.keylen > 0) return Spalte(45, u"WKD");
+        return u"CALL";
+    }
+
     TqkBrow* brow;
     TdbProject* logbuch;
 };

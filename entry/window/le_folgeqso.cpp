@@ -178,6 +178,10 @@ void TLogEingabeAM::LogVorgabeAnwenden(bool Struktur) {
             text = Strings().Double2Str(vor);
         for (auto& c : text)
             if (c == u'.') c = u',';
+        // The default shows with the decimals of a typed frequency.
+        const Byte nachkomma = Setups().getWeitere()->AnzNachkomma;
+        const size_t komma = text.find(u',');
+        if (komma != String::npos && nachkomma != 0 && text.size() - komma - 1 > nachkomma) text.resize(komma + 1 + nachkomma);
         f.efreq1->SetText(text);
     }
     sperre(f.efreq2, lv.vQRG2);

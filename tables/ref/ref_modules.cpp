@@ -46,11 +46,10 @@ TSetupModi ModiLesen() {
 
 void ModiSetzen(const TSetupModi& s) {
     ToModi& m = Modi();
-    // A record without mode lists (a fresh settings record) keeps the built-in ones.
-    if (!s.ModiZus[0].empty()) {
-        m.ClearModiZus();
-        for (std::size_t i = 0; i < s.ModiZus.size(); ++i) m.AddModiZus(s.ModiZus[i], static_cast<Integer>(i));
-    }
+    // Every list comes from the record, also when its first ones are empty: the load puts FT4 and
+    // FT8 into the list of the RTTY mode of a fresh record.
+    m.ClearModiZus();
+    for (std::size_t i = 0; i < s.ModiZus.size(); ++i) m.AddModiZus(s.ModiZus[i], static_cast<Integer>(i));
     if (!s.ModiZusTab[0].empty()) {
         m.ClearModiZusTab();
         for (const String& t : s.ModiZusTab) m.AddModiZusTab(t);

@@ -1,6 +1,5 @@
 // The record list as the layout engine's list look sees it: its panels, grids, sort orders, views
-// and menus. The footer's sort-order and view buttons are not built yet; until they are, the list
-// has none and the calls about them change nothing.
+// and menus, and the footer's sort-order and view buttons.
 #include "ui/browser/qkbrow.h"
 #include "ui/layout/layout_basis.h"
 #include "ui/layout/layout_brow.h"
@@ -19,8 +18,8 @@ public:
     TqkPaintPanel* GridUntergrund() override { return b_.GridUntergrund; }
     TControl* VertScrollBar() override { return b_.VertScrollBar; }
     TControl* HorizScrollBar() override { return b_.HorizScrollBar; }
-    TqkBitBtn* btnFooterSortListNeu() override { return nullptr; }
-    TqkBitBtn* btnFooterAnsichtNeu() override { return nullptr; }
+    TqkBitBtn* btnFooterSortListNeu() override { return b_.btnFooterSortListNeu; }
+    TqkBitBtn* btnFooterAnsichtNeu() override { return b_.btnFooterAnsichtNeu; }
     TStringGrid* StringGrid() override { return b_.BrowStringGridCtrl ? b_.BrowStringGridCtrl->Grid : nullptr; }
     TDBGrid* DBGrid() override { return b_.BrowDBGridCtrl ? b_.BrowDBGridCtrl->Grid : nullptr; }
     TControl* DBListe() override { return b_.BrowDBListeCtrl ? b_.BrowDBListeCtrl->DBControl() : nullptr; }
@@ -46,11 +45,11 @@ public:
     }
     void GridSetBorderstyle(TFormBorderStyle b) override { b_.GridSetBorderstyle(b); }
     void GridSetDefaultRowHeightalt(Integer zh, double f) override { b_.GridSetDefaultRowHeightalt(zh, f); }
-    void InitFooterElemente(bool increate) override { (void)increate; }
-    void SortlistItemsadd2(const String& text, const String& code) override { (void)text, (void)code; }
-    void SetSortlistItemIndex(Integer index) override { (void)index; }
-    void SetSortlistVisible(bool visible) override { (void)visible; }
-    void SetAnsichtVisible(bool visible) override { (void)visible; }
+    void InitFooterElemente(bool increate) override { b_.InitFooterElemente(increate); }
+    void SortlistItemsadd2(const String& text, const String& code) override { b_.SortlistItemsadd2(text, code); }
+    void SetSortlistItemIndex(Integer index) override { b_.SetSortlistItemIndex(index); }
+    void SetSortlistVisible(bool visible) override { b_.SetSortlistVisible(visible); }
+    void SetAnsichtVisible(bool visible) override { b_.SetAnsichtVisible(visible); }
     Integer AnsichtItemsCount() override { return b_.AnsichtItemsCount(); }
     Integer SortList2Key(Integer index, String& lowKey, String& highKey) override {
         (void)lowKey, (void)highKey;
@@ -67,7 +66,7 @@ public:
     void MenuItemallgMeasureItem(TObject* Sender, TCanvas* ACanvas, Integer& Width, Integer& Height) override {
         if (oLayout && ACanvas) oLayout->GlobPopupMeasureItemallg(Sender, *ACanvas, Width, Height, b_.GetSkalForm());
     }
-    void SortListNeuOnClick(TObject* Sender) override { (void)Sender; }
+    void SortListNeuOnClick(TObject* Sender) override { b_.SortListNeuOnClick(Sender); }
 
     // The list's own answers.
     void SetEditorModus(bool on) override { b_.SetEditorModus(on); }

@@ -179,12 +179,14 @@ void ToLayoutBasis::BrowserKv4Prim(IqkBrowLayout* eingabe, bool mitKey) {
         const Integer soll = Hs(f, nurNeu ? 32 : 24);
         if (sg->RowHeights(0) != soll) sg->SetRowHeights(0, soll);
     }
+    // The selector's visibility first: its relayout of the panels would give the footer its own
+    // height again.
+    brow->SetSortlistVisible(brow->tsSortList().Count() >= 2);
     brow->GridSetBorderstyle(bsNone);
     TqkPaintPanel* unter = brow->GridUntergrund();
     if (unter) unter->SetBevelOuter(nurNeu ? bvNone : bvLowered);
     brow->footerpanelheight() = Hs(f, 38);
 
-    brow->SetSortlistVisible(brow->tsSortList().Count() >= 2);
     if (TLabel* sl = brow->SortLabel()) sl->OnClick = [brow](TObject* s) { brow->SortListNeuOnClick(s); };
     brow->footerpanelobrand() = Hs(f, 6);
     if (sg) sg->SetDoubleBuffered(true);

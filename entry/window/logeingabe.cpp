@@ -808,7 +808,20 @@ String TLogEingabeAM::LEGet(Integer nr) {
 void TLogEingabeAM::LESet(Integer nr, const String& s) {
     TdbQSO* q = aktdbQSOLEHaupt();
     if (!q) return;
+    // A new value written by the program takes the place of a text the field had refused.
+    const TEdit* feld = nullptr;
+    String vorher;
+    if (TLETab& tab = Tab(); !tab.abgelehnt.empty()) {
+        const TLEFelder& f = Felder;
+        feld = nr == 1 ? f.eDate : nr == 28 || nr == 44 ? f.eutcf : nr == 37 ? f.eutct : nr == 18 ? f.efreq1
+             : nr == 41 ? f.efreq2 : nr == 30 ? f.ersts : nr == 31 ? f.erstr : nr == 6 ? f.eloc : nullptr;
+        if (feld && tab.abgelehnt.count(feld))
+            vorher = q->LbGet(nr, aktdbCallCB());
+        else
+            feld = nullptr;
+    }
     q->LbSet(nr, nr == 66 || s.size() <= 253 ? s : s.substr(0, 253), aktdbCallCB());
+    if (feld && q->LbGet(nr, aktdbCallCB()) != vorher) Tab().abgelehnt.erase(feld);
 }
 
 void TLogEingabeAM::QSOinEditor(bool auchCall) {

@@ -126,11 +126,16 @@ void TLogeingamFkt::PostEdit_Call_1(bool& bda, const String& altCall, TdbProject
     }
 
     // --- start and end time of a new QSO
+    // A start time the operator typed before the call stays, and so does the end time then; a
+    // typed end time stays in every case.
+    const bool zeitGetippt = owner && owner->Tab().zeitmanuell && !Trim(LEFeld(qso, 28)).empty();
+    const bool endeGetippt = owner && owner->Tab().endemanuell && !Trim(LEFeld(qso, 37)).empty();
     if (NeuEingabe && !(owner && owner->Tab().warkopie) && lv && lv->UTCfAuto && !lv->UTCfAutoSpeichern &&
-        !lv->UTCfAutoCall) {
+        !lv->UTCfAutoCall && !zeitGetippt) {
         const Integer jetzt = Dates().CurrentTimeUTC();
         LESetzeFeld(qso, 28, Zeit(jetzt));
-        if (!(owner && owner->LEControlRunde && owner->LEControlRunde->InRundenEingabe()) && lv->UTCtOffset >= 1 && lv->UTCtOffset <= 98)
+        if (!(owner && owner->LEControlRunde && owner->LEControlRunde->InRundenEingabe()) && lv->UTCtOffset >= 1 &&
+            lv->UTCtOffset <= 98 && !endeGetippt)
             LESetzeFeld(qso, 37, Zeit(Dates().IncTime(jetzt, static_cast<Byte>(lv->UTCtOffset / 60),
                                                       static_cast<Byte>(lv->UTCtOffset % 60), 0)));
     }

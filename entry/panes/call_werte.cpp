@@ -112,8 +112,10 @@ String LEAnzeigePrefix(const String& prefix) {
 
 namespace {
 
-void PrefixWarnung(const String& call, bool mitMeldung, const String& wert, bool geloescht) {
+void PrefixWarnung(const String& call, bool mitMeldung, const String& gefunden, bool geloescht) {
     if (!mitMeldung || Trim(call).empty()) return;
+    // A call without a core of its own ("!!!") is named as typed.
+    const String wert = Trim(gefunden).empty() ? Trim(call) : gefunden;
     const String text = geloescht ? WaehleSprachText(wert + u": " + u"Präfix oder DXCC ist zum angegebenen Datum \"deleted\"",
                                                      u"deleted dxcc (" + wert + u") ")
                                   : WaehleSprachText(wert + u": " + u"Präfix nicht gefunden", u"prefix (" + wert + u") not found");

@@ -209,10 +209,13 @@ void TLogEingabeAM::QSLviaVorschlag() {
 }
 
 void TLogEingabeAM::LocatorKorrektur() {
-    String l = LEGet(6).substr(0, 6);
+    // An 8-character locator (a digit pair after the subsquare) keeps its pair.
+    String l = LEGet(6);
+    const auto ziffer = [](Char c) { return (c >= u'0' && c <= u'9') || c == u'O' || c == u'o'; };
+    l.resize(std::min<size_t>(l.size(), l.size() >= 8 && ziffer(l[6]) && ziffer(l[7]) ? 8 : 6));
     for (size_t i = 0; i < l.size(); ++i) {
         if ((i == 0 || i == 1 || i == 4 || i == 5) && l[i] == u'0') l[i] = u'O';
-        if ((i == 2 || i == 3) && (l[i] == u'O' || l[i] == u'o')) l[i] = u'0';
+        if ((i == 2 || i == 3 || i == 6 || i == 7) && (l[i] == u'O' || l[i] == u'o')) l[i] = u'0';
     }
     LESet(6, l);
 }
@@ -285,18 +288,41 @@ void TLogEingabeAM::PostEditFreq1() {
 void TLogEingabeAM::Post_Edit(TObject* Sender) {
     if (zerstoert_ || closeverlangt) return;
     // The field's own leave handling: its caption back, a date completed, an open calendar closed.
+    // A completion that gives no date or time leaves the text as typed, for correction.
+    auto* e = dynamic_cast<TEdit*>(Sender);
+    const String getippt = e ? e->Text() : String();
     if (auto* q = dynamic_cast<TqkEdit*>(Sender)) q->eonexit(Sender);
+    String pruef;
+    if (e && (e == Felder.eDate || e == Felder.eutcf || e == Felder.eutct) && e->Text() != getippt && !FeldEingabe(e, pruef)) {
+        const bool alt = changegesperrt;
+        changegesperrt = true;
+        e->SetText(getippt);
+        changegesperrt = alt;
+    }
     TdbProject* p = aktdbProjectLE();
     if (Sender == Felder.ecall && Tab().ewie_ == eLEMneu && p) {
         const TLogVorgabe& lv = p->neuRecProject().LogVorgabe;
         // Only a call not processed yet takes the time: leaving an unchanged call keeps a typed
         // start time.
-        if (lv.UTCfAuto && lv.UTCfAutoCall) {
+        if (lv.UTCfAuto && lv.UTCfAutoCall && !ZeitGetippt()) {
             EditorInQSO();
             if (Tab().altcall != LEGet(2)) Felder.eutcf->SetText(Dates().CurrentTimeStringUTC(u"hh:mm"));
         }
     }
+    // A date or time the field can complete is shown completed ("1234" as 12:34).
+    auto* q = dynamic_cast<TqkEdit*>(Sender);
+    String wert;
+    if (q && (q == Felder.eutcf || q == Felder.eutct || q == Felder.eDate) && FeldEingabe(q, wert) && !Trim(q->Text()).empty()) {
+        const bool alt = changegesperrt;
+        changegesperrt = true;
+        if (q == Felder.eDate)
+            q->KorrekturDatumEingabe();
+        else
+            q->KorrekturZeitEingabe();
+        changegesperrt = alt;
+    }
     Post_EditPrim(Sender, true, true, false);
+    MeldeAbgelehnt(Sender);
 }
 
 void TLogEingabeAM::Post_EditPrim(TObject* Sender, bool mitQSLvia, bool mitPrefixMeldung, bool vonCallChange) {
@@ -446,7 +472,7 @@ void TLogEingabeAM::Post_EditPrim(TObject* Sender, bool mitQSLvia, bool mitPrefi
         if (Sender == f.eutcf) {
             LEZusatzProt(u"LE .PE 13");
             const Integer t = Dates().TimeStringToTime(LEGet(28), u"hh:mm");
-            if (lv.UTCtOffset >= 1 && lv.UTCtOffset <= 98 && t != BadTime && t > 0 && tab.ewie_ == eLEMneu)
+            if (lv.UTCtOffset >= 1 && lv.UTCtOffset <= 98 && t != BadTime && t > 0 && tab.ewie_ == eLEMneu && !EndeGetippt())
                 LESet(37, Dates().TimeToTimeString(IncZeit(t, 0, lv.UTCtOffset), u"hh:mm"));
         }
         if (Sender == f.efreq1) {

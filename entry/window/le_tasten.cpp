@@ -72,7 +72,7 @@ void TLogEingabeAM::ecallChange(TObject* Sender) {
     TdbProject* p = aktdbProjectLE();
     if (Sender == Felder.ecall && Tab().ewie_ == eLEMneu && p) {
         const TLogVorgabe& lv = p->neuRecProject().LogVorgabe;
-        if (lv.UTCfAuto && lv.UTCfAutoCall) Felder.eutcf->SetText(Dates().CurrentTimeStringUTC(u"hh:mm"));
+        if (lv.UTCfAuto && lv.UTCfAutoCall && !ZeitGetippt()) Felder.eutcf->SetText(Dates().CurrentTimeStringUTC(u"hh:mm"));
     }
     if (changegesperrt || zerstoert_) return;
     LEZusatzTrace(u"TLogEingabeAM.ecallChange in", 1);
@@ -120,7 +120,11 @@ void TLogEingabeAM::timerecallchangeTimer(TObject*) {
         TLETab& tab = Tab();
         const bool nurDatenReset = tab.namemanuell || tab.qthmanuell || altcalldatenreset.empty();
         altcalldatenreset = f.ecall->Text();
+        // The times typed so far stay typed: the automatic time of the call passes over them.
+        const bool zeitGetippt = tab.zeitmanuell, endeGetippt = tab.endemanuell;
         PreEingabe(false, false, false, false, nurDatenReset, false);
+        Tab().zeitmanuell = zeitGetippt;
+        Tab().endemanuell = endeGetippt;
         changegesperrt = true;
         for (auto& [e, t] : texte) e->SetText(t);
         changegesperrt = false;
@@ -255,6 +259,8 @@ void TLogEingabeAM::ecallKeyPress(TObject* Sender, Char& Key) {
     if (e == f.eloc) tab.locatormanuell = !e->Text().empty();
     if (e == f.ename) tab.namemanuell = !e->Text().empty();
     if (e == f.eqth) tab.qthmanuell = !e->Text().empty();
+    if (e == f.eutcf) tab.zeitmanuell = true;
+    if (e == f.eutct) tab.endemanuell = true;
     const ToSetupWeitere& w = *Setups().getWeitere();
     if (Key == u' ' && showCW && !Setups().getGeraete()->Keyer.StopESC) {
         Key = 0;

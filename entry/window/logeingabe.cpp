@@ -821,7 +821,20 @@ void TLogEingabeAM::LESet(Integer nr, const String& s) {
         return;
     }
     tab.abgewiesen.erase(nr);
+    // A new value written by the program takes the place of a text the field had refused.
+    const TEdit* feld = nullptr;
+    String vorher;
+    if (!tab.abgelehnt.empty()) {
+        const TLEFelder& f = Felder;
+        feld = nr == 1 ? f.eDate : nr == 28 || nr == 44 ? f.eutcf : nr == 37 ? f.eutct : nr == 18 ? f.efreq1
+             : nr == 41 ? f.efreq2 : nr == 30 ? f.ersts : nr == 31 ? f.erstr : nr == 6 ? f.eloc : nullptr;
+        if (feld && tab.abgelehnt.count(feld))
+            vorher = q->LbGet(nr, aktdbCallCB());
+        else
+            feld = nullptr;
+    }
     q->LbSet(nr, wert, aktdbCallCB());
+    if (feld && q->LbGet(nr, aktdbCallCB()) != vorher) Tab().abgelehnt.erase(feld);
 }
 
 void TLogEingabeAM::QSOinEditor(bool auchCall) {
@@ -837,13 +850,15 @@ void TLogEingabeAM::QSOinEditor(bool auchCall) {
     warslash = false;
     const Integer datum = LeseDatum(LEGet(1));
     f.eDate->SetText(datum > 1 ? Dates().DateToDateString(datum, u"yyyy-mm-dd") : String());
-    Integer t = Dates().TimeStringToTime(LEGet(28), u"hh:mm");
+    // A stored 00:00 is midnight; without a stored time 00:00 shows only with `NullZeit`.
+    const String von = Trim(LEGet(28));
+    Integer t = von.empty() ? BadTime : Dates().TimeStringToTime(von, u"hh:mm");
     if (t == BadTime) t = w.NullZeit ? 0 : -1;
-    f.eutcf->SetText(t > 0 || (w.NullZeit && t == 0) ? Zeit(t) : String());
-    const String bis = LEGet(37);
-    Integer t2 = Dates().TimeStringToTime(bis, bis.size() == 5 ? u"hh:mm" : u"hh:mm:ss");
+    f.eutcf->SetText(t >= 0 ? Zeit(t) : String());
+    const String bis = Trim(LEGet(37));
+    Integer t2 = bis.empty() ? BadTime : Dates().TimeStringToTime(bis, bis.size() == 5 ? u"hh:mm" : u"hh:mm:ss");
     if (t2 == BadTime) t2 = w.NullZeit ? 0 : -1;
-    f.eutct->SetText(t2 > 0 || (w.NullZeit && t2 == 0) ? Zeit(t2) : String());
+    f.eutct->SetText(t2 >= 0 ? Zeit(t2) : String());
     f.eMode->SetText(LEGet(16));
     f.ersts->SetText(LEGet(30));
     f.erstr->SetText(LEGet(31));
@@ -925,6 +940,8 @@ void TLogEingabeAM::QSOinEditor(bool auchCall) {
     LogVorgabeAnwenden(false);
     if (f.eEigLoc->Text().empty()) f.eEigLoc->SetText(Setups().getEigDaten()->EigLoc);
     ZeigeAbgewieseneTexte();
+    // A text the record refused stays in its field for correction.
+    for (const auto& [feld, text] : Tab().abgelehnt) const_cast<TEdit*>(feld)->SetText(text);
     BeamUndEntfernung();
     changegesperrt = false;
 }
@@ -981,14 +998,28 @@ void TLogEingabeAM::EditorInQSO() {
         }
     call = Ersetze(call, u"Ø", u"0");
     LESet(2, call);
-    LESet(1, Trim(f.eDate->Text()));
-    LESet(28, Trim(f.eutcf->Text()));
-    LESet(37, Trim(f.eutct->Text()));
+    // Date, times, frequencies, reports and locator as the fields complete them; a text that cannot
+    // be read leaves the record's value and is kept for the field (`abgelehnt`).
+    TLETab& tab = Tab();
+    auto pruefe = [&](TEdit* e, String& wert) {
+        if (FeldEingabe(e, wert)) {
+            tab.abgelehnt.erase(e);
+            return true;
+        }
+        tab.abgelehnt[e] = e->Text();
+        return false;
+    };
+    String wert;
+    if (pruefe(f.eDate, wert)) LESet(1, wert);
+    // A time shown as it is stored keeps its seconds.
+    if (pruefe(f.eutcf, wert) && !(wert.size() == 5 && wert == LEGet(28))) LESet(28, wert);
+    if (pruefe(f.eutct, wert) && !(wert.size() == 5 && wert == LEGet(37).substr(0, 5))) LESet(37, wert);
     LESet(16, f.eMode->Text());
-    if (!swl) LESet(30, f.ersts->Text());
-    String rstr = f.erstr->Text();
-    if (LEControlXPress) LEControlXPress->KorrigiereRstr(rstr, f.eMode->Text());
-    LESet(31, rstr);
+    if (!swl && pruefe(f.ersts, wert)) LESet(30, wert);
+    if (pruefe(f.erstr, wert)) {
+        if (LEControlXPress) LEControlXPress->KorrigiereRstr(wert, f.eMode->Text());
+        LESet(31, wert);
+    }
     if (swl) {
         LESet(48, f.eRSTwkd->Text());
         LESet(45, FeldWert(f.ersts));
@@ -996,10 +1027,10 @@ void TLogEingabeAM::EditorInQSO() {
     LESet(20, f.eqth->Text());
     LESet(19, f.ename->Text());
     LESet(29, FeldWert(f.eremarks));
-    LESet(6, Ersetze(f.eloc->Text(), u"Ø", u"0"));
+    if (pruefe(f.eloc, wert)) LESet(6, wert);
     const Byte nachkomma = Setups().getWeitere()->AnzNachkomma;
-    LESet(18, FrequenzText(f.efreq1->Text(), nachkomma));
-    LESet(41, FrequenzText(f.efreq2->Text(), nachkomma));
+    if (pruefe(f.efreq1, wert)) LESet(18, FrequenzText(wert, nachkomma));
+    if (pruefe(f.efreq2, wert)) LESet(41, FrequenzText(wert, nachkomma));
     String dok = FeldWert(f.edok_);
     dok.erase(std::remove(dok.begin(), dok.end(), u' '), dok.end());
     LESet(7, dok);
@@ -1020,7 +1051,7 @@ void TLogEingabeAM::EditorInQSO() {
     LESet(13, f.eQSLw->Text());
     LESet(12, f.eqslr->Text());
     LESet(8, f.estate->Text());
-    Tab().REStns = f.estn->Text().substr(0, 255);
+    tab.REStns = f.estn->Text().substr(0, 255);
     LESet(9, f.eCounty->Text());
     LESet(35, f.esat_->Text());
     LESet(32, f.epwr->Text());
@@ -1030,7 +1061,7 @@ void TLogEingabeAM::EditorInQSO() {
     LESet(34, f.eMyTRX->Text());
     LESet(3, f.eDXCC_wert->Text());
     LESet(5, f.eKont_Wert->Text());
-    LEZusatzProt(u"LE EIQ reprefix " + Tab().RERec.REPrefix + u" " + IntToStr(TabIndex()) + u" cont:" + f.eKont_Wert->Text());
+    LEZusatzProt(u"LE EIQ reprefix " + tab.RERec.REPrefix + u" " + IntToStr(TabIndex()) + u" cont:" + f.eKont_Wert->Text());
     LESet(4, f.eWAZ_Wert->Text());
     LESet(21, f.eITU_Wert->Text());
     LESet(11, f.ewae_wert->Text());
@@ -1081,7 +1112,9 @@ void TLogEingabeAM::PreEingabe(bool Aendern, bool waraendern, bool kopie, bool c
         if (Aendern) tab.ewie_ = eLEMaendern;
         // Nothing of a look-up to take over yet.
         if (btnSaveCallbook) btnSaveCallbook->SetEnabled(false);
-        if (!nurDatenReset) tab.locatormanuell = tab.namemanuell = tab.qthmanuell = false;
+        if (!nurDatenReset) tab.locatormanuell = tab.namemanuell = tab.qthmanuell = tab.zeitmanuell = tab.endemanuell = false;
+        // The next QSO's fields show its record; what the last one refused goes.
+        tab.abgelehnt.clear();
         if (mitupdatealles && eShowLogWas != eShowLogCheckKomfortsuche && eShowLogWas != eShowLogCheckSchnellsuche) {
             changegesperrt = true;
             Felder.ecall->SetText(String());
@@ -1361,7 +1394,9 @@ void TLogEingabeAM::btnSpeichernClick(TObject*) {
             const String t = Trim(Strings().EntferneStrichNull(zeiten[i]->Text()));
             if (a == Felder.ecall && t != Trim(LEGet(i == 0 ? 28 : 37))) getippt[i] = zeiten[i]->Text();
         }
+        inSpeichern = true;
         Post_Edit(a);
+        inSpeichern = false;
         const bool alt = changegesperrt;
         changegesperrt = true;
         for (Integer i = 0; i < 2; ++i)
@@ -1382,7 +1417,17 @@ void TLogEingabeAM::btnSpeichernClick(TObject*) {
             if (Felder.ecall->CanFocus()) Felder.ecall->SetFocus();
             return;
         }
-        if (a != mrNo) return;
+        // No QSO is stored without a call: the entry keeps what was typed.
+        if (a == mrNo) Messages().qkAchtung(Uebersetze(u"ungültige Daten"), Uebersetze(u"QSO ohne Rufzeichen nicht möglich"));
+        LEZusatzProt(u"LE Speichern out 6");
+        return;
+    }
+    if (!GueltigesCall(LEGet(2))) {
+        Messages().qkAchtung(Uebersetze(u"ungültige Daten"), Uebersetze(u"Rufzeichen") + u": \"" + Trim(LEGet(2)) + u"\" " +
+                                                                Uebersetze(u"ist kein gültiges Rufzeichen."));
+        LEZusatzProt(u"LE Speichern out 6");
+        if (Felder.ecall->CanFocus()) Felder.ecall->SetFocus();
+        return;
     }
     if (IstEigenesCall(BasisCall(LEGet(2)))) {
         Messages().qkAchtung(Uebersetze(u"ungültige Daten"), Uebersetze(u"QSO mit eigenem Rufzeichen nicht möglich"));
@@ -1391,6 +1436,10 @@ void TLogEingabeAM::btnSpeichernClick(TObject*) {
         return;
     }
     const bool warNeu = tab.ewie_ == eLEMneu;
+    if (!WerteSpeicherbar(warNeu)) {
+        LEZusatzProt(u"LE Speichern out 7");
+        return;
+    }
     if (!LESpeichernPrim(warNeu)) {
         // The QSO stays in the entry so that nothing typed is lost.
         Messages().qkFehler(Uebersetze(warNeu ? u"Das QSO konnte nicht gespeichert werden." : u"Die Änderung des QSOs konnte nicht gespeichert werden."));
@@ -1458,7 +1507,9 @@ bool TLogEingabeAM::LESpeichernPrim(bool add) {
             if (bis == BadTime || bis <= 0) LESet(37, Zeit(Dates().CurrentTimeUTC()));
         }
         const String von = Trim(LEGet(28));
-        if (lv.UTCfAuto && lv.UTCfAutoSpeichern && (von.empty() || von == u"00:00")) LESet(28, Zeit(Dates().CurrentTimeUTC()));
+        // With `NullZeit` an empty start time shows as 00:00; otherwise 00:00 is midnight.
+        const bool leer = von.empty() || (von == u"00:00" && oSetups && Setups().getWeitere()->NullZeit);
+        if (lv.UTCfAuto && lv.UTCfAutoSpeichern && leer) LESet(28, Zeit(Dates().CurrentTimeUTC()));
     }
     const String call = LEGet(2);
     const String basis = BasisCall(call);

@@ -100,6 +100,11 @@ struct TLETab {
     enumLEmode ewie_ = eLEMneu;
     bool warkopie = false;
     bool locatormanuell = false, namemanuell = false, qthmanuell = false;
+    // The operator typed into the start or end time: the automatic times leave a time there.
+    bool zeitmanuell = false, endemanuell = false;
+    // Fields whose text the record refused (no time, date, frequency, report or locator): the
+    // text stays in the field for correction and the record keeps its earlier value.
+    std::map<const TEdit*, String> abgelehnt;
     String altcall, REStns;
     Integer altdatum = 0;
     TNeuRec NeuRec;
@@ -220,6 +225,15 @@ public:
     // --- post-processing of a field that was left (or filled by code)
     void Post_Edit(TObject* Sender);
     void Post_EditPrim(TObject* Sender, bool mitQSLvia, bool mitPrefixMeldung, bool vonCallChange);
+    // The value a checked field (date, times, frequencies, reports, locator) gives the record:
+    // false when its text cannot be read; `wert` is then left alone. Fields that are not checked
+    // give their text.
+    bool FeldEingabe(const TEdit* e, String& wert);
+    // The notice for a field whose text cannot be read, naming the field and the text.
+    String FeldMeldung(const TEdit* e);
+    // A call the logbook can take: letters, digits, "/" and "-", and a base call with a letter and
+    // a digit.
+    bool GueltigesCall(const String& call);
     // The reference values of the current QSO through the call values of the entry functions.
     void GetWerte(Byte welche, bool aend, bool caend, bool mitPrefixMeldung, bool cadd, bool WerteinEditor);
     // Adds (negative hours: subtracts) hours and minutes to a time of day.
@@ -340,6 +354,8 @@ public:
     bool aktiv = false, InPreeingabe = false, changegesperrt = false, updategesperrt = false;
     bool sperrepostedit = false, warslash = false, wartimerstart = false;
     bool abgewieseneStill = false;  // the save tells of refused texts itself
+    // The save runs: the leave handling of the focused field leaves the notices to the save.
+    bool inSpeichern = false;
     bool TimerUpdateAllesneueinlesen = false;
     bool inPostEdit = false, inCallChange = false, ForcePostEdit = false, posteditOhneWebUndUpdate = false;
     bool timerecallchangegesperrt = false, showCW = false, QSOVonFotoBox = false, freqscan = false;
@@ -1014,6 +1030,14 @@ private:
     std::unique_ptr<TdbCall> neuerCall(enumCall art);
     void MerkeTabAnsicht();
     bool IstEigenesCall(const String& basiscall);
+    // The save's check of the values: a refused field, or a new QSO's missing start time, is named
+    // in a notice and gets the focus; true when the QSO may be stored.
+    bool WerteSpeicherbar(bool neu);
+    // The notice for `Sender` when it is left with a text the record refused.
+    void MeldeAbgelehnt(TObject* Sender);
+    // The automatic times pass over a start (end) time the operator typed.
+    bool ZeitGetippt();
+    bool EndeGetippt();
     void BaueFeldHandler();
     void BaueQuickCheck();
     // The upper area's inner and left panels around the fields, buttons and bars built so far.

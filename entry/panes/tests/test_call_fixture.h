@@ -32,6 +32,9 @@ protected:
         logbuch = kv::test::PanesLogbuch();
         ASSERT_NE(logbuch, nullptr);
         alteVorgabe_ = logbuch->neuRecProject().LogVorgabe;
+        // A QSO is stored with a start time: without one typed, the time of saving.
+        Vorgabe().UTCfAuto = 1;
+        Vorgabe().UTCfAutoSpeichern = 1;
         qso = std::make_unique<TdbQSO>(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
         qso->Clear();
         cb = std::make_unique<TdbCall>(eCallCB, eTreiberSQLite, eDBFlushNein);

@@ -54,6 +54,9 @@ protected:
         logbuch = kv::test::LEAktLogbuch();
         ASSERT_NE(logbuch, nullptr);
         alteVorgabe_ = logbuch->neuRecProject().LogVorgabe;
+        // A QSO is stored with a start time: without one typed, the time of saving.
+        Vorgabe().UTCfAuto = 1;
+        Vorgabe().UTCfAutoSpeichern = 1;
         weitere_ = *Setups().getWeitere();
         eigen_ = *Setups().getEigDaten();
         teile_ = LETeileHooks();

@@ -21,7 +21,7 @@ protected:
 };
 
 TEST_F(LogEingabeFruehereTest, CountsTheBaseCallWithItsSuffixesAndFillsBRecFromTheExactCall) {
-    Vorgabe().UTCfAuto = 0;
+    Vorgabe().UTCfAutoSpeichern = 1;  // the start time is taken at saving
     Oeffne();
     Speichere({{&TLEFelder::ecall, "DK7QQ"}, {&TLEFelder::ename, "Udo"}, {&TLEFelder::eqth, "Ulm"}});
     Speichere({{&TLEFelder::ecall, "DK7QQ/P"}, {&TLEFelder::eqth, "Berg"}, {&TLEFelder::eIOTANr, "EU-042"}});
@@ -43,13 +43,16 @@ TEST_F(LogEingabeFruehereTest, CountsTheBaseCallWithItsSuffixesAndFillsBRecFromT
 }
 
 // Quotes and wildcards in a call reach the searches as values: "%" matches no other call, a quote
-// breaks no statement, and the logbook stays whole.
+// breaks no statement, and the logbook stays whole. Such a call is no call: it is not stored.
 TEST_F(LogEingabeFruehereTest, ACallWithQuoteAndPercentMatchesNothingElseAndHarmsNothing) {
-    Vorgabe().UTCfAuto = 0;
+    Vorgabe().UTCfAutoSpeichern = 1;  // the start time is taken at saving
     Vorgabe().plauspruefung = 0;
     Oeffne();
     Speichere({{&TLEFelder::ecall, "DL1ZQ"}, {&TLEFelder::ename, "Other"}});
+    achtung.clear();
     Speichere({{&TLEFelder::ecall, "DL1'%"}, {&TLEFelder::ename, "Quote"}});
+    EXPECT_EQ(achtung, std::vector<std::string>{"Rufzeichen: \"DL1'%\" ist kein gültiges Rufzeichen."});
+    w->btnLEClearClick(w->btnLEClear);
     EXPECT_EQ(w->ZaehleEintraege_FuelleBRec(u"DL1%", u"DL1%"), 0);
     EXPECT_EQ(w->ZaehleEintraege_FuelleBRec(u"DL1Z%", u"DL1Z%"), 0);
     EXPECT_EQ(w->ZaehleEintraege_FuelleBRec(u"DL1ZQ", u"DL1ZQ"), 1);
@@ -57,12 +60,12 @@ TEST_F(LogEingabeFruehereTest, ACallWithQuoteAndPercentMatchesNothingElseAndHarm
     EXPECT_EQ(w->ZaehleEintraege_FuelleBRec(u"DL1'%", u"DL1'%"), 0);
     Tippe(w->Felder.ecall, "DL1'%");
     Tippe(w->Felder.ename, "x");
-    EXPECT_EQ(Zeilen(), alteAnzahl_ + 2);
+    EXPECT_EQ(Zeilen(), alteAnzahl_ + 1);
     EXPECT_EQ(Abfrage("SELECT NAME FROM " + Tabelle() + " WHERE CALL='DL1ZQ'"), std::vector<std::string>{"Other"});
 }
 
 TEST_F(LogEingabeFruehereTest, TheQuickCheckListsAtMost100QsosOfTheFocusedDate) {
-    Vorgabe().UTCfAuto = 0;
+    Vorgabe().UTCfAutoSpeichern = 1;  // the start time is taken at saving
     Vorgabe().DatumAuto = 0;
     Oeffne();
     // 101 QSOs on one day, one on the day after: written straight through the entry's record.
@@ -159,7 +162,7 @@ struct TZaehlLog : TLENullLog {
 // The quick check on the locator lists the QSOs with exactly that locator: the worked-before marks
 // take the big square, the list does not.
 TEST_F(LogEingabeFruehereTest, TheQuickCheckOnTheLocatorListsOnlyTheSameLocator) {
-    Vorgabe().UTCfAuto = 0;
+    Vorgabe().UTCfAutoSpeichern = 1;  // the start time is taken at saving
     Vorgabe().DatumAuto = 0;
     Oeffne();
     const std::vector<std::pair<const char16_t*, const char16_t*>> qsos = {
@@ -198,7 +201,7 @@ TEST_F(LogEingabeFruehereTest, TheQuickCheckOnTheLocatorListsOnlyTheSameLocator)
 TEST_F(LogEingabeFruehereTest, TheLogPaneShowsTheCountOfTheTypedCall) {
     TZaehlLog* log = nullptr;
     SetzeTeil(LETeileHooks().ErstelleLog, log);
-    Vorgabe().UTCfAuto = 0;
+    Vorgabe().UTCfAutoSpeichern = 1;  // the start time is taken at saving
     Oeffne();
     ASSERT_NE(log, nullptr);
     Speichere({{&TLEFelder::ecall, "OK1ZA"}});

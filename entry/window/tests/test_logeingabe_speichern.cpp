@@ -53,23 +53,26 @@ TEST_F(LogEingabeTest, ASecondSaveWithinASecondIsIgnored) {
     }
 }
 
-TEST_F(LogEingabeTest, AQsoWithoutCallIsStoredOnlyAfterTheAnswerNo) {
+// A QSO without a call is never stored: Yes puts the focus into the call field, No says that
+// nothing is stored, Cancel does nothing; what was typed stays in every case.
+TEST_F(LogEingabeTest, AQsoWithoutCallIsNeverStored) {
     struct Fall {
         Integer antwort;
-        int neueZeilen;
+        std::vector<std::string> hinweise;
     };
-    for (const Fall& fall : {Fall{mrYes, 0}, Fall{mrCancel, 0}, Fall{mrNo, 1}}) {
+    for (const Fall& fall : {Fall{mrYes, {}}, Fall{mrCancel, {}}, Fall{mrNo, {"QSO ohne Rufzeichen nicht möglich"}}}) {
         SCOPED_TRACE(fall.antwort);
         fragen.clear();
+        achtung.clear();
         antwort = fall.antwort;
         Oeffne();
         Tippe(w->Felder.ename, "Otto");
         F10(w->Felder.ename);
         EXPECT_EQ(fragen, std::vector<std::string>{"Kein Rufzeichen angegeben. Rufzeichen jetzt eintragen?"});
-        EXPECT_EQ(Zeilen(), alteAnzahl_ + fall.neueZeilen);
+        EXPECT_EQ(achtung, fall.hinweise);
+        EXPECT_EQ(Zeilen(), alteAnzahl_);
         if (fall.antwort == mrYes) EXPECT_EQ(w->ActiveControl(), w->Felder.ecall);
-        // Yes and Cancel keep what was typed.
-        EXPECT_EQ(w->Felder.ename->Text(), fall.neueZeilen ? u"" : u"Otto");
+        EXPECT_EQ(w->Felder.ename->Text(), u"Otto");
         w.reset();
     }
 }
@@ -209,7 +212,7 @@ TEST_F(LogEingabeTest, TimesOfANewQsoFollowTheLogDefaults) {
         {1, 1, 0, 5, heute, von, plus5, von, plus5},
         {1, 1, 0, 99, heute, von, "", von, von},
         {1, 1, 1, 0, heute, "", "", von, ""},
-        {0, 0, 0, 0, "", "", "", "", ""},
+        {0, 0, 0, 0, "", "", "", "-", "-"},  // no start time: not stored
     };
     int n = 0;
     for (const Fall& fall : faelle) {
@@ -224,9 +227,16 @@ TEST_F(LogEingabeTest, TimesOfANewQsoFollowTheLogDefaults) {
         EXPECT_EQ(StringToUtf8(w->Felder.eutct->Text()), fall.ende);
         const String call = u"DL" + IntToStr(++n) + u"ZZ";
         Tippe(w->Felder.ecall, StringToUtf8(call));
+        achtung.clear();
         F10(w->Felder.ecall);
         w.reset();
         auto q = LiesQSO(call);
+        if (fall.gespeichertBeginn == "-") {
+            EXPECT_EQ(q, nullptr);
+            ASSERT_EQ(achtung.size(), 1u);
+            EXPECT_NE(achtung[0].find(": Keine Uhrzeit angegeben."), std::string::npos) << achtung[0];
+            continue;
+        }
         ASSERT_NE(q, nullptr);
         EXPECT_EQ(StringToUtf8(q->LbGet(28)), fall.gespeichertBeginn);
         EXPECT_EQ(StringToUtf8(q->LbGet(37)), fall.gespeichertEnde);

@@ -99,7 +99,7 @@ TEST_F(LogEingabeTest, EnterAndArrowsWalkTheFieldsAndEnterSavesWhenAsked) {
 
 TEST_F(LogEingabeTest, WithoutTheKeyerBarF10SavesF12ClearsAndTheSwitchTurnsEveryFunctionKeyOff) {
     Vorgabe().enterspeichern = 0;
-    Vorgabe().UTCfAuto = 0;
+    Vorgabe().UTCfAutoSpeichern = 1;  // the start time is taken at saving
     Oeffne();
     auto& f = w->Felder;
     auto taste = [&](Word vk, TShiftState shift = 0) {
@@ -414,7 +414,7 @@ TEST_F(LogEingabeTest, TheSlashedZeroFollowsEachFieldsFlagAndTheQsoStoresTheDigi
         {[](TLEFelder& f) { return f.eqslvia; }, 36, "DL0QSL", "DL\xC3\x98QSL"},
         {[](TLEFelder& f) { return f.ename; }, 19, "Nr0", ""},
     };
-    Vorgabe().UTCfAuto = 0;
+    Vorgabe().UTCfAutoSpeichern = 1;  // the start time is taken at saving
     Vorgabe().plauspruefung = 1;
     for (const bool an : {true, false}) {
         SCOPED_TRACE(an ? "slashed zero on" : "slashed zero off");

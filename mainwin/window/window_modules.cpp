@@ -33,6 +33,17 @@ std::function<void(const String&, bool)> StandardLeseQRCode() {
     return TStandard{};
 }
 
+// The window coordinates as the main window keeps them itself, until the start screen's layout
+// object takes them over.
+std::function<void()> StandardSpeicherFensterKoordinaten() {
+    struct TStandard {
+        void operator()() const {
+            if (TkvHauptWin* h = KVHauptWin()) h->SpeicherFensterKoordinaten();
+        }
+    };
+    return TStandard{};
+}
+
 // What the facade and the right-hand panel's search reach of the main window and its dispatcher.
 void HauptDiensteStart() {
     if (oProgrammFkt)
@@ -71,6 +82,7 @@ TModulListe MainwinWindowModule() {
         oKVModulHauptFkt = new TKVModulHauptFkt();
         oPreloadsFkt = new TPreloadsFkt();
         HauptErweiterungHooks().LeseQRCode = StandardLeseQRCode();
+        HauptErweiterungHooks().SpeicherFensterKoordinaten = StandardSpeicherFensterKoordinaten();
         // While the start window shows, the storage layer reports its steps there.
         StorageHooks().Startfenster = [](const String& text, Integer pos, Integer max) {
             if (!oStartWinCtrl) return false;
@@ -121,7 +133,8 @@ TModulListe MainwinWindowModule() {
         THauptErweiterungHooks& e = HauptErweiterungHooks();
         l.Spaeter("start screen", "THauptErweiterungHooks.ChangeFarbschema", e.ChangeFarbschema);
         l.Spaeter("start screen", "THauptErweiterungHooks.AnpassungFontsize", e.AnpassungFontsize);
-        l.Spaeter("start screen", "THauptErweiterungHooks.SpeicherFensterKoordinaten", e.SpeicherFensterKoordinaten);
+        l.Spaeter("start screen", "THauptErweiterungHooks.SpeicherFensterKoordinaten",
+                  Ersetzt(e.SpeicherFensterKoordinaten, StandardSpeicherFensterKoordinaten()));
         l.Spaeter("start screen", "THauptErweiterungHooks.SchnellstartleisteNeu", e.SchnellstartleisteNeu);
         l.Spaeter("start screen", "THauptErweiterungHooks.ZeigeSQLMonitor", e.ZeigeSQLMonitor);
         l.Spaeter("start screen", "THauptErweiterungHooks.SQLMonitorTetherCall", e.SQLMonitorTetherCall);

@@ -1,8 +1,11 @@
 // CSV and ADIF field primitives of ToStrings.
 #include "foundation/string_toolkit.h"
 
+#include "foundation/global_routines.h"
 #include "platform/rtl/classes.h"
 #include "platform/rtl/sysutils.h"
+
+#include <vector>
 
 namespace {
 
@@ -174,20 +177,52 @@ void ToStrings::SetzeWertCSV(Integer Spalte, SV wert, String& line) const {
     for (Integer i = 1; i <= 100; ++i) werte[i] = FindeWertCSVPrim(i, line, da[i], true);
     werte[Spalte] = Trim(wert);
     da[Spalte] = true;
-    // A value holding ";" would fall apart on the next read of a plain line: then every column
-    // is written in double quotes, which the reader takes as the quoted semicolon style.
-    bool quoted = false;
-    for (Integer i = 1; i <= 100; ++i)
-        if (werte[i].find(u';') != String::npos) quoted = true;
-    String r;
+    // The columns written: up to Spalte, and the existing ones after it but an empty last one.
+    std::vector<const String*> spalten;
     for (Integer i = 1; i <= 100; ++i) {
         if (i > Spalte && !da[i]) break;
-        if (i <= Spalte || da[i + 1] || !werte[i].empty()) {
-            r += quoted ? Quoted(werte[i]) : werte[i];
-            r += u';';
+        if (i <= Spalte || da[i + 1] || !werte[i].empty()) spalten.push_back(&werte[i]);
+    }
+    // The plain line as long as the reader gives every column back from it; a value that would
+    // fall apart there (a ";", quotes at its ends, quotes and separators the reader takes for
+    // another line style) is written in one of the quoted styles that carries it. The line is
+    // only ever written in a form the reader reads back column by column.
+    // A lone column may need an empty one after it, so that the reader sees the line's style.
+    enum class Form { Plain, Semikolon, SemikolonMitLeerer, Komma, KommaMitLeerer };
+    auto baue = [&](Form f) {
+        String r;
+        for (std::size_t k = 0; k < spalten.size(); ++k) {
+            if (f == Form::Plain) {
+                r += *spalten[k];
+                r += u';';
+            } else if (f == Form::Komma || f == Form::KommaMitLeerer) {
+                if (k > 0) r += u',';
+                r += Quoted(*spalten[k]);
+            } else {
+                r += Quoted(*spalten[k]);
+                r += u';';
+            }
+        }
+        if (f == Form::SemikolonMitLeerer) r += u"\"\";";
+        if (f == Form::KommaMitLeerer) r += u",\"\"";
+        return r;
+    };
+    auto liestZurueck = [&](const String& r) {
+        for (std::size_t k = 0; k < spalten.size(); ++k)
+            if (FindeWertCSV(static_cast<Integer>(k + 1), r, true) != *spalten[k]) return false;
+        return true;
+    };
+    for (Form f : {Form::Plain, Form::Semikolon, Form::SemikolonMitLeerer, Form::Komma, Form::KommaMitLeerer}) {
+        String r = baue(f);
+        if (liestZurueck(r)) {
+            line = std::move(r);
+            return;
         }
     }
-    line = r;
+    // No line style carries the value (it holds both a quote before ";" and a quote before ","):
+    // the line keeps what it held rather than a column that would read back otherwise.
+    SchreibeProtokoll(u"ToStrings.SetzeWertCSV: Wert nicht darstellbar in Spalte " + IntToStr(Spalte) + u": " +
+                      String(wert));
 }
 Integer ToStrings::GetIntCSV(Integer Spalte, SV line) const {
     String v = FindeWertCSV(Spalte, line, true);

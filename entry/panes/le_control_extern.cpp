@@ -358,7 +358,12 @@ double TLEControlExtern::BandFrequenz(const String& band, const String& mode, co
         String t = Trim(zeile.substr(1));
         std::replace(t.begin(), t.end(), u',', u'.');
         double d = 0;
-        if (TryStrToFloat(t, d) && d > 0) f = d;
+        // Only a frequency inside the line's own band counts; anything else in the file (a
+        // damaged or hand-edited line) leaves the band's calling frequency.
+        if (TryStrToFloat(t, d) && d > 0 && Baender().Freq2Code(d) == code)
+            f = d;
+        else
+            LEProt(u"LE LastFT8Freq.dat: Zeile ignoriert (" + zeile + u")");
     }
     return f;
 }

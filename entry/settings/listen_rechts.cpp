@@ -414,7 +414,7 @@ void TListenControlRechtsCtrl::AktualisiereListen() {
         if (ListeRechtsAktualisierenproc) ListeRechtsAktualisierenproc();
         return;
     }
-    if (oPaintFkt) oPaintFkt->forcewechselThemaMuster = true;
+    PaintFkt().forcewechselThemaMuster = true;
     const bool gesperrt = oScreenSS && ScreenSS().Lockwindow(OwnerHauptpanel, u"TListenControlRechtsCtrl.AktualisiereListen");
     const bool neueSchrift = RechtsRec.ListenFett_b != RechtsRec.ListenFett_alt;
     const ToSetupLayout& L = *Setups().getLayout();

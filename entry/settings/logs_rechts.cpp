@@ -312,7 +312,7 @@ void TLogsControlRechtsCtrl::SpeichereRechts(bool onclose_oder_neuaufbau) {
 }
 
 void TLogsControlRechtsCtrl::MeldeLogAenderung() {
-    if (RechtsOwner && oPaintFkt) oPaintFkt->forcewechselThemaMuster = true;
+    if (RechtsOwner) PaintFkt().forcewechselThemaMuster = true;
     const TLogsRechtsRec& R = RechtsRec;
     const String spalten = OhneQuoten(R.spaltenrechts_s);
     const bool mitspalten = spalten != altspalten || R.dxcclandname_b != altdxcclandname || R.FlaggenList_b != altflaggen;

@@ -228,15 +228,39 @@ void TKVModulLEFkt::CheckSaveQSO() {
                                  u"werden."));
 }
 
-void TKVModulLEFkt::FrageQSOSpeichern(TLogEingabeAM& w, const String& titel, const String& text) {
+bool TKVModulLEFkt::QSOInArbeit(TLogEingabeAM& w) {
     bool etwas = !Trim(w.Felder.ecall->Text()).empty();
     for (Integer i = 0; !etwas && w.TabAnzahl() > 1 && i < w.TabAnzahl(); ++i)
         etwas = w.Tab(i).dbQSOLE && !Trim(w.Tab(i).dbQSOLE->LbGet(2)).empty();
-    if (!etwas) return;
+    return etwas;
+}
+
+void TKVModulLEFkt::FrageQSOSpeichern(TLogEingabeAM& w, const String& titel, const String& text) {
+    if (!QSOInArbeit(w)) return;
     if (Messages().qkJaNeinFrage(titel, Uebersetze(u"QSO speichern?"), text, true)) {
         w.EditorInQSO();
         w.SpeichernAlle();
     }
+}
+
+bool TKVModulLEFkt::QSOVorEndeSichern() {
+    if (!SichtbarAufHaupttab() || !QSOInArbeit(*kvlogeingabeam)) return true;
+    TLogEingabeAM& w = *kvlogeingabeam;
+    const Integer antwort =
+        Messages().qkJaNeinAbbruchFrage(Uebersetze(u"Beenden"), Uebersetze(u"QSO speichern?"),
+                                        Uebersetze(u"Das QSO in der QSO-Eingabe ist noch nicht gespeichert."), true);
+    if (antwort == mrNo) return true;
+    if (antwort != mrYes) return false;
+    // One QSO is saved as F10 saves it, with its checks; a save that was refused (its message said
+    // why) keeps the QSO in the entry and the entry on the main tab. Several tabs are saved as
+    // the colour scheme change saves them.
+    if (w.TabAnzahl() > 1) {
+        w.EditorInQSO();
+        w.SpeichernAlle();
+        return true;
+    }
+    w.btnSpeichernClick(w.btnSpeichern);
+    return kvlogeingabeam && !QSOInArbeit(*kvlogeingabeam);
 }
 
 void TKVModulLEFkt::EntfernePreloads() { entferne(); }

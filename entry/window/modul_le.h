@@ -46,6 +46,9 @@ public:
     void CheckSaveQSO();
     // Asks "QSO speichern?" when a QSO is being typed on any tab of w and saves every tab on Yes.
     static void FrageQSOSpeichern(TLogEingabeAM& w, const String& titel, const String& text);
+    // A QSO is being typed on a tab of w: the call field, or with several tabs any tab's call.
+    static bool QSOInArbeit(TLogEingabeAM& w);
+    bool QSOVorEndeSichern() override;
     void EntfernePreloads() override;
 
     // --- the dispatcher's interface

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 std::string U8(const String& s) { return StringToUtf8(s); }
@@ -84,6 +87,51 @@ TEST(Csv, SetzeWertCSVRebuildsAPlainLine) {
     line = u"\"a\";\"b;c\";\"d\"";
     Strings().SetzeWertCSV(1, u"z", line);
     EXPECT_EQ(Strings().FindeWertCSV(2, line, true), u"b;c");
+}
+
+// Whatever SetzeWertCSV writes, the reader gives back: the new column as set (trimmed), every
+// other column as it read before. A value that no line style can carry leaves the line as it was.
+TEST(Csv, AwkwardValuesReadBackAsSetOrTheLineStaysAsItWas) {
+    const char16_t* const zeilen[] = {u"[E", u"a;b;c", u"\"a\";\"b;c\";\"d\"", u"\"a\",\"b\",\"c\"", u""};
+    struct Wert {
+        std::u16string text;
+        bool darstellbar;
+    } const werte[] = {
+        {u"\"a\"\x02\"\",\"\";\"d\"", false},  // a quote, ";" and a quote: no style carries it
+        {u"x\";\"y", false},
+        {u"\"x\"", true},
+        {u"\"", true},
+        {u"\"\"", true},
+        {u"a\";b", true},
+        {u"a\",\"b", true},
+        {u"a\",b", true},
+        {u"a,b", true},
+        {u"x;y", true},
+        {u";", true},
+        {u"x;\"", true},
+        {u"\";x", true},
+        {u"\x01 a\x02b \x01", true},
+        {u"é€ 日本 Łukasz", true},
+        {u"", true},
+    };
+    for (const char16_t* zeile : zeilen) {
+        for (const Wert& w : werte) {
+            for (Integer spalte : {1, 2, 5}) {
+                SCOPED_TRACE(U8(zeile) + " | " + U8(w.text) + " #" + std::to_string(spalte));
+                const std::vector<String> vorher = Strings().WerteCSV(zeile, true);
+                String line = zeile;
+                Strings().SetzeWertCSV(spalte, w.text, line);
+                if (!w.darstellbar) {
+                    EXPECT_EQ(U8(line), U8(zeile));
+                    continue;
+                }
+                EXPECT_EQ(U8(Strings().FindeWertCSV(spalte, line, true)), U8(Trim(w.text)));
+                for (std::size_t k = 0; k < vorher.size(); ++k)
+                    if (Integer(k) + 1 != spalte)
+                        EXPECT_EQ(U8(Strings().FindeWertCSV(Integer(k) + 1, line, true)), U8(vorher[k])) << "column " << k + 1;
+            }
+        }
+    }
 }
 
 TEST(Csv, NumbersOfColumns) {

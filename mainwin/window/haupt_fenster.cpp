@@ -10,6 +10,7 @@
 #include "foundation/dates.h"
 #include "foundation/dictionary.h"
 #include "foundation/folder_list.h"
+#include "foundation/global_routines.h"
 #include "foundation/message_boxes.h"
 #include "foundation/modules.h"
 #include "foundation/screen_service.h"
@@ -38,6 +39,7 @@
 #include "ui/widgets/qk_grafik.h"
 #include "ui/widgets/qk_panel.h"
 #include "ui/menus/tools_fkt.h"
+#include "ui/layout/layout_basis.h"
 #include "mainwin/window/start_fenster.h"
 #include "core/settings/general_switches.h"
 #include "core/store/setup_store.h"
@@ -611,7 +613,7 @@ void TkvHauptWin::WaehleLogbuch() {
 
 void TkvHauptWin::InitAlleDateien(bool MitHauptwinanpassung, bool MitBrowserZuordnung, bool MitInitZuvuzev,
                                   bool MitLeseSetup, bool Programmstart) {
-    (void)MitHauptwinanpassung, (void)MitInitZuvuzev;
+    (void)MitInitZuvuzev;
     Trace(u"TkvHauptWin.InitAlleDateien in", 1);
     try {
         Prot(u"KVHaupt IAD 1");
@@ -697,6 +699,7 @@ void TkvHauptWin::InitAlleDateien(bool MitHauptwinanpassung, bool MitBrowserZuor
         Prot(u"KVHaupt IAD 11");
         allfilesopen = true;
         Prot(u"KVHaupt IAD 12");
+        if (MitHauptwinanpassung && !Programmstart) InitFensterGroesse();
         Prot(u"KVHaupt IAD 13");
     } catch (...) {
         Prot(u"KVHaupt exception InitAlleDateien");
@@ -715,6 +718,7 @@ void TkvHauptWin::FormShow() {
     InFormShow_ = true;
     try {
         felder_.keinformresize = false;
+        InitFensterGroesse();
         AnpassungStartBildschirm(true);
         if (!hauptmenuebar_) InitHauptMenue();
         else HauptmenueBarResize();
@@ -1149,6 +1153,14 @@ void TkvHauptWin::FormCloseQuery(TObject*, bool& CanClose) {
         const bool me = d && d->ArbeitAufHaupttab(eHauptModul_Label);
         const bool cl = d && d->ArbeitAufHaupttab(eHauptModul_Contest);
         if (le || me || cl) {
+            // A QSO being typed is saved or given up after a question before the entry leaves the
+            // main tab; on Cancel the entry stays and nothing closes.
+            auto* lem = le ? d->ModulAls<TKVModulLEBasis>(eHauptModul_LE) : nullptr;
+            if (lem && !lem->QSOVorEndeSichern()) {
+                CanClose = false;
+                Prot(u"KVHaupt cq out (QSO)");
+                return;
+            }
             PostMessage(Handle(), WMHideall, 0, 0);
             CanClose = false;
             auto jn = [](bool b) { return b ? String(u"ja") : String(u"nein"); };
@@ -1230,6 +1242,11 @@ void TkvHauptWin::FormCloseQuery(TObject*, bool& CanClose) {
                 }
             Prot(u"KVHaupt cq 4");
             try {
+                if (const auto& speichere = HauptErweiterungHooks().SpeicherFensterKoordinaten) speichere();
+            } catch (...) {
+                Prot(u"KVHaupt cq e6");
+            }
+            try {
                 Prot(u"KVHaupt cq 6");
                 Prot(u"KVHaupt cq 7");
                 if (!felder_.keineMusik && oSetups) {
@@ -1261,6 +1278,39 @@ void TkvHauptWin::FormCloseQuery(TObject*, bool& CanClose) {
         }
         Beende(1);
     }
+}
+
+void TkvHauptWin::SpeicherFensterKoordinaten() {
+    if (!oSetups) return;
+    ToSetupLayout l = *oSetups->getLayout();
+    const TWindowState zustand = WindowState();
+    l.HauptWinState = zustand == wsNormal ? 1 : 0;
+    if (zustand == wsNormal) {
+        l.HauptWinTopNormal = Top();
+        l.HauptWinLeftNormal = Left();
+        l.HauptWinWidth = Width();
+        l.HauptWinHeight = Height();
+    } else if (zustand == wsMaximized) {
+        l.HauptWinTopMax = Top();
+        l.HauptWinLeftMax = Left();
+    }
+    SchreibeProtokoll(u"KVF9:" + IntToStr(Left()) + u"/" + IntToStr(Top()) + u"/" + IntToStr(Width()) + u"/" +
+                      IntToStr(Height()));
+    oSetups->setLayout(std::move(l));
+}
+
+void TkvHauptWin::InitFensterGroesse() {
+    if (!oLayout || !oSetups) return;
+    const bool gesperrt = Visible() && oScreenSS && ScreenSS().LockHauptWin(u"InitFensterGroesse");
+    const bool warKeinResize = felder_.keinformresize;
+    try {
+        oLayout->InitFensterGroesseHauptwin(this, false, true);
+        oLayout->ResetFensterGroesseHauptwin(this);
+    } catch (...) {
+        ProtokolliereAusnahme(u"TkvHauptWin.InitFensterGroesse");
+    }
+    felder_.keinformresize = warKeinResize;
+    if (gesperrt) ScreenSS().UnlockHauptwin(u"InitFensterGroesse");
 }
 
 void TkvHauptWin::DoFormDestroy() {

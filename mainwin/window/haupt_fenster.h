@@ -87,6 +87,11 @@ public:
     static void DisableTimer(TComponent* c);
     void StoppeHintergrundAktivitaeten(bool stop, bool& aktiv);
     void SchliessenErneut(TObject* Sender);
+    // The window's place, size and state into the layout settings (normal: left, top, width and
+    // height; maximised: left and top), written with the settings at the end.
+    void SpeicherFensterKoordinaten();
+    // Applies the stored place, size and state (maximised without a stored normal place).
+    void InitFensterGroesse();
 
     // ---- show and start timer
     void FormShow() override;

@@ -484,6 +484,9 @@ void TkvHauptWin::btnhauptzurueckkv5Click(TObject*) {
 void TkvHauptWin::MenueBeendenClick(TObject*) {
     felder_.keineCloseFrage = true;
     Close();
+    // A close that was refused (the entry went back to the start page, or the user kept it)
+    // leaves a later close to ask as the settings say.
+    if (!warformdestroy) felder_.keineCloseFrage = false;
 }
 
 void TkvHauptWin::MenueHilfeInfoClick(TObject*) {

@@ -116,6 +116,10 @@ public:
     virtual void ZeigeKomplett_(TCustomForm* aufrufform, enumLEShowWas was, TdbProject* logbuch, bool StartMitFotobox) {
         (void)aufrufform, (void)was, (void)logbuch, (void)StartMitFotobox;
     }
+    // Asked by the main window's close query (UI thread) before the entry leaves the main tab: a
+    // QSO being typed is saved (Yes) or given up (No) after a question; false when the user
+    // cancels or the save failed, and the entry stays where it is.
+    virtual bool QSOVorEndeSichern() { return true; }
 };
 
 // The map module (eHauptModul_Karten): switches the shown map (1 world ... 18 CQ zones).

@@ -18,6 +18,17 @@
 
 namespace {
 
+// The window coordinates as the main window keeps them itself, until the start screen's layout
+// object takes them over.
+std::function<void()> StandardSpeicherFensterKoordinaten() {
+    struct TStandard {
+        void operator()() const {
+            if (TkvHauptWin* h = KVHauptWin()) h->SpeicherFensterKoordinaten();
+        }
+    };
+    return TStandard{};
+}
+
 // What the facade and the right-hand panel's search reach of the main window and its dispatcher.
 void HauptDiensteStart() {
     if (oProgrammFkt)
@@ -59,6 +70,7 @@ TModulListe MainwinWindowModule() {
     m.Start = [] {
         oKVModulHauptFkt = new TKVModulHauptFkt();
         oPreloadsFkt = new TPreloadsFkt();
+        HauptErweiterungHooks().SpeicherFensterKoordinaten = StandardSpeicherFensterKoordinaten();
         // While the start window shows, the storage layer reports its steps there.
         StorageHooks().Startfenster = [](const String& text, Integer pos, Integer max) {
             if (!oStartWinCtrl) return false;
@@ -100,7 +112,8 @@ TModulListe MainwinWindowModule() {
         THauptErweiterungHooks& e = HauptErweiterungHooks();
         l.Spaeter("kv_mainwin_start", "THauptErweiterungHooks.ChangeFarbschema", e.ChangeFarbschema);
         l.Spaeter("kv_mainwin_start", "THauptErweiterungHooks.AnpassungFontsize", e.AnpassungFontsize);
-        l.Spaeter("kv_mainwin_start", "THauptErweiterungHooks.SpeicherFensterKoordinaten", e.SpeicherFensterKoordinaten);
+        l.Spaeter("kv_mainwin_start", "THauptErweiterungHooks.SpeicherFensterKoordinaten",
+                  Ersetzt(e.SpeicherFensterKoordinaten, StandardSpeicherFensterKoordinaten()));
         l.Spaeter("kv_mainwin_start", "THauptErweiterungHooks.SchnellstartleisteNeu", e.SchnellstartleisteNeu);
         l.Spaeter("kv_mainwin_start", "THauptErweiterungHooks.ZeigeSQLMonitor", e.ZeigeSQLMonitor);
         l.Spaeter("kv_mainwin_start", "THauptErweiterungHooks.SQLMonitorTetherCall", e.SQLMonitorTetherCall);

@@ -237,8 +237,8 @@ bool TqkBrowDBListe::PaintPanelVorTextout(Integer aref, TGridDrawState GState, T
     const enumThemaMusterID muster = Owner->brThemaMusterID;
     const bool musterErlaubt = muster != eThemaMusterIDNone && schema != eFarbschemaKV2 && schema != eFarbschemaNachtKV5 &&
                                schema != eFarbschemaKontrastKV5 && schema != eFarbschemaKontrastKV7;
-    if (musterErlaubt && !highlighted && oPaintFkt)
-        oPaintFkt->PaintThemaMuster(Grid, &cv, cv.Handle(), &fuellen, -panel.Left, -panel.Top, muster, colornr);
+    if (musterErlaubt && !highlighted)
+        PaintFkt().PaintThemaMuster(Grid, &cv, cv.Handle(), &fuellen, -panel.Left, -panel.Top, muster, colornr);
 
     if (MitColorSpalte && (l == ebrLayoutListe1 || l == ebrLayoutListe2 || l == ebrLayoutListe3) && HeaderControl) {
         const TColor b = cv.Brush().Color(), p = cv.Pen().Color();
@@ -252,8 +252,8 @@ bool TqkBrowDBListe::PaintPanelVorTextout(Integer aref, TGridDrawState GState, T
             cv.Pen().SetColor(oGrafik ? oGrafik->GetColorProzent_gc(aktcolorspalte, 30) : aktcolorspalte);
             cv.MoveTo(band.Left, brect.Bottom - 1);
             cv.LineTo(band.Right, brect.Bottom - 1);
-            if (musterErlaubt && !highlighted && oPaintFkt)
-                oPaintFkt->PaintThemaMuster(Grid, &cv, cv.Handle(), &band, -panel.Left, -panel.Top, muster,
+            if (musterErlaubt && !highlighted)
+                PaintFkt().PaintThemaMuster(Grid, &cv, cv.Handle(), &band, -panel.Left, -panel.Top, muster,
                                             index == LastIndexMouseover ? 5 : 4);
             cv.Brush().SetColor(b);
             cv.Pen().SetColor(p);

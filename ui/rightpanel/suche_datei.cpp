@@ -8,24 +8,45 @@
 #include "platform/sys/paths.h"
 #include "ui/rightpanel/rechts_intern.h"
 
+namespace {
+// A line of the file holds no line break: one in a search text or a caption becomes a blank, in
+// the line written and in the key compared with it alike.
+String EineZeile(const String& s) {
+    if (s.find_first_of(u"\r\n") == String::npos) return s;
+    String r;
+    r.reserve(s.size());
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == u'\r' || s[i] == u'\n') {
+            if (s[i] == u'\r' && i + 1 < s.size() && s[i + 1] == u'\n') ++i;
+            r += u' ';
+        } else {
+            r += s[i];
+        }
+    }
+    return r;
+}
+}  // namespace
+
 TSucheDatei::TSucheDatei(String dateiname) : datei_(std::move(dateiname)) {}
 
 String TSucheDatei::Standardname() {
     return (oSetups ? oSetups->getDirs()->DirEinstellungen : String()) + u"suche.dat";
 }
 
-String TSucheDatei::Schluessel(const String& suchtext) { return oStrings->AnsiUpperCase(oStrings->trim(suchtext)); }
+String TSucheDatei::Schluessel(const String& suchtext) {
+    return oStrings->AnsiUpperCase(oStrings->trim(EineZeile(suchtext)));
+}
 
 String TSucheDatei::ZeileEinstellung(const String& abfrage, const String& caption) {
-    return abfrage + u"::e::" + kv::detail::rechts::OhneFett(caption);
+    return abfrage + u"::e::" + EineZeile(kv::detail::rechts::OhneFett(caption));
 }
 
 String TSucheDatei::ZeileFunktion(const String& abfrage, Integer modul, Integer nummer, const String& caption) {
-    return abfrage + u"::f::" + IntToStr(modul) + u"::" + IntToStr(nummer) + u"::" + caption;
+    return abfrage + u"::f::" + IntToStr(modul) + u"::" + IntToStr(nummer) + u"::" + EineZeile(caption);
 }
 
 String TSucheDatei::ZeileWeitere(const String& abfrage, Integer modul, Integer nummer, const String& caption) {
-    return abfrage + u"::w::" + IntToStr(modul) + u"::" + IntToStr(nummer) + u"::" + caption;
+    return abfrage + u"::w::" + IntToStr(modul) + u"::" + IntToStr(nummer) + u"::" + EineZeile(caption);
 }
 
 void TSucheDatei::Lade() {

@@ -459,7 +459,7 @@ void TButtonGlyph::ZeichneUntergrund(TCanvas& canvas, const TRect& client, enumB
     bool haupt = aufHaupt(owner);
     if (haupt && dynamic_cast<IqkBrowFormteil*>(owner)) haupt = aufHaupt(owner->Owner());
     auto muster = [&](enumPaintPanelMuster m) {
-        if (oPaintFkt && oPaintFkt->Paint(m, eThemaMusterIDNone, button, &canvas, nullptr, nullptr, 0, 0)) return;
+        if (PaintFkt().Paint(m, eThemaMusterIDNone, button, &canvas, nullptr, nullptr, 0, 0)) return;
         // A pattern that is not painted: the parent's colour.
         FillRect(&canvas, client, button->Parent() ? button->Parent()->Color() : clBtnFace);
     };

@@ -53,8 +53,8 @@ TqkPaintFlowPanel::TqkPaintFlowPanel(TComponent* AOwner) : TFlowPanel(AOwner) {
 }
 
 void TqkPaintFlowPanel::Paint() {
-    const bool gemalt = QkFarbschema() != eFarbschemaKV2 && oPaintFkt &&
-                        oPaintFkt->Paint(fMuster, ThemaMusterID, this, &Canvas(), 0, nullptr, 0, 0);
+    const bool gemalt = QkFarbschema() != eFarbschemaKV2 &&
+                        PaintFkt().Paint(fMuster, ThemaMusterID, this, &Canvas(), 0, nullptr, 0, 0);
     if (!gemalt) TFlowPanel::Paint();
     if (OnPaint) OnPaint();
 }

@@ -84,8 +84,8 @@ void TqkLinksMenue::BaumDrawItem(TTreeView* Sender, TTreeNode* Node, TCustomDraw
         cv.Brush().SetStyle(bsSolid);
         cv.Brush().SetColor(col);
         cv.FillRect(R);
-        if (muster != 0 && s != eFarbschemaKV2 && oPaintFkt)
-            oPaintFkt->Paint(enumPaintPanelMuster(muster), eThemaMusterIDNone, tv, &cv, 0, &R, 0, 0);
+        if (muster != 0 && s != eFarbschemaKV2)
+            PaintFkt().Paint(enumPaintPanelMuster(muster), eThemaMusterIDNone, tv, &cv, 0, &R, 0, 0);
         const Integer zeile = R.Height();
         const Integer c = Ww(60), w = Width();
         const bool nurBild = c > 0 && double(w) / c < 1.5;

@@ -5,11 +5,15 @@
 
 #include "ui/widgets/qk_paint_intern.h"
 
+#include "foundation/lifetime.h"
+
 #include <algorithm>
 
 using namespace kv::detail::paint;
 
 TqkPaintFkt* oPaintFkt = nullptr;
+
+TqkPaintFkt& PaintFkt() { return Gestartet(oPaintFkt, "TqkPaintFkt"); }
 
 TqkPaintDienste& QkPaintDienste() {
     static TqkPaintDienste d;

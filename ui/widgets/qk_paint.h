@@ -140,3 +140,4 @@ private:
 
 // The one painter; created by the widget library's start, freed at its end.
 extern TqkPaintFkt* oPaintFkt;
+TqkPaintFkt& PaintFkt();

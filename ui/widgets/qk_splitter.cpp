@@ -98,7 +98,7 @@ void TqkSplitter::Paint() {
         if (elter->Muster() == ePaintPNone || !oSetups || !oSetups->KV7Fkt(eKV7FktLayout)) return;
         Integer e = 10;
         if (auto* f = dynamic_cast<TqkForm*>(Owner())) e = f->Wert2ScreenX(10, eFontFaktorHeight);
-        if (oPaintFkt) oPaintFkt->Paint(elter->Muster(), eThemaMusterIDNone, this, &cv, 0, nullptr, 0, 0);
+        PaintFkt().Paint(elter->Muster(), eThemaMusterIDNone, this, &cv, 0, nullptr, 0, 0);
         cv.Pen().SetStyle(psSolid);
         cv.Pen().SetWidth(1);
         cv.Pen().SetColor(linie);

@@ -25,10 +25,10 @@ void MalwerkStart() {
     if (!oPaintFkt) oPaintFkt = new TqkPaintFkt();
     BildressourcenModulStart();
     QkFormDienste().PaintPanel = [](TqkPaintPanel* p, TCanvas& canvas) {
-        return oPaintFkt && oPaintFkt->PaintPanel(p, canvas);
+        return PaintFkt().PaintPanel(p, canvas);
     };
     QkMusterMaler().Paint = [](enumPaintPanelMuster m, enumThemaMusterID t, TControl* c, TCanvas& cv, const TRect& r) {
-        return oPaintFkt && oPaintFkt->Paint(m, t, c, &cv, nullptr, &r, 0, 0);
+        return PaintFkt().Paint(m, t, c, &cv, nullptr, &r, 0, 0);
     };
     TDatenQSLMCtrlFabrik& q = DatenQSLMCtrlFabrik();
     q.AnimClose = [](TPanel* panel) {

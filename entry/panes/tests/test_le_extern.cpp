@@ -131,6 +131,32 @@ TEST_F(ExternTest, TheFT8BandPickTakesTheLastFT8FrequencyOfThatBand) {
     EXPECT_DOUBLE_EQ(TLEControlExtern::BandFrequenz(u"20m", u"CW", Utf8ToString(datei.string())),
                      Baender().BandName2Freq(u"20m", u"CW"));
     EXPECT_DOUBLE_EQ(TLEControlExtern::BandFrequenz(u"20m", u"FT8", u"/nonexistent/LastFT8Freq.dat"), standard);
+    // A line's frequency counts only inside its band; any other is passed over, and an earlier
+    // line of the band stays.
+    struct Fall {
+        const char* zeile;
+        double erwartet;
+    } const faelle[] = {
+        {"e308", 14.076}, {"308", 14.076},  {"1e308", 14.076}, {"7,074", 14.076}, {"-14,074", 14.076},
+        {"abc", 14.076},  {"", 14.076},     {"14,074", 14.074}, {"14.078", 14.078},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.zeile);
+        {
+            std::ofstream o(datei, std::ios::trunc);
+            o << StringToUtf8(code) << "14,076\r\n" << StringToUtf8(code) << f.zeile << "\r\n";
+        }
+        EXPECT_DOUBLE_EQ(TLEControlExtern::BandFrequenz(u"20m", u"FT8", Utf8ToString(datei.string())), f.erwartet);
+    }
+    {
+        std::ofstream o(datei, std::ios::trunc);
+        o << StringToUtf8(code) << "e308\r\n";
+    }
+    EXPECT_DOUBLE_EQ(TLEControlExtern::BandFrequenz(u"20m", u"FT8", Utf8ToString(datei.string())), standard);
+    {
+        std::ofstream o(datei, std::ios::trunc);
+        o << StringToUtf8(code) << "14,090\r\n" << StringToUtf8(code) << "14,076\r\n";
+    }
 
     LEAuswahlHooks().BandAuswahl = [](TLogEingabeAM*, TControl*) { return String(u"20m"); };
     w->Felder.eMode->SetText(u"FT8");

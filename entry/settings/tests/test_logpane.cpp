@@ -361,6 +361,8 @@ TEST_F(LogPaneTest, CountTexts) {
     Warte(120);
     Form()->UpdateZuvuzeveintraege();
     EXPECT_EQ(Anzahl(), "1 " + U(u"von") + " 3");
+    // Every word of a count comes from the dictionary: one language, not "from" beside German.
+    EXPECT_EQ(StringToUtf8(Form()->lZuvuzevEintraegepanelMin->Caption()), "1 from 3 QSOs");
     Form()->setLogWirdReduziertAngezeigt(true);
     EXPECT_EQ(Anzahl(), "1 " + U(u"von") + " 3 .");
     Form()->setLogWirdReduziertAngezeigt(false);
@@ -371,6 +373,7 @@ TEST_F(LogPaneTest, CountTexts) {
     Form()->UpdateZuvuzeveintraege();
     EXPECT_EQ(Anzahl(), "3 (1 " + U(u"ausgewählt") + ")");
     EXPECT_EQ(StringToUtf8(Form()->lZuvuzevEintraegepanelMin->Caption()), Anzahl() + " " + U(u"QSOs"));
+    EXPECT_EQ(StringToUtf8(Form()->lZuvuzevEintraegepanelMin->Caption()), "3 (1 selected) QSOs");
 }
 
 // The quick count: a home call counts every call that begins with it; a call with prefix or
@@ -392,6 +395,8 @@ TEST_F(LogPaneTest, QuickCountForACall) {
         Form()->ZaehleUpdate_EintraegeSchnellPrim(Utf8ToString(f.call));
         EXPECT_EQ(Anzahl(), f.text);
     }
+    Form()->ZaehleUpdate_EintraegeSchnellPrim(u"DL1AB");
+    EXPECT_EQ(Anzahl(), "3 QSOs with DL1AB");
 }
 
 TEST_F(LogPaneTest, WithoutAFormEveryHandleOperationIsHarmless) {

@@ -191,6 +191,10 @@ TEST_F(HauptRechts, TheFourthLayoutWithoutAnOlderOneSwitchesToColourfulKV5AndClo
 }
 
 TEST_F(HauptRechts, ThePreviewLeavesTheSettingsAsTheyWere) {
+    // A landscape window (the test screen is square, where a new user's window is maximised).
+    haupt->SetWindowState(wsNormal);
+    haupt->SetBounds(0, 0, 1180, 760);
+    Pumpe(2);
     const ToSetupLayout vorher = *oSetups->getLayout();
     const TColor l1 = GlobListenFarbe1, l2 = GlobListenFarbe2, ls = GlobListenSchriftFarbe, lm = GlobZellenMarkierFarbe;
     for (Integer i : {1, 2, 0, 5}) {

@@ -189,6 +189,41 @@ TEST_F(RechtsSucheTest, AnotherAreasHitAsksFirstAndIsRankedFirstNextTime) {
     EXPECT_EQ(U(p->arrSuchergebnis_Weitere[0].grkcaption), "Anzeige");
 }
 
+TEST_F(RechtsSucheTest, LearnedHitsOutsideWindows1252OrWithALineBreakCountAgainAfterTheFileIsRead) {
+    TMessageDialogHooks h;
+    h.JaNeinFrage = [](const String&, const String&, const String&, bool, bool) { return 7; };
+    SetMessageDialogHooks(h);
+    for (const char16_t* z : {u"11;QSO-Eingabe;-1;;8;Журнал открыть;;ЖУРНАЛ", u"11;QSO-Eingabe;-1;;9;Das Журнал\r\nzeigen;;",
+                              u"11;QSO-Eingabe;-1;;10;Das Журнал łączyć;;"})
+        funktionen.Add(z);
+    for (const char16_t* z : {u"11;QSO-Eingabe;14;Zwei\r\nZeilen;0;;15;ЖУРНАЛ", u"11;QSO-Eingabe;12;Журнал;0;;13;ЖУРНАЛ РАМКА"})
+        einstellungen.Add(z);
+    // Each hit below is not the first one until it was opened; then the next search, which reads
+    // the file again, puts it first.
+    struct Fall {
+        Integer liste;  // 3 functions, 4 further settings
+        const char16_t* caption;
+        const char16_t* suche;
+    } const faelle[] = {{3, u"Das Журнал łączyć", u"журнал"},
+                        {3, u"Das Журнал\r\nzeigen", u"журнал"},
+                        {4, u"Zwei\r\nZeilen", u"журнал рамка"}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(U(f.caption));
+        auto platz = [&] {
+            const auto& liste = f.liste == 3 ? p->arrSuchergebnis_Funktionen : p->arrSuchergebnis_Weitere;
+            for (size_t i = 0; i < liste.size(); ++i)
+                if ((f.liste == 3 ? liste[i].fktcaption : liste[i].grkcaption) == f.caption) return Integer(i);
+            return Integer(-1);
+        };
+        Suche(f.suche);
+        const Integer vorher = platz();
+        ASSERT_GT(vorher, 0);
+        p->OeffneSuchergebnis(vorher, f.liste);
+        Suche(f.suche);
+        EXPECT_EQ(platz(), 0);
+    }
+}
+
 TEST_F(RechtsSucheTest, FiveInputsInQuickSuccessionRunTheSearchOnce) {
     p->Suchfeld = u"band";
     for (int k = 0; k < 5; ++k) {

@@ -35,6 +35,10 @@ TEST_F(SucheDateiTest, KeysAndLines) {
     EXPECT_EQ(U(TSucheDatei::ZeileEinstellung(u"", u"<b>Farben</b>")), "::e::Farben");
     EXPECT_EQ(U(TSucheDatei::ZeileFunktion(u"LOG", 10, -1, u"Log öffnen")), "LOG::f::10::-1::Log öffnen");
     EXPECT_EQ(U(TSucheDatei::ZeileWeitere(u"LOG", 11, 4, u"")), "LOG::w::11::4::");
+    // A line break would split the stored line: it is a blank in the key and the line alike.
+    EXPECT_EQ(U(TSucheDatei::Schluessel(u"qso\r\nliste\n")), "QSO LISTE");
+    EXPECT_EQ(U(TSucheDatei::ZeileFunktion(u"LOG", 10, -1, u"Log\r\nöffnen")), "LOG::f::10::-1::Log öffnen");
+    EXPECT_EQ(U(TSucheDatei::ZeileEinstellung(u"LOG", u"<b>Zwei</b>\nZeilen")), "LOG::e::Zwei Zeilen");
 }
 
 TEST_F(SucheDateiTest, OpeningAHitReplacesEveryLineOfItsKindAndTheNextSearchScoresIt) {

@@ -1,5 +1,6 @@
 // The entry's look-ups and further functions.
 #include "entry/panes/le_control_extern.h"
+#include "mainwin/window/online_rollen.h"
 
 #include "core/settings/general_switches.h"
 #include "core/settings/setups.h"
@@ -529,10 +530,7 @@ void TLEControlExtern::ZeigeExterneCalldaten() {
         LEOeffneRechtsGruppe(LEOwner, &TLogeingamControlRechtsCtrl::ID_Gruppe_Web);
         return;
     }
-    if (const auto& extern_db = KommStatusHooks().ExterneDB)
-        extern_db(0);
-    else
-        Messages().qkFehler(Uebersetze(u"Die Einstellungen der externen Calldaten sind nicht verfügbar."));
+    OnlineLog().EinstellungenExterneDB(0);  // without the online services: their notice
     LEOwner->AnpassungSchalterOptionenleiste(true);
 }
 

@@ -392,7 +392,7 @@ void Hooks(THookListe& l) {
     l.Von("entry.settings", "TLogVorgabenHooks.Finde", v.Finde);
     l.Von("entry.settings", "TLogVorgabenHooks.Hinzu", v.Hinzu);
     l.Von("entry.settings", "TLogVorgabenHooks.Aendere", v.Aendere);
-    static_assert(sizeof(TLETeilfensterHooks) == 7 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLETeilfensterHooks) == 5 * kHookGroesse, "every member listed");
     const TLETeilfensterHooks& t = LETeilfensterHooks();
     l.Von("entry.settings", "TLETeilfensterHooks.Runde", t.Runde);
     l.Von("entry.panes", "TLETeilfensterHooks.Cluster", t.Cluster);

@@ -145,7 +145,8 @@ TEST_F(QSOEingabeZeichen, TextsTheRecordCannotHoldAreRefusedWithAMessageAndKeptF
             EXPECT_EQ(Zeile("COMMENT", c.call), std::vector<std::string>{U8(c.text)});
             continue;
         }
-        const std::string feldname = U8(f.Label(c.feld)->Caption());
+        // A filled field shows its caption inside the edit, so the message takes the field's own.
+        const std::string feldname = c.feld == f.ename ? "Name" : "QTH";
         ASSERT_EQ(boxen.size(), 1u);
         EXPECT_NE(boxen[0].find(c.zeichen), std::string::npos) << boxen[0];
         EXPECT_NE(boxen[0].find("\"" + feldname + "\""), std::string::npos) << boxen[0];
@@ -174,8 +175,8 @@ TEST_F(QSOEingabeZeichen, TextsTheRecordCannotHoldAreRefusedWithAMessageAndKeptF
     boxen.clear();
     Speichere();
     ASSERT_EQ(boxen.size(), 1u);
-    for (TqkEdit* e : {f.ename, f.eqth})
-        EXPECT_NE(boxen[0].find("\"" + U8(f.Label(e)->Caption()) + "\""), std::string::npos) << boxen[0];
+    for (const char* name : {"Name", "QTH"})
+        EXPECT_NE(boxen[0].find(std::string("\"") + name + "\""), std::string::npos) << boxen[0];
     EXPECT_TRUE(f.ename->Focused());
     EXPECT_TRUE(Zeile("CALL", u"JA2AA").empty());
 }

@@ -35,9 +35,13 @@ TWinControl* TLogEingabeAM::FeldVonQSOFeld(Integer nr) {
     if (nr == 66) return Felder.memoLogNotiz;
     const std::vector<TLEFeldDef>& tabelle = LEFeldTabelle();
     const std::vector<TqkEdit*>& alle = Felder.Alle();
+    TWinControl* gesperrt = nullptr;  // a field shown read-only for the moment still names its value
     for (size_t i = 0; i < tabelle.size() && i < alle.size(); ++i)
-        if (tabelle[i].QSOFeld == nr && !alle[i]->ReadOnly()) return alle[i];
-    return nullptr;
+        if (tabelle[i].QSOFeld == nr) {
+            if (!alle[i]->ReadOnly()) return alle[i];
+            if (!gesperrt) gesperrt = alle[i];
+        }
+    return gesperrt;
 }
 
 void TLogEingabeAM::ZeigeAbgewieseneTexte() {
@@ -64,6 +68,13 @@ bool TLogEingabeAM::MeldeAbgewieseneTexte(bool beimSpeichern) {
         if (auto* e = dynamic_cast<TEdit*>(c))
             if (TLabel* l = Felder.Label(e)) name = OhneMarke(l->Caption());
         if (c && c == Felder.memoLogNotiz && Felder.lmemoLogNotiz) name = OhneMarke(Felder.lmemoLogNotiz->Caption());
+        // A caption cleared for the moment (while its field is re-laid) gives way to the table's.
+        if (name.empty())
+            for (const TLEFeldDef& d : LEFeldTabelle())
+                if (d.QSOFeld == nr && d.Caption) {
+                    name = Uebersetze(d.Caption);
+                    break;
+                }
         if (name.empty()) name = IntToStr(nr);
         zeilen.push_back(Uebersetze(u"Das Feld") + u" \"" + name + u"\" " + Uebersetze(u"kann diese Zeichen nicht speichern:") +
                          u" " + FremdeZeichen(a.text));

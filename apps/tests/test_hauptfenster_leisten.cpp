@@ -13,6 +13,7 @@
 #include "mainwin/window/haupt_befehle.h"
 #include "mainwin/window/haupt_dienste.h"
 #include "mainwin/window/haupt_fernwartung.h"
+#include "mainwin/window/logformate_rolle.h"
 #include "mainwin/window/modul_dispatcher.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/sys/shell.h"
@@ -287,11 +288,16 @@ TEST_F(Leisten, MenuCommandsRunTheirServiceForTheActiveLogbook) {
     h.DoOnlineLog = merke("OnlineLog");
     h.DoBildertausch = merke("Bildertausch");
     h.EigeneCalldatenSenden = merke("Calldaten");
-    h.DoImport = [&](TCustomForm* f, TdbProject* p) {
+    struct TImportProbe final : TLogFormateNull {
+        std::function<void(TCustomForm*, TdbProject*)> f;
+        void Importiere(TCustomForm* von, TdbProject* p) override { f(von, p); }
+    } import;
+    import.f = [&](TCustomForm* f, TdbProject* p) {
         EXPECT_EQ(f, w);
         EXPECT_EQ(p, akt);
         lauf.push_back("Import");
     };
+    TRolleEinsatz<ILogFormate> importEinsatz(LogFormateRolle(), import);
     bool offen = false;
     h.EQSLNichtModalOffen = [&offen] { return offen; };
     h.EQSLNichtModalAusfuehren = [&](TdbProject* p) { lauf.push_back(p == akt ? "eQSL offen" : "?"); };

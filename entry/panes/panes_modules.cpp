@@ -4,6 +4,7 @@
 #include "entry/panes/cluster_ctrl.h"
 #include "entry/panes/komm_status.h"
 #include "entry/panes/le_karte.h"
+#include "entry/panes/le_logliste_rolle.h"
 #include "entry/panes/le_karte_thread.h"
 #include "entry/panes/le_sat.h"
 #include "entry/panes/le_aufteilung.h"
@@ -363,9 +364,8 @@ void Hooks(THookListe& l) {
     l.Spaeter("kv_calls", "TLogeingamHooks.CallbookSuche", h.CallbookSuche);
     l.Von("entry.panes", "TLogeingamHooks.CallbookEintragen", h.CallbookEintragen);
     l.Spaeter("kv_qsl", "TLogeingamHooks.QSLBildImSpeicher", h.QSLBildImSpeicher);
-    static_assert(sizeof(TLogPaneHooks) == 8 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLogPaneHooks) == 7 * kHookGroesse, "every member listed");
     l.Von("entry.settings", "TLogPaneHooks.FavoritenEinstellungen", LogPaneHooks().FavoritenEinstellungen);
-    l.Spaeter("kv_log_list", "TLogPaneHooks.NeueListe", LogPaneHooks().NeueListe);
     l.Von("entry.settings", "TLogPaneHooks.NeueFkt", LogPaneHooks().NeueFkt);
     l.Von("entry.settings", "TLogPaneHooks.SpaltenAuswahl", LogPaneHooks().SpaltenAuswahl);
     l.Von("entry.panes", "TLogPaneHooks.LogIstAktiv", LogPaneHooks().LogIstAktiv);
@@ -405,10 +405,9 @@ void Hooks(THookListe& l) {
     l.Von("entry.settings", "TKommStatusHooks.ChatZustand", k.ChatZustand);
     l.Spaeter("kv_cluster", "TKommStatusHooks.ClusterSetup", k.ClusterSetup);
     l.Spaeter("kv_online", "TKommStatusHooks.ExterneDB", k.ExterneDB);
-    static_assert(sizeof(TLEStatHooks) == 5 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLEStatHooks) == 4 * kHookGroesse, "every member listed");
     const TLEStatHooks& st = LEStatHooks();
     l.Spaeter("kv_statistics", "TLEStatHooks.Erzeuge", st.Erzeuge);
-    l.Spaeter("kv_log_list", "TLEStatHooks.ZeigeStatistikTabelle", st.ZeigeStatistikTabelle);
     l.Von("entry.settings", "TLEStatHooks.LogZeile", st.LogZeile);
     l.Spaeter("kv_cluster", "TLEStatHooks.ClusterSpot", st.ClusterSpot);
     l.Von("entry.panes", "TLEStatHooks.AktivesFenster", st.AktivesFenster);
@@ -470,6 +469,7 @@ void Hooks(THookListe& l) {
           LEEinstellungenAufrufHooks().LadeVorLEEinstellungen);
     l.Von("entry.settings", "TLEEinstellungenAufrufHooks.EntferneLEEinstellungen",
           LEEinstellungenAufrufHooks().EntferneLEEinstellungen);
+    l.Rolle(LELogListeRolle());
 }
 
 }  // namespace

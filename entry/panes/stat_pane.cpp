@@ -2,6 +2,7 @@
 
 #include "core/settings/setups.h"
 #include "entry/panes/le_intern.h"
+#include "entry/panes/le_logliste_rolle.h"
 #include "entry/panes/logeingam_fkt.h"
 #include "foundation/dictionary.h"
 #include "foundation/message_boxes.h"
@@ -361,7 +362,7 @@ void TLEControlStat::ZeigeStatistik() {
     TdbQSO* temp = w_.aktdbQSOLETemp();
     if (temp && w_.aktdbQSOLEHaupt()) {
         temp->CopyFrom(w_.aktdbQSOLEHaupt(), eDBcopyPrim, false, String(), false);
-        if (g_hooks.ZeigeStatistikTabelle) g_hooks.ZeigeStatistikTabelle(*temp, w_.aktdbProjectLE(), aktstattyp);
+        LELogListe().ZeigeStatistikTabelle(*temp, w_.aktdbProjectLE(), aktstattyp);
     }
 }
 

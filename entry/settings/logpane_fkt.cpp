@@ -1,6 +1,8 @@
 #include "entry/settings/logpane_fkt.h"
 
 #include "entry/settings/runde_pane.h"
+#include "entry/panes/le_logliste_rolle.h"
+#include "mainwin/window/logformate_rolle.h"
 
 #include "core/facade/program_facade.h"
 #include "core/settings/general_switches.h"
@@ -22,8 +24,6 @@
 #include <vector>
 
 namespace {
-
-TLogPaneFktHooks g_hooks;
 
 const char16_t* kSicherheit = u"Sicherheitsabfrage";
 
@@ -84,8 +84,6 @@ bool LoescheMitZaehlern(TdbProject* p, enumLbWas was, TdbQSO& t, TStatistikKlamm
 }
 
 }  // namespace
-
-TLogPaneFktHooks& LogPaneFktHooks() { return g_hooks; }
 
 bool LoescheLogQSO(TLogEingabeAM* owner, TdbQSO& q) {
     TdbProject* p = owner ? owner->aktdbProjectLE() : nullptr;
@@ -156,8 +154,8 @@ void TLogeingabe_LogFkt::AendernLog(TdbQSO* dbQSO, TObject* Sender) {
     if (!b->PBrowser || !dbQSO) return;
     const Integer ref = LogOwner.GetCurrent();
     if (ref <= 0) return;
-    if (Sender && b->internselect_anzmarkiert() > 0 && g_hooks.AlleAendern) {
-        g_hooks.AlleAendern(LEOwner, LEOwner ? LEOwner->aktdbProjectLE() : nullptr, b);
+    if (Sender && b->internselect_anzmarkiert() > 0 &&
+        LELogListe().AlleAendern(LEOwner, LEOwner ? LEOwner->aktdbProjectLE() : nullptr, b)) {
         b->SetAndUpdateBrowser(ref, eBrowRefExakt, true, u"");
         return;
     }
@@ -354,7 +352,7 @@ void TLogeingabe_LogFkt::DNLogDruckenLog() {
         return;
     }
     try {
-        if (g_hooks.DNLogDrucken) g_hooks.DNLogDrucken(LEOwner, b);
+        LogFormate().DNLogDrucken(LEOwner, b);
     } catch (const std::exception&) {
         // The print's failure ends the print only; the list stays as it was.
         ProtokolliereAusnahme(u"TLogeingabe_LogFkt.DNLogDruckenLog");

@@ -330,9 +330,6 @@ TModulListe EntrySettingsModule() {
         static_assert(sizeof(TLEEinstellungenDienste) == 1 * kHookGroesse, "every member listed");
         const TLEEinstellungenDienste& d = LEEinstellungenDienste();
         l.Spaeter("kv_online", "TLEEinstellungenDienste.EinstellungExternDB", d.EinstellungExternDB);
-        static_assert(sizeof(TLogPaneFktHooks) == 2 * kHookGroesse, "every member listed");
-        l.Spaeter("kv_log_list", "TLogPaneFktHooks.AlleAendern", LogPaneFktHooks().AlleAendern);
-        l.Spaeter("kv_exchange", "TLogPaneFktHooks.DNLogDrucken", LogPaneFktHooks().DNLogDrucken);
         static_assert(sizeof(TWeitereDatenHooks) == 13 * kHookGroesse, "every member listed");
         const TWeitereDatenHooks& w = WeitereDatenHooks();
         l.Spaeter("kv_refdata", "TWeitereDatenHooks.HoleLDKNr", w.HoleLDKNr);

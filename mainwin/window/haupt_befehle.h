@@ -12,8 +12,6 @@ class TComponent;
 class TdbProject;
 
 struct THauptBefehleHooks {
-    // The interactive import into the logbook (log import); it may change the active logbook.
-    std::function<void(TCustomForm* vonForm, TdbProject* logbuch)> DoImport;
     // The online-log window and the picture-exchange window for the active logbook; sending the own
     // call data (online services).
     std::function<void()> DoOnlineLog;

@@ -73,15 +73,6 @@ struct THauptErweiterungHooks {
     // change in it.
     std::function<TListenfarbenTeil(TqkForm* owner, std::function<void()> geaendert)> ListenfarbenPanel;
 
-    // ---- log list (log list part): the column choice of the active logbook's log list.
-    std::function<void()> ZeigeAuswahlLogSpalten;
-
-    // ---- import (log import)
-    // Imports the first file of the hot-import folder with the named import setting, deletes it.
-    std::function<void(const AnsiString& einstellung)> DoHotImport;
-    // Imports the file named on the command line into the active logbook.
-    std::function<void(const String& datei)> DoIconImport;
-
     // ---- online services
     // Answers a QR code; stand-in: without the app "np" into "qrcodeergebnis.txt" in the import
     // folder, from the app "QRCodeBack" "np" to TetherSenden.

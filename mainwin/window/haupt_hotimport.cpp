@@ -2,6 +2,7 @@
 // file named on the command line, the resources the companion app sends, and the second-PC
 // synchronisation with the app's resources switched off.
 #include "mainwin/window/haupt_dienste.h"
+#include "mainwin/window/logformate_rolle.h"
 #include "mainwin/window/haupt_fenster.h"
 #include "mainwin/window/modul_dispatcher.h"
 
@@ -92,7 +93,7 @@ void TkvHauptWin::StarteHotImport() {
 
 void TkvHauptWin::TestIconImport() {
     if (Aufrufargumente.empty() || Aufrufargumente.front().empty()) return;
-    if (H().DoIconImport) H().DoIconImport(Aufrufargumente.front());
+    LogFormate().IconImport(Aufrufargumente.front());
 }
 
 void TkvHauptWin::TimerHotimportTimer(TObject*) {
@@ -113,9 +114,9 @@ void TkvHauptWin::TimerHotimportTimer(TObject*) {
                 FindClose(sr);
             }
         }
-        if (!erste.empty() && H().DoHotImport) {
+        if (!erste.empty() && LogFormateRolle().Registriert()) {
             try {
-                H().DoHotImport(HotImportName);
+                LogFormate().HotImport(HotImportName);
             } catch (...) {
                 ProtokolliereAusnahme(u"KVHaupt exception TimerHotImportTimer");
             }

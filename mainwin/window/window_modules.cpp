@@ -1,6 +1,7 @@
 #include "mainwin/window/window_modules.h"
 
 #include "mainwin/window/haupt_dienste.h"
+#include "mainwin/window/logformate_rolle.h"
 #include "mainwin/window/haupt_befehle.h"
 #include "mainwin/window/haupt_fenster.h"
 #include "mainwin/window/modul_dispatcher.h"
@@ -117,7 +118,7 @@ TModulListe MainwinWindowModule() {
         l.Spaeter("kv_devices", "THauptfensterHooks.CatOffen", h.CatOffen);
         l.Spaeter("kv_devices", "THauptfensterHooks.KeyerSendet", h.KeyerSendet);
         l.Spaeter("kv_start", "THauptfensterHooks.ZustimmungOhneGegenueber", h.ZustimmungOhneGegenueber);
-        static_assert(sizeof(THauptErweiterungHooks) == 39 * kHookGroesse, "every member listed");
+        static_assert(sizeof(THauptErweiterungHooks) == 36 * kHookGroesse, "every member listed");
         THauptErweiterungHooks& e = HauptErweiterungHooks();
         l.Spaeter("kv_mainwin_start", "THauptErweiterungHooks.ChangeFarbschema", e.ChangeFarbschema);
         l.Spaeter("kv_mainwin_start", "THauptErweiterungHooks.AnpassungFontsize", e.AnpassungFontsize);
@@ -136,9 +137,6 @@ TModulListe MainwinWindowModule() {
         l.Von("entry.window", "THauptErweiterungHooks.LEAktualisiereListenVonRechts", e.LEAktualisiereListenVonRechts);
         l.Von("entry.settings", "THauptErweiterungHooks.LEChangebrLayout", e.LEChangebrLayout);
         l.Von("entry.settings", "THauptErweiterungHooks.ListenfarbenPanel", e.ListenfarbenPanel);
-        l.Spaeter("kv_log_list", "THauptErweiterungHooks.ZeigeAuswahlLogSpalten", e.ZeigeAuswahlLogSpalten);
-        l.Spaeter("kv_exchange", "THauptErweiterungHooks.DoHotImport", e.DoHotImport);
-        l.Spaeter("kv_exchange", "THauptErweiterungHooks.DoIconImport", e.DoIconImport);
         l.Spaeter("kv_online", "THauptErweiterungHooks.LeseQRCode", Ersetzt(e.LeseQRCode, StandardLeseQRCode()));
         l.Spaeter("kv_online", "THauptErweiterungHooks.TetherOeffnen", e.TetherOeffnen);
         l.Spaeter("kv_online", "THauptErweiterungHooks.TetherSchliessen", e.TetherSchliessen);
@@ -158,9 +156,8 @@ TModulListe MainwinWindowModule() {
         l.Spaeter("kv_maintenance", "THauptErweiterungHooks.Autobackhinweis_Wochentage", e.Autobackhinweis_Wochentage);
         l.Spaeter("kv_online", "THauptErweiterungHooks.ReadFile", e.ReadFile);
         l.Spaeter("kv_cluster", "THauptErweiterungHooks.SuchPanel", e.SuchPanel);
-        static_assert(sizeof(THauptBefehleHooks) == 13 * kHookGroesse, "every member listed");
+        static_assert(sizeof(THauptBefehleHooks) == 12 * kHookGroesse, "every member listed");
         THauptBefehleHooks& b = HauptBefehleHooks();
-        l.Spaeter("kv_exchange", "THauptBefehleHooks.DoImport", b.DoImport);
         l.Spaeter("kv_online", "THauptBefehleHooks.DoOnlineLog", b.DoOnlineLog);
         l.Spaeter("kv_online", "THauptBefehleHooks.DoBildertausch", b.DoBildertausch);
         l.Spaeter("kv_online", "THauptBefehleHooks.EigeneCalldatenSenden", b.EigeneCalldatenSenden);
@@ -173,6 +170,7 @@ TModulListe MainwinWindowModule() {
         l.Spaeter("kv_labels_printing", "THauptBefehleHooks.AuswahlQSLArt", b.AuswahlQSLArt);
         l.Spaeter("kv_chat", "THauptBefehleHooks.ChatEmpfangen", b.ChatEmpfangen);
         l.Spaeter("kv_mainwin_start", "THauptBefehleHooks.ZeigeKalenderForm", b.ZeigeKalenderForm);
+        l.Rolle(LogFormateRolle());
     };
     return {std::move(m)};
 }

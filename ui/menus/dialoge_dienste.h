@@ -39,11 +39,6 @@ struct TDialogeDienste {
     std::function<void()> EinstellungLEWeb;
     std::function<void()> EinstellungGPS;
 
-    // The QSO and statistics tables of the active logbook (ToDatQSO, ToDatStatistik): closed
-    // while the logbook choice makes another logbook the active one, opened again afterwards.
-    std::function<void()> LogbuchTabellenSchliessen;
-    std::function<void()> LogbuchTabellenOeffnen;
-
     // TWebSS.SendMail: a mail with subject, text, recipient name and address and one attachment
     // (file and its display name) handed to the user's mail program; the memo dialog passes no
     // sender and shows the mail program's dialog.

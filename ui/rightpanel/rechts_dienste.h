@@ -30,9 +30,8 @@ struct TRechtsDienste {
     // TLogeingamFkt.FormIstLE and TLogeingamFkt.GetSplitviewRechts.
     std::function<bool(TCustomForm* f)> FormIstLE;
     std::function<TSplitView*(TCustomForm* f)> GetSplitviewRechts;
-    // The owl's links: the QSOs of the active logbook whose field holds the value
-    // (TKVModulLogFkt.ShowQSOModalAuswahlSortiert), and the QSL pictures of a call (TFotoFkt.HoleQSLFoto).
-    std::function<void(const String& wert, Integer feld)> ZeigeQSOs;
+    // The owl's link to the QSL pictures of a call (TFotoFkt.HoleQSLFoto); the link to the QSOs
+    // goes to the log list (ui/menus/logliste_rolle.h).
     std::function<void(const String& call, TCustomForm* owner)> ZeigeQSLBilder;
     // The owl area's map (TqkKarte, set up with InitKarte for the panel of form and the active
     // logbook, its drawing stopped) and its worked/confirmed table (TqkStatTabelle of kind

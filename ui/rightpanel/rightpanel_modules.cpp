@@ -15,12 +15,11 @@ TModulListe UiRightpanelModule() {
     m.Ende = RechtsModulEnde;
     m.Lebt = [] { return static_cast<bool>(QkFormDienste().ErstelleRechtsCtrl); };
     m.Hooks = [](THookListe& l) {
-        static_assert(sizeof(TRechtsDienste) == 7 * kHookGroesse, "every member listed");
+        static_assert(sizeof(TRechtsDienste) == 6 * kHookGroesse, "every member listed");
         TRechtsDienste& d = RechtsDienste();
         l.Spaeter("kv_online", "TRechtsDienste.ErstelleWebbrow", d.ErstelleWebbrow);
         l.Von("entry.panes", "TRechtsDienste.FormIstLE", d.FormIstLE);
         l.Von("entry.panes", "TRechtsDienste.GetSplitviewRechts", d.GetSplitviewRechts);
-        l.Spaeter("kv_log_list", "TRechtsDienste.ZeigeQSOs", d.ZeigeQSOs);
         l.Spaeter("kv_qsl", "TRechtsDienste.ZeigeQSLBilder", d.ZeigeQSLBilder);
         l.Spaeter("kv_maps", "TRechtsDienste.ErstelleKarte", d.ErstelleKarte);
         l.Spaeter("kv_statistics", "TRechtsDienste.ErstelleStatTabelle", d.ErstelleStatTabelle);

@@ -2,6 +2,7 @@
 // the values and captions it is given for the entry, the log row and a cluster spot.
 #include "test_aufteilung_fixture.h"
 
+#include "entry/panes/le_logliste_rolle.h"
 #include "entry/panes/stat_pane.h"
 #include "tables/qso/qso_tabelle.h"
 
@@ -182,15 +183,25 @@ TEST_F(StatPaneTest, EachEntryTabKeepsTheOpenPageOfThePanel) {
     EXPECT_EQ(probe->seite, u"IOTA");
 }
 
+// The statistics window needs a call; without the log list that shows it, the button says so.
 TEST_F(StatPaneTest, TheStatisticsWindowNeedsACall) {
     int gezeigt = 0;
-    LEStatHooks().ZeigeStatistikTabelle = [&](TdbQSO& qso, TdbProject*, enumStatTyp&) {
-        ++gezeigt;
-        EXPECT_EQ(StringToUtf8(qso.LbGet(2)), "DL1ABC");
-    };
-    std::vector<std::string> achtung;
+    struct TStatistikProbe final : TLELogListeNull {
+        int& gezeigt;
+        explicit TStatistikProbe(int& g) : gezeigt(g) {}
+        void ZeigeStatistikTabelle(TdbQSO& qso, TdbProject*, enumStatTyp&) override {
+            ++gezeigt;
+            EXPECT_EQ(StringToUtf8(qso.LbGet(2)), "DL1ABC");
+        }
+    } probe{gezeigt};
+    auto einsatz = std::make_unique<TRolleEinsatz<ILELogListe>>(LELogListeRolle(), probe);
+    std::vector<std::string> achtung, hinweis;
     TMessageDialogHooks h = MessageDialogHooks();
     h.Achtung = [&](const String& u, const String& t) { achtung.push_back(StringToUtf8(u) + "|" + StringToUtf8(t)); };
+    h.Hinweis = [&](const String&, const String&, const String& t, bool, bool c) {
+        hinweis.push_back(StringToUtf8(t));
+        return c;
+    };
     SetMessageDialogHooks(h);
     OeffneMitStatistik();
     w->timerstart->Fire();  // the window's start sequence ends
@@ -200,6 +211,12 @@ TEST_F(StatPaneTest, TheStatisticsWindowNeedsACall) {
     w->Felder.ecall->SetText(u"DL1ABC");
     stat->ZeigeStatistik();
     EXPECT_EQ(gezeigt, 1);
+    EXPECT_TRUE(hinweis.empty());
+    einsatz.reset();
+    stat->ZeigeStatistik();
+    EXPECT_EQ(gezeigt, 1);
+    ASSERT_EQ(hinweis.size(), 1u);  // the notice that the module is missing, naming it
+    EXPECT_NE(hinweis[0].find("\u201EStatistik\u201C"), std::string::npos) << hinweis[0];
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "mainwin/window/haupt_dienste.h"
 #include "mainwin/window/haupt_fernwartung.h"
 #include "mainwin/window/logformate_rolle.h"
+#include "mainwin/window/wartungsdienste_rolle.h"
 #include "mainwin/window/modul_dispatcher.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/sys/shell.h"
@@ -309,11 +310,16 @@ TEST_F(Leisten, MenuCommandsRunTheirServiceForTheActiveLogbook) {
         a.Result = 101;
         return a;
     });
-    HauptErweiterungHooks().DoBackupRestore = [&](TCustomForm* f, bool backup, bool automatisch) {
+    struct TWartung final : TWartungsdiensteNull {
+        std::function<void(TCustomForm*, bool, bool)> f;
+        void DoBackupRestore(TCustomForm* o, bool b, bool a) override { f(o, b, a); }
+    } wartung;
+    wartung.f = [&](TCustomForm* f, bool backup, bool automatisch) {
         EXPECT_EQ(f, w);
         EXPECT_TRUE(oProgrammFkt->hintergrundstop);
         lauf.push_back(backup && !automatisch ? "Backup" : "?");
     };
+    auto wartungEinsatz = std::make_unique<TRolleEinsatz<IWartungsdienste>>(WartungsdiensteRolle(), wartung);
     struct Fall {
         const char16_t* eintrag;
         std::vector<std::string> soll;
@@ -333,7 +339,7 @@ TEST_F(Leisten, MenuCommandsRunTheirServiceForTheActiveLogbook) {
         EXPECT_EQ(lauf, f.soll);
     }
     SetDialogResponder(nullptr);
-    HauptErweiterungHooks().DoBackupRestore = nullptr;
+    wartungEinsatz.reset();
     EXPECT_FALSE(oProgrammFkt->hintergrundstop);
     EXPECT_EQ(oSetups->getWeitere()->ProjectNr, Projecte().GlobAktProject);
     // An open non-modal eQSL window is used again instead of a new one.
@@ -347,6 +353,39 @@ TEST_F(Leisten, MenuCommandsRunTheirServiceForTheActiveLogbook) {
     std::ifstream in(wurzel / "rs232Protokoll.TXT", std::ios::binary);
     const std::string prot((std::istreambuf_iterator<char>(in)), {});
     EXPECT_NE(prot.find("KVHaupt exception MenueLotW"), std::string::npos);
+}
+
+// The commands of modules the program does not hold yet say so, through the real menu and buttons.
+TEST_F(Leisten, CommandsOfMissingModulesSayThatTheModuleIsMissing) {
+    std::vector<std::string> hinweise;
+    TMessageDialogHooks h = MessageDialogHooks();
+    h.Hinweis = [&](const String&, const String&, const String& text, bool, bool c) {
+        hinweise.push_back(U8(text));
+        return c;
+    };
+    SetMessageDialogHooks(h);
+    SetDialogResponder([](const TDialogRequest&) {  // the backup choice answers "Backup"
+        TDialogAnswer a;
+        a.Result = 101;
+        return a;
+    });
+    struct Fall {
+        const char* was;
+        std::function<void()> tue;
+        const char16_t* modul;
+    } const faelle[] = {
+        {"Import", [&] { Menuepunkt(u"Import")->Execute(); }, u"Import"},
+        {"Datensicherung", [&] { Menuepunkt(u"Datensicherung")->Execute(); }, u"Datensicherung"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        hinweise.clear();
+        f.tue();
+        ASSERT_EQ(hinweise.size(), 1u);
+        EXPECT_NE(hinweise[0].find("\u201E" + U8(Uebersetze(f.modul)) + "\u201C"), std::string::npos) << hinweise[0];
+    }
+    SetDialogResponder(nullptr);
+    SetMessageDialogHooks(TMessageDialogHooks{});
 }
 
 TEST_F(Leisten, TheMapTilesOpenTheMapInTheirView) {

@@ -2,6 +2,7 @@
 // old call's values, call-book filling, start and end time, birthday, look-ups, log pane), and
 // TestDiplomFilter, the award check of the entry's QSO.
 #include "entry/panes/le_intern.h"
+#include "entry/panes/le_diplome_rolle.h"
 #include "entry/panes/logeingam_fkt.h"
 #include "entry/panes/panes_hooks.h"
 
@@ -225,8 +226,7 @@ void TLogeingamFkt::TestDiplomFilter(TLogEingabeAM* w) {
         for (Integer n : felder) gleich = gleich && dip->LbGet(n) == qso->LbGet(n);
         if (gleich) return;
     }
-    const TLogeingamHooks& h = LogeingamHooks();
-    const bool treffer = h.DiplomPruefen && h.DiplomPruefen(p, *qso);
+    const bool treffer = LEDiplome().DiplomPruefen(p, *qso);
     Stand(w).DiplomTreffer = treffer;
     if (w->lDiplomTest) w->lDiplomTest->SetVisible(treffer);
     if (dip)

@@ -5,6 +5,11 @@
 #include "entry/panes/komm_status.h"
 #include "entry/panes/le_karte.h"
 #include "entry/panes/le_logliste_rolle.h"
+#include "entry/panes/le_auswahllisten_rolle.h"
+#include "entry/panes/le_qsl_rolle.h"
+#include "entry/panes/le_satelliten_rolle.h"
+#include "entry/panes/le_diplome_rolle.h"
+#include "entry/panes/le_statistik_rolle.h"
 #include "entry/panes/le_karte_thread.h"
 #include "entry/panes/le_sat.h"
 #include "entry/panes/le_aufteilung.h"
@@ -350,20 +355,15 @@ void Ende() {
 
 void Hooks(THookListe& l) {
     LEGeraeteTeileHooks(l);
-    static_assert(sizeof(TLogeingamHooks) == 12 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLogeingamHooks) == 7 * kHookGroesse, "every member listed");
     const TLogeingamHooks& h = LogeingamHooks();
-    l.Spaeter("kv_qsl", "TLogeingamHooks.ErstelleEQSLFotoBox", h.ErstelleEQSLFotoBox);
     l.Spaeter("kv_calls", "TLogeingamHooks.WebCallAbfrage", h.WebCallAbfrage);
     l.Spaeter("kv_calls", "TLogeingamHooks.CallbookThreadStarten", h.CallbookThreadStarten);
     l.Spaeter("kv_online", "TLogeingamHooks.ZeigeWebbrowser", h.ZeigeWebbrowser);
-    l.Spaeter("kv_awards", "TLogeingamHooks.DiplomPruefen", h.DiplomPruefen);
-    l.Spaeter("kv_awards", "TLogeingamHooks.DiplomErgebnisRTF", h.DiplomErgebnisRTF);
-    l.Spaeter("kv_awards", "TLogeingamHooks.ZeigeCheckergebnis", h.ZeigeCheckergebnis);
     l.Spaeter("kv_calls", "TLogeingamHooks.LetztesErgebnisCall", h.LetztesErgebnisCall);
     l.Spaeter("kv_calls", "TLogeingamHooks.CallbookSchreibeDaten", h.CallbookSchreibeDaten);
     l.Spaeter("kv_calls", "TLogeingamHooks.CallbookSuche", h.CallbookSuche);
     l.Von("entry.panes", "TLogeingamHooks.CallbookEintragen", h.CallbookEintragen);
-    l.Spaeter("kv_qsl", "TLogeingamHooks.QSLBildImSpeicher", h.QSLBildImSpeicher);
     static_assert(sizeof(TLogPaneHooks) == 7 * kHookGroesse, "every member listed");
     l.Von("entry.settings", "TLogPaneHooks.FavoritenEinstellungen", LogPaneHooks().FavoritenEinstellungen);
     l.Von("entry.settings", "TLogPaneHooks.NeueFkt", LogPaneHooks().NeueFkt);
@@ -405,9 +405,8 @@ void Hooks(THookListe& l) {
     l.Von("entry.settings", "TKommStatusHooks.ChatZustand", k.ChatZustand);
     l.Spaeter("kv_cluster", "TKommStatusHooks.ClusterSetup", k.ClusterSetup);
     l.Spaeter("kv_online", "TKommStatusHooks.ExterneDB", k.ExterneDB);
-    static_assert(sizeof(TLEStatHooks) == 4 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLEStatHooks) == 3 * kHookGroesse, "every member listed");
     const TLEStatHooks& st = LEStatHooks();
-    l.Spaeter("kv_statistics", "TLEStatHooks.Erzeuge", st.Erzeuge);
     l.Von("entry.settings", "TLEStatHooks.LogZeile", st.LogZeile);
     l.Spaeter("kv_cluster", "TLEStatHooks.ClusterSpot", st.ClusterSpot);
     l.Von("entry.panes", "TLEStatHooks.AktivesFenster", st.AktivesFenster);
@@ -444,11 +443,6 @@ void Hooks(THookListe& l) {
     l.Spaeter("kv_maps", "TLEKarteHooks.FlaggeLaeuft", ka.FlaggeLaeuft);
     l.Spaeter("kv_maps", "TLEKarteHooks.FlaggeTimer", ka.FlaggeTimer);
     l.Spaeter("kv_maps", "TLEKarteHooks.FlaggeFreigeben", ka.FlaggeFreigeben);
-    static_assert(sizeof(TLESatHooks) == 3 * kHookGroesse, "every member listed");
-    const TLESatHooks& sa = LESatHooks();
-    l.Spaeter("kv_satellites", "TLESatHooks.Erzeuge", sa.Erzeuge);
-    l.Spaeter("kv_satellites", "TLESatHooks.AnzahlSatelliten", sa.AnzahlSatelliten);
-    l.Spaeter("kv_satellites", "TLESatHooks.ZeigeModalKarte", sa.ZeigeModalKarte);
     static_assert(sizeof(TLEClusterHooks) == 11 * kHookGroesse, "every member listed");
     const TLEClusterHooks& c = LEClusterHooks();
     l.Spaeter("kv_cluster", "TLEClusterHooks.Link", c.Link);
@@ -470,6 +464,11 @@ void Hooks(THookListe& l) {
     l.Von("entry.settings", "TLEEinstellungenAufrufHooks.EntferneLEEinstellungen",
           LEEinstellungenAufrufHooks().EntferneLEEinstellungen);
     l.Rolle(LELogListeRolle());
+    l.Rolle(LEStatistikRolle());
+    l.Rolle(LEDiplomeRolle());
+    l.Rolle(LESatellitenRolle());
+    l.Rolle(LEQSLRolle());
+    l.Rolle(LEAuswahllistenRolle());
 }
 
 }  // namespace

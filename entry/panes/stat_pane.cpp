@@ -3,6 +3,7 @@
 #include "core/settings/setups.h"
 #include "entry/panes/le_intern.h"
 #include "entry/panes/le_logliste_rolle.h"
+#include "entry/panes/le_statistik_rolle.h"
 #include "entry/panes/logeingam_fkt.h"
 #include "foundation/dictionary.h"
 #include "foundation/message_boxes.h"
@@ -136,7 +137,7 @@ TLEControlStat::~TLEControlStat() {
 
 void TLEControlStat::CreateLEStatWin() {
     if (!qkStatTabelle_) {
-        if (g_hooks.Erzeuge) qkStatTabelle_ = g_hooks.Erzeuge(w_, paneluntenrechtsstat);
+        qkStatTabelle_ = LEStatistik().Erzeuge(w_, paneluntenrechtsstat);
         if (!qkStatTabelle_) qkStatTabelle_ = std::make_unique<TLEStatKlein>(w_, paneluntenrechtsstat);
     }
     TdbProject* p = w_.aktdbProjectLE();

@@ -3,6 +3,7 @@
 #include "entry/settings/runde_pane.h"
 #include "entry/panes/le_logliste_rolle.h"
 #include "mainwin/window/logformate_rolle.h"
+#include "ui/rightpanel/statistik_rolle.h"
 
 #include "core/facade/program_facade.h"
 #include "core/settings/general_switches.h"
@@ -38,17 +39,11 @@ String Fest(const String& s, size_t n) {
 class TStatistikKlammer {
 public:
     explicit TStatistikKlammer(TdbProject* p) : p_(p) {
-        if (const auto& h = LogEingabeHooks().StatistikCache) h(p_, true);
+        Statistik().StatistikCache(p_, true);
     }
-    ~TStatistikKlammer() {
-        if (const auto& h = LogEingabeHooks().StatistikCache) h(p_, false);
-    }
-    void Sub(TdbQSO& q) {
-        if (const auto& h = LogEingabeHooks().StatistikSub) h(p_, q);
-    }
-    void Add(TdbQSO& q) {
-        if (const auto& h = LogEingabeHooks().StatistikAdd) h(p_, q);
-    }
+    ~TStatistikKlammer() { Statistik().StatistikCache(p_, false); }
+    void Sub(TdbQSO& q) { Statistik().StatistikSub(p_, q); }
+    void Add(TdbQSO& q) { Statistik().StatistikAdd(p_, q); }
 
 private:
     TdbProject* p_;

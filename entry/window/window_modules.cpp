@@ -1,4 +1,5 @@
 #include "entry/window/window_modules.h"
+#include "entry/window/le_referenzdaten_rolle.h"
 
 #include "entry/window/le_auswahl.h"
 #include "entry/window/le_anzeige_hooks.h"
@@ -20,18 +21,14 @@
 namespace {
 
 void HooksZusatz(THookListe& l) {
-    static_assert(sizeof(TLEZusatzHooks) == 30 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLEZusatzHooks) == 26 * kHookGroesse, "every member listed");
     const TLEZusatzHooks& h = LEZusatzHooks();
     l.Spaeter("kv_devices", "TLEZusatzHooks.Keyer", h.Keyer);
-    l.Spaeter("kv_refdata", "TLEZusatzHooks.StationBemerkung", h.StationBemerkung);
     l.Von("entry.panes", "TLEZusatzHooks.FindeQSLFoto", h.FindeQSLFoto);
     l.Von("entry.settings", "TLEZusatzHooks.ShowLEEinstellungen", h.ShowLEEinstellungen);
     l.Von("entry.layout", "TLEZusatzHooks.TabReihenfolge", h.TabReihenfolge);
     l.Spaeter("kv_online", "TLEZusatzHooks.TetherSenden", h.TetherSenden);
     l.Von("entry.window", "TLEZusatzHooks.RechtsPanel", h.RechtsPanel);
-    l.Spaeter("kv_chat", "TLEZusatzHooks.ChatOnAir", h.ChatOnAir);
-    l.Spaeter("kv_chat", "TLEZusatzHooks.ChatEmpfangen", h.ChatEmpfangen);
-    l.Spaeter("kv_chat", "TLEZusatzHooks.ChatLetzteNachricht", h.ChatLetzteNachricht);
     l.Spaeter("kv_calls", "TLEZusatzHooks.CallbookImThread", h.CallbookImThread);
     l.Von("entry.panes", "TLEZusatzHooks.CallbookErgebnisInLE", h.CallbookErgebnisInLE);
     l.Von("entry.window", "TLEZusatzHooks.QSOinEditorCB", h.QSOinEditorCB);
@@ -75,12 +72,6 @@ void AuswahlHooks(THookListe& l) {
     l.Von("entry.panes", "TLEAuswahlPanelHooks.NeuenModeEintragen", h.NeuenModeEintragen);
 }
 
-void HooksAnzeige(THookListe& l) {
-    static_assert(sizeof(TLEAnzeigeHooks) == 1 * kHookGroesse, "every member listed");
-    const TLEAnzeigeHooks& h = LEAnzeigeHooks();
-    l.Spaeter("kv_refdata", "TLEAnzeigeHooks.ErstelleStation", h.ErstelleStation);
-}
-
 void HooksHandler(THookListe& l) {
     static_assert(sizeof(TLEHandlerHooks) == 7 * kHookGroesse, "every member listed");
     const TLEHandlerHooks& h = LEHandlerHooks();
@@ -110,11 +101,8 @@ void TeileHooks(THookListe& l) {
 }
 
 void Hooks(THookListe& l) {
-    static_assert(sizeof(TLogEingabeHooks) == 18 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLogEingabeHooks) == 14 * kHookGroesse, "every member listed");
     const TLogEingabeHooks& h = LogEingabeHooks();
-    l.Spaeter("kv_statistics", "TLogEingabeHooks.StatistikCache", h.StatistikCache);
-    l.Spaeter("kv_statistics", "TLogEingabeHooks.StatistikSub", h.StatistikSub);
-    l.Spaeter("kv_statistics", "TLogEingabeHooks.StatistikAdd", h.StatistikAdd);
     l.Spaeter("kv_online", "TLogEingabeHooks.QSOSenden", h.QSOSenden);
     l.Von("entry.window", "TLogEingabeHooks.IstWartungsCall", h.IstWartungsCall);
     l.Von("entry.panes", "TLogEingabeHooks.GetWertePrim", h.GetWertePrim);
@@ -123,7 +111,6 @@ void Hooks(THookListe& l) {
     l.Von("entry.panes", "TLogEingabeHooks.AbfrageVergessen", h.AbfrageVergessen);
     l.Von("entry.panes", "TLogEingabeHooks.TestDiplomFilter", h.TestDiplomFilter);
     l.Von("entry.panes", "TLogEingabeHooks.MehrereZonen", h.MehrereZonen);
-    l.Spaeter("kv_mainwin_start", "TLogEingabeHooks.SQLMonitorNeu", h.SQLMonitorNeu);
     l.Spaeter("kv_devices", "TLogEingabeHooks.Beep", h.Beep);
     l.Spaeter("kv_devices", "TLogEingabeHooks.Morse", h.Morse);
     l.Spaeter("kv_devices", "TLogEingabeHooks.SpieleWave", h.SpieleWave);
@@ -134,7 +121,7 @@ void Hooks(THookListe& l) {
     HooksZusatz(l);
     WebDiensteHooks(l);
     AuswahlHooks(l);
-    HooksAnzeige(l);
+    l.Rolle(LEReferenzdatenRolle());
     HooksHandler(l);
 }
 

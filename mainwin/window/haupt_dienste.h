@@ -32,26 +32,7 @@ struct TListenfarbenTeil {
 };
 
 struct THauptErweiterungHooks {
-    // ---- start screen (start screen part)
-    // Switches the start screen to scheme `schema` (sub-scheme `sub`); unset: the layout settings
-    // take the scheme (FarbschemaIntern, older-layout flag), the settings counter goes up and the
-    // preloaded windows go.
-    std::function<void(enumFarbschema schema, Integer sub)> ChangeFarbschema;
-    // The start screen adapts its font sizes to the zoom.
-    std::function<void()> AnpassungFontsize;
-    // The main window's position, size and state into the layout settings.
-    std::function<void()> SpeicherFensterKoordinaten;
-    // Rebuilds the quick-start bar (after its colour changed as well when `farbe`).
-    std::function<void(bool farbe)> SchnellstartleisteNeu;
-    // The trace monitor window, made once and shown; the text of its tethering-call field
-    // ("tethercall" while untouched, empty while the window is closed).
-    std::function<void()> ZeigeSQLMonitor;
-    std::function<String()> SQLMonitorTetherCall;
-    // Draws the substitute menu picture of a module (map, labels, statistics) for text `s` into
-    // `bild`; answers its background colour.
-    std::function<TColor(TPicture* bild, const String& s)> ErstelleErsatzmenueBild;
-    // The quick-start button table (62 entries); unset: none.
-    std::function<std::vector<TSchnellstartKnopf>()> Schnellstartknoepfe;
+    // (The start screen comes through mainwin/window/startseite_rolle.h.)
 
     // ---- QSO entry (QSO entry panes)
     // Saves or discards a QSO being entered before the scheme changes.
@@ -100,11 +81,6 @@ struct THauptErweiterungHooks {
     std::function<void()> ClusterSchliessen;
     std::function<void()> ClusterSendeLetzte5;
 
-    // ---- updates: a search query to the maker's statistics (only while the user allows it).
-    std::function<void(Integer browid, const String& suchbegriff, const String& sql)> SendeSuchabfrage;
-    // ---- backup: the backup engine (backup, automatic), and the weekday question.
-    std::function<void(TCustomForm* owner, bool backup, bool automatisch)> DoBackupRestore;
-    std::function<void(bool vonrechts)> Autobackhinweis_Wochentage;
     // ---- downloads (online services): the address into the file; true when it succeeded.
     std::function<bool(const String& adresse, const String& datei)> ReadFile;
 

@@ -62,22 +62,12 @@ struct THauptfensterHooks {
     std::function<bool()> CallCloudAnThread;
     // The cloud-cluster query flag (online services): answers it and clears it.
     std::function<bool()> ClusterCloudAbfrage;
-    // The weekday backup after all tables closed (backup part).
-    std::function<void()> AutoBackup;
-    // Starts the support program when the window is destroyed (updates part).
-    std::function<void()> StartSupportCenter;
-    // The picture store (QSL cards and pictures): stores the picture file `datei` as the flag of
-    // country `nr` (large or small flags), replacing the stored one; true when stored.
-    std::function<bool(bool klein, const String& datei, Integer nr)> FlaggeErsetzen;
     // The eQSL windows (online services): the inbox beside the QSO list for a logbook; the result
     // list of imports of an origin (2 eQSL, 1 LoTW, 21 QRZ), modal or not; show the non-modal eQSL
     // windows again after the start page came back.
     std::function<void(TdbProject* logbuch)> EQSLInbox;
     std::function<void(Integer art, TdbProject* logbuch, const AnsiString& name, bool modal)> ShowEQSLErgebnis;
     std::function<void()> EQSLFensterWiederZeigen;
-    // The calendar of the start screen (start screen part): the page shown now, 1 week, 2 month,
-    // 0 other.
-    std::function<Integer()> KalenderSeite;
     // CAT (radio devices): open now.
     std::function<bool()> CatOffen;
     // The keyer (radio devices): open and sending now; the clock then keeps still.

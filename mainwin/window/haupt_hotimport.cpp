@@ -3,6 +3,7 @@
 // synchronisation with the app's resources switched off.
 #include "mainwin/window/haupt_dienste.h"
 #include "mainwin/window/logformate_rolle.h"
+#include "mainwin/window/startseite_rolle.h"
 #include "mainwin/window/haupt_fenster.h"
 #include "mainwin/window/modul_dispatcher.h"
 
@@ -63,8 +64,8 @@ void TkvHauptWin::StarteTethering() {
         geheimnis = Trim(oSetups->GetGlobCall(false, true, nullptr));
     }
     // A maintenance call may pair with the call typed into the open trace monitor.
-    if (H().SQLMonitorTetherCall && oSetups->IstDatenpflegeCall()) {
-        const String call = Trim(H().SQLMonitorTetherCall());
+    if (oSetups->IstDatenpflegeCall()) {
+        const String call = Trim(Startseite().SQLMonitorTetherCall());
         if (!call.empty() && call != u"tethercall") geheimnis = call;
     }
     if (geheimnis.empty()) {

@@ -2,6 +2,9 @@
 
 #include "mainwin/window/haupt_dienste.h"
 #include "mainwin/window/logformate_rolle.h"
+#include "mainwin/window/chat_rolle.h"
+#include "mainwin/window/startseite_rolle.h"
+#include "mainwin/window/wartungsdienste_rolle.h"
 #include "mainwin/window/haupt_befehle.h"
 #include "mainwin/window/haupt_fenster.h"
 #include "mainwin/window/modul_dispatcher.h"
@@ -92,7 +95,7 @@ TModulListe MainwinWindowModule() {
     };
     m.Lebt = [] { return oKVModulHauptFkt != nullptr || oPreloadsFkt != nullptr; };
     m.Hooks = [](THookListe& l) {
-        static_assert(sizeof(THauptfensterHooks) == 24 * kHookGroesse, "every member listed");
+        static_assert(sizeof(THauptfensterHooks) == 20 * kHookGroesse, "every member listed");
         THauptfensterHooks& h = HauptfensterHooks();
         l.Spaeter("kv_devices", "THauptfensterHooks.PlayWAV", h.PlayWAV);
         l.Spaeter("kv_devices", "THauptfensterHooks.Morse", h.Morse);
@@ -108,26 +111,14 @@ TModulListe MainwinWindowModule() {
         l.Spaeter("kv_online", "THauptfensterHooks.TetherAnThread", h.TetherAnThread);
         l.Spaeter("kv_calls", "THauptfensterHooks.CallCloudAnThread", h.CallCloudAnThread);
         l.Spaeter("kv_online", "THauptfensterHooks.ClusterCloudAbfrage", h.ClusterCloudAbfrage);
-        l.Spaeter("kv_maintenance", "THauptfensterHooks.AutoBackup", h.AutoBackup);
-        l.Spaeter("kv_maintenance", "THauptfensterHooks.StartSupportCenter", h.StartSupportCenter);
-        l.Spaeter("kv_qsl", "THauptfensterHooks.FlaggeErsetzen", h.FlaggeErsetzen);
         l.Spaeter("kv_online", "THauptfensterHooks.EQSLInbox", h.EQSLInbox);
         l.Spaeter("kv_online", "THauptfensterHooks.ShowEQSLErgebnis", h.ShowEQSLErgebnis);
         l.Spaeter("kv_online", "THauptfensterHooks.EQSLFensterWiederZeigen", h.EQSLFensterWiederZeigen);
-        l.Spaeter("kv_mainwin_start", "THauptfensterHooks.KalenderSeite", h.KalenderSeite);
         l.Spaeter("kv_devices", "THauptfensterHooks.CatOffen", h.CatOffen);
         l.Spaeter("kv_devices", "THauptfensterHooks.KeyerSendet", h.KeyerSendet);
         l.Spaeter("kv_start", "THauptfensterHooks.ZustimmungOhneGegenueber", h.ZustimmungOhneGegenueber);
-        static_assert(sizeof(THauptErweiterungHooks) == 36 * kHookGroesse, "every member listed");
+        static_assert(sizeof(THauptErweiterungHooks) == 25 * kHookGroesse, "every member listed");
         THauptErweiterungHooks& e = HauptErweiterungHooks();
-        l.Spaeter("kv_mainwin_start", "THauptErweiterungHooks.ChangeFarbschema", e.ChangeFarbschema);
-        l.Spaeter("kv_mainwin_start", "THauptErweiterungHooks.AnpassungFontsize", e.AnpassungFontsize);
-        l.Spaeter("kv_mainwin_start", "THauptErweiterungHooks.SpeicherFensterKoordinaten", e.SpeicherFensterKoordinaten);
-        l.Spaeter("kv_mainwin_start", "THauptErweiterungHooks.SchnellstartleisteNeu", e.SchnellstartleisteNeu);
-        l.Spaeter("kv_mainwin_start", "THauptErweiterungHooks.ZeigeSQLMonitor", e.ZeigeSQLMonitor);
-        l.Spaeter("kv_mainwin_start", "THauptErweiterungHooks.SQLMonitorTetherCall", e.SQLMonitorTetherCall);
-        l.Spaeter("kv_mainwin_start", "THauptErweiterungHooks.ErstelleErsatzmenueBild", e.ErstelleErsatzmenueBild);
-        l.Spaeter("kv_mainwin_start", "THauptErweiterungHooks.Schnellstartknoepfe", e.Schnellstartknoepfe);
         l.Von("entry.window", "THauptErweiterungHooks.LECheckSaveQSO", e.LECheckSaveQSO);
         l.Von("entry.window", "THauptErweiterungHooks.LESchalteFarbe", e.LESchalteFarbe);
         l.Von("entry.window", "THauptErweiterungHooks.LEFarbeEingabebereich", e.LEFarbeEingabebereich);
@@ -151,12 +142,9 @@ TModulListe MainwinWindowModule() {
         l.Spaeter("kv_cluster", "THauptErweiterungHooks.ClusterOeffnen", e.ClusterOeffnen);
         l.Spaeter("kv_cluster", "THauptErweiterungHooks.ClusterSchliessen", e.ClusterSchliessen);
         l.Spaeter("kv_cluster", "THauptErweiterungHooks.ClusterSendeLetzte5", e.ClusterSendeLetzte5);
-        l.Spaeter("kv_maintenance", "THauptErweiterungHooks.SendeSuchabfrage", e.SendeSuchabfrage);
-        l.Spaeter("kv_maintenance", "THauptErweiterungHooks.DoBackupRestore", e.DoBackupRestore);
-        l.Spaeter("kv_maintenance", "THauptErweiterungHooks.Autobackhinweis_Wochentage", e.Autobackhinweis_Wochentage);
         l.Spaeter("kv_online", "THauptErweiterungHooks.ReadFile", e.ReadFile);
         l.Spaeter("kv_cluster", "THauptErweiterungHooks.SuchPanel", e.SuchPanel);
-        static_assert(sizeof(THauptBefehleHooks) == 12 * kHookGroesse, "every member listed");
+        static_assert(sizeof(THauptBefehleHooks) == 9 * kHookGroesse, "every member listed");
         THauptBefehleHooks& b = HauptBefehleHooks();
         l.Spaeter("kv_online", "THauptBefehleHooks.DoOnlineLog", b.DoOnlineLog);
         l.Spaeter("kv_online", "THauptBefehleHooks.DoBildertausch", b.DoBildertausch);
@@ -167,10 +155,10 @@ TModulListe MainwinWindowModule() {
         l.Spaeter("kv_online", "THauptBefehleHooks.LotWAusfuehren", b.LotWAusfuehren);
         l.Spaeter("kv_cluster", "THauptBefehleHooks.ClusterFensterExtern", b.ClusterFensterExtern);
         l.Spaeter("kv_cluster", "THauptBefehleHooks.ClusterZoomFenster", b.ClusterZoomFenster);
-        l.Spaeter("kv_labels_printing", "THauptBefehleHooks.AuswahlQSLArt", b.AuswahlQSLArt);
-        l.Spaeter("kv_chat", "THauptBefehleHooks.ChatEmpfangen", b.ChatEmpfangen);
-        l.Spaeter("kv_mainwin_start", "THauptBefehleHooks.ZeigeKalenderForm", b.ZeigeKalenderForm);
         l.Rolle(LogFormateRolle());
+        l.Rolle(StartseiteRolle());
+        l.Rolle(WartungsdiensteRolle());
+        l.Rolle(ChatRolle());
     };
     return {std::move(m)};
 }

@@ -34,11 +34,6 @@ struct TDialogeDienste {
     // and the address to the call-cloud queue.
     std::function<void(const String& call, const String& adresse)> EMailAdresseInCallCloud;
 
-    // The settings of the external web call-book databases, and the program settings at their GPS
-    // page (page 4); both modal.
-    std::function<void()> EinstellungLEWeb;
-    std::function<void()> EinstellungGPS;
-
     // TWebSS.SendMail: a mail with subject, text, recipient name and address and one attachment
     // (file and its display name) handed to the user's mail program; the memo dialog passes no
     // sender and shows the mail program's dialog.

@@ -2,6 +2,7 @@
 
 #include "ui/menus/dialoge_dienste.h"
 #include "ui/menus/dialoge_modul.h"
+#include "ui/menus/einstellungen_rolle.h"
 #include "ui/menus/logliste_rolle.h"
 #include "ui/menus/tools_fkt.h"
 
@@ -13,7 +14,7 @@ TModulListe UiMenusModule() {
     m.Ende = DialogeModulEnde;
     m.Lebt = [] { return oToolsFkt != nullptr; };
     m.Hooks = [](THookListe& l) {
-        static_assert(sizeof(TDialogeDienste) == 9 * kHookGroesse, "every member listed");
+        static_assert(sizeof(TDialogeDienste) == 7 * kHookGroesse, "every member listed");
         TDialogeDienste& d = DialogeDienste();
         l.Von("ui.menus", "TDialogeDienste.FormKv4", d.FormKv4);
         l.Spaeter("kv_devices", "TDialogeDienste.KeyerIstOffen", d.KeyerIstOffen);
@@ -21,10 +22,9 @@ TModulListe UiMenusModule() {
         l.Spaeter("kv_devices", "TDialogeDienste.KeyerSendeDirekt", d.KeyerSendeDirekt);
         l.Spaeter("kv_calls", "TDialogeDienste.ErmittleEMailAdresse", d.ErmittleEMailAdresse);
         l.Spaeter("kv_online", "TDialogeDienste.EMailAdresseInCallCloud", d.EMailAdresseInCallCloud);
-        l.Spaeter("kv_settings", "TDialogeDienste.EinstellungLEWeb", d.EinstellungLEWeb);
-        l.Spaeter("kv_settings", "TDialogeDienste.EinstellungGPS", d.EinstellungGPS);
         l.Spaeter("kv_online", "TDialogeDienste.SendMail", d.SendMail);
         l.Rolle(LogListeRolle());
+        l.Rolle(EinstellungenRolle());
     };
     return {std::move(m)};
 }

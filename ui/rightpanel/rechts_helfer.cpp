@@ -12,6 +12,7 @@
 #include "platform/vcl/panels.h"
 #include "platform/vcl/stdctrls.h"
 #include "ui/layout/layout_basis.h"
+#include "ui/lists/qsl_rolle.h"
 #include "ui/menus/logliste_rolle.h"
 #include "ui/rightpanel/rechts_ctrl_basis.h"
 #include "ui/rightpanel/rechts_dienste.h"
@@ -360,9 +361,9 @@ void TRechtsCtrlBasis::EuleLinkClick(TObject* Sender) {
             LogListe().ZeigeQSOs(b == String::npos ? String() : linkeuleLog.substr(b + 1), feld);
         }
     }
-    if (l->Caption() == Uebersetze(u"Bilder anzeigen") && RechtsDienste().ZeigeQSLBilder) {
+    if (l->Caption() == Uebersetze(u"Bilder anzeigen")) {
         size_t b = linkeuleBilder.find(u' ');
-        RechtsDienste().ZeigeQSLBilder(b == String::npos ? String() : linkeuleBilder.substr(b + 1), ownerform);
+        QSLBilder().ZeigeQSLBilder(b == String::npos ? String() : linkeuleBilder.substr(b + 1), ownerform);
     }
 }
 

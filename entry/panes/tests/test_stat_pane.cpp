@@ -3,6 +3,7 @@
 #include "test_aufteilung_fixture.h"
 
 #include "entry/panes/le_logliste_rolle.h"
+#include "entry/panes/le_statistik_rolle.h"
 #include "entry/panes/stat_pane.h"
 #include "tables/qso/qso_tabelle.h"
 
@@ -43,16 +44,10 @@ protected:
         verzoegerung_ = Setups().getAnimation()->LEVerzoegerung;
         Setups().getAnimation()->LEVerzoegerung = false;
         statHooks_ = LEStatHooks();
-        LEStatHooks().Erzeuge = [this](TLogEingabeAM& w, TWinControl* parent) -> std::unique_ptr<TLEStatTabelle> {
-            auto p = std::make_unique<TStatProbe>();
-            p->panel = new TPanel(&w);
-            p->panel->SetParent(parent);
-            p->panel->SetAlign(alClient);
-            probe = p.get();
-            return p;
-        };
+        einsatz_ = std::make_unique<TRolleEinsatz<ILEStatistik>>(LEStatistikRolle(), tabellen_);
     }
     void TearDown() override {
+        einsatz_.reset();
         LEStatHooks() = statHooks_;
         Setups().getAnimation()->LEVerzoegerung = verzoegerung_;
         AufteilungTest::TearDown();
@@ -74,6 +69,20 @@ protected:
 private:
     bool verzoegerung_ = false;
     TLEStatHooks statHooks_;
+    // Stands in for the statistics module: its table on the pane is the probe.
+    struct TTabellen final : ILEStatistik {
+        StatPaneTest& t;
+        explicit TTabellen(StatPaneTest& test) : t(test) {}
+        std::unique_ptr<TLEStatTabelle> Erzeuge(TLogEingabeAM& w, TWinControl* parent) override {
+            auto p = std::make_unique<TStatProbe>();
+            p->panel = new TPanel(&w);
+            p->panel->SetParent(parent);
+            p->panel->SetAlign(alClient);
+            t.probe = p.get();
+            return p;
+        }
+    } tabellen_{*this};
+    std::unique_ptr<TRolleEinsatz<ILEStatistik>> einsatz_;
 };
 
 TEST_F(StatPaneTest, TheSameNonZeroReferenceTwiceUpdatesOnceAndZeroAlways) {

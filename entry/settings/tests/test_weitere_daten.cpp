@@ -322,9 +322,11 @@ TEST_F(WeitereDaten, TheBorrowedButtonsWriteIntoTheEntrysQSO) {
     EXPECT_EQ(q->LbGet(34), u"TRX-2");
     EXPECT_EQ(q->LbGet(32), u"100");
     EXPECT_EQ(q->LbGet(66), u"Notiz \u00E4");
-    // The station remark goes to the station entry of the tab's station.
+    // The station remark goes to the station entry of the tab's station (the dialog's button and
+    // the entry's own remark field both store it there).
     einsatz.reset();
-    EXPECT_EQ(station, std::vector<std::string>{"2|Dach \u00FC"});
+    ASSERT_FALSE(station.empty());
+    for (const std::string& z : station) EXPECT_EQ(z, "2|Dach \u00FC");
 }
 
 }  // namespace

@@ -53,6 +53,7 @@ struct THookEintrag {
     std::string Spaeter;   // the library (cmake/layers.txt name) that will fill it; empty otherwise
     bool Gesetzt = false;
     bool Rolle = false;    // a role interface (foundation/rollen.h): Spaeter names its provider library
+    bool System = false;   // a stand-in for the system that tests set; a program leaves it empty
 };
 
 class THookListe {
@@ -73,6 +74,14 @@ public:
     void Rolle(const TRolleBasis& r) {
         Neu(r.Name(), "", r.Bibliothek(), r.Registriert());
         e_.back().Rolle = true;
+    }
+
+    // A stand-in that tests put in for the system (kv::detail::T…System): no module fills it, and a
+    // program leaves it empty so that the system answers.
+    template <class F>
+    void System(const char* name, const std::function<F>& f) {
+        Neu(name, "", "", static_cast<bool>(f));
+        e_.back().System = true;
     }
 
     const std::vector<THookEintrag>& Eintraege() const { return e_; }

@@ -19,6 +19,7 @@
 #include "mainwin/window/program_messages.h"
 #include "mainwin/window/tests/common/online_einsatz.h"
 #include "ui/menus/tests/common/callbook_einsatz.h"
+#include "ui/lists/qsl_rolle.h"
 #include "mainwin/window/info_fenster.h"
 #include "ui/widgets/qk_buttons.h"
 #include "mainwin/window/start_fenster.h"
@@ -859,10 +860,15 @@ TEST_F(Hauptfenster, FlagFilesAreTakenOverOnceAndImportResultsGoToTheirOrigin) {
     std::ofstream(prog / "201k.bmp") << "BM";
     std::ofstream(prog / "201.bmp") << "BM";  // not in the list of large flags
     std::vector<std::pair<bool, Integer>> ersetzt;
-    HauptfensterHooks().FlaggeErsetzen = [&](bool klein, const String&, Integer nr) {
-        ersetzt.emplace_back(klein, nr);
-        return true;
-    };
+    struct TQSL final : TQSLBilderNull {
+        std::vector<std::pair<bool, Integer>>& ersetzt;
+        explicit TQSL(std::vector<std::pair<bool, Integer>>& e) : ersetzt(e) {}
+        bool FlaggeErsetzen(bool klein, const String&, Integer nr) override {
+            ersetzt.emplace_back(klein, nr);
+            return true;
+        }
+    } qsl(ersetzt);
+    TRolleEinsatz<IQSLBilder> qslEinsatz(QSLBilderRolle(), qsl);
     std::vector<Integer> arten;
     TQSLPortaleEinsatz portale;
     portale.Ergebnis = [&](Integer art, TdbProject* p, const AnsiString&, bool modal) {
@@ -878,7 +884,6 @@ TEST_F(Hauptfenster, FlagFilesAreTakenOverOnceAndImportResultsGoToTheirOrigin) {
     EXPECT_TRUE(fs::exists(prog / "201.bmp"));
     for (UINT m : {WMLOTWErgebnis, WMQRZCOMErgebnis, WMEQSLErgebnis}) SendMessage(w->Handle(), m, 0, 0);
     EXPECT_EQ(arten, (std::vector<Integer>{1, 21, 2}));
-    HauptfensterHooks().FlaggeErsetzen = nullptr;
 }
 
 

@@ -13,6 +13,8 @@
 #include "mainwin/window/haupt_befehle.h"
 #include "mainwin/window/haupt_dienste.h"
 #include "mainwin/window/haupt_fernwartung.h"
+#include "mainwin/window/logformate_rolle.h"
+#include "mainwin/window/wartungsdienste_rolle.h"
 #include "mainwin/window/modul_dispatcher.h"
 #include "mainwin/window/tests/common/online_einsatz.h"
 #include "platform/vcl/menus.h"
@@ -291,11 +293,16 @@ TEST_F(Leisten, MenuCommandsRunTheirServiceForTheActiveLogbook) {
     onlineLog.OnlineLogFenster = merke("OnlineLog");
     onlineLog.Bildertausch = merke("Bildertausch");
     onlineLog.Calldaten = merke("Calldaten");
-    h.DoImport = [&](TCustomForm* f, TdbProject* p) {
+    struct TImportProbe final : TLogFormateNull {
+        std::function<void(TCustomForm*, TdbProject*)> f;
+        void Importiere(TCustomForm* von, TdbProject* p) override { f(von, p); }
+    } import;
+    import.f = [&](TCustomForm* f, TdbProject* p) {
         EXPECT_EQ(f, w);
         EXPECT_EQ(p, akt);
         lauf.push_back("Import");
     };
+    TRolleEinsatz<ILogFormate> importEinsatz(LogFormateRolle(), import);
     bool offen = false;
     portale.NichtModalOffen = [&offen] { return offen; };
     portale.NichtModal = [&](TdbProject* p) { lauf.push_back(p == akt ? "eQSL offen" : "?"); };
@@ -307,11 +314,16 @@ TEST_F(Leisten, MenuCommandsRunTheirServiceForTheActiveLogbook) {
         a.Result = 101;
         return a;
     });
-    HauptErweiterungHooks().DoBackupRestore = [&](TCustomForm* f, bool backup, bool automatisch) {
+    struct TWartung final : TWartungsdiensteNull {
+        std::function<void(TCustomForm*, bool, bool)> f;
+        void DoBackupRestore(TCustomForm* o, bool b, bool a) override { f(o, b, a); }
+    } wartung;
+    wartung.f = [&](TCustomForm* f, bool backup, bool automatisch) {
         EXPECT_EQ(f, w);
         EXPECT_TRUE(oProgrammFkt->hintergrundstop);
         lauf.push_back(backup && !automatisch ? "Backup" : "?");
     };
+    auto wartungEinsatz = std::make_unique<TRolleEinsatz<IWartungsdienste>>(WartungsdiensteRolle(), wartung);
     struct Fall {
         const char16_t* eintrag;
         std::vector<std::string> soll;
@@ -331,7 +343,7 @@ TEST_F(Leisten, MenuCommandsRunTheirServiceForTheActiveLogbook) {
         EXPECT_EQ(lauf, f.soll);
     }
     SetDialogResponder(nullptr);
-    HauptErweiterungHooks().DoBackupRestore = nullptr;
+    wartungEinsatz.reset();
     EXPECT_FALSE(oProgrammFkt->hintergrundstop);
     EXPECT_EQ(oSetups->getWeitere()->ProjectNr, Projecte().GlobAktProject);
     // An open non-modal eQSL window is used again instead of a new one.
@@ -345,6 +357,39 @@ TEST_F(Leisten, MenuCommandsRunTheirServiceForTheActiveLogbook) {
     std::ifstream in(wurzel / "rs232Protokoll.TXT", std::ios::binary);
     const std::string prot((std::istreambuf_iterator<char>(in)), {});
     EXPECT_NE(prot.find("KVHaupt exception MenueLotW"), std::string::npos);
+}
+
+// The commands of modules the program does not hold yet say so, through the real menu and buttons.
+TEST_F(Leisten, CommandsOfMissingModulesSayThatTheModuleIsMissing) {
+    std::vector<std::string> hinweise;
+    TMessageDialogHooks h = MessageDialogHooks();
+    h.Hinweis = [&](const String&, const String&, const String& text, bool, bool c) {
+        hinweise.push_back(U8(text));
+        return c;
+    };
+    SetMessageDialogHooks(h);
+    SetDialogResponder([](const TDialogRequest&) {  // the backup choice answers "Backup"
+        TDialogAnswer a;
+        a.Result = 101;
+        return a;
+    });
+    struct Fall {
+        const char* was;
+        std::function<void()> tue;
+        const char16_t* modul;
+    } const faelle[] = {
+        {"Import", [&] { Menuepunkt(u"Import")->Execute(); }, u"Import"},
+        {"Datensicherung", [&] { Menuepunkt(u"Datensicherung")->Execute(); }, u"Datensicherung"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        hinweise.clear();
+        f.tue();
+        ASSERT_EQ(hinweise.size(), 1u);
+        EXPECT_NE(hinweise[0].find("\u201E" + U8(Uebersetze(f.modul)) + "\u201C"), std::string::npos) << hinweise[0];
+    }
+    SetDialogResponder(nullptr);
+    SetMessageDialogHooks(TMessageDialogHooks{});
 }
 
 TEST_F(Leisten, TheMapTilesOpenTheMapInTheirView) {

@@ -8,6 +8,7 @@
 #include "entry/panes/logeingam_fkt.h"
 #include "entry/settings/logpane_ctrl.h"
 #include "entry/window/modul_le.h"
+#include "mainwin/window/chat_rolle.h"
 #include "mainwin/window/modul_dispatcher.h"
 #include "platform/rtl/textconv.h"
 #include "platform/vcl/extctrls.h"
@@ -24,6 +25,11 @@
 #include <string>
 
 namespace {
+
+// Stands in for the chat module: its window leaves the chat running.
+struct TChatLaeuft final : TChatNull {
+    bool ZeigeChatModal(TCustomForm*) override { return true; }
+};
 
 class LELampen : public kvtest::TLaufendesProgramm {
 protected:
@@ -99,9 +105,11 @@ TEST_F(LELampen, ANewChatMessageStaysOnTheChatButtonUntilTheChatIsReset) {
     le->Perform(WM_APP + 479, 99, 0);  // no state: ignored
     EXPECT_TRUE(blink->Enabled());
     // The chat window resets it: the chat runs on, the blink ends.
-    LEChatHooks().ZeigeChatModal = [](TLogEingabeAM*) { return true; };
-    le->LEControlExtern->ChatFenster();
-    LEChatHooks().ZeigeChatModal = nullptr;
+    {
+        TChatLaeuft chat;
+        TRolleEinsatz<IChat> einsatz(ChatRolle(), chat);
+        le->LEControlExtern->ChatFenster();
+    }
     EXPECT_FALSE(chat->qknichtTransparent());
     EXPECT_EQ(chat->qknichtTransparentRahmenColor(), gruen);
     EXPECT_FALSE(blink->Enabled());
@@ -131,9 +139,11 @@ TEST_F(LELampen, TheSmallChatLampTheNewMessageLabelAndTheChatLine) {
     EXPECT_EQ(le->lNeueNachricht->Font().Color(), clWhite);
 
     Setups().getWeitere()->chat_LEChatZeile = true;
-    LEChatHooks().ZeigeChatModal = [](TLogEingabeAM*) { return true; };
-    le->LEControlExtern->ChatFenster();
-    LEChatHooks().ZeigeChatModal = nullptr;
+    {
+        TChatLaeuft chat;
+        TRolleEinsatz<IChat> einsatz(ChatRolle(), chat);
+        le->LEControlExtern->ChatFenster();
+    }
     EXPECT_EQ(klein->Tag(), 1);
     EXPECT_TRUE(le->pNeueNachricht->ParentColor());
     EXPECT_TRUE(le->lNeueNachricht->ParentFont());

@@ -335,6 +335,10 @@ THookBefund Befund(const TModulLauf& lauf, bool nurVerlinkte = false) {
     for (const std::string& m : lauf.Reihenfolge()) verlinkt.insert(BibliothekDesModuls(m, bibliotheken));
     const THookListe hooks = lauf.Hooks();
     for (const THookEintrag& e : hooks.Eintraege()) {
+        if (e.System) {
+            if (e.Gesetzt) b.falsch.push_back(e.Name + ": a stand-in for the system is set in the program");
+            continue;
+        }
         if (!e.Spaeter.empty()) {
             if (!bibliotheken.count(e.Spaeter))
                 b.falsch.push_back(e.Name + ": " + e.Spaeter + " is no library of cmake/layers.txt");
@@ -428,6 +432,24 @@ TEST(StartHooks, TheCheckNamesAnUnregisteredRoleAnUnknownLibraryAndALaterLabelOf
         EXPECT_EQ(&rolle(), r ? static_cast<IProbe*>(&echt) : static_cast<IProbe*>(&null));
         lauf.Ende();
         EXPECT_FALSE(rolle.Registriert());
+    }
+}
+
+// A stand-in for the system that a program leaves set is named by the check.
+TEST(StartHooks, TheCheckNamesASystemStandInLeftSet) {
+    std::function<bool()> standin;
+    TModul m;
+    m.Name = "ui.widgets";
+    m.Hooks = [&](THookListe& l) { l.System("TProbeSystem.Antwort", standin); };
+    for (const bool gesetzt : {false, true}) {
+        if (gesetzt) standin = [] { return true; };
+        TModulLauf lauf({{m}});
+        lauf.Start();
+        const THookBefund b = Befund(lauf);
+        EXPECT_EQ(b.falsch, gesetzt ? std::vector<std::string>{"TProbeSystem.Antwort: a stand-in for the system is set in the program"}
+                                    : std::vector<std::string>{});
+        EXPECT_TRUE(b.leer.empty());
+        lauf.Ende();
     }
 }
 

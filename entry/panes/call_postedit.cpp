@@ -5,6 +5,7 @@
 #include "entry/window/le_callbook_rolle.h"
 #include "entry/window/logeingabe.h"
 #include "platform/rtl/textconv.h"
+#include "entry/panes/le_diplome_rolle.h"
 #include "entry/panes/logeingam_fkt.h"
 #include "entry/panes/panes_hooks.h"
 
@@ -234,8 +235,7 @@ void TLogeingamFkt::TestDiplomFilter(TLogEingabeAM* w) {
         for (Integer n : felder) gleich = gleich && dip->LbGet(n) == qso->LbGet(n);
         if (gleich) return;
     }
-    const TLogeingamHooks& h = LogeingamHooks();
-    const bool treffer = h.DiplomPruefen && h.DiplomPruefen(p, *qso);
+    const bool treffer = LEDiplome().DiplomPruefen(p, *qso);
     Stand(w).DiplomTreffer = treffer;
     if (w->lDiplomTest) w->lDiplomTest->SetVisible(treffer);
     if (dip)

@@ -4,6 +4,7 @@
 #include "core/settings/general_switches.h"
 #include "core/settings/setups.h"
 #include "entry/window/logeingabe.h"
+#include "mainwin/window/chat_rolle.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/stdctrls.h"
 #include "ui/widgets/qk_buttons.h"
@@ -12,11 +13,7 @@ namespace {
 
 constexpr TColor kGruen = 0x00D500;  // red 0, green 213, blue 0
 
-TLEChatHooks g_chat;
-
 }  // namespace
-
-TLEChatHooks& LEChatHooks() { return g_chat; }
 
 void TLEControlExtern::ChatStatus(WPARAM z) {
     // A new message stays shown until the chat is reset (0 or 1 by the chat window).
@@ -36,9 +33,8 @@ void TLEControlExtern::ChatStartAuto() {
 
 void TLEControlExtern::ChatFenster() {
     if (!LEOwner) return;
-    const auto& zeige = LEChatHooks().ZeigeChatModal;
     Aktiviere(false);
-    const bool laeuft = zeige && zeige(LEOwner);
+    const bool laeuft = Chat().ZeigeChatModal(LEOwner);
     Aktiviere(true);
     const bool zeile = oSetups && Setups().getWeitere()->chat_LEChatZeile;
     TLELayout* layout = LEOwner->LEControlLayout.get();

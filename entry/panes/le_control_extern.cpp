@@ -5,6 +5,9 @@
 #include "core/settings/general_switches.h"
 #include "core/settings/setups.h"
 #include "entry/panes/le_control_cat.h"
+#include "entry/panes/le_diplome_rolle.h"
+#include "entry/panes/le_auswahllisten_rolle.h"
+#include "entry/panes/le_qsl_rolle.h"
 #include "entry/panes/le_intern.h"
 #include "entry/panes/komm_status.h"
 #include "entry/panes/le_karte.h"
@@ -28,6 +31,7 @@
 #include "ui/menus/internet_rolle.h"
 #include "ui/menus/tools_fkt.h"
 #include "ui/rightpanel/rechts_le.h"
+#include "ui/layout/label_rolle.h"
 #include "ui/widgets/qk_panel.h"
 
 #include <algorithm>
@@ -103,7 +107,7 @@ String TLEControlExtern::DistriktDXCC() {
 // --- inline or modal picks
 
 bool TLEControlExtern::ListeInline() const {
-    return LEOwner && LEAuswahlHooks().ListeAufPanel && KV7Fkt(eKV7FktNurNeuLayout);
+    return LEOwner && LEAuswahllistenRolle().Registriert() && KV7Fkt(eKV7FktNurNeuLayout);
 }
 
 TqkPanel* TLEControlExtern::AnimPanel(enumLEListe art, bool erzeugen) {
@@ -124,7 +128,7 @@ TqkPanel* TLEControlExtern::AnimPanel(enumLEListe art, bool erzeugen) {
 
 void TLEControlExtern::Waehle(enumLEListe art, const String& filter, const String& start, TControl* ref,
                               std::function<void(const TLEAuswahl&)> nimm, bool inlineErlaubt) {
-    const TLEAuswahlHooks& h = LEAuswahlHooks();
+    ILEAuswahllisten& h = LEAuswahllisten();
     if (!LEOwner) return;
     if (inlineErlaubt && ListeInline()) {
         TqkPanel* p = AnimPanel(art);
@@ -141,17 +145,17 @@ void TLEControlExtern::Waehle(enumLEListe art, const String& filter, const Strin
                         });
         return;
     }
-    if (!h.Liste) return;
     Aktiviere(false);
     const TLEAuswahl a = h.Liste(LEOwner, art, filter, start);
     Aktiviere(true);
+    if (!LEAuswahllistenRolle().Registriert()) return;  // the lists said that they are missing
     nimm(a);
 }
 
 void TLEControlExtern::BeendeInline(enumLEListe art) {
     if (!LEOwner) return;
     if (TqkPanel* q = AnimPanel(art, false); q && q->Visible()) q->AnimClose();
-    if (const auto& b = LEAuswahlHooks().BeendeListe) b(art);
+    LEAuswahllisten().BeendeListe(art);
 }
 
 void TLEControlExtern::DoFormCloseOderHide() {
@@ -293,10 +297,14 @@ void TLEControlExtern::UebernahmeDXCC(const TLEAuswahl& a) {
 }
 
 void TLEControlExtern::HoleQSLvia(TObject* Sender) {
-    const TLEAuswahlHooks& h = LEAuswahlHooks();
-    if (!LEOwner || (!h.Liste && !ListeInline())) return;
-    const bool leer1 = !h.ListeLeer || h.ListeLeer(eLEListeQSLM);
-    const bool leer2 = !h.ListeLeer || h.ListeLeer(eLEListeQSLMon);
+    ILEAuswahllisten& h = LEAuswahllisten();
+    if (!LEOwner) return;
+    if (!LEAuswahllistenRolle().Registriert()) {
+        h.Liste(LEOwner, eLEListeQSLM, String(), String());  // says that the lists are missing
+        return;
+    }
+    const bool leer1 = h.ListeLeer(eLEListeQSLM);
+    const bool leer2 = h.ListeLeer(eLEListeQSLMon);
     if (leer1 && leer2) {
         Messages().qkHinweis(Uebersetze(u"QSL-Manager"), Uebersetze(u"QSL-Manger-Liste ist leer"),
                              Uebersetze(u"Bei \"Startseite - Extras - Dateneditoren\" kann die QSL-Manager-Liste "
@@ -316,7 +324,6 @@ void TLEControlExtern::HoleQSLvia(TObject* Sender) {
                [nimm](const TLEAuswahl& a) { nimm(a); });
         return;
     }
-    if (!h.Liste) return;
     auto hole = [&](enumLEListe art) {
         Aktiviere(false);
         const TLEAuswahl a = h.Liste(LEOwner, art, String(), String());
@@ -398,7 +405,7 @@ void TLEControlExtern::HoleBand(TControl* anker) {
 
 void TLEControlExtern::HoleQSLFoto() {
     LETrace(u"TLEControlExtern.HoleQSLFoto in");
-    if (const auto& f = LEAuswahlHooks().QSLFoto; f && LEOwner) f(LEOwner);
+    if (LEOwner) LEQSL().QSLFoto(LEOwner);
     LETrace(u"TLEControlExtern.HoleQSLFoto out");
 }
 
@@ -429,7 +436,7 @@ Integer TLEControlExtern::LELabel(bool LC) {
     if (!LEOwner) return 0;
     // Without the label module there is nothing to print: it says so, and the typed QSO stays
     // as it is (it is not stored for a print that cannot follow).
-    if (!LEAuswahlHooks().LabelModul) {
+    if (!LabelDruckRolle().Registriert()) {
         Messages().qkHinweis(Uebersetze(u"QSL-Druck"), Uebersetze(u"Druck nicht möglich:"),
                              Uebersetze(u"Der Label-Druck ist in diesem Programm noch nicht enthalten."), false);
         return 0;
@@ -464,12 +471,14 @@ Integer TLEControlExtern::LELabel(bool LC) {
     }
     const String schluessel = drucken && ref > 0 ? IntToStr(ref) : String();
     Integer r = 0;
-    if (const auto& modul = LEAuswahlHooks().LabelModul) {
+    if (LC || drucken) {
         try {
-            r = modul(LEOwner, w.aktdbProjectLE(), schluessel);
+            r = LabelDruck().LabelModul(LEOwner, w.aktdbProjectLE(), schluessel);
         } catch (const std::exception&) {
             ProtokolliereAusnahme(u"TLEControlExtern.LELabel");
         }
+    } else {
+        Messages().qkAchtung(Uebersetze(u"Druck nicht möglich:"), Uebersetze(u"Es wurde kein QSO ausgewählt!"));
     }
     if (drucken && ref > 0 && q->FindByRef(ref)) {
         w.QSOinEditor(true);
@@ -494,9 +503,8 @@ void TLEControlExtern::ZeigeDiplomErgebnis() {
     if (!LEOwner || !oLogeingamFkt || !oSetups) return;
     TdbProject* p = LEOwner->aktdbProjectLE();
     TdbQSO* qso = LEOwner->aktdbQSOLEHaupt();
-    const TLogeingamHooks& h = LogeingamHooks();
     if (!p || !qso || !p->neuRecProject().LogVorgabe.filterpruefung || !LogeingamFkt().Stand(LEOwner).DiplomTreffer) return;
-    const std::string rtf = h.DiplomErgebnisRTF ? h.DiplomErgebnisRTF(p, *qso) : std::string();
+    const std::string rtf = LEDiplome().DiplomErgebnisRTF(p, *qso);
     if (rtf.empty()) return;
     const String datei = Setups().DirTemp() + u"LEDip.rtf";
     {
@@ -507,7 +515,7 @@ void TLEControlExtern::ZeigeDiplomErgebnis() {
             return;
         }
     }
-    if (h.ZeigeCheckergebnis) h.ZeigeCheckergebnis(datei);
+    LEDiplome().ZeigeCheckergebnis(datei);
 }
 
 void TLEControlExtern::ZeigeWebLampe() {

@@ -30,42 +30,14 @@ struct TLEAuswahl {
 
 // What the look-ups need of higher subsystems. Each member names the module that fills it.
 struct TLEAuswahlHooks {
-    // The pick list of a kind as a dialog, starting at `start`; `filter` is the DXCC entity of the
-    // district lists, the state of the county list or the own locator of the prefix list. Empty
-    // value: no choice (reference data editors). Unset: no list.
-    std::function<TLEAuswahl(TLogEingabeAM* owner, enumLEListe art, const String& filter, const String& start)> Liste;
-    // The pick list of a kind built inline on `panel`, which the entry has opened beside `ref`;
-    // `fertig` runs with the choice when the operator takes a row (TDatenIOTAFkt.HoleIOTANr and
-    // the others with a panel; reference data editors). `klein`: the entry shows only its upper
-    // part. Unset: the lists are dialogs (Liste).
-    std::function<void(TLogEingabeAM* owner, enumLEListe art, const String& filter, const String& start, TqkPanel* panel,
-                       TControl* ref, bool klein, std::function<void(const TLEAuswahl&)> fertig)>
-        ListeAufPanel;
-    // BeendeHoleIOTANr and the others: frees the open inline list of a kind (reference data
-    // editors). Unset: nothing to free.
-    std::function<void(enumLEListe art)> BeendeListe;
-    // Whether a pick list holds no entries (reference data editors). Unset: empty.
-    std::function<bool(enumLEListe art)> ListeLeer;
+    // (The pick lists come from the reference data editors: entry/panes/le_auswahllisten_rolle.h.)
     // TauswahlmodeCtrl and TauswahlbandCtrl below a field: the chosen mode or band, empty when none
     // (entry settings). Unset: no choice.
     std::function<String(TLogEingabeAM* owner, TControl* unter)> ModeAuswahl;
     std::function<String(TLogEingabeAM* owner, TControl* unter)> BandAuswahl;
-    // TKVModulHauptFkt.HauptFkt of the label module, modal, with the QSO key and the logbook; the
-    // module's result (label printing). Unset: 0, nothing printed.
-    std::function<Integer(TLogEingabeAM* owner, TdbProject* logbuch, const String& schluessel)> LabelModul;
-    // TFotoFkt.HoleQSLFoto for the entry's QSO (QSL cards and pictures). Unset: nothing shown.
-    std::function<void(TLogEingabeAM* owner)> QSLFoto;
     // (The call book's last result: ILECallbook; the download of its picture: IInternet.)
 };
 TLEAuswahlHooks& LEAuswahlHooks();
-
-// The chat window the entry opens (chat). Each member names the module that fills it.
-struct TLEChatHooks {
-    // TKVModulChatFkt.ZeigeChatModal: shows the chat window modally; true when the chat runs
-    // afterwards (chat). Unset: no chat window, the chat counts as not started.
-    std::function<bool(TLogEingabeAM* owner)> ZeigeChatModal;
-};
-TLEChatHooks& LEChatHooks();
 
 class TLEControlExtern : public TLEExtern {
 public:

@@ -5,6 +5,7 @@
 #include "core/store/setup_tabellen.h"
 #include "entry/panes/le_intern.h"
 #include "entry/panes/le_karte.h"
+#include "entry/panes/le_satelliten_rolle.h"
 #include "entry/window/le_zusatz_hooks.h"
 #include "foundation/dictionary.h"
 #include "foundation/ssobject.h"
@@ -21,7 +22,6 @@ using kv::detail::LETrace;
 
 namespace {
 
-TLESatHooks g_hooks;
 
 constexpr Integer kZeilenProPause = 100;
 
@@ -56,8 +56,6 @@ TLabel* NeuesLabel(TComponent* owner, TWinControl* parent, const char16_t* name,
 }
 
 }  // namespace
-
-TLESatHooks& LESatHooks() { return g_hooks; }
 
 TLEControlSat* LEControlSat(TLogEingabeAM* w) {
     return w ? dynamic_cast<TLEControlSat*>(w->LEControlSat.get()) : nullptr;
@@ -208,7 +206,7 @@ void TLEControlSat::createLESatKarte() {
         for (TFont* f : {&satListBox->Font(), &satlistkopflabel->Font()})
             f->SetColor(oLayout->ColorSwitch_gc(f->Color(), u"Panel", u"Text"));
     }
-    if (LESatHooks().Erzeuge) LESatAll = LESatHooks().Erzeuge(eSatVonWoLEgross, w, panelSATMitte, true, EigLoc());
+    LESatAll = LESatelliten().Erzeuge(eSatVonWoLEgross, w, panelSATMitte, true, EigLoc());
     Resize();
     if (LESatAll && w.wartimerstart) LESatAll->EnableSatTimer(true, 0);
     infosattimer->SetEnabled(true);
@@ -240,7 +238,7 @@ void TLEControlSat::OnResizeTimer() {
             const Integer rest = panelUntenrechtsSAT->ClientHeight() - panelSATMitte->Top() - panelSATMitte->Height();
             if (rest > 0 && rest != panelsatuntergrund->Height()) panelsatuntergrund->SetHeight(rest);
         }
-        if (LESatHooks().AnzahlSatelliten && LESatHooks().AnzahlSatelliten() < 100) infosattimerTimer();
+        if (LESatelliten().AnzahlSatelliten() < 100) infosattimerTimer();
     }
     LETrace(u"TLEControlSat.OnResizeTimer out");
 }
@@ -278,7 +276,7 @@ void TLEControlSat::infosattimerTimer() {
         ~TKlammer() { b = false; }
     } klammer(inInfosattimer);
     infosattimer->SetInterval(60000);
-    const Integer anzahl = LESatHooks().AnzahlSatelliten ? LESatHooks().AnzahlSatelliten() : 0;
+    const Integer anzahl = LESatelliten().AnzahlSatelliten();
     if (anzahl > 100) {
         satListBox->Items().Clear();
         satListBox->Items().Add(Uebersetze(u"berechne Auf- und Untergänge..."));
@@ -469,7 +467,7 @@ void TLEControlSat::createLESatKarteKlein() {
         satcomboklein->SetTag(7);
         satcomboklein->OnChange = [this](TObject*) { satcombokleinChange(); };
     }
-    if (LESatHooks().Erzeuge) LESatAllklein = LESatHooks().Erzeuge(eSatVonWoLEklein, w, pFensterKleinSat, true, EigLoc());
+    LESatAllklein = LESatelliten().Erzeuge(eSatVonWoLEklein, w, pFensterKleinSat, true, EigLoc());
     if (LESatAllklein)
         if (TControl* b = LESatAllklein->Bild())
             b->OnMouseDown = [this](TObject*, TMouseButton m, TShiftState, Integer, Integer) { SATkleinMouseDown(m); };
@@ -526,7 +524,7 @@ void TLEControlSat::ZeigeSatGross() {
     if (oProgrammFkt && LEOwner->paneluntenalle && oProgrammFkt->SichtbarInHauptwin(LEOwner->paneluntenalle))
         if (auto* h = dynamic_cast<TForm*>(oProgrammFkt->GetHauptSkalForm())) ueber = h;
     try {
-        if (LESatHooks().ZeigeModalKarte) LESatHooks().ZeigeModalKarte(ueber, EigLoc());
+        LESatelliten().ZeigeModalKarte(ueber, EigLoc());
     } catch (...) {
         if (flagge && fh.FlaggeTimer) fh.FlaggeTimer(*LEOwner, true);
         throw;

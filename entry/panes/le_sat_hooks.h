@@ -1,6 +1,5 @@
-// What the entry's satellite pane needs of the satellite module: its tracking and drawing object,
-// the size of the satellite table and the modal satellite map. The satellite module fills the hooks
-// at its start; unset, the pane has no views, the table counts as empty and no map opens.
+// The satellite module's tracking and drawing object of a satellite view, as the entry's satellite
+// pane uses it; the module itself is reached through entry/panes/le_satelliten_rolle.h.
 #pragma once
 
 #include "platform/rtl/types.h"
@@ -37,16 +36,3 @@ public:
     // The map's picture control (mouse clicks of the small view); none without a map.
     virtual TControl* Bild() = 0;
 };
-
-struct TLESatHooks {
-    // TSatAll.create with the placement, the window, the panel to draw into, with map, and the own
-    // locator (satellites).
-    std::function<std::unique_ptr<TLESatVerfolgung>(enumSatVonWo wo, TLogEingabeAM& w, TWinControl* panel,
-                                                    bool mitKarte, const String& eigloc)>
-        Erzeuge;
-    // TdbSAT.UsedRecs: the number of satellites in the table (satellites).
-    std::function<Integer()> AnzahlSatelliten;
-    // TKVModulSatFkt.ZeigeModalKarte over the owner with the own locator (satellites).
-    std::function<void(TForm* owner, const String& eigloc)> ZeigeModalKarte;
-};
-TLESatHooks& LESatHooks();

@@ -2,6 +2,7 @@
 
 #include "core/settings/general_switches.h"
 #include "entry/panes/le_aufteilung.h"
+#include "entry/panes/le_logliste_rolle.h"
 #include "entry/panes/logeingam_fkt.h"
 #include "core/settings/setups.h"
 #include "entry/window/logeingabe.h"
@@ -358,7 +359,7 @@ TLogeingam_LogForm::TLogeingam_LogForm(TLogEingabeAM* owner) : TqkForm(nullptr, 
     if (g_hooks.NeueFkt) Ctrl = g_hooks.NeueFkt(*this, LEOwner);
     TdbProject* p = LEOwner ? LEOwner->dbProjectLEHaupt() : nullptr;
     TdbQSO* q = LEOwner ? LEOwner->Tab(0).dbQSOLE.get() : nullptr;
-    if (g_hooks.NeueListe) QSOBrowCtrl = g_hooks.NeueListe(BrowZuvuzev, p, q, this);
+    QSOBrowCtrl = LELogListe().NeueListe(BrowZuvuzev, p, q, this);
     if (!QSOBrowCtrl) QSOBrowCtrl = NeueLogPaneStandardListe(BrowZuvuzev, p, q);
     if (Ctrl) Ctrl->QSOBrowCtrl = QSOBrowCtrl.get();
     BrowZuvuzev->Datenzugriff_gesperrt = true;

@@ -72,10 +72,7 @@ public:
 };
 
 struct TLogPaneHooks {
-    // TDatenQSOBrowPrimCtrl.Init as TDatenQSOBrowCtrl for list 39 on the pane's list (log list).
-    // Unset: the pane shows its standard columns.
-    std::function<std::unique_ptr<ILogPaneListe>(TqkBrow* brow, TdbProject* logbuch, TdbQSO* qso, TqkForm* skal)>
-        NeueListe;
+    // The list controller of list 39 comes from the log list (entry/panes/le_logliste_rolle.h).
     // TLogeingabe_LogFkt.Init (entry settings). Unset: the list's events and the commands do
     // nothing.
     std::function<std::unique_ptr<ILogPaneFkt>(TLogeingam_LogForm& form, TLogEingabeAM* owner)> NeueFkt;

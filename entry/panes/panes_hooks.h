@@ -25,24 +25,10 @@ public:
 };
 
 struct TLogeingamHooks {
-    // TDipFilterFkt.FilterEinlesen when needed, then PruefeQSOInAuswertungen: whether an award
-    // evaluation of the logbook with its check switched on counts the QSO (awards).
-    std::function<bool(TdbProject* logbuch, TdbQSO& qso)> DiplomPruefen;
-    // The award check's result for the QSO as rich text (awards). Unset: no result.
-    std::function<std::string(TdbProject* logbuch, TdbQSO& qso)> DiplomErgebnisRTF;
-    // TDiplomFkt.ZeigeCheckergebnis: shows the result written to that rich-text file (awards).
-    // Unset: nothing shown.
-    std::function<void(const String& datei)> ZeigeCheckergebnis;
 
     // TLEControlExtern.callbookauto_eintragen: shows a look-up result in the entry's look-up pane
     // (entry look-up pane).
     std::function<void(TLogEingabeAM* owner, const String& call, bool gefunden)> CallbookEintragen;
-    // TdbFoto.FindeMitCall on the program's QSL picture store (qv false) or the QV store (qv true):
-    // whether it holds a picture for the call (QSL cards and pictures).
-    std::function<bool(const String& call, bool qv)> QSLBildImSpeicher;
-    // TEQSLFotoBoxCtrl.Init with the application as owner and the logbook (QSL cards and
-    // pictures). Unset: no picture box.
-    std::function<std::unique_ptr<IEQSLFotoBoxCtrl>(TdbProject* logbuch)> ErstelleEQSLFotoBox;
 };
 
 // The log defaults table (entry settings): whole TLogVorgabe records under a name.

@@ -5,6 +5,12 @@
 #include "entry/panes/cluster_ctrl.h"
 #include "entry/panes/komm_status.h"
 #include "entry/panes/le_karte.h"
+#include "entry/panes/le_logliste_rolle.h"
+#include "entry/panes/le_auswahllisten_rolle.h"
+#include "entry/panes/le_qsl_rolle.h"
+#include "entry/panes/le_satelliten_rolle.h"
+#include "entry/panes/le_diplome_rolle.h"
+#include "entry/panes/le_statistik_rolle.h"
 #include "entry/panes/le_karte_thread.h"
 #include "entry/panes/le_sat.h"
 #include "entry/panes/le_aufteilung.h"
@@ -370,17 +376,11 @@ void Ende() {
 void Hooks(THookListe& l) {
     LEGeraeteTeileHooks(l);
     l.Rolle(LEWebPanesRolle());
-    static_assert(sizeof(TLogeingamHooks) == 6 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLogeingamHooks) == 1 * kHookGroesse, "every member listed");
     const TLogeingamHooks& h = LogeingamHooks();
-    l.Spaeter("kv_qsl", "TLogeingamHooks.ErstelleEQSLFotoBox", h.ErstelleEQSLFotoBox);
-    l.Spaeter("kv_awards", "TLogeingamHooks.DiplomPruefen", h.DiplomPruefen);
-    l.Spaeter("kv_awards", "TLogeingamHooks.DiplomErgebnisRTF", h.DiplomErgebnisRTF);
-    l.Spaeter("kv_awards", "TLogeingamHooks.ZeigeCheckergebnis", h.ZeigeCheckergebnis);
     l.Von("entry.panes", "TLogeingamHooks.CallbookEintragen", h.CallbookEintragen);
-    l.Spaeter("kv_qsl", "TLogeingamHooks.QSLBildImSpeicher", h.QSLBildImSpeicher);
-    static_assert(sizeof(TLogPaneHooks) == 8 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLogPaneHooks) == 7 * kHookGroesse, "every member listed");
     l.Von("entry.settings", "TLogPaneHooks.FavoritenEinstellungen", LogPaneHooks().FavoritenEinstellungen);
-    l.Spaeter("kv_log_list", "TLogPaneHooks.NeueListe", LogPaneHooks().NeueListe);
     l.Von("entry.settings", "TLogPaneHooks.NeueFkt", LogPaneHooks().NeueFkt);
     l.Von("entry.settings", "TLogPaneHooks.SpaltenAuswahl", LogPaneHooks().SpaltenAuswahl);
     l.Von("entry.panes", "TLogPaneHooks.LogIstAktiv", LogPaneHooks().LogIstAktiv);
@@ -414,10 +414,8 @@ void Hooks(THookListe& l) {
     l.Spaeter("kv_devices", "TKommStatusHooks.Port", k.Port);
     l.Von("entry.settings", "TKommStatusHooks.ChatZustand", k.ChatZustand);
     l.Spaeter("kv_cluster", "TKommStatusHooks.ClusterSetup", k.ClusterSetup);
-    static_assert(sizeof(TLEStatHooks) == 5 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLEStatHooks) == 3 * kHookGroesse, "every member listed");
     const TLEStatHooks& st = LEStatHooks();
-    l.Spaeter("kv_statistics", "TLEStatHooks.Erzeuge", st.Erzeuge);
-    l.Spaeter("kv_log_list", "TLEStatHooks.ZeigeStatistikTabelle", st.ZeigeStatistikTabelle);
     l.Von("entry.settings", "TLEStatHooks.LogZeile", st.LogZeile);
     l.Spaeter("kv_cluster", "TLEStatHooks.ClusterSpot", st.ClusterSpot);
     l.Von("entry.panes", "TLEStatHooks.AktivesFenster", st.AktivesFenster);
@@ -449,11 +447,6 @@ void Hooks(THookListe& l) {
     l.Spaeter("kv_maps", "TLEKarteHooks.FlaggeLaeuft", ka.FlaggeLaeuft);
     l.Spaeter("kv_maps", "TLEKarteHooks.FlaggeTimer", ka.FlaggeTimer);
     l.Spaeter("kv_maps", "TLEKarteHooks.FlaggeFreigeben", ka.FlaggeFreigeben);
-    static_assert(sizeof(TLESatHooks) == 3 * kHookGroesse, "every member listed");
-    const TLESatHooks& sa = LESatHooks();
-    l.Spaeter("kv_satellites", "TLESatHooks.Erzeuge", sa.Erzeuge);
-    l.Spaeter("kv_satellites", "TLESatHooks.AnzahlSatelliten", sa.AnzahlSatelliten);
-    l.Spaeter("kv_satellites", "TLESatHooks.ZeigeModalKarte", sa.ZeigeModalKarte);
     static_assert(sizeof(TLEClusterHooks) == 11 * kHookGroesse, "every member listed");
     const TLEClusterHooks& c = LEClusterHooks();
     l.Spaeter("kv_cluster", "TLEClusterHooks.Link", c.Link);
@@ -474,6 +467,12 @@ void Hooks(THookListe& l) {
           LEEinstellungenAufrufHooks().LadeVorLEEinstellungen);
     l.Von("entry.settings", "TLEEinstellungenAufrufHooks.EntferneLEEinstellungen",
           LEEinstellungenAufrufHooks().EntferneLEEinstellungen);
+    l.Rolle(LELogListeRolle());
+    l.Rolle(LEStatistikRolle());
+    l.Rolle(LEDiplomeRolle());
+    l.Rolle(LESatellitenRolle());
+    l.Rolle(LEQSLRolle());
+    l.Rolle(LEAuswahllistenRolle());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The QSL picture of a QSO: eQSL card files by call, date, time, band and mode, picture-exchange
 // files by call, then the picture stores; names made from a call keep only A-Z, 0-9, "_" and "-".
 #include "entry/panes/logeingam_fkt.h"
+#include "entry/panes/le_qsl_rolle.h"
 #include "entry/panes/panes_hooks.h"
 
 #include "core/settings/general_switches.h"
@@ -144,10 +145,10 @@ bool TLogeingamFkt::FindeQSLFoto(const String& scall, const String& sdatum, cons
         return false;
     };
     if (tauschDatei(name) || (!einmal && tauschDatei(basis))) return true;
-    const TLogeingamHooks& h = LogeingamHooks();
-    if (h.QSLBildImSpeicher && h.QSLBildImSpeicher(scall, false)) return dbho = true;
+    ILEQSL& qsl = LEQSL();
+    if (qsl.QSLBildImSpeicher(scall, false)) return dbho = true;
     const bool qv = Setups().getExtern()->Programme.NutzeOrbelle;
-    if (qv && h.QSLBildImSpeicher && h.QSLBildImSpeicher(scall, true)) return dbhc = true;
+    if (qv && qsl.QSLBildImSpeicher(scall, true)) return dbhc = true;
     const String namen[2] = {name, basis};
     const int anzahl = einmal ? 1 : 2;
     for (int i = 0; i < anzahl; ++i)

@@ -2,6 +2,7 @@
 // log defaults table and loaded into the logbook when the mode is taken up.
 #include "entry/panes/logeingam_fkt.h"
 #include "entry/panes/le_intern.h"
+#include "entry/panes/le_qsl_rolle.h"
 #include "entry/panes/panes_hooks.h"
 #include "core/facade/program_facade.h"
 #include "entry/window/modul_le.h"
@@ -81,9 +82,7 @@ void TLogeingamFkt::AufrufEQSLFotoBox() {
     // Only while the entry module holds its shared window.
     if (!oKVModulLEFkt || !oKVModulLEFkt->kvlogeingabeam) return;
     if (!fotoBox_) {
-        const auto& h = LogeingamHooks().ErstelleEQSLFotoBox;
-        if (!h) return;
-        fotoBox_ = h(oProjecte ? Projecte().getAktProject() : nullptr);
+        fotoBox_ = LEQSL().ErstelleEQSLFotoBox(oProjecte ? Projecte().getAktProject() : nullptr);
     }
     if (fotoBox_) fotoBox_->Execute(true);
 }

@@ -2,6 +2,8 @@
 
 #include "core/settings/setups.h"
 #include "entry/panes/le_intern.h"
+#include "entry/panes/le_logliste_rolle.h"
+#include "entry/panes/le_statistik_rolle.h"
 #include "entry/panes/logeingam_fkt.h"
 #include "foundation/dictionary.h"
 #include "foundation/message_boxes.h"
@@ -135,7 +137,7 @@ TLEControlStat::~TLEControlStat() {
 
 void TLEControlStat::CreateLEStatWin() {
     if (!qkStatTabelle_) {
-        if (g_hooks.Erzeuge) qkStatTabelle_ = g_hooks.Erzeuge(w_, paneluntenrechtsstat);
+        qkStatTabelle_ = LEStatistik().Erzeuge(w_, paneluntenrechtsstat);
         if (!qkStatTabelle_) qkStatTabelle_ = std::make_unique<TLEStatKlein>(w_, paneluntenrechtsstat);
     }
     TdbProject* p = w_.aktdbProjectLE();
@@ -361,7 +363,7 @@ void TLEControlStat::ZeigeStatistik() {
     TdbQSO* temp = w_.aktdbQSOLETemp();
     if (temp && w_.aktdbQSOLEHaupt()) {
         temp->CopyFrom(w_.aktdbQSOLEHaupt(), eDBcopyPrim, false, String(), false);
-        if (g_hooks.ZeigeStatistikTabelle) g_hooks.ZeigeStatistikTabelle(*temp, w_.aktdbProjectLE(), aktstattyp);
+        LELogListe().ZeigeStatistikTabelle(*temp, w_.aktdbProjectLE(), aktstattyp);
     }
 }
 

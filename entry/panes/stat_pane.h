@@ -70,10 +70,6 @@ struct TLEStatSpot {
 // Services of later modules. Each member names its module; an unset member: the entry shows its
 // own small panel, the statistics window stays shut, the log pane and the cluster pane have no row.
 struct TLEStatHooks {
-    // TqkStatTabelle on the pane (statistics lists).
-    std::function<std::unique_ptr<TLEStatTabelle>(TLogEingabeAM& w, TWinControl* parent)> Erzeuge;
-    // TLogFkt.ZeigeStatistikTabelle for a QSO, the logbook and the kind (log list).
-    std::function<void(TdbQSO& qso, TdbProject* logbuch, enumStatTyp& stattyp)> ZeigeStatistikTabelle;
     // The reference of the log pane's current row, 0 without one (entry log pane).
     std::function<Integer(TLogEingabeAM& w)> LogZeile;
     // The spot of the cluster pane's row ref (0: its current row); false without one (DX cluster windows).

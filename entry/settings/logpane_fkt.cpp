@@ -2,6 +2,9 @@
 
 #include "entry/settings/runde_pane.h"
 #include "mainwin/window/online_rollen.h"
+#include "entry/panes/le_logliste_rolle.h"
+#include "mainwin/window/logformate_rolle.h"
+#include "ui/rightpanel/statistik_rolle.h"
 
 #include "core/facade/program_facade.h"
 #include "core/settings/general_switches.h"
@@ -24,8 +27,6 @@
 
 namespace {
 
-TLogPaneFktHooks g_hooks;
-
 const char16_t* kSicherheit = u"Sicherheitsabfrage";
 
 String Fest(const String& s, size_t n) {
@@ -39,17 +40,11 @@ String Fest(const String& s, size_t n) {
 class TStatistikKlammer {
 public:
     explicit TStatistikKlammer(TdbProject* p) : p_(p) {
-        if (const auto& h = LogEingabeHooks().StatistikCache) h(p_, true);
+        Statistik().StatistikCache(p_, true);
     }
-    ~TStatistikKlammer() {
-        if (const auto& h = LogEingabeHooks().StatistikCache) h(p_, false);
-    }
-    void Sub(TdbQSO& q) {
-        if (const auto& h = LogEingabeHooks().StatistikSub) h(p_, q);
-    }
-    void Add(TdbQSO& q) {
-        if (const auto& h = LogEingabeHooks().StatistikAdd) h(p_, q);
-    }
+    ~TStatistikKlammer() { Statistik().StatistikCache(p_, false); }
+    void Sub(TdbQSO& q) { Statistik().StatistikSub(p_, q); }
+    void Add(TdbQSO& q) { Statistik().StatistikAdd(p_, q); }
 
 private:
     TdbProject* p_;
@@ -85,8 +80,6 @@ bool LoescheMitZaehlern(TdbProject* p, enumLbWas was, TdbQSO& t, TStatistikKlamm
 }
 
 }  // namespace
-
-TLogPaneFktHooks& LogPaneFktHooks() { return g_hooks; }
 
 bool LoescheLogQSO(TLogEingabeAM* owner, TdbQSO& q) {
     TdbProject* p = owner ? owner->aktdbProjectLE() : nullptr;
@@ -157,8 +150,8 @@ void TLogeingabe_LogFkt::AendernLog(TdbQSO* dbQSO, TObject* Sender) {
     if (!b->PBrowser || !dbQSO) return;
     const Integer ref = LogOwner.GetCurrent();
     if (ref <= 0) return;
-    if (Sender && b->internselect_anzmarkiert() > 0 && g_hooks.AlleAendern) {
-        g_hooks.AlleAendern(LEOwner, LEOwner ? LEOwner->aktdbProjectLE() : nullptr, b);
+    if (Sender && b->internselect_anzmarkiert() > 0 &&
+        LELogListe().AlleAendern(LEOwner, LEOwner ? LEOwner->aktdbProjectLE() : nullptr, b)) {
         b->SetAndUpdateBrowser(ref, eBrowRefExakt, true, u"");
         return;
     }
@@ -355,7 +348,7 @@ void TLogeingabe_LogFkt::DNLogDruckenLog() {
         return;
     }
     try {
-        if (g_hooks.DNLogDrucken) g_hooks.DNLogDrucken(LEOwner, b);
+        LogFormate().DNLogDrucken(LEOwner, b);
     } catch (const std::exception&) {
         // The print's failure ends the print only; the list stays as it was.
         ProtokolliereAusnahme(u"TLogeingabe_LogFkt.DNLogDruckenLog");

@@ -12,16 +12,6 @@ class TLogEingabeAM;
 class TLogeingam_LogForm;
 class TqkBrow;
 
-// Services of later parts the pane's commands use.
-struct TLogPaneFktHooks {
-    // TLogFkt.LCalleAendern: changes all marked QSOs of the list at once (log list). Unset: the
-    // current row goes into the entry.
-    std::function<void(TLogEingabeAM* owner, TdbProject* logbuch, TqkBrow* brow)> AlleAendern;
-    // TDNLogCtrl: prints the marked QSOs as a training log (log export). Unset: nothing printed.
-    std::function<void(TLogEingabeAM* owner, TqkBrow* brow)> DNLogDrucken;
-};
-TLogPaneFktHooks& LogPaneFktHooks();
-
 // The log pane's delete of one QSO without asking: the QSO leaves the logbook, then the
 // statistics counters and goes to the web delete queue. False when it could not be deleted.
 bool LoescheLogQSO(TLogEingabeAM* owner, TdbQSO& q);

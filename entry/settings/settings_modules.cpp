@@ -327,16 +327,8 @@ TModulListe EntrySettingsModule() {
         return oAuswahlBandFkt != nullptr || oDatLogVorgaben != nullptr || oDatRunde != nullptr || g_leEinstellungen != nullptr;
     };
     m.Hooks = [](THookListe& l) {
-        static_assert(sizeof(TLogPaneFktHooks) == 2 * kHookGroesse, "every member listed");
-        l.Spaeter("kv_log_list", "TLogPaneFktHooks.AlleAendern", LogPaneFktHooks().AlleAendern);
-        l.Spaeter("kv_exchange", "TLogPaneFktHooks.DNLogDrucken", LogPaneFktHooks().DNLogDrucken);
-        static_assert(sizeof(TWeitereDatenHooks) == 13 * kHookGroesse, "every member listed");
+        static_assert(sizeof(TWeitereDatenHooks) == 7 * kHookGroesse, "every member listed");
         const TWeitereDatenHooks& w = WeitereDatenHooks();
-        l.Spaeter("kv_refdata", "TWeitereDatenHooks.HoleLDKNr", w.HoleLDKNr);
-        l.Spaeter("kv_refdata", "TWeitereDatenHooks.HoleIOTANr", w.HoleIOTANr);
-        l.Spaeter("kv_refdata", "TWeitereDatenHooks.HoleUSStateNr", w.HoleUSStateNr);
-        l.Spaeter("kv_refdata", "TWeitereDatenHooks.HoleUSCountyKZ", w.HoleUSCountyKZ);
-        l.Spaeter("kv_refdata", "TWeitereDatenHooks.HoleQSLvia", w.HoleQSLvia);
         l.Von("entry.settings", "TWeitereDatenHooks.SaveCalldaten", w.SaveCalldaten);
         l.Von("entry.settings", "TWeitereDatenHooks.SaveNotizen", w.SaveNotizen);
         l.Von("entry.settings", "TWeitereDatenHooks.SaveEigDaten", w.SaveEigDaten);
@@ -344,7 +336,6 @@ TModulListe EntrySettingsModule() {
         l.Von("entry.settings", "TWeitereDatenHooks.Callbooksuche", w.Callbooksuche);
         l.Von("entry.settings", "TWeitereDatenHooks.CallbookNameQTH", w.CallbookNameQTH);
         l.Von("entry.settings", "TWeitereDatenHooks.ExterneCallDaten", w.ExterneCallDaten);
-        l.Spaeter("kv_refdata", "TWeitereDatenHooks.StationBemerkung", w.StationBemerkung);
     };
     return {m};
 }

@@ -1,4 +1,5 @@
 #include "entry/settings/weitere_daten.h"
+#include "entry/window/le_referenzdaten_rolle.h"
 
 #include "core/settings/general_switches.h"
 #include "core/settings/setups.h"
@@ -169,18 +170,18 @@ String TLEWeitereDatenCtrl::HoleLDK() {
             return {};
         }
     }
-    const String code = g_hooks.HoleLDKNr ? Trim(g_hooks.HoleLDKNr(dxcc)) : String();
+    const String code = Trim(LEReferenzdaten().HoleLDKNr(dxcc));
     if (code.empty()) return {};
     const bool da = dxcc.empty() ? t.FindeNr(code) : t.FindeDXCCLDK(dxcc, code);
     return da ? code : String();
 }
 
-String TLEWeitereDatenCtrl::HoleIOTA() { return g_hooks.HoleIOTANr ? g_hooks.HoleIOTANr() : String(); }
-String TLEWeitereDatenCtrl::HoleQSLvia() { return g_hooks.HoleQSLvia ? g_hooks.HoleQSLvia() : String(); }
-String TLEWeitereDatenCtrl::HoleState() { return g_hooks.HoleUSStateNr ? g_hooks.HoleUSStateNr() : String(); }
+String TLEWeitereDatenCtrl::HoleIOTA() { return LEReferenzdaten().HoleIOTANr(); }
+String TLEWeitereDatenCtrl::HoleQSLvia() { return LEReferenzdaten().HoleQSLvia(); }
+String TLEWeitereDatenCtrl::HoleState() { return LEReferenzdaten().HoleUSStateNr(); }
 
 String TLEWeitereDatenCtrl::HoleCounty(const String& state) {
-    const String kz = g_hooks.HoleUSCountyKZ ? Trim(g_hooks.HoleUSCountyKZ(state)) : String();
+    const String kz = Trim(LEReferenzdaten().HoleUSCountyKZ(state));
     if (kz.empty()) return {};
     TdbUSStateCounty c(eUSCounty, eTreiberSQLite);
     return c.FindeCountyKZ(kz) ? c.County() : String();
@@ -193,7 +194,7 @@ void TLEWeitereDatenCtrl::Callbooksuche() {
 
 void TLEWeitereDatenCtrl::SpeicherStation(const String& bem) {
     const String nr = Trim(Get(aowner, 218));
-    if (!nr.empty() && g_hooks.StationBemerkung) g_hooks.StationBemerkung(nr, bem);
+    if (!nr.empty()) LEReferenzdaten().StationBemerkung(nr, bem);
 }
 
 void TLEWeitereDatenCtrl::CallbookNameQTH() {

@@ -25,17 +25,8 @@ class TLEWeitereDatenFormKV7;
 // Services of other parts the dialog's buttons use. Each member names the module that fills it; an
 // unset member does nothing (a pick answers the empty text).
 struct TWeitereDatenHooks {
-    // TDatenLDKFkt.HoleLDKNr / HoleLDKNrErgebnis: the LDK pick list for a DXCC (empty: all) (reference
-    // data editors).
-    std::function<String(const String& dxcc)> HoleLDKNr;
-    // TDatenIOTAFkt.HoleIOTANr, TDatenUSStateFkt.HoleUSStateNr (reference data editors).
-    std::function<String()> HoleIOTANr;
-    std::function<String()> HoleUSStateNr;
-    // TDatenUSCountyFkt.HoleUSCountyKZ with the state as preselection: a county code (reference data
-    // editors).
-    std::function<String(const String& state)> HoleUSCountyKZ;
-    // The QSL manager picks, the Dorrik list first, then the Marquel list (reference data editors).
-    std::function<String()> HoleQSLvia;
+    // (The picks and the station remark come from the reference data editors:
+    // entry/window/le_referenzdaten_rolle.h.)
     // The entry window's buttons the dialog borrows: membership fields, notes and own station data
     // into the call's record, QSO and station entry; the call-list editor; the call-book search, its
     // name and QTH into the QSO; the look-up of the call on the web (entry window).
@@ -46,9 +37,6 @@ struct TWeitereDatenHooks {
     std::function<void(TLogEingabeAM* owner)> Callbooksuche;
     std::function<void(TLogEingabeAM* owner)> CallbookNameQTH;
     std::function<void(TLogEingabeAM* owner)> ExterneCallDaten;
-    // TdbStation (kind eStation) FindeNr, setBem, Change: the remark into the station entry of that
-    // number; false when there is none (reference data editors). Unset: nothing stored.
-    std::function<bool(const String& nr, const String& bem)> StationBemerkung;
 };
 TWeitereDatenHooks& WeitereDatenHooks();
 // The borrowed entry buttons of the dialog, carried out on the entry window (module start and end).

@@ -1,6 +1,7 @@
 // The entry window's small flag window (the country flag of the QSO's call), the small-window
 // buttons, and the own station from the station list.
 #include "entry/window/le_anzeige.h"
+#include "entry/window/le_referenzdaten_rolle.h"
 
 #include "core/facade/program_facade.h"
 #include "core/settings/setups.h"
@@ -9,6 +10,7 @@
 #include "entry/window/le_zusatz_intern.h"
 #include "foundation/dictionary.h"
 #include "mainwin/window/modul_dispatcher.h"
+#include "ui/reftables/flaggen_rolle.h"
 #include "foundation/ssobject.h"
 #include "foundation/string_toolkit.h"
 #include "platform/rtl/sysutils.h"
@@ -114,7 +116,7 @@ void TLogEingabeAM::UpdateDXFlagge() {
     Integer adif = 0;
     const String dxcc = Trim(LEGet(3));
     if (TdbPrefix* p = dbPrefixTemp(); p && !dxcc.empty() && p->FindeDXCC(dxcc, true) == 0) adif = p->ADIFNr();
-    if (!dbDXFlagge && FlaggeHooks().NeueFlaggenBilder) dbDXFlagge = FlaggeHooks().NeueFlaggenBilder();
+    if (!dbDXFlagge) dbDXFlagge = FlaggenBilder().NeueFlaggenBilder();
     if (!dbDXFlagge || !dbDXFlagge->FindeMitADIF(adif)) adif = MobilFlagge(LEGet(2));
     if (LEDXFlagge_ && LEDXFlagge_->Flagge() && LEDXFlagge_->Flagge()->Visible()) {
         LEDXFlagge_->ZeigeADIF(adif);
@@ -143,7 +145,7 @@ void TLogEingabeAM::fmEigenschaftenClick(TObject*) {
 void TLogEingabeAM::StationNachQSO() {
     const String nr = Tab().REStns;
     if (nr.empty()) return;
-    if (!dbStation && LEAnzeigeHooks().ErstelleStation) dbStation = LEAnzeigeHooks().ErstelleStation();
+    if (!dbStation) dbStation = LEReferenzdaten().ErstelleStation();
     if (!dbStation || !dbStation->FindeNr(nr)) return;
     LESet(34, dbStation->TRX());
     LESet(33, dbStation->Ant());
@@ -157,7 +159,7 @@ void TLogEingabeAM::StationAusQSO() {
     if (TWinControl* bem = FeldZuNummer(201)) bem->SetText(String());
     const String trx = LEGet(34), ant = LEGet(33), pwr = LEGet(32);
     if (trx.empty() && ant.empty() && pwr.empty()) return;
-    if (!dbStation && LEAnzeigeHooks().ErstelleStation) dbStation = LEAnzeigeHooks().ErstelleStation();
+    if (!dbStation) dbStation = LEReferenzdaten().ErstelleStation();
     if (!dbStation) return;
     auto passt = [&] { return dbStation->TRX() == trx && dbStation->Ant() == ant && dbStation->Pwr() == pwr; };
     // The row the list stands on first, then the list from its start.

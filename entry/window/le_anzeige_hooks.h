@@ -1,6 +1,5 @@
-// Services of later modules that the entry window's build and preparation of a QSO call: the
-// station equipment list. Each member names the module that fills it; an unset member does nothing
-// (no station list).
+// The station equipment list as the entry window uses it; the reference data editors make it
+// (entry/window/le_referenzdaten_rolle.h).
 #pragma once
 
 #include "platform/rtl/types.h"
@@ -25,9 +24,3 @@ public:
     virtual String Pwr() = 0;
     virtual String Bem() = 0;
 };
-
-struct TLEAnzeigeHooks {
-    // The station list (reference data editors). Unset: the entry has none.
-    std::function<std::unique_ptr<ILEStation>()> ErstelleStation;
-};
-TLEAnzeigeHooks& LEAnzeigeHooks();

@@ -1,6 +1,7 @@
 // The call note and the call's personal data in the entry: read from the tab's call tables when a
 // QSO comes into the fields, the note written back when the fields go into the QSO.
 #include "entry/window/logeingabe.h"
+#include "entry/window/le_referenzdaten_rolle.h"
 
 #include "entry/window/le_zusatz_hooks.h"
 #include "platform/rtl/sysutils.h"
@@ -49,6 +50,5 @@ void TLogEingabeAM::btnSaveEigDatenClick(TObject*) {
     if (f.eMyTRX) LESet(34, f.eMyTRX->Text());
     if (f.eMyPWR) LESet(32, f.eMyPWR->Text());
     const String nr = Trim(Tab().REStns);
-    if (!nr.empty() && f.eMyStnBem && LEZusatzHooks().StationBemerkung)
-        LEZusatzHooks().StationBemerkung(nr, f.eMyStnBem->Text());
+    if (!nr.empty() && f.eMyStnBem) LEReferenzdaten().StationBemerkung(nr, f.eMyStnBem->Text());
 }

@@ -20,13 +20,6 @@ struct TBRec;
 enum enumExternSenden : Byte { eExternSendenDelete, eExternSendenAddEingabe };
 
 struct TLogEingabeHooks {
-    // TdbStatistik of the logbook: opens (true) or ends (false, keeping the writes) the counter
-    // cache around one save (statistics).
-    std::function<void(TdbProject* logbuch, bool start)> StatistikCache;
-    // TdbStatistik.SubStatistik / AddStatistik2: takes a stored QSO out of the counters, or adds
-    // the saved one (statistics).
-    std::function<void(TdbProject* logbuch, TdbQSO& qso)> StatistikSub;
-    std::function<void(TdbProject* logbuch, TdbQSO& qso)> StatistikAdd;
     // Whether the program-wide own call is one of the configured maintenance calls (main window,
     // which keeps that list; empty by default). Unset: no call is one.
     std::function<bool(const String& call)> IstWartungsCall;
@@ -59,9 +52,6 @@ struct TLogEingabeHooks {
     // CQ zones (itu false) or ITU zones. Unset: one zone each.
     std::function<bool(const String& dxcc, bool itu)> MehrereZonen;
 
-    // The trace monitor (start screen, calendar and trace monitor): takes over the text of the open
-    // trace monitor window, closes it and shows a new one holding that text. Unset: nothing.
-    std::function<void()> SQLMonitorNeu;
 
     // TSoundSS.Beep with the OK sound / TSoundSS.Morse of a text (radio devices). Unset: silent.
     std::function<void()> Beep;

@@ -2,6 +2,7 @@
 // filter of the fields, the field keys (next and previous field, Enter saves, frequency scan), the
 // frequency, mode and locator handlers and the long-path switch.
 #include "entry/window/logeingabe.h"
+#include "mainwin/window/startseite_rolle.h"
 
 #include "core/facade/program_facade.h"
 #include "core/settings/setups.h"
@@ -196,7 +197,7 @@ void TLogEingabeAM::LCallKopien() {
 void TLogEingabeAM::lcall3Click(TObject*) {
     // The own calls that may: the maintenance calls of the settings.
     if (!oSetups || !Setups().IstDatenpflegeCall()) return;
-    if (const auto& neu = LogEingabeHooks().SQLMonitorNeu) neu();
+    Startseite().SQLMonitorNeu();
 }
 
 // ------------------------------------------------------------------------------------------------

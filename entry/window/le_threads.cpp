@@ -4,6 +4,7 @@
 #include "core/settings/setups.h"
 #include "core/store/setup_tabellen.h"
 #include "entry/window/le_callbook_rolle.h"
+#include "mainwin/window/chat_rolle.h"
 #include "entry/window/le_hooks.h"
 #include "entry/window/le_zusatz_intern.h"
 #include "entry/window/logeingabe.h"
@@ -100,19 +101,18 @@ void TLEChatThread::Execute() {
 }
 
 void TLEChatThread::Arbeit(bool sichtbar, TDateTime jetzt, bool datenOffen) {
-    const TLEZusatzHooks& h = LEZusatzHooks();
+    IChat& chat = Chat();
     if (lastonair == 0 || std::abs(Dates().DiffTimeMS(jetzt, lastonair)) >= kOnAirAbstandMS) {
-        if (h.ChatOnAir && h.ChatOnAir(sichtbar)) lastonair = jetzt;
+        if (chat.ChatOnAir(sichtbar)) lastonair = jetzt;
     }
     if (Terminated()) return;
-    if (datenOffen && h.ChatEmpfangen) h.ChatEmpfangen();
+    if (datenOffen) chat.ChatEmpfangen();
     if (Terminated()) return;
     Synchronize([this] {
         if (Terminated()) return;
         TLogEingabeAM* w = ChatFenster();
         if (!w) return;
-        const TLEZusatzHooks& hk = LEZusatzHooks();
-        const String neu = hk.ChatLetzteNachricht ? hk.ChatLetzteNachricht() : String();
+        const String neu = Chat().ChatLetzteNachricht();
         if (neu != LetzteChatNachricht) {
             LetzteChatNachricht = neu;
             if (w->eChatnachricht) w->eChatnachricht->SetText(neu);

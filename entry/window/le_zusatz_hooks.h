@@ -58,9 +58,6 @@ public:
 struct TLEZusatzHooks {
     // The program's CW keyer (radio devices). Unset: no keyer.
     std::function<ILEKeyer*()> Keyer;
-    // TdbStation FindeNr, setBem, Change: the remark into the station entry of that number; false
-    // when there is none (reference data editors). Unset: nothing stored.
-    std::function<bool(const String& nr, const String& bem)> StationBemerkung;
     // TLogeingamFkt.FindeQSLFoto: whether a QSL picture exists for the QSO (entry panes). Unset: none.
     std::function<bool(const AnsiString& call, const AnsiString& datum, const AnsiString& zeit, const AnsiString& mode,
                        const AnsiString& freq, TdbProject* logbuch)>
@@ -74,13 +71,7 @@ struct TLEZusatzHooks {
     // Unset or none: the panel is not opened at a group.
     std::function<TLogeingamControlRechtsCtrl*(TLogEingabeAM* owner)> RechtsPanel;
 
-    // --- chat (TChatSendenFkt)
-    // setOnAir with the visibility; true when it was sent. Unset: nothing sent.
-    std::function<bool(bool sichtbar)> ChatOnAir;
-    // EmpfangeNachrichten: fetches new messages. Unset: none.
-    std::function<void()> ChatEmpfangen;
-    // The chat's last message; empty without one. Unset: empty.
-    std::function<String()> ChatLetzteNachricht;
+    // (The chat comes through mainwin/window/chat_rolle.h.)
 
     // --- call book (the look-up itself: ILECallbook, le_callbook_rolle.h)
     // TLogeingamFkt.Callbookautoalt_ErgebnisInLEeintragen (entry panes). Unset: nothing entered.

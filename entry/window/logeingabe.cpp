@@ -1,6 +1,7 @@
 #include "entry/window/logeingabe.h"
 #include "mainwin/window/online_rollen.h"
 #include "entry/window/le_callbook_rolle.h"
+#include "entry/window/le_referenzdaten_rolle.h"
 #include "entry/window/le_zusatz_intern.h"
 
 #include "core/facade/program_facade.h"
@@ -40,6 +41,7 @@
 #include "ui/menus/kalkloc.h"
 #include "ui/rightpanel/rechts_ctrl_basis.h"
 #include "ui/rightpanel/rechts_le.h"
+#include "ui/rightpanel/statistik_rolle.h"
 #include "ui/widgets/winskal.h"
 
 #include <algorithm>
@@ -677,7 +679,7 @@ void TLogEingabeAM::DoFormCreateKV7(bool InitialFormcreate, bool keinFormshow_) 
             aktdbCallCB();
             aktdbCallHG();
             aktdbCallNotiz();
-            if (!dbStation && LEAnzeigeHooks().ErstelleStation) dbStation = LEAnzeigeHooks().ErstelleStation();
+            if (!dbStation) dbStation = LEReferenzdaten().ErstelleStation();
         }
         marke(u"7 4");
         // The log pane, once the first tab's table objects exist.
@@ -1558,9 +1560,10 @@ bool TLogEingabeAM::LESpeichernPrim(bool add) {
     const bool clusterWarAngehalten = h.ClusterAngehalten && h.ClusterAngehalten();
     if (showCW && h.ClusterAnhalten) h.ClusterAnhalten(true);
     bool ok = false;
-    if (h.StatistikCache) h.StatistikCache(p, true);
+    IStatistik& statistik = Statistik();
+    statistik.StatistikCache(p, true);
     try {
-        if (h.StatistikSub && !add) h.StatistikSub(p, *aktdbQSOLEOrig());
+        if (!add) statistik.StatistikSub(p, *aktdbQSOLEOrig());
         const enumDBFlushMode flushAlt = qso->getFlush();
         qso->setFlush(eDBFlushJa);
         // The row and the logbook record (the same file) are committed together; a failed commit
@@ -1587,12 +1590,12 @@ bool TLogEingabeAM::LESpeichernPrim(bool add) {
         if (!zeile.Ende()) ok = false;
         if (ok) aktdbQSOLEBehalten()->CopyFrom(qso, eDBcopyPrim, false, String(), false);
         qso->setFlush(flushAlt);
-        if (ok && h.StatistikAdd) h.StatistikAdd(p, *qso);
+        if (ok) statistik.StatistikAdd(p, *qso);
     } catch (const std::exception&) {
         ProtokolliereAusnahme(u"LE LESpeichernPrim");
         ok = false;
     }
-    if (h.StatistikCache) h.StatistikCache(p, false);
+    statistik.StatistikCache(p, false);
     if (ok) {
         OnlineLog().QSOSenden(*aktdbQSOLEOrig(), eExternSendenDelete);
         OnlineLog().QSOSenden(*qso, eExternSendenAddEingabe);

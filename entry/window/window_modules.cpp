@@ -1,5 +1,6 @@
 #include "entry/window/window_modules.h"
 #include "entry/window/le_zusatz_intern.h"
+#include "entry/window/le_referenzdaten_rolle.h"
 
 #include "entry/window/le_auswahl.h"
 #include "entry/window/le_anzeige_hooks.h"
@@ -26,17 +27,13 @@ namespace {
 constexpr Cardinal kThreadStoppMS = 3000;
 
 void HooksZusatz(THookListe& l) {
-    static_assert(sizeof(TLEZusatzHooks) == 24 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLEZusatzHooks) == 20 * kHookGroesse, "every member listed");
     const TLEZusatzHooks& h = LEZusatzHooks();
     l.Spaeter("kv_devices", "TLEZusatzHooks.Keyer", h.Keyer);
-    l.Spaeter("kv_refdata", "TLEZusatzHooks.StationBemerkung", h.StationBemerkung);
     l.Von("entry.panes", "TLEZusatzHooks.FindeQSLFoto", h.FindeQSLFoto);
     l.Von("entry.settings", "TLEZusatzHooks.ShowLEEinstellungen", h.ShowLEEinstellungen);
     l.Von("entry.layout", "TLEZusatzHooks.TabReihenfolge", h.TabReihenfolge);
     l.Von("entry.window", "TLEZusatzHooks.RechtsPanel", h.RechtsPanel);
-    l.Spaeter("kv_chat", "TLEZusatzHooks.ChatOnAir", h.ChatOnAir);
-    l.Spaeter("kv_chat", "TLEZusatzHooks.ChatEmpfangen", h.ChatEmpfangen);
-    l.Spaeter("kv_chat", "TLEZusatzHooks.ChatLetzteNachricht", h.ChatLetzteNachricht);
     l.Von("entry.panes", "TLEZusatzHooks.CallbookErgebnisInLE", h.CallbookErgebnisInLE);
     l.Von("entry.window", "TLEZusatzHooks.QSOinEditorCB", h.QSOinEditorCB);
     l.Von("entry.window", "TLEZusatzHooks.WebCallAbfrage", h.WebCallAbfrage);
@@ -63,12 +60,6 @@ void AuswahlHooks(THookListe& l) {
     l.Von("entry.panes", "TLEAuswahlPanelHooks.NeuenModeEintragen", h.NeuenModeEintragen);
 }
 
-void HooksAnzeige(THookListe& l) {
-    static_assert(sizeof(TLEAnzeigeHooks) == 1 * kHookGroesse, "every member listed");
-    const TLEAnzeigeHooks& h = LEAnzeigeHooks();
-    l.Spaeter("kv_refdata", "TLEAnzeigeHooks.ErstelleStation", h.ErstelleStation);
-}
-
 void HooksHandler(THookListe& l) {
     static_assert(sizeof(TLEHandlerHooks) == 2 * kHookGroesse, "every member listed");
     const TLEHandlerHooks& h = LEHandlerHooks();
@@ -93,11 +84,8 @@ void TeileHooks(THookListe& l) {
 }
 
 void Hooks(THookListe& l) {
-    static_assert(sizeof(TLogEingabeHooks) == 16 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLogEingabeHooks) == 12 * kHookGroesse, "every member listed");
     const TLogEingabeHooks& h = LogEingabeHooks();
-    l.Spaeter("kv_statistics", "TLogEingabeHooks.StatistikCache", h.StatistikCache);
-    l.Spaeter("kv_statistics", "TLogEingabeHooks.StatistikSub", h.StatistikSub);
-    l.Spaeter("kv_statistics", "TLogEingabeHooks.StatistikAdd", h.StatistikAdd);
     l.Von("entry.window", "TLogEingabeHooks.IstWartungsCall", h.IstWartungsCall);
     l.Von("entry.panes", "TLogEingabeHooks.GetWertePrim", h.GetWertePrim);
     l.Von("entry.panes", "TLogEingabeHooks.PostEdit_Call_1", h.PostEdit_Call_1);
@@ -105,7 +93,6 @@ void Hooks(THookListe& l) {
     l.Von("entry.panes", "TLogEingabeHooks.AbfrageVergessen", h.AbfrageVergessen);
     l.Von("entry.panes", "TLogEingabeHooks.TestDiplomFilter", h.TestDiplomFilter);
     l.Von("entry.panes", "TLogEingabeHooks.MehrereZonen", h.MehrereZonen);
-    l.Spaeter("kv_mainwin_start", "TLogEingabeHooks.SQLMonitorNeu", h.SQLMonitorNeu);
     l.Spaeter("kv_devices", "TLogEingabeHooks.Beep", h.Beep);
     l.Spaeter("kv_devices", "TLogEingabeHooks.Morse", h.Morse);
     l.Spaeter("kv_devices", "TLogEingabeHooks.SpieleWave", h.SpieleWave);
@@ -115,7 +102,7 @@ void Hooks(THookListe& l) {
     HooksZusatz(l);
     l.Rolle(LECallbookRolle());
     AuswahlHooks(l);
-    HooksAnzeige(l);
+    l.Rolle(LEReferenzdatenRolle());
     HooksHandler(l);
 }
 

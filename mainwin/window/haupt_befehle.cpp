@@ -2,6 +2,7 @@
 // change, online log, own call data, picture exchange, backup, second-PC synchronisation, eQSL,
 // LoTW), the progress display of the log export and the watch of the remote-maintenance program.
 #include "mainwin/window/haupt_befehle.h"
+#include "mainwin/window/logformate_rolle.h"
 
 #include "core/facade/program_facade.h"
 #include "core/settings/setups.h"
@@ -35,7 +36,7 @@ void Werkzeugmarke(TkvHauptWin* w, const String& text) {
 void TkvHauptWin::menueLogImportClick(TObject*) {
     try {
         if (!hideall_(true, false)) return;
-        if (const auto& f = HauptBefehleHooks().DoImport) f(this, AktLog());
+        LogFormate().Importiere(this, AktLog());
         if (oSetups && oProjecte) oSetups->getWeitere()->ProjectNr = oProjecte->GlobAktProject;
         InitAuswahlLogsMenue(0);
         UpdateProjectName();

@@ -12,18 +12,10 @@ class TComponent;
 class TdbProject;
 
 struct THauptBefehleHooks {
-    // The interactive import into the logbook (log import); it may change the active logbook.
-    std::function<void(TCustomForm* vonForm, TdbProject* logbuch)> DoImport;
     // (Online log, picture exchange, own call data, eQSL and LoTW: mainwin/window/online_rollen.h.)
     // The external cluster window and the cluster zoom window (DX cluster windows); none when absent.
     std::function<TCustomForm*()> ClusterFensterExtern;
     std::function<TCustomForm*()> ClusterZoomFenster;
-    // The QSL-kind question (label printing): 101 print, 102 eQSL, 103 LoTW, anything else cancels.
-    std::function<Integer()> AuswahlQSLArt;
-    // Fetches new chat messages (chat).
-    std::function<void()> ChatEmpfangen;
-    // Shows the start screen's calendar window and rebuilds its calendar (start screen).
-    std::function<void()> ZeigeKalenderForm;
 };
 THauptBefehleHooks& HauptBefehleHooks();
 

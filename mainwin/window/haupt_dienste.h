@@ -32,26 +32,7 @@ struct TListenfarbenTeil {
 };
 
 struct THauptErweiterungHooks {
-    // ---- start screen (start screen part)
-    // Switches the start screen to scheme `schema` (sub-scheme `sub`); unset: the layout settings
-    // take the scheme (FarbschemaIntern, older-layout flag), the settings counter goes up and the
-    // preloaded windows go.
-    std::function<void(enumFarbschema schema, Integer sub)> ChangeFarbschema;
-    // The start screen adapts its font sizes to the zoom.
-    std::function<void()> AnpassungFontsize;
-    // The main window's position, size and state into the layout settings.
-    std::function<void()> SpeicherFensterKoordinaten;
-    // Rebuilds the quick-start bar (after its colour changed as well when `farbe`).
-    std::function<void(bool farbe)> SchnellstartleisteNeu;
-    // The trace monitor window, made once and shown; the text of its tethering-call field
-    // ("tethercall" while untouched, empty while the window is closed).
-    std::function<void()> ZeigeSQLMonitor;
-    std::function<String()> SQLMonitorTetherCall;
-    // Draws the substitute menu picture of a module (map, labels, statistics) for text `s` into
-    // `bild`; answers its background colour.
-    std::function<TColor(TPicture* bild, const String& s)> ErstelleErsatzmenueBild;
-    // The quick-start button table (62 entries); unset: none.
-    std::function<std::vector<TSchnellstartKnopf>()> Schnellstartknoepfe;
+    // (The start screen comes through mainwin/window/startseite_rolle.h.)
 
     // ---- QSO entry (QSO entry panes)
     // Saves or discards a QSO being entered before the scheme changes.
@@ -73,15 +54,6 @@ struct THauptErweiterungHooks {
     // change in it.
     std::function<TListenfarbenTeil(TqkForm* owner, std::function<void()> geaendert)> ListenfarbenPanel;
 
-    // ---- log list (log list part): the column choice of the active logbook's log list.
-    std::function<void()> ZeigeAuswahlLogSpalten;
-
-    // ---- import (log import)
-    // Imports the first file of the hot-import folder with the named import setting, deletes it.
-    std::function<void(const AnsiString& einstellung)> DoHotImport;
-    // Imports the file named on the command line into the active logbook.
-    std::function<void(const String& datei)> DoIconImport;
-
     // ---- online services: the app link, the second PC and the eQSL rating page are roles
     // (mainwin/window/online_rollen.h).
 
@@ -91,11 +63,6 @@ struct THauptErweiterungHooks {
     std::function<void()> ClusterSchliessen;
     std::function<void()> ClusterSendeLetzte5;
 
-    // ---- updates: a search query to the maker's statistics (only while the user allows it).
-    std::function<void(Integer browid, const String& suchbegriff, const String& sql)> SendeSuchabfrage;
-    // ---- backup: the backup engine (backup, automatic), and the weekday question.
-    std::function<void(TCustomForm* owner, bool backup, bool automatisch)> DoBackupRestore;
-    std::function<void(bool vonrechts)> Autobackhinweis_Wochentage;
 
     // ---- function search: the settings panel of a later module for row `reihe` of the search
     // order (3 cluster, 4 maps, 5 labels, 6 update, 7 QSL libraries, 8 chat, 9 contest), made

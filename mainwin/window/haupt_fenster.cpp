@@ -19,6 +19,9 @@
 #include "mainwin/window/modul_dispatcher.h"
 #include "mainwin/window/online_rollen.h"
 #include "mainwin/window/program_messages.h"
+#include "mainwin/window/startseite_rolle.h"
+#include "mainwin/window/wartungsdienste_rolle.h"
+#include "ui/lists/qsl_rolle.h"
 #include "platform/rtl/classes.h"
 #include "platform/rtl/datetime.h"
 #include "platform/rtl/textconv.h"
@@ -1317,8 +1320,8 @@ void TkvHauptWin::DoFormDestroy() {
     try {
         Prot(u"KVHaupt fd in");
         Prot(u"KVHaupt fd 2");
-        if (g_hooks.KalenderSeite && oSetups) {
-            const Integer seite = g_hooks.KalenderSeite();
+        if (StartseiteRolle().Registriert() && oSetups) {
+            const Integer seite = Startseite().KalenderSeite();
             oSetups->getWeitere()->KalenderSeitebeiStart = static_cast<Byte>(seite == 1 || seite == 2 ? seite : 0);
         }
         DisableTimer(Application);
@@ -1328,9 +1331,9 @@ void TkvHauptWin::DoFormDestroy() {
         Prot(u"KVHaupt fd 4");
         bool zuvuzev = false;
         EntferneAlleDateien(zuvuzev, true);
-        if (!felder_.keinAutoBackup && oSetups && oSetups->getBackup()->Autobackup && g_hooks.AutoBackup) {
+        if (!felder_.keinAutoBackup && oSetups && oSetups->getBackup()->Autobackup && WartungsdiensteRolle().Registriert()) {
             EntferneAlleDateien(zuvuzev, true);
-            g_hooks.AutoBackup();
+            Wartungsdienste().AutoBackup();
         }
         Prot(u"KVHaupt fd 5");
         if (IsamInitialisiert && oDBFkt) {
@@ -1344,8 +1347,7 @@ void TkvHauptWin::DoFormDestroy() {
     } catch (...) {
         Prot(u"KVHaupt exception DoFormDestroy");
     }
-    if (oSetups && oSetups->getWeitere()->Upd.StartSupportCenterBeiClose && g_hooks.StartSupportCenter)
-        g_hooks.StartSupportCenter();
+    if (oSetups && oSetups->getWeitere()->Upd.StartSupportCenterBeiClose) Wartungsdienste().StartSupportCenter();
     warformdestroy = true;
 }
 
@@ -1509,7 +1511,7 @@ void TkvHauptWin::ErsetzeFlaggen() {
             const String datei = ordner + f.datei;
             if (!FileExists(datei)) continue;
             try {
-                if (g_hooks.FlaggeErsetzen && g_hooks.FlaggeErsetzen(kl, datei, f.nr)) DeleteFile(datei);
+                if (QSLBilder().FlaggeErsetzen(kl, datei, f.nr)) DeleteFile(datei);
             } catch (...) {
                 ProtokolliereAusnahme(u"TkvHauptWin.ErsetzeFlaggen");
             }

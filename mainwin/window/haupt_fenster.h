@@ -50,16 +50,6 @@ struct THauptfensterHooks {
     std::function<void()> CatSchliessen;
     // (The worker threads of the online services and the call book, their handshakes and the eQSL
     // windows are their roles: mainwin/window/online_rollen.h, ui/menus/callbook_rolle.h.)
-    // The weekday backup after all tables closed (backup part).
-    std::function<void()> AutoBackup;
-    // Starts the support program when the window is destroyed (updates part).
-    std::function<void()> StartSupportCenter;
-    // The picture store (QSL cards and pictures): stores the picture file `datei` as the flag of
-    // country `nr` (large or small flags), replacing the stored one; true when stored.
-    std::function<bool(bool klein, const String& datei, Integer nr)> FlaggeErsetzen;
-    // The calendar of the start screen (start screen part): the page shown now, 1 week, 2 month,
-    // 0 other.
-    std::function<Integer()> KalenderSeite;
     // CAT (radio devices): open now.
     std::function<bool()> CatOffen;
     // The keyer (radio devices): open and sending now; the clock then keeps still.

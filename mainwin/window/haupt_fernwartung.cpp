@@ -5,6 +5,7 @@
 #include "mainwin/window/haupt_dienste.h"
 #include "mainwin/window/haupt_fenster.h"
 #include "mainwin/window/online_rollen.h"
+#include "mainwin/window/wartungsdienste_rolle.h"
 
 #include "core/facade/program_facade.h"
 #include "core/settings/setups.h"
@@ -290,10 +291,10 @@ void TBackrestWahlCtrl::AddButtons() {
 
 Integer TBackrestWahlCtrl::Execute() {
     const Integer r = TAuswahlMitSchalternTemplateCtrl::Execute();
-    const auto& f = H().DoBackupRestore;
-    if (r == 101 && f) f(aowner_, true, false);
-    else if (r == 102 && f) f(aowner_, false, false);
-    else if (r == 103 && f) f(aowner_, false, true);
+    IWartungsdienste& w = Wartungsdienste();
+    if (r == 101) w.DoBackupRestore(aowner_, true, false);
+    else if (r == 102) w.DoBackupRestore(aowner_, false, false);
+    else if (r == 103) w.DoBackupRestore(aowner_, false, true);
     return r;
 }
 

@@ -4,6 +4,8 @@
 #include "mainwin/window/haupt_dienste.h"
 #include "mainwin/window/haupt_fenster.h"
 #include "mainwin/window/haupt_rechts.h"
+#include "mainwin/window/startseite_rolle.h"
+#include "mainwin/window/wartungsdienste_rolle.h"
 #include "mainwin/window/modul_dispatcher.h"
 
 #include "core/facade/program_facade.h"
@@ -235,7 +237,7 @@ void TkvHauptWin::SendeSuchabfrage(Integer browid, const String& suchbegriff, co
     // Only while the user allows it (iSucheSenden), and never the SQL of a list's search.
     (void)sql;
     if (!Setups().getWeitere()->iSucheSenden) return;
-    if (const auto& f = HauptErweiterungHooks().SendeSuchabfrage) f(browid, suchbegriff, String());
+    Wartungsdienste().SendeSuchabfrage(browid, suchbegriff, String());
 }
 
 // ---------------------------------------------------------------- the start page's panel
@@ -297,8 +299,8 @@ void TkvHauptWin::ErsatzMenueDaten(const String& s, TColor& color, Integer& menu
     if (id == 2 || id == 3) menueGradienttop = Wert2ScreenX(5, eFontFaktorHeight);
     mheight = Wert2ScreenX(10, eFontFaktorHeight) + 32;
     if (Setups().AktFarbschema() == eFarbschemaKV2) return;
-    if (const auto& f = HauptErweiterungHooks().ErstelleErsatzmenueBild) {
-        const TColor hg = f(image, s);
+    if (StartseiteRolle().Registriert()) {
+        const TColor hg = Startseite().ErstelleErsatzmenueBild(image, s);
         if (KV7Fkt(eKV7FktLayout)) color = hg;
     }
 }

@@ -2,6 +2,8 @@
 // file named on the command line, the resources the companion app sends, and the second-PC
 // synchronisation with the app's resources switched off.
 #include "mainwin/window/haupt_dienste.h"
+#include "mainwin/window/logformate_rolle.h"
+#include "mainwin/window/startseite_rolle.h"
 #include "mainwin/window/haupt_fenster.h"
 #include "mainwin/window/modul_dispatcher.h"
 #include "mainwin/window/online_rollen.h"
@@ -64,8 +66,8 @@ void TkvHauptWin::StarteTethering() {
         geheimnis = Trim(oSetups->GetGlobCall(false, true, nullptr));
     }
     // A maintenance call may pair with the call typed into the open trace monitor.
-    if (H().SQLMonitorTetherCall && oSetups->IstDatenpflegeCall()) {
-        const String call = Trim(H().SQLMonitorTetherCall());
+    if (oSetups->IstDatenpflegeCall()) {
+        const String call = Trim(Startseite().SQLMonitorTetherCall());
         if (!call.empty() && call != u"tethercall") geheimnis = call;
     }
     if (geheimnis.empty()) {
@@ -93,7 +95,7 @@ void TkvHauptWin::StarteHotImport() {
 
 void TkvHauptWin::TestIconImport() {
     if (Aufrufargumente.empty() || Aufrufargumente.front().empty()) return;
-    if (H().DoIconImport) H().DoIconImport(Aufrufargumente.front());
+    LogFormate().IconImport(Aufrufargumente.front());
 }
 
 void TkvHauptWin::TimerHotimportTimer(TObject*) {
@@ -114,9 +116,9 @@ void TkvHauptWin::TimerHotimportTimer(TObject*) {
                 FindClose(sr);
             }
         }
-        if (!erste.empty() && H().DoHotImport) {
+        if (!erste.empty() && LogFormateRolle().Registriert()) {
             try {
-                H().DoHotImport(HotImportName);
+                LogFormate().HotImport(HotImportName);
             } catch (...) {
                 ProtokolliereAusnahme(u"KVHaupt exception TimerHotImportTimer");
             }

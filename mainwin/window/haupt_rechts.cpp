@@ -1,4 +1,6 @@
 #include "mainwin/window/haupt_rechts.h"
+#include "mainwin/window/startseite_rolle.h"
+#include "mainwin/window/wartungsdienste_rolle.h"
 
 #include "mainwin/window/haupt_dienste.h"
 #include "mainwin/window/haupt_fenster.h"
@@ -45,8 +47,7 @@ String Quoted(const std::vector<String>& v) {
 }
 
 std::vector<TSchnellstartKnopf> Knoepfe() {
-    const auto& h = HauptErweiterungHooks();
-    return h.Schnellstartknoepfe ? h.Schnellstartknoepfe() : std::vector<TSchnellstartKnopf>{};
+    return Startseite().Schnellstartknoepfe();
 }
 
 bool Aeltere(enumFarbschema s) {
@@ -738,8 +739,7 @@ void TKVHauptwinControlRechtsCtrl::RechtsAnpassen(TObject* Sender) {
         ToSetupBackup b = *Setups().getBackup();
         b.*feld = false;
         Setups().setBackup(b);
-        const auto& h = HauptErweiterungHooks();
-        if (h.Autobackhinweis_Wochentage) h.Autobackhinweis_Wochentage(true);
+        Wartungsdienste().Autobackhinweis_Wochentage(true);
         if (Setups().getBackup()->*feld) {
             v.eautobackup_b = true;
             v.checkunterverzeichnis2_b = true;
@@ -895,11 +895,8 @@ void TKVHauptwinControlRechtsCtrl::TimerSpeichereRechtsTimer(TObject*) {
         l.MaxBildgroesse = v.cbMaxgroesse_i;
         l.Listen_fett = v.ListenFett_b;
         s.setLayout(l);
-        const auto& h = HauptErweiterungHooks();
-        if (h.SchnellstartleisteNeu) {
-            if (v.schnellstartleiste_i != alt.Schnellstartleiste) h.SchnellstartleisteNeu(true);
-            else if (l.toolbarArr != alt.toolbarArr) h.SchnellstartleisteNeu(false);
-        }
+        if (v.schnellstartleiste_i != alt.Schnellstartleiste) Startseite().SchnellstartleisteNeu(true);
+        else if (l.toolbarArr != alt.toolbarArr) Startseite().SchnellstartleisteNeu(false);
 
         ToSetupAnimation a = *s.getAnimation();
         a.GlobusAnimieren = v.Globusanimieren_b;
@@ -919,7 +916,7 @@ void TKVHauptwinControlRechtsCtrl::TimerSpeichereRechtsTimer(TObject*) {
         b.nAutobackupFrage = !v.eAutoabfrage_b;
         b.BackupautoUnterverzeichnis = v.checkunterverzeichnis2_b;
         s.setBackup(b);
-        if (h.Autobackhinweis_Wochentage) h.Autobackhinweis_Wochentage(false);
+        Wartungsdienste().Autobackhinweis_Wochentage(false);
         v.eautobackup_b = s.getBackup()->Autobackup;
         v.checkunterverzeichnis2_b = s.getBackup()->BackupautoUnterverzeichnis;
         r->UpdateElement(&v.eautobackup_b);
@@ -964,8 +961,8 @@ void TKVHauptwinControlRechtsCtrl::TimerSpeichereRechtsTimer(TObject*) {
         if (neuerIndex && v.FarbanpassungGleich && Aktualisierungsstufe > 0) {
             sperre();
             const enumFarbschema neu = FarbschemaVonIndex(v.Farbschema_i);
-            if (h.ChangeFarbschema) {
-                h.ChangeFarbschema(neu, 0);
+            if (StartseiteRolle().Registriert()) {
+                Startseite().ChangeFarbschema(neu, 0);
             } else {
                 ToSetupLayout n = *s.getLayout();
                 n.FarbschemaIntern = neu;
@@ -996,7 +993,7 @@ void TKVHauptwinControlRechtsCtrl::TimerSpeichereRechtsTimer(TObject*) {
         }
         if (Aktualisierungsstufe >= 3) {
             sperre();
-            if (h.AnpassungFontsize) h.AnpassungFontsize();
+            Startseite().AnpassungFontsize();
             if (haupt) haupt->InitHauptMenue();
         }
         if (Aktualisierungsstufe > 0 && haupt)

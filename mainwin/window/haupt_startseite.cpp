@@ -3,6 +3,9 @@
 #include "mainwin/window/haupt_befehle.h"
 #include "mainwin/window/haupt_fenster.h"
 #include "mainwin/window/modul_dispatcher.h"
+#include "mainwin/window/chat_rolle.h"
+#include "mainwin/window/startseite_rolle.h"
+#include "ui/layout/label_rolle.h"
 
 #include "core/facade/program_facade.h"
 #include "core/settings/general_switches.h"
@@ -38,8 +41,7 @@ void TkvHauptWin::btnqsllabel_Click(TObject* Sender) {
         zeige(eHauptModul_QSLUebersicht);
         return;
     }
-    const auto& frage = HauptBefehleHooks().AuswahlQSLArt;
-    switch (frage ? frage() : -1) {
+    switch (LabelDruck().AuswahlQSLArt()) {
     case 101: zeige(eHauptModul_Label); break;
     case 102: menueExtrasEQSLClick(nullptr); break;
     case 103: menueExtrasLotWClick(nullptr); break;
@@ -57,7 +59,7 @@ void TkvHauptWin::btnZeigeKalenderClick(TObject* Sender) {
     } else if (felder_.startbildschirmsichtbar && Sender) {
         w.ZeigeKalender = !w.ZeigeKalender;
     } else {
-        if (const auto& f = HauptBefehleHooks().ZeigeKalenderForm) f();
+        Startseite().ZeigeKalenderForm();
         return;
     }
     Setups().setWeitere(w);
@@ -77,7 +79,7 @@ void TkvHauptWin::TimerChatTimer(TObject*) {
     if (oKVModulHauptFkt && oKVModulHauptFkt->ArbeitAufHaupttab(eHauptModul_LE)) return;
     Trace(u"TkvHauptWin.TimerChatTimer in", 11);
     try {
-        if (const auto& f = HauptBefehleHooks().ChatEmpfangen) f();
+        Chat().ChatEmpfangen();
     } catch (...) {
         // A failed poll is retried at the next tick.
         ProtokolliereAusnahme(u"TkvHauptWin.TimerChatTimer");

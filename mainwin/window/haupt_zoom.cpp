@@ -3,6 +3,7 @@
 #include "mainwin/window/haupt_dienste.h"
 #include "mainwin/window/haupt_fenster.h"
 #include "mainwin/window/haupt_rechts.h"
+#include "mainwin/window/startseite_rolle.h"
 #include "mainwin/window/modul_dispatcher.h"
 
 #include "core/facade/program_facade.h"
@@ -241,7 +242,7 @@ void TkvHauptWin::ZoomGrenzenPruefen() {
         SetzePageSkal(PageSkal() - 1);
         geaendert = true;
     }
-    if (geaendert && g_erw.AnpassungFontsize) g_erw.AnpassungFontsize();
+    if (geaendert) Startseite().AnpassungFontsize();
 }
 
 void TkvHauptWin::ltitlebarzoomminusClick(TObject*) {
@@ -300,7 +301,7 @@ void TkvHauptWin::AnpassungNachZoomVorab() {
             if (w->hauptmenuebar_) w->HauptmenueBarResize();
         }
     } ende{this};
-    if (g_erw.AnpassungFontsize) g_erw.AnpassungFontsize();
+    Startseite().AnpassungFontsize();
     // The menus of this window layer draw with the program font itself; the bar is laid out anew.
     Spur(u"TkvHauptWin.AnpassungNachZoomVorab set screen.menufont in");
     Spur(u"TkvHauptWin.AnpassungNachZoomVorab set screen.menufont out");
@@ -318,8 +319,8 @@ void TkvHauptWin::AnpassungNachZoom(bool erzwingen) {
     if (felder_.startbildschirmsichtbar || Setups().AktFarbschema() == eFarbschemaKV2) {
         AnpassungStartBildschirm(true);
         TimerFormresize->SetEnabled(true);
-    } else if (g_erw.SchnellstartleisteNeu) {
-        g_erw.SchnellstartleisteNeu(false);
+    } else {
+        Startseite().SchnellstartleisteNeu(false);
     }
     if (oKVModulHauptFkt) oKVModulHauptFkt->AnpassungNachZoom();
     if (panelStart && !panelStart->Visible() && felder_.startbildschirmsichtbar) panelStart->SetVisible(true);
@@ -385,7 +386,7 @@ void TkvHauptWin::menFarbschemaUmschaltung(Integer code) {
     default: return;
     }
     Spur(u"TkvHauptWin.menFarbschemaUmschaltung in", 1);
-    if (g_erw.SpeicherFensterKoordinaten) g_erw.SpeicherFensterKoordinaten();
+    Startseite().SpeicherFensterKoordinaten();
     const bool leAufHaupttab = oKVModulHauptFkt && oKVModulHauptFkt->akthauptmodul == eHauptModul_LE &&
                                oKVModulHauptFkt->ArbeitAufHaupttab(eHauptModul_LE);
     if (leAufHaupttab && g_erw.LECheckSaveQSO) g_erw.LECheckSaveQSO();
@@ -419,8 +420,8 @@ void TkvHauptWin::menFarbschemaUmschaltung(Integer code) {
         if (!startseite) hideall_(modul == eHauptModul_WebQSOAustausch, false);
         if (oPreloadsFkt) oPreloadsFkt->Entfernen();
         Setups().IncSetupID();
-        if (g_erw.ChangeFarbschema) {
-            g_erw.ChangeFarbschema(neu, 0);
+        if (StartseiteRolle().Registriert()) {
+            Startseite().ChangeFarbschema(neu, 0);
         } else {
             ToSetupLayout n = *Setups().getLayout();
             n.FarbschemaIntern = neu;
@@ -449,7 +450,7 @@ void TkvHauptWin::menFarbschemaUmschaltung(Integer code) {
 
 void TkvHauptWin::lsqlmonitorClick(TObject*) {
     if (!Setups().IstDatenpflegeCall()) return;
-    if (g_erw.ZeigeSQLMonitor) g_erw.ZeigeSQLMonitor();
+    Startseite().ZeigeSQLMonitor();
 }
 
 void TkvHauptWin::lvideoClick(TObject*) {

@@ -13,6 +13,7 @@
 #include "platform/vcl/stdctrls.h"
 #include "ui/browser/brow_zustand.h"
 #include "ui/layout/layout_basis.h"
+#include "ui/menus/logliste_rolle.h"
 #include "ui/widgets/winskal.h"
 
 namespace {
@@ -275,7 +276,7 @@ void TUpdateInfoKV7KV6::lschriftschaltersetupClick(TObject*) {
 }
 
 void TUpdateInfoKV7KV6::lspaltensetupClick(TObject*) {
-    if (H().ZeigeAuswahlLogSpalten) H().ZeigeAuswahlLogSpalten();
+    LogListe().ZeigeAuswahlLogSpalten();
     Setups().IncSetupID();
     if (LE && H().LEAktualisiereListenVonRechts) H().LEAktualisiereListenVonRechts(LE, true, true);
 }

@@ -1,6 +1,10 @@
 #include "mainwin/window/window_modules.h"
 
 #include "mainwin/window/haupt_dienste.h"
+#include "mainwin/window/logformate_rolle.h"
+#include "mainwin/window/chat_rolle.h"
+#include "mainwin/window/startseite_rolle.h"
+#include "mainwin/window/wartungsdienste_rolle.h"
 #include "mainwin/window/haupt_befehle.h"
 #include "mainwin/window/haupt_fenster.h"
 #include "mainwin/window/log_suche_rolle.h"
@@ -95,30 +99,19 @@ TModulListe MainwinWindowModule() {
         l.Rolle(OnlineLogRolle());
         l.Rolle(QSLPortaleRolle());
         l.Rolle(AppLinkRolle());
-        static_assert(sizeof(THauptfensterHooks) == 11 * kHookGroesse, "every member listed");
+        static_assert(sizeof(THauptfensterHooks) == 7 * kHookGroesse, "every member listed");
         THauptfensterHooks& h = HauptfensterHooks();
         l.Spaeter("kv_devices", "THauptfensterHooks.PlayWAV", h.PlayWAV);
         l.Spaeter("kv_devices", "THauptfensterHooks.Morse", h.Morse);
         l.Spaeter("kv_cluster", "THauptfensterHooks.ClusterStop", h.ClusterStop);
         l.Spaeter("kv_devices", "THauptfensterHooks.CatSchliessen", h.CatSchliessen);
-        l.Spaeter("kv_maintenance", "THauptfensterHooks.AutoBackup", h.AutoBackup);
-        l.Spaeter("kv_maintenance", "THauptfensterHooks.StartSupportCenter", h.StartSupportCenter);
-        l.Spaeter("kv_qsl", "THauptfensterHooks.FlaggeErsetzen", h.FlaggeErsetzen);
-        l.Spaeter("kv_mainwin_start", "THauptfensterHooks.KalenderSeite", h.KalenderSeite);
         l.Spaeter("kv_devices", "THauptfensterHooks.CatOffen", h.CatOffen);
         l.Spaeter("kv_devices", "THauptfensterHooks.KeyerSendet", h.KeyerSendet);
         l.Spaeter("kv_start", "THauptfensterHooks.ZustimmungOhneGegenueber", h.ZustimmungOhneGegenueber);
-        static_assert(sizeof(THauptErweiterungHooks) == 28 * kHookGroesse, "every member listed");
+        static_assert(sizeof(THauptErweiterungHooks) == 14 * kHookGroesse, "every member listed");
         THauptErweiterungHooks& e = HauptErweiterungHooks();
-        l.Spaeter("kv_mainwin_start", "THauptErweiterungHooks.ChangeFarbschema", e.ChangeFarbschema);
-        l.Spaeter("kv_mainwin_start", "THauptErweiterungHooks.AnpassungFontsize", e.AnpassungFontsize);
         l.Spaeter("kv_mainwin_start", "THauptErweiterungHooks.SpeicherFensterKoordinaten",
                   Ersetzt(e.SpeicherFensterKoordinaten, StandardSpeicherFensterKoordinaten()));
-        l.Spaeter("kv_mainwin_start", "THauptErweiterungHooks.SchnellstartleisteNeu", e.SchnellstartleisteNeu);
-        l.Spaeter("kv_mainwin_start", "THauptErweiterungHooks.ZeigeSQLMonitor", e.ZeigeSQLMonitor);
-        l.Spaeter("kv_mainwin_start", "THauptErweiterungHooks.SQLMonitorTetherCall", e.SQLMonitorTetherCall);
-        l.Spaeter("kv_mainwin_start", "THauptErweiterungHooks.ErstelleErsatzmenueBild", e.ErstelleErsatzmenueBild);
-        l.Spaeter("kv_mainwin_start", "THauptErweiterungHooks.Schnellstartknoepfe", e.Schnellstartknoepfe);
         l.Von("entry.window", "THauptErweiterungHooks.LECheckSaveQSO", e.LECheckSaveQSO);
         l.Von("entry.window", "THauptErweiterungHooks.LESchalteFarbe", e.LESchalteFarbe);
         l.Von("entry.window", "THauptErweiterungHooks.LEFarbeEingabebereich", e.LEFarbeEingabebereich);
@@ -128,25 +121,19 @@ TModulListe MainwinWindowModule() {
         l.Von("entry.window", "THauptErweiterungHooks.LEAktualisiereListenVonRechts", e.LEAktualisiereListenVonRechts);
         l.Von("entry.settings", "THauptErweiterungHooks.LEChangebrLayout", e.LEChangebrLayout);
         l.Von("entry.settings", "THauptErweiterungHooks.ListenfarbenPanel", e.ListenfarbenPanel);
-        l.Spaeter("kv_log_list", "THauptErweiterungHooks.ZeigeAuswahlLogSpalten", e.ZeigeAuswahlLogSpalten);
-        l.Spaeter("kv_exchange", "THauptErweiterungHooks.DoHotImport", e.DoHotImport);
-        l.Spaeter("kv_exchange", "THauptErweiterungHooks.DoIconImport", e.DoIconImport);
         l.Spaeter("kv_cluster", "THauptErweiterungHooks.ClusterIstOffen", e.ClusterIstOffen);
         l.Spaeter("kv_cluster", "THauptErweiterungHooks.ClusterOeffnen", e.ClusterOeffnen);
         l.Spaeter("kv_cluster", "THauptErweiterungHooks.ClusterSchliessen", e.ClusterSchliessen);
         l.Spaeter("kv_cluster", "THauptErweiterungHooks.ClusterSendeLetzte5", e.ClusterSendeLetzte5);
-        l.Spaeter("kv_maintenance", "THauptErweiterungHooks.SendeSuchabfrage", e.SendeSuchabfrage);
-        l.Spaeter("kv_maintenance", "THauptErweiterungHooks.DoBackupRestore", e.DoBackupRestore);
-        l.Spaeter("kv_maintenance", "THauptErweiterungHooks.Autobackhinweis_Wochentage", e.Autobackhinweis_Wochentage);
         l.Spaeter("kv_cluster", "THauptErweiterungHooks.SuchPanel", e.SuchPanel);
-        static_assert(sizeof(THauptBefehleHooks) == 6 * kHookGroesse, "every member listed");
+        static_assert(sizeof(THauptBefehleHooks) == 2 * kHookGroesse, "every member listed");
         THauptBefehleHooks& b = HauptBefehleHooks();
-        l.Spaeter("kv_exchange", "THauptBefehleHooks.DoImport", b.DoImport);
         l.Spaeter("kv_cluster", "THauptBefehleHooks.ClusterFensterExtern", b.ClusterFensterExtern);
         l.Spaeter("kv_cluster", "THauptBefehleHooks.ClusterZoomFenster", b.ClusterZoomFenster);
-        l.Spaeter("kv_labels_printing", "THauptBefehleHooks.AuswahlQSLArt", b.AuswahlQSLArt);
-        l.Spaeter("kv_chat", "THauptBefehleHooks.ChatEmpfangen", b.ChatEmpfangen);
-        l.Spaeter("kv_mainwin_start", "THauptBefehleHooks.ZeigeKalenderForm", b.ZeigeKalenderForm);
+        l.Rolle(LogFormateRolle());
+        l.Rolle(StartseiteRolle());
+        l.Rolle(WartungsdiensteRolle());
+        l.Rolle(ChatRolle());
     };
     return {std::move(m)};
 }

@@ -245,12 +245,12 @@ public:
     TqkBrow* Owner;
 };
 
-// How a list gets its display controllers and selection marks; the data lists fill the entries
-// at start. An unset entry gives the class of this header.
+// How a list gets its display controllers and selection marks; the data lists (ui.lists, which
+// lists these members in its module) fill the entries at start. An unset entry gives the class of
+// this header; the list view always has the class of this header.
 struct TBrowAnzeigeDienste {
     std::function<std::unique_ptr<TqkBrowStringGridCtrl>(TqkBrow*)> StringGrid;
     std::function<std::unique_ptr<TqkBrowDBGridCtrl>(TqkBrow*)> DBGrid;
-    std::function<std::unique_ptr<TqkBrowListViewCtrl>(TqkBrow*)> ListView;
     std::function<std::unique_ptr<TqkBrowDBListeCtrl>(TqkBrow*)> DBListe;
     std::function<std::unique_ptr<TqkBrowSelect>(TqkBrow*)> Select;
 };

@@ -43,7 +43,7 @@ void TqkBrow::Aufbau() {
     Browinternselect = d.Select ? d.Select(this) : std::make_unique<TqkBrowSelect>(this);
     BrowStringGridCtrl = d.StringGrid ? d.StringGrid(this) : std::make_unique<TqkBrowStringGridCtrl>(this);
     BrowDBGridCtrl = d.DBGrid ? d.DBGrid(this) : std::make_unique<TqkBrowDBGridCtrl>(this);
-    BrowListviewCtrl = d.ListView ? d.ListView(this) : std::make_unique<TqkBrowListViewCtrl>(this);
+    BrowListviewCtrl = std::make_unique<TqkBrowListViewCtrl>(this);
     BrowDBListeCtrl = d.DBListe ? d.DBListe(this) : std::make_unique<TqkBrowDBListeCtrl>(this);
     FBitmap = std::make_unique<TBitmap>();
     vbitmap = std::make_unique<TBitmap>();

@@ -1,6 +1,8 @@
 #include "ui/layout/layout_modules.h"
 
+#include "ui/layout/button_bilder.h"
 #include "ui/layout/layout_basis.h"
+#include "ui/layout/label_rolle.h"
 #include "ui/layout/layout_modul.h"
 #include "ui/layout/layout_nachbarn.h"
 
@@ -14,8 +16,11 @@ TModulListe UiLayoutModule() {
     m.DatenOffen = [] { oLayout->InitThemes(true); };
     m.Lebt = [] { return oLayout != nullptr; };
     m.Hooks = [](THookListe& l) {
-        static_assert(sizeof(TLayoutDienste) == 1 * kHookGroesse, "every member listed");
-        l.Spaeter("kv_labels_printing", "TLayoutDienste.LabelModulAktiv", LayoutDienste().LabelModulAktiv);
+        l.Rolle(LabelDruckRolle());
+        static_assert(sizeof(kv::detail::TKnopfSystem) == 1 * kHookGroesse, "every member listed");
+        l.System("TKnopfSystem.FontDa", kv::detail::KnopfSystem().FontDa);
+        static_assert(sizeof(kv::detail::TLayoutSystem) == 1 * kHookGroesse, "every member listed");
+        l.System("TLayoutSystem.StilSetzen", kv::detail::LayoutSystem().StilSetzen);
     };
     return {std::move(m)};
 }

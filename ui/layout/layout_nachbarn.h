@@ -1,18 +1,11 @@
-// What the layout engine needs of later parts: the label module's state (filled by that module at
-// its start; until then no label window is active) and the record list control, which implements
-// the narrow interface below.
+// What the layout engine needs of later parts: the record list control, which implements the
+// narrow interface below (the label module's state comes through ui/layout/label_rolle.h).
 #pragma once
 
 #include "platform/gfx/graphics.h"
 #include "tables/projects/row_text.h"
 
 #include <functional>
-
-struct TLayoutDienste {
-    // TKVModulLabelFkt: the label module's main window exists and its aktiv flag is set.
-    std::function<bool()> LabelModulAktiv;
-};
-TLayoutDienste& LayoutDienste();
 
 // The display type of a record list.
 enum enumBrowTyp { eBrowTypStringgrid, eBrowTypDBGrid, eBrowTypListView, eBrowTypDBliste };

@@ -2,6 +2,7 @@
 #include "core/facade/main_window.h"
 #include "core/facade/program_facade.h"
 #include "core/settings/setups.h"
+#include "ui/layout/label_rolle.h"
 #include "foundation/screen_service.h"
 #include "ui/layout/layout_basis.h"
 #include "ui/layout/layout_intern.h"
@@ -68,17 +69,12 @@ void LayoutSpur(const String& s, Integer art) {
 }
 }  // namespace kv::detail
 
-TLayoutDienste& LayoutDienste() {
-    static TLayoutDienste d;
-    return d;
-}
-
 bool Kv7ColorMainGewuenscht() { return g_kv7ColorMainGewuenscht; }
 void SetKv7ColorMainGewuenscht(bool v) { g_kv7ColorMainGewuenscht = v; }
 
 bool ToLayoutBasis::layoutKv5() { return oSetups && oSetups->getLayout()->LayoutKv5_intern != 0; }
 
-bool ToLayoutBasis::layoutTS5() { return LayoutDienste().LabelModulAktiv && LayoutDienste().LabelModulAktiv(); }
+bool ToLayoutBasis::layoutTS5() { return LabelDruck().LabelModulAktiv(); }
 
 enumFarbschema ToLayoutBasis::Farbschema() {
     if (!oSetups) return eFarbschemaNo;

@@ -1,4 +1,5 @@
 #include "ui/lists/daten_brow_ctrl.h"
+#include "ui/lists/qsl_rolle.h"
 
 #include "core/facade/paint_type.h"
 #include "core/facade/program_facade.h"
@@ -43,11 +44,6 @@ private:
 };
 
 }  // namespace
-
-TDatenBrowCtrlHooks& DatenBrowCtrlHooks() {
-    static TDatenBrowCtrlHooks h;
-    return h;
-}
 
 TDatenBrowCtrl::TDatenBrowCtrl(TqkBrow* Brow, bool Uebernahme_, TdbBase* dbFeld, TqkForm* SkalForm_, enumbrLayoutInhalt)
     : brow(Brow), SkalForm(SkalForm_), Uebernahme(Uebernahme_), browdbFeld(dbFeld) {
@@ -253,7 +249,7 @@ void TDatenBrowCtrl::DrawFlaggeInZelle(TCanvas& canvas, const TRect& Rect, std::
     const double s = brow ? brow->Wert2ScreenX(100, false, eFontFaktorHeight) / 100.0 : 1.0;
     const bool gross = s >= 1.25;
     if (dbf && dbf->Gross() != gross) dbf.reset();
-    if (!dbf && DatenBrowCtrlHooks().NeueFlaggen) dbf = DatenBrowCtrlHooks().NeueFlaggen(gross);
+    if (!dbf) dbf = QSLBilder().NeueFlaggen(gross);
     if (GridcolorAlsHG) {
         canvas.Brush().SetColor(QkColorSwitch(canvas.Brush().Color(), u"Grid", u"Zelle"));
         canvas.FillRect(Rect);

@@ -50,13 +50,7 @@ public:
                                  Integer pos) = 0;
 };
 
-// The services of higher parts the list controllers use.
-struct TDatenBrowCtrlHooks {
-    // QSL cards and pictures: a new flag picture table object, large or small; unset: no flags
-    // are drawn.
-    std::function<std::unique_ptr<IqkFlaggenBilder>(bool gross)> NeueFlaggen;
-};
-TDatenBrowCtrlHooks& DatenBrowCtrlHooks();
+// The flag picture table objects come from QSL cards and pictures (ui/lists/qsl_rolle.h).
 
 class TDatenBrowCtrl : public TObject, public IDatenBrowCtrl {
 public:

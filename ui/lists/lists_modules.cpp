@@ -4,7 +4,8 @@
 #include "ui/lists/brow_datengrid.h"
 #include "ui/lists/brow_marken.h"
 #include "ui/lists/brow_stringgrid.h"
-#include "ui/lists/daten_brow_ctrl.h"
+#include "ui/lists/qsl_rolle.h"
+#include "ui/lists/satelliten_suche_rolle.h"
 #include "ui/lists/dbliste.h"
 
 TModulListe UiListsModule() {
@@ -26,9 +27,15 @@ TModulListe UiListsModule() {
         d.Select = nullptr;
     };
     m.Hooks = [](THookListe& l) {
-        static_assert(sizeof(TDatenBrowCtrlHooks) == 1 * kHookGroesse, "every member listed");
-        TDatenBrowCtrlHooks& h = DatenBrowCtrlHooks();
-        l.Spaeter("kv_qsl", "TDatenBrowCtrlHooks.NeueFlaggen", h.NeueFlaggen);
+        // The display controllers of ui/browser, which has no module of its own, come from here.
+        static_assert(sizeof(TBrowAnzeigeDienste) == 4 * kHookGroesse, "every member listed");
+        const TBrowAnzeigeDienste& d = BrowAnzeigeDienste();
+        l.Von("ui.lists", "TBrowAnzeigeDienste.StringGrid", d.StringGrid);
+        l.Von("ui.lists", "TBrowAnzeigeDienste.DBGrid", d.DBGrid);
+        l.Von("ui.lists", "TBrowAnzeigeDienste.DBListe", d.DBListe);
+        l.Von("ui.lists", "TBrowAnzeigeDienste.Select", d.Select);
+        l.Rolle(QSLBilderRolle());
+        l.Rolle(SatellitenSucheRolle());
     };
     return {std::move(m)};
 }

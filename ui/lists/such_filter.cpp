@@ -8,6 +8,7 @@
 #include "tables/prefix/prefix_object.h"
 #include "tables/qso/qso_typen.h"
 #include "tables/ref/mode_table.h"
+#include "ui/lists/satelliten_suche_rolle.h"
 #include "ui/lists/such_hilfen.h"
 
 using namespace kv::detail;
@@ -89,10 +90,8 @@ String TqkSuchRegelManager::ErstelleDXCCAlleFilter(const String& suchwort) const
 }
 
 String TqkSuchRegelManager::ErstelleSatFilter(const String& suchwort) const {
-    const auto& finde = SuchRegelDienste().FindeAlleSatAusSuchwort;
-    if (!finde) return String();
     String c;
-    for (const String& name : Teile(finde(suchwort), u','))
+    for (const String& name : Teile(SatellitenSuche().FindeAlleSatAusSuchwort(suchwort), u','))
         if (!name.empty()) c = Oder(c, GetFilter(0, u"Name", eMatchEnthaelt, eStrNoTest, name));
     return c;
 }

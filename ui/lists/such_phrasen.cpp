@@ -1,6 +1,7 @@
 // Phrase analysis of the search: which runs of words of the prepared text are values for which of
 // the list's fields, graded by the prefix words in front of them, with their operator words.
 #include "ui/lists/such_regel_manager.h"
+#include "ui/lists/satelliten_suche_rolle.h"
 
 #include "core/settings/setups.h"
 #include "foundation/dictionary.h"
@@ -420,8 +421,7 @@ void TqkSuchRegelManager::Feldzuordnung(Integer feld, Integer j, Integer n) {
             break;
         case eStrSat: {
             if (!mindestens(1)) return;
-            const auto& finde = SuchRegelDienste().FindeAlleSatAusSuchwort;
-            neus = finde ? finde(k.phrase) : String();
+            neus = SatellitenSuche().FindeAlleSatAusSuchwort(k.phrase);
             g = neus.empty() ? 0 : 2;
             bewerten = false;
             break;

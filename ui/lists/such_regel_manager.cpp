@@ -8,11 +8,6 @@
 
 using namespace kv::detail;
 
-TSuchRegelDienste& SuchRegelDienste() {
-    static TSuchRegelDienste d;
-    return d;
-}
-
 TqkSuchRegelManager::TqkSuchRegelManager(const TQSOProjekt* dbproject, bool qt)
     : dbprojectfest(dbproject), querytable(qt), tsallebegriffe(std::make_unique<TStringList>(dupIgnore, true, false)) {}
 

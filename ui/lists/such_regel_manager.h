@@ -80,13 +80,7 @@ struct TSuchTeilsatz {
     String naechstePhrase;       // usuchwort of a later phrase on the same field
 };
 
-// Services of higher layers the search uses; each hook has a safe default.
-struct TSuchRegelDienste {
-    // TSatFkt.FindeAlleSatAusSuchwort: the full names of the satellites matching a word, each
-    // followed by ","; default: none (no satellite is known).
-    std::function<String(const String& suchwort)> FindeAlleSatAusSuchwort;
-};
-TSuchRegelDienste& SuchRegelDienste();
+// The satellites a search word names come from ui/lists/satelliten_suche_rolle.h.
 
 class TqkSuchRegelManager {
 public:

@@ -6,6 +6,7 @@
 #include "foundation/screen_service.h"
 #include "foundation/ssobject.h"
 #include "ui/menus/dialoge_dienste.h"
+#include "ui/menus/einstellungen_rolle.h"
 #include "ui/menus/meldungen.h"
 #include "ui/widgets/qk_layout_dienste.h"
 #include "ui/widgets/winskal.h"
@@ -133,12 +134,12 @@ bool TDatenschutzCtrl::Execute() {
 }
 
 void TDatenschutzCtrl::EinstellungLEWeb(TDatenschutzCtrlRec& R) {
-    if (const auto& e = DialogeDienste().EinstellungLEWeb) e();
+    Einstellungen().EinstellungLEWeb();
     if (EineWebabfrage()) R.cWebabfragen_b = true;
 }
 
 void TDatenschutzCtrl::EinstellungGPS(TDatenschutzCtrlRec& R) {
-    if (const auto& e = DialogeDienste().EinstellungGPS) e();
+    Einstellungen().EinstellungGPS();
     if (oSetups) R.cGPS_b = oSetups->getGeraete()->GPS.GPS_auto != 0;
 }
 

@@ -23,15 +23,7 @@ struct TDialogeDienste {
     std::function<bool(Byte schema)> KeyerOeffnen;
     std::function<void(const AnsiString& s)> KeyerSendeDirekt;
 
-    // The settings of the external web call-book databases, and the program settings at their GPS
-    // page (page 4); both modal.
-    std::function<void()> EinstellungLEWeb;
-    std::function<void()> EinstellungGPS;
 
-    // The QSO and statistics tables of the active logbook (ToDatQSO, ToDatStatistik): closed
-    // while the logbook choice makes another logbook the active one, opened again afterwards.
-    std::function<void()> LogbuchTabellenSchliessen;
-    std::function<void()> LogbuchTabellenOeffnen;
 
 };
 

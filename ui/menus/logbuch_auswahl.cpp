@@ -7,7 +7,7 @@
 #include "platform/rtl/sysutils.h"
 #include "tables/projects/project.h"
 #include "tables/projects/project_list.h"
-#include "ui/menus/dialoge_dienste.h"
+#include "ui/menus/logliste_rolle.h"
 #include "ui/menus/meldungen.h"
 #include "ui/widgets/winskal.h"
 
@@ -51,9 +51,8 @@ void TZuvuzevAuswahlListeCtrl::getListe(TStrings& Liste, Integer& Listeindex, By
 bool TZuvuzevAuswahlListeCtrl::Execute() {
     TdbProject* akt = oProjecte ? oProjecte->getAktProject() : nullptr;
     ergebnis = akt ? akt->autore() : -1;
-    const TDialogeDienste& d = DialogeDienste();
     if (AktProject_aendern) {
-        if (d.LogbuchTabellenSchliessen) d.LogbuchTabellenSchliessen();
+        LogListe().LogbuchTabellenSchliessen();
         if (akt) akt->Change(eDBChangeStd, u"TZuvuzevAuswahlListeCtrl.Execute");
     }
     bool ok = false;
@@ -72,7 +71,7 @@ bool TZuvuzevAuswahlListeCtrl::Execute() {
         } catch (const std::exception&) {
             ProtokolliereAusnahme(u"TZuvuzevAuswahlListeCtrl.Execute aktiv");
         }
-        if (d.LogbuchTabellenOeffnen) d.LogbuchTabellenOeffnen();
+        LogListe().LogbuchTabellenOeffnen();
     }
     return ok;
 }

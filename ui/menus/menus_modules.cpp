@@ -4,6 +4,8 @@
 #include "ui/menus/dialoge_dienste.h"
 #include "ui/menus/dialoge_modul.h"
 #include "ui/menus/internet_rolle.h"
+#include "ui/menus/einstellungen_rolle.h"
+#include "ui/menus/logliste_rolle.h"
 #include "ui/menus/tools_fkt.h"
 
 TModulListe UiMenusModule() {
@@ -14,18 +16,16 @@ TModulListe UiMenusModule() {
     m.Ende = DialogeModulEnde;
     m.Lebt = [] { return oToolsFkt != nullptr; };
     m.Hooks = [](THookListe& l) {
-        static_assert(sizeof(TDialogeDienste) == 8 * kHookGroesse, "every member listed");
+        static_assert(sizeof(TDialogeDienste) == 4 * kHookGroesse, "every member listed");
         TDialogeDienste& d = DialogeDienste();
         l.Von("ui.menus", "TDialogeDienste.FormKv4", d.FormKv4);
         l.Spaeter("kv_devices", "TDialogeDienste.KeyerIstOffen", d.KeyerIstOffen);
         l.Spaeter("kv_devices", "TDialogeDienste.KeyerOeffnen", d.KeyerOeffnen);
         l.Spaeter("kv_devices", "TDialogeDienste.KeyerSendeDirekt", d.KeyerSendeDirekt);
-        l.Spaeter("kv_settings", "TDialogeDienste.EinstellungLEWeb", d.EinstellungLEWeb);
-        l.Spaeter("kv_settings", "TDialogeDienste.EinstellungGPS", d.EinstellungGPS);
-        l.Spaeter("kv_log_list", "TDialogeDienste.LogbuchTabellenSchliessen", d.LogbuchTabellenSchliessen);
-        l.Spaeter("kv_log_list", "TDialogeDienste.LogbuchTabellenOeffnen", d.LogbuchTabellenOeffnen);
         l.Rolle(InternetRolle());
         l.Rolle(CallbookRolle());
+        l.Rolle(LogListeRolle());
+        l.Rolle(EinstellungenRolle());
     };
     return {std::move(m)};
 }

@@ -1,4 +1,5 @@
 #include "ui/reftables/flagge.h"
+#include "ui/reftables/flaggen_rolle.h"
 
 #include "core/settings/setups.h"
 #include "foundation/ssobject.h"
@@ -59,11 +60,6 @@ void LiesPixel(const TBitmap& b, std::vector<TColor>& ziel, Integer& w, Integer&
 }
 
 }  // namespace
-
-TFlaggeHooks& FlaggeHooks() {
-    static TFlaggeHooks h;
-    return h;
-}
 
 TFlagge::TFlagge(TComponent* AOwner) : TImage(AOwner) {
     const size_t n = size_t(kSpalten) * kZeilen;
@@ -166,7 +162,7 @@ void TFlagge::loadADIF(Integer x, Integer y, Integer adif) {
     animiert = true;
     if (!ownerkarte || !ownerkarte->zeigeflagge()) return;
     try {
-        if (!dbf && FlaggeHooks().NeueFlaggenBilder) dbf = FlaggeHooks().NeueFlaggenBilder();
+        if (!dbf) dbf = FlaggenBilder().NeueFlaggenBilder();
         if (adif != -1) iadifnr = adif;
         Integer a = iadifnr;
         if (!dbf || (dbf->ADIF() != a && !dbf->FindeMitADIF(a))) a = 0;

@@ -38,12 +38,7 @@ public:
     virtual bool LadeInBMP(TBitmap& bmp) = 0;
 };
 
-struct TFlaggeHooks {
-    // QSL cards and pictures: a new flag picture object; unset: every entity shows the drawn
-    // placeholder.
-    std::function<std::unique_ptr<IFlaggeBilder>()> NeueFlaggenBilder;
-};
-TFlaggeHooks& FlaggeHooks();
+// The flag picture object comes from QSL cards and pictures (ui/reftables/flaggen_rolle.h).
 
 namespace kv::detail {
 // rnd: to the nearest integer, a half to the even neighbour.

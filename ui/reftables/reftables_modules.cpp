@@ -1,7 +1,7 @@
 #include "ui/reftables/reftables_modules.h"
 
 #include "tables/prefix/prefix_object.h"
-#include "ui/reftables/flagge.h"
+#include "ui/reftables/flaggen_rolle.h"
 #include "ui/reftables/prefix_auswahl.h"
 #include "ui/reftables/qslm_liste.h"
 
@@ -18,8 +18,7 @@ TModulListe UiReftablesModule() {
         EntferneQSLMFenster();
     };
     m.Hooks = [](THookListe& l) {
-        static_assert(sizeof(TFlaggeHooks) == 1 * kHookGroesse, "every member listed");
-        l.Spaeter("kv_qsl", "TFlaggeHooks.NeueFlaggenBilder", FlaggeHooks().NeueFlaggenBilder);
+        l.Rolle(FlaggenBilderRolle());
     };
     return {std::move(m)};
 }

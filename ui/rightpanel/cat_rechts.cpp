@@ -1,4 +1,5 @@
 #include "ui/rightpanel/cat_rechts.h"
+#include "ui/rightpanel/einstellungen_rechts_rolle.h"
 
 #include "core/settings/setups.h"
 #include "foundation/dictionary.h"
@@ -29,7 +30,7 @@ String ZweiStellen(Word w) { return w < 10 ? u"0" + IntToStr(w) : IntToStr(w); }
 
 TCATControlRechtsCtrl::TCATControlRechtsCtrl(TqkForm* Owner, bool InUnterEbene)
     : TControlRechtsCtrlCustom(Owner, eFarbNrAllg, InUnterEbene) {
-    if (GeraeteHooks().ErstelleEinstellungenKVCtrl) EinstellungenKVCtrl = GeraeteHooks().ErstelleEinstellungenKVCtrl();
+    EinstellungenKVCtrl = RechtsEinstellungen().ErstelleEinstellungenKVCtrl();
 }
 
 TCATControlRechtsCtrl::~TCATControlRechtsCtrl() {

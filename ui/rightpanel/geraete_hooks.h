@@ -227,10 +227,6 @@ struct TGeraeteHooks {
     std::function<IGPSSS*()> GPSSS;
     std::function<IRotorSS*()> RotorSS;
     std::function<ISoundSS*()> SoundSS;
-    // Settings dialog: a controller without a dialog form; unset: the panels make none and show
-    // only what needs no settings.
-    std::function<std::unique_ptr<IEinstellungenKVCtrl>()> ErstelleEinstellungenKVCtrl;
-    std::function<std::unique_ptr<IEinstellungenExterneDBCtrl>()> ErstelleEinstellungenExterneDBCtrl;
     // QSO entry: the entry window f shows its XPress layout (TLogeingamFkt.GetaktLbMode); unset: no.
     std::function<bool(TCustomForm* f)> LEXPressLayout;
 };

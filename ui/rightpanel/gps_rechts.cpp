@@ -1,4 +1,5 @@
 #include "ui/rightpanel/gps_rechts.h"
+#include "ui/rightpanel/einstellungen_rechts_rolle.h"
 
 #include "core/settings/setups.h"
 #include "foundation/dictionary.h"
@@ -11,7 +12,7 @@ using namespace kv::detail::rechts;
 
 TGPSControlRechtsCtrl::TGPSControlRechtsCtrl(TqkForm* Owner, bool InUnterEbene)
     : TControlRechtsCtrlCustom(Owner, eFarbNrAllg, InUnterEbene) {
-    if (GeraeteHooks().ErstelleEinstellungenKVCtrl) EinstellungenKVCtrl = GeraeteHooks().ErstelleEinstellungenKVCtrl();
+    EinstellungenKVCtrl = RechtsEinstellungen().ErstelleEinstellungenKVCtrl();
 }
 
 TGPSControlRechtsCtrl::~TGPSControlRechtsCtrl() {

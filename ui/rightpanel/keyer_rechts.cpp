@@ -1,4 +1,5 @@
 #include "ui/rightpanel/keyer_rechts.h"
+#include "ui/rightpanel/einstellungen_rechts_rolle.h"
 
 #include "core/settings/setups.h"
 #include "foundation/dictionary.h"
@@ -18,7 +19,7 @@ TKeyerControlRechtsCtrl::TKeyerControlRechtsCtrl(TqkForm* Owner, bool InUnterEbe
                                                  TKeyerRechtsAktualisierenproc aktualisierenproc)
     : TControlRechtsCtrlCustom(Owner, eFarbNrAllg, InUnterEbene),
       KeyerRechtsAktualisierenproc(std::move(aktualisierenproc)) {
-    if (GeraeteHooks().ErstelleEinstellungenKVCtrl) EinstellungenKVCtrl = GeraeteHooks().ErstelleEinstellungenKVCtrl();
+    EinstellungenKVCtrl = RechtsEinstellungen().ErstelleEinstellungenKVCtrl();
 }
 
 TKeyerControlRechtsCtrl::~TKeyerControlRechtsCtrl() {

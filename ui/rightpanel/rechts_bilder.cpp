@@ -15,6 +15,7 @@
 #include "ui/lists/such_panel.h"
 #include "ui/rightpanel/rechts_aufbau_pass.h"
 #include "ui/rightpanel/rechts_dienste.h"
+#include "ui/rightpanel/statistik_rolle.h"
 #include "ui/rightpanel/rechts_intern.h"
 #include "ui/rightpanel/zeile_panel.h"
 #include "ui/widgets/qk_buttons.h"
@@ -240,8 +241,8 @@ TControl* TAufbauPass::BaueBildElement() {
             if (karte) {
                 if (RechtsDienste().ErstelleKarte) p_.qkKarte = RechtsDienste().ErstelleKarte(bereich, c, F());
                 c->SetVisible(true);
-            } else if (RechtsDienste().ErstelleStatTabelle) {
-                p_.stattabelle = RechtsDienste().ErstelleStatTabelle(bereich, c);
+            } else {
+                p_.stattabelle = Statistik().ErstelleStatTabelle(bereich, c);
                 if (p_.stattabelle) p_.stattabelle->SetAlign(alClient);
             }
             return c;

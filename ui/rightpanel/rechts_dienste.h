@@ -18,15 +18,12 @@ struct TRechtsDienste {
     // TLogeingamFkt.FormIstLE and TLogeingamFkt.GetSplitviewRechts.
     std::function<bool(TCustomForm* f)> FormIstLE;
     std::function<TSplitView*(TCustomForm* f)> GetSplitviewRechts;
-    // The owl's links: the QSOs of the active logbook whose field holds the value
-    // (TKVModulLogFkt.ShowQSOModalAuswahlSortiert), and the QSL pictures of a call (TFotoFkt.HoleQSLFoto).
-    std::function<void(const String& wert, Integer feld)> ZeigeQSOs;
-    std::function<void(const String& call, TCustomForm* owner)> ZeigeQSLBilder;
+    // The owl's links go to the log list (ui/menus/logliste_rolle.h) and to QSL cards and
+    // pictures (ui/lists/qsl_rolle.h).
     // The owl area's map (TqkKarte, set up with InitKarte for the panel of form and the active
-    // logbook, its drawing stopped) and its worked/confirmed table (TqkStatTabelle of kind
-    // eStatTabEule, filling parent); each made by its subsystem inside parent and owned by owner.
+    // logbook, its drawing stopped), made by its subsystem inside parent and owned by owner; its
+    // worked/confirmed table comes from the statistics (ui/rightpanel/statistik_rolle.h).
     // None: the container stays a plain panel.
     std::function<TWinControl*(TComponent* owner, TWinControl* parent, TCustomForm* form)> ErstelleKarte;
-    std::function<TWinControl*(TComponent* owner, TWinControl* parent)> ErstelleStatTabelle;
 };
 TRechtsDienste& RechtsDienste();

@@ -12,6 +12,8 @@
 #include "platform/vcl/panels.h"
 #include "platform/vcl/stdctrls.h"
 #include "ui/layout/layout_basis.h"
+#include "ui/lists/qsl_rolle.h"
+#include "ui/menus/logliste_rolle.h"
 #include "ui/rightpanel/rechts_ctrl_basis.h"
 #include "ui/rightpanel/rechts_dienste.h"
 #include "ui/rightpanel/rechts_intern.h"
@@ -354,14 +356,14 @@ void TRechtsCtrlBasis::EuleLinkClick(TObject* Sender) {
         Integer feld = 0;
         for (const Schluessel& k : kSchluessel)
             if (linkeuleLog.rfind(k.text, 0) == 0) feld = k.feld;
-        if (feld != 0 && RechtsDienste().ZeigeQSOs) {
+        if (feld != 0) {
             size_t b = linkeuleLog.find(u' ');
-            RechtsDienste().ZeigeQSOs(b == String::npos ? String() : linkeuleLog.substr(b + 1), feld);
+            LogListe().ZeigeQSOs(b == String::npos ? String() : linkeuleLog.substr(b + 1), feld);
         }
     }
-    if (l->Caption() == Uebersetze(u"Bilder anzeigen") && RechtsDienste().ZeigeQSLBilder) {
+    if (l->Caption() == Uebersetze(u"Bilder anzeigen")) {
         size_t b = linkeuleBilder.find(u' ');
-        RechtsDienste().ZeigeQSLBilder(b == String::npos ? String() : linkeuleBilder.substr(b + 1), ownerform);
+        QSLBilder().ZeigeQSLBilder(b == String::npos ? String() : linkeuleBilder.substr(b + 1), ownerform);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "tables/projects/project_list.h"
 #include "ui/layout/layout_basis.h"
 #include "ui/rightpanel/geraete_rechts.h"
+#include "ui/rightpanel/satelliten_rolle.h"
 #include "ui/rightpanel/rechts_ctrl_basis.h"
 #include "ui/widgets/qk_form.h"
 
@@ -806,7 +807,7 @@ void TLogeingamControlRechtsCtrl::BaueZusatzfenster(TRechtsCtrlBasis& r) {
                         IDRec.ID_Gruppe_Karte);
     }
     if (f->In_aktiveModule(efSat) || f->SatKleinDown()) {
-        if (!SATControlRechtsCtrl && h.ErstelleSatPanel) SATControlRechtsCtrl = h.ErstelleSatPanel(RechtsOwner, *f);
+        if (!SATControlRechtsCtrl) SATControlRechtsCtrl = Satelliten().ErstelleSatPanel(RechtsOwner, *f);
         if (SATControlRechtsCtrl)
             eingebettet(SATControlRechtsCtrl.get(), u"<b>SAT-Karte:</b>Import und Darstellung", u"SAT-Einstellungen",
                         IDRec.ID_Gruppe_SAT);

@@ -125,7 +125,5 @@ struct TLERechtsHooks {
     // (SetKarte); unset: no group, the map is not passed on.
     std::function<TLERechtsPanel(TqkForm* owner, ILogEingabeRechts& fenster)> ErstelleKartePanel;
     std::function<void(TControlRechtsCtrlCustom& panel, TObject* karte)> SetKarte;
-    // Satellites: the embedded satellite-map panel (TSatControlRechtsCtrl); unset: no group.
-    std::function<TLERechtsPanel(TqkForm* owner, ILogEingabeRechts& fenster)> ErstelleSatPanel;
 };
 TLERechtsHooks& LERechtsHooks();

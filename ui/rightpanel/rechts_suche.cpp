@@ -20,6 +20,7 @@
 #include "ui/rightpanel/webbrowser_rolle.h"
 #include "ui/rightpanel/rechts_intern.h"
 #include "ui/rightpanel/rechts_suche_dienste.h"
+#include "ui/rightpanel/lexikon_rolle.h"
 #include "ui/rightpanel/suche_datei.h"
 #include "ui/widgets/qk_form.h"
 
@@ -793,7 +794,7 @@ void TRechtsCtrlBasis::Suche(TObject*) {
 
 void TRechtsCtrlBasis::SucheLexikonUndEule() {
     const String text = oStrings->AnsiUpperCase(SuchText());
-    const bool lex = RechtsSucheDienste().LexikonGetHTML && RechtsSucheDienste().LexikonGetHTML(text);
+    const bool lex = Lexikon().LexikonGetHTML(text);
     VisibleElementByID(ID_Ueberschrift_Lexikon, lex, false);
     if (IRechtsWebbrow* b = Form_qkWebbrowRechtsInfos) {
         b->NavigateTo(lex ? (oSetups ? oSetups->DirTemp() : String()) + u"eule.htm" : String(u"about:blank"));

@@ -22,8 +22,6 @@ struct TRechtsSucheDienste {
     // tsSucheAlleFunktionen and tsSucheAlleEinstellungen of the module switcher; none: not built.
     std::function<const TStringList*()> Funktionen;
     std::function<const TStringList*()> Einstellungen;
-    // TLexikonFkt.GetHTML: true when the lexicon wrote "eule.htm" into the temporary folder.
-    std::function<bool(const String& suchtext)> LexikonGetHTML;
     // TKVModulHauptFkt.GetDaten: true when the log holds something about the word.
     std::function<bool(TCustomForm* f, const String& wort, TBitmap* bild, TEuleDaten& d)> EuleGetDaten;
     // TKVModulHauptFkt.HauptFkt with eHauptFkt_ShowHaupt: a function (fktnr, caption) or, with

@@ -6,6 +6,10 @@
 #include "ui/rightpanel/rechts_modul.h"
 #include "ui/rightpanel/rechts_suche_dienste.h"
 #include "ui/rightpanel/webbrowser_rolle.h"
+#include "ui/rightpanel/lexikon_rolle.h"
+#include "ui/rightpanel/einstellungen_rechts_rolle.h"
+#include "ui/rightpanel/satelliten_rolle.h"
+#include "ui/rightpanel/statistik_rolle.h"
 #include "ui/widgets/qk_nachbarn.h"
 
 TModulListe UiRightpanelModule() {
@@ -16,23 +20,19 @@ TModulListe UiRightpanelModule() {
     m.Ende = RechtsModulEnde;
     m.Lebt = [] { return static_cast<bool>(QkFormDienste().ErstelleRechtsCtrl); };
     m.Hooks = [](THookListe& l) {
-        static_assert(sizeof(TRechtsDienste) == 6 * kHookGroesse, "every member listed");
+        static_assert(sizeof(TRechtsDienste) == 3 * kHookGroesse, "every member listed");
         TRechtsDienste& d = RechtsDienste();
         l.Rolle(WebbrowserRolle());
         l.Von("entry.panes", "TRechtsDienste.FormIstLE", d.FormIstLE);
         l.Von("entry.panes", "TRechtsDienste.GetSplitviewRechts", d.GetSplitviewRechts);
-        l.Spaeter("kv_log_list", "TRechtsDienste.ZeigeQSOs", d.ZeigeQSOs);
-        l.Spaeter("kv_qsl", "TRechtsDienste.ZeigeQSLBilder", d.ZeigeQSLBilder);
         l.Spaeter("kv_maps", "TRechtsDienste.ErstelleKarte", d.ErstelleKarte);
-        l.Spaeter("kv_statistics", "TRechtsDienste.ErstelleStatTabelle", d.ErstelleStatTabelle);
-        static_assert(sizeof(TRechtsSucheDienste) == 5 * kHookGroesse, "every member listed");
+        static_assert(sizeof(TRechtsSucheDienste) == 4 * kHookGroesse, "every member listed");
         TRechtsSucheDienste& s = RechtsSucheDienste();
         l.Von("mainwin.window", "TRechtsSucheDienste.Funktionen", s.Funktionen);
         l.Von("mainwin.window", "TRechtsSucheDienste.Einstellungen", s.Einstellungen);
-        l.Spaeter("kv_lexicon", "TRechtsSucheDienste.LexikonGetHTML", s.LexikonGetHTML);
         l.Von("mainwin.window", "TRechtsSucheDienste.EuleGetDaten", s.EuleGetDaten);
         l.Von("mainwin.window", "TRechtsSucheDienste.OeffneModul", s.OeffneModul);
-        static_assert(sizeof(TLERechtsHooks) == 11 * kHookGroesse, "every member listed");
+        static_assert(sizeof(TLERechtsHooks) == 10 * kHookGroesse, "every member listed");
         TLERechtsHooks& le = LERechtsHooks();
         l.Von("entry.window", "TLERechtsHooks.LEFenster", le.LEFenster);
         l.Von("entry.settings", "TLERechtsHooks.ErstelleEinstellungenCtrl", le.ErstelleEinstellungenCtrl);
@@ -44,18 +44,18 @@ TModulListe UiRightpanelModule() {
         l.Spaeter("kv_cluster", "TLERechtsHooks.ClusterFensterAktiv", le.ClusterFensterAktiv);
         l.Spaeter("kv_maps", "TLERechtsHooks.ErstelleKartePanel", le.ErstelleKartePanel);
         l.Spaeter("kv_maps", "TLERechtsHooks.SetKarte", le.SetKarte);
-        l.Spaeter("kv_satellites", "TLERechtsHooks.ErstelleSatPanel", le.ErstelleSatPanel);
-        static_assert(sizeof(TGeraeteHooks) == 8 * kHookGroesse, "every member listed");
+        static_assert(sizeof(TGeraeteHooks) == 6 * kHookGroesse, "every member listed");
         TGeraeteHooks& g = GeraeteHooks();
         l.Spaeter("kv_devices", "TGeraeteHooks.CatSS", g.CatSS);
         l.Spaeter("kv_devices", "TGeraeteHooks.KeyerSS", g.KeyerSS);
         l.Spaeter("kv_devices", "TGeraeteHooks.GPSSS", g.GPSSS);
         l.Spaeter("kv_devices", "TGeraeteHooks.RotorSS", g.RotorSS);
         l.Spaeter("kv_devices", "TGeraeteHooks.SoundSS", g.SoundSS);
-        l.Spaeter("kv_settings", "TGeraeteHooks.ErstelleEinstellungenKVCtrl", g.ErstelleEinstellungenKVCtrl);
-        l.Spaeter("kv_settings", "TGeraeteHooks.ErstelleEinstellungenExterneDBCtrl",
-                  g.ErstelleEinstellungenExterneDBCtrl);
         l.Von("entry.panes", "TGeraeteHooks.LEXPressLayout", g.LEXPressLayout);
+        l.Rolle(StatistikRolle());
+        l.Rolle(SatellitenRolle());
+        l.Rolle(EinstellungenRechtsRolle());
+        l.Rolle(LexikonRolle());
     };
     return {std::move(m)};
 }

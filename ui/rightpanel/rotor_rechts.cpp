@@ -1,4 +1,5 @@
 #include "ui/rightpanel/rotor_rechts.h"
+#include "ui/rightpanel/einstellungen_rechts_rolle.h"
 
 #include "core/settings/setups.h"
 #include "foundation/dictionary.h"
@@ -15,7 +16,7 @@ using namespace kv::detail::rechts;
 
 TRotorControlRechtsCtrl::TRotorControlRechtsCtrl(TqkForm* Owner, bool InUnterEbene)
     : TControlRechtsCtrlCustom(Owner, eFarbNrAllg, InUnterEbene) {
-    if (GeraeteHooks().ErstelleEinstellungenKVCtrl) EinstellungenKVCtrl = GeraeteHooks().ErstelleEinstellungenKVCtrl();
+    EinstellungenKVCtrl = RechtsEinstellungen().ErstelleEinstellungenKVCtrl();
 }
 
 TRotorControlRechtsCtrl::~TRotorControlRechtsCtrl() {

@@ -1,4 +1,5 @@
 #include "ui/rightpanel/webcall_rechts.h"
+#include "ui/rightpanel/einstellungen_rechts_rolle.h"
 
 #include "core/program/edge_frage.h"
 #include "core/settings/setups.h"
@@ -25,8 +26,7 @@ String SaubereReihenfolge(const String& s) {
 
 TWebCallControlRechtsCtrl::TWebCallControlRechtsCtrl(TqkForm* Owner, bool InUnterEbene)
     : TControlRechtsCtrlCustom(Owner, eFarbNrAllg, InUnterEbene) {
-    if (GeraeteHooks().ErstelleEinstellungenExterneDBCtrl)
-        EinstellungenExterneDBCtrl = GeraeteHooks().ErstelleEinstellungenExterneDBCtrl();
+    EinstellungenExterneDBCtrl = RechtsEinstellungen().ErstelleEinstellungenExterneDBCtrl();
 }
 
 TWebCallControlRechtsCtrl::~TWebCallControlRechtsCtrl() { EinstellungenExterneDBCtrl.reset(); }

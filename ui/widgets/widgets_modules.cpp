@@ -69,6 +69,13 @@ void WidgetHooks(THookListe& l) {
 
     static_assert(sizeof(TqkMusterMalerDienste) == 1 * kHookGroesse, "every member listed");
     l.Von("ui.widgets", "TqkMusterMalerDienste.Paint", QkMusterMaler().Paint);
+
+    static_assert(sizeof(kv::detail::TWinskalSystem) == 4 * kHookGroesse, "every member listed");
+    const kv::detail::TWinskalSystem& w = kv::detail::WinskalSystem();
+    l.System("TWinskalSystem.PerMonitorAware", w.PerMonitorAware);
+    l.System("TWinskalSystem.SystemAware", w.SystemAware);
+    l.System("TWinskalSystem.SystemDpi", w.SystemDpi);
+    l.System("TWinskalSystem.MonitorDpi", w.MonitorDpi);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "entry/panes/le_aufteilung.h"
 #include "entry/panes/le_karte.h"
 #include "entry/panes/le_sat.h"
+#include "entry/panes/le_satelliten_rolle.h"
 #include "entry/panes/panes_modules.h"
 #include "entry/panes/tests/common/karte_proben.h"
 #include "entry/window/tests/common/le_programm.h"
@@ -62,13 +63,19 @@ int main(int argc, char** argv) {
     LETeileHooks().ErstelleLayout = [](TLogEingabeAM&) -> std::unique_ptr<TLELayout> {
         return std::make_unique<TLayoutProbe>();
     };
-    LESatHooks().Erzeuge = [&zeilen](enumSatVonWo, TLogEingabeAM&, TWinControl*, bool,
-                                     const String&) -> std::unique_ptr<TLESatVerfolgung> {
-        auto s = std::make_unique<kv::test::TSatProbe>();
-        s->zeilen = zeilen;
-        return s;
-    };
-    LESatHooks().AnzahlSatelliten = [] { return 100; };
+    // Stands in for the satellite module: 100 satellites, each view a probe with their passes.
+    struct TSatelliten final : TLESatellitenNull {
+        const std::vector<String>& zeilen;
+        explicit TSatelliten(const std::vector<String>& z) : zeilen(z) {}
+        std::unique_ptr<TLESatVerfolgung> Erzeuge(enumSatVonWo, TLogEingabeAM&, TWinControl*, bool,
+                                                  const String&) override {
+            auto s = std::make_unique<kv::test::TSatProbe>();
+            s->zeilen = zeilen;
+            return s;
+        }
+        Integer AnzahlSatelliten() override { return 100; }
+    } satelliten(zeilen);
+    TRolleEinsatz<ILESatelliten> satEinsatz(LESatellitenRolle(), satelliten);
     LEKarteHooks().ErzeugePanel = [](TLogEingabeAM& w, TWinControl* p) -> std::unique_ptr<TLEKartenPanel> {
         return std::make_unique<kv::test::TKartenProbe>(w, p);
     };
@@ -107,7 +114,6 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     delete g_le;
     LETeileHooks().ErstelleLayout = nullptr;
-    LESatHooks() = TLESatHooks{};
     LEKarteHooks() = TLEKarteHooks{};
     programm.Ende();
     return 0;

@@ -6,7 +6,10 @@
 #include "entry/window/tests/common/le_callbook_einsatz.h"
 
 #include "core/settings/setups.h"
+#include "entry/panes/le_auswahllisten_rolle.h"
 #include "entry/panes/le_control_extern.h"
+#include "entry/panes/le_diplome_rolle.h"
+#include "ui/layout/label_rolle.h"
 #include "entry/panes/logeingam_fkt.h"
 #include "entry/panes/panes_hooks.h"
 #include "platform/vcl/forms.h"
@@ -42,7 +45,32 @@ protected:
         x.reset();
         w.reset();
         LEAuswahlHooks() = {};
+        listenEinsatz.reset();
         CallTest::TearDown();
+    }
+    // Stands in for the reference data editors' pick lists: the test says what each one does.
+    struct TListen final : ILEAuswahllisten {
+        std::function<TLEAuswahl(TLogEingabeAM*, enumLEListe, const String&, const String&)> liste;
+        std::function<void(TLogEingabeAM*, enumLEListe, const String&, const String&, TqkPanel*, TControl*, bool,
+                           std::function<void(const TLEAuswahl&)>)>
+            aufPanel;
+        std::function<void(enumLEListe)> beende;
+        TLEAuswahl Liste(TLogEingabeAM* o, enumLEListe a, const String& f, const String& s) override {
+            return liste ? liste(o, a, f, s) : TLEAuswahl{};
+        }
+        void ListeAufPanel(TLogEingabeAM* o, enumLEListe a, const String& f, const String& s, TqkPanel* p, TControl* r,
+                           bool k, std::function<void(const TLEAuswahl&)> fertig) override {
+            if (aufPanel) aufPanel(o, a, f, s, p, r, k, std::move(fertig));
+        }
+        void BeendeListe(enumLEListe a) override {
+            if (beende) beende(a);
+        }
+        bool ListeLeer(enumLEListe) override { return false; }
+    } listen;
+    std::unique_ptr<TRolleEinsatz<ILEAuswahllisten>> listenEinsatz;
+    // Registers the stand-in with what the test gave it.
+    void SetzeListen() {
+        if (!listenEinsatz) listenEinsatz = std::make_unique<TRolleEinsatz<ILEAuswahllisten>>(LEAuswahllistenRolle(), listen);
     }
     std::unique_ptr<TLogEingabeAM> w;
     std::unique_ptr<TLEControlExtern> x;
@@ -72,10 +100,11 @@ TEST_F(ExternTest, ADistrictIsPickedOnlyFromTheEntitysDistricts) {
     }
     std::vector<std::string> gefragt;
     String antwort = u"B12";
-    LEAuswahlHooks().Liste = [&](TLogEingabeAM*, enumLEListe art, const String& filter, const String&) {
+    listen.liste = [&](TLogEingabeAM*, enumLEListe art, const String& filter, const String&) {
         gefragt.push_back(std::to_string(int(art)) + ":" + U(filter));
         return TLEAuswahl{antwort, String()};
     };
+    SetzeListen();
     w->Felder.eDXCC_wert->SetText(String());
     EXPECT_EQ(U(x->DistriktDXCC()), "DL");  // the test's own call resolves to nothing
     x->HoleDOK();
@@ -167,10 +196,15 @@ TEST_F(ExternTest, TheFT8BandPickTakesTheLastFT8FrequencyOfThatBand) {
 
 TEST_F(ExternTest, F9SavesANewQSOFirstAndPrintsItsLabelWithoutAsking) {
     std::vector<std::string> schluessel;
-    LEAuswahlHooks().LabelModul = [&](TLogEingabeAM*, TdbProject*, const String& k) {
-        schluessel.push_back(U(k));
-        return Integer(0);
-    };
+    struct TLabel final : TLabelDruckNull {
+        std::vector<std::string>& schluessel;
+        explicit TLabel(std::vector<std::string>& s) : schluessel(s) {}
+        Integer LabelModul(TCustomForm*, TdbProject*, const String& k) override {
+            schluessel.push_back(U(k));
+            return 0;
+        }
+    } label(schluessel);
+    TRolleEinsatz<ILabelDruck> einsatz(LabelDruckRolle(), label);
     const Integer vorher = TdbQSO(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite).Zaehle(String(), String());
     w->Felder.ecall->SetText(u"DL9LBL");
     x->LELabel(false);
@@ -280,9 +314,10 @@ TEST_F(ExternTest, ADXCCPickAsksForTheLocatorAndForKeepingItForTheCall) {
     ASSERT_EQ(haupt.FindeDXCC(u"EA8", true), 0);
     const String prefix = haupt.Prefix(), loc = haupt.Loc();
     ASSERT_FALSE(loc.empty());
-    LEAuswahlHooks().Liste = [&](TLogEingabeAM*, enumLEListe art, const String&, const String&) {
+    listen.liste = [&](TLogEingabeAM*, enumLEListe art, const String&, const String&) {
         return art == eLEListeDXCC ? TLEAuswahl{prefix, u"EA8"} : TLEAuswahl{};
     };
+    SetzeListen();
     struct Fall {
         const char16_t *call, *eloc;
         std::vector<bool> antworten;  // locator, keep (the first only when the entry has a locator)
@@ -328,9 +363,15 @@ namespace {
 TEST_F(ExternTest, TheAwardResultIsWrittenToLEDipRtfAndShown) {
     const std::string rtf = "{\\rtf1\\ansi Diplom \\'e4}";
     std::vector<std::string> gezeigt;
-    TLogeingamHooks& h = LogeingamHooks();
-    h.DiplomErgebnisRTF = [&](TdbProject*, TdbQSO&) { return rtf; };
-    h.ZeigeCheckergebnis = [&](const String& d) { gezeigt.push_back(U(d)); };
+    // Stands in for the awards module: answers the result and records the file it is shown.
+    struct TDiplomProbe final : TLEDiplomeNull {
+        const std::string& rtf;
+        std::vector<std::string>& gezeigt;
+        TDiplomProbe(const std::string& r, std::vector<std::string>& g) : rtf(r), gezeigt(g) {}
+        std::string DiplomErgebnisRTF(TdbProject*, TdbQSO&) override { return rtf; }
+        void ZeigeCheckergebnis(const String& d) override { gezeigt.push_back(U(d)); }
+    } probe(rtf, gezeigt);
+    TRolleEinsatz<ILEDiplome> einsatz(LEDiplomeRolle(), probe);
     struct Fall {
         bool pruefung, treffer, zeigt;
     } const faelle[] = {{true, true, true}, {false, true, false}, {true, false, false}};
@@ -348,8 +389,6 @@ TEST_F(ExternTest, TheAwardResultIsWrittenToLEDipRtfAndShown) {
         std::ifstream ein(datei, std::ios::binary);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(ein), {}), rtf);
     }
-    h.DiplomErgebnisRTF = nullptr;
-    h.ZeigeCheckergebnis = nullptr;
     LogeingamFkt().Stand(w.get()).DiplomTreffer = false;
 }
 
@@ -374,16 +413,19 @@ TEST_F(ExternTest, InTheNewLayoutAPickOpensInlineAndASecondRequestClosesIt) {
     std::vector<enumLEListe> beendet;
     std::function<void(const TLEAuswahl&)> fertig;
     bool modal = false;
-    LEAuswahlHooks().Liste = [&](TLogEingabeAM*, enumLEListe, const String&, const String&) {
+    listen.liste = [&](TLogEingabeAM*, enumLEListe, const String&, const String&) {
         modal = true;
         return TLEAuswahl{};
     };
-    LEAuswahlHooks().ListeAufPanel = [&](TLogEingabeAM*, enumLEListe art, const String&, const String& start, TqkPanel* p,
+    SetzeListen();
+    listen.aufPanel = [&](TLogEingabeAM*, enumLEListe art, const String&, const String& start, TqkPanel* p,
                                          TControl* ref, bool, std::function<void(const TLEAuswahl&)> f) {
         aufrufe.push_back({art, U(start), p, ref});
         fertig = std::move(f);
     };
-    LEAuswahlHooks().BeendeListe = [&](enumLEListe art) { beendet.push_back(art); };
+    SetzeListen();
+    listen.beende = [&](enumLEListe art) { beendet.push_back(art); };
+    SetzeListen();
 
     x->altiota = "EU-001";
     x->HoleIOTA();

@@ -4,6 +4,8 @@
 
 #include "core/settings/setup_services.h"
 #include "core/settings/setups.h"
+#include "entry/panes/le_qsl_rolle.h"
+#include "entry/panes/panes_hooks.h"
 #include "entry/window/modul_le.h"
 #include "platform/vcl/forms.h"
 #include "ui/rightpanel/geraete_hooks.h"
@@ -169,11 +171,16 @@ TEST_F(KomplettTest, ThePictureBoxNeedsTheSharedWindowAndKeepsItsController) {
         void Execute(bool start) override { gezeigt += start ? 1 : 100; }
     };
     int gemacht = 0, gezeigt = 0, frei = 0;
-    const auto alt = LogeingamHooks().ErstelleEQSLFotoBox;
-    LogeingamHooks().ErstelleEQSLFotoBox = [&](TdbProject*) -> std::unique_ptr<IEQSLFotoBoxCtrl> {
-        ++gemacht;
-        return std::make_unique<TBox>(gezeigt, frei);
-    };
+    // Stands in for QSL cards and pictures: counts the boxes it makes.
+    struct TQSL final : TLEQSLNull {
+        int &gemacht, &gezeigt, &frei;
+        TQSL(int& m, int& g, int& f) : gemacht(m), gezeigt(g), frei(f) {}
+        std::unique_ptr<IEQSLFotoBoxCtrl> ErstelleEQSLFotoBox(TdbProject*) override {
+            ++gemacht;
+            return std::make_unique<TBox>(gezeigt, frei);
+        }
+    } qsl(gemacht, gezeigt, frei);
+    TRolleEinsatz<ILEQSL> einsatz(LEQSLRolle(), qsl);
     Preload(true);
     TLogeingamFkt& fkt = LogeingamFkt();
     fkt.AufrufEQSLFotoBox();  // no shared window
@@ -187,7 +194,6 @@ TEST_F(KomplettTest, ThePictureBoxNeedsTheSharedWindowAndKeepsItsController) {
     fkt.BeendeEQSLFotoBox();
     EXPECT_EQ(frei, 1);
     EXPECT_FALSE(fkt.HatEQSLFotoBox());
-    LogeingamHooks().ErstelleEQSLFotoBox = alt;
 }
 
 }  // namespace

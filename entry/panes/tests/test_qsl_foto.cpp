@@ -4,6 +4,7 @@
 #include "test_call_fixture.h"
 
 #include "core/settings/setups.h"
+#include "entry/panes/le_qsl_rolle.h"
 #include "entry/panes/panes_hooks.h"
 #include "tables/ref/band_table.h"
 #include "platform/gfx/graphics.h"
@@ -69,7 +70,10 @@ TEST_F(QSLFotoTest, APortableCallFindsTheHomeCallsPictureAndTheMostExactNameWins
 TEST_F(QSLFotoTest, AStoredPictureAnswersBeforeTheUndatedSearch) {
     Datei("eqsl/DL2XYZ_karte.JPG");
     EXPECT_EQ(Finde(u"DL2XYZ"), "eqsl/DL2XYZ_karte.JPG");
-    LogeingamHooks().QSLBildImSpeicher = [](const String& call, bool qv) { return call == u"DL2XYZ" && !qv; };
+    struct TSpeicher final : TLEQSLNull {
+        bool QSLBildImSpeicher(const String& call, bool qv) override { return call == u"DL2XYZ" && !qv; }
+    } speicher;
+    TRolleEinsatz<ILEQSL> einsatz(LEQSLRolle(), speicher);
     EXPECT_EQ(Finde(u"DL2XYZ"), "store");
 }
 

@@ -5,6 +5,8 @@
 
 #include "entry/window/le_zusatz_hooks.h"
 #include "entry/window/logeingabe.h"
+#include "entry/panes/le_satelliten_rolle.h"
+#include "foundation/dictionary.h"
 #include "entry/panes/logeingam_fkt.h"
 #include "platform/rtl/classes.h"
 
@@ -23,7 +25,6 @@ class SatTest : public AufteilungTest {
 protected:
     void SetUp() override {
         AufteilungTest::SetUp();
-        satHooks_ = LESatHooks();
         teileHooks_ = LETeileHooks();
         zusatzHooks_ = LEZusatzHooks();
         sat_ = *Setups().getSat();
@@ -32,8 +33,7 @@ protected:
         LETeileHooks().ErstelleLayout = [](TLogEingabeAM&) -> std::unique_ptr<TLELayout> {
             return std::make_unique<TLayoutProbe>();
         };
-        LESatHooks().Erzeuge = [this](enumSatVonWo wo, TLogEingabeAM& w, TWinControl* p, bool,
-                                      const String&) -> std::unique_ptr<TLESatVerfolgung> {
+        satelliten_.erzeuge = [this](enumSatVonWo wo, TLogEingabeAM& w, TWinControl* p) -> std::unique_ptr<TLESatVerfolgung> {
             auto s = std::make_unique<TSatProbe>();
             s->zeilen = zeilen;
             s->bildPanel = new TqkPaintPanel(&w);
@@ -44,14 +44,14 @@ protected:
             (wo == eSatVonWoLEgross ? gross : klein) = s.get();
             return s;
         };
-        LESatHooks().AnzahlSatelliten = [this] { return anzahl; };
+        einsatz_ = std::make_unique<TRolleEinsatz<ILESatelliten>>(LESatellitenRolle(), satelliten_);
         vorgabe_ = *logbuch->getLogVorgabeP();
     }
     void TearDown() override {
         TLogVorgabe lv = vorgabe_;
         logbuch->setLogVorgabe(lv);
         AufteilungTest::TearDown();
-        LESatHooks() = satHooks_;
+        einsatz_.reset();
         LETeileHooks() = teileHooks_;
         LEZusatzHooks() = zusatzHooks_;
         *Setups().getSat() = sat_;
@@ -83,14 +83,38 @@ protected:
     Integer anzahl = 3;
     TLEControlSat* sat = nullptr;
     TSatProbe *gross = nullptr, *klein = nullptr;
+    // From here on the satellite module is missing.
+    void OhneSatellitenModul() { einsatz_.reset(); }
 
 private:
-    TLESatHooks satHooks_;
+    // Stands in for the satellite module: its views are probes, its table has `anzahl` rows.
+    struct TSatelliten final : TLESatellitenNull {
+        SatTest& t;
+        std::function<std::unique_ptr<TLESatVerfolgung>(enumSatVonWo, TLogEingabeAM&, TWinControl*)> erzeuge;
+        explicit TSatelliten(SatTest& test) : t(test) {}
+        std::unique_ptr<TLESatVerfolgung> Erzeuge(enumSatVonWo wo, TLogEingabeAM& w, TWinControl* p, bool,
+                                                  const String&) override {
+            return erzeuge(wo, w, p);
+        }
+        Integer AnzahlSatelliten() override { return t.anzahl; }
+    } satelliten_{*this};
+    std::unique_ptr<TRolleEinsatz<ILESatelliten>> einsatz_;
     TLETeileHooks teileHooks_;
     TLEZusatzHooks zusatzHooks_;
     ToSetupSat sat_;
     TLogVorgabe vorgabe_{};
 };
+
+// Without the satellite module the "SAT" button's large map says that it is missing.
+TEST_F(SatTest, TheLargeMapSaysThatTheSatelliteModuleIsMissing) {
+    OeffneMitSat();
+    OhneSatellitenModul();
+    hinweise.clear();
+    sat->ZeigeSatGross();
+    ASSERT_EQ(hinweise.size(), 1u);
+    EXPECT_NE(hinweise[0].find("\u201E" + StringToUtf8(Uebersetze(u"Satellitenbetrieb")) + "\u201C"), std::string::npos)
+        << hinweise[0];
+}
 
 TEST_F(SatTest, TheIntervalGrowsToTenMinutesOnlyForMoreThanAHundredSatellites) {
     OeffneMitSat();

@@ -2,6 +2,8 @@
 // the values and captions it is given for the entry, the log row and a cluster spot.
 #include "test_aufteilung_fixture.h"
 
+#include "entry/panes/le_logliste_rolle.h"
+#include "entry/panes/le_statistik_rolle.h"
 #include "entry/panes/stat_pane.h"
 #include "tables/qso/qso_tabelle.h"
 
@@ -42,16 +44,10 @@ protected:
         verzoegerung_ = Setups().getAnimation()->LEVerzoegerung;
         Setups().getAnimation()->LEVerzoegerung = false;
         statHooks_ = LEStatHooks();
-        LEStatHooks().Erzeuge = [this](TLogEingabeAM& w, TWinControl* parent) -> std::unique_ptr<TLEStatTabelle> {
-            auto p = std::make_unique<TStatProbe>();
-            p->panel = new TPanel(&w);
-            p->panel->SetParent(parent);
-            p->panel->SetAlign(alClient);
-            probe = p.get();
-            return p;
-        };
+        einsatz_ = std::make_unique<TRolleEinsatz<ILEStatistik>>(LEStatistikRolle(), tabellen_);
     }
     void TearDown() override {
+        einsatz_.reset();
         LEStatHooks() = statHooks_;
         Setups().getAnimation()->LEVerzoegerung = verzoegerung_;
         AufteilungTest::TearDown();
@@ -73,6 +69,20 @@ protected:
 private:
     bool verzoegerung_ = false;
     TLEStatHooks statHooks_;
+    // Stands in for the statistics module: its table on the pane is the probe.
+    struct TTabellen final : ILEStatistik {
+        StatPaneTest& t;
+        explicit TTabellen(StatPaneTest& test) : t(test) {}
+        std::unique_ptr<TLEStatTabelle> Erzeuge(TLogEingabeAM& w, TWinControl* parent) override {
+            auto p = std::make_unique<TStatProbe>();
+            p->panel = new TPanel(&w);
+            p->panel->SetParent(parent);
+            p->panel->SetAlign(alClient);
+            t.probe = p.get();
+            return p;
+        }
+    } tabellen_{*this};
+    std::unique_ptr<TRolleEinsatz<ILEStatistik>> einsatz_;
 };
 
 TEST_F(StatPaneTest, TheSameNonZeroReferenceTwiceUpdatesOnceAndZeroAlways) {
@@ -182,15 +192,25 @@ TEST_F(StatPaneTest, EachEntryTabKeepsTheOpenPageOfThePanel) {
     EXPECT_EQ(probe->seite, u"IOTA");
 }
 
+// The statistics window needs a call; without the log list that shows it, the button says so.
 TEST_F(StatPaneTest, TheStatisticsWindowNeedsACall) {
     int gezeigt = 0;
-    LEStatHooks().ZeigeStatistikTabelle = [&](TdbQSO& qso, TdbProject*, enumStatTyp&) {
-        ++gezeigt;
-        EXPECT_EQ(StringToUtf8(qso.LbGet(2)), "DL1ABC");
-    };
-    std::vector<std::string> achtung;
+    struct TStatistikProbe final : TLELogListeNull {
+        int& gezeigt;
+        explicit TStatistikProbe(int& g) : gezeigt(g) {}
+        void ZeigeStatistikTabelle(TdbQSO& qso, TdbProject*, enumStatTyp&) override {
+            ++gezeigt;
+            EXPECT_EQ(StringToUtf8(qso.LbGet(2)), "DL1ABC");
+        }
+    } probe{gezeigt};
+    auto einsatz = std::make_unique<TRolleEinsatz<ILELogListe>>(LELogListeRolle(), probe);
+    std::vector<std::string> achtung, hinweis;
     TMessageDialogHooks h = MessageDialogHooks();
     h.Achtung = [&](const String& u, const String& t) { achtung.push_back(StringToUtf8(u) + "|" + StringToUtf8(t)); };
+    h.Hinweis = [&](const String&, const String&, const String& t, bool, bool c) {
+        hinweis.push_back(StringToUtf8(t));
+        return c;
+    };
     SetMessageDialogHooks(h);
     OeffneMitStatistik();
     w->timerstart->Fire();  // the window's start sequence ends
@@ -200,6 +220,12 @@ TEST_F(StatPaneTest, TheStatisticsWindowNeedsACall) {
     w->Felder.ecall->SetText(u"DL1ABC");
     stat->ZeigeStatistik();
     EXPECT_EQ(gezeigt, 1);
+    EXPECT_TRUE(hinweis.empty());
+    einsatz.reset();
+    stat->ZeigeStatistik();
+    EXPECT_EQ(gezeigt, 1);
+    ASSERT_EQ(hinweis.size(), 1u);  // the notice that the module is missing, naming it
+    EXPECT_NE(hinweis[0].find("\u201EStatistik\u201C"), std::string::npos) << hinweis[0];
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The further-data dialog on the real entry window of the running program: where it opens, what it
 // writes back into the entry and when, what cancelling puts back, its keys and the LDK pick.
 #include "common/settings_umgebung.h"
+#include "entry/window/le_referenzdaten_rolle.h"
 #include "core/settings/general_switches.h"
 #include "core/settings/setups.h"
 #include "entry/panes/logeingam_fkt.h"
@@ -293,10 +294,15 @@ TEST_F(WeitereDaten, TheBorrowedButtonsWriteIntoTheEntrysQSO) {
     SetzeFeld(2, u"DL1ABC");
     w->Tab().REStns = u"2";
     std::vector<std::string> station;
-    WeitereDatenHooks().StationBemerkung = [&](const String& nr, const String& bem) {
-        station.push_back(StringToUtf8(nr + u"|" + bem));
-        return true;
-    };
+    struct TStation final : TLEReferenzdatenNull {
+        std::vector<std::string>& station;
+        explicit TStation(std::vector<std::string>& s) : station(s) {}
+        bool StationBemerkung(const String& nr, const String& bem) override {
+            station.push_back(StringToUtf8(nr + u"|" + bem));
+            return true;
+        }
+    } stationen(station);
+    auto einsatz = std::make_unique<TRolleEinsatz<ILEReferenzdaten>>(LEReferenzdatenRolle(), stationen);
     aufDialog = [&](TLEWeitereDatenFormKV7& d) {
         d.eMyAnt->SetText(u"Yagi");
         d.eMyTRX->SetText(u"TRX-2");
@@ -316,9 +322,11 @@ TEST_F(WeitereDaten, TheBorrowedButtonsWriteIntoTheEntrysQSO) {
     EXPECT_EQ(q->LbGet(34), u"TRX-2");
     EXPECT_EQ(q->LbGet(32), u"100");
     EXPECT_EQ(q->LbGet(66), u"Notiz \u00E4");
-    // The station remark goes to the station entry of the tab's station.
-    WeitereDatenHooks().StationBemerkung = nullptr;
-    EXPECT_EQ(station, std::vector<std::string>{"2|Dach \u00FC"});
+    // The station remark goes to the station entry of the tab's station (the dialog's button and
+    // the entry's own remark field both store it there).
+    einsatz.reset();
+    ASSERT_FALSE(station.empty());
+    for (const std::string& z : station) EXPECT_EQ(z, "2|Dach \u00FC");
 }
 
 }  // namespace

@@ -6,11 +6,13 @@
 
 #include "entry/window/le_anzeige.h"
 #include "entry/window/le_anzeige_hooks.h"
+#include "entry/window/le_referenzdaten_rolle.h"
 #include "foundation/dictionary.h"
 #include "platform/vcl/control_probe.h"
 #include "platform/vcl/dialogs.h"
 #include "ui/menus/logbuch_auswahl.h"
 #include "ui/reftables/flagge.h"
+#include "ui/reftables/flaggen_rolle.h"
 
 #include <map>
 
@@ -109,8 +111,6 @@ class LEAnzeigeTest : public LogEingabeTest {
 protected:
     void TearDown() override {
         LogEingabeTest::TearDown();
-        LEAnzeigeHooks() = TLEAnzeigeHooks{};
-        FlaggeHooks() = TFlaggeHooks{};
         logbuch->setLEbtnKlein(0);
     }
 };
@@ -217,7 +217,12 @@ TEST_F(LEAnzeigeTest, EachTabKeepsItsSmallWindowAndStatisticsPageAndANewQsoTunes
 }
 
 TEST_F(LEAnzeigeTest, TheFlagShowsTheMapsCountryOrTheMobileKindOfTheCall) {
-    FlaggeHooks().NeueFlaggenBilder = [] { return std::make_unique<TFlaggenBilder>(std::vector<Integer>{230}); };
+    struct TQSL final : IFlaggenBilder {
+        std::unique_ptr<IFlaggeBilder> NeueFlaggenBilder() override {
+            return std::make_unique<TFlaggenBilder>(std::vector<Integer>{230});
+        }
+    } qsl;
+    TRolleEinsatz<IFlaggenBilder> qslEinsatz(FlaggenBilderRolle(), qsl);
     TFesteKarte* karte = nullptr;
     SetzeTeil(LETeileHooks().ErstelleKarte, karte);
     logbuch->setLEbtnKlein(0);
@@ -272,10 +277,13 @@ TEST_F(LEAnzeigeTest, AReducedWindowOpensNoClusterCardAndNoSchliessen) {
 }
 
 TEST_F(LEAnzeigeTest, TheOwnStationComesFromTheStationListAndIsFoundFromAChangedQso) {
-    LEAnzeigeHooks().ErstelleStation = [] {
-        return std::make_unique<TStationsListe>(std::vector<TStationsListe::Zeile>{
-            {u"A1", u"IC-7300", u"Dipol", u"100", u"Heimstation"}, {u"B2", u"FT-817", u"Vertikal", u"5", u"Portabel"}});
-    };
+    struct TStationen final : TLEReferenzdatenNull {
+        std::unique_ptr<ILEStation> ErstelleStation() override {
+            return std::make_unique<TStationsListe>(std::vector<TStationsListe::Zeile>{
+                {u"A1", u"IC-7300", u"Dipol", u"100", u"Heimstation"}, {u"B2", u"FT-817", u"Vertikal", u"5", u"Portabel"}});
+        }
+    } stationen;
+    TRolleEinsatz<ILEReferenzdaten> einsatz(LEReferenzdatenRolle(), stationen);
     struct Fall {
         const char* s1;
         const char* s2;

@@ -3,6 +3,7 @@
 #include "test_logeingabe_fixture.h"
 
 #include "core/settings/setups.h"
+#include "entry/window/le_referenzdaten_rolle.h"
 #include "entry/window/le_zusatz_hooks.h"
 #include "foundation/dictionary.h"
 #include "platform/vcl/comctrls.h"
@@ -102,13 +103,15 @@ TEST_F(LogEingabeTest, SideDataOfTheQsoAreKeptWhenTheirFieldsAreLeft) {
     Oeffne();
     auto& f = w->Felder;
     std::vector<std::string> station;
-    LEZusatzHooks().StationBemerkung = [&](const String& nr, const String& bem) {
-        station.push_back(StringToUtf8(nr + u"|" + bem));
-        return true;
-    };
-    struct TZurueck {
-        ~TZurueck() { LEZusatzHooks().StationBemerkung = nullptr; }
-    } zurueck;
+    struct TStation final : TLEReferenzdatenNull {
+        std::vector<std::string>& station;
+        explicit TStation(std::vector<std::string>& s) : station(s) {}
+        bool StationBemerkung(const String& nr, const String& bem) override {
+            station.push_back(StringToUtf8(nr + u"|" + bem));
+            return true;
+        }
+    } stationen(station);
+    TRolleEinsatz<ILEReferenzdaten> einsatz(LEReferenzdatenRolle(), stationen);
     auto verlasse = [](TWinControl* c) {
         ASSERT_TRUE(c->OnExit) << StringToUtf8(c->Name());
         c->OnExit(c);

@@ -4,6 +4,7 @@
 #include "test_logeingabe_fixture.h"
 
 #include "foundation/ssobject.h"
+#include "mainwin/window/startseite_rolle.h"
 #include "tables/calls/call_table.h"
 #include "tables/districts/qsl_manager.h"
 #include "tables/prefix/prefix_finder.h"
@@ -297,7 +298,12 @@ TEST_F(LogEingabeTest, TheOwnCallsShadowCopiesFollowItAndTheirClickServesMainten
     const String altCall = Setups().GlobCall_;
     Setups().GlobCall_ = u"DK5XY";
     int monitor = 0;
-    LogEingabeHooks().SQLMonitorNeu = [&] { ++monitor; };
+    struct TMonitor final : TStartseiteNull {
+        int& monitor;
+        explicit TMonitor(int& m) : monitor(m) {}
+        void SQLMonitorNeu() override { ++monitor; }
+    } start(monitor);
+    TRolleEinsatz<IStartseite> einsatz(StartseiteRolle(), start);
     Oeffne();
     Warte(1100);  // the clock's tick writes the own call
     ASSERT_TRUE(w->lcall2 && w->lcall3);

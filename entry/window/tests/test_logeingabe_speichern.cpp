@@ -8,8 +8,16 @@
 #include "platform/rtl/sysutils.h"
 #include "storage/sqlite/sqlite_driver.h"
 #include "tables/calls/call_table.h"
+#include "ui/rightpanel/statistik_rolle.h"
 
 namespace {
+
+// Stands in for the statistics module: counts the QSOs added to the counters.
+struct TZaehler final : TStatistikNull {
+    int& n;
+    explicit TZaehler(int& z) : n(z) {}
+    void StatistikAdd(TdbProject*, TdbQSO&) override { ++n; }
+};
 
 // The save lock reads the tick count: the clock is set to `ms` after the start of the first save.
 void UhrNach(UInt64 start, UInt64 ms) {
@@ -83,7 +91,8 @@ TEST_F(LogEingabeTest, TheOwnCallIsRefusedUnlessItIsAMaintenanceCall) {
     int gesendet = 0, gezaehlt = 0;
     TOnlineLogEinsatz onlineLog;
     onlineLog.Senden = [&](TdbQSO&, Integer) { ++gesendet; };
-    LogEingabeHooks().StatistikAdd = [&](TdbProject*, TdbQSO&) { ++gezaehlt; };
+    TZaehler zaehler(gezaehlt);
+    TRolleEinsatz<IStatistik> statistik(StatistikRolle(), zaehler);
     for (bool wartung : {false, true}) {
         SCOPED_TRACE(wartung);
         achtung.clear();
@@ -114,9 +123,10 @@ TEST_F(LogEingabeTest, TheOwnCallIsRefusedUnlessItIsAMaintenanceCall) {
 TEST_F(LogEingabeTest, AnAddThatKeepsFailingLeavesTheQsoInTheEntry) {
     Oeffne();
     int gezaehlt = 0, gesendet = 0;
-    LogEingabeHooks().StatistikAdd = [&](TdbProject*, TdbQSO&) { ++gezaehlt; };
     TOnlineLogEinsatz onlineLog;
     onlineLog.Senden = [&](TdbQSO&, Integer) { ++gesendet; };
+    TZaehler zaehler(gezaehlt);
+    TRolleEinsatz<IStatistik> statistik(StatistikRolle(), zaehler);
     // Every insert into the logbook table fails, as a full disk or a key collision would.
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(kv::test::LELogbuchDatei().c_str(), &db), SQLITE_OK);
@@ -145,7 +155,8 @@ TEST_F(LogEingabeTest, AnAddThatKeepsFailingLeavesTheQsoInTheEntry) {
 TEST_F(LogEingabeTest, ACommitThatFailsTakesTheRowBackAndKeepsTheQsoInTheEntry) {
     Oeffne();
     int gezaehlt = 0;
-    LogEingabeHooks().StatistikAdd = [&](TdbProject*, TdbQSO&) { ++gezaehlt; };
+    TZaehler zaehler(gezaehlt);
+    TRolleEinsatz<IStatistik> statistik(StatistikRolle(), zaehler);
     // The logbook's connection checks foreign keys; a trigger adds with every new row one that
     // breaks a deferred key, so the insert goes through and its commit fails.
     TFDConnection* c = w->aktdbQSOLEHaupt()->getDB()->SqLiteTreiber->FDConnection;

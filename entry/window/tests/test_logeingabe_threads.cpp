@@ -5,6 +5,7 @@
 #include "entry/window/le_threads.h"
 #include "entry/window/tests/common/le_callbook_einsatz.h"
 #include "entry/window/le_zusatz_hooks.h"
+#include "mainwin/window/chat_rolle.h"
 #include "entry/window/modul_le.h"
 
 #include <atomic>
@@ -61,13 +62,17 @@ TEST_F(LEThreadsTest, TheChatSendsItsOnAirStatusAtMostEveryFiveMinutesAndANewMes
     std::atomic<int> onair{0}, empfangen{0};
     std::vector<std::string> wellen;
     String nachricht;
-    TLEZusatzHooks& h = LEZusatzHooks();
-    h.ChatOnAir = [&](bool) {
-        ++onair;
-        return true;
-    };
-    h.ChatEmpfangen = [&] { ++empfangen; };
-    h.ChatLetzteNachricht = [&] { return nachricht; };
+    // Stands in for the chat module: the worker counts its reports and fetches, the UI thread reads
+    // the last message.
+    struct TChatProbe final : TChatNull {
+        std::atomic<int>&onair, &empfangen;
+        String& nachricht;
+        TChatProbe(std::atomic<int>& o, std::atomic<int>& e, String& n) : onair(o), empfangen(e), nachricht(n) {}
+        bool ChatOnAir(bool) override { return ++onair, true; }
+        void ChatEmpfangen() override { ++empfangen; }
+        String ChatLetzteNachricht() override { return nachricht; }
+    } chat(onair, empfangen, nachricht);
+    TRolleEinsatz<IChat> einsatz(ChatRolle(), chat);
     LogEingabeHooks().SpieleWave = [&](const String& d) { wellen.push_back(StringToUtf8(d)); };
     UhrAuf(0);
     OeffneModulFenster();

@@ -1,5 +1,6 @@
 // The hot import, the QR-code file, the command-line import, the app's resources and the second-PC
 // synchronisation on the running program.
+#include "mainwin/window/logformate_rolle.h"
 #include "mainwin/window/tests/test_haupt_fixture.h"
 #include "mainwin/window/tests/common/online_einsatz.h"
 
@@ -75,15 +76,29 @@ TEST_F(HauptHotimport, AQRCodeIsAnsweredAndTheCycleShortens) {
     EXPECT_TRUE(haupt->TimerHotimport->Enabled());
 }
 
-TEST_F(HauptHotimport, AFileTheImportLeftIsPutAsideAndAFailureDoesNotStopTheTimer) {
+// Stands in for the import module: records the hot imports and command-line files it is given.
+struct TImportProbe final : TLogFormateNull {
     std::vector<std::string> namen;
-    HauptErweiterungHooks().DoHotImport = [&](const AnsiString& n) {
+    std::vector<String> dateien;
+    bool werfen = false;
+    void HotImport(const AnsiString& n) override {
         namen.push_back(n);
-        throw std::runtime_error("kaputt");
-    };
+        if (werfen) throw std::runtime_error("kaputt");
+    }
+    void IconImport(const String& d) override { dateien.push_back(d); }
+};
+
+TEST_F(HauptHotimport, AFileTheImportLeftIsPutAsideAndAFailureDoesNotStopTheTimer) {
     Einstellung(u"Heiss", true);
     haupt->StarteHotImport();
     std::ofstream(hot / "log.adi") << "<EOR>";
+    // Without the import module the file waits in the folder.
+    haupt->TimerHotimportTimer(nullptr);
+    EXPECT_TRUE(fs::exists(hot / "log.adi"));
+    TImportProbe probe;
+    probe.werfen = true;
+    TRolleEinsatz<ILogFormate> einsatz(LogFormateRolle(), probe);
+    std::vector<std::string>& namen = probe.namen;
     haupt->TimerHotimportTimer(nullptr);
     ASSERT_EQ(namen.size(), 1u);
     EXPECT_EQ(namen[0], "Heiss");
@@ -102,8 +117,9 @@ TEST_F(HauptHotimport, AFileTheImportLeftIsPutAsideAndAFailureDoesNotStopTheTime
 }
 
 TEST_F(HauptHotimport, TheCommandLineFileIsImportedWhenOneIsNamed) {
-    std::vector<String> dateien;
-    HauptErweiterungHooks().DoIconImport = [&](const String& d) { dateien.push_back(d); };
+    TImportProbe probe;
+    TRolleEinsatz<ILogFormate> einsatz(LogFormateRolle(), probe);
+    std::vector<String>& dateien = probe.dateien;
     haupt->TestIconImport();
     haupt->Aufrufargumente = {String()};
     haupt->TestIconImport();

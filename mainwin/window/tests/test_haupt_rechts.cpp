@@ -2,6 +2,7 @@
 // timer, the second-instance marker, the quick-start reset, the offsets, the font, and the colour
 // preview that leaves the settings alone.
 #include "mainwin/window/tests/test_haupt_fixture.h"
+#include "mainwin/window/startseite_rolle.h"
 
 #include "mainwin/window/haupt_rechts.h"
 
@@ -120,9 +121,12 @@ TEST_F(HauptRechts, TheQuickStartResetLeavesTheButtonsOneToSeven) {
 }
 
 TEST_F(HauptRechts, QuickStartCaptionsBecomeIdsAndUnknownOnesAreSkipped) {
-    HauptErweiterungHooks().Schnellstartknoepfe = [] {
-        return std::vector<TSchnellstartKnopf>{{4, 1, u"QSO-Eingabe"}, {9, 3, u"Statistik"}, {12, 0, u"Verborgen"}};
-    };
+    struct TStart final : TStartseiteNull {
+        std::vector<TSchnellstartKnopf> Schnellstartknoepfe() override {
+            return {{4, 1, u"QSO-Eingabe"}, {9, 3, u"Statistik"}, {12, 0, u"Verborgen"}};
+        }
+    } start;
+    TRolleEinsatz<IStartseite> einsatz(StartseiteRolle(), start);
     panel->RechtsRec.Toolbar_s = u"\"Statistik\",\"Fehlt\",\"QSO-Eingabe\"";
     Speichere();
     const auto& ids = oSetups->getLayout()->toolbarArr;

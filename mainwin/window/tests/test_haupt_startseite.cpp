@@ -1,9 +1,12 @@
 // The start page's QSL and calendar commands, the reduced cluster tile, the chat poll, the deferred
 // panel refresh and the left tool bar's layout on the running program.
 #include "mainwin/window/tests/test_haupt_fixture.h"
+#include "mainwin/window/startseite_rolle.h"
 
 #include "core/facade/program_facade.h"
 #include "mainwin/window/haupt_befehle.h"
+#include "mainwin/window/chat_rolle.h"
+#include "ui/layout/label_rolle.h"
 #include "platform/gfx/graphics.h"
 #include "platform/vcl/actnman.h"
 #include "platform/vcl/buttons.h"
@@ -74,7 +77,12 @@ private:
 TEST_F(HauptStartseite, QSLPrintOpensTheOverviewOnceWithinTheCommandLock) {
     Modul& uebersicht = Registriere(eHauptModul_QSLUebersicht);
     int gefragt = 0;
-    HauptBefehleHooks().AuswahlQSLArt = [&] { return ++gefragt, 101; };
+    struct TFrage final : TLabelDruckNull {
+        int& gefragt;
+        explicit TFrage(int& g) : gefragt(g) {}
+        Integer AuswahlQSLArt() override { return ++gefragt, 101; }
+    } frage(gefragt);
+    TRolleEinsatz<ILabelDruck> einsatz(LabelDruckRolle(), frage);
     haupt->btnqsllabel_Click(haupt->btnqsllabel_);
     EXPECT_EQ(uebersicht.gezeigt, 1);
     EXPECT_EQ(KVModulHauptFkt().akthauptmodul, eHauptModul_QSLUebersicht);
@@ -86,7 +94,12 @@ TEST_F(HauptStartseite, QSLPrintOpensTheOverviewOnceWithinTheCommandLock) {
 
 TEST_F(HauptStartseite, TheCalendarButtonTogglesTheStartPageCalendarOtherSendersSwitchItOff) {
     int fenster = 0;
-    HauptBefehleHooks().ZeigeKalenderForm = [&] { ++fenster; };
+    struct TStart final : TStartseiteNull {
+        int& fenster;
+        explicit TStart(int& f) : fenster(f) {}
+        void ZeigeKalenderForm() override { ++fenster; }
+    } start(fenster);
+    TRolleEinsatz<IStartseite> einsatz(StartseiteRolle(), start);
     ASSERT_TRUE(haupt->Felder().startbildschirmsichtbar);
     oSetups->getWeitere()->ZeigeKalender = false;
     const auto id = oSetups->getSetupAllg()->setupid;
@@ -166,7 +179,17 @@ TEST_F(HauptStartseite, StartseiteIsRedWhileItLeadsBackToTheStartPage) {
 
 TEST_F(HauptStartseite, TheChatPollsOnlyWhenItIsOnAndTheEntryIsNotShown) {
     int abgefragt = 0;
-    HauptBefehleHooks().ChatEmpfangen = [&] { ++abgefragt; };
+    bool werfen = false;
+    struct TChatProbe final : TChatNull {
+        int& abgefragt;
+        bool& werfen;
+        TChatProbe(int& a, bool& w) : abgefragt(a), werfen(w) {}
+        void ChatEmpfangen() override {
+            ++abgefragt;
+            if (werfen) throw std::runtime_error("kein Netz");
+        }
+    } chat(abgefragt, werfen);
+    TRolleEinsatz<IChat> einsatz(ChatRolle(), chat);
     EXPECT_TRUE(haupt->TimerChat->Enabled());
     EXPECT_EQ(haupt->TimerChat->Interval(), 60000u);
     oSetups->getWeitere()->chat_LEChatAuto = false;
@@ -186,10 +209,7 @@ TEST_F(HauptStartseite, TheChatPollsOnlyWhenItIsOnAndTheEntryIsNotShown) {
     KVModulHauptFkt().Entferne(eHauptModul_LE, &le);
     EXPECT_EQ(abgefragt, 1);
     // A failing poll is noted and tried again at the next tick.
-    HauptBefehleHooks().ChatEmpfangen = [&] {
-        ++abgefragt;
-        throw std::runtime_error("kein Netz");
-    };
+    werfen = true;
     haupt->TimerChatTimer(nullptr);
     haupt->TimerChatTimer(nullptr);
     EXPECT_EQ(abgefragt, 3);

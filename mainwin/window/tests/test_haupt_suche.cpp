@@ -2,6 +2,7 @@
 // search lists built once, a chosen start-page function, checking menu entries by caption, and
 // search queries without their SQL.
 #include "mainwin/window/tests/test_haupt_fixture.h"
+#include "mainwin/window/wartungsdienste_rolle.h"
 
 #include "platform/rtl/classes.h"
 #include "platform/vcl/actnlist.h"
@@ -12,6 +13,13 @@
 #include <memory>
 
 namespace {
+
+// Stands in for the backup module: hands each backup or restore to the test.
+struct TWartungsProbe final : TWartungsdiensteNull {
+    std::function<void(TCustomForm*, bool, bool)> f;
+    explicit TWartungsProbe(std::function<void(TCustomForm*, bool, bool)> g) : f(std::move(g)) {}
+    void DoBackupRestore(TCustomForm* o, bool b, bool a) override { f(o, b, a); }
+};
 
 using kv::test::THauptTest;
 
@@ -98,10 +106,11 @@ TEST_F(HauptSuche, RestoringABackupFromTheSearchOpensTheBackupChoice) {
         });
         Integer aufrufe = 0;
         bool backup = false, automatisch = false;
-        HauptErweiterungHooks().DoBackupRestore = [&](TCustomForm* o, bool b, bool a) {
+        TWartungsProbe probe([&](TCustomForm* o, bool b, bool a) {
             EXPECT_EQ(o, haupt);
             ++aufrufe, backup = b, automatisch = a;
-        };
+        });
+        TRolleEinsatz<IWartungsdienste> einsatz(WartungsdiensteRolle(), probe);
         haupt->NebenFunktionen();
         haupt->HauptwinFkt(eNebenFkt_TextParam, Uebersetze(u"Backup zurücklesen"));
         EXPECT_EQ(titel, Uebersetze(u"Datensicherung"));
@@ -112,7 +121,8 @@ TEST_F(HauptSuche, RestoringABackupFromTheSearchOpensTheBackupChoice) {
     }
     // Another sub-function or an unknown text does nothing.
     Integer aufrufe = 0;
-    HauptErweiterungHooks().DoBackupRestore = [&](TCustomForm*, bool, bool) { ++aufrufe; };
+    TWartungsProbe probe([&](TCustomForm*, bool, bool) { ++aufrufe; });
+    TRolleEinsatz<IWartungsdienste> einsatz(WartungsdiensteRolle(), probe);
     SetDialogResponder([](const TDialogRequest&) {
         TDialogAnswer a;
         a.Result = 101;
@@ -147,9 +157,13 @@ TEST_F(HauptSuche, CheckActionMatchesDropDownEntriesWithoutAmpersands) {
 TEST_F(HauptSuche, ASearchQueryGoesOnOnlyWhenAllowedAndWithoutItsSQL) {
     Integer id = 0;
     String begriff, sql = u"ungesetzt";
-    HauptErweiterungHooks().SendeSuchabfrage = [&](Integer b, const String& s, const String& q) {
-        id = b, begriff = s, sql = q;
-    };
+    struct TSuche final : TWartungsdiensteNull {
+        Integer& id;
+        String &begriff, &sql;
+        TSuche(Integer& i, String& b, String& q) : id(i), begriff(b), sql(q) {}
+        void SendeSuchabfrage(Integer b, const String& s, const String& q) override { id = b, begriff = s, sql = q; }
+    } suche(id, begriff, sql);
+    TRolleEinsatz<IWartungsdienste> einsatz(WartungsdiensteRolle(), suche);
     oSetups->getWeitere()->iSucheSenden = false;
     oProgrammFkt->SendeSuchabfrage(4711, u"DL1ABC", u"SELECT * FROM QSO WHERE Call='DL1ABC'");
     EXPECT_EQ(id, 0);

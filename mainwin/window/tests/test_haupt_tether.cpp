@@ -2,6 +2,7 @@
 // The app link's start on the running program: only with the app link on, paired with the secret
 // from the Secret Service or the own call, and the secret never in the tethering protocol.
 #include "mainwin/window/tests/test_haupt_fixture.h"
+#include "mainwin/window/startseite_rolle.h"
 
 #include "mainwin/window/tests/common/online_einsatz.h"
 
@@ -71,7 +72,12 @@ TEST_F(HauptTether, TheLinkStartsOnlyWithTheAppLinkOnAndPairsWithTheKeptSecret) 
 
     // A maintenance call pairs with the call typed into the open trace monitor.
     String feld = u"tethercall";
-    HauptErweiterungHooks().SQLMonitorTetherCall = [&feld] { return feld; };
+    struct TMonitor final : TStartseiteNull {
+        String& feld;
+        explicit TMonitor(String& f) : feld(f) {}
+        String SQLMonitorTetherCall() override { return feld; }
+    } monitor(feld);
+    auto einsatz = std::make_unique<TRolleEinsatz<IStartseite>>(StartseiteRolle(), monitor);
     const String wartung = oSetups->getWeitere()->DatenpflegeCalls;
     haupt->StarteTethering();
     feld = u" DL9XYZ ";
@@ -79,7 +85,7 @@ TEST_F(HauptTether, TheLinkStartsOnlyWithTheAppLinkOnAndPairsWithTheKeptSecret) 
     oSetups->getWeitere()->DatenpflegeCalls = u"DL2AA, DL1ABC/P";
     haupt->StarteTethering();
     oSetups->getWeitere()->DatenpflegeCalls = wartung;
-    HauptErweiterungHooks().SQLMonitorTetherCall = nullptr;
+    einsatz.reset();
     ASSERT_EQ(geoeffnet.size(), 5u);
     EXPECT_EQ(geoeffnet[2], u"Geheim-4711|AppKV");  // untouched field
     EXPECT_EQ(geoeffnet[3], u"Geheim-4711|AppKV");  // not a maintenance call

@@ -2,6 +2,7 @@
 #include "common/layout_fixture.h"
 #include "platform/vcl/buttons.h"
 #include "platform/vcl/extctrls.h"
+#include "ui/layout/label_rolle.h"
 #include "platform/vcl/stdctrls.h"
 #include "ui/widgets/bild_ressourcen.h"
 #include "ui/widgets/qk_buttons.h"
@@ -134,7 +135,12 @@ TEST_F(Ausgegraut, LabelWindowsGreyTheirHeadPictureLogoAndCaption) {
     E().InForm(f.get(), nullptr);
 
     bool aktiv = true;
-    LayoutDienste().LabelModulAktiv = [&] { return aktiv; };
+    struct TLabelAktiv final : TLabelDruckNull {
+        bool& aktiv;
+        explicit TLabelAktiv(bool& a) : aktiv(a) {}
+        bool LabelModulAktiv() override { return aktiv; }
+    } label(aktiv);
+    TRolleEinsatz<ILabelDruck> einsatz(LabelDruckRolle(), label);
     E().AusForm(f.get(), nullptr);
     EXPECT_EQ(Zeile(kopf->Picture()), grau);
     EXPECT_FALSE(logo->Visible());  // the name only has to contain the text

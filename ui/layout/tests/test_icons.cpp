@@ -3,6 +3,7 @@
 // full-page title.
 #include "common/knopf_fixture.h"
 #include "platform/vcl/extctrls.h"
+#include "ui/layout/label_rolle.h"
 #include "platform/vcl/image_controls.h"
 #include "platform/vcl/stdctrls.h"
 #include "ui/widgets/grafik_farben.h"
@@ -172,7 +173,10 @@ TEST_F(Icons, PageCaptionsOfTheLabelModule) {
     // In the label module without kv; an empty title leaves the captions.
     a->SetCaption(u"alt");
     l->SetCaption(u"");
-    LayoutDienste().LabelModulAktiv = [] { return true; };
+    struct TLabelAktiv final : TLabelDruckNull {
+        bool LabelModulAktiv() override { return true; }
+    } label;
+    TRolleEinsatz<ILabelDruck> einsatz(LabelDruckRolle(), label);
     E().PagesSetCaption(f.get(), seite, false);
     EXPECT_EQ(a->Caption(), u"alt");
     l->SetCaption(u"Druck");

@@ -8,6 +8,7 @@
 #include "platform/vcl/input_sim.h"
 #include "platform/vcl/stdctrls.h"
 #include "ui/lists/daten_brow_ctrl.h"
+#include "ui/lists/qsl_rolle.h"
 #include "ui/lists/such_panel.h"
 
 using namespace listentest;
@@ -270,10 +271,17 @@ TEST_F(DatenBrowCtrlTest, FlagCellsLoadEachFlagOnceAndKeepTheSizeClass) {
     TTestCtrl ctrl(b, false, tabelle.get(), form.get(), ebrLayoutLang);
     std::vector<std::string> spur;
     std::vector<bool> gemacht;
-    DatenBrowCtrlHooks().NeueFlaggen = [&](bool gross) {
-        gemacht.push_back(gross);
-        return std::make_unique<TFlaggen>(gross, spur);
-    };
+    // Stands in for QSL cards and pictures: records the flag objects made.
+    struct TQSL final : TQSLBilderNull {
+        std::vector<bool>& gemacht;
+        std::vector<std::string>& spur;
+        TQSL(std::vector<bool>& g, std::vector<std::string>& s) : gemacht(g), spur(s) {}
+        std::unique_ptr<IqkFlaggenBilder> NeueFlaggen(bool gross) override {
+            gemacht.push_back(gross);
+            return std::make_unique<TFlaggen>(gross, spur);
+        }
+    } qsl(gemacht, spur);
+    TRolleEinsatz<IQSLBilder> einsatz(QSLBilderRolle(), qsl);
     TBitmap bild;
     bild.SetSize(40, 20);
     const TRect r(0, 0, 40, 20);
@@ -294,7 +302,6 @@ TEST_F(DatenBrowCtrlTest, FlagCellsLoadEachFlagOnceAndKeepTheSizeClass) {
     EXPECT_EQ(spur, (std::vector<std::string>{"finde 230", "neu 26x17", "zeichne 230 -1", "zeichne 230 0", "finde 999",
                                               "zeichne 999 -1"}));
     EXPECT_EQ(gemacht.size(), 1u);
-    DatenBrowCtrlHooks() = TDatenBrowCtrlHooks{};
 }
 
 }  // namespace

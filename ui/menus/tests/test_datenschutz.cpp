@@ -4,6 +4,7 @@
 #include "common/dialog_fixture.h"
 
 #include "ui/menus/datenschutz.h"
+#include "ui/menus/einstellungen_rolle.h"
 #include "ui/menus/meldungen.h"
 #include "ui/menus/tools_fkt.h"
 
@@ -123,14 +124,19 @@ TEST_F(Datenschutz, SettingsModeShowsTheSettingsAndOKStoresThem) {
 
 TEST_F(Datenschutz, TheDetailsLinksOpenTheSettingsAndTakeTheirState) {
     int web = 0, gps = 0;
-    DialogeDienste().EinstellungLEWeb = [&] {
-        ++web;
-        oSetups->getExtern()->Callbook.EinCB[9].Web = true;
-    };
-    DialogeDienste().EinstellungGPS = [&] {
-        ++gps;
-        oSetups->getGeraete()->GPS.GPS_auto = 1;
-    };
+    struct TEinstellungen final : IEinstellungen {
+        int &web, &gps;
+        TEinstellungen(int& w, int& g) : web(w), gps(g) {}
+        void EinstellungLEWeb() override {
+            ++web;
+            oSetups->getExtern()->Callbook.EinCB[9].Web = true;
+        }
+        void EinstellungGPS() override {
+            ++gps;
+            oSetups->getGeraete()->GPS.GPS_auto = 1;
+        }
+    } einstellungen(web, gps);
+    TRolleEinsatz<IEinstellungen> einsatz(EinstellungenRolle(), einstellungen);
     TDatenschutzCtrl ctrl(false);
     TDatenschutzForm f(nullptr, &ctrl, false);
     TDatenschutzCtrlRec r;
@@ -142,6 +148,29 @@ TEST_F(Datenschutz, TheDetailsLinksOpenTheSettingsAndTakeTheirState) {
     EXPECT_EQ(gps, 1);
     EXPECT_TRUE(f.cLEWebabfragen->Checked());
     EXPECT_TRUE(f.cGPS->Checked());
+}
+
+// Without the settings module both details links say that it is missing.
+TEST_F(Datenschutz, WithoutTheSettingsTheDetailsLinksSayThatTheyAreMissing) {
+    std::vector<String> hinweise;
+    SetDialogResponder([&](const TDialogRequest& q) {
+        TDialogAnswer a;
+        if (auto* h = dynamic_cast<THinweisForm*>(q.Form)) {
+            hinweise.push_back(h->Label2->Caption());
+            a.Result = mrOk;
+        }
+        return a;
+    });
+    TDatenschutzCtrl ctrl(false);
+    TDatenschutzForm f(nullptr, &ctrl, false);
+    TDatenschutzCtrlRec r;
+    r.SSL_vis = r.Webabfragen_vis = r.GPS_vis = r.ISuche_vis = true;
+    f.DatenInForm(r);
+    f.lLEWebabfragenSetup->Click();
+    f.lGPSSetup->Click();
+    ASSERT_EQ(hinweise.size(), 2u);
+    for (const String& h : hinweise)
+        EXPECT_NE(h.find(u"\u201E" + Uebersetze(u"Einstellungen") + u"\u201C"), String::npos) << StringToUtf8(h);
 }
 
 TEST_F(Datenschutz, ATallWindowIsCutToEightTenthsOfTheScreen) {

@@ -8,6 +8,7 @@
 #include "tables/projects/project_list.h"
 #include "tables/tests/common/tabellen_ordner.h"
 #include "ui/menus/logbuch_auswahl.h"
+#include "ui/menus/logliste_rolle.h"
 #include "ui/menus/meldungen.h"
 #include "ui/menus/tools_fkt.h"
 #include "platform/vcl/input_sim.h"
@@ -20,16 +21,22 @@ class Logbuchwahl : public DialogTest {
 protected:
     TTabellenOrdner tabellen{"kvmenus_lb"};
     std::vector<std::string> tabellenRufe;
+    // The log list's part of a logbook change, as the log list module will register it.
+    struct TTabellenProbe final : TLogListeNull {
+        std::vector<std::string>& rufe;
+        explicit TTabellenProbe(std::vector<std::string>& r) : rufe(r) {}
+        void LogbuchTabellenSchliessen() override { rufe.push_back("zu"); }
+        void LogbuchTabellenOeffnen() override {
+            rufe.push_back("auf " + std::to_string(oProjecte->getAktProject()->autore()));
+        }
+    } probe{tabellenRufe};
+    TRolleEinsatz<ILogListe> einsatz{LogListeRolle(), probe};
 
     void SetUp() override {
         DialogTest::SetUp();
         tabellen.Unterordner({"DirZuvuzev", "DirDaten", "DirTemp"});
         ErzeugeDatProject();
         ErzeugeProjecte();
-        DialogeDienste().LogbuchTabellenSchliessen = [this] { tabellenRufe.push_back("zu"); };
-        DialogeDienste().LogbuchTabellenOeffnen = [this] {
-            tabellenRufe.push_back("auf " + std::to_string(oProjecte->getAktProject()->autore()));
-        };
     }
     void TearDown() override {
         oProjecte->closeAktProject();

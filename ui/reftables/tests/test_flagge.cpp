@@ -3,6 +3,7 @@
 #include "common/reftables_fixture.h"
 
 #include "ui/reftables/flagge.h"
+#include "ui/reftables/flaggen_rolle.h"
 
 namespace {
 
@@ -64,11 +65,18 @@ TEST(FlaggeRechnung, PeriodsMarginsAndSlants) {
     EXPECT_EQ(FlaggeRnd(3.5), 4);
 }
 
+// Stands in for QSL cards and pictures: the test's flag pictures.
+struct TTestFlaggenBilder final : IFlaggenBilder {
+    std::unique_ptr<IFlaggeBilder> NeueFlaggenBilder() override { return std::make_unique<TestBilder>(); }
+};
+
 class FlaggeTest : public reftest::RefTest {
 protected:
+    TTestFlaggenBilder bilder;
+    std::unique_ptr<TRolleEinsatz<IFlaggenBilder>> einsatz;
     void SetUp() override {
         RefTest::SetUp();
-        FlaggeHooks().NeueFlaggenBilder = [] { return std::make_unique<TestBilder>(); };
+        einsatz = std::make_unique<TRolleEinsatz<IFlaggenBilder>>(FlaggenBilderRolle(), bilder);
         host = std::make_unique<TqkForm>(nullptr);
         host->SetBounds(40, 40, 700, 420);
         panel = new TPanel(host.get());
@@ -87,7 +95,7 @@ protected:
         Pumpe();
     }
     void TearDown() override {
-        FlaggeHooks() = {};
+        einsatz.reset();
         RefTest::TearDown();
     }
     TFlagge* Neu(bool LE) {

@@ -12,6 +12,7 @@
 #include "ui/rightpanel/rechts_ctrl_basis.h"
 #include "ui/rightpanel/rechts_le.h"
 #include "ui/rightpanel/rechts_modul.h"
+#include "ui/rightpanel/satelliten_rolle.h"
 #include "ui/widgets/qk_form.h"
 #include "ui/widgets/ui_modul.h"
 
@@ -100,7 +101,15 @@ public:
     TColor FarbeDatum() override { return clWhite; }
 };
 
+// Stands in for the satellite module: its settings group is an embedded panel.
+struct TSatellitenProbe final : ISatelliten {
+    std::function<TLERechtsPanel(TqkForm*, ILogEingabeRechts&)> panel;
+    TLERechtsPanel ErstelleSatPanel(TqkForm* o, ILogEingabeRechts& f) override { return panel(o, f); }
+};
+
 struct Umgebung {
+    TSatellitenProbe satelliten;
+    std::unique_ptr<TRolleEinsatz<ISatelliten>> einsatz;
     Umgebung() {
         Application->Initialize();
         SetupsModulStart();
@@ -117,7 +126,8 @@ struct Umgebung {
         auto neu = [](TqkForm* o, ILogEingabeRechts&) -> TLERechtsPanel { return std::make_unique<TEmbedded>(o); };
         h.ErstelleClusterPanel = neu;
         h.ErstelleKartePanel = neu;
-        h.ErstelleSatPanel = neu;
+        satelliten.panel = neu;
+        einsatz = std::make_unique<TRolleEinsatz<ISatelliten>>(SatellitenRolle(), satelliten);
         h.ErstelleStatTabellePanel = [](TqkForm* o, ILogEingabeRechts&, bool) -> TLERechtsPanel {
             return std::make_unique<TEmbedded>(o);
         };
@@ -127,6 +137,7 @@ struct Umgebung {
     }
     ~Umgebung() {
         LERechtsHooks() = TLERechtsHooks{};
+        einsatz.reset();
         RechtsModulEnde();
         LayoutModulEnde();
         UiModulEnde();

@@ -13,6 +13,7 @@
 #include "tables/setup/setup_tables.h"
 #include "tables/tests/common/tabellen_ordner.h"
 #include "ui/layout/tests/common/bildschirmfoto.h"
+#include "ui/rightpanel/einstellungen_rechts_rolle.h"
 #include "ui/rightpanel/geraete_hooks.h"
 #include "ui/rightpanel/rechts_ctrl_basis.h"
 #include "ui/rightpanel/rechts_dienste.h"
@@ -374,6 +375,18 @@ protected:
     bool antwort = true;
     std::map<String, String> passwoerter;
     std::unique_ptr<TSeitenFenster> f;
+    // Stands in for the settings module: its controllers are the test's.
+    struct TEinstellungen final : IEinstellungenRechts {
+        GeraeteTest& t;
+        explicit TEinstellungen(GeraeteTest& test) : t(test) {}
+        std::unique_ptr<IEinstellungenKVCtrl> ErstelleEinstellungenKVCtrl() override {
+            return std::make_unique<TFakeKVCtrl>(t.prot, t.cat, t.gps, t.rotor);
+        }
+        std::unique_ptr<IEinstellungenExterneDBCtrl> ErstelleEinstellungenExterneDBCtrl() override {
+            return std::make_unique<TFakeExternCtrl>();
+        }
+    } einstellungen{*this};
+    std::unique_ptr<TRolleEinsatz<IEinstellungenRechts>> einstellungenEinsatz;
 
     void SetUp() override {
         LayoutTest::SetUp();
@@ -396,12 +409,7 @@ protected:
         GeraeteHooks().GPSSS = [this]() -> IGPSSS* { return &gps; };
         GeraeteHooks().RotorSS = [this]() -> IRotorSS* { return &rotor; };
         GeraeteHooks().SoundSS = [this]() -> ISoundSS* { return &sound; };
-        GeraeteHooks().ErstelleEinstellungenKVCtrl = [this]() -> std::unique_ptr<IEinstellungenKVCtrl> {
-            return std::make_unique<TFakeKVCtrl>(prot, cat, gps, rotor);
-        };
-        GeraeteHooks().ErstelleEinstellungenExterneDBCtrl = []() -> std::unique_ptr<IEinstellungenExterneDBCtrl> {
-            return std::make_unique<TFakeExternCtrl>();
-        };
+        einstellungenEinsatz = std::make_unique<TRolleEinsatz<IEinstellungenRechts>>(EinstellungenRechtsRolle(), einstellungen);
         TMessageDialogHooks h;
         h.JaNeinFrage = [this](const String&, const String& ueberschrift, const String&, bool, bool) {
             fragen.push_back(ueberschrift);
@@ -414,6 +422,7 @@ protected:
         f.reset();
         SetMessageDialogHooks({});
         GeraeteHooks() = TGeraeteHooks{};
+        einstellungenEinsatz.reset();
         SetupTabellenOeffnen() = nullptr;
         DoneDatSetup();
         SetupStoreDiensteZuruecksetzen();

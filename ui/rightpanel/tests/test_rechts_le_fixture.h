@@ -14,6 +14,7 @@
 #include "ui/rightpanel/rechts_intern.h"
 #include "ui/rightpanel/rechts_le.h"
 #include "ui/rightpanel/rechts_modul.h"
+#include "ui/rightpanel/satelliten_rolle.h"
 #include "ui/rightpanel/tests/common/rechts_rahmen_fixture.h"
 
 #include <filesystem>
@@ -193,6 +194,12 @@ protected:
     std::unique_ptr<TLETestFenster> f;
     std::unique_ptr<TLogeingamControlRechtsCtrl> panel;
     Integer logNr = 0;
+    // Stands in for the satellite module: its settings group is an embedded test panel.
+    struct TSatellitenProbe final : ISatelliten {
+        std::function<TLERechtsPanel(TqkForm*, ILogEingabeRechts&)> panel;
+        TLERechtsPanel ErstelleSatPanel(TqkForm* o, ILogEingabeRechts& f) override { return panel(o, f); }
+    } satelliten;
+    std::unique_ptr<TRolleEinsatz<ISatelliten>> satellitenEinsatz;
 
     void SetUp() override {
         LayoutTest::SetUp();
@@ -225,7 +232,8 @@ protected:
         };
         h.ErstelleClusterPanel = neu("cluster");
         h.ErstelleKartePanel = neu("karte");
-        h.ErstelleSatPanel = neu("sat");
+        satelliten.panel = neu("sat");
+        satellitenEinsatz = std::make_unique<TRolleEinsatz<ISatelliten>>(SatellitenRolle(), satelliten);
         h.ErstelleStatTabellePanel = [this](TqkForm* o, ILogEingabeRechts&, bool) -> TLERechtsPanel {
             ++erstellt;
             return std::make_unique<TTestEingebettet>(o, "stat", &eingebettetLog);
@@ -235,6 +243,7 @@ protected:
         panel.reset();
         f.reset();
         LERechtsHooks() = TLERechtsHooks{};
+        satellitenEinsatz.reset();
         RechtsModulEnde();
         oProjecte->closeAktProject();
         FreigebeProjecte();

@@ -6,6 +6,7 @@
 #include "platform/vcl/menus.h"
 #include "platform/gfx/graphics.h"
 #include "platform/vcl/panels.h"
+#include "ui/menus/logliste_rolle.h"
 #include "ui/rightpanel/rechts_dienste.h"
 #include "ui/rightpanel/tests/common/rechts_rahmen_fixture.h"
 #include "platform/rtl/mainthread.h"
@@ -285,7 +286,12 @@ TEST_F(RechtsRahmenTest, SummariesPopupItemsAndTheStructureDump) {
 TEST_F(RechtsRahmenTest, OwlLinksStripRulesAndTheContrastColours) {
     Fenster();
     std::vector<std::pair<String, Integer>> gezeigt;
-    RechtsDienste().ZeigeQSOs = [&](const String& w, Integer feld) { gezeigt.emplace_back(w, feld); };
+    struct TQSOsProbe final : TLogListeNull {
+        std::vector<std::pair<String, Integer>>& gezeigt;
+        explicit TQSOsProbe(std::vector<std::pair<String, Integer>>& g) : gezeigt(g) {}
+        void ZeigeQSOs(const String& w, Integer feld) override { gezeigt.emplace_back(w, feld); }
+    } probe{gezeigt};
+    TRolleEinsatz<ILogListe> einsatz(LogListeRolle(), probe);
     TLabel link(nullptr);
     link.SetCaption(u"QSOs anzeigen");
     p->linkeuleLog = u"Loc6 JO62QM";

@@ -5,6 +5,7 @@
 #include "foundation/registry_strings.h"
 #include "ui/lists/such_panel.h"
 #include "ui/rightpanel/rechts_suche_dienste.h"
+#include "ui/rightpanel/lexikon_rolle.h"
 #include "ui/rightpanel/tests/common/rechts_fixture.h"
 #include "ui/rightpanel/tests/common/rechts_rahmen_fixture.h"
 
@@ -307,7 +308,10 @@ TEST_F(RechtsSucheFensterTest, AnOwnGroupOpensAtOnceAndTheInfoPageShowsTheLexico
     p->Suche(nullptr);
     ASSERT_FALSE(geladen.empty());
     EXPECT_EQ(U(geladen.back()), "about:blank");
-    RechtsSucheDienste().LexikonGetHTML = [](const String&) { return true; };
+    struct TEintrag final : ILexikon {
+        bool LexikonGetHTML(const String&) override { return true; }
+    } lexikon;
+    TRolleEinsatz<ILexikon> einsatz(LexikonRolle(), lexikon);
     p->Suche(nullptr);
     EXPECT_EQ(geladen.back(), oSetups->DirTemp() + u"eule.htm");
     EXPECT_TRUE(p->arr[p->ID_Ueberschrift_Lexikon].visible);

@@ -59,7 +59,6 @@ protected:
     void TearDown() override {
         PumpeLayout();
         kv::detail::LayoutSystem() = kv::detail::TLayoutSystem{};
-        LayoutDienste() = TLayoutDienste{};
         TStyleManager::SetStyle(u"Windows");
         TSysStyleManager::SetEnabled(true);
         LayoutModulEnde();

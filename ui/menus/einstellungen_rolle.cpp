@@ -1,0 +1,13 @@
+#include "ui/menus/einstellungen_rolle.h"
+
+#include "foundation/modul_fehlt.h"
+
+void TEinstellungenNull::EinstellungLEWeb() { ZeigeModulFehlt(u"Einstellungen"); }
+void TEinstellungenNull::EinstellungGPS() { ZeigeModulFehlt(u"Einstellungen"); }
+
+namespace {
+TEinstellungenNull g_null;
+TRolle<IEinstellungen> g_rolle("IEinstellungen", "kv_settings", g_null);
+}  // namespace
+
+TRolle<IEinstellungen>& EinstellungenRolle() { return g_rolle; }

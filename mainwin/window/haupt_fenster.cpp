@@ -1245,7 +1245,7 @@ void TkvHauptWin::FormCloseQuery(TObject*, bool& CanClose) {
                 }
             Prot(u"KVHaupt cq 4");
             try {
-                if (const auto& speichere = HauptErweiterungHooks().SpeicherFensterKoordinaten) speichere();
+                Startseite().SpeicherFensterKoordinaten();
             } catch (...) {
                 Prot(u"KVHaupt cq e6");
             }

@@ -44,15 +44,15 @@ public:
 };
 
 // Until the start screen is there: no calendar page (the stored one stays), no quick-start
-// buttons, no substitute pictures, and the calendar and trace monitor links say that the module is
-// missing.
+// buttons, no substitute pictures, the main window keeps its coordinates itself, and the calendar
+// and trace monitor links say that the module is missing.
 class TStartseiteNull : public IStartseite {
 public:
     Integer KalenderSeite() override { return 0; }
     void ZeigeKalenderForm() override;
     void ChangeFarbschema(enumFarbschema, Integer) override {}
     void AnpassungFontsize() override {}
-    void SpeicherFensterKoordinaten() override {}
+    void SpeicherFensterKoordinaten() override;
     void SchnellstartleisteNeu(bool) override {}
     std::vector<TSchnellstartKnopf> Schnellstartknoepfe() override { return {}; }
     TColor ErstelleErsatzmenueBild(TPicture*, const String&) override { return clNone; }

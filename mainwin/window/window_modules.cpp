@@ -22,17 +22,6 @@
 
 namespace {
 
-// The window coordinates as the main window keeps them itself, until the start screen's layout
-// object takes them over.
-std::function<void()> StandardSpeicherFensterKoordinaten() {
-    struct TStandard {
-        void operator()() const {
-            if (TkvHauptWin* h = KVHauptWin()) h->SpeicherFensterKoordinaten();
-        }
-    };
-    return TStandard{};
-}
-
 // What the facade and the right-hand panel's search reach of the main window and its dispatcher.
 void HauptDiensteStart() {
     if (oProgrammFkt)
@@ -74,7 +63,6 @@ TModulListe MainwinWindowModule() {
     m.Start = [] {
         oKVModulHauptFkt = new TKVModulHauptFkt();
         oPreloadsFkt = new TPreloadsFkt();
-        HauptErweiterungHooks().SpeicherFensterKoordinaten = StandardSpeicherFensterKoordinaten();
         // While the start window shows, the storage layer reports its steps there.
         StorageHooks().Startfenster = [](const String& text, Integer pos, Integer max) {
             if (!oStartWinCtrl) return false;
@@ -110,8 +98,6 @@ TModulListe MainwinWindowModule() {
         l.Spaeter("kv_start", "THauptfensterHooks.ZustimmungOhneGegenueber", h.ZustimmungOhneGegenueber);
         static_assert(sizeof(THauptErweiterungHooks) == 14 * kHookGroesse, "every member listed");
         THauptErweiterungHooks& e = HauptErweiterungHooks();
-        l.Spaeter("kv_mainwin_start", "THauptErweiterungHooks.SpeicherFensterKoordinaten",
-                  Ersetzt(e.SpeicherFensterKoordinaten, StandardSpeicherFensterKoordinaten()));
         l.Von("entry.window", "THauptErweiterungHooks.LECheckSaveQSO", e.LECheckSaveQSO);
         l.Von("entry.window", "THauptErweiterungHooks.LESchalteFarbe", e.LESchalteFarbe);
         l.Von("entry.window", "THauptErweiterungHooks.LEFarbeEingabebereich", e.LEFarbeEingabebereich);

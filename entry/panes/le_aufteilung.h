@@ -68,15 +68,8 @@ struct TLEAufteilungDiensteHooks {
     std::function<void(TLogEingabeAM& w, const String& suffix)> KarteExtern;
     std::function<void(TLogEingabeAM& w)> KarteCloseExtern;
     std::function<bool(TLogEingabeAM& w)> KarteExternVorhanden;
-    // TLEControlCluster.ClusterExtern with the suffix / TKVModulClusterFkt.SchliesseClusterLE with
-    // keep-open and the suffix / whether the separate cluster window is open (DX cluster windows).
+    // TLEControlCluster.ClusterExtern of the window's cluster pane with the suffix (entry panes).
     std::function<void(TLogEingabeAM& w, const String& suffix)> ClusterExtern;
-    std::function<void(bool offenlassen, const String& suffix)> SchliesseClusterLE;
-    std::function<bool()> ClusterExternOffen;
-    // Tclusterss: a source is open / close the link / it runs in the background (DX cluster).
-    std::function<bool()> ClusterIsOpen;
-    std::function<void()> ClusterClose;
-    std::function<bool()> ClusterHintergrund;
     // TqkWebbrow.ShowWebbrowExtern of the first browser with "WBEE" and the suffix / closing the
     // separate browser window / whether it is shown (online services).
     std::function<void(TLogEingabeAM& w, const String& suffix)> WebbrowExtern;
@@ -86,9 +79,10 @@ struct TLEAufteilungDiensteHooks {
     std::function<void(TLogEingabeAM& w, enumLEFenster f)> PaneEinstellungen;
     // TLEControlLayout.AnpassungLayout for a window without its layout object (entry layout).
     std::function<void(TLogEingabeAM& w)> AnpassungLayout;
-    // TLEControlCluster.RealignTopAlarm: arranges the compact alarm layout without a stored
-    // geometry (DX cluster windows). Unset: log, cluster and statistics share the width.
-    std::function<void(TLogEingabeAM& w)> RealignTopAlarm;
+    // TLEControlCluster.RealignTopAlarm: the window's cluster pane arranges the compact alarm
+    // layout without a stored geometry; false when the window has no cluster pane form (entry
+    // panes). Unset or false: log, cluster and statistics share the width.
+    std::function<bool(TLogEingabeAM& w)> RealignTopAlarm;
 };
 TLEAufteilungDiensteHooks& LEAufteilungDiensteHooks();
 

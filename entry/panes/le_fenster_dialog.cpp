@@ -9,6 +9,7 @@
 #include "platform/rtl/sysutils.h"
 #include "tables/projects/project.h"
 #include "ui/layout/layout_basis.h"
+#include "ui/rightpanel/cluster_rolle.h"
 
 #include <exception>
 
@@ -506,7 +507,7 @@ bool TLogeingamFkt::LadeVorLEEinstellungenFenster() {
 void TLEControlFAufteilung::ZeigeFensteraufteilung() {
     const TLEAufteilungDiensteHooks& d = LEAufteilungDiensteHooks();
     const bool karte = d.KarteExternVorhanden && d.KarteExternVorhanden(LE());
-    const bool cluster = d.ClusterExternOffen && d.ClusterExternOffen();
+    const bool cluster = DXCluster().ExternOffen();
     const bool web = d.WebbrowExternSichtbar && d.WebbrowExternSichtbar(LE());
     if (!oLogeingamFkt) return;
     if (LogeingamFkt().EinstellungFensteraufteilung(&LE(), dbProjectLEHaupt(), aktiveModule[efrechts1],

@@ -65,17 +65,8 @@ struct TLogEingabeHooks {
     // trace monitor window, closes it and shows a new one holding that text. Unset: nothing.
     std::function<void()> SQLMonitorNeu;
 
-    // TSoundSS.Beep with the OK sound / TSoundSS.Morse of a text (radio devices). Unset: silent.
-    std::function<void()> Beep;
-    std::function<void(const String& text)> Morse;
-    // TSoundSS plays a wave file of the program folder (radio devices). Unset: silent.
-    std::function<void(const String& datei)> SpieleWave;
     // Call-book look-up of a call at a date, started when the call field is left (call-sign databases).
     // Unset: no look-up.
     std::function<void(const String& call, const String& datum)> CallbookAbfrage;
-    // Tclusterss.anhalten: pauses (true) or resumes the telnet cluster sessions, and whether they
-    // are paused; a save with the keyer bar shown pauses them (DX cluster). Unset: nothing pauses.
-    std::function<void(bool anhalten)> ClusterAnhalten;
-    std::function<bool()> ClusterAngehalten;
 };
 TLogEingabeHooks& LogEingabeHooks();

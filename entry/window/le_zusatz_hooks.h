@@ -1,12 +1,14 @@
-// Services of other modules the entry window's menus, panes, threads and close call: the CW keyer,
-// QSL pictures, the settings and tab-order dialogs, tethering, chat, the call book and web panes,
-// the map drawing thread and further steps of the close. The window's parts are not here but in
+// Services of other modules the entry window's menus, panes, threads and close call: QSL pictures,
+// the settings and tab-order dialogs, tethering, chat, the call book and web panes, the map drawing
+// thread and further steps of the close (the CW keyer is one of the station's devices,
+// ui/menus/geraete_rolle.h). The window's parts are not here but in
 // le_teile.h. Each member names the module that fills it; an unset member does nothing (or
 // answers false, 0, empty, none).
 #pragma once
 
 #include "platform/rtl/types.h"
 #include "tables/projects/project.h"
+#include "ui/menus/geraete_rolle.h"
 #include "ui/rightpanel/rechts_le_hooks.h"
 
 #include <functional>
@@ -21,43 +23,7 @@ class TLogeingamControlRechtsCtrl;
 class TPanel;
 class TImage;
 
-// The stand-in bodies ignore their arguments.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-
-// The values a CW message is built from (TKeyerSS.SendeZeile); all 8-bit texts.
-struct TLEKeyerZeile {
-    Integer Taste = 0;
-    Byte Schema = 0;
-    AnsiString RSTs_oSlash, RSTs_mSlash, ECall, EName, EQTH, FCall, RSTNr, FName;
-};
-
-// TKeyerSS: the station's CW keyer (radio devices).
-class ILEKeyer {
-public:
-    virtual ~ILEKeyer() = default;
-    virtual bool IsOpen() { return false; }
-    // Opens the keyer of the configured type with the text set; cattimer is the entry's CAT poll.
-    virtual void Open(Byte schema, std::function<void()> cattimer) {}
-    virtual Byte Schema() { return 0; }
-    virtual AnsiString CQ() { return AnsiString(); }
-    virtual void SetCQ(const AnsiString& cq) {}
-    virtual void SendeZeile(const TLEKeyerZeile& z) {}
-    virtual void ChangeSpeedPgUpDown(bool hoch) {}
-    virtual Integer GetSpeed() { return 0; }
-    virtual void Stop() {}
-    virtual bool StopCW_moeglich() { return false; }
-    virtual bool Sendet() { return false; }
-    // The texts dialog; true when it was closed with OK.
-    virtual bool EingabeTexte(Integer seite, bool ShowCQ) { return false; }
-    virtual void Protokoll(const String& zeile) {}
-};
-
-#pragma GCC diagnostic pop
-
 struct TLEZusatzHooks {
-    // The program's CW keyer (radio devices). Unset: no keyer.
-    std::function<ILEKeyer*()> Keyer;
     // TdbStation FindeNr, setBem, Change: the remark into the station entry of that number; false
     // when there is none (reference data editors). Unset: nothing stored.
     std::function<bool(const String& nr, const String& bem)> StationBemerkung;
@@ -114,8 +80,6 @@ struct TLEZusatzHooks {
     // TLogeingamFkt.AufrufEQSLFotoBox: the box of received eQSL pictures, asked for by the window's
     // opener and shown once the start has run (entry panes). Unset: not shown.
     std::function<void(TLogEingabeAM* owner)> AufrufEQSLFotoBox;
-    // TKVModulClusterFkt.SchliesseClusterLE(keep open, key).
-    std::function<void(bool offenlassen, const String& schluessel)> SchliesseClusterLE;
     // TLogeingamFkt.SaveSpezialLogVorgabe and SpeicherSpezialLogVorgabeInProjektvorgabe.
     std::function<void(TLogEingabeAM* owner)> SpeichereSpezialLogVorgabe;
     // TLogeingamFkt.InitialisiereSpezialLogVorgabenAusProjektVorgabe: the logbook's missing special
@@ -129,9 +93,6 @@ struct TLEZusatzHooks {
     // TLogeingamFkt.AufrufControlCenter: the communication status window (entry panes). Unset:
     // nothing shown.
     std::function<void(TLogEingabeAM* owner)> AufrufControlCenter;
-    // The cluster engine's MaxLabelLEKlein: lines of the small spot list that fit (DX cluster
-    // windows). Unset: nothing.
-    std::function<void(Integer n)> ClusterMaxLabelLEKlein;
     // TdbwebQRZcom.EMailAdresseInCallCloudSenden with page object, flag and address (call-sign
     // databases). Unset: nothing sent.
     std::function<void(TObject* seite, bool ok, const String& adresse)> EMailInCallCloud;

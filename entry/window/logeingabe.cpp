@@ -37,6 +37,7 @@
 #include "tables/ref/protocol_service.h"
 #include "ui/menus/kalkloc.h"
 #include "ui/rightpanel/rechts_ctrl_basis.h"
+#include "ui/rightpanel/cluster_rolle.h"
 #include "ui/rightpanel/rechts_le.h"
 #include "ui/widgets/winskal.h"
 
@@ -1481,8 +1482,8 @@ bool TLogEingabeAM::LESpeichernPrim(bool add) {
     }
     const TLogEingabeHooks& h = LogEingabeHooks();
     // With the keyer bar the cluster sessions pause while the QSO is stored.
-    const bool clusterWarAngehalten = h.ClusterAngehalten && h.ClusterAngehalten();
-    if (showCW && h.ClusterAnhalten) h.ClusterAnhalten(true);
+    const bool clusterWarAngehalten = DXCluster().Angehalten();
+    if (showCW) DXCluster().Anhalten(true);
     bool ok = false;
     if (h.StatistikCache) h.StatistikCache(p, true);
     try {
@@ -1524,7 +1525,7 @@ bool TLogEingabeAM::LESpeichernPrim(bool add) {
         h.QSOSenden(*qso, eExternSendenAddEingabe);
     }
     if (showCW) {
-        if (h.ClusterAnhalten) h.ClusterAnhalten(clusterWarAngehalten);
+        DXCluster().Anhalten(clusterWarAngehalten);
         if (ok && oSetups && Setups().getGeraete()->Keyer.Schnellspeichern) {
             posteditOhneWebUndUpdate = false;
             Start_UpdateallesTimer(true);

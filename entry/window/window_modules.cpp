@@ -20,9 +20,8 @@
 namespace {
 
 void HooksZusatz(THookListe& l) {
-    static_assert(sizeof(TLEZusatzHooks) == 30 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLEZusatzHooks) == 27 * kHookGroesse, "every member listed");
     const TLEZusatzHooks& h = LEZusatzHooks();
-    l.Spaeter("kv_devices", "TLEZusatzHooks.Keyer", h.Keyer);
     l.Spaeter("kv_refdata", "TLEZusatzHooks.StationBemerkung", h.StationBemerkung);
     l.Von("entry.panes", "TLEZusatzHooks.FindeQSLFoto", h.FindeQSLFoto);
     l.Von("entry.settings", "TLEZusatzHooks.ShowLEEinstellungen", h.ShowLEEinstellungen);
@@ -43,12 +42,10 @@ void HooksZusatz(THookListe& l) {
     l.Von("entry.panes", "TLEZusatzHooks.KarteThread", h.KarteThread);
     l.Von("entry.panes", "TLEZusatzHooks.BeendeEQSLFotoBox", h.BeendeEQSLFotoBox);
     l.Von("entry.panes", "TLEZusatzHooks.AufrufEQSLFotoBox", h.AufrufEQSLFotoBox);
-    l.Spaeter("kv_cluster", "TLEZusatzHooks.SchliesseClusterLE", h.SchliesseClusterLE);
     l.Von("entry.panes", "TLEZusatzHooks.SpeichereSpezialLogVorgabe", h.SpeichereSpezialLogVorgabe);
     l.Von("entry.panes", "TLEZusatzHooks.InitialisiereSpezialLogVorgaben", h.InitialisiereSpezialLogVorgaben);
     l.Von("entry.panes", "TLEZusatzHooks.LayoutTeilFenster", h.LayoutTeilFenster);
     l.Von("entry.panes", "TLEZusatzHooks.AufrufControlCenter", h.AufrufControlCenter);
-    l.Spaeter("kv_cluster", "TLEZusatzHooks.ClusterMaxLabelLEKlein", h.ClusterMaxLabelLEKlein);
     l.Spaeter("kv_calls", "TLEZusatzHooks.EMailInCallCloud", h.EMailInCallCloud);
     l.Von("entry.panes", "TLEZusatzHooks.CallbookAuswertung", h.CallbookAuswertung);
     l.Von("entry.panes", "TLEZusatzHooks.PositioniereBildertauschOP", h.PositioniereBildertauschOP);
@@ -65,13 +62,12 @@ void WebDiensteHooks(THookListe& l) {
 }
 
 void AuswahlHooks(THookListe& l) {
-    static_assert(sizeof(TLEAuswahlPanelHooks) == 6 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLEAuswahlPanelHooks) == 5 * kHookGroesse, "every member listed");
     const TLEAuswahlPanelHooks& h = LEAuswahlPanelHooks();
     l.Von("entry.settings", "TLEAuswahlPanelHooks.Erstelle", h.Erstelle);
     l.Spaeter("kv_calls", "TLEAuswahlPanelHooks.CallListeAendern", h.CallListeAendern);
     l.Spaeter("kv_calls", "TLEAuswahlPanelHooks.PruefeWebDaten", h.PruefeWebDaten);
     l.Spaeter("kv_maps", "TLEAuswahlPanelHooks.KarteKeyDownModal", h.KarteKeyDownModal);
-    l.Spaeter("kv_cluster", "TLEAuswahlPanelHooks.SpotDXCC", h.SpotDXCC);
     l.Von("entry.panes", "TLEAuswahlPanelHooks.NeuenModeEintragen", h.NeuenModeEintragen);
 }
 
@@ -110,7 +106,7 @@ void TeileHooks(THookListe& l) {
 }
 
 void Hooks(THookListe& l) {
-    static_assert(sizeof(TLogEingabeHooks) == 18 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLogEingabeHooks) == 13 * kHookGroesse, "every member listed");
     const TLogEingabeHooks& h = LogEingabeHooks();
     l.Spaeter("kv_statistics", "TLogEingabeHooks.StatistikCache", h.StatistikCache);
     l.Spaeter("kv_statistics", "TLogEingabeHooks.StatistikSub", h.StatistikSub);
@@ -124,12 +120,7 @@ void Hooks(THookListe& l) {
     l.Von("entry.panes", "TLogEingabeHooks.TestDiplomFilter", h.TestDiplomFilter);
     l.Von("entry.panes", "TLogEingabeHooks.MehrereZonen", h.MehrereZonen);
     l.Spaeter("kv_mainwin_start", "TLogEingabeHooks.SQLMonitorNeu", h.SQLMonitorNeu);
-    l.Spaeter("kv_devices", "TLogEingabeHooks.Beep", h.Beep);
-    l.Spaeter("kv_devices", "TLogEingabeHooks.Morse", h.Morse);
-    l.Spaeter("kv_devices", "TLogEingabeHooks.SpieleWave", h.SpieleWave);
     l.Spaeter("kv_calls", "TLogEingabeHooks.CallbookAbfrage", h.CallbookAbfrage);
-    l.Spaeter("kv_cluster", "TLogEingabeHooks.ClusterAnhalten", h.ClusterAnhalten);
-    l.Spaeter("kv_cluster", "TLogEingabeHooks.ClusterAngehalten", h.ClusterAngehalten);
     TeileHooks(l);
     HooksZusatz(l);
     WebDiensteHooks(l);

@@ -26,9 +26,6 @@ struct THauptBefehleHooks {
     std::function<void(TdbProject* logbuch)> EQSLAusfuehren;
     // The LoTW window for the logbook (online services).
     std::function<void(TdbProject* logbuch)> LotWAusfuehren;
-    // The external cluster window and the cluster zoom window (DX cluster windows); none when absent.
-    std::function<TCustomForm*()> ClusterFensterExtern;
-    std::function<TCustomForm*()> ClusterZoomFenster;
     // The QSL-kind question (label printing): 101 print, 102 eQSL, 103 LoTW, anything else cancels.
     std::function<Integer()> AuswahlQSLArt;
     // Fetches new chat messages (chat).

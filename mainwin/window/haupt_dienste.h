@@ -103,12 +103,6 @@ struct THauptErweiterungHooks {
     // The rating page of the eQSL portal in the embedded browser.
     std::function<void()> EQSLBewertung;
 
-    // ---- DX cluster engine: the link for all sources; the five latest spots to the app.
-    std::function<bool()> ClusterIstOffen;
-    std::function<void()> ClusterOeffnen;
-    std::function<void()> ClusterSchliessen;
-    std::function<void()> ClusterSendeLetzte5;
-
     // ---- updates: a search query to the maker's statistics (only while the user allows it).
     std::function<void(Integer browid, const String& suchbegriff, const String& sql)> SendeSuchabfrage;
     // ---- backup: the backup engine (backup, automatic), and the weekday question.
@@ -116,11 +110,5 @@ struct THauptErweiterungHooks {
     std::function<void(bool vonrechts)> Autobackhinweis_Wochentage;
     // ---- downloads (online services): the address into the file; true when it succeeded.
     std::function<bool(const String& adresse, const String& datei)> ReadFile;
-
-    // ---- function search: the settings panel of a later module for row `reihe` of the search
-    // order (3 cluster, 4 maps, 5 labels, 6 update, 7 QSL libraries, 8 chat, 9 contest), made
-    // for `owner`, handed to `nimm` and freed.
-    std::function<void(Integer reihe, TqkForm* owner, const std::function<void(TControlRechtsCtrlCustom&)>& nimm)>
-        SuchPanel;
 };
 THauptErweiterungHooks& HauptErweiterungHooks();

@@ -40,14 +40,6 @@ class TProzessWache;
 // Services of later parts that the main window's start and stop call. Each member names the part
 // that fills it; an unset member does nothing (answers false or 0).
 struct THauptfensterHooks {
-    // Sounds (radio devices): a wave file of the program folder, the own call in Morse.
-    std::function<void(const String& datei)> PlayWAV;
-    std::function<void(const String& call)> Morse;
-    // The cluster link (DX cluster engine): stop every source (closing it completely is
-    // THauptErweiterungHooks.ClusterSchliessen).
-    std::function<void()> ClusterStop;
-    // CAT (radio devices): close when open, for the program end.
-    std::function<void()> CatSchliessen;
     // The worker threads (online services, call-book look-ups), each ended on its own.
     std::function<void()> OnlineLogThreadBeenden;
     std::function<void()> EQSLThreadBeenden;
@@ -78,10 +70,6 @@ struct THauptfensterHooks {
     // The calendar of the start screen (start screen part): the page shown now, 1 week, 2 month,
     // 0 other.
     std::function<Integer()> KalenderSeite;
-    // CAT (radio devices): open now.
-    std::function<bool()> CatOffen;
-    // The keyer (radio devices): open and sending now; the clock then keeps still.
-    std::function<bool()> KeyerSendet;
     // The privacy consent at start when nobody can answer a window (the program's start fills it
     // on the offscreen platform); unset: the privacy dialog in consent mode.
     std::function<bool()> ZustimmungOhneGegenueber;

@@ -91,12 +91,8 @@ TModulListe MainwinWindowModule() {
     };
     m.Lebt = [] { return oKVModulHauptFkt != nullptr || oPreloadsFkt != nullptr; };
     m.Hooks = [](THookListe& l) {
-        static_assert(sizeof(THauptfensterHooks) == 24 * kHookGroesse, "every member listed");
+        static_assert(sizeof(THauptfensterHooks) == 18 * kHookGroesse, "every member listed");
         THauptfensterHooks& h = HauptfensterHooks();
-        l.Spaeter("kv_devices", "THauptfensterHooks.PlayWAV", h.PlayWAV);
-        l.Spaeter("kv_devices", "THauptfensterHooks.Morse", h.Morse);
-        l.Spaeter("kv_cluster", "THauptfensterHooks.ClusterStop", h.ClusterStop);
-        l.Spaeter("kv_devices", "THauptfensterHooks.CatSchliessen", h.CatSchliessen);
         l.Spaeter("kv_online", "THauptfensterHooks.OnlineLogThreadBeenden", h.OnlineLogThreadBeenden);
         l.Spaeter("kv_online", "THauptfensterHooks.EQSLThreadBeenden", h.EQSLThreadBeenden);
         l.Spaeter("kv_online", "THauptfensterHooks.TetherThreadBeenden", h.TetherThreadBeenden);
@@ -114,10 +110,8 @@ TModulListe MainwinWindowModule() {
         l.Spaeter("kv_online", "THauptfensterHooks.ShowEQSLErgebnis", h.ShowEQSLErgebnis);
         l.Spaeter("kv_online", "THauptfensterHooks.EQSLFensterWiederZeigen", h.EQSLFensterWiederZeigen);
         l.Spaeter("kv_mainwin_start", "THauptfensterHooks.KalenderSeite", h.KalenderSeite);
-        l.Spaeter("kv_devices", "THauptfensterHooks.CatOffen", h.CatOffen);
-        l.Spaeter("kv_devices", "THauptfensterHooks.KeyerSendet", h.KeyerSendet);
         l.Spaeter("kv_start", "THauptfensterHooks.ZustimmungOhneGegenueber", h.ZustimmungOhneGegenueber);
-        static_assert(sizeof(THauptErweiterungHooks) == 39 * kHookGroesse, "every member listed");
+        static_assert(sizeof(THauptErweiterungHooks) == 34 * kHookGroesse, "every member listed");
         THauptErweiterungHooks& e = HauptErweiterungHooks();
         l.Spaeter("kv_mainwin_start", "THauptErweiterungHooks.ChangeFarbschema", e.ChangeFarbschema);
         l.Spaeter("kv_mainwin_start", "THauptErweiterungHooks.AnpassungFontsize", e.AnpassungFontsize);
@@ -149,16 +143,11 @@ TModulListe MainwinWindowModule() {
         l.Spaeter("kv_online", "THauptErweiterungHooks.TetherOnResourceReceived", e.TetherOnResourceReceived);
         l.Spaeter("kv_online", "THauptErweiterungHooks.Synchronisation", e.Synchronisation);
         l.Spaeter("kv_online", "THauptErweiterungHooks.EQSLBewertung", e.EQSLBewertung);
-        l.Spaeter("kv_cluster", "THauptErweiterungHooks.ClusterIstOffen", e.ClusterIstOffen);
-        l.Spaeter("kv_cluster", "THauptErweiterungHooks.ClusterOeffnen", e.ClusterOeffnen);
-        l.Spaeter("kv_cluster", "THauptErweiterungHooks.ClusterSchliessen", e.ClusterSchliessen);
-        l.Spaeter("kv_cluster", "THauptErweiterungHooks.ClusterSendeLetzte5", e.ClusterSendeLetzte5);
         l.Spaeter("kv_maintenance", "THauptErweiterungHooks.SendeSuchabfrage", e.SendeSuchabfrage);
         l.Spaeter("kv_maintenance", "THauptErweiterungHooks.DoBackupRestore", e.DoBackupRestore);
         l.Spaeter("kv_maintenance", "THauptErweiterungHooks.Autobackhinweis_Wochentage", e.Autobackhinweis_Wochentage);
         l.Spaeter("kv_online", "THauptErweiterungHooks.ReadFile", e.ReadFile);
-        l.Spaeter("kv_cluster", "THauptErweiterungHooks.SuchPanel", e.SuchPanel);
-        static_assert(sizeof(THauptBefehleHooks) == 13 * kHookGroesse, "every member listed");
+        static_assert(sizeof(THauptBefehleHooks) == 11 * kHookGroesse, "every member listed");
         THauptBefehleHooks& b = HauptBefehleHooks();
         l.Spaeter("kv_exchange", "THauptBefehleHooks.DoImport", b.DoImport);
         l.Spaeter("kv_online", "THauptBefehleHooks.DoOnlineLog", b.DoOnlineLog);
@@ -168,8 +157,6 @@ TModulListe MainwinWindowModule() {
         l.Spaeter("kv_online", "THauptBefehleHooks.EQSLNichtModalAusfuehren", b.EQSLNichtModalAusfuehren);
         l.Spaeter("kv_online", "THauptBefehleHooks.EQSLAusfuehren", b.EQSLAusfuehren);
         l.Spaeter("kv_online", "THauptBefehleHooks.LotWAusfuehren", b.LotWAusfuehren);
-        l.Spaeter("kv_cluster", "THauptBefehleHooks.ClusterFensterExtern", b.ClusterFensterExtern);
-        l.Spaeter("kv_cluster", "THauptBefehleHooks.ClusterZoomFenster", b.ClusterZoomFenster);
         l.Spaeter("kv_labels_printing", "THauptBefehleHooks.AuswahlQSLArt", b.AuswahlQSLArt);
         l.Spaeter("kv_chat", "THauptBefehleHooks.ChatEmpfangen", b.ChatEmpfangen);
         l.Spaeter("kv_mainwin_start", "THauptBefehleHooks.ZeigeKalenderForm", b.ZeigeKalenderForm);

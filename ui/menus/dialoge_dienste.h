@@ -1,8 +1,8 @@
 // What the standard dialogs need of later layers: the older window look of the layout engine, the
-// CW keyer, the call-book look-up of an e-mail address and the call-cloud queue, the settings
+// call-book look-up of an e-mail address and the call-cloud queue, the settings
 // pages that the privacy window opens, the open tables of the active logbook, the mail dispatch.
 // The later layers fill the hooks at start; until then the safe defaults answer (no look, no
-// keyer, no look-up, nothing sent, no settings page, no tables to close, no mail).
+// look-up, nothing sent, no settings page, no tables to close, no mail).
 #pragma once
 
 #include "platform/rtl/classes.h"
@@ -19,12 +19,6 @@ using TEMailAdresseFertig = std::function<void(TObject* sender, bool ok, const S
 struct TDialogeDienste {
     // ToLayoutBasis.FormKv4(form, autosize, mitscaleall, none): the older window look.
     std::function<void(TqkForm* f, bool autosize, bool mitscaleall)> FormKv4;
-
-    // The CW keyer (TKeyerSS): open, opened with the type of the device settings and the scheme,
-    // and a text (system code page) sent at once or queued while the keyer is busy.
-    std::function<bool()> KeyerIstOffen;
-    std::function<bool(Byte schema)> KeyerOeffnen;
-    std::function<void(const AnsiString& s)> KeyerSendeDirekt;
 
     // TWebCallFkt.ErmittleEMailAdresse: registers the look-up of the call's e-mail address on a
     // call-book page; the service drives its hidden browser (hosted on `platz`) and calls `fertig`

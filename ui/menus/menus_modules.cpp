@@ -2,6 +2,7 @@
 
 #include "ui/menus/dialoge_dienste.h"
 #include "ui/menus/dialoge_modul.h"
+#include "ui/menus/geraete_rolle.h"
 #include "ui/menus/tools_fkt.h"
 
 TModulListe UiMenusModule() {
@@ -12,12 +13,9 @@ TModulListe UiMenusModule() {
     m.Ende = DialogeModulEnde;
     m.Lebt = [] { return oToolsFkt != nullptr; };
     m.Hooks = [](THookListe& l) {
-        static_assert(sizeof(TDialogeDienste) == 11 * kHookGroesse, "every member listed");
+        static_assert(sizeof(TDialogeDienste) == 8 * kHookGroesse, "every member listed");
         TDialogeDienste& d = DialogeDienste();
         l.Von("ui.menus", "TDialogeDienste.FormKv4", d.FormKv4);
-        l.Spaeter("kv_devices", "TDialogeDienste.KeyerIstOffen", d.KeyerIstOffen);
-        l.Spaeter("kv_devices", "TDialogeDienste.KeyerOeffnen", d.KeyerOeffnen);
-        l.Spaeter("kv_devices", "TDialogeDienste.KeyerSendeDirekt", d.KeyerSendeDirekt);
         l.Spaeter("kv_calls", "TDialogeDienste.ErmittleEMailAdresse", d.ErmittleEMailAdresse);
         l.Spaeter("kv_online", "TDialogeDienste.EMailAdresseInCallCloud", d.EMailAdresseInCallCloud);
         l.Spaeter("kv_settings", "TDialogeDienste.EinstellungLEWeb", d.EinstellungLEWeb);
@@ -25,6 +23,7 @@ TModulListe UiMenusModule() {
         l.Spaeter("kv_log_list", "TDialogeDienste.LogbuchTabellenSchliessen", d.LogbuchTabellenSchliessen);
         l.Spaeter("kv_log_list", "TDialogeDienste.LogbuchTabellenOeffnen", d.LogbuchTabellenOeffnen);
         l.Spaeter("kv_online", "TDialogeDienste.SendMail", d.SendMail);
+        l.Rolle(StationsGeraeteRolle());
     };
     return {std::move(m)};
 }

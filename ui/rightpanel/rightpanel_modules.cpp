@@ -1,5 +1,6 @@
 #include "ui/rightpanel/rightpanel_modules.h"
 
+#include "ui/rightpanel/cluster_rolle.h"
 #include "ui/rightpanel/geraete_hooks.h"
 #include "ui/rightpanel/rechts_dienste.h"
 #include "ui/rightpanel/rechts_le_hooks.h"
@@ -31,30 +32,23 @@ TModulListe UiRightpanelModule() {
         l.Spaeter("kv_lexicon", "TRechtsSucheDienste.LexikonGetHTML", s.LexikonGetHTML);
         l.Spaeter("kv_mainwin_window", "TRechtsSucheDienste.EuleGetDaten", s.EuleGetDaten);
         l.Von("mainwin.window", "TRechtsSucheDienste.OeffneModul", s.OeffneModul);
-        static_assert(sizeof(TLERechtsHooks) == 11 * kHookGroesse, "every member listed");
+        static_assert(sizeof(TLERechtsHooks) == 8 * kHookGroesse, "every member listed");
         TLERechtsHooks& le = LERechtsHooks();
         l.Von("entry.window", "TLERechtsHooks.LEFenster", le.LEFenster);
         l.Von("entry.settings", "TLERechtsHooks.ErstelleEinstellungenCtrl", le.ErstelleEinstellungenCtrl);
         l.Von("entry.settings", "TLERechtsHooks.ErstelleFavoritenCtrl", le.ErstelleFavoritenCtrl);
         l.Von("entry.settings", "TLERechtsHooks.ErstelleLogsPanel", le.ErstelleLogsPanel);
         l.Von("entry.settings", "TLERechtsHooks.ErstelleStatTabellePanel", le.ErstelleStatTabellePanel);
-        l.Spaeter("kv_cluster", "TLERechtsHooks.ErstelleClusterPanel", le.ErstelleClusterPanel);
-        l.Spaeter("kv_cluster", "TLERechtsHooks.ClusterIDGruppeStatTabelle", le.ClusterIDGruppeStatTabelle);
-        l.Spaeter("kv_cluster", "TLERechtsHooks.ClusterFensterAktiv", le.ClusterFensterAktiv);
         l.Spaeter("kv_maps", "TLERechtsHooks.ErstelleKartePanel", le.ErstelleKartePanel);
         l.Spaeter("kv_maps", "TLERechtsHooks.SetKarte", le.SetKarte);
         l.Spaeter("kv_satellites", "TLERechtsHooks.ErstelleSatPanel", le.ErstelleSatPanel);
-        static_assert(sizeof(TGeraeteHooks) == 8 * kHookGroesse, "every member listed");
+        static_assert(sizeof(TGeraeteHooks) == 3 * kHookGroesse, "every member listed");
         TGeraeteHooks& g = GeraeteHooks();
-        l.Spaeter("kv_devices", "TGeraeteHooks.CatSS", g.CatSS);
-        l.Spaeter("kv_devices", "TGeraeteHooks.KeyerSS", g.KeyerSS);
-        l.Spaeter("kv_devices", "TGeraeteHooks.GPSSS", g.GPSSS);
-        l.Spaeter("kv_devices", "TGeraeteHooks.RotorSS", g.RotorSS);
-        l.Spaeter("kv_devices", "TGeraeteHooks.SoundSS", g.SoundSS);
         l.Spaeter("kv_settings", "TGeraeteHooks.ErstelleEinstellungenKVCtrl", g.ErstelleEinstellungenKVCtrl);
         l.Spaeter("kv_settings", "TGeraeteHooks.ErstelleEinstellungenExterneDBCtrl",
                   g.ErstelleEinstellungenExterneDBCtrl);
         l.Von("entry.panes", "TGeraeteHooks.LEXPressLayout", g.LEXPressLayout);
+        l.Rolle(DXClusterRolle());
     };
     return {std::move(m)};
 }

@@ -3,6 +3,7 @@
 
 #include "platform/vcl/input_sim.h"
 #include "ui/layout/layout_basis.h"
+#include "ui/rightpanel/tests/common/cluster_probe.h"
 
 namespace {
 
@@ -84,10 +85,14 @@ TEST_F(AufteilungTest, SeparateWindowsFollowTheFlagsAndZeroLeavesThemButStoresTh
     };
     d.KarteCloseExtern = [&](TLogEingabeAM&) { ++z.karteZu; };
     d.ClusterExtern = [&](TLogEingabeAM&, const String&) { ++z.clusterAuf; };
-    d.SchliesseClusterLE = [&](bool offen, const String&) {
-        ++z.clusterZu;
-        z.offenlassen = offen;
-    };
+    struct TCluster : kv::test::TDXClusterProbe {
+        TExternZaehler& z;
+        explicit TCluster(TExternZaehler& zaehler) : z(zaehler) {}
+        void SchliesseClusterLE(bool offen, const String&) override {
+            ++z.clusterZu;
+            z.offenlassen = offen;
+        }
+    } cluster(z);
     d.WebbrowExtern = [&](TLogEingabeAM&, const String&) { ++z.webAuf; };
     d.WebbrowExternSchliessen = [&] { ++z.webZu; };
     logbuch->setexternauto(0, eLELayoutStd);

@@ -12,6 +12,7 @@
 #include "ui/rightpanel/rechts_ctrl_basis.h"
 #include "ui/rightpanel/rechts_le.h"
 #include "ui/rightpanel/rechts_modul.h"
+#include "ui/rightpanel/tests/common/cluster_probe.h"
 #include "ui/widgets/qk_form.h"
 #include "ui/widgets/ui_modul.h"
 
@@ -100,7 +101,13 @@ public:
     TColor FarbeDatum() override { return clWhite; }
 };
 
+// The cluster's DX-alarm panel, of a module not built yet.
+struct TCluster : kv::test::TDXClusterProbe {
+    TLERechtsPanel ErstelleClusterPanel(TqkForm* o, ILogEingabeRechts&) override { return std::make_unique<TEmbedded>(o); }
+};
+
 struct Umgebung {
+    TCluster cluster;
     Umgebung() {
         Application->Initialize();
         SetupsModulStart();
@@ -115,7 +122,6 @@ struct Umgebung {
         h.LEFenster = [](TqkForm* f) -> ILogEingabeRechts* { return dynamic_cast<TFenster*>(f); };
         h.ErstelleEinstellungenCtrl = [](TqkForm*, TdbProject*) { return std::make_unique<TCtrl>(); };
         auto neu = [](TqkForm* o, ILogEingabeRechts&) -> TLERechtsPanel { return std::make_unique<TEmbedded>(o); };
-        h.ErstelleClusterPanel = neu;
         h.ErstelleKartePanel = neu;
         h.ErstelleSatPanel = neu;
         h.ErstelleStatTabellePanel = [](TqkForm* o, ILogEingabeRechts&, bool) -> TLERechtsPanel {

@@ -14,6 +14,7 @@
 #include "ui/rightpanel/rechts_intern.h"
 #include "ui/rightpanel/rechts_le.h"
 #include "ui/rightpanel/rechts_modul.h"
+#include "ui/rightpanel/tests/common/cluster_probe.h"
 #include "ui/rightpanel/tests/common/rechts_rahmen_fixture.h"
 
 #include <filesystem>
@@ -193,6 +194,15 @@ protected:
     std::unique_ptr<TLETestFenster> f;
     std::unique_ptr<TLogeingamControlRechtsCtrl> panel;
     Integer logNr = 0;
+    // The DX-alarm panel of the cluster, which is not built yet.
+    struct TCluster : kv::test::TDXClusterProbe {
+        LEPanelTest& t;
+        explicit TCluster(LEPanelTest& test) : t(test) {}
+        TLERechtsPanel ErstelleClusterPanel(TqkForm* o, ILogEingabeRechts&) override {
+            ++t.erstellt;
+            return std::make_unique<TTestEingebettet>(o, "cluster", &t.eingebettetLog);
+        }
+    } cluster{*this};
 
     void SetUp() override {
         LayoutTest::SetUp();
@@ -223,7 +233,6 @@ protected:
         h.ErstelleLogsPanel = [this](TqkForm* o, ILogEingabeRechts&, TdbProject*, enumShowLogWas) -> TLERechtsPanel {
             return std::make_unique<TTestEingebettet>(o, "logs", &eingebettetLog);
         };
-        h.ErstelleClusterPanel = neu("cluster");
         h.ErstelleKartePanel = neu("karte");
         h.ErstelleSatPanel = neu("sat");
         h.ErstelleStatTabellePanel = [this](TqkForm* o, ILogEingabeRechts&, bool) -> TLERechtsPanel {

@@ -471,14 +471,12 @@ Integer TLEControlExtern::LELabel(bool LC) {
     }
     const String schluessel = drucken && ref > 0 ? IntToStr(ref) : String();
     Integer r = 0;
-    if (LC || drucken) {
-        try {
-            r = LabelDruck().LabelModul(LEOwner, w.aktdbProjectLE(), schluessel);
-        } catch (const std::exception&) {
-            ProtokolliereAusnahme(u"TLEControlExtern.LELabel");
-        }
-    } else {
-        Messages().qkAchtung(Uebersetze(u"Druck nicht möglich:"), Uebersetze(u"Es wurde kein QSO ausgewählt!"));
+    // The label module is there (checked above): it gets the QSO's key, or none when no QSO is
+    // to be printed, and offers its own choice then.
+    try {
+        r = LabelDruck().LabelModul(LEOwner, w.aktdbProjectLE(), schluessel);
+    } catch (const std::exception&) {
+        ProtokolliereAusnahme(u"TLEControlExtern.LELabel");
     }
     if (drucken && ref > 0 && q->FindByRef(ref)) {
         w.QSOinEditor(true);

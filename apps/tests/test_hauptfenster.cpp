@@ -39,6 +39,7 @@
 #include "tables/projects/project_list.h"
 #include "tables/setup/setup_tables.h"
 #include "ui/menus/fortschritt.h"
+#include "ui/menus/tests/common/geraete_probe.h"
 
 #include "apps/tests/common/privates_programm.h"
 
@@ -337,9 +338,14 @@ TEST_F(Hauptfenster, ALogbookOfAForeignGenerationIsRepairedOntoAnUnusedFileName)
 
 TEST_F(Hauptfenster, TheStartTimerSoundsOnceAsksForConsentAndOpensTheEntryWhenAsked) {
     KVModulHauptFkt().Registriere(eHauptModul_LE, &le);
-    std::vector<std::string> klang;
-    HauptfensterHooks().Morse = [&klang](const String& call) { klang.push_back("Morse " + U8(call)); };
-    HauptfensterHooks().PlayWAV = [&klang](const String& datei) { klang.push_back(U8(datei)); };
+    struct TKlang : kv::test::TSoundProbe {
+        std::vector<std::string> klang;
+        void Morse(const String& call) override { klang.push_back("Morse " + U8(call)); }
+        void PlayWAV(const String& datei) override { klang.push_back(U8(datei)); }
+    } ton;
+    kv::test::TGeraeteEinsatz geraete;
+    geraete.sound = &ton;
+    std::vector<std::string>& klang = ton.klang;
     struct Fall {
         bool cw, musik, editor, zustimmung;
         std::vector<std::string> klang;
@@ -378,8 +384,6 @@ TEST_F(Hauptfenster, TheStartTimerSoundsOnceAsksForConsentAndOpensTheEntryWhenAs
         d = {};
         Projecte().closeAktProject();
     }
-    HauptfensterHooks().Morse = nullptr;
-    HauptfensterHooks().PlayWAV = nullptr;
 }
 
 TEST_F(Hauptfenster, CommandMessagesOpenTheirModuleOnTheMainTab) {
@@ -736,16 +740,39 @@ TEST_F(Hauptfenster, TheCaptionCarriesTheClocksTheCatSwitchStoresOneForNoneAndTh
     EXPECT_EQ(U8(w->Caption()), caption);
     // While the keyer sends nothing changes.
     w->lUTC->SetCaption(u"");
-    HauptfensterHooks().KeyerSendet = [] { return true; };
-    w->zeittimerTimer(w->zeittimer);
-    EXPECT_TRUE(w->lUTC->Caption().empty());
-    HauptfensterHooks().KeyerSendet = nullptr;
+    {
+        struct TKeyer : kv::test::TKeyerProbe {
+            bool isOpen() override { return true; }
+            bool Sending() override { return true; }
+        } keyer;
+        kv::test::TGeraeteEinsatz geraete;
+        geraete.keyer = &keyer;
+        w->zeittimerTimer(w->zeittimer);
+        EXPECT_TRUE(w->lUTC->Caption().empty());
+    }
 
     for (Byte trx : {Byte(0), Byte(3)}) {
         w->CatUmschaltung(trx, false);
         EXPECT_EQ(oSetups->getGeraete()->CAT.CAT_Nr, trx == 0 ? 1 : trx);
     }
     EXPECT_NE(Protokoll().find("Haupt Cat Umschaltung in 0 nein"), std::string::npos);
+    {
+        // An open rig control closes with delay before the switch, and tells the main window.
+        struct TCat : kv::test::TCatProbe {
+            bool offen = true;
+            std::string zu;
+            bool isOpen() override { return offen; }
+            void close(bool verzoegerung, const String& woher, bool hauptfenster) override {
+                zu = std::string(verzoegerung ? "delayed " : "") + U8(woher) + (hauptfenster ? " main" : "");
+                offen = false;
+            }
+        } rig;
+        kv::test::TGeraeteEinsatz geraete;
+        geraete.cat = &rig;
+        w->CatUmschaltung(2, false);
+        EXPECT_EQ(rig.zu, "delayed CatUmschaltung main");
+        EXPECT_EQ(oSetups->getGeraete()->CAT.CAT_Nr, 2);
+    }
 
     for (int i = 0; i < 3; ++i) {
         w->MenuItemWebQSOFortschrittImmer->Click();

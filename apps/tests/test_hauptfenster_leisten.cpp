@@ -24,6 +24,7 @@
 #include "platform/vcl/buttons.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/panels.h"
+#include "ui/rightpanel/tests/common/cluster_probe.h"
 #include "ui/widgets/qk_panel.h"
 #include "tables/projects/project.h"
 #include "tables/projects/project_defaults.h"
@@ -214,7 +215,11 @@ TEST_F(Leisten, MinimisingWithTheExternalClusterWindowHidesOnlyTheMainWindowAfte
     TForm cluster(nullptr);
     cluster.SetBounds(50, 50, 300, 200);
     cluster.Show();
-    HauptBefehleHooks().ClusterFensterExtern = [&cluster]() -> TCustomForm* { return &cluster; };
+    struct TCluster : kv::test::TDXClusterProbe {
+        TCustomForm* fenster = nullptr;
+        TCustomForm* FensterExtern() override { return fenster; }
+    } dx;
+    dx.fenster = &cluster;
     w->SetWindowState(wsMinimized);
     Pumpe();
     w->MouseTimerTimer(nullptr);
@@ -226,7 +231,7 @@ TEST_F(Leisten, MinimisingWithTheExternalClusterWindowHidesOnlyTheMainWindowAfte
     EXPECT_TRUE(cluster.Visible());
     EXPECT_EQ(w->WindowState(), wsNormal);
     // Without the cluster window a minimise leaves the main window where it is.
-    HauptBefehleHooks().ClusterFensterExtern = nullptr;
+    dx.fenster = nullptr;
     w->warunsichtbar = false;
     w->AppMinimize(nullptr);
     EXPECT_FALSE(w->timerhide->Enabled());

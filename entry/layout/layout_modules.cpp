@@ -10,16 +10,9 @@
 namespace {
 
 void Hooks(THookListe& l) {
-    static_assert(sizeof(TLEFontscaleHooks) == 2 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLEFontscaleHooks) == 1 * kHookGroesse, "every member listed");
     const TLEFontscaleHooks& h = LEFontscaleHooks();
     l.Von("entry.settings", "TLEFontscaleHooks.LESchrift", h.LESchrift);
-    l.Spaeter("kv_cluster", "TLEFontscaleHooks.Clustersetup", h.Clustersetup);
-    static_assert(sizeof(TLEKeyerHooks) == 4 * kHookGroesse, "every member listed");
-    const TLEKeyerHooks& k = LEKeyerHooks();
-    l.Spaeter("kv_devices", "TLEKeyerHooks.IsOpen", k.IsOpen);
-    l.Spaeter("kv_devices", "TLEKeyerHooks.Open", k.Open);
-    l.Spaeter("kv_devices", "TLEKeyerHooks.SetCQ", k.SetCQ);
-    l.Spaeter("kv_devices", "TLEKeyerHooks.Bpm", k.Bpm);
 }
 
 }  // namespace

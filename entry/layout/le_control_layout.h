@@ -36,17 +36,6 @@ struct TLEVorgabeFont {
     bool operator==(const TLEVorgabeFont&) const = default;
 };
 
-// The keyer of the devices; an unset member does nothing (no keyer: the bar is shown all the same).
-struct TLEKeyerHooks {
-    // TKeyerSS.isOpen / TKeyerSS.open with the logbook's keyer scheme (devices).
-    std::function<bool()> IsOpen;
-    std::function<bool(Byte schema)> Open;
-    // The keyer's CQ text, and its speed in letters per minute (devices).
-    std::function<void(const String& cq)> SetCQ;
-    std::function<Integer()> Bpm;
-};
-TLEKeyerHooks& LEKeyerHooks();
-
 // One entry of a page of the tabbed layout: the control (an edit, or a notes panel), its caption
 // in front, a second caption behind it, two indicators right of it, and its size class.
 struct FeldTabEintrag {

@@ -2,6 +2,9 @@
 
 #include "core/facade/program_facade.h"
 #include "core/settings/setups.h"
+#include "entry/panes/le_cluster_rolle.h"
+#include "entry/window/le_teile.h"
+#include "entry/window/logeingabe.h"
 #include "foundation/dictionary.h"
 #include "foundation/message_boxes.h"
 #include "foundation/ssobject.h"
@@ -189,8 +192,15 @@ void TLEFontscaleCtrl::LESchrift() {
 }
 
 void TLEFontscaleCtrl::Clustersetup() {
-    const bool programm = LEFontscaleHooks().Clustersetup && LEFontscaleHooks().Clustersetup(LEContestForm, LEContest);
-    if (programm)
+    // The entry's window: the cluster settings of its cluster pane, when it has one.
+    if (LEContest && LEContestForm) {
+        if (auto* w = dynamic_cast<TLogEingabeAM*>(LEContestForm); w && w->LEControlCluster)
+            w->LEControlCluster->SetupCluster_alt(4);
+        return;
+    }
+    Integer seite = 4;
+    LEClusterDienste().ShowClusterSetup(seite, false);
+    if (LEClusterDiensteRolle().Registriert())
         Messages().qkHinweis(Uebersetze(u"Schrifteinstellungen"), Uebersetze(u"Clustereinstellungen"),
                              Uebersetze(u"Wurden Clustereinstellungen geändert, ist u.U. ein Neuverbinden notwendig"),
                              false);

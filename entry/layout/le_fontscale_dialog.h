@@ -24,9 +24,6 @@ struct TLEFontscaleHooks {
     // TLEControlExtern.ZeigeLogVorgabe / TLogeingamFkt.ShowLEEinstellungen on "TabFarben" for the
     // window (entry settings).
     std::function<void(TqkForm* fenster, bool LEContest)> LESchrift;
-    // TLEControlCluster.SetupCluster_alt of the window's cluster pane, or TClusterFkt.ShowClusterSetup
-    // on page 4 (cluster); answers whether the program's cluster settings were shown.
-    std::function<bool(TqkForm* fenster, bool LEContest)> Clustersetup;
 };
 TLEFontscaleHooks& LEFontscaleHooks();
 

@@ -10,6 +10,7 @@
 #include "platform/vcl/stdctrls.h"
 #include "tables/projects/project.h"
 #include "ui/layout/layout_basis.h"
+#include "ui/menus/geraete_rolle.h"
 #include "ui/widgets/qk_buttons.h"
 
 namespace {
@@ -168,12 +169,6 @@ void TLEControlLayout::zeigeReiter(bool avisible, bool beistart) {
     Trace(u"TLEControlLayout.ZeigeReiter out", 2);
 }
 
-namespace {
-TLEKeyerHooks g_keyer;
-}  // namespace
-
-TLEKeyerHooks& LEKeyerHooks() { return g_keyer; }
-
 void TLEControlLayout::zeigeKeyer(bool avisible) {
     Trace(u"TLEControlLayout.ZeigeKeyer(" + JaNein(avisible) + u") in", 1);
     if (avisible == showCW) {
@@ -189,18 +184,18 @@ void TLEControlLayout::zeigeKeyer(bool avisible) {
     auto tausche = [&](const char16_t* name, const char16_t* von, const char16_t* nach) {
         if (TControl* c = K(name); c && c->Caption() == von) c->SetCaption(nach);
     };
-    const TLEKeyerHooks& k = LEKeyerHooks();
+    IKeyerSS* k = StationsGeraete().Keyer();
     if (avisible) {
         // The keyer bar is shown also when the keyer cannot be opened.
-        if (k.IsOpen && k.Open && !k.IsOpen()) k.Open(v ? v->keyer_schema : 0);
+        if (k && !k->isOpen()) k->open(v ? v->keyer_schema : 0, {});
         if (untergrund) untergrund->SetVisible(true);
         if (leiste) leiste->SetVisible(true);
         showCW = true;
         if (LEOwner_->HelpContext() > 0) orighelpcontext = LEOwner_->HelpContext();
         LEOwner_->SetHelpContext(0);
-        if (k.SetCQ && v) k.SetCQ(AnsiToString(v->keyer_cq.Ansi()));
+        if (k && v) k->SetCQ(v->keyer_cq.Ansi());
         if (TControl* c = K(u"lCWSpeed"))
-            c->SetCaption(u"PgUp/PgDwn (+/-BpM: " + IntToStr(k.Bpm ? k.Bpm() : 0) + u")");
+            c->SetCaption(u"PgUp/PgDwn (+/-BpM: " + IntToStr(k ? k->GetSpeed() : 0) + u")");
         setze(u"btnLEHilfe", u"A+F1");
         setze(u"btnDatum", u"A+F2");
         setze(u"btnLEKarte", u"A+F3");

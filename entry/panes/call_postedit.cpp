@@ -20,6 +20,7 @@
 #include "tables/prefix/prefix_object.h"
 #include "tables/projects/project.h"
 #include "tables/qso/qso_tabelle.h"
+#include "ui/menus/geraete_rolle.h"
 
 using namespace kv::detail;
 
@@ -46,7 +47,7 @@ void Geburtstagspruefung(TdbCall* cb, TdbCall* hg, const String& kern) {
     const String text = Geburtstag(geb) + IntToStr(j);
     const Integer d = Dates().DateStringToDate(text, u"dd.mm.yyyy");
     if (d == BadDate || d != Dates().Today()) return;
-    if (oSetups && Setups().getAnimation()->CWTon && LogEingabeHooks().Morse) LogEingabeHooks().Morse(u".");
+    if (ISoundSS* klang = StationsGeraete().Sound(); klang && oSetups && Setups().getAnimation()->CWTon) klang->Morse(u".");
     Messages().qkHinweis(String(), u"Happy-Birthday-QSO", kern + u" " + u"hat heute Geburtstag.", false);
 }
 

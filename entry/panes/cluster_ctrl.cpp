@@ -4,6 +4,7 @@
 #include "core/settings/setups.h"
 #include "entry/panes/cluster_pane.h"
 #include "entry/panes/le_intern.h"
+#include "entry/panes/le_cluster_rolle.h"
 #include "entry/panes/le_karte.h"
 #include "entry/window/le_zusatz_intern.h"
 #include "entry/window/logeingabe.h"
@@ -74,7 +75,7 @@ TColor KleinFarbe(TColor sonst) {
 
 TLEClusterHooks& LEClusterHooks() { return g_hooks; }
 
-ILEClusterLink* LEClusterLink() { return g_hooks.Link ? g_hooks.Link() : nullptr; }
+ILEClusterLink* LEClusterLink() { return LEClusterDienste().Link(); }
 
 bool LEClusterOffen(enumDCD quelle) {
     ILEClusterLink* l = LEClusterLink();
@@ -85,9 +86,9 @@ enumDCD NrDCD(Integer nr) { return nr >= 0 && nr <= 8 ? static_cast<enumDCD>(nr 
 
 String LESpotMode(const String& zeile, Char modecode, const String& freqtext) {
     String mode;
-    if (g_hooks.GetMode && !zeile.empty()) {
+    if (!zeile.empty()) {
         bool digital = false;
-        mode = g_hooks.GetMode(zeile, digital);
+        mode = LEClusterDienste().GetMode(zeile, digital);
     }
     if (mode.empty() && oModi) mode = Modi().GetModeCode2string(modecode, freqtext);
     return mode;
@@ -142,15 +143,14 @@ bool LETetherClusterZeile(const String& zeile, double& freq, String& call, Strin
         freq = Strings().Str2Double(freqtext);
         String line;
         Char code = 0;
-        if (g_hooks.Spots)
-            if (std::unique_ptr<ILESpotTabelle> t = g_hooks.Spots())
-                t->JeSpotVonCall(call, [&](const TLESpot& s) {
-                    if (Trim(Strings().Str(s.Freq, 10, 3, u',')) != freqtext) return true;
-                    line = s.Zeile;
-                    freq = s.Freq;
-                    code = s.clModecode;
-                    return false;
-                });
+        if (std::unique_ptr<ILESpotTabelle> t = LEClusterDienste().Spots())
+            t->JeSpotVonCall(call, [&](const TLESpot& s) {
+                if (Trim(Strings().Str(s.Freq, 10, 3, u',')) != freqtext) return true;
+                line = s.Zeile;
+                freq = s.Freq;
+                code = s.clModecode;
+                return false;
+            });
         mode = LESpotMode(line, code, freqtext);
     }
     TetherProt(u"TLEControlCluster.TetherUebernahmeCluster out " + String(ok ? u"ja" : u"nein") + u" " + mode + u" " +
@@ -229,7 +229,7 @@ void TLEControlCluster::KleinFensterAus() {
 void TLEControlCluster::TimerClusterUeberwachungTimer() {
     if (le_.closeverlangt || !le_.aktiv || !le_.forminitok) return;
     if (le_.showCW)
-        if (ILEKeyer* k = LEKeyer(); k && k->Sendet()) return;
+        if (IKeyerSS* k = LEKeyer(); k && k->Sending()) return;
     // The first tick of the shown entry: the member lists may load, and the automatic start runs.
     if (!erstesTick_) {
         erstesTick_ = true;
@@ -284,7 +284,7 @@ void TLEControlCluster::InitClusterbrowser() {
 }
 
 void TLEControlCluster::InitMember() {
-    if (g_hooks.MemberNichtLaden) g_hooks.MemberNichtLaden(false);
+    LEClusterDienste().MemberNichtLaden(false);
 }
 
 void TLEControlCluster::ClusterStartAuto() {
@@ -369,10 +369,10 @@ void TLEControlCluster::Verbinden(enumDCD quelle) {
 void TLEControlCluster::SetupCluster_alt(Integer seite) {
     if (ClusterForm && ClusterForm->Ctrl && ClusterForm->Ctrl->HatGridCtrl()) {
         ClusterForm->Ctrl->Setup();
-    } else if (g_hooks.ShowClusterSetup) {
-        g_hooks.ShowClusterSetup(seite, false);
+    } else {
+        LEClusterDienste().ShowClusterSetup(seite, false);
     }
-    if (!LEClusterOffen(eDCD_Alle) && g_hooks.LoescheClusterKlein) g_hooks.LoescheClusterKlein();
+    if (!LEClusterOffen(eDCD_Alle)) LEClusterDienste().LoescheClusterKlein();
     if (ClusterForm) ClusterForm->InitScrollClusterBandplan();
     if (oSetups) Setups().InitCluster(false, false);
 }
@@ -397,7 +397,7 @@ void TLEControlCluster::ClusterExtern(const String& suffix) {
     LETrace(u"TLEControlCluster.ClusterExtern in");
     TdbProject* p = le_.aktdbProjectLE();
     const bool offen = p && p->externclusternichtschliessen(le_.aktlbmode) == 1;
-    if (g_hooks.ZeigeExtern) g_hooks.ZeigeExtern(&le_, offen, suffix);
+    LEClusterDienste().ZeigeExtern(&le_, offen, suffix);
     LETrace(u"TLEControlCluster.ClusterExtern out");
 }
 

@@ -1,9 +1,8 @@
 // What the entry's DX cluster pane needs of the cluster engine, the cluster windows and the map
 // engine: the cluster link with its sources, the list controller of the pane's spot list (with its
 // grid controller), the spot table, a few cluster functions and the engine of the activity map.
-// Each member of TLEClusterHooks names the module that fills it; an unset member leaves the pane
-// without that service: no source is open, the list shows no spots, no spot is found, nothing is
-// drawn.
+// The cluster module provides them through its role (le_cluster_rolle.h); until it registers no
+// source is open, the list shows no spots, no spot is found, nothing is drawn.
 #pragma once
 
 #include "platform/rtl/types.h"
@@ -220,31 +219,9 @@ public:
     void zeichnealle() override;
 };
 
+// The cluster link, the spot list and table and the cluster functions come through the cluster's
+// role (le_cluster_rolle.h).
 struct TLEClusterHooks {
-    // Tclusterss, the program's cluster link (DX cluster). Unset: no source is open.
-    std::function<ILEClusterLink*()> Link;
-    // TLogeingabe_ClusterFkt.Init with the pane and its entry (DX cluster windows). Unset: the
-    // pane's stand-in list without spots.
-    std::function<std::unique_ptr<ILEClusterListe>(TLogeingam_ClusterForm& pane, TLogEingabeAM* le)> Liste;
-    // A TdbCluster on the spot table (DX cluster). Unset: no spot is found.
-    std::function<std::unique_ptr<ILESpotTabelle>()> Spots;
-    // TClusterFkt.GetMode of a spot's line; digital comes back (DX cluster). Unset: empty.
-    std::function<String(const String& zeile, bool& digital)> GetMode;
-    // TClusterFkt.LoescheClusterKlein (DX cluster). Unset: nothing.
-    std::function<void()> LoescheClusterKlein;
-    // TClusterFkt.SetBandplanAlle (DX cluster). Unset: nothing.
-    std::function<void(bool an)> SetBandplanAlle;
-    // TClusterFkt.ShowClusterSetup on a page, which comes back as the last page shown
-    // (DX cluster). Unset: false.
-    std::function<bool(Integer& seite, bool thema)> ShowClusterSetup;
-    // TClusterFkt.membernichtladen := the value (DX cluster). Unset: nothing.
-    std::function<void(bool v)> MemberNichtLaden;
-    // TClusterFkt.ClusterLocFeldErstelleDBfuerAnzeigeAufClusterKarteNeu for the map and the
-    // data level (DX cluster). Unset: nothing.
-    std::function<void(ILEKarteEngine& karte, Integer ebene)> AktivitaetErstellen;
-    // TKVModulClusterFkt.ZeigeExtern beside the form with keep-open and suffix (DX cluster
-    // windows). Unset: nothing.
-    std::function<void(TqkForm* form, bool offenlassen, const String& suffix)> ZeigeExtern;
     // The map engine drawing into a panel of the entry (map engine). Unset: no map.
     std::function<std::unique_ptr<ILEKarteEngine>(TLogEingabeAM* le, TWinControl* panel)> ErzeugeKarte;
 };

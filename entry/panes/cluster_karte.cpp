@@ -2,6 +2,7 @@
 
 #include "core/settings/setups.h"
 #include "entry/panes/cluster_ctrl.h"
+#include "entry/panes/le_cluster_rolle.h"
 #include "entry/panes/le_intern.h"
 #include "entry/panes/le_karte.h"
 #include "entry/window/logeingabe.h"
@@ -37,7 +38,7 @@ const TLEClusterKartenModus* LEClusterKartenModus(Integer modus) {
 void TLEControlKarte::ClusterAktivitaet() {
     if (!LEKarteCluster) return;
     const TLEClusterKartenModus* m = LEClusterKartenModus(Clusterkartemodus);
-    if (const auto& h = LEClusterHooks().AktivitaetErstellen) h(*LEKarteCluster, m ? m->ebene : 0);
+    LEClusterDienste().AktivitaetErstellen(*LEKarteCluster, m ? m->ebene : 0);
 }
 
 void TLEControlKarte::createLEKarteCluster(TWinControl* apanel) {

@@ -5,6 +5,7 @@
 #include "core/settings/setups.h"
 #include "entry/panes/cluster_ctrl.h"
 #include "entry/panes/le_aufteilung.h"
+#include "entry/panes/le_cluster_rolle.h"
 #include "entry/panes/le_intern.h"
 #include "entry/panes/le_karte.h"
 #include "entry/panes/logeingam_fkt.h"
@@ -15,6 +16,7 @@
 #include "entry/window/modul_le.h"
 #include "foundation/dictionary.h"
 #include "foundation/message_boxes.h"
+#include "foundation/modul_fehlt.h"
 #include "foundation/ssobject.h"
 #include "foundation/string_toolkit.h"
 #include "mainwin/window/program_messages.h"
@@ -270,10 +272,9 @@ TLogeingam_ClusterForm::TLogeingam_ClusterForm(TLogEingabeAM* le, TLEControlClus
     };
 
     if (!(KV7Fkt(eKV7FktSpeed) && LEOwner && !LEOwner->forminitok)) BrowCluster->keinresize = false;
-    const TLEClusterHooks& h = LEClusterHooks();
-    if (h.Liste) Ctrl = h.Liste(*this, LEOwner);
+    Ctrl = LEClusterDienste().Liste(*this, LEOwner);
     if (!Ctrl) Ctrl = std::make_unique<TLEClusterListeNull>();  // without the cluster windows: no spots
-    if (h.MemberNichtLaden) h.MemberNichtLaden(true);
+    LEClusterDienste().MemberNichtLaden(true);
     if (!KV7Fkt(eKV7FktSpeed)) InitBeiShow();
     menLEClusterAlarmUrsache->SetVisible(true);
     cClusterAlarmUrsache->SetVisible(true);
@@ -617,7 +618,7 @@ void TLogeingam_ClusterForm::BaueMenues() {
                             [this] { UmschaltungKarte(!menLEClustermap->Checked()); });
     menLEClusterSuchbegriffe = Punkt(PopupCluster, u"menLEClusterSuchbegriffe", u"Suchbegriffe", [] {
         Integer seite = 3;
-        if (const auto& h = LEClusterHooks().ShowClusterSetup) h(seite, true);
+        LEClusterDienste().ShowClusterSetup(seite, true);
         if (oSetups) Setups().InitCluster(false, false);
     });
     menLEClusterAlarmUrsache = Punkt(PopupCluster, u"menLEClusterAlarmUrsache", u"Alarmgrund anzeigen", nullptr);
@@ -1312,7 +1313,7 @@ void TLogeingam_ClusterForm::BandplanSchalterClick(TqkPaintPanel* schalter) {
 }
 
 void TLogeingam_ClusterForm::BandplanAlle(bool an) {
-    if (const auto& h = LEClusterHooks().SetBandplanAlle) h(an);
+    LEClusterDienste().SetBandplanAlle(an);
     InitBtnClusterBandplan(false, true);
     if (Ctrl) Ctrl->SetBrowFilterBandPlan();
 }
@@ -1416,6 +1417,12 @@ void TLogeingam_ClusterForm::btnClusterSetup_Click() {
 
 void TLogeingam_ClusterForm::btnClusterZoom_Click() {
     LETrace(u"TLogeingam_ClusterForm.btnClusterZoom_Click in");
+    // The separate cluster window belongs to the cluster module.
+    if (!LEClusterDiensteRolle().Registriert()) {
+        ZeigeModulFehlt(u"Cluster-Zoom");
+        LETrace(u"TLogeingam_ClusterForm.btnClusterZoom_Click out");
+        return;
+    }
     TdbProject* p = LEOwner ? LEOwner->dbProjectLEHaupt() : nullptr;
     if (LECtrl && p) LECtrl->ClusterExtern(u"_" + p->Name() + u"_" + IntToStr(LEOwner->aktlbmode));
     LETrace(u"TLogeingam_ClusterForm.btnClusterZoom_Click out");
@@ -1525,8 +1532,7 @@ void TLogeingam_ClusterForm::UebernahmeDoppelklick() {
     bool da = false;
     try {
         if (BrowCluster->PBrowser && BrowCluster->iAktueller()) {
-            const auto& h = LEClusterHooks().Spots;
-            std::unique_ptr<ILESpotTabelle> t = h ? h() : nullptr;
+            std::unique_ptr<ILESpotTabelle> t = LEClusterDienste().Spots();
             da = t && t->reloadRef(BrowCluster->GetCurrentDatRef(), spot);
         }
         if (da && LEOwner) {

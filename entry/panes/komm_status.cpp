@@ -2,6 +2,7 @@
 
 #include "core/facade/program_facade.h"
 #include "core/settings/setups.h"
+#include "entry/panes/le_cluster_rolle.h"
 #include "entry/panes/le_intern.h"
 #include "mainwin/window/online_rollen.h"
 #include "entry/panes/logeingam_fkt.h"
@@ -33,6 +34,12 @@ String MeldungsText(LPARAM lp, size_t max) {
 }
 
 TKommDienst Dienst(const std::function<TKommDienst()>& f) { return f ? f() : TKommDienst{}; }
+// A device of the station's devices: open and its error flag; none counts as closed without error.
+template <class G>
+TKommDienst Geraet(G* g) {
+    return g ? TKommDienst{g->isOpen(), g->hasCommerror()} : TKommDienst{};
+}
+TKommDienst CatDienst() { return Geraet(StationsGeraete().Cat()); }
 
 // Periodic refreshes write a caption or colour only when it differs, and repaint only then.
 void Farbe(TPanel* p, TColor c) {
@@ -110,30 +117,29 @@ void TControlCenterCtrl::InitDatenRec(TControlCenterCtrlRec& R) {
     const Byte catNr = g ? g->CAT.CAT_Nr : 0;
     const bool catGueltig = catNr >= 1 && catNr <= 4;
     // CAT
-    const TKommDienst cat = Dienst(g_hooks.Cat);
+    const TKommDienst cat = CatDienst();
     R.cat_b = cat.offen;
-    if (R.cat_b) {
-        R.lcatname_s = StringToAnsi(g_hooks.CatTrxName ? g_hooks.CatTrxName() : String());
+    if (ICatSS* c = StationsGeraete().Cat(); R.cat_b && c) {
+        R.lcatname_s = StringToAnsi(c->TrxName(c->AktTrxNr()));
     } else {
         R.lcatname_s = catGueltig ? StringToAnsi(g->CAT.EinCAT[catNr].Typname) : AnsiString("---");
         R.caterr_b = cat.fehler;
     }
-    auto fuelle = [](const std::function<TKommDienst()>& f, bool& offen, bool& fehler) {
-        const TKommDienst d = Dienst(f);
+    auto fuelle = [](const TKommDienst& d, bool& offen, bool& fehler) {
         offen = d.offen;
         if (!offen) fehler = d.fehler;
     };
-    fuelle(g_hooks.Cluster, R.cluster_b, R.clustererr_b);
     R.clustercloud_b = OnlineLog().ClusterCloudOffen();
     if (!R.clustercloud_b) R.clusterclouderr_b = OnlineLog().ClusterCloudFehler();
-    fuelle(g_hooks.Telnet1, R.telnet1_b, R.telnet1err_b);
-    fuelle(g_hooks.Telnet2, R.telnet2_b, R.telnet2err_b);
-    fuelle(g_hooks.TNC, R.tnc_b, R.tncerr_b);
-    fuelle(g_hooks.GPS, R.gps_b, R.gpserr_b);
-    fuelle(g_hooks.Rotor, R.rotor_b, R.rotorerr_b);
+    fuelle(LEClusterDienste().Zustand(eDCD_Alle), R.cluster_b, R.clustererr_b);
+    fuelle(LEClusterDienste().Zustand(eDCD_Telnet1), R.telnet1_b, R.telnet1err_b);
+    fuelle(LEClusterDienste().Zustand(eDCD_Telnet2), R.telnet2_b, R.telnet2err_b);
+    fuelle(LEClusterDienste().Zustand(eDCD_TNC), R.tnc_b, R.tncerr_b);
+    fuelle(Geraet(StationsGeraete().GPS()), R.gps_b, R.gpserr_b);
+    fuelle(Geraet(StationsGeraete().Rotor()), R.rotor_b, R.rotorerr_b);
     // serial slots: TNC 3, CAT 1, GPS 2, rotor 4
     auto port = [&](Integer slot, bool& offen, AnsiString& label, bool& fehler, Integer ausSetup) {
-        const TKommPort p = g_hooks.Port ? g_hooks.Port(slot) : TKommPort{};
+        const TKommPort p = StationsGeraete().Port(slot);
         offen = p.offen;
         label = p.comport != 0 ? ComText(p.comport) : ComText(ausSetup);
         if (!offen) fehler = p.commerror != 0;
@@ -187,16 +193,18 @@ bool TControlCenterCtrl::Execute() {
 }
 
 void TControlCenterCtrl::SetupTNC() {
-    if (g_hooks.ClusterSetup) g_hooks.ClusterSetup(9);
+    Integer seite = 9;
+    LEClusterDienste().ShowClusterSetup(seite, false);
 }
 void TControlCenterCtrl::SetupTelnet() {
-    if (g_hooks.ClusterSetup) g_hooks.ClusterSetup(12);
+    Integer seite = 12;
+    LEClusterDienste().ShowClusterSetup(seite, false);
 }
 void TControlCenterCtrl::SetupCAT() {
-    const bool warOffen = Dienst(g_hooks.Cat).offen;
+    const bool warOffen = CatDienst().offen;
     if (warOffen) TLogeingamFkt::LEBtnCatanClick(aowner);
     if (oProgrammFkt) oProgrammFkt->ShowProgrammeinstellungen(eProgEinstStartCAT);
-    if (warOffen && !Dienst(g_hooks.Cat).offen) TLogeingamFkt::LEBtnCatanClick(aowner);
+    if (warOffen && !CatDienst().offen) TLogeingamFkt::LEBtnCatanClick(aowner);
 }
 void TControlCenterCtrl::SetupGPS() {
     if (oProgrammFkt) oProgrammFkt->ShowProgrammeinstellungen(eProgEinstStartGPS);
@@ -407,7 +415,7 @@ void Tcontrolcenterform::DatenInForm(const TControlCenterCtrlRec& R) {
     Linie(sClusterCloud, R.clustercloud_b, R.clusterclouderr_b, true);
     Linie(sClusterDigi1, R.clusterdigi1_b, R.clusterdigi1err_b, true);
     Linie(rechts2[0], R.tnc_b, R.tncerr_b);
-    Linie(rechts1[0], R.tnc_b, !R.tnc_b && Dienst(g_hooks.TNC).fehler);
+    Linie(rechts1[0], R.tnc_b, !R.tnc_b && LEClusterDienste().Zustand(eDCD_TNC).fehler);
     Lampe(_pcatanaus, R.cat_b, R.caterr_b);
     Linie(rechts2[1], R.cat_b, R.caterr_b);
     Linie(rechts1[1], R.cat_b, R.caterr_b);

@@ -6,6 +6,7 @@
 
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/stdctrls.h"
+#include "ui/menus/geraete_rolle.h"
 #include "ui/widgets/qk_form.h"
 
 #include <array>
@@ -43,35 +44,17 @@ struct TControlCenterCtrlRec {
 struct TKommDienst {
     bool offen = false, fehler = false;
 };
-// A serial port slot (1 CAT, 2 GPS, 3 TNC, 4 rotor): open, the COM number it was opened with
-// (0: never), its last communication error.
-struct TKommPort {
-    bool offen = false;
-    Byte comport = 0;
-    Byte commerror = 0;
-};
+// A serial port slot (1 CAT, 2 GPS, 3 TNC, 4 rotor) of the station's devices.
+using TKommPort = TGeraetePort;
 
 // The services the window shows and opens. Each member names its module; an unset member: the
-// service counts as closed without error, the port as never opened, the setup opens nothing.
+// service counts as closed without error, the setup opens nothing. The devices and their ports are
+// the station's devices (ui/menus/geraete_rolle.h), the cluster's sources and settings come through
+// the cluster's role (le_cluster_rolle.h).
 struct TKommStatusHooks {
-    // TCatSS.isOpen / hasCommerror and trxname (radio devices).
-    std::function<TKommDienst()> Cat;
-    std::function<String()> CatTrxName;
-    // Tclusterss with any source, the two TTelnetSS links, TTNCSS and TTNCSS.hasCommError now (DX cluster).
-    std::function<TKommDienst()> Cluster;
-    std::function<TKommDienst()> Telnet1;
-    std::function<TKommDienst()> Telnet2;
-    std::function<TKommDienst()> TNC;
-    // TGPSSS and TRotorSS (radio devices).
-    std::function<TKommDienst()> GPS;
-    std::function<TKommDienst()> Rotor;
-    // TRS232Object of a slot (radio devices).
-    std::function<TKommPort(Integer slot)> Port;
     // The tag of the log pane's chat button, which carries the chat state (9999: none); false
     // without the log pane's form (entry settings).
     std::function<bool(TLogEingabeAM* owner, Integer& tag)> ChatZustand;
-    // TClusterFkt.ShowClusterSetup on a page (DX cluster).
-    std::function<void(Integer seite)> ClusterSetup;
 };
 TKommStatusHooks& KommStatusHooks();
 

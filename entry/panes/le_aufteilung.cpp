@@ -20,6 +20,7 @@
 #include "platform/rtl/sysutils.h"
 #include "tables/projects/project.h"
 #include "ui/layout/layout_basis.h"
+#include "ui/rightpanel/cluster_rolle.h"
 #include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/qk_panel.h"
 
@@ -514,9 +515,8 @@ void TLEControlFAufteilung::Set_aktiveModule(enumLEFensterPos wo, enumLEFenster 
         return;
     }
     // 5: the cluster link closes unless a cluster shows it
-    if (!(g_dienste.ClusterHintergrund && g_dienste.ClusterHintergrund()) && g_dienste.ClusterIsOpen &&
-        g_dienste.ClusterIsOpen() && !In_aktiveModule(efCluster) && f != efCluster && g_dienste.ClusterClose)
-        g_dienste.ClusterClose();
+    if (IDXCluster& c = DXCluster(); !c.Hintergrund() && c.IstOffen() && !In_aktiveModule(efCluster) && f != efCluster)
+        c.Schliessen();
     // 6
     const bool warWeb1 = In_aktiveModule(efWebBrowserHaupt1), warWeb2 = In_aktiveModule(efWebBrowserHaupt2);
     for (enumLEFenster t : {efKarte, efSat})
@@ -1080,8 +1080,7 @@ void TLEControlFAufteilung::TopAlarmAnordnung() {
             SplitterTopAlarm2->SetLeft(0);
         }
         panelTopAlarmCluster->SetAlign(alClient);
-    } else if (g_dienste.RealignTopAlarm) {
-        g_dienste.RealignTopAlarm(w_);
+    } else if (g_dienste.RealignTopAlarm && g_dienste.RealignTopAlarm(w_)) {
     } else {
         // Side by side in thirds.
         const Integer drittel = std::max<Integer>(W2S(100, true), panelTopAlarmAlle->ClientWidth() / 3);
@@ -1540,9 +1539,9 @@ void TLEControlFAufteilung::FensteraufteilungExtern(Byte bexternauto, bool beist
     }
     if (bexternauto & 2) {
         if (g_dienste.ClusterExtern) g_dienste.ClusterExtern(w_, suffix);
-    } else if (g_dienste.SchliesseClusterLE) {
+    } else {
         const bool offen = dbProjectLEHaupt_ && dbProjectLEHaupt_->externclusternichtschliessen(aktlbmode) == 1;
-        g_dienste.SchliesseClusterLE(offen, suffix);
+        DXCluster().SchliesseClusterLE(offen, suffix);
     }
     if (bexternauto & 4)
         LEWebPanes().WebbrowExtern(w_, suffix);

@@ -66,21 +66,15 @@ struct TLEAufteilungDiensteHooks {
     std::function<void(TLogEingabeAM& w, const String& suffix)> KarteExtern;
     std::function<void(TLogEingabeAM& w)> KarteCloseExtern;
     std::function<bool(TLogEingabeAM& w)> KarteExternVorhanden;
-    // TLEControlCluster.ClusterExtern with the suffix / TKVModulClusterFkt.SchliesseClusterLE with
-    // keep-open and the suffix / whether the separate cluster window is open (DX cluster windows).
+    // TLEControlCluster.ClusterExtern of the window's cluster pane with the suffix (entry panes).
     std::function<void(TLogEingabeAM& w, const String& suffix)> ClusterExtern;
-    std::function<void(bool offenlassen, const String& suffix)> SchliesseClusterLE;
-    std::function<bool()> ClusterExternOffen;
-    // Tclusterss: a source is open / close the link / it runs in the background (DX cluster).
-    std::function<bool()> ClusterIsOpen;
-    std::function<void()> ClusterClose;
-    std::function<bool()> ClusterHintergrund;
     // (The separate browser window: ILEWebPanes, le_webpanes_rolle.h.)
     // TLogEingabeAM.Einstellungen3strichClick: the settings of the pane kind (entry window).
     std::function<void(TLogEingabeAM& w, enumLEFenster f)> PaneEinstellungen;
-    // TLEControlCluster.RealignTopAlarm: arranges the compact alarm layout without a stored
-    // geometry (DX cluster windows). Unset: log, cluster and statistics share the width.
-    std::function<void(TLogEingabeAM& w)> RealignTopAlarm;
+    // TLEControlCluster.RealignTopAlarm: the window's cluster pane arranges the compact alarm
+    // layout without a stored geometry; false when the window has no cluster pane form (entry
+    // panes). Unset or false: log, cluster and statistics share the width.
+    std::function<bool(TLogEingabeAM& w)> RealignTopAlarm;
 };
 TLEAufteilungDiensteHooks& LEAufteilungDiensteHooks();
 

@@ -23,10 +23,10 @@ using namespace kv::detail;
 
 namespace {
 
-ILECatSS* Cat() { return LEGeraeteHooks().CatSS ? LEGeraeteHooks().CatSS() : nullptr; }
-ILEGPSSS* GPS() { return LEGeraeteHooks().GPSSS ? LEGeraeteHooks().GPSSS() : nullptr; }
-ILERotorSS* Rotor() { return LEGeraeteHooks().RotorSS ? LEGeraeteHooks().RotorSS() : nullptr; }
-ILEKeyer* Keyer() { return LEZusatzHooks().Keyer ? LEZusatzHooks().Keyer() : nullptr; }
+ICatSS* Cat() { return StationsGeraete().Cat(); }
+IGPSSS* GPS() { return StationsGeraete().GPS(); }
+IRotorSS* Rotor() { return StationsGeraete().Rotor(); }
+IKeyerSS* Keyer() { return StationsGeraete().Keyer(); }
 TLELayout* Layout(TLogEingabeAM* w) { return w ? w->LEControlLayout.get() : nullptr; }
 
 String JaNein(bool b) { return b ? String(u"ja") : String(u"nein"); }
@@ -66,11 +66,6 @@ constexpr const char16_t* kLampenName[eLampeAnzahl] = {
 
 }  // namespace
 
-TLEGeraeteHooks& LEGeraeteHooks() {
-    static TLEGeraeteHooks h;
-    return h;
-}
-
 TLEControlCat::TLEControlCat(TLogEingabeAM* owner) : LEOwner(owner) {
     for (enumLELampe l : {eLampeCatKlein, eLampeCWKlein, eLampeTransverter}) lampen_[l].Art = bkLeuchtstrichgrau;
 }
@@ -95,7 +90,7 @@ void TLEControlCat::SetzeLampe(enumLELampe l, TqkBitBtnKind art, Integer tag) {
 
 void TLEControlCat::ZeigeFreqscan() {
     if (!LEOwner) return;
-    ILECatSS* c = Cat();
+    ICatSS* c = Cat();
     if (auto* img = dynamic_cast<TControl*>(LEOwner->FindComponent(u"imgFreqscan")))
         img->SetVisible(c && c->isOpen());
 }
@@ -103,12 +98,12 @@ void TLEControlCat::ZeigeFreqscan() {
 // --- CAT
 
 bool TLEControlCat::CatIsOpen() {
-    ILECatSS* c = Cat();
+    ICatSS* c = Cat();
     return c && c->isOpen();
 }
 
 void TLEControlCat::CATAnAus(bool automatisch, bool verzoegerung, bool formende_) {
-    ILECatSS* c = Cat();
+    ICatSS* c = Cat();
     LEProt(u"LE CATanaus in (istan:" + JaNein(c && c->isOpen()) + u")");
     if (!c) return;
     Integer schritte = 0;
@@ -152,7 +147,7 @@ void TLEControlCat::CATAnAus(bool automatisch, bool verzoegerung, bool formende_
 }
 
 void TLEControlCat::OnTimerCatAutoStart() {
-    ILECatSS* c = Cat();
+    ICatSS* c = Cat();
     if (TimerCatAutoStart) TimerCatAutoStart->SetEnabled(false);
     if (!c) return;
     Schritt(u"LE CAT autostart Exception", [&] {
@@ -165,7 +160,7 @@ void TLEControlCat::OnTimerCatAutoStart() {
 
 void TLEControlCat::CatStartAuto() {
     formende = false;
-    ILECatSS* c = Cat();
+    ICatSS* c = Cat();
     if (!c || !LEOwner) return;
     LEProt(u"LE catauto in " + JaNein(c->Auto()) + u"/" + JaNein(c->isOpen()) + u"/" + JaNein(formende));
     if (c->Auto() && LEOwner->Tab().ewie_ != eLEMaendern && LEOwner->aktlbmode != eLELayoutPapier &&
@@ -182,7 +177,7 @@ void TLEControlCat::CatStartAuto() {
     LEProt(u"LE catauto out");
 }
 
-bool TLEControlCat::PollGesperrt(ILECatSS& cat, bool& abbruch) {
+bool TLEControlCat::PollGesperrt(ICatSS& cat, bool& abbruch) {
     abbruch = true;
     if (formende) return LEProt(u"LE CAT-Timer out (Formende)"), true;
     if (!LEOwner) return LEProt(u"LE CAT-Timer out (nil)"), true;
@@ -195,7 +190,7 @@ bool TLEControlCat::PollGesperrt(ILECatSS& cat, bool& abbruch) {
 }
 
 void TLEControlCat::CATTimer() {
-    ILECatSS* c = Cat();
+    ICatSS* c = Cat();
     if (!c || incattimer) return;
     incattimer = true;
     struct Ende {
@@ -238,16 +233,16 @@ void TLEControlCat::CATTimer() {
 
 void TLEControlCat::FreqModeZuCAT(double f, const String& m) {
     LEProt(u"LE fm2c in");
-    if (ILECatSS* c = Cat()) c->SendeFreqMode(f, m);
+    if (ICatSS* c = Cat()) c->SendeFreqMode(f, m);
     LEProt(u"LE fm2c out");
 }
 
 void TLEControlCat::CatPause(bool an) {
-    if (ILECatSS* c = Cat()) c->SetCatPause(an);
+    if (ICatSS* c = Cat()) c->SetCatPause(an);
 }
 
 void TLEControlCat::ResetAltCat() {
-    if (ILECatSS* c = Cat()) c->resetaltcat();
+    if (ICatSS* c = Cat()) c->resetaltcat();
 }
 
 void TLEControlCat::StartAuto() {
@@ -257,27 +252,27 @@ void TLEControlCat::StartAuto() {
 }
 
 void TLEControlCat::CatZurueck() {
-    if (ILECatSS* c = Cat()) c->zurueck();
+    if (ICatSS* c = Cat()) c->zurueck();
 }
 
 bool TLEControlCat::CatTransverterIstAn() {
-    ILECatSS* c = Cat();
+    ICatSS* c = Cat();
     return c && c->sscatoffset() != 0;
 }
 
 bool TLEControlCat::CatKeineModeAbfrage() {
-    ILECatSS* c = Cat();
+    ICatSS* c = Cat();
     return c && c->ssModenichtabfragen();
 }
 
 void TLEControlCat::TransverterAnAus(bool an) {
     LEProt(an ? u"LE cattransverter an" : u"LE cattransverter aus");
-    if (ILECatSS* c = Cat()) c->SetssCatOffsetan(an);
+    if (ICatSS* c = Cat()) c->SetssCatOffsetan(an);
     SetzeLampe(eLampeTransverter, an ? bkLeuchtstrichGruen : bkLeuchtstrichgrau, an ? 1 : 0);
 }
 
 void TLEControlCat::CatTransverterAnAus() {
-    ILECatSS* c = Cat();
+    ICatSS* c = Cat();
     if (!c) return;
     const bool an = !c->ssCatOffsetan();
     c->SetssCatOffsetan(an);
@@ -292,7 +287,7 @@ void TLEControlCat::CatUmschaltung(Integer trx) {
         if (CatIsOpen()) CATAnAus(true, true, formende);
         if (oSetups) Setups().getGeraete()->CAT.CAT_Nr = Byte(trx <= 0 || trx > 4 ? 1 : trx);
         AnpassungSchalterOptionenleiste(true);
-        if (ILECatSS* c = Cat(); c && c->isOpen()) {
+        if (ICatSS* c = Cat(); c && c->isOpen()) {
             c->SetOnTimerExtern(CatEreignis());
             ZeigeFreqscan();
         } else {
@@ -314,12 +309,12 @@ void TLEControlCat::CatEinstellungen() {
 // --- GPS
 
 bool TLEControlCat::GPSIsOpen() {
-    ILEGPSSS* g = GPS();
+    IGPSSS* g = GPS();
     return g && g->isOpen();
 }
 
 void TLEControlCat::GPSAnAus(bool verzoegerung, bool formende_) {
-    ILEGPSSS* g = GPS();
+    IGPSSS* g = GPS();
     LEProt(u"LE GPSAnAus in");
     if (!g || !LEOwner) return;
     Schritt(u"LE GPSAnAus Exception", [&] {
@@ -341,7 +336,7 @@ void TLEControlCat::GPSAnAus(bool verzoegerung, bool formende_) {
 }
 
 void TLEControlCat::GPSStartAuto() {
-    ILEGPSSS* g = GPS();
+    IGPSSS* g = GPS();
     if (!g || !LEOwner) return;
     LEProt(u"LE gpsauto in " + JaNein(g->Auto()) + u"/" + JaNein(g->isOpen()) + u"/" + JaNein(formende));
     if (g->Auto() && LEOwner->Tab().ewie_ != eLEMaendern && LEOwner->aktlbmode != eLELayoutPapier &&
@@ -353,7 +348,7 @@ void TLEControlCat::GPSStartAuto() {
 }
 
 void TLEControlCat::GPSTimer() {
-    ILEGPSSS* g = GPS();
+    IGPSSS* g = GPS();
     if (!g || !LEOwner) return;
     if (ingpstimer) return LEProt(u"LE CAT-Timer out (intimer)");
     ingpstimer = true;
@@ -401,22 +396,22 @@ void TLEControlCat::GPSEinstellungen() {
 // --- keyer
 
 bool TLEControlCat::KeyerIsOpen() {
-    ILEKeyer* k = Keyer();
-    return k && k->IsOpen();
+    IKeyerSS* k = Keyer();
+    return k && k->isOpen();
 }
 
 void TLEControlCat::KeyerAnAus() {
     LEProt(u"LE KeyerAnAus in");
     if (!LEOwner) return;
     Schritt(u"LE KeyerAnAus Exception", [&] {
-        ILEKeyer* k = Keyer();
+        IKeyerSS* k = Keyer();
         TLogEingabeAM& w = *LEOwner;
         auto zeige = [&w](bool an) {
             w.showCW = an;
             if (w.panelButtonsC) w.panelButtonsC->SetVisible(an);
         };
         if (w.showCW) {
-            if (k && k->IsOpen()) k->Stop();
+            if (k && k->isOpen()) k->Stop();
             zeige(false);
             LEProt(u"LE KeyerAnAus out (ausgeschaltet)");
         } else {
@@ -424,7 +419,7 @@ void TLEControlCat::KeyerAnAus() {
             Byte schema = p ? p->neuRecProject().LogVorgabe.keyer_schema : 0;
             if (schema == 0) schema = w.aktlbmode == eLELayoutXPress ? 4 : 2;
             zeige(true);
-            if (k) k->Open(schema, CatEreignis());
+            if (k) k->open(schema, CatEreignis());
             const ToSetupGeraeteKeyer* ks = oSetups ? &Setups().getGeraete()->Keyer : nullptr;
             if (p && p->neuRecProject().LogVorgabe.enterspeichern && ks && ks->StopESC &&
                 (ks->Keyer_Typ == eKeyerWinKey || ks->Keyer_Typ == eKeyerCat))
@@ -449,12 +444,12 @@ void TLEControlCat::KeyerEinstellungen() {
 // --- rotor
 
 bool TLEControlCat::RotorIsOpen() {
-    ILERotorSS* r = Rotor();
+    IRotorSS* r = Rotor();
     return r && r->isOpen();
 }
 
 void TLEControlCat::RotorAnAus(bool verzoegerung, bool formende_) {
-    ILERotorSS* r = Rotor();
+    IRotorSS* r = Rotor();
     LEProt(u"LE RotorAnAus in");
     if (!r || !LEOwner) return;
     Schritt(u"LE RotorAnAus Exception", [&] {
@@ -476,7 +471,7 @@ void TLEControlCat::RotorAnAus(bool verzoegerung, bool formende_) {
 }
 
 void TLEControlCat::RotorStartAuto() {
-    ILERotorSS* r = Rotor();
+    IRotorSS* r = Rotor();
     if (!r || !LEOwner) return;
     LEProt(u"LE rotorauto in " + JaNein(r->Auto()) + u"/" + JaNein(r->isOpen()) + u"/" + JaNein(formende));
     if (r->Auto() && LEOwner->Tab().ewie_ != eLEMaendern && LEOwner->aktlbmode != eLELayoutPapier &&
@@ -488,7 +483,7 @@ void TLEControlCat::RotorStartAuto() {
 }
 
 void TLEControlCat::RotorTimer() {
-    ILERotorSS* r = Rotor();
+    IRotorSS* r = Rotor();
     if (!r || !LEOwner) return;
     if (inrotortimer) return LEProt(u"LE CAT-Timer out (intimer)");
     inrotortimer = true;
@@ -506,7 +501,7 @@ void TLEControlCat::RotorTimer() {
 }
 
 void TLEControlCat::RotorSetzen(const AnsiString& richtung) {
-    ILERotorSS* r = Rotor();
+    IRotorSS* r = Rotor();
     if (r && r->isOpen()) {
         r->SendeRichtung(AnsiToString(richtung));
         return;
@@ -518,13 +513,13 @@ void TLEControlCat::RotorSetzen(const AnsiString& richtung) {
 }
 
 void TLEControlCat::RotorStop() {
-    if (ILERotorSS* r = Rotor()) r->StopRotor();
+    if (IRotorSS* r = Rotor()) r->StopRotor();
 }
 void TLEControlCat::RotorPlus() {
-    if (ILERotorSS* r = Rotor()) r->Plus();
+    if (IRotorSS* r = Rotor()) r->Plus();
 }
 void TLEControlCat::RotorMinus() {
-    if (ILERotorSS* r = Rotor()) r->Minus();
+    if (IRotorSS* r = Rotor()) r->Minus();
 }
 
 void TLEControlCat::RotorEinstellungen() {
@@ -540,7 +535,7 @@ void TLEControlCat::AnpassungSchalterOptionenleiste(bool lesesetup) {
     LETrace(u"TLEControlCat.AnpassungSchalterOptionenleiste in");
     TLogEingabeAM& w = *LEOwner;
     const ToSetupGeraete& g = *Setups().getGeraete();
-    ILECatSS* c = Cat();
+    ICatSS* c = Cat();
     const bool catOffen = c && c->isOpen();
     for (Integer n = 1; n <= 4; ++n) {
         TMenuItem* i = w.GetMenuItemOptionenCat(n);
@@ -640,8 +635,8 @@ void TLEControlCat::GeraeteAus() {
 }
 
 void TLEControlCat::SchliesseCatUndKeyer(const String& grund) {
-    if (ILECatSS* c = Cat(); c && c->isOpen()) c->close(true, grund, true);
-    if (ILEKeyer* k = Keyer(); k && k->IsOpen()) k->Stop();
+    if (ICatSS* c = Cat(); c && c->isOpen()) c->close(true, grund, true);
+    if (IKeyerSS* k = Keyer(); k && k->isOpen()) k->Stop();
 }
 
 void TLEControlCat::GeraetEin(Byte geraet) {

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "core/facade/button_kind.h"
-#include "entry/panes/le_geraete.h"
 #include "entry/window/le_teile.h"
+#include "ui/menus/geraete_rolle.h"
 
 #include <array>
 
@@ -88,7 +88,7 @@ public:
 
 private:
     // False when the poll must not write into the entry now (change mode, focus rule).
-    bool PollGesperrt(ILECatSS& cat, bool& abbruch);
+    bool PollGesperrt(ICatSS& cat, bool& abbruch);
     void SetzeLampe(enumLELampe l, TqkBitBtnKind art, Integer tag);
     void ZeigeFreqscan();
     std::function<void()> CatEreignis();

@@ -10,6 +10,7 @@
 #include "platform/rtl/sysutils.h"
 #include "tables/projects/project.h"
 #include "ui/layout/layout_basis.h"
+#include "ui/rightpanel/cluster_rolle.h"
 
 #include <exception>
 
@@ -507,8 +508,8 @@ bool TLogeingamFkt::LadeVorLEEinstellungenFenster() {
 void TLEControlFAufteilung::ZeigeFensteraufteilung() {
     const TLEAufteilungDiensteHooks& d = LEAufteilungDiensteHooks();
     const bool karte = d.KarteExternVorhanden && d.KarteExternVorhanden(LE());
-    const bool cluster = d.ClusterExternOffen && d.ClusterExternOffen();
     const bool web = LEWebPanes().WebbrowExternSichtbar(LE());
+    const bool cluster = DXCluster().ExternOffen();
     if (!oLogeingamFkt) return;
     if (LogeingamFkt().EinstellungFensteraufteilung(&LE(), dbProjectLEHaupt(), aktiveModule[efrechts1],
                                                     aktiveModule[efrechts2], aktiveModule[efunten1],

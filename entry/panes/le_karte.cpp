@@ -2,6 +2,7 @@
 
 #include "core/program/edge_frage.h"
 #include "core/settings/setups.h"
+#include "entry/panes/le_cluster_rolle.h"
 #include "entry/panes/le_intern.h"
 #include "mainwin/window/online_rollen.h"
 #include "entry/panes/le_karte_thread.h"
@@ -17,6 +18,7 @@
 #include "tables/prefix/prefix_object.h"
 #include "tables/projects/project.h"
 #include "tables/qso/qso_tabelle.h"
+#include "ui/rightpanel/cluster_rolle.h"
 #include "ui/widgets/qk_panel.h"
 
 #include <algorithm>
@@ -290,10 +292,8 @@ void TLEControlKarte::createLEKarteKlein() {
 }
 
 void TLEControlKarte::KarteKleinAn() {
-    const TLEAufteilungDiensteHooks& d = LEAufteilungDiensteHooks();
     TLEControlFAufteilung* a = LEAufteilung(LEOwner);
-    if (!(d.ClusterHintergrund && d.ClusterHintergrund()) && a && !a->In_aktiveModule(efCluster) && d.ClusterClose)
-        d.ClusterClose();
+    if (!DXCluster().Hintergrund() && a && !a->In_aktiveModule(efCluster)) DXCluster().Schliessen();
     if (TLEControlSat* s = LEControlSat(LEOwner)) s->TimerKleinAus();
     createLEKarteKlein();
     if (FensterKleinKarte && FensterKleinKarte == LEOwner->FensterKleinKarte) {
@@ -380,7 +380,7 @@ void TLEControlKarte::updateLEKarte(bool erzwingen, Integer aref, bool vonCluste
         } else if ((aktivesFenster == efCluster || vonCluster) && aref > 0) {
             SetzeCaption(Uebersetze(u"Karte (DXCluster)"));
             TLEStatSpot spot;
-            if (LEStatHooks().ClusterSpot && LEStatHooks().ClusterSpot(w, aref, spot)) {
+            if (LEClusterDienste().Spot(w, aref, spot)) {
                 call = spot.call;
                 dxcc = spot.dxcc;
                 iota = spot.iota;

@@ -14,6 +14,7 @@
 #include "platform/vcl/forms.h"
 #include "tables/projects/project.h"
 #include "ui/layout/layout_basis.h"
+#include "ui/rightpanel/cluster_rolle.h"
 #include "ui/widgets/qk_grafik.h"
 
 #include <exception>
@@ -258,8 +259,7 @@ void TLEControlSat::infosattimerTick() {
     TLogEingabeAM& w = *LEOwner;
     if (!w.aktiv || w.closeverlangt) return;
     // Nothing is computed while the keyer sends, so that CW keying is never disturbed.
-    if (LEZusatzHooks().Keyer)
-        if (ILEKeyer* k = LEZusatzHooks().Keyer(); k && k->Sendet()) return;
+    if (IKeyerSS* k = StationsGeraete().Keyer(); k && k->Sending()) return;
     try {
         infosattimerTimer();
     } catch (const std::exception&) {
@@ -485,10 +485,8 @@ void TLEControlSat::NeuesLsatklein(TLogEingabeAM& w) {
 }
 
 void TLEControlSat::SatKleinAn() {
-    const TLEAufteilungDiensteHooks& d = LEAufteilungDiensteHooks();
     TLEControlFAufteilung* a = LEAufteilung(LEOwner);
-    if (!(d.ClusterHintergrund && d.ClusterHintergrund()) && !(a && a->In_aktiveModule(efCluster)) && d.ClusterClose)
-        d.ClusterClose();
+    if (!DXCluster().Hintergrund() && !(a && a->In_aktiveModule(efCluster))) DXCluster().Schliessen();
     if (LEOwner->FensterKleinSat) LEOwner->ZeigeKleineKarte(LEOwner->FensterKleinSat);
     if (LEKarteHooks().FlaggeFreigeben) LEKarteHooks().FlaggeFreigeben(*LEOwner);
     createLESatKarteKlein();

@@ -32,11 +32,6 @@ void BeendeLEGeraeteTeile() {
 }
 
 void LEGeraeteTeileHooks(THookListe& l) {
-    static_assert(sizeof(TLEGeraeteHooks) == 3 * kHookGroesse, "every member listed");
-    const TLEGeraeteHooks& g = LEGeraeteHooks();
-    l.Spaeter("kv_devices", "TLEGeraeteHooks.CatSS", g.CatSS);
-    l.Spaeter("kv_devices", "TLEGeraeteHooks.GPSSS", g.GPSSS);
-    l.Spaeter("kv_devices", "TLEGeraeteHooks.RotorSS", g.RotorSS);
     static_assert(sizeof(TLEAuswahlHooks) == 2 * kHookGroesse, "every member listed");
     const TLEAuswahlHooks& a = LEAuswahlHooks();
     l.Von("entry.settings", "TLEAuswahlHooks.ModeAuswahl", a.ModeAuswahl);

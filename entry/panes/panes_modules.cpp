@@ -4,6 +4,7 @@
 
 #include "entry/panes/cluster_ctrl.h"
 #include "entry/panes/komm_status.h"
+#include "entry/panes/le_cluster_rolle.h"
 #include "entry/panes/le_karte.h"
 #include "entry/panes/le_logliste_rolle.h"
 #include "entry/panes/le_auswahllisten_rolle.h"
@@ -317,6 +318,16 @@ void Start() {
     LETeilfensterHooks().Cluster = [](TLogEingabeAM& w, TLEControlFAufteilung&) -> std::unique_ptr<TLETeilfenster> {
         return NeuesLEClusterTeilfenster(w);
     };
+    TLEAufteilungDiensteHooks& d = LEAufteilungDiensteHooks();
+    d.ClusterExtern = [](TLogEingabeAM& w, const String& suffix) {
+        if (TLEControlCluster* c = LEClusterCtrl(&w)) c->ClusterExtern(suffix);
+    };
+    d.RealignTopAlarm = [](TLogEingabeAM& w) {
+        TLEControlCluster* c = LEClusterCtrl(&w);
+        if (!c || !c->ClusterForm) return false;
+        c->RealignTopAlarm();
+        return true;
+    };
     // The logbook record keeps the splitter positions of the paper and express modes here.
     TProjectRecHooks r = ProjectRecHooks();
     r.LeseSplitterAusRegistry = [](const String& name, Integer code) -> Word {
@@ -364,6 +375,8 @@ void Ende() {
     KarteSatEnde();
     LETeileHooks().ErstelleCluster = nullptr;
     LETeilfensterHooks().Cluster = nullptr;
+    LEAufteilungDiensteHooks().ClusterExtern = nullptr;
+    LEAufteilungDiensteHooks().RealignTopAlarm = nullptr;
     TProjectRecHooks r = ProjectRecHooks();
     r.LeseSplitterAusRegistry = nullptr;
     r.SpeicherSplitterInRegistry = nullptr;
@@ -401,38 +414,22 @@ void Hooks(THookListe& l) {
     l.Von("entry.panes", "TLETeilfensterHooks.Karte", t.Karte);
     static_assert(sizeof(TLEWeitereDatenHooks) == 1 * kHookGroesse, "every member listed");
     l.Von("entry.settings", "TLEWeitereDatenHooks.Erzeuge", LEWeitereDatenHooks().Erzeuge);
-    static_assert(sizeof(TKommStatusHooks) == 11 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TKommStatusHooks) == 1 * kHookGroesse, "every member listed");
     const TKommStatusHooks& k = KommStatusHooks();
-    l.Spaeter("kv_devices", "TKommStatusHooks.Cat", k.Cat);
-    l.Spaeter("kv_devices", "TKommStatusHooks.CatTrxName", k.CatTrxName);
-    l.Spaeter("kv_cluster", "TKommStatusHooks.Cluster", k.Cluster);
-    l.Spaeter("kv_cluster", "TKommStatusHooks.Telnet1", k.Telnet1);
-    l.Spaeter("kv_cluster", "TKommStatusHooks.Telnet2", k.Telnet2);
-    l.Spaeter("kv_cluster", "TKommStatusHooks.TNC", k.TNC);
-    l.Spaeter("kv_devices", "TKommStatusHooks.GPS", k.GPS);
-    l.Spaeter("kv_devices", "TKommStatusHooks.Rotor", k.Rotor);
-    l.Spaeter("kv_devices", "TKommStatusHooks.Port", k.Port);
     l.Von("entry.settings", "TKommStatusHooks.ChatZustand", k.ChatZustand);
-    l.Spaeter("kv_cluster", "TKommStatusHooks.ClusterSetup", k.ClusterSetup);
-    static_assert(sizeof(TLEStatHooks) == 3 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLEStatHooks) == 2 * kHookGroesse, "every member listed");
     const TLEStatHooks& st = LEStatHooks();
     l.Von("entry.settings", "TLEStatHooks.LogZeile", st.LogZeile);
-    l.Spaeter("kv_cluster", "TLEStatHooks.ClusterSpot", st.ClusterSpot);
     l.Von("entry.panes", "TLEStatHooks.AktivesFenster", st.AktivesFenster);
-    static_assert(sizeof(TLEAufteilungDiensteHooks) == 11 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLEAufteilungDiensteHooks) == 6 * kHookGroesse, "every member listed");
     const TLEAufteilungDiensteHooks& d = LEAufteilungDiensteHooks();
     l.Von("entry.panes", "TLEAufteilungDiensteHooks.KarteExtern", d.KarteExtern);
     l.Von("entry.panes", "TLEAufteilungDiensteHooks.KarteCloseExtern", d.KarteCloseExtern);
     l.Von("entry.panes", "TLEAufteilungDiensteHooks.KarteExternVorhanden", d.KarteExternVorhanden);
-    l.Spaeter("kv_cluster", "TLEAufteilungDiensteHooks.ClusterExtern", d.ClusterExtern);
-    l.Spaeter("kv_cluster", "TLEAufteilungDiensteHooks.SchliesseClusterLE", d.SchliesseClusterLE);
-    l.Spaeter("kv_cluster", "TLEAufteilungDiensteHooks.ClusterExternOffen", d.ClusterExternOffen);
-    l.Spaeter("kv_cluster", "TLEAufteilungDiensteHooks.ClusterIsOpen", d.ClusterIsOpen);
-    l.Spaeter("kv_cluster", "TLEAufteilungDiensteHooks.ClusterClose", d.ClusterClose);
-    l.Spaeter("kv_cluster", "TLEAufteilungDiensteHooks.ClusterHintergrund", d.ClusterHintergrund);
+    l.Von("entry.panes", "TLEAufteilungDiensteHooks.ClusterExtern", d.ClusterExtern);
     l.Von("entry.panes", "TLEAufteilungDiensteHooks.PaneEinstellungen", d.PaneEinstellungen);
-    l.Spaeter("kv_cluster", "TLEAufteilungDiensteHooks.RealignTopAlarm", d.RealignTopAlarm);
     static_assert(sizeof(TLEKarteHooks) == 13 * kHookGroesse, "every member listed");
+    l.Von("entry.panes", "TLEAufteilungDiensteHooks.RealignTopAlarm", d.RealignTopAlarm);
     const TLEKarteHooks& ka = LEKarteHooks();
     l.Spaeter("kv_maps", "TLEKarteHooks.ErzeugePanel", ka.ErzeugePanel);
     l.Spaeter("kv_maps", "TLEKarteHooks.ZeichneGraylineAusRec", ka.ZeichneGraylineAusRec);
@@ -447,19 +444,10 @@ void Hooks(THookListe& l) {
     l.Spaeter("kv_maps", "TLEKarteHooks.FlaggeLaeuft", ka.FlaggeLaeuft);
     l.Spaeter("kv_maps", "TLEKarteHooks.FlaggeTimer", ka.FlaggeTimer);
     l.Spaeter("kv_maps", "TLEKarteHooks.FlaggeFreigeben", ka.FlaggeFreigeben);
-    static_assert(sizeof(TLEClusterHooks) == 11 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLEClusterHooks) == 1 * kHookGroesse, "every member listed");
     const TLEClusterHooks& c = LEClusterHooks();
-    l.Spaeter("kv_cluster", "TLEClusterHooks.Link", c.Link);
-    l.Spaeter("kv_cluster", "TLEClusterHooks.Liste", c.Liste);
-    l.Spaeter("kv_cluster", "TLEClusterHooks.Spots", c.Spots);
-    l.Spaeter("kv_cluster", "TLEClusterHooks.GetMode", c.GetMode);
-    l.Spaeter("kv_cluster", "TLEClusterHooks.LoescheClusterKlein", c.LoescheClusterKlein);
-    l.Spaeter("kv_cluster", "TLEClusterHooks.SetBandplanAlle", c.SetBandplanAlle);
-    l.Spaeter("kv_cluster", "TLEClusterHooks.ShowClusterSetup", c.ShowClusterSetup);
-    l.Spaeter("kv_cluster", "TLEClusterHooks.MemberNichtLaden", c.MemberNichtLaden);
-    l.Spaeter("kv_cluster", "TLEClusterHooks.AktivitaetErstellen", c.AktivitaetErstellen);
-    l.Spaeter("kv_cluster", "TLEClusterHooks.ZeigeExtern", c.ZeigeExtern);
     l.Spaeter("kv_maps", "TLEClusterHooks.ErzeugeKarte", c.ErzeugeKarte);
+    l.Rolle(LEClusterDiensteRolle());
     static_assert(sizeof(TLEEinstellungenAufrufHooks) == 3 * kHookGroesse, "every member listed");
     l.Von("entry.settings", "TLEEinstellungenAufrufHooks.ShowLEEinstellungen",
           LEEinstellungenAufrufHooks().ShowLEEinstellungen);

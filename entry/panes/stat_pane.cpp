@@ -1,6 +1,7 @@
 #include "entry/panes/stat_pane.h"
 
 #include "core/settings/setups.h"
+#include "entry/panes/le_cluster_rolle.h"
 #include "entry/panes/le_intern.h"
 #include "entry/panes/le_logliste_rolle.h"
 #include "entry/panes/le_statistik_rolle.h"
@@ -16,6 +17,7 @@
 #include "tables/qso/qso_tabelle.h"
 #include "tables/ref/mode_table.h"
 #include "ui/layout/layout_basis.h"
+#include "ui/rightpanel/cluster_rolle.h"
 #include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/qk_panel.h"
 
@@ -240,8 +242,8 @@ void TLEControlStat::qkStatTabelle_GetDaten(enumStatTyp e, TaktStatRec& rec, boo
     enumStatTab tab = eStatTabLE;
     bool cluster = aktiv == efCluster;
     if (!cluster && a_.In_aktiveModule(efStat) && a_.In_aktiveModule(efCluster) && aktiv == efEingabe &&
-        w_.LEGet(2).empty() && w_.LEGet(6).empty() && LEAufteilungDiensteHooks().ClusterIsOpen &&
-        LEAufteilungDiensteHooks().ClusterIsOpen() && w_.timerstart && w_.timerstart->Tag() == 1)
+        w_.LEGet(2).empty() && w_.LEGet(6).empty() && DXCluster().IstOffen() &&
+        w_.timerstart && w_.timerstart->Tag() == 1)
         cluster = true;
     TLEStatSpot spot;
     bool spotDa = false;
@@ -255,7 +257,7 @@ void TLEControlStat::qkStatTabelle_GetDaten(enumStatTyp e, TaktStatRec& rec, boo
     } else if (cluster) {
         setzeCaption(u"Statistik (DXCluster)");
         const Integer ref = dbref < 1 || dbtyp != eAktStatCluster ? 0 : dbref;
-        spotDa = g_hooks.ClusterSpot && g_hooks.ClusterSpot(w_, ref, spot);
+        spotDa = LEClusterDienste().Spot(w_, ref, spot);
         if (spotDa) {
             r.lecall = spot.call;
             r.bandcode = spot.bandcode;

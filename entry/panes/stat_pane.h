@@ -68,12 +68,11 @@ struct TLEStatSpot {
 };
 
 // Services of later modules. Each member names its module; an unset member: the entry shows its
-// own small panel, the statistics window stays shut, the log pane and the cluster pane have no row.
+// own small panel, the statistics window stays shut, the log pane has no row (the cluster pane's spot
+// comes through the cluster's role, le_cluster_rolle.h).
 struct TLEStatHooks {
     // The reference of the log pane's current row, 0 without one (entry log pane).
     std::function<Integer(TLogEingabeAM& w)> LogZeile;
-    // The spot of the cluster pane's row ref (0: its current row); false without one (DX cluster windows).
-    std::function<bool(TLogEingabeAM& w, Integer ref, TLEStatSpot& spot)> ClusterSpot;
     // The entry's active pane (entry window). Unset: the pane that holds the focus.
     std::function<enumLEFenster(TLogEingabeAM& w)> AktivesFenster;
 };

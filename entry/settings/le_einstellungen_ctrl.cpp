@@ -27,6 +27,7 @@
 #include "tables/projects/project_list.h"
 #include "tables/ref/band_table.h"
 #include "ui/browser/qkbrow.h"
+#include "ui/menus/geraete_rolle.h"
 #include "ui/widgets/qk_grafik.h"
 
 #include <algorithm>
@@ -803,7 +804,7 @@ bool TLEEinstellungenCtrl::CheckQRG(double frequenz, const String& mode) {
         const double f = Baender().FreqGrenzen(frequenz, true, false, mode);
         if (Baender().Freq2Code(f) != u' ') return true;
     }
-    if (oSetups && Setups().getAnimation()->CWTon && LogEingabeHooks().Morse) LogEingabeHooks().Morse(u"?");
+    if (ISoundSS* klang = StationsGeraete().Sound(); klang && oSetups && Setups().getAnimation()->CWTon) klang->Morse(u"?");
     Messages().qkFehler(Uebersetze(u"Frequenz außerhalb Radioamateurband"));
     return false;
 }

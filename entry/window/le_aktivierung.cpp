@@ -20,6 +20,7 @@
 #include "tables/ref/protocol_service.h"
 #include "ui/layout/layout_basis.h"
 #include "ui/menus/kalkloc.h"
+#include "ui/rightpanel/cluster_rolle.h"
 #include "ui/widgets/qk_grafik.h"
 #include "ui/widgets/qk_panel.h"
 
@@ -379,8 +380,7 @@ void TLogEingabeAM::DoFormCloseOderHide() {
         ++schritt;
     });
     stufe([&] {
-        if (haupt && LEZusatzHooks().SchliesseClusterLE)
-            LEZusatzHooks().SchliesseClusterLE(haupt->externclusternichtschliessen(aktlbmode) != 0, schluessel);
+        if (haupt) DXCluster().SchliesseClusterLE(haupt->externclusternichtschliessen(aktlbmode) != 0, schluessel);
         ++schritt;
         if (LEControlExtern) LEControlExtern->EntferneExterne();
         if (LEControlKarte) LEControlKarte->EntferneExterne();

@@ -38,9 +38,6 @@ struct TLEAuswahlPanelHooks {
     // TKVModulKartenFkt.DoFormKeyDownModal: the key offered to an active modal large map window,
     // true when that window took it (map windows). Unset: false.
     std::function<bool(TLogEingabeAM* owner, Word& Key, TShiftState Shift)> KarteKeyDownModal;
-    // The DXCC of the spot with the record reference `ref` of the spot table, for the quick check
-    // while the cluster pane is the active part (DX cluster engine). Unset: none.
-    std::function<String(TLogEingabeAM* owner, Integer ref)> SpotDXCC;
     // TLogeingamFkt.NeuenModeEintragen from the entry: a mode missing from the mode selection table
     // is offered for adding (entry panes). Unset: nothing is offered.
     std::function<void(TLogEingabeAM* owner, const String& mode)> NeuenModeEintragen;

@@ -43,7 +43,7 @@ TTextSatz Satz(const ToSetupGeraeteKeyer& k, Byte schema) {
     return {&k.Texte3, &k.Kuerzel3, &k.Frei3, u"Einstellung|(DXpedition)"};
 }
 
-String SpeedText(ILEKeyer* k) { return u"PgUp/PgDwn (+/-BpM: " + IntToStr(k ? k->GetSpeed() : 0) + u")"; }
+String SpeedText(IKeyerSS* k) { return u"PgUp/PgDwn (+/-BpM: " + IntToStr(k ? k->GetSpeed() : 0) + u")"; }
 
 }  // namespace
 
@@ -113,7 +113,7 @@ void TLogEingabeAM::InitKeyerButtons() {
     if (!oSetups || !panelButtonsC) return;
     const ToSetupGeraeteKeyer& k = Setups().getGeraete()->Keyer;
     lcwleertaste->SetCaption(k.StopESC ? String(u"ESC: Stop") : Uebersetze(u"Leertaste: Stop"));
-    ILEKeyer* keyer = LEKeyer();
+    IKeyerSS* keyer = LEKeyer();
     TdbProject* p = dbProjectLEHaupt();
     const Byte schema = keyer ? keyer->Schema() : p ? p->neuRecProject().LogVorgabe.keyer_schema : Byte(1);
     const TTextSatz s = Satz(k, schema);
@@ -131,7 +131,7 @@ void TLogEingabeAM::InitKeyerButtons() {
 
 void TLogEingabeAM::AktualisiereCWKeyer() {
     TdbProject* p = dbProjectLEHaupt();
-    ILEKeyer* keyer = LEKeyer();
+    IKeyerSS* keyer = LEKeyer();
     if (p && keyer) {
         TLogVorgabe lv = p->getLogVorgabe_();
         lv.keyer_cq = keyer->CQ().substr(0, 5);
@@ -162,13 +162,13 @@ void TLogEingabeAM::TeileRST(const String& text, bool express, String& rst, Stri
 }
 
 void TLogEingabeAM::DoCW(Integer taste) {
-    ILEKeyer* keyer = LEKeyer();
+    IKeyerSS* keyer = LEKeyer();
     if (!keyer) return;
     keyer->Protokoll(u"LE Keyer DoCW in " + IntToStr(taste));
     TdbProject* p = dbProjectLEHaupt();
     const TLogVorgabe lv = p ? p->getLogVorgabe_() : TLogVorgabe{};
-    if (!keyer->IsOpen()) keyer->Open(lv.keyer_schema, [this] { TimerCATTimer(nullptr); });
-    if (keyer->IsOpen()) {
+    if (!keyer->isOpen()) keyer->open(lv.keyer_schema, [this] { TimerCATTimer(nullptr); });
+    if (keyer->isOpen()) {
         keyer->SetCQ(lv.keyer_cq.Ansi());
         const ToSetupEigDaten* eig = oSetups ? Setups().getEigDaten() : nullptr;
         String qth = eig ? eig->VOrt : String();
@@ -202,7 +202,7 @@ void TLogEingabeAM::DoCW(Integer taste) {
 }
 
 void TLogEingabeAM::CWSpeed(bool hoch) {
-    ILEKeyer* keyer = LEKeyer();
+    IKeyerSS* keyer = LEKeyer();
     if (!keyer) return;
     keyer->ChangeSpeedPgUpDown(hoch);
     if (lCWSpeed) lCWSpeed->SetCaption(SpeedText(keyer));
@@ -213,7 +213,7 @@ void TLogEingabeAM::btnCWTexteClick(TObject* Sender) {
         LEOeffneRechtsGruppe(this, &TLogeingamControlRechtsCtrl::ID_Gruppe_Keyer);
         return;
     }
-    if (ILEKeyer* keyer = LEKeyer()) keyer->EingabeTexte(0, aktlbmode == eLELayoutXPress);
+    if (IKeyerSS* keyer = LEKeyer()) keyer->EingabeTexte(0, aktlbmode == eLELayoutXPress, false, false, keyer->eKeyerTyp(), u"");
     AktualisiereCWKeyer();
     if (Sender && Felder.ecall->CanFocus()) Felder.ecall->SetFocus();
 }
@@ -237,7 +237,7 @@ bool TLogEingabeAM::CWTaste(Word& Key) {
 }
 
 bool TLogEingabeAM::CWStop(bool mitEsc) {
-    ILEKeyer* keyer = LEKeyer();
+    IKeyerSS* keyer = LEKeyer();
     if (!showCW || !keyer || !oSetups || Setups().getGeraete()->Keyer.StopESC != mitEsc) return false;
     if (!keyer->StopCW_moeglich()) return false;
     keyer->Stop();

@@ -95,10 +95,7 @@ TLEExtern* LEExtern(TLogEingabeAM* w) { return w ? w->LEControlExtern.get() : nu
 TLECat* LECat(TLogEingabeAM* w) { return w ? w->LEControlCat.get() : nullptr; }
 TLELog* LELogPane(TLogEingabeAM* w) { return w ? w->LEControlLog.get() : nullptr; }
 TLECluster* LECluster(TLogEingabeAM* w) { return w ? w->LEControlCluster.get() : nullptr; }
-ILEKeyer* LEKeyer() {
-    auto& h = LEZusatzHooks().Keyer;
-    return h ? h() : nullptr;
-}
+IKeyerSS* LEKeyer() { return StationsGeraete().Keyer(); }
 
 void LEZusatzTrace(const String& s, Integer einaus) {
     if (oProgrammFkt) oProgrammFkt->SQLMonitor(s, einaus);

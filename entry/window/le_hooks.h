@@ -53,14 +53,5 @@ struct TLogEingabeHooks {
     std::function<bool(const String& dxcc, bool itu)> MehrereZonen;
 
 
-    // TSoundSS.Beep with the OK sound / TSoundSS.Morse of a text (radio devices). Unset: silent.
-    std::function<void()> Beep;
-    std::function<void(const String& text)> Morse;
-    // TSoundSS plays a wave file of the program folder (radio devices). Unset: silent.
-    std::function<void(const String& datei)> SpieleWave;
-    // Tclusterss.anhalten: pauses (true) or resumes the telnet cluster sessions, and whether they
-    // are paused; a save with the keyer bar shown pauses them (DX cluster). Unset: nothing pauses.
-    std::function<void(bool anhalten)> ClusterAnhalten;
-    std::function<bool()> ClusterAngehalten;
 };
 TLogEingabeHooks& LogEingabeHooks();

@@ -8,6 +8,7 @@
 #include "foundation/dictionary.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/panels.h"
+#include "ui/rightpanel/cluster_rolle.h"
 
 #include <algorithm>
 
@@ -129,5 +130,5 @@ void TLogEingabeAM::pFensterKleinClusterResize(TObject*) {
         TLabel* l = lcluster[size_t(i)];
         if (l && l->Top() >= 0 && l->Top() + l->Height() <= pFensterKleinCluster->ClientHeight()) n = i + 1;
     }
-    if (n > 0 && LEZusatzHooks().ClusterMaxLabelLEKlein) LEZusatzHooks().ClusterMaxLabelLEKlein(n);
+    if (n > 0) DXCluster().MaxLabelLEKlein(n);
 }

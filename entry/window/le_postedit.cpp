@@ -102,7 +102,7 @@ TWinControl* TLogEingabeAM::LEActiveControl() {
 }
 
 void TLogEingabeAM::Piep() {
-    if (LogEingabeHooks().Beep) LogEingabeHooks().Beep();
+    if (ISoundSS* klang = StationsGeraete().Sound()) klang->Beep();
 }
 
 Integer TLogEingabeAM::IncZeit(Integer zeit, Integer stunden, Integer minuten) {
@@ -257,7 +257,7 @@ void TLogEingabeAM::FrequenzFolge() {
     if (Baender().FreqS2Code(punkt) != u' ') {
         if (Trim(LEGet(16)).empty() && Tab().ewie_ == eLEMneu && lv.automode && oModi) LESet(16, Modi().ModeAusFreq(punkt));
     } else if (lv.plauspruefung) {
-        if (Setups().getAnimation()->CWTon && LogEingabeHooks().Morse) LogEingabeHooks().Morse(u"?");
+        if (ISoundSS* klang = StationsGeraete().Sound(); klang && Setups().getAnimation()->CWTon) klang->Morse(u"?");
         Messages().qkAchtung(Uebersetze(u"ungültige Daten"), Uebersetze(u"Frequenz außerhalb Radioamateurband"));
     }
     if (LEControlLayout && LEControlLayout->LEFelderLayout() == eLEFelderLayoutEasy)
@@ -497,7 +497,7 @@ void TLogEingabeAM::Post_EditPrim(TObject* Sender, bool mitQSLvia, bool mitPrefi
                 const double norm = Baender().FreqGrenzen(f2, true, false, LEGet(16));
                 LESet(41, MitKomma(Strings().Double2Str(norm)));
                 if (Baender().FreqS2Code(Strings().Double2Str(norm)) == u' ' && lv.plauspruefung) {
-                    if (Setups().getAnimation()->CWTon && LogEingabeHooks().Morse) LogEingabeHooks().Morse(u"?");
+                    if (ISoundSS* klang = StationsGeraete().Sound(); klang && Setups().getAnimation()->CWTon) klang->Morse(u"?");
                     Messages().qkAchtung(Uebersetze(u"ungültige Daten"), Uebersetze(u"Frequenz außerhalb Radioamateurband"));
                 }
             }

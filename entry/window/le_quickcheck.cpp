@@ -20,6 +20,7 @@
 #include "tables/qso/qso_finder.h"
 #include "tables/qso/qso_matcher.h"
 #include "ui/layout/layout_basis.h"
+#include "ui/rightpanel/cluster_rolle.h"
 #include "ui/widgets/qk_panel.h"
 #include "ui/widgets/qk_splitview.h"
 #include "core/settings/general_switches.h"
@@ -480,7 +481,7 @@ void TLogEingabeAM::UpdateQuickCheck(Integer aref) {
             TdbQSO q(&p->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
             if (q.FindByRef(aref)) schluessel = Trim(q.LbGet(3));
         } else if (ausCluster) {
-            if (const auto& spot = LEAuswahlPanelHooks().SpotDXCC) schluessel = Trim(spot(this, aref));
+            schluessel = Trim(DXCluster().SpotDXCC(aref));
         }
         gezeigt = schluessel;
     } else if (e == f.eDate) {

@@ -119,10 +119,11 @@ void TLEChatThread::Arbeit(bool sichtbar, TDateTime jetzt, bool datenOffen) {
             if (w->TimerChat) w->TimerChat->SetInterval(15000);
             const bool aktuell = oSetups && Setups().KV7Fkt(eKV7FktAllg);
             if (aktuell && w->btnChatLoeschen) w->btnChatLoeschen->SetVisible(!neu.empty());
-            if (aktuell) {
-                if (LogEingabeHooks().SpieleWave) LogEingabeHooks().SpieleWave(u"chat.wav");
-            } else if (LogEingabeHooks().Beep) {
-                LogEingabeHooks().Beep();
+            if (ISoundSS* klang = StationsGeraete().Sound()) {
+                if (aktuell)
+                    klang->PlayWAV(u"chat.wav");
+                else
+                    klang->Beep();
             }
         }
         ++anzthreadabfrage;
@@ -131,7 +132,7 @@ void TLEChatThread::Arbeit(bool sichtbar, TDateTime jetzt, bool datenOffen) {
 
 void TLogEingabeAM::TimerChatTimer(TObject*) {
     if (closeverlangt || !aktiv || IsTopAlarm) return;
-    if (ILEKeyer* keyer = LEKeyer(); keyer && keyer->Sendet()) return;
+    if (IKeyerSS* keyer = LEKeyer(); keyer && keyer->Sending()) return;
     LEChatThreadangefordert = true;
     if (!LEChatThread) {
         LEChatThread = new TLEChatThread();

@@ -1,12 +1,15 @@
-// Services of other modules the entry window's menus, panes, threads and close call: the CW keyer,
 // QSL pictures, the settings and tab-order dialogs, chat, the call book's hand-over and web panes,
-// the map drawing thread and further steps of the close. The window's parts are not here but in
+// Services of other modules the entry window's menus, panes, threads and close call: QSL pictures,
+// the settings and tab-order dialogs, tethering, chat, the call book and web panes, the map drawing
+// thread and further steps of the close (the CW keyer is one of the station's devices,
+// ui/menus/geraete_rolle.h). The window's parts are not here but in
 // le_teile.h. Each member names the module that fills it; an unset member does nothing (or
 // answers false, 0, empty, none).
 #pragma once
 
 #include "platform/rtl/types.h"
 #include "tables/projects/project.h"
+#include "ui/menus/geraete_rolle.h"
 #include "ui/rightpanel/rechts_le_hooks.h"
 
 #include <functional>
@@ -21,43 +24,7 @@ class TLogeingamControlRechtsCtrl;
 class TPanel;
 class TImage;
 
-// The stand-in bodies ignore their arguments.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-
-// The values a CW message is built from (TKeyerSS.SendeZeile); all 8-bit texts.
-struct TLEKeyerZeile {
-    Integer Taste = 0;
-    Byte Schema = 0;
-    AnsiString RSTs_oSlash, RSTs_mSlash, ECall, EName, EQTH, FCall, RSTNr, FName;
-};
-
-// TKeyerSS: the station's CW keyer (radio devices).
-class ILEKeyer {
-public:
-    virtual ~ILEKeyer() = default;
-    virtual bool IsOpen() { return false; }
-    // Opens the keyer of the configured type with the text set; cattimer is the entry's CAT poll.
-    virtual void Open(Byte schema, std::function<void()> cattimer) {}
-    virtual Byte Schema() { return 0; }
-    virtual AnsiString CQ() { return AnsiString(); }
-    virtual void SetCQ(const AnsiString& cq) {}
-    virtual void SendeZeile(const TLEKeyerZeile& z) {}
-    virtual void ChangeSpeedPgUpDown(bool hoch) {}
-    virtual Integer GetSpeed() { return 0; }
-    virtual void Stop() {}
-    virtual bool StopCW_moeglich() { return false; }
-    virtual bool Sendet() { return false; }
-    // The texts dialog; true when it was closed with OK.
-    virtual bool EingabeTexte(Integer seite, bool ShowCQ) { return false; }
-    virtual void Protokoll(const String& zeile) {}
-};
-
-#pragma GCC diagnostic pop
-
 struct TLEZusatzHooks {
-    // The program's CW keyer (radio devices). Unset: no keyer.
-    std::function<ILEKeyer*()> Keyer;
     // TLogeingamFkt.FindeQSLFoto: whether a QSL picture exists for the QSO (entry panes). Unset: none.
     std::function<bool(const AnsiString& call, const AnsiString& datum, const AnsiString& zeit, const AnsiString& mode,
                        const AnsiString& freq, TdbProject* logbuch)>
@@ -96,8 +63,6 @@ struct TLEZusatzHooks {
     // TLogeingamFkt.AufrufEQSLFotoBox: the box of received eQSL pictures, asked for by the window's
     // opener and shown once the start has run (entry panes). Unset: not shown.
     std::function<void(TLogEingabeAM* owner)> AufrufEQSLFotoBox;
-    // TKVModulClusterFkt.SchliesseClusterLE(keep open, key).
-    std::function<void(bool offenlassen, const String& schluessel)> SchliesseClusterLE;
     // TLogeingamFkt.SaveSpezialLogVorgabe and SpeicherSpezialLogVorgabeInProjektvorgabe.
     std::function<void(TLogEingabeAM* owner)> SpeichereSpezialLogVorgabe;
     // TLogeingamFkt.InitialisiereSpezialLogVorgabenAusProjektVorgabe: the logbook's missing special
@@ -108,9 +73,6 @@ struct TLEZusatzHooks {
         LayoutTeilFenster;
 
     // --- middle strip and e-mail look-up
-    // The cluster engine's MaxLabelLEKlein: lines of the small spot list that fit (DX cluster
-    // windows). Unset: nothing.
-    std::function<void(Integer n)> ClusterMaxLabelLEKlein;
     // --- evaluation of saved call-book pages and the picture exchange (entry panes)
     // TLogeingamFkt.Callbookautoalt_SucheUndErgebnisInLEeintragen for the tab's QSO (automatic,
     // not by hand). Unset: nothing entered.

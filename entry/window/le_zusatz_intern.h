@@ -16,7 +16,7 @@ TLEExtern* LEExtern(TLogEingabeAM* w);
 TLECat* LECat(TLogEingabeAM* w);
 TLELog* LELogPane(TLogEingabeAM* w);
 TLECluster* LECluster(TLogEingabeAM* w);
-ILEKeyer* LEKeyer();
+IKeyerSS* LEKeyer();
 TLogeingamControlRechtsCtrl* LERechts(TLogEingabeAM* w);
 // A trace line through the program facade (kind 0 plain, 1 in, 2 out, 11/12 timer).
 void LEZusatzTrace(const String& s, Integer einaus = 0);

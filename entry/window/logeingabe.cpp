@@ -40,6 +40,7 @@
 #include "tables/ref/protocol_service.h"
 #include "ui/menus/kalkloc.h"
 #include "ui/rightpanel/rechts_ctrl_basis.h"
+#include "ui/rightpanel/cluster_rolle.h"
 #include "ui/rightpanel/rechts_le.h"
 #include "ui/rightpanel/statistik_rolle.h"
 #include "ui/widgets/winskal.h"
@@ -1557,8 +1558,8 @@ bool TLogEingabeAM::LESpeichernPrim(bool add) {
     }
     const TLogEingabeHooks& h = LogEingabeHooks();
     // With the keyer bar the cluster sessions pause while the QSO is stored.
-    const bool clusterWarAngehalten = h.ClusterAngehalten && h.ClusterAngehalten();
-    if (showCW && h.ClusterAnhalten) h.ClusterAnhalten(true);
+    const bool clusterWarAngehalten = DXCluster().Angehalten();
+    if (showCW) DXCluster().Anhalten(true);
     bool ok = false;
     IStatistik& statistik = Statistik();
     statistik.StatistikCache(p, true);
@@ -1601,7 +1602,7 @@ bool TLogEingabeAM::LESpeichernPrim(bool add) {
         OnlineLog().QSOSenden(*qso, eExternSendenAddEingabe);
     }
     if (showCW) {
-        if (h.ClusterAnhalten) h.ClusterAnhalten(clusterWarAngehalten);
+        DXCluster().Anhalten(clusterWarAngehalten);
         if (ok && oSetups && Setups().getGeraete()->Keyer.Schnellspeichern) {
             posteditOhneWebUndUpdate = false;
             Start_UpdateallesTimer(true);

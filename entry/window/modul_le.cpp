@@ -31,15 +31,15 @@ void Cursor(TCustomForm* aufrufform, TCursor c) {
 void TKVModulLEFkt::SchliesseGeraete(const String& woher) {
     using namespace kv::detail::rechts;
     if (ICatSS* c = Cat()) {
-        c->close_(false, woher, false);
+        c->close(false, woher, false);
         LEZusatzProt(u"C TKVModulLEFkt LE/cat closed");
     }
     if (IGPSSS* g = GPS()) {
-        g->close(false);
+        g->close(nullptr, false);
         LEZusatzProt(u"C TKVModulLEFkt LE/gps closed");
     }
     if (IRotorSS* r = Rotor()) {
-        r->close(false);
+        r->close(nullptr, false);
         LEZusatzProt(u"C TKVModulLEFkt LE/rotor closed");
     }
 }

@@ -27,9 +27,8 @@ namespace {
 constexpr Cardinal kThreadStoppMS = 3000;
 
 void HooksZusatz(THookListe& l) {
-    static_assert(sizeof(TLEZusatzHooks) == 20 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLEZusatzHooks) == 17 * kHookGroesse, "every member listed");
     const TLEZusatzHooks& h = LEZusatzHooks();
-    l.Spaeter("kv_devices", "TLEZusatzHooks.Keyer", h.Keyer);
     l.Von("entry.panes", "TLEZusatzHooks.FindeQSLFoto", h.FindeQSLFoto);
     l.Von("entry.settings", "TLEZusatzHooks.ShowLEEinstellungen", h.ShowLEEinstellungen);
     l.Von("entry.layout", "TLEZusatzHooks.TabReihenfolge", h.TabReihenfolge);
@@ -42,21 +41,18 @@ void HooksZusatz(THookListe& l) {
     l.Von("entry.panes", "TLEZusatzHooks.KarteThread", h.KarteThread);
     l.Von("entry.panes", "TLEZusatzHooks.BeendeEQSLFotoBox", h.BeendeEQSLFotoBox);
     l.Von("entry.panes", "TLEZusatzHooks.AufrufEQSLFotoBox", h.AufrufEQSLFotoBox);
-    l.Spaeter("kv_cluster", "TLEZusatzHooks.SchliesseClusterLE", h.SchliesseClusterLE);
     l.Von("entry.panes", "TLEZusatzHooks.SpeichereSpezialLogVorgabe", h.SpeichereSpezialLogVorgabe);
     l.Von("entry.panes", "TLEZusatzHooks.InitialisiereSpezialLogVorgaben", h.InitialisiereSpezialLogVorgaben);
     l.Von("entry.panes", "TLEZusatzHooks.LayoutTeilFenster", h.LayoutTeilFenster);
-    l.Spaeter("kv_cluster", "TLEZusatzHooks.ClusterMaxLabelLEKlein", h.ClusterMaxLabelLEKlein);
     l.Von("entry.panes", "TLEZusatzHooks.CallbookAuswertung", h.CallbookAuswertung);
     l.Von("entry.panes", "TLEZusatzHooks.PositioniereBildertauschOP", h.PositioniereBildertauschOP);
 }
 
 void AuswahlHooks(THookListe& l) {
-    static_assert(sizeof(TLEAuswahlPanelHooks) == 4 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLEAuswahlPanelHooks) == 3 * kHookGroesse, "every member listed");
     const TLEAuswahlPanelHooks& h = LEAuswahlPanelHooks();
     l.Von("entry.settings", "TLEAuswahlPanelHooks.Erstelle", h.Erstelle);
     l.Spaeter("kv_maps", "TLEAuswahlPanelHooks.KarteKeyDownModal", h.KarteKeyDownModal);
-    l.Spaeter("kv_cluster", "TLEAuswahlPanelHooks.SpotDXCC", h.SpotDXCC);
     l.Von("entry.panes", "TLEAuswahlPanelHooks.NeuenModeEintragen", h.NeuenModeEintragen);
 }
 
@@ -84,7 +80,7 @@ void TeileHooks(THookListe& l) {
 }
 
 void Hooks(THookListe& l) {
-    static_assert(sizeof(TLogEingabeHooks) == 12 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLogEingabeHooks) == 7 * kHookGroesse, "every member listed");
     const TLogEingabeHooks& h = LogEingabeHooks();
     l.Von("entry.window", "TLogEingabeHooks.IstWartungsCall", h.IstWartungsCall);
     l.Von("entry.panes", "TLogEingabeHooks.GetWertePrim", h.GetWertePrim);
@@ -93,11 +89,6 @@ void Hooks(THookListe& l) {
     l.Von("entry.panes", "TLogEingabeHooks.AbfrageVergessen", h.AbfrageVergessen);
     l.Von("entry.panes", "TLogEingabeHooks.TestDiplomFilter", h.TestDiplomFilter);
     l.Von("entry.panes", "TLogEingabeHooks.MehrereZonen", h.MehrereZonen);
-    l.Spaeter("kv_devices", "TLogEingabeHooks.Beep", h.Beep);
-    l.Spaeter("kv_devices", "TLogEingabeHooks.Morse", h.Morse);
-    l.Spaeter("kv_devices", "TLogEingabeHooks.SpieleWave", h.SpieleWave);
-    l.Spaeter("kv_cluster", "TLogEingabeHooks.ClusterAnhalten", h.ClusterAnhalten);
-    l.Spaeter("kv_cluster", "TLogEingabeHooks.ClusterAngehalten", h.ClusterAngehalten);
     TeileHooks(l);
     HooksZusatz(l);
     l.Rolle(LECallbookRolle());

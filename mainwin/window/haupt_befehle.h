@@ -13,9 +13,6 @@ class TdbProject;
 
 struct THauptBefehleHooks {
     // (Online log, picture exchange, own call data, eQSL and LoTW: mainwin/window/online_rollen.h.)
-    // The external cluster window and the cluster zoom window (DX cluster windows); none when absent.
-    std::function<TCustomForm*()> ClusterFensterExtern;
-    std::function<TCustomForm*()> ClusterZoomFenster;
 };
 THauptBefehleHooks& HauptBefehleHooks();
 

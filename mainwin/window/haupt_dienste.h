@@ -57,17 +57,5 @@ struct THauptErweiterungHooks {
     // ---- online services: the app link, the second PC and the eQSL rating page are roles
     // (mainwin/window/online_rollen.h).
 
-    // ---- DX cluster engine: the link for all sources; the five latest spots to the app.
-    std::function<bool()> ClusterIstOffen;
-    std::function<void()> ClusterOeffnen;
-    std::function<void()> ClusterSchliessen;
-    std::function<void()> ClusterSendeLetzte5;
-
-
-    // ---- function search: the settings panel of a later module for row `reihe` of the search
-    // order (3 cluster, 4 maps, 5 labels, 6 update, 7 QSL libraries, 8 chat, 9 contest), made
-    // for `owner`, handed to `nimm` and freed.
-    std::function<void(Integer reihe, TqkForm* owner, const std::function<void(TControlRechtsCtrlCustom&)>& nimm)>
-        SuchPanel;
 };
 THauptErweiterungHooks& HauptErweiterungHooks();

@@ -39,6 +39,8 @@
 #include "tables/setup/setup_tables.h"
 #include "ui/menus/callbook_rolle.h"
 #include "ui/menus/fortschritt.h"
+#include "ui/menus/geraete_rolle.h"
+#include "ui/rightpanel/cluster_rolle.h"
 #include "ui/widgets/qk_grafik.h"
 #include "ui/widgets/qk_panel.h"
 #include "ui/menus/tools_fkt.h"
@@ -753,9 +755,9 @@ void TkvHauptWin::startfenstertimerTimer(TObject*) {
         if (!startcw) {
             startcw = true;
             if (oSetups && oSetups->getAnimation()->StartCW) {
-                if (g_hooks.Morse) g_hooks.Morse(GlobCall());
+                if (ISoundSS* klang = StationsGeraete().Sound()) klang->Morse(GlobCall());
             } else if (oSetups && oSetups->getAnimation()->StartMusik) {
-                if (g_hooks.PlayWAV) g_hooks.PlayWAV(u"Programmstart.wav");
+                if (ISoundSS* klang = StationsGeraete().Sound()) klang->PlayWAV(u"Programmstart.wav");
             }
         }
         if (felder_.closeverlangt) return;
@@ -1222,11 +1224,11 @@ void TkvHauptWin::FormCloseQuery(TObject*, bool& CanClose) {
             }
             CloseMeldungCtrl.reset();
             if (oDates) Dates().AbbruchWaits = true;
-            if (g_hooks.CatSchliessen) g_hooks.CatSchliessen();
+            if (ICatSS* cat = StationsGeraete().Cat(); cat && cat->isOpen()) cat->close(false, u"Formclose", true);
             bool aktiv = false;
             StoppeHintergrundAktivitaeten(true, aktiv);
             Prot(u"KVHaupt cq 2");
-            if (g_hooks.ClusterStop) g_hooks.ClusterStop();
+            DXCluster().Stop();
             Prot(u"KVHaupt cq 3");
             felder_.closeverlangt = true;
             // Every worker thread is ended before any table closes, each on its own: one that
@@ -1252,13 +1254,14 @@ void TkvHauptWin::FormCloseQuery(TObject*, bool& CanClose) {
             try {
                 Prot(u"KVHaupt cq 6");
                 Prot(u"KVHaupt cq 7");
-                if (!felder_.keineMusik && oSetups) {
-                    if (oSetups->getAnimation()->StartMusik && g_hooks.PlayWAV) g_hooks.PlayWAV(u"Programmende.wav");
-                    if (oSetups->getAnimation()->StartCW && g_hooks.PlayWAV) g_hooks.PlayWAV(u"73.wav");
+                ISoundSS* klang = StationsGeraete().Sound();
+                if (klang && !felder_.keineMusik && oSetups) {
+                    if (oSetups->getAnimation()->StartMusik) klang->PlayWAV(u"Programmende.wav");
+                    if (oSetups->getAnimation()->StartCW) klang->PlayWAV(u"73.wav");
                 }
                 const THauptErweiterungHooks& e = HauptErweiterungHooks();
                 AppLink().TetherSchliessen();
-                if (e.ClusterSchliessen) e.ClusterSchliessen();
+                DXCluster().Schliessen();
                 Prot(u"KVHaupt cq 5");
             } catch (...) {
                 Prot(u"KVHaupt cq e5");

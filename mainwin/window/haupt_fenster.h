@@ -40,20 +40,8 @@ class TProzessWache;
 // Services of later parts that the main window's start and stop call. Each member names the part
 // that fills it; an unset member does nothing (answers false or 0).
 struct THauptfensterHooks {
-    // Sounds (radio devices): a wave file of the program folder, the own call in Morse.
-    std::function<void(const String& datei)> PlayWAV;
-    std::function<void(const String& call)> Morse;
-    // The cluster link (DX cluster engine): stop every source (closing it completely is
-    // THauptErweiterungHooks.ClusterSchliessen).
-    std::function<void()> ClusterStop;
-    // CAT (radio devices): close when open, for the program end.
-    std::function<void()> CatSchliessen;
     // (The worker threads of the online services and the call book, their handshakes and the eQSL
     // windows are their roles: mainwin/window/online_rollen.h, ui/menus/callbook_rolle.h.)
-    // CAT (radio devices): open now.
-    std::function<bool()> CatOffen;
-    // The keyer (radio devices): open and sending now; the clock then keeps still.
-    std::function<bool()> KeyerSendet;
     // The privacy consent at start when nobody can answer a window (the program's start fills it
     // on the offscreen platform); unset: the privacy dialog in consent mode.
     std::function<bool()> ZustimmungOhneGegenueber;

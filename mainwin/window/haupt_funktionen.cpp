@@ -369,11 +369,9 @@ void TKVModulHauptFkt::AufbauSuche() {
         {eHauptModul_Label, u"QSL-Druck"},  {eHauptModul_Update, u"Update"},
         {eHauptModul_QSLBibliotheken, u"QSL-Bibliotheken"}, {eHauptModul_Chat, u"Chat (Tandrol)"},
         {eHauptModul_Contest, u"Conteste"}};
-    Integer reihe = 3;
     for (const auto& [m, cap] : spaeter) {
-        if (const auto& h = HauptErweiterungHooks().SuchPanel) h(reihe, haupt, nimm);
+        if (TKVModul* mod = Modul(m)) mod->SuchPanel(haupt, nimm);
         funktionen(m, cap);
-        ++reihe;
     }
     const std::pair<enumHauptModul, const char16_t*> ohne[] = {
         {eHauptModul_Dateneditoren, u"Datenlisten"}, {eHauptModul_Sat, u"Satelliten"},

@@ -20,6 +20,8 @@
 #include "platform/sys/credentials.h"
 #include "platform/sys/paths.h"
 #include "tables/small/import_settings.h"
+#include "ui/menus/geraete_rolle.h"
+#include "ui/rightpanel/cluster_rolle.h"
 
 #include <fstream>
 #include <iterator>
@@ -100,7 +102,7 @@ void TkvHauptWin::TestIconImport() {
 
 void TkvHauptWin::TimerHotimportTimer(TObject*) {
     if ((oProgrammFkt && oProgrammFkt->hintergrundstop) || felder_.closeverlangt) return;
-    if (const auto& k = HauptfensterHooks().KeyerSendet; k && k()) return;
+    if (IKeyerSS* k = StationsGeraete().Keyer(); k && k->isOpen() && k->Sending()) return;
     TimerHotimport->SetEnabled(false);
     try {
         const String ordner = IncludeTrailingPathDelimiter(Setups().getDirs()->DirHotImport);
@@ -166,16 +168,16 @@ void TkvHauptWin::TetherResourceReceived(Integer index, const String& wert) {
         arbeit();
         TProt(handler + u" out", name + u"-" + wert);
     };
-    const bool offen = H().ClusterIstOffen && H().ClusterIstOffen();
+    const bool offen = DXCluster().IstOffen();
     switch (index) {
     case 3:
         rahmen(true, [&] {
             if (wert == u"+" && !offen) {
                 TProt(handler + u" Clusterss.open", String());
-                if (H().ClusterOeffnen) H().ClusterOeffnen();
+                DXCluster().Oeffnen();
             } else if (wert == u"-" && offen) {
                 TProt(handler + u" Clusterss.close", String());
-                if (H().ClusterSchliessen) H().ClusterSchliessen();
+                DXCluster().Schliessen();
             }
         });
         break;
@@ -203,7 +205,7 @@ void TkvHauptWin::TetherResourceReceived(Integer index, const String& wert) {
         rahmen(false, [&] {
             if (offen) {
                 TProt(handler + u" SendeLetzte5", String());
-                if (H().ClusterSendeLetzte5) H().ClusterSendeLetzte5();
+                DXCluster().SendeLetzte5();
             }
         });
         break;
@@ -264,7 +266,7 @@ void TkvHauptWin::menueExtrasSynchronisationClick(TObject*) {
     };
     bool logbuch = false;
     try {
-        if (H().ClusterSchliessen) H().ClusterSchliessen();
+        DXCluster().Schliessen();
         EntferneAlleDateien(logbuch, false);
         TProt(u"Ressources initialisieren", String());
         for (std::size_t i = 0; i <= 14 && i < TetherResourcen.size(); ++i)

@@ -14,6 +14,7 @@
 #include "platform/vcl/buttons.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/panels.h"
+#include "ui/rightpanel/cluster_rolle.h"
 
 #include <algorithm>
 
@@ -208,9 +209,9 @@ void TkvHauptWin::MouseTimerTimer(TObject*) {
 
 void TkvHauptWin::AppMinimize(TObject*) {
     windowstatevorhide = WindowState() == wsMinimized ? windowstatevorhide : WindowState();
-    TCustomForm* cluster = g_befehle.ClusterFensterExtern ? g_befehle.ClusterFensterExtern() : nullptr;
+    TCustomForm* cluster = DXCluster().FensterExtern();
     if (!cluster || !cluster->Visible()) return;
-    TCustomForm* zoom = g_befehle.ClusterZoomFenster ? g_befehle.ClusterZoomFenster() : nullptr;
+    TCustomForm* zoom = DXCluster().ZoomFenster();
     windowstatevorhidec = zoom ? zoom->WindowState() : cluster->WindowState();
     windowstatevorhidecDa = true;
     timerhide->SetEnabled(true);
@@ -222,8 +223,7 @@ void TkvHauptWin::timerhideTimer(TObject*) {
     SetVisible(false);
     warunsichtbar = true;
     SetWindowState(windowstatevorhide);
-    for (auto* f : {&g_befehle.ClusterFensterExtern, &g_befehle.ClusterZoomFenster}) {
-        TCustomForm* c = *f ? (*f)() : nullptr;
+    for (TCustomForm* c : {DXCluster().FensterExtern(), DXCluster().ZoomFenster()}) {
         if (!c) continue;
         const bool gesperrt = oScreenSS && ScreenSS().Lockwindow(c, u"timerhide");
         c->SetVisible(false);

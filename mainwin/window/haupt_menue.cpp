@@ -32,6 +32,7 @@
 #include "tables/projects/project.h"
 #include "tables/projects/project_list.h"
 #include "ui/layout/layout_basis.h"
+#include "ui/menus/geraete_rolle.h"
 #include "ui/menus/tools_fkt.h"
 #include "ui/widgets/qk_grafik.h"
 
@@ -441,9 +442,9 @@ void TkvHauptWin::menueQSOEingabeClick(TObject*) {
         auto* le = oKVModulHauptFkt ? oKVModulHauptFkt->ModulAls<TKVModulLEBasis>(eHauptModul_LE) : nullptr;
         if (le && le->KVLogeingabeamAktiv()) return;
         Prot(u"Haupt QSO in");
-        if (HauptfensterHooks().CatOffen && HauptfensterHooks().CatOffen()) {
+        if (ICatSS* cat = StationsGeraete().Cat(); cat && cat->isOpen()) {
             Prot(u"Haupt QSO CAT close");
-            if (HauptfensterHooks().CatSchliessen) HauptfensterHooks().CatSchliessen();
+            cat->close(false, u"LE", false);
         }
         timertoolbar->SetEnabled(true);
         Application->ProcessMessages();
@@ -619,9 +620,10 @@ void TkvHauptWin::menueExtrasSupportcenterClick(TObject*) {
 void TkvHauptWin::CatUmschaltung(Byte trx, bool) {
     Trace(u"KVHaupt CatUmschaltung in", 1);
     try {
-        const bool offen = HauptfensterHooks().CatOffen && HauptfensterHooks().CatOffen();
+        ICatSS* cat = StationsGeraete().Cat();
+        const bool offen = cat && cat->isOpen();
         Prot(u"Haupt Cat Umschaltung in " + IntToStr(trx) + u" " + (offen ? u"ja" : u"nein"));
-        if (offen && HauptfensterHooks().CatSchliessen) HauptfensterHooks().CatSchliessen();
+        if (offen) cat->close(true, u"CatUmschaltung", true);
         if (oSetups) {
             oSetups->getGeraete()->CAT.CAT_Nr = trx == 0 ? 1 : trx;
             SchreibeSetups(false, false);
@@ -695,7 +697,7 @@ void TkvHauptWin::MenueWebQSOFortschrittImmerClick(TObject*) {
 void TkvHauptWin::zeittimerTimer(TObject*) {
     // Nothing changes while the keyer sends (CW timing), while closing or with the databases shut.
     if (felder_.closeverlangt || !oDates || !oSetups) return;
-    if (HauptfensterHooks().KeyerSendet && HauptfensterHooks().KeyerSendet()) return;
+    if (IKeyerSS* k = StationsGeraete().Keyer(); k && k->isOpen() && k->Sending()) return;
     if (oSQLiteDriverListe && oSQLiteDriverListe->ConnectionsGeschlossen()) return;
     try {
         Trace(u"KVHaupt zeittimerTimer in (" + IntToStr(static_cast<Integer>(zeittimer->Interval())) + u")", 11);

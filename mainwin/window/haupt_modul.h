@@ -11,9 +11,13 @@
 #include "platform/rtl/classes.h"
 #include "platform/vcl/messages.h"
 
+#include <functional>
+
 class TCustomForm;
 class TdbProject;
 class TStringList;
+class TControlRechtsCtrlCustom;
+class TqkForm;
 
 // Show on the main tab or as a modal window.
 enum enumHauptFkt : Byte { eHauptFkt_ShowHaupt = 0, eHauptFkt_ShowModal = 1 };
@@ -87,6 +91,11 @@ public:
     // The function texts and keywords of the function search (empty: none).
     virtual String NebenFunktionen() { return {}; }
     virtual String NebenKeywords() { return {}; }
+    // The function search: the settings panel of the module's window, made for `owner`, handed to
+    // `nimm` and freed (none: the module has no settings panel). UI thread.
+    virtual void SuchPanel(TqkForm* owner, const std::function<void(TControlRechtsCtrlCustom&)>& nimm) {
+        (void)owner, (void)nimm;
+    }
     // A working window on the main tab that the close query must not take away (QSO entry, label
     // designer, contest log): the close returns to the start page instead.
     virtual bool ArbeitAufHaupttab() { return false; }

@@ -3,6 +3,8 @@
 // logbook (the call book's e-mail look-up and call cloud: callbook_rolle.h; the mail dispatch:
 // internet_rolle.h). The later layers fill the hooks at start; until then the safe defaults answer
 // (no look, no keyer, no settings page, no tables to close).
+// call-book look-up of an e-mail address and the call-cloud queue, the settings
+// look-up, nothing sent, no settings page, no tables to close, no mail).
 #pragma once
 
 #include "platform/rtl/classes.h"
@@ -16,12 +18,6 @@ class TWinControl;
 struct TDialogeDienste {
     // ToLayoutBasis.FormKv4(form, autosize, mitscaleall, none): the older window look.
     std::function<void(TqkForm* f, bool autosize, bool mitscaleall)> FormKv4;
-
-    // The CW keyer (TKeyerSS): open, opened with the type of the device settings and the scheme,
-    // and a text (system code page) sent at once or queued while the keyer is busy.
-    std::function<bool()> KeyerIstOffen;
-    std::function<bool(Byte schema)> KeyerOeffnen;
-    std::function<void(const AnsiString& s)> KeyerSendeDirekt;
 
 
 

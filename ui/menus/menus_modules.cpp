@@ -6,6 +6,7 @@
 #include "ui/menus/internet_rolle.h"
 #include "ui/menus/einstellungen_rolle.h"
 #include "ui/menus/logliste_rolle.h"
+#include "ui/menus/geraete_rolle.h"
 #include "ui/menus/tools_fkt.h"
 
 TModulListe UiMenusModule() {
@@ -16,16 +17,14 @@ TModulListe UiMenusModule() {
     m.Ende = DialogeModulEnde;
     m.Lebt = [] { return oToolsFkt != nullptr; };
     m.Hooks = [](THookListe& l) {
-        static_assert(sizeof(TDialogeDienste) == 4 * kHookGroesse, "every member listed");
+        static_assert(sizeof(TDialogeDienste) == 1 * kHookGroesse, "every member listed");
         TDialogeDienste& d = DialogeDienste();
         l.Von("ui.menus", "TDialogeDienste.FormKv4", d.FormKv4);
-        l.Spaeter("kv_devices", "TDialogeDienste.KeyerIstOffen", d.KeyerIstOffen);
-        l.Spaeter("kv_devices", "TDialogeDienste.KeyerOeffnen", d.KeyerOeffnen);
-        l.Spaeter("kv_devices", "TDialogeDienste.KeyerSendeDirekt", d.KeyerSendeDirekt);
         l.Rolle(InternetRolle());
         l.Rolle(CallbookRolle());
         l.Rolle(LogListeRolle());
         l.Rolle(EinstellungenRolle());
+        l.Rolle(StationsGeraeteRolle());
     };
     return {std::move(m)};
 }

@@ -9,6 +9,7 @@
 #include "platform/vcl/messages.h"
 #include "ui/menus/callbook_rolle.h"
 #include "ui/menus/dialoge_dienste.h"
+#include "ui/menus/geraete_rolle.h"
 #include "ui/menus/meldungen.h"
 #include "ui/widgets/winskal.h"
 
@@ -74,12 +75,10 @@ void TToolsZeileEingFkt::SendeEMail(const String& Adresse) {
 }
 
 void TToolsZeileEingFkt::SendeKeyer(const String& s, Byte keyerschema) {
-    const TDialogeDienste& d = DialogeDienste();
-    if (!d.KeyerSendeDirekt) return;  // no keyer in this program
-    if (d.KeyerIstOffen && !d.KeyerIstOffen()) {
-        if (!d.KeyerOeffnen || !d.KeyerOeffnen(keyerschema)) return;
-    }
-    d.KeyerSendeDirekt(StringToAnsi(s));
+    IKeyerSS* k = StationsGeraete().Keyer();
+    if (!k) return;  // no keyer in this program
+    if (!k->isOpen() && !k->open(keyerschema, {})) return;
+    k->SendeKeyerDirekt(StringToAnsi(s));
 }
 
 // ---------------------------------------------------------------------------------------------

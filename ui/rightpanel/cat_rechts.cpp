@@ -395,18 +395,18 @@ void TCATControlRechtsCtrl::SpeichereRechts(bool onclose_oder_neuaufbau) {
             if (Timercat) TestTrennen(1);
             ICatSS* c = Cat();
             if (startcatnr == 0) {
-                if (c) c->close_(true, u"Rechts Sp", false);
+                if (c) c->close(true, u"Rechts Sp", false);
             } else if (oSetups && oSetups->getGeraete()->CAT.CAT_Nr != startcatnr) {
-                if (c) c->close_(true, u"Rechts Sp2", true);
+                if (c) c->close(true, u"Rechts Sp2", true);
                 ToSetupGeraete g = *oSetups->getGeraete();
                 g.CAT.CAT_Nr = Byte(startcatnr);
                 oSetups->setGeraete(g);
                 String hinweis;
-                if (c) c->open_(hinweis, true);
+                if (c) c->open(hinweis, {}, true);
             } else if (c && !c->isOpen()) {
                 // A change in the panel closed the running rig; it runs again as before.
                 String hinweis;
-                c->open_(hinweis, true);
+                c->open(hinweis, {}, true);
             }
         }
     }

@@ -1,12 +1,13 @@
-// What the device and look-up side panels need of higher subsystems: the program's device objects
-// (rig control, CW keyer, GPS receiver, rotor, sound output) and the settings-dialog controllers
-// through which they read, store, connect and test the device and look-up settings. The device
-// subsystem and the settings dialog fill the hooks at start; until then the panels see no open
-// device and make no controller (they show nothing of the settings they cannot read).
+// What the device and look-up side panels need of higher subsystems: the settings-dialog
+// controllers through which they read, store, connect and test the device and look-up settings
+// (the device objects themselves are the station's devices, ui/menus/geraete_rolle.h). The
+// settings dialog fills the hooks at start; until then the panels make no controller (they show
+// nothing of the settings they cannot read).
 #pragma once
 
 #include "core/settings/setup_geraete.h"
 #include "platform/rtl/classes.h"
+#include "ui/menus/geraete_rolle.h"
 
 #include <array>
 #include <functional>
@@ -14,66 +15,6 @@
 
 class TCustomForm;
 class TTimer;
-
-// --- the device objects
-
-class ICatSS {
-public:
-    virtual ~ICatSS() = default;
-    virtual bool isOpen() = 0;
-    // Opens with the stored device settings (CAT_Nr chooses the slot); btncathint takes a hint.
-    virtual bool open_(String& btncathint, bool manuell) = 0;
-    // woher names the caller in the protocol; hauptwin also informs the main window.
-    virtual void close_(bool Verzoegerung, const String& woher, bool hauptwin) = 0;
-    // The type names of manufacturer Manu (1 to 7) in table order.
-    virtual void GetTRXTypen(TStringList& tstyp, Integer Manu) = 0;
-    // The baud rates of a type (by Typ, or by Typname when Typ is 0); adr the type's CI-V address
-    // (manufacturer 1); baudnr the index of slot Nr's stored rate (Nr 5: CAT keying), else the last.
-    virtual bool GetTRXBaudUndCIV(Integer Nr, TStringList& tsbaud, Integer Manu, Integer Typ, const String& Typname,
-                                  String& adr, Integer& baudnr) = 0;
-    // The rig control runs in its test mode.
-    virtual bool sstest() = 0;
-    virtual void ssProt(const String& s) = 0;
-};
-
-class IKeyerSS {
-public:
-    virtual ~IKeyerSS() = default;
-    virtual bool isOpen() = 0;
-    virtual bool Sending() = 0;
-    // The kind of the keyer object.
-    virtual enumKeyerTyp eKeyerTyp() = 0;
-    // Closes an open keyer, sets its kind and shows the modal editor of the function-key texts.
-    virtual void EingabeTexte(Integer page, bool ShowCQ, bool ShowLoc, bool ShowDOK, enumKeyerTyp keyertyp,
-                              const String& SavedateiName) = 0;
-};
-
-class IGPSSS {
-public:
-    virtual ~IGPSSS() = default;
-    virtual bool isOpen() = 0;
-    // Opens the receiver with the stored GPS settings (no button, no timer).
-    virtual bool open(bool manuell) = 0;
-    // Closes the receiver's port (after the delayed close with Verzoegerung).
-    virtual void close(bool Verzoegerung) = 0;
-};
-
-class IRotorSS {
-public:
-    virtual ~IRotorSS() = default;
-    virtual bool isOpen() = 0;
-    // Opens the stored rotor number (1 when it is 0).
-    virtual bool open(bool manuell) = 0;
-    // Returns when the port is closed (after the delayed close).
-    virtual void close(bool Verzoegerung) = 0;
-    virtual void GetProtokolle(TStringList& l) = 0;
-};
-
-class ISoundSS {
-public:
-    virtual ~ISoundSS() = default;
-    virtual void GetOutDevices(TStringList& ts) = 0;
-};
 
 // --- records of the settings-dialog controllers
 
@@ -221,21 +162,16 @@ public:
 };
 
 struct TGeraeteHooks {
-    // Radio devices: the program's device objects; unset or none: no such device is open.
-    std::function<ICatSS*()> CatSS;
-    std::function<IKeyerSS*()> KeyerSS;
-    std::function<IGPSSS*()> GPSSS;
-    std::function<IRotorSS*()> RotorSS;
-    std::function<ISoundSS*()> SoundSS;
     // QSO entry: the entry window f shows its XPress layout (TLogeingamFkt.GetaktLbMode); unset: no.
     std::function<bool(TCustomForm* f)> LEXPressLayout;
 };
 TGeraeteHooks& GeraeteHooks();
 
 namespace kv::detail::rechts {
-inline ICatSS* Cat() { return GeraeteHooks().CatSS ? GeraeteHooks().CatSS() : nullptr; }
-inline IKeyerSS* Keyer() { return GeraeteHooks().KeyerSS ? GeraeteHooks().KeyerSS() : nullptr; }
-inline IGPSSS* GPS() { return GeraeteHooks().GPSSS ? GeraeteHooks().GPSSS() : nullptr; }
-inline IRotorSS* Rotor() { return GeraeteHooks().RotorSS ? GeraeteHooks().RotorSS() : nullptr; }
-inline ISoundSS* Sound() { return GeraeteHooks().SoundSS ? GeraeteHooks().SoundSS() : nullptr; }
+// The station's devices (ui/menus/geraete_rolle.h); none: no such device is open.
+inline ICatSS* Cat() { return StationsGeraete().Cat(); }
+inline IKeyerSS* Keyer() { return StationsGeraete().Keyer(); }
+inline IGPSSS* GPS() { return StationsGeraete().GPS(); }
+inline IRotorSS* Rotor() { return StationsGeraete().Rotor(); }
+inline ISoundSS* Sound() { return StationsGeraete().Sound(); }
 }  // namespace kv::detail::rechts

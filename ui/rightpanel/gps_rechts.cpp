@@ -177,7 +177,7 @@ void TGPSControlRechtsCtrl::SpeichereRechts(bool onclose_oder_neuaufbau) {
             // receiver that was open at the build is opened again.
             if (TimerGPS) TestTrennen(nullptr);
             if (startgpsnr > 0)
-                if (IGPSSS* g = GPS()) g->open(true);
+                if (IGPSSS* g = GPS()) g->open(nullptr, true);
         }
     }
     Spur(u"SpeichereRechts", u" out");

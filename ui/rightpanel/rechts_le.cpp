@@ -10,6 +10,7 @@
 #include "tables/projects/project.h"
 #include "tables/projects/project_list.h"
 #include "ui/layout/layout_basis.h"
+#include "ui/rightpanel/cluster_rolle.h"
 #include "ui/rightpanel/geraete_rechts.h"
 #include "ui/rightpanel/satelliten_rolle.h"
 #include "ui/rightpanel/rechts_ctrl_basis.h"
@@ -311,8 +312,7 @@ void TLogeingamControlRechtsCtrl::LadeRechtsRec() {
     }
     // Step 11: the extra windows open now.
     R.externkarte_b = f && f->KarteExternVorhanden();
-    const TLERechtsHooks& h = LERechtsHooks();
-    R.externcluster_b = h.ClusterFensterAktiv && h.ClusterFensterAktiv();
+    R.externcluster_b = DXCluster().FensterAktiv();
     R.externwebbrow_b = f && f->WebbrowExternSichtbar();
     // Step 12.
     if (p) R.OptionenleisteZeigen_b = p->getLogVorgabe_().OptionenleisteZeigen;
@@ -788,7 +788,7 @@ void TLogeingamControlRechtsCtrl::BaueZusatzfenster(TRechtsCtrlBasis& r) {
         return;
     }
     if (f->In_aktiveModule(efCluster) || f->ClusterKleinDown()) {
-        if (!ClusterControlRechtsCtrl && h.ErstelleClusterPanel) ClusterControlRechtsCtrl = h.ErstelleClusterPanel(RechtsOwner, *f);
+        if (!ClusterControlRechtsCtrl) ClusterControlRechtsCtrl = DXCluster().ErstelleClusterPanel(RechtsOwner, *f);
         if (ClusterControlRechtsCtrl)
             eingebettet(ClusterControlRechtsCtrl.get(), u"<b>DX-Alarm:</b>Kanäle, Alarm und weitere Einstellungen",
                         u"DX-Alarm-Einstellungen", IDRec.ID_Gruppe_ZARador);

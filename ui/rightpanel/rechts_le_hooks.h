@@ -1,8 +1,9 @@
 // What the QSO entry window's side panel needs of the higher subsystems: the entry window itself
 // (its state, panes and update procedures), the entry-settings and favourites controllers, the
-// embedded side panels of the QSO list, the DX alarm, the statistics table, the map and the
-// satellite map, and the cluster windows. Each subsystem fills its part in its start; until then
-// no form counts as an entry window, no controller exists and no embedded group is built.
+// embedded side panels of the QSO list, the statistics table, the map and the satellite map (the
+// DX-alarm panel and the cluster windows come through the cluster's role, cluster_rolle.h). Each
+// subsystem fills its part in its start; until then no form counts as an entry window, no
+// controller exists and no embedded group is built.
 #pragma once
 
 #include "core/facade/controllers.h"
@@ -115,12 +116,6 @@ struct TLERechtsHooks {
         ErstelleLogsPanel;
     std::function<TLERechtsPanel(TqkForm* owner, ILogEingabeRechts& fenster, bool clusterhinweis)>
         ErstelleStatTabellePanel;
-    // DX cluster engine: the embedded DX-alarm panel (TClusterControlRechtsCtrl) and the group ID
-    // of its statistics table (unset: no group, ID 0).
-    std::function<TLERechtsPanel(TqkForm* owner, ILogEingabeRechts& fenster)> ErstelleClusterPanel;
-    std::function<Integer(TControlRechtsCtrlCustom& panel)> ClusterIDGruppeStatTabelle;
-    // DX cluster windows: the external or the zoomed cluster window exists and is active (unset: no).
-    std::function<bool()> ClusterFensterAktiv;
     // Map windows: the embedded map panel (TKarteControlRechtsCtrl) and handing it a map object
     // (SetKarte); unset: no group, the map is not passed on.
     std::function<TLERechtsPanel(TqkForm* owner, ILogEingabeRechts& fenster)> ErstelleKartePanel;

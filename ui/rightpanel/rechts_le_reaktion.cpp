@@ -14,6 +14,7 @@
 #include "platform/vcl/grids.h"
 #include "tables/projects/project.h"
 #include "tables/projects/project_list.h"
+#include "ui/rightpanel/cluster_rolle.h"
 #include "ui/rightpanel/geraete_rechts.h"
 #include "ui/rightpanel/rechts_ctrl_basis.h"
 #include "ui/rightpanel/rechts_intern.h"
@@ -265,8 +266,7 @@ void TLogeingamControlRechtsCtrl::Reagiere(TRechtsCtrlBasis& r, void* vp, TObjec
         lies(id, sc_externwebbrow, R.externwebbrow_b);
         lies(id, sc_externauto, R.externauto_b);
         lies(id, sc_externclusternichtschliessen, R.externclusternichtschliessen_b);
-        const TLERechtsHooks& h = LERechtsHooks();
-        const bool clusterOffen = h.ClusterFensterAktiv && h.ClusterFensterAktiv();
+        const bool clusterOffen = DXCluster().FensterAktiv();
         if ((f && R.externkarte_b && R.externkarte_b != f->KarteExternVorhanden()) ||
             (R.externcluster_b && !clusterOffen) ||
             (f && R.externwebbrow_b && R.externwebbrow_b != f->WebbrowExternSichtbar()))
@@ -709,9 +709,7 @@ Integer TLogeingamControlRechtsCtrl::ID_Gruppe_Web() const {
 }
 
 Integer TLogeingamControlRechtsCtrl::ID_Gruppe_ClusterstatTabelle() const {
-    const TLERechtsHooks& h = LERechtsHooks();
-    return ClusterControlRechtsCtrl && h.ClusterIDGruppeStatTabelle ? h.ClusterIDGruppeStatTabelle(*ClusterControlRechtsCtrl)
-                                                                    : 0;
+    return ClusterControlRechtsCtrl ? DXCluster().IDGruppeStatTabelle(*ClusterControlRechtsCtrl) : 0;
 }
 
 void TLogeingamControlRechtsCtrl::SetKarte(TObject* Karte) {

@@ -1,5 +1,6 @@
 #include "ui/rightpanel/rightpanel_modules.h"
 
+#include "ui/rightpanel/cluster_rolle.h"
 #include "ui/rightpanel/geraete_hooks.h"
 #include "ui/rightpanel/rechts_dienste.h"
 #include "ui/rightpanel/rechts_le_hooks.h"
@@ -32,30 +33,23 @@ TModulListe UiRightpanelModule() {
         l.Von("mainwin.window", "TRechtsSucheDienste.Einstellungen", s.Einstellungen);
         l.Von("mainwin.window", "TRechtsSucheDienste.EuleGetDaten", s.EuleGetDaten);
         l.Von("mainwin.window", "TRechtsSucheDienste.OeffneModul", s.OeffneModul);
-        static_assert(sizeof(TLERechtsHooks) == 10 * kHookGroesse, "every member listed");
+        static_assert(sizeof(TLERechtsHooks) == 7 * kHookGroesse, "every member listed");
         TLERechtsHooks& le = LERechtsHooks();
         l.Von("entry.window", "TLERechtsHooks.LEFenster", le.LEFenster);
         l.Von("entry.settings", "TLERechtsHooks.ErstelleEinstellungenCtrl", le.ErstelleEinstellungenCtrl);
         l.Von("entry.settings", "TLERechtsHooks.ErstelleFavoritenCtrl", le.ErstelleFavoritenCtrl);
         l.Von("entry.settings", "TLERechtsHooks.ErstelleLogsPanel", le.ErstelleLogsPanel);
         l.Von("entry.settings", "TLERechtsHooks.ErstelleStatTabellePanel", le.ErstelleStatTabellePanel);
-        l.Spaeter("kv_cluster", "TLERechtsHooks.ErstelleClusterPanel", le.ErstelleClusterPanel);
-        l.Spaeter("kv_cluster", "TLERechtsHooks.ClusterIDGruppeStatTabelle", le.ClusterIDGruppeStatTabelle);
-        l.Spaeter("kv_cluster", "TLERechtsHooks.ClusterFensterAktiv", le.ClusterFensterAktiv);
         l.Spaeter("kv_maps", "TLERechtsHooks.ErstelleKartePanel", le.ErstelleKartePanel);
         l.Spaeter("kv_maps", "TLERechtsHooks.SetKarte", le.SetKarte);
-        static_assert(sizeof(TGeraeteHooks) == 6 * kHookGroesse, "every member listed");
+        static_assert(sizeof(TGeraeteHooks) == 1 * kHookGroesse, "every member listed");
         TGeraeteHooks& g = GeraeteHooks();
-        l.Spaeter("kv_devices", "TGeraeteHooks.CatSS", g.CatSS);
-        l.Spaeter("kv_devices", "TGeraeteHooks.KeyerSS", g.KeyerSS);
-        l.Spaeter("kv_devices", "TGeraeteHooks.GPSSS", g.GPSSS);
-        l.Spaeter("kv_devices", "TGeraeteHooks.RotorSS", g.RotorSS);
-        l.Spaeter("kv_devices", "TGeraeteHooks.SoundSS", g.SoundSS);
         l.Von("entry.panes", "TGeraeteHooks.LEXPressLayout", g.LEXPressLayout);
         l.Rolle(StatistikRolle());
         l.Rolle(SatellitenRolle());
         l.Rolle(EinstellungenRechtsRolle());
         l.Rolle(LexikonRolle());
+        l.Rolle(DXClusterRolle());
     };
     return {std::move(m)};
 }

@@ -280,12 +280,12 @@ void TRotorControlRechtsCtrl::SpeichereRechts(bool onclose_oder_neuaufbau) {
         if (onclose_oder_neuaufbau) {
             if (TimerRotor) TestTrennen(1);
             IRotorSS* ro = Rotor();
-            if (ro) ro->close(true);
+            if (ro) ro->close(nullptr, true);
             if (Startrotornr > 0 && oSetups) {
                 ToSetupGeraete g = *oSetups->getGeraete();
                 g.Rotor.Rotor_Nr = Byte(Startrotornr);
                 oSetups->setGeraete(g);
-                if (ro) ro->open(true);
+                if (ro) ro->open(nullptr, true);
             }
         }
     }

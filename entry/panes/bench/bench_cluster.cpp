@@ -5,6 +5,7 @@
 #include "entry/panes/cluster_pane.h"
 #include "entry/panes/le_aufteilung.h"
 #include "entry/panes/panes_modules.h"
+#include "entry/panes/tests/common/le_cluster_probe.h"
 #include "entry/window/tests/common/le_programm.h"
 
 #include "platform/vcl/forms.h"
@@ -14,6 +15,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -44,7 +46,8 @@ void BM_ClusterTickVerbunden(benchmark::State& state) { Tick(state, true); }
 int main(int argc, char** argv) {
     kv::test::TLEProgramm programm;
     if (!StartePanesBench(argc, argv, programm)) return 1;
-    LEClusterHooks().Link = [] { return &g_link; };
+    auto dienste = std::make_unique<kv::test::TLEClusterProbe>();
+    dienste->link = [] { return &g_link; };
     Setups().getCluster()->initialisiert = true;
     Setups().getCluster()->Sonst.TNC = true;
     Setups().getCluster()->Sonst.Telnet1 = 1;
@@ -63,6 +66,7 @@ int main(int argc, char** argv) {
     if (!g_cluster || !g_cluster->ClusterForm) {
         std::fprintf(stderr, "the cluster pane was not built\n");
         delete le;
+        dienste.reset();
         programm.Ende();
         return 1;
     }
@@ -71,8 +75,8 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("LE_ClusterTick_verbunden", BM_ClusterTickVerbunden)->Unit(benchmark::kMicrosecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    LEClusterHooks() = TLEClusterHooks{};
     delete le;
+    dienste.reset();
     programm.Ende();
     return 0;
 }

@@ -9,15 +9,17 @@
 #include "entry/window/tests/common/le_bench.h"
 
 #include "platform/vcl/forms.h"
+#include "ui/menus/tests/common/geraete_probe.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
-class TRuhigerTrx : public ILECatSS {
+class TRuhigerTrx : public kv::test::TCatProbe {
 public:
     bool isOpen() override { return true; }
     bool open(String&, std::function<void()>, bool) override { return true; }
@@ -58,7 +60,8 @@ int main(int argc, char** argv) {
     kv::test::TLEProgramm programm;
     if (!StartePanesBench(argc, argv, programm, false)) return 1;
     TRuhigerTrx trx;
-    LEGeraeteHooks().CatSS = [&trx] { return &trx; };
+    auto geraete = std::make_unique<kv::test::TGeraeteEinsatz>();
+    geraete->cat = &trx;
     TdbProject* logbuch = kv::test::FuelleAktLogbuch(g_qsos);
     g_le = new TLogEingabeAM(nullptr, nullptr, eShowZuvuzev, eLEMneu, false, logbuch, false, false);
     g_le->Show();
@@ -76,7 +79,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     delete g_le;
-    LEGeraeteHooks().CatSS = nullptr;
+    geraete.reset();
     programm.Ende();
     return 0;
 }

@@ -4,6 +4,7 @@
 
 #include "platform/vcl/input_sim.h"
 #include "ui/layout/layout_basis.h"
+#include "ui/rightpanel/tests/common/cluster_probe.h"
 
 namespace {
 
@@ -85,10 +86,6 @@ TEST_F(AufteilungTest, SeparateWindowsFollowTheFlagsAndZeroLeavesThemButStoresTh
     };
     d.KarteCloseExtern = [&](TLogEingabeAM&) { ++z.karteZu; };
     d.ClusterExtern = [&](TLogEingabeAM&, const String&) { ++z.clusterAuf; };
-    d.SchliesseClusterLE = [&](bool offen, const String&) {
-        ++z.clusterZu;
-        z.offenlassen = offen;
-    };
     // The online services' separate browser window.
     struct TWebPanes final : ILEWebPanes {
         TExternZaehler& z;
@@ -101,6 +98,12 @@ TEST_F(AufteilungTest, SeparateWindowsFollowTheFlagsAndZeroLeavesThemButStoresTh
         void WebbrowExternSchliessen() override { ++z.webZu; }
         bool WebbrowExternSichtbar(TLogEingabeAM&) override { return false; }
     } web(z);
+    struct TCluster : kv::test::TDXClusterProbe {
+        explicit TCluster(TExternZaehler& zaehler) : z(zaehler) {}
+        void SchliesseClusterLE(bool offen, const String&) override {
+            ++z.clusterZu;
+            z.offenlassen = offen;
+    } cluster(z);
     logbuch->setexternauto(0, eLELayoutStd);
     Oeffne(efStat, efKarte, efNone, efNone, efNone);
     // The window's show ran it with the stored 0: nothing opened or closed, "FEHW" stored.

@@ -53,7 +53,7 @@ TEST_F(ClusterTest, TheAppsSpotTakesTheStoredSpotsExactFrequencyAndMode) {
     Spots({{"K1ABC", "7.0101", "DX de W1AW:  7010.1  K1ABC  1200Z", "", 'C'},
            {"K1ABC", "14.0251", "DX de W1AW:  14025.1  K1ABC  1201Z", "", 'C'},
            {"K1ABCD", "14.025", "DX de W1AW:  14025.0  K1ABCD  1202Z", "", 'S'}});
-    LEClusterHooks().GetMode = [](const String& zeile, bool&) -> String {
+    dienste->getMode = [](const String& zeile, bool&) -> String {
         return zeile.find(u"14025.1") != String::npos ? String(u"RTTY") : String();
     };
     double mhz = 0;
@@ -159,7 +159,7 @@ TEST_F(ClusterTest, TheAutomaticStartOpensOnceAndOnlyAfterTheEntryIsReady) {
 TEST_F(ClusterTest, TheShownEntryStartsTheLinkAutomaticallyOnce) {
     link.automatisch = true;
     bool member = true;
-    LEClusterHooks().MemberNichtLaden = [&member](bool v) { member = v; };
+    dienste->memberNichtLaden = [&member](bool v) { member = v; };
     Oeffne(efNone, efNone, efNone, efNone, efNone);
     c = LEClusterCtrl(w.get());
     ASSERT_NE(c, nullptr);

@@ -11,6 +11,7 @@
 #include "entry/panes/cluster_karte.h"
 #include "entry/panes/cluster_pane.h"
 #include "entry/panes/le_karte.h"
+#include "entry/panes/tests/common/le_cluster_probe.h"
 #include "platform/db/db_connection.h"
 #include "platform/db/db_query.h"
 #include "platform/rtl/sysutils.h"
@@ -223,19 +224,21 @@ protected:
         Setups().getCluster()->Sonst.Telnet2 = 1;
         Setups().getCluster()->Sonst.KVClusterCloud = true;
         Setups().getExtern()->NutzeCloudOnlineLog = true;
-        LEClusterHooks().Link = [this] { return &link; };
-        LEClusterHooks().Liste = [this](TLogeingam_ClusterForm&, TLogEingabeAM*) -> std::unique_ptr<ILEClusterListe> {
+        dienste = std::make_unique<kv::test::TLEClusterProbe>();
+        dienste->link = [this] { return &link; };
+        dienste->liste = [this](TLogeingam_ClusterForm&, TLogEingabeAM*) -> std::unique_ptr<ILEClusterListe> {
             auto l = std::make_unique<clustertest::TTestListe>(spots.get(), key);
             liste = l.get();
             return l;
         };
-        LEClusterHooks().Spots = [this]() -> std::unique_ptr<ILESpotTabelle> {
+        dienste->spots = []() -> std::unique_ptr<ILESpotTabelle> {
             return std::make_unique<clustertest::TSpotLeser>();
         };
     }
     void TearDown() override {
         w.reset();
         spots.reset();
+        dienste.reset();
         LEClusterHooks() = hooks_;
         *Setups().getCluster() = cluster_;
         *Setups().getClusterFenster() = fenster_;
@@ -276,6 +279,8 @@ protected:
     }
 
     clustertest::TTestLink link;
+    // The cluster module, not built yet: the link, the list and the spot table of the tests.
+    std::unique_ptr<kv::test::TLEClusterProbe> dienste;
     clustertest::TTestListe* liste = nullptr;
     std::unique_ptr<clustertest::TSpotTabelle> spots;
     Word key = 1;

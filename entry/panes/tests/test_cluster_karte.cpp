@@ -69,7 +69,7 @@ protected:
             karte = k.get();
             return k;
         };
-        LEClusterHooks().AktivitaetErstellen = [this](ILEKarteEngine& k, Integer ebene) {
+        dienste->aktivitaetErstellen = [this](ILEKarteEngine& k, Integer ebene) {
             ebenen.push_back(ebene);
             static_cast<TTestKarte&>(k).felder = {{9, 4, 3}, {10, 4, 9}, {9, 5, 15}, {4, 6, 2}, {3, 6, 8}, {13, 12, 1}};
         };

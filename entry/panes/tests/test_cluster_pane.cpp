@@ -3,6 +3,7 @@
 // and the double click that takes a spot into the entry.
 #include "test_cluster_fixture.h"
 
+#include "entry/panes/komm_status.h"
 #include "mainwin/window/program_messages.h"
 #include "platform/vcl/forms.h"
 #include "tables/projects/project.h"
@@ -13,7 +14,7 @@ std::string T(const TLabel* l) { return StringToUtf8(l->Caption()); }
 std::string T(const TButton* b) { return StringToUtf8(b->Caption()); }
 
 TEST_F(ClusterTest, WithoutTheClusterModulesThePaneShowsDisconnectedAndNoSpots) {
-    LEClusterHooks() = TLEClusterHooks{};
+    dienste.reset();
     OeffneMitCluster();
     ASSERT_NE(f->Ctrl, nullptr);
     EXPECT_FALSE(f->Ctrl->HatGridCtrl());
@@ -30,6 +31,41 @@ TEST_F(ClusterTest, WithoutTheClusterModulesThePaneShowsDisconnectedAndNoSpots) 
     f->BandplanAlle(true);
     f->UmschaltungKarte(true);
     EXPECT_FALSE(f->panelClusterKarte->Visible());
+}
+
+// Without the cluster module the commands of its settings and of its separate window say that the
+// module is not there: the pane's setup button and menu items, and the setup buttons of the
+// communication status window.
+TEST_F(ClusterTest, WithoutTheClusterModuleItsSettingsAndZoomSayTheModuleIsMissing) {
+    dienste.reset();
+    const enumFarbschema schema = Setups().getLayout()->FarbschemaIntern;
+    Setups().getLayout()->FarbschemaIntern = eFarbschemaBuntKV5;  // the pane's own setup, no side panel
+    OeffneMitCluster();
+    TControlCenterCtrl ctrl;
+    ctrl.Init(w.get());
+    Tcontrolcenterform status(nullptr, &ctrl);
+    struct Fall {
+        const char* was;
+        std::function<void()> klick;
+        const char* funktion;
+    };
+    const Fall faelle[] = {
+        {"setup button", [&] { f->btnClusterSetup_->Click(); }, "DX-Cluster-Einstellungen"},
+        {"setup item", [&] { f->menLEClusterSetup->Click(); }, "DX-Cluster-Einstellungen"},
+        {"search terms", [&] { f->menLEClusterSuchbegriffe->Click(); }, "DX-Cluster-Einstellungen"},
+        {"zoom button", [&] { f->btnClusterZoom_->Click(); }, "Cluster-Zoom"},
+        {"zoom item", [&] { f->menLEClusterZoom->Click(); }, "Cluster-Zoom"},
+        {"status TNC", [&] { status.btnsetupport[0]->Click(); }, "DX-Cluster-Einstellungen"},
+        {"status telnet", [&] { status.btnsetupclustertelnet->Click(); }, "DX-Cluster-Einstellungen"},
+    };
+    for (const Fall& fall : faelle) {
+        hinweise.clear();
+        fall.klick();
+        ASSERT_EQ(hinweise.size(), 1u) << fall.was;
+        EXPECT_NE(hinweise[0].find(std::string("\u201E") + fall.funktion + "\u201C"), std::string::npos)
+            << fall.was << ": " << hinweise[0];
+    }
+    Setups().getLayout()->FarbschemaIntern = schema;
 }
 
 TEST_F(ClusterTest, LightsFollowTheLinkAndItsReports) {
@@ -286,7 +322,7 @@ protected:
         lv.L_.amRSTr = std::string_view("599");
         logbuch->Change(eDBChangeStd, u"test");
         Setups().getCluster()->Sonst.Zeituebernahme = true;
-        LEClusterHooks().GetMode = [](const String& zeile, bool&) -> String {
+        dienste->getMode = [](const String& zeile, bool&) -> String {
             for (const char16_t* m : {u"USB", u"usb", u"CW"})
                 if (zeile.find(m) != String::npos) return m;
             return String();

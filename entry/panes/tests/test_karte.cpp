@@ -7,6 +7,7 @@
 #include "core/facade/program_facade.h"
 #include "entry/panes/le_karte_thread.h"
 #include "entry/panes/stat_pane.h"
+#include "entry/panes/tests/common/le_cluster_probe.h"
 #include "entry/window/le_threads.h"
 #include "entry/window/le_zusatz_hooks.h"
 #include "entry/window/modul_le.h"
@@ -158,7 +159,8 @@ TEST_F(KarteTest, TheContactComesFromTheLogRowTheSpotOrTheEntryByTheActivePane) 
     q.LbSet(6, u"KP20");
     ASSERT_TRUE(q.Add(eDBAddStd));
     const Integer ref = q.getWorkRefNr();
-    LEStatHooks().ClusterSpot = [](TLogEingabeAM&, Integer, TLEStatSpot& s) {
+    kv::test::TLEClusterProbe cluster;
+    cluster.spot = [](TLogEingabeAM&, Integer, TLEStatSpot& s) {
         s.call = u"JW7QIA";
         s.dxcc = u"JW";
         return true;

@@ -8,6 +8,7 @@
 #include "platform/rtl/textconv.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/input_sim.h"
+#include "ui/menus/tests/common/geraete_probe.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +69,8 @@ TEST_F(KommStatusTest, PortLabelsComeFromTheOpenedPortElseFromTheSettings) {
     EXPECT_EQ(r.pcom4_s, "COM 4");
     EXPECT_EQ(r.pcom1_s, "COM 3");
     // A port once opened shows its own number; a closed one with an error reports it.
-    KommStatusHooks().Port = [](Integer slot) {
+    kv::test::TGeraeteEinsatz geraete;
+    geraete.port = [](Integer slot) {
         TKommPort p;
         if (slot == 1) p.comport = 7, p.commerror = 5;
         if (slot == 2) p.offen = true, p.comport = 9, p.commerror = 5;
@@ -81,7 +83,7 @@ TEST_F(KommStatusTest, PortLabelsComeFromTheOpenedPortElseFromTheSettings) {
     EXPECT_FALSE(r.rs232gpserr_b);  // only while closed
     // A transceiver number outside 1 to 4.
     g.CAT.CAT_Nr = 7;
-    KommStatusHooks().Port = nullptr;
+    geraete.port = nullptr;
     r = Record();
     EXPECT_EQ(r.lcatname_s, "---");
     EXPECT_EQ(r.pcom2_s, "COM -");
@@ -116,9 +118,15 @@ TEST_F(KommStatusTest, WebAddressesLoseOnlyAPlainHttpPrefixAndShowTheirState) {
 }
 
 TEST_F(KommStatusTest, NotificationsFlashUntilTheNextRefreshAndAFailedOpenStaysRed) {
-    bool catOffen = true;
-    KommStatusHooks().Cat = [&] { return TKommDienst{catOffen, false}; };
-    KommStatusHooks().CatTrxName = [] { return String(u"FTDX10"); };
+    struct TCat : kv::test::TCatProbe {
+        bool offen = true;
+        bool isOpen() override { return offen; }
+        String TrxName(Integer nr) override { return nr == 2 ? u"FTDX10" : u""; }
+        Integer AktTrxNr() override { return 2; }
+    } rig;
+    kv::test::TGeraeteEinsatz geraete;
+    geraete.cat = &rig;
+    bool& catOffen = rig.offen;
     Tssobject sender;
     TControlCenterCtrl c;
     c.Init(nullptr);

@@ -6,6 +6,7 @@
 #include "entry/panes/le_control_cat.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/forms.h"
+#include "ui/menus/tests/common/geraete_probe.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ std::string Q(const String& s) {
     return t;
 }
 
-class FakeRig : public ILECatSS {
+class FakeRig : public kv::test::TCatProbe {
 public:
     bool isOpen() override { return offen; }
     bool open(String& zustand, std::function<void()> t, bool manuell) override {
@@ -61,7 +62,7 @@ public:
     std::vector<std::string> gesendet;
 };
 
-class FakeGPS : public ILEGPSSS {
+class FakeGPS : public kv::test::TGPSProbe {
 public:
     bool isOpen() override { return true; }
     bool open(TTimer*, bool) override { return true; }
@@ -81,8 +82,8 @@ class CatTest : public CallTest {
 protected:
     void SetUp() override {
         CallTest::SetUp();
-        LEGeraeteHooks().CatSS = [this] { return &rig; };
-        LEGeraeteHooks().GPSSS = [this] { return &gps; };
+        geraete.cat = &rig;
+        geraete.gps = &gps;
         w = std::make_unique<TLogEingabeAM>(nullptr, nullptr, eShowZuvuzev, eLEMneu, false, logbuch, false, false);
         w->Show();
         Application->ProcessMessages();
@@ -91,11 +92,13 @@ protected:
     void TearDown() override {
         cat.reset();
         w.reset();
-        LEGeraeteHooks() = {};
+        geraete.cat = nullptr;
+        geraete.gps = nullptr;
         CallTest::TearDown();
     }
     FakeRig rig;
     FakeGPS gps;
+    kv::test::TGeraeteEinsatz geraete;
     std::unique_ptr<TLogEingabeAM> w;
     std::unique_ptr<TLEControlCat> cat;
 };

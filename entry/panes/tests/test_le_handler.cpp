@@ -22,7 +22,7 @@ TEST_F(ClusterTest, TheSetupButtonRunsTheEntrysClusterSetup) {
     Setups().getLayout()->FarbschemaIntern = eFarbschemaBuntKV5;  // no right-hand panels
     TSetupListe* setup = nullptr;
     TLogEingabeAM* fenster = nullptr;
-    LEClusterHooks().Liste = [&](TLogeingam_ClusterForm&, TLogEingabeAM*) -> std::unique_ptr<ILEClusterListe> {
+    dienste->liste = [&](TLogeingam_ClusterForm&, TLogEingabeAM*) -> std::unique_ptr<ILEClusterListe> {
         auto l = std::make_unique<TSetupListe>(spots.get(), key, fenster);
         setup = l.get();
         liste = l.get();

@@ -8,49 +8,38 @@
 #include "entry/panes/panes_hooks.h"
 #include "entry/window/modul_le.h"
 #include "platform/vcl/forms.h"
-#include "ui/rightpanel/geraete_hooks.h"
+#include "ui/menus/tests/common/geraete_probe.h"
 
 namespace {
 
 using Protokoll = std::vector<std::string>;
 
-struct TCat : ICatSS {
+struct TCat : kv::test::TCatProbe {
     Protokoll& p;
     explicit TCat(Protokoll& x) : p(x) {}
     bool isOpen() override { return true; }
-    bool open_(String&, bool) override { return true; }
-    void close_(bool, const String& woher, bool) override { p.push_back("cat " + StringToUtf8(woher)); }
-    void GetTRXTypen(TStringList&, Integer) override {}
-    bool GetTRXBaudUndCIV(Integer, TStringList&, Integer, Integer, const String&, String&, Integer&) override {
-        return false;
-    }
-    bool sstest() override { return false; }
-    void ssProt(const String&) override {}
+    void close(bool, const String& woher, bool) override { p.push_back("cat " + StringToUtf8(woher)); }
 };
-struct TGPS : IGPSSS {
+struct TGPS : kv::test::TGPSProbe {
     Protokoll& p;
     explicit TGPS(Protokoll& x) : p(x) {}
     bool isOpen() override { return true; }
-    bool open(bool) override { return true; }
-    void close(bool) override { p.push_back("gps"); }
+    void close(TTimer*, bool) override { p.push_back("gps"); }
 };
-struct TRotor : IRotorSS {
+struct TRotor : kv::test::TRotorProbe {
     Protokoll& p;
     explicit TRotor(Protokoll& x) : p(x) {}
     bool isOpen() override { return true; }
-    bool open(bool) override { return true; }
-    void close(bool) override { p.push_back("rotor"); }
-    void GetProtokolle(TStringList&) override {}
+    void close(TTimer*, bool) override { p.push_back("rotor"); }
 };
 
 class KomplettTest : public CallTest {
 protected:
     void SetUp() override {
         CallTest::SetUp();
-        alteGeraete_ = GeraeteHooks();
-        GeraeteHooks().CatSS = [this]() -> ICatSS* { return &cat_; };
-        GeraeteHooks().GPSSS = [this]() -> IGPSSS* { return &gps_; };
-        GeraeteHooks().RotorSS = [this]() -> IRotorSS* { return &rotor_; };
+        einsatz_.cat = &cat_;
+        einsatz_.gps = &gps_;
+        einsatz_.rotor = &rotor_;
         alteSchema_ = SetupHooks().Farbschema;
         aufrufer = std::make_unique<TForm>(nullptr);
         aufrufer->SetBounds(40, 30, 1100, 820);
@@ -61,7 +50,6 @@ protected:
         KVModulLEFkt().EntfernePreloads();
         aufrufer.reset();
         SetupHooks().Farbschema = alteSchema_;
-        GeraeteHooks() = alteGeraete_;
         CallTest::TearDown();
     }
     void Preload(bool an) {
@@ -86,11 +74,11 @@ protected:
     int gezeigt = 0;
 
 private:
-    TGeraeteHooks alteGeraete_;
     std::function<enumFarbschema()> alteSchema_;
     TCat cat_{geraete};
     TGPS gps_{geraete};
     TRotor rotor_{geraete};
+    kv::test::TGeraeteEinsatz einsatz_;
 };
 
 TEST_F(KomplettTest, TheWindowTakesTheCallersPlaceAndHandsItsOwnBack) {

@@ -9,6 +9,7 @@
 #include "foundation/dictionary.h"
 #include "entry/panes/logeingam_fkt.h"
 #include "platform/rtl/classes.h"
+#include "ui/menus/tests/common/geraete_probe.h"
 
 using kv::test::SatZeile;
 using kv::test::TSatProbe;
@@ -153,12 +154,13 @@ TEST_F(SatTest, TheTrackingStartsWithTheEntrysStartTimer) {
 
 TEST_F(SatTest, NothingIsComputedWhileTheKeyerSendsOrTheWindowCloses) {
     OeffneMitSat();
-    struct TKeyer : ILEKeyer {
+    struct TKeyer : kv::test::TKeyerProbe {
         bool sendet = true;
-        bool Sendet() override { return sendet; }
+        bool Sending() override { return sendet; }
     } keyer;
     bool& sendet = keyer.sendet;
-    LEZusatzHooks().Keyer = [&keyer]() -> ILEKeyer* { return &keyer; };
+    kv::test::TGeraeteEinsatz geraete;
+    geraete.keyer = &keyer;
     const int vorher = gross->listen;
     sat->infosattimerTick();
     EXPECT_EQ(gross->listen, vorher);

@@ -5,6 +5,7 @@
 #include "entry/panes/le_logliste_rolle.h"
 #include "entry/panes/le_statistik_rolle.h"
 #include "entry/panes/stat_pane.h"
+#include "entry/panes/tests/common/le_cluster_probe.h"
 #include "tables/qso/qso_tabelle.h"
 
 #include <stdexcept>
@@ -144,7 +145,8 @@ TEST_F(StatPaneTest, TheCaptionAndValuesFollowTheEntryTheLogRowAndTheClusterSpot
     enumLEFenster aktiv = efEingabe;
     LEStatHooks().AktivesFenster = [&](TLogEingabeAM&) { return aktiv; };
     LEStatHooks().LogZeile = [&](TLogEingabeAM&) { return ref; };
-    LEStatHooks().ClusterSpot = [](TLogEingabeAM&, Integer, TLEStatSpot& s) {
+    kv::test::TLEClusterProbe cluster;
+    cluster.spot = [](TLogEingabeAM&, Integer, TLEStatSpot& s) {
         s.call = u"JW7QIA";
         s.dxcc = u"JW";
         s.bandcode = u'5';

@@ -6,6 +6,7 @@
 #include "entry/window/modul_le.h"
 #include "platform/rtl/sysutils.h"
 #include "tables/qso/qso_records.h"
+#include "ui/menus/tests/common/geraete_probe.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -237,8 +238,13 @@ TEST_F(Controller, BlackInTheColourChoosersStoresTheStandardColours) {
 
 TEST_F(Controller, AFrequencyOutsideEveryBandIsReportedWithAMorseQuestionMark) {
     TLEEinstellungenCtrl c(nullptr, logbuch, eLEVZiel_tab, String());
-    std::vector<std::string> morse;
-    LogEingabeHooks().Morse = [&](const String& s) { morse.push_back(U(s)); };
+    struct TKlang : kv::test::TSoundProbe {
+        std::vector<std::string> morse;
+        void Morse(const String& s) override { morse.push_back(StringToUtf8(s)); }
+    } klang;
+    kv::test::TGeraeteEinsatz geraete;
+    geraete.sound = &klang;
+    std::vector<std::string>& morse = klang.morse;
     Setups().getAnimation()->CWTon = true;
     EXPECT_TRUE(c.CheckQRG(0));
     EXPECT_TRUE(c.CheckQRG(14.025));

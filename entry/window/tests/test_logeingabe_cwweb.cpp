@@ -5,6 +5,7 @@
 #include "test_logeingabe_zusatz_fixture.h"
 
 #include "platform/sys/tests/common/http_server.h"
+#include "ui/menus/tests/common/geraete_probe.h"
 #include "ui/widgets/qk_buttons.h"
 
 #include <filesystem>
@@ -13,9 +14,9 @@
 
 namespace {
 
-class TStopKeyer : public ILEKeyer {
+class TStopKeyer : public kv::test::TKeyerProbe {
 public:
-    bool IsOpen() override { return true; }
+    bool isOpen() override { return true; }
     void SendeZeile(const TLEKeyerZeile& z) override { tasten.push_back(z.Taste); }
     void ChangeSpeedPgUpDown(bool hoch) override { speed += hoch ? 5 : -5; }
     Integer GetSpeed() override { return speed; }
@@ -31,7 +32,7 @@ class LECWTastenTest : public LEZusatzTest {
 protected:
     void SetUp() override {
         LEZusatzTest::SetUp();
-        LEZusatzHooks().Keyer = [this] { return &keyer; };
+        geraete.keyer = &keyer;
         Oeffne();
         w->Felder.ecall->SetText(u"DL1KEY");
         w->Felder.ersts->SetText(u"599");
@@ -42,6 +43,7 @@ protected:
         Warte(10);
     }
     TStopKeyer keyer;
+    kv::test::TGeraeteEinsatz geraete;
 };
 
 TEST_F(LECWTastenTest, WithTheBarShownTheFunctionKeysSendAndPageKeysChangeTheSpeed) {

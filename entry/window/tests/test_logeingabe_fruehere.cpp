@@ -5,6 +5,7 @@
 
 #include "entry/window/le_auswahl.h"
 #include "entry/window/le_teile.h"
+#include "ui/rightpanel/tests/common/cluster_probe.h"
 
 #include <algorithm>
 
@@ -125,14 +126,20 @@ TEST_F(LogEingabeFruehereTest, TheQuickCheckListsAtMost100QsosOfTheFocusedDate) 
         << StringToUtf8(w->lCaptionQuickcheck_->Caption());
     EXPECT_EQ(w->browgridQuickcheck->Cells(0, 1), u"DL101QC");
     EXPECT_EQ(w->lQuickcheckEintraegemax_wert->Caption(), u"  1");
-    std::vector<Integer> spots;
-    LEAuswahlPanelHooks().SpotDXCC = [&](TLogEingabeAM*, Integer ref) {
-        spots.push_back(ref);
-        return String(u"DL ");
+    struct TCluster : kv::test::TDXClusterProbe {
+        std::vector<Integer> spots;
+        String SpotDXCC(Integer ref) override {
+            spots.push_back(ref);
+            return u"DL ";
+        }
     };
-    w->activatedFenster = efCluster;
-    w->UpdateQuickCheck(7);
-    LEAuswahlPanelHooks().SpotDXCC = nullptr;
+    std::vector<Integer> spots;
+    {
+        TCluster cluster;
+        w->activatedFenster = efCluster;
+        w->UpdateQuickCheck(7);
+        spots = cluster.spots;
+    }
     EXPECT_EQ(spots, std::vector<Integer>{7});
     EXPECT_NE(StringToUtf8(w->lCaptionQuickcheck_->Caption()).find("\"DL\" (DXCluster)"), std::string::npos)
         << StringToUtf8(w->lCaptionQuickcheck_->Caption());

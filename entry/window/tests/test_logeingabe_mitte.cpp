@@ -8,6 +8,7 @@
 #include "entry/window/tests/common/le_callbook_einsatz.h"
 #include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/qk_edit.h"
+#include "ui/rightpanel/tests/common/cluster_probe.h"
 #include "ui/widgets/qk_panel.h"
 #include "ui/widgets/qk_splitview.h"
 
@@ -139,8 +140,11 @@ TEST_F(LEMitteTest, TheSmallWindowButtonsStackAndTheCardPanelStaysInside) {
 }
 
 TEST_F(LEMitteTest, TheSmallSpotListShowsTheLinesThatFitAndKeepsTheCountWhenNoneFits) {
-    std::vector<Integer> gemeldet;
-    LEZusatzHooks().ClusterMaxLabelLEKlein = [&](Integer n) { gemeldet.push_back(n); };
+    struct TCluster : kv::test::TDXClusterProbe {
+        std::vector<Integer> gemeldet;
+        void MaxLabelLEKlein(Integer n) override { gemeldet.push_back(n); }
+    } cluster;
+    std::vector<Integer>& gemeldet = cluster.gemeldet;
     Oeffne();
     TPanel* p = w->pFensterKleinCluster;
     ASSERT_NE(p, nullptr);

@@ -11,6 +11,7 @@
 #include "platform/vcl/clipbrd.h"
 #include "tables/pictures/landinfo_table.h"
 #include "tables/ref/mode_table.h"
+#include "ui/menus/tests/common/geraete_probe.h"
 
 #include <filesystem>
 #include <fstream>
@@ -98,13 +99,14 @@ TEST_F(LEZusatzTest, TheCatPollLetsTheReportsFollowTheModeExceptTheFocusedOne) {
     EXPECT_EQ(f.erstr->Text(), soll);
 }
 
-class TKeyer : public ILEKeyer {
+class TKeyer : public kv::test::TKeyerProbe {
 public:
-    bool IsOpen() override { return offen; }
-    void Open(Byte schema, std::function<void()>) override {
+    bool isOpen() override { return offen; }
+    bool open(Byte schema, std::function<void()>) override {
         offen = true;
         geoeffnetMit = schema;
         schema_ = schema;
+        return true;
     }
     Byte Schema() override { return schema_; }
     AnsiString CQ() override { return cq; }
@@ -135,7 +137,8 @@ TEST(LEKeyerRST, TheReportSplitsIntoReportAndNumber) {
 
 TEST_F(LEZusatzTest, AKeyOpensTheKeyerAndSendsTheEntrysValuesKeyZeroOnlyOnce) {
     TKeyer keyer;
-    LEZusatzHooks().Keyer = [&] { return &keyer; };
+    kv::test::TGeraeteEinsatz geraete;
+    geraete.keyer = &keyer;
     Vorgabe().keyer_schema = 2;
     Vorgabe().keyer_cq = std::string_view("");
     Setups().getEigDaten()->Name_ = u"Otto Maier";
@@ -175,7 +178,8 @@ TEST_F(LEZusatzTest, AKeyOpensTheKeyerAndSendsTheEntrysValuesKeyZeroOnlyOnce) {
 TEST_F(LEZusatzTest, TheKeyerButtonsFollowTheTextSet) {
     TKeyer keyer;
     keyer.schema_ = 2;
-    LEZusatzHooks().Keyer = [&] { return &keyer; };
+    kv::test::TGeraeteEinsatz geraete;
+    geraete.keyer = &keyer;
     ToSetupGeraeteKeyer& k = Setups().getGeraete()->Keyer;
     k.Texte2 = u"CQ #CQ;;#FCALL 5NN;";
     for (size_t i = 1; i <= 12; ++i) {

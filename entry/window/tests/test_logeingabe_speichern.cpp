@@ -9,6 +9,7 @@
 #include "storage/sqlite/sqlite_driver.h"
 #include "tables/calls/call_table.h"
 #include "ui/rightpanel/statistik_rolle.h"
+#include "ui/rightpanel/tests/common/cluster_probe.h"
 
 namespace {
 
@@ -189,9 +190,11 @@ TEST_F(LogEingabeTest, ACommitThatFailsTakesTheRowBackAndKeepsTheQsoInTheEntry) 
 }
 
 TEST_F(LogEingabeTest, WithTheKeyerBarTheClusterPausesDuringTheSaveAndTheCallGetsItsNote) {
-    std::vector<bool> anhalten;
-    LogEingabeHooks().ClusterAnhalten = [&](bool a) { anhalten.push_back(a); };
-    LogEingabeHooks().ClusterAngehalten = [] { return false; };
+    struct TCluster : kv::test::TDXClusterProbe {
+        std::vector<bool> anhalten;
+        void Anhalten(bool a) override { anhalten.push_back(a); }
+    } cluster;
+    std::vector<bool>& anhalten = cluster.anhalten;
     Oeffne();
     for (bool keyer : {false, true}) {
         SCOPED_TRACE(keyer);

@@ -10,6 +10,7 @@
 #include "entry/window/le_auswahl.h"
 #include "foundation/dictionary.h"
 #include "tables/ref/band_table.h"
+#include "ui/menus/tests/common/geraete_probe.h"
 #include "ui/widgets/qk_datum.h"
 
 #include <filesystem>
@@ -19,8 +20,13 @@
 namespace {
 
 TEST_F(LogEingabeTest, TheKeyFilterRefusesAndReplacesWithThePlausibilityCheck) {
-    int piep = 0;
-    LogEingabeHooks().Beep = [&] { ++piep; };
+    struct TKlang : kv::test::TSoundProbe {
+        int piep = 0;
+        void Beep() override { ++piep; }
+    } klang;
+    kv::test::TGeraeteEinsatz geraete;
+    geraete.sound = &klang;
+    int& piep = klang.piep;
     struct Fall {
         TqkEdit* TLEFelder::*feld;
         std::string getippt, erwartet;

@@ -7,6 +7,7 @@
 #include "entry/window/le_zusatz_hooks.h"
 #include "mainwin/window/chat_rolle.h"
 #include "entry/window/modul_le.h"
+#include "ui/menus/tests/common/geraete_probe.h"
 
 #include <atomic>
 
@@ -73,7 +74,13 @@ TEST_F(LEThreadsTest, TheChatSendsItsOnAirStatusAtMostEveryFiveMinutesAndANewMes
         String ChatLetzteNachricht() override { return nachricht; }
     } chat(onair, empfangen, nachricht);
     TRolleEinsatz<IChat> einsatz(ChatRolle(), chat);
-    LogEingabeHooks().SpieleWave = [&](const String& d) { wellen.push_back(StringToUtf8(d)); };
+    struct TKlang : kv::test::TSoundProbe {
+        std::vector<std::string>& wellen;
+        explicit TKlang(std::vector<std::string>& w) : wellen(w) {}
+        void PlayWAV(const String& d) override { wellen.push_back(StringToUtf8(d)); }
+    } klang(wellen);
+    kv::test::TGeraeteEinsatz geraete;
+    geraete.sound = &klang;
     UhrAuf(0);
     OeffneModulFenster();
     TLogEingabeAM& le = *fenster;

@@ -7,6 +7,7 @@
 #include "storage/db_treiber.h"
 #include "tables/projects/project_list.h"
 #include "tables/small/import_settings.h"
+#include "ui/rightpanel/tests/common/cluster_probe.h"
 
 #include <atomic>
 #include <fstream>
@@ -131,11 +132,14 @@ TEST_F(HauptHotimport, TheCommandLineFileIsImportedWhenOneIsNamed) {
 }
 
 TEST_F(HauptHotimport, TheAppReachesTheClusterOnlyWithTheAppLinkOn) {
-    bool offen = false;
-    int oeffnen = 0, schliessen = 0;
-    HauptErweiterungHooks().ClusterIstOffen = [&] { return offen; };
-    HauptErweiterungHooks().ClusterOeffnen = [&] { ++oeffnen, offen = true; };
-    HauptErweiterungHooks().ClusterSchliessen = [&] { ++schliessen, offen = false; };
+    struct TCluster : kv::test::TDXClusterProbe {
+        bool offen = false;
+        int oeffnen = 0, schliessen = 0;
+        bool IstOffen() override { return offen; }
+        void Oeffnen() override { ++oeffnen, offen = true; }
+        void Schliessen() override { ++schliessen, offen = false; }
+    } cluster;
+    const int &oeffnen = cluster.oeffnen, &schliessen = cluster.schliessen;
     oSetups->getExtern()->Programme.NutzeApp = false;
     haupt->TetherResourceReceived(3, u"+");
     EXPECT_EQ(oeffnen, 0);
@@ -169,7 +173,9 @@ TEST_F(HauptHotimport, AResourceFromTheLinksThreadIsHandledOnTheUIThread) {
     oSetups->getExtern()->Programme.NutzeApp = true;
     bool aufUI = false;
     String zustand;
-    HauptErweiterungHooks().ClusterIstOffen = [] { return true; };
+    struct TCluster : kv::test::TDXClusterProbe {
+        bool IstOffen() override { return true; }
+    } cluster;
     app.Senden = [&](const String& name, const String& text, Integer) {
         aufUI = IsMainThread();
         zustand = name + u"=" + text;

@@ -4,6 +4,7 @@
 // close from the window system.
 #include "common/callbook_einsatz.h"
 #include "common/dialog_fixture.h"
+#include "common/geraete_probe.h"
 
 #include "foundation/message_boxes.h"
 #include "platform/vcl/input_sim.h"
@@ -88,16 +89,21 @@ TEST_F(Zeile, TheHistoryIsWrittenAfterOKOnlyAndOffersTheLineNextTime) {
 }
 
 TEST_F(Zeile, LiveKeyingSendsEachCharacterAfterItsKeyPressInOrder) {
-    std::vector<String> gesendet;
-    bool offen = false;
-    Byte schema = 0;
-    DialogeDienste().KeyerIstOffen = [&] { return offen; };
-    DialogeDienste().KeyerOeffnen = [&](Byte s) {
-        schema = s;
-        return offen = true;
-    };
-    String imFeld;
-    DialogeDienste().KeyerSendeDirekt = [&](const AnsiString& s) { gesendet.push_back(AnsiToString(s)); };
+    struct TKeyer : kv::test::TKeyerProbe {
+        std::vector<String> gesendet;
+        bool offen = false;
+        Byte schema = 0;
+        bool isOpen() override { return offen; }
+        bool open(Byte s, std::function<void()>) override {
+            schema = s;
+            return offen = true;
+        }
+        void SendeKeyerDirekt(const AnsiString& s) override { gesendet.push_back(AnsiToString(s)); }
+    } keyer;
+    kv::test::TGeraeteEinsatz geraete;
+    geraete.keyer = &keyer;
+    std::vector<String>& gesendet = keyer.gesendet;
+    const Byte& schema = keyer.schema;
     String hinweis;
     Antworte<TToolsZeileEingForm>([&](TToolsZeileEingForm* f) {
         hinweis = f->lUntereingabe->Caption();

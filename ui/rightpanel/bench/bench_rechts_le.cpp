@@ -13,6 +13,7 @@
 #include "ui/rightpanel/rechts_le.h"
 #include "ui/rightpanel/rechts_modul.h"
 #include "ui/rightpanel/satelliten_rolle.h"
+#include "ui/rightpanel/tests/common/cluster_probe.h"
 #include "ui/widgets/qk_form.h"
 #include "ui/widgets/ui_modul.h"
 
@@ -107,9 +108,13 @@ struct TSatellitenProbe final : ISatelliten {
     TLERechtsPanel ErstelleSatPanel(TqkForm* o, ILogEingabeRechts& f) override { return panel(o, f); }
 };
 
+// The cluster's DX-alarm panel, of a module not built yet.
+struct TCluster : kv::test::TDXClusterProbe {
+    TLERechtsPanel ErstelleClusterPanel(TqkForm* o, ILogEingabeRechts&) override { return std::make_unique<TEmbedded>(o); }
 struct Umgebung {
     TSatellitenProbe satelliten;
     std::unique_ptr<TRolleEinsatz<ISatelliten>> einsatz;
+    TCluster cluster;
     Umgebung() {
         Application->Initialize();
         SetupsModulStart();
@@ -124,7 +129,6 @@ struct Umgebung {
         h.LEFenster = [](TqkForm* f) -> ILogEingabeRechts* { return dynamic_cast<TFenster*>(f); };
         h.ErstelleEinstellungenCtrl = [](TqkForm*, TdbProject*) { return std::make_unique<TCtrl>(); };
         auto neu = [](TqkForm* o, ILogEingabeRechts&) -> TLERechtsPanel { return std::make_unique<TEmbedded>(o); };
-        h.ErstelleClusterPanel = neu;
         h.ErstelleKartePanel = neu;
         satelliten.panel = neu;
         einsatz = std::make_unique<TRolleEinsatz<ISatelliten>>(SatellitenRolle(), satelliten);

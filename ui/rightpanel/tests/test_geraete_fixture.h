@@ -14,6 +14,7 @@
 #include "tables/tests/common/tabellen_ordner.h"
 #include "ui/layout/tests/common/bildschirmfoto.h"
 #include "ui/rightpanel/einstellungen_rechts_rolle.h"
+#include "ui/menus/tests/common/geraete_probe.h"
 #include "ui/rightpanel/geraete_hooks.h"
 #include "ui/rightpanel/rechts_ctrl_basis.h"
 #include "ui/rightpanel/rechts_dienste.h"
@@ -31,16 +32,16 @@ namespace kvtest_geraete {
 
 using Protokoll = std::vector<std::string>;
 
-struct TFakeCat : ICatSS {
+struct TFakeCat : kv::test::TCatProbe {
     Protokoll& p;
     bool offen = false;
     explicit TFakeCat(Protokoll& prot) : p(prot) {}
     bool isOpen() override { return offen; }
-    bool open_(String&, bool) override {
+    bool open(String&, std::function<void()>, bool) override {
         p.push_back("cat open " + std::to_string(oSetups->getGeraete()->CAT.CAT_Nr));
         return offen = true;
     }
-    void close_(bool, const String& woher, bool hauptwin) override {
+    void close(bool, const String& woher, bool hauptwin) override {
         p.push_back("cat close " + StringToUtf8(woher) + (hauptwin ? " +" : ""));
         offen = false;
     }
@@ -60,9 +61,9 @@ struct TFakeCat : ICatSS {
     void ssProt(const String&) override {}
 };
 
-struct TFakeKeyer : IKeyerSS {
-    Protokoll& p;
-    explicit TFakeKeyer(Protokoll& prot) : p(prot) {}
+struct TFakeKeyer : kv::test::TKeyerProbe {
+    kvtest_geraete::Protokoll& p;
+    explicit TFakeKeyer(kvtest_geraete::Protokoll& prot) : p(prot) {}
     bool isOpen() override { return false; }
     bool Sending() override { return false; }
     enumKeyerTyp eKeyerTyp() override { return eKeyerWinKey; }
@@ -72,31 +73,31 @@ struct TFakeKeyer : IKeyerSS {
     }
 };
 
-struct TFakeGPS : IGPSSS {
+struct TFakeGPS : kv::test::TGPSProbe {
     Protokoll& p;
     bool offen = false;
     explicit TFakeGPS(Protokoll& prot) : p(prot) {}
     bool isOpen() override { return offen; }
-    bool open(bool) override {
+    bool open(TTimer*, bool) override {
         p.push_back("gps open");
         return offen = true;
     }
-    void close(bool) override {
+    void close(TTimer*, bool) override {
         p.push_back("gps close");
         offen = false;
     }
 };
 
-struct TFakeRotor : IRotorSS {
+struct TFakeRotor : kv::test::TRotorProbe {
     Protokoll& p;
     bool offen = false;
     explicit TFakeRotor(Protokoll& prot) : p(prot) {}
     bool isOpen() override { return offen; }
-    bool open(bool) override {
+    bool open(TTimer*, bool) override {
         p.push_back("rotor open " + std::to_string(oSetups->getGeraete()->Rotor.Rotor_Nr));
         return offen = true;
     }
-    void close(bool) override {
+    void close(TTimer*, bool) override {
         p.push_back("rotor close");
         offen = false;
     }
@@ -105,7 +106,7 @@ struct TFakeRotor : IRotorSS {
     }
 };
 
-struct TFakeSound : ISoundSS {
+struct TFakeSound : kv::test::TSoundProbe {
     void GetOutDevices(TStringList& ts) override { ts.Add(u"Lautsprecher"); }
 };
 
@@ -178,10 +179,10 @@ struct TFakeKVCtrl : IEinstellungenKVCtrl {
         G().CAT.CAT_Nr = nr;
         p.push_back("concat " + std::to_string(nr));
         String h;
-        return cat.open_(h, true);
+        return cat.open(h, {}, true);
     }
     void DiscCat(bool, TTimer*) override {
-        if (cat.offen) cat.close_(true, u"disc", false);
+        if (cat.offen) cat.close(true, u"disc", false);
         if (altcatnr >= 0) G().CAT.CAT_Nr = Byte(altcatnr);
         altcatnr = -1;
     }
@@ -246,7 +247,7 @@ struct TFakeKVCtrl : IEinstellungenKVCtrl {
     }
     bool ConGPS(String&) override {
         p.push_back("congps");
-        return gps.open(true);
+        return gps.open(nullptr, true);
     }
     void DiscGPS(bool, TTimer*) override {
         if (!gps.offen) return;
@@ -281,10 +282,10 @@ struct TFakeKVCtrl : IEinstellungenKVCtrl {
     }
     bool ConRotor(Integer Nr, String&) override {
         G().Rotor.Rotor_Nr = Byte(Nr);
-        return rotor.open(true);
+        return rotor.open(nullptr, true);
     }
     void DiscRotor(bool, TTimer*) override {
-        if (rotor.offen) rotor.close(true);
+        if (rotor.offen) rotor.close(nullptr, true);
     }
     void ReadRotor(String&, String&) override {}
     void RotorSendeRichtung(const AnsiString&) override {}
@@ -371,6 +372,7 @@ protected:
     TFakeGPS gps{prot};
     TFakeRotor rotor{prot};
     TFakeSound sound;
+    kv::test::TGeraeteEinsatz geraete;
     std::vector<String> fragen;
     bool antwort = true;
     std::map<String, String> passwoerter;
@@ -404,12 +406,12 @@ protected:
             return true;
         };
         d.PasswortLoeschen = [this](const String& k, String*) { return passwoerter.erase(k), true; };
-        GeraeteHooks().CatSS = [this]() -> ICatSS* { return &cat; };
-        GeraeteHooks().KeyerSS = [this]() -> IKeyerSS* { return &keyer; };
-        GeraeteHooks().GPSSS = [this]() -> IGPSSS* { return &gps; };
-        GeraeteHooks().RotorSS = [this]() -> IRotorSS* { return &rotor; };
-        GeraeteHooks().SoundSS = [this]() -> ISoundSS* { return &sound; };
         einstellungenEinsatz = std::make_unique<TRolleEinsatz<IEinstellungenRechts>>(EinstellungenRechtsRolle(), einstellungen);
+        geraete.cat = &cat;
+        geraete.keyer = &keyer;
+        geraete.gps = &gps;
+        geraete.rotor = &rotor;
+        geraete.sound = &sound;
         TMessageDialogHooks h;
         h.JaNeinFrage = [this](const String&, const String& ueberschrift, const String&, bool, bool) {
             fragen.push_back(ueberschrift);

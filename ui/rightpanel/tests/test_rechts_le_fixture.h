@@ -15,6 +15,7 @@
 #include "ui/rightpanel/rechts_le.h"
 #include "ui/rightpanel/rechts_modul.h"
 #include "ui/rightpanel/satelliten_rolle.h"
+#include "ui/rightpanel/tests/common/cluster_probe.h"
 #include "ui/rightpanel/tests/common/rechts_rahmen_fixture.h"
 
 #include <filesystem>
@@ -200,6 +201,15 @@ protected:
         TLERechtsPanel ErstelleSatPanel(TqkForm* o, ILogEingabeRechts& f) override { return panel(o, f); }
     } satelliten;
     std::unique_ptr<TRolleEinsatz<ISatelliten>> satellitenEinsatz;
+    // The DX-alarm panel of the cluster, which is not built yet.
+    struct TCluster : kv::test::TDXClusterProbe {
+        LEPanelTest& t;
+        explicit TCluster(LEPanelTest& test) : t(test) {}
+        TLERechtsPanel ErstelleClusterPanel(TqkForm* o, ILogEingabeRechts&) override {
+            ++t.erstellt;
+            return std::make_unique<TTestEingebettet>(o, "cluster", &t.eingebettetLog);
+        }
+    } cluster{*this};
 
     void SetUp() override {
         LayoutTest::SetUp();
@@ -230,7 +240,6 @@ protected:
         h.ErstelleLogsPanel = [this](TqkForm* o, ILogEingabeRechts&, TdbProject*, enumShowLogWas) -> TLERechtsPanel {
             return std::make_unique<TTestEingebettet>(o, "logs", &eingebettetLog);
         };
-        h.ErstelleClusterPanel = neu("cluster");
         h.ErstelleKartePanel = neu("karte");
         satelliten.panel = neu("sat");
         satellitenEinsatz = std::make_unique<TRolleEinsatz<ISatelliten>>(SatellitenRolle(), satelliten);

@@ -64,7 +64,6 @@ protected:
         ProtokollAktiv = true;
     }
     void TearDown() override {
-        HauptBefehleHooks() = THauptBefehleHooks{};
         SetProtokollHooks(TProtokollHooks{});
         ProtokollAktiv = false;
         if (oKVModulHauptFkt) oKVModulHauptFkt->Entferne(eHauptModul_Statistik, &statistik);
@@ -291,7 +290,6 @@ TEST_F(Leisten, MenuCommandsRunTheirServiceForTheActiveLogbook) {
     TkvHauptWin* w = haupt;
     TdbProject* akt = Projecte().getAktProject();
     std::vector<std::string> lauf;
-    THauptBefehleHooks& h = HauptBefehleHooks();
     auto merke = [&lauf](const char* n) { return [&lauf, n] { lauf.push_back(n); }; };
     TOnlineLogEinsatz onlineLog;
     TQSLPortaleEinsatz portale;

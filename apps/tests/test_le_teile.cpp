@@ -27,6 +27,8 @@
 
 #include "apps/tests/common/laufendes_programm.h"
 
+#include "ui/menus/tests/common/geraete_probe.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -73,7 +75,6 @@ protected:
     }
     void TearDown() override {
         SetDialogResponder(nullptr);
-        LEZusatzHooks().Keyer = nullptr;
         kvtest::TLaufendesProgramm::TearDown();
     }
     // Saves a QSO typed into the entry with F10.
@@ -247,7 +248,7 @@ TEST_F(LETeile, TheOptionBarsButtonsSitSideBySideAndHideTabsAndBarThroughTheLayo
     EXPECT_FALSE(le->OptionenleisteSichtbar());
 }
 
-class TTestKeyer : public ILEKeyer {
+class TTestKeyer : public kv::test::TKeyerProbe {
 public:
     AnsiString CQ() override { return StringToAnsi(u"TEST DL"); }
     Byte Schema() override { return 3; }
@@ -257,7 +258,8 @@ public:
 // group: the window stores the keyer's CQ word and text set in the log defaults.
 TEST_F(LETeile, TheSidePanelsKeyerRefreshStoresTheKeyersCqWordAndTextSetInTheLogDefaults) {
     TTestKeyer keyer;
-    LEZusatzHooks().Keyer = [&keyer]() -> ILEKeyer* { return &keyer; };
+    kv::test::TGeraeteEinsatz station;
+    station.keyer = &keyer;
     TdbProject* logbuch = le->dbProjectLEHaupt();
     ASSERT_NE(logbuch, nullptr);
     TLogeingamControlRechtsCtrl* le_rechts = LERechts(le);

@@ -11,10 +11,6 @@ class TCustomForm;
 class TComponent;
 class TdbProject;
 
-struct THauptBefehleHooks {
-    // (Online log, picture exchange, own call data, eQSL and LoTW: mainwin/window/online_rollen.h.)
-};
-THauptBefehleHooks& HauptBefehleHooks();
 
 // The file name of the remote-maintenance program in the temporary folder.
 inline constexpr const char16_t* kFernwartungProgramm = u"Korvane-FernWartung_v1005.exe";

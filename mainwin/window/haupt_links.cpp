@@ -20,13 +20,11 @@
 
 namespace {
 
-THauptBefehleHooks g_befehle;
 // The opened width of the left tool bar: one column of buttons.
 constexpr Integer kBreiteLinks = 96;
 
 }  // namespace
 
-THauptBefehleHooks& HauptBefehleHooks() { return g_befehle; }
 
 void TkvHauptWin::BaueLinks() {
     SplitViewLinks = new TSplitView(this);

@@ -101,8 +101,6 @@ TModulListe MainwinWindowModule() {
         l.Von("entry.window", "THauptErweiterungHooks.LEAktualisiereListenVonRechts", e.LEAktualisiereListenVonRechts);
         l.Von("entry.settings", "THauptErweiterungHooks.LEChangebrLayout", e.LEChangebrLayout);
         l.Von("entry.settings", "THauptErweiterungHooks.ListenfarbenPanel", e.ListenfarbenPanel);
-        static_assert(sizeof(THauptBefehleHooks) == 0 * kHookGroesse, "every member listed");
-        THauptBefehleHooks& b = HauptBefehleHooks();
         l.Rolle(LogFormateRolle());
         l.Rolle(StartseiteRolle());
         l.Rolle(WartungsdiensteRolle());

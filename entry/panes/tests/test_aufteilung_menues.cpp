@@ -99,10 +99,12 @@ TEST_F(AufteilungTest, SeparateWindowsFollowTheFlagsAndZeroLeavesThemButStoresTh
         bool WebbrowExternSichtbar(TLogEingabeAM&) override { return false; }
     } web(z);
     struct TCluster : kv::test::TDXClusterProbe {
+        TExternZaehler& z;
         explicit TCluster(TExternZaehler& zaehler) : z(zaehler) {}
         void SchliesseClusterLE(bool offen, const String&) override {
             ++z.clusterZu;
             z.offenlassen = offen;
+        }
     } cluster(z);
     logbuch->setexternauto(0, eLELayoutStd);
     Oeffne(efStat, efKarte, efNone, efNone, efNone);

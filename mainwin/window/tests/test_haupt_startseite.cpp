@@ -50,14 +50,12 @@ class HauptStartseite : public THauptTest {
 protected:
     void SetUp() override {
         THauptTest::SetUp();
-        befehle_ = HauptBefehleHooks();
         weitere_ = *oSetups->getWeitere();
         oProgrammFkt->RegistriereSQLMonitor(&spuren);
     }
     void TearDown() override {
         oProgrammFkt->RegistriereSQLMonitor(nullptr);
         for (auto& [m, p] : registriert) KVModulHauptFkt().Entferne(m, p.get());
-        HauptBefehleHooks() = befehle_;
         oSetups->setWeitere(weitere_);
         THauptTest::TearDown();
     }
@@ -70,7 +68,6 @@ protected:
     std::vector<std::pair<enumHauptModul, std::unique_ptr<Modul>>> registriert;
 
 private:
-    THauptBefehleHooks befehle_;
     ToSetupWeitere weitere_;
 };
 

@@ -111,6 +111,8 @@ struct TSatellitenProbe final : ISatelliten {
 // The cluster's DX-alarm panel, of a module not built yet.
 struct TCluster : kv::test::TDXClusterProbe {
     TLERechtsPanel ErstelleClusterPanel(TqkForm* o, ILogEingabeRechts&) override { return std::make_unique<TEmbedded>(o); }
+};
+
 struct Umgebung {
     TSatellitenProbe satelliten;
     std::unique_ptr<TRolleEinsatz<ISatelliten>> einsatz;

@@ -60,7 +60,7 @@ public:
 };
 
 // Until the cluster module registers: nothing open, no window, no panel.
-class TDXClusterNull final : public IDXCluster {
+class TDXClusterNull : public IDXCluster {
 public:
     bool IstOffen() override { return false; }
     void Oeffnen() override {}

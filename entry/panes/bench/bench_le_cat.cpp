@@ -23,25 +23,9 @@ class TRuhigerTrx : public kv::test::TCatProbe {
 public:
     bool isOpen() override { return true; }
     bool open(String&, std::function<void()>, bool) override { return true; }
-    void close(bool, const String&, bool) override {}
-    void Stop() override {}
     Integer Abfrage() override { return 0; }
     String strQrgA() override { return u"14.074"; }
     String strMode() override { return u"FT8"; }
-    bool CheckAutoTrennen() override { return false; }
-    void catmerken(double, const String&) override {}
-    void SendeFreqMode(double, const String&) override {}
-    void zurueck() override {}
-    void resetaltcat() override {}
-    void SetCatPause(bool) override {}
-    bool TimernurbeiCall() override { return false; }
-    void SetOnTimerExtern(std::function<void()>) override {}
-    bool Auto() override { return false; }
-    bool ssCatOffsetan() override { return false; }
-    void SetssCatOffsetan(bool) override {}
-    double sscatoffset() override { return 0; }
-    bool ssModenichtabfragen() override { return false; }
-    String TrxName(Integer) override { return String(); }
     Integer AktTrxNr() override { return 1; }
 };
 

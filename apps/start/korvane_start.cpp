@@ -18,6 +18,7 @@
 #include "foundation/ssobject.h"
 #include "mainwin/window/haupt_fenster.h"
 #include "mainwin/window/start_fenster.h"
+#include "mainwin/window/start_zustimmung_rolle.h"
 #include "mainwin/window/window_modules.h"
 #include "platform/rtl/classes.h"
 #include "platform/rtl/mainthread.h"
@@ -75,6 +76,29 @@ bool HatMarker(const String& ordner) {
     return !ordner.empty() && (DateiDa(ordner + v.DatKVVerzeichnisseNameD) || DateiDa(ordner + v.DatKVVerzeichnisseNameE));
 }
 
+// The privacy consent at start: the privacy dialog, and with nobody to tick it only a consent
+// given at an earlier start counts.
+class TKorvaneZustimmung final : public IStartZustimmung {
+public:
+    bool Zustimmung() override {
+        if (!kv::detail::NiemandAntwortet()) return StartZustimmungRolle().Null().Zustimmung();
+        if (oSetups && oSetups->getWeitere()->DatenschutzNr == kDatenschutzNr) return true;
+        Zeile(Uebersetze(u"Um mit dem Start des Programms fortzufahren, stimmen Sie der Datenschutzerklärung zu."));
+        return false;
+    }
+};
+TKorvaneZustimmung g_zustimmung;
+
+// What the program's start itself provides to the libraries it starts.
+TModulListe StartModule() {
+    TModul m;
+    m.Name = "start.korvane";
+    m.Braucht = {"mainwin.window"};
+    m.Start = [] { LaufenderModulLauf()->Registriere(StartZustimmungRolle(), static_cast<IStartZustimmung&>(g_zustimmung)); };
+    m.Ende = [] { LaufenderModulLauf()->Abmelden(StartZustimmungRolle()); };
+    return {std::move(m)};
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- modules
@@ -85,7 +109,8 @@ std::vector<TModulListe> KorvaneBibliotheken() {
             TablesSetupModule(),    TablesQSOModule(),      TablesColumnsModule(),  TablesProjectsModule(),
             TablesSmallModule(),    UiWidgetsModule(),      UiLayoutModule(),        UiMenusModule(),
             UiListsModule(),        UiReftablesModule(),    UiRightpanelModule(),   MainwinWindowModule(),
-            EntryWindowModule(),    EntryPanesModule(),     EntryLayoutModule(),    EntrySettingsModule()};
+            EntryWindowModule(),    EntryPanesModule(),     EntryLayoutModule(),    EntrySettingsModule(),
+            StartModule()};
 }
 
 void KorvaneModuleStart() {
@@ -93,20 +118,12 @@ void KorvaneModuleStart() {
     auto lauf = std::make_unique<TModulLauf>(KorvaneBibliotheken());
     lauf->Start();
     g_lauf = std::move(lauf);
-    // Nobody can tick the privacy window: consent counts only when it was given before.
-    if (kv::detail::NiemandAntwortet())
-        HauptfensterHooks().ZustimmungOhneGegenueber = [] {
-            if (oSetups && oSetups->getWeitere()->DatenschutzNr == kDatenschutzNr) return true;
-            Zeile(Uebersetze(u"Um mit dem Start des Programms fortzufahren, stimmen Sie der Datenschutzerklärung zu."));
-            return false;
-        };
     SchreibeProtokoll(u"Start 1 Dienste");
 }
 
 void KorvaneModuleEnde() {
     if (!g_lauf) return;
     KorvaneDatenSchliessen();
-    HauptfensterHooks().ZustimmungOhneGegenueber = nullptr;
     SchreibeProtokoll(u"Ende 2 Dienste");
     g_lauf->Ende();
     g_lauf.reset();

@@ -23,8 +23,6 @@ using kv::detail::LETrace;
 
 namespace {
 
-TLEClusterHooks g_hooks;
-
 bool NurZahlzeichen(const String& s) {
     for (Char c : s)
         if (!(c >= u'0' && c <= u'9') && c != u'.' && c != u',') return false;
@@ -72,8 +70,6 @@ TColor KleinFarbe(TColor sonst) {
 }
 
 }  // namespace
-
-TLEClusterHooks& LEClusterHooks() { return g_hooks; }
 
 ILEClusterLink* LEClusterLink() { return LEClusterDienste().Link(); }
 

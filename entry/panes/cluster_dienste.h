@@ -220,12 +220,8 @@ public:
 };
 
 // The cluster link, the spot list and table and the cluster functions come through the cluster's
-// role (le_cluster_rolle.h).
-struct TLEClusterHooks {
-    // The map engine drawing into a panel of the entry (map engine). Unset: no map.
-    std::function<std::unique_ptr<ILEKarteEngine>(TLogEingabeAM* le, TWinControl* panel)> ErzeugeKarte;
-};
-TLEClusterHooks& LEClusterHooks();
+// role (le_cluster_rolle.h), the map engine of the activity map through the maps' role
+// (le_karten_rolle.h).
 
 // The link, or none.
 ILEClusterLink* LEClusterLink();

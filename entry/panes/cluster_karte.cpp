@@ -5,6 +5,7 @@
 #include "entry/panes/le_cluster_rolle.h"
 #include "entry/panes/le_intern.h"
 #include "entry/panes/le_karte.h"
+#include "entry/panes/le_karten_rolle.h"
 #include "entry/window/logeingabe.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/forms.h"
@@ -50,7 +51,7 @@ void TLEControlKarte::createLEKarteCluster(TWinControl* apanel) {
     }
     Clusterkartemodus = 10;
     panelKarteCluster = apanel;
-    if (const auto& h = LEClusterHooks().ErzeugeKarte) LEKarteCluster = h(LEOwner, apanel);
+    LEKarteCluster = LEKarten().ErzeugeClusterKarte(LEOwner, apanel);
     if (!LEKarteCluster) return;
     LEKarteCluster->setkeineInterpolation();
     LEKarteCluster->setStopZeichnen(false);

@@ -6,12 +6,14 @@
 #include "entry/panes/le_intern.h"
 #include "mainwin/window/online_rollen.h"
 #include "entry/panes/le_karte_thread.h"
+#include "entry/panes/le_karten_rolle.h"
 #include "entry/panes/le_sat.h"
 #include "entry/panes/logeingam_fkt.h"
 #include "entry/panes/stat_pane.h"
 #include "entry/window/le_hooks.h"
 #include "entry/window/le_zusatz_hooks.h"
 #include "foundation/dictionary.h"
+#include "foundation/modul_fehlt.h"
 #include "foundation/ssobject.h"
 #include "platform/rtl/textconv.h"
 #include "tables/prefix/prefix_finder.h"
@@ -29,7 +31,6 @@ using kv::detail::LETrace;
 
 namespace {
 
-TLEKarteHooks g_hooks;
 UInt64 g_kartenNr = 0;  // UI thread only
 
 constexpr Integer kLinksAussen = 20000;  // "far right": the left position that pushes a control to the end
@@ -53,8 +54,6 @@ private:
 bool NurNeuLayout() { return oSetups && Setups().KV7Fkt(eKV7FktNurNeuLayout); }
 
 }  // namespace
-
-TLEKarteHooks& LEKarteHooks() { return g_hooks; }
 
 namespace {
 // The logbook as the settings see it, for its own locator.
@@ -207,25 +206,27 @@ void TLEControlKarte::BaueFenster(TWinControl* parent) {
     }
     btnkartezoom = Knopf(panelKarteunten, u"btnkartezoom", u"\u2197", u"Karte in neuem Fenster öffnen");
     btnkartezoom->SetAlign(alRight);
-    btnkartezoom->OnClick = [this](TObject*) { KarteExtern(String()); };
+    btnkartezoom->OnClick = [this](TObject*) {
+        // The split's automatic opening stays silent without the maps; the button says so.
+        if (!LEKartenRolle().Registriert()) ZeigeModulFehlt(u"Karte in neuem Fenster öffnen");
+        KarteExtern(String());
+    };
     btnKarteObenschliessen = Knopf(panelKarteunten, u"btnKarteObenschliessen", u"x", u"Karte schließen");
     btnKarteObenschliessen->SetAlign(alRight);
     btnKarteObenschliessen->OnClick = [this](TObject*) {
         if (TLEControlFAufteilung* a = LEAufteilung(LEOwner)) a->SchliesseTeilFenster(efKarte);
     };
-    if (LEKarteHooks().ErzeugePanel) {
-        qkKarte = LEKarteHooks().ErzeugePanel(w, panelKarte);
-        if (qkKarte && qkKarte->Control()) {
-            qkKarte->Control()->SetAlign(alClient);
-            qkKarte->Control()->OnMouseEnter = [this](TObject*) { MausRein(); };
-            qkKarte->Control()->OnMouseLeave = [this](TObject*) { MausRaus(); };
-            qkKarte->Control()->OnMouseDown = [this](TObject*, TMouseButton b, TShiftState, Integer x, Integer y) {
-                KarteMouseDown(b, x, y);
-            };
-            qkKarte->Control()->OnMouseUp = [this](TObject*, TMouseButton b, TShiftState, Integer x, Integer y) {
-                KarteMouseUp(b, x, y);
-            };
-        }
+    qkKarte = LEKarten().ErzeugePanel(w, panelKarte);
+    if (qkKarte && qkKarte->Control()) {
+        qkKarte->Control()->SetAlign(alClient);
+        qkKarte->Control()->OnMouseEnter = [this](TObject*) { MausRein(); };
+        qkKarte->Control()->OnMouseLeave = [this](TObject*) { MausRaus(); };
+        qkKarte->Control()->OnMouseDown = [this](TObject*, TMouseButton b, TShiftState, Integer x, Integer y) {
+            KarteMouseDown(b, x, y);
+        };
+        qkKarte->Control()->OnMouseUp = [this](TObject*, TMouseButton b, TShiftState, Integer x, Integer y) {
+            KarteMouseUp(b, x, y);
+        };
     }
     StackPanelKarteButtons->SetVisible(false);
     btnkartezoom->SetVisible(false);
@@ -280,7 +281,7 @@ void TLEControlKarte::createLEKarteKlein() {
         FensterKleinKarte->SetCaption(String());
         FensterKleinKarte->SetVisible(false);
     }
-    if (!qkKarteKlein && LEKarteHooks().ErzeugePanel) qkKarteKlein = LEKarteHooks().ErzeugePanel(*LEOwner, FensterKleinKarte);
+    if (!qkKarteKlein) qkKarteKlein = LEKarten().ErzeugePanel(*LEOwner, FensterKleinKarte);
     if (!qkKarteKlein) return;
     if (qkKarteKlein->Control()) qkKarteKlein->Control()->SetAlign(alClient);
     qkKarteKlein->InitKarte(eKarteWo_LEKlein, LEOwner, Logbuch());
@@ -302,7 +303,7 @@ void TLEControlKarte::KarteKleinAn() {
         FensterKleinKarte->SetVisible(true);
         FensterKleinKarte->BringToFront();
     }
-    if (LEKarteHooks().FlaggeFreigeben) LEKarteHooks().FlaggeFreigeben(*LEOwner);
+    LEKarten().FlaggeFreigeben(*LEOwner);
     if (qkKarteKlein) qkKarteKlein->updateKarte(true, Logbuch());
 }
 
@@ -392,7 +393,7 @@ void TLEControlKarte::updateLEKarte(bool erzwingen, Integer aref, bool vonCluste
         }
         const bool geaendert =
             iota != altzeigeiota || eigloc != altzeigeeigloc || loc != altzeigelocators || dxcc != altzeigedxcc;
-        TLEKarteHooks& h = LEKarteHooks();
+        ILEKarten& h = LEKarten();
         if (qkKarte) {
             qkKarte->aktKartePrefix() = prefix;
             qkKarte->SetCall(call);
@@ -407,7 +408,7 @@ void TLEControlKarte::updateLEKarte(bool erzwingen, Integer aref, bool vonCluste
             qkKarteKlein->SetEigLoc(eigloc);
             qkKarteKlein->aktKartePrefix() = prefix;
         }
-        if (h.SetExternLoc) h.SetExternLoc(w, loc);
+        h.SetExternLoc(w, loc);
         if (geaendert || erzwingen) {
             altzeigeiota = iota;
             altzeigeeigloc = eigloc;
@@ -427,13 +428,9 @@ void TLEControlKarte::updateLEKarte(bool erzwingen, Integer aref, bool vonCluste
                 if (e) e->keinCheckMessages = alt;
             }
             TdbProject* lb = Logbuch();
-            if (h.PositioniereUndZeichne) {
-                if (h.ExternKValtAktiv && h.ExternKValtAktiv(w) &&
-                    (!vonCluster || (lb && lb->externauto(w.aktlbmode) != 0)))
-                    h.PositioniereUndZeichne(w, false, prefix, call, dxcc, loc, iota, eigloc, lb);
-                if (h.ExternOB4Aktiv && h.ExternOB4Aktiv(w))
-                    h.PositioniereUndZeichne(w, true, prefix, call, dxcc, loc, iota, eigloc, lb);
-            }
+            if (h.ExternKValtAktiv(w) && (!vonCluster || (lb && lb->externauto(w.aktlbmode) != 0)))
+                h.PositioniereUndZeichne(w, false, prefix, call, dxcc, loc, iota, eigloc, lb);
+            if (h.ExternOB4Aktiv(w)) h.PositioniereUndZeichne(w, true, prefix, call, dxcc, loc, iota, eigloc, lb);
             // Call and locators leave the program only while the companion-app link is switched on.
             if (!vonCluster && oSetups && Setups().getExtern()->Programme.NutzeApp)
                 AppLink().TetherSenden(u"LEKarte", getippt + u";" + dxcc + u";" + iota + u";" + loc + u";" + call,
@@ -486,7 +483,6 @@ Integer TLEControlKarte::Handshake(TLEKarteThread& t) {
         t.tempbitmapA32 = LEtempbitmapA32 ? std::make_unique<TBitmap32>(*LEtempbitmapA32) : nullptr;
         t.eigloc = LEKarteEigLoc(LEOwner->aktdbProjectLE());
         t.kartennr = kleinNr;
-        t.zeichne = LEKarteHooks().ZeichneGraylineAusRec;
         r = 1;
     }
     leKarteThreadangefordert = false;
@@ -705,20 +701,18 @@ void TLEControlKarte::ZeigeKarteGross() {
     try {
         TLogEingabeAM& w = *LEOwner;
         // The flag animation pauses while the modal map is shown.
-        const TLEKarteHooks& h = LEKarteHooks();
-        const bool flagge = h.FlaggeLaeuft && h.FlaggeLaeuft(w);
-        if (flagge && h.FlaggeTimer) h.FlaggeTimer(w, false);
+        ILEKarten& h = LEKarten();
+        const bool flagge = h.FlaggeLaeuft(w);
+        if (flagge) h.FlaggeTimer(w, false);
         LETrace(u"TLEControlKarte.ZeigeKarteGross 1");
         try {
-            if (h.ZeigeKarteModal)
-                h.ZeigeKarteModal(w, w.Felder.ecall ? w.Felder.ecall->Text() : String(),
-                                  w.Felder.eloc ? w.Felder.eloc->Text() : String(), GetPrefix(), Logbuch(),
-                                  altzeigeeigloc);
+            h.ZeigeKarteModal(w, w.Felder.ecall ? w.Felder.ecall->Text() : String(),
+                              w.Felder.eloc ? w.Felder.eloc->Text() : String(), GetPrefix(), Logbuch(), altzeigeeigloc);
         } catch (const std::exception&) {
-            if (flagge && h.FlaggeTimer) h.FlaggeTimer(w, true);
+            if (flagge) h.FlaggeTimer(w, true);
             throw;
         }
-        if (flagge && h.FlaggeTimer) h.FlaggeTimer(w, true);
+        if (flagge) h.FlaggeTimer(w, true);
         updateLEKarte(false, 0, false);
     } catch (const std::exception&) {
         LETrace(u"TLEControlKarte.ZeigeKarteGross exception");
@@ -729,13 +723,13 @@ void TLEControlKarte::ZeigeKarteGross() {
 
 void TLEControlKarte::KarteExtern(const String& kuerzelzusatz) {
     LEOwner->ActivateFenster(efKarte, false, false);
-    if (LEKarteHooks().ZeigeLEKarteExtern) LEKarteHooks().ZeigeLEKarteExtern(*LEOwner, kuerzelzusatz);
+    LEKarten().ZeigeLEKarteExtern(*LEOwner, kuerzelzusatz);
     updateLEKarte(true, aktkarteref, false);
 }
 
 void TLEControlKarte::KarteEinstellungen() {
     LEOwner->ActivateFenster(efKarte, false, false);
-    if (LEKarteHooks().EinstellungFarben) LEKarteHooks().EinstellungFarben(*LEOwner);
+    LEKarten().EinstellungFarben(*LEOwner);
     if (qkKarteKlein) qkKarteKlein->ReinitMenue();
     if (qkKarte) qkKarte->ReinitMenue();
 }
@@ -763,12 +757,12 @@ void TLEControlKarte::KarteDetails(bool ein) {
 }
 
 void TLEControlKarte::CloseExtern() {
-    if (LEKarteHooks().CloseLEKarteExtern) LEKarteHooks().CloseLEKarteExtern(*LEOwner);
+    LEKarten().CloseLEKarteExtern(*LEOwner);
 }
 
 bool TLEControlKarte::ExternVorhanden() {
-    const TLEKarteHooks& h = LEKarteHooks();
-    return (h.ExternKValtAktiv && h.ExternKValtAktiv(*LEOwner)) || (h.ExternOB4Aktiv && h.ExternOB4Aktiv(*LEOwner));
+    ILEKarten& h = LEKarten();
+    return h.ExternKValtAktiv(*LEOwner) || h.ExternOB4Aktiv(*LEOwner);
 }
 
 void TLEControlKarte::EingabeFlagge() {

@@ -1,7 +1,5 @@
-// What the entry's map pane needs of the map engine, the map windows and the companion-app link:
-// the engine object of a map panel, the map panel itself, the grayline geometry and the services
-// of the map module. The map modules fill the hooks at their start; an unset member does nothing
-// (no map panel is made, no external window opens, nothing is shaded or sent).
+// The map engine and the map panel as the entry's map pane reaches them, and the grayline geometry
+// of the day/night shading; the maps' role (le_karten_rolle.h) makes the panels.
 #pragma once
 
 #include "platform/gfx/bitmap32.h"
@@ -101,39 +99,3 @@ public:
     std::function<void()> OnPreZeichne, OnPostZeichne, OnPostUpdate;
 };
 
-struct TLEKarteHooks {
-    // TqkKarte on the parent (map windows). Unset: the pane has no map.
-    std::function<std::unique_ptr<TLEKartenPanel>(TLogEingabeAM& w, TWinControl* parent)> ErzeugePanel;
-    // ZeichneGraylineAusRec (map engine): draws the base picture with the day/night shading into
-    // the target for the own position. Called on the shading thread; it must touch nothing else.
-    // Unset: the target keeps the base picture.
-    std::function<void(const TGrayLineRec& rec, const TBitmap32& basis, TBitmap32& ziel, double laenge,
-                       double breite)>
-        ZeichneGraylineAusRec;
-    // TKVModulKartenFkt.ZeigeKarteModal for the window with call, locator, prefix record, logbook
-    // and own locator (map windows).
-    std::function<void(TLogEingabeAM& w, const String& call, const String& loc, const TPrefix& prefix,
-                       TdbProject* logbuch, const String& eigloc)>
-        ZeigeKarteModal;
-    // TKVModulKartenFkt.ZeigeLEKarteExtern with the suffix / CloseLEKarteExtern (map windows).
-    std::function<void(TLogEingabeAM& w, const String& kuerzelzusatz)> ZeigeLEKarteExtern;
-    std::function<void(TLogEingabeAM& w)> CloseLEKarteExtern;
-    // KarteGrossformob4Aktiv / KarteGrossformKValtAktiv for the window's external map (map windows).
-    std::function<bool(TLogEingabeAM& w)> ExternOB4Aktiv;
-    std::function<bool(TLogEingabeAM& w)> ExternKValtAktiv;
-    // PositioniereUndZeichne of an external window (ob4: the atlas-style one) (map windows).
-    std::function<void(TLogEingabeAM& w, bool ob4, const TPrefix& prefix, const String& call, const String& dxcc,
-                       const String& loc, const String& iota, const String& eigloc, TdbProject* logbuch)>
-        PositioniereUndZeichne;
-    // SetExternLoc of both external windows (map windows).
-    std::function<void(TLogEingabeAM& w, const String& loc)> SetExternLoc;
-    // TKartenFkt.EinstellungFarben for the window (map windows).
-    std::function<void(TLogEingabeAM& w)> EinstellungFarben;
-    // The flag view of the window (TFlagge of its DX-flag map object): whether its animation runs,
-    // the animation on or off, and the flag object freed with its reference cleared (map windows).
-    // Unset: the window has no flag view; nothing runs, nothing is freed.
-    std::function<bool(TLogEingabeAM& w)> FlaggeLaeuft;
-    std::function<void(TLogEingabeAM& w, bool an)> FlaggeTimer;
-    std::function<void(TLogEingabeAM& w)> FlaggeFreigeben;
-};
-TLEKarteHooks& LEKarteHooks();

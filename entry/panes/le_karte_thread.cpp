@@ -1,6 +1,7 @@
 #include "entry/panes/le_karte_thread.h"
 
 #include "entry/panes/le_karte.h"
+#include "entry/panes/le_karten_rolle.h"
 #include "entry/window/modul_le.h"
 #include "foundation/ssobject.h"
 #include "mainwin/window/program_messages.h"
@@ -48,7 +49,7 @@ void TLEKarteThread::Arbeit() {
             temp32 = std::make_unique<TBitmap32>(*tempbitmapA32);
             double laenge = 0, breite = 0;
             ToLocator().Loc2Grad(eigloc, laenge, breite);
-            if (zeichne) zeichne(agcrec, *tempbitmapA32, *temp32, laenge, breite);
+            LEKarten().ZeichneGraylineAusRec(agcrec, *tempbitmapA32, *temp32, laenge, breite);
         } else {
             temp32.reset();
         }

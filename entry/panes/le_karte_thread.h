@@ -2,7 +2,8 @@
 // the module's entry window for a job with a synchronous message (the window copies the grayline
 // geometry, the unshaded picture, the call and the own locator into the thread on the UI thread),
 // draws the day/night shading off the UI thread and hands the picture back on the UI thread, where
-// the map pane drops it unless it is still for the same small map and the same call.
+// the map pane drops it unless it is still for the same small map and the same call. The shading
+// itself is the maps' (le_karten_rolle.h); without them the picture stays unshaded.
 #pragma once
 
 #include "entry/panes/le_karte_hooks.h"
@@ -26,7 +27,6 @@ public:
     // Written on the UI thread while the thread waits in the handshake, read after it.
     String eigloc;
     UInt64 kartennr = 0;
-    std::function<void(const TGrayLineRec&, const TBitmap32&, TBitmap32&, double, double)> zeichne;
 
 protected:
     void Execute() override;

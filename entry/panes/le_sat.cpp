@@ -5,6 +5,7 @@
 #include "core/store/setup_tabellen.h"
 #include "entry/panes/le_intern.h"
 #include "entry/panes/le_karte.h"
+#include "entry/panes/le_karten_rolle.h"
 #include "entry/panes/le_satelliten_rolle.h"
 #include "entry/window/le_zusatz_hooks.h"
 #include "foundation/dictionary.h"
@@ -488,7 +489,7 @@ void TLEControlSat::SatKleinAn() {
     TLEControlFAufteilung* a = LEAufteilung(LEOwner);
     if (!DXCluster().Hintergrund() && !(a && a->In_aktiveModule(efCluster))) DXCluster().Schliessen();
     if (LEOwner->FensterKleinSat) LEOwner->ZeigeKleineKarte(LEOwner->FensterKleinSat);
-    if (LEKarteHooks().FlaggeFreigeben) LEKarteHooks().FlaggeFreigeben(*LEOwner);
+    LEKarten().FlaggeFreigeben(*LEOwner);
     createLESatKarteKlein();
     if (pFensterKleinSat) {
         pFensterKleinSat->SetVisible(true);
@@ -513,9 +514,9 @@ void TLEControlSat::SATkleinMouseDown(TMouseButton button) {
 
 void TLEControlSat::ZeigeSatGross() {
     // The flag animation pauses while the modal map is shown.
-    const TLEKarteHooks& fh = LEKarteHooks();
-    const bool flagge = fh.FlaggeLaeuft && fh.FlaggeLaeuft(*LEOwner);
-    if (flagge && fh.FlaggeTimer) fh.FlaggeTimer(*LEOwner, false);
+    ILEKarten& fh = LEKarten();
+    const bool flagge = fh.FlaggeLaeuft(*LEOwner);
+    if (flagge) fh.FlaggeTimer(*LEOwner, false);
     LETrace(u"TLEControlSat.ZeigeSatGross in");
     // Over the main window while it shows the entry, else over the entry window.
     TForm* ueber = LEOwner;
@@ -524,11 +525,11 @@ void TLEControlSat::ZeigeSatGross() {
     try {
         LESatelliten().ZeigeModalKarte(ueber, EigLoc());
     } catch (...) {
-        if (flagge && fh.FlaggeTimer) fh.FlaggeTimer(*LEOwner, true);
+        if (flagge) fh.FlaggeTimer(*LEOwner, true);
         throw;
     }
     LETrace(u"TLEControlSat.ZeigeSatGross out");
-    if (flagge && fh.FlaggeTimer) fh.FlaggeTimer(*LEOwner, true);
+    if (flagge) fh.FlaggeTimer(*LEOwner, true);
 }
 
 // ------------------------------------------------------------------------------------------------

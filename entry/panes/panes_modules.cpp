@@ -6,6 +6,7 @@
 #include "entry/panes/komm_status.h"
 #include "entry/panes/le_cluster_rolle.h"
 #include "entry/panes/le_karte.h"
+#include "entry/panes/le_karten_rolle.h"
 #include "entry/panes/le_logliste_rolle.h"
 #include "entry/panes/le_auswahllisten_rolle.h"
 #include "entry/panes/le_qsl_rolle.h"
@@ -428,25 +429,8 @@ void Hooks(THookListe& l) {
     l.Von("entry.panes", "TLEAufteilungDiensteHooks.KarteExternVorhanden", d.KarteExternVorhanden);
     l.Von("entry.panes", "TLEAufteilungDiensteHooks.ClusterExtern", d.ClusterExtern);
     l.Von("entry.panes", "TLEAufteilungDiensteHooks.PaneEinstellungen", d.PaneEinstellungen);
-    static_assert(sizeof(TLEKarteHooks) == 13 * kHookGroesse, "every member listed");
     l.Von("entry.panes", "TLEAufteilungDiensteHooks.RealignTopAlarm", d.RealignTopAlarm);
-    const TLEKarteHooks& ka = LEKarteHooks();
-    l.Spaeter("kv_maps", "TLEKarteHooks.ErzeugePanel", ka.ErzeugePanel);
-    l.Spaeter("kv_maps", "TLEKarteHooks.ZeichneGraylineAusRec", ka.ZeichneGraylineAusRec);
-    l.Spaeter("kv_maps", "TLEKarteHooks.ZeigeKarteModal", ka.ZeigeKarteModal);
-    l.Spaeter("kv_maps", "TLEKarteHooks.ZeigeLEKarteExtern", ka.ZeigeLEKarteExtern);
-    l.Spaeter("kv_maps", "TLEKarteHooks.CloseLEKarteExtern", ka.CloseLEKarteExtern);
-    l.Spaeter("kv_maps", "TLEKarteHooks.ExternOB4Aktiv", ka.ExternOB4Aktiv);
-    l.Spaeter("kv_maps", "TLEKarteHooks.ExternKValtAktiv", ka.ExternKValtAktiv);
-    l.Spaeter("kv_maps", "TLEKarteHooks.PositioniereUndZeichne", ka.PositioniereUndZeichne);
-    l.Spaeter("kv_maps", "TLEKarteHooks.SetExternLoc", ka.SetExternLoc);
-    l.Spaeter("kv_maps", "TLEKarteHooks.EinstellungFarben", ka.EinstellungFarben);
-    l.Spaeter("kv_maps", "TLEKarteHooks.FlaggeLaeuft", ka.FlaggeLaeuft);
-    l.Spaeter("kv_maps", "TLEKarteHooks.FlaggeTimer", ka.FlaggeTimer);
-    l.Spaeter("kv_maps", "TLEKarteHooks.FlaggeFreigeben", ka.FlaggeFreigeben);
-    static_assert(sizeof(TLEClusterHooks) == 1 * kHookGroesse, "every member listed");
-    const TLEClusterHooks& c = LEClusterHooks();
-    l.Spaeter("kv_maps", "TLEClusterHooks.ErzeugeKarte", c.ErzeugeKarte);
+    l.Rolle(LEKartenRolle());
     l.Rolle(LEClusterDiensteRolle());
     static_assert(sizeof(TLEEinstellungenAufrufHooks) == 3 * kHookGroesse, "every member listed");
     l.Von("entry.settings", "TLEEinstellungenAufrufHooks.ShowLEEinstellungen",

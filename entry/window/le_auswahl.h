@@ -35,9 +35,7 @@ struct TLEAuswahlPanelHooks {
     std::function<std::unique_ptr<ILEAuswahlPanel>(TLogEingabeAM* owner, enumLEAuswahlArt art, TPanel* host,
                                                    std::function<void()> uebernahme)>
         Erstelle;
-    // TKVModulKartenFkt.DoFormKeyDownModal: the key offered to an active modal large map window,
-    // true when that window took it (map windows). Unset: false.
-    std::function<bool(TLogEingabeAM* owner, Word& Key, TShiftState Shift)> KarteKeyDownModal;
+    // (The keys offered to a modal large map window go to the maps' role, le_karten_rolle.h.)
     // TLogeingamFkt.NeuenModeEintragen from the entry: a mode missing from the mode selection table
     // is offered for adding (entry panes). Unset: nothing is offered.
     std::function<void(TLogEingabeAM* owner, const String& mode)> NeuenModeEintragen;

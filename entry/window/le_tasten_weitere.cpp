@@ -4,6 +4,7 @@
 // held, and Escape for another active form and for an open date or time picker. The keyer bar's
 // own keys are not here.
 #include "entry/window/le_auswahl.h"
+#include "entry/window/le_karten_rolle.h"
 #include "entry/window/le_zusatz_intern.h"
 #include "entry/window/logeingabe.h"
 
@@ -66,7 +67,7 @@ bool TLogEingabeAM::EscapeVorrang(Word& Key) {
 
 bool TLogEingabeAM::FormKeyDownWeitere(Word& Key, TShiftState Shift) {
     LEAccChar = false;
-    if (const auto& karte = LEAuswahlPanelHooks().KarteKeyDownModal; karte && karte(this, Key, Shift)) {
+    if (LEKartenTasten().KeyDownModal(this, Key, Shift)) {
         Key = 0;
         return true;
     }

@@ -9,6 +9,7 @@
 #include "entry/window/le_teile.h"
 #include "entry/window/le_threads.h"
 #include "entry/window/le_callbook_rolle.h"
+#include "entry/window/le_karten_rolle.h"
 #include "entry/window/le_zusatz_hooks.h"
 #include "entry/window/modul_le.h"
 #include "mainwin/window/modul_dispatcher.h"
@@ -49,10 +50,9 @@ void HooksZusatz(THookListe& l) {
 }
 
 void AuswahlHooks(THookListe& l) {
-    static_assert(sizeof(TLEAuswahlPanelHooks) == 3 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TLEAuswahlPanelHooks) == 2 * kHookGroesse, "every member listed");
     const TLEAuswahlPanelHooks& h = LEAuswahlPanelHooks();
     l.Von("entry.settings", "TLEAuswahlPanelHooks.Erstelle", h.Erstelle);
-    l.Spaeter("kv_maps", "TLEAuswahlPanelHooks.KarteKeyDownModal", h.KarteKeyDownModal);
     l.Von("entry.panes", "TLEAuswahlPanelHooks.NeuenModeEintragen", h.NeuenModeEintragen);
 }
 
@@ -94,6 +94,7 @@ void Hooks(THookListe& l) {
     l.Rolle(LECallbookRolle());
     AuswahlHooks(l);
     l.Rolle(LEReferenzdatenRolle());
+    l.Rolle(LEKartenTastenRolle());
     HooksHandler(l);
 }
 

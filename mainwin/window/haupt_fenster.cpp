@@ -19,6 +19,7 @@
 #include "mainwin/window/modul_dispatcher.h"
 #include "mainwin/window/online_rollen.h"
 #include "mainwin/window/program_messages.h"
+#include "mainwin/window/start_zustimmung_rolle.h"
 #include "mainwin/window/startseite_rolle.h"
 #include "mainwin/window/wartungsdienste_rolle.h"
 #include "ui/lists/qsl_rolle.h"
@@ -58,7 +59,6 @@
 
 namespace {
 
-THauptfensterHooks g_hooks;
 TkvHauptWin* g_hauptwin = nullptr;
 
 bool KV7(enumKV7Fkt e) { return KV7Fkt(e); }
@@ -82,8 +82,6 @@ bool DateinameBelegt(const String& datei, Integer ausser) {
 }
 
 }  // namespace
-
-THauptfensterHooks& HauptfensterHooks() { return g_hooks; }
 
 TkvHauptWin* KVHauptWin() { return g_hauptwin; }
 
@@ -765,10 +763,7 @@ void TkvHauptWin::startfenstertimerTimer(TObject*) {
             if (KV7(eKV7FktStartfenster)) oStartWinCtrl->Schliessen();
             else FreigebeStartfenster();
         }
-        auto zustimmung = [] {
-            if (g_hooks.ZustimmungOhneGegenueber) return g_hooks.ZustimmungOhneGegenueber();
-            return oToolsFkt && oToolsFkt->Datenschutz(true);
-        };
+        auto zustimmung = [] { return StartZustimmung().Zustimmung(); };
         const bool mitEditor = oSetups && oSetups->getAnimation()->StartmitEditor;
         if (mitEditor) {
             StarteHotImport();

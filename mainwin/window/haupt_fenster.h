@@ -37,16 +37,10 @@ namespace kv::sys {
 class TProzessWache;
 }
 
-// Services of later parts that the main window's start and stop call. Each member names the part
-// that fills it; an unset member does nothing (answers false or 0).
-struct THauptfensterHooks {
-    // (The worker threads of the online services and the call book, their handshakes and the eQSL
-    // windows are their roles: mainwin/window/online_rollen.h, ui/menus/callbook_rolle.h.)
-    // The privacy consent at start when nobody can answer a window (the program's start fills it
-    // on the offscreen platform); unset: the privacy dialog in consent mode.
-    std::function<bool()> ZustimmungOhneGegenueber;
-};
-THauptfensterHooks& HauptfensterHooks();
+// What later libraries provide to the main window's start and stop comes through their roles: the
+// worker threads of the online services and the call book, their handshakes and the eQSL windows
+// (mainwin/window/online_rollen.h, ui/menus/callbook_rolle.h), the privacy consent at start
+// (mainwin/window/start_zustimmung_rolle.h).
 
 class TkvHauptWin : public TqkForm, public IKVHauptWin {
 public:

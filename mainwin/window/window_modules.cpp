@@ -11,6 +11,7 @@
 #include "mainwin/window/modul_dispatcher.h"
 #include "mainwin/window/online_rollen.h"
 #include "mainwin/window/start_fenster.h"
+#include "mainwin/window/start_zustimmung_rolle.h"
 #include "core/settings/setups.h"
 #include "core/facade/program_facade.h"
 #include "ui/rightpanel/rechts_suche_dienste.h"
@@ -87,9 +88,7 @@ TModulListe MainwinWindowModule() {
         l.Rolle(OnlineLogRolle());
         l.Rolle(QSLPortaleRolle());
         l.Rolle(AppLinkRolle());
-        static_assert(sizeof(THauptfensterHooks) == 1 * kHookGroesse, "every member listed");
-        THauptfensterHooks& h = HauptfensterHooks();
-        l.Spaeter("kv_start", "THauptfensterHooks.ZustimmungOhneGegenueber", h.ZustimmungOhneGegenueber);
+        l.Rolle(StartZustimmungRolle());
         static_assert(sizeof(THauptErweiterungHooks) == 9 * kHookGroesse, "every member listed");
         THauptErweiterungHooks& e = HauptErweiterungHooks();
         l.Von("entry.window", "THauptErweiterungHooks.LECheckSaveQSO", e.LECheckSaveQSO);

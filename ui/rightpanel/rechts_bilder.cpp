@@ -14,6 +14,7 @@
 #include "ui/layout/layout_basis.h"
 #include "ui/lists/such_panel.h"
 #include "ui/rightpanel/rechts_aufbau_pass.h"
+#include "ui/rightpanel/karten_rolle.h"
 #include "ui/rightpanel/rechts_dienste.h"
 #include "ui/rightpanel/statistik_rolle.h"
 #include "ui/rightpanel/rechts_intern.h"
@@ -239,7 +240,7 @@ TControl* TAufbauPass::BaueBildElement() {
             c->SetAlign(alTop);
             c->SetAlignWithMargins(true);
             if (karte) {
-                if (RechtsDienste().ErstelleKarte) p_.qkKarte = RechtsDienste().ErstelleKarte(bereich, c, F());
+                p_.qkKarte = RechtsKarten().ErstelleKarte(bereich, c, F());
                 c->SetVisible(true);
             } else {
                 p_.stattabelle = Statistik().ErstelleStatTabelle(bereich, c);

@@ -12,6 +12,7 @@
 #include "ui/layout/layout_basis.h"
 #include "ui/rightpanel/cluster_rolle.h"
 #include "ui/rightpanel/geraete_rechts.h"
+#include "ui/rightpanel/karten_rolle.h"
 #include "ui/rightpanel/satelliten_rolle.h"
 #include "ui/rightpanel/rechts_ctrl_basis.h"
 #include "ui/widgets/qk_form.h"
@@ -801,7 +802,7 @@ void TLogeingamControlRechtsCtrl::BaueZusatzfenster(TRechtsCtrlBasis& r) {
                         u"Statistikeinstellungen", IDRec.ID_Gruppe_Statistik);
     }
     if (f->In_aktiveModule(efKarte) || f->KarteKleinDown()) {
-        if (!KarteControlRechtsCtrl && h.ErstelleKartePanel) KarteControlRechtsCtrl = h.ErstelleKartePanel(RechtsOwner, *f);
+        if (!KarteControlRechtsCtrl) KarteControlRechtsCtrl = RechtsKarten().ErstelleKartePanel(RechtsOwner, *f);
         if (KarteControlRechtsCtrl)
             eingebettet(KarteControlRechtsCtrl.get(), u"<b>Karte:</b>Darstellung und Farben", u"Karte-Einstellungen",
                         IDRec.ID_Gruppe_Karte);

@@ -1,7 +1,7 @@
 // What the QSO entry window's side panel needs of the higher subsystems: the entry window itself
 // (its state, panes and update procedures), the entry-settings and favourites controllers, the
-// embedded side panels of the QSO list, the statistics table, the map and the satellite map (the
-// DX-alarm panel and the cluster windows come through the cluster's role, cluster_rolle.h). Each
+// embedded side panels of the QSO list and the statistics table (the map and the satellite map
+// come through their roles, karten_rolle.h and satelliten_rolle.h; the DX-alarm panel and the cluster windows come through the cluster's role, cluster_rolle.h). Each
 // subsystem fills its part in its start; until then no form counts as an entry window, no
 // controller exists and no embedded group is built.
 #pragma once
@@ -116,9 +116,6 @@ struct TLERechtsHooks {
         ErstelleLogsPanel;
     std::function<TLERechtsPanel(TqkForm* owner, ILogEingabeRechts& fenster, bool clusterhinweis)>
         ErstelleStatTabellePanel;
-    // Map windows: the embedded map panel (TKarteControlRechtsCtrl) and handing it a map object
-    // (SetKarte); unset: no group, the map is not passed on.
-    std::function<TLERechtsPanel(TqkForm* owner, ILogEingabeRechts& fenster)> ErstelleKartePanel;
-    std::function<void(TControlRechtsCtrlCustom& panel, TObject* karte)> SetKarte;
+    // (The embedded map panel comes from the maps' role, karten_rolle.h.)
 };
 TLERechtsHooks& LERechtsHooks();

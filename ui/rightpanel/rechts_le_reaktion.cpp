@@ -16,6 +16,7 @@
 #include "tables/projects/project_list.h"
 #include "ui/rightpanel/cluster_rolle.h"
 #include "ui/rightpanel/geraete_rechts.h"
+#include "ui/rightpanel/karten_rolle.h"
 #include "ui/rightpanel/rechts_ctrl_basis.h"
 #include "ui/rightpanel/rechts_intern.h"
 #include "ui/widgets/qk_form.h"
@@ -713,6 +714,5 @@ Integer TLogeingamControlRechtsCtrl::ID_Gruppe_ClusterstatTabelle() const {
 }
 
 void TLogeingamControlRechtsCtrl::SetKarte(TObject* Karte) {
-    const TLERechtsHooks& h = LERechtsHooks();
-    if (KarteControlRechtsCtrl && h.SetKarte) h.SetKarte(*KarteControlRechtsCtrl, Karte);
+    if (KarteControlRechtsCtrl) RechtsKarten().SetKarte(*KarteControlRechtsCtrl, Karte);
 }

@@ -2,6 +2,7 @@
 
 #include "ui/rightpanel/cluster_rolle.h"
 #include "ui/rightpanel/geraete_hooks.h"
+#include "ui/rightpanel/karten_rolle.h"
 #include "ui/rightpanel/rechts_dienste.h"
 #include "ui/rightpanel/rechts_le_hooks.h"
 #include "ui/rightpanel/rechts_modul.h"
@@ -21,32 +22,30 @@ TModulListe UiRightpanelModule() {
     m.Ende = RechtsModulEnde;
     m.Lebt = [] { return static_cast<bool>(QkFormDienste().ErstelleRechtsCtrl); };
     m.Hooks = [](THookListe& l) {
-        static_assert(sizeof(TRechtsDienste) == 3 * kHookGroesse, "every member listed");
+        static_assert(sizeof(TRechtsDienste) == 2 * kHookGroesse, "every member listed");
         TRechtsDienste& d = RechtsDienste();
         l.Rolle(WebbrowserRolle());
         l.Von("entry.panes", "TRechtsDienste.FormIstLE", d.FormIstLE);
         l.Von("entry.panes", "TRechtsDienste.GetSplitviewRechts", d.GetSplitviewRechts);
-        l.Spaeter("kv_maps", "TRechtsDienste.ErstelleKarte", d.ErstelleKarte);
         static_assert(sizeof(TRechtsSucheDienste) == 4 * kHookGroesse, "every member listed");
         TRechtsSucheDienste& s = RechtsSucheDienste();
         l.Von("mainwin.window", "TRechtsSucheDienste.Funktionen", s.Funktionen);
         l.Von("mainwin.window", "TRechtsSucheDienste.Einstellungen", s.Einstellungen);
         l.Von("mainwin.window", "TRechtsSucheDienste.EuleGetDaten", s.EuleGetDaten);
         l.Von("mainwin.window", "TRechtsSucheDienste.OeffneModul", s.OeffneModul);
-        static_assert(sizeof(TLERechtsHooks) == 7 * kHookGroesse, "every member listed");
+        static_assert(sizeof(TLERechtsHooks) == 5 * kHookGroesse, "every member listed");
         TLERechtsHooks& le = LERechtsHooks();
         l.Von("entry.window", "TLERechtsHooks.LEFenster", le.LEFenster);
         l.Von("entry.settings", "TLERechtsHooks.ErstelleEinstellungenCtrl", le.ErstelleEinstellungenCtrl);
         l.Von("entry.settings", "TLERechtsHooks.ErstelleFavoritenCtrl", le.ErstelleFavoritenCtrl);
         l.Von("entry.settings", "TLERechtsHooks.ErstelleLogsPanel", le.ErstelleLogsPanel);
         l.Von("entry.settings", "TLERechtsHooks.ErstelleStatTabellePanel", le.ErstelleStatTabellePanel);
-        l.Spaeter("kv_maps", "TLERechtsHooks.ErstelleKartePanel", le.ErstelleKartePanel);
-        l.Spaeter("kv_maps", "TLERechtsHooks.SetKarte", le.SetKarte);
         static_assert(sizeof(TGeraeteHooks) == 1 * kHookGroesse, "every member listed");
         TGeraeteHooks& g = GeraeteHooks();
         l.Von("entry.panes", "TGeraeteHooks.LEXPressLayout", g.LEXPressLayout);
         l.Rolle(StatistikRolle());
         l.Rolle(SatellitenRolle());
+        l.Rolle(RechtsKartenRolle());
         l.Rolle(EinstellungenRechtsRolle());
         l.Rolle(LexikonRolle());
         l.Rolle(DXClusterRolle());

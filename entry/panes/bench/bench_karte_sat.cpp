@@ -6,6 +6,7 @@
 #include "entry/panes/bench/bench_start.h"
 #include "entry/panes/le_aufteilung.h"
 #include "entry/panes/le_karte.h"
+#include "entry/panes/le_karten_rolle.h"
 #include "entry/panes/le_sat.h"
 #include "entry/panes/le_satelliten_rolle.h"
 #include "entry/panes/panes_modules.h"
@@ -76,9 +77,13 @@ int main(int argc, char** argv) {
         Integer AnzahlSatelliten() override { return 100; }
     } satelliten(zeilen);
     TRolleEinsatz<ILESatelliten> satEinsatz(LESatellitenRolle(), satelliten);
-    LEKarteHooks().ErzeugePanel = [](TLogEingabeAM& w, TWinControl* p) -> std::unique_ptr<TLEKartenPanel> {
-        return std::make_unique<kv::test::TKartenProbe>(w, p);
-    };
+    // Stands in for the map module: each map panel is a probe.
+    struct TKarten final : TLEKartenNull {
+        std::unique_ptr<TLEKartenPanel> ErzeugePanel(TLogEingabeAM& w, TWinControl* p) override {
+            return std::make_unique<kv::test::TKartenProbe>(w, p);
+        }
+    } karten;
+    auto kartenEinsatz = std::make_unique<TRolleEinsatz<ILEKarten>>(LEKartenRolle(), karten);
     TdbProject* logbuch = Projecte().getAktProject();
     logbuch->setLEAnzeigeUnten1(efKarte, eLELayoutStd);
     logbuch->setLEAnzeigeUnten2(efSat, eLELayoutStd);
@@ -114,7 +119,7 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     delete g_le;
     LETeileHooks().ErstelleLayout = nullptr;
-    LEKarteHooks() = TLEKarteHooks{};
+    kartenEinsatz.reset();
     programm.Ende();
     return 0;
 }

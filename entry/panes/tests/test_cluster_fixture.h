@@ -213,7 +213,6 @@ class ClusterTest : public AufteilungTest {
 protected:
     void SetUp() override {
         AufteilungTest::SetUp();
-        hooks_ = LEClusterHooks();
         cluster_ = *Setups().getCluster();
         fenster_ = *Setups().getClusterFenster();
         extern_ = *Setups().getExtern();
@@ -239,7 +238,6 @@ protected:
         w.reset();
         spots.reset();
         dienste.reset();
-        LEClusterHooks() = hooks_;
         *Setups().getCluster() = cluster_;
         *Setups().getClusterFenster() = fenster_;
         *Setups().getExtern() = extern_;
@@ -288,7 +286,6 @@ protected:
     TLogeingam_ClusterForm* f = nullptr;
 
 private:
-    TLEClusterHooks hooks_;
     ToSetupCluster cluster_;
     ToSetupClusterFenster fenster_;
     ToSetupExtern extern_;

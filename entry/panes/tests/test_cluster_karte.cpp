@@ -3,6 +3,8 @@
 // drawing while the button bar moves.
 #include "test_cluster_fixture.h"
 
+#include "entry/panes/le_karten_rolle.h"
+
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/forms.h"
 
@@ -64,19 +66,33 @@ class ClusterKarteTest : public ClusterTest {
 protected:
     void SetUp() override {
         ClusterTest::SetUp();
-        LEClusterHooks().ErzeugeKarte = [this](TLogEingabeAM*, TWinControl* panel) -> std::unique_ptr<ILEKarteEngine> {
-            auto k = std::make_unique<TTestKarte>(panel);
-            karte = k.get();
-            return k;
-        };
+        einsatz_ = std::make_unique<TRolleEinsatz<ILEKarten>>(LEKartenRolle(), karten_);
         dienste->aktivitaetErstellen = [this](ILEKarteEngine& k, Integer ebene) {
             ebenen.push_back(ebene);
             static_cast<TTestKarte&>(k).felder = {{9, 4, 3}, {10, 4, 9}, {9, 5, 15}, {4, 6, 2}, {3, 6, 8}, {13, 12, 1}};
         };
         Spots({{"K1ABC", "14.025", "DX de W1AW:  14025.0  K1ABC  1200Z", "", 'C'}});
     }
+    void TearDown() override {
+        w.reset();
+        einsatz_.reset();
+        ClusterTest::TearDown();
+    }
     TTestKarte* karte = nullptr;
     std::vector<Integer> ebenen;
+
+private:
+    // Stands in for the map module: the activity map is a test engine.
+    struct TKarten final : TLEKartenNull {
+        ClusterKarteTest& t;
+        explicit TKarten(ClusterKarteTest& test) : t(test) {}
+        std::unique_ptr<ILEKarteEngine> ErzeugeClusterKarte(TLogEingabeAM*, TWinControl* panel) override {
+            auto k = std::make_unique<TTestKarte>(panel);
+            t.karte = k.get();
+            return k;
+        }
+    } karten_{*this};
+    std::unique_ptr<TRolleEinsatz<ILEKarten>> einsatz_;
 };
 
 TEST_F(ClusterKarteTest, AStoredModeBelow10OpensTheWorldWithoutTheRefresh) {

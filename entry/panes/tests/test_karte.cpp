@@ -6,6 +6,7 @@
 
 #include "core/facade/program_facade.h"
 #include "entry/panes/le_karte_thread.h"
+#include "entry/panes/le_karten_rolle.h"
 #include "entry/panes/stat_pane.h"
 #include "entry/panes/tests/common/le_cluster_probe.h"
 #include "entry/window/le_threads.h"
@@ -33,22 +34,17 @@ class KarteTest : public AufteilungTest {
 protected:
     void SetUp() override {
         AufteilungTest::SetUp();
-        karteHooks_ = LEKarteHooks();
         statHooks_ = LEStatHooks();
         zusatzHooks_ = LEZusatzHooks();
         extern_ = *Setups().getExtern();
         karten_ = *Setups().getKarten();
-        LEKarteHooks().ErzeugePanel = [this](TLogEingabeAM& w, TWinControl* p) -> std::unique_ptr<TLEKartenPanel> {
-            auto k = std::make_unique<TKartenProbe>(w, p);
-            (gross ? klein : gross) = k.get();
-            return k;
-        };
+        einsatz_ = std::make_unique<TRolleEinsatz<ILEKarten>>(LEKartenRolle(), karten);
     }
     void TearDown() override {
         if (modul) KVModulLEFkt().EntfernePreloads();
         EXPECT_EQ(LEKarteThread, nullptr);
         AufteilungTest::TearDown();
-        LEKarteHooks() = karteHooks_;
+        einsatz_.reset();
         LEStatHooks() = statHooks_;
         LEZusatzHooks() = zusatzHooks_;
         *Setups().getExtern() = extern_;
@@ -69,9 +65,25 @@ protected:
     TLEControlKarte* karte = nullptr;
     TKartenProbe *gross = nullptr, *klein = nullptr;
     TLogEingabeAM* modul = nullptr;
+    // Stands in for the map module: each map panel is a probe (the first the large one), and the
+    // shading is the test's.
+    struct TKarten final : TLEKartenNull {
+        KarteTest& t;
+        std::function<void(const TGrayLineRec&, const TBitmap32&, TBitmap32&)> zeichne;
+        explicit TKarten(KarteTest& test) : t(test) {}
+        std::unique_ptr<TLEKartenPanel> ErzeugePanel(TLogEingabeAM& w, TWinControl* p) override {
+            auto k = std::make_unique<TKartenProbe>(w, p);
+            (t.gross ? t.klein : t.gross) = k.get();
+            return k;
+        }
+        void ZeichneGraylineAusRec(const TGrayLineRec& r, const TBitmap32& basis, TBitmap32& ziel, double,
+                                   double) override {
+            if (zeichne) zeichne(r, basis, ziel);
+        }
+    } karten{*this};
 
 private:
-    TLEKarteHooks karteHooks_;
+    std::unique_ptr<TRolleEinsatz<ILEKarten>> einsatz_;
     TLEStatHooks statHooks_;
     TLEZusatzHooks zusatzHooks_;
     ToSetupExtern extern_;
@@ -288,8 +300,7 @@ TEST_F(KarteTest, TheShadingThreadHandsItsPictureBackOnlyToTheMapAndCallItWasMad
     // The drawing waits at a gate so that the test can change the entry while a job is on its way.
     std::atomic<int> gezeichnet{0};
     std::atomic<bool> imZeichnen{false}, frei{true}, aufUIThread{true};
-    LEKarteHooks().ZeichneGraylineAusRec = [&](const TGrayLineRec& r, const TBitmap32&, TBitmap32& ziel, double,
-                                               double) {
+    karten.zeichne = [&](const TGrayLineRec& r, const TBitmap32&, TBitmap32& ziel) {
         aufUIThread = TThread::IsMainThreadNow();
         imZeichnen = true;
         for (int i = 0; i < 500 && !frei; ++i) TThread::Sleep(10);

@@ -4,6 +4,7 @@
 // pausing the flag animation meanwhile.
 #include "test_cluster_fixture.h"
 
+#include "entry/panes/le_karten_rolle.h"
 #include "entry/panes/le_sat.h"
 #include "platform/vcl/forms.h"
 
@@ -13,14 +14,11 @@ class KleinfensterTest : public ClusterTest {
 protected:
     void SetUp() override {
         ClusterTest::SetUp();
-        karteHooks_ = LEKarteHooks();
-        LEKarteHooks().FlaggeLaeuft = [this](TLogEingabeAM&) { return flaggeLaeuft; };
-        LEKarteHooks().FlaggeTimer = [this](TLogEingabeAM&, bool an) { flagge.push_back(an ? "an" : "aus"); };
-        LEKarteHooks().FlaggeFreigeben = [this](TLogEingabeAM&) { flagge.push_back("frei"); };
+        einsatz_ = std::make_unique<TRolleEinsatz<ILEKarten>>(LEKartenRolle(), karten);
     }
     void TearDown() override {
         w.reset();
-        LEKarteHooks() = karteHooks_;
+        einsatz_.reset();
         ClusterTest::TearDown();
     }
     // The card the column shows, by name.
@@ -30,7 +28,23 @@ protected:
     }
     bool flaggeLaeuft = false;
     std::vector<std::string> flagge;
-    TLEKarteHooks karteHooks_;
+    // Stands in for the map module: the flag view and the modal map write down what they do.
+    struct TKarten final : TLEKartenNull {
+        KleinfensterTest& t;
+        std::vector<std::string> modal;
+        explicit TKarten(KleinfensterTest& test) : t(test) {}
+        bool FlaggeLaeuft(TLogEingabeAM&) override { return t.flaggeLaeuft; }
+        void FlaggeTimer(TLogEingabeAM&, bool an) override { t.flagge.push_back(an ? "an" : "aus"); }
+        void FlaggeFreigeben(TLogEingabeAM&) override { t.flagge.push_back("frei"); }
+        void ZeigeKarteModal(TLogEingabeAM&, const String& call, const String& loc, const TPrefix&, TdbProject*,
+                             const String&) override {
+            modal.push_back(StringToUtf8(call) + "/" + StringToUtf8(loc));
+            t.flagge.push_back("karte");
+        }
+    } karten{*this};
+
+private:
+    std::unique_ptr<TRolleEinsatz<ILEKarten>> einsatz_;
 };
 
 TEST_F(KleinfensterTest, TheButtonsPickTheirCardsAndTheClusterCardWaitsForSpots) {
@@ -91,12 +105,7 @@ TEST_F(KleinfensterTest, ADoubleClickOnAClusterLineTakesItsSpotOver) {
 }
 
 TEST_F(KleinfensterTest, F3OpensTheModalMapWithTheFlagAnimationPaused) {
-    std::vector<std::string> modal;
-    LEKarteHooks().ZeigeKarteModal = [&](TLogEingabeAM&, const String& call, const String& loc, const TPrefix&,
-                                         TdbProject*, const String&) {
-        modal.push_back(StringToUtf8(call) + "/" + StringToUtf8(loc));
-        flagge.push_back("karte");
-    };
+    const std::vector<std::string>& modal = karten.modal;
     Oeffne(efNone, efNone, efNone, efNone, efNone);
     ASSERT_NE(w->btnLEKarte, nullptr);
     EXPECT_EQ(StringToUtf8(w->btnLEKarte->Caption()), "F3");

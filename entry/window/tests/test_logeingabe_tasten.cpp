@@ -8,6 +8,7 @@
 #include "ui/widgets/qk_panel.h"
 
 #include "entry/window/le_auswahl.h"
+#include "entry/window/le_karten_rolle.h"
 #include "foundation/dictionary.h"
 #include "tables/ref/band_table.h"
 #include "ui/menus/tests/common/geraete_probe.h"
@@ -238,16 +239,22 @@ TEST_F(LogEingabeTest, KeysGoFirstToAnActiveMapOrFormAndEscapeClosesAnOpenCalend
     };
     Tippe(f.ecall, "DL1AB");
     // A modal large map takes every key: F10 saves nothing, Escape asks nothing.
-    std::vector<Word> karte;
-    LEAuswahlPanelHooks().KarteKeyDownModal = [&](TLogEingabeAM* owner, Word& k, TShiftState) {
-        EXPECT_EQ(owner, w.get());
-        karte.push_back(k);
-        return true;
-    };
-    EXPECT_EQ(taste(VK_F10), 0);
-    EXPECT_EQ(taste(VK_ESCAPE), 0);
-    LEAuswahlPanelHooks().KarteKeyDownModal = nullptr;
-    EXPECT_EQ(karte, (std::vector<Word>{VK_F10, VK_ESCAPE}));
+    struct TKartenFenster final : ILEKartenTasten {
+        TLogEingabeAM* fenster = nullptr;
+        std::vector<Word> tasten;
+        bool KeyDownModal(TLogEingabeAM* owner, Word& k, TShiftState) override {
+            EXPECT_EQ(owner, fenster);
+            tasten.push_back(k);
+            return true;
+        }
+    } karte;
+    karte.fenster = w.get();
+    {
+        TRolleEinsatz<ILEKartenTasten> einsatz(LEKartenTastenRolle(), karte);
+        EXPECT_EQ(taste(VK_F10), 0);
+        EXPECT_EQ(taste(VK_ESCAPE), 0);
+    }
+    EXPECT_EQ(karte.tasten, (std::vector<Word>{VK_F10, VK_ESCAPE}));
     EXPECT_EQ(Zeilen(), alteAnzahl_);
     EXPECT_TRUE(fragen.empty());
 

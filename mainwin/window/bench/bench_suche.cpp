@@ -3,6 +3,7 @@
 #include "mainwin/window/haupt_fenster.h"
 #include "mainwin/window/haupt_rechts.h"
 #include "mainwin/window/modul_dispatcher.h"
+#include "mainwin/window/start_zustimmung_rolle.h"
 #include "mainwin/window/tests/common/haupt_programm.h"
 
 #include "core/settings/setups.h"
@@ -12,6 +13,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -54,7 +56,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     oSetups->getWeitere()->DatenschutzNr = 1805;
-    HauptfensterHooks().ZustimmungOhneGegenueber = [] { return true; };
+    // Stands in for the program's start, whose consent counts as given here.
+    struct TZustimmungJa final : IStartZustimmung {
+        bool Zustimmung() override { return true; }
+    } zustimmung;
+    auto zustimmungEinsatz = std::make_unique<TRolleEinsatz<IStartZustimmung>>(StartZustimmungRolle(), zustimmung);
     Application->CreateForm(g_haupt);
     g_haupt->Show();
     for (int i = 0; i < 200 && g_haupt->startfenstertimer->Enabled(); ++i) Application->ProcessMessages();
@@ -72,7 +78,7 @@ int main(int argc, char** argv) {
         ->Iterations(200);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    HauptfensterHooks().ZustimmungOhneGegenueber = nullptr;
+    zustimmungEinsatz.reset();
     Application->SetMainForm(nullptr);
     delete g_haupt;
     programm.Ende();

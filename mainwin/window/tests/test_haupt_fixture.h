@@ -6,6 +6,7 @@
 #include "mainwin/window/haupt_dienste.h"
 #include "mainwin/window/haupt_fenster.h"
 #include "mainwin/window/modul_dispatcher.h"
+#include "mainwin/window/start_zustimmung_rolle.h"
 
 #include "core/settings/setups.h"
 #include "foundation/dictionary.h"
@@ -21,6 +22,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,7 +43,7 @@ protected:
         SetMessageDialogHooks(h);
         // Nobody answers a window here: consent counts as given, and a dialog no test answers is
         // cancelled.
-        HauptfensterHooks().ZustimmungOhneGegenueber = [] { return true; };
+        zustimmungEinsatz_ = std::make_unique<TRolleEinsatz<IStartZustimmung>>(StartZustimmungRolle(), zustimmung_);
         SetDialogResponder([](const TDialogRequest&) {
             TDialogAnswer a;
             a.Result = mrCancel;
@@ -68,7 +70,7 @@ protected:
         }
         Pumpe(2);
         SetDialogResponder({});
-        HauptfensterHooks().ZustimmungOhneGegenueber = nullptr;
+        zustimmungEinsatz_.reset();
         HauptErweiterungHooks() = erweiterung_;
         oSetups->setLayout(layout_);
         SetMessageDialogHooks(meldungen_);
@@ -98,6 +100,11 @@ protected:
     std::vector<std::string> hinweise, geoeffnet;
 
 private:
+    // Stands in for the program's start, whose consent counts as given here.
+    struct TZustimmungJa final : IStartZustimmung {
+        bool Zustimmung() override { return true; }
+    } zustimmung_;
+    std::unique_ptr<TRolleEinsatz<IStartZustimmung>> zustimmungEinsatz_;
     THauptErweiterungHooks erweiterung_;
     ToSetupLayout layout_;
     TMessageDialogHooks meldungen_;

@@ -9,6 +9,7 @@
 #include "platform/vcl/forms.h"
 #include "platform/vcl/stdctrls.h"
 #include "ui/layout/layout_modul.h"
+#include "ui/rightpanel/karten_rolle.h"
 #include "ui/rightpanel/rechts_ctrl_basis.h"
 #include "ui/rightpanel/rechts_le.h"
 #include "ui/rightpanel/rechts_modul.h"
@@ -108,6 +109,12 @@ struct TSatellitenProbe final : ISatelliten {
     TLERechtsPanel ErstelleSatPanel(TqkForm* o, ILogEingabeRechts& f) override { return panel(o, f); }
 };
 
+// Stands in for the map module: its settings group is an embedded panel.
+struct TKartenProbe final : TRechtsKartenNull {
+    std::function<TLERechtsPanel(TqkForm*, ILogEingabeRechts&)> panel;
+    TLERechtsPanel ErstelleKartePanel(TqkForm* o, ILogEingabeRechts& f) override { return panel(o, f); }
+};
+
 // The cluster's DX-alarm panel, of a module not built yet.
 struct TCluster : kv::test::TDXClusterProbe {
     TLERechtsPanel ErstelleClusterPanel(TqkForm* o, ILogEingabeRechts&) override { return std::make_unique<TEmbedded>(o); }
@@ -116,6 +123,8 @@ struct TCluster : kv::test::TDXClusterProbe {
 struct Umgebung {
     TSatellitenProbe satelliten;
     std::unique_ptr<TRolleEinsatz<ISatelliten>> einsatz;
+    TKartenProbe karten;
+    std::unique_ptr<TRolleEinsatz<IRechtsKarten>> kartenEinsatz;
     TCluster cluster;
     Umgebung() {
         Application->Initialize();
@@ -131,7 +140,8 @@ struct Umgebung {
         h.LEFenster = [](TqkForm* f) -> ILogEingabeRechts* { return dynamic_cast<TFenster*>(f); };
         h.ErstelleEinstellungenCtrl = [](TqkForm*, TdbProject*) { return std::make_unique<TCtrl>(); };
         auto neu = [](TqkForm* o, ILogEingabeRechts&) -> TLERechtsPanel { return std::make_unique<TEmbedded>(o); };
-        h.ErstelleKartePanel = neu;
+        karten.panel = neu;
+        kartenEinsatz = std::make_unique<TRolleEinsatz<IRechtsKarten>>(RechtsKartenRolle(), karten);
         satelliten.panel = neu;
         einsatz = std::make_unique<TRolleEinsatz<ISatelliten>>(SatellitenRolle(), satelliten);
         h.ErstelleStatTabellePanel = [](TqkForm* o, ILogEingabeRechts&, bool) -> TLERechtsPanel {
@@ -144,6 +154,7 @@ struct Umgebung {
     ~Umgebung() {
         LERechtsHooks() = TLERechtsHooks{};
         einsatz.reset();
+        kartenEinsatz.reset();
         RechtsModulEnde();
         LayoutModulEnde();
         UiModulEnde();

@@ -11,6 +11,7 @@
 #include "platform/vcl/panels.h"
 #include "platform/vcl/stdctrls.h"
 #include "ui/lists/such_panel.h"
+#include "ui/rightpanel/karten_rolle.h"
 #include "ui/rightpanel/tests/common/rechts_rahmen_fixture.h"
 #include "ui/rightpanel/tests/common/rechts_zeilen.h"
 #include "ui/rightpanel/zeile_panel.h"
@@ -21,6 +22,7 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -38,6 +40,18 @@ protected:
     int klicks = 0, bildAnfragen = 0;
     TObject* geklickt = nullptr;
     TPanel* karte = nullptr;
+    // Stands in for the map module: the owl area's map is a captioned panel.
+    struct TKartenProbe final : TRechtsKartenNull {
+        RechtsBilderTest& t;
+        explicit TKartenProbe(RechtsBilderTest& test) : t(test) {}
+        TWinControl* ErstelleKarte(TComponent* o, TWinControl* parent, TCustomForm*) override {
+            t.karte = new TPanel(o);
+            t.karte->SetParent(parent);
+            t.karte->SetCaption(u"Karte");
+            return t.karte;
+        }
+    } karten{*this};
+    std::optional<TRolleEinsatz<IRechtsKarten>> kartenEinsatz;
     String zustand = u"T%(60) p12(Cluster) p+u p22(Karte) unten ";
 
     void Merke(TRechtsCtrlBasis& r, const char* name) { ids[name] = r.GetLastID(); }
@@ -51,12 +65,7 @@ protected:
         bild.SetSize(80, 40);
         bild.Canvas().Brush().SetColor(0x00C08040);
         bild.Canvas().FillRect(TRect{0, 0, 80, 40});
-        RechtsDienste().ErstelleKarte = [this](TComponent* o, TWinControl* parent, TCustomForm*) {
-            karte = new TPanel(o);
-            karte->SetParent(parent);
-            karte->SetCaption(u"Karte");
-            return karte;
-        };
+        if (!kartenEinsatz) kartenEinsatz.emplace(RechtsKartenRolle(), karten);
         f->beschreibung = [this](TRechtsCtrlBasis& r) {
             const enumRechtsCtrlWo m = eRechtsCtrlEinstellungenMitte;
             r.AddStdHeader(u"Alle Elemente", u"");

@@ -10,6 +10,7 @@
 #include "tables/projects/project_list.h"
 #include "tables/tests/common/tabellen_ordner.h"
 #include "ui/layout/tests/common/bildschirmfoto.h"
+#include "ui/rightpanel/karten_rolle.h"
 #include "ui/rightpanel/rechts_ctrl_basis.h"
 #include "ui/rightpanel/rechts_intern.h"
 #include "ui/rightpanel/rechts_le.h"
@@ -201,6 +202,12 @@ protected:
         TLERechtsPanel ErstelleSatPanel(TqkForm* o, ILogEingabeRechts& f) override { return panel(o, f); }
     } satelliten;
     std::unique_ptr<TRolleEinsatz<ISatelliten>> satellitenEinsatz;
+    // Stands in for the map module: its settings group is an embedded test panel.
+    struct TKartenProbe final : TRechtsKartenNull {
+        std::function<TLERechtsPanel(TqkForm*, ILogEingabeRechts&)> panel;
+        TLERechtsPanel ErstelleKartePanel(TqkForm* o, ILogEingabeRechts& f) override { return panel(o, f); }
+    } karten;
+    std::unique_ptr<TRolleEinsatz<IRechtsKarten>> kartenEinsatz;
     // The DX-alarm panel of the cluster, which is not built yet.
     struct TCluster : kv::test::TDXClusterProbe {
         LEPanelTest& t;
@@ -240,7 +247,8 @@ protected:
         h.ErstelleLogsPanel = [this](TqkForm* o, ILogEingabeRechts&, TdbProject*, enumShowLogWas) -> TLERechtsPanel {
             return std::make_unique<TTestEingebettet>(o, "logs", &eingebettetLog);
         };
-        h.ErstelleKartePanel = neu("karte");
+        karten.panel = neu("karte");
+        kartenEinsatz = std::make_unique<TRolleEinsatz<IRechtsKarten>>(RechtsKartenRolle(), karten);
         satelliten.panel = neu("sat");
         satellitenEinsatz = std::make_unique<TRolleEinsatz<ISatelliten>>(SatellitenRolle(), satelliten);
         h.ErstelleStatTabellePanel = [this](TqkForm* o, ILogEingabeRechts&, bool) -> TLERechtsPanel {
@@ -253,6 +261,7 @@ protected:
         f.reset();
         LERechtsHooks() = TLERechtsHooks{};
         satellitenEinsatz.reset();
+        kartenEinsatz.reset();
         RechtsModulEnde();
         oProjecte->closeAktProject();
         FreigebeProjecte();

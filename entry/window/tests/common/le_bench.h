@@ -4,6 +4,7 @@
 
 #include "entry/window/tests/common/le_programm.h"
 #include "mainwin/window/haupt_fenster.h"
+#include "mainwin/window/start_zustimmung_rolle.h"
 
 #include "core/settings/setups.h"
 #include "foundation/message_boxes.h"
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace kv::test {
@@ -92,7 +94,7 @@ public:
         // Consent given at an earlier start.
         Setups().getWeitere()->DatenschutzNr = 1805;
         Setups().getWeitere()->FrageEnde = false;
-        HauptfensterHooks().ZustimmungOhneGegenueber = [] { return true; };
+        zustimmungEinsatz = std::make_unique<TRolleEinsatz<IStartZustimmung>>(StartZustimmungRolle(), zustimmung);
         Application->CreateForm(haupt);
         if (!haupt) {
             std::fprintf(stderr, "the main window could not be built\n");
@@ -108,7 +110,7 @@ public:
             if (Application->MainForm() == haupt) Application->SetMainForm(nullptr);
             delete haupt;
         }
-        HauptfensterHooks().ZustimmungOhneGegenueber = nullptr;
+        zustimmungEinsatz.reset();
         programm.Ende();
     }
 
@@ -116,6 +118,11 @@ public:
     TdbProject* logbuch = nullptr;
     Integer qsos = 0;
     TkvHauptWin* haupt = nullptr;
+    // Stands in for the program's start, whose consent counts as given here.
+    struct TZustimmungJa final : IStartZustimmung {
+        bool Zustimmung() override { return true; }
+    } zustimmung;
+    std::unique_ptr<TRolleEinsatz<IStartZustimmung>> zustimmungEinsatz;
 };
 
 }  // namespace kv::test

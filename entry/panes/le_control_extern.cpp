@@ -486,9 +486,9 @@ Integer TLEControlExtern::LELabel(bool LC) {
 }
 
 void TLEControlExtern::ZeigeKalkLoc() {
-    if (!LEOwner || !oToolsFkt) return;
+    if (!LEOwner) return;
     Aktiviere(false);
-    const String loc = oToolsFkt->ZeigeKalkloc();
+    const String loc = ToolsFkt().ZeigeKalkloc();
     if (!loc.empty()) {
         if (LEOwner->Felder.eloc->CanFocus()) LEOwner->Felder.eloc->SetFocus();
         LEOwner->Felder.eloc->SetText(loc);

@@ -112,8 +112,8 @@ void TLEControlLog::Contestdrucken(const String& contestname) {
         if (TdbProject* le = LEOwner->aktdbProjectLE())
             filter = oMatchQSO->ErstelleSQL(29, eMatchGleich, contestname, &le->QSOSicht(), true, eStrNoTest);
     TZDVonBisQSO bereich(b, p, nullptr, u"Zuvuzev " + p->Name(), filter);
-    if ((b->internselect_anzmarkiert() > 0 || bereich.Initialisiert) && oToolsFkt) {
-        oToolsFkt->DoListeDruck(21, &bereich);
+    if (b->internselect_anzmarkiert() > 0 || bereich.Initialisiert) {
+        ToolsFkt().DoListeDruck(21, &bereich);
         return;
     }
     Messages().qkHinweis(Uebersetze(u"Drucken"), Uebersetze(u"Druck des Zuvuzeves"),

@@ -118,7 +118,7 @@ void TLogEingabeAM::btnLELandinfo2Click(TObject*) {
     const String dxcc = Trim(LEGet(3));
     TdbPrefix* pre = dxcc.empty() ? nullptr : dbPrefixTemp();
     if (!pre || pre->FindeDXCC(dxcc, true) != 0) return;
-    if (oToolsFkt) oToolsFkt->ZeigeLandinfo(pre);
+    ToolsFkt().ZeigeLandinfo(pre);
 }
 
 void TLogEingabeAM::btnLELandinfoKleinClick(TObject*) {

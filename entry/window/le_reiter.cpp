@@ -141,8 +141,8 @@ void TLogEingabeAM::lEditorLogAendernClick(TObject*) {
     LEZusatzTrace(u"TLogEingabeAM.lEditorLogAendernClick in", 1);
     const Integer i = TabIndex();
     // The first tab always works on the window's logbook.
-    if (i == 0 || !oToolsFkt) return;
-    const Integer nr = oToolsFkt->AuswahlZuvuzev(false, Uebersetze(u"Log ändern"));
+    if (i == 0) return;
+    const Integer nr = ToolsFkt().AuswahlZuvuzev(false, Uebersetze(u"Log ändern"));
     TdbProject* alt = aktdbProjectLE();
     if (nr < 0 || (alt && nr == alt->autore())) return;
     auto neu = std::make_unique<TdbProject>(eProjectProject, nr, eDBFlushNein, eTreiberSQLite);

@@ -102,7 +102,7 @@ void TkvHauptWin::menueLogWechselnClick(TObject*) {
     try {
         if (!hideall_(true, false)) return;
         if (oProgrammFkt) oProgrammFkt->LogWechselVorbereiten();
-        if (oToolsFkt) oToolsFkt->AuswahlZuvuzev(true, u"");
+        ToolsFkt().AuswahlZuvuzev(true, u"");
         if (oProgrammFkt) oProgrammFkt->LogWechselNachbereiten();
         UpdateProjectName();
     } catch (...) {

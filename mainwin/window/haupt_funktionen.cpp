@@ -195,9 +195,7 @@ void TkvHauptWin::HauptwinFkt(enumNebenFkt ff, const String& s) {
         [this] { ZeigeBackupWahl(); },
         [this] { ZeigeBackupWahl(); },
         [this] { menueExtrasSynchronisationClick(nullptr); },
-        [] {
-            if (oToolsFkt) oToolsFkt->ZeigeKalkloc();
-        },
+        [] { ToolsFkt().ZeigeKalkloc(); },
         // Codes reach the program through the app and the hot import; choosing it opens nothing.
         [] {},
         [this] { menueExtrasSupportcenterClick(nullptr); },

@@ -243,9 +243,7 @@ void TkvHauptWin::InitHauptMenue() {
     add(1, u"Dateneditoren", modul(eHauptModul_Dateneditoren));
     add(1, u"Datensicherung", cmd(&TkvHauptWin::menueExtrasBackupClick));
     add(1, u"Synchronisieren", cmd(&TkvHauptWin::menueExtrasSynchronisationClick));
-    add(1, u"Locator-Berechnung", [](TObject*) {
-        if (oToolsFkt) oToolsFkt->ZeigeKalkloc();
-    });
+    add(1, u"Locator-Berechnung", [](TObject*) { ToolsFkt().ZeigeKalkloc(); });
     add(1, u"Baken verfolgen", modul(eHauptModul_Baken));
     add(1, u"Supportcenter", cmd(&TkvHauptWin::menueExtrasSupportcenterClick));
     add(1, u"Datenschutz", cmd(&TkvHauptWin::menueExtrasDatenschutzClick));
@@ -580,7 +578,7 @@ void TkvHauptWin::menueExtrasOptionenClick(TObject*) {
 
 void TkvHauptWin::menueExtrasDatenschutzClick(TObject*) {
     try {
-        if (oToolsFkt) oToolsFkt->Datenschutz(false);
+        ToolsFkt().Datenschutz(false);
         // Without the app link the app's partner goes too.
         if (oSetups && !oSetups->getExtern()->Programme.NutzeApp) AppLink().TetherSchliessen();
     } catch (...) {

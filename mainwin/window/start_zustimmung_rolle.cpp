@@ -2,7 +2,7 @@
 
 #include "ui/menus/tools_fkt.h"
 
-bool TStartZustimmungNull::Zustimmung() { return oToolsFkt && oToolsFkt->Datenschutz(true); }
+bool TStartZustimmungNull::Zustimmung() { return ToolsFkt().Datenschutz(true); }
 
 namespace {
 TStartZustimmungNull g_null;

@@ -330,7 +330,7 @@ bool TToolsListeDruckCtrl::DruckeListe(const TToolsListeDruckCtrlRec& R, const P
 }
 
 void TToolsListeDruckCtrl::DruckDialog() {
-    if (oToolsFkt) oToolsFkt->DoDruckDialog(Nr, 10, 10, 10, 10, false, String(), 9, 0, 0);
+    ToolsFkt().DoDruckDialog(Nr, 10, 10, 10, 10, false, String(), 9, 0, 0);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -264,7 +264,7 @@ bool TToolsListeHTMLCtrl::ErstelleDatei(const TToolsListeHTMLCtrlRec& R, const P
 }
 
 void TToolsListeHTMLCtrl::HTMLDialog() {
-    if (oToolsFkt) oToolsFkt->DoHtmlDialog(Nr);
+    ToolsFkt().DoHtmlDialog(Nr);
 }
 
 TToolsListeHTMLForm::TToolsListeHTMLForm(TComponent* aowner, TToolsListeHTMLCtrl* ctrl)

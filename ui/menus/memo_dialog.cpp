@@ -204,7 +204,7 @@ bool TToolsMemoFkt::Vorbereiten(const String& Dateiname, String& adresse, String
     pfad = Dateiname;
     if (!FileBase().IstRootDir(pfad) && Pos(ordner, pfad) == 0) pfad = ordner + u"/" + Dateiname;
     String a = adresse;
-    const bool ok = oToolsFkt && oToolsFkt->EingabeZeile(Uebersetze(u"Datei mit EMail versenden"),
+    const bool ok = ToolsFkt().EingabeZeile(Uebersetze(u"Datei mit EMail versenden"),
                                                          Uebersetze(u"An welche EMail-Adresse soll die Datei verschickt werden?"),
                                                          a, String(), false, 0, 0, String());
     SetCurrentDir(ordner);
@@ -236,8 +236,8 @@ void TToolsMemoFkt::SendeEMailEinfach(const String& Dateiname, const String& EMa
 }
 
 void TToolsMemoFkt::Drucke(TRichEdit* re, const String& datname) {
-    if (!re || !oToolsFkt) return;
-    if (!oToolsFkt->DoDruckDialog(kMemoDruckNr, 15, -1, 20, -1, false, String(), 0, 0, 0)) return;
+    if (!re) return;
+    if (!ToolsFkt().DoDruckDialog(kMemoDruckNr, 15, -1, 20, -1, false, String(), 0, 0, 0)) return;
     TPrintSS& ps = PrintSS();
     double l = ps.DruckLRandmm, r = ps.DruckRRandmm, o = ps.DruckORandmm, u = ps.DruckURandmm;
     if (oSetups) {

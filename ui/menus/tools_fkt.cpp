@@ -1,6 +1,7 @@
 #include "ui/menus/tools_fkt.h"
 
 #include "core/settings/setups.h"
+#include "foundation/lifetime.h"
 #include "foundation/ssobject.h"
 #include "platform/vcl/forms.h"
 #include "foundation/print_service.h"
@@ -18,6 +19,8 @@
 #include "ui/menus/zeile_eingabe.h"
 
 TToolsFkt* oToolsFkt = nullptr;
+
+TToolsFkt& ToolsFkt() { return Gestartet(oToolsFkt, "TToolsFkt"); }
 
 TToolsFkt::TToolsFkt() = default;
 TToolsFkt::~TToolsFkt() { EntfernePreloads(); }

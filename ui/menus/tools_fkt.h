@@ -76,3 +76,4 @@ private:
 
 // The one tool object of the program, made by DialogeModulStart and freed by DialogeModulEnde.
 extern TToolsFkt* oToolsFkt;
+TToolsFkt& ToolsFkt();

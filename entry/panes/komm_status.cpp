@@ -315,6 +315,8 @@ Tcontrolcenterform::Tcontrolcenterform(TComponent* owner, TControlCenterCtrl* ct
     for (int i = 0; i < 4; ++i) {
         const String n = IntToStr(i + 2);
         lweb[static_cast<size_t>(i)] = label(web, String(), 6, 24 + i * 20, 80, 16);
+        // A long address is cut by the label's width instead of running under the lamp.
+        lweb[static_cast<size_t>(i)]->SetAutoSize(false);
         lweb[static_cast<size_t>(i)]->SetName(u"lweb" + n);
         pwebanaus[static_cast<size_t>(i)] = panel(u"pweb" + n + u"anaus", web, 98, 22 + i * 20, 39, 16, clRed);
         pwebanaus[static_cast<size_t>(i)]->SetCaption(Uebersetze(u"aus"));

@@ -2,6 +2,7 @@
 // change, online log, own call data, picture exchange, backup, second-PC synchronisation, eQSL,
 // LoTW), the progress display of the log export and the watch of the remote-maintenance program.
 #include "mainwin/window/haupt_befehle.h"
+#include "foundation/modul_fehlt.h"
 #include "mainwin/window/logformate_rolle.h"
 
 #include "core/facade/program_facade.h"
@@ -47,6 +48,11 @@ void TkvHauptWin::menueLogImportClick(TObject*) {
 
 void TkvHauptWin::menueLogExportClick(TObject*) {
     if (!oProgrammFkt) return;
+    // Without the export part the command says so instead of doing nothing.
+    if (!oProgrammFkt->Dienste().LogExportInitDirekt) {
+        ZeigeModulFehlt(u"Export");
+        return;
+    }
     bool eqsl = false;
     // The export reports each record; the display opens with the first report and closes after.
     bool gestartet = false, abbruch = false;

@@ -877,9 +877,16 @@ void TkvHauptWin::AppMessage(TMsg& Msg, bool& Handled) {
     if (Msg.message == WM_KEYDOWN && !Handled) {
         auto* le = oKVModulHauptFkt ? oKVModulHauptFkt->ModulAls<TKVModulLEBasis>(eHauptModul_LE) : nullptr;
         const Word key = static_cast<Word>(Msg.wParam);
+        // A key typed in an open box (a question, a dialog) belongs to that box: passed on to the
+        // entry it would open a second question over the first.
+        auto boxOffen = [](const TCustomForm* eingabe) {
+            for (Integer i = 0; Screen && i < Screen->FormCount(); ++i)
+                if (TCustomForm* f = Screen->Forms(i); f != eingabe && f->IsModal()) return true;
+            return false;
+        };
         if (le && le->KVLogeingabeamAktiv() && (key == VK_ESCAPE || (key >= VK_F1 && key <= VK_F12)) &&
             le->CallFeldKannFokus())
-            if (TCustomForm* f = le->LEFenster()) {
+            if (TCustomForm* f = le->LEFenster(); f && !boxOffen(f)) {
                 Handled = true;
                 SendMessage(f->Handle(), WM_KEYDOWN, Msg.wParam, Msg.lParam);
             }
@@ -1521,9 +1528,15 @@ void TkvHauptWin::ErsetzeFlaggen() {
     ersetze(true, upd, kleinUpd);
 }
 
+// The log list behind the result of an online service; without the log module the result shows
+// over the start page, with no notice of its own.
+void TkvHauptWin::ZeigeZuvuzevHinterErgebnis() {
+    if (oKVModulHauptFkt && oKVModulHauptFkt->Modul(eHauptModul_Log)) ZeigeZuvuzev(eShowZuvuzev, nullptr);
+}
+
 void TkvHauptWin::WMEQSLInbox_(TMessage&) {
     Trace(u"TkvHauptWin.WMEQSLInbox in", 1);
-    ZeigeZuvuzev(eShowZuvuzev, nullptr);
+    ZeigeZuvuzevHinterErgebnis();
     QSLPortale().EQSLInbox(oProjecte ? oProjecte->aktProject : nullptr);
     Trace(u"TkvHauptWin.WMEQSLInbox out", 2);
 }
@@ -1532,7 +1545,7 @@ void TkvHauptWin::WMEQSLErgebnis_(TMessage& m) {
     const String name = m.Msg == WMLOTWErgebnis ? u"WMLOTWErgebnis" : m.Msg == WMQRZCOMErgebnis ? u"WMQRZCOMErgebnis"
                                                                                                : u"WMEQSLErgebnis";
     Trace(u"TkvHauptWin." + name + u" in", 1);
-    ZeigeZuvuzev(eShowZuvuzev, nullptr);
+    ZeigeZuvuzevHinterErgebnis();
     const Integer art = m.Msg == WMLOTWErgebnis ? 1 : m.Msg == WMQRZCOMErgebnis ? 21 : 2;
     TdbProject* p = oProjecte ? oProjecte->aktProject : nullptr;
     QSLPortale().ShowEQSLErgebnis(art, p, p ? StringToAnsi(p->Name()) : AnsiString(), false);

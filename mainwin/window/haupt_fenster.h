@@ -462,6 +462,7 @@ private:
     void BaueErweiterung();
     // A module takes the main tab: the start screen goes, "Startseite" becomes usable.
     void VersteckeStartbildschirm();
+    void ZeigeZuvuzevHinterErgebnis();
     void UhrUndTitel();
     void WaehleLogbuch();
     bool InFormShow_ = false;

@@ -153,7 +153,10 @@ void TkvHauptWin::InitHauptMenue() {
         return [this, art](TObject*) { StatistikAnzeigen(art); };
     };
     auto hilfe = [](Integer kontext) {
-        return [kontext](TObject*) { Application->HelpContext(kontext); };
+        return [kontext](TObject*) {
+            // Without the help pages the command says so instead of doing nothing.
+            if (!Application->HelpContext(kontext)) ZeigeModulFehlt(u"Hilfe");
+        };
     };
     auto web = [](const String& pfad) {
         return [pfad](TObject*) {

@@ -8,6 +8,7 @@
 #include "foundation/dictionary.h"
 #include "foundation/lifetime.h"
 #include "foundation/message_boxes.h"
+#include "foundation/modul_fehlt.h"
 #include "foundation/ssobject.h"
 #include "platform/rtl/classes.h"
 #include "platform/rtl/sysutils.h"
@@ -147,6 +148,33 @@ Integer TKVModulHauptFkt::HauptFkt(enumHauptModul m, enumHauptFkt f, enumNebenFk
     return result;
 }
 
+String TKVModulHauptFkt::ModulName(enumHauptModul m) {
+    switch (m) {
+    case eHauptModul_Baken: return u"Baken verfolgen";
+    case eHauptModul_QSLUebersicht: return u"QSL-Übersicht";
+    case eHauptModul_QSLBibliotheken: return u"QSL-Foto-Bibliotheken";
+    case eHauptModul_Chat: return u"Chat";
+    case eHauptModul_Sat: return u"SAT";
+    case eHauptModul_Dateneditoren: return u"Dateneditoren";
+    case eHauptModul_Abgleich: return u"Datenabgleich";
+    case eHauptModul_Log: return u"Zuvuzev";
+    case eHauptModul_LE: return u"QSO-Eingabe";
+    case eHauptModul_LC: return u"LogCheck";
+    case eHauptModul_Update: return u"Online-Update";
+    case eHauptModul_Cluster: return u"DX-Alarm";
+    case eHauptModul_Diplom: return u"Diplome";
+    case eHauptModul_Statistik: return u"Statistik";
+    case eHauptModul_Label: return u"QSL-Label";
+    case eHauptModul_Karten: return u"Karten";
+    case eHauptModul_Contest: return u"Conteste";
+    default: return u"Startseite";
+    }
+}
+
+void TKVModulHauptFkt::ZurueckZurStartseite() {
+    if (TkvHauptWin* w = KVHauptWin(); w && !w->Felder().startbildschirmsichtbar) w->hideall_(true, false);
+}
+
 Integer TKVModulHauptFkt::Dispatch(enumHauptModul& m, enumHauptFkt f, enumNebenFkt ff, bool b, Integer i, String s,
                                    TObject* t1, TObject* t2) {
     TKVModulAufruf a;
@@ -157,9 +185,17 @@ Integer TKVModulHauptFkt::Dispatch(enumHauptModul& m, enumHauptFkt f, enumNebenF
     a.s = s;
     a.t1 = t1;
     a.t2 = t2;
+    // A module that is not part of the program leaves no empty main tab: the start page comes
+    // back and the notice says so.
+    auto fehlt = [&](enumHauptModul n) -> Integer {
+        m = eHauptModul_Startseite;
+        ZurueckZurStartseite();
+        ZeigeModulFehlt(ModulName(n));
+        return 0;
+    };
     auto zeige = [&](enumHauptModul n) -> Integer {
         TKVModul* mod = Modul(n);
-        return mod ? mod->Zeige(a) : 0;
+        return mod ? mod->Zeige(a) : fehlt(n);
     };
     const bool haupt = f == eHauptFkt_ShowHaupt;
     switch (m) {
@@ -181,6 +217,8 @@ Integer TKVModulHauptFkt::Dispatch(enumHauptModul& m, enumHauptFkt f, enumNebenF
     case eHauptModul_QSLBibliotheken:
         if (!haupt) return 0;
         if (oSetups && oSetups->getExtern()->Programme.NutzeOrbelle) return zeige(m);
+        m = eHauptModul_Startseite;
+        ZurueckZurStartseite();
         if (oMessages)
             oMessages->qkHinweis(
                 Uebersetze(u"Foto-Bibliotheken"), Uebersetze(u"Zugriff auf Foto-Bibliotheken nicht möglich"),
@@ -234,7 +272,8 @@ Integer TKVModulHauptFkt::Dispatch(enumHauptModul& m, enumHauptFkt f, enumNebenF
     case eHauptModul_Contest: {
         if (!haupt) return 0;
         TKVModul* mod = Modul(m);
-        if (!mod || mod->Zeige(a) == 0) m = eHauptModul_Startseite;
+        if (!mod) return fehlt(m);
+        if (mod->Zeige(a) == 0) m = eHauptModul_Startseite;
         return 0;
     }
     }

@@ -63,7 +63,13 @@ public:
     std::unique_ptr<TStringList> tsSucheAlleFunktionen;
     enumHauptModul akthauptmodul = eHauptModul_Sonst;
 
+    // The name the not-available notice gives module m.
+    static String ModulName(enumHauptModul m);
+
 private:
+    // The start page back on the main tab after a command took it away for a module that shows
+    // nothing. UI thread.
+    static void ZurueckZurStartseite();
     Integer Dispatch(enumHauptModul& m, enumHauptFkt f, enumNebenFkt ff, bool b, Integer i, String s, TObject* t1,
                      TObject* t2);
     std::array<TKVModul*, eHauptModul_Contest + 1> module_{};

@@ -13,6 +13,7 @@
 #include "platform/vcl/qt/menus_qt.h"
 #include "platform/vcl/qt/vcl_qt.h"
 #include "platform/vcl/stdctrls.h"
+#include "platform/gfx/qt/gfx_qt.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -23,6 +24,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
@@ -32,6 +34,10 @@
 
 #include <cstdlib>
 #include <map>
+
+#if QT_CONFIG(xcb)
+#include <xcb/xcb.h>
+#endif
 
 // Made before the program's other global objects (which may use them while they start) and kept
 // to the very end.
@@ -72,10 +78,15 @@ public:
         }
         return QObject::event(e);
     }
-    bool eventFilter(QObject* watched, QEvent*) override {
+    bool eventFilter(QObject* watched, QEvent* e) override {
         if (watched != &idleTimer) ++eventsSinceIdle;
+        // The order in which top-level windows came up is their stacking order on the screen.
+        if (e->type() == QEvent::Show || e->type() == QEvent::WindowActivate)
+            if (auto* w = qobject_cast<QWidget*>(watched); w && w->isWindow()) stackOrder[w] = ++stackCounter;
         return false;
     }
+    std::map<QWidget*, unsigned long> stackOrder;
+    unsigned long stackCounter = 0;
     QTimer idleTimer;
     unsigned long eventsSinceIdle = 1;
 };
@@ -904,6 +915,86 @@ bool SaveFormScreenshot(TCustomForm* form, const String& name) {
 }
 
 void SetFormShownHook(std::function<void(TCustomForm*)> hook) { kv::detail::shownHook = std::move(hook); }
+
+namespace {
+std::optional<bool> transparenzFuerTest;
+
+// Whether a compositing manager owns the selection of screen 0 on the X server of the connection.
+bool X11CompositorLaeuft() {
+#if QT_CONFIG(xcb)
+    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c) return false;
+    static const char kName[] = "_NET_WM_CM_S0";
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof(kName) - 1, kName), nullptr);
+    if (!atom) return false;
+    const xcb_atom_t a = atom->atom;
+    std::free(atom);
+    if (a == XCB_ATOM_NONE) return false;  // nobody ever claimed it
+    xcb_get_selection_owner_reply_t* owner = xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, a), nullptr);
+    if (!owner) return false;
+    const bool da = owner->owner != XCB_WINDOW_NONE;
+    std::free(owner);
+    return da;
+#else
+    return false;
+#endif
+}
+}  // namespace
+
+bool FensterTransparenzVerfuegbar() {
+    if (transparenzFuerTest) return *transparenzFuerTest;
+    kv::detail::EnsureQtApp();
+    const QString p = QGuiApplication::platformName();
+    if (p == QLatin1String("xcb")) return X11CompositorLaeuft();
+    // Wayland, Windows and macOS always compose; the framebuffer, VNC and offscreen platforms never.
+    return p == QLatin1String("wayland") || p.startsWith(QLatin1String("wayland-")) || p == QLatin1String("windows") ||
+           p == QLatin1String("cocoa");
+}
+
+void SetzeFensterTransparenzFuerTest(std::optional<bool> verfuegbar) { transparenzFuerTest = verfuegbar; }
+
+bool ScreenPicture(TBitmap& into) {
+    kv::detail::EnsureQtApp();
+    std::vector<QWidget*> fenster;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !w->isMinimized()) fenster.push_back(w);
+    if (fenster.empty()) return false;
+    const auto& folge = kv::detail::dispatcher->stackOrder;
+    auto rang = [&](QWidget* w) {
+        auto it = folge.find(w);
+        return it == folge.end() ? 0ul : it->second;
+    };
+    std::stable_sort(fenster.begin(), fenster.end(), [&](QWidget* a, QWidget* b) { return rang(a) < rang(b); });
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect flaeche = screen ? screen->geometry() : QRect(0, 0, 1920, 1080);
+    into.SetPixelFormat(pf32bit);
+    into.SetSize(flaeche.width(), flaeche.height());
+    QImage& bild = kv::gfx::NativeImage(into);
+    bild.fill(Qt::black);
+    const bool transparent = FensterTransparenzVerfuegbar();
+    QPainter p(&bild);
+    for (QWidget* w : fenster) {
+        p.setOpacity(transparent ? w->windowOpacity() : 1.0);
+        p.drawPixmap(w->frameGeometry().topLeft() - flaeche.topLeft(), w->grab());
+    }
+    return true;
+}
+
+bool SaveScreenScreenshot(const String& name) {
+    const char* dir = std::getenv("KORVANE_SCREENS");
+    if (!dir || !*dir) return false;
+    TBitmap b;
+    if (!ScreenPicture(b)) return false;
+    QString file = kv::detail::ToQString(name);
+    for (QChar& ch : file)
+        if (ch == u'/' || ch == u'\\' || ch == u':' || ch.unicode() < 0x20) ch = u'_';
+    if (file.isEmpty() || file == QStringLiteral(".") || file == QStringLiteral("..")) file = QStringLiteral("screen");
+    QDir d(QString::fromLocal8Bit(dir));
+    if (!d.exists() && !QDir().mkpath(d.path())) return false;
+    return kv::gfx::NativeImage(b).save(d.filePath(file + QStringLiteral(".png")), "PNG");
+}
 
 // ---------------------------------------------------------------------------------------------
 // TScreen

@@ -6,6 +6,7 @@
 #include "platform/vcl/controls.h"
 
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -351,3 +352,18 @@ String HelpPageOf(Integer context);
 bool SaveFormScreenshot(TCustomForm* form, const String& name);
 // Called after a form has become visible (Show and ShowModal); an empty function removes it.
 void SetFormShownHook(std::function<void(TCustomForm*)> hook);
+
+// --- translucency
+// Whether the desktop shows a top-level window's AlphaBlend as translucency: false on X11 while no
+// compositing manager owns the selection "_NET_WM_CM_S0" and on the offscreen platform, which draw
+// such a window opaque. UI thread.
+bool FensterTransparenzVerfuegbar();
+// Tests: true or false fixes the answer of FensterTransparenzVerfuegbar, nullopt hands it back to
+// the desktop. UI thread.
+void SetzeFensterTransparenzFuerTest(std::optional<bool> verfuegbar);
+// The screen as the desktop shows it now: the visible top-level windows in the order they were
+// shown, each with its AlphaBlendValue where FensterTransparenzVerfuegbar says so and opaque
+// elsewhere, over black. False when nothing is shown. UI thread.
+bool ScreenPicture(TBitmap& into);
+// Saves ScreenPicture as <name>.png in the folder named by KORVANE_SCREENS, like SaveFormScreenshot.
+bool SaveScreenScreenshot(const String& name);

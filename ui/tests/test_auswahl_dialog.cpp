@@ -66,7 +66,11 @@ protected:
 
 TEST_F(Auswahl, ButtonsTextsAndLinksAnswerTheirResults) {
     Wahl w;
-    EXPECT_EQ(Zeige(w, [](auto* f) { kv::test::MausKlick(KnopfMit(f->panelAllgemein, 101), mbLeft, 10, 10); }), 101);
+    EXPECT_EQ(Zeige(w, [](auto* f) {
+                  EXPECT_EQ(f->Caption(), u"Backup und Restore");
+                  kv::test::MausKlick(KnopfMit(f->panelAllgemein, 101), mbLeft, 10, 10);
+              }),
+              101);
     EXPECT_EQ(Zeige(w, [](auto* f) {
                   kv::test::MausKlick(LabelMit(f->panelAllgemein, u"Daten auf USB-Stick oder CD sichern (Backup)"),
                                       mbLeft, 5, 5);

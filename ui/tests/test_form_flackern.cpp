@@ -2,12 +2,25 @@
 #include "ui_fixture.h"
 
 #include "platform/vcl/extctrls.h"
+#include "platform/gfx/graphics.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
 
-class Flackern : public UiTest {};
+// A desktop that shows translucency unless a test says otherwise.
+class Flackern : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        SetzeFensterTransparenzFuerTest(true);
+    }
+    void TearDown() override {
+        SetzeFensterTransparenzFuerTest(std::nullopt);
+        UiTest::TearDown();
+    }
+};
 
 // The overlay of a transparent modal display: a frameless plain form (not a base form).
 TForm* Overlay() {
@@ -162,4 +175,71 @@ TEST_F(Flackern, WithoutOwnerOrInTheOlderLookNoOverlay) {
     owner.Show();
     EXPECT_EQ(ZeigeUndBeobachte(dialog, &owner, b), mrOk);
     EXPECT_FALSE(b.gesehen);
+}
+
+namespace {
+
+// The share of the owner's pixels outside the dialog, on the screen as it shows both, that are
+// neither black nor the dimmed colour, and of those that are dimmed.
+struct Anteil {
+    double hell = 0, gedimmt = 0;
+};
+
+Anteil Rundum(TqkForm& owner, TqkForm& dialog, const char* name) {
+    Anteil a;
+    TTimer t(nullptr);
+    t.SetInterval(20);
+    t.OnTimer = [&](TObject*) {
+        if (!dialog.IsModal()) return;
+        t.SetEnabled(false);
+        SaveScreenScreenshot(Utf8ToString(name));
+        TBitmap b;
+        if (ScreenPicture(b)) {
+            const TRect box = dialog.BoundsRect();
+            const TPoint o = owner.ClientOrigin();
+            Integer n = 0, hell = 0, gedimmt = 0;
+            const Integer unten = std::min(o.Y + owner.ClientHeight(), b.Height()), rechts = std::min(o.X + owner.ClientWidth(), b.Width());
+            for (Integer y = o.Y + 60; y < unten; y += 7)
+                for (Integer x = o.X; x < rechts; x += 7) {
+                    if (x >= box.Left && x < box.Right && y >= box.Top && y < box.Bottom) continue;
+                    const TColor c = b.Canvas().Pixels(x, y);
+                    ++n;
+                    if (c == TColor(0x00FFFF)) ++hell;
+                    else if (c != clBlack) ++gedimmt;
+                }
+            if (n) a = {double(hell) / n, double(gedimmt) / n};
+        }
+        dialog.SetModalResult(mrOk);
+    };
+    t.SetEnabled(true);
+    dialog.ShowTransparentModal(&owner);
+    return a;
+}
+
+}  // namespace
+
+TEST_F(Flackern, TheOwnerStaysVisibleAroundTheBoxWithAndWithoutTranslucency) {
+    TqkForm owner(nullptr);
+    owner.SetBounds(40, 40, 800, 600);
+    auto* flaeche = new TPanel(&owner);
+    flaeche->SetParent(&owner);
+    flaeche->SetAlign(alClient);
+    flaeche->SetParentBackground(false);
+    flaeche->SetColor(TColor(0x00FFFF));  // yellow
+    owner.Show();
+    TqkForm dialog(&owner);
+    dialog.SetBounds(300, 250, 300, 200);
+    dialog.SetPosition(poDesigned);
+
+    // No compositor: no layer, the owner shows as it is.
+    SetzeFensterTransparenzFuerTest(false);
+    const Anteil ohne = Rundum(owner, dialog, "ui_transparent_modal_ohne_compositor");
+    EXPECT_GT(ohne.hell, 0.99);
+    EXPECT_EQ(Overlay(), nullptr);
+
+    // With one: the owner dimmed, never black.
+    SetzeFensterTransparenzFuerTest(true);
+    const Anteil mit = Rundum(owner, dialog, "ui_transparent_modal_mit_compositor");
+    EXPECT_GT(mit.gedimmt, 0.9);
+    EXPECT_LT(mit.hell, 0.1);
 }

@@ -166,6 +166,8 @@ void TAuswahlMitSchalternTemplateForm::FormCreate() {
     if (oWinskal) SetScaled(oWinskal->Skal10(this, false));
     lCaption1->SetCaption(caption1);
     lCaption2->SetCaption(caption2);
+    // The window is named by its title, not by the design's first use (the QSL choice).
+    if (!caption1.empty()) SetCaption(caption1);
     SetHelpContext(helpcontext_);
     qkBitBtn1->SetHelpContext(helpcontext_);
     if (QkLayoutDienste().FormLayout) QkLayoutDienste().FormLayout(this, true, true);

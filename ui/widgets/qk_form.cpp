@@ -453,7 +453,9 @@ TModalResult kv::detail::ZeigeTransparentModal(TCustomForm& f, TWinControl* APar
             return result;
         }
         TWinControl* owner = AParent ? AParent : static_cast<TWinControl*>(Application->MainForm());
-        if (!owner) return f.ShowModal();
+        // Where the desktop cannot show a window half-transparent, the layer would hide the owner
+        // behind solid black: the dialog then comes without it.
+        if (!owner || !FensterTransparenzVerfuegbar()) return f.ShowModal();
         const enumFarbschema schema = QkFarbschema();
         const bool nacht = schema == eFarbschemaNachtKV5 || schema == eFarbschemaNachtKV7;
         std::unique_ptr<TForm> overlay = std::make_unique<TForm>(nullptr);

@@ -171,7 +171,8 @@ private:
 
 namespace kv::detail {
 // ShowTransparentModal for any form: with the new layout the form is shown modally over a darkening
-// layer on AParent (none: the main window), else plainly modally.
+// layer on AParent (none: the main window), else plainly modally; also plainly where the desktop
+// shows no translucency (FensterTransparenzVerfuegbar).
 TModalResult ZeigeTransparentModal(TCustomForm& f, TWinControl* AParent);
 }  // namespace kv::detail
 

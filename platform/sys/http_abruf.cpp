@@ -212,6 +212,7 @@ THttpAntwort HoleHttp(const THttpAnfrage& a) {
         if (!ziel.empty()) std::remove(ziel.c_str());
         return r;
     }
+    r.Uebertragen = true;
     r.Ok = r.Status == 200;
     if (!r.Ok) r.Fehler = u"HTTP " + Utf8ToString(std::to_string(r.Status));
     return r;

@@ -20,6 +20,7 @@ struct THttpAntwort {
     String Grund;      // the reason phrase of the status line (HTTP/2 sends none: empty)
     std::string Inhalt;  // the body as sent (at most the limit); empty when it went into a file
     long long Bytes = 0;  // body bytes received
+    bool Uebertragen = false;  // an answer arrived whole, whatever its status
     String Fehler;     // why it failed; never holds the account
 };
 

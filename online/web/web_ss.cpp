@@ -2,13 +2,13 @@
 
 #include "core/facade/program_facade.h"
 #include "core/settings/setups.h"
-#include "foundation/dates.h"
 #include "foundation/lifetime.h"
 #include "platform/rtl/mainthread.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
 #include "platform/rtl/threads.h"
 #include "platform/sys/paths.h"
+#include "platform/vcl/forms.h"
 
 #include <filesystem>
 
@@ -73,10 +73,8 @@ THttpAntwort WebWarteAuf(const THttpAnfrage& a, bool mitNachrichten) {
         fertig = true;
     });
     while (!fertig) {
-        if (oDates)
-            Dates().waitms(10);
-        else
-            CheckSynchronize(10);
+        Application->ProcessMessages();
+        if (!fertig) CheckSynchronize(5);
     }
     return r;
 }

@@ -1,5 +1,6 @@
 #include "apps/start/korvane_start.h"
 #include "apps/start/start_ende.h"
+#include "calls/calls_modules.h"
 
 #include "core/core_modules.h"
 #include "core/settings/setups.h"
@@ -20,6 +21,7 @@
 #include "mainwin/window/start_fenster.h"
 #include "mainwin/window/start_zustimmung_rolle.h"
 #include "mainwin/window/window_modules.h"
+#include "online/web/web_modules.h"
 #include "platform/rtl/classes.h"
 #include "platform/rtl/mainthread.h"
 #include "platform/rtl/sysutils.h"
@@ -110,7 +112,7 @@ std::vector<TModulListe> KorvaneBibliotheken() {
             TablesSmallModule(),    UiWidgetsModule(),      UiLayoutModule(),        UiMenusModule(),
             UiListsModule(),        UiReftablesModule(),    UiRightpanelModule(),   MainwinWindowModule(),
             EntryWindowModule(),    EntryPanesModule(),     EntryLayoutModule(),    EntrySettingsModule(),
-            StartModule()};
+            OnlineWebModule(),      CallsModule(),          StartModule()};
 }
 
 void KorvaneModuleStart() {

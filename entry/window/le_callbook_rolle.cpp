@@ -2,32 +2,29 @@
 
 #include "foundation/modul_fehlt.h"
 
-namespace {
+Byte TLECallbookNull::CallbookImThread(const String&, bool&, const String&, const String&) { return 0; }
+void TLECallbookNull::StopAbfrage() {}
+void TLECallbookNull::CancelAbfrage() {}
+void TLECallbookNull::Abfrage(const String&, const String&, std::function<void()>) { ZeigeModulFehlt(u"Call suchen"); }
+void TLECallbookNull::AbfrageFuerLE(TLogEingabeAM*, const String&, const String&) {}
+void TLECallbookNull::CallbookAbfrage(const String&, const String&) {}
+Byte TLECallbookNull::CallbookSuche(const String&, const String&, const String&, bool, bool, bool&) { return 0; }
+std::vector<String> TLECallbookNull::LetztesErgebnis() { return {}; }
+String TLECallbookNull::LetztesErgebnisCall() { return String(); }
+String TLECallbookNull::HintergrundDienst() { return String(); }
+void TLECallbookNull::ClearLastResult() {}
+void TLECallbookNull::SchreibeLetztesErgebnis(bool, bool, bool, bool, bool, TdbQSO&) {}
+void TLECallbookNull::CallbookSchreibeDaten(TdbCall*, TdbQSO&) { ZeigeModulFehlt(u"Name/QTH in Log einsetzen"); }
+void TLECallbookNull::CheckBrowclick(TLEWebBrowRec&) {}
+void TLECallbookNull::BrowOnTimer(TLEWebBrowRec&) {}
+void TLECallbookNull::EMailInCallCloud(TObject*, bool, const String&) {}
+void TLECallbookNull::CallListeAendern(TLogEingabeAM*, TdbCall*) { ZeigeModulFehlt(u"Call-Liste"); }
+bool TLECallbookNull::PruefeWebDaten(String&, const String&, const String&, const String&, const String&, const String&,
+                                     const String&, const String&) {
+    return true;
+}
 
-class TLECallbookNull final : public ILECallbook {
-public:
-    Byte CallbookImThread(const String&, bool&, const String&, const String&) override { return 0; }
-    void StopAbfrage() override {}
-    void CancelAbfrage() override {}
-    void Abfrage(const String&, const String&, std::function<void()>) override { ZeigeModulFehlt(u"Call suchen"); }
-    void AbfrageFuerLE(TLogEingabeAM*, const String&, const String&) override {}
-    void CallbookAbfrage(const String&, const String&) override {}
-    Byte CallbookSuche(const String&, const String&, const String&, bool, bool, bool&) override { return 0; }
-    std::vector<String> LetztesErgebnis() override { return {}; }
-    String LetztesErgebnisCall() override { return String(); }
-    String HintergrundDienst() override { return String(); }
-    void ClearLastResult() override {}
-    void SchreibeLetztesErgebnis(bool, bool, bool, bool, bool, TdbQSO&) override {}
-    void CallbookSchreibeDaten(TdbCall*, TdbQSO&) override { ZeigeModulFehlt(u"Name/QTH in Log einsetzen"); }
-    void CheckBrowclick(TLEWebBrowRec&) override {}
-    void BrowOnTimer(TLEWebBrowRec&) override {}
-    void EMailInCallCloud(TObject*, bool, const String&) override {}
-    void CallListeAendern(TLogEingabeAM*, TdbCall*) override { ZeigeModulFehlt(u"Call-Liste"); }
-    bool PruefeWebDaten(String&, const String&, const String&, const String&, const String&, const String&,
-                        const String&, const String&) override {
-        return true;
-    }
-};
+namespace {
 
 TLECallbookNull g_null;
 TRolle<ILECallbook> g_rolle("ILECallbook", "kv_calls", g_null);

@@ -82,6 +82,30 @@ public:
 
 // Until the call book registers: no look-up (result code 0, nothing found, `fertig` never runs), no
 // result, nothing written, the online data agree; the entry's buttons "Call suchen", "Name/QTH in
-// Log einsetzen" and "Call-Liste" say that their module is missing.
+// Log einsetzen" and "Call-Liste" say that their module is missing. A provider that does not yet
+// offer every operation derives from it. Threads as in ILECallbook.
+class TLECallbookNull : public ILECallbook {
+public:
+    Byte CallbookImThread(const String&, bool&, const String&, const String&) override;
+    void StopAbfrage() override;
+    void CancelAbfrage() override;
+    void Abfrage(const String&, const String&, std::function<void()>) override;
+    void AbfrageFuerLE(TLogEingabeAM*, const String&, const String&) override;
+    void CallbookAbfrage(const String&, const String&) override;
+    Byte CallbookSuche(const String&, const String&, const String&, bool, bool, bool&) override;
+    std::vector<String> LetztesErgebnis() override;
+    String LetztesErgebnisCall() override;
+    String HintergrundDienst() override;
+    void ClearLastResult() override;
+    void SchreibeLetztesErgebnis(bool, bool, bool, bool, bool, TdbQSO&) override;
+    void CallbookSchreibeDaten(TdbCall*, TdbQSO&) override;
+    void CheckBrowclick(TLEWebBrowRec&) override;
+    void BrowOnTimer(TLEWebBrowRec&) override;
+    void EMailInCallCloud(TObject*, bool, const String&) override;
+    void CallListeAendern(TLogEingabeAM*, TdbCall*) override;
+    bool PruefeWebDaten(String&, const String&, const String&, const String&, const String&, const String&,
+                        const String&, const String&) override;
+};
+
 TRolle<ILECallbook>& LECallbookRolle();
 ILECallbook& LECallbook();

@@ -2,14 +2,6 @@
 
 namespace {
 
-class TCallbookNull final : public ICallbook {
-public:
-    void ErmittleEMailAdresse(const String&, TWinControl*, TEMailAdresseFertig) override {}
-    void EMailAdresseInCallCloud(const String&, const String&) override {}
-    void CallCloudThreadBeenden() override {}
-    bool CallCloudAnThread() override { return false; }
-};
-
 TCallbookNull g_null;
 TRolle<ICallbook> g_rolle("ICallbook", "kv_calls", g_null);
 

@@ -34,6 +34,15 @@ public:
     virtual bool CallCloudAnThread() = 0;
 };
 
-// Until the call book registers: no look-up (`fertig` is never called), nothing sent, no worker.
+// Until the call book registers: no look-up (`fertig` is never called), nothing sent, no worker. A
+// provider that does not yet offer every operation derives from it. Threads as in ICallbook.
+class TCallbookNull : public ICallbook {
+public:
+    void ErmittleEMailAdresse(const String&, TWinControl*, TEMailAdresseFertig) override {}
+    void EMailAdresseInCallCloud(const String&, const String&) override {}
+    void CallCloudThreadBeenden() override {}
+    bool CallCloudAnThread() override { return false; }
+};
+
 TRolle<ICallbook>& CallbookRolle();
 ICallbook& Callbook();

@@ -1,5 +1,7 @@
-// A small HTTP server on 127.0.0.1 for tests: each path answers with a status, extra header lines
-// and a body; every request's head is kept. One connection at a time, closed after the answer.
+// A small HTTP server on 127.0.0.1 for tests: each path answers with a status, its reason phrase
+// (none, as HTTP/2 sends it, with OhneGrund), extra header lines and a body; every request is kept
+// (head and body). A path is matched without its query unless the full path is set. One connection
+// at a time, closed after the answer.
 #pragma once
 
 #include <arpa/inet.h>
@@ -24,6 +26,8 @@ public:
         std::string Body;
         std::string Kopf;  // further header lines, each ending in "\r\n"
         int VerzoegerungMs = 0;
+        std::string Grund = "OK";
+        bool OhneGrund = false;
     };
 
     HttpServer() {
@@ -75,16 +79,35 @@ private:
                 if (n <= 0) break;
                 kopf.append(buf, size_t(n));
             }
+            // The body of a POST, as long as its Content-Length says.
+            if (const size_t ende = kopf.find("\r\n\r\n"); ende != std::string::npos) {
+                size_t laenge = 0;
+                for (const char* k : {"Content-Length: ", "content-length: "})
+                    if (const size_t p = kopf.find(k); p != std::string::npos && p < ende)
+                        laenge = size_t(std::stoul(kopf.substr(p + std::string(k).size())));
+                while (kopf.size() < ende + 4 + laenge) {
+                    pollfd q{c, POLLIN, 0};
+                    if (::poll(&q, 1, 2000) <= 0) break;
+                    const ssize_t n = ::recv(c, buf, sizeof buf, 0);
+                    if (n <= 0) break;
+                    kopf.append(buf, size_t(n));
+                }
+            }
             const size_t a = kopf.find(' '), b = kopf.find(' ', a + 1);
             const std::string pfad = a == std::string::npos || b == std::string::npos ? "" : kopf.substr(a + 1, b - a - 1);
             Antwort w{404, "nicht da", "", 0};
+            w.Grund = "Not Found";
             {
                 std::lock_guard<std::mutex> g(m_);
                 anfragen_.push_back(kopf);
-                if (auto it = seiten_.find(pfad); it != seiten_.end()) w = it->second;
+                if (auto it = seiten_.find(pfad); it != seiten_.end())
+                    w = it->second;
+                else if (auto it2 = seiten_.find(pfad.substr(0, pfad.find('?'))); it2 != seiten_.end())
+                    w = it2->second;
             }
             for (int t = 0; t < w.VerzoegerungMs && !ende_; t += 10) ::usleep(10000);
-            const std::string text = "HTTP/1.1 " + std::to_string(w.Status) + " X\r\nContent-Length: " +
+            const std::string text = "HTTP/1.1 " + std::to_string(w.Status) + (w.OhneGrund ? "" : " " + w.Grund) +
+                                     "\r\nContent-Length: " +
                                      std::to_string(w.Body.size()) + "\r\nConnection: close\r\n" + w.Kopf + "\r\n" +
                                      w.Body;
             size_t gesendet = 0;

@@ -121,8 +121,8 @@ TEST_F(LETeile, TheStatusButtonsAndEveryCommunicationStatusItemOpenTheStatusWind
     }
 }
 
-// The web menu's settings open the side panel, at the web group of the entry's device panel once that
-// panel has numbered its groups.
+// The web menu's settings open the side panel at the web group of the entry's device panel: with the
+// entry on the main tab, the main window's side panel is the entry's.
 TEST_F(LETeile, TheWebMenusSettingsOpenTheSidePanel) {
     ASSERT_TRUE(KV7Fkt(eKV7FktRechts));
     TMenuItem* e = Eintrag(le->PopupOptionenWeb, "Einstellungen");
@@ -134,6 +134,7 @@ TEST_F(LETeile, TheWebMenusSettingsOpenTheSidePanel) {
     TLogeingamControlRechtsCtrl* le_rechts = LERechts(le);
     ASSERT_NE(le_rechts, nullptr);
     EXPECT_TRUE(r->IstSichtbar());
+    ASSERT_NE(le_rechts->ID_Gruppe_Web(), 0);
     EXPECT_EQ(r->aktGruppeID, le_rechts->ID_Gruppe_Web());
     SaveFormScreenshot(haupt, u"entry_web_settings_side_panel");
 }

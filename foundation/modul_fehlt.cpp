@@ -6,7 +6,8 @@
 
 void ZeigeModulFehlt(const String& funktion) {
     NurUIThread("ZeigeModulFehlt");
-    String text = Uebersetze(u"Die Funktion xxxx ist noch nicht Teil dieses Programms.");
-    if (const size_t p = text.find(u"xxxx"); p != String::npos) text.replace(p, 4, u"\u201E" + Uebersetze(funktion) + u"\u201C");
+    // The quotation marks belong to the sentence, so that each language has its own.
+    String text = Uebersetze(u"Die Funktion \u201Exxxx\u201C ist noch nicht Teil dieses Programms.");
+    if (const size_t p = text.find(u"xxxx"); p != String::npos) text.replace(p, 4, Uebersetze(funktion));
     Messages().qkFertig(Uebersetze(u"Hinweis"), text);
 }

@@ -4,6 +4,6 @@
 
 #include "platform/rtl/types.h"
 
-// Shows "Die Funktion <funktion> ist noch nicht Teil dieses Programms." as a notice, `funktion`
-// translated. UI thread.
+// Shows "Die Funktion „<funktion>“ ist noch nicht Teil dieses Programms." as a notice, sentence,
+// caption and `funktion` through the dictionary. UI thread.
 void ZeigeModulFehlt(const String& funktion);

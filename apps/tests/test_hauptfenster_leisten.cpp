@@ -389,7 +389,7 @@ TEST_F(Leisten, CommandsOfMissingModulesSayThatTheModuleIsMissing) {
         hinweise.clear();
         f.tue();
         ASSERT_EQ(hinweise.size(), 1u);
-        EXPECT_NE(hinweise[0].find("\u201E" + U8(Uebersetze(f.modul)) + "\u201C"), std::string::npos) << hinweise[0];
+        EXPECT_NE(hinweise[0].find("\u201C" + U8(Uebersetze(f.modul)) + "\u201D"), std::string::npos) << hinweise[0];
     }
     SetDialogResponder(nullptr);
     SetMessageDialogHooks(TMessageDialogHooks{});
@@ -449,8 +449,8 @@ TEST_F(Leisten, WithoutTheOnlineServicesTheirCommandsSayTheModuleIsMissing) {
     };
     SetMessageDialogHooks(mh);
     auto fehlt = [](const char16_t* funktion) {
-        String t = Uebersetze(u"Die Funktion xxxx ist noch nicht Teil dieses Programms.");
-        t.replace(t.find(u"xxxx"), 4, u"\u201E" + Uebersetze(funktion) + u"\u201C");
+        String t = Uebersetze(u"Die Funktion \u201Exxxx\u201C ist noch nicht Teil dieses Programms.");
+        t.replace(t.find(u"xxxx"), 4, Uebersetze(funktion));
         return U8(t);
     };
     TMenuItem* webqso = nullptr;

@@ -121,8 +121,8 @@ TEST_F(LETeile, TheStatusButtonsAndEveryCommunicationStatusItemOpenTheStatusWind
     }
 }
 
-// The web menu's settings open the side panel, at the web group of the entry's device panel once that
-// panel has numbered its groups.
+// The web menu's settings open the side panel at the web group of the entry's device panel: with the
+// entry on the main tab, the main window's side panel is the entry's.
 TEST_F(LETeile, TheWebMenusSettingsOpenTheSidePanel) {
     ASSERT_TRUE(KV7Fkt(eKV7FktRechts));
     TMenuItem* e = Eintrag(le->PopupOptionenWeb, "Einstellungen");
@@ -134,6 +134,7 @@ TEST_F(LETeile, TheWebMenusSettingsOpenTheSidePanel) {
     TLogeingamControlRechtsCtrl* le_rechts = LERechts(le);
     ASSERT_NE(le_rechts, nullptr);
     EXPECT_TRUE(r->IstSichtbar());
+    ASSERT_NE(le_rechts->ID_Gruppe_Web(), 0);
     EXPECT_EQ(r->aktGruppeID, le_rechts->ID_Gruppe_Web());
     SaveFormScreenshot(haupt, u"entry_web_settings_side_panel");
 }
@@ -205,11 +206,21 @@ TEST_F(LETeile, TheExpressPrintPrintsTheLogPanesListForTheContestsName) {
     drucken->Click();
     Pumpe();
     EXPECT_EQ(dialoge, 2);
-    // Each print is the log pane's list under the logbook's title with the list's column titles.
-    for (const std::string& datei : {pdf, pdf + ".iaru.pdf"}) {
-        const std::string text = PdfText(datei);
+    // Each print is the log pane's list under the logbook's title with the list's column titles and
+    // the rows of the contest's QSOs alone, as the list shows them.
+    const struct {
+        std::string datei, drin, nicht;
+    } drucke[] = {{pdf, "DL1AAA", "OH2BBB"}, {pdf + ".iaru.pdf", "OH2BBB", "DL1AAA"}};
+    for (const auto& d : drucke) {
+        SCOPED_TRACE(d.datei);
+        const std::string text = PdfText(d.datei);
         EXPECT_NE(text.find("Zuvuzev Neues Log"), std::string::npos) << text;
         EXPECT_NE(text.find("Call"), std::string::npos) << text;
+        const size_t zeile = text.find(d.drin);
+        ASSERT_NE(zeile, std::string::npos) << text;
+        const std::string rest = text.substr(zeile, text.find('\n', zeile) - zeile);
+        EXPECT_NE(rest.find("CW"), std::string::npos) << rest;
+        EXPECT_EQ(text.find(d.nicht), std::string::npos) << text;
     }
 }
 

@@ -4,7 +4,7 @@
 #include "foundation/modul_fehlt.h"
 
 std::unique_ptr<ILogPaneListe> TLELogListeNull::NeueListe(TqkBrow*, TdbProject*, TdbQSO*, TqkForm*) { return nullptr; }
-void TLELogListeNull::ZeigeStatistikTabelle(TdbQSO&, TdbProject*, enumStatTyp&) { ZeigeModulFehlt(u"Statistik"); }
+void TLELogListeNull::ZeigeStatistikTabelle(TdbQSO&, TdbProject*, enumStatTyp&) { ZeigeModulFehlt(u"Statistik-Tabelle"); }
 
 namespace {
 TLELogListeNull g_null;

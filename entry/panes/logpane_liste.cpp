@@ -7,7 +7,10 @@
 #include "foundation/dictionary.h"
 #include "foundation/ssobject.h"
 #include "foundation/string_toolkit.h"
+#include "platform/db/db_query.h"
 #include "platform/rtl/sysutils.h"
+#include "storage/db_treiber.h"
+#include "storage/sqlite/sqlite_driver.h"
 #include "tables/columns/caption_text.h"
 #include "tables/projects/project.h"
 #include "tables/qso/qso_finder.h"
@@ -68,7 +71,43 @@ public:
         caption = p->Name();
         anzahl = oStrings->PunktStr(qso->getAnzQSO(), 0, 0);
     }
-    void DoBrowBuildRow(RowRec&) override {}
+    // The row of QSO RR.Ref as the data grid shows it, for the list's print and exports: the cell
+    // texts of the grid's columns, in their order, separated by ";" (a ";" inside a value becomes
+    // ",", so that the columns stay apart).
+    void DoBrowBuildRow(RowRec& RR) override {
+        RR.Row.clear();
+        TSqLiteDriver* d = brow && brow->PBrowser && brow->PBrowser->UsedDriver ? brow->PBrowser->UsedDriver->SqLiteTreiber : nullptr;
+        if (!d || !d->FDConnection || RR.Ref <= 0) return;
+        String zeile;
+        try {
+            TFDQuery q;
+            q.SetConnection(d->FDConnection);
+            q.SQL().SetText(u"select * from " + d->TabelleName + u" where hrowID = :ref");
+            q.ParamByName(u"ref").SetAsInteger(RR.Ref);
+            q.Open();
+            if (q.Eof()) return;
+            size_t von = 0;
+            for (;;) {
+                const size_t bis = brow->FDFelder.find(u';', von);
+                const String paar = brow->FDFelder.substr(von, bis == String::npos ? String::npos : bis - von);
+                const size_t dp = paar.rfind(u':');
+                const String feld = dp == String::npos ? paar : paar.substr(dp + 1);
+                TField* f = feld.empty() ? nullptr : q.FindField(feld);
+                String text = f ? ZellText(feld, f->DisplayText()) : String();
+                for (Char& c : text)
+                    if (c == u';') c = u',';
+                if (von > 0) zeile += u";";
+                zeile += text;
+                if (bis == String::npos) break;
+                von = bis + 1;
+            }
+        } catch (const std::exception&) {
+            ProtokolliereAusnahme(u"TLogPaneStandardListe.DoBrowBuildRow");
+            RR.Row = " ***** Datensatz nicht lesbar *****";
+            return;
+        }
+        RR.Row = StringToAnsi(zeile);
+    }
     void DoBrowSetHeaderFooter() override {
         TCol2key k{};
         if (logbuch) {

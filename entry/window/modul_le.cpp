@@ -281,6 +281,18 @@ void TKVModulLEFkt::DoFormKeyDownHaupttab(TObject* Sender, Word& Key, TShiftStat
     if (kvlogeingabeam && kvlogeingabeam->aktiv) kvlogeingabeam->FormKeyDown(Sender, Key, Shift);
 }
 
+bool TKVModulLEFkt::DoFormInitRechtsCtrlHaupttab() {
+    if (!oSetups || !Setups().KV7Fkt(eKV7FktRechts) || !kvlogeingabeam || !kvlogeingabeam->aktiv) return false;
+    kvlogeingabeam->DoFormInitRechtsCtrl();
+    return true;
+}
+
+bool TKVModulLEFkt::DoFormSpeichereRechtsCtrlHaupttab(bool onclose_oder_neuaufbau) {
+    if (!oSetups || !Setups().KV7Fkt(eKV7FktRechts) || !kvlogeingabeam || !kvlogeingabeam->aktiv) return false;
+    kvlogeingabeam->DoFormSpeichereRechtsCtrl(onclose_oder_neuaufbau);
+    return true;
+}
+
 bool TKVModulLEFkt::LadeVorKomplett(TCustomForm* owner, enumLEShowWas was, TdbProject* logbuch) {
     LEZusatzTrace(u"TKVModulLEFkt.LadeVorKomplett in", 1);
     // The main window opens the entry at once: nothing to build ahead.

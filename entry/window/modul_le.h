@@ -55,6 +55,10 @@ public:
     Integer Zeige(const TKVModulAufruf& a) override;
     Byte HideHaupttab() override { return HideHaupttabPrim() ? eModulHideVersteckt : eModulHideNichts; }
     void DoFormKeyDownHaupttab(TObject* Sender, Word& Key, TShiftState Shift) override;
+    // The main window's side panel while the entry is active on the main tab: the entry builds
+    // (saves) its own panel there; false (the main window's start-page panel) otherwise.
+    bool DoFormInitRechtsCtrlHaupttab() override;
+    bool DoFormSpeichereRechtsCtrlHaupttab(bool onclose_oder_neuaufbau) override;
     bool ArbeitAufHaupttab() override { return SichtbarAufHaupttab(); }
     TCustomForm* LEFenster() override { return kvlogeingabeam; }
     bool CallFeldKannFokus() override { return kvlogeingabeam && kvlogeingabeam->Felder.ecall->CanFocus(); }

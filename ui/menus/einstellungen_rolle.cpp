@@ -2,8 +2,8 @@
 
 #include "foundation/modul_fehlt.h"
 
-void TEinstellungenNull::EinstellungLEWeb() { ZeigeModulFehlt(u"Einstellungen"); }
-void TEinstellungenNull::EinstellungGPS() { ZeigeModulFehlt(u"Einstellungen"); }
+void TEinstellungenNull::EinstellungLEWeb() { ZeigeModulFehlt(u"Web-Einstellungen der QSO-Eingabe"); }
+void TEinstellungenNull::EinstellungGPS() { ZeigeModulFehlt(u"GPS-Einstellungen"); }
 
 namespace {
 TEinstellungenNull g_null;

@@ -50,19 +50,19 @@ TEST_F(ClusterTest, WithoutTheClusterModuleItsSettingsAndZoomSayTheModuleIsMissi
         const char* funktion;
     };
     const Fall faelle[] = {
-        {"setup button", [&] { f->btnClusterSetup_->Click(); }, "DX-Cluster-Einstellungen"},
-        {"setup item", [&] { f->menLEClusterSetup->Click(); }, "DX-Cluster-Einstellungen"},
-        {"search terms", [&] { f->menLEClusterSuchbegriffe->Click(); }, "DX-Cluster-Einstellungen"},
-        {"zoom button", [&] { f->btnClusterZoom_->Click(); }, "Cluster-Zoom"},
-        {"zoom item", [&] { f->menLEClusterZoom->Click(); }, "Cluster-Zoom"},
-        {"status TNC", [&] { status.btnsetupport[0]->Click(); }, "DX-Cluster-Einstellungen"},
-        {"status telnet", [&] { status.btnsetupclustertelnet->Click(); }, "DX-Cluster-Einstellungen"},
+        {"setup button", [&] { f->btnClusterSetup_->Click(); }, "DX cluster settings"},
+        {"setup item", [&] { f->menLEClusterSetup->Click(); }, "DX cluster settings"},
+        {"search terms", [&] { f->menLEClusterSuchbegriffe->Click(); }, "DX cluster settings"},
+        {"zoom button", [&] { f->btnClusterZoom_->Click(); }, "Cluster zoom"},
+        {"zoom item", [&] { f->menLEClusterZoom->Click(); }, "Cluster zoom"},
+        {"status TNC", [&] { status.btnsetupport[0]->Click(); }, "DX cluster settings"},
+        {"status telnet", [&] { status.btnsetupclustertelnet->Click(); }, "DX cluster settings"},
     };
     for (const Fall& fall : faelle) {
         hinweise.clear();
         fall.klick();
         ASSERT_EQ(hinweise.size(), 1u) << fall.was;
-        EXPECT_NE(hinweise[0].find(std::string("\u201E") + fall.funktion + "\u201C"), std::string::npos)
+        EXPECT_NE(hinweise[0].find(std::string("\u201C") + fall.funktion + "\u201D"), std::string::npos)
             << fall.was << ": " << hinweise[0];
     }
     Setups().getLayout()->FarbschemaIntern = schema;

@@ -113,7 +113,7 @@ TEST_F(SatTest, TheLargeMapSaysThatTheSatelliteModuleIsMissing) {
     hinweise.clear();
     sat->ZeigeSatGross();
     ASSERT_EQ(hinweise.size(), 1u);
-    EXPECT_NE(hinweise[0].find("\u201E" + StringToUtf8(Uebersetze(u"Satellitenbetrieb")) + "\u201C"), std::string::npos)
+    EXPECT_NE(hinweise[0].find("\u201CSatellite operation\u201D"), std::string::npos)
         << hinweise[0];
 }
 

@@ -227,7 +227,7 @@ TEST_F(StatPaneTest, TheStatisticsWindowNeedsACall) {
     stat->ZeigeStatistik();
     EXPECT_EQ(gezeigt, 1);
     ASSERT_EQ(hinweis.size(), 1u);  // the notice that the module is missing, naming it
-    EXPECT_NE(hinweis[0].find("\u201EStatistik\u201C"), std::string::npos) << hinweis[0];
+    EXPECT_NE(hinweis[0].find("\u201CStatistics table\u201D"), std::string::npos) << hinweis[0];
 }
 
 }  // namespace

@@ -321,7 +321,8 @@ TEST_F(LogEingabeTest, TypingAReferencePostProcessesItOnceItIsComplete) {
 namespace {
 
 // Without the call book its buttons and the e-mail label say that their function is not part of the
-// program yet; nothing else changes in the entry.
+// program yet, in the dictionary's language: sentence, function name and heading alike; nothing
+// else changes in the entry.
 TEST_F(LogEingabeTest, WithoutTheCallBookItsButtonsSayTheModuleIsMissing) {
     ASSERT_FALSE(CallbookRolle().Registriert());
     ASSERT_FALSE(LECallbookRolle().Registriert());
@@ -330,32 +331,31 @@ TEST_F(LogEingabeTest, WithoutTheCallBookItsButtonsSayTheModuleIsMissing) {
     x.Callbook.alteversion = false;
     std::vector<std::string> hinweise;
     TMessageDialogHooks h = MessageDialogHooks();
-    h.Hinweis = [&](const String&, const String&, const String& text, bool, bool) {
-        hinweise.push_back(StringToUtf8(text));
+    h.Hinweis = [&](const String&, const String& ueberschrift, const String& text, bool, bool) {
+        hinweise.push_back(StringToUtf8(ueberschrift) + " | " + StringToUtf8(text));
         return false;
     };
     SetMessageDialogHooks(h);
-    auto fehlt = [](const char16_t* funktion) {
-        String t = Uebersetze(u"Die Funktion xxxx ist noch nicht Teil dieses Programms.");
-        t.replace(t.find(u"xxxx"), 4, u"\u201E" + Uebersetze(funktion) + u"\u201C");
-        return StringToUtf8(t);
-    };
     Oeffne();
     w->Felder.ecall->SetText(u"DL1ABC");
     const struct {
-        const char16_t* funktion;
+        const char* text;
         std::function<void()> klick;
     } faelle[] = {
-        {u"EMail-Adresse", [&] { w->lemailadresse_->OnClick(w->lemailadresse_); }},
-        {u"Call-Liste", [&] { w->btnCallListe->OnClick(w->btnCallListe); }},
-        {u"Call suchen", [&] { w->btnCallbooksuche_Click(nullptr); }},
-        {u"Name/QTH in Log einsetzen", [&] { w->btnSaveCallbookClick(nullptr); }},
+        {"Notice | The function \u201CE-mail address\u201D is not yet part of this program.",
+         [&] { w->lemailadresse_->OnClick(w->lemailadresse_); }},
+        {"Notice | The function \u201CCall list\u201D is not yet part of this program.",
+         [&] { w->btnCallListe->OnClick(w->btnCallListe); }},
+        {"Notice | The function \u201CLook up call\u201D is not yet part of this program.",
+         [&] { w->btnCallbooksuche_Click(nullptr); }},
+        {"Notice | The function \u201CPut name and QTH into the log\u201D is not yet part of this program.",
+         [&] { w->btnSaveCallbookClick(nullptr); }},
     };
     for (const auto& f : faelle) {
-        SCOPED_TRACE(StringToUtf8(f.funktion));
+        SCOPED_TRACE(f.text);
         hinweise.clear();
         f.klick();
-        EXPECT_EQ(hinweise, std::vector<std::string>{fehlt(f.funktion)});
+        EXPECT_EQ(hinweise, std::vector<std::string>{f.text});
         EXPECT_EQ(w->Felder.ecall->Text(), u"DL1ABC");
     }
     x = alt;

@@ -169,8 +169,8 @@ TEST_F(Datenschutz, WithoutTheSettingsTheDetailsLinksSayThatTheyAreMissing) {
     f.lLEWebabfragenSetup->Click();
     f.lGPSSetup->Click();
     ASSERT_EQ(hinweise.size(), 2u);
-    for (const String& h : hinweise)
-        EXPECT_NE(h.find(u"\u201E" + Uebersetze(u"Einstellungen") + u"\u201C"), String::npos) << StringToUtf8(h);
+    EXPECT_NE(hinweise[0].find(u"\u201CWeb settings of the QSO entry\u201D"), String::npos) << StringToUtf8(hinweise[0]);
+    EXPECT_NE(hinweise[1].find(u"\u201CGPS settings\u201D"), String::npos) << StringToUtf8(hinweise[1]);
 }
 
 TEST_F(Datenschutz, ATallWindowIsCutToEightTenthsOfTheScreen) {

@@ -7,6 +7,7 @@
 #include "entry/layout/layout_modules.h"
 #include "entry/panes/panes_modules.h"
 #include "entry/settings/settings_modules.h"
+#include "settings/settings_dialog_modules.h"
 #include "entry/window/window_modules.h"
 #include "foundation/dictionary.h"
 #include "foundation/folder_list.h"
@@ -85,7 +86,8 @@ std::vector<TModulListe> KorvaneBibliotheken() {
             TablesSetupModule(),    TablesQSOModule(),      TablesColumnsModule(),  TablesProjectsModule(),
             TablesSmallModule(),    UiWidgetsModule(),      UiLayoutModule(),        UiMenusModule(),
             UiListsModule(),        UiReftablesModule(),    UiRightpanelModule(),   MainwinWindowModule(),
-            EntryWindowModule(),    EntryPanesModule(),     EntryLayoutModule(),    EntrySettingsModule()};
+            EntryWindowModule(),    EntryPanesModule(),     EntryLayoutModule(),    EntrySettingsModule(),
+            SettingsDialogModule()};
 }
 
 void KorvaneModuleStart() {

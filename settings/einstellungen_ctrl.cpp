@@ -16,6 +16,7 @@
 #include "platform/sys/paths.h"
 #include "platform/vcl/forms.h"
 #include "settings/einstellungen_form.h"
+#include "settings/einzelfarben.h"
 #include "tables/ref/locator.h"
 #include "ui/menus/geraete_rolle.h"
 #include "ui/widgets/winskal.h"
@@ -319,4 +320,48 @@ void TEinstellungenKVCtrlProgramm::SetModalResult(enumProgEinstellungStart seite
 
 bool TEinstellungenKVCtrlProgramm::GetBlinde() const { return Setups().getLayout()->Blinde; }
 
-TColor TEinstellungenKVCtrlProgramm::GetHGColor_gc() const { return Setups().HintergrundColor_gc(false, eFarbschemaNo); }
+TColor TEinstellungenKVCtrlProgramm::GetHGColor_gc() const { return Setups().getLayout()->HGColorEingFenster_gc; }
+
+void TEinstellungenKVCtrlProgramm::SetKV5Layout(bool neu) {
+    ToSetupLayout l = *Setups().getLayout();
+    l.LayoutKv5_intern = neu ? 1 : 0;
+    Setups().setLayout(l);
+}
+
+void TEinstellungenKVCtrlProgramm::InitThemes() {
+    if (oProgrammFkt) oProgrammFkt->ReInitThemes(true);
+}
+
+void TEinstellungenKVCtrlProgramm::AendereSchrift() {
+    const ToSetupLayout& vorher = *Setups().getLayout();
+    String name = vorher.FontName_;
+    Integer groesse = vorher.FontSize_;
+    TFontStyles stil = vorher.FontBold_ ? TFontStyles(fsBold) : TFontStyles(0);
+    TColor farbe = 0;
+    if (!SysDialogs().GetSchrift(name, groesse, stil, farbe, Form.get(), false)) return;
+    ToSetupLayout l = *Setups().getLayout();
+    if (name != l.FontName_) l.AllFontnameEig = true;
+    l.FontName_ = name;
+    l.FontSize_ = groesse;
+    l.FontBold_ = (stil & fsBold) != 0;
+    Setups().setLayout(l);
+}
+
+void TEinstellungenKVCtrlProgramm::AendereBildschirmgroesse(Integer groesse) {
+    if (oProgrammFkt) oProgrammFkt->AendereBildschirmgroesse(groesse);
+}
+
+TColor TEinstellungenKVCtrlProgramm::ColorDialog(TColor farbe) {
+    TColor c = farbe;
+    return SysDialogs().GetFarbe(c) ? c : farbe;
+}
+
+void TEinstellungenKVCtrlProgramm::EinstellungFarben() {
+    TEinstellungenFarbenCtrl c(Application);
+    try {
+        c.Execute();
+    } catch (const Exception&) {
+        // The single colours stay as they were; the dialog's failure is written.
+        ProtokolliereAusnahme(u"TEinstellungenKVCtrl.EinstellungFarben");
+    }
+}

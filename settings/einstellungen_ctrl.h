@@ -86,6 +86,15 @@ public:
     void SetModalResult(enumProgEinstellungStart seite);
     bool GetBlinde() const;
     TColor GetHGColor_gc() const;
+    // Look and feel (UI thread): the classic-layout switch stored at once; the window styles anew
+    // for the stored scheme; the program font chosen and stored at once; the main window's maximum
+    // size; the colour dialog (the given colour when cancelled); the single colours dialog.
+    void SetKV5Layout(bool neu);
+    void InitThemes();
+    void AendereSchrift();
+    void AendereBildschirmgroesse(Integer groesse);
+    TColor ColorDialog(TColor farbe);
+    void EinstellungFarben();
 
     enumProgEinstellungStart eProgEinstellungStart = eProgEinstStartNone;
     bool catwaraktiviert = false, gpswaraktiviert = false, Rotorwaraktiviert = false, Keyerwaraktiviert = false;

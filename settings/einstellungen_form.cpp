@@ -11,6 +11,7 @@
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/forms.h"
 #include "mainwin/window/wartungsdienste_rolle.h"
+#include "settings/seite_farben.h"
 #include "ui/layout/layout_basis.h"
 #include "ui/widgets/winskal.h"
 
@@ -398,7 +399,12 @@ enumEinstellungSeite TEinstellungenKVForm::AktiveSeite() const {
     return eSeiteAllgemein;
 }
 
-std::unique_ptr<TEinstellungenKVSeite> TEinstellungenKVForm::NeueSeite(enumEinstellungSeite) { return nullptr; }
+std::unique_ptr<TEinstellungenKVSeite> TEinstellungenKVForm::NeueSeite(enumEinstellungSeite s) {
+    switch (s) {
+    case eSeiteFarben: return std::make_unique<TEinstellungenKVFormFarben>(this);
+    default: return nullptr;
+    }
+}
 
 bool TEinstellungenKVForm::ErzeugeSeiten(bool nurAktive, bool nachEinerStop) {
     String stufe;

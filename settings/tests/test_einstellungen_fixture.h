@@ -15,6 +15,8 @@
 #include "platform/vcl/forms.h"
 #include "settings/einstellungen_ctrl.h"
 #include "settings/einstellungen_form.h"
+#include "settings/einzelfarben.h"
+#include "settings/seite_farben.h"
 
 #include <gtest/gtest.h>
 
@@ -72,12 +74,28 @@ protected:
             else a.Value = Utf8ToString(ordner), a.Result = mrOk;
             return a;
         }
+        if (r.Kind == dkColor) {
+            farbStart.push_back(r.Color);
+            if (farbe < 0) a.Result = mrCancel;
+            else a.Color = farbe, a.Result = mrOk;
+            return a;
+        }
+        if (r.Kind == dkFont) {
+            schriftAnfragen.push_back(r);
+            if (schrift.empty()) a.Result = mrCancel;
+            else a.FontName = Utf8ToString(schrift), a.FontSize = schriftGroesse, a.FontStyle = schriftStil, a.Result = mrOk;
+            return a;
+        }
         if (r.Kind != dkForm) {
             a.Answered = false;
             return a;
         }
         if (auto* f = dynamic_cast<TEinstellungenKVForm*>(r.Form)) {
             a.Result = aufDialog ? aufDialog(*f) : Integer(mrCancel);
+            return a;
+        }
+        if (auto* f = dynamic_cast<TEinstellungenFarbenForm*>(r.Form)) {
+            a.Result = aufFarben ? aufFarben(*f) : Integer(mrCancel);
             return a;
         }
         TMeldung m{U(r.Form->Caption()), Texte(r.Form)};
@@ -109,6 +127,13 @@ protected:
     }
 
     std::function<Integer(TEinstellungenKVForm&)> aufDialog;
+    std::function<Integer(TEinstellungenFarbenForm&)> aufFarben;
+    TColor farbe = -1;  // the colour dialog's choice; negative: cancelled
+    std::vector<TColor> farbStart;
+    std::string schrift;  // the font dialog's choice; empty: cancelled
+    Integer schriftGroesse = 0;
+    TFontStyles schriftStil = 0;
+    std::vector<TDialogRequest> schriftAnfragen;
     std::vector<TMeldung> meldungen;
     std::vector<TModalResult> antworten;  // for the message windows, in turn; OK when none is left
     std::string ordner;                   // the folder dialog's choice; empty: cancelled

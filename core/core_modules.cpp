@@ -204,8 +204,8 @@ void FacadeHooks(THookListe& l) {
     static_assert(sizeof(TProgrammFktDienste) == 19 * kHookGroesse, "every member listed");
     if (!oProgrammFkt) return;
     const TProgrammFktDienste& d = oProgrammFkt->Dienste();
-    l.Spaeter("kv_settings", "TProgrammFktDienste.EinstellungenInitDirekt", d.EinstellungenInitDirekt);
-    l.Spaeter("kv_settings", "TProgrammFktDienste.EinstellungenPreload", d.EinstellungenPreload);
+    l.Von("settings.dialog", "TProgrammFktDienste.EinstellungenInitDirekt", d.EinstellungenInitDirekt);
+    l.Von("settings.dialog", "TProgrammFktDienste.EinstellungenPreload", d.EinstellungenPreload);
     l.Spaeter("kv_lexicon", "TProgrammFktDienste.LexikonInitDirekt", d.LexikonInitDirekt);
     l.Spaeter("kv_exchange", "TProgrammFktDienste.LogExportInitDirekt", d.LogExportInitDirekt);
     l.Von("ui.widgets", "TProgrammFktDienste.Bildressourcen", d.Bildressourcen);

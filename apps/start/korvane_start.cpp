@@ -8,6 +8,7 @@
 #include "entry/layout/layout_modules.h"
 #include "entry/panes/panes_modules.h"
 #include "entry/settings/settings_modules.h"
+#include "settings/settings_dialog_modules.h"
 #include "entry/window/window_modules.h"
 #include "foundation/dictionary.h"
 #include "foundation/folder_list.h"
@@ -112,7 +113,7 @@ std::vector<TModulListe> KorvaneBibliotheken() {
             TablesSmallModule(),    UiWidgetsModule(),      UiLayoutModule(),        UiMenusModule(),
             UiListsModule(),        UiReftablesModule(),    UiRightpanelModule(),   MainwinWindowModule(),
             EntryWindowModule(),    EntryPanesModule(),     EntryLayoutModule(),    EntrySettingsModule(),
-            OnlineWebModule(),      CallsModule(),          StartModule()};
+            OnlineWebModule(),      CallsModule(),          SettingsDialogModule(), StartModule()};
 }
 
 void KorvaneModuleStart() {

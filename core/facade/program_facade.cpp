@@ -3,6 +3,7 @@
 
 #include "core/settings/setups.h"
 #include "foundation/global_routines.h"
+#include "foundation/modul_fehlt.h"
 #include "foundation/services.h"
 #include "foundation/ssobject.h"
 #include "platform/rtl/mainthread.h"
@@ -66,7 +67,10 @@ void TProgrammFkt::ShowProgrammeinstellungen(enumProgEinstellungStart start) {
         else if (dienste_.EinstellungenInitDirekt)
             EinstellungenKVCtrl = dienste_.EinstellungenInitDirekt(start);
     });
-    if (!EinstellungenKVCtrl) return;
+    if (!EinstellungenKVCtrl) {
+        if (!dienste_.EinstellungenInitDirekt) ZeigeModulFehlt(u"Programm-Einstellungen");
+        return;
+    }
     EinstellungenKVCtrl->setupid = AktSetupID();
     Schlucken([&] {
         const TColor farbeVorher = hauptwin_ ? hauptwin_->Form()->Color() : 0;

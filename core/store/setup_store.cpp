@@ -1274,6 +1274,8 @@ TSetupLeseErgebnis LeseSetupsAusRecords(const TSetupKvBild& kv, const TSetupKvZu
 
         TLeser leser;
         SetupAbbildung(leser, b, kvArbeit, zus, k);
+        // The own call sign is the station group's stored call; the station step below asks it.
+        oSetups->GlobCall_ = UpperCase(Trim(b.EigDaten.VRufzeichen));
         LeseRegeln(b, kv, zus, k, layoutVorher);
         LesePasswoerter(b, zusGespeichert, erg, zusNeu);
         // The program language flag knows only 0 and 1.

@@ -524,3 +524,21 @@ TEST_F(StoreRegeln, DataMaintainerCallSignsTravelWithTheSettings) {
     oSetups->getWeitere()->DatenpflegeCalls = u" ";
     EXPECT_FALSE(oSetups->IstDatenpflegeCall());
 }
+
+TEST_F(StoreRegeln, TheOwnCallComesFromTheStationRecordBeforeAPrefixItHoldsIsCleared) {
+    struct Fall {
+        const char16_t* call;
+        const char16_t* praefix;
+        const char16_t* global;
+        const char16_t* praefixNachher;
+    };
+    for (const Fall& f : {Fall{u" dl1xyz ", u"PA", u"DL1XYZ", u"PA"}, Fall{u"DL1XYZ", u"DL", u"DL1XYZ", u""},
+                          Fall{u"", u"PA", u"", u"PA"}}) {
+        oSetups->getEigDaten()->VRufzeichen = f.call;
+        oSetups->getEigDaten()->CallPrefix = f.praefix;
+        oSetups->GlobCall_ = String();
+        const Kreislauf k = SpeichernUndLaden();
+        EXPECT_EQ(StringToUtf8(oSetups->GlobCall_), StringToUtf8(f.global)) << StringToUtf8(f.call);
+        EXPECT_EQ(StringToUtf8(oSetups->getEigDaten()->CallPrefix), StringToUtf8(f.praefixNachher)) << StringToUtf8(f.call);
+    }
+}

@@ -571,8 +571,14 @@ void TkvHauptWin::menueExtrasOptionenClick(TObject*) {
     if (!hideall_(!felder_.startbildschirmsichtbar, false)) return;
     Repaint();
     if (KV7Fkt(eKV7FktRechts)) {
-        OeffneRechts(0);
-        return;
+        // The right-hand settings; the panel is made here when the start screen has not made it
+        // yet. Opened without a group (by number: a bare 0 would name a group caption).
+        if (!TqkForm::RechtsCtrl()) SetRechtsCtrlAktiv();
+        ErzeugeHauptControlRechtsCtrl();
+        if (TqkForm::RechtsCtrl()) {
+            OeffneRechts(0, 0);
+            return;
+        }
     }
     if (oProgrammFkt) oProgrammFkt->ShowProgrammeinstellungen(eProgEinstStartNone);
     InitHauptMenue();

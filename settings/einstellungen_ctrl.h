@@ -1,0 +1,109 @@
+// TEinstellungenKVCtrlProgramm: the controller of the program settings dialog. It copies the
+// settings groups into one flat record (TEinstellungenKVCtrlRec), shows the dialog window with it,
+// and on OK writes the record back into the groups and stores all settings at once. The texts of
+// the record stay full UTF-16: the dialog adds no loss of its own to what the store holds.
+//
+// The record holds the fields of the pages that are built; a page not built (or never shown)
+// writes nothing, so the groups keep their values. The device group and the external logs are
+// not touched by the save.
+#pragma once
+
+#include "core/facade/controllers.h"
+#include "platform/gfx/graphics.h"
+#include "platform/rtl/types.h"
+
+#include <memory>
+
+class TEinstellungenKVForm;
+
+struct TEinstellungenKVCtrlRec {
+    // General page.
+    String eRufzeichen_s;  // EigDaten.VRufzeichen: the own call sign
+    String eEigLoc_s;      // EigDaten.EigLoc
+    String eCallPrefix_s;  // EigDaten.CallPrefix
+    Integer eUTCDiff_l = 0;
+    Integer eLocalDiff_l = 0;
+    bool checksommerzeit_b = false;
+    bool eAutobackup_b = false;
+    bool eautoabfrage_b = false;  // not Backup.nAutobackupFrage
+    bool checkaktlog_b = false;
+    bool checkUnterverzeichnis2_b = false;
+    String lautobackup_s;  // load only: Dirs.AutobackupPfad
+    // Further settings.
+    Byte eNachkomma_b = 0;  // Weitere.AnzNachkomma; 0 loads and saves as 4
+    bool checkCallInQSO_b = false;
+    bool emehrfach_b = false;  // the marker file "kvmehrfach.dat" exists in KorvanePfadDaten
+    // Layout and colours.
+    bool checkBlinde_b = false;
+    Integer rSchnellstartleiste_i = 0;
+    bool checknschnellstartunterseiten_b = false;
+    bool checknzeilenabstandgross_b = false;
+    Integer cmaxgroesse_i = 0;
+    bool eFontScaleVonWindows_b = false;
+    // Personal data.
+    String eSWLNr_s, eVName_s, eNName_s;
+    String eStrasse_s, eOrt_s, eLand_s, eDOK_s, eWAZ_s, eITU_s, eEMail_s, eInternet_s, eQSLManager_s;
+    Byte cylom_b = 0;
+    // QSL rcvd / sent.
+    TColor StatGearbeitetPanel_gc = 0;
+};
+
+class TEinstellungenKVCtrlProgramm : public TEinstellungenKVCtrl {
+public:
+    // InitDirekt: stores the page; creates no window.
+    explicit TEinstellungenKVCtrlProgramm(enumProgEinstellungStart start);
+    ~TEinstellungenKVCtrlProgramm() override;
+    TEinstellungenKVCtrlProgramm(const TEinstellungenKVCtrlProgramm&) = delete;
+    TEinstellungenKVCtrlProgramm& operator=(const TEinstellungenKVCtrlProgramm&) = delete;
+
+    // Preload: like InitDirekt, and the window is made at once. UI thread.
+    static std::unique_ptr<TEinstellungenKVCtrlProgramm> Preload(enumProgEinstellungStart start);
+
+    // The kept controller is used for another page. UI thread.
+    void InitMitDaten(enumProgEinstellungStart start) override;
+    // Shows the dialog modally; on OK the record is written back and stored. True when confirmed.
+    // UI thread.
+    bool Execute() override;
+
+    void InitDatenRec(TEinstellungenKVCtrlRec& R);
+    void EntferneDatenRec(TEinstellungenKVCtrlRec& R);
+    // Writes the record back into the settings, stores them and reads them back.
+    void SpeichereDatenRec(const TEinstellungenKVCtrlRec& R);
+    // The own call sign and locator of the record as the save takes them; an empty text when
+    // they are fine, otherwise the notice that names the field.
+    static String PruefeEigeneStation(const TEinstellungenKVCtrlRec& R);
+    // The folder dialog for the automatic backups; a folder that exists and can be written is
+    // stored at once. True when one was stored. UI thread.
+    bool AutobackupPfadAuswaehlen(String& pfad);
+    // The DX cluster setup (not part of the program yet: says so). UI thread.
+    void ClusterSetup();
+    // The map colour settings (likewise). UI thread.
+    void EinstellungKarteFarben();
+    // The device settings back as they were when the dialog opened; the devices are not part of
+    // the program yet, so nothing is to restore. UI thread.
+    void DeaktiviereSchnittstellen();
+    // The modes page closes a dialog opened for it.
+    void SetModalResult(enumProgEinstellungStart seite);
+    bool GetBlinde() const;
+    TColor GetHGColor_gc() const;
+    // Look and feel (UI thread): the classic-layout switch stored at once; the window styles anew
+    // for the stored scheme; the program font chosen and stored at once; the main window's maximum
+    // size; the colour dialog (the given colour when cancelled); the single colours dialog.
+    void SetKV5Layout(bool neu);
+    void InitThemes();
+    void AendereSchrift();
+    void AendereBildschirmgroesse(Integer groesse);
+    TColor ColorDialog(TColor farbe);
+    void EinstellungFarben();
+
+    enumProgEinstellungStart eProgEinstellungStart = eProgEinstStartNone;
+    bool catwaraktiviert = false, gpswaraktiviert = false, Rotorwaraktiviert = false, Keyerwaraktiviert = false;
+    std::unique_ptr<TEinstellungenKVForm> Form;
+
+private:
+    void ErzeugeForm();
+};
+
+// The path of `name` inside the folder `ordner` by the platform's path rules; empty when the
+// folder is empty or does not exist.
+String DateiImOrdner(const String& ordner, const String& name);

@@ -1,0 +1,71 @@
+#include "settings/settings_dialog_modules.h"
+
+#include "core/facade/program_facade.h"
+#include "foundation/lifetime.h"
+#include "foundation/modul_fehlt.h"
+#include "settings/einstellungen_ctrl.h"
+#include "ui/menus/einstellungen_rolle.h"
+#include "ui/rightpanel/einstellungen_rechts_rolle.h"
+#include "ui/rightpanel/geraete_hooks.h"
+
+namespace {
+
+// The links of the privacy dialog: the GPS page of the dialog; the external web databases'
+// settings are not part of the program yet.
+class TEinstellungen final : public IEinstellungen {
+public:
+    void EinstellungLEWeb() override { ZeigeModulFehlt(u"Einstellungen der Web-Datenbanken"); }
+    void EinstellungGPS() override {
+        if (oProgrammFkt) oProgrammFkt->ShowProgrammeinstellungen(eProgEinstStartGPS);
+    }
+};
+
+// The device operations of the controller come with the device pages; until then the right-hand
+// panels get no controller and show only what needs none.
+class TEinstellungenRechts final : public IEinstellungenRechts {
+public:
+    std::unique_ptr<IEinstellungenKVCtrl> ErstelleEinstellungenKVCtrl() override { return nullptr; }
+    std::unique_ptr<IEinstellungenExterneDBCtrl> ErstelleEinstellungenExterneDBCtrl() override { return nullptr; }
+};
+
+TEinstellungen g_einstellungen;
+TEinstellungenRechts g_rechts;
+
+void Start() {
+    NurUIThread("settings.dialog");
+    if (oProgrammFkt) {
+        TProgrammFktDienste& d = oProgrammFkt->Dienste();
+        d.EinstellungenInitDirekt = [](enumProgEinstellungStart start) -> std::unique_ptr<TEinstellungenKVCtrl> {
+            return std::make_unique<TEinstellungenKVCtrlProgramm>(start);
+        };
+        d.EinstellungenPreload = []() -> std::unique_ptr<TEinstellungenKVCtrl> {
+            return TEinstellungenKVCtrlProgramm::Preload(eProgEinstStartNone);
+        };
+    }
+    LaufenderModulLauf()->Registriere(EinstellungenRolle(), static_cast<IEinstellungen&>(g_einstellungen));
+    LaufenderModulLauf()->Registriere(EinstellungenRechtsRolle(), static_cast<IEinstellungenRechts&>(g_rechts));
+}
+
+void Ende() {
+    NurUIThread("settings.dialog");
+    LaufenderModulLauf()->Abmelden(EinstellungenRechtsRolle());
+    LaufenderModulLauf()->Abmelden(EinstellungenRolle());
+    if (oProgrammFkt) {
+        // A kept controller and its window go with the module that made them.
+        oProgrammFkt->EinstellungenKVCtrl.reset();
+        TProgrammFktDienste& d = oProgrammFkt->Dienste();
+        d.EinstellungenInitDirekt = nullptr;
+        d.EinstellungenPreload = nullptr;
+    }
+}
+
+}  // namespace
+
+TModulListe SettingsDialogModule() {
+    TModul m;
+    m.Name = "settings.dialog";
+    m.Braucht = {"core.facade", "mainwin.window", "ui.menus", "ui.rightpanel"};
+    m.Start = Start;
+    m.Ende = Ende;
+    return {m};
+}

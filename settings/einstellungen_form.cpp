@@ -218,6 +218,8 @@ TEinstellungenKVForm::TEinstellungenKVForm(TComponent* AOwner, TEinstellungenKVC
     btnabbruchkv4 = knopf(u"btnabbruchkv4", Uebersetze(u"&Abbrechen"), rechts - 244, 112);
     btnendekv4 = knopf(u"btnendekv4", Uebersetze(u"&OK"), rechts - 124, 112);
     btnendekv4->SetDefault(true);
+    btnendekv4->SetAnchors(akTop | akRight);
+    btnabbruchkv4->SetAnchors(akTop | akRight);
     btnabbruchkv4->SetCancel(false);  // Escape asks in FormKeyDown
     btnendekv4->OnClick = [this](TObject*) { btnendekv3Click(); };
     btnabbruchkv4->OnClick = [this](TObject*) { SetModalResult(mrCancel); };
@@ -241,6 +243,7 @@ TEinstellungenKVForm::TEinstellungenKVForm(TComponent* AOwner, TEinstellungenKVC
         rahmen->SetTag(10013);
         rahmen->SetAlign(alTop);
         rahmen->SetHeight(34);
+        titel_[i] = rahmen;
         TPanel* leiste = NeuesPanel(this, rahmen);
         leiste->SetTag(10001);
         leiste->SetAlign(alClient);
@@ -285,6 +288,9 @@ TEinstellungenKVForm::TEinstellungenKVForm(TComponent* AOwner, TEinstellungenKVC
     pages->SetActivePage(tabs[eSeiteAllgemein]);
     InitForm();
     if (oLayout) oLayout->FormLayoutPages(this, true, false, false);
+    // The pages keep their title bars (the standard pages' look hides them): a page not built yet
+    // shows its title over an empty panel.
+    for (TPanel* rahmen : titel_) rahmen->SetVisible(true);
     // OK checks before it closes, Cancel closes by its handler: neither button closes by itself.
     btnendekv4->SetModalResult(mrNone);
     btnabbruchkv4->SetModalResult(mrNone);
@@ -440,12 +446,15 @@ void TEinstellungenKVForm::FormShow() {
         pages->SetActivePage(tabs[start]);
         sperrepageschange = false;
     }
+    // The menu, and its scroll box when the layout put it in one.
+    TControl* menuebereich = dynamic_cast<TControl*>(Form_scrollboxMenue);
+    if (!menuebereich) menuebereich = panelmenue;
     if (KV7Fkt(eKV7FktRechts) && start != eSeitenAnzahl) {
-        panelmenue->SetVisible(false);
+        menuebereich->SetVisible(false);
         pages->SetAlign(alTop);
-        pages->SetHeight(kHoehe - kKnopfHoehe);
+        pages->SetHeight(panelpages->ClientHeight() - panelbuttons->Height());
     } else if (KV7Fkt(eKV7FktLayout) && pages->Align() == alTop) {
-        panelmenue->SetVisible(true);
+        menuebereich->SetVisible(true);
         pages->SetAlign(alClient);
     }
     Prot(u"TEinstellungenKVCtrl.FormShow 2");

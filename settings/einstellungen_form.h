@@ -121,4 +121,5 @@ private:
     void MitGrauenKnoepfen(const std::function<void()>& f);
     // The pages shown in this run.
     std::array<bool, eSeitenAnzahl> gezeigt_{};
+    std::array<TPanel*, eSeitenAnzahl> titel_{};
 };

@@ -24,6 +24,8 @@
 #include "ui/widgets/qk_buttons.h"
 #include "mainwin/window/start_fenster.h"
 #include "platform/vcl/actnman.h"
+#include "platform/vcl/dialogs.h"
+#include "settings/einstellungen_form.h"
 #include "platform/vcl/menus.h"
 #include "platform/rtl/mainthread.h"
 #include "platform/rtl/textconv.h"
@@ -110,6 +112,14 @@ protected:
             return Integer(antwortJa ? mrYes : mrNo);
         };
         SetMessageDialogHooks(h);
+        // A "Ja" to the question for the missing own locator opens the settings dialog: these
+        // tests leave it at once.
+        alterResponder_ = SetDialogResponder([](const TDialogRequest& r) {
+            TDialogAnswer a;
+            a.Answered = r.Kind == dkForm && dynamic_cast<TEinstellungenKVForm*>(r.Form);
+            a.Result = mrCancel;
+            return a;
+        });
         kv::detail::HauptwinProgrammEnde() = [this](int code) { endcode = code; };
         TProtokollHooks ph = ProtokollHooks();
         ph.TempFolder = [this] { return Utf8ToString(wurzel.string()) + u"/"; };
@@ -126,6 +136,7 @@ protected:
         if (oKVModulHauptFkt) oKVModulHauptFkt->Entferne(eHauptModul_LE, &le);
         if (oKVModulHauptFkt) oKVModulHauptFkt->Entferne(eHauptModul_Statistik, &le);
         KorvaneModuleEnde();
+        SetDialogResponder(alterResponder_);
         kv::detail::HauptwinProgrammEnde() = nullptr;
         SetMessageDialogHooks(TMessageDialogHooks{});
         SetProtokollHooks(TProtokollHooks{});
@@ -182,6 +193,7 @@ protected:
     std::map<std::string, std::string> passwoerter;
     std::vector<std::string> boxen, fragen;
     bool antwortJa = true;
+    TDialogResponder alterResponder_;
     int endcode = -1;
     LEProbe le;
 };

@@ -41,6 +41,7 @@ protected:
             },
             [] {
                 oSetups->getLayout()->FarbschemaIntern = eFarbschemaBuntKV7;
+                oSetups->getEigDaten()->VRufzeichen = u"DL1TST";  // the own call, stored
                 oSetups->GlobCall_ = u"DL1TST";
             });
         logbuch = Projecte().getAktProject();

@@ -92,6 +92,14 @@ TEST_F(Dialog, TheWindowHasItsCaptionSizeFourMenuGroupsAndHiddenTabs) {
         SaveFormScreenshot(&d, u"einstellungen_leere_seite");
         return Integer(mrCancel);
     });
+    // In screen-reader mode the tabs show, the page groups of the menu go and Tab skips the menu.
+    Setups().getLayout()->Blinde = true;
+    Lauf(eProgEinstStartNone, [&](TEinstellungenKVForm& d) {
+        for (TTabSheet* t : d.tabs) EXPECT_TRUE(t->TabVisible());
+        for (int g = 0; g < 4; ++g) EXPECT_EQ(d.menueGruppen[size_t(g)]->Visible(), g == 3) << g;
+        for (TPanel* p : d.menue) EXPECT_FALSE(p->TabStop());
+        return Integer(mrCancel);
+    });
 }
 
 TEST_F(Dialog, OKWithoutEditsKeepsTheStoredSettingsAndCountsTheSettingsUp) {
@@ -327,3 +335,4 @@ TEST_F(Dialog, SwitchingCallsIntoQSOsOnShowsTheReconciliationNoticeOnce) {
 }
 
 }  // namespace
+

@@ -224,3 +224,35 @@ TEST_F(Farben, EscapeNoClosesWithoutStoringAndTheResetStaysAfterCancel) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace kvtest_einst;
+
+class FarbenBehalten : public EinstellungenTest {};
+
+// A kept window's page that a run does not show takes that run's values before OK collects it:
+// what a cancelled run left on it is not stored.
+TEST_F(FarbenBehalten, ACancelledRunsLeftoversOnAKeptPageAreNotStoredLater) {
+    ASSERT_TRUE(KV7Fkt(eKV7FktPreload));
+    Setups().getLayout()->Blinde = false;
+    TEinstellungenKVCtrlProgramm c(eProgEinstStartSchrift);
+    aufDialog = [](TEinstellungenKVForm& d) {
+        auto* s = dynamic_cast<TEinstellungenKVFormFarben*>(d.seitenformen[eSeiteFarben].get());
+        EXPECT_NE(s, nullptr);
+        if (s) s->checkblinde->SetChecked(true);
+        return Integer(mrCancel);
+    };
+    EXPECT_FALSE(c.Execute());
+    c.InitMitDaten(eProgEinstStartEigDaten);
+    aufDialog = [](TEinstellungenKVForm& d) {
+        EXPECT_NE(d.seitenformen[eSeiteFarben], nullptr);
+        EXPECT_EQ(d.AktiveSeite(), eSeiteEigDaten);
+        d.btnendekv4->Click();
+        return Integer(mrNone);
+    };
+    EXPECT_TRUE(c.Execute());
+    EXPECT_FALSE(Setups().getLayout()->Blinde);
+}
+
+}  // namespace

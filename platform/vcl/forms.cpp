@@ -742,15 +742,11 @@ void TCustomForm::DefaultHandler(TMessage& Message) {
 TApplication::TApplication() : TComponent(nullptr) {}
 TApplication::~TApplication() = default;
 
-void TApplication::Initialize() {
-    kv::detail::EnsureQtApp();
-    if (!title_.empty()) QGuiApplication::setApplicationDisplayName(kv::detail::ToQString(title_));
-}
+// The title is not handed to Qt as the display name: Qt would add " — <title>" to the caption of
+// every window, which the windows set in full themselves.
+void TApplication::Initialize() { kv::detail::EnsureQtApp(); }
 
-void TApplication::SetTitle(const String& v) {
-    title_ = v;
-    if (QCoreApplication::instance()) QGuiApplication::setApplicationDisplayName(kv::detail::ToQString(v));
-}
+void TApplication::SetTitle(const String& v) { title_ = v; }
 
 void TApplication::FormCreated(TCustomForm* f) {
     if (!mainForm_) mainForm_ = f;

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 
@@ -72,6 +74,9 @@ public:
 
 TEST(Application, RunEndsWhenTheMainFormCloses) {
     Application->SetTitle(u"Korvane");
+    // The windows' captions stand as they are set: the desktop adds no program name to them.
+    EXPECT_TRUE(QGuiApplication::applicationDisplayName().isEmpty() ||
+                QGuiApplication::applicationDisplayName() == QCoreApplication::applicationName());
     TMainWin* main = nullptr;
     Application->CreateForm(main);
     ASSERT_EQ(Application->MainForm(), main);

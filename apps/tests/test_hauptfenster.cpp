@@ -380,6 +380,7 @@ TEST_F(Hauptfenster, TheStartTimerSoundsOnceAsksForConsentAndOpensTheEntryWhenAs
         s.getAnimation()->StartmitEditor = f.editor;
         s.getWeitere()->DatenschutzNr = f.zustimmung ? 1805 : 0;
         s.GlobCall_ = u"DL1ABC";
+        s.getEigDaten()->EigLoc = u"JO62QM";  // no locator question before the entry
         klang.clear();
         le.gezeigt = 0;
         endcode = -1;
@@ -404,6 +405,7 @@ TEST_F(Hauptfenster, CommandMessagesOpenTheirModuleOnTheMainTab) {
     KVModulHauptFkt().Registriere(eHauptModul_Sat, &sat);
     TkvHauptWin* w = Oeffne();
     ASSERT_NE(w, nullptr);
+    oSetups->getEigDaten()->EigLoc = u"JO62QM";  // no locator question before the entry
     PostMessage(w->Handle(), WMLEFotobox, 0, 0);
     Pumpe();
     EXPECT_EQ(le.gezeigt, 1);

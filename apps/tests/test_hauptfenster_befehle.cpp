@@ -134,7 +134,9 @@ TEST_F(HauptBefehle, EveryMenuAndSideBarCommandOpensSomethingOrSaysItsModuleIsMi
     std::vector<TBefehl> befehle = Menue();
     for (TBefehl& b : Seitenleiste()) befehle.push_back(std::move(b));
     ASSERT_GT(befehle.size(), 40u);
-    const std::string fehlt = U8(Uebersetze(u"Die Funktion xxxx ist noch nicht Teil dieses Programms.")).substr(0, 12);
+    // The notice's sentence up to the function's name, in the language the program shows.
+    const String satz = Uebersetze(u"Die Funktion \u201Exxxx\u201C ist noch nicht Teil dieses Programms.");
+    const std::string fehlt = U8(satz.substr(0, satz.find(u"xxxx")));
     int nichtDa = 0;
     for (const TBefehl& b : befehle) {
         const std::string letzter = b.name.substr(b.name.rfind("> ") == std::string::npos ? 0 : b.name.rfind("> ") + 2);

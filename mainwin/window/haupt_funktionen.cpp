@@ -327,6 +327,10 @@ void TKVModulHauptFkt::AufbauSuche() {
     } ende{setzeInSuche};
     tsSucheAlleEinstellungen = std::make_unique<TStringList>();
     tsSucheAlleFunktionen = std::make_unique<TStringList>();
+    // Each panel is built into the empty side panel: what another panel left there (its elements
+    // point into that panel's data) is not part of it.
+    rechts->ResetArr(true);
+    rechts->Clear();
     auto nimm = [&](TControlRechtsCtrlCustom& p) {
         p.EinstellungenRechts();
         TStringList ts;

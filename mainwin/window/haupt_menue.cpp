@@ -438,6 +438,14 @@ void TkvHauptWin::InitAuswahlLogsMenue(Integer key) {
 // ---------------------------------------------------------------- commands
 
 void TkvHauptWin::menueQSOEingabeClick(TObject*) {
+    // The locator question and the settings dialog behind it are modal: a command or timer that
+    // arrives while they are open finds the entry still closed and would start a second run.
+    static bool laeuft = false;
+    if (laeuft) return;
+    laeuft = true;
+    struct TEnde {
+        ~TEnde() { laeuft = false; }
+    } ende;
     try {
         if (timertoolbar->Enabled()) return;
         auto* le = oKVModulHauptFkt ? oKVModulHauptFkt->ModulAls<TKVModulLEBasis>(eHauptModul_LE) : nullptr;

@@ -13,6 +13,7 @@
 #include "platform/rtl/classes.h"
 #include "platform/rtl/sysutils.h"
 #include "tables/projects/project_list.h"
+#include "ui/rightpanel/rechts_ctrl_basis.h"
 #include "ui/rightpanel/rechts_suche_dienste.h"
 
 TKVModulHauptFkt* oKVModulHauptFkt = nullptr;
@@ -406,10 +407,17 @@ bool TKVModulHauptFkt::LadeVorSuche() {
     if (!KV7(eKV7FktRechts)) return false;
     bool r = false;
     if (!tsSucheAlleEinstellungen) {
+        // The lists are built through the side panel: a panel the user has open comes back at its
+        // group.
+        TkvHauptWin* w = KVHauptWin();
+        auto* rechts = w ? dynamic_cast<TRechtsCtrlBasis*>(w->TqkForm::RechtsCtrl()) : nullptr;
+        const Integer gruppe = rechts && rechts->IstSichtbar() ? rechts->aktGruppeID : 0;
         AufbauSuche();
         r = tsSucheAlleEinstellungen != nullptr;
-        if (r)
-            if (TkvHauptWin* w = KVHauptWin()) w->AktualisiereRechts();
+        if (r && w) {
+            w->AktualisiereRechts();
+            if (gruppe) w->OeffneRechts(gruppe, 0);
+        }
     }
     Trace(u"TKVModulHauptFkt.LadeVorSuche out", 2);
     return r;

@@ -75,6 +75,11 @@ extern String WebDomainEQSL;     // "EQSL.CC"
 extern String WebDomainQRZ;      // "QRZ.COM"
 extern String WebDomainHRDLog;   // "HRDLOG.NET"
 
+// The look-up orchestration's merge of one source's result into its combined result
+// (TWebCallFkt.UebertrageInLastResultAll), set by the orchestration's module; unset: nothing is
+// merged. Called on the thread of the look-up (UI thread or the entry's call-book thread).
+extern std::function<void(TCallDataStrings&)> WebCallUebertrageInLastResultAll;
+
 class TdbWebbase {
 public:
     TdbWebbase();

@@ -2,7 +2,11 @@
 
 #include "calls/tests/common/web_test_hilfen.h"
 #include "core/settings/setups.h"
+#include "platform/rtl/mainthread.h"
 #include "platform/rtl/textconv.h"
+#include "platform/vcl/forms.h"
+
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +29,7 @@ case "$1" in
   zwoelf) echo "12" > cb.txt ;;
   komma) echo "--NOK--1,5" > cb.txt ;;
   stumm) sleep 12 ;;
+  langsam) sleep 1; echo "--NOK--5" > cb.txt ;;
   *) echo "--NOK--3" > cb.txt ;;
 esac
 )";
@@ -109,6 +114,28 @@ TEST_F(Leser, NoAnswerWithinTheWaitGivesNothing) {
     // A reader that cannot start: nothing, at once.
     CallbookLeserProgramm = u"/nicht/da/leser";
     EXPECT_EQ(Callbookss().GetCallbookPrim(u"dl1ab", d), 0);
+}
+
+TEST_F(Leser, TheWaitOnTheUiThreadKeepsTheWindowOpenAndItsMessagesFlowing) {
+    TForm f(nullptr);
+    f.SetBounds(0, 0, 200, 100);
+    f.Show();
+    Screen->SetActiveForm(&f);
+    bool gefragt = false;
+    std::thread t([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        QueueOnMainThread([&] {
+            gefragt = true;
+            f.Close();
+        });
+    });
+    TCallDataStrings d;
+    EXPECT_EQ(Callbookss().GetCallbookPrim(u"langsam", d), 5);
+    t.join();
+    EXPECT_TRUE(gefragt);      // the close request came during the wait
+    EXPECT_TRUE(f.Visible());  // and was refused
+    f.Close();
+    EXPECT_FALSE(f.Visible());
 }
 
 }  // namespace

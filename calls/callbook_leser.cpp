@@ -1,5 +1,7 @@
 #include "calls/callbook_leser.h"
 
+#include "calls/schliess_sperre.h"
+
 #include "core/settings/setups.h"
 #include "foundation/lifetime.h"
 #include "platform/rtl/mainthread.h"
@@ -24,29 +26,6 @@ String MitTrenner(String d) {
     if (!d.empty() && d.back() != u'/') d += u'/';
     return d;
 }
-
-// Keeps the window the user works in from closing while the UI thread waits and its messages
-// flow; the close can be asked again once the wait is over.
-class TSchliessSperre {
-public:
-    TSchliessSperre() {
-        if (!IsMainThread() || !Screen) return;
-        form_ = Screen->ActiveForm();
-        if (!form_ && Application) form_ = Application->MainForm();
-        if (!form_) return;
-        alt_ = form_->OnCloseQuery;
-        form_->OnCloseQuery = [](TObject*, bool& darf) { darf = false; };
-    }
-    ~TSchliessSperre() {
-        if (form_) form_->OnCloseQuery = alt_;
-    }
-    TSchliessSperre(const TSchliessSperre&) = delete;
-    TSchliessSperre& operator=(const TSchliessSperre&) = delete;
-
-private:
-    TCustomForm* form_ = nullptr;
-    TCloseQueryEvent alt_;
-};
 
 void Pause() {
     if (IsMainThread() && Application) {

@@ -136,6 +136,7 @@ TEST_F(Leser, TheWaitOnTheUiThreadKeepsTheWindowOpenAndItsMessagesFlowing) {
     EXPECT_TRUE(f.Visible());  // and was refused
     f.Close();
     EXPECT_FALSE(f.Visible());
+    Screen->SetActiveForm(nullptr);
 }
 
 }  // namespace

@@ -18,6 +18,9 @@ public:
     // "yyyy-mm-dd". UI thread.
     bool PruefeWebDaten(String& abweichungen, const String& call, const String& loc, const String& name, const String& qth,
                         const String& iota, const String& dok, const String& datum) override;
+
+private:
+    bool prueft_ = false;
 };
 
 class TCallsCallbook final : public TCallbookNull {};

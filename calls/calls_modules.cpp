@@ -1,6 +1,7 @@
 #include "calls/calls_modules.h"
 
 #include "calls/callbook_anbieter.h"
+#include "calls/callbook_leser.h"
 #include "calls/web_callhg.h"
 #include "foundation/lifetime.h"
 
@@ -17,6 +18,7 @@ TModulListe CallsModule() {
     m.Braucht = {"online.web", "core.settings"};
     m.Start = [] {
         NurUIThread("calls.web Start");
+        oCallbookss = new Tcallbookss();
         oWebCallHGPruefung = new TdbwebRIDovuVI();
         g_leCallbook = new TCallsLECallbook();
         g_callbook = new TCallsCallbook();
@@ -33,7 +35,9 @@ TModulListe CallsModule() {
         g_leCallbook = nullptr;
         delete oWebCallHGPruefung;
         oWebCallHGPruefung = nullptr;
+        delete oCallbookss;
+        oCallbookss = nullptr;
     };
-    m.Lebt = [] { return oWebCallHGPruefung != nullptr; };
+    m.Lebt = [] { return oWebCallHGPruefung != nullptr || oCallbookss != nullptr; };
     return {std::move(m)};
 }

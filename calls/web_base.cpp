@@ -10,6 +10,7 @@
 String WebDomainEQSL = u"EQSL.CC";
 String WebDomainQRZ = u"QRZ.COM";
 String WebDomainHRDLog = u"HRDLOG.NET";
+std::function<void(TCallDataStrings&)> WebCallUebertrageInLastResultAll;
 
 namespace {
 

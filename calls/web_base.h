@@ -75,6 +75,11 @@ extern String WebDomainEQSL;     // "EQSL.CC"
 extern String WebDomainQRZ;      // "QRZ.COM"
 extern String WebDomainHRDLog;   // "HRDLOG.NET"
 
+// The look-up orchestration's merge of one source's result into its combined result
+// (TWebCallFkt.UebertrageInLastResultAll), set by the orchestration's module; unset: nothing is
+// merged. Called on the thread of the look-up (UI thread or the entry's call-book thread).
+extern std::function<void(TCallDataStrings&)> WebCallUebertrageInLastResultAll;
+
 class TdbWebbase {
 public:
     TdbWebbase();
@@ -135,6 +140,19 @@ public:
     void CancelAbfrageCall_FertigProc() { AbfrageCall_FertigProc = nullptr; }
     // Normalises a QSL-route text (upper case as the sources give it).
     static String QSLInfoErsetze(const String& s);
+
+    // ---- the embedded browser's page sequences (the browser is still to come): one step after a
+    // page has loaded, a timer step, the service's own log pages; base: nothing. UI thread.
+    virtual void WebBrowFkt(TWebDBBrowRec&) {}
+    virtual void BrowOnTimer(TWebDBBrowRec&) {}
+    virtual void AufrufLog(TdbProject*, TObject*) {}
+    // Sends one QSO (text `s`) with the logbook's web call, password and special field; base:
+    // false. UI thread.
+    virtual bool SendeQSOPrim(Integer, const String&, const String&, const String&, const String&, bool& fehler,
+                              String&) {
+        fehler = false;
+        return false;
+    }
 
     // "WebDB " + s through the web object's protocol.
     virtual void ssProt(const String& s, bool erzwingen = false);

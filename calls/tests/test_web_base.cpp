@@ -191,6 +191,7 @@ TEST(WebBase, ChainStepsStopAndRepeatedCall) {
         kvtest::Spuren spuren;
         c.AbfrageCall(u"DL2CD", fertig);
         ASSERT_TRUE(WarteBis([&] { return c.gebaut[1] == 3; }));
+        EXPECT_FALSE(c.Async_AbfrageCall->async_frei);  // step 2, started from step 1's end, runs
         c.StopAbfrageCall();
         ASSERT_TRUE(WarteBis([&] { return spuren.Hat("TdbWebBase.AbfrageCall_3 out Probe out (stopped)"); }));
         kvtest::Pumpe(50);

@@ -3,7 +3,11 @@
 
 #include "calls/tests/common/web_test_hilfen.h"
 #include "core/settings/setup_extern.h"
+#include "platform/rtl/mainthread.h"
 #include "platform/rtl/textconv.h"
+#include "platform/vcl/forms.h"
+
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -82,6 +86,35 @@ TEST_F(CallHG, TheCheckReportsOnlyRealDifferences) {
     EXPECT_TRUE(c.HoleDirektAusWebUndPruefe(falsch, u"DL1AB", u"JO62", u"", u"", u"", u"", u"2024-06-01"));
     EXPECT_EQ(DatumAlsYMD(u"05.03.2024"), String(u"2024-03-05"));
     EXPECT_EQ(DatumAlsYMD(u"2024-03-05"), String(u"2024-03-05"));
+}
+
+TEST_F(CallHG, TheEntrysCheckWaitsWithItsWindowOpenAndOneCheckAtATime) {
+    kvtest::HttpServer::Antwort langsam = Seite(200, kAntwort);
+    langsam.VerzoegerungMs = 400;
+    s.Setze("/mylog/getCallHG.htm", langsam);
+    ASSERT_NE(oWebCallHGPruefung, nullptr);
+    TCallsLECallbook anbieter;
+    TForm f(nullptr);
+    f.Show();
+    Screen->SetActiveForm(&f);
+    bool zweiteOk = false;
+    String zweite = u"x";
+    std::thread t([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        QueueOnMainThread([&] {
+            zweiteOk = anbieter.PruefeWebDaten(zweite, u"DL1AB", u"JO62", u"", u"", u"", u"", u"01.06.2024");
+            f.Close();
+        });
+    });
+    String abw;
+    EXPECT_FALSE(anbieter.PruefeWebDaten(abw, u"DL1AB", u"JO62", u"", u"", u"", u"", u"01.06.2024"));
+    t.join();
+    EXPECT_EQ(abw, String(u"  Loc: JO51AB"));
+    EXPECT_TRUE(zweiteOk);
+    EXPECT_TRUE(zweite.empty());
+    EXPECT_EQ(s.Anfragen().size(), 1u);
+    EXPECT_TRUE(f.Visible());
+    Screen->SetActiveForm(nullptr);
 }
 
 }  // namespace

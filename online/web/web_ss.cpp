@@ -275,7 +275,8 @@ bool TAsync::Starte(THttpAnfrage a, bool inDenSpeicher, TMethode Enddownload, co
     if (inDenSpeicher) ResponseStreamMem = std::make_unique<TMemoryStream>();
     dateiOffen_ = !a.ZielDatei.empty();
     const String url = a.Adresse;
-    const bool ok = auftrag_.Starte(std::move(a), [this, inDenSpeicher, Enddownload](THttpAntwort& r) {
+    const unsigned lauf = ++lauf_;
+    const bool ok = auftrag_.Starte(std::move(a), [this, inDenSpeicher, Enddownload, lauf](THttpAntwort& r) {
         StatusCode = r.Status;
         StatusText = r.Grund;
         Gelesen = r.Bytes;
@@ -288,7 +289,8 @@ bool TAsync::Starte(THttpAnfrage a, bool inDenSpeicher, TMethode Enddownload, co
         // After a failure the job is free only once its end procedure has returned.
         if (!async_Fehler) async_frei = true;
         if (Enddownload) Enddownload();
-        async_frei = true;
+        // An end procedure may have started the next request on this job: that one keeps it busy.
+        if (lauf_ == lauf) async_frei = true;
     });
     if (!ok) async_frei = true;
     WebSpur(String(u"TWebss.TAsync.") + was + u" out " + OhnePasswort(url), 2);

@@ -138,4 +138,5 @@ private:
     THTTPClient* Client() const;
     THttpAuftrag auftrag_;
     bool dateiOffen_ = false;
+    unsigned lauf_ = 0;  // number of the current request
 };

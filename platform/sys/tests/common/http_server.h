@@ -1,7 +1,7 @@
 // A small HTTP server on 127.0.0.1 for tests: each path answers with a status, its reason phrase
 // (none, as HTTP/2 sends it, with OhneGrund), extra header lines and a body; every request is kept
 // (head and body). A path is matched without its query unless the full path is set. One connection
-// at a time, closed after the answer.
+// at a time, closed after the answer. A page set as "POST /pfad" answers only that method.
 #pragma once
 
 #include <arpa/inet.h>
@@ -100,7 +100,10 @@ private:
             {
                 std::lock_guard<std::mutex> g(m_);
                 anfragen_.push_back(kopf);
-                if (auto it = seiten_.find(pfad); it != seiten_.end())
+                const std::string methode = kopf.substr(0, a == std::string::npos ? 0 : a);
+                if (auto m = seiten_.find(methode + " " + pfad.substr(0, pfad.find('?'))); m != seiten_.end())
+                    w = m->second;
+                else if (auto it = seiten_.find(pfad); it != seiten_.end())
                     w = it->second;
                 else if (auto it2 = seiten_.find(pfad.substr(0, pfad.find('?'))); it2 != seiten_.end())
                     w = it2->second;

@@ -244,7 +244,7 @@ void ToLayoutBasis::AnpassungEinButtonKv5(TqkBitBtn* t, bool blau, TqkForm* qkFo
             if (e.ohneCaption) t->SetCaption(String());
         }
     } else {
-        TFormBildressourcen* res = oBildressourcenFkt ? oBildressourcenFkt->Allg() : nullptr;
+        TFormBildressourcen* res = BildressourcenFkt().Allg();
         const enumFarbschema fs = Farbschema();
         const bool kontrast = fs == eFarbschemaKontrastKV5 || fs == eFarbschemaKontrastKV7;
         const bool themes = UseThemes();

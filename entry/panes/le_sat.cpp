@@ -38,10 +38,13 @@ class TSatTeilfenster : public TLETeilfenster {
 public:
     TSatTeilfenster(TLEControlSat& s, TLEControlFAufteilung& a) : s_(s) { s_.BaueFenster(a.container); }
     TPanel* Hauptpanel() override { return s_.panelUntenrechtsSAT; }
+    void VorAndocken(enumLEFensterPos) override {}
     void NachAndocken(enumLEFensterPos) override { s_.createLESatKarte(); }
+    bool FormDa() const override { return true; }
     TWinControl* FokusControl() override { return s_.satListBox; }
     void TimerAus() override { s_.TimerGrossAus(); }
     void TimerAn() override { s_.TimerGrossAn(); }
+    TControl* PanelOben() override { return nullptr; }
 
 private:
     TLEControlSat& s_;

@@ -1293,7 +1293,7 @@ double TLEControlLayout::Hoehenfaktor(bool ende) const {
     const Integer s = p ? p->getsplitterobenunten_(LEOwner_->aktlbmode) : 0;
     double h = 0;
     const enumFarbschema fs = oLayout ? oLayout->Farbschema() : eFarbschemaNo;
-    if ((fs == eFarbschemaKontrastKV5 || fs == eFarbschemaKontrastKV7) && !(oWinskal && oWinskal->vergroessert(LEOwner_)) &&
+    if ((fs == eFarbschemaKontrastKV5 || fs == eFarbschemaKontrastKV7) && !Winskal().vergroessert(LEOwner_) &&
         oScreenSS && oScreenSS->currentheight(LEOwner_) > S(800, eFontFaktorHeight) && s == 0)
         h = 1.1;
     if (s == 0 && oSetups && oSetups->getLayout()->LE_EditAbstandGross) h = 1.35;

@@ -29,7 +29,7 @@ TColor TitelFarbeC() {
     return oLayout->ColorSwitch_gc(Layout().EingCaptionPanelColor_gc, u"Menu", u"ItemHighlight");
 }
 
-bool Vergroessert(TqkForm* f) { return oWinskal && oWinskal->vergroessert(f); }
+bool Vergroessert(TqkForm* f) { return Winskal().vergroessert(f); }
 
 // Gives c the name; an older component of the window that has it gives it up (a title built
 // again stays findable by its new label).

@@ -404,10 +404,10 @@ void TLEControlSat::satListBoxDrawItem(Integer index, const TRect& r) {
         }
         if (sichtbar) {
             grund = TColor(0x800000);
-            schrift = oGrafik ? oGrafik->GetColorSchwarzWeiss_gc(grund, 0) : clWhite;
+            schrift = Grafik().GetColorSchwarzWeiss_gc(grund, 0);
         }
         if (aktuell) {
-            grund = oGrafik ? oGrafik->GetColorProzent_gc(TColor(0x800000), -20) : TColor(0x660000);
+            grund = Grafik().GetColorProzent_gc(TColor(0x800000), -20);
             schrift = clWhite;
         }
     }

@@ -1293,7 +1293,7 @@ double TLEControlLayout::Hoehenfaktor(bool ende) const {
     const Integer s = p ? p->getsplitterobenunten_(LEOwner_->aktlbmode) : 0;
     double h = 0;
     const enumFarbschema fs = oLayout ? oLayout->Farbschema() : eFarbschemaNo;
-    if ((fs == eFarbschemaKontrastKV5 || fs == eFarbschemaKontrastKV7) && !(oWinskal && oWinskal->vergroessert(LEOwner_)) &&
+    if ((fs == eFarbschemaKontrastKV5 || fs == eFarbschemaKontrastKV7) && !Winskal().vergroessert(LEOwner_) &&
         oScreenSS && oScreenSS->currentheight(LEOwner_) > S(800, eFontFaktorHeight) && s == 0)
         h = 1.1;
     if (s == 0 && oSetups && oSetups->getLayout()->LE_EditAbstandGross) h = 1.35;
@@ -1524,11 +1524,11 @@ void TLEControlLayout::setzeFarben(bool struktur) {
     if (TControl* c = K(u"lcall3")) c->Font().SetColor(static_cast<TColor>(0x02F4C4AC));
     if (TControl* c = K(u"lcall2")) c->Font().SetColor(static_cast<TColor>(0x02EA8655));
     const enumFarbschema fs = oLayout ? oLayout->Farbschema() : eFarbschemaNo;
-    if (oLayout && oLayout->UseThemes() && oGrafik) {
+    if (oLayout && oLayout->UseThemes()) {
         const TColor b = oLayout->ColorSwitch_gc(static_cast<TColor>(0x00FFFFFF), u"Panel", u"Hintergrund");
-        if (TControl* c = K(u"lCall")) c->Font().SetColor(oGrafik->GetColorProzent_gc(b, 60));
-        if (TControl* c = K(u"lcall3")) c->Font().SetColor(oGrafik->GetColorProzent_gc(b, 30));
-        if (TControl* c = K(u"lcall2")) c->Font().SetColor(oGrafik->GetColorProzent_gc(b, -20));
+        if (TControl* c = K(u"lCall")) c->Font().SetColor(Grafik().GetColorProzent_gc(b, 60));
+        if (TControl* c = K(u"lcall3")) c->Font().SetColor(Grafik().GetColorProzent_gc(b, 30));
+        if (TControl* c = K(u"lcall2")) c->Font().SetColor(Grafik().GetColorProzent_gc(b, -20));
         LEOwner_->SetColor(b);
         if (TControl* c = K(u"lCall"); c && (fs == eFarbschemaNachtKV7 || fs == eFarbschemaKontrastKV7)) {
             c->SetStyleName(u"Windows");
@@ -1541,10 +1541,10 @@ void TLEControlLayout::setzeFarben(bool struktur) {
         c->SetParentColor(false);
         c->SetColor(LEOwner_->Color());
     }
-    if (oGrafik) {
+    {
         TControl* md = K(u"panelMitteDaten");
         TControl* mdd = K(u"panelmittedatendaten");
-        if (md && mdd) SetColor(mdd, oGrafik->GetColorProzent_gc(GetColor(md, struktur), 40), struktur);
+        if (md && mdd) SetColor(mdd, Grafik().GetColorProzent_gc(GetColor(md, struktur), 40), struktur);
         if (TControl* kf = K(u"panelmitteKleineFenster"); kf && mdd) {
             const TColor c0 = GetColor(mdd, struktur);
             SetColor(kf, oLayout ? oLayout->ColorSwitch_gc(c0, u"Panel", u"Hintergrund") : c0, struktur);

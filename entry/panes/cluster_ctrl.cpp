@@ -176,10 +176,14 @@ public:
         TLEControlCluster* c = LEClusterCtrl(&w_);
         return c && c->ClusterForm;
     }
+    void NachAndocken(enumLEFensterPos) override {}
     TWinControl* FokusControl() override {
         TLEControlCluster* c = LEClusterCtrl(&w_);
         return c ? c->FokusControl() : nullptr;
     }
+    void TimerAus() override {}
+    void TimerAn() override {}
+    TControl* PanelOben() override { return nullptr; }
 
 private:
     TLogEingabeAM& w_;

@@ -895,11 +895,10 @@ void TLogeingam_ClusterForm::Activate(bool fokus) {
 
 void TLogeingam_ClusterForm::SetzeLicht(Integer licht) {
     licht_ = licht;
-    if (!oBildressourcenFkt) return;
     const char16_t* name = licht == 2 ? u"imgleuchtpunkthgruenpng15"
                            : licht == 1 ? u"imgleuchtpunktgruenpng15"
                                         : u"imgleuchtpunktgraupng15";
-    if (const TGraphic* g = oBildressourcenFkt->Allg()->Grafik(name))
+    if (const TGraphic* g = BildressourcenFkt().Allg()->Grafik(name))
         for (TImage* i : {imgtrennen1_alt, imgTrennen2_alt})
             if (i->Visible()) i->Picture().Assign(g);
 }

@@ -239,7 +239,12 @@ struct TLEControlFAufteilung::TEigenesTeilfenster : TLETeilfenster {
         }
     }
     TPanel* Hauptpanel() override { return panel; }
+    void VorAndocken(enumLEFensterPos) override {}
+    void NachAndocken(enumLEFensterPos) override {}
+    bool FormDa() const override { return true; }
     TWinControl* FokusControl() override { return fokus; }
+    void TimerAus() override {}
+    void TimerAn() override {}
     TControl* PanelOben() override { return oben; }
     TPanel* panel = nullptr;
     TqkPaintPanel* oben = nullptr;

@@ -20,26 +20,27 @@
 
 class TLEControlFAufteilung;
 
-// A pane the split docks. The pane's module builds it; without one the split docks a stand-in
-// panel that carries the pane's title strip.
+// A pane the split docks. The pane's module builds it; without one the split docks a panel of its
+// own that carries the pane's title strip. Each pane names every operation, also those that do
+// nothing for it. All are called on the UI thread.
 class TLETeilfenster {
 public:
     virtual ~TLETeilfenster() = default;
     // The content panel that moves into a place; none: nothing docks (the log list).
     virtual TPanel* Hauptpanel() = 0;
     // Before docking at wo: the pane builds its form when it has none.
-    virtual void VorAndocken(enumLEFensterPos wo) { (void)wo; }
+    virtual void VorAndocken(enumLEFensterPos wo) = 0;
     // After docking at wo.
-    virtual void NachAndocken(enumLEFensterPos wo) { (void)wo; }
+    virtual void NachAndocken(enumLEFensterPos wo) = 0;
     // Whether the pane has its form (a content panel goes home only then).
-    virtual bool FormDa() const { return true; }
+    virtual bool FormDa() const = 0;
     // The control that takes the focus when Ctrl+F6 reaches the pane; none: only activated.
-    virtual TWinControl* FokusControl() { return nullptr; }
+    virtual TWinControl* FokusControl() = 0;
     // The pane's own timers around a change of the split (map and satellite panes).
-    virtual void TimerAus() {}
-    virtual void TimerAn() {}
+    virtual void TimerAus() = 0;
+    virtual void TimerAn() = 0;
     // The pane's own title strip (hidden in the compact alarm layout); none without one.
-    virtual TControl* PanelOben() { return nullptr; }
+    virtual TControl* PanelOben() = 0;
 };
 
 using TLETeilfensterFabrik =

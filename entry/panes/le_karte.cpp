@@ -40,12 +40,17 @@ class TKarteTeilfenster : public TLETeilfenster {
 public:
     TKarteTeilfenster(TLEControlKarte& k, TLEControlFAufteilung& a) : k_(k) { k_.BaueFenster(a.container); }
     TPanel* Hauptpanel() override { return k_.panelUntenrechtsKarte; }
+    void VorAndocken(enumLEFensterPos) override {}
     void NachAndocken(enumLEFensterPos) override {
         k_.createLEKarte();
         k_.InvalidatePosKarte();
         k_.updateLEKarte(true, 0, false);
     }
+    bool FormDa() const override { return true; }
+    TWinControl* FokusControl() override { return nullptr; }
     void TimerAus() override { k_.TimerAus(); }
+    void TimerAn() override {}
+    TControl* PanelOben() override { return nullptr; }
 
 private:
     TLEControlKarte& k_;

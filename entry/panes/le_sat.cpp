@@ -38,10 +38,13 @@ class TSatTeilfenster : public TLETeilfenster {
 public:
     TSatTeilfenster(TLEControlSat& s, TLEControlFAufteilung& a) : s_(s) { s_.BaueFenster(a.container); }
     TPanel* Hauptpanel() override { return s_.panelUntenrechtsSAT; }
+    void VorAndocken(enumLEFensterPos) override {}
     void NachAndocken(enumLEFensterPos) override { s_.createLESatKarte(); }
+    bool FormDa() const override { return true; }
     TWinControl* FokusControl() override { return s_.satListBox; }
     void TimerAus() override { s_.TimerGrossAus(); }
     void TimerAn() override { s_.TimerGrossAn(); }
+    TControl* PanelOben() override { return nullptr; }
 
 private:
     TLEControlSat& s_;
@@ -401,10 +404,10 @@ void TLEControlSat::satListBoxDrawItem(Integer index, const TRect& r) {
         }
         if (sichtbar) {
             grund = TColor(0x800000);
-            schrift = oGrafik ? oGrafik->GetColorSchwarzWeiss_gc(grund, 0) : clWhite;
+            schrift = Grafik().GetColorSchwarzWeiss_gc(grund, 0);
         }
         if (aktuell) {
-            grund = oGrafik ? oGrafik->GetColorProzent_gc(TColor(0x800000), -20) : TColor(0x660000);
+            grund = Grafik().GetColorProzent_gc(TColor(0x800000), -20);
             schrift = clWhite;
         }
     }

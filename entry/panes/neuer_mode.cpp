@@ -177,7 +177,7 @@ TLENeuerModeForm::TLENeuerModeForm(TComponent* AOwner, TLENeuerModeCtrl* ctrl) :
         }
     };
     InitForm();
-    if (oWinskal) SetScaled(oWinskal->Skal10(this, false));
+    SetScaled(Winskal().Skal10(this, false));
     if (oLayout) oLayout->FormLayout(this, true, true);
     SetActiveControl(eMode);
 }

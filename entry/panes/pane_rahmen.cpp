@@ -19,8 +19,8 @@ namespace {
 
 enumFarbschema Schema() { return oLayout ? oLayout->Farbschema() : eFarbschemaNo; }
 bool Allg() { return oSetups && Setups().KV7Fkt(eKV7FktAllg); }
-TColor Kontrast(TColor c, Byte p = 0) { return oGrafik ? oGrafik->GetColorSchwarzWeiss_gc(c, p) : clBlack; }
-TColor Prozent(TColor c, float p) { return oGrafik ? oGrafik->GetColorProzent_gc(c, p) : c; }
+TColor Kontrast(TColor c, Byte p = 0) { return Grafik().GetColorSchwarzWeiss_gc(c, p); }
+TColor Prozent(TColor c, float p) { return Grafik().GetColorProzent_gc(c, p); }
 TColor Schalter(TColor c, const char16_t* gruppe, const char16_t* teil) {
     return oLayout ? oLayout->ColorSwitch_gc(c, gruppe, teil) : c;
 }

@@ -56,6 +56,11 @@ public:
         GetDaten(stDXCC, r, neueinlesen);
         zeile_->SetCaption(r.caption);
     }
+    // One line without pages and without animation.
+    void Animation(bool, bool) override {}
+    String getactivepagename() override { return String(); }
+    void setactivepagename(const String&) override {}
+    void StatTab2ActivePage() override {}
 
 private:
     TPanel* panel_ = nullptr;

@@ -43,7 +43,8 @@ struct TaktStatRec {
 };
 
 // The worked/confirmed panel as the entry uses it. The panel asks for its data through GetDaten
-// with the statistic kind of its visible page.
+// with the statistic kind of its visible page. A panel names every operation, also those that do
+// nothing for it; all are called on the UI thread.
 class TLEStatTabelle {
 public:
     virtual ~TLEStatTabelle() = default;
@@ -52,12 +53,12 @@ public:
                       bool minStreifen) = 0;
     virtual void EinstellungenAusblenden() = 0;
     virtual void UpdateLEStatWin(bool neueinlesen, Integer ref, enumAktStatDBRefTyp typ, bool vonLE) = 0;
-    virtual void Animation(bool maximieren, bool sofort) { (void)maximieren; (void)sofort; }
+    virtual void Animation(bool maximieren, bool sofort) = 0;
     // The open page by its name (empty without pages), opening a page by name, and selecting the
     // active page when the entry shows.
-    virtual String getactivepagename() { return String(); }
-    virtual void setactivepagename(const String& name) { (void)name; }
-    virtual void StatTab2ActivePage() {}
+    virtual String getactivepagename() = 0;
+    virtual void setactivepagename(const String& name) = 0;
+    virtual void StatTab2ActivePage() = 0;
     std::function<void(enumStatTyp e, TaktStatRec& rec, bool erzwingen)> GetDaten;
 };
 
@@ -97,9 +98,13 @@ public:
 
     // --- the pane
     TPanel* Hauptpanel() override { return paneluntenrechtsstat; }
-    TControl* PanelOben() override;
+    void VorAndocken(enumLEFensterPos) override {}
     void NachAndocken(enumLEFensterPos wo) override;
+    bool FormDa() const override { return true; }
     TWinControl* FokusControl() override;
+    void TimerAus() override {}
+    void TimerAn() override {}
+    TControl* PanelOben() override;
 
     // --- state (names of the design)
     std::array<TaktStatRec, 101> aktStatRec{};

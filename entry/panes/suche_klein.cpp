@@ -64,7 +64,7 @@ TSucheQE_::TSucheQE_(TComponent* aowner, TqkBrow* brow_, TdbProject* dbProject_)
 
     InitForm();
     // FormCreate.
-    if (oWinskal) SetScaled(oWinskal->Skal10(this, false));
+    SetScaled(Winskal().Skal10(this, false));
     qe_ = false;
     if (oLayout) oLayout->FormKv4(this, true, true, nullptr);
     eSuche->SetAutoSelect(true);

@@ -87,7 +87,7 @@ TAuswahlListForm::TAuswahlListForm(TComponent* AOwner, const String& caption, TU
         }
     };
     InitForm();
-    if (oWinskal) SetScaled(oWinskal->Skal10(this, false));
+    SetScaled(Winskal().Skal10(this, false));
     if (oLayout) oLayout->FormKv4(this, true, true, nullptr);
 }
 

@@ -76,7 +76,7 @@ TLEEinstellungenFavoritenForm::TLEEinstellungenFavoritenForm(TComponent* owner, 
     btnabbruchkv4->SetModalResult(mrCancel);
 
     InitForm();
-    if (oWinskal) SetScaled(oWinskal->Skal10(this, false));
+    SetScaled(Winskal().Skal10(this, false));
     if (oLayout) oLayout->FormLayout(this, true, false);
 }
 

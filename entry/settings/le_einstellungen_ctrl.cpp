@@ -272,10 +272,7 @@ const TSchrift kSchriften[] = {
      &TLEEinstellungenCtrlRec::lSchriftCallnamefstyle_f, u"ecall"},
 };
 
-TColor Prozent40(TColor c) {
-    static ToGrafik ersatz;
-    return (oGrafik ? *oGrafik : ersatz).GetColorProzent_gc(c, 40);
-}
+TColor Prozent40(TColor c) { return Grafik().GetColorProzent_gc(c, 40); }
 
 TControl* FensterControl(TLogEingabeAM* w, const char16_t* name) {
     if (!w) return nullptr;

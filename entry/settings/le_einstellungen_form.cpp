@@ -342,7 +342,7 @@ TLEEinstellungenForm::TLEEinstellungenForm(TComponent* AOwner, TLEEinstellungenC
     }
 
     // Creating the window.
-    if (oWinskal) SetScaled(oWinskal->Skal10(this, false));
+    SetScaled(Winskal().Skal10(this, false));
     pages->SetActivePage(tabs[iAllg]);
     const bool blind = oSetups && Setups().getLayout()->Blinde;
     if (blind) {

@@ -23,10 +23,7 @@ String T(const char16_t* s) { return Uebersetze(s); }
 bool Themes() { return oLayout && oLayout->UseThemes(); }
 enumFarbschema Schema() { return oLayout ? oLayout->Farbschema() : eFarbschemaNo; }
 
-TColor Prozent(TColor c, float p) {
-    static ToGrafik ersatz;
-    return (oGrafik ? *oGrafik : ersatz).GetColorProzent_gc(c, p);
-}
+TColor Prozent(TColor c, float p) { return Grafik().GetColorProzent_gc(c, p); }
 
 constexpr auto kWo = eRechtsCtrlEinstellungenMitte;
 

@@ -76,6 +76,9 @@ public:
         TLEControlRunde* r = LEControlRunde(&w_);
         return r ? r->GetBrow() : nullptr;
     }
+    void TimerAus() override {}
+    void TimerAn() override {}
+    TControl* PanelOben() override { return nullptr; }
 
 private:
     TLogEingabeAM& w_;

@@ -216,7 +216,7 @@ TSpaltenAuswahlForm::TSpaltenAuswahlForm(TComponent* owner, const String& kopf, 
 
     InitForm();
     // FormCreate: scaling, the program's look, the owner-drawn lists.
-    if (oWinskal) SetScaled(oWinskal->Skal10(this, false));
+    SetScaled(Winskal().Skal10(this, false));
     if (oLayout) oLayout->FormLayout(this, true, false);
     if (oLayout && (favoriten || KV7Fkt(eKV7FktLayout))) {
         auto zeichne = [](bool zwei) {

@@ -133,7 +133,7 @@ void TLogEingabeAM::ActivateFenster(enumLEFenster f, bool mouseover, bool lockwi
         }
         // The web panes take the inactive title; in the new layout the one being activated keeps its own.
         const TColor knoepfe = panelbuttons ? panelbuttons->Color() : Color();
-        auto prozent = [](TColor c, float p) { return oGrafik ? oGrafik->GetColorProzent_gc(c, p) : c; };
+        auto prozent = [](TColor c, float p) { return Grafik().GetColorProzent_gc(c, p); };
         for (Integer n : {1, 2}) {
             const enumLEFenster e = n == 1 ? efWebBrowserHaupt1 : efWebBrowserHaupt2;
             TqkWebbrowSystem* web = n == 1 ? qkWebbrowHaupt1 : qkWebbrowHaupt2;
@@ -182,8 +182,8 @@ void TLogEingabeAM::ActivateFenster(enumLEFenster f, bool mouseover, bool lockwi
 TLogEingabeAM::TLEFensterFarben TLogEingabeAM::BerechneFensterFarben() {
     const bool neu = NeuesLayout();
     const enumFarbschema fs = oLayout ? oLayout->Farbschema() : eFarbschemaNo;
-    auto prozent = [](TColor c, float p) { return oGrafik ? oGrafik->GetColorProzent_gc(c, p) : c; };
-    auto schwarzWeiss = [](TColor c, Byte m) { return oGrafik ? oGrafik->GetColorSchwarzWeiss_gc(c, m) : clBlack; };
+    auto prozent = [](TColor c, float p) { return Grafik().GetColorProzent_gc(c, p); };
+    auto schwarzWeiss = [](TColor c, Byte m) { return Grafik().GetColorSchwarzWeiss_gc(c, m); };
     const TColor basis = oSetups ? Setups().getLayout()->EingCaptionPanelColor_gc : clSilver;
     const TColor hell = oLayout ? oLayout->ColorSwitch_gc(clHighlight, u"All", u"clHighlight") : clHighlight;
     const bool kontrast = fs == eFarbschemaKontrastKV5 || fs == eFarbschemaKontrastKV7;

@@ -569,7 +569,7 @@ void TLogEingabeAM::DoFormCreateKV7(bool InitialFormcreate, bool keinFormshow_) 
         marke(u"1");
         forminitok = false;
         marke(u"2");
-        if (erst && oWinskal) SetScaled(oWinskal->Skal10(this, false));
+        if (erst) SetScaled(Winskal().Skal10(this, false));
         marke(u"4 6b");
         if (erst) {
             // The controls, timers and event bindings of the window (with its layout object).
@@ -725,7 +725,7 @@ void TLogEingabeAM::DoFormCreateKV7(bool InitialFormcreate, bool keinFormshow_) 
         marke(u"9 6");
         trace(u"14");
         marke(u"9 9");
-        if (erst && oWinskal) oWinskal->ScaleForm(this, nullptr);
+        if (erst) Winskal().ScaleForm(this, nullptr);
         if (erst && KV7Fkt(eKV7FktRechts) && btnLogvorgabe) {
             // The options button sits at the right end of the bottom button bar.
             btnLogvorgabe->SetParent(panelbuttons);

@@ -520,14 +520,14 @@ void TkvHauptWin::DoOnFormCreate() {
         lopnameDatumKV2utc_->SetCaption(name.empty() ? GlobCall() : name);
         // The greeting's colour: a dark blue on black-contrast backgrounds of the contrast scheme,
         // otherwise close to the contrast colour (white under the older looks) of the background.
-        if (oGrafik && oSetups) {
+        if (oSetups) {
             const TColor hg = oSetups->HintergrundColor_gc(true, oSetups->AktFarbschema());
-            const TColor kontrast = oGrafik->GetColorSchwarzWeiss_gc(hg, 0);
+            const TColor kontrast = Grafik().GetColorSchwarzWeiss_gc(hg, 0);
             TColor farbe;
             if (oSetups->AktFarbschema() == eFarbschemaKontrastKV7 && kontrast == 0)
                 farbe = static_cast<TColor>(0x02551500);
             else
-                farbe = oGrafik->Mixcolor_gc(KV7(eKV7FktNurNeuLayout) ? kontrast : TColor(0xFFFFFF), hg, 0.9f);
+                farbe = Grafik().Mixcolor_gc(KV7(eKV7FktNurNeuLayout) ? kontrast : TColor(0xFFFFFF), hg, 0.9f);
             lWillkommenUTCKv2Call->Font().SetColor(farbe);
             lopnameDatumKV2utc_->Font().SetColor(farbe);
         }

@@ -754,8 +754,8 @@ void TkvHauptWin::zeittimerTimer(TObject*) {
                 lWillkommenUTCKv2CallTimer->SetEnabled(false);
                 const TColor hg = oSetups->HintergrundColor_gc(true, fs);
                 TColor farbe = TColor(0xFFFFFF);
-                if (oSetups->getLayout()->Kontrast && oGrafik) farbe = oGrafik->GetColorSchwarzWeiss_gc(hg, 0);
-                else if (KV7Fkt(eKV7FktNurNeuLayout) && oGrafik) farbe = oGrafik->GetColorSchwarzWeiss_gc(hg, 1);
+                if (oSetups->getLayout()->Kontrast) farbe = Grafik().GetColorSchwarzWeiss_gc(hg, 0);
+                else if (KV7Fkt(eKV7FktNurNeuLayout)) farbe = Grafik().GetColorSchwarzWeiss_gc(hg, 1);
                 if (farbe == 0 && fs == eFarbschemaKontrastKV7) farbe = TColor(0x02551500);
                 lWillkommenUTCKv2Call->Font().SetColor(farbe);
                 lopnameDatumKV2utc_->Font().SetColor(farbe);
@@ -784,7 +784,7 @@ void TkvHauptWin::lWillkommenUTCKv2CallTimerTimer(TObject*) {
     const enumFarbschema fs = oSetups->AktFarbschema();
     const TColor hg = oSetups->HintergrundColor_gc(true, fs);
     TColor text = TColor(0xFFFFFF);
-    if (KV7Fkt(eKV7FktNurNeuLayout) && oGrafik) text = oGrafik->GetColorSchwarzWeiss_gc(hg, 0);
+    if (KV7Fkt(eKV7FktNurNeuLayout)) text = Grafik().GetColorSchwarzWeiss_gc(hg, 0);
     if (fs == eFarbschemaKontrastKV7 && text == 0) text = TColor(0x551500);
     const NativeInt t = lWillkommenUTCKv2CallTimer->Tag();
     double w;
@@ -801,7 +801,7 @@ void TkvHauptWin::lWillkommenUTCKv2CallTimerTimer(TObject*) {
         lWillkommenUTCKv2CallTimer->SetTag(t + 1);
     }
     w = std::clamp(w, 0.0, 1.0);
-    const TColor farbe = oGrafik ? oGrafik->Mixcolor_gc(von, nach, static_cast<float>(w)) : nach;
+    const TColor farbe = Grafik().Mixcolor_gc(von, nach, static_cast<float>(w));
     lWillkommenUTCKv2Call->Font().SetColor(farbe);
     lopnameDatumKV2utc_->Font().SetColor(farbe);
 }

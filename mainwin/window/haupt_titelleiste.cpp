@@ -37,8 +37,7 @@ String ReleaseNr() {
 String Kopf(const String& s, std::size_t n) { return s.size() > n ? s.substr(0, n) : s; }
 
 TColor Mische(TColor von, TColor nach, double w) {
-    if (oGrafik) return oGrafik->Mixcolor_gc(von, nach, static_cast<float>(w));
-    return w >= 0.5 ? nach : von;
+    return Grafik().Mixcolor_gc(von, nach, static_cast<float>(w));
 }
 
 }  // namespace
@@ -213,7 +212,7 @@ void TkvHauptWin::TitelleisteImTakt() {
             oLayout->CheckStyleKontrast(l->Font(), false);
     // Opacity of the pictures.
     const enumFarbschema fs = oSetups ? oSetups->AktFarbschema() : eFarbschemaNo;
-    const bool schwarzeSchrift = oGrafik && oGrafik->GetColorSchwarzWeiss_gc(text, 0) == TColor(0);
+    const bool schwarzeSchrift = Grafik().GetColorSchwarzWeiss_gc(text, 0) == TColor(0);
     if (schwarzeSchrift && aktiv) titelOpazitaet_ = 254;
     else if (fs == eFarbschemaNachtKV5 || fs == eFarbschemaNachtKV7 || !aktiv) titelOpazitaet_ = 245;
     else titelOpazitaet_ = 255;

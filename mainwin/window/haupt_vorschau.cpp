@@ -51,8 +51,7 @@ TColor Hintergrund(const ToSetupLayout& l, enumFarbschema schema) {
 
 // A picture of the current generation's resource set; none when it is missing.
 const TGraphic* Ressource(StringView name) {
-    if (!oBildressourcenFkt) return nullptr;
-    const TGraphic* g = oBildressourcenFkt->KV()->Grafik(name);
+    const TGraphic* g = BildressourcenFkt().KV()->Grafik(name);
     return g && g->Width() > 0 && g->Height() > 0 ? g : nullptr;
 }
 

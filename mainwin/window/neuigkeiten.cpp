@@ -191,7 +191,7 @@ TUpdateInfoKV7KV6::TUpdateInfoKV7KV6(TComponent* AOwner, bool, TCustomForm* le) 
     Beschrifte();
     InitForm();
     // A screen lower than the window cuts it; its contents scroll.
-    if (oWinskal) SetScaled(oWinskal->Skal10(this, false));
+    SetScaled(Winskal().Skal10(this, false));
     if (oLayout) oLayout->FormKv4(this, true, true, nullptr);
 }
 

@@ -44,9 +44,9 @@ enumFarbschema Schema() { return oSetups ? oSetups->AktFarbschema() : eFarbschem
 
 bool AktuellerLook() { return KV7Fkt(eKV7FktStartfenster); }
 
-TColor Kontrast(TColor c) { return oGrafik ? oGrafik->GetColorSchwarzWeiss_gc(c, 0) : TColor(0); }
+TColor Kontrast(TColor c) { return Grafik().GetColorSchwarzWeiss_gc(c, 0); }
 
-TColor Mix(TColor a, TColor b, float f) { return oGrafik ? oGrafik->Mixcolor_gc(a, b, f) : a; }
+TColor Mix(TColor a, TColor b, float f) { return Grafik().Mixcolor_gc(a, b, f); }
 
 Int64 UhrMS() {
     if (auto& f = kv::detail::StartWinUhrMS()) return f();

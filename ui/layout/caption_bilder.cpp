@@ -105,7 +105,7 @@ Integer CaptionBildTestAnzahl() { return Integer(std::size(kTests)); }
 void ToLayoutBasis::ZeichneCaptionBild(TMenuItem* Item, const TRect& ARect, TCanvas* ACanvas, TqkForm* Form) {
     if (!Item) return;
     const Integer nr = kv::detail::CaptionBildNummer(Item->Caption());
-    TFormBildressourcen* res = oBildressourcenFkt ? oBildressourcenFkt->Allg() : nullptr;
+    TFormBildressourcen* res = BildressourcenFkt().Allg();
     if (!res) return;
     auto W = [Form](Integer n) { return Form ? Form->Wert2ScreenX(n, eFontFaktorWidth) : n; };
     auto H = [Form](Integer n) { return Form ? Form->Wert2ScreenX(n, eFontFaktorHeight) : n; };

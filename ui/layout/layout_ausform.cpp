@@ -22,7 +22,7 @@ bool Enthaelt(const String& name, const char16_t* teil) { return name.find(teil)
 
 // The head picture of the label windows in its plain or greyed form.
 void Kopfbild(TImage* img, bool grau) {
-    TFormBildressourcenTS* ts = oBildressourcenFkt ? oBildressourcenFkt->TS() : nullptr;
+    TFormBildressourcenTS* ts = BildressourcenFkt().TS();
     TImage* quelle = ts ? ts->Bild(grau ? u"imgFensterKopfgrau" : u"imgFensterKopf") : nullptr;
     if (quelle) img->Picture().Assign(quelle->Picture());
 }

@@ -244,11 +244,11 @@ void ToLayoutBasis::AnpassungEinButtonKv5(TqkBitBtn* t, bool blau, TqkForm* qkFo
             if (e.ohneCaption) t->SetCaption(String());
         }
     } else {
-        TFormBildressourcen* res = oBildressourcenFkt ? oBildressourcenFkt->Allg() : nullptr;
+        TFormBildressourcen* res = BildressourcenFkt().Allg();
         const enumFarbschema fs = Farbschema();
         const bool kontrast = fs == eFarbschemaKontrastKV5 || fs == eFarbschemaKontrastKV7;
         const bool themes = UseThemes();
-        const bool groesser = oWinskal && oWinskal->vergroessert(qkForm);
+        const bool groesser = Winskal().vergroessert(qkForm);
         // One picture of the chosen set; false ends the adaptation (a name without size token).
         auto anwenden = [&](const String& name, Satz satz) -> bool {
             TImage* p = res && !name.empty() ? res->Bild(name) : nullptr;

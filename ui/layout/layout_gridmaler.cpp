@@ -167,9 +167,9 @@ void ToLayoutBasis::ZeichneStringGridHeader(TStringGrid* grid, const TRect& Rect
         if (grid->Options() & goHorzLine)
             grid->SetOptions(grid->Options() & ~(goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine));
         C = NurNeuLayout() ? ColorSwitch_gc(hg, u"Panel", u"Hintergrund") : ColorSwitch_gc(hg, u"Grid", u"Header");
-        if (HoeheAuto && oWinskal) {
+        if (HoeheAuto) {
             auto* f = dynamic_cast<TqkForm*>(GetParentForm(grid));
-            const Integer soll = oWinskal->Wert2Screenalt2(f && f->Scaled(),
+            const Integer soll = Winskal().Wert2Screenalt2(f && f->Scaled(),
                                                            RundeGerade(s * (NurNeuLayout() ? 32 : 24)), f);
             if (grid->RowHeights(0) != soll) grid->SetRowHeights(0, soll);
         }

@@ -193,7 +193,7 @@ bool ToLayoutBasis::FormKv4(TqkForm* f, bool autosize, bool mitscaleall, TPanel*
     SQLMonitorMarke(u"formlayout", u"formkv4 3");
     styleweg(f);
     SQLMonitorMarke(u"formlayout", u"formkv4 4");
-    if (mitscaleall && oWinskal) ergebnis = oWinskal->ScaleForm(f, testobject);
+    if (mitscaleall) ergebnis = Winskal().ScaleForm(f, testobject);
     LayoutSpur(u"ToLayoutBasis.FormKv4 out", 2);
     return ergebnis;
 }

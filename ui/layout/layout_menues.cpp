@@ -258,7 +258,7 @@ void ToLayoutBasis::GlobHauptmenueDrawItemw(TObject* sender, TCanvas& acanvas, c
         if (!hw || !hw->hauptmenuitemstartseiteenabled()) {
             text.clear();
         } else {
-            TFormBildressourcen* res = oBildressourcenFkt ? oBildressourcenFkt->Allg() : nullptr;
+            TFormBildressourcen* res = BildressourcenFkt().Allg();
             if (const TGraphic* g = res ? res->Grafik(u"imgbtnhome16") : nullptr)
                 cv.Draw(L + W(f, 5), T + H(f, 1) + (B - T - g->Height()) / 2, *g);
             if (R - L - W(f, 25) < cv.TextWidth(text)) text = tx.start;
@@ -303,7 +303,7 @@ void ToLayoutBasis::GlobHauptmenueDrawItem(TObject* sender, TCanvas& acanvas, co
             nr = n;
             break;
         }
-    TFormBildressourcen* res = oBildressourcenFkt ? oBildressourcenFkt->Allg() : nullptr;
+    TFormBildressourcen* res = BildressourcenFkt().Allg();
     if (res && nr >= 0) {
         // The pictures of layout generation 5 with their design sizes; 9 has none.
         static const std::array<std::tuple<const char16_t*, Integer, Integer>, 11> bilder{{

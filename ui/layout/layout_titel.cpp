@@ -29,7 +29,7 @@ TColor TitelFarbeC() {
     return oLayout->ColorSwitch_gc(Layout().EingCaptionPanelColor_gc, u"Menu", u"ItemHighlight");
 }
 
-bool Vergroessert(TqkForm* f) { return oWinskal && oWinskal->vergroessert(f); }
+bool Vergroessert(TqkForm* f) { return Winskal().vergroessert(f); }
 
 // Gives c the name; an older component of the window that has it gives it up (a title built
 // again stays findable by its new label).
@@ -390,10 +390,9 @@ void ToLayoutBasis::LogokleinObenrechts(TqkForm* f, TPanel* paintpanelvollseite,
     // keeps its corner free in the new layout.
     if (NeuLayout() && oProgrammFkt && oProgrammFkt->GetHauptSkalForm() == f) return;
     auto* logo = new TImage(f);
-    if (oBildressourcenFkt)
-        if (TImage* q = oBildressourcenFkt->KV()->Bild(Farbschema() == eFarbschemaKontrastKV5 ? u"imgkv6logokleingrau_eng"
-                                                                                           : u"imgkv6logoklein_eng"))
-            logo->Picture().Assign(q->Picture());
+    if (TImage* q = BildressourcenFkt().KV()->Bild(Farbschema() == eFarbschemaKontrastKV5 ? u"imgkv6logokleingrau_eng"
+                                                                                          : u"imgkv6logoklein_eng"))
+        logo->Picture().Assign(q->Picture());
     logo->SetParent(paintpanelvollseite);
     logo->SetAlign(alRight);
     logo->SetAlignWithMargins(true);
@@ -432,9 +431,8 @@ void ToLayoutBasis::ImageLinksKv5(TForm* f, TPanel* p, bool Bild) {
     bmp.SetSize(w, h);
     if (Bild) {
         bmp.Canvas().FillRect(Rect(0, 0, w, h));
-        if (oBildressourcenFkt)
-            if (TImage* v = oBildressourcenFkt->Allg()->Bild(u"imgverlauf"); v && v->Picture().Graphic())
-                bmp.Canvas().StretchDraw(Rect(0, 0, w, h), *v->Picture().Graphic());
+        if (TImage* v = BildressourcenFkt().Allg()->Bild(u"imgverlauf"); v && v->Picture().Graphic())
+            bmp.Canvas().StretchDraw(Rect(0, 0, w, h), *v->Picture().Graphic());
     } else {
         // The lightening works in whole steps of 1/255: one colour per step.
         std::array<TColor, 256> schritte{};

@@ -136,8 +136,8 @@ void ToLayoutBasis::SetTitelBild(TImage* bild, TVirtualImage* vbild, const Strin
         if (!Passt(z, titel)) continue;
         if (kv::detail::NeuLayout()) {
             if (vbild) vbild->SetImageName(z.bildname);
-        } else if (z.bild && bild && oBildressourcenFkt) {
-            if (TImage* quelle = oBildressourcenFkt->Allg()->Bild(z.bild)) bild->Picture().Assign(quelle->Picture());
+        } else if (z.bild && bild) {
+            if (TImage* quelle = BildressourcenFkt().Allg()->Bild(z.bild)) bild->Picture().Assign(quelle->Picture());
         }
     }
 }

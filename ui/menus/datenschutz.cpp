@@ -329,7 +329,7 @@ TDatenschutzForm::TDatenschutzForm(TComponent* aowner, TDatenschutzCtrl* ctrl, b
 }
 
 void TDatenschutzForm::FormCreate() {
-    if (oWinskal) SetScaled(oWinskal->Skal10(this, false));
+    SetScaled(Winskal().Skal10(this, false));
     Form_HatScrollbox = true;
     kv::detail::DialogFormLayout(this);
     SetColor(clWhite);

@@ -315,7 +315,7 @@ TToolsDruckDialogForm::TToolsDruckDialogForm(TComponent* aowner, TToolsDruckDial
 }
 
 void TToolsDruckDialogForm::FormCreate() {
-    if (oWinskal) SetScaled(oWinskal->Skal10(this, false));
+    SetScaled(Winskal().Skal10(this, false));
     kv::detail::DialogFormLayout(this);
     SetActiveControl(elinks);
 }

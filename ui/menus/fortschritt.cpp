@@ -206,7 +206,7 @@ TFortschrittWinForm::~TFortschrittWinForm() {
 }
 
 void TFortschrittWinForm::FormCreate() {
-    if (oWinskal) SetScaled(oWinskal->Skal10(this, false));
+    SetScaled(Winskal().Skal10(this, false));
 }
 
 void TFortschrittWinForm::SetzeMax(TProgressBar* bar, Int64 max, Int64& teiler) {

@@ -75,7 +75,7 @@ TToolsFrageEinfuegenForm::TToolsFrageEinfuegenForm(TComponent* aowner, TToolsFra
 }
 
 void TToolsFrageEinfuegenForm::FormCreate() {
-    if (oWinskal) SetScaled(oWinskal->Skal10(this, false));
+    SetScaled(Winskal().Skal10(this, false));
     kv::detail::DialogFormKv4(this, true, false);
     SetActiveControl(BitBtn[0]);
 }

@@ -379,7 +379,7 @@ TToolsHTMLDialogForm::TToolsHTMLDialogForm(TComponent* aowner, TToolsHtmldialogC
 }
 
 void TToolsHTMLDialogForm::FormCreate() {
-    if (oWinskal) SetScaled(oWinskal->Skal10(this, false));
+    SetScaled(Winskal().Skal10(this, false));
     kv::detail::DialogFormLayout(this);
     // Until an element is chosen every editor is off.
     for (TControl* c : std::initializer_list<TControl*>{lschrift, btnschrift, lzelle, btnzelle, lrfarbe, btnrfarbe,

@@ -595,7 +595,7 @@ TToolsKalklocForm::TToolsKalklocForm(TComponent* aowner, TToolsKalklocCtrl* ctrl
         e->OnExit = [this](TObject* s) { eSBmin2Exit(s); };
 
     InitForm();
-    if (oWinskal) SetScaled(oWinskal->Skal10(this, false));
+    SetScaled(Winskal().Skal10(this, false));
     eGradauswahl->SetItemIndex(0);
     eGradauswahlChange();
     SetKeyPreview(true);
@@ -810,7 +810,7 @@ TToolsKalklocFormKV7::TToolsKalklocFormKV7(TToolsKalklocCtrl* ctrl, TNotifyEvent
     for (TComboBox* c : {eSBricht1, eSLRicht1, eSBRicht2, eSLRicht2, eSBRicht3, eSLRicht3}) c->SetItemIndex(-1);
 
     InitForm();
-    if (oWinskal) SetScaled(oWinskal->Skal10(this, true));
+    SetScaled(Winskal().Skal10(this, true));
     eGradauswahl1->SetItemIndex(0);
     eGradauswahl2->SetItemIndex(0);
     SetKeyPreview(true);

@@ -164,7 +164,7 @@ TLandinfoForm::TLandinfoForm(TComponent* aowner, TLandinfoCtrl* ctrl) : TqkForm(
         SetModalResult(mrCancel);
     };
     InitForm();
-    if (oWinskal) SetScaled(oWinskal->Skal10(this, false));
+    SetScaled(Winskal().Skal10(this, false));
 }
 
 void TLandinfoForm::Unterstreiche(TLabel* l) {

@@ -217,7 +217,7 @@ TListeBereichForm::TListeBereichForm(TComponent* aowner, Integer breite, Integer
 }
 
 void TListeBereichForm::FormCreate() {
-    if (oWinskal) SetScaled(oWinskal->Skal10(this, false));
+    SetScaled(Winskal().Skal10(this, false));
     kv::detail::DialogFormLayout(this);
     if (btnendekv4->CanFocus()) SetActiveControl(btnendekv4);
 }

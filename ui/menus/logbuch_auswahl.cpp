@@ -201,7 +201,7 @@ TZuvuzevAuswahlListeForm::TZuvuzevAuswahlListeForm(TComponent* aowner, TZuvuzevA
 }
 
 void TZuvuzevAuswahlListeForm::FormCreate() {
-    if (oWinskal) SetScaled(oWinskal->Skal10(this, false));
+    SetScaled(Winskal().Skal10(this, false));
     if (!FormCaption.empty())
         lCaption2->SetCaption(FormCaption);
     else if (kv::detail::DialogNeuesLayout())

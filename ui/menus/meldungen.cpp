@@ -428,7 +428,7 @@ void TMeldungFormBasis::Baue() {
 }
 
 void TMeldungFormBasis::FormCreate() {
-    if (oWinskal) SetScaled(oWinskal->Skal10(this, false));
+    SetScaled(Winskal().Skal10(this, false));
     if (art_ == enumMeldungArt::HinweisNichtOnTop) kv::detail::DialogFormKv4(this, true, true);
     else kv::detail::DialogFormLayout(this);
     Form_ClientElement = Panel1;

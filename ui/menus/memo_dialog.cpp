@@ -360,7 +360,7 @@ TToolsMemoForm::TToolsMemoForm(TComponent* aowner, TToolsMemoCtrl* ctrl) : TqkFo
 }
 
 void TToolsMemoForm::FormCreate() {
-    if (oWinskal) SetScaled(oWinskal->Skal10(this, false));
+    SetScaled(Winskal().Skal10(this, false));
     kv::detail::DialogFormKv4(this, true, true);
     richedit1->SetPopupMenu(menue);
 }

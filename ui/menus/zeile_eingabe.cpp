@@ -151,7 +151,7 @@ TToolsZeileEingForm::TToolsZeileEingForm(TComponent* aowner, TToolsZeileEingCtrl
 TToolsZeileEingForm::~TToolsZeileEingForm() { *lebt_ = false; }
 
 void TToolsZeileEingForm::FormCreate() {
-    if (oWinskal) SetScaled(oWinskal->Skal10(this, false));
+    SetScaled(Winskal().Skal10(this, false));
     kv::detail::DialogFormKv4(this, true, true);
 }
 

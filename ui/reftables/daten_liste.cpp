@@ -203,7 +203,7 @@ void TDatenListeCtrl::ErstelleForm(const TNotifyEvent& FktUebernahme, bool gross
     DatenListeForm->SetThemaMusterID();
     Trace(13);
     if (BrowCtrl) BrowCtrl->UpdateBrow();
-    if (oWinskal && oWinskal->vergroessert(DatenListeForm)) DatenListeForm->Brow->RefreshBrow(false);
+    if (Winskal().vergroessert(DatenListeForm)) DatenListeForm->Brow->RefreshBrow(false);
     PostCreate();
     Aktiv = true;
     Trace(14);
@@ -503,7 +503,7 @@ TDatenListeForm::~TDatenListeForm() {
 }
 
 void TDatenListeForm::FormCreate() {
-    if (oWinskal) SetScaled(oWinskal->Skal10(this, HatFktUebernahme()));
+    SetScaled(Winskal().Skal10(this, HatFktUebernahme()));
     SetCaption(fCaption);
     lCaption1->SetCaption(Caption());
     Brow->SetPopupMenu(PopupIOTA);

@@ -233,7 +233,7 @@ TPrefAuswahl::TPrefAuswahl(TPrefixDatenbank& db, const String& aPref, const Stri
 TPrefAuswahl::~TPrefAuswahl() = default;
 
 void TPrefAuswahl::FormCreate() {
-    if (oWinskal) SetScaled(oWinskal->Skal10(this, false));
+    SetScaled(Winskal().Skal10(this, false));
     if (oLayout) oLayout->FormLayout(this, true, true);
     PA = PrefArray{};
     if (oSetups) ptab->SetColor(oSetups->getLayout()->HGColorEingFenster_gc);

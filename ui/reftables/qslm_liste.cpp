@@ -405,7 +405,7 @@ TDatenQSLMEingForm::~TDatenQSLMEingForm() {
 }
 
 void TDatenQSLMEingForm::FormCreate() {
-    if (oWinskal) SetScaled(oWinskal->Skal10(this, false));
+    SetScaled(Winskal().Skal10(this, false));
     if (oLayout) oLayout->FormLayout(this, true, true);
 }
 

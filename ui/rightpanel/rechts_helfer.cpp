@@ -217,8 +217,7 @@ void TRechtsCtrlBasis::SetGeraeteSymbol(TSVGImage* Image, Integer Index) {
         {u"rechtstelnet2", u"SVGrechtsTelnet2"},   {u"rechtstnc", u"SVGrechtsTNC"},
     };
     auto setze = [&](const char16_t* bild, bool weiss) {
-        if (!oBildressourcenFkt) return;
-        if (TSVGImage* q = oBildressourcenFkt->KV()->SVGBild(String(bild) + (weiss ? u"_weiss" : u"_blau")))
+        if (TSVGImage* q = BildressourcenFkt().KV()->SVGBild(String(bild) + (weiss ? u"_weiss" : u"_blau")))
             Image->Assign(*q);
     };
     if (e.Zusatz != u"auf") {

@@ -1,6 +1,7 @@
 #include "ui/widgets/bild_ressourcen.h"
 
 #include "core/facade/program_facade.h"
+#include "foundation/lifetime.h"
 #include "platform/rtl/sysutils.h"
 #include "ui/widgets/bild_motive.h"
 #include "ui/widgets/bild_namen.h"
@@ -9,6 +10,8 @@
 #include <algorithm>
 
 TBildressourcenFkt* oBildressourcenFkt = nullptr;
+
+TBildressourcenFkt& BildressourcenFkt() { return Gestartet(oBildressourcenFkt, "TBildressourcenFkt"); }
 
 namespace {
 

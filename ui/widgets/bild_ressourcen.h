@@ -138,5 +138,6 @@ public:
 
 // The one accessor; created by the widget library's start. BildressourcenModulEnde frees the sets.
 extern TBildressourcenFkt* oBildressourcenFkt;
+TBildressourcenFkt& BildressourcenFkt();
 void BildressourcenModulStart();
 void BildressourcenModulEnde();

@@ -1,12 +1,15 @@
 #include "ui/widgets/qk_grafik.h"
 
 #include "core/settings/setups.h"
+#include "foundation/lifetime.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 
 ToGrafik* oGrafik = nullptr;
+
+ToGrafik& Grafik() { return Gestartet(oGrafik, "ToGrafik"); }
 
 namespace {
 

@@ -79,11 +79,8 @@ void TqkPaintFkt::SetzeGrundwerte() {
     OrigHintergrund_gc = OrigHintergrund();
     IKVHauptWin* hw = oProgrammFkt ? oProgrammFkt->HauptWin() : nullptr;
     HWin = hw ? dynamic_cast<TqkForm*>(hw->Form()) : nullptr;
-    ResWin = nullptr;
-    if (oBildressourcenFkt) {
-        if (NeuesLayout()) ResWin = oBildressourcenFkt->KV();
-        else ResWin = oBildressourcenFkt->KV5();
-    }
+    if (NeuesLayout()) ResWin = BildressourcenFkt().KV();
+    else ResWin = BildressourcenFkt().KV5();
 }
 
 bool TqkPaintFkt::PaintPanel(TqkPaintPanel* p, TCanvas& canvas) {
@@ -166,14 +163,14 @@ bool TqkPaintFkt::Paint(enumPaintPanelMuster Muster, enumThemaMusterID ThemaMust
     }
 
     // Page branch (3 to 6, 18 to 39).
-    if (!ResWin || !oBildressourcenFkt) return true;
+    if (!ResWin) return true;
     TImage* bild = nullptr;
-    if (m == 35 || m == 36) bild = Bild(oBildressourcenFkt->XE(), u"imgkv5ugstart_ts6");
-    else if (m == 37) bild = Bild(oBildressourcenFkt->TS(), u"imgkv5ugseiten_alt");
-    else if (m == 38) bild = Bild(oBildressourcenFkt->TS(), u"imgkv5ugseitenhell_alt");
-    else if (m == 39) bild = Bild(oBildressourcenFkt->TS(), u"imgkv5ugseitengrau_alt");
-    else if (NeuesLayout()) bild = Bild(oBildressourcenFkt->KV(), u"imgkv7ugall_transparent");
-    else bild = Bild(oBildressourcenFkt->KV5(), u"imgkv5ugseiten_alt");
+    if (m == 35 || m == 36) bild = Bild(BildressourcenFkt().XE(), u"imgkv5ugstart_ts6");
+    else if (m == 37) bild = Bild(BildressourcenFkt().TS(), u"imgkv5ugseiten_alt");
+    else if (m == 38) bild = Bild(BildressourcenFkt().TS(), u"imgkv5ugseitenhell_alt");
+    else if (m == 39) bild = Bild(BildressourcenFkt().TS(), u"imgkv5ugseitengrau_alt");
+    else if (NeuesLayout()) bild = Bild(BildressourcenFkt().KV(), u"imgkv7ugall_transparent");
+    else bild = Bild(BildressourcenFkt().KV5(), u"imgkv5ugseiten_alt");
 
     // The reference window and the mode.
     enum { eigen, gemeinsam, haupt } modus = haupt;

@@ -47,11 +47,10 @@ String Groesse(const TBitmap* b) {
 // The overlay picture of plain fills: none under the night and contrast schemes of the newer
 // layout and with the contrast setting.
 TImage* UeberlagerungsBild() {
-    if (!oBildressourcenFkt) return nullptr;
-    if (!NeuesLayout()) return Bild(oBildressourcenFkt->KV5(), u"imgkv5ugseiten_balken_alt");
+    if (!NeuesLayout()) return Bild(BildressourcenFkt().KV5(), u"imgkv5ugseiten_balken_alt");
     const enumFarbschema fs = QkFarbschema();
     if (fs == eFarbschemaNachtKV7 || fs == eFarbschemaKontrastKV7 || Kontrast()) return nullptr;
-    return Bild(oBildressourcenFkt->KV(), u"imgkv7ugall_transparent");
+    return Bild(BildressourcenFkt().KV(), u"imgkv7ugall_transparent");
 }
 
 void Fuelle(TBitmap& b, TColor c) {
@@ -122,9 +121,8 @@ void TqkPaintFkt::ZeichneSeitenbildNeu(TControl* tw, enumPaintPanelMuster Muster
             NeuesBitmap(W->tbuntergrundseitenOrigGrau, 0, 0);
             NeuesBitmap(W->tbuntergrundseitenhellOrig, 0, 0);
         }
-        TBildressourcenForm* quelle = nullptr;
-        if (oBildressourcenFkt) quelle = Zwischen(m, 35, 39) ? static_cast<TBildressourcenForm*>(oBildressourcenFkt->TS())
-                                                             : oBildressourcenFkt->KV5();
+        TBildressourcenForm* quelle = Zwischen(m, 35, 39) ? static_cast<TBildressourcenForm*>(BildressourcenFkt().TS())
+                                                          : BildressourcenFkt().KV5();
         auto PNGinTB = [&](TBitmap*& ziel, TImage* b) {
             if (!HatBild(b)) return;
             const TGraphic& g = *b->Picture().Graphic();
@@ -373,10 +371,10 @@ TImage* TqkPaintFkt::GetThemaMusterBild(enumThemaMusterID id, TColor col) {
         if (id >= eThemaMusterIDStatDXCC && id <= eThemaMusterIDStatLoc) thema = u"Diagramm";
         break;
     }
-    if (!thema || !oBildressourcenFkt) return nullptr;
+    if (!thema) return nullptr;
     // 4. The variant.
     const char16_t* variante = QkFarbschema() == eFarbschemaNachtKV7 ? u"Nacht" : dunkel ? u"Hell" : u"Dunkel";
-    return oBildressourcenFkt->KVMuster()->Bild(String(u"imgugseitenmuster") + thema + variante);
+    return BildressourcenFkt().KVMuster()->Bild(String(u"imgugseitenmuster") + thema + variante);
 }
 
 void TqkPaintFkt::PaintThemaMuster(TWinControl* tw, TCanvas* twcanvas, HDC twdc, const TRect* destausschnitt,

@@ -39,7 +39,7 @@ void Linie(TBitmap32& b, TColor farbe, Integer breite, Integer x1, Integer y, In
 
 void TqkPaintFkt::ZeichneKVHauptwinNeu(TqkPaintPanel* tw) {
     IqkHauptwinHintergrund* hw = Hauptwin();
-    if (!tw || !hw || !HWin || !oBildressourcenFkt) return;
+    if (!tw || !hw || !HWin) return;
     TqkForm* HW = HWin;
     const Integer H = tw->Height(), P = tw->Width(), B = HW->ClientWidth();
     const bool neu = NeuesLayout();
@@ -50,8 +50,8 @@ void TqkPaintFkt::ZeichneKVHauptwinNeu(TqkPaintPanel* tw) {
     auto Scale = [&](Integer n, enumFontFaktor f) { return skal ? skal->Wert2ScreenX(n, f) : n; };
 
     // 1. and 2. The start picture and the plain copy.
-    TImage* start = neu ? Bild(oBildressourcenFkt->KV(), u"imgkv7ugall_transparent")
-                        : Bild(oBildressourcenFkt->KV5(), u"imgkv5ugstart_alt");
+    TImage* start = neu ? Bild(BildressourcenFkt().KV(), u"imgkv7ugall_transparent")
+                        : Bild(BildressourcenFkt().KV5(), u"imgkv5ugstart_alt");
     if (!HW->tbuntergrundstart || HW->tbuntergrundstart->Width() != B || HW->tbuntergrundstart->Height() != H) {
         if (bg == OrigHintergrund_gc && !HW->tbuntergrundstartOrig && HatBild(start)) {
             Spur(u"TqkPaintFkt.ZeichneKVHauptwinNeu tbuntergrundstartOrig in");
@@ -110,9 +110,9 @@ void TqkPaintFkt::ZeichneKVHauptwinNeu(TqkPaintPanel* tw) {
             TImage* ueber = nullptr;
             if (neu) {
                 if (fs != eFarbschemaNachtKV7 && fs != eFarbschemaKontrastKV7 && !Kontrast())
-                    ueber = Bild(oBildressourcenFkt->KV(), u"imgkv7ugall_transparent");
+                    ueber = Bild(BildressourcenFkt().KV(), u"imgkv7ugall_transparent");
             } else {
-                ueber = Bild(oBildressourcenFkt->KV5(), u"imgkv5ugstart_transparent_alt");
+                ueber = Bild(BildressourcenFkt().KV5(), u"imgkv5ugstart_transparent_alt");
             }
             if (const TBitmap* u = Ueberlagerung(ueber, B, H)) grundbild.Canvas().Draw(0, 0, *u);
         }
@@ -213,7 +213,7 @@ void TqkPaintFkt::ZeichneKVHauptwinNeu(TqkPaintPanel* tw) {
     const bool breit = double(B) / H > 1.6;
     Integer y0 = breit ? R(H * 0.24) : R(H * 0.2);
     if (kalender) y0 -= R(H * 0.06);
-    if (TImage* logo = Bild(oBildressourcenFkt->KV(), u"imgkv6logovelmora_")) y0 = std::max(y0, logo->Picture().Height() + 6);
+    if (TImage* logo = Bild(BildressourcenFkt().KV(), u"imgkv6logovelmora_")) y0 = std::max(y0, logo->Picture().Height() + 6);
     const Integer stift = H < 700 ? 1 : 2;
     if (hatFoto) Linie(bmp, linie, stift, 0, y0, B);
     hw->linieobentop = y0;
@@ -223,7 +223,7 @@ void TqkPaintFkt::ZeichneKVHauptwinNeu(TqkPaintPanel* tw) {
     hw->linieuntentop = y1;
     const Integer lh = R(H * 0.25);
     Integer lw = 0;
-    if (TImage* logo = Bild(oBildressourcenFkt->KV(), u"imgkv5logo"); HatBild(logo))
+    if (TImage* logo = Bild(BildressourcenFkt().KV(), u"imgkv5logo"); HatBild(logo))
         lw = R(logo->Picture().Width() * 1.4 * lh / logo->Picture().Height());
     Integer xl = P - lw - 30;
     auto veroeffentliche = [&](const TRect& r) {

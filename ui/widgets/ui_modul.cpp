@@ -46,7 +46,7 @@ void MalwerkStart() {
     };
     if (oProgrammFkt)
         oProgrammFkt->Dienste().Bildressourcen = []() -> IBildressourcen* {
-            return oBildressourcenFkt ? oBildressourcenFkt->KV() : nullptr;
+            return BildressourcenFkt().KV();
         };
 }
 

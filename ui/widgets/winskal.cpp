@@ -1,6 +1,7 @@
 #include "ui/widgets/winskal.h"
 
 #include "foundation/global_routines.h"
+#include "foundation/lifetime.h"
 #include "foundation/screen_service.h"
 #include "foundation/ssobject.h"
 #include "platform/rtl/sysutils.h"
@@ -18,6 +19,8 @@
 #include <vector>
 
 ToWinskal* oWinskal = nullptr;
+
+ToWinskal& Winskal() { return Gestartet(oWinskal, "ToWinskal"); }
 
 namespace kv::detail {
 

@@ -64,8 +64,10 @@ private:
     void Bildschirm(TqkForm* f, bool monitor, Integer& H, Integer& W);
 };
 
-// The one scaling object; created by WinskalModulStart, freed by WinskalModulEnde.
+// The one scaling object; created by WinskalModulStart, freed by WinskalModulEnde. The widgets
+// themselves test it for null: a form or control of a unit test may live without the widget module.
 extern ToWinskal* oWinskal;
+ToWinskal& Winskal();
 void WinskalModulStart();
 void WinskalModulEnde();
 

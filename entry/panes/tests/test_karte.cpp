@@ -387,4 +387,34 @@ TEST_F(KarteTest, TheWebDetailMapAsksForTheEmbeddedBrowserWhileItIsOff) {
     EXPECT_TRUE(karte->StackPanelKarteButtons->Visible());
 }
 
+
+// Without the maps the map commands a user reaches say that the maps are missing: the large map
+// (F3), the map pane's settings button and its button for a map window of its own.
+TEST_F(AufteilungTest, WithoutTheMapsTheMapButtonsSayTheMapsAreMissing) {
+    ASSERT_FALSE(LEKartenRolle().Registriert());
+    Oeffne(efKarte, efNone, efNone, efNone, efNone);
+    TLEControlKarte* k = LEControlKarte(w.get());
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k->qkKarte, nullptr);
+    w->forminitok = true;
+    w->timerstart->SetEnabled(false);
+    struct Fall {
+        const char* was;
+        std::function<void()> klick;
+        const char* funktion;
+    };
+    const Fall faelle[] = {
+        {"F3", [&] { w->btnLEKarte->Click(); }, "Karte"},
+        {"settings", [&] { k->btnKarteEinstellungen->Click(); }, "Karte-Einstellungen"},
+        {"own window", [&] { k->btnkartezoom->Click(); }, "Karte in neuem Fenster öffnen"},
+    };
+    for (const Fall& fall : faelle) {
+        hinweise.clear();
+        fall.klick();
+        ASSERT_EQ(hinweise.size(), 1u) << fall.was;
+        EXPECT_NE(hinweise[0].find(std::string("\u201E") + fall.funktion + "\u201C"), std::string::npos)
+            << fall.was << ": " << hinweise[0];
+    }
+}
+
 }  // namespace

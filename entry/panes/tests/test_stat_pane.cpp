@@ -36,6 +36,8 @@ struct TStatProbe : TLEStatTabelle {
     String seite;  // the open page
     String getactivepagename() override { return seite; }
     void setactivepagename(const String& name) override { seite = name; }
+    void Animation(bool, bool) override {}
+    void StatTab2ActivePage() override {}
 };
 
 class StatPaneTest : public AufteilungTest {

@@ -933,7 +933,11 @@ void TLogEingabeAM::QSOinEditor(bool auchCall) {
     f.eITU_Wert->SetText(LEGet(21));
     const String via = LEGet(36);
     if (via.size() != 1) f.eqslvia->SetText(via);
-    f.memoLogNotiz->SetText(LEGet(66));
+    // The whole note, as far as the logbook holds it: field 66 and, where it has it, field 87.
+    TdbProject* notizLog = aktdbProjectLE();
+    const bool notizRest = notizLog && notizLog->GlobCNr2Feldindex(87) > 0;
+    f.memoLogNotiz->SetMaxLength(notizRest ? kLELogNotizMaxZeichen : kLELogNotizFeld66);
+    f.memoLogNotiz->SetText(notizRest ? LEGet(66) + LEGet(87) : LEGet(66));
     CallDatenInEditor();
     // The note page's tab tells of notes the QSO or the call has.
     if (tabWeitereNotiz) {

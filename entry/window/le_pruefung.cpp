@@ -220,6 +220,9 @@ String TLogEingabeAM::FeldMeldung(const TEdit* e) {
     } else if (e == f.eloc) {
         feld = u"Locator";
         was = u"ist kein gültiger Locator.";
+    } else if (e == f.ecall) {
+        feld = u"Rufzeichen";
+        was = u"ist kein gültiges Rufzeichen.";
     } else {
         return String();
     }

@@ -1430,8 +1430,8 @@ void TLogEingabeAM::btnSpeichernClick(TObject*) {
         return;
     }
     if (!GueltigesCall(LEGet(2))) {
-        Messages().qkAchtung(Uebersetze(u"ungültige Daten"), Uebersetze(u"Rufzeichen") + u": \"" + Trim(LEGet(2)) + u"\" " +
-                                                                Uebersetze(u"ist kein gültiges Rufzeichen."));
+        // Named by the call field's caption, as the other refused values are, in one language.
+        Messages().qkAchtung(Uebersetze(u"ungültige Daten"), FeldMeldung(Felder.ecall));
         LEZusatzProt(u"LE Speichern out 6");
         if (Felder.ecall->CanFocus()) Felder.ecall->SetFocus();
         return;

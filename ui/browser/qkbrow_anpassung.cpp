@@ -481,7 +481,7 @@ void TqkBrow::AnpassungPanels() {
             const Integer altGroesse = c.Font().Size();
             c.Font().SetName(btnFooterSortListNeu->Font().Name());
             c.Font().SetSize(btnFooterSortListNeu->Font().Size());
-            sortHoehe = 2 * c.TextHeight(u"Wg") + H(4);
+            sortHoehe = 2 * c.TextHeight(u"Wg");
             c.Font().SetName(altName);
             c.Font().SetSize(altGroesse);
             if (footerpanelfestheight <= 0) footerpanelheight = std::max(footerpanelheight, sortHoehe);

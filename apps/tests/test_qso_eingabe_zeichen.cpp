@@ -4,6 +4,7 @@
 // longer than a field stores is not taken.
 #include "apps/start/korvane_start.h"
 
+#include "core/settings/setups.h"
 #include "entry/window/logeingabe.h"
 #include "entry/window/modul_le.h"
 #include "mainwin/window/modul_dispatcher.h"
@@ -179,6 +180,38 @@ TEST_F(QSOEingabeZeichen, TextsTheRecordCannotHoldAreRefusedWithAMessageAndKeptF
         EXPECT_NE(boxen[0].find(std::string("\"") + name + "\""), std::string::npos) << boxen[0];
     EXPECT_TRUE(f.ename->Focused());
     EXPECT_TRUE(Zeile("CALL", u"JA2AA").empty());
+}
+
+// With zeros shown slashed, the call shows a typed zero as "Ø" and stores "0"; in the name, the QTH
+// and the remarks "Ø" is a letter: a typed "Ø" and a typed "0" are stored as typed.
+TEST_F(QSOEingabeZeichen, WithSlashedZerosTheCallStoresZerosAndTheTextFieldsKeepWhatWasTyped) {
+    Setups().getWeitere()->MitNull = true;
+    le->NullAnzeigeAnwenden();
+    auto& f = le->Felder;
+    f.ecall->SetFocus();
+    kv::test::TippeText(f.ecall, u"LA0AA");
+    EXPECT_EQ(U8(f.ecall->Text()), U8(u"LA\u00D8AA")) << "the call shows its zero slashed";
+    struct Fall {
+        TqkEdit* feld;
+        Integer nr;  // the QSO field
+        const char16_t* text;
+    } const faelle[] = {
+        {f.ename, 19, u"\u00D8ystein 0"},
+        {f.eqth, 20, u"Fl\u00D8 10"},
+        {f.eremarks, 29, u"\u00D8 0 \u00D8"},
+    };
+    for (const Fall& c : faelle) {
+        c.feld->SetFocus();
+        Tippe(c.feld, c.text, 0, false);
+    }
+    f.ecall->SetFocus();
+    Pumpe();
+    for (const Fall& c : faelle) EXPECT_EQ(U8(c.feld->Text()), U8(c.text)) << c.nr << ": the field shows what was typed";
+    Speichere();
+    EXPECT_TRUE(boxen.empty()) << boxen.front();
+    EXPECT_EQ(Zeile("CALL", u"LA0AA"), std::vector<std::string>{"LA0AA"});
+    for (const Fall& c : faelle) EXPECT_EQ(U8(Feld(u"LA0AA", c.nr)), U8(c.text)) << c.nr;
+    Setups().getWeitere()->MitNull = false;
 }
 
 // A field takes no more characters than its stored value holds (253): the rest of a 300-character

@@ -204,6 +204,20 @@ TEST_F(QSOEingabeLogpane, TheSortButtonNamesTheOrderAndTheSearchFindsInItsForm) 
         EXPECT_EQ(PaneCalls(le), c.calls);
     }
     SaveFormScreenshot(haupt, u"logpane_suche_datum");
+    // The sort button's two-line caption is drawn whole in the low footer: the button stands
+    // inside the footer and is two text lines of its font high.
+    {
+        TqkBitBtn* k = b.btnFooterSortListNeu;
+        ASSERT_NE(k->Caption().find(u'|'), String::npos) << U8(k->Caption());
+        TControl* ug = k->Parent();
+        TCanvas& c = b.FooterPanel->Canvas();
+        c.Font().SetName(k->Font().Name());
+        c.Font().SetSize(k->Font().Size());
+        EXPECT_GE(k->Height(), 2 * c.TextHeight(u"Wg"));
+        EXPECT_GE(ug->Top(), 0);
+        EXPECT_LE(ug->Top() + ug->Height(), b.FooterPanel->ClientHeight());
+        EXPECT_LE(k->Top() + k->Height(), ug->ClientHeight());
+    }
     // The call order, chosen in the sort button's menu.
     Integer callOrdnung = -1;
     for (Integer i = 0; i < b.SortlistMenu->Items().Count(); ++i)

@@ -139,7 +139,7 @@ TEST_F(QSOEingabeWerte, TimesAreStoredAsTypedOrRefusedWithANoticeAndNothingStore
         kv::test::DrueckeTaste(feld, VK_DOWN);  // left towards the next field
         Pumpe();
         EXPECT_EQ(U8(feld->Text()), U8(c.gezeigt));
-        const std::string meldung = Meldung(le, feld, c.text, "ist keine gültige Uhrzeit (hh:mm oder hh:mm:ss).");
+        const std::string meldung = Meldung(le, feld, c.text, "is not a valid time (hh:mm or hh:mm:ss).");
         if (!c.timeOn) {
             EXPECT_EQ(boxen, std::vector<std::string>{meldung}) << "the notice when the field is left";
         } else {
@@ -187,24 +187,28 @@ TEST_F(QSOEingabeWerte, ImpossibleValuesAreRefusedNamingTheFieldAndTheTextIsKept
         Integer nr;            // the stored QSO field
         String gespeichert;
     } const faelle[] = {
-        {f.eDate, u"2026-02-30", "ist kein gültiges Datum (yyyy-mm-dd).", 0, {}},
-        {f.eDate, u"2026-13-45", "ist kein gültiges Datum (yyyy-mm-dd).", 0, {}},
-        {f.eDate, u"2026-3-4", "ist kein gültiges Datum (yyyy-mm-dd).", 0, {}},
-        {f.eDate, u"32", "ist kein gültiges Datum (yyyy-mm-dd).", 0, {}},
-        {f.eDate, u"0000-00-00", "ist kein gültiges Datum (yyyy-mm-dd).", 0, {}},
-        {f.eDate, u"1899-12-31", "ist kein gültiges Datum (yyyy-mm-dd).", 0, {}},
-        {f.eDate, u"2400-01-01", "ist kein gültiges Datum (yyyy-mm-dd).", 0, {}},
+        {f.eDate, u"2026-02-30", "is not a valid date (yyyy-mm-dd).", 0, {}},
+        {f.eDate, u"2026-13-45", "is not a valid date (yyyy-mm-dd).", 0, {}},
+        {f.eDate, u"2026-3-4", "is not a valid date (yyyy-mm-dd).", 0, {}},
+        {f.eDate, u"32", "is not a valid date (yyyy-mm-dd).", 0, {}},
+        {f.eDate, u"0000-00-00", "is not a valid date (yyyy-mm-dd).", 0, {}},
+        {f.eDate, u"1899-12-31", "is not a valid date (yyyy-mm-dd).", 0, {}},
+        {f.eDate, u"2400-01-01", "is not a valid date (yyyy-mm-dd).", 0, {}},
         {f.eDate, tag.c_str(), nullptr, 1, fuenfzehn.substr(8, 2) + u"." + fuenfzehn.substr(5, 2) + u"." + fuenfzehn.substr(0, 4)},
-        {f.efreq1, u"abc", "ist keine gültige Frequenz in MHz.", 0, {}},
-        {f.efreq1, u"144.300.5", "ist keine gültige Frequenz in MHz.", 0, {}},
-        {f.efreq1, u"-5", "ist keine gültige Frequenz in MHz.", 0, {}},
-        {f.efreq1, u"1e3", "ist keine gültige Frequenz in MHz.", 0, {}},
-        {f.efreq1, u"0", "ist keine gültige Frequenz in MHz.", 0, {}},
+        {f.efreq1, u"abc", "is not a valid frequency in MHz.", 0, {}},
+        {f.efreq1, u"144.300.5", "is not a valid frequency in MHz.", 0, {}},
+        {f.efreq1, u"-5", "is not a valid frequency in MHz.", 0, {}},
+        {f.efreq1, u"1e3", "is not a valid frequency in MHz.", 0, {}},
+        {f.efreq1, u"0", "is not a valid frequency in MHz.", 0, {}},
         {f.efreq1, u"7.074", nullptr, 18, u"7,074"},
-        {f.ersts, u"abc", "ist kein gültiger Rapport.", 0, {}},
-        {f.erstr, u"5999999", "ist kein gültiger Rapport.", 0, {}},
+        {f.ersts, u"abc", "is not a valid report.", 0, {}},
+        {f.erstr, u"5999999", "is not a valid report.", 0, {}},
         {f.erstr, u"-12", nullptr, 31, u"-12"},
-        {f.eloc, u"ZZ99ZZ", "ist kein gültiger Locator.", 0, {}},
+        {f.erstr, u"O", nullptr, 31, u"O"},
+        {f.ersts, u"RO", nullptr, 30, u"RO"},
+        {f.erstr, u"RRR", nullptr, 31, u"RRR"},
+        {f.ersts, u"OR", "is not a valid report.", 0, {}},
+        {f.eloc, u"ZZ99ZZ", "is not a valid locator.", 0, {}},
         {f.eloc, u"jo62qm", nullptr, 6, u"JO62QM"},
         {f.eloc, u"JO62QM12", nullptr, 6, u"JO62QM12"},
     };
@@ -305,9 +309,9 @@ TEST_F(QSOEingabeWerte, AQsoWithoutAValidCallIsNeverStored) {
         std::vector<std::string> beimVerlassen, beimSpeichern;
         int neueZeilen;
     } const faelle[] = {
-        {u"", {}, {"Kein Rufzeichen angegeben. Rufzeichen jetzt eintragen?", "QSO ohne Rufzeichen nicht möglich"}, 0},
-        {u"!!!", {"!!!: Präfix nicht gefunden"}, {"Rufzeichen: \"!!!\" ist kein gültiges Rufzeichen."}, 0},
-        {u"DL", {}, {"Rufzeichen: \"DL\" ist kein gültiges Rufzeichen."}, 0},
+        {u"", {}, {"No call sign given. Enter the call sign now?", "A QSO without a call sign is not possible"}, 0},
+        {u"!!!", {"!!!: Präfix nicht gefunden"}, {"Call: \"!!!\" is not a valid call sign."}, 0},
+        {u"DL", {}, {"Call: \"DL\" is not a valid call sign."}, 0},
         {u"DL1ABC", {}, {}, 1},
     };
     for (const Fall& c : faelle) {

@@ -586,6 +586,8 @@ void TLEWeitereDatenFormKV7::DatenInForm(const TLEWeitereDatenCtrlRec& rec) {
         eL[k]->SetVisible(rec.leL_v[k]);
     }
     panelLogZusatz->SetVisible(rec.panellogzusatz_v);
+    // The note takes no more than the entry's note, which knows what the logbook holds.
+    if (Ctrl && Ctrl->aowner) memoLogNotiz->SetMaxLength(Ctrl->aowner->Felder.memoLogNotiz->MaxLength());
     // A value that differs from the control fires its change event, which writes it back.
     for (const auto& [nr, c] : felder_) Setze(c, rec.Wert(nr));
     Setze(eBirth, rec.Wert(202));

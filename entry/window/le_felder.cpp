@@ -167,6 +167,7 @@ void TLEFelder::Baue(TComponent* owner, TWinControl* panel) {
     memoLogNotiz->SetName(u"memoLogNotiz");
     memoLogNotiz->SetParent(panel);
     memoLogNotiz->SetTag(66);
+    memoLogNotiz->SetMaxLength(kLELogNotizFeld66);  // until a QSO of a logbook is shown
     lmemoLogNotiz->SetFocusControl(memoLogNotiz);
     BaueCallDaten(owner, panel);
 }

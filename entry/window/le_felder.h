@@ -39,6 +39,10 @@ inline constexpr Integer kLEFelderM[10] = {51, 52, 53, 54, 55, 56, 79, 80, 81, 8
 // The most characters a QSO field's value holds in the logbook record (and in the call data); the
 // entry's fields take no more, and `LESet` cuts there (the log note excepted).
 inline constexpr Integer kLEFeldMaxZeichen = 253;
+// The log note keeps its first 250 characters in QSO field 66 and the rest in field 87, where the
+// logbook has that field: its memo takes no more than the logbook holds (a line break counts two).
+inline constexpr Integer kLELogNotizFeld66 = 250;
+inline constexpr Integer kLELogNotizMaxZeichen = kLELogNotizFeld66 + kLEFeldMaxZeichen;
 
 class TLEFelder {
 public:

@@ -97,14 +97,16 @@ bool FrequenzGueltig(const String& eingabe) {
 }
 
 // A report: readability, strength (N for 9) and tone with a letter for the kind of tone and "+"
-// with the decibels over S9 ("59", "599", "5NN", "59A", "59+20"), or the decibels of the digital
-// modes ("-12", "+05", "R-07"). An exchange after a blank ("599 001") is not part of the report.
+// with the decibels over S9 ("59", "599", "5NN", "59A", "59+20"), the decibels of the digital
+// modes ("-12", "+05", "R-07"), or the letter reports of moonbounce ("O", "OOO", "RO", "RRR").
+// An exchange after a blank ("599 001") is not part of the report.
 bool RSTGueltig(const String& eingabe) {
     String t = Bereinigt(eingabe);
     if (t.empty()) return true;
     for (auto& c : t) c = Gross(c);
     const size_t blank = t.find(u' ');
     if (blank != String::npos) t.resize(blank);
+    if (t == u"O" || t == u"OOO" || t == u"RO" || t == u"RRR") return true;
     size_t p = t[0] == u'R' && t.size() > 1 && (t[1] == u'+' || t[1] == u'-') ? 1 : 0;
     if (t[p] == u'+' || t[p] == u'-') {
         const size_t n = t.size() - p - 1;
@@ -218,6 +220,9 @@ String TLogEingabeAM::FeldMeldung(const TEdit* e) {
     } else if (e == f.eloc) {
         feld = u"Locator";
         was = u"ist kein gültiger Locator.";
+    } else if (e == f.ecall) {
+        feld = u"Rufzeichen";
+        was = u"ist kein gültiges Rufzeichen.";
     } else {
         return String();
     }

@@ -230,8 +230,10 @@ void TLogEingabeAM::BaueFeldKlick() {
 void TLogEingabeAM::NullAnzeigeAnwenden() {
     TLEFelder& f = Felder;
     const bool an = oSetups && Setups().getWeitere()->MitNull;
-    for (TqkEdit* e : {f.ecall, f.eqslvia, f.eremarks, f.eexcall, f.edok_, f.eLDK_, f.eloc, f.emf, f.edig, f.eagcw})
+    // The remarks are text, where "Ø" is a letter: they show and keep what is typed.
+    for (TqkEdit* e : {f.ecall, f.eqslvia, f.eexcall, f.edok_, f.eLDK_, f.eloc, f.emf, f.edig, f.eagcw})
         if (e) e->MitNull = an;
+    if (f.eremarks) f.eremarks->MitNull = false;
     for (size_t i = 0; i < 10; ++i) {
         if (f.eL[i]) f.eL[i]->MitNull = an;
         if (f.eM[i]) f.eM[i]->MitNull = an;

@@ -941,7 +941,11 @@ void TLogEingabeAM::QSOinEditor(bool auchCall) {
     f.eITU_Wert->SetText(LEGet(21));
     const String via = LEGet(36);
     if (via.size() != 1) f.eqslvia->SetText(via);
-    f.memoLogNotiz->SetText(LEGet(66));
+    // The whole note, as far as the logbook holds it: field 66 and, where it has it, field 87.
+    TdbProject* notizLog = aktdbProjectLE();
+    const bool notizRest = notizLog && notizLog->GlobCNr2Feldindex(87) > 0;
+    f.memoLogNotiz->SetMaxLength(notizRest ? kLELogNotizMaxZeichen : kLELogNotizFeld66);
+    f.memoLogNotiz->SetText(notizRest ? LEGet(66) + LEGet(87) : LEGet(66));
     CallDatenInEditor();
     // The note page's tab tells of notes the QSO or the call has.
     if (tabWeitereNotiz) {
@@ -1434,8 +1438,8 @@ void TLogEingabeAM::btnSpeichernClick(TObject*) {
         return;
     }
     if (!GueltigesCall(LEGet(2))) {
-        Messages().qkAchtung(Uebersetze(u"ungültige Daten"), Uebersetze(u"Rufzeichen") + u": \"" + Trim(LEGet(2)) + u"\" " +
-                                                                Uebersetze(u"ist kein gültiges Rufzeichen."));
+        // Named by the call field's caption, as the other refused values are, in one language.
+        Messages().qkAchtung(Uebersetze(u"ungültige Daten"), FeldMeldung(Felder.ecall));
         LEZusatzProt(u"LE Speichern out 6");
         if (Felder.ecall->CanFocus()) Felder.ecall->SetFocus();
         return;

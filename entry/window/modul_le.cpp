@@ -14,6 +14,7 @@
 #include "tables/ref/protocol_service.h"
 #include "tables/projects/project_list.h"
 #include "ui/rightpanel/geraete_hooks.h"
+#include "ui/rightpanel/rechts_ctrl_basis.h"
 
 TKVModulLEFkt* oKVModulLEFkt = nullptr;
 TLogEingabeAM* LogEingabeAMKlein = nullptr;
@@ -54,6 +55,14 @@ void TKVModulLEFkt::entferne(bool gross, bool klein) {
     for (TLogEingabeAM* w : {g, k})
         if (w) w->BeendeLEThreads();
     if (!StoppeLEThreads(3000) && oProtSS) oProtSS->ssProt(u"LE threads still running after 3000 ms");
+    // The main window's side panel lets go of the shared window's panel elements before they go.
+    if (g && rechtsVomFenster_) {
+        rechtsVomFenster_ = false;
+        if (auto* r = dynamic_cast<TRechtsCtrlBasis*>(g->RechtsCtrl())) {
+            r->ResetArr(true);
+            r->Clear();
+        }
+    }
     for (TLogEingabeAM** w : {&kvlogeingabeam, &LogeingabeForm}) {
         if (!*w || (*w != g && *w != k)) continue;
         TLogEingabeAM* f = *w;
@@ -282,7 +291,8 @@ void TKVModulLEFkt::DoFormKeyDownHaupttab(TObject* Sender, Word& Key, TShiftStat
 }
 
 bool TKVModulLEFkt::DoFormInitRechtsCtrlHaupttab() {
-    if (!oSetups || !Setups().KV7Fkt(eKV7FktRechts) || !kvlogeingabeam || !kvlogeingabeam->aktiv) return false;
+    rechtsVomFenster_ = oSetups && Setups().KV7Fkt(eKV7FktRechts) && kvlogeingabeam && kvlogeingabeam->aktiv;
+    if (!rechtsVomFenster_) return false;
     kvlogeingabeam->DoFormInitRechtsCtrl();
     return true;
 }

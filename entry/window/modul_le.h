@@ -78,6 +78,9 @@ private:
     bool veraltetKlein(TdbProject* p, enumShowLogWas was) const;
     // Frees the kept windows (gross: the shared one, klein: the small one) after their threads ended.
     void entferne(bool gross = true, bool klein = true);
+    // The main window's side panel was last built by the shared window: it holds the elements of
+    // that window's panel, which go before the window does.
+    bool rechtsVomFenster_ = false;
 };
 
 extern TKVModulLEFkt* oKVModulLEFkt;

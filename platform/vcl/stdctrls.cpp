@@ -11,8 +11,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -333,8 +336,85 @@ void TEdit::DoEnter() {
 // ---------------------------------------------------------------------------------------------
 // TMemo
 
+namespace {
+
+// The memo's edit with its length limit: what the user types, pastes or composes goes in only as
+// far as the limit allows (a paste keeps its first characters that fit); a text the program
+// sets is never cut. Lengths count as the memo's Text does: a line break is two characters.
+class MemoEdit : public QPlainTextEdit {
+public:
+    // The memo owns the edit and outlives every event the edit receives.
+    explicit MemoEdit(const TMemo& memo) : memo_(memo) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (memo_.MaxLength() > 0 && !isReadOnly()) {
+            const bool zeile = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+            const QString t = zeile ? QString(u'\n') : e->text();
+            if (zeile || (!t.isEmpty() && t[0].isPrint() && !(e->modifiers() & Qt::ControlModifier))) {
+                if (Laenge(t) > Frei()) {
+                    e->accept();  // refused: the memo is full
+                    return;
+                }
+            }
+        }
+        QPlainTextEdit::keyPressEvent(e);
+    }
+    void insertFromMimeData(const QMimeData* d) override {
+        if (memo_.MaxLength() <= 0 || !d || !d->hasText()) return QPlainTextEdit::insertFromMimeData(d);
+        QString t = d->text();
+        t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        t.replace(u'\r', u'\n');
+        const QString passt = Anfang(t, Frei());
+        if (!passt.isEmpty()) insertPlainText(passt);
+    }
+    void inputMethodEvent(QInputMethodEvent* e) override {
+        if (memo_.MaxLength() > 0 && !e->commitString().isEmpty()) {
+            const QString passt = Anfang(e->commitString(), Frei());
+            if (passt != e->commitString()) {
+                QInputMethodEvent kurz(e->preeditString(), e->attributes());
+                kurz.setCommitString(passt, e->replacementStart(), e->replacementLength());
+                return QPlainTextEdit::inputMethodEvent(&kurz);
+            }
+        }
+        QPlainTextEdit::inputMethodEvent(e);
+    }
+
+private:
+    static Integer Laenge(const QString& s) {
+        return Integer(s.size() + s.count(u'\n') + s.count(QChar(0x2029)));
+    }
+    // The places left for an insertion that replaces the selection.
+    Integer Frei() const {
+        const Integer auswahl = Laenge(textCursor().selectedText());
+        return memo_.MaxLength() - (Laenge(toPlainText()) - auswahl);
+    }
+    // The longest start of t that takes at most n places.
+    static QString Anfang(const QString& t, Integer n) {
+        Integer belegt = 0;
+        int i = 0;
+        for (; i < t.size(); ++i) {
+            const Integer z = t[i] == u'\n' ? 2 : 1;
+            if (belegt + z > n) break;
+            // A surrogate pair goes in whole or not at all.
+            if (t[i].isHighSurrogate() && i + 1 < t.size()) {
+                if (belegt + 2 > n) break;
+                belegt += 2;
+                ++i;
+                continue;
+            }
+            belegt += z;
+        }
+        return t.left(i);
+    }
+
+    const TMemo& memo_;
+};
+
+}  // namespace
+
 TMemo::TMemo(TComponent* AOwner) : TWinControl(AOwner), lines_(std::make_unique<TStringList>()) {
-    auto* e = new QPlainTextEdit;
+    auto* e = new MemoEdit(*this);
     ControlImpl::SetWidget(this, e);
     color_ = clWindow;
     ColorChanged();

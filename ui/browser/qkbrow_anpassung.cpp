@@ -472,6 +472,20 @@ void TqkBrow::AnpassungPanels() {
         }
 
         // Step 11: apply.
+        // A two-line sort caption ("Sortieren nach:|Datum") takes two text lines: the footer and
+        // the button's underlay are at least that high, so that the caption is drawn whole.
+        Integer sortHoehe = 0;
+        if (ug->Visible() && btnFooterSortListNeu->Caption().find(u'|') != String::npos) {
+            TCanvas& c = FooterPanel->Canvas();
+            const String altName = c.Font().Name();
+            const Integer altGroesse = c.Font().Size();
+            c.Font().SetName(btnFooterSortListNeu->Font().Name());
+            c.Font().SetSize(btnFooterSortListNeu->Font().Size());
+            sortHoehe = 2 * c.TextHeight(u"Wg");
+            c.Font().SetName(altName);
+            c.Font().SetSize(altGroesse);
+            if (footerpanelfestheight <= 0) footerpanelheight = std::max(footerpanelheight, sortHoehe);
+        }
         FooterPanel->SetHeight(footerpanelheight);
         if (ug->Muster() != FooterPanel->Muster()) ug->SetMuster(FooterPanel->Muster());
         if (schema == eFarbschemaBuntKV7) {
@@ -486,7 +500,14 @@ void TqkBrow::AnpassungPanels() {
             btnFooterSortListNeu->zeigehauptuntergrund_startseiten =
                 MinSchalterVisible ? eButtonUntergrund_LoescheRahmenP : eButtonUntergrund__None;
         }
-        if (ug->Align() == alNone && Wsort > 0) ug->SetBounds(ugs.l, ugs.t, Wsort, ugs.h);
+        if (ug->Align() == alNone && Wsort > 0) {
+            if (sortHoehe > 0) {
+                ug->SetAutoSize(false);
+                ugs.h = std::min(sortHoehe, footerpanelheight);
+                ugs.t = std::max<Integer>(0, (footerpanelheight - ugs.h) / 2);
+            }
+            ug->SetBounds(ugs.l, ugs.t, Wsort, ugs.h);
+        }
         btnFooterSortListNeu->SetHeight(ug->ClientHeight());
         SortLabel->SetVisible(sl.shown);
         if (sl.shown && sl.w > 0) SortLabel->SetBounds(sl.l, sl.t, sl.w, SortLabel->Height());

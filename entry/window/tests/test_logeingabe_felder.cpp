@@ -67,6 +67,10 @@ TEST_F(LogEingabeTest, FieldAccessCutsLongTextsAndKeepsShortQslRoutes) {
     const String notiz = String(250, u'n') + String(30, u'r');
     w->LESet(66, notiz);
     EXPECT_EQ(w->LEGet(66) + w->LEGet(87), notiz);
+    // The memo shows the whole note and takes no more than both fields hold.
+    w->QSOinEditor(false);
+    EXPECT_EQ(w->Felder.memoLogNotiz->Text(), notiz);
+    EXPECT_EQ(w->Felder.memoLogNotiz->MaxLength(), 250 + 253);
     // A one-character QSL route in the record leaves the field as it is.
     w->Felder.eqslvia->SetText(u"DL9XYZ");
     w->LESet(36, u"Y");

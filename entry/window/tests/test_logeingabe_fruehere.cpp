@@ -52,7 +52,7 @@ TEST_F(LogEingabeFruehereTest, ACallWithQuoteAndPercentMatchesNothingElseAndHarm
     Speichere({{&TLEFelder::ecall, "DL1ZQ"}, {&TLEFelder::ename, "Other"}});
     achtung.clear();
     Speichere({{&TLEFelder::ecall, "DL1'%"}, {&TLEFelder::ename, "Quote"}});
-    EXPECT_EQ(achtung, std::vector<std::string>{"Rufzeichen: \"DL1'%\" ist kein gültiges Rufzeichen."});
+    EXPECT_EQ(achtung, std::vector<std::string>{"Call: \"DL1'%\" is not a valid call sign."});
     w->btnLEClearClick(w->btnLEClear);
     EXPECT_EQ(w->ZaehleEintraege_FuelleBRec(u"DL1%", u"DL1%"), 0);
     EXPECT_EQ(w->ZaehleEintraege_FuelleBRec(u"DL1Z%", u"DL1Z%"), 0);

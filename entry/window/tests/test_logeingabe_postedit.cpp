@@ -82,7 +82,7 @@ TEST_F(LogEingabeTest, AFrequencyOutsideTheBandsWarnsOnlyWithThePlausibilityChec
         Oeffne();
         Tippe(w->Felder.efreq1, "15.5");
         Verlasse(*w);
-        EXPECT_EQ(achtung, plaus ? std::vector<std::string>{"Frequenz außerhalb Radioamateurband"} : std::vector<std::string>{});
+        EXPECT_EQ(achtung, plaus ? std::vector<std::string>{"Frequency outside the amateur radio bands"} : std::vector<std::string>{});
         EXPECT_EQ(w->Felder.efreq1->Text(), u"15,5000");  // the value stays
         w.reset();
     }

@@ -69,7 +69,7 @@ TEST_F(LogEingabeTest, AQsoWithoutCallIsNeverStored) {
         Integer antwort;
         std::vector<std::string> hinweise;
     };
-    for (const Fall& fall : {Fall{mrYes, {}}, Fall{mrCancel, {}}, Fall{mrNo, {"QSO ohne Rufzeichen nicht möglich"}}}) {
+    for (const Fall& fall : {Fall{mrYes, {}}, Fall{mrCancel, {}}, Fall{mrNo, {"A QSO without a call sign is not possible"}}}) {
         SCOPED_TRACE(fall.antwort);
         fragen.clear();
         achtung.clear();
@@ -77,7 +77,7 @@ TEST_F(LogEingabeTest, AQsoWithoutCallIsNeverStored) {
         Oeffne();
         Tippe(w->Felder.ename, "Otto");
         F10(w->Felder.ename);
-        EXPECT_EQ(fragen, std::vector<std::string>{"Kein Rufzeichen angegeben. Rufzeichen jetzt eintragen?"});
+        EXPECT_EQ(fragen, std::vector<std::string>{"No call sign given. Enter the call sign now?"});
         EXPECT_EQ(achtung, fall.hinweise);
         EXPECT_EQ(Zeilen(), alteAnzahl_);
         if (fall.antwort == mrYes) EXPECT_EQ(w->ActiveControl(), w->Felder.ecall);
@@ -102,7 +102,7 @@ TEST_F(LogEingabeTest, TheOwnCallIsRefusedUnlessItIsAMaintenanceCall) {
         Tippe(w->Felder.ecall, "DK5XY/P");
         F10(w->Felder.ecall);
         if (!wartung) {
-            EXPECT_EQ(achtung, std::vector<std::string>{"QSO mit eigenem Rufzeichen nicht möglich"});
+            EXPECT_EQ(achtung, std::vector<std::string>{"A QSO with your own call sign is not possible"});
             EXPECT_EQ(Zeilen(), alteAnzahl_);
             EXPECT_EQ(w->Felder.ecall->Text(), u"DK5XY/P");
             // Saving every tab skips it silently.

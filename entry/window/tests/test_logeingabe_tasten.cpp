@@ -422,7 +422,7 @@ TEST_F(LogEingabeTest, TheSlashedZeroFollowsEachFieldsFlagAndTheQsoStoresTheDigi
     };
     const std::vector<Fall> faelle = {
         {[](TLEFelder& f) { return f.eloc; }, 6, "JO30", "JO3\xC3\x98"},
-        {[](TLEFelder& f) { return f.eremarks; }, 29, "R0 A", "R\xC3\x98 A"},
+        {[](TLEFelder& f) { return f.eremarks; }, 29, "R0 A", ""},  // text: "Ø" is a letter there
         {[](TLEFelder& f) { return f.especial; }, 38, "S10", "S1\xC3\x98"},
         {[](TLEFelder& f) { return f.eqslvia; }, 36, "DL0QSL", "DL\xC3\x98QSL"},
         {[](TLEFelder& f) { return f.ename; }, 19, "Nr0", ""},

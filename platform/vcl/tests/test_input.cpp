@@ -1,5 +1,6 @@
 // Clicks and keys synthesised on the real widgets.
 #include "common/vcl_test_support.h"
+#include "platform/vcl/clipbrd.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/qt/vcl_qt.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QComboBox>
@@ -214,6 +216,50 @@ TEST_F(InputTest, EnterAndEscapeGoToDefaultAndCancelButtons) {
     EXPECT_EQ(memo->Lines().Count(), 2);
     EXPECT_EQ(memo->Lines()[1], u"b");
     EXPECT_EQ(memo->Text(), u"a\r\nb");
+}
+
+// A memo with a length limit takes typed, pasted and composed text only as far as the limit goes (a
+// line break counts two, as in its Text); a longer text set by the program stays whole, and
+// deleting in it works while typing is refused.
+TEST_F(InputTest, AMemosLengthLimitRefusesTypingAndPastingBeyondItAndCutsNothing) {
+    auto* memo = new TMemo(form.get());
+    memo->SetParent(form.get());
+    memo->SetBounds(10, 80, 200, 100);
+    memo->SetMaxLength(8);
+    memo->SetFocus();
+    for (const char* c : {"a", "b", "c", "d", "e", "f"}) Key(memo, Qt::Key_A, c);
+    Key(memo, Qt::Key_Return, "\r");  // 6 + 2
+    Key(memo, Qt::Key_X, "x");         // refused
+    EXPECT_EQ(memo->Text(), u"abcdef\r\n");
+    // A selection that is replaced makes room for what replaces it.
+    memo->SetSelStart(0);
+    memo->SetSelLength(2);
+    Key(memo, Qt::Key_Z, "z");
+    EXPECT_EQ(memo->Text(), u"zcdef\r\n");
+    // A paste keeps its first characters that fit.
+    Clipboard()->SetAsText(u"123456");
+    memo->SetSelStart(1);
+    memo->SetSelLength(0);
+    Key(memo, Qt::Key_V, "\x16", Qt::ControlModifier);
+    EXPECT_EQ(memo->Text(), u"z1cdef\r\n");
+    // Composed text likewise.
+    QInputMethodEvent ime;
+    ime.setCommitString(QStringLiteral("\u00E9\u00E8"));
+    memo->SetSelStart(0);
+    QApplication::sendEvent(memo->impl().widget, &ime);
+    EXPECT_EQ(memo->Text(), u"z1cdef\r\n");
+    // The program's longer text stays; typing into it is refused, deleting is not.
+    memo->SetText(u"0123456789");
+    memo->SetSelStart(10);
+    Key(memo, Qt::Key_A, "a");
+    EXPECT_EQ(memo->Text(), u"0123456789");
+    Key(memo, Qt::Key_Backspace, "\b");
+    EXPECT_EQ(memo->Text(), u"012345678");
+    // Without a limit the memo takes everything.
+    memo->SetMaxLength(0);
+    Key(memo, Qt::Key_A, "a");
+    Key(memo, Qt::Key_A, "a");
+    EXPECT_EQ(memo->Text(), u"012345678aa");
 }
 
 TEST_F(InputTest, AltAndTheLabelsLetterFocusesItsControl) {

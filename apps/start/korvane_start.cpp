@@ -11,6 +11,7 @@
 #include "foundation/dictionary.h"
 #include "foundation/folder_list.h"
 #include "foundation/foundation_modules.h"
+#include "log/list/list_modules.h"
 #include "foundation/global_routines.h"
 #include "foundation/message_boxes.h"
 #include "foundation/program_folder.h"
@@ -85,7 +86,8 @@ std::vector<TModulListe> KorvaneBibliotheken() {
             TablesSetupModule(),    TablesQSOModule(),      TablesColumnsModule(),  TablesProjectsModule(),
             TablesSmallModule(),    UiWidgetsModule(),      UiLayoutModule(),        UiMenusModule(),
             UiListsModule(),        UiReftablesModule(),    UiRightpanelModule(),   MainwinWindowModule(),
-            EntryWindowModule(),    EntryPanesModule(),     EntryLayoutModule(),    EntrySettingsModule()};
+            EntryWindowModule(),    EntryPanesModule(),     EntryLayoutModule(),    EntrySettingsModule(),
+            LogListModule()};
 }
 
 void KorvaneModuleStart() {

@@ -13,6 +13,7 @@
 #include "platform/rtl/mainthread.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
+#include "platform/vcl/dbgrids.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/input_sim.h"
 #include "tables/projects/project.h"
@@ -152,6 +153,56 @@ TEST_F(LogListe, TheEntrysLogPaneShowsTheLogListNarrowsToATypedCallAndStandsOnTh
     }
     b.ChangebrLayout(ebrLayoutLang, 0, b.BrowID, true);
     Pumpe();
+
+    // A title dragged onto the one before it in the pane's grid: the column stays moved after
+    // the program ends and starts again.
+    TDBGrid* g = b.DatenGrid();
+    ASSERT_NE(g, nullptr);
+    const Integer ind = (g->Options() & dgIndicator) ? 1 : 0;
+    const Integer erste = ind + 1;  // after the flag column
+    ASSERT_GT(g->Columns().Count(), erste + 1 - ind);
+    const String zweite = g->Columns().Items(erste + 1 - ind)->Title().Caption;
+    const TRect von = g->CellRect(erste + 1, 0), nach = g->CellRect(erste, 0);
+    kv::test::DrueckeMaus(g, von.Left + von.Width() / 2, von.Top + 3);
+    kv::test::ZieheMaus(g, nach.Left + nach.Width() / 2, nach.Top + 3);
+    kv::test::LasseMausLos(g, nach.Left + nach.Width() / 2, nach.Top + 3);
+    Pumpe();
+    ASSERT_EQ(U8(g->Columns().Items(erste - ind)->Title().Caption), U8(zweite));
+    const Integer nr = logbuch->autore();
+    const Integer vorne = logbuch->SpaltenNr2GlobCNr(1, eLbLog, true);
+    const TMessageDialogHooks boxenHooks = MessageDialogHooks();
+    d.FreigebeHauptfenster();
+    d.FreigebeHauptfenster = nullptr;
+    KorvaneModuleEnde();
+    KorvaneModuleStart();
+    SetMessageDialogHooks(boxenHooks);
+    kvtest::PasswoerterImSpeicher(passwoerter);
+    ASSERT_TRUE(KorvaneDatenOeffnen());
+    d = KorvaneBlockDienste();
+    ASSERT_TRUE(d.ErzeugeHauptfenster());
+    haupt = KVHauptWin();
+    haupt->Show();
+    Pumpe();
+    logbuch = Projecte().getAktProject();
+    ASSERT_NE(logbuch, nullptr);
+    ASSERT_EQ(logbuch->autore(), nr);
+    EXPECT_EQ(logbuch->SpaltenNr2GlobCNr(1, eLbLog, true), vorne);
+    TLogEingabeAM& le2 = Oeffne();
+    TqkBrow& b2 = *Pane(le2)->BrowZuvuzev;
+    if (b2.brLayout != ebrLayoutLang) b2.ChangebrLayout(ebrLayoutLang, 0, b2.BrowID, true);
+    Pumpe();
+    TDBGrid* g2 = b2.DatenGrid();
+    ASSERT_NE(g2, nullptr);
+    ASSERT_GT(g2->Columns().Count(), erste - ind);
+    EXPECT_EQ(U8(g2->Columns().Items(erste - ind)->Title().Caption), U8(zweite));
+    // The calculated columns are filled after the new start too.
+    TDataSet* ds2 = b2.GetDataSet();
+    ASSERT_TRUE(ds2 && ds2->Active());
+    ds2->First();
+    TField* call2 = ds2->FindField(u"Call.");
+    ASSERT_NE(call2, nullptr);
+    EXPECT_FALSE(Trim(call2->AsString()).empty()) << (b2.sperrecalcfields ? "blocked" : "") << " " << (b2.OnCalcFields ? "set" : "unset");
+    SaveFormScreenshot(haupt, u"logliste_pane_spalte_verschoben");
 }
 
 }  // namespace

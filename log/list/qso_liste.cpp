@@ -123,6 +123,8 @@ TDatenQSOBrowPrimCtrl::TDatenQSOBrowPrimCtrl(Integer id, TqkBrow* b, bool Uebern
         }
         brow->Datenzugriff_gesperrt = gesperrt;
     }
+    // Lists 39 and 41: the user may move the columns.
+    if (id == 39 || id == 41) VerbindeSpaltenVerschieben();
 }
 
 TDatenQSOBrowPrimCtrl::~TDatenQSOBrowPrimCtrl() {
@@ -132,6 +134,7 @@ TDatenQSOBrowPrimCtrl::~TDatenQSOBrowPrimCtrl() {
         ProtokolliereAusnahme(u"TDatenQSOBrowPrimCtrl.Destroy");
     }
     if (brow) {
+        TrenneSpaltenVerschieben();
         if (auto* dl = dynamic_cast<TqkBrowDBListe*>(brow->BrowDBListeCtrl.get()); dl && dl->Grid && malerAlt_)
             dl->Grid->OnPaintPanel = malerAlt_;
         brow->OnBrowEditorModusSave = nullptr;
@@ -278,8 +281,8 @@ void TDatenQSOBrowPrimCtrl::reinit(Integer id, String& caption, String& AnzEintr
         brow->InitBrowser(id, dbQSOBrow, static_cast<Word>(key), nullptr, false, lk, hk, !ohneSuche, SkalForm, reinitfields,
                           false, true, true);
     }
-    if (LegeRechenfelderAn())
-        if (TDataSet* ds = brow->GetDataSet(); ds && ds->Active()) ds->Refresh();
+    if (LegeRechenfelderAn(brow->lwHeader, brow->FDFelder))
+        if (TDataSet* ds = brow->BrowDBGridCtrl->GetDataSet(); ds && ds->Active()) ds->Refresh();
 
     // The count text.
     Integer n = 0;
@@ -350,8 +353,9 @@ void TDatenQSOBrowPrimCtrl::reinit(Integer id, String& caption, String& AnzEintr
 // =============================================================================================
 // Calculated columns
 
-bool TDatenQSOBrowPrimCtrl::LegeRechenfelderAn() {
-    TFDQuery* q = brow ? Abfrage(brow->GetDataSet()) : nullptr;
+bool TDatenQSOBrowPrimCtrl::LegeRechenfelderAn(const String& kopf, const String& felder) {
+    // The data grid's own query, also while another display is shown.
+    TFDQuery* q = brow && brow->BrowDBGridCtrl ? Abfrage(brow->BrowDBGridCtrl->GetDataSet()) : nullptr;
     if (!q || !dbProjectFest) return false;
     bool neu = false;
     try {
@@ -362,7 +366,6 @@ bool TDatenQSOBrowPrimCtrl::LegeRechenfelderAn() {
             neu = true;
         };
         // Every title of the header names its field: a pair of the field list or the title itself.
-        const String& kopf = brow->FDHeader.empty() ? brow->lwHeader : brow->FDHeader;
         size_t von = 0;
         while (von < kopf.size()) {
             size_t bis = kopf.find(u';', von);
@@ -370,7 +373,7 @@ bool TDatenQSOBrowPrimCtrl::LegeRechenfelderAn() {
             String t;
             for (Char c : kopf.substr(von, bis - von))
                 if (c != u' ') t += c;
-            const String f = FeldAusFeldliste(t);
+            const String f = FeldAusFeldliste(t, felder);
             anlegen(f.empty() ? t : f);
             von = bis + 1;
         }

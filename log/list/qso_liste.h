@@ -77,6 +77,15 @@ public:
     void Suche() override;
     void Setup() override;
 
+    // Moves the column at list position von (1..52) to nach in the list kind's stored column
+    // order and tells all windows; true when the order was stored.
+    bool VerschiebeSpalte(Integer von, Integer nach);
+    // The entry points of the data grid (no refresh) and of the data list's header (refresh).
+    void SpalteVerschoben(Integer von, Integer nach, bool auffrischen);
+    Integer GridSpalteZuPosition(Integer gridspalte);
+    // Saves the list state under the list's number.
+    void SchreibeSpalten() override;
+
     // Clean-up: stores key and widths into the logbook; with mitDB also frees the row tables.
     void Aufraeumen(bool mitDB);
     void EntferneDBFelder(bool auchqso);
@@ -105,13 +114,16 @@ protected:
     // Which list column a header names: its global column, 0 when none.
     Integer HeaderZuGlobCNr(const String& Header, bool fuerSpeichern);
     // The field name the list's field list gives for a caption (empty when none).
-    String FeldAusFeldliste(const String& Header) const;
+    String FeldAusFeldliste(const String& Header, const String& felder) const;
     // The caption of a global column as the header shows it.
     String KopfName(Integer g);
+    void VerbindeSpaltenVerschieben();
+    void TrenneSpaltenVerschieben();
     // The fixed room left of a panel's texts (wider with the flag column).
     Integer LinkerRand();
-    // Adds the calculated fields of the data grid's columns that the table does not hold.
-    bool LegeRechenfelderAn();
+    // Adds to the data grid's query the calculated fields of a header's titles that the table
+    // does not hold; true when one was added.
+    bool LegeRechenfelderAn(const String& kopf, const String& felder);
     // Width array of the list kind (null for the kinds without one); the record is packed, so
     // its elements are read and written through BreiteLesen/BreiteSchreiben.
     void* Breiten(TLZuvuzev& ll);

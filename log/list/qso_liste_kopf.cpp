@@ -110,9 +110,7 @@ String TDatenQSOBrowPrimCtrl::KopfName(Integer g) {
     return c;
 }
 
-String TDatenQSOBrowPrimCtrl::FeldAusFeldliste(const String& Header) const {
-    if (!brow) return {};
-    const String& fl = brow->FDFelder;
+String TDatenQSOBrowPrimCtrl::FeldAusFeldliste(const String& Header, const String& fl) const {
     const String h = Trim(Header);
     if (h.empty()) return {};
     size_t p = String::npos;
@@ -219,9 +217,11 @@ void TDatenQSOBrowPrimCtrl::DoBrowSetHeaderFooter() {
     } else if (brow->brLayout == ebrLayoutIcons) {
         kopf = Pad(u"Call / Datum / UTC", 30);
     }
+    // The calculated fields exist before the grid's query opens with the new header.
+    const bool neu = LegeRechenfelderAn(kopf, felder);
     brow->SetHeaderFooter(kopf, String(), keys, formate, felder);
-    if (LegeRechenfelderAn())
-        if (TDataSet* ds = brow->GetDataSet(); ds && ds->Active()) ds->Refresh();
+    if (neu && brow->BrowDBGridCtrl)
+        if (TDataSet* ds = brow->BrowDBGridCtrl->GetDataSet(); ds && ds->Active()) ds->Refresh();
 }
 
 // =============================================================================================

@@ -59,7 +59,7 @@ Integer TDatenQSOBrowPrimCtrl::DoBrowColWidths(Integer i, bool formskaliert) {
 Integer TDatenQSOBrowPrimCtrl::HeaderZuGlobCNr(const String& Header, bool fuerSpeichern) {
     if (!dbProjectFest) return 0;
     const String h = Trim(Header);
-    const String feld = FeldAusFeldliste(h);
+    const String feld = FeldAusFeldliste(h, brow->FDFelder);
     for (Integer pos = 1; pos <= 52; ++pos) {
         const Integer g = dbProjectFest->SpaltenNr2GlobCNr(pos, eLbWas, true);
         if (g <= 0) return 0;

@@ -4,6 +4,7 @@
 
 #include "core/settings/setups.h"
 #include "platform/db/db_query.h"
+#include "platform/vcl/dbgrids.h"
 #include "storage/project/project_records.h"
 #include "tables/calls/call_table.h"
 #include "tables/prefix/prefix_finder.h"

@@ -82,6 +82,8 @@ protected:
         brow->OnSuchFeld2KeyStr = [c] { return c->DoBrowSuchFeld2KeyStr(); };
         brow->OnBrowColWidths = [c](Integer i) { return c->DoBrowColWidths(i, false); };
         Neu(id);
+        // A list state stored by an earlier test may name another layout: the tests start long.
+        if (brow->brLayout != ebrLayoutLang) brow->ChangebrLayout(ebrLayoutLang, 0, brow->BrowID, false);
         form->Show();
         kv::test::ListeWarte(50);
         return *ctrl;

@@ -4,6 +4,9 @@
 
 #include "foundation/dictionary.h"
 #include "foundation/screen_service.h"
+#include "mainwin/window/program_messages.h"
+#include "platform/vcl/dbgrids.h"
+#include "platform/vcl/input_sim.h"
 #include "storage/project/project_records.h"
 #include "ui/lists/dbliste.h"
 #include "ui/rightpanel/statistik_rolle.h"
@@ -143,6 +146,52 @@ TEST_F(QSOListeZellen, TheDataListPaintsThePanelsFromTheLogbooksColumns) {
     } const faelle[] = {{u"3-12", 3, true}, {u"3-12", 12, true}, {u"3-12", 1, false}, {u"3-1", 1, true}, {u"6-36", 36, true},
                         {u"6-36", 3, false}, {u"13", 3, false}};
     for (const Fall& c : faelle) EXPECT_EQ(TDatenQSOBrowPrimCtrl::FeldFett(c.liste, c.key, 7), c.fett) << U8(c.liste) << " " << c.key;
+}
+
+}  // namespace
+
+namespace {
+
+// A column moved in the log list goes into the logbook's column order and every window hears of
+// it; the award evaluation's total list has no order of its own and stores nothing; a drag of a
+// title in the data grid moves its column the same way.
+TEST_F(QSOListeZellen, AMovedColumnIsStoredInTheLogbooksOrderAndAnnounced) {
+    Schreibe({{u"DL1AB", u"2024-01-01"}});
+    Liste(41);
+    std::vector<WPARAM> meldungen;
+    form->SetMessageHandler(WMLERechtsAktualisieren, [&](TMessage& m) { meldungen.push_back(m.WParam); });
+    auto folge = [&] {
+        std::vector<Integer> r;
+        for (Integer i = 1; i <= 4; ++i) r.push_back(logbuch->SpaltenNr2GlobCNr(i, eLbLog, true));
+        return r;
+    };
+    const std::vector<Integer> vorher = folge();
+    ASSERT_TRUE(ctrl->VerschiebeSpalte(3, 1));
+    kv::test::ListeWarte(50);
+    EXPECT_EQ(folge(), (std::vector<Integer>{vorher[2], vorher[0], vorher[1], vorher[3]}));
+    EXPECT_EQ(meldungen, std::vector<WPARAM>{0});
+    EXPECT_NE(logbuch->getLL_().LBSpaltenIndexe[0], 0);
+    EXPECT_FALSE(ctrl->VerschiebeSpalte(0, 1));
+    EXPECT_FALSE(ctrl->VerschiebeSpalte(1, 53));
+    ctrl->eShowLogWas = eShowFiGesamt;
+    EXPECT_FALSE(ctrl->VerschiebeSpalte(1, 2));
+    ctrl->eShowLogWas = eShowZuvuzev;
+    EXPECT_EQ(folge(), (std::vector<Integer>{vorher[2], vorher[0], vorher[1], vorher[3]}));
+
+    // The grid: the title of the second list column dragged onto the first.
+    TDBGrid* g = brow->DatenGrid();
+    ASSERT_NE(g, nullptr);
+    const Integer ind = (g->Options() & dgIndicator) ? 1 : 0;
+    const Integer erste = ind + 1;  // the flag column stands before the list's first column
+    ASSERT_GT(g->Columns().Count(), 3) << g->ColCount() << " " << (brow->getBrowTyp() == eBrowTypDBGrid);
+    const TRect a = g->CellRect(erste + 1, 0), b = g->CellRect(erste, 0);
+    const String titel = g->Columns().Items(erste + 1 - ind)->Title().Caption;
+    kv::test::DrueckeMaus(g, a.Left + a.Width() / 2, a.Top + 3);
+    kv::test::ZieheMaus(g, b.Left + b.Width() / 2, b.Top + 3);
+    kv::test::LasseMausLos(g, b.Left + b.Width() / 2, b.Top + 3);
+    kv::test::ListeWarte(50);
+    EXPECT_EQ(g->Columns().Items(erste - ind)->Title().Caption, titel);
+    EXPECT_EQ(folge(), (std::vector<Integer>{vorher[0], vorher[2], vorher[1], vorher[3]}));
 }
 
 }  // namespace

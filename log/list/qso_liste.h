@@ -66,6 +66,16 @@ public:
     // Bold when the field's key list names the current key k, or for the calls with CallFett.
     static bool FeldFett(const String& keyliste, Integer k, Integer globcindex);
 
+    // The fixed columns of the overview log (list 20) and the statistics list (list 63).
+    void DoBrowBuildRowUeblog(RowRec& RR);
+    void DoBrowBuildRowStat(RowRec& RR);
+    void DoBrowSetHeaderFooterUeblog();
+    void DoBrowSetHeaderFooterStat();
+    void DoBrowCalcFieldsUebLog(TDataSet* DataSet);
+    // The fixed row of a QSO: call, date, time, name, frequency, mode, locator, an empty column,
+    // QSL marks, special and remarks, joined by " ;".
+    String FesteZeile(TdbQSO& q, bool statistik);
+
     // Widths, editing, captions.
     Integer DoBrowColWidths(Integer i, bool formskaliert) override;
     bool DoBrowTextSelectCell(TObject* sender, Integer ACol, Integer ARow, const String& Header) override;
@@ -119,6 +129,16 @@ protected:
     String KopfName(Integer g);
     void VerbindeSpaltenVerschieben();
     void TrenneSpaltenVerschieben();
+    void FesterKopf(bool statistik);
+    // Links a table object to a data set's row for one step; unlinks on every path.
+    struct TZeilenLinkFest {
+        TdbBase& db;
+        bool an = false;
+        TZeilenLinkFest(TdbBase& d, TDataSet* ds);
+        ~TZeilenLinkFest();
+        TZeilenLinkFest(const TZeilenLinkFest&) = delete;
+        TZeilenLinkFest& operator=(const TZeilenLinkFest&) = delete;
+    };
     // The fixed room left of a panel's texts (wider with the flag column).
     Integer LinkerRand();
     // Adds to the data grid's query the calculated fields of a header's titles that the table

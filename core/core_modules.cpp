@@ -213,8 +213,8 @@ void FacadeHooks(THookListe& l) {
     l.Von("entry.window", "TProgrammFktDienste.LEZeigeExterneCalldaten", d.LEZeigeExterneCalldaten);
     l.Von("entry.settings", "TProgrammFktDienste.LESetzeBrowAufLetztenDS", d.LESetzeBrowAufLetztenDS);
     l.Von("entry.settings", "TProgrammFktDienste.LERefreshBrow", d.LERefreshBrow);
-    l.Spaeter("kv_log_list", "TProgrammFktDienste.UpdateHauptlogNachHintergrundImport", d.UpdateHauptlogNachHintergrundImport);
-    l.Spaeter("kv_log_list", "TProgrammFktDienste.HauptLogBrowRefresh", d.HauptLogBrowRefresh);
+    l.Von("log.list", "TProgrammFktDienste.UpdateHauptlogNachHintergrundImport", d.UpdateHauptlogNachHintergrundImport);
+    l.Von("log.list", "TProgrammFktDienste.HauptLogBrowRefresh", d.HauptLogBrowRefresh);
     l.Von("ui.widgets", "TProgrammFktDienste.MultFontFaktor", d.MultFontFaktor);
     l.Von("ui.widgets", "TProgrammFktDienste.SkalPixelsPerInch", d.SkalPixelsPerInch);
     l.Von("mainwin.window", "TProgrammFktDienste.HauptWert2ScreenX", d.HauptWert2ScreenX);

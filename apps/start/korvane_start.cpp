@@ -13,6 +13,7 @@
 #include "foundation/dictionary.h"
 #include "foundation/folder_list.h"
 #include "foundation/foundation_modules.h"
+#include "log/list/list_modules.h"
 #include "foundation/global_routines.h"
 #include "foundation/message_boxes.h"
 #include "foundation/program_folder.h"
@@ -113,7 +114,8 @@ std::vector<TModulListe> KorvaneBibliotheken() {
             TablesSmallModule(),    UiWidgetsModule(),      UiLayoutModule(),        UiMenusModule(),
             UiListsModule(),        UiReftablesModule(),    UiRightpanelModule(),   MainwinWindowModule(),
             EntryWindowModule(),    EntryPanesModule(),     EntryLayoutModule(),    EntrySettingsModule(),
-            OnlineWebModule(),      CallsModule(),          SettingsDialogModule(), StartModule()};
+            LogListModule(),        OnlineWebModule(),      CallsModule(),          SettingsDialogModule(),
+            StartModule()};
 }
 
 void KorvaneModuleStart() {

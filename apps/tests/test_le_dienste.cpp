@@ -215,6 +215,7 @@ TEST_F(LEDienste, TheNewsWindowsSwitchesActOnTheOpenEntry) {
     TqkBrow* liste = Log(le)->GetBrow();
     ASSERT_NE(liste, nullptr);
     TUpdateInfoKV7KV6 info(nullptr, false, &le);
+    liste->speicher_in_registry();  // the switch reads the list's view as its stored state holds it
     const enumbrLayoutInhalt vorher = liste->GetbrLayout();
     info.lansichtqsoClick(nullptr);
     EXPECT_NE(liste->GetbrLayout(), vorher);

@@ -4,6 +4,7 @@
 #include "apps/start/korvane_start.h"
 
 #include "core/settings/setups.h"
+#include "entry/panes/le_logliste_rolle.h"
 #include "entry/panes/logpane_form.h"
 #include "entry/settings/logpane_ctrl.h"
 #include "entry/window/modul_le.h"
@@ -145,9 +146,11 @@ protected:
     TdbProject* logbuch = nullptr;
 };
 
-// The pane shows what was logged: the band's name (the row stores its code), the QTH and the call
-// as typed with prefix or suffix, while the call column of the table keeps the base call.
+// The pane's standard list (a window built without the log list) shows what was logged: the
+// band's name (the row stores its code), the QTH and the call as typed with prefix or suffix,
+// while the call column of the table keeps the base call.
 TEST_F(QSOEingabeLogpane, ThePaneShowsTheBandTheQthAndTheCallAsLogged) {
+    TRolleEinsatz<ILELogListe> ohneLogliste(LELogListeRolle(), LELogListeRolle().Null());
     TLogEingabeAM& le = Oeffne();
     auto& f = le.Felder;
     struct Fall {
@@ -182,6 +185,7 @@ TEST_F(QSOEingabeLogpane, ThePaneShowsTheBandTheQthAndTheCallAsLogged) {
 // leaves the list whole), a call under the call order, a portable call by its base call with the
 // bar on the full call.
 TEST_F(QSOEingabeLogpane, TheSortButtonNamesTheOrderAndTheSearchFindsInItsForm) {
+    TRolleEinsatz<ILELogListe> ohneLogliste(LELogListeRolle(), LELogListeRolle().Null());  // the standard list
     Schreibe({{u"JA1ABC", u"2025-03-04"}, {u"9A1A", u"2026-12-20"}, {u"DL1ABC", u"2026-12-21"},
               {u"DL1ABC/P", u"2026-12-21"}, {u"W1AW", u"2024-05-05"}});
     TLogEingabeAM& le = Oeffne();

@@ -422,7 +422,20 @@ void TDBGrid::MouseUp(TMouseButton Button, TShiftState Shift, Integer X, Integer
     if (Button == mbLeft && !sized) {
         TGridCoord cell = MouseCoord(X, Y);
         Integer ind = IndicatorOffset();
-        if (cell.Y >= 0 && cell.Y < TitleOffset()) {
+        const Integer n = columns_.Count();
+        if (cell.Y >= 0 && cell.Y < TitleOffset() && downCell_.Y >= 0 && downCell_.Y < TitleOffset() &&
+            (dbOptions_ & dgColumnResize) && cell.X != downCell_.X && cell.X >= ind && downCell_.X >= ind &&
+            cell.X - ind < n && downCell_.X - ind < n) {
+            // A title dragged onto another one: its column moves there.
+            const size_t von = size_t(downCell_.X - ind), nach = size_t(cell.X - ind);
+            std::unique_ptr<TColumn> c = std::move(columns_.items_[von]);
+            columns_.items_.erase(columns_.items_.begin() + std::ptrdiff_t(von));
+            columns_.items_.insert(columns_.items_.begin() + std::ptrdiff_t(nach), std::move(c));
+            if (columns_.state_ == csDefault) columns_.state_ = csCustomized;
+            LayoutColumns();
+            Invalidate();
+            if (OnColumnMoved) OnColumnMoved(this, downCell_.X, cell.X);
+        } else if (cell.Y >= 0 && cell.Y < TitleOffset()) {
             if ((dbOptions_ & dgTitleClick) && OnTitleClick && cell.X >= ind && cell.X == downCell_.X &&
                 cell.X - ind < columns_.Count())
                 OnTitleClick(columns_.Items(cell.X - ind));

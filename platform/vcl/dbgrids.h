@@ -119,6 +119,7 @@ private:
 using TDrawColumnCellEvent =
     std::function<void(TObject* Sender, const TRect& Rect, Integer DataCol, TColumn* Column, TGridDrawState State)>;
 using TDBGridClickEvent = std::function<void(TColumn* Column)>;
+using TMovedEvent = std::function<void(TObject* Sender, Integer FromIndex, Integer ToIndex)>;
 
 class TDBGrid : public TDrawGrid {
 public:
@@ -156,6 +157,10 @@ public:
     TDBGridClickEvent OnCellClick;
     // A click released on a title (dgTitleClick), not after sizing a column.
     TDBGridClickEvent OnTitleClick;
+    // With dgColumnResize a title dragged onto another title moves its column there (in
+    // Columns); then this runs with both places as grid column indexes (the indicator is
+    // column 0). No title click follows the move. UI thread.
+    TMovedEvent OnColumnMoved;
     TNotifyEvent OnColEnter;
     TNotifyEvent OnColExit;
 

@@ -129,7 +129,10 @@ void TqkBrow::lese_aus_registry() {
         if (l != brLayout && (BrowTreiberTyp == eTreiberIsam || !PBrowser)) ChangebrLayout(l, 0, 0, false);
         return;
     }
-    if (KV7Fkt(eKV7FktNurNeuLayout) && !Blinde() && brLayout == ebrLayoutLang && (brLayoutSet & brLayoutBit(ebrLayoutListe1)))
+    // Without a stored state a new list opens as a data list; a list bound again (a layout the
+    // user chose) keeps its layout, as with a stored state.
+    if (KV7Fkt(eKV7FktNurNeuLayout) && !Blinde() && brLayout == ebrLayoutLang && (brLayoutSet & brLayoutBit(ebrLayoutListe1)) &&
+        (BrowTreiberTyp == eTreiberIsam || !PBrowser))
         ChangebrLayout(ebrLayoutListe1, 0, 0, false);
 }
 

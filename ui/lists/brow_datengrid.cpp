@@ -355,6 +355,15 @@ void TqkBrowDatenGridCtrl::FDQueryBeforeOpen(TDataSet*) {
         inqueryopen = true;
         try {
             const std::vector<String> titel = Titel(Owner->FDHeader);
+            // A title whose field the table does not hold is a calculated field of the query, as
+            // in the data list; the list controller fills it for each row.
+            if (query) {
+                query->FieldDefs().Update();
+                for (const String& t : titel) {
+                    const String n = FeldZuTitel(Owner->FDFelder, t);
+                    if (!n.empty() && query->FieldDefs().IndexOf(n) < 0 && !query->FindField(n)) query->AddCalcField(n, 200);
+                }
+            }
             for (size_t i = 0; i < titel.size() && static_cast<Integer>(i) < Grid->Columns().Count(); ++i) {
                 TColumn* c = Grid->Columns().Items(static_cast<Integer>(i));
                 const Integer breite = c->Width();

@@ -442,3 +442,29 @@ TEST_F(DBCtrlGridTest, PanelsPaintTheirRowsAndFollowTheCursor) {
 }
 
 }  // namespace
+
+// A title dragged onto another title moves its column there and names both grid columns; without
+// column sizing the titles stay where they are.
+TEST_F(DBGridTest, ATitleDraggedOntoAnotherMovesItsColumn) {
+    std::vector<std::pair<Integer, Integer>> zuege;
+    std::vector<String> titel;
+    grid->OnColumnMoved = [&](TObject*, Integer von, Integer nach) { zuege.emplace_back(von, nach); };
+    grid->OnTitleClick = [&](TColumn* col) { titel.push_back(col->Title().Caption); };
+    auto ziehe = [&](Integer von, Integer nach) {
+        const TRect a = grid->CellRect(von, 0), b = grid->CellRect(nach, 0);
+        Mouse(grid, QEvent::MouseButtonPress, a.Left + a.Width() / 2, 5);
+        Mouse(grid, QEvent::MouseMove, b.Left + b.Width() / 2, 5);
+        Mouse(grid, QEvent::MouseButtonRelease, b.Left + b.Width() / 2, 5);
+    };
+    const String zweite = grid->Columns().Items(1)->Title().Caption, erste = grid->Columns().Items(0)->Title().Caption;
+    ziehe(2, 1);
+    ASSERT_EQ(zuege.size(), 1u);
+    EXPECT_EQ(zuege[0], (std::pair<Integer, Integer>{2, 1}));
+    EXPECT_EQ(grid->Columns().Items(0)->Title().Caption, zweite);
+    EXPECT_EQ(grid->Columns().Items(1)->Title().Caption, erste);
+    EXPECT_TRUE(titel.empty());
+    grid->SetOptions(grid->Options() & ~dgColumnResize);
+    ziehe(2, 1);
+    EXPECT_EQ(zuege.size(), 1u);
+    EXPECT_EQ(grid->Columns().Items(0)->Title().Caption, zweite);
+}

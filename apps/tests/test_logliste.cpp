@@ -20,6 +20,8 @@
 #include "tables/projects/project_list.h"
 #include "tables/qso/qso_tabelle.h"
 #include "ui/browser/qkbrow.h"
+#include "ui/lists/dbliste.h"
+#include "ui/widgets/qk_paintdbctrlgrid.h"
 
 #include "apps/tests/common/laufendes_programm.h"
 
@@ -147,8 +149,12 @@ TEST_F(LogListe, TheEntrysLogPaneShowsTheLogListNarrowsToATypedCallAndStandsOnTh
     for (const auto& [layout, name] : {std::pair{ebrLayoutIcons, u"logliste_pane_karten"}, std::pair{ebrLayoutListe1, u"logliste_pane_panel"}}) {
         b.ChangebrLayout(layout, 0, b.BrowID, true);
         Pumpe();
-        Warte(100);
+        Warte(600);  // the data list repaints in full after a short delay
         EXPECT_EQ(b.brLayout, layout);
+        auto* dl = dynamic_cast<TqkBrowDBListe*>(b.BrowDBListeCtrl.get());
+        ASSERT_TRUE(dl && dl->Grid);
+        dl->Grid->Repaint();
+        Pumpe();
         SaveFormScreenshot(haupt, name);
     }
     b.ChangebrLayout(ebrLayoutLang, 0, b.BrowID, true);

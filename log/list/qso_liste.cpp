@@ -30,6 +30,7 @@
 #include "ui/widgets/qk_form.h"
 
 #include <cmath>
+#include <typeinfo>
 #include <cstddef>
 #include <cstring>
 
@@ -98,16 +99,8 @@ TDatenQSOBrowPrimCtrl::TDatenQSOBrowPrimCtrl(Integer id, TqkBrow* b, bool Uebern
     brow->OnCalcFields = [this](TDataSet* d) { DoBrowCalcFields(d); };
     brow->DatumZeichen = true;
     brow->OhneDrag = true;
-    // The painted panels of the data-list layout: where the display does not hand its panel
-    // painter to the controller, the controller paints layout 1 itself.
-    if (auto* dl = dynamic_cast<TqkBrowDBListe*>(brow->BrowDBListeCtrl.get());
-        dl && dl->Grid && !dynamic_cast<IqkDBListeCtrlDienste*>(dl)) {
-        malerAlt_ = dl->Grid->OnPaintPanel;
-        dl->Grid->OnPaintPanel = [this, dl](TDBCtrlGrid* g, Integer i) {
-            if (brow->brLayout == ebrLayoutListe1) BrowOnDrawDBListePanel(dl->Grid, i);
-            else if (malerAlt_) malerAlt_(g, i);
-        };
-    }
+    HaengePanelMaler();
+    VerbindeKarten();
     if (!KV7Fkt(eKV7FktAllg)) return;
     if (browdbfeld && p) {
         const bool gesperrt = brow->Datenzugriff_gesperrt;
@@ -135,6 +128,7 @@ TDatenQSOBrowPrimCtrl::~TDatenQSOBrowPrimCtrl() {
     }
     if (brow) {
         TrenneSpaltenVerschieben();
+        TrenneKarten();
         if (auto* dl = dynamic_cast<TqkBrowDBListe*>(brow->BrowDBListeCtrl.get()); dl && dl->Grid && malerAlt_)
             dl->Grid->OnPaintPanel = malerAlt_;
         brow->OnBrowEditorModusSave = nullptr;
@@ -348,6 +342,7 @@ void TDatenQSOBrowPrimCtrl::reinit(Integer id, String& caption, String& AnzEintr
                     Uebersetze(u"Beispiel 3: \"DL\" dann \"davon 70cm\" dann \"davon 2024\""));
         }
     }
+    HaengePanelMaler();
 }
 
 // =============================================================================================
@@ -667,6 +662,26 @@ void TDatenQSOBrowPrimCtrl::Aufraeumen(bool mitDB) {
         dbPrefixBuildrow.reset();
         if (brow) brow->dbFeld = nullptr;
     }
+}
+
+// The painted panels of the data-list layout: the data list hands its panels to its own painter,
+// which the controller takes over for layout 1 and keeps for the others. The list's set-up may
+// give the grid its painter again; each header paint and each start takes it over anew.
+struct TDatenQSOBrowPrimCtrl::TPanelMaler {
+    TDatenQSOBrowPrimCtrl* ctrl;
+    TqkBrowDBListe* dl;
+    void operator()(TDBCtrlGrid* g, Integer i) const {
+        if (ctrl->brow && ctrl->brow->brLayout == ebrLayoutListe1) ctrl->BrowOnDrawDBListePanel(dl->Grid, i);
+        else if (ctrl->malerAlt_) ctrl->malerAlt_(g, i);
+    }
+};
+
+void TDatenQSOBrowPrimCtrl::HaengePanelMaler() {
+    auto* dl = brow ? dynamic_cast<TqkBrowDBListe*>(brow->BrowDBListeCtrl.get()) : nullptr;
+    if (!dl || !dl->Grid || dynamic_cast<IqkDBListeCtrlDienste*>(dl)) return;
+    if (dl->Grid->OnPaintPanel.target_type() == typeid(TPanelMaler)) return;
+    malerAlt_ = dl->Grid->OnPaintPanel;
+    dl->Grid->OnPaintPanel = TPanelMaler{this, dl};
 }
 
 void TDatenQSOBrowPrimCtrl::EntferneDBFelder(bool auchqso) {

@@ -10,6 +10,7 @@
 #include "entry/panes/logpane_hooks.h"
 #include "platform/rtl/types.h"
 #include "tables/qso/qso_typen.h"
+#include "platform/vcl/dbgrids.h"
 #include "ui/lists/daten_brow_ctrl.h"
 
 #include <functional>
@@ -76,6 +77,17 @@ public:
     // QSL marks, special and remarks, joined by " ;".
     String FesteZeile(TdbQSO& q, bool statistik);
 
+    // The cards of the icon layout: the card text's values, one card painted into the cell (the
+    // current card and the one under the mouse raised, without gradient) and the data grid's cell.
+    struct TKarte {
+        String flagge, call, datum, zeit, freq, band, mode, qslr, name;
+    };
+    static TKarte KartenText(const String& text);
+    void ZeichneZuvuzevKarte(TCanvas& cv, const TRect& zelle, const TKarte& k, bool hervor);
+    void ZeichneZuvuzevIconsDBGrid(TCanvas& cv, const TRect& Rect, const String& text, TGridDrawState State, bool maus);
+    // The card text of the row a data set stands on (flag number, "[0] ", the icon row form).
+    String KartenZeile(TDataSet* ds);
+
     // Widths, editing, captions.
     Integer DoBrowColWidths(Integer i, bool formskaliert) override;
     bool DoBrowTextSelectCell(TObject* sender, Integer ACol, Integer ARow, const String& Header) override;
@@ -127,6 +139,10 @@ protected:
     String FeldAusFeldliste(const String& Header, const String& felder) const;
     // The caption of a global column as the header shows it.
     String KopfName(Integer g);
+    struct TPanelMaler;
+    void HaengePanelMaler();
+    void VerbindeKarten();
+    void TrenneKarten();
     void VerbindeSpaltenVerschieben();
     void TrenneSpaltenVerschieben();
     void FesterKopf(bool statistik);
@@ -159,7 +175,9 @@ protected:
     bool spalteninitialisiert = false;
     bool fehlerGezeigt = false;
     // The data list's own panel painter, kept for the layouts this controller does not paint.
-    std::function<void(TDBCtrlGrid*, Integer)> malerAlt_;  // a failing calculated column was shown once for this list
+    std::function<void(TDBCtrlGrid*, Integer)> malerAlt_;
+    // The data grid's own cell painter, kept for the layouts without cards.
+    TDrawColumnCellEvent kartenAlt_;  // a failing calculated column was shown once for this list
 };
 
 class TDatenQSOBrowCtrl : public TDatenQSOBrowPrimCtrl {

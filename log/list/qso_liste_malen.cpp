@@ -152,7 +152,10 @@ Integer TDatenQSOBrowPrimCtrl::InitDBListeFelder(bool mitcanvas) {
     return abstand;
 }
 
-void TDatenQSOBrowPrimCtrl::BrowOnDrawDBListeUeberschrift() { InitDBListeFelder(false); }
+void TDatenQSOBrowPrimCtrl::BrowOnDrawDBListeUeberschrift() {
+    HaengePanelMaler();
+    InitDBListeFelder(false);
+}
 
 void TDatenQSOBrowPrimCtrl::BrowOnDrawDBListePanel(TqkPaintDBCtrlGrid*, Integer Index) {
     const String spur = u"TDatenQSOBrowPrimCtrl.BrowOnDrawDBListePanel " + IntToStr(Index);

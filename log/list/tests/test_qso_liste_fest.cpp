@@ -2,6 +2,8 @@
 // date under the zone and award keys.
 #include "test_qso_liste_fixture.h"
 
+#include "platform/gfx/graphics.h"
+
 using namespace listetest;
 
 namespace {
@@ -34,6 +36,48 @@ TEST_F(QSOListeFest, TheFixedRowKeepsEverySeparatorAndShortensTheDateUnderSomeKe
     }
     ctrl->DoBrowBuildRowStat(rr);
     EXPECT_NE(U8(AnsiToString(rr.Row)).find("14,2000"), std::string::npos) << U8(AnsiToString(rr.Row));
+}
+
+}  // namespace
+
+namespace {
+
+// The card text of the icon layout splits at its brackets; the current card is drawn raised by one
+// pixel toward the bottom right and without gradient; an empty text leaves the row background only.
+TEST_F(QSOListeFest, TheCardsTextAndTheRaisedCurrentCard) {
+    const TDatenQSOBrowPrimCtrl::TKarte k =
+        TDatenQSOBrowPrimCtrl::KartenText(u"230[0]  DL1AB[14]  17.12.2026[10]  12:00[5]  14,200[0]  SSB[0]  X[0]  Hans[0] ");
+    EXPECT_EQ(U8(k.flagge), "230");
+    EXPECT_EQ(U8(Trim(k.call)), "DL1AB");
+    EXPECT_EQ(U8(Trim(k.datum)), "17.12.2026");
+    EXPECT_EQ(U8(Trim(k.zeit)), "12:00");
+    EXPECT_EQ(U8(k.freq), "14,200");
+    EXPECT_EQ(U8(Trim(k.mode)), "SSB");
+    EXPECT_EQ(U8(Trim(k.qslr)), "X");
+    EXPECT_EQ(U8(Trim(k.name)), "Hans");
+    EXPECT_FALSE(k.band.empty());
+    Liste();
+    auto male = [&](TGridDrawState st, const String& text) {
+        auto bild = std::make_unique<TBitmap>();
+        bild->SetSize(400, 120);
+        bild->Canvas().Brush().SetColor(clFuchsia);
+        bild->Canvas().FillRect(TRect{0, 0, 400, 120});
+        ctrl->ZeichneZuvuzevIconsDBGrid(bild->Canvas(), TRect{0, 0, 400, 114}, text, st, false);
+        return bild;
+    };
+    const String text = u"230[0]  DL1AB[14]  17.12.2026[10]  12:00[5]  14,200[0]  SSB[0]  X[0]  Hans[0] ";
+    auto normal = male(0, text), aktuell = male(gdSelected, text), leer = male(0, u"   ");
+    // The card's top left corner: its frame starts 2 pixels up and left of the shadow, 1 when raised.
+    const Integer W = brow->Wert2ScreenX(261, false, eFontFaktorWidth);
+    const Integer links = 200 - W / 2;
+    auto rahmen = [](TBitmap& b, Integer x, Integer y) { return ColorToRGB(b.Canvas().Pixels(x, y)); };
+    EXPECT_NE(rahmen(*normal, links - 2, 8 - 2), rahmen(*normal, links - 3, 8 - 3));
+    EXPECT_EQ(rahmen(*aktuell, links - 1, 8 - 1), rahmen(*normal, links - 2, 8 - 2));
+    // Inside: the gradient only on the normal card.
+    EXPECT_NE(rahmen(*normal, links + W - 30, 90) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(rahmen(*aktuell, links + W - 30, 90) & 0xFFFFFF, 0xFFFFFFu);
+    // An empty text: only the row background.
+    EXPECT_EQ(rahmen(*leer, 200, 60), rahmen(*leer, 2, 2));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "core/settings/setups.h"
 #include "foundation/global_routines.h"
+#include "foundation/lifetime.h"
 #include "foundation/services.h"
 #include "foundation/ssobject.h"
 #include "platform/rtl/mainthread.h"
@@ -11,6 +12,8 @@
 #include <cmath>
 
 TProgrammFkt* oProgrammFkt = nullptr;
+
+TProgrammFkt& ProgrammFkt() { return Gestartet(oProgrammFkt, "TProgrammFkt"); }
 
 namespace {
 

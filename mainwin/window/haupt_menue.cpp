@@ -459,7 +459,7 @@ void TkvHauptWin::menueQSOEingabeClick(TObject*) {
             // The older looks: the complete entry, modal in the place of this window.
             if (le)
                 le->ZeigeKomplett_(this, eShowZuvuzev, oProjecte ? Projecte().getAktProject() : nullptr,
-                                   oProgrammFkt && oProgrammFkt->LEStartMitFotobox);
+                                   ProgrammFkt().LEStartMitFotobox);
             Prot(u"KVHaupt LE 0c");
             SetCursor(crDefault);
         } else {
@@ -571,7 +571,7 @@ void TkvHauptWin::menueExtrasOptionenClick(TObject*) {
         OeffneRechts(0);
         return;
     }
-    if (oProgrammFkt) oProgrammFkt->ShowProgrammeinstellungen(eProgEinstStartNone);
+    ProgrammFkt().ShowProgrammeinstellungen(eProgEinstStartNone);
     InitHauptMenue();
     AnpassungStartBildschirm(true);
 }

@@ -3,6 +3,7 @@
 
 #include "core/settings/setups.h"
 #include "foundation/global_routines.h"
+#include "foundation/lifetime.h"
 #include "foundation/modul_fehlt.h"
 #include "foundation/services.h"
 #include "foundation/ssobject.h"
@@ -12,6 +13,8 @@
 #include <cmath>
 
 TProgrammFkt* oProgrammFkt = nullptr;
+
+TProgrammFkt& ProgrammFkt() { return Gestartet(oProgrammFkt, "TProgrammFkt"); }
 
 namespace {
 

@@ -169,8 +169,11 @@ private:
     TProgrammFktDienste dienste_;
 };
 
-// The one facade; empty before the module starts and after it ends.
+// The one facade; empty before the module starts and after it ends. The layers below the main
+// window, traces, destructors, module ends and worker threads test it for null: they may run
+// without it (unit tests, the stop).
 extern TProgrammFkt* oProgrammFkt;
+TProgrammFkt& ProgrammFkt();
 // Creates the facade and connects it to the foundation (form messages, trace lines, main window).
 void ProgrammFktModulStart();
 void ProgrammFktModulEnde();

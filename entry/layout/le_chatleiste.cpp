@@ -28,5 +28,5 @@ void TLEControlLayout::setChatleiste(bool isvisible, bool struktur) {
         LEOwner_->AnpassungPanelMitteSchalter(false, struktur);
     }
     if (isvisible != warSichtbar) AnpassungLayout();
-    if (oProgrammFkt) oProgrammFkt->SQLMonitor(u"TLEControlLayout.setChatleiste out", 2);
+    ProgrammFkt().SQLMonitor(u"TLEControlLayout.setChatleiste out", 2);
 }

@@ -180,7 +180,7 @@ bool TLEFontscaleCtrl::Execute() {
 }
 
 void TLEFontscaleCtrl::KVEinstellung() {
-    if (oProgrammFkt) oProgrammFkt->ShowProgrammeinstellungen(eProgEinstStartSchrift);
+    ProgrammFkt().ShowProgrammeinstellungen(eProgEinstStartSchrift);
     Messages().qkHinweis(Uebersetze(u"Schrifteinstellungen"), Uebersetze(u"Programmeinstellungen"),
                          Uebersetze(u"Wurden Programmeinstellungen geändert, ist u.U. ein Neuöffnen des "
                                     u"QSO-Eingabefensters notwendig"),

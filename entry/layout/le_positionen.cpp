@@ -67,7 +67,7 @@ struct TLEControlLayout::TGeo {
 void TLEControlLayout::LayoutKorrekturPositionenKV7() {
     if (oSetups && !oSetups->KV7Fkt(eKV7FktAllg)) return;
     if (LEFelderLayout_ == eLEFelderLayoutTabs) return;
-    if (oProgrammFkt) oProgrammFkt->SQLMonitor(u"TLEControlLayout.LayoutKorrekturPositionenKV7 in", 1);
+    ProgrammFkt().SQLMonitor(u"TLEControlLayout.LayoutKorrekturPositionenKV7 in", 1);
     entwurfBreite_ = 0;
     // The least width of the upper left pane: 500 (small layout 800) design units by the layout's
     // share of the font factor.
@@ -77,7 +77,7 @@ void TLEControlLayout::LayoutKorrekturPositionenKV7() {
     if (LEFelderLayout_ == eLEFelderLayoutMax) PositionenMax();
     if (LEFelderLayout_ == eLEFelderLayoutKlein) PositionenKlein();
     if (LEFelderLayout_ == eLEFelderLayoutEasy) PositionenEasy();
-    if (oProgrammFkt) oProgrammFkt->SQLMonitor(u"TLEControlLayout.LayoutKorrekturPositionenKV7 out", 2);
+    ProgrammFkt().SQLMonitor(u"TLEControlLayout.LayoutKorrekturPositionenKV7 out", 2);
 }
 
 void TLEControlLayout::PositionenMax() {
@@ -207,7 +207,7 @@ void TLEControlLayout::MitteSchalterBreiten(bool s) {
 // the small layout: fifteen fields in five rows and three columns
 
 void TLEControlLayout::LayoutKlein(bool, bool struktur) {
-    if (oProgrammFkt) oProgrammFkt->SQLMonitor(u"TLEControlLayout.LayoutKlein in", 1);
+    ProgrammFkt().SQLMonitor(u"TLEControlLayout.LayoutKlein in", 1);
     const bool s = struktur;
     const TGeo g{*this, s};
     auto verstecke = [&](TControl* c) {
@@ -311,7 +311,7 @@ void TLEControlLayout::LayoutKlein(bool, bool struktur) {
         MitteSchalterBreiten(s);
         if (TControl* kf = K(u"panelmitteKleineFenster")) SetLeft(kf, GetLeft(ms, s) + GetWidth(ms, s), s);
     }
-    if (oProgrammFkt) oProgrammFkt->SQLMonitor(u"TLEControlLayout.LayoutKlein out", 2);
+    ProgrammFkt().SQLMonitor(u"TLEControlLayout.LayoutKlein out", 2);
 }
 
 void TLEControlLayout::PositionenKlein() {
@@ -391,7 +391,7 @@ void TLEControlLayout::PositionenKlein() {
 // the easy layout: fewer fields, the second frequency as the band
 
 void TLEControlLayout::LayoutEasy(bool struktur) {
-    if (oProgrammFkt) oProgrammFkt->SQLMonitor(u"TLEControlLayout.LayoutEasy in", 1);
+    ProgrammFkt().SQLMonitor(u"TLEControlLayout.LayoutEasy in", 1);
     const bool s = struktur;
     const TGeo g{*this, s};
     auto verstecke = [&](const char16_t* edit) {
@@ -482,7 +482,7 @@ void TLEControlLayout::LayoutEasy(bool struktur) {
     g.setW(eMode, g.L(g.e(u"eqth")) + g.Wd(g.e(u"eqth")) - g.L(eMode));
     g.setW(efreq2, g.Wd(eMode));
     EasyDaten(s);
-    if (oProgrammFkt) oProgrammFkt->SQLMonitor(u"TLEControlLayout.LayoutEasy out", 2);
+    ProgrammFkt().SQLMonitor(u"TLEControlLayout.LayoutEasy out", 2);
 }
 
 void TLEControlLayout::EasyDaten(bool s) {

@@ -1444,7 +1444,7 @@ void TLogeingam_ClusterForm::btnClusterTopAlarmClick() {
     LEOwner->aktiv = false;
     PreloadUngueltig = true;
     LEOwner->Close();
-    if (oProgrammFkt) oProgrammFkt->HauptwinPostMessage(WMLENeuOeffnen, 0, 0);
+    ProgrammFkt().HauptwinPostMessage(WMLENeuOeffnen, 0, 0);
 }
 
 void TLogeingam_ClusterForm::ClusterBrowOnAfterScroll() {

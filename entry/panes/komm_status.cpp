@@ -203,14 +203,14 @@ void TControlCenterCtrl::SetupTelnet() {
 void TControlCenterCtrl::SetupCAT() {
     const bool warOffen = CatDienst().offen;
     if (warOffen) TLogeingamFkt::LEBtnCatanClick(aowner);
-    if (oProgrammFkt) oProgrammFkt->ShowProgrammeinstellungen(eProgEinstStartCAT);
+    ProgrammFkt().ShowProgrammeinstellungen(eProgEinstStartCAT);
     if (warOffen && !CatDienst().offen) TLogeingamFkt::LEBtnCatanClick(aowner);
 }
 void TControlCenterCtrl::SetupGPS() {
-    if (oProgrammFkt) oProgrammFkt->ShowProgrammeinstellungen(eProgEinstStartGPS);
+    ProgrammFkt().ShowProgrammeinstellungen(eProgEinstStartGPS);
 }
 void TControlCenterCtrl::SetupRotor() {
-    if (oProgrammFkt) oProgrammFkt->ShowProgrammeinstellungen(eProgEinstStartRotor);
+    ProgrammFkt().ShowProgrammeinstellungen(eProgEinstStartRotor);
 }
 void TControlCenterCtrl::SetupWeb(Integer zeile) { OnlineLog().EinstellungenExterneDB(zeile); }
 void TControlCenterCtrl::SetupRAC() { OnlineLog().EinstellungenExterneDB(1); }

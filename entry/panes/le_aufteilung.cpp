@@ -1344,7 +1344,7 @@ TPopupMenu* TLEControlFAufteilung::NeuesMenue(enumLEFenster f) {
 }
 
 void TLEControlFAufteilung::MeldeRechtsAktualisieren() {
-    if (oProgrammFkt) oProgrammFkt->MeldunganAlle(WMLERechtsAktualisieren, 0, 0, String());
+    ProgrammFkt().MeldunganAlle(WMLERechtsAktualisieren, 0, 0, String());
 }
 
 void TLEControlFAufteilung::ErstellePopUp3strichMenue(enumLEFenster von, TPopupMenu* m) {

@@ -57,7 +57,7 @@ void Einstellungen(TLogEingabeAM* w, Integer (TLogeingamControlRechtsCtrl::*grup
         if (TLogeingamControlRechtsCtrl* rc = w && r ? r(w) : nullptr) w->OeffneRechts((rc->*gruppe)(), 0);
         return;
     }
-    if (oProgrammFkt) oProgrammFkt->ShowProgrammeinstellungen(seite);
+    ProgrammFkt().ShowProgrammeinstellungen(seite);
 }
 
 constexpr const char16_t* kLampenName[eLampeAnzahl] = {

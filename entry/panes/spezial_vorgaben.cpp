@@ -90,7 +90,7 @@ void TLogeingamFkt::AufrufEQSLFotoBox() {
 void TLogeingamFkt::BeendeEQSLFotoBox() { fotoBox_.reset(); }
 
 void TLogeingamFkt::LayoutUmschaltung(enumLELayoutMode lbmode) {
-    if (oProgrammFkt) oProgrammFkt->nextaktlbmode = lbmode;
+    ProgrammFkt().nextaktlbmode = lbmode;
 }
 
 String TLogeingamFkt::SpezialLogVorgabeName(TdbProject* p, enumLELayoutMode m) {

@@ -181,12 +181,12 @@ void TAuswahlmodeForm::NeuerMode() {
 }
 
 void TAuswahlmodeForm::SetupModi() {
-    if (oProgrammFkt) oProgrammFkt->ShowProgrammeinstellungen(eProgEinstStartModi);
+    ProgrammFkt().ShowProgrammeinstellungen(eProgEinstStartModi);
     ListeNeu(String());
 }
 
 void TAuswahlmodeForm::SetupReihenfolge() {
-    if (oProgrammFkt) oProgrammFkt->ShowProgrammeinstellungen(eProgEinstStartModiReihenfolge);
+    ProgrammFkt().ShowProgrammeinstellungen(eProgEinstStartModiReihenfolge);
     ListeNeu(String());
 }
 

@@ -830,7 +830,7 @@ void TLEEinstellungenCtrl::Feldertausch() {
 }
 
 void TLEEinstellungenCtrl::Programmeinstellungen() {
-    if (oProgrammFkt) oProgrammFkt->ShowProgrammeinstellungen(eProgEinstStartNone);
+    ProgrammFkt().ShowProgrammeinstellungen(eProgEinstStartNone);
 }
 
 void TLEEinstellungenCtrl::EinstellungExternDB() {

@@ -432,7 +432,7 @@ void TStatTabelleControlRechtsCtrl::EinzelmodiAuflistenClick(TObject*) {
 
 void TStatTabelleControlRechtsCtrl::QSLBezeichnungenAendernClick(TObject*) {
     SpeichereRechts(true);
-    if (oProgrammFkt) oProgrammFkt->ShowProgrammeinstellungen(eProgEinstStartQSLrs);
+    ProgrammFkt().ShowProgrammeinstellungen(eProgEinstStartQSLrs);
     TRechtsCtrlBasis* r = Rechts();
     if (!r) return;
     TStatTabRechtsRec& R = RechtsRec;

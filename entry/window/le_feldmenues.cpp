@@ -129,7 +129,7 @@ void TLogEingabeAM::MenueEintragGezeichnet(TMenuItem* item) {
 }
 
 void TLogEingabeAM::MeldeRechtsAktualisieren(Int64 lp) {
-    if (oProgrammFkt) oProgrammFkt->MeldunganAlle(kWMLERechtsAktualisieren, 0, lp, String());
+    ProgrammFkt().MeldunganAlle(kWMLERechtsAktualisieren, 0, lp, String());
 }
 
 void BaueFeldmenue(TLogEingabeAM& w) {

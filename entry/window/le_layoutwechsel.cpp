@@ -67,7 +67,7 @@ void TLogEingabeAM::LayoutUmschaltung(enumLayoutBefehl befehl, Integer comboItem
     aktiv = false;
     PreloadUngueltig = true;
     Close();
-    if (oProgrammFkt) oProgrammFkt->HauptwinPostMessage(WMLENeuOeffnen, 0, 0);
+    ProgrammFkt().HauptwinPostMessage(WMLENeuOeffnen, 0, 0);
 }
 
 void TLogEingabeAM::FarbschemaCombo(const String& schema) {

@@ -2169,7 +2169,7 @@ void TLogEingabeAM::btnLogVorgabeClick(TObject*) {
 
 void TLogEingabeAM::btnLEEnde_Click(TObject*) {
     LEZusatzTrace(u"TLogEingabeAM.btnLEEnde_Click in", 1);
-    if (oProgrammFkt && oProgrammFkt->SichtbarInHauptwin(paneluntenalle)) {
+    if (ProgrammFkt().SichtbarInHauptwin(paneluntenalle)) {
         if (LEControlLog) LEControlLog->MerkeQSOsInDB();
         oProgrammFkt->HauptwinPostMessage(WMHideall, 0, 0);
     } else {

@@ -71,7 +71,7 @@ void TkvHauptWin::menueLogExportClick(TObject*) {
 
 void TkvHauptWin::OnFortschrittExport(Integer zustand, Integer position, Integer maximum, const String& text,
                                       bool& abbruch) {
-    if (oProgrammFkt && oProgrammFkt->Exportabbruchangefordert) abbruch = true;
+    if (ProgrammFkt().Exportabbruchangefordert) abbruch = true;
     const String titel = Uebersetze(u"Export QSOs");
     switch (zustand) {
     case 0:
@@ -107,9 +107,9 @@ void TkvHauptWin::SchliesseExportFortschritt() {
 void TkvHauptWin::menueLogWechselnClick(TObject*) {
     try {
         if (!hideall_(true, false)) return;
-        if (oProgrammFkt) oProgrammFkt->LogWechselVorbereiten();
+        ProgrammFkt().LogWechselVorbereiten();
         ToolsFkt().AuswahlZuvuzev(true, u"");
-        if (oProgrammFkt) oProgrammFkt->LogWechselNachbereiten();
+        ProgrammFkt().LogWechselNachbereiten();
         UpdateProjectName();
     } catch (...) {
         Prot(u"KVHaupt exception LogWechseln");
@@ -165,7 +165,7 @@ void TkvHauptWin::menueExtrasLotWClick(TObject*) {
 
 void TkvHauptWin::FernwartungBeobachten(std::unique_ptr<kv::sys::TProzessWache> wache) {
     fernwartung = std::move(wache);
-    if (oProgrammFkt) oProgrammFkt->EnableTimerFernwartung();
+    ProgrammFkt().EnableTimerFernwartung();
 }
 
 // While the remote-maintenance program this window started runs, nothing happens; after its end

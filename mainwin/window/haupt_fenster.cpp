@@ -139,7 +139,7 @@ TkvHauptWin::TkvHauptWin(TComponent* AOwner) : TqkForm(AOwner, false), prot_(std
         SetMessageHandler(m, [this](TMessage& msg) { WMThreadHandshake(msg); });
     InitForm();
     g_hauptwin = this;
-    if (oProgrammFkt) oProgrammFkt->RegistriereHauptWin(this);
+    ProgrammFkt().RegistriereHauptWin(this);
 }
 
 TkvHauptWin::~TkvHauptWin() {
@@ -450,7 +450,7 @@ void TkvHauptWin::FormCreate() {
         allfilesopen = false;
         Application->OnMessage = [this](TMsg& m, bool& h) { AppMessage(m, h); };
         Application->OnActivate = [](TObject*) {
-            if (oProgrammFkt) oProgrammFkt->MeldunganAlle(WMAppAktiviert, 0, 0, u"");
+            ProgrammFkt().MeldunganAlle(WMAppAktiviert, 0, 0, u"");
         };
         InTimerMenuPoints = InTimerMenuPointsZu = felder_.startseiteda = false;
         if (oSetups) SetColor(oSetups->HintergrundColor_gc(true, oSetups->AktFarbschema()));
@@ -781,7 +781,7 @@ void TkvHauptWin::startfenstertimerTimer(TObject*) {
         }
         if (felder_.closeverlangt) return;
         AnpassungStartBildschirm(true);
-        if (oProgrammFkt) oProgrammFkt->StartPreloads();
+        ProgrammFkt().StartPreloads();
         timerPreloadsKVHaupt_->SetEnabled(true);
         Trace(u"KVHaupt startfenstertimerTimer out", 2);
     } catch (...) {
@@ -1052,9 +1052,9 @@ void TkvHauptWin::WMLENeuOeffnen_(TMessage&) {
 
 void TkvHauptWin::WMLEFotobox_(TMessage&) {
     Trace(u"TkvHauptWin.WMLEFotobox in", 1);
-    if (oProgrammFkt) oProgrammFkt->LEStartMitFotobox = true;
+    ProgrammFkt().LEStartMitFotobox = true;
     menueQSOEingabeClick(nullptr);
-    if (oProgrammFkt) oProgrammFkt->LEStartMitFotobox = false;
+    ProgrammFkt().LEStartMitFotobox = false;
     Trace(u"TkvHauptWin.WMLEFotobox out", 2);
 }
 
@@ -1104,7 +1104,7 @@ void TkvHauptWin::WMSchliessestartfenster_(TMessage&) {
 void TkvHauptWin::WMThreadHandshake(TMessage& m) {
     m.Result = 0;
     // While background work is halted the request stays pending for a later pass.
-    if (oProgrammFkt && oProgrammFkt->hintergrundstop) return;
+    if (ProgrammFkt().hintergrundstop) return;
     bool r = false;
     if (m.Msg == WMOnlineLogThread) r = OnlineLog().OnlineLogAnThread();
     else if (m.Msg == WMEQSLThread) r = QSLPortale().EQSLAnThread();
@@ -1117,8 +1117,8 @@ void TkvHauptWin::WMThreadHandshake(TMessage& m) {
 // ---------------------------------------------------------------- close
 
 void TkvHauptWin::StoppeHintergrundAktivitaeten(bool stop, bool& aktiv) {
-    aktiv = oProgrammFkt && oProgrammFkt->hintergrundstop;
-    if (oProgrammFkt) oProgrammFkt->hintergrundstop = stop;
+    aktiv = ProgrammFkt().hintergrundstop;
+    ProgrammFkt().hintergrundstop = stop;
 }
 
 void TkvHauptWin::SchliessenErneut(TObject*) {

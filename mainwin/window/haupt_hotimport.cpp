@@ -101,7 +101,7 @@ void TkvHauptWin::TestIconImport() {
 }
 
 void TkvHauptWin::TimerHotimportTimer(TObject*) {
-    if ((oProgrammFkt && oProgrammFkt->hintergrundstop) || felder_.closeverlangt) return;
+    if (ProgrammFkt().hintergrundstop || felder_.closeverlangt) return;
     if (IKeyerSS* k = StationsGeraete().Keyer(); k && k->isOpen() && k->Sending()) return;
     TimerHotimport->SetEnabled(false);
     try {

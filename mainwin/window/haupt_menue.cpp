@@ -470,7 +470,7 @@ void TkvHauptWin::menueQSOEingabeClick(TObject*) {
             // The older looks: the complete entry, modal in the place of this window.
             if (le)
                 le->ZeigeKomplett_(this, eShowZuvuzev, oProjecte ? Projecte().getAktProject() : nullptr,
-                                   oProgrammFkt && oProgrammFkt->LEStartMitFotobox);
+                                   ProgrammFkt().LEStartMitFotobox);
             Prot(u"KVHaupt LE 0c");
             SetCursor(crDefault);
         } else {
@@ -588,7 +588,7 @@ void TkvHauptWin::menueExtrasOptionenClick(TObject*) {
             return;
         }
     }
-    if (oProgrammFkt) oProgrammFkt->ShowProgrammeinstellungen(eProgEinstStartNone);
+    ProgrammFkt().ShowProgrammeinstellungen(eProgEinstStartNone);
     InitHauptMenue();
     AnpassungStartBildschirm(true);
 }

@@ -663,7 +663,7 @@ void TKVHauptwinControlRechtsCtrl::EinstellungenRechts() {
 void TKVHauptwinControlRechtsCtrl::OeffneEinstellungen(Integer seite, Byte stufe) {
     TimerSpeichereRechtsTimer(nullptr);
     Stufe(stufe);
-    if (oProgrammFkt) oProgrammFkt->ShowProgrammeinstellungen(static_cast<enumProgEinstellungStart>(seite));
+    ProgrammFkt().ShowProgrammeinstellungen(static_cast<enumProgEinstellungStart>(seite));
     TRechtsCtrlBasis* r = Rechts();
     const ToSetupExternProgramme& p = Setups().getExtern()->Programme;
     if (seite == eProgEinstStartTS || seite == eProgEinstStartOB) {
@@ -970,7 +970,7 @@ void TKVHauptwinControlRechtsCtrl::TimerSpeichereRechtsTimer(TObject*) {
                 if (Aeltere(neu)) n.LastKV6Layout = neu;
                 s.setLayout(n);
                 s.IncSetupID();
-                if (oProgrammFkt) oProgrammFkt->EntfernePreloads();
+                ProgrammFkt().EntfernePreloads();
             }
             LadeEinzelfarben();
             for (TColor* f : {&v.FAllHGpanel_gc, &v.FEingPanel_gc, &v.FEingCaption_gc, &v.FHGpanel_gc,
@@ -989,7 +989,7 @@ void TKVHauptwinControlRechtsCtrl::TimerSpeichereRechtsTimer(TObject*) {
         }
         if (Aktualisierungsstufe >= 2) {
             s.IncSetupID();
-            if (oProgrammFkt) oProgrammFkt->EntfernePreloads();
+            ProgrammFkt().EntfernePreloads();
         }
         if (Aktualisierungsstufe >= 3) {
             sperre();

@@ -253,7 +253,7 @@ void TkvHauptWin::ltitlebarzoomminusClick(TObject*) {
     ltitlebarzoom->SetCaption(IntToStr(AktZoomProzent()) + u" %");
     ltitlebarzoom->Repaint();
     rahmen.Sperre();
-    if (oProgrammFkt) oProgrammFkt->AnpassungNachZoomVorab();
+    ProgrammFkt().AnpassungNachZoomVorab();
     AnpassungNachZoom(false);
     if (TRechtsCtrlInterface* r = TqkForm::RechtsCtrl()) r->AnpassungNachZoom();
     Spur(u"TkvHauptWin.ltitlebarzoomminusClick out", 2);
@@ -267,7 +267,7 @@ void TkvHauptWin::ltitlebarzoomplusClick(TObject*) {
     ltitlebarzoom->SetCaption(IntToStr(AktZoomProzent()) + u" %");
     ltitlebarzoom->Repaint();
     rahmen.Sperre();
-    if (oProgrammFkt) oProgrammFkt->AnpassungNachZoomVorab();
+    ProgrammFkt().AnpassungNachZoomVorab();
     AnpassungNachZoom(false);
     if (TRechtsCtrlInterface* r = TqkForm::RechtsCtrl()) r->AnpassungNachZoom();
     Spur(u"TkvHauptWin.ltitlebarzoomplusClick out", 2);
@@ -284,7 +284,7 @@ void TkvHauptWin::menFarbschemaKontrastVerstaerkungClick() {
     Spur(u"TkvHauptWin.menFarbschemaKontrastVerstaerkungClick in", 1);
     if (ltitlebarzoom) ltitlebarzoom->SetCaption(IntToStr(AktZoomProzent()) + u" %");
     rahmen.Sperre();
-    if (oProgrammFkt) oProgrammFkt->AnpassungNachZoomVorab();
+    ProgrammFkt().AnpassungNachZoomVorab();
     AnpassungNachZoom(true);
     if (TRechtsCtrlInterface* r = TqkForm::RechtsCtrl()) r->AnpassungNachZoom();
     Spur(u"TkvHauptWin.menFarbschemaKontrastVerstaerkungClick out", 2);
@@ -429,9 +429,9 @@ void TkvHauptWin::menFarbschemaUmschaltung(Integer code) {
             if (Aeltere(neu)) n.LastKV6Layout = neu;
             Setups().setLayout(n);
             Setups().IncSetupID();
-            if (oProgrammFkt) oProgrammFkt->EntfernePreloads();
+            ProgrammFkt().EntfernePreloads();
         }
-        if (oProgrammFkt) oProgrammFkt->ReInitThemes(false);
+        ProgrammFkt().ReInitThemes(false);
         SetRechtsCtrlAktiv();
         if (KV7Fkt(eKV7FktRechts)) ErzeugeHauptControlRechtsCtrl();
         if (IKVHauptControlLayout* lay = KVHauptControlLayout())

@@ -239,7 +239,7 @@ Integer TKVModulHauptFkt::Dispatch(enumHauptModul& m, enumHauptFkt f, enumNebenF
         return zeige(m);
     case eHauptModul_LE:
         if (!haupt) return 0;
-        if (ff == eNebenFkt_None && oProgrammFkt && oProgrammFkt->LEStartMitFotobox) a.ff = eNebenFkt_LEFotoBox;
+        if (ff == eNebenFkt_None && ProgrammFkt().LEStartMitFotobox) a.ff = eNebenFkt_LEFotoBox;
         a.logbuch = AktLogbuch();
         return zeige(m);
     case eHauptModul_LC:
@@ -433,7 +433,7 @@ bool TPreloadsFkt::Vorladen(enumPreloadswo wo) {
     } out;
     TKVModulHauptFkt* d = oKVModulHauptFkt;
     auto* le = d ? d->ModulAls<TKVModulLEBasis>(eHauptModul_LE) : nullptr;
-    TCustomForm* haupt = oProgrammFkt && oProgrammFkt->HauptWin() ? oProgrammFkt->HauptWin()->Form() : nullptr;
+    TCustomForm* haupt = ProgrammFkt().HauptWin() ? ProgrammFkt().HauptWin()->Form() : nullptr;
     switch (wo) {
     case ePreloadsHaupt: {
         const bool le_ = le && le->LadeVorKomplett(nullptr, eShowZuvuzev, AktLogbuch());

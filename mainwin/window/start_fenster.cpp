@@ -663,7 +663,7 @@ void TStartWinCtrl::DoTimerEndeTimer(TTimer* ende, TTimer* testende) {
         ende->SetEnabled(false);
         if (StartWinForm && StartWinForm->AktuellerLook() && ende->Tag() == 1) {
             if (testende) testende->SetEnabled(false);
-            if (oProgrammFkt) oProgrammFkt->MeldunganAlle(WMSchliessestartfenster, 0, 0, u"");
+            ProgrammFkt().MeldunganAlle(WMSchliessestartfenster, 0, 0, u"");
         }
     } catch (...) {
         // The end timer of the start window never stops the start.
@@ -692,7 +692,7 @@ void TStartWinCtrl::DoSchliessen(TTimer* ende, TTimer* testende) {
         } else {
             if (testende) testende->SetEnabled(false);
             if (aktuell) StartWinForm->Hide();
-            if (oProgrammFkt) oProgrammFkt->MeldunganAlle(WMSchliessestartfenster, 0, 0, u"");
+            ProgrammFkt().MeldunganAlle(WMSchliessestartfenster, 0, 0, u"");
         }
     } catch (...) {
         // Closing the start window never stops the start.

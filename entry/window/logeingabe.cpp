@@ -221,14 +221,6 @@ TLogEingabeAM::~TLogEingabeAM() {
     LEDXFlagge_.reset();
     dbDXFlagge.reset();
     dbStation.reset();
-    // On the main tab the panel was built into the main window's side panel, whose elements point
-    // into this window's panel data: they go with it.
-    if (LEControlRechtsCtrl)
-        if (TqkForm* f = GetSkalForm(); f && f != this)
-            if (auto* r = dynamic_cast<TRechtsCtrlBasis*>(f->RechtsCtrl())) {
-                r->ResetArr(true);
-                r->Clear();
-            }
     LEControlRechtsCtrl.reset();
     KalklocCtrl.reset();
     rechtsFenster_.reset();

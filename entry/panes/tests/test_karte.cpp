@@ -5,6 +5,8 @@
 #include "mainwin/window/tests/common/online_einsatz.h"
 
 #include "core/facade/program_facade.h"
+#include "foundation/dictionary.h"
+#include "platform/rtl/textconv.h"
 #include "entry/panes/le_karte_thread.h"
 #include "entry/panes/le_karten_rolle.h"
 #include "entry/panes/stat_pane.h"
@@ -412,8 +414,10 @@ TEST_F(AufteilungTest, WithoutTheMapsTheMapButtonsSayTheMapsAreMissing) {
         hinweise.clear();
         fall.klick();
         ASSERT_EQ(hinweise.size(), 1u) << fall.was;
-        EXPECT_NE(hinweise[0].find(std::string("\u201E") + fall.funktion + "\u201C"), std::string::npos)
-            << fall.was << ": " << hinweise[0];
+        // The notice's sentence in the shown language, with the function's name in its place.
+        String satz = Uebersetze(u"Die Funktion \u201Exxxx\u201C ist noch nicht Teil dieses Programms.");
+        satz.replace(satz.find(u"xxxx"), 4, Uebersetze(Utf8ToString(fall.funktion)));
+        EXPECT_NE(hinweise[0].find(StringToUtf8(satz)), std::string::npos) << fall.was << ": " << hinweise[0];
     }
 }
 

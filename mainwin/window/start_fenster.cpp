@@ -11,6 +11,7 @@
 #include "mainwin/window/program_messages.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
+#include "platform/rtl/threads.h"
 #include "platform/vcl/actnman.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/extctrls.h"
@@ -650,6 +651,9 @@ void TStartWinCtrl::DoAnimationTimerTimer(TStartWinRad* image) {
         // A wheel step that fails is skipped.
     }
     inDoAnimationTimerTimer = false;
+    // Freed during the wait: the forms' frames below this step still use the form, so the
+    // controller goes from the message queue, after they have returned.
+    if (freigabeNachSchritt) TThread::ForceQueue(nullptr, [this] { delete this; });
 }
 
 void TStartWinCtrl::DoTimerEndeTimer(TTimer* ende, TTimer* testende) {
@@ -730,5 +734,19 @@ void TStartWinCtrl::DoHauptmenueBarOnResize(TActionManager* am, Integer breite) 
 void FreigebeStartfenster() {
     TStartWinCtrl* c = oStartWinCtrl;
     oStartWinCtrl = nullptr;
+    if (!c) return;
+    if (c->inDoAnimationTimerTimer) {
+        // Called from the messages a wheel step dispatches while it waits: the step, the form's
+        // frames that called it and the wheel are still on the stack. The window closes now and is
+        // freed when the step is over.
+        c->closeverlangt = true;
+        c->freigabeNachSchritt = true;
+        try {
+            if (c->StartWinForm) c->StartWinForm->Hide();
+        } catch (...) {
+            // A start window that cannot be hidden goes with its controller.
+        }
+        return;
+    }
     delete c;
 }

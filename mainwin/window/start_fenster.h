@@ -155,6 +155,8 @@ public:
     Int64 lasttimer = 0;
     bool inDoAnimationTimerTimer = false;
     bool closeverlangt = false;
+    // Freed while a wheel step waited (FreigebeStartfenster): the step frees it when it ends.
+    bool freigabeNachSchritt = false;
 
 private:
     TStartWinRec BaueRec() const;
@@ -162,7 +164,8 @@ private:
 
 // The start window while the program starts; none before and after.
 extern TStartWinCtrl* oStartWinCtrl;
-// Frees the start window (WMSchliessestartfenster, program end).
+// Frees the start window (WMSchliessestartfenster, program end); UI thread. Called during a wheel
+// step's wait, it closes the window at once and frees it after the step.
 void FreigebeStartfenster();
 
 namespace kv::detail {

@@ -7,6 +7,7 @@
 #include "platform/rtl/mainthread.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/forms.h"
+#include "platform/vcl/messages.h"
 
 #include <gtest/gtest.h>
 
@@ -34,9 +35,13 @@ class Haupt : public TForm {
 public:
     explicit Haupt(TComponent* o) : TForm(o) {
         SetBounds(-8, 40, 900, 600);
-        SetMessageHandler(WMSchliessestartfenster, [this](TMessage&) { ++schliessen; });
+        SetMessageHandler(WMSchliessestartfenster, [this](TMessage&) {
+            ++schliessen;
+            if (freigeben) FreigebeStartfenster();  // as the main window answers it
+        });
     }
     int schliessen = 0;
+    bool freigeben = false;
 };
 
 class StartFenster : public ::testing::Test {
@@ -50,6 +55,8 @@ protected:
         ctrl.Init(Application, haupt.get());
     }
     void TearDown() override {
+        FreigebeStartfenster();
+        Pumpe(20);
         kv::detail::StartWinUhrMS() = nullptr;
         oSetups->getLayout()->FarbschemaIntern = altSchema;
     }
@@ -95,6 +102,32 @@ TEST_F(StartFenster, AReportAfterMidnightShowsNoFrameAndKeepsTheLastStepTime) {
     ctrl.UpdateAnzeige(u"Schritt", 0, 0);
     EXPECT_EQ(Form()->Animation->Tag(), tag);
     EXPECT_EQ(ctrl.lasttimer, 86399500);
+}
+
+TEST_F(StartFenster, AFreeDuringAWheelStepsWaitClosesAtOnceAndFreesAfterTheStep) {
+    haupt->freigeben = true;
+    oStartWinCtrl = new TStartWinCtrl();
+    oStartWinCtrl->Init(Application, haupt.get());
+    ASSERT_TRUE(oStartWinCtrl->Execute());
+    TStartWinCtrl* c = oStartWinCtrl;
+    auto* f = dynamic_cast<TStartWinFormKV7*>(c->StartWinForm);
+    ASSERT_NE(f, nullptr);
+    const Integer formen = Screen->FormCount();
+    Int64 jetzt = 100000;
+    kv::detail::StartWinUhrMS() = [&jetzt] { return jetzt; };
+    c->lasttimer = jetzt - 10;  // the next step waits 120 ms and dispatches messages meanwhile
+    const NativeInt tag = f->Animation->Tag();
+    // The close request was posted before the step; the step's wait delivers it.
+    ASSERT_TRUE(PostMessage(haupt->Handle(), WMSchliessestartfenster, 0, 0));
+    c->UpdateAnzeige(u"Schritt", 0, 0);
+    EXPECT_EQ(haupt->schliessen, 1);
+    EXPECT_EQ(oStartWinCtrl, nullptr);
+    // The step ended on a live controller and form: no frame, the window hidden.
+    EXPECT_TRUE(c->closeverlangt);
+    EXPECT_EQ(f->Animation->Tag(), tag);
+    EXPECT_FALSE(f->Visible());
+    Pumpe(50);
+    EXPECT_EQ(Screen->FormCount(), formen - 1);
 }
 
 TEST_F(StartFenster, AnEarlyCloseWaitsForTheEndTimerALateOneHidesAtOnce) {

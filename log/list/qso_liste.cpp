@@ -59,18 +59,6 @@ bool Flaggen(enumShowLogWas was, const TqkBrow* b) {
     return (oSetups && Setups().getAnimation()->Flaggenlist && was == eShowZuvuzev) || (b && b->brLayout == ebrLayoutIcons);
 }
 
-// A QSO field as a number ("14,200" and "14.200" alike); 0 when it is none.
-double Zahl(const String& s) {
-    String t = Trim(s);
-    for (Char& c : t)
-        if (c == u',') c = u'.';
-    try {
-        return t.empty() ? 0.0 : std::stod(StringToUtf8(t));
-    } catch (const std::exception&) {
-        // No number: the column shows 0.
-        return 0.0;
-    }
-}
 
 String Frequenz(double f, Integer breite, Integer stellen) {
     String s = Strings().PunktStr(f, breite, stellen, u',');
@@ -82,6 +70,19 @@ String Frequenz(double f, Integer breite, Integer stellen) {
 }
 
 }  // namespace
+
+// A QSO field as a number ("14,200" and "14.200" alike); 0 when it is none.
+double QSOFeldZahl(const String& s) {
+    String t = Trim(s);
+    for (Char& c : t)
+        if (c == u',') c = u'.';
+    try {
+        return t.empty() ? 0.0 : std::stod(StringToUtf8(t));
+    } catch (const std::exception&) {
+        // No number: the column or cell shows 0.
+        return 0.0;
+    }
+}
 
 // =============================================================================================
 // Construction
@@ -454,9 +455,9 @@ String TDatenQSOBrowPrimCtrl::DoBrowGetCalcField(const String& Feldname, TdbQSO&
                 if (!Trim(land).empty()) r += u" " + Trim(land);
             }
         } else if (f == u"Freq1" || f == u"Freq1.") {
-            r = Frequenz(Zahl(q.LbGet(18)), 6, oSetups ? Setups().getWeitere()->AnzNachkomma : 4);
+            r = Frequenz(QSOFeldZahl(q.LbGet(18)), 6, oSetups ? Setups().getWeitere()->AnzNachkomma : 4);
         } else if (f == u"Freq2" || f == u"Freq2.") {
-            const double v = Zahl(q.LbGet(41));
+            const double v = QSOFeldZahl(q.LbGet(41));
             r = v == 0 ? String() : Frequenz(v, 6, oSetups ? Setups().getWeitere()->AnzNachkomma : 4);
         } else if (dbProjectFest) {
             Integer g = 0;

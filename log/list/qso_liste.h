@@ -16,6 +16,9 @@
 #include <functional>
 #include <memory>
 
+// A QSO field as a number ("14,200" and "14.200" alike); 0 when it is none.
+double QSOFeldZahl(const String& s);
+
 class TdbCall;
 class TdbPrefix;
 class TdbProject;

@@ -19,17 +19,6 @@
 
 namespace {
 
-double Zahl(const String& s) {
-    String t = Trim(s);
-    for (Char& c : t)
-        if (c == u',') c = u'.';
-    try {
-        return t.empty() ? 0.0 : std::stod(StringToUtf8(t));
-    } catch (const std::exception&) {
-        // No number: the cell shows 0.
-        return 0.0;
-    }
-}
 
 String Pad(const String& s, Integer n) { return Strings().PadCut(s, static_cast<Byte>(n), true); }
 
@@ -55,7 +44,7 @@ String TDatenQSOBrowPrimCtrl::FesteZeile(TdbQSO& q, bool statistik) {
     const Integer k = brow ? brow->GetCurrentKeyNr() : 0;
     String datum = feld(1);
     if (k == 3 || k == 4 || k == 12 || k == 13 || k == 15) datum = KurzDatum(datum);
-    const double f = Zahl(q.LbGet(18));
+    const double f = QSOFeldZahl(q.LbGet(18));
     const String freq = (statistik ? Strings().PunktStr(f, 5, 4, u',') : Strings().Str(f, 5, 4, u',')).substr(0, 30);
     const String t = u" ;";
     return feld(2) + t + datum + t + feld(28) + t + feld(19) + t + freq + t + feld(16) + t + feld(6) + t + String() + mark(13) + t +
@@ -123,11 +112,11 @@ void TDatenQSOBrowPrimCtrl::DoBrowCalcFieldsUebLog(TDataSet* DataSet) {
     setze(u"RSTs", q.LbGet(30));
     setze(u"QTH", q.LbGet(20));
     setze(u"Rr", q.LbGet(31));
-    setze(u"Band", oBaender ? Baender().Freq2BandName(Zahl(q.LbGet(18)), eBandnameNormal) : String());
+    setze(u"Band", oBaender ? Baender().Freq2BandName(QSOFeldZahl(q.LbGet(18)), eBandnameNormal) : String());
     setze(name(44), q.LbGet(28));
     setze(name(2), q.LbGet(2));
     setze(name(19), q.LbGet(19));
-    setze(name(18), Strings().PunktStr(Zahl(q.LbGet(18)), 5, 4, u','));
+    setze(name(18), Strings().PunktStr(QSOFeldZahl(q.LbGet(18)), 5, 4, u','));
     setze(name(6), q.LbGet(6));
     setze(name(13), q.LbGet(13));
     setze(name(38), q.LbGet(38));

@@ -16,6 +16,7 @@
 #include "platform/vcl/dbgrids.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/input_sim.h"
+#include "platform/vcl/window_effects.h"
 #include "tables/projects/project.h"
 #include "tables/projects/project_list.h"
 #include "tables/qso/qso_tabelle.h"
@@ -89,6 +90,20 @@ protected:
         TdbQSO q(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
         return q.FindByRef(ref) ? U8(Trim(q.LbGet(2))) : std::string("(none)");
     }
+    // How many pixels of what the control shows differ from the colour of its top left corner.
+    // With farbe: how many of them have that colour.
+    static int Gemalt(TControl* c, TColor farbe = clNone) {
+        TBitmap bild;
+        if (!c || !GrabControl(c, TRect{0, 0, c->Width(), c->Height()}, bild)) return -1;
+        const TColor grund = bild.Canvas().Pixels(1, 1);
+        int n = 0;
+        for (Integer y = 0; y < bild.Height(); y += 2)
+            for (Integer x = 0; x < bild.Width(); x += 2) {
+                const TColor p = bild.Canvas().Pixels(x, y);
+                n += farbe == clNone ? p != grund : (ColorToRGB(p) & 0xFFFFFF) == (ColorToRGB(farbe) & 0xFFFFFF);
+            }
+        return n;
+    }
     void Suche(TqkBrow& b, const char16_t* text) {
         Tippe(b.eFooterSuchFeld, text);
         Warte(800);
@@ -156,6 +171,15 @@ TEST_F(LogListe, TheEntrysLogPaneShowsTheLogListNarrowsToATypedCallAndStandsOnTh
         dl->Grid->Repaint();
         Pumpe();
         SaveFormScreenshot(haupt, name);
+        // The rows are painted: the list shows more than its background.
+        EXPECT_GT(Gemalt(dl->Grid), 200) << U8(name);
+        // The cards are the log list's own: the current one on its light blue cell.
+        if (layout == ebrLayoutIcons) EXPECT_GT(Gemalt(dl->Grid, RGB(204, 228, 247)), 200);
+        if (layout == ebrLayoutListe1) {
+            std::string texte;
+            for (const TZellenArrayCtrl& z : dl->arrZellen) texte += U8(z.text) + "\n";
+            EXPECT_NE(texte.find("OH2XYZ{"), std::string::npos) << texte;
+        }
     }
     b.ChangebrLayout(ebrLayoutLang, 0, b.BrowID, true);
     Pumpe();

@@ -332,7 +332,8 @@ void TLogeingam_ClusterForm::BaueLeisten() {
     };
     panelClusterunten_->OnClosing = panelClusterunten_->OnOpening;
     auto fertig = [this](bool offen) {
-        BrowCluster->keinresize = KV7Fkt(eKV7FktSpeed);
+        BrowCluster->keinresize = false;
+        BrowCluster->Resize();
         const bool immer = oSetups && Setups().getCluster()->Sonst.bandplanImmer;
         Sichtbar(ScrollBoxClusterBandplanLE, (immer || ClusterBandPlanVisible) && !cClustermap_->Checked());
         if (offen) {

@@ -629,8 +629,11 @@ const TLogVorgabe* TLogeingam_LogForm::Vorgabe() const {
 }
 
 void TLogeingam_LogForm::UntenFertig(bool offen) {
-    BrowZuvuzev->keinresize = KV7Fkt(eKV7FktSpeed);
+    // The bar stands: the list may lay itself out again (the data list computes its panels only
+    // then) and does so for the height the bar left it.
+    BrowZuvuzev->keinresize = false;
     logbrownichtneuzeichnen = false;
+    BrowZuvuzev->Resize();
     panelbuttonsZuvuzev->SetVisible(offen);
     if (offen) {
         panelbuttonslogbuchkv4min_->SetVisible(false);

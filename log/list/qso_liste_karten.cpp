@@ -15,6 +15,8 @@
 #include "tables/qso/qso_tabelle.h"
 #include "tables/ref/band_table.h"
 #include "ui/browser/qkbrow.h"
+#include "ui/lists/dbliste.h"
+#include "ui/widgets/qk_paintdbctrlgrid.h"
 #include "ui/widgets/qk_grafik.h"
 
 #include <algorithm>
@@ -150,7 +152,15 @@ void TDatenQSOBrowPrimCtrl::ZeichneZuvuzevIconsDBGrid(TCanvas& cv, const TRect& 
 }
 
 void TDatenQSOBrowPrimCtrl::VerbindeKarten() {
-    TDBGrid* g = brow ? brow->DatenGrid() : nullptr;
+    if (!brow) return;
+    // The data list's icon layout hands each card to the list's cell painter, with the row text
+    // of the panel as the data list's current item text.
+    brow->OnDrawColumnCell = [this](TObject*, const TRect& r, Integer, TColumn*, TGridDrawState st) {
+        auto* dl = brow ? dynamic_cast<TqkBrowDBListe*>(brow->BrowDBListeCtrl.get()) : nullptr;
+        if (!dl || !dl->Grid || brow->brLayout != ebrLayoutIcons) return;
+        ZeichneZuvuzevIconsDBGrid(dl->Grid->Canvas(), r, dl->aktitemtext, st, false);
+    };
+    TDBGrid* g = brow->DatenGrid();
     if (!g) return;
     kartenAlt_ = g->OnDrawColumnCell;
     g->OnDrawColumnCell = [this, g](TObject* s, const TRect& r, Integer dc, TColumn* col, TGridDrawState st) {
@@ -171,6 +181,7 @@ void TDatenQSOBrowPrimCtrl::VerbindeKarten() {
 }
 
 void TDatenQSOBrowPrimCtrl::TrenneKarten() {
+    if (brow) brow->OnDrawColumnCell = nullptr;
     TDBGrid* g = brow ? brow->DatenGrid() : nullptr;
     if (g && kartenAlt_) g->OnDrawColumnCell = kartenAlt_;
     kartenAlt_ = nullptr;

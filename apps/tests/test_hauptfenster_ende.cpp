@@ -48,23 +48,6 @@ protected:
         const std::string n = std::to_string(nr);
         return Abfrage("SELECT CALL FROM LB6" + std::string(5 - n.size(), '0') + n + " ORDER BY CALL");
     }
-    // Ends the modules and starts them again with a new main window, as a restart does.
-    void Neustart() {
-        const TMessageDialogHooks boxenHooks = MessageDialogHooks();
-        d.FreigebeHauptfenster();
-        d.FreigebeHauptfenster = nullptr;
-        KorvaneModuleEnde();
-        KorvaneModuleStart();
-        SetMessageDialogHooks(boxenHooks);
-        kvtest::PasswoerterImSpeicher(passwoerter);
-        ASSERT_TRUE(KorvaneDatenOeffnen());
-        d = KorvaneBlockDienste();
-        ASSERT_TRUE(d.ErzeugeHauptfenster());
-        haupt = KVHauptWin();
-        ASSERT_NE(haupt, nullptr);
-        haupt->Show();
-        Pumpe();
-    }
     std::vector<std::string> fragen;
 };
 

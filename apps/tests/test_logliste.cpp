@@ -44,12 +44,6 @@ protected:
         logbuch = Projecte().getAktProject();
         ASSERT_NE(logbuch, nullptr);
     }
-    TLogEingabeAM& Oeffne() {
-        oKVModulHauptFkt->HauptFkt(eHauptModul_LE, eHauptFkt_ShowHaupt, eNebenFkt_None, false, 0, {}, nullptr, nullptr, 0);
-        Pumpe();
-        EXPECT_NE(KVModulLEFkt().kvlogeingabeam, nullptr);
-        return *KVModulLEFkt().kvlogeingabeam;
-    }
     TLogeingam_LogForm* Pane(TLogEingabeAM& le) {
         auto* c = dynamic_cast<TLEControlLog*>(le.LEControlLog.get());
         return c ? c->LogForm.get() : nullptr;
@@ -114,7 +108,7 @@ protected:
 
 TEST_F(LogListe, TheEntrysLogPaneShowsTheLogListNarrowsToATypedCallAndStandsOnTheSavedQso) {
     Schreibe({{u"JA1ABC", u"2025-03-04"}, {u"DL1ABC", u"2026-12-21"}, {u"DL1ABC/P", u"2026-12-21"}, {u"W1AW", u"2024-05-05"}});
-    TLogEingabeAM& le = Oeffne();
+    TLogEingabeAM& le = OeffneEingabe();
     TLogeingam_LogForm* pane = Pane(le);
     ASSERT_NE(pane, nullptr);
     auto* ctrl = dynamic_cast<TDatenQSOBrowPrimCtrl*>(pane->QSOBrowCtrl.get());
@@ -200,24 +194,12 @@ TEST_F(LogListe, TheEntrysLogPaneShowsTheLogListNarrowsToATypedCallAndStandsOnTh
     ASSERT_EQ(U8(g->Columns().Items(erste - ind)->Title().Caption), U8(zweite));
     const Integer nr = logbuch->autore();
     const Integer vorne = logbuch->SpaltenNr2GlobCNr(1, eLbLog, true);
-    const TMessageDialogHooks boxenHooks = MessageDialogHooks();
-    d.FreigebeHauptfenster();
-    d.FreigebeHauptfenster = nullptr;
-    KorvaneModuleEnde();
-    KorvaneModuleStart();
-    SetMessageDialogHooks(boxenHooks);
-    kvtest::PasswoerterImSpeicher(passwoerter);
-    ASSERT_TRUE(KorvaneDatenOeffnen());
-    d = KorvaneBlockDienste();
-    ASSERT_TRUE(d.ErzeugeHauptfenster());
-    haupt = KVHauptWin();
-    haupt->Show();
-    Pumpe();
+    Neustart();
     logbuch = Projecte().getAktProject();
     ASSERT_NE(logbuch, nullptr);
     ASSERT_EQ(logbuch->autore(), nr);
     EXPECT_EQ(logbuch->SpaltenNr2GlobCNr(1, eLbLog, true), vorne);
-    TLogEingabeAM& le2 = Oeffne();
+    TLogEingabeAM& le2 = OeffneEingabe();
     TqkBrow& b2 = *Pane(le2)->BrowZuvuzev;
     if (b2.brLayout != ebrLayoutLang) b2.ChangebrLayout(ebrLayoutLang, 0, b2.BrowID, true);
     Pumpe();

@@ -48,12 +48,6 @@ protected:
         logbuch = Projecte().getAktProject();
         ASSERT_NE(logbuch, nullptr);
     }
-    TLogEingabeAM& Oeffne() {
-        oKVModulHauptFkt->HauptFkt(eHauptModul_LE, eHauptFkt_ShowHaupt, eNebenFkt_None, false, 0, {}, nullptr, nullptr, 0);
-        Pumpe();
-        EXPECT_NE(KVModulLEFkt().kvlogeingabeam, nullptr);
-        return *KVModulLEFkt().kvlogeingabeam;
-    }
     std::string Tabelle() const {
         const std::string nr = std::to_string(logbuch->autore());
         return "LB6" + std::string(5 - nr.size(), '0') + nr;
@@ -151,7 +145,7 @@ protected:
 // while the call column of the table keeps the base call.
 TEST_F(QSOEingabeLogpane, ThePaneShowsTheBandTheQthAndTheCallAsLogged) {
     TRolleEinsatz<ILELogListe> ohneLogliste(LELogListeRolle(), LELogListeRolle().Null());
-    TLogEingabeAM& le = Oeffne();
+    TLogEingabeAM& le = OeffneEingabe();
     auto& f = le.Felder;
     struct Fall {
         const char16_t *call, *freq, *qth;
@@ -188,7 +182,7 @@ TEST_F(QSOEingabeLogpane, TheSortButtonNamesTheOrderAndTheSearchFindsInItsForm) 
     TRolleEinsatz<ILELogListe> ohneLogliste(LELogListeRolle(), LELogListeRolle().Null());  // the standard list
     Schreibe({{u"JA1ABC", u"2025-03-04"}, {u"9A1A", u"2026-12-20"}, {u"DL1ABC", u"2026-12-21"},
               {u"DL1ABC/P", u"2026-12-21"}, {u"W1AW", u"2024-05-05"}});
-    TLogEingabeAM& le = Oeffne();
+    TLogEingabeAM& le = OeffneEingabe();
     TqkBrow& b = *Pane(le)->BrowZuvuzev;
     ASSERT_NE(b.btnFooterSortListNeu, nullptr);
     const String datum = b.getSortListCaption();
@@ -253,7 +247,7 @@ TEST_F(QSOEingabeLogpane, FT8AndFT4AreModesAndAWeakSignalReportGivesThem) {
     EXPECT_EQ(Modi().GetModeCode(u"FT8"), Modi().GetModeCode(u"RTTY"));
     EXPECT_EQ(Modi().GetModeCode(u"FT4"), Modi().GetModeCode(u"RTTY"));
     EXPECT_TRUE(Modi().ModeIstDigital(u"FT8"));
-    TLogEingabeAM& le = Oeffne();
+    TLogEingabeAM& le = OeffneEingabe();
     auto& f = le.Felder;
     TLogVorgabe& lv = logbuch->neuRecProject().LogVorgabe;
     struct Fall {
@@ -291,7 +285,7 @@ TEST_F(QSOEingabeLogpane, FT8AndFT4AreModesAndAWeakSignalReportGivesThem) {
 // What the next QSO starts with after a save: the kept values where the log defaults keep them,
 // else the defaults' own values, else nothing; a frequency the defaults carry stays on its band.
 TEST_F(QSOEingabeLogpane, TheNextQsoStartsWithTheKeptValuesOrTheDefaults) {
-    TLogEingabeAM& le = Oeffne();
+    TLogEingabeAM& le = OeffneEingabe();
     auto& f = le.Felder;
     TLogVorgabe& lv = logbuch->neuRecProject().LogVorgabe;
     struct Fall {
@@ -352,7 +346,7 @@ TEST_F(QSOEingabeLogpane, TheRightClickedRowIsTheOneTheMenuDeletes) {
         return false;
     };
     SetMessageDialogHooks(h);
-    TLogEingabeAM& le = Oeffne();
+    TLogEingabeAM& le = OeffneEingabe();
     auto& f = le.Felder;
     for (const char16_t* call : {u"JA1ABC", u"VK2XY", u"PY1AA"}) {
         Call(le, call);
@@ -418,7 +412,7 @@ TEST_F(QSOEingabeLogpane, TheRightClickedRowIsTheOneTheMenuDeletes) {
 // US calls keep the zones of their call district when the QSO's state is typed: the state table
 // holds no zones, and the state is stored beside the district's zones.
 TEST_F(QSOEingabeLogpane, UsZonesFollowTheCallDistrictAlsoWithTheStateTyped) {
-    TLogEingabeAM& le = Oeffne();
+    TLogEingabeAM& le = OeffneEingabe();
     auto& f = le.Felder;
     struct Fall {
         const char16_t *call, *staat;

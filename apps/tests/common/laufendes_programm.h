@@ -7,8 +7,11 @@
 #include "apps/tests/common/privates_programm.h"
 #include "core/settings/setups.h"
 #include "core/store/setup_tabellen.h"
+#include "entry/window/logeingabe.h"
+#include "entry/window/modul_le.h"
 #include "foundation/message_boxes.h"
 #include "mainwin/window/haupt_fenster.h"
+#include "mainwin/window/modul_dispatcher.h"
 #include "platform/rtl/mainthread.h"
 #include "platform/rtl/textconv.h"
 #include "platform/vcl/forms.h"
@@ -62,6 +65,30 @@ protected:
         PfadProg.clear();
         std::error_code ec;
         std::filesystem::remove_all(wurzel, ec);
+    }
+    // Ends the modules and starts them again with a new main window, as a restart does.
+    void Neustart() {
+        const TMessageDialogHooks boxenHooks = MessageDialogHooks();
+        d.FreigebeHauptfenster();
+        d.FreigebeHauptfenster = nullptr;
+        KorvaneModuleEnde();
+        KorvaneModuleStart();
+        SetMessageDialogHooks(boxenHooks);
+        PasswoerterImSpeicher(passwoerter);
+        ASSERT_TRUE(KorvaneDatenOeffnen());
+        d = KorvaneBlockDienste();
+        ASSERT_TRUE(d.ErzeugeHauptfenster());
+        haupt = KVHauptWin();
+        ASSERT_NE(haupt, nullptr);
+        haupt->Show();
+        Pumpe();
+    }
+    // The QSO entry on the main tab, as the main window's QSO command opens it.
+    TLogEingabeAM& OeffneEingabe() {
+        oKVModulHauptFkt->HauptFkt(eHauptModul_LE, eHauptFkt_ShowHaupt, eNebenFkt_None, false, 0, {}, nullptr, nullptr, 0);
+        Pumpe();
+        EXPECT_NE(KVModulLEFkt().kvlogeingabeam, nullptr);
+        return *KVModulLEFkt().kvlogeingabeam;
     }
     static void Pumpe(int runden = 20) {
         for (int i = 0; i < runden; ++i) {

@@ -96,7 +96,7 @@ void TqkBrow::ResizePrim(TObject*) {
         if (typ == eBrowTypStringgrid) BrowStringGridCtrl->ResizeBrow();
         if (typ == eBrowTypDBliste) BrowDBListeCtrl->ResizeBrow();
         if (OnResize) OnResize(this);
-        if (oLayout) oLayout->KorrekturSpeedButtons(this);
+        LayoutObjekt().KorrekturSpeedButtons(this);
     } catch (...) {
         // Drawing is resumed before the failure reaches the caller.
         frei();

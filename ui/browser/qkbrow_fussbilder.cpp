@@ -127,7 +127,7 @@ std::unique_ptr<TBitmap> Bild(const String& name, Integer g) {
 // show a glyph instead, drawn from the collection.
 void Setze(TqkBrow* brow, TControl* b, const kv::detail::TBrowFussBild& i) {
     if (!b) return;
-    if (oLayout) oLayout->SetBtnImagesUndName(b, i.bild, i.groesse, i.hot, i.pressed, i.selected, i.disabled, false);
+    LayoutObjekt().SetBtnImagesUndName(b, i.bild, i.groesse, i.hot, i.pressed, i.selected, i.disabled, false);
     if (auto* s = dynamic_cast<TSpeedButton*>(b))
         if (auto bmp = Bild(i.bild, brow->Wert2ScreenX(i.groesse, eFontFaktorHeight))) {
             s->Glyph().Assign(bmp.get());

@@ -35,7 +35,7 @@ bool TqkBrow::ShowHint(bool vis) {
     } else if (brHintPanel->Parent() != eltern) {
         brHintPanel->SetParent(eltern);
     }
-    if (oLayout) oLayout->SetColorHintPanel(GetSkalForm(), brHintPanel, 1.5, true);
+    LayoutObjekt().SetColorHintPanel(GetSkalForm(), brHintPanel, 1.5, true);
 
     TqkBrowDBListeCtrl* dl = BrowDBListeCtrl.get();
     if (!dbFeld || !dbFeld->FindByRef(dl->HintRef)) {

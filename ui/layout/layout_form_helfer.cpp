@@ -12,15 +12,15 @@
 namespace kv::detail {
 
 void SetzeScrollBoxRad(TControl* box) {
-    if (!box || !oLayout) return;
+    if (!box) return;
     box->OnMouseWheel = [](TObject* s, TShiftState sh, Integer d, TPoint p, bool& handled) {
-        if (oLayout) oLayout->ScrollBoxMouseWheel(s, sh, d, p, handled);
+        LayoutObjekt().ScrollBoxMouseWheel(s, sh, d, p, handled);
     };
 }
 
 void TitelPanelResize(TWinControl* panel) {
     if (oLayout) {
-        oLayout->TitelPanelResize(panel);
+        LayoutObjekt().TitelPanelResize(panel);
         return;
     }
     if (NeuLayout()) ZentriereTitel(panel);
@@ -55,8 +55,8 @@ ToSetupLayout& Layout() {
 TColor Prozent(TColor c, float n) { return oGrafik ? oGrafik->GetColorProzent_gc(c, n) : c; }
 TColor Kontrast(TColor c) { return oGrafik ? oGrafik->GetColorSchwarzWeiss_gc(c, 0) : TColor(clBlack); }
 bool NeuLayout() { return oSetups && oSetups->KV7Fkt(eKV7FktNurNeuLayout); }
-bool Gen5() { return oLayout && (oLayout->layoutKv5() || oLayout->layoutTS5()); }
-enumFarbschema Schema() { return oLayout ? oLayout->Farbschema() : eFarbschemaNo; }
+bool Gen5() { return oLayout && (LayoutObjekt().layoutKv5() || LayoutObjekt().layoutTS5()); }
+enumFarbschema Schema() { return LayoutObjekt().Farbschema(); }
 String FontName() { return oSetups ? oSetups->GetFontName() : String(u"Segoe UI"); }
 Integer FontSize() { return oSetups ? oSetups->GetFontSize() : 9; }
 
@@ -82,7 +82,7 @@ void KopiereSchrift(TFont& ziel, const TFont& quelle) {
 void SchriftRegel(TFont& font) {
     const String n = FontName();
     if ((font.Name() == u"Arial" || NeuLayout()) && !n.empty()) font.SetName(n);
-    if (oLayout) oLayout->CheckStyleKontrast(font, false);
+    LayoutObjekt().CheckStyleKontrast(font, false);
 }
 
 bool ZentriereTitel(TWinControl* panel) {

@@ -3,12 +3,15 @@
 #include "core/facade/program_facade.h"
 #include "core/settings/setups.h"
 #include "ui/layout/label_rolle.h"
+#include "foundation/lifetime.h"
 #include "foundation/screen_service.h"
 #include "ui/layout/layout_basis.h"
 #include "ui/layout/layout_intern.h"
 #include "ui/layout/layout_nachbarn.h"
 
 ToLayout* oLayout = nullptr;
+
+ToLayout& LayoutObjekt() { return Gestartet(oLayout, "ToLayout"); }
 
 namespace {
 

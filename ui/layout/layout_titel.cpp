@@ -26,7 +26,7 @@ TColor Hintergrund() { return oSetups ? oSetups->HintergrundColor_gc(true, Schem
 
 // The caption colour in the style's highlight colour.
 TColor TitelFarbeC() {
-    return oLayout->ColorSwitch_gc(Layout().EingCaptionPanelColor_gc, u"Menu", u"ItemHighlight");
+    return LayoutObjekt().ColorSwitch_gc(Layout().EingCaptionPanelColor_gc, u"Menu", u"ItemHighlight");
 }
 
 bool Vergroessert(TqkForm* f) { return Winskal().vergroessert(f); }
@@ -85,7 +85,7 @@ void StreifenBand(TSRGradient* g, TPanel* p, bool kontrast5Panel) {
         BandFarbe(g, Hintergrund());
         if (kontrast5Panel) p->SetColor(Hintergrund());
     } else if (Nacht7Kontrast7(s)) {
-        const TColor b = s == eFarbschemaKontrastKV7 ? TColor(0x02551500) : oLayout->ColorSwitch_gc(c, u"Panel", u"Hintergrund");
+        const TColor b = s == eFarbschemaKontrastKV7 ? TColor(0x02551500) : LayoutObjekt().ColorSwitch_gc(c, u"Panel", u"Hintergrund");
         BandFarbe(g, b);
         g->SetVisible(false);
         p->SetColor(b);

@@ -488,7 +488,7 @@ void TqkSuchPanel::OnSuchpanelResize(TObject*) {
     pimgsucheug->SetMuster(paneleingabe->Muster());
     // Moved to another resolution: the parent panel's controls and the box's font follow.
     if (Font().PixelsPerInch() != QkPixelsPerInch(this) && dynamic_cast<TPanel*>(Parent())) {
-        if (oLayout) oLayout->AnpassungPixelsPerInch(Parent(), true);
+        LayoutObjekt().AnpassungPixelsPerInch(Parent(), true);
         Font().SetSize(Schrift(1.0));
     }
     InitSuche(etexthint, nullptr, heightprozent, DoOnBtnSuche, anzfrueher, browid, infotext, MitListe, Brow, false);

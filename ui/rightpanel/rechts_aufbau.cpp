@@ -34,9 +34,9 @@ void AddZuStackPanel(TRechtsCtrlBasis*, TStackPanel* panel, TControl* control);
 
 namespace {
 
-bool UseThemes() { return oLayout && oLayout->UseThemes(); }
+bool UseThemes() { return LayoutObjekt().UseThemes(); }
 Integer R(double v) { return static_cast<Integer>(std::nearbyint(v)); }
-TColor Stil(TColor c, const char16_t* e, const char16_t* t) { return oLayout ? oLayout->ColorSwitch_gc(c, e, t) : c; }
+TColor Stil(TColor c, const char16_t* e, const char16_t* t) { return LayoutObjekt().ColorSwitch_gc(c, e, t); }
 bool Dunkel() { return Farbschema() >= eFarbschemaNachtKV5 && Farbschema() <= eFarbschemaKontrastKV7; }
 bool Nacht() { return Farbschema() == eFarbschemaNachtKV5 || Farbschema() == eFarbschemaNachtKV7; }
 bool Kontrast7() { return Farbschema() == eFarbschemaKontrastKV7; }
@@ -167,7 +167,7 @@ void TAufbauPass::SetzeZeilenAbstand(TControl* c) {
 
 void TAufbauPass::Standardschrift(TControl* c, double f) {
     if (oSetups) c->Font().SetName(oSetups->GetFontName());
-    if (oLayout) oLayout->CheckStyleKontrast(c->Font(), false);
+    LayoutObjekt().CheckStyleKontrast(c->Font(), false);
     c->Font().SetSize(p_.SkaliereFont(f, c));
 }
 
@@ -277,7 +277,7 @@ void TAufbauPass::ZeigeKnopfText(TWinControl* knopf, const String& caption, bool
         if (istKapitel && (fett == Uebersetze(u"eingestellt") + u":" || fett == Uebersetze(u"nicht eingestellt") + u":")) {
             f->Font().SetStyle(0);
             f->Font().SetColor(Stil(0x00999999, u"Panel", u"Text"));
-            if (oLayout) oLayout->SetFontSemibold(f->Font());
+            LayoutObjekt().SetFontSemibold(f->Font());
         }
         if (!vor.empty()) {
             f->SetLeft(1000);
@@ -660,7 +660,7 @@ TControl* TAufbauPass::BaueText() {
                                                    : (Farbschema() == eFarbschemaKontrastKV5 || Kontrast7())
                                                          ? TColor(0x02FA7B3E)
                                                          : TColor(0x02D56A00));
-                        if (oLayout) oLayout->SetFontSemibold(l->Font());
+                        LayoutObjekt().SetFontSemibold(l->Font());
                     } else if (Kontrast7()) {
                         l->SetStyleName(u"Windows");
                         l->Font().SetColor(Stil(0x02D56A00, u"Menu", u"Highlight"));
@@ -846,7 +846,7 @@ TControl* TAufbauPass::BaueLabelZeile(TControl* ctrl) {
         l->Font().SetStyle(fsBold);
     } else {
         if (oSetups) l->Font().SetName(oSetups->GetFontName());
-        if (oLayout) oLayout->CheckStyleKontrast(l->Font(), false);
+        LayoutObjekt().CheckStyleKontrast(l->Font(), false);
     }
     bool edit = dynamic_cast<TEdit*>(ctrl) && (e.Feldtyp == eRechtsCtrlLabelEdit || e.Feldtyp == eRechtsCtrlLabelDatum);
     if (edit) {
@@ -958,7 +958,7 @@ TControl* TAufbauPass::BaueLabelZeile(TControl* ctrl) {
             } else if (oLayout) {
                 String bild = String(hoch ? u"Pfeile\\pfeil_nav_oben" : u"Pfeile\\pfeil_nav_unten") +
                               (Nacht() ? u"_weiss" : u"_dgrau");
-                oLayout->SetBtnImagesUndName(sb, bild, 8, u"", u"", u"", u"", false);
+                LayoutObjekt().SetBtnImagesUndName(sb, bild, 8, u"", u"", u"", u"", false);
             }
         };
         knopf(true);
@@ -1046,7 +1046,7 @@ TControl* TAufbauPass::BaueWert() {
                     l->SetWordWrap(true);
                     l->SetFocusControl(c);
                     if (oSetups) l->Font().SetName(oSetups->GetFontName());
-                    if (oLayout) oLayout->CheckStyleKontrast(l->Font(), false);
+                    LayoutObjekt().CheckStyleKontrast(l->Font(), false);
                     l->Font().SetSize(p_.SkaliereFont(1.0, c));
                     l->SetTag(i + 1);
                 }

@@ -197,10 +197,10 @@ void TRechtsCtrlBasis::BtnZeigeStruktur(TObject*) {
 namespace {
 
 void PopupSchrift(TCanvas& c, TqkForm* f) {
-    if (oSetups && oSetups->KV7Fkt(eKV7FktAllg) && f && c.Font().PixelsPerInch() != f->PixelsPerInch() && oLayout)
-        oLayout->changefontdpi(f, c.Font(), 0, 0);
+    if (oSetups && oSetups->KV7Fkt(eKV7FktAllg) && f && c.Font().PixelsPerInch() != f->PixelsPerInch())
+        LayoutObjekt().changefontdpi(f, c.Font(), 0, 0);
     if (oSetups) c.Font().SetName(oSetups->GetFontName());
-    if (oLayout) oLayout->CheckStyleKontrast(c.Font(), false);
+    LayoutObjekt().CheckStyleKontrast(c.Font(), false);
     if (f) c.Font().SetSize(f->RemFontX(1.2, &c));
 }
 
@@ -208,7 +208,7 @@ Integer W(TqkForm* f, Integer v) { return f ? f->Wert2ScreenX(v, eFontFaktorWidt
 Integer H(TqkForm* f, Integer v) { return f ? f->Wert2ScreenX(v, eFontFaktorHeight) : v; }
 bool Nacht() { return Farbschema() == eFarbschemaNachtKV5 || Farbschema() == eFarbschemaNachtKV7; }
 TColor Prozent(TColor c, float p) { return oGrafik ? oGrafik->GetColorProzent_gc(c, p) : c; }
-TColor Stil(TColor c, const char16_t* e, const char16_t* t) { return oLayout ? oLayout->ColorSwitch_gc(c, e, t) : c; }
+TColor Stil(TColor c, const char16_t* e, const char16_t* t) { return LayoutObjekt().ColorSwitch_gc(c, e, t); }
 
 }  // namespace
 
@@ -226,9 +226,8 @@ void TRechtsCtrlBasis::PopupDrawItem(TObject* Sender, TCanvas& acanvas, const TR
                                      TqkForm* f) {
     auto* item = dynamic_cast<TMenuItem*>(Sender);
     if (!item) return;
-    if (oSetups && oSetups->KV7Fkt(eKV7FktAllg) && f && acanvas.Font().PixelsPerInch() != f->PixelsPerInch() &&
-        oLayout)
-        oLayout->changefontdpi(f, acanvas.Font(), 0, 0);
+    if (oSetups && oSetups->KV7Fkt(eKV7FktAllg) && f && acanvas.Font().PixelsPerInch() != f->PixelsPerInch())
+        LayoutObjekt().changefontdpi(f, acanvas.Font(), 0, 0);
     const enumFarbschema s = Farbschema();
     TColor a = QkFarbNrFarbe(farbnr, eFarbNrBereichHell);
     TColor m = QkFarbNrFarbe(farbnr, eFarbNrBereichMittel);

@@ -30,7 +30,7 @@ namespace {
 
 bool Feature() { return oSetups && oSetups->KV7Fkt(eKV7FktRechts); }
 String JaNein(bool b) { return b ? u"ja" : u"nein"; }
-bool UseThemes() { return oLayout && oLayout->UseThemes(); }
+bool UseThemes() { return LayoutObjekt().UseThemes(); }
 
 TPanel* Plain(TComponent* owner, TWinControl* parent, TAlign align, bool parentColor = true) {
     auto* p = new TPanel(owner);

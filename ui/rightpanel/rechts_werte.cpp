@@ -407,7 +407,7 @@ void TRechtsCtrlBasis::ZeigeSchrift(TqkPaintPanel* pa, const String& v) {
     if (name.empty() && oSetups) name = oSetups->GetFontName();
     pa->Font().SetName(name);
     pa->SetCaption(name.size() > 10 ? name.substr(0, 10) + u"..." : name);
-    if (oLayout) oLayout->CheckStyleKontrast(pa->Font(), false);
+    LayoutObjekt().CheckStyleKontrast(pa->Font(), false);
     Integer groesse = st.StrToInt_(st.FindeWertCSV(2, v, true));
     if (groesse > 0 && ownerform) pa->Font().SetSize(ownerform->Wert2ScreenX(groesse, eFontFaktorFont));
     String stil = st.FindeWertCSV(3, v, true);

@@ -487,15 +487,7 @@ void TEinstellungenKVForm::panelMenueAllgemeinClick(TObject* Sender) {
     } ende{*this, gesperrt};
     sperrepageschange = true;
     DatenAusForm(Rorig);
-    if (oLayout) {
-        LayoutObjekt().pagesMenueClick(this, pages, Sender);
-    } else {
-        for (TTabSheet* t : tabs)
-            if (t->Tag() == p->Tag()) {
-                pages->SetActivePage(t);
-                break;
-            }
-    }
+    LayoutObjekt().pagesMenueClick(this, pages, Sender);
     sperrepageschange = false;
     pagesChange(pages->ActivePage());
 }

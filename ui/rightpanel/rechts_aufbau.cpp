@@ -955,7 +955,7 @@ TControl* TAufbauPass::BaueLabelZeile(TControl* ctrl) {
                 sb->Font().SetStyle(fsBold);
                 sb->Font().SetColor(Stil(0, u"Panel", u"Text"));
                 sb->SetCaption(String(1, char16_t(hoch ? 0xE010 : 0xE011)));
-            } else if (oLayout) {
+            } else {
                 String bild = String(hoch ? u"Pfeile\\pfeil_nav_oben" : u"Pfeile\\pfeil_nav_unten") +
                               (Nacht() ? u"_weiss" : u"_dgrau");
                 LayoutObjekt().SetBtnImagesUndName(sb, bild, 8, u"", u"", u"", u"", false);

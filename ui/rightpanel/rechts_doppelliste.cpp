@@ -198,7 +198,7 @@ TControl* TAufbauPass::BaueDoppelListe(TListBox* rechts) {
                 sb->Font().SetStyle(fsBold);
                 sb->Font().SetColor(Stil(0, u"Panel", u"Text"));
                 sb->SetCaption(String(1, zeichen));
-            } else if (oLayout) {
+            } else {
                 LayoutObjekt().SetBtnImagesUndName(sb, String(bild) + (Nacht() ? u"_weiss" : u"_dgrau"), 8, u"", u"", u"", u"",
                                              false);
                 sb->SetMargin(p_.Wert2Screen(sb, 4, 1));

@@ -275,7 +275,7 @@ TEinstellungenKVForm::TEinstellungenKVForm(TComponent* AOwner, TEinstellungenKVC
     };
 
     // FormCreate.
-    if (oWinskal) SetScaled(oWinskal->Skal10(this, false));
+    SetScaled(Winskal().Skal10(this, false));
     if (Ctrl && Ctrl->GetBlinde()) {
         for (TTabSheet* t : tabs) t->SetTabVisible(true);
         for (TPanel* p : menue) {

@@ -222,7 +222,7 @@ TEinstellungenFarbenForm::TEinstellungenFarbenForm(TComponent* AOwner, TEinstell
     OnKeyDown = [this](TObject*, Word& k, TShiftState) { FormKeyDown(k); };
     Ordne();
 
-    if (oWinskal) SetScaled(oWinskal->Skal10(this, false));
+    SetScaled(Winskal().Skal10(this, false));
     InitForm();
     LayoutObjekt().FormLayout(this, true, true);
     btnabbruchkv4->SetCancel(false);  // Escape asks in FormKeyDown

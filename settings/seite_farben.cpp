@@ -136,8 +136,8 @@ TEinstellungenKVFormFarben::TEinstellungenKVFormFarben(TEinstellungenKVForm* AOw
     // The page takes the dialog's scale: its content joins the dialog's already scaled tab.
     InitForm();
     LayoutObjekt().FormLayout(this, false, true);
-    if (AOwner && AOwner->Form_SkalFaktorRescale != 0 && oWinskal)
-        oWinskal->FormChangeScale(this, AOwner->Form_SkalFaktorRescale, 100);
+    if (AOwner && AOwner->Form_SkalFaktorRescale != 0)
+        Winskal().FormChangeScale(this, AOwner->Form_SkalFaktorRescale, 100);
     // The hidden style list: the known styles by their names, the active one selected.
     const String aktiv = TStyleManager::ActiveStyle().Name();
     Integer pos = 0;

@@ -32,7 +32,7 @@ TqkForm* Qk(TCustomForm* f) { return dynamic_cast<TqkForm*>(f); }
 Integer Umrechnen(TCustomForm* f, Integer v, enumFontFaktor e) {
     if (TqkForm* q = Qk(f)) return q->Wert2ScreenX(v, e);
     const bool schrift = e == eFontfaktorSchrift;
-    return oWinskal ? oWinskal->Wert2ScreenX(v, nullptr, schrift, schrift ? eFontFaktorNo : e, nullptr) : v;
+    return Winskal().Wert2ScreenX(v, nullptr, schrift, schrift ? eFontFaktorNo : e, nullptr);
 }
 }  // namespace
 
@@ -40,10 +40,10 @@ Integer H(TCustomForm* f, Integer v) { return Umrechnen(f, v, eFontFaktorHeight)
 Integer W(TCustomForm* f, Integer v) { return Umrechnen(f, v, eFontFaktorWidth); }
 Integer F(TCustomForm* f, Integer v) { return Umrechnen(f, v, eFontfaktorSchrift); }
 Integer S(TCustomForm* f, Integer v) {
-    return oWinskal ? oWinskal->Wert2ScreenX(v, Qk(f), false, eFontFaktorNo, nullptr) : v;
+    return Winskal().Wert2ScreenX(v, Qk(f), false, eFontFaktorNo, nullptr);
 }
 Integer Sf(TCustomForm* f, Integer v) {
-    return oWinskal ? oWinskal->Wert2ScreenX(v, Qk(f), true, eFontFaktorNo, nullptr) : v;
+    return Winskal().Wert2ScreenX(v, Qk(f), true, eFontFaktorNo, nullptr);
 }
 Integer Rund(double v) { return Integer(std::nearbyint(v)); }
 
@@ -52,8 +52,8 @@ ToSetupLayout& Layout() {
     return oSetups ? *oSetups->getLayout() : leer;
 }
 
-TColor Prozent(TColor c, float n) { return oGrafik ? oGrafik->GetColorProzent_gc(c, n) : c; }
-TColor Kontrast(TColor c) { return oGrafik ? oGrafik->GetColorSchwarzWeiss_gc(c, 0) : TColor(clBlack); }
+TColor Prozent(TColor c, float n) { return Grafik().GetColorProzent_gc(c, n); }
+TColor Kontrast(TColor c) { return Grafik().GetColorSchwarzWeiss_gc(c, 0); }
 bool NeuLayout() { return oSetups && oSetups->KV7Fkt(eKV7FktNurNeuLayout); }
 bool Gen5() { return oLayout && (LayoutObjekt().layoutKv5() || LayoutObjekt().layoutTS5()); }
 enumFarbschema Schema() { return LayoutObjekt().Farbschema(); }

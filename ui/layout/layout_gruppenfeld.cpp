@@ -24,7 +24,7 @@ String Eintrag(const String& s) {
     return k == String::npos ? s : s.substr(k + 1);
 }
 
-TColor Kontrast(TColor c) { return oGrafik ? oGrafik->GetColorSchwarzWeiss_gc(c, 0) : TColor(0); }
+TColor Kontrast(TColor c) { return Grafik().GetColorSchwarzWeiss_gc(c, 0); }
 
 }  // namespace
 

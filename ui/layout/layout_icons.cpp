@@ -36,7 +36,7 @@ String NachTrenner(const String& s) {
 String Ersetze(const String& s, StringView alt, StringView neu) { return StringReplace(s, alt, neu, rfReplaceAll); }
 
 TColor SchwarzWeiss(TColor c, Byte modus) {
-    return oGrafik ? oGrafik->GetColorSchwarzWeiss_gc(c, modus) : kv::detail::QkSchwarzWeiss(c, modus);
+    return Grafik().GetColorSchwarzWeiss_gc(c, modus);
 }
 
 // Every control below w, children before the control itself.
@@ -149,7 +149,7 @@ void ToLayoutBasis::changebtn(TqkForm* f, TWinControl* tp, Integer imageheight, 
             if (auto* p = dynamic_cast<TPanel*>(tp)) k = p->Color();
             if (mitmuster && oSetups) {
                 const TColor h = oSetups->HintergrundColor_gc(true, eFarbschemaNo);
-                k = neu ? h : (oGrafik ? oGrafik->GetColorProzent_gc(h, 30) : kv::detail::QkFarbeProzent(h, 30));
+                k = neu ? h : Grafik().GetColorProzent_gc(h, 30);
             }
             if (k != kKeineFarbe) b->Font().SetColor(SchwarzWeiss(k, 0));
             auto* v = dynamic_cast<TVirtualImageList*>(b->Images());

@@ -12,7 +12,7 @@
 
 namespace {
 
-TColor SchwarzWeiss(TColor c) { return oGrafik ? oGrafik->GetColorSchwarzWeiss_gc(c, 0) : TColor(0x00FFFFFF); }
+TColor SchwarzWeiss(TColor c) { return Grafik().GetColorSchwarzWeiss_gc(c, 0); }
 
 }  // namespace
 

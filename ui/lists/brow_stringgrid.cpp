@@ -844,7 +844,7 @@ void TqkBrowStringGrid::BrowGridOnDrawCell(TObject*, Integer Col, Integer Row, c
         TCanvas& cv = g.Canvas();
         cv.Brush().SetColor(fuellung);
         cv.FillRect(Rect);
-        cv.Font().SetColor(oGrafik ? oGrafik->GetColorSchwarzWeiss_gc(fuellung, 0) : clBlack);
+        cv.Font().SetColor(Grafik().GetColorSchwarzWeiss_gc(fuellung, 0));
         cv.TextRect(text, Rect.Left + 5, Rect.Top + 2, g.Cells(Col, Row));
         return;
     }

@@ -33,7 +33,7 @@ constexpr TColor kNachtHervor = 0x00322525;  // RGB 37,37,50
 bool Nacht(enumFarbschema s) { return s == eFarbschemaNachtKV5 || s == eFarbschemaNachtKV7; }
 bool Kontrast(enumFarbschema s) { return s == eFarbschemaKontrastKV5 || s == eFarbschemaKontrastKV7; }
 
-TColor SchwarzWeiss(TColor c) { return oGrafik ? oGrafik->GetColorSchwarzWeiss_gc(c, 0) : 0; }
+TColor SchwarzWeiss(TColor c) { return Grafik().GetColorSchwarzWeiss_gc(c, 0); }
 
 void Trace(const String& s) {
     if (oProgrammFkt) oProgrammFkt->SQLMonitor(s);

@@ -525,7 +525,7 @@ void TDatenListeForm::FormCreate() {
         pForm->SetColor(c);
         const enumFarbschema fs = LayoutObjekt().Farbschema();
         pForm->SetBorderColor(fs == eFarbschemaNachtKV5 || fs == eFarbschemaNachtKV7 ? clWhite
-                                                                                      : (oGrafik ? oGrafik->GetColorSchwarzWeiss_gc(c, 0) : clBlack));
+                                                                                      : Grafik().GetColorSchwarzWeiss_gc(c, 0));
         btnabbruchkv4->SetModalResult(mrNone);
     } else {
         for (TqkPaintPanel* p : {pForm, pFormInner, prando, prandu, prandol, prandor, prandul, prandur, prandl, prandr})

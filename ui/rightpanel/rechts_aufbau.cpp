@@ -526,7 +526,7 @@ TControl* TAufbauPass::BauePanel() {
             g->SetListItemAktivFarbe(p_.farbnr, false);
             g->SetParentColor(false);
             g->SetColor(Stil(0x02FBFBF9, u"Button", u"Hintergrund"));
-            g->Font().SetColor(oGrafik ? oGrafik->GetColorSchwarzWeiss_gc(g->Color(), 0) : 0);
+            g->Font().SetColor(Grafik().GetColorSchwarzWeiss_gc(g->Color(), 0));
             if (!e.Zusatz.empty() && e.Zusatz[0] == u'1') g->Font().SetStyle(fsBold);
             auto* text = new TqkPaintBtnPanel(g);
             text->SetParent(g);
@@ -748,7 +748,7 @@ TControl* TAufbauPass::BaueText() {
             s->SetHeight(1);
             TWinControl* z = ziel[b][E];
             TColor hg = z ? z->Color() : TColor(clWhite);
-            TColor c = oGrafik && oGrafik->GetColorSchwarzWeiss_gc(hg, 0) == clWhite ? TColor(clWhite) : TColor(0x00808080);
+            TColor c = Grafik().GetColorSchwarzWeiss_gc(hg, 0) == clWhite ? TColor(clWhite) : TColor(0x00808080);
             s->Brush().SetColor(c);
             s->Pen().SetColor(c);
             s->SetAlignWithMargins(true);

@@ -38,8 +38,8 @@ TColor Stil(TColor c, const char16_t* e, const char16_t* t) { return LayoutObjek
 bool Dunkel() { return Farbschema() >= eFarbschemaNachtKV5 && Farbschema() <= eFarbschemaKontrastKV7; }
 bool Nacht() { return Farbschema() == eFarbschemaNachtKV5 || Farbschema() == eFarbschemaNachtKV7; }
 bool Hat(const String& s, const char16_t* t) { return s.find(t) != String::npos; }
-TColor Prozent(TColor c, float p) { return oGrafik ? oGrafik->GetColorProzent_gc(c, p) : c; }
-TColor SchwarzWeiss(TColor c) { return oGrafik ? oGrafik->GetColorSchwarzWeiss_gc(c, 0) : TColor(0); }
+TColor Prozent(TColor c, float p) { return Grafik().GetColorProzent_gc(c, p); }
+TColor SchwarzWeiss(TColor c) { return Grafik().GetColorSchwarzWeiss_gc(c, 0); }
 void Klassisch(TControl* c) {
     if (!UseThemes()) c->SetStyleName(u"KV7 Color Menue");
 }
@@ -288,7 +288,7 @@ TPanel* TAufbauPass::BaueFensterteil(TWinControl* innen, Integer tag) {
         p->SetColor(Nacht() ? Prozent(c, -50) : c);
     }
     p->SetParentFont(false);
-    p->Font().SetColor(oGrafik ? oGrafik->GetColorSchwarzWeiss_gc(p->Color(), 0) : TColor(0));
+    p->Font().SetColor(Grafik().GetColorSchwarzWeiss_gc(p->Color(), 0));
     if (tag == -11 || tag == -21) return p;
     auto* zu = new TqkBitBtn(p);
     zu->SetParent(p);

@@ -33,7 +33,7 @@ using namespace kv::detail::rechts;
 namespace {
 
 TColor Stil(TColor c, const char16_t* e, const char16_t* t) { return LayoutObjekt().ColorSwitch_gc(c, e, t); }
-TColor Kontrasttext(TColor c) { return oGrafik ? oGrafik->GetColorSchwarzWeiss_gc(c, 0) : 0; }
+TColor Kontrasttext(TColor c) { return Grafik().GetColorSchwarzWeiss_gc(c, 0); }
 bool UseThemes() { return LayoutObjekt().UseThemes(); }
 constexpr TColor kNavy = 0x02551500;
 

@@ -152,7 +152,7 @@ void TRechtsCtrlBasis::KapitelSchalterOnClick(TObject* Sender) {
             if (kb->Parent()) kb->SetWidth(kb->Parent()->Width());
             kb->SetListItemAktivFarbe(farbnr, false);
             kb->Margins().SetLeft(0);
-            TColor fc = oGrafik ? oGrafik->GetColorSchwarzWeiss_gc(kb->Color(), 0) : kb->Font().Color();
+            TColor fc = Grafik().GetColorSchwarzWeiss_gc(kb->Color(), 0);
             kb->Font().SetColor(fc);
             labelsFaerben(clWhite, fc);
         }

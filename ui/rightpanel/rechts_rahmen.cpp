@@ -38,7 +38,7 @@ bool Feature() { return oSetups && oSetups->KV7Fkt(eKV7FktRechts); }
 String JaNein(bool b) { return b ? u"ja" : u"nein"; }
 Integer R(double v) { return static_cast<Integer>(std::nearbyint(v)); }
 bool UseThemes() { return LayoutObjekt().UseThemes(); }
-TColor SchwarzWeiss(TColor c) { return oGrafik ? oGrafik->GetColorSchwarzWeiss_gc(c, 0) : (c == 0 ? clWhite : 0); }
+TColor SchwarzWeiss(TColor c) { return Grafik().GetColorSchwarzWeiss_gc(c, 0); }
 TColor Stil(TColor c, const char16_t* e, const char16_t* t) { return LayoutObjekt().ColorSwitch_gc(c, e, t); }
 
 void Raender(TControl* c, Integer l, Integer t, Integer r, Integer b) {
@@ -494,8 +494,7 @@ void TRechtsCtrlBasis::AnpassungFarbeZusatz(TObject* Sender) {
         z->SetParentColor(false);
         z->SetStyleElements(0);
         bool schnell = oSetups && oSetups->getLayout()->Schnellstartleiste != 0;
-        z->SetColor(schnell && oGrafik ? oGrafik->GetColorProzent_gc(Stil(clBtnFace, u"Panel", u"Hintergrund"), 50)
-                                       : c);
+        z->SetColor(schnell && Grafik().GetColorProzent_gc(Stil(clBtnFace, u"Panel", u"Hintergrund"), 50));
         z->Font().SetColor(SchwarzWeiss(z->Color()));
         if (auto* k = dynamic_cast<TButton*>(czusatz)) k->Font().SetColor(z->Font().Color());
         z->Repaint();

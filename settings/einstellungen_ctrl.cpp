@@ -329,7 +329,7 @@ void TEinstellungenKVCtrlProgramm::SetKV5Layout(bool neu) {
 }
 
 void TEinstellungenKVCtrlProgramm::InitThemes() {
-    if (oProgrammFkt) oProgrammFkt->ReInitThemes(true);
+    ProgrammFkt().ReInitThemes(true);
 }
 
 void TEinstellungenKVCtrlProgramm::AendereSchrift() {
@@ -348,7 +348,7 @@ void TEinstellungenKVCtrlProgramm::AendereSchrift() {
 }
 
 void TEinstellungenKVCtrlProgramm::AendereBildschirmgroesse(Integer groesse) {
-    if (oProgrammFkt) oProgrammFkt->AendereBildschirmgroesse(groesse);
+    ProgrammFkt().AendereBildschirmgroesse(groesse);
 }
 
 TColor TEinstellungenKVCtrlProgramm::ColorDialog(TColor farbe) {

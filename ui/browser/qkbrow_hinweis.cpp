@@ -68,7 +68,7 @@ bool TqkBrow::ShowHint(bool vis) {
     if (y + brHintPanel->Height() > eltern->ClientHeight()) y = eltern->ClientHeight() - brHintPanel->Height();
     brHintPanel->SetLeft(x);
     brHintPanel->SetTop(y);
-    if (mitText && oProgrammFkt) {
+    if (mitText) {
         auto z = [](Integer i) { return IntToStr(i); };
         oProgrammFkt->SQLMonitor(u"brHintPanel " + z(brHintPanel->Width()) + u"," + z(brHintPanel->Height()) + u".." + z(anker.X) +
                                      u"," + z(anker.Y) + u"->" + z(P.X) + u"," + z(P.Y) + u"->" + z(x) + u"," + z(y),

@@ -153,7 +153,7 @@ TColor ToLayoutBasis::ColorSwitch_gc(TColor Color, const String& Element_, const
     if (ist(u"Dialog", u"Menu")) return System(clInfoBk);
     if (ist(u"Seite", u"Top")) return oSetups ? oSetups->HintergrundColor_gc(true, eFarbschemaNo) : Color;
     if (ist(u"Toolbar", u"Hintergrund")) {
-        IKVHauptWin* h = oProgrammFkt ? oProgrammFkt->HauptWin() : nullptr;
+        IKVHauptWin* h = ProgrammFkt().HauptWin();
         TControl* t = h ? h->ToolBarHaupt() : nullptr;
         return t ? t->Color() : Color;
     }

@@ -43,7 +43,7 @@ void SetzeName(TComponent* c, const String& name) {
 Integer VollseiteHoehe(TqkForm* f, Integer t) {
     if (!NeuLayout()) return t;
     Integer hoehe = 0;
-    auto* haupt = oProgrammFkt ? dynamic_cast<TqkForm*>(oProgrammFkt->GetHauptSkalForm()) : nullptr;
+    auto* haupt = dynamic_cast<TqkForm*>(ProgrammFkt().GetHauptSkalForm());
     if (haupt && haupt->Visible())
         hoehe = haupt->Screen2WertX(haupt->Height(), eFontFaktorHeight);
     else if (f)
@@ -254,7 +254,7 @@ void ToLayoutBasis::ErstelleTitelGradientenKv5(TqkForm* f, TPanel* p, bool bigpa
             V->SetCenter(true);
             const Integer h = Rund(P->Height() * 0.6);
             V->SetBounds(W(f, 30), Rund(P->Height() * 0.2), h, h);
-            if (oProgrammFkt) V->SetImageCollection(oProgrammFkt->imagecollectionrechts());
+            V->SetImageCollection(ProgrammFkt().imagecollectionrechts());
             V->SetImageWidth(h);
             V->SetImageHeight(h);
         } else {
@@ -388,7 +388,7 @@ void ToLayoutBasis::LogokleinObenrechts(TqkForm* f, TPanel* paintpanelvollseite,
         }
     // The windows of this platform draw no title bar of their own; only the main scale window
     // keeps its corner free in the new layout.
-    if (NeuLayout() && oProgrammFkt && oProgrammFkt->GetHauptSkalForm() == f) return;
+    if (NeuLayout() && ProgrammFkt().GetHauptSkalForm() == f) return;
     auto* logo = new TImage(f);
     if (TImage* q = BildressourcenFkt().KV()->Bild(Farbschema() == eFarbschemaKontrastKV5 ? u"imgkv6logokleingrau_eng"
                                                                                           : u"imgkv6logoklein_eng"))

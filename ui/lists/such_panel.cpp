@@ -101,7 +101,7 @@ TqkSuchPanel::TqkSuchPanel(TComponent* aowner) : TqkPaintPanel(aowner) {
     imgsuche->SetBounds(0, 6, 20, 20);
     imgsuche->SetCenter(true);
     imgsuche->SetProportional(true);
-    if (oProgrammFkt) imgsuche->SetImageCollection(oProgrammFkt->imagecollectionrechts());
+    imgsuche->SetImageCollection(ProgrammFkt().imagecollectionrechts());
     imgsuche->SetImageName(u"weitere\\lupe-links_grau");
     imgsuche->OnClick = [this](TObject* s) { OnbtnsucheClick(s); };
     imgsuche->SetEnabled(false);
@@ -253,8 +253,7 @@ TqkSuchPanel::~TqkSuchPanel() {
 
 TqkForm* TqkSuchPanel::HoleSkalForm() const {
     if (auto* f = dynamic_cast<TqkForm*>(Owner())) return f;
-    if (oProgrammFkt)
-        if (auto* f = dynamic_cast<TqkForm*>(oProgrammFkt->GetHauptSkalForm())) return f;
+    if (auto* f = dynamic_cast<TqkForm*>(ProgrammFkt().GetHauptSkalForm())) return f;
     if (auto* f = dynamic_cast<TqkForm*>(Owner())) return f;
     if (Owner())
         if (auto* f = dynamic_cast<TqkForm*>(Owner()->Owner())) return f;

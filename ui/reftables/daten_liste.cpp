@@ -564,8 +564,7 @@ TqkForm* TDatenListeForm::GetSkalForm() {
     if (gefunden || Visible()) return gefunden ? gefunden : this;
     if (TWinControl* host = pForm->Parent(); host && host != this)
         if (auto* f = dynamic_cast<TqkForm*>(host->Owner())) return f->GetSkalForm();
-    if (oProgrammFkt)
-        if (TqkForm* h = dynamic_cast<TqkForm*>(oProgrammFkt->GetHauptSkalForm())) return h;
+    if (TqkForm* h = dynamic_cast<TqkForm*>(ProgrammFkt().GetHauptSkalForm())) return h;
     return this;
 }
 

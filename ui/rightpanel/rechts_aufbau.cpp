@@ -464,7 +464,7 @@ TControl* TAufbauPass::BauePanel() {
                     vi->OnClick = kapitelKlick;
                     vi->SetWidth(S(W(40)));
                     SetzeRaender(vi, UseThemes() ? 35 : 15, 0, 0, 0);
-                    vi->SetImageCollection(oProgrammFkt ? oProgrammFkt->imagecollectionrechts() : nullptr);
+                    vi->SetImageCollection(ProgrammFkt().imagecollectionrechts());
                     vi->SetImageName(name);
                 }
             }
@@ -817,7 +817,7 @@ TControl* TAufbauPass::BaueLabelZeile(TControl* ctrl) {
         } else {
             auto* vi = new TVirtualImage(z);
             vi->SetParent(z);
-            vi->SetImageCollection(oProgrammFkt ? oProgrammFkt->imagecollectionrechts() : nullptr);
+            vi->SetImageCollection(ProgrammFkt().imagecollectionrechts());
             vi->SetCenter(true);
             vi->SetProportional(true);
             vi->SetWidth(S(W(40)));
@@ -858,7 +858,7 @@ TControl* TAufbauPass::BaueLabelZeile(TControl* ctrl) {
         z->AddSpalte(u"a20", F());
         auto* vi = new TVirtualImage(bereich);
         vi->SetParent(z);
-        vi->SetImageCollection(oProgrammFkt ? oProgrammFkt->imagecollectionrechts() : nullptr);
+        vi->SetImageCollection(ProgrammFkt().imagecollectionrechts());
         vi->SetProportional(true);
         vi->SetCenter(true);
         vi->SetImageName(u"Rechts\\rechtsinfo_dgrau");

@@ -49,7 +49,7 @@ void OhneRahmen(TPanel* p) {
     p->SetBorderStyle(bsNone);
     p->SetShowCaption(false);
 }
-TImageCollection* Sammlung() { return oProgrammFkt ? oProgrammFkt->imagecollectionrechts() : nullptr; }
+TImageCollection* Sammlung() { return ProgrammFkt().imagecollectionrechts(); }
 
 // Pane colours of the window-split picture by pane number (0: the panel's own colour).
 TColor PaneFarbe(Integer tag) {

@@ -367,7 +367,7 @@ void TRechtsCtrlBasis::EuleLinkClick(TObject* Sender) {
 
 void TRechtsCtrlBasis::Reopen(bool Neuaufbau) {
     static const String kText = u"TRechtsCtrlBasis.CheckboxExpertenClick";
-    bool haupt = oProgrammFkt && ownerform && oProgrammFkt->GetHauptSkalForm() == ownerform;
+    bool haupt = ownerform && ProgrammFkt().GetHauptSkalForm() == ownerform;
     bool gesperrtHier = haupt && ScreenSS().LockHauptWin(kText);
     struct Ende {
         bool lock;

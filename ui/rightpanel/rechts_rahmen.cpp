@@ -242,8 +242,7 @@ void TRechtsCtrlBasis::BaueStreifen() {
         Form_ImgRechtsEinAusImgVirt->SetAlign(alClient);
         Form_ImgRechtsEinAusImgVirt->SetCenter(true);
         Form_ImgRechtsEinAusImgVirt->SetAlignWithMargins(true);
-        Form_ImgRechtsEinAusImgVirt->SetImageCollection(oProgrammFkt ? oProgrammFkt->imagecollectionrechts()
-                                                                     : nullptr);
+        Form_ImgRechtsEinAusImgVirt->SetImageCollection(ProgrammFkt().imagecollectionrechts());
         Form_ImgRechtsEinAusImgVirt->SetImageName(u"Rechts\\option3strich5_weiss");
         Form_ImgRechtsEinAusImgVirt->OnClick = klick;
         Form_ImgRechtsEinAusImgVirt->OnMouseEnter = [this](TObject* o) { ImgRechtsEinAusOnMouseEnter(o); };

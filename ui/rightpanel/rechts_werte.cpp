@@ -361,7 +361,7 @@ void TRechtsCtrlBasis::DatenInForm(void* varpointer) {
                 im->Invalidate();
             } else if (auto* vi = dynamic_cast<TVirtualImage*>(c); vi && IstTyp(e, {30})) {
                 vi->SetImageName(e.Caption);
-                vi->SetImageCollection(oProgrammFkt ? oProgrammFkt->imagecollectionrechts() : nullptr);
+                vi->SetImageCollection(ProgrammFkt().imagecollectionrechts());
             } else if (auto* su = dynamic_cast<TqkSuchPanel*>(c); su && IstTyp(e, {34})) {
                 String v;
                 if (LiesText(e.vartype, e.varpointer, v)) su->SetEingabe(v);

@@ -178,7 +178,7 @@ void TEinstellungenKVCtrlProgramm::InitDatenRec(TEinstellungenKVCtrlRec& R) {
     R.checknschnellstartunterseiten_b = !L.Schnellstartunterseiten;
     R.checknzeilenabstandgross_b = L.zeilenabstandAltUndLog != 0;
     R.cmaxgroesse_i = L.MaxBildgroesse;
-    R.eFontScaleVonWindows_b = oWinskal && oWinskal->GlobFontScaleVonWindows;
+    R.eFontScaleVonWindows_b = Winskal().GlobFontScaleVonWindows;
     R.eSWLNr_s = E.SWLNr;
     R.eVName_s = E.VVName;
     R.eNName_s = E.VNName;
@@ -249,7 +249,7 @@ void TEinstellungenKVCtrlProgramm::SpeichereDatenRec(const TEinstellungenKVCtrlR
     // instances in the folder the program's data path names.
     Marker(DateiImOrdner(s.DirDaten(), u"kvscreenreader.dat"), R.checkBlinde_b);
     Marker(DateiImOrdner(X.Programme.KorvanePfadDaten, u"kvmehrfach.dat"), R.emehrfach_b);
-    if (oWinskal) oWinskal->GlobFontScaleVonWindows = R.eFontScaleVonWindows_b;
+    Winskal().GlobFontScaleVonWindows = R.eFontScaleVonWindows_b;
 
     // Personal data.
     E.SWLNr = R.eSWLNr_s;
@@ -329,7 +329,7 @@ void TEinstellungenKVCtrlProgramm::SetKV5Layout(bool neu) {
 }
 
 void TEinstellungenKVCtrlProgramm::InitThemes() {
-    if (oProgrammFkt) oProgrammFkt->ReInitThemes(true);
+    ProgrammFkt().ReInitThemes(true);
 }
 
 void TEinstellungenKVCtrlProgramm::AendereSchrift() {
@@ -348,7 +348,7 @@ void TEinstellungenKVCtrlProgramm::AendereSchrift() {
 }
 
 void TEinstellungenKVCtrlProgramm::AendereBildschirmgroesse(Integer groesse) {
-    if (oProgrammFkt) oProgrammFkt->AendereBildschirmgroesse(groesse);
+    ProgrammFkt().AendereBildschirmgroesse(groesse);
 }
 
 TColor TEinstellungenKVCtrlProgramm::ColorDialog(TColor farbe) {

@@ -171,12 +171,12 @@ TEinstellungenKVForm::TEinstellungenKVForm(TComponent* AOwner, TEinstellungenKVC
             if (e.tag < 1017 || e.tag > 1018) {
                 p->OnClick = [this](TObject* s) { panelMenueAllgemeinClick(s); };
                 p->OnEnter = [this](TObject* s) {
-                    if (oLayout) oLayout->pagesMenueMouseMove(this, s);
+                    LayoutObjekt().pagesMenueMouseMove(this, s);
                     panelMenueAllgemeinClick(s);
                 };
             }
             p->OnMouseMove = [this](TObject* s, TShiftState, Integer, Integer) {
-                if (oLayout) oLayout->pagesMenueMouseMove(this, s);
+                LayoutObjekt().pagesMenueMouseMove(this, s);
             };
             menue.push_back(p);
             gy += kEintrag;
@@ -192,10 +192,10 @@ TEinstellungenKVForm::TEinstellungenKVForm(TComponent* AOwner, TEinstellungenKVC
     };
     panelMenueDXCluster->OnClick = [this](TObject*) { MitGrauenKnoepfen([this] { Ctrl->ClusterSetup(); }); };
     panelmenue->OnMouseMove = [this](TObject* s, TShiftState, Integer, Integer) {
-        if (oLayout) oLayout->pagesMenueMouseMove(this, s);
+        LayoutObjekt().pagesMenueMouseMove(this, s);
     };
     panelmenue->OnMouseLeave = [this](TObject*) {
-        if (oLayout) oLayout->pagesMenueMouseMove(this, nullptr);
+        LayoutObjekt().pagesMenueMouseMove(this, nullptr);
     };
 
     // Pages and buttons.
@@ -275,7 +275,7 @@ TEinstellungenKVForm::TEinstellungenKVForm(TComponent* AOwner, TEinstellungenKVC
     };
 
     // FormCreate.
-    if (oWinskal) SetScaled(oWinskal->Skal10(this, false));
+    SetScaled(Winskal().Skal10(this, false));
     if (Ctrl && Ctrl->GetBlinde()) {
         for (TTabSheet* t : tabs) t->SetTabVisible(true);
         for (TPanel* p : menue) {
@@ -287,7 +287,7 @@ TEinstellungenKVForm::TEinstellungenKVForm(TComponent* AOwner, TEinstellungenKVC
     if (Ctrl) SetColor(Ctrl->GetHGColor_gc());
     pages->SetActivePage(tabs[eSeiteAllgemein]);
     InitForm();
-    if (oLayout) oLayout->FormLayoutPages(this, true, false, false);
+    LayoutObjekt().FormLayoutPages(this, true, false, false);
     // The pages keep their title bars (the standard pages' look hides them): a page not built yet
     // shows its title over an empty panel.
     for (TPanel* rahmen : titel_) rahmen->SetVisible(true);
@@ -467,7 +467,7 @@ void TEinstellungenKVForm::FormShow() {
 
 void TEinstellungenKVForm::pagesChange(TObject* Sender) {
     if (sperrepageschange) return;
-    if (auto* t = dynamic_cast<TTabSheet*>(Sender); t && oLayout) oLayout->PagesSetMenueColor(this, t, menuechanged);
+    if (auto* t = dynamic_cast<TTabSheet*>(Sender); t) LayoutObjekt().PagesSetMenueColor(this, t, menuechanged);
     ErzeugeSeiten(true, false);
     gezeigt_[AktiveSeite()] = true;
     if (!inDateninform) DatenInForm(Rorig, true);
@@ -487,15 +487,7 @@ void TEinstellungenKVForm::panelMenueAllgemeinClick(TObject* Sender) {
     } ende{*this, gesperrt};
     sperrepageschange = true;
     DatenAusForm(Rorig);
-    if (oLayout) {
-        oLayout->pagesMenueClick(this, pages, Sender);
-    } else {
-        for (TTabSheet* t : tabs)
-            if (t->Tag() == p->Tag()) {
-                pages->SetActivePage(t);
-                break;
-            }
-    }
+    LayoutObjekt().pagesMenueClick(this, pages, Sender);
     sperrepageschange = false;
     pagesChange(pages->ActivePage());
 }
@@ -647,11 +639,11 @@ void TEinstellungenKVForm::FormKeyDown(Word& Key) {
 }
 
 void TEinstellungenKVForm::MitGrauenKnoepfen(const std::function<void()>& f) {
-    if (oLayout) oLayout->AusForm(this, nullptr);
+    LayoutObjekt().AusForm(this, nullptr);
     struct TEnde {
         TEinstellungenKVForm& w;
         ~TEnde() {
-            if (oLayout) oLayout->InForm(&w, nullptr);
+            LayoutObjekt().InForm(&w, nullptr);
         }
     } ende{*this};
     f();

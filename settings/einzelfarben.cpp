@@ -200,11 +200,11 @@ TEinstellungenFarbenForm::TEinstellungenFarbenForm(TComponent* AOwner, TEinstell
     btnKarteFarbe = Neu<TqkBitBtn>(this, inhalt_, u"btnKarteFarbe");
     btnKarteFarbe->SetCaption(Uebersetze(u"Farben in den Karten"));
     btnKarteFarbe->OnClick = [this](TObject*) {
-        if (oLayout) oLayout->AusForm(panelbuttonskv4, nullptr);
+        LayoutObjekt().AusForm(panelbuttonskv4, nullptr);
         struct TEnde {
             TPanel* p;
             ~TEnde() {
-                if (oLayout) oLayout->InForm(p, nullptr);
+                LayoutObjekt().InForm(p, nullptr);
             }
         } ende{panelbuttonskv4};
         Ctrl->Kartefarben();
@@ -222,9 +222,9 @@ TEinstellungenFarbenForm::TEinstellungenFarbenForm(TComponent* AOwner, TEinstell
     OnKeyDown = [this](TObject*, Word& k, TShiftState) { FormKeyDown(k); };
     Ordne();
 
-    if (oWinskal) SetScaled(oWinskal->Skal10(this, false));
+    SetScaled(Winskal().Skal10(this, false));
     InitForm();
-    if (oLayout) oLayout->FormLayout(this, true, true);
+    LayoutObjekt().FormLayout(this, true, true);
     btnabbruchkv4->SetCancel(false);  // Escape asks in FormKeyDown
     btnabbruchkv4->SetModalResult(mrNone);
     btnEndekv4->SetModalResult(mrNone);
@@ -261,7 +261,7 @@ void TEinstellungenFarbenForm::Ordne() {
 }
 
 void TEinstellungenFarbenForm::DatenInForm(const TEinstellungenFarbenCtrlRec& R) {
-    const bool stile = oLayout && oLayout->UseThemes();
+    const bool stile = LayoutObjekt().UseThemes();
     for (int i = 0; i < kAnzahl; ++i) {
         TPanel* p = panels[size_t(i)];
         p->SetColor(R.*kFarben[i].feld);
@@ -289,11 +289,11 @@ void TEinstellungenFarbenForm::FormKeyDown(Word& Key) {
 }
 
 void TEinstellungenFarbenForm::WaehleFarbe(TPanel* p) {
-    if (oLayout) oLayout->AusForm(panelbuttonskv4, nullptr);
+    LayoutObjekt().AusForm(panelbuttonskv4, nullptr);
     struct TEnde {
         TPanel* p;
         ~TEnde() {
-            if (oLayout) oLayout->InForm(p, nullptr);
+            LayoutObjekt().InForm(p, nullptr);
         }
     } ende{panelbuttonskv4};
     TColor c = p->Color();

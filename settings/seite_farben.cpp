@@ -135,9 +135,9 @@ TEinstellungenKVFormFarben::TEinstellungenKVFormFarben(TEinstellungenKVForm* AOw
     // FormCreate.
     // The page takes the dialog's scale: its content joins the dialog's already scaled tab.
     InitForm();
-    if (oLayout) oLayout->FormLayout(this, false, true);
-    if (AOwner && AOwner->Form_SkalFaktorRescale != 0 && oWinskal)
-        oWinskal->FormChangeScale(this, AOwner->Form_SkalFaktorRescale, 100);
+    LayoutObjekt().FormLayout(this, false, true);
+    if (AOwner && AOwner->Form_SkalFaktorRescale != 0)
+        Winskal().FormChangeScale(this, AOwner->Form_SkalFaktorRescale, 100);
     // The hidden style list: the known styles by their names, the active one selected.
     const String aktiv = TStyleManager::ActiveStyle().Name();
     Integer pos = 0;
@@ -275,11 +275,11 @@ void TEinstellungenKVFormFarben::btnschriftClick() {
 }
 
 void TEinstellungenKVFormFarben::btnStandardFarbenClick() {
-    if (oLayout && AOwner_) oLayout->AusForm(AOwner_, nullptr);
+    if (AOwner_) LayoutObjekt().AusForm(AOwner_, nullptr);
     struct TEnde {
         TEinstellungenKVForm* f;
         ~TEnde() {
-            if (oLayout && f) oLayout->InForm(f, nullptr);
+            if (f) LayoutObjekt().InForm(f, nullptr);
         }
     } ende{AOwner_};
     if (TEinstellungenKVCtrlProgramm* c = Ctrl()) c->EinstellungFarben();

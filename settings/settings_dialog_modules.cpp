@@ -16,7 +16,7 @@ class TEinstellungen final : public IEinstellungen {
 public:
     void EinstellungLEWeb() override { ZeigeModulFehlt(u"Einstellungen der Web-Datenbanken"); }
     void EinstellungGPS() override {
-        if (oProgrammFkt) oProgrammFkt->ShowProgrammeinstellungen(eProgEinstStartGPS);
+        ProgrammFkt().ShowProgrammeinstellungen(eProgEinstStartGPS);
     }
 };
 
@@ -52,7 +52,7 @@ void Ende() {
     LaufenderModulLauf()->Abmelden(EinstellungenRolle());
     if (oProgrammFkt) {
         // A kept controller and its window go with the module that made them.
-        oProgrammFkt->EinstellungenKVCtrl.reset();
+        ProgrammFkt().EinstellungenKVCtrl.reset();
         TProgrammFktDienste& d = oProgrammFkt->Dienste();
         d.EinstellungenInitDirekt = nullptr;
         d.EinstellungenPreload = nullptr;

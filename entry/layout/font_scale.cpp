@@ -151,7 +151,7 @@ Integer TFontScaleCtrl::getFSize(Integer vonwo, Integer fsize, bool edit, TdbPro
     } else if (vonwo == 1 && dbProject) {
         prozent = dbProject->LEScaleFelder() ? dbProject->LEScaleI() : 100;
     }
-    if (fsize == 0) fsize = (edit || (oLayout && oLayout->Farbschema() == eFarbschemaKV2)) ? 10 : 9;
+    if (fsize == 0) fsize = (edit || (LayoutObjekt().Farbschema() == eFarbschemaKV2)) ? 10 : 9;
     if (prozent > 0) return RundeGerade(fsize * prozent / 100.0);
     return fsize;
 }

@@ -221,7 +221,7 @@ void TLEControlLayout::Erfasse(TControl* c, bool z) {
 void TLEControlLayout::ControlsInDictFelderStrukturOderReset() {
     if (!dictDa_) {
         Trace(u"TLEControlLayout.ControlsInDictFelderStrukturOderReset(add) in", 1);
-        const bool themes = oLayout && oLayout->UseThemes();
+        const bool themes = LayoutObjekt().UseThemes();
         for (Integer i = 0; i < LEOwner_->ComponentCount(); ++i) {
             auto* c = dynamic_cast<TControl*>(LEOwner_->Components(i));
             if (!c) continue;
@@ -985,7 +985,7 @@ Integer TLEControlLayout::EditorRaum() const {
             TControl* k = p->Controls(i);
             if (k != pe && (k->Align() == alLeft || k->Align() == alRight)) zaehle(k, true);
         }
-    if (oLayout && oLayout->UseThemes()) r += 4;
+    if (LayoutObjekt().UseThemes()) r += 4;
     // The fields never get less than the least width of their area.
     const Integer mindest = links ? links->Constraints().MinWidth : 0;
     return std::max(innen->ClientWidth() - r, mindest);
@@ -1017,7 +1017,7 @@ Integer TLEControlLayout::CheckokBreite() const {
 }
 
 double TLEControlLayout::Editorfaktor(TWinControl* pe) {
-    if (oLayout && oLayout->UseThemes() && pe->Align() != alClient) pe->SetLeft(2);
+    if (LayoutObjekt().UseThemes() && pe->Align() != alClient) pe->SetLeft(2);
     // The fields are laid out for the design width of the editor; the factor stretches them to the
     // room the editor really has.
     const Integer breite = pe->Align() == alClient || GetWidth(pe, true) <= 0 ? EntwurfsBreite() : GetWidth(pe, true);
@@ -1114,7 +1114,7 @@ void TLEControlLayout::setzeumaufgrossprimStruktur(TWinControl* c, double faktor
                 efontsize = Ls(efontsize);
             }
             a.fontsize = efontsize;
-            if (oLayout && oLayout->Farbschema() == eFarbschemaKontrastKV5) a.styleelements = seFont;
+            if (LayoutObjekt().Farbschema() == eFarbschemaKontrastKV5) a.styleelements = seFont;
         } else if (dynamic_cast<TMemo*>(k) || dynamic_cast<TComboBox*>(k)) {
             horizontal();
             a.fontsize = Ls(Us(RundeGerade(a.fontsize * f), fontEingsize, false));
@@ -1292,7 +1292,7 @@ double TLEControlLayout::Hoehenfaktor(bool ende) const {
     TdbProject* p = Haupt();
     const Integer s = p ? p->getsplitterobenunten_(LEOwner_->aktlbmode) : 0;
     double h = 0;
-    const enumFarbschema fs = oLayout ? oLayout->Farbschema() : eFarbschemaNo;
+    const enumFarbschema fs = LayoutObjekt().Farbschema();
     if ((fs == eFarbschemaKontrastKV5 || fs == eFarbschemaKontrastKV7) && !Winskal().vergroessert(LEOwner_) &&
         oScreenSS && oScreenSS->currentheight(LEOwner_) > S(800, eFontFaktorHeight) && s == 0)
         h = 1.1;
@@ -1340,7 +1340,7 @@ void TLEControlLayout::BerechneEditorTopHeightUndScaleFelder(Integer& top, Integ
     if (Feldtauschok && FontScaleCtrl && pe && p) {
         const TLogVorgabe* v = Vorgabe();
         auto fs = [&](Integer n, bool edit) { return FontScaleCtrl->getFSize(1, n, edit, p); };
-        const Integer schwelle = (oLayout && oLayout->Farbschema() == eFarbschemaKV2) ? 10 : 9;
+        const Integer schwelle = (LayoutObjekt().Farbschema() == eFarbschemaKV2) ? 10 : 9;
         if (!FontScaleCtrl->notiert()) {
             for (const char16_t* n : {u"panelEditor", u"pcontrolweitere", u"panelmittedatendaten"})
                 FontScaleCtrl->NotiereEinWC(W(n), this, struktur);
@@ -1388,7 +1388,7 @@ void TLEControlLayout::setEditorTopHeightUndScaleFelder(bool struktur) {
     if (pe && oben) {
         pe->SetTop(top + S(60, eFontFaktorHeight) - S(60, eFontFaktorNo));
         height += S(60, eFontFaktorHeight) - S(60, eFontFaktorNo);
-        oben->SetHeight(height + ((oLayout && oLayout->UseThemes()) ? 4 : 0));
+        oben->SetHeight(height + (LayoutObjekt().UseThemes() ? 4 : 0));
     }
     Trace(u"TLEControlLayout.setEditorTopHeightUndScaleFelder out", 2);
 }
@@ -1507,7 +1507,7 @@ void TLEControlLayout::SetEditColor(TWinControl* feld) {
         return;
     }
     TColor grund = clWindow;
-    if (oLayout && oLayout->UseThemes()) grund = oLayout->ColorSwitch_gc(grund, u"Edit", u"Hintergrund");
+    if (LayoutObjekt().UseThemes()) grund = LayoutObjekt().ColorSwitch_gc(grund, u"Edit", u"Hintergrund");
     e->SetParentColor(false);
     e->SetColor(e->Enabled() ? grund : clBtnFace);
 }
@@ -1523,9 +1523,9 @@ void TLEControlLayout::setzeFarben(bool struktur) {
     }
     if (TControl* c = K(u"lcall3")) c->Font().SetColor(static_cast<TColor>(0x02F4C4AC));
     if (TControl* c = K(u"lcall2")) c->Font().SetColor(static_cast<TColor>(0x02EA8655));
-    const enumFarbschema fs = oLayout ? oLayout->Farbschema() : eFarbschemaNo;
-    if (oLayout && oLayout->UseThemes()) {
-        const TColor b = oLayout->ColorSwitch_gc(static_cast<TColor>(0x00FFFFFF), u"Panel", u"Hintergrund");
+    const enumFarbschema fs = LayoutObjekt().Farbschema();
+    if (LayoutObjekt().UseThemes()) {
+        const TColor b = LayoutObjekt().ColorSwitch_gc(static_cast<TColor>(0x00FFFFFF), u"Panel", u"Hintergrund");
         if (TControl* c = K(u"lCall")) c->Font().SetColor(Grafik().GetColorProzent_gc(b, 60));
         if (TControl* c = K(u"lcall3")) c->Font().SetColor(Grafik().GetColorProzent_gc(b, 30));
         if (TControl* c = K(u"lcall2")) c->Font().SetColor(Grafik().GetColorProzent_gc(b, -20));
@@ -1547,7 +1547,7 @@ void TLEControlLayout::setzeFarben(bool struktur) {
         if (md && mdd) SetColor(mdd, Grafik().GetColorProzent_gc(GetColor(md, struktur), 40), struktur);
         if (TControl* kf = K(u"panelmitteKleineFenster"); kf && mdd) {
             const TColor c0 = GetColor(mdd, struktur);
-            SetColor(kf, oLayout ? oLayout->ColorSwitch_gc(c0, u"Panel", u"Hintergrund") : c0, struktur);
+            SetColor(kf, LayoutObjekt().ColorSwitch_gc(c0, u"Panel", u"Hintergrund"), struktur);
         }
         if (TControl* ug = K(u"cardpanelKleineFensterUG"); ug && mdd) SetColor(ug, GetColor(mdd, struktur), struktur);
     }

@@ -239,7 +239,7 @@ void TLEControlLayout::LEDButton(TControl* btn, Integer art) {
     const auto kind = static_cast<TqkBitBtnKind>(art);
     if (b->qkKindKv5() != kind) {
         b->SetqkKindKv5(kind);
-        if (oLayout) oLayout->AnpassungEinButtonKv5(b, false, LEOwner_);
+        LayoutObjekt().AnpassungEinButtonKv5(b, false, LEOwner_);
         b->Invalidate();
     }
     TdbProject* p = LEOwner_->aktdbProjectLE();

@@ -57,8 +57,8 @@ public:
         eing_ = Lies(v_.fontEingName, v_.fontEingsize, v_.fontEingcolor, v_.fontEingstyle);
         sch_ = Lies(v_.fontSchName, v_.fontSchsize, v_.fontSchcolor, v_.fontSchstyle);
         cname_ = Lies(v_.fontcnameName, v_.fontcnamesize, v_.fontcnamecolor, v_.fontcnamestyle);
-        fs_ = oLayout ? oLayout->Farbschema() : eFarbschemaNo;
-        themes_ = oLayout && oLayout->UseThemes();
+        fs_ = LayoutObjekt().Farbschema();
+        themes_ = LayoutObjekt().UseThemes();
         kontrast_ = oSetups && oSetups->getLayout()->Kontrast;
         scale_ = p ? p->LEScaleI() : 100;
         felder_ = p && p->LEScaleFelder();

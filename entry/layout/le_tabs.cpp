@@ -639,7 +639,7 @@ void TLEControlLayout::LayoutTabs_Aufbau(bool mitLayoutZusatz) {
         if (sb) {
             sb->SetAutoScroll(false);
             sb->SetVisible(false);
-            if (!(oLayout && oLayout->UseThemes())) sb->SetColor(clWhite);
+            if (!(LayoutObjekt().UseThemes())) sb->SetColor(clWhite);
         }
         const bool scaleFelder = p->LEScaleFelder();
         p->setLEScaleFelder(false);

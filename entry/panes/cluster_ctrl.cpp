@@ -60,12 +60,12 @@ bool Easy(TLogEingabeAM& le) {
     return l && l->LEFelderLayout() == eLEFelderLayoutEasy;
 }
 
-enumFarbschema Schema() { return oLayout ? oLayout->Farbschema() : eFarbschemaNo; }
+enumFarbschema Schema() { return LayoutObjekt().Farbschema(); }
 
 TColor KleinFarbe(TColor sonst) {
     const enumFarbschema s = Schema();
-    if (oLayout && (s == eFarbschemaNachtKV5 || s == eFarbschemaNachtKV7 || s == eFarbschemaKontrastKV7))
-        return oLayout->ColorSwitch_gc(sonst, u"Grid", u"Zelle");
+    if (s == eFarbschemaNachtKV5 || s == eFarbschemaNachtKV7 || s == eFarbschemaKontrastKV7)
+        return LayoutObjekt().ColorSwitch_gc(sonst, u"Grid", u"Zelle");
     return sonst;
 }
 

@@ -28,7 +28,7 @@ constexpr std::array<TLEClusterKartenModus, 6> kModi{{
     {6000, 2, 32},  // 15
 }};
 
-enumFarbschema Schema() { return oLayout ? oLayout->Farbschema() : eFarbschemaNo; }
+enumFarbschema Schema() { return LayoutObjekt().Farbschema(); }
 
 }  // namespace
 

@@ -86,7 +86,7 @@ void Aktiv(TControl* c, bool v) {
     if (c && c->Enabled() != v) c->SetEnabled(v);
 }
 
-enumFarbschema Schema() { return oLayout ? oLayout->Farbschema() : eFarbschemaNo; }
+enumFarbschema Schema() { return LayoutObjekt().Farbschema(); }
 
 // The activity scale until the grid controller colours it: green over yellow to red.
 TColor LegendenFarbe(Integer i) {
@@ -907,7 +907,7 @@ void TLogeingam_ClusterForm::SetzeLicht(Integer licht) {
 void TLogeingam_ClusterForm::SetzeQuellenKnopf(TqkBitBtn* b, TqkBitBtnKind k) {
     if (b->qkKindKv5() == k) return;
     b->SetqkKindKv5(k);
-    if (oLayout && LEOwner) oLayout->AnpassungEinButtonKv5(b, false, LEOwner);
+    if (LEOwner) LayoutObjekt().AnpassungEinButtonKv5(b, false, LEOwner);
     b->Invalidate();
 }
 
@@ -934,7 +934,7 @@ void TLogeingam_ClusterForm::KleinClusterZuruecksetzen() {
     }
     if (k.lcluster[1] && !text.empty()) k.lcluster[1]->SetCaption(Uebersetze(text));
     if (k.pFensterKleinCluster)
-        k.pFensterKleinCluster->SetColor(nacht && oLayout ? oLayout->ColorSwitch_gc(farbe, u"Grid", u"Zelle") : farbe);
+        k.pFensterKleinCluster->SetColor(nacht && LayoutObjekt().ColorSwitch_gc(farbe, u"Grid", u"Zelle"));
 }
 
 void TLogeingam_ClusterForm::TickVerbindung(ILEClusterLink*, bool offen) {
@@ -1004,7 +1004,7 @@ void TLogeingam_ClusterForm::TickQuellen(ILEClusterLink* link) {
             Sichtbar(m, sichtbar[i]);
             Sichtbar(f, sichtbar[i]);
             if (Ctrl->aktgeraet == q) {
-                const String t = oLayout && oLayout->UseThemes() ? name[i] + u" \u25BC"
+                const String t = LayoutObjekt().UseThemes() ? name[i] + u" \u25BC"
                                                                  : Uebersetze(u"Anzeige") + u":|" + name[i];
                 SetzeText(btnClustermonitorAnzeige, t);
             }
@@ -1042,7 +1042,7 @@ void TLogeingam_ClusterForm::TickFenster() {
             Haken(f.fenster, akt == f.c);
             Haken(f.funktion, akt == f.c);
             if (akt == f.c) {
-                const String t = oLayout && oLayout->UseThemes() ? Uebersetze(f.text) + u" \u25BC"
+                const String t = LayoutObjekt().UseThemes() ? Uebersetze(f.text) + u" \u25BC"
                                                                  : Uebersetze(u"Liste") + u":|" + Uebersetze(f.text);
                 SetzeText(btnClusterFensterNeu, t);
             }

@@ -105,7 +105,7 @@ TLEXpressAuswahlForm::TLEXpressAuswahlForm(TComponent* owner, TLEXpressAuswahlCt
     btnabbruchkv4->SetModalResult(mrCancel);
     btnabbruchkv4->SetCancel(true);
     InitForm();
-    if (oLayout) oLayout->FormLayout(this, false, false);
+    LayoutObjekt().FormLayout(this, false, false);
 }
 
 void TLEXpressAuswahlForm::DatenInForm(const TLEXpressAuswahlCtrlRec& R) {

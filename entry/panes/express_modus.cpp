@@ -339,9 +339,9 @@ void TLEControlXPress::XPressExport(Byte wohin) {
     TdbProject* p = LEOwner->aktdbProjectLE();
     TdbQSO* q = LEOwner->aktdbQSOLEHaupt();
     // The export reads the list's filter with its bound values: only the contest's QSOs.
-    if (oProgrammFkt && p && q) {
+    if (p && q) {
         bool eqsl = false;
-        oProgrammFkt->ShowLogExport(p, kExportWasLog, q->Schluessel2key(eKDatum), static_cast<enumExtern>(wohin), eqsl,
+        ProgrammFkt().ShowLogExport(p, kExportWasLog, q->Schluessel2key(eKDatum), static_cast<enumExtern>(wohin), eqsl,
                                     brow, false, nullptr, nullptr, StringToAnsi(name));
     }
     if (log) log->RefreshBrow();

@@ -493,7 +493,7 @@ String LEWebStartseite() {
         std::error_code ec;
         return !etc.empty() && std::filesystem::is_regular_file(std::filesystem::u8path(StringToUtf8(etc + name)), ec);
     };
-    if (oLayout && oLayout->Farbschema() == eFarbschemaNachtKV7 && da(u"webbrown.htm")) return etc + u"webbrown.htm";
+    if (LayoutObjekt().Farbschema() == eFarbschemaNachtKV7 && da(u"webbrown.htm")) return etc + u"webbrown.htm";
     if (da(u"webbrow.htm")) return etc + u"webbrow.htm";
     return u"about:blank";
 }
@@ -1124,14 +1124,12 @@ void Anordnung(TLEControlFAufteilung& a, bool vertikal) {
     a.Set_aktiveModule(efunten1, u1 == efNone ? efLog : u1, nullptr);
     a.Set_aktiveModule(efunten2, u2, nullptr);
     a.Set_aktiveModule(efunten3, u3, nullptr);
-    if (oLayout) {
-        const bool kontrast = oLayout->Farbschema() == eFarbschemaKontrastKV5;
-        if (vertikal) {
-            a.SplitterUnten2->SetBeveled(kontrast);
-            a.SplitterUnten3->SetBeveled(kontrast);
-        } else if (!kontrast) {
-            a.SplitterUnten2->SetBeveled(false);
-        }
+    const bool kontrast = LayoutObjekt().Farbschema() == eFarbschemaKontrastKV5;
+    if (vertikal) {
+        a.SplitterUnten2->SetBeveled(kontrast);
+        a.SplitterUnten3->SetBeveled(kontrast);
+    } else if (!kontrast) {
+        a.SplitterUnten2->SetBeveled(false);
     }
     if (TdbProject* p = a.dbProjectLEHaupt()) {
         p->setSplittervh_unten(vertikal, a.Modus());
@@ -1162,7 +1160,7 @@ void TLEControlFAufteilung::SplitterObenUntenMoved(TObject* Sender) {
     if (wert == 135 && oSetups && Setups().getLayout()->LE_EditAbstandGross) wert = 0;
     dbProjectLEHaupt_->setsplitterobenunten_(wert, aktlbmode);
     dbProjectLEHaupt_->Change(eDBChangeStd, u"LE SplitterObenUnten");
-    if (oLayout) oLayout->AktualisiereSplitterAnfasser(w_.paneluntenalle);
+    LayoutObjekt().AktualisiereSplitterAnfasser(w_.paneluntenalle);
 }
 
 void TLEControlFAufteilung::SplitterUntenMoved(TObject* Sender) {
@@ -1185,7 +1183,7 @@ void TLEControlFAufteilung::SplitterUntenMoved(TObject* Sender) {
             p->setsplitterunten3(u3, S2W(paneluntenrechts3->Width(), true), aktlbmode);
     }
     p->Change(eDBChangeStd, u"LE SplitterUnten");
-    if (oLayout) oLayout->AktualisiereSplitterAnfasser(w_.paneluntenalle);
+    LayoutObjekt().AktualisiereSplitterAnfasser(w_.paneluntenalle);
 }
 
 void TLEControlFAufteilung::splitterrechtsMoved(TObject* Sender) {
@@ -1207,7 +1205,7 @@ void TLEControlFAufteilung::splitterrechtsMoved(TObject* Sender) {
     p->Change(eDBChangeStd, u"LE splitterrechts");
     if (geaendert) {
         LayoutAnpassen();
-        if (oLayout) oLayout->AktualisiereSplitterAnfasser(w_.paneluntenalle);
+        LayoutObjekt().AktualisiereSplitterAnfasser(w_.paneluntenalle);
     }
     LETrace(u"TLEControlFAufteilung.splitterrechtsMoved out");
 }
@@ -1358,10 +1356,10 @@ void TLEControlFAufteilung::ErstellePopUp3strichMenue(enumLEFenster von, TPopupM
         // The action runs after the click: it may rebuild this menu.
         if (klick) it->OnClick = [this, klick](TObject*) { QueueOnMainThread(klick, this); };
         it->OnMeasureItem = [form](TObject* s, TCanvas* c, Integer& wd, Integer& ht) {
-            if (oLayout && c) oLayout->GlobPopupMeasureItem(s, *c, wd, ht, form);
+            if (c) LayoutObjekt().GlobPopupMeasureItem(s, *c, wd, ht, form);
         };
         it->OnDrawItem = [form](TObject* s, TCanvas* c, const TRect& r, bool sel) {
-            if (oLayout && c) oLayout->GlobPopupDrawItem(s, *c, r, sel, form);
+            if (c) LayoutObjekt().GlobPopupDrawItem(s, *c, r, sel, form);
         };
         ziel->Add(it);
         return it;
@@ -1534,9 +1532,9 @@ String TLEControlFAufteilung::ExternSuffix() const {
 void TLEControlFAufteilung::FensteraufteilungExtern(Byte bexternauto, bool beistart) {
     if (nuroben) return;
     const String suffix = ExternSuffix();
-    if (beistart && oLayout) oLayout->SpeicherFensterPosition(&w_, u"FEHW" + suffix);
+    if (beistart) LayoutObjekt().SpeicherFensterPosition(&w_, u"FEHW" + suffix);
     if (bexternauto == 0) return;
-    if (beistart && oLayout) oLayout->LeseFensterPosition(&w_, u"FELE" + suffix);
+    if (beistart) LayoutObjekt().LeseFensterPosition(&w_, u"FELE" + suffix);
     if (bexternauto & 1) {
         if (g_dienste.KarteExtern) g_dienste.KarteExtern(w_, suffix);
     } else if (g_dienste.KarteCloseExtern) {

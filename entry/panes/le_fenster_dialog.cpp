@@ -304,10 +304,10 @@ TLEEinstellungenFensterForm::TLEEinstellungenFensterForm(TComponent* owner, TLEE
             }
             TqkForm* form = this;
             it->OnMeasureItem = [form](TObject* s, TCanvas* cv, Integer& wd, Integer& ht) {
-                if (oLayout && cv) oLayout->GlobPopupMeasureItem(s, *cv, wd, ht, form);
+                if (cv) LayoutObjekt().GlobPopupMeasureItem(s, *cv, wd, ht, form);
             };
             it->OnDrawItem = [form](TObject* s, TCanvas* cv, const TRect& r, bool sel) {
-                if (oLayout && cv) oLayout->GlobPopupDrawItem(s, *cv, r, sel, form);
+                if (cv) LayoutObjekt().GlobPopupDrawItem(s, *cv, r, sel, form);
             };
             m->Items().Add(it);
         }
@@ -382,7 +382,7 @@ TLEEinstellungenFensterForm::TLEEinstellungenFensterForm(TComponent* owner, TLEE
     btnabbruchkv4->SetModalResult(mrCancel);
     btnabbruchkv4->SetCancel(true);
     InitForm();
-    if (oLayout) oLayout->FormLayout(this, false, false);
+    LayoutObjekt().FormLayout(this, false, false);
     SetupID = oSetups ? Setups().getSetupAllg()->setupid : 0;
 }
 

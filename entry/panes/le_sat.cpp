@@ -205,11 +205,11 @@ void TLEControlSat::createLESatKarte() {
         satcombo->SetTag(6);
         satcombo->OnChange = [this](TObject*) { satcomboChange(); };
     }
-    if (oSetups && Setups().KV7Fkt(eKV7FktNurNeuLayout) && oLayout && oLayout->UseThemes()) {
-        satListBox->SetColor(oLayout->ColorSwitch_gc(satListBox->Color(), u"Grid", u"Zelle"));
-        panelsatlistkopf->SetColor(oLayout->ColorSwitch_gc(panelsatlistkopf->Color(), u"Panel", u"Hintergrund"));
+    if (oSetups && Setups().KV7Fkt(eKV7FktNurNeuLayout) && LayoutObjekt().UseThemes()) {
+        satListBox->SetColor(LayoutObjekt().ColorSwitch_gc(satListBox->Color(), u"Grid", u"Zelle"));
+        panelsatlistkopf->SetColor(LayoutObjekt().ColorSwitch_gc(panelsatlistkopf->Color(), u"Panel", u"Hintergrund"));
         for (TFont* f : {&satListBox->Font(), &satlistkopflabel->Font()})
-            f->SetColor(oLayout->ColorSwitch_gc(f->Color(), u"Panel", u"Text"));
+            f->SetColor(LayoutObjekt().ColorSwitch_gc(f->Color(), u"Panel", u"Text"));
     }
     LESatAll = LESatelliten().Erzeuge(eSatVonWoLEgross, w, panelSATMitte, true, EigLoc());
     Resize();
@@ -389,13 +389,13 @@ void TLEControlSat::satListBoxDrawItem(Integer index, const TRect& r) {
     const bool gewaehlt = satListBox->Selected(index), sichtbar = UeberHorizont(z);
     const bool aktuell = !akt.empty() && z.find(akt) != String::npos;
     TColor grund = satListBox->Color(), schrift = satListBox->Font().Color();
-    if (oSetups && Setups().KV7Fkt(eKV7FktNurNeuLayout) && oLayout) {
+    if (oSetups && Setups().KV7Fkt(eKV7FktNurNeuLayout)) {
         // The layout's grid colours: an even row, a selected row, a highlighted row.
         const bool markiert = sichtbar && !aktuell;
         const bool current = aktuell || (gewaehlt && !sichtbar);
         TColor rp = 0, sl = 0, wl = 0;
         TPenStyle ps = psSolid;
-        oLayout->GetColorsGridRowDB(current, false, markiert, 0, grund, rp, sl, wl, schrift, ps, false, false, 0, 0, 0,
+        LayoutObjekt().GetColorsGridRowDB(current, false, markiert, 0, grund, rp, sl, wl, schrift, ps, false, false, 0, 0, 0,
                                     true);
     } else {
         if (gewaehlt) {
@@ -523,8 +523,8 @@ void TLEControlSat::ZeigeSatGross() {
     LETrace(u"TLEControlSat.ZeigeSatGross in");
     // Over the main window while it shows the entry, else over the entry window.
     TForm* ueber = LEOwner;
-    if (oProgrammFkt && LEOwner->paneluntenalle && oProgrammFkt->SichtbarInHauptwin(LEOwner->paneluntenalle))
-        if (auto* h = dynamic_cast<TForm*>(oProgrammFkt->GetHauptSkalForm())) ueber = h;
+    if (LEOwner->paneluntenalle && ProgrammFkt().SichtbarInHauptwin(LEOwner->paneluntenalle))
+        if (auto* h = dynamic_cast<TForm*>(ProgrammFkt().GetHauptSkalForm())) ueber = h;
     try {
         LESatelliten().ZeigeModalKarte(ueber, EigLoc());
     } catch (...) {

@@ -434,7 +434,7 @@ void TLogeingam_LogForm::DoOnCreate(bool initialformcreate, bool& datenerstellt)
         if (BrowZuvuzev->HeadPanel) BrowZuvuzev->HeadPanel->SetVisible(false);
     }
     // The program's list look: among it the sort-order menu, whose button names the order shown.
-    if (oLayout) oLayout->BrowserKv4(BrowZuvuzev);
+    LayoutObjekt().BrowserKv4(BrowZuvuzev);
     BrowZuvuzev->internselect = eInternSelectIntern;
     BrowZuvuzev->OhneDrag = true;
     BrowZuvuzev->GridSetPopupMenue(PopupZuvuzev);

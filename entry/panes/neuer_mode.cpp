@@ -178,7 +178,7 @@ TLENeuerModeForm::TLENeuerModeForm(TComponent* AOwner, TLENeuerModeCtrl* ctrl) :
     };
     InitForm();
     SetScaled(Winskal().Skal10(this, false));
-    if (oLayout) oLayout->FormLayout(this, true, true);
+    LayoutObjekt().FormLayout(this, true, true);
     SetActiveControl(eMode);
 }
 

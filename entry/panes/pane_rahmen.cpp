@@ -17,12 +17,12 @@
 
 namespace {
 
-enumFarbschema Schema() { return oLayout ? oLayout->Farbschema() : eFarbschemaNo; }
+enumFarbschema Schema() { return LayoutObjekt().Farbschema(); }
 bool Allg() { return oSetups && Setups().KV7Fkt(eKV7FktAllg); }
 TColor Kontrast(TColor c, Byte p = 0) { return Grafik().GetColorSchwarzWeiss_gc(c, p); }
 TColor Prozent(TColor c, float p) { return Grafik().GetColorProzent_gc(c, p); }
 TColor Schalter(TColor c, const char16_t* gruppe, const char16_t* teil) {
-    return oLayout ? oLayout->ColorSwitch_gc(c, gruppe, teil) : c;
+    return LayoutObjekt().ColorSwitch_gc(c, gruppe, teil);
 }
 TColor Hintergrund() { return oSetups ? Setups().HintergrundColor_gc(true, eFarbschemaNo) : clWhite; }
 TColor Highlight() { return Schalter(clHighlight, u"All", u"clHighlight"); }
@@ -279,13 +279,13 @@ void TLogeingamFkt::LayoutTeilFenster(TqkForm* leowner, bool aktiv, bool selecte
     const TColor L = oSetups ? Setups().getLayout()->EingCaptionPanelColor_gc : clSilver;
     auto u = [&](Integer n) { return leowner ? leowner->Wert2ScreenX(n, eFontFaktorHeight) : n; };
     // 1: the maximised part greyed while the pane is not active
-    if (pUntenMax && oLayout) {
-        if (!aktiv) oLayout->AusForm(pUntenMax, LetzteListe(pFenster));
-        else oLayout->InForm(pUntenMax, nullptr);
+    if (pUntenMax) {
+        if (!aktiv) LayoutObjekt().AusForm(pUntenMax, LetzteListe(pFenster));
+        else LayoutObjekt().InForm(pUntenMax, nullptr);
     }
     // 2: the frame
     if (auto* qp = dynamic_cast<TqkPanel*>(pFenster)) {
-        const bool themen = oLayout && oLayout->UseThemes();
+        const bool themen = LayoutObjekt().UseThemes();
         if (aktiv || mouseover) {
             if (themen) {
                 TColor hell = fs == eFarbschemaNachtKV7   ? TColor(0x006D9CC6)
@@ -338,7 +338,7 @@ void TLogeingamFkt::LayoutTeilFenster(TqkForm* leowner, bool aktiv, bool selecte
                 PanelRegel(pUntenMin, false, c);
                 LabelFarbe(pUntenMin, fs == eFarbschemaNachtKV7 ? TColor(0x00ED8766) : TColor(0x00FA7B3E), Kontrast(c),
                            false);
-                if (oLayout && leowner) oLayout->changebtn(leowner, pUntenMin, -1, false, 0);
+                if (leowner) LayoutObjekt().changebtn(leowner, pUntenMin, -1, false, 0);
             }
             ListenMinSchalter(pFenster, true);
         }
@@ -358,7 +358,7 @@ void TLogeingamFkt::LayoutTeilFenster(TqkForm* leowner, bool aktiv, bool selecte
                 }
                 Schriftfarbe(pUntenMax, Kontrast(pUntenMax->Color()));
                 pUntenMax->Font().SetColor(Kontrast(pUntenMax->Color()));
-                if (oLayout && leowner) oLayout->changebtn(leowner, pUntenMax, -1, false, 0);
+                if (leowner) LayoutObjekt().changebtn(leowner, pUntenMax, -1, false, 0);
             }
             trenner(fs == eFarbschemaNachtKV7 ? Schalter(clWhite, u"Panel", u"TextDisabled") : TColor(0x00551500));
             if (pUntenTrenner) pUntenTrenner->SetStyleElements(seFont | seBorder);
@@ -366,7 +366,7 @@ void TLogeingamFkt::LayoutTeilFenster(TqkForm* leowner, bool aktiv, bool selecte
                 LabelFarbe(pUntenMin, clNavy, clNavy, true);
                 Stilelemente(pUntenMin, seAll);
                 KnopfGrund(pUntenMin, eButtonUntergrund__None);
-                if (oLayout && leowner) oLayout->changebtn(leowner, pUntenMin, -1, false, 0);
+                if (leowner) LayoutObjekt().changebtn(leowner, pUntenMin, -1, false, 0);
             }
             ListenMinSchalter(pFenster, false);
         }

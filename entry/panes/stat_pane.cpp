@@ -382,7 +382,7 @@ void TLEControlStat::Activate() {
 TWinControl* TLEControlStat::FokusControl() { return qkStatTabelle_ ? qkStatTabelle_->Control() : nullptr; }
 
 void TLEControlStat::NachAndocken(enumLEFensterPos) {
-    const bool kv2 = oLayout && oLayout->Farbschema() == eFarbschemaKV2;
+    const bool kv2 = LayoutObjekt().Farbschema() == eFarbschemaKV2;
     panelStatoben->SetVisible(!kv2);
     if (panelStatoben->Visible() && panelstatobentrenner->Visible()) {
         const Integer alt = panelstatobentrenner->Height();

@@ -66,7 +66,7 @@ TSucheQE_::TSucheQE_(TComponent* aowner, TqkBrow* brow_, TdbProject* dbProject_)
     // FormCreate.
     SetScaled(Winskal().Skal10(this, false));
     qe_ = false;
-    if (oLayout) oLayout->FormKv4(this, true, true, nullptr);
+    LayoutObjekt().FormKv4(this, true, true, nullptr);
     eSuche->SetAutoSelect(true);
     SetActiveControl(eSuche);
 }

@@ -88,7 +88,7 @@ TAuswahlListForm::TAuswahlListForm(TComponent* AOwner, const String& caption, TU
     };
     InitForm();
     SetScaled(Winskal().Skal10(this, false));
-    if (oLayout) oLayout->FormKv4(this, true, true, nullptr);
+    LayoutObjekt().FormKv4(this, true, true, nullptr);
 }
 
 String TAuswahlListForm::Auswahl() const {

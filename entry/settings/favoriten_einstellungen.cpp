@@ -77,7 +77,7 @@ TLEEinstellungenFavoritenForm::TLEEinstellungenFavoritenForm(TComponent* owner, 
 
     InitForm();
     SetScaled(Winskal().Skal10(this, false));
-    if (oLayout) oLayout->FormLayout(this, true, false);
+    LayoutObjekt().FormLayout(this, true, false);
 }
 
 void TLEEinstellungenFavoritenForm::DatenInForm(const TLEEinstellungenFavoritenCtrlRec& R) {

@@ -174,10 +174,10 @@ TLEEinstellungenForm::TLEEinstellungenForm(TComponent* AOwner, TLEEinstellungenC
         p->SetBounds(4, y, kMenue - 20, 24);
         p->OnClick = [this](TObject* s) { MenueClick(s); };
         p->OnMouseMove = [this](TObject* s, TShiftState, Integer, Integer) {
-            if (oLayout) oLayout->pagesMenueMouseMove(this, s);
+            LayoutObjekt().pagesMenueMouseMove(this, s);
         };
         p->OnEnter = [this](TObject* s) {
-            if (oLayout) oLayout->pagesMenueMouseMove(this, s);
+            LayoutObjekt().pagesMenueMouseMove(this, s);
             MenueClick(s);
         };
         menue[i] = p;
@@ -185,10 +185,10 @@ TLEEinstellungenForm::TLEEinstellungenForm(TComponent* AOwner, TLEEinstellungenC
     }
     panelMenueGruppeAllgemein->SetBounds(6, 10, kMenue - 12, y + 4);
     panelmenue->OnMouseMove = [this](TObject* s, TShiftState, Integer, Integer) {
-        if (oLayout) oLayout->pagesMenueMouseMove(this, s);
+        LayoutObjekt().pagesMenueMouseMove(this, s);
     };
     panelmenue->OnMouseLeave = [this](TObject*) {
-        if (oLayout) oLayout->pagesMenueMouseMove(this, nullptr);
+        LayoutObjekt().pagesMenueMouseMove(this, nullptr);
     };
 
     panelXPressImportExport = Neu<TPanel>(this, panelmenue, u"panelXPressImportExport");
@@ -371,7 +371,7 @@ TLEEinstellungenForm::TLEEinstellungenForm(TComponent* AOwner, TLEEinstellungenC
         panelMenueGruppeAllgemein->SetHeight(menue[iVorg]->Top() + 24 + 4);
     }
     InitForm();
-    if (oLayout) oLayout->FormLayoutPages(this, true, false, false);
+    LayoutObjekt().FormLayoutPages(this, true, false, false);
     if (!KV7Fkt(eKV7FktSpeed)) ErzeugeSeitenformen(false, false);
 
     TimerPreload = new TTimer(this);
@@ -470,7 +470,7 @@ void TLEEinstellungenForm::FormShow() {
 }
 
 void TLEEinstellungenForm::pagesChange(TObject* Sender) {
-    if (auto* t = dynamic_cast<TTabSheet*>(Sender); t && oLayout) oLayout->PagesSetMenueColor(this, t, menuechanged);
+    if (auto* t = dynamic_cast<TTabSheet*>(Sender); t) LayoutObjekt().PagesSetMenueColor(this, t, menuechanged);
     ErzeugeSeitenformen(true, false);
     if (KV7Fkt(eKV7FktSpeed) && !inDateninform) DatenInForm(Rorig, true);
 }
@@ -485,10 +485,7 @@ void TLEEinstellungenForm::MenueClick(TObject* Sender) {
         DatenAusForm(Rorig);
     }
     try {
-        if (oLayout) oLayout->pagesMenueClick(this, pages, Sender);
-        else
-            for (TTabSheet* t : tabs)
-                if (t->Tag() == p->Tag()) pages->SetActivePage(t);
+        LayoutObjekt().pagesMenueClick(this, pages, Sender);
     } catch (...) {
         if (gesperrt) ScreenSS().Unlockwindow(panelpages, u"TLEEinstellungenForm.MenueClick");
         throw;
@@ -558,14 +555,14 @@ void TLEEinstellungenForm::DatenAusForm(TLEEinstellungenCtrlRec& R) {
 }
 
 void TLEEinstellungenForm::MitGrauenKnoepfen(const std::function<void()>& f) {
-    if (oLayout) oLayout->AusForm(this, nullptr);
+    LayoutObjekt().AusForm(this, nullptr);
     try {
         f();
     } catch (...) {
-        if (oLayout) oLayout->InForm(this, nullptr);
+        LayoutObjekt().InForm(this, nullptr);
         throw;
     }
-    if (oLayout) oLayout->InForm(this, nullptr);
+    LayoutObjekt().InForm(this, nullptr);
 }
 
 void TLEEinstellungenForm::btnESpeichernClick() {

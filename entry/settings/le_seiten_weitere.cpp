@@ -101,7 +101,7 @@ TLEEinstellungenFormFarben::TLEEinstellungenFormFarben(TLEEinstellungenForm* AOw
     : TLEEinstellungenSeite(AOwner, u"TLEEinstellungenFormFarben") {
     TBau b(this, PanelInhalt, 16, 8, 520);
     lThemes = b.Label(u"Diese Einstellungen wirken nicht in den Grundlayouts Windows10 und Nacht.", false, 18);
-    lThemes->SetVisible(oLayout && oLayout->UseThemes());
+    lThemes->SetVisible(LayoutObjekt().UseThemes());
     b.Ueberschrift(u"Hintergrundfarbe");
     const Integer y = b.y();
     ZelkBtn1 = Neu<TqkBitBtn>(this, PanelInhalt, u"ZelkBtn1");
@@ -450,7 +450,7 @@ TLEEinstellungenFormTabreihenfolge::TLEEinstellungenFormTabreihenfolge(TLEEinste
             u"Mausklick auf das Feld)",
             false, 62);
     btnFeldtausch = b.Knopf(u"btnFeldtausch", u"tauschen", 200);
-    if (KV7Fkt(eKV7FktNurNeuLayout) && oLayout && !oLayout->UseThemes())
+    if (KV7Fkt(eKV7FktNurNeuLayout) && !LayoutObjekt().UseThemes())
         for (TqkBitBtn* k : {btnstandardTabreihenfolge, btnFeldtausch}) k->SetStyleName(u"KV7 Color Main");
 
     ListeFeldreihenfolge->OnMouseDown = [this](TObject*, TMouseButton Button, TShiftState, Integer, Integer) {

@@ -20,8 +20,8 @@
 namespace {
 
 String T(const char16_t* s) { return Uebersetze(s); }
-bool Themes() { return oLayout && oLayout->UseThemes(); }
-enumFarbschema Schema() { return oLayout ? oLayout->Farbschema() : eFarbschemaNo; }
+bool Themes() { return LayoutObjekt().UseThemes(); }
+enumFarbschema Schema() { return LayoutObjekt().Farbschema(); }
 
 TColor Prozent(TColor c, float p) { return Grafik().GetColorProzent_gc(c, p); }
 
@@ -110,9 +110,9 @@ void TListenControlRechtsCtrl::ZeichneFarbvorschau(TObject*) {
     c.Brush().SetColor(koerper);
     c.FillRect(TRect{l, o, r, u});
     const Integer kopf = std::max<Integer>((u - o) / 8, 4);
-    c.Brush().SetColor(oLayout ? oLayout->KV7GridCaptionpanelColor(themes) : TColor(0x00C0C0C0));
+    c.Brush().SetColor(LayoutObjekt().KV7GridCaptionpanelColor(themes));
     c.FillRect(TRect{l, o, r, o + kopf});
-    c.Brush().SetColor(oLayout ? oLayout->KV7GridFooterpanelColor(themes) : TColor(0x00C0C0C0));
+    c.Brush().SetColor(LayoutObjekt().KV7GridFooterpanelColor(themes));
     c.FillRect(TRect{l, u - kopf, r, u});
     static const double stufen[4] = {1.25, 1.4, 1.7, 2.2};
     const double faktor = BrowHatEngeZeilen ? stufen[std::clamp<Integer>(R.ZeilenabstandLog_i, 0, 3)]

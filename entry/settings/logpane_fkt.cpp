@@ -328,12 +328,12 @@ void TLogeingabe_LogFkt::SetupLog() {
 }
 
 void TLogeingabe_LogFkt::ADIFExportLog(Integer wohin) {
-    if (!oProgrammFkt || oProgrammFkt->InExport || !LEOwner) return;
+    if (ProgrammFkt().InExport || !LEOwner) return;
     TdbProject* p = LEOwner->aktdbProjectLE();
     TdbQSO* q = LEOwner->aktdbQSOLEHaupt();
     if (!p || !q) return;
     bool eqsl = false;
-    oProgrammFkt->ShowLogExport(p, enumExportWas{}, q->Schluessel2key(eKDatum), static_cast<enumExtern>(wohin), eqsl, Brow(),
+    ProgrammFkt().ShowLogExport(p, enumExportWas{}, q->Schluessel2key(eKDatum), static_cast<enumExtern>(wohin), eqsl, Brow(),
                                 false, nullptr, nullptr, AnsiString());
     Brow()->UpdateBrowserScreen();
 }

@@ -92,7 +92,7 @@ void TRundeBrowCtrl::Reinit(TdbBase* BrowdbFeld, bool eng) {
     }
     if (KV7Fkt(eKV7FktLayout)) brow->brThemaMusterID = eThemaMusterIDNone;
     (void)eng;
-    if (oLayout) oLayout->BrowserKv4(brow);
+    LayoutObjekt().BrowserKv4(brow);
 }
 
 String TRundeBrowCtrl::Zeile(const TdbRundeBase& r) {

@@ -217,15 +217,14 @@ TSpaltenAuswahlForm::TSpaltenAuswahlForm(TComponent* owner, const String& kopf, 
     InitForm();
     // FormCreate: scaling, the program's look, the owner-drawn lists.
     SetScaled(Winskal().Skal10(this, false));
-    if (oLayout) oLayout->FormLayout(this, true, false);
-    if (oLayout && (favoriten || KV7Fkt(eKV7FktLayout))) {
+    LayoutObjekt().FormLayout(this, true, false);
+    if (favoriten || KV7Fkt(eKV7FktLayout)) {
         auto zeichne = [](bool zwei) {
             return [zwei](TWinControl* c, Integer i, const TRect& r, TOwnerDrawState s) {
-                if (!oLayout) return;
                 if (zwei)
-                    oLayout->GruppenFeldOnDrawItem2(c, i, r, s);
+                    LayoutObjekt().GruppenFeldOnDrawItem2(c, i, r, s);
                 else
-                    oLayout->GruppenFeldOnDrawItem(c, i, r, s);
+                    LayoutObjekt().GruppenFeldOnDrawItem(c, i, r, s);
             };
         };
         for (TListBox* l : {ListeLinks, ListeRechtsLB}) l->SetStyle(lbOwnerDrawFixed);
@@ -276,15 +275,11 @@ void TSpaltenAuswahlForm::LoescheRechts() {
 void TSpaltenAuswahlForm::AlleLoeschen() { ListeRechtsLB->Items().Clear(); }
 
 void TSpaltenAuswahlForm::MitGrauenKnoepfen(const std::function<void()>& tun) {
-    const bool aus = oLayout != nullptr;
-    if (aus) oLayout->AusForm(this, nullptr);
+    LayoutObjekt().AusForm(this, nullptr);
     struct TWache {
-        bool aus;
         TSpaltenAuswahlForm* f;
-        ~TWache() {
-            if (aus && oLayout) oLayout->InForm(f, nullptr);
-        }
-    } wache{aus, this};
+        ~TWache() { LayoutObjekt().InForm(f, nullptr); }
+    } wache{this};
     tun();
 }
 

@@ -266,7 +266,7 @@ TLEWeitereDatenFormKV7::TLEWeitereDatenFormKV7(TComponent* owner, TLEWeitereDate
             if (auto* q = dynamic_cast<TPanel*>(s)) ZeigeSeite(q->Tag());
         };
         p->OnMouseMove = [this](TObject* s, TShiftState, Integer, Integer) {
-            if (oLayout) oLayout->pagesMenueMouseMove(this, s);
+            LayoutObjekt().pagesMenueMouseMove(this, s);
         };
         y += 24;
         return p;
@@ -278,7 +278,7 @@ TLEWeitereDatenFormKV7::TLEWeitereDatenFormKV7(TComponent* owner, TLEWeitereDate
     PanelMenueWeitere = menue(u"PanelMenueWeitere", u" <F4>    Weitere", 1005);
     panelMenueGruppeAllgemein->SetBounds(6, 10, kMenue - 12, y + 4);
     panelmenue->OnMouseLeave = [this](TObject*) {
-        if (oLayout) oLayout->pagesMenueMouseMove(this, nullptr);
+        LayoutObjekt().pagesMenueMouseMove(this, nullptr);
     };
     lHinweis = Neu<TLabel>(this, panelmenue, u"lHinweis");
     lHinweis->SetWordWrap(true);
@@ -307,7 +307,7 @@ TLEWeitereDatenFormKV7::TLEWeitereDatenFormKV7(TComponent* owner, TLEWeitereDate
         t->SetCaption(Uebersetze(caption));
         t->SetTag(tag);
         t->OnShow = [this](TObject* s) {
-            if (auto* q = dynamic_cast<TTabSheet*>(s); q && oLayout) oLayout->PagesSetMenueColor(this, q, menuechanged);
+            if (auto* q = dynamic_cast<TTabSheet*>(s); q) LayoutObjekt().PagesSetMenueColor(this, q, menuechanged);
         };
         auto* titel = Neu<TPanel>(this, t, (String(name) + u"_titel").c_str());
         titel->SetTag(10013);
@@ -544,7 +544,7 @@ TLEWeitereDatenFormKV7::TLEWeitereDatenFormKV7(TComponent* owner, TLEWeitereDate
         panelMenueGruppeAllgemein->SetHeight(PanelMenueWeitere->Top() + PanelMenueWeitere->Height() + 3);
     }
     Label4->SetVisible(!KV7Fkt(eKV7FktNurNeuLayout));
-    if (oLayout) oLayout->FormLayoutPages(this, true, false, false);
+    LayoutObjekt().FormLayoutPages(this, true, false, false);
     // The note stands above the menu column's picture.
     for (TLabel* l : {lHinweis, Label4}) {
         l->SetTransparent(true);
@@ -564,14 +564,14 @@ TLEWeitereDatenFormKV7::~TLEWeitereDatenFormKV7() {
 }
 
 void TLEWeitereDatenFormKV7::Pick(const std::function<void()>& f) {
-    if (oLayout) oLayout->AusForm(this, nullptr);
+    LayoutObjekt().AusForm(this, nullptr);
     try {
         f();
     } catch (...) {
-        if (oLayout) oLayout->InForm(this, nullptr);
+        LayoutObjekt().InForm(this, nullptr);
         throw;
     }
-    if (oLayout) oLayout->InForm(this, nullptr);
+    LayoutObjekt().InForm(this, nullptr);
 }
 
 void TLEWeitereDatenFormKV7::DatenInForm(const TLEWeitereDatenCtrlRec& rec) {

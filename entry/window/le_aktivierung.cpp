@@ -181,11 +181,11 @@ void TLogEingabeAM::ActivateFenster(enumLEFenster f, bool mouseover, bool lockwi
 
 TLogEingabeAM::TLEFensterFarben TLogEingabeAM::BerechneFensterFarben() {
     const bool neu = NeuesLayout();
-    const enumFarbschema fs = oLayout ? oLayout->Farbschema() : eFarbschemaNo;
+    const enumFarbschema fs = LayoutObjekt().Farbschema();
     auto prozent = [](TColor c, float p) { return Grafik().GetColorProzent_gc(c, p); };
     auto schwarzWeiss = [](TColor c, Byte m) { return Grafik().GetColorSchwarzWeiss_gc(c, m); };
     const TColor basis = oSetups ? Setups().getLayout()->EingCaptionPanelColor_gc : clSilver;
-    const TColor hell = oLayout ? oLayout->ColorSwitch_gc(clHighlight, u"All", u"clHighlight") : clHighlight;
+    const TColor hell = LayoutObjekt().ColorSwitch_gc(clHighlight, u"All", u"clHighlight");
     const bool kontrast = fs == eFarbschemaKontrastKV5 || fs == eFarbschemaKontrastKV7;
     TLEFensterFarben f;
     f.caption = kontrast ? clWhite : prozent(Color(), -10);
@@ -267,7 +267,7 @@ void TLogEingabeAM::FormActivate(TObject*) {
     LEZusatzTrace(u"TLogEingabeAM.FormActivate in", 1);
     if (nuroben) KeinFlackern(true, false);
     if (anfasserda) {
-        if (oLayout && paneluntenalle) oLayout->EntferneSplitterAnfasser(paneluntenalle);
+        if (paneluntenalle) LayoutObjekt().EntferneSplitterAnfasser(paneluntenalle);
         anfasserda = false;
     }
     if (Form_anpassungnachzoomvorgemerkt) AnpassungNachZoom(false);
@@ -275,10 +275,9 @@ void TLogEingabeAM::FormActivate(TObject*) {
 }
 
 void TLogEingabeAM::FormKeyUp(TObject*, Word&, TShiftState) {
-    if (!oLayout) return;
-    if (TWinControl* oben = paneluntenalle) oLayout->EntfernePAccChars(oben);
+    if (TWinControl* oben = paneluntenalle) LayoutObjekt().EntfernePAccChars(oben);
     if (anfasserda && paneluntenalle) {
-        oLayout->EntferneSplitterAnfasser(paneluntenalle);
+        LayoutObjekt().EntferneSplitterAnfasser(paneluntenalle);
         anfasserda = false;
     }
 }
@@ -368,8 +367,8 @@ void TLogEingabeAM::DoFormCloseOderHide() {
                 VonForm->SetBounds(Left(), Top(), Width(), Height());
                 if (WindowState() == wsMinimized) VonForm->SetWindowState(wsMinimized);
             }
-            if (oSetups && Setups().KV7Fkt(eKV7FktPreload) && oProgrammFkt && VonForm == oProgrammFkt->GetHauptSkalForm())
-                oProgrammFkt->HauptwinSetVisible();
+            if (oSetups && Setups().KV7Fkt(eKV7FktPreload) && VonForm == ProgrammFkt().GetHauptSkalForm())
+                ProgrammFkt().HauptwinSetVisible();
         }
         ++schritt;
         if (LEZusatzHooks().BeendeEQSLFotoBox) LEZusatzHooks().BeendeEQSLFotoBox(this);
@@ -420,10 +419,10 @@ void TLogEingabeAM::DoFormCloseOderHide() {
         if (eShowLogWas != eShowLog2)
             if (LEControlCat) LEControlCat->GeraeteAus();
         ++schritt;
-        if (haupt && haupt->externauto(aktlbmode) != 0 && !nuroben && oLayout) {
+        if (haupt && haupt->externauto(aktlbmode) != 0 && !nuroben) {
             if (TqkForm* f = GetSkalForm()) {
-                oLayout->SpeicherFensterPosition(f, u"FELE" + schluessel);
-                oLayout->LeseFensterPosition(f, u"FEHW" + schluessel);
+                LayoutObjekt().SpeicherFensterPosition(f, u"FELE" + schluessel);
+                LayoutObjekt().LeseFensterPosition(f, u"FEHW" + schluessel);
             }
         }
         ++schritt;

@@ -22,7 +22,7 @@
 
 namespace {
 
-enumFarbschema Schema() { return oLayout ? oLayout->Farbschema() : eFarbschemaNo; }
+enumFarbschema Schema() { return LayoutObjekt().Farbschema(); }
 
 }  // namespace
 

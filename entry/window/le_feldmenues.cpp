@@ -121,10 +121,10 @@ TMenuItem* LEMenueEintrag(TLogEingabeAM* w, TMenuItem& parent, const String& cap
 
 void TLogEingabeAM::MenueEintragGezeichnet(TMenuItem* item) {
     item->OnMeasureItem = [this](TObject* s, TCanvas* c, Integer& breite, Integer& hoehe) {
-        if (oLayout && c) oLayout->GlobPopupMeasureItem(s, *c, breite, hoehe, this);
+        if (c) LayoutObjekt().GlobPopupMeasureItem(s, *c, breite, hoehe, this);
     };
     item->OnDrawItem = [this](TObject* s, TCanvas* c, const TRect& r, bool sel) {
-        if (oLayout && c) oLayout->GlobPopupDrawItem(s, *c, r, sel, this);
+        if (c) LayoutObjekt().GlobPopupDrawItem(s, *c, r, sel, this);
     };
 }
 

@@ -229,12 +229,12 @@ void TLogEingabeAM::eKont_WertEnter(TObject* Sender) {
     if (!e || zerstoert_ || WertfeldInSeite(e)) return;
     TdbProject* p = aktdbProjectLE();
     TColor schrift = p ? TColor(p->neuRecProject().LogVorgabe.fonttextcolor) : clBlack;
-    const enumFarbschema fs = oLayout ? oLayout->Farbschema() : eFarbschemaNo;
+    const enumFarbschema fs = LayoutObjekt().Farbschema();
     if (schrift == clWhite && (fs == eFarbschemaBuntKV5 || fs == eFarbschemaBuntKV7)) schrift = clBlack;
     TColor grund = clWindow;
-    if (oLayout && oLayout->UseThemes() && fs != eFarbschemaKontrastKV5 && fs != eFarbschemaKontrastKV7) {
-        grund = oLayout->ColorSwitch_gc(grund, u"Edit", u"Hintergrund");
-        schrift = oLayout->ColorSwitch_gc(schrift, u"Panel", u"Text");
+    if (LayoutObjekt().UseThemes() && fs != eFarbschemaKontrastKV5 && fs != eFarbschemaKontrastKV7) {
+        grund = LayoutObjekt().ColorSwitch_gc(grund, u"Edit", u"Hintergrund");
+        schrift = LayoutObjekt().ColorSwitch_gc(schrift, u"Panel", u"Text");
     }
     if (!wertfeldHervor_.count(e)) wertfeldHervor_[e] = e->Font().Size();
     e->SetParentColor(false);

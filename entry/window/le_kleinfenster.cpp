@@ -34,7 +34,7 @@ TSpeedButton* Knopf(TLogEingabeAM& w, TWinControl* parent, const char16_t* name,
     b->SetBounds(2, top, g, g);
     // A picture button; the letter only where no picture is at hand.
     if (oLayout)
-        oLayout->SetBtnImagesUndName(b, bild, 20, u"", u"", u"", u"", false);
+        LayoutObjekt().SetBtnImagesUndName(b, bild, 20, u"", u"", u"", u"", false);
     else
         b->SetCaption(caption);
     return b;

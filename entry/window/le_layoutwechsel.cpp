@@ -43,24 +43,22 @@ void TLogEingabeAM::LayoutUmschaltung(enumLayoutBefehl befehl, Integer comboItem
     static const char16_t* const kGrund[] = {u"LELayout", u"LELayoutP", u"LELayoutX", u"LELayout", u"LELayoutS", u"LE OL"};
     if (LEControlCat) LEControlCat->SchliesseCatUndKeyer(kGrund[befehl]);
     if (befehl <= eLBBeenden && oSetups && Setups().KV7Fkt(eKV7FktRechts)) SchliesseRechtsCtrl();
-    if (oProgrammFkt) {
-        switch (befehl) {
-        case eLBStd:
-        case eLBBeenden:
-        case eLBZurStandard:
-            oProgrammFkt->nextaktlbmode = eLELayoutStd;
-            break;
-        case eLBPapier:
-            oProgrammFkt->nextaktlbmode = eLELayoutPapier;
-            break;
-        case eLBXPress:
-            oProgrammFkt->nextaktlbmode = eLELayoutXPress;
-            break;
-        case eLBCombo:
-            // "weitere" opens the entry settings (look-up object) and keeps the stored layout.
-            if (comboItem >= 0 && comboItem <= 2) oProgrammFkt->nextaktlbmode = static_cast<enumLELayoutMode>(comboItem);
-            break;
-        }
+    switch (befehl) {
+    case eLBStd:
+    case eLBBeenden:
+    case eLBZurStandard:
+        ProgrammFkt().nextaktlbmode = eLELayoutStd;
+        break;
+    case eLBPapier:
+        ProgrammFkt().nextaktlbmode = eLELayoutPapier;
+        break;
+    case eLBXPress:
+        ProgrammFkt().nextaktlbmode = eLELayoutXPress;
+        break;
+    case eLBCombo:
+        // "weitere" opens the entry settings (look-up object) and keeps the stored layout.
+        if (comboItem >= 0 && comboItem <= 2) ProgrammFkt().nextaktlbmode = static_cast<enumLELayoutMode>(comboItem);
+        break;
     }
     if (befehl != eLBXPress) _letempremarks.clear();
     closeverlangt = true;
@@ -130,11 +128,11 @@ void TLogEingabeAM::menSchaltereinblendenClick(TObject*) {
 }
 
 void TLogEingabeAM::menAnfasserClick(TObject*) {
-    if (oLayout && paneluntenalle) {
+    if (paneluntenalle) {
         if (anfasserda)
-            oLayout->EntferneSplitterAnfasser(paneluntenalle);
+            LayoutObjekt().EntferneSplitterAnfasser(paneluntenalle);
         else
-            oLayout->ZeigeSplitterAnfasser(paneluntenalle);
+            LayoutObjekt().ZeigeSplitterAnfasser(paneluntenalle);
     }
     anfasserda = !anfasserda;
 }

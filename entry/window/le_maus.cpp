@@ -15,10 +15,8 @@
 
 void TLogEingabeAM::InForm(TWinControl* p, TWinControl* akt) {
     if (!p || (oSetups && Setups().KV7Fkt(eKV7FktNurNeuLayout))) return;
-    if (oLayout) {
-        oLayout->InForm(p, akt);
-        if (p == panelbuttonskv4links && panelSchriftgroesse) oLayout->InForm(panelSchriftgroesse, akt);
-    }
+    LayoutObjekt().InForm(p, akt);
+    if (p == panelbuttonskv4links && panelSchriftgroesse) LayoutObjekt().InForm(panelSchriftgroesse, akt);
     if (timerstart && timerstart->Tag() == 1 && LEControlKarte) LEControlKarte->EingabeFlagge();
 }
 

@@ -56,9 +56,9 @@ void TLogEingabeAM::BaueNachrichten() {
         if (Application) Application->HelpContext(HelpContext());
     });
     SetMessageHandler(WMAppAktiviert, [this](TMessage&) {
-        if (!oLayout || !paneluntenalle) return;
-        oLayout->EntfernePAccChars(paneluntenalle);
-        oLayout->EntferneSplitterAnfasser(paneluntenalle);
+        if (!paneluntenalle) return;
+        LayoutObjekt().EntfernePAccChars(paneluntenalle);
+        LayoutObjekt().EntferneSplitterAnfasser(paneluntenalle);
     });
     SetMessageHandler(WMLERechtsAktualisieren, [this](TMessage&) {
         if (!(oSetups && Setups().KV7Fkt(eKV7FktRechts))) return;

@@ -369,16 +369,16 @@ void TLogEingabeAM::panelQuickCheckResize(TObject*) {
 
 void TLogEingabeAM::browgridQuickcheckDrawCell(TObject*, Integer ACol, Integer ARow, const TRect& Rect, TGridDrawState) {
     TStringGrid* g = browgridQuickcheck;
-    if (!g || g->DefaultDrawing() || !oLayout) return;
+    if (!g || g->DefaultDrawing()) return;
     if (ARow == 0)
-        oLayout->ZeichneStringGridHeader(g, Rect, ACol, LEScaleAlle > 0 ? LEScaleAlle : 1.0, false, nullptr, nullptr, false);
+        LayoutObjekt().ZeichneStringGridHeader(g, Rect, ACol, LEScaleAlle > 0 ? LEScaleAlle : 1.0, false, nullptr, nullptr, false);
     else
-        oLayout->ZeichneStringGridRow(g, Rect, ARow, ACol, nullptr, nullptr, ARow == g->Row(), false, false);
+        LayoutObjekt().ZeichneStringGridRow(g, Rect, ARow, ACol, nullptr, nullptr, ARow == g->Row(), false, false);
 }
 
 void TLogEingabeAM::LayoutQuickCheck() {
     if (!panelQuickCheck || !browgridQuickcheck) return;
-    const enumFarbschema fs = oLayout ? oLayout->Farbschema() : eFarbschemaNo;
+    const enumFarbschema fs = LayoutObjekt().Farbschema();
     const bool nachtKontrast7 = fs == eFarbschemaNachtKV7 || fs == eFarbschemaKontrastKV7;
     if (auto* oben = dynamic_cast<TPanel*>(FindComponent(u"panelQuickCheckoben"))) oben->SetBevelOuter(bvNone);
     panelQuickCheck->SetBevelOuter(bvNone);
@@ -405,14 +405,14 @@ void TLogEingabeAM::LayoutQuickCheck() {
     if (fs == eFarbschemaKontrastKV5) {
         panelQuickCheckUnten_->SetStyleElements(0);
         panelbuttonsQuickcheckKv4->SetStyleElements(0);
-        if (oLayout) panelQuickCheckUnten_->SetColor(oLayout->ColorSwitch_gc(knoepfe, u"Button", u"Hintergrund"));
+        panelQuickCheckUnten_->SetColor(LayoutObjekt().ColorSwitch_gc(knoepfe, u"Button", u"Hintergrund"));
     }
     // The program's list font, adjusted for contrast; rows as high as the log pane's.
     if (oSetups) {
         TFont& f = browgridQuickcheck->Font();
         f.SetName(Setups().GetFontName());
         f.SetSize(Setups().GetFontSize());
-        if (oLayout) oLayout->CheckStyleKontrast(f, true);
+        LayoutObjekt().CheckStyleKontrast(f, true);
         TCanvas& cv = browgridQuickcheck->Canvas();
         cv.Font().Assign(f);
         const double faktor = LEControlLog ? LEControlLog->RowheightFaktorBrow() : 1.0;

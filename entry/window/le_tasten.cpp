@@ -178,7 +178,7 @@ void TLogEingabeAM::BaueLCallKopien() {
 
 void TLogEingabeAM::LCallKopien() {
     if (!lCall || !lcall2 || !lcall3) return;
-    const enumFarbschema fs = oLayout ? oLayout->Farbschema() : eFarbschemaNo;
+    const enumFarbschema fs = LayoutObjekt().Farbschema();
     const bool sichtbar = fs != eFarbschemaNachtKV7 && fs != eFarbschemaKontrastKV7;
     Integer links = lCall->Left();
     for (TLabel* l : {lcall3, lcall2}) {

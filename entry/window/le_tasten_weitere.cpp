@@ -27,18 +27,18 @@ TButton* Knopf(TLogEingabeAM& w, const char16_t* name) { return dynamic_cast<TBu
 }  // namespace
 
 void TLogEingabeAM::ZeigeAltMarken(Word Key) {
-    if (!oLayout || !oSetups || !paneluntenalle || !Setups().getLayout()->Fensteranfasser) return;
+    if (!oSetups || !paneluntenalle || !Setups().getLayout()->Fensteranfasser) return;
     if (!IsTopAlarm) {
-        oLayout->ErstellePAccChars(paneluntenalle);
-        oLayout->ZeigePAccChars(paneluntenalle, true);
+        LayoutObjekt().ErstellePAccChars(paneluntenalle);
+        LayoutObjekt().ZeigePAccChars(paneluntenalle, true);
         // A letter, or a key of the numeric keypad or F1 to F11, may press an accelerator.
         if ((Key >= 65 && Key <= 90) || (Key >= 97 && Key <= 122)) {
-            oLayout->ZeigePAccChars(paneluntenalle, false);
+            LayoutObjekt().ZeigePAccChars(paneluntenalle, false);
             LEAccChar = true;
         }
     }
     if (!anfasserda) {
-        oLayout->ZeigeSplitterAnfasser(paneluntenalle);
+        LayoutObjekt().ZeigeSplitterAnfasser(paneluntenalle);
         anfasserda = true;
     }
 }

@@ -59,7 +59,7 @@ void TLogEingabeAM::AnpassungNachZoom(bool erzwingen) {
     TqkForm::AnpassungNachZoom(erzwingen);
     Form_anpassungnachzoomvorgemerkt = false;
     ++ZoomLaeufe;
-    if (oLayout && paneluntenalle) oLayout->AnpassungFontsizeNachZoom(this, paneluntenalle, nullptr, true);
+    if (paneluntenalle) LayoutObjekt().AnpassungFontsizeNachZoom(this, paneluntenalle, nullptr, true);
     if (lCall) lCall->Font().SetSize(RemFontX(2, nullptr));
     LCallKopien();
     if (LEControlLog) LEControlLog->AnpassungNachZoom(false);

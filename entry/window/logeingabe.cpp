@@ -588,7 +588,7 @@ void TLogEingabeAM::DoFormCreateKV7(bool InitialFormcreate, bool keinFormshow_) 
             for (const auto& [knopf, art] : bilder)
                 if (auto* b = dynamic_cast<TqkBitBtn*>(knopf)) {
                     b->SetqkKindKv5(art);
-                    if (oLayout) oLayout->AnpassungEinButtonKv5(b, false, this);
+                    LayoutObjekt().AnpassungEinButtonKv5(b, false, this);
                 }
             // The cluster lines of the small window take the program's fixed-pitch font.
             for (size_t i = 0; i < 6 && i < lcluster.size(); ++i)
@@ -2163,7 +2163,7 @@ void TLogEingabeAM::btnLEEnde_Click(TObject*) {
     LEZusatzTrace(u"TLogEingabeAM.btnLEEnde_Click in", 1);
     if (ProgrammFkt().SichtbarInHauptwin(paneluntenalle)) {
         if (LEControlLog) LEControlLog->MerkeQSOsInDB();
-        oProgrammFkt->HauptwinPostMessage(WMHideall, 0, 0);
+        ProgrammFkt().HauptwinPostMessage(WMHideall, 0, 0);
     } else {
         closeverlangt = true;
         Close();
@@ -2176,7 +2176,7 @@ void TLogEingabeAM::btnLELabelClick(TObject*) {
     if (forminitok && !timerstart->Enabled() && LEControlExtern) {
         const Integer r = LEControlExtern->LELabel(eShowLogWasOrig == eShowLogCheckKomfortsuche);
         const UINT nachricht = r == 12 ? WM_APP + 520 : r == 13 ? WM_APP + 521 : r == 14 ? WM_APP + 522 : 0;
-        if (nachricht && oProgrammFkt) oProgrammFkt->HauptwinPostMessage(nachricht, 0, 0);
+        if (nachricht) ProgrammFkt().HauptwinPostMessage(nachricht, 0, 0);
     }
     LEZusatzTrace(u"TLogEingabeAM.btnLELabelClick out " + IntToStr(Integer(Tab().ewie_)));
 }

@@ -174,7 +174,7 @@ bool TKVModulLEFkt::veraltet(TdbProject* p) const {
 void TKVModulLEFkt::ZeigeAufHaupttab(enumShowLogWas eshowlogwas, TdbProject* dbproject) {
     LEZusatzTrace(u"TKVModulLEFkt.ZeigeAufHaupttab in", 1);
     if (!dbproject && oProjecte) dbproject = Projecte().getAktProject();
-    const Byte lock = oProgrammFkt ? oProgrammFkt->LockAndSetHaupttab(u"LE") : 2;
+    const Byte lock = ProgrammFkt().LockAndSetHaupttab(u"LE");
     if (lock == 2) {
         LEZusatzTrace(u"TKVModulLEFkt.ZeigeAufHaupttab out", 2);
         return;
@@ -202,8 +202,8 @@ void TKVModulLEFkt::ZeigeAufHaupttab(enumShowLogWas eshowlogwas, TdbProject* dbp
 }
 
 bool TKVModulLEFkt::SichtbarAufHaupttab() const {
-    return kvlogeingabeam && kvlogeingabeam->aktiv && oProgrammFkt &&
-           oProgrammFkt->SichtbarInHauptwin(kvlogeingabeam->paneluntenalle);
+    return kvlogeingabeam && kvlogeingabeam->aktiv &&
+           ProgrammFkt().SichtbarInHauptwin(kvlogeingabeam->paneluntenalle);
 }
 
 bool TKVModulLEFkt::HideHaupttabPrim() {
@@ -316,7 +316,7 @@ bool TKVModulLEFkt::LadeVorKomplett(TCustomForm* owner, enumLEShowWas was, TdbPr
     projectautoregross = logbuch ? logbuch->autore() : 0;
     bool gebaut = false;
     if (!kvlogeingabeam) {
-        kvlogeingabeam = new TLogEingabeAM(owner ? owner : (oProgrammFkt ? oProgrammFkt->GetHauptSkalForm() : nullptr),
+        kvlogeingabeam = new TLogEingabeAM(owner ? owner : ProgrammFkt().GetHauptSkalForm(),
                                            nullptr, was, eLEMneu, false, logbuch, false, true);
         if (oSetups) kvlogeingabeam->SetupID = Setups().getSetupAllg()->setupid;
         gebaut = true;
@@ -338,7 +338,7 @@ void TKVModulLEFkt::ZeigeKomplett_(TCustomForm* aufrufform, enumShowLogWas eshow
         kvlogeingabeam->InitMitDaten(aufrufform, eshowlogwas, eLEMneu, false, dbproject, false, false);
         kvlogeingabeam->DoFormCreateKV7(false, true);
     } else {
-        kvlogeingabeam = new TLogEingabeAM(oProgrammFkt ? oProgrammFkt->GetHauptSkalForm() : nullptr, aufrufform,
+        kvlogeingabeam = new TLogEingabeAM(ProgrammFkt().GetHauptSkalForm(), aufrufform,
                                            eshowlogwas, eLEMneu, false, dbproject, false, false);
     }
     TLogEingabeAM* w = kvlogeingabeam;

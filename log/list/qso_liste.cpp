@@ -267,8 +267,8 @@ void TDatenQSOBrowPrimCtrl::reinit(Integer id, String& caption, String& AnzEintr
     } else {
         if (mitInit && oDatQSO) oDatQSO->Open(&p->QSOSicht(), was, treiber, eTreiberSQLite);
         brow->dbFeld = dbQSOBrow;
-        if (id == 39 && KV7Fkt(eKV7FktAllg) && oLayout) {
-            const TColor c = oLayout->ColorSwitch_gc(clBtnFace, u"Panel", u"Hintergrund");
+        if (id == 39 && KV7Fkt(eKV7FktAllg)) {
+            const TColor c = LayoutObjekt().ColorSwitch_gc(clBtnFace, u"Panel", u"Hintergrund");
             if (brow->HeadPanel) brow->HeadPanel->SetColor(c);
         }
         ansichten();

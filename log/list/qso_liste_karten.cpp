@@ -24,7 +24,7 @@
 
 namespace {
 
-TColor Heller(TColor c, float prozent) { return oGrafik ? oGrafik->GetColorProzent_gc(c, prozent) : c; }
+TColor Heller(TColor c, float prozent) { return Grafik().GetColorProzent_gc(c, prozent); }
 
 }  // namespace
 

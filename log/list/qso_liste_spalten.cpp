@@ -45,7 +45,7 @@ bool TDatenQSOBrowPrimCtrl::VerschiebeSpalte(Integer von, Integer nach) {
     std::memcpy(folge, neu, 52);
     dbProjectFest->setLL(ll);
     dbProjectFest->Change(eDBChangeStd, u"TDatenQSOBrowPrimCtrl.VerschiebeSpalte");
-    if (oProgrammFkt) oProgrammFkt->MeldunganAlle(WMLERechtsAktualisieren, 0, 0, String());
+    ProgrammFkt().MeldunganAlle(WMLERechtsAktualisieren, 0, 0, String());
     return true;
 }
 

@@ -48,7 +48,7 @@ Integer TDatenQSOBrowPrimCtrl::DoBrowColWidths(Integer i, bool formskaliert) {
     }
     if (geaendert) dbProjectFest->setLL(ll);
     const Integer w = BreiteLesen(b, i);
-    const Integer s = oWinskal ? oWinskal->Wert2Screenalt(formskaliert, w, SkalForm) : w;
+    const Integer s = Winskal().Wert2Screenalt(formskaliert, w, SkalForm);
     const double f = brow->FScale() * (oSetups ? Setups().GetFontSkalFaktor() : 1.0);
     return static_cast<Integer>(std::lround(s * (f == 0 ? 1.0 : f)));
 }

@@ -47,9 +47,8 @@ void TkvHauptWin::menueLogImportClick(TObject*) {
 }
 
 void TkvHauptWin::menueLogExportClick(TObject*) {
-    if (!oProgrammFkt) return;
     // Without the export part the command says so instead of doing nothing.
-    if (!oProgrammFkt->Dienste().LogExportInitDirekt) {
+    if (!ProgrammFkt().Dienste().LogExportInitDirekt) {
         ZeigeModulFehlt(u"Export");
         return;
     }
@@ -64,7 +63,7 @@ void TkvHauptWin::menueLogExportClick(TObject*) {
         OnFortschrittExport(1, position, maximum, IntToStr(position), abbruch);
         return abbruch;
     };
-    oProgrammFkt->ShowLogExport(AktLog(), static_cast<enumExportWas>(0), 6, static_cast<enumExtern>(0), eqsl, nullptr,
+    ProgrammFkt().ShowLogExport(AktLog(), static_cast<enumExportWas>(0), 6, static_cast<enumExtern>(0), eqsl, nullptr,
                                 false, nullptr, fortschritt, AnsiString());
     if (gestartet) OnFortschrittExport(2, 0, 0, u"", abbruch);
 }

@@ -1029,9 +1029,9 @@ void TkvHauptWin::WMLENeuOeffnen_(TMessage&) {
     Trace(u"TkvHauptWin.WMLENeuOeffnen in", 1);
     try {
         // The layout the entry's switch chose goes into the active logbook before it reopens.
-        if (oProjecte && oProgrammFkt)
+        if (oProjecte)
             if (TdbProject* p = Projecte().getAktProject()) {
-                p->setaktlbmode(oProgrammFkt->nextaktlbmode);
+                p->setaktlbmode(ProgrammFkt().nextaktlbmode);
                 p->Change(eDBChangeStd, u"WMLENeuOeffnen");
             }
         if (KV7(eKV7FktAllg)) {
@@ -1308,12 +1308,12 @@ void TkvHauptWin::SpeicherFensterKoordinaten() {
 }
 
 void TkvHauptWin::InitFensterGroesse() {
-    if (!oLayout || !oSetups) return;
+    if (!oSetups) return;
     const bool gesperrt = Visible() && oScreenSS && ScreenSS().LockHauptWin(u"InitFensterGroesse");
     const bool warKeinResize = felder_.keinformresize;
     try {
-        oLayout->InitFensterGroesseHauptwin(this, false, true);
-        oLayout->ResetFensterGroesseHauptwin(this);
+        LayoutObjekt().InitFensterGroesseHauptwin(this, false, true);
+        LayoutObjekt().ResetFensterGroesseHauptwin(this);
     } catch (...) {
         ProtokolliereAusnahme(u"TkvHauptWin.InitFensterGroesse");
     }

@@ -306,7 +306,7 @@ void TkvHauptWin::ErsatzMenueDaten(const String& s, TColor& color, Integer& menu
 // ---------------------------------------------------------------- the search lists
 
 void TKVModulHauptFkt::AufbauSuche() {
-    TCustomForm* hf = oProgrammFkt ? oProgrammFkt->GetHauptSkalForm() : nullptr;
+    TCustomForm* hf = ProgrammFkt().GetHauptSkalForm();
     auto* haupt = dynamic_cast<TqkForm*>(hf);
     if (!KV7Fkt(eKV7FktRechts) || tsSucheAlleEinstellungen || !haupt) return;
     auto* rechts = dynamic_cast<TRechtsCtrlBasis*>(haupt->RechtsCtrl());
@@ -342,8 +342,8 @@ void TKVModulHauptFkt::AufbauSuche() {
     auto funktionen = [&](enumHauptModul m, const char16_t* caption) {
         String f, k;
         if (m == eHauptModul_Startseite) {
-            f = oProgrammFkt->HauptwinNebenFunktionen();
-            k = oProgrammFkt->HauptwinNebenKeywords();
+            f = ProgrammFkt().HauptwinNebenFunktionen();
+            k = ProgrammFkt().HauptwinNebenKeywords();
         } else if (TKVModul* mod = Modul(m)) {
             f = mod->NebenFunktionen();
             k = mod->NebenKeywords();

@@ -353,7 +353,7 @@ void TkvHauptWin::InitHauptMenue() {
 
     auto* mb = new TActionMainMenuBar(this);
     mb->SetName(u"hauptmenuebar");
-    if (oLayout) oLayout->LayoutHauptmenuBar(mb);
+    LayoutObjekt().LayoutHauptmenuBar(mb);
     mb->SetParent(this);
     mb->SetAlign(alTop);
     mb->SetTop(TitleBarPanel_ && TitleBarPanel_->Visible() ? TitleBarPanel_->Top() + TitleBarPanel_->Height() : 0);
@@ -367,8 +367,8 @@ void TkvHauptWin::InitHauptMenue() {
 }
 
 void TkvHauptWin::HauptmenueBarResize() {
-    if (!hauptmenuebar_ || !actionmanager || !oLayout) return;
-    oLayout->HauptmenueBarOnResize(actionmanager, hauptmenuebar_->Width(), this);
+    if (!hauptmenuebar_ || !actionmanager) return;
+    LayoutObjekt().HauptmenueBarOnResize(actionmanager, hauptmenuebar_->Width(), this);
 }
 
 bool TkvHauptWin::hauptmenuitemstartseiteenabled() const {
@@ -461,9 +461,8 @@ void TkvHauptWin::menueQSOEingabeClick(TObject*) {
             oMessages->qkJaNeinFrage(Uebersetze(u"eigener Locator"), u"",
                                      Uebersetze(u"In den Programm-Optionen ist kein Locator angegeben. Wollen Sie "
                                                 u"jetzt diese Einstellungen ändern?"),
-                                     true) &&
-            oProgrammFkt)
-            oProgrammFkt->ShowProgrammeinstellungen(eProgEinstStartNone);
+                                     true))
+            ProgrammFkt().ShowProgrammeinstellungen(eProgEinstStartNone);
         if (KV7Fkt(eKV7FktAllg)) {
             ZeigeQSOEingabe();
         } else if (hideall_(true, false)) {

@@ -51,7 +51,7 @@ void TkvHauptWin::hauptmenuemerge(TMainMenu* tm, bool einfuegen) {
     TActionBarItem* bar = actionmanager->ActionBars().Add();
     auto* mb = new TActionMainMenuBar(this);
     mb->SetName(u"hauptmenuebar");
-    if (oLayout) oLayout->LayoutHauptmenuBar(mb);
+    LayoutObjekt().LayoutHauptmenuBar(mb);
     mb->OnResize = [this](TObject*) { HauptmenueBarResize(); };
     mb->SetParent(this);
     mb->SetAlign(alTop);

@@ -306,7 +306,7 @@ void TKVHauptwinControlRechtsCtrl::LadeRecord() {
     LadeEinzelfarben();
     r.schnellstartleiste_i = l.Schnellstartleiste;
     r.schnellstartleiste_unterseiten_b = l.Schnellstartunterseiten;
-    r.Farbschema_i = FarbschemaIndex(oLayout ? oLayout->Farbschema() : s.AktFarbschema());
+    r.Farbschema_i = FarbschemaIndex(LayoutObjekt().Farbschema());
     r.FarbanpassungGleich = true;
     r.checksommerzeit_b = UTCDiffAutomatisch;
     r.eUTCDiff_s = IntToStr(UTCDiffMinuten / 60);
@@ -348,7 +348,7 @@ void TKVHauptwinControlRechtsCtrl::EinstellungenRechts() {
         r->AddStdGruppe(U(lang), U(kurz), false, kein, String(), eRechtsCtrlFeldtypNone, nullptr, kein);
     };
     auto sichtbar = [&](bool b) { r->SetLastAddVisible(b); };
-    const enumFarbschema schema = oLayout ? oLayout->Farbschema() : Setups().AktFarbschema();
+    const enumFarbschema schema = LayoutObjekt().Farbschema();
 
     r->SetFarbNr(eFarbNrAllg);
     r->SetModulIndex(eHauptModul_Startseite);
@@ -955,7 +955,7 @@ void TKVHauptwinControlRechtsCtrl::TimerSpeichereRechtsTimer(TObject*) {
         e.VEMail = v.eEMail_s;
         s.setEigDaten(e);
 
-        const enumFarbschema inKraft = oLayout ? oLayout->Farbschema() : s.AktFarbschema();
+        const enumFarbschema inKraft = LayoutObjekt().Farbschema();
         const Integer altIndex = FarbschemaIndex(inKraft);
         neuerIndex = v.Farbschema_i != altIndex;
         if (neuerIndex && v.FarbanpassungGleich && Aktualisierungsstufe > 0) {

@@ -126,10 +126,8 @@ void TkvHauptWin::InitTitelleiste() {
     titelleisteEin_ = true;
     TitleBarPanel_->SetTop(0);
     TitleBarPanel_->SetVisible(true);
-    if (oLayout) {
-        oLayout->SetTitleBarColors(this, true);
-        TitleBarPanel_->SetColor(oLayout->TitleBarFarben().BackgroundColor);
-    }
+    LayoutObjekt().SetTitleBarColors(this, true);
+    TitleBarPanel_->SetColor(LayoutObjekt().TitleBarFarben().BackgroundColor);
     // The clock redraws the texts on its next tick.
     alttimerzeitclientwidth = 0;
     alttimerzeitzeit.clear();
@@ -184,7 +182,7 @@ void TkvHauptWin::TitelleisteImTakt() {
 
     // Fonts and colours on every tick.
     const bool aktiv = Active();
-    const TTitleBarFarben farben = oLayout ? oLayout->TitleBarFarben() : TTitleBarFarben{};
+    const TTitleBarFarben farben = LayoutObjekt().TitleBarFarben();
     const TColor text = aktiv ? farben.ButtonForegroundColor : farben.ButtonInactiveForegroundColor;
     const TColor grund = farben.BackgroundColor;
     TitleBarPanel_->SetColor(grund);
@@ -207,9 +205,8 @@ void TkvHauptWin::TitelleisteImTakt() {
     for (TLabel* l : {ltitlebarrelease, lTitlebarUTC, lTitlebarLogoersatz, ltitlebarzoom}) l->Font().SetColor(text);
     for (TControl* p : std::initializer_list<TControl*>{ptitlebarzoomplus, ptitlebarzoomminus, ptitlebarzoomkontrast})
         static_cast<TPanel*>(p)->SetColor(grund);
-    if (oLayout)
-        for (TLabel* l : {ltitlebarrelease, lTitlebarUTC, ltitlebarreleasetemp, lTitlebarUTCtemp, ltitlebarzoom})
-            oLayout->CheckStyleKontrast(l->Font(), false);
+    for (TLabel* l : {ltitlebarrelease, lTitlebarUTC, ltitlebarreleasetemp, lTitlebarUTCtemp, ltitlebarzoom})
+        LayoutObjekt().CheckStyleKontrast(l->Font(), false);
     // Opacity of the pictures.
     const enumFarbschema fs = oSetups ? oSetups->AktFarbschema() : eFarbschemaNo;
     const bool schwarzeSchrift = Grafik().GetColorSchwarzWeiss_gc(text, 0) == TColor(0);

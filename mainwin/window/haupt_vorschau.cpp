@@ -82,7 +82,7 @@ void TKVHauptwinControlRechtsCtrl::ZeichneFarbvorschau(Integer) {
     }
     // 2. Colours of the chosen layout, from a copy.
     ToSetupLayout kopie = *Setups().getLayout();
-    if (!oLayout || !oLayout->UseThemes()) kopie.HintergrundStd_gc = v.FAllHGpanel_gc;
+    if (!LayoutObjekt().UseThemes()) kopie.HintergrundStd_gc = v.FAllHGpanel_gc;
     kopie.LayoutKv5_intern =
         v.Farbschema_i == 6 || (v.Farbschema_i == 3 && kopie.LastKV6Layout == eFarbschemaKV2) ? 0 : 1;
     const enumFarbschema schema = SchemaDesIndex(v.Farbschema_i, kopie.LastKV6Layout);
@@ -110,11 +110,9 @@ void TKVHauptwinControlRechtsCtrl::ZeichneFarbvorschau(Integer) {
     TColor z1 = 0xFFFFFF, r1 = 0, f1 = 0, z2 = 0xF0F0F0, r2 = 0, f2 = 0, zc = 0, rc = 0, fc = 0, zm = 0, rm = 0, fm = 0,
            zk = 0xE0C080, rk = 0, fk = 0xFFFFFF;
     TColor kopfzeile = 0xD0D0D0, fuss = 0xE0E0E0;
-    if (oLayout) {
-        oLayout->GetControllistColor(z1, r1, f1, z2, r2, f2, zc, rc, fc, zm, rm, fm, zk, rk, fk, false);
-        kopfzeile = oLayout->KV7GridCaptionpanelColor(false);
-        fuss = oLayout->KV7GridFooterpanelColor(false);
-    }
+    LayoutObjekt().GetControllistColor(z1, r1, f1, z2, r2, f2, zc, rc, fc, zm, rm, fm, zk, rk, fk, false);
+    kopfzeile = LayoutObjekt().KV7GridCaptionpanelColor(false);
+    fuss = LayoutObjekt().KV7GridFooterpanelColor(false);
 
     // 3. Canvas of the inner picture.
     const Integer w4 = o->Wert2ScreenX(4, eFontFaktorWidth), h4 = o->Wert2ScreenX(4, eFontFaktorHeight);
@@ -158,11 +156,11 @@ void TKVHauptwinControlRechtsCtrl::ZeichneFarbvorschau(Integer) {
     const enumFarbNr nummern[9] = {eFarbNrQSO, eFarbNrLogCheck, eFarbNrStatistik, eFarbNrKarten, eFarbNrZARador,
                                    eFarbNrSat, eFarbNrQSL, eFarbNrLexikon,
                                    eFarbNrKalender};
-    const enumFarbschema inKraft = oLayout ? oLayout->Farbschema() : Setups().AktFarbschema();
+    const enumFarbschema inKraft = LayoutObjekt().Farbschema();
     for (enumFarbNr nr : nummern) {
         TColor f = 0x9D9D9D;
-        if (kopie.Schnellstartleiste == 0 && oLayout)
-            f = oLayout->eFarbNrFarbe(nr, static_cast<enumFarbNrBereich>(inKraft == eFarbschemaNachtKV7 ? 2 : 0));
+        if (kopie.Schnellstartleiste == 0)
+            f = LayoutObjekt().eFarbNrFarbe(nr, static_cast<enumFarbNrBereich>(inKraft == eFarbschemaNachtKV7 ? 2 : 0));
         c.Pen().SetColor(f);
         c.Brush().SetColor(f);
         c.Rectangle(links4, top, links4 + seite, top + seite);
@@ -227,10 +225,10 @@ void TKVHauptwinControlRechtsCtrl::ZeichneFarbvorschau(Integer) {
     TBitmap& b = *v.BitmapFarben;
     b.SetSize(W, H);
     TCanvas& bc = b.Canvas();
-    const TColor rahmen = oLayout ? oLayout->ColorSwitch_gc(clBtnFace, u"Panel", u"Hintergrund") : clBtnFace;
+    const TColor rahmen = LayoutObjekt().ColorSwitch_gc(clBtnFace, u"Panel", u"Hintergrund");
     bc.Brush().SetColor(rahmen);
     bc.FillRect(TRect{0, 0, W, H});
-    const TColor feld = oLayout ? oLayout->ColorSwitch_gc(0, u"Edit", u"Hintergrund") : TColor(0);
+    const TColor feld = LayoutObjekt().ColorSwitch_gc(0, u"Edit", u"Hintergrund");
     bc.Brush().SetColor(feld);
     bc.Pen().SetColor(feld);
     bc.RoundRect(0, 0, W, H, o->Wert2ScreenX(8, eFontFaktorWidth), o->Wert2ScreenX(8, eFontFaktorHeight));

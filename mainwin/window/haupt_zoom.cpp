@@ -306,7 +306,7 @@ void TkvHauptWin::AnpassungNachZoomVorab() {
     Spur(u"TkvHauptWin.AnpassungNachZoomVorab set screen.menufont in");
     Spur(u"TkvHauptWin.AnpassungNachZoomVorab set screen.menufont out");
     if (auto* mb = dynamic_cast<TActionMainMenuBar*>(hauptmenuebar_))
-        if (oLayout) oLayout->LayoutHauptmenuBar(mb);
+        LayoutObjekt().LayoutHauptmenuBar(mb);
     Spur(u"TkvHauptWin.AnpassungNachZoomVorab out", 2);
 }
 
@@ -340,7 +340,7 @@ void TkvHauptWin::ltitlebarzoomkontrastClick(TObject*) {
 
 void TkvHauptWin::BereitePopupFarbschema() {
     const ToSetupLayout& l = *Setups().getLayout();
-    const enumFarbschema s = oLayout ? oLayout->Farbschema() : Setups().AktFarbschema();
+    const enumFarbschema s = LayoutObjekt().Farbschema();
     for (TMenuItem* m : {menFarbschemaBuntKV6, menFarbschemaNachtKV6, menFarbschemaKontrastKV6, menFarbschemaKV2})
         m->SetVisible(false);
     menFarbschemaKV6->SetVisible(true);

@@ -56,7 +56,7 @@ TqkBitBtn* Knopf(TComponent* owner, TWinControl* parent, Integer l, Integer t, I
 }
 
 void Gestalte(TqkForm* f, bool erstes, bool zweites) {
-    if (oLayout) oLayout->FormKv4(f, erstes, zweites, nullptr);
+    LayoutObjekt().FormKv4(f, erstes, zweites, nullptr);
 }
 
 }  // namespace
@@ -151,14 +151,14 @@ bool TInfoWinCtrl::Execute() {
 
 void TInfoWinCtrl::MitGesperrtenKnoepfen(const std::function<void()>& f) {
     TWinControl* p = Form ? static_cast<TWinControl*>(Form->panelButtons) : nullptr;
-    if (oLayout && p) oLayout->AusForm(p, nullptr);
+    if (p) LayoutObjekt().AusForm(p, nullptr);
     try {
         f();
     } catch (...) {
-        if (oLayout && p) oLayout->InForm(p, nullptr);
+        if (p) LayoutObjekt().InForm(p, nullptr);
         throw;
     }
-    if (oLayout && p) oLayout->InForm(p, nullptr);
+    if (p) LayoutObjekt().InForm(p, nullptr);
 }
 
 void TInfoWinCtrl::ZeigeCopyright() {

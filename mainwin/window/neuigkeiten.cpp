@@ -192,7 +192,7 @@ TUpdateInfoKV7KV6::TUpdateInfoKV7KV6(TComponent* AOwner, bool, TCustomForm* le) 
     InitForm();
     // A screen lower than the window cuts it; its contents scroll.
     SetScaled(Winskal().Skal10(this, false));
-    if (oLayout) oLayout->FormKv4(this, true, true, nullptr);
+    LayoutObjekt().FormKv4(this, true, true, nullptr);
 }
 
 void TUpdateInfoKV7KV6::Beschrifte() {

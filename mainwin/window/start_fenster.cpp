@@ -227,7 +227,7 @@ TStartWinFormKV7::TStartWinFormKV7(TComponent* aowner, TStartWinCtrl* ctrl, TCus
     if (Ctrl) Ctrl->UpdatePositionPrim(this, false);
     const enumFarbschema fs = Schema();
     TColor farbe = oSetups ? oSetups->HintergrundColor_gc(true, eFarbschemaNo) : TColor(0x7F4F1F);
-    if (fs == eFarbschemaKontrastKV7 && oLayout) farbe = oLayout->ColorSwitch_gc(clWhite, u"Panel", u"Hintergrund");
+    if (fs == eFarbschemaKontrastKV7) farbe = LayoutObjekt().ColorSwitch_gc(clWhite, u"Panel", u"Hintergrund");
     SetColor(farbe);
     SetBorderStyle(bsSizeable);
     OnShow = [this](TObject*) { FormShow(); };
@@ -314,7 +314,7 @@ void TStartWinFormKV7::CreateMenue() {
         hauptmenuebar->Font().SetSize(Runde(oSetups->GetFontSize() * 1.2));
         hauptmenuebar->Font().SetName(oSetups->GetFontName());
     }
-    if (oLayout) oLayout->CheckStyleKontrast(hauptmenuebar->Font(), false);
+    LayoutObjekt().CheckStyleKontrast(hauptmenuebar->Font(), false);
     hauptmenuebar->SetParent(this);
     hauptmenuebar->SetColor(clBtnFace);
     bar->SetActionBar(hauptmenuebar);
@@ -727,8 +727,8 @@ void TStartWinCtrl::UpdatePositionPrim(TStartWinBasis* f, bool erzwingen) {
 }
 
 void TStartWinCtrl::DoHauptmenueBarOnResize(TActionManager* am, Integer breite) {
-    if (closeverlangt || !am || !oLayout || !StartWinForm) return;
-    oLayout->HauptmenueBarOnResize(am, breite - StartWinForm->Wert2ScreenX(150, eFontFaktorWidth), StartWinForm);
+    if (closeverlangt || !am || !StartWinForm) return;
+    LayoutObjekt().HauptmenueBarOnResize(am, breite - StartWinForm->Wert2ScreenX(150, eFontFaktorWidth), StartWinForm);
 }
 
 void FreigebeStartfenster() {

@@ -40,7 +40,7 @@ Integer NachFont(Integer breite, Integer F, Integer fontSize) {
 }
 
 // The footer's contrast colour: white on a dark footer, black on a light one.
-TColor Kontrast(TColor c) { return oGrafik ? oGrafik->GetColorSchwarzWeiss_gc(c, 0) : clBlack; }
+TColor Kontrast(TColor c) { return Grafik().GetColorSchwarzWeiss_gc(c, 0); }
 
 void Zeige(TControl* c, bool v) {
     if (c && c->Visible() != v) c->SetVisible(v);
@@ -96,7 +96,7 @@ void TqkBrow::ResizePrim(TObject*) {
         if (typ == eBrowTypStringgrid) BrowStringGridCtrl->ResizeBrow();
         if (typ == eBrowTypDBliste) BrowDBListeCtrl->ResizeBrow();
         if (OnResize) OnResize(this);
-        if (oLayout) oLayout->KorrekturSpeedButtons(this);
+        LayoutObjekt().KorrekturSpeedButtons(this);
     } catch (...) {
         // Drawing is resumed before the failure reaches the caller.
         frei();

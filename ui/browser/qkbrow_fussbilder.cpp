@@ -116,7 +116,7 @@ namespace {
 // The picture of a name in the right-hand image collection (also under its base name after the
 // folder), at g × g pixels; none when the collection does not hold it.
 std::unique_ptr<TBitmap> Bild(const String& name, Integer g) {
-    TImageCollection* c = oProgrammFkt ? oProgrammFkt->imagecollectionrechts() : nullptr;
+    TImageCollection* c = ProgrammFkt().imagecollectionrechts();
     if (!c || name.empty() || g <= 0) return nullptr;
     Integer i = c->GetIndexByName(name);
     if (const size_t p = name.find(u'\\'); i < 0 && p != String::npos) i = c->GetIndexByName(name.substr(p + 1));
@@ -127,7 +127,7 @@ std::unique_ptr<TBitmap> Bild(const String& name, Integer g) {
 // show a glyph instead, drawn from the collection.
 void Setze(TqkBrow* brow, TControl* b, const kv::detail::TBrowFussBild& i) {
     if (!b) return;
-    if (oLayout) oLayout->SetBtnImagesUndName(b, i.bild, i.groesse, i.hot, i.pressed, i.selected, i.disabled, false);
+    LayoutObjekt().SetBtnImagesUndName(b, i.bild, i.groesse, i.hot, i.pressed, i.selected, i.disabled, false);
     if (auto* s = dynamic_cast<TSpeedButton*>(b))
         if (auto bmp = Bild(i.bild, brow->Wert2ScreenX(i.groesse, eFontFaktorHeight))) {
             s->Glyph().Assign(bmp.get());

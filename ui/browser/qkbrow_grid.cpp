@@ -64,7 +64,7 @@ Integer TqkBrow::GridColWidths(Integer index, bool fuerSpeichern, bool formskali
     }
     if (FScale_ == 0) FScale_ = 1;
     if (!fuerSpeichern) return w;
-    const Integer w1 = oWinskal ? oWinskal->Screen2Wertalt(formskaliert, w, GetSkalForm()) : w;
+    const Integer w1 = Winskal().Screen2Wertalt(formskaliert, w, GetSkalForm());
     return static_cast<Integer>(std::lround(w1 / (FScale_ * FontSkal())));
 }
 
@@ -128,12 +128,12 @@ void TqkBrow::GridSetFontSettingsalt(const String& fname, Integer fsize, double 
     try {
         TqkForm* sf = GetSkalForm();
         Integer n = static_cast<Integer>(std::lround(fsize * fskal));
-        if (oWinskal && oWinskal->SkalMode == eSkalModeWin10 && sf)
-            n = oWinskal->Wert2ScreenX(n, sf, true, eFontfaktorSchrift, nullptr);
+        if (Winskal().SkalMode == eSkalModeWin10 && sf)
+            n = Winskal().Wert2ScreenX(n, sf, true, eFontfaktorSchrift, nullptr);
         else
             n = Wert2ScreenX(n, false, eFontFaktorHeight);
-        const Integer s = oWinskal ? oWinskal->Screen2Wertalt(sf && sf->Form_neuscaled, n, sf) : n;
-        const bool win10 = oWinskal && oWinskal->SkalMode == eSkalModeWin10;
+        const Integer s = Winskal().Screen2Wertalt(sf && sf->Form_neuscaled, n, sf);
+        const bool win10 = Winskal().SkalMode == eSkalModeWin10;
         auto pixelAngepasst = [&](TControl* grid, TFont& f) {
             if (win10) return s;
             const Integer gppi = QkPixelsPerInch(grid), fppi = f.PixelsPerInch();

@@ -35,7 +35,7 @@ bool TqkBrow::ShowHint(bool vis) {
     } else if (brHintPanel->Parent() != eltern) {
         brHintPanel->SetParent(eltern);
     }
-    if (oLayout) oLayout->SetColorHintPanel(GetSkalForm(), brHintPanel, 1.5, true);
+    LayoutObjekt().SetColorHintPanel(GetSkalForm(), brHintPanel, 1.5, true);
 
     TqkBrowDBListeCtrl* dl = BrowDBListeCtrl.get();
     if (!dbFeld || !dbFeld->FindByRef(dl->HintRef)) {
@@ -68,7 +68,7 @@ bool TqkBrow::ShowHint(bool vis) {
     if (y + brHintPanel->Height() > eltern->ClientHeight()) y = eltern->ClientHeight() - brHintPanel->Height();
     brHintPanel->SetLeft(x);
     brHintPanel->SetTop(y);
-    if (mitText && oProgrammFkt) {
+    if (mitText) {
         auto z = [](Integer i) { return IntToStr(i); };
         oProgrammFkt->SQLMonitor(u"brHintPanel " + z(brHintPanel->Width()) + u"," + z(brHintPanel->Height()) + u".." + z(anker.X) +
                                      u"," + z(anker.Y) + u"->" + z(P.X) + u"," + z(P.Y) + u"->" + z(x) + u"," + z(y),

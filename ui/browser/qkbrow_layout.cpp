@@ -61,10 +61,10 @@ public:
     void BrowResize() override { b_.BrowResize(); }
     void AnsichtChange(TObject* Sender) override { b_.AnsichtChange(Sender); }
     void MenuItemallgDrawItem(TObject* Sender, TCanvas* ACanvas, const TRect& ARect, bool Selected) override {
-        if (oLayout && ACanvas) oLayout->GlobPopupDrawItemallg(Sender, *ACanvas, ARect, Selected, b_.GetSkalForm(), false);
+        if (ACanvas) LayoutObjekt().GlobPopupDrawItemallg(Sender, *ACanvas, ARect, Selected, b_.GetSkalForm(), false);
     }
     void MenuItemallgMeasureItem(TObject* Sender, TCanvas* ACanvas, Integer& Width, Integer& Height) override {
-        if (oLayout && ACanvas) oLayout->GlobPopupMeasureItemallg(Sender, *ACanvas, Width, Height, b_.GetSkalForm());
+        if (ACanvas) LayoutObjekt().GlobPopupMeasureItemallg(Sender, *ACanvas, Width, Height, b_.GetSkalForm());
     }
     void SortListNeuOnClick(TObject* Sender) override { b_.SortListNeuOnClick(Sender); }
 

@@ -36,12 +36,12 @@ Integer TqkBrow::RemFontX(double d, TControl*) {
 
 Integer TqkBrow::brZHoehe() {
     const Integer h = Canvas().TextHeight(u"X");
-    return oWinskal ? oWinskal->Wert2ScreenX(h, GetSkalForm(), true, eFontFaktorHeight, nullptr) : h;
+    return Winskal().Wert2ScreenX(h, GetSkalForm(), true, eFontFaktorHeight, nullptr);
 }
 
 Integer TqkBrow::brzBreite() {
     const Integer w = Canvas().TextWidth(u"X");
-    return oWinskal ? oWinskal->Wert2ScreenX(w, GetSkalForm(), true, eFontFaktorWidth, nullptr) : w;
+    return Winskal().Wert2ScreenX(w, GetSkalForm(), true, eFontFaktorWidth, nullptr);
 }
 
 void TqkBrow::ScaleBrow(double ascale) {

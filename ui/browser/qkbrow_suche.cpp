@@ -191,7 +191,7 @@ void TqkBrow::FootersucheinfoOnClick(TObject*) {
         lFootersucheinfotext->SetStyleName(u"Windows");
         lFootersucheinfotext->SetStyleElements(0);
         const TColor grund = Color();
-        lFootersucheinfotext->Font().SetColor(oGrafik ? oGrafik->GetColorSchwarzWeiss_gc(grund, 0) : clBlack);
+        lFootersucheinfotext->Font().SetColor(Grafik().GetColorSchwarzWeiss_gc(grund, 0));
     }
     lFootersucheinfotext->SetCaption(Uebersetze(u"Gebe hier einen Suchbegriff ein, der der aktuellen Sortierung entspricht. Ist die "
                                                 u"Liste z.B. nach Datum sortiert, kann hier also ein Datum eingetragen werden."));

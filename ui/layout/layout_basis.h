@@ -373,8 +373,11 @@ private:
 
 class ToLayout : public ToLayoutBasis {};
 
-// The program-wide layout object; LayoutModulStart creates it, LayoutModulEnde frees it.
+// The program-wide layout object; LayoutModulStart creates it, LayoutModulEnde frees it. Reach it
+// through LayoutObjekt(), which stops a test build outside the module's start and end; only what
+// runs without the layout module by design (a module end, a liveness answer) tests oLayout itself.
 extern ToLayout* oLayout;
+ToLayout& LayoutObjekt();
 
 // InitThemes asked for "KV7 Color Main" in this run (the start screen's scheme change also
 // writes it): while it is set no style counts as a theme.

@@ -414,16 +414,16 @@ void ToLayoutBasis::Win10Schalterleiste(TPanel* p, Integer margin, bool align) {
 // ---------------------------------------------------------------------------------------------
 
 void kv::detail::KnopfHooksFuellen() {
-    QkFormDienste().AnpassungButtonsKv5 = [](TqkForm* f, TqkForm* ff) { oLayout->AnpassungButtonsKv5(f, ff); };
+    QkFormDienste().AnpassungButtonsKv5 = [](TqkForm* f, TqkForm* ff) { LayoutObjekt().AnpassungButtonsKv5(f, ff); };
     TqkLayoutDienste& l = QkLayoutDienste();
-    l.AnpassungButtonsKv5 = [](TWinControl* c, TqkForm* f) { oLayout->AnpassungButtonsKv5(c, f); };
-    l.AnpassungEinButtonKv5 = [](TqkBitBtn* b, bool blau, TqkForm* f) { oLayout->AnpassungEinButtonKv5(b, blau, f); };
+    l.AnpassungButtonsKv5 = [](TWinControl* c, TqkForm* f) { LayoutObjekt().AnpassungButtonsKv5(c, f); };
+    l.AnpassungEinButtonKv5 = [](TqkBitBtn* b, bool blau, TqkForm* f) { LayoutObjekt().AnpassungEinButtonKv5(b, blau, f); };
     l.ScrollBoxMouseWheel = [](TScrollBox* sb, TShiftState s, Integer d, TPoint p, bool& h) {
-        oLayout->ScrollBoxMouseWheel(sb, s, d, p, h);
+        LayoutObjekt().ScrollBoxMouseWheel(sb, s, d, p, h);
     };
     if (oProgrammFkt)
         oProgrammFkt->Dienste().CheckImagenameRechts = [](TImageCollection* c, TVirtualImageList* l2, const String& n) {
-            return oLayout->CheckImagenameRechts(c, l2, n);
+            return LayoutObjekt().CheckImagenameRechts(c, l2, n);
         };
 }
 

@@ -118,7 +118,7 @@ bool ToLayoutBasis::LeseFensterPosition(TqkForm* f, const String& Kuerzel) {
     } else if (v[0] == u'1') {
         f->SetWindowState(wsMaximized);
         TCustomForm* skal = f->GetSkalForm();
-        if (!skal || skal == f) skal = oProgrammFkt ? oProgrammFkt->GetHauptSkalForm() : nullptr;
+        if (!skal || skal == f) skal = ProgrammFkt().GetHauptSkalForm();
         const TFeld r = Korrigiert(f, Rechteck(skal ? static_cast<TControl*>(skal) : f));
         f->SetBounds(r[0], r[1], r[2], r[3]);
     }
@@ -177,7 +177,7 @@ void ToLayoutBasis::InitFensterGroesseHauptwin(TqkForm* hwin, bool, bool komplet
             height = std::min(height, s.currentheight(hwin));
             hwin->SetBounds(left, top, width, height);
         }
-        if (oProgrammFkt && hwin == oProgrammFkt->GetHauptSkalForm()) ShowWindow(hwin->Handle(), SW_SHOWMAXIMIZED);
+        if (hwin == ProgrammFkt().GetHauptSkalForm()) ShowWindow(hwin->Handle(), SW_SHOWMAXIMIZED);
         hwin->SetWindowState(wsMaximized);
     }
     LayoutSpur(u"ToLayoutBasis.InitFensterGroesseHauptwin out", 2);
@@ -257,7 +257,7 @@ void ToLayoutBasis::LayoutHauptmenuBar(TActionMainMenuBar* HauptmenueBar) {
     if (!HauptmenueBar) return;
     HauptmenueBar->SetStyleName(UseThemes() ? TStyleManager::ActiveStyle().Name() : String(u"Windows"));
     HauptmenueBar->SetUseSystemFont(false);
-    auto* haupt = dynamic_cast<TqkForm*>(oProgrammFkt ? oProgrammFkt->GetHauptSkalForm() : nullptr);
+    auto* haupt = dynamic_cast<TqkForm*>(ProgrammFkt().GetHauptSkalForm());
     HauptmenueBar->SetVerticalMargin(haupt ? haupt->Wert2ScreenX(6, eFontFaktorHeight) : 6);
     TFont& font = HauptmenueBar->Font();
     if (oSetups) {

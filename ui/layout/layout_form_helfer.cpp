@@ -12,15 +12,15 @@
 namespace kv::detail {
 
 void SetzeScrollBoxRad(TControl* box) {
-    if (!box || !oLayout) return;
+    if (!box) return;
     box->OnMouseWheel = [](TObject* s, TShiftState sh, Integer d, TPoint p, bool& handled) {
-        if (oLayout) oLayout->ScrollBoxMouseWheel(s, sh, d, p, handled);
+        LayoutObjekt().ScrollBoxMouseWheel(s, sh, d, p, handled);
     };
 }
 
 void TitelPanelResize(TWinControl* panel) {
     if (oLayout) {
-        oLayout->TitelPanelResize(panel);
+        LayoutObjekt().TitelPanelResize(panel);
         return;
     }
     if (NeuLayout()) ZentriereTitel(panel);
@@ -32,7 +32,7 @@ TqkForm* Qk(TCustomForm* f) { return dynamic_cast<TqkForm*>(f); }
 Integer Umrechnen(TCustomForm* f, Integer v, enumFontFaktor e) {
     if (TqkForm* q = Qk(f)) return q->Wert2ScreenX(v, e);
     const bool schrift = e == eFontfaktorSchrift;
-    return oWinskal ? oWinskal->Wert2ScreenX(v, nullptr, schrift, schrift ? eFontFaktorNo : e, nullptr) : v;
+    return Winskal().Wert2ScreenX(v, nullptr, schrift, schrift ? eFontFaktorNo : e, nullptr);
 }
 }  // namespace
 
@@ -40,10 +40,10 @@ Integer H(TCustomForm* f, Integer v) { return Umrechnen(f, v, eFontFaktorHeight)
 Integer W(TCustomForm* f, Integer v) { return Umrechnen(f, v, eFontFaktorWidth); }
 Integer F(TCustomForm* f, Integer v) { return Umrechnen(f, v, eFontfaktorSchrift); }
 Integer S(TCustomForm* f, Integer v) {
-    return oWinskal ? oWinskal->Wert2ScreenX(v, Qk(f), false, eFontFaktorNo, nullptr) : v;
+    return Winskal().Wert2ScreenX(v, Qk(f), false, eFontFaktorNo, nullptr);
 }
 Integer Sf(TCustomForm* f, Integer v) {
-    return oWinskal ? oWinskal->Wert2ScreenX(v, Qk(f), true, eFontFaktorNo, nullptr) : v;
+    return Winskal().Wert2ScreenX(v, Qk(f), true, eFontFaktorNo, nullptr);
 }
 Integer Rund(double v) { return Integer(std::nearbyint(v)); }
 
@@ -52,11 +52,11 @@ ToSetupLayout& Layout() {
     return oSetups ? *oSetups->getLayout() : leer;
 }
 
-TColor Prozent(TColor c, float n) { return oGrafik ? oGrafik->GetColorProzent_gc(c, n) : c; }
-TColor Kontrast(TColor c) { return oGrafik ? oGrafik->GetColorSchwarzWeiss_gc(c, 0) : TColor(clBlack); }
+TColor Prozent(TColor c, float n) { return Grafik().GetColorProzent_gc(c, n); }
+TColor Kontrast(TColor c) { return Grafik().GetColorSchwarzWeiss_gc(c, 0); }
 bool NeuLayout() { return oSetups && oSetups->KV7Fkt(eKV7FktNurNeuLayout); }
-bool Gen5() { return oLayout && (oLayout->layoutKv5() || oLayout->layoutTS5()); }
-enumFarbschema Schema() { return oLayout ? oLayout->Farbschema() : eFarbschemaNo; }
+bool Gen5() { return oLayout && (LayoutObjekt().layoutKv5() || LayoutObjekt().layoutTS5()); }
+enumFarbschema Schema() { return LayoutObjekt().Farbschema(); }
 String FontName() { return oSetups ? oSetups->GetFontName() : String(u"Segoe UI"); }
 Integer FontSize() { return oSetups ? oSetups->GetFontSize() : 9; }
 
@@ -82,7 +82,7 @@ void KopiereSchrift(TFont& ziel, const TFont& quelle) {
 void SchriftRegel(TFont& font) {
     const String n = FontName();
     if ((font.Name() == u"Arial" || NeuLayout()) && !n.empty()) font.SetName(n);
-    if (oLayout) oLayout->CheckStyleKontrast(font, false);
+    LayoutObjekt().CheckStyleKontrast(font, false);
 }
 
 bool ZentriereTitel(TWinControl* panel) {

@@ -13,7 +13,7 @@ namespace {
 
 // W(n) and H(n) of the main window (of the list's window when there is none).
 Integer Skaliert(TWinControl* c, Integer n, enumFontFaktor f) {
-    TqkForm* form = dynamic_cast<TqkForm*>(oProgrammFkt ? oProgrammFkt->GetHauptSkalForm() : nullptr);
+    TqkForm* form = dynamic_cast<TqkForm*>(ProgrammFkt().GetHauptSkalForm());
     if (!form) form = dynamic_cast<TqkForm*>(GetParentForm(c));
     return form ? form->Wert2ScreenX(n, f) : n;
 }
@@ -24,7 +24,7 @@ String Eintrag(const String& s) {
     return k == String::npos ? s : s.substr(k + 1);
 }
 
-TColor Kontrast(TColor c) { return oGrafik ? oGrafik->GetColorSchwarzWeiss_gc(c, 0) : TColor(0); }
+TColor Kontrast(TColor c) { return Grafik().GetColorSchwarzWeiss_gc(c, 0); }
 
 }  // namespace
 

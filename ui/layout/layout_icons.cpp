@@ -36,7 +36,7 @@ String NachTrenner(const String& s) {
 String Ersetze(const String& s, StringView alt, StringView neu) { return StringReplace(s, alt, neu, rfReplaceAll); }
 
 TColor SchwarzWeiss(TColor c, Byte modus) {
-    return oGrafik ? oGrafik->GetColorSchwarzWeiss_gc(c, modus) : kv::detail::QkSchwarzWeiss(c, modus);
+    return Grafik().GetColorSchwarzWeiss_gc(c, modus);
 }
 
 // Every control below w, children before the control itself.
@@ -79,8 +79,8 @@ void ToLayoutBasis::AnpassungBtnImagename(TqkForm* f, TqkBitBtn* btn, Integer im
     if (!btn || btn->qkKind() != bkCustom || btn->qkKindKv5() != bkCustom) return;
     const String alt = btn->ImageName();
     bool geaendert = false;
-    if (imageheight != -1 && f && oProgrammFkt) {
-        TVirtualImageList* l = oProgrammFkt->GetImageListRechts(f, imageheight, eFontFaktorHeight);
+    if (imageheight != -1 && f) {
+        TVirtualImageList* l = ProgrammFkt().GetImageListRechts(f, imageheight, eFontFaktorHeight);
         if (l && btn->Images() != l) {
             btn->SetImages(l);
             btn->SetImageName(String());
@@ -91,7 +91,7 @@ void ToLayoutBasis::AnpassungBtnImagename(TqkForm* f, TqkBitBtn* btn, Integer im
     const bool weiss = c == kWeiss;
     auto* liste = dynamic_cast<TVirtualImageList*>(btn->Images());
     auto pruefe = [&](const String& n) {
-        return oProgrammFkt && liste ? oProgrammFkt->CheckImagenameRechts(liste, n) : String();
+        return liste ? ProgrammFkt().CheckImagenameRechts(liste, n) : String();
     };
     String normal, hot, pressed;
     if (Enthaelt(name, u"_dgrau")) {
@@ -149,11 +149,11 @@ void ToLayoutBasis::changebtn(TqkForm* f, TWinControl* tp, Integer imageheight, 
             if (auto* p = dynamic_cast<TPanel*>(tp)) k = p->Color();
             if (mitmuster && oSetups) {
                 const TColor h = oSetups->HintergrundColor_gc(true, eFarbschemaNo);
-                k = neu ? h : (oGrafik ? oGrafik->GetColorProzent_gc(h, 30) : kv::detail::QkFarbeProzent(h, 30));
+                k = neu ? h : Grafik().GetColorProzent_gc(h, 30);
             }
             if (k != kKeineFarbe) b->Font().SetColor(SchwarzWeiss(k, 0));
             auto* v = dynamic_cast<TVirtualImageList*>(b->Images());
-            if (v && oProgrammFkt && v->ImageCollection() && v->ImageCollection() == oProgrammFkt->imagecollectionrechts()) {
+            if (v && v->ImageCollection() && v->ImageCollection() == ProgrammFkt().imagecollectionrechts()) {
                 String basis = b->ImageName();
                 for (StringView s : {u"_b_weiss", u"_b_schwarz", u"_k_weiss", u"_k_schwarz", u"_n", u"_k", u"_b"})
                     basis = Ersetze(basis, s, u"");
@@ -245,9 +245,8 @@ void ToLayoutBasis::ScrollBoxMouseWheel(TObject* sender, TShiftState Shift, Inte
     auto* sb = dynamic_cast<TScrollBox*>(sender);
     if (sb) {
         Integer schritt = sb->VertScrollIncrement();
-        if (oProgrammFkt)
-            if (auto* h = dynamic_cast<TqkForm*>(oProgrammFkt->GetHauptSkalForm()))
-                schritt = h->Wert2ScreenX(schritt, eFontFaktorHeight);
+        if (auto* h = dynamic_cast<TqkForm*>(ProgrammFkt().GetHauptSkalForm()))
+            schritt = h->Wert2ScreenX(schritt, eFontFaktorHeight);
         const Integer vz = WheelDelta > 0 ? 1 : WheelDelta < 0 ? -1 : 0;
         sb->SetVertScrollPos(std::max<Integer>(0, sb->VertScrollPos() - schritt * vz));
     }

@@ -255,16 +255,16 @@ namespace kv::detail {
 void ListenHooksFuellen() {
     TqkLayoutDienste& l = QkLayoutDienste();
     l.LinksMenue_GetColor = [](TColor hg, enumFarbNr nr, bool Bild, bool MouseOver, bool akt) {
-        return oLayout->LinksMenue_GetColor(hg, nr, Bild, MouseOver, akt);
+        return LayoutObjekt().LinksMenue_GetColor(hg, nr, Bild, MouseOver, akt);
     };
-    l.KV7GridCaptionpanelColor = [](bool mitStyles) { return oLayout->KV7GridCaptionpanelColor(mitStyles); };
+    l.KV7GridCaptionpanelColor = [](bool mitStyles) { return LayoutObjekt().KV7GridCaptionpanelColor(mitStyles); };
     l.GlobPopupMeasureItemallg = [](TMenuItem* item, TCanvas* canvas, Integer& w, Integer& h, TqkForm* f) {
-        if (canvas) oLayout->GlobPopupMeasureItemallg(item, *canvas, w, h, f);
+        if (canvas) LayoutObjekt().GlobPopupMeasureItemallg(item, *canvas, w, h, f);
     };
     l.GlobPopupDrawItemallg = [](TMenuItem* item, TCanvas* canvas, const TRect& r, bool sel, TqkForm* f, bool datum) {
-        if (canvas) oLayout->GlobPopupDrawItemallg(item, *canvas, r, sel, f, datum);
+        if (canvas) LayoutObjekt().GlobPopupDrawItemallg(item, *canvas, r, sel, f, datum);
     };
-    QkPaintDienste().eFarbNrFarbe = [](enumFarbNr nr, enumFarbNrBereich b) { return oLayout->eFarbNrFarbe(nr, b); };
+    QkPaintDienste().eFarbNrFarbe = [](enumFarbNr nr, enumFarbNrBereich b) { return LayoutObjekt().eFarbNrFarbe(nr, b); };
 }
 
 void ListenHooksLeeren() {

@@ -254,7 +254,7 @@ void ToLayoutBasis::GlobHauptmenueDrawItemw(TObject* sender, TCanvas& acanvas, c
     GrafikHelfer().Rectangle_gc(cv, arect, fuell, fuell, false, true);
     const TMenueTexte& tx = Texte();
     if (Trim(text) == tx.startseite) {
-        IKVHauptWin* hw = oProgrammFkt ? oProgrammFkt->HauptWin() : nullptr;
+        IKVHauptWin* hw = ProgrammFkt().HauptWin();
         if (!hw || !hw->hauptmenuitemstartseiteenabled()) {
             text.clear();
         } else {

@@ -12,7 +12,7 @@
 
 namespace {
 
-TColor SchwarzWeiss(TColor c) { return oGrafik ? oGrafik->GetColorSchwarzWeiss_gc(c, 0) : TColor(0x00FFFFFF); }
+TColor SchwarzWeiss(TColor c) { return Grafik().GetColorSchwarzWeiss_gc(c, 0); }
 
 }  // namespace
 
@@ -53,13 +53,13 @@ void ToLayoutBasis::SetBtnImagesUndName(TControl* Btn, const String& imgname, In
                                         const String& hotimgname, const String& pressedimgname,
                                         const String& selectedimgname, const String& disabledimgname,
                                         bool titelleiste) {
-    if (!Btn || !oProgrammFkt) return;
+    if (!Btn) return;
     auto* form = dynamic_cast<TqkForm*>(GetParentForm(Btn));
     if (!form) return;
     TVirtualImageList* liste =
-        oProgrammFkt->GetImageListRechts(form, groesse, titelleiste ? eFontfaktorSchrift : eFontFaktorHeight);
+        ProgrammFkt().GetImageListRechts(form, groesse, titelleiste ? eFontfaktorSchrift : eFontFaktorHeight);
     auto name = [&](const String& n, bool immer) {
-        return immer || !n.empty() ? oProgrammFkt->CheckImagenameRechts(liste, n) : n;
+        return immer || !n.empty() ? ProgrammFkt().CheckImagenameRechts(liste, n) : n;
     };
     // Image, hot, pressed, selected and disabled image.
     const String namen[5] = {name(imgname, true), name(hotimgname, false), name(pressedimgname, false),

@@ -41,7 +41,7 @@ TColor GruppenFarbe(TComponent* f) {
 }
 
 TColor AuswahlFarbe() {
-    return oLayout->ColorSwitch_gc(Layout().EingCaptionPanelColor_gc, u"Menu", u"ItemHighlight");
+    return LayoutObjekt().ColorSwitch_gc(Layout().EingCaptionPanelColor_gc, u"Menu", u"ItemHighlight");
 }
 
 // An entry back to normal: the colours of its parent; in the generation-5 looks its labels show.

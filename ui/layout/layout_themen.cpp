@@ -3,12 +3,15 @@
 #include "core/facade/program_facade.h"
 #include "core/settings/setups.h"
 #include "ui/layout/label_rolle.h"
+#include "foundation/lifetime.h"
 #include "foundation/screen_service.h"
 #include "ui/layout/layout_basis.h"
 #include "ui/layout/layout_intern.h"
 #include "ui/layout/layout_nachbarn.h"
 
 ToLayout* oLayout = nullptr;
+
+ToLayout& LayoutObjekt() { return Gestartet(oLayout, "ToLayout"); }
 
 namespace {
 
@@ -150,7 +153,7 @@ TColor ToLayoutBasis::ColorSwitch_gc(TColor Color, const String& Element_, const
     if (ist(u"Dialog", u"Menu")) return System(clInfoBk);
     if (ist(u"Seite", u"Top")) return oSetups ? oSetups->HintergrundColor_gc(true, eFarbschemaNo) : Color;
     if (ist(u"Toolbar", u"Hintergrund")) {
-        IKVHauptWin* h = oProgrammFkt ? oProgrammFkt->HauptWin() : nullptr;
+        IKVHauptWin* h = ProgrammFkt().HauptWin();
         TControl* t = h ? h->ToolBarHaupt() : nullptr;
         return t ? t->Color() : Color;
     }

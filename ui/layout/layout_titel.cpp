@@ -26,7 +26,7 @@ TColor Hintergrund() { return oSetups ? oSetups->HintergrundColor_gc(true, Schem
 
 // The caption colour in the style's highlight colour.
 TColor TitelFarbeC() {
-    return oLayout->ColorSwitch_gc(Layout().EingCaptionPanelColor_gc, u"Menu", u"ItemHighlight");
+    return LayoutObjekt().ColorSwitch_gc(Layout().EingCaptionPanelColor_gc, u"Menu", u"ItemHighlight");
 }
 
 bool Vergroessert(TqkForm* f) { return Winskal().vergroessert(f); }
@@ -43,7 +43,7 @@ void SetzeName(TComponent* c, const String& name) {
 Integer VollseiteHoehe(TqkForm* f, Integer t) {
     if (!NeuLayout()) return t;
     Integer hoehe = 0;
-    auto* haupt = oProgrammFkt ? dynamic_cast<TqkForm*>(oProgrammFkt->GetHauptSkalForm()) : nullptr;
+    auto* haupt = dynamic_cast<TqkForm*>(ProgrammFkt().GetHauptSkalForm());
     if (haupt && haupt->Visible())
         hoehe = haupt->Screen2WertX(haupt->Height(), eFontFaktorHeight);
     else if (f)
@@ -85,7 +85,7 @@ void StreifenBand(TSRGradient* g, TPanel* p, bool kontrast5Panel) {
         BandFarbe(g, Hintergrund());
         if (kontrast5Panel) p->SetColor(Hintergrund());
     } else if (Nacht7Kontrast7(s)) {
-        const TColor b = s == eFarbschemaKontrastKV7 ? TColor(0x02551500) : oLayout->ColorSwitch_gc(c, u"Panel", u"Hintergrund");
+        const TColor b = s == eFarbschemaKontrastKV7 ? TColor(0x02551500) : LayoutObjekt().ColorSwitch_gc(c, u"Panel", u"Hintergrund");
         BandFarbe(g, b);
         g->SetVisible(false);
         p->SetColor(b);
@@ -254,7 +254,7 @@ void ToLayoutBasis::ErstelleTitelGradientenKv5(TqkForm* f, TPanel* p, bool bigpa
             V->SetCenter(true);
             const Integer h = Rund(P->Height() * 0.6);
             V->SetBounds(W(f, 30), Rund(P->Height() * 0.2), h, h);
-            if (oProgrammFkt) V->SetImageCollection(oProgrammFkt->imagecollectionrechts());
+            V->SetImageCollection(ProgrammFkt().imagecollectionrechts());
             V->SetImageWidth(h);
             V->SetImageHeight(h);
         } else {
@@ -388,7 +388,7 @@ void ToLayoutBasis::LogokleinObenrechts(TqkForm* f, TPanel* paintpanelvollseite,
         }
     // The windows of this platform draw no title bar of their own; only the main scale window
     // keeps its corner free in the new layout.
-    if (NeuLayout() && oProgrammFkt && oProgrammFkt->GetHauptSkalForm() == f) return;
+    if (NeuLayout() && ProgrammFkt().GetHauptSkalForm() == f) return;
     auto* logo = new TImage(f);
     if (TImage* q = BildressourcenFkt().KV()->Bild(Farbschema() == eFarbschemaKontrastKV5 ? u"imgkv6logokleingrau_eng"
                                                                                           : u"imgkv6logoklein_eng"))

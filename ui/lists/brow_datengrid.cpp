@@ -127,10 +127,8 @@ void TqkBrowDatenGridCtrl::InitBrow() {
     const enumFarbschema schema = QkFarbschema();
     g->SetDrawingStyle(schema == eFarbschemaNachtKV7 || schema == eFarbschemaKontrastKV7 ? gdsThemed : gdsGradient);
     const TColor hg = oSetups ? oSetups->getLayout()->HGColorEingFenster_gc : clBtnFace;
-    if (oGrafik) {
-        g->SetGradientStartColor(oGrafik->GetColorProzent_gc(hg, 100));
-        g->SetGradientEndColor(oGrafik->GetColorProzent_gc(hg, 60));
-    }
+    g->SetGradientStartColor(Grafik().GetColorProzent_gc(hg, 100));
+    g->SetGradientEndColor(Grafik().GetColorProzent_gc(hg, 60));
     g->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, Integer x, Integer y) { BrowGridMouseDown(s, b, sh, x, y); };
     g->OnMouseMove = [this](TObject* s, TShiftState sh, Integer x, Integer y) { BrowGridMouseMove(s, sh, x, y); };
     g->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, Integer x, Integer y) { BrowGridMouseUp(s, b, sh, x, y); };

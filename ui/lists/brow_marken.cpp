@@ -589,7 +589,7 @@ void TqkBrowMarken::AddSelectRow_ColRow(Integer Mode, Integer ACol, Integer ARow
 }
 
 void TqkBrowMarken::ZeichneImg(TCanvas& acanvas, const TRect& LeftTop) {
-    if (Typ() == eBrowTypDBliste || !internselect_img_ || !oGrafik) return;
+    if (Typ() == eBrowTypDBliste || !internselect_img_) return;
     try {
         const Integer bl = internselect_img_->Left(), bt = internselect_img_->Top();
         TRect r;
@@ -597,7 +597,7 @@ void TqkBrowMarken::ZeichneImg(TCanvas& acanvas, const TRect& LeftTop) {
         r.Top = std::max(LeftTop.Top, bt);
         r.Right = std::min(LeftTop.Right, bl + internselect_img_->Width() - 1);
         r.Bottom = std::min(LeftTop.Bottom, bt + internselect_img_->Height() - 1);
-        if (r.Left < r.Right && r.Top < r.Bottom) oGrafik->RectTransparent(acanvas, r, static_cast<TColor>(0xECCAA8), 80);
+        if (r.Left < r.Right && r.Top < r.Bottom) Grafik().RectTransparent(acanvas, r, static_cast<TColor>(0xECCAA8), 80);
     } catch (const std::exception&) {
         // A band that cannot be painted leaves the cell as it is; the next paint tries again.
         ProtokolliereAusnahme(u"TqkBrowSelect.ZeichneImg");

@@ -828,12 +828,12 @@ String TqkBrowStringGrid::Ueberschrift(Integer ACol) const {
 }
 
 void TqkBrowStringGrid::BrowGridOnDrawCell(TObject*, Integer Col, Integer Row, const TRect& Rect) {
-    if (!Grid || Grid->DefaultDrawing() || !Owner->PBrowser || !oLayout) return;
+    if (!Grid || Grid->DefaultDrawing() || !Owner->PBrowser) return;
     TStringGrid& g = *Grid;
     TRect text = Rect;
     text.Right -= 2;
     if (Row == 0) {
-        oLayout->ZeichneStringGridHeader(&g, Rect, Col, 1.0, Owner->GetCol2CurKeyVis(Col), Owner->FBitmap.get(), Owner->vbitmap.get(), true);
+        LayoutObjekt().ZeichneStringGridHeader(&g, Rect, Col, 1.0, Owner->GetCol2CurKeyVis(Col), Owner->FBitmap.get(), Owner->vbitmap.get(), true);
         return;
     }
     const bool cursor = AufCursor(Col, Row);
@@ -844,11 +844,11 @@ void TqkBrowStringGrid::BrowGridOnDrawCell(TObject*, Integer Col, Integer Row, c
         TCanvas& cv = g.Canvas();
         cv.Brush().SetColor(fuellung);
         cv.FillRect(Rect);
-        cv.Font().SetColor(oGrafik ? oGrafik->GetColorSchwarzWeiss_gc(fuellung, 0) : clBlack);
+        cv.Font().SetColor(Grafik().GetColorSchwarzWeiss_gc(fuellung, 0));
         cv.TextRect(text, Rect.Left + 5, Rect.Top + 2, g.Cells(Col, Row));
         return;
     }
-    oLayout->ZeichneStringGridRow(&g, Rect, Row, Col, Owner->FBitmap.get(), Owner->vbitmap.get(), cursor,
+    LayoutObjekt().ZeichneStringGridRow(&g, Rect, Row, Col, Owner->FBitmap.get(), Owner->vbitmap.get(), cursor,
                                   IsMouseOverRowCol(W(Row), W(Col)), false);
 }
 

@@ -236,8 +236,8 @@ void TqkBrowDBListe::HeaderSectionMalen(THeaderControl* hc, THeaderSection* s, c
     if (id + 1 == HeaderMouseOverIndex && id != 100) {
         if (SortMenuIndex(id) >= 0)
             hg = static_cast<TColor>(0x2ECA31C);
-        else if (SpaltenverschiebenErlaubt_b && oGrafik)
-            hg = oGrafik->GetColorProzent_gc(hg, oGrafik->GetColorSchwarzWeiss_gc(hg, 0) == 0xFFFFFF ? 20 : -10);
+        else if (SpaltenverschiebenErlaubt_b)
+            hg = Grafik().GetColorProzent_gc(hg, Grafik().GetColorSchwarzWeiss_gc(hg, 0) == 0xFFFFFF ? 20 : -10);
     }
     cv.Brush().SetColor(hg);
     cv.FillRect(r);
@@ -245,7 +245,7 @@ void TqkBrowDBListe::HeaderSectionMalen(THeaderControl* hc, THeaderSection* s, c
     const TdbListeUeberschrift& u = Ueberschriften[static_cast<size_t>(id)];
     TqkForm* f = Owner->GetSkalForm();
     if (f) cv.Font().SetSize(f->RemFontX(u.fontsize, &cv));
-    cv.Font().SetColor(oGrafik ? oGrafik->GetColorSchwarzWeiss_gc(hg, 0) : clBlack);
+    cv.Font().SetColor(Grafik().GetColorSchwarzWeiss_gc(hg, 0));
     const Integer tw = cv.TextWidth(u.caption), th = cv.TextHeight(u"X");
     const Integer x = r.Left + w(5), y = r.Top + (r.Height() - th) / 2;
     cv.SetBkMode(TRANSPARENT);
@@ -259,7 +259,7 @@ void TqkBrowDBListe::HeaderSectionMalen(THeaderControl* hc, THeaderSection* s, c
     bool spaeter = false;
     for (Integer j = id + 1; j <= 100 && !spaeter; ++j) spaeter = !Ueberschriften[static_cast<size_t>(j)].caption.empty();
     if (s->Index() > 0 && spaeter) {
-        cv.Pen().SetColor(oGrafik ? oGrafik->GetColorProzent_gc(hg, oGrafik->GetColorSchwarzWeiss_gc(hg, 0) == 0xFFFFFF ? 30 : -15) : clGray);
+        cv.Pen().SetColor(Grafik().GetColorProzent_gc(hg, Grafik().GetColorSchwarzWeiss_gc(hg, 0) == 0xFFFFFF ? 30 : -15));
         cv.MoveTo(r.Right - 1, r.Top);
         cv.LineTo(r.Right - 1, r.Bottom);
     }

@@ -83,8 +83,7 @@ bool TqkBrowDBListe::VorbereitungPaintPanel(bool standard, Integer Index, Intege
     arrZellen[static_cast<size_t>(pos)].index = Index;
     arrZellen[static_cast<size_t>(pos)].hrowID = aref;
     aktindexzellen = pos;
-    markcolor = oGrafik ? oGrafik->GetColorProzent_gc(QkColorSwitch(static_cast<TColor>(0x800000), u"Grid", u"ZelleHighlight"), 15)
-                        : static_cast<TColor>(0x800000);
+    markcolor = Grafik().GetColorProzent_gc(QkColorSwitch(static_cast<TColor>(0x800000), u"Grid", u"ZelleHighlight"), 15);
     GState = Index == g.PanelIndex() ? gdSelected : 0;
     brect = Rect(0, 0, g.PanelWidth(), g.PanelHeight());
     Zeilenhoehen();
@@ -135,10 +134,10 @@ bool TqkBrowDBListe::PaintPanelVorTextout(Integer aref, TGridDrawState GState, T
     if (highlighted) {
         cv.Brush().SetColor(markcolor);
         // Without colour sets the text stays readable on the highlight.
-        if (!colorsuebergeben && oGrafik) cv.Font().SetColor(oGrafik->GetColorSchwarzWeiss_gc(markcolor, 0));
+        if (!colorsuebergeben) cv.Font().SetColor(Grafik().GetColorSchwarzWeiss_gc(markcolor, 0));
     }
 
-    auto S = [](TColor c, float f) { return oGrafik ? oGrafik->GetSchattenHSL(c, f) : c; };
+    auto S = [](TColor c, float f) { return Grafik().GetSchattenHSL(c, f); };
     const enumFarbschema schema = QkFarbschema();
     switch (schema) {
     case eFarbschemaNachtKV5:
@@ -249,7 +248,7 @@ bool TqkBrowDBListe::PaintPanelVorTextout(Integer aref, TGridDrawState GState, T
             TRect band = Rect(L, 0, L + W, brect.Bottom);
             cv.Brush().SetColor(aktcolorspalte);
             cv.FillRect(band);
-            cv.Pen().SetColor(oGrafik ? oGrafik->GetColorProzent_gc(aktcolorspalte, 30) : aktcolorspalte);
+            cv.Pen().SetColor(Grafik().GetColorProzent_gc(aktcolorspalte, 30));
             cv.MoveTo(band.Left, brect.Bottom - 1);
             cv.LineTo(band.Right, brect.Bottom - 1);
             if (musterErlaubt && !highlighted)

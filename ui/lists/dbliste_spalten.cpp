@@ -144,7 +144,7 @@ void TqkBrowDBListe::DoText(const String& s_, Integer& left, Integer prozent, In
     Suchmarke(s, cv, marke, mBrush, mFont, mModus);
     const bool farbSpalte = !marke && MitColorSpalte && IstAktSpalte(aktspalte);
     if (farbSpalte) {
-        cv.Font().SetColor(oGrafik ? oGrafik->GetColorSchwarzWeiss_gc(aktcolorspalte, 2) : clBlack);
+        cv.Font().SetColor(Grafik().GetColorSchwarzWeiss_gc(aktcolorspalte, 2));
         cv.Brush().SetColor(aktcolorspalte);
     }
     if (fett && !farbSpalte) cv.Font().SetStyle(altStil | fsBold);
@@ -213,7 +213,7 @@ void TqkBrowDBListe::DoText2(const String& s1_, const String& s2_, Integer& left
     if (acolor != 0) {
         cv.Brush().SetColor(acolor);
         cv.FillRect(Bounds(left - g, 0, a, PH));
-        cv.Font().SetColor(oGrafik ? oGrafik->GetColorSchwarzWeiss_gc(acolor, 2) : clBlack);
+        cv.Font().SetColor(Grafik().GetColorSchwarzWeiss_gc(acolor, 2));
     }
     auto breite = [&](const String& s, bool fett) {
         cv.Font().SetStyle(fett ? altStil | fsBold : altStil);

@@ -113,7 +113,7 @@ void TqkSuchPanel::AktualisiereFrueher() {
     TColor schrift = 0;
     if (ohneThemen) {
         const TColor hg = Muster() != ePaintPNone && oSetups ? oSetups->HintergrundColor_gc(true, eFarbschemaNo) : Color();
-        schrift = oGrafik ? oGrafik->GetColorSchwarzWeiss_gc(hg, 0) : 0;
+        schrift = Grafik().GetColorSchwarzWeiss_gc(hg, 0);
     }
     auto farbe = [&](TLabel* l) {
         if (!ohneThemen) return;

@@ -33,7 +33,7 @@ constexpr TColor kNachtHervor = 0x00322525;  // RGB 37,37,50
 bool Nacht(enumFarbschema s) { return s == eFarbschemaNachtKV5 || s == eFarbschemaNachtKV7; }
 bool Kontrast(enumFarbschema s) { return s == eFarbschemaKontrastKV5 || s == eFarbschemaKontrastKV7; }
 
-TColor SchwarzWeiss(TColor c) { return oGrafik ? oGrafik->GetColorSchwarzWeiss_gc(c, 0) : 0; }
+TColor SchwarzWeiss(TColor c) { return Grafik().GetColorSchwarzWeiss_gc(c, 0); }
 
 void Trace(const String& s) {
     if (oProgrammFkt) oProgrammFkt->SQLMonitor(s);
@@ -101,7 +101,7 @@ TqkSuchPanel::TqkSuchPanel(TComponent* aowner) : TqkPaintPanel(aowner) {
     imgsuche->SetBounds(0, 6, 20, 20);
     imgsuche->SetCenter(true);
     imgsuche->SetProportional(true);
-    if (oProgrammFkt) imgsuche->SetImageCollection(oProgrammFkt->imagecollectionrechts());
+    imgsuche->SetImageCollection(ProgrammFkt().imagecollectionrechts());
     imgsuche->SetImageName(u"weitere\\lupe-links_grau");
     imgsuche->OnClick = [this](TObject* s) { OnbtnsucheClick(s); };
     imgsuche->SetEnabled(false);
@@ -253,8 +253,7 @@ TqkSuchPanel::~TqkSuchPanel() {
 
 TqkForm* TqkSuchPanel::HoleSkalForm() const {
     if (auto* f = dynamic_cast<TqkForm*>(Owner())) return f;
-    if (oProgrammFkt)
-        if (auto* f = dynamic_cast<TqkForm*>(oProgrammFkt->GetHauptSkalForm())) return f;
+    if (auto* f = dynamic_cast<TqkForm*>(ProgrammFkt().GetHauptSkalForm())) return f;
     if (auto* f = dynamic_cast<TqkForm*>(Owner())) return f;
     if (Owner())
         if (auto* f = dynamic_cast<TqkForm*>(Owner()->Owner())) return f;
@@ -488,7 +487,7 @@ void TqkSuchPanel::OnSuchpanelResize(TObject*) {
     pimgsucheug->SetMuster(paneleingabe->Muster());
     // Moved to another resolution: the parent panel's controls and the box's font follow.
     if (Font().PixelsPerInch() != QkPixelsPerInch(this) && dynamic_cast<TPanel*>(Parent())) {
-        if (oLayout) oLayout->AnpassungPixelsPerInch(Parent(), true);
+        LayoutObjekt().AnpassungPixelsPerInch(Parent(), true);
         Font().SetSize(Schrift(1.0));
     }
     InitSuche(etexthint, nullptr, heightprozent, DoOnBtnSuche, anzfrueher, browid, infotext, MitListe, Brow, false);

@@ -97,9 +97,9 @@ void TqkSuchRegelManager::Trace(const String& s) const {
 }
 
 void MeldeSuchabfrage(Integer browid, const String& suchbegriff) {
-    if (!oSetups || !oSetups->getWeitere()->iSucheSenden || !oProgrammFkt) return;
+    if (!oSetups || !oSetups->getWeitere()->iSucheSenden) return;
     // Only the list and the words typed; the condition is not handed on.
-    oProgrammFkt->SendeSuchabfrage(browid, suchbegriff, String());
+    ProgrammFkt().SendeSuchabfrage(browid, suchbegriff, String());
 }
 
 namespace kv::detail {

@@ -126,7 +126,7 @@ void DialogeModulStart() {
     if (g_starts++ > 0) return;
     // The older window look of the layout engine, which starts before the dialogs.
     DialogeDienste().FormKv4 = [](TqkForm* f, bool autosize, bool mitscaleall) {
-        if (oLayout) oLayout->FormKv4(f, autosize, mitscaleall, nullptr);
+        LayoutObjekt().FormKv4(f, autosize, mitscaleall, nullptr);
     };
     MeldungenEinsetzen(true);
     FortschrittEinsetzen(true);

@@ -354,17 +354,17 @@ void TToolsDruckDialogForm::DatenAusForm(TToolsDruckDialogCtrlRec& R) {
 }
 
 void TToolsDruckDialogForm::MitSystemdialog(const std::function<void(TToolsDruckDialogCtrlRec&)>& dialog) {
-    if (oLayout) oLayout->AusForm(panelbuttonskv4, nullptr);
+    LayoutObjekt().AusForm(panelbuttonskv4, nullptr);
     TToolsDruckDialogCtrlRec r;
     DatenAusForm(r);
     try {
         dialog(r);
     } catch (...) {
-        if (oLayout) oLayout->InForm(panelbuttonskv4, nullptr);
+        LayoutObjekt().InForm(panelbuttonskv4, nullptr);
         throw;
     }
     DatenInForm(r);
-    if (oLayout) oLayout->InForm(panelbuttonskv4, nullptr);
+    LayoutObjekt().InForm(panelbuttonskv4, nullptr);
 }
 
 void TToolsDruckDialogForm::btnEndekv3Click(TObject*) { SetModalResult(mrOk); }

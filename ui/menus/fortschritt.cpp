@@ -317,8 +317,7 @@ void TFortschrittWinForm::ZeichnePunkte() {
     b.HorzLineS(0, H - 1, W - 1, clSilver32);
     b.VertLineS(0, 0, H - 1, clSilver32);
     b.VertLineS(W - 1, 0, H - 1, clSilver32);
-    if (oGrafik)
-        oGrafik->polygon(nullptr, &b, punkte, Integer(punkte.size()), clBlue32, Color32(189, 213, 221), true, false, 1);
+    ::Grafik().polygon(nullptr, &b, punkte, Integer(punkte.size()), clBlue32, Color32(189, 213, 221), true, false, 1);
     b.VertLineS(imgx, 10, H - 2, Color32(128, 128, 128));
     Image1->Picture().Assign(&b);
 }

@@ -404,7 +404,7 @@ void TToolsHTMLDialogForm::Vorschau() {
     fuellt_ = true;
     eueberschrift->SetText(e.ueberschrift);
     fuellt_ = false;
-    const bool themen = oLayout && oLayout->UseThemes();
+    const bool themen = LayoutObjekt().UseThemes();
     for (TLabel* l : Schriftproben) {
         const size_t k = size_t(l->Tag() - 10);
         if (k < 1 || k > 5) continue;
@@ -484,17 +484,17 @@ void TToolsHTMLDialogForm::eabstandChange(TObject*) {
 }
 
 void TToolsHTMLDialogForm::MitSystemdialog(const std::function<void(TToolsHtmldialogCtrlRec&)>& dialog) {
-    if (oLayout) oLayout->AusForm(panelbuttonskv4, nullptr);
+    LayoutObjekt().AusForm(panelbuttonskv4, nullptr);
     TToolsHtmldialogCtrlRec r;
     DatenAusForm(r);
     try {
         dialog(r);
     } catch (...) {
-        if (oLayout) oLayout->InForm(panelbuttonskv4, nullptr);
+        LayoutObjekt().InForm(panelbuttonskv4, nullptr);
         throw;
     }
     DatenInForm(r);
-    if (oLayout) oLayout->InForm(panelbuttonskv4, nullptr);
+    LayoutObjekt().InForm(panelbuttonskv4, nullptr);
 }
 
 void TToolsHTMLDialogForm::btnschriftClick(TObject*) {

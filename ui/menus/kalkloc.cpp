@@ -713,11 +713,11 @@ TToolsKalklocFormKV7::TToolsKalklocFormKV7(TToolsKalklocCtrl* ctrl, TNotifyEvent
         l->OnClick = [this, ziel](TObject*) { ZeigeKarte(ziel); };
         l->OnMouseEnter = [l](TObject*) {
             l->Font().SetStyle(l->Font().Style() | fsUnderline);
-            if (!oLayout || !oLayout->UseThemes()) l->Font().SetColor(clBlue);
+            if (!LayoutObjekt().UseThemes()) l->Font().SetColor(clBlue);
         };
         l->OnMouseLeave = [l](TObject*) {
             l->Font().SetStyle(l->Font().Style() & ~fsUnderline);
-            if (!oLayout || !oLayout->UseThemes()) l->Font().SetColor(clBlack);
+            if (!LayoutObjekt().UseThemes()) l->Font().SetColor(clBlack);
         };
         return l;
     };
@@ -815,16 +815,16 @@ TToolsKalklocFormKV7::TToolsKalklocFormKV7(TToolsKalklocCtrl* ctrl, TNotifyEvent
     eGradauswahl2->SetItemIndex(0);
     SetKeyPreview(true);
     // Headings: the scheme's accent colour, semi-bold at 1.2 times the program font.
-    const enumFarbschema s = oLayout ? oLayout->Farbschema() : eFarbschemaNo;
+    const enumFarbschema s = LayoutObjekt().Farbschema();
     const bool nacht = s == eFarbschemaNachtKV5 || s == eFarbschemaNachtKV7;
     lUeberGradLoc->Font().SetColor(nacht ? TColor(RGB(198, 156, 109)) : TColor(RGB(0, 106, 213)));
-    if (oLayout) oLayout->SetFontSemibold(lUeberGradLoc->Font());
+    LayoutObjekt().SetFontSemibold(lUeberGradLoc->Font());
     if (const Integer g = RemFontX(1.2, nullptr); g > 0) lUeberGradLoc->Font().SetSize(g);
     for (TLabel* l : {lUeberLocLoc, lUeberLocGrad, lUeberWas}) l->Font().Assign(lUeberGradLoc->Font());
     // The back arrows: the arrow of the right-hand icon collection where there is one.
     const String pfeil = nacht ? u"Pfeile\\pfeil_nav_links_weiss" : u"Pfeile\\pfeil_nav_links_dgrau";
     for (TqkBitBtn* b : {btnzurueck2, imgzurueck, btnzurueck3}) {
-        if (oLayout) oLayout->SetBtnImagesUndName(b, pfeil, 16, u"", u"", u"", u"", false);
+        LayoutObjekt().SetBtnImagesUndName(b, pfeil, 16, u"", u"", u"", u"", false);
         if (!b->ImageName().empty()) b->SetCaption(u"");
     }
     kv::detail::DialogFormLayout(this);

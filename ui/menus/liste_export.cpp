@@ -477,12 +477,12 @@ void TToolsListeCSVForm::btnendekv3Click(TObject*) {
 void TToolsListeCSVForm::btnabbruchkv3Click(TObject*) { AbbruchKlick(Ctrl && Ctrl->InDruck); }
 
 void TToolsListeCSVForm::btndateiClick(TObject*) {
-    if (oLayout) oLayout->AusForm(panelbuttonskv4, nullptr);
+    LayoutObjekt().AusForm(panelbuttonskv4, nullptr);
     TToolsListeCSVCtrlRec r;
     DatenAusForm(r);
     if (Ctrl) Ctrl->GetDateiName(r);
     DatenInForm(r);
-    if (oLayout) oLayout->InForm(panelbuttonskv4, nullptr);
+    LayoutObjekt().InForm(panelbuttonskv4, nullptr);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -485,7 +485,7 @@ Integer TMeldungFormBasis::RahmenHoehe(bool konvertiert, bool doppelteTitelleist
 
 void TMeldungFormBasis::ZeigeIcon(const String& nacht, const String& kontrast, const String& sonst) {
     if (!VirtualImage1 || !DialogNeuesLayout()) return;
-    VirtualImage1->SetImageCollection(oProgrammFkt ? oProgrammFkt->imagecollectionrechts() : nullptr);
+    VirtualImage1->SetImageCollection(ProgrammFkt().imagecollectionrechts());
     const enumFarbschema s = QkFarbschema();
     VirtualImage1->SetImageName(s == eFarbschemaNachtKV7 ? nacht : s == eFarbschemaKontrastKV7 ? kontrast : sonst);
     VirtualImage1->SetImageWidth(VirtualImage1->Height());

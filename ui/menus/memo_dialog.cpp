@@ -417,7 +417,7 @@ void TToolsMemoForm::Memo1KeyPress(TObject*, Char& Key) {
 }
 
 void TToolsMemoForm::btndruckkv3Click(TObject*) {
-    if (oLayout) oLayout->AusForm(panelbuttonskv4, nullptr);
+    LayoutObjekt().AusForm(panelbuttonskv4, nullptr);
     const String tmp = (oSetups ? oSetups->DirTemp() : String()) + u"MEMO.TMP";
     try {
         if (!richedit1->Visible()) {
@@ -429,10 +429,10 @@ void TToolsMemoForm::btndruckkv3Click(TObject*) {
         }
         if (Ctrl) Ctrl->Drucke(richedit1, tmp);
     } catch (...) {
-        if (oLayout) oLayout->InForm(panelbuttonskv4, nullptr);
+        LayoutObjekt().InForm(panelbuttonskv4, nullptr);
         throw;
     }
-    if (oLayout) oLayout->InForm(panelbuttonskv4, nullptr);
+    LayoutObjekt().InForm(panelbuttonskv4, nullptr);
 }
 
 void TToolsMemoForm::btnSpeichernKv4Click(TObject*) {

@@ -172,7 +172,7 @@ void TDatenListeCtrl::FlacheListeFuerHost() {
         if (oSetups) oSetups->getLayout()->BrowUebernahmeMax = b->browmax;
     });
     if (oSetups && oSetups->getLayout()->BrowUebernahmeMax && !b->browmax) b->Setbrowmax();
-    if (oLayout) oLayout->BrowserKv4(b);
+    LayoutObjekt().BrowserKv4(b);
     b->AnpassungPanels();
     s->AktualisiereFrueher();
 }
@@ -237,7 +237,7 @@ void TDatenListeCtrl::showform(bool) {
     if (!f || !aufpanel) return;
     f->pForm->SetParent(aufpanel);
     f->pForm->SetAlign(alClient);
-    if (oLayout && oLayout->UseThemes()) aufpanel->SetColor(oLayout->ColorSwitch_gc(aufpanel->Color(), u"Panel", u"Hintergrund"));
+    if (LayoutObjekt().UseThemes()) aufpanel->SetColor(LayoutObjekt().ColorSwitch_gc(aufpanel->Color(), u"Panel", u"Hintergrund"));
     f->VisibleRand(true);
     Aktiv = true;
     aufpanel->SetBounds(aufpanel->Left(), aufpanel->Top(), f->Brow->Width(), f->Brow->Height());
@@ -418,10 +418,10 @@ TDatenListeForm::TDatenListeForm(TComponent* aowner, TDatenListeCtrl* Ctrl, bool
     for (TMenuItem* i : {menueitemUebernahme, N1, MenuItemNeu, MenuItemAendern, MenuItemLoeschen, MenuItem11, MenuItemSuche,
                          MenuItemDruck, menuitemZusatzfunktion1, menuitemZusatzfunktion2}) {
         i->OnMeasureItem = [this](TObject* s, TCanvas* c, Integer& w, Integer& h) {
-            if (oLayout && c) oLayout->GlobPopupMeasureItem(s, *c, w, h, this);
+            if (c) LayoutObjekt().GlobPopupMeasureItem(s, *c, w, h, this);
         };
         i->OnDrawItem = [this](TObject* s, TCanvas* c, const TRect& r, bool sel) {
-            if (oLayout && c) oLayout->GlobPopupDrawItem(s, *c, r, sel, this);
+            if (c) LayoutObjekt().GlobPopupDrawItem(s, *c, r, sel, this);
         };
     }
     menueitemUebernahme->OnClick = [this](TObject*) { btnEndekv3Click(); };
@@ -508,26 +508,24 @@ void TDatenListeForm::FormCreate() {
     lCaption1->SetCaption(Caption());
     Brow->SetPopupMenu(PopupIOTA);
     Brow->GridSetPopupMenue(PopupIOTA);
-    if (oLayout) oLayout->BrowserKv4(Brow);
+    LayoutObjekt().BrowserKv4(Brow);
     panelrandlinks->SetVisible(true);
     panelrandrechts->SetVisible(true);
-    if (oLayout) {
-        oLayout->FormLayout(this, true, true);
-        oLayout->BrowserKv4(Brow);
-    }
+    LayoutObjekt().FormLayout(this, true, true);
+    LayoutObjekt().BrowserKv4(Brow);
     if (!panelCaptions->Visible()) SetCaption(fCaption);
     if (!KV7Fkt(eKV7FktLayout)) return;
     panelrandlinks->SetVisible(false);
     panelrandrechts->SetVisible(false);
     if (Brow->HeadPanel) Brow->HeadPanel->SetVisible(false);
     if (HatFktUebernahme()) {
-        const bool themen = oLayout && oLayout->UseThemes();
-        TColor c = themen ? oLayout->ColorSwitch_gc(pForm->Color(), u"Panel", u"Hintergrund")
+        const bool themen = LayoutObjekt().UseThemes();
+        TColor c = themen ? LayoutObjekt().ColorSwitch_gc(pForm->Color(), u"Panel", u"Hintergrund")
                           : (oSetups ? oSetups->getLayout()->EingPanelColor_gc : pForm->Color());
         pForm->SetColor(c);
-        const enumFarbschema fs = oLayout ? oLayout->Farbschema() : eFarbschemaNo;
+        const enumFarbschema fs = LayoutObjekt().Farbschema();
         pForm->SetBorderColor(fs == eFarbschemaNachtKV5 || fs == eFarbschemaNachtKV7 ? clWhite
-                                                                                      : (oGrafik ? oGrafik->GetColorSchwarzWeiss_gc(c, 0) : clBlack));
+                                                                                      : Grafik().GetColorSchwarzWeiss_gc(c, 0));
         btnabbruchkv4->SetModalResult(mrNone);
     } else {
         for (TqkPaintPanel* p : {pForm, pFormInner, prando, prandu, prandol, prandor, prandul, prandur, prandl, prandr})
@@ -535,12 +533,12 @@ void TDatenListeForm::FormCreate() {
         panelCaptions->SetAutoSize(true);
         Form_ClientElement = pForm;
     }
-    if (gross && oLayout)
-        oLayout->AnpassungLayoutBrow(this, pForm, pFormInner, panelLogCheckTitel, panelbuttonskv4, Brow, nullptr, nullptr,
+    if (gross)
+        LayoutObjekt().AnpassungLayoutBrow(this, pForm, pFormInner, panelLogCheckTitel, panelbuttonskv4, Brow, nullptr, nullptr,
                                      nullptr, nullptr, lLogCheckTitel, nullptr, panelbuttonskv4, 38, nullptr, nullptr, nullptr,
                                      nullptr, false, true, false, 0);
     ButtonLeisteHoehe();
-    if (oLayout) oLayout->changebtn(this, panelschalter, 32, false, 0);
+    LayoutObjekt().changebtn(this, panelschalter, 32, false, 0);
 }
 
 void TDatenListeForm::ButtonLeisteHoehe() {
@@ -551,7 +549,7 @@ void TDatenListeForm::pFormResize() { ButtonLeisteHoehe(); }
 
 void TDatenListeForm::DoFormAfterMonitorDpiChanged(TObject* Sender, Integer OldDpi, Integer NewDpi) {
     TqkForm::DoFormAfterMonitorDpiChanged(Sender, OldDpi, NewDpi);
-    if (oLayout && KV7Fkt(eKV7FktLayout)) oLayout->changebtn(this, panelschalter, 32, false, 0);
+    if (KV7Fkt(eKV7FktLayout)) LayoutObjekt().changebtn(this, panelschalter, 32, false, 0);
 }
 
 TqkForm* TDatenListeForm::GetSkalForm() {
@@ -566,8 +564,7 @@ TqkForm* TDatenListeForm::GetSkalForm() {
     if (gefunden || Visible()) return gefunden ? gefunden : this;
     if (TWinControl* host = pForm->Parent(); host && host != this)
         if (auto* f = dynamic_cast<TqkForm*>(host->Owner())) return f->GetSkalForm();
-    if (oProgrammFkt)
-        if (TqkForm* h = dynamic_cast<TqkForm*>(oProgrammFkt->GetHauptSkalForm())) return h;
+    if (TqkForm* h = dynamic_cast<TqkForm*>(ProgrammFkt().GetHauptSkalForm())) return h;
     return this;
 }
 
@@ -601,10 +598,10 @@ void TDatenListeForm::SetCBounds(const TCBounds& bounds, bool maximized) {
 
 template <class F>
 void TDatenListeForm::MitAusForm(F&& befehl) {
-    if (oLayout) oLayout->AusForm(this, Brow);
+    LayoutObjekt().AusForm(this, Brow);
     const auto lebt = lebt_;
     auto zurueck = [&] {
-        if (*lebt && oLayout) oLayout->InForm(this, Brow);
+        if (*lebt) LayoutObjekt().InForm(this, Brow);
     };
     try {
         befehl();

@@ -86,7 +86,7 @@ TFlagge::~TFlagge() {
 double TFlagge::Skal(double x) const {
     auto* f = dynamic_cast<TqkForm*>(GetParentForm(const_cast<TFlagge*>(this)));
     if (!f) return x;
-    const enumFarbschema fs = oLayout ? oLayout->Farbschema() : eFarbschemaNo;
+    const enumFarbschema fs = LayoutObjekt().Farbschema();
     const bool alt = fs == eFarbschemaKV2 || fs == eFarbschemaBuntKV5 || fs == eFarbschemaNachtKV5 || fs == eFarbschemaKontrastKV5;
     return x * f->Wert2ScreenX(100, alt ? eFontFaktorNo : eFontFaktorFont) / 100.0;
 }
@@ -133,7 +133,7 @@ TPoint TFlagge::Platz(Integer x, Integer y, Integer w, Integer h) const {
 void TFlagge::Platzhalter(TBitmap& b, Integer w, Integer h) {
     b.SetPixelFormat(pf32bit);
     b.SetSize(w, h);
-    const bool nacht = oLayout && oLayout->Farbschema() == eFarbschemaNachtKV7;
+    const bool nacht = LayoutObjekt().Farbschema() == eFarbschemaNachtKV7;
     TCanvas& c = b.Canvas();
     c.Brush().SetColor(nacht ? static_cast<TColor>(0x02B8ADAD) : clWhite);
     c.Pen().SetColor(nacht ? static_cast<TColor>(0x020DC61F) : clRed);

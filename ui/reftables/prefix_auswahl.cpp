@@ -234,7 +234,7 @@ TPrefAuswahl::~TPrefAuswahl() = default;
 
 void TPrefAuswahl::FormCreate() {
     SetScaled(Winskal().Skal10(this, false));
-    if (oLayout) oLayout->FormLayout(this, true, true);
+    LayoutObjekt().FormLayout(this, true, true);
     PA = PrefArray{};
     if (oSetups) ptab->SetColor(oSetups->getLayout()->HGColorEingFenster_gc);
     TdbPrefix p(ePrefix, db_);
@@ -254,7 +254,7 @@ void TPrefAuswahl::FormCreate() {
         if ((bis > 0 && bis < datum) || (seit > datum && datum > 0)) e.Bemerk = Cut50(e.Bemerk + u"  (deleted)");
         return true;
     });
-    if (oLayout && !oLayout->UseThemes()) {
+    if (!LayoutObjekt().UseThemes()) {
         panelOben->SetStyleName(u"Windows");
         ptab->SetStyleName(u"Windows");
     }

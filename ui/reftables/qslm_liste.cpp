@@ -406,7 +406,7 @@ TDatenQSLMEingForm::~TDatenQSLMEingForm() {
 
 void TDatenQSLMEingForm::FormCreate() {
     SetScaled(Winskal().Skal10(this, false));
-    if (oLayout) oLayout->FormLayout(this, true, true);
+    LayoutObjekt().FormLayout(this, true, true);
 }
 
 void TDatenQSLMEingForm::DatenInForm(const TDatenQSLMEingRec& rec) {
@@ -425,9 +425,9 @@ void TDatenQSLMEingForm::DatenAusForm(TDatenQSLMEingRec& rec) {
 
 void TDatenQSLMEingForm::btnEndekv3Click() {
     auto warne = [this](const String& kopf, const String& text, TqkEdit* feld) {
-        if (oLayout) oLayout->AusForm(panelbuttonskv4, nullptr);
+        LayoutObjekt().AusForm(panelbuttonskv4, nullptr);
         Messages().qkAchtung(kopf, Uebersetze(text));
-        if (oLayout) oLayout->InForm(panelbuttonskv4, feld);
+        LayoutObjekt().InForm(panelbuttonskv4, feld);
         SetActiveControl(feld);
     };
     if (Trim(eCall->Text()).size() < 3) {

@@ -34,9 +34,9 @@ void AddZuStackPanel(TRechtsCtrlBasis*, TStackPanel* panel, TControl* control);
 
 namespace {
 
-bool UseThemes() { return oLayout && oLayout->UseThemes(); }
+bool UseThemes() { return LayoutObjekt().UseThemes(); }
 Integer R(double v) { return static_cast<Integer>(std::nearbyint(v)); }
-TColor Stil(TColor c, const char16_t* e, const char16_t* t) { return oLayout ? oLayout->ColorSwitch_gc(c, e, t) : c; }
+TColor Stil(TColor c, const char16_t* e, const char16_t* t) { return LayoutObjekt().ColorSwitch_gc(c, e, t); }
 bool Dunkel() { return Farbschema() >= eFarbschemaNachtKV5 && Farbschema() <= eFarbschemaKontrastKV7; }
 bool Nacht() { return Farbschema() == eFarbschemaNachtKV5 || Farbschema() == eFarbschemaNachtKV7; }
 bool Kontrast7() { return Farbschema() == eFarbschemaKontrastKV7; }
@@ -167,7 +167,7 @@ void TAufbauPass::SetzeZeilenAbstand(TControl* c) {
 
 void TAufbauPass::Standardschrift(TControl* c, double f) {
     if (oSetups) c->Font().SetName(oSetups->GetFontName());
-    if (oLayout) oLayout->CheckStyleKontrast(c->Font(), false);
+    LayoutObjekt().CheckStyleKontrast(c->Font(), false);
     c->Font().SetSize(p_.SkaliereFont(f, c));
 }
 
@@ -277,7 +277,7 @@ void TAufbauPass::ZeigeKnopfText(TWinControl* knopf, const String& caption, bool
         if (istKapitel && (fett == Uebersetze(u"eingestellt") + u":" || fett == Uebersetze(u"nicht eingestellt") + u":")) {
             f->Font().SetStyle(0);
             f->Font().SetColor(Stil(0x00999999, u"Panel", u"Text"));
-            if (oLayout) oLayout->SetFontSemibold(f->Font());
+            LayoutObjekt().SetFontSemibold(f->Font());
         }
         if (!vor.empty()) {
             f->SetLeft(1000);
@@ -464,7 +464,7 @@ TControl* TAufbauPass::BauePanel() {
                     vi->OnClick = kapitelKlick;
                     vi->SetWidth(S(W(40)));
                     SetzeRaender(vi, UseThemes() ? 35 : 15, 0, 0, 0);
-                    vi->SetImageCollection(oProgrammFkt ? oProgrammFkt->imagecollectionrechts() : nullptr);
+                    vi->SetImageCollection(ProgrammFkt().imagecollectionrechts());
                     vi->SetImageName(name);
                 }
             }
@@ -526,7 +526,7 @@ TControl* TAufbauPass::BauePanel() {
             g->SetListItemAktivFarbe(p_.farbnr, false);
             g->SetParentColor(false);
             g->SetColor(Stil(0x02FBFBF9, u"Button", u"Hintergrund"));
-            g->Font().SetColor(oGrafik ? oGrafik->GetColorSchwarzWeiss_gc(g->Color(), 0) : 0);
+            g->Font().SetColor(Grafik().GetColorSchwarzWeiss_gc(g->Color(), 0));
             if (!e.Zusatz.empty() && e.Zusatz[0] == u'1') g->Font().SetStyle(fsBold);
             auto* text = new TqkPaintBtnPanel(g);
             text->SetParent(g);
@@ -660,7 +660,7 @@ TControl* TAufbauPass::BaueText() {
                                                    : (Farbschema() == eFarbschemaKontrastKV5 || Kontrast7())
                                                          ? TColor(0x02FA7B3E)
                                                          : TColor(0x02D56A00));
-                        if (oLayout) oLayout->SetFontSemibold(l->Font());
+                        LayoutObjekt().SetFontSemibold(l->Font());
                     } else if (Kontrast7()) {
                         l->SetStyleName(u"Windows");
                         l->Font().SetColor(Stil(0x02D56A00, u"Menu", u"Highlight"));
@@ -748,7 +748,7 @@ TControl* TAufbauPass::BaueText() {
             s->SetHeight(1);
             TWinControl* z = ziel[b][E];
             TColor hg = z ? z->Color() : TColor(clWhite);
-            TColor c = oGrafik && oGrafik->GetColorSchwarzWeiss_gc(hg, 0) == clWhite ? TColor(clWhite) : TColor(0x00808080);
+            TColor c = Grafik().GetColorSchwarzWeiss_gc(hg, 0) == clWhite ? TColor(clWhite) : TColor(0x00808080);
             s->Brush().SetColor(c);
             s->Pen().SetColor(c);
             s->SetAlignWithMargins(true);
@@ -817,7 +817,7 @@ TControl* TAufbauPass::BaueLabelZeile(TControl* ctrl) {
         } else {
             auto* vi = new TVirtualImage(z);
             vi->SetParent(z);
-            vi->SetImageCollection(oProgrammFkt ? oProgrammFkt->imagecollectionrechts() : nullptr);
+            vi->SetImageCollection(ProgrammFkt().imagecollectionrechts());
             vi->SetCenter(true);
             vi->SetProportional(true);
             vi->SetWidth(S(W(40)));
@@ -846,7 +846,7 @@ TControl* TAufbauPass::BaueLabelZeile(TControl* ctrl) {
         l->Font().SetStyle(fsBold);
     } else {
         if (oSetups) l->Font().SetName(oSetups->GetFontName());
-        if (oLayout) oLayout->CheckStyleKontrast(l->Font(), false);
+        LayoutObjekt().CheckStyleKontrast(l->Font(), false);
     }
     bool edit = dynamic_cast<TEdit*>(ctrl) && (e.Feldtyp == eRechtsCtrlLabelEdit || e.Feldtyp == eRechtsCtrlLabelDatum);
     if (edit) {
@@ -858,7 +858,7 @@ TControl* TAufbauPass::BaueLabelZeile(TControl* ctrl) {
         z->AddSpalte(u"a20", F());
         auto* vi = new TVirtualImage(bereich);
         vi->SetParent(z);
-        vi->SetImageCollection(oProgrammFkt ? oProgrammFkt->imagecollectionrechts() : nullptr);
+        vi->SetImageCollection(ProgrammFkt().imagecollectionrechts());
         vi->SetProportional(true);
         vi->SetCenter(true);
         vi->SetImageName(u"Rechts\\rechtsinfo_dgrau");
@@ -955,10 +955,10 @@ TControl* TAufbauPass::BaueLabelZeile(TControl* ctrl) {
                 sb->Font().SetStyle(fsBold);
                 sb->Font().SetColor(Stil(0, u"Panel", u"Text"));
                 sb->SetCaption(String(1, char16_t(hoch ? 0xE010 : 0xE011)));
-            } else if (oLayout) {
+            } else {
                 String bild = String(hoch ? u"Pfeile\\pfeil_nav_oben" : u"Pfeile\\pfeil_nav_unten") +
                               (Nacht() ? u"_weiss" : u"_dgrau");
-                oLayout->SetBtnImagesUndName(sb, bild, 8, u"", u"", u"", u"", false);
+                LayoutObjekt().SetBtnImagesUndName(sb, bild, 8, u"", u"", u"", u"", false);
             }
         };
         knopf(true);
@@ -1046,7 +1046,7 @@ TControl* TAufbauPass::BaueWert() {
                     l->SetWordWrap(true);
                     l->SetFocusControl(c);
                     if (oSetups) l->Font().SetName(oSetups->GetFontName());
-                    if (oLayout) oLayout->CheckStyleKontrast(l->Font(), false);
+                    LayoutObjekt().CheckStyleKontrast(l->Font(), false);
                     l->Font().SetSize(p_.SkaliereFont(1.0, c));
                     l->SetTag(i + 1);
                 }

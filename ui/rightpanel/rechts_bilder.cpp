@@ -33,13 +33,13 @@ void AddZuStackPanel(TRechtsCtrlBasis*, TStackPanel* panel, TControl* control);
 
 namespace {
 
-bool UseThemes() { return oLayout && oLayout->UseThemes(); }
-TColor Stil(TColor c, const char16_t* e, const char16_t* t) { return oLayout ? oLayout->ColorSwitch_gc(c, e, t) : c; }
+bool UseThemes() { return LayoutObjekt().UseThemes(); }
+TColor Stil(TColor c, const char16_t* e, const char16_t* t) { return LayoutObjekt().ColorSwitch_gc(c, e, t); }
 bool Dunkel() { return Farbschema() >= eFarbschemaNachtKV5 && Farbschema() <= eFarbschemaKontrastKV7; }
 bool Nacht() { return Farbschema() == eFarbschemaNachtKV5 || Farbschema() == eFarbschemaNachtKV7; }
 bool Hat(const String& s, const char16_t* t) { return s.find(t) != String::npos; }
-TColor Prozent(TColor c, float p) { return oGrafik ? oGrafik->GetColorProzent_gc(c, p) : c; }
-TColor SchwarzWeiss(TColor c) { return oGrafik ? oGrafik->GetColorSchwarzWeiss_gc(c, 0) : TColor(0); }
+TColor Prozent(TColor c, float p) { return Grafik().GetColorProzent_gc(c, p); }
+TColor SchwarzWeiss(TColor c) { return Grafik().GetColorSchwarzWeiss_gc(c, 0); }
 void Klassisch(TControl* c) {
     if (!UseThemes()) c->SetStyleName(u"KV7 Color Menue");
 }
@@ -49,7 +49,7 @@ void OhneRahmen(TPanel* p) {
     p->SetBorderStyle(bsNone);
     p->SetShowCaption(false);
 }
-TImageCollection* Sammlung() { return oProgrammFkt ? oProgrammFkt->imagecollectionrechts() : nullptr; }
+TImageCollection* Sammlung() { return ProgrammFkt().imagecollectionrechts(); }
 
 // Pane colours of the window-split picture by pane number (0: the panel's own colour).
 TColor PaneFarbe(Integer tag) {
@@ -288,7 +288,7 @@ TPanel* TAufbauPass::BaueFensterteil(TWinControl* innen, Integer tag) {
         p->SetColor(Nacht() ? Prozent(c, -50) : c);
     }
     p->SetParentFont(false);
-    p->Font().SetColor(oGrafik ? oGrafik->GetColorSchwarzWeiss_gc(p->Color(), 0) : TColor(0));
+    p->Font().SetColor(Grafik().GetColorSchwarzWeiss_gc(p->Color(), 0));
     if (tag == -11 || tag == -21) return p;
     auto* zu = new TqkBitBtn(p);
     zu->SetParent(p);
@@ -298,7 +298,7 @@ TPanel* TAufbauPass::BaueFensterteil(TWinControl* innen, Integer tag) {
     zu->SetHeight(zu->Width());
     zu->OnClick = e.OnClick;
     zu->SetTag(i + 1);
-    if (oLayout) oLayout->AnpassungEinButtonKv5(zu, false, F());
+    LayoutObjekt().AnpassungEinButtonKv5(zu, false, F());
     auto* l = new TLabel(p);
     l->SetParent(p);
     l->SetStyleElements(0);
@@ -380,10 +380,9 @@ TControl* TAufbauPass::BaueSuchZeile(TqkSuchPanel* suche) {
     k->SetTop((suche->Height() - k->Height()) / 2);
     k->SetAnchors(akLeft);  // the cell keeps it centred on the box
     k->OnClick = [pp = &p_](TObject* s) { pp->LetzteEinstellungenOnClick(s); };
-    if (oLayout)
-        oLayout->SetBtnImagesUndName(k, Nacht() ? u"Rechts\\Rechts_letzteEinstellungen_weiss"
-                                                : u"Rechts\\Rechts_letzteEinstellungen_dgrau",
-                                     20, u"", u"", u"", u"", false);
+    LayoutObjekt().SetBtnImagesUndName(k, Nacht() ? u"Rechts\\Rechts_letzteEinstellungen_weiss"
+                                            : u"Rechts\\Rechts_letzteEinstellungen_dgrau",
+                                 20, u"", u"", u"", u"", false);
     k->SetHint(Uebersetze(u"Letzte Einstellungen zeigen"));
     k->SetShowHint(true);
     return z;

@@ -197,18 +197,18 @@ void TRechtsCtrlBasis::BtnZeigeStruktur(TObject*) {
 namespace {
 
 void PopupSchrift(TCanvas& c, TqkForm* f) {
-    if (oSetups && oSetups->KV7Fkt(eKV7FktAllg) && f && c.Font().PixelsPerInch() != f->PixelsPerInch() && oLayout)
-        oLayout->changefontdpi(f, c.Font(), 0, 0);
+    if (oSetups && oSetups->KV7Fkt(eKV7FktAllg) && f && c.Font().PixelsPerInch() != f->PixelsPerInch())
+        LayoutObjekt().changefontdpi(f, c.Font(), 0, 0);
     if (oSetups) c.Font().SetName(oSetups->GetFontName());
-    if (oLayout) oLayout->CheckStyleKontrast(c.Font(), false);
+    LayoutObjekt().CheckStyleKontrast(c.Font(), false);
     if (f) c.Font().SetSize(f->RemFontX(1.2, &c));
 }
 
 Integer W(TqkForm* f, Integer v) { return f ? f->Wert2ScreenX(v, eFontFaktorWidth) : v; }
 Integer H(TqkForm* f, Integer v) { return f ? f->Wert2ScreenX(v, eFontFaktorHeight) : v; }
 bool Nacht() { return Farbschema() == eFarbschemaNachtKV5 || Farbschema() == eFarbschemaNachtKV7; }
-TColor Prozent(TColor c, float p) { return oGrafik ? oGrafik->GetColorProzent_gc(c, p) : c; }
-TColor Stil(TColor c, const char16_t* e, const char16_t* t) { return oLayout ? oLayout->ColorSwitch_gc(c, e, t) : c; }
+TColor Prozent(TColor c, float p) { return Grafik().GetColorProzent_gc(c, p); }
+TColor Stil(TColor c, const char16_t* e, const char16_t* t) { return LayoutObjekt().ColorSwitch_gc(c, e, t); }
 
 }  // namespace
 
@@ -226,9 +226,8 @@ void TRechtsCtrlBasis::PopupDrawItem(TObject* Sender, TCanvas& acanvas, const TR
                                      TqkForm* f) {
     auto* item = dynamic_cast<TMenuItem*>(Sender);
     if (!item) return;
-    if (oSetups && oSetups->KV7Fkt(eKV7FktAllg) && f && acanvas.Font().PixelsPerInch() != f->PixelsPerInch() &&
-        oLayout)
-        oLayout->changefontdpi(f, acanvas.Font(), 0, 0);
+    if (oSetups && oSetups->KV7Fkt(eKV7FktAllg) && f && acanvas.Font().PixelsPerInch() != f->PixelsPerInch())
+        LayoutObjekt().changefontdpi(f, acanvas.Font(), 0, 0);
     const enumFarbschema s = Farbschema();
     TColor a = QkFarbNrFarbe(farbnr, eFarbNrBereichHell);
     TColor m = QkFarbNrFarbe(farbnr, eFarbNrBereichMittel);
@@ -258,7 +257,7 @@ void TRechtsCtrlBasis::PopupDrawItem(TObject* Sender, TCanvas& acanvas, const TR
         else
             acanvas.Brush().SetColor(Stil(Prozent(a, 60), u"Menu", u"ItemHighlight"));
     }
-    acanvas.Font().SetColor(oGrafik ? oGrafik->GetColorSchwarzWeiss_gc(acanvas.Brush().Color(), 0) : 0);
+    acanvas.Font().SetColor(Grafik().GetColorSchwarzWeiss_gc(acanvas.Brush().Color(), 0));
     if (!item->Enabled()) {
         acanvas.Font().SetColor(Stil(0x02808080, u"Menu", u"ItemDisabledText"));
         acanvas.Brush().SetColor(n);
@@ -275,9 +274,8 @@ void TRechtsCtrlBasis::PopupDrawItem(TObject* Sender, TCanvas& acanvas, const TR
     }
     TRect t{arect.Left + W(f, 2) + W(f, 30), arect.Top + H(f, 1), arect.Right - W(f, 1), arect.Bottom - H(f, 1)};
     if (separator) {
-        if (oGrafik)
-            oGrafik->Line_gc(acanvas, t.Left - W(f, 30) + W(f, 10), t.Top + W(f, 3), t.Right, t.Top + W(f, 3),
-                             Nacht() ? TColor(0x02808080) : TColor(0x02C0C0C0));
+        Grafik().Line_gc(acanvas, t.Left - W(f, 30) + W(f, 10), t.Top + W(f, 3), t.Right, t.Top + W(f, 3),
+                         Nacht() ? TColor(0x02808080) : TColor(0x02C0C0C0));
         return;
     }
     PopupSchrift(acanvas, f);

@@ -20,8 +20,8 @@ using namespace kv::detail::rechts;
 
 namespace {
 
-bool UseThemes() { return oLayout && oLayout->UseThemes(); }
-TColor Stil(TColor c, const char16_t* e, const char16_t* t) { return oLayout ? oLayout->ColorSwitch_gc(c, e, t) : c; }
+bool UseThemes() { return LayoutObjekt().UseThemes(); }
+TColor Stil(TColor c, const char16_t* e, const char16_t* t) { return LayoutObjekt().ColorSwitch_gc(c, e, t); }
 bool Nacht() { return Farbschema() == eFarbschemaNachtKV5 || Farbschema() == eFarbschemaNachtKV7; }
 
 // A list of the double list or a reorderable list: a right (chosen) list has a drop handler.
@@ -97,7 +97,7 @@ TControl* TAufbauPass::BaueDoppelListe(TListBox* rechts) {
         } ende{z};
         auto schrift = [&](TFont& f) {
             if (oSetups) f.SetName(oSetups->GetFontName());
-            if (oLayout) oLayout->CheckStyleKontrast(f, false);
+            LayoutObjekt().CheckStyleKontrast(f, false);
             f.SetSize(p_.SkaliereFont(1.0, z));
         };
         const TDragOverEvent ueber = [pp = &p_](TObject* s, TObject* q, Integer x, Integer y, TDragState st, bool& a) {
@@ -152,7 +152,7 @@ TControl* TAufbauPass::BaueDoppelListe(TListBox* rechts) {
             l->OnEnter = [pp = &p_](TObject* s) { pp->LinkeListeOnEnter(s); };
             l->OnExit = [pp = &p_](TObject* s) { pp->LinkeListeOnExit(s); };
             l->OnDrawItem = [](TWinControl* c, Integer k, const TRect& r, TOwnerDrawState st) {
-                if (oLayout) oLayout->GruppenFeldOnDrawItem(c, k, r, st);
+                LayoutObjekt().GruppenFeldOnDrawItem(c, k, r, st);
             };
             letzteLinks = l;
         }
@@ -198,8 +198,8 @@ TControl* TAufbauPass::BaueDoppelListe(TListBox* rechts) {
                 sb->Font().SetStyle(fsBold);
                 sb->Font().SetColor(Stil(0, u"Panel", u"Text"));
                 sb->SetCaption(String(1, zeichen));
-            } else if (oLayout) {
-                oLayout->SetBtnImagesUndName(sb, String(bild) + (Nacht() ? u"_weiss" : u"_dgrau"), 8, u"", u"", u"", u"",
+            } else {
+                LayoutObjekt().SetBtnImagesUndName(sb, String(bild) + (Nacht() ? u"_weiss" : u"_dgrau"), 8, u"", u"", u"", u"",
                                              false);
                 sb->SetMargin(p_.Wert2Screen(sb, 4, 1));
             }
@@ -235,7 +235,7 @@ TControl* TAufbauPass::BaueDoppelListe(TListBox* rechts) {
         rechts->SetItemHeight(letzteLinks ? letzteLinks->ItemHeight() : H(22));
         if (!kategorien)
             rechts->OnDrawItem = [](TWinControl* c, Integer k, const TRect& r, TOwnerDrawState st) {
-                if (oLayout) oLayout->GruppenFeldOnDrawItem2(c, k, r, st);
+                LayoutObjekt().GruppenFeldOnDrawItem2(c, k, r, st);
             };
     }
     z->SetVisible(true);

@@ -240,7 +240,7 @@ void TRechtsCtrlBasis::ZeichneControlListItem(Integer Art, TObject*, Integer AIn
             zweite->SetVisible(true);
         }
     }
-    const bool weiss = oGrafik && oGrafik->GetColorSchwarzWeiss_gc(liste->ItemColor(), 0) == TColor(clWhite);
+    const bool weiss = Grafik().GetColorSchwarzWeiss_gc(liste->ItemColor(), 0) == TColor(clWhite);
     for (Integer k = 0; k < halter->ControlCount(); ++k) {
         auto* v = dynamic_cast<TVirtualImage*>(halter->Controls(k));
         if (!v) continue;

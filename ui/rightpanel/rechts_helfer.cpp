@@ -32,9 +32,9 @@ using namespace kv::detail::rechts;
 
 namespace {
 
-TColor Stil(TColor c, const char16_t* e, const char16_t* t) { return oLayout ? oLayout->ColorSwitch_gc(c, e, t) : c; }
-TColor Kontrasttext(TColor c) { return oGrafik ? oGrafik->GetColorSchwarzWeiss_gc(c, 0) : 0; }
-bool UseThemes() { return oLayout && oLayout->UseThemes(); }
+TColor Stil(TColor c, const char16_t* e, const char16_t* t) { return LayoutObjekt().ColorSwitch_gc(c, e, t); }
+TColor Kontrasttext(TColor c) { return Grafik().GetColorSchwarzWeiss_gc(c, 0); }
+bool UseThemes() { return LayoutObjekt().UseThemes(); }
 constexpr TColor kNavy = 0x02551500;
 
 }  // namespace
@@ -331,9 +331,8 @@ void TRechtsCtrlBasis::AnpassungNachFarbwechsel() {
         for (int i = 1; i <= 4; ++i) {
             if (!btnBalken[i]) continue;
             btnBalken[i]->SetStyleName(UseThemes() ? String() : String(u"KV7 Color Menue"));
-            if (oLayout)
-                oLayout->SetBtnImagesUndName(btnBalken[i], String(kBilder[i]) + (weiss ? u"_weiss" : u"_dgrau"),
-                                             i == 4 ? 20 : 30, u"", u"", u"", u"", false);
+            LayoutObjekt().SetBtnImagesUndName(btnBalken[i], String(kBilder[i]) + (weiss ? u"_weiss" : u"_dgrau"),
+                                         i == 4 ? 20 : 30, u"", u"", u"", u"", false);
         }
     }
     for (TqkToggleSwitch* ts : {tcExpertenmodus, tcMinMax})
@@ -368,7 +367,7 @@ void TRechtsCtrlBasis::EuleLinkClick(TObject* Sender) {
 
 void TRechtsCtrlBasis::Reopen(bool Neuaufbau) {
     static const String kText = u"TRechtsCtrlBasis.CheckboxExpertenClick";
-    bool haupt = oProgrammFkt && ownerform && oProgrammFkt->GetHauptSkalForm() == ownerform;
+    bool haupt = ownerform && ProgrammFkt().GetHauptSkalForm() == ownerform;
     bool gesperrtHier = haupt && ScreenSS().LockHauptWin(kText);
     struct Ende {
         bool lock;

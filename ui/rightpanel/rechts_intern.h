@@ -12,7 +12,7 @@
 
 namespace kv::detail::rechts {
 
-inline enumFarbschema Farbschema() { return oLayout ? oLayout->Farbschema() : eFarbschemaNo; }
+inline enumFarbschema Farbschema() { return LayoutObjekt().Farbschema(); }
 inline Byte MinMax() { return oSetups ? oSetups->getWeitere()->Rechts_MinMax : 0; }
 inline void Spur(const String& s, Integer art = 0) {
     if (oProgrammFkt) oProgrammFkt->SQLMonitor(s, art);

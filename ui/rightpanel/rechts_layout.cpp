@@ -212,7 +212,7 @@ void TLayoutLauf::Lauf() {
     if (seite) seite->SetVisible(warSichtbar);
     ende.seite = nullptr;
     if (p_.Form_PanelRechtsEinstellungenUntenTrennlinie) p_.Form_PanelRechtsEinstellungenUntenTrennlinie->SetTop(0);
-    if (oLayout && p_.Form_SplitViewRechtsInner) oLayout->KorrekturSpeedButtons(p_.Form_SplitViewRechtsInner);
+    if (p_.Form_SplitViewRechtsInner) LayoutObjekt().KorrekturSpeedButtons(p_.Form_SplitViewRechtsInner);
 }
 
 // --- first pass: heights
@@ -222,7 +222,7 @@ void TLayoutLauf::Durchgang1Bereich(TWinControl* bereich, Integer s) {
     Zeilenhoehe = H(10);
     if (TLabel* zh = p_.dummyLabelZH) {
         if (oSetups) zh->Font().SetName(oSetups->GetFontName());
-        if (oLayout) oLayout->CheckStyleKontrast(zh->Font(), false);
+        LayoutObjekt().CheckStyleKontrast(zh->Font(), false);
         zh->Font().SetSize(p_.SkaliereFont(1.0, zh));
         NeuMessen(zh);
         Zeilenhoehe = zh->Height();

@@ -630,7 +630,7 @@ void TLogeingamControlRechtsCtrl::BaueFensterelemente(TRechtsCtrlBasis& r) {
     TLEEinstellungenCtrlRec& LE = RechtsRec.LE;
     const TNotifyEvent ev = Anpassen();
     const bool E = r.Expertenmodus();
-    const bool themes = oLayout && oLayout->UseThemes();
+    const bool themes = LayoutObjekt().UseThemes();
     r.AddStdGruppe(T(u"<b>Weitere:</b> Farben, Optionenleiste, Schalter etc"), T(u"Fensterelemente"), false, kKein,
                    u"", eRechtsCtrlFeldtypNone, nullptr, kKein);
     IDRec.ID_Gruppe_Weitere = r.GetLastID();

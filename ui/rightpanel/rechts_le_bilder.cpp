@@ -24,7 +24,7 @@ String T(const char16_t* s) { return Uebersetze(s); }
 Integer Rund(double v) { return Integer(std::nearbyint(v)); }
 
 TColor Switch(TColor c, const char16_t* element, const char16_t* teil) {
-    return oLayout ? oLayout->ColorSwitch_gc(c, element, teil) : c;
+    return LayoutObjekt().ColorSwitch_gc(c, element, teil);
 }
 TColor Prozent(TColor c, float p) { return kv::detail::GrafikHelfer().GetColorProzent_gc(c, p); }
 TColor SchwarzWeiss(TColor c) { return kv::detail::GrafikHelfer().GetColorSchwarzWeiss_gc(c, 0); }
@@ -263,7 +263,7 @@ void TLogeingamControlRechtsCtrl::MaleFarben(TObject* Sender) {
     if (!f) return;
     const TLERechtsRec& R = RechtsRec;
     const TLEEinstellungenCtrlRec& LE = R.LE;
-    const bool themes = oLayout && oLayout->UseThemes();
+    const bool themes = LayoutObjekt().UseThemes();
     Integer H = RechtsOwner->Height() / 6;
     Integer W = 0;
     if (auto* img = dynamic_cast<TImage*>(Sender))
@@ -352,7 +352,7 @@ void TLogeingamControlRechtsCtrl::FensteraufteilungClick(TObject* Sender) {
     if (!popupFensteraufteilung) {
         popupFensteraufteilung = new TPopupMenu(RechtsOwner);
         popupFensteraufteilung->SetAutoHotkeys(maManual);
-        popupFensteraufteilung->SetOwnerDraw(!(oLayout && oLayout->UseThemes()));
+        popupFensteraufteilung->SetOwnerDraw(!(LayoutObjekt().UseThemes()));
         static const enumLEFenster reihe[] = {efStat, efCluster, efKarte, efSat, efRunde, efWeitere, efQuickCheck,
                                               efWebBrowserHaupt1};
         for (enumLEFenster m : reihe) {

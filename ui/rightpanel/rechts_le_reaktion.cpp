@@ -350,8 +350,8 @@ void TLogeingamControlRechtsCtrl::Reagiere(TRechtsCtrlBasis& r, void* vp, TObjec
                                          true)) {
                 if (R.GrundLayout_i >= 0 && R.GrundLayout_i <= 2)
                     f->menLayoutumschaltung(enumLELayoutMode(R.GrundLayout_i));
-            } else if (oProgrammFkt) {
-                oProgrammFkt->HauptwinPostMessage(kWMReopenRechts, 0, 0);
+            } else {
+                ProgrammFkt().HauptwinPostMessage(kWMReopenRechts, 0, 0);
             }
         }
     }
@@ -637,22 +637,22 @@ void TLogeingamControlRechtsCtrl::FavoritenStandardClick(TObject*) {
 }
 
 void TLogeingamControlRechtsCtrl::AutoQSLEinstellenClick(TObject*) {
-    if (oProgrammFkt) oProgrammFkt->ShowProgrammeinstellungen(eProgEinstStartAutoQSL);
+    ProgrammFkt().ShowProgrammeinstellungen(eProgEinstStartAutoQSL);
 }
 
 void TLogeingamControlRechtsCtrl::ZusatzfelderClick(TObject*) {
     SpeichereRechts(false);
-    if (oProgrammFkt) oProgrammFkt->ShowProgrammeinstellungen(eProgEinstStartZusatzfelder);
+    ProgrammFkt().ShowProgrammeinstellungen(eProgEinstStartZusatzfelder);
 }
 
 void TLogeingamControlRechtsCtrl::QSLBezeichnungenClick(TObject*) {
     SpeichereRechts(true);
-    if (oProgrammFkt) oProgrammFkt->ShowProgrammeinstellungen(eProgEinstStartQSLrs);
+    ProgrammFkt().ShowProgrammeinstellungen(eProgEinstStartQSLrs);
 }
 
 void TLogeingamControlRechtsCtrl::ModiClick(TObject*) {
     SpeichereRechts(true);
-    if (oProgrammFkt) oProgrammFkt->ShowProgrammeinstellungen(eProgEinstStartModi);
+    ProgrammFkt().ShowProgrammeinstellungen(eProgEinstStartModi);
 }
 
 void TLogeingamControlRechtsCtrl::LogVorgabeSpeichernClick(TObject*) {
@@ -661,11 +661,11 @@ void TLogeingamControlRechtsCtrl::LogVorgabeSpeichernClick(TObject*) {
 }
 
 void TLogeingamControlRechtsCtrl::VorgabewerteOeffnenClick(TObject*) {
-    if (oProgrammFkt) oProgrammFkt->MeldunganAlle(kWMLEVorgabewerte, 0, 0, String());
+    ProgrammFkt().MeldunganAlle(kWMLEVorgabewerte, 0, 0, String());
 }
 
 void TLogeingamControlRechtsCtrl::EingabefelderOeffnenClick(TObject*) {
-    if (oProgrammFkt) oProgrammFkt->MeldunganAlle(kWMLEEingabefelder, 0, 0, String());
+    ProgrammFkt().MeldunganAlle(kWMLEEingabefelder, 0, 0, String());
 }
 
 void TLogeingamControlRechtsCtrl::CATEinAus(bool) {

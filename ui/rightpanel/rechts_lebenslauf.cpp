@@ -30,7 +30,7 @@ namespace {
 
 bool Feature() { return oSetups && oSetups->KV7Fkt(eKV7FktRechts); }
 String JaNein(bool b) { return b ? u"ja" : u"nein"; }
-bool UseThemes() { return oLayout && oLayout->UseThemes(); }
+bool UseThemes() { return LayoutObjekt().UseThemes(); }
 
 TPanel* Plain(TComponent* owner, TWinControl* parent, TAlign align, bool parentColor = true) {
     auto* p = new TPanel(owner);
@@ -194,7 +194,7 @@ bool TRechtsCtrlBasis::IsOpen() {
     if (!Form_SplitViewRechts) return false;
     if (Form_SplitViewRechts->Opened()) return true;
     if (ExternForm && ExternForm->Showing()) return true;
-    return oProgrammFkt && Form_SplitViewRechtsInner && oProgrammFkt->SichtbarInHauptwin(Form_SplitViewRechtsInner);
+    return Form_SplitViewRechtsInner && ProgrammFkt().SichtbarInHauptwin(Form_SplitViewRechtsInner);
 }
 
 void TRechtsCtrlBasis::BtnRechtsEinAusClick(TObject*) {
@@ -244,11 +244,11 @@ void TRechtsCtrlBasis::Schliessen(bool mitspeichern) {
 void TRechtsCtrlBasis::hide() {
     Spur(u"RechtsCtrl.hide in");
     if (!Form_SplitViewRechts) return;
-    if (oProgrammFkt && Form_SplitViewRechtsInner && oProgrammFkt->SichtbarInHauptwin(Form_SplitViewRechtsInner)) {
+    if (Form_SplitViewRechtsInner && ProgrammFkt().SichtbarInHauptwin(Form_SplitViewRechtsInner)) {
         Form_SplitViewRechtsInner->SetParent(Form_SplitViewRechts);
         Form_SplitViewRechtsInner->SetAlign(alLeft);
         if (auto* w = dynamic_cast<TWinControl*>(AktControlInHauptwin))
-            oProgrammFkt->SetSichtbarInHauptwin(w, true, true);
+            ProgrammFkt().SetSichtbarInHauptwin(w, true, true);
     }
     if (Form_SplitViewRechtsInner) Form_SplitViewRechtsInner->SetVisible(false);
     Form_SplitViewRechts->SetUseAnimation(false);
@@ -268,19 +268,17 @@ void TRechtsCtrlBasis::ResizePanelRechtsEinAus(Integer newwidth) {
         if (!s) return;
         TRect bar;
         Integer barH = 0;
-        if (oProgrammFkt) {
-            oProgrammFkt->GetHauptmenueBounds(bar);
-            barH = bar.Height();
-            if (barH == 0) {
-                TRect titel;
-                oProgrammFkt->GetHauptTitleBarBounds(titel);
-                barH = titel.Height() > 0 ? titel.Height() - 12 : 0;
-            }
+        ProgrammFkt().GetHauptmenueBounds(bar);
+        barH = bar.Height();
+        if (barH == 0) {
+            TRect titel;
+            ProgrammFkt().GetHauptTitleBarBounds(titel);
+            barH = titel.Height() > 0 ? titel.Height() - 12 : 0;
         }
         Integer w = s->Width(), h = s->Height();
         if (barH > 0) {
             TqkForm* skal = ownerform->GetSkalForm();
-            auto* haupt = oProgrammFkt ? dynamic_cast<TqkForm*>(oProgrammFkt->GetHauptSkalForm()) : nullptr;
+            auto* haupt = dynamic_cast<TqkForm*>(ProgrammFkt().GetHauptSkalForm());
             Integer ppiHaupt = haupt ? haupt->PixelsPerInch() : ownerform->PixelsPerInch();
             h = static_cast<Integer>(
                 std::nearbyint(double(barH) * (skal ? skal->PixelsPerInch() : 96) / std::max<Integer>(ppiHaupt, 1)));
@@ -373,7 +371,7 @@ void TRechtsCtrlBasis::Show(bool mitaufbau, bool zeichnen) {
     if (!Feature() || !ownerform) return;
     Spur(u"RechtsCtrl.Show in (mitaufbau:" + JaNein(mitaufbau) + u"/zeichnen:" + JaNein(zeichnen) + u")");
     static const String kLock = u"RechtsCtrl.Show (ownerform)";
-    bool istHaupt = oProgrammFkt && oProgrammFkt->GetHauptSkalForm() == ownerform;
+    bool istHaupt = ProgrammFkt().GetHauptSkalForm() == ownerform;
     bool gesperrtHier = false;
     auto sperre = [&] {
         gesperrtHier = istHaupt ? ScreenSS().LockHauptWin(kLock) : ScreenSS().LockForm(ownerform->Handle(), kLock);
@@ -395,7 +393,7 @@ void TRechtsCtrlBasis::Show(bool mitaufbau, bool zeichnen) {
     if (!Form_SplitViewRechts) {
         sperre();
         TSplitView* sv = nullptr;
-        if (istHaupt && oProgrammFkt) sv = oProgrammFkt->GetHauptSplitviewRechts();
+        if (istHaupt) sv = ProgrammFkt().GetHauptSplitviewRechts();
         if (!sv && RechtsDienste().FormIstLE && RechtsDienste().FormIstLE(f) && RechtsDienste().GetSplitviewRechts)
             sv = RechtsDienste().GetSplitviewRechts(f);
         if (!sv) {
@@ -542,7 +540,7 @@ void TRechtsCtrlBasis::Show(bool mitaufbau, bool zeichnen) {
     Aktualisierengesperrt = false;
     if (!gesperrtHier) sperre();
     TWinControl* inner = Form_SplitViewRechtsInner;
-    if (oProgrammFkt && oProgrammFkt->SichtbarInHauptwin(inner)) {
+    if (ProgrammFkt().SichtbarInHauptwin(inner)) {
         inner->SetParent(Form_SplitViewRechts);
         inner->SetAlign(alLeft);
     }

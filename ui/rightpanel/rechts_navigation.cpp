@@ -152,7 +152,7 @@ void TRechtsCtrlBasis::KapitelSchalterOnClick(TObject* Sender) {
             if (kb->Parent()) kb->SetWidth(kb->Parent()->Width());
             kb->SetListItemAktivFarbe(farbnr, false);
             kb->Margins().SetLeft(0);
-            TColor fc = oGrafik ? oGrafik->GetColorSchwarzWeiss_gc(kb->Color(), 0) : kb->Font().Color();
+            TColor fc = Grafik().GetColorSchwarzWeiss_gc(kb->Color(), 0);
             kb->Font().SetColor(fc);
             labelsFaerben(clWhite, fc);
         }
@@ -195,7 +195,7 @@ void TRechtsCtrlBasis::KapitelSchalterOnClick(TObject* Sender) {
     K->Margins().SetLeft(ownerform ? ownerform->Wert2ScreenX(5, eFontFaktorWidth) : 5);
     B->SetAlignWithMargins(true);
     B->Margins().SetLeft(ownerform ? ownerform->Wert2ScreenX(10, eFontFaktorWidth) : 10);
-    TColor hell = oLayout ? oLayout->ColorSwitch_gc(0, u"Menu", u"ItemHighlightText") : TColor(0);
+    TColor hell = LayoutObjekt().ColorSwitch_gc(0, u"Menu", u"ItemHighlightText");
     B->Font().SetColor(hell);
     labelsFaerben(clBlack, hell);
     TWinControl* eigen = K->Parent() ? K->Parent()->Parent() : nullptr;

@@ -37,9 +37,9 @@ namespace {
 bool Feature() { return oSetups && oSetups->KV7Fkt(eKV7FktRechts); }
 String JaNein(bool b) { return b ? u"ja" : u"nein"; }
 Integer R(double v) { return static_cast<Integer>(std::nearbyint(v)); }
-bool UseThemes() { return oLayout && oLayout->UseThemes(); }
-TColor SchwarzWeiss(TColor c) { return oGrafik ? oGrafik->GetColorSchwarzWeiss_gc(c, 0) : (c == 0 ? clWhite : 0); }
-TColor Stil(TColor c, const char16_t* e, const char16_t* t) { return oLayout ? oLayout->ColorSwitch_gc(c, e, t) : c; }
+bool UseThemes() { return LayoutObjekt().UseThemes(); }
+TColor SchwarzWeiss(TColor c) { return Grafik().GetColorSchwarzWeiss_gc(c, 0); }
+TColor Stil(TColor c, const char16_t* e, const char16_t* t) { return LayoutObjekt().ColorSwitch_gc(c, e, t); }
 
 void Raender(TControl* c, Integer l, Integer t, Integer r, Integer b) {
     c->SetAlignWithMargins(true);
@@ -124,7 +124,7 @@ void TRechtsCtrlBasis::ChangeFontsize(TWinControl* control, double faktor) {
     auto schrift = [&](TControl* c) {
         if (c->ParentFont()) return;
         c->Font().SetSize(R(c->Font().Size() * faktor));
-        if (oLayout) oLayout->CheckStyleKontrast(c->Font(), false);
+        LayoutObjekt().CheckStyleKontrast(c->Font(), false);
     };
     for (Integer i = 0; i < control->ControlCount(); ++i) {
         TControl* c = control->Controls(i);
@@ -134,7 +134,7 @@ void TRechtsCtrlBasis::ChangeFontsize(TWinControl* control, double faktor) {
         if (auto* g = dynamic_cast<TCategoryPanelGroup*>(c)) {
             schrift(c);
             g->HeaderFont().SetSize(R(g->HeaderFont().Size() * faktor));
-            if (oLayout) oLayout->CheckStyleKontrast(g->HeaderFont(), false);
+            LayoutObjekt().CheckStyleKontrast(g->HeaderFont(), false);
             g->SetHeaderHeight(R(g->HeaderHeight() * faktor));
         }
         if (auto* ts = dynamic_cast<TqkToggleSwitch*>(c)) SkaliereToggleSwitch(ts);
@@ -168,7 +168,7 @@ void TRechtsCtrlBasis::AnpassungBalkenButtons(TObject*) {
         if (i == 1) b->Margins().SetTop(ownerform->Wert2ScreenX(20, eFontFaktorHeight));
         if (i == 4) b->Margins().SetBottom(ownerform->Wert2ScreenX(30, eFontFaktorHeight));
         String bild = String(kBilder[i]) + (weiss ? u"_weiss" : u"_dgrau");
-        if (oLayout) oLayout->SetBtnImagesUndName(b, bild, i == 4 ? 20 : 30, u"", u"", u"", u"", false);
+        LayoutObjekt().SetBtnImagesUndName(b, bild, i == 4 ? 20 : 30, u"", u"", u"", u"", false);
     }
 }
 
@@ -242,8 +242,7 @@ void TRechtsCtrlBasis::BaueStreifen() {
         Form_ImgRechtsEinAusImgVirt->SetAlign(alClient);
         Form_ImgRechtsEinAusImgVirt->SetCenter(true);
         Form_ImgRechtsEinAusImgVirt->SetAlignWithMargins(true);
-        Form_ImgRechtsEinAusImgVirt->SetImageCollection(oProgrammFkt ? oProgrammFkt->imagecollectionrechts()
-                                                                     : nullptr);
+        Form_ImgRechtsEinAusImgVirt->SetImageCollection(ProgrammFkt().imagecollectionrechts());
         Form_ImgRechtsEinAusImgVirt->SetImageName(u"Rechts\\option3strich5_weiss");
         Form_ImgRechtsEinAusImgVirt->OnClick = klick;
         Form_ImgRechtsEinAusImgVirt->OnMouseEnter = [this](TObject* o) { ImgRechtsEinAusOnMouseEnter(o); };
@@ -494,8 +493,7 @@ void TRechtsCtrlBasis::AnpassungFarbeZusatz(TObject* Sender) {
         z->SetParentColor(false);
         z->SetStyleElements(0);
         bool schnell = oSetups && oSetups->getLayout()->Schnellstartleiste != 0;
-        z->SetColor(schnell && oGrafik ? oGrafik->GetColorProzent_gc(Stil(clBtnFace, u"Panel", u"Hintergrund"), 50)
-                                       : c);
+        z->SetColor(schnell && Grafik().GetColorProzent_gc(Stil(clBtnFace, u"Panel", u"Hintergrund"), 50));
         z->Font().SetColor(SchwarzWeiss(z->Color()));
         if (auto* k = dynamic_cast<TButton*>(czusatz)) k->Font().SetColor(z->Font().Color());
         z->Repaint();

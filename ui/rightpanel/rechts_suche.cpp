@@ -826,8 +826,7 @@ void TRechtsCtrlBasis::SucheLexikonUndEule() {
     VisibleElementByID(ID_Karte_Eule, eule && d.karte, false);
     VisibleElementByID(ID_Stattabelle_Eule, eule && d.log, false);
     auto ja = [](bool b) { return String(b ? u"ja" : u"nein"); };
-    if (oProgrammFkt)
-        oProgrammFkt->SendeSuchabfrage(997, text, u"LogDa:" + ja(d.log) + u" KarteDa:" + ja(d.karte) + u" BildDa:" + ja(d.bild));
+    ProgrammFkt().SendeSuchabfrage(997, text, u"LogDa:" + ja(d.log) + u" KarteDa:" + ja(d.karte) + u" BildDa:" + ja(d.bild));
 }
 
 // --- opening a hit
@@ -868,7 +867,7 @@ void TRechtsCtrlBasis::LexikonThemaOnClick(TObject* Sender) {
     Integer index = -1, liste = 0;
     ListeVon(Sender, index, liste);
     std::vector<String> themen = KommaListe(sLexikon);
-    if (index >= 0 && index < Integer(themen.size()) && oProgrammFkt) oProgrammFkt->ZeigeGlossan(themen[size_t(index)]);
+    if (index >= 0 && index < Integer(themen.size())) ProgrammFkt().ZeigeGlossan(themen[size_t(index)]);
 }
 
 void TRechtsCtrlBasis::ListeVon(TObject* Sender, Integer& index, Integer& liste) {
@@ -964,7 +963,7 @@ void TRechtsCtrlBasis::OeffneSuchergebnis(Integer Index, Integer Liste) {
         return;
     }
     datei.Merke(abfrage, u"::e::", TSucheDatei::ZeileEinstellung(abfrage, r.grkcaption));
-    if (oProgrammFkt) oProgrammFkt->SendeSuchabfrage(998, SuchText(), r.grkcaption);
+    ProgrammFkt().SendeSuchabfrage(998, SuchText(), r.grkcaption);
     if (k >= 0) {
         const bool hier = !panelrechtslocked && Form_SplitViewRechtsInner &&
                           (panelrechtslocked = ScreenSS().Lockwindow(Form_SplitViewRechtsInner,
@@ -989,9 +988,8 @@ void TRechtsCtrlBasis::TimerSuchergebnisAlleTimer(TObject*) {
     if (TimerSuchergebnis_alle) TimerSuchergebnis_alle->SetEnabled(false);
     const TZuletztBesuchtRec r = TimerSuchergebnis_alleRec;
     const bool funktion = r.grknr < 0;
-    if (oProgrammFkt)
-        oProgrammFkt->SendeSuchabfrage(funktion ? 1000 : 999, SuchText(),
-                                       r.modulcaption + u": " + (funktion ? r.fktcaption : r.grkcaption));
+    ProgrammFkt().SendeSuchabfrage(funktion ? 1000 : 999, SuchText(),
+                                   r.modulcaption + u": " + (funktion ? r.fktcaption : r.grkcaption));
     if (RechtsSucheDienste().OeffneModul)
         RechtsSucheDienste().OeffneModul(r.modulnr, funktion ? r.fktnr : -1, funktion ? r.fktcaption : r.grkcaption);
 }

@@ -361,7 +361,7 @@ void TRechtsCtrlBasis::DatenInForm(void* varpointer) {
                 im->Invalidate();
             } else if (auto* vi = dynamic_cast<TVirtualImage*>(c); vi && IstTyp(e, {30})) {
                 vi->SetImageName(e.Caption);
-                vi->SetImageCollection(oProgrammFkt ? oProgrammFkt->imagecollectionrechts() : nullptr);
+                vi->SetImageCollection(ProgrammFkt().imagecollectionrechts());
             } else if (auto* su = dynamic_cast<TqkSuchPanel*>(c); su && IstTyp(e, {34})) {
                 String v;
                 if (LiesText(e.vartype, e.varpointer, v)) su->SetEingabe(v);
@@ -407,7 +407,7 @@ void TRechtsCtrlBasis::ZeigeSchrift(TqkPaintPanel* pa, const String& v) {
     if (name.empty() && oSetups) name = oSetups->GetFontName();
     pa->Font().SetName(name);
     pa->SetCaption(name.size() > 10 ? name.substr(0, 10) + u"..." : name);
-    if (oLayout) oLayout->CheckStyleKontrast(pa->Font(), false);
+    LayoutObjekt().CheckStyleKontrast(pa->Font(), false);
     Integer groesse = st.StrToInt_(st.FindeWertCSV(2, v, true));
     if (groesse > 0 && ownerform) pa->Font().SetSize(ownerform->Wert2ScreenX(groesse, eFontFaktorFont));
     String stil = st.FindeWertCSV(3, v, true);

@@ -69,8 +69,8 @@ public:
 // and optionally filled. An anti-aliased ellipse without height or width is drawn as its line.
 void ZeichneEllipse32(TBitmap32& bmp, const TRect& r, bool antialiased, bool filled, TColor32 outline, TColor32 fill);
 
-// The one helper; created by the widget library's start (UiModulStart), freed at its end. The
-// widgets, lists and the right-hand panel's painting test it for null where a unit test draws
-// without the widget module.
+// The one helper; created by the widget library's start (UiModulStart), freed at its end. Only the
+// widgets themselves test it for null, where a unit test draws without the widget module; above
+// them it is reached through Grafik().
 extern ToGrafik* oGrafik;
 ToGrafik& Grafik();

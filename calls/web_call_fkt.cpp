@@ -7,10 +7,12 @@
 #include "core/settings/setups.h"
 #include "foundation/lifetime.h"
 #include "foundation/string_toolkit.h"
+#include "platform/rtl/mainthread.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/task_pool.h"
 #include "platform/rtl/textconv.h"
 #include "platform/sys/paths.h"
+#include "platform/vcl/forms.h"
 #include "tables/prefix/prefix_object.h"
 
 #include <fstream>
@@ -450,7 +452,16 @@ Byte TWebCallFkt::Callbookautoalt_parseAlle(const String& acall, const String& d
     aresult = false;
     const String call = NullStatt(acall);
     if (call.empty()) return 0;
-    std::lock_guard<std::mutex> einer(walk_);
+    // One walk at a time; the UI thread keeps its messages flowing while the entry's thread walks.
+    std::unique_lock<std::mutex> einer(walk_, std::defer_lock);
+    if (IsMainThread()) {
+        while (!einer.try_lock()) {
+            if (Application) Application->ProcessMessages();
+            CheckSynchronize(20);
+        }
+    } else {
+        einer.lock();
+    }
     walkStopp_ = false;
     Prot(u"WebCallF_Palt " + call + u" in");
     Byte ergebnis = 0;

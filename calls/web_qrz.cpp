@@ -309,7 +309,7 @@ Byte TdbwebQRZcom::ParseQRZCOM(const String& prefix, const String& acall, bool d
         THTTPClient& c = NetClient ? *NetClient : *HTTPClient_;
         WebSpur(u"TdbwebQRZcom.ParseQRZCOM in (" + OhnePasswort(prefix + acall) + u")", 1);
         DeleteFile(datei);
-        const THttpAntwort r = c.Get(prefix + acall, 0);
+        const THttpAntwort r = c.Get(prefix + acall, 5000);
         WebSpur(u"TdbwebQRZcom.ParseQRZCOM out", 2);
         if (!r.Ok) {
             ssProt(u"WebQRZ_P out (" + LastResult[27] + u")");

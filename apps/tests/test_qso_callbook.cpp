@@ -120,4 +120,24 @@ TEST_F(QSOCallbook, LeavingTheCallFieldFillsNameAndQTHFromTheQRZPageAndF10Stores
     EXPECT_EQ(U8(q.LbGet(20)), "Berlin");
 }
 
+// The older automatic mode: the entry's call-book thread walks the order synchronously; the page
+// comes from the entry's address without log-in, and the thread's result reaches the fields on the
+// UI thread.
+TEST_F(QSOCallbook, TheCallBookThreadOfTheOlderModeFillsTheEntryFromThePage) {
+    std::string voll = kVoll;
+    for (size_t p = voll.find("DL1AB"); p != std::string::npos; p = voll.find("DL1AB")) voll.replace(p, 5, "DL2AB");
+    server.Setze("/db/DL2AB", kvtest::HttpServer::Antwort{200, voll, "", 0});
+    oSetups->getExtern()->Callbook.alteversion = true;
+    TLogEingabeAM& le = OeffneEingabe();
+    auto& f = le.Felder;
+    kv::test::TippeText(f.ecall, u"DL2AB");
+    kv::test::DrueckeTaste(f.ecall, VK_DOWN);
+    ASSERT_TRUE(WarteBis([&] { return !f.ename->Text().empty(); })) << server.Anfragen().size();
+    EXPECT_EQ(U8(f.ename->Text()), "Hans Peter");
+    EXPECT_EQ(U8(f.eqth->Text()), "Berlin");
+    ASSERT_FALSE(server.Anfragen().empty());
+    EXPECT_EQ(server.Anfragen()[0].rfind("GET /db/DL2AB ", 0), 0u);
+    oSetups->getExtern()->Callbook.alteversion = false;
+}
+
 }  // namespace

@@ -14,6 +14,8 @@
 #include "tables/projects/project_list.h"
 #include "tables/qso/qso_tabelle.h"
 #include "ui/menus/callbook_rolle.h"
+#include "entry/window/le_callbook_rolle.h"
+#include "entry/window/le_webdienste_hooks.h"
 
 #include <gtest/gtest.h>
 
@@ -203,6 +205,49 @@ TEST(CallCloud, OnlyQRZAndListOffersWriteTheirTraceAndNothingAfterTheStop) {
     a.StopAktionen();
     EXPECT_FALSE(biete(u"qrz.com:"));
     EXPECT_TRUE(a.CallCloud_warteschlangeauto.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The look-up browsers' hand-over: the account of the last call-book entry that has one, the call
+// with "0" for "Ø", and a QRZ page sequence ends at once with its report (the browser engine that
+// would run its steps is not part of the program).
+TEST(BrowserUebergabe, TheAccountIsFilledAndAQRZSequenceEndsWithItsReport) {
+    ToSetupExternCallBook& cb = Setups().getExtern()->Callbook;
+    cb.EinCB[2].User = u"erster";
+    cb.EinCB[2].PW = u"pw2";
+    cb.EinCB[7].User = u"letzter";
+    cb.EinCB[7].PW = u"pw7";
+    enumWebbrowclick zustand = WBC_QRZ_LOGIN2;
+    int qrz = 0, liste = 0;
+    TLEWebBrowRec t;
+    t.webbrowclick = &zustand;
+    t.call = u"DL1ØAB";
+    t.FertigProcQRZ = [&] { ++qrz; };
+    t.FertigProcBNetzA = [&] { ++liste; };
+    LECallbook().CheckBrowclick(t);
+    EXPECT_EQ(t.qrzcom_user, String(u"letzter"));
+    EXPECT_EQ(t.qrzcom_pw, String(u"pw7"));
+    EXPECT_EQ(t.call, String(u"DL10AB"));
+    EXPECT_EQ(zustand, WBC_NONE);
+    EXPECT_EQ(qrz, 1);
+    EXPECT_EQ(liste, 0);
+    // Nothing runs for a browser without a sequence; a given account stays.
+    t.qrzcom_user = u"eigen";
+    LECallbook().CheckBrowclick(t);
+    EXPECT_EQ(t.qrzcom_user, String(u"eigen"));
+    EXPECT_EQ(qrz, 1);
+    // The timer step: nothing once the window is closing.
+    bool zu = true;
+    t.closeverlangt = &zu;
+    LECallbook().BrowOnTimer(t);
+    EXPECT_EQ(qrz, 1);
+    zu = false;
+    LECallbook().BrowOnTimer(t);
+    EXPECT_EQ(qrz, 2);
+    for (size_t i : {2u, 7u}) cb.EinCB[i] = ToSetupExternEinCallBook{};
 }
 
 }  // namespace

@@ -161,10 +161,12 @@ bool TCallsLECallbook::PruefeWebDaten(String& abweichungen, const String& call, 
 
 // ---- the standard dialogs' and the main window's call book --------------------------------------
 
-void TCallsCallbook::ErmittleEMailAdresse(const String& call, TWinControl*, TEMailAdresseFertig) {
+void TCallsCallbook::ErmittleEMailAdresse(const String& call, TWinControl*, TEMailAdresseFertig fertig) {
     // The address is read from the call's page in the embedded browser, which is not part of the
-    // program yet: the call is kept for the hand-over, nothing is looked up.
+    // program yet: the call is kept for the hand-over, and the caller hears at once that no page
+    // was read (no sender, nothing found).
     if (!call.empty()) g_emailCall = Strings().EntferneStrichNull(call);
+    if (fertig) fertig(nullptr, false, String());
 }
 
 void TCallsCallbook::EMailAdresseInCallCloud(const String& call, const String& adresse) {

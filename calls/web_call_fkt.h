@@ -76,7 +76,6 @@ public:
     TdbwebBNetzA& BNetzA();
     TdbwebQRZcom& QRZ();
     TdbwebRIDovuVI& CallHG();
-    bool HatClients() const { return dbwebqrzcom != nullptr; }
 
     // A source's entry address names the national list or the QRZ site (the configured hosts, the
     // design's words as defaults).

@@ -1,7 +1,9 @@
 #include "calls/calls_modules.h"
 
+#include "calls/call_cloud.h"
 #include "calls/callbook_anbieter.h"
 #include "calls/callbook_leser.h"
+#include "calls/web_call_fkt.h"
 #include "calls/web_callhg.h"
 #include "foundation/lifetime.h"
 
@@ -20,6 +22,12 @@ TModulListe CallsModule() {
         NurUIThread("calls.web Start");
         oCallbookss = new Tcallbookss();
         oWebCallHGPruefung = new TdbwebRIDovuVI();
+        oAllExternFkt = new TAllExternFkt();
+        oWebCallFkt = new TWebCallFkt();
+        // The national-list and QRZ clients' synchronous look-ups merge into the look-up's result.
+        WebCallUebertrageInLastResultAll = [](TCallDataStrings& r) {
+            if (oWebCallFkt) oWebCallFkt->UebertrageInLastResultAll(r);
+        };
         g_leCallbook = new TCallsLECallbook();
         g_callbook = new TCallsCallbook();
         LaufenderModulLauf()->Registriere(LECallbookRolle(), static_cast<ILECallbook&>(*g_leCallbook));
@@ -33,11 +41,20 @@ TModulListe CallsModule() {
         g_callbook = nullptr;
         delete g_leCallbook;
         g_leCallbook = nullptr;
+        WebCallUebertrageInLastResultAll = nullptr;
+        if (oWebCallFkt) oWebCallFkt->StopAbfrage();
+        delete oWebCallFkt;  // its call-book task ends before the reader goes
+        oWebCallFkt = nullptr;
+        if (oAllExternFkt) oAllExternFkt->StopAktionen();
+        delete oAllExternFkt;
+        oAllExternFkt = nullptr;
         delete oWebCallHGPruefung;
         oWebCallHGPruefung = nullptr;
         delete oCallbookss;
         oCallbookss = nullptr;
     };
-    m.Lebt = [] { return oWebCallHGPruefung != nullptr || oCallbookss != nullptr; };
+    m.Lebt = [] {
+        return oWebCallHGPruefung != nullptr || oCallbookss != nullptr || oWebCallFkt != nullptr || oAllExternFkt != nullptr;
+    };
     return {std::move(m)};
 }

@@ -208,7 +208,10 @@ void TLogEingabeAM::lemailadresse_Click(TObject*) {
     }
     std::weak_ptr<bool> lebt = lebtEMail_;
     Callbook().ErmittleEMailAdresse(call, lemailadresse_->Parent(), [this, lebt](TObject* seite, bool ok, const String& adresse) {
-        if (!lebt.expired() && !zerstoert_) EMailAdresseErmittelt(seite, ok, adresse);
+        if (lebt.expired() || zerstoert_) return;
+        // No page and no address: the call book could not read one (its browser is missing).
+        if (!seite && !ok) return ZeigeModulFehlt(u"EMail-Adresse");
+        EMailAdresseErmittelt(seite, ok, adresse);
     });
 }
 

@@ -253,6 +253,28 @@ TEST_F(LogEingabeTest, TheEMailLabelLooksTheCallUpAndShowsTheAddressFound) {
     x.Programme.NutzeTessaro = tessaro;
 }
 
+// A call book that could read no page (no sender, nothing found) leaves the label and says that
+// the function is missing.
+TEST_F(LogEingabeTest, TheEMailLabelSaysTheFunctionIsMissingWhenNoPageWasRead) {
+    TCallbookEinsatz callbook;
+    callbook.Suche = [](const String&, TWinControl*, TEMailAdresseFertig f) { f(nullptr, false, String()); };
+    std::vector<std::string> hinweise;
+    const TMessageDialogHooks alt = MessageDialogHooks();
+    TMessageDialogHooks h = alt;
+    h.Hinweis = [&](const String&, const String&, const String& text, bool, bool) {
+        hinweise.push_back(StringToUtf8(text));
+        return false;
+    };
+    SetMessageDialogHooks(h);
+    Oeffne();
+    w->Felder.ecall->SetText(u"DL1ABC");
+    w->lemailadresse_->OnClick(w->lemailadresse_);
+    SetMessageDialogHooks(alt);
+    ASSERT_EQ(hinweise.size(), 1u);
+    EXPECT_NE(hinweise[0].find("E-mail address"), std::string::npos) << hinweise[0];
+    EXPECT_TRUE(w->lemailadresse_->Visible());
+}
+
 // The options bar's own-locator button opens the log defaults at their values page.
 TEST_F(LogEingabeTest, TheOwnLocatorButtonOpensTheLogDefaults) {
     struct Extern : TLENullExtern {

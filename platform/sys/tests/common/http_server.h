@@ -1,7 +1,8 @@
 // A small HTTP server on 127.0.0.1 for tests: each path answers with a status, its reason phrase
 // (none, as HTTP/2 sends it, with OhneGrund), extra header lines and a body; every request is kept
 // (head and body). A path is matched without its query unless the full path is set. One connection
-// at a time, closed after the answer. A page set as "POST /pfad" answers only that method.
+// at a time, closed after the answer. A page set as "POST /pfad" answers only that method; a page
+// set with SetzeMitKeks answers only a request that sends that cookie.
 #pragma once
 
 #include <arpa/inet.h>
@@ -57,6 +58,11 @@ public:
         std::lock_guard<std::mutex> g(m_);
         seiten_[pfad] = std::move(a);
     }
+    // The answer of `pfad` (without query) to a request whose Cookie header holds `keks`.
+    void SetzeMitKeks(const std::string& pfad, const std::string& keks, Antwort a) {
+        std::lock_guard<std::mutex> g(m_);
+        keksSeiten_[pfad] = {keks, std::move(a)};
+    }
     std::string Basis() const { return "http://127.0.0.1:" + std::to_string(port_); }
     std::vector<std::string> Anfragen() const {
         std::lock_guard<std::mutex> g(m_);
@@ -101,7 +107,13 @@ private:
                 std::lock_guard<std::mutex> g(m_);
                 anfragen_.push_back(kopf);
                 const std::string methode = kopf.substr(0, a == std::string::npos ? 0 : a);
-                if (auto m = seiten_.find(methode + " " + pfad.substr(0, pfad.find('?'))); m != seiten_.end())
+                const size_t keks = kopf.find("\r\nCookie: ");
+                const std::string keksZeile =
+                    keks == std::string::npos ? std::string() : kopf.substr(keks + 10, kopf.find("\r\n", keks + 2) - keks - 10);
+                if (auto k = keksSeiten_.find(pfad.substr(0, pfad.find('?')));
+                    k != keksSeiten_.end() && !keksZeile.empty() && keksZeile.find(k->second.first) != std::string::npos)
+                    w = k->second.second;
+                else if (auto m = seiten_.find(methode + " " + pfad.substr(0, pfad.find('?'))); m != seiten_.end())
                     w = m->second;
                 else if (auto it = seiten_.find(pfad); it != seiten_.end())
                     w = it->second;
@@ -128,6 +140,7 @@ private:
     std::atomic<bool> ende_{false};
     mutable std::mutex m_;
     std::map<std::string, Antwort> seiten_;
+    std::map<std::string, std::pair<std::string, Antwort>> keksSeiten_;
     std::vector<std::string> anfragen_;
     std::thread lauf_;
 };

@@ -35,6 +35,10 @@ bool LiesOffset(const String& text, bool& gegeben, double& wert) {
         s = Trim(s.substr(1));
     }
     if (!oStrings || !Strings().IstZahl(s, false)) return false;
+    // One decimal mark at most: "1,5.3" would otherwise read the comma as a thousands mark.
+    Integer marken = 0;
+    for (Char c : s) marken += c == u',' || c == u'.';
+    if (marken > 1) return false;
     try {
         wert = Strings().StrToFloat(s);
     } catch (const Exception&) {

@@ -12,9 +12,11 @@
 #include "settings/seite_gps.h"
 #include "settings/seite_keyer.h"
 #include "settings/seite_rotor.h"
+#include "ui/layout/tests/common/bildschirmfoto.h"
 #include "ui/menus/tests/common/geraete_probe.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -165,11 +167,26 @@ protected:
         geraete.rotor = &rotor;
         geraete.keyer = &keyer;
         geraete.sound = &sound;
+        // The further CAT options dialog is answered here, every other window by the fixture.
+        auto* weiter = new TDialogResponder;
+        *weiter = SetDialogResponder([this, weiter](const TDialogRequest& r) {
+            if (r.Kind == dkForm)
+                if (auto* f = dynamic_cast<TCatEinstellungenWeitereForm*>(r.Form)) {
+                    TDialogAnswer a;
+                    a.Result = aufWeitere ? aufWeitere(*f) : Integer(mrCancel);
+                    return a;
+                }
+            return (*weiter)(r);
+        });
+        weiterResponder_.reset(weiter);
     }
     void TearDown() override {
+        SetDialogResponder(*weiterResponder_);
         ProtokollAktiv = false;
         EinstellungenTest::TearDown();
     }
+    std::function<Integer(TCatEinstellungenWeitereForm&)> aufWeitere;
+    std::unique_ptr<TDialogResponder> weiterResponder_;
     static ToSetupGeraete& G() { return *Setups().getGeraete(); }
     bool Hat(const std::string& eintrag) const {
         for (const std::string& s : prot)

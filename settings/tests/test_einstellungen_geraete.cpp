@@ -3,8 +3,11 @@
 // the devices when the dialog closes.
 #include "test_einstellungen_geraete_fixture.h"
 
+#include "common/pty_trx.h"
 #include "foundation/rollen.h"
 #include "ui/rightpanel/einstellungen_rechts_rolle.h"
+
+#include <chrono>
 
 namespace {
 
@@ -368,6 +371,55 @@ TEST_F(GeraeteCtrl, TheSidePanelsGetTheRealControllerWithoutADialogRecord) {
     cat.offen = true;  // open before: the panel's controller never loaded the record
     c->DiscCat(true, nullptr);
     EXPECT_TRUE(meldungen.empty());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace kvtest_einst;
+
+// The rig control over a pseudo-terminal with a scripted transceiver on the far end.
+class GeraeteCtrlPort : public GeraeteTest {
+protected:
+    kv::test::TPtyTransceiver trx;
+    std::unique_ptr<kv::test::TPtyCat> portCat;
+    void SetUp() override {
+        GeraeteTest::SetUp();
+        ASSERT_FALSE(trx.Pfad().empty());
+        portCat = std::make_unique<kv::test::TPtyCat>(trx.Pfad());
+        geraete.cat = portCat.get();
+    }
+};
+
+TEST_F(GeraeteCtrlPort, ReadCatOverThePortAndATransceiverThatStopsAnswering) {
+    G().CAT.CAT_Nr = 2;
+    TEinstellungenKVCtrlProgramm c(eProgEinstStartNone);
+    String text;
+    ASSERT_TRUE(c.ConCat(1, text));
+    EXPECT_EQ(G().CAT.CAT_Nr, 1);
+    String msg, zeit, qrg, mode, empfang;
+    ASSERT_TRUE(c.ReadCat(msg, zeit, qrg, mode, empfang));
+    EXPECT_EQ(U(qrg), "14.074");
+    EXPECT_EQ(U(mode), "USB");
+    EXPECT_EQ(U(empfang), "FA00014074000;MD2;");
+
+    // A transceiver that stops answering: the read ends after its wait and the last values stay.
+    trx.antwortet = false;
+    trx.frequenz = "00007074000";
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(c.ReadCat(msg, zeit, qrg, mode, empfang));
+    const auto dauer = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(dauer, std::chrono::seconds(1));
+    EXPECT_EQ(U(qrg), "14.074");
+    EXPECT_FALSE(portCat->bolCatRun());
+    // It answers again: the new frequency comes.
+    trx.antwortet = true;
+    EXPECT_TRUE(c.ReadCat(msg, zeit, qrg, mode, empfang));
+    EXPECT_EQ(U(qrg), "7.0740");
+    c.DiscCat(true, nullptr);
+    EXPECT_FALSE(portCat->isOpen());
+    EXPECT_EQ(G().CAT.CAT_Nr, 2);
 }
 
 }  // namespace

@@ -27,7 +27,6 @@ void FuelleListe(TComboBox* c, const TStringList& l) {
 TEinstellungenKVFormCAT::TEinstellungenKVFormCAT(TEinstellungenKVForm* AOwner)
     : TEinstellungenKVSeite(AOwner, u"TEinstellungenKVFormCAT") {
     TPanel* p = PanelInhalt;
-    Marke(this, p, u"CAT-Schnittstelle", 8, 8, 300, 20, true);
     pagescat = Neu<TPageControl>(this, p, u"pagescat");
     pagescat->SetBounds(4, 34, 600, 500);
     auto tab = [&](const char16_t* name, const char16_t* caption) {

@@ -8,7 +8,6 @@ using namespace kv::detail::geraeteseite;
 TEinstellungenKVFormGPS::TEinstellungenKVFormGPS(TEinstellungenKVForm* AOwner)
     : TEinstellungenKVSeite(AOwner, u"TEinstellungenKVFormGPS") {
     TPanel* p = PanelInhalt;
-    Marke(this, p, u"GPS-Schnittstelle", 8, 8, 300, 20, true);
     Marke(this, p, u"COM-Port", 16, 40, 100);
     cbxComportgps_ = Liste(this, p, u"cbxComportgps_", 130, 36, 80);
     PortListe(cbxComportgps_, true, 30);

@@ -11,7 +11,6 @@ using namespace kv::detail::geraeteseite;
 TEinstellungenKVFormRotor::TEinstellungenKVFormRotor(TEinstellungenKVForm* AOwner)
     : TEinstellungenKVSeite(AOwner, u"TEinstellungenKVFormRotor") {
     TPanel* p = PanelInhalt;
-    Marke(this, p, u"Rotor-Schnittstelle", 8, 8, 300, 20, true);
     Marke(this, p, u"COM-Port", 16, 40, 100);
     cbxComportrotor_ = Liste(this, p, u"cbxComportrotor_", 130, 36, 80);
     PortListe(cbxComportrotor_, true, 30);

@@ -4,6 +4,8 @@
 
 #include "ui/rightpanel/cat_rechts.h"
 #include "ui/rightpanel/gps_rechts.h"
+#include "ui/rightpanel/keyer_rechts.h"
+#include "ui/rightpanel/rotor_rechts.h"
 #include "ui/rightpanel/rechts_ctrl_basis.h"
 #include "ui/rightpanel/rechts_seitenpanel.h"
 
@@ -89,6 +91,40 @@ TEST_F(RechtsPanel, ClosingTheGpsPanelReopensTheReceiverAfterTheTestClosedIt) {
     EXPECT_EQ(prot.front().rfind("gps close", 0), 0u);
     EXPECT_EQ(prot.back(), "gps open");
     EXPECT_TRUE(gps.offen);
+    EXPECT_TRUE(meldungen.empty());
+}
+
+TEST_F(RechtsPanel, TheRotorAndKeyerPanelsConnectAndDisconnectThroughTheRealController) {
+    G().Rotor.EinRotor[2].RS232.Port = 3;
+    G().Rotor.EinRotor[2].Typ = u"Yaesu GS232B";
+    G().Rotor.Rotor_Nr = 1;
+    G().Keyer.Keyer_Winkey_RS232.Port = 4;
+    G().Keyer.Keyer_Typ = eKeyerWinKey;
+    Fenster();
+    {
+        TRotorControlRechtsCtrl p(f.get(), false);
+        Oeffne(p);
+        p.TestmodusEin(2);
+        p.TestVerbinden(2);
+        EXPECT_TRUE(Hat("rotor open 2"));  // the tested rotor is the active one
+        EXPECT_EQ(G().Rotor.Rotor_Nr, 2);
+        p.TestTrennen(2);
+        EXPECT_TRUE(Hat("rotor close"));
+        EXPECT_FALSE(rotor.offen);
+        f->panel = nullptr;
+        R().Schliessen(true);
+    }
+    {
+        TKeyerControlRechtsCtrl p(f.get(), false);
+        Oeffne(p);
+        p.TestmodusEin(3);
+        p.TestVerbinden(3);
+        EXPECT_TRUE(Hat("keyer open 2 0"));  // WinKeyer, scheme 0
+        EXPECT_TRUE(keyer.offen);
+        p.TestTrennen(3);
+        EXPECT_FALSE(keyer.offen);
+        f->panel = nullptr;
+    }
     EXPECT_TRUE(meldungen.empty());
 }
 

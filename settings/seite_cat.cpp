@@ -6,6 +6,7 @@
 #include "mainwin/window/program_messages.h"
 #include "platform/rtl/classes.h"
 #include "settings/seite_geraete_teile.h"
+#include "ui/widgets/kleine_controls.h"
 
 using namespace kv::detail::geraeteseite;
 
@@ -15,6 +16,14 @@ const char16_t* const kPrefix[5] = {u"", u"TRX 1 (", u"TRX 2 (", u"TRX 3 (", u"T
 
 String Nummer(const char16_t* vorne, Integer n, const char16_t* hinten) {
     return Uebersetze(String(vorne) + IntToStr(n) + hinten);
+}
+
+TZelkLinie* Linie(TComponent* o, TWinControl* p, TControl* links, TControl* rechts) {
+    auto* z = new TZelkLinie(o);
+    z->SetParent(p);
+    z->SetOwnerLeft(links);
+    z->SetOwnerRight(rechts);
+    return z;
 }
 
 void FuelleListe(TComboBox* c, const TStringList& l) {
@@ -167,7 +176,7 @@ void TEinstellungenKVFormCAT::BaueTrx(Integer n) {
     TWinControl* t = x.tab;
     const String z = IntToStr(n) + (n == 1 ? u"_" : u"");
     Marke(this, t, u"Geräte-Einstellungen", 8, 8, 300, 18, true);
-    Marke(this, t, u"TRX-Hersteller", 16, 34, 120);
+    TLabel* lManu = Marke(this, t, u"TRX-Hersteller", 16, 34, 120);
     x.manu = Liste(this, t, u"cbxTrxManufact" + z, 150, 30, 180);
     Eintraege(x.manu, {u"---", u"ICOM", u"KENWOOD", u"YAESU"});
     x.manu->OnChange = [this, n](TObject*) { ManuChange(n); };
@@ -183,7 +192,7 @@ void TEinstellungenKVFormCAT::BaueTrx(Integer n) {
     x.steuerung = Neu<TPanel>(this, t, n == 1 ? String(u"pcatsteuerung1_") : u"pCatSteuerung" + IntToStr(n));
     x.steuerung->SetCaption(String());
     x.steuerung->SetBevelOuter(bvNone);
-    x.steuerung->SetBounds(4, 84, 590, 380);
+    x.steuerung->SetBounds(4, 84, 690, 380);
     TWinControl* s = x.steuerung;
     x.lPort = Marke(this, s, u"COM-Port", 12, 6, 120);
     x.port = Liste(this, s, u"cbxComportcat" + z, 146, 2, 80);
@@ -201,6 +210,11 @@ void TEinstellungenKVFormCAT::BaueTrx(Integer n) {
     x.civ->SetText(u"58");
     x.civ->OnKeyPress = [](TObject*, Char& k) { CIVTaste(k); };
     x.weitere = Knopf(this, s, u"btncatweitere" + IntToStr(n), u"erweiterte Einstellungen", 380, 56, 200);
+    x.lnManu = Linie(this, t, lManu, x.manu);
+    x.lnTyp = Linie(this, t, x.lTyp, x.typsort);
+    x.lnPort = Linie(this, s, x.lPort, x.port);
+    x.lnBaud = Linie(this, s, x.lBaud, x.baud);
+    x.lnCiv = Linie(this, s, x.lCiv, x.civ);
     x.weitere->OnClick = [this, n](TObject*) {
         if (TEinstellungenKVCtrlProgramm* c = Ctrl()) c->CATWeitere(n);
     };
@@ -210,7 +224,7 @@ void TEinstellungenKVFormCAT::BaueTrx(Integer n) {
     zur->SetCaption(Uebersetze(u"nach Übernahme einer Meldung aus dem DXCluster in die QSO-Eingabe TRX auf "
                                u"ursprüngliche Frequenz zurücksetzen (wenn CAT aktiviert)"));
     zur->SetWordWrap(true);
-    zur->SetBounds(12, 138, 560, 40);
+    zur->SetBounds(12, 138, 676, 40);
     zur->SetChecked(true);
     x.zurueck = zur;
     x.nmode = Box(this, s, u"ecatnmode" + z, u"bei DXCluster-Übernahme Betriebsart nicht am TRX einstellen", 12,
@@ -227,7 +241,8 @@ void TEinstellungenKVFormCAT::ManuChange(Integer n) {
     l.Sort();
     FuelleListe(x.typsort, l);
     const bool da = x.manu->ItemIndex() > 0;
-    for (TControl* k : std::initializer_list<TControl*>{x.typsort, x.lTyp, x.port, x.lPort, x.baud, x.lBaud, x.steuerung})
+    for (TControl* k : std::initializer_list<TControl*>{x.typsort, x.lTyp, x.port, x.lPort, x.baud, x.lBaud, x.steuerung,
+                                                         x.lnTyp, x.lnPort, x.lnBaud})
         k->SetVisible(da);
     x.typunsort->SetItemIndex(x.typunsort->Items().Count() > 0 ? 0 : -1);
     TypChange(n, false);
@@ -279,6 +294,7 @@ void TEinstellungenKVFormCAT::TypChange(Integer n, bool sortiert) {
     const bool mitCiv = !civ.empty();
     x.civ->SetVisible(mitCiv);
     x.lCiv->SetVisible(mitCiv);
+    x.lnCiv->SetVisible(mitCiv);
 }
 
 void TEinstellungenKVFormCAT::Fuelle(const TEinstellungenKVCtrlRec& R) {

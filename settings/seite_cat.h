@@ -9,6 +9,8 @@
 
 #include <array>
 
+class TZelkLinie;
+
 class TEinstellungenKVFormCAT : public TEinstellungenKVSeite {
 public:
     explicit TEinstellungenKVFormCAT(TEinstellungenKVForm* AOwner);
@@ -25,6 +27,8 @@ public:
                   *nmode = nullptr;
         TButton* weitere = nullptr;
         TRadioButton *rcat = nullptr, *rtest = nullptr;
+        // The guide lines from the labels to maker, type, port, baud rate and address.
+        TZelkLinie *lnManu = nullptr, *lnTyp = nullptr, *lnPort = nullptr, *lnBaud = nullptr, *lnCiv = nullptr;
     };
 
     // Maker and type changes of transceiver n (1 to 4); `sortiert`: the change came from the

@@ -8,6 +8,7 @@
 #include "entry/window/modul_le.h"
 #include "foundation/dictionary.h"
 #include "foundation/message_boxes.h"
+#include "foundation/modul_fehlt.h"
 #include "foundation/ssobject.h"
 #include "platform/rtl/classes.h"
 #include "platform/rtl/datetime.h"
@@ -130,7 +131,12 @@ bool TEinstellungenKVCtrlProgramm::ConCat(Byte catnr, String& strx) {
         return false;
     }
     ICatSS* cat = StationsGeraete().Cat();
-    if (cat && cat->isOpen()) {
+    if (!cat) {
+        // The program has no rig control: the test says so instead of doing nothing.
+        ZeigeModulFehlt(u"CAT-Schnittstelle");
+        return false;
+    }
+    if (cat->isOpen()) {
         Hinweis(u"CAT-Schnittstelle", u"Trennen",
                 u"Die Verbindung zum TRX ist zur Zeit offen. Sie wird für den Test neu aufgebaut.");
         if (oKVModulLEFkt && oKVModulLEFkt->kvlogeingabeam) oKVModulLEFkt->kvlogeingabeam->btnCATanClick(nullptr);
@@ -144,7 +150,7 @@ bool TEinstellungenKVCtrlProgramm::ConCat(Byte catnr, String& strx) {
     g.CAT.CAT_Nr = catnr;
     Setups().setGeraete(g);
     String zustand;
-    if (!cat || !cat->open(zustand, {}, true)) {
+    if (!cat->open(zustand, {}, true)) {
         // A failed test must not leave the tested transceiver as the one in use.
         ToSetupGeraete z = Geraete();
         z.CAT.CAT_Nr = LowByte(altcatnr);
@@ -348,6 +354,8 @@ bool TEinstellungenKVCtrlProgramm::ConKeyer(enumKeyerTyp TestKeyer, const AnsiSt
     if (IKeyerSS* k = StationsGeraete().Keyer()) {
         ok = k->OpenArt(TestKeyer, 0, {});
         if (ok) k->Sende(text, true);
+    } else {
+        ZeigeModulFehlt(u"CW-Keyer-Schnittstelle");
     }
     Prot(u"btnConKeyer out");
     return ok;
@@ -367,6 +375,7 @@ void TEinstellungenKVCtrlProgramm::DiscKeyer(bool manuell) {
 
 void TEinstellungenKVCtrlProgramm::KeyerTexte(enumKeyerTyp keyertyp) {
     if (IKeyerSS* k = StationsGeraete().Keyer()) k->EingabeTexte(1, false, false, false, keyertyp, String());
+    else ZeigeModulFehlt(u"CW-Keyer-Texte");
 }
 
 void TEinstellungenKVCtrlProgramm::setKeyerNachCat(Integer nr, bool reset, Integer manu, const String& typ) {
@@ -401,7 +410,11 @@ bool TEinstellungenKVCtrlProgramm::ConGPS(String& text) {
         Prot(u"GPS-Abfrage läuft bereits");
         return false;
     }
-    if (!gps || !gps->open(nullptr, true)) return false;
+    if (!gps) {
+        ZeigeModulFehlt(u"GPS-Schnittstelle");
+        return false;
+    }
+    if (!gps->open(nullptr, true)) return false;
     Prot(u"btnCongps out");
     return true;
 }
@@ -481,7 +494,11 @@ bool TEinstellungenKVCtrlProgramm::ConRotor(Integer Nr, String& srichtung) {
     ToSetupGeraete g = Geraete();
     g.Rotor.Rotor_Nr = LowByte(Nr);
     Setups().setGeraete(g);
-    if (!rotor || !rotor->open(nullptr, true)) return false;
+    if (!rotor) {
+        ZeigeModulFehlt(u"Rotor-Schnittstelle");
+        return false;
+    }
+    if (!rotor->open(nullptr, true)) return false;
     Prot(u"ConRotor out");
     return true;
 }
@@ -516,10 +533,12 @@ void TEinstellungenKVCtrlProgramm::DiscRotor(bool manuell, TTimer* TimerRotor) {
 
 void TEinstellungenKVCtrlProgramm::RotorSendeRichtung(const AnsiString& s) {
     if (IRotorSS* rotor = StationsGeraete().Rotor()) rotor->SendeRichtung(AnsiToString(s));
+    else ZeigeModulFehlt(u"Rotor-Schnittstelle");
 }
 
 void TEinstellungenKVCtrlProgramm::StopRotor() {
     if (IRotorSS* rotor = StationsGeraete().Rotor()) rotor->StopRotor();
+    else ZeigeModulFehlt(u"Rotor-Schnittstelle");
 }
 
 // --- Take-overs and the dialog's load and save

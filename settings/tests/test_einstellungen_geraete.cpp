@@ -358,6 +358,35 @@ TEST_F(GeraeteCtrl, TheDialogsCloseReopensTheDevicesOpenAtItsStartAndClosesTheRe
     EXPECT_TRUE(cat.offen && keyer.offen);
 }
 
+TEST_F(GeraeteCtrl, WithoutTheDeviceObjectsTheTestsSayThatTheyAreNotPartOfTheProgramYet) {
+    geraete.cat = nullptr;
+    geraete.gps = nullptr;
+    geraete.rotor = nullptr;
+    geraete.keyer = nullptr;
+    G().CAT.CAT_Nr = 2;
+    TEinstellungenKVCtrlProgramm c(eProgEinstStartNone);
+    String text;
+    struct Fall {
+        const char* was;
+        std::function<void()> ruf;
+        const char16_t* funktion;
+    };
+    const Fall faelle[] = {
+        {"CAT", [&] { EXPECT_FALSE(c.ConCat(1, text)); }, u"CAT-Schnittstelle"},
+        {"GPS", [&] { EXPECT_FALSE(c.ConGPS(text)); }, u"GPS-Schnittstelle"},
+        {"rotor", [&] { EXPECT_FALSE(c.ConRotor(1, text)); }, u"Rotor-Schnittstelle"},
+        {"keyer", [&] { EXPECT_FALSE(c.ConKeyer(eKeyerSound, "X")); }, u"CW-Keyer-Schnittstelle"},
+        {"keyer texts", [&] { c.KeyerTexte(eKeyerSound); }, u"CW-Keyer-Texte"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        meldungen.clear();
+        f.ruf();
+        EXPECT_TRUE(MeldungMit(f.funktion));
+    }
+    EXPECT_EQ(G().CAT.CAT_Nr, 2);
+}
+
 TEST_F(GeraeteCtrl, TheSidePanelsGetTheRealControllerWithoutADialogRecord) {
     std::unique_ptr<IEinstellungenKVCtrl> c = RechtsEinstellungen().ErstelleEinstellungenKVCtrl();
     ASSERT_NE(c, nullptr);

@@ -34,7 +34,7 @@ bool LiesOffset(const String& text, bool& gegeben, double& wert) {
         negativ = true;
         s = Trim(s.substr(1));
     }
-    if (!oStrings || !Strings().IstZahl(s, false)) return false;
+    if (!Strings().IstZahl(s, false)) return false;
     // One decimal mark at most: "1,5.3" would otherwise read the comma as a thousands mark.
     Integer marken = 0;
     for (Char c : s) marken += c == u',' || c == u'.';
@@ -208,12 +208,12 @@ TCatEinstellungenWeitereForm::TCatEinstellungenWeitereForm(TComponent* AOwner, T
     btnabbruchkv4->OnClick = [this](TObject*) { SetModalResult(mrCancel); };
 
     // FormCreate.
-    if (oWinskal) SetScaled(oWinskal->Skal10(this, false));
+    SetScaled(Winskal().Skal10(this, false));
     if (oLayout) oLayout->FormLayout(this, true, true);
 }
 
 void TCatEinstellungenWeitereForm::DatenInForm(const TCatEinstellungenWeitereCtrlRec& R) {
-    auto zahl = [](double v) { return oStrings ? Strings().FloatToStr(v) : FloatToStr(v); };
+    auto zahl = [](double v) { return Strings().FloatToStr(v); };
     for (Integer j = 0; j < 3; ++j) {
         ecatoffsetvon[size_t(j)]->SetText(zahl(R.ecatoffsetvon_d[size_t(j)]));
         ecatoffsetbis[size_t(j)]->SetText(zahl(R.ecatoffsetbis_d[size_t(j)]));
@@ -264,8 +264,7 @@ void TCatEinstellungenWeitereForm::btnEndekv3Click() {
     TCatEinstellungenWeitereCtrlRec probe;
     String fehler;
     if (!DatenAusForm(probe, fehler)) {
-        if (oMessages)
-            Messages().qkHinweis(Uebersetze(u"CAT-Einstellungen"), Uebersetze(u"Offset"),
+        Messages().qkHinweis(Uebersetze(u"CAT-Einstellungen"), Uebersetze(u"Offset"),
                                  Uebersetze(u"Dieser Wert ist keine Zahl:") + u" " + fehler, false);
         return;
     }

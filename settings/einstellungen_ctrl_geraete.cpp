@@ -25,7 +25,7 @@ Byte LowByte(Integer v) { return static_cast<Byte>(v & 0xFF); }
 Byte NichtNegativ(Integer v) { return v < 0 ? Byte(0) : LowByte(v); }
 
 void Hinweis(const char16_t* caption, const char16_t* kopf, const char16_t* text) {
-    if (oMessages) Messages().qkHinweis(Uebersetze(caption), Uebersetze(kopf), Uebersetze(text), false);
+    Messages().qkHinweis(Uebersetze(caption), Uebersetze(kopf), Uebersetze(text), false);
 }
 
 void CatProt(ICatSS* cat, const String& s) {
@@ -139,7 +139,7 @@ bool TEinstellungenKVCtrlProgramm::ConCat(Byte catnr, String& strx) {
     if (cat->isOpen()) {
         Hinweis(u"CAT-Schnittstelle", u"Trennen",
                 u"Die Verbindung zum TRX ist zur Zeit offen. Sie wird für den Test neu aufgebaut.");
-        if (oKVModulLEFkt && oKVModulLEFkt->kvlogeingabeam) oKVModulLEFkt->kvlogeingabeam->btnCATanClick(nullptr);
+        if (TLogEingabeAM* le = KVModulLEFkt().kvlogeingabeam) le->btnCATanClick(nullptr);
         if (cat->isOpen()) cat->close(true, u"Einst ConCAT", true);
     }
     CatProt(cat, u"Einstell btnConcat in");

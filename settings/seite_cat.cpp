@@ -429,8 +429,7 @@ void TEinstellungenKVFormCAT::TimerCATTimer() {
 
 void TEinstellungenKVFormCAT::pagescatChanging(bool& AllowChange) {
     if (pagescat->ActivePage() != tabcattest || !btnDisccat->Enabled()) return;
-    if (oMessages)
-        Messages().qkHinweis(Uebersetze(u"CAT-Einstellungen"), Uebersetze(u"CAT testen"),
+    Messages().qkHinweis(Uebersetze(u"CAT-Einstellungen"), Uebersetze(u"CAT testen"),
                              Uebersetze(u"Vor Wechsel muß der Schalter \"Trennen\" betätigt werden."), false);
     AllowChange = false;
 }

@@ -570,8 +570,7 @@ void TEinstellungenKVFormKeyer::btnConKeyerClick() {
                 break;
             }
     if (!gewaehlt) {
-        if (oMessages)
-            Messages().qkHinweis(Uebersetze(u"CW-Keyer"), Uebersetze(u"Kein Keyer eingestellt."),
+        Messages().qkHinweis(Uebersetze(u"CW-Keyer"), Uebersetze(u"Kein Keyer eingestellt."),
                                  Uebersetze(u"Stellen Sie über die Reiter einen Keyer ein."), false);
         return;
     }
@@ -589,8 +588,7 @@ void TEinstellungenKVFormKeyer::btnDiscKeyerClick() {
 
 void TEinstellungenKVFormKeyer::pageskeyerChanging(bool& AllowChange) {
     if (pageskeyer->ActivePage() != tabKeyerTest || !btnDiscKeyer->Enabled()) return;
-    if (oMessages)
-        Messages().qkHinweis(Uebersetze(u"Keyer-Einstellungen"), Uebersetze(u"Keyer testen"),
+    Messages().qkHinweis(Uebersetze(u"Keyer-Einstellungen"), Uebersetze(u"Keyer testen"),
                              Uebersetze(u"Vor Wechsel muß der Schalter \"Trennen\" betätigt werden."), false);
     AllowChange = false;
 }

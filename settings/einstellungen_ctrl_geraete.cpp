@@ -374,7 +374,7 @@ void TEinstellungenKVCtrlProgramm::DiscKeyer(bool manuell) {
 }
 
 void TEinstellungenKVCtrlProgramm::KeyerTexte(enumKeyerTyp keyertyp) {
-    if (IKeyerSS* k = StationsGeraete().Keyer()) k->EingabeTexte(1, false, false, false, keyertyp, String());
+    if (IKeyerSS* k = StationsGeraete().Keyer()) k->EingabeTexte(0, false, false, false, keyertyp, String());
     else ZeigeModulFehlt(u"CW-Keyer-Texte");
 }
 

@@ -333,7 +333,7 @@ TEST_F(GeraeteCtrl, GpsRotorAndKeyerTests) {
     EXPECT_FALSE(c.ConKeyer(eKeyerPTT, "X"));
     EXPECT_FALSE(Hat("keyer sende X"));
     c.KeyerTexte(eKeyerCat);
-    EXPECT_TRUE(Hat("keyer texte 1 4"));
+    EXPECT_TRUE(Hat("keyer texte 0 4"));
 }
 
 TEST_F(GeraeteCtrl, TheDialogsCloseReopensTheDevicesOpenAtItsStartAndClosesTheRest) {

@@ -6,7 +6,6 @@
 #include "mainwin/window/program_messages.h"
 #include "platform/rtl/classes.h"
 #include "settings/seite_geraete_teile.h"
-#include "ui/widgets/kleine_controls.h"
 
 using namespace kv::detail::geraeteseite;
 
@@ -16,14 +15,6 @@ const char16_t* const kPrefix[5] = {u"", u"TRX 1 (", u"TRX 2 (", u"TRX 3 (", u"T
 
 String Nummer(const char16_t* vorne, Integer n, const char16_t* hinten) {
     return Uebersetze(String(vorne) + IntToStr(n) + hinten);
-}
-
-TZelkLinie* Linie(TComponent* o, TWinControl* p, TControl* links, TControl* rechts) {
-    auto* z = new TZelkLinie(o);
-    z->SetParent(p);
-    z->SetOwnerLeft(links);
-    z->SetOwnerRight(rechts);
-    return z;
 }
 
 void FuelleListe(TComboBox* c, const TStringList& l) {

@@ -8,6 +8,7 @@
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/stdctrls.h"
 #include "settings/einstellungen_form.h"
+#include "ui/widgets/kleine_controls.h"
 
 #include <initializer_list>
 
@@ -71,6 +72,15 @@ inline TButton* Knopf(TComponent* o, TWinControl* p, const String& name, const S
     b->SetCaption(Uebersetze(text));
     b->SetBounds(x, y, w, 28);
     return b;
+}
+
+// A guide line from a label to its field.
+inline TZelkLinie* Linie(TComponent* o, TWinControl* p, TControl* links, TControl* rechts) {
+    auto* z = new TZelkLinie(o);
+    z->SetParent(p);
+    z->SetOwnerLeft(links);
+    z->SetOwnerRight(rechts);
+    return z;
 }
 
 // Selects the entry whose text equals `text`; none equal: the selection stays.

@@ -161,8 +161,13 @@ TEinstellungenKVFormKeyer::TEinstellungenKVFormKeyer(TEinstellungenKVForm* AOwne
     edtIcomAdrkeyerCat->SetMaxLength(2);
     edtIcomAdrkeyerCat->SetCharCase(ecUpperCase);
     edtIcomAdrkeyerCat->SetText(u"58");
+    lnTypKeyerCat = Linie(this, o, lTypKeyerCat, cbxTrxTypsortkeyercat);
+    lnPortKeyerCat = Linie(this, o, lPortKeyerCat, cbxComportKeyercat);
+    lnBaudKeyerCat = Linie(this, o, lBaudKeyerCat, cbxComBaudkeyercat);
+    lnCivKeyerCat = Linie(this, o, lCivKeyerCat, edtIcomAdrkeyerCat);
     for (TControl* k : std::initializer_list<TControl*>{cbxTrxTypsortkeyercat, lTypKeyerCat, cbxComportKeyercat,
-                                                         lPortKeyerCat, cbxComBaudkeyercat, lBaudKeyerCat})
+                                                         lPortKeyerCat, cbxComBaudkeyercat, lBaudKeyerCat,
+                                                         lnTypKeyerCat, lnPortKeyerCat, lnBaudKeyerCat})
         k->SetVisible(false);
     Hilfe(this, c,
           Uebersetze(u"Der TRX selbst erzeugt die Telegrafiezeichen. Da der Zeichenpuffer begrenzt ist, werden längere "
@@ -350,7 +355,8 @@ void TEinstellungenKVFormKeyer::cbxTrxManufactKeyerCatChange() {
     const bool moeglich = CatMoeglich();
     for (TControl* k : std::initializer_list<TControl*>{cbxTrxTypsortkeyercat, lTypKeyerCat, cbxComportKeyercat,
                                                          lPortKeyerCat, cbxComBaudkeyercat, lBaudKeyerCat,
-                                                         check1SBkeyercat, checkVCCkeyercat})
+                                                         check1SBkeyercat, checkVCCkeyercat, lnTypKeyerCat,
+                                                         lnPortKeyerCat, lnBaudKeyerCat})
         k->SetVisible(moeglich);
     lkeyericomyaesu->SetVisible(!moeglich);
     if (moeglich) {
@@ -360,6 +366,7 @@ void TEinstellungenKVFormKeyer::cbxTrxManufactKeyerCatChange() {
         rKeyerTestCat->SetEnabled(false);
         edtIcomAdrkeyerCat->SetVisible(false);
         lCivKeyerCat->SetVisible(false);
+        lnCivKeyerCat->SetVisible(false);
     }
     pKeyerCatSteuerung->SetVisible(moeglich);
 }
@@ -413,6 +420,7 @@ void TEinstellungenKVFormKeyer::TypChange(bool sortiert) {
     const bool mitCiv = !civ.empty();
     edtIcomAdrkeyerCat->SetVisible(mitCiv);
     lCivKeyerCat->SetVisible(mitCiv);
+    lnCivKeyerCat->SetVisible(mitCiv);
 }
 
 void TEinstellungenKVFormKeyer::KeyerCatTRXClick(Integer nr) {

@@ -7,6 +7,8 @@
 #include "platform/vcl/spin_edit.h"
 #include "settings/einstellungen_form.h"
 
+class TZelkLinie;
+
 class TEinstellungenKVFormKeyer : public TEinstellungenKVSeite {
 public:
     explicit TEinstellungenKVFormKeyer(TEinstellungenKVForm* AOwner);
@@ -44,6 +46,7 @@ public:
     TLabel *lTypKeyerCat, *lPortKeyerCat, *lBaudKeyerCat, *lCivKeyerCat, *lkeyericomyaesu;
     TCheckBox *check1SBkeyercat, *checkVCCkeyercat;
     TEdit* edtIcomAdrkeyerCat;
+    TZelkLinie *lnTypKeyerCat, *lnPortKeyerCat, *lnBaudKeyerCat, *lnCivKeyerCat;
     TSpinEdit* eKeyer_CAT_Speed;
     // WinKeyer.
     TComboBox *cbxComportKeyerWinKey, *cbxComBaudKeyerWinKey;

@@ -193,6 +193,7 @@ void TEinstellungenKVCtrlProgramm::InitDatenRec(TEinstellungenKVCtrlRec& R) {
     R.eQSLManager_s = E.VQSLManager;
     R.cylom_b = E.VYLOM;
     R.StatGearbeitetPanel_gc = s.FarbeStatEmpfang_gc;
+    InitGeraeteRec(R);
     Spur(u"TEinstellungenKVCtrl.InitDatenRec out");
 }
 
@@ -287,6 +288,7 @@ void TEinstellungenKVCtrlProgramm::SpeichereDatenRec(const TEinstellungenKVCtrlR
     s.setExtern(X);
     s.setZusatzfelder(Z);
     s.FarbeStatEmpfang_gc = R.StatGearbeitetPanel_gc;
+    SpeichereGeraeteRec();
 
     SchreibeSetups(false, true);
     LeseSetups();
@@ -311,8 +313,6 @@ bool TEinstellungenKVCtrlProgramm::AutobackupPfadAuswaehlen(String& pfad) {
 void TEinstellungenKVCtrlProgramm::ClusterSetup() { ZeigeModulFehlt(u"DX-Cluster-Setup"); }
 
 void TEinstellungenKVCtrlProgramm::EinstellungKarteFarben() { ZeigeModulFehlt(u"Karten-Setup"); }
-
-void TEinstellungenKVCtrlProgramm::DeaktiviereSchnittstellen() {}
 
 void TEinstellungenKVCtrlProgramm::SetModalResult(enumProgEinstellungStart seite) {
     if (Form && seite == eProgEinstellungStart) Form->SetModalResult(mrOk);

@@ -4,15 +4,20 @@
 // the record stay full UTF-16: the dialog adds no loss of its own to what the store holds.
 //
 // The record holds the fields of the pages that are built; a page not built (or never shown)
-// writes nothing, so the groups keep their values. The device group and the external logs are
-// not touched by the save.
+// writes nothing, so the groups keep their values. The device group is stored only for the device
+// pages that were filled; the external logs are not touched by the save.
+//
+// The controller also serves the right-hand device panels (IEinstellungenKVCtrl): made without a
+// window, it loads and stores their device records and runs their connection tests.
 #pragma once
 
 #include "core/facade/controllers.h"
 #include "platform/gfx/graphics.h"
 #include "platform/rtl/types.h"
+#include "ui/rightpanel/geraete_hooks.h"
 
 #include <memory>
+#include <vector>
 
 class TEinstellungenKVForm;
 
@@ -46,9 +51,16 @@ struct TEinstellungenKVCtrlRec {
     Byte cylom_b = 0;
     // QSL rcvd / sent.
     TColor StatGearbeitetPanel_gc = 0;
+    // Devices (Geraete): the CAT transceivers, GPS, rotors and keyer, and the makers the CAT and
+    // keyer pages append to their first four (load only).
+    TEinstellungenKVCtrlRecAlleCAT alleCat;
+    TEinstellungenKVCtrlRecAlleGPS alleGPS;
+    TEinstellungenKVCtrlRecAlleRotor alleRotor;
+    TEinstellungenKVCtrlRecAlleKeyer alleKeyer;
+    std::vector<String> cbxTrxManufact_ts, cbxTrxManufactKeyerCat_ts;
 };
 
-class TEinstellungenKVCtrlProgramm : public TEinstellungenKVCtrl {
+class TEinstellungenKVCtrlProgramm : public TEinstellungenKVCtrl, public IEinstellungenKVCtrl {
 public:
     // InitDirekt: stores the page; creates no window.
     explicit TEinstellungenKVCtrlProgramm(enumProgEinstellungStart start);
@@ -79,9 +91,6 @@ public:
     void ClusterSetup();
     // The map colour settings (likewise). UI thread.
     void EinstellungKarteFarben();
-    // The device settings back as they were when the dialog opened; the devices are not part of
-    // the program yet, so nothing is to restore. UI thread.
-    void DeaktiviereSchnittstellen();
     // The modes page closes a dialog opened for it.
     void SetModalResult(enumProgEinstellungStart seite);
     bool GetBlinde() const;
@@ -96,12 +105,65 @@ public:
     TColor ColorDialog(TColor farbe);
     void EinstellungFarben();
 
+    // --- Devices (einstellungen_ctrl_geraete.cpp). Every operation runs on the UI thread; none
+    // needs the window except the take-overs, GetCatTyp and setKeyerNachCat.
+    // Rig control.
+    void InitCat(TEinstellungenKVCtrlRecAlleCAT& R) override;
+    void SpeicherCAT(const TEinstellungenKVCtrlRecAlleCAT& R) override;
+    bool ConCat(Byte catnr, String& strx) override;
+    void DiscCat(bool manuell, TTimer* Timercat) override;
+    bool ReadCat(String& msg, String& ltime, String& lqrg, String& lmode, String& trxtext) override;
+    void CATWeitere(Integer catnr) override;
+    void AktiviereProtokoll(bool an) override;
+    // The type names of a maker in table order; the baud rates and CI-V default of a type (true
+    // when a type is chosen); the type name of transceiver nr (the page's choice while it exists).
+    void CATManuChange(TStringList& typen, Integer manu);
+    bool CATTypChange(Integer nr, TStringList& baud, Integer manu, Integer typ, String& civ, Integer& baudnr);
+    String GetCatTyp(Integer nr);
+    // The devices as they were when the record was loaded: the ones open then are reopened with
+    // the stored settings, the rest closed. The page timers stop (none: no such page).
+    void DeaktiviereSchnittstellen(TTimer* TimerGPS = nullptr, TTimer* TimerRotor = nullptr);
+    // CW keyer.
+    void InitKeyer(TEinstellungenKVCtrlRecAlleKeyer& R) override;
+    void SpeicherKeyer(const TEinstellungenKVCtrlRecAlleKeyer& R, Integer BaudCAT1) override;
+    bool ConKeyer(enumKeyerTyp TestKeyer, const AnsiString& text) override;
+    void DiscKeyer(bool manuell) override;
+    void KeyerTexte(enumKeyerTyp keyertyp) override;
+    // The CAT page tells the keyer page a transceiver's maker and type (reset: cleared).
+    void setKeyerNachCat(Integer nr, bool reset, Integer manu, const String& typ);
+    // GPS.
+    void InitGPS(TEinstellungenKVCtrlRecAlleGPS& R) override;
+    void SpeicherGPS(const TEinstellungenKVCtrlRecAlleGPS& R) override;
+    bool ConGPS(String& text) override;
+    void DiscGPS(bool manuell, TTimer* TimerGPS) override;
+    bool ReadGPS(String& lat, String& lon, String& loc, String& GPSText) override;
+    // Rotor.
+    void InitRotor(TEinstellungenKVCtrlRecAlleRotor& R) override;
+    void SpeicherRotor(const TEinstellungenKVCtrlRecAlleRotor& R) override;
+    bool ConRotor(Integer Nr, String& srichtung) override;
+    void DiscRotor(bool manuell, TTimer* TimerRotor) override;
+    void ReadRotor(String& srichtung, String& RotorText) override;
+    void RotorSendeRichtung(const AnsiString& s) override;
+    void StopRotor() override;
+    // What the device pages show now, stored at once (the window's Uebernahme…).
+    void CatUebernahme();
+    void GPSUebernahme();
+    void RotorUebernahme();
+    void KeyerUebernahme();
+
     enumProgEinstellungStart eProgEinstellungStart = eProgEinstStartNone;
     bool catwaraktiviert = false, gpswaraktiviert = false, Rotorwaraktiviert = false, Keyerwaraktiviert = false;
+    Integer altkeyerschema = 0;
+    // The stored CAT_Nr before the last test connection; -1: no test since the load.
+    Integer altcatnr = -1;
     std::unique_ptr<TEinstellungenKVForm> Form;
 
 private:
     void ErzeugeForm();
+    // Load step 15 and save step 19: the device parts of the record; the save stores only the
+    // device pages the window filled.
+    void InitGeraeteRec(TEinstellungenKVCtrlRec& R);
+    void SpeichereGeraeteRec();
 };
 
 // The path of `name` inside the folder `ordner` by the platform's path rules; empty when the

@@ -11,7 +11,11 @@
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/forms.h"
 #include "mainwin/window/wartungsdienste_rolle.h"
+#include "settings/seite_cat.h"
 #include "settings/seite_farben.h"
+#include "settings/seite_gps.h"
+#include "settings/seite_keyer.h"
+#include "settings/seite_rotor.h"
 #include "ui/layout/layout_basis.h"
 #include "ui/widgets/winskal.h"
 
@@ -270,7 +274,7 @@ TEinstellungenKVForm::TEinstellungenKVForm(TComponent* AOwner, TEinstellungenKVC
     OnShow = [this](TObject*) { FormShow(); };
     OnCloseQuery = [this](TObject*, bool& darf) {
         TimerPreload->SetEnabled(false);
-        if (Ctrl) Ctrl->DeaktiviereSchnittstellen();
+        if (Ctrl) Ctrl->DeaktiviereSchnittstellen(SeitenTimer(eSeiteGPS), SeitenTimer(eSeiteRotor));
         darf = true;
     };
 
@@ -408,6 +412,10 @@ enumEinstellungSeite TEinstellungenKVForm::AktiveSeite() const {
 std::unique_ptr<TEinstellungenKVSeite> TEinstellungenKVForm::NeueSeite(enumEinstellungSeite s) {
     switch (s) {
     case eSeiteFarben: return std::make_unique<TEinstellungenKVFormFarben>(this);
+    case eSeiteCat: return std::make_unique<TEinstellungenKVFormCAT>(this);
+    case eSeiteGPS: return std::make_unique<TEinstellungenKVFormGPS>(this);
+    case eSeiteRotor: return std::make_unique<TEinstellungenKVFormRotor>(this);
+    case eSeiteKeyer: return std::make_unique<TEinstellungenKVFormKeyer>(this);
     default: return nullptr;
     }
 }

@@ -83,6 +83,23 @@ public:
     // general page with a notice naming the field.
     void btnendekv3Click();
 
+    // --- Device pages (einstellungen_form_geraete.cpp), UI thread.
+    // What the pages show now, stored into the device group at once (the record as loaded with
+    // every made page laid over it).
+    void UebernahmeCAT();
+    void UebernahmeGPS();
+    void UebernahmeRotor();
+    void UebernahmeKeyer();
+    // Forwarded to the keyer page while it exists.
+    void setKeyerNachCat(Integer nr, bool reset, Integer manu, const String& typ);
+    // The type chosen for transceiver nr on the CAT page; false without the page.
+    bool GetCatTyp(Integer nr, String& typ);
+    // The device page s was made, filled and shown in this run: OK stores its part of the
+    // device group. A page never shown leaves its part as stored.
+    bool SeiteGefuellt(enumEinstellungSeite s) const;
+    // The poll timer of the GPS or rotor page; none without the page.
+    TTimer* SeitenTimer(enumEinstellungSeite s) const;
+
     TEinstellungenKVCtrlProgramm* Ctrl;
     enumProgEinstellungStart eProgEinstellungStart;
     TEinstellungenKVCtrlRec Rorig;

@@ -20,11 +20,12 @@ public:
     }
 };
 
-// The device operations of the controller come with the device pages; until then the right-hand
-// panels get no controller and show only what needs none.
+// The right-hand device panels get the settings controller without a window.
 class TEinstellungenRechts final : public IEinstellungenRechts {
 public:
-    std::unique_ptr<IEinstellungenKVCtrl> ErstelleEinstellungenKVCtrl() override { return nullptr; }
+    std::unique_ptr<IEinstellungenKVCtrl> ErstelleEinstellungenKVCtrl() override {
+        return std::make_unique<TEinstellungenKVCtrlProgramm>(eProgEinstStartNone);
+    }
     std::unique_ptr<IEinstellungenExterneDBCtrl> ErstelleEinstellungenExterneDBCtrl() override { return nullptr; }
 };
 

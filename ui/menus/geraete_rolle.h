@@ -64,6 +64,20 @@ public:
     // The rig control runs in its test mode.
     virtual bool sstest() = 0;
     virtual void ssProt(const String& s) = 0;
+    // The settings dialog's test connection (a device without them answers: no maker, no query
+    // running, nothing received). The maker code and type index of the open transceiver.
+    virtual Byte bytTrxManufact() { return 0; }
+    virtual Byte bytTrxTyp() { return 0; }
+    // A query is running (bolCatRun), set by the caller around GetCatInfoFromTrx.
+    virtual bool bolCatRun() { return false; }
+    virtual void SetCatRun(bool) {}
+    // Sends the frequency and mode query and waits about 150 ms with the messages flowing; an
+    // answer that arrives updates strQrgA and strMode.
+    virtual void GetCatInfoFromTrx() {}
+    // The last text received on the port; empty when it is closed.
+    virtual String GetLastEmpfang() { return {}; }
+    // The switches auto, verzoegert and standardtimer, acting before the next opening.
+    virtual void SetSchalter(bool, bool, Byte) {}
 };
 
 // The values a CW message is built from (TKeyerSS.SendeZeile); all 8-bit texts.
@@ -100,6 +114,14 @@ public:
     virtual void EingabeTexte(Integer page, bool ShowCQ, bool ShowLoc, bool ShowDOK, enumKeyerTyp keyertyp,
                               const String& SavedateiName) = 0;
     virtual void Protokoll(const String& zeile) = 0;
+    // Opens the keyer of kind `art` (eKeyerNone: the stored Keyer_Typ) with its stored settings;
+    // an open keyer of that kind only takes the scheme. True when ready. A device without it
+    // opens nothing.
+    virtual bool OpenArt(enumKeyerTyp, Byte, std::function<void()>) { return false; }
+    // Closes an open keyer (with the closing progress when `verzoegerung`).
+    virtual void close(bool) {}
+    // Sends the text in upper case through the open keyer; nothing for an empty text.
+    virtual void Sende(const AnsiString&, bool) {}
 };
 
 // TGPSSS: the GPS receiver.
@@ -124,6 +146,11 @@ public:
     virtual bool TimernurbeiCall() = 0;
     // GPS_auto.
     virtual bool Auto() = 0;
+    // A query is in progress (bolgpsRun); the last text received (empty when closed); the flag
+    // auto, acting at once. A device without them: none, nothing, ignored.
+    virtual bool bolgpsRun() { return false; }
+    virtual String GetLastEmpfang() { return {}; }
+    virtual void SetAuto(bool) {}
 };
 
 // TRotorSS: the antenna rotor.
@@ -147,6 +174,14 @@ public:
     // Rotor_auto.
     virtual bool Auto() = 0;
     virtual void GetProtokolle(TStringList& l) = 0;
+    // A query is in progress (bolRotorRun); the direction query of the rotor type (the answer
+    // updates strRichtungRotor when it arrives); the last text received (empty when closed); the
+    // flags auto and cluster, acting at once. A device without them: none, nothing, ignored.
+    virtual bool bolRotorRun() { return false; }
+    virtual void GetInfoFromRotor() {}
+    virtual String GetLastEmpfang() { return {}; }
+    virtual void SetAuto(bool) {}
+    virtual void SetCluster(bool) {}
 };
 
 // TSoundSS: the sound output.

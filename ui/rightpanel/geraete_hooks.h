@@ -44,7 +44,7 @@ struct TEinstellungenKVCtrlRecAlleCAT {
     Integer trackcat_i = 0;
     bool rcatintervall_b = false;
     bool checkautocat_b = false;
-    bool checkcatstandardtimer_b = false;
+    Byte checkcatstandardtimer_b = 0;  // polling timer variant 0, 1 or 2
     bool checkverzoegertcat_b = false;
     Byte CATNr_i = 0;
 };

@@ -209,7 +209,7 @@ TCatEinstellungenWeitereForm::TCatEinstellungenWeitereForm(TComponent* AOwner, T
 
     // FormCreate.
     SetScaled(Winskal().Skal10(this, false));
-    if (oLayout) oLayout->FormLayout(this, true, true);
+    LayoutObjekt().FormLayout(this, true, true);
 }
 
 void TCatEinstellungenWeitereForm::DatenInForm(const TCatEinstellungenWeitereCtrlRec& R) {

@@ -1,0 +1,31 @@
+#include "log/list/auswahl_qso_modul.h"
+
+#include "foundation/lifetime.h"
+#include "log/list/auswahl_werte.h"
+
+namespace {
+
+void Start() {
+    NurUIThread("log.list.auswahl Start");
+    InitDatAuswahlWerte();
+    oSpeicherQSOOptionenFkt = new TSpeicherQSOOptionenFkt();
+}
+
+void Ende() {
+    NurUIThread("log.list.auswahl Ende");
+    delete oSpeicherQSOOptionenFkt;
+    oSpeicherQSOOptionenFkt = nullptr;
+    DoneDatAuswahlWerte();
+}
+
+}  // namespace
+
+TModul AuswahlQSOModul() {
+    TModul m;
+    m.Name = "log.list.auswahl";
+    m.Braucht = {"entry.panes", "core.facade"};
+    m.Start = Start;
+    m.Ende = Ende;
+    m.Lebt = [] { return oDatAuswahlWerte != nullptr || oSpeicherQSOOptionenFkt != nullptr; };
+    return m;
+}

@@ -1,6 +1,7 @@
 #include "log/list/auswahl_qso_modul.h"
 
 #include "foundation/lifetime.h"
+#include "log/list/auswahl_optionen.h"
 #include "log/list/auswahl_werte.h"
 
 namespace {
@@ -9,10 +10,13 @@ void Start() {
     NurUIThread("log.list.auswahl Start");
     InitDatAuswahlWerte();
     oSpeicherQSOOptionenFkt = new TSpeicherQSOOptionenFkt();
+    oAuswahlQSOOptionenFkt = new TAuswahlQSOOptionenFkt();
 }
 
 void Ende() {
     NurUIThread("log.list.auswahl Ende");
+    delete oAuswahlQSOOptionenFkt;
+    oAuswahlQSOOptionenFkt = nullptr;
     delete oSpeicherQSOOptionenFkt;
     oSpeicherQSOOptionenFkt = nullptr;
     DoneDatAuswahlWerte();
@@ -26,6 +30,6 @@ TModul AuswahlQSOModul() {
     m.Braucht = {"entry.panes", "core.facade"};
     m.Start = Start;
     m.Ende = Ende;
-    m.Lebt = [] { return oDatAuswahlWerte != nullptr || oSpeicherQSOOptionenFkt != nullptr; };
+    m.Lebt = [] { return oDatAuswahlWerte != nullptr || oSpeicherQSOOptionenFkt != nullptr || oAuswahlQSOOptionenFkt != nullptr; };
     return m;
 }

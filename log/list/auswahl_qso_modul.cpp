@@ -3,6 +3,7 @@
 #include "foundation/lifetime.h"
 #include "log/list/auswahl_optionen.h"
 #include "log/list/auswahl_werte.h"
+#include "log/list/listensetup.h"
 
 namespace {
 
@@ -11,10 +12,13 @@ void Start() {
     InitDatAuswahlWerte();
     oSpeicherQSOOptionenFkt = new TSpeicherQSOOptionenFkt();
     oAuswahlQSOOptionenFkt = new TAuswahlQSOOptionenFkt();
+    oAuswahlQSOListensetupFkt = new TAuswahlQSOListensetupFkt();
 }
 
 void Ende() {
     NurUIThread("log.list.auswahl Ende");
+    delete oAuswahlQSOListensetupFkt;
+    oAuswahlQSOListensetupFkt = nullptr;
     delete oAuswahlQSOOptionenFkt;
     oAuswahlQSOOptionenFkt = nullptr;
     delete oSpeicherQSOOptionenFkt;
@@ -30,6 +34,9 @@ TModul AuswahlQSOModul() {
     m.Braucht = {"entry.panes", "core.facade"};
     m.Start = Start;
     m.Ende = Ende;
-    m.Lebt = [] { return oDatAuswahlWerte != nullptr || oSpeicherQSOOptionenFkt != nullptr || oAuswahlQSOOptionenFkt != nullptr; };
+    m.Lebt = [] {
+        return oDatAuswahlWerte != nullptr || oSpeicherQSOOptionenFkt != nullptr || oAuswahlQSOOptionenFkt != nullptr ||
+               oAuswahlQSOListensetupFkt != nullptr;
+    };
     return m;
 }

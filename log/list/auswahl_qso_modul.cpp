@@ -3,6 +3,7 @@
 #include "foundation/lifetime.h"
 #include "log/list/auswahl_optionen.h"
 #include "log/list/auswahl_werte.h"
+#include "log/list/label_druck_rolle.h"
 #include "log/list/listensetup.h"
 
 namespace {
@@ -34,6 +35,7 @@ TModul AuswahlQSOModul() {
     m.Braucht = {"entry.panes", "core.facade"};
     m.Start = Start;
     m.Ende = Ende;
+    m.Hooks = [](THookListe& l) { l.Rolle(LabelDruckAuswahlRolle()); };
     m.Lebt = [] {
         return oDatAuswahlWerte != nullptr || oSpeicherQSOOptionenFkt != nullptr || oAuswahlQSOOptionenFkt != nullptr ||
                oAuswahlQSOListensetupFkt != nullptr;

@@ -238,6 +238,8 @@ void Tauswahlqso::Freigeben() {
     dbSelect.reset();
     NurWennListe.clear();
     nichtWennListe.clear();
+    nurBedingungen_.reset();
+    nichtBedingungen_.reset();
 }
 
 void Tauswahlqso::PreFormDestroy() {
@@ -405,14 +407,14 @@ bool Tauswahlqso::PruefeUndUebernehme() {
             if (e.opNr != 255) return true;
         return false;
     };
-    if (!NurWennListe.empty()) {
-        const TQSOBedingungen b(BedingungenAusListe(NurWennListe));
-        if (!QSOErfuelltBedingungen(Projecte().getAktProject(), *dbQSOL, nullptr, nullptr, b, true)) return false;
-    }
-    if (inGebrauch(nichtWennListe)) {
-        const TQSOBedingungen b(BedingungenAusListe(nichtWennListe));
-        if (QSOErfuelltBedingungen(Projecte().getAktProject(), *dbQSOL, nullptr, nullptr, b, true)) return false;
-    }
+    if (!nurBedingungen_) nurBedingungen_ = std::make_unique<TQSOBedingungen>(BedingungenAusListe(NurWennListe));
+    if (!nichtBedingungen_) nichtBedingungen_ = std::make_unique<TQSOBedingungen>(BedingungenAusListe(nichtWennListe));
+    TdbProject* logbuch = Projecte().getAktProject();
+    if (!NurWennListe.empty() && !QSOErfuelltBedingungen(logbuch, *dbQSOL, nullptr, nullptr, *nurBedingungen_, true))
+        return false;
+    if (inGebrauch(nichtWennListe) &&
+        QSOErfuelltBedingungen(logbuch, *dbQSOL, nullptr, nullptr, *nichtBedingungen_, true))
+        return false;
     return UebernehmeQSO(nullptr);
 }
 
@@ -450,6 +452,8 @@ void Tauswahlqso::FuehreAuswahlAus() {
         const Integer r = ctrl.Execute();
         if (r == 1) {
             AuswahlQSOOptionenFkt().AufbauListeAusSetup(NurWennListe, nichtWennListe);
+            nurBedingungen_ = std::make_unique<TQSOBedingungen>(BedingungenAusListe(NurWennListe));
+            nichtBedingungen_ = std::make_unique<TQSOBedingungen>(BedingungenAusListe(nichtWennListe));
             TdbProject* logbuch = Projecte().getAktProject();
             TCopyKlammer copy(*dbQSOR, *dbQSOL);
             const Integer anzahl = dbQSOL->getAnzQSO();

@@ -25,6 +25,7 @@ class TdbQSO;
 class TdbSelect;
 class TqkBrow;
 class TTimer;
+class TQSOBedingungen;
 
 class Tauswahlqso : public TqkForm {
 public:
@@ -138,6 +139,8 @@ private:
     void SpeichereBreiten(bool links);
     void Freigeben();
     void NachLauf();
+    // The conditions of the running criteria run, their value files read once.
+    std::unique_ptr<TQSOBedingungen> nurBedingungen_, nichtBedingungen_;
     bool zaehlerUnten_ = false;
     bool freigegeben_ = false;
 };

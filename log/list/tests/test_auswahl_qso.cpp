@@ -4,7 +4,11 @@
 #include "test_auswahl_qso_fixture.h"
 
 #include "mainwin/window/program_messages.h"
+#include "foundation/einstellungen_hooks.h"
 #include "tables/qso/qso_tabelle.h"
+
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -99,6 +103,37 @@ TEST_F(AuswahlQSOTest, CriteriaRunMovesTheQSOsThatMeetTheRows) {
     imKriterium = [](TAuswahlQSOOptionenFormKv4&) { return mrCancel; };
     Fenster().FuehreAuswahlAus();
     EXPECT_TRUE(Rechts().empty());
+}
+
+TEST_F(AuswahlQSOTest, ValueFilesAreReadWithinTheirLimitAndAMissingOneListsNothing) {
+    Schreibe({u"DL1AAA", u"DL2BBB", u"F1CCC"});
+    namespace fs = std::filesystem;
+    const fs::path ordner(U8(EinstellungenDir(u"DirEinstellungen")));
+    const fs::path liste = ordner / "auswahl_calls.txt", gross = ordner / "auswahl_gross.txt";
+    std::ofstream(liste) << "DL1AAA\r\nF1CCC\n";
+    {
+        std::ofstream g(gross);
+        g << "DL2BBB\n";
+        for (int i = 0; i < 200000; ++i) g << "XX" << i << "\n";  // above 1 MiB
+    }
+    struct Fall {
+        fs::path datei;
+        Byte op;
+        std::vector<std::string> rechts;
+    };
+    for (const Fall& f : {Fall{liste, 11, {"DL1AAA", "F1CCC"}}, Fall{liste, 14, {"DL2BBB"}},
+                          Fall{ordner / "fehlt.txt", 11, {}}, Fall{ordner / "fehlt.txt", 14, {"DL1AAA", "DL2BBB", "F1CCC"}},
+                          Fall{gross, 11, {}}}) {
+        Leere(eLbQSO);
+        Kriterium(1, f.op, f.datei.string().c_str());
+        imKriterium = [](TAuswahlQSOOptionenFormKv4&) { return mrOk; };
+        Fenster().FuehreAuswahlAus();
+        std::vector<std::string> r = Rechts();
+        std::sort(r.begin(), r.end());
+        EXPECT_EQ(r, f.rechts) << f.datei << " " << int(f.op);
+    }
+    fs::remove(liste);
+    fs::remove(gross);
 }
 
 TEST_F(AuswahlQSOTest, TheSecondClickStopsTheRunAfterTheCurrentQSO) {

@@ -411,15 +411,21 @@ void Tauswahlqso::AnpassungNachZoom(bool erzwingen) {
 }
 
 void Tauswahlqso::FormKeyDown(Word& Key, TShiftState Shift) {
-    if (Key == VK_MENU && (Shift & ssAlt) && Setups().getLayout()->Fensteranfasser && !anfasserda) {
+    if (Key == VK_MENU && Shift == ssAlt && Setups().getLayout()->Fensteranfasser && !anfasserda) {
         if (oLayout) oLayout->ZeigeSplitterAnfasser(PForm);
         anfasserda = true;
     }
+    // Keys of the main tab reach the list that holds the focus of the host.
+    if (!eingebettet || Key == 0) return;
+    TqkForm* s = GetSkalForm();
+    TWinControl* akt = s ? s->ActiveControl() : nullptr;
+    for (TqkBrow* b : {BrowLinks, BrowRechts})
+        if (akt && (akt == b || b->ContainsControl(akt))) b->BrowGridOnKeyDown(akt, Key, Shift);
 }
 
 void Tauswahlqso::FormKeyUp(Word& Key, TShiftState) {
     if (Key == VK_MENU && anfasserda) {
         anfasserda = false;
-        for (TSplitter* s : {BrowSplitterLinks, BrowSplitterRechts}) s->Invalidate();
+        if (oLayout) oLayout->EntferneSplitterAnfasser(PForm);
     }
 }

@@ -266,7 +266,19 @@ void Tauswahlqso::Aussehen() {
         if (ll.LinksWidth > 0) panelBrowLinks->SetWidth(ll.LinksWidth + panelBrowLinks->Margins().Left());
         if (ll.RechtsWidth > 0) PanelBrowRechts->SetWidth(ll.RechtsWidth + PanelBrowRechts->Margins().Right());
     }
-    if (SchemaKV2()) PanelAuswahlOben->SetVisible(false);
+    // Patterns: the content panels carry the page pattern; the title strip takes the look's title.
+    PForm->SetMuster(ePaintPSeiten);
+    const bool neu = KV7Fkt(eKV7FktNurNeuLayout);
+    for (TqkPaintPanel* g : {panelbuttonskv4links, panelbuttonsrechtsKv4})
+        if (!neu) g->SetMuster(ePaintPSeiten);
+    if (SchemaKV2()) {
+        PanelAuswahlOben->SetVisible(false);
+    } else if (oLayout) {
+        oLayout->AnpassungLayoutBrow(this, PForm, nullptr, PanelAuswahlOben, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                     nullptr, lPanelDruckOben, nullptr, nullptr, 59, nullptr, nullptr, nullptr, nullptr,
+                                     false, true, false, 0);
+        lastgradientlabel = lPanelDruckOben;
+    }
     for (TqkBitBtn* b : {btnCheckkv4, btnCheckallekv4links, btnCheckaufhebenkv4links, btnaendernkv4,
                          btnZuruecksetzenkv4, btnSetupkv4})
         b->SetqkautoWidth(wx(16));

@@ -25,6 +25,7 @@
 #include "tables/small/select_table.h"
 #include "ui/browser/qkbrow.h"
 #include "ui/layout/layout_basis.h"
+#include "platform/vcl/dbgrids.h"
 #include "ui/lists/brow_marken.h"
 
 #include <cmath>
@@ -273,7 +274,31 @@ Integer Tauswahlqso::AnzahlRechts() { return dbQSOR ? dbQSOR->getAnzQSO() : 0; }
 Integer Tauswahlqso::AnzahlMarkiert() { return dbSelect ? dbSelect->Zaehle(String(), u"*") : 0; }
 
 void Tauswahlqso::ZeigeAnzahlMarkiert(Integer n) {
+    markenAnzahl_ = n;
     if (lanzmarkiert_wert) lanzmarkiert_wert->SetCaption(IntToStr(n));
+}
+
+void Tauswahlqso::ZeichneMarkierteZeilen() {
+    TDBGrid* g = BrowLinks ? BrowLinks->DatenGrid() : nullptr;
+    if (!g || g == markenGrid_) return;
+    markenGrid_ = g;
+    TDrawColumnCellEvent alt = g->OnDrawColumnCell;
+    g->OnDrawColumnCell = [this, g, alt](TObject* s, const TRect& r, Integer dc, TColumn* col, TGridDrawState st) {
+        if (alt) alt(s, r, dc, col, st);
+        if (markenAnzahl_ <= 0 || !dbSelect || !col || BrowLinks->brLayout == ebrLayoutIcons) return;
+        TDataSet* ds = BrowLinks->GetDataSet();
+        TField* id = ds ? ds->FindField(u"hrowID") : nullptr;
+        if (!id || !dbSelect->FindeRef(id->AsInteger())) return;
+        TCanvas& c = g->Canvas();
+        c.Brush().SetColor(RGB(0, 120, 215));
+        c.FillRect(r);
+        c.Font().SetColor(clWhite);
+        if (TField* f = col->Field()) {
+            c.Brush().SetStyle(bsClear);
+            c.TextRect(r, r.Left + 2, r.Top + std::max(0, (r.Height() - c.TextHeight(u"Wg")) / 2), f->DisplayText());
+            c.Brush().SetStyle(bsSolid);
+        }
+    };
 }
 
 void Tauswahlqso::AktualisiereAnzahlRechts() {

@@ -141,6 +141,10 @@ private:
     void NachLauf();
     // The conditions of the running criteria run, their value files read once.
     std::unique_ptr<TQSOBedingungen> nurBedingungen_, nichtBedingungen_;
+    // The marked rows of the left data grid drawn as selected (over the grid's own painting).
+    void ZeichneMarkierteZeilen();
+    Integer markenAnzahl_ = 0;
+    TObject* markenGrid_ = nullptr;
     bool zaehlerUnten_ = false;
     bool freigegeben_ = false;
 };

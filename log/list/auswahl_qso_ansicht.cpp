@@ -306,6 +306,7 @@ void Tauswahlqso::DoOnFormshow() {
         b->SetResizeerzwingen(false);
         if (b->PBrowser) b->SetAndUpdateBrowser(0, eBrowRefLetzte, true, String());
     }
+    ZeichneMarkierteZeilen();
     SchreibeProtokoll(u"Tauswahlqso.DoOnFormshow out");
 }
 

@@ -62,6 +62,8 @@ TEST_F(AuswahlQSOTest, EnterWithMarksAsksAndMovesTheMarkedQSOs) {
     for (int i = 0; i < 3; ++i) w.WechsleMarkierung(true);
     EXPECT_EQ(w.AnzahlMarkiert(), 3);
     EXPECT_EQ(U8(w.lanzmarkiert_wert->Caption()), "3");
+    kv::test::ListeWarte(30);
+    Bild(w, u"auswahl_qso_marken");
     antworten = {false};
     w.Verschiebe(nullptr);
     EXPECT_EQ(fragen, std::vector<std::string>{"3 selektierte Datensätze übernehmen?"});

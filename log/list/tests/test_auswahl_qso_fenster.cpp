@@ -4,6 +4,8 @@
 
 #include "foundation/registry_strings.h"
 
+#include <cmath>
+
 namespace {
 
 using namespace auswahltest;
@@ -12,12 +14,15 @@ class AuswahlFensterTest : public AuswahlQSOTest {
 protected:
     void SetUp() override {
         AuswahlQSOTest::SetUp();
+        layoutAlt_ = *Setups().getLayout();
         SchreibeRegistryString(u"KV", u"7", u"auswqso", String(), 0);  // no stored position
     }
     void TearDown() override {
         SchreibeRegistryString(u"KV", u"7", u"auswqso", String(), 0);
+        Setups().setLayout(layoutAlt_);
         AuswahlQSOTest::TearDown();
     }
+    ToSetupLayout layoutAlt_;
     void SetzeLL(const std::function<void(TLZuvuzev&)>& f) {
         TLZuvuzev ll = label->getLL_();
         f(ll);
@@ -54,7 +59,18 @@ TEST_F(AuswahlFensterTest, StoredArrangementOpensSideBySideAndAMaximisedWindowRe
     EXPECT_EQ(int{ll.MWidth_alt}, 1100);
     EXPECT_EQ(int{ll.MHeight_alt}, 760);
     EXPECT_EQ(int{ll.LinksWidth}, n.panelBrowLinks->Width() - n.panelBrowLinks->Margins().Left());
-    // A width request for column 52 or above answers 0.
+    // Widths come from the layout settings in design units; a request for column 52 or above
+    // answers 0.
+    ToSetupLayout l = *Setups().getLayout();
+    l.spalten.LabelLinksSpalten[2 * 3] = 120;
+    l.spalten.LabelLinksSpalten[2 * 3 + 1] = 0;
+    l.spalten.LabelRechtsSpalten[2 * 51] = 44;
+    l.spalten.LabelRechtsSpalten[2 * 51 + 1] = 1;  // 300
+    Setups().setLayout(l);
+    EXPECT_EQ(n.BrowColWidths(true, 3),
+              static_cast<Integer>(std::nearbyint(n.Wert2ScreenX(120, eFontFaktorWidth) * n.BrowLinks->FScale())));
+    EXPECT_EQ(n.BrowColWidths(false, 51),
+              static_cast<Integer>(std::nearbyint(n.Wert2ScreenX(300, eFontFaktorWidth) * n.BrowRechts->FScale())));
     EXPECT_EQ(n.BrowColWidths(true, 52), 0);
     EXPECT_EQ(n.BrowColWidths(false, 60), 0);
 }

@@ -94,7 +94,7 @@ public:
     // A close or free asked for while a loop ran: done once it has ended.
     bool SchliessenNachLauf = false, FreigebenNachLauf = false;
 
-    // --- controls (Part of the form; owned by it)
+    // --- controls (owned by the form)
     TqkPaintPanel* PForm = nullptr;
     TqkPaintPanel* PanelAuswahlOben = nullptr;
     TLabel* lPanelDruckOben = nullptr;

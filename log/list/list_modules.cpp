@@ -4,6 +4,7 @@
 #include "entry/panes/le_logliste_rolle.h"
 #include "foundation/lifetime.h"
 #include "foundation/modul_fehlt.h"
+#include "log/list/auswahl_qso_modul.h"
 #include "log/list/qso_liste.h"
 #include "mainwin/window/log_suche_rolle.h"
 #include "tables/qso/qso_tabelle.h"
@@ -80,5 +81,5 @@ TModulListe LogListModule() {
     m.Start = Start;
     m.Ende = Ende;
     m.Lebt = [] { return g_leListe != nullptr || g_liste != nullptr || g_suche != nullptr; };
-    return {m};
+    return {m, AuswahlQSOModul()};
 }

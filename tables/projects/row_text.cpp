@@ -1,6 +1,7 @@
 #include "tables/projects/row_text.h"
 
 #include "core/settings/setups.h"
+#include "foundation/global_routines.h"
 #include "foundation/ssobject.h"
 #include "foundation/string_toolkit.h"
 #include "platform/rtl/textconv.h"
@@ -228,6 +229,12 @@ String kv::detail::WertDateiListe(const String& name) {
         bool erlaubt = false;
         for (const auto& o : ordner) erlaubt = erlaubt || liegtIn(echt, o);
         if (!erlaubt) continue;
+        // A list of values is a small text; anything larger is not read at all.
+        constexpr std::uintmax_t kGroesste = 1u << 20;
+        if (std::filesystem::file_size(echt, ec) > kGroesste || ec) {
+            SchreibeProtokoll(u"Wertedatei zu groß oder nicht lesbar: " + Utf8ToString(echt.string()));
+            return String();
+        }
         std::ifstream in(echt, std::ios::binary);
         if (!in) continue;
         String liste;
@@ -242,6 +249,7 @@ String kv::detail::WertDateiListe(const String& name) {
         if (!liste.empty() && liste.back() == u',') liste.pop_back();
         return liste;
     }
+    SchreibeProtokoll(u"Wertedatei nicht gefunden: " + n);
     return String();
 }
 

@@ -1,0 +1,129 @@
+// The QSO selection for printing in the running program: on the real logbook and a label design
+// the selection window runs "Auswahloptionen" with the row "Call beginnt mit DL", fills
+// "auszudruckende QSOs", and shows the same right list when it is opened again.
+#include "apps/tests/common/laufendes_programm.h"
+
+#include "log/list/auswahl_optionen.h"
+#include "log/list/auswahl_qso.h"
+#include "log/list/listensetup.h"
+#include "log/list/speicher_lade_dialog.h"
+#include "platform/rtl/sysutils.h"
+#include "platform/vcl/dialogs.h"
+#include "tables/projects/project.h"
+#include "tables/projects/project_list.h"
+#include "tables/qso/qso_tabelle.h"
+#include "ui/browser/qkbrow.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+std::string U8(const String& s) { return StringToUtf8(s); }
+
+class AuswahlQSOWeg : public kvtest::TLaufendesProgramm {
+protected:
+    void SetUp() override {
+        Starte("kv_auswahlqso_", [] { SetzeCtyDatei(Utf8ToString(KV_TEST_SOURCE_DIR "/data/cty/cty.csv")); });
+        logbuch = Projecte().getAktProject();
+        ASSERT_NE(logbuch, nullptr);
+        TdbQSO q(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        for (const char16_t* call : {u"DL1ABC", u"F5XYZ", u"DK7QQ", u"DL9ZZ", u"G3AAA"}) {
+            q.Clear();
+            q.LbSet(2, call);
+            q.LbSet(1, u"2024-05-01");
+            q.LbSet(28, u"10:00");
+            q.LbSet(16, u"CW");
+            q.LbSet(18, u"7.010");
+            ASSERT_TRUE(q.Add(eDBChangeStd, true));
+        }
+        label = std::make_unique<TdbProject>(eProjectLabel, 0, eDBFlushNein, eTreiberSQLite);
+        label->Clear();
+        label->neuRecLabel().Gruppe = "QSL";
+        label->neuRecLabel().Name = "Standard";
+        label->neuRecLabel().LL.DateiTyp = 9;
+        ASSERT_TRUE(label->Add(u"test"));
+        alt_ = SetDialogResponder([this](const TDialogRequest& r) { return Antwort(r); });
+    }
+    void TearDown() override {
+        fenster.reset();
+        SetDialogResponder(alt_);
+        label.reset();
+        kvtest::TLaufendesProgramm::TearDown();
+    }
+    TDialogAnswer Antwort(const TDialogRequest& r) {
+        TDialogAnswer a;
+        a.Result = mrCancel;
+        if (auto* f = dynamic_cast<TAuswahlQSOOptionenFormKv4*>(r.Form)) {
+            // The row "Call beginnt mit DL" as the operator picks it.
+            TComboBox* feld = f->FeldNur[0];
+            if (KV7Fkt(eKV7FktLayout))
+                logbuch->SetGruppenFeldItemIndex(*feld, 1);
+            else
+                feld->SetItemIndex(1);
+            f->OpNur1Change();
+            f->OpNur[0]->SetItemIndex(8);
+            f->OpNur1Change();
+            f->WertNur[0]->SetText(u"DL");
+            Bild(*f, u"weg_auswahl_optionen");
+            f->btnendekv4->Click();
+            a.Result = mrNone;
+        } else if (auto* s = dynamic_cast<TSpeicherLadeAusListeTemplateForm*>(r.Form)) {
+            Bild(*s, u"weg_auswahl_speichern");
+        } else if (auto* l = dynamic_cast<TAuswahlQSOListensetupFormKv4*>(r.Form)) {
+            Bild(*l, u"weg_listensetup");
+        }
+        return a;
+    }
+    static void Bild(TCustomForm& f, const char16_t* name) {
+        if (const char* env = std::getenv("KORVANE_SCREENS"); env && *env) EXPECT_TRUE(SaveFormScreenshot(&f, name));
+    }
+    Tauswahlqso& Oeffne() {
+        fenster = std::make_unique<Tauswahlqso>(haupt, label.get(), false, nullptr);
+        EXPECT_TRUE(fenster->BrowInitOK);
+        fenster->aktiv = true;
+        fenster->Show();
+        Pumpe(40);
+        return *fenster;
+    }
+    static std::vector<std::string> Calls(TqkBrow& b) {
+        std::vector<std::string> r;
+        TDataSet* ds = b.GetDataSet();
+        if (!ds || !ds->Active()) return r;
+        for (ds->First(); !ds->Eof(); ds->Next()) r.push_back(U8(Trim(ds->FieldByName(u"WKD").AsString())));
+        std::sort(r.begin(), r.end());
+        return r;
+    }
+
+    TdbProject* logbuch = nullptr;
+    std::unique_ptr<TdbProject> label;
+    std::unique_ptr<Tauswahlqso> fenster;
+
+private:
+    TDialogResponder alt_;
+};
+
+TEST_F(AuswahlQSOWeg, CriteriaFillTheRightListWhichStaysWhenTheWindowOpensAgain) {
+    Tauswahlqso& w = Oeffne();
+    EXPECT_EQ(U8(w.lanzgesamt_wert->Caption()), "5");
+    EXPECT_EQ(U8(w.headerbrowrechtscaption->Caption()), "auszudruckende QSOs");
+    w.btnCheckkv4->Click();  // "Auswahloptionen": the run starts from its timer
+    for (int i = 0; i < 50 && w.AnzahlRechts() == 0; ++i) Pumpe(5);
+    Pumpe(20);
+    EXPECT_EQ(w.AnzahlRechts(), 2);
+    EXPECT_EQ(U8(w.lanzausgewaehlt_wert->Caption()), "2");
+    EXPECT_EQ(Calls(*w.BrowRechts), (std::vector<std::string>{"DL1ABC", "DL9ZZ"}));
+    Bild(w, u"weg_auswahl_qso");
+    // The named set and the column setup open over the window.
+    TSpeicherQSOOptionenCtrl(&w, TRecAuswahlValues{}, false).Execute();
+    TAuswahlQSOListensetupCtrl(&w, logbuch, eShowLabelQSO).Execute();
+    w.Close();
+    Pumpe();
+    fenster.reset();
+    Tauswahlqso& neu = Oeffne();
+    EXPECT_EQ(neu.AnzahlRechts(), 2);
+    EXPECT_EQ(Calls(*neu.BrowRechts), (std::vector<std::string>{"DL1ABC", "DL9ZZ"}));
+}
+
+}  // namespace

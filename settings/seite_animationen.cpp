@@ -11,13 +11,6 @@
 using kv::detail::NeuesTeil;
 using kv::detail::TSeitenBau;
 
-namespace {
-
-// The call signs for which the maintenance switches are shown; none are configured.
-bool EigenesCallInSonderCalls() { return false; }
-
-}  // namespace
-
 String ProtokollMarkerDatei() { return DateiImOrdner(Setups().DirDaten(), u"kvprotokoll.dat"); }
 
 TEinstellungenKVFormAnimationen::TEinstellungenKVFormAnimationen(TEinstellungenKVForm* AOwner)
@@ -86,7 +79,7 @@ void TEinstellungenKVFormAnimationen::Fuelle(const TEinstellungenKVCtrlRec& R) {
     cDBListe_HintLabel->SetChecked(R.cDBListe_HintLabel_b);
     cPreloads->SetChecked(R.cPreloads_b);
     cListe_SeiteHochrunter->SetChecked(R.cListe_SeiteHochrunter_b);
-    if (EigenesCallInSonderCalls()) cPreloads->SetVisible(true);
+    if (Setups().IstDatenpflegeCall()) cPreloads->SetVisible(true);  // the maintenance calls
     // The filling before the window is shown opens a run: the box starts unchecked, whatever
     // an earlier run left in the data folder.
     if (!AOwner_ || !AOwner_->Visible()) cprotokoll->SetChecked(false);

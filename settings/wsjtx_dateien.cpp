@@ -44,6 +44,15 @@ String OhneBlanks(const String& s) {
 // cannot be read.
 Integer Datum(const String& s) { return Dates().DateStringToDate(s, u"yyyy-mm-dd"); }
 
+// A start time as the logbook shows it: "hh:mm" (the hour may have one digit).
+bool ZeitLesbar(const String& s) {
+    const size_t p = s.find(u':');
+    if (p == String::npos || p < 1 || p > 2 || s.size() != p + 3) return false;
+    for (size_t i = 0; i < s.size(); ++i)
+        if (i != p && (s[i] < u'0' || s[i] > u'9')) return false;
+    return true;
+}
+
 std::string Utf16Bytes(const String& s, bool le) {
     std::string b;
     b.reserve(s.size() * 2);
@@ -117,7 +126,7 @@ String WSJTXAdifSatz(const TWSJTXQSO& q, const String& station) {
     ToDates& d = Dates();
     const Integer j = Datum(q.datum);
     const String datum = j == BadDate ? String() : d.DateToDateString(j, u"yyyymmdd");
-    const Integer t = d.TimeStringToTime(q.zeit, u"hh:mm");
+    const Integer t = ZeitLesbar(q.zeit) ? d.TimeStringToTime(q.zeit, u"hh:mm") : BadTime;
     const String zeit = t == BadTime ? String() : d.TimeToTimeString(t, u"hhmmss");
     String r;
     r.reserve(320);
@@ -187,14 +196,19 @@ bool SchreibeWSJTXDatei(const String& pfad, const std::vector<String>& zeilen, b
     if (!ersetzen) {
         std::error_code ec;
         if (fs::exists(ziel, ec)) {
-            std::ifstream f(ziel, std::ios::binary);
-            if (!f) {
-                fehler = "kann nicht gelesen werden";
+            if (!fs::is_regular_file(ziel, ec)) {
+                fehler = std::error_code(EISDIR, std::generic_category()).message();
                 return false;
             }
-            inhalt.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-            if (f.bad()) {
-                fehler = "kann nicht gelesen werden";
+            std::ifstream f(ziel, std::ios::binary);
+            if (!f) {
+                fehler = std::error_code(errno, std::generic_category()).message();
+                return false;
+            }
+            try {
+                inhalt.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+            } catch (const std::exception& e) {
+                fehler = e.what();  // reported by the caller with the file's name
                 return false;
             }
         }

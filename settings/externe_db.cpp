@@ -253,11 +253,10 @@ TEinstellungenExterneDBForm::TEinstellungenExterneDBForm(TComponent* aowner, TEi
     eadresse[0]->SetMaxLength(10);
     eadresse[0]->OnDblClick = [this](TObject*) { eadresse1DblClick(); };
 
-    cimmerueberschreiben = b.Box(u"cimmerueberschreiben",
+    cimmerueberschreiben = b.Box2(u"cimmerueberschreiben",
                                  u"bei QSO-Neueingabe oben ermittelte Namen und QTH immer in das QSO eintragen, auch "
                                  u"wenn  das Programm aus bereits vorhandenen QSOs einen anderen Namen/QTH vorschlägt",
                                  232);
-    cimmerueberschreiben->SetHeight(36);
     cwebseitefest = b.Box(u"cwebseitefest", u"Webbrowserinhalt nach QSO-Speichern stehen lassen ", 270);
     cHTTPS = b.Box(u"cHTTPS", u"sichere HTTPS-Abfragen (Korvane-Webseite, eQSL, LotW, QRZ.com, BNetzA)", 292);
     cOptimierung = b.Box(u"cOptimierung", u"Abfragen optimieren", 314);

@@ -50,11 +50,10 @@ TEinstellungenKVFormAnimationen::TEinstellungenKVFormAnimationen(TEinstellungenK
     eStartCW = box(u"eStartCW", u"Start und Ende mit CW (Call und 73)");
     cprotokoll = box(u"cprotokoll", u"Protokoll für Hotline bei nächstem Programmstart");
     cprotokoll->OnClick = [this](TObject*) { cprotokollClick(); };
-    cDBListe_HintLabel = box(u"cDBListe_HintLabel",
+    cDBListe_HintLabel = b.Box2(u"cDBListe_HintLabel",
                              u"Inhalt einer Listen-Zelle vergrößert darstellen, wenn sich die Maus darüber befindet "
-                             u"(nur bei Listenansicht \"Balken\")");
-    cDBListe_HintLabel->SetHeight(36);
-    y += 16;
+                             u"(nur bei Listenansicht \"Balken\")", y);
+    y += 38;
     cPreloads = box(u"cPreloads", u"Preloads");
     cPreloads->SetVisible(false);
     cListe_SeiteHochrunter =

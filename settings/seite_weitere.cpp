@@ -54,9 +54,7 @@ TEinstellungenKVFormWeitere::TEinstellungenKVFormWeitere(TEinstellungenKVForm* A
     cMitNull = b.Box(u"cMitNull", u"Null mit Querstrich", 368);
     cNullzeit = b.Box(u"cNullzeit", u"00:00 im Log darstellen (statt Leerfeld)", 390);
     cDatumESC = b.Box(u"cDatumESC", u"QSO-Listen nach Datum  so sortieren, dass das neueste QSO oben erscheint", 412);
-    cstartinfo = b.Box(u"cstartinfo",
-                       u"beim Programmstart wichtige Neuigkeiten von der Korvane-Webseite anzeigen (wenn vorhanden)",
-                       434);
+    cstartinfo = b.Box(u"cstartinfo", u"beim Programmstart wichtige Neuigkeiten anzeigen (wenn vorhanden)", 434);
     cBandgrenzenDL = b.Box(u"cBandgrenzenDL", u"Bandgrenzen lt. DL-Bandplan", 458);
     cBandgrenzenDL->SetWidth(220);
     cBandgrenzenDL->OnClick = [this](TObject*) { cBandgrenzenDLClick(); };
@@ -67,12 +65,10 @@ TEinstellungenKVFormWeitere::TEinstellungenKVFormWeitere(TEinstellungenKVForm* A
                               u"IARU REGION 3 3 (rest of Asia and the Pacific)"})
         cbBandgrenzenIARU->Items().Add(s);
     cbBandgrenzenIARU->SetBounds(240, 456, 260, 24);
-    checkLE_hideminimiert = b.Box(u"checkLE_hideminimiert",
+    checkLE_hideminimiert = b.Box2(u"checkLE_hideminimiert",
                                   u"wenn beim Minimieren eines Fensters die minimierte Fensterleiste mitten im "
                                   u"Bildschirm liegt, dann diese unsichtbar machen",
                                   484);
-    checkLE_hideminimiert->SetHeight(36);
-    checkLE_hideminimiert->SetVisible(false);
 }
 
 void TEinstellungenKVFormWeitere::Fuelle(const TEinstellungenKVCtrlRec& R) {

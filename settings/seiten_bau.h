@@ -37,6 +37,19 @@ public:
         c->SetBounds(x, y, b_ - x, 20);
         return c;
     }
+    // A check box with a caption of two lines: the caption is a wrapping label beside the box,
+    // which toggles the box when clicked.
+    TCheckBox* Box2(const char16_t* name, const char16_t* text, Integer y, Integer x = 16) {
+        auto* c = NeuesTeil<TCheckBox>(o_, p_, name);
+        c->SetCaption(String());
+        c->SetBounds(x, y, 20, 20);
+        TLabel* l = Text(Uebersetze(text), x + 19, y + 2, b_ - x - 19, 34);
+        l->SetFocusControl(c);
+        l->OnClick = [c](TObject*) {
+            if (c->Enabled()) c->SetChecked(!c->Checked());
+        };
+        return c;
+    }
     TLabel* Text(const String& text, Integer x, Integer y, Integer w, Integer h = 18, const String& name = String()) {
         auto* l = NeuesTeil<TLabel>(o_, p_, name);
         l->SetAutoSize(false);

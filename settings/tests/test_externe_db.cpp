@@ -113,10 +113,14 @@ TEST_F(ExterneDB, TheListFollowsTheOrderAndASwitchOrADragBringsItInLine) {
         kv::test::KlickeMaus(f.cparse[1], 6, 6);  // row 2 off
         EXPECT_EQ(U(f.acallbookreihenfolge), "13");
         EXPECT_EQ(f.Liste->Count(), 2);
-        // Q3 dragged below the last item, then Q1 dropped outside the list: both go to the end.
-        f.Liste->SetItemIndex(0);
+        // Q3 dragged with the mouse below the last item, then Q1 dropped on the list's border,
+        // outside its client area: both go to the end.
         const TRect r = f.Liste->ClientRect();
-        f.ListeDragDrop(r.Left + 5, r.Bottom - 2);
+        const TRect erstes = f.Liste->ItemRect(0);
+        kv::test::DrueckeMaus(f.Liste, erstes.Left + 5, erstes.Top + 3);
+        for (Integer y = erstes.Top + 6; y < r.Bottom - 2; y += 6) kv::test::ZieheMaus(f.Liste, erstes.Left + 5, y);
+        kv::test::LasseMausLos(f.Liste, erstes.Left + 5, r.Bottom - 2);
+        kv::test::WarteEinstellungen(10);
         EXPECT_EQ(U(f.acallbookreihenfolge), "31");
         f.Liste->SetItemIndex(0);
         f.ListeDragDrop(r.Right + 20, r.Top + 2);

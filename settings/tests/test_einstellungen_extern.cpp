@@ -10,6 +10,7 @@
 #include "settings/seite_orbelle.h"
 #include "settings/seite_tessaro.h"
 #include "settings/seite_weitere.h"
+#include "tables/projects/project_list.h"
 
 #include <filesystem>
 #include <fstream>
@@ -268,6 +269,8 @@ TEST_F(Seiten, TheSiblingProgramPagesStoreTheirLinkOffAndAPickedProgramMustBeAnE
     x.Programme.TessaroPfadProg = u"/opt/tessaro";
     Setups().setExtern(x);
     Speichere();
+    ASSERT_NE(Projecte().getAktLabel(), nullptr);
+    const TdbProject* label = Projecte().aktLabel;
     ASSERT_TRUE(AufSeite<TEinstellungenKVFormTS>(
         eSeiteTS,
         [&](TEinstellungenKVForm& d, auto& s) {
@@ -280,6 +283,8 @@ TEST_F(Seiten, TheSiblingProgramPagesStoreTheirLinkOffAndAPickedProgramMustBeAnE
         },
         eProgEinstStartTS));
     EXPECT_FALSE(Setups().getExtern()->Programme.NutzeTessaro);
+    EXPECT_NE(Projecte().aktLabel, label);  // the active label design opened anew
+    label = Projecte().aktLabel;
     ASSERT_TRUE(AufSeite<TEinstellungenKVFormOB>(
         eSeiteOB,
         [&](TEinstellungenKVForm& d, auto&) {
@@ -288,6 +293,7 @@ TEST_F(Seiten, TheSiblingProgramPagesStoreTheirLinkOffAndAPickedProgramMustBeAnE
         },
         eProgEinstStartOB));
     EXPECT_FALSE(Setups().getExtern()->Programme.NutzeOrbelle);
+    EXPECT_EQ(Projecte().aktLabel, label);  // the label program's use did not change
 
     // The program choice: the right name, executable.
     TEinstellungenKVCtrlProgramm c(eProgEinstStartNone);

@@ -112,9 +112,13 @@ bool TEinstellungenExterneDBCtrl::Execute() {
     else ErzeugeForm();
     TEinstellungenExterneDBCtrlRec R;
     InitDatenRec(R);
+    Form->standardGeladen = false;
     Form->DatenInForm(R);
     try {
         if (Form->ShowTransparentModal(nullptr) != mrOk) return false;
+        // After "Standardeinstellung" the entries 6 to 10 are those of the defaults, not of the
+        // opening: OK must not bring the old ones back.
+        if (Form->standardGeladen) InitDatenRec(R);
         Form->DatenAusForm(R);
         SpeichereDatenRec(R);
         return true;
@@ -448,6 +452,7 @@ void TEinstellungenExterneDBForm::btnstandardClick() {
     if (!Ctrl) return;
     TEinstellungenExterneDBCtrlRec r;
     Ctrl->ResetDaten(r);
+    standardGeladen = true;
     DatenInForm(r);
 }
 

@@ -76,6 +76,8 @@ public:
     TEinstellungenExterneDBCtrl* Ctrl;
     String acallbookreihenfolge;
     bool indateninform = false;
+    // "Standardeinstellung" was clicked in this run: the entries no row shows hold the defaults.
+    bool standardGeladen = false;
 
     std::array<TEdit*, 5> eName{}, eadresse{};
     std::array<TCheckBox*, 5> cparse{}, cweb{};

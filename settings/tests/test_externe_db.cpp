@@ -160,6 +160,16 @@ TEST_F(ExterneDB, TheHighestAltF8RowWinsTheDefaultsStayAfterCancelAndEscapeAsksF
     EXPECT_EQ(U(CB().CallbookReihenfolge), "12345");
     EXPECT_EQ(CB().CallbookAF8, 2);
 
+    // "Standardeinstellung", then OK: an Alt+F8 entry that no row shows does not come back.
+    CB().CallbookAF8 = 7;
+    CB().EinCB[7].Name = u"Sieben";
+    EXPECT_TRUE(Dialog([&](TEinstellungenExterneDBForm& f) {
+        kv::test::KlickeMaus(f.btnstandard, 10, 10);
+        return Integer(mrOk);
+    }));
+    EXPECT_EQ(CB().CallbookAF8, 2);
+    EXPECT_EQ(U(CB().EinCB[7].Name), "");
+
     // Escape: "Abbrechen" stays, "Nein" closes without storing.
     std::vector<bool> offen;
     EXPECT_FALSE(Dialog([&](TEinstellungenExterneDBForm& f) {

@@ -64,7 +64,14 @@ bool IstWindowsNT() { return true; }
 void SchreibeProtokoll(const String& text) {
     if (!EinstellungenDa()) return;
     if (g_protokoll == 0) {
+        // The settings dialog leaves the marker in the data folder; the bare name in the current
+        // folder is still taken.
         String marker = u"kvprotokoll.dat";
+        if (const String daten = EinstellungenDirs().DirDaten; !daten.empty()) {
+            String d = daten;
+            if (d.back() != u'/') d += u'/';
+            if (FileExists(d + marker)) marker = d + marker;
+        }
         if (FileExists(marker)) {
             g_protokoll = 1;
             DeleteFile(marker);

@@ -17,6 +17,7 @@
 #include "platform/vcl/forms.h"
 #include "settings/einstellungen_form.h"
 #include "settings/einzelfarben.h"
+#include "tables/projects/project_list.h"
 #include "tables/ref/locator.h"
 #include "ui/menus/geraete_rolle.h"
 #include "ui/widgets/winskal.h"
@@ -194,6 +195,7 @@ void TEinstellungenKVCtrlProgramm::InitDatenRec(TEinstellungenKVCtrlRec& R) {
     R.cylom_b = E.VYLOM;
     R.StatGearbeitetPanel_gc = s.FarbeStatEmpfang_gc;
     InitGeraeteRec(R);
+    InitDatenRecExtern(R);
     Spur(u"TEinstellungenKVCtrl.InitDatenRec out");
 }
 
@@ -275,6 +277,7 @@ void TEinstellungenKVCtrlProgramm::SpeichereDatenRec(const TEinstellungenKVCtrlR
     if (!R.checknzeilenabstandgross_b) L.zeilenabstandAltUndLog = 0;
     L.MaxBildgroesse = R.cmaxgroesse_i;
 
+    const bool tessaroGeaendert = SpeichereDatenRecExtern(R, W, L, A, Sat, X);
     s.setWeitere(W);
     s.setLayout(L);
     s.setEigDaten(E);
@@ -292,6 +295,7 @@ void TEinstellungenKVCtrlProgramm::SpeichereDatenRec(const TEinstellungenKVCtrlR
 
     SchreibeSetups(false, true);
     LeseSetups();
+    if (tessaroGeaendert && oProjecte) Projecte().ReopenAktLabel();
 }
 
 bool TEinstellungenKVCtrlProgramm::AutobackupPfadAuswaehlen(String& pfad) {

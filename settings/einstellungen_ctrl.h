@@ -16,10 +16,30 @@
 #include "platform/rtl/types.h"
 #include "ui/rightpanel/geraete_hooks.h"
 
+#include <array>
 #include <memory>
 #include <vector>
 
 class TEinstellungenKVForm;
+struct ToSetupAnimation;
+struct ToSetupExtern;
+struct ToSetupLayout;
+struct ToSetupSat;
+struct ToSetupWeitere;
+
+// The external logs, the call book, the sibling programs and the app: the sub-records.
+struct TEinstellungenKVCtrlRecExternLog {
+    String pfad_s, kuerzel_s;
+    bool auto_b = false;
+};
+struct TEinstellungenKVCtrlRecAlleExternLog {
+    std::array<TEinstellungenKVCtrlRecExternLog, 6> rExternLog{};
+    bool externadifhrdfast_b = false, externadifvorgaben_b = false, externadifloc_b = false;
+    bool externadifanzeigen_b = false, externadifimmer_b = false, externadifanzeigenListe_b = false;
+    bool cwsjtxanzeigen_b = false;
+    String ewsjtxadresse_s, ewsjtxport_s;
+    bool externadifKVCallCloudBatch_b = false;
+};
 
 struct TEinstellungenKVCtrlRec {
     // General page.
@@ -58,6 +78,34 @@ struct TEinstellungenKVCtrlRec {
     TEinstellungenKVCtrlRecAlleRotor alleRotor;
     TEinstellungenKVCtrlRecAlleKeyer alleKeyer;
     std::vector<String> cbxTrxManufact_ts, cbxTrxManufactKeyerCat_ts;
+
+    // Animation page (einstellungen_ctrl_extern.cpp loads and stores this block).
+    bool eAnimFlagge_b = false, eAnimPos_b = false, checkFlaggenlist_b = false, ekeineflaggendatenedit_b = false;
+    bool ehauptfensterwegbeiLE_b = false, eLEListesofortaktualisieren_b = false, eLEListeleer_b = false;
+    bool eSatGrayline_b = false, enSuchfeldSQL_b = false;
+    Integer cSortDatumVierteljahr_i = 0;
+    bool eFensteranfasser_b = false, eCWTon_b = false, eStartMusik_b = false, eStartCW_b = false;
+    bool cDBListe_HintLabel_b = false, cPreloads_b = false, cListe_SeiteHochrunter_b = false;
+    bool checkschatten_b = false;  // Animation.MitSchatten: no page shows it
+    // Further settings page (with eNachkomma_b, checkCallInQSO_b and emehrfach_b above).
+    String radiogrossklein_s;  // load only: caption of the letter-case choice
+    Integer RadioGrossKlein_i = 0;
+    bool checkzeigelbname_b = false, cfrageende_b = false, checkzeigeglossan_b = false;
+    bool checkGlobusAnimieren_b = false, CheckStartmitEditor_b = false;
+    Byte checkbild_b = 0;  // 0 none, 1 an own picture file, 2 an own picture folder
+    String lbildname_s;
+    bool ezahlrechts_b = false, cmitnull_b = false, cnullzeit_b = false, cDatumESC_b = false, cStartinfo_b = false;
+    Byte cBandgrenzenIARU_b = 0;  // 0 the German band plan, 1..3 IARU region 1..3
+    bool LE_hideminimiert_b = false, checkGlobusZeigen_b = false;
+    // External logs page.
+    TEinstellungenKVCtrlRecAlleExternLog alleExternLogs;
+    // Call-book page: load only, the folder of the call-book program (look-up entry 1).
+    String lcallbook_s;
+    // Label, atlas and app pages.
+    String ltessaro_s, lOrbelle_s;  // load only
+    bool eTessaro_b = false, eOrbelle_b = false;
+    bool cappbluetooth_b = false;    // not Extern.Programme.AppBluetooth: true is WLAN
+    bool lDatenschutzApp_b = false;  // load only: not Extern.Programme.NutzeApp
 };
 
 class TEinstellungenKVCtrlProgramm : public TEinstellungenKVCtrl, public IEinstellungenKVCtrl {
@@ -150,6 +198,29 @@ public:
     void GPSUebernahme();
     void RotorUebernahme();
     void KeyerUebernahme();
+    // Animation, further settings, external logs, call book, sibling programs and app
+    // (einstellungen_ctrl_extern.cpp). All on the UI thread.
+    // The fields of these pages from the groups; InitDatenRec calls it.
+    void InitDatenRecExtern(TEinstellungenKVCtrlRec& R);
+    // The fields of these pages into the working copies of SpeichereDatenRec, and the external
+    // logs into the group; answers whether NutzeTessaro changed.
+    bool SpeichereDatenRecExtern(const TEinstellungenKVCtrlRec& R, ToSetupWeitere& W, ToSetupLayout& L,
+                                 ToSetupAnimation& A, ToSetupSat& Sat, ToSetupExtern& X);
+    // The start picture (folder off) or the picture folder; the name stays when cancelled.
+    void HoleBild(String& name, bool ordner);
+    void InitExterneLogs(TEinstellungenKVCtrlRecAlleExternLog& R);
+    void SpeicherExterneLogs(const TEinstellungenKVCtrlRecAlleExternLog& R);
+    // The file-open dialog for an external log; a HRD backup becomes its file pattern.
+    bool ExternADIFAuswaehlen(String& pfad);
+    // The call-book program; its folder is stored at once as look-up entry 1.
+    bool CallbookAuswaehlen(String& pfad);
+    // The external look-up dialog.
+    void ExterneCalldaten();
+    // The label and atlas programs; their folders are stored at once.
+    bool TessaroAuswaehlen(String& pfad);
+    bool OrbelleAuswaehlen(String& pfad);
+    // The worked-calls files of the digital-mode programs in the folders the entries name.
+    void WSJTXCallgearbeitetDateiErstellen(const std::array<String, 6>& eintraege);
 
     enumProgEinstellungStart eProgEinstellungStart = eProgEinstStartNone;
     bool catwaraktiviert = false, gpswaraktiviert = false, Rotorwaraktiviert = false, Keyerwaraktiviert = false;

@@ -11,11 +11,18 @@
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/forms.h"
 #include "mainwin/window/wartungsdienste_rolle.h"
+#include "settings/seite_animationen.h"
+#include "settings/seite_app.h"
 #include "settings/seite_cat.h"
+#include "settings/seite_externe_logs.h"
 #include "settings/seite_farben.h"
 #include "settings/seite_gps.h"
+#include "settings/seite_internet.h"
 #include "settings/seite_keyer.h"
+#include "settings/seite_orbelle.h"
 #include "settings/seite_rotor.h"
+#include "settings/seite_tessaro.h"
+#include "settings/seite_weitere.h"
 #include "ui/layout/layout_basis.h"
 #include "ui/widgets/winskal.h"
 
@@ -416,6 +423,13 @@ std::unique_ptr<TEinstellungenKVSeite> TEinstellungenKVForm::NeueSeite(enumEinst
     case eSeiteGPS: return std::make_unique<TEinstellungenKVFormGPS>(this);
     case eSeiteRotor: return std::make_unique<TEinstellungenKVFormRotor>(this);
     case eSeiteKeyer: return std::make_unique<TEinstellungenKVFormKeyer>(this);
+    case eSeiteAnimationen: return std::make_unique<TEinstellungenKVFormAnimationen>(this);
+    case eSeiteWeitere: return std::make_unique<TEinstellungenKVFormWeitere>(this);
+    case eSeiteExterneLogs: return std::make_unique<TEinstellungenKVFormExterneLogs>(this);
+    case eSeiteInternet: return std::make_unique<TEinstellungenKVFormInternet>(this);
+    case eSeiteTS: return std::make_unique<TEinstellungenKVFormTS>(this);
+    case eSeiteOB: return std::make_unique<TEinstellungenKVFormOB>(this);
+    case eSeitePlus: return std::make_unique<TEinstellungenKVFormPlus>(this);
     default: return nullptr;
     }
 }

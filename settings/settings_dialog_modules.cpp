@@ -2,31 +2,33 @@
 
 #include "core/facade/program_facade.h"
 #include "foundation/lifetime.h"
-#include "foundation/modul_fehlt.h"
 #include "settings/einstellungen_ctrl.h"
+#include "settings/externe_db.h"
 #include "ui/menus/einstellungen_rolle.h"
 #include "ui/rightpanel/einstellungen_rechts_rolle.h"
 #include "ui/rightpanel/geraete_hooks.h"
 
 namespace {
 
-// The links of the privacy dialog: the GPS page of the dialog; the external web databases'
-// settings are not part of the program yet.
+// The links of the privacy dialog: the external look-up dialog and the GPS page of the dialog.
 class TEinstellungen final : public IEinstellungen {
 public:
-    void EinstellungLEWeb() override { ZeigeModulFehlt(u"Einstellungen der Web-Datenbanken"); }
+    void EinstellungLEWeb() override { ZeigeEinstellungenExterneDB(0); }
     void EinstellungGPS() override {
         ProgrammFkt().ShowProgrammeinstellungen(eProgEinstStartGPS);
     }
 };
 
-// The right-hand device panels get the settings controller without a window.
+// The right-hand device panels get the settings controller without a window; the web look-up
+// panel gets the external look-up controller without its form.
 class TEinstellungenRechts final : public IEinstellungenRechts {
 public:
     std::unique_ptr<IEinstellungenKVCtrl> ErstelleEinstellungenKVCtrl() override {
         return std::make_unique<TEinstellungenKVCtrlProgramm>(eProgEinstStartNone);
     }
-    std::unique_ptr<IEinstellungenExterneDBCtrl> ErstelleEinstellungenExterneDBCtrl() override { return nullptr; }
+    std::unique_ptr<IEinstellungenExterneDBCtrl> ErstelleEinstellungenExterneDBCtrl() override {
+        return std::make_unique<TEinstellungenExterneDBCtrl>(0);
+    }
 };
 
 TEinstellungen g_einstellungen;

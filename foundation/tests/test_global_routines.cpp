@@ -65,6 +65,27 @@ std::string Lies(const std::string& p) {
     return ss.str();
 }
 
+TEST(SchreibeProtokoll, TheMarkerOfTheSettingsDialogInTheDataFolderSwitchesTheRunOn) {
+    kvtest::TempFolder tmp;
+    const std::filesystem::path daten = tmp / "daten";
+    std::filesystem::create_directories(daten);
+    auto alt = std::filesystem::current_path();
+    std::filesystem::current_path(tmp.path());
+    EinstellungenHooks().getDirs = [&daten] {
+        TVerzeichnisDirs d = VerzeichnisDirsVorgabe();
+        d.DirDaten = Utf8ToString(daten.string());
+        return d;
+    };
+    kv::detail::ResetProtokollSchalter();
+    { std::ofstream(daten / "kvprotokoll.dat").close(); }
+    SchreibeProtokoll(u"aus dem Datenordner");
+    EXPECT_FALSE(std::filesystem::exists(daten / "kvprotokoll.dat"));
+    EXPECT_NE(Lies(tmp / "kvprotokoll.txt").find("aus dem Datenordner\r\n"), std::string::npos);
+    kv::detail::ResetProtokollSchalter();
+    std::filesystem::current_path(alt);
+    EinstellungenHooks().getDirs = nullptr;
+}
+
 TEST(SchreibeProtokoll, MarkerSwitchesTheRunOn) {
     kvtest::TempFolder tmp;
     auto alt = std::filesystem::current_path();

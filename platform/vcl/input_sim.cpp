@@ -4,10 +4,20 @@
 #include "platform/vcl/qt/vcl_qt.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QCursor>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
+
+#include <memory>
 
 using kv::detail::ControlImpl;
 
@@ -154,5 +164,52 @@ void DreheMausrad(TControl* c, Integer X, Integer Y, Integer delta) {
                   Qt::NoScrollPhase, false);
     QApplication::sendEvent(w, &e);
 }
+
+namespace {
+bool g_dateiDialogGetippt = false;
+}  // namespace
+
+void TippeInNaechstenDateiDialog(const String& pfad, int ms) {
+    kv::detail::EnsureQtApp();
+    g_dateiDialogGetippt = false;
+    auto* t = new QTimer(QApplication::instance());
+    t->setInterval(20);
+    const QString text = QString::fromStdU16String(pfad);
+    auto rest = std::make_shared<int>(ms / 20 + 1);
+    QObject::connect(t, &QTimer::timeout, t, [t, text, rest] {
+        auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dlg) {
+            if (--*rest <= 0) t->deleteLater();
+            return;
+        }
+        t->stop();
+        t->deleteLater();
+        auto* feld = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!feld) return;
+        feld->setFocus();
+        feld->clear();
+        // The path arrives in one piece, as an input method or a paste gives it: typed key by key,
+        // the dialog's completion would take every folder of it for a file name of its own.
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, text);
+        QApplication::sendEvent(feld, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, text);
+        QApplication::sendEvent(feld, &release);
+        g_dateiDialogGetippt = true;
+        // The completion list that typing opened goes, as a user's Escape would close it; then the
+        // dialog's "Open" button is pressed.
+        if (QCompleter* c = feld->completer(); c && c->popup()) c->popup()->hide();
+        if (auto* knoepfe = dlg->findChild<QDialogButtonBox*>())
+            if (QPushButton* ok = knoepfe->button(dlg->acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save
+                                                                                              : QDialogButtonBox::Open)) {
+                ok->click();
+                return;
+            }
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(feld, &enter);
+    });
+    t->start();
+}
+
+bool DateiDialogGetippt() { return g_dateiDialogGetippt; }
 
 }  // namespace kv::test

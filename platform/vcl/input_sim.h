@@ -30,4 +30,12 @@ void ZieheMaus(TControl* c, Integer X, Integer Y);
 // Turns the mouse wheel over the point of c by delta (120 per notch; positive away from the user).
 void DreheMausrad(TControl* c, Integer X, Integer Y, Integer delta);
 
+// The platform's own file dialog that opens next (when no test responder answers it): the path is
+// typed into its name field (in one piece, as an input method or a paste gives it) and the dialog's
+// "Open" (or "Save") button pressed, as the user does; the dialog's own checks then run. Call it
+// before the action that opens the dialog, on the UI thread; DateiDialogGetippt answers whether
+// the path was typed. A dialog that does not open within ms milliseconds is given up.
+void TippeInNaechstenDateiDialog(const String& pfad, int ms = 5000);
+bool DateiDialogGetippt();
+
 }  // namespace kv::test

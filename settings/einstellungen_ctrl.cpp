@@ -193,6 +193,7 @@ void TEinstellungenKVCtrlProgramm::InitDatenRec(TEinstellungenKVCtrlRec& R) {
     R.eQSLManager_s = E.VQSLManager;
     R.cylom_b = E.VYLOM;
     R.StatGearbeitetPanel_gc = s.FarbeStatEmpfang_gc;
+    InitDatenRecDaten(R);
     Spur(u"TEinstellungenKVCtrl.InitDatenRec out");
 }
 
@@ -273,6 +274,7 @@ void TEinstellungenKVCtrlProgramm::SpeichereDatenRec(const TEinstellungenKVCtrlR
     L.Schnellstartunterseiten = !R.checknschnellstartunterseiten_b;
     if (!R.checknzeilenabstandgross_b) L.zeilenabstandAltUndLog = 0;
     L.MaxBildgroesse = R.cmaxgroesse_i;
+    SpeichereDatenRecDaten(R, E, Q, S, Z);
 
     s.setWeitere(W);
     s.setLayout(L);

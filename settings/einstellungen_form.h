@@ -100,6 +100,7 @@ public:
     std::array<TTabSheet*, eSeitenAnzahl> tabs{};
     std::array<TPanel*, eSeitenAnzahl> seitenpanel{};  // the panel under each title bar
     TqkBitBtn *btnhilfekv4, *btnendekv4, *btnabbruchkv4;
+    TLabel* lautoqsl = nullptr;  // the AutoQSL tab's header beside its title
     TTimer* TimerPreload;
     // The page forms by page (none for the general page and for pages not built).
     std::array<std::unique_ptr<TEinstellungenKVSeite>, eSeitenAnzahl> seitenformen;

@@ -530,6 +530,7 @@ void TEinstellungenKVForm::panelMenueAllgemeinClick(TObject* Sender) {
 void TEinstellungenKVForm::DatenInForm(const TEinstellungenKVCtrlRec& R, bool nurAktuelleSeite) {
     if (!nurAktuelleSeite) {
         Rorig = R;
+        if (lautoqsl && !R.lautoqsl_s.empty()) lautoqsl->SetCaption(R.lautoqsl_s);
         gezeigt_.fill(false);
         dateninit = true;
         pagesChange(pages->ActivePage());

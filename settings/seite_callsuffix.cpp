@@ -43,8 +43,10 @@ TEinstellungenKVFormCallsuffix::TEinstellungenKVFormCallsuffix(TEinstellungenKVF
     ScrollBox1->OnMouseWheel = [](TObject* s, TShiftState sh, Integer d, TPoint pos, bool& h) {
         if (oLayout) oLayout->ScrollBoxMouseWheel(s, sh, d, pos, h);
     };
+    // The rows are made whole before they join the scroll box, which then lays them out once.
+    ScrollBox1->DisableAlign();
     for (Integer r = 1; r <= 18; ++r) {
-        TPanel* zeile = SeitenPanel(this, ScrollBox1);
+        TPanel* zeile = SeitenPanel(this, nullptr);
         zeile->SetBounds(0, (r - 1) * kZeile, breite - 20, kZeile - 1);
         auto* e = SeitenControl<TEdit>(this, zeile, r <= 9 ? u"s" + IntToStr(r) : u"s" + IntToStr(r * 10));
         e->SetText(String());
@@ -56,10 +58,12 @@ TEinstellungenKVFormCallsuffix::TEinstellungenKVFormCallsuffix(TEinstellungenKVF
             c->SetBounds(spalteX(k - 1) - x0 + breite * 9 / 200 - 8, 2, 18, kZeile - 5);
             flags[std::size_t(r - 1)][std::size_t(k - 1)] = c;
         }
+        zeile->SetParent(ScrollBox1);
         auto* linie = SeitenControl<TShape>(this, ScrollBox1);
         linie->Pen().SetColor(clSilver);
         linie->SetBounds(0, r * kZeile - 1, breite - 20, 1);
     }
+    ScrollBox1->EnableAlign();
     btnStandardCallsuffix = SeitenControl<TqkBitBtn>(this, p, u"btnStandardCallsuffix");
     btnStandardCallsuffix->SetCaption(Uebersetze(u"auf Standard zurücksetzen"));
     btnStandardCallsuffix->SetqkFlatround(true);

@@ -64,6 +64,8 @@ public:
     // The page shown, and the tab of a page.
     enumEinstellungSeite AktiveSeite() const;
     TTabSheet* Tab(enumEinstellungSeite s) const { return tabs[s]; }
+    // Whether the page was shown in this run.
+    bool Gezeigt(enumEinstellungSeite s) const { return gezeigt_[s]; }
     // The tab a start value opens; eSeitenAnzahl for eProgEinstStartNone.
     static enumEinstellungSeite StartSeite(enumProgEinstellungStart start);
     // Makes the missing page forms (only the active one, or stop after the first); true when it

@@ -93,13 +93,11 @@ void TEinstellungenKVFormAutoQSL::Fuelle(const TEinstellungenKVCtrlRec& R) {
     autoqslnichtbandb->SetChecked(R.autoqslnichtbandb_b);
     autoqslnichtbandmodeg->SetChecked(R.autoqslnichtbandmodeg_b);
     autoqslnichtbandmodeb->SetChecked(R.autoqslnichtbandmodeb_b);
-    // The load only checks: an item the record has off stays as the list had it.
-    for (std::size_t i = 1; i <= 11; ++i)
-        if (R.autoqslfelder_state[i]) autoqslFelder->SetChecked(Integer(i - 1), true);
-    for (std::size_t i = 1; i <= 7; ++i)
-        if (R.autoqslmodi_state[i]) autoqslModi->SetChecked(Integer(i - 1), true);
-    for (std::size_t i = 1; i <= 19; ++i)
-        if (R.autoqslbaender_state[i]) autoqslBaender->SetChecked(Integer(i - 1), true);
+    // Every item takes the record's state, also an unchecked one: a kept page would otherwise
+    // carry a check of a cancelled run into the next save.
+    for (std::size_t i = 1; i <= 11; ++i) autoqslFelder->SetChecked(Integer(i - 1), R.autoqslfelder_state[i]);
+    for (std::size_t i = 1; i <= 7; ++i) autoqslModi->SetChecked(Integer(i - 1), R.autoqslmodi_state[i]);
+    for (std::size_t i = 1; i <= 19; ++i) autoqslBaender->SetChecked(Integer(i - 1), R.autoqslbaender_state[i]);
 }
 
 void TEinstellungenKVFormAutoQSL::Lies(TEinstellungenKVCtrlRec& R) {

@@ -45,8 +45,9 @@ void TEinstellungenKVFormImportStatCheck::Fuelle(const TEinstellungenKVCtrlRec& 
     importstatchecknichtgearbeitet->SetChecked(R.Importstatchecknichtgearbeitet_b);
     importstatchecknichtbandg->SetChecked(R.Importstatchecknichtbandg_b);
     importstatchecknichtbandmodeg->SetChecked(R.Importstatchecknichtbandmodeg_b);
+    // Every item takes the record's state (see the AutoQSL page).
     for (std::size_t i = 1; i <= 11; ++i)
-        if (R.Importstatcheckfelder_state[i]) importstatcheckFelder->SetChecked(Integer(i - 1), true);
+        importstatcheckFelder->SetChecked(Integer(i - 1), R.Importstatcheckfelder_state[i]);
 }
 
 void TEinstellungenKVFormImportStatCheck::Lies(TEinstellungenKVCtrlRec& R) {

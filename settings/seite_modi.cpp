@@ -132,6 +132,10 @@ void TEinstellungenKVFormModi::Fuelle(const TEinstellungenKVCtrlRec&) {
 }
 
 void TEinstellungenKVFormModi::Lies(TEinstellungenKVCtrlRec& R) {
+    // A page made in the background or in an earlier run shows what the groups are; its lists
+    // would store "Mixed" for FM and FT8/FT4 groups nobody chose. Only a page shown in this run
+    // writes its choice.
+    if (AOwner_ && !AOwner_->Gezeigt(eSeiteModi)) return;
     R.cbModiRTTY_i = cbModiRTTY->ItemIndex();
     R.cbModiAmtor_i = cbModiAmtor->ItemIndex();
     R.cbModiPaktor_i = cbModiPaktor->ItemIndex();

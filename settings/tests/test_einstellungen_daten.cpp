@@ -301,6 +301,25 @@ TEST_F(QSL, ColourZeroShowsTheDesignColourAndButtonFaceIsNotStored) {
     EXPECT_EQ(U(n.QSLart[4]), "eQSL");
 }
 
+TEST_F(QSL, ACheckOfACancelledRunOnAKeptPageIsNotStoredLater) {
+    ToSetupQSL q = *Setups().getQSL();
+    q.AutoQSLCheck.Felder[11] = false;
+    Setups().setQSL(q);
+    ASSERT_TRUE(KV7Fkt(eKV7FktPreload));
+    TEinstellungenKVCtrlProgramm c(eProgEinstStartAutoQSL);
+    aufDialog = [](TEinstellungenKVForm& d) {
+        auto* s = dynamic_cast<TEinstellungenKVFormAutoQSL*>(d.seitenformen[eSeiteAutoQSL].get());
+        EXPECT_NE(s, nullptr);
+        if (s) s->autoqslFelder->SetChecked(10, true);
+        return Integer(mrCancel);
+    };
+    EXPECT_FALSE(c.Execute());
+    c.InitMitDaten(eProgEinstStartNone);
+    aufDialog = OK;
+    EXPECT_TRUE(c.Execute());
+    EXPECT_FALSE(Setups().getQSL()->AutoQSLCheck.Felder[11]);
+}
+
 TEST_F(QSL, ANewMarkCharacterChangesTheTabHeaderAtOnce) {
     AufSeite<TEinstellungenKVFormAutoQSL>(eProgEinstStartAutoQSL, eSeiteAutoQSL,
                                           [](TEinstellungenKVForm& d, TEinstellungenKVFormAutoQSL& s) {

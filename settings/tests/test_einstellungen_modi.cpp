@@ -194,8 +194,15 @@ TEST_F(ModiSeite, OtherGroupsShowAsMixedAndSaveAsOtherButOnlyWhenThePageWasFille
     Modi().SetModeGruppe(Char(102), eModeGruppeFT8FT4);
     Modi().SetModeGruppe(Char(103), eModeGruppeNotDef);
     Modi().SetModeGruppe(Char(104), eModeGruppePhone);
-    // OK before the page was made keeps every group.
+    // OK before the page was made keeps every group, and so does a page made in the background
+    // but never shown.
     EXPECT_TRUE(Lauf(eProgEinstStartNone, OK));
+    ASSERT_TRUE(KV7Fkt(eKV7FktSpeed));
+    EXPECT_TRUE(Lauf(eProgEinstStartNone, [](TEinstellungenKVForm& d) {
+        for (int i = 0; i < 100 && !d.seitenformen[eSeiteModi]; ++i) kv::test::WarteEinstellungen(10);
+        EXPECT_NE(d.seitenformen[eSeiteModi], nullptr);
+        return OK(d);
+    }));
     EXPECT_EQ(Modi().GetModeGruppe(Char(101)), eModeGruppeFM);
     EXPECT_EQ(Modi().GetModeGruppe(Char(102)), eModeGruppeFT8FT4);
     EXPECT_EQ(Modi().GetModeGruppe(Char(103)), eModeGruppeNotDef);

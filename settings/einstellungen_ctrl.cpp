@@ -196,6 +196,7 @@ void TEinstellungenKVCtrlProgramm::InitDatenRec(TEinstellungenKVCtrlRec& R) {
     R.StatGearbeitetPanel_gc = s.FarbeStatEmpfang_gc;
     InitGeraeteRec(R);
     InitDatenRecExtern(R);
+    InitDatenRecDaten(R);
     Spur(u"TEinstellungenKVCtrl.InitDatenRec out");
 }
 
@@ -276,6 +277,7 @@ void TEinstellungenKVCtrlProgramm::SpeichereDatenRec(const TEinstellungenKVCtrlR
     L.Schnellstartunterseiten = !R.checknschnellstartunterseiten_b;
     if (!R.checknzeilenabstandgross_b) L.zeilenabstandAltUndLog = 0;
     L.MaxBildgroesse = R.cmaxgroesse_i;
+    SpeichereDatenRecDaten(R, E, Q, S, Z);
 
     const bool tessaroGeaendert = SpeichereDatenRecExtern(R, W, L, A, Sat, X);
     s.setWeitere(W);

@@ -13,7 +13,9 @@
 
 #include "core/facade/controllers.h"
 #include "platform/gfx/graphics.h"
+#include "core/settings/setup_common.h"
 #include "platform/rtl/types.h"
+#include "tables/prefix/prefix_object.h"
 #include "ui/rightpanel/geraete_hooks.h"
 
 #include <array>
@@ -22,10 +24,14 @@
 
 class TEinstellungenKVForm;
 struct ToSetupAnimation;
+struct ToSetupEigDaten;
 struct ToSetupExtern;
 struct ToSetupLayout;
+struct ToSetupQSL;
 struct ToSetupSat;
+struct ToSetupStatistik;
 struct ToSetupWeitere;
+struct ToSetupZusatzfelder;
 
 // The external logs, the call book, the sibling programs and the app: the sub-records.
 struct TEinstellungenKVCtrlRecExternLog {
@@ -106,6 +112,52 @@ struct TEinstellungenKVCtrlRec {
     bool eTessaro_b = false, eOrbelle_b = false;
     bool cappbluetooth_b = false;    // not Extern.Programme.AppBluetooth: true is WLAN
     bool lDatenschutzApp_b = false;  // load only: not Extern.Programme.NutzeApp
+
+    // --- The "Daten" pages: extra fields, call suffixes, QSL marks, AutoQSL, import check, the
+    // rest of the personal data and the modes. Numbered fields are 1-based (Arr1): eL_s[k] is the
+    // name of field Lk, eqslart_s[k] the name of QSL kind k (2..5), autoqslbaender_state[k] band k
+    // of the display order.
+    Arr1<TCallSuffix, 18> Callsuffix;
+    // Extra fields L1..L10 and M1..M10.
+    Arr1<String, 10> eL_s, eM_s;
+    Arr1<bool, 10> eLvis_b, eMvis_b;
+    Arr1<Integer, 10> cL_i, cM_i;  // letter case: item index
+    Arr1<bool, 10> eLdoc_b, eMdoc_b, eLlink_b, eMlink_b;
+    Arr1<bool, 10> eLdoc_e, eMdoc_e, eLlink_e, eMlink_e;  // load only: the boxes enabled
+    Arr1<bool, 10> eLauto_b;
+    Byte eMEMail_i = 0;  // 0 none, 1..6 M1..M6, 15..18 M7..M10
+    // QSL marks.
+    Arr1<String, 5> eqslart_s;  // kinds 2..5; kind 1 is the paper card
+    Arr1<Char, 5> eqslb_c, eqslv_c, eqsls_c;
+    Arr1<TColor, 5> pqslfarbe_gc;
+    // AutoQSL.
+    String lautoqsl_s;  // load only: the header of the AutoQSL tab
+    Char eQSLs_autoqsl_c = 0;
+    bool autoqslImport_b = false, checkkeineaqsl_b = false, checkqslvorschlag_b = false;
+    bool autoqslNeuCall_b = false, autoqslnichtgearbeitet_b = false, autoqslnichtbandg_b = false;
+    bool autoqslnichtbandb_b = false, autoqslnichtbandmodeg_b = false, autoqslnichtbandmodeb_b = false;
+    Arr1<bool, 11> autoqslfelder_state;
+    Arr1<bool, 7> autoqslmodi_state;
+    Arr1<bool, 19> autoqslbaender_state;
+    // Statistics check after an import.
+    bool ImportStatCheckImport_b = false;
+    bool ImportstatcheckNeuCall_b = false, Importstatchecknichtgearbeitet_b = false;
+    bool Importstatchecknichtbandg_b = false, Importstatchecknichtbandb_b = false;
+    bool Importstatchecknichtbandmodeg_b = false, Importstatchecknichtbandmodeb_b = false;
+    Arr1<bool, 11> Importstatcheckfelder_state;
+    Arr1<bool, 7> Importstatcheckmodi_state;
+    Arr1<bool, 19> Importstatcheckbaender_state;
+    // Personal data beside the fields above.
+    Arr1<String, 4> eExCall_s;
+    Arr1<String, 5> eMitglied_s;
+    Arr1<String, 3> eStation_s;
+    // Modes: the texts are filled by GetModi for the page's own display and never saved; the
+    // parent groups of the codes 101, 102, 103, 105, 104 and 106 (0 CW, 1 Phone, 2 Digital,
+    // 3 Mixed; -1 as loaded: no choice, the group stays).
+    Arr1<String, 13> lModi_s;     // single modes of the groups 1..13 (11 is "sonstige")
+    Arr1<String, 6> lGruppe_s;    // shown names of RTTY, AMTOR, PACTOR, FAX, ATV, SSTV
+    Integer cbModiRTTY_i = 0, cbModiAmtor_i = 0, cbModiPaktor_i = 0, cbModiATV_i = 0, cbModiFax_i = 0,
+            cbModiSSTV_i = 0;
 };
 
 class TEinstellungenKVCtrlProgramm : public TEinstellungenKVCtrl, public IEinstellungenKVCtrl {
@@ -221,6 +273,35 @@ public:
     bool OrbelleAuswaehlen(String& pfad);
     // The worked-calls files of the digital-mode programs in the folders the entries name.
     void WSJTXCallgearbeitetDateiErstellen(const std::array<String, 6>& eintraege);
+    // --- The "Daten" pages (UI thread). Their part of the load and of the save.
+    void InitDatenRecDaten(TEinstellungenKVCtrlRec& R);
+    void SpeichereDatenRecDaten(const TEinstellungenKVCtrlRec& R, ToSetupEigDaten& E, ToSetupQSL& Q,
+                                ToSetupStatistik& S, ToSetupZusatzfelder& Z);
+    // The extra-field names of the record as the save writes them; an empty text when every one
+    // can stand as a column and field name, otherwise the notice that names the field.
+    static String PruefeZusatzfelder(const TEinstellungenKVCtrlRec& R);
+    // The extra-field name as stored: blanks and then "-" turned into "_".
+    static String ZusatzfeldName(const String& name);
+    // The proposal list of field Ln (1..10) in the memo dialog, stored at once on OK.
+    void EditiereLListe(Byte n);
+    // The header of the AutoQSL tab.
+    void setlautoqslcaption(const String& s);
+    // The modes page's texts and parent groups.
+    void GetModi(TEinstellungenKVCtrlRec& R) const;
+    // The mode choice dialog; the slots as they were when it is cancelled or fails.
+    void ModiTabelle();
+    // A new name of one group, set in the mode object at once; an empty name keeps the old one.
+    void EditModegruppeRTTY();
+    void EditModegruppeAMTOR();
+    void EditModegruppePactor();
+    void EditModegruppeFAX();
+    void EditModegruppeATV();
+    void EditModegruppeSSTV();
+    // The further names of group nr (1..13), kept until the save or the mode table.
+    void InputModeZus(Byte nr, const String& gruppe);
+    // The prefix object's suffix table back to its defaults at once, copied into R.
+    void ResetCallSuffix(TEinstellungenKVCtrlRec& R);
+    std::array<String, 13> _GlobModiZus;
 
     enumProgEinstellungStart eProgEinstellungStart = eProgEinstStartNone;
     bool catwaraktiviert = false, gpswaraktiviert = false, Rotorwaraktiviert = false, Keyerwaraktiviert = false;

@@ -13,16 +13,23 @@
 #include "mainwin/window/wartungsdienste_rolle.h"
 #include "settings/seite_animationen.h"
 #include "settings/seite_app.h"
+#include "settings/seite_autoqsl.h"
+#include "settings/seite_callsuffix.h"
 #include "settings/seite_cat.h"
+#include "settings/seite_eigdaten.h"
 #include "settings/seite_externe_logs.h"
 #include "settings/seite_farben.h"
 #include "settings/seite_gps.h"
+#include "settings/seite_importstatcheck.h"
 #include "settings/seite_internet.h"
 #include "settings/seite_keyer.h"
+#include "settings/seite_modi.h"
 #include "settings/seite_orbelle.h"
+#include "settings/seite_qslrs.h"
 #include "settings/seite_rotor.h"
 #include "settings/seite_tessaro.h"
 #include "settings/seite_weitere.h"
+#include "settings/seite_zusatzfelder.h"
 #include "ui/layout/layout_basis.h"
 #include "ui/widgets/winskal.h"
 
@@ -263,6 +270,13 @@ TEinstellungenKVForm::TEinstellungenKVForm(TComponent* AOwner, TEinstellungenKVC
         l->SetCaption(Uebersetze(a.kopf));
         l->Font().SetStyle(fsBold);
         l->SetBounds(12, 8, rechts - 40, 20);
+        if (i == eSeiteAutoQSL) {
+            // The AutoQSL tab names the mark it sets beside its title.
+            lautoqsl = Neu<TLabel>(this, leiste, u"lautoqsl");
+            lautoqsl->SetTag(10003);
+            lautoqsl->SetCaption(u"( " + Uebersetze(u"automatisches Setzen von QSLsent auf") + u" \"J\" )");
+            lautoqsl->SetBounds(170, 8, rechts - 190, 20);
+        }
         TPanel* inhalt = NeuesPanel(this, seite);
         inhalt->SetAlign(alClient);
         tabs[i] = t;
@@ -275,6 +289,12 @@ TEinstellungenKVForm::TEinstellungenKVForm(TComponent* AOwner, TEinstellungenKVC
     TimerPreload->SetInterval(10);
     TimerPreload->SetEnabled(false);
     TimerPreload->OnTimer = [this](TObject*) {
+        // Opened for the mode table: the modes page's button runs once the page is there.
+        if (eProgEinstellungStart == eProgEinstStartModiReihenfolge && seitenformen[eSeiteModi]) {
+            eProgEinstellungStart = eProgEinstStartNone;
+            if (auto* m = dynamic_cast<TEinstellungenKVFormModi*>(seitenformen[eSeiteModi].get())) m->qkBitBtn20Click();
+            return;
+        }
         if (!ErzeugeSeiten(false, true)) TimerPreload->SetEnabled(false);
     };
     OnKeyDown = [this](TObject*, Word& k, TShiftState) { FormKeyDown(k); };
@@ -430,6 +450,13 @@ std::unique_ptr<TEinstellungenKVSeite> TEinstellungenKVForm::NeueSeite(enumEinst
     case eSeiteTS: return std::make_unique<TEinstellungenKVFormTS>(this);
     case eSeiteOB: return std::make_unique<TEinstellungenKVFormOB>(this);
     case eSeitePlus: return std::make_unique<TEinstellungenKVFormPlus>(this);
+    case eSeiteModi: return std::make_unique<TEinstellungenKVFormModi>(this);
+    case eSeiteZusatzfelder: return std::make_unique<TEinstellungenKVFormZusatzfelder>(this);
+    case eSeiteCallsuffix: return std::make_unique<TEinstellungenKVFormCallsuffix>(this);
+    case eSeiteQSLrs: return std::make_unique<TEinstellungenKVFormQSLrs>(this);
+    case eSeiteAutoQSL: return std::make_unique<TEinstellungenKVFormAutoQSL>(this);
+    case eSeiteImportStatCheck: return std::make_unique<TEinstellungenKVFormImportStatCheck>(this);
+    case eSeiteEigDaten: return std::make_unique<TEinstellungenKVFormEigDaten>(this);
     default: return nullptr;
     }
 }
@@ -484,7 +511,7 @@ void TEinstellungenKVForm::FormShow() {
     Prot(u"TEinstellungenKVCtrl.FormShow 3");
     UnterdrueckeFlackern(false, false);
     Prot(u"TEinstellungenKVCtrl.FormShow 5");
-    TimerPreload->SetEnabled(KV7Fkt(eKV7FktSpeed));
+    TimerPreload->SetEnabled(KV7Fkt(eKV7FktSpeed) || eProgEinstellungStart == eProgEinstStartModiReihenfolge);
 }
 
 void TEinstellungenKVForm::pagesChange(TObject* Sender) {
@@ -517,6 +544,7 @@ void TEinstellungenKVForm::panelMenueAllgemeinClick(TObject* Sender) {
 void TEinstellungenKVForm::DatenInForm(const TEinstellungenKVCtrlRec& R, bool nurAktuelleSeite) {
     if (!nurAktuelleSeite) {
         Rorig = R;
+        if (lautoqsl && !R.lautoqsl_s.empty()) lautoqsl->SetCaption(R.lautoqsl_s);
         gezeigt_.fill(false);
         dateninit = true;
         pagesChange(pages->ActivePage());
@@ -634,7 +662,21 @@ void TEinstellungenKVForm::btnendekv3Click() {
     DatenAusForm(r);
     const String fehler = TEinstellungenKVCtrlProgramm::PruefeEigeneStation(r);
     if (fehler.empty()) {
-        SetModalResult(mrOk);
+        // An extra-field name that cannot stand as a column and field name keeps the dialog open
+        // on its page.
+        const String feld = TEinstellungenKVCtrlProgramm::PruefeZusatzfelder(r);
+        if (feld.empty()) {
+            SetModalResult(mrOk);
+            return;
+        }
+        if (AktiveSeite() != eSeiteZusatzfelder) {
+            sperrepageschange = true;
+            DatenAusForm(Rorig);
+            pages->SetActivePage(tabs[eSeiteZusatzfelder]);
+            sperrepageschange = false;
+            pagesChange(tabs[eSeiteZusatzfelder]);
+        }
+        if (oMessages) Messages().qkHinweis(Caption(), Messages().caUngueltig, feld, false);
         return;
     }
     if (AktiveSeite() != eSeiteAllgemein) {

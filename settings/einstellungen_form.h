@@ -64,6 +64,8 @@ public:
     // The page shown, and the tab of a page.
     enumEinstellungSeite AktiveSeite() const;
     TTabSheet* Tab(enumEinstellungSeite s) const { return tabs[s]; }
+    // Whether the page was shown in this run.
+    bool Gezeigt(enumEinstellungSeite s) const { return gezeigt_[s]; }
     // The tab a start value opens; eSeitenAnzahl for eProgEinstStartNone.
     static enumEinstellungSeite StartSeite(enumProgEinstellungStart start);
     // Makes the missing page forms (only the active one, or stop after the first); true when it
@@ -117,6 +119,7 @@ public:
     std::array<TTabSheet*, eSeitenAnzahl> tabs{};
     std::array<TPanel*, eSeitenAnzahl> seitenpanel{};  // the panel under each title bar
     TqkBitBtn *btnhilfekv4, *btnendekv4, *btnabbruchkv4;
+    TLabel* lautoqsl = nullptr;  // the AutoQSL tab's header beside its title
     TTimer* TimerPreload;
     // The page forms by page (none for the general page and for pages not built).
     std::array<std::unique_ptr<TEinstellungenKVSeite>, eSeitenAnzahl> seitenformen;

@@ -665,6 +665,13 @@ void TKVHauptwinControlRechtsCtrl::OeffneEinstellungen(Integer seite, Byte stufe
     Stufe(stufe);
     ProgrammFkt().ShowProgrammeinstellungen(static_cast<enumProgEinstellungStart>(seite));
     TRechtsCtrlBasis* r = Rechts();
+    // The dialog may have changed what the panel shows (own station, personal data, backup,
+    // times): the panel takes the settings anew, so its next save does not write its old copy
+    // back over them.
+    LadeRecord();
+    if (r)
+        for (const TRechtsCtrlRec& e : r->arr)
+            if (e.varpointer) r->UpdateElement(e.varpointer);
     const ToSetupExternProgramme& p = Setups().getExtern()->Programme;
     if (seite == eProgEinstStartTS || seite == eProgEinstStartOB) {
         bool& f = seite == eProgEinstStartTS ? RechtsRec.TS_b : RechtsRec.OB_b;

@@ -81,15 +81,15 @@ TEST_F(Dialog, TheWindowHasItsCaptionSizeFourMenuGroupsAndHiddenTabs) {
         for (TPanel* g : d.menueGruppen) EXPECT_TRUE(g->Visible());
         for (TTabSheet* t : d.tabs) EXPECT_FALSE(t->TabVisible());
         SaveFormScreenshot(&d, u"einstellungen_allgemein");
-        // A page not built yet: its title bar over an empty panel; the entry of the AutoQSL page
-        // finds its tab, not the import check's.
+        // The entry of the AutoQSL page finds its tab, not the import check's, and the page's
+        // content moves onto it.
         for (const auto& [eintrag, tab] : {std::pair{8, "tabqslrs"}, std::pair{9, "tabAutoQSL"}}) {
             d.menue[size_t(eintrag) - 1 + 0]->Click();
             kv::test::WarteEinstellungen(10);
             EXPECT_EQ(U(d.pages->ActivePage()->Name()), tab);
         }
-        EXPECT_EQ(d.seitenpanel[eSeiteAutoQSL]->ControlCount(), 0);
-        SaveFormScreenshot(&d, u"einstellungen_leere_seite");
+        EXPECT_EQ(d.seitenpanel[eSeiteAutoQSL]->ControlCount(), 1);
+        EXPECT_EQ(d.seitenpanel[eSeiteImportStatCheck]->ControlCount(), 0);
         return Integer(mrCancel);
     });
     // In screen-reader mode the tabs show, the page groups of the menu go and Tab skips the menu.

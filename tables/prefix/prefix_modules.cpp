@@ -25,12 +25,15 @@ void PrefixStart() {
         r.bytes[0] = static_cast<Byte>(a.size() > 3 ? 3 : a.size());
         for (std::size_t j = 0; j < r.bytes[0]; ++j) r.bytes[1 + j] = static_cast<Byte>(a[j]);
         r.bytes[4] = c.D;
+        r.bytes[5] = c.dummy[0];
+        r.bytes[6] = c.dummy[1];
         return r;
     };
     s.CallSuffixSetzen = [](Integer slot, const TCallSuffixRec& t) {
         TCallSuffix c;
         c.C = AnsiToString(t.C());
         c.D = t.D();
+        c.dummy = {t.bytes[5], t.bytes[6]};
         Prefix().setCallSuffix(slot, c);
     };
 }

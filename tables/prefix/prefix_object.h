@@ -21,6 +21,8 @@ class TdbPrefix;
 struct TCallSuffix {
     String C;
     Byte D = 255;
+    // The two spare bytes of the stored entry, carried as they were loaded.
+    std::array<Byte, 2> dummy{};
 };
 
 // The service of a later layer the prefix object uses. It reads the settings itself (the general

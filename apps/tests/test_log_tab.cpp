@@ -1,0 +1,355 @@
+// The log tab in the running program on a logbook of 5,678 QSOs: the main menu puts it on the main
+// tab through the registered log module, its count, the search dialog on F2, the small change
+// window on F4, the delete button, the QSL-received view, the modal list of the right-hand panel
+// and the panel's info block on a searched call.
+#include "apps/start/korvane_start.h"
+
+#include "core/settings/general_switches.h"
+#include "core/settings/setups.h"
+#include "entry/window/logeingabe.h"
+#include "foundation/dictionary.h"
+#include "foundation/program_folder.h"
+#include "log/list/log_fkt.h"
+#include "log/list/log_modul.h"
+#include "log/list/log_tab.h"
+#include "log/list/show_qsos.h"
+#include "log/list/suchen_qso.h"
+#include "mainwin/window/haupt_fenster.h"
+#include "mainwin/window/modul_dispatcher.h"
+#include "platform/rtl/mainthread.h"
+#include "platform/rtl/sysutils.h"
+#include "platform/rtl/textconv.h"
+#include "platform/vcl/actnman.h"
+#include "platform/vcl/extctrls.h"
+#include "platform/vcl/forms.h"
+#include "platform/vcl/input_sim.h"
+#include "tables/projects/project.h"
+#include "tables/projects/project_list.h"
+#include "tables/qso/qso_tabelle.h"
+#include "ui/browser/qkbrow.h"
+#include "ui/menus/logliste_rolle.h"
+#include "ui/rightpanel/rechts_suche_dienste.h"
+
+#include "apps/tests/common/laufendes_programm.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string U8(const String& s) { return StringToUtf8(s); }
+// A count as the program writes it, with the thousands separator of the number format.
+std::string Tausend(int a, int b) { return std::to_string(a) + U8(String(1, FormatSettings.ThousandSeparator)) + std::to_string(b); }
+
+constexpr int kQSOs = 5678;
+constexpr int kDL1AB = 1234;
+
+class LogTab : public kvtest::TLaufendesProgramm {
+protected:
+    void SetUp() override {
+        Starte("kv_logtab_", [] { SetzeCtyDatei(Utf8ToString(KV_TEST_SOURCE_DIR "/data/cty/cty.csv")); });
+        // Questions are answered by the test: yes unless it says otherwise.
+        TMessageDialogHooks h = MessageDialogHooks();
+        h.JaNeinFrage = [this](const String&, const String&, const String& frage, bool, bool) {
+            boxen.push_back(U8(frage));
+            return Integer(antwortJa ? mrYes : mrNo);
+        };
+        h.Hinweis = [this](const String&, const String&, const String& text, bool, bool) {
+            boxen.push_back(U8(text));
+            return false;
+        };
+        SetMessageDialogHooks(h);
+        logbuch = Projecte().getAktProject();
+        ASSERT_NE(logbuch, nullptr);
+        TdbQSO q(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        q.StartCache(false, false);
+        for (int i = 0; i < kQSOs; ++i) {
+            q.Clear();
+            // 1,234 QSOs with DL1AB (the newest of them portable), the others with OE calls.
+            const bool dl = i < kDL1AB;
+            const String call = dl ? String(i == kDL1AB - 1 ? u"DL1AB/P" : u"DL1AB") : u"OE" + IntToStr(1 + i % 9) + u"X" + String(1, Char(u'A' + i % 26));
+            q.LbSet(2, call);
+            const int tag = 1 + i % 28, monat = 1 + (i / 28) % 12, jahr = 2010 + i / 336;
+            q.LbSet(1, Utf8ToString(std::to_string(jahr) + "-" + (monat < 10 ? "0" : "") + std::to_string(monat) + "-" +
+                                    (tag < 10 ? "0" : "") + std::to_string(tag)));
+            q.LbSet(28, u"12:00");
+            q.LbSet(16, u"SSB");
+            q.LbSet(18, u"14.200");
+            q.LbSet(6, dl ? u"JO51AB" : u"JN77");
+            q.LbSet(19, dl ? u"Hans" : u"Franz");
+            ASSERT_TRUE(q.Add(eDBChangeStd, true));
+        }
+        ASSERT_TRUE(q.EndCache(true));
+    }
+    void Warte(const std::function<bool()>& bis, int ms = 5000) {
+        for (int i = 0; i < ms / 5 && !bis(); ++i) Pumpe(1);
+    }
+    TAction* Menuepunkt(const char16_t* caption) {
+        TActionClients& bar = haupt->actionmanager->ActionBars()[0]->Items();
+        const String gesucht = Uebersetze(caption);
+        for (Integer i = 1; i + 1 < bar.Count(); ++i)
+            for (Integer k = 0; k < bar[i]->Items().Count(); ++k)
+                if (TAction* a = bar[i]->Items()[k]->Action(); a && Trim(a->Caption()) == gesucht) return a;
+        return nullptr;
+    }
+    THauptLogForm& ZeigeLog(const char16_t* menue = u"Zuvuzev als Liste") {
+        TAction* a = Menuepunkt(menue);
+        EXPECT_NE(a, nullptr);
+        if (a) a->Execute();
+        Pumpe();
+        THauptLogForm* f = KVModulLogFkt().LogFormHaupttab;
+        EXPECT_NE(f, nullptr);
+        Warte([f] { return f && f->BrowZuvuzev->PBrowser && !f->BrowZuvuzev->Datenzugriff_gesperrt; });
+        Pumpe();
+        return *f;
+    }
+    std::string Call(THauptLogForm& f) {
+        TdbQSO q(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        return q.FindByRef(f.BrowZuvuzev->GetCurrentDatRef()) ? U8(Trim(q.LbGet(2))) : std::string();
+    }
+    // Runs `tun` and acts in the first modal window of kind F when it shows.
+    template <class F>
+    bool ImModal(const std::function<void()>& tun, const std::function<void(F&)>& darin) {
+        bool gesehen = false;
+        TTimer t(nullptr);
+        t.SetInterval(30);
+        t.OnTimer = [&](TObject*) {
+            for (Integer i = 0; i < Screen->FormCount(); ++i)
+                if (auto* m = dynamic_cast<F*>(Screen->Forms(i)); m && m->IsModal() && !gesehen) {
+                    gesehen = true;
+                    t.SetEnabled(false);
+                    darin(*m);
+                    return;
+                }
+        };
+        t.SetEnabled(true);
+        tun();
+        t.SetEnabled(false);
+        Pumpe();
+        return gesehen;
+    }
+
+    std::string Tabelle() const {
+        const std::string nr = std::to_string(logbuch->autore());
+        return "LB6" + std::string(5 - nr.size(), '0') + nr;
+    }
+
+    TdbProject* logbuch = nullptr;
+    bool antwortJa = true;
+};
+
+TEST_F(LogTab, TheMenuShowsTheLogTabWithItsCountAndShowingItAgainRebuildsNothing) {
+    THauptLogForm& f = ZeigeLog();
+    EXPECT_TRUE(f.aktiv);
+    EXPECT_TRUE(KVModulLogFkt().LogSichtbarAufHaupttab());
+    EXPECT_EQ(KVModulHauptFkt().akthauptmodul, eHauptModul_Log);
+    EXPECT_EQ(U8(f.lZuvuzevEintraege_wert->Caption()), Tausend(5, 678));
+    EXPECT_FALSE(U8(f.lZuvuzevCaption->Caption()).empty());
+    SaveFormScreenshot(haupt, u"logtab");
+    // The count of a narrowed list: the filtered count, "von" and the total.
+    EXPECT_EQ(U8(THauptLogForm::ZaehlerText(1234, 5678)), Tausend(1, 234) + " " + U8(Uebersetze(u"von")) + " 5678");
+
+    // Shown again for the same view: the same window, nothing rebuilt, the caption kept.
+    const std::string caption = U8(f.lZuvuzevCaption->Caption());
+    const Integer neu = f.Neuaufbauten;
+    haupt->hideall_(true, false);
+    Pumpe();
+    THauptLogForm* erst = &f;
+    THauptLogForm& g = ZeigeLog();
+    if (KV7Fkt(eKV7FktPreload)) {
+        EXPECT_EQ(&g, erst);
+        EXPECT_EQ(g.Neuaufbauten, neu);
+    }
+    EXPECT_EQ(U8(g.lZuvuzevCaption->Caption()), caption);
+    EXPECT_EQ(U8(g.lZuvuzevEintraege_wert->Caption()), Tausend(5, 678));
+
+    // A new settings generation builds a new window.
+    Setups().IncSetupID();
+    haupt->hideall_(true, false);
+    Pumpe();
+    THauptLogForm& h = ZeigeLog();
+    EXPECT_EQ(h.SetupID, Setups().getSetupAllg()->setupid);
+}
+
+TEST_F(LogTab, DeleteAsksRemovesTheRowAndTheCountDropsByOne) {
+    THauptLogForm& f = ZeigeLog();
+    const std::string call = Call(f);
+    ASSERT_FALSE(call.empty());
+    antwortJa = false;
+    boxen.clear();
+    f.btnZuvuzevLoeschenKv4->Click();
+    Pumpe();
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0], "QSO löschen: " + call + " ?");
+    EXPECT_EQ(Abfrage("SELECT COUNT(*) FROM " + Tabelle())[0], std::to_string(kQSOs));
+    antwortJa = true;
+    f.btnZuvuzevLoeschenKv4->Click();
+    Pumpe();
+    EXPECT_EQ(Abfrage("SELECT COUNT(*) FROM " + Tabelle())[0], std::to_string(kQSOs - 1));
+    EXPECT_EQ(U8(f.lZuvuzevEintraege_wert->Caption()), Tausend(5, 677));
+}
+
+TEST_F(LogTab, F2SearchesACallAndF4OpensTheSmallChangeWindow) {
+    THauptLogForm& f = ZeigeLog();
+    TWinControl* ziel = f.BrowZuvuzev->DatenGrid() ? static_cast<TWinControl*>(f.BrowZuvuzev->DatenGrid()) : f.pForm;
+    // F2: the search dialog on the call field with "Sortierung wechseln" walks to the portable call.
+    TLZuvuzev ll = logbuch->getLL_();
+    ll.Suchindex = static_cast<Byte>(logbuch->GlobCNr2SortListIndex(2, false, false));
+    ll.suchesortchecked = 1;
+    logbuch->setLL(ll);
+    logbuch->Change(eDBChangeStd, u"test");
+    std::string feld;
+    bool werDisabled = false;
+    const bool gesehen = ImModal<TSuchenQSOForm>(
+        [&] {
+            kv::test::DrueckeTaste(ziel, VK_F2);
+            Pumpe();
+        },
+        [&](TSuchenQSOForm& s) {
+            feld = U8(s.eSuchfeld->Items().Strings(s.eSuchfeld->ItemIndex()));
+            werDisabled = !s.ComboWer->Enabled() && s.ComboWer->ItemIndex() == 0;
+            s._eSuche->SetText(u"dl1ab/p");
+            SaveFormScreenshot(&s, u"logtab_suche");
+            s.btnEndekv4->Click();
+        });
+    ASSERT_TRUE(gesehen);
+    EXPECT_EQ(feld, U8(Uebersetze(u"Call")));
+    EXPECT_TRUE(werDisabled);
+    EXPECT_EQ(Call(f), "DL1AB/P");
+    EXPECT_EQ(f.BrowZuvuzev->GetCurrentKeyNr(), logbuch->GlobCNr2KeyNr_neu(2, false));
+
+    // F4: the QSO in the entry's small change window.
+    bool klein = false;
+    ImModal<TLogEingabeAM>(
+        [&] {
+            kv::test::DrueckeTaste(ziel, VK_F4);
+            Pumpe();
+        },
+        [&](TLogEingabeAM& le) {
+            klein = U8(Trim(le.LEGet(2))) == "DL1AB/P";
+            le.Close();
+        });
+    EXPECT_TRUE(klein);
+}
+
+TEST_F(LogTab, TheSearchWithoutAKeyFindsTheFirstQsoInTheListsOrder) {
+    THauptLogForm& f = ZeigeLog();
+    // The name has no key: the database finds the first QSO of the list's order whose name begins
+    // with the term, the order stays.
+    TLZuvuzev ll = logbuch->getLL_();
+    const Integer key = f.BrowZuvuzev->GetCurrentKeyNr();
+    ll.Suchindex = 0;
+    ll.suchesortchecked = 0;
+    logbuch->setLL(ll);
+    logbuch->Change(eDBChangeStd, u"test");
+    ASSERT_NE(f.QSOBrowCtrl, nullptr);
+    // A field the logbook has no key for is not offered; the call is, without the sort switch.
+    ll.Suchindex = static_cast<Byte>(logbuch->GlobCNr2SortListIndex(2, false, false));
+    logbuch->setLL(ll);
+    logbuch->Change(eDBChangeStd, u"test");
+    EXPECT_TRUE(TSuchenQSOFkt::DoSuche(*f.QSOBrowCtrl, u"oe5", true));
+    EXPECT_EQ(Call(f).substr(0, 3), "OE5");
+    EXPECT_EQ(f.BrowZuvuzev->GetCurrentKeyNr(), key);
+    EXPECT_FALSE(TSuchenQSOFkt::DoSuche(*f.QSOBrowCtrl, u"ZZ9", true));
+    EXPECT_EQ(Call(f).substr(0, 3), "OE5");
+}
+
+TEST_F(LogTab, QslReceivedTogglesTheStandardLetterAndTheFirstEnterAsksOnce) {
+    // The QSL-received view lists the QSOs of the received table.
+    {
+        TdbQSO e(&logbuch->QSOSicht(), eLbQsoEing, eDBFlushNein, eTreiberSQLite);
+        for (const char16_t* c : {u"DL2CC", u"DL3DD"}) {
+            e.Clear();
+            e.LbSet(2, c);
+            e.LbSet(1, u"2024-03-05");
+            e.LbSet(28, u"10:00");
+            e.LbSet(16, u"CW");
+            e.LbSet(18, u"7.010");
+            ASSERT_TRUE(e.Add(eDBChangeStd, true));
+        }
+    }
+    THauptLogForm& f = ZeigeLog(u"QSL-Eingang");
+    ASSERT_EQ(f.eShowLogWas, eShowEingang);
+    TWinControl* ziel = f.BrowZuvuzev->DatenGrid() ? static_cast<TWinControl*>(f.BrowZuvuzev->DatenGrid()) : f.pForm;
+    const Integer ref = f.BrowZuvuzev->GetCurrentDatRef();
+    ASSERT_GT(ref, 0) << f.BrowZuvuzev->GetFilterCount() << " " << f.BrowZuvuzev->Datenzugriff_gesperrt << " " << (f.BrowZuvuzev->PBrowser != nullptr) << " " << f.dbQSObrow->getAnzQSO();
+    const Char R = Setups().getQSL()->QSLbestaetigt[1];
+    // The first Enter asks; no, then yes to the second question switches Enter marking off.
+    antwortJa = false;
+    boxen.clear();
+    TMessageDialogHooks h = MessageDialogHooks();
+    int frage = 0;
+    h.JaNeinFrage = [&](const String&, const String&, const String& t, bool, bool) {
+        boxen.push_back(U8(t));
+        return Integer(++frage == 2 ? mrYes : mrNo);
+    };
+    SetMessageDialogHooks(h);
+    kv::test::DrueckeTaste(ziel, VK_RETURN);
+    Pumpe();
+    ASSERT_EQ(boxen.size(), 2u);
+    EXPECT_TRUE(f.nEnterBeiEingang);
+    kv::test::DrueckeTaste(ziel, VK_RETURN);
+    Pumpe();
+    EXPECT_EQ(boxen.size(), 2u);
+    // The button still marks: the standard letter, and back to "N" after the question.
+    h.JaNeinFrage = [&](const String&, const String&, const String& t, bool, bool) {
+        boxen.push_back(U8(t));
+        return Integer(mrYes);
+    };
+    SetMessageDialogHooks(h);
+    TdbQSO q(&logbuch->QSOSicht(), eLbQsoEing, eDBFlushNein, eTreiberSQLite);
+    f.btnZuvuzevEingangKv4->Click();
+    Pumpe();
+    ASSERT_TRUE(q.FindByRef(ref));
+    EXPECT_NE(q.LbGet(12).find(R), String::npos);
+    boxen.clear();
+    f.btnZuvuzevEingangKv4->Click();
+    Pumpe();
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0], U8(Uebersetze(u"QSLr auf \"N\" setzen?")));
+    ASSERT_TRUE(q.FindByRef(ref));
+    EXPECT_EQ(U8(Trim(q.LbGet(12))), "N");
+    EXPECT_EQ(U8(f.btnZuvuzevEingangKv4->Caption()).rfind("ET:Eingang:", 0), 0u);
+}
+
+TEST_F(LogTab, TheOwlsLinkShowsTheModalListOfTheBaseCallAndThePanelSearchShowsTheInfoBlock) {
+    // The modal list for a portable call is restricted to its base call.
+    Integer zeilen = -1;
+    std::string caption;
+    ImModal<Tshowqsos>([&] { LogListe().ZeigeQSOs(u"DL1AB/P", 2); },
+                       [&](Tshowqsos& s) {
+                           Warte([&] { return s.BrowLog->PBrowser && !s.BrowLog->Datenzugriff_gesperrt; }, 2000);
+                           Pumpe();
+                           zeilen = s.BrowLog->GetFilterCount();
+                           caption = U8(s.Caption());
+                           SaveFormScreenshot(&s, u"logtab_modal_liste");
+                           s.btnEndekv4->Click();
+                       });
+    EXPECT_EQ(zeilen, kDL1AB);
+    EXPECT_EQ(caption, U8(Uebersetze(u"Alle Log-Einträge mit")) + " DL1AB/P");
+
+    // The panel's search: a call with QSOs, a locator without.
+    TEuleDaten d;
+    ASSERT_TRUE(RechtsSucheDienste().EuleGetDaten(haupt, u"DL1AB", nullptr, d));
+    EXPECT_EQ(U8(d.Ueberschrift), U8(Uebersetze(u"Call")) + " DL1AB");
+    EXPECT_EQ(U8(d.Text).rfind(std::to_string(kDL1AB) + " " + U8(Uebersetze(u"QSOs")) + " " + U8(Uebersetze(u"im Log")) + " \"", 0), 0u) << U8(d.Text);
+    EXPECT_NE(U8(d.Text).find("  QSL rcvd: -  QSL send: -"), std::string::npos);
+    EXPECT_TRUE(d.log);
+    EXPECT_EQ(U8(d.LinkLog), "Call DL1AB");
+    d = TEuleDaten{};
+    ASSERT_TRUE(RechtsSucheDienste().EuleGetDaten(haupt, u"JO62", nullptr, d));
+    EXPECT_EQ(U8(d.Ueberschrift), U8(Uebersetze(u"Locator")) + " JO62");
+    EXPECT_EQ(U8(d.Text), U8(Uebersetze(u"kein QSO")) + " " + U8(Uebersetze(u"im Log")) + " \"" + U8(logbuch->Name()) + "\"");
+    d = TEuleDaten{};
+    ASSERT_TRUE(RechtsSucheDienste().EuleGetDaten(haupt, u"JO51", nullptr, d));
+    EXPECT_EQ(U8(d.Text).rfind(std::to_string(kDL1AB) + " " + U8(Uebersetze(u"QSOs")), 0), 0u) << U8(d.Text);
+    // A call the log does not hold shows nothing.
+    d = TEuleDaten{};
+    EXPECT_FALSE(RechtsSucheDienste().EuleGetDaten(haupt, u"K1XYZ", nullptr, d));
+    EXPECT_TRUE(d.Text.empty());
+}
+
+}  // namespace

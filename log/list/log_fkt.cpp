@@ -1,0 +1,271 @@
+#include "log/list/log_fkt.h"
+
+#include "core/settings/general_switches.h"
+#include "core/settings/setups.h"
+#include "entry/layout/le_fontscale_dialog.h"
+#include "entry/panes/suche_klein.h"
+#include "entry/settings/spalten_auswahl.h"
+#include "foundation/dates.h"
+#include "foundation/dictionary.h"
+#include "foundation/lifetime.h"
+#include "foundation/modul_fehlt.h"
+#include "foundation/ssobject.h"
+#include "foundation/string_toolkit.h"
+#include "log/list/qso_liste.h"
+#include "log/list/suchen_qso.h"
+#include "platform/rtl/sysutils.h"
+#include "platform/vcl/forms.h"
+#include "tables/prefix/prefix_finder.h"
+#include "tables/prefix/prefix_object.h"
+#include "tables/projects/project.h"
+#include "tables/projects/project_list.h"
+#include "tables/qso/qso_matcher.h"
+#include "tables/qso/qso_tabelle.h"
+#include "ui/browser/qkbrow.h"
+#include "ui/rightpanel/rechts_suche_dienste.h"
+
+TLogFkt* oLogFkt = nullptr;
+TLogFkt& LogFkt() { return Gestartet(oLogFkt, "TLogFkt"); }
+
+namespace {
+
+Integer AktSetupID() { return oSetups ? Setups().getSetupAllg()->setupid : 0; }
+bool Preload() { return KV7Fkt(eKV7FktPreload); }
+
+}  // namespace
+
+TLogFkt::TLogFkt() = default;
+TLogFkt::~TLogFkt() { EntfernePreloads(); }
+
+bool TLogFkt::ZeigeFontScaleEinstellung(Integer vonwo, TdbProject* logbuch, TqkForm* contestform) {
+    if (LEFontscaleCtrl && fontsetupid_ != AktSetupID()) LEFontscaleCtrl.reset();
+    if (LEFontscaleCtrl) {
+        LEFontscaleCtrl->InitMitDaten(vonwo == 0, logbuch, contestform);
+    } else {
+        LEFontscaleCtrl = std::make_unique<TLEFontscaleCtrl>(vonwo == 0, logbuch, contestform);
+        ++Erstellt;
+    }
+    fontsetupid_ = AktSetupID();
+    bool r = false;
+    try {
+        r = LEFontscaleCtrl->Execute();
+    } catch (const std::exception&) {
+        ProtokolliereAusnahme(u"TLogFkt.ZeigeFontScaleEinstellung");
+    }
+    if (!Preload()) LEFontscaleCtrl.reset();
+    return r;
+}
+
+void TLogFkt::ZeigeAuswahlLogSpalten(TdbProject* logbuch, enumShowLogWas was) {
+    if (LogSpaltenAuswahlCtrl && spaltensetupid_ != AktSetupID()) LogSpaltenAuswahlCtrl.reset();
+    if (LogSpaltenAuswahlCtrl) {
+        LogSpaltenAuswahlCtrl->initMitDaten(logbuch, was);
+    } else {
+        LogSpaltenAuswahlCtrl = std::make_unique<TLogSpaltenAuswahlCtrl>(logbuch, was);
+        ++Erstellt;
+    }
+    spaltensetupid_ = AktSetupID();
+    try {
+        LogSpaltenAuswahlCtrl->Execute();
+    } catch (const std::exception&) {
+        ProtokolliereAusnahme(u"TLogFkt.ZeigeAuswahlLogSpalten");
+    }
+    if (!Preload()) LogSpaltenAuswahlCtrl.reset();
+}
+
+void TLogFkt::ZeigeAuswahlQSOFelderFavoriten(TdbProject* logbuch, enumShowLogWas was) {
+    if (QSOFelderFavoritenAuswahlCtrl && favsetupid_ != AktSetupID()) QSOFelderFavoritenAuswahlCtrl.reset();
+    if (QSOFelderFavoritenAuswahlCtrl) {
+        QSOFelderFavoritenAuswahlCtrl->initMitDaten(logbuch, was);
+    } else {
+        QSOFelderFavoritenAuswahlCtrl = std::make_unique<TQSOFelderFavoritenAuswahlCtrl>(logbuch, was);
+        ++Erstellt;
+    }
+    favsetupid_ = AktSetupID();
+    try {
+        QSOFelderFavoritenAuswahlCtrl->Execute();
+    } catch (const std::exception&) {
+        ProtokolliereAusnahme(u"TLogFkt.ZeigeAuswahlQSOFelderFavoriten");
+    }
+    if (!Preload()) QSOFelderFavoritenAuswahlCtrl.reset();
+}
+
+void TLogFkt::ZeigeSuche(TDatenQSOBrowPrimCtrl* brow, TdbProject* logbuch, enumShowLogWas was) {
+    if (!brow) return;
+    if (was == eShowEingang || (brow->brow && !brow->brow->GetFDFilter().empty())) {
+        ZeigeSucheKlein(brow->brow, logbuch, false);
+        return;
+    }
+    if (SuchenQSOCtrl && SuchenQSOCtrl->setupid != AktSetupID()) SuchenQSOCtrl.reset();
+    if (SuchenQSOCtrl) {
+        SuchenQSOCtrl->InitMitDaten(brow);
+    } else {
+        SuchenQSOCtrl = std::make_unique<TSuchenQSOCtrl>(brow);
+        ++Erstellt;
+    }
+    SuchenQSOCtrl->setupid = AktSetupID();
+    try {
+        SuchenQSOCtrl->Execute();
+    } catch (const std::exception&) {
+        ProtokolliereAusnahme(u"TLogFkt.ZeigeSuche");
+    }
+    if (!Preload()) SuchenQSOCtrl.reset();
+}
+
+void TLogFkt::ZeigeSucheKlein(TqkBrow* brow, TdbProject* logbuch, bool vonContest) {
+    if (sucheQE && sucheQE->SetupID != AktSetupID()) sucheQE.reset();
+    if (sucheQE) {
+        sucheQE->initMitDaten(brow, logbuch);
+    } else {
+        sucheQE = std::make_unique<TSucheQE_>(Application, brow, logbuch);
+        ++Erstellt;
+    }
+    sucheQE->SetupID = AktSetupID();
+    try {
+        sucheQE->qe_ = !vonContest;
+        sucheQE->ShowTransparentModal(nullptr);
+    } catch (const std::exception&) {
+        ProtokolliereAusnahme(u"TLogFkt.ZeigeSucheKlein");
+    }
+    if (!Preload()) sucheQE.reset();
+}
+
+bool TLogFkt::LCalleAendern(TCustomForm*, TdbProject*, TqkBrow*, const String&, bool) {
+    ZeigeModulFehlt(u"LogCheck");
+    return false;
+}
+
+void TLogFkt::EntfernePreloads() {
+    LEFontscaleCtrl.reset();
+    LogSpaltenAuswahlCtrl.reset();
+    QSOFelderFavoritenAuswahlCtrl.reset();
+    SuchenQSOCtrl.reset();
+    sucheQE.reset();
+}
+
+// ------------------------------------------------------------------------------------------------
+// search term info
+
+namespace {
+
+struct TArt {
+    Integer feld = 0;
+    enumMatchOperator op = eMatchGleich;
+    String wort, link, term;
+};
+
+String Feld(TdbQSO& q, Integer n) { return Trim(q.LbGet(n)); }
+
+String LetztesQSO(TdbQSO& q) {
+    String s = u"\r\n\r\n" + Uebersetze(u"letztes QSO") + u": ";
+    s += u"\r\n" + Feld(q, 1) + u"  " + Feld(q, 28) + u"  " + Feld(q, 17) + u"  " + Feld(q, 16);
+    const String r = Feld(q, 12), g = Feld(q, 13);
+    s += r.empty() ? String(u"  QSL rcvd: -") : u"  QSL rcvd: " + r;
+    s += g.empty() ? String(u"  QSL send: -") : u"  QSL sent: " + g;
+    s += u"\r\n" + Feld(q, 19) + u"  " + Feld(q, 20) + u"  " + Feld(q, 6) + u"  " + Feld(q, 3);
+    return s;
+}
+
+}  // namespace
+
+bool TLogFkt::GetDaten(TCustomForm* form, const String& wort, TBitmap*, TEuleDaten& d) {
+    NurUIThread("TLogFkt.GetDaten");
+    TdbProject* p = oProjecte ? Projecte().getAktProject() : nullptr;
+    const String term = Trim(wort);
+    if (!p || term.empty() || !oStrings) return false;
+    String norm;
+    TArt a;
+    Integer kind = 0;
+    const Byte loc = Strings().strTest(eStrLoc, term, norm);
+    if (loc == 2 || loc == 4) {
+        kind = 1;
+        a = {6, eMatchBeginntMit, u"Locator", (term.size() == 4 ? u"Loc4 " : u"Loc6 ") + term, term};
+    } else if (Strings().strTest(eStrIOTA, term, norm) == 2) {
+        kind = 2;
+        a = {10, eMatchGleich, u"IOTA", u"IOTA " + norm, norm};
+    } else if (Strings().strTest(estrKontinent, term, norm) == 2) {
+        kind = 3;
+        a = {5, eMatchGleich, u"Kontinent", u"Kontinent " + norm, norm};
+    } else if (Strings().strTest(eStrUSStaat, term, norm) == 2) {
+        kind = 4;
+        a = {8, eMatchGleich, u"US-State", Uebersetze(u"US-Staat") + u" " + norm, norm};
+    }
+    auto abfrage = [&](const TArt& x, String& text, String& karteLoc, Integer& n, std::unique_ptr<TdbQSO>& letzt) {
+        auto q = std::make_unique<TdbQSO>(&p->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        // The term reaches the count only through the QSO matcher's condition.
+        const String bed = ToMatchQSO().ErstelleSQL(x.feld, x.op, x.term, &p->QSOSicht(), false, eStrNoTest);
+        n = bed.empty() ? 0 : q->Zaehle(u"(" + bed + u")", u"*");
+        if (n >= 2)
+            text = IntToStr(n) + u" " + Uebersetze(u"QSOs");
+        else if (n == 1)
+            text = u"1 " + Uebersetze(u"QSO");
+        else
+            text = Uebersetze(u"kein QSO");
+        text += u" " + Uebersetze(u"im Log") + u" \"" + p->Name() + u"\"";
+        if (n > 0 && q->Erste(eKDatumESC, eDBLimit1, u"(" + bed + u")")) {
+            text += LetztesQSO(*q);
+            karteLoc = Feld(*q, 6);
+            letzt = std::move(q);
+        }
+    };
+    String text, karteLoc;
+    Integer n = 0;
+    std::unique_ptr<TdbQSO> letzt;
+    if (kind != 0) {
+        abfrage(a, text, karteLoc, n, letzt);
+        d.Ueberschrift = Uebersetze(a.wort) + u" " + a.term;
+        d.Text = text;
+        if (n > 0) {
+            d.log = true;
+            d.LinkLog = a.link;
+        }
+        return true;
+    }
+    // A DXCC prefix the prefix table knows; else the term is taken as a call.
+    if (oPrefix && Prefix().strTest(eStrDXCC3, term, norm, false) == 1) {
+        a = {3, eMatchGleich, u"DXCC", u"DXCC " + norm, norm};
+        abfrage(a, text, karteLoc, n, letzt);
+        if (n > 0) {
+            TdbPrefix pr(ePrefix);
+            if (pr.FindeDXCC(norm, false) == 0) {
+                d.Ueberschrift = Uebersetze(a.wort) + u" " + a.term + u" " + Trim(pr.GetRecPrefix().Country);
+                d.Text = text;
+                d.log = true;
+                d.LinkLog = a.link;
+                return true;
+            }
+        }
+        text.clear();
+        karteLoc.clear();
+        n = 0;
+        letzt.reset();
+    }
+    if (Strings().strTest(eStrCall, term, norm) == 0) return false;
+    a = {2, eMatchGleich, u"Call", u"Call " + term, term};
+    abfrage(a, text, karteLoc, n, letzt);
+    bool r = n > 0;
+    d.Ueberschrift = Uebersetze(a.wort) + u" " + a.term;
+    d.Text = text;
+    if (n > 0) {
+        d.log = true;
+        d.LinkLog = a.link;
+    }
+    // The web address: the cached answer for this call, else one look-up for a call that the prefix
+    // table resolves (the look-up itself comes with the call-book functions).
+    if (WebCallAbfrageCall != term || WebCallAbfrageVonWo.empty()) {
+        TdbPrefix pr(ePrefix);
+        if (pr.FindePrefixHeute(term, false, nullptr, nullptr, nullptr, 0) == 0) {
+            WebCallAbfrageCall = term;
+            WebCallAbfrageVonWo.clear();
+            WebCallAbfrageQTH.clear();
+            WebCallAbfrageLoc.clear();
+            WebCallAbfrageOwner = form;
+        }
+    } else {
+        d.Text += u"\r\n\r\n" + WebCallAbfrageVonWo + u":" + WebCallAbfrageQTH;
+        r = !WebCallAbfrageQTH.empty();
+    }
+    // Nothing to show leaves the card's outputs as the caller cleared them.
+    if (!r) d = TEuleDaten{};
+    return r;
+}

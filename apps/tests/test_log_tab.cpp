@@ -14,6 +14,8 @@
 #include "log/list/log_tab.h"
 #include "log/list/show_qsos.h"
 #include "log/list/suchen_qso.h"
+#include "log/list/ueb_log.h"
+#include "tables/ref/band_table.h"
 #include "mainwin/window/haupt_fenster.h"
 #include "mainwin/window/modul_dispatcher.h"
 #include "platform/rtl/mainthread.h"
@@ -350,6 +352,97 @@ TEST_F(LogTab, TheOwlsLinkShowsTheModalListOfTheBaseCallAndThePanelSearchShowsTh
     d = TEuleDaten{};
     EXPECT_FALSE(RechtsSucheDienste().EuleGetDaten(haupt, u"K1XYZ", nullptr, d));
     EXPECT_TRUE(d.Text.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LogTab, TheOverviewLogOffersTheConfirmedQsosOfTheEntityAndReportsThePick) {
+    // The candidates of one entity in the award's table: two confirmed on 20 m CW, one on 40 m SSB.
+    TdbQSO kand(&logbuch->QSOSicht(), eLbDXAW, eDBFlushNein, eTreiberSQLite);
+    const Char R = Setups().getQSL()->QSLbestaetigt[1];
+    struct TK {
+        const char16_t *call, *mode, *freq;
+    };
+    for (const TK& k : {TK{u"DL7AA", u"CW", u"14.020"}, TK{u"DL7BB", u"CW", u"14.030"}, TK{u"DL7CC", u"SSB", u"7.100"}}) {
+        kand.Clear();
+        kand.LbSet(2, k.call);
+        kand.LbSet(1, u"2023-05-01");
+        kand.LbSet(28, u"10:00");
+        kand.LbSet(16, k.mode);
+        kand.LbSet(18, k.freq);
+        kand.LbSet(3, u"DL");
+        kand.LbSet(12, String(1, R));
+        ASSERT_TRUE(kand.Add(eDBChangeStd, true));
+    }
+    TdbQSO orig(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+    orig.Clear();
+    orig.LbSet(2, u"DL9ZZ");
+    orig.LbSet(3, u"DL");
+    orig.LbSet(16, u"CW");
+    orig.LbSet(18, u"14.025");
+    struct TFall {
+        Byte modus;
+        const char* knopf;  // "doppel" double click, else the button's name
+        Integer ergebnis;
+        Integer zeilen;
+    };
+    for (const TFall& c : {TFall{3, "doppel", 0, 2}, TFall{0, "btnabbruchkv4", 1, 3}, TFall{2, "btnAbbruchallekv4", 2, 2}}) {
+        SCOPED_TRACE(c.knopf);
+        std::string kopf;
+        Integer zeilen = -1, ref = 0;
+        Integer r = -1;
+        ImModal<TUebZuvuzev>([&] { r = KVModulLogFkt().GetQSOausUebLog(c.modus, eLbDXAW, kand, orig, logbuch); },
+                             [&](TUebZuvuzev& u) {
+                                 Pumpe(5);
+                                 kopf = U8(u.Label1->Caption());
+                                 zeilen = u.BrowLog->GetFilterCount();
+                                 ref = u.BrowLog->GetCurrentDatRef();
+                                 if (c.modus == 3) SaveFormScreenshot(&u, u"logtab_ueblog");
+                                 if (std::string(c.knopf) == "doppel")
+                                     u.BrowLog->OnBrowDoppelKlick();
+                                 else if (std::string(c.knopf) == "btnabbruchkv4")
+                                     u.btnabbruchkv4->Click();
+                                 else
+                                     u.btnAbbruchallekv4->Click();
+                             });
+        EXPECT_EQ(r, c.ergebnis);
+        EXPECT_EQ(zeilen, c.zeilen);
+        if (c.modus == 3) {
+            EXPECT_EQ(kopf, "DL     CW  " + U8(Baender().Freq2BandName(u"14.025", eBandnameNormal)));
+            EXPECT_EQ(kand.getWorkRefNr(), ref);
+        }
+        if (c.modus == 0) EXPECT_EQ(kopf, "DL     MIXED  all bands");
+    }
+}
+
+TEST_F(LogTab, TheBandAndModeListOfALocatorSquareFiltersOnItsFourCharactersAndTheCodes) {
+    const std::vector<std::string> codes = Abfrage("SELECT MC || '|' || BC FROM " + Tabelle() + " WHERE CALL = 'DL1AB' LIMIT 1");
+    ASSERT_EQ(codes.size(), 1u);
+    const String mc = Utf8ToString(codes[0].substr(0, codes[0].find('|')));
+    const String bc = Utf8ToString(codes[0].substr(codes[0].find('|') + 1));
+    ASSERT_EQ(mc.size(), 1u);
+    ASSERT_EQ(bc.size(), 1u);
+    struct TFall {
+        const char16_t* wert;
+        Integer feld;
+        Integer zeilen;
+    };
+    // "JO51" finds the DL1AB QSOs; a wildcard in the value matches nothing.
+    for (const TFall& c : {TFall{u"JO51AB", 604, kDL1AB}, TFall{u"J%", 604, 0}, TFall{u"JN77", 604, kQSOs - kDL1AB}}) {
+        SCOPED_TRACE(U8(c.wert));
+        Integer zeilen = -1;
+        ImModal<Tshowqsos>(
+            [&] { KVModulLogFkt().ShowQSOModalAuswahlSortiertBandMode(logbuch, c.wert, c.feld, bc[0], mc[0], u""); },
+            [&](Tshowqsos& s) {
+                Warte([&] { return s.BrowLog->PBrowser && !s.BrowLog->Datenzugriff_gesperrt; }, 2000);
+                Pumpe(5);
+                zeilen = s.BrowLog->GetFilterCount();
+                s.btnEndekv4->Click();
+            });
+        EXPECT_EQ(zeilen, c.zeilen);
+    }
 }
 
 }  // namespace

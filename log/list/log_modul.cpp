@@ -12,6 +12,7 @@
 #include "log/list/log_fkt.h"
 #include "log/list/log_tab.h"
 #include "log/list/show_qsos.h"
+#include "log/list/ueb_log.h"
 #include "mainwin/window/log_suche_rolle.h"
 #include "mainwin/window/modul_dispatcher.h"
 #include "platform/rtl/sysutils.h"
@@ -182,6 +183,11 @@ void TKVModulLogFkt::EntfernePreloads() {
             delete *f;
             *f = nullptr;
         }
+    if (UebQSOForm) {
+        UebQSOForm->PreFormDestroy();
+        delete UebQSOForm;
+        UebQSOForm = nullptr;
+    }
 }
 
 void TKVModulLogFkt::EntferneAlles() {
@@ -348,9 +354,34 @@ void TKVModulLogFkt::ShowQSOModalAuswahlSortiertBandMode(TdbProject* logbuch, co
     NachModal(ShowQSOFormModalAuswahl);
 }
 
-Integer TKVModulLogFkt::GetQSOausUebLog(Byte, enumLbWas, TdbQSO&, TdbQSO&, TdbProject*) {
-    ZeigeModulFehlt(u"Übernahme LogEintrag");
-    return 1;
+Integer TKVModulLogFkt::GetQSOausUebLog(Byte modus, enumLbWas was, TdbQSO& dbQSO, TdbQSO& dbQSOOrig,
+                                        TdbProject* logbuch) {
+    NurUIThread("TKVModulLogFkt.GetQSOausUebLog");
+    if (UebQSOForm && (UebQSOForm->PreloadUngueltig || UebQSOForm->SetupID != AktSetupID())) {
+        UebQSOForm->PreFormDestroy();
+        delete UebQSOForm;
+        UebQSOForm = nullptr;
+    }
+    if (!UebQSOForm) UebQSOForm = new TUebZuvuzev(Application);
+    UebQSOForm->SetupID = AktSetupID();
+    UebQSOForm->InitDaten(modus, was, logbuch, dbQSOOrig);
+    UebQSOForm->aktiv = true;
+    TModalResult mr = mrCancel;
+    try {
+        mr = UebQSOForm->ShowTransparentModal(nullptr);
+    } catch (const std::exception&) {
+        ProtokolliereAusnahme(u"TKVModulLogFkt.GetQSOausUebLog");
+    }
+    String key;
+    const bool gewaehlt = mr == mrOk && UebQSOForm->Gewaehlt && UebQSOForm->dbQSO;
+    if (gewaehlt) key = UebQSOForm->dbQSO->getHauptKeyStr();
+    if (!Preload()) {
+        UebQSOForm->PreFormDestroy();
+        delete UebQSOForm;
+        UebQSOForm = nullptr;
+    }
+    if (gewaehlt) return dbQSO.FindWithHauptKeyStr(key) ? 0 : 1;
+    return mr == mrAbort ? 2 : 1;
 }
 
 // ------------------------------------------------------------------------------------------------

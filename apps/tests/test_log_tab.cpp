@@ -362,6 +362,8 @@ TEST_F(LogTab, TheOverviewLogOffersTheConfirmedQsosOfTheEntityAndReportsThePick)
     // The candidates of one entity in the award's table: two confirmed on 20 m CW, one on 40 m SSB.
     TdbQSO kand(&logbuch->QSOSicht(), eLbDXAW, eDBFlushNein, eTreiberSQLite);
     const Char R = Setups().getQSL()->QSLbestaetigt[1];
+    // The award counts a card as received by the logbook's DXCC QSL letters.
+    if (logbuch->DXCCSetupQSLr().empty()) logbuch->setDXCCSetupQSLr(String(1, R));
     struct TK {
         const char16_t *call, *mode, *freq;
     };

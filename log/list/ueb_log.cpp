@@ -132,7 +132,7 @@ void TUebZuvuzev::InitDaten(Byte modus, enumLbWas was, TdbProject* logbuch, TdbQ
     const String T = dbQSO->sqlTrenner();
     const String dxcc = Fest(orig.LbGet(3), 6);
     const Char band = oBaender ? Baender().FreqS2Code(origfreq) : u' ';
-    const enumDXAwMode klasse = oModi ? Modi().GetModeCodeAward(origmode, false) : eDXAWModeMixed;
+    const enumDXAwMode klasse = oModi ? Modi().GetModeCodeAward(origmode, true) : eDXAWModeMixed;
     const Char kc = ToModi::DXAwMode2Char(klasse);
     switch (modus) {
     case 0: eSchluessel = eKDxccQSLrBCMCDatum; AKey = dxcc + T + u"J"; break;

@@ -31,6 +31,9 @@
 #include "ui/browser/qkbrow.h"
 #include "ui/menus/logliste_rolle.h"
 #include "ui/rightpanel/rechts_suche_dienste.h"
+#include "ui/lists/brow_marken.h"
+#include "entry/panes/suche_klein.h"
+#include "core/settings/setup_services.h"
 
 #include "apps/tests/common/laufendes_programm.h"
 
@@ -445,6 +448,97 @@ TEST_F(LogTab, TheBandAndModeListOfALocatorSquareFiltersOnItsFourCharactersAndTh
             });
         EXPECT_EQ(zeilen, c.zeilen);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LogTab, TheLauncherKeepsTheSmallSearchOnlyWhilePreloadingAndMakesItAnewAfterASettingsChange) {
+    THauptLogForm& f = ZeigeLog();
+    TLogFkt& l = LogFkt();
+    auto suche = [&](enumShowLogWas was) {
+        return ImModal<TSucheQE_>([&] { l.ZeigeSuche(f.QSOBrowCtrl.get(), logbuch, was); },
+                                  [](TSucheQE_& s) { s.btnAbbruchkv4->Click(); });
+    };
+    const auto alteSchema = SetupHooks().Farbschema;
+    struct TFall {
+        bool preload;
+        Integer neu;  // objects made by two searches and one after a new settings generation
+    };
+    for (const TFall& c : {TFall{true, 2}, TFall{false, 3}}) {
+        SCOPED_TRACE(c.preload);
+        SetupHooks().Farbschema = [c] { return c.preload ? eFarbschemaBuntKV7 : eFarbschemaBuntKV5; };
+        ASSERT_EQ(KV7Fkt(eKV7FktPreload), c.preload);
+        l.EntfernePreloads();
+        const Integer vorher = l.Erstellt;
+        // The QSL-received view searches with the small search.
+        EXPECT_TRUE(suche(eShowEingang));
+        EXPECT_EQ(l.SucheKlein() != nullptr, c.preload);
+        EXPECT_TRUE(suche(eShowEingang));
+        Setups().IncSetupID();
+        EXPECT_TRUE(suche(eShowEingang));
+        EXPECT_EQ(l.Erstellt - vorher, c.neu);
+    }
+    SetupHooks().Farbschema = alteSchema;
+    // A list with a data filter searches with the small search too.
+    f.BrowZuvuzev->SetFDFilter(u"(CALL<>'')", false);
+    EXPECT_TRUE(suche(eShowZuvuzev));
+    f.BrowZuvuzev->SetFDFilter(String(), false);
+}
+
+TEST_F(LogTab, TheLabelPrintGivesTheWorkTableBackAndThePrintOutsideItsOrdersShowsTheNotice) {
+    THauptLogForm& f = ZeigeLog();
+    // A stored print selection in the work table survives the label print.
+    {
+        TdbQSO w(&logbuch->QSOSicht(), eLbQSO, eDBFlushNein, eTreiberSQLite);
+        w.Clear();
+        w.LbSet(2, u"DK5XX");
+        w.LbSet(1, u"2022-02-02");
+        ASSERT_TRUE(w.Add(eDBChangeStd, true));
+        ASSERT_TRUE(w.Erste(eKAll, eDBLimit1, String()));
+    }
+    f.btnLabelKv4->Click();
+    Pumpe();
+    {
+        TdbQSO w(&logbuch->QSOSicht(), eLbQSO, eDBFlushNein, eTreiberSQLite);
+        EXPECT_EQ(w.getAnzQSO(), 1);
+        ASSERT_TRUE(w.Erste(eKAll, eDBLimit1, String()));
+        EXPECT_EQ(U8(Trim(w.LbGet(2))), "DK5XX");
+    }
+    // Sorted by the locator and without marks the print explains itself.
+    f.BrowZuvuzev->SetKeyNr(static_cast<Word>(logbuch->GlobCNr2KeyNr_neu(6, false)), true);
+    boxen.clear();
+    f.btnZuvuzevDruckKv4->Click();
+    Pumpe();
+    ASSERT_FALSE(boxen.empty());
+    EXPECT_EQ(boxen.back().substr(0, 20), U8(Uebersetze(u"Über diese Funktion kann das Log nur ausgedruckt werden, wenn als "
+                                                         u"Sortierung \"Datum\", \"Call\" oder \"Nummer\" eingestellt ist. "
+                                                         u"Nutzen Sie bitte andernfalls zum Drucken der QSO das LogCheck-Modul."))
+                                          .substr(0, 20));
+}
+
+TEST_F(LogTab, DeletingMarkedQsosAsksOnceWithTheirNumber) {
+    THauptLogForm& f = ZeigeLog();
+    auto* marken = dynamic_cast<TqkBrowMarken*>(f.BrowZuvuzev->Browinternselect.get());
+    ASSERT_NE(marken, nullptr);
+    TdbQSO q(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+    int n = 0;
+    (void)marken;
+    (void)q;
+    (void)n;
+    // The first row marked, then two more with Shift and the arrow key.
+    f.BrowZuvuzev->SetAndUpdateBrowser(0, eBrowRefErste, true, u"");
+    EXPECT_TRUE(f.BrowZuvuzev->iProcessPostCommand(0, VK_DOWN, false));
+    for (int i = 0; i < 2; ++i) EXPECT_TRUE(f.BrowZuvuzev->iProcessPostCommand(ssShift, VK_DOWN, false));
+    ASSERT_EQ(f.BrowZuvuzev->internselect_anzmarkiert(), 3);
+    boxen.clear();
+    f.btnZuvuzevLoeschenKv4->Click();
+    Pumpe();
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0], U8(Uebersetze(u"alle selektierten Einträge löschen ?")) + " (3)");
+    EXPECT_EQ(Abfrage("SELECT COUNT(*) FROM " + Tabelle())[0], std::to_string(kQSOs - 3));
+    EXPECT_EQ(f.BrowZuvuzev->internselect_anzmarkiert(), 0);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "foundation/dictionary.h"
 #include "foundation/global_routines.h"
 #include "foundation/message_boxes.h"
+#include "foundation/modul_fehlt.h"
 #include "foundation/ssobject.h"
 #include "foundation/string_toolkit.h"
 #include "log/list/log_fkt.h"
@@ -972,21 +973,22 @@ void THauptLogForm::btnLabelKv4Click(TObject*) {
     TdbQSO arbeit(&p->QSOSicht(), eLbQSO, eDBFlushNein, eTreiberSQLite);
     std::vector<std::unique_ptr<TdbQSO>> vorher;
     for (bool da = arbeit.Erste(eKAll, eDBLimitAll, String()); da; da = arbeit.Naechste(true, true)) {
-        auto k = std::make_unique<TdbQSO>(&p->QSOSicht(), eLbQSO2, eDBFlushNein, eTreiberSQLite);
+        auto k = std::make_unique<TdbQSO>(&p->QSOSicht(), eLbQSO, eDBFlushNein, eTreiberSQLite);
         k->CopyFrom(&arbeit, eDBcopyPrim, false, String(), false);
         vorher.push_back(std::move(k));
     }
     auto zurueck = [&] {
-        arbeit.LeereTabelle(true);
+        arbeit.LeereTabelle(false);
         arbeit.Clear();
         for (auto& k : vorher) {
             arbeit.Clear();
-            arbeit.CopyFrom(k.get(), eDBcopyAdd, false, String(), false);
+            if (!arbeit.CopyFrom(k.get(), eDBcopyPrim, false, String(), false) || !arbeit.Add(eDBChangeStd, true))
+                ProtokolliereAusnahme(u"THauptLogForm.btnLabelKv4Click: work table row not restored");
         }
     };
     Integer r = 0;
     try {
-        arbeit.LeereTabelle(true);
+        arbeit.LeereTabelle(false);
         arbeit.Clear();
         const Integer n = BrowZuvuzev->internselect_anzmarkiert();
         if (n > 0 && Messages().qkJaNeinFrage(Uebersetze(u"QSL-Druck"), Uebersetze(kSicherheit),
@@ -1005,9 +1007,12 @@ void THauptLogForm::btnLabelKv4Click(TObject*) {
         } else {
             arbeit.CopyFrom(akt.get(), eDBcopyAdd, false, String(), false);
         }
-        if (oKVModulHauptFkt)
+        // Without the label module the tab stays where it is and says so.
+        if (oKVModulHauptFkt && KVModulHauptFkt().Modul(eHauptModul_Label))
             r = KVModulHauptFkt().HauptFkt(eHauptModul_Label, eHauptFkt_ShowModal, eNebenFkt_None, false, 0, String(), p,
                                            nullptr, 0);
+        else
+            ZeigeModulFehlt(TKVModulHauptFkt::ModulName(eHauptModul_Label));
     } catch (...) {
         zurueck();
         throw;  // the caller's handler writes it; the work table is back first

@@ -92,10 +92,11 @@ void BM_QSLEingang1000Markierte(benchmark::State& state) {
         state.SkipWithError("no marks");
         return;
     }
-    TdbQSO q(&g_logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
-    int n = 0;
-    for (bool da = q.Erste(eKDatum, eDBLimitAll, String()); da && n < 1000; da = q.Naechste(true, true), ++n)
-        marken->markiere_Current(q.getWorkRefNr(), 1);
+    // The first row marked, then 999 more with Shift and the arrow key.
+    (void)marken;
+    t.f->BrowZuvuzev->SetAndUpdateBrowser(0, eBrowRefErste, true, u"");
+    t.f->BrowZuvuzev->iProcessPostCommand(0, VK_DOWN, false);
+    for (int i = 0; i < 999; ++i) t.f->BrowZuvuzev->iProcessPostCommand(ssShift, VK_DOWN, false);
     for (auto _ : state) t.f->btnZuvuzevEingangKv4->Click();
     state.counters["Markiert"] = t.f->BrowZuvuzev->internselect_anzmarkiert();
     SetMessageDialogHooks(TMessageDialogHooks{});

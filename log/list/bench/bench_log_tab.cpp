@@ -11,6 +11,7 @@
 #include "log/list/log_tab.h"
 #include "log/list/suchen_qso.h"
 #include "platform/rtl/sysutils.h"
+#include "platform/rtl/textconv.h"
 #include "platform/vcl/forms.h"
 #include "tables/projects/project.h"
 #include "tables/projects/project_list.h"
@@ -84,9 +85,6 @@ void BM_SucheNameOhneSchluessel(benchmark::State& state) {
 
 void BM_QSLEingang1000Markierte(benchmark::State& state) {
     TTab t;
-    TMessageDialogHooks h = MessageDialogHooks();
-    h.JaNeinFrage = [](const String&, const String&, const String&, bool, bool) { return Integer(mrYes); };
-    SetMessageDialogHooks(h);
     auto* marken = dynamic_cast<TqkBrowMarken*>(t.f->BrowZuvuzev->Browinternselect.get());
     if (!marken) {
         state.SkipWithError("no marks");
@@ -99,7 +97,6 @@ void BM_QSLEingang1000Markierte(benchmark::State& state) {
     for (int i = 0; i < 999; ++i) t.f->BrowZuvuzev->iProcessPostCommand(ssShift, VK_DOWN, false);
     for (auto _ : state) t.f->btnZuvuzevEingangKv4->Click();
     state.counters["Markiert"] = t.f->BrowZuvuzev->internselect_anzmarkiert();
-    SetMessageDialogHooks(TMessageDialogHooks{});
 }
 
 }  // namespace
@@ -116,6 +113,16 @@ int main(int argc, char** argv) {
         programm.Ende();
         return 1;
     }
+    // No box waits for an answer: questions are answered with yes, notices go to the error output.
+    TMessageDialogHooks h = MessageDialogHooks();
+    h.JaNeinFrage = [](const String&, const String&, const String&, bool, bool) { return Integer(mrYes); };
+    h.Hinweis = [](const String&, const String&, const String& t, bool, bool) {
+        std::fprintf(stderr, "notice: %s\n", StringToUtf8(t).c_str());
+        return false;
+    };
+    h.Fehler = [](const String& t) { std::fprintf(stderr, "error: %s\n", StringToUtf8(t).c_str()); };
+    h.Achtung = [](const String&, const String& t) { std::fprintf(stderr, "note: %s\n", StringToUtf8(t).c_str()); };
+    SetMessageDialogHooks(h);
     g_logbuch = Projecte().getAktProject();
     if (!Fuelle()) {
         std::fprintf(stderr, "the logbook could not be filled\n");

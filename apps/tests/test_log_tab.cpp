@@ -542,3 +542,25 @@ TEST_F(LogTab, DeletingMarkedQsosAsksOnceWithTheirNumber) {
 }
 
 }  // namespace
+
+namespace {
+
+// A window on the main tab that refuses to leave it.
+class TBleibt final : public TKVModul {
+public:
+    Byte HideHaupttab() override { return eModulHideVerweigert; }
+};
+
+TEST_F(LogTab, ARefusedTabRequestShowsNothingAndRestoresTheCursor) {
+    TBleibt bleibt;
+    KVModulHauptFkt().Registriere(eHauptModul_Abgleich, &bleibt);
+    Screen->SetCursor(crDefault);
+    KVModulLogFkt().ZeigeAufHaupttabLog(eShowZuvuzev, nullptr);
+    Pumpe();
+    EXPECT_EQ(KVModulLogFkt().LogFormHaupttab, nullptr);
+    EXPECT_FALSE(KVModulLogFkt().LogSichtbarAufHaupttab());
+    EXPECT_EQ(Screen->Cursor(), crDefault);
+    KVModulHauptFkt().Entferne(eHauptModul_Abgleich, &bleibt);
+}
+
+}  // namespace

@@ -74,11 +74,12 @@ TUebZuvuzev::TUebZuvuzev(TComponent* owner) : TqkForm(owner, false) {
         b->SetWidth(w);
         return b;
     };
-    btnAbbruchallekv4 = knopf(u"btnAbbruchallekv4", Uebersetze(u"Funktion <Aktualisieren> abbrechen"), bkAbort, alLeft, 260);
-    btnAbbruchallekv4->SetModalResult(mrAbort);
+    // Left aligned: the last made stands leftmost.
     btnaendernkv4 = knopf(u"btnaendernkv4", Uebersetze(u"QSO &ändern"), bkGAendern, alLeft, 120);
     btnaendernkv4->SetModalResult(mrNone);
     btnaendernkv4->OnClick = [this](TObject*) { Aendern(); };
+    btnAbbruchallekv4 = knopf(u"btnAbbruchallekv4", Uebersetze(u"Funktion <Aktualisieren> abbrechen"), bkAbort, alLeft, 260);
+    btnAbbruchallekv4->SetModalResult(mrAbort);
     btnEndekv4 = knopf(u"btnEndekv4", Uebersetze(u"Übernehmen"), bkKUebernahme, alRight, 130);
     btnEndekv4->SetModalResult(mrOk);
     btnEndekv4->OnClick = [this](TObject*) { Uebernehmen(); };

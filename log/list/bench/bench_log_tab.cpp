@@ -1,6 +1,7 @@
 // The log tab on a logbook of 200,000 QSOs: filling it again for the view it shows (nothing
-// rebuilt, goal at most 100 ms), the search dialog's search on the name field, which has no key
-// (goal at most 1 s), and QSL received on 1,000 marked QSOs (goal at most 2 s).
+// rebuilt, goal at most 100 ms), the search dialog's search on a field the list is not sorted by,
+// which the database answers in the list's order (goal at most 1 s), and QSL received on 1,000
+// marked QSOs (goal at most 2 s).
 #include "core/settings/setups.h"
 #include "entry/layout/layout_modules.h"
 #include "entry/panes/panes_modules.h"
@@ -36,15 +37,17 @@ bool Fuelle() {
     q.StartCache(false, false);
     for (int i = 0; i < kQSOs; ++i) {
         q.Clear();
-        q.LbSet(2, u"DL" + IntToStr(1 + i % 9) + u"A" + String(1, Char(u'A' + i % 26)) + String(1, Char(u'A' + (i / 26) % 26)));
+        // The call searched for stands only on the last QSO.
+        q.LbSet(2, i == kQSOs - 1 ? String(u"ZZ9ZZ")
+                                  : u"DL" + IntToStr(1 + i % 9) + u"A" + String(1, Char(u'A' + i % 26)) +
+                                        String(1, Char(u'A' + (i / 26) % 26)));
         const int tag = 1 + i % 28, monat = 1 + (i / 28) % 12, jahr = 1990 + (i / 336) % 35;
         q.LbSet(1, Utf8ToString(std::to_string(jahr) + "-" + (monat < 10 ? "0" : "") + std::to_string(monat) + "-" +
                                 (tag < 10 ? "0" : "") + std::to_string(tag)));
         q.LbSet(28, u"12:00");
         q.LbSet(16, u"SSB");
         q.LbSet(18, u"14.200");
-        // The name searched for stands only on the last QSO.
-        q.LbSet(19, i == kQSOs - 1 ? String(u"Zacharias") : String(u"Hans"));
+        q.LbSet(19, u"Hans");
         if (!q.Add(eDBChangeStd, true)) return false;
     }
     return q.EndCache(true);
@@ -73,14 +76,18 @@ void BM_LogTabWiederGleicheAnsicht(benchmark::State& state) {
     state.counters["Neuaufbauten"] = t.f->Neuaufbauten;
 }
 
-void BM_SucheNameOhneSchluessel(benchmark::State& state) {
+void BM_SucheOhneSchluesselDerListe(benchmark::State& state) {
     TTab t;
     TLZuvuzev ll = g_logbuch->getLL_();
-    ll.Suchindex = static_cast<Byte>(g_logbuch->GlobCNr2SortListIndex(19, false, false));
+    // A new logbook has no key on the name: the call is searched while the list stands in the date
+    // order, so that the search cannot use the list's key either.
+    const Integer idx = g_logbuch->GlobCNr2SortListIndex(2, false, false);
+    ll.Suchindex = static_cast<Byte>(idx);
     ll.suchesortchecked = 0;
     g_logbuch->setLL(ll);
+    g_logbuch->Change(eDBChangeStd, u"bench");
     for (auto _ : state)
-        if (!TSuchenQSOFkt::DoSuche(*t.f->QSOBrowCtrl, u"zach", true)) state.SkipWithError("not found");
+        if (!TSuchenQSOFkt::DoSuche(*t.f->QSOBrowCtrl, u"zz9", true)) state.SkipWithError("not found");
 }
 
 void BM_QSLEingang1000Markierte(benchmark::State& state) {
@@ -132,7 +139,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("LogTab_wieder_gleiche_Ansicht", BM_LogTabWiederGleicheAnsicht)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(20);
-    benchmark::RegisterBenchmark("LogTab_Suche_Name_ohne_Schluessel", BM_SucheNameOhneSchluessel)
+    benchmark::RegisterBenchmark("LogTab_Suche_ohne_Schluessel_der_Liste", BM_SucheOhneSchluesselDerListe)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(5);
     benchmark::RegisterBenchmark("LogTab_QSL_Eingang_1000_markierte", BM_QSLEingang1000Markierte)

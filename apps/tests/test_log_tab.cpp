@@ -39,6 +39,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -561,6 +562,38 @@ TEST_F(LogTab, ARefusedTabRequestShowsNothingAndRestoresTheCursor) {
     EXPECT_FALSE(KVModulLogFkt().LogSichtbarAufHaupttab());
     EXPECT_EQ(Screen->Cursor(), crDefault);
     KVModulHauptFkt().Entferne(eHauptModul_Abgleich, &bleibt);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LogTab, TheInfoBlockPictureIsFoundByASafeNameWithoutRegardToCase) {
+    // Names made from a call keep only letters, digits, "_" and "-"; "/P" goes.
+    for (const auto& [call, name] : std::vector<std::pair<String, std::string>>{
+             {u"dl1ab/p", "DL1AB"}, {u"../OE1XA*?", "_OE1XA"}, {u"PA/DL1AB", "PA_DL1AB"}, {u"K1ABC-7", "K1ABC-7"}})
+        EXPECT_EQ(U8(TLogFkt::SichererDateiname(call)), name) << U8(call);
+    const std::filesystem::path eqsl = wurzel / "eqsl";
+    std::filesystem::create_directories(eqsl / "Eingang");
+    Setups().getDirs()->DirEQSLKarten = Utf8ToString(eqsl.string()) + u"/";
+    auto lege = [&](const std::filesystem::path& f) { std::ofstream(f) << "x"; };
+    TdbQSO letzt(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+    letzt.Clear();
+    letzt.LbSet(2, u"DL1AB/P");
+    letzt.LbSet(1, u"2024-03-05");
+    letzt.LbSet(28, u"12:00");
+    letzt.LbSet(18, u"14.200");
+    letzt.LbSet(16, u"SSB");
+    // A card dated by the day only is found, in lower case too; one named by time, band and mode wins.
+    lege(eqsl / "Eingang" / "DL1AB-20240305.jpg");
+    EXPECT_EQ(std::filesystem::path(U8(LogFkt().SucheBild(u"DL1AB", &letzt, logbuch))).filename(), "DL1AB-20240305.jpg");
+    const std::string genau = "DL1AB-202403051200-" + U8(AnsiUpperCase(Baender().Freq2BandName(u"14.200", eBandnameOhneLZ))) + "-SSB.JPG";
+    lege(eqsl / "Eingang" / genau);
+    EXPECT_EQ(std::filesystem::path(U8(LogFkt().SucheBild(u"DL1AB", &letzt, logbuch))).filename(), genau);
+    // Without a QSO a loose name is taken; a term with wildcards finds nothing beyond its call.
+    lege(eqsl / "OE1XA_karte.png");
+    EXPECT_EQ(std::filesystem::path(U8(LogFkt().SucheBild(u"OE1XA", nullptr, logbuch))).filename(), "OE1XA_karte.png");
+    EXPECT_TRUE(LogFkt().SucheBild(u"*", nullptr, logbuch).empty());
 }
 
 }  // namespace

@@ -14,6 +14,11 @@
 #include "log/list/qso_liste.h"
 #include "log/list/suchen_qso.h"
 #include "platform/rtl/sysutils.h"
+#include "platform/gfx/graphics.h"
+#include "platform/sys/paths.h"
+#include "tables/ref/band_table.h"
+#include "core/settings/setup_misc.h"
+#include "core/settings/setup_extern.h"
 #include "platform/vcl/forms.h"
 #include "tables/prefix/prefix_finder.h"
 #include "tables/prefix/prefix_object.h"
@@ -168,7 +173,105 @@ String LetztesQSO(TdbQSO& q) {
 
 }  // namespace
 
-bool TLogFkt::GetDaten(TCustomForm* form, const String& wort, TBitmap*, TEuleDaten& d) {
+String TLogFkt::SichererDateiname(const String& call) {
+    String r;
+    for (Char c : AnsiUpperCase(Trim(call))) {
+        if (c == u'/') c = u'_';
+        if ((c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_' || c == u'-') r += c;
+    }
+    if (r.size() >= 2 && r.compare(r.size() - 2, 2, u"_P") == 0) r.resize(r.size() - 2);
+    return r;
+}
+
+namespace {
+
+String MitTrenner(const String& d) { return d.empty() || d.back() == u'/' ? d : d + u'/'; }
+
+// The first file of folder d matching the mask (without regard to case); empty when none.
+String ErsteDatei(const String& d, const String& maske) {
+    if (d.empty()) return String();
+    TSearchRec f;
+    String r;
+    if (FindFirst(MitTrenner(d) + maske, faAnyFile, f) == 0) r = MitTrenner(d) + f.Name;
+    FindClose(f);
+    return r;
+}
+
+String Existiert(const String& d, const String& name) {
+    if (d.empty()) return String();
+    const String p = kv::sys::ResolveFileCase(MitTrenner(d) + name);
+    return !p.empty() && FileExists(p) ? p : String();
+}
+
+String Ziffern(const String& s) {
+    String r;
+    for (Char c : s)
+        if (c >= u'0' && c <= u'9') r += c;
+    return r;
+}
+
+}  // namespace
+
+String TLogFkt::SucheBild(const String& term, TdbQSO* letzt, TdbProject* p) {
+    const String call = SichererDateiname(letzt ? Trim(letzt->LbGet(2)) : term);
+    const String basis = SichererDateiname(oPrefix ? Prefix().CallAusCall(letzt ? Trim(letzt->LbGet(2)) : term) : call);
+    if (call.empty() || !oSetups) return String();
+    const ToSetupDirs& dirs = *Setups().getDirs();
+    const String ordner = p ? Trim(p->eqslordner()) : String();
+    const String E = ordner.empty() ? MitTrenner(dirs.DirEQSLKarten) : MitTrenner(MitTrenner(dirs.DirEQSLKarten) + ordner);
+    const String eqsl[3] = {E, E + u"Eingang/", E + u"Ablage/"};
+    String D, T, B, M;
+    if (letzt) {
+        const Integer tag = Dates().DateStringToDate(Trim(letzt->LbGet(1)), u"yyyy-mm-dd");
+        if (tag > 0 && tag != Integer(0xFFFFFFFF)) D = Dates().DateToDateString(tag, u"yyyymmdd");
+        T = Ziffern(letzt->LbGet(28)).substr(0, 4);
+        B = AnsiUpperCase(oBaender ? Baender().Freq2BandName(letzt->LbGet(18), eBandnameOhneLZ) : String());
+        M = AnsiUpperCase(Trim(letzt->LbGet(16)));
+    }
+    auto datiert = [&](const String& d, const String& name, const String& ext) -> String {
+        if (!letzt || D.size() != 8) return String();
+        String r = ErsteDatei(d, name + u"-" + D + u"*" + ext);
+        if (const String genau = Existiert(d, name + u"-" + D + T + u"-" + B + u"-" + M + ext); !genau.empty()) return genau;
+        if (const String zeit = ErsteDatei(d, name + u"-" + D + u"????" + u"-" + B + u"-" + M + ext); !zeit.empty()) return zeit;
+        return r;
+    };
+    auto lose = [&](const String& d, const String& name, const String& ext) -> String {
+        String r = ErsteDatei(d, name + u"-*" + ext);
+        if (r.empty()) r = ErsteDatei(d, name + u"_*" + ext);
+        if (r.empty()) r = Existiert(d, name + ext);
+        return r;
+    };
+    auto inEqsl = [&](const String& name, bool mitDatum) -> String {
+        for (const char16_t* ext : {u".JPG", u".PNG"})
+            for (const String& d : eqsl)
+                if (String r = mitDatum ? datiert(d, name, ext) : lose(d, name, ext); !r.empty()) return r;
+        return String();
+    };
+    auto genau = [&](const String& d, const String& name) -> String {
+        for (const char16_t* ext : {u".JPG", u".PNG", u".GIF"})
+            if (String r = Existiert(d, name + ext); !r.empty()) return r;
+        return String();
+    };
+    const bool anders = basis != call && !basis.empty();
+    if (String r = inEqsl(call, true); !r.empty()) return r;
+    if (String r = genau(dirs.DirBildertauschOP, call); !r.empty()) return r;
+    if (anders)
+        if (String r = genau(dirs.DirBildertauschOP, basis); !r.empty()) return r;
+    if (String r = genau(dirs.DirBildertauschQSL, call); !r.empty()) return r;
+    if (anders)
+        if (String r = genau(dirs.DirBildertauschQSL, basis); !r.empty()) return r;
+    if (String r = inEqsl(call, false); !r.empty()) return r;
+    if (anders)
+        if (String r = inEqsl(basis, false); !r.empty()) return r;
+    if (Setups().getExtern()->Programme.NutzeOrbelle) {
+        for (const String& n : anders ? std::vector<String>{call, basis} : std::vector<String>{call})
+            for (const char16_t* ext : {u".JPG", u".PNG"})
+                if (String r = lose(dirs.DirBildertauschQSL, n, ext); !r.empty()) return r;
+    }
+    return String();
+}
+
+bool TLogFkt::GetDaten(TCustomForm* form, const String& wort, TBitmap* bild, TEuleDaten& d) {
     NurUIThread("TLogFkt.GetDaten");
     TdbProject* p = oProjecte ? Projecte().getAktProject() : nullptr;
     const String term = Trim(wort);
@@ -249,6 +352,17 @@ bool TLogFkt::GetDaten(TCustomForm* form, const String& wort, TBitmap*, TEuleDat
     if (n > 0) {
         d.log = true;
         d.LinkLog = a.link;
+    }
+    // The picture of the call.
+    if (const String bilddatei = SucheBild(term, letzt.get(), p); !bilddatei.empty() && bild) {
+        try {
+            bild->LoadFromFile(bilddatei);
+            d.bild = true;
+            d.LinkBilder = u"Call " + term;
+            r = true;
+        } catch (const std::exception&) {
+            ProtokolliereAusnahme(u"TLogFkt.SucheBild");
+        }
     }
     // The web address: the cached answer for this call, else one look-up for a call that the prefix
     // table resolves (the look-up itself comes with the call-book functions).

@@ -15,6 +15,7 @@ class TBitmap;
 class TCustomForm;
 class TDatenQSOBrowPrimCtrl;
 class TdbProject;
+class TdbQSO;
 class TqkBrow;
 class TqkForm;
 class TLEFontscaleCtrl;
@@ -43,6 +44,13 @@ public:
 
     // ILogFktSuche: the info block of the panel's search on the active logbook's earlier QSOs.
     bool GetDaten(TCustomForm* form, const String& wort, TBitmap* bild, TEuleDaten& d) override;
+
+    // The picture file of a call (the latest QSO's when there is one): eQSL cards by date, band and
+    // mode, then operator and QSL pictures by name; empty when none.
+    String SucheBild(const String& term, TdbQSO* letzt, TdbProject* p);
+    // A call as a file name: upper case, "/" as "_", only A-Z, 0-9, "_" and "-", a trailing "_P"
+    // removed (no "*", "?", "/" or ".." reaches a folder search).
+    static String SichererDateiname(const String& call);
 
     // Which kept objects exist now (for the launcher's reuse).
     TSuchenQSOCtrl* SuchenCtrl() const { return SuchenQSOCtrl.get(); }

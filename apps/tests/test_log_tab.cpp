@@ -352,6 +352,25 @@ TEST_F(LogTab, TheOwlsLinkShowsTheModalListOfTheBaseCallAndThePanelSearchShowsTh
     d = TEuleDaten{};
     ASSERT_TRUE(RechtsSucheDienste().EuleGetDaten(haupt, u"JO51", nullptr, d));
     EXPECT_EQ(U8(d.Text).rfind(std::to_string(kDL1AB) + " " + U8(Uebersetze(u"QSOs")), 0), 0u) << U8(d.Text);
+    // One QSO; a prefix the prefix table does not know is taken as a call.
+    {
+        TdbQSO q(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        q.Clear();
+        q.LbSet(2, u"K1ABC");
+        q.LbSet(1, u"2024-01-01");
+        q.LbSet(28, u"10:00");
+        q.LbSet(16, u"CW");
+        q.LbSet(18, u"7.010");
+        q.LbSet(10, u"NA-001");
+        ASSERT_TRUE(q.Add(eDBChangeStd, true));
+    }
+    d = TEuleDaten{};
+    ASSERT_TRUE(RechtsSucheDienste().EuleGetDaten(haupt, u"K1ABC", nullptr, d));
+    EXPECT_EQ(U8(d.Text).rfind("1 " + U8(Uebersetze(u"QSO")) + " ", 0), 0u) << U8(d.Text);
+    d = TEuleDaten{};
+    ASSERT_TRUE(RechtsSucheDienste().EuleGetDaten(haupt, u"NA-001", nullptr, d));
+    EXPECT_EQ(U8(d.Ueberschrift).rfind("IOTA NA-001", 0), 0u) << U8(d.Ueberschrift);
+    EXPECT_TRUE(d.log);
     // A call the log does not hold shows nothing.
     d = TEuleDaten{};
     EXPECT_FALSE(RechtsSucheDienste().EuleGetDaten(haupt, u"K1XYZ", nullptr, d));

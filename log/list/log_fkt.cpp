@@ -20,6 +20,8 @@
 #include "core/settings/setup_misc.h"
 #include "core/settings/setup_extern.h"
 #include "platform/vcl/forms.h"
+#include "tables/districts/iota_table.h"
+#include "tables/districts/us_state_county.h"
 #include "tables/prefix/prefix_finder.h"
 #include "tables/prefix/prefix_object.h"
 #include "tables/projects/project.h"
@@ -284,7 +286,9 @@ bool TLogFkt::GetDaten(TCustomForm* form, const String& wort, TBitmap* bild, TEu
         kind = 1;
         a = {6, eMatchBeginntMit, u"Locator", (term.size() == 4 ? u"Loc4 " : u"Loc6 ") + term, term};
     } else if (Strings().strTest(eStrIOTA, term, norm) == 2) {
+        // The reference as the logbook stores it ("NA-001"), as the matcher writes it.
         kind = 2;
+        norm = ToMatchQSO().NormalisiereBedingungen(AnsiUpperCase(term), 10);
         a = {10, eMatchGleich, u"IOTA", u"IOTA " + norm, norm};
     } else if (Strings().strTest(estrKontinent, term, norm) == 2) {
         kind = 3;
@@ -317,6 +321,14 @@ bool TLogFkt::GetDaten(TCustomForm* form, const String& wort, TBitmap* bild, TEu
     if (kind != 0) {
         abfrage(a, text, karteLoc, n, letzt);
         d.Ueberschrift = Uebersetze(a.wort) + u" " + a.term;
+        // The reference's or the state's name from its table.
+        if (kind == 2) {
+            TdbIOTA t(eIOTAStd, eTreiberSQLite, eDBFlushNein);
+            if (t.FindeNr(a.term)) d.Ueberschrift += u" " + Trim(t.Name());
+        } else if (kind == 4) {
+            TdbUSStateCounty t(eUSState, eTreiberSQLite);
+            if (t.FindeState(a.term)) d.Ueberschrift += u" " + Trim(t.Name());
+        }
         d.Text = text;
         if (n > 0) {
             d.log = true;

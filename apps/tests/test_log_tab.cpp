@@ -39,6 +39,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -613,6 +614,52 @@ TEST_F(LogTab, TheInfoBlockPictureIsFoundByASafeNameWithoutRegardToCase) {
     lege(eqsl / "OE1XA_karte.png");
     EXPECT_EQ(std::filesystem::path(U8(LogFkt().SucheBild(u"OE1XA", nullptr, logbuch))).filename(), "OE1XA_karte.png");
     EXPECT_TRUE(LogFkt().SucheBild(u"*", nullptr, logbuch).empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LogTab, HidingWithPreloadingKeepsTheWindowAndStoresItsOrderAndWidths) {
+    // The windows preloaded meanwhile go before the logbook closes, as at the program's end.
+    struct TZurueck {
+        std::function<enumFarbschema()> alt = SetupHooks().Farbschema;
+        ~TZurueck() {
+            KVModulHauptFkt().EntfernePreloads();
+            SetupHooks().Farbschema = alt;
+        }
+    } zurueck;
+    SetupHooks().Farbschema = [] { return eFarbschemaBuntKV7; };
+    ASSERT_TRUE(KV7Fkt(eKV7FktPreload));
+    THauptLogForm& f = ZeigeLog();
+    // Widths are kept from the long grid layout.
+    if (f.BrowZuvuzev->brLayout != ebrLayoutLang) f.BrowZuvuzev->ChangebrLayout(ebrLayoutLang, 0, f.BrowZuvuzev->BrowID, false);
+    Pumpe();
+    const Word call = static_cast<Word>(logbuch->GlobCNr2KeyNr_neu(2, false));
+    f.BrowZuvuzev->SetKeyNr(call, true);
+    Pumpe();
+    const Integer fix = f.BrowZuvuzev->GridFixedCols();
+    ASSERT_GT(f.BrowZuvuzev->GridColCount(), fix + 1);
+    const Integer breite = f.BrowZuvuzev->GridColWidths(fix + 1, true, oProgrammFkt->Hauptwin_formskaliert());
+    haupt->hideall_(true, false);
+    Pumpe();
+    EXPECT_EQ(KVModulLogFkt().LogFormHaupttab, &f);
+    EXPECT_FALSE(f.aktiv);
+    EXPECT_FALSE(KVModulLogFkt().LogSichtbarAufHaupttab());
+    const TLZuvuzev ll = logbuch->getLL_();
+    EXPECT_EQ(ll.LBAktSchluessel, call);
+    // The second data column left its width in its slot (slot 1 is the flag column's).
+    const bool flaggen = Setups().getAnimation()->Flaggenlist;
+    SmallInt w = 0;
+    std::memcpy(&w, reinterpret_cast<const Byte*>(&ll.LBSpalten_) + (flaggen ? 1 : 2) * sizeof(SmallInt), sizeof w);
+    EXPECT_EQ(w, breite);
+    // Shown again for the same logbook and settings: the same window, nothing rebuilt.
+    const Integer neu = f.Neuaufbauten;
+    THauptLogForm& g = ZeigeLog();
+    EXPECT_EQ(&g, &f);
+    EXPECT_EQ(g.Neuaufbauten, neu);
+    haupt->hideall_(true, false);
+    Pumpe();
 }
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "ui/rightpanel/statistik_rolle.h"
 #include "ui/widgets/winskal.h"
 
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -305,6 +306,7 @@ THauptLogForm::THauptLogForm(TqkForm* aowner) : TqkForm(aowner, false), KVOwner(
             geaendert = ll.LBAktSchluessel != key;
             ll.LBAktSchluessel = key;
         }
+        if (SpeichereBreiten(ll)) geaendert = true;
         lb->setLL(ll);
         if (geaendert) lb->Change(eDBChangeStd, u"THauptLogForm.SortList2Key");
         return r;
@@ -354,6 +356,30 @@ THauptLogForm::~THauptLogForm() {
     if (QSOBrowCtrl && !ImHaupttab()) QSOBrowCtrl->EndeOhneAufraeumen = true;
     QSOBrowCtrl.reset();
     dbQSObrow.reset();
+}
+
+bool THauptLogForm::SpeichereBreiten(TLZuvuzev& ll) {
+    TqkBrow* b = BrowZuvuzev;
+    if (!forminitok || b->brLayout != ebrLayoutLang || Form_anpassungnachzoomvorgemerkt || !b->PBrowser) return false;
+    const bool log = eShowLogWas == eShowZuvuzev;
+    if (!log && eShowLogWas != eShowEingang) return false;
+    const bool flaggen = log && Setups().getAnimation()->Flaggenlist;
+    const bool skal = oProgrammFkt && oProgrammFkt->Hauptwin_formskaliert();
+    const Integer fix = b->GridFixedCols();
+    bool geaendert = false;
+    for (Integer c = 1; fix + c - 1 < b->GridColCount(); ++c) {
+        // The log keeps slot 1 for the flag column, shown or not.
+        const Integer slot = !log || flaggen ? c : c + 1;
+        if (slot > 52) break;
+        const auto w = static_cast<SmallInt>(b->GridColWidths(fix + c - 1, true, skal));
+        // The record is packed: its elements go through memcpy.
+        Byte* feld = reinterpret_cast<Byte*>(log ? &ll.LBSpalten_ : &ll.QESpalten_) + (slot - 1) * sizeof(SmallInt);
+        SmallInt alt = 0;
+        std::memcpy(&alt, feld, sizeof alt);
+        if (alt != w) geaendert = true;
+        std::memcpy(feld, &w, sizeof w);
+    }
+    return geaendert;
 }
 
 TdbProject* THauptLogForm::Logbuch() const { return oProjecte ? Projecte().getAktProject() : nullptr; }
@@ -537,6 +563,7 @@ void THauptLogForm::DoFormCloseOderHide() {
     TLZuvuzev ll = p->getLL_();
     if (eShowLogWas == eShowZuvuzev && BrowZuvuzev->PBrowser)
         ll.LBAktSchluessel = static_cast<Byte>(BrowZuvuzev->GetCurrentKeyNr());
+    SpeichereBreiten(ll);
     p->setLL(ll);
     p->Change(eDBChangeStd, u"THauptLogForm.DoFormCloseOderHide");
 }

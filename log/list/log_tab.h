@@ -19,6 +19,7 @@
 class TdbProject;
 class TdbQSO;
 class TLogsControlRechtsCtrl;
+struct TLZuvuzev;
 
 class THauptLogForm : public TqkForm {
 public:
@@ -113,6 +114,8 @@ private:
     bool ImHaupttab();
     void ReinitCtrl(String& caption, String& anzahl);
     Cardinal Zaehle();
+    // The data columns' widths in design units into the view's width slots; true when one changed.
+    bool SpeichereBreiten(TLZuvuzev& ll);
     // Greys the bottom buttons around a command and restores them on every way out.
     struct TBefehl;
     // The current QSO in a table object of its own (none without a current record).

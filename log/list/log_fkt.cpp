@@ -36,7 +36,7 @@ TLogFkt& LogFkt() { return Gestartet(oLogFkt, "TLogFkt"); }
 
 namespace {
 
-Integer AktSetupID() { return oSetups ? Setups().getSetupAllg()->setupid : 0; }
+Integer AktSetupID() { return Setups().getSetupAllg()->setupid; }
 bool Preload() { return KV7Fkt(eKV7FktPreload); }
 
 }  // namespace
@@ -216,8 +216,8 @@ String Ziffern(const String& s) {
 
 String TLogFkt::SucheBild(const String& term, TdbQSO* letzt, TdbProject* p) {
     const String call = SichererDateiname(letzt ? Trim(letzt->LbGet(2)) : term);
-    const String basis = SichererDateiname(oPrefix ? Prefix().CallAusCall(letzt ? Trim(letzt->LbGet(2)) : term) : call);
-    if (call.empty() || !oSetups) return String();
+    const String basis = SichererDateiname(Prefix().CallAusCall(letzt ? Trim(letzt->LbGet(2)) : term));
+    if (call.empty()) return String();
     const ToSetupDirs& dirs = *Setups().getDirs();
     const String ordner = p ? Trim(p->eqslordner()) : String();
     const String E = ordner.empty() ? MitTrenner(dirs.DirEQSLKarten) : MitTrenner(MitTrenner(dirs.DirEQSLKarten) + ordner);
@@ -227,7 +227,7 @@ String TLogFkt::SucheBild(const String& term, TdbQSO* letzt, TdbProject* p) {
         const Integer tag = Dates().DateStringToDate(Trim(letzt->LbGet(1)), u"yyyy-mm-dd");
         if (tag > 0 && tag != Integer(0xFFFFFFFF)) D = Dates().DateToDateString(tag, u"yyyymmdd");
         T = Ziffern(letzt->LbGet(28)).substr(0, 4);
-        B = AnsiUpperCase(oBaender ? Baender().Freq2BandName(letzt->LbGet(18), eBandnameOhneLZ) : String());
+        B = AnsiUpperCase(Baender().Freq2BandName(letzt->LbGet(18), eBandnameOhneLZ));
         M = AnsiUpperCase(Trim(letzt->LbGet(16)));
     }
     auto datiert = [&](const String& d, const String& name, const String& ext) -> String {
@@ -275,9 +275,9 @@ String TLogFkt::SucheBild(const String& term, TdbQSO* letzt, TdbProject* p) {
 
 bool TLogFkt::GetDaten(TCustomForm* form, const String& wort, TBitmap* bild, TEuleDaten& d) {
     NurUIThread("TLogFkt.GetDaten");
-    TdbProject* p = oProjecte ? Projecte().getAktProject() : nullptr;
+    TdbProject* p = Projecte().getAktProject();
     const String term = Trim(wort);
-    if (!p || term.empty() || !oStrings) return false;
+    if (!p || term.empty()) return false;
     String norm;
     TArt a;
     Integer kind = 0;
@@ -337,7 +337,7 @@ bool TLogFkt::GetDaten(TCustomForm* form, const String& wort, TBitmap* bild, TEu
         return true;
     }
     // A DXCC prefix the prefix table knows; else the term is taken as a call.
-    if (oPrefix && Prefix().strTest(eStrDXCC3, term, norm, false) == 1) {
+    if (Prefix().strTest(eStrDXCC3, term, norm, false) == 1) {
         a = {3, eMatchGleich, u"DXCC", u"DXCC " + norm, norm};
         abfrage(a, text, karteLoc, n, letzt);
         if (n > 0) {

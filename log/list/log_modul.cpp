@@ -30,8 +30,8 @@ TKVModulLogFkt& KVModulLogFkt() { return Gestartet(oKVModulLogFkt, "TKVModulLogF
 
 namespace {
 
-TdbProject* AktLogbuch() { return oProjecte ? Projecte().getAktProject() : nullptr; }
-Integer AktSetupID() { return oSetups ? Setups().getSetupAllg()->setupid : 0; }
+TdbProject* AktLogbuch() { return Projecte().getAktProject(); }
+Integer AktSetupID() { return Setups().getSetupAllg()->setupid; }
 bool Preload() { return KV7Fkt(eKV7FktPreload); }
 
 void Trace(const String& s, Integer einaus) {
@@ -59,11 +59,11 @@ class TLogListe final : public TLogListeNull {
 public:
     void ZeigeQSOs(const String& wert, Integer feld) override {
         NurUIThread("TLogListe.ZeigeQSOs");
-        if (oKVModulLogFkt) KVModulLogFkt().ShowQSOModalAuswahlSortiert(AktLogbuch(), wert, feld);
+        KVModulLogFkt().ShowQSOModalAuswahlSortiert(AktLogbuch(), wert, feld);
     }
     void ZeigeAuswahlLogSpalten() override {
         NurUIThread("TLogListe.ZeigeAuswahlLogSpalten");
-        if (oLogFkt && AktLogbuch()) LogFkt().ZeigeAuswahlLogSpalten(AktLogbuch(), eShowZuvuzev);
+        if (AktLogbuch()) LogFkt().ZeigeAuswahlLogSpalten(AktLogbuch(), eShowZuvuzev);
     }
 };
 
@@ -78,7 +78,7 @@ Integer TKVModulLogFkt::Zeige(const TKVModulAufruf& a) {
     if (a.i == -1 || a.i == -2) {
         // The copy window and the logbooks tab come with the logbook functions: the start page
         // comes back and the notice says so.
-        if (oProgrammFkt && !oProgrammFkt->Hauptwin_startbildschirmsichtbar()) oProgrammFkt->HideallHaupttab(true);
+        if (!ProgrammFkt().Hauptwin_startbildschirmsichtbar()) ProgrammFkt().HideallHaupttab(true);
         ZeigeModulFehlt(a.i == -1 ? u"Zuvuzev kopieren" : u"Meine Logbücher");
         return 0;
     }
@@ -90,21 +90,21 @@ void TKVModulLogFkt::ZeigeAufHaupttabLog(enumShowLogWas eshowlogwas, TObject* se
     NurUIThread("TKVModulLogFkt.ZeigeAufHaupttabLog");
     Trace(u"TKVModulLogFkt.ZeigeAufHaupttabLog in", 1);
     TZeigeKlammer k;
-    k.lock = oProgrammFkt ? oProgrammFkt->LockAndSetHaupttab(u"-") : 2;
+    k.lock = ProgrammFkt().LockAndSetHaupttab(u"-");
     if (k.lock == 2) return;
     TdbProject* p = AktLogbuch();
     if (LogFormHaupttab && (LogFormHaupttab->PreloadUngueltig || !p || p->autore() != projectautorelog ||
                             LogFormHaupttab->SetupID != AktSetupID()))
         EntferneLog();
     if (!LogFormHaupttab) {
-        LogFormHaupttab = new THauptLogForm(dynamic_cast<TqkForm*>(oProgrammFkt->GetHauptSkalForm()));
+        LogFormHaupttab = new THauptLogForm(dynamic_cast<TqkForm*>(ProgrammFkt().GetHauptSkalForm()));
         LogFormHaupttab->SetupID = AktSetupID();
     }
     LogFormHaupttab->InitMitDaten(eshowlogwas, sender);
     projectautorelog = p ? p->autore() : 0;
     const bool speed = KV7Fkt(eKV7FktSpeed);
     if (speed) LogFormHaupttab->pForm->SetVisible(false);
-    oProgrammFkt->SetSichtbarInHauptwin(LogFormHaupttab->pForm, true, !speed);
+    ProgrammFkt().SetSichtbarInHauptwin(LogFormHaupttab->pForm, true, !speed);
     LogFormHaupttab->aktiv = true;
     LogFormHaupttab->DoOnShow();
     if (KV7Fkt(eKV7FktAllg)) {
@@ -128,27 +128,27 @@ void TKVModulLogFkt::EntferneLog() {
 Byte TKVModulLogFkt::HideHaupttab() {
     if (!LogFormHaupttab) return eModulHideNichts;
     if (!LogFormHaupttab->aktiv) {
-        if (KV7Fkt(eKV7FktAllg) && oProgrammFkt && oProgrammFkt->SichtbarInHauptwin(LogFormHaupttab->pForm))
-            oProgrammFkt->SetSichtbarInHauptwin(LogFormHaupttab->pForm, false, true);
+        if (KV7Fkt(eKV7FktAllg) && ProgrammFkt().SichtbarInHauptwin(LogFormHaupttab->pForm))
+            ProgrammFkt().SetSichtbarInHauptwin(LogFormHaupttab->pForm, false, true);
         return eModulHideNichts;
     }
     Trace(u"TKVModulLogFkt.HideHaupttabLog in", 1);
-    if (oProgrammFkt) oProgrammFkt->SchliesseRechtsCtrl();
+    ProgrammFkt().SchliesseRechtsCtrl();
     if (Preload()) {
         LogFormHaupttab->DoFormCloseOderHide();
-        if (oProgrammFkt) oProgrammFkt->SetSichtbarInHauptwin(LogFormHaupttab->pForm, false, true);
+        ProgrammFkt().SetSichtbarInHauptwin(LogFormHaupttab->pForm, false, true);
         LogFormHaupttab->aktiv = false;
     } else {
-        if (oProgrammFkt) oProgrammFkt->SetSichtbarInHauptwin(LogFormHaupttab->pForm, false, true);
+        ProgrammFkt().SetSichtbarInHauptwin(LogFormHaupttab->pForm, false, true);
         EntferneLog();
     }
-    if (oProgrammFkt) oProgrammFkt->resetHauptwinPanelSchalterLinksRand();
+    ProgrammFkt().resetHauptwinPanelSchalterLinksRand();
     Trace(u"TKVModulLogFkt.HideHaupttabLog out (ja)", 2);
     return eModulHideVersteckt;
 }
 
 bool TKVModulLogFkt::LogSichtbarAufHaupttab() {
-    return LogFormHaupttab && oProgrammFkt && oProgrammFkt->SichtbarInHauptwin(LogFormHaupttab->pForm);
+    return LogFormHaupttab && ProgrammFkt().SichtbarInHauptwin(LogFormHaupttab->pForm);
 }
 
 void TKVModulLogFkt::DoFormKeyDownHaupttab(TObject* Sender, Word& Key, TShiftState Shift) {
@@ -257,7 +257,7 @@ void Schluessel(TdbProject& p, const String& sortname, Integer sortnr, Integer f
                 String& high) {
     const Integer n = p.getKeyLen(feld, false);
     wert = n > 0 ? sortname.substr(0, n) : sortname;
-    if (feld == 2 && oPrefix) wert = AnsiUpperCase(Prefix().CallAusCall(wert));
+    if (feld == 2) wert = AnsiUpperCase(Prefix().CallAusCall(wert));
     if (sortnr == 602 || sortnr == 604) {
         low.clear();
         high.clear();
@@ -340,9 +340,9 @@ void TKVModulLogFkt::ShowQSOModalAuswahlSortiertBandMode(TdbProject* logbuch, co
                          eBrowRefErste);
     f.ForceLowHighKey(low, high);
     f.BrowLog->SetFDFilter(filter, false, werte);
-    const String modetext = !modes.empty() ? modes : (oModi ? Modi().GetModeCode2string(mc, u"") : String(1, mc));
+    const String modetext = !modes.empty() ? modes : Modi().GetModeCode2string(mc, u"");
     f.SetCaption(Uebersetze(u"Alle Log-Einträge mit") + u" " + wert + u" " + modetext + u" " +
-                 (oBaender ? Baender().Code2BandName(bc, false) : String(1, bc)));
+                 Baender().Code2BandName(bc, false));
     if (!KV7Fkt(eKV7FktSpeed) && f.BrowLog->PBrowser) f.BrowLog->SetAndUpdateBrowser(0, eBrowRefErste, true, u"");
     f.aktiv = true;
     ShowQSOAktiv = &f;

@@ -256,9 +256,9 @@ THauptLogForm::THauptLogForm(TqkForm* aowner) : TqkForm(aowner, false), KVOwner(
         TimerZuvuzevPreloads->SetEnabled(KV7Fkt(eKV7FktAllg));
     };
     TimerZuvuzevPreloads->OnTimer = [this](TObject*) {
-        if (oProgrammFkt && oProgrammFkt->Closeverlangt()) return;
+        if (ProgrammFkt().Closeverlangt()) return;
         TimerZuvuzevPreloads->SetEnabled(false);
-        if (oPreloadsFkt && PreloadsFkt().Vorladen(ePreloadsHauptLog)) TimerZuvuzevPreloads->SetEnabled(true);
+        if (PreloadsFkt().Vorladen(ePreloadsHauptLog)) TimerZuvuzevPreloads->SetEnabled(true);
     };
     OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { FormKeyDown(s, k, sh); };
     panelZuvuzevUnten->OnResize = [this](TObject*) { panelZuvuzevUntenResize(); };
@@ -289,7 +289,7 @@ THauptLogForm::THauptLogForm(TqkForm* aowner) : TqkForm(aowner, false), KVOwner(
     };
     BrowZuvuzev->OnSuchFeld2KeyStr = [this]() -> TKeyStr { return QSOBrowCtrl ? QSOBrowCtrl->DoBrowSuchFeld2KeyStr() : TKeyStr{}; };
     BrowZuvuzev->OnBrowColWidths = [this](Integer i) -> Integer {
-        return QSOBrowCtrl ? QSOBrowCtrl->DoBrowColWidths(i, oProgrammFkt && oProgrammFkt->Hauptwin_formskaliert()) : 0;
+        return QSOBrowCtrl ? QSOBrowCtrl->DoBrowColWidths(i, ProgrammFkt().Hauptwin_formskaliert()) : 0;
     };
     BrowZuvuzev->OnBrowTextausZelle = [this](TObject* s, Integer col, Integer row, const String& v) {
         if (QSOBrowCtrl) QSOBrowCtrl->DoBrowTextausZelle(s, col, row, v);
@@ -364,7 +364,7 @@ bool THauptLogForm::SpeichereBreiten(TLZuvuzev& ll) {
     const bool log = eShowLogWas == eShowZuvuzev;
     if (!log && eShowLogWas != eShowEingang) return false;
     const bool flaggen = log && Setups().getAnimation()->Flaggenlist;
-    const bool skal = oProgrammFkt && oProgrammFkt->Hauptwin_formskaliert();
+    const bool skal = ProgrammFkt().Hauptwin_formskaliert();
     const Integer fix = b->GridFixedCols();
     bool geaendert = false;
     for (Integer c = 1; fix + c - 1 < b->GridColCount(); ++c) {
@@ -382,7 +382,7 @@ bool THauptLogForm::SpeichereBreiten(TLZuvuzev& ll) {
     return geaendert;
 }
 
-TdbProject* THauptLogForm::Logbuch() const { return oProjecte ? Projecte().getAktProject() : nullptr; }
+TdbProject* THauptLogForm::Logbuch() const { return Projecte().getAktProject(); }
 
 bool THauptLogForm::ImHaupttab() { return oProgrammFkt && oProgrammFkt->SichtbarInHauptwin(pForm); }
 
@@ -521,7 +521,7 @@ void THauptLogForm::panelZuvuzevUntenResize() {
 }
 
 String THauptLogForm::ZaehlerText(Integer gefiltert, Integer gesamt) {
-    auto punkt = [](Integer n) { return oStrings ? oStrings->PunktStr(n, 0, 0) : IntToStr(n); };
+    auto punkt = [](Integer n) { return Strings().PunktStr(n, 0, 0); };
     if (gefiltert == gesamt) return punkt(gesamt);
     return punkt(gefiltert) + u" " + Uebersetze(u"von") + u" " + IntToStr(gesamt);
 }
@@ -643,7 +643,7 @@ void THauptLogForm::btnZuvuzevAendernKv3Click(TObject*) {
         BrowZuvuzev->SetAndUpdateBrowser(0, eBrowRefExakt, true, u"");
         return;
     }
-    if (oKVModulLEFkt && KVModulLEFkt().ZeigeKlein(KVOwner ? KVOwner : this, ref, String(), eShowLogWas, p, false)) {
+    if (KVModulLEFkt().ZeigeKlein(KVOwner ? KVOwner : this, ref, String(), eShowLogWas, p, false)) {
         Application->ProcessMessages();
         BrowZuvuzev->SetAndUpdateBrowser(ref, eBrowRefExakt, true, u"");
     }
@@ -930,7 +930,7 @@ void THauptLogForm::popupausgangitemClick(TObject* Sender) {
 void THauptLogForm::btnZuvuzevEndeKv3Click(TObject*) {
     if (QSOBrowCtrl) QSOBrowCtrl->Aufraeumen(!KV7Fkt(eKV7FktAllg));
     if (ImHaupttab()) {
-        if (oProgrammFkt) oProgrammFkt->HauptwinPostMessage(kWMHideall, 0, 0);
+        ProgrammFkt().HauptwinPostMessage(kWMHideall, 0, 0);
     } else {
         Close();
     }
@@ -966,13 +966,13 @@ void THauptLogForm::btnZuvuzevDruckKv3Click(TObject*) { DruckOderHTML(false); }
 void THauptLogForm::btnlogbuchhtmlkv4Click(TObject*) { DruckOderHTML(true); }
 
 void THauptLogForm::btnZuvuzevExportKv3Click(TObject*) {
-    if (!oProgrammFkt || oProgrammFkt->InExport) return;
+    if (ProgrammFkt().InExport) return;
     TdbProject* p = Logbuch();
     if (!p) return;
     TBefehl b(*this);
     bool eqsl = false;
     std::unique_ptr<TFortschrittWinCtrl> fortschritt;
-    oProgrammFkt->ShowLogExport(
+    ProgrammFkt().ShowLogExport(
         p, static_cast<enumExportWas>(0), BrowZuvuzev->GetCurrentKeyNr(), static_cast<enumExtern>(0), eqsl, BrowZuvuzev,
         false, nullptr,
         [this, &fortschritt](Integer pos, Integer max) {
@@ -983,9 +983,9 @@ void THauptLogForm::btnZuvuzevExportKv3Click(TObject*) {
             } else if (pos % 50 == 0) {
                 bool abbruch = false;
                 fortschritt->UpdateAnzeige(Uebersetze(u"Export QSOs"), max > 0 ? pos % max : pos, abbruch, 0);
-                if (abbruch) oProgrammFkt->Exportabbruchangefordert = true;
+                if (abbruch) ProgrammFkt().Exportabbruchangefordert = true;
             }
-            return oProgrammFkt->Exportabbruchangefordert;
+            return ProgrammFkt().Exportabbruchangefordert;
         },
         AnsiString());
 }
@@ -1035,7 +1035,7 @@ void THauptLogForm::btnLabelKv4Click(TObject*) {
             arbeit.CopyFrom(akt.get(), eDBcopyAdd, false, String(), false);
         }
         // Without the label module the tab stays where it is and says so.
-        if (oKVModulHauptFkt && KVModulHauptFkt().Modul(eHauptModul_Label))
+        if (KVModulHauptFkt().Modul(eHauptModul_Label))
             r = KVModulHauptFkt().HauptFkt(eHauptModul_Label, eHauptFkt_ShowModal, eNebenFkt_None, false, 0, String(), p,
                                            nullptr, 0);
         else
@@ -1046,7 +1046,7 @@ void THauptLogForm::btnLabelKv4Click(TObject*) {
     }
     zurueck();
     BrowZuvuzev->RefreshBrow(true);
-    if (r >= 12 && r <= 14 && oProgrammFkt) oProgrammFkt->HauptwinPostMessage(WM_APP + 520 + (r - 12), 0, 0);
+    if (r >= 12 && r <= 14) ProgrammFkt().HauptwinPostMessage(WM_APP + 520 + (r - 12), 0, 0);
 }
 
 void THauptLogForm::btnZuvuzevStatClick(TObject*) {

@@ -149,7 +149,7 @@ Tshowqsos::~Tshowqsos() { PreFormDestroy(); }
 void Tshowqsos::ForceLowHighKey(const String& low, const String& high) {
     LowKeyVorgabe = low;
     highKeyVorgabe = high;
-    BrowLog->SetLowHighKey(oStrings->Str2KeyStr(low), oStrings->Str2KeyStr(high));
+    BrowLog->SetLowHighKey(Strings().Str2KeyStr(low), Strings().Str2KeyStr(high));
 }
 
 void Tshowqsos::SpeichereFensterZuvuzev() {
@@ -181,7 +181,7 @@ void Tshowqsos::btnaendernClick(TObject*) {
     if (!BrowLog->PBrowser || !dbProject) return;
     const Integer ref = BrowLog->GetCurrentDatRef();
     if (ref <= 0) return;
-    if (oKVModulLEFkt && KVModulLEFkt().ZeigeKlein(this, ref, String(), eShowLog2, dbProject, false)) {
+    if (KVModulLEFkt().ZeigeKlein(this, ref, String(), eShowLog2, dbProject, false)) {
         Application->ProcessMessages();
         BrowLog->SetAndUpdateBrowser(ref, eBrowRefExakt, true, u"");
     }

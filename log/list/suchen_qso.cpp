@@ -266,7 +266,7 @@ bool TSuchenQSOFkt::DoSuche(TDatenQSOBrowPrimCtrl& c, const String& suche, bool)
     String s = getippt;
     const Integer F = p->SortlistIndex2GlobCNr(ll.Suchindex, kFnUebersetzen, lc, egb);
     bool reduziert = false;
-    if (logbuch && F == 2 && oPrefix) {
+    if (logbuch && F == 2) {
         s = AnsiUpperCase(Prefix().CallAusCall(s));
         reduziert = s != getippt;
     }
@@ -285,7 +285,7 @@ bool TSuchenQSOFkt::DoSuche(TDatenQSOBrowPrimCtrl& c, const String& suche, bool)
                 k = IntToStr(1000000000000LL - (StrToInt64Def(k, 0) * 10000 + 2359));
         }
         if (logbuch && key == 19 && !k.empty()) {
-            k = oStrings->str2link(k, false);
+            k = Strings().str2link(k, false);
             treffer = !k.empty() && T->SearchPrim(k, 1, eDBLimit1, eDBSearchCheckedAlle, String());
         } else if (!k.empty()) {
             treffer = T->SearchPrim(k, key, eDBLimit1, eDBSearchCheckedAlle, String());
@@ -314,7 +314,7 @@ bool TSuchenQSOFkt::DoSuche(TDatenQSOBrowPrimCtrl& c, const String& suche, bool)
             if (datum && aktKey == TDatenQSOBrowPrimCtrl::kKeyDatumESC && !k.empty())
                 k = IntToStr(1000000000000LL - (StrToInt64Def(k, 0) * 10000 + 2359));
             if (aktKey == 19)
-                treffer = !s.empty() && T->SearchPrim(oStrings->str2link(s, false), 1, eDBLimitAll, eDBSearchCheckedAlle, String());
+                treffer = !s.empty() && T->SearchPrim(Strings().str2link(s, false), 1, eDBLimitAll, eDBSearchCheckedAlle, String());
             else if (!k.empty())
                 treffer = T->SearchPrim(k, aktKey, eDBLimitAll, eDBSearchCheckedAlle, String());
         } else if (!s.empty()) {

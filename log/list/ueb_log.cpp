@@ -132,8 +132,8 @@ void TUebZuvuzev::InitDaten(Byte modus, enumLbWas was, TdbProject* logbuch, TdbQ
     origfreq = orig.LbGet(18);
     const String T = dbQSO->sqlTrenner();
     const String dxcc = Fest(orig.LbGet(3), 6);
-    const Char band = oBaender ? Baender().FreqS2Code(origfreq) : u' ';
-    const enumDXAwMode klasse = oModi ? Modi().GetModeCodeAward(origmode, true) : eDXAWModeMixed;
+    const Char band = Baender().FreqS2Code(origfreq);
+    const enumDXAwMode klasse = Modi().GetModeCodeAward(origmode, true);
     const Char kc = ToModi::DXAwMode2Char(klasse);
     switch (modus) {
     case 0: eSchluessel = eKDxccQSLrBCMCDatum; AKey = dxcc + T + u"J"; break;
@@ -145,7 +145,7 @@ void TUebZuvuzev::InitDaten(Byte modus, enumLbWas was, TdbProject* logbuch, TdbQ
     const String wort = modus <= 1 ? String(u"MIXED") : KlassenWort(klasse);
     const String baender =
         modus == 0 || modus == 2 ? String(u"all bands")
-                                 : (oBaender ? Baender().Freq2BandName(origfreq, eBandnameNormal) : String());
+                                 : Baender().Freq2BandName(origfreq, eBandnameNormal);
     Label1->SetCaption(Fest(erster, 6) + u" " + wort + u"  " + baender);
     QSOBrowCtrl = std::make_unique<TDatenQSOBrowCtrl>(20, BrowLog, true, logbuch, dbQSO.get(), this, was);
     TDatenQSOBrowCtrl* c = QSOBrowCtrl.get();
@@ -178,7 +178,7 @@ void TUebZuvuzev::Aendern() {
     const Integer ref = BrowLog->PBrowser ? BrowLog->GetCurrentDatRef() : 0;
     if (ref <= 0 || !dbQSO || !dbProject || !dbQSO->FindByRef(ref)) return;
     const String key = dbQSO->getHauptKeyStr();
-    if (!oKVModulLEFkt || !KVModulLEFkt().ZeigeKlein(this, -1, key, eShowZuvuzev, dbProject, false)) return;
+    if (!KVModulLEFkt().ZeigeKlein(this, -1, key, eShowZuvuzev, dbProject, false)) return;
     TdbQSO log(&dbProject->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
     if (log.FindWithHauptKeyStr(key)) dbQSO->CopyFrom(&log, eDBcopyChange, false, String(), false);
     dbQSO->FindByRef(ref);

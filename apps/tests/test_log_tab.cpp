@@ -7,6 +7,7 @@
 #include "core/settings/general_switches.h"
 #include "core/settings/setups.h"
 #include "entry/window/logeingabe.h"
+#include "foundation/dates.h"
 #include "foundation/dictionary.h"
 #include "foundation/program_folder.h"
 #include "log/list/log_fkt.h"
@@ -660,6 +661,33 @@ TEST_F(LogTab, HidingWithPreloadingKeepsTheWindowAndStoresItsOrderAndWidths) {
     EXPECT_EQ(g.Neuaufbauten, neu);
     haupt->hideall_(true, false);
     Pumpe();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LogTab, TheDateSearchWithTheSortSwitchFindsTheDayByItsKey) {
+    THauptLogForm& f = ZeigeLog();
+    TLZuvuzev ll = logbuch->getLL_();
+    ll.Suchindex = static_cast<Byte>(logbuch->GlobCNr2SortListIndex(1, false, false));
+    ll.suchesortchecked = 1;
+    logbuch->setLL(ll);
+    logbuch->Change(eDBChangeStd, u"test");
+    // The QSO of 2012-03-05, typed in either picture.
+    for (const char16_t* term : {u"2012-03-05", u"05.03.2012"}) {
+        SCOPED_TRACE(U8(term));
+        f.BrowZuvuzev->SetAndUpdateBrowser(0, eBrowRefErste, true, u"");
+        ASSERT_TRUE(TSuchenQSOFkt::DoSuche(*f.QSOBrowCtrl, term, true));
+        TdbQSO q(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        ASSERT_TRUE(q.FindByRef(f.BrowZuvuzev->GetCurrentDatRef()));
+        EXPECT_EQ(U8(Dates().DateToDateString(Dates().DateStringToDate(Trim(q.LbGet(1)), u"yyyy-mm-dd"), u"yyyy-mm-dd")),
+                  "2012-03-05");
+    }
+    // A term that is no date finds nothing and leaves the list where it was.
+    const Integer ref = f.BrowZuvuzev->GetCurrentDatRef();
+    EXPECT_FALSE(TSuchenQSOFkt::DoSuche(*f.QSOBrowCtrl, u"kein Datum", true));
+    EXPECT_EQ(f.BrowZuvuzev->GetCurrentDatRef(), ref);
 }
 
 }  // namespace

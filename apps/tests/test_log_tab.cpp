@@ -9,6 +9,7 @@
 #include "entry/window/logeingabe.h"
 #include "foundation/dates.h"
 #include "foundation/dictionary.h"
+#include "foundation/string_toolkit.h"
 #include "foundation/program_folder.h"
 #include "log/list/log_fkt.h"
 #include "log/list/log_modul.h"
@@ -442,6 +443,18 @@ TEST_F(LogTab, TheOverviewLogOffersTheConfirmedQsosOfTheEntityAndReportsThePick)
         }
         if (c.modus == 0) EXPECT_EQ(kopf, "DL     MIXED  all bands");
     }
+    // A take-over while the list has no row is no pick, although the table object still stands on
+    // a QSO.
+    Integer r = -1;
+    ImModal<TUebZuvuzev>([&] { r = KVModulLogFkt().GetQSOausUebLog(1, eLbDXAW, kand, orig, logbuch); },
+                         [&](TUebZuvuzev& u) {
+                             u.BrowLog->SetLowHighKey(Strings().Str2KeyStr(u"ZZZZZZ"), Strings().Str2KeyStr(u"ZZZZZZ"));
+                             u.BrowLog->SetAndUpdateBrowser(0, eBrowRefErste, true, u"");
+                             Pumpe(5);
+                             EXPECT_LE(u.BrowLog->GetCurrentDatRef(), 0);
+                             u.btnEndekv4->Click();
+                         });
+    EXPECT_EQ(r, 1);
 }
 
 TEST_F(LogTab, TheBandAndModeListOfALocatorSquareFiltersOnItsFourCharactersAndTheCodes) {

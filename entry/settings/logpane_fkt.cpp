@@ -82,10 +82,13 @@ bool LoescheMitZaehlern(TdbProject* p, enumLbWas was, TdbQSO& t, TStatistikKlamm
 }  // namespace
 
 bool LoescheLogQSO(TLogEingabeAM* owner, TdbQSO& q) {
-    TdbProject* p = owner ? owner->aktdbProjectLE() : nullptr;
+    return owner && LoescheLogQSO(owner->aktdbProjectLE(), owner->eLbWas, q);
+}
+
+bool LoescheLogQSO(TdbProject* p, enumLbWas was, TdbQSO& q) {
     if (!p) return false;
     TStatistikKlammer stat(p);
-    return LoescheMitZaehlern(p, owner->eLbWas, q, stat);
+    return LoescheMitZaehlern(p, was, q, stat);
 }
 
 TqkBrow* TLogeingabe_LogFkt::Brow() const { return LogOwner.BrowZuvuzev; }

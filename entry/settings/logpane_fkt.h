@@ -5,6 +5,7 @@
 #pragma once
 
 #include "entry/panes/logpane_hooks.h"
+#include "tables/qso/qso_typen.h"
 
 #include <functional>
 
@@ -15,6 +16,8 @@ class TqkBrow;
 // The log pane's delete of one QSO without asking: the QSO leaves the logbook, then the
 // statistics counters and goes to the web delete queue. False when it could not be deleted.
 bool LoescheLogQSO(TLogEingabeAM* owner, TdbQSO& q);
+// The same for a QSO of table kind `was` of logbook p (the log tab's delete). UI thread.
+bool LoescheLogQSO(TdbProject* p, enumLbWas was, TdbQSO& q);
 
 class TLogeingabe_LogFkt : public ILogPaneFkt {
 public:

@@ -5,6 +5,7 @@
 #include "foundation/lifetime.h"
 #include "foundation/modul_fehlt.h"
 #include "log/list/auswahl_qso_modul.h"
+#include "log/list/log_modul.h"
 #include "log/list/qso_liste.h"
 #include "mainwin/window/log_suche_rolle.h"
 #include "tables/qso/qso_tabelle.h"
@@ -23,52 +24,19 @@ public:
     }
 };
 
-// The log list as the menus and the main window reach it. The owl's QSO list and the column
-// choice of the log tab come with the log tab; until then they say that they are missing.
-class TLogListe final : public TLogListeNull {};
-
-// The main window's search card finds nothing in the log until the log tab's functions exist.
-class TLogSuche final : public ILogFktSuche {
-public:
-    bool GetDaten(TCustomForm*, const String&, TBitmap*, TEuleDaten&) override { return false; }
-};
-
 std::unique_ptr<TLELogListe> g_leListe;
-std::unique_ptr<TLogListe> g_liste;
-std::unique_ptr<TLogSuche> g_suche;
 
 void Start() {
     NurUIThread("log.list Start");
     g_leListe = std::make_unique<TLELogListe>();
-    g_liste = std::make_unique<TLogListe>();
-    g_suche = std::make_unique<TLogSuche>();
-    if (TModulLauf* l = LaufenderModulLauf()) {
-        l->Registriere(LELogListeRolle(), static_cast<ILELogListe&>(*g_leListe));
-        l->Registriere(LogListeRolle(), static_cast<ILogListe&>(*g_liste));
-        l->Registriere(LogFktSucheRolle(), static_cast<ILogFktSuche&>(*g_suche));
-    }
-    if (oProgrammFkt) {
-        TProgrammFktDienste& d = oProgrammFkt->Dienste();
-        // No main log list exists before the log tab: nothing to refresh.
-        d.HauptLogBrowRefresh = [] { return false; };
-        d.UpdateHauptlogNachHintergrundImport = [] {};
-    }
+    if (TModulLauf* l = LaufenderModulLauf()) l->Registriere(LELogListeRolle(), static_cast<ILELogListe&>(*g_leListe));
+    LogModulStart();
 }
 
 void Ende() {
     NurUIThread("log.list Ende");
-    if (oProgrammFkt) {
-        TProgrammFktDienste& d = oProgrammFkt->Dienste();
-        d.HauptLogBrowRefresh = nullptr;
-        d.UpdateHauptlogNachHintergrundImport = nullptr;
-    }
-    if (TModulLauf* l = LaufenderModulLauf()) {
-        l->Abmelden(LogFktSucheRolle());
-        l->Abmelden(LogListeRolle());
-        l->Abmelden(LELogListeRolle());
-    }
-    g_suche.reset();
-    g_liste.reset();
+    LogModulEnde();
+    if (TModulLauf* l = LaufenderModulLauf()) l->Abmelden(LELogListeRolle());
     g_leListe.reset();
 }
 
@@ -77,9 +45,9 @@ void Ende() {
 TModulListe LogListModule() {
     TModul m;
     m.Name = "log.list";
-    m.Braucht = {"entry.panes", "core.facade"};
+    m.Braucht = {"entry.panes", "core.facade", "mainwin.window"};
     m.Start = Start;
     m.Ende = Ende;
-    m.Lebt = [] { return g_leListe != nullptr || g_liste != nullptr || g_suche != nullptr; };
+    m.Lebt = [] { return g_leListe != nullptr || LogModulLebt(); };
     return {m, AuswahlQSOModul()};
 }

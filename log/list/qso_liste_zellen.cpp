@@ -1,5 +1,6 @@
 // The QSO list controller: column widths, cell editing, list titles, column choice and search.
 #include "log/list/qso_liste.h"
+#include "log/list/log_fkt.h"
 
 #include "core/settings/general_switches.h"
 #include "core/settings/setups.h"
@@ -209,6 +210,10 @@ void TDatenQSOBrowPrimCtrl::Setup() {
 
 void TDatenQSOBrowPrimCtrl::Suche() {
     if (!brow || !brow->PBrowser) return;
+    if (oLogFkt) {
+        LogFkt().ZeigeSuche(this, dbProjectFest, eShowLogWas);
+        return;
+    }
     try {
         TSucheQE_ f(nullptr, brow, dbProjectFest);
         f.qe_ = true;

@@ -135,6 +135,10 @@ TEST_F(QSOListeDaten, SlashedZerosAndFrequencyColumns) {
 // first rows carry the calculated call and flag number.
 TEST_F(QSOListeDaten, TheDataGridFillsItsCalculatedColumns) {
     Schreibe({{u"DL1AB/P", u"2020-01-01", u"DL"}, {u"XX9AA/MM", u"2021-01-01"}});
+    // A logbook whose widths were never stored.
+    TLZuvuzev ll = logbuch->getLL_();
+    std::memset(ll.LBSpalten_, 0, sizeof ll.LBSpalten_);
+    logbuch->setLL(ll);
     Liste();
     TDataSet* ds = brow->GetDataSet();
     ASSERT_TRUE(ds && ds->Active());
@@ -145,6 +149,22 @@ TEST_F(QSOListeDaten, TheDataGridFillsItsCalculatedColumns) {
         calls.push_back(U8(Trim(f->AsString())));
     }
     EXPECT_EQ(calls, (std::vector<std::string>{"DL1AB/P", "XX9AA/MM"}));
+    // Without stored widths each column takes the standard width of its caption: date and call
+    // are shown whole.
+    TDBGrid* g = brow->DatenGrid();
+    ASSERT_NE(g, nullptr);
+    ds->First();
+    Integer geprueft = 0;
+    for (Integer i = 0; i < g->Columns().Count(); ++i) {
+        TColumn* c = g->Columns().Items(i);
+        TField* f = c->Field();
+        if (!f || (c->FieldName() != u"Call." && f->DisplayText().find(u'.') != 2)) continue;
+        const String text = f->DisplayText();
+        if (text.size() < 7) continue;
+        EXPECT_GE(c->Width(), g->Canvas().TextWidth(text) + 4) << U8(c->FieldName()) << " " << U8(text);
+        ++geprueft;
+    }
+    EXPECT_GE(geprueft, 2);
     SaveFormScreenshot(form.get(), u"qso_liste_lang");
 }
 
@@ -167,7 +187,7 @@ TEST_F(QSOListeDaten, TheCleanUpStoresTheKeyAndTheWidthsOnlyWhenAskedFor) {
     ctrl->DoBrowColWidths(1, false);
     ctrl->Aufraeumen(false);
     EXPECT_EQ(logbuch->getLL_().LBAktSchluessel, brow->GetCurrentKeyNr());
-    EXPECT_EQ(breite0(), 50);  // corrected on reading, not taken from the grid
+    EXPECT_EQ(breite0(), 0);  // still the standard width, not taken from the grid
     ctrl->Aufraeumenohnespalten = false;
     ctrl->Aufraeumen(false);
     // The first grid column's width for saving goes into the first element (the flag column's).

@@ -43,16 +43,18 @@ protected:
     }
 };
 
-// Stored widths below 5 become 50, 5 stays, one above half the screen becomes half of it.
+// Stored widths from 1 to 4 become 50, 5 stays, one above half the screen becomes half of it; a
+// width never stored leaves the column its standard width (0).
 TEST_F(QSOListeZellen, StoredWidthsAreRepairedOnReading) {
     Liste();
     const Integer halb = ScreenSS().currentwidth(nullptr) / 2;
     ASSERT_GT(halb, 10);
     struct Fall {
         Integer gespeichert, danach;
-    } const faelle[] = {{0, 50}, {4, 50}, {5, 5}, {120, 120}, {halb, halb}, {halb + 1, halb}};
+    } const faelle[] = {{0, 0}, {4, 50}, {5, 5}, {120, 120}, {halb, halb}, {halb + 1, halb}, {1, 50}};
     for (Integer i = 0; i < static_cast<Integer>(std::size(faelle)); ++i) SetzeBreite(i, faelle[i].gespeichert);
-    const Integer fuenfzig = ctrl->DoBrowColWidths(0, false);
+    const Integer fuenfzig = ctrl->DoBrowColWidths(1, false);
+    EXPECT_EQ(ctrl->DoBrowColWidths(0, false), 0);
     for (Integer i = 0; i < static_cast<Integer>(std::size(faelle)); ++i) {
         SCOPED_TRACE(faelle[i].gespeichert);
         EXPECT_EQ(Breite(i), faelle[i].danach);

@@ -90,6 +90,10 @@ public:
     void ZeichneZuvuzevIconsDBGrid(TCanvas& cv, const TRect& Rect, const String& text, TGridDrawState State, bool maus);
     // The card text of the row a data set stands on (flag number, "[0] ", the icon row form).
     String KartenZeile(TDataSet* ds);
+    // The log view's flag column is shown (grid column 0); its cell painter draws the flag of the
+    // cell's flag number over the cell. UI thread (painting).
+    bool FlaggenSpalte() const;
+    void ZeichneFlaggenZelle(TCanvas& cv, const TRect& r, TField* feld);
 
     // Widths, editing, captions.
     Integer DoBrowColWidths(Integer i, bool formskaliert) override;

@@ -7,6 +7,7 @@
 #include "foundation/ssobject.h"
 #include "foundation/string_toolkit.h"
 #include "platform/rtl/sysutils.h"
+#include "platform/db/db_query.h"
 #include "platform/rtl/textconv.h"
 #include "platform/vcl/dbgrids.h"
 #include "tables/prefix/prefix_object.h"
@@ -166,6 +167,7 @@ void TDatenQSOBrowPrimCtrl::VerbindeKarten() {
     g->OnDrawColumnCell = [this, g](TObject* s, const TRect& r, Integer dc, TColumn* col, TGridDrawState st) {
         if (!brow || brow->brLayout != ebrLayoutIcons) {
             if (kartenAlt_) kartenAlt_(s, r, dc, col, st);
+            if (brow && dc == 0 && col && FlaggenSpalte()) ZeichneFlaggenZelle(g->Canvas(), r, col->Field());
             return;
         }
         String text;
@@ -178,6 +180,29 @@ void TDatenQSOBrowPrimCtrl::VerbindeKarten() {
         }
         ZeichneZuvuzevIconsDBGrid(g->Canvas(), r, text, st, false);
     };
+}
+
+bool TDatenQSOBrowPrimCtrl::FlaggenSpalte() const {
+    return oSetups && Setups().getAnimation()->Flaggenlist && eShowLogWas == eShowZuvuzev;
+}
+
+void TDatenQSOBrowPrimCtrl::ZeichneFlaggenZelle(TCanvas& cv, const TRect& r, TField* feld) {
+    // Drawn as every cell first; the flag of the cell's number then takes the cell in the grid's
+    // cell colour (the number is not shown).
+    String nummer;
+    try {
+        if (feld) nummer = Trim(feld->DisplayText());
+    } catch (const std::exception& e) {
+        // A row that cannot be read keeps an empty flag cell.
+        ProtokolliereAusnahme(u"TDatenQSOBrowPrimCtrl.ZeichneFlaggenZelle", Utf8ToString(e.what()));
+        nummer.clear();
+    }
+    try {
+        DrawFlaggeInZelle(cv, r, dbkFlaggeBuildrow, nummer, true);
+    } catch (const std::exception& e) {
+        // A flag picture that cannot be read leaves the cell empty; painting goes on.
+        ProtokolliereAusnahme(u"TDatenQSOBrowPrimCtrl.ZeichneFlaggenZelle", Utf8ToString(e.what()));
+    }
 }
 
 void TDatenQSOBrowPrimCtrl::TrenneKarten() {

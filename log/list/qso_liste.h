@@ -67,6 +67,9 @@ public:
     Integer InitDBListeFelder(bool mitcanvas);
     void BrowOnDrawDBListeUeberschrift() override;
     void BrowOnDrawDBListePanel(TqkPaintDBCtrlGrid* DBCtrlGrid, Integer Index) override;
+    // The row colours of the data list: the entry's log pane (list 39) colours its rows as the
+    // logbook's log defaults say. UI thread (painting).
+    void BrowOnDrawDBListeColors() override;
     // Bold when the field's key list names the current key k, or for the calls with CallFett.
     static bool FeldFett(const String& keyliste, Integer k, Integer globcindex);
 

@@ -150,6 +150,34 @@ TEST_F(QSOListeZellen, TheDataListPaintsThePanelsFromTheLogbooksColumns) {
     for (const Fall& c : faelle) EXPECT_EQ(TDatenQSOBrowPrimCtrl::FeldFett(c.liste, c.key, 7), c.fett) << U8(c.liste) << " " << c.key;
 }
 
+// The data list's rows take their colours from the list: the entry's log pane (list 39) stripes
+// its even rows in the log defaults' second list colour when the grid pattern is on; the log list
+// (41) keeps the program's row colours.
+TEST_F(QSOListeZellen, TheLogPanesDataListStripesItsRowsInTheLogDefaultsColour) {
+    Schreibe({{u"DL1AB", u"2024-01-01"}, {u"DL2CD", u"2024-02-01"}, {u"DL3EF", u"2024-03-01"}});
+    const TColor streifen = RGB(250, 200, 120);
+    TLogVorgabe lv = logbuch->getLogVorgabe_();
+    lv.GridMuster = 1;
+    lv.LogListeColor2 = static_cast<std::int32_t>(streifen);
+    logbuch->setLogVorgabe(lv);
+    for (Integer id : {39, 41}) {
+        SCOPED_TRACE(id);
+        ctrl.reset();
+        Liste(id);
+        brow->ChangebrLayout(ebrLayoutListe1, 0, brow->BrowID, false);
+        kv::test::ListeWarte(300);
+        auto* dl = dynamic_cast<TqkBrowDBListe*>(brow->BrowDBListeCtrl.get());
+        ASSERT_NE(dl, nullptr);
+        ASSERT_NE(dl->Grid, nullptr);
+        dl->Grid->Repaint();
+        kv::test::ListeWarte(100);
+        EXPECT_TRUE(dl->colorsuebergeben);
+        EXPECT_EQ(dl->rectbrushcolorallg2 == streifen, id == 39);
+        EXPECT_NE(dl->rectbrushcolorallg1, streifen);
+        if (id == 39) SaveFormScreenshot(form.get(), u"qso_liste_panel_streifen");
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -1,0 +1,72 @@
+// The QSO entry on the main tab at 100 % and after zoom steps: what the user sees.
+#include "entry/window/logeingabe.h"
+#include "entry/window/modul_le.h"
+#include "mainwin/window/haupt_fenster.h"
+#include "platform/rtl/textconv.h"
+#include "platform/vcl/forms.h"
+#include "platform/vcl/stdctrls.h"
+#include "ui/widgets/qk_edit.h"
+#include "tables/prefix/prefix_record.h"
+#include "apps/tests/common/laufendes_programm.h"
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace {
+
+std::string U8(const String& s) { return StringToUtf8(s); }
+
+class QSOZoom : public kvtest::TLaufendesProgramm {
+protected:
+    void SetUp() override {
+        Starte("kv_le_zoom_", [] { SetzeCtyDatei(Utf8ToString(KV_TEST_SOURCE_DIR "/data/cty/cty.csv")); });
+    }
+};
+
+// The head of the entry's tabs keeps the logbook's name and the rename link apart at every zoom.
+TEST_F(QSOZoom, TheTabHeadKeepsTheLogbookNameAndTheRenameLinkApartAtEachZoom) {
+    haupt->SetBounds(0, 0, 1400, 900);
+    TLogEingabeAM& le = OeffneEingabe();
+    Pumpe();
+    ASSERT_NE(le.leditorLogName, nullptr);
+    ASSERT_NE(le.lEditorReiternameAendern, nullptr);
+    for (int stufe = 0; stufe <= 2; ++stufe) {
+        SCOPED_TRACE(stufe);
+        if (stufe > 0) haupt->ltitlebarzoomplusClick(nullptr);
+        Pumpe(40);
+        TLabel* name = le.leditorLogName;
+        TLabel* link = le.lEditorReiternameAendern;
+        EXPECT_GE(link->Left(), name->Left() + name->Width()) << U8(name->Caption());
+        EXPECT_GE(link->Parent()->Width(), link->Left() + link->Width());
+        SaveFormScreenshot(haupt, stufe == 0 ? u"qso_entry_zoom_100" : stufe == 1 ? u"qso_entry_zoom_110" : u"qso_entry_zoom_121");
+    }
+}
+
+// A caption emphasised while its field has the focus gets its look back when the focus moves
+// on: after a walk through every field each caption has its first size again.
+TEST_F(QSOZoom, FieldCaptionsHaveTheirSizeBackAfterTheFocusWalkedThroughTheFields) {
+    haupt->SetBounds(0, 0, 1400, 900);
+    TLogEingabeAM& le = OeffneEingabe();
+    Pumpe();
+    std::map<TLabel*, std::pair<Integer, Integer>> vorher;
+    for (TqkEdit* e : le.Felder.Alle())
+        if (TLabel* l = le.Felder.Label(e); l && l->Visible()) vorher[l] = {l->Font().Size(), l->Width()};
+    ASSERT_GT(vorher.size(), 10u);
+    for (TqkEdit* e : le.Felder.Alle())
+        if (e->CanFocus()) {
+            e->SetFocus();
+            Pumpe(2);
+
+            if (e == le.Felder.eremarks) SaveFormScreenshot(haupt, u"qso_entry_remarks_focused");
+        }
+    le.Felder.ecall->SetFocus();
+    Pumpe();
+    for (auto& [l, w] : vorher) {
+        if (l == le.Felder.Label(le.Felder.ecall)) continue;
+        EXPECT_EQ(l->Font().Size(), w.first) << U8(l->Caption());
+        EXPECT_EQ(l->Width(), w.second) << U8(l->Caption());
+    }
+}
+
+}  // namespace

@@ -43,20 +43,29 @@ TEST_F(QSOZoom, TheTabHeadKeepsTheLogbookNameAndTheRenameLinkApartAtEachZoom) {
     }
 }
 
-// A caption emphasised while its field has the focus gets its look back when the focus moves
-// on: after a walk through every field each caption has its first size again.
+// A caption emphasised while its field has the focus stays whole beside its field and gets its
+// look and place back when the focus moves on: after a walk through every field each caption has
+// its first size and place again.
 TEST_F(QSOZoom, FieldCaptionsHaveTheirSizeBackAfterTheFocusWalkedThroughTheFields) {
     haupt->SetBounds(0, 0, 1400, 900);
     TLogEingabeAM& le = OeffneEingabe();
     Pumpe();
     std::map<TLabel*, std::pair<Integer, Integer>> vorher;
+    std::map<TLabel*, Integer> links;
     for (TqkEdit* e : le.Felder.Alle())
-        if (TLabel* l = le.Felder.Label(e); l && l->Visible()) vorher[l] = {l->Font().Size(), l->Width()};
+        if (TLabel* l = le.Felder.Label(e); l && l->Visible()) {
+            vorher[l] = {l->Font().Size(), l->Width()};
+            links[l] = l->Left();
+        }
     ASSERT_GT(vorher.size(), 10u);
     for (TqkEdit* e : le.Felder.Alle())
         if (e->CanFocus()) {
             e->SetFocus();
             Pumpe(2);
+            // The emphasised caption stays whole beside its field where there is room to its left.
+            if (TLabel* l = le.Felder.Label(e); l && links.count(l) && l->Parent() == e->Parent() && l->Left() < e->Left() &&
+                                                links[l] + l->Width() - e->Left() <= links[l])
+                EXPECT_LE(l->Left() + l->Width(), e->Left()) << U8(l->Caption());
 
             if (e == le.Felder.eremarks) SaveFormScreenshot(haupt, u"qso_entry_remarks_focused");
         }
@@ -66,6 +75,7 @@ TEST_F(QSOZoom, FieldCaptionsHaveTheirSizeBackAfterTheFocusWalkedThroughTheField
         if (l == le.Felder.Label(le.Felder.ecall)) continue;
         EXPECT_EQ(l->Font().Size(), w.first) << U8(l->Caption());
         EXPECT_EQ(l->Width(), w.second) << U8(l->Caption());
+        EXPECT_EQ(l->Left(), links[l]) << U8(l->Caption());
     }
 }
 

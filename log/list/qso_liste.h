@@ -8,6 +8,7 @@
 
 #include "core/facade/controllers.h"
 #include "entry/panes/logpane_hooks.h"
+#include "platform/gfx/graphics.h"
 #include "platform/rtl/types.h"
 #include "tables/qso/qso_typen.h"
 #include "platform/vcl/dbgrids.h"
@@ -188,6 +189,8 @@ protected:
     std::function<void(TDBCtrlGrid*, Integer)> malerAlt_;
     // The data grid's own cell painter, kept for the layouts without cards.
     TDrawColumnCellEvent kartenAlt_;  // a failing calculated column was shown once for this list
+    // The face of a card at rest (its gradient), made for the card size last drawn.
+    std::unique_ptr<TBitmap> kartenGrund_;
 };
 
 class TDatenQSOBrowCtrl : public TDatenQSOBrowPrimCtrl {

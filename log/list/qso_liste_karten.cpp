@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -81,14 +82,27 @@ void TDatenQSOBrowPrimCtrl::ZeichneZuvuzevKarte(TCanvas& cv, const TRect& zelle,
     cv.Pen().SetColor(Heller(silber, 60));
     cv.Rectangle(karte);
     if (!hervor) {
-        // Light at the top left, darker silver toward the bottom right.
+        // Light at the top left, darker silver toward the bottom right. Every card of a list has
+        // the same size: its face is worked out once and kept.
         const Integer bw = karte.Right - karte.Left, bh = karte.Bottom - karte.Top;
-        for (Integer y = 1; y < bh - 1; ++y)
-            for (Integer x = 1; x < bw - 1; ++x) {
-                const float p = static_cast<float>(((bw - x) * 0.6 + (bh - y)) * 1.5 + 40);
-                const TColor f = Heller(silber, p);
-                if ((ColorToRGB(f) & 0xFFFFFF) != 0xFFFFFF) cv.SetPixels(karte.Left + x, karte.Top + y, f);
+        if (bw > 2 && bh > 2) {
+            if (!kartenGrund_ || kartenGrund_->Width() != bw - 2 || kartenGrund_->Height() != bh - 2) {
+                auto b = std::make_unique<TBitmap>();
+                b->SetSize(bw - 2, bh - 2);
+                TCanvas& bc = b->Canvas();
+                bc.Brush().SetStyle(bsSolid);
+                bc.Brush().SetColor(clWhite);
+                bc.FillRect(TRect{0, 0, bw - 2, bh - 2});
+                for (Integer y = 1; y < bh - 1; ++y)
+                    for (Integer x = 1; x < bw - 1; ++x) {
+                        const float p = static_cast<float>(((bw - x) * 0.6 + (bh - y)) * 1.5 + 40);
+                        const TColor f = Heller(silber, p);
+                        if ((ColorToRGB(f) & 0xFFFFFF) != 0xFFFFFF) bc.SetPixels(x - 1, y - 1, f);
+                    }
+                kartenGrund_ = std::move(b);
             }
+            cv.Draw(karte.Left + 1, karte.Top + 1, *kartenGrund_);
+        }
     }
     const TFont alt = cv.Font();
     cv.Brush().SetStyle(bsClear);

@@ -1,8 +1,10 @@
 // The QSO entry on the main tab at 100 % and after zoom steps: what the user sees.
 #include "entry/window/logeingabe.h"
+#include "entry/layout/le_control_layout.h"
 #include "entry/window/modul_le.h"
 #include "mainwin/window/haupt_fenster.h"
 #include "platform/rtl/textconv.h"
+#include "platform/vcl/comctrls.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/stdctrls.h"
 #include "ui/widgets/qk_edit.h"
@@ -41,6 +43,31 @@ TEST_F(QSOZoom, TheTabHeadKeepsTheLogbookNameAndTheRenameLinkApartAtEachZoom) {
         EXPECT_GE(link->Parent()->Width(), link->Left() + link->Width());
         SaveFormScreenshot(haupt, stufe == 0 ? u"qso_entry_zoom_100" : stufe == 1 ? u"qso_entry_zoom_110" : u"qso_entry_zoom_121");
     }
+}
+
+// In a window too narrow for the option bar below the fields the bar scrolls: its last item, the
+// layout switch, can be brought into view and is not cut by the window's edge.
+TEST_F(QSOZoom, TheOptionBarScrollsWhereTheWindowIsTooNarrowForIt) {
+    haupt->SetBounds(0, 0, 1148, 735);
+    TLogEingabeAM& le = OeffneEingabe();
+    ASSERT_NE(le.LEControlLayout, nullptr);
+    le.LEControlLayout->setOptionenleiste(true);
+    Pumpe(20);
+    auto* scroller = dynamic_cast<TPageScroller*>(le.FindComponent(u"scrollerOptionenleisteEditorUnten"));
+    ASSERT_NE(scroller, nullptr);
+    ASSERT_EQ(le.panelOptionenLeiste->Parent(), scroller);
+    auto* letztes = dynamic_cast<TControl*>(le.FindComponent(u"panelOptionenleisteLayout"));
+    ASSERT_NE(letztes, nullptr);
+    ASSERT_TRUE(letztes->Visible());
+    ASSERT_GT(le.panelOptionenLeiste->Width(), scroller->ClientWidth());
+    EXPECT_TRUE(scroller->Scrolls());
+    scroller->SetPosition(scroller->MaxPosition());
+    Pumpe(5);
+    const Integer rechts = letztes->ClientToScreen(TPoint{letztes->Width(), 0}).X;
+    EXPECT_LE(letztes->Left() + letztes->Width(), le.panelOptionenLeiste->Width()) << U8(letztes->Parent()->Name());
+    EXPECT_LE(rechts, scroller->ClientToScreen(TPoint{scroller->ClientWidth(), 0}).X);
+    EXPECT_LE(rechts, haupt->ClientToScreen(TPoint{haupt->ClientWidth(), 0}).X);
+    SaveFormScreenshot(haupt, u"qso_entry_option_bar_scrolled");
 }
 
 // A caption emphasised while its field has the focus stays whole beside its field and gets its

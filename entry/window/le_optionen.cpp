@@ -12,6 +12,7 @@
 #include "foundation/ssobject.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
+#include "platform/vcl/comctrls.h"
 #include "tables/projects/project.h"
 #include "tables/ref/mode_table.h"
 #include "ui/rightpanel/rechts_le.h"
@@ -120,12 +121,18 @@ void BaueOptionen(TLogEingabeAM& w) {
     TPanel* rechts = halter(u"panelOptionenleisteEditorRechts", alRight);
     rechts->SetWidth(90);
     rechts->SetVisible(false);
+    // Below the fields the bar scrolls when it is wider than the window.
+    auto* scroller = new TPageScroller(&w);
+    scroller->SetName(u"scrollerOptionenleisteEditorUnten");
+    scroller->SetParent(unten);
+    scroller->SetAlign(alClient);
+    scroller->SetButtonSize(w.Wert2ScreenX(14, eFontFaktorWidth));
     w.panelOptionenLeiste = new TPanel(&w);
     w.panelOptionenLeiste->SetName(u"panelOptionenLeiste");
-    w.panelOptionenLeiste->SetParent(unten);
-    w.panelOptionenLeiste->SetAlign(alClient);
     w.panelOptionenLeiste->SetBevelOuter(bvNone);
     w.panelOptionenLeiste->SetCaption(String());
+    w.panelOptionenLeiste->SetBounds(0, 0, 1200, 32);
+    scroller->SetControl(w.panelOptionenLeiste);
     auto popup = [&w](const char16_t* name) {
         auto* m = new TPopupMenu(&w);
         m->SetName(String(name));

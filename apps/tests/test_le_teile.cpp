@@ -263,6 +263,30 @@ TEST_F(LETeile, TheOptionBarsButtonsSitSideBySideAndHideTabsAndBarThroughTheLayo
     EXPECT_EQ(logbuch->getLogVorgabe_().Reiter, 0);
     klick(u"btnOptionenLeisteSchliessen");
     EXPECT_FALSE(le->OptionenleisteSichtbar());
+    EXPECT_EQ(logbuch->getLogVorgabe_().OptionenleisteZeigen, 0);
+
+    // The options menu of the button strip brings the hidden bar back.
+    auto* menue = dynamic_cast<TPopupMenu*>(le->FindComponent(u"PopupOptionen"));
+    ASSERT_NE(menue, nullptr);
+    EXPECT_EQ(le->panelbuttons->PopupMenu(), menue);
+    EXPECT_EQ(le->btnLogvorgabe->PopupMenu(), menue);
+    const bool neu = KV7Fkt(eKV7FktNurNeuLayout);
+    auto* wieder = dynamic_cast<TMenuItem*>(
+        le->FindComponent(neu ? u"MenuItemOptionenleisteKV6" : u"MenuItemOptionenleisteKV5"));
+    ASSERT_NE(wieder, nullptr);
+    for (TMenuItem* i = wieder; i && i->Parent(); i = i->Parent()) EXPECT_TRUE(i->Visible()) << U8(i->Caption());
+    ASSERT_TRUE(menue->OnPopup);
+    menue->OnPopup(menue);
+    EXPECT_EQ(wieder->Caption(), u"Optionen-Leiste anzeigen");
+    wieder->Click();
+    Pumpe();
+    EXPECT_TRUE(le->OptionenleisteSichtbar());
+    EXPECT_EQ(logbuch->getLogVorgabe_().OptionenleisteZeigen, 1);
+    menue->OnPopup(menue);
+    EXPECT_EQ(wieder->Caption(), u"Optionen-Leiste verbergen");
+    wieder->Click();
+    Pumpe();
+    EXPECT_FALSE(le->OptionenleisteSichtbar());
 }
 
 class TTestKeyer : public kv::test::TKeyerProbe {

@@ -13,6 +13,8 @@
 #include "ui/menus/geraete_rolle.h"
 #include "ui/widgets/qk_buttons.h"
 
+#include <algorithm>
+
 namespace {
 
 void Trace(const String& s, Integer einaus) {
@@ -73,7 +75,21 @@ void TLEControlLayout::setOptionenleiste(bool avisible, bool mitanpassunglayout,
     TControl* rechts = K(u"panelOptionenleisteEditorRechts");
     TControl* leiste = K(u"panelOptionenLeiste");
     auto sichtbar = [](TControl* c) { return c && c->Visible(); };
-    auto teileSichtbar = [&] { OptionenleisteTeileSichtbar(); };
+    // A scrolled bar is as wide as its shown items reach.
+    auto breiteImScroller = [&] {
+        auto* leisteW = dynamic_cast<TWinControl*>(leiste);
+        auto* scroller = dynamic_cast<TPageScroller*>(leiste ? leiste->Parent() : nullptr);
+        if (!scroller || !leisteW || senkrecht) return;
+        Integer breite = 0;
+        for (Integer i = 0; i < leisteW->ControlCount(); ++i)
+            if (TControl* c = leisteW->Controls(i); c->Visible()) breite = std::max(breite, c->Left() + c->Width());
+        leiste->SetBounds(leiste->Left(), 0, std::max<Integer>(1, breite), scroller->ClientHeight());
+        scroller->SetPosition(0);
+    };
+    auto teileSichtbar = [&] {
+        OptionenleisteTeileSichtbar();
+        breiteImScroller();
+    };
     const bool amPlatz = hauptSenkrecht ? sichtbar(rechts) : sichtbar(unten);
     if (avisible && amPlatz) {
         teileSichtbar();
@@ -98,8 +114,15 @@ void TLEControlLayout::setOptionenleiste(bool avisible, bool mitanpassunglayout,
         };
         auto* halter = W(senkrecht ? u"scrollerOptionenleisteEditorRechts" : u"scrollerOptionenleisteEditorUnten");
         if (!halter) halter = dynamic_cast<TWinControl*>(senkrecht ? rechts : unten);
-        if (halter) leiste->SetParent(halter);
-        leiste->SetAlign(alClient);
+        // In a scroller the bar keeps the width of its items and scrolls; elsewhere it fills its holder.
+        auto* scroller = dynamic_cast<TPageScroller*>(halter);
+        if (scroller) {
+            leiste->SetAlign(alNone);
+            if (auto* lw = dynamic_cast<TWinControl*>(leiste)) scroller->SetControl(lw);
+        } else {
+            if (halter) leiste->SetParent(halter);
+            leiste->SetAlign(alClient);
+        }
         if (TControl* b = K(u"btnLogvorgabe")) b->SetVisible(!senkrecht);
         if (TControl* b = K(u"btnOptionenleisteOptionen")) b->SetVisible(false);
         Integer pos = 0;

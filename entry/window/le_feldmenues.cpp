@@ -22,6 +22,10 @@
 #include "ui/widgets/rechts_ctrl.h"
 #include "ui/rightpanel/rechts_le_hooks.h"
 
+#include <algorithm>
+#include <memory>
+#include <utility>
+
 namespace {
 
 constexpr UINT kWMLERechtsAktualisieren = WM_APP + 507;
@@ -176,18 +180,32 @@ void BaueFeldmenue(TLogEingabeAM& w) {
             l->OnMouseEnter = [&w](TObject* s) { w.lecallMouseEnter(s); };
             l->OnMouseLeave = [&w](TObject* s) { w.lecallMouseLeave(s); };
         }
-        // The field's label turns red while the field has the focus.
+        // The field's label turns red while the field has the focus. Its emphasised caption is
+        // wider: where it would run into its field it moves left for that time.
+        auto versatz = std::make_shared<std::pair<Integer, Integer>>(0, 0);  // shift, left while shifted
         auto alt = feld->OnEnter;
-        feld->OnEnter = [&w, alt, feld](TObject* s) {
+        feld->OnEnter = [&w, alt, feld, versatz](TObject* s) {
             if (auto* q = dynamic_cast<TqkEdit*>(feld)) q->eonenter(s);
             if (alt) alt(s);
             w.Reseteffekte();
-            if (TLabel* l = w.Felder.Label(feld)) l->Font().SetColor(clRed);
+            if (TLabel* l = w.Felder.Label(feld)) {
+                l->Font().SetColor(clRed);
+                const Integer ueber = l->Left() + l->Width() + 1 - feld->Left();
+                if (versatz->first == 0 && l->Parent() == feld->Parent() && l->Left() < feld->Left() && ueber > 0) {
+                    const Integer d = std::min(ueber, l->Left());
+                    l->SetLeft(l->Left() - d);
+                    *versatz = {d, l->Left()};
+                }
+            }
             w.emodepos = 1;
         };
         auto altExit = feld->OnExit;
-        feld->OnExit = [&w, altExit, feld](TObject* s) {
+        feld->OnExit = [&w, altExit, feld, versatz](TObject* s) {
             if (altExit) altExit(s);
+            // Back to its place, unless a layout pass placed it anew meanwhile.
+            if (TLabel* l = w.Felder.Label(feld); l && versatz->first != 0 && l->Left() == versatz->second)
+                l->SetLeft(l->Left() + versatz->first);
+            *versatz = {0, 0};
             w.setAutoselect(feld);
         };
     }

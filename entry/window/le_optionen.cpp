@@ -12,6 +12,7 @@
 #include "foundation/ssobject.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
+#include "platform/vcl/comctrls.h"
 #include "tables/projects/project.h"
 #include "tables/ref/mode_table.h"
 #include "ui/rightpanel/rechts_le.h"
@@ -27,6 +28,76 @@ void Tick(const char16_t* name, F f) {
     } catch (const std::exception&) {
         ProtokolliereAusnahme(name);
     }
+}
+
+}  // namespace
+
+// The options menu of the entry: a right click on the button strip, the "Optionen" button or the
+// option bar opens it. It is the way back to an option bar hidden by its close button.
+namespace {
+
+void BaueOptionenMenue(TLogEingabeAM& w) {
+    auto* m = new TPopupMenu(&w);
+    m->SetName(u"PopupOptionen");
+    m->SetOwnerDraw(true);
+    TMenuItem& oben = m->Items();
+    auto eintrag = [&w](TMenuItem& in, const char16_t* name, const char16_t* caption, TNotifyEvent klick) {
+        TMenuItem* i = LEMenueEintrag(&w, in, Uebersetze(caption), std::move(klick));
+        i->SetName(String(name));
+        return i;
+    };
+    auto leiste = [&w](TObject*) {
+        if (TLELayout* l = LELayout(&w)) l->setOptionenleiste(!w.OptionenleisteSichtbar(), true, false);
+    };
+    auto zusatzZu = [&w](TObject*) {
+        if (w.LEControlFAufteilung) w.LEControlFAufteilung->alleZusatzfensterSchliessen();
+    };
+    eintrag(oben, u"MenuItemOptionen", u"Optionen", [&w](TObject* s) { w.btnLogVorgabeClick(s); });
+    eintrag(oben, u"menFensteraufteilung", u"Fensteraufteilung", [&w](TObject*) { w.btnoptionenfensteraufteilungClick(); });
+    TMenuItem* zuKV5 = eintrag(oben, u"menalleZusatzfensterschlieenKV5", u"alle Zusatzfenster schließen", zusatzZu);
+    TMenuItem* leisteKV5 = eintrag(oben, u"MenuItemOptionenleisteKV5", u"Optionen-Leiste anzeigen", leiste);
+    TMenuItem* layout = eintrag(oben, u"menLayoutumschaltung", u"Layout", nullptr);
+    eintrag(*layout, u"menLayoutumschaltungStd", u"Standard (Funkbetrieb)",
+            [&w](TObject*) { w.LayoutUmschaltung(TLogEingabeAM::eLBStd); });
+    eintrag(*layout, u"menLayoutumschaltungPapier", u"Papier (nachträgliche QSO-Eingabe)",
+            [&w](TObject*) { w.LayoutUmschaltung(TLogEingabeAM::eLBPapier); });
+    eintrag(*layout, u"menLayoutumschaltungXpress", u"XPress (Expeditionen / Conteste)",
+            [&w](TObject*) { w.LayoutUmschaltung(TLogEingabeAM::eLBXPress); });
+    TMenuItem* ansicht = eintrag(oben, u"menAnsicht", u"Ansicht", nullptr);
+    eintrag(*ansicht, u"menSchalterausblenden", u"Schalterleisten automatisch ausblenden",
+            [&w](TObject* s) { w.menSchalterausblendenClick(s); });
+    eintrag(*ansicht, u"menSchaltereinblenden", u"Schalterleisten automatisch einblenden",
+            [&w](TObject* s) { w.menSchaltereinblendenClick(s); });
+    TMenuItem* anfasser = eintrag(*ansicht, u"menFensteranfasserzeigen", u"Fensteranfasser anzeigen", nullptr);
+    anfasser->OnClick = [&w, anfasser](TObject* s) {
+        w.menAnfasserClick(s);
+        anfasser->SetChecked(w.anfasserda);
+    };
+    eintrag(*ansicht, u"MenuItemOptionenleisteKV6", u"Optionen-Leiste anzeigen", leiste);
+    eintrag(*ansicht, u"menalleZusatzfensterschlieenKV6", u"alle Zusatzfenster schließen", zusatzZu);
+    // The current generation's layout keeps these under "Ansicht"; the older one at the top.
+    const bool neu = KV7Fkt(eKV7FktNurNeuLayout);
+    ansicht->SetVisible(neu);
+    zuKV5->SetVisible(!neu);
+    leisteKV5->SetVisible(!neu);
+    // The captions name what a click does, also after the bar changed without the menu.
+    m->OnPopup = [&w](TObject*) {
+        const String c = Uebersetze(w.OptionenleisteSichtbar() ? u"Optionen-Leiste verbergen" : u"Optionen-Leiste anzeigen");
+        for (const char16_t* n : {u"MenuItemOptionenleisteKV5", u"MenuItemOptionenleisteKV6"})
+            if (auto* i = dynamic_cast<TMenuItem*>(w.FindComponent(n))) i->SetCaption(c);
+        TdbProject* p = w.dbProjectLEHaupt();
+        const TLogVorgabe v = p ? p->getLogVorgabe_() : TLogVorgabe{};
+        const TLogVorgabe* lv = p ? &v : nullptr;
+        if (auto* i = dynamic_cast<TMenuItem*>(w.FindComponent(u"menSchalterausblenden")))
+            i->SetCaption(Uebersetze(lv && lv->btnnausblenden ? u"Schalterleisten automatisch ausblenden"
+                                                              : u"Schalterleisten immer sichtbar"));
+        if (auto* i = dynamic_cast<TMenuItem*>(w.FindComponent(u"menSchaltereinblenden")))
+            i->SetCaption(Uebersetze(lv && lv->btneinblenden ? u"Schalterleisten nicht automatisch einblenden"
+                                                             : u"Schalterleisten automatisch einblenden"));
+    };
+    for (TControl* c : {static_cast<TControl*>(w.panelbuttons), static_cast<TControl*>(w.btnLogvorgabe),
+                        static_cast<TControl*>(w.panelOptionenLeiste)})
+        if (c) c->SetPopupMenu(m);
 }
 
 }  // namespace
@@ -50,12 +121,18 @@ void BaueOptionen(TLogEingabeAM& w) {
     TPanel* rechts = halter(u"panelOptionenleisteEditorRechts", alRight);
     rechts->SetWidth(90);
     rechts->SetVisible(false);
+    // Below the fields the bar scrolls when it is wider than the window.
+    auto* scroller = new TPageScroller(&w);
+    scroller->SetName(u"scrollerOptionenleisteEditorUnten");
+    scroller->SetParent(unten);
+    scroller->SetAlign(alClient);
+    scroller->SetButtonSize(w.Wert2ScreenX(14, eFontFaktorWidth));
     w.panelOptionenLeiste = new TPanel(&w);
     w.panelOptionenLeiste->SetName(u"panelOptionenLeiste");
-    w.panelOptionenLeiste->SetParent(unten);
-    w.panelOptionenLeiste->SetAlign(alClient);
     w.panelOptionenLeiste->SetBevelOuter(bvNone);
     w.panelOptionenLeiste->SetCaption(String());
+    w.panelOptionenLeiste->SetBounds(0, 0, 1200, 32);
+    scroller->SetControl(w.panelOptionenLeiste);
     auto popup = [&w](const char16_t* name) {
         auto* m = new TPopupMenu(&w);
         m->SetName(String(name));
@@ -293,6 +370,8 @@ void BaueOptionen(TLogEingabeAM& w) {
         [&w](TObject*) {
             if (TLELayout* l = LELayout(&w)) l->zeigeReiter(false, false);
         };
+
+    BaueOptionenMenue(w);
 
     auto timer = [&w](Cardinal ms, bool an, std::function<void()> f) {
         auto* t = new TTimer(&w);

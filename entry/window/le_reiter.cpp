@@ -66,6 +66,9 @@ void TLogEingabeAM::BaueReiterKopf() {
     btnreitername->SetVisible(false);
     btnreitername->OnClick = [this](TObject* s) { btnReiternameClick(s); };
     if (TdbProject* p = dbProjectLEHaupt()) leditorLogName->SetCaption(Uebersetze(u"Log") + u": " + Trim(p->Name()));
+    // A label that grew or shrank (new name, zoom, font) moves the ones after it.
+    leditorLogName->OnResize = [this](TObject*) { PlatziereReiterKopf(); };
+    lEditorLogAendern->OnResize = [this](TObject*) { PlatziereReiterKopf(); };
     PlatziereReiterKopf();
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/facade/controllers.h"
 #include "entry/panes/logpane_hooks.h"
+#include "platform/gfx/graphics.h"
 #include "platform/rtl/types.h"
 #include "tables/qso/qso_typen.h"
 #include "platform/vcl/dbgrids.h"
@@ -67,6 +68,9 @@ public:
     Integer InitDBListeFelder(bool mitcanvas);
     void BrowOnDrawDBListeUeberschrift() override;
     void BrowOnDrawDBListePanel(TqkPaintDBCtrlGrid* DBCtrlGrid, Integer Index) override;
+    // The row colours of the data list: the entry's log pane (list 39) colours its rows as the
+    // logbook's log defaults say. UI thread (painting).
+    void BrowOnDrawDBListeColors() override;
     // Bold when the field's key list names the current key k, or for the calls with CallFett.
     static bool FeldFett(const String& keyliste, Integer k, Integer globcindex);
 
@@ -90,6 +94,10 @@ public:
     void ZeichneZuvuzevIconsDBGrid(TCanvas& cv, const TRect& Rect, const String& text, TGridDrawState State, bool maus);
     // The card text of the row a data set stands on (flag number, "[0] ", the icon row form).
     String KartenZeile(TDataSet* ds);
+    // The log view's flag column is shown (grid column 0); its cell painter draws the flag of the
+    // cell's flag number over the cell. UI thread (painting).
+    bool FlaggenSpalte() const;
+    void ZeichneFlaggenZelle(TCanvas& cv, const TRect& r, TField* feld);
 
     // Widths, editing, captions.
     Integer DoBrowColWidths(Integer i, bool formskaliert) override;
@@ -181,6 +189,8 @@ protected:
     std::function<void(TDBCtrlGrid*, Integer)> malerAlt_;
     // The data grid's own cell painter, kept for the layouts without cards.
     TDrawColumnCellEvent kartenAlt_;  // a failing calculated column was shown once for this list
+    // The face of a card at rest (its gradient), made for the card size last drawn.
+    std::unique_ptr<TBitmap> kartenGrund_;
 };
 
 class TDatenQSOBrowCtrl : public TDatenQSOBrowPrimCtrl {

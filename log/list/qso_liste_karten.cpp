@@ -7,6 +7,7 @@
 #include "foundation/ssobject.h"
 #include "foundation/string_toolkit.h"
 #include "platform/rtl/sysutils.h"
+#include "platform/db/db_query.h"
 #include "platform/rtl/textconv.h"
 #include "platform/vcl/dbgrids.h"
 #include "tables/prefix/prefix_object.h"
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -80,14 +82,27 @@ void TDatenQSOBrowPrimCtrl::ZeichneZuvuzevKarte(TCanvas& cv, const TRect& zelle,
     cv.Pen().SetColor(Heller(silber, 60));
     cv.Rectangle(karte);
     if (!hervor) {
-        // Light at the top left, darker silver toward the bottom right.
+        // Light at the top left, darker silver toward the bottom right. Every card of a list has
+        // the same size: its face is worked out once and kept.
         const Integer bw = karte.Right - karte.Left, bh = karte.Bottom - karte.Top;
-        for (Integer y = 1; y < bh - 1; ++y)
-            for (Integer x = 1; x < bw - 1; ++x) {
-                const float p = static_cast<float>(((bw - x) * 0.6 + (bh - y)) * 1.5 + 40);
-                const TColor f = Heller(silber, p);
-                if ((ColorToRGB(f) & 0xFFFFFF) != 0xFFFFFF) cv.SetPixels(karte.Left + x, karte.Top + y, f);
+        if (bw > 2 && bh > 2) {
+            if (!kartenGrund_ || kartenGrund_->Width() != bw - 2 || kartenGrund_->Height() != bh - 2) {
+                auto b = std::make_unique<TBitmap>();
+                b->SetSize(bw - 2, bh - 2);
+                TCanvas& bc = b->Canvas();
+                bc.Brush().SetStyle(bsSolid);
+                bc.Brush().SetColor(clWhite);
+                bc.FillRect(TRect{0, 0, bw - 2, bh - 2});
+                for (Integer y = 1; y < bh - 1; ++y)
+                    for (Integer x = 1; x < bw - 1; ++x) {
+                        const float p = static_cast<float>(((bw - x) * 0.6 + (bh - y)) * 1.5 + 40);
+                        const TColor f = Heller(silber, p);
+                        if ((ColorToRGB(f) & 0xFFFFFF) != 0xFFFFFF) bc.SetPixels(x - 1, y - 1, f);
+                    }
+                kartenGrund_ = std::move(b);
             }
+            cv.Draw(karte.Left + 1, karte.Top + 1, *kartenGrund_);
+        }
     }
     const TFont alt = cv.Font();
     cv.Brush().SetStyle(bsClear);
@@ -166,6 +181,7 @@ void TDatenQSOBrowPrimCtrl::VerbindeKarten() {
     g->OnDrawColumnCell = [this, g](TObject* s, const TRect& r, Integer dc, TColumn* col, TGridDrawState st) {
         if (!brow || brow->brLayout != ebrLayoutIcons) {
             if (kartenAlt_) kartenAlt_(s, r, dc, col, st);
+            if (brow && dc == 0 && col && FlaggenSpalte()) ZeichneFlaggenZelle(g->Canvas(), r, col->Field());
             return;
         }
         String text;
@@ -178,6 +194,29 @@ void TDatenQSOBrowPrimCtrl::VerbindeKarten() {
         }
         ZeichneZuvuzevIconsDBGrid(g->Canvas(), r, text, st, false);
     };
+}
+
+bool TDatenQSOBrowPrimCtrl::FlaggenSpalte() const {
+    return oSetups && Setups().getAnimation()->Flaggenlist && eShowLogWas == eShowZuvuzev;
+}
+
+void TDatenQSOBrowPrimCtrl::ZeichneFlaggenZelle(TCanvas& cv, const TRect& r, TField* feld) {
+    // Drawn as every cell first; the flag of the cell's number then takes the cell in the grid's
+    // cell colour (the number is not shown).
+    String nummer;
+    try {
+        if (feld) nummer = Trim(feld->DisplayText());
+    } catch (const std::exception& e) {
+        // A row that cannot be read keeps an empty flag cell.
+        ProtokolliereAusnahme(u"TDatenQSOBrowPrimCtrl.ZeichneFlaggenZelle", Utf8ToString(e.what()));
+        nummer.clear();
+    }
+    try {
+        DrawFlaggeInZelle(cv, r, dbkFlaggeBuildrow, nummer, true);
+    } catch (const std::exception& e) {
+        // A flag picture that cannot be read leaves the cell empty; painting goes on.
+        ProtokolliereAusnahme(u"TDatenQSOBrowPrimCtrl.ZeichneFlaggenZelle", Utf8ToString(e.what()));
+    }
 }
 
 void TDatenQSOBrowPrimCtrl::TrenneKarten() {

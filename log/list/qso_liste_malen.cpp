@@ -16,10 +16,12 @@
 #include "tables/projects/project.h"
 #include "tables/qso/qso_tabelle.h"
 #include "ui/browser/qkbrow.h"
+#include "ui/layout/layout_basis.h"
 #include "ui/lists/dbliste.h"
 #include "ui/widgets/qk_paintdbctrlgrid.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -233,4 +235,34 @@ void TDatenQSOBrowPrimCtrl::BrowOnDrawDBListePanel(TqkPaintDBCtrlGrid*, Integer 
     dl->Alltextwidth = x - dl->linksstart;
     dl->SetLinksRechtsVisible();
     Trace(spur + u" out", 2);
+}
+
+void TDatenQSOBrowPrimCtrl::BrowOnDrawDBListeColors() {
+    if (!KV7Fkt(eKV7FktAllg) || !oLayout || !brow) return;
+    auto* dl = dynamic_cast<TqkBrowDBListe*>(brow->BrowDBListeCtrl.get());
+    if (!dl) return;
+    bool le = false, muster = false;
+    TColor farbe = 0, farbe2 = 0, linie = 0;
+    if (ID == 39 && dbProjectFest) {
+        const TLogVorgabe& lv = dbProjectFest->neuRecProject().LogVorgabe;
+        le = true;
+        muster = lv.GridMuster != 0;
+        farbe = dl->Grid ? dl->Grid->Color() : TColor(clWhite);
+        farbe2 = static_cast<TColor>(lv.LogListeColor2);
+        const enumFarbschema s = oLayout->Farbschema();
+        linie = s == eFarbschemaNachtKV7 || s == eFarbschemaKontrastKV7 ? farbe : GlobListenFarbe2;
+    }
+    std::array<TColor, 25> f{};
+    struct TSatz {
+        bool current, mouseover, mark;
+        Integer nr;
+    } const saetze[5] = {{false, false, false, 1}, {false, false, false, 2}, {true, false, false, 1},
+                         {false, true, false, 1}, {false, false, true, 1}};
+    for (size_t i = 0; i < 5; ++i) {
+        TPenStyle ps = psSolid;
+        oLayout->GetColorsGridRowDB(saetze[i].current, saetze[i].mouseover, saetze[i].mark, saetze[i].nr, f[i * 5],
+                                    f[i * 5 + 1], f[i * 5 + 2], f[i * 5 + 3], f[i * 5 + 4], ps, le, muster, farbe, farbe2,
+                                    linie, true);
+    }
+    dl->SetDBListeColor(f, false, false, oSetups && Setups().getLayout()->MitSpaltenColorLog);
 }

@@ -42,13 +42,16 @@ Integer TDatenQSOBrowPrimCtrl::DoBrowColWidths(Integer i, bool formskaliert) {
         if (halb > 0 && w > halb) {
             BreiteSchreiben(b, k, halb);
             geaendert = true;
-        } else if (w < 5) {
+        } else if (w != 0 && w < 5) {
             BreiteSchreiben(b, k, 50);
             geaendert = true;
         }
     }
     if (geaendert) dbProjectFest->setLL(ll);
+    // A width never stored (or cleared for the standard columns) leaves the column its standard
+    // width, which the list derives from the column's caption.
     const Integer w = BreiteLesen(b, i);
+    if (w == 0) return 0;
     const Integer s = Winskal().Wert2Screenalt(formskaliert, w, SkalForm);
     const double f = brow->FScale() * (oSetups ? Setups().GetFontSkalFaktor() : 1.0);
     return static_cast<Integer>(std::lround(s * (f == 0 ? 1.0 : f)));

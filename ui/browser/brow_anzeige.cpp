@@ -163,7 +163,8 @@ void TqkBrowStringGridCtrl::SetHeaderFooterPrim(const AnsiString& AHeader, const
     for (Integer c = 0; c < static_cast<Integer>(titel.size()); ++c) {
         Grid->SetCells(c, 0, titel[static_cast<size_t>(c)]);
         Integer w = (static_cast<Integer>(titel[static_cast<size_t>(c)].size()) + 1) * zeichen;
-        if (Owner->OnBrowColWidths) w = Owner->OnBrowColWidths(c);
+        if (Owner->OnBrowColWidths)
+            if (const Integer b = Owner->OnBrowColWidths(c); b > 0) w = b;  // 0: no stored width
         Grid->SetColWidths(c, w);
         summe += w;
     }

@@ -1,5 +1,6 @@
 // The panes' menus, the focus cycle of Ctrl+F6 and the separate pane windows of the entry split.
 #include "test_aufteilung_fixture.h"
+#include "foundation/dictionary.h"
 #include "entry/panes/le_webpanes_rolle.h"
 
 #include "platform/vcl/input_sim.h"
@@ -26,7 +27,7 @@ TEST_F(AufteilungTest, APaneMenuNeverOffersItsOwnKindAndTheLogMenuHasNoSwitchLis
                                         "Karte separat öffnen", "Fensteraufteilung ...", "Karte schließen"}));
     TMenuItem* liste = Wechsel(a->PopUp3strichMenue(efKarte));
     ASSERT_NE(liste, nullptr);
-    EXPECT_EQ(Texte(*liste), (std::vector<std::string>{"Statistik", "DX-Alarm", "SAT", "Runde", "QSO-Zusatzfenster",
+    EXPECT_EQ(Texte(*liste), (std::vector<std::string>{StringToUtf8(Uebersetze(u"Statistik")), "DX-Alarm", "SAT", "Runde", "QSO-Zusatzfenster",
                                                        "QuickCheck", "Webbrowser"}));
     EXPECT_TRUE(liste->Items(0)->Checked());  // the statistics table sits in a place
     EXPECT_FALSE(liste->Items(2)->Checked());

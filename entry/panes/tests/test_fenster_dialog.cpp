@@ -1,5 +1,6 @@
 // The window arrangement dialog: conflicts, closing up, what OK stores and what Cancel leaves.
 #include "test_aufteilung_fixture.h"
+#include "foundation/dictionary.h"
 
 #include "entry/panes/le_fenster_dialog.h"
 #include "entry/panes/logeingam_fkt.h"
@@ -68,7 +69,7 @@ TEST_F(FensterDialogTest, OKStoresTheChoiceAndAllBottomPlacesEmptyStoreTheLogLis
     Oeffne(efStat, efKarte, efNone, efWeitere, efNone);
     const bool r = Zeige(
         [](TLEEinstellungenFensterForm& f) {
-            EXPECT_EQ(StringToUtf8(f.pPos[efunten1]->Caption()), "Statistik");
+            EXPECT_EQ(f.pPos[efunten1]->Caption(), Uebersetze(u"Statistik"));
             EXPECT_FALSE(f.lPos[efunten3]->Visible() && f.u2 == efNone);
             EXPECT_TRUE(f.cCluster->Checked());  // the windows' current state, not the stored flags
             f.Waehle(efunten1, efNone);

@@ -390,7 +390,13 @@ TEST_F(LogEingabeTest, ScreenReaderModeDrawsThePopupMenusBySystemAndNamesKeyAndA
         for (const auto& k : knoepfe) {
             TButton* b = (*w).*k.knopf;
             ASSERT_NE(b, nullptr) << k.normal;
-            EXPECT_EQ(StringToUtf8(b->Caption()), blinde ? k.blinde : k.normal);
+            // The words the dictionary holds show in its language.
+            std::string soll = blinde ? k.blinde : k.normal;
+            for (const char16_t* wort : {u"Karte", u"Statistik"})
+                if (const std::string de = StringToUtf8(wort); soll.size() >= de.size() &&
+                                                               soll.compare(soll.size() - de.size(), de.size(), de) == 0)
+                    soll = soll.substr(0, soll.size() - de.size()) + StringToUtf8(Uebersetze(wort));
+            EXPECT_EQ(StringToUtf8(b->Caption()), soll);
             // A screen reader gets no pictures on the buttons.
             if (auto* q = dynamic_cast<TqkBitBtn*>(b); q && blinde) {
                 EXPECT_TRUE(q->ImageName().empty() && !q->Images()) << k.normal;

@@ -4,11 +4,16 @@
 
 #include "core/settings/setups.h"
 #include "platform/db/db_query.h"
+#include "platform/gfx/graphics.h"
 #include "platform/vcl/dbgrids.h"
+#include "platform/vcl/window_effects.h"
+#include "ui/lists/daten_brow_ctrl.h"
+#include "ui/lists/qsl_rolle.h"
 #include "storage/project/project_records.h"
 #include "tables/calls/call_table.h"
 #include "tables/prefix/prefix_finder.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 
@@ -135,6 +140,10 @@ TEST_F(QSOListeDaten, SlashedZerosAndFrequencyColumns) {
 // first rows carry the calculated call and flag number.
 TEST_F(QSOListeDaten, TheDataGridFillsItsCalculatedColumns) {
     Schreibe({{u"DL1AB/P", u"2020-01-01", u"DL"}, {u"XX9AA/MM", u"2021-01-01"}});
+    // A logbook whose widths were never stored.
+    TLZuvuzev ll = logbuch->getLL_();
+    std::memset(ll.LBSpalten_, 0, sizeof ll.LBSpalten_);
+    logbuch->setLL(ll);
     Liste();
     TDataSet* ds = brow->GetDataSet();
     ASSERT_TRUE(ds && ds->Active());
@@ -145,7 +154,96 @@ TEST_F(QSOListeDaten, TheDataGridFillsItsCalculatedColumns) {
         calls.push_back(U8(Trim(f->AsString())));
     }
     EXPECT_EQ(calls, (std::vector<std::string>{"DL1AB/P", "XX9AA/MM"}));
+    // Without stored widths each column takes the standard width of its caption: date and call
+    // are shown whole.
+    TDBGrid* g = brow->DatenGrid();
+    ASSERT_NE(g, nullptr);
+    ds->First();
+    Integer geprueft = 0;
+    for (Integer i = 0; i < g->Columns().Count(); ++i) {
+        TColumn* c = g->Columns().Items(i);
+        TField* f = c->Field();
+        if (!f || (c->FieldName() != u"Call." && f->DisplayText().find(u'.') != 2)) continue;
+        const String text = f->DisplayText();
+        if (text.size() < 7) continue;
+        EXPECT_GE(c->Width(), g->Canvas().TextWidth(text) + 4) << U8(c->FieldName()) << " " << U8(text);
+        ++geprueft;
+    }
+    EXPECT_GE(geprueft, 2);
     SaveFormScreenshot(form.get(), u"qso_liste_lang");
+}
+
+// A flag picture table that knows the flag of Germany (230) and paints it as a green block.
+class TGrueneFlaggen : public IqkFlaggenBilder {
+public:
+    explicit TGrueneFlaggen(std::vector<std::string>& spur) : spur_(spur) {}
+    bool Gross() const override { return false; }
+    Integer InImageListeTemp(const String& adif, Integer) override { return adif == u"230" && drin_ ? 0 : -1; }
+    Integer ADIF() const override { return 0; }
+    bool FindeMitADIF(const String& adif) override { return adif == u"230"; }
+    Integer AddImageListTemp(Integer, Integer, bool, double, Integer) override {
+        drin_ = true;
+        return 0;
+    }
+    bool ZeichneInCanvas(TCanvas& cv, const TRect& r, bool, bool, Integer, const String& adif, Integer pos) override {
+        spur_.push_back(U8(adif));
+        if (adif != u"230" || (pos < 0 && !drin_)) return false;
+        cv.Brush().SetColor(RGB(0, 160, 0));
+        cv.FillRect(TRect{r.Left + 2, r.Top + 2, r.Left + 20, r.Bottom - 2});
+        return true;
+    }
+
+private:
+    bool drin_ = false;
+    std::vector<std::string>& spur_;
+};
+
+// The flag column of the long layout shows the flag of each row's flag number, never the number
+// itself: a country with a flag gets its picture, one without an empty cell.
+TEST_F(QSOListeDaten, TheFlagColumnPaintsTheFlagInPlaceOfTheNumber) {
+    ASSERT_TRUE(Setups().getAnimation()->Flaggenlist);
+    Schreibe({{u"DL1AB", u"2021-01-01", u"DL"}, {u"XX9AA/MM", u"2020-01-01"}});
+    std::vector<std::string> spur;
+    // Stands in for the picture store, which is not part of the program yet.
+    struct TBilder final : TQSLBilderNull {
+        std::vector<std::string>& spur;
+        explicit TBilder(std::vector<std::string>& s) : spur(s) {}
+        std::unique_ptr<IqkFlaggenBilder> NeueFlaggen(bool) override { return std::make_unique<TGrueneFlaggen>(spur); }
+    } bilder(spur);
+    TRolleEinsatz<IQSLBilder> einsatz(QSLBilderRolle(), bilder);
+    Liste();
+    TDBGrid* g = brow->DatenGrid();
+    ASSERT_NE(g, nullptr);
+    g->Invalidate();
+    kv::test::ListeWarte(50);
+    EXPECT_NE(std::find(spur.begin(), spur.end(), "230"), spur.end());
+    EXPECT_NE(std::find(spur.begin(), spur.end(), "10002"), spur.end());
+    const Integer ind = (g->Options() & dgIndicator) ? 1 : 0;
+    // Green and dark pixels of a row's flag cell.
+    auto zelle = [&](Integer zeile) {
+        const TRect r = g->CellRect(ind, zeile);
+        TBitmap b;
+        EXPECT_TRUE(GrabControl(g, r, b, false));
+        std::pair<Integer, Integer> n{0, 0};
+        for (Integer y = 0; y < b.Height(); ++y)
+            for (Integer x = 0; x < b.Width(); ++x) {
+                const TColor c = b.Canvas().Pixels(x, y);
+                const Integer rot = c & 0xFF, gr = (c >> 8) & 0xFF, bl = (c >> 16) & 0xFF;
+                if (gr > 120 && rot < 60 && bl < 60)
+                    ++n.first;
+                else if (rot + gr + bl < 200)
+                    ++n.second;
+            }
+        return n;
+    };
+    const auto z1 = zelle(1), z2 = zelle(2);
+    // One row carries Germany's flag, the other (10002, no picture) an empty cell; neither shows
+    // its number.
+    EXPECT_GT(std::max(z1.first, z2.first), 20);
+    EXPECT_EQ(std::min(z1.first, z2.first), 0);
+    EXPECT_EQ(z1.second, 0);
+    EXPECT_EQ(z2.second, 0);
+    SaveFormScreenshot(form.get(), u"qso_liste_flaggen");
 }
 
 // The clean-up stores the current key into the logbook; it stores widths only when the columns
@@ -167,7 +265,7 @@ TEST_F(QSOListeDaten, TheCleanUpStoresTheKeyAndTheWidthsOnlyWhenAskedFor) {
     ctrl->DoBrowColWidths(1, false);
     ctrl->Aufraeumen(false);
     EXPECT_EQ(logbuch->getLL_().LBAktSchluessel, brow->GetCurrentKeyNr());
-    EXPECT_EQ(breite0(), 50);  // corrected on reading, not taken from the grid
+    EXPECT_EQ(breite0(), 0);  // still the standard width, not taken from the grid
     ctrl->Aufraeumenohnespalten = false;
     ctrl->Aufraeumen(false);
     // The first grid column's width for saving goes into the first element (the flag column's).

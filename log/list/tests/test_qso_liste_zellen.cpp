@@ -43,16 +43,18 @@ protected:
     }
 };
 
-// Stored widths below 5 become 50, 5 stays, one above half the screen becomes half of it.
+// Stored widths from 1 to 4 become 50, 5 stays, one above half the screen becomes half of it; a
+// width never stored leaves the column its standard width (0).
 TEST_F(QSOListeZellen, StoredWidthsAreRepairedOnReading) {
     Liste();
     const Integer halb = ScreenSS().currentwidth(nullptr) / 2;
     ASSERT_GT(halb, 10);
     struct Fall {
         Integer gespeichert, danach;
-    } const faelle[] = {{0, 50}, {4, 50}, {5, 5}, {120, 120}, {halb, halb}, {halb + 1, halb}};
+    } const faelle[] = {{0, 0}, {4, 50}, {5, 5}, {120, 120}, {halb, halb}, {halb + 1, halb}, {1, 50}};
     for (Integer i = 0; i < static_cast<Integer>(std::size(faelle)); ++i) SetzeBreite(i, faelle[i].gespeichert);
-    const Integer fuenfzig = ctrl->DoBrowColWidths(0, false);
+    const Integer fuenfzig = ctrl->DoBrowColWidths(1, false);
+    EXPECT_EQ(ctrl->DoBrowColWidths(0, false), 0);
     for (Integer i = 0; i < static_cast<Integer>(std::size(faelle)); ++i) {
         SCOPED_TRACE(faelle[i].gespeichert);
         EXPECT_EQ(Breite(i), faelle[i].danach);
@@ -146,6 +148,34 @@ TEST_F(QSOListeZellen, TheDataListPaintsThePanelsFromTheLogbooksColumns) {
     } const faelle[] = {{u"3-12", 3, true}, {u"3-12", 12, true}, {u"3-12", 1, false}, {u"3-1", 1, true}, {u"6-36", 36, true},
                         {u"6-36", 3, false}, {u"13", 3, false}};
     for (const Fall& c : faelle) EXPECT_EQ(TDatenQSOBrowPrimCtrl::FeldFett(c.liste, c.key, 7), c.fett) << U8(c.liste) << " " << c.key;
+}
+
+// The data list's rows take their colours from the list: the entry's log pane (list 39) stripes
+// its even rows in the log defaults' second list colour when the grid pattern is on; the log list
+// (41) keeps the program's row colours.
+TEST_F(QSOListeZellen, TheLogPanesDataListStripesItsRowsInTheLogDefaultsColour) {
+    Schreibe({{u"DL1AB", u"2024-01-01"}, {u"DL2CD", u"2024-02-01"}, {u"DL3EF", u"2024-03-01"}});
+    const TColor streifen = RGB(250, 200, 120);
+    TLogVorgabe lv = logbuch->getLogVorgabe_();
+    lv.GridMuster = 1;
+    lv.LogListeColor2 = static_cast<std::int32_t>(streifen);
+    logbuch->setLogVorgabe(lv);
+    for (Integer id : {39, 41}) {
+        SCOPED_TRACE(id);
+        ctrl.reset();
+        Liste(id);
+        brow->ChangebrLayout(ebrLayoutListe1, 0, brow->BrowID, false);
+        kv::test::ListeWarte(300);
+        auto* dl = dynamic_cast<TqkBrowDBListe*>(brow->BrowDBListeCtrl.get());
+        ASSERT_NE(dl, nullptr);
+        ASSERT_NE(dl->Grid, nullptr);
+        dl->Grid->Repaint();
+        kv::test::ListeWarte(100);
+        EXPECT_TRUE(dl->colorsuebergeben);
+        EXPECT_EQ(dl->rectbrushcolorallg2 == streifen, id == 39);
+        EXPECT_NE(dl->rectbrushcolorallg1, streifen);
+        if (id == 39) SaveFormScreenshot(form.get(), u"qso_liste_panel_streifen");
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Adapting a whole window or one container: buttons, the side buttons of edits, menu items and
 // record lists; the adaptation after a zoom; the button bars of the contrast scheme.
 #include "common/knopf_fixture.h"
+#include "foundation/dictionary.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/extctrls.h"
 #include "ui/layout/brow_resize.h"
@@ -85,7 +86,7 @@ TEST_F(FensterKnoepfe, MenuItemsOfTheWindowUnderThemes) {
     std::vector<TMenuItem*> items;
     for (const char16_t* c : {u"Neu", u"Tabulatorreihenfolge", u"Hilfe", u"Irgendwas"}) {
         auto* i = new TMenuItem(f.get());
-        i->SetCaption(c);
+        i->SetCaption(Uebersetze(c));  // as the program shows it
         menue->Items().Add(i);
         items.push_back(i);
     }

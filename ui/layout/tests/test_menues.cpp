@@ -258,14 +258,14 @@ TEST_F(Menues, MainMenuBarItems) {
     // The home item: its icon and text, "Start" when the cell is too narrow, nothing while the
     // main window's home item is disabled.
     const TColor fuell = ColorToRGB(E().ColorSwitch_gc(clBtnFace, u"Menu", u"ItemNormal"));
-    auto home = Zeichne(Art::Bar, Item(u"Startseite"), false);
+    auto home = Zeichne(Art::Bar, Item(Uebersetze(u"Startseite")), false);
     EXPECT_LT(Zaehle(*home, TRect{0, 0, kW, kH}, fuell), kW * kH);
-    const Integer eng = W(25) + W(2) + W(3) + Messcanvas().TextWidth(u"Startse");
-    auto schmal = Zeichne(Art::Bar, Item(u"Startseite"), false, eng);
-    auto start = Zeichne(Art::Bar, Item(u"Start"), false, eng);
+    const Integer eng = W(25) + W(2) + W(3) + Messcanvas().TextWidth(Uebersetze(u"Startseite").substr(0, 7));
+    auto schmal = Zeichne(Art::Bar, Item(Uebersetze(u"Startseite")), false, eng);
+    auto start = Zeichne(Art::Bar, Item(Uebersetze(u"Start")), false, eng);
     EXPECT_EQ(Band(*schmal, W(27), eng), Band(*start, W(2), eng - W(25)));
     haupt.start = false;
-    auto aus = Zeichne(Art::Bar, Item(u"Startseite"), false);
+    auto aus = Zeichne(Art::Bar, Item(Uebersetze(u"Startseite")), false);
     EXPECT_EQ(Zaehle(*aus, TRect{0, 0, kW, kH}, fuell), kW * kH);
     // A bar separator: a silver line from W(2) on.
     auto sep = Zeichne(Art::Bar, Item(u"-"), false);

@@ -293,7 +293,7 @@ TEST_F(LEPanel, Summaries) {
     EXPECT_NE(U(panel->EingestelltDatumUhrzeit()).find(T(u"Endzeit") + " 5 " + T(u"min nach UTC")), std::string::npos);
     EXPECT_EQ(U(panel->EingestelltMonitore()), "<b>eingestellt:</b>nein");
     RR.externkarte_b = RR.externwebbrow_b = true;
-    EXPECT_EQ(U(panel->EingestelltMonitore()), "<b>Extra-Fenster für:</b>Karte,Webbrowser");
+    EXPECT_EQ(U(panel->EingestelltMonitore()), "<b>Extra-Fenster für:</b>" + T(u"Karte") + ",Webbrowser");
     EXPECT_EQ(U(panel->EingestelltAktivieren()), "<b>alle Eingabefelder aktiviert</b> ");
     RR.LE.checkdatumdeaktivieren_b = true;
     EXPECT_EQ(U(panel->EingestelltAktivieren()), "<b>" + T(u"deaktiviert:") + "</b>  " + T(u"Datum"));
@@ -390,7 +390,7 @@ TEST_F(LEPanel, ReactionRulesKeepDependentItemsConsistent) {
     Klick(m, panel->sc_externkarte, true);
     EXPECT_TRUE(Item(m, panel->sc_externauto));
     EXPECT_TRUE(RR.externauto_b);
-    EXPECT_EQ(U(R().arr[panel->IDRec.ID_KapitelBtn_Monitore].Caption), "<b>Extra-Fenster für:</b>Karte");
+    EXPECT_EQ(U(R().arr[panel->IDRec.ID_KapitelBtn_Monitore].Caption), "<b>Extra-Fenster für:</b>" + T(u"Karte"));
     EXPECT_EQ(panel->Aktualisierungsstufe, 3);
 
     // Another base layout answered No: the window keeps its layout and the main window reopens
@@ -619,7 +619,7 @@ TEST_F(LEPanel, WindowSplitDescriptionCellsAndMenu) {
     f->hoeheOben = 144;
     f->hoeheUnten = 360;
     Beschreibe();
-    EXPECT_EQ(U(panel->TextFensteraufteilung()), "p22(Karte) p23(Statistik)  T%(40);0;0;0;120;0;" +
+    EXPECT_EQ(U(panel->TextFensteraufteilung()), "p22(" + T(u"Karte") + ") p23(" + T(u"Statistik") + ")  T%(40);0;0;0;120;0;" +
                                                      std::to_string(f->Wert2ScreenX(20, eFontFaktorHeight)) + ";0;" +
                                                      std::to_string(f->Wert2ScreenX(20, eFontFaktorHeight)));
     f->module.clear();

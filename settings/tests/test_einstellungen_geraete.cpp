@@ -382,7 +382,7 @@ TEST_F(GeraeteCtrl, WithoutTheDeviceObjectsTheTestsSayThatTheyAreNotPartOfThePro
         SCOPED_TRACE(f.was);
         meldungen.clear();
         f.ruf();
-        EXPECT_TRUE(MeldungMit(f.funktion));
+        EXPECT_TRUE(MeldungMit(Uebersetze(f.funktion)));
     }
     EXPECT_EQ(G().CAT.CAT_Nr, 2);
 }

@@ -143,7 +143,8 @@ TEinstellungenKVFormCAT::TEinstellungenKVFormCAT(TEinstellungenKVForm* AOwner)
     const bool vier = KV7Fkt(eKV7FktAllg);
     for (Integer n = 3; n <= 4; ++n) {
         TTrx& x = trx[size_t(n)];
-        x.tab->SetVisible(vier);
+        // The page control shows the active sheet only: a sheet made visible here would lie over it.
+        if (!vier) x.tab->SetVisible(false);
         x.tab->SetTabVisible(vier);
         x.rcat->SetVisible(vier);
         x.rtest->SetVisible(vier);

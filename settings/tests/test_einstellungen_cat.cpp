@@ -209,6 +209,22 @@ TEST_F(CatSeite, FurtherOptionsStoreAtOnceRefuseANonNumberAndTakeANegativeOffset
 namespace {
 using namespace kvtest_einst;
 
+// Only the active sheet is shown: the transceiver sheets never lie over "allgemein".
+TEST_F(CatSeite, OnlyTheActiveSheetIsShown) {
+    EXPECT_FALSE(AufSeite<TEinstellungenKVFormCAT>(eProgEinstStartCAT, eSeiteCat, [&](TEinstellungenKVForm&, TEinstellungenKVFormCAT& s) {
+        auto gezeigt = [&] {
+            std::vector<std::string> r;
+            for (Integer i = 0; i < s.pagescat->PageCount(); ++i)
+                if (s.pagescat->Pages(i)->Visible()) r.push_back(U(s.pagescat->Pages(i)->Name()));
+            return r;
+        };
+        EXPECT_EQ(gezeigt(), std::vector<std::string>{"tabcatallgemein"});
+        s.pagescat->SetActivePage(s.trx[3].tab);
+        EXPECT_EQ(gezeigt(), std::vector<std::string>{"tabcat3"});
+        return Integer(mrCancel);
+    }));
+}
+
 // The page laid out at two sizes: in the classic layout the page control stands at the bottom and
 // keeps the top 100 units free; in the right-hand layout it fills the page.
 TEST_F(CatSeite, TheTabsFollowTheSizeOfThePage) {

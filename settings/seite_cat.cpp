@@ -7,6 +7,8 @@
 #include "platform/rtl/classes.h"
 #include "settings/seite_geraete_teile.h"
 
+#include <algorithm>
+
 using namespace kv::detail::geraeteseite;
 
 namespace {
@@ -141,12 +143,15 @@ TEinstellungenKVFormCAT::TEinstellungenKVFormCAT(TEinstellungenKVForm* AOwner)
     const bool vier = KV7Fkt(eKV7FktAllg);
     for (Integer n = 3; n <= 4; ++n) {
         TTrx& x = trx[size_t(n)];
-        x.tab->SetVisible(vier);
+        // The page control shows the active sheet only: a sheet made visible here would lie over it.
+        if (!vier) x.tab->SetVisible(false);
         x.tab->SetTabVisible(vier);
         x.rcat->SetVisible(vier);
         x.rtest->SetVisible(vier);
     }
-    if (KV7Fkt(eKV7FktRechts)) pagescat->SetAlign(alClient);
+    // The page control stands at the page's bottom edge, or fills the page in the right-hand layout.
+    pagescat->SetAlign(KV7Fkt(eKV7FktRechts) ? alClient : alBottom);
+    PanelInhalt->OnResize = [this](TObject*) { PanelInhaltResize(); };
     pagescat->OnChanging = [this](TObject*, bool& allow) { pagescatChanging(allow); };
     for (Integer n = 1; n <= 4; ++n) {
         TRadioButton* r = trx[size_t(n)].rcat;
@@ -160,6 +165,12 @@ TEinstellungenKVFormCAT::TEinstellungenKVFormCAT(TEinstellungenKVForm* AOwner)
 
 TEinstellungenKVFormCAT::~TEinstellungenKVFormCAT() {
     if (AOwner_) AOwner_->SetMessageHandler(WMPort1Daten, nullptr);
+}
+
+void TEinstellungenKVFormCAT::PanelInhaltResize() {
+    // A bottom-aligned page control keeps its height: it takes all but the top 100 units.
+    if (pagescat->Align() == alClient) return;
+    pagescat->SetHeight(std::max<Integer>(0, PanelInhalt->ClientHeight() - Wert2ScreenX(100, eFontFaktorWidth)));
 }
 
 void TEinstellungenKVFormCAT::BaueTrx(Integer n) {

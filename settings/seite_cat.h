@@ -40,6 +40,8 @@ public:
     void TimerCATTimer();
     // Vetoes leaving the test tab while "Trennen" is enabled.
     void pagescatChanging(bool& AllowChange);
+    // Resize of the content panel: a bottom-aligned page control keeps the top 100 units free.
+    void PanelInhaltResize();
     // Lets through only backspace and hexadecimal digits.
     static void CIVTaste(Char& Key);
     void WMCatZeichen(TMessage& m);

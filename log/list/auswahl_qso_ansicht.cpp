@@ -46,9 +46,12 @@ void Tauswahlqso::BaueForm() {
         x->SetBevelOuter(bvNone);
         return x;
     };
+    // The captions lie on painted panels and buttons: they draw their text only, never a face of
+    // their own over the painted one.
     auto label = [this](TWinControl* p, const String& t) {
         auto* l = new TLabel(this);
         l->SetParent(p);
+        l->SetTransparent(true);
         l->SetCaption(t);
         return l;
     };

@@ -21,6 +21,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <QTextBlock>
 
@@ -541,8 +544,52 @@ void TMemo::SelectAll() { widgetOf<QPlainTextEdit>(this)->selectAll(); }
 // ---------------------------------------------------------------------------------------------
 // TCheckBox
 
+namespace {
+
+// Qt's check box keeps its caption on one line; with the control's WordWrap on, the caption breaks
+// at blanks within the box's width, and the whole box takes clicks.
+class WrapCheckBox : public QCheckBox {
+public:
+    explicit WrapCheckBox(const TCheckBox* owner) : owner_(owner) {}
+
+protected:
+    // Main thread (Qt's paint event).
+    void paintEvent(QPaintEvent* e) override {
+        if (!owner_->WordWrap()) {
+            QCheckBox::paintEvent(e);
+            return;
+        }
+        QStylePainter p(this);
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        const QString text = opt.text;
+        opt.text.clear();
+        QStyleOptionButton box = opt;
+        box.rect = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opt, this);
+        p.drawPrimitive(QStyle::PE_IndicatorCheckBox, box);
+        const QRect r = style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, this);
+        const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+        p.drawItemText(r, flags, opt.palette, isEnabled(), text, QPalette::WindowText);
+        if (opt.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect f;
+            f.QStyleOption::operator=(opt);
+            f.rect = fontMetrics().boundingRect(r, flags, text).adjusted(-1, 0, 1, 0) & r.adjusted(-2, 0, 0, 0);
+            p.drawPrimitive(QStyle::PE_FrameFocusRect, f);
+        }
+    }
+    // Main thread (Qt's mouse handling).
+    bool hitButton(const QPoint& pos) const override {
+        return owner_->WordWrap() ? rect().contains(pos) : QCheckBox::hitButton(pos);
+    }
+
+private:
+    const TCheckBox* owner_;
+};
+
+}  // namespace
+
 TCheckBox::TCheckBox(TComponent* AOwner) : TWinControl(AOwner) {
-    auto* b = new QCheckBox;
+    auto* b = new WrapCheckBox(this);
     ControlImpl::SetWidget(this, b);
     impl_->clickFromNative = true;
     QObject::connect(b, &QCheckBox::stateChanged, impl_->guard.get(), [this](int s) { Guarded(this, [this, s] { NativeToggled(s); }); });

@@ -205,3 +205,50 @@ TEST_F(CatSeite, FurtherOptionsStoreAtOnceRefuseANonNumberAndTakeANegativeOffset
 }
 
 }  // namespace
+
+namespace {
+using namespace kvtest_einst;
+
+// Only the active sheet is shown: the transceiver sheets never lie over "allgemein".
+TEST_F(CatSeite, OnlyTheActiveSheetIsShown) {
+    EXPECT_FALSE(AufSeite<TEinstellungenKVFormCAT>(eProgEinstStartCAT, eSeiteCat, [&](TEinstellungenKVForm&, TEinstellungenKVFormCAT& s) {
+        auto gezeigt = [&] {
+            std::vector<std::string> r;
+            for (Integer i = 0; i < s.pagescat->PageCount(); ++i)
+                if (s.pagescat->Pages(i)->Visible()) r.push_back(U(s.pagescat->Pages(i)->Name()));
+            return r;
+        };
+        EXPECT_EQ(gezeigt(), std::vector<std::string>{"tabcatallgemein"});
+        s.pagescat->SetActivePage(s.trx[3].tab);
+        EXPECT_EQ(gezeigt(), std::vector<std::string>{"tabcat3"});
+        return Integer(mrCancel);
+    }));
+}
+
+// The page laid out at two sizes: in the classic layout the page control stands at the bottom and
+// keeps the top 100 units free; in the right-hand layout it fills the page.
+TEST_F(CatSeite, TheTabsFollowTheSizeOfThePage) {
+    EXPECT_FALSE(AufSeite<TEinstellungenKVFormCAT>(eProgEinstStartCAT, eSeiteCat, [&](TEinstellungenKVForm&, TEinstellungenKVFormCAT& s) {
+        TPageControl* p = s.pagescat;
+        TPanel* inhalt = s.PanelInhalt;
+        const Integer frei = s.Wert2ScreenX(100, eFontFaktorWidth);
+        p->SetAlign(alBottom);
+        std::vector<Integer> hoehen;
+        TWinControl* traeger = inhalt->Parent();  // the dialog's panel that hosts the page
+        for (Integer h : {640, 420}) {
+            traeger->SetAlign(alNone);
+            traeger->SetBounds(traeger->Left(), traeger->Top(), 560, h);
+            const Integer ch = inhalt->ClientHeight();
+            hoehen.push_back(ch);
+            EXPECT_EQ(p->Top(), frei) << ch;
+            EXPECT_EQ(p->Top() + p->Height(), ch) << ch;
+            EXPECT_EQ(p->Width(), inhalt->ClientWidth()) << ch;
+        }
+        EXPECT_EQ(hoehen[0] - hoehen[1], 220);
+        p->SetAlign(alClient);
+        traeger->SetBounds(traeger->Left(), traeger->Top(), 600, 500);
+        EXPECT_EQ(p->BoundsRect(), Rect(0, 0, inhalt->ClientWidth(), inhalt->ClientHeight()));
+        return Integer(mrCancel);
+    }));
+}
+}  // namespace

@@ -5,7 +5,9 @@
 
 #include "mainwin/window/program_messages.h"
 #include "foundation/einstellungen_hooks.h"
+#include "platform/vcl/window_effects.h"
 #include "tables/qso/qso_tabelle.h"
+#include "ui/widgets/qk_btnpanel.h"
 
 #include <filesystem>
 #include <fstream>
@@ -214,6 +216,37 @@ TEST_F(AuswahlQSOTest, EmptyingTheRightListAsksAndTurnsTheOkButtonLightGreen) {
     w.OK();
     kv::test::ListeWarte(30);
     EXPECT_EQ(gepostet, std::vector<UINT>{WMLabelDrucken});
+}
+
+}  // namespace
+namespace {
+
+using namespace auswahltest;
+
+// What a painted button shows at a point of its face, as the window draws it.
+TColor Gemalt(TControl* c, Integer x, Integer y) {
+    TBitmap b;
+    EXPECT_TRUE(GrabControl(c, Rect(0, 0, c->Width(), c->Height()), b));
+    return b.Canvas().Pixels(x, y);
+}
+
+// The green move button and OK show their fill beside their captions; the captions lie on the
+// fill and do not paint their own background over it.
+TEST_F(AuswahlQSOTest, TheMoveButtonAndOkShowTheirFillBesideTheirCaptions) {
+    Schreibe({u"DL1AAA", u"DL2BBB"});
+    Tauswahlqso& w = Fenster();
+    w.BrowLinks->SetAndUpdateBrowser(0, eBrowRefErste, true, String());
+    w.Verschiebe(w.btnLinksRechtsKV7);
+    kv::test::ListeWarte(30);
+    for (TqkPaintBtnPanel* b : {w.btnLinksRechtsKV7, w.btnOKkv7}) {
+        SCOPED_TRACE(U8(b->Name()));
+        const TColor fuellung = ColorToRGB(b->Rec(ePaintBtnNormal).FuellFarbe);
+        ASSERT_NE(fuellung, ColorToRGB(clBtnFace));
+        // Left of the centre, clear of frame and rounding, at half height; above the arrow.
+        EXPECT_EQ(ColorToRGB(Gemalt(b, 5, b->Height() / 2)), fuellung);
+        EXPECT_EQ(ColorToRGB(Gemalt(b, b->Width() / 2, 6)), fuellung);
+    }
+    Bild(w, u"auswahl_qso_knoepfe");
 }
 
 }  // namespace

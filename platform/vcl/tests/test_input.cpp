@@ -408,6 +408,44 @@ TEST_F(InputTest, EditChangeCaseAndCheckBoxes) {
     EXPECT_FALSE(r2->Checked());
 }
 
+// The rows of the caption that carry ink (dark pixels right of the box), as first and last row.
+std::pair<int, int> TintenZeilen(TControl* c) {
+    const QImage bild = c->impl().widget->grab().toImage();
+    int oben = -1, unten = -1;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 24; x < bild.width(); ++x)
+            if (qGray(bild.pixel(x, y)) < 110) {
+                if (oben < 0) oben = y;
+                unten = y;
+                break;
+            }
+    return {oben, unten};
+}
+
+// A long caption stays on one line, cut at the box's edge, unless WordWrap breaks it onto further
+// lines; a wrapped box takes clicks on all of its lines.
+TEST_F(InputTest, ACheckBoxWithWordWrapBreaksItsCaption) {
+    auto* cb = new TCheckBox(form.get());
+    cb->SetParent(form.get());
+    cb->SetCaption(u"nach Übernahme einer Meldung die ursprüngliche Frequenz zurücksetzen");
+    cb->SetBounds(0, 150, 180, 60);
+    Pump(10);
+    const int zeile = cb->impl().widget->fontMetrics().height();
+    const auto [o1, u1] = TintenZeilen(cb);
+    ASSERT_GE(o1, 0);
+    EXPECT_LT(u1 - o1, zeile + 2);  // one line
+
+    cb->SetWordWrap(true);
+    cb->Invalidate();
+    Pump(10);
+    const auto [o2, u2] = TintenZeilen(cb);
+    ASSERT_GE(o2, 0);
+    EXPECT_GT(u2 - o2, zeile * 2);  // three lines at this width
+    EXPECT_LT(u2, 60);
+    Click(cb, 170, u2 - 2);         // on the last line, far right
+    EXPECT_TRUE(cb->Checked());
+}
+
 TEST_F(InputTest, MemoLinesAndComboChoices) {
     auto* memo = new TMemo(form.get());
     memo->SetParent(form.get());

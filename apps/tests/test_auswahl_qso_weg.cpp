@@ -3,9 +3,13 @@
 // "auszudruckende QSOs", and shows the same right list when it is opened again.
 #include "apps/tests/common/laufendes_programm.h"
 
+#include "core/settings/general_switches.h"
+#include "core/settings/setup_services.h"
+#include "core/settings/setups.h"
 #include "log/list/auswahl_optionen.h"
 #include "log/list/auswahl_qso.h"
 #include "log/list/listensetup.h"
+#include "log/list/log_modul.h"
 #include "log/list/speicher_lade_dialog.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/dialogs.h"
@@ -16,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -48,6 +53,7 @@ protected:
     }
     void TearDown() override {
         fenster.reset();
+        KVModulLogFkt().EntfernePreloads();  // a kept selection window goes before its logbook
         SetDialogResponder(alt_);
         label.reset();
         kvtest::TLaufendesProgramm::TearDown();
@@ -71,6 +77,8 @@ protected:
             a.Result = mrNone;
         } else if (auto* s = dynamic_cast<TSpeicherLadeAusListeTemplateForm*>(r.Form)) {
             Bild(*s, u"weg_auswahl_speichern");
+        } else if (auto* w = dynamic_cast<Tauswahlqso*>(r.Form)) {
+            if (imFenster) imFenster(*w);
         } else if (auto* l = dynamic_cast<TAuswahlQSOListensetupFormKv4*>(r.Form)) {
             Bild(*l, u"weg_listensetup");
         }
@@ -99,6 +107,8 @@ protected:
     TdbProject* logbuch = nullptr;
     std::unique_ptr<TdbProject> label;
     std::unique_ptr<Tauswahlqso> fenster;
+    // Called when the selection window is shown modally (it then closes as cancelled).
+    std::function<void(Tauswahlqso&)> imFenster;
 
 private:
     TDialogResponder alt_;
@@ -124,6 +134,61 @@ TEST_F(AuswahlQSOWeg, CriteriaFillTheRightListWhichStaysWhenTheWindowOpensAgain)
     Tauswahlqso& neu = Oeffne();
     EXPECT_EQ(neu.AnzahlRechts(), 2);
     EXPECT_EQ(Calls(*neu.BrowRechts), (std::vector<std::string>{"DL1ABC", "DL9ZZ"}));
+}
+
+TEST_F(AuswahlQSOWeg, TheLogModuleShowsTheSelectionModallyAndKeepsItOnlyForTheSameSettings) {
+    TKVModulLogFkt& m = KVModulLogFkt();
+    // Each call shows the selection window modally on the active logbook; the test looks at it
+    // from the message loop and closes it.
+    auto zeige = [&]() -> Tauswahlqso* {
+        Tauswahlqso* gesehen = nullptr;
+        Integer links = -1;
+        bool aktiv = false;
+        imFenster = [&](Tauswahlqso& w) {
+            gesehen = &w;
+            aktiv = w.aktiv;
+            links = StrToIntDef(w.lanzgesamt_wert->Caption(), -1);
+        };
+        m.AuswahlQSOModal(label.get());
+        imFenster = nullptr;
+        Pumpe();
+        EXPECT_TRUE(aktiv);
+        EXPECT_EQ(links, 5);  // the running logbook's QSOs
+        return gesehen;
+    };
+    const auto alteSchema = SetupHooks().Farbschema;
+    struct TFall {
+        bool preload;
+    };
+    for (const TFall& c : {TFall{true}, TFall{false}}) {
+        SCOPED_TRACE(c.preload);
+        SetupHooks().Farbschema = [c] { return c.preload ? eFarbschemaBuntKV7 : eFarbschemaBuntKV5; };
+        ASSERT_EQ(KV7Fkt(eKV7FktPreload), c.preload);
+        m.EntfernePreloads();
+        Tauswahlqso* erst = zeige();
+        ASSERT_NE(erst, nullptr);
+        EXPECT_EQ(m.AuswahlQSOFormModal != nullptr, c.preload);
+        if (!c.preload) {
+            EXPECT_NE(zeige(), nullptr);
+            EXPECT_EQ(m.AuswahlQSOFormModal, nullptr);
+            continue;
+        }
+        // Kept: the second call shows the same window with its state (a test stopped for the
+        // window's life); a new settings generation makes a new one.
+        erst->Bereitsabfrage = false;
+        EXPECT_EQ(zeige(), erst);
+        EXPECT_FALSE(erst->Bereitsabfrage);
+        EXPECT_EQ(erst->SetupID, Setups().getSetupAllg()->setupid);
+        Setups().IncSetupID();
+        Tauswahlqso* neu = zeige();
+        ASSERT_NE(neu, nullptr);
+        EXPECT_EQ(m.AuswahlQSOFormModal, neu);
+        EXPECT_TRUE(neu->Bereitsabfrage);
+        EXPECT_EQ(neu->SetupID, Setups().getSetupAllg()->setupid);
+        m.EntfernePreloads();
+        EXPECT_EQ(m.AuswahlQSOFormModal, nullptr);
+    }
+    SetupHooks().Farbschema = alteSchema;
 }
 
 }  // namespace

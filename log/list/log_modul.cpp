@@ -9,6 +9,7 @@
 #include "foundation/modules.h"
 #include "foundation/screen_service.h"
 #include "foundation/ssobject.h"
+#include "log/list/auswahl_qso.h"
 #include "log/list/log_fkt.h"
 #include "log/list/log_tab.h"
 #include "log/list/show_qsos.h"
@@ -183,6 +184,11 @@ void TKVModulLogFkt::EntfernePreloads() {
             delete *f;
             *f = nullptr;
         }
+    if (AuswahlQSOFormModal) {
+        AuswahlQSOFormModal->PreFormDestroy();
+        delete AuswahlQSOFormModal;
+        AuswahlQSOFormModal = nullptr;
+    }
     if (UebQSOForm) {
         UebQSOForm->PreFormDestroy();
         delete UebQSOForm;
@@ -228,6 +234,47 @@ void TKVModulLogFkt::NachModal(Tshowqsos*& f) {
     f->PreFormDestroy();
     delete f;
     f = nullptr;
+}
+
+void TKVModulLogFkt::AuswahlQSOModal(TdbProject* label) {
+    NurUIThread("TKVModulLogFkt.AuswahlQSOModal");
+    Trace(u"TKVModulLogFkt.AuswahlQSOModal in", 1);
+    TdbProject* logbuch = AktLogbuch();
+    const Integer labelnr = label ? label->autore() : 0;
+    const Integer lognr = logbuch ? logbuch->autore() : 0;
+    auto frei = [this] {
+        if (!AuswahlQSOFormModal) return;
+        AuswahlQSOFormModal->PreFormDestroy();
+        delete AuswahlQSOFormModal;
+        AuswahlQSOFormModal = nullptr;
+    };
+    if (AuswahlQSOFormModal && (AuswahlQSOFormModal->PreloadUngueltig || labelnr != labelautoreauswahlM ||
+                                lognr != projectautoreauswahlM || AuswahlQSOFormModal->SetupID != AktSetupID()))
+        frei();
+    labelautoreauswahlM = labelnr;
+    projectautoreauswahlM = lognr;
+    if (!AuswahlQSOFormModal) {
+        try {
+            AuswahlQSOFormModal = new Tauswahlqso(Application, label, false, nullptr);
+        } catch (const std::exception&) {
+            ProtokolliereAusnahme(u"TKVModulLogFkt.AuswahlQSOModal");
+            frei();
+            return;
+        }
+    }
+    Tauswahlqso& f = *AuswahlQSOFormModal;
+    f.SetupID = AktSetupID();
+    f.AnpassungNachZoom(true);
+    if (f.BrowInitOK) {
+        f.aktiv = true;
+        try {
+            f.ShowTransparentModal(nullptr);
+        } catch (const std::exception&) {
+            ProtokolliereAusnahme(u"TKVModulLogFkt.AuswahlQSOModal");
+        }
+    }
+    if (!Preload()) frei();
+    Trace(u"TKVModulLogFkt.AuswahlQSOModal out", 2);
 }
 
 void TKVModulLogFkt::ShowQSOModalKomplett(enumShowLogWas was, TdbProject* logbuch, bool maximieren) {

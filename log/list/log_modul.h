@@ -13,6 +13,7 @@
 class TdbProject;
 class TdbQSO;
 class THauptLogForm;
+class Tauswahlqso;
 class Tshowqsos;
 class TModulLauf;
 class TUebZuvuzev;
@@ -49,6 +50,9 @@ public:
                                              Char mc, const String& modes);
     // 0 picked (dbQSO stands on it), 1 no pick, 2 abort of the whole run.
     Integer GetQSOausUebLog(Byte modus, enumLbWas was, TdbQSO& dbQSO, TdbQSO& dbQSOOrig, TdbProject* logbuch);
+    // The QSO selection for printing the label design's labels, shown modally on the active
+    // logbook; kept for the next call while preloading (UI thread).
+    void AuswahlQSOModal(TdbProject* label);
 
     THauptLogForm* LogFormHaupttab = nullptr;
     Integer projectautorelog = 0;
@@ -56,6 +60,8 @@ public:
     Tshowqsos* ShowQSOFormModalAuswahl = nullptr;
     TUebZuvuzev* UebQSOForm = nullptr;
     Integer projectautoremodal = 0, projectautoreauswahlS = 0, projectautoreauswahlSBM = 0;
+    Tauswahlqso* AuswahlQSOFormModal = nullptr;
+    Integer projectautoreauswahlM = 0, labelautoreauswahlM = 0;
     // The modal list while it is shown (tests reach it from the message loop); none otherwise.
     Tshowqsos* ShowQSOAktiv = nullptr;
 

@@ -127,6 +127,7 @@ TDatenQSOBrowPrimCtrl::~TDatenQSOBrowPrimCtrl() {
     } catch (const std::exception&) {
         ProtokolliereAusnahme(u"TDatenQSOBrowPrimCtrl.Destroy");
     }
+    GibInitTreiberFrei();
     if (brow) {
         TrenneSpaltenVerschieben();
         TrenneKarten();
@@ -170,6 +171,8 @@ void TDatenQSOBrowPrimCtrl::reinit(TdbProject* logbuch, TdbQSO* qso, Integer key
 void TDatenQSOBrowPrimCtrl::reinit(Integer id, String& caption, String& AnzEintraege, enumLbWas was, enumShowLogWas show,
                                    bool mitInit, bool anderetabelle, TdbProject* p, TdbQSO* dbQSOBrow, bool reinitfields,
                                    Integer rkey, const String& rlkey, const String& rhkey) {
+    // The table a former reinit opened is given back before the new one opens.
+    GibInitTreiberFrei();
     ID = id;
     eLbWas = was;
     eShowLogWas = show;
@@ -245,7 +248,7 @@ void TDatenQSOBrowPrimCtrl::reinit(Integer id, String& caption, String& AnzEintr
 
     const TKeyStr lk = rkey != 0 ? Strings().Str2KeyStr(rlkey) : TKeyStr{};
     const TKeyStr hk = rkey != 0 ? Strings().Str2KeyStr(rhkey) : TKeyStr{};
-    TdbTreiber* treiber = nullptr;
+    TdbTreiber*& treiber = initTreiber_;
     if (auswertung) {
         if (mitInit && oDatQSO) oDatQSO->Open(&p->QSOSicht(), was, treiber, eTreiberSQLite);
         ansichten();
@@ -616,6 +619,13 @@ void* TDatenQSOBrowPrimCtrl::Breiten(TLZuvuzev& ll) {
     }
 }
 
+void TDatenQSOBrowPrimCtrl::GibInitTreiberFrei() {
+    // The driver is this controller's alone: freeing it closes its connection to the table (the
+    // table's shared driver and slot stay with the logbook).
+    delete initTreiber_;
+    initTreiber_ = nullptr;
+}
+
 void TDatenQSOBrowPrimCtrl::Aufraeumen(bool mitDB) {
     if (dbProjectFest && brow && brow->PBrowser) {
         TLZuvuzev ll = dbProjectFest->getLL_();
@@ -651,8 +661,8 @@ void TDatenQSOBrowPrimCtrl::Aufraeumen(bool mitDB) {
         dbProjectFest->setLL(ll);
         SchreibeSpalten();
         if (mitinit && eShowLogWas != eShowLogCheckKomfortsuche && eShowLogWas != eShowLogCheckSchnellsuche && oDatQSO) {
-            TdbTreiber* t = nullptr;
-            oDatQSO->Close(&dbProjectFest->QSOSicht(), eLbWas, false, t, eTreiberSQLite);
+            oDatQSO->Close(&dbProjectFest->QSOSicht(), eLbWas, false, initTreiber_, eTreiberSQLite);
+            GibInitTreiberFrei();
             mitinit = false;
         }
         dbProjectFest->Change(eDBChangeStd, u"TDatenQSOBrowPrimCtrl.Aufraeumen");

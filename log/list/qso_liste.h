@@ -24,6 +24,7 @@ class TdbCall;
 class TdbPrefix;
 class TdbProject;
 class TdbQSO;
+class TdbTreiber;
 class TDBCtrlGrid;
 class TFDQuery;
 struct TLZuvuzev;
@@ -183,6 +184,10 @@ protected:
     std::unique_ptr<IqkFlaggenBilder> dbkFlaggeBuildrow;
     Byte dbCallbenoetigt = 0;
     bool mitinit = false;
+    // The driver of the logbook table that a reinit with mitInit opened; a further reinit and the
+    // clean-up give it back.
+    TdbTreiber* initTreiber_ = nullptr;
+    void GibInitTreiberFrei();
     bool spalteninitialisiert = false;
     bool fehlerGezeigt = false;
     // The data list's own panel painter, kept for the layouts this controller does not paint.

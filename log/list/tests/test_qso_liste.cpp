@@ -274,3 +274,25 @@ TEST_F(QSOListeDaten, TheCleanUpStoresTheKeyAndTheWidthsOnlyWhenAskedFor) {
 }
 
 }  // namespace
+
+namespace {
+
+// A list that opens its logbook table itself (the selection's lists) keeps one driver for it over
+// any number of reinits and gives it back at the end; the leak check of the sanitizer build sees
+// every driver left behind.
+TEST_F(QSOListeDaten, AReinitWithItsOwnTableOpenLeavesNoDriverBehind) {
+    Schreibe({{u"DL1AB", u"2024-01-02"}, {u"OE3XY", u"2024-01-03"}});
+    Liste();
+    for (bool mitInit : {true, true, false, true}) {
+        ctrl->reinit(41, caption, anzahl, eLbLog, eShowZuvuzev, mitInit, false, logbuch, qso.get(), false, 0, String(),
+                     String());
+        EXPECT_EQ(U8(anzahl), "2");
+    }
+    EXPECT_EQ(Calls().size(), 2u);
+    ctrl.reset();
+    // The table stays usable after the list's end.
+    TdbQSO q(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+    EXPECT_EQ(q.getAnzQSO(), 2);
+}
+
+}  // namespace

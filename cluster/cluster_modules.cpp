@@ -1,0 +1,45 @@
+#include "cluster/cluster_modules.h"
+
+#include "cluster/cluster_setup_tabelle.h"
+#include "cluster/cluster_tabellen.h"
+#include "core/settings/setup_cluster.h"
+#include "foundation/lifetime.h"
+#include "foundation/ssobject.h"
+
+namespace {
+
+// The one row of "KVCS" for the settings object's cluster area; false when the table is empty or
+// cannot be opened. UI thread.
+bool LeseClusterSetup(TClusterSetupWerte& w) {
+    try {
+        TdbClustersetup t(eClustersetup, eTreiberSQLite);
+        if (!t.ErsteZeile()) return false;
+        w = ClusterSetupWerteAus(t.getRec());
+        return true;
+    } catch (const Exception&) {
+        ProtokolliereAusnahme(u"LeseClusterSetup");  // the cluster area stays uninitialised
+        return false;
+    }
+}
+
+}  // namespace
+
+TModulListe ClusterModule() {
+    TModul m;
+    m.Name = "cluster.tabellen";
+    m.Braucht = {"storage.sqlite", "core.settings"};
+    m.Start = [] {
+        NurUIThread("cluster.tabellen Start");
+        InitDatCluster();
+        InitDatClustersetup();
+        ClusterSetupDienste().LeseClusterSetup = &LeseClusterSetup;
+    };
+    m.Ende = [] {
+        NurUIThread("cluster.tabellen Ende");
+        ClusterSetupDienste().LeseClusterSetup = nullptr;
+        DoneDatClustersetup();
+        DoneDatCluster();
+    };
+    m.Lebt = [] { return oDatCluster != nullptr || oDatClustersetup != nullptr; };
+    return {std::move(m)};
+}

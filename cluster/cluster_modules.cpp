@@ -5,6 +5,7 @@
 #include "core/settings/setup_cluster.h"
 #include "foundation/lifetime.h"
 #include "foundation/ssobject.h"
+#include "mainwin/window/alle_dateien_hooks.h"
 
 namespace {
 
@@ -22,6 +23,13 @@ bool LeseClusterSetup(TClusterSetupWerte& w) {
     }
 }
 
+// The complete close of "KVCS" with its node correction, when the main window closes all files.
+void SchliesseClustersetup() {
+    TdbTreiber* lokal = nullptr;
+    oDatClustersetup->Close(1, true, lokal, eTreiberSQLite);
+    delete lokal;
+}
+
 }  // namespace
 
 TModulListe ClusterModule() {
@@ -33,9 +41,11 @@ TModulListe ClusterModule() {
         InitDatCluster();
         InitDatClustersetup();
         ClusterSetupDienste().LeseClusterSetup = &LeseClusterSetup;
+        AlleDateienHooks().ClusterSchliessen = &SchliesseClustersetup;
     };
     m.Ende = [] {
         NurUIThread("cluster.tabellen Ende");
+        AlleDateienHooks().ClusterSchliessen = nullptr;
         ClusterSetupDienste().LeseClusterSetup = nullptr;
         DoneDatClustersetup();
         DoneDatCluster();

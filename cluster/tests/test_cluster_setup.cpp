@@ -3,6 +3,7 @@
 // close with its node list file.
 #include "cluster/cluster_setup_tabelle.h"
 #include "core/settings/setups.h"
+#include "mainwin/window/alle_dateien_hooks.h"
 #include "platform/db/db_connection.h"
 #include "platform/rtl/classes.h"
 #include "platform/rtl/sysutils.h"
@@ -49,11 +50,10 @@ protected:
         EXPECT_TRUE(t.ErsteZeile());
         return t.getRec();
     }
-    // The complete close of all database files, as the main window runs it.
+    // The complete close of all database files, through the step the main window runs.
     static void SchliesseKomplett() {
-        TdbTreiber* lokal = nullptr;
-        oDatClustersetup->Close(1, true, lokal, eTreiberSQLite);
-        delete lokal;
+        ASSERT_TRUE(AlleDateienHooks().ClusterSchliessen);
+        AlleDateienHooks().ClusterSchliessen();
     }
     static void SchreibeDatei(const std::vector<std::string>& zeilen) {
         std::ofstream f(StringToUtf8(Knotendatei()));

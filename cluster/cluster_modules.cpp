@@ -1,5 +1,6 @@
 #include "cluster/cluster_modules.h"
 
+#include "cluster/cluster_fkt.h"
 #include "cluster/cluster_setup_tabelle.h"
 #include "cluster/cluster_tabellen.h"
 #include "core/settings/setup_cluster.h"
@@ -35,11 +36,12 @@ void SchliesseClustersetup() {
 TModulListe ClusterModule() {
     TModul m;
     m.Name = "cluster.tabellen";
-    m.Braucht = {"storage.sqlite", "core.settings"};
+    m.Braucht = {"storage.sqlite", "core.settings", "tables.prefix"};
     m.Start = [] {
         NurUIThread("cluster.tabellen Start");
         InitDatCluster();
         InitDatClustersetup();
+        oClusterFkt = new TClusterFkt();
         ClusterSetupDienste().LeseClusterSetup = &LeseClusterSetup;
         AlleDateienHooks().ClusterSchliessen = &SchliesseClustersetup;
     };
@@ -47,9 +49,11 @@ TModulListe ClusterModule() {
         NurUIThread("cluster.tabellen Ende");
         AlleDateienHooks().ClusterSchliessen = nullptr;
         ClusterSetupDienste().LeseClusterSetup = nullptr;
+        delete oClusterFkt;
+        oClusterFkt = nullptr;
         DoneDatClustersetup();
         DoneDatCluster();
     };
-    m.Lebt = [] { return oDatCluster != nullptr || oDatClustersetup != nullptr; };
+    m.Lebt = [] { return oDatCluster != nullptr || oDatClustersetup != nullptr || oClusterFkt != nullptr; };
     return {std::move(m)};
 }

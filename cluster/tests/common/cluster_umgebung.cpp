@@ -3,6 +3,8 @@
 // side opened (settings, temp folder, the active logbook).
 #include "cluster/cluster_modules.h"
 #include "mainwin/window/tests/common/haupt_programm.h"
+#include "platform/rtl/textconv.h"
+#include "tables/prefix/prefix_record.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +14,10 @@ kv::test::THauptProgramm g_programm;
 
 class TClusterUmgebung : public ::testing::Environment {
 public:
-    void SetUp() override { ASSERT_TRUE(g_programm.Start(std::filesystem::temp_directory_path(), {ClusterModule()}, "kv_cluster_")); }
+    void SetUp() override {
+        SetzeCtyDatei(Utf8ToString(KV_TEST_SOURCE_DIR "/data/cty/cty.csv"));
+        ASSERT_TRUE(g_programm.Start(std::filesystem::temp_directory_path(), {ClusterModule()}, "kv_cluster_"));
+    }
     void TearDown() override { g_programm.Ende(); }
 };
 

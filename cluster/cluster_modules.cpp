@@ -1,6 +1,7 @@
 #include "cluster/cluster_modules.h"
 
 #include "cluster/cluster_fkt.h"
+#include "cluster/cluster_rollen.h"
 #include "cluster/cluster_setup_tabelle.h"
 #include "cluster/cluster_tabellen.h"
 #include "core/settings/setup_cluster.h"
@@ -44,9 +45,16 @@ TModulListe ClusterModule() {
         oClusterFkt = new TClusterFkt();
         ClusterSetupDienste().LeseClusterSetup = &LeseClusterSetup;
         AlleDateienHooks().ClusterSchliessen = &SchliesseClustersetup;
+        ClusterSetupDienste().SetzeClusterLink = [](bool hintergrund, bool automatisch) {
+            ClusterFkt().Hintergrund = hintergrund;
+            ClusterFkt().automatisch = automatisch;
+        };
+        ClusterRollenRegistrieren();
     };
     m.Ende = [] {
         NurUIThread("cluster.tabellen Ende");
+        ClusterRollenAbmelden();
+        ClusterSetupDienste().SetzeClusterLink = nullptr;
         AlleDateienHooks().ClusterSchliessen = nullptr;
         ClusterSetupDienste().LeseClusterSetup = nullptr;
         delete oClusterFkt;

@@ -482,6 +482,13 @@ bool TdbCluster::SearchCallDatum(const String& dxcall, Integer datum, enumDBLimi
     return SearchMitIndex(call + sqlTrenner() + d, 5, dbLimit, gleich, sqlzusatz);
 }
 
+bool TdbCluster::ErsteVonCall(const String& call) {
+    TSqLiteDriver* d = SqlTreiber();
+    if (!IstCI() || !d) return false;
+    d->SetZusatzParameter(u"spcall", TDBValue(call));
+    return Erste(5, eDBLimitAll, u"(DXCall = :spcall)");
+}
+
 String TdbCluster::getSQLZusatzSearch(const String& dxcall, const String& asdxcc, Integer szeitvon, Integer szeitbis,
                                       const String&, const String&) {
     TSqLiteDriver* d = SqlTreiber();

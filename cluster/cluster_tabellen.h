@@ -213,6 +213,9 @@ public:
     bool SearchCallDatum(const String& dxcall, Integer datum, enumDBLimitTyp dbLimit, enumDBSearch gleich,
                          const String& sqlzusatz);
 
+    // The rows of "KVCI" of exactly that call (a bound value), in the order of key 5.
+    bool ErsteVonCall(const String& call);
+
     // The extra condition of a spot search, its values bound to the object's driver as ":zs…"
     // parameters. Only columns the table has get a clause: on "KVCI" the DXCC and IOTA wanted
     // are left to the caller's test of each row (ZusatzSearchPasst).

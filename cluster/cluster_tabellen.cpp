@@ -569,8 +569,10 @@ String TdbCluster::GetAlarmUrsache() {
     return prefix + t + u") ";
 }
 
-String TdbCluster::GetAlarmVIP(const String& allvip) const {
-    const String call = UpperCase(DXCall());
+String TdbCluster::GetAlarmVIP(const String& allvip) const { return ClusterVIPKommentar(allvip, DXCall()); }
+
+String ClusterVIPKommentar(const String& allvip, const String& dxcall) {
+    const String call = UpperCase(dxcall);
     static const String ende = u" -- ";
     std::size_t pos = 0;
     for (;;) {

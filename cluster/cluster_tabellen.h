@@ -231,3 +231,7 @@ public:
     // call: " " for an entry without comment, empty when none matches.
     String GetAlarmVIP(const String& allvip) const;
 };
+
+// The comment of the first VIP entry (entries ended by " -- ") whose call is in dxcall: " " for an
+// entry without comment, empty when none matches.
+String ClusterVIPKommentar(const String& allvip, const String& dxcall);

@@ -25,8 +25,13 @@ bool LeseClusterSetup(TClusterSetupWerte& w) {
     }
 }
 
-// The complete close of "KVCS" with its node correction, when the main window closes all files.
+// Whether the main window's close of all files ran since the data were opened: the module's data
+// step at the end then leaves the correction out, so that it runs once per close.
+bool g_geschlossen = false;
+
+// The complete close of "KVCS" with its node correction, when all database files close.
 void SchliesseClustersetup() {
+    g_geschlossen = true;
     TdbTreiber* lokal = nullptr;
     oDatClustersetup->Close(1, true, lokal, eTreiberSQLite);
     delete lokal;
@@ -50,6 +55,10 @@ TModulListe ClusterModule() {
             ClusterFkt().automatisch = automatisch;
         };
         ClusterRollenRegistrieren();
+    };
+    m.DatenOffen = [] { g_geschlossen = false; };
+    m.DatenZu = [] {
+        if (!g_geschlossen) SchliesseClustersetup();
     };
     m.Ende = [] {
         NurUIThread("cluster.tabellen Ende");

@@ -93,3 +93,37 @@ bool ClusterAlarmHoerbar(const ToSetupClusterAlarm& a, enumClusterAlarmArt art) 
         default: return true;
     }
 }
+
+TClusterAusschluesse::TClusterAusschluesse(const String& liste) {
+    static const String ende = u" -- ";
+    std::size_t pos = 0;
+    for (std::size_t e; (e = liste.find(ende, pos)) != String::npos; pos = e + ende.size())
+        if (e > pos) eintraege_.push_back(UpperCase(liste.substr(pos, e - pos)));
+}
+
+bool TClusterAusschluesse::Trifft(const String& zeile) const {
+    const String text = UpperCase(zeile);
+    for (const String& e : eintraege_) {
+        if (e.size() >= 2 && e.front() == u'"' && e.back() == u'"') {
+            const String such = u" " + e.substr(1, e.size() - 2);
+            for (std::size_t p = text.find(such); p != String::npos; p = text.find(such, p + 1)) {
+                const std::size_t hinter = p + such.size();
+                if (hinter == text.size() || text[hinter] == u' ') return true;
+            }
+        } else if (text.find(u" " + e) != String::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TClusterAusschluesse::TrifftKey(const String& key, const String& wert) const {
+    const String text = u" " + UpperCase(wert), k = UpperCase(key);
+    const bool ganz = k == u"DXCC:" || k == u"DEDXCC:";
+    for (const String& e : eintraege_) {
+        if (!e.starts_with(k)) continue;
+        const String w = u" " + Trim(e.substr(e.find(u':') + 1));
+        if (ganz ? text == w : text.find(w) != String::npos) return true;
+    }
+    return false;
+}

@@ -4,6 +4,8 @@
 
 #include "core/settings/setup_cluster.h"
 
+#include <vector>
+
 // What the search terms look at of one line.
 struct TClusterSuchZeile {
     bool dx = false;      // the main row is a DX spot
@@ -23,3 +25,19 @@ Byte ClusterSuchTreffer(const ToSetupCluster& s, const TClusterSuchZeile& z, Int
 enum enumClusterAlarmArt : Byte { eAlarmArtDX, eAlarmArtIOTA, eAlarmArtANN, eAlarmArtWWV, eAlarmArtSuche, eAlarmArtTalk };
 // Whether an alarm of that kind sounds by the acoustic settings (Klingel, AkustischNur).
 bool ClusterAlarmHoerbar(const ToSetupClusterAlarm& a, enumClusterAlarmArt art);
+
+// The exclusion list (Anzeige.Ausschluesse: every entry followed by " -- "), split once when the
+// settings change.
+class TClusterAusschluesse {
+public:
+    explicit TClusterAusschluesse(const String& liste = {});
+    // The whole line (upper case): an entry in double quotes matches a word of the line, any other
+    // entry a word that begins with it.
+    bool Trifft(const String& zeile) const;
+    // Entries of one key ("CALL:", "DECALL:", "DXCC:", "DEDXCC:"): the calls match by their
+    // beginning, the DXCCs as a whole.
+    bool TrifftKey(const String& key, const String& wert) const;
+
+private:
+    std::vector<String> eintraege_;  // upper case
+};

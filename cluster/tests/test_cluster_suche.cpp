@@ -98,3 +98,27 @@ TEST(ClusterSuche, TheAcousticSettingsChooseWhichAlarmsSound) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ClusterAusschluesse, QuotedEntriesHideWholeWordsOthersWordBeginningsAndKeysTheirField) {
+    const TClusterAusschluesse a(u"\"abc\" -- CALL:JA1 -- DXCC:JA -- DEDXCC: K -- ");
+    EXPECT_TRUE(a.Trifft(u"DX DE X: 14025.0 K1A CQ ABC TEST"));
+    EXPECT_TRUE(a.Trifft(u"DX DE X: 14025.0 K1A CQ ABC"));
+    EXPECT_FALSE(a.Trifft(u"DX DE X: 14025.0 K1A CQ ABCDEF"));
+    const TClusterAusschluesse b(u"abc -- ");
+    EXPECT_TRUE(b.Trifft(u"CQ ABC TEST"));
+    EXPECT_TRUE(b.Trifft(u"CQ ABCDEF"));
+    EXPECT_FALSE(b.Trifft(u"CQ XABC"));
+    EXPECT_FALSE(TClusterAusschluesse(u"abc").Trifft(u"CQ ABC"));  // an entry without its end counts not
+
+    EXPECT_TRUE(a.TrifftKey(u"CALL:", u"JA1ABC"));
+    EXPECT_FALSE(a.TrifftKey(u"CALL:", u"7J1ABC"));
+    EXPECT_FALSE(a.TrifftKey(u"DECALL:", u"JA1ABC"));
+    EXPECT_TRUE(a.TrifftKey(u"DXCC:", u"JA"));
+    EXPECT_FALSE(a.TrifftKey(u"DXCC:", u"JA1"));
+    EXPECT_TRUE(a.TrifftKey(u"DEDXCC:", u"K"));
+    EXPECT_FALSE(a.TrifftKey(u"DEDXCC:", u"KH6"));
+}
+
+}  // namespace

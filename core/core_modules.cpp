@@ -174,8 +174,8 @@ void SettingsHookListe(THookListe& l) {
     l.Von("tables.projects", "TSetupHooks.AktProjekt", d.AktProjekt);
 
     static_assert(sizeof(TClusterSetupDienste) == 2 * kHookGroesse, "every member listed");
-    l.Spaeter("kv_cluster", "TClusterSetupDienste.LeseClusterSetup", ClusterSetupDienste().LeseClusterSetup);
-    l.Spaeter("kv_cluster", "TClusterSetupDienste.SetzeClusterLink", ClusterSetupDienste().SetzeClusterLink);
+    l.Von("cluster.tabellen", "TClusterSetupDienste.LeseClusterSetup", ClusterSetupDienste().LeseClusterSetup);
+    l.Von("cluster.tabellen", "TClusterSetupDienste.SetzeClusterLink", ClusterSetupDienste().SetzeClusterLink);
 
     // The store's members start as stand-ins kept in memory (the system's clock, registry and
     // password store as they are); a member counts as filled when its provider replaced it.

@@ -1,6 +1,7 @@
 #include "apps/start/korvane_start.h"
 #include "apps/start/start_ende.h"
 #include "calls/calls_modules.h"
+#include "cluster/cluster_modules.h"
 
 #include "core/core_modules.h"
 #include "core/settings/setups.h"
@@ -114,7 +115,7 @@ std::vector<TModulListe> KorvaneBibliotheken() {
             TablesSmallModule(),    UiWidgetsModule(),      UiLayoutModule(),        UiMenusModule(),
             UiListsModule(),        UiReftablesModule(),    UiRightpanelModule(),   MainwinWindowModule(),
             EntryWindowModule(),    EntryPanesModule(),     EntryLayoutModule(),    EntrySettingsModule(),
-            LogListModule(),        OnlineWebModule(),      CallsModule(),          SettingsDialogModule(),
+            LogListModule(),        OnlineWebModule(),      CallsModule(),          ClusterModule(),        SettingsDialogModule(),
             StartModule()};
 }
 

@@ -1,4 +1,5 @@
 #include "mainwin/window/haupt_fenster.h"
+#include "mainwin/window/alle_dateien_hooks.h"
 #include "mainwin/window/haupt_dienste.h"
 
 #include "core/facade/program_facade.h"
@@ -84,6 +85,11 @@ bool DateinameBelegt(const String& datei, Integer ausser) {
 }  // namespace
 
 TkvHauptWin* KVHauptWin() { return g_hauptwin; }
+
+TAlleDateienHooks& AlleDateienHooks() {
+    static TAlleDateienHooks h;
+    return h;
+}
 
 TWinControl* HauptTab() { return g_hauptwin ? g_hauptwin->tabaktuell : nullptr; }
 
@@ -1372,6 +1378,7 @@ void TkvHauptWin::EntferneAlleDateien(bool& Zuvuzev_da, bool auchmem) {
         // not store defaults over them.
         if (warOffen && oSetups && !oSetups->getWeitere()->Upd.Datenbankenschnellschliessen) SchreibeSetups(false, false);
         Prot(u"KVHaupt E 30");
+        if (AlleDateienHooks().ClusterSchliessen) AlleDateienHooks().ClusterSchliessen();
         Prot(u"KVHaupt E 31");
         if (oProjecte) {
             Zuvuzev_da = oProjecte->aktProject != nullptr;

@@ -1,5 +1,6 @@
 #include "mainwin/window/window_modules.h"
 
+#include "mainwin/window/alle_dateien_hooks.h"
 #include "mainwin/window/haupt_dienste.h"
 #include "mainwin/window/logformate_rolle.h"
 #include "mainwin/window/chat_rolle.h"
@@ -100,6 +101,8 @@ TModulListe MainwinWindowModule() {
         l.Von("entry.window", "THauptErweiterungHooks.LEAktualisiereListenVonRechts", e.LEAktualisiereListenVonRechts);
         l.Von("entry.settings", "THauptErweiterungHooks.LEChangebrLayout", e.LEChangebrLayout);
         l.Von("entry.settings", "THauptErweiterungHooks.ListenfarbenPanel", e.ListenfarbenPanel);
+        static_assert(sizeof(TAlleDateienHooks) == 1 * kHookGroesse, "every member listed");
+        l.Von("cluster.tabellen", "TAlleDateienHooks.ClusterSchliessen", AlleDateienHooks().ClusterSchliessen);
         l.Rolle(LogFormateRolle());
         l.Rolle(StartseiteRolle());
         l.Rolle(WartungsdiensteRolle());

@@ -1,0 +1,61 @@
+// The cluster functions object TClusterFkt: the resolution of a spot's calls through a small
+// cache and the prefix and call tables. One program-wide instance (oClusterFkt), made and freed by
+// the module cluster.tabellen. Everything here runs on the UI thread.
+#pragma once
+
+#include "platform/rtl/types.h"
+
+#include <utility>
+#include <vector>
+
+class TdbPrefix;
+class TdbCall;
+
+class TClusterFkt {
+public:
+    // Continent, locator, DXCC (also in aprefix) and WAE area of a spotted or spotting call; true
+    // when the cache or the prefix table knew it. aloc: a locator the caller has (in) and the one
+    // to use (out). The call tables give the locator of a call without extra prefix or suffix.
+    bool GetPrefixWerte(TdbPrefix& dbprefix, TdbCall* dbCallCB, TdbCall* dbCallHG, const String& call,
+                        String& acontinent, String& aloc, String& adxcc, String& aprefix, String& awae,
+                        TdbPrefix* dbPrefixEig = nullptr, TdbPrefix* dbPrefixSpec = nullptr);
+
+    // The mode named as a word in a spot comment (upper case), or empty; istdigi is set for a
+    // digital mode and left as it was for an empty comment.
+    String GetMode(const String& sbemerk, bool& istdigi) const;
+
+    // The band-plan switches (ToSetupCluster.DXBPlan): every band and mode group on or off /
+    // the switch of one button (tags 1..19 bands, 101..104 mode groups).
+    void SetBandplanAlle(bool b);
+    void UmschaltungEinBandPlanSchalter(Integer tag);
+    // The filter of the spot lists by the band plan; empty when nothing is filtered.
+    String GetBrowFilterBandPlan() const;
+    // Records the spot of `zeile` in the activity lists of its band and mode group.
+    void AktualisiereBandPlan(Char bandcode, Char modecode, Integer datum, Integer zeit2);
+    // Entries of a band's ("a".."z") or a mode list's (1..3) activity; 0 while no source is open.
+    Integer ClusterBandplanAnzahlBand(Char band) const;
+    Integer ClusterBandplanAnzahlMode(Integer liste) const;
+    bool MitBandPlanModi() const { return true; }
+
+    // Set by the cluster link while any of its sources is open.
+    bool QuelleOffen = false;
+    // The link's switches from the stored settings: keep running in the background, start
+    // automatically.
+    bool Hintergrund = false, automatisch = false;
+    // Do not load the member lists now (the cluster panes set it).
+    bool membernichtladen = false;
+    // Activity lists: 0..25 bands "a".."z", 28..30 mode lists 1..3; entries "Datum;Zeit2".
+    std::vector<std::vector<std::pair<Integer, Integer>>> tsbandplan = std::vector<std::vector<std::pair<Integer, Integer>>>(31);
+
+    // The recent answers: lines "call;continent;locator;DXCC;WAE", sorted, at most 201.
+    std::vector<String> tsPrefixCache;
+    // Where the last answer of GetPrefixWerte came from: "C" the cache, "P:" + locator the prefix
+    // table, then " CB:" / " HG:" + locator from the call tables, " kein DXCC gefunden".
+    String LetztePrefixQuelle;
+    // Six-character locators the reference data put in place of a German station's own locator;
+    // the call background table's locator replaces them.
+    std::vector<String> PlatzhalterLocs = {u"JO40AA", u"JN49AA"};
+};
+
+extern TClusterFkt* oClusterFkt;
+TClusterFkt& ClusterFkt();

@@ -1,0 +1,76 @@
+#include "cluster/cluster_modules.h"
+
+#include "cluster/cluster_fkt.h"
+#include "cluster/cluster_rollen.h"
+#include "cluster/cluster_setup_tabelle.h"
+#include "cluster/cluster_tabellen.h"
+#include "core/settings/setup_cluster.h"
+#include "foundation/lifetime.h"
+#include "foundation/ssobject.h"
+#include "mainwin/window/alle_dateien_hooks.h"
+
+namespace {
+
+// The one row of "KVCS" for the settings object's cluster area; false when the table is empty or
+// cannot be opened. UI thread.
+bool LeseClusterSetup(TClusterSetupWerte& w) {
+    try {
+        TdbClustersetup t(eClustersetup, eTreiberSQLite);
+        if (!t.ErsteZeile()) return false;
+        w = ClusterSetupWerteAus(t.getRec());
+        return true;
+    } catch (const Exception&) {
+        ProtokolliereAusnahme(u"LeseClusterSetup");  // the cluster area stays uninitialised
+        return false;
+    }
+}
+
+// Whether the main window's close of all files ran since the data were opened: the module's data
+// step at the end then leaves the correction out, so that it runs once per close.
+bool g_geschlossen = false;
+
+// The complete close of "KVCS" with its node correction, when all database files close.
+void SchliesseClustersetup() {
+    g_geschlossen = true;
+    TdbTreiber* lokal = nullptr;
+    oDatClustersetup->Close(1, true, lokal, eTreiberSQLite);
+    delete lokal;
+}
+
+}  // namespace
+
+TModulListe ClusterModule() {
+    TModul m;
+    m.Name = "cluster.tabellen";
+    m.Braucht = {"storage.sqlite", "core.settings", "tables.prefix"};
+    m.Start = [] {
+        NurUIThread("cluster.tabellen Start");
+        InitDatCluster();
+        InitDatClustersetup();
+        oClusterFkt = new TClusterFkt();
+        ClusterSetupDienste().LeseClusterSetup = &LeseClusterSetup;
+        AlleDateienHooks().ClusterSchliessen = &SchliesseClustersetup;
+        ClusterSetupDienste().SetzeClusterLink = [](bool hintergrund, bool automatisch) {
+            ClusterFkt().Hintergrund = hintergrund;
+            ClusterFkt().automatisch = automatisch;
+        };
+        ClusterRollenRegistrieren();
+    };
+    m.DatenOffen = [] { g_geschlossen = false; };
+    m.DatenZu = [] {
+        if (!g_geschlossen) SchliesseClustersetup();
+    };
+    m.Ende = [] {
+        NurUIThread("cluster.tabellen Ende");
+        ClusterRollenAbmelden();
+        ClusterSetupDienste().SetzeClusterLink = nullptr;
+        AlleDateienHooks().ClusterSchliessen = nullptr;
+        ClusterSetupDienste().LeseClusterSetup = nullptr;
+        delete oClusterFkt;
+        oClusterFkt = nullptr;
+        DoneDatClustersetup();
+        DoneDatCluster();
+    };
+    m.Lebt = [] { return oDatCluster != nullptr || oDatClustersetup != nullptr || oClusterFkt != nullptr; };
+    return {std::move(m)};
+}

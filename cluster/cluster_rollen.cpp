@@ -1,0 +1,88 @@
+#include "cluster/cluster_rollen.h"
+
+#include "cluster/cluster_fkt.h"
+#include "cluster/cluster_tabellen.h"
+#include "entry/panes/le_cluster_rolle.h"
+#include "foundation/modul_fehlt.h"
+#include "foundation/modules.h"
+#include "ui/rightpanel/cluster_rolle.h"
+
+#include <memory>
+
+namespace {
+
+TLESpot SpotAus(const TdbCluster& t) {
+    TLESpot s;
+    s.DXCall = t.DXCall();
+    s.Zeile = t.getS();
+    s.IOTA = t.IOTA();
+    s.Freq = t.Freq();
+    s.clModecode = t.clModecode();
+    return s;
+}
+
+// "KVCI" for the entry's panes.
+class TLESpotTabelleCluster final : public ILESpotTabelle {
+public:
+    bool reloadRef(Integer ref, TLESpot& spot) override {
+        if (ref <= 0 || !t_.FindeZeile(ref)) return false;
+        spot = SpotAus(t_);
+        return true;
+    }
+    void JeSpotVonCall(const String& call, const std::function<bool(const TLESpot&)>& weiter) override {
+        if (call.empty() || !t_.ErsteVonCall(call)) return;
+        do {
+            if (!weiter(SpotAus(t_))) return;
+        } while (t_.Naechste(false, true));
+    }
+
+private:
+    TdbCluster t_{eCluster, eTreiberSQLite};
+};
+
+class TLEClusterDiensteCluster final : public ILEClusterDienste {
+public:
+    ILEClusterLink* Link() override { return nullptr; }
+    TKommDienst Zustand(enumDCD) override { return {}; }
+    std::unique_ptr<ILEClusterListe> Liste(TLogeingam_ClusterForm&, TLogEingabeAM*) override { return nullptr; }
+    std::unique_ptr<ILESpotTabelle> Spots() override { return std::make_unique<TLESpotTabelleCluster>(); }
+    bool Spot(TLogEingabeAM&, Integer, TLEStatSpot&) override { return false; }
+    String GetMode(const String& zeile, bool& digital) override { return ClusterFkt().GetMode(zeile, digital); }
+    void LoescheClusterKlein() override {}
+    void SetBandplanAlle(bool an) override { ClusterFkt().SetBandplanAlle(an); }
+    bool ShowClusterSetup(Integer&, bool) override {
+        ZeigeModulFehlt(u"DX-Cluster-Einstellungen");
+        return false;
+    }
+    void MemberNichtLaden(bool v) override { ClusterFkt().membernichtladen = v; }
+    void AktivitaetErstellen(ILEKarteEngine&, Integer) override {}
+    void ZeigeExtern(TqkForm*, bool, const String&) override { ZeigeModulFehlt(u"DX-Cluster-Fenster"); }
+};
+
+class TDXClusterCluster final : public TDXClusterNull {
+public:
+    bool Hintergrund() override { return ClusterFkt().Hintergrund; }
+    String SpotDXCC(Integer ref) override {
+        TdbCluster t(eCluster, eTreiberSQLite);
+        return ref > 0 && t.FindeZeile(ref) ? t.DXCC() : String();
+    }
+};
+
+std::unique_ptr<TLEClusterDiensteCluster> g_le;
+std::unique_ptr<TDXClusterCluster> g_dx;
+
+}  // namespace
+
+void ClusterRollenRegistrieren() {
+    g_le = std::make_unique<TLEClusterDiensteCluster>();
+    g_dx = std::make_unique<TDXClusterCluster>();
+    LaufenderModulLauf()->Registriere(LEClusterDiensteRolle(), static_cast<ILEClusterDienste&>(*g_le));
+    LaufenderModulLauf()->Registriere(DXClusterRolle(), static_cast<IDXCluster&>(*g_dx));
+}
+
+void ClusterRollenAbmelden() {
+    LaufenderModulLauf()->Abmelden(DXClusterRolle());
+    LaufenderModulLauf()->Abmelden(LEClusterDiensteRolle());
+    g_dx.reset();
+    g_le.reset();
+}

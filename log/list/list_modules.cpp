@@ -4,6 +4,8 @@
 #include "entry/panes/le_logliste_rolle.h"
 #include "foundation/lifetime.h"
 #include "foundation/modul_fehlt.h"
+#include "log/list/logbuch_fkt.h"
+#include "log/list/logbuecher_modul.h"
 #include "log/list/qso_liste.h"
 #include "mainwin/window/log_suche_rolle.h"
 #include "tables/qso/qso_tabelle.h"
@@ -24,7 +26,11 @@ public:
 
 // The log list as the menus and the main window reach it. The owl's QSO list and the column
 // choice of the log tab come with the log tab; until then they say that they are missing.
-class TLogListe final : public TLogListeNull {};
+class TLogListe final : public TLogListeNull {
+public:
+    void LogbuchTabellenSchliessen() override { LogbuchTabellenSchliessenAkt(); }
+    void LogbuchTabellenOeffnen() override { LogbuchTabellenOeffnenAkt(); }
+};
 
 // The main window's search card finds nothing in the log until the log tab's functions exist.
 class TLogSuche final : public ILogFktSuche {
@@ -80,5 +86,5 @@ TModulListe LogListModule() {
     m.Start = Start;
     m.Ende = Ende;
     m.Lebt = [] { return g_leListe != nullptr || g_liste != nullptr || g_suche != nullptr; };
-    return {m};
+    return {m, LogbuecherModul()};
 }

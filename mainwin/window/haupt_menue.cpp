@@ -423,9 +423,7 @@ void TkvHauptWin::InitAuswahlLogsMenue(Integer key) {
             m->SetChecked(oProjecte && t.autore() == oProjecte->GlobAktProject);
             m->OnClick = [this, nr = t.autore()](TObject*) {
                 if (!hideall_(true, false) || !oProjecte) return;
-                Projecte().setAktProject(nr, false);
-                if (oSetups) oSetups->getWeitere()->ProjectNr = nr;
-                UpdateProjectName();
+                ProjectAktivieren(nr, false);
             };
             ++n;
             if (n > 1 && (n - 1) % 10 == 0) m->SetBreak(mbBarBreak);

@@ -8,6 +8,7 @@
 #include "mainwin/window/haupt_befehle.h"
 #include "mainwin/window/haupt_fenster.h"
 #include "mainwin/window/log_suche_rolle.h"
+#include "mainwin/window/logbuch_wechsel.h"
 #include "mainwin/window/modul_dispatcher.h"
 #include "mainwin/window/online_rollen.h"
 #include "mainwin/window/start_fenster.h"
@@ -100,6 +101,10 @@ TModulListe MainwinWindowModule() {
         l.Von("entry.window", "THauptErweiterungHooks.LEAktualisiereListenVonRechts", e.LEAktualisiereListenVonRechts);
         l.Von("entry.settings", "THauptErweiterungHooks.LEChangebrLayout", e.LEChangebrLayout);
         l.Von("entry.settings", "THauptErweiterungHooks.ListenfarbenPanel", e.ListenfarbenPanel);
+        static_assert(sizeof(TLogbuchWechselHooks) == 2 * kHookGroesse, "every member listed");
+        TLogbuchWechselHooks& w = LogbuchWechselHooks();
+        l.Von("log.logbooks", "TLogbuchWechselHooks.AktivierenRef", w.AktivierenRef);
+        l.Von("log.logbooks", "TLogbuchWechselHooks.AktiviereProjectAusProjectListe", w.AktiviereProjectAusProjectListe);
         l.Rolle(LogFormateRolle());
         l.Rolle(StartseiteRolle());
         l.Rolle(WartungsdiensteRolle());

@@ -42,21 +42,32 @@ void LoescheDatei(const String& pfad, Integer& n) {
     if (DeleteFile(pfad)) ++n;
 }
 
-// The QSO and statistics table layouts of a logbook.
-void SchliesseTabellen(TdbProject* p) {
-    if (!p) return;
+// The logbook whose QSO and statistics tables these functions opened last, on an object of its
+// own; closed again before another one is opened.
+std::unique_ptr<TdbProject> g_offen;
+
+void SchliesseTabellen() {
+    if (!g_offen) return;
     TdbTreiber* t = nullptr;
-    if (oDatQSO) oDatQSO->Close(&p->QSOSicht(), eLbLog, false, t, eTreiberSQLite);
+    if (oDatQSO) oDatQSO->Close(&g_offen->QSOSicht(), eLbLog, false, t, eTreiberSQLite);
     t = nullptr;
-    if (oDatStatistik) oDatStatistik->Close(p, StatistikSet(eStatistikKV), false, t, eTreiberSQLite);
+    if (oDatStatistik) oDatStatistik->Close(g_offen.get(), StatistikSet(eStatistikKV), false, t, eTreiberSQLite);
+    g_offen.reset();
 }
 
-void OeffneTabellen(TdbProject* p) {
-    if (!p) return;
-    TdbTreiber* t = nullptr;
-    if (oDatQSO) oDatQSO->Open(&p->QSOSicht(), eLbLog, t, eTreiberSQLite);
-    t = nullptr;
-    if (oDatStatistik) oDatStatistik->Open(p, StatistikSet(eStatistikKV), t, false, eTreiberSQLite);
+// The tables open through their table objects, which open a layout only when it is not open yet
+// (a second open of an SQLite layout would replace its driver).
+void OeffneTabellen(Integer nr) {
+    SchliesseTabellen();
+    if (nr <= 0) return;
+    auto p = std::make_unique<TdbProject>(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
+    if (!p->FindeNr(nr)) return;
+    {
+        TdbQSO q(&p->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        TdbStatistikBase s(p.get(), eStatistikKV, eTreiberSQLite);
+        if (!q.getDB() && !s.getDB()) return;
+    }
+    g_offen = std::move(p);
 }
 
 TdbProject* AktLog() { return oProjecte ? oProjecte->aktProject : nullptr; }
@@ -71,22 +82,21 @@ bool Frage(const String& frage, bool vorgabe) {
 
 // Drops the QSO, statistics and award tables of the active logbook (the one being deleted).
 void LoescheTabellen(TdbProject& p) {
+    // Through the table objects, which open a layout that is not open yet; a table that cannot be
+    // opened is passed over. The dropped tables' drivers are closed completely afterwards.
     TdbTreiber* t = nullptr;
-    if (oDatQSO && oDatQSO->Open(&p.QSOSicht(), eLbLog, t, eTreiberSQLite)) {
-        {
-            TdbQSO q(&p.QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
-            q.LeereTabelle(true);
-        }
-        oDatQSO->Close(&p.QSOSicht(), eLbLog, true, t, eTreiberSQLite);
+    bool offen = false;
+    {
+        TdbQSO q(&p.QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        if ((offen = q.getDB() != nullptr)) q.LeereTabelle(true);
     }
+    if (offen && oDatQSO) oDatQSO->Close(&p.QSOSicht(), eLbLog, true, t, eTreiberSQLite);
     t = nullptr;
-    if (oDatStatistik && oDatStatistik->Open(&p, StatistikSet(eStatistikKV), t, false, eTreiberSQLite)) {
-        {
-            TdbStatistikBase s(&p, eStatistikKV, eTreiberSQLite);
-            s.LeereTabelle(true);
-        }
-        oDatStatistik->Close(&p, StatistikSet(eStatistikKV), true, t, eTreiberSQLite);
+    {
+        TdbStatistikBase s(&p, eStatistikKV, eTreiberSQLite);
+        if ((offen = s.getDB() != nullptr)) s.LeereTabelle(true);
     }
+    if (offen && oDatStatistik) oDatStatistik->Close(&p, StatistikSet(eStatistikKV), true, t, eTreiberSQLite);
     if (const auto& award = LogbuchFktHooks().DXCCAwardTabelleLoeschen) award(p);
 }
 
@@ -107,10 +117,10 @@ Integer LoescheLogbuchDateien(const String& importdatei) {
     return n;
 }
 
-void LogbuchTabellenSchliessenAkt() { SchliesseTabellen(AktLog()); }
-void LogbuchTabellenOeffnenAkt() { OeffneTabellen(AktLog()); }
+void LogbuchTabellenSchliessenAkt() { SchliesseTabellen(); }
+void LogbuchTabellenOeffnenAkt() { OeffneTabellen(AktLog() ? AktLog()->autore() : 0); }
 
-TDatenProjectFkt::~TDatenProjectFkt() = default;
+TDatenProjectFkt::~TDatenProjectFkt() { SchliesseTabellen(); }
 
 bool TDatenProjectFkt::Open() {
     TdbTreiber* t = nullptr;
@@ -183,8 +193,8 @@ bool TDatenProjectFkt::Loeschen(const TStrings& TS) {
         const Integer alt = oProjecte->GlobAktProject;
         const Integer nr = p.autore();
         const String datei = p.ImportDatei();
-        // The active logbook's tables are closed before its object moves to the logbook to go.
-        SchliesseTabellen(AktLog());
+        // The tables held open here are closed before the logbook goes.
+        SchliesseTabellen();
         if (!oProjecte->setAktProject(nr, false)) continue;
         TdbProject* akt = oProjecte->aktProject;
         LoescheLogbuchDateien(datei);
@@ -200,7 +210,7 @@ bool TDatenProjectFkt::Loeschen(const TStrings& TS) {
             oProjecte->AktProjectNil();
             oProjecte->GlobAktProject = 0;
         }
-        OeffneTabellen(AktLog());
+        OeffneTabellen(AktLog() ? AktLog()->autore() : 0);
     }
     if (geloescht) UpdateName();
     return geloescht;
@@ -233,10 +243,10 @@ void TDatenProjectFkt::Aktivieren(TDatenBrowCtrl* browCtrl) {
 void TDatenProjectFkt::AktivierenRef(Integer aref, bool altspeichern) {
     NurUIThread("TDatenProjectFkt.AktivierenRef");
     if (!oProjecte) return;
-    SchliesseTabellen(AktLog());
+    SchliesseTabellen();
     TdbProject p(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
     if (!p.reloadRef(aref) && !p.Erste(1, eDBLimit1, String())) {
-        OeffneTabellen(AktLog());
+        OeffneTabellen(AktLog() ? AktLog()->autore() : 0);
         return;
     }
     if (!p.Name().empty()) {
@@ -246,8 +256,7 @@ void TDatenProjectFkt::AktivierenRef(Integer aref, bool altspeichern) {
         }
     }
     // The tables of the logbook loaded, also when its empty name kept the active one.
-    TdbProject* akt = AktLog();
-    OeffneTabellen(akt && akt->autore() == p.autore() ? akt : &p);
+    OeffneTabellen(p.autore());
 }
 
 void TDatenProjectFkt::StartePreloads(TComponent* aowner) {

@@ -20,7 +20,7 @@ struct TQSOKennung {
     String call, datum, utc, mode, band;
 };
 
-TQSOKennung Kennung(TdbQSO& q) { return {q.LbGet(2), q.LbGet(1), q.LbGet(44), q.LbGet(16), q.LbGet(17)}; }
+TQSOKennung Kennung(TdbQSO& q) { return {q.LbGet(2), KopierDatum(q.LbGet(1)), q.LbGet(44), q.LbGet(16), q.LbGet(17)}; }
 
 bool SucheDoppelt(TdbQSO& t, const TQSOKennung& k) {
     return SearchCallDatumUTCminuteModeBand(t, k.call, k.datum, k.utc, k.mode, k.band, eDBLimit1, 0);
@@ -35,6 +35,12 @@ bool LoescheQuelle(TKopierSeite& q, bool lauf) {
 }
 
 }  // namespace
+
+String KopierDatum(const String& d) {
+    const String t = Trim(d);
+    if (t.size() == 10 && t[2] == u'.' && t[5] == u'.') return t.substr(6, 4) + u"-" + t.substr(3, 2) + u"-" + t.substr(0, 2);
+    return t;
+}
 
 String KopierFrageZeile(const String& call, const String& datum, const String& utc) {
     return call + u"    " + datum + u"    " + utc;
@@ -54,6 +60,14 @@ bool TKopiereQSOs::KopiereEinQSO(TKopierSeite& q, TKopierSeite& z, bool, bool ve
     if (q.logbuch->autore() == z.logbuch->autore()) return false;
     bool skip = alleueberspringen, add = allehinzufuegen, over = alleueberschreiben;
     const TQSOKennung k = Kennung(*q.qso);
+    // The copy may move the source table's driver: the source QSO is loaded again before it goes.
+    const Integer qref = q.qso->getWorkRefNr();
+    auto verschiebe = [&] {
+        if (!verschieben) return false;
+        const bool r1 = q.qso->reloadRef(qref);
+        const bool r2 = r1 && LoescheQuelle(q, lauf);
+            return r2;
+    };
     bool doppelt = false;
     {
         // The search runs on an object of its own, so that the target table keeps its position.
@@ -90,14 +104,18 @@ bool TKopiereQSOs::KopiereEinQSO(TKopierSeite& q, TKopierSeite& z, bool, bool ve
                 return false;
             }
             Statistik().StatistikAdd(z.logbuch, *z.qso);
-            if (verschieben && LoescheQuelle(q, lauf) && label) ZeigeAnzahl(q);
+            if (verschiebe() && label) ZeigeAnzahl(q);
             return true;
         }
     }
-    if (!z.qso->CopyFrom(q.qso, eDBcopyAdd, z.qso->CopyVorbereitet, u"", !lauf)) return false;
+    // A new QSO: the target object leaves the record it stands on, so that the copy takes no
+    // record number of its own.
+    z.qso->Clear();
+    const bool kopiert = z.qso->CopyFrom(q.qso, eDBcopyAdd, z.qso->CopyVorbereitet, u"", !lauf);
+    if (!kopiert) return false;
     Statistik().StatistikAdd(z.logbuch, *q.qso);
     if (label) ZeigeAnzahl(z);
-    if (verschieben && LoescheQuelle(q, lauf) && label) ZeigeAnzahl(q);
+    if (verschiebe() && label) ZeigeAnzahl(q);
     return true;
 }
 
@@ -191,8 +209,14 @@ void TKopiereQSOs::Lauf(TKopierSeite& quelle, TKopierSeite* ziel, bool linksquel
             } else {
                 erledigt = KopiereEinQSO(quelle, *ziel, linksquelle, verschieben, true, label);
             }
-            if (erledigt && zweit.FindeNr(autore)) zweit.Loesche();
-            if (alleabbruch || StopLauf) break;
+                    if (erledigt && zweit.FindeNr(autore)) zweit.Loesche();
+            if (alleabbruch || StopLauf) {
+                // The walk reads on to its end, so that no statement of it holds the mark table's
+                // transaction when it ends.
+                while (dbSelect->Naechste(false, false)) {
+                }
+                break;
+            }
         }
     } catch (const Exception&) {
         ProtokolliereAusnahme(u"TKopiereQSOs.Lauf");

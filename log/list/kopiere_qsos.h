@@ -61,5 +61,7 @@ private:
     void ZeigeMarkiert(TKopierSeite& s);
 };
 
+// A QSO date as "yyyy-mm-dd" (the table gives "dd.mm.yyyy").
+String KopierDatum(const String& datum);
 // The duplicate question's line: call, four blanks, date, four blanks, UTC time.
 String KopierFrageZeile(const String& call, const String& datum, const String& utc);

@@ -9,6 +9,7 @@
 #include "foundation/modul_fehlt.h"
 #include "foundation/ssobject.h"
 #include "foundation/string_toolkit.h"
+#include "log/list/kopiere_qsos.h"
 #include "log/list/logbuch_fkt.h"
 #include "log/list/logbuch_liste.h"
 #include "mainwin/window/haupt_fenster.h"
@@ -72,9 +73,9 @@ String ProjekteKachelZeile(TdbProject& p) {
     // The live count of the table, without writing it into the logbook's record.
     const Integer anzahl = q.getDB() ? q.TdbBase::Zaehle(u"", u"*") : 0;
     String erstes, letztes, letztesDatum;
-    if (anzahl > 0 && q.Erste(eKDatum, eDBLimit1, String())) erstes = q.LbGet(1);
+    if (anzahl > 0 && q.Erste(eKDatum, eDBLimit1, String())) erstes = KopierDatum(q.LbGet(1));
     if (anzahl > 0 && q.Letzte(eKDatum, eDBLimit1)) {
-        letztesDatum = q.LbGet(1);
+        letztesDatum = KopierDatum(q.LbGet(1));
         letztes = letztesDatum;
         if (letztesDatum == Dates().DateToDateString(Dates().TodayUTC(), u"yyyy-mm-dd")) {
             String zeit = q.LbGet(28);

@@ -261,7 +261,8 @@ TKopiereForm::~TKopiereForm() {
     if (dbSelect) dbSelect->LeereTabelle(false);
     dbSelect.reset();
     if (oSetups) oSetups->getAnimation()->Flaggenlist = altglobflaggenlist;
-    if (oProjecte && dbProjectLinksEig) oProjecte->reloadAktProject(dbProjectLinksEig->autore());
+    if (oProjecte && dbProjectLinksEig && dbProjectLinksEig->autore() == oProjecte->GlobAktProject)
+        oProjecte->reloadAktProject(dbProjectLinksEig->autore());
 }
 
 TqkForm* TKopiereForm::GetSkalForm() {

@@ -149,7 +149,8 @@ bool TDatenProjectFkt::Aendern(Integer aref, TComponent* aowner) {
     if (DatenProjectEingCtrl) DatenProjectEingCtrl->dbProject = nullptr;
     if (ok) {
         UpdateName();
-        if (oProjecte) oProjecte->reloadAktProject(p.autore());
+        // Only the active logbook's object re-reads (it would move onto another logbook).
+        if (oProjecte && p.autore() == oProjecte->GlobAktProject) oProjecte->reloadAktProject(p.autore());
     }
     return ok;
 }

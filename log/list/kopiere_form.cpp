@@ -366,6 +366,13 @@ void TKopiereForm::BaueSeite(bool links, Integer nummer) {
     auto& ctrl = links ? BrowCtrlLinks : BrowCtrlRechts;
     TqkBrow* brow = links ? BrowLinks : BrowRechts;
     if (p->autore() != nummer) p->FindeNr(nummer);
+    // The list's events name the old controller: they go before it does.
+    brow->OnBuildRow = nullptr;
+    brow->OnSetHeaderFooter = nullptr;
+    brow->OnInitSortList = nullptr;
+    brow->OnSortList2Key = nullptr;
+    brow->OnSuchFeld2KeyStr = nullptr;
+    brow->OnBrowColWidths = nullptr;
     ctrl.reset();
     brow->dbFeld = nullptr;
     qso = std::make_unique<TdbQSO>(&p->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);

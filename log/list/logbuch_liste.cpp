@@ -69,7 +69,7 @@ TDatenProjectBrowCtrl::TDatenProjectBrowCtrl(TqkBrow* b, bool Uebernahme_, TdbBa
 
 TDatenProjectBrowCtrl::~TDatenProjectBrowCtrl() {
     if (brow) {
-        if (oSetups && brow->dbFeld) oSetups->getLayout()->Projektsortierung = static_cast<Byte>(brow->GetCurrentKeyNr());
+        if (oSetups) oSetups->getLayout()->Projektsortierung = static_cast<Byte>(brow->GetCurrentKeyNr());
         if (auto* dl = dynamic_cast<TqkBrowDBListe*>(brow->BrowDBListeCtrl.get()); dl && dl->Grid && malerAlt_)
             dl->Grid->OnPaintPanel = malerAlt_;
         brow->OnCalcFields = nullptr;

@@ -46,6 +46,17 @@ String KopierFrageZeile(const String& call, const String& datum, const String& u
     return call + u"    " + datum + u"    " + utc;
 }
 
+TKopiereQSOs::TKopiereQSOs() = default;
+TKopiereQSOs::~TKopiereQSOs() = default;
+
+TdbQSO& TKopiereQSOs::Suche(TdbProject& ziel) {
+    if (!such_ || suchNr_ != ziel.autore()) {
+        such_ = std::make_unique<TdbQSO>(&ziel.QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        suchNr_ = ziel.autore();
+    }
+    return *such_;
+}
+
 void TKopiereQSOs::ZeigeAnzahl(TKopierSeite& s) {
     if (s.anzahl && s.qso) s.anzahl->SetCaption(IntToStr(s.qso->getAnzQSO()));
 }
@@ -70,10 +81,10 @@ bool TKopiereQSOs::KopiereEinQSO(TKopierSeite& q, TKopierSeite& z, bool, bool ve
     };
     bool doppelt = false;
     {
-        // The search runs on an object of its own, so that the target table keeps its position.
-        TdbQSO such(&z.logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        TdbQSO& such = Suche(*z.logbuch);
         doppelt = SucheDoppelt(such, k) && such.LbGet(16) == k.mode && such.LbGet(17) == k.band;
     }
+    if (!lauf) such_.reset();
     if (doppelt) {
         if (!skip && !add && !over) {
             switch (ToolsFkt().FrageEinfuegen(KopierFrageZeile(k.call, k.datum, k.utc))) {
@@ -222,6 +233,7 @@ void TKopiereQSOs::Lauf(TKopierSeite& quelle, TKopierSeite* ziel, bool linksquel
         ProtokolliereAusnahme(u"TKopiereQSOs.Lauf");
         fehler = true;
     }
+    such_.reset();
     // The target is stored first; when it could not be, the source and the marks go back to
     // where they were, so that no QSO is lost on a move.
     bool zielOk = true;

@@ -8,6 +8,8 @@
 #include "platform/rtl/classes.h"
 #include "platform/rtl/types.h"
 
+#include <memory>
+
 class TdbProject;
 class TdbQSO;
 class TdbSelect;
@@ -32,6 +34,10 @@ enum enumFrageEinfuegen : Integer {
 
 class TKopiereQSOs {
 public:
+    TKopiereQSOs();
+    ~TKopiereQSOs();
+    TKopiereQSOs(const TKopiereQSOs&) = delete;
+    TKopiereQSOs& operator=(const TKopiereQSOs&) = delete;
     // All operations: UI thread.
     // Copies (verschieben false), moves or deletes (loeschen; ziel absent) the marked QSOs of the
     // source when the marks belong to it, else its current QSO.
@@ -55,6 +61,11 @@ public:
     bool neuesLayout = false;
 
 private:
+    // The duplicate search's own object on the target table (kept for a run), so that the target
+    // table keeps its position.
+    TdbQSO& Suche(TdbProject& ziel);
+    std::unique_ptr<TdbQSO> such_;
+    Integer suchNr_ = 0;
     void Lauf(TKopierSeite& quelle, TKopierSeite* ziel, bool linksquelle, bool verschieben, bool loeschen);
     void Einzeln(TKopierSeite& quelle, TKopierSeite* ziel, bool verschieben, bool loeschen);
     void ZeigeAnzahl(TKopierSeite& s);

@@ -22,6 +22,7 @@ public:
     void EntfernePreloads() override;
     void ReinitProjectUndQSO() override;
     bool ProjekteSichtbarAufHaupttab() override;
+    bool ZeigtLogListe() override { return false; }
 
     void ZeigeAufHaupttabProjekte();
     void ZeigeAufHaupttabKopieren();

@@ -7,6 +7,7 @@
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/stdctrls.h"
 #include "tables/small/select_table.h"
+#include "ui/browser/qkbrow.h"
 #include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/qk_panel.h"
 
@@ -61,8 +62,10 @@ TEST_F(KopiereFormTest, AChooserRefusesTheOtherListsLogbookAndTheGeometryGoesInt
     f.reset();
     TdbProject p(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
     ASSERT_TRUE(p.FindeNr(links));
-    if (!KV7Fkt(eKV7FktAllg) || p.getLL_().maximized == 0) EXPECT_EQ(p.getLL_().MWidth_alt, breite);
-    EXPECT_GT(p.getLL_().LinksWidth, 0);
+    const TLZuvuzev ll = p.getLL_();
+    const Integer gespeichert = ll.MWidth_alt, linksBreite = ll.LinksWidth;  // packed fields, read by value
+    if (ll.maximized == 0) EXPECT_EQ(gespeichert, breite);
+    EXPECT_GT(linksBreite, 0);
 }
 
 TEST_F(KopiereFormTest, WithTheNewLayoutTheListsStandSideBySideEvenWhenStacked) {

@@ -159,5 +159,25 @@ TEST_F(KopiereFormTest, ConditionsWhoseFirstRowHasNoFieldMarkNothingAndClosingSt
     EXPECT_EQ(f->ModalResult(), mrOk);
 }
 
+TEST_F(KopiereFormTest, ACopyMovesTheCursorOneRowDownAndAMoveDoesNot) {
+    Fuelle(links, 4);
+    Fenster();
+    f->BrowLinks->SetAndUpdateBrowser(0, eBrowRefErste, true, String());
+    kv::test::ListeWarte(30);
+    const Integer erste = f->BrowLinks->GetCurrentDatRef();
+    ASSERT_GT(erste, 0);
+    f->Uebertrage(true, false, false);
+    kv::test::ListeWarte(30);
+    EXPECT_EQ(Anzahl(rechts), 1);
+    const Integer zweite = f->BrowLinks->GetCurrentDatRef();
+    EXPECT_NE(zweite, erste);
+    EXPECT_EQ(U8(f->lanzahlrechts->Caption()), "1");
+    f->Uebertrage(true, true, false);
+    kv::test::ListeWarte(30);
+    EXPECT_EQ(Anzahl(rechts), 2);
+    EXPECT_EQ(Anzahl(links), 3);
+    EXPECT_EQ(U8(f->lanzahllinks->Caption()), "3");
+}
+
 }  // namespace
 }  // namespace logbuchtest

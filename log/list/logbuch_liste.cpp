@@ -21,6 +21,8 @@
 #include "ui/lists/dbliste.h"
 #include "ui/widgets/qk_paintdbctrlgrid.h"
 
+#include <typeinfo>
+
 namespace {
 
 constexpr Integer kListeNr = 49;
@@ -56,15 +58,26 @@ TDatenProjectBrowCtrl::TDatenProjectBrowCtrl(TqkBrow* b, bool Uebernahme_, TdbBa
     if (!brow) return;
     brow->brThemaMusterID = eThemaMusterIDLogs;
     brow->OhneDrag = true;
-    if (auto* dl = dynamic_cast<TqkBrowDBListe*>(brow->BrowDBListeCtrl.get());
-        dl && dl->Grid && !dynamic_cast<IqkDBListeCtrlDienste*>(dl)) {
-        malerAlt_ = dl->Grid->OnPaintPanel;
-        dl->Grid->OnPaintPanel = [this, dl](TDBCtrlGrid* g, Integer i) {
-            if (brow && brow->brLayout == ebrLayoutListe1) BrowOnDrawDBListePanel(dl->Grid, i);
-            else if (malerAlt_) malerAlt_(g, i);
-        };
-    }
     ReInit(dbFeld);
+}
+
+// The drawn list's grid gets its painter anew whenever the list starts: the controller hangs its
+// row painter in after each start and each header paint.
+struct TDatenProjectBrowCtrl::TMaler {
+    TDatenProjectBrowCtrl* ctrl;
+    TqkBrowDBListe* dl;
+    void operator()(TDBCtrlGrid* g, Integer i) const {
+        if (ctrl->brow && ctrl->brow->brLayout == ebrLayoutListe1) ctrl->BrowOnDrawDBListePanel(dl->Grid, i);
+        else if (ctrl->malerAlt_) ctrl->malerAlt_(g, i);
+    }
+};
+
+void TDatenProjectBrowCtrl::HaengeMaler() {
+    auto* dl = brow ? dynamic_cast<TqkBrowDBListe*>(brow->BrowDBListeCtrl.get()) : nullptr;
+    if (!dl || !dl->Grid || dynamic_cast<IqkDBListeCtrlDienste*>(dl)) return;
+    if (dl->Grid->OnPaintPanel.target_type() == typeid(TMaler)) return;
+    malerAlt_ = dl->Grid->OnPaintPanel;
+    dl->Grid->OnPaintPanel = TMaler{this, dl};
 }
 
 TDatenProjectBrowCtrl::~TDatenProjectBrowCtrl() {
@@ -97,6 +110,7 @@ void TDatenProjectBrowCtrl::ReInit(TdbBase* dbFeld) {
         DoBrowOnDrawColumnCell(s, r, dc, c, st);
     };
     brow->OhneDrag = true;
+    HaengeMaler();
     brow->SetAndUpdateBrowser(0, eBrowRefExakt, true, String());
 }
 
@@ -178,6 +192,7 @@ void TDatenProjectBrowCtrl::DoBrowOnDrawColumnCell(TObject* Sender, const TRect&
 }
 
 void TDatenProjectBrowCtrl::BrowOnDrawDBListeUeberschrift() {
+    HaengeMaler();
     brow->brLayoutListe1Ueberschrift = u" ,4,50;" + Uebersetze(u"Nr") + u",10,50;" + Uebersetze(u"Name") + u",20,200;" +
                                        Uebersetze(u"Anzahl QSO") + u",10,100;" + Uebersetze(u"Bemerkung") + u",100,1000;";
 }

@@ -40,6 +40,8 @@ public:
     std::unique_ptr<TdbProject> dbProjectBuildrow;
 
 private:
+    struct TMaler;
+    void HaengeMaler();
     TdbProject& Buildrow();
     std::function<void(TDBCtrlGrid*, Integer)> malerAlt_;
 };

@@ -7,6 +7,7 @@
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/stdctrls.h"
 #include "tables/projects/project.h"
+#include "tables/qso/qso_finder.h"
 #include "tables/qso/qso_suchen.h"
 #include "tables/qso/qso_tabelle.h"
 #include "tables/small/select_table.h"
@@ -24,6 +25,16 @@ TQSOKennung Kennung(TdbQSO& q) { return {q.LbGet(2), KopierDatum(q.LbGet(1)), q.
 
 bool SucheDoppelt(TdbQSO& t, const TQSOKennung& k) {
     return SearchCallDatumUTCminuteModeBand(t, k.call, k.datum, k.utc, k.mode, k.band, eDBLimit1, 0);
+}
+
+// Whether the target holds the call at all (also without a "/digit" ending, as the duplicate
+// search tries it): through the call key, so that a call the target never worked is passed
+// without the duplicate search's scan of the table.
+bool CallImZiel(TdbQSO& t, const String& call) {
+    if (SearchCall_(t, call, eDBLimit1, eDBSearchGleich, String())) return true;
+    const size_t n = call.size();
+    return n >= 3 && call[n - 2] == u'/' && call[n - 1] >= u'0' && call[n - 1] <= u'9' &&
+           SearchCall_(t, call.substr(0, n - 2), eDBLimit1, eDBSearchGleich, String());
 }
 
 // Takes the source QSO out of its logbook; its counters follow only a delete that succeeded.
@@ -82,7 +93,8 @@ bool TKopiereQSOs::KopiereEinQSO(TKopierSeite& q, TKopierSeite& z, bool, bool ve
     bool doppelt = false;
     {
         TdbQSO& such = Suche(*z.logbuch);
-        doppelt = SucheDoppelt(such, k) && such.LbGet(16) == k.mode && such.LbGet(17) == k.band;
+        doppelt = CallImZiel(such, k.call) && SucheDoppelt(such, k) && such.LbGet(16) == k.mode &&
+                  such.LbGet(17) == k.band;
     }
     if (!lauf) such_.reset();
     if (doppelt) {

@@ -6,6 +6,7 @@
 #include "foundation/modul_fehlt.h"
 #include "log/list/auswahl_qso_modul.h"
 #include "log/list/log_modul.h"
+#include "log/list/logbuecher_modul.h"
 #include "log/list/qso_liste.h"
 #include "mainwin/window/log_suche_rolle.h"
 #include "tables/qso/qso_tabelle.h"
@@ -49,5 +50,5 @@ TModulListe LogListModule() {
     m.Start = Start;
     m.Ende = Ende;
     m.Lebt = [] { return g_leListe != nullptr || LogModulLebt(); };
-    return {m, AuswahlQSOModul()};
+    return {m, AuswahlQSOModul(), LogbuecherModul()};
 }

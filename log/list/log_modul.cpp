@@ -1,4 +1,6 @@
 #include "log/list/log_modul.h"
+#include "log/list/logbuch_fkt.h"
+#include "log/list/logbuecher_modul.h"
 
 #include "core/facade/program_facade.h"
 #include "core/settings/general_switches.h"
@@ -58,6 +60,8 @@ private:
 // The log list as the menus, the right-hand panel and the main window reach it.
 class TLogListe final : public TLogListeNull {
 public:
+    void LogbuchTabellenSchliessen() override { LogbuchTabellenSchliessenAkt(); }
+    void LogbuchTabellenOeffnen() override { LogbuchTabellenOeffnenAkt(); }
     void ZeigeQSOs(const String& wert, Integer feld) override {
         NurUIThread("TLogListe.ZeigeQSOs");
         KVModulLogFkt().ShowQSOModalAuswahlSortiert(AktLogbuch(), wert, feld);
@@ -77,8 +81,9 @@ TKVModulLogFkt::~TKVModulLogFkt() { EntferneAlles(); }
 Integer TKVModulLogFkt::Zeige(const TKVModulAufruf& a) {
     if (a.f != eHauptFkt_ShowHaupt) return 0;
     if (a.i == -1 || a.i == -2) {
-        // The copy window and the logbooks tab come with the logbook functions: the start page
-        // comes back and the notice says so.
+        // The copy window and the logbooks tab belong to the logbooks' module; without it the
+        // start page comes back and the notice says so.
+        if (TKVModulLogbuecher* b = KVModulLogbuecher()) return b->Zeige(a);
         if (!ProgrammFkt().Hauptwin_startbildschirmsichtbar()) ProgrammFkt().HideallHaupttab(true);
         ZeigeModulFehlt(a.i == -1 ? u"Zuvuzev kopieren" : u"Meine Logbücher");
         return 0;
@@ -127,6 +132,11 @@ void TKVModulLogFkt::EntferneLog() {
 }
 
 Byte TKVModulLogFkt::HideHaupttab() {
+    // The logbooks tab and the copy window share this module's slot on the main tab.
+    if (TKVModulLogbuecher* b = KVModulLogbuecher()) {
+        const Byte r = b->HideHaupttab();
+        if (r != eModulHideNichts) return r;
+    }
     if (!LogFormHaupttab) return eModulHideNichts;
     if (!LogFormHaupttab->aktiv) {
         if (KV7Fkt(eKV7FktAllg) && ProgrammFkt().SichtbarInHauptwin(LogFormHaupttab->pForm))
@@ -148,11 +158,25 @@ Byte TKVModulLogFkt::HideHaupttab() {
     return eModulHideVersteckt;
 }
 
+bool TKVModulLogFkt::ProjekteSichtbarAufHaupttab() {
+    TKVModulLogbuecher* b = KVModulLogbuecher();
+    return b && b->ProjekteSichtbarAufHaupttab();
+}
+
+void TKVModulLogFkt::DoFormKeyUpHaupttab(TObject* Sender, Word& Key, TShiftState Shift) {
+    if (TKVModulLogbuecher* b = KVModulLogbuecher(); b && b->ProjekteSichtbarAufHaupttab())
+        b->DoFormKeyUpHaupttab(Sender, Key, Shift);
+}
+
 bool TKVModulLogFkt::LogSichtbarAufHaupttab() {
     return LogFormHaupttab && ProgrammFkt().SichtbarInHauptwin(LogFormHaupttab->pForm);
 }
 
 void TKVModulLogFkt::DoFormKeyDownHaupttab(TObject* Sender, Word& Key, TShiftState Shift) {
+    if (TKVModulLogbuecher* b = KVModulLogbuecher(); b && b->ProjekteSichtbarAufHaupttab()) {
+        b->DoFormKeyDownHaupttab(Sender, Key, Shift);
+        return;
+    }
     if (LogFormHaupttab && LogFormHaupttab->aktiv) LogFormHaupttab->FormKeyDown(Sender, Key, Shift);
 }
 
@@ -176,6 +200,7 @@ void TKVModulLogFkt::AnpassungNachZoom() {
 }
 
 void TKVModulLogFkt::EntfernePreloads() {
+    if (TKVModulLogbuecher* b = KVModulLogbuecher()) b->EntfernePreloads();
     if (LogFormHaupttab && oProgrammFkt && oProgrammFkt->SichtbarInHauptwin(LogFormHaupttab->pForm)) return;
     EntferneLog();
     for (Tshowqsos** f : {&ShowQSOFormModal, &ShowQSOFormModalAuswahl})
@@ -204,6 +229,7 @@ void TKVModulLogFkt::EntferneAlles() {
 }
 
 void TKVModulLogFkt::ReinitProjectUndQSO() {
+    if (TKVModulLogbuecher* b = KVModulLogbuecher()) b->ReinitProjectUndQSO();
     if (LogFormHaupttab) LogFormHaupttab->ReinitProjectUndQSO();
 }
 

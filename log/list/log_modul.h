@@ -37,6 +37,9 @@ public:
     void EntferneAlles();
     void ReinitProjectUndQSO() override;
     bool LogSichtbarAufHaupttab() override;
+    // The logbooks tab of the logbooks' module, which shares this module's slot.
+    bool ProjekteSichtbarAufHaupttab() override;
+    void DoFormKeyUpHaupttab(TObject* Sender, Word& Key, TShiftState Shift) override;
 
     void ZeigeAufHaupttabLog(enumShowLogWas eshowlogwas, TObject* sender);
     void UpdateHauptlogNachHintergrundImport();

@@ -11,7 +11,9 @@
 #include "foundation/dictionary.h"
 #include "foundation/message_boxes.h"
 #include "foundation/ssobject.h"
+#include "foundation/lifetime.h"
 #include "mainwin/window/haupt_fenster.h"
+#include "mainwin/window/logbuch_wechsel.h"
 #include "mainwin/window/online_rollen.h"
 #include "mainwin/window/modul_dispatcher.h"
 #include "platform/rtl/sysutils.h"
@@ -24,6 +26,8 @@
 #include "ui/menus/tools_fkt.h"
 
 namespace {
+
+TLogbuchWechselHooks g_logbuchWechsel;
 
 TdbProject* AktLog() { return oProjecte ? oProjecte->aktProject : nullptr; }
 
@@ -106,13 +110,31 @@ void TkvHauptWin::SchliesseExportFortschritt() {
 void TkvHauptWin::menueLogWechselnClick(TObject*) {
     try {
         if (!hideall_(true, false)) return;
-        ProgrammFkt().LogWechselVorbereiten();
-        ToolsFkt().AuswahlZuvuzev(true, u"");
-        ProgrammFkt().LogWechselNachbereiten();
-        UpdateProjectName();
+        const Integer nr = ToolsFkt().AuswahlZuvuzev(false, u"");
+        if (nr > 0) ProjectAktivieren(nr, true);
     } catch (...) {
         Prot(u"KVHaupt exception LogWechseln");
     }
+}
+
+TLogbuchWechselHooks& LogbuchWechselHooks() { return g_logbuchWechsel; }
+
+void TkvHauptWin::ProjectAktivieren(Integer ref, bool altspeichern) {
+    NurUIThread("TkvHauptWin.ProjectAktivieren");
+    Trace(u"TkvHauptWin.ProjectAktivieren in", 1);
+    ProgrammFkt().LogWechselVorbereiten();
+    const TLogbuchWechselHooks& h = LogbuchWechselHooks();
+    if (ref < 0) {
+        if (h.AktiviereProjectAusProjectListe) h.AktiviereProjectAusProjectListe(altspeichern);
+    } else if (h.AktivierenRef) {
+        h.AktivierenRef(ref, false);
+    } else if (oProjecte && Projecte().setAktProject(ref, false) && oSetups) {
+        oSetups->getWeitere()->ProjectNr = oProjecte->GlobAktProject;
+    }
+    ProgrammFkt().LogWechselNachbereiten();
+    UpdateProjectName();
+    ReinitProjectUndQSO();
+    Trace(u"TkvHauptWin.ProjectAktivieren out", 2);
 }
 
 void TkvHauptWin::menueExtrasOnlineLogClick(TObject*) {

@@ -1538,7 +1538,8 @@ void TkvHauptWin::ErsetzeFlaggen() {
 // The log list behind the result of an online service; without the log module the result shows
 // over the start page, with no notice of its own.
 void TkvHauptWin::ZeigeZuvuzevHinterErgebnis() {
-    if (oKVModulHauptFkt && oKVModulHauptFkt->Modul(eHauptModul_Log)) ZeigeZuvuzev(eShowZuvuzev, nullptr);
+    auto* log = oKVModulHauptFkt ? oKVModulHauptFkt->ModulAls<TKVModulLogBasis>(eHauptModul_Log) : nullptr;
+    if (log && log->ZeigtLogListe()) ZeigeZuvuzev(eShowZuvuzev, nullptr);
 }
 
 void TkvHauptWin::WMEQSLInbox_(TMessage&) {

@@ -125,6 +125,10 @@ public:
     void HauptmenueBarResize();
     bool hauptmenuitemstartseiteenabled() const override;
     void InitAuswahlLogsMenue(Integer key);
+    // Makes another logbook the active one: ref below 0 the one selected in the logbooks tab (with
+    // altspeichern), otherwise logbook ref (the first when ref names none); then the window and
+    // the log module follow. UI thread.
+    void ProjectAktivieren(Integer ref, bool altspeichern);
     // The 500 ms lock of the module commands: false while it runs (the command does nothing).
     bool Befehlssperre();
     void menueQSOEingabeClick(TObject* Sender);

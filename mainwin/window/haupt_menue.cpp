@@ -41,6 +41,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -274,7 +275,13 @@ void TkvHauptWin::InitHauptMenue() {
         auto* a = new TAction(actionmanager);
         a->SetCaption(caption);
         a->SetEnabled(enabled);
-        if (befehl) a->OnExecute = [befehl](TObject* s) { befehl(s); };
+        // A command may rebuild the menu bar (hide-all after the QSO entry left the main tab),
+        // which frees this action: the command keeps itself alive while it runs.
+        if (befehl)
+            a->OnExecute = [b = std::make_shared<std::function<void(TObject*)>>(befehl)](TObject* s) {
+                const auto halten = b;
+                (*halten)(s);
+            };
         return a;
     };
     // A drop-down: a hidden first item; in the new look framing separators.
@@ -423,9 +430,7 @@ void TkvHauptWin::InitAuswahlLogsMenue(Integer key) {
             m->SetChecked(oProjecte && t.autore() == oProjecte->GlobAktProject);
             m->OnClick = [this, nr = t.autore()](TObject*) {
                 if (!hideall_(true, false) || !oProjecte) return;
-                Projecte().setAktProject(nr, false);
-                if (oSetups) oSetups->getWeitere()->ProjectNr = nr;
-                UpdateProjectName();
+                ProjectAktivieren(nr, false);
             };
             ++n;
             if (n > 1 && (n - 1) % 10 == 0) m->SetBreak(mbBarBreak);

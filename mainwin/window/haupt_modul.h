@@ -175,4 +175,7 @@ public:
     // The log list or the logbook list is on the main tab.
     virtual bool LogSichtbarAufHaupttab() { return false; }
     virtual bool ProjekteSichtbarAufHaupttab() { return false; }
+    // The module shows the log list itself (a module for the logbooks tab and the copy window
+    // alone does not). UI thread.
+    virtual bool ZeigtLogListe() { return true; }
 };

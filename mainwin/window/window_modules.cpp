@@ -9,6 +9,7 @@
 #include "mainwin/window/haupt_befehle.h"
 #include "mainwin/window/haupt_fenster.h"
 #include "mainwin/window/log_suche_rolle.h"
+#include "mainwin/window/logbuch_wechsel.h"
 #include "mainwin/window/modul_dispatcher.h"
 #include "mainwin/window/online_rollen.h"
 #include "mainwin/window/start_fenster.h"
@@ -103,6 +104,10 @@ TModulListe MainwinWindowModule() {
         l.Von("entry.settings", "THauptErweiterungHooks.ListenfarbenPanel", e.ListenfarbenPanel);
         static_assert(sizeof(TAlleDateienHooks) == 1 * kHookGroesse, "every member listed");
         l.Von("cluster.tabellen", "TAlleDateienHooks.ClusterSchliessen", AlleDateienHooks().ClusterSchliessen);
+        static_assert(sizeof(TLogbuchWechselHooks) == 2 * kHookGroesse, "every member listed");
+        TLogbuchWechselHooks& w = LogbuchWechselHooks();
+        l.Von("log.logbooks", "TLogbuchWechselHooks.AktivierenRef", w.AktivierenRef);
+        l.Von("log.logbooks", "TLogbuchWechselHooks.AktiviereProjectAusProjectListe", w.AktiviereProjectAusProjectListe);
         l.Rolle(LogFormateRolle());
         l.Rolle(StartseiteRolle());
         l.Rolle(WartungsdiensteRolle());

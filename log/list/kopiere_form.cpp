@@ -1,0 +1,755 @@
+#include "log/list/kopiere_form.h"
+
+#include "core/facade/program_facade.h"
+#include "core/settings/general_switches.h"
+#include "core/settings/setups.h"
+#include "foundation/dictionary.h"
+#include "foundation/message_boxes.h"
+#include "foundation/modul_fehlt.h"
+#include "foundation/ssobject.h"
+#include "foundation/string_toolkit.h"
+#include "log/list/qso_liste.h"
+#include "mainwin/window/program_messages.h"
+#include "platform/rtl/sysutils.h"
+#include "platform/rtl/textconv.h"
+#include "platform/vcl/extctrls.h"
+#include "platform/vcl/forms.h"
+#include "platform/vcl/menus.h"
+#include "platform/vcl/stdctrls.h"
+#include "tables/projects/project.h"
+#include "tables/projects/project_list.h"
+#include "tables/qso/qso_tabelle.h"
+#include "tables/small/select_table.h"
+#include "ui/browser/qkbrow.h"
+#include "ui/layout/layout_basis.h"
+#include "ui/lists/brow_marken.h"
+#include "ui/menus/tools_fkt.h"
+#include "ui/widgets/qk_buttons.h"
+#include "ui/widgets/qk_panel.h"
+#include "ui/widgets/winskal.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr Integer kHilfe = 310090004;
+constexpr Word kBefehlEinfuegen = 187;
+
+TKopierAuswahlOptionen g_auswahlOptionen;
+
+void Spur(const String& s, Integer einaus) {
+    if (oProgrammFkt) oProgrammFkt->SQLMonitor(s, einaus);
+}
+
+String NullStr4(Integer n) {
+    String s = IntToStr(n);
+    while (s.size() < 4) s.insert(s.begin(), u'0');
+    return s;
+}
+
+}  // namespace
+
+TKopierAuswahlOptionen& KopierAuswahlOptionen() { return g_auswahlOptionen; }
+
+TKopiereForm* TKopiereForm::initDirekt(TComponent* aowner, Integer nummer) { return new TKopiereForm(aowner, nummer); }
+
+TKopiereForm::TKopiereForm(TComponent* aowner, Integer nummer) : TqkForm(aowner, false), lcnummer(nummer) {
+    SetName(u"KopiereForm");
+    SetCaption(u"Korvane - QSO kopieren");
+    SetHelpContext(kHilfe);
+    SetKeyPreview(true);
+    SetClientSize(1100, 640);
+    Constraints().MinWidth = 640;
+    Constraints().MinHeight = 480;
+    Font().SetName(u"Arial");
+
+    const Integer akt = oProjecte ? oProjecte->GlobAktProject : 0;
+    dbProjectLinksEig = std::make_unique<TdbProject>(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
+    dbProjectLinksEig->FindeNr(akt);
+    dbProjectRechtsEig = std::make_unique<TdbProject>(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
+    if (dbProjectRechtsEig->FindeNr(nummer)) {
+        lccaption = dbProjectRechtsEig->Name();
+        if (lccaption.empty()) lccaption = dbProjectRechtsEig->ImportDatei();
+    }
+
+    pForm = new TqkPanel(this);
+    pForm->SetParent(this);
+    pForm->SetName(u"pFormKopiere");
+    pForm->SetAlign(alClient);
+    pForm->SetBevelOuter(bvNone);
+
+    panelOben = new TqkPanel(this);
+    panelOben->SetParent(pForm);
+    panelOben->SetAlign(alTop);
+    panelOben->SetHeight(45);
+    panelOben->SetBevelOuter(bvNone);
+    auto label = [this](TWinControl* p, const String& text, Integer l, Integer t, Integer w) {
+        auto* b = new TLabel(this);
+        b->SetParent(p);
+        b->SetBounds(l, t, w, 20);
+        b->SetCaption(text);
+        return b;
+    };
+    lloglinks = label(panelOben, u"aktuelles Log:", 20, 14, 110);
+    cloglinks = new TComboBox(this);
+    cloglinks->SetParent(panelOben);
+    cloglinks->SetBounds(136, 10, 249, 24);
+    cloglinks->SetStyle(csDropDownList);
+    cloglinks->OnSelect = [this](TObject*) { cloglinksChange(); };
+    llogrechts = label(panelOben, u"Log2:", 568, 14, 60);
+    clogrechts = new TComboBox(this);
+    clogrechts->SetParent(panelOben);
+    clogrechts->SetBounds(634, 10, 249, 24);
+    clogrechts->SetStyle(csDropDownList);
+    clogrechts->OnSelect = [this](TObject*) { clogrechtsChange(); };
+
+    panelbuttonsKv4 = new TqkPanel(this);
+    panelbuttonsKv4->SetParent(pForm);
+    panelbuttonsKv4->SetAlign(alBottom);
+    panelbuttonsKv4->SetHeight(50);
+    panelbuttonsKv4->SetBevelOuter(bvNone);
+    panelbuttonskv4links = new TqkPanel(this);
+    panelbuttonskv4links->SetParent(panelbuttonsKv4);
+    panelbuttonskv4links->SetAlign(alLeft);
+    panelbuttonskv4links->SetWidth(550);
+    panelbuttonskv4links->SetBevelOuter(bvNone);
+    panelbuttonsrechtsKv4 = new TqkPanel(this);
+    panelbuttonsrechtsKv4->SetParent(panelbuttonsKv4);
+    panelbuttonsrechtsKv4->SetAlign(alClient);
+    panelbuttonsrechtsKv4->SetBevelOuter(bvNone);
+    Integer x = 6;
+    TWinControl* ziel = panelbuttonskv4links;
+    auto knopf = [this, &x, &ziel](const String& text, Integer breite, std::function<void(TObject*)> f) {
+        auto* b = new TqkBitBtn(this);
+        b->SetParent(ziel);
+        b->SetBounds(x, 6, breite, 38);
+        b->SetCaption(text);
+        b->OnClick = std::move(f);
+        x += breite + 4;
+        return b;
+    };
+    btnHilfekv4 = knopf(u"&Hilfe|", 60, [this](TObject*) {
+        if (!Application->HelpContext(kHilfe)) ZeigeModulFehlt(u"Hilfe");
+    });
+    auto auswahl = [this](TObject* s) { StarteAuswahl(s); };
+    btnCheckkv4links = knopf(u"&QSO- Auswahl", 90, auswahl);
+    btnCheckallekv4links = knopf(u"&alle auswählen", 100, auswahl);
+    btnCheckaufhebenkv4links = knopf(u"&Auswahl aufheben", 110, auswahl);
+    btnLoeschenkv4links = knopf(u"&Löschen|", 70, [this](TObject*) { Uebertrage(true, false, true); });
+    btnSuchekv4links = knopf(u"Suche", 60, [this](TObject*) {
+        if (BrowCtrlLinks) BrowCtrlLinks->Suche();
+    });
+    x = 6;
+    ziel = panelbuttonsrechtsKv4;
+    btnCheckkv4rechts = knopf(u"&QSO- Auswahl", 90, auswahl);
+    btnCheckallekv4rechts = knopf(u"&alle auswählen", 100, auswahl);
+    btnCheckaufhebenkv4rechts = knopf(u"&Auswahl aufheben", 110, auswahl);
+    btnLoeschenkv4rechts = knopf(u"&Löschen|", 70, [this](TObject*) { Uebertrage(false, false, true); });
+    btnSuchekv4rechts = knopf(u"Suche", 60, [this](TObject*) {
+        if (BrowCtrlRechts) BrowCtrlRechts->Suche();
+    });
+    btnOKkv4 = knopf(u"&Schließen|", 80, [this](TObject*) { btnOKkv4Click(); });
+
+    panelstatus = new TqkPanel(this);
+    panelstatus->SetParent(pForm);
+    panelstatus->SetAlign(alBottom);
+    panelstatus->SetHeight(22);
+    panelstatus->SetBevelOuter(bvNone);
+    panelstatusrechts = new TqkPanel(this);
+    panelstatusrechts->SetParent(panelstatus);
+    panelstatusrechts->SetAlign(alRight);
+    panelstatusrechts->SetWidth(520);
+    panelstatusrechts->SetBevelOuter(bvNone);
+    lanzahllinks_2 = label(panelstatus, u"Anzahl QSO:", 20, 2, 70);
+    lanzahllinks = label(panelstatus, u"0", 95, 2, 55);
+    lmarkiertlinks_2 = label(panelstatus, u"markiert:", 152, 2, 60);
+    lmarkiertlinks = label(panelstatus, u"0", 216, 2, 60);
+    lLogCheckkv4links = label(panelstatus, u"", 280, 2, 200);
+    lLogCheckkv4links->SetVisible(false);
+    lanzahlrechts_2 = label(panelstatusrechts, u"Anzahl QSO:", 4, 2, 70);
+    lanzahlrechts = label(panelstatusrechts, u"0", 80, 2, 45);
+    lmarkiertrechts_2 = label(panelstatusrechts, u"markiert:", 128, 2, 60);
+    lmarkiertrechts = label(panelstatusrechts, u"0", 192, 2, 60);
+    lLogCheckkv4rechts = label(panelstatusrechts, u"", 256, 2, 200);
+    lLogCheckkv4rechts->SetVisible(false);
+
+    panelListen = new TqkPanel(this);
+    panelListen->SetParent(pForm);
+    panelListen->SetAlign(alClient);
+    panelListen->SetBevelOuter(bvNone);
+    panelListen->OnResize = [this](TObject*) { pFormResize(); };
+    auto liste = [this](const String& name) {
+        auto* b = new TqkBrow(this);
+        b->SetName(name);
+        b->SetParent(panelListen);
+        return b;
+    };
+    BrowLinks = liste(u"BrowLinks");
+    BrowLinks->SetHelpContext(100080001);
+    BrowRechts = liste(u"BrowRechts");
+    BrowRechts->SetHelpContext(100080002);
+    BrowSplitterLinks = new TSplitter(this);
+    BrowSplitterLinks->SetParent(panelListen);
+    BrowSplitterRechts = new TSplitter(this);
+    BrowSplitterRechts->SetParent(panelListen);
+    auto leiste = [this](bool senkrecht) {
+        auto* p = new TqkPanel(this);
+        p->SetParent(panelListen);
+        p->SetBevelOuter(bvNone);
+        p->SetBounds(0, 0, senkrecht ? 25 : 125, senkrecht ? 125 : 25);
+        return p;
+    };
+    panelbuttonsmittes = leiste(true);
+    panelbuttonsmittew = leiste(false);
+    auto pfeil = [this](TqkPanel* p, Integer i, bool senkrecht, const String& text, const String& hint,
+                        std::function<void()> f) {
+        auto* b = new TqkBitBtn(this);
+        b->SetParent(p);
+        b->SetBounds(senkrecht ? 0 : i * 25, senkrecht ? i * 25 : 0, 25, 25);
+        b->SetCaption(text);
+        b->SetHint(hint);
+        b->SetShowHint(true);
+        b->OnClick = [f = std::move(f)](TObject*) { f(); };
+        return b;
+    };
+    btnrlv = pfeil(panelbuttonsmittes, 0, true, u"<<", u"aktuellen Eintrag in die linke Liste verschieben", [this] { Uebertrage(false, true, false); });
+    btnrl = pfeil(panelbuttonsmittes, 1, true, u"<", u"aktuellen Eintrag in die linke Liste kopieren", [this] { Uebertrage(false, false, false); });
+    btnDrehs = pfeil(panelbuttonsmittes, 2, true, u"~", u"Position der Listen wechseln", [this] { btnDrehClick(); });
+    btnlr = pfeil(panelbuttonsmittes, 3, true, u">", u"aktuellen Eintrag in die rechte Liste kopieren", [this] { Uebertrage(true, false, false); });
+    btnlrv = pfeil(panelbuttonsmittes, 4, true, u">>", u"aktuellen Eintrag in die rechte Liste verschieben", [this] { Uebertrage(true, true, false); });
+    btnuov = pfeil(panelbuttonsmittew, 0, false, u"^^", u"aktuellen Eintrag in die obere Liste verschieben", [this] { Uebertrage(false, true, false); });
+    btnuo = pfeil(panelbuttonsmittew, 1, false, u"^", u"aktuellen Eintrag in die obere Liste kopieren", [this] { Uebertrage(false, false, false); });
+    btnDrehw = pfeil(panelbuttonsmittew, 2, false, u"~", u"Position der Listen wechseln", [this] { btnDrehClick(); });
+    btnou = pfeil(panelbuttonsmittew, 3, false, u"v", u"aktuellen Eintrag in die untere Liste kopieren", [this] { Uebertrage(true, false, false); });
+    btnouv = pfeil(panelbuttonsmittew, 4, false, u"vv", u"aktuellen Eintrag in die untere Liste verschieben", [this] { Uebertrage(true, true, false); });
+
+    TimerDoAuswahl = new TTimer(this);
+    TimerDoAuswahl->SetInterval(1);
+    TimerDoAuswahl->SetEnabled(false);
+    TimerDoAuswahl->OnTimer = [this](TObject*) {
+        TimerDoAuswahl->SetEnabled(false);
+        DoAuswahl(senderdoauswahl);
+    };
+    PopupLinks = BaueMenue(true);
+    PopupRechts = BaueMenue(false);
+
+    OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { FormKeyDown(s, k, sh); };
+    OnKeyUp = [this](TObject* s, Word& k, TShiftState sh) { FormKeyUp(s, k, sh); };
+    SetMessageHandler(WM_FormShow_auf_Haupttab, [this](TMessage&) { FormShowAufHaupttab(); });
+    InitForm();
+    FormCreate();
+}
+
+TKopiereForm::~TKopiereForm() {
+    // A mark action or run still on the stack would use what goes now: it is asked to stop; the
+    // window's owners close it only once it has ended (Beschaeftigt).
+    StopFilter = true;
+    kopierer.StopLauf = true;
+    try {
+        if (BrowCtrlLinks) BrowCtrlLinks->SchreibeSpalten();
+        if (BrowCtrlRechts) BrowCtrlRechts->SchreibeSpalten();
+        SchreibeGeometrie();
+    } catch (const Exception&) {
+        ProtokolliereAusnahme(u"TKopiereForm.FormDestroy");
+    }
+    BrowCtrlLinks.reset();
+    BrowCtrlRechts.reset();
+    if (BrowLinks) BrowLinks->dbFeld = nullptr;
+    if (BrowRechts) BrowRechts->dbFeld = nullptr;
+    dbQSOL.reset();
+    dbQSOR.reset();
+    if (dbSelect) dbSelect->LeereTabelle(false);
+    dbSelect.reset();
+    if (oSetups) oSetups->getAnimation()->Flaggenlist = altglobflaggenlist;
+    if (oProjecte && dbProjectLinksEig && dbProjectLinksEig->autore() == oProjecte->GlobAktProject)
+        oProjecte->reloadAktProject(dbProjectLinksEig->autore());
+}
+
+TqkForm* TKopiereForm::GetSkalForm() {
+    if (auto* f = dynamic_cast<TqkForm*>(Owner())) return f;
+    if (pForm && pForm->Parent())
+        if (auto* f = dynamic_cast<TqkForm*>(pForm->Parent()->Owner())) return f;
+    return this;
+}
+
+TPopupMenu* TKopiereForm::BaueMenue(bool links) {
+    auto* m = new TPopupMenu(this);
+    auto eintrag = [this, m](const String& text, std::function<void()> f) {
+        auto* i = new TMenuItem(m);
+        i->SetCaption(text);
+        if (f) i->OnClick = [f = std::move(f)](TObject*) { f(); };
+        m->Items().Add(i);
+        return i;
+    };
+    eintrag(u"auswählen / Auswahl aufheben", [this, links] {
+        if (MarkierungFuer(links)) MarkiereZeile(links, 1);
+    });
+    eintrag(u"-", nullptr);
+    eintrag(u"Kopieren", [this, links] { Uebertrage(links, false, false); });
+    eintrag(u"Verschieben", [this, links] { Uebertrage(links, true, false); });
+    eintrag(u"Löschen", [this, links] { Uebertrage(links, false, true); });
+    eintrag(u"erweiterte Suche", [this, links] {
+        if (auto& c = links ? BrowCtrlLinks : BrowCtrlRechts) c->Suche();
+    });
+    eintrag(u"-", nullptr);
+    eintrag(u"mehrere auswählen", [this, links] { StarteAuswahl(links ? btnCheckkv4links : btnCheckkv4rechts); });
+    eintrag(u"alle auswählen", [this, links] { StarteAuswahl(links ? btnCheckallekv4links : btnCheckallekv4rechts); });
+    eintrag(u"Auswahl für alle entfernen",
+            [this, links] { StarteAuswahl(links ? btnCheckaufhebenkv4links : btnCheckaufhebenkv4rechts); });
+    eintrag(u"-", nullptr);
+    eintrag(u"Hilfe", [this] {
+        if (!Application->HelpContext(kHilfe)) ZeigeModulFehlt(u"Hilfe");
+    });
+    return m;
+}
+
+String TKopiereForm::EintragText(TdbProject& p) const {
+    if (KV7Fkt(eKV7FktNurNeuLayout)) return p.Name() + u"  (" + NullStr4(p.autore()) + u")";
+    return p.Name() + u"  (" + p.ImportDatei() + u")";
+}
+
+void TKopiereForm::FuelleAuswahl(TComboBox* c) {
+    c->Items().Clear();
+    const bool neu = KV7Fkt(eKV7FktNurNeuLayout);
+    TdbProject p(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
+    for (bool ok = p.Erste(1, eDBLimitAll, String()); ok; ok = p.Naechste(false, true)) {
+        if (neu && p.Name().empty()) continue;
+        c->Items().Add(EintragText(p));
+    }
+    if (neu) c->SetSorted(true);
+}
+
+void TKopiereForm::FormCreate() {
+    SetScaled(Winskal().Skal10(this, false));
+    neuesLayout = KV7Fkt(eKV7FktAllg);
+    kopierer.neuesLayout = neuesLayout;
+    FuelleAuswahl(cloglinks);
+    FuelleAuswahl(clogrechts);
+    kopierer.alleueberspringen = kopierer.allehinzufuegen = kopierer.alleueberschreiben = kopierer.alleabbruch = false;
+    if (oSetups) {
+        altglobflaggenlist = oSetups->getAnimation()->Flaggenlist;
+        oSetups->getAnimation()->Flaggenlist = false;
+    }
+    BrowLinks->freeohnespalten = true;
+    BrowRechts->freeohnespalten = true;
+    dbSelect = std::make_unique<TdbSelect>(eSelect, eTreiberSQLite);
+    dbSelect->LeereTabelle(false);
+    kopierer.dbSelect = dbSelect.get();
+    kopierer.links = dbProjectLinksEig.get();
+    lmarkiertlinks->SetCaption(u"0");
+    lmarkiertrechts->SetCaption(u"0");
+    BaueSeite(true, dbProjectLinksEig->autore());
+    cloglinks->SetItemIndex(cloglinks->Items().IndexOf(EintragText(*dbProjectLinksEig)));
+    if (oProjecte && oProjecte->aktProject) oProjecte->aktProject->Change(eDBChangeStd, u"TKopiereForm.FormCreate");
+    BaueSeite(false, lcnummer);
+    clogrechts->SetItemIndex(clogrechts->Items().IndexOf(EintragText(*dbProjectRechtsEig)));
+    cloglinksindex = cloglinks->ItemIndex();
+    clogrechtsindex = clogrechts->ItemIndex();
+    VerbindeListe(true);
+    VerbindeListe(false);
+    BrowLinks->SetWidth(BrowRechts->Width());
+    LeseGeometrie();
+    if (oLayout) oLayout->FormKv4(this, true, true, nullptr);
+    btnHilfekv4->SetVisible(!KV7Fkt(eKV7FktRechts));
+    btnOKkv4->SetVisible(KV7Fkt(eKV7FktStartschalter));
+    if (neuesLayout) {
+        btnDrehs->SetVisible(false);
+        for (TqkBitBtn* b : {btnLoeschenkv4links, btnLoeschenkv4rechts, btnOKkv4})
+            b->SetCaption(StringReplace(b->Caption(), u"|", u"", rfReplaceAll));
+    }
+    BrowInitOK = true;
+}
+
+void TKopiereForm::BaueSeite(bool links, Integer nummer) {
+    TdbProject* p = links ? dbProjectLinksEig.get() : dbProjectRechtsEig.get();
+    auto& qso = links ? dbQSOL : dbQSOR;
+    auto& ctrl = links ? BrowCtrlLinks : BrowCtrlRechts;
+    TqkBrow* brow = links ? BrowLinks : BrowRechts;
+    if (p->autore() != nummer) p->FindeNr(nummer);
+    // The list's events name the old controller: they go before it does.
+    brow->OnBuildRow = nullptr;
+    brow->OnSetHeaderFooter = nullptr;
+    brow->OnInitSortList = nullptr;
+    brow->OnSortList2Key = nullptr;
+    brow->OnSuchFeld2KeyStr = nullptr;
+    brow->OnBrowColWidths = nullptr;
+    ctrl.reset();
+    brow->dbFeld = nullptr;
+    qso = std::make_unique<TdbQSO>(&p->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+    ctrl = std::make_unique<TDatenQSOBrowCtrl>(links ? 35 : 36, brow, false, p, qso.get(), this, eLbLog);
+    TDatenQSOBrowCtrl* c = ctrl.get();
+    brow->OnBuildRow = [c](RowRec& rr) { c->DoBrowBuildRow(rr); };
+    brow->OnSetHeaderFooter = [c] { c->DoBrowSetHeaderFooter(); };
+    brow->OnInitSortList = [c] { c->DoBrowInitSortList(); };
+    brow->OnSortList2Key = [c](Integer i, TKeyStr& l, TKeyStr& h) { return c->DoBrowSortList2Key(i, l, h); };
+    brow->OnSuchFeld2KeyStr = [c] { return c->DoBrowSuchFeld2KeyStr(); };
+    brow->OnBrowColWidths = [c](Integer i) { return c->DoBrowColWidths(i, false); };
+    String caption, anzahl;
+    c->reinit(links ? 35 : 36, caption, anzahl, eLbLog, eShowZuvuzev, false, false, p, qso.get(), true, 0, String(), String());
+    brow->internselect = eInternSelectdbSelect;
+    if (auto* m = dynamic_cast<TqkBrowMarken*>(brow->Browinternselect.get())) m->externdbselect = dbSelect.get();
+    (links ? lanzahllinks : lanzahlrechts)->SetCaption(IntToStr(p->getLL_().ZuvuzevAnzahl));
+}
+
+void TKopiereForm::VerbindeListe(bool links) {
+    TqkBrow* brow = links ? BrowLinks : BrowRechts;
+    brow->GridSetPopupMenue(links ? PopupLinks : PopupRechts);
+    brow->OnBrowEnter = [this, links] { Uebertrage(links, false, false); };
+    brow->OnBrowDoppelKlick = [this, links] {
+        if (MarkierungFuer(links)) MarkiereZeile(links, 1);
+    };
+    brow->OnBefore_Loesch = [this, links] {
+        Uebertrage(links, false, true);
+        return false;
+    };
+    brow->OnProcessPostCommand = [this, links, brow] {
+        if (brow->GetLastCommand() != kBefehlEinfuegen) return false;
+        if (!MarkierungFuer(links)) return false;
+        MarkiereZeile(links, 1);
+        return true;
+    };
+}
+
+TKopierSeite TKopiereForm::Seite(bool links) {
+    TKopierSeite s;
+    s.logbuch = links ? dbProjectLinksEig.get() : dbProjectRechtsEig.get();
+    s.qso = links ? dbQSOL.get() : dbQSOR.get();
+    s.brow = links ? BrowLinks : BrowRechts;
+    s.anzahl = links ? lanzahllinks : lanzahlrechts;
+    s.markiert = links ? lmarkiertlinks : lmarkiertrechts;
+    return s;
+}
+
+void TKopiereForm::Uebertrage(bool links, bool verschieben, bool loeschen) {
+    if (InFilter) return;
+    TKopierSeite q = Seite(links), z = Seite(!links);
+    kopierer.datselectlinks = nachbarLinksMarkiert_;
+    kopierer.UebertrageQSOs(q, loeschen ? nullptr : &z, links, verschieben, loeschen);
+    if (schliessenNachAktion) StoppeUndSchliesse();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Logbooks of the lists
+
+void TKopiereForm::LeereMarkierung() {
+    if (dbSelect) dbSelect->LeereTabelle(false);
+    lmarkiertlinks->SetCaption(u"0");
+    lmarkiertrechts->SetCaption(u"0");
+}
+
+void TKopiereForm::SelectLogRechts(Integer nummer) {
+    LeereMarkierung();
+    lcnummer = nummer;
+    BaueSeite(false, nummer);
+    if (sperrelogauswahlrechts) {
+        clogrechts->SetItemIndex(clogrechts->Items().IndexOf(EintragText(*dbProjectRechtsEig)));
+        clogrechtsindex = clogrechts->ItemIndex();
+        sperrelogauswahlrechts = false;
+    }
+    lanzahlrechts->SetCaption(IntToStr(dbProjectRechtsEig->getLL_().ZuvuzevAnzahl));
+}
+
+void TKopiereForm::cloglinksChange() {
+    if (!BrowInitOK) return;
+    if (cloglinks->ItemIndex() >= 0 && cloglinks->Text() == clogrechts->Text()) {
+        if (oLayout) oLayout->AusForm(panelbuttonsKv4, nullptr);
+        Messages().qkAchtung(Uebersetze(u"Auswahl ungültig"), Uebersetze(u"Log bereits in der anderen Liste."));
+        if (oLayout) oLayout->InForm(panelbuttonsKv4, cloglinks);
+        cloglinks->SetItemIndex(cloglinksindex);
+        return;
+    }
+    LeereMarkierung();
+    TdbProject p(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
+    for (bool ok = p.Erste(1, eDBLimitAll, String()); ok; ok = p.Naechste(false, true))
+        if (EintragText(p) == cloglinks->Text()) {
+            cloglinksindex = cloglinks->ItemIndex();
+            BaueSeite(true, p.autore());
+            return;
+        }
+}
+
+void TKopiereForm::clogrechtsChange() {
+    if (!BrowInitOK || sperrelogauswahlrechts) return;
+    if (clogrechts->ItemIndex() >= 0 && clogrechts->Text() == cloglinks->Text()) {
+        if (oLayout) oLayout->AusForm(panelbuttonsKv4, nullptr);
+        Messages().qkAchtung(Uebersetze(u"Auswahl ungültig"), Uebersetze(u"Log bereits in der anderen Liste."));
+        if (oLayout) oLayout->InForm(panelbuttonsKv4, clogrechts);
+        clogrechts->SetItemIndex(clogrechtsindex);
+        return;
+    }
+    TdbProject p(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
+    for (bool ok = p.Erste(1, eDBLimitAll, String()); ok; ok = p.Naechste(false, true))
+        if (EintragText(p) == clogrechts->Text()) {
+            lcnummer = p.autore();
+            clogrechtsindex = clogrechts->ItemIndex();
+            SelectLogRechts(lcnummer);
+            return;
+        }
+}
+
+void TKopiereForm::FormShowAufHaupttab() {
+    Spur(u"TKopiereForm.FormShow_auf_Haupttab in", 1);
+    const Integer nr = ToolsFkt().AuswahlZuvuzev(false, Uebersetze(u"Zweites Zuvuzev auswählen:"));
+    // Without a second logbook the window would show one logbook on both sides: it leaves.
+    if (nr <= 0 || nr == dbProjectLinksEig->autore()) {
+        if (oProgrammFkt) oProgrammFkt->HauptwinPostMessage(WMHideall, 0, 0);
+    } else {
+        sperrelogauswahlrechts = true;
+        SelectLogRechts(nr);
+    }
+    Spur(u"TKopiereForm.FormShow_auf_Haupttab out", 2);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Geometry and layout
+
+void TKopiereForm::LeseGeometrie() {
+    const TLZuvuzev ll = dbProjectLinksEig->getLL_();
+    bool gelesen = neuesLayout && oLayout && oLayout->LeseFensterPosition(this, u"copyqso");
+    if (!gelesen) {
+        if (ll.maximized) {
+            SetWindowState(wsMaximized);
+        } else if (ll.MWidth_alt > 0 && ll.MHeight_alt > 0) {
+            Integer l = ll.MLeft_alt, t = ll.MTop_alt, w = ll.MWidth_alt, h = ll.MHeight_alt;
+            TCustomForm* haupt = oProgrammFkt ? oProgrammFkt->GetHauptSkalForm() : nullptr;
+            if (haupt && w > haupt->Width()) {
+                w = haupt->Width();
+                h = haupt->Height();
+                l = 0;
+                t = 0;
+            }
+            SetBounds(l, t, w, h);
+        }
+    }
+    waagerecht_ = !neuesLayout && ll.waagerecht != 0;
+    Ausrichtung(waagerecht_, true);
+}
+
+void TKopiereForm::SchreibeGeometrie() {
+    if (!dbProjectLinksEig || dbProjectLinksEig->autore() == 0) return;
+    if (neuesLayout && oLayout) oLayout->SpeicherFensterPosition(this, u"copyqso");
+    TLZuvuzev ll = dbProjectLinksEig->getLL_();
+    ll.maximized = WindowState() == wsMaximized ? 1 : 0;
+    if (!neuesLayout || WindowState() == wsNormal) {
+        ll.MHeight_alt = static_cast<std::int16_t>(Height());
+        ll.MWidth_alt = static_cast<std::int16_t>(Width());
+        ll.MTop_alt = static_cast<std::int16_t>(Top());
+        ll.MLeft_alt = static_cast<std::int16_t>(Left());
+    }
+    if (!waagerecht_) {
+        ll.LinksWidth = static_cast<std::int16_t>(BrowLinks->Width());
+        ll.RechtsWidth = static_cast<std::int16_t>(BrowRechts->Width());
+    }
+    dbProjectLinksEig->setLL(ll);
+    dbProjectLinksEig->Change(eDBChangeStd, u"TKopiereForm.FormDestroy");
+}
+
+void TKopiereForm::Ausrichtung(bool waagerecht, bool mitBreiten) {
+    waagerecht_ = waagerecht;
+    panelbuttonsmittew->SetVisible(waagerecht);
+    panelbuttonsmittes->SetVisible(!waagerecht);
+    BrowSplitterLinks->SetVisible(!waagerecht);
+    BrowSplitterRechts->SetVisible(!waagerecht);
+    BrowSplitterLinks->SetEnabled(!waagerecht);
+    BrowSplitterRechts->SetEnabled(!waagerecht);
+    if (!waagerecht && mitBreiten) {
+        const TLZuvuzev ll = dbProjectLinksEig->getLL_();
+        if (ll.LinksWidth > 0) BrowLinks->SetWidth(ll.LinksWidth);
+        if (ll.RechtsWidth > 0) BrowRechts->SetWidth(ll.RechtsWidth);
+    }
+    pFormResize();
+}
+
+void TKopiereForm::btnDrehClick() {
+    TLZuvuzev ll = dbProjectLinksEig->getLL_();
+    ll.waagerecht = neuesLayout ? 0 : (ll.waagerecht ? 0 : 1);
+    dbProjectLinksEig->setLL(ll);
+    dbProjectLinksEig->Change(eDBChangeStd, u"TKopiereForm.btnDreh");
+    Ausrichtung(ll.waagerecht != 0, false);
+}
+
+void TKopiereForm::pFormResize() {
+    if (!panelListen || !BrowLinks || !BrowRechts) return;
+    const Integer CW = panelListen->ClientWidth(), CH = panelListen->ClientHeight();
+    if (!waagerecht_) {
+        const Integer bw = panelbuttonsmittes->Width();
+        const Integer w = std::max<Integer>(CW / 2 - bw / 2 - 8, 50);
+        BrowLinks->SetBounds(0, 0, w, std::max<Integer>(CH - 10, 50));
+        BrowRechts->SetBounds(CW - w, 0, w, std::max<Integer>(CH - 10, 50));
+        panelbuttonsmittes->SetBounds(8 + w, CH / 2 - panelbuttonsmittes->Height() / 2, bw, panelbuttonsmittes->Height());
+        panelstatusrechts->SetWidth(w);
+    } else {
+        const Integer bh = panelbuttonsmittew->Height();
+        const Integer h = std::max<Integer>((CH - 10) / 2 - bh / 2 - 8, 50);
+        BrowLinks->SetBounds(0, 0, CW, h);
+        BrowRechts->SetBounds(0, CH - 10 - h, CW, h);
+        panelbuttonsmittew->SetBounds(CW / 2 - panelbuttonsmittew->Width() / 2, 8 + h, panelbuttonsmittew->Width(), bh);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Keys and closing
+
+void TKopiereForm::FormKeyDown(TObject*, Word& Key, TShiftState Shift) {
+    if (Key == VK_MENU && (Shift & ssAlt) && !anfasserda && oSetups && oSetups->getLayout()->Fensteranfasser)
+        anfasserda = true;
+}
+
+void TKopiereForm::FormKeyUp(TObject*, Word&, TShiftState) { anfasserda = false; }
+
+void TKopiereForm::btnOKkv4Click() {
+    if (Beschaeftigt()) {
+        StoppeUndSchliesse();
+        return;
+    }
+    if (BrowCtrlLinks) BrowCtrlLinks->SchreibeSpalten();
+    if (BrowCtrlRechts) BrowCtrlRechts->SchreibeSpalten();
+    if (neuesLayout && oProgrammFkt && oProgrammFkt->SichtbarInHauptwin(pForm)) oProgrammFkt->HauptwinPostMessage(WMHideall, 0, 0);
+    else SetModalResult(mrOk);
+}
+
+void TKopiereForm::StoppeUndSchliesse() {
+    if (Beschaeftigt()) {
+        StopFilter = true;
+        kopierer.StopLauf = true;
+        schliessenNachAktion = true;
+        return;
+    }
+    schliessenNachAktion = false;
+    btnOKkv4Click();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Marking
+
+Integer TKopiereForm::AnzahlMarkiert() const { return dbSelect ? dbSelect->TdbBase::Zaehle(u"", u"*") : 0; }
+
+bool TKopiereForm::MarkierungFuer(bool links) {
+    if (nachbarLinksMarkiert_ != links && AnzahlMarkiert() > 0) {
+        if (oLayout) oLayout->AusForm(panelbuttonsKv4, nullptr);
+        const bool ja = Messages().qkJaNeinFrage(Uebersetze(u"Kopieren von QSOs"), Uebersetze(u"Datenauswahl"),
+                                                 Uebersetze(u"Markierung in der anderen Liste entfernen?"), true);
+        if (oLayout) oLayout->InForm(panelbuttonsKv4, nullptr);
+        if (!ja) return false;
+        LeereMarkierung();
+        (links ? BrowRechts : BrowLinks)->RefreshBrow(true);
+    }
+    nachbarLinksMarkiert_ = links;
+    return true;
+}
+
+void TKopiereForm::MarkiereZeile(bool links, Integer mode) {
+    TqkBrow* brow = links ? BrowLinks : BrowRechts;
+    TdbQSO* qso = links ? dbQSOL.get() : dbQSOR.get();
+    if (auto* m = dynamic_cast<TqkBrowMarken*>(brow->Browinternselect.get()))
+        m->AddSelectRow_dbSelect(dbSelect.get(), qso, mode, true);
+    (links ? lmarkiertlinks : lmarkiertrechts)->SetCaption(IntToStr(AnzahlMarkiert()));
+    brow->InvalidateBrowserScreen(false);
+}
+
+void TKopiereForm::MarkiereAktuell(bool refresh) {
+    TdbQSO* qso = nachbarLinksMarkiert_ ? dbQSOL.get() : dbQSOR.get();
+    if (!qso || !dbSelect) return;
+    const Integer ref = qso->getWorkRefNr();
+    if (ref <= 0 || dbSelect->FindeRef(ref)) return;
+    dbSelect->Clear();
+    dbSelect->SetRef(ref);
+    dbSelect->Add(eDBAddFast);
+    if (refresh) (nachbarLinksMarkiert_ ? lmarkiertlinks : lmarkiertrechts)->SetCaption(IntToStr(AnzahlMarkiert()));
+}
+
+void TKopiereForm::MarkiereNachBedingungen(bool refresh) {
+    TdbQSO* qso = nachbarLinksMarkiert_ ? dbQSOL.get() : dbQSOR.get();
+    TdbProject* p = nachbarLinksMarkiert_ ? dbProjectLinksEig.get() : dbProjectRechtsEig.get();
+    if (!qso) return;
+    if (!QSOErfuelltBedingungen(p, *qso, nullptr, nullptr, TQSOBedingungen(NurWennListe), true)) return;
+    const bool nichtAktiv =
+        std::any_of(nichtWennListe.begin(), nichtWennListe.end(), [](const TQSOBedingung& b) { return b.Op != 255; });
+    if (nichtAktiv && QSOErfuelltBedingungen(p, *qso, nullptr, nullptr, TQSOBedingungen(nichtWennListe), true)) return;
+    if (NurWennListe.empty() || NurWennListe.front().Feld == 255) return;
+    MarkiereAktuell(refresh);
+}
+
+void TKopiereForm::StarteAuswahl(TObject* Sender) {
+    if (InFilter) {
+        StopFilter = true;
+        return;
+    }
+    senderdoauswahl = Sender;
+    TimerDoAuswahl->SetEnabled(true);
+}
+
+void TKopiereForm::DoAuswahl(TObject* Sender) {
+    if (InFilter) {
+        StopFilter = true;
+        return;
+    }
+    const bool links = Sender == btnCheckkv4links || Sender == btnCheckallekv4links || Sender == btnCheckaufhebenkv4links;
+    LeereMarkierung();
+    TqkBrow* brow = links ? BrowLinks : BrowRechts;
+    if (Sender == btnCheckaufhebenkv4links || Sender == btnCheckaufhebenkv4rechts) {
+        brow->RefreshBrow(true);
+        return;
+    }
+    nachbarLinksMarkiert_ = links;
+    const bool alle = Sender == btnCheckallekv4links || Sender == btnCheckallekv4rechts;
+    TqkBitBtn* knopf = links ? btnCheckkv4links : btnCheckkv4rechts;
+    TLabel* fortschritt = links ? lLogCheckkv4links : lLogCheckkv4rechts;
+    TLabel* markiert = links ? lmarkiertlinks : lmarkiertrechts;
+    TdbQSO* qso = links ? dbQSOL.get() : dbQSOR.get();
+    TdbProject* p = links ? dbProjectLinksEig.get() : dbProjectRechtsEig.get();
+    if (!alle) {
+        NurWennListe.clear();
+        nichtWennListe.clear();
+        if (!g_auswahlOptionen) {
+            ZeigeModulFehlt(u"QSO-Auswahl");
+            return;
+        }
+        if (g_auswahlOptionen(this, p, NurWennListe, nichtWennListe) != 1) return;
+    }
+    if (oLayout) oLayout->AusForm(panelbuttonsKv4, nullptr);
+    knopf->SetCaption(Uebersetze(u"Stop"));
+    knopf->SetEnabled(true);
+    InFilter = true;
+    StopFilter = false;
+    fortschritt->SetVisible(true);
+    try {
+        String filter;
+        if (!alle) {
+            const String nur = BedingungenAlsSQL(p, NurWennListe, true);
+            const String nicht = BedingungenAlsSQL(p, nichtWennListe, false);
+            if (!nur.empty() && !nicht.empty()) filter = nur + u" AND  NOT " + nicht;
+            else if (!nicht.empty()) filter = u" NOT " + nicht;
+            else filter = nur;
+        }
+        dbSelect->StartCache(true, true);
+        struct TEnde {
+            TdbSelect* s;
+            ~TEnde() { s->EndCache(true); }
+        } ende{dbSelect.get()};
+        Integer n = 0;
+        const Integer key = brow->GetCurrentKeyNr();
+        for (bool ok = qso->TdbBase::Erste(key > 0 ? key : 1, eDBLimitAll, filter); ok && !StopFilter;
+             ok = qso->Naechste(false, true)) {
+            ++n;
+            if (alle) MarkiereAktuell(false);
+            else MarkiereNachBedingungen(false);
+            if (n % 100 == 0) {
+                markiert->SetCaption(IntToStr(AnzahlMarkiert()));
+                fortschritt->SetCaption(qso->Zuvuzev_GetQSOStr(1));
+                Application->ProcessMessages();
+            }
+        }
+    } catch (const Exception&) {
+        ProtokolliereAusnahme(u"TKopiereForm.DoAuswahl");
+    }
+    fortschritt->SetCaption(u"");
+    markiert->SetCaption(IntToStr(AnzahlMarkiert()));
+    (links ? lmarkiertrechts : lmarkiertlinks)->SetCaption(u"0");
+    fortschritt->SetVisible(false);
+    InFilter = false;
+    knopf->SetCaption(Uebersetze(u"&QSO- Auswahl"));
+    if (oLayout) oLayout->InForm(panelbuttonsKv4, nullptr);
+    brow->RefreshBrow(true);
+    if (schliessenNachAktion) StoppeUndSchliesse();
+}

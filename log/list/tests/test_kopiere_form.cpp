@@ -1,0 +1,183 @@
+// The copy window as a real window on two real logbooks: the choosers refuse the other list's
+// logbook, the geometry goes into the left logbook, and the marks belong to one list at a time.
+#include "test_logbuecher_fixture.h"
+
+#include "core/settings/setup_services.h"
+#include "log/list/kopiere_form.h"
+#include "platform/vcl/extctrls.h"
+#include "platform/vcl/stdctrls.h"
+#include "tables/small/select_table.h"
+#include "ui/browser/qkbrow.h"
+#include "ui/widgets/qk_buttons.h"
+#include "ui/widgets/qk_panel.h"
+
+#include <memory>
+
+namespace logbuchtest {
+namespace {
+
+String Zwei(Integer n) { return n < 10 ? u"0" + IntToStr(n) : IntToStr(n); }
+
+class KopiereFormTest : public LogbuchTest {
+protected:
+    void SetUp() override {
+        LogbuchTest::SetUp();
+        links = Logbuch(u"Links");
+        rechts = Logbuch(u"Rechts");
+        DatenProjectFkt().AktivierenRef(links, false);
+    }
+    void TearDown() override {
+        f.reset();
+        SetupHooks().Farbschema = schemaAlt;
+        KopierAuswahlOptionen() = nullptr;
+        LogbuchTest::TearDown();
+    }
+    void Fuelle(Integer nr, Integer n) {
+        for (Integer i = 0; i < n; ++i)
+            QSO(nr, u"DL" + IntToStr(1000 + i), u"2024-03-05", Zwei(i / 60 % 24) + u":" + Zwei(i % 60) + u":00");
+    }
+    void Fenster() {
+        f.reset(TKopiereForm::initDirekt(nullptr, rechts));
+        f->SetBounds(0, 0, 1000, 600);
+        f->Show();
+        kv::test::ListeWarte(50);
+    }
+    Integer links = 0, rechts = 0;
+    std::unique_ptr<TKopiereForm> f;
+    std::function<enumFarbschema()> schemaAlt = SetupHooks().Farbschema;
+};
+
+TEST_F(KopiereFormTest, AChooserRefusesTheOtherListsLogbookAndTheGeometryGoesIntoTheLeftLogbook) {
+    Fenster();
+    EXPECT_EQ(f->dbProjectLinksEig->autore(), links);
+    EXPECT_EQ(f->dbProjectRechtsEig->autore(), rechts);
+    const Integer alt = f->cloglinks->ItemIndex();
+    f->cloglinks->SetItemIndex(f->clogrechts->ItemIndex());
+    f->cloglinksChange();
+    EXPECT_EQ(hinweise, std::vector<std::string>{"Auswahl ungültig|Log bereits in der anderen Liste."});
+    EXPECT_EQ(f->cloglinks->ItemIndex(), alt);
+    EXPECT_EQ(f->dbProjectLinksEig->autore(), links);
+    SaveFormScreenshot(f.get(), u"logbuch_kopieren");
+    const Integer breite = f->Width();
+    f.reset();
+    TdbProject p(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
+    ASSERT_TRUE(p.FindeNr(links));
+    const TLZuvuzev ll = p.getLL_();
+    const Integer gespeichert = ll.MWidth_alt, linksBreite = ll.LinksWidth;  // packed fields, read by value
+    if (ll.maximized == 0) EXPECT_EQ(gespeichert, breite);
+    EXPECT_GT(linksBreite, 0);
+}
+
+TEST_F(KopiereFormTest, WithTheNewLayoutTheListsStandSideBySideEvenWhenStacked) {
+    SetupHooks().Farbschema = [] { return eFarbschemaBuntKV7; };
+    ASSERT_TRUE(KV7Fkt(eKV7FktAllg));
+    {
+        TdbProject p(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
+        ASSERT_TRUE(p.FindeNr(links));
+        TLZuvuzev ll = p.getLL_();
+        ll.waagerecht = 1;
+        p.setLL(ll);
+        ASSERT_TRUE(p.Change(eDBChangeStd, u"test"));
+    }
+    Fenster();
+    EXPECT_TRUE(f->panelbuttonsmittes->Visible());
+    EXPECT_FALSE(f->panelbuttonsmittew->Visible());
+    EXPECT_FALSE(f->btnDrehs->Visible());
+    EXPECT_LT(f->BrowLinks->Left() + f->BrowLinks->Width(), f->BrowRechts->Left());
+}
+
+TEST_F(KopiereFormTest, MarksBelongToOneListAndMarkAllStopsWithinAHundred) {
+    Fuelle(links, 250);
+    Fuelle(rechts, 3);
+    Fenster();
+    f->DoAuswahl(f->btnCheckallekv4links);
+    EXPECT_EQ(f->AnzahlMarkiert(), 250);
+    EXPECT_EQ(U8(f->lmarkiertlinks->Caption()), "250");
+    EXPECT_EQ(U8(f->lmarkiertrechts->Caption()), "0");
+
+    // Insert in the right list asks before it takes the left list's marks; No keeps them.
+    antworten = {false};
+    EXPECT_FALSE(f->MarkierungFuer(false));
+    ASSERT_EQ(fragen.size(), 1u);
+    EXPECT_EQ(fragen[0].text, "Markierung in der anderen Liste entfernen?");
+    EXPECT_EQ(f->AnzahlMarkiert(), 250);
+
+    // "alle auswählen" of the right list takes them without a question.
+    f->DoAuswahl(f->btnCheckallekv4rechts);
+    EXPECT_EQ(fragen.size(), 1u);
+    EXPECT_EQ(f->AnzahlMarkiert(), 3);
+    EXPECT_EQ(U8(f->lmarkiertlinks->Caption()), "0");
+    EXPECT_EQ(U8(f->lmarkiertrechts->Caption()), "3");
+    f->DoAuswahl(f->btnCheckaufhebenkv4rechts);
+    EXPECT_EQ(f->AnzahlMarkiert(), 0);
+    EXPECT_EQ(U8(f->lmarkiertlinks->Caption()), "0");
+    EXPECT_EQ(U8(f->lmarkiertrechts->Caption()), "0");
+
+    // A click on "Stop" while "alle auswählen" runs ends it at the next message handling.
+    TTimer stop(nullptr);
+    stop.SetInterval(1);
+    stop.OnTimer = [&](TObject*) {
+        stop.SetEnabled(false);
+        EXPECT_EQ(U8(f->btnCheckkv4links->Caption()), "Stop");
+        f->StarteAuswahl(f->btnCheckkv4links);
+    };
+    stop.SetEnabled(true);
+    f->DoAuswahl(f->btnCheckallekv4links);
+    EXPECT_GE(f->AnzahlMarkiert(), 100);
+    EXPECT_LE(f->AnzahlMarkiert(), 200);
+    EXPECT_EQ(U8(f->lmarkiertlinks->Caption()), U8(IntToStr(f->AnzahlMarkiert())));
+    EXPECT_FALSE(f->InFilter);
+}
+
+TEST_F(KopiereFormTest, ConditionsWhoseFirstRowHasNoFieldMarkNothingAndClosingStopsARunFirst) {
+    Fuelle(links, 250);
+    Fenster();
+    KopierAuswahlOptionen() = [](TComponent*, TdbProject*, std::vector<TQSOBedingung>& nur, std::vector<TQSOBedingung>& nicht) {
+        nur.assign(4, TQSOBedingung{});
+        nicht.assign(4, TQSOBedingung{});
+        nur[0].Feld = 255;
+        return Integer(1);
+    };
+    f->DoAuswahl(f->btnCheckkv4links);
+    EXPECT_EQ(f->AnzahlMarkiert(), 0);
+    EXPECT_EQ(U8(f->lmarkiertlinks->Caption()), "0");
+    KopierAuswahlOptionen() = nullptr;
+
+    // The close button during a mark action stops the action and closes after it.
+    TTimer schliessen(nullptr);
+    schliessen.SetInterval(1);
+    schliessen.OnTimer = [&](TObject*) {
+        schliessen.SetEnabled(false);
+        EXPECT_TRUE(f->Beschaeftigt());
+        f->btnOKkv4Click();
+        EXPECT_NE(f->ModalResult(), mrOk);  // not while the action runs
+    };
+    schliessen.SetEnabled(true);
+    f->DoAuswahl(f->btnCheckallekv4links);
+    EXPECT_FALSE(f->Beschaeftigt());
+    EXPECT_LT(f->AnzahlMarkiert(), 250);
+    EXPECT_EQ(f->ModalResult(), mrOk);
+}
+
+TEST_F(KopiereFormTest, ACopyMovesTheCursorOneRowDownAndAMoveDoesNot) {
+    Fuelle(links, 4);
+    Fenster();
+    f->BrowLinks->SetAndUpdateBrowser(0, eBrowRefErste, true, String());
+    kv::test::ListeWarte(30);
+    const Integer erste = f->BrowLinks->GetCurrentDatRef();
+    ASSERT_GT(erste, 0);
+    f->Uebertrage(true, false, false);
+    kv::test::ListeWarte(30);
+    EXPECT_EQ(Anzahl(rechts), 1);
+    const Integer zweite = f->BrowLinks->GetCurrentDatRef();
+    EXPECT_NE(zweite, erste);
+    EXPECT_EQ(U8(f->lanzahlrechts->Caption()), "1");
+    f->Uebertrage(true, true, false);
+    kv::test::ListeWarte(30);
+    EXPECT_EQ(Anzahl(rechts), 2);
+    EXPECT_EQ(Anzahl(links), 3);
+    EXPECT_EQ(U8(f->lanzahllinks->Caption()), "3");
+}
+
+}  // namespace
+}  // namespace logbuchtest

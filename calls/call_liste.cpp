@@ -9,13 +9,16 @@
 #include "platform/db/db_query.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
+#include "platform/vcl/dbcgrids.h"
 #include "platform/vcl/grids.h"
 #include "tables/calls/call_table.h"
 #include "tables/prefix/prefix_finder.h"
 #include "tables/qso/qso_tabelle.h"
 #include "tables/ref/locator.h"
 #include "ui/browser/qkbrow.h"
+#include "ui/lists/dbliste.h"
 #include "ui/lists/such_panel.h"
+#include "ui/widgets/qk_paintdbctrlgrid.h"
 #include "ui/lists/such_regel_manager.h"
 #include "ui/menus/tools_fkt.h"
 
@@ -187,6 +190,22 @@ TDatenCallCBBrowCtrl::TDatenCallCBBrowCtrl(TqkBrow* b, bool Uebernahme_, TdbBase
     brow->GridsetOnDrawColumnCell([this](TObject* s, const TRect& r, Integer dc, TColumn* c, TGridDrawState st) {
         CallListeBrowOnDrawColumnCell(s, r, dc, c, st);
     });
+    // The painted rows of the data list: where the display does not hand its row painter to the
+    // controller, the controller paints the panels of list layout 1 itself.
+    if (auto* dl = dynamic_cast<TqkBrowDBListe*>(brow->BrowDBListeCtrl.get());
+        dl && dl->Grid && !dynamic_cast<IqkDBListeCtrlDienste*>(dl)) {
+        malerAlt_ = dl->Grid->OnPaintPanel;
+        dl->Grid->OnPaintPanel = [this, dl](TDBCtrlGrid* g, Integer i) {
+            if (brow->brLayout == ebrLayoutListe1) BrowOnDrawDBListePanel(dl->Grid, i);
+            else if (malerAlt_) malerAlt_(g, i);
+        };
+    }
+    // The cards of the painted data list: its row text is the data list's current item text.
+    brow->OnDrawColumnCell = [this](TObject*, const TRect& r, Integer, TColumn*, TGridDrawState st) {
+        auto* dl = brow ? dynamic_cast<TqkBrowDBListe*>(brow->BrowDBListeCtrl.get()) : nullptr;
+        if (!dl || !dl->Grid || brow->brLayout != ebrLayoutIcons) return;
+        MaleKarte(dl->Grid->Canvas(), r, dl->aktitemtext, (st & (gdFocused | gdSelected | gdRowSelected | gdHotTrack)) != 0);
+    };
     if (obenSuche) {
         const String hinweis = Uebersetze(u"Call") + u", " + Uebersetze(u"Name") + u", " + Uebersetze(u"Mitgliedschaft") + u" " +
                                Uebersetze(u"u.a.");
@@ -202,6 +221,9 @@ TDatenCallCBBrowCtrl::TDatenCallCBBrowCtrl(TqkBrow* b, bool Uebernahme_, TdbBase
 TDatenCallCBBrowCtrl::~TDatenCallCBBrowCtrl() {
     if (!brow) return;
     brow->GridsetOnDrawColumnCell({});
+    brow->OnDrawColumnCell = nullptr;
+    if (auto* dl = dynamic_cast<TqkBrowDBListe*>(brow->BrowDBListeCtrl.get()); dl && dl->Grid && malerAlt_)
+        dl->Grid->OnPaintPanel = malerAlt_;
     brow->OnCalcFields = nullptr;
     brow->OnBrowEditorModusSave = nullptr;
     brow->OnBrowTextSelectCell = nullptr;

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class TDBCtrlGrid;
 class TdbCall;
 class TdbPrefix;
 class TdbQSO;
@@ -89,6 +90,7 @@ private:
     void ZeichneKarte(const TRect& Rect, TGridDrawState State, Integer DataCol);
     String KartenText();
     std::unique_ptr<IqkFlaggenBilder> flaggen_;
+    std::function<void(TDBCtrlGrid*, Integer)> malerAlt_;
 };
 
 // The from/to range over the call list for its print: the call of each record, trimmed.

@@ -312,7 +312,6 @@ void TDatenCallCBBrowCtrl::BrowOnDrawDBListePanel(TqkPaintDBCtrlGrid*, Integer I
     ProgrammFkt().SQLMonitor(trace + u" 1b");
     TBitmap bild;
     ProgrammFkt().imagelistbrowser_GetBitmap(5, &bild);
-    TBitmap leer(bild.Width(), bild.Height());
     Integer left = dl->GetTextLinks(4, 50);
     ProgrammFkt().SQLMonitor(trace + u" 2");
     const String call = Trim(c.Call());
@@ -323,17 +322,17 @@ void TDatenCallCBBrowCtrl::BrowOnDrawDBListePanel(TqkPaintDBCtrlGrid*, Integer I
     dl->DoText(u"", left, 7, 70, false, false, true, 0, false, false);
     ProgrammFkt().SQLMonitor(trace + u" 4");
     if (!Trim(c.EMailwww()).empty()) dl->DoBild(&bild, left, 4, 50);
-    else dl->DoBild(&leer, left, 4, 50);
+    else dl->DoBild(nullptr, left, 4, 50);
     dl->DoText2(Trim(c.QTH()), PanelOrt(c), left, 20, 250, false, false, false, clBlack);
     ProgrammFkt().SQLMonitor(trace + u" 5");
     const String marker = MarkerText(c, true);
     TBitmap qsl;
     ProgrammFkt().imagelistbrowser_GetBitmap(6, &qsl);
-    dl->DoBild(marker[1] == u'Q' ? &qsl : &leer, left, 4, 50);
+    dl->DoBild(marker[1] == u'Q' ? &qsl : nullptr, left, 4, 50);
     dl->DoText(PanelMitgliedschaften(c), left, 20, 250, false, false, true, 0, false, false);
     TBitmap bem;
     ProgrammFkt().imagelistbrowser_GetBitmap(4, &bem);
     if (!Trim(c.CallBem()).empty()) dl->DoBildText(&bem, PanelBemerkung(Trim(c.CallBem())), left, 4, 50, false, false);
-    else dl->DoBildText(&leer, u"", left, 4, 50, false, false);
+    else dl->DoBildText(nullptr, u"", left, 4, 50, false, false);
     ProgrammFkt().SQLMonitor(trace + u" out");
 }

@@ -7,9 +7,11 @@
 #include "platform/gfx/graphics.h"
 #include "platform/rtl/mainthread.h"
 #include "platform/rtl/textconv.h"
+#include "platform/vcl/dialogs.h"
 #include "platform/vcl/forms.h"
 #include "tables/calls/call_table.h"
 #include "ui/browser/qkbrow.h"
+#include "ui/lists/dbliste.h"
 #include "ui/lists/such_regel_manager.h"
 #include "ui/reftables/daten_liste.h"
 
@@ -137,6 +139,7 @@ TEST_F(CallListe, RowsAndHeadersPerOrderAndLayout) {
     auto& z = *Setups().getZusatzfelder();
     z.M[3].vis = true;
     const Integer ref = Lege(u"DL1AB", u"Otto", u"Bonn", {{3, u"X3"}, {5, u"X5"}});
+    Zeige();  // the data list's rows are built on its data set
     TqkBrow& b = fenster->Brow();
     b.brLayout = ebrLayoutLang;
     Ordnung(1);
@@ -170,6 +173,7 @@ TEST_F(CallListe, RowsAndHeadersPerOrderAndLayout) {
 
 TEST_F(CallListe, MarkersFromNoteRemarkAddressAndPicture) {
     const Integer ref = Lege(u"DL1AB", u"Otto", u"Bonn");
+    Zeige();
     TqkBrow& b = fenster->Brow();
     b.brLayout = ebrLayoutLang;
     auto marker = [&] { return U8(Zeile(ref)).substr(0, 4); };
@@ -274,6 +278,7 @@ TEST_F(CallListe, MarkerIconsOnlyForThePositionsPresent) {
 
 TEST_F(CallListe, CardsLiftTheCurrentOneAndRedOnlyADifferentKeyValue) {
     const Integer ref = Lege(u"DL1AB", u"Otto", u"Bonn");
+    Zeige();
     TqkBrow& b = fenster->Brow();
     b.brLayout = ebrLayoutIcons;
     auto& c = fenster->Ctrl();
@@ -311,6 +316,7 @@ TEST_F(CallListe, LayoutsShowTheEntries) {
     EXPECT_GT(b.GetCurrentDatRef(), 0);
     SaveFormScreenshot(fenster->DatenListeForm, u"call_liste_lang");
     Oeffne();
+    fenster->DatenListeForm->SetBounds(20, 20, 700, 500);
     for (auto [layout, name] : {std::pair{ebrLayoutKurz, u"call_liste_kurz"}, std::pair{ebrLayoutIcons, u"call_liste_karten"},
                                 std::pair{ebrLayoutListe1, u"call_liste_panels"}}) {
         fenster->Brow().ChangebrLayout(layout, 0, fenster->Brow().BrowID, false);

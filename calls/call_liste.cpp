@@ -244,7 +244,7 @@ String TDatenCallCBBrowCtrl::MarkerText(TdbCall& c, bool mitNQ) {
     String m(4, u' ');
     const String call = Trim(c.Call());
     if (mitNQ && !call.empty()) {
-        if (NotizBuildrow().SearchCall(call, eDBSearchGleich)) m[0] = u'N';
+        if (NotizBuildrow().FindeCall(call, false)) m[0] = u'N';
         const auto& bilder = CallListeBilder();
         if (bilder.QSLBildVorhanden && bilder.QSLBildVorhanden(call, Setups().getExtern()->Programme.NutzeOrbelle)) m[1] = u'Q';
     }

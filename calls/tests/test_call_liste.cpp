@@ -177,6 +177,14 @@ TEST_F(CallListe, MarkersFromNoteRemarkAddressAndPicture) {
     TqkBrow& b = fenster->Brow();
     b.brLayout = ebrLayoutLang;
     auto marker = [&] { return U8(Zeile(ref)).substr(0, 4); };
+    {
+        // A note of a longer call is not this call's note.
+        TdbCall n(eCallCBNotiz, eTreiberSQLite, eDBFlushNein);
+        n.Clear();
+        n.SetCall(u"DL1ABC");
+        n.SetNotiz(u"andere");
+        ASSERT_TRUE(n.Add(eDBAddStd));
+    }
     EXPECT_EQ(marker(), "    ");
     {
         TdbCall c(eCallCB, eTreiberSQLite, eDBFlushNein);

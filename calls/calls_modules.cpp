@@ -1,6 +1,7 @@
 #include "calls/calls_modules.h"
 
 #include "calls/call_cloud.h"
+#include "calls/call_eing_fkt.h"
 #include "calls/call_liste_fkt.h"
 #include "calls/callbook_anbieter.h"
 #include "calls/callbook_leser.h"
@@ -29,6 +30,7 @@ TModulListe CallsModule() {
         WebCallUebertrageInLastResultAll = [](TCallDataStrings& r) {
             if (oWebCallFkt) oWebCallFkt->UebertrageInLastResultAll(r);
         };
+        ErstelleDatenCallCBEingFkt();
         ErstelleDatenCallCBFkt();
         g_leCallbook = new TCallsLECallbook();
         g_callbook = new TCallsCallbook();
@@ -44,6 +46,7 @@ TModulListe CallsModule() {
         delete g_leCallbook;
         g_leCallbook = nullptr;
         EntferneDatenCallCBFkt();
+        EntferneDatenCallCBEingFkt();
         WebCallUebertrageInLastResultAll = nullptr;
         if (oWebCallFkt) oWebCallFkt->StopAbfrage();
         delete oWebCallFkt;  // its call-book task ends before the reader goes

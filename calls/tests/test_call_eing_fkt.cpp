@@ -2,6 +2,9 @@
 // the QSO list of a call across two real logbooks, and the placing of a picture in its panel.
 #include "calls/call_eing_fkt.h"
 
+#include "calls/callbook_leser.h"
+#include "core/settings/setups.h"
+
 #include "platform/rtl/classes.h"
 #include "platform/rtl/textconv.h"
 #include "tables/calls/call_table.h"
@@ -11,7 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -29,6 +35,41 @@ TEST(CallEingFkt, AnEmptiedNoteRemovesTheNoteRecord) {
     EXPECT_EQ(U8(f.GetCallNotiz(u"DL5NO")), "");
     f.SaveCallNotiz(u"DL6NO", u"");  // nothing to remove, nothing added
     EXPECT_FALSE(n.FindeCall(u"DL6NO", false));
+}
+
+// The call-book program's answer counted from 0 fills the dialog: element n is line n + 1.
+TEST(CallEingFkt, CallBookFieldsFromTheReaderAnswer) {
+    namespace fs = std::filesystem;
+    const fs::path ordner = fs::temp_directory_path() / ("kv_cbeing_" + std::to_string(::getpid()));
+    fs::create_directories(ordner);
+    const fs::path leser = ordner / "leser.sh";
+    std::ofstream(leser) << "#!/bin/sh\ni=1; while [ $i -le 30 ]; do echo \"Zeile $i\"; i=$((i+1)); done > cb.txt\n";
+    fs::permissions(leser, fs::perms::owner_all);
+    CallbookLeserProgramm = Utf8ToString(leser.string());
+    TDatenCallCBEingRec rec;
+    rec.eCall_text = u" DL1AB ";
+    rec.eCBQTH_text = u"vorher";
+    // Without a call-book program set up the record stays as it is.
+    Setups().getExtern()->Callbook.EinCB[1].Pfad.clear();
+    DatenCallCBEingFkt().GetCallbookCB(false, rec);
+    EXPECT_EQ(U8(rec.eCBQTH_text), "vorher");
+    EXPECT_EQ(U8(rec.eCall_text), "DL1AB");
+    Setups().getExtern()->Callbook.EinCB[1].Pfad = u"/cd/rac";
+    DatenCallCBEingFkt().GetCallbookCB(false, rec);
+    EXPECT_EQ(U8(rec.eCBQTH_text), "Zeile 2");
+    EXPECT_EQ(U8(rec.eCBCity_text), "Zeile 4");
+    EXPECT_EQ(U8(rec.eCBZIP_text), "Zeile 5");
+    EXPECT_EQ(U8(rec.eCBState_text), "Zeile 6");
+    EXPECT_EQ(U8(rec.eCBLong_caption), "Zeile 10");
+    EXPECT_EQ(U8(rec.eCBLat_caption), "Zeile 11");
+    EXPECT_EQ(U8(rec.eCBAreaCode_caption), "Zeile 12");
+    EXPECT_EQ(U8(rec.eCBCounty__text), "Zeile 13");
+    EXPECT_EQ(U8(rec.eCBTimezone_caption), "Zeile 14");
+    EXPECT_EQ(U8(rec.eCBBirth_caption), "Zeile 15");
+    EXPECT_EQ(U8(rec.eCBCountry_text), "Zeile 17");
+    Setups().getExtern()->Callbook.EinCB[1].Pfad.clear();
+    CallbookLeserProgramm.clear();
+    fs::remove_all(ordner);
 }
 
 TEST(CallEingFkt, PictureFitsItsPanel) {

@@ -71,6 +71,9 @@ public:
     static String PanelBemerkung(const String& bem);
     static String PanelMitgliedschaften(TdbCall& c);
     static String PanelOrt(TdbCall& c);
+    // The date of the call's first QSO in the active logbook's date key (newest first); empty
+    // without one.
+    String KontaktDatum(const String& call);
 
     // What the last card painted: its rectangle, whether its inside was shaded and whether the
     // key value was shown in red.

@@ -12,6 +12,10 @@
 #include "platform/rtl/textconv.h"
 #include "platform/vcl/dbgrids.h"
 #include "tables/calls/call_table.h"
+#include "tables/projects/project.h"
+#include "tables/projects/project_list.h"
+#include "tables/qso/qso_matcher.h"
+#include "tables/qso/qso_tabelle.h"
 #include "ui/browser/qkbrow.h"
 #include "ui/layout/layout_basis.h"
 #include "ui/lists/brow_datengrid.h"
@@ -289,6 +293,15 @@ String TDatenCallCBBrowCtrl::PanelOrt(TdbCall& c) {
     return zweite;
 }
 
+String TDatenCallCBBrowCtrl::KontaktDatum(const String& call) {
+    TdbProject* logbuch = Projecte().getAktProject();
+    if (!logbuch || !oMatchQSO || call.empty()) return {};
+    if (!dbqsobuildrow) dbqsobuildrow = std::make_unique<TdbQSO>(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+    const String filter = oMatchQSO->ErstelleSQL(2, eMatchGleich, call, &logbuch->QSOSicht(), true, eStrNoTest);
+    if (filter.empty() || !dbqsobuildrow->Erste(eKDatumESC, eDBLimit1, filter)) return {};
+    return dbqsobuildrow->LbGet(1);
+}
+
 void TDatenCallCBBrowCtrl::BrowOnDrawDBListePanel(TqkPaintDBCtrlGrid*, Integer Index) {
     const String trace = u"TDatenCallCBBrowCtrl.BrowOnDrawDBListePanel";
     ProgrammFkt().SQLMonitor(trace + u" in");
@@ -319,7 +332,7 @@ void TDatenCallCBBrowCtrl::BrowOnDrawDBListePanel(TqkPaintDBCtrlGrid*, Integer I
     else dl->DoText(call, left, 15, 135, true, true, true, 0, false, false);
     dl->DoText(Trim(c.Name()), left, 15, 135, false, false, true, 0, false, false);
     ProgrammFkt().SQLMonitor(trace + u" 3");
-    dl->DoText(u"", left, 7, 70, false, false, true, 0, false, false);
+    dl->DoText(KontaktDatum(call), left, 7, 70, false, false, true, 0, false, false);
     ProgrammFkt().SQLMonitor(trace + u" 4");
     if (!Trim(c.EMailwww()).empty()) dl->DoBild(&bild, left, 4, 50);
     else dl->DoBild(nullptr, left, 4, 50);

@@ -10,6 +10,9 @@
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/forms.h"
 #include "tables/calls/call_table.h"
+#include "tables/projects/project.h"
+#include "tables/projects/project_list.h"
+#include "tables/qso/qso_tabelle.h"
 #include "ui/browser/qkbrow.h"
 #include "ui/lists/dbliste.h"
 #include "ui/lists/such_regel_manager.h"
@@ -282,6 +285,27 @@ TEST_F(CallListe, MarkerIconsOnlyForThePositionsPresent) {
         EXPECT_EQ(Pixel(bmp, 53, 8) == 0x0000FF, f.email) << U8(f.marker);
         EXPECT_EQ(Pixel(bmp, 26, 14) == 0xFFCCCC || Pixel(bmp, 26, 14) == 0xCCCCFF, f.bemerkung) << U8(f.marker);
     }
+}
+
+// The panel's contact date: the first QSO of exactly this call in the active logbook's date key,
+// newest first.
+TEST_F(CallListe, ContactDateIsTheFirstQSOOfTheCall) {
+    TdbProject* logbuch = Projecte().getAktProject();
+    ASSERT_NE(logbuch, nullptr);
+    TdbQSO q(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+    q.LeereTabelle(false);
+    for (auto [call, datum] : {std::pair{u"DL1AB", u"2024-06-02"}, std::pair{u"DL1AB", u"2023-01-15"}, std::pair{u"DL1ABC", u"2025-01-01"}}) {
+        q.Clear();
+        q.LbSet(2, call);
+        q.LbSet(1, datum);
+        q.LbSet(28, u"12:00");
+        ASSERT_TRUE(q.Add(eDBChangeStd, true));
+    }
+    auto& c = fenster->Ctrl();
+    const std::string d = U8(c.KontaktDatum(u"DL1AB"));
+    EXPECT_NE(d.find("2024"), std::string::npos) << d;
+    EXPECT_EQ(U8(c.KontaktDatum(u"DK9ZZ")), "");
+    q.LeereTabelle(false);
 }
 
 TEST_F(CallListe, CardsLiftTheCurrentOneAndRedOnlyADifferentKeyValue) {

@@ -1,6 +1,8 @@
 #include "calls/calls_modules.h"
 
 #include "calls/call_cloud.h"
+#include "calls/call_eing_fkt.h"
+#include "calls/call_liste_fkt.h"
 #include "calls/callbook_anbieter.h"
 #include "calls/callbook_leser.h"
 #include "calls/web_call_fkt.h"
@@ -28,6 +30,8 @@ TModulListe CallsModule() {
         WebCallUebertrageInLastResultAll = [](TCallDataStrings& r) {
             if (oWebCallFkt) oWebCallFkt->UebertrageInLastResultAll(r);
         };
+        ErstelleDatenCallCBEingFkt();
+        ErstelleDatenCallCBFkt();
         g_leCallbook = new TCallsLECallbook();
         g_callbook = new TCallsCallbook();
         LaufenderModulLauf()->Registriere(LECallbookRolle(), static_cast<ILECallbook&>(*g_leCallbook));
@@ -41,6 +45,8 @@ TModulListe CallsModule() {
         g_callbook = nullptr;
         delete g_leCallbook;
         g_leCallbook = nullptr;
+        EntferneDatenCallCBFkt();
+        EntferneDatenCallCBEingFkt();
         WebCallUebertrageInLastResultAll = nullptr;
         if (oWebCallFkt) oWebCallFkt->StopAbfrage();
         delete oWebCallFkt;  // its call-book task ends before the reader goes

@@ -1,0 +1,49 @@
+// TDatenCallCBEingFkt: the table work behind the call list entry window: the call note, the
+// call-book program's data for the dialog, the last call-book result into the entry or the note,
+// the QSOs of a call from all logbooks, and the placing of a QSL picture in its panel. One
+// program-wide object, made when this module starts and freed when it ends; no state of its own
+// between calls (UI thread only).
+#pragma once
+
+#include "platform/rtl/types.h"
+
+class TdbCall;
+class TStrings;
+
+// The call-book fields of the entry window's dialog record.
+struct TDatenCallCBEingRec {
+    String eCall_text;
+    String eCBQTH_text, eCBCity_text, eCBZIP_text, eCBState_text, eCBCounty__text, eCBCountry_text;
+    String eCBLong_caption, eCBLat_caption, eCBAreaCode_caption, eCBTimezone_caption, eCBBirth_caption;
+};
+
+// Where a picture stands in its panel: size, position and whether it is stretched.
+struct TBildPlatz {
+    Integer Width = 0, Height = 0, Top = 0, Left = 0;
+    bool Stretch = true;
+};
+// The place of a picture of bildW × bildH in a panel of panelW × panelH.
+TBildPlatz BildImPanel(Integer bildW, Integer bildH, Integer panelW, Integer panelH);
+
+class TDatenCallCBEingFkt {
+public:
+    String GetCallNotiz(const String& call);
+    // Stores the note; an empty note removes the call's note record.
+    void SaveCallNotiz(const String& call, const String& notiz);
+    // Fills the call-book fields from the call-book program; unchanged when none is set up or it
+    // does not know the call.
+    void GetCallbookCB(bool MitMeld, TDatenCallCBEingRec& rec);
+    // The last call-book result into the entry in db, which is stored.
+    void DatenAusCallbook(TdbCall& db);
+    // The last call-book result into the call's note (after asking); the entry is stored.
+    void CallbookInNotizSpeichern(TdbCall& db);
+    // One line per QSO of the call from every logbook, in the order of the logbook list.
+    void FuelleLogListe(const String& call, TStrings& liste);
+    // One line of the QSO list: date, time, mode, band, QSL sent and received, locator, name (at
+    // most 20 characters), QTH and the logbook's name.
+    static String LogZeile(const String (&werte)[9], const String& logbuch);
+};
+
+TDatenCallCBEingFkt& DatenCallCBEingFkt();
+void ErstelleDatenCallCBEingFkt();
+void EntferneDatenCallCBEingFkt();

@@ -234,9 +234,9 @@ TEinstellungenModiAuswahlForm::TEinstellungenModiAuswahlForm(TComponent* AOwner,
     btnEndekv4->SetDefault(true);
     btnEndekv4->OnClick = [this](TObject*) { SetModalResult(mrOk); };
 
-    if (oWinskal) SetScaled(oWinskal->Skal10(this, false));
+    SetScaled(Winskal().Skal10(this, false));
     InitForm();
-    if (oLayout) oLayout->FormLayout(this, true, true);
+    LayoutObjekt().FormLayout(this, true, true);
 }
 
 void TEinstellungenModiAuswahlForm::DatenInForm(const TEinstellungenModiAuswahlCtrlRec& R) {

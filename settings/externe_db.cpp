@@ -322,9 +322,9 @@ TEinstellungenExterneDBForm::TEinstellungenExterneDBForm(TComponent* aowner, TEi
     btnEndekv4->OnClick = [this](TObject*) { SetModalResult(mrOk); };
 
     OnKeyDown = [this](TObject*, Word& key, TShiftState) { FormKeyDown(key); };
-    if (oWinskal) SetScaled(oWinskal->Skal10(this, false));
+    SetScaled(Winskal().Skal10(this, false));
     InitForm();
-    if (oLayout) oLayout->FormLayout(this, true, true);
+    LayoutObjekt().FormLayout(this, true, true);
     btnEndekv4->SetModalResult(mrNone);
     btnabbruchkv4->SetModalResult(mrNone);
     Fokus(startzeile);
@@ -437,11 +437,11 @@ void TEinstellungenExterneDBForm::cparse2Click() {
 }
 
 void TEinstellungenExterneDBForm::eadresse1DblClick() {
-    if (oLayout) oLayout->AusForm(this, nullptr);
+    LayoutObjekt().AusForm(this, nullptr);
     struct TEnde {
         TEinstellungenExterneDBForm& f;
         ~TEnde() {
-            if (oLayout) oLayout->InForm(&f, nullptr);
+            LayoutObjekt().InForm(&f, nullptr);
         }
     } ende{*this};
     String pfad = eadresse[0]->Text();

@@ -76,9 +76,9 @@ TEinstellungenKVFormAutoQSL::TEinstellungenKVFormAutoQSL(TEinstellungenKVForm* A
                             u"vorschlagen, falls für diese noch kein Versand vermerkt ist.",
                             312, 370, b - 312, 98);
     SeiteFertig(*this);
-    if (oLayout && oLayout->UseThemes())
+    if (LayoutObjekt().UseThemes())
         for (TqkCheckListBox* l : {autoqslFelder, autoqslModi, autoqslBaender})
-            l->SetColor(oLayout->ColorSwitch_gc(PanelInhalt->Color(), scPanel));
+            l->SetColor(LayoutObjekt().ColorSwitch_gc(PanelInhalt->Color(), scPanel));
 }
 
 void TEinstellungenKVFormAutoQSL::Fuelle(const TEinstellungenKVCtrlRec& R) {

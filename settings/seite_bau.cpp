@@ -40,9 +40,9 @@ TPanel* SeitenKopf(TComponent* owner, TWinControl* parent, const String& text, I
 
 void SeiteFertig(TEinstellungenKVSeite& s) {
     s.InitForm();
-    if (oLayout) oLayout->FormLayout(&s, false, true);
-    if (s.AOwner_ && s.AOwner_->Form_SkalFaktorRescale != 0 && oWinskal)
-        oWinskal->FormChangeScale(&s, s.AOwner_->Form_SkalFaktorRescale, 100);
+    LayoutObjekt().FormLayout(&s, false, true);
+    if (s.AOwner_ && s.AOwner_->Form_SkalFaktorRescale != 0)
+        Winskal().FormChangeScale(&s, s.AOwner_->Form_SkalFaktorRescale, 100);
 }
 
 void FuelleFelderListe(TStrings& ts) {

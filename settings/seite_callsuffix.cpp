@@ -41,7 +41,7 @@ TEinstellungenKVFormCallsuffix::TEinstellungenKVFormCallsuffix(TEinstellungenKVF
     ScrollBox1->VertScrollBar().SetTracking(true);
     ScrollBox1->VertScrollBar().SetIncrement(kZeile);
     ScrollBox1->OnMouseWheel = [](TObject* s, TShiftState sh, Integer d, TPoint pos, bool& h) {
-        if (oLayout) oLayout->ScrollBoxMouseWheel(s, sh, d, pos, h);
+        LayoutObjekt().ScrollBoxMouseWheel(s, sh, d, pos, h);
     };
     // The rows are made whole before they join the scroll box, which then lays them out once.
     ScrollBox1->DisableAlign();
@@ -74,7 +74,7 @@ TEinstellungenKVFormCallsuffix::TEinstellungenKVFormCallsuffix(TEinstellungenKVF
                            u"Übersicht> / Schalter \"neu aufbauen\" aktualisiert werden."),
                 16, btnStandardCallsuffix->Top() + 36, b - 20, 36, u"Label54");
     SeiteFertig(*this);
-    if (oWinskal && oWinskal->vergroessert(nullptr))
+    if (Winskal().vergroessert(nullptr))
         for (Integer i = 0; i < ScrollBox1->ControlCount(); ++i)
             if (auto* s = dynamic_cast<TShape*>(ScrollBox1->Controls(i))) s->SetHeight(2);
 }
@@ -95,7 +95,7 @@ void TEinstellungenKVFormCallsuffix::Fuelle(const TEinstellungenKVCtrlRec& R) {
         if (auto* s = dynamic_cast<TShape*>(c)) {
             s->SetHeight(1);
             s->Pen().SetWidth(1);
-        } else if (auto* z = dynamic_cast<TPanel*>(c); z && oLayout && !oLayout->UseThemes()) {
+        } else if (auto* z = dynamic_cast<TPanel*>(c); z && !LayoutObjekt().UseThemes()) {
             z->SetParentColor(false);
             z->SetColor(PanelInhalt->Color());
         }

@@ -31,7 +31,7 @@ TEinstellungenKVFormExterneLogs::TEinstellungenKVFormExterneLogs(TEinstellungenK
     ScrollBox1 = NeuesTeil<TScrollBox>(this, PanelInhalt, u"ScrollBox1");
     ScrollBox1->SetBounds(8, 102, 500, 6 * 30 + 6);
     ScrollBox1->OnMouseWheel = [](TObject* s, TShiftState sh, Integer d, TPoint p, bool& h) {
-        if (oLayout) oLayout->ScrollBoxMouseWheel(s, sh, d, p, h);
+        LayoutObjekt().ScrollBoxMouseWheel(s, sh, d, p, h);
     };
     TSeitenBau z(this, ScrollBox1, 480);
     for (size_t i = 0; i < 6; ++i) {
@@ -141,11 +141,11 @@ void TEinstellungenKVFormExterneLogs::Lies(TEinstellungenKVCtrlRec& R) {
 
 void TEinstellungenKVFormExterneLogs::btnexternadifClick(Integer zeile) {
     if (zeile < 0 || zeile > 5 || !Ctrl()) return;
-    if (oLayout && AOwner_) oLayout->AusForm(AOwner_, nullptr);
+    if (AOwner_) LayoutObjekt().AusForm(AOwner_, nullptr);
     struct TEnde {
         TEinstellungenKVForm* f;
         ~TEnde() {
-            if (oLayout && f) oLayout->InForm(f, nullptr);
+            if (f) LayoutObjekt().InForm(f, nullptr);
         }
     } ende{AOwner_};
     String pfad = eexternadif[size_t(zeile)]->Text();
@@ -201,11 +201,11 @@ void TEinstellungenKVFormExterneLogs::btnwsjtxClick() {
     if (!Ctrl()) return;
     std::array<String, 6> e;
     for (size_t i = 0; i < 6; ++i) e[i] = eexternadif[i]->Text();
-    if (oLayout && AOwner_) oLayout->AusForm(AOwner_, nullptr);
+    if (AOwner_) LayoutObjekt().AusForm(AOwner_, nullptr);
     struct TEnde {
         TEinstellungenKVForm* f;
         ~TEnde() {
-            if (oLayout && f) oLayout->InForm(f, nullptr);
+            if (f) LayoutObjekt().InForm(f, nullptr);
         }
     } ende{AOwner_};
     Ctrl()->WSJTXCallgearbeitetDateiErstellen(e);

@@ -36,8 +36,8 @@ TEinstellungenKVFormImportStatCheck::TEinstellungenKVFormImportStatCheck(TEinste
     importstatchecknichtbandg = radio(u"importstatchecknichtbandg", u"erstmalig im im aktuellen Band", 156);
     importstatchecknichtbandmodeg = radio(u"importstatchecknichtbandmodeg", u"erstmalig im aktuellen Band / Mode", 180);
     SeiteFertig(*this);
-    if (oLayout && oLayout->UseThemes())
-        importstatcheckFelder->SetColor(oLayout->ColorSwitch_gc(PanelInhalt->Color(), scPanel));
+    if (LayoutObjekt().UseThemes())
+        importstatcheckFelder->SetColor(LayoutObjekt().ColorSwitch_gc(PanelInhalt->Color(), scPanel));
 }
 
 void TEinstellungenKVFormImportStatCheck::Fuelle(const TEinstellungenKVCtrlRec& R) {

@@ -10,11 +10,11 @@ namespace {
 // The settings window's buttons greyed around f, also on an exception.
 template <class F>
 void MitGrauenKnoepfen(TEinstellungenKVForm* w, F f) {
-    if (oLayout && w) oLayout->AusForm(w, nullptr);
+    if (w) LayoutObjekt().AusForm(w, nullptr);
     struct TEnde {
         TEinstellungenKVForm* w;
         ~TEnde() {
-            if (oLayout && w) oLayout->InForm(w, nullptr);
+            if (w) LayoutObjekt().InForm(w, nullptr);
         }
     } ende{w};
     f();

@@ -186,13 +186,13 @@ void TEinstellungenKVFormModi::ZusatzClick(Integer nr) {
 void TEinstellungenKVFormModi::qkBitBtn20Click() {
     TEinstellungenKVCtrlProgramm* c = Ctrl();
     if (!c) return;
-    if (oLayout) oLayout->AusForm(AOwner_, nullptr);
+    LayoutObjekt().AusForm(AOwner_, nullptr);
     try {
         c->ModiTabelle();
     } catch (const Exception&) {
         // The table stays as the dialog left it; the window's buttons come back below.
         ProtokolliereAusnahme(u"TEinstellungenKVFormModi.qkBitBtn20Click");
     }
-    if (oLayout) oLayout->InForm(AOwner_, nullptr);
+    LayoutObjekt().InForm(AOwner_, nullptr);
     c->SetModalResult(eProgEinstStartModiReihenfolge);
 }

@@ -112,11 +112,11 @@ void TEinstellungenKVFormQSLrs::pqslfarbeClick(Integer k) {
     TPanel* f = k == 0 ? statgearbeiteTPanel : pqslfarbe[std::size_t(k - 1)];
     TEinstellungenKVCtrlProgramm* c = Ctrl();
     if (!c) return;
-    if (oLayout) oLayout->AusForm(AOwner_, nullptr);
+    LayoutObjekt().AusForm(AOwner_, nullptr);
     struct TEnde {
         TEinstellungenKVForm* w;
         ~TEnde() {
-            if (oLayout) oLayout->InForm(w, nullptr);
+            LayoutObjekt().InForm(w, nullptr);
         }
     } ende{AOwner_};
     f->SetColor(c->ColorDialog(f->Color()));

@@ -47,11 +47,11 @@ void TEinstellungenKVFormProgrammSeite::Fuelle(const TEinstellungenKVCtrlRec& R)
 void TEinstellungenKVFormProgrammSeite::Lies(TEinstellungenKVCtrlRec& R) { Nutze(R) = eNutze->Checked(); }
 
 void TEinstellungenKVFormProgrammSeite::btnSucheClick() {
-    if (oLayout && AOwner_) oLayout->AusForm(AOwner_, nullptr);
+    if (AOwner_) LayoutObjekt().AusForm(AOwner_, nullptr);
     struct TEnde {
         TEinstellungenKVForm* f;
         ~TEnde() {
-            if (oLayout && f) oLayout->InForm(f, nullptr);
+            if (f) LayoutObjekt().InForm(f, nullptr);
         }
     } ende{AOwner_};
     String pfad;

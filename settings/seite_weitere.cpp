@@ -134,11 +134,11 @@ void TEinstellungenKVFormWeitere::checkbildordnerClick() {
 void TEinstellungenKVFormWeitere::cBandgrenzenDLClick() { cbBandgrenzenIARU->SetVisible(!cBandgrenzenDL->Checked()); }
 
 void TEinstellungenKVFormWeitere::btnSucheBildClick() {
-    if (oLayout && AOwner_) oLayout->AusForm(AOwner_, nullptr);
+    if (AOwner_) LayoutObjekt().AusForm(AOwner_, nullptr);
     struct TEnde {
         TEinstellungenKVForm* f;
         ~TEnde() {
-            if (oLayout && f) oLayout->InForm(f, nullptr);
+            if (f) LayoutObjekt().InForm(f, nullptr);
         }
     } ende{AOwner_};
     String name = lBildname->Caption();

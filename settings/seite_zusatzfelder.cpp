@@ -172,7 +172,7 @@ TEinstellungenKVFormZusatzfelder::TEinstellungenKVFormZusatzfelder(TEinstellunge
     SeiteFertig(*this);
     for (TZeile& z : M) z.vis->SetVisible(true);
     GridPanelM->SetParentColor(false);
-    if (oLayout && !oLayout->UseThemes()) GridPanelM->SetStyleElements(0);
+    if (!LayoutObjekt().UseThemes()) GridPanelM->SetStyleElements(0);
     GridPanelM->SetColor(Setups().getLayout()->EingPanelColor_gc);
 }
 

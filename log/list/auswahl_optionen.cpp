@@ -61,10 +61,10 @@ void Geschuetzt(const char16_t* wo, F&& f) {
 // Greys the window's buttons while a further dialog runs; restored on every path.
 struct TGrau {
     explicit TGrau(TqkForm* f) : f_(f) {
-        if (oLayout) oLayout->AusForm(f_, nullptr);
+        LayoutObjekt().AusForm(f_, nullptr);
     }
     ~TGrau() {
-        if (oLayout) oLayout->InForm(f_, nullptr);
+        LayoutObjekt().InForm(f_, nullptr);
     }
     TqkForm* f_;
 };
@@ -364,7 +364,7 @@ TAuswahlQSOOptionenFormKv4::TAuswahlQSOOptionenFormKv4(TComponent* owner, TAuswa
     lmehrerewerte->SetVisible(true);
     PageControl1->SetActivePage(TabNur);
     btnerweitert->SetVisible(Ctrl && Ctrl->mitBtnLogCheck());
-    if (oLayout) oLayout->FormLayout(this, true, false);
+    LayoutObjekt().FormLayout(this, true, false);
 }
 
 Integer TAuswahlQSOOptionenFormKv4::FeldIndex(TComboBox& box) {

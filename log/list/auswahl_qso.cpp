@@ -627,15 +627,15 @@ void Tauswahlqso::OK() {
 void Tauswahlqso::SperreSchalter() {
     if (Hauptform && LabelDruckAuswahl().IstLabelFenster(Hauptform))
         LabelDruckAuswahl().AusHauptForm(Hauptform);
-    else if (oLayout)
-        oLayout->AusForm(panelbuttonsKv4, nullptr);
+    else
+        LayoutObjekt().AusForm(panelbuttonsKv4, nullptr);
 }
 
 void Tauswahlqso::FreigabeSchalter() {
     if (Hauptform && LabelDruckAuswahl().IstLabelFenster(Hauptform))
         LabelDruckAuswahl().InHauptForm(Hauptform);
-    else if (oLayout)
-        oLayout->InForm(panelbuttonsKv4, nullptr);
+    else
+        LayoutObjekt().InForm(panelbuttonsKv4, nullptr);
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -675,7 +675,7 @@ void Tauswahlqso::SpeichereFensterzustand() {
     if (!dbLabel) return;
     TLZuvuzev ll = dbLabel->getLL_();
     if (BrowRechts->PBrowser) ll.QSOAktSchluessel = static_cast<Byte>(BrowRechts->GetCurrentKeyNr());
-    if (!eingebettet && oLayout) oLayout->SpeicherFensterPosition(this, u"auswqso");
+    if (!eingebettet) LayoutObjekt().SpeicherFensterPosition(this, u"auswqso");
     ll.maximized = WindowState() == wsMaximized ? 1 : 0;
     if (WindowState() == wsNormal) {
         ll.MHeight_alt = static_cast<std::int16_t>(Height());

@@ -21,7 +21,7 @@ constexpr Integer kHilfeAuswahlQSO = 300050004;
 constexpr Integer kKnopf = 25;  // the classic move and OK buttons: the units of the layout
 constexpr Integer kRand = 20;   // outer margins of the list panels
 
-bool SchemaKV2() { return oLayout && oLayout->Farbschema() == eFarbschemaKV2; }
+bool SchemaKV2() { return LayoutObjekt().Farbschema() == eFarbschemaKV2; }
 }  // namespace
 
 void Tauswahlqso::BaueForm() {
@@ -240,19 +240,17 @@ void Tauswahlqso::Aussehen() {
         paneloben->SetVisible(!hoch);
     }
     formskaliert = Winskal().Skal10(this, false);
-    if (oLayout) formskaliert = oLayout->FormKv4(this, false, true, nullptr) || formskaliert;
+    formskaliert = LayoutObjekt().FormKv4(this, false, true, nullptr) || formskaliert;
     SetScaled(formskaliert);
     panelbuttonsKv4->SetVisible(true);
-    if (oLayout) {
-        oLayout->BrowserKv4(BrowLinks);
-        oLayout->BrowserKv4(BrowRechts);
-    }
+    LayoutObjekt().BrowserKv4(BrowLinks);
+    LayoutObjekt().BrowserKv4(BrowRechts);
     for (TqkPaintPanel* k : {headerbrowlinks, headerbrowrechts}) k->SetHeight(Wert2ScreenX(30, eFontFaktorHeight));
     for (TLabel* l : {headerbrowlinkscaption, headerbrowrechtscaption}) l->Font().SetSize(Font().Size() * 3 / 2);
 
     // Window position: the registry's, else the stored geometry.
     bool position = false;
-    if (!eingebettet && oLayout) position = oLayout->LeseFensterPosition(this, u"auswqso");
+    if (!eingebettet) position = LayoutObjekt().LeseFensterPosition(this, u"auswqso");
     if (!position && dbLabel && !eingebettet) {
         const TLZuvuzev ll = dbLabel->getLL_();
         if (ll.maximized)
@@ -276,8 +274,8 @@ void Tauswahlqso::Aussehen() {
         if (!neu) g->SetMuster(ePaintPSeiten);
     if (SchemaKV2()) {
         PanelAuswahlOben->SetVisible(false);
-    } else if (oLayout) {
-        oLayout->AnpassungLayoutBrow(this, PForm, nullptr, PanelAuswahlOben, nullptr, nullptr, nullptr, nullptr, nullptr,
+    } else {
+        LayoutObjekt().AnpassungLayoutBrow(this, PForm, nullptr, PanelAuswahlOben, nullptr, nullptr, nullptr, nullptr, nullptr,
                                      nullptr, lPanelDruckOben, nullptr, nullptr, 59, nullptr, nullptr, nullptr, nullptr,
                                      false, true, false, 0);
         lastgradientlabel = lPanelDruckOben;
@@ -374,8 +372,8 @@ void Tauswahlqso::Zaehler() {
         setze(lanzausgewaehlt, plegenderechts, wx(70), hx(3));
         setze(lanzausgewaehlt_wert, plegenderechts, wx(240), hx(3));
         for (TLabel* l : {lanzgesamt, lanzmarkiert, lanzausgewaehlt, lanzgesamt_wert}) l->Font().SetStyle(0);
-        const TColor hg = oLayout ? oLayout->KV7GridFooterpanelColor(true) : clBtnFace;
-        const bool weiss = oGrafik && oGrafik->GetColorSchwarzWeiss_gc(hg, 0) == clWhite;
+        const TColor hg = LayoutObjekt().KV7GridFooterpanelColor(true);
+        const bool weiss = Grafik().GetColorSchwarzWeiss_gc(hg, 0) == clWhite;
         lanzausgewaehlt_wert->Font().SetColor(weiss ? clYellow : clRed);
         if (weiss) lanzmarkiert_wert->Font().SetColor(clYellow);
     } else {
@@ -405,13 +403,11 @@ void Tauswahlqso::AnpassungNachZoom(bool erzwingen) {
     if (aktiv || erzwingen) {
         TqkForm::AnpassungNachZoom(erzwingen);
         Form_anpassungnachzoomvorgemerkt = false;
-        if (oLayout) {
-            if (SchemaKV2())
-                oLayout->TitelLeisteNachZoomKV2(this, PanelAuswahlOben, false);
-            else
-                oLayout->ChangeTitelGradientLabel(this, lastgradientlabel, Uebersetze(u"QSO-Druckauswahl"));
-            oLayout->AnpassungFontsizeNachZoom(this, PForm, PanelAuswahlOben, false);
-        }
+        if (SchemaKV2())
+            LayoutObjekt().TitelLeisteNachZoomKV2(this, PanelAuswahlOben, false);
+        else
+            LayoutObjekt().ChangeTitelGradientLabel(this, lastgradientlabel, Uebersetze(u"QSO-Druckauswahl"));
+        LayoutObjekt().AnpassungFontsizeNachZoom(this, PForm, PanelAuswahlOben, false);
         for (TqkBrow* b : {BrowLinks, BrowRechts}) {
             b->SetResizeerzwingen(true);
             b->BrowResize();
@@ -428,7 +424,7 @@ void Tauswahlqso::AnpassungNachZoom(bool erzwingen) {
 
 void Tauswahlqso::FormKeyDown(Word& Key, TShiftState Shift) {
     if (Key == VK_MENU && Shift == ssAlt && Setups().getLayout()->Fensteranfasser && !anfasserda) {
-        if (oLayout) oLayout->ZeigeSplitterAnfasser(PForm);
+        LayoutObjekt().ZeigeSplitterAnfasser(PForm);
         anfasserda = true;
     }
     // Keys of the main tab reach the list that holds the focus of the host.
@@ -442,6 +438,6 @@ void Tauswahlqso::FormKeyDown(Word& Key, TShiftState Shift) {
 void Tauswahlqso::FormKeyUp(Word& Key, TShiftState) {
     if (Key == VK_MENU && anfasserda) {
         anfasserda = false;
-        if (oLayout) oLayout->EntferneSplitterAnfasser(PForm);
+        LayoutObjekt().EntferneSplitterAnfasser(PForm);
     }
 }

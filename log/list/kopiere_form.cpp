@@ -349,7 +349,7 @@ void TKopiereForm::FormCreate() {
     VerbindeListe(false);
     BrowLinks->SetWidth(BrowRechts->Width());
     LeseGeometrie();
-    if (oLayout) oLayout->FormKv4(this, true, true, nullptr);
+    LayoutObjekt().FormKv4(this, true, true, nullptr);
     btnHilfekv4->SetVisible(!KV7Fkt(eKV7FktRechts));
     btnOKkv4->SetVisible(KV7Fkt(eKV7FktStartschalter));
     if (neuesLayout) {
@@ -452,9 +452,9 @@ void TKopiereForm::SelectLogRechts(Integer nummer) {
 void TKopiereForm::cloglinksChange() {
     if (!BrowInitOK) return;
     if (cloglinks->ItemIndex() >= 0 && cloglinks->Text() == clogrechts->Text()) {
-        if (oLayout) oLayout->AusForm(panelbuttonsKv4, nullptr);
+        LayoutObjekt().AusForm(panelbuttonsKv4, nullptr);
         Messages().qkAchtung(Uebersetze(u"Auswahl ungültig"), Uebersetze(u"Log bereits in der anderen Liste."));
-        if (oLayout) oLayout->InForm(panelbuttonsKv4, cloglinks);
+        LayoutObjekt().InForm(panelbuttonsKv4, cloglinks);
         cloglinks->SetItemIndex(cloglinksindex);
         return;
     }
@@ -471,9 +471,9 @@ void TKopiereForm::cloglinksChange() {
 void TKopiereForm::clogrechtsChange() {
     if (!BrowInitOK || sperrelogauswahlrechts) return;
     if (clogrechts->ItemIndex() >= 0 && clogrechts->Text() == cloglinks->Text()) {
-        if (oLayout) oLayout->AusForm(panelbuttonsKv4, nullptr);
+        LayoutObjekt().AusForm(panelbuttonsKv4, nullptr);
         Messages().qkAchtung(Uebersetze(u"Auswahl ungültig"), Uebersetze(u"Log bereits in der anderen Liste."));
-        if (oLayout) oLayout->InForm(panelbuttonsKv4, clogrechts);
+        LayoutObjekt().InForm(panelbuttonsKv4, clogrechts);
         clogrechts->SetItemIndex(clogrechtsindex);
         return;
     }
@@ -505,7 +505,7 @@ void TKopiereForm::FormShowAufHaupttab() {
 
 void TKopiereForm::LeseGeometrie() {
     const TLZuvuzev ll = dbProjectLinksEig->getLL_();
-    bool gelesen = neuesLayout && oLayout && oLayout->LeseFensterPosition(this, u"copyqso");
+    bool gelesen = neuesLayout && LayoutObjekt().LeseFensterPosition(this, u"copyqso");
     if (!gelesen) {
         if (ll.maximized) {
             SetWindowState(wsMaximized);
@@ -527,7 +527,7 @@ void TKopiereForm::LeseGeometrie() {
 
 void TKopiereForm::SchreibeGeometrie() {
     if (!dbProjectLinksEig || dbProjectLinksEig->autore() == 0) return;
-    if (neuesLayout && oLayout) oLayout->SpeicherFensterPosition(this, u"copyqso");
+    if (neuesLayout) LayoutObjekt().SpeicherFensterPosition(this, u"copyqso");
     TLZuvuzev ll = dbProjectLinksEig->getLL_();
     ll.maximized = WindowState() == wsMaximized ? 1 : 0;
     if (!neuesLayout || WindowState() == wsNormal) {
@@ -626,10 +626,10 @@ Integer TKopiereForm::AnzahlMarkiert() const { return dbSelect ? dbSelect->TdbBa
 
 bool TKopiereForm::MarkierungFuer(bool links) {
     if (nachbarLinksMarkiert_ != links && AnzahlMarkiert() > 0) {
-        if (oLayout) oLayout->AusForm(panelbuttonsKv4, nullptr);
+        LayoutObjekt().AusForm(panelbuttonsKv4, nullptr);
         const bool ja = Messages().qkJaNeinFrage(Uebersetze(u"Kopieren von QSOs"), Uebersetze(u"Datenauswahl"),
                                                  Uebersetze(u"Markierung in der anderen Liste entfernen?"), true);
-        if (oLayout) oLayout->InForm(panelbuttonsKv4, nullptr);
+        LayoutObjekt().InForm(panelbuttonsKv4, nullptr);
         if (!ja) return false;
         LeereMarkierung();
         (links ? BrowRechts : BrowLinks)->RefreshBrow(true);
@@ -707,7 +707,7 @@ void TKopiereForm::DoAuswahl(TObject* Sender) {
         }
         if (g_auswahlOptionen(this, p, NurWennListe, nichtWennListe) != 1) return;
     }
-    if (oLayout) oLayout->AusForm(panelbuttonsKv4, nullptr);
+    LayoutObjekt().AusForm(panelbuttonsKv4, nullptr);
     knopf->SetCaption(Uebersetze(u"Stop"));
     knopf->SetEnabled(true);
     InFilter = true;
@@ -749,7 +749,7 @@ void TKopiereForm::DoAuswahl(TObject* Sender) {
     fortschritt->SetVisible(false);
     InFilter = false;
     knopf->SetCaption(Uebersetze(u"&QSO- Auswahl"));
-    if (oLayout) oLayout->InForm(panelbuttonsKv4, nullptr);
+    LayoutObjekt().InForm(panelbuttonsKv4, nullptr);
     brow->RefreshBrow(true);
     if (schliessenNachAktion) StoppeUndSchliesse();
 }

@@ -138,19 +138,19 @@ TAuswahlQSOListensetupFormKv4::TAuswahlQSOListensetupFormKv4(TComponent* owner) 
 
     InitForm();
     SetScaled(Winskal().Skal10(this, false));
-    if (oLayout) oLayout->FormLayout(this, true, false);
-    if (oLayout && KV7Fkt(eKV7FktLayout)) {
+    LayoutObjekt().FormLayout(this, true, false);
+    if (KV7Fkt(eKV7FktLayout)) {
         const Integer hoehe = Wert2ScreenX(18, eFontFaktorHeight);
         for (TListBox* l : {ListeLinks, ListeRechtsLB, ListeRechtsQSO}) {
             l->SetStyle(lbOwnerDrawFixed);
             l->SetItemHeight(hoehe);
         }
         ListeLinks->OnDrawItem = [](TWinControl* c, Integer i, const TRect& r, TOwnerDrawState s) {
-            if (oLayout) oLayout->GruppenFeldOnDrawItem(c, i, r, s);
+            LayoutObjekt().GruppenFeldOnDrawItem(c, i, r, s);
         };
         for (TListBox* l : {ListeRechtsLB, ListeRechtsQSO})
             l->OnDrawItem = [](TWinControl* c, Integer i, const TRect& r, TOwnerDrawState s) {
-                if (oLayout) oLayout->GruppenFeldOnDrawItem2(c, i, r, s);
+                LayoutObjekt().GruppenFeldOnDrawItem2(c, i, r, s);
             };
     }
 }

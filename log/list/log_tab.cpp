@@ -53,7 +53,7 @@ void Sammle(std::vector<Char>& r, const Arr1<Char, 5>& a) {
         if (c != 0 && c != u' ' && std::find(r.begin(), r.end(), c) == r.end()) r.push_back(c);
 }
 
-String Pfeil() { return oLayout && oLayout->UseThemes() ? String(u" \u25BC") : String(); }
+String Pfeil() { return LayoutObjekt().UseThemes() ? String(u" \u25BC") : String(); }
 
 // The statistics counters of a logbook around one command: cache opened, ended on every way out.
 class TStatKlammer {
@@ -74,10 +74,10 @@ struct THauptLogForm::TBefehl {
     THauptLogForm& f;
     explicit TBefehl(THauptLogForm& w) : f(w) {
         if (f.BrowZuvuzev->GetEditorModus()) f.BrowZuvuzev->SetEditorModus(false);
-        if (oLayout) oLayout->AusForm(f.panelbuttonslogkv4, f.BrowZuvuzev);
+        LayoutObjekt().AusForm(f.panelbuttonslogkv4, f.BrowZuvuzev);
     }
     ~TBefehl() {
-        if (oLayout) oLayout->InForm(f.panelbuttonslogkv4, nullptr);
+        LayoutObjekt().InForm(f.panelbuttonslogkv4, nullptr);
     }
     TBefehl(const TBefehl&) = delete;
     TBefehl& operator=(const TBefehl&) = delete;
@@ -333,7 +333,7 @@ THauptLogForm::THauptLogForm(TqkForm* aowner) : TqkForm(aowner, false), KVOwner(
     QSOsInDB = Zaehle();
     SetCaption(Uebersetze(u"Zuvuzev"));
     lZuvuzevEintraege_wert->SetCaption(String());
-    if (oLayout) oLayout->AnpassungButtonsKv5(pForm, this);
+    LayoutObjekt().AnpassungButtonsKv5(pForm, this);
     btnZuvuzevEndeKv4->SetCaption(Uebersetze(u"Startseite"));
     btnZuvuzevHilfeKv4->SetVisible(!KV7Fkt(eKV7FktRechts));
     btnZuvuzevSetupKv4->SetVisible(!KV7Fkt(eKV7FktRechts));
@@ -343,7 +343,7 @@ THauptLogForm::THauptLogForm(TqkForm* aowner) : TqkForm(aowner, false), KVOwner(
             KVOwner ? KVOwner : this, false, p, eShowLogWas,
             [this](bool mitspalten, bool mitupdate) { AktualisiereLogListenVonRechts(mitspalten, mitupdate); }, 41, pForm,
             BrowZuvuzev->brLayout == ebrLayoutListe1);
-    if (oLayout) oLayout->FormKv4(this, true, true, nullptr);
+    LayoutObjekt().FormKv4(this, true, true, nullptr);
     forminitok = true;
     InitLayout();
 }
@@ -437,7 +437,7 @@ void THauptLogForm::InitMitDaten(enumShowLogWas eshowlogwas, TObject* sender) {
         wargeoeffnet = true;
         wareShowLogWas = eShowLogWas;
     }
-    if (oLayout) oLayout->BrowserKv4(BrowZuvuzev);
+    LayoutObjekt().BrowserKv4(BrowZuvuzev);
     UpdateZuvuzeveintraege();
     lZuvuzevEintraege_wert->SetVisible(true);
     btnZuvuzevAusgangKv4->SetVisible(true);

@@ -275,7 +275,7 @@ TDatenProjectEingForm::~TDatenProjectEingForm() {
 
 void TDatenProjectEingForm::FormCreate() {
     SetScaled(Winskal().Skal10(this, false));
-    if (oLayout) oLayout->FormLayout(this, true, true);
+    LayoutObjekt().FormLayout(this, true, true);
     btnabbruchkv4->SetCancel(false);
 }
 

@@ -308,7 +308,7 @@ void THauptProjekteForm::FormCreate() {
     }
     btnProjectHilfeKv4->SetVisible(!KV7Fkt(eKV7FktRechts));
     btnProjectEndeKv4->SetVisible(KV7Fkt(eKV7FktStartschalter));
-    if (oLayout) oLayout->FormKv4(this, true, true, nullptr);
+    LayoutObjekt().FormKv4(this, true, true, nullptr);
     Spur(u"THauptProjekteForm.FormCreate out", 2);
 }
 
@@ -462,11 +462,11 @@ void THauptProjekteForm::ControlListProjecteBeforeDrawItem(Integer AIndex, TOwne
 
 template <class F>
 void THauptProjekteForm::Ausgegraut(F&& f) {
-    if (oLayout) oLayout->AusForm(panelbuttonsprojectKv4, nullptr);
+    LayoutObjekt().AusForm(panelbuttonsprojectKv4, nullptr);
     struct TZurueck {
         THauptProjekteForm* w;
         ~TZurueck() {
-            if (oLayout) oLayout->InForm(w->panelbuttonsprojectKv4, nullptr);
+            LayoutObjekt().InForm(w->panelbuttonsprojectKv4, nullptr);
         }
     } zurueck{this};
     try {

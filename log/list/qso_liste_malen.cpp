@@ -238,7 +238,7 @@ void TDatenQSOBrowPrimCtrl::BrowOnDrawDBListePanel(TqkPaintDBCtrlGrid*, Integer 
 }
 
 void TDatenQSOBrowPrimCtrl::BrowOnDrawDBListeColors() {
-    if (!KV7Fkt(eKV7FktAllg) || !oLayout || !brow) return;
+    if (!KV7Fkt(eKV7FktAllg) || !brow) return;
     auto* dl = dynamic_cast<TqkBrowDBListe*>(brow->BrowDBListeCtrl.get());
     if (!dl) return;
     bool le = false, muster = false;
@@ -249,7 +249,7 @@ void TDatenQSOBrowPrimCtrl::BrowOnDrawDBListeColors() {
         muster = lv.GridMuster != 0;
         farbe = dl->Grid ? dl->Grid->Color() : TColor(clWhite);
         farbe2 = static_cast<TColor>(lv.LogListeColor2);
-        const enumFarbschema s = oLayout->Farbschema();
+        const enumFarbschema s = LayoutObjekt().Farbschema();
         linie = s == eFarbschemaNachtKV7 || s == eFarbschemaKontrastKV7 ? farbe : GlobListenFarbe2;
     }
     std::array<TColor, 25> f{};
@@ -260,7 +260,7 @@ void TDatenQSOBrowPrimCtrl::BrowOnDrawDBListeColors() {
                          {false, true, false, 1}, {false, false, true, 1}};
     for (size_t i = 0; i < 5; ++i) {
         TPenStyle ps = psSolid;
-        oLayout->GetColorsGridRowDB(saetze[i].current, saetze[i].mouseover, saetze[i].mark, saetze[i].nr, f[i * 5],
+        LayoutObjekt().GetColorsGridRowDB(saetze[i].current, saetze[i].mouseover, saetze[i].mark, saetze[i].nr, f[i * 5],
                                     f[i * 5 + 1], f[i * 5 + 2], f[i * 5 + 3], f[i * 5 + 4], ps, le, muster, farbe, farbe2,
                                     linie, true);
     }

@@ -134,10 +134,8 @@ Tshowqsos::Tshowqsos(TComponent* owner, enumShowLogWas was, TdbProject* logbuch,
     }
     BrowLog->freeohnespalten = true;
     BrowLog->OhneDrag = true;
-    if (oLayout) {
-        oLayout->BrowserKv4(BrowLog);
-        oLayout->FormKv4(this, true, true, nullptr);
-    }
+    LayoutObjekt().BrowserKv4(BrowLog);
+    LayoutObjekt().FormKv4(this, true, true, nullptr);
     if (KV7Fkt(eKV7FktAllg)) {
         btnSucheKv4->SetVisible(false);
         btnSetupKv4->SetVisible(false);
@@ -157,7 +155,7 @@ void Tshowqsos::SpeichereFensterZuvuzev() {
     gespeichert_ = true;
     aktiv = false;
     if (BrowCtrl) BrowCtrl->SchreibeSpalten();
-    if (KV7Fkt(eKV7FktAllg) && oLayout) oLayout->SpeicherFensterPosition(this, u"showqso");
+    if (KV7Fkt(eKV7FktAllg)) LayoutObjekt().SpeicherFensterPosition(this, u"showqso");
     if (!dbProject) return;
     TLZuvuzev ll = dbProject->getLL_();
     ll.maximized = WindowState() == wsMaximized;

@@ -138,7 +138,7 @@ TSpeicherLadeAusListeTemplateForm::TSpeicherLadeAusListeTemplateForm(TComponent*
     InitForm();
     SetScaled(Winskal().Skal10(this, false));
     if (nurauswahl) lCaption2->SetCaption(Uebersetze(u"Einstellung auswählen"));
-    if (oLayout) oLayout->FormLayout(this, true, false);
+    LayoutObjekt().FormLayout(this, true, false);
     SetActiveControl(eName);
 }
 

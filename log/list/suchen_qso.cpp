@@ -138,7 +138,7 @@ TSuchenQSOForm::TSuchenQSOForm(TComponent* aowner, TSuchenQSOCtrl* ctrl) : TqkFo
     };
     InitForm();
     SetScaled(Winskal().Skal10(this, false));
-    if (oLayout) oLayout->FormKv4(this, true, true, nullptr);
+    LayoutObjekt().FormKv4(this, true, true, nullptr);
 }
 
 void TSuchenQSOForm::eSuchfeldChange() {

@@ -102,8 +102,8 @@ TUebZuvuzev::TUebZuvuzev(TComponent* owner) : TqkForm(owner, false) {
     };
     InitForm();
     SetScaled(Winskal().Skal10(this, false));
-    if (oLayout) oLayout->FormKv4(this, true, true, nullptr);
-    if (KV7Fkt(eKV7FktAllg) && oLayout) oLayout->LeseFensterPosition(this, u"ueblog");
+    LayoutObjekt().FormKv4(this, true, true, nullptr);
+    if (KV7Fkt(eKV7FktAllg)) LayoutObjekt().LeseFensterPosition(this, u"ueblog");
 }
 
 TUebZuvuzev::~TUebZuvuzev() { PreFormDestroy(); }
@@ -159,7 +159,7 @@ void TUebZuvuzev::InitDaten(Byte modus, enumLbWas was, TdbProject* logbuch, TdbQ
     BrowLog->freeohnespalten = true;
     String caption, anzahl;
     c->reinit(20, caption, anzahl, was, eShowZuvuzev, false, false, logbuch, dbQSO.get(), true, key, AKey, AKey);
-    if (oLayout) oLayout->BrowserKv4(BrowLog);
+    LayoutObjekt().BrowserKv4(BrowLog);
     if (BrowLog->HeadPanel) BrowLog->HeadPanel->SetVisible(false);
     BrowLog->Datenzugriff_gesperrt = false;
     if (BrowLog->PBrowser) BrowLog->SetAndUpdateBrowser(0, eBrowRefErste, true, u"");

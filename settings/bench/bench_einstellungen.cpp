@@ -12,6 +12,7 @@
 #include "platform/vcl/forms.h"
 #include "settings/einstellungen_ctrl.h"
 #include "settings/einstellungen_form.h"
+#include "settings/bench/bench_programm.h"
 #include "settings/settings_dialog_modules.h"
 #include "ui/lists/lists_modules.h"
 
@@ -76,21 +77,8 @@ void BM_OKSpeichern(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    Application->Initialize();
     kv::test::TLEProgramm programm;
-    const char* tmp = std::getenv("TMPDIR");
-    if (!programm.Start(tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path(),
-                        {UiListsModule(), EntryPanesModule(), EntryLayoutModule(), EntrySettingsModule(),
-                         SettingsDialogModule()})) {
-        std::fprintf(stderr, "the data side could not be opened\n");
-        programm.Ende();
-        return 1;
-    }
-    // The current look: the dialog kept between runs, its pages made on demand.
-    Setups().getLayout()->FarbschemaIntern = eFarbschemaBuntKV7;
-    Setups().getLayout()->LayoutKv5_intern = 1;
+    if (!kv::bench::StarteEinstellungenProgramm(programm, argc, argv)) return 1;
     benchmark::RegisterBenchmark("Einstellungen_oeffnen_bis_Allgemein_gemalt", BM_OeffnenBisAllgemeinGemalt)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(30);

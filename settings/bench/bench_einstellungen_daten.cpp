@@ -13,6 +13,7 @@
 #include "settings/einstellungen_ctrl.h"
 #include "settings/einstellungen_form.h"
 #include "settings/einstellungen_modi_auswahl.h"
+#include "settings/bench/bench_programm.h"
 #include "settings/settings_dialog_modules.h"
 #include "tables/ref/mode_table.h"
 #include "ui/lists/lists_modules.h"
@@ -80,20 +81,8 @@ void BM_ModiAuswahlVolleTabelle(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    Application->Initialize();
     kv::test::TLEProgramm programm;
-    const char* tmp = std::getenv("TMPDIR");
-    if (!programm.Start(tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path(),
-                        {UiListsModule(), EntryPanesModule(), EntryLayoutModule(), EntrySettingsModule(),
-                         SettingsDialogModule()})) {
-        std::fprintf(stderr, "the data side could not be opened\n");
-        programm.Ende();
-        return 1;
-    }
-    Setups().getLayout()->FarbschemaIntern = eFarbschemaBuntKV7;
-    Setups().getLayout()->LayoutKv5_intern = 1;
+    if (!kv::bench::StarteEinstellungenProgramm(programm, argc, argv)) return 1;
     for (const auto& s : kSeiten)
         benchmark::RegisterBenchmark((std::string("Einstellungen_Menuewechsel_") + s.name).c_str(), BM_MenueWechsel,
                                      s.tag)

@@ -14,6 +14,7 @@
 #include "settings/einstellungen_ctrl.h"
 #include "settings/einstellungen_form.h"
 #include "settings/externe_db.h"
+#include "settings/bench/bench_programm.h"
 #include "settings/settings_dialog_modules.h"
 #include "settings/wsjtx_dateien.h"
 #include "tables/projects/project.h"
@@ -115,23 +116,12 @@ void BM_ExterneDBOeffnen(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    Application->Initialize();
     kv::test::TLEProgramm programm;
-    const char* tmp = std::getenv("TMPDIR");
-    const std::filesystem::path basis = tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path();
-    if (!programm.Start(basis, {UiListsModule(), EntryPanesModule(), EntryLayoutModule(), EntrySettingsModule(),
-                                SettingsDialogModule()})) {
-        std::fprintf(stderr, "the data side could not be opened\n");
-        programm.Ende();
-        return 1;
-    }
+    if (!kv::bench::StarteEinstellungenProgramm(programm, argc, argv)) return 1;
+    const std::filesystem::path basis = kv::bench::BenchBasis();
     g_ordner = basis / ("kv_wsjtx_bench_" + std::to_string(::getpid()));
     std::filesystem::create_directories(g_ordner);
     FuelleLogbuch();
-    Setups().getLayout()->FarbschemaIntern = eFarbschemaBuntKV7;
-    Setups().getLayout()->LayoutKv5_intern = 1;
     benchmark::RegisterBenchmark("WSJTX_Dateien_100000_QSOs", BM_WSJTXDateien)->Unit(benchmark::kMillisecond)->Iterations(3);
     for (enumEinstellungSeite s : {eSeiteAnimationen, eSeiteWeitere, eSeiteInternet, eSeiteTS, eSeiteOB, eSeitePlus,
                                    eSeiteExterneLogs})

@@ -27,7 +27,7 @@ std::string U8(const String& s) { return StringToUtf8(s); }
 const std::set<String> kGleich = {
     // ham terms and abbreviations
     u"Call", u"Callbook", u"DXCC", u"Info", u"IOTA", u"ITU", u"LotW", u"Mode", u"Name", u"QSO", u"QTH", u"SAT",
-    u"WAZ", u"ADIF", u"AGCW", u"ANN/WWV", u"Beam", u"Cabrillo", u"CAT", u"County", u"CW", u"CW-K", u"DIG", u"DX",
+    u"WAZ", u"ADIF", u"AGCW", u"ANN/WWV", u"Beam", u"Cabrillo", u"CAT", u"County", u"CW", u"CW-K", u"DIG", u"DOK", u"DX",
     u"EDI", u"EQSL", u"Excall", u"Freq1", u"Freq2", u"GPS", u"Loc", u"MF", u"Pwr", u"QRB", u"qsl", u"QSL s",
     u"QSLvia", u"r", u"Region", u"Rotor", u"RST r", u"RST s", u"SP / LP", u"Special", u"STF", u"Stn",
     u"Stn. ...", u"UTC", u"km", u"x",
@@ -53,8 +53,8 @@ protected:
         }
     }
 
-    // The text as a user reads it: no hot-key marks, no key prefix ("F10:|"), no trailing colon, no
-    // device type in brackets at the end ("TRX 1 einschalten [IC-7300]").
+    // The text as the program looks it up: no hot-key marks, no key prefix ("F10:|"), no device type
+    // in brackets at the end ("TRX 1 einschalten [IC-7300]").
     static String Lesbar(String s) {
         String r;
         for (char16_t c : s)
@@ -62,7 +62,7 @@ protected:
         if (auto p = r.find(u":|"); p != String::npos) r = r.substr(p + 2);
         if (!r.empty() && r.back() == u']')
             if (auto p = r.rfind(u" ["); p != String::npos) r.resize(p);
-        while (!r.empty() && (r.back() == u' ' || r.back() == u':')) r.pop_back();
+        while (!r.empty() && r.back() == u' ') r.pop_back();
         while (!r.empty() && r.front() == u' ') r.erase(0, 1);
         return r;
     }
@@ -84,7 +84,9 @@ protected:
         for (char16_t c : s)  // letters, not signs, arrows or picture glyphs
             buchstaben |= (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') ||
                           (c >= 0xc0 && c < 0x2000 && c != 0xd7 && c != 0xf7);
-        if (!buchstaben || kGleich.count(s) || IstTaste(s)) return false;
+        String ohneDoppelpunkt = s;
+        if (ohneDoppelpunkt.back() == u':') ohneDoppelpunkt.pop_back();
+        if (!buchstaben || kGleich.count(ohneDoppelpunkt) || IstTaste(s)) return false;
         return !deutsch.count(s) && !englisch.count(s);
     }
     void Pruefe(const String& wo, const String& text) {

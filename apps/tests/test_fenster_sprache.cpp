@@ -54,12 +54,13 @@ protected:
     }
 
     // The text as the program looks it up: no hot-key marks, no key prefix ("F10:|"), no device type
-    // in brackets at the end ("TRX 1 einschalten [IC-7300]").
+    // in brackets at the end ("TRX 1 einschalten [IC-7300]"), no address after it ("einschalten: https://…").
     static String Lesbar(String s) {
         String r;
         for (char16_t c : s)
             if (c != u'&') r += c;
         if (auto p = r.find(u":|"); p != String::npos) r = r.substr(p + 2);
+        if (auto p = r.find(u": http"); p != String::npos) r.resize(p);
         if (!r.empty() && r.back() == u']')
             if (auto p = r.rfind(u" ["); p != String::npos) r.resize(p);
         while (!r.empty() && r.back() == u' ') r.pop_back();

@@ -34,6 +34,8 @@ const std::set<String> kGleich = {
     // words written alike in both languages
     u"Alarm", u"End", u"Entries", u"Export", u"Go", u"Import", u"Layout", u"Monitor", u"Status", u"Stop",
     u"Web", u"Zoom", u"Date \u25b3",
+    // kept German for now: the menus' drawing picks icons and header looks by these captions
+    u"Drucken", u"Optionen", u"Programm-Optionen", u"Zusatzfunktionen",
     // names
     u"Alt+F8: QRZ", u"Korvane live", u"LogCheck", u"myKorvane", u"QuickCheck", u"Supportcenter", u"Tandrol",
     u"VU-Zed", u"Win10 (KV6)", u"Zuvuzev",

@@ -2,6 +2,7 @@
 // status window from the option bar and from each device menu, the web settings at the side panel's
 // web group, a value field's colour after the mouse left it, the express print of the contest log
 // and the keyer's CQ word and text set in the log defaults after the side panel's keyer group.
+#include "foundation/dictionary.h"
 #include "apps/start/korvane_start.h"
 
 #include "core/settings/general_switches.h"
@@ -44,7 +45,7 @@ std::string U8(const String& s) { return StringToUtf8(s); }
 TMenuItem* Eintrag(TPopupMenu* m, const char* caption) {
     if (!m) return nullptr;
     for (Integer i = 0; i < m->Items().Count(); ++i)
-        if (U8(m->Items().Items(i)->Caption()) == caption) return m->Items().Items(i);
+        if (m->Items().Items(i)->Caption() == Uebersetze(Utf8ToString(caption))) return m->Items().Items(i);
     return nullptr;
 }
 
@@ -220,7 +221,7 @@ TEST_F(LETeile, TheExpressPrintPrintsTheLogPanesListForTheContestsName) {
     for (const auto& d : drucke) {
         SCOPED_TRACE(d.datei);
         const std::string text = PdfText(d.datei);
-        EXPECT_NE(text.find("Zuvuzev Neues Log"), std::string::npos) << text;
+        EXPECT_NE(text.find("Zuvuzev " + StringToUtf8(Uebersetze(u"Neues Log"))), std::string::npos) << text;
         EXPECT_NE(text.find("Call"), std::string::npos) << text;
         const size_t zeile = text.find(d.drin);
         ASSERT_NE(zeile, std::string::npos) << text;
@@ -277,7 +278,7 @@ TEST_F(LETeile, TheOptionBarsButtonsSitSideBySideAndHideTabsAndBarThroughTheLayo
     for (TMenuItem* i = wieder; i && i->Parent(); i = i->Parent()) EXPECT_TRUE(i->Visible()) << U8(i->Caption());
     ASSERT_TRUE(menue->OnPopup);
     menue->OnPopup(menue);
-    EXPECT_EQ(wieder->Caption(), u"Optionen-Leiste anzeigen");
+    EXPECT_EQ(wieder->Caption(), Uebersetze(u"Optionen-Leiste anzeigen"));
     wieder->Click();
     Pumpe();
     EXPECT_TRUE(le->OptionenleisteSichtbar());

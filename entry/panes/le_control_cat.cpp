@@ -544,8 +544,7 @@ void TLEControlCat::AnpassungSchalterOptionenleiste(bool lesesetup) {
         i->SetEnabled(false);
         if (lesesetup) {
             i->SetVisible(n == 1 || !typ.empty());
-            i->SetCaption(Uebersetze(u"TRX") + u" " + IntToStr(n) + u" " + Uebersetze(u"einschalten") + u" [" + typ +
-                          u"]");
+            i->SetCaption(Uebersetze(u"TRX " + IntToStr(n) + u" einschalten") + u" [" + typ + u"]");
         }
         if (catOffen)
             i->SetEnabled(!c->TrxName(n).empty() && c->AktTrxNr() != n);

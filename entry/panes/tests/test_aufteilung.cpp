@@ -1,5 +1,6 @@
 // The window split of the entry: which pane sits where, how the places close up, what is stored,
 // the refusals, and the areas shown for it.
+#include "foundation/dictionary.h"
 #include "test_aufteilung_fixture.h"
 
 #include "platform/sys/shell.h"
@@ -36,7 +37,7 @@ TEST_F(AufteilungTest, AKindAtTheFirstPlaceOfItsGroupIsNotTakenByALaterOne) {
     Oeffne(efStat, efNone, efNone, efKarte, efNone);
     a->Set_aktiveModule(efunten2, efStat, w.get());
     ASSERT_EQ(hinweise.size(), 1u);
-    EXPECT_EQ(hinweise[0], "Fensteraufteilung|Dieses Fenster ist bereits aktiv.");
+    EXPECT_EQ(hinweise[0], StringToUtf8(Uebersetze(u"Fensteraufteilung")) + "|Dieses Fenster ist bereits aktiv.");
     a->Set_aktiveModule(efrechts2, efKarte, w.get());  // silently ignored
     a->Set_aktiveModule(efunten3, efStat, w.get());
     EXPECT_EQ(hinweise.size(), 1u);

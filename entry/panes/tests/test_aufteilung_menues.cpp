@@ -14,6 +14,11 @@ std::vector<std::string> Texte(const TMenuItem& m) {
     for (Integer i = 0; i < m.Count(); ++i) r.push_back(StringToUtf8(m.Items(i)->Caption()));
     return r;
 }
+// The captions as the dictionary gives them.
+std::vector<std::string> Uebersetzt(std::vector<std::string> v) {
+    for (std::string& t : v) t = StringToUtf8(Uebersetze(Utf8ToString(t)));
+    return v;
+}
 TMenuItem* Wechsel(TPopupMenu* m) {
     for (Integer i = 0; i < m->Items().Count(); ++i)
         if (m->Items().Items(i)->Count() > 0) return m->Items().Items(i);
@@ -23,11 +28,11 @@ TMenuItem* Wechsel(TPopupMenu* m) {
 TEST_F(AufteilungTest, APaneMenuNeverOffersItsOwnKindAndTheLogMenuHasNoSwitchList) {
     Oeffne(efStat, efNone, efNone, efKarte, efNone);
     EXPECT_EQ(Texte(a->PopUp3strichMenue(efKarte)->Items()),
-              (std::vector<std::string>{"Einstellungen für Karte ...", "-", "Teilfenster wechseln   >",
+              Uebersetzt(std::vector<std::string>{"Einstellungen für Karte ...", "-", "Teilfenster wechseln   >",
                                         "Karte separat öffnen", "Fensteraufteilung ...", "Karte schließen"}));
     TMenuItem* liste = Wechsel(a->PopUp3strichMenue(efKarte));
     ASSERT_NE(liste, nullptr);
-    EXPECT_EQ(Texte(*liste), (std::vector<std::string>{StringToUtf8(Uebersetze(u"Statistik")), "DX-Alarm", "SAT", "Runde", "QSO-Zusatzfenster",
+    EXPECT_EQ(Texte(*liste), Uebersetzt(std::vector<std::string>{StringToUtf8(Uebersetze(u"Statistik")), "DX-Alarm", "SAT", "Runde", "QSO-Zusatzfenster",
                                                        "QuickCheck", "Webbrowser"}));
     EXPECT_TRUE(liste->Items(0)->Checked());  // the statistics table sits in a place
     EXPECT_FALSE(liste->Items(2)->Checked());
@@ -38,7 +43,7 @@ TEST_F(AufteilungTest, APaneMenuNeverOffersItsOwnKindAndTheLogMenuHasNoSwitchLis
     }
     EXPECT_EQ(Wechsel(a->PopUp3strichMenue(efLog)), nullptr);
     EXPECT_EQ(Texte(a->PopUp3strichMenue(efLog)->Items()),
-              (std::vector<std::string>{"Einstellungen für QSO-Liste ...", "-", "Multimedia-Browser anzeigen",
+              Uebersetzt(std::vector<std::string>{"Einstellungen für QSO-Liste ...", "-", "Multimedia-Browser anzeigen",
                                         "Fensteraufteilung ..."}));
 }
 

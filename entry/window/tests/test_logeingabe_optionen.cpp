@@ -31,15 +31,16 @@ TEST_F(LEZusatzTest, AWebSourceItemSwitchesParseAndPageTogetherAndAllOffSparesTh
     Oeffne();
     TControl* web = Knopf(w.get(), u"btnOptionenleisteWeb");
     ASSERT_NE(web, nullptr);
-    wahl = "ausschalten: https://www.qrz.example/db/";
+    const std::string aus = StringToUtf8(Uebersetze(u"ausschalten")), ein = StringToUtf8(Uebersetze(u"einschalten"));
+    wahl = aus + ": https://www.qrz.example/db/";
     kv::test::KlickeMaus(web, 4, 4);
     Warte(20);
     EXPECT_EQ(menue, w->PopupOptionenWeb);
     EXPECT_FALSE(Setups().getExtern()->Callbook.EinCB[3].Parse);
     EXPECT_FALSE(Setups().getExtern()->Callbook.EinCB[3].Web);
     // Source 2 has no address: its item is hidden.
-    EXPECT_EQ(std::count(sichtbar.begin(), sichtbar.end(), std::string("einschalten: ")), 0);
-    wahl = "einschalten: https://www.qrz.example/db/";
+    EXPECT_EQ(std::count(sichtbar.begin(), sichtbar.end(), ein + ": "), 0);
+    wahl = ein + ": https://www.qrz.example/db/";
     kv::test::KlickeMaus(web, 4, 4);
     Warte(20);
     EXPECT_TRUE(Setups().getExtern()->Callbook.EinCB[3].Parse);

@@ -1,5 +1,6 @@
 // The QSO extra window of the entry: its pages and captions, the page the log defaults open and
 // the close keeps, and the page area its window procedure gives the pages.
+#include "foundation/dictionary.h"
 #include "test_logeingabe_fixture.h"
 
 #include "storage/project/project_records.h"
@@ -17,13 +18,13 @@ TEST_F(LogEingabeTest, TheExtraWindowHoldsTheFivePagesWithTheFurtherFieldsAndThe
     EXPECT_EQ(w->btnWeitereObenschliessen2_->Parent(), w->panelWeitereoben);
     struct Seite {
         const char16_t* name;
-        const char16_t* caption;
+        String caption;
         TControl* inhalt;  // what sits on the page
     };
     const Seite seiten[] = {
         {u"tabWeitereLog", u"...-F4", w->Felder.Seite(eLESeiteLog)},
         {u"tabweitereCall", u"Call-F5", w->Felder.Seite(eLESeiteCallM)},
-        {u"tabWeitereNotiz", u"Notiz-F6", w->Felder.memoLogNotiz},
+        {u"tabWeitereNotiz", Uebersetze(u"Notiz") + u"-F6", w->Felder.memoLogNotiz},
         {u"tabweitereStation", u"Stn-F7", w->Felder.Seite(eLESeiteStation)},
         {u"tabWeitereRAC", u"CB-F8", w->eCBQTH},
     };

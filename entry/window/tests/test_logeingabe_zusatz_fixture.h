@@ -7,6 +7,7 @@
 #include "test_logeingabe_fixture.h"
 
 #include "entry/window/le_zusatz_hooks.h"
+#include "foundation/dictionary.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/input_sim.h"
 #include "platform/vcl/menu_bild.h"
@@ -34,7 +35,7 @@ protected:
                 TMenuItem* it = q.Menu->Items()[i];
                 if (it->Visible() && !it->IsLine()) sichtbar.push_back(StringToUtf8(it->Caption()));
             }
-            a.Button = Utf8ToString(wahl);
+            a.Button = wahl.empty() ? String() : Uebersetze(Utf8ToString(wahl));
             return a;
         });
         hoerer_ = std::make_unique<TForm>(nullptr);
@@ -62,9 +63,11 @@ protected:
         Warte(20);
         return menue != nullptr;
     }
+    // `caption` as the dictionary gives it.
     bool Sichtbar(const std::string& caption) const {
+        const std::string soll = StringToUtf8(Uebersetze(Utf8ToString(caption)));
         for (const std::string& s : sichtbar)
-            if (s == caption) return true;
+            if (s == soll) return true;
         return false;
     }
 

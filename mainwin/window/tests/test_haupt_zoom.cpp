@@ -1,5 +1,6 @@
 // The main window's zoom buttons and limits, the colour-scheme popup and switch, and the contrast
 // toggle, on the running program.
+#include "foundation/dictionary.h"
 #include "mainwin/window/tests/test_haupt_fixture.h"
 
 #include "platform/vcl/menus.h"
@@ -132,12 +133,12 @@ TEST_F(HauptZoom, ASchemeSwitchHidesTheModuleOnTheMainTabAndShowsItAgain) {
 TEST_F(HauptZoom, ThePopupNamesTheOlderLayoutAndChecksTheSchemeInForce) {
     struct {
         enumFarbschema schema, last;
-        const char16_t* klassisch;
+        String klassisch;
         TMenuItem* TkvHauptWin::*gecheckt;
     } const faelle[] = {
         {eFarbschemaNachtKV7, eFarbschemaNachtKV5, u"Korvane 6 (Nacht)", &TkvHauptWin::menFarbschemaDunkel},
-        {eFarbschemaBuntKV5, eFarbschemaBuntKV5, u"Korvane 6 (Bunt)", &TkvHauptWin::menFarbschemaKV6},
-        {eFarbschemaKontrastKV7, eFarbschemaNo, u"Klassisch (Version 6)", &TkvHauptWin::menFarbschemaKontrast},
+        {eFarbschemaBuntKV5, eFarbschemaBuntKV5, u"Korvane 6 (" + Uebersetze(u"Bunt") + u")", &TkvHauptWin::menFarbschemaKV6},
+        {eFarbschemaKontrastKV7, eFarbschemaNo, Uebersetze(u"Klassisch (Version 6)"), &TkvHauptWin::menFarbschemaKontrast},
     };
     for (const auto& f : faelle) {
         ToSetupLayout l = *oSetups->getLayout();

@@ -293,7 +293,7 @@ TEST_F(LEPanel, Summaries) {
     EXPECT_NE(U(panel->EingestelltDatumUhrzeit()).find(T(u"Endzeit") + " 5 " + T(u"min nach UTC")), std::string::npos);
     EXPECT_EQ(U(panel->EingestelltMonitore()), "<b>eingestellt:</b>nein");
     RR.externkarte_b = RR.externwebbrow_b = true;
-    EXPECT_EQ(U(panel->EingestelltMonitore()), "<b>Extra-Fenster für:</b>" + T(u"Karte") + ",Webbrowser");
+    EXPECT_EQ(U(panel->EingestelltMonitore()), "<b>Extra-Fenster für:</b>" + T(u"Karte") + "," + T(u"Webbrowser"));
     EXPECT_EQ(U(panel->EingestelltAktivieren()), "<b>alle Eingabefelder aktiviert</b> ");
     RR.LE.checkdatumdeaktivieren_b = true;
     EXPECT_EQ(U(panel->EingestelltAktivieren()), "<b>" + T(u"deaktiviert:") + "</b>  " + T(u"Datum"));

@@ -1,0 +1,155 @@
+// The QSO entry and the main window read in one language: every caption a user sees on them and
+// every item of their menus is a text of the dictionary, walked through the real program start.
+#include "apps/tests/common/laufendes_programm.h"
+#include "foundation/dictionary.h"
+#include "platform/rtl/textconv.h"
+#include "platform/vcl/actnman.h"
+#include "platform/vcl/buttons.h"
+#include "platform/vcl/comctrls.h"
+#include "platform/vcl/extctrls.h"
+#include "platform/vcl/forms.h"
+#include "platform/vcl/menus.h"
+#include "platform/vcl/stdctrls.h"
+#include "tables/prefix/prefix_record.h"
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <set>
+#include <string>
+
+namespace {
+
+std::string U8(const String& s) { return StringToUtf8(s); }
+
+// Texts that are written the same in both languages, or are names and abbreviations as hams
+// write them.
+const std::set<String> kGleich = {
+    // ham terms and abbreviations
+    u"Call", u"Callbook", u"DXCC", u"Info", u"IOTA", u"ITU", u"LotW", u"Mode", u"Name", u"QSO", u"QTH", u"SAT",
+    u"WAZ", u"ADIF", u"AGCW", u"ANN/WWV", u"Beam", u"Cabrillo", u"CAT", u"County", u"CW", u"CW-K", u"DIG", u"DOK", u"DX",
+    u"EDI", u"EQSL", u"Excall", u"Freq1", u"Freq2", u"GPS", u"Loc", u"MF", u"Pwr", u"QRB", u"qsl", u"QSL s",
+    u"QSLvia", u"r", u"Region", u"Rotor", u"RST r", u"RST s", u"SP / LP", u"Special", u"STF", u"Stn",
+    u"Stn. ...", u"UTC", u"km", u"x",
+    // words written alike in both languages
+    u"Alarm", u"End", u"Entries", u"Export", u"Go", u"Import", u"Layout", u"Monitor", u"Status", u"Stop",
+    u"Web", u"Zoom", u"Date \u25b3",
+    // kept German for now: the menus' drawing picks icons and header looks by these captions
+    u"Drucken", u"Optionen", u"Programm-Optionen", u"Zusatzfunktionen",
+    // names
+    u"Alt+F8: QRZ", u"Korvane live", u"LogCheck", u"myKorvane", u"QuickCheck", u"Supportcenter", u"Tandrol",
+    u"VU-Zed", u"Win10 (KV6)", u"Zuvuzev",
+};
+
+// Controls and menus that show values (clock, logbook name, QSL status codes), not captions.
+const std::set<String> kWerte = {u"lLocal", u"lUTC", u"leditorLogName", u"lZuvuzevCaption_", u"popupeingang",
+                                 u"popupausgang"};
+
+class FensterSprache : public kvtest::TLaufendesProgramm {
+protected:
+    void SetUp() override {
+        Starte("kv_sprache_", [] { SetzeCtyDatei(Utf8ToString(KV_TEST_SOURCE_DIR "/data/cty/cty.csv")); });
+        for (const auto& [de, en] : UebersetzungsPaare) {
+            englisch.insert(en);
+            if (de != en) deutsch.insert(de);
+        }
+    }
+
+    // The text as the program looks it up: no hot-key marks, no key prefix ("F10:|"), no device type
+    // in brackets at the end ("TRX 1 einschalten [IC-7300]"), no address after it ("einschalten: https://…").
+    static String Lesbar(String s) {
+        String r;
+        for (char16_t c : s)
+            if (c != u'&') r += c;
+        if (auto p = r.find(u":|"); p != String::npos) r = r.substr(p + 2);
+        if (auto p = r.find(u": http"); p != String::npos) r.resize(p);
+        if (!r.empty() && r.back() == u']')
+            if (auto p = r.rfind(u" ["); p != String::npos) r.resize(p);
+        while (!r.empty() && r.back() == u' ') r.pop_back();
+        while (!r.empty() && r.front() == u' ') r.erase(0, 1);
+        return r;
+    }
+    // A key name such as "F10", "Alt+F4" or "Enter".
+    static bool IstTaste(const String& s) {
+        String r = s;
+        for (const char16_t* p : {u"Alt+", u"Strg+", u"Shift+"})
+            if (r.rfind(p, 0) == 0) r = r.substr(std::char_traits<char16_t>::length(p));
+        if (r == u"Enter") return true;
+        if (r.size() < 2 || r.size() > 3 || r[0] != u'F') return false;
+        for (std::size_t i = 1; i < r.size(); ++i)
+            if (r[i] < u'0' || r[i] > u'9') return false;
+        return true;
+    }
+    // True where a text needs a dictionary line: letters in it, and neither an English text of
+    // the dictionary nor one of the texts that are the same in both languages.
+    bool Fehlt(const String& s) const {
+        bool buchstaben = false;
+        for (char16_t c : s)  // letters, not signs, arrows or picture glyphs
+            buchstaben |= (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') ||
+                          (c >= 0xc0 && c < 0x2000 && c != 0xd7 && c != 0xf7);
+        String ohneDoppelpunkt = s;
+        if (ohneDoppelpunkt.back() == u':') ohneDoppelpunkt.pop_back();
+        if (!buchstaben || kGleich.count(ohneDoppelpunkt) || IstTaste(s)) return false;
+        return !deutsch.count(s) && !englisch.count(s);
+    }
+    void Pruefe(const String& wo, const String& text) {
+        const String s = Lesbar(text);
+        if (!s.empty() && Fehlt(s) && !kWerte.count(wo)) fehlend.insert(s + u"   [" + wo + u"]");
+    }
+    void Laufe(TControl* c) {
+        if (!c || !c->Visible()) return;
+        const String wo = c->Name();
+        if (dynamic_cast<TLabel*>(c) || dynamic_cast<TButton*>(c) || dynamic_cast<TCheckBox*>(c) ||
+            dynamic_cast<TRadioButton*>(c) || dynamic_cast<TGroupBox*>(c) || dynamic_cast<TSpeedButton*>(c) ||
+            dynamic_cast<TStaticText*>(c))
+            Pruefe(wo, c->Caption());
+        if (auto* p = dynamic_cast<TPanel*>(c); p && p->ShowCaption()) Pruefe(wo, p->Caption());
+        if (auto* pc = dynamic_cast<TPageControl*>(c))
+            for (Integer i = 0; i < pc->PageCount(); ++i)
+                if (pc->Pages(i)->TabVisible()) Pruefe(pc->Pages(i)->Name(), pc->Pages(i)->Caption());
+        if (auto* w = dynamic_cast<TWinControl*>(c))
+            for (Integer i = 0; i < w->ControlCount(); ++i) Laufe(w->Controls(i));
+    }
+    void Laufe(TMenuItem& m, const String& wo) {
+        for (Integer i = 0; i < m.Count(); ++i) {
+            TMenuItem* it = m.Items(i);
+            if (!it->Visible() || it->IsLine()) continue;
+            Pruefe(wo, it->Caption());
+            Laufe(*it, wo);
+        }
+    }
+    void Laufe(TActionClients& items, const String& wo) {
+        for (Integer i = 0; i < items.Count(); ++i) {
+            TActionClientItem* it = items[i];
+            if (!it->Visible()) continue;
+            Pruefe(wo, it->Caption());
+            Laufe(it->Items(), wo);
+        }
+    }
+    // The form's visible controls and all of its menus.
+    void LaufeForm(TComponent& f) {
+        if (auto* c = dynamic_cast<TControl*>(&f)) Laufe(c);
+        for (Integer i = 0; i < f.ComponentCount(); ++i) {
+            TComponent* k = f.Components(i);
+            if (auto* m = dynamic_cast<TMenu*>(k)) Laufe(m->Items(), k->Name());
+            if (auto* am = dynamic_cast<TActionManager*>(k))
+                for (Integer b = 0; b < am->ActionBars().Count(); ++b) Laufe(am->ActionBars()[b]->Items(), k->Name());
+        }
+    }
+
+    std::set<String> englisch, deutsch, fehlend;
+};
+
+TEST_F(FensterSprache, TheEntryAndTheMainWindowShowNoGermanCaptionWithoutADictionaryLine) {
+    haupt->SetBounds(0, 0, 1400, 900);
+    TLogEingabeAM& le = OeffneEingabe();
+    Pumpe(40);
+    if (const char* env = std::getenv("KORVANE_SCREENS"); env && *env) SaveFormScreenshot(haupt, u"qso_entry_language");
+    LaufeForm(*haupt);
+    LaufeForm(le);
+    std::string liste;
+    for (const String& s : fehlend) liste += "\n  " + U8(s);
+    EXPECT_TRUE(fehlend.empty()) << fehlend.size() << " captions without a dictionary line:" << liste;
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 // The record list control: construction, the choice of display, initialisation, repositioning,
 // key ranges, deletion and closing, header and footer texts, grid settings, the DPI change
 // through the base form, and a QSO list as the user sees it.
+#include "foundation/dictionary.h"
 #include "common/brow_fixture.h"
 
 #include "foundation/string_toolkit.h"
@@ -266,7 +267,7 @@ TEST_F(QkBrowTest, ForwardingHooksAndCloseQuestion) {
     b->CloseBrow(nullptr, kann);
     EXPECT_FALSE(kann);
     ASSERT_EQ(fragen.size(), 1u);
-    EXPECT_EQ(fragen[0].caption, u"Beenden");
+    EXPECT_EQ(fragen[0].caption, Uebersetze(u"Beenden"));
     EXPECT_EQ(fragen[0].frage, u"Modul \"Log\" beenden");
     b->CloseBrow(nullptr, kann);
     EXPECT_TRUE(kann);

@@ -1,6 +1,7 @@
 // The QSL manager list in the data-list window on a real manager table: its rows and stored
 // window position, the pick modally and on a host panel through the manager functions, and the
 // entry dialog with its checks and limits.
+#include "foundation/dictionary.h"
 #include "common/reftables_fixture.h"
 
 #include "foundation/registry_strings.h"
@@ -51,7 +52,7 @@ TEST_F(QSLMListeTest, RowsViewsAndListNumbers) {
     b->brLayout = ebrLayoutKurz;
     EXPECT_EQ(Zeile(liste, refs[0]), u"DL1ABC[14] DJ9XY");
     // Browsing: the cancel button closes, and the window shows its caption.
-    EXPECT_EQ(liste.DatenListeForm->btnabbruchkv4->Caption(), u"Schließen");
+    EXPECT_EQ(liste.DatenListeForm->btnabbruchkv4->Caption(), Uebersetze(u"Schließen"));
     EXPECT_EQ(liste.DatenListeForm->Caption(), u"Dorrik QSL-Manager");
     EXPECT_FALSE(liste.DatenListeForm->btnEndekv4->Visible());
     EXPECT_TRUE(liste.DatenListeForm->menuitemZusatzfunktion1->Visible());

@@ -99,7 +99,7 @@ TEST_F(Leisten, TheTitleTextsStepDownWhenNarrowingAndComeBackAndAnUnchangedMinut
     EXPECT_GE(w->hauptmenuebar()->Top(), w->TitleBarPanel_->Top() + w->TitleBarPanel_->Height());
     TdbProject zweites(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
     ASSERT_TRUE(LogbuchAnlegen(zweites, u"Zweites Logbuch"));
-    const std::string utc = U8(Dates().CurrentTimeStringUTC(u"hh:mm"));
+    auto minute = [] { return U8(Dates().CurrentTimeStringUTC(u"hh:mm")); };
     const std::string aktiv = U8(Projecte().getAktProject()->Name());
     std::vector<Integer> anordnungen;
     std::vector<std::size_t> laengen;
@@ -107,13 +107,16 @@ TEST_F(Leisten, TheTitleTextsStepDownWhenNarrowingAndComeBackAndAnUnchangedMinut
         SCOPED_TRACE(breite);
         w->SetWidth(breite);
         Pumpe();
+        // The minute of the tick: a slow run may cross a minute between two widths.
+        const std::string utc = minute();
         w->zeittimerTimer(w->zeittimer);
+        const std::string utcNach = minute();
         anordnungen.push_back(w->altzeittimeranordnung);
         const String sichtbar = w->ltitlebarrelease->Caption() + w->lTitlebarUTC->Caption();
         laengen.push_back(sichtbar.size());
         const std::string texte = U8(sichtbar);
         if (w->altzeittimeranordnung <= 6) {
-            EXPECT_NE(texte.find(utc), std::string::npos);
+            EXPECT_TRUE(texte.find(utc) != std::string::npos || texte.find(utcNach) != std::string::npos) << texte;
         }
         if (breite == 1900) {
             EXPECT_NE(texte.find(U8(Uebersetze(u"akt.Log"))), std::string::npos);
@@ -136,13 +139,15 @@ TEST_F(Leisten, TheTitleTextsStepDownWhenNarrowingAndComeBackAndAnUnchangedMinut
     EXPECT_TRUE(w->lTitlebarUTC->Caption().empty());
     // A tick at the same width and minute puts the texts back without computing them.
     const Integer berechnet = w->titeltexteBerechnet;
+    const std::string vorher = minute();
     w->zeittimerTimer(w->zeittimer);
-    EXPECT_EQ(w->titeltexteBerechnet, berechnet);
+    if (minute() == vorher) EXPECT_EQ(w->titeltexteBerechnet, berechnet);
+    const Integer nachTakt = w->titeltexteBerechnet;
     w->SetWidth(1900);
     Pumpe();
     w->zeittimerTimer(w->zeittimer);
     EXPECT_EQ(w->altzeittimeranordnung, 0);
-    EXPECT_EQ(w->titeltexteBerechnet, berechnet + 1);
+    EXPECT_EQ(w->titeltexteBerechnet, nachTakt + 1);
 }
 
 TEST_F(Leisten, WithOneLogbookNeitherTheTitleNorTheStartPageNamesIt) {

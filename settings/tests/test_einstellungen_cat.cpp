@@ -1,3 +1,4 @@
+// kv-test-lock: keyring (an OK of the dialog stores the call-book passwords of the test keyring)
 // The CAT page of the settings dialog and the further CAT options dialog, on Qt's offscreen
 // platform with the station's rig control as a test double.
 #include "test_einstellungen_geraete_fixture.h"

@@ -1,3 +1,4 @@
+// kv-test-lock: keyring (an OK of the dialog stores the call-book passwords of the test keyring)
 // The "Daten" pages of the settings dialog on Qt's offscreen platform, with the settings database
 // and the prefix object of the running program: the extra fields, the call suffixes, the QSL
 // marks, AutoQSL, the personal data and the statistics check after an import.

@@ -1,3 +1,4 @@
+// kv-test-lock: keyring (an OK of the dialog stores the call-book passwords of the test keyring)
 // The settings dialog through its controller, shown modally on Qt's offscreen platform: its start
 // pages, its window, OK, Escape and the general page with the own station and the backup.
 #include "test_einstellungen_fixture.h"

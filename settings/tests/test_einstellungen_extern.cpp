@@ -1,3 +1,4 @@
+// kv-test-lock: keyring (an OK of the dialog stores the call-book passwords of the test keyring)
 // The animation, further-settings, external-logs, label-program, atlas-program and app pages of
 // the settings dialog, shown modally on Qt's offscreen platform: what they show of the stored
 // settings, what OK stores, and what their switches do at once.

@@ -1,3 +1,4 @@
+// kv-test-lock: keyring (an OK of the dialog stores the call-book passwords of the test keyring)
 // The page "Layout, Farben" and the dialog "Einstellung Farben": the scheme switch, the font, the
 // colour dialog and the single colours, on Qt's offscreen platform.
 #include "test_einstellungen_fixture.h"

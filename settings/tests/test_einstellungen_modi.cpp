@@ -1,3 +1,4 @@
+// kv-test-lock: keyring (an OK of the dialog stores the call-book passwords of the test keyring)
 // The mode choice dialog and the page "Modi" of the settings dialog, on Qt's offscreen platform with
 // the real mode object: the lists, storing and cancelling the table, dragging within the right
 // list, the 20-mode limit, the rows of the page, renaming, further names and the parent groups.

@@ -9,17 +9,10 @@
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/forms.h"
 #include "ui/layout/layout_basis.h"
+#include "ui/widgets/control_bau.h"
 #include "ui/widgets/winskal.h"
 
 namespace {
-
-template <class T>
-T* Neu(TComponent* owner, TWinControl* parent, const String& name = String()) {
-    auto* c = new T(owner);
-    if (!name.empty()) c->TComponent::SetName(name);
-    c->SetParent(parent);
-    return c;
-}
 
 constexpr Integer kBreite = 369, kHoehe = 581;
 

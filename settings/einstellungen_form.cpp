@@ -31,6 +31,7 @@
 #include "settings/seite_weitere.h"
 #include "settings/seite_zusatzfelder.h"
 #include "ui/layout/layout_basis.h"
+#include "ui/widgets/control_bau.h"
 #include "ui/widgets/winskal.h"
 
 namespace {
@@ -42,14 +43,6 @@ void Spur(const String& s) {
 void Prot(const String& s) {
     Tssobject p;
     p.ssProt(s);
-}
-
-template <class T>
-T* Neu(TComponent* owner, TWinControl* parent, const String& name = String()) {
-    auto* c = new T(owner);
-    if (!name.empty()) c->TComponent::SetName(name);
-    c->SetParent(parent);
-    return c;
 }
 
 TPanel* NeuesPanel(TComponent* owner, TWinControl* parent, const String& name = String()) {

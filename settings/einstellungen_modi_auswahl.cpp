@@ -7,20 +7,13 @@
 #include "platform/vcl/forms.h"
 #include "tables/ref/mode_table.h"
 #include "ui/layout/layout_basis.h"
+#include "ui/widgets/control_bau.h"
 #include "ui/widgets/winskal.h"
 
 #include <array>
 #include <set>
 
 namespace {
-
-template <class T>
-T* Neu(TComponent* owner, TWinControl* parent, const String& name = String()) {
-    auto* c = new T(owner);
-    if (!name.empty()) c->TComponent::SetName(name);
-    c->SetParent(parent);
-    return c;
-}
 
 // The RTTY group's name stands as "RTTY" where it is a list of names.
 String RttyName(const ToModi& m) {

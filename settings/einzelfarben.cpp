@@ -10,19 +10,12 @@
 #include "foundation/system_dialogs.h"
 #include "platform/vcl/forms.h"
 #include "ui/layout/layout_basis.h"
+#include "ui/widgets/control_bau.h"
 #include "ui/widgets/winskal.h"
 
 #include <initializer_list>
 
 namespace {
-
-template <class T>
-T* Neu(TComponent* owner, TWinControl* parent, const String& name = String()) {
-    auto* c = new T(owner);
-    if (!name.empty()) c->TComponent::SetName(name);
-    c->SetParent(parent);
-    return c;
-}
 
 struct TFarbAngabe {
     TColor TEinstellungenFarbenCtrlRec::*feld;

@@ -20,7 +20,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using kv::detail::NeuesTeil;
 using kv::detail::TSeitenBau;
 
 namespace {
@@ -232,7 +231,7 @@ TEinstellungenExterneDBForm::TEinstellungenExterneDBForm(TComponent* aowner, TEi
         {u"Name", xName}, {u"Adresse", xAdr}, {u"Name / QTH ermitteln", xParse},
         {u"internen Webbrowser aufrufen", xWeb}, {u"Alt+F8 - Web- schalter", xF8}, {u"Abfragen heute", xHeute}};
     for (const auto& [t, x] : koepfe) b.Text(Uebersetze(t), x, 62, x == xAdr ? 300 : 78, 32);
-    auto* pF8 = NeuesTeil<TPanel>(this, this, u"pAF8");
+    auto* pF8 = Neu<TPanel>(this, this, u"pAF8");
     pF8->SetBevelOuter(bvNone);
     pF8->SetCaption(String());
     pF8->SetBounds(xF8, 98, 60, 5 * 26);
@@ -246,7 +245,7 @@ TEinstellungenExterneDBForm::TEinstellungenExterneDBForm(TComponent* aowner, TEi
         if (z == 0) continue;
         cweb[z] = b.Box((u"cweb" + n).c_str(), u"", y + 1, xWeb + 20);
         cweb[z]->SetWidth(22);
-        raf8[z] = NeuesTeil<TRadioButton>(this, pF8, u"raf8" + n);
+        raf8[z] = Neu<TRadioButton>(this, pF8, u"raf8" + n);
         raf8[z]->SetCaption(String());
         raf8[z]->SetBounds(20, z * 26 + 1, 22, 20);
         lheute[z] = b.Text(String(), xHeute, y + 3, 60, 18, u"lheute" + n);
@@ -267,7 +266,7 @@ TEinstellungenExterneDBForm::TEinstellungenExterneDBForm(TComponent* aowner, TEi
     cOptimierung->SetVisible(false);
 
     b.Abschnitt(u"Reihenfolge ändern", 340);
-    Liste = NeuesTeil<TListBox>(this, this, u"Liste");
+    Liste = Neu<TListBox>(this, this, u"Liste");
     Liste->SetBounds(16, 368, 180, 110);
     Liste->SetDragMode(dmAutomatic);
     Liste->OnDragOver = [](TObject*, TObject*, Integer, Integer, TDragState, bool& ok) { ok = true; };
@@ -289,12 +288,12 @@ TEinstellungenExterneDBForm::TEinstellungenExterneDBForm(TComponent* aowner, TEi
     eqrzcom_pw->SetPasswordChar(u'*');
     eqrzscroll = b.Box(u"eqrzscroll", u"Werbung auf den Seiten ausblenden", 444, 400);
 
-    pEdge = NeuesTeil<TPanel>(this, this, u"pEdge");
+    pEdge = Neu<TPanel>(this, this, u"pEdge");
     pEdge->SetBevelOuter(bvNone);
     pEdge->SetCaption(String());
     pEdge->SetBounds(400, 470, 360, 24);
     pEdge->SetVisible(false);
-    cEdge = NeuesTeil<TCheckBox>(this, pEdge, u"cEdge");
+    cEdge = Neu<TCheckBox>(this, pEdge, u"cEdge");
     cEdge->SetCaption(Uebersetze(u"Mircosoft Edge nutzen"));
     cEdge->SetBounds(0, 2, 300, 20);
     cwebasynchron = b.Box(u"cwebasynchron", u"Web asynchron", 500, 400);
@@ -302,7 +301,7 @@ TEinstellungenExterneDBForm::TEinstellungenExterneDBForm(TComponent* aowner, TEi
     calteversion = b.Box(u"calteversion", u"WinXP-kompatibel", 500, 580);
     calteversion->SetWidth(170);
 
-    auto* knoepfe = NeuesTeil<TPanel>(this, this, u"panelbuttons");
+    auto* knoepfe = Neu<TPanel>(this, this, u"panelbuttons");
     knoepfe->SetBevelOuter(bvNone);
     knoepfe->SetCaption(String());
     knoepfe->SetAlign(alBottom);

@@ -8,7 +8,6 @@
 #include <fstream>
 #include <system_error>
 
-using kv::detail::NeuesTeil;
 using kv::detail::TSeitenBau;
 
 String ProtokollMarkerDatei() { return DateiImOrdner(Setups().DirDaten(), u"kvprotokoll.dat"); }
@@ -38,7 +37,7 @@ TEinstellungenKVFormAnimationen::TEinstellungenKVFormAnimationen(TEinstellungenK
         box(u"enSuchfeldSQL", u"Zeilensuche unter Datenlisten (wie ältere Versionen, langsamer, nicht empfohlen)");
     lSortDatumVierteljahr = b.Text(Uebersetze(u"Log bei Datumssortierung einschränken (kürzer ist schneller)"), 16,
                                    y + 3, 330, 18, u"lSortDatumVierteljahr");
-    cSortDatumVierteljahr = NeuesTeil<TComboBox>(this, PanelInhalt, u"cSortDatumVierteljahr");
+    cSortDatumVierteljahr = Neu<TComboBox>(this, PanelInhalt, u"cSortDatumVierteljahr");
     cSortDatumVierteljahr->SetStyle(csDropDownList);
     for (const char16_t* s : {u"Vierteljahr", u"30 Tage", u"7 Tage", u"alle anzeigen"})
         cSortDatumVierteljahr->Items().Add(Uebersetze(s));

@@ -13,7 +13,7 @@ TEinstellungenKVFormAutoQSL::TEinstellungenKVFormAutoQSL(TEinstellungenKVForm* A
     TPanel* p = PanelInhalt;
     const Integer b = 510;
     auto box = [&](const char16_t* name, const char16_t* text, Integer x, Integer y, Integer w, Integer h = 20) {
-        auto* c = SeitenControl<TCheckBox>(this, p, name);
+        auto* c = Neu<TCheckBox>(this, p, name);
         if (h <= 20) {
             c->SetCaption(Uebersetze(text));
             c->SetBounds(x, y, w, h);
@@ -27,13 +27,13 @@ TEinstellungenKVFormAutoQSL::TEinstellungenKVFormAutoQSL(TEinstellungenKVForm* A
         return c;
     };
     auto radio = [&](const char16_t* name, const char16_t* text, Integer y) {
-        auto* r = SeitenControl<TRadioButton>(this, p, name);
+        auto* r = Neu<TRadioButton>(this, p, name);
         r->SetCaption(Uebersetze(text));
         r->SetBounds(190, y, b - 190, 20);
         return r;
     };
     auto liste = [&](const char16_t* name, Integer x, Integer y, Integer w, Integer h) {
-        auto* l = SeitenControl<TqkCheckListBox>(this, p, name);
+        auto* l = Neu<TqkCheckListBox>(this, p, name);
         l->SetBounds(x, y, w, h);
         return l;
     };
@@ -62,7 +62,7 @@ TEinstellungenKVFormAutoQSL::TEinstellungenKVFormAutoQSL(TEinstellungenKVForm* A
     autoqslBaender = liste(u"autoqslBaender", 190, 274, 110, 194);
     FuelleBaenderListe(autoqslBaender->Items());
     SeitenLabel(this, p, Uebersetze(u"Zeichen für QSLsent=\"QSL senden\" bei Auto-QSL:"), 312, 260, 150, 48, u"Label135");
-    eQSLs_autoqsl = SeitenControl<TEdit>(this, p, u"eQSLs_autoqsl");
+    eQSLs_autoqsl = Neu<TEdit>(this, p, u"eQSLs_autoqsl");
     eQSLs_autoqsl->SetText(String());
     eQSLs_autoqsl->SetMaxLength(1);
     eQSLs_autoqsl->SetCharCase(ecUpperCase);

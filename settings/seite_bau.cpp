@@ -8,7 +8,7 @@ namespace kv::detail {
 
 TLabel* SeitenLabel(TComponent* owner, TWinControl* parent, const String& text, Integer x, Integer y, Integer w,
                     Integer h, const String& name) {
-    auto* l = SeitenControl<TLabel>(owner, parent, name);
+    auto* l = Neu<TLabel>(owner, parent, name);
     l->SetCaption(text);
     if (w > 0 && h > 0) {
         l->SetAutoSize(false);
@@ -22,7 +22,7 @@ TLabel* SeitenLabel(TComponent* owner, TWinControl* parent, const String& text, 
 }
 
 TPanel* SeitenPanel(TComponent* owner, TWinControl* parent, const String& name) {
-    auto* p = SeitenControl<TPanel>(owner, parent, name);
+    auto* p = Neu<TPanel>(owner, parent, name);
     p->SetBevelOuter(bvNone);
     p->SetCaption(String());
     return p;

@@ -5,16 +5,9 @@
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/stdctrls.h"
 #include "settings/einstellungen_form.h"
+#include "ui/widgets/control_bau.h"
 
 namespace kv::detail {
-
-template <class T>
-T* SeitenControl(TComponent* owner, TWinControl* parent, const String& name = String()) {
-    auto* c = new T(owner);
-    if (!name.empty()) c->TComponent::SetName(name);
-    c->SetParent(parent);
-    return c;
-}
 
 // A label at x, y; word-wrapped when w and h give it a box.
 TLabel* SeitenLabel(TComponent* owner, TWinControl* parent, const String& text, Integer x, Integer y, Integer w = 0,

@@ -35,7 +35,7 @@ TEinstellungenKVFormCallsuffix::TEinstellungenKVFormCallsuffix(TEinstellungenKVF
     for (Integer k = 0; k < 8; ++k)
         SeitenLabel(this, p, Uebersetze(kSpalten[k]), spalteX(k), 78, breite * 9 / 100, 30, namen[k])->SetAlignment(taCenter);
 
-    ScrollBox1 = SeitenControl<TScrollBox>(this, p, u"ScrollBox1");
+    ScrollBox1 = Neu<TScrollBox>(this, p, u"ScrollBox1");
     ScrollBox1->SetBounds(x0, 112, breite + 4, 18 * kZeile / 2 + 120);
     ScrollBox1->HorzScrollBar().SetVisible(false);
     ScrollBox1->VertScrollBar().SetTracking(true);
@@ -48,23 +48,23 @@ TEinstellungenKVFormCallsuffix::TEinstellungenKVFormCallsuffix(TEinstellungenKVF
     for (Integer r = 1; r <= 18; ++r) {
         TPanel* zeile = SeitenPanel(this, nullptr);
         zeile->SetBounds(0, (r - 1) * kZeile, breite - 20, kZeile - 1);
-        auto* e = SeitenControl<TEdit>(this, zeile, r <= 9 ? u"s" + IntToStr(r) : u"s" + IntToStr(r * 10));
+        auto* e = Neu<TEdit>(this, zeile, r <= 9 ? u"s" + IntToStr(r) : u"s" + IntToStr(r * 10));
         e->SetText(String());
         e->SetBounds(2, 1, breite * 19 / 100 - 12, kZeile - 3);
         suffix[std::size_t(r - 1)] = e;
         for (Integer k = 1; k <= 8; ++k) {
-            auto* c = SeitenControl<TCheckBox>(this, zeile, u"s" + IntToStr(10 * r + k));
+            auto* c = Neu<TCheckBox>(this, zeile, u"s" + IntToStr(10 * r + k));
             c->SetCaption(String());
             c->SetBounds(spalteX(k - 1) - x0 + breite * 9 / 200 - 8, 2, 18, kZeile - 5);
             flags[std::size_t(r - 1)][std::size_t(k - 1)] = c;
         }
         zeile->SetParent(ScrollBox1);
-        auto* linie = SeitenControl<TShape>(this, ScrollBox1);
+        auto* linie = Neu<TShape>(this, ScrollBox1);
         linie->Pen().SetColor(clSilver);
         linie->SetBounds(0, r * kZeile - 1, breite - 20, 1);
     }
     ScrollBox1->EnableAlign();
-    btnStandardCallsuffix = SeitenControl<TqkBitBtn>(this, p, u"btnStandardCallsuffix");
+    btnStandardCallsuffix = Neu<TqkBitBtn>(this, p, u"btnStandardCallsuffix");
     btnStandardCallsuffix->SetCaption(Uebersetze(u"auf Standard zurücksetzen"));
     btnStandardCallsuffix->SetqkFlatround(true);
     btnStandardCallsuffix->SetBounds(16, ScrollBox1->Top() + ScrollBox1->Height() + 10, 220, 28);

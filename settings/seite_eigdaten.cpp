@@ -20,17 +20,17 @@ TEinstellungenKVFormEigDaten::TEinstellungenKVFormEigDaten(TEinstellungenKVForm*
     auto feld = [&](const char16_t* name, const String& text, Integer spalte, Integer zeile, TLabel** label = nullptr) {
         const Integer x = 16 + spalte * 256, y = 96 + zeile * 26;
         TLabel* l = SeitenLabel(this, p, text, x, y + 3);
-        auto* e = SeitenControl<TEdit>(this, p, name);
+        auto* e = Neu<TEdit>(this, p, name);
         e->SetText(String());
         e->SetBounds(x + 88, y, 156, 22);
         l->SetFocusControl(e);
         if (label) *label = l;
         return e;
     };
-    cyl = SeitenControl<TRadioButton>(this, p, u"cyl");
+    cyl = Neu<TRadioButton>(this, p, u"cyl");
     cyl->SetCaption(Uebersetze(u"YL"));
     cyl->SetBounds(104, 96, 60, 20);
-    com = SeitenControl<TRadioButton>(this, p, u"com");
+    com = Neu<TRadioButton>(this, p, u"com");
     com->SetCaption(Uebersetze(u"OM"));
     com->SetBounds(170, 96, 60, 20);
     eSWLNr = feld(u"eSWLNr", Uebersetze(u"SWL-Nr"), 1, 0);

@@ -7,7 +7,6 @@
 #include "settings/seiten_bau.h"
 #include "ui/layout/layout_basis.h"
 
-using kv::detail::NeuesTeil;
 using kv::detail::TSeitenBau;
 
 namespace {
@@ -28,7 +27,7 @@ TEinstellungenKVFormExterneLogs::TEinstellungenKVFormExterneLogs(TEinstellungenK
     b.Text(Uebersetze(u"Kurzname"), 340, 82, 70, 18);
     b.Text(Uebersetze(u"Auto- Start"), 440, 82, 60, 18);
 
-    ScrollBox1 = NeuesTeil<TScrollBox>(this, PanelInhalt, u"ScrollBox1");
+    ScrollBox1 = Neu<TScrollBox>(this, PanelInhalt, u"ScrollBox1");
     ScrollBox1->SetBounds(8, 102, 500, 6 * 30 + 6);
     ScrollBox1->OnMouseWheel = [](TObject* s, TShiftState sh, Integer d, TPoint p, bool& h) {
         LayoutObjekt().ScrollBoxMouseWheel(s, sh, d, p, h);

@@ -8,17 +8,10 @@
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/styles.h"
 #include "ui/layout/layout_basis.h"
+#include "ui/widgets/control_bau.h"
 #include "ui/widgets/winskal.h"
 
 namespace {
-
-template <class T>
-T* Neu(TComponent* owner, TWinControl* parent, const String& name = String()) {
-    auto* c = new T(owner);
-    if (!name.empty()) c->TComponent::SetName(name);
-    c->SetParent(parent);
-    return c;
-}
 
 // The dictionary text a window style stands for in the hidden style list; empty for the others.
 String StilEintrag(const String& stil) {

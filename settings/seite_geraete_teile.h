@@ -8,19 +8,12 @@
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/stdctrls.h"
 #include "settings/einstellungen_form.h"
+#include "ui/widgets/control_bau.h"
 #include "ui/widgets/kleine_controls.h"
 
 #include <initializer_list>
 
 namespace kv::detail::geraeteseite {
-
-template <class T>
-T* Neu(TComponent* owner, TWinControl* parent, const String& name = String()) {
-    auto* c = new T(owner);
-    if (!name.empty()) c->TComponent::SetName(name);
-    c->SetParent(parent);
-    return c;
-}
 
 inline TLabel* Marke(TComponent* o, TWinControl* p, const String& text, Integer x, Integer y, Integer w, Integer h = 18,
                     bool fett = false) {

@@ -14,7 +14,7 @@ TEinstellungenKVFormImportStatCheck::TEinstellungenKVFormImportStatCheck(TEinste
     SeitenLabel(this, p, Uebersetze(u"Statistik-Check bei Import:"), 16, 10, 0, 0, u"limportstatcheckaktivieren")
         ->Font()
         .SetStyle(fsBold);
-    importstatcheckImport = SeitenControl<TCheckBox>(this, p, u"importstatcheckImport");
+    importstatcheckImport = Neu<TCheckBox>(this, p, u"importstatcheckImport");
     importstatcheckImport->SetCaption(Uebersetze(u"bei Zuvuzev-Import immer durchführen"));
     importstatcheckImport->SetBounds(16, 32, b - 16, 20);
     SeitenKopf(this, p, Uebersetze(u"Bedingungen"), 8, 60, b);
@@ -23,11 +23,11 @@ TEinstellungenKVFormImportStatCheck::TEinstellungenKVFormImportStatCheck(TEinste
                            u"gilt:"),
                 190, 92, b - 190, 34, u"Label19");
     SeitenLabel(this, p, Uebersetze(u"hier auswählen:"), 16, 92);
-    importstatcheckFelder = SeitenControl<TqkCheckListBox>(this, p, u"importstatcheckFelder");
+    importstatcheckFelder = Neu<TqkCheckListBox>(this, p, u"importstatcheckFelder");
     importstatcheckFelder->SetBounds(16, 110, 160, 190);
     FuelleFelderListe(importstatcheckFelder->Items());
     auto radio = [&](const char16_t* name, const char16_t* text, Integer y) {
-        auto* r = SeitenControl<TRadioButton>(this, p, name);
+        auto* r = Neu<TRadioButton>(this, p, name);
         r->SetCaption(Uebersetze(text));
         r->SetBounds(190, y, b - 190, 20);
         return r;

@@ -44,7 +44,7 @@ TEinstellungenKVFormModi::TEinstellungenKVFormModi(TEinstellungenKVForm* AOwner)
     const Integer b = 510;
     SeitenLabel(this, p, Uebersetze(u"Korvane enthält fest vorgegebene Modi, die hier erweitert werden können."), 16, 12,
                 330, 34, u"Label136");
-    qkBitBtn20 = SeitenControl<TqkBitBtn>(this, p, u"qkBitBtn20");
+    qkBitBtn20 = Neu<TqkBitBtn>(this, p, u"qkBitBtn20");
     qkBitBtn20->SetqkKind(bkOption);
     qkBitBtn20->SetCaption(StringReplace(Uebersetze(u"Tabelle bei|QSO-Eingabe..."), u"|", u"\n", rfReplaceAll));
     qkBitBtn20->SetBounds(360, 8, 150, 40);
@@ -69,7 +69,7 @@ TEinstellungenKVFormModi::TEinstellungenKVFormModi(TEinstellungenKVForm* AOwner)
         g->Font().SetColor(clNavy);
         gruppe[std::size_t(nr - 1)] = g;
         if (nr >= 5 && nr <= 10) {
-            auto* k = SeitenControl<TqkBitBtn>(this, p, kUmbenennen[nr - 5]);
+            auto* k = Neu<TqkBitBtn>(this, p, kUmbenennen[nr - 5]);
             k->SetqkKind(bkGAendern);
             k->SetCaption(String());
             k->SetHint(Uebersetze(u"Name der Gruppe ändern"));
@@ -77,7 +77,7 @@ TEinstellungenKVFormModi::TEinstellungenKVFormModi(TEinstellungenKVForm* AOwner)
             k->SetBounds(xs[1], y + 2, 26, 22);
             k->OnClick = [this, nr](TObject*) { NameClick(nr); };
             umbenennen[std::size_t(nr - 5)] = k;
-            auto* c = SeitenControl<TComboBox>(this, p, listenNamen[nr - 5]);
+            auto* c = Neu<TComboBox>(this, p, listenNamen[nr - 5]);
             c->SetStyle(csDropDownList);
             for (const char16_t* t : {u"CW", u"Phone", u"Digital", u"Mixed"}) c->Items().Add(Uebersetze(t));
             c->SetBounds(xs[2], y + 2, 92, 22);
@@ -85,7 +85,7 @@ TEinstellungenKVFormModi::TEinstellungenKVFormModi(TEinstellungenKVForm* AOwner)
         } else {
             SeitenLabel(this, p, Uebersetze(z.ober), xs[2], y + 5, 90, 18, kOberLabel[nr - 1]);
         }
-        auto* k = SeitenControl<TqkBitBtn>(this, p, u"qkBitBtn" + IntToStr(6 + nr));
+        auto* k = Neu<TqkBitBtn>(this, p, u"qkBitBtn" + IntToStr(6 + nr));
         k->SetqkKind(bkGAendern);
         k->SetCaption(String());
         k->SetHint(Uebersetze(u"Einzelmodi dieser Gruppe ändern"));
@@ -96,7 +96,7 @@ TEinstellungenKVFormModi::TEinstellungenKVFormModi(TEinstellungenKVForm* AOwner)
         TLabel* e = SeitenLabel(this, p, String(), xs[4], y + 5, b - xs[4], 18, z.einzel);
         e->SetWordWrap(false);
         einzelmodi[std::size_t(nr - 1)] = e;
-        auto* linie = SeitenControl<TShape>(this, p);
+        auto* linie = Neu<TShape>(this, p);
         linie->Pen().SetColor(clSilver);
         linie->SetBounds(xs[0], y + kZeile - 1, b - xs[0], 1);
     }

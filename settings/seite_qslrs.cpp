@@ -43,7 +43,7 @@ TEinstellungenKVFormQSLrs::TEinstellungenKVFormQSLrs(TEinstellungenKVForm* AOwne
     SeitenLabel(this, p, Uebersetze(u"Verschicken"), xs[3], y0 + 16);
     SeitenLabel(this, p, Uebersetze(u"Verschickt"), xs[4], y0 + 16);
     auto zeichen = [&](const String& name, Integer x, Integer y) {
-        auto* e = SeitenControl<TEdit>(this, p, name);
+        auto* e = Neu<TEdit>(this, p, name);
         e->SetText(String());
         e->SetMaxLength(1);
         e->SetCharCase(ecUpperCase);
@@ -63,7 +63,7 @@ TEinstellungenKVFormQSLrs::TEinstellungenKVFormQSLrs(TEinstellungenKVForm* AOwne
         const std::size_t i = std::size_t(k - 1);
         if (k == 1) SeitenLabel(this, p, Uebersetze(u"(Papier-)QSL-Karte"), xs[0], y + 3);
         else {
-            eqslart[i] = SeitenControl<TEdit>(this, p, u"eqslart" + IntToStr(k));
+            eqslart[i] = Neu<TEdit>(this, p, u"eqslart" + IntToStr(k));
             eqslart[i]->SetText(String());
             eqslart[i]->SetBounds(xs[0], y, 160, 22);
         }

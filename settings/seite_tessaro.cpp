@@ -3,14 +3,13 @@
 #include "settings/seiten_bau.h"
 #include "ui/layout/layout_basis.h"
 
-using kv::detail::NeuesTeil;
 using kv::detail::TSeitenBau;
 
 TEinstellungenKVFormProgrammSeite::TEinstellungenKVFormProgrammSeite(TEinstellungenKVForm* AOwner, const TAngabe& a)
     : TEinstellungenKVSeite(AOwner, a.klasse) {
     TSeitenBau k(this, PanelInhalt, 500);
     k.Abschnitt(a.kopf, 6);
-    Panel1 = NeuesTeil<TPanel>(this, PanelInhalt, u"Panel1");
+    Panel1 = Neu<TPanel>(this, PanelInhalt, u"Panel1");
     Panel1->SetBevelOuter(bvNone);
     Panel1->SetCaption(String());
     Panel1->SetBounds(8, 34, 500, 440);

@@ -4,7 +4,6 @@
 #include "settings/seiten_bau.h"
 #include "ui/layout/layout_basis.h"
 
-using kv::detail::NeuesTeil;
 using kv::detail::TSeitenBau;
 
 TEinstellungenKVFormWeitere::TEinstellungenKVFormWeitere(TEinstellungenKVForm* AOwner)
@@ -41,7 +40,7 @@ TEinstellungenKVFormWeitere::TEinstellungenKVFormWeitere(TEinstellungenKVForm* A
     eNachkomma->OnKeyPress = [](TObject*, Char& k) {
         if (k >= 32 && !(k >= u'0' && k <= u'9')) k = 0;
     };
-    RadioGrossKlein = NeuesTeil<TRadioGroup>(this, PanelInhalt, u"RadioGrossKlein");
+    RadioGrossKlein = Neu<TRadioGroup>(this, PanelInhalt, u"RadioGrossKlein");
     RadioGrossKlein->SetCaption(u"  Schreibweise von Name , QTH, DOK, LDK und IOTA  ");
     RadioGrossKlein->SetColumns(2);
     for (const char16_t* s : {u"gemischt (keine Änderung)", u"große Buchstaben", u"kleine Buchstaben",
@@ -58,7 +57,7 @@ TEinstellungenKVFormWeitere::TEinstellungenKVFormWeitere(TEinstellungenKVForm* A
     cBandgrenzenDL = b.Box(u"cBandgrenzenDL", u"Bandgrenzen lt. DL-Bandplan", 458);
     cBandgrenzenDL->SetWidth(220);
     cBandgrenzenDL->OnClick = [this](TObject*) { cBandgrenzenDLClick(); };
-    cbBandgrenzenIARU = NeuesTeil<TComboBox>(this, PanelInhalt, u"cbBandgrenzenIARU");
+    cbBandgrenzenIARU = Neu<TComboBox>(this, PanelInhalt, u"cbBandgrenzenIARU");
     cbBandgrenzenIARU->SetStyle(csDropDownList);
     cbBandgrenzenIARU->SetHint(Uebersetze(u"Auswahl IARU-Region"));
     for (const char16_t* s : {u"IARU REGION 1 (Africa,Europe,Middle East, Northern Asia)", u"IARU REGION 2  (America)",

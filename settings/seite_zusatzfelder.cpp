@@ -74,36 +74,36 @@ TEinstellungenKVFormZusatzfelder::TEinstellungenKVFormZusatzfelder(TEinstellunge
             };
             z.label = SeitenLabel(this, nullptr, n, 0, 0, 0, 0, u"l" + n);
             setze(z.label);
-            z.name = SeitenControl<TEdit>(this, nullptr, u"e" + n);
+            z.name = Neu<TEdit>(this, nullptr, u"e" + n);
             z.name->SetText(String());
             z.name->SetMaxLength(24);
             setze(z.name);
-            z.vis = SeitenControl<TCheckBox>(this, nullptr, u"e" + n + u"vis");
+            z.vis = Neu<TCheckBox>(this, nullptr, u"e" + n + u"vis");
             z.vis->SetCaption(String());
             setze(z.vis);
-            z.schreibweise = SeitenControl<TComboBox>(this, nullptr, u"c" + n);
+            z.schreibweise = Neu<TComboBox>(this, nullptr, u"c" + n);
             z.schreibweise->SetStyle(csDropDownList);
             for (const char16_t* s : {u"wie Eingabe", u"Großbuchstaben", u"Kleinbuchstaben", u"1.Buchst.groß"})
                 z.schreibweise->Items().Add(Uebersetze(s));
             setze(z.schreibweise);
-            z.doc = SeitenControl<TCheckBox>(this, nullptr, u"e" + n + u"doc");
+            z.doc = Neu<TCheckBox>(this, nullptr, u"e" + n + u"doc");
             z.doc->SetCaption(String());
             z.doc->OnClick = [this, c = z.doc](TObject*) { eL1docClick(c); };
             setze(z.doc);
-            z.link = SeitenControl<TCheckBox>(this, nullptr, u"e" + n + u"link");
+            z.link = Neu<TCheckBox>(this, nullptr, u"e" + n + u"link");
             z.link->SetCaption(String());
             z.link->OnClick = [this, c = z.link](TObject*) { eL1docClick(c); };
             setze(z.link);
             if (istL) {
-                z.liste = SeitenControl<TqkBitBtn>(this, nullptr, u"btn" + n + u"Liste");
+                z.liste = Neu<TqkBitBtn>(this, nullptr, u"btn" + n + u"Liste");
                 z.liste->SetCaption(u">");
                 z.liste->OnClick = [this, k](TObject*) { btnL1ListeClick(k); };
                 setze(z.liste);
-                z.autoliste = SeitenControl<TCheckBox>(this, nullptr, u"e" + n + u"auto");
+                z.autoliste = Neu<TCheckBox>(this, nullptr, u"e" + n + u"auto");
                 z.autoliste->SetCaption(String());
                 setze(z.autoliste);
             } else {
-                z.email = SeitenControl<TRadioButton>(this, nullptr, u"e" + n + u"email");
+                z.email = Neu<TRadioButton>(this, nullptr, u"e" + n + u"email");
                 z.email->SetCaption(String());
                 setze(z.email);
             }
@@ -113,7 +113,7 @@ TEinstellungenKVFormZusatzfelder::TEinstellungenKVFormZusatzfelder(TEinstellunge
 
     SeitenKopf(this, p, Uebersetze(u"weitere Call- und Mitgliedschaftsfelder"), 8, 6, links + 8);
     kopfzeile(p, 32, u"Doc / Link / Liste / auto");
-    GridPanelL = SeitenControl<TGridPanel>(this, p, u"GridPanelL");
+    GridPanelL = Neu<TGridPanel>(this, p, u"GridPanelL");
     GridPanelL->SetBevelOuter(bvNone);
     GridPanelL->SetCaption(String());
     GridPanelL->SetBounds(16, 50, links, 10 * zeile + Wert2ScreenX(6, eFontFaktorHeight));
@@ -129,10 +129,10 @@ TEinstellungenKVFormZusatzfelder::TEinstellungenKVFormZusatzfelder(TEinstellunge
     const Integer ym = GridPanelL->Top() + GridPanelL->Height() + 6;
     SeitenKopf(this, p, Uebersetze(u"frei definierbare Zuvuzevfelder"), 8, ym, links + 8);
     kopfzeile(p, ym + 26, u"Doc / Link / EMail");
-    ScrollBoxM = SeitenControl<TScrollBox>(this, p, u"ScrollBoxM");
+    ScrollBoxM = Neu<TScrollBox>(this, p, u"ScrollBoxM");
     ScrollBoxM->SetBounds(16, ym + 44, links + 4, 540 - (ym + 44));
     ScrollBoxM->HorzScrollBar().SetVisible(false);
-    GridPanelM = SeitenControl<TGridPanel>(this, ScrollBoxM, u"GridPanelM");
+    GridPanelM = Neu<TGridPanel>(this, ScrollBoxM, u"GridPanelM");
     GridPanelM->SetBevelOuter(bvNone);
     GridPanelM->SetCaption(String());
     GridPanelM->SetBounds(0, 0, links - 16, 10 * zeile + Wert2ScreenX(kLetzte, eFontFaktorHeight));
@@ -142,7 +142,7 @@ TEinstellungenKVFormZusatzfelder::TEinstellungenKVFormZusatzfelder(TEinstellunge
     TLabel* keine = SeitenLabel(this, nullptr, Uebersetze(u"keine:"), 0, 0, 0, 0, u"lkeineemail");
     keine->SetAlignment(taRightJustify);
     GridPanelM->ControlCollection().AddControl(keine, 4, 10)->SetColumnSpan(2);
-    RadioButton6 = SeitenControl<TRadioButton>(this, nullptr, u"RadioButton6");
+    RadioButton6 = Neu<TRadioButton>(this, nullptr, u"RadioButton6");
     RadioButton6->SetCaption(String());
     GridPanelM->ControlCollection().AddControl(RadioButton6, 6, 10);
     lmehrMFelder = SeitenLabel(this, nullptr, Uebersetze(u"+ mehr Felder"), 0, 0, 0, 0, u"lmehrMFelder");

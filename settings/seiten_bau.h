@@ -5,24 +5,17 @@
 #include "foundation/dictionary.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/stdctrls.h"
+#include "ui/widgets/control_bau.h"
 #include "ui/widgets/qk_buttons.h"
 
 namespace kv::detail {
-
-template <class T>
-T* NeuesTeil(TComponent* owner, TWinControl* parent, const String& name = String()) {
-    auto* c = new T(owner);
-    if (!name.empty()) c->TComponent::SetName(name);
-    c->SetParent(parent);
-    return c;
-}
 
 class TSeitenBau {
 public:
     TSeitenBau(TComponent* owner, TWinControl* parent, Integer breite) : o_(owner), p_(parent), b_(breite) {}
 
     TPanel* Abschnitt(const char16_t* text, Integer y) {
-        auto* s = NeuesTeil<TPanel>(o_, p_);
+        auto* s = Neu<TPanel>(o_, p_);
         s->SetTag(10004);
         s->SetBevelOuter(bvNone);
         s->SetAlignment(taLeftJustify);
@@ -32,7 +25,7 @@ public:
         return s;
     }
     TCheckBox* Box(const char16_t* name, const char16_t* text, Integer y, Integer x = 16) {
-        auto* c = NeuesTeil<TCheckBox>(o_, p_, name);
+        auto* c = Neu<TCheckBox>(o_, p_, name);
         c->SetCaption(Uebersetze(text));
         c->SetBounds(x, y, b_ - x, 20);
         return c;
@@ -40,7 +33,7 @@ public:
     // A check box with a caption of two lines: the caption is a wrapping label beside the box,
     // which toggles the box when clicked.
     TCheckBox* Box2(const char16_t* name, const char16_t* text, Integer y, Integer x = 16) {
-        auto* c = NeuesTeil<TCheckBox>(o_, p_, name);
+        auto* c = Neu<TCheckBox>(o_, p_, name);
         c->SetCaption(String());
         c->SetBounds(x, y, 20, 20);
         TLabel* l = Text(Uebersetze(text), x + 19, y + 2, b_ - x - 19, 34);
@@ -51,7 +44,7 @@ public:
         return c;
     }
     TLabel* Text(const String& text, Integer x, Integer y, Integer w, Integer h = 18, const String& name = String()) {
-        auto* l = NeuesTeil<TLabel>(o_, p_, name);
+        auto* l = Neu<TLabel>(o_, p_, name);
         l->SetAutoSize(false);
         l->SetWordWrap(h > 20);
         l->SetCaption(text);
@@ -59,13 +52,13 @@ public:
         return l;
     }
     TEdit* Edit(const char16_t* name, Integer x, Integer y, Integer w) {
-        auto* e = NeuesTeil<TEdit>(o_, p_, name);
+        auto* e = Neu<TEdit>(o_, p_, name);
         e->SetText(String());
         e->SetBounds(x, y, w, 22);
         return e;
     }
     TqkBitBtn* Knopf(const char16_t* name, const char16_t* text, Integer x, Integer y, Integer w) {
-        auto* k = NeuesTeil<TqkBitBtn>(o_, p_, name);
+        auto* k = Neu<TqkBitBtn>(o_, p_, name);
         k->SetCaption(Uebersetze(text));
         k->SetBounds(x, y, w, 28);
         return k;

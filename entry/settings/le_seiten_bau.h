@@ -5,17 +5,10 @@
 #include "foundation/dictionary.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/stdctrls.h"
+#include "ui/widgets/control_bau.h"
 #include "ui/widgets/qk_buttons.h"
 
 namespace kv::detail::le_seiten {
-
-template <class T>
-T* Neu(TComponent* owner, TWinControl* parent, const String& name = String()) {
-    auto* c = new T(owner);
-    if (!name.empty()) c->TComponent::SetName(name);
-    c->SetParent(parent);
-    return c;
-}
 
 class TBau {
 public:

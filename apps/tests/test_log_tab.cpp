@@ -158,6 +158,31 @@ TEST_F(LogTab, TheMenuShowsTheLogTabWithItsCountAndShowingItAgainRebuildsNothing
     EXPECT_EQ(U8(f.lZuvuzevEintraege_wert->Caption()), Tausend(5, 678));
     EXPECT_FALSE(U8(f.lZuvuzevCaption->Caption()).empty());
     SaveFormScreenshot(haupt, u"logtab");
+    // The narrow buttons of the bottom bar show their picture above the caption, and no word of a
+    // caption is wider than its button, so none is broken inside a word.
+    for (TWinControl* reihe : {static_cast<TWinControl*>(f.panelbuttonsrechtsobenkv4),
+                               static_cast<TWinControl*>(f.panelbuttonsrechtsuntenkv4)})
+        for (Integer i = 0; i < reihe->ControlCount(); ++i) {
+            auto* b = dynamic_cast<TqkBitBtn*>(reihe->Controls(i));
+            if (!b || !b->Visible()) continue;
+            EXPECT_EQ(b->Layout(), blGlyphTop) << U8(b->Name());
+            TBitmap messung;
+            messung.Canvas().Font().Assign(b->Font());
+            const String c = b->Caption();
+            for (size_t a = 0; a < c.size();) {
+                size_t e = c.find(u' ', a);
+                if (e == String::npos) e = c.size();
+                const String wort = c.substr(a, e - a);
+                EXPECT_LE(messung.Canvas().TextWidth(wort), b->ClientWidth()) << U8(b->Name()) << ": " << U8(wort);
+                a = e + 1;
+            }
+        }
+    // Two rows of buttons stand one above the other without covering each other.
+    if (f.panelbuttonsrechtsobenkv4->Align() == alTop) {
+        EXPECT_LE(f.panelbuttonsrechtsobenkv4->Top() + f.panelbuttonsrechtsobenkv4->Height(),
+                  f.panelbuttonsrechtsuntenkv4->Top());
+        EXPECT_LE(f.panelbuttonslogkv4->Height(), f.panelbuttonskv4->ClientHeight());
+    }
     // The count of a narrowed list: the filtered count, "von" and the total.
     EXPECT_EQ(U8(THauptLogForm::ZaehlerText(1234, 5678)), Tausend(1, 234) + " " + U8(Uebersetze(u"von")) + " 5678");
 

@@ -146,6 +146,8 @@ THauptLogForm::THauptLogForm(TqkForm* aowner) : TqkForm(aowner, false), KVOwner(
         b->SetCaption(Uebersetze(caption));
         b->SetAlign(alRight);
         b->SetWidth(64);
+        // The picture stands above the caption, so the caption has the button's whole width.
+        b->SetLayout(blGlyphTop);
         b->OnClick = std::move(klick);
         return b;
     };
@@ -454,12 +456,12 @@ void THauptLogForm::InitMitDaten(enumShowLogWas eshowlogwas, TObject* sender) {
 }
 
 void THauptLogForm::InitLayout() {
-    const bool neu = KV7Fkt(eKV7FktAllg);
     btnZuvuzevStat->SetVisible(true);
-    // Room for two button rows in the old look when the main window is narrow.
+    // Room for two button rows when the main window is narrow (the new look lays its buttons out in
+    // the same rows as the old one, so it needs the same room).
     Integer breite = 0;
     if (TqkForm* s = GetSkalForm(); s && s != this) breite = s->Width();
-    const bool zweiReihen = !neu && breite > 0 && breite < Wert2ScreenX(1150, false, eFontFaktorWidth);
+    const bool zweiReihen = breite > 0 && breite < Wert2ScreenX(1150, false, eFontFaktorWidth);
     panelZuvuzevUnten->SetHeight(Wert2ScreenX(zweiReihen ? 180 : 120, false, eFontFaktorHeight));
     for (TWinControl* g : {static_cast<TWinControl*>(panelbuttonsrechtsobenkv4), static_cast<TWinControl*>(panelbuttonsrechtsuntenkv4)})
         for (Integer i = 0; i < g->ControlCount(); ++i)
@@ -506,9 +508,8 @@ void THauptLogForm::panelZuvuzevUntenResize() {
             panelbuttonslogkv4->SetWidth(W(580));
             panelbuttonslogkv4->SetHeight(H(128));
             panelbuttonsrechtsobenkv4->SetAlign(alTop);
-            panelbuttonsrechtsobenkv4->SetHeight(H(64));
-            panelbuttonsrechtsuntenkv4->SetAlign(alBottom);
-            panelbuttonsrechtsuntenkv4->SetHeight(H(64));
+            panelbuttonsrechtsobenkv4->SetHeight(panelbuttonslogkv4->ClientHeight() / 2);
+            panelbuttonsrechtsuntenkv4->SetAlign(alClient);  // the lower half, whatever the bar's height
             pZuvuzeveintraege->SetParent(panelbuttonskv4);
             pZuvuzeveintraege->SetTop(H(21));
         }

@@ -82,7 +82,7 @@ TEST(Bitmap, SetSizeKeepsPixelsAndFillsTheNewAreaWithTheBrush) {
 }
 
 TEST(Bitmap, FileRoundTripsKeepPixels) {
-    auto dir = gfxtest::TempDir("roundtrip");
+    const gfxtest::TempDir dir("roundtrip");
     TBitmap src;
     Paint(src);
     gfxtest::SaveScreen(src, "testpicture");
@@ -138,7 +138,7 @@ TEST(Bitmap, FileRoundTripsKeepPixels) {
 }
 
 TEST(Bitmap, BadFilesRaiseAndKeepTheOldPicture) {
-    auto dir = gfxtest::TempDir("bad");
+    const gfxtest::TempDir dir("bad");
     { std::ofstream(dir / "broken.jpg") << "not a picture at all"; }
     { std::ofstream(dir / "cut.png", std::ios::binary) << std::string("\x89PNG\r\n\x1a\n\0\0", 10); }
     TJPEGImage jpg;
@@ -175,7 +175,7 @@ TEST(Bitmap, BadFilesRaiseAndKeepTheOldPicture) {
 }
 
 TEST(Picture, LoadFromFileChoosesTheClassByExtensionAndStreamsByContent) {
-    auto dir = gfxtest::TempDir("picture");
+    const gfxtest::TempDir dir("picture");
     TBitmap src;
     Paint(src);
     TPngImage png;
@@ -212,7 +212,7 @@ TEST(Picture, LoadFromFileChoosesTheClassByExtensionAndStreamsByContent) {
 }
 
 TEST(Picture, GifIsReadOnly) {
-    auto dir = gfxtest::TempDir("gif");
+    const gfxtest::TempDir dir("gif");
     // A 1 × 1 GIF whose only pixel is palette entry 0, red.
     const unsigned char gif[] = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0, 0xFF, 0, 0, 0, 0, 0,
                                  0x2C, 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0x44, 0x01, 0, 0x3B};
@@ -228,7 +228,7 @@ TEST(Picture, GifIsReadOnly) {
 }
 
 TEST(Picture, SvgRendersAtTheAskedSize) {
-    auto dir = gfxtest::TempDir("svg");
+    const gfxtest::TempDir dir("svg");
     {
         std::ofstream(dir / "icon.svg")
             << "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='10' viewBox='0 0 20 10'>"

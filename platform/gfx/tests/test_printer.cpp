@@ -188,7 +188,7 @@ TEST_F(RasterPrinter, DeviceModeIsKeptPerPrinter) {
 }
 
 TEST(PdfPrinter, WritesPagesOfTheChosenPaperSize) {
-    auto dir = gfxtest::TempDir("pdf");
+    const gfxtest::TempDir dir("pdf");
     TPrinter prn;
     prn.SetPrinterIndex(IndexOf(prn, u"PDF"));
     EXPECT_EQ(prn.DeviceCaps(LOGPIXELSX), 600);
@@ -233,7 +233,7 @@ TEST(PdfPrinter, WritesPagesOfTheChosenPaperSize) {
 }
 
 TEST(PdfPrinter, RenderedPageShowsTheRectangleAtItsMillimetres) {
-    auto dir = gfxtest::TempDir("pdfpos");
+    const gfxtest::TempDir dir("pdfpos");
     TPrinter prn;
     prn.SetPrinterIndex(IndexOf(prn, u"PDF"));
     prn.SetPdfFileName(gfxtest::Str(dir / "pos.pdf"));
@@ -265,7 +265,7 @@ TEST(PdfPrinter, RenderedPageShowsTheRectangleAtItsMillimetres) {
 }
 
 TEST(PdfPrinter, AbortRemovesTheFileAndAnUnwritablePathIsAnError) {
-    auto dir = gfxtest::TempDir("pdfabort");
+    const gfxtest::TempDir dir("pdfabort");
     TPrinter prn;
     prn.SetPrinterIndex(IndexOf(prn, u"PDF"));
     prn.SetPdfFileName(gfxtest::Str(dir / "weg.pdf"));

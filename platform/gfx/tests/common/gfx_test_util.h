@@ -12,12 +12,26 @@
 
 namespace gfxtest {
 
-inline std::filesystem::path TempDir(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / ("kv_gfx_" + name + "_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
+// A fresh folder of the test's own, removed with everything in it when the test ends.
+class TempDir {
+public:
+    explicit TempDir(const std::string& name)
+        : dir_(std::filesystem::temp_directory_path() / ("kv_gfx_" + name + "_" + std::to_string(::getpid()))) {
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+    }
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    operator const std::filesystem::path&() const { return dir_; }
+    std::filesystem::path operator/(const std::filesystem::path& p) const { return dir_ / p; }
+
+private:
+    std::filesystem::path dir_;
+};
 
 inline String Str(const std::filesystem::path& p) { return Utf8ToString(p.string()); }
 

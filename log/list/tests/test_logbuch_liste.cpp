@@ -8,7 +8,10 @@
 #include "log/list/logbuch_tab.h"
 #include "platform/sys/paths.h"
 #include "platform/vcl/stdctrls.h"
+#include "platform/vcl/window_effects.h"
 #include "ui/browser/qkbrow.h"
+#include "ui/lists/dbliste.h"
+#include "ui/widgets/qk_paintdbctrlgrid.h"
 #include "ui/widgets/qk_form.h"
 #include "ui/widgets/qk_kleine_controls.h"
 
@@ -177,6 +180,60 @@ TEST_F(ListeTest, TheTabKeepsTheActiveTileSelectedAndShowsADifferentLocatorBold)
     antworten = {true, false};
     tab->btnProjectLoeschenKv3Click();
     EXPECT_EQ(Projecte().GlobAktProject, anders);
+    tab.reset();
+}
+
+// The classic tab's drawn list paints one row per logbook, and the active one's row carries its
+// mark in the first column.
+TEST_F(ListeTest, TheClassicTabPaintsARowPerLogbookAndMarksTheActiveOne) {
+    SetupHooks().Farbschema = [] { return eFarbschemaBuntKV5; };
+    ASSERT_FALSE(KV7Fkt(eKV7FktNurNeuLayout));
+    const Integer nr = Logbuch(u"Klassisch");
+    std::unique_ptr<THauptProjekteForm> tab(THauptProjekteForm::InitDirekt(nullptr));
+    ASSERT_FALSE(tab->NeuesLayout());
+    tab->SetBounds(0, 0, 900, 640);
+    tab->Show();
+    tab->InitMitDaten();
+    kv::test::ListeWarte(50);
+    auto* dl = dynamic_cast<TqkBrowDBListe*>(tab->BrowProject->BrowDBListeCtrl.get());
+    ASSERT_NE(dl, nullptr);
+    ASSERT_EQ(tab->BrowProject->brLayout, ebrLayoutListe1);
+    dl->Grid->Repaint();
+    kv::test::ListeWarte(50);
+    SaveFormScreenshot(tab.get(), u"logbuch_liste_klassisch");
+    TdbProject p(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
+    const Integer logbuecher = p.TdbBase::Zaehle(u"", u"*");
+    ASSERT_EQ(dl->Grid->PanelCount(), logbuecher);
+    // Every panel was painted with its logbook's name.
+    std::vector<Integer> panels;
+    bool name = false;
+    for (const TZellenArrayCtrl& z : dl->arrZellen) {
+        if (z.hrowID > 0) panels.push_back(z.index);
+        name = name || (z.hrowID == nr && z.text.find(u"Klassisch{") != String::npos);
+    }
+    EXPECT_EQ(Integer(panels.size()), logbuecher);
+    EXPECT_TRUE(name);
+    // Pixels in the mark column other than the panel's background (taken at its right end): only
+    // the active logbook's panel has them.
+    auto markiert = [&](Integer hrow) {
+        for (const TZellenArrayCtrl& z : dl->arrZellen) {
+            if (z.hrowID != hrow) continue;
+            const TRect r = dl->Grid->GetPanelRect(z.index);
+            const Integer breite = r.Right - r.Left;
+            TBitmap b, hg;
+            EXPECT_TRUE(GrabControl(dl->Grid, Rect(r.Left + breite / 100, r.Top + 2, r.Left + breite * 4 / 100, r.Bottom - 2), b, false));
+            EXPECT_TRUE(GrabControl(dl->Grid, Rect(r.Right - 4, r.Top + 2, r.Right - 2, r.Top + 4), hg, false));
+            const TColor grund = ColorToRGB(hg.Canvas().Pixels(0, 0));
+            Integer n = 0;
+            for (Integer y = 0; y < b.Height(); ++y)
+                for (Integer x = 0; x < b.Width(); ++x)
+                    if (ColorToRGB(b.Canvas().Pixels(x, y)) != grund) ++n;
+            return n;
+        }
+        return -1;
+    };
+    EXPECT_GT(markiert(start), 3);
+    EXPECT_EQ(markiert(nr), 0);
     tab.reset();
 }
 

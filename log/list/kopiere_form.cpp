@@ -389,6 +389,24 @@ void TKopiereForm::BaueSeite(bool links, Integer nummer) {
     brow->internselect = eInternSelectdbSelect;
     if (auto* m = dynamic_cast<TqkBrowMarken*>(brow->Browinternselect.get())) m->externdbselect = dbSelect.get();
     (links ? lanzahllinks : lanzahlrechts)->SetCaption(IntToStr(p->getLL_().ZuvuzevAnzahl));
+    // The list's start binds its display's drag events anew.
+    VerbindeZiehen(links);
+}
+
+void TKopiereForm::VerbindeZiehen(bool links) {
+    TqkBrow* brow = links ? BrowLinks : BrowRechts;
+    TqkBrow* andere = links ? BrowRechts : BrowLinks;
+    // The rows of a list are dragged onto the other list, which copies its current QSO.
+    brow->OhneDrag = false;
+    for (TControl* c : {static_cast<TControl*>(brow), brow->GetDBControl()}) {
+        if (!c) continue;
+        c->OnDragOver = [andere](TObject*, TObject* quelle, Integer, Integer, TDragState, bool& annehmen) {
+            annehmen = quelle && (quelle == andere || quelle == andere->GetDBControl());
+        };
+        c->OnDragDrop = [this, links, andere](TObject*, TObject* quelle, Integer, Integer) {
+            if (quelle == andere || quelle == andere->GetDBControl()) Uebertrage(!links, false, false);
+        };
+    }
 }
 
 void TKopiereForm::VerbindeListe(bool links) {
@@ -402,6 +420,7 @@ void TKopiereForm::VerbindeListe(bool links) {
         Uebertrage(links, false, true);
         return false;
     };
+    brow->SetOnChangebrLayout([this, links](TObject*) { VerbindeZiehen(links); });
     brow->OnProcessPostCommand = [this, links, brow] {
         if (brow->GetLastCommand() != kBefehlEinfuegen) return false;
         if (!MarkierungFuer(links)) return false;

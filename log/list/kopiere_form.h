@@ -133,6 +133,7 @@ private:
     void SchreibeGeometrie();
     void LeereMarkierung();
     void VerbindeListe(bool links);
+    void VerbindeZiehen(bool links);
     TPopupMenu* BaueMenue(bool links);
     TKopierSeite Seite(bool links);
     bool waagerecht_ = false;

@@ -13,6 +13,10 @@
 #include "ui/lists/dbliste.h"
 #include "ui/widgets/qk_paintdbctrlgrid.h"
 #include "ui/widgets/qk_form.h"
+#include "ui/widgets/qk_grafik.h"
+#include "ui/widgets/qk_buttons.h"
+#include "entry/settings/logs_rechts.h"
+#include "platform/vcl/extctrls.h"
 #include "ui/widgets/qk_kleine_controls.h"
 
 #include <fstream>
@@ -183,6 +187,63 @@ TEST_F(ListeTest, TheTabKeepsTheActiveTileSelectedAndShowsADifferentLocatorBold)
     tab.reset();
 }
 
+// The active tile's fill follows the colour scheme (the day schemes by the background's
+// contrast), its texts contrast with it; the tab of the new schemes carries the right-hand panel
+// and sizes its tiles only when shown or forced.
+TEST_F(ListeTest, TheActiveTileIsFilledByTheSchemeAndTheTabSizesItsTilesForTheZoom) {
+    const TColor hgAlt = Setups().getLayout()->HintergrundStd_gc;
+    struct TFall {
+        enumFarbschema schema;
+        TColor hintergrund;
+        TColor fuellung;
+        bool rahmen;
+    };
+    const TFall faelle[] = {
+        {eFarbschemaBuntKV7, clBlack, clWhite, true},       {eFarbschemaBuntKV5, clWhite, TColor(0x383839), true},
+        {eFarbschemaKV2, clWhite, TColor(0x383839), true},  {eFarbschemaNachtKV7, clWhite, TColor(0xED8766), false},
+        {eFarbschemaNachtKV5, clBlack, TColor(0xED8766), false}, {eFarbschemaKontrastKV7, clBlack, TColor(0xFA7B3E), true},
+        {eFarbschemaKontrastKV5, clWhite, TColor(0xFA7B3E), true},
+    };
+    for (const TFall& f : faelle) {
+        SetupHooks().Farbschema = [s = f.schema] { return s; };
+        Setups().getLayout()->HintergrundStd_gc = f.hintergrund;
+        bool rahmen = !f.rahmen;
+        EXPECT_EQ(ProjekteAktivFarbe(f.schema, rahmen), f.fuellung) << int(f.schema);
+        EXPECT_EQ(rahmen, f.rahmen) << int(f.schema);
+    }
+    Setups().getLayout()->HintergrundStd_gc = hgAlt;
+
+    SetupHooks().Farbschema = [] { return eFarbschemaNachtKV7; };
+    ASSERT_TRUE(KV7Fkt(eKV7FktRechts));
+    std::unique_ptr<THauptProjekteForm> tab(THauptProjekteForm::InitDirekt(nullptr));
+    EXPECT_NE(tab->LogsControlRechtsCtrl, nullptr);
+    EXPECT_FALSE(tab->btnProjectHilfeKv4->Visible());
+    tab->SetBounds(0, 0, 900, 640);
+    tab->Show();
+    tab->InitMitDaten();
+    kv::test::ListeWarte(50);
+    const Integer i = tab->ControlListProjecte->ItemIndex();
+    ASSERT_GE(i, 0);
+    tab->ControlListProjecteBeforeDrawItem(i, 0);
+    EXPECT_EQ(tab->shapeControlListProjecte->Brush().Color(), TColor(0xED8766));
+    EXPECT_EQ(tab->lControlListProjecteName->Font().Color(), Grafik().GetColorSchwarzWeiss_gc(TColor(0xED8766), 0));
+    EXPECT_TRUE(tab->imgControlListProjecte_oeffnen->Visible());
+    SaveFormScreenshot(tab.get(), u"logbuch_kacheln_nacht");
+
+    // Hidden, the zoom is only noted; forced, the tiles take their design sizes.
+    tab->ControlListProjecte->SetItemHeight(10);
+    tab->aktiv = false;
+    tab->AnpassungNachZoom(false);
+    EXPECT_TRUE(tab->Form_anpassungnachzoomvorgemerkt);
+    EXPECT_EQ(tab->ControlListProjecte->ItemHeight(), 10);
+    tab->AnpassungNachZoom(true);
+    EXPECT_FALSE(tab->Form_anpassungnachzoomvorgemerkt);
+    const Integer kh = tab->Wert2ScreenX(201, eFontFaktorHeight);
+    EXPECT_EQ(tab->ControlListProjecte->ItemHeight(), kh + 2 * tab->Wert2ScreenX(20, eFontFaktorHeight));
+    EXPECT_EQ(tab->btnControlListProjecte->Top(), kh - tab->Wert2ScreenX(40, eFontFaktorHeight));
+    tab.reset();
+}
+
 // The classic tab's drawn list paints one row per logbook, and the active one's row carries its
 // mark in the first column.
 TEST_F(ListeTest, TheClassicTabPaintsARowPerLogbookAndMarksTheActiveOne) {
@@ -191,6 +252,9 @@ TEST_F(ListeTest, TheClassicTabPaintsARowPerLogbookAndMarksTheActiveOne) {
     const Integer nr = Logbuch(u"Klassisch");
     std::unique_ptr<THauptProjekteForm> tab(THauptProjekteForm::InitDirekt(nullptr));
     ASSERT_FALSE(tab->NeuesLayout());
+    // Without the right-hand panel switch the help button stands in for the panel.
+    EXPECT_EQ(tab->LogsControlRechtsCtrl, nullptr);
+    EXPECT_TRUE(tab->btnProjectHilfeKv4->Visible());
     tab->SetBounds(0, 0, 900, 640);
     tab->Show();
     tab->InitMitDaten();

@@ -4,6 +4,7 @@
 
 #include "core/settings/setup_services.h"
 #include "foundation/dates.h"
+#include "foundation/dictionary.h"
 #include "log/list/logbuch_liste.h"
 #include "log/list/logbuch_tab.h"
 #include "platform/sys/paths.h"
@@ -241,6 +242,38 @@ TEST_F(ListeTest, TheActiveTileIsFilledByTheSchemeAndTheTabSizesItsTilesForTheZo
     const Integer kh = tab->Wert2ScreenX(201, eFontFaktorHeight);
     EXPECT_EQ(tab->ControlListProjecte->ItemHeight(), kh + 2 * tab->Wert2ScreenX(20, eFontFaktorHeight));
     EXPECT_EQ(tab->btnControlListProjecte->Top(), kh - tab->Wert2ScreenX(40, eFontFaktorHeight));
+    tab.reset();
+}
+
+// "App-Import" with the change file in the import folder: the companion-app import runs (not
+// for a temporary import) and the tiles are rebuilt; without that module the user hears so.
+TEST_F(ListeTest, AppImportWithTheChangeFileRunsTheImportOrSaysThatItIsMissing) {
+    SetupHooks().Farbschema = [] { return eFarbschemaBuntKV7; };
+    String ordner = Setups().getDirs()->DirImport;
+    ASSERT_FALSE(ordner.empty());
+    if (ordner.back() != u'/') ordner += u'/';
+    ForceDirectories(ordner);
+    const String datei = ordner + u"userlogbuchaenderungen.csv";
+    std::ofstream(U8(datei)) << "Logbuch;Aenderung\n";
+    std::unique_ptr<THauptProjekteForm> tab(THauptProjekteForm::InitDirekt(nullptr));
+    tab->Show();
+    tab->InitMitDaten();
+    kv::test::ListeWarte(30);
+    const auto alt = LogbuchFktHooks().AppImportLogAenderungen;
+    std::vector<bool> aufrufe;
+    // The import belongs to the exchange library, which this test program does not link.
+    LogbuchFktHooks().AppImportLogAenderungen = [&](bool temp) { aufrufe.push_back(temp); };
+    tab->btnProjectAppImportClick();
+    EXPECT_EQ(aufrufe, std::vector<bool>{false});
+    EXPECT_TRUE(tab->TimerProjecteShow->Enabled());
+    kv::test::ListeWarte(30);
+    EXPECT_FALSE(tab->TimerProjecteShow->Enabled());
+    LogbuchFktHooks().AppImportLogAenderungen = nullptr;
+    tab->btnProjectAppImportClick();
+    ASSERT_EQ(hinweise.size(), 1u);
+    EXPECT_NE(hinweise[0].find(U8(Uebersetze(u"Import"))), std::string::npos);
+    LogbuchFktHooks().AppImportLogAenderungen = alt;
+    DeleteFile(datei);
     tab.reset();
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/dictionary.h"
 #include "foundation/message_boxes.h"
 #include "foundation/ssobject.h"
+#include "foundation/string_toolkit.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
 #include "platform/vcl/forms.h"
@@ -255,23 +256,25 @@ void TDatenCallHGEingForm::DatenInForm(const TDatenCallHGEingRec& r) {
 
 void TDatenCallHGEingForm::DatenAusForm(TDatenCallHGEingRec& r) {
     if (!Dateninit) return;
+    // The upper-case fields also when their text arrived another way than typed into the edit.
+    auto gross = [](TqkEdit* e) { return Strings().AnsiUpperCase(e->Text()); };
     r.lcaption2_caption = lCaption2->Caption();
-    r.eCall_text = eCall->Text();
+    r.eCall_text = gross(eCall);
     r.eName_text = eName->Text();
-    r.eDOK_text = eDOK->Text();
-    r.eLoc_text = eLoc->Text();
+    r.eDOK_text = gross(eDOK);
+    r.eLoc_text = gross(eLoc);
     r.eBirth_text = eBirth->Text();
-    r.eAGCW_text = eAGCW->Text();
-    r.eDIG_text = eDIG->Text();
-    r.eMF_text = eMF->Text();
-    r.eExcall_text = eExCall->Text();
-    r.eExcall2_text = eExCall2->Text();
-    r.eExcall3_text = eExCall3->Text();
-    for (int i = 1; i <= 10; ++i) r.eM_text[static_cast<std::size_t>(i)] = eM[static_cast<std::size_t>(i)]->Text();
+    r.eAGCW_text = gross(eAGCW);
+    r.eDIG_text = gross(eDIG);
+    r.eMF_text = gross(eMF);
+    r.eExcall_text = gross(eExCall);
+    r.eExcall2_text = gross(eExCall2);
+    r.eExcall3_text = gross(eExCall3);
+    for (int i = 1; i <= 10; ++i) r.eM_text[static_cast<std::size_t>(i)] = gross(eM[static_cast<std::size_t>(i)]);
     r.eKennung_text = eKennung->Text();
     r.eEmail_text = eEMail->Text();
     r.eWeitere_text = eWeitere->Text();
-    r.eLDK_text = eLDK->Text();
+    r.eLDK_text = gross(eLDK);
 }
 
 void TDatenCallHGEingForm::BitBtn1Click() {

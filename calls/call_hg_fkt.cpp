@@ -1,6 +1,7 @@
 #include "calls/call_hg_fkt.h"
 
 #include "calls/call_hg_eingabe.h"
+#include "calls/call_import.h"
 #include "core/settings/general_switches.h"
 #include "core/settings/setups.h"
 #include "foundation/dictionary.h"
@@ -72,6 +73,11 @@ void TDatenCallHGFkt::StartePreloads(TComponent* aowner) {
 }
 
 void TDatenCallHGFkt::EntfernePreloads() { DatenCallHGEingCtrl.reset(); }
+
+void TDatenCallHGFkt::EinlesenCallDatei() {
+    TDatenCallEinlesenCtrl ctrl;
+    ctrl.Execute();
+}
 
 void TDatenCallHGFkt::ExportUpdate() { ZeigeModulFehlt(Uebersetze(u"Export Änderungen")); }
 

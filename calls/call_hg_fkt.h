@@ -38,6 +38,18 @@ public:
     void EntfernePreloads();
     bool HatPreload() const { return DatenCallHGEingCtrl != nullptr; }
 
+    // The import of one field from a call file (the field-mapping dialog).
+    void EinlesenCallDatei();
+    // Names and locators from the MMMonVHF database the user picks (call_mmmon.cpp).
+    void MMMonVHF_einlesen();
+    // The maintainers' imports (call_hg_pflege.cpp): "agcw.txt" and "digliste.csv" from the data
+    // folder after a question, with their protocols there; the call list export "kv6cbuch.csv"
+    // and the two call-book export files, these two only for an own call in
+    // DatenpflegeCallsUebernahme (else they return at once).
+    void AGCWEinlesen();
+    void DIG_Einlesen();
+    void CBuchEinlesen();
+    void CallAusCallbook();
     // Kept for the maintenance menu; they have no task yet and say so.
     void ExportUpdate();
     void _5tx_Einlesen();

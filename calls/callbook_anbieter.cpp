@@ -1,6 +1,7 @@
 #include "calls/callbook_anbieter.h"
 
 #include "calls/call_cloud.h"
+#include "calls/call_hg_fkt.h"
 #include "calls/schliess_sperre.h"
 #include "calls/web_call_fkt.h"
 #include "calls/web_callhg.h"
@@ -11,6 +12,7 @@
 #include "entry/window/logeingabe.h"
 #include "entry/window/modul_le.h"
 #include "foundation/string_toolkit.h"
+#include "tables/calls/call_table.h"
 #include "platform/vcl/extctrls.h"
 
 TdbwebRIDovuVI* oWebCallHGPruefung = nullptr;
@@ -144,6 +146,13 @@ void TCallsLECallbook::EMailInCallCloud(TObject*, bool ok, const String& adresse
 }
 
 // ---- call data ----------------------------------------------------------------------------------
+
+void TCallsLECallbook::CallListeAendern(TLogEingabeAM* owner, TdbCall* hintergrund) {
+    if (!hintergrund) return;
+    TdbCall db(eCallHG, eTreiberSQLite, eDBFlushNein);
+    if (!db.FindeCall(Trim(hintergrund->Call()), false)) return;
+    DatenCallHGFkt().Aendern(db.getWorkRefNr(), owner);
+}
 
 bool TCallsLECallbook::PruefeWebDaten(String& abweichungen, const String& call, const String& loc, const String& name,
                                       const String& qth, const String& iota, const String& dok, const String& datum) {

@@ -33,6 +33,9 @@ public:
     void CheckBrowclick(TLEWebBrowRec& rec) override;
     void BrowOnTimer(TLEWebBrowRec& rec) override;
     void EMailInCallCloud(TObject* seite, bool ok, const String& adresse) override;
+    // The background data's entry dialog on the record the entry stored just before (found by
+    // its call), the entry window as owner. UI thread.
+    void CallListeAendern(TLogEingabeAM* owner, TdbCall* hintergrund) override;
     // TdbwebRIDovuVI.HoleDirektAusWebUndPruefe; the date as the entry shows it ("dd.mm.yyyy") or
     // "yyyy-mm-dd". UI thread.
     bool PruefeWebDaten(String& abweichungen, const String& call, const String& loc, const String& name, const String& qth,

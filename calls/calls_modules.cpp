@@ -2,6 +2,8 @@
 
 #include "calls/call_cloud.h"
 #include "calls/call_eing_fkt.h"
+#include "calls/call_hg_fkt.h"
+#include "calls/call_import.h"
 #include "calls/call_liste_fkt.h"
 #include "calls/callbook_anbieter.h"
 #include "calls/callbook_leser.h"
@@ -32,6 +34,8 @@ TModulListe CallsModule() {
         };
         ErstelleDatenCallCBEingFkt();
         ErstelleDatenCallCBFkt();
+        ErstelleDatenCallHGFkt();
+        ErstelleDatenCallEinlesenFkt();
         g_leCallbook = new TCallsLECallbook();
         g_callbook = new TCallsCallbook();
         LaufenderModulLauf()->Registriere(LECallbookRolle(), static_cast<ILECallbook&>(*g_leCallbook));
@@ -45,6 +49,8 @@ TModulListe CallsModule() {
         g_callbook = nullptr;
         delete g_leCallbook;
         g_leCallbook = nullptr;
+        EntferneDatenCallEinlesenFkt();
+        EntferneDatenCallHGFkt();
         EntferneDatenCallCBFkt();
         EntferneDatenCallCBEingFkt();
         WebCallUebertrageInLastResultAll = nullptr;

@@ -58,23 +58,25 @@ TEinstellungenKVFormAutoQSL::TEinstellungenKVFormAutoQSL(TEinstellungenKVForm* A
     SeitenLabel(this, p, Uebersetze(u"bei folgenden Modi:"), 16, 326);
     autoqslModi = liste(u"autoqslModi", 16, 344, 160, 124);
     FuelleModiListe(autoqslModi->Items());
+    // The 19 bands in three columns of seven rows, across the width beside the lists.
     SeitenLabel(this, p, Uebersetze(u"bei folgenden Bändern:"), 190, 256);
-    autoqslBaender = liste(u"autoqslBaender", 190, 274, 110, 194);
+    autoqslBaender = liste(u"autoqslBaender", 190, 274, b - 190, 140);
     FuelleBaenderListe(autoqslBaender->Items());
-    SeitenLabel(this, p, Uebersetze(u"Zeichen für QSLsent=\"QSL senden\" bei Auto-QSL:"), 312, 260, 150, 48, u"Label135");
+    autoqslBaender->SetColumns(3);
+    SeitenLabel(this, p, Uebersetze(u"Zeichen für QSLsent=\"QSL senden\" bei Auto-QSL:"), 190, 424, 270, 20, u"Label135");
     eQSLs_autoqsl = Neu<TEdit>(this, p, u"eQSLs_autoqsl");
     eQSLs_autoqsl->SetText(String());
     eQSLs_autoqsl->SetMaxLength(1);
     eQSLs_autoqsl->SetCharCase(ecUpperCase);
-    eQSLs_autoqsl->SetBounds(468, 270, 30, 22);
+    eQSLs_autoqsl->SetBounds(468, 420, 30, 22);
     eQSLs_autoqsl->OnChange = [this](TObject*) { eQSLs_autoqslChange(); };
     checkkeineaqsl = box(u"checkkeineaqsl",
-                         u"wenn keine QSL vorgeschlagen wird, dann bei Import in QSLsent ein \"N\" einsetzen", 312, 312,
-                         b - 312, 52);
+                         u"wenn keine QSL vorgeschlagen wird, dann bei Import in QSLsent ein \"N\" einsetzen", 190, 446,
+                         b - 190, 34);
     checkQSLVorschlag = box(u"checkQSLVorschlag",
                             u"Beim manuellen Vormerken eines QSOs für den QSL-Versand weitere QSOs mit diesem Rufzeichen "
                             u"vorschlagen, falls für diese noch kein Versand vermerkt ist.",
-                            312, 370, b - 312, 98);
+                            16, 482, b - 16, 34);
     SeiteFertig(*this);
     if (LayoutObjekt().UseThemes())
         for (TqkCheckListBox* l : {autoqslFelder, autoqslModi, autoqslBaender})

@@ -22,20 +22,15 @@ namespace {
 
 std::string U8(const String& s) { return StringToUtf8(s); }
 
-// Texts that are written the same in both languages, or are names and abbreviations as hams
-// write them.
+// Texts that stay as they are in every language: abbreviations as hams write them, and names.
+// Words that merely read alike in both languages have their dictionary lines.
 const std::set<String> kGleich = {
-    // ham terms and abbreviations
-    u"Call", u"Callbook", u"DXCC", u"Info", u"IOTA", u"ITU", u"LotW", u"Mode", u"Name", u"QSO", u"QTH", u"SAT",
-    u"WAZ", u"ADIF", u"AGCW", u"ANN/WWV", u"Beam", u"Cabrillo", u"CAT", u"County", u"CW", u"CW-K", u"DIG", u"DOK", u"DX",
+    // ham abbreviations
+    u"Call", u"Callbook", u"DXCC", u"IOTA", u"ITU", u"LotW", u"QSO", u"QTH", u"SAT",
+    u"WAZ", u"ADIF", u"AGCW", u"ANN/WWV", u"Cabrillo", u"CAT", u"CW", u"CW-K", u"DIG", u"DOK", u"DX",
     u"EDI", u"EQSL", u"Excall", u"Freq1", u"Freq2", u"GPS", u"Loc", u"MF", u"Pwr", u"QRB", u"qsl", u"QSL s",
-    u"QSLvia", u"r", u"Region", u"Rotor", u"RST r", u"RST s", u"SP / LP", u"Special", u"STF", u"Stn",
+    u"QSLvia", u"r", u"RST r", u"RST s", u"SP / LP", u"STF", u"Stn",
     u"Stn. ...", u"UTC", u"km", u"x",
-    // words written alike in both languages
-    u"Alarm", u"End", u"Entries", u"Export", u"Go", u"Import", u"Layout", u"Monitor", u"Status", u"Stop",
-    u"Web", u"Zoom", u"Date \u25b3",
-    // kept German for now: the menus' drawing picks icons and header looks by these captions
-    u"Drucken", u"Optionen", u"Programm-Optionen", u"Zusatzfunktionen",
     // names
     u"Alt+F8: QRZ", u"Korvane live", u"LogCheck", u"myKorvane", u"QuickCheck", u"Supportcenter", u"Tandrol",
     u"VU-Zed", u"Win10 (KV6)", u"Zuvuzev",
@@ -56,13 +51,16 @@ protected:
     }
 
     // The text as the program looks it up: no hot-key marks, no key prefix ("F10:|"), no device type
-    // in brackets at the end ("TRX 1 einschalten [IC-7300]"), no address after it ("einschalten: https://…").
+    // in brackets at the end ("TRX 1 einschalten [IC-7300]"), no address after it ("einschalten: https://…"),
+    // no sort mark.
     static String Lesbar(String s) {
         String r;
         for (char16_t c : s)
             if (c != u'&') r += c;
         if (auto p = r.find(u":|"); p != String::npos) r = r.substr(p + 2);
         if (auto p = r.find(u": http"); p != String::npos) r.resize(p);
+        // no sort mark after a column name ("Datum \u25b3")
+        while (!r.empty() && (r.back() == u' ' || (r.back() >= u'\u25b2' && r.back() <= u'\u25bd'))) r.pop_back();
         if (!r.empty() && r.back() == u']')
             if (auto p = r.rfind(u" ["); p != String::npos) r.resize(p);
         while (!r.empty() && r.back() == u' ') r.pop_back();
@@ -145,6 +143,13 @@ TEST_F(FensterSprache, TheEntryAndTheMainWindowShowNoGermanCaptionWithoutADictio
     TLogEingabeAM& le = OeffneEingabe();
     Pumpe(40);
     if (const char* env = std::getenv("KORVANE_SCREENS"); env && *env) SaveFormScreenshot(haupt, u"qso_entry_language");
+    // The top bar's texts are composed: their words in the program's language, beside the times.
+    const String oben = haupt->ltitlebarrelease->Caption() + u" " + haupt->lTitlebarUTC->Caption();
+    EXPECT_NE(oben.find(Uebersetze(u"Lokal") + u" : "), String::npos) << U8(oben);
+    for (const char16_t* de : {u"Lokal", u"akt.Log"}) {
+        EXPECT_NE(Uebersetze(de), String(de)) << U8(de);
+        EXPECT_EQ(oben.find(String(de) + u" : "), String::npos) << U8(oben);
+    }
     LaufeForm(*haupt);
     LaufeForm(le);
     std::string liste;

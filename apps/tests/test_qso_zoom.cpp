@@ -89,11 +89,15 @@ TEST_F(QSOZoom, FieldCaptionsHaveTheirSizeBackAfterTheFocusWalkedThroughTheField
         if (e->CanFocus()) {
             e->SetFocus();
             Pumpe(2);
-            // The emphasised caption stays whole beside its field where there is room to its left.
-            if (TLabel* l = le.Felder.Label(e); l && links.count(l) && l->Parent() == e->Parent() && l->Left() < e->Left() &&
-                                                links[l] + l->Width() - e->Left() <= links[l])
+            // The emphasised caption stays whole beside its field, also in the first column where
+            // it cannot move left.
+            if (TLabel* l = le.Felder.Label(e); l && links.count(l) && l->Parent() == e->Parent() && l->Left() < e->Left()) {
                 EXPECT_LE(l->Left() + l->Width(), e->Left()) << U8(l->Caption());
-
+                TCanvas& cv = l->Canvas();
+                cv.Font().Assign(l->Font());
+                EXPECT_LE(cv.TextWidth(l->Caption()), l->Width()) << U8(l->Caption());
+            }
+            if (e == le.Felder.ecallrem) SaveFormScreenshot(haupt, u"qso_entry_callrem_focused");
             if (e == le.Felder.eremarks) SaveFormScreenshot(haupt, u"qso_entry_remarks_focused");
         }
     le.Felder.ecall->SetFocus();

@@ -67,6 +67,14 @@ struct ToSetupWeitere {
     // Own call signs for which the data-maintenance functions are offered (blank-, comma- or
     // semicolon-separated); empty by default.
     String DatenpflegeCalls;
+    // Own call signs for which the call-list and call-book transfers into the background data
+    // run (same form); empty by default.
+    String DatenpflegeCallsUebernahme;
+    // The data maintainers' folder of the call-book export files (empty: the data folder), and
+    // the download pages named in the questions of the MMMonVHF and DIG imports.
+    String DatenpflegeCallbookOrdner;
+    String MMMonVHFAdresse = u"https://mmmonvhf.example/download";
+    String DIGListeAdresse = u"https://dig.example/mitgliederliste";
     bool ZeigeKalender = false;
     bool MonthKalender = false;
     bool KalenderStartMitMo = false;

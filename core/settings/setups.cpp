@@ -551,10 +551,11 @@ String ToSetups::GetGlobCall(bool lang, bool unterstrich, const ISetupProjekt* d
     return r;
 }
 
-bool ToSetups::IstDatenpflegeCall() const {
-    const String eigen = UpperCase(GetGlobCall(false, false, nullptr));
+namespace {
+
+// The call is one of the list's calls (blank-, comma- or semicolon-separated, case ignored).
+bool CallInListe(const String& eigen, const String& liste) {
     if (eigen.empty()) return false;
-    const String& liste = Weitere.DatenpflegeCalls;
     std::size_t a = 0;
     while (a < liste.size()) {
         const std::size_t e = liste.find_first_of(u" ,;\t", a);
@@ -564,6 +565,14 @@ bool ToSetups::IstDatenpflegeCall() const {
         a = e + 1;
     }
     return false;
+}
+
+}  // namespace
+
+bool ToSetups::IstDatenpflegeCall() const { return CallInListe(UpperCase(GetGlobCall(false, false, nullptr)), Weitere.DatenpflegeCalls); }
+
+bool ToSetups::IstDatenpflegeCallUebernahme() const {
+    return CallInListe(UpperCase(GetGlobCall(false, false, nullptr)), Weitere.DatenpflegeCallsUebernahme);
 }
 
 String ToSetups::GetEigLoc(const ISetupProjekt* dbProject) const {

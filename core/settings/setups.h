@@ -106,6 +106,8 @@ public:
     String GetEigLoc(const ISetupProjekt* dbProject) const;
     // The own call sign is one of the data-maintainer call signs (DatenpflegeCalls, case ignored).
     bool IstDatenpflegeCall() const;
+    // The same for the transfers' list DatenpflegeCallsUebernahme.
+    bool IstDatenpflegeCallUebernahme() const;
     String FuncGrossKlein(const String& s) const { return FuncGrossKleinPrim(s, Weitere.GrossKlein); }
     static String FuncGrossKleinPrim(const String& s, Byte wie);
     TColor HintergrundColor_gc(bool hauptseite, enumFarbschema Farbschema) const;

@@ -684,7 +684,7 @@ void LeseRegeln(TSetupBereiche& b, const TSetupKvBild& kv, TSetupKvZusBild& zus,
     P.NutzeOrbelle = kv.Lies(K::nutzeorbelle) && !P.OrbellePfadProg.empty();
     b.Extern.Web.SynchronisationIP = d.LeseRegistry(u"SynchronisationIP");
     const Byte kennung = zus.Lies(E::Kennung);
-    const bool erweitert = kennung >= 1 && kennung <= 3;
+    const bool erweitert = kennung >= 1 && kennung <= 4;
     if (erweitert)
         for (Integer i = 1; i <= 10; ++i)
             b.Extern.Callbook.EinCB[static_cast<std::size_t>(i)].User = AnsiToString(zus.Lies(E::CallbookUser[i]));
@@ -701,8 +701,9 @@ void LeseRegeln(TSetupBereiche& b, const TSetupKvBild& kv, TSetupKvZusBild& zus,
     b.Backup.BackupautoPacken = zus.Lies(Z::backupPacken)[5] != 0;
     b.Backup.BackupautoLastpfad = AnsiToString(zus.Lies(erweitert ? E::BackupautoLastpfad : Z::backupautolastpfad));
     b.Layout.PagesMenueRufzeichen = erweitert ? AnsiToString(zus.Lies(E::PagesMenueRufzeichen)) : String();
-    b.Weitere.DatenpflegeCalls = kennung == 2 || kennung == 3 ? AnsiToString(zus.Lies(E::DatenpflegeCalls)) : String();
-    b.Weitere.LEHilfeAdresse = kennung == 3 ? AnsiToString(zus.Lies(E::LEHilfeAdresse)) : ToSetupWeitere().LEHilfeAdresse;
+    b.Weitere.DatenpflegeCalls = kennung >= 2 && kennung <= 4 ? AnsiToString(zus.Lies(E::DatenpflegeCalls)) : String();
+    b.Weitere.LEHilfeAdresse = kennung == 3 || kennung == 4 ? AnsiToString(zus.Lies(E::LEHilfeAdresse)) : ToSetupWeitere().LEHilfeAdresse;
+    b.Weitere.DatenpflegeCallsUebernahme = kennung == 4 ? AnsiToString(zus.Lies(E::DatenpflegeCallsUebernahme)) : String();
 
     // QSL.
     auto& Q = b.QSL;
@@ -1141,7 +1142,7 @@ void SchreibeRegeln(const TSetupBereiche& b, TSetupKvBild& kv, TSetupKvZusBild& 
         if (calls.size() <= static_cast<std::size_t>(E::DatenpflegeCalls.max) &&
             AnsiToString(calls) == b.Weitere.DatenpflegeCalls)
             zus.Schreibe(E::DatenpflegeCalls, calls);
-        else if (zus.Lies(E::Kennung) != 2 && zus.Lies(E::Kennung) != 3)
+        else if (zus.Lies(E::Kennung) < 2 || zus.Lies(E::Kennung) > 4)
             zus.Schreibe(E::DatenpflegeCalls, AnsiString());
     }
     {
@@ -1149,10 +1150,19 @@ void SchreibeRegeln(const TSetupBereiche& b, TSetupKvBild& kv, TSetupKvZusBild& 
         const AnsiString adresse = StringToAnsi(b.Weitere.LEHilfeAdresse);
         if (adresse.size() <= static_cast<std::size_t>(E::LEHilfeAdresse.max) && AnsiToString(adresse) == b.Weitere.LEHilfeAdresse)
             zus.Schreibe(E::LEHilfeAdresse, adresse);
-        else if (zus.Lies(E::Kennung) != 3)
+        else if (zus.Lies(E::Kennung) != 3 && zus.Lies(E::Kennung) != 4)
             zus.Schreibe(E::LEHilfeAdresse, StringToAnsi(ToSetupWeitere().LEHilfeAdresse));
     }
-    zus.Schreibe(E::Kennung, 3);
+    {
+        // The transfer call signs as the maintainer call signs.
+        const AnsiString calls = StringToAnsi(b.Weitere.DatenpflegeCallsUebernahme);
+        if (calls.size() <= static_cast<std::size_t>(E::DatenpflegeCallsUebernahme.max) &&
+            AnsiToString(calls) == b.Weitere.DatenpflegeCallsUebernahme)
+            zus.Schreibe(E::DatenpflegeCallsUebernahme, calls);
+        else if (zus.Lies(E::Kennung) != 4)
+            zus.Schreibe(E::DatenpflegeCallsUebernahme, AnsiString());
+    }
+    zus.Schreibe(E::Kennung, 4);
     for (Integer m = 1; m <= 6; ++m) {
         const auto um = static_cast<std::size_t>(m);
         zus.Schreibe(E::Cat3ModeTrx[m], StringToAnsi(G.CAT.EinCAT[3].modetrx[um]));

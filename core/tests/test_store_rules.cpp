@@ -503,7 +503,7 @@ TEST_F(StoreRegeln, DataMaintainerCallSignsTravelWithTheSettings) {
     oSetups->getWeitere()->DatenpflegeCalls = u"DK0XX DL1ABC";
     Kreislauf k = SpeichernUndLaden();
     EXPECT_EQ(oSetups->getWeitere()->DatenpflegeCalls, u"DK0XX DL1ABC");
-    EXPECT_EQ(k.zus.Lies(E::Kennung), 3);
+    EXPECT_EQ(k.zus.Lies(E::Kennung), 4);
     // A record of an earlier mark holds none; the call signs then read as none.
     k.zus.Schreibe(E::Kennung, 1);
     ASSERT_TRUE(LeseSetupsAusRecords(k.kv, k.zus).ok);
@@ -523,6 +523,24 @@ TEST_F(StoreRegeln, DataMaintainerCallSignsTravelWithTheSettings) {
     oSetups->GlobCall_ = String();
     oSetups->getWeitere()->DatenpflegeCalls = u" ";
     EXPECT_FALSE(oSetups->IstDatenpflegeCall());
+}
+
+TEST_F(StoreRegeln, TheTransferCallSignsTravelWithTheSettingsAndStartEmpty) {
+    EXPECT_EQ(oSetups->getWeitere()->DatenpflegeCallsUebernahme, String());
+    oSetups->getWeitere()->DatenpflegeCalls = u"DK0XX";
+    oSetups->getWeitere()->DatenpflegeCallsUebernahme = u"DL1ABC";
+    Kreislauf k = SpeichernUndLaden();
+    EXPECT_EQ(oSetups->getWeitere()->DatenpflegeCallsUebernahme, u"DL1ABC");
+    EXPECT_EQ(oSetups->getWeitere()->DatenpflegeCalls, u"DK0XX");
+    oSetups->GlobCall_ = u"dl1abc";
+    EXPECT_TRUE(oSetups->IstDatenpflegeCallUebernahme());
+    EXPECT_FALSE(oSetups->IstDatenpflegeCall());
+    // A record of mark 3 holds the maintainer call signs but no transfer call signs.
+    k.zus.Schreibe(E::Kennung, 3);
+    ASSERT_TRUE(LeseSetupsAusRecords(k.kv, k.zus).ok);
+    EXPECT_EQ(oSetups->getWeitere()->DatenpflegeCallsUebernahme, String());
+    EXPECT_EQ(oSetups->getWeitere()->DatenpflegeCalls, u"DK0XX");
+    oSetups->GlobCall_ = String();
 }
 
 TEST_F(StoreRegeln, TheOwnCallComesFromTheStationRecordBeforeAPrefixItHoldsIsCleared) {

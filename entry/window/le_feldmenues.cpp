@@ -181,10 +181,15 @@ void BaueFeldmenue(TLogEingabeAM& w) {
             l->OnMouseLeave = [&w](TObject* s) { w.lecallMouseLeave(s); };
         }
         // The field's label turns red while the field has the focus. Its emphasised caption is
-        // wider: where it would run into its field it moves left for that time.
+        // wider: where it would run into its field it moves left for that time; where there is
+        // not room enough to its left (the first column), the emphasis gives up its larger size
+        // step by step, so the caption stays whole beside its field.
         auto versatz = std::make_shared<std::pair<Integer, Integer>>(0, 0);  // shift, left while shifted
+        auto betont = std::make_shared<Integer>(0);  // the emphasised size given up, 0: none
         auto alt = feld->OnEnter;
-        feld->OnEnter = [&w, alt, feld, versatz](TObject* s) {
+        feld->OnEnter = [&w, alt, feld, versatz, betont](TObject* s) {
+            TLabel* l0 = w.Felder.Label(feld);
+            const Integer vorGroesse = l0 ? l0->Font().Size() : 0, vorBreite = l0 ? l0->Width() : 0;
             if (auto* q = dynamic_cast<TqkEdit*>(feld)) q->eonenter(s);
             if (alt) alt(s);
             w.Reseteffekte();
@@ -196,11 +201,25 @@ void BaueFeldmenue(TLogEingabeAM& w) {
                     l->SetLeft(l->Left() - d);
                     *versatz = {d, l->Left()};
                 }
+                const Integer groesse = l->Font().Size();
+                while (l == l0 && *betont == 0 && !l->AutoSize() && l->Parent() == feld->Parent() &&
+                       l->Left() < feld->Left() && l->Left() + l->Width() + 1 > feld->Left() &&
+                       l->Font().Size() > vorGroesse) {
+                    l->Font().SetSize(l->Font().Size() - 1);
+                    TCanvas& cv = l->Canvas();
+                    cv.Font().Assign(l->Font());
+                    l->SetWidth(std::max(vorBreite, cv.TextWidth(l->Caption()) + 2));
+                }
+                if (l->Font().Size() != groesse) *betont = groesse;
             }
             w.emodepos = 1;
         };
         auto altExit = feld->OnExit;
-        feld->OnExit = [&w, altExit, feld, versatz](TObject* s) {
+        feld->OnExit = [&w, altExit, feld, versatz, betont](TObject* s) {
+            // The emphasised size first, so that the field's exit recognises its own emphasis and
+            // takes it back.
+            if (TLabel* l = w.Felder.Label(feld); l && *betont != 0) l->Font().SetSize(*betont);
+            *betont = 0;
             if (altExit) altExit(s);
             // Back to its place, unless a layout pass placed it anew meanwhile.
             if (TLabel* l = w.Felder.Label(feld); l && versatz->first != 0 && l->Left() == versatz->second)

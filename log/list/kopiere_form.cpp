@@ -3,6 +3,7 @@
 #include "core/facade/program_facade.h"
 #include "core/settings/general_switches.h"
 #include "core/settings/setups.h"
+#include "entry/settings/logs_rechts.h"
 #include "foundation/dictionary.h"
 #include "foundation/message_boxes.h"
 #include "foundation/modul_fehlt.h"
@@ -252,6 +253,7 @@ TKopiereForm::~TKopiereForm() {
     } catch (const Exception&) {
         ProtokolliereAusnahme(u"TKopiereForm.FormDestroy");
     }
+    KopierenControlRechtsCtrl.reset();
     BrowCtrlLinks.reset();
     BrowCtrlRechts.reset();
     if (BrowLinks) BrowLinks->dbFeld = nullptr;
@@ -357,7 +359,90 @@ void TKopiereForm::FormCreate() {
         for (TqkBitBtn* b : {btnLoeschenkv4links, btnLoeschenkv4rechts, btnOKkv4})
             b->SetCaption(StringReplace(b->Caption(), u"|", u"", rfReplaceAll));
     }
+    if (KV7Fkt(eKV7FktRechts)) {
+        auto* skal = dynamic_cast<TqkForm*>(Owner());
+        KopierenControlRechtsCtrl = std::make_unique<TLogsControlRechtsCtrl>(
+            skal ? skal : this, false, dbProjectLinksEig.get(), eShowZuvuzev,
+            [this](bool mitspalten, bool mitupdate) { AktualisiereVonRechts(mitspalten, mitupdate); }, 35, pForm,
+            BrowLinks->brLayout == ebrLayoutListe1);
+    }
     BrowInitOK = true;
+}
+
+void TKopiereForm::AktualisiereVonRechts(bool mitspalten, bool mitupdate) {
+    if (oProjecte && dbProjectLinksEig) oProjecte->reloadAktProject(dbProjectLinksEig->autore());
+    if (BrowCtrlLinks) BrowCtrlLinks->AktualisiereListenVonRechts(mitspalten, true, false, mitupdate, &dbProjectLinksEig->QSOSicht());
+    if (BrowCtrlRechts)
+        BrowCtrlRechts->AktualisiereListenVonRechts(mitspalten, true, false, mitupdate, &dbProjectRechtsEig->QSOSicht());
+}
+
+void TKopiereForm::DoFormInitRechtsCtrl() {
+    if (!aktiv || !KopierenControlRechtsCtrl) return;
+    Spur(u"TKopiereForm.DoFormInitRechtsCtrl in", 1);
+    // The panel describes the logbook of the list that holds the focus.
+    TqkForm* skal = GetSkalForm();
+    TWinControl* fokus = skal ? skal->ActiveControl() : nullptr;
+    bool rechts = false;
+    for (TWinControl* c = fokus; c && !rechts; c = c->Parent()) rechts = c == BrowRechts;
+    KopierenControlRechtsCtrl->reinit(rechts ? dbProjectRechtsEig.get() : dbProjectLinksEig.get(), eShowZuvuzev);
+    KopierenControlRechtsCtrl->EinstellungenRechts();
+    Spur(u"TKopiereForm.DoFormInitRechtsCtrl out", 2);
+}
+
+void TKopiereForm::DoFormSpeichereRechtsCtrl(bool onclose_oder_neuaufbau) {
+    if (!KopierenControlRechtsCtrl) return;
+    Spur(u"TKopiereForm.DoFormSpeichereRechtsCtrl in", 1);
+    KopierenControlRechtsCtrl->SpeichereRechts(onclose_oder_neuaufbau);
+    Spur(u"TKopiereForm.DoFormSpeichereRechtsCtrl out", 2);
+}
+
+void TKopiereForm::AnpassungNachZoom(bool erzwingen) {
+    if (!KV7Fkt(eKV7FktZoom)) return;
+    Spur(u"TKopiereForm.AnpassungNachZoom in", 1);
+    if (!aktiv && !erzwingen) {
+        Form_anpassungnachzoomvorgemerkt = true;
+        Spur(u"TKopiereForm.AnpassungNachZoom out", 2);
+        return;
+    }
+    TqkForm::AnpassungNachZoom(erzwingen);
+    Form_anpassungnachzoomvorgemerkt = false;
+    LayoutObjekt().AnpassungFontsizeNachZoom(this, pForm, nullptr, false);
+    auto H = [this](Integer n) { return Wert2ScreenX(n, eFontFaktorHeight); };
+    auto W = [this](Integer n) { return Wert2ScreenX(n, eFontFaktorWidth); };
+    for (TControl* c : std::initializer_list<TControl*>{panelListen, panelbuttonsKv4, panelstatus, panelOben}) {
+        c->SetAlignWithMargins(true);
+        c->Margins().SetLeft(W(20));
+        c->Margins().SetRight(W(20));
+    }
+    panelOben->Margins().SetTop(H(30));
+    panelOben->Margins().SetBottom(H(20));
+    panelbuttonsKv4->SetHeight(H(80));
+    panelstatus->SetHeight(H(19));
+    panelbuttonsKv4->Font().SetSize(RemFontX(1, nullptr));
+    for (TLabel* l : {lloglinks, llogrechts}) l->Font().SetSize(RemFontX(1.4, nullptr));
+    for (TLabel* l : {lanzahllinks_2, lanzahllinks, lmarkiertlinks_2, lmarkiertlinks, lanzahlrechts_2, lanzahlrechts,
+                      lmarkiertrechts_2, lmarkiertrechts})
+        l->Font().SetSize(RemFontX(1, nullptr));
+    lanzahllinks->SetLeft(W(88));
+    lmarkiertlinks_2->SetLeft(W(152));
+    lmarkiertlinks->SetLeft(W(216));
+    lanzahlrechts->SetLeft(W(80));
+    lmarkiertrechts_2->SetLeft(W(128));
+    lmarkiertrechts->SetLeft(W(192));
+    cloglinks->SetLeft(lloglinks->Left() + lloglinks->Width() + W(20));
+    cloglinks->SetWidth(std::max<Integer>(50, std::min<Integer>(W(249), panelOben->Width() / 2 - cloglinks->Left())));
+    clogrechts->SetLeft(llogrechts->Left() + llogrechts->Width() + W(20));
+    panelbuttonsmittes->SetWidth(W(25));
+    panelbuttonsmittes->SetHeight(H(5 * 25));
+    for (Integer i = 0; i < panelbuttonsmittes->ControlCount(); ++i) {
+        TControl* b = panelbuttonsmittes->Controls(i);
+        b->SetBounds(0, i * H(25), W(25), H(25));
+    }
+    LayoutObjekt().changebtn(this, panelbuttonskv4links, 32, true, 0);
+    LayoutObjekt().changebtn(this, panelbuttonsrechtsKv4, 32, true, 0);
+    pForm->SetWidth(pForm->Width() + 1);
+    pFormResize();
+    Spur(u"TKopiereForm.AnpassungNachZoom out", 2);
 }
 
 void TKopiereForm::BaueSeite(bool links, Integer nummer) {
@@ -389,6 +474,24 @@ void TKopiereForm::BaueSeite(bool links, Integer nummer) {
     brow->internselect = eInternSelectdbSelect;
     if (auto* m = dynamic_cast<TqkBrowMarken*>(brow->Browinternselect.get())) m->externdbselect = dbSelect.get();
     (links ? lanzahllinks : lanzahlrechts)->SetCaption(IntToStr(p->getLL_().ZuvuzevAnzahl));
+    // The list's start binds its display's drag events anew.
+    VerbindeZiehen(links);
+}
+
+void TKopiereForm::VerbindeZiehen(bool links) {
+    TqkBrow* brow = links ? BrowLinks : BrowRechts;
+    TqkBrow* andere = links ? BrowRechts : BrowLinks;
+    // The rows of a list are dragged onto the other list, which copies its current QSO.
+    brow->OhneDrag = false;
+    for (TControl* c : {static_cast<TControl*>(brow), brow->GetDBControl()}) {
+        if (!c) continue;
+        c->OnDragOver = [andere](TObject*, TObject* quelle, Integer, Integer, TDragState, bool& annehmen) {
+            annehmen = quelle && (quelle == andere || quelle == andere->GetDBControl());
+        };
+        c->OnDragDrop = [this, links, andere](TObject*, TObject* quelle, Integer, Integer) {
+            if (quelle == andere || quelle == andere->GetDBControl()) Uebertrage(!links, false, false);
+        };
+    }
 }
 
 void TKopiereForm::VerbindeListe(bool links) {
@@ -402,6 +505,7 @@ void TKopiereForm::VerbindeListe(bool links) {
         Uebertrage(links, false, true);
         return false;
     };
+    brow->SetOnChangebrLayout([this, links](TObject*) { VerbindeZiehen(links); });
     brow->OnProcessPostCommand = [this, links, brow] {
         if (brow->GetLastCommand() != kBefehlEinfuegen) return false;
         if (!MarkierungFuer(links)) return false;

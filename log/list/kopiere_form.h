@@ -14,6 +14,7 @@
 #include <vector>
 
 class TComboBox;
+class TLogsControlRechtsCtrl;
 class TDatenQSOBrowCtrl;
 class TdbProject;
 class TdbQSO;
@@ -46,6 +47,13 @@ public:
     TKopiereForm(TComponent* aowner, Integer nummer);
     ~TKopiereForm() override;
     TqkForm* GetSkalForm() override;
+    void DoFormInitRechtsCtrl() override;
+    void DoFormSpeichereRechtsCtrl(bool onclose_oder_neuaufbau) override;
+    // Sizes panels, fonts and labels for the zoom; only marks it pending while the window is not
+    // shown on the main tab, unless forced.
+    void AnpassungNachZoom(bool erzwingen) override;
+    // The right-hand panel's change: the active logbook is read again and both lists follow.
+    void AktualisiereVonRechts(bool mitspalten, bool mitupdate);
 
     void SelectLogRechts(Integer nummer);
     void cloglinksChange();
@@ -79,6 +87,8 @@ public:
     std::unique_ptr<TdbQSO> dbQSOL, dbQSOR;
     std::unique_ptr<TdbSelect> dbSelect;
     std::unique_ptr<TDatenQSOBrowCtrl> BrowCtrlLinks, BrowCtrlRechts;
+    // The right-hand panel (with the right-hand panel switch only).
+    std::unique_ptr<TLogsControlRechtsCtrl> KopierenControlRechtsCtrl;
     std::vector<TQSOBedingung> NurWennListe, nichtWennListe;
     Integer lcnummer = 0;
     String lccaption;
@@ -133,6 +143,7 @@ private:
     void SchreibeGeometrie();
     void LeereMarkierung();
     void VerbindeListe(bool links);
+    void VerbindeZiehen(bool links);
     TPopupMenu* BaueMenue(bool links);
     TKopierSeite Seite(bool links);
     bool waagerecht_ = false;

@@ -27,14 +27,15 @@ bool SucheDoppelt(TdbQSO& t, const TQSOKennung& k) {
     return SearchCallDatumUTCminuteModeBand(t, k.call, k.datum, k.utc, k.mode, k.band, eDBLimit1, 0);
 }
 
-// Whether the target holds the call at all (also without a "/digit" ending, as the duplicate
-// search tries it): through the call key, so that a call the target never worked is passed
-// without the duplicate search's scan of the table.
-bool CallImZiel(TdbQSO& t, const String& call) {
-    if (SearchCall_(t, call, eDBLimit1, eDBSearchGleich, String())) return true;
-    const size_t n = call.size();
-    return n >= 3 && call[n - 2] == u'/' && call[n - 1] >= u'0' && call[n - 1] <= u'9' &&
-           SearchCall_(t, call.substr(0, n - 2), eDBLimit1, eDBSearchGleich, String());
+// Whether the target may hold a duplicate: a QSO of the call (or of the call without a "/digit"
+// ending, as the duplicate search tries it) on the same date and UTC minute, found by the exact
+// call, date and time key. A call the target never worked at that minute is passed without the
+// duplicate search, whose conditions the database cannot answer from an index.
+bool KandidatImZiel(TdbQSO& t, const TQSOKennung& k) {
+    if (FindeCallDatumUTC(t, k.call, k.datum, k.utc)) return true;
+    const size_t n = k.call.size();
+    return n >= 3 && k.call[n - 2] == u'/' && k.call[n - 1] >= u'0' && k.call[n - 1] <= u'9' &&
+           FindeCallDatumUTC(t, k.call.substr(0, n - 2), k.datum, k.utc);
 }
 
 // Takes the source QSO out of its logbook; its counters follow only a delete that succeeded.
@@ -93,7 +94,7 @@ bool TKopiereQSOs::KopiereEinQSO(TKopierSeite& q, TKopierSeite& z, bool, bool ve
     bool doppelt = false;
     {
         TdbQSO& such = Suche(*z.logbuch);
-        doppelt = CallImZiel(such, k.call) && SucheDoppelt(such, k) && such.LbGet(16) == k.mode &&
+        doppelt = KandidatImZiel(such, k) && SucheDoppelt(such, k) && such.LbGet(16) == k.mode &&
                   such.LbGet(17) == k.band;
     }
     if (!lauf) such_.reset();

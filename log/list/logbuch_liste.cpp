@@ -21,6 +21,7 @@
 #include "ui/lists/dbliste.h"
 #include "ui/widgets/qk_paintdbctrlgrid.h"
 
+#include <algorithm>
 #include <typeinfo>
 
 namespace {
@@ -103,6 +104,9 @@ void TDatenProjectBrowCtrl::ReInit(TdbBase* dbFeld) {
     if (KV7Fkt(eKV7FktLayout) && !blinde) brow->InitAnsichtDirekt(brLayoutBit(ebrLayoutListe1), ebrLayoutListe1);
     else brow->InitAnsichtDirekt(brLayoutBit(ebrLayoutLang), ebrLayoutLang);
     brow->OnCalcFields = [this](TDataSet* d) { DoBrowCalcFields(d); };
+    // The drawn list lays out no rows without a row height: a list that brings none gets the
+    // logbook list's own.
+    if (brow->brLayoutListe1ItemHeight <= 0) brow->brLayoutListe1ItemHeight = 40;
     Word key = oSetups ? oSetups->getLayout()->Projektsortierung : 0;
     if (key == 0) key = 2;
     brow->InitBrowser(kListeNr, dbFeld, key, nullptr, false, TKeyStr{}, TKeyStr{}, true, SkalForm, false, true, true, true);
@@ -211,8 +215,19 @@ void TDatenProjectBrowCtrl::BrowOnDrawDBListePanel(TqkPaintDBCtrlGrid*, Integer 
     const Word key = brow->GetCurrentKeyNr();
     Integer left = dl->GetTextLinks(4, 50);
     if (IstAktivesLogbuch(db.autore())) {
+        // The mark of the active logbook: the list's first picture at 18 x 18, "+" without one.
         Integer bl = dl->GetTextLinks(1, 10);
-        dl->DoText(u"+", bl, 3, 30, true, false, false, 0, false, false);
+        TBitmap bild;
+        if (oProgrammFkt) oProgrammFkt->imagelistbrowser_GetBitmap(0, &bild);
+        if (bild.Width() > 0) {
+            const Integer s = std::max<Integer>(1, brow->Wert2ScreenX(18, false, eFontFaktorHeight));
+            TBitmap klein;
+            klein.SetSize(s, s);
+            klein.Canvas().StretchDraw(Rect(0, 0, s, s), bild);
+            dl->DoBild(&klein, bl, 3, 30);
+        } else {
+            dl->DoText(u"+", bl, 3, 30, true, false, false, 0, false, false);
+        }
     }
     dl->DoText(IntToStr(db.autore()), left, 10, 50, key == 1, false, false, 0, false, false);
     dl->DoText(db.Name(), left, 20, 200, key == 2, false, false, 0, false, false);

@@ -3,6 +3,7 @@
 #include "core/facade/program_facade.h"
 #include "core/settings/general_switches.h"
 #include "core/settings/setups.h"
+#include "entry/settings/logs_rechts.h"
 #include "foundation/dates.h"
 #include "foundation/dictionary.h"
 #include "foundation/message_boxes.h"
@@ -28,6 +29,7 @@
 #include "ui/browser/qkbrow.h"
 #include "ui/layout/layout_basis.h"
 #include "ui/widgets/qk_buttons.h"
+#include "ui/widgets/qk_grafik.h"
 #include "ui/widgets/qk_kleine_controls.h"
 #include "ui/widgets/qk_panel.h"
 #include "ui/widgets/winskal.h"
@@ -185,6 +187,20 @@ THauptProjekteForm::THauptProjekteForm(TComponent* aowner) : TqkForm(aowner, fal
     pControllistProjecte->SetAlign(alClient);
     pControllistProjecte->SetBevelOuter(bvNone);
     pControllistProjecte->SetVisible(false);
+    pControllistProjecteTop = new TqkPanel(this);
+    pControllistProjecteTop->SetParent(pControllistProjecte);
+    pControllistProjecteTop->SetAlign(alTop);
+    pControllistProjecteTop->SetHeight(30);
+    pControllistProjecteTop->SetBevelOuter(bvNone);
+    pControllistProjecteBottom = new TqkPanel(this);
+    pControllistProjecteBottom->SetParent(pControllistProjecte);
+    pControllistProjecteBottom->SetAlign(alBottom);
+    pControllistProjecteBottom->SetHeight(30);
+    pControllistProjecteBottom->SetBevelOuter(bvNone);
+    ShapeTrennerUnten = new TShape(this);
+    ShapeTrennerUnten->SetParent(pControllistProjecte);
+    ShapeTrennerUnten->SetAlign(alBottom);
+    ShapeTrennerUnten->SetHeight(1);
     ControlListProjecte = new TControlList(this);
     ControlListProjecte->SetName(u"ControlListProjecte");
     ControlListProjecte->SetParent(pControllistProjecte);
@@ -263,13 +279,87 @@ THauptProjekteForm::THauptProjekteForm(TComponent* aowner) : TqkForm(aowner, fal
     FormCreate();
 }
 
-THauptProjekteForm::~THauptProjekteForm() { PreformDestroy(); }
+THauptProjekteForm::~THauptProjekteForm() {
+    PreformDestroy();
+    LogsControlRechtsCtrl.reset();
+}
 
 TqkForm* THauptProjekteForm::GetSkalForm() {
     if (auto* f = dynamic_cast<TqkForm*>(KVowner)) return f;
     if (pForm && pForm->Parent())
         if (auto* f = dynamic_cast<TqkForm*>(pForm->Parent()->Owner())) return f;
     return this;
+}
+
+void THauptProjekteForm::DoFormInitRechtsCtrl() {
+    if (KV7Fkt(eKV7FktRechts) && aktiv && LogsControlRechtsCtrl) LogsControlRechtsCtrl->EinstellungenRechts();
+}
+
+void THauptProjekteForm::DoFormSpeichereRechtsCtrl(bool onclose_oder_neuaufbau) {
+    if (KV7Fkt(eKV7FktRechts) && LogsControlRechtsCtrl) LogsControlRechtsCtrl->SpeichereRechts(onclose_oder_neuaufbau);
+}
+
+void THauptProjekteForm::AnpassungNachZoom(bool erzwingen) {
+    if (!KV7Fkt(eKV7FktZoom)) return;
+    if (!aktiv && !erzwingen) {
+        Form_anpassungnachzoomvorgemerkt = true;
+        return;
+    }
+    Spur(u"THauptProjekteForm.AnpassungNachZoom in", 1);
+    TqkForm::AnpassungNachZoom(erzwingen);
+    panelProjectUnten->Font().SetSize(pForm->Font().Size());
+    panelProjectUnten->Font().SetName(pForm->Font().Name());
+    pForm->Invalidate();
+    Form_anpassungnachzoomvorgemerkt = false;
+    LayoutObjekt().AnpassungFontsizeNachZoom(this, pForm, panelProjectOben, false);
+    auto H = [this](Integer n) { return Wert2ScreenX(n, eFontFaktorHeight); };
+    auto W = [this](Integer n) { return Wert2ScreenX(n, eFontFaktorWidth); };
+    // The tiles in design units.
+    const Integer kh = H(201), kw = W(325);
+    ControlListProjecte->SetItemHeight(kh + H(20) * 2);
+    ControlListProjecte->SetItemWidth(kw + W(20) * 2);
+    ControlListProjecte->ItemMargins().SetBounds(W(20), H(20), W(20), H(20));
+    shapeControlListProjecte->SetBounds(0, 0, kw, kh);
+    TFont& basis = Font();
+    lControlListProjecteName->Font().SetSize(RemFontX(1.4, nullptr));
+    lControlListProjecteName->Font().SetName(basis.Name());
+    lControlListProjecteName->SetBounds(W(20), H(10), kw - W(40), H(35));
+    imgControlListProjecte_aktiviert->SetBounds(W(284), H(39), W(30), H(30));
+    imgControlListProjecte_oeffnen->SetBounds(W(284), H(164), W(30), H(30));
+    lControlListProjecteNummer_alt->Font().SetSize(RemFontX(1.0, nullptr));
+    TLabel* const captions[] = {lControlListProjecteAnzahl_c, lControlListProjecteErstesQSO_c,
+                                lControlListProjecteLetztesQSO_c, lControlListProjecteLocator_c};
+    Integer top = H(10) + H(35);
+    for (TLabel* l : captions) {
+        l->SetAutoSize(false);
+        l->Font().SetSize(RemFontX(1.0, nullptr));
+        l->Font().SetName(lControlListProjecteName->Font().Name());
+        l->SetBounds(W(20), top + H(5), W(90), H(20));
+        l->SetAutoSize(true);
+        top += H(25);
+    }
+    for (TControl* c : std::initializer_list<TControl*>{lControlListProjecteAnzahl_w, lControlListProjecteErstesQSO_w,
+                                                        lControlListProjecteLetztesQSO_w, lControlListProjecteLocator_w,
+                                                        lControlListProjecteBemerkung}) {
+        auto* l = static_cast<TLabel*>(c);
+        l->Font().SetSize(lControlListProjecteAnzahl_c->Font().Size());
+        l->Font().SetName(lControlListProjecteAnzahl_c->Font().Name());
+    }
+    btnControlListProjecte->Font().SetSize(lControlListProjecteAnzahl_c->Font().Size());
+    btnControlListProjecte->Font().SetName(lControlListProjecteAnzahl_c->Font().Name());
+    btnControlListProjecte->SetBounds(W(240), kh - H(40), W(73), H(30));
+    lControlListProjecteBemerkung->SetBounds(W(20), top, kw - W(20) - W(100), H(30));
+    for (TLabel* l : {lControlListProjecteName, lControlListProjecteAnzahl_c, lControlListProjecteErstesQSO_c,
+                      lControlListProjecteLetztesQSO_c, lControlListProjecteLocator_c, lControlListProjecteAnzahl_w,
+                      lControlListProjecteErstesQSO_w, lControlListProjecteLetztesQSO_w, lControlListProjecteLocator_w,
+                      lControlListProjecteBemerkung})
+        LayoutObjekt().CheckStyleKontrast(l->Font(), true);
+    LayoutObjekt().changebtn(this, panelbuttonsprojectKv4, 32, true, 0);
+    // A new layout of the client panel: one pixel wider when shown, else shown.
+    if (pForm->Visible()) pForm->SetWidth(pForm->Width() + 1);
+    else pForm->SetVisible(true);
+    ControlListProjecte->Invalidate();
+    Spur(u"THauptProjekteForm.AnpassungNachZoom out", 2);
 }
 
 void THauptProjekteForm::FormCreate() {
@@ -305,9 +395,18 @@ void THauptProjekteForm::FormCreate() {
         pControllistProjecte->SetVisible(true);
         btnProjectAktivierenKv4->SetVisible(false);
         btnProjectOeffnenKv4->SetVisible(false);
+        KachelFarben();
+        const TColor trenner = oSetups && oSetups->AktFarbschema() == eFarbschemaKontrastKV7 ? TColor(0x551500) : TColor(0xAAAAAA);
+        ShapeTrennerUnten->Pen().SetColor(trenner);
+        ShapeTrennerUnten->Brush().SetColor(trenner);
     }
     btnProjectHilfeKv4->SetVisible(!KV7Fkt(eKV7FktRechts));
     btnProjectEndeKv4->SetVisible(KV7Fkt(eKV7FktStartschalter));
+    if (KV7Fkt(eKV7FktRechts) && oProjecte && oProjecte->aktProject) {
+        auto* skal = dynamic_cast<TqkForm*>(KVowner);
+        LogsControlRechtsCtrl = std::make_unique<TLogsControlRechtsCtrl>(skal ? skal : this, false, oProjecte->aktProject,
+                                                                         eShowZuvuzev, nullptr, 41, pForm, false);
+    }
     LayoutObjekt().FormKv4(this, true, true, nullptr);
     Spur(u"THauptProjekteForm.FormCreate out", 2);
 }
@@ -318,6 +417,8 @@ void THauptProjekteForm::InitLayout() {
 
 void THauptProjekteForm::InitMitDaten() {
     Spur(u"THauptProjekteForm.InitMitDaten in", 1);
+    if (LogsControlRechtsCtrl && oProjecte && oProjecte->aktProject)
+        LogsControlRechtsCtrl->reinit(oProjecte->aktProject, eShowZuvuzev);
     if (ProjectBrowCtrl && browdbProject && !neu_) {
         ProjectBrowCtrl->ReInit(browdbProject.get());
         BrowProject->GridSetDefaultdrawing(false);
@@ -325,7 +426,10 @@ void THauptProjekteForm::InitMitDaten() {
         BrowProject->SetAndUpdateBrowser(0, eBrowRefExakt, true, String());
     }
     if (oProgrammFkt) oProgrammFkt->UpdateProjectName();
-    if (neu_) TimerProjecteShow->SetEnabled(true);
+    if (neu_) {
+        KachelFarben();
+        TimerProjecteShow->SetEnabled(true);
+    }
     Spur(u"THauptProjekteForm.InitMitDaten out", 2);
 }
 
@@ -416,9 +520,56 @@ Integer THauptProjekteForm::GewaehlteNummer() const {
     return Strings().IstZahl(nr, true) ? StrToIntDef(nr, 0) : 0;
 }
 
+void THauptProjekteForm::KachelFarben() {
+    if (!neu_) return;
+    TColor un = clWhite, us = clHighlight, uh = clHighlight, rn = clWhite, rs = clBlack, rh = clBlack;
+    Integer sn = 1, ss = 2, sh = 0;
+    LayoutObjekt().AuswahlGridGetColors(un, us, uh, rn, rs, rh, sn, ss, sh);
+    pControllistProjecteTop->SetColor(LayoutObjekt().KV7GridCaptionpanelColor(true));
+    pControllistProjecteBottom->SetColor(LayoutObjekt().KV7GridFooterpanelColor(true));
+    TControlListItemSelectionOptions& o = ControlListProjecte->ItemSelectionOptions();
+    o.SelectedColorAlpha = o.HotColorAlpha = o.FocusedColorAlpha = 255;
+    ControlListProjecte->SetItemColor(un);
+    o.SelectedColor = o.FocusedColor = us;
+    o.HotColor = uh;
+    ControlListProjecte->Font().SetColor(Grafik().GetColorSchwarzWeiss_gc(un, 0));
+    o.SelectedFontColor = o.FocusedFontColor = Grafik().GetColorSchwarzWeiss_gc(us, 0);
+    o.HotFontColor = Grafik().GetColorSchwarzWeiss_gc(uh, 0);
+    ControlListProjecte->Invalidate();
+}
+
+TColor ProjekteAktivFarbe(enumFarbschema schema, bool& mitRahmen) {
+    mitRahmen = true;
+    switch (schema) {
+    case eFarbschemaNachtKV5:
+    case eFarbschemaNachtKV7: mitRahmen = false; return TColor(0xED8766);  // RGB 66 87 ED
+    case eFarbschemaKontrastKV5:
+    case eFarbschemaKontrastKV7: return TColor(0xFA7B3E);  // RGB 3E 7B FA
+    default: {
+        // The day schemes: white on a background whose contrast is white, else RGB 57 56 56.
+        const TColor hg = oSetups ? oSetups->HintergrundColor_gc(true, eFarbschemaNo) : clWhite;
+        return Grafik().GetColorSchwarzWeiss_gc(hg, 0) == clWhite ? clWhite : TColor(0x383839);
+    }
+    }
+}
+
 void THauptProjekteForm::ControlListProjecteBeforeDrawItem(Integer AIndex, TOwnerDrawState AState) {
     if (!tsControlListProjecte || AIndex < 0 || AIndex >= tsControlListProjecte->Count()) return;
     const String& z = (*tsControlListProjecte)[AIndex];
+    TLabel* const texte[] = {lControlListProjecteName,         lControlListProjecteBemerkung,
+                             lControlListProjecteAnzahl_c,     lControlListProjecteErstesQSO_c,
+                             lControlListProjecteLetztesQSO_c, lControlListProjecteLocator_c,
+                             lControlListProjecteAnzahl_w,     lControlListProjecteErstesQSO_w,
+                             lControlListProjecteLetztesQSO_w, lControlListProjecteLocator_w,
+                             lControlListProjecteNummer_alt};
+    for (TLabel* l : texte) LayoutObjekt().ControllistSetFontColor(ControlListProjecte, AIndex, AState, l);
+    // The values stand beside their captions, 110 design units from the left.
+    const Integer wertLinks = Wert2ScreenX(110, eFontFaktorWidth);
+    const std::pair<TLabel*, TLabel*> paare[] = {{lControlListProjecteAnzahl_c, lControlListProjecteAnzahl_w},
+                                                 {lControlListProjecteErstesQSO_c, lControlListProjecteErstesQSO_w},
+                                                 {lControlListProjecteLetztesQSO_c, lControlListProjecteLetztesQSO_w},
+                                                 {lControlListProjecteLocator_c, lControlListProjecteLocator_w}};
+    for (const auto& [c, w] : paare) w->SetBounds(wertLinks, c->Top(), w->Width(), c->Height());
     lControlListProjecteName->SetCaption(KachelSpalte(z, 1));
     lControlListProjecteNummer_alt->SetCaption(u"");
     lControlListProjecteBemerkung->SetCaption(KachelSpalte(z, 8));
@@ -430,31 +581,30 @@ void THauptProjekteForm::ControlListProjecteBeforeDrawItem(Integer AIndex, TOwne
     const String eigen = oSetups ? oSetups->getEigDaten()->EigLoc : String();
     lControlListProjecteLocator_w->Font().SetStyle(loc != eigen ? TFontStyles(fsBold) : TFontStyles());
     lControlListProjecteName->Font().SetStyle(TFontStyles());
+    const bool hot = (AState & odHotLight) != 0;
+    LayoutObjekt().AuswahlGridBeforeDrawItem(this, shapeControlListProjecte, btnControlListProjecte, hot,
+                                             AIndex == ControlListProjecte->ItemIndex(), false);
     const Integer nr = StrToIntDef(KachelSpalte(z, 2), 0);
     btnControlListProjecte->SetTag(nr);
     imgControlListProjecte_oeffnen->SetTag(nr);
+    lControlListProjecteBemerkung->SetHeight(Wert2ScreenX(36, eFontFaktorHeight));
     imgControlListProjecte_aktiviert->SetVisible(false);
-    const bool hot = (AState & odHotLight) != 0;
+    const Integer kachel = Wert2ScreenX(325, eFontFaktorWidth), rand = Wert2ScreenX(20, eFontFaktorWidth);
     if (!IstAktivesLogbuch(nr)) {
-        lControlListProjecteBemerkung->SetWidth(325 - 20 - (hot ? 100 : 10));
+        lControlListProjecteBemerkung->SetWidth(kachel - rand - Wert2ScreenX(hot ? 100 : 10, eFontFaktorWidth));
         imgControlListProjecte_oeffnen->SetVisible(false);
-        btnControlListProjecte->SetVisible(true);
         btnControlListProjecte->SetCaption(Uebersetze(u"auswählen"));
-        shapeControlListProjecte->Brush().SetColor(clWhite);
-        shapeControlListProjecte->Pen().SetColor(TColor(0xAAAAAA));
-    } else {
-        lControlListProjecteBemerkung->SetWidth(325 - 20 - 50);
-        imgControlListProjecte_oeffnen->SetVisible(true);
-        btnControlListProjecte->SetVisible(false);
-        shapeControlListProjecte->Brush().SetColor(TColor(0x383939));
-        shapeControlListProjecte->Pen().SetColor(TColor(0x383939));
+        return;
     }
-    const TColor schrift = IstAktivesLogbuch(nr) ? clWhite : clBlack;
-    for (TLabel* l : {lControlListProjecteName, lControlListProjecteBemerkung, lControlListProjecteAnzahl_c,
-                      lControlListProjecteErstesQSO_c, lControlListProjecteLetztesQSO_c, lControlListProjecteLocator_c,
-                      lControlListProjecteAnzahl_w, lControlListProjecteErstesQSO_w, lControlListProjecteLetztesQSO_w,
-                      lControlListProjecteLocator_w})
-        l->Font().SetColor(schrift);
+    lControlListProjecteBemerkung->SetWidth(kachel - rand - Wert2ScreenX(50, eFontFaktorWidth));
+    imgControlListProjecte_oeffnen->SetVisible(true);
+    btnControlListProjecte->SetVisible(false);
+    bool mitRahmen = true;
+    const TColor fuellung = ProjekteAktivFarbe(oSetups ? oSetups->AktFarbschema() : eFarbschemaNo, mitRahmen);
+    shapeControlListProjecte->Brush().SetColor(fuellung);
+    if (mitRahmen) shapeControlListProjecte->Pen().SetColor(fuellung);
+    const TColor schrift = Grafik().GetColorSchwarzWeiss_gc(fuellung, 0);
+    for (TLabel* l : texte) l->Font().SetColor(schrift);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -2,6 +2,8 @@
 // "Meine Logbücher") or as the record list ("Liste der Logbücher"), with the logbook commands.
 #pragma once
 
+#include "core/settings/setup_layout.h"
+#include "platform/gfx/graphics.h"
 #include "platform/rtl/classes.h"
 #include "platform/rtl/types.h"
 #include "platform/vcl/controllist.h"
@@ -11,6 +13,7 @@
 
 class TdbProject;
 class TDatenProjectBrowCtrl;
+class TLogsControlRechtsCtrl;
 class TImage;
 class TLabel;
 class TPopupMenu;
@@ -30,6 +33,8 @@ String ProjekteKachelZeile(TdbProject& p);
 void ProjekteKachelListe(TStrings& zeilen, Integer& aktiv);
 // Column n (1-based) of a tile line.
 String KachelSpalte(const String& zeile, Integer n);
+// The fill of the active logbook's tile in a colour scheme; mitRahmen: the frame takes it too.
+TColor ProjekteAktivFarbe(enumFarbschema schema, bool& mitRahmen);
 
 class THauptProjekteForm : public TqkForm {
 public:
@@ -46,10 +51,17 @@ public:
     void PreformDestroy();
     void FormKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
     TqkForm* GetSkalForm() override;
+    void DoFormInitRechtsCtrl() override;
+    void DoFormSpeichereRechtsCtrl(bool onclose_oder_neuaufbau) override;
+    // Sizes the tiles, fonts and buttons for the zoom; only marks it pending while the tab is
+    // hidden, unless forced.
+    void AnpassungNachZoom(bool erzwingen) override;
 
     // Tiles.
     void TimerProjecteShowTimer();
     void ControlListProjecteBeforeDrawItem(Integer AIndex, TOwnerDrawState AState);
+    // The tiles' colours from the layout engine's selection colours (new layout only).
+    void KachelFarben();
     // The selected tile's logbook number, 0 when there is none.
     Integer GewaehlteNummer() const;
 
@@ -72,12 +84,17 @@ public:
     std::unique_ptr<TStringList> tsControlListProjecte;
     std::unique_ptr<TdbProject> browdbProject;
     std::unique_ptr<TDatenProjectBrowCtrl> ProjectBrowCtrl;
+    // The right-hand panel of the logbook lists (with the right-hand panel switch only).
+    std::unique_ptr<TLogsControlRechtsCtrl> LogsControlRechtsCtrl;
 
     TqkPanel* pForm;
     TqkPanel* panelProjectOben;
     TLabel* lProjectCaption;
     TqkBrow* BrowProject;
     TqkPanel* pControllistProjecte;
+    TqkPanel* pControllistProjecteTop;
+    TqkPanel* pControllistProjecteBottom;
+    TShape* ShapeTrennerUnten;
     TControlList* ControlListProjecte;
     TShape* shapeControlListProjecte;
     TLabel* lControlListProjecteName;

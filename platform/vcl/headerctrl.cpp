@@ -197,12 +197,14 @@ void THeaderControl::Paint() {
     TCanvas& cv = Canvas();
     cv.Brush().SetColor(clBtnFace);
     cv.FillRect(ClientRect());
-    for (const auto& s : sections_->items_) {
-        bool pressed = mode_ == mPress && active_ == s.get() && inside_;
+    // By position: an owner-drawn section's painter may rebuild the sections while they are drawn.
+    for (size_t i = 0; i < sections_->items_.size(); ++i) {
+        THeaderSection* s = sections_->items_[i].get();
+        bool pressed = mode_ == mPress && active_ == s && inside_;
         cv.SetFont(font_);
         cv.Brush().SetColor(clBtnFace);
         cv.Pen().SetColor(clBtnShadow);
-        DrawSection(s.get(), SectionRect(s.get()), pressed);
+        DrawSection(s, SectionRect(s), pressed);
     }
 }
 

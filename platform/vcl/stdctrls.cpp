@@ -896,15 +896,20 @@ public:
         p->restore();
     }
     QSize sizeHint(const QStyleOptionViewItem& opt, const QModelIndex& index) const override {
-        if (list->Style() == lbStandard || list->Style() == lbVirtual) return QStyledItemDelegate::sizeHint(opt, index);
+        // As wide as the list shows, or as one of its columns: an item never widens the list.
+        auto* view = qobject_cast<QAbstractItemView*>(parent());
+        int w = view ? view->viewport()->width() : opt.rect.width();
+        if (list->Columns() > 0) w = std::max(1, w / int(list->Columns()));
+        if (list->Style() == lbStandard || list->Style() == lbVirtual) {
+            QSize s = QStyledItemDelegate::sizeHint(opt, index);
+            if (list->Columns() > 0) s.setWidth(w);
+            return s;
+        }
         Integer h = list->ItemHeight();
         if (list->Style() == lbOwnerDrawVariable) {
             Integer row = index.row();
             Guarded(list, [&] { list->MeasureItem(row, h); });
         }
-        // As wide as the list shows: an item never asks for a horizontal scroll bar.
-        auto* view = qobject_cast<QAbstractItemView*>(parent());
-        const int w = view ? view->viewport()->width() : opt.rect.width();
         return QSize(w, std::max<Integer>(0, h));
     }
 };
@@ -1038,6 +1043,19 @@ void TListBox::SetItemHeight(Integer v) {
 void TListBox::SetStyle(TListBoxStyle v) {
     style_ = v;
     widgetOf<QListWidget>(this)->doItemsLayout();
+}
+
+void TListBox::SetColumns(Integer v) {
+    v = std::max<Integer>(0, v);
+    if (v == columns_) return;
+    columns_ = v;
+    auto* l = widgetOf<QListWidget>(this);
+    // Columns fill from top to bottom and wrap into the next one; the list then scrolls sideways.
+    l->setFlow(QListView::TopToBottom);
+    l->setWrapping(v > 0);
+    l->setHorizontalScrollBarPolicy(v > 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    l->setVerticalScrollBarPolicy(v > 0 ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    l->doItemsLayout();
 }
 
 Integer TListBox::ItemAtPos(const TPoint& p, bool existing) const {

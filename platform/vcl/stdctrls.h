@@ -423,6 +423,11 @@ public:
     void SetItemHeight(Integer v);
     TListBoxStyle Style() const { return style_; }
     void SetStyle(TListBoxStyle v);
+    // 0: one column that scrolls up and down. Above 0: the items run down each column and on
+    // into the next, each column ClientWidth / Columns wide, with a horizontal scroll bar when
+    // they need more columns than that.
+    Integer Columns() const { return columns_; }
+    void SetColumns(Integer v);
     // Index of the item at the point, -1 when none.
     Integer ItemAtPos(const TPoint& p, bool existing) const;
     TRect ItemRect(Integer index) const;
@@ -451,6 +456,7 @@ protected:
     bool extendedSelect_ = true;
     Integer itemHeight_ = 13;
     TListBoxStyle style_ = lbStandard;
+    Integer columns_ = 0;
 };
 
 // A list box with a check box before every item; OnClickCheck runs when the user ticks one.

@@ -258,6 +258,15 @@ TEST_F(QSL, TheBandFlagsTravelInDisplayOrderAndTrueIsStoredWithAllBitsSet) {
         eProgEinstStartAutoQSL, eSeiteAutoQSL, [](TEinstellungenKVForm& d, TEinstellungenKVFormAutoQSL& s) {
             EXPECT_EQ(U(s.autoqslBaender->Items()[11]), "4 m");
             EXPECT_TRUE(s.autoqslBaender->Checked(2));
+            // Three columns of seven, every band in sight without scrolling.
+            TqkCheckListBox* l = s.autoqslBaender;
+            Application->ProcessMessages();
+            EXPECT_EQ(l->Columns(), 3);
+            EXPECT_EQ(l->ItemRect(7).Top, l->ItemRect(0).Top);
+            EXPECT_GT(l->ItemRect(7).Left, l->ItemRect(6).Left);
+            EXPECT_GT(l->ItemRect(14).Left, l->ItemRect(7).Left);
+            EXPECT_LE(l->ItemRect(18).Right, l->ClientWidth());
+            EXPECT_LE(l->ItemRect(6).Bottom, l->ClientHeight());
             SaveFormScreenshot(&d, u"einstellungen_autoqsl");
             s.autoqslBaender->SetChecked(2, false);   // 60 m
             s.autoqslBaender->SetChecked(11, true);   // 4 m

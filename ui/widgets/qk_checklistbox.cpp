@@ -61,7 +61,8 @@ Integer TqkCheckListBox::GetCurrentPPI() {
 void TqkCheckListBox::Messen(Integer index, Integer& height) {
     if (index < 0 || index >= Items().Count()) return;
     // Measured in the width it is drawn in, so that no wrapped line is cut off.
-    TRect r = Rect(0, 0, std::max<Integer>(1, ClientWidth() - 4 - GetCheckWidth() - Skaliert(5, false)), 0);
+    const Integer breite = Columns() > 0 ? ClientWidth() / Columns() : ClientWidth();
+    TRect r = Rect(0, 0, std::max<Integer>(1, breite - 4 - GetCheckWidth() - Skaliert(5, false)), 0);
     DrawText(Canvas().Handle(), Items().Get(index), -1, r, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
     const Integer h = r.Height();
     height = h >= 252 ? 255 : h + Skaliert(4, true);

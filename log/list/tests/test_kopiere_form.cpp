@@ -4,7 +4,9 @@
 
 #include "core/settings/setup_services.h"
 #include "log/list/kopiere_form.h"
+#include "platform/vcl/dbgrids.h"
 #include "platform/vcl/extctrls.h"
+#include "platform/vcl/input_sim.h"
 #include "platform/vcl/stdctrls.h"
 #include "tables/small/select_table.h"
 #include "ui/browser/qkbrow.h"
@@ -177,6 +179,51 @@ TEST_F(KopiereFormTest, ACopyMovesTheCursorOneRowDownAndAMoveDoesNot) {
     EXPECT_EQ(Anzahl(rechts), 2);
     EXPECT_EQ(Anzahl(links), 3);
     EXPECT_EQ(U8(f->lanzahllinks->Caption()), "3");
+}
+
+// A row dragged from one list and dropped onto the other copies that list's current QSO; a list
+// takes no drop from itself.
+TEST_F(KopiereFormTest, DroppingARowOfOneListOnTheOtherCopiesIt) {
+    Fuelle(links, 3);
+    Fenster();
+    f->BrowLinks->SetAndUpdateBrowser(0, eBrowRefErste, true, String());
+    kv::test::ListeWarte(30);
+    TControl* quelle = f->BrowLinks->GetDBControl();
+    TControl* ziel = f->BrowRechts->GetDBControl();
+    ASSERT_NE(quelle, nullptr);
+    ASSERT_NE(ziel, nullptr);
+    // The first row of the list dragged from (below the grid's heading row).
+    auto zeile = [](TqkBrow* b) {
+        if (TDBGrid* g = b->DatenGrid()) {
+            const TRect r = g->CellRect(1, 1);
+            return TPoint{r.Left + 5, (r.Top + r.Bottom) / 2};
+        }
+        return TPoint{40, 8};
+    };
+    auto ziehe = [&](TControl* von, TControl* nach) {
+        const TPoint p = zeile(von == quelle ? f->BrowLinks : f->BrowRechts);
+        kv::test::DrueckeMaus(von, p.X, p.Y);
+        kv::test::ZieheMaus(von, p.X + 20, p.Y + 20);
+        kv::test::ZieheMaus(nach, 80, 40);
+        kv::test::LasseMausLos(nach, 80, 40);
+        kv::test::ListeWarte(30);
+    };
+    ziehe(quelle, quelle);
+    EXPECT_EQ(Anzahl(rechts), 0);
+    ziehe(quelle, ziel);
+    EXPECT_EQ(Anzahl(rechts), 1);
+    EXPECT_EQ(Anzahl(links), 3);
+    EXPECT_EQ(U8(f->lanzahlrechts->Caption()), "1");
+    // Back from the right list: the copied QSO is the left one's duplicate, and the question asks.
+    Integer gefragt = 0;
+    modal = [&](TCustomForm* form) {
+        if (form->Caption() == u"Einfügen von QSOs") ++gefragt;
+        return mrCancel;
+    };
+    ziehe(ziel, quelle);
+    modal = nullptr;
+    EXPECT_EQ(gefragt, 1);
+    EXPECT_EQ(Anzahl(links), 3);
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 // delete and activate, with the dialog shown as a real window.
 #include "test_logbuecher_fixture.h"
 
+#include "core/settings/setup_services.h"
 #include "log/list/logbuch_dialog.h"
 #include "platform/sys/paths.h"
 #include "platform/vcl/stdctrls.h"
 #include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/qk_edit.h"
+#include "ui/widgets/qk_form.h"
 
 #include <fstream>
 
@@ -90,6 +92,42 @@ TEST_F(LogbuchTest, AnEmptyNameKeepsTheDialogOpenAndBlanksAreAName) {
     Integer nr2 = -1;
     EXPECT_FALSE(DatenProjectFkt().Neu(nr2, nullptr));
     EXPECT_EQ(nr2, -1);
+}
+
+// The preloaded dialog hides the number row and the count button while a new logbook is
+// entered, and shows them again for the next change.
+TEST_F(LogbuchTest, APreloadedDialogHidesTheNumberRowOnlyWhileANewLogbookIsEntered) {
+    const auto schemaAlt = SetupHooks().Farbschema;
+    SetupHooks().Farbschema = [] { return eFarbschemaBuntKV7; };
+    ASSERT_TRUE(KV7Fkt(eKV7FktPreload));
+    ASSERT_TRUE(KV7Fkt(eKV7FktAllg));
+    TqkForm eigner(nullptr);
+    DatenProjectFkt().StartePreloads(&eigner);
+    std::vector<TCustomForm*> fenster;
+    std::vector<bool> nummer, zaehlen;
+    modal = [&](TCustomForm* f) {
+        auto* d = dynamic_cast<TDialog*>(f);
+        if (!d) return mrCancel;
+        fenster.push_back(f);
+        nummer.push_back(d->eNr->Visible() && d->lNummer->Visible());
+        zaehlen.push_back(d->btnzaehlen->Visible());
+        if (d->eName->Text().empty()) d->eName->SetText(u"Vorgeladen");
+        d->BitBtn3Click();
+        return d->ModalResult();
+    };
+    Integer nr = 0;
+    ASSERT_TRUE(DatenProjectFkt().Neu(nr, nullptr));
+    neue.push_back(nr);
+    ASSERT_TRUE(DatenProjectFkt().Aendern(nr, nullptr));
+    ASSERT_TRUE(DatenProjectFkt().Neu(nr, nullptr));
+    neue.push_back(nr);
+    DatenProjectFkt().EntfernePreloads();
+    SetupHooks().Farbschema = schemaAlt;
+    ASSERT_EQ(fenster.size(), 3u);
+    EXPECT_EQ(fenster[0], fenster[1]);  // one window for all three
+    EXPECT_EQ(fenster[1], fenster[2]);
+    EXPECT_EQ(nummer, (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(zaehlen, (std::vector<bool>{false, true, false}));
 }
 
 TEST_F(LogbuchTest, ChangingStoresNameRemarkAndOnlyTheCallAndLocatorTheUserChanged) {

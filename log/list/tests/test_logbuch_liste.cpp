@@ -4,12 +4,20 @@
 
 #include "core/settings/setup_services.h"
 #include "foundation/dates.h"
+#include "foundation/dictionary.h"
 #include "log/list/logbuch_liste.h"
 #include "log/list/logbuch_tab.h"
 #include "platform/sys/paths.h"
 #include "platform/vcl/stdctrls.h"
+#include "platform/vcl/window_effects.h"
 #include "ui/browser/qkbrow.h"
+#include "ui/lists/dbliste.h"
+#include "ui/widgets/qk_paintdbctrlgrid.h"
 #include "ui/widgets/qk_form.h"
+#include "ui/widgets/qk_grafik.h"
+#include "ui/widgets/qk_buttons.h"
+#include "entry/settings/logs_rechts.h"
+#include "platform/vcl/extctrls.h"
 #include "ui/widgets/qk_kleine_controls.h"
 
 #include <fstream>
@@ -177,6 +185,152 @@ TEST_F(ListeTest, TheTabKeepsTheActiveTileSelectedAndShowsADifferentLocatorBold)
     antworten = {true, false};
     tab->btnProjectLoeschenKv3Click();
     EXPECT_EQ(Projecte().GlobAktProject, anders);
+    tab.reset();
+}
+
+// The active tile's fill follows the colour scheme (the day schemes by the background's
+// contrast), its texts contrast with it; the tab of the new schemes carries the right-hand panel
+// and sizes its tiles only when shown or forced.
+TEST_F(ListeTest, TheActiveTileIsFilledByTheSchemeAndTheTabSizesItsTilesForTheZoom) {
+    const TColor hgAlt = Setups().getLayout()->HintergrundStd_gc;
+    struct TFall {
+        enumFarbschema schema;
+        TColor hintergrund;
+        TColor fuellung;
+        bool rahmen;
+    };
+    const TFall faelle[] = {
+        {eFarbschemaBuntKV7, clBlack, clWhite, true},       {eFarbschemaBuntKV5, clWhite, TColor(0x383839), true},
+        {eFarbschemaKV2, clWhite, TColor(0x383839), true},  {eFarbschemaNachtKV7, clWhite, TColor(0xED8766), false},
+        {eFarbschemaNachtKV5, clBlack, TColor(0xED8766), false}, {eFarbschemaKontrastKV7, clBlack, TColor(0xFA7B3E), true},
+        {eFarbschemaKontrastKV5, clWhite, TColor(0xFA7B3E), true},
+    };
+    for (const TFall& f : faelle) {
+        SetupHooks().Farbschema = [s = f.schema] { return s; };
+        Setups().getLayout()->HintergrundStd_gc = f.hintergrund;
+        bool rahmen = !f.rahmen;
+        EXPECT_EQ(ProjekteAktivFarbe(f.schema, rahmen), f.fuellung) << int(f.schema);
+        EXPECT_EQ(rahmen, f.rahmen) << int(f.schema);
+    }
+    Setups().getLayout()->HintergrundStd_gc = hgAlt;
+
+    SetupHooks().Farbschema = [] { return eFarbschemaNachtKV7; };
+    ASSERT_TRUE(KV7Fkt(eKV7FktRechts));
+    std::unique_ptr<THauptProjekteForm> tab(THauptProjekteForm::InitDirekt(nullptr));
+    EXPECT_NE(tab->LogsControlRechtsCtrl, nullptr);
+    EXPECT_FALSE(tab->btnProjectHilfeKv4->Visible());
+    tab->SetBounds(0, 0, 900, 640);
+    tab->Show();
+    tab->InitMitDaten();
+    kv::test::ListeWarte(50);
+    const Integer i = tab->ControlListProjecte->ItemIndex();
+    ASSERT_GE(i, 0);
+    tab->ControlListProjecteBeforeDrawItem(i, 0);
+    EXPECT_EQ(tab->shapeControlListProjecte->Brush().Color(), TColor(0xED8766));
+    EXPECT_EQ(tab->lControlListProjecteName->Font().Color(), Grafik().GetColorSchwarzWeiss_gc(TColor(0xED8766), 0));
+    EXPECT_TRUE(tab->imgControlListProjecte_oeffnen->Visible());
+    SaveFormScreenshot(tab.get(), u"logbuch_kacheln_nacht");
+
+    // Hidden, the zoom is only noted; forced, the tiles take their design sizes.
+    tab->ControlListProjecte->SetItemHeight(10);
+    tab->aktiv = false;
+    tab->AnpassungNachZoom(false);
+    EXPECT_TRUE(tab->Form_anpassungnachzoomvorgemerkt);
+    EXPECT_EQ(tab->ControlListProjecte->ItemHeight(), 10);
+    tab->AnpassungNachZoom(true);
+    EXPECT_FALSE(tab->Form_anpassungnachzoomvorgemerkt);
+    const Integer kh = tab->Wert2ScreenX(201, eFontFaktorHeight);
+    EXPECT_EQ(tab->ControlListProjecte->ItemHeight(), kh + 2 * tab->Wert2ScreenX(20, eFontFaktorHeight));
+    EXPECT_EQ(tab->btnControlListProjecte->Top(), kh - tab->Wert2ScreenX(40, eFontFaktorHeight));
+    tab.reset();
+}
+
+// "App-Import" with the change file in the import folder: the companion-app import runs (not
+// for a temporary import) and the tiles are rebuilt; without that module the user hears so.
+TEST_F(ListeTest, AppImportWithTheChangeFileRunsTheImportOrSaysThatItIsMissing) {
+    SetupHooks().Farbschema = [] { return eFarbschemaBuntKV7; };
+    String ordner = Setups().getDirs()->DirImport;
+    ASSERT_FALSE(ordner.empty());
+    if (ordner.back() != u'/') ordner += u'/';
+    ForceDirectories(ordner);
+    const String datei = ordner + u"userlogbuchaenderungen.csv";
+    std::ofstream(U8(datei)) << "Logbuch;Aenderung\n";
+    std::unique_ptr<THauptProjekteForm> tab(THauptProjekteForm::InitDirekt(nullptr));
+    tab->Show();
+    tab->InitMitDaten();
+    kv::test::ListeWarte(30);
+    const auto alt = LogbuchFktHooks().AppImportLogAenderungen;
+    std::vector<bool> aufrufe;
+    // The import belongs to the exchange library, which this test program does not link.
+    LogbuchFktHooks().AppImportLogAenderungen = [&](bool temp) { aufrufe.push_back(temp); };
+    tab->btnProjectAppImportClick();
+    EXPECT_EQ(aufrufe, std::vector<bool>{false});
+    EXPECT_TRUE(tab->TimerProjecteShow->Enabled());
+    kv::test::ListeWarte(30);
+    EXPECT_FALSE(tab->TimerProjecteShow->Enabled());
+    LogbuchFktHooks().AppImportLogAenderungen = nullptr;
+    tab->btnProjectAppImportClick();
+    ASSERT_EQ(hinweise.size(), 1u);
+    EXPECT_NE(hinweise[0].find(U8(Uebersetze(u"Import"))), std::string::npos);
+    LogbuchFktHooks().AppImportLogAenderungen = alt;
+    DeleteFile(datei);
+    tab.reset();
+}
+
+// The classic tab's drawn list paints one row per logbook, and the active one's row carries its
+// mark in the first column.
+TEST_F(ListeTest, TheClassicTabPaintsARowPerLogbookAndMarksTheActiveOne) {
+    SetupHooks().Farbschema = [] { return eFarbschemaBuntKV5; };
+    ASSERT_FALSE(KV7Fkt(eKV7FktNurNeuLayout));
+    const Integer nr = Logbuch(u"Klassisch");
+    std::unique_ptr<THauptProjekteForm> tab(THauptProjekteForm::InitDirekt(nullptr));
+    ASSERT_FALSE(tab->NeuesLayout());
+    // Without the right-hand panel switch the help button stands in for the panel.
+    EXPECT_EQ(tab->LogsControlRechtsCtrl, nullptr);
+    EXPECT_TRUE(tab->btnProjectHilfeKv4->Visible());
+    tab->SetBounds(0, 0, 900, 640);
+    tab->Show();
+    tab->InitMitDaten();
+    kv::test::ListeWarte(50);
+    auto* dl = dynamic_cast<TqkBrowDBListe*>(tab->BrowProject->BrowDBListeCtrl.get());
+    ASSERT_NE(dl, nullptr);
+    ASSERT_EQ(tab->BrowProject->brLayout, ebrLayoutListe1);
+    dl->Grid->Repaint();
+    kv::test::ListeWarte(50);
+    SaveFormScreenshot(tab.get(), u"logbuch_liste_klassisch");
+    TdbProject p(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
+    const Integer logbuecher = p.TdbBase::Zaehle(u"", u"*");
+    ASSERT_EQ(dl->Grid->PanelCount(), logbuecher);
+    // Every panel was painted with its logbook's name.
+    std::vector<Integer> panels;
+    bool name = false;
+    for (const TZellenArrayCtrl& z : dl->arrZellen) {
+        if (z.hrowID > 0) panels.push_back(z.index);
+        name = name || (z.hrowID == nr && z.text.find(u"Klassisch{") != String::npos);
+    }
+    EXPECT_EQ(Integer(panels.size()), logbuecher);
+    EXPECT_TRUE(name);
+    // Pixels in the mark column other than the panel's background (taken at its right end): only
+    // the active logbook's panel has them.
+    auto markiert = [&](Integer hrow) {
+        for (const TZellenArrayCtrl& z : dl->arrZellen) {
+            if (z.hrowID != hrow) continue;
+            const TRect r = dl->Grid->GetPanelRect(z.index);
+            const Integer breite = r.Right - r.Left;
+            TBitmap b, hg;
+            EXPECT_TRUE(GrabControl(dl->Grid, Rect(r.Left + breite / 100, r.Top + 2, r.Left + breite * 4 / 100, r.Bottom - 2), b, false));
+            EXPECT_TRUE(GrabControl(dl->Grid, Rect(r.Right - 4, r.Top + 2, r.Right - 2, r.Top + 4), hg, false));
+            const TColor grund = ColorToRGB(hg.Canvas().Pixels(0, 0));
+            Integer n = 0;
+            for (Integer y = 0; y < b.Height(); ++y)
+                for (Integer x = 0; x < b.Width(); ++x)
+                    if (ColorToRGB(b.Canvas().Pixels(x, y)) != grund) ++n;
+            return n;
+        }
+        return -1;
+    };
+    EXPECT_GT(markiert(start), 3);
+    EXPECT_EQ(markiert(nr), 0);
     tab.reset();
 }
 

@@ -3,6 +3,7 @@
 #include "common/vcl_test_support.h"
 #include "platform/vcl/qt/vcl_qt.h"
 #include "platform/vcl/comctrls.h"
+#include "platform/rtl/sysutils.h"
 #include "platform/vcl/stdctrls.h"
 
 #include <gtest/gtest.h>
@@ -103,6 +104,42 @@ TEST_F(OwnerDrawTest, CheckListDrawsTheCheckAreaBeforeTheItem) {
         return dark;
     };
     EXPECT_GT(darkIn(0), darkIn(24));
+}
+
+TEST_F(OwnerDrawTest, AListOfThreeColumnsRunsItsItemsDownEachColumnAndOnIntoTheNext) {
+    // 19 items of 20 px in a list seven items high: three columns of 7, 7 and 5, side by side and
+    // each a third of the width, for the plain and the owner-drawn list alike.
+    for (TListBoxStyle style : {lbStandard, lbOwnerDrawFixed}) {
+        SCOPED_TRACE(int(style));
+        auto* list = new TCheckListBox(form.get());
+        list->SetParent(form.get());
+        list->SetStyle(style);
+        list->SetItemHeight(20);
+        for (int i = 1; i <= 19; ++i) list->Items().Add(u"Band " + IntToStr(i));
+        list->SetColumns(3);
+        EXPECT_EQ(list->Columns(), 3);
+        kv::test::Pump(20);
+        const Integer zeile = list->ItemRect(1).Top - list->ItemRect(0).Top;
+        ASSERT_GT(zeile, 0);
+        const Integer rahmen = list->Height() - list->ClientHeight();
+        list->SetBounds(10, 10, 246, 7 * zeile + rahmen + 2);
+        kv::test::Pump(20);
+        const Integer spalte = list->ClientWidth() / 3;
+        EXPECT_EQ(list->ItemRect(0).Left, 0);
+        EXPECT_EQ(list->ItemRect(6).Left, 0);
+        EXPECT_EQ(list->ItemRect(7).Left, spalte);
+        EXPECT_EQ(list->ItemRect(7).Top, list->ItemRect(0).Top);
+        EXPECT_EQ(list->ItemRect(14).Left, 2 * spalte);
+        EXPECT_EQ(list->ItemRect(18).Width(), spalte);
+        EXPECT_LE(list->ItemRect(18).Right, list->ClientWidth());
+        EXPECT_EQ(list->ItemAtPos({spalte + 5, list->ItemRect(8).Top + 2}, true), 8);
+        // Back to one column: everything below each other again.
+        list->SetColumns(0);
+        kv::test::Pump(20);
+        EXPECT_EQ(list->ItemRect(7).Left, 0);
+        EXPECT_EQ(list->ItemRect(7).Top, 7 * zeile + list->ItemRect(0).Top);
+        delete list;
+    }
 }
 
 TEST_F(OwnerDrawTest, OwnerDrawnTabsArePaintedByTheHandlerAtTheirHeight) {

@@ -220,23 +220,23 @@ TEST_F(Menues, PopupIconColumnByLook) {
     const String status = u"QSLr = \" N \"";
     // The new look: only the QSL status captions get their mark.
     Schema(eFarbschemaNo);
-    EXPECT_EQ(spalte(u"Drucken"), spalte(u"Nichtsda"));
+    EXPECT_EQ(spalte(Uebersetze(u"Drucken")), spalte(u"Nichtsda"));
     EXPECT_NE(spalte(status), spalte(u"Nichtsda"));
     // The older look: the strip, the frame of a selected item and the icon of every item.
     Schema(eFarbschemaBuntKV5);
     L().EingCaptionPanelColor_gc = 0x0055BFFF;
     auto b = Popup(Item(u"Nichtsda"), false);
     EXPECT_EQ(b->Canvas().Pixels(W(3) + 1, kH / 2), Sicht(P(GlobZellenMarkierFarbe, 20)));
-    auto s = Popup(Item(u"Drucken"), true);
+    auto s = Popup(Item(Uebersetze(u"Drucken")), true);
     EXPECT_EQ(s->Canvas().Pixels(0, kH / 2), Sicht(P(0x55BFFF, -20)));
-    EXPECT_NE(spalte(u"Drucken"), spalte(u"Nichtsda"));
+    EXPECT_NE(spalte(Uebersetze(u"Drucken")), spalte(u"Nichtsda"));
     // With a style in force neither strip nor icon.
     TStyleManager::SetStyle(u"Windows");
     SetKv7ColorMainGewuenscht(false);
     Schema(eFarbschemaNachtKV5);
     E().InitThemes(true);
     ASSERT_TRUE(E().UseThemes());
-    EXPECT_EQ(spalte(u"Drucken"), spalte(u"Nichtsda"));
+    EXPECT_EQ(spalte(Uebersetze(u"Drucken")), spalte(u"Nichtsda"));
 }
 
 TEST_F(Menues, MainMenuMeasure) {
@@ -291,7 +291,7 @@ TEST_F(Menues, MainMenuDropDownItems) {
     EXPECT_GT(Zaehle(*Zeichne(Art::DropDown, c, false), TRect{tl, 0, tl + W(5), kH}, m), 0);
     EXPECT_EQ(Zaehle(*Zeichne(Art::DropDown, Item(u"Eintrag"), false), TRect{tl, 0, tl + W(5), kH}, m), 0);
     // A selected heading keeps its fill and white text and gets the highlight frame.
-    auto kopf = Zeichne(Art::DropDown, Item(u"  Zusatzfunktionen"), true);
+    auto kopf = Zeichne(Art::DropDown, Item(u"  " + Uebersetze(u"Zusatzfunktionen")), true);
     EXPECT_EQ(kopf->Canvas().Pixels(kW / 2, kH - 3), Sicht(P(0x705010, -1)));
     EXPECT_EQ(kopf->Canvas().Pixels(0, kH / 2), Sicht(P(0x55BFFF, -20)));
     Integer hell = 0;
@@ -305,11 +305,12 @@ TEST_F(Menues, MainMenuDropDownItems) {
     TMenuItem* d = Item(u"WWWW");
     d->SetEnabled(false);
     EXPECT_EQ(Band(*Zeichne(Art::DropDown, d, false), W(22), kW), Band(*Zeichne(Art::DropDown, Item(u"WWWW"), false), W(22), kW));
-    // Icons by caption: "Monitor" has one, "Optionen..." none; the two captions of number 2 share it.
-    auto ohne = Zeichne(Art::DropDown, Item(u"Optionen..."), false);
-    auto opt = Zeichne(Art::DropDown, Item(u"Optionen"), false);
-    auto prog = Zeichne(Art::DropDown, Item(u"Programm-Optionen"), false);
-    auto mon = Zeichne(Art::DropDown, Item(u"Monitor"), false);
+    // Icons by the shown caption: "Monitor" has one, "Optionen..." none; the two captions of
+    // number 2 share it.
+    auto ohne = Zeichne(Art::DropDown, Item(Uebersetze(u"Optionen") + u"..."), false);
+    auto opt = Zeichne(Art::DropDown, Item(Uebersetze(u"Optionen")), false);
+    auto prog = Zeichne(Art::DropDown, Item(Uebersetze(u"Programm-Optionen")), false);
+    auto mon = Zeichne(Art::DropDown, Item(Uebersetze(u"Monitor")), false);
     const Integer ix = W(1) + W(5);
     auto icon = [&](TBitmap& b) { return Band(b, ix, ix + W(18)); };
     auto nichts = Zeichne(Art::DropDown, Item(u""), false);

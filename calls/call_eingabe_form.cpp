@@ -614,7 +614,12 @@ TDatenCallCBEingForm::TDatenCallCBEingForm(TComponent* o, TDatenCallCBEingCtrl* 
         egrid->SetCells(c, 0, Uebersetze(titel[c]));
     }
     LayoutObjekt().FormLayoutPages(this, true, false, false);
+    // Labels stand over the page and menu pictures of the look.
+    for (Integer i = 0; i < ComponentCount(); ++i)
+        if (auto* l = dynamic_cast<TLabel*>(Components(i))) l->SetTransparent(true);
+    labelcall->BringToFront();
     pages->SetActivePage(taballgemein);
+    OnShow = [this](TObject*) { LayoutObjekt().PagesSetMenueColor(this, pages->ActivePage(), menuechanged); };
 }
 
 TDatenCallCBEingForm::~TDatenCallCBEingForm() {
@@ -850,5 +855,7 @@ void TDatenCallCBEingForm::btnendeClick() {
         if (pages->ActivePage() != taballgemein) ZeigeSeite(taballgemein->Tag());
         return;
     }
+    // OK writes no note: unsaved note changes are offered as when the page is left.
+    if (pages->ActivePage() == TabNotiz) pagesChanging();
     SetModalResult(mrOk);
 }

@@ -172,6 +172,18 @@ TEST_F(CallEingabe, LeavingTheNotePageWithChangesAsksAndTheSaveButtonsStoreAtOnc
     EXPECT_FALSE(n.FindeCall(u"DL4NO", false));
 }
 
+TEST_F(CallEingabe, OkOnTheNotePageOffersTheUnsavedNote) {
+    const Integer ref = Lege(eCallCB, u"DL6NO", u"Otto");
+    ImFenster([&](TDatenCallCBEingForm& w) {
+        w.ZeigeSeite(w.TabNotiz->Tag());
+        kv::test::TippeText(w.MemoCallnotiz, u"neu");
+        w.btnendekv4->Click();
+    });
+    EXPECT_TRUE(DatenCallCBFkt().Aendern(ref, nullptr));
+    EXPECT_EQ(fragen.size(), 1u);
+    EXPECT_EQ(U8(DatenCallCBEingFkt().GetCallNotiz(u"DL6NO")), "neu");
+}
+
 TEST_F(CallEingabe, TheLinksOfTheEMailText) {
     const Integer ref = Lege(eCallCB, u"DL5WW", u"Otto");
     struct Fall {

@@ -489,7 +489,7 @@ TDatenCallCBEingForm::TDatenCallCBEingForm(TComponent* o, TDatenCallCBEingCtrl* 
     }
     label(tabOpLog, Uebersetze(u"gespeicherte QSO (alle Logs)"), 16, 206, 400);
     egrid = Neu<TStringGrid>(this, tabOpLog, u"egrid");
-    egrid->SetBounds(16, 228, 620, 216);
+    egrid->SetBounds(16, 228, 600, 216);
     egrid->SetFixedCols(0);
     egrid->SetColCount(10);
     egrid->SetRowCount(2);
@@ -565,8 +565,9 @@ TDatenCallCBEingForm::TDatenCallCBEingForm(TComponent* o, TDatenCallCBEingCtrl* 
     panelqslrechts->SetBounds(320, 44, 296, 200);
     for (TPanel* p : {panelqsllinks, panelqslrechts}) {
         p->SetBevelOuter(bvLowered);
-        p->SetCaption(Uebersetze(u"QSL-Bilder sind in dieser Version noch nicht vorhanden."));
+        p->SetCaption(String());
     }
+    label(tabqsl, Uebersetze(u"QSL-Bilder sind in dieser Version noch nicht vorhanden."), 16, 290, 600);
     imageqsllinks = Neu<TImage>(this, panelqsllinks, u"imageqsllinks");
     imageqslrechts = Neu<TImage>(this, panelqslrechts, u"imageqslrechts");
     for (TImage* i : {imageqsllinks, imageqslrechts}) i->SetVisible(false);

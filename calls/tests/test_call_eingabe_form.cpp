@@ -5,6 +5,7 @@
 #include "calls/call_eingabe_form.h"
 #include "calls/call_liste_fkt.h"
 
+#include "foundation/dictionary.h"
 #include "foundation/message_boxes.h"
 #include "platform/rtl/textconv.h"
 #include "platform/vcl/forms.h"
@@ -99,7 +100,7 @@ TEST_F(CallEingabe, NewEntryCancelAddsNothingOkAddsOneAndAnEmptyCallIsRefused) {
     EXPECT_EQ(Anzahl(), 0);
     EXPECT_FALSE(DatenCallCBFkt().Neu(ref, nullptr));
     EXPECT_EQ(Anzahl(), 0);
-    EXPECT_EQ(meldungen, (std::vector<std::string>{"kein Call angegeben"}));
+    EXPECT_EQ(meldungen, (std::vector<std::string>{U8(Uebersetze(u"kein Call angegeben"))}));
     ASSERT_TRUE(DatenCallCBFkt().Neu(ref, nullptr));
     EXPECT_EQ(Anzahl(), 1);
     EXPECT_EQ(U8(Trim(Feld(u"DL1AB", &TdbCall::Name))), "Otto");
@@ -167,7 +168,8 @@ TEST_F(CallEingabe, LeavingTheNotePageWithChangesAsksAndTheSaveButtonsStoreAtOnc
     EXPECT_FALSE(DatenCallCBFkt().Aendern(ref, nullptr));
     EXPECT_EQ(behalten, "neu alt");
     EXPECT_EQ(nachSpeichern, "neu alt");
-    EXPECT_EQ(fragen, (std::vector<std::string>(2, "Der Notiztext wurde geändert. | Notizänderungen speichern?")));
+    EXPECT_EQ(fragen, (std::vector<std::string>(
+                          2, U8(Uebersetze(u"Der Notiztext wurde geändert.") + u" | " + Uebersetze(u"Notizänderungen speichern?")))));
     TdbCall n(eCallCBNotiz, eTreiberSQLite, eDBFlushNein);
     EXPECT_FALSE(n.FindeCall(u"DL4NO", false));
 }

@@ -172,7 +172,8 @@ TEST_F(SuchDialog, DeletingAsksFirstUnlessThePrefixInfoIsShown) {
     f->btnloeschClick();
     // The lines without the score column, first to last.
     EXPECT_EQ(c.geloescht, (std::vector<std::string>{"DL1AB;x;;", "DL2CD;x;;"}));
-    EXPECT_EQ(fragen, (std::vector<std::string>(2, "Sicherheitsabfrage | Gefundene Datensätze aus der Datenbank löschen?")));
+    EXPECT_EQ(fragen, (std::vector<std::string>(2, U8(Uebersetze(u"Sicherheitsabfrage") + u" | " +
+                                                    Uebersetze(u"Gefundene Datensätze aus der Datenbank löschen?")))));
     EXPECT_EQ(U8(f->egrid->Cells(1, 1)), "");
     EXPECT_TRUE(f->panelbuttonskv4->Enabled());
 

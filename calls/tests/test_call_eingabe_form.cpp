@@ -5,6 +5,8 @@
 #include "calls/call_eingabe_form.h"
 #include "calls/call_liste_fkt.h"
 
+#include "core/settings/general_switches.h"
+#include "core/settings/setup_services.h"
 #include "foundation/dictionary.h"
 #include "foundation/message_boxes.h"
 #include "platform/rtl/textconv.h"
@@ -184,6 +186,34 @@ TEST_F(CallEingabe, OkOnTheNotePageOffersTheUnsavedNote) {
     EXPECT_TRUE(DatenCallCBFkt().Aendern(ref, nullptr));
     EXPECT_EQ(fragen.size(), 1u);
     EXPECT_EQ(U8(DatenCallCBEingFkt().GetCallNotiz(u"DL6NO")), "neu");
+}
+
+TEST_F(CallEingabe, APreloadedWindowServesEveryCallAndKeepsItsPage) {
+    const auto altSchema = SetupHooks().Farbschema;
+    SetupHooks().Farbschema = [] { return eFarbschemaBuntKV7; };
+    ASSERT_TRUE(KV7Fkt(eKV7FktPreload));
+    const Integer a = Lege(eCallCB, u"DL7AA", u"Anton"), b = Lege(eCallCB, u"DL7BB", u"Berta");
+    DatenCallCBFkt().StartePreloads(nullptr);
+    ASSERT_NE(DatenCallCBFkt().DatenCallCBEingCtrl, nullptr);
+    std::vector<TDatenCallCBEingForm*> fenster;
+    std::vector<std::string> namen;
+    std::vector<Integer> seiten;
+    ImFenster([&](TDatenCallCBEingForm& w) {
+        fenster.push_back(&w);
+        namen.push_back(U8(Trim(w.eCLName->Text())));
+        seiten.push_back(w.GetTab());
+        w.ZeigeSeite(w.tabMitgliedschaften->Tag());
+        w.btnendekv4->Click();
+    });
+    EXPECT_TRUE(DatenCallCBFkt().Aendern(a, nullptr));
+    EXPECT_TRUE(DatenCallCBFkt().Aendern(b, nullptr));
+    ASSERT_EQ(fenster.size(), 2u);
+    EXPECT_EQ(fenster[0], fenster[1]);
+    EXPECT_EQ(namen, (std::vector<std::string>{"Anton", "Berta"}));
+    EXPECT_EQ(seiten, (std::vector<Integer>{0, 1}));
+    DatenCallCBFkt().EntfernePreloads();
+    EXPECT_EQ(DatenCallCBFkt().DatenCallCBEingCtrl, nullptr);
+    SetupHooks().Farbschema = altSchema;
 }
 
 TEST_F(CallEingabe, TheLinksOfTheEMailText) {

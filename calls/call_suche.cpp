@@ -29,13 +29,11 @@ void TDatenSucheCallCtrl::InitDatenRec(TDatenSucheRec& r) {
 void TDatenSucheCallCtrl::gridkopf(String& sKopf, String& sCaption) {
     const bool cb = IstCallListe();
     sCaption = cb ? Uebersetze(u"Call-Liste") : Uebersetze(u"Suche in Call-Hintergrunddaten");
+    // One title per value of the hit line, in its order.
     sKopf = Uebersetze(u"Treffer") + u";" + Uebersetze(u"Call") + u";" + Uebersetze(u"Name") + u";" + Uebersetze(u"Loc") + u";" +
-            Uebersetze(u"eMail") + u";" + Uebersetze(u"Mitglied") + u";" + Uebersetze(u"ExCall2");
-    if (cb) sKopf += u";" + Uebersetze(u"QTH");
-    sKopf += u";" + Uebersetze(u"ExCall3");
-    if (cb) sKopf += u";" + Uebersetze(u"QSLvia");
+            Uebersetze(u"eMail") + u";" + Uebersetze(u"Mitglied") + u";";
+    sKopf += cb ? Uebersetze(u"QTH") + u";" + Uebersetze(u"QSLvia") : Uebersetze(u"ExCall2") + u";" + Uebersetze(u"ExCall3");
     sKopf += u";" + Uebersetze(u"Geb.datum");
-    if (cb) sKopf += u";" + Uebersetze(u"Call-Bem.");
 }
 
 bool TDatenSucheCallCtrl::ErsterDatensatz() { return dbCall && dbCall->Erste(1, eDBLimitAll, String()); }

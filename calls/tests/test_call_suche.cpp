@@ -3,7 +3,9 @@
 // search, equal hit lines, and in the shown dialog the deletion of exactly the found entries.
 #include "calls/call_suche.h"
 
+#include "foundation/dictionary.h"
 #include "foundation/message_boxes.h"
+#include "foundation/string_toolkit.h"
 #include "platform/rtl/textconv.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/input_sim.h"
@@ -11,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -91,6 +94,18 @@ TEST_F(CallSuche, TheScoreColumnWithTheSimilarSearch) {
     EXPECT_EQ(mit[0].substr(0, 14), " 73%:  ;DL2CD;") << mit[0];
     EXPECT_EQ(mit[1].substr(0, 14), "100%:  ;DL1AB;") << mit[1];
     EXPECT_EQ(Treffer(eCallCB, u"bergmann", false), (std::vector<std::string>{";DL1AB;Bergmann;;;;;;"}));
+}
+
+TEST_F(CallSuche, EveryValueStandsUnderItsTitle) {
+    for (enumCall k : {eCallCB, eCallHG}) {
+        TdbCall db(k, eTreiberSQLite, eDBFlushNein);
+        TDatenSucheCallCtrl s(nullptr, &db);
+        String kopf, titel;
+        s.gridkopf(kopf, titel);
+        const std::string t = U8(kopf);
+        EXPECT_EQ(std::count(t.begin(), t.end(), ';'), 8) << t;
+        EXPECT_EQ(U8(Strings().FindeWertCSV(7, kopf, true)), U8(Uebersetze(k == eCallCB ? u"QTH" : u"ExCall2"))) << t;
+    }
 }
 
 TEST_F(CallSuche, EqualHitLinesAppearOnce) {

@@ -414,10 +414,13 @@ void TClusterSetupEingForm::AnpassungMenueLinks() {
     for (Integer i = 0; i < panelmenue->ControlCount(); ++i)
         if (auto* l = dynamic_cast<TLabel*>(panelmenue->Controls(i))) labels.push_back(l);
     const bool alsLabels = !labels.empty();
+    // The entry of the shown page stands as its panel over its label (PagesSetMenueColor).
     auto eintrag = [&](Integer tag, bool v) {
+        TPanel* e = MenueEintrag(tag);
+        const bool markiert = alsLabels && e && e->Visible();
         for (TLabel* l : labels)
-            if (l->Tag() == tag) l->SetVisible(v);
-        if (TPanel* e = MenueEintrag(tag); e && (!alsLabels || !v)) e->SetVisible(v);
+            if (l->Tag() == tag) l->SetVisible(v && !markiert);
+        if (e && (!alsLabels || !v)) e->SetVisible(v);
     };
     auto gruppe = [&](std::size_t g, const String& kopf, bool v) {
         for (TLabel* l : labels)

@@ -133,6 +133,15 @@ TEdit* CSZahl2(TComponent* owner, TWinControl* parent, const String& name, Integ
     return e;
 }
 
+void CSSortiert(TStrings& ziel, const TStrings& quelle) {
+    ziel.Assign(&quelle);
+    if (auto* sl = dynamic_cast<TStringList*>(&ziel)) {
+        sl->SetDuplicates(dupAccept);
+        sl->SetSorted(false);
+        sl->SetSorted(true);
+    }
+}
+
 Byte CSByte(const String& text) { return Byte(StrToIntDef(Trim(text), 0) & 0xFF); }
 
 AnsiString CSAnsi(const String& text, std::size_t n) { return StringToAnsi(text).substr(0, n); }

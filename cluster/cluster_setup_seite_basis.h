@@ -66,6 +66,9 @@ void CSSetzeIndex(TRadioGroup* g, Integer i);
 TEdit* CSZahl2(TComponent* owner, TWinControl* parent, const String& name, Integer x, Integer y);
 // The text as a number, 0 when it is none, kept to its low byte.
 Byte CSByte(const String& text);
+// The lines of quelle into the sorted list ziel (a list box's or combo box's items): sorted,
+// the same line may stand twice.
+void CSSortiert(TStrings& ziel, const TStrings& quelle);
 // 8-bit text of at most n characters.
 AnsiString CSAnsi(const String& text, std::size_t n);
 

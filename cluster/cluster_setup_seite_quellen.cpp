@@ -148,7 +148,7 @@ TClusterSetupEingFormTelnet::TClusterSetupEingFormTelnet(TClusterSetupEingForm* 
         CSLabel(this, p, Uebersetze(u"Internetcluster - Adresse " + n), 16, y + 60, 300);
         host = Neu<TComboBox>(this, p, u"eTelnetHost" + n);
         host->SetStyle(csDropDown);
-        host->SetSorted(true);
+        CSSortiert(host->Items(), TStringList());
         host->SetDropDownCount(16);
         host->SetBounds(16, y + 80, b - 24, 22);
     };
@@ -166,7 +166,7 @@ TClusterSetupEingFormTelnet::TClusterSetupEingFormTelnet(TClusterSetupEingForm* 
 void TClusterSetupEingFormTelnet::SetzeKnoten(const TStrings& zeilen) {
     for (TComboBox* c : {eTelnetHost1, eTelnetHost2}) {
         const String text = c->Text();
-        c->Items().Assign(&zeilen);
+        CSSortiert(c->Items(), zeilen);
         c->SetText(text);
     }
 }
@@ -225,7 +225,7 @@ TClusterSetupEingFormTelnetadressen::TClusterSetupEingFormTelnetadressen(TCluste
     btnTelnetSpeichern = knopf(u"btnTelnetSpeichern", u"Speichern", b - 110, 110, bkCustom);
     btnTelnetSpeichern->SetEnabled(false);
     eTelnetList = Neu<TCSKnotenListe>(this, p, u"eTelnetList");
-    eTelnetList->SetSorted(true);
+    CSSortiert(eTelnetList->Items(), TStringList());
     eTelnetList->SetBounds(16, 150, b - 140, 380);
     btnTelnetAendern = knopf(u"btnTelnetAendern", u"Ändern", b - 110, 150, bkCustom);
     btnTelnetLoeschen = knopf(u"btnTelnetLoeschen", u"Löschen", b - 110, 184, bkCustom);
@@ -287,7 +287,7 @@ void TClusterSetupEingFormTelnetadressen::btnTelnetSpeichernClick() {
 
 void TClusterSetupEingFormTelnetadressen::Fuelle(const TClusterSetupEingCtrlRec& R) {
     if (R.tsTelnet)
-        eTelnetList->Items().Assign(R.tsTelnet.get());
+        CSSortiert(eTelnetList->Items(), *R.tsTelnet);
     else
         eTelnetList->Items().Clear();
 }

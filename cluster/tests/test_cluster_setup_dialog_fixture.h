@@ -142,9 +142,10 @@ protected:
                 label = true;
                 sichtbar = sichtbar || l->Visible();
             }
-        if (label) return sichtbar && f.panelmenue->Visible();
+        // The entry of the shown page stands as its panel over its label.
         TPanel* e = f.MenueEintrag(tag);
-        return e && e->Visible() && e->Parent()->Visible() && f.panelmenue->Visible();
+        const bool panel = e && e->Visible() && e->Parent()->Visible();
+        return (label ? sichtbar || panel : panel) && f.panelmenue->Visible();
     }
     static void KlickeMenue(TClusterSetupEingForm& f, Integer tag) {
         TPanel* e = f.MenueEintrag(tag);

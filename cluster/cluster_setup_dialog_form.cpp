@@ -79,7 +79,7 @@ const TMenueGruppe kMenue[5] = {
 };
 constexpr Integer kGruppeTelnet = 3, kGruppeTNC = 4;
 
-constexpr Integer kBreite = 780, kHoehe = 620, kMenueBreite = 170, kKnopfHoehe = 42, kEintrag = 20;
+constexpr Integer kBreite = 800, kHoehe = 640, kMenueBreite = 170, kKnopfHoehe = 42, kEintrag = 20;
 constexpr Integer kHilfe = 500100001;
 
 // A heading's text as compared with the layout's labels (the layout may capitalise it).
@@ -385,7 +385,7 @@ void TClusterSetupEingForm::InitSeiten() {
             menueZeigen(false);
         } else {
             menueZeigen(true);
-            menueGruppen[kGruppeTNC]->SetVisible(!blind);
+            if (!MenueAlsLabels()) menueGruppen[kGruppeTNC]->SetVisible(!blind);
             AnpassungMenueLinks();
             tabs[eCSTNCInit]->SetTabVisible(blind);
             tabs[eCSTNCDeinit]->SetTabVisible(blind);
@@ -394,10 +394,17 @@ void TClusterSetupEingForm::InitSeiten() {
         menueZeigen(true);
         for (Integer i = 0; i < eCSSeitenAnzahl; ++i)
             if (i != tabindex) tabs[size_t(i)]->SetTabVisible(blind);
-        if (!blind)
+        if (!blind && !MenueAlsLabels())
             for (TPanel* g : menueGruppen) g->SetVisible(true);
         AnpassungMenueLinks();
     }
+}
+
+bool TClusterSetupEingForm::MenueAlsLabels() const {
+    for (Integer i = 0; i < panelmenue->ControlCount(); ++i)
+        if (auto* l = dynamic_cast<TLabel*>(panelmenue->Controls(i)); l && l->Tag() >= 1001 && l->Tag() <= 1099)
+            return true;
+    return false;
 }
 
 void TClusterSetupEingForm::AnpassungMenueLinks() {
@@ -409,11 +416,10 @@ void TClusterSetupEingForm::AnpassungMenueLinks() {
         if (TClusterSetupEingFormTNC* t = FormTNC()) tnc = t->eTNCnutzen->Checked();
     const bool blind = Setups().getLayout()->Blinde;
 
-    // The layout's labels on the menu (the generation-5 looks), else the entries themselves.
     std::vector<TLabel*> labels;
     for (Integer i = 0; i < panelmenue->ControlCount(); ++i)
         if (auto* l = dynamic_cast<TLabel*>(panelmenue->Controls(i))) labels.push_back(l);
-    const bool alsLabels = !labels.empty();
+    const bool alsLabels = MenueAlsLabels();
     // The entry of the shown page stands as its panel over its label (PagesSetMenueColor).
     auto eintrag = [&](Integer tag, bool v) {
         TPanel* e = MenueEintrag(tag);

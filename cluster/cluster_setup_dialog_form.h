@@ -39,6 +39,9 @@ public:
     void InitSeiten();
     void AnpassungMenueLinks();
     Integer GetLastTabindex() const;
+    // The layout put the menu as labels on panelmenue (the generation-5 looks); otherwise the
+    // group panels with their entries are the menu.
+    bool MenueAlsLabels() const;
 
     // Handlers (public: the pages and the tests raise them).
     void FormShow();

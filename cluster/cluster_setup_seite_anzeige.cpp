@@ -266,7 +266,7 @@ TClusterSetupEingFormSuche::TClusterSetupEingFormSuche(TClusterSetupEingForm* AO
             16, 34, b - 16, 34);
     cbSucheOptionenAlle = CSListe(this, p, u"cbSucheOptionenAlle", 0, 0, 10, kOptionen, true);
     cbSucheOptionenAlle->SetVisible(false);
-    Integer hoehe = 300;
+    Integer hoehe = 360;
     const Integer wachsen = LayoutObjekt().Farbschema() != eFarbschemaKV2 ? 22 : 0;
     hoehe += wachsen;
     scrollSuche = Neu<TScrollBox>(this, p, u"scrollSuche");

@@ -22,7 +22,7 @@ TClusterSetupSeite::TClusterSetupSeite(TClusterSetupEingForm* AOwner, const Stri
 void TClusterSetupSeite::Fertig() {
     InitForm();
     SetScaled(Winskal().Skal10(this, true));
-    LayoutObjekt().FormLayout(this, true, true);
+    LayoutObjekt().FormLayout(this, false, true);
     if (AOwner_ && AOwner_->Form_SkalFaktorRescale != 0) Winskal().FormChangeScale(this, AOwner_->Form_SkalFaktorRescale, 100);
 }
 

@@ -309,3 +309,41 @@ TEST_F(Seiten, ARowThatCannotBeWrittenShowsAnError) {
 }
 
 }  // namespace
+
+namespace {
+
+// Controls of w (recursively) that stick out of their parent's client area.
+void Herausragende(TWinControl* w, std::vector<std::string>& raus) {
+    for (Integer i = 0; i < w->ControlCount(); ++i) {
+        TControl* c = w->Controls(i);
+        if (!c->Visible()) continue;
+        if (c->Left() < 0 || c->Top() < 0 || c->Left() + c->Width() > w->ClientWidth() ||
+            c->Top() + c->Height() > w->ClientHeight())
+            raus.push_back(U(w->Name()) + "/" + U(c->Name()) + " \"" + U(c->Caption()) + "\"");
+        if (auto* wc = dynamic_cast<TWinControl*>(c); wc && !dynamic_cast<TScrollBox*>(wc)) Herausragende(wc, raus);
+    }
+}
+
+TEST_F(Seiten, EveryPageFitsItsSheetInTheOldAndTheNewLook) {
+    SchreibeDatei(u"telnet.csv", "DB0XYZ;db0xyz.de:8000;Berlin\r\nDK0WCY;dk0wcy.de:7300\r\n");
+    TClusterSetup r = ClusterSetupStandard();
+    r._telnet1 = r._TNC = 0xFF;
+    SchreibeZeile(r);
+    for (enumFarbschema schema : {eFarbschemaBuntKV7, eFarbschemaKV2}) {
+        SetzeSchema(schema);
+        Lauf(0, false, [&](TClusterSetupEingForm& f) {
+            AllePagesGebaut(f);
+            for (Integer i = 0; i < eCSSeitenAnzahl; ++i) {
+                f.ZeigeSeite(i);
+                Pumpe(5);
+                std::vector<std::string> raus;
+                Herausragende(f.inhalte[size_t(i)], raus);
+                EXPECT_TRUE(raus.empty()) << U(f.tabs[size_t(i)]->Name()) << ": " << ::testing::PrintToString(raus);
+                SaveFormScreenshot(&f, u"cluster_setup_" + IntToStr(Integer(schema)) + u"_" + f.tabs[size_t(i)]->Name());
+            }
+            return Integer(mrCancel);
+        });
+    }
+}
+
+}  // namespace

@@ -177,7 +177,7 @@ TClusterSetupEingForm::TClusterSetupEingForm(TComponent* AOwner, TClusterSetupEi
 
     // FormCreate.
     SetScaled(Winskal().Skal10(this, false));
-    menueGruppen[kGruppeTelnet]->Controls(0)->SetCaption(u"  " + Uebersetze(u"Internetcluster"));
+    menueKoepfe[kGruppeTelnet]->SetCaption(u"  " + Uebersetze(u"Internetcluster"));
     eTelnet1_2->SetCaption(Uebersetze(u"Internetcluster 1"));
     eTelnet2_2->SetCaption(Uebersetze(u"Internetcluster 2"));
     for (TControl* c : std::initializer_list<TControl*>{lausschluesse, cKVClusterCloud, lsetupCloud, cnurdx, cwsjtx})
@@ -204,8 +204,14 @@ TClusterSetupEingForm::TClusterSetupEingForm(TComponent* AOwner, TClusterSetupEi
 }
 
 TClusterSetupEingForm::~TClusterSetupEingForm() {
-    // The page forms go before the frame's controls they were moved onto.
-    for (auto& s : seiten) s.reset();
+    // The page forms go before the frame's controls they were moved onto, each with its content
+    // back on itself, and the frame forgets a focused control of theirs.
+    SetActiveControl(nullptr);
+    for (auto& s : seiten)
+        if (s) {
+            s->PanelInhalt->SetParent(s.get());
+            s.reset();
+        }
 }
 
 void TClusterSetupEingForm::BaueMenue() {
@@ -226,12 +232,13 @@ void TClusterSetupEingForm::BaueMenue() {
         kopf->SetCaption(u"  " + Uebersetze(mg.kopf));
         kopf->Font().SetStyle(fsBold);
         kopf->SetBounds(0, 0, kMenueBreite - 12, 22);
+        menueKoepfe[g] = kopf;
         Integer gy = 24;
         for (const TMenuePunkt& m : mg.punkte) {
             TPanel* p = CSPanel(this, gruppe, m.name);
             p->SetTag(m.tag);
             p->SetAlignment(taLeftJustify);
-            p->SetCaption(Uebersetze(m.caption));
+            p->SetCaption(u"    " + Uebersetze(Trim(String(m.caption))));
             p->SetBounds(0, gy, kMenueBreite - 12, kEintrag);
             p->SetCursor(crHandPoint);
             p->OnClick = [this](TObject* s) { panelMenueAllgemeinClick(s); };
@@ -431,6 +438,7 @@ void TClusterSetupEingForm::AnpassungMenueLinks() {
     auto gruppe = [&](std::size_t g, const String& kopf, bool v) {
         for (TLabel* l : labels)
             if (l->Tag() == 10007 && Vergleich(l->Caption()) == Vergleich(kopf)) l->SetVisible(v);
+        if (alsLabels && menueKoepfe[g]->Parent() == panelmenue) menueKoepfe[g]->SetVisible(v);
         for (const TMenuePunkt& m : kMenue[g].punkte) eintrag(m.tag, v);
         if (!alsLabels) menueGruppen[g]->SetVisible(v && !blind);
     };

@@ -85,6 +85,8 @@ public:
     TqkMousePanel* panelmenue;
     // allgemein, Anzeige, Alarm, Internetcluster, TNC.
     std::array<TPanel*, 5> menueGruppen{};
+    // Their heading panels (the layout may move them onto the menu beside its labels).
+    std::array<TPanel*, 5> menueKoepfe{};
     std::vector<TPanel*> menue;
     TPanel *panelpages, *panelbuttons;
     TPageControl* pages;

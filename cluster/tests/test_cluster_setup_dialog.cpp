@@ -5,11 +5,13 @@
 
 #include "platform/vcl/input_sim.h"
 
+#include <cctype>
+
 namespace {
 
 using namespace kvtest_cs;
 
-class Dialog : public ClusterSetupDialogTest {};
+class ClusterSetupDialog : public ClusterSetupDialogTest {};
 
 std::string Protokoll() {
     std::ifstream f(ProtokollDateiPfad());
@@ -18,7 +20,7 @@ std::string Protokoll() {
     return s.str();
 }
 
-TEST_F(Dialog, AnEmptyTableGetsTheDefaultRowAndOKStoresTheSerialDefaultsUnchanged) {
+TEST_F(ClusterSetupDialog, AnEmptyTableGetsTheDefaultRowAndOKStoresTheSerialDefaultsUnchanged) {
     ProtokollAktiv = true;
     EXPECT_TRUE(Lauf(0, false, [](TClusterSetupEingForm& f) {
         f.btnendekv4->Click();
@@ -39,7 +41,7 @@ TEST_F(Dialog, AnEmptyTableGetsTheDefaultRowAndOKStoresTheSerialDefaultsUnchange
     EXPECT_TRUE(Setups().getCluster()->initialisiert);
 }
 
-TEST_F(Dialog, SerialPositionsSurviveThePagesAndARecordThatNeverPassedThem) {
+TEST_F(ClusterSetupDialog, SerialPositionsSurviveThePagesAndARecordThatNeverPassedThem) {
     TClusterSetup r = ClusterSetupStandard();
     r._Comport = 3;
     r._baudrate = 8;
@@ -80,7 +82,7 @@ TEST_F(Dialog, SerialPositionsSurviveThePagesAndARecordThatNeverPassedThem) {
     EXPECT_EQ(k._Handshake, 0);
 }
 
-TEST_F(Dialog, TheRecordKeepsTheStoredFormats) {
+TEST_F(ClusterSetupDialog, TheRecordKeepsTheStoredFormats) {
     TClusterSetup r = ClusterSetupStandard();
     r.zeichnezeit = 0;
     r.tncmeldungen = 0xFF;  // stored inverted
@@ -162,7 +164,7 @@ TEST_F(Dialog, TheRecordKeepsTheStoredFormats) {
     EXPECT_EQ(Setups().getCluster()->Anzeige.ZeichneZeit, 15);
 }
 
-TEST_F(Dialog, TheNewerLayoutsLeaveTheListFilesToTheRightHandPanel) {
+TEST_F(ClusterSetupDialog, TheNewerLayoutsLeaveTheListFilesToTheRightHandPanel) {
     SchreibeDatei(u"KVCLUSTERMACROS.TXT", "NAME:A\r\n");
     TClusterSetupEingCtrlRec R;
     TClusterSetupEingCtrl::InitDatenRec(R);
@@ -175,7 +177,7 @@ TEST_F(Dialog, TheNewerLayoutsLeaveTheListFilesToTheRightHandPanel) {
     EXPECT_EQ(LiesDatei(u"telnet.csv"), std::vector<std::string>{"DB0XYZ;db0xyz.de:8000;Berlin"});
 }
 
-TEST_F(Dialog, TheFrameHasItsSheetsMenuGroupsAndBuildsEveryPageAfterShowing) {
+TEST_F(ClusterSetupDialog, TheFrameHasItsSheetsMenuGroupsAndBuildsEveryPageAfterShowing) {
     std::vector<std::string> tabs, gruppen;
     std::vector<Integer> tags;
     bool alle = false;
@@ -209,7 +211,7 @@ TEST_F(Dialog, TheFrameHasItsSheetsMenuGroupsAndBuildsEveryPageAfterShowing) {
                                                  "panelmenuegruppetnc"}));
 }
 
-TEST_F(Dialog, AMenuClickCollectsTheEditsSwitchesAndMarksTheEntry) {
+TEST_F(ClusterSetupDialog, AMenuClickCollectsTheEditsSwitchesAndMarksTheEntry) {
     SchreibeZeile(ClusterSetupStandard());
     std::string wiederholung;
     EXPECT_TRUE(Lauf(0, false, [&](TClusterSetupEingForm& f) {
@@ -230,7 +232,7 @@ TEST_F(Dialog, AMenuClickCollectsTheEditsSwitchesAndMarksTheEntry) {
     EXPECT_EQ(LiesZeile().wiederholung, 10);
 }
 
-TEST_F(Dialog, OKWithASourceOpenAsksToReconnectAndYesReconnects) {
+TEST_F(ClusterSetupDialog, OKWithASourceOpenAsksToReconnectAndYesReconnects) {
     TTestLink link;
     TRolleEinsatz<IClusterSetupLink> einsatz(ClusterSetupLinkRolle(), link);
     auto ok = [](TClusterSetupEingForm& f) {
@@ -257,7 +259,7 @@ TEST_F(Dialog, OKWithASourceOpenAsksToReconnectAndYesReconnects) {
     EXPECT_TRUE(meldungen.empty());
 }
 
-TEST_F(Dialog, EscapeAsksWhetherToSaveAndEnterInTheNodeListKeepsTheDialog) {
+TEST_F(ClusterSetupDialog, EscapeAsksWhetherToSaveAndEnterInTheNodeListKeepsTheDialog) {
     SchreibeZeile(ClusterSetupStandard());
     SchreibeDatei(u"telnet.csv", "DB0XYZ;db0xyz.de:8000;Berlin\r\n");
     struct Fall {
@@ -299,9 +301,27 @@ TEST_F(Dialog, EscapeAsksWhetherToSaveAndEnterInTheNodeListKeepsTheDialog) {
     });
     EXPECT_EQ(nach, mrNone);
     EXPECT_EQ(call, "DB0XYZ");
+    // Alt with the buttons' accelerator letters: Cancel closes without saving, OK with.
+    for (bool ok : {false, true}) {
+        SchreibeZeile(ClusterSetupStandard());
+        Lauf(0, false, [&](TClusterSetupEingForm& f) {
+            f.estartauto->SetChecked(true);
+            const String c = (ok ? f.btnendekv4 : f.btnabbruchkv4)->Caption();
+            const auto amp = c.find(u'&');
+            EXPECT_NE(amp, String::npos);
+            if (amp == String::npos) return Integer(mrCancel);
+            const Char buchstabe = Char(std::toupper(int(c[amp + 1])));
+            kv::test::DrueckeTaste(f.estartauto, Word(buchstabe), ssAlt);
+            Pumpe(5);
+            nach = f.ModalResult();
+            return Integer(mrNone);
+        });
+        EXPECT_EQ(nach, ok ? mrOk : mrCancel);
+        EXPECT_EQ(LiesZeile().automatisch != 0, ok);
+    }
 }
 
-TEST_F(Dialog, AKeptFrameShowsWhatWasStoredInBetweenAndForgetsCancelledEdits) {
+TEST_F(ClusterSetupDialog, AKeptFrameShowsWhatWasStoredInBetweenAndForgetsCancelledEdits) {
     ASSERT_TRUE(KV7Fkt(eKV7FktPreload));
     Integer seite = eCSAnzeige;
     aufDialog = [](TClusterSetupEingForm& f) {

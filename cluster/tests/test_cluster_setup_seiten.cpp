@@ -10,9 +10,9 @@ namespace {
 
 using namespace kvtest_cs;
 
-class Seiten : public ClusterSetupDialogTest {};
+class ClusterSetupSeiten : public ClusterSetupDialogTest {};
 
-TEST_F(Seiten, TheMenuFollowsTheSourcesAndTheTopicOnlyMode) {
+TEST_F(ClusterSetupSeiten, TheMenuFollowsTheSourcesAndTheTopicOnlyMode) {
     TClusterSetup r = ClusterSetupStandard();
     r._TNC = 0xFF;
     SchreibeZeile(r);
@@ -54,7 +54,7 @@ TEST_F(Seiten, TheMenuFollowsTheSourcesAndTheTopicOnlyMode) {
     });
 }
 
-TEST_F(Seiten, DisplayBandModeAndSearchPagesMoveTheirValues) {
+TEST_F(ClusterSetupSeiten, DisplayBandModeAndSearchPagesMoveTheirValues) {
     TClusterSetup r = ClusterSetupStandard();
     r._suche[0].Assign("DL");
     r.sucheoptionen[0] = 2;
@@ -117,7 +117,7 @@ TEST_F(Seiten, DisplayBandModeAndSearchPagesMoveTheirValues) {
     EXPECT_EQ(n.stat_nichtbandbestaetigt, 0xFF);
 }
 
-TEST_F(Seiten, FontsAndColoursChangeTheWorkingCopyOnlyWhenConfirmed) {
+TEST_F(ClusterSetupSeiten, FontsAndColoursChangeTheWorkingCopyOnlyWhenConfirmed) {
     Lauf(eCSFarbe, false, [&](TClusterSetupEingForm& f) {
         auto* p = f.SeiteAls<TClusterSetupEingFormFarbe>(eCSFarbe);
         EXPECT_NE(p, nullptr);
@@ -166,7 +166,7 @@ TEST_F(Seiten, FontsAndColoursChangeTheWorkingCopyOnlyWhenConfirmed) {
     });
 }
 
-TEST_F(Seiten, TNCAndTelnetCommandsKeepWhatThePagesDoNotShow) {
+TEST_F(ClusterSetupSeiten, TNCAndTelnetCommandsKeepWhatThePagesDoNotShow) {
     TClusterSetup r = ClusterSetupStandard();
     r._deinit[18].Assign("DEINIT 19");
     r._deinit[19].Assign("DEINIT 20");
@@ -195,7 +195,7 @@ TEST_F(Seiten, TNCAndTelnetCommandsKeepWhatThePagesDoNotShow) {
     EXPECT_EQ(ProtokollAktiv, !protokoll);
 }
 
-TEST_F(Seiten, TheNodeListEditsItsLinesAndFeedsBothHostFields) {
+TEST_F(ClusterSetupSeiten, TheNodeListEditsItsLinesAndFeedsBothHostFields) {
     SchreibeDatei(u"telnet.csv", "DB0XYZ;db0xyz.de:8000;Berlin\r\nDB0ABC;db0abc.de:8000\r\nNOSEMI\r\n");
     Lauf(eCSTelnetAdressen, false, [&](TClusterSetupEingForm& f) {
         AllePagesGebaut(f);
@@ -229,7 +229,7 @@ TEST_F(Seiten, TheNodeListEditsItsLinesAndFeedsBothHostFields) {
               (std::vector<std::string>{"CALL;;", "DB0ABC;db0abc.de:8000", "DB0XYZ;db0xyz.de:8000;Berlin"}));
 }
 
-TEST_F(Seiten, TheListPagesGoBackOnlyInTheOlderLayoutsAndTheVIPLinkBuildsItsPage) {
+TEST_F(ClusterSetupSeiten, TheListPagesGoBackOnlyInTheOlderLayoutsAndTheVIPLinkBuildsItsPage) {
     for (enumFarbschema schema : {eFarbschemaKV2, eFarbschemaBuntKV7}) {
         SetzeSchema(schema);
         const bool zurueck = !KV7Fkt(eKV7FktRechts);
@@ -255,7 +255,7 @@ TEST_F(Seiten, TheListPagesGoBackOnlyInTheOlderLayoutsAndTheVIPLinkBuildsItsPage
     }
 }
 
-TEST_F(Seiten, TheCloudIsSwitchedOnOnlyWithOK) {
+TEST_F(ClusterSetupSeiten, TheCloudIsSwitchedOnOnlyWithOK) {
     Setups().getExtern()->NutzeCloudOnlineLog = false;
     TClusterSetup r = ClusterSetupStandard();
     r.nVUZazuv = 0xFF;
@@ -279,7 +279,7 @@ TEST_F(Seiten, TheCloudIsSwitchedOnOnlyWithOK) {
     EXPECT_EQ(LiesZeile().nVUZazuv, 0);
 }
 
-TEST_F(Seiten, ATabChangeForBlindUsersKeepsThePagesEdits) {
+TEST_F(ClusterSetupSeiten, ATabChangeForBlindUsersKeepsThePagesEdits) {
     Setups().getLayout()->Blinde = true;
     SchreibeZeile(ClusterSetupStandard());
     Lauf(eCSAnzeige, false, [&](TClusterSetupEingForm& f) {
@@ -298,7 +298,7 @@ TEST_F(Seiten, ATabChangeForBlindUsersKeepsThePagesEdits) {
     EXPECT_EQ(LiesZeile().wiederholung, 7);
 }
 
-TEST_F(Seiten, ARowThatCannotBeWrittenShowsAnError) {
+TEST_F(ClusterSetupSeiten, ARowThatCannotBeWrittenShowsAnError) {
     SchreibeZeile(ClusterSetupStandard());
     EXPECT_TRUE(Lauf(0, false, [&](TClusterSetupEingForm& f) {
         LeereTabelle();  // the row is gone before OK
@@ -324,7 +324,7 @@ void Herausragende(TWinControl* w, std::vector<std::string>& raus) {
     }
 }
 
-TEST_F(Seiten, EveryPageFitsItsSheetInTheOldAndTheNewLook) {
+TEST_F(ClusterSetupSeiten, EveryPageFitsItsSheetInTheOldAndTheNewLook) {
     SchreibeDatei(u"telnet.csv", "DB0XYZ;db0xyz.de:8000;Berlin\r\nDK0WCY;dk0wcy.de:7300\r\n");
     TClusterSetup r = ClusterSetupStandard();
     r._telnet1 = r._TNC = 0xFF;

@@ -477,8 +477,8 @@ void TClusterSetupEingForm::DatenInForm(const TClusterSetupEingCtrlRec& R, bool 
         }
     } ende{*this};
     cKVClusterCloud->SetChecked(R.cKVClusterCloud_checked);
+    cwsjtxAlt_ = R.cwsjtx_b;  // a load is no change of the setting
     cwsjtx->SetChecked(R.cwsjtx_b);
-    cwsjtxAlt_ = R.cwsjtx_b;
     cKVClusterCloudClick();
     cnurdx->SetChecked(R.cnurDX_checked);
     eeuropa->SetChecked(R.eNurEuropa_checked);

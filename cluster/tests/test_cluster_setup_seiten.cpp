@@ -267,9 +267,12 @@ TEST_F(ClusterSetupSeiten, TheCloudIsSwitchedOnOnlyWithOK) {
     };
     Lauf(0, false, [&](TClusterSetupEingForm& f) {
         ankreuzen(f);
+        // The online-log settings come with the online services: until then the notice.
+        f.lsetupCloud->Click();
         return Integer(mrCancel);
     });
     EXPECT_FALSE(Setups().getExtern()->NutzeCloudOnlineLog);
+    EXPECT_TRUE(MeldungMit(Uebersetze(u"Online-Log-Einstellungen")));
     Lauf(0, false, [&](TClusterSetupEingForm& f) {
         ankreuzen(f);
         f.btnendekv4->Click();

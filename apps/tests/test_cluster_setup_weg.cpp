@@ -1,6 +1,6 @@
 // The cluster setup dialog in the running program with a classic colour scheme: the QSO entry's
-// cluster pane "Setup", the communication status window's telnet row and the font dialog's
-// cluster setup open "Setup DX-Alarm"; what the user sets there reaches "KVCS" and the live
+// cluster pane "Setup", the communication status window's telnet row, the font dialog's cluster
+// setup and the program settings' "DX-Cluster-Setup" open "Setup DX-Alarm"; what the user sets there reaches "KVCS" and the live
 // cluster settings.
 #include "apps/tests/common/laufendes_programm.h"
 
@@ -14,6 +14,7 @@
 #include "platform/rtl/classes.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/input_sim.h"
+#include "settings/einstellungen_form.h"
 #include "tables/projects/project_list.h"
 #include "ui/widgets/qk_buttons.h"
 
@@ -41,6 +42,11 @@ protected:
             if (auto* f = dynamic_cast<TClusterSetupEingForm*>(r.Form)) {
                 ++gezeigt;
                 a.Result = aufSetup ? aufSetup(*f) : Integer(mrCancel);
+                return a;
+            }
+            if (auto* e = dynamic_cast<TEinstellungenKVForm*>(r.Form)) {
+                e->panelMenueDXCluster->Click();
+                a.Result = mrCancel;
                 return a;
             }
             if (auto* k = dynamic_cast<Tcontrolcenterform*>(r.Form)) {
@@ -151,7 +157,9 @@ TEST_F(ClusterSetupWeg, TheStatusWindowsTelnetRowAndTheFontDialogOpenTheirPages)
     status.Execute();
     TLEFontscaleCtrl schrift(false, Projecte().getAktProject(), nullptr);
     schrift.Clustersetup();
-    EXPECT_EQ(seiten, (std::vector<std::string>{"tabTelnetAdressen", "tabFarbe"}));
+    // The program settings' "DX-Cluster-Setup" opens it on its general page.
+    oProgrammFkt->ShowProgrammeinstellungen(eProgEinstStartNone);
+    EXPECT_EQ(seiten, (std::vector<std::string>{"tabTelnetAdressen", "tabFarbe", "TabAllgemein"}));
     EXPECT_EQ(auswahl, 0);
 }
 

@@ -77,11 +77,12 @@ struct TClusterSetupEingCtrlRec {
 class IClusterSetupLink {
 public:
     virtual ~IClusterSetupLink() = default;
-    // Tclusterss.isopen / close / open.
+    // Tclusterss.isopen / close / open. UI thread (the dialog's OK).
     virtual bool isopen(enumDCD quelle) = 0;
     virtual void close(bool programmende, bool dateienloeschen, enumDCD quelle) = 0;
     virtual bool open(enumDCD quelle) = 0;
     // gesamte_addanzahl and gesamte_addzeit: spot lines parsed since the start and their time in ms.
+    // UI thread (the display page's fill).
     virtual Integer GesamteAddAnzahl() = 0;
     virtual Integer GesamteAddZeit() = 0;
 };
@@ -102,7 +103,8 @@ inline IClusterSetupLink& ClusterSetupLink() { return ClusterSetupLinkRolle()();
 class IClusterSetupOnline {
 public:
     virtual ~IClusterSetupOnline() = default;
-    // TExternFkt.DoOnlineLog(true): the settings of the online-log service, modal.
+    // TExternFkt.DoOnlineLog(true): the settings of the online-log service, modal. UI thread (the
+    // general page's link "allg. Einstellung").
     virtual void DoOnlineLog(bool einstellungen) = 0;
 };
 // Until the online services register: the notice that the module is not part of the program yet.

@@ -101,6 +101,17 @@ TEST_F(ClusterSetupSeiten, DisplayBandModeAndSearchPagesMoveTheirValues) {
         s->cbSucheOptionen[2]->SetItemIndex(-1);
         s->cbsuchezusatz[3][1]->SetItemIndex(20);
 
+        // A page never filled writes nothing.
+        {
+            TClusterSetupEingFormSuche neu(nullptr);
+            TClusterSetupEingCtrlRec R;
+            R.suche[1] = "BLEIBT";
+            R.sucheOptionen[1] = 7;
+            neu.DatenAusForm(R);
+            EXPECT_EQ(R.suche[1], "BLEIBT");
+            EXPECT_EQ(R.sucheOptionen[1], 7);
+        }
+
         auto* m = f.SeiteAls<TClusterSetupEingFormAlarmmeldungen>(eCSAlarmmeldungen);
         EXPECT_FALSE(m->rdx[0]->Checked());
         EXPECT_TRUE(m->rdx[4]->Checked());
@@ -234,7 +245,18 @@ TEST_F(ClusterSetupSeiten, TheListPagesGoBackOnlyInTheOlderLayoutsAndTheVIPLinkB
         SetzeSchema(schema);
         const bool zurueck = !KV7Fkt(eKV7FktRechts);
         Lauf(eCSAlarmmeldungen, false, [&](TClusterSetupEingForm& f) {
-            auto* m = f.SeiteAls<TClusterSetupEingFormAlarmmeldungen>(eCSAlarmmeldungen);
+            // A page never filled writes nothing.
+        {
+            TClusterSetupEingFormSuche neu(nullptr);
+            TClusterSetupEingCtrlRec R;
+            R.suche[1] = "BLEIBT";
+            R.sucheOptionen[1] = 7;
+            neu.DatenAusForm(R);
+            EXPECT_EQ(R.suche[1], "BLEIBT");
+            EXPECT_EQ(R.sucheOptionen[1], 7);
+        }
+
+        auto* m = f.SeiteAls<TClusterSetupEingFormAlarmmeldungen>(eCSAlarmmeldungen);
             EXPECT_EQ(f.Seite(eCSVIP), nullptr);
             m->lVIP->Click();
             EXPECT_EQ(f.pages->ActivePage(), f.tabs[eCSVIP]);

@@ -10,11 +10,20 @@
 class TdbCall;
 class TStrings;
 
-// The call-book fields of the entry window's dialog record.
+// The contents of the call list entry window between its controller and the window.
 struct TDatenCallCBEingRec {
-    String eCall_text;
+    bool NeuAendern = false;
+    String eCall_text;  // the call the call-book look-up takes (the entry's call)
+    String eCLCall_text, eCLName_text, eCLDOK_text, eCLLoc_text, eCLBirth_text, eCLAGCW_text, eCLDIG_text, eCLMF_text;
+    String eCLExcall_text;
+    String eCLM_text[11];  // M1 to M10 at 1 to 10
+    String eCLEmail_text, eCLWeitere_text, eCLLDK_text, eCLQTH_text, eCLQSLvia_text, eCLCallBem_text;
+    String eCLOp_text[11];  // Op1 to Op10 at 1 to 10
+    String MemoCallNotiz_Text;
     String eCBQTH_text, eCBCity_text, eCBZIP_text, eCBState_text, eCBCounty__text, eCBCountry_text;
+    String eCBLicClass_caption, eCBLicIssue_caption, eCBLicExp_caption, eCBIOTA_text;
     String eCBLong_caption, eCBLat_caption, eCBAreaCode_caption, eCBTimezone_caption, eCBBirth_caption;
+    String lcl_mail_caption, lcl_web_caption;
 };
 
 // Where a picture stands in its panel: size, position and whether it is stretched.

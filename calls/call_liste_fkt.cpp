@@ -1,5 +1,11 @@
 #include "calls/call_liste_fkt.h"
 
+#include "calls/call_eingabe_form.h"
+#include "calls/call_suche.h"
+#include "core/settings/general_switches.h"
+#include "foundation/lifetime.h"
+#include "foundation/ssobject.h"
+#include "platform/vcl/forms.h"
 #include "core/settings/setups.h"
 #include "foundation/dictionary.h"
 #include "foundation/message_boxes.h"
@@ -25,23 +31,35 @@ String ExportWert(const String& s, bool gross) {
     return v;
 }
 
-void NichtDa(const String& was) {
-    Messages().qkHinweis(Uebersetze(u"Call-Liste"), was, Uebersetze(u"Dieses Fenster ist in dieser Version noch nicht vorhanden."), false);
-}
-
 }  // namespace
 
 TDatenCallCBFkt& DatenCallCBFkt() { return *g_fkt; }
 void ErstelleDatenCallCBFkt() { g_fkt = std::make_unique<TDatenCallCBFkt>(); }
 void EntferneDatenCallCBFkt() { g_fkt.reset(); }
 
+TDatenCallCBFkt::TDatenCallCBFkt() = default;
+TDatenCallCBFkt::~TDatenCallCBFkt() = default;
+
 bool TDatenCallCBFkt::Eingabe(TdbCall& db, bool neu, TComponent* aowner) {
-    if (!Fenster.Eingabe) {
-        NichtDa(Uebersetze(u"Call-Eingabe"));
-        return false;
+    NurUIThread("TDatenCallCBFkt.Eingabe");
+    if (DatenCallCBEingCtrl) {
+        DatenCallCBEingCtrl->InitMitDaten(&db, neu);
+        const bool ok = DatenCallCBEingCtrl->Execute();
+        lasttab = DatenCallCBEingCtrl->lasttab;
+        return ok;
     }
-    return Fenster.Eingabe(aowner, db, neu, lasttab);
+    TDatenCallCBEingCtrl ctrl(aowner, &db, neu, lasttab);
+    const bool ok = ctrl.Execute();
+    lasttab = ctrl.lasttab;
+    return ok;
 }
+
+void TDatenCallCBFkt::StartePreloads(TComponent* aowner) {
+    NurUIThread("TDatenCallCBFkt.StartePreloads");
+    if (KV7Fkt(eKV7FktPreload) && !DatenCallCBEingCtrl) DatenCallCBEingCtrl = std::make_unique<TDatenCallCBEingCtrl>(aowner);
+}
+
+void TDatenCallCBFkt::EntfernePreloads() { DatenCallCBEingCtrl.reset(); }
 
 bool TDatenCallCBFkt::Aendern(Integer aref, TComponent* aowner) {
     TdbCall db(eCallCB, eTreiberSQLite, eDBFlushNein);
@@ -77,13 +95,14 @@ bool TDatenCallCBFkt::Loeschen(const TStrings& aTS) {
 }
 
 void TDatenCallCBFkt::Suche(IDatenBrowCtrl* BrowCtrl) {
+    NurUIThread("TDatenCallCBFkt.Suche");
     TdbCall db(eCallCB, eTreiberSQLite, eDBFlushNein);
     if (BrowCtrl && !BrowCtrl->VorSuche()) return;
-    if (!Fenster.Suche) {
-        NichtDa(Uebersetze(u"Call-Suche"));
-        return;
+    bool ok = false;
+    {
+        TDatenSucheCallCtrl suche(Application, &db);
+        ok = suche.Execute();
     }
-    const bool ok = Fenster.Suche(db);
     if (BrowCtrl) BrowCtrl->NachSuche(ok, db.getWorkRefNr());
 }
 

@@ -6,20 +6,11 @@
 #include "platform/rtl/types.h"
 #include "tables/districts/daten_fkt.h"
 
-#include <functional>
+#include <memory>
 
 class TComponent;
 class TdbCall;
-
-// The entry window of one call list entry and the call search, as their windows provide them.
-// Each runs modally on the UI thread; unset, the function says that its window is not there.
-struct TCallListeFenster {
-    // Shows the entry in db (new entry: neu) on page lasttab; true when the entry was written;
-    // lasttab takes the page the window was confirmed on.
-    std::function<bool(TComponent* owner, TdbCall& db, bool neu, Integer& lasttab)> Eingabe;
-    // Runs the call search on db; true when a hit was picked (db stands on it).
-    std::function<bool(TdbCall& db)> Suche;
-};
+class TDatenCallCBEingCtrl;
 
 class TDatenCallCBFkt : public TDatenFkt {
 public:
@@ -34,14 +25,21 @@ public:
     void Close() override {}
     void Suche(IDatenBrowCtrl* BrowCtrl) override;
 
+    // Keeps an entry window ready while the preload switch is on; frees it again (UI thread).
+    void StartePreloads(TComponent* aowner);
+    void EntfernePreloads();
+
     // Writes "KV6CBUCH.CSV" into the data folder when the own call is a data-maintenance call;
     // else does nothing.
     void ExportAlle();
     // One line of the export: call, locator, DOK, LDK (trimmed, upper case), name (trimmed).
     static String ExportZeile(TdbCall& db);
 
+    TDatenCallCBFkt();
+    ~TDatenCallCBFkt() override;
+
     Integer lasttab = 0;
-    TCallListeFenster Fenster;
+    std::unique_ptr<TDatenCallCBEingCtrl> DatenCallCBEingCtrl;
 
 private:
     bool Eingabe(TdbCall& db, bool neu, TComponent* aowner);

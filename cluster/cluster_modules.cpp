@@ -2,6 +2,7 @@
 
 #include "cluster/cluster_fkt.h"
 #include "cluster/cluster_rollen.h"
+#include "cluster/cluster_setup_dialog.h"
 #include "cluster/cluster_setup_tabelle.h"
 #include "cluster/cluster_tabellen.h"
 #include "core/settings/setup_cluster.h"
@@ -55,6 +56,7 @@ TModulListe ClusterModule() {
             ClusterFkt().automatisch = automatisch;
         };
         ClusterRollenRegistrieren();
+        ClusterSetupRollenRegistrieren();
     };
     m.DatenOffen = [] { g_geschlossen = false; };
     m.DatenZu = [] {
@@ -62,6 +64,7 @@ TModulListe ClusterModule() {
     };
     m.Ende = [] {
         NurUIThread("cluster.tabellen Ende");
+        ClusterSetupRollenAbmelden();
         ClusterRollenAbmelden();
         ClusterSetupDienste().SetzeClusterLink = nullptr;
         AlleDateienHooks().ClusterSchliessen = nullptr;
@@ -71,6 +74,11 @@ TModulListe ClusterModule() {
         DoneDatClustersetup();
         DoneDatCluster();
     };
-    m.Lebt = [] { return oDatCluster != nullptr || oDatClustersetup != nullptr || oClusterFkt != nullptr; };
+    m.Hooks = [](THookListe& l) {
+        l.Rolle(ClusterSetupLinkRolle());
+        l.Rolle(ClusterSetupOnlineRolle());
+    };
+    m.Lebt = [] { return oDatCluster != nullptr || oDatClustersetup != nullptr || oClusterFkt != nullptr ||
+                         GehaltenerClusterSetupCtrl() != nullptr; };
     return {std::move(m)};
 }

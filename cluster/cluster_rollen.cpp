@@ -1,6 +1,7 @@
 #include "cluster/cluster_rollen.h"
 
 #include "cluster/cluster_fkt.h"
+#include "cluster/cluster_setup_dialog.h"
 #include "cluster/cluster_tabellen.h"
 #include "entry/panes/le_cluster_rolle.h"
 #include "foundation/modul_fehlt.h"
@@ -50,10 +51,7 @@ public:
     String GetMode(const String& zeile, bool& digital) override { return ClusterFkt().GetMode(zeile, digital); }
     void LoescheClusterKlein() override {}
     void SetBandplanAlle(bool an) override { ClusterFkt().SetBandplanAlle(an); }
-    bool ShowClusterSetup(Integer&, bool) override {
-        ZeigeModulFehlt(u"DX-Cluster-Einstellungen");
-        return false;
-    }
+    bool ShowClusterSetup(Integer& seite, bool nurThema) override { return ::ShowClusterSetup(seite, nurThema); }
     void MemberNichtLaden(bool v) override { ClusterFkt().membernichtladen = v; }
     void AktivitaetErstellen(ILEKarteEngine&, Integer) override {}
     void ZeigeExtern(TqkForm*, bool, const String&) override { ZeigeModulFehlt(u"DX-Cluster-Fenster"); }

@@ -5,6 +5,7 @@
 #include "core/settings/setups.h"
 #include "core/store/setup_store.h"
 #include "core/store/setup_tabellen.h"
+#include "entry/panes/le_cluster_rolle.h"
 #include "foundation/dictionary.h"
 #include "foundation/message_boxes.h"
 #include "foundation/modul_fehlt.h"
@@ -316,7 +317,10 @@ bool TEinstellungenKVCtrlProgramm::AutobackupPfadAuswaehlen(String& pfad) {
     return true;
 }
 
-void TEinstellungenKVCtrlProgramm::ClusterSetup() { ZeigeModulFehlt(u"DX-Cluster-Setup"); }
+void TEinstellungenKVCtrlProgramm::ClusterSetup() {
+    Integer seite = 0;
+    LEClusterDienste().ShowClusterSetup(seite, false);
+}
 
 void TEinstellungenKVCtrlProgramm::EinstellungKarteFarben() { ZeigeModulFehlt(u"Karten-Setup"); }
 

@@ -2,6 +2,9 @@
 // new entries through the entry window's operation, and the maintenance export.
 #include "calls/call_liste_fkt.h"
 
+#include "calls/call_eingabe_form.h"
+#include "platform/vcl/forms.h"
+
 #include "core/settings/setups.h"
 #include "foundation/message_boxes.h"
 #include "platform/rtl/classes.h"
@@ -39,7 +42,7 @@ protected:
     }
     void TearDown() override {
         SetMessageDialogHooks(alt);
-        DatenCallCBFkt().Fenster = {};
+        SetFormShownHook(nullptr);
         oSetups->GlobCall_ = call;
         Setups().getWeitere()->DatenpflegeCalls = pflege;
     }
@@ -85,25 +88,30 @@ TEST_F(CallListeFkt, DeleteAsksOnceAndDeletesExactlyTheNumbers) {
 
 TEST_F(CallListeFkt, NewAnswersTheNewRecordOnlyWhenWritten) {
     Integer ref = -1;
-    // Without its window the function says so and adds nothing.
-    EXPECT_FALSE(DatenCallCBFkt().Neu(ref, nullptr));
-    EXPECT_EQ(hinweise.size(), 1u);
     bool schreiben = false;
-    DatenCallCBFkt().Fenster.Eingabe = [&](TComponent*, TdbCall& db, bool neu, Integer& lasttab) {
-        EXPECT_TRUE(neu);
-        if (!schreiben) return false;
-        db.SetCall(u"DL7XY");
-        lasttab = 2;
-        return db.Add(eDBAddStd);
-    };
+    int gezeigt = 0;
+    SetFormShownHook([&](TCustomForm* f) {
+        auto* w = dynamic_cast<TDatenCallCBEingForm*>(f);
+        if (!w || !w->IsModal()) return;
+        ++gezeigt;
+        EXPECT_EQ(U8(w->eCLCall->Text()), "");  // a new entry starts empty
+        w->eCLCall->SetText(u"DL7XY");
+        w->SetTab(2);
+        if (schreiben) w->btnendekv4->Click();
+        else w->btnabbruchkv4->Click();
+    });
     EXPECT_FALSE(DatenCallCBFkt().Neu(ref, nullptr));
     EXPECT_FALSE(Da(u"DL7XY"));
+    EXPECT_EQ(DatenCallCBFkt().lasttab, 0);
     schreiben = true;
     ASSERT_TRUE(DatenCallCBFkt().Neu(ref, nullptr));
+    EXPECT_EQ(gezeigt, 2);
     TdbCall t(eCallCB, eTreiberSQLite, eDBFlushNein);
     ASSERT_TRUE(t.FindByRef(ref));
-    EXPECT_EQ(U8(t.Call()), "DL7XY");
+    EXPECT_EQ(U8(Trim(t.Call())), "DL7XY");
+    // The page confirmed on is where the next window opens.
     EXPECT_EQ(DatenCallCBFkt().lasttab, 2);
+    DatenCallCBFkt().lasttab = 0;
 }
 
 TEST_F(CallListeFkt, ExportOnlyForAMaintenanceCall) {

@@ -1,0 +1,166 @@
+// The cluster setup dialog in the running program with a classic colour scheme: the QSO entry's
+// cluster pane "Setup", the communication status window's telnet row, the font dialog's cluster
+// setup and the program settings' "DX-Cluster-Setup" open "Setup DX-Alarm"; what the user sets there reaches "KVCS" and the live
+// cluster settings.
+#include "apps/tests/common/laufendes_programm.h"
+
+#include "cluster/cluster_setup_dialog.h"
+#include "cluster/cluster_setup_dialog_form.h"
+#include "cluster/cluster_setup_tabelle.h"
+#include "entry/layout/le_fontscale_dialog.h"
+#include "entry/panes/cluster_ctrl.h"
+#include "entry/panes/cluster_pane.h"
+#include "entry/panes/komm_status.h"
+#include "platform/rtl/classes.h"
+#include "platform/vcl/dialogs.h"
+#include "platform/vcl/input_sim.h"
+#include "settings/einstellungen_form.h"
+#include "tables/projects/project_list.h"
+#include "ui/widgets/qk_buttons.h"
+
+#include <fstream>
+
+namespace {
+
+class ClusterSetupWeg : public kvtest::TLaufendesProgramm {
+protected:
+    void SetUp() override {
+        Starte("kv_clustersetupweg_", nullptr, [] {
+            oSetups->getLayout()->FarbschemaIntern = eFarbschemaBuntKV5;  // no right-hand panels
+            oSetups->getLayout()->LayoutKv5_intern = 1;
+        });
+        {
+            std::ofstream f(StringToUtf8(Setups().getDirs()->DirEinstellungen + u"telnet.csv"), std::ios::binary);
+            f << "DB0XYZ;127.0.0.1:7300;Test\r\nDK0WCY;dk0wcy.de:7300\r\n";
+        }
+        alt_ = SetDialogResponder([this](const TDialogRequest& r) {
+            TDialogAnswer a;
+            if (r.Kind != dkForm) {
+                a.Answered = false;
+                return a;
+            }
+            if (auto* f = dynamic_cast<TClusterSetupEingForm*>(r.Form)) {
+                ++gezeigt;
+                a.Result = aufSetup ? aufSetup(*f) : Integer(mrCancel);
+                return a;
+            }
+            if (auto* e = dynamic_cast<TEinstellungenKVForm*>(r.Form)) {
+                e->panelMenueDXCluster->Click();
+                a.Result = mrCancel;
+                return a;
+            }
+            if (auto* k = dynamic_cast<Tcontrolcenterform*>(r.Form)) {
+                a.Result = aufStatus ? aufStatus(*k) : Integer(mrCancel);
+                return a;
+            }
+            a.Result = mrOk;
+            return a;
+        });
+    }
+    void TearDown() override {
+        SetDialogResponder(alt_);
+        TLaufendesProgramm::TearDown();
+    }
+    static void Warte(int runden = 20) {
+        for (int i = 0; i < runden; ++i) {
+            Application->ProcessMessages();
+            CheckSynchronize(1);
+        }
+    }
+
+    std::function<Integer(TClusterSetupEingForm&)> aufSetup;
+    std::function<Integer(Tcontrolcenterform&)> aufStatus;
+    int gezeigt = 0;
+    TDialogResponder alt_;
+};
+
+TEST_F(ClusterSetupWeg, TheEntrysSetupButtonOpensTheDialogAndItsSettingsReachTheProgram) {
+    ASSERT_FALSE(KV7Fkt(eKV7FktRechts));
+    TdbProject* logbuch = Projecte().getAktProject();
+    ASSERT_NE(logbuch, nullptr);
+    logbuch->setLEAnzeigeUnten1(efCluster, eLELayoutStd);
+    logbuch->Change(eDBChangeStd, u"test");
+    TLogEingabeAM& le = OeffneEingabe();
+    Warte();
+    auto* c = dynamic_cast<TLEControlCluster*>(le.LEControlCluster.get());
+    ASSERT_NE(c, nullptr);
+    ASSERT_NE(c->ClusterForm, nullptr);
+    ASSERT_NE(c->ClusterForm->btnClusterSetup_, nullptr);
+
+    std::string knoten;
+    aufSetup = [&](TClusterSetupEingForm& f) {
+        SaveFormScreenshot(&f, u"cluster_setup_Allg");
+        f.eTelnet1_2->SetChecked(true);
+        for (auto [tag, name] : {std::pair{1003, u"cluster_setup_Anzeige"}, std::pair{1004, u"cluster_setup_BandMode"},
+                                 std::pair{1005, u"cluster_setup_Suche"}, std::pair{1006, u"cluster_setup_Farbe"},
+                                 std::pair{1008, u"cluster_setup_Alarmmeld"}, std::pair{1010, u"cluster_setup_TNC"},
+                                 std::pair{1014, u"cluster_setup_TelnetAdress"}, std::pair{1013, u"cluster_setup_Telnet"}}) {
+            TPanel* e = f.MenueEintrag(tag);
+            EXPECT_NE(e, nullptr);
+            if (!e) continue;
+            e->Click();
+            Warte(5);
+            SaveFormScreenshot(&f, name);
+        }
+        TClusterSetupEingFormTelnet* t = f.FormTelnet();
+        EXPECT_NE(t, nullptr);
+        if (!t) return Integer(mrCancel);
+        EXPECT_TRUE(t->eTelnet1->Checked());
+        EXPECT_TRUE(t->eTelnetHost1->IsEnabled());
+        const Integer i = t->eTelnetHost1->Items().IndexOf(u"DB0XYZ;127.0.0.1:7300;Test");
+        EXPECT_GE(i, 0);
+        t->eTelnetHost1->SetItemIndex(i);
+        knoten = StringToUtf8(t->eTelnetHost1->Text());
+        f.MenueEintrag(1003)->Click();
+        Warte(5);
+        auto* a = f.SeiteAls<TClusterSetupEingFormAnzeige>(eCSAnzeige);
+        a->eWiederholung->SetText(String());
+        kv::test::TippeText(a->eWiederholung, u"10");
+        f.btnendekv4->Click();
+        return Integer(mrNone);
+    };
+    c->ClusterForm->btnClusterSetup_->Click();
+    Warte();
+    EXPECT_EQ(gezeigt, 1);
+    EXPECT_EQ(knoten, "DB0XYZ;127.0.0.1:7300;Test");
+    TdbClustersetup t(eClustersetup, eTreiberSQLite);
+    ASSERT_TRUE(t.ErsteZeile());
+    const TClusterSetup r = t.getRec();
+    EXPECT_NE(r._telnet1, 0);
+    EXPECT_EQ(r.telnet1Host.view(), "DB0XYZ;127.0.0.1:7300;Test");
+    EXPECT_EQ(r.wiederholung, 10);
+    // The live settings follow at once.
+    const ToSetupCluster& live = *Setups().getCluster();
+    EXPECT_EQ(live.Anzeige.wiederholung, 10);
+    EXPECT_EQ(live.Sonst.Telnet1, 0xFF);
+    EXPECT_EQ(StringToUtf8(live.Sonst.Telnet1Host), "DB0XYZ;127.0.0.1:7300;Test");
+    // In the classic looks the frame goes after each showing.
+    EXPECT_EQ(GehaltenerClusterSetupCtrl(), nullptr);
+}
+
+TEST_F(ClusterSetupWeg, TheStatusWindowsTelnetRowAndTheFontDialogOpenTheirPages) {
+    TLogEingabeAM& le = OeffneEingabe();
+    std::vector<std::string> seiten;
+    Integer auswahl = -2;
+    aufSetup = [&](TClusterSetupEingForm& f) {
+        seiten.push_back(StringToUtf8(f.pages->ActivePage()->Name()));
+        if (TClusterSetupEingFormTelnetadressen* a = f.FormTelnetadressen(); a && f.pages->ActivePage() == f.tabs[eCSTelnetAdressen])
+            auswahl = a->eTelnetList->ItemIndex();
+        return Integer(mrCancel);
+    };
+    aufStatus = [&](Tcontrolcenterform& k) {
+        k.btnsetupclustertelnet->Click();
+        return Integer(mrCancel);
+    };
+    TControlCenterCtrl status;
+    status.Init(&le);
+    status.Execute();
+    TLEFontscaleCtrl schrift(false, Projecte().getAktProject(), nullptr);
+    schrift.Clustersetup();
+    // The program settings' "DX-Cluster-Setup" opens it on its general page.
+    oProgrammFkt->ShowProgrammeinstellungen(eProgEinstStartNone);
+    EXPECT_EQ(seiten, (std::vector<std::string>{"tabTelnetAdressen", "tabFarbe", "TabAllgemein"}));
+    EXPECT_EQ(auswahl, 0);
+}
+
+}  // namespace

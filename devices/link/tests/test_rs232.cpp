@@ -4,6 +4,7 @@
 #include "devices/link/comm_async.h"
 #include "devices/link/rs232.h"
 #include "devices/link/tests/common/pty_geraet.h"
+#include "foundation/dictionary.h"
 #include "foundation/ssobject.h"
 #include "mainwin/window/program_messages.h"
 
@@ -190,8 +191,8 @@ TEST_F(RS232Test, APortAlreadyHeldIsRefusedWithItsMessageAndError2) {
     TPtyGeraet pty;
     ComAuf(3, pty.Pfad());
     ASSERT_EQ(Oeffne(2, 3), u"");
-    EXPECT_EQ(Oeffne(4, 3), u"COM-Port (COM 3) kann nicht geöffnet werden. Evtl. greift ein anderes Programm auf diesen "
-                             u"COM-Port zu.");
+    EXPECT_EQ(Oeffne(4, 3), Uebersetze(u"COM-Port (COM 3) kann nicht geöffnet werden. Evtl. greift ein anderes Programm "
+                                       u"auf diesen COM-Port zu."));
     EXPECT_EQ(Eintrag(4).commerror, 2);
     EXPECT_FALSE(Eintrag(4).bolOpenRs232);
     ComAuf(26, "/tmp/../dev/null");
@@ -255,7 +256,7 @@ TEST_F(RS232Test, TheComponentPathReceivesThroughItsWatchThreadAndHasNoQueueCoun
     EXPECT_EQ(pty.Empfange(3), "IF;");
     Eintrag(1).CloseRs232();
     EXPECT_EQ(Eintrag(1).catcomm2, nullptr);
-    EXPECT_EQ(Oeffne(1, 11, 0, 0, false, 0, 0, 0, true), u"COM-Port kann nicht geöffnet werden.");
+    EXPECT_EQ(Oeffne(1, 11, 0, 0, false, 0, 0, 0, true), Uebersetze(u"COM-Port kann nicht geöffnet werden."));
     EXPECT_EQ(Eintrag(1).commerror, 1);
 }
 

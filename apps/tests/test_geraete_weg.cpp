@@ -148,6 +148,9 @@ TEST_F(GeraeteWeg, ARotorThatStopsAnsweringLeavesTheWindowAnswering) {
     ticker.join();
     EXPECT_FALSE(StationsGeraete().Rotor()->isOpen());
     EXPECT_LT(groesste.load(), 100);
+    auto* schalter = dynamic_cast<TControl*>(le.FindComponent(u"btnOptionenleisteRotor_"));
+    ASSERT_NE(schalter, nullptr);
+    EXPECT_EQ(U8(schalter->Hint()), U8(Uebersetze(u"Rotor deaktiviert. Keine Verbindung.")));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "mainwin/window/program_messages.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
+#include "platform/vcl/controls.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/forms.h"
 #include "tables/ref/locator.h"
@@ -17,6 +18,10 @@
 #include <vector>
 
 TGPSSS* oGPSSS = nullptr;
+
+namespace kv::detail {
+void SchalterHinweis(TTimer* timer, StringView knopf, const String& hinweis);
+}
 
 namespace {
 
@@ -160,6 +165,7 @@ bool TGPSSS::open(TTimer* timer, bool manuell) {
         Messages().qkFehler(fehler);
         if (timer) timer->SetEnabled(false);
         Hinweis = Uebersetze(u"GPS deaktiviert. Keine Verbindung über Schnittstelle.");
+        kv::detail::SchalterHinweis(timer, u"btnOptionenleisteGPS", Hinweis);
         ssProt(u"open out (deaktiviert, da keine Verbindung)");
         return false;
     }
@@ -169,6 +175,7 @@ bool TGPSSS::open(TTimer* timer, bool manuell) {
         DeiniGPS();
         Port()->CloseRs232();
         Hinweis = Uebersetze(u"GPS deaktiviert. Keine Verbindung.");
+        kv::detail::SchalterHinweis(timer, u"btnOptionenleisteGPS", Hinweis);
         ssProt(u"open out (deaktiviert, da Timeout)");
         return false;
     }
@@ -238,6 +245,15 @@ void TGPSSS::ReadGPSAnswer() {
 String TGPSSS::getLoc() { return GPSLocator(strlatgps_, strlonggps_); }
 
 namespace kv::detail {
+// The hint of the caller's switch: the button `knopf` of the form that owns the poll timer.
+void SchalterHinweis(TTimer* timer, StringView knopf, const String& hinweis) {
+    if (!timer || !timer->Owner()) return;
+    if (auto* c = dynamic_cast<TControl*>(timer->Owner()->FindComponent(knopf))) {
+        c->SetHint(hinweis);
+        c->SetShowHint(true);
+    }
+}
+
 // The closing progress of a device: 15 steps, one every 100 ms. UI thread.
 void SchliessFortschritt(Tssobject& o, const String& titel) {
     TFortschrittWinCtrl f;

@@ -16,6 +16,7 @@ TRotorSS* oRotorSS = nullptr;
 
 namespace kv::detail {
 void SchliessFortschritt(Tssobject& o, const String& titel);
+void SchalterHinweis(TTimer* timer, StringView knopf, const String& hinweis);
 }
 
 namespace {
@@ -145,6 +146,7 @@ bool TRotorSS::open(TTimer* timer, bool manuell) {
         Messages().qkFehler(fehler);
         if (timer) timer->SetEnabled(false);
         Hinweis = Uebersetze(u"Rotor deaktiviert. Keine Verbindung über Schnittstelle.");
+        kv::detail::SchalterHinweis(timer, u"btnOptionenleisteRotor_", Hinweis);
         ssProt(u"open out (deaktiviert, da keine Verbindung)");
         return false;
     }
@@ -154,6 +156,7 @@ bool TRotorSS::open(TTimer* timer, bool manuell) {
         DeiniRotor();
         Port()->CloseRs232();
         Hinweis = Uebersetze(u"Rotor deaktiviert. Keine Verbindung.");
+        kv::detail::SchalterHinweis(timer, u"btnOptionenleisteRotor_", Hinweis);
         ssProt(u"open out (deaktiviert, da Timeout)");
         return false;
     }

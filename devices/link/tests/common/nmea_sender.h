@@ -28,7 +28,9 @@ public:
         t_ = std::thread([this] {
             while (!stop_) {
                 pty_.Sende(Block());
-                for (int i = 0; i < periode_ / 10 && !stop_; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                const int schritt = periode_ < 50 ? periode_ : 50;
+                for (int i = 0; i < periode_ / schritt && !stop_; ++i)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(schritt));
             }
         });
     }

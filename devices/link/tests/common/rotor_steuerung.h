@@ -45,7 +45,8 @@ private:
             char b[256];
             const ssize_t n = ::read(pty_.Master(), b, sizeof b);
             if (n <= 0) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                pollfd w{pty_.Master(), POLLIN, 0};
+                ::poll(&w, 1, 50);
                 continue;
             }
             puffer.append(b, static_cast<size_t>(n));

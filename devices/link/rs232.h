@@ -143,6 +143,8 @@ private:
 extern std::array<TRS232Object*, 11> RS232Objekte;
 // The first open entry (1 to 10) on COM port n; 0 when none. UI thread.
 Byte FindOpenRs232(Byte n);
+// The same search under the name the keyers use.
+inline Byte FindeOffenenPort(Byte n) { return FindOpenRs232(n); }
 
 // Waits up to ms for the event while the program's messages and the threads' hand-overs keep
 // running; true when it came. UI thread.

@@ -92,6 +92,18 @@ int LiesFd(int fd, char* ziel, size_t n, int grenzeMs) {
     }
 }
 
+speed_t StandardRate(Cardinal baud) {
+    static const std::pair<Cardinal, speed_t> raten[] = {
+        {50, B50},         {75, B75},         {110, B110},       {134, B134},       {150, B150},
+        {200, B200},       {300, B300},       {600, B600},       {1200, B1200},     {1800, B1800},
+        {2400, B2400},     {4800, B4800},     {9600, B9600},     {19200, B19200},   {38400, B38400},
+        {57600, B57600},   {115200, B115200}, {230400, B230400}, {460800, B460800}, {921600, B921600},
+    };
+    for (const auto& [r, s] : raten)
+        if (r == baud) return s;
+    return B0;
+}
+
 std::string SysFehler(const char* was) { return std::string(was) + ": " + std::strerror(errno); }
 
 // --- a tty or pseudo-terminal
@@ -133,8 +145,14 @@ public:
         if (e.CtsFluss) t.c_cflag |= CRTSCTS;
         t.c_cc[VMIN] = 0;
         t.c_cc[VTIME] = 0;
+        const speed_t b = StandardRate(e.Baud);
+        if (b != B0) {
+            ::cfsetispeed(&t, b);
+            ::cfsetospeed(&t, b);
+        }
         if (::tcsetattr(fd_, TCSANOW, &t) != 0) return fehler = SysFehler("tcsetattr"), false;
-        if (e.Baud != 0 && !kv::detail::SetzeBaudTermios2(fd_, e.Baud))
+        // A rate outside the table goes through the kernel's free rate (BOTHER).
+        if (e.Baud != 0 && b == B0 && !kv::detail::SetzeBaudTermios2(fd_, e.Baud))
             return fehler = SysFehler("baud rate"), false;
         e_ = e;
         SetzeDTR(e.Dtr != TLeitungsSteuerung::Aus);

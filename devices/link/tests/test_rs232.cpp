@@ -187,6 +187,35 @@ TEST_F(RS232Test, AfterStopArrivalsAreIgnoredAndAReopenReceivesAgainOnTheSameEnt
     EXPECT_EQ(FindOpenRs232(24), 0);
 }
 
+// A pseudo-terminal keeps eight data bits without parity whatever it is told: those two are
+// shown on the mock device, rate and stop bits on the terminal.
+TEST_F(RS232Test, TheLineTakesAnyRateDataBitsParityAndStopBits) {
+    TPtyGeraet pty;
+    ComAuf(29, pty.Pfad());
+    ASSERT_EQ(Eintrag(3).OpenRs232(false, 0, 0, 29, 31250, false, false, 0, 0, 0, 7, 'g', 0), u"");
+    termios t = pty.Einstellung();
+    EXPECT_TRUE(t.c_cflag & CSTOPB);
+    EXPECT_FALSE(t.c_lflag & ICANON) << "raw bytes, no line editing";
+    Eintrag(3).CloseRs232();
+    ASSERT_EQ(Eintrag(3).OpenRs232(false, 0, 0, 29, 4800, false, true, 0, 0, 0, 0, 'u', 0), u"");
+    t = pty.Einstellung();
+    EXPECT_FALSE(t.c_cflag & CSTOPB);
+    EXPECT_EQ(cfgetospeed(&t), speed_t(B4800));
+    Eintrag(3).CloseRs232();
+
+    TMockGeraet geraet("rs232-bits");
+    ComAuf(29, geraet.Pfad());
+    ASSERT_EQ(Eintrag(3).OpenRs232(false, 0, 0, 29, 31250, false, false, 0, 0, 0, 7, 'g', 0), u"");
+    EXPECT_EQ(geraet.Einstellung().Baud, 31250u);
+    EXPECT_EQ(geraet.Einstellung().Datenbits, 7);
+    EXPECT_EQ(geraet.Einstellung().Paritaet, TParitaet::Gerade);
+    EXPECT_EQ(geraet.Einstellung().Stopbits, 2);
+    Eintrag(3).CloseRs232();
+    ASSERT_EQ(Eintrag(3).OpenRs232(false, 0, 0, 29, 9600, false, true, 0, 0, 0, 0, 'u', 0), u"");
+    EXPECT_EQ(geraet.Einstellung().Datenbits, 8);
+    EXPECT_EQ(geraet.Einstellung().Paritaet, TParitaet::Ungerade);
+}
+
 TEST_F(RS232Test, APortAlreadyHeldIsRefusedWithItsMessageAndError2) {
     TPtyGeraet pty;
     ComAuf(3, pty.Pfad());

@@ -59,6 +59,12 @@ public:
 
     const std::string& Pfad() const { return pfad_; }
     int Master() const { return master_; }
+    // The line settings the port gave the terminal, read through the test's own slave descriptor.
+    termios Einstellung() const {
+        termios t{};
+        ::tcgetattr(slave_, &t);
+        return t;
+    }
     void Sende(const std::string& s) {
         size_t f = 0;
         while (f < s.size()) {

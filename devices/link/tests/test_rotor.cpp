@@ -141,6 +141,21 @@ TEST_F(RotorTest, TheDcu3AndTheCboxReadTheirOwnReplies) {
     }
 }
 
+TEST_F(RotorTest, AControllerThatReportsOnItsOwnKeepsTheBufferBounded) {
+    Typ(u"Yaesu GS232B");
+    TRotorSteuerung s(pty, TRotorArt::GS232B, TRotorVerhalten::Antwortet, 7);
+    ASSERT_TRUE(Rotor().open(nullptr, true));
+    std::string stueck;
+    while (stueck.size() < 500) stueck += "+0270\r\n";
+    for (int i = 0; i < 40; ++i) {  // 20 KB, taken by the UI thread as it comes
+        pty.Sende(stueck);
+        kv::test::Pumpe(5);
+    }
+    kv::test::Pumpe(300);
+    EXPECT_LE(RS232Objekte[4]->strRs232Rx.size(), TRotorSS::kMaxPuffer);
+    EXPECT_EQ(Rotor().aktrichtung, 270);
+}
+
 TEST_F(RotorTest, ATypeWithoutCommandsOpensWithoutWaitingAndSendsNothing) {
     Typ(u"-");
     TRotorSteuerung s(pty, TRotorArt::GS232B);

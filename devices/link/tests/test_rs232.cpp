@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 using kv::test::ComAuf;
@@ -314,6 +316,25 @@ TEST_F(RS232Test, TheComponentRefusesPortsOutsideItsRangeASecondOpenAndWaitsNotW
     EXPECT_FALSE(c.Waitforfinish());
     c.Close();
     EXPECT_TRUE(c.Waitforfinish());
+}
+
+TEST_F(RS232Test, TheProtocolNamesTheEntryAndShowsWrittenAndReadBytesInTheirForms) {
+    TPtyGeraet pty;
+    ComAuf(34, pty.Pfad());
+    std::filesystem::remove(ProtokollDateiPfad());
+    ProtokollAktiv = true;
+    ASSERT_EQ(Oeffne(1, 34), u"");
+    Eintrag(1).WriteStringRS232("\xFE\xFE");
+    pty.Sende("A$");
+    ASSERT_TRUE(PumpeBis([&] { return Eintrag(1).strRs232Rx == "A$"; }));
+    Eintrag(1).CloseRs232();
+    ProtokollAktiv = false;
+    std::ifstream f(ProtokollDateiPfad());
+    const std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    for (const char* zeile : {"rs232ss 1 openrs232 in 0-34-9600", "rs232ss TET.create",
+                              "rs232ss 1 writestringrs232 in (", ")(hex:hFEhFE)(a:#254#254)",
+                              "rs232ss 1 readstringrs232 out (A$)(hex:A$)(a:#65#36)", "rs232ss 1 closers232 out"})
+        EXPECT_NE(text.find(StringToUtf8(AnsiToString(zeile))), std::string::npos) << zeile;
 }
 
 TEST(QPCCounter, ADelayOf100UnitsWaitsOneMillisecond) {

@@ -229,6 +229,6 @@ public:
     TGeraetePort Port(Integer) override { return {}; }
 };
 
-// "IStationsGeraete", provided by kv_devices.
+// "IStationsGeraete", provided by kv_devices_link.
 TRolle<IStationsGeraete>& StationsGeraeteRolle();
 inline IStationsGeraete& StationsGeraete() { return StationsGeraeteRolle()(); }

@@ -1,6 +1,8 @@
 #include "cluster/cluster_modules.h"
 
+#include "cluster/cluster_alarm_rollen.h"
 #include "cluster/cluster_fkt.h"
+#include "cluster/cluster_link.h"
 #include "cluster/cluster_rollen.h"
 #include "cluster/cluster_setup_tabelle.h"
 #include "cluster/cluster_tabellen.h"
@@ -48,6 +50,7 @@ TModulListe ClusterModule() {
         InitDatCluster();
         InitDatClustersetup();
         oClusterFkt = new TClusterFkt();
+        oclusterss = new Tclusterss();
         ClusterSetupDienste().LeseClusterSetup = &LeseClusterSetup;
         AlleDateienHooks().ClusterSchliessen = &SchliesseClustersetup;
         ClusterSetupDienste().SetzeClusterLink = [](bool hintergrund, bool automatisch) {
@@ -66,11 +69,20 @@ TModulListe ClusterModule() {
         ClusterSetupDienste().SetzeClusterLink = nullptr;
         AlleDateienHooks().ClusterSchliessen = nullptr;
         ClusterSetupDienste().LeseClusterSetup = nullptr;
+        delete oclusterss;
+        oclusterss = nullptr;
         delete oClusterFkt;
         oClusterFkt = nullptr;
         DoneDatClustersetup();
         DoneDatCluster();
     };
-    m.Lebt = [] { return oDatCluster != nullptr || oDatClustersetup != nullptr || oClusterFkt != nullptr; };
+    m.Lebt = [] {
+        return oDatCluster != nullptr || oDatClustersetup != nullptr || oClusterFkt != nullptr || oclusterss != nullptr;
+    };
+    m.Hooks = [](THookListe& l) {
+        l.Rolle(ClusterStatistikRolle());
+        l.Rolle(ClusterDXCCAwardRolle());
+        l.Rolle(ClusterContestRolle());
+    };
     return {std::move(m)};
 }

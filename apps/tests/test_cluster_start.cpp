@@ -3,9 +3,12 @@
 // restart corrects its outdated node, and the entry's quick check finds a spot's DXCC.
 #include "apps/start/korvane_start.h"
 
+#include "cluster/cluster_fkt.h"
 #include "cluster/cluster_setup_tabelle.h"
 #include "cluster/cluster_tabellen.h"
 #include "core/settings/setups.h"
+#include "entry/panes/cluster_ctrl.h"
+#include "tables/prefix/prefix_record.h"
 #include "platform/rtl/textconv.h"
 #include "ui/rightpanel/cluster_rolle.h"
 
@@ -53,6 +56,69 @@ TEST_F(ClusterStart, TheStoredSetupReachesTheLiveSettingsAndTheRestartCorrectsIt
         ref = t._Zeile();
     }
     EXPECT_EQ(DXCluster().SpotDXCC(ref), u"JA");
+}
+
+// A node's spot handed to the running program's parser lands in the spot table and in the archive
+// file, which a restart still holds; the entry's take-over of the companion app's text finds the
+// spot's exact frequency and mode.
+class ClusterStartSpots : public kvtest::TLaufendesProgramm {
+protected:
+    void SetUp() override {
+        Starte("kv_clusterspots_", [] { SetzeCtyDatei(Utf8ToString(KV_TEST_SOURCE_DIR "/data/cty/cty.csv")); });
+    }
+};
+
+TEST_F(ClusterStartSpots, ASpotLineReachesTheTablesTheArchiveFileAndTheEntrysTakeOver) {
+    Setups().InitCluster(false, false);
+    {
+        ToSetupCluster c = *Setups().getCluster();
+        c.DX.cw = c.DX.b20 = true;
+        c.Anzeige.NurEuropa = false;
+        c.Sonst.Archiv = true;
+        Setups().setCluster(c);
+    }
+    {
+        TdbCluster ci(eCluster, eTreiberSQLite), dx(eClusterDX, eTreiberSQLite);
+        Byte war = 0;
+        ClusterFkt().AddCluster(&ci, &dx, nullptr,
+                                u"DX de DL1ABC:     14025.0  JA1ABC       CQ CQ                        1530Z JO61", war,
+                                eDCD_Telnet1);
+    }
+    TdbCluster ci(eCluster, eTreiberSQLite);
+    ASSERT_TRUE(ci.Letzte(1, eDBLimit1));
+    EXPECT_EQ(ci.DX(), u'J');
+    EXPECT_EQ(ci.DXCall(), u"JA1ABC");
+    EXPECT_EQ(ci.DeLoc(), u"JO61");
+
+    double freq = 0;
+    String call, mode;
+    ASSERT_TRUE(LETetherClusterZeile(u"JA1ABC;14,025", freq, call, mode));
+    EXPECT_DOUBLE_EQ(freq, 14.025);
+    EXPECT_EQ(StringToUtf8(mode), "CW");
+
+    auto archivZeilen = [this] {
+        std::filesystem::path datei;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(wurzel))
+            if (e.path().filename() == "userdatendx.db") datei = e.path();
+        std::vector<std::string> r;
+        sqlite3* db = nullptr;
+        if (!datei.empty() && sqlite3_open_v2(datei.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_busy_timeout(db, 5000);
+            sqlite3_stmt* st = nullptr;
+            if (sqlite3_prepare_v2(db, "SELECT DXCall FROM KVDXCI", -1, &st, nullptr) == SQLITE_OK)
+                while (sqlite3_step(st) == SQLITE_ROW) r.push_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+            sqlite3_finalize(st);
+        }
+        sqlite3_close(db);
+        return r;
+    };
+    EXPECT_EQ(archivZeilen(), std::vector<std::string>{"JA1ABC"});
+    Neustart();
+    EXPECT_EQ(archivZeilen(), std::vector<std::string>{"JA1ABC"});
+    TdbCluster dx(eClusterDX, eTreiberSQLite);
+    ASSERT_TRUE(dx.Letzte(6, eDBLimit1));
+    EXPECT_EQ(dx.DXCall(), u"JA1ABC");
+    EXPECT_EQ(StringToUtf8(dx.getS()), "CQ CQ");
 }
 
 }  // namespace

@@ -12,3 +12,12 @@ TRolle<IClusterContest> g_contest("IClusterContest", "kv_contest_output", g_cont
 TRolle<IClusterStatistik>& ClusterStatistikRolle() { return g_statistik; }
 TRolle<IClusterDXCCAward>& ClusterDXCCAwardRolle() { return g_award; }
 TRolle<IClusterContest>& ClusterContestRolle() { return g_contest; }
+
+#include "cluster/cluster_cloud_rolle.h"
+
+namespace {
+TClusterCloudNull g_cloudNull;
+TRolle<IClusterCloud> g_cloud("IClusterCloud", "kv_online", g_cloudNull);
+}  // namespace
+
+TRolle<IClusterCloud>& ClusterCloudRolle() { return g_cloud; }

@@ -1,6 +1,7 @@
 #include "cluster/cluster_modules.h"
 
 #include "cluster/cluster_alarm_rollen.h"
+#include "cluster/cluster_cloud_rolle.h"
 #include "cluster/cluster_fkt.h"
 #include "cluster/cluster_link.h"
 #include "cluster/cluster_rollen.h"
@@ -54,8 +55,8 @@ TModulListe ClusterModule() {
         ClusterSetupDienste().LeseClusterSetup = &LeseClusterSetup;
         AlleDateienHooks().ClusterSchliessen = &SchliesseClustersetup;
         ClusterSetupDienste().SetzeClusterLink = [](bool hintergrund, bool automatisch) {
-            ClusterFkt().Hintergrund = hintergrund;
-            ClusterFkt().automatisch = automatisch;
+            ClusterFkt().Hintergrund = Clusterss().Hintergrund = hintergrund;
+            ClusterFkt().automatisch = Clusterss().automatisch = automatisch;
         };
         ClusterRollenRegistrieren();
     };
@@ -66,6 +67,7 @@ TModulListe ClusterModule() {
     m.Ende = [] {
         NurUIThread("cluster.tabellen Ende");
         ClusterRollenAbmelden();
+        if (oclusterss) oclusterss->close(true, true, eDCD_Alle);
         ClusterSetupDienste().SetzeClusterLink = nullptr;
         AlleDateienHooks().ClusterSchliessen = nullptr;
         ClusterSetupDienste().LeseClusterSetup = nullptr;
@@ -83,6 +85,7 @@ TModulListe ClusterModule() {
         l.Rolle(ClusterStatistikRolle());
         l.Rolle(ClusterDXCCAwardRolle());
         l.Rolle(ClusterContestRolle());
+        l.Rolle(ClusterCloudRolle());
     };
     return {std::move(m)};
 }

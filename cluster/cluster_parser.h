@@ -31,4 +31,8 @@ struct TClusterParserRufe {
     std::function<Integer()> GetKeyNrAktBrow;
     // TKVModulClusterFkt.ResetBrowCluster: the cluster windows start anew (TNC disconnected).
     std::function<void()> ResetBrowCluster;
+    // TClusterFkt.UpdateCluster / UpdateClusterKlein: the spot lists and the entry's small spot
+    // list show the new rows (called by the cluster link).
+    std::function<void()> UpdateCluster;
+    std::function<void()> UpdateClusterKlein;
 };

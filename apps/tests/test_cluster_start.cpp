@@ -4,6 +4,8 @@
 #include "apps/start/korvane_start.h"
 
 #include "cluster/cluster_fkt.h"
+#include "cluster/cluster_link.h"
+#include "entry/panes/le_cluster_rolle.h"
 #include "cluster/cluster_setup_tabelle.h"
 #include "cluster/cluster_tabellen.h"
 #include "core/settings/setups.h"
@@ -119,6 +121,53 @@ TEST_F(ClusterStartSpots, ASpotLineReachesTheTablesTheArchiveFileAndTheEntrysTak
     ASSERT_TRUE(dx.Letzte(6, eDBLimit1));
     EXPECT_EQ(dx.DXCall(), u"JA1ABC");
     EXPECT_EQ(StringToUtf8(dx.getS()), "CQ CQ");
+}
+
+// The link behind the entry's and the main window's cluster roles: opened from the settings, its
+// state in the communication status, paused, stopped and closed through the roles, and fed as a
+// session feeds it.
+class TStartQuelle final : public IClusterQuelle {
+public:
+    bool open() override { return offen = true; }
+    void close(bool) override { offen = false; }
+    void stop() override { gestoppt = true; }
+    bool isopen() override { return offen; }
+    bool sende(const AnsiString&) override { return offen; }
+    void anhalten(bool b) override { pausiert = b; }
+    Byte commerror() override { return 0; }
+    bool offen = false, gestoppt = false, pausiert = false;
+};
+
+TEST_F(ClusterStart, TheRolesReachTheOneLinkAndItsSources) {
+    ASSERT_EQ(LEClusterDienste().Link(), static_cast<ILEClusterLink*>(&Clusterss()));
+    auto q = std::make_unique<TStartQuelle>();
+    TStartQuelle& telnet = *q;
+    Clusterss().SetzeQuelle(eDCD_Telnet1, std::move(q));
+    Setups().InitCluster(false, false);
+    Setups().getCluster()->Sonst.Telnet1 = 1;
+    EXPECT_FALSE(DXCluster().IstOffen());
+    DXCluster().Oeffnen();
+    EXPECT_TRUE(telnet.offen);
+    EXPECT_TRUE(DXCluster().IstOffen());
+    EXPECT_TRUE(LEClusterDienste().Zustand(eDCD_Telnet1).offen);
+    EXPECT_TRUE(LEClusterDienste().Zustand(eDCD_Alle).offen);
+    EXPECT_FALSE(LEClusterDienste().Zustand(eDCD_TNC).offen);
+    DXCluster().Anhalten(true);
+    EXPECT_TRUE(DXCluster().Angehalten());
+    EXPECT_TRUE(telnet.pausiert);
+    DXCluster().Anhalten(false);
+
+    Clusterss().AuswertungClusterZeile("To ALL de DL1ABC: QRV 6M\r\n", eDCD_Telnet1, true);
+    TdbCluster ci(eCluster, eTreiberSQLite);
+    ASSERT_TRUE(ci.Letzte(1, eDBLimit1));
+    EXPECT_EQ(StringToUtf8(ci.getS()), "To ALL de DL1ABC: QRV 6M");
+
+    DXCluster().Stop();
+    EXPECT_TRUE(telnet.gestoppt);
+    DXCluster().Schliessen();
+    EXPECT_FALSE(telnet.offen);
+    EXPECT_FALSE(DXCluster().IstOffen());
+    Clusterss().SetzeQuelle(eDCD_Telnet1, nullptr);
 }
 
 }  // namespace

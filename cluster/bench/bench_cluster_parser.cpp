@@ -1,7 +1,7 @@
 // The spot line parser on a mix of 10,000 node lines (skimmer and node spots, announcements, WWV,
 // talk, noise) with the archive on and the spotters of every continent shown: lines per second
 // (goal at least 1,000, a mean of at most 1 ms per line) and the resident memory after each of three
-// passes (flat).
+// passes, each on emptied spot tables (flat).
 #include "cluster/cluster_fkt.h"
 #include "cluster/cluster_link.h"
 #include "cluster/cluster_modules.h"
@@ -89,6 +89,11 @@ void BM_Parser(benchmark::State& state) {
     Clusterss().dbCallHG = &hg;
     int lauf = 0;
     for (auto _ : state) {
+        // Each pass starts on empty tables, as after an hour's pruning: what stays is the parser's.
+        state.PauseTiming();
+        ci.LeereTabelle(false);
+        dx.LeereTabelle(false);
+        state.ResumeTiming();
         Byte war = 0;
         for (const String& z : zeilen) ClusterFkt().AddCluster(&ci, &dx, &temp, z, war, eDCD_Telnet1);
         state.counters["rss_kb_" + std::to_string(++lauf)] = double(RSSKb());

@@ -28,6 +28,19 @@ public:
     // between 00:00 and 00:59 local time. UI thread.
     void LoescheAlteClusterzeilen();
 
+    // --- sending (cluster_link_senden.cpp), UI thread
+    // The names of the macros of the source's macro file ("KVDIGIMACROS.TXT" for the digital
+    // sources, else "KVCLUSTERMACROS.TXT") that apply to it, appended in file order.
+    void MacroLadeListe(std::vector<String>& liste, enumDCD eDCD);
+    // Sends the lines of the macro `name` to the source.
+    void MacroSende(const String& name, enumDCD eDCD);
+    // Builds the spot line, keeps the three switches in the cluster setup row and sends it; the
+    // line sent, or empty when nothing went out.
+    String DXSende(const String& freq, const String& dxcall, const String& atext, const String& adxde,
+                   bool dxdesenden, bool utcsenden, bool locsenden, enumDCD eDCD);
+    // Builds one incoming line of the own call from the values and parses it as from the TNC.
+    void DXSimuliere(const String& freq, const String& dxcall, const String& atext);
+
     // The parts the parser calls that are built beside it (cluster_parser.h).
     TClusterParserRufe Rufe;
     // The texts of the last ten DX spots for the map, oldest first.

@@ -92,10 +92,12 @@ public:
     std::vector<String> PlatzhalterLocs = {u"JO40AA", u"JN49AA"};
 
 private:
-    // The exclusion list split once per settings change.
-    String ausschluesseText_;
+    // The exclusion and VIP lists split once per settings change.
+    String ausschluesseText_, vipText_;
     TClusterAusschluesse ausschluesse_;
+    TClusterVIPListe vip_;
     const TClusterAusschluesse& Ausschluesse(const String& liste);
+    const TClusterVIPListe& VIPListe(const String& liste);
 };
 
 extern TClusterFkt* oClusterFkt;

@@ -257,6 +257,14 @@ const TClusterAusschluesse& TClusterFkt::Ausschluesse(const String& liste) {
     return ausschluesse_;
 }
 
+const TClusterVIPListe& TClusterFkt::VIPListe(const String& liste) {
+    if (liste != vipText_) {
+        vip_ = TClusterVIPListe(liste);
+        vipText_ = liste;
+    }
+    return vip_;
+}
+
 void TClusterFkt::LoescheAlteClusterzeilen() {
     const Integer jetzt = Dates().CurrentTime();
     if (jetzt < 3600) return;
@@ -777,7 +785,7 @@ void TClusterFkt::AddCluster(TdbCluster* dbCluster, TdbCluster* dbClusterDX, Tdb
             z.bemerkung = dbClusterDX->getS();
         }
         if (!z.dx) z.dxcall = ci.DXCall();
-        const Byte treffer = ClusterSuchTreffer(s, z, Dates().TodayUTC());
+        const Byte treffer = ClusterSuchTreffer(s, z, Dates().TodayUTC(), &VIPListe(s.Alarm.AlarmVIP));
         if (treffer && z.dx) {
             ci.SetSuche(u'J');
             ci.SetAlarmWo(static_cast<Byte>(100 + treffer));

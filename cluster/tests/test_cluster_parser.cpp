@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <vector>
 
 namespace {
@@ -52,6 +53,14 @@ public:
     }
     bool IOTABekannt(const String& iota) override { return iota == u"EU005"; }
     std::map<std::string, Byte> stand;
+};
+
+class TAward final : public IClusterDXCCAward {
+public:
+    bool HatEintrag(const String& dxcc, Char band, Char gruppe) override {
+        return eintraege.count(U(dxcc) + char(band) + char(gruppe)) > 0;
+    }
+    std::set<std::string> eintraege;
 };
 
 class TContest final : public IClusterContest {
@@ -172,6 +181,9 @@ TEST_F(ClusterParserTest, TheOtherLineFormsOfNodesTNCsAndDigitalPrograms) {
     EXPECT_EQ(e.dxcall, u"JA2ABC");
     EXPECT_EQ(e.zeit, 55800);
     EXPECT_EQ(U(e.archivDeCall), "DL1ABC");
+    e = Zeile(u"LEN=0071 [15:31] DX de DL1ABC:  14025.0  JA4ABC  CQ");
+    EXPECT_EQ(e.dxcall, u"JA4ABC");
+    EXPECT_EQ(e.zeit, 55860);
 
     // A digital program's spot names the square of the spotted station; it replaces the prefix
     // table's locator when it is at least as long.
@@ -318,6 +330,23 @@ TEST_F(ClusterParserTest, TheDXCCRulesAnswerByTheStatisticsAndEveryDXSpot) {
     EXPECT_EQ(e.alarm, u'J');
     e = Zeile(u"DX de DL1ABC:  14032.0  F5ABC  EU005 QRV  1530Z");
     EXPECT_EQ(e.alarmwo, 0);
+}
+
+TEST_F(ClusterParserTest, TheAwardRulesAskForBandAndModeGroupThenBandThenTheDXCC) {
+    TAward award;
+    TRolleEinsatz<IClusterDXCCAward> einsatz(ClusterDXCCAwardRolle(), award);
+    Cl().Alarm.DXCC = Cl().Alarm.sdxccaward = true;
+    Cl().Alarm.stat_nichtbandgearbeitet = true;
+    EXPECT_EQ(Zeile(u"DX de DL1ABC:  14025.0  JA1ABC  CQ  1530Z").alarmwo, 19);
+    award.eintraege.insert(std::string("JAe") + char(0));
+    EXPECT_EQ(Zeile(u"DX de DL1ABC:  14025.0  JA2ABC  CQ  1530Z").alarmwo, 0);
+    Cl().Alarm.stat_nichtbandgearbeitet = false;
+    Cl().Alarm.stat_neuesdxccgearbeitet = true;
+    EXPECT_EQ(Zeile(u"DX de DL1ABC:  14025.0  K1ABC  CQ  1530Z").alarmwo, 21);
+    Cl().Alarm.stat_nichtbandmodegearbeitet = true;
+    EXPECT_EQ(Zeile(u"DX de DL1ABC:  14025.0  JA3ABC  CQ  1530Z").alarmwo, 17);
+    award.eintraege.insert("JAe2");  // CW credited on 20 m
+    EXPECT_EQ(Zeile(u"DX de DL1ABC:  14025.0  JA5ABC  CQ  1530Z").alarmwo, 0);
 }
 
 TEST_F(ClusterParserTest, SearchTermsAndVIPsMarkDXSpotsAndOtherLines) {

@@ -361,8 +361,10 @@ void TClusterFkt::AddCluster(TdbCluster* dbCluster, TdbCluster* dbClusterDX, Tdb
     if (upper.starts_with(u"* (1) DISCONNECTED")) link.kanal1connected = false;
     {
         int n = 0;
-        for (Char c : zeile)
-            if ((c < 32 || c > 219) && ++n > 10) break;
+        for (Char c : zeile) {
+            const unsigned char a = CharToAnsiChar(c);  // counted by the 8-bit code of the node's text
+            if ((a < 32 || a > 219) && ++n > 10) break;
+        }
         if (n > 10) {
             zeile.resize(10);
             upper.resize(10);

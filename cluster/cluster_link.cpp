@@ -67,10 +67,7 @@ IClusterQuelle& Tclusterss::Quelle(enumDCD quelle) {
         case eDCD_TNC: return *quellen_[0];
         case eDCD_Telnet1: return *quellen_[1];
         case eDCD_Telnet2: return *quellen_[2];
-        default: {
-            static TClusterQuelleNull null;  // the digital sources and the cloud own no connection
-            return null;
-        }
+        default: return keineQuelle_;  // the digital sources and the cloud own no connection
     }
 }
 

@@ -108,6 +108,7 @@ private:
     void OeffneTabellen();
 
     std::array<std::unique_ptr<IClusterQuelle>, 3> quellen_;
+    TClusterQuelleNull keineQuelle_;
     std::unique_ptr<TTimer> timerRest_;
     std::array<Int64, 9> restSeit_{};
     std::deque<TStueck> wartend_;

@@ -181,6 +181,19 @@ TEST_F(ClusterLinkTest, TextUnderTheLockIsParsedInOrderWhenItClears) {
                                                   "To ALL de DL1ABC: third"}));
 }
 
+TEST_F(ClusterLinkTest, APieceArrivingWhileOneIsParsedWaitsBehindIt) {
+    // The parser lets messages through; a session's next piece then comes in the middle.
+    bool einmal = false;
+    ClusterFkt().Rufe.UpdateClusterKlein = [&einmal] {
+        if (einmal) return;
+        einmal = true;
+        L().AuswertungClusterZeile("To ALL de DL1ABC: b1\r\n", eDCD_Telnet1, true);
+    };
+    L().AuswertungClusterZeile("To ALL de DL1ABC: a1\r\nTo ALL de DL1ABC: a2\r\n", eDCD_Telnet1, true);
+    ClusterFkt().Rufe.UpdateClusterKlein = nullptr;
+    EXPECT_EQ(Zeilen(), (std::vector<std::string>{"To ALL de DL1ABC: a1", "To ALL de DL1ABC: a2", "To ALL de DL1ABC: b1"}));
+}
+
 TEST_F(ClusterLinkTest, OtherSourcesDeliverWholeLinesAndTheirOwnMonitorCode) {
     L().AuswertungClusterZeile("To ALL de DL1ABC: tnc", eDCD_TNC, true);
     L().AuswertungClusterZeile("To ALL de DL1ABC: digi", eDCD_Digi2, true);

@@ -12,6 +12,7 @@
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
 #include "tables/ref/band_table.h"
+#include "tables/ref/locator.h"
 #include "tables/ref/mode_table.h"
 
 #include <gtest/gtest.h>
@@ -192,6 +193,12 @@ TEST_F(ClusterParserTest, TheOtherLineFormsOfNodesTNCsAndDigitalPrograms) {
     EXPECT_EQ(e.loc, u"FN42");
     e = Zeile(u"DX de WSJT-X:  14074.0  JA3XYZ  FT8 -12 PM85  1532Z");
     EXPECT_EQ(e.loc, u"PM96");  // shorter than the prefix table's six characters
+
+    // A locator mark without a square in front of it: the spotter's square is the prefix table's.
+    e = Zeile(u"DX de DL1ABC:  14025.0  JA6ABC  CQ <PM95>");
+    EXPECT_TRUE(e.dx);
+    EXPECT_EQ(e.deloc.size(), 4u);
+    EXPECT_TRUE(Locator().CheckLocPrim(e.deloc)) << U(e.deloc);
 
     // Noise: more than ten control or high characters keep only the first ten characters.
     String rauschen = u"ab";

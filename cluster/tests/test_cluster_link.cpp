@@ -179,6 +179,19 @@ TEST_F(ClusterLinkTest, TextUnderTheLockIsParsedInOrderWhenItClears) {
     Warte(300);
     EXPECT_EQ(Zeilen(), (std::vector<std::string>{"To ALL de DL1ABC: first", "To ALL de DL1ABC: second",
                                                   "To ALL de DL1ABC: third"}));
+
+    // Beyond 256 KB held the open sessions pause until the text went on.
+    telnet1->offen = true;
+    L().ClusterSperre = true;
+    const AnsiString block = "To ALL de DL1ABC: " + AnsiString(4000, 'z') + "\r\n";
+    for (int i = 0; i < 70; ++i) L().AuswertungClusterZeile(block, eDCD_Telnet1, false);
+    EXPECT_TRUE(telnet1->pausiert);
+    L().ClusterSperre = false;
+    Warte(300);
+    EXPECT_FALSE(telnet1->pausiert);
+    EXPECT_EQ(Zeilen().size(), 73u);
+    L().MeldeAktualisierung();
+    EXPECT_EQ(meldungen.Zahl(WMClusterStatus, 5), 1);
 }
 
 TEST_F(ClusterLinkTest, APieceArrivingWhileOneIsParsedWaitsBehindIt) {

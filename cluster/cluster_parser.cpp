@@ -845,7 +845,7 @@ void TClusterFkt::AddCluster(TdbCluster* dbCluster, TdbCluster* dbClusterDX, Tdb
 
     if (dxSpot) {
         const String text = IntToStr(JetztHundertstel()) + u";" + (ci.Alarm() ? String(1, ci.Alarm()) : String(u" ")) +
-                            ci.Loc() + u";" + Zeichen(band) + u";" + Zeichen(mode) + u";" + ci.getS() + u";:" +
+                            dxLoc + u";" + Zeichen(band) + u";" + Zeichen(mode) + u";" + ci.getS() + u";:" +
                             IntToStr(ci._Zeile());
         LetzteZeichneClusterMeldungen.push_back(text);
         while (LetzteZeichneClusterMeldungen.size() > 10) LetzteZeichneClusterMeldungen.pop_front();

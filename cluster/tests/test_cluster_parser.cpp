@@ -389,7 +389,7 @@ TEST_F(ClusterParserTest, TheRecentSpotsThePostsThePruningAndTheSound) {
     SetFormMeldungSink(vorher);
     const auto& q = ClusterFkt().LetzteZeichneClusterMeldungen;
     ASSERT_EQ(q.size(), 10u);
-    EXPECT_NE(q.back().find(u";J"), String::npos) << U(q.back());
+    EXPECT_NE(q.back().find(u";JPM96"), String::npos) << U(q.back());  // alarm mark and the six-character square
     EXPECT_NE(q.back().find(u";e;a;DX de DL1ABC:  14025.0  JA11XYZ"), String::npos) << U(q.back());
     EXPECT_NE(q.front().find(u"JA2XYZ"), String::npos) << U(q.front());
     int posts = 0;

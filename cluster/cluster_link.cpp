@@ -20,6 +20,7 @@
 #include "tables/prefix/prefix_record.h"
 
 #include <chrono>
+#include <optional>
 
 Tclusterss* oclusterss = nullptr;
 
@@ -353,6 +354,14 @@ void Tclusterss::BearbeiteClusterZeile(enumDCD quelle) {
         AnsiString& offen = cl_altclusterzeile[i];
         offen += cl_clusterzeile[i];
         if (offen.starts_with("\r\n")) offen.erase(0, 2);
+        // The archive rows of one piece are written in one transaction of the DX data file (a
+        // cursor of its own: the link's tables may be freed while the parser lets messages through).
+        std::optional<TdbCluster> archiv;
+        std::optional<TCacheKlammer> klammer;
+        if (offen.find("\r\n") != AnsiString::npos && offen.find("\r\n") != offen.rfind("\r\n")) {
+            archiv.emplace(eClusterDX, eTreiberSQLite);
+            if (archiv->getDB() && !archiv->cached) klammer.emplace(*archiv, false, true);
+        }
         for (std::size_t e; (e = offen.find("\r\n")) != AnsiString::npos;) {
             cl_clusterzeile[i] = offen.substr(0, e);
             offen.erase(0, e + 2);

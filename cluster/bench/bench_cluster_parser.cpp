@@ -1,7 +1,8 @@
 // The spot line parser on a mix of 10,000 node lines (skimmer and node spots, announcements, WWV,
 // talk, noise) with the archive on and the spotters of every continent shown: lines per second
 // (goal at least 1,000, a mean of at most 1 ms per line) and the resident memory after each of three
-// passes, each on emptied spot tables (flat).
+// passes, each on emptied spot tables (flat); the same lines once handed straight to the parser and
+// once as a node sends them, in pieces of about 1 KB through the link.
 #include "cluster/cluster_fkt.h"
 #include "cluster/cluster_link.h"
 #include "cluster/cluster_modules.h"
@@ -105,6 +106,29 @@ void BM_Parser(benchmark::State& state) {
     state.SetLabel("Ziel 1000 Zeilen/s");
 }
 
+// The same lines as a node sends them: pieces of about 1 KB through the link.
+void BM_Link(benchmark::State& state) {
+    const std::vector<String> zeilen = Mitschnitt();
+    std::vector<AnsiString> stuecke(1);
+    for (const String& z : zeilen) {
+        stuecke.back() += StringToAnsi(z) + "\r\n";
+        if (stuecke.back().size() > 1024) stuecke.emplace_back();
+    }
+    Clusterss().open(eDCD_Digi1);  // the link's tables; every source is off
+    int lauf = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Clusterss().dbCluster->LeereTabelle(false);
+        Clusterss().dbClusterDX->LeereTabelle(false);
+        state.ResumeTiming();
+        for (const AnsiString& st : stuecke) Clusterss().AuswertungClusterZeile(st, eDCD_Telnet1, false);
+        state.counters["rss_kb_" + std::to_string(++lauf)] = double(RSSKb());
+    }
+    state.counters["zeilen_je_s"] = benchmark::Counter(double(zeilen.size()) * double(state.iterations()), benchmark::Counter::kIsRate);
+    Clusterss().close(false, false, eDCD_Alle);
+    state.SetLabel("Ziel 1000 Zeilen/s");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -119,7 +143,11 @@ int main(int argc, char** argv) {
     c.Anzeige.NurEuropa = false;
     c.Sonst.Archiv = true;
     Setups().setCluster(c);
+    c.Sonst.TNC = c.Sonst.KVClusterCloud = false;
+    c.Sonst.Telnet1 = c.Sonst.Telnet2 = 0;
+    Setups().setCluster(c);
     benchmark::RegisterBenchmark("Cluster_Parser_10000_Zeilen", BM_Parser)->Unit(benchmark::kMillisecond)->Iterations(3);
+    benchmark::RegisterBenchmark("Cluster_Link_10000_Zeilen_in_Stuecken", BM_Link)->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     programm.Ende();

@@ -3,16 +3,51 @@
 // the module cluster.tabellen. Everything here runs on the UI thread.
 #pragma once
 
+#include "cluster/cluster_parser.h"
+#include "cluster/cluster_suche.h"
+#include "entry/panes/cluster_dienste.h"
 #include "platform/rtl/types.h"
 
+#include <deque>
 #include <utility>
 #include <vector>
 
 class TdbPrefix;
 class TdbCall;
+class TdbCluster;
 
 class TClusterFkt {
 public:
+    // Parses one line a cluster source delivered (without its line end) into a row of "KVCI" (and
+    // of the archives): kind of line, exclusions, calls, band and mode, DX filters, repetitions,
+    // alarms and search terms. dbClusterTemp may be none (a cursor is opened for the searches);
+    // waralarm is set to 1 when the line raised an alarm, never cleared. UI thread.
+    void AddCluster(TdbCluster* dbCluster, TdbCluster* dbClusterDX, TdbCluster* dbClusterTemp,
+                    const String& clusterzeile, Byte& waralarm, enumDCD eDCD);
+    // Deletes the rows of "KVCI" that arrived more than an hour ago or later than now; nothing
+    // between 00:00 and 00:59 local time. UI thread.
+    void LoescheAlteClusterzeilen();
+
+    // --- sending (cluster_link_senden.cpp), UI thread
+    // The names of the macros of the source's macro file ("KVDIGIMACROS.TXT" for the digital
+    // sources, else "KVCLUSTERMACROS.TXT") that apply to it, appended in file order.
+    void MacroLadeListe(std::vector<String>& liste, enumDCD eDCD);
+    // Sends the lines of the macro `name` to the source.
+    void MacroSende(const String& name, enumDCD eDCD);
+    // Builds the spot line, keeps the three switches in the cluster setup row and sends it; the
+    // line sent, or empty when nothing went out.
+    String DXSende(const String& freq, const String& dxcall, const String& atext, const String& adxde,
+                   bool dxdesenden, bool utcsenden, bool locsenden, enumDCD eDCD);
+    // Builds one incoming line of the own call from the values and parses it as from the TNC.
+    void DXSimuliere(const String& freq, const String& dxcall, const String& atext);
+
+    // The parts the parser calls that are built beside it (cluster_parser.h).
+    TClusterParserRufe Rufe;
+    // The texts of the last ten DX spots for the map, oldest first.
+    std::deque<String> LetzteZeichneClusterMeldungen;
+    // Lines stored since the last pruning of "KVCI" (0..1999).
+    Integer clusteradded = 0;
+
     // Continent, locator, DXCC (also in aprefix) and WAE area of a spotted or spotting call; true
     // when the cache or the prefix table knew it. aloc: a locator the caller has (in) and the one
     // to use (out). The call tables give the locator of a call without extra prefix or suffix.
@@ -55,6 +90,14 @@ public:
     // Six-character locators the reference data put in place of a German station's own locator;
     // the call background table's locator replaces them.
     std::vector<String> PlatzhalterLocs = {u"JO40AA", u"JN49AA"};
+
+private:
+    // The exclusion and VIP lists split once per settings change.
+    String ausschluesseText_, vipText_;
+    TClusterAusschluesse ausschluesse_;
+    TClusterVIPListe vip_;
+    const TClusterAusschluesse& Ausschluesse(const String& liste);
+    const TClusterVIPListe& VIPListe(const String& liste);
 };
 
 extern TClusterFkt* oClusterFkt;

@@ -1,6 +1,9 @@
 #include "cluster/cluster_modules.h"
 
+#include "cluster/cluster_alarm_rollen.h"
+#include "cluster/cluster_cloud_rolle.h"
 #include "cluster/cluster_fkt.h"
+#include "cluster/cluster_link.h"
 #include "cluster/cluster_rollen.h"
 #include "cluster/cluster_setup_dialog.h"
 #include "cluster/cluster_setup_tabelle.h"
@@ -49,11 +52,12 @@ TModulListe ClusterModule() {
         InitDatCluster();
         InitDatClustersetup();
         oClusterFkt = new TClusterFkt();
+        oclusterss = new Tclusterss();
         ClusterSetupDienste().LeseClusterSetup = &LeseClusterSetup;
         AlleDateienHooks().ClusterSchliessen = &SchliesseClustersetup;
         ClusterSetupDienste().SetzeClusterLink = [](bool hintergrund, bool automatisch) {
-            ClusterFkt().Hintergrund = hintergrund;
-            ClusterFkt().automatisch = automatisch;
+            ClusterFkt().Hintergrund = Clusterss().Hintergrund = hintergrund;
+            ClusterFkt().automatisch = Clusterss().automatisch = automatisch;
         };
         ClusterRollenRegistrieren();
         ClusterSetupRollenRegistrieren();
@@ -66,19 +70,28 @@ TModulListe ClusterModule() {
         NurUIThread("cluster.tabellen Ende");
         ClusterSetupRollenAbmelden();
         ClusterRollenAbmelden();
+        if (oclusterss) oclusterss->close(true, true, eDCD_Alle);
         ClusterSetupDienste().SetzeClusterLink = nullptr;
         AlleDateienHooks().ClusterSchliessen = nullptr;
         ClusterSetupDienste().LeseClusterSetup = nullptr;
+        delete oclusterss;
+        oclusterss = nullptr;
         delete oClusterFkt;
         oClusterFkt = nullptr;
         DoneDatClustersetup();
         DoneDatCluster();
     };
+    m.Lebt = [] {
+        return oDatCluster != nullptr || oDatClustersetup != nullptr || oClusterFkt != nullptr || oclusterss != nullptr ||
+               GehaltenerClusterSetupCtrl() != nullptr;
+    };
     m.Hooks = [](THookListe& l) {
         l.Rolle(ClusterSetupLinkRolle());
         l.Rolle(ClusterSetupOnlineRolle());
+        l.Rolle(ClusterStatistikRolle());
+        l.Rolle(ClusterDXCCAwardRolle());
+        l.Rolle(ClusterContestRolle());
+        l.Rolle(ClusterCloudRolle());
     };
-    m.Lebt = [] { return oDatCluster != nullptr || oDatClustersetup != nullptr || oClusterFkt != nullptr ||
-                         GehaltenerClusterSetupCtrl() != nullptr; };
     return {std::move(m)};
 }

@@ -1,7 +1,9 @@
 #include "cluster/cluster_rollen.h"
 
 #include "cluster/cluster_fkt.h"
+#include "cluster/cluster_link.h"
 #include "cluster/cluster_setup_dialog.h"
+#include "core/facade/program_facade.h"
 #include "cluster/cluster_tabellen.h"
 #include "entry/panes/le_cluster_rolle.h"
 #include "foundation/modul_fehlt.h"
@@ -43,8 +45,14 @@ private:
 
 class TLEClusterDiensteCluster final : public ILEClusterDienste {
 public:
-    ILEClusterLink* Link() override { return nullptr; }
-    TKommDienst Zustand(enumDCD) override { return {}; }
+    ILEClusterLink* Link() override { return &Clusterss(); }
+    TKommDienst Zustand(enumDCD q) override {
+        Tclusterss& l = Clusterss();
+        TKommDienst d;
+        d.offen = l.isopen(q);
+        d.fehler = (q == eDCD_Alle ? l.hascommerror() : l.Quelle(q).commerror()) != 0;
+        return d;
+    }
     std::unique_ptr<ILEClusterListe> Liste(TLogeingam_ClusterForm&, TLogEingabeAM*) override { return nullptr; }
     std::unique_ptr<ILESpotTabelle> Spots() override { return std::make_unique<TLESpotTabelleCluster>(); }
     bool Spot(TLogEingabeAM&, Integer, TLEStatSpot&) override { return false; }
@@ -59,7 +67,17 @@ public:
 
 class TDXClusterCluster final : public TDXClusterNull {
 public:
-    bool Hintergrund() override { return ClusterFkt().Hintergrund; }
+    bool IstOffen() override { return Clusterss().isopen(eDCD_Alle); }
+    void Oeffnen() override { Clusterss().open(eDCD_Alle); }
+    // At the program's end the sessions are stopped and the tables freed; otherwise a plain close.
+    void Schliessen() override {
+        const bool ende = oProgrammFkt && ProgrammFkt().Closeverlangt();
+        Clusterss().close(ende, ende, eDCD_Alle);
+    }
+    void Stop() override { Clusterss().stop(eDCD_Alle); }
+    bool Hintergrund() override { return Clusterss().Hintergrund; }
+    void Anhalten(bool b) override { Clusterss().anhalten(b); }
+    bool Angehalten() override { return Clusterss().angehalten; }
     String SpotDXCC(Integer ref) override {
         TdbCluster t(eCluster, eTreiberSQLite);
         return ref > 0 && t.FindeZeile(ref) ? t.DXCC() : String();

@@ -1,5 +1,6 @@
 #include "cluster/cluster_setup_dialog.h"
 
+#include "cluster/cluster_link.h"
 #include "cluster/cluster_setup_dialog_form.h"
 #include "cluster/cluster_setup_tabelle.h"
 #include "core/facade/program_facade.h"
@@ -88,8 +89,8 @@ public:
         ILEClusterLink* l = LEClusterLink();
         return l && l->open(quelle);
     }
-    Integer GesamteAddAnzahl() override { return 0; }
-    Integer GesamteAddZeit() override { return 0; }
+    Integer GesamteAddAnzahl() override { return oclusterss ? oclusterss->gesamte_addanzahl : 0; }
+    Integer GesamteAddZeit() override { return oclusterss ? oclusterss->gesamte_addzeit : 0; }
 };
 std::unique_ptr<TClusterSetupLinkCluster> g_link;
 

@@ -63,7 +63,7 @@ Byte ClusterSuchEintrag(const String& text, Byte option, const TClusterSuchZeile
     return negativ ? 2 : 0;
 }
 
-Byte ClusterSuchTreffer(const ToSetupCluster& s, const TClusterSuchZeile& z, Integer heuteUTC) {
+Byte ClusterSuchTreffer(const ToSetupCluster& s, const TClusterSuchZeile& z, Integer heuteUTC, const TClusterVIPListe* vip) {
     std::array<Byte, 21> r{};
     for (std::size_t n = 1; n <= 20; ++n)
         r[n] = ClusterSuchEintrag(AnsiToString(s.Sonst.Suche[n]), s.Sonst.SucheOptionen[n], z, heuteUTC);
@@ -80,7 +80,10 @@ Byte ClusterSuchTreffer(const ToSetupCluster& s, const TClusterSuchZeile& z, Int
         if (r[n] == 1) treffer = n;
     }
     if (negativGefunden) treffer = 0;
-    if (treffer == 0 && !ClusterVIPKommentar(s.Alarm.AlarmVIP, z.dxcall).empty()) treffer = 21;
+    if (treffer == 0) {
+        const String k = vip ? vip->Kommentar(z.dxcall) : ClusterVIPKommentar(s.Alarm.AlarmVIP, z.dxcall);
+        if (!k.empty()) treffer = 21;
+    }
     return treffer;
 }
 
@@ -126,4 +129,28 @@ bool TClusterAusschluesse::TrifftKey(const String& key, const String& wert) cons
         if (ganz ? text == w : text.find(w) != String::npos) return true;
     }
     return false;
+}
+
+TClusterVIPListe::TClusterVIPListe(const String& liste) {
+    static const String ende = u" -- ";
+    std::size_t pos = 0;
+    for (std::size_t e; (e = liste.find(ende, pos)) != String::npos; pos = e + ende.size()) {
+        String eintrag = liste.substr(pos, e - pos), kommentar;
+        if (const std::size_t k = eintrag.find(u','); k != String::npos) {
+            kommentar = eintrag.substr(k + 1);
+            eintrag = eintrag.substr(0, k);
+        }
+        if (const std::size_t b = eintrag.find(u' '); b != String::npos) {
+            kommentar = eintrag.substr(b + 1);
+            eintrag = eintrag.substr(0, b);
+        }
+        eintraege_.emplace_back(UpperCase(eintrag), kommentar);
+    }
+}
+
+String TClusterVIPListe::Kommentar(const String& dxcall) const {
+    const String call = UpperCase(dxcall);
+    for (const auto& [term, kommentar] : eintraege_)
+        if (!term.empty() && call.find(term) != String::npos) return kommentar.empty() ? String(u" ") : kommentar;
+    return {};
 }

@@ -18,13 +18,27 @@ struct TClusterSuchZeile {
 // term was found. Terms are separated by ","; "(date)" or "(date-date)" behind a term limits it
 // to those UTC days (`heuteUTC` is today).
 Byte ClusterSuchEintrag(const String& text, Byte option, const TClusterSuchZeile& z, Integer heuteUTC);
+class TClusterVIPListe;
 // The hit of the 20 entries with their extra conditions (1..20), else 21 for a VIP term matching
-// the DX call, else 0.
-Byte ClusterSuchTreffer(const ToSetupCluster& s, const TClusterSuchZeile& z, Integer heuteUTC);
+// the DX call, else 0. `vip`: the VIP list of the settings already split (else split here).
+Byte ClusterSuchTreffer(const ToSetupCluster& s, const TClusterSuchZeile& z, Integer heuteUTC,
+                        const TClusterVIPListe* vip = nullptr);
 
 enum enumClusterAlarmArt : Byte { eAlarmArtDX, eAlarmArtIOTA, eAlarmArtANN, eAlarmArtWWV, eAlarmArtSuche, eAlarmArtTalk };
 // Whether an alarm of that kind sounds by the acoustic settings (Klingel, AkustischNur).
 bool ClusterAlarmHoerbar(const ToSetupClusterAlarm& a, enumClusterAlarmArt art);
+
+// The VIP list (Alarm.AlarmVIP: every entry followed by " -- "; a term, then "," or a blank and a
+// comment), split once when the settings change.
+class TClusterVIPListe {
+public:
+    explicit TClusterVIPListe(const String& liste = {});
+    // The comment of the first term found in the call (" " for a term without one), else empty.
+    String Kommentar(const String& dxcall) const;
+
+private:
+    std::vector<std::pair<String, String>> eintraege_;  // upper-case term, comment
+};
 
 // The exclusion list (Anzeige.Ausschluesse: every entry followed by " -- "), split once when the
 // settings change.

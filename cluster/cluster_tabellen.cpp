@@ -489,6 +489,32 @@ bool TdbCluster::ErsteVonCall(const String& call) {
     return Erste(5, eDBLimitAll, u"(DXCall = :spcall)");
 }
 
+Integer TdbCluster::ZaehleCallSeit(const String& call, Integer datum, Integer zeit2) {
+    TSqLiteDriver* d = SqlTreiber();
+    if (!IstCI() || !d) return 0;
+    d->SetZusatzParameter(u"wzcall", TDBValue(call));
+    d->SetZusatzParameter(u"wzdatum", TDBValue(Int64{datum}));
+    d->SetZusatzParameter(u"wzzeit", TDBValue(Int64{zeit2}));
+    return Zaehle(u"(DXCall = :wzcall) AND (Datum >= :wzdatum) AND (Zeit2 > :wzzeit)", {});
+}
+
+bool TdbCluster::ErsteVonCallSeit(const String& call, Integer datum, Integer zeit2) {
+    TSqLiteDriver* d = SqlTreiber();
+    if (!IstCI() || !d) return false;
+    d->SetZusatzParameter(u"wecall", TDBValue(call));
+    d->SetZusatzParameter(u"wedatum", TDBValue(Int64{datum}));
+    d->SetZusatzParameter(u"wezeit", TDBValue(Int64{zeit2}));
+    return Erste(5, eDBLimitAll, u"(DXCall = :wecall) AND (Datum >= :wedatum) AND (Zeit2 > :wezeit)");
+}
+
+bool TdbCluster::LoescheZeit2Ausserhalb(Integer von, Integer bis) {
+    TSqLiteDriver* d = SqlTreiber();
+    if (!IstCI() || !d) return false;
+    d->SetZusatzParameter(u"lzvon", TDBValue(Int64{von}));
+    d->SetZusatzParameter(u"lzbis", TDBValue(Int64{bis}));
+    return LoescheSQL(u"(Zeit2 < :lzvon) OR (Zeit2 > :lzbis)");
+}
+
 String TdbCluster::getSQLZusatzSearch(const String& dxcall, const String& asdxcc, Integer szeitvon, Integer szeitbis,
                                       const String&, const String&) {
     TSqLiteDriver* d = SqlTreiber();

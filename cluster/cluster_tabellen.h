@@ -215,6 +215,12 @@ public:
 
     // The rows of "KVCI" of exactly that call (a bound value), in the order of key 5.
     bool ErsteVonCall(const String& call);
+    // The rows of "KVCI" of that call (bound) from date `datum` on whose receive time Zeit2 is
+    // later than `zeit2`: their count, or the first of them in the order of key 5 (then Naechste).
+    Integer ZaehleCallSeit(const String& call, Integer datum, Integer zeit2);
+    bool ErsteVonCallSeit(const String& call, Integer datum, Integer zeit2);
+    // Deletes the rows of "KVCI" whose receive time Zeit2 lies outside von..bis (bound values).
+    bool LoescheZeit2Ausserhalb(Integer von, Integer bis);
 
     // The extra condition of a spot search, its values bound to the object's driver as ":zs…"
     // parameters. Only columns the table has get a clause: on "KVCI" the DXCC and IOTA wanted

@@ -1,6 +1,7 @@
 // The search terms and VIP terms over spot lines: options, negative options, date windows, extra
 // conditions, the VIP hit, and the acoustic alarm gate.
 #include "cluster/cluster_suche.h"
+#include "cluster/cluster_tabellen.h"
 #include "foundation/dates.h"
 #include "platform/rtl/textconv.h"
 
@@ -119,6 +120,20 @@ TEST(ClusterAusschluesse, QuotedEntriesHideWholeWordsOthersWordBeginningsAndKeys
     EXPECT_FALSE(a.TrifftKey(u"DXCC:", u"JA1"));
     EXPECT_TRUE(a.TrifftKey(u"DEDXCC:", u"K"));
     EXPECT_FALSE(a.TrifftKey(u"DEDXCC:", u"KH6"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ClusterSuche, TheVIPListSplitOnceAnswersAsTheListText) {
+    const String liste = u"DL1ABC,Peter -- K1XX -- ";
+    const TClusterVIPListe vip(liste);
+    for (const auto& [call, kommentar] : {std::pair<const char16_t*, const char16_t*>{u"DL1ABC/P", u"Peter"},
+                                          {u"k1xx", u" "}, {u"JA1ABC", u""}}) {
+        EXPECT_EQ(vip.Kommentar(call), kommentar) << StringToUtf8(call);
+        EXPECT_EQ(ClusterVIPKommentar(liste, call), kommentar) << StringToUtf8(call);
+    }
 }
 
 }  // namespace

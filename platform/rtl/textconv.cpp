@@ -131,6 +131,34 @@ AnsiString StringToAnsi(std::u16string_view s) {
 std::string AnsiToUtf8(std::string_view ansi) { return StringToUtf8(AnsiToString(ansi)); }
 AnsiString Utf8ToAnsi(std::string_view utf8) { return StringToAnsi(Utf8ToString(utf8)); }
 
+bool IstUtf8MitNichtAscii(std::string_view in) {
+    bool nichtAscii = false;
+    for (size_t i = 0; i < in.size();) {
+        const unsigned char c = static_cast<unsigned char>(in[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        int extra = 0;
+        char32_t cp = 0;
+        if ((c & 0xE0) == 0xC0) { extra = 1; cp = c & 0x1F; }
+        else if ((c & 0xF0) == 0xE0) { extra = 2; cp = c & 0x0F; }
+        else if ((c & 0xF8) == 0xF0) { extra = 3; cp = c & 0x07; }
+        else return false;
+        if (i + static_cast<size_t>(extra) >= in.size()) return false;
+        for (int k = 1; k <= extra; ++k) {
+            const unsigned char cc = static_cast<unsigned char>(in[i + k]);
+            if ((cc & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        const bool overlong = (extra == 1 && cp < 0x80) || (extra == 2 && cp < 0x800) || (extra == 3 && cp < 0x10000);
+        if (overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        nichtAscii = true;
+        i += static_cast<size_t>(extra) + 1;
+    }
+    return nichtAscii;
+}
+
 std::string EncodingPreamble(TEncoding enc) {
     switch (enc) {
     case TEncoding::UTF8: return "\xEF\xBB\xBF";

@@ -21,6 +21,9 @@ unsigned char CharToAnsiChar(Char c);
 // Windows-1252 <-> UTF-8 directly.
 std::string AnsiToUtf8(std::string_view ansi);
 AnsiString Utf8ToAnsi(std::string_view utf8);
+// Whether the bytes are well-formed UTF-8 holding at least one non-ASCII character (text that
+// arrived as UTF-8 and was read as Windows-1252).
+bool IstUtf8MitNichtAscii(std::string_view bytes);
 
 // Short form for building program texts from UTF-8 literals and values.
 inline String S(std::string_view utf8) { return Utf8ToString(utf8); }

@@ -93,3 +93,11 @@ TEST(SysUtils, FloatsFollowTheGivenSeparator) {
     EXPECT_FALSE(TryStrToFloat(u"", v, de));
     EXPECT_EQ(FloatToStrF(3.14159, 2, de), u"3,14");
 }
+
+TEST(TextConv, Utf8CheckNeedsWellFormedNonAsciiBytes) {
+    struct { const char* bytes; bool ok; } faelle[] = {
+        {"plain ascii", false}, {"", false}, {"Gr\xC3\xBC\xC3\x9F" "e", true}, {"\xE2\x82\xAC 5", true},
+        {"Gr\xFC\xDF" "e", false}, {"cut \xC3", false}, {"\xC0\xAF overlong", false}, {"\xED\xA0\x80 surrogate", false},
+    };
+    for (auto& f : faelle) EXPECT_EQ(IstUtf8MitNichtAscii(f.bytes), f.ok) << f.bytes;
+}

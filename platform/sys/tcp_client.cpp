@@ -35,7 +35,9 @@ struct TTcpClient::TZustand {
     bool eof = false;       // the worker saw the end of the stream
     bool fertig = false;    // the worker ended
 
-    std::atomic<bool> ende{false}, verbunden{false}, verbindet{true}, pausiert{false};
+    std::atomic<bool> ende{false}, verbindet{true}, pausiert{false};
+    std::atomic<bool> steht{false};      // worker: the connect succeeded
+    std::atomic<bool> verbunden{false};  // UI thread's view: from the connect's event to the end
     std::atomic<bool> geplant{false};  // a delivery call is queued
     bool liefernd = false;             // UI thread: Daten runs (a nested pump must not deliver)
     bool geschlossenGemeldet = false;  // UI thread
@@ -105,6 +107,11 @@ struct TTcpClient::TZustand {
             [w, f] {
                 auto s = w.lock();
                 if (!s || s->ende) return;
+                if (f == eTcpOk) {
+                    // Connected for the UI thread from its event on: an end seen meanwhile wins.
+                    std::lock_guard<std::mutex> g(s->m);
+                    s->verbunden = !s->eof;
+                }
                 if (s->e.Verbunden) s->e.Verbunden(f);
             },
             z.get());
@@ -123,7 +130,7 @@ struct TTcpClient::TZustand {
 
     static void Lauf(std::shared_ptr<TZustand> z) {
         z->Verbinde(z);
-        if (z->verbunden) z->Lies(z);
+        if (z->steht) z->Lies(z);
         {
             std::lock_guard<std::mutex> g(z->m);
             if (z->fd >= 0) ::close(z->fd);
@@ -149,26 +156,26 @@ struct TTcpClient::TZustand {
             return;
         }
         const auto bis = std::chrono::steady_clock::now() + std::chrono::milliseconds(kVerbindeMs);
-        for (addrinfo* a = liste; a && !ende && !verbunden; a = a->ai_next) {
+        for (addrinfo* a = liste; a && !ende && !steht; a = a->ai_next) {
             const int f = ::socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol);
             if (f < 0) continue;
             {
                 std::lock_guard<std::mutex> g(m);
                 fd = f;
             }
-            bool steht = ::connect(f, a->ai_addr, a->ai_addrlen) == 0;
-            if (!steht && errno == EINPROGRESS) {
+            bool ok = ::connect(f, a->ai_addr, a->ai_addrlen) == 0;
+            if (!ok && errno == EINPROGRESS) {
                 while (!ende && std::chrono::steady_clock::now() < bis) {
                     const int w = Warte(f, POLLOUT, 100);
                     if (w == 0) continue;
                     int fehler = 0;
                     socklen_t l = sizeof fehler;
-                    steht = w > 0 && ::getsockopt(f, SOL_SOCKET, SO_ERROR, &fehler, &l) == 0 && fehler == 0;
+                    ok = w > 0 && ::getsockopt(f, SOL_SOCKET, SO_ERROR, &fehler, &l) == 0 && fehler == 0;
                     break;
                 }
             }
-            if (steht && !ende) {
-                verbunden = true;
+            if (ok && !ende) {
+                steht = true;
                 break;
             }
             std::lock_guard<std::mutex> g(m);
@@ -177,7 +184,7 @@ struct TTcpClient::TZustand {
         }
         ::freeaddrinfo(liste);
         verbindet = false;
-        if (!ende) MeldeVerbunden(z, verbunden ? eTcpOk : eTcpVerbindung);
+        if (!ende) MeldeVerbunden(z, steht ? eTcpOk : eTcpVerbindung);
     }
 
     void Lies(const std::shared_ptr<TZustand>& z) {
@@ -198,8 +205,8 @@ struct TTcpClient::TZustand {
                 std::lock_guard<std::mutex> g(m);
                 if (n > 0) puffer.append(buf, std::size_t(n));
                 else eof = true;
+                if (n <= 0) verbunden = false;
             }
-            if (n <= 0) verbunden = false;
             if (!ende) Plane(z);
             if (n <= 0) return;
         }

@@ -1,6 +1,7 @@
 #include "cluster/cluster_modules.h"
 
 #include "cluster/cluster_fkt.h"
+#include "cluster/cluster_pflege_modul.h"
 #include "cluster/cluster_rollen.h"
 #include "cluster/cluster_setup_tabelle.h"
 #include "cluster/cluster_tabellen.h"
@@ -72,5 +73,5 @@ TModulListe ClusterModule() {
         DoneDatCluster();
     };
     m.Lebt = [] { return oDatCluster != nullptr || oDatClustersetup != nullptr || oClusterFkt != nullptr; };
-    return {std::move(m)};
+    return {std::move(m), ClusterPflegeModul()};
 }

@@ -1,6 +1,7 @@
 #include "cluster/cluster_rollen.h"
 
 #include "cluster/cluster_fkt.h"
+#include "cluster/cluster_klein.h"
 #include "cluster/cluster_tabellen.h"
 #include "entry/panes/le_cluster_rolle.h"
 #include "foundation/modul_fehlt.h"
@@ -48,7 +49,7 @@ public:
     std::unique_ptr<ILESpotTabelle> Spots() override { return std::make_unique<TLESpotTabelleCluster>(); }
     bool Spot(TLogEingabeAM&, Integer, TLEStatSpot&) override { return false; }
     String GetMode(const String& zeile, bool& digital) override { return ClusterFkt().GetMode(zeile, digital); }
-    void LoescheClusterKlein() override {}
+    void LoescheClusterKlein() override { ClusterKlein().LoescheClusterKlein(LEClusterOffen(eDCD_Alle)); }
     void SetBandplanAlle(bool an) override { ClusterFkt().SetBandplanAlle(an); }
     bool ShowClusterSetup(Integer&, bool) override {
         ZeigeModulFehlt(u"DX-Cluster-Einstellungen");
@@ -62,6 +63,7 @@ public:
 class TDXClusterCluster final : public TDXClusterNull {
 public:
     bool Hintergrund() override { return ClusterFkt().Hintergrund; }
+    void MaxLabelLEKlein(Integer n) override { ClusterKlein().MaxLabelLEKlein = n; }
     String SpotDXCC(Integer ref) override {
         TdbCluster t(eCluster, eTreiberSQLite);
         return ref > 0 && t.FindeZeile(ref) ? t.DXCC() : String();

@@ -1,0 +1,21 @@
+#include "cluster/cluster_pflege_modul.h"
+
+#include "cluster/cluster_klein.h"
+#include "foundation/lifetime.h"
+
+TModul ClusterPflegeModul() {
+    TModul m;
+    m.Name = "cluster.pflege";
+    m.Braucht = {"cluster.tabellen"};
+    m.Start = [] {
+        NurUIThread("cluster.pflege Start");
+        oClusterKlein = new TClusterKlein();
+    };
+    m.Ende = [] {
+        NurUIThread("cluster.pflege Ende");
+        delete oClusterKlein;
+        oClusterKlein = nullptr;
+    };
+    m.Lebt = [] { return oClusterKlein != nullptr; };
+    return m;
+}

@@ -1,6 +1,7 @@
 #include "cluster/cluster_pflege_modul.h"
 
 #include "cluster/cluster_klein.h"
+#include "cluster/cluster_locanzeige.h"
 #include "foundation/lifetime.h"
 
 TModul ClusterPflegeModul() {
@@ -9,13 +10,15 @@ TModul ClusterPflegeModul() {
     m.Braucht = {"cluster.tabellen"};
     m.Start = [] {
         NurUIThread("cluster.pflege Start");
+        InitDatLocAnzeige();
         oClusterKlein = new TClusterKlein();
     };
     m.Ende = [] {
         NurUIThread("cluster.pflege Ende");
         delete oClusterKlein;
         oClusterKlein = nullptr;
+        DoneDatLocAnzeige();
     };
-    m.Lebt = [] { return oClusterKlein != nullptr; };
+    m.Lebt = [] { return oClusterKlein != nullptr || oDatLocAnzeige != nullptr; };
     return m;
 }

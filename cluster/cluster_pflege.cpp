@@ -25,7 +25,7 @@ public:
 // Trims one archive: more than `grenze` rows up to `hoch` by deleting the first rows, above it by
 // copying the newest `grenze` rows through the scratch table.
 void Verringere(enumCluster archiv, enumCluster temp, Integer grenze, Integer hoch) {
-    TdbCluster a(archiv, eTreiberSQLite);
+    TPflegeTabelle a(archiv, eTreiberSQLite);
     if (!a.getDB()) return;
     Integer n = a.UsedRecs();
     if (n <= grenze) return;
@@ -38,14 +38,20 @@ void Verringere(enumCluster archiv, enumCluster temp, Integer grenze, Integer ho
     if (!t.getDB()) return;
     t.LeereTabelle(false);
     {
+        // The newest `grenze` rows by date and time, walked in ascending order: one query over the
+        // key instead of a step back per row.
+        TPflegeTabelle neueste(archiv, eTreiberSQLite);
+        neueste.Binde(u"vzgrenze", grenze);
+        const String name = ToDatCluster::GetDatName(archiv);
+        const String bed = u"(hrowID IN (SELECT hrowID FROM " + name +
+                           u" ORDER BY Datum DESC, Zeit DESC, hrowID DESC LIMIT :vzgrenze))";
         TCacheKlammer cache(t, true, true);
-        Integer kopiert = 0;
-        if (a.Letzte(1, eDBLimitAll)) {
+        if (neueste.Erste(1, eDBLimitAll, bed)) {
             do {
-                if (archiv == eClusterDX) t.SetRecCluster(a.GetRecClusterDX());
-                else t.SetRecCluster(a.GetRecClusterWWV());
-                if (t.Add(eDBAddFast)) ++kopiert;
-            } while (kopiert < grenze && a.Vorige());
+                if (archiv == eClusterDX) t.SetRecCluster(neueste.GetRecClusterDX());
+                else t.SetRecCluster(neueste.GetRecClusterWWV());
+                t.Add(eDBAddFast);
+            } while (neueste.Naechste(false, true));
         }
     }
     a.LeereTabelle(false);

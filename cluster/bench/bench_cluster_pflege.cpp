@@ -30,9 +30,16 @@ void FuelleArchiv(int n) {
     }
 }
 
+int Zeilen() {
+    const char* e = std::getenv("KV_BENCH_ROWS");
+    return e ? std::atoi(e) : 100000;
+}
+
 void BM_Verringere100000(benchmark::State& state) {
     for (auto _ : state) {
-        FuelleArchiv(100000);
+        const auto f0 = std::chrono::steady_clock::now();
+        FuelleArchiv(Zeilen());
+        state.counters["fuellen_s"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - f0).count();
         const auto t0 = std::chrono::steady_clock::now();
         VerringereClusterdateien();
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());

@@ -40,21 +40,23 @@ class TSuchTabelle : public TdbCluster {
 public:
     using TdbCluster::TdbCluster;
 
-    // Whether the table is there and `bedingung` (with the values bound to this driver) runs.
-    bool BedingungLaeuft(const String& bedingung) {
+    // The rows under `bedingung` (with the values bound to this driver); -1 when the table is not
+    // there or the condition fails in the database.
+    Integer ZaehleUnter(const String& bedingung) {
         TSqLiteDriver* d = SqlTreiber();
-        if (!getDB() || !d || !d->FDConnection) return false;
+        if (!getDB() || !d || !d->FDConnection) return -1;
         try {
             TFDQuery q(d->FDConnection);
             q.SQL().SetText(u"SELECT COUNT(*) FROM " + d->TabelleName +
                             (bedingung.empty() ? String() : u" WHERE " + bedingung));
             d->BindeZusatz(q);
             q.Open();
+            const Integer n = q.Fields(0).AsInteger();
             q.Close();
-            return true;
+            return n;
         } catch (const std::exception&) {
             ProtokolliereAusnahme(u"TClusterFkt.SucheUndMarkiere");  // the search reports failure
-            return false;
+            return -1;
         }
     }
     // Finds the row of the main key `ref` into the working image.
@@ -135,12 +137,14 @@ bool Markiere(enumCluster typ, const std::function<bool(TSuchTabelle&, std::vect
     return true;
 }
 
-// All rows of `t` from the first of key `key` under `bedingung`, passing rows into `treffer`;
-// `solange` ends the walk at the first row that no longer belongs to the list.
-bool Walk(TSuchTabelle& t, const TBedingungen& b, const String& bedingung, std::vector<Integer>& treffer,
+// All rows of `t` that `erste` finds first, passing rows into `treffer`; `solange` ends the walk
+// at the first row that no longer belongs to the list. `zaehlen` is the walk's condition with its
+// list's flag: a walk that finds nothing where the database counts rows failed.
+bool Walk(TSuchTabelle& t, const TBedingungen& b, const String& zaehlen, std::vector<Integer>& treffer,
           const std::function<bool(TSuchTabelle&)>& erste, const std::function<bool(const TdbCluster&)>& solange) {
-    if (!t.BedingungLaeuft(bedingung)) return false;
-    if (!erste(t)) return true;
+    const Integer n = t.ZaehleUnter(zaehlen);
+    if (n < 0) return false;
+    if (!erste(t)) return n == 0;
     do {
         if (solange && !solange(t)) break;
         if (Passt(t, b)) treffer.push_back(t.Ref());
@@ -173,28 +177,35 @@ bool SucheUndMarkiereCluster(const TClusterSuchKriterien& k, Integer BrowGKN) {
         const String bed = t.getSQLZusatzSearch(b.dxcall, b.dxcc, b.zeitVon, b.zeitBis, b.atext, b.dxde);
         std::function<bool(TSuchTabelle&)> erste;
         std::function<bool(const TdbCluster&)> solange;
+        String flagge;
         switch (BrowGKN) {
             case 2:
                 erste = [&](TSuchTabelle& x) { return x.SearchANN(u'J', eDBLimitAll, bed); };
+                flagge = u"(Ann = 'J')";
                 solange = [](const TdbCluster& x) { return x.ANN() == u'J'; };
                 break;
             case 3:
                 erste = [&](TSuchTabelle& x) { return x.SearchDX(u'J', eDBLimitAll, bed); };
+                flagge = u"(DX = 'J')";
                 solange = [](const TdbCluster& x) { return x.DX() == u'J'; };
                 break;
             case 4:
                 erste = [&](TSuchTabelle& x) { return x.SearchAlarm(u'J', eDBLimitAll, bed); };
+                flagge = u"(Alarm = 'J')";
                 solange = [](const TdbCluster& x) { return x.Alarm() == u'J'; };
                 break;
             case 6:
                 erste = [&](TSuchTabelle& x) { return x.SearchSuche(u'J', eDBLimitAll, bed); };
+                flagge = u"(Suche = 'J')";
                 solange = [](const TdbCluster& x) { return x.Suche() == u'J'; };
                 break;
             default:
                 erste = [&](TSuchTabelle& x) { return x.Erste(BrowGKN >= 1 && BrowGKN <= 9 ? BrowGKN : 1, eDBLimitAll, bed); };
                 break;
         }
-        return Walk(t, b, bed, treffer, erste, solange);
+        String zaehlen = bed;
+        if (!flagge.empty()) zaehlen = zaehlen.empty() ? flagge : zaehlen + u" AND " + flagge;
+        return Walk(t, b, zaehlen, treffer, erste, solange);
     });
 }
 

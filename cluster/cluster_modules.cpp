@@ -4,6 +4,7 @@
 #include "cluster/cluster_cloud_rolle.h"
 #include "cluster/cluster_fkt.h"
 #include "cluster/cluster_link.h"
+#include "cluster/cluster_pflege_modul.h"
 #include "cluster/cluster_rollen.h"
 #include "cluster/cluster_setup_dialog.h"
 #include "cluster/cluster_setup_tabelle.h"
@@ -93,5 +94,5 @@ TModulListe ClusterModule() {
         l.Rolle(ClusterContestRolle());
         l.Rolle(ClusterCloudRolle());
     };
-    return {std::move(m)};
+    return {std::move(m), ClusterPflegeModul()};
 }

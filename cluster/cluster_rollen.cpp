@@ -1,6 +1,7 @@
 #include "cluster/cluster_rollen.h"
 
 #include "cluster/cluster_fkt.h"
+#include "cluster/cluster_klein.h"
 #include "cluster/cluster_link.h"
 #include "cluster/cluster_setup_dialog.h"
 #include "core/facade/program_facade.h"
@@ -57,7 +58,7 @@ public:
     std::unique_ptr<ILESpotTabelle> Spots() override { return std::make_unique<TLESpotTabelleCluster>(); }
     bool Spot(TLogEingabeAM&, Integer, TLEStatSpot&) override { return false; }
     String GetMode(const String& zeile, bool& digital) override { return ClusterFkt().GetMode(zeile, digital); }
-    void LoescheClusterKlein() override {}
+    void LoescheClusterKlein() override { ClusterKlein().LoescheClusterKlein(LEClusterOffen(eDCD_Alle)); }
     void SetBandplanAlle(bool an) override { ClusterFkt().SetBandplanAlle(an); }
     bool ShowClusterSetup(Integer& seite, bool nurThema) override { return ::ShowClusterSetup(seite, nurThema); }
     void MemberNichtLaden(bool v) override { ClusterFkt().membernichtladen = v; }
@@ -78,6 +79,7 @@ public:
     bool Hintergrund() override { return Clusterss().Hintergrund; }
     void Anhalten(bool b) override { Clusterss().anhalten(b); }
     bool Angehalten() override { return Clusterss().angehalten; }
+    void MaxLabelLEKlein(Integer n) override { ClusterKlein().MaxLabelLEKlein = n; }
     String SpotDXCC(Integer ref) override {
         TdbCluster t(eCluster, eTreiberSQLite);
         return ref > 0 && t.FindeZeile(ref) ? t.DXCC() : String();

@@ -179,6 +179,14 @@ TKopiereForm::TKopiereForm(TComponent* aowner, Integer nummer) : TqkForm(aowner,
     panelListen->SetAlign(alClient);
     panelListen->SetBevelOuter(bvNone);
     panelListen->OnResize = [this](TObject*) { pFormResize(); };
+    // The right chooser starts right of the top panel's middle; the left button group takes half
+    // of the button panel.
+    panelOben->OnResize = [this](TObject*) {
+        const Integer mitte = panelOben->ClientWidth() / 2;
+        llogrechts->SetLeft(mitte + Wert2ScreenX(18, eFontFaktorWidth));
+        clogrechts->SetLeft(llogrechts->Left() + llogrechts->Width() + Wert2ScreenX(20, eFontFaktorWidth));
+    };
+    panelbuttonsKv4->OnResize = [this](TObject*) { panelbuttonskv4links->SetWidth(panelbuttonsKv4->ClientWidth() / 2); };
     auto liste = [this](const String& name) {
         auto* b = new TqkBrow(this);
         b->SetName(name);

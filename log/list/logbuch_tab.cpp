@@ -419,6 +419,10 @@ void THauptProjekteForm::InitMitDaten() {
     Spur(u"THauptProjekteForm.InitMitDaten in", 1);
     if (LogsControlRechtsCtrl && oProjecte && oProjecte->aktProject)
         LogsControlRechtsCtrl->reinit(oProjecte->aktProject, eShowZuvuzev);
+    // The oldest look keeps a frame around the tab's contents.
+    const bool kv2 = oSetups && oSetups->AktFarbschema() == eFarbschemaKV2;
+    if (kv2) pForm->Margins().SetBounds(50, 30, 60, 80);
+    pForm->SetAlignWithMargins(kv2);
     if (ProjectBrowCtrl && browdbProject && !neu_) {
         ProjectBrowCtrl->ReInit(browdbProject.get());
         BrowProject->GridSetDefaultdrawing(false);

@@ -173,6 +173,7 @@ TKopiereForm::TKopiereForm(TComponent* aowner, Integer nummer) : TqkForm(aowner,
     lmarkiertrechts = label(panelstatusrechts, u"0", 192, 2, 60);
     lLogCheckkv4rechts = label(panelstatusrechts, u"", 256, 2, 200);
     lLogCheckkv4rechts->SetVisible(false);
+    for (TLabel* l : {lanzahllinks_2, lmarkiertlinks_2, lanzahlrechts_2, lmarkiertrechts_2}) l->SetAutoSize(true);
 
     panelListen = new TqkPanel(this);
     panelListen->SetParent(pForm);
@@ -186,7 +187,18 @@ TKopiereForm::TKopiereForm(TComponent* aowner, Integer nummer) : TqkForm(aowner,
         llogrechts->SetLeft(mitte + Wert2ScreenX(18, eFontFaktorWidth));
         clogrechts->SetLeft(llogrechts->Left() + llogrechts->Width() + Wert2ScreenX(20, eFontFaktorWidth));
     };
-    panelbuttonsKv4->OnResize = [this](TObject*) { panelbuttonskv4links->SetWidth(panelbuttonsKv4->ClientWidth() / 2); };
+    panelbuttonsKv4->OnResize = [this](TObject*) {
+        panelbuttonskv4links->SetWidth(panelbuttonsKv4->ClientWidth() / 2);
+        // The shown buttons of each group stand side by side from the left.
+        for (TqkPanel* g : {panelbuttonskv4links, panelbuttonsrechtsKv4}) {
+            Integer x = 6;
+            for (Integer i = 0; i < g->ControlCount(); ++i)
+                if (TControl* b = g->Controls(i); b->Visible()) {
+                    b->SetLeft(x);
+                    x += b->Width() + 4;
+                }
+        }
+    };
     auto liste = [this](const String& name) {
         auto* b = new TqkBrow(this);
         b->SetName(name);
@@ -367,6 +379,7 @@ void TKopiereForm::FormCreate() {
         for (TqkBitBtn* b : {btnLoeschenkv4links, btnLoeschenkv4rechts, btnOKkv4})
             b->SetCaption(StringReplace(b->Caption(), u"|", u"", rfReplaceAll));
     }
+    if (panelbuttonsKv4->OnResize) panelbuttonsKv4->OnResize(panelbuttonsKv4);
     if (KV7Fkt(eKV7FktRechts)) {
         auto* skal = dynamic_cast<TqkForm*>(Owner());
         KopierenControlRechtsCtrl = std::make_unique<TLogsControlRechtsCtrl>(
@@ -446,8 +459,8 @@ void TKopiereForm::AnpassungNachZoom(bool erzwingen) {
         TControl* b = panelbuttonsmittes->Controls(i);
         b->SetBounds(0, i * H(25), W(25), H(25));
     }
-    LayoutObjekt().changebtn(this, panelbuttonskv4links, 32, true, 0);
-    LayoutObjekt().changebtn(this, panelbuttonsrechtsKv4, 32, true, 0);
+    LayoutObjekt().changebtn(this, panelbuttonskv4links, 32, false, 0);
+    LayoutObjekt().changebtn(this, panelbuttonsrechtsKv4, 32, false, 0);
     pForm->SetWidth(pForm->Width() + 1);
     pFormResize();
     Spur(u"TKopiereForm.AnpassungNachZoom out", 2);
@@ -682,6 +695,10 @@ void TKopiereForm::btnDrehClick() {
 
 void TKopiereForm::pFormResize() {
     if (!panelListen || !BrowLinks || !BrowRechts) return;
+    // The numbers stand 5 pixels right of their captions.
+    for (auto [c, w] : {std::pair{lanzahllinks_2, lanzahllinks}, std::pair{lmarkiertlinks_2, lmarkiertlinks},
+                        std::pair{lanzahlrechts_2, lanzahlrechts}, std::pair{lmarkiertrechts_2, lmarkiertrechts}})
+        w->SetLeft(c->Left() + c->Width() + 5);
     const Integer CW = panelListen->ClientWidth(), CH = panelListen->ClientHeight();
     if (!waagerecht_) {
         const Integer bw = panelbuttonsmittes->Width();

@@ -354,7 +354,7 @@ void THauptProjekteForm::AnpassungNachZoom(bool erzwingen) {
                       lControlListProjecteErstesQSO_w, lControlListProjecteLetztesQSO_w, lControlListProjecteLocator_w,
                       lControlListProjecteBemerkung})
         LayoutObjekt().CheckStyleKontrast(l->Font(), true);
-    LayoutObjekt().changebtn(this, panelbuttonsprojectKv4, 32, true, 0);
+    LayoutObjekt().changebtn(this, panelbuttonsprojectKv4, 32, false, 0);
     // A new layout of the client panel: one pixel wider when shown, else shown.
     if (pForm->Visible()) pForm->SetWidth(pForm->Width() + 1);
     else pForm->SetVisible(true);

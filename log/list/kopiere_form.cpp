@@ -296,10 +296,17 @@ TqkForm* TKopiereForm::GetSkalForm() {
 
 TPopupMenu* TKopiereForm::BaueMenue(bool links) {
     auto* m = new TPopupMenu(this);
+    m->SetOwnerDraw(true);
     auto eintrag = [this, m](const String& text, std::function<void()> f) {
         auto* i = new TMenuItem(m);
         i->SetCaption(text);
         if (f) i->OnClick = [f = std::move(f)](TObject*) { f(); };
+        i->OnMeasureItem = [this](TObject* s, TCanvas* c, Integer& w, Integer& h) {
+            if (c) LayoutObjekt().GlobPopupMeasureItem(s, *c, w, h, GetSkalForm());
+        };
+        i->OnDrawItem = [this](TObject* s, TCanvas* c, const TRect& r, bool sel) {
+            if (c) LayoutObjekt().GlobPopupDrawItem(s, *c, r, sel, GetSkalForm());
+        };
         m->Items().Add(i);
         return i;
     };

@@ -254,10 +254,17 @@ THauptProjekteForm::THauptProjekteForm(TComponent* aowner) : TqkForm(aowner, fal
     };
 
     PopupProject = new TPopupMenu(this);
+    PopupProject->SetOwnerDraw(true);
     auto eintrag = [this](const String& text, std::function<void()> f) {
         auto* m = new TMenuItem(PopupProject);
         m->SetCaption(text);
         if (f) m->OnClick = [f = std::move(f)](TObject*) { f(); };
+        m->OnMeasureItem = [this](TObject* s, TCanvas* c, Integer& w, Integer& h) {
+            if (c) LayoutObjekt().GlobPopupMeasureItem(s, *c, w, h, GetSkalForm());
+        };
+        m->OnDrawItem = [this](TObject* s, TCanvas* c, const TRect& r, bool sel) {
+            if (c) LayoutObjekt().GlobPopupDrawItem(s, *c, r, sel, GetSkalForm());
+        };
         PopupProject->Items().Add(m);
     };
     eintrag(u"Aktivieren", [this] { btnProjectAktivierenKv3Click(); });

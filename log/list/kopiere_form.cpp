@@ -642,7 +642,9 @@ void TKopiereForm::LeseGeometrie() {
         if (ll.maximized) {
             SetWindowState(wsMaximized);
         } else if (ll.MWidth_alt > 0 && ll.MHeight_alt > 0) {
-            Integer l = ll.MLeft_alt, t = ll.MTop_alt, w = ll.MWidth_alt, h = ll.MHeight_alt;
+            // Stored in design units.
+            Integer l = Wert2ScreenX(ll.MLeft_alt, eFontFaktorNo), t = Wert2ScreenX(ll.MTop_alt, eFontFaktorNo),
+                    w = Wert2ScreenX(ll.MWidth_alt, eFontFaktorNo), h = Wert2ScreenX(ll.MHeight_alt, eFontFaktorNo);
             TCustomForm* haupt = oProgrammFkt ? oProgrammFkt->GetHauptSkalForm() : nullptr;
             if (haupt && w > haupt->Width()) {
                 w = haupt->Width();
@@ -663,14 +665,15 @@ void TKopiereForm::SchreibeGeometrie() {
     TLZuvuzev ll = dbProjectLinksEig->getLL_();
     ll.maximized = WindowState() == wsMaximized ? 1 : 0;
     if (!neuesLayout || WindowState() == wsNormal) {
-        ll.MHeight_alt = static_cast<std::int16_t>(Height());
-        ll.MWidth_alt = static_cast<std::int16_t>(Width());
-        ll.MTop_alt = static_cast<std::int16_t>(Top());
-        ll.MLeft_alt = static_cast<std::int16_t>(Left());
+        // In design units (no font factor).
+        ll.MHeight_alt = static_cast<std::int16_t>(Screen2WertX(Height(), eFontFaktorNo));
+        ll.MWidth_alt = static_cast<std::int16_t>(Screen2WertX(Width(), eFontFaktorNo));
+        ll.MTop_alt = static_cast<std::int16_t>(Screen2WertX(Top(), eFontFaktorNo));
+        ll.MLeft_alt = static_cast<std::int16_t>(Screen2WertX(Left(), eFontFaktorNo));
     }
     if (!waagerecht_) {
-        ll.LinksWidth = static_cast<std::int16_t>(BrowLinks->Width());
-        ll.RechtsWidth = static_cast<std::int16_t>(BrowRechts->Width());
+        ll.LinksWidth = static_cast<std::int16_t>(Screen2WertX(BrowLinks->Width(), eFontFaktorNo));
+        ll.RechtsWidth = static_cast<std::int16_t>(Screen2WertX(BrowRechts->Width(), eFontFaktorNo));
     }
     dbProjectLinksEig->setLL(ll);
     dbProjectLinksEig->Change(eDBChangeStd, u"TKopiereForm.FormDestroy");
@@ -686,8 +689,8 @@ void TKopiereForm::Ausrichtung(bool waagerecht, bool mitBreiten) {
     BrowSplitterRechts->SetEnabled(!waagerecht);
     if (!waagerecht && mitBreiten) {
         const TLZuvuzev ll = dbProjectLinksEig->getLL_();
-        if (ll.LinksWidth > 0) BrowLinks->SetWidth(ll.LinksWidth);
-        if (ll.RechtsWidth > 0) BrowRechts->SetWidth(ll.RechtsWidth);
+        if (ll.LinksWidth > 0) BrowLinks->SetWidth(Wert2ScreenX(ll.LinksWidth, eFontFaktorNo));
+        if (ll.RechtsWidth > 0) BrowRechts->SetWidth(Wert2ScreenX(ll.RechtsWidth, eFontFaktorNo));
     }
     pFormResize();
 }

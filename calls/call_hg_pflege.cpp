@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -152,38 +153,30 @@ void TDatenCallHGFkt::DIG_Einlesen() {
     TdbCall db(eCallHG, eTreiberSQLite, eDBFlushNein);
     TCacheKlammer klammer(db, true, true);
     // First pass, over the table: numbers of listed calls brought up to date, numbers of calls
-    // the list lacks removed (not from the user's own records).
-    struct TSatz {
-        Integer ref;
-        String call, dig;
-        bool user;
-    };
-    std::vector<TSatz> saetze;
-    for (bool ok = db.Erste(1, eDBLimitAll, String()); ok; ok = db.Naechste(true, true))
-        saetze.push_back({db.getWorkRefNr(), Trim(db.Call()), Trim(db.DIG()), db.Kennung() == u"Z"});
-    for (const TSatz& s : saetze) {
-        const auto it = nummer.find(s.call);
+    // the list lacks removed (not from the user's own records). The reading stays on the first
+    // query slot; each write goes through the second by the record's row id.
+    if (TdbTreiber* tr = db.getDB(); tr && tr->SqLiteTreiber) tr->SqLiteTreiber->InitQuery(1);
+    std::unordered_set<String> inTabelle;
+    for (bool ok = db.Erste(1, eDBLimitAll, String()); ok; ok = db.Naechste(true, true)) {
+        const String c = Trim(db.Call()), dig = Trim(db.DIG());
+        inTabelle.insert(c);
+        const auto it = nummer.find(c);
         const bool gelistet = it != nummer.end();
-        if (gelistet ? s.dig == it->second : (s.dig.empty() || s.user)) continue;
-        if (!db.reloadRef(s.ref)) continue;
+        if (gelistet ? dig == it->second : (dig.empty() || db.Kennung() == u"Z")) continue;
         db.SetDIG(gelistet ? it->second : String());
         db.SetKennung(u"C");
-        if (db.Change(eDBChangeStd)) prot.Zeile(gelistet ? u"G: " + s.call + u"  " + it->second : u"L: " + s.call);
+        TSlot slot(db, 1);
+        if (db.Change(eDBChangeFast)) prot.Zeile(gelistet ? u"G: " + c + u"  " + it->second : u"L: " + c);
     }
-    // Second pass, over the list: calls the table lacks are added.
+    // Second pass, over the list: the calls the table lacks are added (the first line of a call
+    // decides, as in the first pass).
     for (const TZeile& z : liste) {
-        if (db.FindeCall(z.call, false)) {
-            if (Trim(db.DIG()) == z.nr) continue;
-            db.SetDIG(z.nr);
-            db.SetKennung(u"C");
-            if (db.Change(eDBChangeStd)) prot.Zeile(u"G: " + z.call + u"  " + z.nr);
-        } else {
-            db.Clear();
-            db.SetCall(z.call);
-            db.SetDIG(z.nr);
-            db.SetKennung(u"C");
-            if (db.Add(eDBAddStd)) prot.Zeile(u"N: " + z.call + u"  " + z.nr);
-        }
+        if (!inTabelle.insert(z.call).second) continue;
+        db.Clear();
+        db.SetCall(z.call);
+        db.SetDIG(z.nr);
+        db.SetKennung(u"C");
+        if (db.Add(eDBAddStd)) prot.Zeile(u"N: " + z.call + u"  " + z.nr);
     }
     klammer.Ende(true);
 }

@@ -189,4 +189,36 @@ TEST_F(Logbuecher, TheTabsNewLogbookTheSelectButtonAndCopyingIntoASecondLogbook)
     }
 }
 
+// A copy window whose stored width is beyond the main window opens with the main window's width
+// and height in the top left corner.
+TEST_F(Logbuecher, ACopyWindowStoredWiderThanTheMainWindowOpensAtItsSizeInTheCorner) {
+    Integer zweites = 0;
+    {
+        TdbProject p(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
+        ASSERT_TRUE(LogbuchAnlegen(p, u"Zweites Logbuch"));
+        zweites = p.autore();
+    }
+    haupt->SetBounds(10, 10, 700, 520);  // inside the screen
+    Pumpe();
+    {
+        TdbProject p(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
+        ASSERT_TRUE(p.FindeNr(Projecte().GlobAktProject));
+        TLZuvuzev ll = p.getLL_();
+        ll.maximized = 0;
+        ll.MLeft_alt = 50;
+        ll.MTop_alt = 60;
+        ll.MWidth_alt = static_cast<std::int16_t>(haupt->Width() + 400);
+        ll.MHeight_alt = 300;
+        p.setLL(ll);
+        ASSERT_TRUE(p.Change(eDBChangeStd, u"test"));
+        Projecte().reloadAktProject(p.autore());
+    }
+    std::unique_ptr<TKopiereForm> k(TKopiereForm::initDirekt(haupt, zweites));
+    EXPECT_EQ(k->Left(), 0);
+    EXPECT_EQ(k->Top(), 0);
+    EXPECT_EQ(k->Width(), haupt->Width());
+    EXPECT_EQ(k->Height(), haupt->Height());
+    k.reset();
+}
+
 }  // namespace

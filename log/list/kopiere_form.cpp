@@ -173,12 +173,32 @@ TKopiereForm::TKopiereForm(TComponent* aowner, Integer nummer) : TqkForm(aowner,
     lmarkiertrechts = label(panelstatusrechts, u"0", 192, 2, 60);
     lLogCheckkv4rechts = label(panelstatusrechts, u"", 256, 2, 200);
     lLogCheckkv4rechts->SetVisible(false);
+    for (TLabel* l : {lanzahllinks_2, lmarkiertlinks_2, lanzahlrechts_2, lmarkiertrechts_2}) l->SetAutoSize(true);
 
     panelListen = new TqkPanel(this);
     panelListen->SetParent(pForm);
     panelListen->SetAlign(alClient);
     panelListen->SetBevelOuter(bvNone);
     panelListen->OnResize = [this](TObject*) { pFormResize(); };
+    // The right chooser starts right of the top panel's middle; the left button group takes half
+    // of the button panel.
+    panelOben->OnResize = [this](TObject*) {
+        const Integer mitte = panelOben->ClientWidth() / 2;
+        llogrechts->SetLeft(mitte + Wert2ScreenX(18, eFontFaktorWidth));
+        clogrechts->SetLeft(llogrechts->Left() + llogrechts->Width() + Wert2ScreenX(20, eFontFaktorWidth));
+    };
+    panelbuttonsKv4->OnResize = [this](TObject*) {
+        panelbuttonskv4links->SetWidth(panelbuttonsKv4->ClientWidth() / 2);
+        // The shown buttons of each group stand side by side from the left.
+        for (TqkPanel* g : {panelbuttonskv4links, panelbuttonsrechtsKv4}) {
+            Integer x = 6;
+            for (Integer i = 0; i < g->ControlCount(); ++i)
+                if (TControl* b = g->Controls(i); b->Visible()) {
+                    b->SetLeft(x);
+                    x += b->Width() + 4;
+                }
+        }
+    };
     auto liste = [this](const String& name) {
         auto* b = new TqkBrow(this);
         b->SetName(name);
@@ -276,10 +296,17 @@ TqkForm* TKopiereForm::GetSkalForm() {
 
 TPopupMenu* TKopiereForm::BaueMenue(bool links) {
     auto* m = new TPopupMenu(this);
+    m->SetOwnerDraw(true);
     auto eintrag = [this, m](const String& text, std::function<void()> f) {
         auto* i = new TMenuItem(m);
         i->SetCaption(text);
         if (f) i->OnClick = [f = std::move(f)](TObject*) { f(); };
+        i->OnMeasureItem = [this](TObject* s, TCanvas* c, Integer& w, Integer& h) {
+            if (c) LayoutObjekt().GlobPopupMeasureItem(s, *c, w, h, GetSkalForm());
+        };
+        i->OnDrawItem = [this](TObject* s, TCanvas* c, const TRect& r, bool sel) {
+            if (c) LayoutObjekt().GlobPopupDrawItem(s, *c, r, sel, GetSkalForm());
+        };
         m->Items().Add(i);
         return i;
     };
@@ -359,6 +386,7 @@ void TKopiereForm::FormCreate() {
         for (TqkBitBtn* b : {btnLoeschenkv4links, btnLoeschenkv4rechts, btnOKkv4})
             b->SetCaption(StringReplace(b->Caption(), u"|", u"", rfReplaceAll));
     }
+    if (panelbuttonsKv4->OnResize) panelbuttonsKv4->OnResize(panelbuttonsKv4);
     if (KV7Fkt(eKV7FktRechts)) {
         auto* skal = dynamic_cast<TqkForm*>(Owner());
         KopierenControlRechtsCtrl = std::make_unique<TLogsControlRechtsCtrl>(
@@ -438,8 +466,8 @@ void TKopiereForm::AnpassungNachZoom(bool erzwingen) {
         TControl* b = panelbuttonsmittes->Controls(i);
         b->SetBounds(0, i * H(25), W(25), H(25));
     }
-    LayoutObjekt().changebtn(this, panelbuttonskv4links, 32, true, 0);
-    LayoutObjekt().changebtn(this, panelbuttonsrechtsKv4, 32, true, 0);
+    LayoutObjekt().changebtn(this, panelbuttonskv4links, 32, false, 0);
+    LayoutObjekt().changebtn(this, panelbuttonsrechtsKv4, 32, false, 0);
     pForm->SetWidth(pForm->Width() + 1);
     pFormResize();
     Spur(u"TKopiereForm.AnpassungNachZoom out", 2);
@@ -614,7 +642,9 @@ void TKopiereForm::LeseGeometrie() {
         if (ll.maximized) {
             SetWindowState(wsMaximized);
         } else if (ll.MWidth_alt > 0 && ll.MHeight_alt > 0) {
-            Integer l = ll.MLeft_alt, t = ll.MTop_alt, w = ll.MWidth_alt, h = ll.MHeight_alt;
+            // Stored in design units.
+            Integer l = Wert2ScreenX(ll.MLeft_alt, eFontFaktorNo), t = Wert2ScreenX(ll.MTop_alt, eFontFaktorNo),
+                    w = Wert2ScreenX(ll.MWidth_alt, eFontFaktorNo), h = Wert2ScreenX(ll.MHeight_alt, eFontFaktorNo);
             TCustomForm* haupt = oProgrammFkt ? oProgrammFkt->GetHauptSkalForm() : nullptr;
             if (haupt && w > haupt->Width()) {
                 w = haupt->Width();
@@ -635,14 +665,15 @@ void TKopiereForm::SchreibeGeometrie() {
     TLZuvuzev ll = dbProjectLinksEig->getLL_();
     ll.maximized = WindowState() == wsMaximized ? 1 : 0;
     if (!neuesLayout || WindowState() == wsNormal) {
-        ll.MHeight_alt = static_cast<std::int16_t>(Height());
-        ll.MWidth_alt = static_cast<std::int16_t>(Width());
-        ll.MTop_alt = static_cast<std::int16_t>(Top());
-        ll.MLeft_alt = static_cast<std::int16_t>(Left());
+        // In design units (no font factor).
+        ll.MHeight_alt = static_cast<std::int16_t>(Screen2WertX(Height(), eFontFaktorNo));
+        ll.MWidth_alt = static_cast<std::int16_t>(Screen2WertX(Width(), eFontFaktorNo));
+        ll.MTop_alt = static_cast<std::int16_t>(Screen2WertX(Top(), eFontFaktorNo));
+        ll.MLeft_alt = static_cast<std::int16_t>(Screen2WertX(Left(), eFontFaktorNo));
     }
     if (!waagerecht_) {
-        ll.LinksWidth = static_cast<std::int16_t>(BrowLinks->Width());
-        ll.RechtsWidth = static_cast<std::int16_t>(BrowRechts->Width());
+        ll.LinksWidth = static_cast<std::int16_t>(Screen2WertX(BrowLinks->Width(), eFontFaktorNo));
+        ll.RechtsWidth = static_cast<std::int16_t>(Screen2WertX(BrowRechts->Width(), eFontFaktorNo));
     }
     dbProjectLinksEig->setLL(ll);
     dbProjectLinksEig->Change(eDBChangeStd, u"TKopiereForm.FormDestroy");
@@ -658,8 +689,8 @@ void TKopiereForm::Ausrichtung(bool waagerecht, bool mitBreiten) {
     BrowSplitterRechts->SetEnabled(!waagerecht);
     if (!waagerecht && mitBreiten) {
         const TLZuvuzev ll = dbProjectLinksEig->getLL_();
-        if (ll.LinksWidth > 0) BrowLinks->SetWidth(ll.LinksWidth);
-        if (ll.RechtsWidth > 0) BrowRechts->SetWidth(ll.RechtsWidth);
+        if (ll.LinksWidth > 0) BrowLinks->SetWidth(Wert2ScreenX(ll.LinksWidth, eFontFaktorNo));
+        if (ll.RechtsWidth > 0) BrowRechts->SetWidth(Wert2ScreenX(ll.RechtsWidth, eFontFaktorNo));
     }
     pFormResize();
 }
@@ -674,6 +705,10 @@ void TKopiereForm::btnDrehClick() {
 
 void TKopiereForm::pFormResize() {
     if (!panelListen || !BrowLinks || !BrowRechts) return;
+    // The numbers stand 5 pixels right of their captions.
+    for (auto [c, w] : {std::pair{lanzahllinks_2, lanzahllinks}, std::pair{lmarkiertlinks_2, lmarkiertlinks},
+                        std::pair{lanzahlrechts_2, lanzahlrechts}, std::pair{lmarkiertrechts_2, lmarkiertrechts}})
+        w->SetLeft(c->Left() + c->Width() + 5);
     const Integer CW = panelListen->ClientWidth(), CH = panelListen->ClientHeight();
     if (!waagerecht_) {
         const Integer bw = panelbuttonsmittes->Width();

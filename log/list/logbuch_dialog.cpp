@@ -225,7 +225,10 @@ TDatenProjectEingForm::TDatenProjectEingForm(TComponent* aowner, TDatenProjectEi
     eLocator->SetCharCase(ecUpperCase);
     llocator2 = new TLabel(this);
     llocator2->SetParent(panelAllgemein);
-    llocator2->SetBounds(214, 212, 250, 18);
+    // The note wraps under the field instead of running past the dialog's edge.
+    llocator2->SetAutoSize(false);
+    llocator2->SetWordWrap(true);
+    llocator2->SetBounds(214, 210, 250, 30);
     llocator2->SetCaption(u"entspricht dem Vorgabewert im QSO- Eingabefenster");
     lRufzeichen = beschriftung(u"Rufzeichen für dieses Log", 240);
     linie(240);

@@ -254,10 +254,17 @@ THauptProjekteForm::THauptProjekteForm(TComponent* aowner) : TqkForm(aowner, fal
     };
 
     PopupProject = new TPopupMenu(this);
+    PopupProject->SetOwnerDraw(true);
     auto eintrag = [this](const String& text, std::function<void()> f) {
         auto* m = new TMenuItem(PopupProject);
         m->SetCaption(text);
         if (f) m->OnClick = [f = std::move(f)](TObject*) { f(); };
+        m->OnMeasureItem = [this](TObject* s, TCanvas* c, Integer& w, Integer& h) {
+            if (c) LayoutObjekt().GlobPopupMeasureItem(s, *c, w, h, GetSkalForm());
+        };
+        m->OnDrawItem = [this](TObject* s, TCanvas* c, const TRect& r, bool sel) {
+            if (c) LayoutObjekt().GlobPopupDrawItem(s, *c, r, sel, GetSkalForm());
+        };
         PopupProject->Items().Add(m);
     };
     eintrag(u"Aktivieren", [this] { btnProjectAktivierenKv3Click(); });
@@ -354,7 +361,7 @@ void THauptProjekteForm::AnpassungNachZoom(bool erzwingen) {
                       lControlListProjecteErstesQSO_w, lControlListProjecteLetztesQSO_w, lControlListProjecteLocator_w,
                       lControlListProjecteBemerkung})
         LayoutObjekt().CheckStyleKontrast(l->Font(), true);
-    LayoutObjekt().changebtn(this, panelbuttonsprojectKv4, 32, true, 0);
+    LayoutObjekt().changebtn(this, panelbuttonsprojectKv4, 32, false, 0);
     // A new layout of the client panel: one pixel wider when shown, else shown.
     if (pForm->Visible()) pForm->SetWidth(pForm->Width() + 1);
     else pForm->SetVisible(true);
@@ -419,6 +426,10 @@ void THauptProjekteForm::InitMitDaten() {
     Spur(u"THauptProjekteForm.InitMitDaten in", 1);
     if (LogsControlRechtsCtrl && oProjecte && oProjecte->aktProject)
         LogsControlRechtsCtrl->reinit(oProjecte->aktProject, eShowZuvuzev);
+    // The oldest look keeps a frame around the tab's contents.
+    const bool kv2 = oSetups && oSetups->AktFarbschema() == eFarbschemaKV2;
+    if (kv2) pForm->Margins().SetBounds(50, 30, 60, 80);
+    pForm->SetAlignWithMargins(kv2);
     if (ProjectBrowCtrl && browdbProject && !neu_) {
         ProjectBrowCtrl->ReInit(browdbProject.get());
         BrowProject->GridSetDefaultdrawing(false);

@@ -3,6 +3,7 @@
 #include "test_logbuecher_fixture.h"
 
 #include "core/settings/setup_services.h"
+#include "entry/settings/logs_rechts.h"
 #include "log/list/kopiere_form.h"
 #include "platform/vcl/dbgrids.h"
 #include "platform/vcl/extctrls.h"
@@ -86,6 +87,24 @@ TEST_F(KopiereFormTest, WithTheNewLayoutTheListsStandSideBySideEvenWhenStacked) 
     EXPECT_FALSE(f->panelbuttonsmittew->Visible());
     EXPECT_FALSE(f->btnDrehs->Visible());
     EXPECT_LT(f->BrowLinks->Left() + f->BrowLinks->Width(), f->BrowRechts->Left());
+
+    // The right-hand panel's change reads the left logbook again and keeps it active.
+    ASSERT_NE(f->KopierenControlRechtsCtrl, nullptr);
+    f->AktualisiereVonRechts(false, false);
+    EXPECT_EQ(Projecte().GlobAktProject, links);
+
+    // The zoom: only noted while the window is not on the main tab, applied when forced.
+    f->aktiv = false;
+    f->AnpassungNachZoom(false);
+    EXPECT_TRUE(f->Form_anpassungnachzoomvorgemerkt);
+    f->AnpassungNachZoom(true);
+    EXPECT_FALSE(f->Form_anpassungnachzoomvorgemerkt);
+    EXPECT_EQ(f->panelbuttonsKv4->Height(), f->Wert2ScreenX(80, eFontFaktorHeight));
+    EXPECT_EQ(f->lmarkiertrechts_2->Left(), f->Wert2ScreenX(128, eFontFaktorWidth));
+    EXPECT_EQ(f->lanzahllinks->Left(), f->lanzahllinks_2->Left() + f->lanzahllinks_2->Width() + 5);
+    EXPECT_EQ(f->panelbuttonsmittes->Width(), f->Wert2ScreenX(25, eFontFaktorWidth));
+    EXPECT_LT(f->BrowLinks->Left() + f->BrowLinks->Width(), f->BrowRechts->Left());
+    SaveFormScreenshot(f.get(), u"logbuch_kopieren_zoom");
 }
 
 TEST_F(KopiereFormTest, MarksBelongToOneListAndMarkAllStopsWithinAHundred) {

@@ -94,6 +94,8 @@ TEST_F(KopiereTest, TheSameCallDateMinuteModeAndBandAsksAndAnotherBandIsAdded) {
     QSO(a, u"DL2CD", u"2024-03-05", u"13:00:00");
     QSO(b, u"DL1AB", u"2024-03-05", u"12:00:30");  // other seconds: still the same QSO
     QSO(b, u"DL2CD", u"2024-03-05", u"13:00:00", u"SSB", u"40M");
+    QSO(a, u"DL3EF/5", u"2024-03-05", u"14:00:00");
+    QSO(b, u"DL3EF", u"2024-03-05", u"14:00:00");  // the call without its "/digit" ending
     struct TFall {
         const char16_t* call;
         Integer antwort;
@@ -101,7 +103,8 @@ TEST_F(KopiereTest, TheSameCallDateMinuteModeAndBandAsksAndAnotherBandIsAdded) {
         Integer fragen;
     };
     for (const TFall& f : {TFall{u"DL1AB", eEinfuegenUeberspringen, false, 1}, TFall{u"DL1AB", eEinfuegenHinzufuegen, true, 1},
-                           TFall{u"DL2CD", eEinfuegenUeberspringen, true, 0}}) {
+                           TFall{u"DL2CD", eEinfuegenUeberspringen, true, 0},
+                           TFall{u"DL3EF/5", eEinfuegenUeberspringen, false, 1}}) {
         gefragt = 0;
         antwort = f.antwort;
         StelleAuf(f.call);
@@ -110,8 +113,8 @@ TEST_F(KopiereTest, TheSameCallDateMinuteModeAndBandAsksAndAnotherBandIsAdded) {
     }
     ASSERT_FALSE(zeilen.empty());
     EXPECT_EQ(zeilen[0], "DL1AB    2024-03-05    12:00:00");
-    EXPECT_EQ(Anzahl(b), 4);
-    EXPECT_EQ(Anzahl(a), 2);  // a copy leaves the source alone
+    EXPECT_EQ(Anzahl(b), 5);
+    EXPECT_EQ(Anzahl(a), 3);  // a copy leaves the source alone
 }
 
 TEST_F(KopiereTest, SkipAllInARunLeavesExactlyTheDuplicatesMarked) {

@@ -1,7 +1,9 @@
 #include "settings/seite_bau.h"
 
+#include "core/settings/general_switches.h"
 #include "foundation/dictionary.h"
 #include "ui/layout/layout_basis.h"
+#include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/winskal.h"
 
 namespace kv::detail {
@@ -43,6 +45,13 @@ void SeiteFertig(TEinstellungenKVSeite& s) {
     LayoutObjekt().FormLayout(&s, false, true);
     if (s.AOwner_ && s.AOwner_->Form_SkalFaktorRescale != 0)
         Winskal().FormChangeScale(&s, s.AOwner_->Form_SkalFaktorRescale, 100);
+}
+
+void KnoepfeKV7ColorMain(TEinstellungenKVSeite& s) {
+    if (!KV7Fkt(eKV7FktNurNeuLayout) || LayoutObjekt().UseThemes()) return;
+    TPanel* p = s.PanelInhalt;
+    for (Integer i = 0; i < p->ControlCount(); ++i)
+        if (auto* k = dynamic_cast<TqkBitBtn*>(p->Controls(i))) k->SetStyleName(u"KV7 Color Main");
 }
 
 void FuelleFelderListe(TStrings& ts) {

@@ -19,6 +19,9 @@ TPanel* SeitenPanel(TComponent* owner, TWinControl* parent, const String& name =
 // The page's look once its controls are made: the form's translation, the dialog's layout and,
 // when the dialog was rescaled, the same scale.
 void SeiteFertig(TEinstellungenKVSeite& s);
+// In the new layout without window styles, the program's buttons lying directly on the page's
+// content panel take the style "KV7 Color Main".
+void KnoepfeKV7ColorMain(TEinstellungenKVSeite& s);
 // The items of the condition lists of AutoQSL and the import check, in their order.
 void FuelleFelderListe(TStrings& ts);
 void FuelleModiListe(TStrings& ts);

@@ -74,6 +74,7 @@ TEinstellungenKVFormCallsuffix::TEinstellungenKVFormCallsuffix(TEinstellungenKVF
                            u"Übersicht> / Schalter \"neu aufbauen\" aktualisiert werden."),
                 16, btnStandardCallsuffix->Top() + 36, b - 20, 36, u"Label54");
     SeiteFertig(*this);
+    KnoepfeKV7ColorMain(*this);
     if (Winskal().vergroessert(nullptr))
         for (Integer i = 0; i < ScrollBox1->ControlCount(); ++i)
             if (auto* s = dynamic_cast<TShape*>(ScrollBox1->Controls(i))) s->SetHeight(2);
@@ -98,6 +99,7 @@ void TEinstellungenKVFormCallsuffix::Fuelle(const TEinstellungenKVCtrlRec& R) {
         } else if (auto* z = dynamic_cast<TPanel*>(c); z && !LayoutObjekt().UseThemes()) {
             z->SetParentColor(false);
             z->SetColor(PanelInhalt->Color());
+            z->SetStyleName(u"Windows");
         }
     }
 }

@@ -105,6 +105,7 @@ TEinstellungenKVFormModi::TEinstellungenKVFormModi(TEinstellungenKVForm* AOwner)
         kY0 + 13 * kZeile + 8, b - 16, 34, u"Label251");
     hinweis->Font().SetColor(clNavy);
     SeiteFertig(*this);
+    KnoepfeKV7ColorMain(*this);
 }
 
 void TEinstellungenKVFormModi::ZeigeModi() {

@@ -1,9 +1,11 @@
 #include "settings/seite_qslrs.h"
 
+#include "core/settings/general_switches.h"
 #include "foundation/dictionary.h"
 #include "platform/rtl/sysutils.h"
 #include "settings/seite_bau.h"
 #include "ui/layout/layout_basis.h"
+#include "ui/widgets/qk_panel.h"
 
 using namespace kv::detail;
 
@@ -51,7 +53,8 @@ TEinstellungenKVFormQSLrs::TEinstellungenKVFormQSLrs(TEinstellungenKVForm* AOwne
         return e;
     };
     auto farbe = [&](const String& name, Integer x, Integer y) {
-        TPanel* f = SeitenPanel(this, p, name);
+        auto* f = Neu<TqkPaintPanel>(this, p, name);
+        f->SetCaption(String());
         f->SetBevelOuter(bvLowered);
         f->SetColor(clBtnFace);
         f->SetCursor(crHandPoint);
@@ -78,9 +81,14 @@ TEinstellungenKVFormQSLrs::TEinstellungenKVFormQSLrs(TEinstellungenKVForm* AOwne
     statgearbeiteTPanel = farbe(u"statgearbeiteTPanel", xs[2], yg);
     statgearbeiteTPanel->OnClick = [this](TObject*) { pqslfarbeClick(0); };
     SeiteFertig(*this);
-    // The colour panels show their colour, not the style's.
+    // The colour panels show their colour, not the style's; in the new layout without styles
+    // they are drawn with rounded corners.
+    const bool rund = KV7Fkt(eKV7FktLayout) && !LayoutObjekt().UseThemes();
     for (TPanel* f : pqslfarbe) f->SetStyleElements(0);
     statgearbeiteTPanel->SetStyleElements(0);
+    for (TPanel* f : pqslfarbe)
+        if (rund) static_cast<TqkPaintPanel*>(f)->SetMuster(ePaintPAbgerundetUG);
+    if (rund) static_cast<TqkPaintPanel*>(statgearbeiteTPanel)->SetMuster(ePaintPAbgerundetUG);
 }
 
 void TEinstellungenKVFormQSLrs::Fuelle(const TEinstellungenKVCtrlRec& R) {

@@ -172,7 +172,10 @@ TEinstellungenKVFormZusatzfelder::TEinstellungenKVFormZusatzfelder(TEinstellunge
     SeiteFertig(*this);
     for (TZeile& z : M) z.vis->SetVisible(true);
     GridPanelM->SetParentColor(false);
-    if (!LayoutObjekt().UseThemes()) GridPanelM->SetStyleElements(0);
+    if (!LayoutObjekt().UseThemes()) {
+        GridPanelM->SetStyleElements(0);
+        GridPanelM->SetStyleName(u"Windows");
+    }
     GridPanelM->SetColor(Setups().getLayout()->EingPanelColor_gc);
 }
 

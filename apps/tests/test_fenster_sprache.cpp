@@ -44,19 +44,16 @@ class FensterSprache : public kvtest::TLaufendesProgramm {
 protected:
     void SetUp() override {
         Starte("kv_sprache_", [] { SetzeCtyDatei(Utf8ToString(KV_TEST_SOURCE_DIR "/data/cty/cty.csv")); });
-        for (const auto& [de, en] : UebersetzungsPaare) {
-            englisch.insert(en);
-            if (de != en) deutsch.insert(de);
-        }
+        for (const auto& [de, en] : UebersetzungsPaare) englisch.insert(en);
     }
 
     // The text as the program looks it up: no hot-key marks, no key prefix ("F10:|"), no device type
     // in brackets at the end ("TRX 1 einschalten [IC-7300]"), no address after it ("einschalten: https://…"),
     // no sort mark.
-    static String Lesbar(String s) {
+    static String Lesbar(String s, bool mitAmpersand = false) {
         String r;
         for (char16_t c : s)
-            if (c != u'&') r += c;
+            if (c != u'&' || mitAmpersand) r += c;
         if (auto p = r.find(u":|"); p != String::npos) r = r.substr(p + 2);
         if (auto p = r.find(u": http"); p != String::npos) r.resize(p);
         // no sort mark after a column name ("Datum \u25b3")
@@ -78,8 +75,9 @@ protected:
             if (r[i] < u'0' || r[i] > u'9') return false;
         return true;
     }
-    // True where a text needs a dictionary line: letters in it, and neither an English text of
-    // the dictionary nor one of the texts that are the same in both languages.
+    // True where a text shows untranslated: letters in it, and neither an English text of the
+    // dictionary nor one of the texts that are the same in both languages. A German text with a
+    // line counts too: its lookup missed the line (a key written other than the caption).
     bool Fehlt(const String& s) const {
         bool buchstaben = false;
         for (char16_t c : s)  // letters, not signs, arrows or picture glyphs
@@ -88,11 +86,13 @@ protected:
         String ohneDoppelpunkt = s;
         if (ohneDoppelpunkt.back() == u':') ohneDoppelpunkt.pop_back();
         if (!buchstaben || kGleich.count(ohneDoppelpunkt) || IstTaste(s)) return false;
-        return !deutsch.count(s) && !englisch.count(s);
+        return !englisch.count(s);
     }
     void Pruefe(const String& wo, const String& text) {
+        // The dictionary's texts carry the hot-key marks as the captions are looked up with them.
         const String s = Lesbar(text);
-        if (!s.empty() && Fehlt(s) && !kWerte.count(wo)) fehlend.insert(s + u"   [" + wo + u"]");
+        if (!s.empty() && Fehlt(s) && Fehlt(Lesbar(text, true)) && !kWerte.count(wo))
+            fehlend.insert(s + u"   [" + wo + u"]");
     }
     void Laufe(TControl* c) {
         if (!c || !c->Visible()) return;
@@ -135,7 +135,7 @@ protected:
         }
     }
 
-    std::set<String> englisch, deutsch, fehlend;
+    std::set<String> englisch, fehlend;
 };
 
 TEST_F(FensterSprache, TheEntryAndTheMainWindowShowNoGermanCaptionWithoutADictionaryLine) {
@@ -154,7 +154,7 @@ TEST_F(FensterSprache, TheEntryAndTheMainWindowShowNoGermanCaptionWithoutADictio
     LaufeForm(le);
     std::string liste;
     for (const String& s : fehlend) liste += "\n  " + U8(s);
-    EXPECT_TRUE(fehlend.empty()) << fehlend.size() << " captions without a dictionary line:" << liste;
+    EXPECT_TRUE(fehlend.empty()) << fehlend.size() << " captions shown untranslated:" << liste;
 }
 
 }  // namespace

@@ -100,6 +100,15 @@ TEST_F(QSOZoom, FieldCaptionsHaveTheirSizeBackAfterTheFocusWalkedThroughTheField
             if (e == le.Felder.ecallrem) SaveFormScreenshot(haupt, u"qso_entry_callrem_focused");
             if (e == le.Felder.eremarks) SaveFormScreenshot(haupt, u"qso_entry_remarks_focused");
         }
+    le.Felder.ename->SetFocus();
+    Pumpe();
+    // The call field had the focus at the start: its caption reads as the others once it is left.
+    TLabel* call = le.Felder.Label(le.Felder.ecall);
+    TLabel* datum = le.Felder.Label(le.Felder.eDate);
+    ASSERT_TRUE(call && datum);
+    EXPECT_EQ(call->Font().Size(), datum->Font().Size());
+    EXPECT_EQ(U8(call->Font().Name()), U8(datum->Font().Name()));
+    EXPECT_EQ(call->Font().Style() & fsBold, datum->Font().Style() & fsBold);
     le.Felder.ecall->SetFocus();
     Pumpe();
     for (auto& [l, w] : vorher) {

@@ -12,7 +12,9 @@
 #include "settings/seite_importstatcheck.h"
 #include "settings/seite_qslrs.h"
 #include "settings/seite_zusatzfelder.h"
+#include "ui/layout/layout_basis.h"
 #include "ui/widgets/qk_checklistbox.h"
+#include "ui/widgets/qk_panel.h"
 
 #include <cmath>
 
@@ -77,6 +79,8 @@ TEST_F(Zusatzfelder, TheRowsOfUnnamedFieldsFoldBehindMoreFields) {
             }
             EXPECT_EQ(s.lmehrMFelder->Visible(), f.mehr);
             EXPECT_TRUE(s.lmehrLFelder->Visible());  // no L field named
+            // Without window styles the M grid draws in the plain look.
+            EXPECT_EQ(U(s.GridPanelM->StyleName()), LayoutObjekt().UseThemes() ? "" : "Windows");
             if (nr == 1) SaveFormScreenshot(&d, u"einstellungen_zusatzfelder");
             if (f.mehr) {
                 s.lmehrMFelderClick();
@@ -199,6 +203,11 @@ TEST_F(CallSuffix, RowsStoreTheirSuffixCutToThreeAndTheirFlagsAndKeepTheSpareByt
         EXPECT_FALSE(s.flags[1][7]->Checked());  // "AM" 0x00
         EXPECT_EQ(U(s.flags[9][0]->Name()), "s101");
         EXPECT_EQ(U(s.suffix[9]->Name()), "s100");
+        // The new layout without window styles: the reset button in the main colour style, the
+        // rows in the plain look.
+        EXPECT_TRUE(KV7Fkt(eKV7FktNurNeuLayout) && !LayoutObjekt().UseThemes());
+        EXPECT_EQ(U(s.btnStandardCallsuffix->StyleName()), "KV7 Color Main");
+        EXPECT_EQ(U(s.suffix[0]->Parent()->StyleName()), "Windows");
         SaveFormScreenshot(&d, u"einstellungen_callsuffix");
         s.suffix[9]->SetText(u"ABCD");
         for (TCheckBox* c : s.flags[9]) c->SetChecked(false);
@@ -297,6 +306,12 @@ TEST_F(QSL, ColourZeroShowsTheDesignColourAndButtonFaceIsNotStored) {
             EXPECT_EQ(s.pqslfarbe[1]->Color(), clBtnFace);
             EXPECT_EQ(s.pqslfarbe[2]->Color(), TColor(0x00FF00));
             EXPECT_EQ(U(s.eqsls[0]->Text()), "B");
+            // In the new layout without window styles the six colour panels are drawn rounded.
+            EXPECT_TRUE(KV7Fkt(eKV7FktLayout) && !LayoutObjekt().UseThemes());
+            for (TPanel* f : {s.pqslfarbe[0], s.pqslfarbe[4], s.statgearbeiteTPanel}) {
+                auto* pp = dynamic_cast<TqkPaintPanel*>(f);
+                EXPECT_TRUE(pp && pp->Muster() == ePaintPAbgerundetUG);
+            }
             SaveFormScreenshot(&d, u"einstellungen_qslrs");
             kv::test::KlickeMaus(s.pqslfarbe[2], 5, 5);
             EXPECT_EQ(farbStart, (std::vector<TColor>{TColor(0x00FF00)}));

@@ -5,6 +5,7 @@
 #include "test_einstellungen_daten_fixture.h"
 
 #include "settings/seite_modi.h"
+#include "ui/layout/layout_basis.h"
 
 #include <algorithm>
 
@@ -160,6 +161,8 @@ TEST_F(ModiSeite, TheRowsShowGroupsAndSingleModesAndRenamesAndFurtherNamesShowAt
         EXPECT_EQ(U(s.einzelmodi[4]->Caption()), "RTTY, HELL, MFSK, FSK, WSJT, FSK441, MT63, RY");
         EXPECT_EQ(U(s.einzelmodi[1]->Caption()), "SSB, USB, LSB");
         EXPECT_EQ(U(s.einzelmodi[10]->Caption()), "");  // "sonstige" without further names
+        // The page's buttons take the main colour style where window styles are off.
+        EXPECT_EQ(U(s.qkBitBtn20->StyleName()), LayoutObjekt().UseThemes() ? "" : "KV7 Color Main");
         SaveFormScreenshot(&d, u"einstellungen_modi");
         // Further names for CW and "sonstige".
         eingaben = {String(u"A1;CWX"), String(u"OLIVIA")};

@@ -2,13 +2,16 @@
 
 #include "calls/call_hg_eingabe.h"
 #include "calls/call_import.h"
+#include "calls/call_suche.h"
 #include "core/settings/general_switches.h"
 #include "core/settings/setups.h"
 #include "foundation/dictionary.h"
+#include "foundation/lifetime.h"
 #include "foundation/message_boxes.h"
 #include "foundation/modul_fehlt.h"
 #include "platform/rtl/classes.h"
 #include "platform/rtl/sysutils.h"
+#include "platform/vcl/forms.h"
 #include "tables/calls/call_table.h"
 
 namespace {
@@ -62,9 +65,15 @@ bool TDatenCallHGFkt::Loeschen(const TStrings& aTS) {
 }
 
 void TDatenCallHGFkt::Suche(IDatenBrowCtrl* BrowCtrl) {
+    NurUIThread("TDatenCallHGFkt.Suche");
+    TdbCall db(eCallHG, eTreiberSQLite, eDBFlushNein);
     if (BrowCtrl && !BrowCtrl->VorSuche()) return;
-    Messages().qkHinweis(Uebersetze(u"Call-Hintergrunddaten"), Uebersetze(u"Call-Suche"),
-                         Uebersetze(u"Dieses Fenster ist in dieser Version noch nicht vorhanden."), false);
+    bool ok = false;
+    {
+        TDatenSucheCallCtrl suche(Application, &db);
+        ok = suche.Execute();
+    }
+    if (BrowCtrl) BrowCtrl->NachSuche(ok, db.getWorkRefNr());
 }
 
 void TDatenCallHGFkt::StartePreloads(TComponent* aowner) {

@@ -86,7 +86,7 @@ bool TClusterFkt::GetPrefixWerte(TdbPrefix& dbprefix, TdbCall* dbCallCB, TdbCall
                 aloc = dbCallCB->Loc();
                 quelle += u" CB:" + aloc;
             }
-            const bool platzhalter = std::ranges::find(PlatzhalterLocs, aloc) != PlatzhalterLocs.end();
+            const bool platzhalter = Setups().IstClusterPlatzhalterLoc(aloc);
             if ((aloc.empty() || aloc.size() == 4 || platzhalter) && dbCallHG && dbCallHG->FindeCall(call, true)) {
                 aloc = dbCallHG->Loc();
                 quelle += u" HG:" + aloc;

@@ -87,9 +87,6 @@ public:
     // Where the last answer of GetPrefixWerte came from: "C" the cache, "P:" + locator the prefix
     // table, then " CB:" / " HG:" + locator from the call tables, " kein DXCC gefunden".
     String LetztePrefixQuelle;
-    // Six-character locators the reference data put in place of a German station's own locator;
-    // the call background table's locator replaces them.
-    std::vector<String> PlatzhalterLocs = {u"JO40AA", u"JN49AA"};
 
 private:
     // The exclusion and VIP lists split once per settings change.

@@ -567,8 +567,7 @@ void TClusterFkt::AddCluster(TdbCluster* dbCluster, TdbCluster* dbClusterDX, Tdb
         ci.SetDXCall(dxcall);
         ci.SetFreq(freq);
         ci.SetIOTA(iota);
-        const auto& pl = PlatzhalterLocs;
-        if (dxcc != u"DL" || (loc.size() == 6 && std::ranges::find(pl, loc) == pl.end())) ci.SetBeam(beam);
+        if (dxcc != u"DL" || (loc.size() == 6 && !Setups().IstClusterPlatzhalterLoc(loc))) ci.SetBeam(beam);
     }
 
     // --- archive row and DX alarms

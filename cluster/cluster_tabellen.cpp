@@ -560,13 +560,10 @@ String TdbCluster::GetAlarmUrsache() {
     const Byte wo = AlarmWo();
     if (wo == 0) return {};
     String prefix = u"(KV: ", dxccWort = u"DXCC ";
-    const String eig = UpperCase(Setups().GetGlobCall(false, false, nullptr));
-    for (const String& c : DatCluster().KurzformCalls)
-        if (!eig.empty() && UpperCase(c) == eig) {
-            prefix = u"(";
-            dxccWort.clear();
-            break;
-        }
+    if (Setups().IstClusterKurzformCall()) {
+        prefix = u"(";
+        dxccWort.clear();
+    }
     ToSetupCluster& cl = *Setups().getCluster();
     auto suchText = [&cl](int n) { return AnsiToString(cl.Sonst.Suche[static_cast<std::size_t>(n)]); };
     String t;

@@ -95,10 +95,6 @@ public:
     TdbTreiber*& dbTreiberDXClusterItemTemp = Geteilt(eClusterDXTemp);
     TdbTreiber*& dbTreiberWWVClusterItemTemp = Geteilt(eClusterWWVTemp);
 
-    // The own call signs for which the alarm cause is written in its short form ("(" without
-    // "KV: " and "DXCC "), as upper-case calls.
-    std::vector<String> KurzformCalls;
-
 protected:
     bool OeffneArt(int k, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp) override;
 };

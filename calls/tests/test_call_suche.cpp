@@ -3,6 +3,8 @@
 // search, equal hit lines, and in the shown dialog the deletion of exactly the found entries.
 #include "calls/call_suche.h"
 
+#include "calls/call_hg_fkt.h"
+
 #include "foundation/dictionary.h"
 #include "foundation/message_boxes.h"
 #include "foundation/string_toolkit.h"
@@ -136,6 +138,41 @@ TEST_F(CallSuche, DeletingTheFoundEntriesInTheDialogRemovesExactlyThem) {
     EXPECT_FALSE(db.FindeCall(u"DL1AB", false));
     EXPECT_FALSE(db.FindeCall(u"DL2CD", false));
     EXPECT_TRUE(db.FindeCall(u"DK3EF", false));
+}
+
+// The background data's search command: the found line taken over reaches the list's controller
+// with the record's reference.
+TEST_F(CallSuche, TheBackgroundDataSearchHandsTheTakenHitToTheList) {
+    for (const char16_t* call : {u"DL1AB", u"DK3EF"}) Lege(eCallHG, call, [](TdbCall& c) { c.SetName(u"Otto"); });
+    Lege(eCallHG, u"DL2CD", [](TdbCall& c) { c.SetName(u"Hans"); });
+    struct Liste final : IDatenBrowCtrl {
+        bool VorLoeschen(TStrings&) override { return false; }
+        void NachLoeschen(bool) override {}
+        bool VorAendern(Integer&) override { return false; }
+        void NachAendern(bool, Integer) override {}
+        bool VorNeu() override { return false; }
+        void NachNeu(bool, Integer) override {}
+        bool VorSuche() override { return true; }
+        void NachSuche(bool o, Integer r) override {
+            ok = o;
+            ref = r;
+        }
+        bool ok = false;
+        Integer ref = 0;
+    } liste;
+    SetFormShownHook([&](TCustomForm* form) {
+        auto* f = dynamic_cast<TDatenSucheForm*>(form);
+        if (!f || !f->IsModal()) return;
+        kv::test::TippeText(f->eName, u"hans");
+        f->btnstart->Click();
+        const TRect z = f->egrid->CellRect(1, 1);
+        kv::test::DoppelklickeMaus(f->egrid, z.Left + 3, z.Top + 3);
+    });
+    DatenCallHGFkt().Suche(&liste);
+    TdbCall t(eCallHG, eTreiberSQLite, eDBFlushNein);
+    ASSERT_TRUE(t.FindeCall(u"DL2CD", false));
+    EXPECT_TRUE(liste.ok);
+    EXPECT_EQ(liste.ref, t.getWorkRefNr());
 }
 
 }  // namespace

@@ -215,7 +215,7 @@ TEST_F(ClusterTabellenTest, AlarmCausesAndVipCommentsReadAsTheUserSeesThem) {
     cl.Sonst.Suche[3] = StringToAnsi(u"QRV");
     cl.Alarm.AlarmVIP = u"DL1ABC,Peter -- K1XX -- ";
     Setups().GlobCall_ = u"DL9OWN";
-    DatCluster().KurzformCalls.clear();
+    Setups().getWeitere()->ClusterKurzformCalls.clear();
 
     TdbCluster t(eCluster, eTreiberSQLite);
     t.Clear();
@@ -230,7 +230,7 @@ TEST_F(ClusterTabellenTest, AlarmCausesAndVipCommentsReadAsTheUserSeesThem) {
         t.SetAlarmWo(f.code);
         EXPECT_EQ(t.GetAlarmUrsache(), f.text) << int(f.code);
     }
-    DatCluster().KurzformCalls = {u"dl9own"};
+    Setups().getWeitere()->ClusterKurzformCalls = u"dl9own";
     t.SetAlarmWo(28);
     EXPECT_EQ(t.GetAlarmUrsache(), u"(neu im Band) ");
 
@@ -243,7 +243,7 @@ TEST_F(ClusterTabellenTest, AlarmCausesAndVipCommentsReadAsTheUserSeesThem) {
     t.SetDXCall(u"K2YY");
     EXPECT_EQ(t.GetAlarmVIP(u"K1XX -- K2YY"), u"");  // the entry without its end is not examined
 
-    DatCluster().KurzformCalls.clear();
+    Setups().getWeitere()->ClusterKurzformCalls.clear();
     Setups().GlobCall_ = altCall;
     cl = alt;
 }

@@ -75,6 +75,12 @@ struct ToSetupWeitere {
     String DatenpflegeCallbookOrdner;
     String MMMonVHFAdresse = u"https://mmmonvhf.example/download";
     String DIGListeAdresse = u"https://dig.example/mitgliederliste";
+    // Own call signs for which the DX cluster writes its alarm causes in their short form (same
+    // form as above); empty by default.
+    String ClusterKurzformCalls;
+    // The six-character locators the reference data give German stations in place of their own
+    // (same form); the cluster neither aims at them nor keeps them as a spot's square.
+    String ClusterPlatzhalterLocs = u"JO40AA JN49AA";
     bool ZeigeKalender = false;
     bool MonthKalender = false;
     bool KalenderStartMitMo = false;

@@ -575,6 +575,15 @@ bool ToSetups::IstDatenpflegeCallUebernahme() const {
     return CallInListe(UpperCase(GetGlobCall(false, false, nullptr)), Weitere.DatenpflegeCallsUebernahme);
 }
 
+bool ToSetups::IstClusterKurzformCall() const {
+    const String eigen = UpperCase(GetGlobCall(false, false, nullptr));
+    return !eigen.empty() && CallInListe(eigen, Weitere.ClusterKurzformCalls);
+}
+
+bool ToSetups::IstClusterPlatzhalterLoc(const String& loc) const {
+    return !loc.empty() && CallInListe(UpperCase(loc), Weitere.ClusterPlatzhalterLocs);
+}
+
 String ToSetups::GetEigLoc(const ISetupProjekt* dbProject) const {
     const ISetupProjekt* p = dbProject;
     if (!p && g_setupHooks.AktProjekt) p = g_setupHooks.AktProjekt();

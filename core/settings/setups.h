@@ -108,6 +108,9 @@ public:
     bool IstDatenpflegeCall() const;
     // The same for the transfers' list DatenpflegeCallsUebernahme.
     bool IstDatenpflegeCallUebernahme() const;
+    // The own call sign is in ClusterKurzformCalls; the locator is one of ClusterPlatzhalterLocs.
+    bool IstClusterKurzformCall() const;
+    bool IstClusterPlatzhalterLoc(const String& loc) const;
     String FuncGrossKlein(const String& s) const { return FuncGrossKleinPrim(s, Weitere.GrossKlein); }
     static String FuncGrossKleinPrim(const String& s, Byte wie);
     TColor HintergrundColor_gc(bool hauptseite, enumFarbschema Farbschema) const;

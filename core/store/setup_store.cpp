@@ -684,7 +684,7 @@ void LeseRegeln(TSetupBereiche& b, const TSetupKvBild& kv, TSetupKvZusBild& zus,
     P.NutzeOrbelle = kv.Lies(K::nutzeorbelle) && !P.OrbellePfadProg.empty();
     b.Extern.Web.SynchronisationIP = d.LeseRegistry(u"SynchronisationIP");
     const Byte kennung = zus.Lies(E::Kennung);
-    const bool erweitert = kennung >= 1 && kennung <= 4;
+    const bool erweitert = kennung >= 1 && kennung <= 5;
     if (erweitert)
         for (Integer i = 1; i <= 10; ++i)
             b.Extern.Callbook.EinCB[static_cast<std::size_t>(i)].User = AnsiToString(zus.Lies(E::CallbookUser[i]));
@@ -701,9 +701,13 @@ void LeseRegeln(TSetupBereiche& b, const TSetupKvBild& kv, TSetupKvZusBild& zus,
     b.Backup.BackupautoPacken = zus.Lies(Z::backupPacken)[5] != 0;
     b.Backup.BackupautoLastpfad = AnsiToString(zus.Lies(erweitert ? E::BackupautoLastpfad : Z::backupautolastpfad));
     b.Layout.PagesMenueRufzeichen = erweitert ? AnsiToString(zus.Lies(E::PagesMenueRufzeichen)) : String();
-    b.Weitere.DatenpflegeCalls = kennung >= 2 && kennung <= 4 ? AnsiToString(zus.Lies(E::DatenpflegeCalls)) : String();
-    b.Weitere.LEHilfeAdresse = kennung == 3 || kennung == 4 ? AnsiToString(zus.Lies(E::LEHilfeAdresse)) : ToSetupWeitere().LEHilfeAdresse;
-    b.Weitere.DatenpflegeCallsUebernahme = kennung == 4 ? AnsiToString(zus.Lies(E::DatenpflegeCallsUebernahme)) : String();
+    b.Weitere.DatenpflegeCalls = kennung >= 2 && kennung <= 5 ? AnsiToString(zus.Lies(E::DatenpflegeCalls)) : String();
+    b.Weitere.LEHilfeAdresse = kennung >= 3 && kennung <= 5 ? AnsiToString(zus.Lies(E::LEHilfeAdresse)) : ToSetupWeitere().LEHilfeAdresse;
+    b.Weitere.DatenpflegeCallsUebernahme =
+        kennung == 4 || kennung == 5 ? AnsiToString(zus.Lies(E::DatenpflegeCallsUebernahme)) : String();
+    b.Weitere.ClusterKurzformCalls = kennung == 5 ? AnsiToString(zus.Lies(E::ClusterKurzformCalls)) : String();
+    b.Weitere.ClusterPlatzhalterLocs =
+        kennung == 5 ? AnsiToString(zus.Lies(E::ClusterPlatzhalterLocs)) : ToSetupWeitere().ClusterPlatzhalterLocs;
 
     // QSL.
     auto& Q = b.QSL;
@@ -1142,7 +1146,7 @@ void SchreibeRegeln(const TSetupBereiche& b, TSetupKvBild& kv, TSetupKvZusBild& 
         if (calls.size() <= static_cast<std::size_t>(E::DatenpflegeCalls.max) &&
             AnsiToString(calls) == b.Weitere.DatenpflegeCalls)
             zus.Schreibe(E::DatenpflegeCalls, calls);
-        else if (zus.Lies(E::Kennung) < 2 || zus.Lies(E::Kennung) > 4)
+        else if (zus.Lies(E::Kennung) < 2 || zus.Lies(E::Kennung) > 5)
             zus.Schreibe(E::DatenpflegeCalls, AnsiString());
     }
     {
@@ -1150,7 +1154,7 @@ void SchreibeRegeln(const TSetupBereiche& b, TSetupKvBild& kv, TSetupKvZusBild& 
         const AnsiString adresse = StringToAnsi(b.Weitere.LEHilfeAdresse);
         if (adresse.size() <= static_cast<std::size_t>(E::LEHilfeAdresse.max) && AnsiToString(adresse) == b.Weitere.LEHilfeAdresse)
             zus.Schreibe(E::LEHilfeAdresse, adresse);
-        else if (zus.Lies(E::Kennung) != 3 && zus.Lies(E::Kennung) != 4)
+        else if (zus.Lies(E::Kennung) < 3 || zus.Lies(E::Kennung) > 5)
             zus.Schreibe(E::LEHilfeAdresse, StringToAnsi(ToSetupWeitere().LEHilfeAdresse));
     }
     {
@@ -1159,10 +1163,25 @@ void SchreibeRegeln(const TSetupBereiche& b, TSetupKvBild& kv, TSetupKvZusBild& 
         if (calls.size() <= static_cast<std::size_t>(E::DatenpflegeCallsUebernahme.max) &&
             AnsiToString(calls) == b.Weitere.DatenpflegeCallsUebernahme)
             zus.Schreibe(E::DatenpflegeCallsUebernahme, calls);
-        else if (zus.Lies(E::Kennung) != 4)
+        else if (zus.Lies(E::Kennung) != 4 && zus.Lies(E::Kennung) != 5)
             zus.Schreibe(E::DatenpflegeCallsUebernahme, AnsiString());
     }
-    zus.Schreibe(E::Kennung, 4);
+    {
+        // The cluster's two lists the same way; a record without them gets their defaults.
+        const std::pair<const FStr&, const String&> listen[] = {
+            {E::ClusterKurzformCalls, b.Weitere.ClusterKurzformCalls},
+            {E::ClusterPlatzhalterLocs, b.Weitere.ClusterPlatzhalterLocs}};
+        const ToSetupWeitere standard;
+        const String* vorgabe[] = {&standard.ClusterKurzformCalls, &standard.ClusterPlatzhalterLocs};
+        for (std::size_t i = 0; i < 2; ++i) {
+            const AnsiString text = StringToAnsi(listen[i].second);
+            if (text.size() <= static_cast<std::size_t>(listen[i].first.max) && AnsiToString(text) == listen[i].second)
+                zus.Schreibe(listen[i].first, text);
+            else if (zus.Lies(E::Kennung) != 5)
+                zus.Schreibe(listen[i].first, StringToAnsi(*vorgabe[i]));
+        }
+    }
+    zus.Schreibe(E::Kennung, 5);
     for (Integer m = 1; m <= 6; ++m) {
         const auto um = static_cast<std::size_t>(m);
         zus.Schreibe(E::Cat3ModeTrx[m], StringToAnsi(G.CAT.EinCAT[3].modetrx[um]));

@@ -503,7 +503,7 @@ TEST_F(StoreRegeln, DataMaintainerCallSignsTravelWithTheSettings) {
     oSetups->getWeitere()->DatenpflegeCalls = u"DK0XX DL1ABC";
     Kreislauf k = SpeichernUndLaden();
     EXPECT_EQ(oSetups->getWeitere()->DatenpflegeCalls, u"DK0XX DL1ABC");
-    EXPECT_EQ(k.zus.Lies(E::Kennung), 4);
+    EXPECT_EQ(k.zus.Lies(E::Kennung), 5);
     // A record of an earlier mark holds none; the call signs then read as none.
     k.zus.Schreibe(E::Kennung, 1);
     ASSERT_TRUE(LeseSetupsAusRecords(k.kv, k.zus).ok);
@@ -540,6 +540,28 @@ TEST_F(StoreRegeln, TheTransferCallSignsTravelWithTheSettingsAndStartEmpty) {
     ASSERT_TRUE(LeseSetupsAusRecords(k.kv, k.zus).ok);
     EXPECT_EQ(oSetups->getWeitere()->DatenpflegeCallsUebernahme, String());
     EXPECT_EQ(oSetups->getWeitere()->DatenpflegeCalls, u"DK0XX");
+    oSetups->GlobCall_ = String();
+}
+
+TEST_F(StoreRegeln, TheClustersShortFormCallsAndPlaceholderLocatorsTravelWithTheSettings) {
+    EXPECT_EQ(oSetups->getWeitere()->ClusterKurzformCalls, String());
+    EXPECT_EQ(oSetups->getWeitere()->ClusterPlatzhalterLocs, ToSetupWeitere().ClusterPlatzhalterLocs);
+    oSetups->getWeitere()->ClusterKurzformCalls = u"DL1ABC, DK0XX";
+    oSetups->getWeitere()->ClusterPlatzhalterLocs = u"JO31AA";
+    Kreislauf k = SpeichernUndLaden();
+    EXPECT_EQ(oSetups->getWeitere()->ClusterKurzformCalls, u"DL1ABC, DK0XX");
+    EXPECT_EQ(oSetups->getWeitere()->ClusterPlatzhalterLocs, u"JO31AA");
+    oSetups->GlobCall_ = u"dk0xx";
+    EXPECT_TRUE(oSetups->IstClusterKurzformCall());
+    EXPECT_TRUE(oSetups->IstClusterPlatzhalterLoc(u"jo31aa"));
+    EXPECT_FALSE(oSetups->IstClusterPlatzhalterLoc(u"JO40AA"));
+    EXPECT_FALSE(oSetups->IstClusterPlatzhalterLoc(String()));
+    // A record of mark 4 predates both lists: none for the short form, the defaults for the squares.
+    k.zus.Schreibe(E::Kennung, 4);
+    ASSERT_TRUE(LeseSetupsAusRecords(k.kv, k.zus).ok);
+    EXPECT_EQ(oSetups->getWeitere()->ClusterKurzformCalls, String());
+    EXPECT_EQ(oSetups->getWeitere()->ClusterPlatzhalterLocs, ToSetupWeitere().ClusterPlatzhalterLocs);
+    EXPECT_FALSE(oSetups->IstClusterKurzformCall());
     oSetups->GlobCall_ = String();
 }
 

@@ -9,6 +9,7 @@
 #include "cluster/cluster_setup_dialog.h"
 #include "cluster/cluster_setup_tabelle.h"
 #include "cluster/cluster_tabellen.h"
+#include "cluster/cluster_telnet_quelle.h"
 #include "core/settings/setup_cluster.h"
 #include "foundation/lifetime.h"
 #include "foundation/ssobject.h"
@@ -54,6 +55,8 @@ TModulListe ClusterModule() {
         InitDatClustersetup();
         oClusterFkt = new TClusterFkt();
         oclusterss = new Tclusterss();
+        for (Byte nr : {Byte(1), Byte(2)})
+            Clusterss().SetzeQuelle(nr == 1 ? eDCD_Telnet1 : eDCD_Telnet2, std::make_unique<TTelnetQuelle>(nr, Clusterss()));
         ClusterSetupDienste().LeseClusterSetup = &LeseClusterSetup;
         AlleDateienHooks().ClusterSchliessen = &SchliesseClustersetup;
         ClusterSetupDienste().SetzeClusterLink = [](bool hintergrund, bool automatisch) {

@@ -10,6 +10,7 @@
 #include "cluster/cluster_setup_tabelle.h"
 #include "cluster/cluster_tabellen.h"
 #include "cluster/cluster_telnet_quelle.h"
+#include "core/facade/program_facade.h"
 #include "core/settings/setup_cluster.h"
 #include "foundation/lifetime.h"
 #include "foundation/ssobject.h"
@@ -68,6 +69,8 @@ TModulListe ClusterModule() {
     };
     m.DatenOffen = [] { g_geschlossen = false; };
     m.DatenZu = [] {
+        // The spot tables' connections close with the data: the link lets go of its tables first.
+        if (oclusterss) oclusterss->close(oProgrammFkt && ProgrammFkt().Closeverlangt(), true, eDCD_Alle);
         if (!g_geschlossen) SchliesseClustersetup();
     };
     m.Ende = [] {

@@ -24,9 +24,6 @@ public:
     // waralarm is set to 1 when the line raised an alarm, never cleared. UI thread.
     void AddCluster(TdbCluster* dbCluster, TdbCluster* dbClusterDX, TdbCluster* dbClusterTemp,
                     const String& clusterzeile, Byte& waralarm, enumDCD eDCD);
-    // Deletes the rows of "KVCI" that arrived more than an hour ago or later than now; nothing
-    // between 00:00 and 00:59 local time. UI thread.
-    void LoescheAlteClusterzeilen();
 
     // --- sending (cluster_link_senden.cpp), UI thread
     // The names of the macros of the source's macro file ("KVDIGIMACROS.TXT" for the digital

@@ -72,11 +72,12 @@ IClusterQuelle& Tclusterss::Quelle(enumDCD quelle) {
     }
 }
 
-void Tclusterss::SetzeQuelle(enumDCD quelle, std::unique_ptr<IClusterQuelle> q) {
+std::unique_ptr<IClusterQuelle> Tclusterss::SetzeQuelle(enumDCD quelle, std::unique_ptr<IClusterQuelle> q) {
     if (!q) q = std::make_unique<TClusterQuelleNull>();
-    if (quelle == eDCD_TNC) quellen_[0] = std::move(q);
-    else if (quelle == eDCD_Telnet1) quellen_[1] = std::move(q);
-    else if (quelle == eDCD_Telnet2) quellen_[2] = std::move(q);
+    const int i = quelle == eDCD_TNC ? 0 : quelle == eDCD_Telnet1 ? 1 : quelle == eDCD_Telnet2 ? 2 : -1;
+    if (i < 0) return nullptr;
+    std::swap(quellen_[static_cast<std::size_t>(i)], q);
+    return q;
 }
 
 bool Tclusterss::isopen(enumDCD quelle) {
@@ -306,6 +307,8 @@ void Tclusterss::AuswertungClusterZeile(const AnsiString& s, enumDCD quelle, boo
 void Tclusterss::Verarbeite(const AnsiString& s, enumDCD quelle, bool aktualisieren) {
     inArbeit_ = true;
     TraceZeile(u"TClusterSS.AuswertungClusterZeile in " + AnsiToString(s));
+    // A telnet session stands only after its connect event: text from it shows the link open.
+    if (!ClusterFkt().QuelleOffen) ClusterFkt().QuelleOffen = isopen(eDCD_Alle);
     cl_waralarm = 0;
     cl_doclusterupdate = false;
     const String kopf = AnsiToString(std::string_view(s).substr(0, 100));

@@ -63,7 +63,8 @@ public:
 
     // The source behind TNC, telnet 1 or telnet 2 (the null source until one is set).
     IClusterQuelle& Quelle(enumDCD quelle);
-    void SetzeQuelle(enumDCD quelle, std::unique_ptr<IClusterQuelle> q);
+    // Installs `q` (none: the null source) and hands back the source it replaces.
+    std::unique_ptr<IClusterQuelle> SetzeQuelle(enumDCD quelle, std::unique_ptr<IClusterQuelle> q);
 
     // The companion app's hand-over (TExternFkt.Tether_Senden: name, text); unset: nothing.
     std::function<void(const String& name, const String& text)> TetherSenden;

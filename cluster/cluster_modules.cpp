@@ -9,6 +9,8 @@
 #include "cluster/cluster_setup_dialog.h"
 #include "cluster/cluster_setup_tabelle.h"
 #include "cluster/cluster_tabellen.h"
+#include "cluster/cluster_telnet_quelle.h"
+#include "core/facade/program_facade.h"
 #include "core/settings/setup_cluster.h"
 #include "foundation/lifetime.h"
 #include "foundation/ssobject.h"
@@ -54,6 +56,8 @@ TModulListe ClusterModule() {
         InitDatClustersetup();
         oClusterFkt = new TClusterFkt();
         oclusterss = new Tclusterss();
+        for (Byte nr : {Byte(1), Byte(2)})
+            Clusterss().SetzeQuelle(nr == 1 ? eDCD_Telnet1 : eDCD_Telnet2, std::make_unique<TTelnetQuelle>(nr, Clusterss()));
         ClusterSetupDienste().LeseClusterSetup = &LeseClusterSetup;
         AlleDateienHooks().ClusterSchliessen = &SchliesseClustersetup;
         ClusterSetupDienste().SetzeClusterLink = [](bool hintergrund, bool automatisch) {
@@ -65,6 +69,8 @@ TModulListe ClusterModule() {
     };
     m.DatenOffen = [] { g_geschlossen = false; };
     m.DatenZu = [] {
+        // The spot tables' connections close with the data: the link lets go of its tables first.
+        if (oclusterss) oclusterss->close(oProgrammFkt && ProgrammFkt().Closeverlangt(), true, eDCD_Alle);
         if (!g_geschlossen) SchliesseClustersetup();
     };
     m.Ende = [] {

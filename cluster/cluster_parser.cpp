@@ -2,6 +2,7 @@
 #include "cluster/cluster_alarm_rollen.h"
 #include "cluster/cluster_fkt.h"
 #include "cluster/cluster_link.h"
+#include "cluster/cluster_pflege.h"
 #include "cluster/cluster_suche.h"
 #include "cluster/cluster_tabellen.h"
 #include "core/settings/general_switches.h"
@@ -263,13 +264,6 @@ const TClusterVIPListe& TClusterFkt::VIPListe(const String& liste) {
         vipText_ = liste;
     }
     return vip_;
-}
-
-void TClusterFkt::LoescheAlteClusterzeilen() {
-    const Integer jetzt = Dates().CurrentTime();
-    if (jetzt < 3600) return;
-    TdbCluster t(eCluster, eTreiberSQLite);
-    t.LoescheZeit2Ausserhalb(jetzt - 3600, jetzt);
 }
 
 void TClusterFkt::AddCluster(TdbCluster* dbCluster, TdbCluster* dbClusterDX, TdbCluster* dbClusterTemp,
@@ -852,7 +846,7 @@ void TClusterFkt::AddCluster(TdbCluster* dbCluster, TdbCluster* dbClusterDX, Tdb
         link.ssMeldunganAlle(WMClusterWin, 2, 0, {});
     }
     if (clusteradded % 2000 == 0) {
-        LoescheAlteClusterzeilen();
+        LoescheAlteClustermeldungen();
         clusteradded = 0;
     }
     raus();

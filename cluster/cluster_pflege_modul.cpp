@@ -1,9 +1,48 @@
 #include "cluster/cluster_pflege_modul.h"
 
+#include "cluster/cluster_fkt.h"
 #include "cluster/cluster_klein.h"
+#include "cluster/cluster_link.h"
 #include "cluster/cluster_locanzeige.h"
 #include "cluster/cluster_member.h"
+#include "cluster/cluster_pflege.h"
+#include "cluster/cluster_tabellen.h"
+#include "devices/link/sound.h"
 #include "foundation/lifetime.h"
+#include "mainwin/window/online_rollen.h"
+
+namespace {
+
+// The companion app as the app link reaches it.
+class TAppTether final : public IClusterTether {
+public:
+    bool ClusterZustandAbgefragt() override { return AppLink().AppOffen(); }
+    void Senden(const String& schluessel, const String& text) override {
+        AppLink().TetherSenden(schluessel, text, 1);
+    }
+};
+TAppTether g_tether;
+
+String Member(const String& call) { return oClusterMember ? ClusterMember().IstWebMember(call) : String(); }
+
+// The parser's calls that this module's parts answer. UI thread.
+void SetzeParserRufe(TClusterParserRufe& r) {
+    r.UpdateClusterKlein = [] {
+        Tclusterss& l = Clusterss();
+        ClusterKlein().UpdateClusterKlein(l.dbCluster.get(), l.angehalten || l.TrennenVerlangt);
+    };
+    r.TetherSendeClusterDX = [](TdbCluster& t) { TetherSendeClusterDX(t, &g_tether, Member(t.DXCall())); };
+    r.TetherSendeMeldung = [](const String& text) {
+        if (g_tether.ClusterZustandAbgefragt()) g_tether.Senden(u"ClusterMeldung", text);
+    };
+    // The sound starts and the parser goes on; no sound service (a test's program): silence.
+    r.PlayClusterAlarm = [](const TClusterAlarmTon& t) {
+        if (!oSoundSS) return;
+        oSoundSS->PlaySound(ClusterAlarmDatei(t.ii, t.dx, t.iota, t.ann, t.wwv, t.suche, t.talk, t.bc, t.voice), false);
+    };
+}
+
+}  // namespace
 
 TModul ClusterPflegeModul() {
     TModul m;
@@ -14,9 +53,19 @@ TModul ClusterPflegeModul() {
         InitDatLocAnzeige();
         oClusterKlein = new TClusterKlein();
         oClusterMember = new TClusterMember();
+        SetzeParserRufe(ClusterFkt().Rufe);
+        Clusterss().TetherSenden = [](const String& n, const String& t) { g_tether.Senden(n, t); };
     };
     m.Ende = [] {
         NurUIThread("cluster.pflege Ende");
+        if (oclusterss) Clusterss().TetherSenden = nullptr;
+        if (oClusterFkt) {
+            TClusterParserRufe& r = ClusterFkt().Rufe;
+            r.UpdateClusterKlein = nullptr;
+            r.TetherSendeClusterDX = nullptr;
+            r.TetherSendeMeldung = nullptr;
+            r.PlayClusterAlarm = nullptr;
+        }
         delete oClusterMember;
         oClusterMember = nullptr;
         delete oClusterKlein;

@@ -3,6 +3,7 @@
 #include "cluster/cluster_fkt.h"
 #include "cluster/cluster_klein.h"
 #include "cluster/cluster_link.h"
+#include "cluster/cluster_pflege.h"
 #include "cluster/cluster_setup_dialog.h"
 #include "core/facade/program_facade.h"
 #include "cluster/cluster_tabellen.h"
@@ -74,6 +75,7 @@ public:
     void Schliessen() override {
         const bool ende = oProgrammFkt && ProgrammFkt().Closeverlangt();
         Clusterss().close(ende, ende, eDCD_Alle);
+        if (ende) VerringereClusterdateien();
     }
     void Stop() override { Clusterss().stop(eDCD_Alle); }
     bool Hintergrund() override { return Clusterss().Hintergrund; }

@@ -222,38 +222,3 @@ bool SucheUndMarkiereClusterWWV(const TClusterSuchKriterien& k) {
         return Walk(t, b, {}, treffer, [](TSuchTabelle& x) { return x.Erste(1, eDBLimitAll, {}); }, nullptr);
     });
 }
-
-// ---------------------------------------------------------------- the setup dialog's controller
-
-void TClusterSetupHalter::VerwirfUngueltig() {
-    const Integer id = SetupID ? SetupID() : Setups().getSetupAllg()->setupid;
-    if (ctrl_ && (ctrl_->PreloadUngueltig || ctrl_->setupID != id)) ctrl_.reset();
-}
-
-bool TClusterSetupHalter::ShowClusterSetup(Integer& tabindex, bool nurThema) {
-    VerwirfUngueltig();
-    const Integer id = SetupID ? SetupID() : Setups().getSetupAllg()->setupid;
-    if (ctrl_) ctrl_->InitMitDaten(tabindex, nurThema);
-    else ctrl_ = neu_ ? neu_(false, tabindex, nurThema) : nullptr;
-    if (!ctrl_) return false;
-    ctrl_->setupID = id;
-    bool r = false;
-    try {
-        r = ctrl_->Execute();
-        tabindex = ctrl_->tabindex;
-    } catch (const Exception&) {
-        ProtokolliereAusnahme(u"TClusterFkt.ShowClusterSetup");  // the dialog's own failure: false
-        r = false;
-    }
-    if (!(Preload ? Preload() : KV7Fkt(eKV7FktPreload))) ctrl_.reset();
-    return r;
-}
-
-bool TClusterSetupHalter::LadeVorClusterSetup() {
-    VerwirfUngueltig();
-    if (ctrl_ || !neu_) return false;
-    ctrl_ = neu_(true, 0, false);
-    if (!ctrl_) return false;
-    ctrl_->setupID = SetupID ? SetupID() : Setups().getSetupAllg()->setupid;
-    return true;
-}

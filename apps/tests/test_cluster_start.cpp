@@ -142,7 +142,7 @@ TEST_F(ClusterStart, TheRolesReachTheOneLinkAndItsSources) {
     ASSERT_EQ(LEClusterDienste().Link(), static_cast<ILEClusterLink*>(&Clusterss()));
     auto q = std::make_unique<TStartQuelle>();
     TStartQuelle& telnet = *q;
-    Clusterss().SetzeQuelle(eDCD_Telnet1, std::move(q));
+    std::unique_ptr<IClusterQuelle> programm = Clusterss().SetzeQuelle(eDCD_Telnet1, std::move(q));
     Setups().InitCluster(false, false);
     Setups().getCluster()->Sonst.Telnet1 = 1;
     EXPECT_FALSE(DXCluster().IstOffen());
@@ -167,7 +167,7 @@ TEST_F(ClusterStart, TheRolesReachTheOneLinkAndItsSources) {
     DXCluster().Schliessen();
     EXPECT_FALSE(telnet.offen);
     EXPECT_FALSE(DXCluster().IstOffen());
-    Clusterss().SetzeQuelle(eDCD_Telnet1, nullptr);
+    Clusterss().SetzeQuelle(eDCD_Telnet1, std::move(programm));
 }
 
 }  // namespace

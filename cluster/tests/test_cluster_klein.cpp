@@ -2,6 +2,7 @@
 // scroll into line MaxLabelLEKlein, the columns of a DX spot, colours, cursors, hints, the night
 // schemes and the waiting texts.
 #include "cluster/cluster_klein.h"
+#include "cluster/cluster_link.h"
 #include "cluster/cluster_tabellen.h"
 #include "core/settings/setups.h"
 #include "entry/panes/cluster_ctrl.h"
@@ -150,3 +151,18 @@ TEST_F(ClusterKleinListe, APausedLinkLeavesTheListAndEmptyingShowsTheWaitingText
 }
 
 }  // namespace
+
+TEST_F(ClusterKleinListe, ASpotTheLinkTakesInReachesTheListThroughTheParser) {
+    ToSetupCluster& c = *Setups().getCluster();
+    c.Sonst.TNC = c.Sonst.KVClusterCloud = false;
+    c.Sonst.Telnet1 = c.Sonst.Telnet2 = 0;
+    c.Anzeige.wiederholung = 0;
+    c.Anzeige.LEKleinAlle = true;
+    Clusterss().open(eDCD_Alle);  // every source off: the spot tables only
+    Clusterss().AuswertungClusterZeile("DX de DL1ABC:     14025.0  JA1ABC       CQ CQ                         1530Z\r\n",
+                                       eDCD_Telnet1, true);
+    const std::string z = U(Label(6));
+    Clusterss().close(false, false, eDCD_Alle);
+    EXPECT_NE(z.find("JA1ABC"), std::string::npos) << z;
+    EXPECT_EQ(Label(5), u"");
+}

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <thread>
 #include <vector>
@@ -91,9 +92,9 @@ protected:
         telnet1 = t1.get();
         telnet2 = t2.get();
         this->tnc = tnc.get();
-        L().SetzeQuelle(eDCD_Telnet1, std::move(t1));
-        L().SetzeQuelle(eDCD_Telnet2, std::move(t2));
-        L().SetzeQuelle(eDCD_TNC, std::move(tnc));
+        programmQuellen_[0] = L().SetzeQuelle(eDCD_TNC, std::move(tnc));
+        programmQuellen_[1] = L().SetzeQuelle(eDCD_Telnet1, std::move(t1));
+        programmQuellen_[2] = L().SetzeQuelle(eDCD_Telnet2, std::move(t2));
         L().TetherSenden = [this](const String& n, const String& t) { tether.push_back(StringToUtf8(n + u" " + t)); };
         L().open(eDCD_Alle);  // every source off: the tables only
         Leere();
@@ -104,7 +105,9 @@ protected:
         L().close(false, false, eDCD_Alle);
         L().ClusterSperre = false;
         L().TetherSenden = nullptr;
-        for (enumDCD q : {eDCD_TNC, eDCD_Telnet1, eDCD_Telnet2}) L().SetzeQuelle(q, nullptr);
+        L().SetzeQuelle(eDCD_TNC, std::move(programmQuellen_[0]));
+        L().SetzeQuelle(eDCD_Telnet1, std::move(programmQuellen_[1]));
+        L().SetzeQuelle(eDCD_Telnet2, std::move(programmQuellen_[2]));
         SetFormMeldungSink(vorher_);
         Setups().setCluster(alt_);
         Leere();
@@ -132,6 +135,7 @@ protected:
     TMeldungen meldungen;
     IFormMeldungSink* vorher_ = nullptr;
     TAufnahmeQuelle *telnet1 = nullptr, *telnet2 = nullptr, *tnc = nullptr;
+    std::array<std::unique_ptr<IClusterQuelle>, 3> programmQuellen_;  // the program's own, put back after
     std::vector<std::string> tether;
     ToSetupCluster alt_;
 };

@@ -39,8 +39,8 @@ protected:
         auto t = std::make_unique<TSendeQuelle>(), n = std::make_unique<TSendeQuelle>();
         telnet = t.get();
         tnc = n.get();
-        Clusterss().SetzeQuelle(eDCD_Telnet1, std::move(t));
-        Clusterss().SetzeQuelle(eDCD_TNC, std::move(n));
+        programmTelnet_ = Clusterss().SetzeQuelle(eDCD_Telnet1, std::move(t));
+        programmTNC_ = Clusterss().SetzeQuelle(eDCD_TNC, std::move(n));
         Setups().InitCluster(false, false);
         alt_ = *Setups().getCluster();
         ToSetupCluster c = alt_;
@@ -61,11 +61,12 @@ protected:
         Setups().getEigDaten()->EigLoc = altLoc_;
         Setups().setCluster(alt_);
         Clusterss().close(false, false, eDCD_Alle);
-        Clusterss().SetzeQuelle(eDCD_Telnet1, nullptr);
-        Clusterss().SetzeQuelle(eDCD_TNC, nullptr);
+        Clusterss().SetzeQuelle(eDCD_Telnet1, std::move(programmTelnet_));
+        Clusterss().SetzeQuelle(eDCD_TNC, std::move(programmTNC_));
         TdbCluster(eCluster, eTreiberSQLite).LeereTabelle(false);
         std::remove(MacroDatei(u"KVCLUSTERMACROS.TXT").c_str());
     }
+    std::unique_ptr<IClusterQuelle> programmTelnet_, programmTNC_;  // the program's own, put back after
     static std::string MacroDatei(const String& name) { return StringToUtf8(EinstellungenDir(u"DirEinstellungen") + name); }
     static Integer Zeilen() { return TdbCluster(eCluster, eTreiberSQLite).Zaehle({}, {}); }
     TSendeQuelle *telnet = nullptr, *tnc = nullptr;

@@ -130,43 +130,4 @@ TEST_F(ClusterSpotSuche, TheArchiveMatchesTheSpotterByItsCallAndLimitsByDateAndT
     EXPECT_EQ(Markiert(eClusterDX), (TMenge{"JA1ABC", "JA2ABC", "JA3ABC"}));
 }
 
-// The setup dialog as far as the keeping sees it.
-struct TDialog : IClusterSetupDialogCtrl {
-    explicit TDialog(int& gebaut) { ++gebaut; }
-    void InitMitDaten(Integer seite, bool) override { tabindex = seite; }
-    bool Execute() override {
-        tabindex += 1;
-        return true;
-    }
-};
-
-TEST(ClusterSetupHalter, APreloadedDialogIsUsedAgainUntilTheSettingsGenerationChanges) {
-    int gebaut = 0;
-    Integer id = 7;
-    bool preload = true;
-    TClusterSetupHalter h([&](bool, Integer seite, bool) {
-        auto d = std::make_unique<TDialog>(gebaut);
-        d->tabindex = seite;
-        return d;
-    });
-    h.SetupID = [&] { return id; };
-    h.Preload = [&] { return preload; };
-
-    EXPECT_TRUE(h.LadeVorClusterSetup());
-    EXPECT_FALSE(h.LadeVorClusterSetup());
-    Integer seite = 3;
-    EXPECT_TRUE(h.ShowClusterSetup(seite, false));
-    EXPECT_EQ(seite, 4);
-    EXPECT_TRUE(h.ShowClusterSetup(seite, false));
-    EXPECT_EQ(gebaut, 1);
-    id = 8;
-    EXPECT_TRUE(h.ShowClusterSetup(seite, false));
-    EXPECT_EQ(gebaut, 2);
-    h.EntferneSetupPreload();
-    EXPECT_TRUE(h.LadeVorClusterSetup());
-    preload = false;
-    EXPECT_TRUE(h.ShowClusterSetup(seite, false));
-    EXPECT_FALSE(h.Haelt());
-}
-
 }  // namespace

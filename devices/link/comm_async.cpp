@@ -132,43 +132,60 @@ void TComm::Close() {
     kanal_.reset();
 }
 
-// The watch thread: waits for received bytes, then for the handshake of the previous hand-over,
-// and hands the input-queue count to the UI thread.
+// The watch thread: waits for received bytes or a line error, reads and clears the error state
+// and the input-queue count, and hands first the error, then the count to the UI thread, each
+// after the handshake of the hand-over before it.
 void TComm::Watch() {
     const int fd = kanal_->EmpfangsFd();
+    const int fehlerFd = kanal_->FehlerFd();
     for (;;) {
-        pollfd p[2] = {{fd, POLLIN, 0}, {weck_[0], POLLIN, 0}};
-        const int r = ::poll(p, 2, -1);
+        pollfd p[3] = {{fd, POLLIN, 0}, {weck_[0], POLLIN, 0}, {fehlerFd, POLLIN, 0}};
+        const int r = ::poll(p, fehlerFd >= 0 ? 3 : 2, -1);
         if (r < 0 && errno != EINTR) return;
         if (p[1].revents) return;
         if (r <= 0) continue;
         std::unique_lock l(m_);
         cv_.wait(l, [&] { return postFrei_ || ende_; });
         if (ende_) return;
+        const Cardinal fehler = kanal_->LeseFehler();
         const int n = kanal_->EingangAnzahl();
+        if (fehler != 0) {
+            Uebergib(l, [this, fehler] {
+                if (OnCommError) OnCommError(this, fehler);
+            });
+            if (ende_) return;
+        }
         if (n <= 0) {
             l.unlock();
-            if (p[0].revents & (POLLHUP | POLLERR)) {
+            if (fehler == 0 && (p[0].revents & (POLLHUP | POLLERR))) {
                 pollfd w{weck_[0], POLLIN, 0};
                 if (::poll(&w, 1, 100) > 0) return;
             }
             continue;
         }
-        postFrei_ = false;
-        QueueOnMainThread(
-            [this, n] {
-                if (connected_ && OnCharReceived) OnCharReceived(this, static_cast<Cardinal>(n));
-                {
-                    std::lock_guard g(m_);
-                    postFrei_ = true;
-                }
-                cv_.notify_all();
-            },
-            this);
-        // Wait for the handshake before the next poll, so that the bytes are read first.
-        cv_.wait(l, [&] { return postFrei_ || ende_; });
+        Uebergib(l, [this, n] {
+            if (OnCharReceived) OnCharReceived(this, static_cast<Cardinal>(n));
+        });
         if (ende_) return;
     }
+}
+
+// Watch thread, holding m_ with the handshake free: queues `ereignis` for the UI thread, which runs
+// it while connected and then frees the handshake (also without a handler), and waits for that.
+void TComm::Uebergib(std::unique_lock<std::mutex>& l, std::function<void()> ereignis) {
+    postFrei_ = false;
+    QueueOnMainThread(
+        [this, ereignis = std::move(ereignis)] {
+            if (connected_) ereignis();
+            {
+                std::lock_guard g(m_);
+                postFrei_ = true;
+            }
+            cv_.notify_all();
+        },
+        this);
+    // The bytes are read (and the next count taken) only after the UI thread has had this one.
+    cv_.wait(l, [&] { return postFrei_ || ende_; });
 }
 
 Cardinal TComm::Read(char* P, Cardinal Len) {

@@ -70,6 +70,7 @@ public:
 private:
     void Anwenden();
     void Watch();
+    void Uebergib(std::unique_lock<std::mutex>& l, std::function<void()> ereignis);
 
     Byte port_ = 1;
     Cardinal baud_ = 9600;

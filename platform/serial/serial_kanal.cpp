@@ -4,9 +4,12 @@
 #include <chrono>
 #include <cstring>
 #include <map>
+#include <utility>
 
 #include <fcntl.h>
 #include <poll.h>
+#include <linux/serial.h>
+#include <sys/eventfd.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
@@ -110,10 +113,32 @@ std::string SysFehler(const char* was) { return std::string(was) + ": " + std::s
 
 class TTtyKanal final : public ISeriellerKanal {
 public:
-    explicit TTtyKanal(int fd) : fd_(fd) {}
+    explicit TTtyKanal(int fd) : fd_(fd) {
+        // Errors counted before the open are not this port's.
+        zaehlerDa_ = ::ioctl(fd_, TIOCGICOUNT, &zaehler_) == 0;
+    }
     ~TTtyKanal() override { ::close(fd_); }
 
     int EmpfangsFd() const override { return fd_; }
+    // The kernel counts errors with the bytes they came with: the receive descriptor wakes for them.
+    int FehlerFd() const override { return -1; }
+
+    // The kernel's error counters against the last reading; a device without them (a
+    // pseudo-terminal, some USB adapters) reports none.
+    Cardinal LeseFehler() override {
+        std::lock_guard l(zaehlerM_);
+        if (!zaehlerDa_) return 0;
+        serial_icounter_struct neu{};
+        if (::ioctl(fd_, TIOCGICOUNT, &neu) != 0) return 0;
+        Cardinal maske = 0;
+        if (neu.buf_overrun != zaehler_.buf_overrun) maske |= CE_RXOVER;
+        if (neu.overrun != zaehler_.overrun) maske |= CE_OVERRUN;
+        if (neu.parity != zaehler_.parity) maske |= CE_RXPARITY;
+        if (neu.frame != zaehler_.frame) maske |= CE_FRAME;
+        if (neu.brk != zaehler_.brk) maske |= CE_BREAK;
+        zaehler_ = neu;
+        return maske;
+    }
     const TLeitungsEinstellung& Einstellung() const override { return e_; }
     bool DTR() const override { return dtr_; }
     bool RTS() const override { return rts_; }
@@ -191,6 +216,9 @@ private:
     int fd_;
     TLeitungsEinstellung e_{};
     bool dtr_ = false, rts_ = false, ohneModem_ = false;
+    std::mutex zaehlerM_;
+    serial_icounter_struct zaehler_{};
+    bool zaehlerDa_ = false;
 };
 
 bool PfadErlaubt(const std::string& pfad) {
@@ -207,6 +235,14 @@ struct TMockGeraet::Zustand {
     bool offen = false;
     TLeitungsEinstellung e{};
     bool dtr = false, rts = false;
+    Cardinal fehler = 0;  // injected line errors not yet read
+    int fehlerFd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);  // readable while `fehler` waits
+    Zustand() = default;
+    Zustand(const Zustand&) = delete;
+    Zustand& operator=(const Zustand&) = delete;
+    ~Zustand() {
+        if (fehlerFd >= 0) ::close(fehlerFd);
+    }
 };
 
 namespace {
@@ -226,6 +262,13 @@ public:
         z_->offen = false;
     }
     int EmpfangsFd() const override { return z_->fd[0]; }
+    int FehlerFd() const override { return z_->fehlerFd; }
+    Cardinal LeseFehler() override {
+        std::lock_guard l(z_->m);
+        eventfd_t n;
+        ::eventfd_read(z_->fehlerFd, &n);
+        return std::exchange(z_->fehler, 0);
+    }
     bool Einstellen(const TLeitungsEinstellung& e, std::string&) override {
         e_ = e;
         std::lock_guard l(z_->m);
@@ -320,6 +363,11 @@ bool TMockGeraet::Offen() const {
     std::lock_guard l(z_->m);
     return z_->offen;
 }
+void TMockGeraet::MeldeFehler(Cardinal maske) {
+    std::lock_guard l(z_->m);
+    z_->fehler |= maske;
+    ::eventfd_write(z_->fehlerFd, 1);
+}
 
 std::unique_ptr<ISeriellerKanal> OeffneSeriellenKanal(const std::string& pfad, std::string& fehler) {
     if (pfad.rfind("mock:", 0) == 0) {
@@ -333,6 +381,9 @@ std::unique_ptr<ISeriellerKanal> OeffneSeriellenKanal(const std::string& pfad, s
         std::lock_guard l(z->m);
         if (z->offen) return fehler = "device busy", nullptr;
         z->offen = true;
+        z->fehler = 0;  // errors raised before the open are not this port's
+        eventfd_t alt;
+        ::eventfd_read(z->fehlerFd, &alt);
         return std::make_unique<TMockKanal>(z);
     }
     if (!PfadErlaubt(pfad)) return fehler = "not a device path", nullptr;

@@ -4,7 +4,8 @@
 // tests of line settings and control lines.
 //
 // Threads: a channel is driven by the thread that opened it (the UI thread of the port objects);
-// EmpfangsFd and EingangAnzahl may also be called by one receive thread at the same time.
+// EmpfangsFd, FehlerFd, EingangAnzahl and LeseFehler may also be called by one receive thread at the
+// same time.
 #pragma once
 
 #include "platform/rtl/types.h"
@@ -40,11 +41,24 @@ struct TLeitungsEinstellung {
 // `ohneForm`; a DTR handshake leaves DTR on, an RTS toggle leaves RTS off. Pure.
 void FlagsInEinstellung(Cardinal flags, TLeitungsEinstellung& e, std::vector<std::string>* ohneForm);
 
+// Line errors as the error mask of the system interface.
+inline constexpr Cardinal CE_RXOVER = 0x0001;    // input buffer overflow
+inline constexpr Cardinal CE_OVERRUN = 0x0002;   // character lost in the receiver
+inline constexpr Cardinal CE_RXPARITY = 0x0004;  // parity error
+inline constexpr Cardinal CE_FRAME = 0x0008;     // framing error
+inline constexpr Cardinal CE_BREAK = 0x0010;     // break received
+
 class ISeriellerKanal {
 public:
     virtual ~ISeriellerKanal() = default;
     // A descriptor that polls readable while received bytes wait; -1 when there is none.
     virtual int EmpfangsFd() const = 0;
+    // A descriptor that polls readable while a line error waits without received bytes; -1 when
+    // errors come only together with bytes (a tty) or not at all (a pseudo-terminal).
+    virtual int FehlerFd() const = 0;
+    // The line errors since the last call as the error mask (CE_*), and clears them; 0 when there
+    // were none or the device cannot tell (a pseudo-terminal).
+    virtual Cardinal LeseFehler() = 0;
     // Applies the line settings (the modem lines follow Dtr and Rts); false with the reason.
     virtual bool Einstellen(const TLeitungsEinstellung& e, std::string& fehler) = 0;
     virtual const TLeitungsEinstellung& Einstellung() const = 0;
@@ -89,6 +103,9 @@ public:
     bool DTR() const;
     bool RTS() const;
     bool Offen() const;
+    // Raises line errors (CE_* bits) that the port reads with its next LeseFehler; they add up
+    // until then.
+    void MeldeFehler(Cardinal maske);
 
     struct Zustand;
 

@@ -318,6 +318,62 @@ TEST_F(RS232Test, TheComponentRefusesPortsOutsideItsRangeASecondOpenAndWaitsNotW
     EXPECT_TRUE(c.Waitforfinish());
 }
 
+// A comm component on a mock device that logs its events in the order the UI thread saw them:
+// "E<mask>" for a line error, "C<count>" for arrived characters (it reads exactly that many).
+struct TCommProbe {
+    explicit TCommProbe(const char* name, int com) : geraet(name), c(nullptr) {
+        ComAuf(com, geraet.Pfad());
+        c.SetPort(static_cast<Byte>(com));
+        c.OnCommError = [this](TObject*, Cardinal maske) { log.push_back("E" + std::to_string(maske)); };
+        c.OnCharReceived = [this](TObject*, Cardinal n) {
+            log.push_back("C" + std::to_string(n));
+            std::string b(n, '\0');
+            b.resize(c.Read(b.data(), n));
+            gelesen += b;
+        };
+    }
+    TMockGeraet geraet;
+    TComm c;
+    std::vector<std::string> log;
+    std::string gelesen;
+};
+
+TEST_F(RS232Test, AnInjectedFrameErrorRaisesTheErrorEventOnceWithItsMask) {
+    TCommProbe p("comm-fehler", 5);
+    ASSERT_TRUE(p.c.Open());
+    p.geraet.MeldeFehler(CE_FRAME);
+    ASSERT_TRUE(PumpeBis([&] { return !p.log.empty(); }));
+    kv::test::Pumpe(300);
+    EXPECT_EQ(p.log, std::vector<std::string>{"E8"}) << "read and cleared: reported once, no characters";
+    p.geraet.MeldeFehler(CE_OVERRUN | CE_BREAK);
+    ASSERT_TRUE(PumpeBis([&] { return p.log.size() == 2; }));
+    EXPECT_EQ(p.log[1], "E18");
+}
+
+TEST_F(RS232Test, AnErrorTogetherWithCharactersComesFirstThenTheCharacters) {
+    TCommProbe p("comm-fehler-zeichen", 6);
+    ASSERT_TRUE(p.c.Open());
+    p.geraet.Sende("a");
+    // The first hand-over waits for the UI thread; meanwhile an error and more bytes arrive.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    p.geraet.MeldeFehler(CE_FRAME | CE_RXPARITY);
+    p.geraet.Sende("bc");
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(PumpeBis([&] { return p.gelesen == "abc"; }));
+    EXPECT_EQ(p.log, (std::vector<std::string>{"C1", "E12", "C2"}));
+}
+
+TEST_F(RS232Test, AnErrorWithoutAHandlerStillLetsTheNextHandOverThrough) {
+    TCommProbe p("comm-ohne-handler", 7);
+    p.c.OnCommError = nullptr;
+    ASSERT_TRUE(p.c.Open());
+    p.geraet.MeldeFehler(CE_FRAME);
+    kv::test::Pumpe(200);
+    p.geraet.Sende("FA;");
+    ASSERT_TRUE(PumpeBis([&] { return p.gelesen == "FA;"; }));
+    EXPECT_EQ(p.log, std::vector<std::string>{"C3"});
+}
+
 TEST_F(RS232Test, TheProtocolNamesTheEntryAndShowsWrittenAndReadBytesInTheirForms) {
     TPtyGeraet pty;
     ComAuf(34, pty.Pfad());

@@ -21,6 +21,7 @@
 #include "ui/menus/tools_fkt.h"
 #include "ui/widgets/qk_edit.h"
 #include "ui/widgets/qk_paintdbctrlgrid.h"
+#include "storage/db_zeilen_link.h"
 
 #include <vector>
 
@@ -152,22 +153,6 @@ std::vector<String> SortTexte() {
     return t;
 }
 
-TFDQuery* Abfrage(TDataSet* d) { return dynamic_cast<TFDQuery*>(d); }
-
-// The row object linked to a data set for one row; unlinked on every path.
-struct THGLink {
-    TdbCall& db;
-    bool an = false;
-    THGLink(TdbCall& d, TDataSet* ds) : db(d) {
-        if (TFDQuery* q = Abfrage(ds)) {
-            db.LinkTable(q);
-            an = true;
-        }
-    }
-    ~THGLink() {
-        if (an) db.UnLinkTable();
-    }
-};
 
 bool Gesetzt(const String& s) {
     const String t = Trim(s);
@@ -245,9 +230,9 @@ TdbCall& TDatenCallHGBrowCtrl::Buildrow() {
 void TDatenCallHGBrowCtrl::DoBrowBuildRow(RowRec& RR) {
     TdbCall& c = Buildrow();
     TDataSet* ds = brow->GetDataTable() && brow->getBrowTyp() == eBrowTypDBliste ? brow->GetDataSet() : nullptr;
-    THGLink link(c, ds);
+    TdbZeilenLink link(c, ds);
     // A record that cannot be loaded gives an empty row.
-    if (!link.an && !c.reloadRef(RR.Ref)) {
+    if (!link.an() && !c.reloadRef(RR.Ref)) {
         RR.Row = {};
         return;
     }
@@ -390,7 +375,7 @@ void TDatenCallHGBrowCtrl::DoBrowCalcFields(TDataSet* DataSet) {
     if (!DataSet) return;
     try {
         TdbCall& c = Buildrow();
-        THGLink link(c, DataSet);
+        TdbZeilenLink link(c, DataSet);
         for (const char16_t* name : {u"Loc", u"Name"})
             if (TField* f = DataSet->FindField(name)) f->SetAsString(DoBrowGetCalcField(name, c));
     } catch (const std::exception& e) {
@@ -515,8 +500,8 @@ void TDatenCallHGBrowCtrl::BrowOnDrawDBListePanel(TqkPaintDBCtrlGrid*, Integer I
     TRect r{};
     if (!dl->VorbereitungPaintPanel(false, Index, aref, mc, st, r, t1, t2, tm)) return;
     TdbCall& c = Buildrow();
-    THGLink link(c, brow->GetDataSet());
-    if (!link.an) return;
+    TdbZeilenLink link(c, brow->GetDataSet());
+    if (!link.an()) return;
     if (!dl->PaintPanelVorTextout(aref, st, mc, r, -1, Index)) return;
     const Word key = brow->GetCurrentKeyNr();
     Integer left = dl->GetTextLinks(4, 50);

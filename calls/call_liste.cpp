@@ -21,6 +21,7 @@
 #include "ui/widgets/qk_paintdbctrlgrid.h"
 #include "ui/lists/such_regel_manager.h"
 #include "ui/menus/tools_fkt.h"
+#include "storage/db_zeilen_link.h"
 
 #include <array>
 #include <vector>
@@ -140,22 +141,6 @@ String KurzZeile(TdbCall& c, Word key) {
     }
 }
 
-TFDQuery* Abfrage(TDataSet* d) { return dynamic_cast<TFDQuery*>(d); }
-
-// Links the row object to the list's data set, or loads the row's record; released on every path.
-struct TCallLink {
-    TdbCall& db;
-    bool an = false;
-    TCallLink(TdbCall& d, TDataSet* ds) : db(d) {
-        if (TFDQuery* q = Abfrage(ds)) {
-            db.LinkTable(q);
-            an = true;
-        }
-    }
-    ~TCallLink() {
-        if (an) db.UnLinkTable();
-    }
-};
 
 // The sort list's texts in their order.
 std::vector<String> SortTexte() {
@@ -274,8 +259,8 @@ String TDatenCallCBBrowCtrl::ADIFDesCalls(const String& call) {
 void TDatenCallCBBrowCtrl::DoBrowBuildRow(RowRec& RR) {
     TdbCall& c = Buildrow();
     TDataSet* ds = brow->getBrowTyp() == eBrowTypDBliste ? brow->GetDataSet() : nullptr;
-    TCallLink link(c, ds);
-    if (!link.an && !c.FindByRef(RR.Ref)) {
+    TdbZeilenLink link(c, ds);
+    if (!link.an() && !c.FindByRef(RR.Ref)) {
         RR.Row = {};
         return;
     }
@@ -381,7 +366,7 @@ void TDatenCallCBBrowCtrl::DoBrowCalcFields(TDataSet* DataSet) {
     if (!DataSet) return;
     try {
         TdbCall& c = Buildrow();
-        TCallLink link(c, DataSet);
+        TdbZeilenLink link(c, DataSet);
         for (const char16_t* name : {u"Loc", u"QTH", u"QSLvia", u"_"})
             if (TField* f = DataSet->FindField(name)) f->SetAsString(DoBrowGetCalcField(name, c));
     } catch (const std::exception& e) {

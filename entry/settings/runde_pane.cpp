@@ -19,6 +19,7 @@
 #include "ui/layout/layout_basis.h"
 #include "ui/lists/dbliste.h"
 #include "ui/widgets/qk_paintdbctrlgrid.h"
+#include "storage/db_zeilen_link.h"
 
 #include <algorithm>
 
@@ -40,20 +41,6 @@ String QSONr(TdbQSO& q) {
 
 TFDQuery* Abfrage(TDataSet* d) { return dynamic_cast<TFDQuery*>(d); }
 
-// Reads the row image of the data set's row into the table object, unlinked on every path.
-struct TLink {
-    TdbRunde& db;
-    bool an = false;
-    TLink(TdbRunde& d, TDataSet* ds) : db(d) {
-        if (TFDQuery* q = Abfrage(ds)) {
-            db.LinkTable(q);
-            an = true;
-        }
-    }
-    ~TLink() {
-        if (an) db.UnLinkTable();
-    }
-};
 
 }  // namespace
 
@@ -103,8 +90,8 @@ String TRundeBrowCtrl::Zeile(const TdbRundeBase& r) {
 void TRundeBrowCtrl::DoBrowBuildRow(RowRec& RR) {
     TdbRunde& db = Buildrow();
     TDataSet* ds = brow->getBrowTyp() == eBrowTypDBliste ? brow->GetDataSet() : nullptr;
-    TLink link(db, ds);
-    if (!link.an) db.reloadRef(RR.Ref);
+    TdbZeilenLink link(db, ds);
+    if (!link.an()) db.reloadRef(RR.Ref);
     RR.Row = StringToAnsi(Zeile(db));
 }
 
@@ -140,7 +127,7 @@ void TRundeBrowCtrl::BrowOnDrawDBListePanel(TqkPaintDBCtrlGrid*, Integer Index) 
     TRect r{};
     if (!dl->VorbereitungPaintPanel(false, Index, aref, mc, st, r, t1, t2, tm)) return;
     TdbRunde& db = Buildrow();
-    TLink link(db, brow->GetDataSet());
+    TdbZeilenLink link(db, brow->GetDataSet());
     if (!dl->PaintPanelVorTextout(aref, st, mc, r, -1, Index)) return;
     const Word key = brow->GetCurrentKeyNr();
     Integer left = dl->GetTextLinks(4, 50);
@@ -154,7 +141,7 @@ void TRundeBrowCtrl::DoBrowCalcFields(TDataSet* DataSet) {
     if (!DataSet) return;
     TdbRunde& db = Buildrow();
     try {
-        TLink link(db, DataSet);
+        TdbZeilenLink link(db, DataSet);
         auto setze = [DataSet](const char16_t* name, const String& wert) {
             if (TField* f = DataSet->FindField(name)) f->SetAsString(wert);
         };

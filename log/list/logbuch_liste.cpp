@@ -20,6 +20,7 @@
 #include "ui/layout/layout_basis.h"
 #include "ui/lists/dbliste.h"
 #include "ui/widgets/qk_paintdbctrlgrid.h"
+#include "storage/db_zeilen_link.h"
 
 #include <algorithm>
 #include <typeinfo>
@@ -28,22 +29,6 @@ namespace {
 
 constexpr Integer kListeNr = 49;
 
-TFDQuery* Abfrage(TDataSet* d) { return dynamic_cast<TFDQuery*>(d); }
-
-// Unlinks the row object on every path.
-struct TLink {
-    TdbProject& db;
-    bool an = false;
-    TLink(TdbProject& d, TDataSet* ds) : db(d) {
-        if (TFDQuery* q = Abfrage(ds)) {
-            db.LinkTable(q);
-            an = true;
-        }
-    }
-    ~TLink() {
-        if (an) db.UnLinkTable();
-    }
-};
 
 String TabellenName(TqkBrow* b) {
     return b && b->dbFeld ? String(u"Project") : String();
@@ -127,8 +112,8 @@ String TDatenProjectBrowCtrl::DoBrowGetCalcField(const String& feld, TdbProject&
 void TDatenProjectBrowCtrl::DoBrowBuildRow(RowRec& RR) {
     TdbProject& db = Buildrow();
     TDataSet* ds = brow->getBrowTyp() == eBrowTypDBliste ? brow->GetDataSet() : nullptr;
-    TLink link(db, ds);
-    if (!link.an) db.reloadRef(RR.Ref);
+    TdbZeilenLink link(db, ds);
+    if (!link.an()) db.reloadRef(RR.Ref);
     const String row = u"  " + DoBrowGetCalcField(u"aktiviert", db) + u";" + db.Name() + u";" + db.ImportDatei() + u";" +
                        DoBrowGetCalcField(u"Anzahl QSOs", db) + u";" + db.Bemerkung();
     RR.Row = StringToAnsi(row);
@@ -156,7 +141,7 @@ Integer TDatenProjectBrowCtrl::DoBrowSortList2Key(Integer i, TKeyStr&, TKeyStr&)
 void TDatenProjectBrowCtrl::DoBrowCalcFields(TDataSet* DataSet) {
     if (!DataSet) return;
     try {
-        TLink link(Buildrow(), DataSet);
+        TdbZeilenLink link(Buildrow(), DataSet);
         if (TField* f = DataSet->FindField(u"aktiviert")) f->SetAsString(DoBrowGetCalcField(u"aktiviert", Buildrow()));
         if (TField* f = DataSet->FindField(u"Anzahl QSOs")) f->SetAsString(DoBrowGetCalcField(u"Anzahl QSOs", Buildrow()));
     } catch (const Exception& e) {
@@ -210,7 +195,7 @@ void TDatenProjectBrowCtrl::BrowOnDrawDBListePanel(TqkPaintDBCtrlGrid*, Integer 
     TRect r{};
     if (!dl->VorbereitungPaintPanel(false, Index, aref, mc, st, r, t1, t2, tm)) return;
     TdbProject& db = Buildrow();
-    TLink link(db, brow->GetDataSet());
+    TdbZeilenLink link(db, brow->GetDataSet());
     if (!dl->PaintPanelVorTextout(aref, st, mc, r, -1, Index)) return;
     const Word key = brow->GetCurrentKeyNr();
     Integer left = dl->GetTextLinks(4, 50);

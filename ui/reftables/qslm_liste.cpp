@@ -20,6 +20,7 @@
 #include "ui/lists/such_regel_manager.h"
 #include "ui/widgets/kleine_controls.h"
 #include "ui/widgets/winskal.h"
+#include "storage/db_zeilen_link.h"
 
 namespace {
 
@@ -29,22 +30,6 @@ constexpr Integer kManagerLaenge = 10;
 
 bool KurzeAnsicht(const TqkBrow* b) { return b && (b->brLayout == ebrLayoutKurz || b->brLayout == ebrLayoutIcons); }
 
-TFDQuery* Abfrage(TDataSet* d) { return dynamic_cast<TFDQuery*>(d); }
-
-// Unlinks the row object on every path.
-struct TLink {
-    TdbQSLM& db;
-    bool an = false;
-    TLink(TdbQSLM& d, TDataSet* ds) : db(d) {
-        if (TFDQuery* q = Abfrage(ds)) {
-            db.LinkTable(q);
-            an = true;
-        }
-    }
-    ~TLink() {
-        if (an) db.UnLinkTable();
-    }
-};
 
 }  // namespace
 
@@ -99,8 +84,8 @@ TdbQSLM& TDatenQSLMBrowCtrl::Buildrow() {
 void TDatenQSLMBrowCtrl::DoBrowBuildRow(RowRec& RR) {
     TdbQSLM& db = Buildrow();
     TDataSet* ds = brow->getBrowTyp() == eBrowTypDBliste ? brow->GetDataSet() : nullptr;
-    TLink link(db, ds);
-    if (!link.an) db.reloadRef(RR.Ref);
+    TdbZeilenLink link(db, ds);
+    if (!link.an()) db.reloadRef(RR.Ref);
     String row = KurzeAnsicht(brow) ? db.Rufz() + u"[14] " + db.Manager()
                                     : db.Rufz() + u";" + db.Manager() + u";" + db.Hinweis() + u";";
     RR.Row = StringToAnsi(row);
@@ -144,7 +129,7 @@ void TDatenQSLMBrowCtrl::BrowOnDrawDBListePanel(TqkPaintDBCtrlGrid*, Integer Ind
     TRect r{};
     if (!dl->VorbereitungPaintPanel(false, Index, aref, mc, st, r, t1, t2, tm)) return;
     if (!dbQSLMBuildrow) dbQSLMBuildrow = std::make_unique<TdbQSLM>(eQSLMdorrik, eTreiberSQLite);
-    TLink link(*dbQSLMBuildrow, brow->GetDataSet());
+    TdbZeilenLink link(*dbQSLMBuildrow, brow->GetDataSet());
     if (!dl->PaintPanelVorTextout(aref, st, mc, r, -1, Index)) return;
     const Word key = brow->GetCurrentKeyNr();
     Integer left = dl->GetTextLinks(4, 50);
@@ -159,7 +144,7 @@ String TDatenQSLMBrowCtrl::DoBrowGetCalcField(const String& feld) {
 void TDatenQSLMBrowCtrl::DoBrowCalcFields(TDataSet* DataSet) {
     if (!dbQSLMBuildrow) dbQSLMBuildrow = std::make_unique<TdbQSLM>(eQSLMdorrik, eTreiberSQLite);
     try {
-        TLink link(*dbQSLMBuildrow, DataSet);
+        TdbZeilenLink link(*dbQSLMBuildrow, DataSet);
         if (brow->brLayout != ebrLayoutLang || !DataSet) return;
         if (TField* f = DataSet->FindField(u"Hinweis")) f->SetAsString(DoBrowGetCalcField(u"Hinweis"));
     } catch (const Exception& e) {

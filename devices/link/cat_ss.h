@@ -189,6 +189,7 @@ private:
     void WarteAufAntwort(Integer ms, unsigned vorher, bool frist);
     void Schreibe(const AnsiString& s);
     void Beantwortet();
+    void LiesYaesu(const AnsiString& b, String& freqDiesmal);
     void Endschritte(const String& freqDiesmal);
     void SendeICOM(double freq, const String& mode, bool& abbruch);
     void SendeText(double freq, const String& mode);

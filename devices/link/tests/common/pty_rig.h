@@ -41,7 +41,15 @@ public:
         std::lock_guard<std::mutex> l(m_);
         return empfangen_;
     }
+    // Forgets what was sent so far, once nothing more has come for 40 ms.
     void Leeren() {
+        size_t n = Empfangen().size();
+        for (int runden = 0; runden < 50; ++runden) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(40));
+            const size_t m = Empfangen().size();
+            if (m == n) break;
+            n = m;
+        }
         std::lock_guard<std::mutex> l(m_);
         empfangen_.clear();
     }

@@ -1,8 +1,8 @@
 // The road of one CAT poll as a user meets it in the running program: an ICOM IC-7300 on a
 // pseudo-terminal with the test's own rig, switched on with the QSO entry's CAT button, its
 // frequency and mode arriving in the entry at the next poll and saved with a QSO, a frequency and
-// mode sent from the entry reaching the rig, the communication status window showing the rig, and
-// the rig falling silent without the window stopping.
+// mode sent from the entry reaching the rig, the communication status window showing the rig, the
+// rig falling silent without the window stopping, and the program's end closing the port.
 #include "apps/tests/common/laufendes_programm.h"
 
 #include "devices/link/tests/common/pty_rig.h"
@@ -152,6 +152,16 @@ TEST_F(CatRigWeg, TheEntryFollowsTheRigSavesItsValuesTunesItAndSurvivesItsSilenc
     EXPECT_LE(groesste.load(), 50);
     EXPECT_TRUE(cat->isOpen()) << "a silent rig leaves CAT switched on";
     SaveFormScreenshot(haupt, u"cat_rig_weg_stumm");
+
+    // Ending the program closes the CAT port: the first "Beenden" takes the entry away, the
+    // second ends the program.
+    rig.art = kv::test::TRigArt::Normal;
+    haupt->MenueBeendenClick(nullptr);
+    Pumpe();
+    EXPECT_FALSE(KVModulLEFkt().SichtbarAufHaupttab());
+    haupt->MenueBeendenClick(nullptr);
+    EXPECT_TRUE(haupt->warformdestroy);
+    EXPECT_FALSE(cat->isOpen());
 }
 
 }  // namespace

@@ -187,7 +187,7 @@ void BM_CatFrequenz(benchmark::State& state) {
         ++khz;
         // A transceive frame: FE FE 00 94 00, five BCD bytes least significant first, FD.
         const long long hz = khz * 1000LL;
-        std::string f = "\xFE\xFE\x00\x94\x00";
+        std::string f("\xFE\xFE\x00\x94\x00", 5);
         long long v = hz;
         for (int i = 0; i < 5; ++i, v /= 100) f += char(((v % 100) / 10) << 4 | (v % 10));
         f += '\xFD';

@@ -434,6 +434,10 @@ TEST_F(CatPtyTest, FrequencyAndModeCommandsOfEveryMake) {
     const Fall faelle[] = {
         {"ICOM SSB at 7.074", 1, 65, 7.074, u"SSB", ic + H({6, 0, 0xFD}) + ic + H({5, 0, 0x40, 7, 7, 0, 0xFD})},
         {"ICOM USB at 7.074 stays USB", 1, 65, 7.074, u"USB", ic + H({6, 1, 0xFD}) + ic + H({5, 0, 0x40, 7, 7, 0, 0xFD})},
+        {"ICOM LSB on 60 m stays LSB", 1, 65, 5.357, u"LSB",
+         ic + H({6, 0, 0xFD}) + ic + H({5, 0, 0x70, 0x35, 5, 0, 0xFD})},
+        {"ICOM SSB on 60 m is USB", 1, 65, 5.357, u"SSB", ic + H({6, 1, 0xFD})},
+        {"ICOM USB without frequency stays USB", 1, 65, 0, u"USB", ic + H({6, 1, 0xFD})},
         {"ICOM PSK", 1, 65, 0, u"PSK", ic + H({6, 0x12, 0xFD})},
         {"ICOM DV", 1, 65, 0, u"DV", ic + H({6, 0x17, 0xFD})},
         {"ICOM unknown mode", 1, 65, 0, u"XYZ", ic + H({6, 0, 0xFD})},

@@ -187,7 +187,7 @@ private:
         std::string p;
         while (!ende_) {
             pollfd f{pty_.Master(), POLLIN, 0};
-            if (::poll(&f, 1, 10) <= 0 || !(f.revents & POLLIN)) continue;
+            if (::poll(&f, 1, 50) <= 0 || !(f.revents & POLLIN)) continue;
             char b[4096];
             const ssize_t n = ::read(pty_.Master(), b, sizeof b);
             if (n <= 0) continue;

@@ -13,6 +13,8 @@
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -116,6 +118,9 @@ public:
     explicit TTtyKanal(int fd) : fd_(fd) {
         // Errors counted before the open are not this port's.
         zaehlerDa_ = ::ioctl(fd_, TIOCGICOUNT, &zaehler_) == 0;
+        // The slave side of a pseudo-terminal (majors 136 to 143).
+        struct stat st{};
+        pty_ = ::fstat(fd_, &st) == 0 && S_ISCHR(st.st_mode) && major(st.st_rdev) >= 136 && major(st.st_rdev) <= 143;
     }
     ~TTtyKanal() override { ::close(fd_); }
 
@@ -190,11 +195,23 @@ public:
         return ::ioctl(fd_, FIONREAD, &n) == 0 ? n : -1;
     }
     void Verwerfen(bool eingang, bool ausgang) override {
+        // A pseudo-terminal hands each written byte to its other side at once: it has no transmit
+        // queue, and flushing its output would take back what the other side already received.
+        if (pty_) ausgang = false;
         if (eingang && ausgang) ::tcflush(fd_, TCIOFLUSH);
         else if (eingang) ::tcflush(fd_, TCIFLUSH);
         else if (ausgang) ::tcflush(fd_, TCOFLUSH);
     }
-    int Schreibe(std::string_view daten, int grenzeMs) override { return SchreibeFd(fd_, daten, grenzeMs); }
+    // A write returns once its bytes left the driver's transmit queue (within the limit), so that
+    // what was written before a close or a discard reaches the device.
+    int Schreibe(std::string_view daten, int grenzeMs) override {
+        const auto ende = Uhr::now() + std::chrono::milliseconds(grenzeMs);
+        const int n = SchreibeFd(fd_, daten, grenzeMs);
+        if (n > 0 && !pty_)
+            for (int offen = 0; ::ioctl(fd_, TIOCOUTQ, &offen) == 0 && offen > 0 && RestMs(ende) > 0;)
+                ::usleep(1000);
+        return n;
+    }
     int Lies(char* ziel, size_t n, int grenzeMs) override { return LiesFd(fd_, ziel, n, grenzeMs); }
 
     // A pseudo-terminal has no modem lines: the state is kept and reported all the same.
@@ -215,7 +232,7 @@ private:
 
     int fd_;
     TLeitungsEinstellung e_{};
-    bool dtr_ = false, rts_ = false, ohneModem_ = false;
+    bool dtr_ = false, rts_ = false, ohneModem_ = false, pty_ = false;
     std::mutex zaehlerM_;
     serial_icounter_struct zaehler_{};
     bool zaehlerDa_ = false;

@@ -1,5 +1,6 @@
 #include "devices/link/devices_link_modules.h"
 
+#include "devices/link/devices_link_hooks.h"
 #include "devices/link/gps.h"
 #include "devices/link/rotor.h"
 #include "devices/link/rs232.h"
@@ -13,7 +14,7 @@ namespace {
 class TStationsGeraete final : public IStationsGeraete {
 public:
     ICatSS* Cat() override { return nullptr; }
-    IKeyerSS* Keyer() override { return nullptr; }
+    IKeyerSS* Keyer() override { return GeraeteLinkHooks().Keyer ? GeraeteLinkHooks().Keyer() : nullptr; }
     IGPSSS* GPS() override { return oGPSSS; }
     IRotorSS* Rotor() override { return oRotorSS; }
     ISoundSS* Sound() override { return oSoundSS; }
@@ -25,8 +26,11 @@ public:
 };
 
 TStationsGeraete* g_geraete = nullptr;
+TGeraeteLinkHooks g_hooks;
 
 }  // namespace
+
+TGeraeteLinkHooks& GeraeteLinkHooks() { return g_hooks; }
 
 TModulListe DevicesLinkModule() {
     TModul m;
@@ -62,6 +66,10 @@ TModulListe DevicesLinkModule() {
             delete RS232Objekte[i];
             RS232Objekte[i] = nullptr;
         }
+    };
+    m.Hooks = [](THookListe& l) {
+        static_assert(sizeof(TGeraeteLinkHooks) == 1 * kHookGroesse);
+        l.Von("devices.keyer", "TGeraeteLinkHooks.Keyer", GeraeteLinkHooks().Keyer);
     };
     m.Lebt = [] { return oGPSSS != nullptr || oRotorSS != nullptr || oSoundSS != nullptr || RS232Objekte[1] != nullptr; };
     return {std::move(m)};

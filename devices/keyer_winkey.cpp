@@ -121,6 +121,8 @@ void TKeyerWinkeySS::DeiniKeyerWinkey() {
 void TKeyerWinkeySS::close(bool Verzoegerung) {
     if (!isOpen()) return;
     DeiniKeyerWinkey();
+    // Closing purges what the line has not sent yet: host close gets the time to go out.
+    KeyerWarte(50);
     if (Verzoegerung) {
         TFortschrittWinCtrl f;
         f.Init(nullptr, u"", Uebersetze(u"Deinitialisiere Winkey-Schnittstelle"), 15, false, false, false);

@@ -289,3 +289,66 @@ void TKeyerCatSS::SendCW(const AnsiString& s, bool direkt) {
         [this](char sign, Integer n) { SetCWSpeed(TempoGrenzen(sign == '+' ? bpm + n : bpm - n)); });
     ssProt(u"sendcw out");
 }
+
+// --- the CAT link's CW operations
+
+namespace {
+
+void CatProt(const String& s) {
+    if (RS232Objekte[1]) RS232Objekte[1]->ssProt(u"1 catss " + s);
+}
+
+void WarteFrei(const TCatCWLink& l) {
+    KeyerWarteBis([&] { return !l.bolbeimsenden; }, 5000);
+}
+
+}  // namespace
+
+void CatLinkSetCWSpeed(const TCatCWLink& l, Integer wert) {
+    l.BPM = wert;
+    if (!l.port.bolOpenRs232) return;
+    WarteFrei(l);
+    l.port.ClrRS232Rx();
+    l.bolbeimsenden = true;
+    CatProt(u"sendcwspeed in " + AnsiToString(Drei(TempoGrenzen(wert) / 5)));
+    KeyerLeereEingang(l.port);
+    if (const AnsiString b = CatCWSpeedBefehl(l.hersteller, l.typ, wert); !b.empty()) l.port.WriteStringRS232(b);
+    CatProt(u"sendcwspeed out");
+    l.bolbeimsenden = false;
+}
+
+void CatLinkStopCW(const TCatCWLink& l) {
+    if (!l.port.bolOpenRs232) return;
+    WarteFrei(l);
+    l.port.ClrRS232Rx();
+    l.bolbeimsenden = true;
+    CatProt(u"stopcw in ");
+    KeyerLeereEingang(l.port);
+    if (const AnsiString b = CatCWStopBefehl(l.hersteller, l.typ); !b.empty()) l.port.WriteStringRS232(b);
+    CatProt(u"stopcw out");
+    l.bolbeimsenden = false;
+}
+
+Integer CatLinkGetCWSpeed(const TCatCWLink& l) {
+    return l.BPM != 0 ? l.BPM : Setups().getGeraete()->Keyer.Keyer_CAT_BPMSpeed;
+}
+
+void CatLinkSendCW(const TCatCWLink& l, const AnsiString& s, bool direkt) {
+    if (!l.port.bolOpenRs232 || s.empty()) return;
+    if (l.bolbeimsenden) return CatProt(u"sendCW sendet bereits");
+    CatProt(u"sendcw in (" + AnsiToString(s) + u")");
+    KeyerLeereEingang(l.port);
+    l.port.ClrRS232Rx();
+    AnsiString gross = s;
+    for (char& c : gross)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    ScanneTempo(
+        gross, direkt,
+        [&](const AnsiString& t) {
+            l.bolbeimsenden = true;
+            for (const AnsiString& b : CatCWBloecke(l.hersteller, l.typ, t)) l.port.WriteStringRS232(b);
+            l.bolbeimsenden = false;
+        },
+        [&](char sign, Integer n) { CatLinkSetCWSpeed(l, TempoGrenzen(sign == '+' ? l.BPM + n : l.BPM - n)); });
+    CatProt(u"sendcw out");
+}

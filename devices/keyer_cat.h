@@ -20,6 +20,21 @@ AnsiString CatCWSpeedBefehl(Byte hersteller, Byte typ, Integer bpm);
 // The stop command; empty for families without one. Pure.
 AnsiString CatCWStopBefehl(Byte hersteller, Byte typ);
 
+// The CW operations of the program's CAT link (TCatSS, port entry 1), on the link's fields: a
+// text that comes while the link is busy is dropped, a speed mark holds from there on, a speed
+// set while the port is closed is only stored. UI thread.
+struct TCatCWLink {
+    TRS232Object& port;
+    Byte hersteller, typ;
+    bool& bolbeimsenden;
+    Integer& BPM;
+};
+void CatLinkSendCW(const TCatCWLink& l, const AnsiString& s, bool direkt);
+void CatLinkSetCWSpeed(const TCatCWLink& l, Integer bpm);
+void CatLinkStopCW(const TCatCWLink& l);
+// The stored speed, or the keyer's CAT speed while none is stored.
+Integer CatLinkGetCWSpeed(const TCatCWLink& l);
+
 class TKeyerCatSS final : public Tssobject {
 public:
     // `btncathint` receives the hint text; `manuell`: switched on by hand.

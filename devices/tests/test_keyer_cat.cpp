@@ -128,3 +128,33 @@ TEST_F(CatKeyer, FamiliesWithoutCWCommandsGetNothingAndKeepTheirSpeed) {
 }
 
 }  // namespace
+
+namespace {
+
+// The CAT link's own CW operations on port entry 1, opened on a rig of the test's own.
+TEST_F(CatKeyer, OnTheCATLinkASpeedMarkHoldsAndABusyLinkDropsTheText) {
+    ASSERT_TRUE(RS232Objekte[1]->OpenRs232(false, kKenwood, 0, 20, 9600, false, true, 0, 0, 0, 0, 0, 0).empty());
+    bool beimsenden = false;
+    Integer bpm = 0;
+    const TCatCWLink l{*RS232Objekte[1], kKenwood, 3, beimsenden, bpm};
+    EXPECT_EQ(CatLinkGetCWSpeed(l), 100);
+    CatLinkSetCWSpeed(l, 100);
+    ASSERT_TRUE(rig_.WarteAuf(6));
+    rig_.Leere();
+    CatLinkSendCW(l, "+10 5NN TU", false);
+    const std::string erwartet = "KS022;" + Ky("5NN TU");
+    ASSERT_TRUE(rig_.WarteAuf(erwartet.size()));
+    EXPECT_EQ(rig_.Text(), erwartet);
+    EXPECT_EQ(CatLinkGetCWSpeed(l), 110);
+    rig_.Leere();
+    beimsenden = true;
+    CatLinkSendCW(l, "TEST", false);
+    kv::test::Pumpe(50);
+    EXPECT_EQ(rig_.Text(), "");
+    beimsenden = false;
+    RS232Objekte[1]->CloseRs232();
+    CatLinkSetCWSpeed(l, 130);  // closed: only stored
+    EXPECT_EQ(CatLinkGetCWSpeed(l), 130);
+}
+
+}  // namespace

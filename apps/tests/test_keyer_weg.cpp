@@ -1,0 +1,99 @@
+// The CW keyer as a user meets it in the running program: a WinKeyer of the test's own on a
+// serial port mapped to a pseudo-terminal, switched on from the QSO entry's options bar, a stored
+// text of the QSO set keyed with F2 for the call typed, the speed raised with PgUp and the
+// sending stopped with the space bar.
+#include "apps/tests/common/laufendes_programm.h"
+
+#include "devices/keyer_texte.h"
+#include "devices/tests/common/keyer_geraete.h"
+#include "foundation/dictionary.h"
+#include "platform/vcl/input_sim.h"
+#include "ui/menus/geraete_rolle.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string U8(const String& s) { return StringToUtf8(s); }
+
+std::string H(std::initializer_list<int> b) {
+    std::string s;
+    for (int c : b) s += static_cast<char>(c);
+    return s;
+}
+
+class KeyerWeg : public kvtest::TLaufendesProgramm {
+protected:
+    kv::test::TSchreibGeraet winkey{kv::test::TSchreibGeraet::Art::Antwortet};
+
+    void SetUp() override {
+        Starte("kv_keyer_weg_", {}, [] {
+            ToSetupGeraeteKeyer& k = oSetups->getGeraete()->Keyer;
+            k.Keyer_Typ = eKeyerWinKey;
+            k.Keyer_Winkey_RS232.Port = 21;
+            k.Keyer_Winkey_RS232.Baud = u"1200";
+            k.Keyer_WinKey_BPMSpeed = 100;
+            CWKeyerEingFkt().ResetTexte(2);
+            k.Frei2[2] = false;
+            k.Merken2[2] = false;
+            k.StopESC = false;
+            oSetups->getEigDaten()->VRufzeichen = u"dk0xy";
+            oSetups->getEigDaten()->Name_ = u"Hans Muster";
+            oSetups->getEigDaten()->VOrt = u"53111 Bonn";
+        });
+        kv::test::ComAuf(21, winkey.Pfad());
+    }
+    static TMenuItem* Eintrag(TPopupMenu* m, const char* text) {
+        for (Integer i = 0; m && i < m->Items().Count(); ++i)
+            if (U8(m->Items().Items(i)->Caption()) == U8(Uebersetze(Utf8ToString(text)))) return m->Items().Items(i);
+        return nullptr;
+    }
+    std::string Warte(size_t n) {
+        kv::test::PumpeBis([&] { return winkey.Bytes().size() >= n; }, 4000);
+        Pumpe(5);
+        const std::string s = winkey.Text();
+        winkey.Leere();
+        return s;
+    }
+};
+
+TEST_F(KeyerWeg, TheEntrysKeyerSwitchOpensTheWinKeyerAndF2KeysTheAnswerOfTheQSOSet) {
+    TLogEingabeAM& le = OeffneEingabe();
+    TdbProject* p = le.aktdbProjectLE();
+    ASSERT_NE(p, nullptr);
+    TLogVorgabe lv = p->getLogVorgabe_();
+    lv.keyer_schema = 2;  // the QSO set
+    p->setLogVorgabe(lv);
+    TMenuItem* ein = Eintrag(le.popupOptionenKeyer, "einschalten");
+    ASSERT_NE(ein, nullptr);
+    ein->Click();
+    ASSERT_NE(StationsGeraete().Keyer(), nullptr);
+    ASSERT_TRUE(StationsGeraete().Keyer()->isOpen()) << "boxes: " << (boxen.empty() ? "" : boxen.back());
+    EXPECT_TRUE(le.showCW);
+    EXPECT_EQ(Warte(7), H({0x13, 0x13, 0x13, 0x00, 0x02, 0x02, 20}));
+
+    le.Felder.ecall->SetText(u"DL1ABC");
+    le.Felder.ersts->SetText(u"599");
+    if (le.Felder.ecall->CanFocus()) le.Felder.ecall->SetFocus();
+    const auto gedrueckt = std::chrono::steady_clock::now();
+    kv::test::DrueckeTaste(le.Felder.ecall, VK_F2);
+    const std::string bt = H({0x1B, 'B', 'T'});
+    const std::string text = "DL1ABC DE DK0XY " + bt + " GD DR OP " + bt + " UR RST IS 599 " + bt + " MY NAME IS HANS " +
+                             bt + " QTH IS BONN " + bt + " OK ?  BK";
+    ASSERT_TRUE(kv::test::PumpeBis([&] { return !winkey.Bytes().empty(); }, 4000));
+    EXPECT_LT(winkey.Bytes().front().zeit - gedrueckt, std::chrono::milliseconds(500));
+    SaveFormScreenshot(haupt, u"keyer_weg_eingabe");
+    EXPECT_EQ(Warte(text.size()), text);
+
+    kv::test::DrueckeTaste(le.Felder.ecall, VK_PRIOR);
+    EXPECT_EQ(Warte(2), H({0x02, 21}));
+    EXPECT_EQ(StationsGeraete().Keyer()->GetSpeed(), 105);
+    kv::test::DrueckeTaste(le.Felder.ecall, VK_SPACE);
+    EXPECT_EQ(Warte(1), H({0x0A}));
+
+    // The switch again: the bar goes; the keyer stays for the next press.
+    ein->Click();
+    EXPECT_FALSE(le.showCW);
+}
+
+}  // namespace

@@ -7,7 +7,9 @@
 #include "devices/keyer_texte.h"
 #include "devices/tests/common/keyer_geraete.h"
 #include "foundation/dictionary.h"
+#include "platform/vcl/dialogs.h"
 #include "platform/vcl/input_sim.h"
+#include "ui/menus/zeile_eingabe.h"
 #include "ui/menus/geraete_rolle.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +39,7 @@ protected:
             k.Frei2[2] = false;
             k.Merken2[2] = false;
             k.StopESC = false;
+            k.SofortSenden = true;
             oSetups->getEigDaten()->VRufzeichen = u"dk0xy";
             oSetups->getEigDaten()->Name_ = u"Hans Muster";
             oSetups->getEigDaten()->VOrt = u"53111 Bonn";
@@ -94,6 +97,50 @@ TEST_F(KeyerWeg, TheEntrysKeyerSwitchOpensTheWinKeyerAndF2KeysTheAnswerOfTheQSOS
     // The switch again: the bar goes; the keyer stays for the next press.
     ein->Click();
     EXPECT_FALSE(le.showCW);
+}
+
+// F11 opens the input line; with "Morseschreibmaschine" each typed character is keyed at once,
+// and accepting the line sends nothing more.
+TEST_F(KeyerWeg, F11sInputLineKeysEachTypedCharacterAtOnce) {
+    TLogEingabeAM& le = OeffneEingabe();
+    TdbProject* p = le.aktdbProjectLE();
+    ASSERT_NE(p, nullptr);
+    TLogVorgabe lv = p->getLogVorgabe_();
+    lv.keyer_schema = 2;
+    p->setLogVorgabe(lv);
+    TMenuItem* ein = Eintrag(le.popupOptionenKeyer, "einschalten");
+    ASSERT_NE(ein, nullptr);
+    ein->Click();
+    ASSERT_TRUE(StationsGeraete().Keyer()->isOpen());
+    Warte(7);
+    std::string waehrend;
+    bool gezeigt = false;
+    const TDialogResponder alt = SetDialogResponder([&](const TDialogRequest& q) {
+        TDialogAnswer a;
+        auto* f = dynamic_cast<TToolsZeileEingForm*>(q.Form);
+        if (q.Kind != dkForm || !f) {
+            a.Answered = false;
+            return a;
+        }
+        gezeigt = true;
+        for (Char c : String(u"TU")) {
+            f->eZeile->SetText(f->eZeile->Text() + c);
+            Char k = c;
+            f->eZeileKeyPress(f->eZeile, k);
+            Pumpe(5);
+        }
+        waehrend = Warte(2);
+        a.Result = mrOk;
+        return a;
+    });
+    if (le.Felder.ecall->CanFocus()) le.Felder.ecall->SetFocus();
+    kv::test::DrueckeTaste(le.Felder.ecall, VK_F11);
+    Pumpe(10);
+    SetDialogResponder(alt);
+    EXPECT_TRUE(gezeigt);
+    EXPECT_EQ(waehrend, "TU");
+    EXPECT_EQ(Warte(1), "");  // nothing more after the line was accepted
+    EXPECT_EQ(U8(oSetups->getGeraete()->Keyer.TempTexte2[11]), "TU");
 }
 
 }  // namespace

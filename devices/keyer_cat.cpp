@@ -157,7 +157,7 @@ bool TKeyerCatSS::open(String& btncathint, bool manuell) {
         return false;
     }
     IniCat_();
-    if (Port().bolTimeOut && bytTrxTyp != 1) {
+    if (Port().bolTimeOut) {
         DeiniCat();
         Port().CloseRs232();
         btncathint = Uebersetze(u"CAT deaktiviert. Keine Verbindung mit TRX.");

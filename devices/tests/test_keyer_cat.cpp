@@ -89,14 +89,17 @@ TEST_F(CatKeyer, OpenAsksTheRigAndSetsTheSpeed) {
     EXPECT_EQ(KeyerSS().GetSpeed(), 100);
 }
 
-TEST_F(CatKeyer, ARigThatStaysSilentIsNotOpened) {
-    String hint;
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_FALSE(oKeyerCatSS->open(hint, true));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
-    EXPECT_EQ(hint, Uebersetze(u"CAT deaktiviert. Keine Verbindung mit TRX."));
-    EXPECT_EQ(oKeyerCatSS->commerror, 12);
-    EXPECT_FALSE(oKeyerCatSS->isOpen());
+TEST_F(CatKeyer, ARigThatStaysSilentIsNotOpenedWhateverItsType) {
+    for (Byte typ : {Byte(1), Byte(3)}) {
+        Setups().getGeraete()->Keyer.Keyer_CAT_CAT.Typ = typ;
+        String hint;
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(oKeyerCatSS->open(hint, true)) << int(typ);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+        EXPECT_EQ(hint, Uebersetze(u"CAT deaktiviert. Keine Verbindung mit TRX."));
+        EXPECT_EQ(oKeyerCatSS->commerror, 12);
+        EXPECT_FALSE(oKeyerCatSS->isOpen());
+    }
 }
 
 TEST_F(CatKeyer, ASpeedMarkAppliesToItsWordAndTheSpeedReturns) {

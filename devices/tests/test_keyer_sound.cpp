@@ -140,3 +140,18 @@ TEST_F(SoundKeyer, StopEndsWithTheCharacterPlaying) {
 }
 
 }  // namespace
+
+namespace {
+
+// The same stream on ALSA's "null" device: the text plays to its end and the facade hears it.
+TEST_F(SoundKeyer, OnALSAsNullDeviceATextPlaysToItsEnd) {
+    Setups().getGeraete()->Keyer.Keyer_Sound_Geraet = u"null";
+    ASSERT_TRUE(KeyerSS().OpenArt(eKeyerNone, 1, {}));
+    KeyerSS().Sende("TEST", false);
+    EXPECT_TRUE(KeyerSS().Sending());
+    ASSERT_TRUE(kv::test::PumpeBis([] { return !KeyerSS().Sending(); }, 5000));
+    KeyerSS().Sende("E", false);
+    ASSERT_TRUE(kv::test::PumpeBis([] { return !KeyerSS().Sending(); }, 5000));
+}
+
+}  // namespace

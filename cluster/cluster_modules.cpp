@@ -10,6 +10,7 @@
 #include "cluster/cluster_setup_tabelle.h"
 #include "cluster/cluster_tabellen.h"
 #include "cluster/cluster_telnet_quelle.h"
+#include "cluster/cluster_tnc.h"
 #include "core/facade/program_facade.h"
 #include "core/settings/setup_cluster.h"
 #include "foundation/lifetime.h"
@@ -49,7 +50,7 @@ void SchliesseClustersetup() {
 TModulListe ClusterModule() {
     TModul m;
     m.Name = "cluster.tabellen";
-    m.Braucht = {"storage.sqlite", "core.settings", "tables.prefix"};
+    m.Braucht = {"storage.sqlite", "core.settings", "tables.prefix", "devices.link"};
     m.Start = [] {
         NurUIThread("cluster.tabellen Start");
         InitDatCluster();
@@ -58,6 +59,7 @@ TModulListe ClusterModule() {
         oclusterss = new Tclusterss();
         for (Byte nr : {Byte(1), Byte(2)})
             Clusterss().SetzeQuelle(nr == 1 ? eDCD_Telnet1 : eDCD_Telnet2, std::make_unique<TTelnetQuelle>(nr, Clusterss()));
+        Clusterss().SetzeQuelle(eDCD_TNC, std::make_unique<TTNCSS>(Clusterss()));
         ClusterSetupDienste().LeseClusterSetup = &LeseClusterSetup;
         AlleDateienHooks().ClusterSchliessen = &SchliesseClustersetup;
         ClusterSetupDienste().SetzeClusterLink = [](bool hintergrund, bool automatisch) {

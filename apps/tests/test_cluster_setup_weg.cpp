@@ -4,21 +4,32 @@
 // cluster settings.
 #include "apps/tests/common/laufendes_programm.h"
 
+#include "cluster/cluster_link.h"
 #include "cluster/cluster_setup_dialog.h"
 #include "cluster/cluster_setup_dialog_form.h"
 #include "cluster/cluster_setup_tabelle.h"
+#include "cluster/cluster_tabellen.h"
 #include "entry/layout/le_fontscale_dialog.h"
 #include "entry/panes/cluster_ctrl.h"
 #include "entry/panes/cluster_pane.h"
 #include "entry/panes/komm_status.h"
+#include "foundation/dates.h"
+#include "foundation/dictionary.h"
+#include "foundation/message_boxes.h"
 #include "platform/rtl/classes.h"
+#include "platform/sys/tests/common/tcp_server.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/input_sim.h"
 #include "settings/einstellungen_form.h"
 #include "tables/projects/project_list.h"
 #include "ui/widgets/qk_buttons.h"
 
+#include <chrono>
 #include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -161,6 +172,97 @@ TEST_F(ClusterSetupWeg, TheStatusWindowsTelnetRowAndTheFontDialogOpenTheirPages)
     oProgrammFkt->ShowProgrammeinstellungen(eProgEinstStartNone);
     EXPECT_EQ(seiten, (std::vector<std::string>{"tabTelnetAdressen", "tabFarbe", "TabAllgemein"}));
     EXPECT_EQ(auswahl, 0);
+}
+
+// With the node connected, a changed setup asks to reconnect; Yes logs in at the node anew, and
+// the repetition period set in the dialog makes a spot repeated within it a plain row.
+TEST_F(ClusterSetupWeg, YesToTheReconnectQuestionLogsInAgainAndARepeatedSpotIsAPlainRow) {
+    kvtest::TcpServer node;
+    const std::string eintrag = "DB0XYZ;127.0.0.1:" + std::to_string(node.Port()) + ";Test";
+    {
+        std::ofstream f(StringToUtf8(Setups().getDirs()->DirEinstellungen + u"telnet.csv"), std::ios::binary);
+        f << eintrag << "\r\n";
+    }
+    ToSetupCluster c = *Setups().getCluster();
+    c.Sonst.Telnet1 = 0xFF;
+    c.Sonst.Telnet1Host = Utf8ToString(eintrag);
+    c.Sonst.TNC = c.Sonst.KVClusterCloud = false;
+    c.Sonst.Telnet2 = 0;
+    for (AnsiString& z : c.Sonst.Tel1Init) z.clear();
+    c.Sonst.Tel1Init[1] = "DL1ABC";
+    c.Sonst.Tel1Init[2] = "sh/dx";
+    Setups().setCluster(c);
+    Tclusterss& link = Clusterss();
+    link.open(eDCD_Alle);
+    auto bis = [](const std::function<bool()>& f) {
+        for (int i = 0; i < 500 && !f(); ++i) Warte(1), std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return f();
+    };
+    ASSERT_TRUE(bis([&] { return link.isopen(eDCD_Telnet1); }));
+    ASSERT_TRUE(node.WarteAuf("DL1ABC\r\nsh/dx\r\n"));
+    EXPECT_EQ(node.Verbindungen(), 1);
+
+    std::vector<std::string> fragen;
+    const TMessageDialogHooks alt = MessageDialogHooks();
+    TMessageDialogHooks h = alt;
+    h.JaNeinFrage = [&](const String&, const String& kopf, const String& frage, bool, bool) {
+        fragen.push_back(StringToUtf8(kopf + u"|" + frage));
+        return Integer(mrYes);
+    };
+    SetMessageDialogHooks(h);
+    aufSetup = [&](TClusterSetupEingForm& f) {
+        f.MenueEintrag(1013)->Click();
+        Warte(5);
+        TClusterSetupEingFormTelnet* t = f.FormTelnet();
+        EXPECT_NE(t, nullptr);
+        if (!t) return Integer(mrCancel);
+        t->eTelnet1->SetChecked(true);
+        t->eTelnetHost1->SetItemIndex(t->eTelnetHost1->Items().IndexOf(Utf8ToString(eintrag)));
+        f.MenueEintrag(1003)->Click();
+        Warte(5);
+        auto* a = f.SeiteAls<TClusterSetupEingFormAnzeige>(eCSAnzeige);
+        a->eWiederholung->SetText(String());
+        kv::test::TippeText(a->eWiederholung, u"10");
+        node.Leere();
+        f.btnendekv4->Click();
+        return Integer(mrNone);
+    };
+    TdbProject* logbuch = Projecte().getAktProject();
+    ASSERT_NE(logbuch, nullptr);
+    logbuch->setLEAnzeigeUnten1(efCluster, eLELayoutStd);
+    logbuch->Change(eDBChangeStd, u"test");
+    TLogEingabeAM& le = OeffneEingabe();
+    Warte();
+    auto* ctrl = dynamic_cast<TLEControlCluster*>(le.LEControlCluster.get());
+    ASSERT_NE(ctrl, nullptr);
+    ASSERT_NE(ctrl->ClusterForm, nullptr);
+    ctrl->ClusterForm->btnClusterSetup_->Click();
+    Warte();
+    SetMessageDialogHooks(alt);
+    EXPECT_EQ(fragen, (std::vector<std::string>{
+                          StringToUtf8(Uebersetze(u"Das Clustersetup wurde verändert.") + u"|" +
+                                       Uebersetze(u"Mit geänderten Einstellungen neu verbinden?"))}));
+    EXPECT_EQ(Setups().getCluster()->Anzeige.wiederholung, 10);
+    ASSERT_TRUE(bis([&] { return node.Verbindungen() == 2 && link.isopen(eDCD_Telnet1); }));
+    EXPECT_TRUE(node.WarteAuf("sh/dx\r\n")) << "a new login at the node";
+
+    TdbCluster(eCluster, eTreiberSQLite).LeereTabelle(false);
+    const std::string spot = "DX de DL2XYZ:    14025.0  JA1ABC       tnx QSO        " +
+                             StringToUtf8(Dates().CurrentTimeStringUTC(u"hhnn")) + "Z\r\n";
+    node.Sende(spot);
+    node.Sende(spot);
+    auto reihen = [] {
+        std::vector<Char> dx;
+        TdbCluster t(eCluster, eTreiberSQLite);
+        if (t.Erste(1, eDBLimitAll, {})) do
+                if (StringToUtf8(t.getS()).starts_with("DX de DL2XYZ")) dx.push_back(t.DX());
+            while (t.Naechste(false, true));
+        return dx;
+    };
+    ASSERT_TRUE(bis([&] { return reihen().size() == 2; }));
+    EXPECT_EQ(reihen()[0], u'J');
+    EXPECT_NE(reihen()[1], u'J') << "the repeat within ten minutes is a plain row";
+    link.close(false, false, eDCD_Alle);
 }
 
 }  // namespace

@@ -153,7 +153,7 @@ TEST_F(ProgrammOptionen, ANewUserSetsCallAndLocatorAndTheEntryShowsDistanceAndBe
     EXPECT_NEAR(beam, 41.5, 0.5);
     String km = IntToStr(Integer(std::lround(entf)));
     km.insert(km.size() - 3, 1, Strings().TausenderTrenner());
-    EXPECT_EQ(U8(le.lEntf_Wert->Caption()), U8(u" " + km + u" km"));
+    EXPECT_EQ(U8(le.lEntf_Wert->Caption()), U8(u" " + km));  // the unit is a label of its own
     EXPECT_EQ(U8(le.lBeam_Wert->Caption()), U8(IntToStr(Integer(std::lround(beam)))));
     SaveFormScreenshot(haupt, u"programm_optionen_entfernung");
     kv::test::DrueckeTaste(le.Felder.ecall, VK_ESCAPE);

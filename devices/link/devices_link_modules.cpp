@@ -1,5 +1,6 @@
 #include "devices/link/devices_link_modules.h"
 
+#include "devices/link/cat_ss.h"
 #include "devices/link/devices_link_hooks.h"
 #include "devices/link/gps.h"
 #include "devices/link/rotor.h"
@@ -10,10 +11,10 @@
 
 namespace {
 
-// The station's devices of this library; the rig control and the keyer come with their own.
+// The station's devices of this library; the keyer comes with its own (devices.keyer).
 class TStationsGeraete final : public IStationsGeraete {
 public:
-    ICatSS* Cat() override { return nullptr; }
+    ICatSS* Cat() override { return oCatSS; }
     IKeyerSS* Keyer() override { return GeraeteLinkHooks().Keyer ? GeraeteLinkHooks().Keyer() : nullptr; }
     IGPSSS* GPS() override { return oGPSSS; }
     IRotorSS* Rotor() override { return oRotorSS; }
@@ -39,9 +40,11 @@ TModulListe DevicesLinkModule() {
     m.Start = [] {
         NurUIThread("devices.link Start");
         for (Byte i = 1; i <= 10; ++i) RS232Objekte[i] = new TRS232Object(i);
+        oCatSS = new TCatSS();
         oGPSSS = new TGPSSS();
         oRotorSS = new TRotorSS();
         oSoundSS = new TSoundSS();
+        RS232Objekte[1]->SetEmpfaenger(oCatSS);
         RS232Objekte[2]->SetEmpfaenger(oGPSSS);
         RS232Objekte[4]->SetEmpfaenger(oRotorSS);
         g_geraete = new TStationsGeraete();
@@ -62,6 +65,8 @@ TModulListe DevicesLinkModule() {
         oRotorSS = nullptr;
         delete oGPSSS;
         oGPSSS = nullptr;
+        delete oCatSS;
+        oCatSS = nullptr;
         for (Byte i = 10; i >= 1; --i) {
             delete RS232Objekte[i];
             RS232Objekte[i] = nullptr;
@@ -71,6 +76,6 @@ TModulListe DevicesLinkModule() {
         static_assert(sizeof(TGeraeteLinkHooks) == 1 * kHookGroesse);
         l.Von("devices.keyer", "TGeraeteLinkHooks.Keyer", GeraeteLinkHooks().Keyer);
     };
-    m.Lebt = [] { return oGPSSS != nullptr || oRotorSS != nullptr || oSoundSS != nullptr || RS232Objekte[1] != nullptr; };
+    m.Lebt = [] { return oCatSS != nullptr || oGPSSS != nullptr || oRotorSS != nullptr || oSoundSS != nullptr || RS232Objekte[1] != nullptr; };
     return {std::move(m)};
 }

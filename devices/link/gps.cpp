@@ -1,4 +1,5 @@
 #include "devices/link/gps.h"
+#include "devices/link/geraete_fortschritt.h"
 
 #include "core/settings/setups.h"
 #include "foundation/dictionary.h"

@@ -1,5 +1,6 @@
 #include "devices/link/rotor.h"
 
+#include "devices/link/geraete_fortschritt.h"
 #include "core/settings/setups.h"
 #include "foundation/dictionary.h"
 #include "foundation/message_boxes.h"
@@ -15,7 +16,6 @@
 TRotorSS* oRotorSS = nullptr;
 
 namespace kv::detail {
-void SchliessFortschritt(Tssobject& o, const String& titel);
 void SchalterHinweis(TTimer* timer, StringView knopf, const String& hinweis);
 }
 

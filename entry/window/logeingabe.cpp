@@ -981,7 +981,7 @@ void TLogEingabeAM::BeamUndEntfernung() {
     }
     const String b = IntToStr(Integer(std::lround(beam)));
     lBeam_Wert->SetCaption(b);
-    lEntf_Wert->SetCaption(u" " + MitTausendern(Integer(std::lround(entf))) + u" km");
+    lEntf_Wert->SetCaption(u" " + MitTausendern(Integer(std::lround(entf))));
     // The heading for programs outside (rotor control); a failed write is of no concern here.
     if (oSetups) {
         try {

@@ -153,7 +153,7 @@ TUpdateInfoKV7KV6::TUpdateInfoKV7KV6(TComponent* AOwner, bool, TCustomForm* le) 
     text(U(u"Begrenzung der angezeigten QSOs"), 24, 12, true);
     text(U(u"Das Programm kann unter der QSO-Liste eine Auswahlbox zeigen, die die angezeigten QSOs auf das letzte "
            u"Vierteljahr oder die letzten 30 Tage begrenzt (auf manchen Computern schneller, auch für QSOs "
-           u"gewählter Jahre).\nDiese Box ist standardmäßig aus und wird in den Programmoptionen oder über den "
+           u"gewählter Jahre).\r\nDiese Box ist standardmäßig aus und wird in den Programmoptionen oder über den "
            u"3-Strich-Schalter der QSO-Listen eingeschaltet.") +
              u"\n",
          76);
@@ -168,7 +168,7 @@ TUpdateInfoKV7KV6::TUpdateInfoKV7KV6(TComponent* AOwner, bool, TCustomForm* le) 
     top += 34;
     text(U(u"Seitenweise blättern"), 24, 12, true);
     text(U(u"Die Listen werden mit der Bildlaufleiste oder der Tastatur zeilen- und seitenweise geblättert; unter "
-           u"der Liste können zwei weitere Seiten-Schalter gezeigt werden.\nSie werden je nach Layout in den "
+           u"der Liste können zwei weitere Seiten-Schalter gezeigt werden.\r\nSie werden je nach Layout in den "
            u"Programmoptionen oder über den 3-Strich-Schalter der QSO-Listen eingeschaltet.") +
              u"\n",
          60);

@@ -313,6 +313,18 @@ TEST_F(Buttons, CaptionLayoutBreaksAtTheBarAndCutsLongCaptionsAtTheButton) {
                      false, false, pos, text);
     EXPECT_LE(text.Right, 60);
 
+    // Picture over caption in a button too low for both with their spacing: the spacing gives
+    // way and the caption stays inside as far as the height allows.
+    g.SetGlyph(*GlyphVonKind(bkYes));
+    const Integer gy = GlyphVonKind(bkYes)->Height();
+    TRect hoch = Rect(0, 0, 0, 0);
+    DrawText(&c, u"Yes", -1, hoch, DT_CALCRECT | DT_SINGLELINE);
+    const Integer cy = gy + hoch.Height() + 2;
+    g.BerechneLayout(c, Rect(0, 0, 80, cy), 0, u"Yes", blGlyphTop, -1, 4, 0, false, false, false, pos, text);
+    EXPECT_GE(pos.Y, 0);
+    EXPECT_LE(text.Bottom, cy);
+    EXPECT_GE(text.Top, pos.Y + gy);
+
     // A menu-only button whose caption ends in the arrow: the caption area reaches to 4 pixels
     // before the right border.
     TqkBitBtn* b = Knopf(20, 40, 150, 35);

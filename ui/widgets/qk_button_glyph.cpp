@@ -290,6 +290,12 @@ void TButtonGlyph::BerechneLayout(TCanvas& canvas, const TRect& client, Integer 
             M = Sp = (C - G - T) / 3;
         } else {
             M = (C - G - T - Sp + 1) / 2;
+            // Picture over caption: when the two with their spacing are taller than the button
+            // (a taller screen font), the spacing gives way first and neither starts above the top.
+            if (!waagrecht && G + Sp + T > C) {
+                Sp = std::max<Integer>(0, C - G - T);
+                M = std::max<Integer>(0, (C - G - T - Sp + 1) / 2);
+            }
         }
     } else if (Sp == -1) {
         Sp = (C - M - G - T) / 2;

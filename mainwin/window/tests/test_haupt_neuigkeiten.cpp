@@ -49,7 +49,8 @@ TEST_F(HauptNeuigkeiten, EachSwitchClickedTwiceRestoresSettingAndCaption) {
         TLabel* s = (*fenster).*f.schalter;
         const bool vorher = f.wert();
         const String caption = s->Caption();
-        EXPECT_TRUE(caption.find(u"JETZT") != String::npos) << StringToUtf8(caption);
+        EXPECT_TRUE(caption.find(u"JETZT") != String::npos || caption.find(u" NOW") != String::npos)
+            << StringToUtf8(caption);
         s->Click();
         EXPECT_NE(f.wert(), vorher) << StringToUtf8(caption);
         EXPECT_NE(s->Caption(), caption);

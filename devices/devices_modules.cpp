@@ -6,8 +6,40 @@
 #include "devices/keyer_sound.h"
 #include "devices/keyer_texte.h"
 #include "devices/keyer_winkey.h"
+#include "devices/link/cat_ss.h"
 #include "devices/link/devices_link_hooks.h"
+#include "devices/link/rs232.h"
 #include "foundation/lifetime.h"
+
+namespace {
+
+// The program's CAT link (TCatSS on port entry 1) as CW over CAT on transceiver 1 to 4 uses it.
+class TCatKeyingLink final : public ICatKeying {
+public:
+    bool isOpen() override { return oCatSS && oCatSS->isOpen(); }
+    bool open_(String& zustand, std::function<void()> timer, bool manuell) override {
+        return oCatSS && oCatSS->open_(zustand, std::move(timer), manuell);
+    }
+    void close_(const String& woher, bool hauptwin) override {
+        if (oCatSS) oCatSS->close_(false, woher, hauptwin);
+    }
+    bool Anhalten() override { return oCatSS && oCatSS->anhalten; }
+    void SetAnhalten(bool an) override {
+        if (oCatSS) oCatSS->anhalten = an;
+    }
+    void SendCW(const AnsiString& s, bool direkt) override { CatLinkSendCW(Link(), s, direkt); }
+    void SetCWSpeed(Integer bpm) override { CatLinkSetCWSpeed(Link(), bpm); }
+    void StopCW() override { CatLinkStopCW(Link()); }
+    Integer GetCWSpeed() override { return CatLinkGetCWSpeed(Link()); }
+    bool BeimSenden() override { return oCatSS && oCatSS->BeimSenden(); }
+
+private:
+    TCatCWLink Link() {
+        return {*RS232Objekte[1], oCatSS->bytTrxManufact_, oCatSS->bytTrxTyp_, oCatSS->bolbeimsenden, oCatSS->BPM};
+    }
+};
+
+}  // namespace
 
 TModulListe DevicesModule() {
     TModul m;
@@ -21,6 +53,7 @@ TModulListe DevicesModule() {
         oKeyerPTTSS = new TKeyerPTTSS();
         oKeyerCatSS = new TKeyerCatSS();
         oKeyerSS = new TKeyerSS();
+        oCatKeying = new TCatKeyingLink();
         GeraeteLinkHooks().Keyer = []() -> IKeyerSS* { return oKeyerSS; };
     };
     // Before the settings are written: the carrier dropped, a CAT number switched for keying
@@ -34,6 +67,8 @@ TModulListe DevicesModule() {
         if (oKeyerSS && oKeyerSS->isOpen()) oKeyerSS->close(false);
         delete oKeyerSS;
         oKeyerSS = nullptr;
+        delete oCatKeying;
+        oCatKeying = nullptr;
         delete oKeyerCatSS;
         oKeyerCatSS = nullptr;
         delete oKeyerPTTSS;
@@ -47,6 +82,6 @@ TModulListe DevicesModule() {
         delete oCWKeyerEingFkt;
         oCWKeyerEingFkt = nullptr;
     };
-    m.Lebt = [] { return oKeyerSS != nullptr || oCWKeyerEingFkt != nullptr; };
+    m.Lebt = [] { return oKeyerSS != nullptr || oCWKeyerEingFkt != nullptr || oCatKeying != nullptr; };
     return {std::move(m)};
 }

@@ -9,8 +9,7 @@
 #include "ui/menus/geraete_rolle.h"
 
 // The program's CAT link as CW over CAT on transceiver 1 to 4 uses it: opening and closing,
-// its poll pause and its CW commands. Filled by the rig control; none: keying on TRX 1 to 4 is
-// not there. UI thread.
+// its poll pause and its CW commands. Every operation: UI thread.
 class ICatKeying {
 public:
     virtual ~ICatKeying() = default;
@@ -25,8 +24,7 @@ public:
     virtual Integer GetCWSpeed() = 0;
     virtual bool BeimSenden() = 0;
 };
-// The rig control's link, or none. Set by the rig control's module in its start, cleared in its
-// end.
+// Over the rig control's TCatSS; made and freed by the module devices.keyer.
 extern ICatKeying* oCatKeying;
 
 // The placeholder expansion of one stored text (upper case), with the switches of the keyer

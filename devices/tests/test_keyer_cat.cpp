@@ -1,6 +1,8 @@
 #include "core/settings/setups.h"
 #include "devices/keyer.h"
 #include "devices/keyer_cat.h"
+#include "devices/link/cat_ss.h"
+#include "devices/link/tests/common/pty_rig.h"
 #include "devices/link/rs232.h"
 #include "devices/tests/common/keyer_geraete.h"
 #include "foundation/dictionary.h"
@@ -158,6 +160,77 @@ TEST_F(CatKeyer, OnTheCATLinkASpeedMarkHoldsAndABusyLinkDropsTheText) {
     RS232Objekte[1]->CloseRs232();
     CatLinkSetCWSpeed(l, 130);  // closed: only stored
     EXPECT_EQ(CatLinkGetCWSpeed(l), 130);
+}
+
+}  // namespace
+
+namespace {
+
+// CW over the program's CAT link, on CAT transceiver 2, a KENWOOD rig of the test's own.
+class CatLinkKeyer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        alt_ = *Setups().getGeraete();
+        kv::test::ComAuf(22, rig_.Pfad());
+        ToSetupGeraete& g = *Setups().getGeraete();
+        g.CAT.CAT_Nr = 1;
+        g.CAT.CAT_Timer = 0;
+        ToSetupGeraeteEinCAT& e = g.CAT.EinCAT[2];
+        e.Hersteller = kKenwood;
+        e.Typ = 3;
+        e.RS232.Port = 21;  // COM22
+        e.RS232.Baud = u"9600";
+        g.Keyer.Keyer_Typ = eKeyerCat;
+        g.Keyer.Keyer_CAT_TRXNr = 2;
+        g.Keyer.Keyer_CAT_BPMSpeed = 100;
+    }
+    void TearDown() override {
+        KeyerSS().close(false);
+        if (oCatSS->isOpen()) oCatSS->close_(false, u"test", true);
+        Setups().setGeraete(alt_);
+    }
+    kv::test::TPtyRig rig_{kKenwood, 3};
+    ToSetupGeraete alt_;
+};
+
+TEST_F(CatLinkKeyer, TheKeyerSwitchesToItsTransceiverInMemoryAndGivesItBack) {
+    ASSERT_TRUE(KeyerSS().OpenArt(eKeyerNone, 1, {}));
+    EXPECT_TRUE(oCatSS->isOpen());
+    EXPECT_EQ(Setups().getGeraete()->CAT.CAT_Nr, 2);
+    EXPECT_EQ(KeyerSS().GetSpeed(), 100);
+    kv::test::Pumpe(100);
+    rig_.Leeren();
+    KeyerSS().Sende("+10 5NN TU", false);
+    const std::string erwartet = "KS022;" + Ky("5NN TU");
+    ASSERT_TRUE(rig_.WarteAuf(erwartet.size()));
+    EXPECT_EQ(rig_.Empfangen(), erwartet);
+    EXPECT_EQ(KeyerSS().GetSpeed(), 110);
+    EXPECT_FALSE(oCatSS->anhalten);
+    KeyerSS().close(false);
+    EXPECT_FALSE(oCatSS->isOpen());
+    EXPECT_EQ(Setups().getGeraete()->CAT.CAT_Nr, 1);
+}
+
+TEST_F(CatLinkKeyer, ALinkThatRigControlHadOpenStaysOpen) {
+    Setups().getGeraete()->CAT.CAT_Nr = 2;
+    String z;
+    ASSERT_TRUE(oCatSS->open_(z, {}, true));
+    ASSERT_TRUE(KeyerSS().OpenArt(eKeyerNone, 1, {}));
+    EXPECT_TRUE(KeyerSS().catwaroffen);
+    KeyerSS().close(false);
+    EXPECT_TRUE(oCatSS->isOpen());
+}
+
+TEST_F(CatLinkKeyer, WhileSendingThePollsPauseAndTheirStateReturns) {
+    ASSERT_TRUE(KeyerSS().OpenArt(eKeyerNone, 1, {}));
+    for (bool vorher : {false, true}) {
+        oCatSS->anhalten = vorher;
+        KeyerSS().SendenStart();
+        EXPECT_TRUE(oCatSS->anhalten);
+        KeyerSS().SendenBeendet();
+        EXPECT_EQ(oCatSS->anhalten, vorher);
+    }
+    oCatSS->anhalten = false;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "apps/tests/common/laufendes_programm.h"
 
 #include "devices/keyer_texte.h"
+#include "devices/link/tests/common/pty_rig.h"
 #include "devices/tests/common/keyer_geraete.h"
 #include "foundation/dictionary.h"
 #include "platform/vcl/dialogs.h"
@@ -141,6 +142,87 @@ TEST_F(KeyerWeg, F11sInputLineKeysEachTypedCharacterAtOnce) {
     EXPECT_EQ(waehrend, "TU");
     EXPECT_EQ(Warte(1), "");  // nothing more after the line was accepted
     EXPECT_EQ(U8(oSetups->getGeraete()->Keyer.TempTexte2[11]), "TU");
+}
+
+// Keyer type CAT on transceiver 1, a KENWOOD rig of the test's own: F1 goes out as "KY" blocks,
+// no poll reaches the rig while they go, and the polls resume afterwards.
+class KeyerCatWeg : public kvtest::TLaufendesProgramm {
+protected:
+    kv::test::TPtyRig rig{2, 3};
+
+    void SetUp() override {
+        Starte("kv_keyer_cat_weg_", {}, [] {
+            ToSetupGeraete& g = *oSetups->getGeraete();
+            g.CAT.CAT_Nr = 1;
+            g.CAT.CAT_Timer = 1;
+            g.CAT.CAT_Intervall = 300;
+            ToSetupGeraeteEinCAT& e = g.CAT.EinCAT[1];
+            e.Hersteller = 2;
+            e.Typ = 3;
+            e.RS232.Port = 6;  // COM7
+            e.RS232.Baud = u"9600";
+            g.Keyer.Keyer_Typ = eKeyerCat;
+            g.Keyer.Keyer_CAT_TRXNr = 1;
+            g.Keyer.Keyer_CAT_BPMSpeed = 100;
+            CWKeyerEingFkt().ResetTexte(1);
+            g.Keyer.Texte1 = u"CQ CQ CQ DE #ECALL #ECALL #ECALL PSE K;" + g.Keyer.Texte1;
+            oSetups->getEigDaten()->VRufzeichen = u"dk0xy";
+        });
+        kv::test::ComAuf(7, rig.Pfad());
+    }
+    // Waits with the program's windows and timers running.
+    static bool PumpeBis(const std::function<bool()>& f, int ms) {
+        const auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (!f()) {
+            if (std::chrono::steady_clock::now() > ende) return false;
+            Pumpe(1);
+        }
+        return true;
+    }
+};
+
+TEST_F(KeyerCatWeg, F1GoesOutAsKYBlocksWithoutPollsBetweenThem) {
+    TLogEingabeAM& le = OeffneEingabe();
+    TdbProject* p = le.aktdbProjectLE();
+    ASSERT_NE(p, nullptr);
+    TLogVorgabe lv = p->getLogVorgabe_();
+    lv.keyer_schema = 1;
+    p->setLogVorgabe(lv);
+    TMenuItem* ein = nullptr;
+    for (Integer i = 0; i < le.popupOptionenKeyer->Items().Count(); ++i)
+        if (le.popupOptionenKeyer->Items().Items(i)->Caption() == Uebersetze(u"einschalten"))
+            ein = le.popupOptionenKeyer->Items().Items(i);
+    ASSERT_NE(ein, nullptr);
+    // Rig control first: the CAT button; its polls ask the rig at the timer's ticks.
+    le.btnCATanClick(le.btncat_);
+    Pumpe();
+    ASSERT_TRUE(StationsGeraete().Cat()->isOpen()) << (boxen.empty() ? "" : boxen.back());
+    auto polls = [&](size_t ab) {
+        size_t n = 0;
+        const std::string r = rig.Empfangen();
+        for (size_t i = r.find("IF;", ab); i != std::string::npos; i = r.find("IF;", i + 1)) ++n;
+        return n;
+    };
+    ASSERT_TRUE(PumpeBis([&] { return polls(0) >= 2; }, 4000)) << rig.Empfangen();
+    // The keyer takes the open link.
+    ein->Click();
+    ASSERT_TRUE(StationsGeraete().Keyer()->isOpen()) << (boxen.empty() ? "" : boxen.back());
+    le.Felder.ecall->SetText(u"DL1ABC");
+    if (le.Felder.ecall->CanFocus()) le.Felder.ecall->SetFocus();
+    rig.Leeren();
+    kv::test::DrueckeTaste(le.Felder.ecall, VK_F1);
+    const std::string b1 = "KY CQ CQ CQ DE DK0XY DK0XY ;", b2 = "KY DK0XY PSE K" + std::string(13, ' ') + ";";
+    ASSERT_TRUE(PumpeBis([&] { return rig.Empfangen().find(b2) != std::string::npos; }, 4000)) << rig.Empfangen();
+    const std::string r = rig.Empfangen();
+    const size_t a = r.find(b1), e = r.find(b2);
+    ASSERT_NE(a, std::string::npos) << r;
+    EXPECT_EQ(r.substr(a, e + b2.size() - a), b1 + b2);  // nothing between the blocks
+    // And afterwards the polls come again.
+    ASSERT_TRUE(PumpeBis([&] { return rig.Empfangen().find("IF;", e) != std::string::npos; }, 4000))
+        << rig.Empfangen();
+    // Switching the keyer off leaves rig control its link.
+    ein->Click();
+    EXPECT_TRUE(StationsGeraete().Cat()->isOpen());
 }
 
 }  // namespace

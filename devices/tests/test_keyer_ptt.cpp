@@ -183,4 +183,23 @@ TEST_F(SerialKeyer, ASecondSendWhileOneRunsIsRefused) {
     EXPECT_EQ(Lies().key.size(), 1u);
 }
 
+TEST_F(SerialKeyer, TheCarrierKeysUntilSwitchedOffAndClosingDropsItFirst) {
+    KeyerSS().Dauerstrich(true);  // a closed keyer opens for it
+    ASSERT_TRUE(KeyerSS().isOpen());
+    EXPECT_TRUE(KeyerSS().KannDauerstrich());
+    EXPECT_TRUE(geraet_.RTS());
+    EXPECT_TRUE(geraet_.DTR());
+    KeyerSS().Dauerstrich(false);
+    EXPECT_FALSE(geraet_.DTR());
+    EXPECT_FALSE(geraet_.RTS());
+    KeyerSS().Dauerstrich(true);
+    geraet_.Flanken();
+    KeyerSS().close(false);
+    const std::vector<Flanke> f = geraet_.Flanken();
+    ASSERT_GE(f.size(), 2u);
+    EXPECT_TRUE(!f[0].rts && !f[0].an);  // key up, then PTT off
+    EXPECT_TRUE(f[1].rts && !f[1].an);
+    EXPECT_FALSE(oKeyerPTTSS->isOpen());
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 #include "apps/start/start_ende.h"
 #include "calls/calls_modules.h"
 #include "cluster/cluster_modules.h"
+#include "devices/devices_modules.h"
 #include "devices/link/devices_link_modules.h"
 
 #include "core/core_modules.h"
@@ -117,7 +118,7 @@ std::vector<TModulListe> KorvaneBibliotheken() {
             UiListsModule(),        UiReftablesModule(),    UiRightpanelModule(),   MainwinWindowModule(),
             EntryWindowModule(),    EntryPanesModule(),     EntryLayoutModule(),    EntrySettingsModule(),
             LogListModule(),        OnlineWebModule(),      CallsModule(),          ClusterModule(),        SettingsDialogModule(),
-            DevicesLinkModule(),    StartModule()};
+            DevicesLinkModule(),    DevicesModule(),        StartModule()};
 }
 
 void KorvaneModuleStart() {

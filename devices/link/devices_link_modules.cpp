@@ -1,6 +1,7 @@
 #include "devices/link/devices_link_modules.h"
 
 #include "devices/link/cat_ss.h"
+#include "devices/link/devices_link_hooks.h"
 #include "devices/link/gps.h"
 #include "devices/link/rotor.h"
 #include "devices/link/rs232.h"
@@ -10,11 +11,11 @@
 
 namespace {
 
-// The station's devices of this library; the keyer comes with its own.
+// The station's devices of this library; the keyer comes with its own (devices.keyer).
 class TStationsGeraete final : public IStationsGeraete {
 public:
     ICatSS* Cat() override { return oCatSS; }
-    IKeyerSS* Keyer() override { return nullptr; }
+    IKeyerSS* Keyer() override { return GeraeteLinkHooks().Keyer ? GeraeteLinkHooks().Keyer() : nullptr; }
     IGPSSS* GPS() override { return oGPSSS; }
     IRotorSS* Rotor() override { return oRotorSS; }
     ISoundSS* Sound() override { return oSoundSS; }
@@ -26,8 +27,11 @@ public:
 };
 
 TStationsGeraete* g_geraete = nullptr;
+TGeraeteLinkHooks g_hooks;
 
 }  // namespace
+
+TGeraeteLinkHooks& GeraeteLinkHooks() { return g_hooks; }
 
 TModulListe DevicesLinkModule() {
     TModul m;
@@ -67,6 +71,10 @@ TModulListe DevicesLinkModule() {
             delete RS232Objekte[i];
             RS232Objekte[i] = nullptr;
         }
+    };
+    m.Hooks = [](THookListe& l) {
+        static_assert(sizeof(TGeraeteLinkHooks) == 1 * kHookGroesse);
+        l.Von("devices.keyer", "TGeraeteLinkHooks.Keyer", GeraeteLinkHooks().Keyer);
     };
     m.Lebt = [] { return oCatSS != nullptr || oGPSSS != nullptr || oRotorSS != nullptr || oSoundSS != nullptr || RS232Objekte[1] != nullptr; };
     return {std::move(m)};

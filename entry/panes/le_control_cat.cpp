@@ -420,6 +420,7 @@ void TLEControlCat::KeyerAnAus() {
             if (schema == 0) schema = w.aktlbmode == eLELayoutXPress ? 4 : 2;
             zeige(true);
             if (k) k->open(schema, CatEreignis());
+            w.InitKeyerButtons();  // the bar shows the labels of the keyer's text set
             const ToSetupGeraeteKeyer* ks = oSetups ? &Setups().getGeraete()->Keyer : nullptr;
             if (p && p->neuRecProject().LogVorgabe.enterspeichern && ks && ks->StopESC &&
                 (ks->Keyer_Typ == eKeyerWinKey || ks->Keyer_Typ == eKeyerCat))

@@ -252,6 +252,7 @@ struct TMockGeraet::Zustand {
     bool offen = false;
     TLeitungsEinstellung e{};
     bool dtr = false, rts = false;
+    std::vector<TMockGeraet::TFlanke> flanken;  // switchings not yet read by the device side
     Cardinal fehler = 0;  // injected line errors not yet read
     int fehlerFd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);  // readable while `fehler` waits
     Zustand() = default;
@@ -310,11 +311,13 @@ public:
     bool SetzeDTR(bool an) override {
         std::lock_guard l(z_->m);
         z_->dtr = an;
+        Merke(false, an);
         return true;
     }
     bool SetzeRTS(bool an) override {
         std::lock_guard l(z_->m);
         z_->rts = an;
+        Merke(true, an);
         return true;
     }
     bool DTR() const override {
@@ -327,6 +330,10 @@ public:
     }
 
 private:
+    // Under z_->m. A device that nobody reads keeps at most this many switchings.
+    void Merke(bool rts, bool an) {
+        if (z_->flanken.size() < 1000000) z_->flanken.push_back({rts, an, std::chrono::steady_clock::now()});
+    }
     std::shared_ptr<TMockGeraet::Zustand> z_;
     TLeitungsEinstellung e_{};
 };
@@ -379,6 +386,10 @@ bool TMockGeraet::RTS() const {
 bool TMockGeraet::Offen() const {
     std::lock_guard l(z_->m);
     return z_->offen;
+}
+std::vector<TMockGeraet::TFlanke> TMockGeraet::Flanken() {
+    std::lock_guard l(z_->m);
+    return std::exchange(z_->flanken, {});
 }
 void TMockGeraet::MeldeFehler(Cardinal maske) {
     std::lock_guard l(z_->m);

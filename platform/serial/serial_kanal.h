@@ -10,6 +10,7 @@
 
 #include "platform/rtl/types.h"
 
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -106,6 +107,15 @@ public:
     // Raises line errors (CE_* bits) that the port reads with its next LeseFehler; they add up
     // until then.
     void MeldeFehler(Cardinal maske);
+
+    // One switching of a control line by the port (SetzeDTR, SetzeRTS), with the moment it came.
+    struct TFlanke {
+        bool rts = false;  // false: DTR
+        bool an = false;
+        std::chrono::steady_clock::time_point zeit;
+    };
+    // The switchings since the last call, oldest first, and forgets them.
+    std::vector<TFlanke> Flanken();
 
     struct Zustand;
 

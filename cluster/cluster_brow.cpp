@@ -321,7 +321,7 @@ String TClusterBrowCtrl::DoBrowGetCalcField(const String& Fieldname, TdbCluster&
             String q = t.Digits;
             if (Zahl(q)) {
                 const double d = ZuDouble(q);
-                if (!std::isnan(d)) q = Trim(Strings().PunktStr(d, 8, 1, u','));
+                if (!std::isnan(d)) q = Trim(Strings().Str(d, 8, 1, u','));
             }
             return q;
         }

@@ -589,7 +589,9 @@ void TClusterBrowCtrl::VerschiebeSpalte(Integer von, Integer nach) {
     s = s.substr(0, std::size_t(n)) + String(1, ch) + s.substr(std::size_t(n));
     cf.BrowSpalten = s;
     Setups().setClusterFenster(cf);
-    if (oProgrammFkt) ProgrammFkt().MeldunganAlle(WM_APP + 506, 0, 1, u"");
+    // To every form through the program's message sink (the cluster window refreshes its panel).
+    Tssobject melder;
+    melder.ssMeldunganAlle(WM_APP + 506, 0, 1, {});
 }
 
 void TClusterBrowCtrl::GridSpalteVerschoben(TObject*, Integer FromIndex, Integer ToIndex) { VerschiebeSpalte(FromIndex, ToIndex); }

@@ -1,5 +1,6 @@
 #include "cluster/cluster_brow.h"
 
+#include "cluster/cluster_fenster_rollen.h"
 #include "cluster/cluster_fkt.h"
 #include "cluster/cluster_klein.h"
 #include "cluster/cluster_link.h"
@@ -78,11 +79,6 @@ double ZuDouble(const String& s) {
 }
 
 }  // namespace
-
-TClusterBrowHooks& ClusterBrowHooks() {
-    static TClusterBrowHooks h;
-    return h;
-}
 
 // =============================================================================================
 // Line splitter, format code, captions, width tables
@@ -614,8 +610,7 @@ void TClusterBrowCtrl::ClusterBrowSortClick(Byte sortindex, bool haupt) {
 }
 
 void TClusterBrowCtrl::Senden(bool Cmd, enumDCD eDCD) {
-    if (ClusterBrowHooks().TextOderMacroSenden) ClusterBrowHooks().TextOderMacroSenden(Key(), Cmd, eDCD, true);
-    else ZeigeModulFehlt(Uebersetze(u"Text senden"));
+    ClusterFensterDialoge().TextOderMacroSenden(Key(), Cmd, eDCD, true);
 }
 
 void TClusterBrowCtrl::Setup() {

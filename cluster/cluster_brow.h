@@ -49,14 +49,6 @@ void SetzeClusterSpaltenWert(std::array<Byte, 200>& t, Integer key, Integer spal
 TColor ClusterBandplanFarbe(Integer anzahl, bool dreistufig);
 TColor ClusterBandplanStufenFarbe(Integer stufe);
 
-// The send dialog of the cluster windows: the text or macro line for the current window kind,
-// with `cmd` as a command line, to the source. Filled by the module of the cluster dialogs; unset:
-// the user is told that the dialog is not part of the program yet. UI thread.
-struct TClusterBrowHooks {
-    std::function<void(Word keynr, bool cmd, enumDCD quelle, bool mitSpot)> TextOderMacroSenden;
-};
-TClusterBrowHooks& ClusterBrowHooks();
-
 class TClusterBrowCtrl : public TDatenBrowCtrl {
 public:
     // Binds `brow` (list id `browID`) to the spot table `browdbfeld` for host `welcherbrow`; with

@@ -1,5 +1,6 @@
 #include "cluster/cluster_pane_fkt.h"
 
+#include "cluster/cluster_fenster_rollen.h"
 #include "cluster/cluster_fkt.h"
 #include "cluster/cluster_link.h"
 #include "core/facade/program_facade.h"
@@ -29,16 +30,6 @@ void Prot(const String& s) {
 
 }  // namespace
 
-TClusterStatistikHooks& ClusterStatistikHooks() {
-    static TClusterStatistikHooks h;
-    return h;
-}
-
-Integer& ClusterFensterOffen() {
-    static Integer n = 0;
-    return n;
-}
-
 TLogeingabe_ClusterFkt::TLogeingabe_ClusterFkt(TLogeingam_ClusterForm* owner, TLogEingabeAM* le)
     : LEOwner(le), ClusterOwner(owner) {
     Trace(u"TLogeingabe_ClusterFkt.Init in");
@@ -46,15 +37,15 @@ TLogeingabe_ClusterFkt::TLogeingabe_ClusterFkt(TLogeingam_ClusterForm* owner, TL
     CtrlInitOK = true;
     aktgeraet = eDCD_Alle;
     Setups().InitCluster(false, false);
-    ++ClusterFensterOffen();
+    ++ClusterFensterOffen;
     Trace(u"TLogeingabe_ClusterFkt.Init out");
 }
 
 TLogeingabe_ClusterFkt::~TLogeingabe_ClusterFkt() {
     CtrlInitOK = false;
-    --ClusterFensterOffen();
+    --ClusterFensterOffen;
     // The sources stay open while another cluster window or pane still shows them.
-    if (oclusterss && !Clusterss().Hintergrund && ClusterFensterOffen() <= 0) Clusterss().close(false, false, eDCD_Alle);
+    if (oclusterss && !Clusterss().Hintergrund && ClusterFensterOffen <= 0) Clusterss().close(false, false, eDCD_Alle);
     ClusterBrowCtrl.reset();
     dbClusterbuildrow.reset();
     dbCluster.reset();
@@ -225,24 +216,10 @@ void TLogeingabe_ClusterFkt::Statistik() {
     Trace(u"TLogeingabe_ClusterFkt.Statistik in");
     TLEStatSpot spot;
     if (!Spot(0, spot)) return;
-    TClusterStatistikHooks& h = ClusterStatistikHooks();
-    if (!h.SucheDXCC || !h.ZeigeTabelle) {
-        ZeigeModulFehlt(Uebersetze(u"Statistik"));
-        return;
-    }
-    TdbProject* logbuch = LEOwner ? LEOwner->aktdbProjectLE() : nullptr;
-    String sname;
-    if (h.SucheDXCC(logbuch, spot.dxcc, sname) && sname == spot.dxcc) {
-        TaktStatRec rec;
-        rec.bandcode = spot.bandcode;
-        rec.modecode = spot.modecode;
-        rec.dxcc = spot.dxcc;
-        rec.statname = sname;
-        h.ZeigeTabelle(rec, logbuch);
-    } else {
+    ClusterZeigeDXCCStatistik(LEOwner ? LEOwner->aktdbProjectLE() : nullptr, spot.dxcc, spot.bandcode, spot.modecode, [] {
         Messages().qkHinweis(Uebersetze(u"DXCluster"), Uebersetze(u"Statistik"),
                              Uebersetze(u"Kein Statistik-Eintrag zum aktuellen DXCC vorhanden."), false);
-    }
+    });
     Trace(u"TLogeingabe_ClusterFkt.Statistik out");
 }
 

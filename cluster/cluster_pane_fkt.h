@@ -15,24 +15,6 @@
 class TLogEingabeAM;
 class TLogeingam_ClusterForm;
 class TdbProject;
-struct TaktStatRec;
-
-// The statistics counters of a logbook and their table window, as the pane and the DX archive
-// use them. Filled by the module of the statistics; unset: the user is told that the statistics
-// are not part of the program yet. UI thread.
-struct TClusterStatistikHooks {
-    // TdbStatistik.SearchName of the country entry (type stDXCC) named `dxcc` in the counters of
-    // the logbook (none: the main logbook); the entry's name comes back in `sname`. False when
-    // there is none.
-    std::function<bool(TdbProject* logbuch, const String& dxcc, String& sname)> SucheDXCC;
-    // TLogFkt.ZeigeStatistikTabelle of the request on page 0 of the logbook's statistics.
-    std::function<void(TaktStatRec& rec, TdbProject* logbuch)> ZeigeTabelle;
-};
-TClusterStatistikHooks& ClusterStatistikHooks();
-
-// The cluster panes and windows that are open now (the pane objects and the cluster window): a
-// source is closed at an entry's end only when none is left.
-Integer& ClusterFensterOffen();
 
 class TLogeingabe_ClusterFkt final : public ILEClusterListe {
 public:

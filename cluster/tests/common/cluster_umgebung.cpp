@@ -1,7 +1,8 @@
 // The running program's service layers for every test of this program: a private home and program
-// folder, the module lists of the main window's libraries with this library's own, and the data
+// folder, the module lists of the main window's libraries with the data lists' displays and this library's own, and the data
 // side opened (settings, temp folder, the active logbook).
 #include "cluster/cluster_modules.h"
+#include "ui/lists/lists_modules.h"
 #include "mainwin/window/tests/common/haupt_programm.h"
 #include "platform/rtl/textconv.h"
 #include "tables/prefix/prefix_record.h"
@@ -16,7 +17,7 @@ class TClusterUmgebung : public ::testing::Environment {
 public:
     void SetUp() override {
         SetzeCtyDatei(Utf8ToString(KV_TEST_SOURCE_DIR "/data/cty/cty.csv"));
-        ASSERT_TRUE(g_programm.Start(std::filesystem::temp_directory_path(), {ClusterModule()}, "kv_cluster_"));
+        ASSERT_TRUE(g_programm.Start(std::filesystem::temp_directory_path(), {UiListsModule(), ClusterModule()}, "kv_cluster_"));
     }
     void TearDown() override { g_programm.Ende(); }
 };

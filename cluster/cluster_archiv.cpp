@@ -1,5 +1,6 @@
 #include "cluster/cluster_archiv.h"
 
+#include "cluster/cluster_brow.h"
 #include "cluster/cluster_fenster_rollen.h"
 #include "cluster/cluster_link.h"
 #include "core/facade/program_facade.h"
@@ -107,6 +108,7 @@ TClusterDXBrowCtrl::TClusterDXBrowCtrl(TqkBrow* b, bool Uebernahme_, TdbBase* br
     else brow->InitAnsichtDirekt(brLayoutBit(ebrLayoutListe1), ebrLayoutListe1);
     brow->OhneDrag = true;
     brow->OnCalcFields = [this](TDataSet* d) { DoBrowCalcFields(d); };
+    maler_.Binde(brow, [this](TqkPaintDBCtrlGrid* g, Integer i) { BrowOnDrawDBListePanel(g, i); });
     ID = wwv ? 26 : 25;
     brow->InitBrowser(ID, browdbfeld_, 1, nullptr, false, TKeyStr{}, TKeyStr{}, true, SkalForm_, false, true, true, false);
     if (KV7Fkt(eKV7FktSuchpanelTop)) {
@@ -163,7 +165,7 @@ void TClusterDXBrowCtrl::DoBrowCalcFields(TDataSet* DataSet) {
     try {
         TdbZeilenLink link(*dbClusterbuildrow, DataSet);
         auto setze = [&](const char16_t* feld, const char16_t* quelle) {
-            if (TField* fld = DataSet->FindField(feld)) fld->SetAsString(AnsiToString(DoBrowGetCalcField(quelle, *dbClusterbuildrow)));
+            if (TField* fld = ClusterFeld(*DataSet, feld)) fld->SetAsString(AnsiToString(DoBrowGetCalcField(quelle, *dbClusterbuildrow)));
         };
         setze(u"TNC/Telnet", u"TNC/Telnet");
         if (wwv_) {
@@ -412,7 +414,7 @@ TClusterDXListeCtrl::TClusterDXListeCtrl(TComponent* AOwner_, bool wwv) : wwv_(w
     DatenFkt = wwv ? static_cast<TDatenFkt*>(&ClusterWWVFkt()) : &ClusterDXFkt();
     Init(AOwner_, false, wwv ? u"liWWV" : u"liDXS", nullptr, false);
     HelpIndex = 500100001;
-    Caption = wwv ? u"WWV-Spot-Archiv" : u"DX-Spot-Archiv";
+    Caption = Uebersetze(wwv ? u"WWV-Spot-Archiv" : u"DX-Spot-Archiv");
     MitDruck = true;
     MitNeu = false;
     MitAendern = false;

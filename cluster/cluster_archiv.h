@@ -6,6 +6,7 @@
 // their table does. Everything here runs on the UI thread.
 #pragma once
 
+#include "cluster/cluster_brow.h"
 #include "cluster/cluster_tabellen.h"
 #include "ui/lists/daten_brow_ctrl.h"
 #include "ui/lists/zdvonbis.h"
@@ -64,6 +65,7 @@ public:
 private:
     enumCluster Art() const { return wwv_ ? eClusterWWV : eClusterDX; }
     bool wwv_ = false;
+    TClusterZeilenmaler maler_;
 };
 class TClusterWWVBrowCtrl final : public TClusterDXBrowCtrl {
 public:

@@ -25,6 +25,8 @@
 #include "ui/layout/layout_basis.h"
 #include "ui/lists/dbliste.h"
 #include "ui/widgets/qk_form.h"
+#include "ui/widgets/qk_paintdbctrlgrid.h"
+#include "platform/vcl/dbcgrids.h"
 
 #include <cmath>
 
@@ -82,6 +84,14 @@ double ZuDouble(const String& s) {
 
 // =============================================================================================
 // Line splitter, format code, captions, width tables
+
+TField* ClusterFeld(TDataSet& ds, const String& name) {
+    if (TField* f = ds.FindField(name)) return f;
+    String kurz;
+    for (Char c : name)
+        if (c != u' ') kurz += c;
+    return kurz != name ? ds.FindField(kurz) : nullptr;
+}
 
 TClusterZeilenTeile ClusterZeileZerlegen(const String& zeile) {
     TClusterZeilenTeile t;
@@ -165,6 +175,26 @@ void SetzeClusterSpaltenWert(std::array<Byte, 200>& t, Integer key, Integer spal
 }
 
 // =============================================================================================
+// Row painter of the data list
+
+void TClusterZeilenmaler::Binde(TqkBrow* b, std::function<void(TqkPaintDBCtrlGrid*, Integer)> maler) {
+    auto* dl = b ? dynamic_cast<TqkBrowDBListe*>(b->BrowDBListeCtrl.get()) : nullptr;
+    if (!dl || !dl->Grid || dynamic_cast<IqkDBListeCtrlDienste*>(dl)) return;
+    brow_ = b;
+    alt_ = dl->Grid->OnPaintPanel;
+    gebunden_ = true;
+    dl->Grid->OnPaintPanel = [b, dl, maler = std::move(maler), alt = alt_](TDBCtrlGrid* g, Integer i) {
+        if (b->brLayout == ebrLayoutListe1) maler(dl->Grid, i);
+        else if (alt) alt(g, i);
+    };
+}
+
+TClusterZeilenmaler::~TClusterZeilenmaler() {
+    if (!gebunden_ || !brow_) return;
+    if (auto* dl = dynamic_cast<TqkBrowDBListe*>(brow_->BrowDBListeCtrl.get()); dl && dl->Grid) dl->Grid->OnPaintPanel = alt_;
+}
+
+// =============================================================================================
 // Controller
 
 TClusterBrowCtrl::TClusterBrowCtrl(TqkBrow* b, Integer browID, bool Uebernahme_, TdbBase* browdbfeld_, Byte welcher,
@@ -182,6 +212,7 @@ TClusterBrowCtrl::TClusterBrowCtrl(TqkBrow* b, Integer browID, bool Uebernahme_,
     if (!Setups().getLayout()->Blinde) brow->InitAnsichtDirekt(brLayoutBit(t), t);
     else brow->InitAnsichtDirekt(brLayoutBit(ebrLayoutLang), t);
     brow->OnCalcFields = [this](TDataSet* d) { DoBrowCalcFields(d); };
+    maler_.Binde(brow, [this](TqkPaintDBCtrlGrid* g, Integer i) { BrowOnDrawDBListePanel(g, i); });
     Setups().InitCluster(false, false);
     Byte start = 1;
     reinit(browID, start);
@@ -347,7 +378,7 @@ void TClusterBrowCtrl::DoBrowCalcFields(TDataSet* DataSet) {
         TdbZeilenLink link(*dbClusterbuildrow, DataSet);
         TdbCluster& db = *dbClusterbuildrow;
         auto setze = [&](const char16_t* name) {
-            if (TField* f = DataSet->FindField(name)) f->SetAsString(DoBrowGetCalcField(name, db, dbPrefixbuildrow.get(), 0));
+            if (TField* f = ClusterFeld(*DataSet, name)) f->SetAsString(DoBrowGetCalcField(name, db, dbPrefixbuildrow.get(), 0));
         };
         const Word k = Key();
         const bool quelle = Setups().getCluster()->Anzeige.TNCTelnet;

@@ -17,6 +17,7 @@
 #include <memory>
 
 class TColumn;
+class TField;
 class TControl;
 class TPanel;
 class TdbPrefix;
@@ -31,6 +32,10 @@ struct TClusterZeilenTeile {
     String Remark;   // the remark without frequency, call and time
 };
 TClusterZeilenTeile ClusterZeileZerlegen(const String& zeile);
+
+// The calculated field of a list's data set by its caption: the grids name a field after the
+// caption without its blanks ("QRG kHz" is "QRGkHz"); none when the data set has neither.
+TField* ClusterFeld(TDataSet& ds, const String& name);
 
 // The format code of a row for the window kind `keynr` (1..9): one of chr(1)..chr(9) or a blank;
 // empty for any other key.
@@ -48,6 +53,22 @@ void SetzeClusterSpaltenWert(std::array<Byte, 200>& t, Integer key, Integer spal
 // twelve-step scale, or the three-step scale of the new layout); scale step 1..12 of the first.
 TColor ClusterBandplanFarbe(Integer anzahl, bool dreistufig);
 TColor ClusterBandplanStufenFarbe(Integer stufe);
+
+// Hands the data list's row painting to a controller where the display does not take the painter
+// itself, and gives the display's own painter back when it ends. UI thread.
+class TClusterZeilenmaler {
+public:
+    TClusterZeilenmaler() = default;
+    ~TClusterZeilenmaler();
+    TClusterZeilenmaler(const TClusterZeilenmaler&) = delete;
+    TClusterZeilenmaler& operator=(const TClusterZeilenmaler&) = delete;
+    void Binde(TqkBrow* brow, std::function<void(TqkPaintDBCtrlGrid*, Integer)> maler);
+
+private:
+    TqkBrow* brow_ = nullptr;
+    std::function<void(class TDBCtrlGrid*, Integer)> alt_;
+    bool gebunden_ = false;
+};
 
 class TClusterBrowCtrl : public TDatenBrowCtrl {
 public:
@@ -132,4 +153,5 @@ private:
     // The width table of the host and view.
     const std::array<Byte, 200>& Breiten(bool minansicht_) const;
     String HeaderText(Integer code, bool haupt) const;
+    TClusterZeilenmaler maler_;
 };

@@ -418,10 +418,10 @@ static TZelle LeseZelle(TClusterBrowCtrl& c, bool fehlerZeigen) {
     }
     if (Setups().getCluster()->Anzeige.TNCTelnet && k != 1 && k != 9 && ds) {
         if (!fehlerZeigen) {
-            if (TField* fld = ds->FindField(u"_")) z.quelle = fld->AsString();
+            if (TField* fld = ClusterFeld(*ds, u"_")) z.quelle = fld->AsString();
         } else {
             try {
-                if (TField* fld = ds->FindField(u"_")) z.quelle = fld->AsString();
+                if (TField* fld = ClusterFeld(*ds, u"_")) z.quelle = fld->AsString();
             } catch (const std::exception& e) {
                 ProtokolliereAusnahme(u"TClusterBrowCtrl.BrowOnDrawColumnCellFenster");
                 Messages().qkFehler(ToDatCluster::GetDatName(eCluster) + u" " + Utf8ToString(e.what()));
@@ -612,6 +612,6 @@ void TClusterBrowCtrl::HeaderSektionGezogen(TObject*, THeaderSection* FromSectio
 }
 
 String LeseFeld(TDataSet* ds, const String& feld) {
-    TField* f = ds ? ds->FindField(feld) : nullptr;
+    TField* f = ds ? ClusterFeld(*ds, feld) : nullptr;
     return f ? f->AsString() : String();
 }

@@ -48,5 +48,9 @@ struct TClusterZellFarben {
 };
 TClusterZellFarben ClusterZellFarbenBerechnen(const TClusterZellEingabe& e);
 
+// Whether a ZA rador's remark is emphasised: the alarm cause is shown, a band or band-and-mode
+// rule is on but neither new-DXCC rule, and the remark names a new DXCC.
+bool ClusterNeuesDXCCBetonung(const ToSetupClusterAlarm& a, const String& bemerkung);
+
 // The value of a field of the data set's current (painted) row; empty without one.
 String LeseFeld(TDataSet* ds, const String& feld);

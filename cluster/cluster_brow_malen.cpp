@@ -34,6 +34,12 @@ namespace {
 
 constexpr TColor kNavy = 0x800000;
 
+}  // namespace
+
+bool ClusterNeuesDXCCBetonung(const ToSetupClusterAlarm& a, const String& bemerkung);
+
+namespace {
+
 bool NeuesDXCCText(const String& s) {
     for (const char16_t* t : {u"neues DXCC", u"(KV:DXCC neu)", u"DXCC nicht bestätigt)", u"nicht bestätigt)", u"DXCC neu)"})
         if (Pos(t, s) > 0) return true;
@@ -454,7 +460,7 @@ void TClusterBrowCtrl::BrowOnDrawColumnCellFenster(TObject* Sender, const TRect&
     e.ungeradeZeile = (Rect.Top / hoehe) % 2 == 1;
     e.mitGridMuster = Setups().getClusterFenster()->MitGridMuster;
     e.themaMuster = brow->brThemaMusterID != eThemaMusterIDNone;
-    if (e.code == 7 || e.code == 9) e.betonung = Betonung(sc.Alarm) && NeuesDXCCText(LeseFeld(brow->GetDataSet(), u"Bemerkung"));
+    if (e.code == 7 || e.code == 9) e.betonung = ClusterNeuesDXCCBetonung(sc.Alarm, LeseFeld(brow->GetDataSet(), u"Bemerkung"));
     if (DataCol == 0 && k != 1 && k != 9 && sc.Anzeige.TNCTelnet) {
         cv.Brush().SetColor(e.gridFarbe & 0xFFFFFF);
         cv.FillRect(Rect);
@@ -500,7 +506,7 @@ void TClusterBrowCtrl::BrowOnDrawColumnCellKlein(TObject* Sender, const TRect& R
     e.selektiert = brow->AktiveAnzeige() && brow->AktiveAnzeige()->isCurRowCol(Word(Rect.Top / hoehe), Word(DataCol));
     e.ungeradeZeile = (Rect.Top / hoehe) % 2 == 1;
     e.mitGridMuster = Setups().getClusterFenster()->MitGridMuster;
-    if (e.code == 7 || e.code == 9) e.betonung = Betonung(sc.Alarm) && NeuesDXCCText(LeseFeld(brow->GetDataSet(), u"Bemerkung"));
+    if (e.code == 7 || e.code == 9) e.betonung = ClusterNeuesDXCCBetonung(sc.Alarm, LeseFeld(brow->GetDataSet(), u"Bemerkung"));
     if (DataCol == 0 && k != 1 && k != 9 && sc.Anzeige.TNCTelnet) {
         cv.Brush().SetColor(e.gridFarbe & 0xFFFFFF);
         cv.FillRect(Rect);
@@ -609,6 +615,10 @@ void TClusterBrowCtrl::HeaderSektionGezogen(TObject*, THeaderSection* FromSectio
     brow->Wechsle_Sortierung(true);
     brow->SetAndUpdateBrowser(0, eBrowRefLetzte, true, u"");
     AllowDrag = true;
+}
+
+bool ClusterNeuesDXCCBetonung(const ToSetupClusterAlarm& a, const String& bemerkung) {
+    return Betonung(a) && NeuesDXCCText(bemerkung);
 }
 
 String LeseFeld(TDataSet* ds, const String& feld) {

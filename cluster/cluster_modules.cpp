@@ -1,7 +1,9 @@
 #include "cluster/cluster_modules.h"
 
 #include "cluster/cluster_alarm_rollen.h"
+#include "cluster/cluster_archiv.h"
 #include "cluster/cluster_cloud_rolle.h"
+#include "cluster/cluster_fenster_rollen.h"
 #include "cluster/cluster_fkt.h"
 #include "cluster/cluster_link.h"
 #include "cluster/cluster_pflege_modul.h"
@@ -57,6 +59,8 @@ TModulListe ClusterModule() {
         InitDatClustersetup();
         oClusterFkt = new TClusterFkt();
         oclusterss = new Tclusterss();
+        oClusterDXFkt = new TClusterDXFkt();
+        oClusterWWVFkt = new TClusterWWVFkt();
         for (Byte nr : {Byte(1), Byte(2)})
             Clusterss().SetzeQuelle(nr == 1 ? eDCD_Telnet1 : eDCD_Telnet2, std::make_unique<TTelnetQuelle>(nr, Clusterss()));
         Clusterss().SetzeQuelle(eDCD_TNC, std::make_unique<TTNCSS>(Clusterss()));
@@ -68,6 +72,7 @@ TModulListe ClusterModule() {
         };
         ClusterRollenRegistrieren();
         ClusterSetupRollenRegistrieren();
+        ClusterFensterRollenRegistrieren();
     };
     m.DatenOffen = [] { g_geschlossen = false; };
     m.DatenZu = [] {
@@ -77,12 +82,17 @@ TModulListe ClusterModule() {
     };
     m.Ende = [] {
         NurUIThread("cluster.tabellen Ende");
+        ClusterFensterRollenAbmelden();
         ClusterSetupRollenAbmelden();
         ClusterRollenAbmelden();
         if (oclusterss) oclusterss->close(true, true, eDCD_Alle);
         ClusterSetupDienste().SetzeClusterLink = nullptr;
         AlleDateienHooks().ClusterSchliessen = nullptr;
         ClusterSetupDienste().LeseClusterSetup = nullptr;
+        delete oClusterWWVFkt;
+        oClusterWWVFkt = nullptr;
+        delete oClusterDXFkt;
+        oClusterDXFkt = nullptr;
         delete oclusterss;
         oclusterss = nullptr;
         delete oClusterFkt;
@@ -92,6 +102,7 @@ TModulListe ClusterModule() {
     };
     m.Lebt = [] {
         return oDatCluster != nullptr || oDatClustersetup != nullptr || oClusterFkt != nullptr || oclusterss != nullptr ||
+               oClusterDXFkt != nullptr || oClusterWWVFkt != nullptr ||
                GehaltenerClusterSetupCtrl() != nullptr;
     };
     m.Hooks = [](THookListe& l) {
@@ -101,6 +112,8 @@ TModulListe ClusterModule() {
         l.Rolle(ClusterDXCCAwardRolle());
         l.Rolle(ClusterContestRolle());
         l.Rolle(ClusterCloudRolle());
+        l.Rolle(ClusterFensterDialogeRolle());
+        l.Rolle(ClusterStatistikTabelleRolle());
     };
     return {std::move(m), ClusterPflegeModul()};
 }

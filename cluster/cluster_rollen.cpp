@@ -3,6 +3,9 @@
 #include "cluster/cluster_fkt.h"
 #include "cluster/cluster_klein.h"
 #include "cluster/cluster_link.h"
+#include "cluster/cluster_pane_fkt.h"
+#include "entry/panes/cluster_ctrl.h"
+#include "entry/panes/cluster_pane.h"
 #include "cluster/cluster_pflege.h"
 #include "cluster/cluster_setup_dialog.h"
 #include "core/facade/program_facade.h"
@@ -55,9 +58,15 @@ public:
         d.fehler = (q == eDCD_Alle ? l.hascommerror() : l.Quelle(q).commerror()) != 0;
         return d;
     }
-    std::unique_ptr<ILEClusterListe> Liste(TLogeingam_ClusterForm&, TLogEingabeAM*) override { return nullptr; }
+    std::unique_ptr<ILEClusterListe> Liste(TLogeingam_ClusterForm& pane, TLogEingabeAM* le) override {
+        return std::make_unique<TLogeingabe_ClusterFkt>(&pane, le);
+    }
     std::unique_ptr<ILESpotTabelle> Spots() override { return std::make_unique<TLESpotTabelleCluster>(); }
-    bool Spot(TLogEingabeAM&, Integer, TLEStatSpot&) override { return false; }
+    bool Spot(TLogEingabeAM& w, Integer ref, TLEStatSpot& spot) override {
+        TLEControlCluster* c = LEClusterCtrl(&w);
+        auto* l = c && c->ClusterForm ? dynamic_cast<TLogeingabe_ClusterFkt*>(c->ClusterForm->Ctrl.get()) : nullptr;
+        return l && l->Spot(ref, spot);
+    }
     String GetMode(const String& zeile, bool& digital) override { return ClusterFkt().GetMode(zeile, digital); }
     void LoescheClusterKlein() override { ClusterKlein().LoescheClusterKlein(LEClusterOffen(eDCD_Alle)); }
     void SetBandplanAlle(bool an) override { ClusterFkt().SetBandplanAlle(an); }

@@ -106,40 +106,62 @@ constexpr TSetupFlag kDXCCRegeln[7] = {
     &TClusterSetupEingCtrlRec::rdxnichtbandmodeb_checked};
 
 // The logbook's statistics flags: a set flag hides its entry (1,2 cm: shows it).
-using TStatGet = bool (TdbProject::*)() const;
-using TStatSet = void (TdbProject::*)(bool);
 struct TStatFlag {
-    TStatGet get;
-    TStatSet set;
+    bool (*get)(const TdbProject&);
+    void (*set)(TdbProject&, bool);
 };
-const TStatFlag kStatBaender[eCRBAnzahl] = {
-    {&TdbProject::stabcln2189m, &TdbProject::setStabcln2189m}, {&TdbProject::stabcln630m, &TdbProject::setStabcln630m},
-    {&TdbProject::stabcln160m, &TdbProject::setStabcln160m},   {&TdbProject::stabcln80m, &TdbProject::setStabcln80m},
-    {&TdbProject::stabcln60m, &TdbProject::setStabcln60m},     {&TdbProject::stabcln40m, &TdbProject::setStabcln40m},
-    {&TdbProject::stabcln30m, &TdbProject::setStabcln30m},     {&TdbProject::stabcln20m, &TdbProject::setStabcln20m},
-    {&TdbProject::stabcln17m, &TdbProject::setStabcln17m},     {&TdbProject::stabcln15m, &TdbProject::setStabcln15m},
-    {&TdbProject::stabcln12m, &TdbProject::setStabcln12m},     {&TdbProject::stabcln10m, &TdbProject::setStabcln10m},
-    {&TdbProject::stabcln6m, &TdbProject::setStabcln6m},       {&TdbProject::stabcln4m, &TdbProject::setStabcln4m},
-    {&TdbProject::stabcln2m, &TdbProject::setStabcln2m},       {&TdbProject::stabcln1p25m, &TdbProject::setStabcln1p25m},
-    {&TdbProject::stabcln70c_, &TdbProject::setStabcln70c_},     {&TdbProject::stabcln33c, &TdbProject::setStabcln33c},
-    {&TdbProject::stabcln23c, &TdbProject::setStabcln23c},     {&TdbProject::stabcln13c, &TdbProject::setStabcln13c},
-    {&TdbProject::stabcln9c, &TdbProject::setStabcln9c},       {&TdbProject::stabcln6c, &TdbProject::setStabcln6c},
-    {&TdbProject::stabcln3c, &TdbProject::setStabcln3c},       {&TdbProject::stabcl1p2c, &TdbProject::setStabcl1p2c},
+#define KV_STATFLAG(g, s) \
+    TStatFlag { [](const TdbProject& p) { return p.g(); }, [](TdbProject& p, bool b) { p.s(b); } }
+const TStatFlag kStatBaender[24] = {
+    KV_STATFLAG(stabcln2189m, setStabcln2189m),
+    KV_STATFLAG(stabcln630m, setStabcln630m),
+    KV_STATFLAG(stabcln160m, setStabcln160m),
+    KV_STATFLAG(stabcln80m, setStabcln80m),
+    KV_STATFLAG(stabcln60m, setStabcln60m),
+    KV_STATFLAG(stabcln40m, setStabcln40m),
+    KV_STATFLAG(stabcln30m, setStabcln30m),
+    KV_STATFLAG(stabcln20m, setStabcln20m),
+    KV_STATFLAG(stabcln17m, setStabcln17m),
+    KV_STATFLAG(stabcln15m, setStabcln15m),
+    KV_STATFLAG(stabcln12m, setStabcln12m),
+    KV_STATFLAG(stabcln10m, setStabcln10m),
+    KV_STATFLAG(stabcln6m, setStabcln6m),
+    KV_STATFLAG(stabcln4m, setStabcln4m),
+    KV_STATFLAG(stabcln2m, setStabcln2m),
+    KV_STATFLAG(stabcln1p25m, setStabcln1p25m),
+    KV_STATFLAG(stabcln70c_, setStabcln70c_),
+    KV_STATFLAG(stabcln33c, setStabcln33c),
+    KV_STATFLAG(stabcln23c, setStabcln23c),
+    KV_STATFLAG(stabcln13c, setStabcln13c),
+    KV_STATFLAG(stabcln9c, setStabcln9c),
+    KV_STATFLAG(stabcln6c, setStabcln6c),
+    KV_STATFLAG(stabcln3c, setStabcln3c),
+    KV_STATFLAG(stabcl1p2c, setStabcl1p2c),
 };
 const TStatFlag kStatModi[13] = {
-    {&TdbProject::stabclncw, &TdbProject::setStabclncw},         {&TdbProject::stabclnssb, &TdbProject::setStabclnssb},
-    {&TdbProject::stabclnam, &TdbProject::setStabclnam},         {&TdbProject::stabclnfm, &TdbProject::setStabclnfm},
-    {&TdbProject::stabclnrtty, &TdbProject::setStabclnrtty},     {&TdbProject::stabclnamtor, &TdbProject::setStabclnamtor},
-    {&TdbProject::stabclnpactor, &TdbProject::setStabclnpactor}, {&TdbProject::stabclnfax, &TdbProject::setStabclnfax},
-    {&TdbProject::stabclnatv, &TdbProject::setStabclnatv},       {&TdbProject::stabclnsstv, &TdbProject::setStabclnsstv},
-    {&TdbProject::stabclnsonstige, &TdbProject::setStabclnsonstige},
-    {&TdbProject::stabclnpsk, &TdbProject::setStabclnpsk},       {&TdbProject::stabclnpacket, &TdbProject::setStabclnpacket},
+    KV_STATFLAG(stabclncw, setStabclncw),
+    KV_STATFLAG(stabclnssb, setStabclnssb),
+    KV_STATFLAG(stabclnam, setStabclnam),
+    KV_STATFLAG(stabclnfm, setStabclnfm),
+    KV_STATFLAG(stabclnrtty, setStabclnrtty),
+    KV_STATFLAG(stabclnamtor, setStabclnamtor),
+    KV_STATFLAG(stabclnpactor, setStabclnpactor),
+    KV_STATFLAG(stabclnfax, setStabclnfax),
+    KV_STATFLAG(stabclnatv, setStabclnatv),
+    KV_STATFLAG(stabclnsstv, setStabclnsstv),
+    KV_STATFLAG(stabclnsonstige, setStabclnsonstige),
+    KV_STATFLAG(stabclnpsk, setStabclnpsk),
+    KV_STATFLAG(stabclnpacket, setStabclnpacket),
 };
 const TStatFlag kStatArten[6] = {
-    {&TdbProject::stabclncall, &TdbProject::setStabclncall}, {&TdbProject::stabclndxcc, &TdbProject::setStabclndxcc},
-    {&TdbProject::stabclnloc, &TdbProject::setStabclnloc},   {&TdbProject::stabclnwae, &TdbProject::setStabclnwae},
-    {&TdbProject::stabclncq, &TdbProject::setStabclncq},     {&TdbProject::stabclniota, &TdbProject::setStabclniota},
+    KV_STATFLAG(stabclncall, setStabclncall),
+    KV_STATFLAG(stabclndxcc, setStabclndxcc),
+    KV_STATFLAG(stabclnloc, setStabclnloc),
+    KV_STATFLAG(stabclnwae, setStabclnwae),
+    KV_STATFLAG(stabclncq, setStabclncq),
+    KV_STATFLAG(stabclniota, setStabclniota),
 };
+#undef KV_STATFLAG
 constexpr const char16_t* kStatArtNamen[6] = {u"Call", u"DXCC", u"Locator", u"WAE", u"CQ", u"IOTA"};
 
 // The captions of the 13 statistics modes.
@@ -152,7 +174,7 @@ std::array<String, 13> StatModiNamen() {
 
 // Shown in the statistics table: the flag clear, for 1,2 cm set.
 bool StatGezeigt(const TdbProject& p, Integer i) {
-    const bool f = (p.*kStatBaender[i].get)();
+    const bool f = kStatBaender[i].get(p);
     return i == eCRB1p2cm ? f : !f;
 }
 
@@ -779,7 +801,7 @@ void TClusterControlRechtsCtrl::EinstellungenRechts() {
         r->SetLastAddVisible(!R.ModiStatTabelleWieDX_b);
         const auto modi = StatModiNamen();
         for (size_t i = 0; i < modi.size(); ++i)
-            r->AddStdCheckListBoxItem(IDRec.ID_ChecklistBox_StatModi, modi[i], p && !(p->*kStatModi[i].get)(), true,
+            r->AddStdCheckListBoxItem(IDRec.ID_ChecklistBox_StatModi, modi[i], p && !kStatModi[i].get(*p), true,
                                       true);
         kapitel(u"Bänder", u"Aktiviere nur die notwendigen Bänder, damit die Statistik-Tabelle übersichtlich bleibt",
                 KapitelTextBaenderStat(), IDRec.ID_KapitelBtn_BaenderStat);
@@ -794,7 +816,7 @@ void TClusterControlRechtsCtrl::EinstellungenRechts() {
         liste(&R.varstatarten_s, 5, IDRec.ID_ChecklistBox_StatArten);
         for (size_t i = 0; i < 6; ++i)
             r->AddStdCheckListBoxItem(IDRec.ID_ChecklistBox_StatArten, T(kStatArtNamen[i]),
-                                      p && !(p->*kStatArten[i].get)(), true, true);
+                                      p && !kStatArten[i].get(*p), true, true);
         kapitel(u"Farben", u"für verschiedene QSL-Bestätigungen", T(u"einstellen"), IDRec.ID_KapitelBtn_FarbenStat);
         r->AddStdLabel(T(u"Die folgenden Einstellungen wirken sich auch auf die Farben in den Statistikdiagrammen aus:"),
                        kMitte);
@@ -992,20 +1014,20 @@ void TClusterControlRechtsCtrl::RechtsAnpassen(TObject* Sender) {
     if (TdbProject* p = Logbuch()) {
         if (v == &R.varstatarten_s) {
             for (size_t i = 0; i < 6; ++i)
-                (p->*kStatArten[i].set)(!r->GetStdCheckListBoxItem(IDRec.ID_ChecklistBox_StatArten, T(kStatArtNamen[i])));
+                kStatArten[i].set(*p, !r->GetStdCheckListBoxItem(IDRec.ID_ChecklistBox_StatArten, T(kStatArtNamen[i])));
             p->Change(eDBChangeStd);
         }
         if (v == &R.varstatbaender_s) {
             for (Integer i = 0; i < eCRBAnzahl; ++i) {
                 const bool an = r->GetStdCheckListBoxItem(IDRec.ID_ChecklistBox_StatBaender, sc_band[size_t(i)]);
-                (p->*kStatBaender[i].set)(i == eCRB1p2cm ? an : !an);
+                kStatBaender[i].set(*p, i == eCRB1p2cm ? an : !an);
             }
             p->Change(eDBChangeStd);
         }
         if (v == &R.varstatmodi_s) {
             const auto modi = StatModiNamen();
             for (size_t i = 0; i < modi.size(); ++i)
-                (p->*kStatModi[i].set)(!r->GetStdCheckListBoxItem(IDRec.ID_ChecklistBox_StatModi, modi[i]));
+                kStatModi[i].set(*p, !r->GetStdCheckListBoxItem(IDRec.ID_ChecklistBox_StatModi, modi[i]));
             p->Change(eDBChangeStd);
         }
     }
@@ -1097,7 +1119,7 @@ void TClusterControlRechtsCtrl::SpeichereRechts(bool onclose_oder_neuaufbau) {
         // 4. and 5. the statistics table like the DX spots
         if (TdbProject* p = Logbuch()) {
             if (R.BaenderStatTabelleWieDX_b) {
-                for (const TSpotBand& b : kSpotBaender) (p->*kStatBaender[b.band].set)(!(S.*b.dx));
+                for (const TSpotBand& b : kSpotBaender) kStatBaender[b.band].set(*p, !(S.*b.dx));
                 p->Change(eDBChangeStd);
             }
             if (R.ModiStatTabelleWieDX_b) {
@@ -1107,14 +1129,15 @@ void TClusterControlRechtsCtrl::SpeichereRechts(bool onclose_oder_neuaufbau) {
                 p->setStabclnam(true);
                 p->setStabclnfm(true);
                 const Char ft4 = m.GetModeCode(u"FT4"), ft8 = m.GetModeCode(u"FT8");
-                for (Integer k = 0; k < 9; ++k) {
-                    const Char letter = Char(u'e' + k);
+                // The digital columns "e" (RTTY) to "m" (PACKET) are the entries 4 to 12.
+                for (size_t k = 4; k < std::size(kStatModi); ++k) {
+                    const Char letter = Char(u'e' + (k - 4));
                     bool flag = true;
                     if (letter == ft4 || letter == ft8)
                         flag = !S.eft8ft4_checked;
                     else if (m.GetModeGruppe(letter) == eModeGruppeDigi)
                         flag = !S.edigirest_checked;
-                    (p->*kStatModi[size_t(4 + k)].set)(flag);
+                    kStatModi[k].set(*p, flag);
                 }
                 p->Change(eDBChangeStd);
             }

@@ -12,6 +12,7 @@
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
 #include "platform/sys/paths.h"
+#include "platform/sys/shell.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/forms.h"
 #include "tables/projects/project.h"
@@ -24,7 +25,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <thread>
 #include <memory>
 #include <string>
 #include <vector>
@@ -556,6 +560,37 @@ TEST_F(ClusterRechts, TheMapSwitchHidesTheMapAndStatisticsGroupsAndTellsTheWindo
     EXPECT_FALSE(r->arr[size_t(p.IDRec.ID_Gruppe_StatTabelle)].visible);
     EXPECT_EQ(w->karteUnten, std::vector<bool>{false});
     EXPECT_FALSE(GespeichertesSetup().eAnzeigeKarte_checked);
+}
+
+TEST_F(ClusterRechts, TheReadyTextsOpenAsTheTempFoldersFileAndTheWindowReloadsThem) {
+    namespace fs = std::filesystem;
+    const fs::path ordner = fs::temp_directory_path() / ("kv_clustertexte_" + std::to_string(::getpid()));
+    fs::create_directories(ordner);
+    const fs::path skript = ordner / "oeffne.sh", notiz = ordner / "geoeffnet.txt";
+    {
+        std::ofstream f(skript);
+        f << "#!/bin/sh\nprintf '%s|' \"$@\" > '" << notiz.string() << "'\n";
+    }
+    fs::permissions(skript, fs::perms::owner_all);
+    kv::sys::SetShellOpenProgram(skript.string());
+    TClusterControlRechtsCtrl& p = Baue();
+    const String datei = Setups().DirTemp() + u"KVCLUSTERTEXT.TXT";
+    DeleteFile(datei);
+    p.BearbeiteClustertexte(nullptr);  // no file: nothing opens, the list is reloaded all the same
+    EXPECT_EQ(w->textListen, 1);
+    {
+        std::ofstream f(U(datei));
+        f << "tnx 73\r\n";
+    }
+    p.BearbeiteClustertexte(nullptr);
+    for (int i = 0; i < 200 && !fs::exists(notiz); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::ifstream in(notiz);
+    std::string args((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(args, U(datei) + "|");
+    EXPECT_EQ(w->textListen, 2);
+    kv::sys::SetShellOpenProgram({});
+    DeleteFile(datei);
+    fs::remove_all(ordner);
 }
 
 }  // namespace

@@ -928,7 +928,15 @@ void TClusterControlRechtsCtrl::RechtsAnpassen(TObject* Sender) {
         void*& v;
         bool& farbeOderSchrift;
         TObject* sender;
+        // A destructor may not let an exception out (it may run while one unwinds).
         ~TMelden() {
+            try {
+                Melde();
+            } catch (const Exception&) {
+                ProtokolliereAusnahme(u"TClusterControlRechtsCtrl.RechtsAnpassen");
+            }
+        }
+        void Melde() {
             TClusterRechtsRec& R = p.RechtsRec;
             if (v == &R.spalten_s || v == &R.varspalten_s || v == &R.varbaender_s || v == &R.varmodi_s ||
                 v == &R.varanzeigegross_s || v == &R.GridMuster_b || farbeOderSchrift)

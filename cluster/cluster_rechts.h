@@ -176,7 +176,6 @@ private:
     void LadeQSLFarben();
     void Neuladen();
     void Speichere() { SpeichereRechts(true); }
-    bool LEArt1() const { return LEClusterArt() == 1; }
 };
 
 // The column list of the panel from the stored digits "1".."8" and back.

@@ -428,8 +428,11 @@ TEST_F(ClusterRechts, SameModesAsForDXSpotsAreCopiedAtSavingAndHideTheAlarmList)
     EXPECT_TRUE(s.eacw_checked);
     EXPECT_FALSE(s.eassb_checked);
     EXPECT_TRUE(Setups().getClusterFenster()->Modi_AlarmWieDX);
-    for (const TRechtsCtrlRec& e : r->arr)
-        if (e.varpointer == &R().varmodialarm_s) EXPECT_FALSE(e.visible);
+    for (const TRechtsCtrlRec& e : r->arr) {
+        if (e.varpointer == &R().varmodialarm_s) {
+            EXPECT_FALSE(e.visible);
+        }
+    }
 }
 
 TEST_F(ClusterRechts, TheStatisticsTableLikeTheDXSpotsLeavesTheExtraBandsAndHidesForeignColumns) {

@@ -15,6 +15,7 @@
 class TdbPrefix;
 class TdbCall;
 class TdbCluster;
+class TComponent;
 
 class TClusterFkt {
 public:
@@ -37,6 +38,27 @@ public:
                    bool dxdesenden, bool utcsenden, bool locsenden, enumDCD eDCD);
     // Builds one incoming line of the own call from the values and parses it as from the TNC.
     void DXSimuliere(const String& freq, const String& dxcall, const String& atext);
+
+    // --- the dialogs (cluster_dialoge.h, cluster_dialoge.cpp), UI thread
+    // The macro dialog for the source; the chosen macro is sent. Nothing for the cloud source.
+    bool MacroAuswaehlenUndSenden(TComponent* aowner, enumDCD eDCD);
+    // The spot dialog prefilled with frequency and call; the line sent, else empty (also for the
+    // cloud source).
+    String DXMeldungAbfragenUndSenden(TComponent* aowner, enumDCD eDCD, Integer browkeynr, const String& freq,
+                                      const String& call);
+    // The search dialogs; true when confirmed (the marks are then set on the matching spots).
+    bool SucheDXSpots(TComponent* aowner);
+    bool SucheSpots(TComponent* aowner, Byte BrowGKN);
+    bool SucheWWV(TComponent* aowner);
+    // The simulation dialog; always empty.
+    String DXMeldungAbfragenUndSimulieren(TComponent* aowner);
+    // The free-line dialog: 1 send `text` (the line entered), 2 the user wants a macro, 0 nothing.
+    Byte ClusterzeileEingabe(const String& caption, const String& aufforderung, String& text);
+    // A free text (Cmd false) or a command (Cmd true) for the source, or a macro; browkeynr is the
+    // sort key of the calling spot list (the TNC takes text only from key 8 or from outside a list).
+    void TextOderMacroSenden(Integer browkeynr, bool Cmd, enumDCD eDCD);
+    // The last free text sent.
+    String alttext;
 
     // The parts the parser calls that are built beside it (cluster_parser.h).
     TClusterParserRufe Rufe;

@@ -140,9 +140,16 @@ void TClusterFkt::DXSimuliere(const String& freq, const String& dxcall, const St
     } else {
         zeile = text;
     }
-    TdbCluster ci(eCluster, eTreiberSQLite), dx(eClusterDX, eTreiberSQLite);
+    // Into the link's own tables while it has them: the small spot list shows the spot on which
+    // they stand.
+    Tclusterss& link = Clusterss();
     Byte alarm = 0;
-    AddCluster(&ci, &dx, nullptr, zeile, alarm, eDCD_TNC);
+    if (link.dbCluster) {
+        AddCluster(link.dbCluster.get(), link.dbClusterDX.get(), link.dbClusterTemp.get(), zeile, alarm, eDCD_TNC);
+    } else {
+        TdbCluster ci(eCluster, eTreiberSQLite), dx(eClusterDX, eTreiberSQLite);
+        AddCluster(&ci, &dx, nullptr, zeile, alarm, eDCD_TNC);
+    }
     if (Rufe.UpdateCluster) Rufe.UpdateCluster();
     if (Rufe.UpdateClusterKlein) Rufe.UpdateClusterKlein();
 }

@@ -7,10 +7,12 @@
 #include "entry/panes/cluster_ctrl.h"
 #include "entry/panes/cluster_pane.h"
 #include "cluster/cluster_pflege.h"
+#include "cluster/cluster_rechts.h"
 #include "cluster/cluster_setup_dialog.h"
 #include "core/facade/program_facade.h"
 #include "cluster/cluster_tabellen.h"
 #include "entry/panes/le_cluster_rolle.h"
+#include "entry/window/logeingabe.h"
 #include "foundation/modul_fehlt.h"
 #include "foundation/modules.h"
 #include "ui/rightpanel/cluster_rolle.h"
@@ -91,6 +93,19 @@ public:
     void Anhalten(bool b) override { Clusterss().anhalten(b); }
     bool Angehalten() override { return Clusterss().angehalten; }
     void MaxLabelLEKlein(Integer n) override { ClusterKlein().MaxLabelLEKlein = n; }
+    // Nested in the entry's panel; the entry redraws its cluster parts after each change.
+    TLERechtsPanel ErstelleClusterPanel(TqkForm* owner, ILogEingabeRechts&) override {
+        return std::make_unique<TClusterControlRechtsCtrl>(owner, true, [owner](bool liste, bool karte, bool stat) {
+            if (auto* le = dynamic_cast<TLogEingabeAM*>(owner)) le->AktualisiereClusterVonRechts(liste, karte, stat);
+        });
+    }
+    Integer IDGruppeStatTabelle(TControlRechtsCtrlCustom& panel) override {
+        auto* p = dynamic_cast<TClusterControlRechtsCtrl*>(&panel);
+        return p ? p->IDRec.ID_Gruppe_StatTabelle : 0;
+    }
+    TLERechtsPanel ErstelleSuchPanel(TqkForm* owner) override {
+        return std::make_unique<TClusterControlRechtsCtrl>(owner, false, TClusterRechtsAktualisierenproc());
+    }
     String SpotDXCC(Integer ref) override {
         TdbCluster t(eCluster, eTreiberSQLite);
         return ref > 0 && t.FindeZeile(ref) ? t.DXCC() : String();

@@ -20,6 +20,7 @@
 #include "platform/vcl/actnman.h"
 #include "platform/vcl/forms.h"
 #include "ui/menus/tools_fkt.h"
+#include "ui/rightpanel/cluster_rolle.h"
 #include "ui/rightpanel/rechts_ctrl_basis.h"
 #include "ui/rightpanel/rechts_le.h"
 #include "ui/widgets/qk_panel.h"
@@ -372,7 +373,11 @@ void TKVModulHauptFkt::AufbauSuche() {
         {eHauptModul_QSLBibliotheken, u"QSL-Bibliotheken"}, {eHauptModul_Chat, u"Chat (Tandrol)"},
         {eHauptModul_Contest, u"Conteste"}};
     for (const auto& [m, cap] : spaeter) {
-        if (TKVModul* mod = Modul(m)) mod->SuchPanel(haupt, nimm);
+        if (TKVModul* mod = Modul(m))
+            mod->SuchPanel(haupt, nimm);
+        else if (m == eHauptModul_Cluster)
+            // Without the cluster window's module the DX-alarm panel still belongs to the search.
+            if (TLERechtsPanel p = DXCluster().ErstelleSuchPanel(haupt)) nimm(*p);
         funktionen(m, cap);
     }
     const std::pair<enumHauptModul, const char16_t*> ohne[] = {

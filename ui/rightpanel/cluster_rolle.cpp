@@ -10,3 +10,4 @@ TRolle<IDXCluster> g_rolle("IDXCluster", "kv_cluster", g_null);
 TRolle<IDXCluster>& DXClusterRolle() { return g_rolle; }
 
 TLERechtsPanel TDXClusterNull::ErstelleClusterPanel(TqkForm*, ILogEingabeRechts&) { return {}; }
+TLERechtsPanel TDXClusterNull::ErstelleSuchPanel(TqkForm*) { return {}; }

@@ -57,6 +57,9 @@ public:
     virtual TLERechtsPanel ErstelleClusterPanel(TqkForm* owner, ILogEingabeRechts& fenster) = 0;
     // The group ID of that panel's statistics table; 0: none.
     virtual Integer IDGruppeStatTabelle(TControlRechtsCtrlCustom& panel) = 0;
+    // The DX-alarm panel for the main window's settings search, made for `owner` without an update
+    // callback; the search collects its texts and frees it. None: the search leaves it out.
+    virtual TLERechtsPanel ErstelleSuchPanel(TqkForm* owner) = 0;
 };
 
 // Until the cluster module registers: nothing open, no window, no panel.
@@ -79,6 +82,7 @@ public:
     void MaxLabelLEKlein(Integer) override {}
     TLERechtsPanel ErstelleClusterPanel(TqkForm* owner, ILogEingabeRechts& fenster) override;
     Integer IDGruppeStatTabelle(TControlRechtsCtrlCustom&) override { return 0; }
+    TLERechtsPanel ErstelleSuchPanel(TqkForm* owner) override;
 };
 
 // "IDXCluster", provided by kv_cluster.

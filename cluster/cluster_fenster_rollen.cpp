@@ -1,8 +1,10 @@
 #include "cluster/cluster_fenster_rollen.h"
 
+#include "cluster/cluster_fkt.h"
 #include "foundation/dictionary.h"
 #include "foundation/modul_fehlt.h"
 #include "foundation/modules.h"
+#include "platform/vcl/forms.h"
 
 #include <memory>
 
@@ -14,14 +16,14 @@ TClusterStatistikTabelleNull g_statistikNull;
 TRolle<IClusterFensterDialoge> g_dialoge("IClusterFensterDialoge", "kv_cluster", g_dialogeNull);
 TRolle<IClusterStatistikTabelle> g_statistik("IClusterStatistikTabelle", "kv_statistics", g_statistikNull);
 
-// Until the cluster dialogs are built: each launcher says so.
-class TClusterFensterDialogeVorlaeufig final : public IClusterFensterDialoge {
+// The cluster dialogs of this library, for the spot grids and the archives.
+class TClusterFensterDialoge final : public IClusterFensterDialoge {
 public:
-    void TextOderMacroSenden(Word k, bool c, enumDCD q, bool m) override { g_dialogeNull.TextOderMacroSenden(k, c, q, m); }
-    bool SucheDXSpots() override { return g_dialogeNull.SucheDXSpots(); }
-    bool SucheWWV() override { return g_dialogeNull.SucheWWV(); }
+    void TextOderMacroSenden(Word k, bool c, enumDCD q, bool) override { ClusterFkt().TextOderMacroSenden(k, c, q); }
+    bool SucheDXSpots() override { return ClusterFkt().SucheDXSpots(Application); }
+    bool SucheWWV() override { return ClusterFkt().SucheWWV(Application); }
 };
-std::unique_ptr<TClusterFensterDialogeVorlaeufig> g_vorlaeufig;
+std::unique_ptr<TClusterFensterDialoge> g_dialogeEchte;
 }  // namespace
 
 void TClusterFensterDialogeNull::TextOderMacroSenden(Word, bool, enumDCD, bool) { ZeigeModulFehlt(u"Text senden"); }
@@ -50,11 +52,11 @@ void ClusterZeigeDXCCStatistik(TdbProject* logbuch, const String& dxcc, Char ban
 }
 
 void ClusterFensterRollenRegistrieren() {
-    g_vorlaeufig = std::make_unique<TClusterFensterDialogeVorlaeufig>();
-    LaufenderModulLauf()->Registriere(ClusterFensterDialogeRolle(), static_cast<IClusterFensterDialoge&>(*g_vorlaeufig));
+    g_dialogeEchte = std::make_unique<TClusterFensterDialoge>();
+    LaufenderModulLauf()->Registriere(ClusterFensterDialogeRolle(), static_cast<IClusterFensterDialoge&>(*g_dialogeEchte));
 }
 
 void ClusterFensterRollenAbmelden() {
     LaufenderModulLauf()->Abmelden(ClusterFensterDialogeRolle());
-    g_vorlaeufig.reset();
+    g_dialogeEchte.reset();
 }

@@ -70,6 +70,8 @@ public:
     // character it lacks is "?"), so lengths count the bytes of the file. kopfzeile gets the
     // heading line of a CSV or text file with the first QSO, anzeige the exported date. A line of
     // an ADIF kind still lacks "<EOR>", a Cabrillo line "QSO: "; empty when no column gave text.
+    // The names and formats of the columns are worked out with the first line and kept while the
+    // kind, source and comment switches stay the same: one object serves one run.
     String GetExportZeile(TdbQSO& q, const TExportZeilenOptionen& o, String& kopfzeile, String& anzeige);
 
     // The tag an ADIF field may carry: blanks, ":", ",", "<", ">", "{" and "}" become "_".

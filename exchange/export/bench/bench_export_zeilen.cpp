@@ -3,6 +3,7 @@
 // code page with CR LF. Reported per run with the counter "QSOs/s" (goal 200000 QSOs/s):
 // - Export_ADIF: the ADIF header, one record per QSO with "<EOR>", the file saved.
 // - Export_CSV: the heading line with the first QSO, one ";"-separated line per QSO, saved.
+// - Export_Lesen: for comparison, the walk over the logbook alone (each QSO read with its call).
 // Run it from a release build: build/bench/exchange/export/kv_exchange_export_bench_export_zeilen.
 #include "entry/panes/panes_modules.h"
 #include "entry/window/tests/common/le_programm.h"
@@ -113,6 +114,17 @@ void Exportiere(benchmark::State& state, enumExportArt art, const char* datei) {
     state.SetLabel("Ziel 200000 QSOs/s");
 }
 
+// For comparison: the walk over the logbook alone, each QSO read with its call.
+void BM_Lesen(benchmark::State& state) {
+    Integer n = 0;
+    for (auto _ : state) {
+        TdbQSO q(&g_logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        n = 0;
+        for (bool da = q.Erste(eKDatum, eDBLimitAll, String()); da; da = q.Naechste(0, 1)) n += q.LbGet(2).empty() ? 0 : 1;
+    }
+    state.counters["QSOs/s"] = benchmark::Counter(double(n) * double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
 void BM_ADIF(benchmark::State& state) { Exportiere(state, eExportartADIF, "bench.adi"); }
 void BM_CSV(benchmark::State& state) { Exportiere(state, eExportartCSV, "bench.csv"); }
 
@@ -142,6 +154,7 @@ int main(int argc, char** argv) {
     Setups().GlobCall_ = u"DL1ABC";
     Fuelle(*g_logbuch, Groesse());
     g_qsos = TdbQSO(&g_logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite).Zaehle(String(), String());
+    benchmark::RegisterBenchmark("Export_Lesen", BM_Lesen)->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::RegisterBenchmark("Export_ADIF", BM_ADIF)->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::RegisterBenchmark("Export_CSV", BM_CSV)->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::RunSpecifiedBenchmarks();

@@ -109,12 +109,28 @@ TEST_F(Contest, TheQSOColumnsOfTheThreeFormats) {
     z = Zeilen(o).zeilen;
     EXPECT_EQ(U8(z[0]), " 14000 PH  2024-03-15 1234 DL1ABC 599 001F05 OH2BBB         579 ");
 
+    o = Art(eExportartSTF);
+    o.NurRST = true;
+    Spalten({1, 44, 18, 16, 2, 30, 31});
+    z = Zeilen(o).zeilen;
+    // The exchange from the reports; the log defaults name no exchange, so the parts stay unpadded.
+    EXPECT_EQ(U8(z[0]), " 20240315 1234 20    SSB    OH2BBB         599 001F05 579 017K03");
+
     o = Art(eExportartEDI);
     Spalten({1, 44, 2, 16, 30, 31, 7, 6, 68});
     z = Zeilen(o).zeilen;
     EXPECT_EQ(U8(z[0]), "240315;1234;OH2BBB;1;599;001;579;017;X99;KP20;;;;;");
     EXPECT_EQ(U8(z[1]), "240316;0102;G4AAA;7;599;001;;;;;;;;;");
     EXPECT_EQ(U8(z[2]).substr(0, 25), "240317;0103;SP1AA;0;;;;;;");
+}
+
+TEST_F(Contest, AQSOWithoutDateKeepsItsColumns) {
+    QSO({{2, u"OH2BBB"}, {16, u"CW"}, {18, u"14.020"}});
+    Spalten({1, 2});
+    const std::vector<String> cab = Zeilen(Art(eExportartCabrillo)).zeilen;
+    ASSERT_EQ(cab.size(), 1u);
+    EXPECT_EQ(U8(cab[0]), "     -  -   OH2BBB        ");
+    EXPECT_EQ(U8(Zeilen(Art(eExportartSTF)).zeilen.at(0)), "     -    OH2BBB        ");
 }
 
 }  // namespace

@@ -539,12 +539,16 @@ TEST_F(Leisten, TheExportMenuEntryShowsTheProgressOfTheRunningExportAndClosesItA
         Integer Execute(enumExportWas, Integer sort, void*, enumExtern, bool&, TqkBrow*, bool, TdbQSO*,
                         const AnsiString&, bool) override {
             gesehen.sortierung = sort;
-            for (Integer i = 0; i <= 120; ++i) {
-                if (onFortschritt && onFortschritt(i, 120)) break;
+            if (!onFortschritt) return 0;
+            bool abbruch = false;
+            onFortschritt(eExportFInit, 0, 120, u"", abbruch);
+            for (Integer i = 0; i <= 120 && !abbruch; ++i) {
+                onFortschritt(eExportFProgress, i, 120, IntToStr(i), abbruch);
                 if (i == 100)
                     gesehen.sichtbar = fenster->eFortschritt()->Visible() && fenster->FortschrittExportWinCtrl &&
                                        fenster->eFortschritt()->Position() == 100;
             }
+            onFortschritt(eExportFEnd, 0, 0, u"", abbruch);
             return 0;
         }
         TkvHauptWin* fenster;

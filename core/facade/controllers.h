@@ -38,12 +38,29 @@ enum enumShowLogWas : Byte {
     eShowLabelLog, eShowLabelQSO,
 };
 
-// What and where an export writes; the values belong to the export.
-enum enumExportWas : Byte {};
-enum enumExtern : Byte {};
+// Where the QSOs of an export come from: the logbook, the log check's result list, the temporary
+// QSO list, and the six lists of an award evaluation.
+enum enumExportWas : Byte {
+    eExportWasLog, eExportWasQSO, eExportWasQSO2, eExportWasVorauswahl, eExportWasAuswahl, eExportWasEingereicht,
+    eExportWasBestaetigt, eExportWasGesperrt, eExportWasGesamt,
+};
+// Who started an import, where an export goes.
+enum enumExtern : Byte {
+    eExternNichts, eExternLotw, eExternEQSLWeb, eExternEQSLApi, eExternOnlineLogWeb, eExternOnlineLogApi,
+    eExternXPressADIF, eExternXPressCabrillo, eExternXPressEDI, eExternXPressSTF, eExternHotImport, eExternIcon,
+    eExternAppImport, eExternSotaCSV, eExternSotaCSV2, eExternSotaCSV3, eExternClubLogWeb, eExternClubLogApi,
+    eExternQRZWeb, eExternQRZApi, eExternDARCQSL, eExternQRZCom, eExternWebDB3Web, eExternWebDB3Api,
+    eExternWebDB4Web, eExternWebDB4Api, eExternWebDB5Web, eExternWebDB5Api, eExternADIF,
+};
 
-// Progress callback of an export: true asks the run to stop.
-using PFortschrittExport = std::function<bool(Integer position, Integer maximum)>;
+// The steps an export reports: it starts, one more QSO is done, it finished.
+enum enumExportFortschritt : Byte { eExportFInit, eExportFProgress, eExportFEnd };
+
+// Progress of an export, called by the writer on the UI thread during its run: the step, the QSOs
+// done so far, the QSOs to do and a text for display; the receiver sets abbruchangefordert to ask
+// the writer to stop.
+using PFortschrittExport = std::function<void(enumExportFortschritt mode, Integer aktuell, Integer gesamt,
+                                              const String& zusatz, bool& abbruchangefordert)>;
 
 class TEinstellungenKVCtrl {
 public:

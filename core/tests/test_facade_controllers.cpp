@@ -164,14 +164,16 @@ TEST_F(FacadeControllers, ExportRunSetsItsFlagsAndFreesTheObject) {
     exportLauf = [&](FakeExport& e, Integer, bool& eqsl, bool keindl) {
         inExportWaehrend = F().InExport;
         abbruchWaehrend = F().Exportabbruchangefordert;
-        fortschrittGesetzt = e.onFortschritt && e.onFortschritt(1, 2);
+        bool abbruch = false;
+        if (e.onFortschritt) e.onFortschritt(eExportFProgress, 1, 2, u"1", abbruch);
+        fortschrittGesetzt = abbruch;
         EXPECT_FALSE(keindl);
         eqsl = true;
         return 5;
     };
     F().Exportabbruchangefordert = true;
     bool eqsl = false;
-    F().ShowLogExport(nullptr, {}, 2, {}, eqsl, nullptr, false, nullptr, [](Integer, Integer) { return true; }, "");
+    F().ShowLogExport(nullptr, {}, 2, {}, eqsl, nullptr, false, nullptr, [](enumExportFortschritt, Integer, Integer, const String&, bool& abbruch) { abbruch = true; }, "");
     EXPECT_TRUE(inExportWaehrend);
     EXPECT_FALSE(abbruchWaehrend);
     EXPECT_TRUE(fortschrittGesetzt);

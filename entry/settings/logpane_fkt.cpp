@@ -351,7 +351,7 @@ void TLogeingabe_LogFkt::DNLogDruckenLog() {
         return;
     }
     try {
-        LogFormate().DNLogDrucken(LEOwner, b);
+        Ausbildungslog().DNLogDrucken(LEOwner, b);
     } catch (const std::exception&) {
         // The print's failure ends the print only; the list stays as it was.
         ProtokolliereAusnahme(u"TLogeingabe_LogFkt.DNLogDruckenLog");

@@ -976,17 +976,19 @@ void THauptLogForm::btnZuvuzevExportKv3Click(TObject*) {
     ProgrammFkt().ShowLogExport(
         p, static_cast<enumExportWas>(0), BrowZuvuzev->GetCurrentKeyNr(), static_cast<enumExtern>(0), eqsl, BrowZuvuzev,
         false, nullptr,
-        [this, &fortschritt](Integer pos, Integer max) {
-            if (!fortschritt) {
+        [this, &fortschritt](enumExportFortschritt mode, Integer pos, Integer max, const String&, bool& abbruch) {
+            if (mode == eExportFEnd) {
+                fortschritt.reset();
+            } else if (mode == eExportFInit || !fortschritt) {
                 fortschritt = std::make_unique<TFortschrittWinCtrl>();
                 fortschritt->Init(GetSkalForm(), Uebersetze(u"Export QSOs"), String(), max, true, false, false);
                 fortschritt->Execute();
             } else if (pos % 50 == 0) {
-                bool abbruch = false;
-                fortschritt->UpdateAnzeige(Uebersetze(u"Export QSOs"), max > 0 ? pos % max : pos, abbruch, 0);
-                if (abbruch) ProgrammFkt().Exportabbruchangefordert = true;
+                bool stop = false;
+                fortschritt->UpdateAnzeige(Uebersetze(u"Export QSOs"), max > 0 ? pos % max : pos, stop, 0);
+                if (stop) ProgrammFkt().Exportabbruchangefordert = true;
             }
-            return ProgrammFkt().Exportabbruchangefordert;
+            if (ProgrammFkt().Exportabbruchangefordert) abbruch = true;
         },
         AnsiString());
 }
@@ -1063,7 +1065,7 @@ void THauptLogForm::btnZuvuzevDNLogClick(TObject*) {
     TBefehl b(*this);
     if (BrowZuvuzev->internselect_anzmarkiert() > 0) {
         try {
-            LogFormate().DNLogDrucken(KVOwner ? KVOwner : this, BrowZuvuzev);
+            Ausbildungslog().DNLogDrucken(KVOwner ? KVOwner : this, BrowZuvuzev);
         } catch (const std::exception&) {
             ProtokolliereAusnahme(u"THauptLogForm.btnZuvuzevDNLogClick");
         }

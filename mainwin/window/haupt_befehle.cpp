@@ -57,19 +57,10 @@ void TkvHauptWin::menueLogExportClick(TObject*) {
         return;
     }
     bool eqsl = false;
-    // The export reports each record; the display opens with the first report and closes after.
-    bool gestartet = false, abbruch = false;
-    auto fortschritt = [this, &gestartet, &abbruch](Integer position, Integer maximum) {
-        if (!gestartet) {
-            gestartet = true;
-            OnFortschrittExport(0, 0, maximum, u"", abbruch);
-        }
-        OnFortschrittExport(1, position, maximum, IntToStr(position), abbruch);
-        return abbruch;
-    };
-    ProgrammFkt().ShowLogExport(AktLog(), static_cast<enumExportWas>(0), 6, static_cast<enumExtern>(0), eqsl, nullptr,
-                                false, nullptr, fortschritt, AnsiString());
-    if (gestartet) OnFortschrittExport(2, 0, 0, u"", abbruch);
+    ProgrammFkt().ShowLogExport(AktLog(), eExportWasLog, 6, eExternNichts, eqsl, nullptr, false, nullptr,
+                                [this](enumExportFortschritt m, Integer aktuell, Integer gesamt, const String& zusatz,
+                                       bool& abbruch) { OnFortschrittExport(m, aktuell, gesamt, zusatz, abbruch); },
+                                AnsiString());
 }
 
 void TkvHauptWin::OnFortschrittExport(Integer zustand, Integer position, Integer maximum, const String& text,

@@ -1,6 +1,6 @@
-// Log import and export (kv_exchange) as the main window and the entry's log pane reach them: the
-// interactive import, the hot-import folder, the file named on the command line and the print of
-// marked QSOs as a training log.
+// Log import and export as the main window and the entry's log pane reach them: the interactive
+// import, the hot-import folder and the file named on the command line (kv_exchange), and the print
+// of marked QSOs as a training log (kv_exchange_export).
 #pragma once
 
 #include "foundation/rollen.h"
@@ -21,21 +21,33 @@ public:
     virtual void HotImport(const AnsiString& einstellung) = 0;
     // Imports the file named on the command line into the active logbook. UI thread.
     virtual void IconImport(const String& datei) = 0;
-    // TDNLogCtrl: prints the QSOs marked in brow as a training log; owner is the entry window.
-    // UI thread.
-    virtual void DNLogDrucken(TCustomForm* owner, TqkBrow* brow) = 0;
 };
 
-// Until import and export are there: the menu's import and the training-log print say that they
-// are missing; the hot-import folder is not read (the main window leaves its files where they are)
+// Until the import is there: the menu's import says that it is missing; the hot-import folder is not read (the main window leaves its files where they are)
 // and a file named on the command line is not taken.
 class TLogFormateNull : public ILogFormate {
 public:
     void Importiere(TCustomForm* vonForm, TdbProject* logbuch) override;
     void HotImport(const AnsiString&) override {}
     void IconImport(const String&) override {}
-    void DNLogDrucken(TCustomForm* owner, TqkBrow* brow) override;
 };
 
 TRolle<ILogFormate>& LogFormateRolle();
 inline ILogFormate& LogFormate() { return LogFormateRolle()(); }
+
+class IAusbildungslog {
+public:
+    virtual ~IAusbildungslog() = default;
+    // TDNLogCtrl: prints the QSOs marked in brow as a training log; owner is the entry window.
+    // UI thread.
+    virtual void DNLogDrucken(TCustomForm* owner, TqkBrow* brow) = 0;
+};
+
+// Until the export is there: the print says that it is missing.
+class TAusbildungslogNull : public IAusbildungslog {
+public:
+    void DNLogDrucken(TCustomForm* owner, TqkBrow* brow) override;
+};
+
+TRolle<IAusbildungslog>& AusbildungslogRolle();
+inline IAusbildungslog& Ausbildungslog() { return AusbildungslogRolle()(); }

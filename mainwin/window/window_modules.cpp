@@ -109,6 +109,7 @@ TModulListe MainwinWindowModule() {
         l.Von("log.logbooks", "TLogbuchWechselHooks.AktivierenRef", w.AktivierenRef);
         l.Von("log.logbooks", "TLogbuchWechselHooks.AktiviereProjectAusProjectListe", w.AktiviereProjectAusProjectListe);
         l.Rolle(LogFormateRolle());
+        l.Rolle(AusbildungslogRolle());
         l.Rolle(StartseiteRolle());
         l.Rolle(WartungsdiensteRolle());
         l.Rolle(ChatRolle());

@@ -1,0 +1,167 @@
+// The ADIF header and records: the header byte for byte after a real save, the fields of a rich
+// QSO in their order with the extra fields before their column, times, the satellite of a LoTW
+// upload, the QSL letters and flags, the byte counts of the 8-bit file, user field names as tags
+// and the mark of a damaged record.
+#include "test_export_fixture.h"
+
+#include "storage/sqlite/sqlite_driver.h"
+
+#include <regex>
+
+namespace exporttest {
+namespace {
+
+class ADIF : public ExportTest {
+protected:
+    void SetUp() override {
+        ExportTest::SetUp();
+        ToSetupWeitere w = *oSetups->getWeitere();
+        w.DOK = u"DOK";
+        w.AnzNachkomma = 3;
+        w.NullZeit = false;
+        oSetups->setWeitere(w);
+        ToSetupQSL q = *oSetups->getQSL();
+        for (Integer i = 1; i <= 5; ++i) q.QSLart[i] = String(), q.QSLbestaetigt[i] = 0, q.QSLgesendet[i] = 0;
+        q.QSLart[1] = u"LotW";
+        q.QSLbestaetigt[1] = u'L';
+        q.QSLgesendet[1] = u'l';
+        q.QSLart[2] = u"EQSL";
+        q.QSLbestaetigt[2] = u'E';
+        q.QSLgesendet[2] = u'e';
+        oSetups->setQSL(q);
+    }
+};
+
+TEST_F(ADIF, TheHeaderIsWrittenByteForByteAndEachKindGetsItsOwn) {
+    TLogExportFormate f(logbuch);
+    TStringList kopf;
+    f.SchreibeKopfADIF(eExportartADIF, eExternNichts, kopf, 0);
+    ASSERT_EQ(kopf.Count(), 6);
+    const std::string bytes = Gespeichert(kopf, "kopf.adi");
+    const std::regex muster(
+        "#ADIF-Export generated with Velmora Korvane \\(Rel\\.7\\.5\\.0\\) https://korvane\\.example\r\n"
+        "<CREATED_TIMESTAMP:15>[0-9]{8} [0-9]{6}\r\n"
+        "<PROGRAMID:7>Korvane\r\n"
+        "<PROGRAMVERSION:1>7\r\n"
+        "<ADIF_Ver:1>2\r\n"
+        "<EOH>\r\n");
+    EXPECT_TRUE(std::regex_match(bytes, muster)) << bytes;
+
+    TStringList contest, csv, txt;
+    f.SchreibeKopfADIF(eExportartADIFContest, eExternNichts, contest, 0);
+    EXPECT_EQ(U8(contest.Text()), "#ADIF-Export generated with Velmora Korvane https://korvane.example\r\n<EOH>\r\n");
+    f.SchreibeKopfADIF(eExportartCSV, eExternNichts, csv, 0);
+    f.SchreibeKopfADIF(eExportartTXT, eExternNichts, txt, 0);
+    EXPECT_EQ(csv.Count() + txt.Count(), 0);
+}
+
+TEST_F(ADIF, ARichQSOGivesItsFieldsInColumnOrderWithTheExtraFieldsInFront) {
+    Spalten({1, 44, 2, 16, 18, 17, 3, 7, 9, 10, 19, 12, 13, 29});
+    QSO({{1, u"2024-03-15"}, {44, u"12:34:56"}, {2, u"DL2XYZ"}, {16, u"FT4"}, {18, u"14.080"}, {3, u"DL"},
+         {7, u"B01"}, {8, u"NY"}, {9, u"Kings"}, {10, u"EU001"}, {19, u"Jürgen"}, {12, u"jLE"}, {13, u"Nl"},
+         {29, u"gut; sehr\r\ngut"}});
+    logbuch->setExportStationcallsignZusatz(u"P");
+    TExportZeilenOptionen o = Art(eExportartADIF);
+    o.checkstationcallsign_checked = true;
+    const std::string vorne = "<QSO_DATE:8>20240315 <TIME_ON:4>1234 <CALL:6>DL2XYZ ";
+    const std::string hinten =
+        "<FREQ:6>14.080 <BAND:3>20m <DXCC:3>230  <DXCC_PFX:2>DL <DARC_DOK:3>B01  <DOK:3>B01 <CNTY:8>NY,Kings "
+        "<IOTA:6>EU-001 <NAME:6>Jürgen <QSL_RCVD:1>Y <LOTW_QSL_RCVD:1>Y <EQSL_QSL_RCVD:1>Y <QSL_RKV:3>jLE "
+        "<QSL_SENT:1>N <LOTW_QSL_SENT:1>Y <QSL_SKV:2>Nl <COMMENT:13>gut; sehr gut <STATION_CALLSIGN:8>DL1ABC/P  ";
+    EXPECT_EQ(U8(Zeile(o)), vorne + "<MODE:3>FT4 " + hinten);
+    o.checkft4varasubmode_checked = true;
+    EXPECT_EQ(U8(Zeile(o)), vorne + "<SUBMODE:3>FT4  <MODE:4>MFSK " + hinten);
+    // The same QSO to eQSL: the mode mapped always, the remark without report cleared, and the
+    // raw QSL letters not repeated.
+    o = Art(eExportartADIFeQSL);
+    const std::string eqsl = U8(Zeile(o));
+    EXPECT_NE(eqsl.find("<SUBMODE:3>FT4  <MODE:4>MFSK "), std::string::npos) << eqsl;
+    EXPECT_EQ(eqsl.find("COMMENT"), std::string::npos) << eqsl;
+    EXPECT_EQ(eqsl.find("QSL_RKV"), std::string::npos) << eqsl;
+    // Written and read back: the file holds the record in the 8-bit code page, "Jürgen" as six bytes.
+    TStringList datei;
+    datei.Add(Zeile(Art(eExportartADIF)) + u"<EOR>");
+    const std::string bytes = Gespeichert(datei, "satz.adi");
+    EXPECT_NE(bytes.find("<NAME:6>J\xFCrgen "), std::string::npos);
+    EXPECT_EQ(bytes.substr(bytes.size() - 7), "<EOR>\r\n");
+    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 1);
+}
+
+TEST_F(ADIF, ValuesAndTheirMends) {
+    ToSetupZusatzfelder z = *oSetups->getZusatzfelder();
+    z.L[1].Name = u"Mein Feld";
+    z.L[1].vis = true;
+    z.L[2].Name = u"   ";
+    z.L[2].vis = true;
+    oSetups->setZusatzfelder(z);
+    Spalten({2, 44, 37, 19, 10, 17, 7, 60, 61, 12, 13});
+    const struct {
+        const char* wozu;
+        TFelder felder;
+        std::string erwartet;
+    } faelle[] = {
+        {"a character the code page lacks is one byte",
+         {{2, u"SP1AA"}, {19, u"Ołeg"}}, "<CALL:5>SP1AA <TIME_ON:4>0000 <NAME:4>O?eg "},
+        {"start time 0000 is written, end time 0000 is not",
+         {{2, u"G4AAA"}, {44, u"00:00:00"}, {37, u"00:00"}}, "<CALL:5>G4AAA <TIME_ON:4>0000 "},
+        {"an IOTA with its dash, 1.2cm as 1.25cm",
+         {{2, u"G4AAB"}, {44, u"10:11:12"}, {10, u"EU-001"}, {18, u"24048.0"}},
+         "<CALL:5>G4AAB <TIME_ON:4>1011 <IOTA:6>EU-001 <BAND:6>1.25cm "},
+        {"a DOK outside DL gives no DARC_DOK; user fields are tags or nothing",
+         {{2, u"OE1AA"}, {44, u"10:11:12"}, {3, u"OE"}, {7, u"W01"}, {60, u"abc"}, {61, u"x"}},
+         "<CALL:5>OE1AA <TIME_ON:4>1011 <DOK:3>W01 <Mein_Feld:3>abc "},
+        {"received j, sent R in both sets",
+         {{2, u"OE1AB"}, {44, u"10:11:12"}, {12, u"j"}, {13, u"R"}},
+         "<CALL:5>OE1AB <TIME_ON:4>1011 <QSL_RCVD:1>Y <QSL_RKV:1>j <QSL_SENT:1>N <QSL_SKV:1>R "},
+        {"received n, sent X in neither set",
+         {{2, u"OE1AC"}, {44, u"10:11:12"}, {12, u"n"}, {13, u"X"}},
+         "<CALL:5>OE1AC <TIME_ON:4>1011 <QSL_RCVD:1>N <QSL_RKV:1>n <QSL_SENT:1>X <QSL_SKV:1>X "},
+        {"received R stays R",
+         {{2, u"OE1AD"}, {44, u"10:11:12"}, {12, u"R"}}, "<CALL:5>OE1AD <TIME_ON:4>1011 <QSL_RCVD:1>R <QSL_RKV:1>R "},
+    };
+    TExportZeilenOptionen o = Art(eExportartADIF);
+    o.ExportQSLszuY_s = u"RY";
+    o.ExportQSLszuN_s = u"R";
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.wozu);
+        Leere();
+        TFelder felder = f.felder;
+        felder.push_back({1, u"2024-03-15"});
+        QSO(felder);
+        EXPECT_EQ(U8(Zeile(o)), f.erwartet);
+    }
+}
+
+TEST_F(ADIF, ALoTWSatelliteQSOGetsItsSatelliteInTheFirstEmptyColumn) {
+    Spalten({2, 0, 16});
+    QSO({{1, u"2024-03-15"}, {2, u"EA1AA"}, {16, u"SSB"}, {35, u"QO-100"}});
+    EXPECT_EQ(U8(Zeile(Art(eExportartADIFLotW))), "<CALL:5>EA1AA <PROP_MODE:3>SAT  <SAT_MODE:2>SX  <SAT_NAME:6>QO-100 <MODE:3>SSB ");
+    // Other satellites get no SAT_MODE; a chosen satellite column keeps its place; other kinds
+    // add nothing.
+    Leere();
+    QSO({{1, u"2024-03-15"}, {2, u"EA1AA"}, {16, u"SSB"}, {35, u"AO-91"}});
+    Spalten({2, 16, 35});
+    EXPECT_EQ(U8(Zeile(Art(eExportartADIFLotW))), "<CALL:5>EA1AA <MODE:3>SSB <PROP_MODE:3>SAT  <SAT_NAME:5>AO-91 ");
+    Spalten({2, 0, 16});
+    EXPECT_EQ(U8(Zeile(Art(eExportartADIF))), "<CALL:5>EA1AA <MODE:3>SSB ");
+}
+
+TEST_F(ADIF, ADamagedRecordIsMarkedWithItsTrueLength) {
+    Spalten({2});
+    QSO({{1, u"2024-03-15"}, {2, u"EA1AA"}});
+    TLogExportFormate f(logbuch);
+    TdbQSO q(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+    ASSERT_TRUE(q.Erste(eKDatum, eDBLimitAll, String()));
+    TSqLiteDriver* d = q.getDB() ? q.getDB()->SqLiteTreiber : nullptr;
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->BlobError, 0);
+    String kopf, anzeige;
+    // The driver's number of an image read short, as its reader sets it.
+    d->BlobError = 12;
+    const String z = f.GetExportZeile(q, Art(eExportartADIF), kopf, anzeige);
+    d->BlobError = 0;
+    EXPECT_EQ(U8(z), "<CALL:5>EA1AA <error:2>12");
+}
+
+}  // namespace
+}  // namespace exporttest

@@ -12,6 +12,7 @@
 #include "entry/settings/settings_modules.h"
 #include "settings/settings_dialog_modules.h"
 #include "entry/window/window_modules.h"
+#include "exchange/import/import_modules.h"
 #include "foundation/dictionary.h"
 #include "foundation/folder_list.h"
 #include "foundation/foundation_modules.h"
@@ -117,7 +118,7 @@ std::vector<TModulListe> KorvaneBibliotheken() {
             UiListsModule(),        UiReftablesModule(),    UiRightpanelModule(),   MainwinWindowModule(),
             EntryWindowModule(),    EntryPanesModule(),     EntryLayoutModule(),    EntrySettingsModule(),
             LogListModule(),        OnlineWebModule(),      CallsModule(),          ClusterModule(),        SettingsDialogModule(),
-            DevicesLinkModule(),    StartModule()};
+            DevicesLinkModule(),    ExchangeImportModule(), StartModule()};
 }
 
 void KorvaneModuleStart() {

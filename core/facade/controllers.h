@@ -40,7 +40,13 @@ enum enumShowLogWas : Byte {
 
 // What and where an export writes; the values belong to the export.
 enum enumExportWas : Byte {};
-enum enumExtern : Byte {};
+enum enumExtern : Byte {
+    eExternNichts, eExternLotw, eExternEQSLWeb, eExternEQSLApi, eExternOnlineLogWeb, eExternOnlineLogApi,
+    eExternXPressADIF, eExternXPressCabrillo, eExternXPressEDI, eExternXPressSTF, eExternHotImport, eExternIcon,
+    eExternAppImport, eExternSotaCSV, eExternSotaCSV2, eExternSotaCSV3, eExternClubLogWeb, eExternClubLogApi,
+    eExternQRZWeb, eExternQRZApi, eExternDARCQSL, eExternQRZCom, eExternWebDB3Web, eExternWebDB3Api,
+    eExternWebDB4Web, eExternWebDB4Api, eExternWebDB5Web, eExternWebDB5Api, eExternADIF,
+};
 
 // Progress callback of an export: true asks the run to stop.
 using PFortschrittExport = std::function<bool(Integer position, Integer maximum)>;

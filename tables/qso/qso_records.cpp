@@ -1,4 +1,5 @@
 #include "tables/qso/qso_records.h"
+#include "tables/qso/zeilen_maske.h"
 
 #include "foundation/dates.h"
 #include "platform/rtl/textconv.h"
@@ -242,5 +243,5 @@ String LBFeldLesenGetrennt(const TZuvuzevTs& rec, Char trennz, Integer index, bo
         a = t + 1;
     }
     size_t b = text.find(trennz, a);
-    return text.substr(a, b == String::npos ? String::npos : b - a);
+    return LBWertDemaskieren(text.substr(a, b == String::npos ? String::npos : b - a), trennz);
 }

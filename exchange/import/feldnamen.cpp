@@ -240,6 +240,23 @@ void Normalisiere_Feldnamen(TLZuvuzev& ll, bool Ueberschreiben) {
     if (!Ueberschreiben) n.Anhaengen();
 }
 
+void Wende_Importdefinition_an(TLZuvuzev& ll, const String& name) {
+    if (name.empty()) return;
+    TdbImport haupt(eImport, eTreiberSQLite);
+    TdbImport neben(eImportNeben, eTreiberSQLite);
+    if (!haupt.FindeName(name)) return;
+    const TImport r = haupt.GetRecHaupt();
+    for (Integer f = 0; f < fnAnzahl; ++f)
+        if (FeldNr(r, static_cast<enumFeldNr>(f)) > 0)
+            SetzeFeldNr(ll, static_cast<enumFeldNr>(f), FeldNr(r, static_cast<enumFeldNr>(f)));
+    Integer p = 0;
+    for (bool ok = neben.SearchHaupt(r.autore, eDBLimitAll, eDBSearchCheckedGleich); ok && neben.RefHaupt() == r.autore;
+         ok = neben.Naechste(true, true)) {
+        ++p;
+        if (p <= 52) StoredName(ll, p, neben.Feldname());
+    }
+}
+
 void TLogEinlesenFkt::Setze_Feldzuordnung() {
     TLZuvuzev ll;
     std::memset(static_cast<void*>(&ll), 0, sizeof ll);
@@ -257,22 +274,7 @@ void TLogEinlesenFkt::Setze_Feldzuordnung() {
     ll.IstNichtZuvuzev = einlAssi.IstKeinZuvuzev ? 255 : 0;
     for (Integer f = 0; f < fnAnzahl; ++f)
         SetzeFeldNr(ll, static_cast<enumFeldNr>(f), FeldNr(einlFeldnummern, static_cast<enumFeldNr>(f)));
-    if (!einlAssi.ImportFilterName.empty()) {
-        TdbImport haupt(eImport, eTreiberSQLite);
-        TdbImport neben(eImportNeben, eTreiberSQLite);
-        if (haupt.FindeName(einlAssi.ImportFilterName)) {
-            const TImport r = haupt.GetRecHaupt();
-            for (Integer f = 0; f < fnAnzahl; ++f)
-                if (FeldNr(r, static_cast<enumFeldNr>(f)) > 0)
-                    SetzeFeldNr(ll, static_cast<enumFeldNr>(f), FeldNr(r, static_cast<enumFeldNr>(f)));
-            Integer p = 0;
-            for (bool ok = neben.SearchHaupt(r.autore, eDBLimitAll, eDBSearchCheckedGleich);
-                 ok && neben.RefHaupt() == r.autore; ok = neben.Naechste(true, true)) {
-                ++p;
-                if (p <= 52) StoredName(ll, p, neben.Feldname());
-            }
-        }
-    }
+    Wende_Importdefinition_an(ll, einlAssi.ImportFilterName);
     Normalisiere_Feldnamen(ll, true);
     dbProjectFest->setLL(ll);
 }

@@ -58,6 +58,10 @@ void Erkenne_Zuvuzevdatei(TAssiRec_& a, bool vonMaskedit);
 // numbers; without Ueberschreiben it also adds "DXCC" and "GRIDSQUARE" where room is left.
 void Normalisiere_Feldnamen(TLZuvuzev& ll, bool Ueberschreiben);
 
+// Applies the stored import definition of that name to a new definition: its column numbers
+// above 0, and the names of its column records to the columns by position.
+void Wende_Importdefinition_an(TLZuvuzev& ll, const String& name);
+
 // The bound of one ADIF record without its end mark: a longer one is taken as damaged.
 inline constexpr Integer kADIFSatzGrenze = 1 << 20;
 

@@ -491,8 +491,8 @@ bool TLogEinlesenFkt::Einlesen_Zuvuzev_ADIF() {
     dbProjectFest->setLL(ll);
     Normalisiere_Feldnamen(ll, false);
     dbProjectFest->setLL(ll);
-    Integer spalten = 0;
-    while (spalten < 52 && !ll.DBBlock[spalten].s.empty()) ++spalten;
+    // The lines carry the file's columns; those the normaliser adds hold no value of the file.
+    const Integer spalten = belegt;
     std::vector<Integer> qrzSpalte;
     for (Integer i = 1; i <= spalten; ++i)
         if (Gross(ll.DBBlock[i - 1].s.view()) == "APP_QRZLOG_") qrzSpalte.push_back(i);

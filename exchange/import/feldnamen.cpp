@@ -51,7 +51,9 @@ public:
     }
     void Feld(Integer c, enumFeldNr f) { SetzeFeldNr(ll_, f, c); }
     void Name(Integer c, const char* n) { ll_.DBBlock[c - 1].s = std::string_view(n); }
+    // Without overwriting, a form the reader gave the column stays.
     void Zeit(Integer c) {
+        if (!ueber_ && !ll_.DBBlock[c - 1].Format.empty()) return;
         ll_.DBBlock[c - 1].formattyp = 't';
         ll_.DBBlock[c - 1].Format = std::string_view("hh:mm");
     }
@@ -78,8 +80,10 @@ public:
         if (Ist(n, {"CALL", "RUFZEICHEN", "QSL_CALL", "CALLSIGN"})) return Spalte(c, fnRufZ, "CALL", false);
         if (Ist(n, {"DATUM", "QSLDATUM", "DATE", "QSO_DATE", "QSL_DATUM"})) {
             if (d.anz == 8 || d.anz == 10) {
-                d.formattyp = 'D';
-                d.Format = std::string_view("dd.mm.yy");
+                if (ueber_ || d.Format.empty()) {
+                    d.formattyp = 'D';
+                    d.Format = std::string_view("dd.mm.yy");
+                }
                 Spalte(c, fnDatum, "QSO_DATE", false);
             }
             return;

@@ -5,6 +5,7 @@
 
 #include "exchange/import/import_definitionen.h"
 #include "exchange/import/log_einlesen.h"
+#include "foundation/dictionary.h"
 #include "platform/rtl/textconv.h"
 #include "platform/sys/tests/common/temp_folder.h"
 #include "platform/vcl/dialogs.h"

@@ -9,6 +9,7 @@
 #include "foundation/dictionary.h"
 #include "foundation/file_object.h"
 #include "foundation/string_toolkit.h"
+#include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
 #include "platform/vcl/forms.h"
 #include "tables/projects/project.h"
@@ -42,6 +43,27 @@ String OhneZeichen(const String& s, Char c) {
     return r;
 }
 
+// The band of an EDI band line: its frequency name, or the frequency it names ("144 MHz",
+// "1,3 GHz").
+String EdiBand(const String& s) {
+    String b = Baender().FreqName2BandName(s);
+    if (!b.empty()) return b;
+    String t = Strings().AnsiUpperCase(s);
+    double faktor = 1;
+    if (t.size() > 3 && t.substr(t.size() - 3) == u"GHZ") faktor = 1000;
+    String zahl;
+    for (Char c : t) {
+        if ((c >= u'0' && c <= u'9') || c == u'.' || c == u',') zahl += c == u',' ? u'.' : c;
+        else if (!zahl.empty()) break;
+    }
+    TFormatSettings fs = FormatSettings;
+    fs.DecimalSeparator = u'.';
+    double f = 0;
+    if (zahl.empty() || !TryStrToFloat(zahl, f, fs) || f <= 0) return String();
+    const Char c = Baender().Freq2Code(f * faktor);
+    return c == u' ' || c == 0 ? String() : Baender().Code2BandName(c, true);
+}
+
 }  // namespace
 
 bool TLogEinlesenFkt::Einlesen_Zuvuzev_STF(Byte art) {
@@ -71,14 +93,15 @@ bool TLogEinlesenFkt::Einlesen_Zuvuzev_STF(Byte art) {
     Integer zeilen = 0, qsos = 0;
     itext->reset();
     String z;
-    while (itext->GetLn(z, -1, true)) {
+    while (!itext->Ende() && itext->GetLn(z, -1, true)) {
         ++zeilen;
         const String gz = Strings().AnsiUpperCase(z);
         parse(gz);
         if (art == 2 && gz.rfind(u"PBAND=", 0) == 0) {
             const size_t gl = z.find(u'=');
-            ediBand = Baender().FreqName2BandName(Strings().trim(z.substr(gl + 1)));
+            ediBand = EdiBand(Strings().trim(z.substr(gl + 1)));
             ediFreq = Baender().BandName2FreqS(ediBand, u"");
+            ediBand = Strings().AnsiUpperCase(ediBand);
         }
         if (qsoda && !t.call.empty()) {
             if (!t.rsts1.empty()) da[oRSTs] = true;
@@ -139,11 +162,9 @@ bool TLogEinlesenFkt::Einlesen_Zuvuzev_STF(Byte art) {
         Integer nr = 0;
         std::vector<std::string> slot(static_cast<size_t>(benannt));
         std::string zeile;
-        while (itext->GetLn(z, -1, true)) {
+        while (!itext->Ende() && itext->GetLn(z, -1, true)) {
             ++nr;
-            const bool qso = parse(Strings().AnsiUpperCase(z));
-            if (!qso && !qsoda) continue;
-            if (!qsoda) continue;
+            if (!parse(Strings().AnsiUpperCase(z))) continue;
             if (art == 2) {
                 if (t.freq.empty()) t.freq = ediFreq;
                 if (t.band.empty()) t.band = ediBand;

@@ -13,9 +13,12 @@
 #include "tables/qso/qso_records.h"
 #include "tables/qso/qso_tabelle.h"
 #include "tables/small/import_settings.h"
+#include "ui/widgets/qk_achtung.h"
+#include "ui/widgets/qk_buttons.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -40,6 +43,13 @@ protected:
             if (antwort) return antwort(q);
             TDialogAnswer a;
             a.Result = mrOk;
+            if (auto* f = dynamic_cast<TAchtungForm*>(q.Form)) {
+                // The warning box: its text is kept, a picture taken, and its button clicked.
+                achtungen.push_back(U8(f->Label2_()->Caption()));
+                if (std::getenv("KORVANE_SCREENS")) SaveFormScreenshot(f, u"import_achtung");
+                a.Result = mrNone;
+                a.Button = f->qkBitBtn1->Caption();
+            }
             return a;
         });
     }
@@ -126,6 +136,7 @@ protected:
     std::unique_ptr<TdbProject> projekt;
     std::unique_ptr<TLogEinlesenFkt> lauf;
     std::vector<TDialogRequest> anfragen;
+    std::vector<std::string> achtungen;
     std::function<TDialogAnswer(const TDialogRequest&)> antwort;
     TDialogResponder alterResponder;
 };

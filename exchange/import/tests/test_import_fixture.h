@@ -58,8 +58,11 @@ protected:
         projekt.reset();
         TdbProject p(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
         if (p.FindeNr(nr)) {
-            TdbQSO t(&p.QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
-            t.LeereTabelle(true);
+            // A logbook of this program's own format (9) has no line table of the import.
+            if (p.getLL_().DateiTyp != 9) {
+                TdbQSO t(&p.QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+                t.LeereTabelle(true);
+            }
             p.Loesche();
         }
     }

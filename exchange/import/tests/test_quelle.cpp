@@ -62,6 +62,17 @@ TEST_F(ImportTest, FilesAreRecognisedByTheirNames) {
     EXPECT_EQ(a.ImpFilterErstellen, 0);
 }
 
+TEST_F(ImportTest, AnEarlierGenerationsLogbookFileGetsTheFixedColumnsWithoutReading) {
+    ASSERT_TRUE(Lies(Datei("lb60001.dat", std::string(64, 'x'))));
+    EXPECT_EQ(U8(lauf->Assi().ImportFilterName), "KORVANE3");
+    EXPECT_EQ(lauf->NeuerDateiTyp(), 9);
+    const TLZuvuzev ll = LL();
+    EXPECT_EQ(std::string(ll.Zuvuzevprogramm.view()), "KORVANE3");
+    EXPECT_GT(+ll.RufZNr, 0);
+    // Its update reads nothing and fails.
+    EXPECT_FALSE(Lies(String(), 14));
+}
+
 TEST_F(ImportTest, DataOfThisProgramGetsTheFixedColumnsWithoutReading) {
     // A file named by no rule and a stored setting that says "data of this program".
     TdbImporteinstellung e(eImporteinstellung, eTreiberSQLite);

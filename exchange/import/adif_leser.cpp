@@ -391,9 +391,13 @@ bool TLogEinlesenFkt::Einlesen_Zuvuzev_ADIF() {
     std::vector<TFeld> felder;
     Integer saetze = 0;
     bool dxccBekannt = ll.DXCCNr > 0;
+    // The decision for a name as written, once per name: a field's index or -1 (no column).
+    std::unordered_map<std::string, int> entschieden;
     for (eSatz e; (e = leser.Naechster(felder)) != eSatz::Dateiende;) {
         ++saetze;
         for (const TFeld& f : felder) {
+            if (entschieden.count(f.name)) continue;
+            entschieden.emplace(f.name, -1);
             const std::string gname = Gross(Getrimmt(f.name));
             if (gname.empty()) continue;
             const std::string kurz(Getrimmt(std::string_view(gname).substr(0, 11)));
@@ -508,6 +512,7 @@ bool TLogEinlesenFkt::Einlesen_Zuvuzev_ADIF() {
             return false;
         }
         std::array<std::string, 52> slot;
+        std::unordered_map<std::string, Integer> spalteVonName;  // by the name as written
         std::string zeile;
         leser.Anfang();
         for (eSatz e; (e = leser.Naechster(felder)) != eSatz::Dateiende;) {
@@ -519,11 +524,14 @@ bool TLogEinlesenFkt::Einlesen_Zuvuzev_ADIF() {
             for (auto& s : slot) s.clear();
             bool etwas = false;
             for (const TFeld& f : felder) {
-                const std::string gname = Gross(Getrimmt(f.name));
-                if (gname.empty()) continue;
-                const auto it = spalteVon.find(Schluessel(gname));
-                if (it == spalteVon.end()) continue;
-                const Integer c = it->second;
+                auto sp = spalteVonName.find(f.name);
+                if (sp == spalteVonName.end()) {
+                    const std::string gname = Gross(Getrimmt(f.name));
+                    const auto it = gname.empty() ? spalteVon.end() : spalteVon.find(Schluessel(gname));
+                    sp = spalteVonName.emplace(f.name, it == spalteVon.end() ? 0 : it->second).first;
+                }
+                const Integer c = sp->second;
+                if (c == 0) continue;
                 std::string w = Wert8(f.wert);
                 if (std::find(qrzSpalte.begin(), qrzSpalte.end(), c) != qrzSpalte.end() &&
                     !(w.size() == 1 && !(w[0] >= '0' && w[0] <= '9')))

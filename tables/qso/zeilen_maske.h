@@ -8,6 +8,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
+
+struct TZuvuzevTs;
 
 inline constexpr char LBMaskeByte = '\x10';
 
@@ -15,3 +18,7 @@ inline constexpr char LBMaskeByte = '\x10';
 std::string LBWertMaskieren(std::string_view wert, char trennz);
 // The value back from its stored form (called on every field read of a separated line).
 String LBWertDemaskieren(String wert, Char trennz);
+
+// Every value of a separated line at once, as LBFeldLesenGetrennt answers them one by one
+// (format2: the short string of format 2).
+std::vector<String> LBFelderLesenGetrennt(const TZuvuzevTs& rec, Char trennz, bool format2);

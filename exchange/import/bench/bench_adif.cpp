@@ -8,6 +8,7 @@
 #include "exchange/import/log_einlesen.h"
 #include "mainwin/window/tests/common/haupt_programm.h"
 #include "platform/rtl/textconv.h"
+#include "platform/vcl/dialogs.h"
 #include "platform/vcl/forms.h"
 #include "tables/projects/project.h"
 
@@ -15,6 +16,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -128,8 +130,10 @@ void BM_AdifGegenSQLite(benchmark::State& state) {
     const Integer nr = NeuesProjekt();
     for (auto _ : state) {
         Integer n1 = 0, n2 = 0;
-        const double eineZeile = Lies(nr, eine, n2);
+        Lies(nr, jeZeile, n1);  // the first run also makes the tables
         const double import = Lies(nr, jeZeile, n1);
+        const double eineZeile = Lies(nr, eine, n2);
+        Lies(nr, jeZeile, n1);
         const double roh = RohesSQLite(nr);
         if (n1 != g_saetze || n2 != g_saetze || roh < 0) {
             state.SkipWithError("records not read");
@@ -153,6 +157,13 @@ int main(int argc, char** argv) {
     kv::test::THauptProgramm programm;
     if (!programm.Start(std::filesystem::temp_directory_path(), {ExchangeImportModule()}, "kv_import_bench_")) return 1;
     g_programm = &programm;
+    // No box may wait for a user: each one is named and answered.
+    SetDialogResponder([](const TDialogRequest& q) {
+        std::fprintf(stderr, "box: %s %s\n", StringToUtf8(q.Caption).c_str(), StringToUtf8(q.Text).c_str());
+        TDialogAnswer a;
+        a.Result = mrOk;
+        return a;
+    });
     g_ordner = std::filesystem::temp_directory_path() / ("kv_import_bench_dateien_" + std::to_string(::getpid()));
     std::filesystem::create_directories(g_ordner);
     if (const char* n = std::getenv("KV_BENCH_ROWS")) g_saetze = std::atoi(n);

@@ -14,6 +14,7 @@
 #include "settings/settings_dialog_modules.h"
 #include "entry/window/window_modules.h"
 #include "exchange/export/export_modules.h"
+#include "exchange/import/import_modules.h"
 #include "foundation/dictionary.h"
 #include "foundation/folder_list.h"
 #include "foundation/foundation_modules.h"
@@ -119,7 +120,8 @@ std::vector<TModulListe> KorvaneBibliotheken() {
             UiListsModule(),        UiReftablesModule(),    UiRightpanelModule(),   MainwinWindowModule(),
             EntryWindowModule(),    EntryPanesModule(),     EntryLayoutModule(),    EntrySettingsModule(),
             LogListModule(),        OnlineWebModule(),      CallsModule(),          ClusterModule(),        SettingsDialogModule(),
-            DevicesLinkModule(),    DevicesModule(),        ExchangeExportModule(), StartModule()};
+            DevicesLinkModule(),    DevicesModule(),        ExchangeImportModule(), ExchangeExportModule(),
+            StartModule()};
 }
 
 void KorvaneModuleStart() {

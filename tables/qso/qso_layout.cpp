@@ -1,4 +1,5 @@
 #include "tables/qso/qso_layout.h"
+#include "tables/qso/zeilen_maske.h"
 
 #include "foundation/dates.h"
 #include "foundation/services.h"
@@ -82,8 +83,9 @@ String QSOLayoutSpalte(const TQSOProjekt& projekt, Integer i) {
     for (Char& c : n)
         if (!((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'_')) c = u'_';
     if (!n.empty() && n[0] >= u'0' && n[0] <= u'9') n.insert(n.begin(), u'F');
-    for (const char16_t* eigen : {u"hrowID", u"autore", u"Rec", u"RecSize"})
-        if (Strings().AnsiUpperCase(n) == Strings().AnsiUpperCase(String(eigen))) return String();
+    const String gross = Strings().AnsiUpperCase(n);
+    for (const char16_t* eigen : {u"HROWID", u"AUTORE", u"REC", u"RECSIZE"})
+        if (gross == eigen) return String();
     return n;
 }
 
@@ -494,9 +496,20 @@ std::vector<TQSOZellwert> QSOZeilenwerte(const TQSOProjekt& projekt, enumQSO was
     } else if (projekt.DateiTyp() != 6) {
         // Positional layouts: each column of a column definition receives that field's text
         // (formats 1 and 3 too, so that their keys order by the field texts).
+        // A separated line is cut into its values once for all columns.
+        const Byte typ = projekt.DateiTyp();
+        const bool getrennt = typ == 2 || typ == 7 || (typ >= 14 && typ <= 16);
+        const std::vector<String> teile =
+            getrennt ? LBFelderLesenGetrennt(r, projekt.Trennz(), typ == 2) : std::vector<String>();
+        const DBFeld* b = projekt.DBBlock();
         for (Integer i = 1; i <= 52; ++i) {
+            if (b != nullptr && b[i - 1].s.empty()) continue;
             String n = QSOLayoutSpalte(projekt, i);
-            if (!n.empty()) setze(n, f.Zuvuzev_GetQSOStr(i));
+            if (n.empty()) continue;
+            if (getrennt)
+                setze(n, static_cast<size_t>(i) <= teile.size() ? teile[static_cast<size_t>(i) - 1] : String());
+            else
+                setze(n, f.Zuvuzev_GetQSOStr(i));
         }
     } else {
         for (Integer g = 1; g <= projekt.LBIndexe(); ++g) {

@@ -1,4 +1,5 @@
 #include "tables/qso/qso_records.h"
+#include "tables/qso/zeilen_maske.h"
 
 #include "foundation/dates.h"
 #include "platform/rtl/textconv.h"
@@ -242,5 +243,20 @@ String LBFeldLesenGetrennt(const TZuvuzevTs& rec, Char trennz, Integer index, bo
         a = t + 1;
     }
     size_t b = text.find(trennz, a);
-    return text.substr(a, b == String::npos ? String::npos : b - a);
+    return LBWertDemaskieren(text.substr(a, b == String::npos ? String::npos : b - a), trennz);
+}
+
+std::vector<String> LBFelderLesenGetrennt(const TZuvuzevTs& rec, Char trennz, bool format2) {
+    const Byte* p = format2 ? rec.LB + 1 : rec.LB;
+    Integer n = format2 ? rec.LB[0] : genutzt(rec);
+    const String text = AnsiToString(std::string_view(reinterpret_cast<const char*>(p), static_cast<size_t>(n)));
+    std::vector<String> r;
+    size_t a = 0;
+    while (true) {
+        const size_t b = text.find(trennz, a);
+        r.push_back(LBWertDemaskieren(text.substr(a, b == String::npos ? String::npos : b - a), trennz));
+        if (b == String::npos) break;
+        a = b + 1;
+    }
+    return r;
 }

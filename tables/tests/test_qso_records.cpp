@@ -1,4 +1,5 @@
 #include "tables/qso/qso_records.h"
+#include "tables/qso/zeilen_maske.h"
 
 #include <gtest/gtest.h>
 
@@ -220,6 +221,16 @@ TEST(QsoRecord, Format6FixedAndSeparatedBlocks) {
     h.LB[0] = 5;
     std::memcpy(h.LB + 1, "AB,CD", 5);
     EXPECT_EQ(LBFeldLesenGetrennt(h, u',', 2, true), u"CD");
+
+    // A value holding the separator or the mask byte comes back whole; a mask byte that starts
+    // no mask sequence (as a line of an earlier run may hold) stays as it is.
+    TZuvuzevTs m = leer();
+    const std::string mz = LBWertMaskieren("a;b", ';') + ";" + LBWertMaskieren("x\x10" "0y", ';') + ";c\x10z";
+    std::memcpy(m.LB, mz.data(), mz.size());
+    m.LBLaenge = static_cast<Integer>(mz.size());
+    EXPECT_EQ(LBFeldLesenGetrennt(m, u';', 1, false), u"a;b");
+    EXPECT_EQ(LBFeldLesenGetrennt(m, u';', 2, false), u"x\x10" u"0y");
+    EXPECT_EQ(LBFeldLesenGetrennt(m, u';', 3, false), u"c\x10z");
 }
 
 TEST(QsoRecord, FixedColumnConversions) {

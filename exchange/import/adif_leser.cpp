@@ -1,0 +1,579 @@
+// The ADIF reader of the foreign-log import: two passes over the file's bytes. The first finds
+// the fields and lays out the columns, the second stores one line of ";"-separated values per
+// record. Lengths count the bytes the file holds (line ends included); a UTF-8 value counted in
+// characters reads the same as one counted in bytes.
+#include "core/facade/program_facade.h"
+#include "core/settings/general_switches.h"
+#include "core/settings/setups.h"
+#include "exchange/import/feldnummern.h"
+#include "exchange/import/leser_hilfen.h"
+#include "exchange/import/log_einlesen.h"
+#include "foundation/dictionary.h"
+#include "foundation/file_object.h"
+#include "foundation/ssobject.h"
+#include "platform/rtl/classes.h"
+#include "platform/rtl/streams.h"
+#include "platform/rtl/textconv.h"
+#include "platform/vcl/forms.h"
+#include "tables/projects/project.h"
+#include "tables/qso/zeilen_maske.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+// The bytes of the file, read in blocks; a window of the bytes ahead is kept for look-ahead.
+class TDateiBytes {
+public:
+    explicit TDateiBytes(const String& datei) {
+        try {
+            fs_ = std::make_unique<TFileStream>(datei, fmOpenRead | fmShareDenyNone);
+        } catch (const Exception&) {
+            ProtokolliereAusnahme(u"TLogEinlesenFkt.Einlesen_Zuvuzev_ADIF");
+        }
+    }
+    bool Offen() const { return fs_ != nullptr; }
+    void Anfang() {
+        if (!fs_) return;
+        fs_->Seek(0, soBeginning);
+        buf_.clear();
+        pos_ = 0;
+        ende_ = false;
+    }
+    // Makes n bytes from the position available when the file holds them; answers how many are.
+    size_t Sichere(size_t n) {
+        while (buf_.size() - pos_ < n && !ende_) {
+            if (pos_ > 0) {
+                buf_.erase(0, pos_);
+                pos_ = 0;
+            }
+            const size_t alt = buf_.size();
+            const size_t block = std::max<size_t>(1 << 20, n);
+            buf_.resize(alt + block);
+            const Int64 r = fs_->Read(buf_.data() + alt, static_cast<Int64>(block));
+            buf_.resize(alt + static_cast<size_t>(std::max<Int64>(r, 0)));
+            if (r <= 0) ende_ = true;
+        }
+        return std::min(n, buf_.size() - pos_);
+    }
+    bool Ende() { return Sichere(1) == 0; }
+    int Byte_(size_t i = 0) { return Sichere(i + 1) > i ? static_cast<unsigned char>(buf_[pos_ + i]) : -1; }
+    std::string_view Blick(size_t n) {
+        const size_t m = Sichere(n);
+        return std::string_view(buf_.data() + pos_, m);
+    }
+    void Weiter(size_t n) { pos_ += std::min(n, buf_.size() - pos_); }
+
+private:
+    std::unique_ptr<TFileStream> fs_;
+    std::string buf_;
+    size_t pos_ = 0;
+    bool ende_ = false;
+};
+
+struct TFeld {
+    std::string name;  // the tag's name as written
+    std::string tag;   // the whole tag text
+    std::string wert;  // the value's bytes
+};
+
+char Gross(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+std::string Gross(std::string_view s) {
+    std::string r(s);
+    for (char& c : r) c = Gross(c);
+    return r;
+}
+bool Leer(char c) { return static_cast<unsigned char>(c) <= ' '; }
+std::string_view Getrimmt(std::string_view s) {
+    while (!s.empty() && Leer(s.front())) s.remove_prefix(1);
+    while (!s.empty() && Leer(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+// Bytes of a UTF-8 sequence beginning with b (0 for a byte that begins none).
+size_t Utf8Laenge(unsigned char b) {
+    if (b < 0x80) return 1;
+    if ((b & 0xE0) == 0xC0) return 2;
+    if ((b & 0xF0) == 0xE0) return 3;
+    if ((b & 0xF8) == 0xF0) return 4;
+    return 0;
+}
+bool Folgebyte(int b) { return b >= 0 && (b & 0xC0) == 0x80; }
+
+// The byte length of n UTF-8 characters at the start of s; 0 when s holds no such text.
+size_t Utf8Bytes(std::string_view s, size_t n) {
+    size_t i = 0;
+    for (size_t k = 0; k < n; ++k) {
+        if (i >= s.size()) return 0;
+        const size_t l = Utf8Laenge(static_cast<unsigned char>(s[i]));
+        if (l == 0 || i + l > s.size()) return 0;
+        for (size_t j = 1; j < l; ++j)
+            if (!Folgebyte(static_cast<unsigned char>(s[i + j]))) return 0;
+        i += l;
+    }
+    return i;
+}
+
+// Whether the text from the start of s up to the next "<" is blank.
+bool BisTagLeer(std::string_view s) {
+    for (char c : s) {
+        if (c == '<') return true;
+        if (!Leer(c)) return false;
+    }
+    return true;
+}
+
+bool IstUtf8Mehrbyte(std::string_view s) {
+    bool mehr = false;
+    for (size_t i = 0; i < s.size();) {
+        const size_t l = Utf8Laenge(static_cast<unsigned char>(s[i]));
+        if (l == 0 || i + l > s.size()) return false;
+        for (size_t j = 1; j < l; ++j)
+            if (!Folgebyte(static_cast<unsigned char>(s[i + j]))) return false;
+        if (l > 1) mehr = true;
+        i += l;
+    }
+    return mehr;
+}
+
+// A value as 8-bit text: UTF-8 decoded, anything else taken as it stands (the 8-bit code page).
+std::string Wert8(std::string_view roh) {
+    std::string_view t = Getrimmt(roh);
+    if (IstUtf8Mehrbyte(t)) return StringToAnsi(Utf8ToString(std::string(t)));
+    return std::string(t);
+}
+
+enum class eSatz { Fertig, Beschaedigt, Dateiende };
+
+// Reads the fields of the file's records one record at a time.
+class TADIFLeser {
+public:
+    explicit TADIFLeser(TDateiBytes& b) : b_(b) {}
+    void Anfang() {
+        b_.Anfang();
+        zeilenanfang_ = true;
+    }
+    // The next record's fields; Dateiende when the file ended without a field.
+    eSatz Naechster(std::vector<TFeld>& felder) {
+        felder.clear();
+        size_t satzBytes = 0;
+        bool beschaedigt = false;
+        while (true) {
+            // Up to the next tag; a comment line outside a value is passed over.
+            int c;
+            while ((c = b_.Byte_()) >= 0 && c != '<') {
+                if (zeilenanfang_ && c == '#') {
+                    while ((c = b_.Byte_()) >= 0 && c != '\n') Weiter(1, satzBytes);
+                    continue;
+                }
+                zeilenanfang_ = c == '\n';
+                Weiter(1, satzBytes);
+            }
+            if (c < 0) return felder.empty() && !beschaedigt ? eSatz::Dateiende : (beschaedigt ? eSatz::Beschaedigt : eSatz::Fertig);
+            zeilenanfang_ = false;
+            // The tag.
+            std::string_view blick = b_.Blick(1024);
+            const size_t zu = blick.find('>', 1);
+            const size_t naechstesAuf = blick.find('<', 1);
+            if (zu == std::string_view::npos || (naechstesAuf != std::string_view::npos && naechstesAuf < zu)) {
+                Weiter(1, satzBytes);  // a "<" that opens no tag
+                continue;
+            }
+            const std::string tag(blick.substr(1, zu - 1));
+            Weiter(zu + 1, satzBytes);
+            const size_t d1 = tag.find(':');
+            const std::string name(Getrimmt(std::string_view(tag).substr(0, d1)));
+            const std::string gname = Gross(name);
+            if (gname == "EOR") return beschaedigt ? eSatz::Beschaedigt : eSatz::Fertig;
+            if (gname == "EOH") {
+                felder.clear();
+                beschaedigt = false;
+                satzBytes = 0;
+                continue;
+            }
+            bool mitLaenge = false;
+            size_t laenge = 0;
+            if (d1 != std::string::npos) {
+                const size_t d2 = tag.find(':', d1 + 1);
+                std::string_view l = Getrimmt(std::string_view(tag).substr(d1 + 1, d2 == std::string::npos ? std::string::npos : d2 - d1 - 1));
+                size_t i = 0;
+                while (i < l.size() && l[i] >= '0' && l[i] <= '9' && laenge <= static_cast<size_t>(kADIFSatzGrenze)) {
+                    laenge = laenge * 10 + static_cast<size_t>(l[i] - '0');
+                    ++i;
+                }
+                // A type letter may follow the digits ("8d"); anything else is no length.
+                mitLaenge = i > 0 && (i == l.size() || (i + 1 == l.size() && ((l[i] >= 'A' && l[i] <= 'Z') || (l[i] >= 'a' && l[i] <= 'z'))));
+                if (!mitLaenge) laenge = 0;
+                if (i == 0) mitLaenge = true;  // a length that is no number gives an empty value
+            }
+            if (beschaedigt) {
+                if (mitLaenge) Weiter(laenge, satzBytes);
+                continue;
+            }
+            if (laenge > static_cast<size_t>(kADIFSatzGrenze) || satzBytes + laenge > static_cast<size_t>(kADIFSatzGrenze)) {
+                beschaedigt = true;
+                felder.clear();
+                continue;
+            }
+            TFeld f;
+            f.name = name;
+            f.tag = tag;
+            if (d1 == std::string::npos) {
+                // No length: the value runs to the next tag.
+                std::string wert;
+                while ((c = b_.Byte_()) >= 0 && c != '<') {
+                    wert += static_cast<char>(c);
+                    Weiter(1, satzBytes);
+                    if (satzBytes > static_cast<size_t>(kADIFSatzGrenze)) break;
+                }
+                f.wert = std::move(wert);
+                zeilenanfang_ = false;
+            } else if (laenge > 0) {
+                f.wert = Wert(laenge, satzBytes);
+            }
+            felder.push_back(std::move(f));
+            if (satzBytes > static_cast<size_t>(kADIFSatzGrenze)) {
+                beschaedigt = true;
+                felder.clear();
+            }
+        }
+    }
+
+private:
+    void Weiter(size_t n, size_t& satzBytes) {
+        b_.Weiter(n);
+        satzBytes += n;
+    }
+    // A value of n counted units: bytes, or characters when the file counts its UTF-8 that way.
+    std::string Wert(size_t n, size_t& satzBytes) {
+        std::string_view s = b_.Blick(n * 4 + 64);
+        size_t nimm = std::min(n, s.size());
+        const size_t zeichen = Utf8Bytes(s, n);
+        if (zeichen > n) {
+            const bool schneidet = nimm < s.size() && Folgebyte(static_cast<unsigned char>(s[nimm]));
+            if (schneidet || (!BisTagLeer(s.substr(nimm)) && BisTagLeer(s.substr(zeichen)))) nimm = zeichen;
+        }
+        std::string w(s.substr(0, nimm));
+        Weiter(nimm, satzBytes);
+        zeilenanfang_ = !w.empty() && w.back() == '\n';
+        return w;
+    }
+
+    TDateiBytes& b_;
+    bool zeilenanfang_ = true;
+};
+
+const char* const kIgnoriert[] = {
+    "AGE", "A-INDEX", "K-INDEX", "ANT_AZ", "ANT_EL", "DISTANCE", "EQSL-STATUS", "EQSL_QSLRDATE", "EQSL_QSLSDATE",
+    "A_INDEX", "K_INDEX", "CHECK", "HRDCOUNTRYN", "ANT_PATH", "FORCE_INIT", "QSL_RCVD_VI", "QSL_SENT_VI", "FORCE-INIT",
+    "_HRDCOUNTRYNO", "KM", "LOTW_QSLRDATE", "LOTW_QSLSDATE", "QSO_RANDOM", "QSO_COMPLET", "LOTW_QSLSDA", "EQSL_QSLSDA",
+    "LAT", "LON", "QSLRDATE", "QSLSDATE", "APP_N1MM_POINTS", "APP_N1MM_RADIO_NR", "APP_N1MM_CONTINENT",
+    "APP_N1MM_RADIOINTERFACED", "APP_N1MM_RUN1RUN2", "APP_N1MM_ISORIGINAL", "APP_N1MM_NETBIOSNAME",
+    "APP_N1MM_ISRUNQSO", "APP_N1MM_MULT1", "APP_N1MM_MULT2", "APP_N1MM_MULT3", "APP_N1MM_ID", "APP_N1MM_CLAIMEDQSO",
+    "APP_QRZLOG_LOGID", "APP_QRZLOG_ID", "APP_QRZLOG_QSLDATE", "QRZCOM_QSO_UPLOAD_DATE", "QRZCOM_QSO_UPLOAD_STATUS",
+    "QSO_DATE_OFF", "MY_CITY", "MY_CNTY", "MY_COUNTRY", "MY_CQ_ZONE", "MY_ITU_ZONE", "MY_LAT", "MY_LON", "MY_NAME",
+    "MY_STREET", "NUMMER", "PFX", "QSL_RCVD_VIA", "QSL_SENT_VIA", "QSO-COMPLETE", "QSO-RANDOM",
+};
+
+bool Ignoriert(const std::string& name, const std::string& kurz) {
+    for (const char* n : kIgnoriert)
+        if (name == n || kurz == n) return true;
+    return false;
+}
+
+struct TBekannt {
+    const char* name;
+    enumFeldNr feld;
+    Byte schalter;  // 0 always, 1 only with the switch off, 2 only with it on
+};
+const TBekannt kBekannt[] = {
+    {"CALL", fnRufZ, 0},         {"MODE", fnMode, 0},          {"QSO_DATE", fnDatum, 0},    {"SUBMODE", fnSubMode, 0},
+    {"FREQ", fnFreq, 0},         {"FREQ_TX", fnFreq, 0},       {"BAND", fnBand, 0},         {"BAND_TX", fnBand, 0},
+    {"DXCC", fnDXCC, 0},         {"DOK", fnDOK, 0},            {"DARC_DOK", fnDOK, 0},      {"LDK", fnLDK, 0},
+    {"IOTA", fnIOTA, 0},         {"GRIDSQUARE", fnLocator, 0}, {"QSL_RCVD", fnQSLr, 0},     {"QSL_RHO", fnQSLr, 0},
+    {"QSL_SENT", fnQSLs, 0},     {"QSL_SHO", fnQSLs, 0},       {"CQZ", fnCQ, 0},            {"CONT", fnKontinent, 0},
+    {"STATE", fnState, 0},       {"CNTY", fnCounty, 0},        {"WAE", fnWAE, 0},           {"ITUZ", fnITU, 0},
+    {"NAME", fnName, 0},         {"QTH", fnQTH, 0},            {"RST_SENT", fnRSTs, 0},     {"RST_RCVD", fnRSTr, 0},
+    {"SAT_NAME", fnSAT, 0},      {"QSL_VIA", fnQSLvia, 0},     {"TIME_ON", fnUTC, 0},       {"AGCW", fnAGCW, 0},
+    {"DIG", fnDIG, 0},           {"TIME_OFF", fnUTCEnd, 0},    {"CALLCOMMENT", fnCallRem, 0}, {"CALLNOTIZ", fnCallNotiz, 0},
+    {"LOGNOTIZ", fnLogNotiz, 0}, {"NOTES", fnLogNotiz, 0},     {"QSLMSG", fnRem, 0},        {"COMMENT", fnRem, 0},
+    {"TX_PWR", fnMyPWr, 0},
+};
+const TBekannt kBekanntNach[] = {
+    {"EXCALL", fnExCall, 0},     {"RST_WKD", fnRSTWKD, 0},     {"RSTWKD", fnRSTWKD, 1},     {"WKD", fnWKD, 0},
+    {"QSO_WKD", fnWKD, 1},       {"OWN_GRIDSQU", fnEigLoc, 0}, {"MY_GRIDSQUA", fnEigLoc, 0}, {"OWN_TRX", fnMyTRX, 0},
+    {"MY_TRX", fnMyTRX, 1},      {"OWN_ANT", fnMyAnt, 0},      {"MY_ANT", fnMyAnt, 1},      {"OWN_PWR", fnMyPWr, 2},
+    {"SPECIAL", fnSpecial, 0},   {"MF_NO", fnMF, 0},           {"MF", fnMF, 0},             {"FREQ_RX", fnFreq2, 0},
+    {"BAND_RX", fnBand2, 0},
+};
+
+std::string ZusatzName(const String& n) {
+    std::string s = StringToAnsi(n);
+    std::string_view t = Getrimmt(s);
+    std::string r = Gross(t);
+    for (char& c : r)
+        if (c == ' ' || c == '-') c = '_';
+    return r;
+}
+
+// The known-field table: which names set which column-number field.
+class TBekannteFelder {
+public:
+    TBekannteFelder() {
+        const bool an = KV7Fkt(eKV7FktAllg);
+        auto nimm = [&](const TBekannt& b) {
+            if (b.schalter == 0 || (b.schalter == 1 && !an) || (b.schalter == 2 && an)) map_.emplace(b.name, b.feld);
+        };
+        for (const TBekannt& b : kBekannt) nimm(b);
+        if (oSetups) {
+            const ToSetupZusatzfelder& z = *Setups().getZusatzfelder();
+            for (Integer i = 1; i <= 10; ++i)
+                if (std::string n = ZusatzName(z.L[i].Name); !n.empty()) map_.emplace(n.substr(0, 11), FeldNrL(i));
+            for (Integer i = 1; i <= 10; ++i)
+                if (std::string n = ZusatzName(z.M[i].Name); !n.empty()) map_.emplace(n.substr(0, 11), FeldNrM(i));
+        }
+        for (const TBekannt& b : kBekanntNach) nimm(b);
+    }
+    // The field of a column name (cut to 11), fnAnzahl for none.
+    enumFeldNr Feld(const std::string& kurz) const {
+        const auto it = map_.find(kurz);
+        return it == map_.end() ? fnAnzahl : it->second;
+    }
+
+private:
+    std::unordered_map<std::string, enumFeldNr> map_;
+};
+
+// The column key of a field name: upper case, every character outside "0"-"9", "A"-"Z" and "_"
+// as "_" (the blank too), "1" as "1_".
+std::string Schluessel(const std::string& gname) {
+    std::string k = gname;
+    for (char& c : k)
+        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || c == '_')) c = '_';
+    if (k == "1") k = "1_";
+    return k;
+}
+
+struct TKandidat {
+    std::string schluessel;
+    char art = 0;
+    bool bekannt = false;
+};
+
+}  // namespace
+
+bool TLogEinlesenFkt::Einlesen_Zuvuzev_ADIF() {
+    if (!itext) return false;
+    TDateiBytes bytes(itext->fname);
+    if (!bytes.Offen()) return false;
+    ProgrammFkt().SQLMonitor(u"TLogEinlesenFkt.Einlesen_Zuvuzev_ADIF in");
+    TLZuvuzev ll = dbProjectFest->getLL_();
+    ll.LBIndexe = 0;
+    const bool schalter = KV7Fkt(eKV7FktAllg);
+    const Integer step = hintergrund ? 100 : (schalter ? 1000 : 100);
+    const TBekannteFelder bekannt;
+    std::array<Byte, 52> breite{};
+    kv::detail::TLeserFortschritt fortschritt(OnFortschritt);
+    fortschritt.Start(10 * step, u"Öffne ADIF-Datei ...");
+
+    // First pass: the fields of the file, in the order they first appear.
+    ProgrammFkt().SQLMonitor(u"TLogEinlesenFkt.Einlesen_Zuvuzev_ADIF: Felder feststellen in");
+    TADIFLeser leser(bytes);
+    leser.Anfang();
+    std::vector<TKandidat> kandidaten;
+    std::unordered_map<std::string, size_t> gesehen;
+    std::vector<TFeld> felder;
+    Integer saetze = 0;
+    bool dxccBekannt = ll.DXCCNr > 0;
+    // The decision for a name as written, once per name: a field's index or -1 (no column).
+    std::unordered_map<std::string, int> entschieden;
+    for (eSatz e; (e = leser.Naechster(felder)) != eSatz::Dateiende;) {
+        ++saetze;
+        for (const TFeld& f : felder) {
+            if (entschieden.count(f.name)) continue;
+            entschieden.emplace(f.name, -1);
+            const std::string gname = Gross(Getrimmt(f.name));
+            if (gname.empty()) continue;
+            const std::string kurz(Getrimmt(std::string_view(gname).substr(0, 11)));
+            if (gname.rfind("ADIF_VER", 0) == 0 || gname == "PROGRAMID" || gname == "PROGRAMVERSION") continue;
+            if (Ignoriert(gname, kurz) || kurz == "CHECK") continue;
+            if (kurz == "DXCC_PREF" && dxccBekannt) continue;
+            const std::string k = Schluessel(gname);
+            if (gesehen.count(k)) continue;
+            const std::string gtag = Gross(f.tag);
+            char art = 0;
+            if (gtag.find("TIME") != std::string::npos && gtag.find('4') != std::string::npos) art = 't';
+            else if (gtag.find("TIME") != std::string::npos && gtag.find('6') != std::string::npos) art = 'T';
+            const bool bek = bekannt.Feld(k.substr(0, 11)) != fnAnzahl;
+            if (k.substr(0, 11) == "DXCC") dxccBekannt = true;
+            gesehen.emplace(k, kandidaten.size());
+            kandidaten.push_back({k, art, bek});
+        }
+        if (saetze % step == 0) fortschritt.Schritt((saetze / step) % 10 * step);
+    }
+    ProgrammFkt().SQLMonitor(u"TLogEinlesenFkt.Einlesen_Zuvuzev_ADIF: Felder feststellen out");
+
+    // The columns: the definition's own first; with more names than room, the known fields first.
+    std::unordered_map<std::string, Integer> spalteVon;
+    std::unordered_map<std::string, Integer> spaltenName;  // descriptor names in use, upper case
+    Integer belegt = 0;
+    for (Integer i = 1; i <= 52 && !ll.DBBlock[i - 1].s.empty(); ++i) {
+        spaltenName.emplace(Gross(ll.DBBlock[i - 1].s.view()), i);
+        belegt = i;
+    }
+    std::vector<bool> genommen(kandidaten.size(), false);
+    Integer frei = 52 - belegt;
+    for (size_t i = 0; i < kandidaten.size(); ++i)
+        if (spaltenName.count(kandidaten[i].schluessel.substr(0, 11))) genommen[i] = true;
+    for (int runde = 0; runde < 2; ++runde)
+        for (size_t i = 0; i < kandidaten.size(); ++i) {
+            if (genommen[i] || frei <= 0) continue;
+            if (runde == 0 && !kandidaten[i].bekannt) continue;
+            genommen[i] = true;
+            --frei;
+        }
+    for (size_t i = 0; i < kandidaten.size(); ++i) {
+        const TKandidat& k = kandidaten[i];
+        if (!genommen[i]) {
+            Vermerke(0, Uebersetze(u"Feld ohne Spalte") + u": " + AnsiToString(k.schluessel));
+            continue;
+        }
+        const std::string kurz = k.schluessel.substr(0, 11);
+        if (auto it = spaltenName.find(kurz); it != spaltenName.end() && i < kandidaten.size()) {
+            // The same cut name for a different field: that one gets a name of its own.
+            bool eigener = true;
+            for (const auto& [schl, sp] : spalteVon)
+                if (sp == it->second && schl != k.schluessel) eigener = false;
+            if (eigener) {
+                spalteVon.emplace(k.schluessel, it->second);
+                continue;
+            }
+        }
+        if (belegt >= 52) {
+            Vermerke(0, Uebersetze(u"Feld ohne Spalte") + u": " + AnsiToString(k.schluessel));
+            continue;
+        }
+        std::string name = kurz;
+        for (int n = 2; spaltenName.count(name); ++n) {
+            const std::string zusatz = "_" + std::to_string(n);
+            name = k.schluessel.substr(0, 11 - zusatz.size()) + zusatz;
+        }
+        const Integer c = ++belegt;
+        spaltenName.emplace(name, c);
+        spalteVon.emplace(k.schluessel, c);
+        DBFeld& d = ll.DBBlock[c - 1];
+        d.s = name;
+        d.formattyp = k.art;
+        if (name == "QSO_DATE" || name == "DATE") {
+            d.formattyp = 'D';
+            d.Format = std::string_view("yyyymmdd");
+            ll.DatumNr = c;
+        }
+        if (k.art == 't' || k.art == 'T') {
+            const char* fmt = k.art == 't' ? "hhmm" : "hhmmss";
+            if (ll.UTCNr == 0 && name.find("TIME_ON") != std::string::npos) {
+                d.Format = std::string_view(fmt);
+                ll.UTCNr = c;
+            } else if (ll.UTCEndNr == 0 && name.find("TIME_OFF") != std::string::npos) {
+                d.Format = std::string_view(fmt);
+                ll.UTCEndNr = static_cast<Byte>(c);
+            }
+        }
+        if (const enumFeldNr f = bekannt.Feld(name); f != fnAnzahl && FeldNr(ll, f) == 0) SetzeFeldNr(ll, f, c);
+        breite[c - 1] = static_cast<Byte>(std::min<size_t>(name.size(), 30));
+    }
+
+    // Between the passes.
+    if (saetze > 0) fortschritt.Start(saetze, u"Einlesen Zuvuzev ...");
+    ll.Trennz = ';';
+    dbProjectFest->setLL(ll);
+    Normalisiere_Feldnamen(ll, false);
+    dbProjectFest->setLL(ll);
+    // The lines carry the file's columns; those the normaliser adds hold no value of the file.
+    const Integer spalten = belegt;
+    std::vector<Integer> qrzSpalte;
+    for (Integer i = 1; i <= spalten; ++i)
+        if (Gross(ll.DBBlock[i - 1].s.view()) == "APP_QRZLOG_") qrzSpalte.push_back(i);
+
+    // Second pass: one line per record.
+    const bool anzeige = ProgrammFkt().SQLMonitorGetSetAnzeige(false);
+    ProgrammFkt().SQLMonitor(u"TLogEinlesenFkt.Einlesen_Zuvuzev_ADIF: QSO-Tabelle aufbauen in");
+    Integer gelesen = 0;
+    {
+        kv::detail::TZeilenTabelle tabelle(*dbProjectFest, true);
+        if (!tabelle.Offen()) {
+            ProgrammFkt().SQLMonitorGetSetAnzeige(anzeige);
+            return false;
+        }
+        std::array<std::string, 52> slot;
+        std::unordered_map<std::string, Integer> spalteVonName;  // by the name as written
+        std::string zeile;
+        leser.Anfang();
+        for (eSatz e; (e = leser.Naechster(felder)) != eSatz::Dateiende;) {
+            ++gelesen;
+            if (e == eSatz::Beschaedigt) {
+                Vermerke(gelesen, Uebersetze(u"Satz beschädigt"));
+                continue;
+            }
+            for (auto& s : slot) s.clear();
+            bool etwas = false;
+            for (const TFeld& f : felder) {
+                auto sp = spalteVonName.find(f.name);
+                if (sp == spalteVonName.end()) {
+                    const std::string gname = Gross(Getrimmt(f.name));
+                    const auto it = gname.empty() ? spalteVon.end() : spalteVon.find(Schluessel(gname));
+                    sp = spalteVonName.emplace(f.name, it == spalteVon.end() ? 0 : it->second).first;
+                }
+                const Integer c = sp->second;
+                if (c == 0) continue;
+                std::string w = Wert8(f.wert);
+                if (std::find(qrzSpalte.begin(), qrzSpalte.end(), c) != qrzSpalte.end() &&
+                    !(w.size() == 1 && !(w[0] >= '0' && w[0] <= '9')))
+                    continue;
+                if (w.size() > 255) w.resize(255);
+                slot[c - 1] = std::move(w);
+                if (!slot[c - 1].empty()) etwas = true;
+            }
+            if (!etwas) {
+                Vermerke(gelesen, Uebersetze(u"kein verwendbares Feld"));
+            } else {
+                zeile.clear();
+                for (Integer i = 1; i <= spalten; ++i) {
+                    if (i > 1) zeile += ';';
+                    zeile += LBWertMaskieren(slot[i - 1], ';');
+                    if (!updateDatei)
+                        breite[i - 1] = static_cast<Byte>(std::max<size_t>(breite[i - 1], std::min<size_t>(slot[i - 1].size(), 30)));
+                }
+                if (zeile.size() > 8000) zeile.resize(8000);
+                if (!tabelle.Zeile(zeile)) Vermerke(gelesen, Uebersetze(u"Satz beschädigt"));
+            }
+            if (gelesen % step < 10) fortschritt.Schritt(gelesen);
+        }
+        if (!tabelle.Schliesse(u"Einlesen_Zuvuzev_ADIF")) {
+            ProgrammFkt().SQLMonitorGetSetAnzeige(anzeige);
+            return false;
+        }
+    }
+    ProgrammFkt().SQLMonitorGetSetAnzeige(anzeige);
+    ProgrammFkt().SQLMonitor(u"TLogEinlesenFkt.Einlesen_Zuvuzev_ADIF: QSO-Tabelle aufbauen out");
+
+    // Completion.
+    ll = dbProjectFest->getLL_();
+    ll.ZuvuzevAnzahl = gelesen;
+    for (Integer i = 1; i <= 52; ++i) ll.DBBlock[i - 1].anz = std::max(ll.DBBlock[i - 1].anz, breite[i - 1]);
+    dbProjectFest->setLL(ll);
+    if (!updateDatei) {
+        Normalisiere_Feldnamen(ll, false);
+        dbProjectFest->setLL(ll);
+        if (!Feldzuordnung()) return false;
+    }
+    fortschritt.Ende();
+    ProgrammFkt().SQLMonitor(u"TLogEinlesenFkt.Einlesen_Zuvuzev_ADIF out");
+    return true;
+}

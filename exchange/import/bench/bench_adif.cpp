@@ -1,0 +1,179 @@
+// The ADIF reader against raw SQLite, timed in one run on the program's real line table:
+// - both passes of a 100,000-record ADIF file (about 25 MB, one record per line) into the import
+//   project's line table, goal at least 0.8 times the rate (`verhaeltnis`) of raw SQLite prepared
+//   inserts of the same lines into the same table with the same indexes;
+// - the same records written on one single line, goal at most 1.2 times the time of the file
+//   with one record per line (`eine_zeile_faktor`).
+#include "exchange/import/import_modules.h"
+#include "exchange/import/log_einlesen.h"
+#include "mainwin/window/tests/common/haupt_programm.h"
+#include "platform/rtl/textconv.h"
+#include "platform/vcl/dialogs.h"
+#include "platform/vcl/forms.h"
+#include "tables/projects/project.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+#include <unistd.h>
+
+namespace {
+
+using Uhr = std::chrono::steady_clock;
+
+kv::test::THauptProgramm* g_programm = nullptr;
+std::filesystem::path g_ordner;
+Integer g_saetze = 100000;
+
+double Sek(Uhr::duration d) { return std::chrono::duration<double>(d).count(); }
+
+std::string Satz(int i) {
+    auto f = [](const char* n, const std::string& w) { return "<" + std::string(n) + ":" + std::to_string(w.size()) + ">" + w; };
+    const std::string call = "DL" + std::to_string(i % 10) + "X" + std::to_string(i % 9973);
+    return f("CALL", call) + f("QSO_DATE", "2024" + std::string(i % 12 < 9 ? "0" : "") + std::to_string(i % 12 + 1) + "15") +
+           f("TIME_ON", "1205") + f("TIME_OFF", "1207") + f("BAND", "20m") + f("FREQ", "14.025") + f("MODE", "CW") +
+           f("RST_SENT", "599") + f("RST_RCVD", "579") + f("NAME", "Hans-Joachim") + f("QTH", "Gross-Umstadt") +
+           f("GRIDSQUARE", "JO40HC") + f("DXCC", "230") + f("CQZ", "14") + f("ITUZ", "28") + f("TX_PWR", "100") +
+           f("QSL_SENT", "Y") + f("QSL_RCVD", "N") + f("COMMENT", "contest QSO number " + std::to_string(i)) +
+           f("MY_GRIDSQUARE", "JO62QM") + "<EOR>";
+}
+
+String Schreibe(const std::string& name, bool eineZeile) {
+    const auto pfad = g_ordner / name;
+    std::ofstream o(pfad, std::ios::binary | std::ios::trunc);
+    o << "ADIF export\r\n<ADIF_VER:5>3.1.4\r\n<EOH>\r\n";
+    for (Integer i = 0; i < g_saetze; ++i) o << Satz(i) << (eineZeile ? " " : "\r\n");
+    return Utf8ToString(pfad.string());
+}
+
+Integer NeuesProjekt() {
+    TdbProject p(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
+    p.Clear();
+    p.setName(u"Import Bench");
+    p.Add(u"bench");
+    return p.autore();
+}
+
+double Lies(Integer nr, const String& datei, Integer& zeilen) {
+    TdbProject p(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
+    p.FindeNr(nr);
+    const auto start = Uhr::now();
+    TLogEinlesenFkt f(false, 0, StringToAnsi(datei), true, eExternNichts, nullptr, &p, PFortschrittEinlesenLB(), false);
+    const bool ok = f.Execute();
+    const double s = Sek(Uhr::now() - start);
+    TdbProject q(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
+    q.FindeNr(nr);
+    zeilen = ok ? q.getLL_().ZuvuzevAnzahl : -1;
+    return s;
+}
+
+// The rows the import stored, inserted again with one prepared statement in one transaction.
+double RohesSQLite(Integer nr) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open(g_programm->LogbuchDatei().c_str(), &db) != SQLITE_OK) return -1;
+    const std::string tabelle = "LB6" + std::string(5 - std::min<size_t>(5, std::to_string(nr).size()), '0') + std::to_string(nr);
+    std::vector<std::vector<std::string>> zeilen;
+    std::vector<int> typen;
+    int spalten = 0;
+    {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db, ("SELECT * FROM \"" + tabelle + "\"").c_str(), -1, &s, nullptr);
+        spalten = sqlite3_column_count(s);
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            std::vector<std::string> z;
+            if (typen.empty())
+                for (int i = 0; i < spalten; ++i) typen.push_back(sqlite3_column_type(s, i));
+            for (int i = 0; i < spalten; ++i) {
+                const void* b = sqlite3_column_blob(s, i);
+                z.emplace_back(static_cast<const char*>(b ? b : ""), static_cast<size_t>(sqlite3_column_bytes(s, i)));
+            }
+            zeilen.push_back(std::move(z));
+        }
+        sqlite3_finalize(s);
+    }
+    sqlite3_exec(db, ("DELETE FROM \"" + tabelle + "\"").c_str(), nullptr, nullptr, nullptr);
+    std::string sql = "INSERT INTO \"" + tabelle + "\" VALUES (";
+    for (int i = 0; i < spalten; ++i) sql += i ? ",?" : "?";
+    sql += ")";
+    const auto start = Uhr::now();
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt* ins = nullptr;
+    sqlite3_prepare_v2(db, sql.c_str(), -1, &ins, nullptr);
+    for (const auto& z : zeilen) {
+        for (int i = 0; i < spalten; ++i) {
+            if (typen[static_cast<size_t>(i)] == SQLITE_BLOB)
+                sqlite3_bind_blob(ins, i + 1, z[static_cast<size_t>(i)].data(), static_cast<int>(z[static_cast<size_t>(i)].size()), SQLITE_STATIC);
+            else if (typen[static_cast<size_t>(i)] == SQLITE_INTEGER)
+                sqlite3_bind_int64(ins, i + 1, std::atoll(z[static_cast<size_t>(i)].c_str()));
+            else
+                sqlite3_bind_text(ins, i + 1, z[static_cast<size_t>(i)].data(), static_cast<int>(z[static_cast<size_t>(i)].size()), SQLITE_STATIC);
+        }
+        sqlite3_step(ins);
+        sqlite3_reset(ins);
+    }
+    sqlite3_finalize(ins);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    const double s = Sek(Uhr::now() - start);
+    sqlite3_close(db);
+    return zeilen.size() == static_cast<size_t>(g_saetze) ? s : -1;
+}
+
+void BM_AdifGegenSQLite(benchmark::State& state) {
+    const String jeZeile = Schreibe("je_zeile.adi", false);
+    const String eine = Schreibe("eine_zeile.adi", true);
+    const Integer nr = NeuesProjekt();
+    for (auto _ : state) {
+        Integer n1 = 0, n2 = 0;
+        Lies(nr, jeZeile, n1);  // the first run also makes the tables
+        const double import = Lies(nr, jeZeile, n1);
+        const double eineZeile = Lies(nr, eine, n2);
+        Lies(nr, jeZeile, n1);
+        const double roh = RohesSQLite(nr);
+        if (n1 != g_saetze || n2 != g_saetze || roh < 0) {
+            state.SkipWithError("records not read");
+            return;
+        }
+        state.counters["import_s"] = import;
+        state.counters["eine_zeile_s"] = eineZeile;
+        state.counters["sqlite_s"] = roh;
+        state.counters["verhaeltnis"] = roh / import;
+        state.counters["eine_zeile_faktor"] = eineZeile / import;
+    }
+    state.SetLabel("Ziel verhaeltnis >= 0.8, eine_zeile_faktor <= 1.2");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    benchmark::Initialize(&argc, argv);
+    Application->Initialize();
+    kv::test::THauptProgramm programm;
+    if (!programm.Start(std::filesystem::temp_directory_path(), {ExchangeImportModule()}, "kv_import_bench_")) return 1;
+    g_programm = &programm;
+    // No box may wait for a user: each one is named and answered.
+    SetDialogResponder([](const TDialogRequest& q) {
+        std::fprintf(stderr, "box: %s %s\n", StringToUtf8(q.Caption).c_str(), StringToUtf8(q.Text).c_str());
+        TDialogAnswer a;
+        a.Result = mrOk;
+        return a;
+    });
+    g_ordner = std::filesystem::temp_directory_path() / ("kv_import_bench_dateien_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(g_ordner);
+    if (const char* n = std::getenv("KV_BENCH_ROWS")) g_saetze = std::atoi(n);
+    benchmark::RegisterBenchmark("Import_ADIF_100000_gegen_SQLite", BM_AdifGegenSQLite)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::error_code ec;
+    std::filesystem::remove_all(g_ordner, ec);
+    programm.Ende();
+    return 0;
+}

@@ -1,0 +1,108 @@
+#include "exchange/import/leser_hilfen.h"
+
+#include "foundation/dictionary.h"
+#include "foundation/global_routines.h"
+#include "foundation/ssobject.h"
+#include "platform/rtl/textconv.h"
+#include "platform/vcl/comctrls.h"
+#include "platform/vcl/forms.h"
+#include "platform/vcl/stdctrls.h"
+#include "storage/table_family.h"
+#include "tables/projects/project.h"
+#include "tables/qso/qso_tabelle.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace kv::detail {
+
+TZeilenTabelle::TZeilenTabelle(TdbProject& projekt, bool neu) : projekt_(projekt) {
+    if (neu) {
+        TdbQSO alt(&projekt.QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        alt.LeereTabelle(true);
+    }
+    tabelle_ = std::make_unique<TdbQSO>(&projekt.QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+    if (!tabelle_->istOffen()) return;
+    if (!neu) tabelle_->LeereTabelle(false);
+    cacheTabelle_ = std::make_unique<TCacheKlammer>(*tabelle_, false, true);
+    cacheProjekt_ = std::make_unique<TCacheKlammer>(projekt_, false, true);
+}
+
+TZeilenTabelle::~TZeilenTabelle() {
+    try {
+        if (!zu_) Schliesse(String());
+    } catch (...) {
+        ProtokolliereAusnahme(u"TZeilenTabelle.Schliesse");  // a destructor may not raise
+    }
+}
+
+bool TZeilenTabelle::Offen() const { return tabelle_ && tabelle_->istOffen(); }
+
+bool TZeilenTabelle::Zeile(std::string_view bytes) {
+    if (!Offen()) return false;
+    tabelle_->Clear();
+    TZuvuzevTs& r = tabelle_->puffer.neuRecKv3;
+    const size_t n = std::min<size_t>(bytes.size(), LBGroesse);
+    std::memcpy(r.LB, bytes.data(), n);
+    if (n < LBGroesse) std::memset(r.LB + n, 0, LBGroesse - n);
+    r.LBLaenge = static_cast<Integer>(n);
+    if (!tabelle_->Add(eDBChangeFast, false)) return false;
+    ++anzahl_;
+    return true;
+}
+
+bool TZeilenTabelle::Schliesse(const String& vonwo) {
+    if (zu_) return true;
+    zu_ = true;
+    bool ok = true;
+    if (cacheTabelle_) ok = cacheTabelle_->Ende(true) && ok;
+    projekt_.Change(eDBChangeStd, vonwo);
+    if (cacheProjekt_) ok = cacheProjekt_->Ende(true) && ok;
+    tabelle_.reset();
+    return ok;
+}
+
+TLeserFortschritt::~TLeserFortschritt() {
+    if (aktiv_) Ende();
+}
+
+void TLeserFortschritt::Start(Integer gesamt, const String& text) {
+    aktiv_ = true;
+    if (f_) {
+        f_(eEinlesenLBFStart, 0, gesamt, StringToAnsi(Uebersetze(text)), abbruch_);
+        return;
+    }
+    if (TLabel* l = HauptFortschrittLabel()) {
+        l->SetCaption(Uebersetze(text));
+        l->SetVisible(true);
+    }
+    if (TProgressBar* b = HauptFortschritt()) {
+        b->SetMin(0);
+        b->SetMax(std::max<Integer>(gesamt, 1));
+        b->SetPosition(0);
+        b->SetVisible(true);
+    }
+}
+
+void TLeserFortschritt::Schritt(Integer aktuell) {
+    if (f_)
+        f_(eEinlesenLBFProgress, aktuell, 0, AnsiString(), abbruch_);
+    else if (TProgressBar* b = HauptFortschritt())
+        b->SetPosition(aktuell);
+    Application->ProcessMessages();
+}
+
+void TLeserFortschritt::Ende() {
+    aktiv_ = false;
+    if (f_) {
+        f_(eEinlesenLBFEnd, 0, 0, AnsiString(), abbruch_);
+        return;
+    }
+    if (TLabel* l = HauptFortschrittLabel()) {
+        l->SetCaption(String());
+        l->SetVisible(false);
+    }
+    if (TProgressBar* b = HauptFortschritt()) b->SetVisible(false);
+}
+
+}  // namespace kv::detail

@@ -1,0 +1,58 @@
+// What the format readers of the foreign-log import share: the project's line table opened
+// afresh inside a cache bracket, and the progress through the run's callback or the main
+// window's progress label and bar. UI thread.
+#pragma once
+
+#include "exchange/import/import_fkt.h"
+#include "platform/rtl/types.h"
+
+#include <memory>
+#include <string_view>
+
+class TdbProject;
+class TdbQSO;
+class TCacheKlammer;
+
+namespace kv::detail {
+
+class TZeilenTabelle {
+public:
+    // neu: the table is dropped and made anew (its columns follow the definition); otherwise its
+    // rows are deleted. Starts the cache of the table and of the project.
+    TZeilenTabelle(TdbProject& projekt, bool neu);
+    // Ends both caches and saves the project (vonwo names the save), also after an exception.
+    ~TZeilenTabelle();
+    TZeilenTabelle(const TZeilenTabelle&) = delete;
+    TZeilenTabelle& operator=(const TZeilenTabelle&) = delete;
+
+    bool Offen() const;
+    // Stores one line (at most 8000 bytes); false when the table refused it.
+    bool Zeile(std::string_view bytes);
+    // Ends the bracket now: saves the project with vonwo and ends both caches; false when the
+    // writes could not be kept.
+    bool Schliesse(const String& vonwo);
+    Integer Anzahl() const { return anzahl_; }
+
+private:
+    TdbProject& projekt_;
+    std::unique_ptr<TdbQSO> tabelle_;
+    std::unique_ptr<TCacheKlammer> cacheTabelle_, cacheProjekt_;
+    Integer anzahl_ = 0;
+    bool zu_ = false;
+};
+
+class TLeserFortschritt {
+public:
+    TLeserFortschritt(const PFortschrittEinlesenLB& f) : f_(f) {}
+    ~TLeserFortschritt();
+    void Start(Integer gesamt, const String& text);
+    void Schritt(Integer aktuell);
+    void Ende();
+
+private:
+    const PFortschrittEinlesenLB& f_;
+    bool abbruch_ = false;
+    bool aktiv_ = false;
+};
+
+}  // namespace kv::detail

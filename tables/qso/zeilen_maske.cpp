@@ -1,0 +1,34 @@
+#include "tables/qso/zeilen_maske.h"
+
+std::string LBWertMaskieren(std::string_view wert, char trennz) {
+    std::string r;
+    r.reserve(wert.size());
+    for (char c : wert) {
+        if (c == LBMaskeByte) {
+            r += LBMaskeByte;
+            r += '0';
+        } else if (c == trennz) {
+            r += LBMaskeByte;
+            r += '1';
+        } else {
+            r += c;
+        }
+    }
+    return r;
+}
+
+String LBWertDemaskieren(String wert, Char trennz) {
+    const Char maske = static_cast<Char>(static_cast<unsigned char>(LBMaskeByte));
+    if (wert.find(maske) == String::npos) return wert;
+    String r;
+    r.reserve(wert.size());
+    for (size_t i = 0; i < wert.size(); ++i) {
+        if (wert[i] == maske && i + 1 < wert.size() && (wert[i + 1] == u'0' || wert[i + 1] == u'1')) {
+            r += wert[i + 1] == u'0' ? maske : trennz;
+            ++i;
+        } else {
+            r += wert[i];
+        }
+    }
+    return r;
+}

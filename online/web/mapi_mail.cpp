@@ -3,6 +3,7 @@
 #include "platform/rtl/sysutils.h"
 #include "platform/sys/paths.h"
 #include "platform/sys/prozess_lauf.h"
+#include "platform/sys/shell.h"
 
 TMAPIMail::TMAPIMail(TComponent* AOwner) : TComponent(AOwner) {}
 TMAPIMail::~TMAPIMail() = default;
@@ -52,11 +53,13 @@ std::vector<String> TMAPIMail::Argumente() const {
 }
 
 bool TMAPIMail::Send() {
-    if (FindeProgramm(u"xdg-email").empty()) {
+    const String programm = FindeProgramm(u"xdg-email");
+    if (programm.empty()) {
         FLastError = -1;
         return false;
     }
-    const int code = FuehreAus(u"xdg-email", Argumente(), nullptr, 60000);
-    FLastError = code;
-    return code == 0;
+    // The desktop's mail program may keep xdg-email until its compose window closes: it runs on
+    // its own, and the program does not wait for it.
+    FLastError = kv::sys::StarteProgramm(programm, Argumente(), String()) ? 0 : 1;
+    return FLastError == 0;
 }

@@ -37,8 +37,8 @@ public:
     std::vector<String> AnhangNamen() const;
     // The arguments xdg-email gets.
     std::vector<String> Argumente() const;
-    // Hands the mail over; LastError := the result code (0 success, -1 without xdg-email, else the
-    // mail program's exit code). UI thread (waits for xdg-email).
+    // Hands the mail over to xdg-email, which runs on its own; LastError := the result code (0
+    // started, -1 without xdg-email, 1 when it could not be started). UI thread.
     bool Send();
 
 private:

@@ -41,7 +41,7 @@ void DienstHooks(THookListe& l) {
     l.Von("ui.menus", "TMessageDialogHooks.Hinweis", m.Hinweis);
     l.Von("ui.widgets", "TMessageDialogHooks.Achtung", m.Achtung);
     l.Von("ui.menus", "TMessageDialogHooks.Fehler", m.Fehler);
-    l.Spaeter("kv_online", "TMessageDialogHooks.Go2Internet", m.Go2Internet);
+    l.Von("online.web", "TMessageDialogHooks.Go2Internet", m.Go2Internet);
     l.Von("ui.widgets", "TMessageDialogHooks.ShowTransparentModal", m.ShowTransparentModal);
     l.Von("ui.layout", "TMessageDialogHooks.Farbschema", m.Farbschema);
     l.Von("ui.layout", "TMessageDialogHooks.FormLayout", m.FormLayout);

@@ -3,6 +3,7 @@
 #include "core/facade/program_facade.h"
 #include "core/settings/setups.h"
 #include "foundation/lifetime.h"
+#include "online/web/inet_ss.h"
 #include "platform/rtl/mainthread.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
@@ -10,6 +11,8 @@
 #include "platform/sys/paths.h"
 #include "platform/vcl/forms.h"
 
+#include <cstdio>
+#include <algorithm>
 #include <filesystem>
 
 TWebSS* oWebSS = nullptr;
@@ -94,8 +97,9 @@ String OhnePasswort(const String& url) {
         }
         if (p == String::npos) return r;
         const size_t a = p + 10;
-        size_t e = r.find(u'&', a);
-        if (e == String::npos) e = r.size();
+        // The value ends at the next parameter, a blank or a protocol line's marker.
+        size_t e = r.size();
+        for (const char16_t* ende : {u"&", u" ", u"-------->"}) e = std::min(e, r.find(ende, a));
         r.replace(a, e - a, e > a ? String(u"*****") : String());
         von = a;
     }
@@ -103,8 +107,6 @@ String OhnePasswort(const String& url) {
 
 // ---- TWebSS --------------------------------------------------------------------------------------
 
-TWebSS::TWebSS() = default;
-TWebSS::~TWebSS() = default;
 
 void TWebSS::ssProt(const String& s, bool erzwingen) { Tssobject::ssProt(u"webss " + OhnePasswort(s), erzwingen); }
 
@@ -122,6 +124,14 @@ void TWebSS::ZaehleCallbookWeb(const String& url) {
 
 bool TWebSS::ReadFile(const String& fileURL, const String& FileName, bool nutzeCache, const String& caches,
                       Integer mittimeout, bool mitprocessmessages, bool Neulesenerzwingen) {
+    return ReadFile(fileURL, FileName, nutzeCache, caches, mittimeout, String(), mitprocessmessages, nullptr, nullptr,
+                    nullptr, 0, Neulesenerzwingen);
+}
+
+bool TWebSS::ReadFile(const String& fileURL, const String& FileName, bool nutzeCache, const String& caches,
+                      Integer mittimeout, const String& FortschrittVorCaption, bool mitprocessmessages,
+                      TLabel* lFortschritt, TProgressBar* FortschrittEinzeln, TProgressBar* FortschrittGesamt,
+                      Integer asize, bool Neulesenerzwingen) {
     ZaehleCallbookWeb(fileURL);
     const String zeile = u"readfile:" + fileURL;
     ssProt(zeile + u"-------->zu " + FileName + u"(" + IntToStr(mittimeout) + u")");
@@ -158,25 +168,26 @@ bool TWebSS::ReadFile(const String& fileURL, const String& FileName, bool nutzeC
         lastinetfileqrz = FileName;  // the file system tells case apart: the name stays as given
     }
     WebSpur(u"TWebss.ReadFile in " + OhnePasswort(fileURL), 1);
-    THttpAnfrage a = FAsync_Client.Anfrage(fileURL, mittimeout);
-    a.ZielDatei = FileName;
-    a.MaxBytes = kWebMaxDatei;
     WebSpur(u"TWebss.ReadFile 1 " + OhnePasswort(fileURL));
-    const THttpAntwort r = WebWarteAuf(a, mitprocessmessages);
+    bool ok = InetSS()._GetInetFile(fileURL, FileName, true, mittimeout, FortschrittVorCaption, lFortschritt,
+                                    FortschrittEinzeln, FortschrittGesamt, asize, mitprocessmessages);
     WebSpur(u"TWebss.ReadFile out " + OhnePasswort(fileURL), 2);
-    if (r.Ok) {
+    if (ok) {
         ssProt(zeile + u"-------->ok: " + FileName);
         lastineturl = klein;
         lastinetfile = FileName;
-        ssProt(zeile + (FileExists(FileName) ? u"-------->exist ok: " : u"-------->exist nicht ok: ") + FileName);
-    } else {
+        // The callers rely on the file being there: a read without it is a failure.
+        ok = FileExists(FileName);
+        ssProt(zeile + (ok ? u"-------->exist ok: " : u"-------->exist nicht ok: ") + FileName);
+    }
+    if (!ok) {
         ssProt(zeile + u"-------->not ok: " + FileName);
         lastineturl.clear();
         lastinetfile.clear();
     }
-    ssMeldunganAlle(WM_KV_WEBSTATUS, r.Ok ? 1 : 0, 0, String());
-    if (r.Ok && nutzeCache) CacheNachReadFile(fileURL, FileName);
-    return r.Ok;
+    ssMeldunganAlle(WM_KV_WEBSTATUS, ok ? 1 : 0, 0, String());
+    if (ok && nutzeCache) CacheNachReadFile(fileURL, FileName);
+    return ok;
 }
 
 Integer TWebSS::UrlDownloadFile(const String& URL, const String& Dateiname) {
@@ -244,7 +255,7 @@ String TWebSS::HTTPEncode(const String& s) {
 
 // ---- TAsync --------------------------------------------------------------------------------------
 
-TAsync::~TAsync() = default;
+TAsync::~TAsync() { *lebt_ = false; }
 
 TAsync& TAsync::Init(THTTPClient* clientHTTP, THTTPClient* clientNet, bool MitNet, bool MitInet) {
     ClientHTTP = clientHTTP;
@@ -259,6 +270,10 @@ void TAsync::Reinit() {
     async_frei = false;
     async_Fehler = false;
     Gelesen = 0;
+    Gesamt = 0;
+    Prozent = 0;
+    LTime = 0;
+    LSpeed = 0;
     StatusCode = 0;
     StatusText.clear();
 }
@@ -268,13 +283,41 @@ THTTPClient* TAsync::Client() const {
     return ClientNet ? ClientNet : ClientHTTP;
 }
 
-bool TAsync::Starte(THttpAnfrage a, bool inDenSpeicher, TMethode Enddownload, const char16_t* was) {
+bool TAsync::Starte(THttpAnfrage a, bool inDenSpeicher, TMethode ReceiveData, TMethode Enddownload, const char16_t* was) {
     WebSpur(String(u"TWebss.TAsync.") + was + u" in " + OhnePasswort(a.Adresse), 1);
     Reinit();
     GlobalStart = TThread::GetTickCount();
     if (inDenSpeicher) ResponseStreamMem = std::make_unique<TMemoryStream>();
-    dateiOffen_ = !a.ZielDatei.empty();
     const String url = a.Adresse;
+    // A start that cannot work raises nothing and calls no end procedure: the job is free again.
+    bool geht = IstHttpAdresse(url);
+    if (geht && !a.ZielDatei.empty()) {
+        if (std::FILE* f = std::fopen(StringToUtf8(a.ZielDatei).c_str(), "wb"))
+            std::fclose(f);
+        else
+            geht = false;
+    }
+    if (!geht) {
+        ResponseStreamMem.reset();
+        async_frei = true;
+        if (oWebSS) WebSS().ssProt(String(was) + u" exception: " + url);
+        return false;
+    }
+    dateiOffen_ = !a.ZielDatei.empty();
+    if (ReceiveData)
+        a.Fortschritt = [this, lebt = lebt_, ReceiveData](long long g, long long t) {
+            QueueOnMainThread(
+                [this, lebt, ReceiveData, g, t] {
+                    if (!*lebt) return;  // the job is gone
+                    Gelesen = g;
+                    Gesamt = t;
+                    Prozent = t > 0 ? double(g) * 100.0 / double(t) : 0.0;
+                    LTime = TThread::GetTickCount() - GlobalStart;
+                    if (LTime > 0) LSpeed = Integer(g * 1000 / Int64(LTime));
+                    ReceiveData();
+                },
+                this);
+        };
     const unsigned lauf = ++lauf_;
     const bool ok = auftrag_.Starte(std::move(a), [this, inDenSpeicher, Enddownload, lauf](THttpAntwort& r) {
         StatusCode = r.Status;
@@ -297,29 +340,64 @@ bool TAsync::Starte(THttpAnfrage a, bool inDenSpeicher, TMethode Enddownload, co
     return ok;
 }
 
-bool TAsync::Download(const String& FileOnNet, const String& Localfilename, TMethode, TMethode Enddownload,
+bool TAsync::Fallback(bool asynchron) const { return mitinet_ && !asynchron && Client() == ClientNet && ClientNet; }
+
+bool TAsync::Download(const String& FileOnNet, const String& Localfilename, TMethode ReceiveData, TMethode Enddownload,
                       Integer timeout) {
     THTTPClient* c = Client();
     if (!c) return false;
+    if (Fallback(oSetups && Setups().getExtern()->Web.asynchron)) {
+        // The synchronous transfer: the end procedure runs before the start returns.
+        Reinit();
+        const bool ok = InetSS()._GetInetFile(FileOnNet, Localfilename, true, timeout, String(), nullptr, nullptr,
+                                              nullptr, 0, true);
+        if (ok) {
+            FreigabeDatei();
+            if (Enddownload) Enddownload();
+        }
+        async_frei = true;
+        return ok;
+    }
     THttpAnfrage a = c->Anfrage(FileOnNet, timeout);
     a.ZielDatei = Localfilename;
     a.MaxBytes = kWebMaxDatei;
-    return Starte(std::move(a), false, std::move(Enddownload), u"Download");
+    return Starte(std::move(a), false, std::move(ReceiveData), std::move(Enddownload), u"Download");
 }
 
-bool TAsync::Get(const String& FileOnNet, TMethode, TMethode Enddownload, Integer timeout, bool) {
+bool TAsync::Get(const String& FileOnNet, TMethode ReceiveData, TMethode Enddownload, Integer timeout, bool) {
     THTTPClient* c = Client();
     if (!c) return false;
     if (oWebSS) WebSS().ssProt(u"Get in:" + FileOnNet);
-    return Starte(c->Anfrage(FileOnNet, timeout), true, std::move(Enddownload), u"Get");
+    THttpAnfrage a = c->Anfrage(FileOnNet, timeout);
+    if (Fallback(false)) a.MaxBytes = kInetMaxSpeicher;  // the background read of the fallback
+    return Starte(std::move(a), true, std::move(ReceiveData), std::move(Enddownload), u"Get");
 }
 
-bool TAsync::Post(const String& FileOnNet, const TMultipartFormData* Data, const TStringList* tsData, TMethode,
-                  TMethode Enddownload, bool mitresponsestream, Integer timeout, bool) {
+bool TAsync::Post(const String& FileOnNet, const TMultipartFormData* Data, const TStringList* tsData,
+                  TMethode ReceiveData, TMethode Enddownload, bool mitresponsestream, Integer timeout, bool) {
     THTTPClient* c = Client();
     if (!c) return false;
     if (oWebSS) WebSS().ssProt(u"Post in:" + FileOnNet);
+    const bool zeilen = tsData && tsData->Count() > 0;
+    if (Fallback(oSetups && Setups().getExtern()->Web.asynchron && zeilen)) {
+        // The synchronous form post: the lines joined by "&", the answer into the memory stream;
+        // the program's messages keep flowing meanwhile, and the job stays busy until it ends.
+        Reinit();
+        String text;
+        for (Integer i = 0; zeilen && i < tsData->Count(); ++i) text += (i ? String(u"&") : String()) + tsData->Strings(i);
+        if (mitresponsestream || !ResponseStreamMem) ResponseStreamMem = std::make_unique<TMemoryStream>();
+        const bool ok = !InetSS().InetPost(FileOnNet, String(), text, ResponseStreamMem.get(), timeout, true).empty();
+        ResponseStreamMem->SetPosition(0);
+        if (ok) {
+            FreigabeDatei();
+            if (Enddownload) Enddownload();
+        }
+        async_frei = true;
+        if (oWebSS) WebSS().ssProt(u"Post out:" + FileOnNet + u" (" + JaNein(ok) + u") AS" + JaNein(false) + JaNein(mitinet_));
+        return ok;
+    }
     const bool speicher = mitresponsestream || !ResponseStreamMem;
     if (!speicher) ResponseStreamMem->Clear();
-    return Starte(c->PostAnfrage(FileOnNet, Data, tsData, timeout), true, std::move(Enddownload), u"Post");
+    return Starte(c->PostAnfrage(FileOnNet, Data, tsData, timeout), true, std::move(ReceiveData), std::move(Enddownload),
+                  u"Post");
 }

@@ -1,7 +1,8 @@
-// The program-wide web object TWebSS (scheme choice, synchronous reads into files, URL-safe texts,
-// its protocol lines) and the asynchronous HTTP job TAsync that the web-service clients start
-// their transfers on. Both run over the platform's HTTP client; answers are size-limited data that
-// are only stored, never opened, run or shown.
+// The program-wide web object TWebSS (scheme choice, synchronous and asynchronous reads into files,
+// URL-safe texts, opening addresses in the user's programs, download and unpack, the FTP download,
+// mail hand-over, its protocol lines) and the asynchronous HTTP job TAsync that the web-service
+// clients start their transfers on. All run over the platform's HTTP client; answers are
+// size-limited data that are only stored, never run.
 #pragma once
 
 #include "foundation/ssobject.h"
@@ -59,6 +60,17 @@ void WebSpur(const String& s, Integer art = 0);
 // protocol lines.
 String OhnePasswort(const String& url);
 
+class TFortschrittWinCtrl;
+class TLabel;
+class TProgressBar;
+
+// The download account of the FTP download (host, account name; empty: none). Its password of 12
+// characters lies in the Secret Service under kFtpDienst / kFtpKonto.
+extern String WebFtpHost;
+extern String WebFtpKonto;
+inline constexpr const char16_t* kFtpDienst = u"Korvane";
+inline constexpr const char16_t* kFtpKonto = u"FTP-Download";
+
 class TWebSS : public Tssobject {
 public:
     TWebSS();
@@ -72,6 +84,11 @@ public:
     // remembered copy was handed over. UI thread.
     bool ReadFile(const String& fileURL, const String& FileName, bool nutzeCache = false, const String& caches = String(),
                   Integer mittimeout = 0, bool mitprocessmessages = true, bool Neulesenerzwingen = false);
+    // The same with the progress display of the transfer (label and bars may be null).
+    bool ReadFile(const String& fileURL, const String& FileName, bool nutzeCache, const String& caches,
+                  Integer mittimeout, const String& FortschrittVorCaption, bool mitprocessmessages, TLabel* lFortschritt,
+                  TProgressBar* FortschrittEinzeln, TProgressBar* FortschrittGesamt, Integer asize,
+                  bool Neulesenerzwingen);
     void resetLastURL() { lastineturl.clear(); }
     String CacheVorReadFile(const String&, const String&) { return String(); }
     void CacheNachReadFile(const String& fileurl, const String& filename) { CacheIntern(fileurl, filename); }
@@ -88,12 +105,62 @@ public:
     // URL-safe form for query values: & - 0-9 ? A-Z _ a-z ~ stay, the rest "%" + hex code.
     static String htmlstr(const String& s);
     static String HTTPEncode(const String& s);
+    // Percent-encoding of the UTF-8 form; letters, digits and "-._~" stay.
+    static String urlstr(const String& s);
+    // True when a network interface other than loopback is up and has a route. Any thread.
+    bool IsOnline() const;
+    // Opens a web or mail address, or an existing document or folder, in the user's programs
+    // ("Ø" as "0"; a text with "@" and no scheme as "mailto:"). Program files, desktop entries and
+    // other schemes are refused (protocol line only). Never raises. UI thread.
+    void Go2Internet(const String& s);
+    // Starts a program of the command line; "explorer.exe" with a folder opens that folder in the
+    // file manager. Size and place of the window are the desktop's. 0 when nothing started, else
+    // a positive number. UI thread.
+    Int64 Go2InternetWin(const String& ACommandLine, Integer AWidth, Integer AHeight);
+
+    // GET of FileOnNet into LocalFileName on a worker thread: Enddownload runs on the UI thread when
+    // it ended (FAsync_Status, FAsync_Fehler tell how), ReceiveData is queued there as bytes arrive.
+    // False, starting nothing, when the file cannot be created or a download is under way. UI thread.
+    bool Async_DownloadFile(const String& FileOnNet, const String& LocalFileName, std::function<void()> ReceiveData,
+                            std::function<void()> Enddownload, Integer timeout);
+    long FAsync_Status = 0;  // of the last asynchronous download, 0 without answer
+    bool FAsync_Fehler = false;
+    Int64 FAsync_Gelesen = 0, FAsync_Gesamt = -1;
+    Cardinal FAsync_GlobalStart = 0;
+
+    // Download and unpack under a progress window; a series opens one window with Init and closes
+    // it with Ende. UI thread.
+    void LadeUndEntpackeInit(const String& was, Integer gesamt);
+    void LadeUndEntpackeFortschritt(Integer gesamt);
+    void LadeUndEntpackeEnde();
+    // Reads the archive and unpacks it below Zielordner (a relative one below the program folder).
+    // True only when the read succeeded, the archive opened and every entry was extracted.
+    bool LadeUndEntpackeExecute(const String& FileOnNet, const String& LocalFilename, const String& Zielordner,
+                                const String& was, Integer ladebytes);
+    // Fetches FileOnNet from the download account into LocalFile, resuming a partial file; after a
+    // failure the partial file is kept as LocalFile + ".sik" and the file fetched anew once. True on
+    // success. UI thread (blocks).
+    bool DownloadFTP(const String& FileOnNet, const String& LocalFile, bool connect, bool disconnect);
+    std::unique_ptr<TFortschrittWinCtrl> FortschrittWinCtrl_LadeUndEntpacke;
+    Int64 alttotalposition = 0;
+
+    // Hands a mail with up to two attachments to the user's mail program (Thunderbird's compose
+    // line, xdg-email, or a "mailto:" link); true when it was handed on. UI thread.
+    bool SendMail(const String& Subject, const String& Mailtext, const String& FromName, const String& FromAdress,
+                  const String& ToName, const String& ToAdress, const String& AttachedFileName,
+                  const String& DisplayFileName, const String& AttachedFileName2, const String& DisplayFileName2,
+                  bool ShowDialog, bool Ordneroffen, bool Textkopie);
+    // The desktop's handler of "mailto:" links ("thunderbird.desktop"), empty when none is known.
+    String GetDefaultMailApplication();
 
     String lastineturl, lastinetfile, lastineturlqrz, lastinetfileqrz;
     THTTPClient FAsync_Client;
 
 private:
     void ZaehleCallbookWeb(const String& url);
+    void EntpackeFortschritt(int art, long long pos, long long gesamt, const String& name);
+    struct TAsyncLauf;
+    std::unique_ptr<TAsyncLauf> asyncLauf_;
 };
 
 extern TWebSS* oWebSS;
@@ -131,11 +198,20 @@ public:
     String StatusText;     // its reason phrase
     std::unique_ptr<TMemoryStream> ResponseStreamMem;
     Cardinal GlobalStart = 0;
+    // Counters of the last progress (set on the UI thread right before ReceiveData runs).
     Int64 Gelesen = 0;
+    Int64 Gesamt = 0;
+    double Prozent = 0;
+    Cardinal LTime = 0;
+    Integer LSpeed = 0;
 
 private:
-    bool Starte(THttpAnfrage a, bool inDenSpeicher, TMethode Enddownload, const char16_t* was);
+    bool Starte(THttpAnfrage a, bool inDenSpeicher, TMethode ReceiveData, TMethode Enddownload, const char16_t* was);
+    // The synchronous transfer of the fallback applies: the component client chosen, the fallback
+    // allowed and the request not asynchronous.
+    bool Fallback(bool asynchron) const;
     THTTPClient* Client() const;
+    std::shared_ptr<bool> lebt_ = std::make_shared<bool>(true);  // UI thread only
     THttpAuftrag auftrag_;
     bool dateiOffen_ = false;
     unsigned lauf_ = 0;  // number of the current request

@@ -6,6 +6,7 @@
 #include <curl/curl.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 
 namespace {
@@ -19,6 +20,8 @@ struct TLauf {
     bool schreibFehler = false;
     const std::atomic<bool>* abbrechen;
     String grund;
+    const std::function<void(long long, long long)>* fortschritt = nullptr;
+    long long gemeldet = -1;
 };
 
 size_t Schreibe(char* p, size_t n, size_t m, void* u) {
@@ -54,8 +57,12 @@ size_t Kopfzeile(char* p, size_t n, size_t m, void* u) {
     return n * m;
 }
 
-int Fortschritt(void* u, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+int Fortschritt(void* u, curl_off_t gesamt, curl_off_t jetzt, curl_off_t, curl_off_t) {
     auto* l = static_cast<TLauf*>(u);
+    if (l->fortschritt && *l->fortschritt && jetzt > 0 && jetzt != l->gemeldet) {
+        l->gemeldet = jetzt;
+        (*l->fortschritt)(jetzt, gesamt > 0 ? gesamt : -1);
+    }
     return l->abbrechen && l->abbrechen->load() ? 1 : 0;
 }
 
@@ -132,6 +139,7 @@ THttpAntwort HoleHttp(const THttpAnfrage& a) {
     }
     const std::string url = StringToUtf8(a.Adresse);
     TLauf lauf{&r.Inhalt, nullptr, a.MaxBytes, 0, false, false, a.abbrechen, String()};
+    lauf.fortschritt = &a.Fortschritt;
     const std::string ziel = StringToUtf8(a.ZielDatei);
     if (!ziel.empty()) {
         lauf.datei = std::fopen(ziel.c_str(), "wb");
@@ -149,8 +157,11 @@ THttpAntwort HoleHttp(const THttpAnfrage& a) {
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(c, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
+    static const char* ca = std::getenv("KORVANE_CA_FILE");
+    if (ca && *ca) curl_easy_setopt(c, CURLOPT_CAINFO, ca);
     curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(a.ZeitMs));
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(a.ZeitMs));
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(a.VerbindenMs > 0 ? a.VerbindenMs : a.ZeitMs));
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, Schreibe);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &lauf);
     curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, Kopfzeile);
@@ -169,8 +180,14 @@ THttpAntwort HoleHttp(const THttpAnfrage& a) {
     }
     curl_mime* mime = nullptr;
     std::string form;
+    curl_slist* kopf = nullptr;
+    for (const std::string& z : a.Kopfzeilen) kopf = curl_slist_append(kopf, z.c_str());
+    if (kopf) curl_easy_setopt(c, CURLOPT_HTTPHEADER, kopf);
     if (a.Post) {
-        if (a.Multipart) {
+        if (a.MitKoerper) {
+            curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE, long(a.Koerper.size()));
+            curl_easy_setopt(c, CURLOPT_POSTFIELDS, a.Koerper.c_str());
+        } else if (a.Multipart) {
             mime = curl_mime_init(c);
             for (const THttpFeld& f : a.Felder) {
                 curl_mimepart* t = curl_mime_addpart(mime);
@@ -190,6 +207,8 @@ THttpAntwort HoleHttp(const THttpAnfrage& a) {
     }
     const CURLcode e = curl_easy_perform(c);
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &r.Status);
+    curl_off_t laenge = -1;
+    if (curl_easy_getinfo(c, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &laenge) == CURLE_OK) r.Laenge = laenge;
     if (a.Kekse) {
         curl_slist* liste = nullptr;
         if (curl_easy_getinfo(c, CURLINFO_COOKIELIST, &liste) == CURLE_OK) {
@@ -201,6 +220,7 @@ THttpAntwort HoleHttp(const THttpAnfrage& a) {
     }
     curl_easy_cleanup(c);
     if (mime) curl_mime_free(mime);
+    if (kopf) curl_slist_free_all(kopf);
     if (lauf.datei) std::fclose(lauf.datei);
     r.Grund = lauf.grund;
     r.Bytes = static_cast<long long>(lauf.gelesen);
@@ -209,7 +229,9 @@ THttpAntwort HoleHttp(const THttpAnfrage& a) {
                    : lauf.schreibFehler ? String(u"Datei nicht schreibbar")
                                         : Utf8ToString(curl_easy_strerror(e));
         r.Inhalt.clear();
-        if (!ziel.empty()) std::remove(ziel.c_str());
+        // What a server sent before it broke off stays in the file; nothing before a status, and
+        // nothing of a body above the limit.
+        if (!ziel.empty() && (r.Status == 0 || lauf.zuGross)) std::remove(ziel.c_str());
         return r;
     }
     r.Uebertragen = true;

@@ -16,7 +16,7 @@ public:
 };
 
 TInternetNull g_null;
-TRolle<IInternet> g_rolle("IInternet", "kv_online", g_null);
+TRolle<IInternet> g_rolle("IInternet", "kv_online_web", g_null);
 
 }  // namespace
 

@@ -214,3 +214,75 @@ TEST(HttpAbruf, AJobEndsOnTheUiThreadAndAnAbortedOneStillEnds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HttpAbruf, ProgressShortAnswersAndReadyBodies) {
+    kvtest::TempFolder tmp;
+    kvtest::HttpServer s;
+    kvtest::HttpServer::Antwort gross{200, std::string(300000, 'g'), "", 0};
+    gross.Block = 50000;
+    gross.BlockPauseMs = 5;
+    s.Setze("/gross", gross);
+    kvtest::HttpServer::Antwort kurz{200, std::string(1000, 'k'), "", 0};
+    kurz.LaengeAngabe = 5000;
+    s.Setze("/kurz", kurz);
+    s.Setze("/form", {200, "angekommen", "", 0});
+
+    // Progress comes with growing counts and the announced length; the request is HTTP/1.1.
+    std::vector<std::pair<long long, long long>> stand;
+    THttpAnfrage a;
+    a.Adresse = U(s.Basis() + "/gross");
+    a.ZielDatei = U(tmp / "g.bin");
+    a.Fortschritt = [&](long long g, long long t) { stand.push_back({g, t}); };
+    THttpAntwort r = HoleHttp(a);
+    ASSERT_TRUE(r.Ok);
+    EXPECT_EQ(r.Laenge, 300000);
+    ASSERT_GE(stand.size(), 2u);
+    for (size_t i = 1; i < stand.size(); ++i) EXPECT_GT(stand[i].first, stand[i - 1].first);
+    EXPECT_EQ(stand.back(), std::make_pair(300000LL, 300000LL));
+    EXPECT_EQ(s.Anfragen()[0].rfind("GET /gross HTTP/1.1\r\n", 0), 0u);
+
+    // Short of its Content-Length: a failure, and what came stays in the file.
+    a.Adresse = U(s.Basis() + "/kurz");
+    a.ZielDatei = U(tmp / "k.bin");
+    a.Fortschritt = nullptr;
+    r = HoleHttp(a);
+    EXPECT_FALSE(r.Ok);
+    EXPECT_FALSE(r.Uebertragen);
+    EXPECT_EQ(r.Status, 200);
+    std::ifstream k(tmp / "k.bin", std::ios::binary);
+    std::stringstream ks;
+    ks << k.rdbuf();
+    EXPECT_EQ(ks.str(), std::string(1000, 'k'));
+
+    // A ready body with its own header lines, sent as UTF-8 bytes.
+    THttpAnfrage p;
+    p.Adresse = U(s.Basis() + "/form");
+    p.Post = true;
+    p.MitKoerper = true;
+    p.Koerper = "call=D\xC3\x96" "1X&x=1";
+    p.Kopfzeilen = {"User-Agent: Korvane", "Content-Type: application/x-www-form-urlencoded; charset=utf-8"};
+    EXPECT_EQ(HoleHttp(p).Inhalt, "angekommen");
+    const std::string anfrage = s.Anfragen().back();
+    EXPECT_NE(anfrage.find("\r\nUser-Agent: Korvane\r\n"), std::string::npos);
+    EXPECT_NE(anfrage.find("charset=utf-8"), std::string::npos);
+    EXPECT_NE(anfrage.find("\r\n\r\ncall=D\xC3\x96" "1X&x=1"), std::string::npos);
+}
+
+TEST(HttpAbruf, AStalledAnswerEndsAtItsTime) {
+    kvtest::HttpServer s;
+    kvtest::HttpServer::Antwort haengt{200, "spaet", "", 0};
+    haengt.HaengtMs = 3000;
+    s.Setze("/haengt", haengt);
+    THttpAnfrage a;
+    a.Adresse = U(s.Basis() + "/haengt");
+    a.ZeitMs = 300;
+    const auto start = std::chrono::steady_clock::now();
+    const THttpAntwort r = HoleHttp(a);
+    EXPECT_FALSE(r.Ok);
+    EXPECT_FALSE(r.Fehler.empty());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2000));
+}
+
+}  // namespace

@@ -1,8 +1,10 @@
 // A small HTTP server on 127.0.0.1 for tests: each path answers with a status, its reason phrase
 // (none, as HTTP/2 sends it, with OhneGrund), extra header lines and a body; every request is kept
 // (head and body). A path is matched without its query unless the full path is set. One connection
-// at a time, closed after the answer. A page set as "POST /pfad" answers only that method; a page
-// set with SetzeMitKeks answers only a request that sends that cookie.
+// at a time, closed after the answer. An answer may announce more than it sends (LaengeAngabe: a
+// short answer), stall after its head (HaengtMs) or trickle its body in blocks (Block, BlockPauseMs).
+// A page set as "POST /pfad" answers only that method; a page set with SetzeMitKeks answers only a
+// request that sends that cookie.
 #pragma once
 
 #include <arpa/inet.h>
@@ -11,6 +13,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <map>
 #include <mutex>
@@ -29,6 +32,10 @@ public:
         int VerzoegerungMs = 0;
         std::string Grund = "OK";
         bool OhneGrund = false;
+        long long LaengeAngabe = -1;  // the Content-Length sent; -1: the body's own
+        int HaengtMs = 0;             // waits this long after the head before the body
+        size_t Block = 0;             // >0: the body goes out in blocks of this size ...
+        int BlockPauseMs = 0;         // ... with this pause after each
     };
 
     HttpServer() {
@@ -70,6 +77,16 @@ public:
     }
 
 private:
+    static bool Sende(int c, const std::string& text) {
+        size_t gesendet = 0;
+        while (gesendet < text.size()) {
+            const ssize_t n = ::send(c, text.data() + gesendet, text.size() - gesendet, MSG_NOSIGNAL);
+            if (n <= 0) return false;
+            gesendet += size_t(n);
+        }
+        return true;
+    }
+
     void Lauf() {
         while (!ende_) {
             pollfd p{fd_, POLLIN, 0};
@@ -121,15 +138,16 @@ private:
                     w = it2->second;
             }
             for (int t = 0; t < w.VerzoegerungMs && !ende_; t += 10) ::usleep(10000);
-            const std::string text = "HTTP/1.1 " + std::to_string(w.Status) + (w.OhneGrund ? "" : " " + w.Grund) +
-                                     "\r\nContent-Length: " +
-                                     std::to_string(w.Body.size()) + "\r\nConnection: close\r\n" + w.Kopf + "\r\n" +
-                                     w.Body;
-            size_t gesendet = 0;
-            while (gesendet < text.size()) {
-                const ssize_t n = ::send(c, text.data() + gesendet, text.size() - gesendet, MSG_NOSIGNAL);
-                if (n <= 0) break;
-                gesendet += size_t(n);
+            const std::string kopfText =
+                "HTTP/1.1 " + std::to_string(w.Status) + (w.OhneGrund ? "" : " " + w.Grund) + "\r\nContent-Length: " +
+                std::to_string(w.LaengeAngabe >= 0 ? size_t(w.LaengeAngabe) : w.Body.size()) +
+                "\r\nConnection: close\r\n" + w.Kopf + "\r\n";
+            bool offen = Sende(c, kopfText);
+            for (int t = 0; offen && t < w.HaengtMs && !ende_; t += 10) ::usleep(10000);
+            const size_t block = w.Block > 0 ? w.Block : std::max<size_t>(w.Body.size(), 1);
+            for (size_t von = 0; offen && von < w.Body.size() && !ende_; von += block) {
+                offen = Sende(c, w.Body.substr(von, block));
+                for (int t = 0; offen && t < w.BlockPauseMs && !ende_; t += 5) ::usleep(5000);
             }
             ::close(c);
         }

@@ -174,8 +174,9 @@ TEST_F(CallHGListe, TheDIGViewHidesRecordsWithoutANumber) {
     ASSERT_NE(q, nullptr);
     std::vector<std::string> calls;
     for (q->First(); !q->Eof(); q->Next()) calls.push_back(U8(Trim(q->FieldByName(u"Call").AsString())));
-    // The table keeps the numbers as typed, so the bound hides the empty one; a "0" lies above it.
+    // The table keeps the numbers as typed; compared in key form the bound hides the empty one and "0".
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "DL2CD"), 0);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "DL3EF"), 0);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "DL1AB"), 1);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "DL4GH"), 1);
 }

@@ -154,7 +154,8 @@ void TDatenCallHGFkt::DIG_Einlesen() {
     TCacheKlammer klammer(db, true, true);
     // First pass, over the table: numbers of listed calls brought up to date, numbers of calls
     // the list lacks removed (not from the user's own records). The reading stays on the first
-    // query slot; each write goes through the second by the record's row id.
+    // query slot; each write is one update through the second by the record's row id, without
+    // reading the row again.
     if (TdbTreiber* tr = db.getDB(); tr && tr->SqLiteTreiber) tr->SqLiteTreiber->InitQuery(1);
     std::unordered_set<String> inTabelle;
     for (bool ok = db.Erste(1, eDBLimitAll, String()); ok; ok = db.Naechste(true, true)) {
@@ -166,7 +167,7 @@ void TDatenCallHGFkt::DIG_Einlesen() {
         db.SetDIG(gelistet ? it->second : String());
         db.SetKennung(u"C");
         TSlot slot(db, 1);
-        if (db.Change(eDBChangeFast)) prot.Zeile(gelistet ? u"G: " + c + u"  " + it->second : u"L: " + c);
+        if (db.Change(eDBChangeFastChecked)) prot.Zeile(gelistet ? u"G: " + c + u"  " + it->second : u"L: " + c);
     }
     // Second pass, over the list: the calls the table lacks are added (the first line of a call
     // decides, as in the first pass).

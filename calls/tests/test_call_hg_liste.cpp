@@ -164,20 +164,22 @@ TEST_F(CallHGListe, TheDIGViewHidesRecordsWithoutANumber) {
     Lege(u"DL3EF", u"Karl", u"0");
     Lege(u"DL4GH", u"Emil", u"7");
     TqkBrow& b = fenster->Brow();
-    b.ChangebrLayout(ebrLayoutListe1, 0, b.BrowID, false);
-    Zeige();
-    TKeyStr l{}, h{};
-    const Integer key = fenster->Ctrl().DoBrowSortList2Key(1, l, h);
-    b.ResetBrow(1, static_cast<Byte>(key), String(l.view().begin(), l.view().end()), u"", true, true, eBrowRefErste);
-    Zeige();
-    auto* q = b.GetDataSet();
-    ASSERT_NE(q, nullptr);
-    std::vector<std::string> calls;
-    for (q->First(); !q->Eof(); q->Next()) calls.push_back(U8(Trim(q->FieldByName(u"Call").AsString())));
-    // The table keeps the numbers as typed, so the bound hides the empty one; a "0" lies above it.
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "DL2CD"), 0);
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "DL1AB"), 1);
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "DL4GH"), 1);
+    // The table keeps the numbers as typed; compared in key form the bound hides the empty one and
+    // "0", in the bar layout as in the compact one the list starts in.
+    for (const auto layout : {ebrLayoutListe1, ebrLayoutKurz}) {
+        b.ChangebrLayout(layout, 0, b.BrowID, false);
+        Zeige();
+        TKeyStr l{}, h{};
+        const Integer key = fenster->Ctrl().DoBrowSortList2Key(1, l, h);
+        b.ResetBrow(1, static_cast<Byte>(key), String(l.view().begin(), l.view().end()), u"", true, true, eBrowRefErste);
+        Zeige();
+        auto* q = b.GetDataSet();
+        ASSERT_NE(q, nullptr);
+        std::vector<std::string> calls;
+        for (q->First(); !q->Eof(); q->Next()) calls.push_back(U8(Trim(q->FieldByName(u"Call").AsString())));
+        std::sort(calls.begin(), calls.end());
+        EXPECT_EQ(calls, (std::vector<std::string>{"DL1AB", "DL4GH"})) << "layout " << static_cast<int>(layout);
+    }
 }
 
 TEST_F(CallHGListe, RowsAndHeadersPerViewAndLayout) {

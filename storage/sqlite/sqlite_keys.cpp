@@ -145,6 +145,16 @@ String TSqLiteDriver::AufbauWhere(Integer index, const String& LowKey, const Str
             t.Operand = u":" + t.ParamName;
             auto p = s.find(alt + u")");
             if (p != String::npos) s.replace(p, alt.size(), t.Operand);
+            // A bound in the blank-padded key form of the indexed files ("    1") meets columns that
+            // hold their texts unpadded: the column is compared blank-padded on the left to the
+            // bound's width, so an empty text or a "0" stays below "    1" as it does in that form.
+            if (op != u"like" && !t.Wert.empty() && t.Wert[0] == u' ' && t.Wert != u" ") {
+                const String term = u"(" + t.Spalte + u" " + t.Op + u" " + t.Operand + u")";
+                const String gepolstert = u"(printf('%" + IntToStr(static_cast<Integer>(t.Wert.size())) + u"s', " +
+                                          t.Spalte + u") " + t.Op + u" " + t.Operand + u")";
+                auto q = s.find(term);
+                if (q != String::npos) s.replace(q, term.size(), gepolstert);
+            }
             alle.push_back(t);
         }
         altwhere[aktFDQuery] = TSqliteWhere{};

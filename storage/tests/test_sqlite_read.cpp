@@ -313,6 +313,9 @@ TEST_F(SqliteRead, KeyConditionsAndOrderTexts) {
     EXPECT_EQ(r, u" WHERE ((Call >= :Call_von)) AND ((Call <= :Call_bis))");
     ASSERT_EQ(E::arrwhere(d)[0].size(), 2u);
     EXPECT_EQ(E::arrwhere(d)[0][1].Wert, u"B");
+    // A bound in blank-padded key form compares the column padded on the left to its width.
+    EXPECT_EQ(d.AufbauWhere(2, u"    1", u"", true), u" WHERE (printf('%5s', Nr) >= :Nr_von)");
+    EXPECT_EQ(E::arrwhere(d)[0][0].Wert, u"    1");
 }
 
 TEST_F(SqliteRead, RepeatedFirstRewindsAndSqlPassThrough) {

@@ -1,5 +1,7 @@
 #include "core/settings/setups.h"
 #include "devices/baken.h"
+#include "devices/link/cat_ss.h"
+#include "devices/link/tests/common/pty_rig.h"
 #include "platform/rtl/sysutils.h"
 
 #include <gtest/gtest.h>
@@ -157,6 +159,60 @@ TEST_F(Baken, WatchingAllTheBandMovesOnOncePerCycle) {
     Bei(9, 0);
     Bei(11, 58);
     EXPECT_EQ(f.GetBandindex(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Without a tuner of its own the tracker tunes the program's CAT link: a KENWOOD rig on a
+// pseudo-terminal sees 14.100 MHz CW after StartCat, and the next band once.
+TEST(BakenCat, StartOpensTheCatLinkAndTheRigIsTunedOncePerBand) {
+    const ToSetupGeraete alt = *Setups().getGeraete();
+    kv::test::TPtyRig rig(2, 3);
+    kv::test::ComAuf(5, rig.Pfad());
+    ToSetupGeraeteCAT& c = Setups().getGeraete()->CAT;
+    c.CAT_Nr = 1;
+    c.CAT_Intervall = 500;
+    c.CAT_Timer = 1;
+    ToSetupGeraeteEinCAT& e = c.EinCAT[1];
+    e = ToSetupGeraeteEinCAT{};
+    e.Hersteller = 2;
+    e.Typ = 3;
+    e.Typname = u"Rig";
+    e.RS232.Port = 4;
+    e.RS232.Baud = u"9600";
+    TBakenFkt f;
+    Integer minute = 0, sec = 1;
+    f.Uhr = [&](Integer& m, Integer& s) {
+        m = minute;
+        s = sec;
+    };
+    f.SetBandindex(0);
+    ASSERT_FALSE(oCatSS->isOpen());
+    f.StartCat();
+    ASSERT_TRUE(oCatSS->isOpen());
+    rig.Leeren();
+    bool hoerbar = false;
+    String warte;
+    f.Abfrage(true, false, hoerbar, warte);
+    const std::string band1 = "MD3;FA00014100000;";
+    rig.WarteAuf(band1.size(), 1000);
+    EXPECT_EQ(rig.Empfangen().substr(0, band1.size()), band1);
+    rig.Leeren();
+    f.Abfrage(true, false, hoerbar, warte);
+    f.SetBandindex(1);
+    f.Abfrage(true, false, hoerbar, warte);
+    f.Abfrage(true, false, hoerbar, warte);
+    const std::string band2 = "MD3;FA00018110000;";
+    rig.WarteAuf(band2.size(), 1000);
+    kv::test::Pumpe(100);
+    const std::string alles = rig.Empfangen();
+    EXPECT_EQ(alles.find("FA00014100000;"), std::string::npos);
+    EXPECT_EQ(alles.find(band2), alles.rfind(band2));
+    EXPECT_NE(alles.find(band2), std::string::npos);
+    oCatSS->close_(false, u"test", true);
+    Setups().setGeraete(alt);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "core/settings/setups.h"
 #include "devices/baken.h"
+#include "devices/baken_ctrl.h"
+#include "foundation/dictionary.h"
 #include "devices/link/cat_ss.h"
 #include "devices/link/tests/common/pty_rig.h"
 #include "platform/rtl/sysutils.h"
@@ -213,6 +215,75 @@ TEST(BakenCat, StartOpensTheCatLinkAndTheRigIsTunedOncePerBand) {
     EXPECT_NE(alles.find(band2), std::string::npos);
     oCatSS->close_(false, u"test", true);
     Setups().setGeraete(alt);
+}
+
+}  // namespace
+
+namespace {
+
+// The controller's texts over the program's tracker, on a clock of the test's own.
+class BakenTexte : public ::testing::Test {
+protected:
+    void SetUp() override {
+        f.Uhr = [this](Integer& m, Integer& s) {
+            m = 0;
+            s = sec;
+        };
+        f.Tuner = [](double, const String&) {};
+        f.Reinit();
+        f.SetBakenindex(0);
+        f.SetBandindex(0);
+    }
+    void TearDown() override {
+        f.Uhr = nullptr;
+        f.Tuner = nullptr;
+        f.Reinit();
+        f.SetBakenindex(0);
+    }
+    TBakenFkt& f = BakenFkt();
+    TBakenCtrl c;
+    Integer sec = 0;
+    bool hoerbar = false;
+    String bandWatt, call;
+    Integer band = -1;
+};
+
+TEST_F(BakenTexte, TheShownBeaconAndTheWaitForASilentOne) {
+    c.Abfrage(false, false, hoerbar, bandWatt, call, band);
+    EXPECT_TRUE(hoerbar);
+    EXPECT_EQ(bandWatt, u"14,100 MHz  100 W " + Uebersetze(u"Rufzeichen"));
+    EXPECT_EQ(call, f.arrBaken[1].Call);
+    EXPECT_EQ(band, 0);
+
+    // Beacon 5 is silent in slot 1 (it sends on 14.100 in slot 4).
+    for (Integer i = 1; i < f.tsBaken->Count(); ++i)
+        if ((*f.tsBaken)[i].find(u"(" + f.arrBaken[5].Call + u")") != String::npos) f.SetBakenindex(i);
+    sec = 12;
+    c.Abfrage(false, false, hoerbar, bandWatt, call, band);
+    EXPECT_FALSE(hoerbar);
+    EXPECT_EQ(bandWatt.substr(0, Uebersetze(u"warte auf Bake").size() + 1 + f.arrBaken[5].Call.size()),
+              Uebersetze(u"warte auf Bake") + u" " + f.arrBaken[5].Call);
+}
+
+TEST_F(BakenTexte, LevelsAreEnteredForTheBeaconHeardOnTheBandSet) {
+    TStringList ts;
+    c.GetBakeWerte(f.arrBaken[1].Call, ts);
+    ASSERT_EQ(ts.Count(), 5);
+    EXPECT_EQ(ts[0], u"14,100 MHz:     -");
+    EXPECT_EQ(ts[4], u"28,200 MHz:     -");
+    c.GetBakeWerte(u"DL0XX", ts);
+    EXPECT_EQ(ts.Count(), 0);
+
+    c.SetBakenWert(1);  // no band set yet
+    c.GetBakeWerte(f.arrBaken[1].Call, ts);
+    EXPECT_EQ(ts[0], u"14,100 MHz:     -");
+
+    c.Abfrage(false, false, hoerbar, bandWatt, call, band);
+    c.SetBakenWert(2);
+    c.SetBakenWert(4);  // a later entry replaces the earlier one
+    c.GetBakeWerte(f.arrBaken[1].Call, ts);
+    EXPECT_EQ(ts[0], u"14,100 MHz: 0,1 W");
+    EXPECT_EQ(ts[1], u"18,110 MHz:     -");
 }
 
 }  // namespace

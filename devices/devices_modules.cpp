@@ -1,5 +1,6 @@
 #include "devices/devices_modules.h"
 
+#include "devices/baken.h"
 #include "devices/keyer.h"
 #include "devices/keyer_cat.h"
 #include "devices/keyer_ptt.h"
@@ -83,5 +84,19 @@ TModulListe DevicesModule() {
         oCWKeyerEingFkt = nullptr;
     };
     m.Lebt = [] { return oKeyerSS != nullptr || oCWKeyerEingFkt != nullptr || oCatKeying != nullptr; };
-    return {std::move(m)};
+
+    TModul b;
+    b.Name = "devices.baken";
+    b.Braucht = {"devices.link", "core.settings"};
+    b.Start = [] {
+        NurUIThread("devices.baken Start");
+        oBakenFkt = new TBakenFkt();
+    };
+    b.Ende = [] {
+        NurUIThread("devices.baken Ende");
+        delete oBakenFkt;
+        oBakenFkt = nullptr;
+    };
+    b.Lebt = [] { return oBakenFkt != nullptr; };
+    return {std::move(m), std::move(b)};
 }

@@ -3,6 +3,7 @@
 #include "cluster/cluster_link.h"
 #include "core/settings/setups.h"
 #include "devices/keyer_cat.h"
+#include "devices/keyer_eingabe.h"
 #include "devices/keyer_morse.h"
 #include "devices/keyer_ptt.h"
 #include "devices/keyer_sound.h"
@@ -13,6 +14,7 @@
 #include "foundation/lifetime.h"
 #include "foundation/modul_fehlt.h"
 #include "mainwin/window/program_messages.h"
+#include "platform/vcl/forms.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
 #include "ui/menus/fortschritt.h"
@@ -432,9 +434,13 @@ void TKeyerSS::Dauerstrich(bool anaus) {
     if (oCatKeying) oCatKeying->SetAnhalten(cat);
 }
 
-void TKeyerSS::EingabeTexte(Integer, bool, bool, bool, enumKeyerTyp keyertyp, const String&) {
+void TKeyerSS::EingabeTexte(Integer page, bool ShowCQ, bool ShowLoc, bool ShowDOK, enumKeyerTyp keyertyp,
+                           const String& SavedateiName) {
     if (isOpen()) close(false);
     eKeyerTyp_ = keyertyp;
-    // The editor of the F-key texts comes with its own module.
-    ZeigeModulFehlt(u"CW-Keyer-Texte");
+    TCWKeyerEingCtrl c(Application, static_cast<Byte>(page), SavedateiName);
+    c.ShowCQ = ShowCQ;
+    c.ShowEigLoc = ShowLoc;
+    c.ShowEigDOK = ShowDOK;
+    c.Execute();
 }

@@ -4,11 +4,14 @@
 // sending stopped with the space bar.
 #include "apps/tests/common/laufendes_programm.h"
 
+#include "devices/keyer_eingabe.h"
 #include "devices/keyer_texte.h"
 #include "devices/link/tests/common/pty_rig.h"
 #include "devices/tests/common/keyer_geraete.h"
 #include "foundation/dictionary.h"
 #include "platform/vcl/dialogs.h"
+#include "platform/vcl/forms.h"
+#include "platform/vcl/stdctrls.h"
 #include "platform/vcl/input_sim.h"
 #include "ui/menus/zeile_eingabe.h"
 #include "ui/menus/geraete_rolle.h"
@@ -98,6 +101,62 @@ TEST_F(KeyerWeg, TheEntrysKeyerSwitchOpensTheWinKeyerAndF2KeysTheAnswerOfTheQSOS
     // The switch again: the bar goes; the keyer stays for the next press.
     ein->Click();
     EXPECT_FALSE(le.showCW);
+}
+
+// A shown button of the caption below c.
+TButton* Knopf(TWinControl* c, const String& caption) {
+    for (Integer i = 0; c && i < c->ControlCount(); ++i) {
+        TControl* k = c->Controls(i);
+        if (!k->Visible()) continue;
+        if (auto* b = dynamic_cast<TButton*>(k); b && b->Caption() == caption) return b;
+        if (auto* w = dynamic_cast<TWinControl*>(k))
+            if (TButton* b = Knopf(w, caption)) return b;
+    }
+    return nullptr;
+}
+
+// The entry's keyer settings: "Texte festlegen" in the side panel opens the text editor; the F1
+// text of the QSO set saved there is what F1 keys.
+TEST_F(KeyerWeg, TheTextEditorFromTheEntrysKeyerSetsWhatF1Sends) {
+    TLogEingabeAM& le = OeffneEingabe();
+    TdbProject* p = le.aktdbProjectLE();
+    ASSERT_NE(p, nullptr);
+    TLogVorgabe lv = p->getLogVorgabe_();
+    lv.keyer_schema = 2;
+    p->setLogVorgabe(lv);
+    int gezeigt = 0;
+    SetFormShownHook([&](TCustomForm* f) {
+        auto* w = dynamic_cast<TCWKeyerEingForm*>(f);
+        if (!w || !w->IsModal()) return;
+        ++gezeigt;
+        w->rTextSchema[2]->SetChecked(true);  // the QSO set
+        w->eT[2][1]->SetText(String());
+        kv::test::TippeText(w->eT[2][1], u"vvv de #ecall");
+        w->btnEndekv4->Click();
+    });
+    // The entry's keyer button: the editor at once, or with the side panels the keyer group
+    // and its "Texte festlegen".
+    le.btnCWTexte->Click();
+    Pumpe();
+    if (gezeigt == 0) {
+        TButton* texte = Knopf(haupt, Uebersetze(u"Texte festlegen"));
+        ASSERT_NE(texte, nullptr);
+        texte->Click();
+        Pumpe();
+    }
+    SetFormShownHook(nullptr);
+    ASSERT_EQ(gezeigt, 1);
+    EXPECT_EQ(U8(KeyerText(oSetups->getGeraete()->Keyer.Texte2, 1)), "vvv de #ecall");
+
+    TMenuItem* ein = Eintrag(le.popupOptionenKeyer, "einschalten");
+    ASSERT_NE(ein, nullptr);
+    ein->Click();
+    ASSERT_TRUE(StationsGeraete().Keyer()->isOpen());
+    Warte(7);
+    if (le.Felder.ecall->CanFocus()) le.Felder.ecall->SetFocus();
+    kv::test::DrueckeTaste(le.Felder.ecall, VK_F1);
+    const std::string text = "VVV DE DK0XY";
+    EXPECT_EQ(Warte(text.size()), text);
 }
 
 // F11 opens the input line; with "Morseschreibmaschine" each typed character is keyed at once,

@@ -50,17 +50,6 @@ AnsiString NullNeunStuecke(const AnsiString& s, char trenner) {
     return aus;
 }
 
-void Fortschritt(const String& text) {
-    TFortschrittWinCtrl f;
-    f.Init(nullptr, u"", text, 15, false, false, false);
-    f.Execute();
-    bool abbruch = false;
-    for (Integer i = 1; i <= 15; ++i) {
-        KeyerWarte(100);
-        f.UpdateAnzeige(text, i, abbruch, 0);
-    }
-}
-
 }  // namespace
 
 AnsiString KeyerNullNeun(const AnsiString& s) {
@@ -193,7 +182,7 @@ void TKeyerSS::close(bool Verzoegerung) {
     if (g.CAT.CAT_Nr == g.Keyer.Keyer_CAT_TRXNr && eKeyerTyp_ == eKeyerCat && catwaroffen)
         return ssProt(u"close out (cat catwaroffen)");
     if (eKeyerTyp_ == eKeyerPTT && catwaroffen) return ssProt(u"close out (ptt catwaroffen)");
-    if (Verzoegerung && eKeyerTyp_ != eKeyerSound) Fortschritt(Uebersetze(u"Deinitialisiere Keyer-Schnittstelle"));
+    if (Verzoegerung && eKeyerTyp_ != eKeyerSound) KeyerSchliessFortschritt(Uebersetze(u"Deinitialisiere Keyer-Schnittstelle"));
     switch (eKeyerTyp_) {
         case eKeyerSound: Sound().close(); break;
         case eKeyerWinKey: oKeyerWinkeySS->close(false); break;

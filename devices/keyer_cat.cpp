@@ -217,14 +217,7 @@ void TKeyerCatSS::close(bool Verzoegerung) {
     if (!isOpen()) return;
     DeiniCat();
     if (Verzoegerung && verzoegert) {
-        TFortschrittWinCtrl f;
-        f.Init(nullptr, u"", Uebersetze(u"Deinitialisiere CAT-Schnittstelle"), 15, false, false, false);
-        f.Execute();
-        bool abbruch = false;
-        for (Integer i = 1; i <= 30; ++i) {
-            KeyerWarte(100);
-            f.UpdateAnzeige(Uebersetze(u"Deinitialisiere CAT-Schnittstelle"), i, abbruch, 0);
-        }
+        KeyerSchliessFortschritt(Uebersetze(u"Deinitialisiere CAT-Schnittstelle"), 30);
     }
     Port().CloseRs232();
 }

@@ -148,14 +148,7 @@ void TKeyerPTTSS::close(bool Verzoegerung) {
     DeiniKeyerPTT();
     if (rs232nr != 6) return;  // a borrowed entry stays open for its owner
     if (Verzoegerung) {
-        TFortschrittWinCtrl f;
-        f.Init(nullptr, u"", Uebersetze(u"Deinitialisiere KeyerPTT-Schnittstelle"), 15, false, false, false);
-        f.Execute();
-        bool abbruch = false;
-        for (Integer i = 1; i <= 15; ++i) {
-            KeyerWarte(100);
-            f.UpdateAnzeige(Uebersetze(u"Deinitialisiere KeyerPTT-Schnittstelle"), i, abbruch, 0);
-        }
+        KeyerSchliessFortschritt(Uebersetze(u"Deinitialisiere KeyerPTT-Schnittstelle"));
     }
     Port()->CloseRs232();
 }

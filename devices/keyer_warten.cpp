@@ -2,6 +2,7 @@
 
 #include "devices/link/rs232.h"
 #include "foundation/dates.h"
+#include "ui/menus/fortschritt.h"
 
 #include <chrono>
 
@@ -18,6 +19,17 @@ bool KeyerWarteBis(const std::function<bool()>& fertig, Integer ms) {
 
 void KeyerWarte(Integer ms) {
     KeyerWarteBis([] { return false; }, ms);
+}
+
+void KeyerSchliessFortschritt(const String& text, Integer schritte) {
+    TFortschrittWinCtrl f;
+    f.Init(nullptr, u"", text, 15, false, false, false);
+    f.Execute();
+    bool abbruch = false;
+    for (Integer i = 1; i <= schritte; ++i) {
+        KeyerWarte(100);
+        f.UpdateAnzeige(text, i, abbruch, 0);
+    }
 }
 
 void KeyerLeereEingang(TRS232Object& port) {

@@ -124,14 +124,7 @@ void TKeyerWinkeySS::close(bool Verzoegerung) {
     // Closing purges what the line has not sent yet: host close gets the time to go out.
     KeyerWarte(50);
     if (Verzoegerung) {
-        TFortschrittWinCtrl f;
-        f.Init(nullptr, u"", Uebersetze(u"Deinitialisiere Winkey-Schnittstelle"), 15, false, false, false);
-        f.Execute();
-        bool abbruch = false;
-        for (Integer i = 1; i <= 15; ++i) {
-            KeyerWarte(100);
-            f.UpdateAnzeige(Uebersetze(u"Deinitialisiere Winkey-Schnittstelle"), i, abbruch, 0);
-        }
+        KeyerSchliessFortschritt(Uebersetze(u"Deinitialisiere Winkey-Schnittstelle"));
     }
     Port().CloseRs232();
 }

@@ -125,8 +125,16 @@ String GetDatName(enumQSO was) {
 enumQSO getEnumQSO(const TQSOProjekt& projekt, enumLbWas was) {
     const bool alt = projekt.ZuvuzevProgramm() == u"KORVANE";
     switch (was) {
-    case eLbLog: return alt ? eQSOLA2000 : eQSOLKV3;
-    case eLbQSO2: return eQSOQKv3_2;
+    // The logbook's own views: the list, its export, the second list, the copy, the QSL entry and
+    // the labels.
+    case eLbLog:
+    case eLbExpLog:
+    case eLbLog2:
+    case eLbLogLCS:
+    case eLbQsoEing:
+    case eLbLabelLog: return alt ? eQSOLA2000 : eQSOLKV3;
+    case eLbQSO2:
+    case eLbExpQSO2: return eQSOQKv3_2;
     case eLbFiGesamt: return eQSOLKV3;
     case eLbFiVorauswahl: return eQSODipVorauswahl;
     case eLbFiAuswahl: return eQSODipAuswahl;

@@ -41,6 +41,12 @@ TEST(QsoLayout, NamesAndKinds) {
     EXPECT_EQ(getEnumQSO(alt, eLbFiGesamt), eQSOLKV3);
     EXPECT_EQ(getEnumQSO(eigen, eLbFiBestaetigt), eQSODipBestaetigt);
     EXPECT_EQ(getEnumQSO(eigen, eLbUndo), eQSOLUndo);
+    // Every view of the logbook itself reads the logbook table, in either family.
+    for (enumLbWas w : {eLbExpLog, eLbLog2, eLbLogLCS, eLbQsoEing, eLbLabelLog}) {
+        EXPECT_EQ(getEnumQSO(eigen, w), eQSOLKV3) << int(w);
+        EXPECT_EQ(getEnumQSO(alt, w), eQSOLA2000) << int(w);
+    }
+    EXPECT_EQ(getEnumQSO(alt, eLbExpQSO2), eQSOQKv3_2);
 }
 
 TEST(QsoLayout, ColumnsOfANewOwnLogbook) {

@@ -1,5 +1,6 @@
 // The call list's data functions on the running program's call list: delete with its questions,
 // new entries through the entry window's operation, and the maintenance export.
+#include "foundation/dictionary.h"
 #include "calls/call_liste_fkt.h"
 
 #include "calls/call_eingabe_form.h"
@@ -81,8 +82,9 @@ TEST_F(CallListeFkt, DeleteAsksOnceAndDeletesExactlyTheNumbers) {
     EXPECT_TRUE(DatenCallCBFkt().Loeschen(drei));
     EXPECT_FALSE(Da(u"DL2CD") || Da(u"DL3EF") || Da(u"DL4GH"));
     ASSERT_EQ(fragen.size(), 3u);
-    EXPECT_EQ(fragen[0], "Löschen | Sicherheitsabfrage | Call löschen? (DL1AB)");
-    EXPECT_EQ(fragen[2], "Löschen | Sicherheitsabfrage | alle selektierten Einträge löschen?");
+    const std::string kopf = U8(Uebersetze(u"Löschen")) + " | " + U8(Uebersetze(u"Sicherheitsabfrage")) + " | ";
+    EXPECT_EQ(fragen[0], kopf + "Call löschen? (DL1AB)");
+    EXPECT_EQ(fragen[2], kopf + U8(Uebersetze(u"alle selektierten Einträge löschen?")));
     EXPECT_FALSE(DatenCallCBFkt().Loeschen(TStringList{}));
 }
 

@@ -4,6 +4,7 @@
 #include "test_logeingabe_fixture.h"
 
 #include "entry/window/le_auswahl.h"
+#include "foundation/dictionary.h"
 #include "entry/window/le_teile.h"
 #include "ui/rightpanel/tests/common/cluster_probe.h"
 
@@ -141,7 +142,7 @@ TEST_F(LogEingabeFruehereTest, TheQuickCheckListsAtMost100QsosOfTheFocusedDate) 
         spots = cluster.spots;
     }
     EXPECT_EQ(spots, std::vector<Integer>{7});
-    EXPECT_NE(StringToUtf8(w->lCaptionQuickcheck_->Caption()).find("\"DL\" (DXCluster)"), std::string::npos)
+    EXPECT_NE(StringToUtf8(w->lCaptionQuickcheck_->Caption()).find("\"DL\" (" + StringToUtf8(Uebersetze(u"DXCluster")) + ")"), std::string::npos)
         << StringToUtf8(w->lCaptionQuickcheck_->Caption());
     EXPECT_EQ(w->browgridQuickcheck->Cells(0, 1), u"DL100QC");
 

@@ -3,6 +3,7 @@
 #include "test_logbuecher_fixture.h"
 
 #include "core/settings/setup_services.h"
+#include "foundation/dictionary.h"
 #include "log/list/logbuch_dialog.h"
 #include "platform/sys/paths.h"
 #include "platform/vcl/stdctrls.h"
@@ -274,7 +275,7 @@ TEST_F(LogbuchTest, DeletingSeveralAsksOnceForAllAndThenForEachAndTheActiveMoves
     for (Integer n : {a, b, c}) ts.Add(IntToStr(n));
     EXPECT_TRUE(DatenProjectFkt().Loeschen(ts));
     ASSERT_EQ(fragen.size(), 4u);
-    EXPECT_EQ(fragen[0].text, "alle selektierten Einträge löschen?");
+    EXPECT_EQ(fragen[0].text, StringToUtf8(Uebersetze(u"alle selektierten Einträge löschen?")));
     EXPECT_TRUE(fragen[0].vorgabe);
     EXPECT_EQ(fragen[1].text, "Erstes: Zuvuzev wirklich löschen?");
     EXPECT_EQ(fragen[2].text, "Zweites: Zuvuzev wirklich löschen?");

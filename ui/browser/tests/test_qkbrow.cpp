@@ -214,9 +214,9 @@ TEST_F(QkBrowTest, DeleteAsksWithNoAsDefaultAndStandsOnTheNextRecord) {
     antwortJa = false;
     EXPECT_TRUE(b->iProcessPostCommand(0, VK_DELETE, false));
     ASSERT_EQ(fragen.size(), 1u);
-    EXPECT_EQ(fragen[0].caption, u"Löschen");
-    EXPECT_EQ(fragen[0].ueberschrift, u"Sicherheitsabfrage");
-    EXPECT_EQ(fragen[0].frage, u"Löschen \"Datensatz\"");
+    EXPECT_EQ(fragen[0].caption, Uebersetze(u"Löschen"));
+    EXPECT_EQ(fragen[0].ueberschrift, Uebersetze(u"Sicherheitsabfrage"));
+    EXPECT_EQ(fragen[0].frage, Uebersetze(u"Löschen") + u" \"Datensatz\"");
     EXPECT_FALSE(fragen[0].vorgabe);
     EXPECT_EQ(tabelle->getDB()->trUsedRecs(), 6);
 
@@ -224,7 +224,7 @@ TEST_F(QkBrowTest, DeleteAsksWithNoAsDefaultAndStandsOnTheNextRecord) {
     b->OnLoesch_Feld = [] { return String(u"QSO"); };
     b->iLoeschen_Datensatz();
     ASSERT_EQ(fragen.size(), 2u);
-    EXPECT_EQ(fragen[1].frage, u"Löschen \"QSO\"");
+    EXPECT_EQ(fragen[1].frage, Uebersetze(u"Löschen") + u" \"QSO\"");
     EXPECT_EQ(tabelle->getDB()->trUsedRecs(), 5);
     ASSERT_TRUE(b->iAktueller());
     EXPECT_EQ(tabelle->AktCall(), u"DL3ABC");

@@ -1,6 +1,7 @@
 // The data-grid display: columns from the heading text, the query with its limit and filter,
 // paging and keys, keeping the current record on a refresh, and the cell editor writing through
 // the table; the grid as the user sees it.
+#include "foundation/dictionary.h"
 #include "common/daten_liste.h"
 
 #include "platform/vcl/input_sim.h"
@@ -33,7 +34,7 @@ TEST_F(DatenGridTest, ColumnsFollowTheHeadingText) {
     c.SetHeaderFooterPrim(" Nr ;Rufzeichen", "\xFE", true, {}, {}, u"Rufzeichen : Call", true, true);
     ASSERT_EQ(g->Columns().Count(), 2);
     EXPECT_EQ(g->Columns().Items(0)->Title().Caption, u"Nr");
-    EXPECT_EQ(g->Columns().Items(1)->Title().Caption, u"Rufzeichen");
+    EXPECT_EQ(g->Columns().Items(1)->Title().Caption, Uebersetze(u"Rufzeichen"));
     EXPECT_EQ(g->Columns().Items(0)->FieldName(), u"Nr");
     EXPECT_EQ(g->Columns().Items(1)->FieldName(), u"Call");
     ASSERT_TRUE(g->Columns().Items(1)->Field());

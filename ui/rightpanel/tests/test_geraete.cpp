@@ -2,6 +2,7 @@
 // window over the settings in a temporary settings database: what they show for stored settings,
 // that every change is stored at once and survives a write-out and reload, and what they do with
 // the devices when a test runs or the panel closes.
+#include "foundation/dictionary.h"
 #include "platform/vcl/buttons.h"
 #include "ui/rightpanel/cat_rechts.h"
 #include "ui/rightpanel/geraete_rechts.h"
@@ -298,9 +299,9 @@ TEST_F(GeraetePanelTest, DevicesOnTheStartPageHaveStatusCaptionsAndNoSwitches) {
     const TGeraeteRechtsIDRec& id = w.geraete.IDRec;
     struct Fall {
         Integer gruppe;
-        const char* caption;
+        std::string caption;
     } faelle[] = {{id.ID_Gruppe_CAT, "<b>TRX (CAT)</b>eingestellt: FT-991"},
-                  {id.ID_Gruppe_Keyer, "<b>CW-Keyer</b>PTT eingestellt"},
+                  {id.ID_Gruppe_Keyer, "<b>" + U(Uebersetze(u"CW-Keyer")) + "</b>PTT eingestellt"},
                   {id.ID_Gruppe_Rotor, "<b>Rotor</b>nicht eingerichtet"},
                   {id.ID_Gruppe_GPS, "<b>GPS</b>nicht eingerichtet"},
                   {id.ID_Gruppe_Web, "<b>Web-Abfragen && Callbook</b>eingestellt: QRZ.com"}};

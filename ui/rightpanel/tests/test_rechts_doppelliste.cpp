@@ -1,5 +1,6 @@
 // The double list on a real window: its row, taking entries over, ordering and deleting them,
 // emptying the choice, the category variant, and the scroll timers of the ordered lists.
+#include "foundation/dictionary.h"
 #include "foundation/message_boxes.h"
 #include "foundation/screen_service.h"
 #include "platform/vcl/buttons.h"
@@ -165,7 +166,7 @@ TEST_F(RechtsDoppellisteTest, EmptyingTheChoiceAsksWithNoAsDefaultAndIsReported)
     EXPECT_EQ(U(leeren->Caption()), "rechte Liste leeren");
     leeren->Click();
     EXPECT_EQ(U(frage.caption), "Einstellung");
-    EXPECT_EQ(U(frage.kopf), "Löschen");
+    EXPECT_EQ(U(frage.kopf), U(Uebersetze(u"Löschen")));
     EXPECT_EQ(U(frage.text), "Soll die bisherige Einstellung komplett gelöscht werden?");
     EXPECT_FALSE(frage.vorgabe);
     EXPECT_EQ(Rechts(), "(1)Call,(2)Datum");

@@ -121,8 +121,6 @@ void TKeyerWinkeySS::DeiniKeyerWinkey() {
 void TKeyerWinkeySS::close(bool Verzoegerung) {
     if (!isOpen()) return;
     DeiniKeyerWinkey();
-    // Closing purges what the line has not sent yet: host close gets the time to go out.
-    KeyerWarte(50);
     if (Verzoegerung) {
         KeyerSchliessFortschritt(Uebersetze(u"Deinitialisiere Winkey-Schnittstelle"));
     }

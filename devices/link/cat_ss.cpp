@@ -424,8 +424,6 @@ void TCatSS::DeiniCat() {
         if (bytTrxManufact_ == kCatYAESU) {
             if (bytTrxTyp_ == 1) {
                 Schreibe(Bytes({0, 0, 0, 0, 0x80}));
-                // Closing purges what is still on its way: the command gets the time to go out.
-                Warte(100);
             } else if (bytTrxTyp_ == 26) {
                 Schreibe(Bytes({1, 0, 0, 0, 0}));
                 p->WaitForFinish();

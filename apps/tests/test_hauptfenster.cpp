@@ -20,6 +20,7 @@
 #include "mainwin/window/tests/common/online_einsatz.h"
 #include "ui/menus/tests/common/callbook_einsatz.h"
 #include "ui/lists/qsl_rolle.h"
+#include "ui/tests/common/form_bild.h"
 #include "mainwin/window/info_fenster.h"
 #include "ui/widgets/qk_buttons.h"
 #include "mainwin/window/start_fenster.h"
@@ -215,6 +216,17 @@ TEST_F(Hauptfenster, WithoutLogbookANewLogIsCreatedStoredAndGreeted) {
     w->Show();
     Pumpe();
     SaveFormScreenshot(w, u"hauptfenster_start");
+    {
+        // The start page shows the scheme's background, not a bare panel face, and its texts lie
+        // on it in a colour of their own.
+        auto bild = FormBild(w, "hauptfenster_start_seite");
+        ASSERT_NE(bild, nullptr);
+        const TColor hg = static_cast<TColor>(ColorToRGB(Setups().HintergrundColor_gc(true, eFarbschemaNo)));
+        const TPoint unten = ImFormBild(w, w->panelStart, 4, w->panelStart->Height() - 4);
+        EXPECT_EQ(bild->Canvas().Pixels(unten.X, unten.Y), hg);
+        EXPECT_NE(static_cast<TColor>(ColorToRGB(w->lAktZuvuzev->Font().Color())), hg);
+        EXPECT_TRUE(w->lAktZuvuzev->Transparent());
+    }
     EXPECT_EQ(endcode, -1);  // consent stored: the start goes on
     EXPECT_FALSE(w->startfenstertimer->Enabled());
     EXPECT_TRUE(boxen.empty()) << boxen.front();

@@ -24,6 +24,7 @@
 #include "mainwin/window/startseite_rolle.h"
 #include "mainwin/window/wartungsdienste_rolle.h"
 #include "ui/lists/qsl_rolle.h"
+#include "ui/widgets/qk_panel.h"
 #include "platform/rtl/classes.h"
 #include "platform/rtl/datetime.h"
 #include "platform/rtl/textconv.h"
@@ -51,12 +52,35 @@
 #include "core/settings/general_switches.h"
 #include "core/store/setup_store.h"
 #include "platform/gfx/graphics.h"
+#include "platform/vcl/image_controls.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/actnman.h"
 #include "platform/vcl/menus.h"
 
 #include <cstdlib>
 #include <vector>
+
+namespace {
+
+// The start page's image surface. It covers its background panel whole, so the panel itself is
+// never drawn: the surface has the painter compose the start background (when its size changed or
+// a change was forced) before it shows it.
+class TStartFlaeche : public TImage32 {
+public:
+    TStartFlaeche(TComponent* owner, TqkPaintPanel* panel) : TImage32(owner), panel_(panel) {}
+
+protected:
+    void Paint() override {
+        if (panel_ && panel_->ti32 == this && panel_->Muster() == ePaintPHauptwin)
+            PaintFkt().Paint(panel_->Muster(), panel_->GetThemaMusterID(), panel_, nullptr, nullptr, nullptr, 0, 0);
+        TImage32::Paint();
+    }
+
+private:
+    TqkPaintPanel* panel_;
+};
+
+}  // namespace
 
 namespace {
 
@@ -200,41 +224,54 @@ void TkvHauptWin::BaueOberflaeche() {
     tabweitere_->SetName(u"tabweitere");
     tabweitere_->SetPageControl(container);
 
-    panelStart = new TPanel(this);
+    panelStart = new TqkPaintPanel(this);
     panelStart->SetName(u"panelStart");
     panelStart->SetParent(tabaktuell);
     panelStart->SetAlign(alClient);
     panelStart->SetBevelOuter(bvNone);
     panelStart->SetCaption(u"");
+    panelStart->SetMuster(ePaintPHauptwin);
+    // The image surface the painter composes the start background in; the start page's texts lie
+    // on it, over the background.
+    panelStart->ti32 = new TStartFlaeche(this, panelStart);
+    panelStart->ti32->SetName(u"ti32Untergrund");
+    panelStart->ti32->SetParent(panelStart);
+    TWinControl* startflaeche = panelStart->ti32;
+    panelStart->OnResize = [this](TObject*) { pUntergrundResize(); };
     lWillkommenUTCKv2Call = new TLabel(this);
     lWillkommenUTCKv2Call->SetName(u"lWillkommenUTCKv2Call");
-    lWillkommenUTCKv2Call->SetParent(panelStart);
+    lWillkommenUTCKv2Call->SetParent(startflaeche);
+    lWillkommenUTCKv2Call->SetTransparent(true);
     lWillkommenUTCKv2Call->SetBounds(40, 40, 600, 40);
     lWillkommenUTCKv2Call->Font().SetSize(24);
     lopnameDatumKV2utc_ = new TLabel(this);
     lopnameDatumKV2utc_->SetName(u"lopnameDatumKV2utc");
-    lopnameDatumKV2utc_->SetParent(panelStart);
+    lopnameDatumKV2utc_->SetParent(startflaeche);
+    lopnameDatumKV2utc_->SetTransparent(true);
     lopnameDatumKV2utc_->SetBounds(40, 90, 600, 28);
     lopnameDatumKV2utc_->Font().SetSize(16);
     laktlogbuchlinks = new TLabel(this);
     laktlogbuchlinks->SetName(u"laktlogbuchlinks");
-    laktlogbuchlinks->SetParent(panelStart);
+    laktlogbuchlinks->SetParent(startflaeche);
+    laktlogbuchlinks->SetTransparent(true);
     laktlogbuchlinks->SetBounds(40, 150, 300, 22);
     laktlogbuchlinks->Font().SetSize(10);
     lAktZuvuzev = new TLabel(this);
     lAktZuvuzev->SetName(u"lAktZuvuzev");
-    lAktZuvuzev->SetParent(panelStart);
+    lAktZuvuzev->SetParent(startflaeche);
+    lAktZuvuzev->SetTransparent(true);
     lAktZuvuzev->SetBounds(40, 174, 600, 28);
     lAktZuvuzev->Font().SetSize(14);
     lAktZuvuzev->Font().SetStyle(fsBold);
     eFortschrittlabel_ = new TLabel(this);
     eFortschrittlabel_->SetName(u"eFortschrittlabel");
-    eFortschrittlabel_->SetParent(panelStart);
+    eFortschrittlabel_->SetParent(startflaeche);
+    eFortschrittlabel_->SetTransparent(true);
     eFortschrittlabel_->SetBounds(40, 280, 600, 20);
     eFortschrittlabel_->SetVisible(false);
     eFortschritt_ = new TProgressBar(this);
     eFortschritt_->SetName(u"eFortschritt");
-    eFortschritt_->SetParent(panelStart);
+    eFortschritt_->SetParent(startflaeche);
     eFortschritt_->SetBounds(40, 304, 600, 16);
     eFortschritt_->SetVisible(false);
 
@@ -536,6 +573,10 @@ void TkvHauptWin::DoOnFormCreate() {
                 farbe = Grafik().Mixcolor_gc(KV7(eKV7FktNurNeuLayout) ? kontrast : TColor(0xFFFFFF), hg, 0.9f);
             lWillkommenUTCKv2Call->Font().SetColor(farbe);
             lopnameDatumKV2utc_->Font().SetColor(farbe);
+            // The logbook line stands on the same background: its contrast colour, until the start
+            // screen's layout gives it the photo caption's.
+            laktlogbuchlinks->Font().SetColor(kontrast);
+            lAktZuvuzev->Font().SetColor(kontrast);
         }
     }
     if (!KV7(eKV7FktStartfenster)) start(3, 0);
@@ -901,6 +942,33 @@ void TkvHauptWin::AppMessage(TMsg& Msg, bool& Handled) {
 
 
 // ---------------------------------------------------------------- main tab
+
+void TkvHauptWin::pUntergrundResize() {
+    if (inInitHauptMenue || !panelStart || panelStart->ControlCount() != 1) return;
+    TImage32* flaeche = panelStart->ti32;
+    if (!flaeche || panelStart->Controls(0) != flaeche) return;
+    TControl* letztes = nullptr;
+    Integer sichtbar = 0;
+    for (Integer i = 0; i < flaeche->ControlCount(); ++i)
+        if (TControl* c = flaeche->Controls(i); c->Visible()) {
+            ++sichtbar;
+            letztes = c;
+        }
+    const TRect r = panelStart->ClientRect();
+    if (sichtbar == 1) {
+        if (auto* p = dynamic_cast<TPanel*>(letztes)) {
+            p->SetAlign(alNone);
+            p->SetBounds(r.Left, r.Top, r.Width(), r.Height());
+            if (auto* pp = dynamic_cast<TqkPaintPanel*>(p)) {
+                Trace(u"TkvHauptWin.pUntergrundResize");
+                pp->Repaint();
+            }
+        }
+    } else if (sichtbar > 1 && KV7(eKV7FktAllg) && flaeche->Align() == alNone) {
+        Trace(u"TkvHauptWin.pUntergrundResize");
+        flaeche->SetBounds(r.Left, r.Top, r.Width(), r.Height());
+    }
+}
 
 TWinControl* TkvHauptWin::getVisibleP() { return sichtbarAufHaupttab_; }
 

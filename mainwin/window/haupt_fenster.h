@@ -12,6 +12,7 @@
 #include "platform/vcl/buttons.h"
 #include "platform/vcl/stdctrls.h"
 #include "ui/widgets/qk_form.h"
+#include "ui/widgets/qk_paint.h"
 
 #include <functional>
 #include <memory>
@@ -42,7 +43,7 @@ class TProzessWache;
 // (mainwin/window/online_rollen.h, ui/menus/callbook_rolle.h), the privacy consent at start
 // (mainwin/window/start_zustimmung_rolle.h).
 
-class TkvHauptWin : public TqkForm, public IKVHauptWin {
+class TkvHauptWin : public TqkForm, public IKVHauptWin, public IqkHauptwinHintergrund {
 public:
     explicit TkvHauptWin(TComponent* AOwner);
     ~TkvHauptWin() override;
@@ -162,7 +163,7 @@ public:
     TControl*& hauptmenuebar() override { return hauptmenuebar_; }
     TTabSheet* tabweitere() override { return tabweitere_; }
     TPanel* panelschalterlinksrand() override { return nullptr; }
-    TqkPaintPanel* pUntergrund() override { return nullptr; }
+    TqkPaintPanel* pUntergrund() override { return panelStart; }
     TProgressBar* eFortschritt() override { return eFortschritt_; }
     TLabel* eFortschrittlabel() override { return eFortschrittlabel_; }
     TLabel* lopnameDatumKV2utc() override { return lopnameDatumKV2utc_; }
@@ -177,10 +178,19 @@ public:
     TTimer* TimerFernwartung() override { return TimerFernwartung_; }
     TTimer* timerPreloadsKVHaupt() override { return timerPreloadsKVHaupt_; }
     void FormResize() override;
-    void pUntergrundResize() override {}
+    void pUntergrundResize() override;
     void TimerrepainttitlebarpanelTimer() override;
     void menFarbschemaKontrastVerstaerkungClick() override;
     TWinControl* getVisibleP() override;
+    // ---- what the start background's painter reads (UI thread); the start photos, their
+    // captions and the calendar come with the start screen.
+    TqkPaintPanel* UntergrundPanel() override { return panelStart; }
+    TWinControl* panelhauptrechts() override { return container; }
+    TBitmap32* tbfotos2() override { return nullptr; }
+    TBitmap32* tbfotos3() override { return nullptr; }
+    TControl* lFotoTitel() override { return nullptr; }
+    TControl* lFotoAutor() override { return nullptr; }
+    bool KalenderSichtbar() override { return false; }
     bool isVisibleP(TWinControl* c) override;
     void setVisibleP(TWinControl* c, bool visible, TTabSheet* ts, bool setzevisible) override;
     bool hideall_(bool mitStartbildschirm, bool doppeltloeschen) override;
@@ -356,7 +366,8 @@ public:
     TPageControl* container = nullptr;
     TTabSheet* tabaktuell = nullptr;
     TTabSheet* tabweitere_ = nullptr;
-    TPanel* panelStart = nullptr;  // the start page
+    // The start page: the painted background panel; its labels lie on its image surface.
+    TqkPaintPanel* panelStart = nullptr;
     TLabel* lWillkommenUTCKv2Call = nullptr;
     TLabel* lopnameDatumKV2utc_ = nullptr;
     TLabel* laktlogbuchlinks = nullptr;

@@ -2,6 +2,7 @@
 // every item of their menus is a text of the dictionary, walked through the real program start.
 #include "apps/tests/common/laufendes_programm.h"
 #include "foundation/dictionary.h"
+#include "mainwin/window/info_fenster.h"
 #include "platform/rtl/textconv.h"
 #include "platform/vcl/actnman.h"
 #include "platform/vcl/buttons.h"
@@ -15,6 +16,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -38,13 +40,20 @@ const std::set<String> kGleich = {
 
 // Controls and menus that show values (clock, logbook name, QSL status codes), not captions.
 const std::set<String> kWerte = {u"lLocal", u"lUTC", u"leditorLogName", u"lZuvuzevCaption_", u"popupeingang",
-                                 u"popupausgang"};
+                                 u"popupausgang", u"lVersion", u"lNostrel", u"l64bit", u"lprogrammverzeichnis",
+                                 u"ldatenverzeichnis", u"lemail", u"linfomail", u"lweb"};
 
 class FensterSprache : public kvtest::TLaufendesProgramm {
 protected:
     void SetUp() override {
         Starte("kv_sprache_", [] { SetzeCtyDatei(Utf8ToString(KV_TEST_SOURCE_DIR "/data/cty/cty.csv")); });
-        for (const auto& [de, en] : UebersetzungsPaare) englisch.insert(en);
+        for (const auto& [de, en] : UebersetzungsPaare) {
+            englisch.insert(en);
+            // a line break is kept in the dictionary as "\\N"
+            String umbruch = en;
+            for (std::size_t p; (p = umbruch.find(u"\\N")) != String::npos;) umbruch.replace(p, 2, u"\r\n");
+            englisch.insert(umbruch);
+        }
     }
 
     // The text as the program looks it up: no hot-key marks, no key prefix ("F10:|"), no device type
@@ -152,6 +161,26 @@ TEST_F(FensterSprache, TheEntryAndTheMainWindowShowNoGermanCaptionWithoutADictio
     }
     LaufeForm(*haupt);
     LaufeForm(le);
+    std::string liste;
+    for (const String& s : fehlend) liste += "\n  " + U8(s);
+    EXPECT_TRUE(fehlend.empty()) << fehlend.size() << " captions shown untranslated:" << liste;
+}
+
+// The about window, its copyright window and the service window.
+TEST_F(FensterSprache, TheInfoWindowsShowNoGermanCaptionWithoutADictionaryLine) {
+    TInfoWinCtrl ctrl;
+    std::unique_ptr<TInfowinForm> info(new TInfowinForm(haupt, &ctrl));
+    info->DatenInForm(ctrl.BaueRec());
+    std::unique_ptr<TCopyrightWin> copyright(new TCopyrightWin(haupt));
+    std::unique_ptr<TFirmaWin> firma(new TFirmaWin(haupt));
+    for (TqkForm* f : {static_cast<TqkForm*>(info.get()), static_cast<TqkForm*>(copyright.get()),
+                       static_cast<TqkForm*>(firma.get())}) {
+        f->Show();
+        Pumpe(5);
+        if (const char* env = std::getenv("KORVANE_SCREENS"); env && *env) SaveFormScreenshot(f, f->Name());
+        LaufeForm(*f);
+        f->Hide();
+    }
     std::string liste;
     for (const String& s : fehlend) liste += "\n  " + U8(s);
     EXPECT_TRUE(fehlend.empty()) << fehlend.size() << " captions shown untranslated:" << liste;

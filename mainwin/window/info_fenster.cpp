@@ -92,6 +92,11 @@ TInfowinForm::TInfowinForm(TComponent* aowner, TInfoWinCtrl* ctrl) : TqkForm(aow
     l64bit = NeuerText(this, this, 24, 276, 452, 16, u"", 8);
     lprogrammverzeichnis = NeuerText(this, this, 24, 294, 452, 16, u"", 8);
     ldatenverzeichnis = NeuerText(this, this, 24, 312, 452, 16, u"", 8);
+    lVersion->SetName(u"lVersion");
+    lNostrel->SetName(u"lNostrel");
+    l64bit->SetName(u"l64bit");
+    lprogrammverzeichnis->SetName(u"lprogrammverzeichnis");
+    ldatenverzeichnis->SetName(u"ldatenverzeichnis");
     panelButtons = new TPanel(this);
     panelButtons->SetParent(this);
     panelButtons->SetBevelOuter(bvNone);
@@ -112,6 +117,7 @@ TInfowinForm::TInfowinForm(TComponent* aowner, TInfoWinCtrl* ctrl) : TqkForm(aow
         if (Ctrl) Ctrl->ZeigeSoftware();
     };
     SetActiveControl(ZelkBtn4);
+    UebersetzeKomponente(this);
     Gestalte(this, true, true);
 }
 
@@ -201,11 +207,12 @@ TCopyrightWin::TCopyrightWin(TComponent* aowner) : TqkForm(aowner, false) {
     box->SetAlign(alClient);
     box->SetBorderStyle(bsNone);
     lText = NeuerText(this, box, 10, 10, 380, 220,
-                 u"© Korvane-Entwicklergemeinschaft. Alle Rechte vorbehalten.\n\n"
+                 u"© Korvane-Entwicklergemeinschaft. Alle Rechte vorbehalten.\r\n\r\n"
                  u"Linux ist eine eingetragene Marke ihres Inhabers. Die Namen der Büro-, Etiketten-, Zeichen- "
-                 u"und Datenbankprogramme, die Korvane nennt, sind Marken ihrer Inhaber.\n\n"
+                 u"und Datenbankprogramme, die Korvane nennt, sind Marken ihrer Inhaber.\r\n\r\n"
                  u"Alle anderen Namen sind Marken oder eingetragene Marken ihrer jeweiligen Inhaber.",
                  9);
+    UebersetzeKomponente(this);
     Gestalte(this, true, false);
 }
 
@@ -244,13 +251,15 @@ TFirmaWin::TFirmaWin(TComponent* aowner) : TqkForm(aowner, false) {
     NeuerText(this, nummern, 50, 24, 150, 16, u"+49 000 000001", 8);
     NeuerText(this, nummern, 8, 42, 40, 16, u"eMail:", 8);
     lemail = NeuerText(this, nummern, 50, 42, 156, 16, u"", 8);
-    NeuerText(this, nummern, 50, 60, 156, 16, MailAdresse(u"info"), 8);
+    lemail->SetName(u"lemail");
+    NeuerText(this, nummern, 50, 60, 156, 16, MailAdresse(u"info"), 8)->SetName(u"linfomail");
     auto* linie = new TBevel(this);
     linie->SetParent(seite);
     linie->SetBounds(232, 46, 2, 156);
     NeuerText(this, seite, 244, 46, 210, 70,
          u"Ausführliche Informationen zum Programm sowie neueste Produktupdates können Sie finden unter:", 8);
     lweb = NeuerText(this, seite, 244, 120, 210, 32, u"", 8, true);
+    lweb->SetName(u"lweb");
     NeuerText(this, seite, 12, 210, 440, 16, u"Ansprechpartner: das Service-Team", 8);
     btnWeitere = Knopf(this, this, 8, 282, 260, u"weitere Informationen / Bestellungen");
     btnWeitere->OnClick = [](TObject*) {
@@ -260,6 +269,7 @@ TFirmaWin::TFirmaWin(TComponent* aowner) : TqkForm(aowner, false) {
     ok->SetModalResult(mrOk);
     ok->SetDefault(true);
     ok->SetCancel(true);
+    UebersetzeKomponente(this);
     Gestalte(this, true, true);
 }
 

@@ -196,9 +196,10 @@ void KorvaneDatenSchliessen() {
     if (!g_datenOffen) return;
     g_datenOffen = false;
     SchreibeProtokoll(u"Ende 1 Datenbanken");
+    // The modules' steps first: their windows may still hold tables of the active logbook.
+    g_lauf->DatenSchliessen();
     Projecte().closeAktProject();
     Projecte().closeAktLabel();
-    g_lauf->DatenSchliessen();
     // The main window's stop wrote them already, or skipped them on purpose (quick closing).
     if (!g_startDurch) SchreibeSetups(false, false);
     Verzeichnisse().Entferne();

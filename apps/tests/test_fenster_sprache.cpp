@@ -166,6 +166,23 @@ TEST_F(FensterSprache, TheEntryAndTheMainWindowShowNoGermanCaptionWithoutADictio
     EXPECT_TRUE(fehlend.empty()) << fehlend.size() << " captions shown untranslated:" << liste;
 }
 
+// The logbooks tab as "Meine Logbücher" opens it: its buttons, tiles and menus.
+TEST_F(FensterSprache, TheLogbooksTabShowsNoGermanCaptionWithoutADictionaryLine) {
+    haupt->SetBounds(0, 0, 1400, 900);
+    oKVModulHauptFkt->HauptFkt(eHauptModul_Log, eHauptFkt_ShowHaupt, eNebenFkt_None, false, -2, {}, nullptr, nullptr, 0);
+    Pumpe(40);
+    TComponent* tab = nullptr;
+    for (Integer i = 0; i < Screen->FormCount(); ++i)
+        if (Screen->Forms(i)->Name() == u"HauptProjekteForm") tab = Screen->Forms(i);
+    ASSERT_NE(tab, nullptr);
+    if (const char* env = std::getenv("KORVANE_SCREENS"); env && *env) SaveFormScreenshot(haupt, u"logbooks_language");
+    LaufeForm(*haupt);
+    LaufeForm(*tab);
+    std::string liste;
+    for (const String& s : fehlend) liste += "\n  " + U8(s);
+    EXPECT_TRUE(fehlend.empty()) << fehlend.size() << " captions shown untranslated:" << liste;
+}
+
 // The about window, its copyright window and the service window.
 TEST_F(FensterSprache, TheInfoWindowsShowNoGermanCaptionWithoutADictionaryLine) {
     TInfoWinCtrl ctrl;

@@ -11,6 +11,8 @@
 #include "log/list/logbuch_dialog.h"
 #include "log/list/logbuch_tab.h"
 #include "log/list/logbuecher_modul.h"
+#include "log/list/log_modul.h"
+#include "core/settings/setups.h"
 #include "mainwin/window/haupt_fenster.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
@@ -40,8 +42,13 @@ std::string U8(const String& s) { return StringToUtf8(s); }
 
 class Logbuecher : public kvtest::TLaufendesProgramm {
 protected:
-    void SetUp() override {
-        Starte("kv_logbuecher_", [] { SetzeCtyDatei(Utf8ToString(KV_TEST_SOURCE_DIR "/data/cty/cty.csv")); });
+    void SetUp() override { StarteMitSchema(false); }
+    // neu: the new look with its tiles, whatever the test machine's defaults are.
+    void StarteMitSchema(bool neu) {
+        Starte("kv_logbuecher_", [] { SetzeCtyDatei(Utf8ToString(KV_TEST_SOURCE_DIR "/data/cty/cty.csv")); },
+               [neu] {
+                   if (neu) oSetups->getLayout()->FarbschemaIntern = eFarbschemaBuntKV7;
+               });
         SetDialogResponder([this](const TDialogRequest& q) {
             TDialogAnswer a;
             a.Answered = false;
@@ -191,6 +198,32 @@ TEST_F(Logbuecher, TheTabsNewLogbookTheSelectButtonAndCopyingIntoASecondLogbook)
 
 // A copy window whose stored width is beyond the main window opens with the main window's width
 // and height in the top left corner.
+// After the log tab was shown, the tiles' top and bottom strips take the heights of its list's
+// header and footer.
+class LogbuecherKacheln : public Logbuecher {
+protected:
+    void SetUp() override { StarteMitSchema(true); }
+};
+
+TEST_F(LogbuecherKacheln, TheTilesStripsTakeTheHeightsOfTheLogListsHeaderAndFooter) {
+    ASSERT_TRUE(KV7Fkt(eKV7FktNurNeuLayout));
+    TAction* log = Menuepunkt(u"Zuvuzev als Liste");
+    ASSERT_NE(log, nullptr);
+    log->Execute();
+    Pumpe(40);
+    TqkBrow* liste = oKVModulLogFkt ? oKVModulLogFkt->GetHauptLogBrow() : nullptr;
+    ASSERT_NE(liste, nullptr);
+    ASSERT_NE(liste->FooterPanel, nullptr);
+    TAction* logbuecher = Menuepunkt(u"Meine Logbücher");
+    ASSERT_NE(logbuecher, nullptr);
+    logbuecher->Execute();
+    Pumpe(40);
+    THauptProjekteForm* tab = KVModulLogbuecher() ? KVModulLogbuecher()->Projekte() : nullptr;
+    ASSERT_NE(tab, nullptr);
+    if (liste->DBListeHeaderPanel) EXPECT_EQ(tab->pControllistProjecteTop->Height(), liste->DBListeHeaderPanel->Height());
+    EXPECT_EQ(tab->pControllistProjecteBottom->Height(), liste->FooterPanel->Height());
+}
+
 TEST_F(Logbuecher, ACopyWindowStoredWiderThanTheMainWindowOpensAtItsSizeInTheCorner) {
     Integer zweites = 0;
     {

@@ -66,6 +66,9 @@ public:
     String NebenFunktionen() override;
     String NebenKeywords() override;
 
+    // Frees both windows after their threads ended: the data side closes (UI thread).
+    void EntferneFenster() { entferne(); }
+
     TLogEingabeAM* kvlogeingabeam = nullptr;
     Integer projectautoregross = 0;
     TLogEingabeAM* LogeingabeForm = nullptr;  // the small window, kept while preloading is on

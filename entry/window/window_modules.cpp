@@ -213,7 +213,11 @@ TModulListe EntryWindowModule() {
     // The window's threads end while the data and every hook they reach are still there: when the
     // data side closes, before any module ends, and again at the module's own end (cancel, then
     // join). A thread that outlives the bound keeps its reference; it clears it when it ends.
-    m.DatenZu = [] { StoppeThreads(); };
+    // The entry windows go with the data side too: their lists hold tables of the active logbook.
+    m.DatenZu = [] {
+        StoppeThreads();
+        if (oKVModulLEFkt) oKVModulLEFkt->EntferneFenster();
+    };
     m.Ende = [] {
         StoppeThreads();
         DiensteEnde();

@@ -237,6 +237,8 @@ void TKVModulLogFkt::UpdateHauptlogNachHintergrundImport() {
     if (LogFormHaupttab && LogFormHaupttab->aktiv) LogFormHaupttab->UpdateNachHintergrundImport();
 }
 
+TqkBrow* TKVModulLogFkt::GetHauptLogBrow() { return LogFormHaupttab ? LogFormHaupttab->BrowZuvuzev : nullptr; }
+
 bool TKVModulLogFkt::HauptLogBrowRefresh() {
     if (!LogFormHaupttab || !LogFormHaupttab->BrowZuvuzev->PBrowser) return false;
     return LogFormHaupttab->BrowZuvuzev->RefreshBrow(true);

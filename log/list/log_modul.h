@@ -16,6 +16,7 @@ class THauptLogForm;
 class Tauswahlqso;
 class Tshowqsos;
 class TModulLauf;
+class TqkBrow;
 class TUebZuvuzev;
 
 class TKVModulLogFkt : public TKVModulLogBasis {
@@ -45,6 +46,8 @@ public:
     void UpdateHauptlogNachHintergrundImport();
     // Refreshes the log tab's list; false when there is none.
     bool HauptLogBrowRefresh();
+    // The log tab's list, while the log tab exists; none otherwise.
+    TqkBrow* GetHauptLogBrow();
 
     // --- modal QSO lists
     void ShowQSOModalKomplett(enumShowLogWas was, TdbProject* logbuch, bool maximieren);

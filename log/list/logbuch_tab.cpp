@@ -1,4 +1,5 @@
 #include "log/list/logbuch_tab.h"
+#include "log/list/log_modul.h"
 
 #include "core/facade/program_facade.h"
 #include "core/settings/general_switches.h"
@@ -440,6 +441,11 @@ void THauptProjekteForm::InitMitDaten() {
     if (neu_) {
         KachelFarben();
         TimerProjecteShow->SetEnabled(true);
+        // The tiles' top and bottom strips line up with the log tab's list header and footer.
+        if (TqkBrow* log = oKVModulLogFkt ? oKVModulLogFkt->GetHauptLogBrow() : nullptr) {
+            if (log->DBListeHeaderPanel) pControllistProjecteTop->SetHeight(log->DBListeHeaderPanel->Height());
+            if (log->FooterPanel) pControllistProjecteBottom->SetHeight(log->FooterPanel->Height());
+        }
     }
     Spur(u"THauptProjekteForm.InitMitDaten out", 2);
 }

@@ -42,6 +42,24 @@ TDatenProjectEingFkt& DatenProjectEingFkt() { return Gestartet(g_eingFkt, "TDate
 
 TKVModulLogbuecher* KVModulLogbuecher() { return g_modul; }
 
+class TKVModulLogbuecher::Waechter : public TComponent {
+public:
+    explicit Waechter(TKVModulLogbuecher* m) : TComponent(nullptr), m_(m) {}
+
+protected:
+    void Notification(TComponent* c, TOperation op) override {
+        TComponent::Notification(c, op);
+        if (op != opRemove) return;
+        if (c == static_cast<TComponent*>(m_->projekte_)) m_->projekte_ = nullptr;
+        if (c == static_cast<TComponent*>(m_->kopieren_)) m_->kopieren_ = nullptr;
+    }
+
+private:
+    TKVModulLogbuecher* m_;
+};
+
+TKVModulLogbuecher::TKVModulLogbuecher() : waechter_(std::make_unique<Waechter>(this)) {}
+
 TKVModulLogbuecher::~TKVModulLogbuecher() {
     EntferneKopieren();
     EntferneProjekte();
@@ -76,7 +94,10 @@ void TKVModulLogbuecher::ZeigeAufHaupttabProjekte() {
     if (lock == 2) return;
     try {
         if (projekte_ && projekteSetupID_ != SetupID()) EntferneProjekte();
-        if (!projekte_) projekte_ = THauptProjekteForm::InitDirekt(oProgrammFkt->GetHauptSkalForm());
+        if (!projekte_) {
+            projekte_ = THauptProjekteForm::InitDirekt(oProgrammFkt->GetHauptSkalForm());
+            projekte_->FreeNotification(waechter_.get());
+        }
         projekteSetupID_ = SetupID();
         projekte_->InitMitDaten();
         oProgrammFkt->SetSichtbarInHauptwin(projekte_->pForm, true, true);
@@ -96,6 +117,7 @@ void TKVModulLogbuecher::ZeigeAufHaupttabKopieren() {
         EntferneKopieren();
         const Integer akt = oProjecte ? oProjecte->GlobAktProject : 0;
         kopieren_ = TKopiereForm::initDirekt(oProgrammFkt->GetHauptSkalForm(), akt);
+        if (kopieren_) kopieren_->FreeNotification(waechter_.get());
         oProgrammFkt->SetSichtbarInHauptwin(kopieren_->pForm, true, true);
         kopieren_->aktiv = true;
         PostMessage(kopieren_->Handle(), WM_FormShow_auf_Haupttab, 0, 0);

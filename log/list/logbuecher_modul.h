@@ -5,6 +5,8 @@
 #include "foundation/modules.h"
 #include "mainwin/window/haupt_modul.h"
 
+#include <memory>
+
 class THauptProjekteForm;
 class TKopiereForm;
 
@@ -13,6 +15,7 @@ class TKopiereForm;
 // hands these calls on. UI thread.
 class TKVModulLogbuecher : public TKVModulLogBasis {
 public:
+    TKVModulLogbuecher();
     ~TKVModulLogbuecher() override;
     // i -2: the logbooks tab; -1: the copy window; else the missing-module notice.
     Integer Zeige(const TKVModulAufruf& a) override;
@@ -39,6 +42,9 @@ private:
     THauptProjekteForm* projekte_ = nullptr;
     TKopiereForm* kopieren_ = nullptr;
     Integer projekteSetupID_ = -1;
+    // Both windows belong to the main window, which may free them before this module ends.
+    class Waechter;
+    std::unique_ptr<Waechter> waechter_;
 };
 
 TModul LogbuecherModul();

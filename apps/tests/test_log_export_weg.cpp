@@ -27,6 +27,7 @@
 #include "tables/projects/project.h"
 #include "tables/projects/project_list.h"
 #include "tables/qso/qso_tabelle.h"
+#include "ui/browser/qkbrow.h"
 #include "ui/menus/meldungen.h"
 #include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/qk_datum.h"
@@ -35,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -225,6 +227,56 @@ TEST_F(LogExportWeg, TheLogPanesADIFExportReachesTheSameWriter) {
     EXPECT_EQ(fenster, 1);
     const auto z = Zeilen(datei);
     EXPECT_EQ(std::count_if(z.begin(), z.end(), [](const std::string& s) { return s.find("<EOR>") != std::string::npos; }), 3);
+}
+
+TEST_F(LogExportWeg, MarkedRowsOfTheLogPaneExportEachMarkedQSOInTheRangeAndNoOther) {
+    Schreibe(4);
+    const std::filesystem::path datei = wurzel / "markiert.adi";
+    TLogEingabeAM& le = OeffneEingabe();
+    auto* c = dynamic_cast<TLEControlLog*>(le.LEControlLog.get());
+    ASSERT_NE(c, nullptr);
+    ASSERT_NE(c->LogForm, nullptr);
+    TqkBrow& b = *c->LogForm->BrowZuvuzev;
+    b.SetAndUpdateBrowser(0, eBrowRefErste, true, u"");
+    for (int i = 0; i < 8 && b.internselect_anzmarkiert() < 3; ++i) b.iProcessPostCommand(ssShift, VK_DOWN, false);
+    ASSERT_EQ(b.internselect_anzmarkiert(), 3);
+    std::vector<std::string> markiert;
+    for (bool m = b.internselect_erste(); m; m = b.internselect_naechste())
+        if (b.internselect_getDBFeld()) markiert.push_back(U8(Trim(dynamic_cast<TdbQSO*>(b.dbFeld)->LbGet(2))) + " " +
+                                                           U8(Trim(dynamic_cast<TdbQSO*>(b.dbFeld)->LbGet(1))));
+    ASSERT_EQ(markiert.size(), 3u);
+    std::string ausgabeVon;
+    SetDialogResponder([&](const TDialogRequest& q) {
+        TDialogAnswer a;
+        if (q.Kind != dkForm) return a;
+        if (auto* f = dynamic_cast<TLogExportEingForm*>(q.Form)) {
+            EXPECT_FALSE(f->dvon->Visible()) << "the marked rows go out without a date range";
+            ausgabeVon = U8(f->ldatum->Caption());
+            f->eArt->SetItemIndex(0);
+            f->eExportdatei->SetText(Utf8ToString(datei.string()));
+            f->btnStartkv4->Click();
+            if (f->ModalResult() == mrNone) f->SetModalResult(mrCancel);
+            a.Answered = false;
+            return a;
+        }
+        a.Result = mrOk;
+        return a;
+    });
+    c->LogForm->menZuvuzevExportADIFClick();
+    Pumpe();
+    EXPECT_EQ(ausgabeVon, U8(Uebersetze(u"alle markierten Einträge")));
+    const auto z = Zeilen(datei);
+    std::vector<std::string> calls;
+    for (const auto& zeile : z)
+        for (Integer i = 0; i < 4; ++i) {
+            const std::string call = "DL" + std::to_string(i) + "X";
+            if (zeile.find("<CALL:" + std::to_string(call.size()) + ">" + call) != std::string::npos) calls.push_back(call);
+        }
+    std::vector<std::string> erwartet;
+    for (const auto& m : markiert) erwartet.push_back(m.substr(0, m.find(' ')));
+    std::sort(calls.begin(), calls.end());
+    std::sort(erwartet.begin(), erwartet.end());
+    EXPECT_EQ(calls, erwartet) << "each marked QSO once, no unmarked one";
 }
 
 }  // namespace

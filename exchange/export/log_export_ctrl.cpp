@@ -554,10 +554,9 @@ void TLogExportEingCtrl::LeseAuswahlBytes(const std::string& b, TLogExportEingRe
     l.Int(R.exportbis);
     String datei;
     l.Text(datei);
-    if (!datei.empty()) {
-        R.Exportdatei = datei;
-        p->setExportdatei(datei);
-    }
+    // The name is only shown: the start asks about it as about any name, and only a confirmed run
+    // stores it.
+    if (!datei.empty()) R.Exportdatei = datei;
     Byte art;
     if (l.Byte1(art)) R.eart_itemindex_ = (art <= 16 || (art >= 100 && art <= 102)) ? Integer(art) : 0;
     l.Flag(R.checkqslsent_checked);

@@ -546,8 +546,9 @@ void TLogExportEingForm::BitBtn4Click() {
 }
 
 void TLogExportEingForm::btnStartkv4Click() {
+    // Both layouts ask before a file is replaced or a folder made, also for a name read from a
+    // settings file.
     SetModalResult(mrOk);
-    if (!KV7) return;
     String datei = Trim(eExportdatei->Text());
     if (datei.empty() || datei == Uebersetze(u"bitte auswählen")) datei = ExportDatei;
     if (datei.empty()) return;  // the reading of the window says so

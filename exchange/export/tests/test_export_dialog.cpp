@@ -295,7 +295,6 @@ TEST_F(Dialog, ASettingsFileReadsBackAndShortOrStrangeFilesTakeWhatTheyHold) {
 }
 
 TEST_F(Dialog, TheWindowChecksTheFileAndTheFolderBeforeItCloses) {
-    if (!KV7Fkt(eKV7FktAllg)) GTEST_SKIP() << "the questions belong to the generation-7 layout";
     QSO({{1, u"2024-03-01"}, {2, u"DL1AA"}});
     const auto da = ordner / "da.adi";
     { std::ofstream(da) << "alt"; }

@@ -207,7 +207,7 @@ void FacadeHooks(THookListe& l) {
     l.Von("settings.dialog", "TProgrammFktDienste.EinstellungenInitDirekt", d.EinstellungenInitDirekt);
     l.Von("settings.dialog", "TProgrammFktDienste.EinstellungenPreload", d.EinstellungenPreload);
     l.Spaeter("kv_lexicon", "TProgrammFktDienste.LexikonInitDirekt", d.LexikonInitDirekt);
-    l.Spaeter("kv_exchange", "TProgrammFktDienste.LogExportInitDirekt", d.LogExportInitDirekt);
+    l.Von("exchange.export", "TProgrammFktDienste.LogExportInitDirekt", d.LogExportInitDirekt);
     l.Von("ui.widgets", "TProgrammFktDienste.Bildressourcen", d.Bildressourcen);
     l.Von("entry.window", "TProgrammFktDienste.KVLogeingabeamAktiv", d.KVLogeingabeamAktiv);
     l.Von("entry.window", "TProgrammFktDienste.LEZeigeExterneCalldaten", d.LEZeigeExterneCalldaten);

@@ -10,6 +10,10 @@
 #include "foundation/dates.h"
 #include "entry/settings/logpane_ctrl.h"
 #include "entry/window/modul_le.h"
+#include "exchange/export/contest_felder.h"
+#include "exchange/export/log_export_form.h"
+#include "platform/vcl/dialogs.h"
+#include "ui/menus/memo_dialog.h"
 #include "tables/prefix/prefix_record.h"
 #include "mainwin/window/modul_dispatcher.h"
 #include "platform/db/db_query.h"
@@ -29,6 +33,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -126,39 +132,45 @@ TEST_F(LEExpress, AnEarlierContestFiltersTheLogPaneByItsExactName) {
 
     EXPECT_EQ(Abfrage("SELECT COMMENT FROM " + tabelle + " WHERE CALL = 'OH2AF'"), std::vector<std::string>{"O'Brien 5% 2611"});
 
-    // The export (a later module) gets the list; its filter with the bound name picks the contest's QSOs.
-    struct TGesehen {
-        std::vector<std::string> calls;
-        Integer wohin = -1;
-        std::string name;
-    } gesehen;
-    struct Export : TLogExportFkt {
-        Export(TGesehen& g, std::string t) : gesehen(g), tabelle(std::move(t)) {}
-        void InitMitDaten(TdbProject*) override {}
-        Integer Execute(enumExportWas, Integer, void*, enumExtern wohin, bool&, TqkBrow* b, bool, TdbQSO*,
-                        const AnsiString& contest, bool) override {
-            gesehen.wohin = wohin;
-            gesehen.name = StringToUtf8(AnsiToString(contest));
-            if (!b || b->GetFDFilter().empty()) return 0;
-            TFDQuery q(nullptr);
-            q.SetConnection(b->GetDataSet()->Connection());
-            q.SQL().SetText(u"SELECT CALL FROM " + Utf8ToString(tabelle) + u" WHERE " + b->GetFDFilter() + u" ORDER BY CALL");
-            b->BindeFDFilterWerte(q);
-            q.Open();
-            for (; !q.Eof(); q.Next()) gesehen.calls.push_back(StringToUtf8(Trim(q.FieldByName(u"CALL").AsString())));
-            return 0;
+    // The express "Cabrillo" export: the writer takes the contest's QSOs by their exact name, after
+    // the export window (its kind fixed) and the exchange values; the file opens in the memo window.
+    const std::filesystem::path cbr = wurzel / "contest.cbr";
+    bool artFest = false;
+    int kontroll = 0, memo = 0;
+    SetDialogResponder([&](const TDialogRequest& q) {
+        TDialogAnswer a;
+        if (q.Kind != dkForm) return a;
+        if (auto* f = dynamic_cast<TLogExportEingForm*>(q.Form)) {
+            artFest = !f->eArt->Enabled() && f->eArt->ItemIndex() == 7;
+            f->eExportdatei->SetText(Utf8ToString(cbr.string()));
+            f->btnStartkv4->Click();
+            if (f->ModalResult() == mrNone) f->SetModalResult(mrCancel);
+            a.Answered = false;
+        } else if (auto* k = dynamic_cast<TContestExportFelderForm*>(q.Form)) {
+            ++kontroll;
+            SaveFormScreenshot(k, u"export_kontrollwerte");
+            k->btnEndekv4->Click();
+            a.Answered = false;
+        } else if (dynamic_cast<TToolsMemoForm*>(q.Form)) {
+            ++memo;
+            a.Result = mrCancel;
+        } else {
+            a.Result = mrOk;
         }
-        TGesehen& gesehen;
-        std::string tabelle;
-    };
-    oProgrammFkt->Dienste().LogExportInitDirekt = [&](TdbProject*) -> std::unique_ptr<TLogExportFkt> {
-        return std::make_unique<Export>(gesehen, tabelle);
-    };
-    le.XPressExportClick(9);
-    oProgrammFkt->Dienste().LogExportInitDirekt = nullptr;
-    EXPECT_EQ(gesehen.wohin, 9);
-    EXPECT_EQ(gesehen.name, "O'Brien 5% 2611");
-    EXPECT_EQ(gesehen.calls, (std::vector<std::string>{"OH2AA", "OH2AB", "OH2AF"}));
+        return a;
+    });
+    le.XPressExportClick(7);
+    SetDialogResponder(nullptr);
+    EXPECT_TRUE(artFest);
+    EXPECT_EQ(kontroll, 1);
+    EXPECT_EQ(memo, 1);
+    std::vector<std::string> calls;
+    std::ifstream in(cbr, std::ios::binary);
+    for (std::string z; std::getline(in, z);)
+        if (z.rfind("QSO: ", 0) == 0)
+            for (const char* c : {"OH2AA", "OH2AB", "OH2AC", "OH2AD", "OH2AE", "OH2AF"})
+                if (z.find(c) != std::string::npos) calls.push_back(c);
+    EXPECT_EQ(calls, (std::vector<std::string>{"OH2AA", "OH2AB", "OH2AF"}));
     EXPECT_EQ(Liste(brow), (std::vector<std::string>{"OH2AA", "OH2AB", "OH2AF"}));
 }
 

@@ -117,27 +117,27 @@ TBakenFormBasis::TBakenFormBasis(TComponent* aowner, TBakenCtrl* ctrl, bool neu)
     // Left column: the settings and the slot table; right: the map.
     panelLinks = Neu<TqkPanel>(this, pFormBaken, u"panelLinks");
     panelLinks->SetAlign(alLeft);
-    panelLinks->SetWidth(540);
+    panelLinks->SetWidth(440);
     panelLinks->SetBevelOuter(bvNone);
     sbLinks = Neu<TScrollBox>(this, panelLinks, u"sbLinks");
     sbLinks->SetAlign(alClient);
     sbLinks->SetBorderStyle(bsNone);
     pLinks = Neu<TqkPanel>(this, sbLinks, u"pLinks");
-    pLinks->SetBounds(0, 0, 530, 665);
+    pLinks->SetBounds(0, 0, 430, 665);
     pLinks->SetBevelOuter(bvNone);
 
     Label3 = Beschrifte(this, pLinks, u"Label3", u"Startfrequenz:");
     Label3->SetBounds(16, 14, 120, 18);
     cBaender = Neu<TComboBox>(this, pLinks, u"cBaender");
     cBaender->SetStyle(csDropDownList);
-    cBaender->SetBounds(140, 10, 100, 24);
+    cBaender->SetBounds(130, 10, 100, 24);
     cBaender->OnSelect = [this](TObject*) { cBaenderSelect(); };
     Label4 = Beschrifte(this, pLinks, u"Label4", u"Bake:");
     Label4->SetBounds(16, 46, 120, 18);
     cbaken = Neu<TComboBox>(this, pLinks, u"cbaken");
     cbaken->SetStyle(csDropDownList);
     cbaken->SetDropDownCount(19);
-    cbaken->SetBounds(140, 42, 260, 24);
+    cbaken->SetBounds(130, 42, 260, 24);
     cbaken->OnSelect = [this](TObject*) { cbakenSelect(); };
     cweiter = Neu<TCheckBox>(this, pLinks, u"cweiter");
     cweiter->SetCaption(u"automatisch zum nächsten Band weiterschalten");
@@ -151,17 +151,17 @@ TBakenFormBasis::TBakenFormBasis(TComponent* aowner, TBakenCtrl* ctrl, bool neu)
     btnstop->SetBounds(136, 106, 110, 30);
     btnstop->OnClick = [this](TObject*) { btnstopClick(); };
     lUTC = Beschrifte(this, pLinks, u"lUTC", String());
-    lUTC->SetBounds(300, 112, 200, 20);
+    lUTC->SetBounds(264, 112, 160, 20);
     lUTC->Font().SetStyle(fsBold);
 
     laktuellcall = Beschrifte(this, pLinks, u"laktuellcall", String());
-    laktuellcall->SetBounds(16, 148, 500, 22);
+    laktuellcall->SetBounds(16, 148, 400, 22);
     laktuellcall->Font().SetStyle(fsBold);
     laktuellWatt = Beschrifte(this, pLinks, u"laktuellWatt", String());
-    laktuellWatt->SetBounds(16, 174, 500, 22);
+    laktuellWatt->SetBounds(16, 174, 400, 22);
 
     panelDaten = Neu<TqkPanel>(this, pLinks, u"panelDaten");
-    panelDaten->SetBounds(8, 312, 514, 190);
+    panelDaten->SetBounds(8, 312, 416, 190);
     panelDaten->SetBevelOuter(bvNone);
     lTabelle = Beschrifte(this, panelDaten, u"lTabelle", u"Baken im aktuellen Zeitabschnitt");
     lTabelle->SetBounds(8, 0, 400, 17);
@@ -175,20 +175,20 @@ TBakenFormBasis::TBakenFormBasis(TComponent* aowner, TBakenCtrl* ctrl, bool neu)
     grid->SetOptions(goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRowSelect);
     grid->SetEnabled(false);
     grid->SetDefaultRowHeight(25);
-    grid->SetBounds(8, 20, 500, 6 * 26 + 4);
+    grid->SetBounds(8, 20, 404, 6 * 26 + 4);
 
     lhoerbarkeit = Beschrifte(this, pLinks, u"lhoerbarkeit", u"Bake gehört bei:");
     lhoerbarkeit->SetBounds(16, 206, 300, 18);
     lhoerbarkeit->Font().SetStyle(fsBold);
     Panelhoerbarkeit = Neu<TqkPanel>(this, pLinks, u"Panelhoerbarkeit");
-    Panelhoerbarkeit->SetBounds(8, 228, 514, 74);
+    Panelhoerbarkeit->SetBounds(8, 228, 416, 74);
     Panelhoerbarkeit->SetBevelOuter(bvNone);
     const char16_t* const shapeName[5] = {u"", u"shape100w", u"shape10w", u"shape1w", u"shape01w"};
     const char16_t* const btnName[5] = {u"", u"btn100W", u"btn10W", u"btn1W", u"btn01w"};
     for (Integer i = 1; i <= 4; ++i) {
-        const Integer x = 8 + (i - 1) * 126;
+        const Integer x = 8 + (i - 1) * 102;
         shapePanels[i] = Neu<TqkPanel>(this, Panelhoerbarkeit, u"panelShape" + IntToStr(i));
-        shapePanels[i]->SetBounds(x, 0, 116, 30);
+        shapePanels[i]->SetBounds(x, 0, 96, 30);
         shapePanels[i]->SetBevelOuter(bvNone);
         shapes[i] = Neu<TShape>(this, shapePanels[i], shapeName[i]);
         shapes[i]->SetAlign(alClient);
@@ -204,7 +204,7 @@ TBakenFormBasis::TBakenFormBasis(TComponent* aowner, TBakenCtrl* ctrl, bool neu)
         btnJa[i] = Neu<TqkBitBtn>(this, Panelhoerbarkeit, btnName[i]);
         btnJa[i]->SetCaption(u"Ja");
         btnJa[i]->SetTag(i);
-        btnJa[i]->SetBounds(x, 38, 116, 30);
+        btnJa[i]->SetBounds(x, 38, 96, 30);
         btnJa[i]->OnClick = [this, i](TObject*) { btnJaClick(i); };
     }
 
@@ -304,8 +304,8 @@ TColor TBakenFormBasis::MarkenTextFarbe(Integer stufe) const {
 
 void TBakenFormBasis::FormCreate() {
     SetScaled(Winskal().Skal10(this, false));
-    grid->SetColWidths(0, 70);
-    grid->SetColWidths(1, 80);
+    grid->SetColWidths(0, 58);
+    grid->SetColWidths(1, 66);
     grid->SetColWidths(2, U(90));
     grid->SetColWidths(3, U(64));
     grid->SetColWidths(4, U(115));
@@ -417,6 +417,7 @@ void TBakenFormBasis::Abfrage() {
 void TBakenFormBasis::Button1Click() {
     BakenFkt().StartCat();
     doabfrage = true;
+    NachStartStop();
 }
 
 void TBakenFormBasis::btnstopClick() {
@@ -424,6 +425,7 @@ void TBakenFormBasis::btnstopClick() {
     btnstart->SetVisible(true);
     cbaken->SetItemIndex(0);
     cbakenSelect();
+    NachStartStop();
 }
 
 void TBakenFormBasis::cBaenderSelect() { BakenFkt().SetBandindex(cBaender->ItemIndex()); }

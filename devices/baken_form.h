@@ -109,6 +109,8 @@ protected:
     virtual void FaerbeMarke(Integer i, Integer stufe) = 0;
     virtual void SetzeBandAuswahl(Integer bandindex) = 0;
     virtual void NachTick() {}
+    // After Start and Stop: the newer window enables its controls by the CAT link's state.
+    virtual void NachStartStop() {}
     void GridAuswahl(bool an);
     Integer U(Integer n);
     Integer UH(Integer n);
@@ -164,6 +166,7 @@ protected:
     void FaerbeMarke(Integer i, Integer stufe) override;
     void SetzeBandAuswahl(Integer bandindex) override;
     void NachTick() override;
+    void NachStartStop() override { Freigaben(); }
 
 private:
     void PlatziereMatrix();

@@ -322,8 +322,27 @@ void TBakenFormBasis::FormCreate() {
     f.SetBakenindex(0);
     grid->SetRow(1);
     FormCreateLayout();
+    PasseSpaltenAn();
     if (Label12->Parent() == panelSchalter_) Label12->SetLeft(btnhilfekv4->Left() + btnhilfekv4->Width() + U(20));
     forminitok = true;
+}
+
+void TBakenFormBasis::PasseSpaltenAn() {
+    // The captions fill the room before their pickers, as high as the pickers.
+    Label3->SetBounds(Label3->Left(), cBaender->Top(), cBaender->Left() - Label3->Left() - 4, cBaender->Height());
+    Label4->SetBounds(Label4->Left(), cbaken->Top(), cbaken->Left() - Label4->Left() - 4, cbaken->Height());
+    for (TLabel* l : {Label3, Label4}) l->SetLayout(tlCenter);
+    // The table shows all its columns and rows; the column is as wide as the table needs.
+    Integer breite = 4;
+    for (Integer c = 0; c < grid->ColCount(); ++c) breite += grid->ColWidths(c) + 1;
+    grid->SetWidth(breite);
+    grid->SetHeight(grid->RowCount() * (grid->DefaultRowHeight() + 1) + 4);
+    panelDaten->SetWidth(std::max(panelDaten->Width(), grid->Left() + breite + 4));
+    panelDaten->SetHeight(std::max(panelDaten->Height(), grid->Top() + grid->Height() + 4));
+    const Integer rechts = std::max({panelDaten->Left() + panelDaten->Width(), cbaken->Left() + cbaken->Width(),
+                                     Panelhoerbarkeit->Left() + Panelhoerbarkeit->Width()}) + U(8);
+    if (pLinks->Width() < rechts) pLinks->SetWidth(rechts);
+    if (panelLinks->Width() < rechts + U(10)) panelLinks->SetWidth(rechts + U(10));
 }
 
 void TBakenFormBasis::DoOnFormShow() {
@@ -607,7 +626,9 @@ void TBakenForm::ErstelleMarke(Integer i) {
     TBakenMarke& m = arrBakenUI[i];
     m.panel = Neu<TqkPanel>(this, panelkartekarte, u"baken" + IntToStr(i));
     m.panel->SetBevelOuter(bvNone);
-    m.panel->SetBounds(0, 0, U(30), UH(15));
+    // 30 units hold a five-letter call; a longer one widens its marker so that it shows whole.
+    const Integer zeichen = std::max<Integer>(5, static_cast<Integer>(BakenFkt().arrBaken[i].Call.size()));
+    m.panel->SetBounds(0, 0, U(6 * zeichen), UH(15));
     m.breite = m.panel->Width();
     m.rahmen = Neu<TShape>(this, m.panel);
     m.rahmen->SetAlign(alClient);
@@ -816,6 +837,7 @@ void TBakenFormKV7::AnpassungNachZoom(bool erzwingen) {
     grid->SetColWidths(3, U(64));
     grid->SetColWidths(4, U(115));
     PlatziereMatrix();
+    PasseSpaltenAn();
     for (Integer i = 1; i <= 4; ++i) shapes[i]->SetHeight(shapePanels[i]->Height());
     panelDaten->SetHeight(UH(400));
     pLinks->SetHeight(std::max(pLinks->Height(), UH(665)));
@@ -906,6 +928,7 @@ void TBakenFormKV7::ErstelleMarke(Integer i) {
     m.quadrat->SetBounds(rand, rand, m.panel->Height() - 2 * rand, m.panel->Height() - 2 * rand + 1);
     m.quadrat->SetVisible(false);
     m.label = Neu<TLabel>(this, m.panel);
+    m.label->SetAutoSize(false);
     m.label->SetBounds(0, 0, m.breite, m.panel->Height());
     m.label->SetCaption(BakenFkt().arrBaken[i].Call);
     m.label->SetAlignment(taCenter);

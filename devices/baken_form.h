@@ -112,6 +112,7 @@ protected:
     // After Start and Stop: the newer window enables its controls by the CAT link's state.
     virtual void NachStartStop() {}
     void GridAuswahl(bool an);
+    void PasseSpaltenAn();
     Integer U(Integer n);
     Integer UH(Integer n);
 };

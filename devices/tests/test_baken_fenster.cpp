@@ -9,6 +9,7 @@
 #include "devices/baken_form.h"
 #include "devices/baken_karte.h"
 #include "devices/link/cat_ss.h"
+#include "devices/tests/common/flache_karte.h"
 #include "foundation/dictionary.h"
 #include "platform/rtl/textconv.h"
 #include "platform/vcl/extctrls.h"
@@ -21,49 +22,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 namespace {
 
 std::string U8(const String& s) { return StringToUtf8(s); }
 
-// A map of the test's own behind the role: longitude and latitude spread over the panel.
-class TFlacheKarte final : public IBakenKarteEngine {
-public:
-    explicit TFlacheKarte(int& zeichnungen) : zeichnungen_(zeichnungen) {}
-    void SetStopZeichnen(bool) override {}
-    void SetDarstellungsart(Integer, bool) override {}
-    void initZeichnung(const TBakenKartenEbenen& e, Integer, TdbProject*, bool) override { ebenen = e; }
-    void EnableMouseDown(bool) override {}
-    void EnableTimerResize(bool) override {}
-    void SetZeigeLocators(const String&) override {}
-    void setKarteRect(Integer, Integer, Integer w, Integer h) override {
-        w_ = w;
-        h_ = h;
-    }
-    void resetzoomfaktor() override {}
-    void setLocZoomOffset(Integer) override {}
-    void SetNormalZeichenmodus() override {}
-    void SetFestlandFarbe(TColor) override {}
-    void zeichnealle() override { ++zeichnungen_; }
-    void longlat2xiyi(float lon, float lat, Integer& x, Integer& y) override {
-        x = static_cast<Integer>((lon + 180.0f) / 360.0f * static_cast<float>(w_));
-        y = static_cast<Integer>((90.0f - lat) / 180.0f * static_cast<float>(h_));
-    }
-    TBakenKartenEbenen ebenen;
-
-private:
-    int& zeichnungen_;
-    Integer w_ = 0, h_ = 0;
-};
-
-class TFlacheKarten final : public IBakenKarten {
-public:
-    std::unique_ptr<IBakenKarteEngine> Erzeuge(const TBakenKarteArt&) override {
-        return std::make_unique<TFlacheKarte>(zeichnungen);
-    }
-    int zeichnungen = 0;
-};
+using kv::test::TFlacheKarten;
 
 class BakenFenster : public ::testing::TestWithParam<enumBakenLayout> {
 protected:
@@ -82,8 +49,15 @@ protected:
         Application->ProcessMessages();
     }
     void TearDown() override {
-        if (const char* env = std::getenv("KORVANE_SCREENS"); env && *env && w)
+        if (const char* env = std::getenv("KORVANE_SCREENS"); env && *env && w) {
+            // The map refits to its panel by its resize timer first.
+            for (int i = 0; i < 30; ++i) {
+                Application->ProcessMessages();
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            w->zeichneKarte();
             SaveFormScreenshot(w, Utf8ToString(std::string("baken_fenster_") + (neu() ? "neu" : "alt")));
+        }
         ctrl.FreeForm();
         f.Uhr = nullptr;
         f.Tuner = nullptr;

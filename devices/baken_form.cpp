@@ -16,6 +16,7 @@
 #include "foundation/string_toolkit.h"
 #include "mainwin/window/program_messages.h"
 #include "platform/rtl/sysutils.h"
+#include "platform/sys/shell.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/grids.h"
@@ -361,7 +362,11 @@ void TBakenFormBasis::DoOnFormClose() {
 }
 
 void TBakenFormBasis::TimerTimer() {
-    if (!Ctrl || !Ctrl->aktiv) return;
+    // A hidden window's timer rests until the window shows again.
+    if (!Ctrl || !Ctrl->aktiv) {
+        Timer->SetEnabled(false);
+        return;
+    }
     BakenSpur(u"Baken TimerTimer in", 1);
     Timer->SetEnabled(false);
     TBakenFkt& f = BakenFkt();
@@ -484,7 +489,9 @@ void TBakenFormBasis::panelanzeigeuebersichtClick(const String& call) {
 void TBakenFormBasis::qkBitBtn1Click() { panelAnzeige->SetVisible(false); }
 
 void TBakenFormBasis::Label12Click() {
+    // Only the project's fixed page.
     if (const auto& g = MessageDialogHooks().Go2Internet) g(kBakenProjektSeite);
+    else kv::sys::OeffneMitProgramm(kBakenProjektSeite);
 }
 
 void TBakenFormBasis::btnhilfekv4Click() { Application->HelpContext(kHilfeBaken); }

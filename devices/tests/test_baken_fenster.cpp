@@ -11,6 +11,7 @@
 #include "devices/link/cat_ss.h"
 #include "devices/tests/common/flache_karte.h"
 #include "foundation/dictionary.h"
+#include "foundation/message_boxes.h"
 #include "platform/rtl/textconv.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/forms.h"
@@ -118,6 +119,15 @@ TEST_P(BakenFenster, TheSlotTableAndTheMapMoveOnceASecond) {
         EXPECT_EQ(n->matrix[4][0]->Caption(), Uebersetze(u"QTH"));
     } else {
         EXPECT_TRUE(w->grid->Visible());
+        // The link label opens the beacon project's page and nothing else.
+        const TMessageDialogHooks alt = MessageDialogHooks();
+        TMessageDialogHooks h = alt;
+        String ziel;
+        h.Go2Internet = [&](const String& z) { ziel = z; };
+        SetMessageDialogHooks(h);
+        kv::test::KlickeMaus(w->Label12, 5, 5);
+        SetMessageDialogHooks(alt);
+        EXPECT_EQ(ziel, kBakenProjektSeite);
     }
 }
 
@@ -147,6 +157,8 @@ TEST_P(BakenFenster, ChoosingABeaconFollowsItAndAlleRetunesAtTheNextQuery) {
     // Beacon 5 sends on none of the five bands in slot 2: the newer layout shows the wait.
     if (neu()) {
         EXPECT_EQ(w->laktuellcall->Caption().rfind(u"noch ", 0), 0u) << U8(w->laktuellcall->Caption());
+        // The wait names no marker: no colour square shows.
+        for (Integer i = 1; i <= 18; ++i) EXPECT_FALSE(w->arrBakenUI[i].quadrat->Visible()) << i;
     }
 
     getunt.clear();
@@ -191,6 +203,17 @@ TEST_P(BakenFenster, TheStepHeardIsMarkedAndEnterRecordsItOnTheMap) {
     EXPECT_EQ(w->Memo1->Lines()[1], u"18,110 MHz:   1 W");
     w->qkBitBtn1->Click();
     EXPECT_FALSE(w->panelAnzeige->Visible());
+    if (auto* alt = dynamic_cast<TBakenForm*>(w)) {
+        // The older layout blinks a frame around the marker of the beacon heard.
+        alt->TimerBlinkerTimer();
+        TPen& p = alt->arrBakenUI[1].rahmen->Pen();
+        EXPECT_EQ(p.Width(), 2);
+        const TColor erste = p.Color();
+        alt->TimerBlinkerTimer();
+        EXPECT_NE(p.Color(), erste);
+        EXPECT_TRUE(p.Color() == clRed || p.Color() == clWhite);
+        EXPECT_EQ(alt->arrBakenUI[2].rahmen->Pen().Style(), psClear);
+    }
     if (neu()) {
         // The beacon heard carries the step's colour square.
         for (Integer i = 1; i <= 18; ++i)

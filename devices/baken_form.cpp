@@ -750,20 +750,35 @@ void TBakenFormKV7::FormCreateLayout() {
 }
 
 void TBakenFormKV7::PlatziereMatrix() {
+    // The columns stand at their design places, further right where the column before needs the
+    // room for its widest text (longer country names, a larger zoom).
     const Integer spalte[5] = {16, 77, 136, 222, 290};
     lTabelle->SetHeight(UH(17));
-    for (Integer c = 0; c < 5; ++c)
+    Integer links = 0;
+    for (Integer c = 0; c < 5; ++c) {
+        Integer breite = 0;
         for (Integer r = 0; r < 6; ++r) {
             TLabel* l = matrix[c][r];
-            const Integer top = UH(17) + UH(15) + r * UH(25) - (r == 0 ? 0 : UH(0));
-            const Integer breite = c < 4 ? U(spalte[c + 1] - spalte[c] - 4) : U(200);
-            l->SetBounds(U(spalte[c]), top, breite, UH(20));
+            TCanvas& cv = l->Canvas();
+            cv.Font().Assign(l->Font());
+            breite = std::max(breite, cv.TextWidth(l->Caption()));
         }
+        spaltenBreite_[c] = std::max(spaltenBreite_[c], breite + 2);
+        links = std::max(links, U(spalte[c]));
+        for (Integer r = 0; r < 6; ++r)
+            matrix[c][r]->SetBounds(links, UH(17) + UH(15) + r * UH(25), spaltenBreite_[c], UH(20));
+        links += spaltenBreite_[c] + U(6);
+    }
+    if (panelDaten->Width() < links + U(4)) {
+        panelDaten->SetWidth(links + U(4));
+        PasseSpaltenAn();
+    }
 }
 
 void TBakenFormKV7::NachTick() {
     for (Integer c = 0; c < 5; ++c)
         for (Integer r = 0; r < 6; ++r) matrix[c][r]->SetCaption(grid->Cells(c, r));
+    PlatziereMatrix();
 }
 
 void TBakenFormKV7::DoOnFormShow() {
@@ -843,6 +858,7 @@ void TBakenFormKV7::AnpassungNachZoom(bool erzwingen) {
     grid->SetColWidths(2, U(90));
     grid->SetColWidths(3, U(64));
     grid->SetColWidths(4, U(115));
+    spaltenBreite_ = {};
     PlatziereMatrix();
     PasseSpaltenAn();
     for (Integer i = 1; i <= 4; ++i) shapes[i]->SetHeight(shapePanels[i]->Height());

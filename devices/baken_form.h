@@ -173,6 +173,7 @@ private:
     void PlatziereMatrix();
     void ZeigeQuadrat(TBakenMarke& m, bool an, TColor c);
     bool schmal_ = false;
+    std::array<Integer, 5> spaltenBreite_{};
 };
 
 // The help topic of the beacon window and the beacon project's page.

@@ -195,6 +195,28 @@ TEST_F(BakenWeg, TheMenuShowsTheWindowStartTunesTheRigAndFollowingABeaconRetunes
     oCatSS->close_(false, u"test", true);
 }
 
+TEST_F(BakenWeg, TheWindowFollowsTheZoomWithoutCuttingItsTable) {
+    ZeigeBaken();
+    auto* w = dynamic_cast<TBakenFormKV7*>(Haupttab()->Form);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(PumpeBis([&] { return !w->matrix[4][1]->Caption().empty(); }, 3000));
+    for (int stufe = 0; stufe < 3; ++stufe) {
+        if (stufe > 0) haupt->ltitlebarzoomplusClick(nullptr);
+        Pumpe();
+        // The columns of the table stand apart and the table stays inside its panel.
+        for (int z = 0; z < 6; ++z)
+            for (int c = 0; c + 1 < 5; ++c)
+                EXPECT_LE(w->matrix[c][z]->Left() + w->matrix[c][z]->Width(), w->matrix[c + 1][z]->Left())
+                    << stufe << " " << c << " " << z;
+        TLabel* letzte = w->matrix[4][5];
+        EXPECT_LE(letzte->Top() + letzte->Height(), w->panelDaten->Height()) << stufe;
+        EXPECT_LE(w->panelDaten->Left() + w->panelDaten->Width(), w->pLinks->Width()) << stufe;
+        EXPECT_LE(w->cbaken->Left() + w->cbaken->Width(), w->pLinks->Width()) << stufe;
+        EXPECT_LE(w->Panelhoerbarkeit->Top() + w->Panelhoerbarkeit->Height(), w->panelDaten->Top()) << stufe;
+        SaveFormScreenshot(haupt, stufe == 0 ? u"baken_zoom_100" : stufe == 1 ? u"baken_zoom_110" : u"baken_zoom_121");
+    }
+}
+
 TEST_F(BakenWeg, OneControllerPerSetupAndPreloadingDecidesWhatAHideKeeps) {
     ZeigeBaken();
     TBakenCtrl* c = Haupttab();

@@ -86,6 +86,17 @@ void TBakenFkt::Zeit(Integer& minute, Integer& sec) const {
     sec = s;
 }
 
+Integer TBakenFkt::Tageszeit() const {
+    if (Uhr) {
+        Integer m = 0, s = 0;
+        Uhr(m, s);
+        return m * 60 + s;
+    }
+    Byte h = 0, m = 0, s = 0;
+    Dates().TimeDiff(Dates().CurrentTime(), 0, h, m, s);
+    return (Integer(h) * 60 + m) * 60 + s;
+}
+
 void TBakenFkt::BakenReihenfolge(Integer minute, Integer sec) {
     if (sec < 0 || sec >= 60 || minute < 0) return;
     const Integer slot = (minute % 3) * 6 + sec / 10;
@@ -113,7 +124,7 @@ String TBakenFkt::GetaktBake() const {
 void TBakenFkt::StartCat() {
     if (oCatSS && !oCatSS->isOpen()) {
         String hint;
-        oCatSS->open_(hint, {}, true);
+        CatGeoeffnet = oCatSS->open_(hint, {}, true) || CatGeoeffnet;
     }
     aktband = 0;
 }

@@ -38,8 +38,16 @@ public:
     double GetAktBand() const { return aktband; }
     void SetAktBand(double d) { aktband = d; }
     String GetaktBake() const;
-    // Opens the program's CAT link when it is closed; the next query tunes again.
+    // Opens the program's CAT link when it is closed; the next query tunes again. CatGeoeffnet
+    // tells afterwards whether this call opened it.
     void StartCat();
+    bool CatGeoeffnet = false;
+    // Minute and second of the slots' clock, and its second of the day (changes once a second).
+    void Uhrzeit(Integer& minute, Integer& sec) const { Zeit(minute, sec); }
+    Integer Tageszeit() const;
+    // Own calls that may use the beacon window's pickers without a CAT link (comma list; none
+    // unless configured).
+    String RufzeichenOhneCat;
 
     Integer BakenIndex = 0;
     String naechsterCall;

@@ -1,7 +1,11 @@
 #include "devices/baken_ctrl.h"
 
 #include "core/settings/setups.h"
+#include "core/settings/general_switches.h"
 #include "devices/baken.h"
+#include "devices/baken_form.h"
+#include "foundation/ssobject.h"
+#include "platform/vcl/forms.h"
 #include "foundation/dictionary.h"
 #include "foundation/lifetime.h"
 #include "foundation/string_toolkit.h"
@@ -20,6 +24,62 @@ String MHzText(double mhz) {
 }
 
 }  // namespace
+
+TBakenCtrl::TBakenCtrl() = default;
+
+TBakenCtrl::~TBakenCtrl() { FreeForm(); }
+
+void TBakenCtrl::FreeForm() {
+    TBakenFormBasis* f = Form;
+    Form = nullptr;
+    aktiv = false;
+    delete f;
+}
+
+void TBakenCtrl::InitForm() {
+    NurUIThread("TBakenCtrl.InitForm");
+    if (!Form) {
+        const bool neu = Layout == eBakenLayoutNachSetup ? KV7Fkt(eKV7FktAllg) : Layout == eBakenLayoutNeu;
+        if (neu) Form = new TBakenFormKV7(Application, this, MitVorschaltBild);
+        else Form = new TBakenForm(Application, this);
+    }
+    Form->DatenInForm();
+}
+
+bool TBakenCtrl::Execute() {
+    InitForm();
+    bool ok = false;
+    try {
+        ok = Form->ShowTransparentModal(nullptr) == mrOk;
+    } catch (const Exception&) {
+        ok = false;
+    }
+    Entferne(ok);
+    if (!KV7Fkt(eKV7FktPreload)) FreeForm();
+    return ok;
+}
+
+void TBakenCtrl::Entferne(bool mitspeichern) {
+    aktiv = false;
+    if (mitspeichern && Form) Form->DatenAusForm();
+}
+
+void TBakenCtrl::DoOnShow() {
+    aktiv = true;
+    if (Form) Form->DoOnFormShow();
+}
+
+void TBakenCtrl::DoFormInitRechtsCtrl() {
+    if (KV7Fkt(eKV7FktRechts) && Form) Form->DoFormInitRechtsCtrl();
+}
+
+void TBakenCtrl::DoFormSpeichereRechtsCtrl(bool onclose_oder_neuaufbau) {
+    if (KV7Fkt(eKV7FktRechts) && Form) Form->DoFormSpeichereRechtsCtrl(onclose_oder_neuaufbau);
+}
+
+void TBakenCtrl::AnpassungNachZoom() {
+    if (KV7Fkt(eKV7FktZoom) && Form) Form->AnpassungNachZoom(false);
+}
 
 void TBakenCtrl::Abfrage(bool doAbfrage, bool cweiter, bool& hoerbar, String& anzeigeaktuellBandWatt,
                          String& anzeigeaktuellCall, Integer& bandindex) {

@@ -1,6 +1,8 @@
 #include "devices/devices_modules.h"
 
 #include "devices/baken.h"
+#include "devices/baken_karte.h"
+#include "devices/baken_modul.h"
 #include "devices/keyer.h"
 #include "devices/keyer_cat.h"
 #include "devices/keyer_ptt.h"
@@ -11,6 +13,7 @@
 #include "devices/link/devices_link_hooks.h"
 #include "devices/link/rs232.h"
 #include "foundation/lifetime.h"
+#include "mainwin/window/modul_dispatcher.h"
 
 namespace {
 
@@ -87,16 +90,23 @@ TModulListe DevicesModule() {
 
     TModul b;
     b.Name = "devices.baken";
-    b.Braucht = {"devices.link", "core.settings"};
+    b.Braucht = {"devices.link", "core.settings", "mainwin.window"};
     b.Start = [] {
         NurUIThread("devices.baken Start");
         oBakenFkt = new TBakenFkt();
+        SetKVModulBakenFkt(new TKVModulBakenFkt());
+        if (oKVModulHauptFkt) oKVModulHauptFkt->Registriere(eHauptModul_Baken, KVModulBakenFkt());
     };
     b.Ende = [] {
         NurUIThread("devices.baken Ende");
+        TKVModulBakenFkt* mod = KVModulBakenFkt();
+        if (oKVModulHauptFkt) oKVModulHauptFkt->Entferne(eHauptModul_Baken, mod);
+        SetKVModulBakenFkt(nullptr);
+        delete mod;
         delete oBakenFkt;
         oBakenFkt = nullptr;
     };
-    b.Lebt = [] { return oBakenFkt != nullptr; };
+    b.Lebt = [] { return oBakenFkt != nullptr || KVModulBakenFkt() != nullptr; };
+    b.Hooks = [](THookListe& l) { l.Rolle(BakenKartenRolle()); };
     return {std::move(m), std::move(b)};
 }

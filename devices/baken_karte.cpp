@@ -1,0 +1,8 @@
+#include "devices/baken_karte.h"
+
+namespace {
+TBakenKartenNull g_null;
+TRolle<IBakenKarten> g_rolle("IBakenKarten", "kv_maps", g_null);
+}  // namespace
+
+TRolle<IBakenKarten>& BakenKartenRolle() { return g_rolle; }

@@ -193,6 +193,11 @@ TClusterBrow::TClusterBrow(TComponent* AOwner, TqkForm* vonForm, const String& k
 
 TClusterBrow::~TClusterBrow() {
     TSpur spur(u"FormDestroy");
+    // Freed by its owner (the main window at its end): the module forgets it.
+    if (oKVModulClusterFkt)
+        for (TClusterBrow** p : {&oKVModulClusterFkt->clusterformHaupttab, &oKVModulClusterFkt->ClusterformExtern,
+                                 &oKVModulClusterFkt->ClusterFormZoom})
+            if (*p == this) *p = nullptr;
     for (TTimer* t : {TimerClusterUeberwachung, timerClusterUpdate, TimerPreloads, TimerUpdatealles, TimerRechts,
                       TimerZeichneAlleCluster, TimerLocanzeige, TimerFormResize})
         if (t) t->SetEnabled(false);

@@ -92,6 +92,9 @@ void TKVModulClusterFkt::Entferne(TClusterBrow*& f) {
     TClusterBrow* w = f;
     f = nullptr;
     w->PreFormDestroy();
+    // The main window lets go of the content panel before it goes.
+    if (oProgrammFkt && ProgrammFkt().SichtbarInHauptwin(w->pFormCluster_))
+        ProgrammFkt().SetSichtbarInHauptwin(w->pFormCluster_, false, true);
     delete w;
 }
 

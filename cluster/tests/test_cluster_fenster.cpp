@@ -281,6 +281,8 @@ TEST_F(ClusterFenster, TheLampAndTheSourceButtonsFollowTheLinkAndALineFlashesThe
 
 TEST_F(ClusterFenster, TheMonitorFollowsTheSourceAndFallsBackWithoutOne) {
     fenster = Oeffne();
+    // The ticks are run by the test: a tick with a source open would choose it first.
+    fenster->TimerClusterUeberwachung->SetEnabled(false);
     ASSERT_EQ(fenster->AktFenster(), u'M');
     EXPECT_EQ(fenster->Brow->GetCurrentKeyNr(), 1);
     Verbinde(eDCD_Telnet1, server1);

@@ -223,10 +223,12 @@ void TClusterBrow::BaueOben() {
     lUebersichtCaption->SetCaption(Uebersetze(u"DX-Cluster"));
     lUebersichtCaption->Font().SetStyle(fsBold);
 
-    // The button bar, the stack above it, then the list.
+    // The button bar at the bottom, the stack above it, then the list (of two bottom-aligned
+    // panels the one further down is made first).
     panelButtons = Flaeche(this, paneloben, u"panelButtons", alBottom, 64);
     BaueLeiste();
     StackPanel1 = Leiste(this, paneloben, u"StackPanel1", alBottom, 0);
+    StackPanel1->SetTop(panelButtons->Top() - 1);
     StackPanel1->SetAutoSize(true);
     panelclustertext = Leiste(this, StackPanel1, u"panelclustertext", alTop, 28);
     Label1 = Neu<TLabel>(this, panelclustertext, u"Label1");

@@ -85,6 +85,14 @@ protected:
         };
         return suche(haupt->actionmanager->ActionBars()[0]->Items());
     }
+    // Runs the command as a user does: after the lock against double commands has run out.
+    void Befehl(const char16_t* caption) {
+        ASSERT_TRUE(PumpeBis([&] { return !haupt->timertoolbar->Enabled(); }, 3000));
+        TAction* a = DXAlarmBefehl(caption);
+        ASSERT_NE(a, nullptr);
+        a->Execute();
+        Pumpe();
+    }
     static TClusterBrow* Haupttab() { return KVModulClusterFkt().clusterformHaupttab; }
     // The references of the window's listed rows that are DX spots.
     static std::vector<std::string> DXZeilen(TClusterBrow* f) {
@@ -106,10 +114,7 @@ protected:
 };
 
 TEST_F(ClusterFensterWeg, TheMenuShowsTheWindowOnTheMainTabWhereTheNodesSpotsArriveAndEscBringsTheStartPageBack) {
-    TAction* dx = DXAlarmBefehl(u"DX");
-    ASSERT_NE(dx, nullptr);
-    dx->Execute();
-    Pumpe();
+    Befehl(u"DX");
     TClusterBrow* f = Haupttab();
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->aktiv);
@@ -176,16 +181,14 @@ TEST_F(ClusterFensterWeg, TheMenuShowsTheWindowOnTheMainTabWhereTheNodesSpotsArr
     }
     // A second showing reuses the kept window; new settings build a new one. (The bar is built anew
     // with the start page: its command is found again.)
-    DXAlarmBefehl(u"DX")->Execute();
-    Pumpe();
+    Befehl(u"DX");
     if (KV7Fkt(eKV7FktPreload)) EXPECT_EQ(Haupttab(), f);
     ASSERT_NE(Haupttab(), nullptr);
     const Integer alteID = Haupttab()->SetupID;
     haupt->hideall_(true, false);
     Pumpe();
     Setups().IncSetupID();
-    DXAlarmBefehl(u"DX")->Execute();
-    Pumpe();
+    Befehl(u"DX");
     ASSERT_NE(Haupttab(), nullptr);
     EXPECT_NE(Haupttab()->SetupID, alteID);
     EXPECT_EQ(Haupttab()->SetupID, Setups().getSetupAllg()->setupid);

@@ -223,12 +223,11 @@ void TClusterBrow::BaueOben() {
     lUebersichtCaption->SetCaption(Uebersetze(u"DX-Cluster"));
     lUebersichtCaption->Font().SetStyle(fsBold);
 
-    // The button bar at the bottom, the stack above it, then the list (of two bottom-aligned
-    // panels the one further down is made first).
+    // The button bar at the bottom; above it Panel2 with the list and the stack below the list.
     panelButtons = Flaeche(this, paneloben, u"panelButtons", alBottom, 64);
     BaueLeiste();
-    StackPanel1 = Leiste(this, paneloben, u"StackPanel1", alBottom, 0);
-    StackPanel1->SetTop(panelButtons->Top() - 1);
+    Panel2 = Flaeche(this, paneloben, u"Panel2", alClient, 0);
+    StackPanel1 = Leiste(this, Panel2, u"StackPanel1", alBottom, 0);
     StackPanel1->SetAutoSize(true);
     panelclustertext = Leiste(this, StackPanel1, u"panelclustertext", alTop, 28);
     Label1 = Neu<TLabel>(this, panelclustertext, u"Label1");
@@ -253,7 +252,6 @@ void TClusterBrow::BaueOben() {
     panelAlarmursache->SetVisible(false);
     BaueBandplan();
 
-    Panel2 = Flaeche(this, paneloben, u"Panel2", alClient, 0);
     Brow = Neu<TqkBrow>(this, Panel2, u"Brow");
     Brow->SetAlign(alClient);
     Brow->OnBuildRow = [this](RowRec& rr) {

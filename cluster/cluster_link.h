@@ -23,6 +23,21 @@ class TTimer;
 // The source number of a source: TNC 0, telnet 1 and 2, cloud 3, digital 4..8; all sources 9.
 Integer DCDNr(enumDCD quelle);
 
+// One recent spot position of the spot map (an entry is in use while komplettmeldung is not
+// empty): map position, time of day in hundredths of a second, locator and degrees, alarm flag,
+// the spot's row, band code, mode (0 CW, 2 phone, 3 other digital, 4 FT8/FT4) and the info text.
+struct clRingRec {
+    String komplettmeldung;
+    Integer x = 0, y = 0, zeit = 0;
+    double long_ = 0, lat = 0;
+    String loc;
+    bool alarm = false;
+    Integer zeile = 0;
+    Char band_ = 0;
+    Byte mode = 0;
+    String info;
+};
+
 class Tclusterss : public ILEClusterLink, public Tssobject, public IClusterLinkEingang {
 public:
     Tclusterss();
@@ -75,6 +90,8 @@ public:
     bool cl_doclusterupdate = false;
     std::array<AnsiString, 9> cl_clusterzeile, cl_altclusterzeile;
     std::unique_ptr<TdbCluster> dbCluster, dbClusterDX, dbClusterTemp;
+    // The spot ring of the map, entries 1..300 (0 unused); filled by the cluster window.
+    std::array<clRingRec, 301> clRing;
 
     // Shared tables of the parser; none: the parser opens its own for the line.
     TdbPrefix* dbPrefix = nullptr;

@@ -6,6 +6,7 @@
 #include "cluster/cluster_fenster_rollen.h"
 #include "cluster/cluster_fkt.h"
 #include "cluster/cluster_link.h"
+#include "cluster/cluster_modul.h"
 #include "cluster/cluster_pflege_modul.h"
 #include "cluster/cluster_rollen.h"
 #include "cluster/cluster_setup_dialog.h"
@@ -115,5 +116,5 @@ TModulListe ClusterModule() {
         l.Rolle(ClusterFensterDialogeRolle());
         l.Rolle(ClusterStatistikTabelleRolle());
     };
-    return {std::move(m), ClusterPflegeModul()};
+    return {std::move(m), ClusterPflegeModul(), ClusterFensterModul()};
 }

@@ -3,6 +3,8 @@
 #include "cluster/cluster_fkt.h"
 #include "cluster/cluster_klein.h"
 #include "cluster/cluster_link.h"
+#include "cluster/cluster_fenster.h"
+#include "cluster/cluster_modul.h"
 #include "cluster/cluster_pane_fkt.h"
 #include "entry/panes/cluster_ctrl.h"
 #include "entry/panes/cluster_pane.h"
@@ -75,7 +77,10 @@ public:
     bool ShowClusterSetup(Integer& seite, bool nurThema) override { return ::ShowClusterSetup(seite, nurThema); }
     void MemberNichtLaden(bool v) override { ClusterFkt().membernichtladen = v; }
     void AktivitaetErstellen(ILEKarteEngine&, Integer) override {}
-    void ZeigeExtern(TqkForm*, bool, const String&) override { ZeigeModulFehlt(u"DX-Cluster-Fenster"); }
+    void ZeigeExtern(TqkForm* f, bool offen, const String& suffix) override {
+        if (oKVModulClusterFkt) KVModulClusterFkt().ZeigeExtern(f, offen, suffix);
+        else ZeigeModulFehlt(u"DX-Cluster-Fenster");
+    }
 };
 
 class TDXClusterCluster final : public TDXClusterNull {
@@ -105,6 +110,18 @@ public:
     }
     TLERechtsPanel ErstelleSuchPanel(TqkForm* owner) override {
         return std::make_unique<TClusterControlRechtsCtrl>(owner, false, TClusterRechtsAktualisierenproc());
+    }
+    // The cluster windows of the module (none before its start or after its end).
+    TCustomForm* FensterExtern() override { return oKVModulClusterFkt ? KVModulClusterFkt().ClusterformExtern : nullptr; }
+    TCustomForm* ZoomFenster() override { return oKVModulClusterFkt ? KVModulClusterFkt().ClusterFormZoom : nullptr; }
+    bool FensterAktiv() override {
+        if (!oKVModulClusterFkt) return false;
+        const TKVModulClusterFkt& m = KVModulClusterFkt();
+        return TKVModulClusterFkt::ClusterbrowAktiv(m.ClusterformExtern) || TKVModulClusterFkt::ClusterbrowAktiv(m.ClusterFormZoom);
+    }
+    bool ExternOffen() override { return oKVModulClusterFkt && KVModulClusterFkt().ClusterFormZoom != nullptr; }
+    void SchliesseClusterLE(bool offenlassen, const String& schluessel) override {
+        if (oKVModulClusterFkt) KVModulClusterFkt().SchliesseClusterLE(offenlassen, schluessel);
     }
     String SpotDXCC(Integer ref) override {
         TdbCluster t(eCluster, eTreiberSQLite);

@@ -1,0 +1,283 @@
+// The DX cluster window in the running program, with a node server of the test's own on 127.0.0.1
+// as node 1 and automatic connection: the main menu's "DX" shows it on the main tab and connects,
+// the node's spots reach its list, "Int1" disconnects and connects again, the text line reaches the
+// node as an own line, Esc with Yes brings the start page back with the window kept; the window
+// codes of the dispatcher and the function search; a window beside the QSO entry hands a spot into
+// the entry with a double click and stays as a free-standing one when the entry closes it.
+#include "apps/tests/common/laufendes_programm.h"
+
+#include "cluster/cluster_brow.h"
+#include "cluster/cluster_fenster.h"
+#include "cluster/cluster_link.h"
+#include "cluster/cluster_modul.h"
+#include "cluster/cluster_setup_tabelle.h"
+#include "cluster/cluster_tabellen.h"
+#include "core/settings/general_switches.h"
+#include "entry/panes/le_cluster_rolle.h"
+#include "foundation/dictionary.h"
+#include "platform/rtl/datetime.h"
+#include "platform/rtl/textconv.h"
+#include "platform/sys/tests/common/tcp_server.h"
+#include "platform/vcl/actnman.h"
+#include "ui/browser/qkbrow.h"
+#include "ui/rightpanel/cluster_rolle.h"
+#include "ui/widgets/qk_buttons.h"
+
+#include <cstdlib>
+#include <functional>
+
+namespace {
+
+std::string U(const String& s) { return StringToUtf8(s); }
+
+class ClusterFensterWeg : public kvtest::TLaufendesProgramm {
+protected:
+    void SetUp() override {
+        Starte("kv_clusterfensterweg_");
+        {
+            TClusterSetup r = ClusterSetupStandard();
+            const std::string knoten = "TEST;127.0.0.1:" + std::to_string(server.Port()) + ";";
+            r.telnet1Host.Assign(knoten.c_str());
+            r.automatisch = 1;
+            r._telnet1 = 1;
+            r._telnet2 = 0;
+            r._TNC = 0;
+            r.Tel1Init[0].Assign("DL1ABC");
+            TdbClustersetup t(eClustersetup, eTreiberSQLite);
+            t.LeereTabelle(false);
+            t.Clear();
+            t.setRec(r);
+            ASSERT_TRUE(t.Add());
+        }
+        Neustart();
+        TMessageDialogHooks h = MessageDialogHooks();
+        h.JaNeinFrage = [this](const String&, const String&, const String& frage, bool, bool) {
+            boxen.push_back(StringToUtf8(frage));
+            return Integer(ja ? mrYes : mrNo);
+        };
+        SetMessageDialogHooks(h);
+    }
+    static bool PumpeBis(const std::function<bool()>& fertig, int ms = 8000) {
+        const UInt64 bis = GetTickCount64() + static_cast<UInt64>(ms);
+        while (!fertig()) {
+            if (GetTickCount64() > bis) return false;
+            Pumpe(1);
+        }
+        return true;
+    }
+    static String DXZeile(const String& call, const String& freq) {
+        return u"DX de DL2XYZ:    " + freq + u"  " + call + u"       CQ CQ                          1530Z";
+    }
+    // The main menu's command under "DX-Alarm" with that caption.
+    TAction* DXAlarmBefehl(const char16_t* caption) {
+        std::function<TAction*(TActionClients&)> suche = [&](TActionClients& items) -> TAction* {
+            bool abschnitt = false;
+            for (Integer k = 0; k < items.Count(); ++k)
+                if (TActionClientItem* it = items[k]; it->Action() && Trim(it->Action()->Caption()) == Uebersetze(u"Top-Alarm"))
+                    abschnitt = true;
+            for (Integer k = 0; k < items.Count(); ++k) {
+                TActionClientItem* it = items[k];
+                if (abschnitt && it->Action() && Trim(it->Action()->Caption()) == Uebersetze(caption)) return it->Action();
+                if (it->Items().Count() > 0)
+                    if (TAction* a = suche(it->Items())) return a;
+            }
+            return nullptr;
+        };
+        return suche(haupt->actionmanager->ActionBars()[0]->Items());
+    }
+    // Runs the command as a user does: after the lock against double commands has run out.
+    void Befehl(const char16_t* caption) {
+        ASSERT_TRUE(PumpeBis([&] { return !haupt->timertoolbar->Enabled(); }, 3000));
+        TAction* a = DXAlarmBefehl(caption);
+        ASSERT_NE(a, nullptr);
+        a->Execute();
+        Pumpe();
+    }
+    static TClusterBrow* Haupttab() { return KVModulClusterFkt().clusterformHaupttab; }
+    // The references of the window's listed rows that are DX spots.
+    static std::vector<std::string> DXZeilen(TClusterBrow* f) {
+        std::vector<std::string> r;
+        TDataSet* ds = f->Brow->GetDataSet();
+        if (!ds || !ds->Active()) return r;
+        for (ds->First(); !ds->Eof(); ds->Next()) {
+            TdbCluster t(eCluster, eTreiberSQLite);
+            TField* fld = ds->FindField(u"hrowID");
+            if (fld && t.FindeZeile(fld->AsInteger()) && t.DX() == u'J') r.push_back(U(t.DXCall()));
+        }
+        return r;
+    }
+    static void Bild(TCustomForm* f, const String& name) {
+        if (std::getenv("KORVANE_SCREENS")) SaveFormScreenshot(f, name);
+    }
+    kvtest::TcpServer server;
+    bool ja = true;
+};
+
+TEST_F(ClusterFensterWeg, TheMenuShowsTheWindowOnTheMainTabWhereTheNodesSpotsArriveAndEscBringsTheStartPageBack) {
+    Befehl(u"DX");
+    TClusterBrow* f = Haupttab();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->aktiv);
+    EXPECT_TRUE(f->AufHaupttab());
+    EXPECT_FALSE(haupt->Felder().startbildschirmsichtbar);
+    ASSERT_TRUE(PumpeBis([&] { return f->AktFenster() == u'D'; }, 3000));
+    // Automatic connection: showing the tab opened node 1.
+    ASSERT_TRUE(PumpeBis([] { return Clusterss().isopen(eDCD_Telnet1); }));
+    ASSERT_TRUE(server.WarteAuf("DL1ABC\r\n"));
+    Pumpe(40);
+    server.Leere();
+    server.Sende(StringToAnsi(DXZeile(u"JA1ABC", u"14025.0") + u"\r\n" + DXZeile(u"K1ABC", u"7005.0") + u"\r\n"));
+    const UInt64 t0 = GetTickCount64();
+    ASSERT_TRUE(PumpeBis([&] { return DXZeilen(f).size() >= 2; }, 5000)) << DXZeilen(f).size();
+    EXPECT_LE(GetTickCount64() - t0, 3000u);  // within the list's 1.5 s refresh, with the machine's load
+    EXPECT_EQ(f->LampenTag() == 0, false);
+    Bild(haupt, u"cluster_fenster_dx");
+    f->btnMonitorClick();
+    Pumpe();
+    Bild(haupt, u"cluster_fenster_monitor");
+    f->btnAlarmClick();
+    Pumpe();
+    Bild(haupt, u"cluster_fenster_alarm");
+
+    // "Int1" disconnects and connects again.
+    f->btnClusterTelnet1->Click();
+    EXPECT_FALSE(Clusterss().isopen(eDCD_Telnet1));
+    f->btnClusterTelnet1->Click();
+    ASSERT_TRUE(PumpeBis([] { return Clusterss().isopen(eDCD_Telnet1); }));
+    ASSERT_TRUE(server.WarteAuf("DL1ABC\r\n"));
+    Pumpe(40);
+    server.Leere();
+
+    // A line typed into the text line reaches the node and is an own line of the list.
+    f->menClusterMonitorTelnet1->Click();
+    Pumpe();
+    f->TimerClusterUeberwachungTimer();
+    EXPECT_TRUE(f->panelclustertext->Visible());
+    f->eClusterTextListe->SetText(u"sh/dx 5");
+    f->btnClustertextsendenClick();
+    ASSERT_TRUE(server.WarteAuf("sh/dx 5\r\n")) << server.Empfangen();
+    TdbCluster t(eCluster, eTreiberSQLite);
+    bool eigen = false;
+    for (bool w = t.Erste(1, eDBLimitAll, {}); w; w = t.Naechste(false, true)) eigen |= t.getS() == u"sh/dx 5" && t.Option() == u'F';
+    EXPECT_TRUE(eigen);
+
+    // Esc, No: nothing changes; Yes: the start page comes back and the window is kept.
+    ja = false;
+    Word k = VK_ESCAPE;
+    KVModulHauptFkt().DoformkeydownHaupttab(haupt, k, 0);
+    EXPECT_EQ(k, 0);
+    Pumpe();
+    EXPECT_EQ(boxen.back(), U(Uebersetze(u"Cluster-Modul verlassen?")));
+    EXPECT_FALSE(haupt->Felder().startbildschirmsichtbar);
+    ja = true;
+    k = VK_ESCAPE;
+    KVModulHauptFkt().DoformkeydownHaupttab(haupt, k, 0);
+    ASSERT_TRUE(PumpeBis([&] { return haupt->Felder().startbildschirmsichtbar; }, 3000));
+    if (KV7Fkt(eKV7FktPreload)) {
+        EXPECT_EQ(Haupttab(), f);
+        EXPECT_FALSE(f->aktiv);
+    } else {
+        EXPECT_EQ(Haupttab(), nullptr);
+    }
+    // A second showing reuses the kept window; new settings build a new one. (The bar is built anew
+    // with the start page: its command is found again.)
+    Befehl(u"DX");
+    if (KV7Fkt(eKV7FktPreload)) EXPECT_EQ(Haupttab(), f);
+    ASSERT_NE(Haupttab(), nullptr);
+    const Integer alteID = Haupttab()->SetupID;
+    haupt->hideall_(true, false);
+    Pumpe();
+    Setups().IncSetupID();
+    Befehl(u"DX");
+    ASSERT_NE(Haupttab(), nullptr);
+    EXPECT_NE(Haupttab()->SetupID, alteID);
+    EXPECT_EQ(Haupttab()->SetupID, Setups().getSetupAllg()->setupid);
+}
+
+TEST_F(ClusterFensterWeg, TheWindowCodesAndTheFunctionSearchChooseTheList) {
+    auto zeige = [&](Integer code, enumNebenFkt ff = eNebenFkt_None, const String& text = {}) {
+        KVModulHauptFkt().HauptFkt(eHauptModul_Cluster, eHauptFkt_ShowHaupt, ff, false, code, text, nullptr, nullptr, 0);
+        Pumpe();
+        return Haupttab() ? Haupttab()->AktFenster() : u'?';
+    };
+    struct TFall {
+        Integer code;
+        Char fenster;
+    };
+    for (const TFall& c : {TFall{3, u'D'}, TFall{1, u'M'}, TFall{5, u'D'}, TFall{2, u'A'}, TFall{4, u'W'}, TFall{0, u'M'},
+                           TFall{12, u'M'}}) {
+        EXPECT_EQ(zeige(c.code), c.fenster) << c.code;
+        if (c.code == 0 || c.code == 12) EXPECT_TRUE(Haupttab()->btnMonitor->Down());
+    }
+    // The function search: the titles of rows 6 and 7 both show the ANN/WWV list.
+    KVModulClusterFkt().NebenFunktionen();
+    EXPECT_EQ(U(sClusterFunktionen[0]), "#" + U(Uebersetze(u"Großes DX-Alarm-Fenster öffnen")));
+    EXPECT_EQ(zeige(1), u'M');
+    EXPECT_EQ(zeige(0, eNebenFkt_TextParam, Uebersetze(u"ANN-Spots im DX-Alarm-Fenster zeigen")), u'W');
+    EXPECT_EQ(zeige(1), u'M');
+    EXPECT_EQ(zeige(0, eNebenFkt_TextParam, Uebersetze(u"WWV-Spots im DX-Alarm-Fenster zeigen")), u'W');
+    EXPECT_EQ(zeige(0, eNebenFkt_TextParam, Uebersetze(u"DX-Spots im DX-Alarm-Fenster zeigen")), u'D');
+    // "Verkleinert" and "Vollbild" of the field choice.
+    zeige(11);
+    EXPECT_TRUE(Haupttab()->MinAnsicht);
+    EXPECT_TRUE(KVModulClusterFkt().IstVerkleinertSichtbar());
+    zeige(10);
+    EXPECT_FALSE(Haupttab()->MinAnsicht);
+}
+
+TEST_F(ClusterFensterWeg, AWindowBesideTheEntryHandsASpotOverAndStaysWhenTheEntryLetsItStand) {
+    TLogEingabeAM& le = OeffneEingabe();
+    const String suffix = u"_test_0";
+    LEClusterDienste().ZeigeExtern(&le, false, suffix);
+    Pumpe();
+    TClusterBrow* f = KVModulClusterFkt().ClusterFormZoom;
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->Visible());
+    EXPECT_EQ(DXCluster().ZoomFenster(), f);
+    EXPECT_TRUE(DXCluster().FensterAktiv());
+    EXPECT_TRUE(DXCluster().ExternOffen());
+    ASSERT_TRUE(PumpeBis([] { return Clusterss().isopen(eDCD_Telnet1); }));
+    Pumpe(40);
+    server.Sende(StringToAnsi(u"DX de DL1ABC:     14025.0  JA1ABC  CQ  1530Z\r\n"));
+    ASSERT_TRUE(PumpeBis([&] {
+        f->btnDXSpotClick();
+        return !DXZeilen(f).empty();
+    }));
+    Bild(f, u"cluster_fenster_extern");
+    f->btnFunktionen->SetVisible(true);
+    Bild(f, u"cluster_fenster_funktionen");
+    TdbCluster t(eCluster, eTreiberSQLite);
+    Integer ref = 0;
+    for (bool w = t.Erste(1, eDBLimitAll, {}); w; w = t.Naechste(false, true))
+        if (t.DXCall() == u"JA1ABC") ref = t.getWorkRefNr();
+    ASSERT_GT(ref, 0);
+    f->Brow->SetAndUpdateBrowser(ref, eBrowRefExakt, true, u"");
+    ASSERT_EQ(f->Brow->GetCurrentDatRef(), ref);
+    ASSERT_TRUE(f->Brow->OnBrowDoppelKlick);
+    f->Brow->OnBrowDoppelKlick();
+    Pumpe();
+    EXPECT_EQ(U(le.Felder.ecall->Text()), "JA1ABC");
+    std::string mhz = U(le.Felder.efreq1->Text());
+    for (char& c : mhz)
+        if (c == ',') c = '.';
+    EXPECT_NEAR(std::atof(mhz.c_str()), 14.025, 1e-9) << mhz;
+    EXPECT_FALSE(Clusterss().ClusterSperre);
+    // The entry lets its window stand: one free-standing window remains, at the entry's key.
+    DXCluster().SchliesseClusterLE(true, suffix);
+    Pumpe();
+    EXPECT_EQ(KVModulClusterFkt().ClusterFormZoom, nullptr);
+    ASSERT_NE(KVModulClusterFkt().ClusterformExtern, nullptr);
+    EXPECT_EQ(U(KVModulClusterFkt().ClusterformExtern->kuerzel + KVModulClusterFkt().ClusterformExtern->kuerzelzusatz),
+              "CBEZ_test_0");
+    EXPECT_EQ(DXCluster().FensterExtern(), KVModulClusterFkt().ClusterformExtern);
+    // Shown again from the entry with "stand" set: the free-standing window gives way to the entry's.
+    LEClusterDienste().ZeigeExtern(&le, true, suffix);
+    Pumpe();
+    EXPECT_EQ(KVModulClusterFkt().ClusterformExtern, nullptr);
+    EXPECT_NE(KVModulClusterFkt().ClusterFormZoom, nullptr);
+    DXCluster().SchliesseClusterLE(false, suffix);
+    EXPECT_EQ(KVModulClusterFkt().ClusterFormZoom, nullptr);
+    EXPECT_EQ(KVModulClusterFkt().ClusterformExtern, nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,533 @@
+// The DX cluster window on the offscreen platform over the running program's spot tables and the
+// program's telnet sessions to node servers of the test's own on 127.0.0.1: the spot ring, the
+// hand-over's frequency, the send frequency, the text line's form and history, the lamps and
+// source buttons following the link, the refresh in and outside packet mode, the monitor choice,
+// the keys, the button row, the worked/confirmed table's data, the right-hand panel as host, and
+// the sources left open while another window still shows them.
+#include "cluster/cluster_brow.h"
+#include "cluster/cluster_dialog_formen.h"
+#include "cluster/cluster_fenster.h"
+#include "cluster/cluster_fkt.h"
+#include "cluster/cluster_link.h"
+#include "cluster/cluster_rechts.h"
+#include "cluster/cluster_tabellen.h"
+#include "core/settings/general_switches.h"
+#include "core/settings/setups.h"
+#include "foundation/dictionary.h"
+#include "foundation/message_boxes.h"
+#include "mainwin/window/program_messages.h"
+#include "platform/rtl/classes.h"
+#include "platform/rtl/datetime.h"
+#include "platform/rtl/mainthread.h"
+#include "platform/rtl/sysutils.h"
+#include "platform/rtl/textconv.h"
+#include "platform/sys/paths.h"
+#include "platform/sys/tests/common/tcp_server.h"
+#include "platform/vcl/dialogs.h"
+#include "platform/vcl/forms.h"
+#include "tables/ref/mode_table.h"
+#include "ui/browser/qkbrow.h"
+#include "ui/widgets/qk_buttons.h"
+#include "ui/widgets/qk_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string U(const String& s) { return StringToUtf8(s); }
+
+bool PumpeBis(const std::function<bool()>& fertig, int ms = 5000) {
+    const UInt64 bis = GetTickCount64() + static_cast<UInt64>(ms);
+    while (!fertig()) {
+        if (GetTickCount64() > bis) return false;
+        Application->ProcessMessages();
+        CheckSynchronize(5);
+    }
+    return true;
+}
+void Warte(int ms) { PumpeBis([] { return false; }, ms); }
+
+// A map message: time of day in hundredths, alarm flag and locator, band, mode, info, row.
+String Meldung(Integer hh, Integer mm, const String& loc, Char mode = u'A', const String& info = u"JA1ABC") {
+    return IntToStr((hh * 3600 + mm * 60) * 100) + u";N" + loc + u";e;" + String(1, mode) + u";" + info + u";:" +
+           IntToStr(hh * 100 + mm);
+}
+
+TEST(ClusterRing, SpotsAgeAcrossMidnightAndALocatorIsDrawnOnce) {
+    auto ring = std::make_unique<std::array<clRingRec, 301>>();
+    auto& r = *ring;
+    const auto nimm = [&](const String& m, Integer minuten = 15) { return ClusterRingNimm(r, m, minuten, {}); };
+    auto belegt = [&] {
+        Integer n = 0;
+        for (Integer i = 1; i <= 300; ++i) n += !r[size_t(i)].komplettmeldung.empty();
+        return n;
+    };
+    ASSERT_TRUE(nimm(Meldung(23, 58, u"PM95")));
+    // 00:05 is seven minutes later: the 23:58 spot stays.
+    ASSERT_TRUE(nimm(Meldung(0, 5, u"JO31")));
+    EXPECT_EQ(belegt(), 2);
+    EXPECT_EQ(U(r[1].loc), "PM95");
+    // 00:14 is sixteen minutes after 23:58: gone, and the rest moves down.
+    ASSERT_TRUE(nimm(Meldung(0, 14, u"FN42")));
+    EXPECT_EQ(belegt(), 2);
+    EXPECT_EQ(U(r[1].loc), "JO31");
+    EXPECT_EQ(U(r[2].loc), "FN42");
+    EXPECT_EQ(r[2].zeile, 14);
+    EXPECT_EQ(U(r[2].info), "JA1ABC");
+    EXPECT_EQ(r[2].band_, u'e');
+    // The same locator again replaces its entry.
+    ASSERT_TRUE(nimm(Meldung(0, 15, u"JO31", u'A', u"DL1XYZ")));
+    EXPECT_EQ(belegt(), 2);
+    EXPECT_EQ(U(r[1].loc), "FN42");
+    EXPECT_EQ(U(r[2].info), "DL1XYZ");
+    // A locator that cannot be converted changes nothing.
+    const String vorher = r[1].komplettmeldung + r[2].komplettmeldung;
+    EXPECT_FALSE(nimm(u"9000000;NXX;e;A;bad;:1"));
+    EXPECT_FALSE(nimm(u"9000000;N;e;A;empty;:1"));
+    EXPECT_EQ(belegt(), 2);
+    EXPECT_EQ(U(r[1].komplettmeldung + r[2].komplettmeldung), U(vorher));
+}
+
+TEST(ClusterRing, AFullRingDropsTheOldestAndTheModeFollowsTheModeGroup) {
+    auto ring = std::make_unique<std::array<clRingRec, 301>>();
+    auto& r = *ring;
+    // 300 spots of one minute on distinct locators (AA00..): none ages within the hour.
+    const String buchstaben = u"ABCDEFGHIJKLMNOPQR";
+    Integer n = 0;
+    for (Char a : buchstaben)
+        for (Integer z = 0; z < 100 && n < 301; ++z, ++n) {
+            const String loc = String(1, a) + String(1, a) + IntToStr(z / 10) + IntToStr(z % 10);
+            ASSERT_TRUE(ClusterRingNimm(r, Meldung(10, 0, loc), 60, {}));
+        }
+    EXPECT_EQ(U(r[1].loc), "AA01");  // "AA00" was entry 1 and is lost
+    EXPECT_EQ(U(r[300].loc), "DD00");
+    // Mode codes: CW 0, phone 2, the code of FT8 or FT4 4, any other 3.
+    struct TFall {
+        const char16_t* mode;
+        Byte erwartet;
+    };
+    const Char ft = Modi().GetModeCode(u"FT8");
+    for (const TFall& f : {TFall{u"CW", 0}, TFall{u"SSB", 2}, TFall{u"FT8", 4},
+                           TFall{u"PKT", Byte(Modi().GetModeCode(u"PKT") == ft ? 4 : 3)}}) {
+        const Char code = Modi().GetModeCode(f.mode);
+        ASSERT_TRUE(ClusterRingNimm(r, Meldung(10, 1, u"JO62", code), 60, {}));
+        Integer i = 300;
+        while (i > 1 && U(r[size_t(i)].loc) != "JO62") --i;
+        EXPECT_EQ(r[size_t(i)].mode, f.erwartet) << U(f.mode);
+    }
+}
+
+TEST(ClusterFensterTexte, FrequencyHandOverSendFrequencyTextLineAndHistory) {
+    struct TUeber {
+        const char16_t* zeile;
+        const char* text;
+        double mhz;
+    };
+    for (const TUeber& f : {
+             TUeber{u"DX de DL1ABC:     14025.0  JA1ABC  CQ  1530Z", "14025.0", 14.025},
+             // Single blanks only: the frequency is the first word.
+             TUeber{u"DX de K1AB: 7005.0 JA1ABC cq", "7005.0", 7.005},
+             // A thousands separator keeps only digits, points and commas.
+             TUeber{u"DX de DL1ABC:     14'025.0  JA1ABC  CQ  1530Z", "14025.0", 14.025},
+             TUeber{u"DX de DL1ABC:     50 313,5  JA1ABC  FT8", "50313,5", 50.3135},
+             TUeber{u"To ALL de DL1ABC: hello", "", 0},
+         }) {
+        const TClusterUebergabe u = ClusterZeileUebergabe(f.zeile);
+        EXPECT_EQ(U(u.freqtext), f.text) << U(f.zeile);
+        EXPECT_NEAR(u.mhz, f.mhz, 1e-9) << U(f.zeile);
+    }
+    struct TSende {
+        const char16_t* mhz;
+        const char* khz;
+    };
+    for (const TSende& f : {TSende{u"14.0255", "14025.5"}, TSende{u"14.025", "14025.0"}, TSende{u"14.02525", "14025.25"},
+                            TSende{u"14,025", "14025.0"}, TSende{u"144.3", "144300.0"}})
+        EXPECT_EQ(U(ClusterSendeFrequenz(f.mhz)), f.khz) << U(f.mhz);
+    EXPECT_EQ(ClusterTextZeile(u"esc x", eDCD_Telnet1), "ESC x\r\n");
+    EXPECT_EQ(ClusterTextZeile(u"sh/dx 5,7", eDCD_TNC), "sh/dx 5.7");
+    EXPECT_EQ(ClusterTextZeile(u"Esc", eDCD_Telnet2), "ESC\r\n");
+    std::vector<String> h;
+    for (Integer i = 1; i <= 25; ++i) ClusterTextHistorie(h, u"text " + IntToStr(i));
+    ASSERT_EQ(h.size(), 20u);
+    EXPECT_EQ(U(h.front()), "text 25");
+    ClusterTextHistorie(h, u"text 10");
+    ASSERT_EQ(h.size(), 20u);
+    EXPECT_EQ(U(h[0]), "text 10");
+    EXPECT_EQ(U(h[1]), "text 25");
+    EXPECT_EQ(std::count(h.begin(), h.end(), String(u"text 10")), 1);
+}
+
+// A free-standing cluster window with telnet 1 and 2 at two node servers.
+class ClusterFenster : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Setups().InitCluster(false, false);
+        alt_ = *Setups().getCluster();
+        altFenster_ = *Setups().getClusterFenster();
+        altExtern_ = *Setups().getExtern();
+        ToSetupCluster c = alt_;
+        c.Sonst.TNC = c.Sonst.KVClusterCloud = c.Sonst.Hintergrund = false;
+        c.Sonst.Telnet1 = 1;
+        c.Sonst.Telnet2 = 1;
+        c.Anzeige.wiederholung = 0;
+        c.Anzeige.Paket = false;
+        c.Anzeige.Karte = true;
+        c.Sonst.Telnet1Host = u"TEST;127.0.0.1:" + IntToStr(server1.Port()) + u";";
+        c.Sonst.Telnet2Host = u"ZWEI;127.0.0.1:" + IntToStr(server2.Port()) + u";";
+        for (AnsiString& z : c.Sonst.Tel1Init) z.clear();
+        for (AnsiString& z : c.Sonst.Tel2Init) z.clear();
+        Setups().setCluster(c);
+        LeereSpots();
+        DeleteFile(Historie());
+        TMessageDialogHooks h = MessageDialogHooks();
+        altBoxen_ = h;
+        h.JaNeinFrage = [this](const String& titel, const String&, const String& frage, bool, bool) {
+            fragen.push_back(U(titel) + "|" + U(frage));
+            return Integer(antwort ? mrYes : mrNo);
+        };
+        SetMessageDialogHooks(h);
+        alterResponder_ = SetDialogResponder([this](const TDialogRequest& r) {
+            TDialogAnswer a;
+            if (r.Kind == dkForm) gezeigt.push_back(U(r.Form->Caption()));
+            a.Result = mrCancel;
+            return a;
+        });
+    }
+    void TearDown() override {
+        fenster.reset();
+        zweites.reset();
+        SetDialogResponder(alterResponder_);
+        SetMessageDialogHooks(altBoxen_);
+        Clusterss().close(false, false, eDCD_Alle);
+        Setups().setCluster(alt_);
+        Setups().setClusterFenster(altFenster_);
+        Setups().setExtern(altExtern_);
+        LeereSpots();
+        DeleteFile(Historie());
+    }
+    static void LeereSpots() {
+        for (enumCluster k : {eCluster, eClusterDX, eClusterWWV}) TdbCluster(k, eTreiberSQLite).LeereTabelle(false);
+    }
+    static String Historie() { return Setups().DirTemp() + u"KVCLUSTERTEXT.TXT"; }
+    std::unique_ptr<TClusterBrow> Oeffne() {
+        auto f = std::make_unique<TClusterBrow>(nullptr, nullptr, u"CBEZ", u"_test_0", true);
+        f->SetBounds(20, 20, 1200, 700);
+        f->SetAktiv(true);
+        f->Show();
+        Warte(50);
+        return f;
+    }
+    void Verbinde(enumDCD q, kvtest::TcpServer& s) {
+        Clusterss().open(q);
+        ASSERT_TRUE(PumpeBis([q] { return Clusterss().isopen(q); }));
+        Warte(100);
+        s.Leere();
+    }
+    void Tick() { fenster->TimerClusterUeberwachungTimer(); }
+
+    kvtest::TcpServer server1, server2;
+    std::unique_ptr<TClusterBrow> fenster, zweites;
+    std::vector<std::string> fragen, gezeigt;
+    bool antwort = true;
+
+private:
+    ToSetupCluster alt_;
+    ToSetupClusterFenster altFenster_;
+    ToSetupExtern altExtern_;
+    TMessageDialogHooks altBoxen_;
+    TDialogResponder alterResponder_;
+};
+
+TEST_F(ClusterFenster, TheLampAndTheSourceButtonsFollowTheLinkAndALineFlashesThem) {
+    fenster = Oeffne();
+    Tick();
+    EXPECT_EQ(fenster->LampenTag(), 0);
+    EXPECT_EQ(U(fenster->btnTrennen->Caption()), U(Uebersetze(u"Verbinden")));
+    EXPECT_FALSE(fenster->btnPauseUG->Visible());
+    Verbinde(eDCD_Telnet2, server2);
+    Tick();
+    EXPECT_EQ(fenster->LampenTag(), 2);
+    EXPECT_EQ(U(fenster->btnTrennen->Caption()), U(Uebersetze(u"Trennen")));
+    EXPECT_EQ(fenster->btnClusterTelnet2->qkKindKv5(), bkLeuchtpunktGruen);
+    EXPECT_EQ(fenster->btnClusterTelnet1->qkKindKv5(), bkLeuchtpunktgrau);
+    EXPECT_TRUE(fenster->btnStop->Visible());
+    EXPECT_FALSE(fenster->btnStart->Visible());
+    // A line from Internet 2 flashes its button and the lamp; the next tick makes them green.
+    server2.Sende("DX de DL2XYZ:    14025.0  JA1ABC       CQ CQ                          1530Z\r\n");
+    ASSERT_TRUE(PumpeBis([&] { return fenster->LampenTag() == 1; }));
+    ASSERT_TRUE(PumpeBis([&] { return fenster->btnClusterTelnet2->qkKindKv5() == bkLeuchtpunktHellgruen; }, 1000));
+    const UInt64 t0 = GetTickCount64();
+    ASSERT_TRUE(PumpeBis([&] { return fenster->LampenTag() == 2 && fenster->btnClusterTelnet2->qkKindKv5() == bkLeuchtpunktGruen; },
+                         1000));
+    EXPECT_LE(GetTickCount64() - t0, 400u);  // the 200 ms tick, with the machine's load
+    // "Int2" disconnects; the lamp goes grey.
+    fenster->btnClusterTelnet2->Click();
+    ASSERT_FALSE(Clusterss().isopen(eDCD_Telnet2));
+    Tick();
+    EXPECT_EQ(fenster->LampenTag(), 0);
+    EXPECT_EQ(fenster->btnClusterTelnet2->qkKindKv5(), bkLeuchtpunktgrau);
+    // Paused, the resume button shows.
+    Clusterss().angehalten = true;
+    Tick();
+    EXPECT_FALSE(fenster->btnStop->Visible());
+    EXPECT_TRUE(fenster->btnStart->Visible());
+    Clusterss().angehalten = false;
+}
+
+TEST_F(ClusterFenster, TheMonitorFollowsTheSourceAndFallsBackWithoutOne) {
+    fenster = Oeffne();
+    // The ticks are run by the test: a tick with a source open would choose it first.
+    fenster->TimerClusterUeberwachung->SetEnabled(false);
+    ASSERT_EQ(fenster->AktFenster(), u'M');
+    EXPECT_EQ(fenster->Brow->GetCurrentKeyNr(), 1);
+    Verbinde(eDCD_Telnet1, server1);
+    // The first processed line of a source makes it the monitored one: the per-source monitor.
+    ASSERT_EQ(fenster->aktgeraet, eDCD_Alle);
+    fenster->WMClusterWin(1, 1);
+    EXPECT_EQ(fenster->aktgeraet, eDCD_Telnet1);
+    EXPECT_EQ(fenster->Brow->GetCurrentKeyNr(), 9);
+    // Internet 1 chosen in the DX view: first the monitor view, then the source's monitor.
+    fenster->btnDXSpotClick();
+    EXPECT_EQ(fenster->AktFenster(), u'D');
+    fenster->menClusterMonitorTelnet1->Click();
+    EXPECT_EQ(fenster->AktFenster(), u'M');
+    EXPECT_EQ(fenster->Brow->GetCurrentKeyNr(), 9);
+    // The text line shows for Internet 1 in the monitor view.
+    Tick();
+    EXPECT_TRUE(fenster->panelclustertext->Visible());
+    EXPECT_EQ(U(fenster->Label1->Caption()), U(Uebersetze(u"Internet 1 - Eingabe Text :")));
+    // No source open: the next tick takes the general monitor.
+    Clusterss().close(false, false, eDCD_Alle);
+    Tick();
+    EXPECT_EQ(fenster->Brow->GetCurrentKeyNr(), 1);
+    fenster->btnDXSpotClick();
+    Tick();
+    EXPECT_FALSE(fenster->panelclustertext->Visible());
+}
+
+TEST_F(ClusterFenster, TheListRefreshesAtOnceOutsidePacketModeAndOnTheTimerInIt) {
+    fenster = Oeffne();
+    Verbinde(eDCD_Telnet1, server1);
+    fenster->btnMonitorClick();
+    auto zeilen = [&] {
+        TDataSet* ds = fenster->Brow->GetDataSet();
+        Integer n = 0;
+        if (ds && ds->Active())
+            for (ds->First(); !ds->Eof(); ds->Next()) ++n;
+        return n;
+    };
+    const Integer vorher = zeilen();
+    TdbCluster t(eCluster, eTreiberSQLite);
+    t.Clear();
+    t.SetS(u"To ALL de DL1ABC: hello");
+    t.SetCltel(1);
+    ASSERT_TRUE(t.Add());
+    fenster->WMClusterStatus(5);
+    EXPECT_EQ(zeilen(), vorher + 1);
+    EXPECT_TRUE(fenster->timerClusterUpdate->Enabled());  // once more after the interval
+    ToSetupCluster c = *Setups().getCluster();
+    c.Anzeige.Paket = true;
+    Setups().setCluster(c);
+    fenster->timerClusterUpdate->SetEnabled(false);
+    fenster->timerClusterUpdate->SetInterval(200);
+    t.Clear();
+    t.SetS(u"To ALL de DL1ABC: again");
+    t.SetCltel(1);
+    ASSERT_TRUE(t.Add());
+    fenster->WMClusterStatus(5);
+    fenster->WMClusterStatus(5);
+    EXPECT_EQ(zeilen(), vorher + 1);
+    EXPECT_EQ(fenster->timerClusterUpdate->Interval(), 1500u);
+    EXPECT_TRUE(fenster->timerClusterUpdate->Enabled());
+    ASSERT_TRUE(PumpeBis([&] { return zeilen() == vorher + 2; }, 3000));
+    EXPECT_FALSE(fenster->timerClusterUpdate->Enabled());
+}
+
+TEST_F(ClusterFenster, TheTextLineSendsInCapitalsWithPointsAndKeepsItsHistory) {
+    fenster = Oeffne();
+    Verbinde(eDCD_Telnet1, server1);
+    fenster->MonitorQuelle(eDCD_Telnet1);
+    fenster->eClusterTextListe->SetText(u"esc sh/dx 5,7");
+    fenster->btnClustertextsendenClick();
+    ASSERT_TRUE(server1.WarteAuf("\r\n")) << server1.Empfangen();
+    EXPECT_EQ(server1.Empfangen(), "ESC sh/dx 5.7\r\n");
+    // The line is an own line of the live list.
+    TdbCluster t(eCluster, eTreiberSQLite);
+    bool eigen = false;
+    for (bool w = t.Erste(1, eDBLimitAll, {}); w; w = t.Naechste(false, true))
+        eigen |= U(t.getS()).find("ESC sh/dx 5.7") != std::string::npos && t.Option() == u'F';
+    EXPECT_TRUE(eigen);
+    // Escape in the line: "ESC " with the caret behind the blank.
+    Word k = VK_ESCAPE;
+    fenster->eClusterTextListeKeyDown(k, 0);
+    EXPECT_EQ(k, 0);
+    EXPECT_EQ(U(fenster->eClusterTextListe->Text()), "ESC ");
+    EXPECT_EQ(fenster->eClusterTextListe->SelStart(), 4);
+    // The history: leaving keeps the text first, once; entering lists it.
+    for (const char16_t* s : {u"a", u"b", u"a"}) {
+        fenster->eClusterTextListe->SetText(s);
+        fenster->eClusterTextListeExit();
+    }
+    TStringList l;
+    l.LoadFromFile(Historie());
+    ASSERT_EQ(l.Count(), 2);
+    EXPECT_EQ(U(l[0]), "a");
+    EXPECT_EQ(U(l[1]), "b");
+    fenster->eClusterTextListe->SetText(u"b");
+    fenster->eClusterTextListeEnter();
+    EXPECT_EQ(fenster->eClusterTextListe->Items().Count(), 2);
+    EXPECT_EQ(fenster->eClusterTextListe->ItemIndex(), 1);
+    EXPECT_EQ(fenster->eClusterTextListe->DropDownCount(), 2);
+}
+
+TEST_F(ClusterFenster, EscAsksAndF12OpensTheMacroChoiceFromTheTextLine) {
+    fenster = Oeffne();
+    antwort = false;
+    Word k = VK_ESCAPE;
+    fenster->FormKeyDown(k, 0);
+    EXPECT_EQ(k, 0);
+    ASSERT_EQ(fragen.size(), 1u);
+    EXPECT_EQ(fragen[0], U(Uebersetze(u"Beenden")) + "|" + U(Uebersetze(u"Cluster-Modul verlassen?")));
+    EXPECT_TRUE(fenster->Visible());
+    antwort = true;
+    k = VK_ESCAPE;
+    fenster->FormKeyDown(k, 0);
+    Warte(20);
+    EXPECT_FALSE(fenster->Visible());
+    EXPECT_FALSE(fenster->aktiv);  // left through the close query
+    // F12 in the text line opens the macro dialog.
+    fenster->SetAktiv(true);
+    fenster->Show();
+    Warte(20);
+    k = VK_F12;
+    fenster->eClusterTextListeKeyDown(k, 0);
+    EXPECT_EQ(k, 0);
+    k = VK_F12;
+    fenster->FormKeyDown(k, 0);
+    EXPECT_EQ(k, 0);
+    EXPECT_EQ(std::count(gezeigt.begin(), gezeigt.end(), U(Uebersetze(u"Cluster (Macros)"))), 2)
+        << (gezeigt.empty() ? std::string("none") : gezeigt.back());
+}
+
+TEST_F(ClusterFenster, TheFunctionButtonsGiveWayToTheirMenuOnANarrowBar) {
+    fenster = Oeffne();
+    fenster->btnDXSpotClick();
+    Tick();
+    EXPECT_TRUE(fenster->btnDXkv4->Visible());
+    EXPECT_FALSE(fenster->btnFunktionen->Visible());
+    EXPECT_FALSE(fenster->btnWWVkv4->Visible());
+    fenster->btnANNWWVClick();
+    Tick();
+    EXPECT_TRUE(fenster->btnWWVkv4->Visible());
+    EXPECT_FALSE(fenster->btnDXkv4->Visible());
+    fenster->SetBounds(20, 20, 440, 500);
+    Warte(30);
+    Tick();
+    EXPECT_TRUE(fenster->btnFunktionen->Visible());
+    EXPECT_FALSE(fenster->btnWWVkv4->Visible());
+    EXPECT_FALSE(fenster->btnMonitor->Visible());
+    if (const char* env = std::getenv("KORVANE_SCREENS"); env && *env) SaveFormScreenshot(fenster.get(), u"cluster_fenster_schmal");
+}
+
+TEST_F(ClusterFenster, WithoutTheMapSettingTheWindowHasNoLowerArea) {
+    ToSetupCluster c = *Setups().getCluster();
+    c.Anzeige.Karte = false;
+    Setups().setCluster(c);
+    fenster = Oeffne();
+    EXPECT_FALSE(fenster->panelUnten->Visible());
+    EXPECT_FALSE(fenster->splitterobenunten->Visible());
+    fenster->ZeigeKarteUndStatistik(true);
+    EXPECT_TRUE(fenster->panelUnten->Visible());
+}
+
+TEST_F(ClusterFenster, TheCloudIsTakenIntoUseOnlyWhenItsSourceOpens) {
+    fenster = Oeffne();
+    ToSetupExtern e = *Setups().getExtern();
+    e.NutzeCloudOnlineLog = false;
+    Setups().setExtern(e);
+    fenster->btnClusterCloud->Click();
+    EXPECT_FALSE(Clusterss().isopen(eDCD_ClusterCloud));
+    EXPECT_FALSE(Setups().getExtern()->NutzeCloudOnlineLog);
+}
+
+TEST_F(ClusterFenster, ClosingOneWindowLeavesTheSourcesToTheOtherOne) {
+    fenster = Oeffne();
+    zweites = Oeffne();
+    Verbinde(eDCD_Telnet1, server1);
+    fenster.reset();
+    EXPECT_TRUE(Clusterss().isopen(eDCD_Telnet1));
+    zweites.reset();
+    EXPECT_FALSE(Clusterss().isopen(eDCD_Telnet1));
+}
+
+TEST_F(ClusterFenster, TheTableDataOfASpotComeOnceAndSvalbardHasItsName) {
+    fenster = Oeffne();
+    TdbCluster t(eCluster, eTreiberSQLite);
+    t.Clear();
+    t.SetS(u"DX de DL1ABC:     14025.0  JW5X  CQ  1530Z");
+    t.SetDX(u'J');
+    t.SetDXCall(u"JW5X");
+    t.SetDXCC(u"JW");
+    t.SetIOTA(u"EU-026");
+    ASSERT_TRUE(t.Add());
+    const Integer ref = t.getWorkRefNr();
+    TaktStatRec r;
+    r.dbref_ = ref;
+    r.dbRefTyp = eAktStatCluster;
+    fenster->qkStatTabelle_GetDaten(stCall, r, false);
+    EXPECT_EQ(U(r.lecall), "JW5X");
+    EXPECT_EQ(U(r.statname), "JW5X");
+    EXPECT_EQ(U(r.caption), "JW5X (Svalboard / Bear Isl.)");
+    EXPECT_EQ(U(r.dxcc), "JW");
+    // The same spot and category again: the table keeps its data.
+    TaktStatRec zweit;
+    zweit.dbref_ = ref;
+    zweit.dbRefTyp = eAktStatCluster;
+    zweit.caption = u"unverändert";
+    fenster->qkStatTabelle_GetDaten(stCall, zweit, false);
+    EXPECT_EQ(U(zweit.caption), "unverändert");
+    fenster->qkStatTabelle_GetDaten(stCall, zweit, true);
+    EXPECT_EQ(U(zweit.caption), "JW5X (Svalboard / Bear Isl.)");
+    TaktStatRec iota;
+    iota.dbref_ = ref;
+    iota.dbRefTyp = eAktStatCluster;
+    fenster->qkStatTabelle_GetDaten(stIOTA, iota, false);
+    EXPECT_EQ(U(iota.statname), "EU-026");
+}
+
+TEST_F(ClusterFenster, TheRightHandPanelReachesTheWindowItBelongsTo) {
+    const ToSetupLayout altLayout = *Setups().getLayout();
+    struct TZurueck {
+        ToSetupLayout l;
+        ~TZurueck() { Setups().setLayout(l); }
+    } zurueck{altLayout};
+    Setups().getLayout()->FarbschemaIntern = eFarbschemaBuntKV7;
+    Setups().getLayout()->LayoutKv5_intern = 1;
+    ASSERT_TRUE(Setups().KV7Fkt(eKV7FktRechts));
+    fenster = Oeffne();
+    ASSERT_NE(fenster->ClusterControlRechtsCtrl, nullptr);
+    IClusterRechtsFenster* f = fenster->ClusterControlRechtsCtrl->ClusterFenster();
+    ASSERT_EQ(f, static_cast<IClusterRechtsFenster*>(fenster.get()));
+    // The panel's text editing reloads the text line's list from the history file.
+    TStringList l;
+    l.Add(u"sh/dx");
+    l.Add(u"sh/wwv");
+    l.SaveToFile(Historie());
+    f->eClusterTextListeEnter();
+    EXPECT_EQ(fenster->eClusterTextListe->Items().Count(), 2);
+    f->SetzeBrowMax(true);
+    EXPECT_TRUE(fenster->Brow->browmax);
+    f->ZeigeKarteUndStatistik(false);
+    EXPECT_FALSE(fenster->panelUnten->Visible());
+    // A change of the statistics values renews the table; of the list, re-sorts the shown view.
+    fenster->btnDXSpotClick();
+    fenster->ClusterControlRechtsCtrl->ClusterRechtsAktualisierenproc(true, false, false);
+    EXPECT_EQ(fenster->AktFenster(), u'D');
+}
+
+}  // namespace

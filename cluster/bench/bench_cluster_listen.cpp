@@ -15,6 +15,7 @@
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/forms.h"
+#include "platform/vcl/panels.h"
 #include "platform/vcl/dbcgrids.h"
 #include "platform/vcl/grids.h"
 #include "platform/vcl/window_effects.h"
@@ -165,16 +166,26 @@ void BM_Fensterwechsel(benchmark::State& state) {
     state.SetLabel("Ziel 50 ms");
 }
 
-// With `mitRahmen` the whole list with its header, footer and background panel, otherwise the
-// control that holds the rows.
+// Range 0: the control that holds the rows; 1: the whole list with its header, footer and
+// background panel; 2: an empty plain panel of the whole list's size, what the copy into a picture
+// costs by itself.
 void BM_SeiteMalen(benchmark::State& state) {
-    const bool mitRahmen = state.range(0) != 0;
+    const Integer art = Integer(state.range(0));
+    const bool mitRahmen = art != 0;
     TListenFenster f;
     f.Zeige(40);
     f.ctrl->ClusterBrowSortClick(2, true);
     Pumpe();
     TqkBrowAnzeigeCtrl* a = f.brow->AktiveAnzeige();
-    TControl* c = mitRahmen ? f.brow : a ? a->DBControl() : nullptr;
+    TPanel* leer = nullptr;
+    if (art == 2) {
+        leer = new TPanel(f.form.get());
+        leer->SetParent(f.form.get());
+        leer->SetBounds(0, 0, f.brow->Width(), f.brow->Height());
+        leer->BringToFront();
+        Pumpe();
+    }
+    TControl* c = art == 2 ? static_cast<TControl*>(leer) : mitRahmen ? f.brow : a ? a->DBControl() : nullptr;
     if (!c) {
         state.SkipWithError("the list has no row control");
         return;
@@ -187,7 +198,7 @@ void BM_SeiteMalen(benchmark::State& state) {
         state.SetIterationTime(Sekunden(t0));
     }
     state.counters["zeilen"] = double(f.Zeilen());
-    state.SetLabel(mitRahmen ? "ganze Liste, Ziel 10 ms" : "Zeilen, Ziel 10 ms");
+    state.SetLabel(art == 2 ? "leeres Panel (Kopie allein)" : mitRahmen ? "ganze Liste, Ziel 10 ms" : "Zeilen, Ziel 10 ms");
 }
 
 void BM_ArchivOeffnen(benchmark::State& state) {
@@ -254,6 +265,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("Cluster_Seite_40_Zeilen_malen", BM_SeiteMalen)
         ->Arg(0)
         ->Arg(1)
+        ->Arg(2)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
         ->Iterations(50);

@@ -119,7 +119,8 @@ TClusterDXBrowCtrl::TClusterDXBrowCtrl(TqkBrow* b, bool Uebernahme_, TdbBase* br
                    u"\"\r\n" + Uebersetze(u"Beispiel 2: ") + u"\"DL1ABC 01.12.\"";
         InitSuche(Uebersetze(u"Datum") + u", " + Uebersetze(u"Call"), ID, info, 5, 15);
     }
-    ZeigeNeuesten();
+    // The list is placed on its newest spot once its window has loaded it (TClusterDXListeCtrl::
+    // PostCreate): a load here would be replaced by the window's first load at once.
     if (brow->eFooterSuchFeld) brow->eFooterSuchFeld->SetVisible(false);
     if (brow->imgFootersucheneu) brow->imgFootersucheneu->SetVisible(false);
     if (wwv && brow->checkboxFooterSuchfeldSQL) brow->checkboxFooterSuchfeldSQL->SetVisible(false);

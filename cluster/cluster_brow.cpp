@@ -222,7 +222,7 @@ TClusterBrowCtrl::TClusterBrowCtrl(TqkBrow* b, Integer browID, bool Uebernahme_,
         if (welcherbrow == 1) BrowOnDrawColumnCellFenster(s, r, c, col, st);
         else BrowOnDrawColumnCellKlein(s, r, c, col, st);
     };
-    if (canopencluster && oclusterss && Clusterss().automatisch) Clusterss().open(eDCD_Alle);
+    if (canopencluster && oclusterss && Clusterss().automatisch) Clusterss().openAutomatisch(eDCD_Alle);
     if (brow->imgFootersucheneu) brow->imgFootersucheneu->SetVisible(false);
     if (brow->eFooterSuchFeld) {
         brow->eFooterSuchFeld->SetVisible(false);

@@ -163,6 +163,17 @@ bool Tclusterss::open(enumDCD quelle) {
     return true;
 }
 
+bool Tclusterss::openAutomatisch(enumDCD quelle) {
+    const bool alt = automatischerStart_;
+    automatischerStart_ = true;
+    struct TZurueck {
+        bool& f;
+        bool alt;
+        ~TZurueck() { f = alt; }
+    } zurueck{automatischerStart_, alt};
+    return open(quelle);
+}
+
 void Tclusterss::stop(enumDCD quelle) {
     ssProt(u"stop in " + IntToStr(DCDNr(quelle)));
     for (enumDCD q : {eDCD_Telnet1, eDCD_Telnet2})

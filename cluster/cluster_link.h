@@ -47,6 +47,11 @@ public:
     bool isopen(enumDCD quelle) override;
     // Opens what the live settings switch on (eDCD_Alle) or that one source; always true.
     bool open(enumDCD quelle) override;
+    // As open; a telnet node whose host does not resolve is written to the protocol with
+    // commerror 2, without the box (the program's start never waits for a bad node).
+    bool openAutomatisch(enumDCD quelle) override;
+    // An automatic open is running (the telnet sources ask it at their open).
+    bool AutomatischerStart() const { return automatischerStart_; }
     // Closes the sources of the selection; at the program's end the telnet sessions are stopped and
     // the TNC gets its delay; eDCD_Alle also frees the spot tables, `dateienloeschen` the prefix
     // and call tables.
@@ -132,6 +137,7 @@ private:
     std::deque<TStueck> wartend_;
     std::size_t wartendBytes_ = 0;
     bool inArbeit_ = false, pausiertWegenSperre_ = false;
+    bool automatischerStart_ = false;
     std::vector<std::unique_ptr<TdbPrefix>> eigenePrefixe_;
     std::unique_ptr<TdbCall> eigenCB_, eigenHG_;
 };

@@ -63,7 +63,9 @@ TModulListe ClusterModule() {
         oClusterDXFkt = new TClusterDXFkt();
         oClusterWWVFkt = new TClusterWWVFkt();
         for (Byte nr : {Byte(1), Byte(2)})
-            Clusterss().SetzeQuelle(nr == 1 ? eDCD_Telnet1 : eDCD_Telnet2, std::make_unique<TTelnetQuelle>(nr, Clusterss()));
+            Clusterss().SetzeQuelle(nr == 1 ? eDCD_Telnet1 : eDCD_Telnet2,
+                                    std::make_unique<TTelnetQuelle>(nr, Clusterss(),
+                                                                    [] { return !Clusterss().AutomatischerStart(); }));
         Clusterss().SetzeQuelle(eDCD_TNC, std::make_unique<TTNCSS>(Clusterss()));
         ClusterSetupDienste().LeseClusterSetup = &LeseClusterSetup;
         AlleDateienHooks().ClusterSchliessen = &SchliesseClustersetup;

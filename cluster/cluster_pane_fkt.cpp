@@ -86,7 +86,7 @@ void TLogeingabe_ClusterFkt::initClusterBrowser(TqkBrow* brow) {
         brow->setfooterpanelvisible(false);
         if (oclusterss && Clusterss().automatisch && LEOwner && !LEOwner->nuroben &&
             LEOwner->eShowLogWas != eShowLogCheckKomfortsuche && LEOwner->eShowLogWas != eShowLogCheckSchnellsuche) {
-            if (LEOwner->forminitok) Clusterss().open(eDCD_Alle);
+            if (LEOwner->forminitok) Clusterss().openAutomatisch(eDCD_Alle);
             else if (lc) lc->startclusterbeiformshow = true;
         }
         brow->SetAndUpdateBrowser(0, eBrowRefLetzte, true, u"");

@@ -16,7 +16,7 @@ namespace {
 // The companion app as the app link reaches it.
 class TAppTether final : public IClusterTether {
 public:
-    bool ClusterZustandAbgefragt() override { return AppLink().AppOffen(); }
+    bool ClusterZustandAbgefragt() override { return AppLink().ClusterZustandAbgefragt(); }
     void Senden(const String& schluessel, const String& text) override {
         AppLink().TetherSenden(schluessel, text, 1);
     }

@@ -8,6 +8,7 @@
 #include "cluster/cluster_modules.h"
 #include "cluster/cluster_tabellen.h"
 #include "core/settings/setups.h"
+#include "devices/link/devices_link_modules.h"
 #include "mainwin/window/tests/common/haupt_programm.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
@@ -137,7 +138,7 @@ int main(int argc, char** argv) {
     Application->Initialize();
     SetzeCtyDatei(Utf8ToString((std::filesystem::path(__FILE__).parent_path() / "../../data/cty/cty.csv").string()));
     kv::test::THauptProgramm programm;
-    if (!programm.Start(std::filesystem::temp_directory_path(), {ClusterModule()}, "kv_cluster_bench_")) return 1;
+    if (!programm.Start(std::filesystem::temp_directory_path(), {DevicesLinkModule(), ClusterModule()}, "kv_cluster_bench_")) return 1;
     Setups().InitCluster(false, false);
     ToSetupCluster c = *Setups().getCluster();
     c.Anzeige.NurEuropa = false;

@@ -3,6 +3,7 @@
 #include "cluster/cluster_modules.h"
 #include "cluster/cluster_pflege.h"
 #include "cluster/cluster_tabellen.h"
+#include "devices/link/devices_link_modules.h"
 #include "mainwin/window/tests/common/haupt_programm.h"
 #include "platform/rtl/textconv.h"
 #include "platform/vcl/forms.h"
@@ -56,7 +57,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     Application->Initialize();
     kv::test::THauptProgramm programm;
-    if (!programm.Start(std::filesystem::temp_directory_path(), {ClusterModule()}, "kv_cluster_bench_")) return 1;
+    if (!programm.Start(std::filesystem::temp_directory_path(), {DevicesLinkModule(), ClusterModule()}, "kv_cluster_bench_")) return 1;
     benchmark::RegisterBenchmark("Cluster_Verringere_100000", BM_Verringere100000)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)

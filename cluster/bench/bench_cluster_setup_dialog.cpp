@@ -6,6 +6,7 @@
 #include "cluster/cluster_setup_dialog.h"
 #include "cluster/cluster_setup_dialog_form.h"
 #include "core/settings/setups.h"
+#include "devices/link/devices_link_modules.h"
 #include "mainwin/window/tests/common/haupt_programm.h"
 #include "platform/rtl/mainthread.h"
 #include "platform/vcl/dialogs.h"
@@ -89,7 +90,7 @@ int main(int argc, char** argv) {
     const char* tmp = std::getenv("TMPDIR");
     kv::test::THauptProgramm programm;
     if (!programm.Start(tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path(),
-                        {ClusterModule()}, "kv_bench_clustersetup_")) {
+                        {DevicesLinkModule(), ClusterModule()}, "kv_bench_clustersetup_")) {
         std::fprintf(stderr, "the data side could not be opened\n");
         programm.Ende();
         return 1;

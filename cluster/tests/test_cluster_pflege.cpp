@@ -1,11 +1,14 @@
 // The upkeep of the running program's spot tables: the archive trim, the purge of stale rows, the
 // locator display table and its count of the last hour, and the companion app's spot texts.
+#include "cluster/cluster_link.h"
 #include "cluster/cluster_locanzeige.h"
 #include "cluster/cluster_pflege.h"
 #include "cluster/cluster_tabellen.h"
 #include "core/settings/setups.h"
 #include "foundation/dates.h"
+#include "mainwin/window/tests/common/online_einsatz.h"
 #include "platform/rtl/textconv.h"
+#include "platform/vcl/forms.h"
 
 #include <gtest/gtest.h>
 
@@ -230,6 +233,41 @@ TEST_F(ClusterPflege, TheAppGetsThirteenFieldsPerSpotAndOfTheLastFiveOnlyTodaysW
     app.gefragt = false;
     TetherSendeClusterDX(t, &app, {});
     EXPECT_EQ(app.texte.size(), 3u);
+}
+
+// The parser's spots on their way to the app through the app link: only while the app asked for
+// the cluster state (and the link keeps that flag), not merely because the link to the app is open.
+TEST_F(ClusterPflege, ParsedSpotsAndAnnouncementsGoToTheAppOnlyWhileItAskedForTheClusterState) {
+    TAppLinkEinsatz app;
+    bool gefragt = false;
+    app.Offen = [] { return true; };
+    app.ZustandAbgefragt = [&gefragt] { return gefragt; };
+    std::vector<std::string> meldungen;
+    app.Senden = [&meldungen](const String& name, const String& text, Integer) {
+        if (name == u"ClusterMeldung") meldungen.push_back(U(text));
+    };
+    ToSetupCluster c = *Setups().getCluster();
+    c.Sonst.TNC = c.Sonst.KVClusterCloud = c.Sonst.Hintergrund = false;
+    c.Sonst.Telnet1 = c.Sonst.Telnet2 = 0;
+    c.Anzeige.wiederholung = 0;
+    c.Anzeige.NurEuropa = false;
+    c.DX.cw = c.DX.b20 = true;
+    Setups().setCluster(c);
+    Clusterss().open(eDCD_Alle);
+    auto zeile = [](const char* s) {
+        Clusterss().AuswertungClusterZeile(s, eDCD_Telnet1, true);
+        for (int i = 0; i < 5; ++i) Application->ProcessMessages();
+    };
+    zeile("DX de DL1ABC:     14025.0  JA1ABC       CQ CQ DX                     1530Z\r\n");
+    zeile("To ALL de DL1ABC: first announcement\r\n");
+    EXPECT_TRUE(meldungen.empty());
+    gefragt = true;
+    zeile("DX de DL1ABC:     14025.0  JA2ABC       CQ CQ DX                     1531Z\r\n");
+    zeile("To ALL de DL1ABC: second announcement\r\n");
+    ASSERT_EQ(meldungen.size(), 2u) << (meldungen.empty() ? std::string() : meldungen[0]);
+    EXPECT_NE(meldungen[0].find(";JA2ABC;"), std::string::npos) << meldungen[0];
+    EXPECT_NE(meldungen[1].find("second announcement"), std::string::npos) << meldungen[1];
+    Clusterss().close(false, false, eDCD_Alle);
 }
 
 }  // namespace

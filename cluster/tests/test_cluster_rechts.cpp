@@ -5,6 +5,8 @@
 #include "cluster/cluster_rechts.h"
 #include "cluster/cluster_setup_dialog_form.h"
 #include "cluster/cluster_setup_tabelle.h"
+#include "core/facade/controllers.h"
+#include "core/facade/program_facade.h"
 #include "core/settings/setups.h"
 #include "foundation/dictionary.h"
 #include "platform/rtl/classes.h"
@@ -25,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -71,6 +74,34 @@ public:
 
 private:
     bool fenster_ = true;
+};
+
+// A nested host of the contest panel's kind: neither the cluster window nor a QSO entry; its own
+// panel holds the DX-alarm panel in its group "Einstellungen DX-Alarm" and redraws through its callback.
+class TTestContestFenster final : public TqkForm {
+public:
+    TTestContestFenster() : TqkForm(nullptr) {
+        SetBounds(0, 0, 1000, 800);
+        panel = std::make_unique<TClusterControlRechtsCtrl>(
+            this, true, [this](bool l, bool k, bool s) { meldungen.push_back({l, k, s}); });
+    }
+    ~TTestContestFenster() override { panel.reset(); }
+    void DoFormInitRechtsCtrl() override {
+        auto* r = dynamic_cast<TRechtsCtrlBasis*>(RechtsCtrl());
+        if (!r) return;
+        r->SetExpertenModusVisible(true);
+        r->AddStdHeader(u"Contest", u"Contest");
+        r->AddStdGruppe(u"Einstellungen DX-Alarm", u"DX-Alarm", false, {}, u"", eRechtsCtrlFeldtypNone, nullptr, {});
+        panel->EinstellungenRechts();
+        r->AddStdEndGruppe();
+        r->AddStdRest(false);
+    }
+    void DoFormSpeichereRechtsCtrl(bool b) override { panel->SpeichereRechts(b); }
+    struct TMeldung {
+        bool liste, karte, stat;
+    };
+    std::unique_ptr<TClusterControlRechtsCtrl> panel;
+    std::vector<TMeldung> meldungen;
 };
 
 class ClusterRechts : public ::testing::Test {
@@ -409,6 +440,123 @@ TEST_F(ClusterRechts, AnAlarmModeFollowsItsDXModeWhileAnAlarmBandMayStandAlone) 
     EXPECT_TRUE(GespeichertesSetup().ea20_checked);
     EXPECT_FALSE(GespeichertesSetup().e20_checked);
     EXPECT_FALSE(r->gesperrt);
+}
+
+// The program's trace monitor as the reaction writes to it; armed, it raises at the first line the
+// reaction writes after its own entry line (a failure inside the reaction's steps).
+struct TWerfendeSpur final : TFormSQLMonitor {
+    bool scharf = false, geworfen = false, inReaktion = false;
+    std::vector<std::string> zeilen;
+    bool HatBox(enumSQLMonitorBox) const override { return true; }
+    bool Checked(enumSQLMonitorBox) const override { return false; }
+    void SetChecked(enumSQLMonitorBox, bool) override {}
+    void prot(const String& s, Integer, double) override {
+        zeilen.push_back(U(s));
+        if (s == u"TClusterControlRechtsCtrl.RechtsAnpassen in") {
+            inReaktion = true;
+            return;
+        }
+        if (scharf && inReaktion && !geworfen) {
+            geworfen = true;
+            throw Exception(u"trace monitor failed");
+        }
+    }
+};
+
+TEST_F(ClusterRechts, AnExceptionInAReactionStillUnlocksTheBuilderSavesAndTellsTheHost) {
+    TClusterControlRechtsCtrl& p = Baue();
+    auto* l = Control<TCheckListBox>(&R().varmodi_s);
+    ASSERT_NE(l, nullptr);
+    w->meldungen.clear();
+    TWerfendeSpur spur;
+    spur.scharf = true;
+    ProgrammFkt().RegistriereSQLMonitor(&spur);
+    const Integer i = l->Items().IndexOf(p.sc_ecw);
+    ASSERT_GE(i, 0);
+    l->SetChecked(i, !l->Checked(i));
+    l->SetItemIndex(i);
+    bool weiter = false;
+    try {
+        p.RechtsAnpassen(l);
+    } catch (const Exception&) {
+        weiter = true;  // the exception goes on to the caller after the panel's clean-up
+    }
+    ProgrammFkt().EntferneSQLMonitor(&spur);
+    ASSERT_TRUE(spur.geworfen) << "the reaction wrote no line inside its steps";
+    EXPECT_TRUE(weiter);
+    EXPECT_FALSE(r->gesperrt);
+    // Saved after the failure, to its end.
+    const auto gespeichert = std::find(spur.zeilen.begin(), spur.zeilen.end(),
+                                       "TClusterControlRechtsCtrl.SpeichereRechts in (onclose_oder_neuaufbau:nein)");
+    EXPECT_NE(gespeichert, spur.zeilen.end());
+    EXPECT_NE(std::find(gespeichert, spur.zeilen.end(), "TClusterControlRechtsCtrl.SpeichereRechts out"),
+              spur.zeilen.end());
+    // The host redraws its lists (the mode list changed).
+    ASSERT_EQ(w->meldungen.size(), 1u);
+    EXPECT_TRUE(w->meldungen[0].liste);
+    // The panel reacts to the next change as before: "Phone" off reaches "KVCS".
+    Klicke(&R().varmodi_s, p.sc_essb, false);
+    EXPECT_FALSE(GespeichertesSetup().essb_checked);
+    EXPECT_FALSE(r->gesperrt);
+}
+
+TEST_F(ClusterRechts, ANestedHostThatIsNeitherTheClusterWindowNorAnEntryGetsThePanelOfOtherWindows) {
+    TTestContestFenster f;
+    f.Show();
+    f.SetRechtsCtrlAktiv();
+    r = dynamic_cast<TRechtsCtrlBasis*>(f.RechtsCtrl());
+    ASSERT_NE(r, nullptr);
+    r->Aktualisieren(false, true, true);
+    Pumpe();
+    TClusterControlRechtsCtrl& p = *f.panel;
+    const TClusterRechtsIDRec& id = p.IDRec;
+    EXPECT_EQ(p.ClusterFenster(), nullptr);
+    EXPECT_EQ(p.LEClusterArt(), 0);
+    auto hat = [&](const char16_t* text) {
+        const String t = Uebersetze(text);
+        for (const TRechtsCtrlRec& e : r->arr)
+            if (e.Caption.find(t) != String::npos) return true;
+        return false;
+    };
+    // Start and window group with the band bar of the other windows; no small-window group, no map
+    // group; the expert groups are there.
+    EXPECT_GT(id.ID_GruppeBtn_Allgemein, 0);
+    EXPECT_EQ(id.ID_Checklistbox_AnzeigeKlein, 0);
+    EXPECT_EQ(id.ID_Gruppe_Karte, 0);
+    EXPECT_GT(id.ID_Gruppe_StatTabelle, 0);
+    EXPECT_GT(id.ID_KapitelBtn_Spalten, 0);
+    EXPECT_GT(id.ID_KapitelBtn_Nichtanzeigen, 0);
+    EXPECT_EQ(U(p.s_anzeigegross), U(Uebersetze(u"Band-/Mode-Leiste")));
+    EXPECT_FALSE(hat(u"Karte und Statistiktabelle anzeigen"));
+    // Nested: no header of its own, no second-window box, the help as a button of its own.
+    EXPECT_EQ(U(r->hauptUeberschrift), "Contest");
+    EXPECT_FALSE(hat(u"Fenster nach der Übernahme offen lassen"));
+    EXPECT_TRUE(hat(u"Programmhilfe zum DX-Alarm"));
+    EXPECT_FALSE(hat(u"Programmhilfe zum Thema"));
+    // The "Weitere" list has no item for the cluster window's spot count.
+    auto* profi = Control<TCheckListBox>(&p.RechtsRec.varprofi_s);
+    if (profi == nullptr) {
+        ADD_FAILURE() << "no list of further settings";
+        return;
+    }
+    EXPECT_LT(profi->Items().IndexOf(p.sc_BrowMax), 0);
+    EXPECT_GE(profi->Items().IndexOf(p.sc_eArchiv), 0);
+    // The band bar item writes the setup's small-window switch; a band change redraws the host's lists.
+    const bool vorher = GespeichertesSetup().eBandplanKlein_checked;
+    auto* leiste = Control<TCheckListBox>(&p.RechtsRec.varanzeigegross_s);
+    ASSERT_NE(leiste, nullptr);
+    const Integer i = leiste->Items().IndexOf(p.s_anzeigebandplanklein);
+    ASSERT_GE(i, 0);
+    leiste->SetChecked(i, !vorher);
+    leiste->SetItemIndex(i);
+    f.meldungen.clear();
+    ASSERT_TRUE(leiste->OnClickCheck);
+    leiste->OnClickCheck(leiste);
+    EXPECT_EQ(GespeichertesSetup().eBandplanKlein_checked, !vorher);
+    ASSERT_EQ(f.meldungen.size(), 1u);
+    EXPECT_TRUE(f.meldungen[0].liste);
+    EXPECT_FALSE(r->gesperrt);
+    r = nullptr;
 }
 
 TEST_F(ClusterRechts, SameModesAsForDXSpotsAreCopiedAtSavingAndHideTheAlarmList) {

@@ -230,12 +230,17 @@ void TLEControlCluster::TimerClusterUeberwachungTimer() {
     if (le_.closeverlangt || !le_.aktiv || !le_.forminitok) return;
     if (le_.showCW)
         if (IKeyerSS* k = LEKeyer(); k && k->Sending()) return;
-    // The first tick of the shown entry: the member lists may load, and the automatic start runs.
+    // The first tick of the shown entry: the member lists may load, and the automatic start runs,
+    // as the entry's start does: not for an entry from the log check's searches or a reduced one.
     if (!erstesTick_) {
         erstesTick_ = true;
         InitMember();
-        startclusterbeiformshow = true;
-        ClusterStartAuto();
+        const bool logcheck =
+            le_.eShowLogWas == eShowLogCheckKomfortsuche || le_.eShowLogWas == eShowLogCheckSchnellsuche;
+        if (!logcheck && !le_.nuroben) {
+            startclusterbeiformshow = true;
+            ClusterStartAuto();
+        }
     }
     TimerUeberwachungBrow();
 }
@@ -292,7 +297,7 @@ void TLEControlCluster::ClusterStartAuto() {
     if (oSetups) Setups().InitCluster(false, false);
     ILEClusterLink* l = LEClusterLink();
     if (l && l->automatisch && startclusterbeiformshow && !l->isopen(eDCD_Alle)) {
-        l->open(eDCD_Alle);
+        l->openAutomatisch(eDCD_Alle);
         warautostart = true;
     }
     startclusterbeiformshow = false;
@@ -313,7 +318,7 @@ void TLEControlCluster::ClusterKleinAn(TPanel* panel, TLabel* zeile1, TLabel* ze
         if (!le_.forminitok)
             startclusterbeiformshow = true;
         else if (!offen() && !warautostart)
-            l->open(eDCD_Alle);
+            l->openAutomatisch(eDCD_Alle);
     }
     if (panel) panel->SetColor(KleinFarbe(RGB(231, 254, 224)));
     if (offen() && oSetups) {

@@ -45,6 +45,9 @@ public:
     virtual bool isopen(enumDCD quelle) = 0;
     // eDCD_Alle opens every source the cluster settings enable; a single source opens that one.
     virtual bool open(enumDCD quelle) = 0;
+    // The same open when the program starts it by itself (an automatic start, not the user's
+    // command): a node whose host does not resolve then shows no box. UI thread.
+    virtual bool openAutomatisch(enumDCD quelle) { return open(quelle); }
     virtual void close(bool programmende, bool dateienloeschen, enumDCD quelle) = 0;
 
     bool angehalten = false;      // list updates paused

@@ -59,6 +59,7 @@ public:
     void TetherSenden(const String&, const String&, Integer) override {}
     void TetherClusterZustandAbgefragt() override {}
     bool AppOffen() override { return false; }
+    bool ClusterZustandAbgefragt() override { return false; }
     void TetherProt(const String&, const String&) override {}
     void TetherOnReceivedAll(const String&, const String&) override {}
     void TetherOnResourceReceived(const String&, const String&) override {}

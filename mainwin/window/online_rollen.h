@@ -100,6 +100,10 @@ public:
     virtual void TetherClusterZustandAbgefragt() = 0;
     // Whether the link to the app is open. UI thread.
     virtual bool AppOffen() = 0;
+    // The flag TetherClusterZustandAbgefragt sets (AbfrageClusterZustand_erfolgt): the app asked
+    // for the cluster state while the cluster was open, and the link has not cleared it since.
+    // While it is set the cluster hands each new spot to the app. UI thread.
+    virtual bool ClusterZustandAbgefragt() = 0;
     // The tethering protocol. UI thread, and the link's receive thread during the file exchange of
     // a received resource.
     virtual void TetherProt(const String& a, const String& b) = 0;

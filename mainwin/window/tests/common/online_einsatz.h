@@ -75,7 +75,7 @@ public:
     TAppLinkEinsatz() : einsatz_(AppLinkRolle(), *this) {}
 
     std::function<void()> TetherBeenden, Schliessen, ClusterZustand;
-    std::function<bool()> TetherAn, Offen;
+    std::function<bool()> TetherAn, Offen, ZustandAbgefragt;
     std::function<void(const String& text, bool vonApp)> QRCode;
     std::function<void(const String& geheimnis, const String& gruppe)> Oeffnen;
     std::function<void(const String& resource, const String& text, Integer art)> Senden;
@@ -99,6 +99,7 @@ public:
     }
     void TetherClusterZustandAbgefragt() override { Tue(ClusterZustand); }
     bool AppOffen() override { return Offen && Offen(); }
+    bool ClusterZustandAbgefragt() override { return ZustandAbgefragt && ZustandAbgefragt(); }
     void TetherProt(const String& a, const String& b) override {
         if (Prot) Prot(a, b);
     }

@@ -1,5 +1,6 @@
 #include "online/services/dienst_hilfen.h"
 
+#include "foundation/message_boxes.h"
 #include "foundation/ssobject.h"
 #include "online/web/web_ss.h"
 #include "platform/rtl/mainthread.h"
@@ -20,6 +21,11 @@ void DienstProt(const String& s, bool erzwingen) {
     };
     if (IsMainThread()) schreibe();
     else QueueOnMainThread(schreibe);
+}
+
+void OeffneAdresse(const String& url) {
+    if (MessageDialogHooks().Go2Internet) MessageDialogHooks().Go2Internet(url);
+    else if (oWebSS) oWebSS->Go2Internet(url);
 }
 
 void DienstSpur(const String& s, Integer art) {

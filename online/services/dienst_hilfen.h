@@ -23,6 +23,9 @@ String HeuteUTCText();
 bool InListe(const String& liste, const String& call);
 // The size of a file, -1 when it is missing.
 long long DateiGroesse(const String& pfad);
+// Opens an address in the user's browser the way the message boxes do (TWebSS.Go2Internet through
+// its hook). UI thread.
+void OeffneAdresse(const String& url);
 // Appends lines (CR LF) to a file; false when it cannot be opened.
 bool HaengeAn(const String& pfad, const std::vector<String>& zeilen);
 

@@ -6,6 +6,7 @@
 #include "exchange/export/log_export_zeile.h"
 #include "foundation/dictionary.h"
 #include "foundation/lifetime.h"
+#include "foundation/ssobject.h"
 #include "foundation/message_boxes.h"
 #include "mainwin/window/program_messages.h"
 #include "online/services/club_log.h"
@@ -16,6 +17,7 @@
 #include "platform/rtl/sysutils.h"
 #include "platform/sys/paths.h"
 #include "platform/rtl/textconv.h"
+#include "tables/calls/call_table.h"
 #include "tables/projects/project.h"
 #include "tables/qso/qso_finder.h"
 #include "tables/qso/qso_qsl.h"
@@ -167,11 +169,7 @@ void TExternFkt::OnlineLog_QSOsenden(TdbProject* dbProjectFest, TdbQSO& q, enumE
     if (!OnlineLog_LEThread) {
         OnlineLog_LEThread = std::make_unique<TExternWorker>(WMOnlineLogThread, [this](TExternWorker& w) {
             try {
-                for (TLEOnlineLogAuto& el : OnlineLog_kopie) {
-                    if (w.Terminated()) break;
-                    const bool beantwortet = OnlineLog_QSOsendenDirekt(w.sitzung, el);
-                    if (beantwortet || ++el.versuche >= kOnlineLogMaxVersuche) el.mode = eExternSendenOK;
-                }
+                OnlineLog_Pass(w.sitzung, OnlineLog_kopie, [&w] { return w.Terminated(); });
                 ++w.anzthreadabfrage;
             } catch (const std::exception&) {
                 DienstProt(u"OnlineLogThread exception Execute", true);
@@ -366,6 +364,16 @@ void TExternFkt::Tether_EntferneWarteSchlange() {
 
 // ---- worker steps
 
+void TExternFkt::OnlineLog_Pass(TOnlineLogSitzung& s, std::vector<TLEOnlineLogAuto>& kopie,
+                                const std::function<bool()>& ende) {
+    for (TLEOnlineLogAuto& el : kopie) {
+        if (ende()) break;
+        if (el.mode == eExternSendenOK) continue;
+        const bool beantwortet = OnlineLog_QSOsendenDirekt(s, el);
+        if (beantwortet || ++el.versuche >= kOnlineLogMaxVersuche) el.mode = eExternSendenOK;
+    }
+}
+
 String TExternFkt::OnlineLogSatz(const TLEOnlineLogAuto& e) {
     const String j = [&] {
         for (Char c : e.wl_QSLr_)
@@ -390,18 +398,18 @@ bool TExternFkt::OnlineLog_QSOsendenDirekt(TOnlineLogSitzung& s, TLEOnlineLogAut
     try {
         DienstProt(u"ExternFkt.OnlineLog_QSOsendenDirekt in");
         // The worker's own session: no cookie jar is shared with the UI's client.
-        const String wlg = s.Ordner + u"wlg.tmp";
-        if (!TdbwebOnlineLog::LoginMit(s, e.login, u"EF.QS")) {
-            // No answer at all (the file is missing): the element is tried again later.
-            beantwortet = FileExists(wlg) && !s.abbrechen;
+        bool antwort = false;
+        if (!TdbwebOnlineLog::LoginMit(s, e.login, u"EF.QS", &antwort)) {
+            // No answer at all: the element is tried again later.
+            beantwortet = antwort;
             DienstProt(u"ExternFkt.OnlineLog_QSOsendenDirekt out nein " + e.wl_call);
             return beantwortet;
         }
         bool ok = false;
         if (e.mode != eExternSendenWeitere) {
             DienstProt(u"ExternFkt.OnlineLog_QSOsendenDirekt in2 " + e.wl_call);
-            ok = TdbwebOnlineLog::SendeQSOMit(s, e.login.basis, e.eigenerCall, e.mode, OnlineLogSatz(e), e.anonym);
-            beantwortet = ok;
+            ok = TdbwebOnlineLog::SendeQSOMit(s, e.login.basis, e.eigenerCall, e.mode, OnlineLogSatz(e), e.anonym, &antwort);
+            beantwortet = antwort;
         }
         DienstProt(u"ExternFkt.OnlineLog_QSOsendenDirekt out " + String(ok ? u"ja" : u"nein") + u" " + e.wl_call);
     } catch (const std::exception&) {
@@ -685,22 +693,31 @@ String TExternFkt::CalldatenAdresse(const String& basis, const String& produktid
     static const char16_t* const keys[] = {u"CDCall", u"CDName", u"CDQTH", u"CDEMail", u"CDDOK", u"CDLDK", u"CDLoc",
                                            u"CDAGCW", u"CDDIG", u"CDMF", u"CDExCall1", u"CDExCall2", u"CDExCall3",
                                            u"CDGebDatum"};
-    String u = basis + u"/calldatp.htm?prog=KV6&reg=" + TWebSS::urlstr(produktid);
-    for (size_t i = 0; i < std::size(keys); ++i) u += u"&" + String(keys[i]) + u"=" + TWebSS::urlstr(i < w.size() ? w[i] : String());
-    u += u"&CDVon=" + TWebSS::urlstr(eigenerCall) + u"&CDWeitere=" + TWebSS::urlstr(w.size() > 14 ? w[14] : String()) +
-         u"&lang=eng";
-    for (Char& c : u)
-        if (c == u'\u00D8') c = u'0';
+    // Every value whole in its key ("&", "?", "#" in a name arrive as typed), "Ø" as "0".
+    auto wert = [](String v) {
+        for (Char& c : v)
+            if (c == u'\u00D8') c = u'0';
+        return TWebSS::urlstr(v);
+    };
+    String u = basis + u"/calldatp.htm?prog=KV6&reg=" + wert(produktid);
+    for (size_t i = 0; i < std::size(keys); ++i) u += u"&" + String(keys[i]) + u"=" + wert(i < w.size() ? w[i] : String());
+    u += u"&CDVon=" + wert(eigenerCall) + u"&CDWeitere=" + wert(w.size() > 14 ? w[14] : String()) + u"&lang=eng";
     return u;
 }
 
 void TExternFkt::EigeneCalldatenSenden() {
     WebSpur(u"TExternFkt.EigeneCalldatenSenden in", 1);
-    const String call = Setups().GetGlobCall(false, false, nullptr);
-    String ohne = call;
-    for (Char& c : ohne)
-        if (c == u'\u00D8') c = u'0';
-    const String url = CalldatenAdresse(TdbwebOnlineLog::Basis(), String(), ohne, {ohne});
-    if (oWebSS) WebSS().Go2Internet(url);
+    try {
+        const String call = Setups().GetGlobCall(false, false, nullptr);
+        std::vector<String> w{call};
+        TdbCall db(eCallCB, eTreiberSQLite, eDBFlushNein);
+        if (!call.empty() && db.FindeCall(call, false))
+            w = {db.Call(), db.Name(),   db.QTH(),    db.EMailwww(), db.DOK(),     db.LDK(),      db.Loc(),    db.AGCW(),
+                 db.DIG(),  db.MF(),     db.ExCall(), db.ExCall2(),  db.ExCall3(), db.GebDatum(), db.Mitglied()};
+        const String url = CalldatenAdresse(TdbwebOnlineLog::Basis(), String(), call, w);
+        OeffneAdresse(url);
+    } catch (const std::exception&) {
+        ProtokolliereAusnahme(u"ExterneFkt EigeneCalldatenSenden");
+    }
     WebSpur(u"TExternFkt.EigeneCalldatenSenden out", 2);
 }

@@ -115,6 +115,10 @@ public:
     bool ClusterCloud_hasError() const;
 
     // ---- the worker steps (the worker's thread)
+    // One pass of the online-log worker over its copy: each element sent; one the portal answered
+    // (also with a refusal) is handled, one without an answer stays for a later hand-over until
+    // its last try. Stops early when `ende` says so. The worker's thread.
+    void OnlineLog_Pass(TOnlineLogSitzung& s, std::vector<TLEOnlineLogAuto>& kopie, const std::function<bool()>& ende);
     // True when the portal answered (also with a refusal); false without an answer.
     bool OnlineLog_QSOsendenDirekt(TOnlineLogSitzung& s, TLEOnlineLogAuto& e);
     void eQSL_QSOsendenDirekt(TLEeQSLAuto& e);

@@ -308,7 +308,7 @@ bool TLotWFkt::VerschickeTQ8Datei() {
                                 Tr(u"Speicherort:") + u" " + datei,
                             false);
         // The user logs in on the page: no account travels in the address.
-        WebSS().Go2Internet(WebSS().gethttps() + LotWWebServer + u"/lotwuser/upload");
+        OeffneAdresse(WebSS().gethttps() + LotWWebServer + u"/lotwuser/upload");
         WebSS().Go2InternetWin(u"explorer.exe " + ExtractFilePath(datei), 0, 0);
         Melde(eLotWFExportTQ8Ende);
         return true;

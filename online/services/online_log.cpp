@@ -128,7 +128,7 @@ String TdbwebOnlineLog::OhnePwid(const String& url) {
     return r.substr(0, von) + String(bis - von, u'*') + r.substr(bis);
 }
 
-bool TdbwebOnlineLog::Lies(TOnlineLogSitzung& s, const String& url, const String& datei) {
+bool TdbwebOnlineLog::Lies(TOnlineLogSitzung& s, const String& url, const String& datei, bool* antwortKam) {
     DeleteFile(datei);
     THttpAnfrage a;
     a.Adresse = url;
@@ -139,6 +139,7 @@ bool TdbwebOnlineLog::Lies(TOnlineLogSitzung& s, const String& url, const String
     a.ZielDatei = datei;
     a.Kekse = s.Kekse;
     const THttpAntwort r = WebWarteAuf(a, s.mitNachrichten && IsMainThread());
+    if (antwortKam) *antwortKam = r.Uebertragen;
     return r.Ok && FileExists(datei);
 }
 
@@ -149,18 +150,20 @@ bool TdbwebOnlineLog::Login(TdbProject* dbProjectFest, const TLEOnlineLogAuto* a
     return LoginMit(ui_, l, vonwo);
 }
 
-bool TdbwebOnlineLog::LoginMit(TOnlineLogSitzung& s, const TOnlineLogLogin& l, const String& vonwo) {
+bool TdbwebOnlineLog::LoginMit(TOnlineLogSitzung& s, const TOnlineLogLogin& l, const String& vonwo, bool* antwortKam) {
+    if (antwortKam) *antwortKam = false;
     const String url = LoginAdresse(l, vonwo);
     if (!SichereAdresse(url)) {
         // The password id never goes out over a plain address.
         DienstProt(u"Login " + OhnePwid(url) + u" abgelehnt (keine sichere Adresse)", true);
+        if (antwortKam) *antwortKam = true;  // nothing to try again
         if (IsMainThread() && oMessages)
             Messages().qkHinweis(Tr(u"OnlineLog"), Tr(u"Login"),
                                  Tr(u"Das Login wird nur über eine sichere Adresse (https) gesendet."), false);
         return false;
     }
     const String datei = s.Ordner + u"wlg.tmp";
-    bool ok = Lies(s, url, datei);
+    bool ok = Lies(s, url, datei, antwortKam);
     if (ok) {
         const std::vector<String> z = DateiZeilen(datei, 64 * 1024);
         ok = !z.empty() && z[0].find(u"---LOK---") != String::npos;
@@ -170,7 +173,8 @@ bool TdbwebOnlineLog::LoginMit(TOnlineLogSitzung& s, const TOnlineLogLogin& l, c
 }
 
 bool TdbwebOnlineLog::SendeQSOMit(TOnlineLogSitzung& s, const String& basis, const String& eigenerCall,
-                                  enumExternSenden mode, const String& sqso, bool anonym) {
+                                  enumExternSenden mode, const String& sqso, bool anonym, bool* antwortKam) {
+    if (antwortKam) *antwortKam = false;
     String url;
     if (InListe(OnlineLogTestCalls, eigenerCall) && !OnlineLogTestEndpunkt.empty())
         url = OnlineLogTestEndpunkt + TWebSS::urlstr(sqso);
@@ -190,7 +194,7 @@ bool TdbwebOnlineLog::SendeQSOMit(TOnlineLogSitzung& s, const String& basis, con
     DienstProt(u"SendeQSO in " + sqso);
     const String antwort = s.Ordner + u"ONLINELOGUL.TXT";
     const String pro = s.Ordner + u"ONLINELOGUL.PRO";
-    const bool ok = Lies(s, url, antwort);
+    const bool ok = Lies(s, url, antwort, antwortKam);
     const String heute = HeuteUTCText();
     if (ok && (mode == eExternSendenAddEingabe || mode == eExternSendenAddImportEinzeln) && !anonym) {
         if (FileExists(antwort)) {
@@ -334,7 +338,7 @@ Integer TOnlineLogFkt::DoExport(TdbProject* dbProjectFest, PFortschrittExport On
                             Tr(u"Korvane startet jetzt den Webbrowser, um die erstellte Datei hochzuladen."), false);
         melde(eOnlineLogFExportImWebbrow, 0, 0, String());
         // The user logs in on the page himself: the program's log-in stays out of the address.
-        if (oWebSS) WebSS().Go2Internet(TdbwebOnlineLog::Basis() + u"/mylog/importQSODatei.htm?lang=eng");
+        OeffneAdresse(TdbwebOnlineLog::Basis() + u"/mylog/importQSODatei.htm?lang=eng");
     } else if (!c || !c->Login(dbProjectFest, nullptr, false, u"OLFfkt.DoExport")) {
         Messages().qkHinweis(Tr(u"OnlineLog"), Tr(u"Export"), Tr(u"Login fehlgeschlagen"), false);
     } else {

@@ -61,12 +61,13 @@ public:
     // when the answer's first line holds "---LOK---".
     bool Login(TdbProject* dbProjectFest, const TLEOnlineLogAuto* arec, bool anonym, const String& vonwo);
     // The same on any thread with a session and values taken before.
-    static bool LoginMit(TOnlineLogSitzung& s, const TOnlineLogLogin& l, const String& vonwo);
+    // `antwortKam` (may be null): a whole answer arrived, whatever it said.
+    static bool LoginMit(TOnlineLogSitzung& s, const TOnlineLogLogin& l, const String& vonwo, bool* antwortKam = nullptr);
 
     // Adds, changes or deletes one QSO (record text `sqso`); true when the portal answered.
     // `eigenerCall` decides the test endpoint. Any thread with its own session.
     static bool SendeQSOMit(TOnlineLogSitzung& s, const String& basis, const String& eigenerCall, enumExternSenden mode,
-                     const String& sqso, bool anonym);
+                     const String& sqso, bool anonym, bool* antwortKam = nullptr);
     bool SendeQSO(enumExternSenden mode, const String& sqso, bool anonym);  // UI thread
     // Adds one QSO and reads the portal's answer: "ok", "Fehler", "Hinweis" (translated), "???"
     // or empty when the send failed. UI thread.
@@ -87,7 +88,7 @@ public:
     void ssProt(const String& s, bool erzwingen = false) override;
 
 private:
-    static bool Lies(TOnlineLogSitzung& s, const String& url, const String& datei);
+    static bool Lies(TOnlineLogSitzung& s, const String& url, const String& datei, bool* antwortKam = nullptr);
     TOnlineLogSitzung ui_;
 };
 

@@ -43,6 +43,7 @@ public:
 };
 
 std::unique_ptr<TOnlineLogDienst> g_onlineLog;
+
 std::unique_ptr<TClusterCloudDienst> g_cloud;
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "online/services/web_qso_austausch.h"
 #include "platform/rtl/textconv.h"
 #include "platform/sys/paths.h"
+#include "platform/sys/tests/common/http_server.h"
 #include "storage/table_family.h"
 #include "tables/projects/project.h"
 #include "tables/projects/project_list.h"
@@ -204,6 +205,91 @@ TEST(ExternSonst, QRCodeAnswerAndCallBookChoice) {
     SetMessageDialogHooks(alt);
     Setups().getExtern()->Callbook.EinCB[1].Pfad = altPfad;
     EXPECT_EQ(fehler.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// The online-log queue: what the worker's pass leaves for the next hand-over.
+class ExternOnlineLog : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ExternFkt().OnlineLog_warteschlangeauto.clear();
+        ExternFkt().OnlineLog_kopie.clear();
+        s.Ordner = IncludeTrailingPathDelimiter(Setups().DirTemp());
+    }
+    void TearDown() override {
+        ExternFkt().OnlineLog_warteschlangeauto.clear();
+        ExternFkt().OnlineLog_kopie.clear();
+    }
+    void Queue(const String& call, enumExternSenden mode) {
+        TdbQSO q(&Projecte().aktProject->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        q.Clear();
+        q.LbSet(2, call);
+        q.LbSet(1, u"2024-01-31");
+        ExternFkt().OnlineLog_QSOsenden(Projecte().aktProject, q, mode);
+        ExternFkt().OnlineLog_warteschlangeauto.back().login.basis = Utf8ToString(portal.Basis());
+    }
+    void Pass() {
+        ExternFkt().OnlineLog_Pass(s, ExternFkt().OnlineLog_kopie, [] { return false; });
+    }
+    std::vector<std::string> Pfade() {
+        std::vector<std::string> r;
+        for (const std::string& a : portal.Anfragen()) r.push_back(a.substr(4, a.find('?') - 4));
+        return r;
+    }
+    kvtest::HttpServer portal;
+    TOnlineLogSitzung s;
+};
+
+TEST_F(ExternOnlineLog, ASendWithoutAnswerIsTriedAgainAndOtherDataOnlyLogIn) {
+    Queue(u"F1AA", eExternSendenAddEingabe);
+    Queue(u"F2BB", eExternSendenWeitere);
+    portal.Setze("/mylog/login.htm", {200, "---LOK---\r\n"});
+    portal.Setze("/mylog/addQSO.htm", {200, "gespeichert\r\n"});
+    // The portal does not answer the log-in: the send is tried at later hand-overs, at most three
+    // times in all.
+    kvtest::HttpServer::Antwort kaputt{500, ""};
+    kaputt.LaengeAngabe = 100;  // cut off: no answer arrived
+    portal.Setze("/mylog/login.htm", kaputt);
+    for (int versuch = 1; versuch <= kOnlineLogMaxVersuche; ++versuch) {
+        SCOPED_TRACE(versuch);
+        ExternFkt().OnlineLog_LEThreadangefordert = true;
+        ASSERT_TRUE(ExternFkt().OnlineLog_WarteSchlangeAnThread());
+        ASSERT_EQ(ExternFkt().OnlineLog_kopie.size(), 2u);
+        Pass();
+    }
+    ExternFkt().OnlineLog_LEThreadangefordert = true;
+    ASSERT_TRUE(ExternFkt().OnlineLog_WarteSchlangeAnThread());
+    EXPECT_TRUE(ExternFkt().OnlineLog_kopie.empty());
+
+    // Answered: handled at once; other data log in and send nothing.
+    ExternFkt().OnlineLog_warteschlangeauto.clear();
+    portal.Setze("/mylog/login.htm", {200, "---LOK---\r\n"});
+    const size_t vorher = portal.Anfragen().size();
+    Queue(u"F3CC", eExternSendenWeitere);
+    Queue(u"F4DD", eExternSendenAddEingabe);
+    ASSERT_TRUE(ExternFkt().OnlineLog_WarteSchlangeAnThread());
+    Pass();
+    std::vector<std::string> p = Pfade();
+    p.erase(p.begin(), p.begin() + long(vorher));
+    EXPECT_EQ(p, (std::vector<std::string>{"/mylog/login.htm", "/mylog/login.htm", "/mylog/addQSO.htm"}));
+    ExternFkt().OnlineLog_LEThreadangefordert = true;
+    ASSERT_TRUE(ExternFkt().OnlineLog_WarteSchlangeAnThread());
+    EXPECT_TRUE(ExternFkt().OnlineLog_kopie.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ExternCalldaten, TheOwnCallDataTravelWholeInTheirKeys) {
+    const String u = TExternFkt::CalldatenAdresse(u"https://p", u"", u"DLØAB",
+                                                  {u"DLØAB", u"Hans & Erna?", u"Bonn #2", u"", u"", u"", u"JO30"});
+    EXPECT_EQ(U8(u), "https://p/calldatp.htm?prog=KV6&reg=&CDCall=DL0AB&CDName=Hans%20%26%20Erna%3F&CDQTH=Bonn%20%232"
+                     "&CDEMail=&CDDOK=&CDLDK=&CDLoc=JO30&CDAGCW=&CDDIG=&CDMF=&CDExCall1=&CDExCall2=&CDExCall3=&CDGebDatum="
+                     "&CDVon=DL0AB&CDWeitere=&lang=eng");
 }
 
 }  // namespace

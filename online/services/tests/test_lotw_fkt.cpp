@@ -20,6 +20,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -163,7 +164,13 @@ TEST_F(LotWSigner, TheSignerGetsItsArgumentsAndTheHandOverFollowsTheSettleTime) 
     EXPECT_EQ(Lies(tmp / "pwd"), tmp.path() + "\n");
     EXPECT_EQ(Lies(tq8), "signed\n");
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(adi).parent_path() / "anderer.tq8"));
-    // The web way: the upload page without any account, and the folder of the file.
+    // The web way: the upload page without any account, and the folder of the file (the openers
+    // run as programs of their own: their lines may come a moment later).
+    auto zeilen = [&] {
+        const std::string t = Lies(tmp / "geoeffnet");
+        return std::count(t.begin(), t.end(), '\n');
+    };
+    for (int i = 0; i < 100 && zeilen() < 2; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_EQ(Lies(tmp / "geoeffnet"), U8(WebSS().gethttps()) + "lotw.arrl.org/lotwuser/upload\n" +
                                            std::filesystem::path(tq8).parent_path().string() + "/\n");
 }

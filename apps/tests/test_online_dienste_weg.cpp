@@ -88,4 +88,29 @@ TEST_F(OnlineDiensteWeg, ASavedQSOReachesThePortalThroughItsWorkerAndTheCloseEnd
     EXPECT_TRUE(ExternFkt().anhalten);
 }
 
+// The cloud cluster: a query the cluster link asks for is fetched by the cloud worker after the
+// main window's hand-over, the spot reaches the cluster link, the next query asks by the last
+// number, and after the stop nothing is fetched any more.
+TEST_F(OnlineDiensteWeg, TheCloudWorkerFetchesByMinutesThenByNumberAndNothingAfterTheStop) {
+    portal.Setze("/mylog/getCloudQSOs.htm", {200, "1234;DL1AA;14025;20m;CW;tnx;abcde;JO31;4711\r\n"});
+    auto cloud = [&] {
+        std::vector<std::string> r;
+        for (const std::string& a : portal.Anfragen())
+            if (a.rfind("GET /mylog/getCloudQSOs.htm", 0) == 0) r.push_back(a.substr(4, a.find(" HTTP") - 4));
+        return r;
+    };
+    ExternFkt().ClusterCloud_Abfrage();
+    for (int i = 0; i < 400 && ExternFkt().letzteNummer.empty(); ++i) Pumpe(1);
+    ASSERT_EQ(cloud(), std::vector<std::string>{"/mylog/getCloudQSOs.htm?z=15"});
+    EXPECT_EQ(StringToUtf8(ExternFkt().letzteNummer), "4711");
+    ExternFkt().ClusterCloud_Abfrage();
+    for (int i = 0; i < 400 && cloud().size() < 2; ++i) Pumpe(1);
+    EXPECT_EQ(cloud(), (std::vector<std::string>{"/mylog/getCloudQSOs.htm?z=15", "/mylog/getCloudQSOs.htm?n=4711&z=15"}));
+
+    OnlineLog().StopAktionen();
+    ExternFkt().ClusterCloud_Threadangefordert = true;
+    for (int i = 0; i < 150; ++i) Pumpe(1);
+    EXPECT_EQ(cloud().size(), 2u);
+}
+
 }  // namespace

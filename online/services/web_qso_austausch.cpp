@@ -4,6 +4,7 @@
 #include "calls/web_qrz.h"
 #include "core/settings/setups.h"
 #include "foundation/lifetime.h"
+#include "foundation/ssobject.h"
 #include "online/services/club_log.h"
 #include "online/services/dienst_hilfen.h"
 #include "online/services/extern_fkt.h"
@@ -12,6 +13,7 @@
 #include "online/web/web_ss.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/sys/paths.h"
+#include "tables/prefix/prefix_finder.h"
 #include "tables/projects/project.h"
 #include "tables/qso/qso_tabelle.h"
 
@@ -134,6 +136,22 @@ enumExternWebdb TWebQSOAustauschDBFkt::Kuerzel2WebDB(const String& akuerzel) {
     return eExternWebDBNone;
 }
 
+String TWebQSOAustauschDBFkt::EigenerDXCC() {
+    const String call = Setups().GetGlobCall(false, false, nullptr);
+    if (call != eigenerCall_ || eigenerDXCC_.empty()) {
+        eigenerCall_ = call;
+        eigenerDXCC_ = u"DL";
+        try {
+            TdbPrefix pr(ePrefix);
+            if (!call.empty() && pr.FindePrefixHeute(call, false, nullptr, nullptr, nullptr, 0) == 0 && !Trim(pr.DXCC()).empty())
+                eigenerDXCC_ = Trim(pr.DXCC());
+        } catch (const std::exception&) {
+            ProtokolliereAusnahme(u"WebQSOAFkt EigenerDXCC");
+        }
+    }
+    return eigenerDXCC_;
+}
+
 void TWebQSOAustauschDBFkt::QSOSenden(TdbProject* dbProjectFest, TdbQSO& dbQSO, enumExternSenden mode) {
     WebSpur(u"TWebQSOAustauschDBFkt.QSOSenden in " + IntToStr(dbQSO.getAutore()) + u" " + dbQSO.LbGet(2), 1);
     if (!oExternFkt || ExternFkt().anhalten) {
@@ -147,7 +165,7 @@ void TWebQSOAustauschDBFkt::QSOSenden(TdbProject* dbProjectFest, TdbQSO& dbQSO, 
         if (ex.NutzeCloudOnlineLog && dbProjectFest) {
             if (EingabeAuto(dbProjectFest->webdbauto(eExternWebDBOnlineLog)))
                 ExternFkt().OnlineLog_QSOsenden(dbProjectFest, dbQSO, mode);
-            else if (Trim(dbQSO.LbGet(3)) != u"DL" && DatumISO(dbQSO.LbGet(1)) == kv::detail::HeuteUTCText())
+            else if (Trim(dbQSO.LbGet(3)) != EigenerDXCC() && DatumISO(dbQSO.LbGet(1)) == kv::detail::HeuteUTCText())
                 ExternFkt().OnlineLog_QSOsenden(dbProjectFest, dbQSO, mode);
         }
         const bool add = mode == eExternSendenAddEingabe || mode == eExternSendenAddImportEinzeln;

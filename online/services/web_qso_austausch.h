@@ -45,10 +45,17 @@ public:
     // the network.
     void QSOSenden(TdbProject* dbProjectFest, TdbQSO& dbQSO, enumExternSenden mode);
 
+    // The DXCC prefix of the own station, for the cloud's test of foreign QSOs ("DL" when the prefix
+    // table does not know the own call).
+    String EigenerDXCC();
+
     TLotWExportEinQSO LotWExportEinQSO;
 
     std::unique_ptr<TdbWebbase> dbwebqrzcom, dbwebeqsl, dbweblotw, dbwebdcl, dbwebclublog, dbwebonlinelog,
         dbwebbildertausch, dbwebdb4, dbwebdb5, dbwebprefixcty;
+
+private:
+    String eigenerCall_, eigenerDXCC_;
 };
 
 extern TWebQSOAustauschDBFkt* oWebQSOAustauschDBFkt;

@@ -97,6 +97,21 @@ TEST_F(QSOSenden, TodaysForeignQSOsReachTheCloudAlthoughTheLogbookSendsNothing) 
     EXPECT_EQ(Online().size(), 3u);
 }
 
+TEST_F(QSOSenden, ForeignMeansAnotherCountryThanTheOwnStations) {
+    Setups().getExtern()->NutzeCloudOnlineLog = true;
+    const String heute = kv::detail::HeuteUTCText(), altCall = Setups().GlobCall_;
+    Setups().GlobCall_ = u"DL1ABC";
+    EXPECT_EQ(U8(WebQSOAustauschDBFkt().EigenerDXCC()), "DL");
+    Setups().GlobCall_ = u"F5XYZ";
+    const String eigen = WebQSOAustauschDBFkt().EigenerDXCC();
+    EXPECT_EQ(U8(eigen), "F");
+    auto dl = QSO(u"DL1AA", u"DL", heute), f = QSO(u"F6CC", u"F", heute);
+    WebQSOAustauschDBFkt().QSOSenden(lb, *dl, eExternSendenAddEingabe);
+    WebQSOAustauschDBFkt().QSOSenden(lb, *f, eExternSendenAddEingabe);
+    Setups().GlobCall_ = altCall;
+    EXPECT_EQ(Online(), std::vector<std::string>{"DL1AA add anonym"});
+}
+
 TEST_F(QSOSenden, ThePortalsGetOnlyAddsAndOnlyWithTheConsent) {
     lb->setwebdbauto(eExternWebDBEQSL, eWebdbAutoEingabeImport);
     lb->setwebdbauto(eExternWebDBLotW, eWebdbAutoEingabe);

@@ -14,7 +14,9 @@
 #include "platform/rtl/sysutils.h"
 #include "platform/sys/paths.h"
 #include "platform/vcl/extctrls.h"
+#include "core/settings/setup_services.h"
 #include "tables/projects/project.h"
+#include "tables/projects/project_list.h"
 #include "tables/qso/qso_finder.h"
 #include "tables/qso/qso_tabelle.h"
 
@@ -50,12 +52,11 @@ TLotWFkt::~TLotWFkt() = default;
 String TLotWFkt::LogbuchTeil(TdbProject* logbuch) { return Strings().Konvert2Filename(logbuch ? logbuch->Name() : String()); }
 
 String TLotWFkt::CallTeil(TdbProject* logbuch) {
-    String c = Setups().GetGlobCall(true, false, nullptr);
-    if (logbuch) {
-        const String abw = Trim(logbuch->webdbcall(eExternWebDBLotW));
-        (void)abw;
-    }
-    return Strings().Konvert2Filename(c);
+    // With the operating prefix and, for the active logbook, its deviating own call.
+    const ISetupProjekt* sicht = logbuch && oProjecte && logbuch == Projecte().aktProject && SetupHooks().AktProjekt
+                                     ? SetupHooks().AktProjekt()
+                                     : nullptr;
+    return Strings().Konvert2Filename(Setups().GetGlobCall(true, false, sicht));
 }
 
 String TLotWFkt::AdiDatei(TdbProject* logbuch) {

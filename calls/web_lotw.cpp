@@ -41,6 +41,8 @@ TdbwebLotW::TdbwebLotW() {
 
 String TdbwebLotW::SeitDatum(const String& s) {
     if (s.size() < 10) return u"2000-01-01";
+    // The report check stores "yyyy-mm-dd"; older logbooks hold "dd.mm.yyyy".
+    if (s[4] == u'-' && s[7] == u'-') return s.substr(0, 10);
     return s.substr(6, 4) + u"-" + s.substr(3, 2) + u"-" + s.substr(0, 2);
 }
 

@@ -15,7 +15,8 @@ class TdbwebLotW : public TdbWebbase {
 public:
     TdbwebLotW();
 
-    // Downloads the logbook's report since `lotwqsosince` ("dd.mm.yyyy"; empty: 2000-01-01) into
+    // Downloads the logbook's report since `lotwqsosince` ("yyyy-mm-dd" or "dd.mm.yyyy"; empty:
+    // 2000-01-01) into
     // its file. FertigProc: after a successful synchronous download, at the end of an asynchronous
     // one (also with an error), at once when an asynchronous start fails. After one failed download
     // the object refuses further ones. UI thread.
@@ -26,7 +27,7 @@ public:
     // The report's address for these account values (exposed for its users' traces).
     static String ReportAdresse(const String& login, const String& passwort, const String& stationcall,
                                 const String& since);
-    // "dd.mm.yyyy" as "yyyy-mm-dd"; empty: "2000-01-01".
+    // "dd.mm.yyyy" or "yyyy-mm-dd" as "yyyy-mm-dd"; empty: "2000-01-01".
     static String SeitDatum(const String& lotwqsosince);
     // The report file of a logbook: "lotw_" + name ("/", "\", ":" as "_") + ".adi" in the import
     // folder.

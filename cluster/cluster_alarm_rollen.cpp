@@ -17,7 +17,7 @@ TRolle<IClusterContest>& ClusterContestRolle() { return g_contest; }
 
 namespace {
 TClusterCloudNull g_cloudNull;
-TRolle<IClusterCloud> g_cloud("IClusterCloud", "kv_online", g_cloudNull);
+TRolle<IClusterCloud> g_cloud("IClusterCloud", "kv_online_services", g_cloudNull);
 }  // namespace
 
 TRolle<IClusterCloud>& ClusterCloudRolle() { return g_cloud; }

@@ -18,7 +18,7 @@ class TAppTether final : public IClusterTether {
 public:
     bool ClusterZustandAbgefragt() override { return AppLink().ClusterZustandAbgefragt(); }
     void Senden(const String& schluessel, const String& text) override {
-        AppLink().TetherSenden(schluessel, text, 1);
+        AppLink().TetherSenden(schluessel, text, eExternSendenAddEingabe);
     }
 };
 TAppTether g_tether;

@@ -28,6 +28,7 @@
 #include "mainwin/window/start_fenster.h"
 #include "mainwin/window/start_zustimmung_rolle.h"
 #include "mainwin/window/window_modules.h"
+#include "online/services/services_modules.h"
 #include "online/web/web_modules.h"
 #include "platform/rtl/classes.h"
 #include "platform/rtl/mainthread.h"
@@ -121,7 +122,7 @@ std::vector<TModulListe> KorvaneBibliotheken() {
             EntryWindowModule(),    EntryPanesModule(),     EntryLayoutModule(),    EntrySettingsModule(),
             LogListModule(),        OnlineWebModule(),      CallsModule(),          ClusterModule(),        SettingsDialogModule(),
             DevicesLinkModule(),    DevicesModule(),        ExchangeImportModule(), ExchangeExportModule(),
-            StartModule()};
+            OnlineServicesModule(), StartModule()};
 }
 
 void KorvaneModuleStart() {

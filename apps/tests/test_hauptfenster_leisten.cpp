@@ -439,10 +439,11 @@ TEST_F(Leisten, TheSynchronisationRunsWithTheTablesClosedAndKeepsTheAddressItCho
     EXPECT_FALSE(oProgrammFkt->hintergrundstop);
 }
 
-// Without the online services their commands in the menu bar and in the web QSO exchange's menu
-// say that the function is not part of the program yet, and the synchronisation closes no table.
+// The online-service commands whose windows are still to come, in the menu bar and in the web QSO
+// exchange's menu, say that the function is not part of the program yet, and the synchronisation
+// closes no table.
 TEST_F(Leisten, WithoutTheOnlineServicesTheirCommandsSayTheModuleIsMissing) {
-    ASSERT_FALSE(OnlineLogRolle().Registriert());
+    ASSERT_TRUE(OnlineLogRolle().Registriert());  // the online log's queue is there, its window not
     ASSERT_FALSE(QSLPortaleRolle().Registriert());
     ASSERT_FALSE(AppLinkRolle().Registriert());
     const TMessageDialogHooks alt = MessageDialogHooks();
@@ -472,7 +473,6 @@ TEST_F(Leisten, WithoutTheOnlineServicesTheirCommandsSayTheModuleIsMissing) {
     const Fall faelle[] = {
         {u"OnlineLog", nullptr, u"OnlineLog"},
         {u"Bildertausch", nullptr, u"Bildertausch"},
-        {u"Eigene Call-Daten senden", nullptr, u"Eigene Call-Daten senden"},
         {u"EQSL", nullptr, u"EQSL"},
         {u"LotW", nullptr, u"LotW"},
         {u"Synchronisieren", nullptr, u"Synchronisieren"},

@@ -43,6 +43,10 @@
 #include "ui/widgets/qk_form.h"
 #include "ui/widgets/qk_nachbarn.h"
 #include "ui/widgets/winskal.h"
+#include "cluster/cluster_cloud_rolle.h"
+#include "mainwin/window/online_rollen.h"
+#include "online/services/extern_fkt.h"
+#include "online/services/web_qso_austausch.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -641,6 +645,23 @@ TEST_F(Start, TheStandardDialogsAnswerTheMessageBoxesAndShowTheProgressOfTheLowe
     EXPECT_FALSE(DatenQSLMCtrlFabrik().FortschrittWin);
     EXPECT_FALSE(DatenQSLMCtrlFabrik().ListeCtrl);
     EXPECT_FALSE(PrefixHooks().PrefixDXCCAuswahl);
+}
+
+// The online services (online.services) are part of the program's start: their objects live from
+// its start to its end, they register the online log and the cloud cluster, and the stop takes
+// them back.
+TEST_F(Start, TheOnlineServicesStartWithTheProgramAndRegisterTheOnlineLogAndTheCloud) {
+    Starte();
+    ASSERT_NE(KorvaneModulLauf(), nullptr);
+    EXPECT_TRUE(KorvaneModulLauf()->Enthaelt("online.services"));
+    EXPECT_NE(oExternFkt, nullptr);
+    EXPECT_NE(oWebQSOAustauschDBFkt, nullptr);
+    EXPECT_TRUE(OnlineLogRolle().Registriert());
+    EXPECT_TRUE(ClusterCloudRolle().Registriert());
+    KorvaneModuleEnde();
+    EXPECT_EQ(oExternFkt, nullptr);
+    EXPECT_FALSE(OnlineLogRolle().Registriert());
+    EXPECT_FALSE(ClusterCloudRolle().Registriert());
 }
 
 // The search card of a right-hand panel asks the main window's dispatcher, which clears the card

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/rtl/types.h"
+#include "tables/projects/extern_senden.h"
 
 #include <functional>
 
@@ -15,9 +16,6 @@ class TdbPrefix;
 class TLogEingabeAM;
 struct TRERec;
 struct TBRec;
-
-// How a QSO is handed to the web QSO exchange.
-enum enumExternSenden : Byte { eExternSendenDelete, eExternSendenAddEingabe };
 
 struct TLogEingabeHooks {
     // Whether the program-wide own call is one of the configured maintenance calls (main window,

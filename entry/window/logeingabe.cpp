@@ -1602,7 +1602,9 @@ bool TLogEingabeAM::LESpeichernPrim(bool add) {
     }
     statistik.StatistikCache(p, false);
     if (ok) {
-        OnlineLog().QSOSenden(*aktdbQSOLEOrig(), eExternSendenDelete);
+        // A change reaches the services as a delete of the stored and an add of the new QSO; a
+        // new QSO as its add only.
+        if (!add) OnlineLog().QSOSenden(*aktdbQSOLEOrig(), eExternSendenDelete);
         OnlineLog().QSOSenden(*qso, eExternSendenAddEingabe);
     }
     if (showCW) {

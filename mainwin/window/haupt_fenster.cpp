@@ -1310,6 +1310,7 @@ void TkvHauptWin::FormCloseQuery(TObject*, bool& CanClose) {
             // Every worker thread is ended before any table closes, each on its own: one that
             // fails does not keep the others running.
             const std::pair<const char16_t*, std::function<void()>> threads[] = {
+                {u"stopAktionen", [] { OnlineLog().StopAktionen(); }},
                 {u"OnlineLog", [] { OnlineLog().OnlineLogThreadBeenden(); }},
                 {u"eQSL", [] { QSLPortale().EQSLThreadBeenden(); }},
                 {u"Tether", [] { AppLink().TetherThreadBeenden(); }},

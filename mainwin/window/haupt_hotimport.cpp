@@ -188,7 +188,7 @@ void TkvHauptWin::TetherResourceReceived(Integer index, const String& wert) {
             auto zwei = [](Word n) { return String(n < 10 ? u"0" : u"") + IntToStr(Integer(n)); };
             String z = String(offen ? u"+;" : u"-;") + zwei(hh) + zwei(mm);
             if (z.size() > 42) z.resize(42);
-            AppLink().TetherSenden(u"ClusterZustand", z, 0);
+            AppLink().TetherSenden(u"ClusterZustand", z, eExternSendenAddEingabe);
             if (offen) AppLink().TetherClusterZustandAbgefragt();
         });
         break;

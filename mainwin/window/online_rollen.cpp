@@ -21,7 +21,8 @@ public:
     bool ClusterCloudOffen() override { return false; }
     bool ClusterCloudFehler() override { return false; }
     void EinstellungenExterneDB(Integer) override { ZeigeModulFehlt(u"Einstellungen der externen Datenbanken"); }
-    void QSOSenden(TdbQSO&, Integer) override {}
+    void QSOSenden(TdbQSO&, enumExternSenden) override {}
+    void StopAktionen() override {}
 };
 
 class TQSLPortaleNull final : public IQSLPortale {
@@ -47,7 +48,7 @@ public:
     // folder holds "np".
     void LeseQRCode(const String&, bool vonApp) override {
         if (vonApp) {
-            AppLink().TetherSenden(u"QRCodeBack", u"np", 1);
+            AppLink().TetherSenden(u"QRCodeBack", u"np", eExternSendenWeitere);
             return;
         }
         if (!oSetups) return;
@@ -56,7 +57,7 @@ public:
     }
     void TetherOeffnen(const String&, const String&) override {}
     void TetherSchliessen() override {}
-    void TetherSenden(const String&, const String&, Integer) override {}
+    void TetherSenden(const String&, const String&, enumExternSenden) override {}
     void TetherClusterZustandAbgefragt() override {}
     bool AppOffen() override { return false; }
     bool ClusterZustandAbgefragt() override { return false; }
@@ -67,7 +68,7 @@ public:
 };
 
 TOnlineLogNull g_onlineLogNull;
-TRolle<IOnlineLog> g_onlineLog("IOnlineLog", "kv_online", g_onlineLogNull);
+TRolle<IOnlineLog> g_onlineLog("IOnlineLog", "kv_online_services", g_onlineLogNull);
 TQSLPortaleNull g_portaleNull;
 TRolle<IQSLPortale> g_portale("IQSLPortale", "kv_online", g_portaleNull);
 TAppLinkNull g_appLinkNull;

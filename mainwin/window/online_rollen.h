@@ -8,6 +8,7 @@
 
 #include "foundation/rollen.h"
 #include "platform/rtl/types.h"
+#include "tables/projects/extern_senden.h"
 
 class TCustomForm;
 class TdbProject;
@@ -40,9 +41,14 @@ public:
     // first page); the communication status window's set-up buttons and the entry settings' call-book
     // button. UI thread.
     virtual void EinstellungenExterneDB(Integer zeile) = 0;
-    // TWebQSOAustauschDBFkt.QSOSenden: wakes the web QSO exchange for a QSO that was removed (art 0,
-    // eExternSendenDelete) or entered (1, eExternSendenAddEingabe). UI thread.
-    virtual void QSOSenden(TdbQSO& qso, Integer art) = 0;
+    // TWebQSOAustauschDBFkt.QSOSenden: hands a QSO of the active logbook that was saved, changed
+    // (a delete of the old and an add of the new QSO) or deleted to the automatic services. UI
+    // thread; queues only, never waits for the network.
+    virtual void QSOSenden(TdbQSO& qso, enumExternSenden mode) = 0;
+    // TExternFkt.stopAktionen: the program's stop began; from now on no hand-over, send, query or
+    // synchronised step does anything and the queues are emptied. UI thread (the main window's
+    // close, before it ends the workers).
+    virtual void StopAktionen() = 0;
 };
 TRolle<IOnlineLog>& OnlineLogRolle();
 IOnlineLog& OnlineLog();
@@ -94,8 +100,8 @@ public:
     virtual void TetherOeffnen(const String& geheimnis, const String& gruppe) = 0;
     virtual void TetherSchliessen() = 0;
     // TExternFkt.Tether_Senden: queues a text for the app under a resource name, with the kind of
-    // the web QSO exchange (0 delete, 1 entered, as QSOSenden). UI thread.
-    virtual void TetherSenden(const String& resource, const String& text, Integer art) = 0;
+    // the web QSO exchange. UI thread.
+    virtual void TetherSenden(const String& resource, const String& text, enumExternSenden mode) = 0;
     // Sets the flag "the app asked for the cluster state and it was open". UI thread.
     virtual void TetherClusterZustandAbgefragt() = 0;
     // Whether the link to the app is open. UI thread.

@@ -113,7 +113,7 @@ TEST_F(LogEingabeTest, TheOwnCallIsRefusedUnlessItIsAMaintenanceCall) {
         } else {
             EXPECT_TRUE(achtung.empty());
             EXPECT_EQ(Zeilen(), alteAnzahl_ + 1);
-            EXPECT_EQ(gesendet, 2);  // the stored version taken off, the new QSO queued
+            EXPECT_EQ(gesendet, 1);  // a new QSO: its add, no delete of an empty one
             EXPECT_EQ(gezaehlt, 1);
         }
         w.reset();

@@ -11,7 +11,7 @@ class TOnlineLogEinsatz final : public IOnlineLog {
 public:
     TOnlineLogEinsatz() : einsatz_(OnlineLogRolle(), *this) {}
 
-    std::function<void()> OnlineLogBeenden, ClusterCloudBeenden, OnlineLogFenster, Bildertausch, Calldaten;
+    std::function<void()> OnlineLogBeenden, ClusterCloudBeenden, OnlineLogFenster, Bildertausch, Calldaten, Stop;
     std::function<bool()> OnlineLogAn, ClusterCloud;
     std::function<void(TdbQSO& qso, Integer art)> Senden;
     std::function<bool()> CloudOffen, CloudFehler;
@@ -29,9 +29,10 @@ public:
     void EinstellungenExterneDB(Integer zeile) override {
         if (ExterneDB) ExterneDB(zeile);
     }
-    void QSOSenden(TdbQSO& qso, Integer art) override {
+    void QSOSenden(TdbQSO& qso, enumExternSenden art) override {
         if (Senden) Senden(qso, art);
     }
+    void StopAktionen() override { Tue(Stop); }
 
 private:
     static void Tue(const std::function<void()>& f) {
@@ -94,7 +95,7 @@ public:
         if (Oeffnen) Oeffnen(g, gruppe);
     }
     void TetherSchliessen() override { Tue(Schliessen); }
-    void TetherSenden(const String& r, const String& t, Integer art) override {
+    void TetherSenden(const String& r, const String& t, enumExternSenden art) override {
         if (Senden) Senden(r, t, art);
     }
     void TetherClusterZustandAbgefragt() override { Tue(ClusterZustand); }

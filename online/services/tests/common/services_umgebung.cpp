@@ -4,6 +4,7 @@
 #include "mainwin/window/tests/common/haupt_programm.h"
 
 #include "calls/calls_modules.h"
+#include "online/services/services_modules.h"
 #include "online/web/web_modules.h"
 #include "ui/lists/lists_modules.h"
 
@@ -17,7 +18,7 @@ class TServicesUmgebung : public ::testing::Environment {
 public:
     void SetUp() override {
         ASSERT_TRUE(g_programm.Start(std::filesystem::temp_directory_path(),
-                                     {UiListsModule(), OnlineWebModule(), CallsModule()}, "kv_services_"));
+                                     {UiListsModule(), OnlineWebModule(), CallsModule(), OnlineServicesModule()}, "kv_services_"));
     }
     void TearDown() override { g_programm.Ende(); }
 };

@@ -1,0 +1,94 @@
+#include "online/services/services_modules.h"
+
+#include "cluster/cluster_cloud_rolle.h"
+#include "foundation/lifetime.h"
+#include "mainwin/window/online_rollen.h"
+#include "online/services/extern_fkt.h"
+#include "online/services/lotw_fkt.h"
+#include "online/services/online_log.h"
+#include "online/services/web_qso_austausch.h"
+#include "tables/projects/project_list.h"
+
+#include <memory>
+
+namespace {
+
+// The online log, its cloud cluster and the external functions as the main window, the QSO entry
+// and their panes reach them. UI thread.
+class TOnlineLogDienst final : public IOnlineLog {
+public:
+    void OnlineLogThreadBeenden() override { ExternFkt().OnlineLog_ThreadBeenden(); }
+    void ClusterCloudThreadBeenden() override { ExternFkt().ClusterCloud_ThreadBeenden(); }
+    bool OnlineLogAnThread() override { return ExternFkt().OnlineLog_WarteSchlangeAnThread(); }
+    bool ClusterCloudAbfrage() override { return ExternFkt().ClusterCloud_WarteSchlangeAnThread(); }
+    // The online-log and picture-exchange windows land with their own part.
+    void DoOnlineLog() override { OnlineLogRolle().Null().DoOnlineLog(); }
+    void DoBildertausch() override { OnlineLogRolle().Null().DoBildertausch(); }
+    void EigeneCalldatenSenden() override { ExternFkt().EigeneCalldatenSenden(); }
+    bool ClusterCloudOffen() override { return ExternFkt().ClusterCloud_isopen(); }
+    bool ClusterCloudFehler() override { return ExternFkt().ClusterCloud_hasError(); }
+    // The settings dialog of the external databases lands with the settings dialog's part.
+    void EinstellungenExterneDB(Integer zeile) override { OnlineLogRolle().Null().EinstellungenExterneDB(zeile); }
+    void QSOSenden(TdbQSO& qso, enumExternSenden mode) override {
+        WebQSOAustauschDBFkt().QSOSenden(oProjecte ? Projecte().aktProject : nullptr, qso, mode);
+    }
+    void StopAktionen() override { ExternFkt().stopAktionen(); }
+};
+
+// The cloud worker as the cluster link's timer reaches it. UI thread.
+class TClusterCloudDienst final : public IClusterCloud {
+public:
+    bool isopen() override { return oExternFkt && ExternFkt().ClusterCloud_Thread != nullptr; }
+    void Abfrage() override { ExternFkt().ClusterCloud_Abfrage(); }
+};
+
+std::unique_ptr<TOnlineLogDienst> g_onlineLog;
+
+std::unique_ptr<TClusterCloudDienst> g_cloud;
+
+}  // namespace
+
+TModulListe OnlineServicesModule() {
+    TModul m;
+    m.Name = "online.services";
+    m.Braucht = {"online.web", "calls.web"};
+    m.Start = [] {
+        NurUIThread("online.services Start");
+        oWebQSOAustauschDBFkt = new TWebQSOAustauschDBFkt();
+        oExternFkt = new TExternFkt();
+        oOnlineLogFkt = new TOnlineLogFkt();
+        oLotWFkt = new TLotWFkt();
+        WebQSOAustauschDBFkt().LotWExportEinQSO = [](TdbProject* logbuch, TdbQSO& qso) {
+            if (oLotWFkt) LotWFkt().ExportEinQSO(eExternWebDBLotW, logbuch, eExportWasLog, qso);
+        };
+        g_onlineLog = std::make_unique<TOnlineLogDienst>();
+        g_cloud = std::make_unique<TClusterCloudDienst>();
+        LaufenderModulLauf()->Registriere(OnlineLogRolle(), static_cast<IOnlineLog&>(*g_onlineLog));
+        LaufenderModulLauf()->Registriere(ClusterCloudRolle(), static_cast<IClusterCloud&>(*g_cloud));
+    };
+    m.Ende = [] {
+        NurUIThread("online.services Ende");
+        // The workers end (cancel, then join) before the roles go back and the objects are freed.
+        if (oExternFkt) {
+            oExternFkt->stopAktionen();
+            oExternFkt->OnlineLog_ThreadBeenden();
+            oExternFkt->eQSL_ThreadBeenden();
+            oExternFkt->Tether_ThreadBeenden();
+            oExternFkt->ClusterCloud_ThreadBeenden();
+        }
+        LaufenderModulLauf()->Abmelden(ClusterCloudRolle());
+        LaufenderModulLauf()->Abmelden(OnlineLogRolle());
+        g_cloud.reset();
+        g_onlineLog.reset();
+        delete oLotWFkt;
+        oLotWFkt = nullptr;
+        delete oOnlineLogFkt;
+        oOnlineLogFkt = nullptr;
+        delete oExternFkt;
+        oExternFkt = nullptr;
+        delete oWebQSOAustauschDBFkt;
+        oWebQSOAustauschDBFkt = nullptr;
+    };
+    m.Lebt = [] { return oWebQSOAustauschDBFkt != nullptr || oExternFkt != nullptr || oOnlineLogFkt != nullptr || oLotWFkt != nullptr; };
+    return {std::move(m)};
+}

@@ -111,9 +111,6 @@ String Pad14(const String& s) { return Strings().PadCut(s, 14, true); }
 
 String Basis(const String& call) { return Prefix().CallAusCall(Trim(call)); }
 
-// The number of a QSO text as an integer (0 when it is none).
-Integer Ganz(const String& s) { return StrToIntDef(Trim(s), 0); }
-
 // The tables of one run, opened at its start and closed on every way out.
 struct TLauf {
     TdbProject& p;
@@ -459,7 +456,8 @@ public:
             const String call = Gross(Basis(get(2)));
             bool treffer = false;
             for (const String& e0 : Elemente(liste)) {
-                const String e = Gross(Basis(Trim(e0)));
+                const String t0 = Trim(e0);
+                const String e = Gross(t0.find(u'/') != String::npos ? Basis(t0) : t0);
                 if (e.empty()) {
                     treffer = true;
                     break;
@@ -824,13 +822,13 @@ void TLogCheckFkt::sucheklassisch(String& LCCaption, const TLCListe& r, TdbProje
                 }
                 if (lauf.log.Zaehle(C, u"*") <= 1) continue;
                 if (IrgendeineBox(r, true)) KString = ks;
-                const Integer qNr = Ganz(wert(Q, 59));
+                const Integer qNr = Q.getAutore();
                 const String qKey = Q.getHauptKeyStr();
                 TdbQSO& R = lauf.Log2();
                 TdbQSO& s = lauf.Scratch2();
                 for (bool f = SearchCall_(R, wert(Q, 2), eDBLimitAll, eDBSearchCheckedGleich, C); f;
                      f = R.Naechste(false, true)) {
-                    if (Ganz(wert(R, 59)) == qNr) continue;
+                    if (R.getAutore() == qNr) continue;
                     auto laenger = [&](Integer nr) { return static_cast<Integer>(wert(Q, nr).size()) - static_cast<Integer>(wert(R, nr).size()); };
                     auto leer = [&](TdbQSO& x, Integer nr) { return wert(x, nr).empty(); };
                     std::optional<bool> qGewaehlt;
@@ -845,7 +843,7 @@ void TLogCheckFkt::sucheklassisch(String& LCCaption, const TLCListe& r, TdbProje
                         if (leer(Q, nr) && !leer(R, nr)) qGewaehlt = true;
                         else if (leer(R, nr) && !leer(Q, nr)) qGewaehlt = false;
                     }
-                    if (!qGewaehlt) qGewaehlt = qNr < Ganz(wert(R, 59));
+                    if (!qGewaehlt) qGewaehlt = qNr < R.getAutore();
                     TdbQSO& gewaehlt = *qGewaehlt ? Q : R;
                     // A QSO already listed (by its main key) is not listed again.
                     const String key = *qGewaehlt ? qKey : R.getHauptKeyStr();

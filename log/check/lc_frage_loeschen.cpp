@@ -4,6 +4,7 @@
 #include "foundation/lifetime.h"
 #include "foundation/ssobject.h"
 #include "platform/vcl/forms.h"
+#include "platform/vcl/messages.h"
 #include "ui/layout/layout_basis.h"
 #include "ui/widgets/qk_panel.h"
 #include "ui/widgets/winskal.h"
@@ -104,6 +105,14 @@ TLCFrageLoeschenForm::TLCFrageLoeschenForm(TComponent* owner, TLCFrageLoeschenCt
     };
     btnabbruchkv4 = knopf(u"btnabbruchkv4", Uebersetze(u"&Abbrechen"), bkCancel, mrCancel);
     btnEndeKv4 = knopf(u"btnEndeKv4", Uebersetze(u"&OK"), bkOK, mrOk);
+
+    // Escape answers like "&Abbrechen", wherever the focus stands.
+    SetKeyPreview(true);
+    OnKeyDown = [this](TObject*, Word& key, TShiftState) {
+        if (key != VK_ESCAPE) return;
+        key = 0;
+        SetModalResult(mrCancel);
+    };
 
     InitForm();
     SetScaled(Winskal().Skal10(this, false));

@@ -820,11 +820,12 @@ void TLogCheckFkt::sucheklassisch(String& LCCaption, const TLCListe& r, TdbProje
                     else
                         und(16, wert(Q, 16));
                 }
-                if (lauf.log.Zaehle(C, u"*") <= 1) continue;
+                // Counted and walked on the second handle: the first one holds the groups' result.
+                TdbQSO& R = lauf.Log2();
+                if (R.Zaehle(C, u"*") <= 1) continue;
                 if (IrgendeineBox(r, true)) KString = ks;
                 const Integer qNr = Q.getAutore();
                 const String qKey = Q.getHauptKeyStr();
-                TdbQSO& R = lauf.Log2();
                 TdbQSO& s = lauf.Scratch2();
                 for (bool f = SearchCall_(R, wert(Q, 2), eDBLimitAll, eDBSearchCheckedGleich, C); f;
                      f = R.Naechste(false, true)) {

@@ -156,6 +156,13 @@ TEST_F(KlassischeSucheTest, DuplicatesListTheCopyWithLessInformation) {
          {{{29, "A"}}, {{29, "B"}}, {{2, "OE1X"}, {29, "C"}}, {{2, "OE1X"}, {29, "D"}}},
          {"A"}},
         {"no group", false, false, false, "", {{{29, "A"}}, {{2, "OE1X"}, {29, "B"}}}, {}},
+        {"two groups",
+         false,
+         false,
+         false,
+         "",
+         {{{29, "A"}}, {{29, "B"}}, {{2, "OE1X"}, {29, "C"}}, {{2, "OE1X"}, {29, "D"}}},
+         {"A", "C"}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -171,7 +178,7 @@ TEST_F(KlassischeSucheTest, DuplicatesListTheCopyWithLessInformation) {
         TLCListe r = Leer();
         r.CALL.Assign(f.call);
         EXPECT_EQ(U8(Klassisch(r, true)), std::to_string(f.gelistet.size()));
-        EXPECT_EQ(Spalte(u"COMMENT", eLbQSO), f.gelistet);
+        EXPECT_EQ(Sortiert(Spalte(u"COMMENT", eLbQSO)), f.gelistet);
     }
 }
 

@@ -363,9 +363,13 @@ void TLogCheckFkt::DoLogCheck(String& lccaption, const TRecLogCheckValues14* P, 
                 sql += u" GROUP BY " + CallSpalte(*p);
                 ok = lauf.log.DoSQL(sql);
             } else {
-                ok = lauf.log.Erste(eKAll, eDBLimitAll, bedingung);
+                // The filtered QSOs in natural order, read by one statement in one pass.
+                String sql = u"SELECT * FROM " + TabellenName(lauf.log) + u" ";
+                if (!bedingung.empty()) sql += u" WHERE " + bedingung + u" ";
+                sql += u" ORDER BY hrowID";
+                ok = lauf.log.DoSQL(sql);
             }
-            for (; ok; ok = erstqso ? lauf.log.NaechsteSQL() : lauf.log.Naechste(false, true)) {
+            for (; ok; ok = lauf.log.NaechsteSQL()) {
                 ++gelesen;
                 Melde(OnFortschritt, eLogCheckFProgress, gelesen, 0, abbruch);
                 if (abbruch) break;
@@ -747,7 +751,6 @@ void TLogCheckFkt::sucheklassisch(String& LCCaption, const TLCListe& r, TdbProje
             const ToSetupWeitere& w = *Setups().getWeitere();
             const String tabelle = TabellenName(lauf.log);
             bool ok = false;
-            enum { eNatuerlich, eSQL } art = eNatuerlich;
             if (eduplikate_c) {
                 String sql = u"SELECT *, count(" + CallSpalte(*p) + u") AS counter FROM " + tabelle + u" ";
                 if (!Trim(bedingung).empty()) sql += u" WHERE " + bedingung + u" ";
@@ -757,19 +760,20 @@ void TLogCheckFkt::sucheklassisch(String& LCCaption, const TLCListe& r, TdbProje
                 if (!w.LC_DuplikatModeIgnorieren) sql += u"," + Spalte(*p, w.LC_DuplikatModeGruppen ? 14 : 16);
                 sql += u" HAVING counter > 1 ";
                 ok = lauf.log.DoSQL(sql);
-                art = eSQL;
             } else if (r.erstqso) {
                 String sql = u"SELECT DISTINCT * , MAX(" + Spalte(*p, 83) + u") AS firstdate FROM " + tabelle + u" ";
                 if (!Trim(bedingung).empty()) sql += u" WHERE " + bedingung + u" ";
                 sql += u" GROUP BY " + CallSpalte(*p);
                 ok = lauf.log.DoSQL(sql);
-                art = eSQL;
             } else {
-                ok = lauf.log.Erste(eKAll, eDBLimitAll, bedingung);
+                String sql = u"SELECT * FROM " + tabelle + u" ";
+                if (!Trim(bedingung).empty()) sql += u" WHERE " + bedingung + u" ";
+                sql += u" ORDER BY hrowID";
+                ok = lauf.log.DoSQL(sql);
             }
             Integer gelesen = 0;
             const ToMatchQSO m;
-            for (; ok; ok = art == eSQL ? lauf.log.NaechsteSQL() : lauf.log.Naechste(false, true)) {
+            for (; ok; ok = lauf.log.NaechsteSQL()) {
                 ++gelesen;
                 Melde(OnFortschritt, eLogCheckKlassischFProgress, gelesen, 0, abbruch);
                 if (abbruch) break;
@@ -807,6 +811,8 @@ void TLogCheckFkt::sucheklassisch(String& LCCaption, const TLCListe& r, TdbProje
                     const String t2 = t.empty() ? u"(ifnull(" + Spalte(*p, nr) + u",'') = '')" : t;
                     C += (C.empty() ? String() : String(u" AND ")) + t2;
                 };
+                // The key column first, so that the count and the walk go through the call index.
+                C = u"(" + Spalte(*p, 2) + u" = " + Strings().QuotedStr(Basis(wert(Q, 2))) + u")";
                 und(CallSpalte(*p) == Spalte(*p, 2) ? 2 : 45, wert(Q, 2));
                 und(1, wert(Q, 1));
                 if (!w.LC_DuplikatUTCIgnorieren) und(28, wert(Q, 28));

@@ -166,9 +166,13 @@ struct TLauf {
         e.GetZus(kstring, log, sFZus, sZus);
         // The override list separates its entries by ";" and name from value by ":".
         std::erase(sZus, u';');
-        return qso.CopyFrom(&log, eDBcopyAdd, qso.CopyVorbereitet, sFZus + u":" + sZus, false);
+        const bool ok = qso.CopyFrom(&log, eDBcopyAdd, qso.CopyVorbereitet, sFZus + u":" + sZus, false);
+        if (ok) ++kopiert;
+        return ok;
     }
-    Integer Treffer() { return qso.Zaehle(String(), u"*"); }
+    // The scratch table's rows: emptied at the start of the run, one row per copy made.
+    Integer kopiert = 0;
+    Integer Treffer() { return kopiert; }
 };
 
 void Melde(const PFortschrittLogCheck& f, enumLogCheckFortschritt mode, Integer pos, Integer max, bool& abbruch) {
@@ -855,8 +859,10 @@ void TLogCheckFkt::sucheklassisch(String& LCCaption, const TLCListe& r, TdbProje
                     // A QSO already listed (by its main key) is not listed again.
                     const String key = *qGewaehlt ? qKey : R.getHauptKeyStr();
                     if (s.FindWithHauptKeyStr(key)) continue;
-                    if (lauf.qso.CopyFrom(&gewaehlt, eDBcopyAdd, false, String(), false))
+                    if (lauf.qso.CopyFrom(&gewaehlt, eDBcopyAdd, false, String(), false)) {
+                        ++lauf.kopiert;
                         LCCaption = IntToStr(lauf.Treffer());
+                    }
                 }
             }
             Melde(OnFortschritt, eLogCheckKlassischFEnd, 0, 0, abbruch);

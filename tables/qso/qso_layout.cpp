@@ -432,13 +432,6 @@ String datumSQL(const String& s) {
 
 String zahlText(Integer i) { return Strings().Str(i, 0); }
 
-// The FREQ column holds the frequency with a decimal point, whatever the record holds, so that
-// frequency conditions compare like values.
-String spaltenText(Integer nr, String t) {
-    if (nr == 18) std::replace(t.begin(), t.end(), u',', u'.');
-    return t;
-}
-
 }  // namespace
 
 std::vector<TQSOZellwert> QSOZeilenwerte(const TQSOProjekt& projekt, enumQSO was, const void* rec) {
@@ -503,7 +496,7 @@ std::vector<TQSOZellwert> QSOZeilenwerte(const TQSOProjekt& projekt, enumQSO was
         const std::pair<const char16_t*, Integer> texte[] = {{u"QSL_RCVD", 12}, {u"NAME", 19}, {u"FREQ", 18},
                                                              {u"MODE", 16},     {u"QSL_SENT", 13}, {u"COMMENT", 29},
                                                              {u"BC", 15},       {u"MC", 14}};
-        for (const auto& [n, nr] : texte) setze(n, spaltenText(nr, f.LbGet(nr)));
+        for (const auto& [n, nr] : texte) setze(n, f.LbGet(nr));
         setze(projekt.GlobCNr2Feldname(47), f.LbGet(20));
         if (!projekt.SWLMode()) setze(projekt.GlobCNr2Feldname(45), f.LbGet(2));
         String t = t28 == u":" || t28 == u"::00" ? String() : t28;
@@ -584,7 +577,7 @@ bool QSOZeileFuellen9(const TQSOProjekt& projekt, enumQSO was, const TZuvuzevTs&
     const String t28 = get(28);
     const String zeit = ohneDoppelpunkt(t28);
     setze(plan.timeOn, zeit == u"00" ? String() : zeit);
-    for (const auto& [pos, nr] : plan.texte) setze(pos, spaltenText(nr, get(nr)));
+    for (const auto& [pos, nr] : plan.texte) setze(pos, get(nr));
     setze(plan.sel, get(20));
     if (!projekt.SWLMode()) setze(plan.wkd, get(2));
     setze(plan.esc, Dates().GetDatumESC(get(1), t28 == u":" || t28 == u"::00" ? String() : t28));

@@ -137,9 +137,7 @@ TEST(QsoLayout, RowValuesOfAQSO) {
     EXPECT_EQ(m[u"TIME_ON"], u"1805");
     EXPECT_EQ(m[u"SEL"], u"Bonn");
     EXPECT_EQ(m[u"WKD"], u"DL1ABC");
-    // The record keeps the frequency as it writes it, the column holds it with a point.
-    EXPECT_EQ(f.LbGet(18), u"14,200");
-    EXPECT_EQ(m[u"FREQ"], u"14.200");
+    EXPECT_EQ(m[u"FREQ"], u"14,200");
     EXPECT_EQ(m[u"autore"], u"41");
     EXPECT_EQ(m[u"RecSize"], ::Strings().Str(23 + Integer{rec.LBLaenge}, 0));
     EXPECT_FALSE(m[u"BC"].empty());

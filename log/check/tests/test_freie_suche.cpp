@@ -95,15 +95,10 @@ TEST_F(FreieSucheTest, RowsThatSQLCannotExpressStillFilterEachQSO) {
 
 TEST_F(FreieSucheTest, EverySearchPutsDecimalCommasOfTheFrequencyColumnRight) {
     Schreibe({{{2, "DL1AA"}, {18, "14.074"}}, {{2, "DL2BB"}, {18, "14,074"}}, {{2, "OE1X"}, {18, "7,0105"}}});
-    // The table writes the column with a point; the record keeps what was typed.
-    EXPECT_EQ(Spalte(u"FREQ"), (std::vector<std::string>{"14.074", "14.074", "7.0105"}));
-    {
-        TdbQSO q(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
-        ASSERT_TRUE(q.Erste(eKAll, eDBLimitAll, u"CALL = 'DL2BB'"));
-        EXPECT_EQ(U8(q.LbGet(18)), "14,074");
-    }
-    // Rows written by older versions hold the comma in the column.
-    EXPECT_EQ(SQL(u"UPDATE " + Tabelle() + u" SET FREQ = REPLACE(FREQ, '.', ',') WHERE CALL <> 'DL1AA'"), 2);
+    // The record and the column keep the frequency with the decimal comma the record writes; rows
+    // written otherwise keep their point.
+    EXPECT_EQ(SQL(u"UPDATE " + Tabelle() + u" SET FREQ = REPLACE(FREQ, ',', '.') WHERE CALL = 'DL1AA'"), 1);
+    EXPECT_EQ(Spalte(u"FREQ"), (std::vector<std::string>{"14.074", "14,074", "7,0105"}));
     Frei(Bedingungen({Zeile(18, 1, "14.074")}));
     EXPECT_EQ(Spalte(u"FREQ"), (std::vector<std::string>{"14.074", "14.074", "7.0105"}));
     EXPECT_EQ(Sortiert(Treffer()), (std::vector<std::string>{"DL1AA", "DL2BB"}));

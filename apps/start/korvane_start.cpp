@@ -19,6 +19,7 @@
 #include "foundation/folder_list.h"
 #include "foundation/foundation_modules.h"
 #include "log/list/list_modules.h"
+#include "log/check/check_modules.h"
 #include "foundation/global_routines.h"
 #include "foundation/message_boxes.h"
 #include "foundation/program_folder.h"
@@ -122,7 +123,7 @@ std::vector<TModulListe> KorvaneBibliotheken() {
             EntryWindowModule(),    EntryPanesModule(),     EntryLayoutModule(),    EntrySettingsModule(),
             LogListModule(),        OnlineWebModule(),      CallsModule(),          ClusterModule(),        SettingsDialogModule(),
             DevicesLinkModule(),    DevicesModule(),        ExchangeImportModule(), ExchangeExportModule(),
-            OnlineServicesModule(), StartModule()};
+            OnlineServicesModule(), LogCheckModule(),       StartModule()};
 }
 
 void KorvaneModuleStart() {

@@ -1,0 +1,35 @@
+#include "log/check/check_modules.h"
+
+#include "foundation/lifetime.h"
+#include "log/check/lc_werte.h"
+#include "log/check/log_check_fkt.h"
+
+namespace {
+
+void Start() {
+    NurUIThread("log.check Start");
+    oLogCheckFkt = new TLogCheckFkt();
+    InitDatLCWerte();
+    oLCEinstellungenSpeichernFkt = new TLCEinstellungenSpeichernFkt();
+}
+
+void Ende() {
+    NurUIThread("log.check Ende");
+    delete oLCEinstellungenSpeichernFkt;
+    oLCEinstellungenSpeichernFkt = nullptr;
+    DoneDatLCWerte();
+    delete oLogCheckFkt;
+    oLogCheckFkt = nullptr;
+}
+
+}  // namespace
+
+TModulListe LogCheckModule() {
+    TModul m;
+    m.Name = "log.check";
+    m.Braucht = {"log.list", "tables.qso", "tables.projects"};
+    m.Start = Start;
+    m.Ende = Ende;
+    m.Lebt = [] { return oLogCheckFkt != nullptr || oDatLCWerte != nullptr || oLCEinstellungenSpeichernFkt != nullptr; };
+    return {std::move(m)};
+}

@@ -1,0 +1,44 @@
+#include "common/check_umgebung.h"
+
+#include "entry/panes/panes_modules.h"
+#include "entry/window/tests/common/le_programm.h"
+#include "log/check/check_modules.h"
+#include "log/list/list_modules.h"
+#include "platform/rtl/mainthread.h"
+#include "platform/vcl/forms.h"
+#include "tables/prefix/prefix_record.h"
+#include "ui/lists/lists_modules.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace {
+
+kv::test::TLEProgramm g_programm;
+
+class TCheckUmgebung : public ::testing::Environment {
+public:
+    void SetUp() override {
+        SetzeCtyDatei(Utf8ToString(KV_TEST_SOURCE_DIR "/data/cty/cty.csv"));
+        ASSERT_TRUE(g_programm.Start(std::filesystem::temp_directory_path(),
+                                     {UiListsModule(), EntryPanesModule(), LogListModule(), LogCheckModule()}));
+    }
+    void TearDown() override { g_programm.Ende(); }
+};
+
+::testing::Environment* const kUmgebung = ::testing::AddGlobalTestEnvironment(new TCheckUmgebung);
+
+}  // namespace
+
+namespace kv::test {
+TdbProject* CheckLogbuch() { return Projecte().getAktProject(); }
+
+void CheckWarte(int ms) {
+    const auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    do {
+        Application->ProcessMessages();
+        CheckSynchronize(5);
+    } while (std::chrono::steady_clock::now() < ende);
+}
+}  // namespace kv::test

@@ -171,6 +171,8 @@ bool TDatenCallEinlesenFkt::Einlesen(const String& Feld, const String& Dateiname
             if (db.FindeCall(call, false)) {
                 SetzeFeldwert(db, feld, wert);
                 db.SetKennung(u"Z");
+                // Written through the second slot: the look-up's statement stays prepared.
+                TAbfrageSlot slot(d, 1);
                 db.Change(eDBChangeFastChecked);
             } else {
                 db.Clear();

@@ -9,6 +9,7 @@
 #include "platform/rtl/sysutils.h"
 #include "storage/storage_hooks.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -882,6 +883,9 @@ void* TSqLiteDriver::getPRec(bool erzwingen) {
             LiesNeueZeile(aktFDQuery);
             if (!ErgebnisVollstaendig(*q) && !feldanzahleingeschraenkt) return WorkBuffer;
         }
+        // The driver's own reads select every column of this one table, whose names differ
+        // also in case: there a column found by its exact name is the one the lookup finds.
+        const bool ganzeZeile = !link && !feldanzahleingeschraenkt;
         feldanzahleingeschraenkt = false;
         // A short image must not leave bytes of the previous record behind.
         if (SizeRec > 0) std::memset(WorkBuffer, 0, static_cast<size_t>(SizeRec));
@@ -907,6 +911,22 @@ void* TSqLiteDriver::getPRec(bool erzwingen) {
         }
         String idText;
         if (TField* id = q->FindField(u"hrowID")) idText = id->AsString();
+        // Such a result holds the columns in the order of the column list: each column is first
+        // looked for at the place after the one found last, by its exact name, and only
+        // otherwise by the result's name lookup (which ignores case).
+        const Integer spalten = ganzeZeile && q->Active() ? std::min(q->FieldCount(), q->FieldDefs().Count()) : 0;
+        Integer naechste = 0;
+        auto feld = [&](const String& name) -> TField* {
+            for (Integer k : {naechste, Integer{0}}) {
+                if (k >= spalten) continue;
+                TField& kandidat = q->Fields(k);
+                if (kandidat.FieldName() == name) {
+                    naechste = k + 1;
+                    return &kandidat;
+                }
+            }
+            return q->FindField(name);
+        };
         for (auto& f : Felder.arr) {
             if (f.Feldtyp == u"AUTOKEY") {
                 f.Wert = idText;
@@ -914,7 +934,7 @@ void* TSqLiteDriver::getPRec(bool erzwingen) {
             }
             if (f.Feldtyp == u"BLOB" || (!link && f.inaktiv)) continue;
             try {
-                if (TField* fld = q->FindField(f.Name)) f.Wert = fld->AsString();
+                if (TField* fld = feld(f.Name)) f.Wert = fld->AsString();
             } catch (const EFDDBEngineException&) {
                 throw;
             } catch (const Exception&) {

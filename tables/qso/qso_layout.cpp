@@ -534,7 +534,8 @@ std::vector<TQSOZellwert> QSOZeilenwerte(const TQSOProjekt& projekt, enumQSO was
 bool QSOZeileFuellen9(const TQSOProjekt& projekt, enumQSO was, const TZuvuzevTs& rec, TSqliteFelder& felder,
                       TQSOZeilenPlan& plan) {
     if (projekt.DateiTyp() != 9 || !istQSORecTabelle(was)) return false;
-    if (plan.felder != &felder || plan.projekt != &projekt || plan.anzahl != felder.MaxIndex) {
+    // A plan made for a positional layout (its definitions kept) is made anew.
+    if (plan.felder != &felder || plan.projekt != &projekt || plan.anzahl != felder.MaxIndex || !plan.block.empty()) {
         plan = TQSOZeilenPlan{};
         auto pos = [&](const String& n) { return static_cast<Byte>(std::clamp<Integer>(felder.IndexOf(n), 0, 255)); };
         Integer p = 2;  // 1 is hrowID
@@ -583,6 +584,53 @@ bool QSOZeileFuellen9(const TQSOProjekt& projekt, enumQSO was, const TZuvuzevTs&
     setze(plan.esc, Dates().GetDatumESC(get(1), t28 == u":" || t28 == u"::00" ? String() : t28));
     setze(plan.recSize, zahlText(ZuvuzevKopf + std::clamp<Integer>(Integer{rec.LBLaenge}, 0, LBGroesse)));
     setze(plan.autore, zahlText(rec.autore));
+    return true;
+}
+
+bool QSOZeileFuellenSpalten(const TQSOProjekt& projekt, enumQSO was, const TZuvuzevTs& rec, TSqliteFelder& felder,
+                            TQSOZeilenPlan& plan) {
+    const Byte typ = projekt.DateiTyp();
+    if (QSORecArt(was) != enumQSORecArt::eZuvuzev || was == eQSOLDXAW || was == eQSOLUndo || typ == 9 || typ == 6)
+        return false;
+    const DBFeld* b = projekt.DBBlock();
+    // The plan holds for the column set, the project and the definitions it was made for.
+    const auto* roh = reinterpret_cast<const unsigned char*>(b);
+    const size_t bloecke = b != nullptr ? sizeof(TDBBlock) : 0;
+    const bool gleich = plan.felder == &felder && plan.projekt == &projekt && plan.anzahl == felder.MaxIndex &&
+                        plan.block.size() == bloecke + 1 && plan.block[bloecke] == typ &&
+                        (bloecke == 0 || std::memcmp(plan.block.data(), roh, bloecke) == 0);
+    if (!gleich) {
+        plan = TQSOZeilenPlan{};
+        auto pos = [&](const String& n) { return static_cast<Byte>(std::clamp<Integer>(felder.IndexOf(n), 0, 255)); };
+        for (Integer i = 1; i <= 52; ++i) {
+            if (b != nullptr && b[i - 1].s.empty()) continue;
+            const String n = QSOLayoutSpalte(projekt, i);
+            if (n.empty()) continue;
+            if (const Byte p = pos(n); p > 0) plan.spalten.emplace_back(p, static_cast<Byte>(i));
+        }
+        plan.recSizeSpalte = pos(u"RecSize");
+        plan.autoreSpalte = pos(u"autore");
+        plan.block.assign(roh, roh + bloecke);
+        plan.block.push_back(typ);
+        plan.felder = &felder;
+        plan.projekt = &projekt;
+        plan.anzahl = felder.MaxIndex;
+    }
+    // The values and the order of writes of QSOZeilenwerte: a column named twice ends alike.
+    const bool getrennt = typ == 2 || typ == 7 || (typ >= 14 && typ <= 16);
+    TZuvuzevTs& r = const_cast<TZuvuzevTs&>(rec);
+    TZuvUzevN2000 leer{};
+    TQSOFeldZugriff f(&projekt, r, leer);
+    const std::vector<String> teile = getrennt ? LBFelderLesenGetrennt(rec, projekt.Trennz(), typ == 2) : std::vector<String>();
+    for (const auto& [p, i] : plan.spalten) {
+        if (getrennt)
+            felder.SetWert(p, static_cast<size_t>(i) <= teile.size() ? teile[static_cast<size_t>(i) - 1] : String());
+        else
+            felder.SetWert(p, f.Zuvuzev_GetQSOStr(i));
+    }
+    if (plan.recSizeSpalte > 0)
+        felder.SetWert(plan.recSizeSpalte, zahlText(ZuvuzevKopf + std::clamp<Integer>(Integer{rec.LBLaenge}, 0, LBGroesse)));
+    if (plan.autoreSpalte > 0) felder.SetWert(plan.autoreSpalte, zahlText(rec.autore));
     return true;
 }
 

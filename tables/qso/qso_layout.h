@@ -55,8 +55,17 @@ struct TQSOZeilenPlan {
     std::vector<std::pair<Byte, Byte>> index;  // column position, global field number
     std::vector<std::pair<Byte, Byte>> texte;  // column position, global field number
     Byte timeOn = 0, sel = 0, wkd = 0, esc = 0, recSize = 0, autore = 0;
+    // Positional layouts: the column definitions the positions were found for, and per
+    // definition with a column its position and number.
+    std::vector<unsigned char> block;
+    std::vector<std::pair<Byte, Byte>> spalten;  // column position, definition number
+    Byte recSizeSpalte = 0, autoreSpalte = 0;
 };
 // The same values as QSOZeilenwerte, written straight into the column set (format 9 QSO record
 // tables only; false when the kind or format is another, and nothing is written then).
 bool QSOZeileFuellen9(const TQSOProjekt& projekt, enumQSO was, const TZuvuzevTs& rec, TSqliteFelder& felder,
                       TQSOZeilenPlan& plan);
+// The same for the positional layouts (every format but 6 and 9; QSO record kinds other than the
+// DXCC award and undo lists); false when the kind or format is another, and nothing is written.
+bool QSOZeileFuellenSpalten(const TQSOProjekt& projekt, enumQSO was, const TZuvuzevTs& rec, TSqliteFelder& felder,
+                            TQSOZeilenPlan& plan);

@@ -63,6 +63,9 @@ void QSOFelderZuordnen(void*& WorkBuffer, TSqliteFelder& Felder, bool InBuffer, 
     if (QSORecArt(k->was) == enumQSORecArt::eZuvuzev && k->was != eQSOLDXAW && k->was != eQSOLUndo &&
         QSOZeileFuellen9(*k->projekt, k->was, *static_cast<const TZuvuzevTs*>(WorkBuffer), Felder, k->plan))
         return;
+    if (QSORecArt(k->was) == enumQSORecArt::eZuvuzev &&
+        QSOZeileFuellenSpalten(*k->projekt, k->was, *static_cast<const TZuvuzevTs*>(WorkBuffer), Felder, k->plan))
+        return;
     for (const TQSOZellwert& z : QSOZeilenwerte(*k->projekt, k->was, WorkBuffer)) {
         if (z.pos > 0) {
             if (z.pos <= 255) Felder.SetWert(static_cast<Byte>(z.pos), z.wert);

@@ -7,6 +7,7 @@
 #include "storage/sqlite/sqlite_driver.h"
 
 #include <regex>
+#include <tuple>
 
 namespace exporttest {
 namespace {
@@ -161,6 +162,69 @@ TEST_F(ADIF, ADamagedRecordIsMarkedWithItsTrueLength) {
     const String z = f.GetExportZeile(q, Art(eExportartADIF), kopf, anzeige);
     d->BlobError = 0;
     EXPECT_EQ(U8(z), "<CALL:5>EA1AA <error:2>12");
+}
+
+// A foreign logbook (a separated line table with its own column definitions, as the import
+// leaves it) names its columns by their place in the definition: there column 28 is the start
+// time when the definition puts it there, and it keeps its six digits; only the own logbook's
+// start time column (44) is cut to hhmm.
+TEST_F(ADIF, AForeignLogbooksStartTimeInColumn28KeepsItsSixDigits) {
+    TdbProject fremd(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
+    fremd.Clear();
+    fremd.setName(u"Fremdlog");
+    TLZuvuzev ll = fremd.getLL_();
+    ll.Zuvuzevprogramm.Assign("ADIF");
+    ll.DateiTyp = 7;
+    ll.Trennz = ';';
+    auto spalte = [&](Integer nr, const std::string& name, char typ, const char* format, Byte breite) {
+        DBFeld& d = ll.DBBlock[nr - 1];
+        d.s.Assign(name);
+        d.formattyp = typ;
+        d.Format.Assign(format);
+        d.anz = breite;
+    };
+    spalte(1, "QSO_DATE", 'D', "yyyymmdd", 8);
+    spalte(2, "CALL", 0, "", 10);
+    for (Integer nr = 3; nr < 28; ++nr) spalte(nr, "APP_X" + std::to_string(nr), 0, "", 1);
+    spalte(28, "TIME_ON", 'T', "hhmmss", 6);
+    ll.DatumNr = 1;
+    ll.RufZNr = 2;
+    ll.UTCNr = 28;
+    std::memset(ll.ExportSpaltenIndexe, 0, sizeof ll.ExportSpaltenIndexe);
+    std::memset(ll.ExportSpaltenIndexe2, 0, sizeof ll.ExportSpaltenIndexe2);
+    const Byte export_[] = {2, 28};
+    std::memcpy(ll.ExportSpaltenIndexe, export_, sizeof export_);
+    fremd.setLL(ll);
+    ASSERT_TRUE(fremd.Add(u"test"));
+    {
+        TdbQSO t(&fremd.QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        ASSERT_TRUE(t.istOffen());
+        for (const auto& [call, datum, zeit] : {std::tuple{"DL1ABC", "20240501", "120530"}, std::tuple{"OK1XYZ", "20240502", "0815"}}) {
+            const std::string zeile = std::string(datum) + ";" + call + std::string(26, ';') + zeit;
+            t.Clear();
+            TZuvuzevTs& r = t.puffer.neuRecKv3;
+            std::memcpy(r.LB, zeile.data(), zeile.size());
+            r.LBLaenge = static_cast<Integer>(zeile.size());
+            ASSERT_TRUE(t.Add(eDBChangeFast, false));
+        }
+    }
+    TdbPrefix prefix(ePrefix);
+    TExportZeilenOptionen o = Art(eExportartADIF);
+    o.dbPrefix = &prefix;
+    std::vector<std::string> zeilen;
+    {
+        TLogExportFormate f(&fremd);
+        TdbQSO q(&fremd.QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        for (bool da = q.Erste(1, eDBLimitAll, String()); da; da = q.Naechste(0, 1)) {
+            String kopf, anzeige;
+            zeilen.push_back(U8(f.GetExportZeile(q, o, kopf, anzeige)));
+        }
+        q.LeereTabelle(true);
+    }
+    fremd.Loesche();
+    ASSERT_EQ(zeilen.size(), 2u);
+    EXPECT_EQ(zeilen[0], "<CALL:6>DL1ABC <TIME_ON:6>120530 ");
+    EXPECT_EQ(zeilen[1], "<CALL:6>OK1XYZ <TIME_ON:4>0815 ");
 }
 
 }  // namespace

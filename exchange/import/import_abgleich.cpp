@@ -2,6 +2,7 @@
 // the reconciliation that marks it confirmed or lists the confirmation as not assignable. UI
 // thread.
 #include "exchange/import/import_fkt.h"
+#include "exchange/import/import_zeile.h"
 
 #include "foundation/dates.h"
 #include "foundation/dictionary.h"
@@ -43,7 +44,9 @@ Integer Sekunden(const String& t) {
     return h * 3600 + m * 60;
 }
 
-Integer Tag(const String& datum) { return Dates().DateStringToDate(datum, u"yyyy-mm-dd"); }
+Integer Tag(const String& datum) {
+    return Dates().DateStringToDate(kv::detail::DatumNormiert(datum), u"yyyy-mm-dd");
+}
 
 bool PortabelZiffer(const String& call) {
     return call.size() >= 2 && call[call.size() - 2] == u'/' && call.back() >= u'0' && call.back() <= u'9';
@@ -74,7 +77,7 @@ String TImportFkt::FindeQSO10min(TdbQSO& neu, TdbQSO& vorh) {
         for (const String& c : {call, basis}) {
             if (!SearchCallDatum(vorh, c, tagText, eDBLimitAll, eDBSearchGleich)) continue;
             do {
-                if (Basis(vorh.LbGet(2)) != basis || vorh.LbGet(1) != tagText) break;
+                if (Basis(vorh.LbGet(2)) != basis || Tag(vorh.LbGet(1)) != d) break;
                 const Integer s = Sekunden(vorh.LbGet(28));
                 if (s >= 0 && vorh.LbGet(17) == band) {
                     const Int64 diff = std::llabs(static_cast<Int64>(d) * 86400 + s - ziel);

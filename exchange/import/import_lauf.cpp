@@ -60,10 +60,9 @@ void Loesche(const String& datei) {
     if (FileExists(datei)) DeleteFile(datei);
 }
 
-void LoescheAlteProtokolle(const TProtokollDateien& d, Integer art) {
-    if (art == 12) Loesche(d.NichtZugeordnet());
-    Loesche(d.Statistik(art));
-}
+// The not-assigned file stays: the run loads it and writes it back with this run's entries, so
+// that a confirmation that matched nothing before is listed and counted once.
+void LoescheAlteProtokolle(const TProtokollDateien& d, Integer art) { Loesche(d.Statistik(art)); }
 
 bool Lade(TStringList& l, const String& datei) {
     if (!FileExists(datei)) return false;

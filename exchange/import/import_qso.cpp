@@ -46,6 +46,13 @@ void Prot(const String& s) {
 String Gross(const String& s) { return Strings().AnsiUpperCase(s); }
 bool Hat(const String& s, const char16_t* t) { return s.find(t) != String::npos; }
 bool Beginnt(const String& s, const char16_t* t) { return s.rfind(t, 0) == 0; }
+// The base call, a trailing "/" and digit (a call area) left out.
+String BasisCall(const String& call) {
+    String c = Gross(Trim(call));
+    if (c.size() >= 2 && c[c.size() - 2] == u'/' && c.back() >= u'0' && c.back() <= u'9') c.resize(c.size() - 2);
+    return Gross(Prefix().CallAusCall(c));
+}
+
 bool IstIn(Char c, const char16_t* menge) { return c != 0 && std::u16string_view(menge).find(c) != String::npos; }
 
 String Vorgabe(const TImporteinstellung& e, enumFeldNr f) {
@@ -453,7 +460,7 @@ bool TImportFkt::Hinzufuegen(TImportQSOLauf& l, bool& gespeichert, Integer& erst
         if (po.GetCallSuffixNoStat(call) != 0) {
             const bool menue = po.GlobPrefixMenue;
             po.GlobPrefixMenue = false;
-            const Integer tag = Dates().DateStringToDate(z.LbGet(1), u"yyyy-mm-dd");
+            const Integer tag = Dates().DateStringToDate(kv::detail::DatumNormiert(z.LbGet(1)), u"yyyy-mm-dd");
             bool mm = false;
             auto finde = [&](const String& c) {
                 return l.prefix->FindePrefix(c, tag, nullptr, mm, l.prefixEig, l.prefixSpecial, l.prefixCty, 1) == 0;
@@ -548,11 +555,10 @@ bool TImportFkt::ImportiereQSO(TImportQSOLauf& l, bool& gespeichert, Integer& er
                                                         band, eDBLimit1, 5);
         if (gefunden && s.LbGet(16) != mode) {
             const String merke = s.getHauptKeyStr();
-            gefunden = SearchCallDatumUTCminuteModeBand(s, call, datum, utc, z.LbGet(14), band, eDBLimit1, 5);
+            gefunden = SearchCallDatumUTCminuteModeBand(s, call, datum, utc, mode, band, eDBLimit1, 5);
             if (!gefunden || s.LbGet(16) != mode) gefunden = s.FindWithHauptKeyStr(merke);
         }
-        vorhanden = gefunden && s.LbGet(17) == band &&
-                    Gross(Prefix().CallAusCall(s.LbGet(2))) == Gross(Prefix().CallAusCall(z.LbGet(2)));
+        vorhanden = gefunden && s.LbGet(17) == band && BasisCall(s.LbGet(2)) == BasisCall(z.LbGet(2));
     }
 
     // 7. decision

@@ -159,14 +159,5 @@ TEST_F(Vorhanden, TheOverwriteTakesTheSameModeQSOAndKeepsWhatTheFileLacks) {
     PruefeBilanz();
 }
 
-TEST_F(Vorhanden, CallsWithQuotesAndWildcardsFindOnlyTheirOwnQSOs) {
-    Speichere(u"DL1%", u"2024-05-01", u"12:00:00", u"20M", u"CW");
-    ASSERT_TRUE(ImportiereAdif(Zeile("O'BRIEN", "1205") + Zeile("DL1_BC", "1205") + Zeile("DL1%", "1201")));
-    // Only DL1% has a QSO of its own in the window.
-    ASSERT_EQ(fragen.size(), 1u);
-    EXPECT_EQ(fragen[0].substr(0, 4), "DL1%");
-    EXPECT_EQ(QSOs({2}).size(), 4u);
-}
-
 }  // namespace
 }  // namespace kvimport

@@ -64,6 +64,62 @@ TEST_F(Lauf, ErrorCallsAndTheConfirmedOnlyFilterAreListedWithTheirReason) {
     EXPECT_NE(liste.find("DL2AA"), std::string::npos);
 }
 
+// A dBase III file of character columns of width `breite` with the names given; each record
+// begins with its deletion byte.
+std::string DBase(const std::vector<std::string>& namen, const std::vector<std::string>& saetze, int breite) {
+    const Integer n = static_cast<Integer>(namen.size());
+    const Integer anzahl = static_cast<Integer>(saetze.size());
+    const std::uint16_t kopf = static_cast<std::uint16_t>(32 + 32 * n + 1), laenge = static_cast<std::uint16_t>(1 + breite * n);
+    std::string b(32, '\0');
+    b[0] = 0x03;
+    std::memcpy(&b[4], &anzahl, 4);
+    std::memcpy(&b[8], &kopf, 2);
+    std::memcpy(&b[10], &laenge, 2);
+    for (const std::string& name : namen) {
+        std::string d(32, '\0');
+        std::memcpy(&d[0], name.data(), name.size());
+        d[11] = 'C';
+        d[16] = static_cast<char>(breite);
+        b += d;
+    }
+    b += '\x0D';
+    for (const std::string& s : saetze) b += s;
+    b += '\x1A';
+    return b;
+}
+
+TEST_F(Lauf, ADeletedDbaseRowIsListedNotAdded) {
+    auto feld = [](std::string s) { return s.append(8 - s.size(), ' '); };
+    const std::string datei = DBase({"CALL", "MODE"},
+                                   {" " + feld("DL1AA") + feld("CW"), "*" + feld("DL2BB") + feld("CW"),
+                                    " " + feld("DL3CC") + feld("SSB")},
+                                   8);
+    ASSERT_TRUE(Importiere(Datei("log.dbf", datei), 10));
+    const auto qsos = QSOs({2, 16});
+    ASSERT_EQ(qsos.size(), 2u);
+    EXPECT_EQ(qsos[0].at(2), "DL1AA");
+    EXPECT_EQ(qsos[1].at(16), "SSB");
+    ASSERT_EQ(Ergebnis().vermerke.size(), 1u);
+    EXPECT_EQ(Ergebnis().vermerke[0].Satz, 2);
+    EXPECT_EQ(S8(Ergebnis().vermerke[0].Grund), S8(Uebersetze(u"in der Quelldatei gelöscht")));
+    PruefeBilanz();
+}
+
+TEST_F(Lauf, ANewTargetLogbookGetsItsOwnFile) {
+    rec.rImportneulog_b = true;
+    ASSERT_TRUE(ImportiereAdif(Adif({{"CALL", "DL1AA"}, {"QSO_DATE", "20240501"}, {"TIME_ON", "1205"}})));
+    ASSERT_GT(neuNr, 0);
+    ASSERT_NE(neuNr, nr);
+    TdbProject p(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
+    ASSERT_TRUE(p.FindeNr(neuNr));
+    String n = IntToStr(neuNr);
+    while (n.size() < 5) n = u"0" + n;
+    EXPECT_EQ(S8(p.ImportDatei()), S8(u"LB6" + n + u".DAT"));
+    EXPECT_EQ(S8(p.Name()).rfind(S8(Uebersetze(u"Log aus ")), 0), 0u);
+    EXPECT_EQ(QSOs({2}, neuNr).size(), 1u);
+    EXPECT_EQ(QSOs({2}).size(), 0u);
+}
+
 class Vorhanden : public LaufTest {
 protected:
     void SetUp() override {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/settings/setups.h"
+#include "exchange/import/feldzuordnung_komplett.h"
 #include "exchange/import/import_fkt.h"
 #include "foundation/dictionary.h"
 #include "platform/rtl/textconv.h"
@@ -78,6 +79,11 @@ protected:
             // 0: the window closed by the window system.
             if (antwort > 0) f->BitBtn[antwort - 1]->Click();
             else f->Close();
+            return a;
+        }
+        if (auto* f = dynamic_cast<TLogImportFeldzuordnungKomplettForm*>(q.Form)) {
+            if (zuordnung) return zuordnung(f);
+            a.Result = static_cast<TModalResult>(1);
             return a;
         }
         if (q.Form) {
@@ -178,6 +184,8 @@ protected:
     std::vector<std::string> fragen, meldungen;
     std::vector<Integer> einfuegen;  // the answers to the existing-QSO question, in order
     bool jaNein = false;
+    // The answer in the mapping window (none: OK).
+    std::function<TDialogAnswer(TLogImportFeldzuordnungKomplettForm*)> zuordnung;
     Integer jaNeinFragen = 0;
     String alteDatei;
     TDialogResponder alterResponder;

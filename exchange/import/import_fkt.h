@@ -4,13 +4,22 @@
 #pragma once
 
 #include "core/facade/controllers.h"
+#include "exchange/import/import_type.h"
 #include "platform/rtl/types.h"
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 class TdbProject;
 class TdbImporteinstellungBase;
 class TLogEinlesenFkt;
+class TdbQSO;
+class TdbPrefix;
+class TdbCall;
+class TdbUSStateCounty;
+class TStringList;
+struct TImporteinstellung;
 
 enum enumEinlesenLBFortschritt : Byte { eEinlesenLBFStart, eEinlesenLBFProgress, eEinlesenLBFEnd };
 // The progress callback of a foreign-log import (called on the UI thread); it may set
@@ -25,6 +34,57 @@ struct TQSOZeilenTeile {
     String rsts1, rsts2, rsts3, rsts4;
     String rstr1, rstr2, rstr3, rstr4;
     void Leeren() { *this = TQSOZeilenTeile{}; }
+};
+
+// What the per-QSO step did with one temporary row.
+enum enumImportQSOAusgang : Byte {
+    eIQHinzugefuegt,     // added to the target
+    eIQUeberschrieben,   // an existing QSO overwritten
+    eIQAbgeglichen,      // a confirmation matched a stored QSO (changed or already confirmed)
+    eIQVermerkt,         // not taken; the reason is in Grund
+};
+
+// One row of the temporary logbook not taken by a run, with its reason (shown to the user).
+struct TImportVermerk {
+    Integer Satz = 0;  // the row's number in the temporary logbook, from 1
+    String Call;
+    String Grund;
+};
+
+// The outcome of one conversion run: rows read, what became of them and the rows not taken.
+struct TImportLaufErgebnis {
+    Integer gelesen = 0, hinzugefuegt = 0, ueberschrieben = 0, abgeglichen = 0;
+    std::vector<TImportVermerk> vermerke;
+    String fehler;      // a storage failure that ended the walk, empty when none
+    String listeDatei;  // the file the list of rows not taken was saved to
+};
+
+// The tables, lists and settings one conversion run hands to each call of the per-QSO step.
+struct TImportQSOLauf {
+    TdbProject* ziel = nullptr;
+    TdbProject* temp = nullptr;
+    TdbQSO* zielQSO = nullptr;   // its buffer receives the built QSO and is used for the add
+    TdbQSO* tempQSO = nullptr;   // positioned on the row to import
+    TdbQSO* zielQSO2 = nullptr;  // existing-QSO search and overwrite
+    TdbPrefix* prefix = nullptr;
+    TdbPrefix* prefixEig = nullptr;
+    TdbPrefix* prefixSpecial = nullptr;
+    TdbPrefix* prefixCty = nullptr;
+    const TImporteinstellung* einstellung = nullptr;
+    const TLogImportCtrlRec* rec = nullptr;
+    bool hamlog = false;
+    enumExtern woher = eExternNichts;
+    TdbCall* callBuch = nullptr;
+    TdbCall* callNotiz = nullptr;
+    TdbUSStateCounty* county = nullptr;
+    TStringList* neu = nullptr;                // new confirmations (kind 12)
+    TStringList* nichtZugeordnet = nullptr;    // not assigned (kind 12)
+    TStringList* frueherNichtZugeordnet = nullptr;
+    Integer* zuordnungsfehler = nullptr;
+    TdbQSO* abgleich1 = nullptr;
+    TdbQSO* abgleich2 = nullptr;
+    TStringList* bestaetigt = nullptr;  // keys of QSOs the service has confirmed already, or none
+    TStringList* statistik = nullptr;
 };
 
 class TImportFkt {
@@ -52,4 +112,66 @@ public:
     // accepts the automatic assignment as the dialog's OK does.
     static bool DBFeldZuordnung(Byte importmodul, TdbProject* dbProjectFest, TdbImporteinstellungBase* dbImportEinstellung,
                                 enumExtern eWoher);
+
+    // The prefix of the protocol files of an origin: "LOTW", "EQSL", "ONLINELOG", "QRZCOM", "EXT"
+    // or empty. UI thread, also called by the confirmation clients.
+    static String ImportDateiKuerzel(enumExtern woher);
+    // The converted logbook name of the protocol files: "/", "\" and ":" become "_".
+    static String ProtokollName(const String& logbuch);
+
+    // The conversion run of every import kind that is no takeover: reads the file into the
+    // temporary logbook "Import (temp)", walks its rows through ImportiereQSO into the target and
+    // saves the protocols. True when the file was read and walked (also when the walk stopped).
+    // UI thread.
+    bool EinlesenUndKonvertierenAndereAlsKV(TdbProject* dbProjectFest, const TLogImportCtrlRec& r,
+                                            TdbImporteinstellungBase* dbImportEinstellung, enumExtern woher,
+                                            Integer& eqslzuordnungsfehler, Integer& tseqslimportiertneucount,
+                                            const PFortschrittImport& OnImportFortschritt,
+                                            const PFortschrittEinlesenLB& OnFortschrittEinlesen, Integer& zielNr,
+                                            bool auswebQSOAustausch, bool hintergrund, Integer& ersteNr);
+
+    // The per-QSO step: builds the target QSO from the temporary row and adds it, overwrites an
+    // existing one, skips it or hands it to the reconciliation. False only when the user cancels
+    // the import in the existing-QSO question. gespeichert: added or overwritten. UI thread.
+    bool ImportiereQSO(TImportQSOLauf& l, bool& gespeichert, Integer& ersteNr, enumImportQSOAusgang& ausgang,
+                       String& grund);
+
+    // The stored QSO an incoming QSO (in the buffer of dbQSONeu) belongs to: same call (or base
+    // call), date and band at the nearest time within 10000 seconds; its main key, or empty.
+    // UI thread.
+    static String FindeQSO10min(TdbQSO& dbQSONeu, TdbQSO& dbQSOVorhanden);
+
+    // Reconciles one incoming confirmation (built in l.zielQSO) with the logbook. Answers whether
+    // it matched a stored QSO (changed or already confirmed); otherwise grund says why not. UI
+    // thread.
+    bool ImportAbgleich(TImportQSOLauf& l, const String& eqslid, String& grund);
+
+    // The outcome of the last conversion run, for the wizard.
+    const TImportLaufErgebnis& LetzterLauf() const { return letzterLauf_; }
+
+    // The answers of the existing-QSO question for the current run, and the DATA answers that
+    // last for the program run.
+    bool alleueberspringen = false;
+    bool allehinzufuegen = false;
+    bool alleueberschreiben = false;
+    bool FT4lotwgefragt = false;
+    bool FT4lotwDATA = false;
+    bool VaralotwDATA = false;
+
+private:
+    // Part one of the per-QSO step: the QSO in l.zielQSO; false when the only-received filter
+    // drops the row. Also writes the per-call data of the row into the call-sign tables.
+    bool BaueQSO(TImportQSOLauf& l, String& call, String& datum, String& utc, String& eqslid);
+    bool Hinzufuegen(TImportQSOLauf& l, bool& gespeichert, Integer& ersteNr, String& grund);
+    bool Ueberschreiben(TImportQSOLauf& l, bool& gespeichert, String& grund);
+
+    TImportLaufErgebnis letzterLauf_;
+    // The fields the build wrote with a value (field number, text), for the overwrite.
+    std::vector<std::pair<Integer, String>> geschrieben_;
+    // Set when an add or overwrite was refused by the storage.
+    bool speicherFehler_ = false;
 };
+
+// The one engine object of the program, made by the module exchange.import.
+extern TImportFkt* oImportFkt;
+TImportFkt& ImportFkt();

@@ -2,6 +2,7 @@
 
 #include "core/settings/general_switches.h"
 #include "exchange/import/feldnummern.h"
+#include "exchange/import/feldzuordnung_komplett.h"
 #include "exchange/import/import_definitionen.h"
 #include "foundation/dictionary.h"
 #include "foundation/file_object.h"
@@ -387,8 +388,15 @@ bool TImportFkt::EinlesenZuvuzev(Integer OpenMode, bool vonMaskedit, const Strin
     }
 }
 
-bool TImportFkt::DBFeldZuordnung(Byte /*importmodul*/, TdbProject* dbProjectFest, TdbImporteinstellungBase*,
-                                 enumExtern /*eWoher*/) {
-    // The complete mapping dialog is not part of the program yet: the automatic assignment stands.
-    return dbProjectFest != nullptr;
+bool TImportFkt::DBFeldZuordnung(Byte importmodul, TdbProject* dbProjectFest,
+                                 TdbImporteinstellungBase* dbImportEinstellung, enumExtern eWoher) {
+    if (importmodul != 0 && eWoher != eExternNichts && eWoher != eExternHotImport) return true;
+    try {
+        TLogImportFeldzuordnungKomplettCtrl c;
+        c.Init(Application, importmodul, dbProjectFest, dbImportEinstellung, eWoher != eExternHotImport);
+        return c.Execute();
+    } catch (const Exception&) {
+        ProtokolliereAusnahme(u"TImportFkt.DBFeldZuordnung");
+        return true;
+    }
 }

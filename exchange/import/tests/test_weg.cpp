@@ -29,8 +29,10 @@ TEST_F(Weg, AnAdifFileChosenInTheDialogFillsTheImportProject) {
                                 "<CALL:5>DL1AA<MODE:2>CW<EOR><CALL:5>DL2BB<MODE:3>SSB<EOR><CALL:5>DL3CC<MODE:2>FM<EOR>\n"
                                 "<CALL:5>DL4DD\n<MODE:3>FT8 <Eor>\n"));
     ASSERT_TRUE(Importiere());
-    ASSERT_EQ(anfragen.size(), 1u);
+    // The file dialog, then the field mapping, confirmed.
+    ASSERT_EQ(anfragen.size(), 2u);
     EXPECT_EQ(anfragen[0].Kind, dkOpenFile);
+    ASSERT_NE(anfragen[1].Form, nullptr);
     EXPECT_EQ(Spalten(), (std::vector<std::string>{"CALL", "MODE", "DXCC", "GRIDSQUARE"}));
     const auto z = Zeilen();
     ASSERT_EQ(z.size(), 4u);

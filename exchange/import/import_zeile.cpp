@@ -1,0 +1,68 @@
+#include "exchange/import/import_zeile.h"
+
+#include "foundation/string_toolkit.h"
+#include "platform/rtl/sysutils.h"
+#include "platform/rtl/textconv.h"
+#include "tables/columns/field_read.h"
+#include "tables/projects/project.h"
+#include "tables/qso/qso_tabelle.h"
+
+#include <algorithm>
+
+namespace kv::detail {
+
+TImportZeile::TImportZeile(TdbProject& temp, TdbQSO& qso) : temp_(temp), qso_(qso), ll_(temp.getLL_()) {}
+
+String TImportZeile::Lies(Integer spalte, const String& maske) const {
+    if (spalte <= 0) return String();
+    return Trim(QSOFeldText(&temp_.QSOSicht(), &qso_, spalte, maske, eLbLog));
+}
+
+String TImportZeile::Feld(enumFeldNr f) const { return Lies(FeldNr(ll_, f), String()); }
+
+String TImportZeile::Spalte(const char16_t* name) const {
+    if (ll_.DateiTyp == 9) return String();
+    const String gesucht = Strings().AnsiUpperCase(name);
+    for (Integer i = 0; i < 52; ++i) {
+        const DBFeld& d = ll_.DBBlock[i];
+        if (d.s.empty()) break;
+        if (Strings().AnsiUpperCase(AnsiToString(d.s.view())) == gesucht) return Lies(i + 1, String());
+    }
+    return String();
+}
+
+String TImportZeile::Zeit() const {
+    Integer c = FeldNr(ll_, fnUTC);
+    if (c <= 0) return String();
+    if (ll_.DateiTyp == 9) return Lies(44, String());
+    const char f = c <= 52 ? ll_.DBBlock[c - 1].formattyp : 0;
+    return Lies(c, f == 'T' || f == 't' ? String(u"hh:mm:ss") : String());
+}
+
+bool TImportZeile::Geloescht() const {
+    if (ll_.DateiTyp != 1) return false;
+    const TZuvuzevTs& r = qso_.getAktRec();
+    return r.LBLaenge > 0 && r.LB[0] == '*';
+}
+
+String DatumNormiert(const String& s0) {
+    const String s = Trim(s0);
+    auto ziffern = [](const String& t) { return std::all_of(t.begin(), t.end(), [](Char c) { return c >= u'0' && c <= u'9'; }); };
+    if (s.size() == 8 && ziffern(s)) return s.substr(0, 4) + u"-" + s.substr(4, 2) + u"-" + s.substr(6, 2);
+    if (s.size() == 10 && s[2] == u'.' && s[5] == u'.')
+        return s.substr(6, 4) + u"-" + s.substr(3, 2) + u"-" + s.substr(0, 2);
+    return s;
+}
+
+String ZeitNormiert(const String& s0) {
+    String d;
+    for (Char c : Trim(s0))
+        if (c != u':') d.push_back(c);
+    if (d.empty() || !std::all_of(d.begin(), d.end(), [](Char c) { return c >= u'0' && c <= u'9'; })) return Trim(s0);
+    if (d.size() == 3 || d.size() == 5) d.insert(d.begin(), u'0');
+    if (d.size() == 4) return d.substr(0, 2) + u":" + d.substr(2, 2) + u":00";
+    if (d.size() == 6) return d.substr(0, 2) + u":" + d.substr(2, 2) + u":" + d.substr(4, 2);
+    return Trim(s0);
+}
+
+}  // namespace kv::detail

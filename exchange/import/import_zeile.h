@@ -1,0 +1,40 @@
+// One row of the temporary logbook of an import read by the QSO fields of its definition: the
+// column of each field, the foreign columns by name, the time with its seconds, and the dBase
+// deletion mark. The values come through the field reader of the logbook kind. UI thread.
+#pragma once
+
+#include "exchange/import/feldnummern.h"
+#include "platform/rtl/types.h"
+#include "storage/project/project_records.h"
+
+class TdbProject;
+class TdbQSO;
+
+namespace kv::detail {
+
+class TImportZeile {
+public:
+    TImportZeile(TdbProject& temp, TdbQSO& qso);
+    // The trimmed text of the field's column; empty without a column.
+    String Feld(enumFeldNr f) const;
+    // The text of the foreign column of that name (compared without case); empty when none.
+    String Spalte(const char16_t* name) const;
+    // The time of the QSO with its seconds when the column has them.
+    String Zeit() const;
+    // A dBase row marked deleted in its file.
+    bool Geloescht() const;
+
+private:
+    String Lies(Integer spalte, const String& maske) const;
+
+    TdbProject& temp_;
+    TdbQSO& qso_;
+    TLZuvuzev ll_;
+};
+
+// "yyyy-mm-dd" from "yyyymmdd", "dd.mm.yyyy" or itself.
+String DatumNormiert(const String& s);
+// "hh:mm:ss" from "hhmm", "hhmmss", "h:mm", "hh:mm" or itself; empty stays empty.
+String ZeitNormiert(const String& s);
+
+}  // namespace kv::detail

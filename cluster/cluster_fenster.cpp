@@ -793,31 +793,17 @@ void TClusterBrow::btnWWVkv3Click() {
     if (Brow->GetCurrentRec() == 0) UpdateCLStatWin(false, Brow->GetCurrentDatRef());
 }
 
-void TClusterBrow::btnMonitorClick() {
-    btnMonitor->SetDown(true);
-    MerkeAktivesFenster(u'M');
-    if (ClusterBrowCtrl) ClusterBrowCtrl->ClusterBrowSortClick(0, true);
+// One of the five view buttons: it stays down, the view is remembered and the list shows it.
+void TClusterBrow::ZeigeAnsicht(TSpeedButton* btn, Char fenster, Integer sortierung) {
+    btn->SetDown(true);
+    MerkeAktivesFenster(fenster);
+    if (ClusterBrowCtrl) ClusterBrowCtrl->ClusterBrowSortClick(sortierung, true);
 }
-void TClusterBrow::btnTXClick() {
-    btnTX->SetDown(true);
-    MerkeAktivesFenster(u'T');
-    if (ClusterBrowCtrl) ClusterBrowCtrl->ClusterBrowSortClick(1, true);
-}
-void TClusterBrow::btnDXSpotClick() {
-    btnDXSpot->SetDown(true);
-    MerkeAktivesFenster(u'D');
-    if (ClusterBrowCtrl) ClusterBrowCtrl->ClusterBrowSortClick(2, true);
-}
-void TClusterBrow::btnAlarmClick() {
-    btnAlarm->SetDown(true);
-    MerkeAktivesFenster(u'A');
-    if (ClusterBrowCtrl) ClusterBrowCtrl->ClusterBrowSortClick(3, true);
-}
-void TClusterBrow::btnANNWWVClick() {
-    btnANNWWV->SetDown(true);
-    MerkeAktivesFenster(u'W');
-    if (ClusterBrowCtrl) ClusterBrowCtrl->ClusterBrowSortClick(4, true);
-}
+void TClusterBrow::btnMonitorClick() { ZeigeAnsicht(btnMonitor, u'M', 0); }
+void TClusterBrow::btnTXClick() { ZeigeAnsicht(btnTX, u'T', 1); }
+void TClusterBrow::btnDXSpotClick() { ZeigeAnsicht(btnDXSpot, u'D', 2); }
+void TClusterBrow::btnAlarmClick() { ZeigeAnsicht(btnAlarm, u'A', 3); }
+void TClusterBrow::btnANNWWVClick() { ZeigeAnsicht(btnANNWWV, u'W', 4); }
 
 void TClusterBrow::btnStopClick() {
     if (ClusterBrowCtrl) ClusterBrowCtrl->Stop();

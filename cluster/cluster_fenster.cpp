@@ -794,7 +794,7 @@ void TClusterBrow::btnWWVkv3Click() {
 }
 
 // One of the five view buttons: it stays down, the view is remembered and the list shows it.
-void TClusterBrow::ZeigeAnsicht(TSpeedButton* btn, Char fenster, Integer sortierung) {
+void TClusterBrow::ZeigeAnsicht(TqkSpeedButton* btn, Char fenster, Integer sortierung) {
     btn->SetDown(true);
     MerkeAktivesFenster(fenster);
     if (ClusterBrowCtrl) ClusterBrowCtrl->ClusterBrowSortClick(sortierung, true);

@@ -175,7 +175,7 @@ public:
     // The monitor choice of a source.
     void MonitorQuelle(enumDCD q);
     void MerkeAktivesFenster(Char buchstabe);
-    void ZeigeAnsicht(TSpeedButton* btn, Char fenster, Integer sortierung);
+    void ZeigeAnsicht(TqkSpeedButton* btn, Char fenster, Integer sortierung);
 
     // --- list
     void BrowBrowEnter();

@@ -1,6 +1,7 @@
 #include "online/services/services_modules.h"
 
 #include "cluster/cluster_cloud_rolle.h"
+#include "exchange/export/log_export_fkt.h"
 #include "foundation/lifetime.h"
 #include "mainwin/window/online_rollen.h"
 #include "online/services/extern_fkt.h"
@@ -51,7 +52,7 @@ std::unique_ptr<TClusterCloudDienst> g_cloud;
 TModulListe OnlineServicesModule() {
     TModul m;
     m.Name = "online.services";
-    m.Braucht = {"online.web", "calls.web"};
+    m.Braucht = {"online.web", "calls.web", "exchange.export"};
     m.Start = [] {
         NurUIThread("online.services Start");
         oWebQSOAustauschDBFkt = new TWebQSOAustauschDBFkt();
@@ -63,6 +64,12 @@ TModulListe OnlineServicesModule() {
         };
         g_onlineLog = std::make_unique<TOnlineLogDienst>();
         g_cloud = std::make_unique<TClusterCloudDienst>();
+        // The export run marks the QSOs it wrote and names the services as the services do.
+        TLogExportHooks& x = LogExportHooks();
+        x.SetzeQSLs = [](TdbProject* logbuch, TdbQSO& q, enumExternWebdb dienst, Char ersetze, Char ersatz) {
+            return ExternFkt().SetzeQSLs(logbuch, q, dienst, ersetze, ersatz);
+        };
+        x.WebDBKuerzel = [](enumExternWebdb dienst) { return WebQSOAustauschDBFkt().GetKuerzel(dienst); };
         LaufenderModulLauf()->Registriere(OnlineLogRolle(), static_cast<IOnlineLog&>(*g_onlineLog));
         LaufenderModulLauf()->Registriere(ClusterCloudRolle(), static_cast<IClusterCloud&>(*g_cloud));
     };
@@ -76,6 +83,7 @@ TModulListe OnlineServicesModule() {
             oExternFkt->Tether_ThreadBeenden();
             oExternFkt->ClusterCloud_ThreadBeenden();
         }
+        LogExportHooks() = LogExportStandardHooks();
         LaufenderModulLauf()->Abmelden(ClusterCloudRolle());
         LaufenderModulLauf()->Abmelden(OnlineLogRolle());
         g_cloud.reset();

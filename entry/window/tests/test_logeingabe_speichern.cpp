@@ -3,6 +3,7 @@
 #include "test_logeingabe_fixture.h"
 #include "mainwin/window/tests/common/online_einsatz.h"
 
+#include "foundation/dictionary.h"
 #include "platform/db/db_connection.h"
 #include "platform/rtl/datetime.h"
 #include "platform/rtl/sysutils.h"
@@ -293,7 +294,7 @@ TEST_F(LogEingabeTest, AChangedQsoLandsOnItsOwnRow) {
     ASSERT_TRUE(w->aktdbQSOLEHaupt()->Search_(eKCall, u"DL5EE", eDBLimit1, eDBSearchGleich, String()));
     Tippe(w->Felder.ename, "Falsch");
     F10(w->Felder.ename);
-    EXPECT_EQ(fehler, std::vector<std::string>{"Originaleintrag nicht gefunden"});
+    EXPECT_EQ(fehler, std::vector<std::string>{StringToUtf8(Uebersetze(u"Originaleintrag nicht gefunden"))});
     EXPECT_EQ(Abfrage("SELECT NAME FROM " + Tabelle() + " WHERE CALL='DL5EE'"), std::vector<std::string>{"Alt"});
 }
 
@@ -337,7 +338,7 @@ TEST_F(LogEingabeTest, AChangeOpenedFromASearchResultAlsoChangesTheLogbook) {
     }
     Warte(1050);
     aendere("Neuer");
-    EXPECT_EQ(fehler, std::vector<std::string>{"Originaleintrag nicht gefunden"});
+    EXPECT_EQ(fehler, std::vector<std::string>{StringToUtf8(Uebersetze(u"Originaleintrag nicht gefunden"))});
     EXPECT_EQ(suchName(), "Neuer");
     EXPECT_TRUE(Abfrage("SELECT NAME FROM " + Tabelle() + " WHERE CALL='DL8HH'").empty());
 }

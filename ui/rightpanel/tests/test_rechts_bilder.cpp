@@ -1,5 +1,6 @@
 // Elements that embed larger controls, the rows of their own kinds, the window-split chooser and
 // the field handlers, built on a real window.
+#include "foundation/dictionary.h"
 #include "foundation/system_dialogs.h"
 #include "platform/gfx/graphics.h"
 #include "platform/vcl/buttons.h"
@@ -432,7 +433,7 @@ TEST_F(RechtsBilderTest, SplitChooserPanesFollowTheDescription) {
         EXPECT_EQ(e->Height(), fall.entryH);
         for (const TZelleSoll& z : fall.zellen) {
             EXPECT_EQ(zelle(z.tag)->Visible(), z.sichtbar) << z.tag;
-            if (z.sichtbar) EXPECT_EQ(text(z.tag), z.text) << z.tag;
+            if (z.sichtbar) EXPECT_EQ(text(z.tag), U(Uebersetze(Utf8ToString(z.text)))) << z.tag;
         }
         EXPECT_EQ(U(zelle(-21)->Caption()), "QSO-Liste");
     }

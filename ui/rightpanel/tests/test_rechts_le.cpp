@@ -1,6 +1,7 @@
 // The QSO entry side panel: the build of its sections and groups, the rules that decide rows and
 // items, the chapter summaries, the change reaction, the delayed save and the previews, on a real
 // window with a real logbook and the program settings.
+#include "foundation/dictionary.h"
 #include "test_rechts_le_fixture.h"
 
 #include "core/tests/test_facade_fakes.h"
@@ -185,7 +186,7 @@ TEST_F(LEPanel, BaseLayoutAndLogbookDecideTheRows) {
             EXPECT_EQ(U(behalten.back()), "Feld4");
         }
         std::vector<String> akt = Items(panel->IDRec.ID_Checklistbox_Aktivieren);
-        EXPECT_EQ(std::count(akt.begin(), akt.end(), String(u"Endzeit")), fall.swl ? 0 : 1);
+        EXPECT_EQ(std::count(akt.begin(), akt.end(), Uebersetze(u"Endzeit")), fall.swl ? 0 : 1);
     }
 }
 

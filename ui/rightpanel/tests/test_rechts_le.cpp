@@ -1,8 +1,9 @@
 // The QSO entry side panel: the build of its sections and groups, the rules that decide rows and
 // items, the chapter summaries, the change reaction, the delayed save and the previews, on a real
 // window with a real logbook and the program settings.
-#include "foundation/dictionary.h"
 #include "test_rechts_le_fixture.h"
+
+#include "foundation/dictionary.h"
 
 #include "core/tests/test_facade_fakes.h"
 #include "foundation/message_boxes.h"

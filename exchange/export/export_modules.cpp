@@ -52,8 +52,8 @@ TModulListe ExchangeExportModule() {
         static_assert(sizeof(TLogExportHooks) == 2 * kHookGroesse, "every member listed");
         const TLogExportHooks& h = LogExportHooks();
         const TLogExportHooks s = LogExportStandardHooks();
-        l.Spaeter("kv_online_services", "TLogExportHooks.SetzeQSLs", Ersetzt(h.SetzeQSLs, s.SetzeQSLs));
-        l.Spaeter("kv_online_services", "TLogExportHooks.WebDBKuerzel", Ersetzt(h.WebDBKuerzel, s.WebDBKuerzel));
+        l.Von("online.services", "TLogExportHooks.SetzeQSLs", Ersetzt(h.SetzeQSLs, s.SetzeQSLs));
+        l.Von("online.services", "TLogExportHooks.WebDBKuerzel", Ersetzt(h.WebDBKuerzel, s.WebDBKuerzel));
     };
     return {std::move(m)};
 }

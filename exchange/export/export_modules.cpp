@@ -30,8 +30,11 @@ TModulListe ExchangeExportModule() {
         oDNLogFkt = new TDNLogFkt();
         g_druck = new TAusbildungslogDruck();
         LaufenderModulLauf()->Registriere(AusbildungslogRolle(), static_cast<IAusbildungslog&>(*g_druck));
-        // The stand-ins stay until the online services put in their own.
-        LogExportHooks() = LogExportStandardHooks();
+        // The stand-ins stay until the online services put in their own (kept when they started first).
+        TLogExportHooks& h = LogExportHooks();
+        const TLogExportHooks standard = LogExportStandardHooks();
+        if (!h.SetzeQSLs) h.SetzeQSLs = standard.SetzeQSLs;
+        if (!h.WebDBKuerzel) h.WebDBKuerzel = standard.WebDBKuerzel;
         ProgrammFkt().Dienste().LogExportInitDirekt = [](TdbProject* p) { return LogExportInitDirekt(p); };
     };
     m.Ende = [] {

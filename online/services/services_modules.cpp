@@ -52,7 +52,7 @@ std::unique_ptr<TClusterCloudDienst> g_cloud;
 TModulListe OnlineServicesModule() {
     TModul m;
     m.Name = "online.services";
-    m.Braucht = {"online.web", "calls.web", "exchange.export"};
+    m.Braucht = {"online.web", "calls.web"};
     m.Start = [] {
         NurUIThread("online.services Start");
         oWebQSOAustauschDBFkt = new TWebQSOAustauschDBFkt();
@@ -83,7 +83,10 @@ TModulListe OnlineServicesModule() {
             oExternFkt->Tether_ThreadBeenden();
             oExternFkt->ClusterCloud_ThreadBeenden();
         }
-        LogExportHooks() = LogExportStandardHooks();
+        // Back to the export's stand-ins: they reach nothing of this module.
+        const TLogExportHooks standard = LogExportStandardHooks();
+        LogExportHooks().SetzeQSLs = standard.SetzeQSLs;
+        LogExportHooks().WebDBKuerzel = standard.WebDBKuerzel;
         LaufenderModulLauf()->Abmelden(ClusterCloudRolle());
         LaufenderModulLauf()->Abmelden(OnlineLogRolle());
         g_cloud.reset();

@@ -51,9 +51,10 @@ struct TSpur {
 
 bool NeuLayout() { return KV7Fkt(eKV7FktNurNeuLayout); }
 
-TqkPaintPanel* Flaeche(TComponent* owner, TWinControl* parent, const char16_t* name, TAlign a, Integer groesse) {
-    auto* p = Neu<TqkPaintPanel>(owner, parent, name);
-    // Aligned panels keep the order they were made in.
+// A panel aligned in its parent; aligned panels keep the order they were made in.
+template <class T>
+T* AusgerichtetesPanel(TComponent* owner, TWinControl* parent, const char16_t* name, TAlign a, Integer groesse) {
+    auto* p = Neu<T>(owner, parent, name);
     p->SetLeft(parent->ControlCount() * 1000);
     p->SetTop(parent->ControlCount() * 1000);
     p->SetBevelOuter(bvNone);
@@ -63,16 +64,11 @@ TqkPaintPanel* Flaeche(TComponent* owner, TWinControl* parent, const char16_t* n
     else if (a != alClient) p->SetHeight(groesse);
     return p;
 }
+TqkPaintPanel* Flaeche(TComponent* owner, TWinControl* parent, const char16_t* name, TAlign a, Integer groesse) {
+    return AusgerichtetesPanel<TqkPaintPanel>(owner, parent, name, a, groesse);
+}
 TPanel* Leiste(TComponent* owner, TWinControl* parent, const char16_t* name, TAlign a, Integer groesse) {
-    auto* p = Neu<TPanel>(owner, parent, name);
-    p->SetLeft(parent->ControlCount() * 1000);
-    p->SetTop(parent->ControlCount() * 1000);
-    p->SetBevelOuter(bvNone);
-    p->SetCaption(String());
-    p->SetAlign(a);
-    if (a == alLeft || a == alRight) p->SetWidth(groesse);
-    else if (a != alClient) p->SetHeight(groesse);
-    return p;
+    return AusgerichtetesPanel<TPanel>(owner, parent, name, a, groesse);
 }
 
 }  // namespace

@@ -3,13 +3,13 @@
 #include "core/settings/general_switches.h"
 #include "exchange/import/feldnummern.h"
 #include "exchange/import/feldzuordnung_komplett.h"
+#include "exchange/import/import_assistent.h"
 #include "exchange/import/import_definitionen.h"
 #include "foundation/dictionary.h"
 #include "foundation/file_object.h"
 #include "foundation/file_system.h"
 #include "foundation/global_routines.h"
 #include "foundation/message_boxes.h"
-#include "foundation/modul_fehlt.h"
 #include "foundation/ssobject.h"
 #include "foundation/string_toolkit.h"
 #include "foundation/system_dialogs.h"
@@ -245,8 +245,23 @@ void TLogEinlesenFkt::Oeffne_Datei_Assistent() {
             return;
         }
     }
-    // The import assistant works out the layout of a text or dBase log of unknown layout.
-    ZeigeModulFehlt(u"Importassistent");
+    // The import assistant works out the layout of a text log of unknown layout, on a copy of
+    // the setting in use; only a finished run is taken over.
+    TdbImporteinstellung kopie(eImporteinstellung, eTreiberSQLite);
+    kopie.Clear();
+    if (importmodul && dbImportEinstellung) kopie.setRecImporteinstellung(dbImportEinstellung->getRecImporteinstellung());
+    bool fertig = false;
+    try {
+        TLogEinlesenAssiCtrl assi;
+        assi.Init(Application, dbProjectFest, &kopie, StringToAnsi(einlAssi.ImportDatei));
+        fertig = assi.Execute();
+    } catch (const Exception&) {
+        ProtokolliereAusnahme(u"TLogEinlesenFkt.Oeffne_Datei_Assistent");
+        fertig = false;
+    }
+    if (!fertig) return;
+    Uebernimm_Einstellung(kopie.getRecImporteinstellung());
+    if (importmodul && dbImportEinstellung) dbImportEinstellung->setRecImporteinstellung(kopie.getRecImporteinstellung());
 }
 
 void TLogEinlesenFkt::Uebernimm_Einstellung(const TImporteinstellung& r) {
@@ -347,11 +362,7 @@ bool TLogEinlesenFkt::Einlesen_Zuvuzev() {
     bool r = false;
     switch (dbProjectFest->getLL_().DateiTyp) {
         case 1: r = Einlesen_Zuvuzev_DBF(); break;
-        case 2: case 3:
-            // The reader of separated and fixed-width text logs comes with the import assistant.
-            ZeigeModulFehlt(u"Textimport");
-            r = false;
-            break;
+        case 2: case 3: r = Einlesen_Zuvuzev_Text(); break;
         case 7: r = Einlesen_Zuvuzev_ADIF(); break;
         case 14: r = Einlesen_Zuvuzev_STF(0); break;
         case 15: r = Einlesen_Zuvuzev_STF(1); break;

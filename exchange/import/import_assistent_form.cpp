@@ -35,6 +35,7 @@ TLabel* Beschriftung(TComponent* owner, TWinControl* p, Integer x, Integer y, In
     l->SetAutoSize(false);
     l->SetWordWrap(h > 20);
     l->SetShowAccelChar(false);
+    l->SetTransparent(true);
     l->SetBounds(x, y, b, h);
     l->SetCaption(s);
     return l;
@@ -150,7 +151,7 @@ void TLogEinlesenAssiForm::Baue1() {
     Kopf(tab1, u"Wahl des Dateiformats");
     auto* g = Neu<TGroupBox>(this, tab1, u"gDateityp");
     g->SetCaption(u" Wählen Sie den passenden Dateityp ");
-    g->SetBounds(12, 44, 500, 84);
+    g->SetBounds(12, 44, kBreite - 32, 84);
     eGetrennt = Neu<TRadioButton>(this, g, u"eGetrennt");
     eGetrennt->SetCaption(u"getrennt ");
     eGetrennt->SetBounds(12, 22, 120, 22);
@@ -160,8 +161,8 @@ void TLogEinlesenAssiForm::Baue1() {
     eFest->SetCaption(u"feste Breite");
     eFest->SetBounds(12, 50, 120, 22);
     eFest->SetHelpContext(100100002);
-    Beschriftung(this, g, 140, 24, 350, 20, u"- Zeichen, wie z.B. Kommas oder Semikola teilen die Felder (Beispiel 1)");
-    Beschriftung(this, g, 140, 52, 350, 20,
+    Beschriftung(this, g, 140, 24, kBreite - 190, 20, u"- Zeichen, wie z.B. Kommas oder Semikola teilen die Felder (Beispiel 1)");
+    Beschriftung(this, g, 140, 52, kBreite - 190, 20,
          u"- Felder sind in Spalten ausgerichtet, mit Leerzeichen zwischen jedem Feld (Beispiel 2)");
     // The two samples, in the preview font.
     auto beispiel = [&](Integer x, const String& t1, const String& t2, const char16_t* const (&zeilen)[3],
@@ -185,8 +186,8 @@ void TLogEinlesenAssiForm::Baue1() {
     beispiel(524, u"Beispiel 1:", u"Datei mit Trennzeichen", getrennt, 100100001, u"panelBeispiel1");
     beispiel(524, u"Beispiel 2:", u"Datei mit fester Breite", fest, 100100002, u"panelBeispiel2");
     // The two samples side by side under the group.
-    if (auto* b1 = dynamic_cast<TControl*>(FindComponent(u"panelBeispiel1"))) b1->SetBounds(12, 134, 380, 86);
-    if (auto* b2 = dynamic_cast<TControl*>(FindComponent(u"panelBeispiel2"))) b2->SetBounds(404, 134, 380, 86);
+    if (auto* b1 = dynamic_cast<TControl*>(FindComponent(u"panelBeispiel1"))) b1->SetBounds(12, 134, 370, 86);
+    if (auto* b2 = dynamic_cast<TControl*>(FindComponent(u"panelBeispiel2"))) b2->SetBounds(398, 134, 370, 86);
     Beschriftung(this, tab1, 12, 226, kBreite - 32, 36,
          u"Falls es sich um eine Textdatei handelt, in der die einzelnen Spalten durch ein Trennzeichen voneinander "
          u"getrennt sind oder in der die Spalten immer eine bestimmte Breite haben, kann die Datei in den folgenden "

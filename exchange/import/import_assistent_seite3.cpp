@@ -123,6 +123,7 @@ void TLogEinlesenAssiForm::Baue3() {
         l->SetAutoSize(false);
         l->SetWordWrap(h > 20);
         l->SetShowAccelChar(false);
+        l->SetTransparent(true);
         l->SetBounds(x, y, b, h);
         l->SetCaption(s);
         return l;
@@ -164,7 +165,7 @@ void TLogEinlesenAssiForm::Baue3() {
     eName->OnChange = [this](TObject*) { eNameChange(); };
     eNameList = Neu<TComboBox>(this, tab3, u"eNameList");
     eNameList->SetStyle(csDropDownList);
-    eNameList->SetSorted(true);
+    // In sorted order as they stand; the list is not kept sorted, so that its texts can be translated.
     eNameList->SetBounds(84, y + 100, 150, 24);
     eNameList->SetDropDownCount(20);
     eNameList->Items().Add(u"<anderer Name>");
@@ -238,7 +239,7 @@ void TLogEinlesenAssiForm::DatenInForm3(TLogEinlesenAssiCtrlRec& R) {
             for (TComboBox* c : zuord) c->Items().Add(nr);
             iDBBlock[j - 1].s.Assign(StringToAnsi(u"Feld" + Strings().NullStr(j, 2)));
         } else {
-            iDBBlock[j - 1].s.Assign(std::string_view());  // no column of this file
+            iDBBlock[j - 1].s.Assign(std::string());  // no column of this file
         }
     }
     for (size_t i = 0; i < 24; ++i) {
@@ -325,7 +326,7 @@ void TLogEinlesenAssiForm::eFormatChange() {
     const Integer e = eFormat->ItemIndex();
     DBFeld& d = iDBBlock[c - 1];
     if (e <= 0) {
-        d.Format.Assign(std::string_view());
+        d.Format.Assign(std::string());
         return;
     }
     d.Format.Assign(StringToAnsi(Kurz(eFormat->Items()[e], 8)));

@@ -25,6 +25,8 @@ TQkTextFileViewer::TQkTextFileViewer(TComponent* AOwner) : TStringGrid(AOwner) {
     SetDefaultRowHeight(18);
     SetGridLineWidth(0);
     SetOptions(0);
+    SetTopRow(0);
+    SetLeftCol(0);
 }
 
 void TQkTextFileViewer::Setfilename(const String& Value) {
@@ -155,7 +157,8 @@ void TQkTextFileViewer::SetColMode() {
         if (p <= 0 || p > n) continue;
         if (ColWidths(p) != w) continue;  // a position listed twice is marked once
         SetColWidths(p, w + b);
-        for (Integer r = 0; r < RowCount(); ++r) SetCells(p, r, u"|" + Cells(p, r));
+        for (Integer r = 0; r < RowCount(); ++r)
+            if (!Cells(0, r).empty()) SetCells(p, r, u"|" + Cells(p, r));
     }
     Invalidate();
 }
@@ -171,4 +174,8 @@ void TQkTextFileViewer::DrawCell(Integer ACol, Integer ARow, const TRect& Rect, 
     const Integer x = Rect.Left + (Rect.Right - Rect.Left - Canvas().TextWidth(s)) / 2;
     Canvas().TextRect(Rect, x, Rect.Top + 2, s);
     TDrawGrid::DrawCell(ACol, ARow, Rect, State);
+}
+
+void TQkTextFileViewer::MouseDown(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) {
+    TCustomControl::MouseDown(Button, Shift, X, Y);
 }

@@ -36,6 +36,10 @@ public:
     Integer qkTextBreite = 0;
     std::array<Integer, 53> qkTrenner{};  // 1 to 52; 0 a free slot
 
+    // A press only reports the cell under the mouse (OnMouseDown); the viewer selects nothing,
+    // so its columns stay where they are.
+    void MouseDown(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) override;
+
 protected:
     void DrawCell(Integer ACol, Integer ARow, const TRect& Rect, TGridDrawState State) override;
 

@@ -76,7 +76,16 @@ void TLogEinlesenAssiCtrl::ErkenneTrenner() {
     TFileSS f(AnsiToString(Dateiname_), eFileText, false, true, 0);
     if (f.open()) {
         static constexpr Char kandidaten[4] = {u';', u',', u'\t', u' '};
-        auto zaehle = [](const String& s, Char c) { return static_cast<Integer>(std::count(s.begin(), s.end(), c)); };
+        // A separator between quotation marks belongs to its value and is not counted.
+        auto zaehle = [](const String& s, Char c) {
+            Integer n = 0;
+            bool drin = false;
+            for (Char z : s) {
+                if (z == u'"') drin = !drin;
+                else if (z == c && !drin) ++n;
+            }
+            return n;
+        };
         String z1, z2;
         if (!f.Ende() && f.GetLn(z1, -1, true) && !f.Ende() && f.GetLn(z2, -1, true)) {
             erkanntGetrennt = false;

@@ -220,17 +220,16 @@ void TLogEinlesenFkt::Oeffne_Datei_Assistent() {
         if (!f.open() || !f.GetBuf(&h, sizeof h, n) || n < static_cast<Int64>(sizeof h)) return;
         iDBFHeader = h;
         bool test = h.SatzLaenge <= 64000 && h.Anzahl >= 0 && h.Groesse >= 32;
-        Integer spalten = test ? (h.Groesse - 32) / 32 : 0;
-        if (test && spalten > 52) {
-            if (gespeichert)
-                test = false;
-            else
+        const Integer spalten = test ? (h.Groesse - 32) / 32 : 0;
+        if (test && spalten > 52 && gespeichert) test = false;
+        if (test && spalten >= 1 && Strings().AnsiUpperCase(einlAssi.ImportDatei).find(u".DBF") != String::npos &&
+            h.Groesse <= f.size() && f.seek(h.Groesse)) {
+            // Only a file taken as dBase is warned about: the first bytes of a text file often
+            // read as a header of many columns.
+            if (spalten > 52)
                 Messages().qkAchtung(Uebersetze(u"Zuvuzevimport"),
                                      Uebersetze(u"In der Datei dürfen max. 52 Spalten enthalten sein. Die letzten Felder "
                                                 u"werden abgeschnitten."));
-        }
-        if (test && spalten >= 1 && Strings().AnsiUpperCase(einlAssi.ImportDatei).find(u".DBF") != String::npos &&
-            h.Groesse <= f.size() && f.seek(h.Groesse)) {
             neuerDateiTyp = 1;
             return;
         }

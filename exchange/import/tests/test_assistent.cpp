@@ -20,6 +20,7 @@ TEST_F(AssiTest, TheSeparatorIsDetectedTheFirstTimePageOneShows) {
         {"DL1ABC\t20210201\tCW\nF5XYZ\t20210202\tSSB\n", 2, '\t'},
         {"DL1ABC 20210201 CW\nF5XYZ 20210202 SSB\n", 2, ' '},
         {"DL1ABC,20210201,CW\n", 2, ';'},                         // one line: the presets
+        {"\"Hans; Otto\";DL1ABC;CW\nPierre;F5XYZ;SSB\n", 2, ';'},  // a quoted separator is no separator
     };
     for (const TFall& f : faelle) {
         SCOPED_TRACE(f.inhalt);

@@ -9,6 +9,7 @@
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/stdctrls.h"
 #include "test_import_fixture.h"
+#include "ui/menus/meldungen.h"
 #include "ui/widgets/qk_edit.h"
 
 namespace kvimport {
@@ -60,6 +61,13 @@ protected:
             achtungen.push_back(U8(f->Label2_()->Caption()));
             a.Result = mrNone;
             a.Button = f->qkBitBtn1->Caption();
+            return a;
+        }
+        if (auto* f = dynamic_cast<TMeldungFormBasis*>(q.Form)) {
+            // The yes/no question: its heading and text kept, answered by its button.
+            fragen.push_back(U8(f->Label1->Caption()) + "|" + U8(f->Label2->Caption()));
+            a.Result = mrNone;
+            (ja ? f->qkBitBtn1 : f->qkBitBtn2)->Click();
             return a;
         }
         if (q.Kind == dkOpenFile) a.Value = waehleDatei;

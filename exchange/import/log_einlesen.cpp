@@ -265,7 +265,7 @@ void TLogEinlesenFkt::Oeffne_Datei_Assistent() {
 
 void TLogEinlesenFkt::Uebernimm_Einstellung(const TImporteinstellung& r) {
     neuerDateiTyp = r.assiDateiTyp;
-    Trennz = r.assiTrennz;
+    Trennz = r.assiTrennz == 8 ? '\t' : r.assiTrennz;  // earlier settings stored Tab as 8
     TrennzZusammen = r.assiTrennzZusammen != 0;
     Textzeichen = r.assiTextzeichen;
     ErsteZeile = r.assiErsteZeile;

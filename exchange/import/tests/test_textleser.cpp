@@ -105,6 +105,7 @@ TEST_F(TextLeser, SeparatedLinesAreCutAsTheSettingSays) {
         {';', 0, false, "DL1ABC;;SSB", {"DL1ABC", "", "SSB"}},
         {' ', 0, true, "DL1ABC   14.074 CW", {"DL1ABC", "14.074", "CW"}},
         {'\t', 0, false, "DL1ABC\t14.074\tCW", {"DL1ABC", "14.074", "CW"}},
+        {'\x08', 0, false, "DL1ABC\t14.074\tCW", {"DL1ABC", "14.074", "CW"}},  // Tab of an earlier setting
         // the mask byte of the line table in a value comes back as it was
         {';', 0, false, std::string("DL\x10") + "1ABC;SSB", {"DL\x10" "1ABC", "SSB"}},
         {'|', '\'', false, "'DL|ABC'|CW", {"DL|ABC", "CW"}},
@@ -153,11 +154,12 @@ TEST_F(TextLeser, ALineBeyondTheRecordIsCutAndListed) {
 
 TEST_F(TextLeser, FixedWidthLinesAreStoredAsReadAndTheFileStaysAsItWas) {
     Setting(3, ';', '"', true, 0, 3, {7, 5, 255});
-    const std::string inhalt = "DL1ABC 1820 \"CW\";;x\nF5XYZ  1825 SSB\n";
+    const std::string inhalt = "DL1ABC 1820 \"CW\";;x\nF5XYZ  1825 SSB\nOE3AA  0910 " + std::string(300, 'z') + "\n";
     ASSERT_TRUE(LiesText(inhalt));
     struct stat vorher {};
     ::stat(U8(datei).c_str(), &vorher);
-    EXPECT_EQ(Werte(), (Z{{"DL1ABC", "1820", "\"CW\";;x"}, {"F5XYZ", "1825", "SSB"}}));
+    // The last column of a line beyond 255 characters is read to its full width.
+    EXPECT_EQ(Werte(), (Z{{"DL1ABC", "1820", "\"CW\";;x"}, {"F5XYZ", "1825", "SSB"}, {"OE3AA", "0910", std::string(255, 'z')}}));
     // Another run over the same file leaves its bytes and date alone.
     ASSERT_TRUE(Lies(datei, 0, einstellung.get(), true));
     struct stat nachher {};

@@ -155,6 +155,32 @@ TEST_F(AssiWeg, YesOpensTheAssistantOnTheStoredSettingAndCancelChangesNothing) {
     EXPECT_EQ(Zeilen3().size(), 2u);
 }
 
+TEST_F(AssiWeg, NamesFromAnyFirstLineGiveAReadableLineTable) {
+    TImporteinstellung r = E();
+    r.assiDateiTyp = 2;
+    r.assiTrennz = ';';
+    einstellung->setRecImporteinstellung(r);
+    aktion = [](TLogEinlesenAssiForm* f) {
+        f->btnweiter->Click();
+        f->btnweiter->Click();
+        f->btnweiter->Click();
+        f->eErste->SetChecked(true);
+        f->btnBeenden->Click();
+    };
+    const std::string inhalt = "L\xE4nge;Call Sign;x\" OR 1=1 --;L\xE4nge\nDL1ABC;F5XYZ;a;b\nOE3AA;G4ABC;c;d\n";
+    ASSERT_TRUE(Assistent(inhalt));
+    // Inside the line blanks, umlauts and quotes become "_"; the last field keeps its text.
+    std::vector<std::string> namen;
+    for (int i = 0; i < 4; ++i) namen.push_back(U8(AnsiToString(E().assiDBBlock[i].s.view())));
+    EXPECT_EQ(namen, (std::vector<std::string>{"F1_L_nge", "F2_Call_Sig", "F3_x__OR_1_", "Länge"}));
+    ASSERT_TRUE(einstellung->Add());
+    waehleDatei = datei;
+    ASSERT_TRUE(Importiere());
+    const auto z = Zeilen3();
+    ASSERT_EQ(z.size(), 3u);
+    EXPECT_EQ(z[2], (std::vector<std::string>{"OE3AA", "G4ABC", "c", "d"}));
+}
+
 // The conversion run of the engine on a CSV file: the assistant's layout read into the temporary
 // logbook and its QSOs put into the target logbook.
 class AssiLauf : public LaufTest {

@@ -107,8 +107,14 @@ void TQkTextFileViewer::NeuAufbau() {
             }
             z[static_cast<size_t>(r)] = std::move(t);
         }
-        // Lining up: the first separator left in each row moves to the largest such position.
-        for (;;) {
+        // Lining up: the first separator left in each row moves to the largest such position, for
+        // the 52 columns the import knows; separators beyond them are only marked.
+        bool voll = false;
+        for (Integer durchgang = 0;; ++durchgang) {
+            if (durchgang == 52) {
+                voll = true;
+                break;
+            }
             size_t m = 0;
             bool da = false;
             for (const String& s : z) {
@@ -130,7 +136,7 @@ void TQkTextFileViewer::NeuAufbau() {
             String& s = z[static_cast<size_t>(r)];
             for (Char& c : s) {
                 if (c == kFueller) c = u' ';
-                else if (c == kGrenze) c = u'|';
+                else if (c == kGrenze || (voll && c == qkTrennz)) c = u'|';
                 else if (c == kGeschuetzt) c = qkTrennz;
             }
             SetCells(0, r, s);
@@ -142,6 +148,7 @@ void TQkTextFileViewer::NeuAufbau() {
 void TQkTextFileViewer::SetColMode() {
     Integer n = 0;
     for (Integer r = 0; r < RowCount(); ++r) n = std::max<Integer>(n, static_cast<Integer>(Cells(0, r).size()));
+    n = std::min(n, kZeichenspaltenMax);
     SetColCount(n + 1);
     for (Integer r = 0; r < RowCount(); ++r) {
         const String s = Cells(0, r);

@@ -15,6 +15,8 @@ class TQkTextFileViewer : public TStringGrid {
 public:
     static constexpr Integer kZeilen = 100;
     static constexpr Integer kZeileMax = 8000;
+    // The characters of a line the fixed-width display gives columns of their own.
+    static constexpr Integer kZeichenspaltenMax = 1024;
 
     explicit TQkTextFileViewer(TComponent* AOwner);
 

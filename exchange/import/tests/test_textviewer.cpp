@@ -44,6 +44,8 @@ TEST_F(Viewer, SeparatorsOfAllLinesLineUp) {
         {"a\xFF" "bb\xFF" "c\naaa\xFF" "b\n", u'\u00FF', 0, false, {"a  |bb|c", "aaa|b"}},
         {"a b\naa  b\n", u' ', 0, true, {"a |b", "aa|b"}},
         {"\"x;y\";z\nw;v\n", u';', u'"', false, {"x;y|z", "w  |v"}},
+        // beyond 52 columns the separators are marked, not lined up
+        {std::string(60, ';') + "\n;;\n", u';', 0, false, {std::string(60, '|'), "||"}},
     };
     for (const TFall& f : faelle) {
         SCOPED_TRACE(f.inhalt);
@@ -101,6 +103,10 @@ TEST_F(Viewer, AFixedWidthBoundaryStandsInFrontOfItsCharacter) {
     EXPECT_GT(w, 1);
     EXPECT_GT(v->ColWidths(5), w);
     EXPECT_EQ(v->ColWidths(6), w);
+    // Overlong lines get columns for their first characters only.
+    v->Setfilename(Datei(std::string(8000, 'x') + "\n"));
+    v->SetColMode();
+    EXPECT_EQ(v->ColCount(), TQkTextFileViewer::kZeichenspaltenMax + 1);
 }
 
 }  // namespace

@@ -74,6 +74,8 @@ TLogEinlesenAssiForm::TLogEinlesenAssiForm(TComponent* aowner, TLogEinlesenAssiC
     btnabbruch->SetCaption(u"&Abbrechen");
     btnabbruch->OnClick = [this](TObject*) { SetModalResult(mrCancel); };
     btnBeenden = knopf(u"btnBeenden", u"&Fertig stellen", r - 150, 150);
+    btnBeenden->SetqkKind(bkOK);
+    btnBeenden->SetCaption(u"&Fertig stellen");
     btnBeenden->SetVisible(false);
     btnBeenden->OnClick = [this](TObject*) { btnBeendenClick(); };
     btnweiter = knopf(u"btnweiter", u"&Weiter  >", r - 110 - 8 - 110, 110);

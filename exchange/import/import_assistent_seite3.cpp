@@ -152,7 +152,7 @@ void TLogEinlesenAssiForm::Baue3() {
     text(tab3, 84, y, 80, 18, u"Format:");
     eFormat = Neu<TComboBox>(this, tab3, u"eFormat");
     eFormat->SetStyle(csDropDownList);
-    eFormat->SetBounds(84, y + 20, 150, 24);
+    eFormat->SetBounds(84, y + 20, 140, 24);
     eFormat->SetDropDownCount(24);
     for (const char16_t* f : kFormate) eFormat->Items().Add(f);
     eFormat->SetHelpContext(100120002);
@@ -160,13 +160,13 @@ void TLogEinlesenAssiForm::Baue3() {
     text(tab3, 84, y + 52, 80, 18, u"Feldname:");
     eName = Neu<TqkEdit>(this, tab3, u"eName");
     eName->SetMaxLength(15);
-    eName->SetBounds(84, y + 72, 150, 24);
+    eName->SetBounds(84, y + 72, 140, 24);
     eName->SetHelpContext(100120003);
     eName->OnChange = [this](TObject*) { eNameChange(); };
     eNameList = Neu<TComboBox>(this, tab3, u"eNameList");
     eNameList->SetStyle(csDropDownList);
     // In sorted order as they stand; the list is not kept sorted, so that its texts can be translated.
-    eNameList->SetBounds(84, y + 100, 150, 24);
+    eNameList->SetBounds(84, y + 100, 140, 24);
     eNameList->SetDropDownCount(20);
     eNameList->Items().Add(u"<anderer Name>");
     for (const char16_t* n : kNamenListe) eNameList->Items().Add(n);
@@ -174,25 +174,26 @@ void TLogEinlesenAssiForm::Baue3() {
     eNameList->OnChange = [this](TObject*) { eNameListChange(); };
     eErste = Neu<TCheckBox>(this, tab3, u"eErste");
     eErste->SetCaption(u"Namen aus erster Zeile nehmen");
-    eErste->SetBounds(84, y + 140, 200, 22);
+    eErste->SetBounds(84, y + 134, 146, 38);
     eErste->SetWordWrap(true);
     eErste->SetHelpContext(100120004);
     eErste->OnClick = [this](TObject*) { eErsteClick(); };
     LogCheck = Neu<TCheckBox>(this, tab3, u"LogCheck");
     LogCheck->SetCaption(u"keine Zuvuzev-Datei");
-    LogCheck->SetBounds(84, y + 168, 200, 22);
+    LogCheck->SetBounds(84, y + 178, 146, 22);
     LogCheck->OnClick = [this](TObject*) { LogCheckClick(); };
 
     ZuordGroup = Neu<TGroupBox>(this, tab3, u"ZuordGroup");
     ZuordGroup->SetCaption(u"Welche Spalte enthält... ?");
-    ZuordGroup->SetBounds(296, y - 4, kBreite - 296 - 20, 272);
+    const Integer gx = 238, gb = kBreite - gx - 20, spalte = (gb - 20) / 3;
+    ZuordGroup->SetBounds(gx, y - 4, gb, 272);
     for (size_t i = 0; i < 24; ++i) {
         const TAssiZuordnung& z = kAssiZuordnung[i];
-        const Integer sx = 10 + static_cast<Integer>(i / 8) * 160, sy = 22 + static_cast<Integer>(i % 8) * 30;
-        text(ZuordGroup, sx, sy + 3, 62, 18, z.label);
+        const Integer sx = 10 + static_cast<Integer>(i / 8) * spalte, sy = 22 + static_cast<Integer>(i % 8) * 30;
+        text(ZuordGroup, sx, sy + 3, 58, 18, z.label);
         auto* c = Neu<TComboBox>(this, ZuordGroup, z.name);
         c->SetStyle(csDropDownList);
-        c->SetBounds(sx + 64, sy, 86, 24);
+        c->SetBounds(sx + 60, sy, spalte - 64, 24);
         c->SetDropDownCount(16);
         const bool eng = z.feld == fnRufZ || z.feld == fnQSLr || z.feld == fnITU || z.feld == fnCQ;
         c->SetHelpContext(eng ? 100120005 : 100120006);

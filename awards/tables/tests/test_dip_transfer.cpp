@@ -1,0 +1,237 @@
+// The filter transfer file written and read back on a second data folder, its refusals, the copy
+// of a filter's rules with their tree and value lines, and the take-over of an old catalogue file.
+#include "test_awards_tables_fixture.h"
+#include "common/katalog_tabelle.h"
+#include "storage/tests/common/project_old_files.h"
+
+#include "core/settings/setups.h"
+#include "foundation/dates.h"
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+namespace {
+
+namespace fs = std::filesystem;
+using awtest::Bytes;
+using awtest::Liste;
+
+class DipTransferTest : public awtest::AwardTabellenTest {
+protected:
+    void SetUp() override {
+        AwardTabellenTest::SetUp();
+        ablage = fs::temp_directory_path() / ("kvawtrans_" + std::to_string(::getpid()));
+        fs::create_directories(ablage);
+        datei = Utf8ToString((ablage / "dxcc.kvf").string());
+        const TDateTime t = Dates().DateToDateTime(Dates().DMYtoDate(1, 3, 2024)) + 0.5;
+        SetUhrHooks({[t] { return t; }, [] { return 0; }, [] { return false; }});
+    }
+    void TearDown() override {
+        SetUhrHooks({});
+        PflegeRufzeichen().clear();
+        Setups().GlobCall_.clear();
+        AwardTabellenTest::TearDown();
+        std::error_code ec;
+        fs::remove_all(ablage, ec);
+    }
+    // A supplied filter "DXCC" in the working list (as its start-up builds it) with three supplied
+    // rules: 1 top, 2 child of 3 (stored before its parent), 3 top; and a value file.
+    Integer GelieferterFilter() {
+        const Integer kv = NeuerFilter(eDipFilterKV, u"DXCC", 4711, u'H');
+        const Integer r1 = NeueRegel(eDipRegelKV, kv, 0, u"Länder");
+        const Integer r2 = NeueRegel(eDipRegelKV, kv, 3, u"Kind");
+        const Integer r3 = NeueRegel(eDipRegelKV, kv, 0, u"Eltern");
+        EXPECT_EQ(r3, 3);
+        TStringList z;
+        z.Add(Strings().Str(r2, 8) + u"  1 1DL,OE");
+        z.Add(Strings().Str(r1, 8) + u"  2 1Wert");
+        z.Add(u"       0  1 1Filter");
+        EXPECT_TRUE(SchreibeWertZeilen(FilterWertDatei(u'H', kv), z));
+        TdbDipFilter w(eDipFilter, eTreiberSQLite);
+        w.Clear();
+        w.setName(u"DXCC");
+        w.setEig(u'H');
+        w.setRefOrig(kv);
+        w.setDipNr(4711);
+        w.SetFilterBedRec(Liste(1));
+        EXPECT_TRUE(w.SpeicherFilter(true, false));
+        return w.getAutore();
+    }
+    // The working list, the supplied and the own tables' row counts.
+    std::vector<Integer> Zeilen() {
+        return {Zahl(u"SELECT COUNT(*) FROM KVDIPF", eTreiberTabUserTempMem), Zahl(u"SELECT COUNT(*) FROM KVDIPFEI"),
+                Zahl(u"SELECT COUNT(*) FROM KVDIPREI")};
+    }
+
+    fs::path ablage;
+    String datei;
+};
+
+TEST_F(DipTransferTest, ASavedFilterComesBackOnAnotherFolderAsAnOwnFilterWithItsRulesTreeAndValues) {
+    const Integer w = GelieferterFilter();
+    {
+        TdbDipFilter f(eDipFilter, eTreiberSQLite);
+        ASSERT_TRUE(f.FindeNr(w));
+        ASSERT_TRUE(f.Save(datei));
+        EXPECT_EQ(f.Eig(), u'H');  // 'E' only in the copy written
+    }
+    const std::string b = Bytes(StringToUtf8(datei));
+    ASSERT_EQ(b.size(), 248219u);
+    EXPECT_EQ(b.substr(0, 12), std::string("\x09MEDALIS01\0\0", 12));
+    EXPECT_EQ(b[12 + 362], 'E');
+    EXPECT_EQ(Bytes(StringToUtf8(datei + u"z")).substr(0, 18), "       2  1 1DL,OE");
+
+    // Another installation, whose own tables already hold a filter and five rules.
+    tmp_.Schliesse();
+    TTabellenOrdner zweiter("kvawtab2");
+    zweiter.Unterordner({"DirDiplom", "DirTemp"});
+    NeuerFilter(eDipFilterEig, u"alt");
+    for (int i = 0; i < 5; ++i) NeueRegel(eDipRegelEig, 1, 0, u"alt");
+    TdbDipFilter f(eDipFilter, eTreiberSQLite);
+    ASSERT_TRUE(f.Load(datei));
+    EXPECT_EQ(f.Name(), u"DXCC (Import 2024-03-01)");
+    EXPECT_EQ(f.Eig(), u'E');
+    EXPECT_EQ(f.RefOrig(), 2);
+    EXPECT_EQ(f.RBlockGroesse(), 3071);
+    TdbDipFilter wieder(eDipFilter, eTreiberSQLite);
+    ASSERT_TRUE(wieder.FindeEigDipNr(u'E', 2));
+    EXPECT_EQ(wieder.DipNr(), 4711);
+    EXPECT_EQ(zweiter.Scalar(u"SELECT COUNT(*) FROM KVDIPFEI WHERE Name='DXCC (Import 2024-03-01)'", eTreiberTabUserDiplom), 1);
+
+    std::map<String, std::pair<Integer, Integer>> regeln;  // name -> (number, parent)
+    TdbDipRegel r(eDipRegelEig, eTreiberSQLite);
+    for (bool ok = r.SearchFilter(2, eDBLimitAll, eDBSearchCheckedGleich); ok && r.RefFilter() == 2; ok = r.Naechste(false, true))
+        regeln[r.Name()] = {r.getAutore(), r.RefRegel()};
+    using P = std::pair<Integer, Integer>;
+    EXPECT_EQ(regeln, (std::map<String, P>{{u"Länder", P{6, 0}}, {u"Kind", P{7, 8}}, {u"Eltern", P{8, 0}}}));
+    TStringList z;
+    ASSERT_TRUE(LeseWertZeilen(Utf8ToString((zweiter.dir / "DirDiplom" / "frE00002.DAT").string()), z));
+    ASSERT_EQ(z.Count(), 3);
+    EXPECT_EQ(z[0], u"       7  1 1DL,OE");
+    EXPECT_EQ(z[1], u"       6  2 1Wert");
+    EXPECT_EQ(z[2], u"       0  1 1Filter");
+
+    // A maintainer's own call keeps the name.
+    Setups().GlobCall_ = u"DL1ABC";
+    PflegeRufzeichen() = u"dk0xx, dl1abc";
+    TdbDipFilter g(eDipFilter, eTreiberSQLite);
+    ASSERT_TRUE(g.Load(datei));
+    EXPECT_EQ(g.Name(), u"DXCC");
+    zweiter.Schliesse();
+}
+
+TEST_F(DipTransferTest, AFileThatDoesNotFitIsRefusedWholeAndARuleCutAtTheEndIsDropped) {
+    const Integer w = GelieferterFilter();
+    {
+        TdbDipFilter f(eDipFilter, eTreiberSQLite);
+        ASSERT_TRUE(f.FindeNr(w));
+        ASSERT_TRUE(f.Save(datei));
+    }
+    const std::string gut = Bytes(StringToUtf8(datei));
+    TdbDipFilter eigene(eDipFilterEig, eTreiberSQLite);  // the tables counted stay open
+    TdbDipRegel eigeneRegeln(eDipRegelEig, eTreiberSQLite);
+    auto mit = [&](std::size_t ofs, std::string bytes) {
+        std::string s = gut;
+        s.replace(ofs, bytes.size(), bytes);
+        return s;
+    };
+    const std::size_t regel2 = 12 + 61913 + 62098;
+    struct {
+        const char* was;
+        std::string inhalt;
+        bool geladen;
+        Integer regeln;
+    } faelle[] = {
+        {"ganz", gut, true, 3},
+        {"ohne Marke", mit(1, "MEDALIS02"), false, 0},
+        {"Liste 3070", mit(12 + 489, std::string("\xFE\x0B\0\0", 4)), false, 0},
+        {"Kennz 21", mit(12 + 493, "\x15"), false, 0},
+        {"Operator 16", mit(12 + 494, "\x10"), false, 0},
+        {"Name 101", mit(12 + 8, "\x65"), false, 0},
+        {"Regel mit CNr 11", mit(regel2 + 287, "\x0B"), false, 0},
+        {"im Filter zu Ende", gut.substr(0, 12 + 61000), false, 0},
+        {"in Regel 3 zu Ende", gut.substr(0, regel2 + 62098 + 100), true, 2},
+    };
+    for (const auto& fa : faelle) {
+        SCOPED_TRACE(fa.was);
+        std::ofstream(StringToUtf8(datei), std::ios::binary | std::ios::trunc) << fa.inhalt;
+        const std::vector<Integer> vorher = Zeilen();
+        TdbDipFilter f(eDipFilter, eTreiberSQLite);
+        EXPECT_EQ(f.Load(datei), fa.geladen);
+        const std::vector<Integer> nachher = Zeilen();
+        EXPECT_EQ(nachher[0] - vorher[0], fa.geladen ? 1 : 0);
+        EXPECT_EQ(nachher[1] - vorher[1], fa.geladen ? 1 : 0);
+        EXPECT_EQ(nachher[2] - vorher[2], fa.regeln);
+    }
+}
+
+TEST_F(DipTransferTest, CopiedRulesKeepTheirTreeUnderNewNumbersAndTheValueLinesFollow) {
+    for (int i = 0; i < 4; ++i) NeueRegel(eDipRegelKV, 99, 0, u"andere");
+    const Integer fuenf = NeueRegel(eDipRegelKV, 3, 0, u"oben");
+    const Integer sechs = NeueRegel(eDipRegelKV, 3, fuenf, u"unten");
+    NeueRegel(eDipRegelKV, 3, 40, u"Waise");  // its parent is not among the copied rules
+    ASSERT_EQ(fuenf, 5);
+    ASSERT_EQ(sechs, 6);
+    for (int i = 0; i < 20; ++i) NeueRegel(eDipRegelEig, 50, 0, u"vorher");
+    TdbDipFilter quelle(eDipFilter, eTreiberSQLite);
+    quelle.Clear();
+    TdbDipFilter ziel(eDipFilterEig, eTreiberSQLite);
+    ziel.Clear();
+    ASSERT_TRUE(ziel.SpeicherFilter(true, false));
+    TStringList z;
+    z.Add(u"       5  7 1DOK");
+    z.Add(u"       6  1 1X");
+    ASSERT_TRUE(KopiereFilterRegeln(3, u'H', z, quelle, ziel));
+    TdbDipRegel r(eDipRegelEig, eTreiberSQLite);
+    ASSERT_TRUE(r.FindeFilter(ziel.getAutore(), 21));
+    EXPECT_EQ(r.RefRegel(), 0);
+    ASSERT_TRUE(r.FindeFilter(ziel.getAutore(), 22));
+    EXPECT_EQ(r.RefRegel(), 21);
+    EXPECT_EQ(r.Name(), u"unten");
+    ASSERT_TRUE(r.FindeFilter(ziel.getAutore(), 23));
+    EXPECT_EQ(r.RefRegel(), 0);
+    EXPECT_EQ(z[0], u"      21  7 1DOK");
+    EXPECT_EQ(z[1], u"      22  1 1X");
+    EXPECT_EQ(Zahl(u"SELECT COUNT(*) FROM KVDIPRKV WHERE RefFilter=3", eTreiberTabDiplom), 3);
+}
+
+// The working catalogue's open switches the take-over of old files off for both catalogue tables;
+// without it an old "KVDIPDT" comes over byte for byte.
+TEST_F(DipTransferTest, AnOldCatalogueFileIsTakenOverOnlyBeforeTheWorkingCatalogueOpened) {
+    std::vector<std::uint8_t> bild(sizeof(TDiplom), 0);
+    altdatei::PutI32(bild, 4, 1);
+    altdatei::PutText(bild, 8, "Worked All Europe");
+    altdatei::PutText(bild, 109, "DARC");
+    altdatei::PutText(bild, 634, "DL");
+    altdatei::PutI32(bild, 650, 815);
+    altdatei::DateiSatz d;
+    d.RecLen = static_cast<int>(sizeof(TDiplom));
+    d.keys = {{5, false}, {5, false}};
+    d.key = [](const std::vector<std::uint8_t>& rec, int k) {
+        std::int32_t v = 0;
+        std::memcpy(&v, rec.data() + (k == 1 ? 4 : 650), 4);
+        return altdatei::Link(v);
+    };
+    d.saetze = {bild};
+    const std::string basis = (tmp_.dir / "DirDiplom" / "KVDIPDT").string();
+    altdatei::Schreibe(basis, d);
+
+    for (const bool zuerstArbeitskatalog : {true, false}) {
+        SCOPED_TRACE(zuerstArbeitskatalog);
+        DoneDatDipDiplom();
+        InitDatDipDiplom();
+        tmp_.NeueVerbindungen();
+        if (zuerstArbeitskatalog) awtest::TdbTestDiplom eig(eDipDiplomEig);
+        awtest::TdbTestDiplom t(eDipDiplomBrantek);
+        EXPECT_EQ(Zahl(u"SELECT COUNT(*) FROM KVDIPDT"), zuerstArbeitskatalog ? 0 : 1);
+        if (zuerstArbeitskatalog) continue;
+        ASSERT_TRUE(t.FindeDipNr(815));
+        EXPECT_EQ(t.neu.Name.view(), "Worked All Europe");
+        EXPECT_EQ(t.neu.DPrefix.view(), "DL");
+        EXPECT_EQ(Zahl(u"SELECT length(Rec) FROM KVDIPDT"), 787);
+    }
+}
+
+}  // namespace

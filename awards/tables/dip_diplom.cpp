@@ -94,6 +94,7 @@ bool ToDatDipDiplom::OeffneArt(int k, TdbTreiber*& TreiberLocal, enumTreiberTyp 
     } else {
         keys.add(5, false, u"DipNr");
     }
+    if (k != eDipDiplomEig) kv::detail::LegeDiplomOrdnerAn();
     const String pfad = EinstellungenDir(u"DirDiplom") + GetDatName(k);
     const bool eig = k == eDipDiplomEig;
     const Byte r = initTreiber(TreiberTyp, Geteilt(k), sizeof(TDiplom), sizeof(TDiplom), GetDatName(k), pfad, keys.MaxIndex,

@@ -130,6 +130,7 @@ bool ToDatDipFilter::OeffneArt(int k, TdbTreiber*& TreiberLocal, enumTreiberTyp 
         keys.add(5, true, u"DipNr");
         keys.add(6, true, u"Eig,RefOrig");
     }
+    if (k != eDipFilter) kv::detail::LegeDiplomOrdnerAn();
     const String pfad = EinstellungenDir(k == eDipFilter ? u"DirTemp" : u"DirDiplom") + GetDatName(k);
     const enumTreiberTabelleGruppe gruppe =
         k == eDipFilter ? eTreiberTabUserTempMem : k == eDipFilterKV ? eTreiberTabDiplom : eTreiberTabUserDiplom;
@@ -277,6 +278,13 @@ bool TdbDipFilter::FindeEigDipNr(Char Eig, Integer RefOrig) {
 }
 
 namespace kv::detail {
+
+void LegeDiplomOrdnerAn() {
+    const String ordner = EinstellungenDir(u"DirDiplom");
+    if (ordner.empty()) return;
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(StringToUtf8(ordner)), ec);
+}
 
 // Removes the free elements among the first n lists and answers the number kept.
 template <class R>

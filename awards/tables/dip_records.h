@@ -149,6 +149,8 @@ Integer ListenImBlock(std::int32_t RBlockGroesse, Integer gespeichert);
 bool ListeLeer(const recPHListE& r);
 
 namespace kv::detail {
+// The award folder, made when missing (a new user has none): the award databases live there.
+void LegeDiplomOrdnerAn();
 // The condition-list block of a filter or rule record (TFilter, TRegel): compact it (answers the
 // lists kept), read, store and free the list of one Kennz.
 template <class R>

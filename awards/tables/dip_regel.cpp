@@ -65,6 +65,7 @@ bool ToDatDipRegel::OeffneArt(int k, TdbTreiber*& TreiberLocal, enumTreiberTyp T
     ToKeys keys;
     keys.add(5, false, u"autore AUTOKEY");
     keys.add(10, true, u"RefFilter,autore");
+    kv::detail::LegeDiplomOrdnerAn();
     const String pfad = EinstellungenDir(u"DirDiplom") + GetDatName(k);
     const Byte r = initTreiber(TreiberTyp, Geteilt(k), sizeof(TRegel), kRegelFest, GetDatName(k), pfad, 2, &RegelKey, false,
                                k == eDipRegelKV ? eTreiberTabDiplom : eTreiberTabUserDiplom, eTreiberKonvertAutokey, spalten,

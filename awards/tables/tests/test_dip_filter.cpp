@@ -220,6 +220,16 @@ TEST_F(DipFilterTest, NotesAreAddedOnFirstUseAndKeepAtMostTheirBlock) {
     EXPECT_EQ(Zahl(u"SELECT RecSize FROM KVDIPFKN"), 61016);
 }
 
+// A new user has no award folder yet: the first open makes it.
+TEST_F(DipFilterTest, AMissingAwardFolderIsMade) {
+    std::filesystem::remove_all(tmp_.dir / "DirDiplom");
+    NeuerFilter(eDipFilterKV, u"WAE");
+    NeueRegel(eDipRegelEig, 1, 0, u"R");
+    EXPECT_EQ(Zahl(u"SELECT COUNT(*) FROM KVDIPFKV", eTreiberTabDiplom), 1);
+    EXPECT_TRUE(std::filesystem::exists(tmp_.dir / "DirDiplom" / "userdiplom.db"));
+    EXPECT_TRUE(tmp_.meldungen.empty());
+}
+
 TEST_F(DipFilterTest, EveryCatalogueRowStoresTheWholeAward) {
     awtest::TdbTestDiplom eig(eDipDiplomEig);
     awtest::TdbTestDiplom t(eDipDiplomBrantek);

@@ -1,0 +1,140 @@
+// The award filters through the program's real start: the working list built at the data step
+// holds the supplied and the own filters; a supplied filter deleted through the real question box
+// stays away after the next start, the own one stays; and the pick list "Diplom-Filter" on the
+// data list window answers the filter taken over with Enter, or 0 when it is closed.
+#include "apps/tests/common/laufendes_programm.h"
+
+#include "awards/manage/dip_filter_fkt.h"
+#include "awards/manage/dip_listen_rolle.h"
+#include "awards/manage/tests/common/dip_listen_probe.h"
+#include "awards/tables/dip_filter.h"
+#include "awards/tables/dip_regel.h"
+#include "foundation/dictionary.h"
+#include "platform/vcl/dialogs.h"
+#include "ui/browser/qkbrow.h"
+#include "ui/menus/meldungen.h"
+#include "ui/reftables/daten_liste.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+namespace {
+
+class DiplomFilterWeg : public kvtest::TLaufendesProgramm {
+protected:
+    void SetUp() override {
+        Starte("kv_dipfilter_");
+        alt_ = SetDialogResponder([this](const TDialogRequest& r) {
+            TDialogAnswer a;
+            a.Result = mrCancel;
+            if (r.Kind == dkForm && antwort) a = antwort(r);
+            return a;
+        });
+    }
+    void TearDown() override {
+        SetDialogResponder(alt_);
+        kvtest::TLaufendesProgramm::TearDown();
+    }
+    static void Bild(TCustomForm* f, const char16_t* name) {
+        if (const char* env = std::getenv("KORVANE_SCREENS"); env && *env) EXPECT_TRUE(SaveFormScreenshot(f, name));
+    }
+    static Integer Filter(enumDipFilter art, const String& name) {
+        TdbDipFilter f(art, eTreiberSQLite);
+        f.Clear();
+        f.setName(name);
+        EXPECT_TRUE(f.SpeicherFilter(true, false));
+        return f.getAutore();
+    }
+    // "Eig RefOrig Name" of the working list, by number.
+    static std::vector<std::string> Arbeitsliste() {
+        std::vector<std::string> r;
+        TdbDipFilter f(eDipFilter, eTreiberSQLite);
+        for (bool ok = f.Erste(1, eDBLimitAll, {}); ok; ok = f.Naechste(false, true))
+            r.push_back(StringToUtf8(String(1, f.Eig()) + u" " + IntToStr(f.RefOrig()) + u" " + f.Name()));
+        return r;
+    }
+    std::function<TDialogAnswer(const TDialogRequest&)> antwort;
+
+private:
+    TDialogResponder alt_;
+};
+
+TEST_F(DiplomFilterWeg, TheStartReadsAllFiltersAndADeletedSuppliedOneStaysAway) {
+    const Integer wae = Filter(eDipFilterKV, u"WAE");
+    Filter(eDipFilterKV, u"DXCC");
+    Filter(eDipFilterEig, u"Eigener");
+    {
+        TdbDipRegel r(eDipRegelKV, eTreiberSQLite);
+        r.Clear();
+        r.setRefFilter(wae);
+        ASSERT_TRUE(r.SpeicherRegel(true, false));
+    }
+    std::ofstream(StringToUtf8(FilterWertDatei(u'H', wae))) << "       1  1 1DL\r\n";
+    Neustart();
+    EXPECT_TRUE(DipFilterFkt().filtereingelesen);
+    EXPECT_EQ(Arbeitsliste(), (std::vector<std::string>{"H 1 WAE", "H 2 DXCC", "E 1 Eigener"}));
+
+    // The program's own question box, its "Ja" clicked.
+    TMessageDialogHooks h = MessageDialogHooks();
+    h.JaNeinFrage = [](const String& caption, const String& kopf, const String& frage, bool vorgabe, bool mitCancel) {
+        TJaNeinFrageWinCtrl ctrl;
+        ctrl.InitDirekt(caption, kopf, frage, vorgabe, mitCancel);
+        return ctrl.Execute();
+    };
+    SetMessageDialogHooks(h);
+    String gefragt;
+    antwort = [&](const TDialogRequest& r) {
+        TDialogAnswer a;
+        if (auto* f = dynamic_cast<TMeldungFormBasis*>(r.Form)) {
+            gefragt = f->Label2->Caption();
+            Bild(f, u"diplom_filter_loeschen");
+            a.Button = f->qkBitBtn1->Caption();
+        }
+        return a;
+    };
+    TStringList refs;
+    refs.Add(u"1");
+    ASSERT_TRUE(DipFilterFkt().Loeschen(refs));
+    EXPECT_EQ(gefragt, Uebersetze(u"Filter löschen?") + u" (WAE)");
+    EXPECT_FALSE(std::filesystem::exists(StringToUtf8(FilterWertDatei(u'H', wae))));
+    Neustart();
+    EXPECT_EQ(Arbeitsliste(), (std::vector<std::string>{"H 2 DXCC", "E 1 Eigener"}));
+    EXPECT_TRUE(boxen.empty()) << boxen.front();
+}
+
+TEST_F(DiplomFilterWeg, ThePickListAnswersTheFilterTakenOverWithEnterOrNothingWhenClosed) {
+    Filter(eDipFilterKV, u"WAE");
+    Filter(eDipFilterKV, u"DXCC");
+    Filter(eDipFilterEig, u"Eigener");
+    Neustart();
+    awtest::TDipListenProbe listen;
+    TRolleEinsatz<IDipListen> einsatz(DipListenRolle(), listen);
+    String titel;
+    antwort = [&](const TDialogRequest& r) {
+        TDialogAnswer a;
+        auto* f = dynamic_cast<TDatenListeForm*>(r.Form);
+        if (!f) return a;
+        titel = f->fCaption;
+        Pumpe();
+        Bild(f, u"diplom_filter_auswahl");
+        f->Brow->SetAndUpdateBrowser(2, eBrowRefExakt, true, u"");
+        Pumpe();
+        Word enter = VK_RETURN;
+        f->FormKeyDown(f, enter, 0);
+        a.Result = f->ModalResult();
+        return a;
+    };
+    EXPECT_EQ(DipFilterFkt().HoleFilterAutore(), 2);
+    EXPECT_EQ(titel, Uebersetze(u"Diplom-Filter"));
+    antwort = [&](const TDialogRequest&) {
+        TDialogAnswer a;
+        a.Result = mrCancel;
+        return a;
+    };
+    EXPECT_EQ(DipFilterFkt().HoleFilterAutore(), 0);
+    EXPECT_TRUE(boxen.empty()) << boxen.front();
+}
+
+}  // namespace

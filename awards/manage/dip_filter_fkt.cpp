@@ -4,6 +4,7 @@
 #include "core/facade/program_facade.h"
 #include "core/settings/general_switches.h"
 #include "foundation/dictionary.h"
+#include "foundation/global_routines.h"
 #include "foundation/lifetime.h"
 #include "foundation/message_boxes.h"
 #include "foundation/modul_fehlt.h"
@@ -162,6 +163,13 @@ void TDipFilterFkt::FilterEinlesen() {
             eigene.UnterdrueckeSQLMonitor(true);
             try {
                 for (bool ok = geliefert.Erste(1, eDBLimitAll, {}); ok; ok = geliefert.Naechste(false, true)) {
+                    // The supplied database comes from outside: a filter whose lists or texts do
+                    // not fit their fields is not taken into the working list.
+                    if (!FilterSatzPasst(geliefert.getRec())) {
+                        SchreibeProtokoll(u"TDipFilterFkt.FilterEinlesen: Filter " + IntToStr(geliefert.getAutore()) +
+                                          u" passt nicht zu seinen Feldern");
+                        continue;
+                    }
                     arbeit.Clear();
                     arbeit.CopyFrom(geliefert);
                     arbeit.setRefOrig(geliefert.getAutore());

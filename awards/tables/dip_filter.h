@@ -158,6 +158,12 @@ public:
     bool Load(const String& Filename);
 };
 
+// A record from outside (a transfer file, the supplied database) fits its fields: its lists a
+// whole number within the record, each list's number 0 to 20, each operator 0 to 15 and every
+// text's length byte within its field.
+bool FilterSatzPasst(const TFilter& f);
+bool RegelSatzPasst(const TRegel& r);
+
 // The value file of a filter: award folder, "fr", Eig, RefOrig in five digits, ".DAT".
 String FilterWertDatei(Char Eig, Integer RefOrig);
 // The value lines of a file (none when it does not exist) and their writing.

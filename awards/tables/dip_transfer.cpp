@@ -43,14 +43,18 @@ bool ListenPassen(const R& r) {
     return true;
 }
 
-bool FilterPasst(const TFilter& f) {
+}  // namespace
+
+bool FilterSatzPasst(const TFilter& f) {
     return ListenPassen(f) && PasstText(f.Name) && PasstText(f.DName) && PasstText(f.DAusgeber) && PasstText(f.DPrefix) &&
            PasstText(f.Klasse) && PasstText(f.Bemerkung);
 }
 
-bool RegelPasst(const TRegel& r) {
+bool RegelSatzPasst(const TRegel& r) {
     return ListenPassen(r) && PasstText(r.Name) && PasstText(r.CWort) && PasstText(r.CNr) && PasstText(r.CWortTemp);
 }
+
+namespace {
 
 bool LiesGanz(std::ifstream& f, void* ziel, std::size_t n) {
     f.read(static_cast<char*>(ziel), static_cast<std::streamsize>(n));
@@ -73,10 +77,10 @@ bool TransferDateiPasst(const String& Filename) {
     std::ifstream f;
     if (!OeffneMitMarke(Filename, f)) return false;
     auto filter = std::make_unique<TFilter>();
-    if (!LiesGanz(f, filter.get(), sizeof(TFilter)) || !FilterPasst(*filter)) return false;
+    if (!LiesGanz(f, filter.get(), sizeof(TFilter)) || !FilterSatzPasst(*filter)) return false;
     auto regel = std::make_unique<TRegel>();
     while (LiesGanz(f, regel.get(), sizeof(TRegel)))
-        if (!RegelPasst(*regel)) return false;
+        if (!RegelSatzPasst(*regel)) return false;
     return true;
 }
 

@@ -111,6 +111,17 @@ TEST_F(DipFilterFktTest, TheWorkingListHoldsSuppliedAndOwnFiltersWithTheirAwards
     Filter(eDipFilterKV, u"frei", 0);
     Filter(eDipFilterEig, u"eigener", 815);
     {
+        // A supplied row whose list number does not fit stays out.
+        TdbDipFilter k(eDipFilterKV, eTreiberSQLite);
+        k.Clear();
+        k.setName(u"kaputt");
+        recPHListE l{};
+        l.Kennz = 21;
+        k.setRB(1, l);
+        k.setRBlockGroesse(3071);
+        ASSERT_TRUE(k.SpeicherFilter(true, false));
+    }
+    {
         // Rows of an earlier fill are gone.
         TdbDipFilter alt(eDipFilter, eTreiberSQLite);
         alt.Clear();

@@ -55,6 +55,7 @@ protected:
         w.setEig(u'H');
         w.setRefOrig(kv);
         w.setDipNr(4711);
+        w.setRefNotiz(5);  // a note of this installation
         w.SetFilterBedRec(Liste(1));
         EXPECT_TRUE(w.SpeicherFilter(true, false));
         return w.getAutore();
@@ -95,6 +96,7 @@ TEST_F(DipTransferTest, ASavedFilterComesBackOnAnotherFolderAsAnOwnFilterWithIts
     EXPECT_EQ(f.Eig(), u'E');
     EXPECT_EQ(f.RefOrig(), 2);
     EXPECT_EQ(f.RBlockGroesse(), 3071);
+    EXPECT_EQ(f.RefNotiz(), 0);  // no note came along
     TdbDipFilter wieder(eDipFilter, eTreiberSQLite);
     ASSERT_TRUE(wieder.FindeEigDipNr(u'E', 2));
     EXPECT_EQ(wieder.DipNr(), 4711);
@@ -195,6 +197,18 @@ TEST_F(DipTransferTest, CopiedRulesKeepTheirTreeUnderNewNumbersAndTheValueLinesF
     EXPECT_EQ(z[0], u"      21  7 1DOK");
     EXPECT_EQ(z[1], u"      22  1 1X");
     EXPECT_EQ(Zahl(u"SELECT COUNT(*) FROM KVDIPRKV WHERE RefFilter=3", eTreiberTabDiplom), 3);
+}
+
+// A filter without value lines saved under the name of an earlier file leaves no companion of it.
+TEST_F(DipTransferTest, ASaveWithoutValueLinesRemovesAnEarlierCompanion) {
+    std::ofstream(StringToUtf8(datei + u"z")) << "       1  1 1alt\r\n";
+    TdbDipFilter f(eDipFilter, eTreiberSQLite);
+    f.Clear();
+    f.setEig(u'E');
+    f.setRefOrig(3);
+    ASSERT_TRUE(f.Save(datei));
+    EXPECT_FALSE(fs::exists(StringToUtf8(datei + u"z")));
+    EXPECT_EQ(Bytes(StringToUtf8(datei)).size(), 12u + 61913u);
 }
 
 // The working catalogue's open switches the take-over of old files off for both catalogue tables;

@@ -14,6 +14,7 @@
 #include "ui/browser/qkbrow.h"
 #include "ui/menus/meldungen.h"
 #include "ui/reftables/daten_liste.h"
+#include "ui/reftables/such_dialog.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -134,6 +135,43 @@ TEST_F(DiplomFilterWeg, ThePickListAnswersTheFilterTakenOverWithEnterOrNothingWh
         return a;
     };
     EXPECT_EQ(DipFilterFkt().HoleFilterAutore(), 0);
+    EXPECT_TRUE(boxen.empty()) << boxen.front();
+}
+
+// The extended search over the working list: the dialog with its field choice finds a filter by
+// its remark only with "Datenfelder" ticked.
+TEST_F(DiplomFilterWeg, TheFilterSearchFindsARemarkOnlyInTheDataFields) {
+    {
+        TdbDipFilter f(eDipFilterEig, eTreiberSQLite);
+        f.Clear();
+        f.setName(u"Worked All Germany");
+        f.setBemerkung(u"Kreise und Städte");
+        ASSERT_TRUE(f.SpeicherFilter(true, false));
+    }
+    Neustart();
+    String titel;
+    std::vector<String> treffer;
+    antwort = [&](const TDialogRequest& r) {
+        TDialogAnswer a;
+        a.Result = mrCancel;
+        auto* f = dynamic_cast<TDatenSucheForm*>(r.Form);
+        if (!f) return a;
+        titel = f->lCaption1->Caption();
+        for (const bool datenfelder : {false, true}) {
+            f->eName->SetText(u"städte");
+            f->e1->SetChecked(datenfelder);
+            f->btnstartClick();
+            Pumpe();
+            treffer.push_back(f->egrid->Cells(1, 1) + u"|" + f->egrid->Cells(2, 1));
+        }
+        Bild(f, u"diplom_filter_suche");
+        return a;
+    };
+    DipFilterFkt().Suche(nullptr);
+    EXPECT_EQ(titel, Uebersetze(u"Suche in Filter-Datenbank"));
+    ASSERT_EQ(treffer.size(), 2u);
+    EXPECT_EQ(treffer[0], u"|");
+    EXPECT_EQ(treffer[1], u"1|Worked All Germany");
     EXPECT_TRUE(boxen.empty()) << boxen.front();
 }
 

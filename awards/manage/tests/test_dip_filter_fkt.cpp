@@ -135,6 +135,23 @@ TEST_F(DipFilterFktTest, TheWorkingListHoldsSuppliedAndOwnFiltersWithTheirAwards
     EXPECT_EQ(spur.zeilen,
               (std::vector<std::string>{"TDipFilterFkt.FilterEinlesen in (an)", "TDipFilterFkt.FilterEinlesen out (an)"}));
     EXPECT_EQ(listen.geoeffnet, 1);  // the speed switch: one catalogue object for the whole run
+
+    // A changed award goes into every working-list filter of its number.
+    awtest::TKatalogProbe d(eDipDiplomEig);
+    {
+        awtest::TdbTestDiplom neu(eDipDiplomEig);
+        ASSERT_TRUE(neu.Neu(816, u"Worked All Europe 2", u"DARC-HF", u"DA"));
+    }
+    ASSERT_TRUE(d.FindeDipNr(816));
+    TdbDipFilter f(eDipFilter, eTreiberSQLite);
+    for (bool ok = f.Erste(1, eDBLimitAll, {}); ok; ok = f.Naechste(false, true))
+        if (f.DipNr() == 815) {
+            f.setDipNr(816);
+            ASSERT_TRUE(f.SpeicherFilter(false, false));
+        }
+    DipFilterFkt().LeseDiplomInFilter(d);
+    EXPECT_EQ(Arbeitsliste(), (std::vector<std::string>{"H 1 WAE Worked All Europe 2/DARC-HF/DA", "H 2 ohne Diplom aus dem Filter//",
+                                                        "H 3 frei aus dem Filter//", "E 1 eigener Worked All Europe 2/DARC-HF/DA"}));
 }
 
 TEST_F(DipFilterFktTest, DeletingAsksOnceAndRemovesTheSourceRowItsRulesAndItsValueFile) {

@@ -425,7 +425,8 @@ void NummeriereWertZeilen(TStringList& zeilen, const std::map<Integer, Integer>&
     }
 }
 
-String& PflegeRufzeichen() {
-    static String liste;  // a plain value, no object: nothing to create or free
-    return liste;
-}
+namespace {
+String g_pflegeRufzeichen;
+}  // namespace
+
+String& PflegeRufzeichen() { return g_pflegeRufzeichen; }

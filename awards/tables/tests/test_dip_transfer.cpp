@@ -211,6 +211,48 @@ TEST_F(DipTransferTest, ASaveWithoutValueLinesRemovesAnEarlierCompanion) {
     EXPECT_EQ(Bytes(StringToUtf8(datei)).size(), 12u + 61913u);
 }
 
+// Own filters of an older installation come over from their indexed file with the lists they
+// stored, one row each in their stored size.
+TEST_F(DipTransferTest, OldOwnFiltersAreTakenOverWithTheirLists) {
+    auto bild = [](std::int32_t autore, const std::string& name, bool mitListe) {
+        std::vector<std::uint8_t> b(static_cast<std::size_t>(mitListe ? 493 + 3071 : 493), 0);
+        altdatei::PutI32(b, 4, autore);
+        altdatei::PutText(b, 8, name);
+        b[362] = 'E';
+        if (mitListe) {
+            altdatei::PutI32(b, 489, 3071);
+            b[493] = 4;        // Kennz
+            b[494] = 1;        // opNr
+            altdatei::PutText(b, 495, "DL");
+            b[494 + 257] = 2;  // FeldNr
+        }
+        return b;
+    };
+    altdatei::DateiSatz d;
+    d.RecLen = 493;
+    d.VarRec = true;
+    d.keys = {{5, false}};
+    d.key = [](const std::vector<std::uint8_t>& rec, int) {
+        std::int32_t v = 0;
+        std::memcpy(&v, rec.data() + 4, 4);
+        return altdatei::Link(v);
+    };
+    d.saetze = {bild(1, "leer", false), bild(2, "Inseln", true)};
+    altdatei::Schreibe((tmp_.dir / "DirDiplom" / "KVDIPFEI").string(), d);
+
+    TdbDipFilter f(eDipFilterEig, eTreiberSQLite);
+    EXPECT_EQ(Zahl(u"SELECT COUNT(*) FROM KVDIPFEI"), 2);
+    EXPECT_EQ(Zahl(u"SELECT RecSize FROM KVDIPFEI WHERE Name='leer'"), 493);
+    EXPECT_EQ(Zahl(u"SELECT length(Rec) FROM KVDIPFEI WHERE Name='Inseln'"), 493 + 3071);
+    ASSERT_TRUE(f.FindeNr(2));
+    EXPECT_EQ(f.Name(), u"Inseln");
+    EXPECT_EQ(f.Eig(), u'E');
+    recPHListE l{};
+    ASSERT_TRUE(f.GetFilterBedRec(l, 4));
+    EXPECT_EQ(l.arr[0].bedingung.view(), "DL");
+    EXPECT_EQ(l.arr[0].FeldNr, 2);
+}
+
 // The working catalogue's open switches the take-over of old files off for both catalogue tables;
 // without it an old "KVDIPDT" comes over byte for byte.
 TEST_F(DipTransferTest, AnOldCatalogueFileIsTakenOverOnlyBeforeTheWorkingCatalogueOpened) {

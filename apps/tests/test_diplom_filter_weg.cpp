@@ -9,7 +9,9 @@
 #include "awards/manage/tests/common/dip_listen_probe.h"
 #include "awards/tables/dip_filter.h"
 #include "awards/tables/dip_regel.h"
+#include "foundation/dates.h"
 #include "foundation/dictionary.h"
+#include "foundation/registry_strings.h"
 #include "platform/vcl/dialogs.h"
 #include "ui/browser/qkbrow.h"
 #include "ui/menus/meldungen.h"
@@ -136,6 +138,36 @@ TEST_F(DiplomFilterWeg, ThePickListAnswersTheFilterTakenOverWithEnterOrNothingWh
     };
     EXPECT_EQ(DipFilterFkt().HoleFilterAutore(), 0);
     EXPECT_TRUE(boxen.empty()) << boxen.front();
+}
+
+// An imported filter is marked as imported, unless the own call is one of the setting
+// "PflegeRufzeichen" (the registry value of the program's key).
+TEST_F(DiplomFilterWeg, AnImportedFilterKeepsItsNameOnlyForAMaintainersOwnCall) {
+    TdbDipFilter f(eDipFilter, eTreiberSQLite);
+    f.Clear();
+    f.setName(u"DXCC");
+    f.setEig(u'E');
+    f.setRefOrig(Filter(eDipFilterEig, u"DXCC"));
+    ASSERT_TRUE(f.SpeicherFilter(true, false));
+    const String datei = Utf8ToString((wurzel / "dxcc.kvf").string());
+    ASSERT_TRUE(f.Save(datei));
+    const String vorher = oSetups->GlobCall_;
+    oSetups->GlobCall_ = u"DL1ABC";
+    struct {
+        const char16_t* liste;
+        String name;
+    } faelle[] = {{u"", u"DXCC (Import " + Dates().TodayString(u"yyyy-mm-dd") + u")"},
+                  {u"DK0XX", u"DXCC (Import " + Dates().TodayString(u"yyyy-mm-dd") + u")"},
+                  {u"dk0xx, dl1abc", u"DXCC"}};
+    for (const auto& fa : faelle) {
+        SCOPED_TRACE(StringToUtf8(fa.liste));
+        ASSERT_TRUE(SchreibeRegistryString(u"KV", u"7", u"PflegeRufzeichen", fa.liste, 0));
+        TdbDipFilter g(eDipFilter, eTreiberSQLite);
+        ASSERT_TRUE(g.Load(datei));
+        EXPECT_EQ(g.Name(), fa.name);
+        EXPECT_EQ(g.Eig(), u'E');
+    }
+    oSetups->GlobCall_ = vorher;
 }
 
 // The extended search over the working list: the dialog with its field choice finds a filter by

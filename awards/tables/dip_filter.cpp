@@ -2,6 +2,8 @@
 
 #include "awards/tables/dip_regel.h"
 #include "foundation/einstellungen_hooks.h"
+#include "foundation/registry_strings.h"
+#include "foundation/ssobject.h"
 #include "foundation/string_toolkit.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
@@ -425,8 +427,13 @@ void NummeriereWertZeilen(TStringList& zeilen, const std::map<Integer, Integer>&
     }
 }
 
-namespace {
-String g_pflegeRufzeichen;
-}  // namespace
-
-String& PflegeRufzeichen() { return g_pflegeRufzeichen; }
+String PflegeRufzeichen() {
+    String s;
+    try {
+        LeseRegistryString(u"KV", u"7", u"PflegeRufzeichen", s);
+    } catch (const Exception&) {
+        ProtokolliereAusnahme(u"PflegeRufzeichen");  // a value that is no text counts as none
+        s.clear();
+    }
+    return s;
+}

@@ -177,6 +177,7 @@ void NummeriereWertZeilen(TStringList& zeilen, const std::map<Integer, Integer>&
 // filter `ziel` (already stored), keeps their tree and renumbers the value lines.
 bool KopiereFilterRegeln(Integer quelleNr, Char quelleEig, TStringList& wertzeilen, TdbDipFilter& quelle, TdbDipFilter& ziel);
 
-// The own call signs for which an imported filter keeps its name (blank-, comma- or
-// semicolon-separated); empty by default.
-String& PflegeRufzeichen();
+// The setting "PflegeRufzeichen" (a value under the program's registry key): the own call signs
+// for which an imported filter keeps its name, blank-, comma- or semicolon-separated; empty by
+// default.
+String PflegeRufzeichen();

@@ -87,7 +87,7 @@ bool TransferDateiPasst(const String& Filename) {
 bool IstPflegeRufzeichen() {
     const String eigen = UpperCase(Setups().GetGlobCall(false, false, nullptr));
     if (eigen.empty()) return false;
-    const String& liste = PflegeRufzeichen();
+    const String liste = PflegeRufzeichen();
     std::size_t a = 0;
     while (a <= liste.size()) {
         const std::size_t e = liste.find_first_of(u" ,;\t", a);

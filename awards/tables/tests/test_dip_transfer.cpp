@@ -30,8 +30,6 @@ protected:
     }
     void TearDown() override {
         SetUhrHooks({});
-        PflegeRufzeichen().clear();
-        Setups().GlobCall_.clear();
         AwardTabellenTest::TearDown();
         std::error_code ec;
         fs::remove_all(ablage, ec);
@@ -114,13 +112,6 @@ TEST_F(DipTransferTest, ASavedFilterComesBackOnAnotherFolderAsAnOwnFilterWithIts
     EXPECT_EQ(z[0], u"       7  1 1DL,OE");
     EXPECT_EQ(z[1], u"       6  2 1Wert");
     EXPECT_EQ(z[2], u"       0  1 1Filter");
-
-    // A maintainer's own call keeps the name.
-    Setups().GlobCall_ = u"DL1ABC";
-    PflegeRufzeichen() = u"dk0xx, dl1abc";
-    TdbDipFilter g(eDipFilter, eTreiberSQLite);
-    ASSERT_TRUE(g.Load(datei));
-    EXPECT_EQ(g.Name(), u"DXCC");
     zweiter.Schliesse();
 }
 

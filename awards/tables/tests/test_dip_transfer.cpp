@@ -7,6 +7,7 @@
 #include "core/settings/setups.h"
 #include "foundation/dates.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -25,11 +26,16 @@ protected:
         ablage = fs::temp_directory_path() / ("kvawtrans_" + std::to_string(::getpid()));
         fs::create_directories(ablage);
         datei = Utf8ToString((ablage / "dxcc.kvf").string());
+        // The registry the import reads its setting from stays inside the test's folder.
+        if (const char* c = std::getenv("XDG_CONFIG_HOME")) konfigVorher = c;
+        setenv("XDG_CONFIG_HOME", (ablage / "cfg").c_str(), 1);
         const TDateTime t = Dates().DateToDateTime(Dates().DMYtoDate(1, 3, 2024)) + 0.5;
         SetUhrHooks({[t] { return t; }, [] { return 0; }, [] { return false; }});
     }
     void TearDown() override {
         SetUhrHooks({});
+        if (konfigVorher.empty()) unsetenv("XDG_CONFIG_HOME");
+        else setenv("XDG_CONFIG_HOME", konfigVorher.c_str(), 1);
         AwardTabellenTest::TearDown();
         std::error_code ec;
         fs::remove_all(ablage, ec);
@@ -66,6 +72,7 @@ protected:
 
     fs::path ablage;
     String datei;
+    std::string konfigVorher;
 };
 
 TEST_F(DipTransferTest, ASavedFilterComesBackOnAnotherFolderAsAnOwnFilterWithItsRulesTreeAndValues) {

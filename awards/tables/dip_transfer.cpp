@@ -6,6 +6,7 @@
 #include "awards/tables/dip_regel.h"
 #include "core/settings/setups.h"
 #include "foundation/dates.h"
+#include "foundation/global_routines.h"
 #include "foundation/ssobject.h"
 #include "foundation/string_toolkit.h"
 #include "platform/rtl/sysutils.h"
@@ -120,8 +121,15 @@ bool KopiereFilterRegeln(Integer quelleNr, Char quelleEig, TStringList& wertzeil
     {
         TdbDipRegel q(quelleEig == u'E' ? eDipRegelEig : eDipRegelKV, eTreiberSQLite);
         for (bool ok = q.SearchFilter(quelleNr, eDBLimitAll, eDBSearchCheckedGleich); ok && q.RefFilter() == quelleNr;
-             ok = q.Naechste(false, true))
+             ok = q.Naechste(false, true)) {
+            // The supplied database comes from outside: a rule that does not fit its fields is
+            // not copied.
+            if (!RegelSatzPasst(q.getRec())) {
+                SchreibeProtokoll(u"KopiereFilterRegeln: Regel " + IntToStr(q.getAutore()) + u" passt nicht zu ihren Feldern");
+                continue;
+            }
             regeln.push_back(std::make_unique<TRegel>(q.getRec()));
+        }
     }
     TdbDipRegel z(eDipRegelEig, eTreiberSQLite);
     std::map<Integer, Integer> karte;

@@ -172,6 +172,15 @@ TEST_F(DipTransferTest, CopiedRulesKeepTheirTreeUnderNewNumbersAndTheValueLinesF
     const Integer fuenf = NeueRegel(eDipRegelKV, 3, 0, u"oben");
     const Integer sechs = NeueRegel(eDipRegelKV, 3, fuenf, u"unten");
     NeueRegel(eDipRegelKV, 3, 40, u"Waise");  // its parent is not among the copied rules
+    {
+        TdbDipRegel kaputt(eDipRegelKV, eTreiberSQLite);
+        kaputt.Clear();
+        kaputt.setRefFilter(3);
+        recPHListE l = Liste(1);
+        l.arr[1].opNr = 16;  // no operator of the engine
+        kaputt.SetRegelBedRec(l);
+        ASSERT_TRUE(kaputt.SpeicherRegel(true, false));
+    }
     ASSERT_EQ(fuenf, 5);
     ASSERT_EQ(sechs, 6);
     for (int i = 0; i < 20; ++i) NeueRegel(eDipRegelEig, 50, 0, u"vorher");
@@ -194,7 +203,8 @@ TEST_F(DipTransferTest, CopiedRulesKeepTheirTreeUnderNewNumbersAndTheValueLinesF
     EXPECT_EQ(r.RefRegel(), 0);
     EXPECT_EQ(z[0], u"      21  7 1DOK");
     EXPECT_EQ(z[1], u"      22  1 1X");
-    EXPECT_EQ(Zahl(u"SELECT COUNT(*) FROM KVDIPRKV WHERE RefFilter=3", eTreiberTabDiplom), 3);
+    EXPECT_FALSE(r.FindeFilter(ziel.getAutore(), 24));  // the rule that does not fit stayed behind
+    EXPECT_EQ(Zahl(u"SELECT COUNT(*) FROM KVDIPRKV WHERE RefFilter=3", eTreiberTabDiplom), 4);
 }
 
 // A filter without value lines saved under the name of an earlier file leaves no companion of it.

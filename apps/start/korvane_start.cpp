@@ -31,6 +31,7 @@
 #include "mainwin/window/window_modules.h"
 #include "online/services/services_modules.h"
 #include "online/web/web_modules.h"
+#include "statistics/statistics_modules.h"
 #include "platform/rtl/classes.h"
 #include "platform/rtl/mainthread.h"
 #include "platform/rtl/sysutils.h"
@@ -123,7 +124,7 @@ std::vector<TModulListe> KorvaneBibliotheken() {
             EntryWindowModule(),    EntryPanesModule(),     EntryLayoutModule(),    EntrySettingsModule(),
             LogListModule(),        OnlineWebModule(),      CallsModule(),          ClusterModule(),        SettingsDialogModule(),
             DevicesLinkModule(),    DevicesModule(),        ExchangeImportModule(), ExchangeExportModule(),
-            OnlineServicesModule(), LogCheckModule(),       StartModule()};
+            OnlineServicesModule(), LogCheckModule(),       StatisticsModule(),     StartModule()};
 }
 
 void KorvaneModuleStart() {

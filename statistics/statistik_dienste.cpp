@@ -74,11 +74,12 @@ private:
     std::map<Integer, TKlammer> offen_;
 };
 
-// The counters of the active logbook as the spot alarms ask them; one object kept per logbook.
+// The counters of the active logbook as the spot alarms ask them. Each question opens the table for
+// itself: a kept object would outlive the logbook object when the active logbook changes.
 class TClusterZaehler final : public IClusterStatistik, public IClusterStatistikTabelle {
 public:
     Byte DXCCStand(const String& dxcc, Char band, Char mode) override {
-        TdbStatistik* s = Zaehler(nullptr);
+        auto s = Zaehler(nullptr);
         if (!s || dxcc.empty()) return 0;
         if (band == u'z' && mode == u'z') {
             if (!s->FindeModeBandName(stDXCC, String(), u"z", u"z", dxcc)) return 0;
@@ -97,7 +98,7 @@ public:
         return s->confirm() > 0 ? 2 : 1;
     }
     bool IOTABekannt(const String& iota) override {
-        TdbStatistik* s = Zaehler(nullptr);
+        auto s = Zaehler(nullptr);
         if (!s || iota.empty()) return false;
         // The spot gives "EU005", the logbook stores "EU-005".
         const String mitStrich = iota.size() > 2 && iota[2] != u'-' ? iota.substr(0, 2) + u"-" + iota.substr(2) : iota;
@@ -107,7 +108,7 @@ public:
 
     bool Da() override { return true; }
     bool SucheDXCC(TdbProject* logbuch, const String& dxcc, String& sname) override {
-        TdbStatistik* s = Zaehler(logbuch);
+        auto s = Zaehler(logbuch);
         if (!s || !s->SearchName(stDXCC, String(), dxcc, eDBLimit1, eDBSearchCheckedGleich)) return false;
         sname = s->SName();
         return true;
@@ -116,25 +117,11 @@ public:
         ZeigeModulFehlt(u"Statistik-Tabelle");
     }
 
-    void Frei() {
-        zaehler_.reset();
-        nr_ = -1;
-    }
-    bool Lebt() const { return zaehler_ != nullptr; }
-
 private:
-    TdbStatistik* Zaehler(TdbProject* p) {
+    static std::unique_ptr<TdbStatistik> Zaehler(TdbProject* p) {
         if (!p && oProjecte) p = oProjecte->aktProject;
-        if (!p) return nullptr;
-        if (!zaehler_ || nr_ != p->autore() || zaehler_->getdbProjectFest() != p) {
-            zaehler_.reset();
-            zaehler_ = NeueZaehler(p);
-            nr_ = p->autore();
-        }
-        return zaehler_.get();
+        return p ? NeueZaehler(p) : nullptr;
     }
-    std::unique_ptr<TdbStatistik> zaehler_;
-    Integer nr_ = -1;
 };
 
 // The worked/confirmed tables are not built yet: the entry keeps its small panel, the cluster

@@ -1,6 +1,8 @@
 // The look-ups and lists of the counters over QSOs counted in the real logbook.
 #include "test_statistik_zaehler_fixture.h"
 
+#include "cluster/cluster_alarm_rollen.h"
+#include "cluster/cluster_fenster_rollen.h"
 #include "platform/rtl/classes.h"
 
 namespace sttest {
@@ -126,6 +128,22 @@ TEST_F(StatistikAbfrage, ModeGroupsOnABandOrOnAll) {
     EXPECT_THAT(liste(0, u'z', u"", true), ElementsAre("vorher;", "DL;", "F;"));
     EXPECT_THAT(liste(0, u'z', u"", false), ElementsAre("vorher;", "DL;", "F;"));
     EXPECT_THAT(boxen, IsEmpty());
+}
+
+TEST_F(StatistikAbfrage, TheClusterAsksTheCountersOfTheActiveLogbook) {
+    IClusterStatistik& c = ClusterStatistikRolle()();
+    EXPECT_EQ(c.DXCCStand(u"DL", u'z', u'z'), 2);
+    EXPECT_EQ(c.DXCCStand(u"F", u'j', u'z'), 1);
+    EXPECT_EQ(c.DXCCStand(u"F", u'e', u'z'), 2);
+    EXPECT_EQ(c.DXCCStand(u"F", u'j', u'a'), 1);
+    EXPECT_EQ(c.DXCCStand(u"F", u'e', u'a'), 0);
+    EXPECT_EQ(c.DXCCStand(u"XX", u'z', u'z'), 0);
+    Add({{2, "OH0A"}, {3, "OH0"}, {16, "CW"}, {18, "14.025"}, {10, "EU-002"}});
+    EXPECT_TRUE(c.IOTABekannt(u"EU002"));
+    EXPECT_FALSE(c.IOTABekannt(u"EU003"));
+    String sname;
+    EXPECT_TRUE(ClusterStatistikTabelle().SucheDXCC(logbuch, u"OH0", sname));
+    EXPECT_EQ(U8(sname), "OH0");
 }
 
 }  // namespace

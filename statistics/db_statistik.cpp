@@ -17,6 +17,7 @@
 #include "tables/qso/qso_tabelle.h"
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -88,6 +89,8 @@ TdbStatistik::TdbStatistik(enumStatistik aTyp, TdbProjectBase* projekt, enumDBFl
     : TdbStatistikBase(projekt, aTyp, treiberTyp), flush(f) {}
 
 TdbStatistik::~TdbStatistik() {
+    // A rebuild not ended by EndCache still writes what it gathered (into the caller's bracket).
+    SammlungSchreiben();
     // The prepared statements go before the base class closes the table's driver.
     for (auto& q : abfragen_) q.reset();
 }
@@ -111,9 +114,14 @@ bool TdbStatistik::Change(enumDBChangeTyp Fast) {
 void TdbStatistik::StartCache(bool schluesselsicher, bool alles) {
     fehlerGemeldet_ = false;
     TdbStatistikBase::StartCache(schluesselsicher, alles);
+    // A bracket on the table just emptied is a rebuild: its rows are gathered and written at the end.
+    if (geleert_ && TreiberTyp == eTreiberSQLite && IstKV()) sammlung_ = std::make_unique<TSammlung>();
+    geleert_ = false;
 }
 
 bool TdbStatistik::EndCache(bool MitSpeichern) {
+    if (MitSpeichern) SammlungSchreiben();
+    sammlung_.reset();
     if (MitSpeichern && TreiberTyp == eTreiberSQLite && cached) {
         try {
             LeereZeilenLoeschen();
@@ -128,20 +136,16 @@ bool TdbStatistik::EndCache(bool MitSpeichern) {
 void TdbStatistik::LeereZeilenLoeschen() {
     TSqLiteDriver* d = SqlTreiber();
     if (!d) return;
-    Ausfuehren(9, u"DELETE FROM " + d->TabelleName + u" WHERE worked <= 0", {});
+    Ausfuehren(9, {});
 }
 
-Integer TdbStatistik::Ausfuehren(Integer nr, const String& sql, const TWerte& werte) {
+Integer TdbStatistik::Ausfuehren(Integer nr, const TWerte& werte) {
     TSqLiteDriver* d = SqlTreiber();
     if (!d || !d->FDConnection) throw Exception(u"no table");
     auto& q = abfragen_[static_cast<size_t>(nr)];
     if (!q || q->Connection() != d->FDConnection) {
         q = std::make_unique<TFDQuery>(d->FDConnection);
-        abfrageTexte_[static_cast<size_t>(nr)].clear();
-    }
-    if (abfrageTexte_[static_cast<size_t>(nr)] != sql) {
-        q->SQL().SetText(sql);
-        abfrageTexte_[static_cast<size_t>(nr)] = sql;
+        q->SQL().SetText(SqlText(nr));
     }
     for (const auto& [n, w] : werte) q->ParamByName(n).SetValue(w);
     q->ExecSQL();
@@ -262,6 +266,98 @@ String Schluessel(bool mitDXCC, bool modeName) {
 
 }  // namespace
 
+const String& TdbStatistik::SqlText(Integer nr) {
+    String& t = sqlTexte_[static_cast<size_t>(nr)];
+    if (!t.empty()) return t;
+    TSqLiteDriver* d = SqlTreiber();
+    const String tab = d ? d->TabelleName : String();
+    const bool mitDXCC = nr == 1 || nr == 3 || nr == 5 || nr == 7;
+    const bool mn = nr == 3 || nr == 4 || nr == 7 || nr == 8;
+    if (nr == 0) {
+        t = u"INSERT INTO " + tab +
+            u" (STyp,SName,Modecode,Bandcode,ModeS,amcs,DXCC,ModecodeModeS,worked,confirmed,confirms,EUWorked,EUconfirm)"
+            u" VALUES (:st,:sn,:mc,:bc,:ms,:am,:dx,:mm,:w,:c,:cs,:e,:ec)";
+    } else if (nr <= 4) {
+        // New letters are appended from the last to the first, each only when the column does not
+        // hold it yet.
+        String anhang;
+        for (int i = 5; i >= 1; --i) {
+            const String l = u":l" + IntToStr(i);
+            anhang += u" || (CASE WHEN " + l + u"<>'' AND instr(confirms," + l + u")<1 THEN " + l + u" ELSE '' END)";
+        }
+        t = u"UPDATE " + tab +
+            u" SET worked=worked+1, confirmed=confirmed+:c, EUWorked=EUWorked+:e, EUconfirm=EUconfirm+:ec,"
+            u" confirms=CASE WHEN :c=0 THEN confirms WHEN confirms IS NULL OR confirms='' THEN :alle ELSE confirms" +
+            anhang + u" END" + Schluessel(mitDXCC, mn);
+    } else if (nr <= 8) {
+        // A row whose last confirmed QSO goes keeps no letters.
+        t = u"UPDATE " + tab +
+            u" SET worked=CASE WHEN worked>0 THEN worked-1 ELSE worked END,"
+            u" confirms=CASE WHEN :c=1 AND confirmed<=1 THEN '' ELSE confirms END,"
+            u" confirmed=CASE WHEN :c=1 AND confirmed>0 THEN confirmed-1 ELSE confirmed END,"
+            u" EUWorked=CASE WHEN :e=1 AND EUWorked>0 THEN EUWorked-1 ELSE EUWorked END,"
+            u" EUconfirm=CASE WHEN :ec=1 AND EUconfirm>0 THEN EUconfirm-1 ELSE EUconfirm END" +
+            Schluessel(mitDXCC, mn);
+    } else {
+        t = u"DELETE FROM " + tab + u" WHERE worked <= 0";
+    }
+    return t;
+}
+
+namespace {
+
+// NOCASE folds ASCII letters only.
+String Gross(const String& s) {
+    String r = s;
+    for (Char& c : r)
+        if (c >= u'a' && c <= u'z') c = Char(c - 32);
+    return r;
+}
+
+}  // namespace
+
+// The rows of a rebuild into the emptied table, gathered in memory and written at the bracket's
+// end: the same rows as adding the QSOs one by one.
+struct TdbStatistik::TSammlung {
+    struct TWert {
+        String st, sn, mc, bc, ms, dx;
+        bool mn = false;
+        Integer worked = 0, confirm = 0, euWorked = 0, euConfirm = 0;
+        String confirms;
+    };
+    std::map<String, size_t> index;
+    std::vector<TWert> zeilen;
+};
+
+void TdbStatistik::LeereTabelle(bool loeschen) {
+    sammlung_.reset();
+    TdbStatistikBase::LeereTabelle(loeschen);
+    geleert_ = true;
+}
+
+void TdbStatistik::SammlungSchreiben() {
+    if (!sammlung_) return;
+    std::unique_ptr<TSammlung> s = std::move(sammlung_);
+    try {
+        for (const TSammlung::TWert& z : s->zeilen)
+            Ausfuehren(0, {{u"st", TDBValue(z.st)},
+                           {u"sn", TDBValue(z.sn)},
+                           {u"mc", TDBValue(z.mc)},
+                           {u"bc", TDBValue(z.bc)},
+                           {u"ms", TDBValue(z.ms)},
+                           {u"am", TDBValue(String(z.mn ? u"1" : u"0"))},
+                           {u"dx", TDBValue(z.dx)},
+                           {u"mm", TDBValue(z.mn ? z.ms : z.mc)},
+                           {u"w", TDBValue(z.worked)},
+                           {u"c", TDBValue(z.confirm)},
+                           {u"cs", TDBValue(z.confirms)},
+                           {u"e", TDBValue(z.euWorked)},
+                           {u"ec", TDBValue(z.euConfirm)}});
+    } catch (const std::exception&) {
+        Fehler(u"TdbStatistik.SammlungSchreiben");
+    }
+}
+
 void TdbStatistik::AddStatistik(TdbQSO* dbQSO, Integer& DXCCAdd, Integer& DOKAdd, Integer& IOTAAdd, Integer& LocAdd,
                                 Integer& WAEAdd, Integer& WASAdd, Integer& CountyAdd, Integer& ContAdd, Integer& WAZAdd,
                                 Integer& LDKAdd, TdbPrefix* dbPrefix, TdbBase* /*dbCounty*/) {
@@ -270,91 +366,125 @@ void TdbStatistik::AddStatistik(TdbQSO* dbQSO, Integer& DXCCAdd, Integer& DOKAdd
     TSqLiteDriver* d = nullptr;
     bool savepoint = false;
     std::array<Integer, zKeiner> neu{};
+    std::unique_ptr<TdbPrefix> eigenerPrefix;
+    Integer heute = -1;
+    // Whether a new total row raises its kind's counter.
+    auto neuerName = [&](const TZeile& z) {
+        if (z.zaehler == zKeiner) return;
+        bool zaehlt = true;
+        if (z.typ == stDXCC) {
+            TdbPrefix* p = dbPrefix;
+            if (!p) {
+                if (!eigenerPrefix) eigenerPrefix = std::make_unique<TdbPrefix>(ePrefix);
+                p = eigenerPrefix.get();
+            }
+            if (heute < 0) heute = Dates().TodayUTC();
+            zaehlt = p->FindeDXCC(z.name, true) == 0 && (p->bis() == 0 || p->bis() >= heute) &&
+                     (p->seit() == 0 || p->seit() <= heute);
+        } else if ((z.typ == stDOK || z.typ == stLDK) && z.dxccAlle) {
+            zaehlt = oSetups && (w.dxcc == Setups()._GlobDOKDXCC || z.dxcc == Setups()._GlobDOKDXCC);
+        }
+        if (zaehlt) ++neu[size_t(z.zaehler)];
+    };
     try {
         if (!LiesQSO(*dbQSO, w)) return;
         d = SqlTreiber();
         if (!d || !d->FDConnection) throw Exception(u"no counter table");
-        const String tab = d->TabelleName;
-        d->FDConnection->StartTransaction();
-        savepoint = true;
-        std::unique_ptr<TdbPrefix> eigenerPrefix;
-        const Integer heute = Dates().TodayUTC();
-        for (const TZeile& z : w.zeilen) {
-            const String st = Zeichen(StatZeichen(z.typ));
-            for (int art = 0; art < 3; ++art) {  // total row, mode-code row, mode-name row
-                const bool mn = art == 2;
-                const bool mitDXCC = !z.dxcc.empty() && (mn || z.dxccAlle);
-                const String mc = art == 0 ? String(u"z") : w.mc;
-                const String bc = art == 0 ? String(u"z") : w.bc;
-                TWerte werte = {{u"st", TDBValue(st)}, {u"sn", TDBValue(Teil(z.name.substr(0, 15)))},
-                                {u"bc", TDBValue(bc)},
-                                {u"c", TDBValue(Integer(w.confirmed))},
-                                {u"e", TDBValue(Integer(w.eu))},
-                                {u"ec", TDBValue(Integer(w.eu && w.confirmed))},
-                                {u"alle", TDBValue(w.letters)}};
-                for (int i = 0; i < 5; ++i)
-                    werte.emplace_back(u"l" + IntToStr(i + 1),
-                                       TDBValue(i < Integer(w.letters.size()) ? w.letters.substr(size_t(i), 1) : String()));
-                if (mitDXCC) werte.emplace_back(u"dx", TDBValue(z.dxcc.substr(0, 6)));
-                if (mn)
-                    werte.emplace_back(u"mm", TDBValue(Teil(w.modeName)));
-                else
-                    werte.emplace_back(u"mc", TDBValue(mc));
-                // New letters are appended from the last to the first, each only when the column
-                // does not hold it yet.
-                String anhang;
-                for (int i = 5; i >= 1; --i) {
-                    const String l = u":l" + IntToStr(i);
-                    anhang += u" || (CASE WHEN " + l + u"<>'' AND instr(confirms," + l + u")<1 THEN " + l + u" ELSE '' END)";
-                }
-                const String sql = u"UPDATE " + tab +
-                                   u" SET worked=worked+1, confirmed=confirmed+:c, EUWorked=EUWorked+:e,"
-                                   u" EUconfirm=EUconfirm+:ec, confirms=CASE WHEN :c=0 THEN confirms"
-                                   u" WHEN confirms IS NULL OR confirms='' THEN :alle ELSE confirms" +
-                                   anhang + u" END" + Schluessel(mitDXCC, mn);
-                const Integer slot = mn ? (mitDXCC ? 3 : 4) : (mitDXCC ? 1 : 2);
-                if (Ausfuehren(slot, sql, werte) > 0) continue;
-
-                // A new row.
-                if (art == 0 && z.zaehler != zKeiner) {
-                    bool zaehlt = true;
-                    if (z.typ == stDXCC) {
-                        TdbPrefix* p = dbPrefix;
-                        if (!p) {
-                            if (!eigenerPrefix) eigenerPrefix = std::make_unique<TdbPrefix>(ePrefix);
-                            p = eigenerPrefix.get();
-                        }
-                        zaehlt = p->FindeDXCC(z.name, true) == 0 && (p->bis() == 0 || p->bis() >= heute) &&
-                                 (p->seit() == 0 || p->seit() <= heute);
-                    } else if ((z.typ == stDOK || z.typ == stLDK) && z.dxccAlle) {
-                        zaehlt = oSetups && (w.dxcc == Setups()._GlobDOKDXCC || z.dxcc == Setups()._GlobDOKDXCC);
+        if (sammlung_) {
+            // The rebuild: the rows in memory.
+            TSammlung& s = *sammlung_;
+            for (const TZeile& z : w.zeilen) {
+                const String st = Zeichen(StatZeichen(z.typ));
+                const String sn = Teil(z.name.substr(0, 15));
+                for (int art = 0; art < 3; ++art) {
+                    const bool mn = art == 2;
+                    const bool mitDXCC = !z.dxcc.empty() && (mn || z.dxccAlle);
+                    const String mc = art == 0 ? String(u"z") : w.mc;
+                    const String bc = art == 0 ? String(u"z") : w.bc;
+                    const String dx = mitDXCC ? z.dxcc.substr(0, 6) : String();
+                    const String ms = mn ? Teil(w.modeName) : String();
+                    const String schluessel = st + u"\x01" + Gross(dx) + u"\x01" + Gross(sn) + u"\x01" +
+                                              (mn ? u"1" + Gross(ms) : u"0" + mc) + u"\x01" + bc;
+                    auto [it, neuerEintrag] = s.index.try_emplace(schluessel, s.zeilen.size());
+                    if (neuerEintrag) {
+                        if (art == 0) neuerName(z);
+                        if (mn && oModi) Modi().AddEinzelModiAlt(w.modeName);
+                        TSammlung::TWert v;
+                        v.st = st;
+                        v.sn = sn;
+                        v.mc = mn ? String() : mc;
+                        v.bc = bc;
+                        v.ms = ms;
+                        v.dx = dx;
+                        v.mn = mn;
+                        s.zeilen.push_back(std::move(v));
                     }
-                    if (zaehlt) ++neu[size_t(z.zaehler)];
+                    TSammlung::TWert& v = s.zeilen[it->second];
+                    ++v.worked;
+                    if (w.eu) ++v.euWorked;
+                    if (w.confirmed) {
+                        ++v.confirm;
+                        if (w.eu) ++v.euConfirm;
+                        if (v.confirms.empty()) {
+                            v.confirms = w.letters;
+                        } else {
+                            const String alt = v.confirms;
+                            for (size_t i = w.letters.size(); i-- > 0;)
+                                if (alt.find(w.letters[i]) == String::npos) v.confirms += w.letters[i];
+                        }
+                    }
                 }
-                if (mn && oModi) Modi().AddEinzelModiAlt(w.modeName);
-                const TWerte einfuegen = {
-                    {u"st", TDBValue(st)},
-                    {u"sn", TDBValue(Teil(z.name.substr(0, 15)))},
-                    {u"mc", TDBValue(mn ? String() : mc)},
-                    {u"bc", TDBValue(bc)},
-                    {u"ms", TDBValue(mn ? Teil(w.modeName) : String())},
-                    {u"am", TDBValue(String(mn ? u"1" : u"0"))},
-                    {u"dx", TDBValue(mitDXCC ? z.dxcc.substr(0, 6) : String())},
-                    {u"mm", TDBValue(mn ? Teil(w.modeName) : mc)},
-                    {u"c", TDBValue(Integer(w.confirmed))},
-                    {u"cs", TDBValue(w.confirmed ? w.letters : String())},
-                    {u"e", TDBValue(Integer(w.eu))},
-                    {u"ec", TDBValue(Integer(w.eu && w.confirmed))},
-                };
-                Ausfuehren(0,
-                           u"INSERT INTO " + tab +
-                               u" (STyp,SName,Modecode,Bandcode,ModeS,amcs,DXCC,ModecodeModeS,worked,confirmed,confirms,"
-                               u"EUWorked,EUconfirm) VALUES (:st,:sn,:mc,:bc,:ms,:am,:dx,:mm,1,:c,:cs,:e,:ec)",
-                           einfuegen);
             }
+        } else {
+            d->FDConnection->StartTransaction();
+            savepoint = true;
+            for (const TZeile& z : w.zeilen) {
+                const String st = Zeichen(StatZeichen(z.typ));
+                const String sn = Teil(z.name.substr(0, 15));
+                for (int art = 0; art < 3; ++art) {  // total row, mode-code row, mode-name row
+                    const bool mn = art == 2;
+                    const bool mitDXCC = !z.dxcc.empty() && (mn || z.dxccAlle);
+                    const String mc = art == 0 ? String(u"z") : w.mc;
+                    const String bc = art == 0 ? String(u"z") : w.bc;
+                    TWerte werte = {{u"st", TDBValue(st)},
+                                    {u"sn", TDBValue(sn)},
+                                    {u"bc", TDBValue(bc)},
+                                    {u"c", TDBValue(Integer(w.confirmed))},
+                                    {u"e", TDBValue(Integer(w.eu))},
+                                    {u"ec", TDBValue(Integer(w.eu && w.confirmed))},
+                                    {u"alle", TDBValue(w.letters)}};
+                    static const String kL[5] = {u"l1", u"l2", u"l3", u"l4", u"l5"};
+                    for (size_t i = 0; i < 5; ++i)
+                        werte.emplace_back(kL[i], TDBValue(i < w.letters.size() ? w.letters.substr(i, 1) : String()));
+                    if (mitDXCC) werte.emplace_back(u"dx", TDBValue(z.dxcc.substr(0, 6)));
+                    if (mn)
+                        werte.emplace_back(u"mm", TDBValue(Teil(w.modeName)));
+                    else
+                        werte.emplace_back(u"mc", TDBValue(mc));
+                    const Integer slot = mn ? (mitDXCC ? 3 : 4) : (mitDXCC ? 1 : 2);
+                    if (Ausfuehren(slot, werte) > 0) continue;
+
+                    // A new row.
+                    if (art == 0) neuerName(z);
+                    if (mn && oModi) Modi().AddEinzelModiAlt(w.modeName);
+                    Ausfuehren(0, {{u"st", TDBValue(st)},
+                                   {u"sn", TDBValue(sn)},
+                                   {u"mc", TDBValue(mn ? String() : mc)},
+                                   {u"bc", TDBValue(bc)},
+                                   {u"ms", TDBValue(mn ? Teil(w.modeName) : String())},
+                                   {u"am", TDBValue(String(mn ? u"1" : u"0"))},
+                                   {u"dx", TDBValue(mitDXCC ? z.dxcc.substr(0, 6) : String())},
+                                   {u"mm", TDBValue(mn ? Teil(w.modeName) : mc)},
+                                   {u"w", TDBValue(Integer(1))},
+                                   {u"c", TDBValue(Integer(w.confirmed))},
+                                   {u"cs", TDBValue(w.confirmed ? w.letters : String())},
+                                   {u"e", TDBValue(Integer(w.eu))},
+                                   {u"ec", TDBValue(Integer(w.eu && w.confirmed))}});
+                }
+            }
+            d->FDConnection->Commit();
+            savepoint = false;
         }
-        d->FDConnection->Commit();
-        savepoint = false;
         DXCCAdd += neu[zDXCC];
         DOKAdd += neu[zDOK];
         IOTAAdd += neu[zIOTA];
@@ -384,6 +514,7 @@ void TdbStatistik::AddStatistik2(TdbQSO* dbQSO) {
 
 void TdbStatistik::SubStatistik(TdbQSO* dbQSO) {
     if (!dbQSO || !IstKV()) return;
+    SammlungSchreiben();
     TQSOWerte w;
     TSqLiteDriver* d = nullptr;
     bool savepoint = false;
@@ -391,16 +522,16 @@ void TdbStatistik::SubStatistik(TdbQSO* dbQSO) {
         if (!LiesQSO(*dbQSO, w)) return;
         d = SqlTreiber();
         if (!d || !d->FDConnection) throw Exception(u"no counter table");
-        const String tab = d->TabelleName;
         d->FDConnection->StartTransaction();
         savepoint = true;
         for (const TZeile& z : w.zeilen) {
             const String st = Zeichen(StatZeichen(z.typ));
+            const String sn = Teil(z.name.substr(0, 15));
             for (int art = 0; art < 3; ++art) {
                 const bool mn = art == 2;
                 const bool mitDXCC = !z.dxcc.empty() && (mn || z.dxccAlle);
                 TWerte werte = {{u"st", TDBValue(st)},
-                                {u"sn", TDBValue(Teil(z.name.substr(0, 15)))},
+                                {u"sn", TDBValue(sn)},
                                 {u"bc", TDBValue(art == 0 ? String(u"z") : w.bc)},
                                 {u"c", TDBValue(Integer(w.confirmed))},
                                 {u"e", TDBValue(Integer(w.eu))},
@@ -410,16 +541,7 @@ void TdbStatistik::SubStatistik(TdbQSO* dbQSO) {
                     werte.emplace_back(u"mm", TDBValue(Teil(w.modeName)));
                 else
                     werte.emplace_back(u"mc", TDBValue(art == 0 ? String(u"z") : w.mc));
-                // A row whose last confirmed QSO goes keeps no letters.
-                const String sql =
-                    u"UPDATE " + tab +
-                    u" SET worked=CASE WHEN worked>0 THEN worked-1 ELSE worked END,"
-                    u" confirms=CASE WHEN :c=1 AND confirmed<=1 THEN '' ELSE confirms END,"
-                    u" confirmed=CASE WHEN :c=1 AND confirmed>0 THEN confirmed-1 ELSE confirmed END,"
-                    u" EUWorked=CASE WHEN :e=1 AND EUWorked>0 THEN EUWorked-1 ELSE EUWorked END,"
-                    u" EUconfirm=CASE WHEN :ec=1 AND EUconfirm>0 THEN EUconfirm-1 ELSE EUconfirm END" +
-                    Schluessel(mitDXCC, mn);
-                Ausfuehren(mn ? (mitDXCC ? 7 : 8) : (mitDXCC ? 5 : 6), sql, werte);
+                Ausfuehren(mn ? (mitDXCC ? 7 : 8) : (mitDXCC ? 5 : 6), werte);
             }
         }
         if (!cached) LeereZeilenLoeschen();
@@ -441,6 +563,7 @@ void TdbStatistik::SubStatistik(TdbQSO* dbQSO) {
 
 bool TdbStatistik::Suche(Integer index, std::vector<TTeil> teile, enumDBLimitTyp dbLimit, bool genau,
                          const String& zusatz) {
+    SammlungSchreiben();
     TSqLiteDriver* d = SqlTreiber();
     if (!d || !IstKV()) {
         Clear();
@@ -597,6 +720,7 @@ String TdbStatistik::ListeNamenAuf(enumStatTyp STyp, const String& DXCC) {
 }
 
 String TdbStatistik::ListeBaenderAuf(enumStatTyp STyp, const String& DXCC, const String& AktStat, Char mc) {
+    SammlungSchreiben();
     String r;
     TSqLiteDriver* d = SqlTreiber();
     if (!d || !IstKV()) return u";";
@@ -618,6 +742,7 @@ String TdbStatistik::ListeBaenderAuf(enumStatTyp STyp, const String& DXCC, const
 }
 
 String TdbStatistik::ListeModiAuf(enumStatTyp STyp, const String& DXCC, const String& AktStat, Char bc) {
+    SammlungSchreiben();
     String r;
     TSqLiteDriver* d = SqlTreiber();
     if (!d || !IstKV()) return u";";
@@ -669,6 +794,7 @@ String ModeBedingung(TSqLiteDriver& d, const String& codes, const String& praefi
 
 Byte TdbStatistik::FindeInModeGruppe(enumStatTyp c, enumsetModeGruppe mcgruppe, Char bc, const String& SN,
                                      const String& statbestaetigtzeichen) {
+    SammlungSchreiben();
     TSqLiteDriver* d = SqlTreiber();
     if (!d || !IstKV()) return 0;
     const bool alleBaender = bc == u'z';
@@ -702,6 +828,7 @@ Byte TdbStatistik::FindeInModeGruppe(enumStatTyp c, enumsetModeGruppe mcgruppe, 
 
 void TdbStatistik::GetListeInBandModeGruppe(enumStatTyp c, enumsetModeGruppe mcgruppe, Char bc,
                                             const String& statbestaetigtzeichen, bool bestaetigt, TStrings& ts) {
+    SammlungSchreiben();
     TSqLiteDriver* d = SqlTreiber();
     if (!d || !IstKV()) return;
     const String m = ModeBedingung(*d, Codes(mcgruppe, true), u"kvlg");

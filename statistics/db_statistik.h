@@ -37,6 +37,9 @@ public:
     void StartCache(bool schluesselsicher, bool alles) override;
     // Deletes the rows emptied in the bracket, then ends it.
     bool EndCache(bool MitSpeichern) override;
+    // Empties the table; a cache bracket opened next is a rebuild, whose adds are gathered in
+    // memory and written at its end (any other use of the object writes them first).
+    void LeereTabelle(bool loeschen) override;
 
     // Counts one QSO in; the counters rise by one for each new name of their kind.
     void AddStatistik(TdbQSO* dbQSO, Integer& DXCCAdd, Integer& DOKAdd, Integer& IOTAAdd, Integer& LocAdd,
@@ -94,19 +97,25 @@ private:
     };
     struct TZeile;
     struct TQSOWerte;
+    struct TSammlung;
     // Searches the rows whose key columns equal the parts (the last one "at or after" it unless
     // exact), in the order of key index; every value is bound.
     bool Suche(Integer index, std::vector<TTeil> teile, enumDBLimitTyp dbLimit, bool genau, const String& zusatz);
     // The values of a QSO that the counters read; false when the QSO is not counted.
     bool LiesQSO(TdbQSO& q, TQSOWerte& w);
     void Zeilen(const TQSOWerte& w, std::vector<TZeile>& z);
-    // One statement on the own prepared queries; raises on a database error.
-    Integer Ausfuehren(Integer nr, const String& sql, const std::vector<std::pair<String, TDBValue>>& werte);
+    // Statement nr on the own prepared queries (0 insert, 1-4 raise, 5-8 lower, 9 delete the
+    // emptied rows); raises on a database error.
+    Integer Ausfuehren(Integer nr, const std::vector<std::pair<String, TDBValue>>& werte);
+    const String& SqlText(Integer nr);
+    void SammlungSchreiben();
     void Fehler(const String& wo);
     void LeereZeilenLoeschen();
     bool IstKV() const;
 
     std::array<std::unique_ptr<TFDQuery>, 10> abfragen_;
-    std::array<String, 10> abfrageTexte_;
+    std::array<String, 10> sqlTexte_;
+    std::unique_ptr<TSammlung> sammlung_;
+    bool geleert_ = false;
     bool fehlerGemeldet_ = false;
 };

@@ -4,6 +4,8 @@
 // QSO added in date order in one transaction; goal 20 s), 10,000 QSOs taken out in one bracket
 // (goal 1.5 s) and the look-up of a total row as the cluster asks it per spot (goal 50 µs).
 #include "entry/window/tests/common/le_programm.h"
+#include "foundation/message_boxes.h"
+#include "platform/rtl/textconv.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/forms.h"
 #include "statistics/db_statistik.h"
@@ -118,8 +120,13 @@ int main(int argc, char** argv) {
         programm.Ende();
         return 1;
     }
+    // A box would wait for a click: its text goes to the error output.
+    TMessageDialogHooks h = MessageDialogHooks();
+    h.Fehler = [](const String& s) { std::fprintf(stderr, "box: %s\n", StringToUtf8(s).c_str()); };
+    SetMessageDialogHooks(h);
     g_logbuch = Projecte().getAktProject();
     SchreibeLogbuch();
+    std::fprintf(stderr, "%d QSOs written\n", int(g_anzahl));
     Rebuild();
     benchmark::RegisterBenchmark("Statistik/Aenderung_Sub_Add_eine_Klammer", BM_Aenderung)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Statistik/Neuaufbau_Zaehler", BM_Neuaufbau)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -195,6 +195,54 @@ TEST_F(StatistikTest, AFailedQSOLeavesNoRowHalfCountedAndIsReportedOnce) {
     EXPECT_EQ(U8(logbuch->statversion()), "");
 }
 
+TEST_F(StatistikTest, ARebuildWritesTheRowsOfAddingTheQSOsOneByOne) {
+    const std::vector<TQSO> qsos = {DL({{12, "L"}, {7, "A01"}, {6, "JO31"}}), DL({{2, "dl2aa"}, {3, "dl"}, {12, "BE"}}),
+                                    DL({{2, "F1AB"}, {3, "F"}, {5, "EU"}, {16, "SSB"}, {18, "7.050"}, {12, "Q"}}),
+                                    DL({{2, "W1AW"}, {3, "K"}, {5, "NA"}, {8, "CT"}, {60, "X"}})};
+    for (const TQSO& x : qsos) Add(x);
+    const auto einzeln = Zeilen();
+    Integer dxccEinzeln = 0;
+    Leere();
+    {
+        // As the statistics window rebuilds: emptied, then every QSO in one bracket.
+        TdbStatistik s(eStatistikKV, logbuch, eDBFlushNein, eTreiberSQLite);
+        s.LeereTabelle(false);
+        s.StartCache(true, true);
+        Integer n = 0;
+        for (const TQSO& x : qsos) {
+            auto q = QSO(x);
+            s.AddStatistik(q.get(), dxccEinzeln, n, n, n, n, n, n, n, n, n);
+        }
+        EXPECT_EQ(dxccEinzeln, 3);
+        // A look-up inside the run sees what was added so far.
+        EXPECT_TRUE(s.FindeModeBandName(stDXCC, String(), u"z", u"z", u"F"));
+        auto q = QSO(DL({{2, "G1AB"}, {3, "G"}}));
+        s.AddStatistik2(q.get());
+        s.EndCache(true);
+    }
+    auto mitG = einzeln;
+    {
+        Leere();
+        for (const TQSO& x : qsos) Add(x);
+        Add(DL({{2, "G1AB"}, {3, "G"}}));
+        mitG = Zeilen();
+    }
+    Leere();
+    {
+        TdbStatistik s(eStatistikKV, logbuch, eDBFlushNein, eTreiberSQLite);
+        s.LeereTabelle(false);
+        s.StartCache(true, true);
+        for (const TQSO& x : qsos) {
+            auto q = QSO(x);
+            s.AddStatistik2(q.get());
+        }
+        auto q = QSO(DL({{2, "G1AB"}, {3, "G"}}));
+        s.AddStatistik2(q.get());
+        s.EndCache(true);
+    }
+    EXPECT_EQ(Zeilen(), mitG);
+}
+
 TEST_F(StatistikTest, AnObjectWithoutATableWritesNothing) {
     TdbStatistik s(eStatistikAlt, logbuch, eDBFlushJa, eTreiberSQLite);
     EXPECT_FALSE(s.Add(eDBAddFastChecked));

@@ -143,11 +143,18 @@ Integer TdbStatistik::Ausfuehren(Integer nr, const TWerte& werte) {
     TSqLiteDriver* d = SqlTreiber();
     if (!d || !d->FDConnection) throw Exception(u"no table");
     auto& q = abfragen_[static_cast<size_t>(nr)];
+    auto& p = parameter_[static_cast<size_t>(nr)];
     if (!q || q->Connection() != d->FDConnection) {
         q = std::make_unique<TFDQuery>(d->FDConnection);
         q->SQL().SetText(SqlText(nr));
+        p.clear();
     }
-    for (const auto& [n, w] : werte) q->ParamByName(n).SetValue(w);
+    // A statement's values come in the same order every time: its parameters are found once.
+    if (p.size() != werte.size()) {
+        p.clear();
+        for (const auto& [n, w] : werte) p.push_back(&q->ParamByName(n));
+    }
+    for (size_t i = 0; i < werte.size(); ++i) p[i]->SetValue(werte[i].second);
     q->ExecSQL();
     return q->RowsAffected();
 }

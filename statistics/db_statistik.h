@@ -20,6 +20,7 @@
 
 class TdbPrefix;
 class TdbQSO;
+class TFDParam;
 class TFDQuery;
 class TStringList;
 class TStrings;
@@ -115,6 +116,7 @@ private:
 
     std::array<std::unique_ptr<TFDQuery>, 10> abfragen_;
     std::array<String, 10> sqlTexte_;
+    std::array<std::vector<TFDParam*>, 10> parameter_;
     std::unique_ptr<TSammlung> sammlung_;
     bool geleert_ = false;
     bool fehlerGemeldet_ = false;

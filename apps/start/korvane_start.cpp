@@ -33,6 +33,7 @@
 #include "mainwin/window/window_modules.h"
 #include "online/services/services_modules.h"
 #include "online/web/web_modules.h"
+#include "statistics/statistics_modules.h"
 #include "platform/rtl/classes.h"
 #include "platform/rtl/mainthread.h"
 #include "platform/rtl/sysutils.h"
@@ -125,7 +126,8 @@ std::vector<TModulListe> KorvaneBibliotheken() {
             EntryWindowModule(),    EntryPanesModule(),     EntryLayoutModule(),    EntrySettingsModule(),
             LogListModule(),        OnlineWebModule(),      CallsModule(),          ClusterModule(),        SettingsDialogModule(),
             DevicesLinkModule(),    DevicesModule(),        ExchangeImportModule(), ExchangeExportModule(),
-            OnlineServicesModule(), LogCheckModule(),       AwardsTablesModule(),   AwardsManageModule(),   StartModule()};
+            OnlineServicesModule(), LogCheckModule(),       AwardsTablesModule(),   AwardsManageModule(),   StatisticsModule(),
+            StartModule()};
 }
 
 void KorvaneModuleStart() {

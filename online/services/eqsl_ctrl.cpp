@@ -82,6 +82,26 @@ String HeuteISO() { return HeuteUTCText(); }
 
 std::unique_ptr<TEQSLCtrl> g_nichtModal;
 
+// The pictures (".jpg", ".png", any case) of a file-name-safe call among the names of a folder:
+// the names whose part before the first "-" is the call.
+std::vector<String> BilderVonCall(const std::set<String>& namen, const String& fcall) {
+    std::vector<String> r;
+    const String vorsilbe = fcall + u"-";
+    for (auto it = namen.lower_bound(vorsilbe); it != namen.end() && it->rfind(vorsilbe, 0) == 0; ++it) {
+        const String e = LowerCase(ExtractFileExt(*it));
+        if (e == u".jpg" || e == u".png") r.push_back(*it);
+    }
+    return r;
+}
+
+// The date and time part of a picture name: between its first and its second "-".
+String ZeitTeil(const String& n) {
+    const size_t s1 = n.find(u'-');
+    if (s1 == String::npos) return String();
+    const size_t s2 = n.find(u'-', s1 + 1);
+    return n.substr(s1 + 1, s2 == String::npos ? String::npos : s2 - s1 - 1);
+}
+
 }  // namespace
 
 TEQSLCtrl& EQSLCtrlNichtModal() {
@@ -877,20 +897,13 @@ void TEQSLCtrl::parseadi() {
                 // older than this record counts as present; older ones of this call give way once
                 // the new picture is stored.
                 const String neu = k[3] + k[4];
-                for (const auto& [o, namen] : ordner) {
-                    for (const String& n : *namen) {
-                        const size_t s1 = n.find(u'-');
-                        if (s1 == String::npos || n.substr(0, s1) != fcall) continue;
-                        const size_t s2 = n.find(u'-', s1 + 1);
-                        const String zeit = n.substr(s1 + 1, s2 == String::npos ? String::npos : s2 - s1 - 1);
-                        if (!zeit.empty() && !(zeit < neu)) {
+                for (const auto& [o, namen] : ordner)
+                    for (const String& n : BilderVonCall(*namen, fcall))
+                        if (const String zeit = ZeitTeil(n); !zeit.empty() && !(zeit < neu)) {
                             vorhanden = true;
-                            DienstProt(u"EQSL " + fcall + u" Bild vorhanden6");
                             break;
                         }
-                    }
-                    if (vorhanden) break;
-                }
+                if (vorhanden) DienstProt(u"EQSL " + fcall + u" Bild vorhanden6");
             }
             if (vorhanden) {
                 ++zaehler;
@@ -1081,23 +1094,22 @@ void TEQSLCtrl::LadeEinBildPicFertig() {
         if (p && p->eqslnurneu()) {
             const String eingang = aDirEQSLKarten + Tr(u"Eingang") + u"/", ablage = aDirEQSLKarten + Tr(u"Ablage") + u"/";
             const String neuZeit = einbild_datum + einbild_zeit;
-            for (const String& o : {aDirEQSLKarten, eingang, ablage}) {
-                std::set<String> namen;
-                LeseOrdner(o, namen);
-                for (const String& n : namen) {
-                    if (o + n == einbild_localfilename) continue;
-                    const size_t s1 = n.find(u'-');
-                    if (s1 == String::npos || n.substr(0, s1) != einbild_acall) continue;
-                    const size_t s2 = n.find(u'-', s1 + 1);
-                    const String zeit = n.substr(s1 + 1, s2 == String::npos ? String::npos : s2 - s1 - 1);
-                    const String e = LowerCase(ExtractFileExt(n));
-                    if ((e == u".jpg" || e == u".png") && zeit < neuZeit) {
-                        DeleteFile(o + n);
-                        DienstProt(u"EQSL " + einbild_acall + u" Bild gelöscht " + o + n);
-                    }
+            const std::pair<String, std::set<String>*> ordner[] = {
+                {aDirEQSLKarten, &kartenNamen_}, {eingang, &eingangNamen_}, {ablage, &ablageNamen_}};
+            for (const auto& [o, namen] : ordner)
+                for (const String& n : BilderVonCall(*namen, einbild_acall)) {
+                    if (o + n == einbild_localfilename || !(ZeitTeil(n) < neuZeit)) continue;
+                    DeleteFile(o + n);
+                    namen->erase(n);
+                    DienstProt(u"EQSL " + einbild_acall + u" Bild gelöscht " + o + n);
                 }
-            }
         }
+        // The stored picture counts as present for the rest of the run.
+        const String ordnerDesBilds = ExtractFilePath(einbild_localfilename);
+        if (ordnerDesBilds == aDirEQSLKarten)
+            kartenNamen_.insert(name);
+        else if (ordnerDesBilds == aDirEQSLKarten + Tr(u"Eingang") + u"/")
+            eingangNamen_.insert(name);
     } else if (LastResultLadeEinBildPic == 2) {
         String call = einbild_acall;
         std::replace(call.begin(), call.end(), u'_', u'/');

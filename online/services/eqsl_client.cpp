@@ -531,7 +531,8 @@ void TdbwebeQSL::LadeEinBildStart() {
             if (LastResultLadeeinBild) return;
         } else
             LastResultLadeeinBild = Hole(LadeEinBild_fileonnet, LadeEinBild_localfilename, kEQSLMaxSeite);
-        EnableTimerSynchroneAktion([this] { LadeEinBildNaechste(); });
+        // Already a timer step: the next one runs at once.
+        LadeEinBildNaechste();
     } catch (const std::exception&) {
         LadeEinBildNaechste();
     }
@@ -547,10 +548,9 @@ void TdbwebeQSL::LadeEinBildNaechste() {
             NachMs(warte, [this] { LadeEinBildStart(); });
             return;
         }
-        EnableTimerSynchroneAktion([this] { LadeEinBildFertig(); });
     } catch (const std::exception&) {
-        LadeEinBildFertig();
     }
+    LadeEinBildFertig();
 }
 
 void TdbwebeQSL::LadeEinBildFertig() {

@@ -17,6 +17,7 @@
 #include "platform/vcl/extctrls.h"
 #include "tables/projects/project.h"
 
+#include <algorithm>
 #include <ctime>
 #include <fstream>
 
@@ -487,10 +488,6 @@ bool TdbwebeQSL::BildLinkErlaubt(const String& link) {
 }
 
 void TdbwebeQSL::NachMs(Integer ms, TdbWeb_FertigProc proc) {
-    if (ms <= 0) {
-        EnableTimerSynchroneAktion(std::move(proc));
-        return;
-    }
     if (!warte_) {
         warte_ = std::make_unique<TTimer>();
         warte_->SetEnabled(false);
@@ -502,7 +499,7 @@ void TdbwebeQSL::NachMs(Integer ms, TdbWeb_FertigProc proc) {
         };
     }
     warteProc_ = std::move(proc);
-    warte_->SetInterval(Cardinal(ms));
+    warte_->SetInterval(Cardinal(std::max<Integer>(ms, 1)));
     warte_->SetEnabled(true);
     warte_->Update();
 }
@@ -515,7 +512,8 @@ void TdbwebeQSL::LadeEinBild(bool, const String& fileonnet, const String& localf
     LadeEinBild_FertigProc = std::move(FertigProc);
     LadeEinBild_Versuche = 0;
     LastResultLadeeinBild = false;
-    EnableTimerSynchroneAktion([this] { LadeEinBildStart(); });
+    // A timer step of its own: the picture list never nests one picture's chain in the last one's.
+    NachMs(1, [this] { LadeEinBildStart(); });
 }
 
 void TdbwebeQSL::LadeEinBildStart() {
@@ -525,7 +523,7 @@ void TdbwebeQSL::LadeEinBildStart() {
             LastResultLadeeinBild = GetDateiAsynchron(LadeEinBild_fileonnet, LadeEinBild_localfilename,
                                                       [this] {
                                                           if (AsyncFehler(eAsyncNrFotos)) LastResultLadeeinBild = false;
-                                                          EnableTimerSynchroneAktion([this] { LadeEinBildNaechste(); });
+                                                          NachMs(1, [this] { LadeEinBildNaechste(); });
                                                       },
                                                       eAsyncNrFotos, 180000);
             if (LastResultLadeeinBild) return;

@@ -107,7 +107,8 @@ public:
     void LoadADI_LadeADI(bool mitHTTPClient, bool asynchron, TdbWeb_FertigProc FertigProc, enumAsyncNr asyncnr);
     void GetMemberListe(TdbWeb_FertigProc FertigProc);
 
-    // ---- card page with retries and card picture (UI thread). The tries run as timer steps.
+    // ---- card page with retries and card picture (UI thread). The tries run as steps of the
+    // client's own timer (1 ms, or the retry wait), never in a nested message loop.
     void LadeEinBild(bool mithttpclient, const String& fileonnet, const String& localfilename, bool asynchron,
                      TdbWeb_FertigProc FertigProc);
     void LadeEinBildPic(bool mithttpclient, const String& Bildname, const String& einbild_localfilename, bool asynchron,

@@ -305,6 +305,7 @@ Integer TEQSLCtrl::DoExport(TEQSLCtrlRec& R) {
 Integer TEQSLCtrl::DoExportPrim(bool web, bool vonwebQSOAustausch, bool Hintergrund) {
     Spur(u"DoExportPrim in", 1);
     TdbProject* p = getdbProjectFest();
+    if (!p) return 0;
     EQSLabbruchExport = false;
     Melde(eEQSLFExportStart);
     InExport = true;

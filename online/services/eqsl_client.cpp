@@ -264,41 +264,105 @@ void TdbwebeQSL::Login(TdbProject* db, bool, TdbWeb_FertigProc FertigProc, enumA
 
 // ---- browser steps for a page engine ----------------------------------------------------------
 
-Byte TdbwebeQSL::Webbrow_Login(IEQSLWebView& web) {
+void TdbwebeQSL::WebBrowFkt(IEQSLWebView& web, enumEQSLWebSchritt& schritt, const String& akturl, const bool* abbruch,
+                            TTimer* timer, bool still) {
+    if (abbruch && *abbruch) {
+        schritt = eEQSLWebNichts;
+        return;
+    }
+    switch (schritt) {
+    case eEQSLWebLogin: schritt = Webbrow_Login(web); break;
+    case eEQSLWebTestNickname: schritt = Webbrow_TestNickname(web, still); break;
+    case eEQSLWebInbox:
+        schritt = eEQSLWebTimer;
+        web.NavigateTo(Bewertungstattinbox ? AdresseBewertung() : AdresseInbox());
+        break;
+    case eEQSLWebTimer: {
+        const String u = LowerCase(akturl);
+        String ohne = u;
+        for (const char16_t* s : {u"https://", u"http://"})
+            if (ohne.rfind(s, 0) == 0) ohne = ohne.substr(std::char_traits<char16_t>::length(s));
+        const String host = LowerCase(EQSLHost);
+        const bool seite = ohne == host + u"/qslcard/inbox.cfm?archive=0&reject=0" ||
+                           ohne == host + u"/qslcard/inboxselector.cfm?archive=0&reject=0" ||
+                           ohne == host + u"/qslcard/adifloggerinfo.cfm?logsoftwareid=48";
+        if (timer && seite) timer->SetEnabled(true);
+        break;
+    }
+    case eEQSLWebLadeCfm:
+        schritt = eEQSLWebNichts;
+        web.SaveAsHTML(Temp(u"eqsla" + SicherName(dbProjectFest ? dbProjectFest->webdbcall(eExternWebDBEQSL) : String()) + u".tmp"));
+        cfmok = true;
+        break;
+    case eEQSLWebNichts: break;
+    }
+}
+
+enumEQSLWebSchritt TdbwebeQSL::Webbrow_Login(IEQSLWebView& web) {
     LastResultLogin = 0;
     const String call = dbProjectFest ? Trim(dbProjectFest->webdbcall(eExternWebDBEQSL)) : String();
     const String pw = dbProjectFest ? Trim(dbProjectFest->webdbpasswort(eExternWebDBEQSL)) : String();
     ssProt(u"LoginEQSL in " + call);
     web.SaveAsHTML(Temp(u"eqslli0.txt"));
-    if (!web.SetzeFeld(u"Callsign", call) || !web.SetzeFeld(u"EnteredPassword", pw)) return 0;  // not the page yet
+    // No form, or not the login page yet: the next load tries anew.
+    if (!web.SetzeFeld(u"Callsign", call) || !web.SetzeFeld(u"EnteredPassword", pw)) return eEQSLWebLogin;
     web.Klicke(u"Log In");
     ssProt(u"LoginEQSL ok");
-    return 1;
+    return eEQSLWebTestNickname;
 }
 
-Byte TdbwebeQSL::Webbrow_TestNickname(IEQSLWebView& web, Byte ergebnis, bool still) {
+enumEQSLWebSchritt TdbwebeQSL::Webbrow_TestNickname(IEQSLWebView& web, bool still) {
     ssProt(u"EQSLTestNickn in");
     const String datei = Temp(u"eqslli.txt");
     web.SaveAsHTML(datei);
     std::ifstream f(StringToUtf8(datei), std::ios::binary);
     std::string seite(std::istreambuf_iterator<char>(f), {});
     if (seite.size() > kEQSLMaxSeite) seite.resize(kEQSLMaxSeite);
+    const bool liste = seite.find("Select one") != std::string::npos;
+    if (seite.find("EnteredPassword") != std::string::npos && !liste) {
+        // The login form again: fill it once more.
+        ssProt(u"EQSLTestNickn Login2");
+        return Webbrow_Login(web);
+    }
     const String nn = dbProjectFest ? Trim(dbProjectFest->webdbspezial(eExternWebDBEQSL)) : String();
-    if (seite.find("Select one") != std::string::npos) {
-        if (nn.empty()) {
-            if (!still) Fehlerbox(Tr(u"Nickname notwendig"));
-            ssProt(u"EQSLTestNickn kein N");
-            return ergebnis;
-        }
+    bool inListe = liste;
+    if (liste && nn.empty()) {
+        if (!still) Fehlerbox(Tr(u"Nickname notwendig"));
+        ssProt(u"EQSLTestNickn kein N");
+        return eEQSLWebInbox;
+    }
+    if (liste) {
         const String id = FindeHamID(seite, nn);
-        if (!id.empty() && web.Klicke(id) && web.Klicke(u"Log In")) {
-            ssProt(u"EQSLTestNickn c");
-            return 1;
+        if (id.empty()) {
+            inListe = false;  // no numeric HamID for the nickname: as a page without list
+        } else {
+            const String pw = dbProjectFest ? Trim(dbProjectFest->webdbpasswort(eExternWebDBEQSL)) : String();
+            web.SetzeFeld(u"EnteredPassword", pw);
+            if (web.Klicke(id) && web.Klicke(u"Log In")) {
+                ssProt(u"EQSLTestNickn c");
+                LastResultLogin = 1;
+            } else {
+                // The choice straight to the service, on this client's cookie jar (a POST).
+                std::vector<THttpFeld> felder = {{"HamID", StringToUtf8(id)},
+                                                 {"EnteredPassword", StringToUtf8(pw)},
+                                                 {"SelectCallsign", "Log In"}};
+                const bool ok = Hole(Basis() + u"/QSLCard/LoginFinish.cfm", Temp(u"eqsl.tmp"), kEQSLMaxSeite, &felder);
+                ssProt(ok ? u"EQSLTestNickn ok" : u"EQSLTestNickn nicht ok");
+                if (!ok && !still) Fehlerbox(Tr(u"Account kann nicht aktiviert werden."));
+                LastResultLogin = ok ? 1 : 2;
+            }
         }
     }
-    if (seite.find("CookieTest.cfm") != std::string::npos) return ergebnis;
-    ssProt(u"EQSLTestNickn ok2");
-    return 1;
+    if (!inListe) {
+        if (seite.find("CookieTest.cfm") != std::string::npos) {
+            ssProt(u"EQSLTestNickn ctc");
+            return eEQSLWebTestNickname;
+        }
+        LastResultLogin = 1;
+        ssProt(u"EQSLTestNickn ok2");
+    }
+    ssProt(u"EQSLTestNickn out");
+    return eEQSLWebInbox;
 }
 
 // ---- page calls ---------------------------------------------------------------------------------

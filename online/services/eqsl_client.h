@@ -49,6 +49,16 @@ public:
     virtual bool Klicke(const String& nameOderWert) = 0;
 };
 
+// The steps of the login in a page engine, one per loaded page.
+enum enumEQSLWebSchritt : Byte {
+    eEQSLWebNichts,
+    eEQSLWebLogin,
+    eEQSLWebTestNickname,
+    eEQSLWebInbox,
+    eEQSLWebTimer,
+    eEQSLWebLadeCfm,
+};
+
 class TdbwebeQSL : public TdbWebbase {
 public:
     TdbwebeQSL();
@@ -84,8 +94,17 @@ public:
     void LeereKekse();
 
     // ---- the browser steps for a page engine (none is built in; see IEQSLWebView). UI thread.
-    Byte Webbrow_Login(IEQSLWebView& web);
-    Byte Webbrow_TestNickname(IEQSLWebView& web, Byte ergebnis, bool still = false);
+    // One step after a page of the engine has loaded: acts on `schritt` and moves it on; `akturl`
+    // the page's address, `abbruch` the close request (set: the chain ends), `timer` the caller's
+    // timer that the inbox pages enable (may be none).
+    void WebBrowFkt(IEQSLWebView& web, enumEQSLWebSchritt& schritt, const String& akturl, const bool* abbruch,
+                    TTimer* timer, bool still = false);
+    // Fills and submits the login form: the next step, or eEQSLWebLogin again while the page has
+    // no form yet.
+    enumEQSLWebSchritt Webbrow_Login(IEQSLWebView& web);
+    // Looks at the page after the login: chooses the nickname, fills the form again, waits for the
+    // cookie test, or goes on to the inbox; sets LastResultLogin.
+    enumEQSLWebSchritt Webbrow_TestNickname(IEQSLWebView& web, bool still = false);
 
     // ---- page calls: the pages open in the user's browser, where the user logs in. UI thread.
     void AufrufSeite_Bewertung();

@@ -19,6 +19,7 @@
 #include "platform/sys/tests/common/http_server.h"
 #include "platform/sys/tests/common/temp_folder.h"
 #include "platform/vcl/dialogs.h"
+#include "platform/vcl/extctrls.h"
 #include "platform/vcl/forms.h"
 #include "tables/projects/project.h"
 #include "tables/projects/project_list.h"
@@ -332,6 +333,76 @@ TEST_F(EQSL, TheSameAccountKeepsTheCookieJarAnotherOneClearsIt) {
     EXPECT_FALSE(ctrl.InImport);
 }
 
+// A stand-in for the page engine still to come: shows the pages the test gives it and keeps
+// what the steps did with them.
+class TSeitenMaschine final : public IEQSLWebView {
+public:
+    void NavigateTo(const String& url) override { geoeffnet.push_back(U8(url)); }
+    bool SaveAsHTML(const String& datei) override {
+        Schreibe(U8(datei), seite);
+        return true;
+    }
+    bool SetzeFeld(const String& name, const String& wert) override {
+        if (seite.find("name=\"" + U8(name) + "\"") == std::string::npos) return false;
+        felder.push_back(U8(name) + "=" + U8(wert));
+        return true;
+    }
+    bool Klicke(const String& nameOderWert) override {
+        if (seite.find("\"" + U8(nameOderWert) + "\"") == std::string::npos) return false;
+        klicks.push_back(U8(nameOderWert));
+        return true;
+    }
+    std::string seite;
+    std::vector<std::string> geoeffnet, felder, klicks;
+};
+
+TEST_F(EQSL, TheLoginStepsOfAPageEngineFollowThePages) {
+    TdbwebeQSL& c = EQSLClient();
+    c.SetdbProjectFest(lb);
+    TSeitenMaschine web;
+    enumEQSLWebSchritt schritt = eEQSLWebLogin;
+    const std::string form = "<form><input name=\"Callsign\"><input name=\"EnteredPassword\"><input value=\"Log In\"></form>";
+    struct Fall {
+        std::string seite;
+        enumEQSLWebSchritt danach;
+        Byte login;
+    };
+    c.Bewertungstattinbox = true;
+    for (const Fall& f : std::vector<Fall>{
+             {"<p>laedt</p>", eEQSLWebLogin, 0},  // no form yet: the next load tries again
+             {form, eEQSLWebTestNickname, 0},
+             {form, eEQSLWebTestNickname, 0},  // the form again: filled once more
+             {"<script src=\"CookieTest.cfm\"></script>", eEQSLWebTestNickname, 0},
+             {"<p>Select one</p><INPUT TYPE=\"RADIO\" NAME=\"HamID\" VALUE=\"4711\">Home<br>"
+              "<input name=\"EnteredPassword\"><input value=\"4711\"><input value=\"Log In\">",
+              eEQSLWebInbox, 1},
+             {"<p>Inbox</p>", eEQSLWebTimer, 1},
+         }) {
+        SCOPED_TRACE(f.seite);
+        web.seite = f.seite;
+        c.WebBrowFkt(web, schritt, String(), nullptr, nullptr);
+        EXPECT_EQ(schritt, f.danach);
+        EXPECT_EQ(c.LastResultLogin, f.login);
+    }
+    EXPECT_EQ(web.klicks, (std::vector<std::string>{"Log In", "Log In", "4711", "Log In"}));
+    EXPECT_EQ(web.geoeffnet, std::vector<std::string>{dienst.Basis() + "/qslcard/ADIFLoggerInfo.cfm?LogSoftwareID=48"});
+    TTimer timer;
+    timer.SetEnabled(false);
+    c.WebBrowFkt(web, schritt, Utf8ToString(dienst.Basis() + "/qslcard/ADIFLoggerInfo.cfm?LogSoftwareID=48"), nullptr, &timer);
+    EXPECT_TRUE(timer.Enabled());
+    // A nickname list with a non-numeric HamID counts as a page without list; a close request ends.
+    schritt = eEQSLWebTestNickname;
+    web.seite = "<p>Select one</p><INPUT TYPE=\"RADIO\" NAME=\"HamID\" VALUE=\"x\">Home<br>";
+    c.LastResultLogin = 0;
+    c.WebBrowFkt(web, schritt, String(), nullptr, nullptr);
+    EXPECT_EQ(schritt, eEQSLWebInbox);
+    EXPECT_EQ(c.LastResultLogin, 1);
+    const bool zu = true;
+    c.WebBrowFkt(web, schritt, String(), &zu, nullptr);
+    EXPECT_EQ(schritt, eEQSLWebNichts);
+    c.Bewertungstattinbox = false;
+}
+
 // ---- inbox -------------------------------------------------------------------------------------
 
 TEST_F(EQSL, TheInboxQueryCarriesTheDateRange) {
@@ -510,6 +581,9 @@ TEST_F(EQSL, EveryImportWayEndsWithTheImportFinished) {
         EXPECT_EQ(std::find(ereignisse.begin(), ereignisse.end(), eEQSLFImportLoadNichtOK) != ereignisse.end(),
                   f.seite.find("Wartung") != std::string::npos);
         EXPECT_EQ(boxen.size(), f.boxen) << (boxen.empty() ? "" : boxen[0]);
+        if (f.seite.find("no log entries") != std::string::npos) {
+            EXPECT_EQ(Lies(U8(Setups().DirTemp() + u"eqsl.adi")), "ADIF 3 Export from eQSL.cc\r\nDL1AA\r\n<EOH>\r\n");
+        }
     }
     EXPECT_EQ(fertig, 4);
     EXPECT_FALSE(assistent);
@@ -579,7 +653,7 @@ TEST_F(EQSL, ThePicturesAreStoredUnderTheQSOsNameAndMissingCardsAreNoted) {
     dienst.Setze("/downloadedfiles/abc.adi",
                  A(200, kAdiKopf + Satz("G1AA/P", "20240305", "1742") + Satz("G2AA", "20240305", "174230") +
                            Satz("G3AA", "20240305", "1000") + Satz("G4AA", "20240305", "1000") +
-                           Satz("G5AA", "20240305", "1000")));
+                           Satz("G5AA", "20240305", "1000") + Satz("G6AA", "20240305", "1000")));
     const std::string qsl = "/qslcard/DisplayQSL.cfm?Callsign=";
     dienst.Setze(qsl + "G1AA/P&VisitorCallsign=DL1AA&QSODate=2024-03-05%2017:42:00.0&Band=20M&Mode=SSB",
                  A(200, "<html>\r\n<img src=\"/CFFileServlet/_cf_image/_cfimg1.png\" alt=\"\">\r\n</html>\r\n"));
@@ -591,6 +665,9 @@ TEST_F(EQSL, ThePicturesAreStoredUnderTheQSOsNameAndMissingCardsAreNoted) {
                  A(200, "<html><IMG SRC=\"../qslcard/../../etc/x.jpg\"></html>\r\n"));
     dienst.Setze(qsl + "G5AA&VisitorCallsign=DL1AA&QSODate=2024-03-05%2010:00:00.0&Band=20M&Mode=SSB",
                  A(200, "not ready\r\n"));
+    dienst.Setze(qsl + "G6AA&VisitorCallsign=DL1AA&QSODate=2024-03-05%2010:00:00.0&Band=20M&Mode=SSB",
+                 A(200, "<html>\r\n<img src=\"/CFFileServlet/_cf_image/_cfimg6.JPG?x=1\">\r\n</html>\r\n"));
+    dienst.Setze("/CFFileServlet/_cf_image/_cfimg6.JPG", A(200, "JPG6"));
     dienst.Setze("/CFFileServlet/_cf_image/_cfimg1.png", A(200, "\x89PNG-Daten"));
     dienst.Setze("/qslcard/card2.jpg", A(200, "\xFF\xD8JPG-Daten"));
     std::vector<enumEQSLFortschritt> ereignisse;
@@ -603,7 +680,8 @@ TEST_F(EQSL, ThePicturesAreStoredUnderTheQSOsNameAndMissingCardsAreNoted) {
     EXPECT_EQ(Lies(Karten("G1AA_P-202403051742-20M-SSB.png")), "\x89PNG-Daten");
     EXPECT_EQ(Lies(Karten("G2AA-20240305174230-20M-SSB.jpg")), "\xFF\xD8JPG-Daten");
     EXPECT_EQ(Lies(U8(Setups().DirTemp() + u"FotosNeu/eQSL-G1AA_P-202403051742-20M-SSB.png")), "\x89PNG-Daten");
-    EXPECT_EQ(ctrl.einbild_anzok, 2);
+    EXPECT_EQ(Lies(Karten("G6AA-202403051000-20M-SSB.jpg")), "JPG6");
+    EXPECT_EQ(ctrl.einbild_anzok, 3);
     // The card without a picture is noted; the one answering "not ready" was asked 11 times and
     // then counts as a card without a picture too.
     const std::string grund = ";;" + T(u"Bild nicht auf Server gefunden") + "\r\n";

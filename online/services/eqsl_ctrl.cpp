@@ -421,7 +421,7 @@ void TEQSLCtrl::DruckeExportProtokoll(const std::vector<String>& tse) {
     d.setPageParam(15, 15, 15, 15, 1.2, 21.0, 29.7);
     d.BegindocPrim(u"eQSL " + GetProjectName());
     d.setFontParam(u"Arial", 9, 0, clBlack);
-    d.setlnParam(d.getORandPix(), Integer(d.getZeilenhoehe(1.2)));
+    d.setlnParam(0, Integer(d.getZeilenhoehe(1.2)));
     for (const String& z : tse) {
         d.TestNeueSeite(1, true);
         const std::vector<String> f = Felder(z);

@@ -20,6 +20,7 @@
 #include "platform/sys/tests/common/temp_folder.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/extctrls.h"
+#include "platform/gfx/printers.h"
 #include "platform/vcl/forms.h"
 #include "tables/projects/project.h"
 #include "tables/projects/project_list.h"
@@ -902,6 +903,48 @@ TEST_F(EQSL, TheProtocolIsSavedWithItsSeparatorAndACancelledDialogWritesNothing)
     ctrl.SaveExportProtokoll({u"ok;G1AA;31.01.2024;09:30;QSO eingetragen;1 von 1", u"Fehler;G2AA;;;x"});
     SetDialogResponder(altR);
     EXPECT_EQ(Lies(datei), "ok  ;  G1AA  ;  31.01.2024  ;  09:30  ;  QSO eingetragen\r\nFehler  ;  G2AA  ;    ;    ;  x\r\n");
+}
+
+TEST_F(EQSL, TheProtocolPrintPutsTheFiveColumnsAtTheirMillimetres) {
+    TEQSLCtrl ctrl(false);
+    ctrl.setdbProjectFest(lb);
+    const std::string pdf = tmp / "protokoll.pdf";
+    TDialogAnswer antwort;
+    const TDialogResponder altR = SetDialogResponder([&](const TDialogRequest&) { return antwort; });
+    antwort.Result = mrCancel;
+    ctrl.DruckeExportProtokoll({u"ok;G1AA;31.01.2024;09:30;eingetragen"});
+    EXPECT_FALSE(fs::exists(pdf));
+    antwort = TDialogAnswer();
+    antwort.Printer = TPrinter::PdfPrinterName();
+    antwort.Value = Utf8ToString(pdf);
+    std::vector<String> zeilen;
+    for (int i = 0; i < 120; ++i) zeilen.push_back(u"ok;G" + IntToStr(i) + u"AA;31.01.2024;09:30;eingetragen");
+    ctrl.DruckeExportProtokoll(zeilen);
+    SetDialogResponder(altR);
+    std::string out;
+    if (FILE* f = popen(("pdftotext -bbox '" + pdf + "' - 2>/dev/null").c_str(), "r")) {
+        char buf[4096];
+        for (size_t n; (n = fread(buf, 1, sizeof buf, f)) > 0;) out.append(buf, n);
+        pclose(f);
+    }
+    ASSERT_FALSE(out.empty()) << "pdftotext gave nothing";
+    auto x0 = [&](const std::string& wort) {
+        const size_t p = out.find(">" + wort + "</word>");
+        if (p == std::string::npos) return -1.0;
+        const size_t a = out.rfind("xMin=\"", p);
+        return std::atof(out.c_str() + a + 6) * 25.4 / 72.0;
+    };
+    const double links = x0("ok");
+    ASSERT_GT(links, 10.0);
+    EXPECT_NEAR(x0("G0AA") - links, 30, 1.0);
+    EXPECT_NEAR(x0("31.01.2024") - links, 60, 1.0);
+    EXPECT_NEAR(x0("09:30") - links, 90, 1.0);
+    EXPECT_NEAR(x0("eingetragen") - links, 100, 1.0);
+    // 120 lines of Arial 9 do not fit on one A4 page.
+    size_t seiten = 0;
+    for (size_t p = out.find("<page "); p != std::string::npos; p = out.find("<page ", p + 1)) ++seiten;
+    EXPECT_GE(seiten, 2u);
+    EXPECT_NE(out.find(">G119AA</word>"), std::string::npos);
 }
 
 TEST_F(EQSL, ThePagesOpenInTheUsersBrowser) {

@@ -741,6 +741,15 @@ TEST_F(EQSL, OnlyTheNewestCardOfACallStaysAndOnlyThatCallsPicturesGo) {
     EXPECT_EQ(Lies(Karten("G1AA-202403051000-20M-SSB.jpg")), "neu");
     EXPECT_FALSE(fs::exists(alt));
     EXPECT_TRUE(fs::exists(laenger));
+    // The same run with the transfers as jobs of the client: a 2025 record replaces the 2024 card.
+    dienst.Setze("/downloadedfiles/abc.adi", A(200, kAdiKopf + Satz("G1AA", "20250101", "0900")));
+    dienst.Setze("/qslcard/neu.jpg", A(200, "neuer"));
+    fertig = false;
+    ctrl.LadeBilder(String(), String(), false, true, [&] { fertig = true; });
+    Warte(fertig);
+    EXPECT_EQ(Lies(Karten("G1AA-202501010900-20M-SSB.jpg")), "neuer");
+    EXPECT_FALSE(fs::exists(Karten("G1AA-202403051000-20M-SSB.jpg")));
+    EXPECT_EQ(ctrl.einbild_anzok, 1);
 }
 
 // ---- controller --------------------------------------------------------------------------------

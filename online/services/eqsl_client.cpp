@@ -1,5 +1,6 @@
 #include "online/services/eqsl_client.h"
 
+#include "core/settings/setup_services.h"
 #include "core/settings/setups.h"
 #include "foundation/dates.h"
 #include "foundation/dictionary.h"
@@ -16,6 +17,7 @@
 #include "platform/sys/paths.h"
 #include "platform/vcl/extctrls.h"
 #include "tables/projects/project.h"
+#include "tables/projects/project_list.h"
 
 #include <algorithm>
 #include <ctime>
@@ -685,7 +687,12 @@ bool TEQSLFkt::LoadADI_TestADI(bool still) {
 void TEQSLFkt::GetEinstellungenPasswort(TEQSLCtrlRec& R, TdbProject* db) {
     if (!db) return;
     R.ecall_s = db->webdbcall(eExternWebDBEQSL);
-    if (R.ecall_s.empty() && oSetups) R.ecall_s = Setups().GetGlobCall(true, false, nullptr);
+    if (R.ecall_s.empty() && oSetups) {
+        // The logbook's operating call in its long form (its own call when it is the active one).
+        const ISetupProjekt* sicht =
+            oProjecte && db == Projecte().aktProject && SetupHooks().AktProjekt ? SetupHooks().AktProjekt() : nullptr;
+        R.ecall_s = Setups().GetGlobCall(true, false, sicht);
+    }
     R.eCall_en = true;
     R.epasswort_s = db->webdbpasswort(eExternWebDBEQSL);
     R.enickname_s = db->webdbspezial(eExternWebDBEQSL);

@@ -218,6 +218,21 @@ TEST_F(EQSL, TheUploadPostsTheTrimmedRecordAndReadsTheVerdict) {
     EXPECT_EQ(U8(TdbwebeQSL::UploadSatz(u"DL1AA", u"pw", u"", u"x")),
               "Upload <ADIF_VER:4>2.00 <EQSL_USER:5>DL1AA <EQSL_PSWD:2>pw <APP_EQSL_QTH_NICKNAME:0> <PROGRAMID:7>Korvane <EOH> x");
     EXPECT_EQ(U8(TdbwebeQSL::OhneEQSLPasswort(u"a <EQSL_PSWD:6>geheim <X")), "a <EQSL_PSWD:6>****** <X");
+
+    // The station's own call among the test calls: the upload goes to the test endpoint.
+    const String altCall = Setups().GlobCall_;
+    Setups().GlobCall_ = u"DL0TST";
+    EQSLTestCalls = u"X1XX, dl0tst";
+    EQSLTestEndpoint = Utf8ToString(dienst.Basis() + "/probe/ImportADIF.cfm");
+    dienst.Setze("/probe/ImportADIF.cfm", A(200, "Result: 1 out of 1 records added\r\n"));
+    bool fehler = true;
+    String meldung;
+    EXPECT_TRUE(EQSLFkt().SendeQSOPrim(u"DL1AA", u"geheim", u"", u"<CALL:4>G1AA<EOR>", fehler, meldung));
+    EQSLTestCalls.clear();
+    EQSLTestEndpoint.clear();
+    Setups().GlobCall_ = altCall;
+    EXPECT_EQ(Anfragen("/probe/").size(), 1u);
+    EXPECT_FALSE(fehler);
 }
 
 TEST_F(EQSL, AFailedUploadKeepsTheCallersValuesAndAPlainAddressGetsNoPassword) {

@@ -444,7 +444,7 @@ TEST_F(Leisten, TheSynchronisationRunsWithTheTablesClosedAndKeepsTheAddressItCho
 // closes no table.
 TEST_F(Leisten, WithoutTheOnlineServicesTheirCommandsSayTheModuleIsMissing) {
     ASSERT_TRUE(OnlineLogRolle().Registriert());  // the online log's queue is there, its window not
-    ASSERT_FALSE(QSLPortaleRolle().Registriert());
+    ASSERT_TRUE(QSLPortaleRolle().Registriert());  // the eQSL worker and client are there, their windows not
     ASSERT_FALSE(AppLinkRolle().Registriert());
     const TMessageDialogHooks alt = MessageDialogHooks();
     std::vector<std::string> hinweise;

@@ -3,6 +3,7 @@
 #include "cluster/cluster_cloud_rolle.h"
 #include "exchange/export/log_export_fkt.h"
 #include "foundation/lifetime.h"
+#include "foundation/modul_fehlt.h"
 #include "mainwin/window/online_rollen.h"
 #include "online/services/eqsl_client.h"
 #include "online/services/eqsl_ctrl.h"
@@ -45,7 +46,39 @@ public:
     void Abfrage() override { ExternFkt().ClusterCloud_Abfrage(); }
 };
 
+// The confirmation portals as the main window reaches them: the eQSL worker's hand-over and end,
+// the inbox and the rating page. The eQSL and LoTW windows and the result window of the
+// confirmation imports come with their own part and say so meanwhile. UI thread.
+class TQSLPortaleDienst final : public IQSLPortale {
+public:
+    void EQSLThreadBeenden() override { ExternFkt().eQSL_ThreadBeenden(); }
+    bool EQSLAnThread() override { return ExternFkt().eQSL_WarteSchlangeAnThread(); }
+    void EQSLInbox(TdbProject* logbuch) override {
+        TEQSLCtrl& c = EQSLCtrlNichtModal();
+        if (logbuch) c.setdbProjectFest(logbuch);
+        c.StarteInbox();
+    }
+    void ShowEQSLErgebnis(Integer art, TdbProject*, const AnsiString&, bool modal) override {
+        // After an import the result window would only come up when asked for.
+        if (!modal) return;
+        ZeigeModulFehlt(art == 1 ? u"Ergebnis des letzten LotW-Abgleichs" : art == 2 ? u"Ergebnis des letzten eQSL-Abgleichs"
+                                                                             : u"Ergebnis des letzten Abgleichs");
+    }
+    void EQSLFensterWiederZeigen() override {}
+    void EQSLBewertung() override {
+        TEQSLCtrl& c = EQSLCtrlNichtModal();
+        TEQSLCtrlRec r;
+        c.InitDatenRec(r);
+        c.BrowserAufruf(r, 1014, false);
+    }
+    bool EQSLNichtModalOffen() override { return false; }
+    void EQSLNichtModalAusfuehren(TdbProject*) override { ZeigeModulFehlt(u"EQSL"); }
+    void EQSLAusfuehren(TdbProject*) override { ZeigeModulFehlt(u"EQSL"); }
+    void LotWAusfuehren(TdbProject*) override { ZeigeModulFehlt(u"LotW"); }
+};
+
 std::unique_ptr<TOnlineLogDienst> g_onlineLog;
+std::unique_ptr<TQSLPortaleDienst> g_portale;
 
 std::unique_ptr<TClusterCloudDienst> g_cloud;
 
@@ -71,6 +104,7 @@ TModulListe OnlineServicesModule() {
             if (oLotWFkt) LotWFkt().ExportEinQSO(eExternWebDBLotW, logbuch, eExportWasLog, qso);
         };
         g_onlineLog = std::make_unique<TOnlineLogDienst>();
+        g_portale = std::make_unique<TQSLPortaleDienst>();
         g_cloud = std::make_unique<TClusterCloudDienst>();
         // The export run marks the QSOs it wrote and names the services as the services do.
         TLogExportHooks& x = LogExportHooks();
@@ -79,6 +113,7 @@ TModulListe OnlineServicesModule() {
         };
         x.WebDBKuerzel = [](enumExternWebdb dienst) { return WebQSOAustauschDBFkt().GetKuerzel(dienst); };
         LaufenderModulLauf()->Registriere(OnlineLogRolle(), static_cast<IOnlineLog&>(*g_onlineLog));
+        LaufenderModulLauf()->Registriere(QSLPortaleRolle(), static_cast<IQSLPortale&>(*g_portale));
         LaufenderModulLauf()->Registriere(ClusterCloudRolle(), static_cast<IClusterCloud&>(*g_cloud));
     };
     m.Ende = [] {
@@ -96,8 +131,10 @@ TModulListe OnlineServicesModule() {
         LogExportHooks().SetzeQSLs = standard.SetzeQSLs;
         LogExportHooks().WebDBKuerzel = standard.WebDBKuerzel;
         LaufenderModulLauf()->Abmelden(ClusterCloudRolle());
+        LaufenderModulLauf()->Abmelden(QSLPortaleRolle());
         LaufenderModulLauf()->Abmelden(OnlineLogRolle());
         g_cloud.reset();
+        g_portale.reset();
         g_onlineLog.reset();
         EQSLCtrlNichtModalFreigeben();
         delete oEQSLFkt;

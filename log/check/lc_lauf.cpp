@@ -140,7 +140,7 @@ void TLogCheckFormBasis::StarteSuche() {
     BrowZuvuzevLC->GridSetDefaultdrawing(false);
     lZuvuzevCaption->SetCaption(caption);
     if (direkt) lLogcheckEintraege_Wert->SetCaption(u" " + Strings().PunktStr(BrowZuvuzevLC->FilterCount(), 0, 0));
-    else lLogcheckEintraege_Wert->SetCaption(u" " + anzahl);
+    else lLogcheckEintraege_Wert->SetCaption(u" " + (anzahl.empty() ? String(u"0") : anzahl));
     imLauf = false;
     if (AufrufVonLabel) {
         Close();

@@ -120,7 +120,10 @@ TEST_F(LCAbfrage, AStopShowsTheHitsSoFar) {
     TTimer stopp(nullptr);
     stopp.SetInterval(1);
     stopp.OnTimer = [&](TObject*) {
-        if (f.btnLogCheckStopKv7->Visible()) {
+        // Once the engine has read some records.
+        const String t = f.eFortschrittlabel->Caption();
+        const size_t p = t.find(u':');
+        if (f.btnLogCheckStopKv7->Visible() && p != String::npos && StrToIntDef(Trim(t.substr(p + 1)), 0) >= 100) {
             stopp.SetEnabled(false);
             kv::test::KlickeMaus(f.btnLogCheckStopKv7, 5, 5);
         }

@@ -441,6 +441,7 @@ TLogCheckForm_Abfrage::TLogCheckForm_Abfrage(TComponent* aowner, bool vonLabel, 
         QSOBrowCtrl->lcstring = TVBM.KString;
         QSOBrowCtrl->eShowLogWas = eShowLogCheckKomfortsuche;
     }
+    BrowZuvuzevLC->internselect = eInternSelectIntern;
     LayoutObjekt().BrowserKv4(BrowZuvuzevLC);
     forminitok = true;
     Spur(u"FormCreate out", 2);

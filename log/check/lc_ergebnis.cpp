@@ -232,6 +232,8 @@ bool TLogCheckFormBasis::BrowZuvuzevLCDatensatz_Loeschen() {
             ok = t.Loesche();
         }
         if (!ok && direkt) Messages().qkFehler(Uebersetze(u"Das QSO konnte nicht aus dem Log gelöscht werden."));
+        // The list reads its rows and its filter count again.
+        BrowZuvuzevLC->RefreshBrow(true);
         BrowZuvuzevLC->SetAndUpdateBrowser(ref, eBrowRefExakt, true, u"");
     }
     SetzeAnzahl(&t);

@@ -21,6 +21,8 @@
 #include "platform/vcl/stdctrls.h"
 #include "ui/browser/qkbrow.h"
 #include "ui/lists/brow_marken.h"
+#include "ui/browser/brow_anzeige.h"
+#include "ui/widgets/qk_mousedbgrid.h"
 #include "ui/rightpanel/statistik_rolle.h"
 #include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/qk_datum.h"
@@ -94,7 +96,7 @@ protected:
     }
     void Starte() {
         w->btnLogCheckStartKv3Click(w->btnLogCheckStartKv7);
-        kv::test::CheckWarte(20);
+        kv::test::CheckWarte(100);
     }
     // A free row: field by global number, operator code, value; as a pick would write it.
     void FreieZeile(Integer k, Integer feld, Integer op, const String& wert) {
@@ -122,11 +124,28 @@ protected:
             }
         ASSERT_TRUE(gefunden) << U8(call);
         w->BrowZuvuzevLC->SetAndUpdateBrowser(t->getWorkRefNr(), eBrowRefExakt, true, u"");
+        kv::test::CheckWarte(20);
         ASSERT_EQ(w->BrowZuvuzevLC->GetCurrentDatRef(), t->getWorkRefNr());
     }
-    void Markiere(const String& call) {
-        Waehle(call);
-        BrowMarken(w->BrowZuvuzevLC)->markiere_Current(w->BrowZuvuzevLC->GetCurrentDatRef(), 1);
+    // Clicks the grid rows (1 = first data row), the first plainly, the others with Ctrl.
+    void MarkiereZeilen(std::initializer_list<Integer> zeilen) {
+        TqkMouseDBGrid* g = w->BrowZuvuzevLC->BrowDBGridCtrl->Grid;
+        ASSERT_NE(g, nullptr);
+        bool erste = true;
+        for (Integer z : zeilen) {
+            const TRect r = g->CellRect(1, z);
+            kv::test::KlickeMaus(g, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2, mbLeft, erste ? 0 : ssCtrl);
+            kv::test::CheckWarte(20);
+            erste = false;
+        }
+    }
+    // The calls of the marked rows.
+    std::vector<std::string> MarkierteCalls() {
+        std::vector<std::string> r;
+        TqkBrow* b = w->BrowZuvuzevLC;
+        for (bool ok = b->internselect_erste(); ok; ok = b->internselect_naechste())
+            if (b->internselect_getDBFeld()) r.push_back(U8(Trim(w->dbQSOBrow->LbGet(2))));
+        return Sortiert(r);
     }
 
     std::unique_ptr<TLogCheckForm_Abfrage> w;

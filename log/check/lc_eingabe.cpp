@@ -81,6 +81,8 @@ void TLogCheckFormBasis::BaueFreieZeilen(TWinControl* parent, TComponent* eigner
 
 void TLogCheckFormBasis::ZeigeFeldPicker(TComboBox* picker, TqkEdit* e, TqkEdit*& aktedit, Integer& akttab) {
     if (aktedit && aktedit != e) {
+        // The picker leaves the tab place it held; the edit takes it back.
+        picker->SetTabOrder(static_cast<Integer>(1000));
         aktedit->SetTabOrder(akttab);
         aktedit->SetTabStop(true);
     }
@@ -330,10 +332,12 @@ void TLogCheckFormBasis::LCListeAusForm() {
 void TLogCheckFormBasis::LCListeInForm() {
     TLCListe& r = RecLCListe;
     eCall->SetText(Wide(r.CALL.view()));
-    for (auto [d, e, de] : {std::tuple{r.VDatum, _eDatumvon, dDatumvon}, std::tuple{r.BDatum, _eDatumbis, dDatumbis}}) {
-        e->SetText(DatumText(d));
-        de->SetText(DatumText(d));
-    }
+    // The record is packed: its numbers are copied before use.
+    const std::int32_t von = r.VDatum, bis = r.BDatum;
+    _eDatumvon->SetText(DatumText(von));
+    dDatumvon->SetText(DatumText(von));
+    _eDatumbis->SetText(DatumText(bis));
+    dDatumbis->SetText(DatumText(bis));
     eName->SetText(Wide(r.Name.view()));
     eQTH->SetText(Wide(r.QTH.view()));
     eDOK->SetText(Wide(r.DOK8.view()));

@@ -376,11 +376,12 @@ TLogCheckForm_Abfrage::TLogCheckForm_Abfrage(TComponent* aowner, bool vonLabel, 
     lZuvuzevCaption->Font().SetSize(12);
     auto* unten = Malfeld(this, panelZuvuzev_, u"panelZuvuzevUnten", alBottom);
     unten->SetHeight(60);
-    Beschrift(this, unten, u"Zuvuzeveinträge:", 12, 20, 120)->TComponent::SetName(u"lLogcheckEintraege_Caption");
-    lLogcheckEintraege_Wert = Beschrift(this, unten, u"", 134, 20, 120);
+    auto* zahl = Malfeld(this, unten, u"panelbuttonsZuvuzevkv4", alLeft);
+    zahl->SetWidth(240);
+    Beschrift(this, zahl, u"Zuvuzeveinträge:", 12, 20, 120)->TComponent::SetName(u"lLogcheckEintraege_Caption");
+    lLogcheckEintraege_Wert = Beschrift(this, zahl, u"", 134, 20, 100);
     lLogcheckEintraege_Wert->TComponent::SetName(u"lLogcheckEintraege_Wert");
-    auto* knoepfe = Malfeld(this, unten, u"panelbuttonsZuvuzevrechtskv4", alRight);
-    knoepfe->SetWidth(960);
+    auto* knoepfe = Malfeld(this, unten, u"panelbuttonsZuvuzevrechtskv4", alClient);
     BaueErgebnisKnoepfe(knoepfe);
     BaueErgebnisListe(panelZuvuzev_);
 
@@ -830,7 +831,8 @@ void TLogCheckForm_Abfrage::PlatziereStart() {
                                                                 : static_cast<TControl*>(panelLCKlassischWerte);
     const Integer Sc = sb->Height(), Hs = panelSchalterkv7->Height();
     const Integer unten = letzte->Top() + letzte->Height();
-    const bool hilfe = text->Visible();
+    // A help text counts only once the search page has placed it in the scroll box.
+    const bool hilfe = text->Visible() && text->Parent() == sb;
     auto docke = [this] {
         if (panelSchalterkv7->Parent() != panelLogCheckAbfrageInnen) panelSchalterkv7->SetParent(panelLogCheckAbfrageInnen);
         panelSchalterkv7->SetAlign(alBottom);

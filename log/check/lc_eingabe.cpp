@@ -198,23 +198,24 @@ void TLogCheckFormBasis::BaueKlassischeWerte(TWinControl* basis, TWinControl* we
         auto* c = Neu<TqkPanel>(this, basis);
         c->SetBevelOuter(bvNone);
         c->SetTag(1);
-        c->SetBounds(0, 0, 400, 40);
+        c->SetBounds(0, 0, 440, 40);
         auto* l1 = Neu<TLabel>(this, c);
         l1->SetCaption(Uebersetze(u"Datum, von"));
         l1->SetBounds(4, 12, 94, 18);
         dDatumvon = Neu<TqkDatum>(this, c, u"dDatumvon");
-        dDatumvon->SetBounds(100, 8, 100, 24);
+        // Wide enough for the date picture and its buttons.
+        dDatumvon->SetBounds(100, 8, 120, 24);
         _eDatumvon = Neu<TqkEdit>(this, c, u"_eDatumvon");
-        _eDatumvon->SetBounds(100, 8, 100, 24);
+        _eDatumvon->SetBounds(100, 8, 120, 24);
         _eDatumvon->SetVisible(false);
         _eDatumvon->OnExit = [this](TObject*) { _eDatumvonExit(); };
         auto* l2 = Neu<TLabel>(this, c);
         l2->SetCaption(Uebersetze(u"bis"));
-        l2->SetBounds(204, 12, 94, 18);
+        l2->SetBounds(226, 12, 90, 18);
         dDatumbis = Neu<TqkDatum>(this, c, u"dDatumbis");
-        dDatumbis->SetBounds(300, 8, 100, 24);
+        dDatumbis->SetBounds(318, 8, 120, 24);
         _eDatumbis = Neu<TqkEdit>(this, c, u"_eDatumbis");
-        _eDatumbis->SetBounds(300, 8, 100, 24);
+        _eDatumbis->SetBounds(318, 8, 120, 24);
         _eDatumbis->SetVisible(false);
         _eDatumbis->OnExit = [this](TObject*) { _eDatumbisExit(); };
     }

@@ -38,6 +38,7 @@ protected:
 TEST_F(LCEingabe, TheFieldPickerWritesTheFieldAndTheResultColumn) {
     TLogCheckForm_Abfrage& f = Fenster();
     f.pcLC->SetActivePage(f.psFrei);
+    f.pcLCChange();
     kv::test::CheckWarte(20);
     const Integer tab = f.eF[0]->TabOrder();
     f.eF[0]->SetFocus();

@@ -35,6 +35,7 @@ protected:
 // next default; only the logbook choice touches the logbook, the counters and the web queue.
 TEST_F(LCErgebnis, CopyModeDeletesAskListFirstAndRememberTheLogbookChoice) {
     TLogCheckForm_Abfrage& f = Suche(false);
+    Bild(&f, u"lc_ergebnis");
     antwort = 1;
     Waehle(u"DL1AA");
     EXPECT_TRUE(f.BrowZuvuzevLCDatensatz_Loeschen());

@@ -108,6 +108,27 @@ void Raender(TControl* c, Integer l, Integer t, Integer r, Integer b) {
     m.SetBottom(b);
 }
 
+// The option box and the two buttons of a "mehr" row side by side, wrapping when the row is
+// narrow; the row takes the height they need.
+void Reihe(TqkPanel* p) {
+    Integer x = 10, y = 20, zeile = 0;
+    for (Integer i = 0; i < p->ControlCount(); ++i) {
+        TControl* c = p->Controls(i);
+        if (!c->Visible()) continue;
+        if (x > 10 && x + c->Width() > p->ClientWidth() - 10) {
+            x = 10;
+            y += zeile + 8;
+            zeile = 0;
+        }
+        c->SetLeft(x);
+        c->SetTop(y);
+        x += c->Width() + 12;
+        zeile = std::max(zeile, c->Height());
+    }
+    const Integer h = std::max<Integer>(70, y + zeile + 20);
+    if (p->Height() != h) p->SetHeight(h);
+}
+
 const char16_t* kSchnellCaption =
     u"schnelle Suche ( Export, Aktion für alle Einträge, Druck und Karte in Ergebnisliste deaktiviert)";
 
@@ -244,6 +265,7 @@ TLogCheckForm_Abfrage::TLogCheckForm_Abfrage(TComponent* aowner, bool vonLabel, 
     btnErweiternKlassisch->SetBounds(400, 20, 206, 30);
     btnErweiternKlassisch->SetCaption(Uebersetze(u"mehr Auswahlfelder anzeigen"));
     btnErweiternKlassisch->OnClick = [this](TObject*) { btnErweiternKlassischClick(); };
+    panelklassischmehr->OnResize = [this](TObject*) { Reihe(panelklassischmehr); };
     pTitelWeitere = Flach(this, panelLCKlassischWerte, u"pTitelWeitere", alTop, 2000, 40);
     Beschrift(this, pTitelWeitere, u"QSOs auf weitere Werte durchsuchen", 10, 12, 420)->Font().SetStyle({fsBold});
     pTitelWeitere->SetVisible(false);
@@ -339,6 +361,7 @@ TLogCheckForm_Abfrage::TLogCheckForm_Abfrage(TComponent* aowner, bool vonLabel, 
     btnErweiternFrei->SetBounds(390, 20, 275, 30);
     btnErweiternFrei->SetCaption(Uebersetze(u"mehr Auswahlkombinationen anzeigen"));
     btnErweiternFrei->OnClick = [this](TObject*) { btnErweiternFreiClick(); };
+    panelfreimehr->OnResize = [this](TObject*) { Reihe(panelfreimehr); };
     auto* optionenFrei = Flach(this, ScrollBoxFrei, u"panelFreiOptionen", alTop, 6000, 60);
     optionenFrei->SetVisible(false);
     eerstqsofrei = Box(this, optionenFrei, u"eerstqsofrei", u"nur Erst-QSO auflisten", 10, 2, 300);
@@ -448,7 +471,14 @@ TLogCheckForm_Abfrage::TLogCheckForm_Abfrage(TComponent* aowner, bool vonLabel, 
     Spur(u"FormCreate out", 2);
 }
 
-TLogCheckForm_Abfrage::~TLogCheckForm_Abfrage() { PreFormDestroy(); }
+TLogCheckForm_Abfrage::~TLogCheckForm_Abfrage() {
+    PreFormDestroy();
+    // The main panel comes home from the main window, so that the window's controls go with it
+    // in their own order; the left menu goes before the parts it made.
+    if (pFormLogcheck && pFormLogcheck->Parent() != this) pFormLogcheck->SetParent(this);
+    delete LinksMenue;
+    LinksMenue = nullptr;
+}
 
 TqkForm* TLogCheckForm_Abfrage::GetSkalForm() {
     if (oProgrammFkt)

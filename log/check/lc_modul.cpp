@@ -22,6 +22,22 @@ namespace {
 Integer SetupID() { return oSetups ? oSetups->getSetupAllg()->setupid : 0; }
 }  // namespace
 
+class TKVModulLCFkt::Waechter : public TComponent {
+public:
+    explicit Waechter(TKVModulLCFkt* m) : TComponent(nullptr), m_(m) {}
+
+protected:
+    void Notification(TComponent* c, TOperation op) override {
+        TComponent::Notification(c, op);
+        if (op == opRemove && c == static_cast<TComponent*>(m_->haupttab_)) m_->haupttab_ = nullptr;
+    }
+
+private:
+    TKVModulLCFkt* m_;
+};
+
+TKVModulLCFkt::TKVModulLCFkt() : waechter_(std::make_unique<Waechter>(this)) {}
+
 TKVModulLCFkt::~TKVModulLCFkt() { EntferneHaupttab(); }
 
 void TKVModulLCFkt::EntferneHaupttab() {
@@ -52,7 +68,8 @@ void TKVModulLCFkt::ZeigeAufHaupttab() {
         projectautorehaupttab = nr;
         setupID_ = SetupID();
         if (!haupttab_ && logbuch) {
-            haupttab_ = TLogCheckForm_Abfrage::initDirekt(nullptr, false, logbuch);
+            haupttab_ = TLogCheckForm_Abfrage::initDirekt(oProgrammFkt->GetHauptSkalForm(), false, logbuch);
+            haupttab_->FreeNotification(waechter_.get());
             haupttab_->PostFormCreate();
         }
         if (haupttab_) {

@@ -5,10 +5,13 @@
 
 #include "mainwin/window/haupt_modul.h"
 
+#include <memory>
+
 class TLogCheckForm_Abfrage;
 
 class TKVModulLCFkt : public TKVModul {
 public:
+    TKVModulLCFkt();
     ~TKVModulLCFkt() override;
     Integer Zeige(const TKVModulAufruf& a) override;
     Byte HideHaupttab() override;
@@ -27,6 +30,9 @@ private:
     TLogCheckForm_Abfrage* haupttab_ = nullptr;
     Integer projectautorehaupttab = 0;
     Integer setupID_ = -1;
+    // The main-tab window belongs to the main window, which frees it before its own controls.
+    class Waechter;
+    std::unique_ptr<Waechter> waechter_;
 };
 
 extern TKVModulLCFkt* oKVModulLCFkt;

@@ -122,6 +122,7 @@ void TLogCheckFormBasis::StarteSuche() {
     // The engine's condition carries the typed values as quoted literals only.
     BrowZuvuzevLC->SetFDFilter(direkt ? bedingung : String(), true);
     String caption;
+    bool ergebnisOrdnung = false;
     if (c) {
         String unbenutzt;
         c->reinit(direkt ? kLCListeDirekt : kLCListeKopie, caption, unbenutzt, neu, was, true, true, dbProject,
@@ -132,8 +133,15 @@ void TLogCheckFormBasis::StarteSuche() {
     caption = Uebersetze(u"Zuvuzev - ausgewählte QSO");
     BrowZuvuzevLC->GridSetPopupMenue(PopupZuvuzev);
     if (!direkt && TVBM.Knr == 3 && !TVBM.KString.empty()) {
-        const Integer nr = BrowZuvuzevLC->ChangeSortlistItems(Uebersetze(u"Logcheck"), TVBM.KString);
-        if (nr >= 0) BrowZuvuzevLC->ResetBrow(static_cast<Byte>(nr), 0, String(), String(), true, true, eBrowRefExakt);
+        // The order "Logcheck" takes the result column's name and is chosen, when the list has it.
+        bool da = false;
+        for (Integer i = 0; i < BrowZuvuzevLC->SortListItemsCount() && !da; ++i)
+            da = BrowZuvuzevLC->SortListItems(i) == Uebersetze(u"Logcheck");
+        if (da) {
+            ergebnisOrdnung = true;
+            const Integer nr = BrowZuvuzevLC->ChangeSortlistItems(Uebersetze(u"Logcheck"), TVBM.KString);
+            BrowZuvuzevLC->ResetBrow(static_cast<Byte>(nr), 0, String(), String(), true, true, eBrowRefExakt);
+        }
     }
     LaufEndet();
     ZeigeErgebnisSeite();
@@ -147,7 +155,9 @@ void TLogCheckFormBasis::StarteSuche() {
         return;
     }
     FokusAufListe();
-    if (c) BrowZuvuzevLC->SetSortlistItemIndex(c->DoBrowKey2SortList());
+    // The selector follows the list's key, unless the result column's order was chosen above (its
+    // key may be another order's too).
+    if (c && !ergebnisOrdnung) BrowZuvuzevLC->SetSortlistItemIndex(c->DoBrowKey2SortList());
 }
 
 void TLogCheckFormBasis::OnFortschrittSuche(enumLogCheckFortschritt mode, Integer pos, Integer max, const String&,

@@ -108,6 +108,37 @@ TEST_F(LCAbfrage, AFreeRowIsSearchedOnlyWhenComplete) {
     EXPECT_EQ(Anzahl(), " 1");
 }
 
+// A result column picked on the free page names the list's "Logcheck" order and selects it.
+TEST_F(LCAbfrage, AResultColumnNamesTheLogcheckOrder) {
+    Call(u"DL1AA", u"1234");
+    Schreibe({{{2, "DL1AA"}}, {{2, "F5XY"}}});
+    TLogCheckForm_Abfrage& f = Fenster();
+    f.imgschalterKomfortsucheClick();
+    f.pcLC->SetActivePage(f.psFrei);
+    f.pcLCChange();
+    f.eF[0]->SetFocus();
+    kv::test::CheckWarte(10);
+    Integer dig = -1;
+    for (Integer i = 0; i < f.tLCFsortiert->Items().Count(); ++i)
+        if (TLogCheckFormBasis::FeldOhneNummer(f.tLCFsortiert->Items()[i]) == u"Dig") dig = i;
+    ASSERT_GE(dig, 0);
+    f.tLCFsortiert->SetItemIndex(dig);
+    f.tLCFsortiert->NativeActivated(dig);
+    f.eO[0]->SetFocus();
+    kv::test::CheckWarte(10);
+    f.tLCO->SetItemIndex(5);
+    f.tLCO->NativeActivated(5);
+    ASSERT_EQ(f.TVBM.Knr, 3);
+    Starte();
+    EXPECT_FALSE(f.IstDirektMode());
+    EXPECT_EQ(Treffer(true), (std::vector<std::string>{"DL1AA=1234"}));
+    Integer nr = -1;
+    for (Integer i = 0; i < f.BrowZuvuzevLC->SortListItemsCount(); ++i)
+        if (f.BrowZuvuzevLC->SortListItems(i) == u"DIG") nr = i;
+    ASSERT_GE(nr, 0);
+    EXPECT_EQ(f.BrowZuvuzevLC->GetSortlistItemIndex(), nr);
+}
+
 // A stop during a copy run ends it on the hits copied so far, shown with their number.
 TEST_F(LCAbfrage, AStopShowsTheHitsSoFar) {
     std::vector<TQSO> viele;

@@ -684,7 +684,8 @@ void TLogCheckForm_Abfrage::LaufBeginnt() {
 
 void TLogCheckForm_Abfrage::LaufStopButton(bool an) {
     btnLogCheckStopKv7->SetVisible(an);
-    if (!an && !imLauf) PanelFortschritt->SetVisible(false);
+    // A stop takes the progress away at once; the run ends on the hits found so far.
+    if (!an) PanelFortschritt->SetVisible(false);
 }
 
 void TLogCheckForm_Abfrage::LaufEndet() {

@@ -4,11 +4,25 @@
 #include "apps/tests/common/laufendes_programm.h"
 
 #include "foundation/dictionary.h"
+#include "log/check/lc_abfrage.h"
 #include "log/check/lc_frage_loeschen.h"
+#include "log/check/lc_modul.h"
 #include "log/check/lc_werte.h"
 #include "log/check/log_check_fkt.h"
 #include "platform/vcl/control_probe.h"
+#include "platform/vcl/actnman.h"
 #include "platform/vcl/dialogs.h"
+#include "platform/vcl/input_sim.h"
+#include "platform/vcl/comctrls.h"
+#include "platform/vcl/extctrls.h"
+#include "platform/vcl/stdctrls.h"
+#include "mainwin/window/haupt_fenster.h"
+#include "ui/browser/brow_anzeige.h"
+#include "ui/browser/qkbrow.h"
+#include "ui/widgets/qk_buttons.h"
+#include "ui/widgets/qk_edit.h"
+#include "ui/widgets/qk_linksmenue.h"
+#include "ui/widgets/qk_mousedbgrid.h"
 #include "storage/sqlite/sqlite_driver.h"
 #include "tables/projects/project.h"
 #include "tables/projects/project_list.h"
@@ -133,6 +147,116 @@ TEST_F(LogCheckWeg, ASavedSettingIsThereAfterARestart) {
     String bem;
     EXPECT_TRUE(LCEinstellungenSpeichernFkt().GetAuswahlNameBemerkung(u"Nur DL", bem));
     EXPECT_EQ(StringToUtf8(bem), "Europa");
+}
+
+// The road of a search: the main menu's LogCheck puts the search window on the main tab, the user
+// chooses the comfort search, types a call into Call and presses F10; the hits are listed with
+// their count, a row deleted from the list and the logbook, and Esc answered with yes leaves the
+// module with the search kind and the list's widths in the logbook.
+TEST_F(LogCheckWeg, TheMenuOpensTheSearchAndTheChosenHitLeavesTheLogbook) {
+    TdbProject* logbuch = Projecte().getAktProject();
+    ASSERT_NE(logbuch, nullptr);
+    {
+        TdbQSO q(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        q.StartCache(false, false);
+        for (int i = 0; i < 5000; ++i) {
+            q.Clear();
+            q.LbSet(2, i < 40 ? u"DL1A" + String(1, Char(u'A' + i % 26)) + IntToStr(i) : u"OE" + IntToStr(1 + i % 9) + u"XY");
+            q.LbSet(1, u"2024-05-01");
+            q.LbSet(28, u"10:00");
+            q.LbSet(16, u"CW");
+            q.LbSet(18, u"7.010");
+            ASSERT_TRUE(q.Add(eDBChangeStd, true));
+        }
+        ASSERT_TRUE(q.EndCache(true));
+    }
+    std::vector<std::string> fragen;
+    TMessageDialogHooks h = MessageDialogHooks();
+    h.JaNeinFrage = [&](const String&, const String&, const String& frage, bool, bool) {
+        fragen.push_back(StringToUtf8(frage));
+        return Integer(mrYes);
+    };
+    SetMessageDialogHooks(h);
+    auto pumpe = [](int ms) {
+        for (int i = 0; i < ms / 5; ++i) {
+            Application->ProcessMessages();
+            CheckSynchronize(5);
+        }
+    };
+    TAction* menue = nullptr;
+    TActionClients& bar = haupt->actionmanager->ActionBars()[0]->Items();
+    for (Integer i = 1; i + 1 < bar.Count(); ++i)
+        for (Integer k = 0; k < bar[i]->Items().Count(); ++k)
+            if (TAction* a = bar[i]->Items()[k]->Action(); a && Trim(a->Caption()) == Uebersetze(u"LogCheck")) menue = a;
+    ASSERT_NE(menue, nullptr);
+    menue->Execute();
+    pumpe(300);
+    ASSERT_NE(oKVModulLCFkt, nullptr);
+    TLogCheckForm_Abfrage* f = oKVModulLCFkt->Haupttab();
+    ASSERT_NE(f, nullptr);
+    ASSERT_NE(f->LinksMenue, nullptr);
+    EXPECT_TRUE(f->pFormLogcheck->Visible());
+    EXPECT_EQ(f->btnLogCheckStartKv7->Caption(), Uebersetze(u"Schnellsuche jetzt starten"));
+    f->LinksMenue->setAktuell_(1);
+    pumpe(300);
+    ASSERT_EQ(f->btnLogCheckStartKv7->Caption(), Uebersetze(u"Komfortsuche jetzt starten"));
+    f->eCall->SetFocus();
+    kv::test::TippeText(f->eCall, u"dl1");
+    EXPECT_EQ(StringToUtf8(f->eCall->Text()), "DL1");
+    Bild(haupt, u"weg_lc_suchfelder");
+    // The progress bar moves while the search runs.
+    Integer weit = 0;
+    TTimer beobachter(nullptr);
+    beobachter.SetInterval(1);
+    beobachter.OnTimer = [&](TObject*) {
+        if (f->eFortschritt->Visible()) weit = std::max(weit, f->eFortschritt->Position());
+    };
+    beobachter.SetEnabled(true);
+    kv::test::DrueckeTaste(f->eCall, VK_F10);
+    pumpe(300);
+    beobachter.SetEnabled(false);
+    EXPECT_GT(weit, 0);
+    ASSERT_TRUE(f->isVisibleP(f->panelZuvuzev_));
+    EXPECT_EQ(f->lZuvuzevCaption->Caption(), Uebersetze(u"Zuvuzev - ausgewählte QSO"));
+    EXPECT_EQ(StringToUtf8(f->lLogcheckEintraege_Wert->Caption()), " 40");
+    Bild(haupt, u"weg_lc_ergebnis");
+
+    antwort = [](const TDialogRequest& r) {
+        TDialogAnswer a;
+        auto* q = dynamic_cast<TLCFrageLoeschenForm*>(r.Form);
+        if (!q) return a.Result = mrCancel, a;
+        EXPECT_TRUE(q->rListe->Checked());
+        kv::test::MausKlick(q->rLog, mbLeft, 8, q->rLog->Height() / 2);
+        Bild(q, u"weg_lc_loeschfrage");
+        a.Button = Uebersetze(u"&OK");
+        return a;
+    };
+    TqkMouseDBGrid* grid = f->BrowZuvuzevLC->BrowDBGridCtrl->Grid;
+    ASSERT_NE(grid, nullptr);
+    const Integer ref = f->BrowZuvuzevLC->GetCurrentDatRef();
+    TdbQSO kopie(&logbuch->QSOSicht(), eLbQSO, eDBFlushNein, eTreiberSQLite);
+    ASSERT_TRUE(kopie.reloadRef(ref));
+    const String call = Trim(kopie.LbGet(2));
+    grid->SetFocus();
+    kv::test::DrueckeTaste(grid, VK_DELETE);
+    pumpe(200);
+    EXPECT_EQ(StringToUtf8(f->lLogcheckEintraege_Wert->Caption()), " 39");
+    TdbQSO log(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+    EXPECT_EQ(log.getAnzQSO(), 4999);
+    const std::string tabelle = StringToUtf8(log.getDB()->SqLiteTreiber->TabelleName);
+    EXPECT_TRUE(Abfrage("SELECT WKD FROM " + tabelle + " WHERE WKD = '" + StringToUtf8(call) + "'").empty());
+
+    kv::test::DrueckeTaste(grid, VK_ESCAPE);
+    pumpe(300);
+    EXPECT_EQ(fragen, (std::vector<std::string>{StringToUtf8(Uebersetze(u"LogCheck verlassen?"))}));
+    EXPECT_FALSE(f == oKVModulLCFkt->Haupttab() && f->aktiv);
+    TdbProject frisch(eProjectProject, 0, eDBFlushJa, eTreiberSQLite);
+    ASSERT_TRUE(frisch.FindeNr(logbuch->autore()));
+    EXPECT_EQ(frisch.Logcheckart(), 0);
+    const TLZuvuzev ll = frisch.getLL_();
+    std::int16_t breiten[52];
+    std::memcpy(breiten, reinterpret_cast<const char*>(&ll) + offsetof(TLZuvuzev, QSOLCKSpalten), sizeof breiten);
+    EXPECT_GT(*std::max_element(breiten, breiten + 52), 0);
 }
 
 }  // namespace

@@ -24,19 +24,6 @@ TLCEinstellungenSpeichernFkt& LCEinstellungenSpeichernFkt() {
 
 namespace {
 
-String NameAus(const TLCWerte14& r) { return AnsiToString(r.Name.view()); }
-
-// The key of the indexed file: the name padded with blanks or cut to 20.
-String NameKey(const String& s) { return Strings().PadCut(s, 20, true); }
-
-String LCWerteKey(const void* rec, Integer keynr) {
-    return keynr == 1 ? NameKey(NameAus(*static_cast<const TLCWerte14*>(rec))) : String();
-}
-
-void LCWerteZuordnen(void*& buf, TSqliteFelder& F, bool InBuffer, TSqLiteDriver&) {
-    if (!InBuffer) F.SetWert(String(u"Name"), NameAus(*static_cast<TLCWerte14*>(buf)));
-}
-
 // The position of global field nr in the logbook's field numbering (0: the logbook lacks it).
 Byte PositionVon(TdbProject& p, Integer nr) {
     for (Integer pos = 1; pos <= 100; ++pos)
@@ -55,85 +42,43 @@ bool ToDatLCWerte::OeffneArt(int k, TdbTreiber*& TreiberLocal, enumTreiberTyp Tr
     static const std::vector<String> spalten = {u"Name:string:KEY", u"Rec:BLOB:"};
     const String name = GetDatName(k);
     const Byte r = initTreiber(TreiberTyp, tr, sizeof(TLCWerte14), sizeof(TLCWerte14), name,
-                               EinstellungenDir(u"DirEinstellungen") + name, 1, &LCWerteKey, false,
-                               eTreiberTabUserEinstellungen, eTreiberKonvertStd, spalten, &LCWerteZuordnen, TreiberLocal,
+                               EinstellungenDir(u"DirEinstellungen") + name, 1, &TdbLCWerteBase::Schluessel, false,
+                               eTreiberTabUserEinstellungen, eTreiberKonvertStd, spalten, &TdbLCWerteBase::Zuordnen, TreiberLocal,
                                nullptr, &keys, nullptr);
     if (r == 0) InitFlush(tr, true, TreiberTyp);
     return r != 2;
 }
 
-TdbLCWerteBase::TdbLCWerteBase(enumLCWerte typ, enumTreiberTyp treiberTyp) : TdbFamilie(typ, treiberTyp), Typ(typ) {
-    Bilder(iRecLCWerte, neuRecLCWerte);
-}
-
-String TdbLCWerteBase::getHauptKeyStr() {
-    const String n = NameAus(iRecLCWerte);
-    return TreiberTyp == eTreiberIsam ? NameKey(n) : n;
-}
-
-bool TdbLCWerteBase::Add() { return Typ == eLCWerte14 && AddBild(eDBAddStd); }
-
-bool TdbLCWerteBase::Change() { return Typ == eLCWerte14 && getDB() && ChangeBild(eDBChangeStd); }
-
-void TdbLCWerteBase::Clear() {
-    if (getDB()) ClearPrim();
-    std::memset(static_cast<void*>(&iRecLCWerte), 0, sizeof(TLCWerte14));
-    std::memset(static_cast<void*>(&neuRecLCWerte), 0, sizeof(TLCWerte14));
-}
-
-String TdbLCWerteBase::Name() const { return Typ == eLCWerte14 ? NameAus(neuRecLCWerte) : String(); }
-
-void TdbLCWerteBase::setName(const String& s) {
-    if (Typ == eLCWerte14) neuRecLCWerte.Name.Assign(StringToAnsi(s.substr(0, 50)));
-}
-
-String TdbLCWerteBase::Bemerkung() const {
-    return Typ == eLCWerte14 ? AnsiToString(neuRecLCWerte.Bemerkung.view()) : String();
-}
-
-void TdbLCWerteBase::setBemerkung(const String& s) {
-    if (Typ == eLCWerte14) neuRecLCWerte.Bemerkung.Assign(StringToAnsi(s.substr(0, 200)));
-}
-
-Byte TdbLCWerteBase::Art() const { return Typ == eLCWerte14 ? neuRecLCWerte.Art : 0; }
-
-void TdbLCWerteBase::setArt(Byte b) {
-    if (Typ == eLCWerte14) neuRecLCWerte.Art = b;
-}
+TdbLCWerteBase::TdbLCWerteBase(enumLCWerte typ, enumTreiberTyp treiberTyp) : TdbNamensWerte(typ, treiberTyp), Typ(typ) {}
 
 TRecLogCheckValues14 TdbLCWerteBase::getLogCheckValues() const {
     TRecLogCheckValues14 v{};
-    if (Typ == eLCWerte14) std::memcpy(static_cast<void*>(v.data()), &neuRecLCWerte.LogCheckValues, sizeof v);
+    if (Typ == eLCWerte14) std::memcpy(static_cast<void*>(v.data()), &neuRecBild.LogCheckValues, sizeof v);
     return v;
 }
 
 void TdbLCWerteBase::setLogCheckValues(const TRecLogCheckValues14& v) {
-    if (Typ == eLCWerte14) std::memcpy(static_cast<void*>(&neuRecLCWerte.LogCheckValues), v.data(), sizeof v);
+    if (Typ == eLCWerte14) std::memcpy(static_cast<void*>(&neuRecBild.LogCheckValues), v.data(), sizeof v);
 }
 
 TLCListe TdbLCWerteBase::getLCListe() const {
     TLCListe v{};
-    if (Typ == eLCWerte14) std::memcpy(static_cast<void*>(&v), &neuRecLCWerte.LCListe, sizeof v);
+    if (Typ == eLCWerte14) std::memcpy(static_cast<void*>(&v), &neuRecBild.LCListe, sizeof v);
     return v;
 }
 
 void TdbLCWerteBase::setLCListe(const TLCListe& v) {
-    if (Typ == eLCWerte14) std::memcpy(static_cast<void*>(&neuRecLCWerte.LCListe), &v, sizeof v);
+    if (Typ == eLCWerte14) std::memcpy(static_cast<void*>(&neuRecBild.LCListe), &v, sizeof v);
 }
 
 std::array<Byte, 14> TdbLCWerteBase::getGlobFelder() const {
     std::array<Byte, 14> f{};
-    if (Typ == eLCWerte14) std::memcpy(f.data(), neuRecLCWerte.dummy, f.size());
+    if (Typ == eLCWerte14) std::memcpy(f.data(), neuRecBild.dummy, f.size());
     return f;
 }
 
 void TdbLCWerteBase::setGlobFelder(const std::array<Byte, 14>& f) {
-    if (Typ == eLCWerte14) std::memcpy(neuRecLCWerte.dummy, f.data(), f.size());
-}
-
-bool TdbLCWerte::FindeName(const String& name) {
-    if (Typ != eLCWerte14 || !getDB()) return false;
-    return FindeSatz(TreiberTyp == eTreiberIsam ? NameKey(name) : name, 1, true, eDBLimit1, String());
+    if (Typ == eLCWerte14) std::memcpy(neuRecBild.dummy, f.data(), f.size());
 }
 
 // ------------------------------------------------------------------------------------------------

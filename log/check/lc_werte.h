@@ -8,6 +8,7 @@
 #include "log/check/log_check_typen.h"
 #include "log/list/speicher_lade_dialog.h"
 #include "platform/rtl/classes.h"
+#include "storage/namens_werte.h"
 #include "storage/table_family.h"
 
 #include <cstdint>
@@ -48,26 +49,14 @@ extern ToDatLCWerte* oDatLCWerte;
 void InitDatLCWerte();
 void DoneDatLCWerte();
 
-class TdbLCWerteBase : public TdbFamilie<ToDatLCWerte, oDatLCWerte> {
+// Name, remark, kind, Add, Change, Clear and FindeName come with TdbNamensWerte; this class adds
+// the search records.
+class TdbLCWerteBase : public TdbNamensWerte<TLCWerte14, ToDatLCWerte, oDatLCWerte> {
 public:
     TdbLCWerteBase(enumLCWerte Typ, enumTreiberTyp TreiberTyp);
 
-    // The name; for the indexed file padded with blanks or cut to 20.
-    String getHauptKeyStr() override;
-    Byte getHauptKeyNr() override { return 1; }
-
-    bool Add();
-    bool Change();
-    // Empties the driver's record and both images.
-    void Clear();
     enumLCWerte GetTyp() const { return Typ; }
 
-    String Name() const;
-    void setName(const String& s);  // cut to 50
-    String Bemerkung() const;
-    void setBemerkung(const String& s);  // cut to 200
-    Byte Art() const;
-    void setArt(Byte b);
     TRecLogCheckValues14 getLogCheckValues() const;
     void setLogCheckValues(const TRecLogCheckValues14& v);
     TLCListe getLCListe() const;
@@ -77,14 +66,14 @@ public:
     void setGlobFelder(const std::array<Byte, 14>& f);
 
     enumLCWerte Typ;
-    TLCWerte14 iRecLCWerte{}, neuRecLCWerte{};
+    // The record images under the names callers know.
+    TLCWerte14& iRecLCWerte = iRecBild;
+    TLCWerte14& neuRecLCWerte = neuRecBild;
 };
 
 class TdbLCWerte : public TdbLCWerteBase {
 public:
     using TdbLCWerteBase::TdbLCWerteBase;
-    // The row with exactly this name (for the indexed file its 20-character key) into both images.
-    bool FindeName(const String& name);
 };
 
 // The named settings; each operation opens the table for itself. UI thread.

@@ -19,23 +19,6 @@ TSpeicherQSOOptionenFkt& SpeicherQSOOptionenFkt() {
     return Gestartet(oSpeicherQSOOptionenFkt, "TSpeicherQSOOptionenFkt");
 }
 
-namespace {
-
-String NameAus(const TAuswahlWerte& r) { return AnsiToString(r.Name.view()); }
-
-// The key of the indexed file: the name padded with blanks or cut to 20.
-String NameKey(const String& s) { return Strings().PadCut(s, 20, true); }
-
-String AuswahlWerteKey(const void* rec, Integer keynr) {
-    return keynr == 1 ? NameKey(NameAus(*static_cast<const TAuswahlWerte*>(rec))) : String();
-}
-
-void AuswahlWerteZuordnen(void*& buf, TSqliteFelder& F, bool InBuffer, TSqLiteDriver&) {
-    if (!InBuffer) F.SetWert(String(u"Name"), NameAus(*static_cast<TAuswahlWerte*>(buf)));
-}
-
-}  // namespace
-
 bool ToDatAuswahlWerte::OeffneArt(int k, TdbTreiber*& TreiberLocal, enumTreiberTyp TreiberTyp) {
     if (k != eAuswahlWerte) return true;
     ToKeys keys;
@@ -45,66 +28,24 @@ bool ToDatAuswahlWerte::OeffneArt(int k, TdbTreiber*& TreiberLocal, enumTreiberT
     static const std::vector<String> spalten = {u"Name:string:KEY", u"Rec:BLOB:"};
     const String name = GetDatName(k);
     const Byte r = initTreiber(TreiberTyp, tr, sizeof(TAuswahlWerte), sizeof(TAuswahlWerte), name,
-                               EinstellungenDir(u"DirEinstellungen") + name, 1, &AuswahlWerteKey, false,
-                               eTreiberTabUserEinstellungen, eTreiberKonvertStd, spalten, &AuswahlWerteZuordnen,
+                               EinstellungenDir(u"DirEinstellungen") + name, 1, &TdbAuswahlWerteBase::Schluessel, false,
+                               eTreiberTabUserEinstellungen, eTreiberKonvertStd, spalten, &TdbAuswahlWerteBase::Zuordnen,
                                TreiberLocal, nullptr, &keys, nullptr);
     if (r == 0) InitFlush(tr, true, TreiberTyp);
     return r != 2;
 }
 
 TdbAuswahlWerteBase::TdbAuswahlWerteBase(enumAuswahlWerte typ, enumTreiberTyp treiberTyp)
-    : TdbFamilie(typ, treiberTyp), Typ(typ) {
-    Bilder(iRecAuswahlWerte, neuRecAuswahlWerte);
-}
-
-String TdbAuswahlWerteBase::getHauptKeyStr() {
-    const String n = NameAus(iRecAuswahlWerte);
-    return TreiberTyp == eTreiberIsam ? NameKey(n) : n;
-}
-
-bool TdbAuswahlWerteBase::Add() { return Typ == eAuswahlWerte && AddBild(eDBAddStd); }
-
-bool TdbAuswahlWerteBase::Change() { return Typ == eAuswahlWerte && getDB() && ChangeBild(eDBChangeStd); }
-
-void TdbAuswahlWerteBase::Clear() {
-    if (getDB()) ClearPrim();
-    std::memset(static_cast<void*>(&iRecAuswahlWerte), 0, sizeof(TAuswahlWerte));
-    std::memset(static_cast<void*>(&neuRecAuswahlWerte), 0, sizeof(TAuswahlWerte));
-}
-
-String TdbAuswahlWerteBase::Name() const { return Typ == eAuswahlWerte ? NameAus(neuRecAuswahlWerte) : String(); }
-
-void TdbAuswahlWerteBase::setName(const String& s) {
-    if (Typ == eAuswahlWerte) neuRecAuswahlWerte.Name.Assign(StringToAnsi(s.substr(0, 50)));
-}
-
-String TdbAuswahlWerteBase::Bemerkung() const {
-    return Typ == eAuswahlWerte ? AnsiToString(neuRecAuswahlWerte.Bemerkung.view()) : String();
-}
-
-void TdbAuswahlWerteBase::setBemerkung(const String& s) {
-    if (Typ == eAuswahlWerte) neuRecAuswahlWerte.Bemerkung.Assign(StringToAnsi(s.substr(0, 200)));
-}
-
-Byte TdbAuswahlWerteBase::Art() const { return Typ == eAuswahlWerte ? neuRecAuswahlWerte.Art : 0; }
-
-void TdbAuswahlWerteBase::setArt(Byte b) {
-    if (Typ == eAuswahlWerte) neuRecAuswahlWerte.Art = b;
-}
+    : TdbNamensWerte(typ, treiberTyp), Typ(typ) {}
 
 TRecAuswahlValues TdbAuswahlWerteBase::getAuswahlValues() const {
     TRecAuswahlValues v{};
-    if (Typ == eAuswahlWerte) std::memcpy(&v, &neuRecAuswahlWerte.AuswahlValues, sizeof v);
+    if (Typ == eAuswahlWerte) std::memcpy(&v, &neuRecBild.AuswahlValues, sizeof v);
     return v;
 }
 
 void TdbAuswahlWerteBase::setAuswahlValues(const TRecAuswahlValues& v) {
-    if (Typ == eAuswahlWerte) std::memcpy(&neuRecAuswahlWerte.AuswahlValues, &v, sizeof v);
-}
-
-bool TdbAuswahlWerte::FindeName(const String& name) {
-    if (Typ != eAuswahlWerte || !getDB()) return false;
-    return FindeSatz(TreiberTyp == eTreiberIsam ? NameKey(name) : name, 1, true, eDBLimit1, String());
+    if (Typ == eAuswahlWerte) std::memcpy(&neuRecBild.AuswahlValues, &v, sizeof v);
 }
 
 // ------------------------------------------------------------------------------------------------

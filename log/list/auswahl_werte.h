@@ -6,6 +6,7 @@
 
 #include "foundation/qkstring.h"
 #include "platform/rtl/classes.h"
+#include "storage/namens_werte.h"
 #include "storage/table_family.h"
 
 #include <cstdint>
@@ -49,38 +50,26 @@ extern ToDatAuswahlWerte* oDatAuswahlWerte;
 void InitDatAuswahlWerte();
 void DoneDatAuswahlWerte();
 
-class TdbAuswahlWerteBase : public TdbFamilie<ToDatAuswahlWerte, oDatAuswahlWerte> {
+// Name, remark, kind, Add, Change, Clear and FindeName come with TdbNamensWerte; this class adds
+// the criteria.
+class TdbAuswahlWerteBase : public TdbNamensWerte<TAuswahlWerte, ToDatAuswahlWerte, oDatAuswahlWerte> {
 public:
     TdbAuswahlWerteBase(enumAuswahlWerte Typ, enumTreiberTyp TreiberTyp);
 
-    // The name, for the indexed file padded with blanks or cut to 20.
-    String getHauptKeyStr() override;
-    Byte getHauptKeyNr() override { return 1; }
-
-    bool Add();
-    bool Change();
-    // Empties the driver's record and both images.
-    void Clear();
     enumAuswahlWerte GetTyp() const { return Typ; }
 
-    String Name() const;
-    void setName(const String& s);  // cut to 50
-    String Bemerkung() const;
-    void setBemerkung(const String& s);  // cut to 200
-    Byte Art() const;
-    void setArt(Byte b);
     TRecAuswahlValues getAuswahlValues() const;
     void setAuswahlValues(const TRecAuswahlValues& v);
 
     enumAuswahlWerte Typ;
-    TAuswahlWerte iRecAuswahlWerte{}, neuRecAuswahlWerte{};
+    // The record images under the names callers know.
+    TAuswahlWerte& iRecAuswahlWerte = iRecBild;
+    TAuswahlWerte& neuRecAuswahlWerte = neuRecBild;
 };
 
 class TdbAuswahlWerte : public TdbAuswahlWerteBase {
 public:
     using TdbAuswahlWerteBase::TdbAuswahlWerteBase;
-    // The row with exactly this name (for the indexed file its 20-character key) into both images.
-    bool FindeName(const String& name);
 };
 
 // The named sets of selection values; each operation opens the table for itself. UI thread.

@@ -5,6 +5,7 @@
 
 #include "core/settings/setups.h"
 #include "foundation/dates.h"
+#include "foundation/dictionary.h"
 #include "foundation/message_boxes.h"
 #include "log/list/auswahl_optionen.h"
 #include "log/list/speicher_lade_dialog.h"
@@ -211,7 +212,7 @@ TEST_F(AuswahlOptionenTest, OperatorPositionsAreTheMatchersOperators) {
     EXPECT_EQ(U8(ops[0]), "gleich        [=]");
     EXPECT_EQ(U8(ops[2]), "kleiner als  [<]");
     EXPECT_EQ(U8(ops[3]), "größer als  [>]");
-    EXPECT_EQ(U8(ops[14]), "nicht in Datei");
+    EXPECT_EQ(ops[14], Uebersetze(u"nicht in Datei"));
 
     TdbQSO q(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
     while (q.Erste(eKDatum, eDBLimit1, String())) ASSERT_TRUE(q.Loesche());

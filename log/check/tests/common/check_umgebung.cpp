@@ -1,6 +1,7 @@
 #include "common/check_umgebung.h"
 
 #include "entry/panes/panes_modules.h"
+#include "entry/settings/settings_modules.h"
 #include "entry/window/tests/common/le_programm.h"
 #include "log/check/check_modules.h"
 #include "log/list/list_modules.h"
@@ -22,7 +23,7 @@ public:
     void SetUp() override {
         SetzeCtyDatei(Utf8ToString(KV_TEST_SOURCE_DIR "/data/cty/cty.csv"));
         ASSERT_TRUE(g_programm.Start(std::filesystem::temp_directory_path(),
-                                     {UiListsModule(), EntryPanesModule(), LogListModule(), LogCheckModule()}));
+                                     {UiListsModule(), EntryPanesModule(), EntrySettingsModule(), LogListModule(), LogCheckModule()}));
     }
     void TearDown() override { g_programm.Ende(); }
 };

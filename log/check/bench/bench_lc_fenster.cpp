@@ -1,0 +1,150 @@
+// The log search window on a logbook of 200,000 QSOs (KV_BENCH_QSO sets the size): from the start
+// button to the count label of a one-condition quick search in direct mode (goal: at most 300 ms),
+// one deferred layout pass of the search page (goal: at most 30 ms), and a marked delete of 1,000
+// rows from the result list and the logbook (goal: at most 2 s).
+#include "entry/panes/panes_modules.h"
+#include "entry/settings/settings_modules.h"
+#include "entry/window/tests/common/le_programm.h"
+#include "log/check/check_modules.h"
+#include "log/check/lc_abfrage.h"
+#include "log/check/lc_frage_loeschen.h"
+#include "log/list/list_modules.h"
+#include "log/list/qso_liste.h"
+#include "platform/rtl/sysutils.h"
+#include "platform/vcl/dialogs.h"
+#include "platform/vcl/forms.h"
+#include "platform/vcl/stdctrls.h"
+#include "storage/table_family.h"
+#include "tables/projects/project.h"
+#include "tables/projects/project_list.h"
+#include "tables/qso/qso_tabelle.h"
+#include "ui/browser/brow_anzeige.h"
+#include "ui/browser/qkbrow.h"
+#include "ui/lists/brow_datengrid.h"
+#include "ui/lists/lists_modules.h"
+#include "ui/widgets/qk_buttons.h"
+#include "ui/widgets/qk_edit.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+TdbProject* g_logbuch = nullptr;
+Integer g_anzahl = 200000;
+std::unique_ptr<TLogCheckForm_Abfrage> g_fenster;
+
+void Pumpe(int ms) {
+    const auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < ende) Application->ProcessMessages();
+}
+
+// n QSOs with calls of 20 prefixes; the ones of "ZZ" only from `zz` on (the rows the delete takes).
+void Schreibe(Integer von, Integer bis, bool zz) {
+    TdbQSO q(&g_logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+    TCacheKlammer cache(q, false, true);
+    static const char16_t* const praefix[] = {u"DL", u"F",  u"G",  u"OE", u"HB9", u"I",  u"EA", u"ON", u"PA", u"OK",
+                                              u"SP", u"OH", u"SM", u"LA", u"OZ",  u"YU", u"S5", u"9A", u"HA", u"YO"};
+    for (Integer i = von; i < bis; ++i) {
+        q.Clear();
+        q.LbSet(2, (zz ? String(u"ZZ") : String(praefix[i % 20])) + IntToStr(1 + i % 9) + u"A" + IntToStr(i));
+        q.LbSet(1, u"2023-" + String(i % 12 < 9 ? u"0" : u"") + IntToStr(1 + i % 12) + u"-1" + IntToStr(i % 9));
+        q.LbSet(28, u"12:" + String(i % 60 < 10 ? u"0" : u"") + IntToStr(i % 60));
+        q.LbSet(16, i % 3 ? u"SSB" : u"CW");
+        q.LbSet(18, i % 2 ? u"14.200" : u"7.010");
+        q.Add(eDBChangeFast, false);
+    }
+}
+
+void BM_SchnellsucheBisZurAnzahl(benchmark::State& state) {
+    TLogCheckForm_Abfrage& f = *g_fenster;
+    f.imgschalterSchnellsucheClick();
+    f.eCall->SetText(u"DL");
+    for (auto _ : state) {
+        f.btnLogCheckStartKv3Click(f.btnLogCheckStartKv7);
+        benchmark::DoNotOptimize(f.lLogcheckEintraege_Wert->Caption());
+        state.PauseTiming();
+        f.ErgebnisZurueck();
+        state.ResumeTiming();
+    }
+    state.counters["direkt"] = f.IstDirektMode();
+}
+
+void BM_LayoutDerSuchseite(benchmark::State& state) {
+    TLogCheckForm_Abfrage& f = *g_fenster;
+    f.ErgebnisZurueck();
+    for (auto _ : state) f.TimerpanelLogCheckAbfrageInnenResizeTimer();
+}
+
+void BM_Markiert1000Loeschen(benchmark::State& state) {
+    TLogCheckForm_Abfrage& f = *g_fenster;
+    const TDialogResponder alt = SetDialogResponder([](const TDialogRequest& r) {
+        TDialogAnswer a;
+        a.Result = mrCancel;
+        if (auto* q = dynamic_cast<TLCFrageLoeschenForm*>(r.Form)) {
+            q->rLog->SetChecked(true);
+            a.Result = mrOk;
+        }
+        return a;
+    });
+    Integer rest = -1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Schreibe(g_anzahl, g_anzahl + 1000, true);
+        f.imgschalterKomfortsucheClick();
+        f.eCall->SetText(u"ZZ");
+        f.btnLogCheckStartKv3Click(f.btnLogCheckStartKv7);
+        Pumpe(50);
+        if (auto* g = dynamic_cast<TqkBrowDatenGridCtrl*>(f.BrowZuvuzevLC->BrowDBGridCtrl.get())) g->GridSelectAll();
+        state.ResumeTiming();
+        f.BrowZuvuzevLCDatensatz_Loeschen();
+        state.PauseTiming();
+        TdbQSO q(&g_logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        rest = q.getAnzQSO();
+        state.ResumeTiming();
+    }
+    SetDialogResponder(alt);
+    state.counters["log_danach"] = rest;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    benchmark::Initialize(&argc, argv);
+    Application->Initialize();
+    if (const char* n = std::getenv("KV_BENCH_QSO"); n && *n) g_anzahl = std::max(std::atoi(n), 1000);
+    kv::test::TLEProgramm programm;
+    const char* tmp = std::getenv("TMPDIR");
+    if (!programm.Start(tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path(),
+                        {UiListsModule(), EntryPanesModule(), EntrySettingsModule(), LogListModule(), LogCheckModule()})) {
+        std::fprintf(stderr, "the data side could not be opened\n");
+        programm.Ende();
+        return 1;
+    }
+    g_logbuch = Projecte().getAktProject();
+    {
+        TdbQSO q(&g_logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        q.LeereTabelle(false);
+    }
+    Schreibe(0, g_anzahl, false);
+    g_fenster.reset(TLogCheckForm_Abfrage::initDirekt(nullptr, false, g_logbuch));
+    g_fenster->SetBounds(0, 0, 1300, 860);
+    g_fenster->Show();
+    Pumpe(100);
+    benchmark::RegisterBenchmark("LogCheckFenster/Schnellsuche_direkt_bis_Anzahl", BM_SchnellsucheBisZurAnzahl)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(5);
+    benchmark::RegisterBenchmark("LogCheckFenster/Layout_Suchseite", BM_LayoutDerSuchseite)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("LogCheckFenster/Markiert_1000_loeschen", BM_Markiert1000Loeschen)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(2);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_fenster.reset();
+    programm.Ende();
+    return 0;
+}

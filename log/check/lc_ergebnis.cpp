@@ -1,0 +1,310 @@
+// The result list of the search windows: its handlers, the delete of found QSOs from the list and
+// from the logbook, the button states that follow the row marks and the column widths per logbook.
+#include "log/check/lc_abfrage.h"
+
+#include "foundation/dictionary.h"
+#include "foundation/message_boxes.h"
+#include "foundation/modul_fehlt.h"
+#include "foundation/ssobject.h"
+#include "foundation/string_toolkit.h"
+#include "log/check/lc_frage_loeschen.h"
+#include "log/list/qso_liste.h"
+#include "mainwin/window/online_rollen.h"
+#include "platform/rtl/sysutils.h"
+#include "platform/vcl/menus.h"
+#include "platform/vcl/stdctrls.h"
+#include "storage/table_family.h"
+#include "tables/projects/project.h"
+#include "tables/qso/qso_tabelle.h"
+#include "ui/browser/qkbrow.h"
+#include "ui/layout/layout_basis.h"
+#include "ui/rightpanel/statistik_rolle.h"
+#include "ui/widgets/control_bau.h"
+#include "ui/widgets/qk_buttons.h"
+
+#include <cstddef>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// The statistics counters of the logbook around one delete: opened in cache mode, ended on every
+// way out.
+class TZaehlerKlammer {
+public:
+    explicit TZaehlerKlammer(TdbProject* p) : p_(p) { Statistik().StatistikCache(p_, true); }
+    ~TZaehlerKlammer() { Statistik().StatistikCache(p_, false); }
+    TZaehlerKlammer(const TZaehlerKlammer&) = delete;
+    TZaehlerKlammer& operator=(const TZaehlerKlammer&) = delete;
+
+private:
+    TdbProject* p_;
+};
+
+// Greys the result page's buttons while a delete runs; normal again on every way out.
+class TKnopfSperre {
+public:
+    TKnopfSperre(TWinControl* p, TqkBrow* b) : p_(p) {
+        if (p_) LayoutObjekt().AusForm(p_, b);
+    }
+    ~TKnopfSperre() {
+        if (p_) LayoutObjekt().InForm(p_, nullptr);
+    }
+    TKnopfSperre(const TKnopfSperre&) = delete;
+    TKnopfSperre& operator=(const TKnopfSperre&) = delete;
+
+private:
+    TWinControl* p_;
+};
+
+}  // namespace
+
+void TLogCheckFormBasis::BaueErgebnisListe(TWinControl* parent) {
+    BrowZuvuzevLC = Neu<TqkBrow>(this, parent, u"BrowZuvuzevLC");
+    BrowZuvuzevLC->SetAlign(alClient);
+    BrowZuvuzevLC->OhneDrag = true;
+    BrowZuvuzevLC->OnBuildRow = [this](RowRec& rr) {
+        if (QSOBrowCtrl) QSOBrowCtrl->DoBrowBuildRow(rr);
+    };
+    BrowZuvuzevLC->OnSetHeaderFooter = [this] {
+        if (QSOBrowCtrl) QSOBrowCtrl->DoBrowSetHeaderFooter();
+    };
+    BrowZuvuzevLC->OnInitSortList = [this] {
+        if (!QSOBrowCtrl) return;
+        QSOBrowCtrl->DoBrowInitSortList();
+        QSOBrowCtrl->DoBrowSetHeaderFooter();
+    };
+    BrowZuvuzevLC->OnSortList2Key = [this](Integer i, TKeyStr& l, TKeyStr& h) { return BrowZuvuzevLCSortList2Key(i, l, h); };
+    BrowZuvuzevLC->OnSuchFeld2KeyStr = [this] {
+        return QSOBrowCtrl ? QSOBrowCtrl->DoBrowSuchFeld2KeyStr() : Strings().Str2KeyStr(u"");
+    };
+    BrowZuvuzevLC->OnBrowColWidths = [this](Integer i) { return QSOBrowCtrl ? QSOBrowCtrl->DoBrowColWidths(i, formskaliert) : 0; };
+    BrowZuvuzevLC->OnBrowTextausZelle = [this](TObject* s, Integer col, Integer row, const String& v) {
+        if (QSOBrowCtrl) QSOBrowCtrl->DoBrowTextausZelle(s, col, row, v);
+    };
+    BrowZuvuzevLC->OnDatensatz_Loeschen = [this] { return BrowZuvuzevLCDatensatz_Loeschen(); };
+    BrowZuvuzevLC->OnInternselect = [this] { BrowZuvuzevLCInternselect(); };
+    BrowZuvuzevLC->OnBrowDoppelKlick = [] { ZeigeModulFehlt(Uebersetze(u"QSO ändern")); };
+
+    PopupZuvuzev = new TPopupMenu(this);
+    auto eintrag = [this](const String& caption, std::function<void()> f) {
+        auto* m = new TMenuItem(this);
+        m->SetCaption(caption == u"-" ? caption : Uebersetze(caption));
+        if (f) m->OnClick = [f = std::move(f)](TObject*) { f(); };
+        PopupZuvuzev->Items().Add(m);
+    };
+    eintrag(u"Ändern", [] { ZeigeModulFehlt(Uebersetze(u"QSO ändern")); });
+    eintrag(u"Löschen", [this] { BrowZuvuzevLCDatensatz_Loeschen(); });
+    eintrag(u"-", nullptr);
+    eintrag(u"Suche", [this] {
+        if (QSOBrowCtrl) QSOBrowCtrl->Suche();
+    });
+    eintrag(u"Label", [this] { btnLELabelKv4->Click(); });
+    eintrag(u"Aktion für alle Einträge", [this] { btnaktionalleKv4->Click(); });
+    eintrag(u"Karte", [this] { btnZuvuzevKarteKv4->Click(); });
+    eintrag(u"Export", [this] { btnZuvuzevExportKv4->Click(); });
+    eintrag(u"Drucken", [this] { btnZuvuzevDruckKv4->Click(); });
+    eintrag(u"Schließen", [this] { ErgebnisZurueck(); });
+}
+
+void TLogCheckFormBasis::BaueErgebnisKnoepfe(TWinControl* parent) {
+    panelbuttonsZuvuzevrechtskv4 = parent;
+    auto knopf = [this, parent](const char16_t* name, const String& caption, std::function<void()> f) {
+        auto* b = Neu<TqkBitBtn>(this, parent, name);
+        b->SetCaption(Uebersetze(caption));
+        b->SetAlign(alRight);
+        b->SetWidth(96);
+        b->OnClick = [f = std::move(f)](TObject*) { f(); };
+        return b;
+    };
+    btnZuvuzevEndeKv4 = knopf(u"btnZuvuzevEndeKv4", u"&Zurück", [this] { ErgebnisZurueck(); });
+    btnZuvuzevLoeschenKv4 = knopf(u"btnZuvuzevLoeschenKv4", u"Löschen", [this] { BrowZuvuzevLCDatensatz_Loeschen(); });
+    btnZuvuzevAendernKv4 = knopf(u"btnZuvuzevAendernKv4", u"Ändern", [] { ZeigeModulFehlt(Uebersetze(u"QSO ändern")); });
+    btnZuvuzevSucheKv4 = knopf(u"btnZuvuzevSucheKv4", u"Suche", [this] {
+        if (QSOBrowCtrl) QSOBrowCtrl->Suche();
+    });
+    btnZuvuzevStat = knopf(u"btnZuvuzevStat", u"Statistik", [] { ZeigeModulFehlt(Uebersetze(u"Statistik")); });
+    btnZuvuzevKarteKv4 = knopf(u"btnZuvuzevKarteKv4", u"Karte", [this] {
+        Ausgabe(u"QSOs auf Karte",
+                u"Um hier ausgewählte QSOs auf der Karte anzuzeigen, wird jetzt die Suche ohne die Option \"Schnellsuche\" "
+                u"wiederholt. Danach kann die Karten-Funktion ausgeführt werden.",
+                u"Karten");
+    });
+    btnZuvuzevhtmlkv4 = knopf(u"btnZuvuzevhtmlkv4", u"HTML", [this] {
+        Ausgabe(u"HTML-Datei erstellen",
+                u"Um hier die HTML-Datei zu erzeugen, wird jetzt die Suche ohne die Option \"Schnellsuche\" wiederholt. "
+                u"Danach kann die HTML-Datei erstellt werden.",
+                u"HTML-Datei erstellen");
+    });
+    btnZuvuzevDruckKv4 = knopf(u"btnZuvuzevDruckKv4", u"Drucken", [this] {
+        Ausgabe(u"Druck aller Einträge",
+                u"Um hier QSOs zu drucken, wird jetzt die Suche ohne die Option \"Schnellsuche\" wiederholt. Danach kann "
+                u"der Druck ausgeführt werden.",
+                u"Druck aller Einträge");
+    });
+    btnZuvuzevExportKv4 = knopf(u"btnZuvuzevExportKv4", u"Export", [this] {
+        Ausgabe(u"Export aller Einträge",
+                u"Um hier QSOs zu exportieren, wird jetzt die Suche ohne die Option \"Schnellsuche\" wiederholt. Danach "
+                u"kann der Export ausgeführt werden.",
+                u"Export aller Einträge");
+    });
+    btnLELabelKv4 = knopf(u"btnLELabelKv4", u"&QSL", [this] {
+        Ausgabe(u"QSL-Druck",
+                u"Um hier den QSL-Druck auszuführen, wird jetzt die Suche ohne die Option \"Schnellsuche\" wiederholt. "
+                u"Danach kann die Funktion QSL-Druck ausgeführt werden.",
+                u"QSL-Druck");
+    });
+    btnaktionalleKv4 = knopf(u"btnaktionalleKv4", u"Aktion für alle Einträge", [this] {
+        Ausgabe(u"Aktion für alle Einträge",
+                u"Um hier mehrere QSOs zu ändern, wird jetzt die Suche ohne die Option \"Schnellsuche\" wiederholt. "
+                u"Danach kann die Funktion \"Aktion für alle Einträge\" ausgeführt werden.",
+                u"Aktion für alle Einträge");
+    });
+    btnaktionalleKv4->SetWidth(150);
+}
+
+void TLogCheckFormBasis::Ausgabe(const String& caption, const String& text, const String& modul) {
+    if (SchnellsucheAusschalten(Uebersetze(caption), Uebersetze(text))) return;
+    ZeigeModulFehlt(Uebersetze(modul));
+}
+
+void TLogCheckFormBasis::SetzeAnzahl(TdbQSO* tabelle) {
+    Integer n = 0;
+    if (IstDirektMode()) n = BrowZuvuzevLC->FilterCount();
+    else if (tabelle) n = tabelle->getAnzQSO();
+    lLogcheckEintraege_Wert->SetCaption(u" " + Strings().PunktStr(n, 0, 0));
+}
+
+bool TLogCheckFormBasis::LoescheMitZaehlern(TdbQSO& t) {
+    auto kopie = std::make_unique<TdbQSO>(&dbProject->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+    kopie->CopyFrom(&t, eDBcopyPrim, false, String(), false);
+    if (!t.Loesche()) return false;
+    Statistik().StatistikSub(dbProject, *kopie);
+    OnlineLog().QSOSenden(*kopie, eExternSendenDelete);
+    return true;
+}
+
+bool TLogCheckFormBasis::LoescheAusLogbuch(TdbQSO& log, const String& key) {
+    if (!log.FindWithHauptKeyStr(key)) return true;  // already gone: only the copy goes
+    return LoescheMitZaehlern(log);
+}
+
+bool TLogCheckFormBasis::BrowZuvuzevLCDatensatz_Loeschen() {
+    if (!BrowZuvuzevLC || !dbProject) return false;
+    TKnopfSperre sperre(panelbuttonsZuvuzevrechtskv4, BrowZuvuzevLC);
+    if (!BrowZuvuzevLC->iAktueller()) return false;
+    bool ok = false;
+    if (BrowZuvuzevLC->internselect_markiert()) {
+        if (IstDirektMode()) loeschlog = true;
+        TLCFrageLoeschenCtrl frage;
+        frage.Init(this, Uebersetze(u"markierte QSO löschen?"), !loeschlog, IstDirektMode());
+        const Byte antwort = frage.Execute();
+        loeschlog = antwort == 2;
+        if (antwort == 1 || antwort == 2) ok = LoescheMarkierte(antwort);
+        SetzeAnzahl(dbQSOBrow.get());
+        return ok;
+    }
+    const bool direkt = IstDirektMode();
+    TdbQSO t(&dbProject->QSOSicht(), direkt ? eLbLog : eLbQSO, eDBFlushNein, eTreiberSQLite);
+    const Integer ref = BrowZuvuzevLC->GetCurrentDatRef();
+    if (ref <= 0 || !t.reloadRef(ref)) return false;
+    const String key = t.getHauptKeyStr();
+    if (direkt) loeschlog = true;
+    TLCFrageLoeschenCtrl frage;
+    frage.Init(this, Uebersetze(u"QSO löschen") + u": " + Trim(t.LbGet(2)) + u" ?", !loeschlog, direkt);
+    const Byte antwort = frage.Execute();
+    loeschlog = antwort == 2;
+    if (antwort == 1 || antwort == 2) {
+        if (direkt) {
+            TZaehlerKlammer zaehler(dbProject);
+            ok = LoescheMitZaehlern(t);
+        } else if (antwort == 2) {
+            // The logbook QSO goes first; the copy leaves the list only when that worked.
+            TdbQSO log(&dbProject->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+            bool logweg = false;
+            {
+                TZaehlerKlammer zaehler(dbProject);
+                logweg = LoescheAusLogbuch(log, key);
+            }
+            if (logweg) ok = t.Loesche();
+            else Messages().qkFehler(Uebersetze(u"Das QSO konnte nicht aus dem Log gelöscht werden."));
+        } else {
+            ok = t.Loesche();
+        }
+        if (!ok && direkt) Messages().qkFehler(Uebersetze(u"Das QSO konnte nicht aus dem Log gelöscht werden."));
+        // The list reads its rows and its filter count again.
+        BrowZuvuzevLC->RefreshBrow(true);
+        BrowZuvuzevLC->SetAndUpdateBrowser(ref, eBrowRefExakt, true, u"");
+    }
+    SetzeAnzahl(&t);
+    return ok;
+}
+
+bool TLogCheckFormBasis::LoescheMarkierte(Byte antwort) {
+    const bool direkt = IstDirektMode();
+    TdbQSO* liste = dbQSOBrow.get();
+    if (!liste) return false;
+    TdbQSO log(&dbProject->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+    bool ok = false;
+    Integer fehler = 0;
+    {
+        TZaehlerKlammer zaehler(dbProject);
+        TCacheKlammer logCache(log, false, false);
+        TCacheKlammer listeCache(*liste, false, false);
+        try {
+            for (bool w = BrowZuvuzevLC->internselect_erste(); w; w = BrowZuvuzevLC->internselect_naechste()) {
+                if (!BrowZuvuzevLC->internselect_getDBFeld()) continue;
+                const String key = liste->getHauptKeyStr();
+                bool weg = false;
+                if (direkt) weg = LoescheMitZaehlern(*liste);
+                else if (antwort == 2) weg = LoescheAusLogbuch(log, key) && liste->Loesche();
+                else weg = liste->Loesche();
+                if (weg) ok = true;
+                else ++fehler;
+            }
+        } catch (const std::exception&) {
+            ProtokolliereAusnahme(u"TLogCheckForm_Abfrage.BrowZuvuzevLCDatensatz_Loeschen");
+            ++fehler;
+        }
+        listeCache.Ende();
+        logCache.Ende();
+    }
+    BrowZuvuzevLC->internselect_LoescheAlleMarker();
+    BrowZuvuzevLC->RefreshBrow(true);
+    if (fehler > 0)
+        Messages().qkFehler(Uebersetze(u"Nicht alle markierten QSOs konnten gelöscht werden:") + u" " + IntToStr(fehler));
+    return ok;
+}
+
+Integer TLogCheckFormBasis::BrowZuvuzevLCSortList2Key(Integer i, TKeyStr& LKey, TKeyStr& HKey) {
+    if (!QSOBrowCtrl) return 1;
+    Integer k = QSOBrowCtrl->DoBrowSortList2Key(i, LKey, HKey);
+    if (k == 1) k = kLCDatumKey;
+    if (forminitok) SpeichereSpaltenbreiten();
+    return k;
+}
+
+void TLogCheckFormBasis::SpeichereSpaltenbreiten() {
+    if (!dbProject || !BrowZuvuzevLC) return;
+    TLZuvuzev ll = dbProject->getLL_();
+    if (BrowZuvuzevLC->brLayout == ebrLayoutLang && !Form_anpassungnachzoomvorgemerkt) {
+        char* breiten = reinterpret_cast<char*>(&ll) +
+                        (IstDirektMode() ? offsetof(TLZuvuzev, LCSSpalten) : offsetof(TLZuvuzev, QSOLCKSpalten));
+        const Integer fix = BrowZuvuzevLC->GridFixedCols();
+        const Integer n = BrowZuvuzevLC->GridColCount() - fix;
+        for (Integer i = 1; i <= n && i <= 52; ++i) {
+            const Integer slot = !TVBM.KString.empty() || i == 52 ? i - 1 : i;
+            if (slot < 0 || slot > 51) continue;
+            const auto w = static_cast<std::int16_t>(BrowZuvuzevLC->GridColWidths(i + fix - 1, true, formskaliert));
+            std::memcpy(breiten + slot * sizeof(std::int16_t), &w, sizeof w);
+        }
+    }
+    dbProject->setLL(ll);
+    dbProject->Change(eDBChangeStd, u"TLogCheckForm_Abfrage.BrowZuvuzevLCSortList2Key");
+}
+
+void TLogCheckFormBasis::BrowZuvuzevLCInternselect() {
+    const bool frei = !BrowZuvuzevLC->internselect_markiert();
+    for (TqkBitBtn* b : {btnaktionalleKv4, btnZuvuzevStat, btnZuvuzevKarteKv4, btnZuvuzevhtmlkv4})
+        if (b) b->SetEnabled(frei);
+}

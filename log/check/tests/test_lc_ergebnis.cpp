@@ -1,0 +1,155 @@
+// The result list of the log search window: deleting found QSOs from the list and the logbook in
+// copy and direct mode, marked deletes, the buttons that follow the marks, the date order's key and
+// the column widths per logbook.
+#include "test_lc_abfrage_fixture.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+using namespace lctest;
+
+class LCErgebnis : public LCFensterTest {
+protected:
+    // A comfort (copy) or quick (direct) search for the calls beginning with DL.
+    TLogCheckForm_Abfrage& Suche(bool schnell) {
+        Schreibe({{{2, "DL1AA"}}, {{2, "DL2BB"}}, {{2, "DL3CC"}}, {{2, "F5XY"}}});
+        TLogCheckForm_Abfrage& f = Fenster();
+        if (schnell) f.imgschalterSchnellsucheClick();
+        else f.imgschalterKomfortsucheClick();
+        f.eCall->SetText(u"DL");
+        Starte();
+        EXPECT_EQ(f.IstDirektMode(), schnell);
+        // The column view, whatever view the list kept from an earlier use.
+        if (f.BrowZuvuzevLC->brLayout != ebrLayoutLang) {
+            f.BrowZuvuzevLC->ChangebrLayout(ebrLayoutLang, 0, f.BrowZuvuzevLC->BrowID, true);
+            kv::test::CheckWarte(50);
+        }
+        return f;
+    }
+    std::vector<std::string> Logcalls() { return Sortiert(Spalte(u"WKD", eLbLog)); }
+};
+
+// Copy mode: the first delete defaults to the list only, a logbook delete makes the logbook the
+// next default; only the logbook choice touches the logbook, the counters and the web queue.
+TEST_F(LCErgebnis, CopyModeDeletesAskListFirstAndRememberTheLogbookChoice) {
+    TLogCheckForm_Abfrage& f = Suche(false);
+    Bild(&f, u"lc_ergebnis");
+    antwort = 1;
+    Waehle(u"DL1AA");
+    EXPECT_TRUE(f.BrowZuvuzevLCDatensatz_Loeschen());
+    EXPECT_EQ(Sortiert(Treffer()), (std::vector<std::string>{"DL2BB", "DL3CC"}));
+    EXPECT_EQ(LogAnzahl(), 4);
+    EXPECT_TRUE(webLoeschen.empty());
+    antwort = 2;
+    Waehle(u"DL2BB");
+    EXPECT_TRUE(f.BrowZuvuzevLCDatensatz_Loeschen());
+    EXPECT_EQ(Treffer(), (std::vector<std::string>{"DL3CC"}));
+    EXPECT_EQ(Logcalls(), (std::vector<std::string>{"DL1AA", "DL3CC", "F5XY"}));
+    EXPECT_EQ(zaehler.weg, (std::vector<std::string>{"DL2BB"}));
+    EXPECT_EQ(webLoeschen, (std::vector<std::string>{"DL2BB"}));
+    EXPECT_EQ(Anzahl(), " 1");
+    antwort = 0;
+    Waehle(u"DL3CC");
+    EXPECT_FALSE(f.BrowZuvuzevLCDatensatz_Loeschen());
+    EXPECT_EQ(vorgabeListe, (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(listeWaehlbar, (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(Treffer(), (std::vector<std::string>{"DL3CC"}));
+}
+
+// A copy whose logbook QSO is gone leaves the list alone, without a message.
+TEST_F(LCErgebnis, ACopyWhoseLogbookQsoIsGoneIsRemovedFromTheListOnly) {
+    TLogCheckForm_Abfrage& f = Suche(false);
+    SQL(u"DELETE FROM " + Tabelle() + u" WHERE WKD = 'DL1AA'");
+    antwort = 2;
+    Waehle(u"DL1AA");
+    EXPECT_TRUE(f.BrowZuvuzevLCDatensatz_Loeschen());
+    EXPECT_EQ(Sortiert(Treffer()), (std::vector<std::string>{"DL2BB", "DL3CC"}));
+    EXPECT_TRUE(zaehler.weg.empty());
+    EXPECT_TRUE(webLoeschen.empty());
+    EXPECT_TRUE(fehler.empty());
+}
+
+// Direct mode offers the logbook choice only; the counters and the web queue hear of the delete.
+TEST_F(LCErgebnis, DirectModeDeletesFromTheLogbook) {
+    TLogCheckForm_Abfrage& f = Suche(true);
+    EXPECT_EQ(Anzahl(), " 3");
+    antwort = 2;
+    Waehle(u"DL1AA");
+    EXPECT_TRUE(f.BrowZuvuzevLCDatensatz_Loeschen());
+    EXPECT_EQ(vorgabeListe, (std::vector<bool>{false}));
+    EXPECT_EQ(listeWaehlbar, (std::vector<bool>{false}));
+    EXPECT_EQ(Logcalls(), (std::vector<std::string>{"DL2BB", "DL3CC", "F5XY"}));
+    EXPECT_EQ(zaehler.weg, (std::vector<std::string>{"DL1AA"}));
+    EXPECT_EQ(webLoeschen, (std::vector<std::string>{"DL1AA"}));
+    EXPECT_EQ(Anzahl(), " 2");
+}
+
+// Marks: they disable the outputs for all entries; a cancelled delete keeps them, a delete clears
+// them and the count follows.
+TEST_F(LCErgebnis, AMarkedDeleteClearsTheMarksAndACancelKeepsThem) {
+    TLogCheckForm_Abfrage& f = Suche(false);
+    MarkiereZeilen({1, 3});
+    const std::vector<std::string> markiert = MarkierteCalls();
+    ASSERT_EQ(markiert.size(), 2u);
+    ASSERT_EQ(f.BrowZuvuzevLC->internselect_anzmarkiert(), 2);
+    for (TqkBitBtn* b : {f.btnaktionalleKv4, f.btnZuvuzevStat, f.btnZuvuzevKarteKv4, f.btnZuvuzevhtmlkv4})
+        EXPECT_FALSE(b->Enabled()) << U8(b->Name());
+    antwort = 0;
+    EXPECT_FALSE(f.BrowZuvuzevLCDatensatz_Loeschen());
+    EXPECT_EQ(f.BrowZuvuzevLC->internselect_anzmarkiert(), 2);
+    EXPECT_EQ(Treffer().size(), 3u);
+    EXPECT_EQ(Anzahl(), " 3");
+    antwort = 2;
+    EXPECT_TRUE(f.BrowZuvuzevLCDatensatz_Loeschen());
+    EXPECT_EQ(f.BrowZuvuzevLC->internselect_anzmarkiert(), 0);
+    EXPECT_EQ(Treffer().size(), 1u);
+    EXPECT_EQ(Logcalls().size(), 2u);
+    for (const std::string& c : markiert) {
+        const auto t = Treffer();
+        EXPECT_EQ(std::count(t.begin(), t.end(), c), 0) << c;
+        const auto l = Logcalls();
+        EXPECT_EQ(std::count(l.begin(), l.end(), c), 0) << c;
+    }
+    EXPECT_EQ(Sortiert(webLoeschen), markiert);
+    EXPECT_EQ(Anzahl(), " 1");
+    for (TqkBitBtn* b : {f.btnaktionalleKv4, f.btnZuvuzevStat, f.btnZuvuzevKarteKv4, f.btnZuvuzevhtmlkv4})
+        EXPECT_TRUE(b->Enabled()) << U8(b->Name());
+}
+
+// Widths go into the mode's column set: with a result column grid column i to slot i - 1, without
+// one to slot i; the 52nd always to slot 51.
+TEST_F(LCErgebnis, WidthsGoToTheModesSetByTheSlotRule) {
+    auto leere = [&] {
+        TLZuvuzev ll = logbuch->getLL_();
+        std::memset(reinterpret_cast<char*>(&ll) + offsetof(TLZuvuzev, QSOLCKSpalten), 0, 104);
+        std::memset(reinterpret_cast<char*>(&ll) + offsetof(TLZuvuzev, LCSSpalten), 0, 104);
+        logbuch->setLL(ll);
+    };
+    auto slots = [&](size_t feld) {
+        const TLZuvuzev ll = logbuch->getLL_();
+        std::int16_t a[52];
+        std::memcpy(a, reinterpret_cast<const char*>(&ll) + feld, sizeof a);
+        return std::vector<std::int16_t>(a, a + 52);
+    };
+    for (bool schnell : {false, true})
+        for (bool mitSpalte : {false, true}) {
+            SCOPED_TRACE(std::string(schnell ? "direct" : "copy") + (mitSpalte ? " with result column" : ""));
+            Leere();
+            TLogCheckForm_Abfrage& f = Suche(schnell);
+            leere();
+            f.TVBM.KString = mitSpalte ? u"DIG" : u"";
+            const Integer n = f.BrowZuvuzevLC->GridColCount();
+            ASSERT_GT(n, 2);
+            f.SpeichereSpaltenbreiten();
+            const auto ein = slots(schnell ? offsetof(TLZuvuzev, LCSSpalten) : offsetof(TLZuvuzev, QSOLCKSpalten));
+            const auto andere = slots(schnell ? offsetof(TLZuvuzev, QSOLCKSpalten) : offsetof(TLZuvuzev, LCSSpalten));
+            const Integer w1 = f.BrowZuvuzevLC->GridColWidths(0, true, f.formskaliert);
+            EXPECT_EQ(ein[mitSpalte ? 0 : 1], w1);
+            if (!mitSpalte) EXPECT_EQ(ein[0], 0);
+            EXPECT_EQ(std::count(andere.begin(), andere.end(), 0), 52);
+        }
+}
+
+}  // namespace

@@ -108,7 +108,7 @@ TKopiereForm::TKopiereForm(TComponent* aowner, Integer nummer) : TqkForm(aowner,
     // The bottom panel: the status line above the button panel, which holds the left group (the
     // help button and the left list's buttons) and the right group.
     auto panel = [this](TWinControl* eltern, const char16_t* name, TAlign a) {
-        auto* p = new TqkPanel(this);
+        auto* p = new TqkPaintPanel(this);
         p->SetParent(eltern);
         p->SetName(name);
         p->SetAlign(a);
@@ -206,7 +206,7 @@ TKopiereForm::TKopiereForm(TComponent* aowner, Integer nummer) : TqkForm(aowner,
     BrowSplitterRechts = new TSplitter(this);
     BrowSplitterRechts->SetParent(panelListen);
     auto leiste = [this](bool senkrecht) {
-        auto* p = new TqkPanel(this);
+        auto* p = new TqkPaintPanel(this);
         p->SetParent(panelListen);
         p->SetBevelOuter(bvNone);
         p->SetBounds(0, 0, senkrecht ? 25 : 125, senkrecht ? 125 : 25);
@@ -346,6 +346,11 @@ void TKopiereForm::FuelleAuswahl(TComboBox* c) {
 
 void TKopiereForm::FormCreate() {
     SetScaled(Winskal().Skal10(this, false));
+    // The button panels take the pages' pattern.
+    if (Setups().AktFarbschema() != eFarbschemaKV2)
+        for (TqkPaintPanel* p : {panelbuttonsKv4, panelgruppelinks, panelgrupperechts, panelbuttonskv4links,
+                                 panelbuttonsrechtsKv4})
+            p->SetMuster(ePaintPSeitenHell);
     neuesLayout = KV7Fkt(eKV7FktAllg);
     kopierer.neuesLayout = neuesLayout;
     FuelleAuswahl(cloglinks);
@@ -375,11 +380,16 @@ void TKopiereForm::FormCreate() {
     BrowLinks->SetWidth(BrowRechts->Width());
     LeseGeometrie();
     LayoutObjekt().FormKv4(this, true, true, nullptr);
+    // The status line in the bottom panel's colour, lightened.
+    panelstatus->SetColor(Grafik().GetColorProzent_gc(LayoutObjekt().ColorSwitch_gc(clBtnFace, u"Panel", u"Hintergrund"), 20));
+    panelstatus->SetParentBackground(false);
     btnHilfekv4->SetVisible(!KV7Fkt(eKV7FktRechts));
     btnOKkv4->SetVisible(KV7Fkt(eKV7FktStartschalter));
     if (neuesLayout) {
         for (TqkBitBtn* b : {btnCheckkv4links, btnCheckkv4rechts, btnOKkv4}) b->wichtig = true;
         btnDrehs->SetVisible(false);
+        btnlr->SetTop(btnDrehs->Top());
+        btnlrv->SetTop(btnlr->Top() + btnlr->Height());
         for (TqkBitBtn* b : {btnLoeschenkv4links, btnLoeschenkv4rechts, btnOKkv4})
             b->SetCaption(StringReplace(b->Caption(), u"|", u"", rfReplaceAll));
         BaueSeitenschalter();
@@ -463,10 +473,9 @@ void TKopiereForm::AnpassungNachZoom(bool erzwingen) {
     clogrechts->SetLeft(llogrechts->Left() + llogrechts->Width() + W(20));
     panelbuttonsmittes->SetWidth(W(25));
     panelbuttonsmittes->SetHeight(H(5 * 25));
-    for (Integer i = 0; i < panelbuttonsmittes->ControlCount(); ++i) {
-        TControl* b = panelbuttonsmittes->Controls(i);
-        b->SetBounds(0, i * H(25), W(25), H(25));
-    }
+    // The shown buttons one below the other (the new layout hides the switch button).
+    for (Integer i = 0, n = 0; i < panelbuttonsmittes->ControlCount(); ++i)
+        if (TControl* b = panelbuttonsmittes->Controls(i); b->Visible()) b->SetBounds(0, n++ * H(25), W(25), H(25));
     LayoutObjekt().changebtn(this, panelgruppelinks, 32, false, 0);
     LayoutObjekt().changebtn(this, panelgrupperechts, 32, false, 0);
     UpdateSeitenschalter();
@@ -713,8 +722,8 @@ void TKopiereForm::BaueSeitenschalter() {
     // Each group becomes a page-switch bar in a strip of its own at the top of its half: the help
     // button stands at the left of the left bar, the list's buttons at the right of each bar, where
     // those that do not fit go behind the bar's more button (the important ones stay).
-    auto streifen = [this](TqkPanel* gruppe, const char16_t* name) {
-        auto* p = new TqkPanel(this);
+    auto streifen = [this](TqkPaintPanel* gruppe, const char16_t* name) {
+        auto* p = new TqkPaintPanel(this);
         p->SetParent(gruppe);
         p->SetName(name);
         p->SetBevelOuter(bvNone);

@@ -23,6 +23,7 @@ class TLabel;
 class TPopupMenu;
 class TqkBitBtn;
 class TqkBrow;
+class TqkPaintPanel;
 class TqkPanel;
 class TSplitter;
 class TTimer;
@@ -117,8 +118,8 @@ public:
     TqkBrow* BrowRechts;
     TSplitter* BrowSplitterLinks;
     TSplitter* BrowSplitterRechts;
-    TqkPanel* panelbuttonsmittes;
-    TqkPanel* panelbuttonsmittew;
+    TqkPaintPanel* panelbuttonsmittes;
+    TqkPaintPanel* panelbuttonsmittew;
     TqkBitBtn *btnrlv, *btnrl, *btnDrehs, *btnlr, *btnlrv;
     TqkBitBtn *btnuov, *btnuo, *btnDrehw, *btnou, *btnouv;
     TqkPanel* panelstatus;
@@ -129,13 +130,13 @@ public:
     // left group (help button and the left list's buttons) and the right group. With the new
     // layout each half holds a page-switch bar in the strip panelseitenlinks / panelseitenrechts.
     TqkPanel* panelUnten;
-    TqkPanel* panelbuttonsKv4;
-    TqkPanel* panelgruppelinks;
-    TqkPanel* panelgrupperechts;
-    TqkPanel* panelbuttonskv4links;
-    TqkPanel* panelbuttonsrechtsKv4;
-    TqkPanel* panelseitenlinks = nullptr;
-    TqkPanel* panelseitenrechts = nullptr;
+    TqkPaintPanel* panelbuttonsKv4;
+    TqkPaintPanel* panelgruppelinks;
+    TqkPaintPanel* panelgrupperechts;
+    TqkPaintPanel* panelbuttonskv4links;
+    TqkPaintPanel* panelbuttonsrechtsKv4;
+    TqkPaintPanel* panelseitenlinks = nullptr;
+    TqkPaintPanel* panelseitenrechts = nullptr;
     TqkBitBtn *btnHilfekv4, *btnCheckkv4links, *btnCheckallekv4links, *btnCheckaufhebenkv4links, *btnLoeschenkv4links,
         *btnSuchekv4links;
     TqkBitBtn *btnCheckkv4rechts, *btnCheckallekv4rechts, *btnCheckaufhebenkv4rechts, *btnLoeschenkv4rechts,

@@ -17,6 +17,8 @@
 #include "tables/projects/project_list.h"
 #include "tables/qso/qso_tabelle.h"
 #include "ui/browser/qkbrow.h"
+#include "ui/layout/layout_basis.h"
+#include "ui/widgets/qk_form.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -187,6 +189,42 @@ TEST_F(AuswahlQSOWeg, TheLogModuleShowsTheSelectionModallyAndKeepsItOnlyForTheSa
         EXPECT_EQ(neu->SetupID, Setups().getSetupAllg()->setupid);
         m.EntfernePreloads();
         EXPECT_EQ(m.AuswahlQSOFormModal, nullptr);
+    }
+    SetupHooks().Farbschema = alteSchema;
+}
+
+// Embedded in a label window: made on the first call (true), kept for the same host, design,
+// logbook and settings (false), with the host's title bands on its top panel; the end of its use
+// frees it unless preloading keeps it, and another host gets a window of its own.
+TEST_F(AuswahlQSOWeg, TheEmbeddedSelectionIsKeptForItsHostAndFreedAfterUseWithoutPreloading) {
+    TKVModulLogFkt& m = KVModulLogFkt();
+    const auto alteSchema = SetupHooks().Farbschema;
+    TqkForm host(nullptr, false), anderer(nullptr, false);
+    for (bool preload : {true, false}) {
+        SCOPED_TRACE(preload);
+        SetupHooks().Farbschema = [preload] { return preload ? eFarbschemaBuntKV7 : eFarbschemaBuntKV5; };
+        ASSERT_EQ(KV7Fkt(eKV7FktPreload), preload);
+        m.EntfernePreloads();
+        EXPECT_TRUE(m.AuswahlQSONonModal(&host, label.get()));
+        Tauswahlqso* erst = m.AuswahlQSOFormTab;
+        ASSERT_NE(erst, nullptr);
+        EXPECT_TRUE(erst->eingebettet);
+        EXPECT_TRUE(erst->aktiv);
+        EXPECT_EQ(erst->Hauptform, &host);
+        ASSERT_NE(LayoutObjekt().LastGradientLabel, nullptr);
+        EXPECT_EQ(LayoutObjekt().LastGradientLabel->Parent(), erst->PanelAuswahlOben);
+        EXPECT_FALSE(m.AuswahlQSONonModal(&host, label.get()));
+        EXPECT_EQ(m.AuswahlQSOFormTab, erst);
+        m.EntferneAuswahlQSO();
+        if (preload) {
+            EXPECT_EQ(m.AuswahlQSOFormTab, erst);
+            EXPECT_FALSE(erst->aktiv);
+            EXPECT_FALSE(m.AuswahlQSONonModal(&host, label.get()));
+            EXPECT_TRUE(m.AuswahlQSONonModal(&anderer, label.get()));
+            EXPECT_EQ(m.AuswahlQSOFormTab->Hauptform, &anderer);
+            m.EntfernePreloads();
+        }
+        EXPECT_EQ(m.AuswahlQSOFormTab, nullptr);
     }
     SetupHooks().Farbschema = alteSchema;
 }

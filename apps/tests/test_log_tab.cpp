@@ -26,6 +26,7 @@
 #include "platform/vcl/actnman.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/forms.h"
+#include "platform/vcl/menus.h"
 #include "platform/vcl/input_sim.h"
 #include "tables/projects/project.h"
 #include "tables/projects/project_list.h"
@@ -160,11 +161,11 @@ TEST_F(LogTab, TheMenuShowsTheLogTabWithItsCountAndShowingItAgainRebuildsNothing
     SaveFormScreenshot(haupt, u"logtab");
     // The narrow buttons of the bottom bar show their picture above the caption, and no word of a
     // caption is wider than its button, so none is broken inside a word.
-    for (TWinControl* reihe : {static_cast<TWinControl*>(f.panelbuttonsrechtsobenkv4),
-                               static_cast<TWinControl*>(f.panelbuttonsrechtsuntenkv4)})
-        for (Integer i = 0; i < reihe->ControlCount(); ++i) {
-            auto* b = dynamic_cast<TqkBitBtn*>(reihe->Controls(i));
-            if (!b || !b->Visible()) continue;
+    for (TqkBitBtn* b : {f.btnZuvuzevSucheKv4, f.btnZuvuzevLoeschenKv4, f.btnZuvuzevAendernKv4, f.btnZuvuzevHilfeKv4,
+                         f.btnZuvuzevEingangKv4, f.btnZuvuzevAusgangKv4, f.btnZuvuzevEndeKv4, f.btnZuvuzevDruckKv4,
+                         f.btnZuvuzevExportKv4, f.btnlogbuchhtmlkv4, f.btnZuvuzevSetupKv4, f.btnLabelKv4,
+                         f.btnZuvuzevStat, f.btnZuvuzevDNLog}) {
+        if (!b->Visible()) continue;
             EXPECT_EQ(b->Layout(), blGlyphTop) << U8(b->Name());
             TBitmap messung;
             messung.Canvas().Font().Assign(b->Font());
@@ -176,15 +177,55 @@ TEST_F(LogTab, TheMenuShowsTheLogTabWithItsCountAndShowingItAgainRebuildsNothing
                 EXPECT_LE(messung.Canvas().TextWidth(wort), b->ClientWidth()) << U8(b->Name()) << ": " << U8(wort);
                 a = e + 1;
             }
-        }
+    }
     // Two rows of buttons stand one above the other without covering each other.
-    if (f.panelbuttonsrechtsobenkv4->Align() == alTop) {
+    if (!KV7Fkt(eKV7FktAllg) && f.panelbuttonsrechtsobenkv4->Align() == alTop) {
         EXPECT_LE(f.panelbuttonsrechtsobenkv4->Top() + f.panelbuttonsrechtsobenkv4->Height(),
                   f.panelbuttonsrechtsuntenkv4->Top());
         EXPECT_LE(f.panelbuttonslogkv4->Height(), f.panelbuttonskv4->ClientHeight());
     }
     // The count of a narrowed list: the filtered count, "von" and the total.
     EXPECT_EQ(U8(THauptLogForm::ZaehlerText(1234, 5678)), Tausend(1, 234) + " " + U8(Uebersetze(u"von")) + " 5678");
+
+    // The new look: the title bands carry the caption; the bottom bar is a page switcher whose
+    // important buttons stay in sight while the rest stands in it or behind its more button.
+    if (KV7Fkt(eKV7FktAllg)) {
+        ASSERT_NE(f.lUeberschriftZuvuzev, nullptr);
+        EXPECT_EQ(f.lUeberschriftZuvuzev->Caption(), f.lZuvuzevCaption->Caption());
+        EXPECT_FALSE(f.lZuvuzevCaption->Visible());
+        EXPECT_FALSE(f.panelbuttonslogkv4->Visible());
+        for (TqkBitBtn* b : {f.btnZuvuzevAendernKv4, f.btnZuvuzevEingangKv4, f.btnZuvuzevAusgangKv4})
+            EXPECT_TRUE(b->Visible()) << U8(b->Name());
+        Integer weiter = 0;
+        for (TqkBitBtn* b : {f.btnZuvuzevSucheKv4, f.btnZuvuzevLoeschenKv4, f.btnZuvuzevDruckKv4, f.btnZuvuzevExportKv4,
+                             f.btnlogbuchhtmlkv4, f.btnLabelKv4, f.btnZuvuzevStat, f.btnZuvuzevDNLog})
+            if (b->unsichtbar) ++weiter;
+        TqkBitBtn* mehr = nullptr;
+        for (Integer i = 0; i < f.ComponentCount(); ++i)
+            if (auto* b = dynamic_cast<TqkBitBtn*>(f.Components(i)); b && b->Visible() && b->Caption() == Uebersetze(u"mehr"))
+                mehr = b;
+        if (weiter > 0) {
+            ASSERT_NE(mehr, nullptr);
+            ASSERT_NE(mehr->qkMenue(), nullptr);
+            EXPECT_GE(mehr->qkMenue()->Items().Count(), weiter);
+        }
+        const TPoint o = f.panelbuttonskv4->ClientToScreen(TPoint{0, 0});
+        for (Integer i = 0; i < f.ComponentCount(); ++i)
+            if (auto* b = dynamic_cast<TqkBitBtn*>(f.Components(i)); b && b->Visible() && b->Parent() && b->Parent()->Visible()) {
+                bool imBalken = false;
+                for (TWinControl* p = b->Parent(); p && !imBalken; p = p->Parent()) imBalken = p == f.panelbuttonskv4;
+                if (!imBalken) continue;
+                const TPoint p = b->ClientToScreen(TPoint{0, 0});
+                EXPECT_GE(p.X, o.X) << U8(b->Caption());
+                EXPECT_LE(p.X + b->Width(), o.X + f.panelbuttonskv4->Width()) << U8(b->Caption());
+            }
+    }
+    // The grid's menu and the QSL drop-downs are drawn in the program's look, also after a rebuild.
+    auto selbstGemalt = [](TPopupMenu* m) {
+        EXPECT_TRUE(m->OwnerDraw());
+        for (Integer i = 0; i < m->Items().Count(); ++i)
+            EXPECT_TRUE(m->Items()[i]->OnDrawItem && m->Items()[i]->OnMeasureItem) << U8(m->Items()[i]->Caption());
+    };
 
     // Shown again for the same view: the same window, nothing rebuilt, the caption kept.
     const std::string caption = U8(f.lZuvuzevCaption->Caption());
@@ -199,6 +240,7 @@ TEST_F(LogTab, TheMenuShowsTheLogTabWithItsCountAndShowingItAgainRebuildsNothing
     }
     EXPECT_EQ(U8(g.lZuvuzevCaption->Caption()), caption);
     EXPECT_EQ(U8(g.lZuvuzevEintraege_wert->Caption()), Tausend(5, 678));
+    for (TPopupMenu* m : {g.PopupZuvuzev, g.popupeingang, g.popupausgang}) selbstGemalt(m);
 
     // A new settings generation builds a new window.
     Setups().IncSetupID();

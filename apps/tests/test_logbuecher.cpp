@@ -19,6 +19,7 @@
 #include "platform/vcl/actnman.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/forms.h"
+#include "platform/vcl/menus.h"
 #include "platform/vcl/stdctrls.h"
 #include "tables/projects/project.h"
 #include "tables/projects/project_defaults.h"
@@ -222,6 +223,71 @@ TEST_F(LogbuecherKacheln, TheTilesStripsTakeTheHeightsOfTheLogListsHeaderAndFoot
     ASSERT_NE(tab, nullptr);
     if (liste->DBListeHeaderPanel) EXPECT_EQ(tab->pControllistProjecteTop->Height(), liste->DBListeHeaderPanel->Height());
     EXPECT_EQ(tab->pControllistProjecteBottom->Height(), liste->FooterPanel->Height());
+}
+
+// On an 800-pixel main window the copy window's button bars cut off no button: each stands inside
+// its half of the button panel or waits behind that bar's more button.
+TEST_F(LogbuecherKacheln, OnANarrowMainTabTheCopyWindowsButtonBarsCutNoButtonOff) {
+    Integer zweites = 0;
+    {
+        TdbProject p(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
+        ASSERT_TRUE(LogbuchAnlegen(p, u"Zweites Logbuch"));
+        zweites = p.autore();
+    }
+    haupt->SetBounds(0, 0, 800, 600);
+    Pumpe();
+    modal = [&](TCustomForm* f) {
+        if (auto* w = dynamic_cast<TZuvuzevAuswahlListeForm*>(f)) {
+            for (Integer i = 0; i < w->ListBox1->Items().Count(); ++i)
+                if (w->ListBox1->Items()[i].starts_with(u"Zweites Logbuch")) w->ListBox1->SetItemIndex(i);
+            w->SetModalResult(mrOk);
+        }
+    };
+    TAction* kopieren = Menuepunkt(u"Zuvuzev kopieren");
+    ASSERT_NE(kopieren, nullptr);
+    kopieren->Execute();
+    Pumpe(60);
+    modal = nullptr;
+    TKopiereForm* k = KVModulLogbuecher()->Kopieren();
+    ASSERT_NE(k, nullptr);
+    ASSERT_EQ(k->dbProjectRechtsEig->autore(), zweites);
+    ASSERT_NE(k->panelseitenlinks, nullptr);
+    SaveFormScreenshot(haupt, u"logbuecher_kopieren_800");
+    for (TqkPanel* haelfte : {k->panelgruppelinks, k->panelgrupperechts}) {
+        const TPoint o = haelfte->ClientToScreen(TPoint{0, 0});
+        EXPECT_GT(haelfte->Width(), 0);
+        Integer gezeigt = 0, weiter = 0;
+        for (Integer i = 0; i < k->ComponentCount(); ++i) {
+            auto* b = dynamic_cast<TqkBitBtn*>(k->Components(i));
+            bool drin = false;
+            for (TWinControl* p = b ? b->Parent() : nullptr; p && !drin; p = p->Parent()) drin = p == haelfte;
+            if (!drin) continue;
+            if (b->unsichtbar) {
+                ++weiter;
+                continue;
+            }
+            if (!b->Visible()) continue;
+            ++gezeigt;
+            SCOPED_TRACE(U8(b->Caption()));
+            const TPoint p = b->ClientToScreen(TPoint{0, 0});
+            EXPECT_GE(p.X, o.X);
+            EXPECT_LE(p.X + b->Width(), o.X + haelfte->Width());
+            EXPECT_LE(p.Y + b->Height(), o.Y + haelfte->Height());
+        }
+        EXPECT_GT(gezeigt, 0);
+        // Whatever waits behind the more button is in its menu.
+        if (weiter > 0) {
+            TqkBitBtn* mehr = nullptr;
+            for (Integer i = 0; i < k->ComponentCount(); ++i)
+                if (auto* b = dynamic_cast<TqkBitBtn*>(k->Components(i)); b && b->Visible() && b->qkMenue())
+                    for (TWinControl* p = b->Parent(); p; p = p->Parent())
+                        if (p == haelfte) mehr = b;
+            ASSERT_NE(mehr, nullptr);
+            EXPECT_EQ(mehr->qkMenue()->Items().Count(), weiter);
+        }
+    }
+    EXPECT_TRUE(k->btnCheckkv4links->Visible());
+    EXPECT_TRUE(k->btnCheckkv4rechts->Visible());
 }
 
 TEST_F(Logbuecher, ACopyWindowStoredWiderThanTheMainWindowOpensAtItsSizeInTheCorner) {

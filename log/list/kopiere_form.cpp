@@ -26,6 +26,7 @@
 #include "ui/lists/brow_marken.h"
 #include "ui/menus/tools_fkt.h"
 #include "ui/widgets/qk_buttons.h"
+#include "ui/widgets/qk_grafik.h"
 #include "ui/widgets/qk_panel.h"
 #include "ui/widgets/winskal.h"
 
@@ -104,63 +105,65 @@ TKopiereForm::TKopiereForm(TComponent* aowner, Integer nummer) : TqkForm(aowner,
     clogrechts->SetStyle(csDropDownList);
     clogrechts->OnSelect = [this](TObject*) { clogrechtsChange(); };
 
-    panelbuttonsKv4 = new TqkPanel(this);
-    panelbuttonsKv4->SetParent(pForm);
-    panelbuttonsKv4->SetAlign(alBottom);
+    // The bottom panel: the status line above the button panel, which holds the left group (the
+    // help button and the left list's buttons) and the right group.
+    auto panel = [this](TWinControl* eltern, const char16_t* name, TAlign a) {
+        auto* p = new TqkPaintPanel(this);
+        p->SetParent(eltern);
+        p->SetName(name);
+        p->SetAlign(a);
+        p->SetBevelOuter(bvNone);
+        return p;
+    };
+    panelUnten = panel(pForm, u"panelUnten", alBottom);
+    panelUnten->SetHeight(72);
+    panelbuttonsKv4 = panel(panelUnten, u"panelbuttonsKv4", alBottom);
     panelbuttonsKv4->SetHeight(50);
-    panelbuttonsKv4->SetBevelOuter(bvNone);
-    panelbuttonskv4links = new TqkPanel(this);
-    panelbuttonskv4links->SetParent(panelbuttonsKv4);
-    panelbuttonskv4links->SetAlign(alLeft);
-    panelbuttonskv4links->SetWidth(550);
-    panelbuttonskv4links->SetBevelOuter(bvNone);
-    panelbuttonsrechtsKv4 = new TqkPanel(this);
-    panelbuttonsrechtsKv4->SetParent(panelbuttonsKv4);
-    panelbuttonsrechtsKv4->SetAlign(alClient);
-    panelbuttonsrechtsKv4->SetBevelOuter(bvNone);
+    panelgruppelinks = panel(panelbuttonsKv4, u"panelgruppelinks", alLeft);
+    panelgruppelinks->SetWidth(550);
+    panelgrupperechts = panel(panelbuttonsKv4, u"panelgrupperechts", alClient);
+    panelbuttonskv4links = panel(panelgruppelinks, u"panelbuttonskv4links", alNone);
+    panelbuttonsrechtsKv4 = panel(panelgrupperechts, u"panelbuttonsrechtsKv4", alNone);
     Integer x = 6;
-    TWinControl* ziel = panelbuttonskv4links;
-    auto knopf = [this, &x, &ziel](const String& text, Integer breite, std::function<void(TObject*)> f) {
+    TWinControl* ziel = panelgruppelinks;
+    auto knopf = [this, &x, &ziel](const char16_t* name, const String& text, TqkBitBtnKind art, Integer breite,
+                                   std::function<void(TObject*)> f) {
         auto* b = new TqkBitBtn(this);
         b->SetParent(ziel);
+        b->TComponent::SetName(name);
+        if (art != bkCustom) b->SetqkKind(art);
         b->SetBounds(x, 6, breite, 38);
         b->SetCaption(text);
         b->OnClick = std::move(f);
         x += breite + 4;
         return b;
     };
-    btnHilfekv4 = knopf(u"&Hilfe|", 60, [this](TObject*) {
+    btnHilfekv4 = knopf(u"btnHilfekv4", u"&Hilfe|", bkGHelp, 60, [this](TObject*) {
         if (!Application->HelpContext(kHilfe)) ZeigeModulFehlt(u"Hilfe");
     });
+    x = 0;
+    ziel = panelbuttonskv4links;
     auto auswahl = [this](TObject* s) { StarteAuswahl(s); };
-    btnCheckkv4links = knopf(u"&QSO- Auswahl", 90, auswahl);
-    btnCheckallekv4links = knopf(u"&alle auswählen", 100, auswahl);
-    btnCheckaufhebenkv4links = knopf(u"&Auswahl aufheben", 110, auswahl);
-    btnLoeschenkv4links = knopf(u"&Löschen|", 70, [this](TObject*) { Uebertrage(true, false, true); });
-    btnSuchekv4links = knopf(u"Suche", 60, [this](TObject*) {
-        if (BrowCtrlLinks) BrowCtrlLinks->Suche();
-    });
-    x = 6;
+    btnCheckkv4links = knopf(u"btnCheckkv4links", u"&QSO- Auswahl", bkCustom, 90, auswahl);
+    btnCheckallekv4links = knopf(u"btnCheckallekv4links", u"&alle auswählen", bkCustom, 100, auswahl);
+    btnCheckaufhebenkv4links = knopf(u"btnCheckaufhebenkv4links", u"&Auswahl aufheben", bkCustom, 110, auswahl);
+    btnLoeschenkv4links = knopf(u"btnLoeschenkv4links", u"&Löschen|", bkGLoeschen, 70,
+                                [this](TObject*) { Uebertrage(true, false, true); });
+    btnSuchekv4links = knopf(u"btnSuchekv4links", u"Suche", bkGSuche, 60, [this](TObject*) { Suche(true); });
+    x = 0;
     ziel = panelbuttonsrechtsKv4;
-    btnCheckkv4rechts = knopf(u"&QSO- Auswahl", 90, auswahl);
-    btnCheckallekv4rechts = knopf(u"&alle auswählen", 100, auswahl);
-    btnCheckaufhebenkv4rechts = knopf(u"&Auswahl aufheben", 110, auswahl);
-    btnLoeschenkv4rechts = knopf(u"&Löschen|", 70, [this](TObject*) { Uebertrage(false, false, true); });
-    btnSuchekv4rechts = knopf(u"Suche", 60, [this](TObject*) {
-        if (BrowCtrlRechts) BrowCtrlRechts->Suche();
-    });
-    btnOKkv4 = knopf(u"&Schließen|", 80, [this](TObject*) { btnOKkv4Click(); });
+    btnCheckkv4rechts = knopf(u"btnCheckkv4rechts", u"&QSO- Auswahl", bkCustom, 90, auswahl);
+    btnCheckallekv4rechts = knopf(u"btnCheckallekv4rechts", u"&alle auswählen", bkCustom, 100, auswahl);
+    btnCheckaufhebenkv4rechts = knopf(u"btnCheckaufhebenkv4rechts", u"&Auswahl aufheben", bkCustom, 110, auswahl);
+    btnLoeschenkv4rechts = knopf(u"btnLoeschenkv4rechts", u"&Löschen|", bkGLoeschen, 70,
+                                 [this](TObject*) { Uebertrage(false, false, true); });
+    btnSuchekv4rechts = knopf(u"btnSuchekv4rechts", u"Suche", bkGSuche, 60, [this](TObject*) { Suche(false); });
+    btnOKkv4 = knopf(u"btnOKkv4", u"&Schließen|", bkGClose, 80, [this](TObject*) { btnOKkv4Click(); });
 
-    panelstatus = new TqkPanel(this);
-    panelstatus->SetParent(pForm);
-    panelstatus->SetAlign(alBottom);
+    panelstatus = panel(panelUnten, u"panelstatus", alTop);
     panelstatus->SetHeight(22);
-    panelstatus->SetBevelOuter(bvNone);
-    panelstatusrechts = new TqkPanel(this);
-    panelstatusrechts->SetParent(panelstatus);
-    panelstatusrechts->SetAlign(alRight);
+    panelstatusrechts = panel(panelstatus, u"panelstatusrechts", alRight);
     panelstatusrechts->SetWidth(520);
-    panelstatusrechts->SetBevelOuter(bvNone);
     lanzahllinks_2 = label(panelstatus, u"Anzahl QSO:", 20, 2, 70);
     lanzahllinks = label(panelstatus, u"0", 95, 2, 55);
     lmarkiertlinks_2 = label(panelstatus, u"markiert:", 152, 2, 60);
@@ -187,18 +190,7 @@ TKopiereForm::TKopiereForm(TComponent* aowner, Integer nummer) : TqkForm(aowner,
         llogrechts->SetLeft(mitte + Wert2ScreenX(18, eFontFaktorWidth));
         clogrechts->SetLeft(llogrechts->Left() + llogrechts->Width() + Wert2ScreenX(20, eFontFaktorWidth));
     };
-    panelbuttonsKv4->OnResize = [this](TObject*) {
-        panelbuttonskv4links->SetWidth(panelbuttonsKv4->ClientWidth() / 2);
-        // The shown buttons of each group stand side by side from the left.
-        for (TqkPanel* g : {panelbuttonskv4links, panelbuttonsrechtsKv4}) {
-            Integer x = 6;
-            for (Integer i = 0; i < g->ControlCount(); ++i)
-                if (TControl* b = g->Controls(i); b->Visible()) {
-                    b->SetLeft(x);
-                    x += b->Width() + 4;
-                }
-        }
-    };
+    panelbuttonsKv4->OnResize = [this](TObject*) { panelbuttonsKv4Resize(); };
     auto liste = [this](const String& name) {
         auto* b = new TqkBrow(this);
         b->SetName(name);
@@ -214,7 +206,7 @@ TKopiereForm::TKopiereForm(TComponent* aowner, Integer nummer) : TqkForm(aowner,
     BrowSplitterRechts = new TSplitter(this);
     BrowSplitterRechts->SetParent(panelListen);
     auto leiste = [this](bool senkrecht) {
-        auto* p = new TqkPanel(this);
+        auto* p = new TqkPaintPanel(this);
         p->SetParent(panelListen);
         p->SetBevelOuter(bvNone);
         p->SetBounds(0, 0, senkrecht ? 25 : 125, senkrecht ? 125 : 25);
@@ -259,6 +251,10 @@ TKopiereForm::TKopiereForm(TComponent* aowner, Integer nummer) : TqkForm(aowner,
     SetMessageHandler(WM_FormShow_auf_Haupttab, [this](TMessage&) { FormShowAufHaupttab(); });
     InitForm();
     FormCreate();
+    OnShow = [this, davor = OnShow](TObject* s) {
+        if (davor) davor(s);
+        FormShow();
+    };
 }
 
 TKopiereForm::~TKopiereForm() {
@@ -318,7 +314,7 @@ TPopupMenu* TKopiereForm::BaueMenue(bool links) {
     eintrag(u"Verschieben", [this, links] { Uebertrage(links, true, false); });
     eintrag(u"Löschen", [this, links] { Uebertrage(links, false, true); });
     eintrag(u"erweiterte Suche", [this, links] {
-        if (auto& c = links ? BrowCtrlLinks : BrowCtrlRechts) c->Suche();
+        Suche(links);
     });
     eintrag(u"-", nullptr);
     eintrag(u"mehrere auswählen", [this, links] { StarteAuswahl(links ? btnCheckkv4links : btnCheckkv4rechts); });
@@ -350,6 +346,11 @@ void TKopiereForm::FuelleAuswahl(TComboBox* c) {
 
 void TKopiereForm::FormCreate() {
     SetScaled(Winskal().Skal10(this, false));
+    // The button panels take the pages' pattern.
+    if (Setups().AktFarbschema() != eFarbschemaKV2)
+        for (TqkPaintPanel* p : {panelbuttonsKv4, panelgruppelinks, panelgrupperechts, panelbuttonskv4links,
+                                 panelbuttonsrechtsKv4})
+            p->SetMuster(ePaintPSeitenHell);
     neuesLayout = KV7Fkt(eKV7FktAllg);
     kopierer.neuesLayout = neuesLayout;
     FuelleAuswahl(cloglinks);
@@ -379,14 +380,23 @@ void TKopiereForm::FormCreate() {
     BrowLinks->SetWidth(BrowRechts->Width());
     LeseGeometrie();
     LayoutObjekt().FormKv4(this, true, true, nullptr);
+    // The status line in the bottom panel's colour, lightened.
+    panelstatus->SetColor(Grafik().GetColorProzent_gc(LayoutObjekt().ColorSwitch_gc(clBtnFace, u"Panel", u"Hintergrund"), 20));
+    panelstatus->SetParentBackground(false);
     btnHilfekv4->SetVisible(!KV7Fkt(eKV7FktRechts));
     btnOKkv4->SetVisible(KV7Fkt(eKV7FktStartschalter));
     if (neuesLayout) {
+        for (TqkBitBtn* b : {btnCheckkv4links, btnCheckkv4rechts, btnOKkv4}) b->wichtig = true;
         btnDrehs->SetVisible(false);
+        btnlr->SetTop(btnDrehs->Top());
+        btnlrv->SetTop(btnlr->Top() + btnlr->Height());
         for (TqkBitBtn* b : {btnLoeschenkv4links, btnLoeschenkv4rechts, btnOKkv4})
             b->SetCaption(StringReplace(b->Caption(), u"|", u"", rfReplaceAll));
+        BaueSeitenschalter();
+        if (!LayoutObjekt().UseThemes())
+            for (TLabel* l : {lloglinks, llogrechts}) l->Font().SetColor(Grafik().GetColorSchwarzWeiss_gc(Color(), 0));
     }
-    if (panelbuttonsKv4->OnResize) panelbuttonsKv4->OnResize(panelbuttonsKv4);
+    panelbuttonsKv4Resize();
     if (KV7Fkt(eKV7FktRechts)) {
         auto* skal = dynamic_cast<TqkForm*>(Owner());
         KopierenControlRechtsCtrl = std::make_unique<TLogsControlRechtsCtrl>(
@@ -446,6 +456,7 @@ void TKopiereForm::AnpassungNachZoom(bool erzwingen) {
     panelOben->Margins().SetBottom(H(20));
     panelbuttonsKv4->SetHeight(H(80));
     panelstatus->SetHeight(H(19));
+    panelUnten->SetHeight(panelbuttonsKv4->Height() + panelstatus->Height());
     panelbuttonsKv4->Font().SetSize(RemFontX(1, nullptr));
     for (TLabel* l : {lloglinks, llogrechts}) l->Font().SetSize(RemFontX(1.4, nullptr));
     for (TLabel* l : {lanzahllinks_2, lanzahllinks, lmarkiertlinks_2, lmarkiertlinks, lanzahlrechts_2, lanzahlrechts,
@@ -462,12 +473,12 @@ void TKopiereForm::AnpassungNachZoom(bool erzwingen) {
     clogrechts->SetLeft(llogrechts->Left() + llogrechts->Width() + W(20));
     panelbuttonsmittes->SetWidth(W(25));
     panelbuttonsmittes->SetHeight(H(5 * 25));
-    for (Integer i = 0; i < panelbuttonsmittes->ControlCount(); ++i) {
-        TControl* b = panelbuttonsmittes->Controls(i);
-        b->SetBounds(0, i * H(25), W(25), H(25));
-    }
-    LayoutObjekt().changebtn(this, panelbuttonskv4links, 32, false, 0);
-    LayoutObjekt().changebtn(this, panelbuttonsrechtsKv4, 32, false, 0);
+    // The shown buttons one below the other (the new layout hides the switch button).
+    for (Integer i = 0, n = 0; i < panelbuttonsmittes->ControlCount(); ++i)
+        if (TControl* b = panelbuttonsmittes->Controls(i); b->Visible()) b->SetBounds(0, n++ * H(25), W(25), H(25));
+    LayoutObjekt().changebtn(this, panelgruppelinks, 32, false, 0);
+    LayoutObjekt().changebtn(this, panelgrupperechts, 32, false, 0);
+    UpdateSeitenschalter();
     pForm->SetWidth(pForm->Width() + 1);
     pFormResize();
     Spur(u"TKopiereForm.AnpassungNachZoom out", 2);
@@ -629,6 +640,7 @@ void TKopiereForm::FormShowAufHaupttab() {
         sperrelogauswahlrechts = true;
         SelectLogRechts(nr);
     }
+    UpdateSeitenschalter();
     Spur(u"TKopiereForm.FormShow_auf_Haupttab out", 2);
 }
 
@@ -701,6 +713,91 @@ void TKopiereForm::btnDrehClick() {
     dbProjectLinksEig->setLL(ll);
     dbProjectLinksEig->Change(eDBChangeStd, u"TKopiereForm.btnDreh");
     Ausrichtung(ll.waagerecht != 0, false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The button panel
+
+void TKopiereForm::BaueSeitenschalter() {
+    // Each group becomes a page-switch bar in a strip of its own at the top of its half: the help
+    // button stands at the left of the left bar, the list's buttons at the right of each bar, where
+    // those that do not fit go behind the bar's more button (the important ones stay).
+    auto streifen = [this](TqkPaintPanel* gruppe, const char16_t* name) {
+        auto* p = new TqkPaintPanel(this);
+        p->SetParent(gruppe);
+        p->SetName(name);
+        p->SetBevelOuter(bvNone);
+        p->SetParentColor(true);
+        p->SetAlign(alTop);
+        p->OnResize = [this](TObject*) { ButtonpanelHoehe(); };
+        return p;
+    };
+    panelseitenlinks = streifen(panelgruppelinks, u"panelseitenlinks");
+    panelseitenrechts = streifen(panelgrupperechts, u"panelseitenrechts");
+    LayoutObjekt().AnpassunglayoutSeitenschalterKV7(this, panelseitenlinks, nullptr, nullptr, btnHilfekv4, nullptr,
+                                                    nullptr, nullptr, nullptr, nullptr, panelbuttonskv4links, nullptr,
+                                                    nullptr, 2, false);
+    LayoutObjekt().AnpassunglayoutSeitenschalterKV7(this, panelseitenrechts, nullptr, nullptr, nullptr, nullptr,
+                                                    nullptr, nullptr, nullptr, nullptr, panelbuttonsrechtsKv4, nullptr,
+                                                    nullptr, 2, false);
+}
+
+void TKopiereForm::ButtonpanelHoehe() {
+    if (inButtonpanelHoehe || !panelseitenlinks || !panelseitenrechts) return;
+    inButtonpanelHoehe = true;
+    // The button panel takes the greater height of the two bars, the bottom panel the status line
+    // and the button panel.
+    const Integer h = std::max(LayoutObjekt().GetHeightSeitenschalterKV7(panelseitenlinks),
+                               LayoutObjekt().GetHeightSeitenschalterKV7(panelseitenrechts));
+    if (h > 0) panelbuttonsKv4->SetHeight(h);
+    panelUnten->SetHeight(panelstatus->Height() + panelbuttonsKv4->Height());
+    inButtonpanelHoehe = false;
+}
+
+void TKopiereForm::UpdateSeitenschalter() {
+    if (!panelseitenlinks) return;
+    LayoutObjekt().UpdateSeitenschalterKV7(panelseitenlinks);
+    LayoutObjekt().UpdateSeitenschalterKV7(panelseitenrechts);
+    ButtonpanelHoehe();
+}
+
+void TKopiereForm::panelbuttonsKv4Resize() {
+    if (!panelgruppelinks) return;
+    const Integer halb = panelbuttonsKv4->ClientWidth() / 2;
+    if (panelgruppelinks->Width() != halb) panelgruppelinks->SetWidth(halb);
+    if (panelseitenlinks) return;
+    // The older look: the shown buttons of each group stand side by side from the left.
+    auto reihe = [](TWinControl* g, Integer x) {
+        for (Integer i = 0; i < g->ControlCount(); ++i)
+            if (TControl* b = g->Controls(i); b->Visible()) {
+                b->SetLeft(x);
+                x += b->Width() + 4;
+            }
+        return x;
+    };
+    const Integer hoehe = panelbuttonsKv4->ClientHeight();
+    panelbuttonskv4links->SetBounds(btnHilfekv4->Visible() ? btnHilfekv4->Left() + btnHilfekv4->Width() + 4 : 6, 0,
+                                    reihe(panelbuttonskv4links, 0), hoehe);
+    panelbuttonsrechtsKv4->SetBounds(6, 0, reihe(panelbuttonsrechtsKv4, 0), hoehe);
+    panelUnten->SetHeight(panelstatus->Height() + panelbuttonsKv4->Height());
+}
+
+void TKopiereForm::Suche(bool links) {
+    auto& c = links ? BrowCtrlLinks : BrowCtrlRechts;
+    if (!c) return;
+    LayoutObjekt().AusForm(panelbuttonsKv4, nullptr);
+    try {
+        c->Suche();
+    } catch (const Exception&) {
+        ProtokolliereAusnahme(u"TKopiereForm.Suche");
+    }
+    LayoutObjekt().InForm(panelbuttonsKv4, nullptr);
+}
+
+void TKopiereForm::FormShow() {
+    BrowLinks->GridSetFontSettingsX(u"-", -1, 0);
+    BrowRechts->GridSetFontSettingsX(u"-", -1, 0);
+    UpdateSeitenschalter();
 }
 
 void TKopiereForm::pFormResize() {

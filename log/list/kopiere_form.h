@@ -23,6 +23,7 @@ class TLabel;
 class TPopupMenu;
 class TqkBitBtn;
 class TqkBrow;
+class TqkPaintPanel;
 class TqkPanel;
 class TSplitter;
 class TTimer;
@@ -62,6 +63,9 @@ public:
     void FormKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
     void FormKeyUp(TObject* Sender, Word& Key, TShiftState Shift);
     void pFormResize();
+    void FormShow();
+    // Lays the page-switch bars out again; the button panel takes the greater of their heights.
+    void UpdateSeitenschalter();
     void btnDrehClick();
     void btnOKkv4Click();
     // Copy (verschieben false), move or delete from the left (links) or right list.
@@ -114,17 +118,25 @@ public:
     TqkBrow* BrowRechts;
     TSplitter* BrowSplitterLinks;
     TSplitter* BrowSplitterRechts;
-    TqkPanel* panelbuttonsmittes;
-    TqkPanel* panelbuttonsmittew;
+    TqkPaintPanel* panelbuttonsmittes;
+    TqkPaintPanel* panelbuttonsmittew;
     TqkBitBtn *btnrlv, *btnrl, *btnDrehs, *btnlr, *btnlrv;
     TqkBitBtn *btnuov, *btnuo, *btnDrehw, *btnou, *btnouv;
     TqkPanel* panelstatus;
     TqkPanel* panelstatusrechts;
     TLabel *lanzahllinks_2, *lanzahllinks, *lmarkiertlinks_2, *lmarkiertlinks, *lLogCheckkv4links;
     TLabel *lanzahlrechts_2, *lanzahlrechts, *lmarkiertrechts_2, *lmarkiertrechts, *lLogCheckkv4rechts;
-    TqkPanel* panelbuttonsKv4;
-    TqkPanel* panelbuttonskv4links;
-    TqkPanel* panelbuttonsrechtsKv4;
+    // The bottom panel: the status line and below it the button panel with its two halves, the
+    // left group (help button and the left list's buttons) and the right group. With the new
+    // layout each half holds a page-switch bar in the strip panelseitenlinks / panelseitenrechts.
+    TqkPanel* panelUnten;
+    TqkPaintPanel* panelbuttonsKv4;
+    TqkPaintPanel* panelgruppelinks;
+    TqkPaintPanel* panelgrupperechts;
+    TqkPaintPanel* panelbuttonskv4links;
+    TqkPaintPanel* panelbuttonsrechtsKv4;
+    TqkPaintPanel* panelseitenlinks = nullptr;
+    TqkPaintPanel* panelseitenrechts = nullptr;
     TqkBitBtn *btnHilfekv4, *btnCheckkv4links, *btnCheckallekv4links, *btnCheckaufhebenkv4links, *btnLoeschenkv4links,
         *btnSuchekv4links;
     TqkBitBtn *btnCheckkv4rechts, *btnCheckallekv4rechts, *btnCheckaufhebenkv4rechts, *btnLoeschenkv4rechts,
@@ -135,6 +147,11 @@ public:
 
 private:
     void FormCreate();
+    void BaueSeitenschalter();
+    void ButtonpanelHoehe();
+    void panelbuttonsKv4Resize();
+    // The extended search of one list, with the buttons greyed meanwhile.
+    void Suche(bool links);
     void BaueSeite(bool links, Integer nummer);
     void FuelleAuswahl(TComboBox* c);
     String EintragText(TdbProject& p) const;
@@ -147,6 +164,7 @@ private:
     TPopupMenu* BaueMenue(bool links);
     TKopierSeite Seite(bool links);
     bool waagerecht_ = false;
+    bool inButtonpanelHoehe = false;
     bool geschlossen_ = false;
     bool nachbarLinksMarkiert_ = false;
 };

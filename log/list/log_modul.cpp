@@ -26,6 +26,7 @@
 #include "tables/ref/band_table.h"
 #include "tables/ref/mode_table.h"
 #include "tables/qso/qso_tabelle.h"
+#include "ui/layout/layout_basis.h"
 #include "ui/menus/logliste_rolle.h"
 
 TKVModulLogFkt* oKVModulLogFkt = nullptr;
@@ -214,6 +215,7 @@ void TKVModulLogFkt::EntfernePreloads() {
         delete AuswahlQSOFormModal;
         AuswahlQSOFormModal = nullptr;
     }
+    FreiAuswahlQSOTab();
     if (UebQSOForm) {
         UebQSOForm->PreFormDestroy();
         delete UebQSOForm;
@@ -303,6 +305,59 @@ void TKVModulLogFkt::AuswahlQSOModal(TdbProject* label) {
     }
     if (!Preload()) frei();
     Trace(u"TKVModulLogFkt.AuswahlQSOModal out", 2);
+}
+
+void TKVModulLogFkt::FreiAuswahlQSOTab() {
+    Tauswahlqso* f = AuswahlQSOFormTab;
+    AuswahlQSOFormTab = nullptr;
+    auswahlHost = nullptr;
+    if (!f) return;
+    f->PreFormDestroy();
+    delete f;
+}
+
+bool TKVModulLogFkt::AuswahlQSONonModal(TqkForm* owner, TdbProject* label) {
+    NurUIThread("TKVModulLogFkt.AuswahlQSONonModal");
+    Trace(u"TKVModulLogFkt.AuswahlQSONonModal in", 1);
+    TdbProject* logbuch = AktLogbuch();
+    const Integer labelnr = label ? label->autore() : 0;
+    const Integer lognr = logbuch ? logbuch->autore() : 0;
+    if (AuswahlQSOFormTab && (AuswahlQSOFormTab->PreloadUngueltig || labelnr != labelautoreauswahlN ||
+                              lognr != projectautoreauswahlN || AuswahlQSOFormTab->SetupID != AktSetupID() ||
+                              owner != auswahlHost))
+        FreiAuswahlQSOTab();
+    labelautoreauswahlN = labelnr;
+    projectautoreauswahlN = lognr;
+    bool neu = false;
+    if (!AuswahlQSOFormTab && owner) {
+        try {
+            // The window belongs to the program; the host only shows its content panel.
+            AuswahlQSOFormTab = new Tauswahlqso(Application, label, true, owner);
+            auswahlHost = owner;
+            AuswahlQSOFormTab->SetupID = AktSetupID();
+            if (AuswahlQSOFormTab->PanelAuswahlOben)
+                LayoutObjekt().ErstelleTitelGradientenKv5(owner, AuswahlQSOFormTab->PanelAuswahlOben, false, false,
+                                                          false, false, false);
+            neu = true;
+        } catch (const std::exception&) {
+            ProtokolliereAusnahme(u"TKVModulLogFkt.AuswahlQSONonModal");
+            FreiAuswahlQSOTab();
+            neu = false;
+        }
+    }
+    if (AuswahlQSOFormTab) {
+        AuswahlQSOFormTab->aktiv = true;
+        AuswahlQSOFormTab->AnpassungNachZoom(false);
+    }
+    Trace(u"TKVModulLogFkt.AuswahlQSONonModal out", 2);
+    return neu;
+}
+
+void TKVModulLogFkt::EntferneAuswahlQSO() {
+    NurUIThread("TKVModulLogFkt.EntferneAuswahlQSO");
+    if (!AuswahlQSOFormTab) return;
+    AuswahlQSOFormTab->aktiv = false;
+    if (!Preload()) FreiAuswahlQSOTab();
 }
 
 void TKVModulLogFkt::ShowQSOModalKomplett(enumShowLogWas was, TdbProject* logbuch, bool maximieren) {

@@ -14,6 +14,7 @@ class TdbProject;
 class TdbQSO;
 class THauptLogForm;
 class Tauswahlqso;
+class TqkForm;
 class Tshowqsos;
 class TModulLauf;
 class TqkBrow;
@@ -59,6 +60,12 @@ public:
     // The QSO selection for printing the label design's labels, shown modally on the active
     // logbook; kept for the next call while preloading (UI thread).
     void AuswahlQSOModal(TdbProject* label);
+    // The same selection embedded in the label window `owner` (which shows its content panel):
+    // kept while the label design, the logbook, the settings and the host stay the same; true
+    // only when this call made the window. UI thread.
+    bool AuswahlQSONonModal(TqkForm* owner, TdbProject* label);
+    // Ends the embedded selection's use: freed unless preloading keeps it. UI thread.
+    void EntferneAuswahlQSO();
 
     THauptLogForm* LogFormHaupttab = nullptr;
     Integer projectautorelog = 0;
@@ -68,6 +75,9 @@ public:
     Integer projectautoremodal = 0, projectautoreauswahlS = 0, projectautoreauswahlSBM = 0;
     Tauswahlqso* AuswahlQSOFormModal = nullptr;
     Integer projectautoreauswahlM = 0, labelautoreauswahlM = 0;
+    Tauswahlqso* AuswahlQSOFormTab = nullptr;
+    Integer projectautoreauswahlN = 0, labelautoreauswahlN = 0;
+    TqkForm* auswahlHost = nullptr;
     // The modal list while it is shown (tests reach it from the message loop); none otherwise.
     Tshowqsos* ShowQSOAktiv = nullptr;
 
@@ -76,6 +86,7 @@ private:
     // Frees a kept list window that is outdated for the logbook (autore remembered in nr).
     void Pruefe(Tshowqsos*& f, TdbProject* logbuch, Integer& nr);
     void NachModal(Tshowqsos*& f);
+    void FreiAuswahlQSOTab();
 };
 
 extern TKVModulLogFkt* oKVModulLogFkt;

@@ -28,6 +28,7 @@
 #include "tables/qso/qso_qsl.h"
 #include "tables/qso/qso_tabelle.h"
 #include "ui/layout/layout_basis.h"
+#include "ui/layout/layout_popups.h"
 #include "ui/menus/fortschritt.h"
 #include "ui/menus/tools_fkt.h"
 #include "ui/rightpanel/statistik_rolle.h"
@@ -227,7 +228,7 @@ THauptLogForm::THauptLogForm(TqkForm* aowner) : TqkForm(aowner, false), KVOwner(
     popupeingang = new TPopupMenu(this);
     popupeingang->SetName(u"popupeingang");
     popupeingang->SetAutoPopup(false);
-    for (TPopupMenu* m : {PopupZuvuzev, popupausgang, popupeingang}) m->SetOwnerDraw(true);
+    for (TPopupMenu* m : {PopupZuvuzev, popupausgang, popupeingang}) PopupImProgrammstil(m, [this] { return GetSkalForm(); });
 
     TimerZuvuzevShow = new TTimer(this);
     TimerZuvuzevShow->SetEnabled(false);
@@ -245,7 +246,7 @@ THauptLogForm::THauptLogForm(TqkForm* aowner) : TqkForm(aowner, false), KVOwner(
             } else {
                 String caption, anzahl;
                 ReinitCtrl(caption, anzahl);
-                lZuvuzevCaption->SetCaption(caption);
+                SetzeUeberschrift(caption);
             }
             QSOsInDB = Zaehle();
             wargeoeffnet = true;
@@ -427,11 +428,11 @@ void THauptLogForm::InitMitDaten(enumShowLogWas eshowlogwas, TObject* sender) {
     }
     TimerZuvuzevShow->SetTag(modus);
     if (KV7Fkt(eKV7FktSpeed) && logwargeoeffnet && (BrowZuvuzev->brLayout != ebrLayoutLang || gleicheAnsicht)) {
-        if (QSOBrowCtrl) lZuvuzevCaption->SetCaption(QSOBrowCtrl->GetCaption(eShowLogWas, p));
+        if (QSOBrowCtrl) SetzeUeberschrift(QSOBrowCtrl->GetCaption(eShowLogWas, p));
     } else {
         String caption, anzahl;
         ReinitCtrl(caption, anzahl);
-        lZuvuzevCaption->SetCaption(caption);
+        SetzeUeberschrift(caption);
         QSOsInDB = Zaehle();
     }
     logwargeoeffnet = true;
@@ -440,12 +441,27 @@ void THauptLogForm::InitMitDaten(enumShowLogWas eshowlogwas, TObject* sender) {
         wareShowLogWas = eShowLogWas;
     }
     LayoutObjekt().BrowserKv4(BrowZuvuzev);
+    // The heading: the layout engine's title bands on the top bar (once), outside the oldest scheme.
+    if (!lUeberschriftZuvuzev && Setups().AktFarbschema() != eFarbschemaKV2) {
+        try {
+            // The title text takes the contrast of the bar's colour: the bar leaves its own dark one.
+            panelZuvuzevOben->SetParentColor(true);
+            LayoutObjekt().ErstelleTitelGradientenKv5(this, panelZuvuzevOben, false, false, false, false, false);
+            lUeberschriftZuvuzev = LayoutObjekt().LastGradientLabel;
+            lastgradientlabel = lUeberschriftZuvuzev;
+        } catch (const Exception&) {
+            ProtokolliereAusnahme(u"THauptLogForm.InitMitDaten");
+            lUeberschriftZuvuzev = nullptr;
+        }
+    }
+    SetzeUeberschrift(lZuvuzevCaption->Caption());
     UpdateZuvuzeveintraege();
     lZuvuzevEintraege_wert->SetVisible(true);
     btnZuvuzevAusgangKv4->SetVisible(true);
     btnZuvuzevLoeschenKv4->SetVisible(true);
     BrowZuvuzev->OhneDrag = true;
     btnZuvuzevEndeKv4->SetCaption(Uebersetze(u"Startseite"));
+    if (mitSeitenschalter_) LayoutObjekt().UpdateSeitenschalterKV7(panelbuttonskv4);
     InitPopupEingang();
     InitPopupAusgang();
     BrowZuvuzev->keinresize = false;
@@ -457,6 +473,11 @@ void THauptLogForm::InitMitDaten(enumShowLogWas eshowlogwas, TObject* sender) {
 
 void THauptLogForm::InitLayout() {
     btnZuvuzevStat->SetVisible(true);
+    if (KV7Fkt(eKV7FktAllg)) {
+        InitSeitenschalter();
+        pForm->SetAlign(alClient);
+        return;
+    }
     // Room for two button rows when the main window is narrow (the new look lays its buttons out in
     // the same rows as the old one, so it needs the same room).
     Integer breite = 0;
@@ -473,8 +494,45 @@ void THauptLogForm::InitLayout() {
     panelZuvuzevUntenResize();
 }
 
+void THauptLogForm::SetzeUeberschrift(const String& caption) {
+    lZuvuzevCaption->SetCaption(caption);
+    if (lUeberschriftZuvuzev) lUeberschriftZuvuzev->SetCaption(caption);
+}
+
+void THauptLogForm::InitSeitenschalter() {
+    // The page switcher: the help button at the left, the count in the middle and both button
+    // groups at the right, where the less important buttons give way first.
+    for (TqkBitBtn* b : {btnZuvuzevSetupKv4, btnZuvuzevDruckKv4, btnlogbuchhtmlkv4, btnZuvuzevExportKv4, btnLabelKv4,
+                         btnZuvuzevStat, btnZuvuzevDNLog})
+        b->unwichtig = true;
+    for (TqkBitBtn* b : {btnZuvuzevEndeKv4, btnZuvuzevAendernKv4, btnZuvuzevEingangKv4, btnZuvuzevAusgangKv4})
+        b->wichtig = true;
+    panelbuttonskv4->SetMuster(ePaintPSeiten);
+    panelbuttonskv4->SetBevelOuter(bvNone);
+    panelZuvuzevUnten->SetBevelOuter(bvNone);
+    // The count stands on the bar in the buttons' height, as small as its two lines.
+    lZuvuzevEintraege_caption->SetAutoSize(true);
+    lZuvuzevEintraege_wert->SetAutoSize(true);
+    for (TLabel* l : {lZuvuzevEintraege_caption, lZuvuzevEintraege_wert}) l->Font().SetStyle(TFontStyles{});
+    pZuvuzeveintraege->SetAutoSize(true);
+    // From here on the bar's resizing lays the bottom bar out (the older one would take the count
+    // back out of the bar).
+    mitSeitenschalter_ = true;
+    LayoutObjekt().AnpassunglayoutSeitenschalterKV7(this, panelbuttonskv4, nullptr, nullptr, btnZuvuzevHilfeKv4, nullptr,
+                                                    nullptr, pZuvuzeveintraege, nullptr, nullptr,
+                                                    panelbuttonsrechtsobenkv4, panelbuttonsrechtsuntenkv4, nullptr, 2,
+                                                    false);
+    panelbuttonslogkv4->SetVisible(false);
+}
+
 void THauptLogForm::panelZuvuzevUntenResize() {
     if (inPanelZuvuzevuntenResize) return;
+    if (mitSeitenschalter_) {
+        // The bar lays itself out; the count's value stands below its caption.
+        lZuvuzevEintraege_wert->SetTop(lZuvuzevEintraege_caption->Top() +
+                                       static_cast<Integer>(lZuvuzevEintraege_caption->Height() * 1.2 + 0.5));
+        return;
+    }
     inPanelZuvuzevuntenResize = true;
     try {
         if (KV7Fkt(eKV7FktAllg)) {
@@ -543,7 +601,7 @@ void THauptLogForm::ReinitProjectUndQSO() {
     if (LogsControlRechtsCtrl) LogsControlRechtsCtrl->reinit(p, eShowLogWas);
     String caption, anzahl;
     ReinitCtrl(caption, anzahl);
-    lZuvuzevCaption->SetCaption(caption);
+    SetzeUeberschrift(caption);
     QSOsInDB = Zaehle();
 }
 
@@ -552,7 +610,7 @@ void THauptLogForm::UpdateNachHintergrundImport() {
     QSOsInDB = Zaehle();
     String caption, anzahl;
     ReinitCtrl(caption, anzahl);
-    lZuvuzevCaption->SetCaption(caption);
+    SetzeUeberschrift(caption);
     UpdateZuvuzeveintraege();
 }
 
@@ -875,6 +933,7 @@ void THauptLogForm::InitPopupEingang() {
             btnZuvuzevEingangKv4->SetTag(l[i]);
         }
     }
+    PopupImProgrammstil(popupeingang, [this] { return GetSkalForm(); });
 }
 
 void THauptLogForm::InitPopupAusgang() {
@@ -908,6 +967,7 @@ void THauptLogForm::InitPopupAusgang() {
             btnZuvuzevAusgangKv4->SetTag(l[i]);
         }
     }
+    PopupImProgrammstil(popupausgang, [this] { return GetSkalForm(); });
 }
 
 void THauptLogForm::popupeingangitemClick(TObject* Sender) {

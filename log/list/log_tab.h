@@ -67,6 +67,13 @@ public:
     void popupausgangitemClick(TObject* Sender);
     // The bottom bar: one button row from 1150 units of the scaling form's width, else two.
     void panelZuvuzevUntenResize();
+    // The new look: the bottom bar's buttons and the count as a page switcher (built once).
+    void InitSeitenschalter();
+    // The caption of the list, also in the layout engine's title label when there is one.
+    void SetzeUeberschrift(const String& caption);
+    TLabel* lUeberschriftZuvuzev = nullptr;
+    TLabel* lastgradientlabel = nullptr;
+    bool mitSeitenschalter_ = false;
     void UpdateZuvuzeveintraege();
     // The count text: the total with thousands separators, or the filtered count, "von" and the
     // total without separators.

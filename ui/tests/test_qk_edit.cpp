@@ -444,6 +444,33 @@ TEST_F(QkEditTest, TheEmphasisedCaptionIsShownWholeAndLeavesNoTrace) {
     EXPECT_EQ(label->Font().Name(), u"DejaVu Sans");
     EXPECT_EQ(label->BoundsRect(), Bounds(10, 40, 120, 20));
     EXPECT_FALSE(label->Font().Style() & fsBold);
+
+    // The same for a caption that took its parent's font when the field got the focus (the entry
+    // gives its first field the focus before its layout pass sizes the captions): leaving keeps
+    // the layout's font and does not fall back to the parent's smaller one.
+    label->SetParentFont(true);
+    form->Font().SetName(u"DejaVu Sans");
+    form->Font().SetHeight(-11);
+    ASSERT_EQ(label->Font().Height(), -11);
+    edit->SetFocus();
+    ASSERT_TRUE(label->Font().Style() & fsBold);
+    label->Font().SetName(u"Arial");
+    label->Font().SetStyle(0);
+    label->Font().SetHeight(-13);
+    label->SetParentFont(false);
+    anderes->SetFocus();
+    EXPECT_FALSE(label->ParentFont());
+    EXPECT_EQ(label->Font().Height(), -13);
+    EXPECT_EQ(label->Font().Name(), u"Arial");
+    // A caption that still holds the emphasis gets its parent's font back.
+    edit->SetFocus();
+    label->SetParentFont(true);
+    ASSERT_EQ(label->Font().Height(), -11);
+    anderes->SetFocus();
+    edit->SetFocus();
+    anderes->SetFocus();
+    EXPECT_TRUE(label->ParentFont());
+    EXPECT_EQ(label->Font().Height(), -11);
 }
 
 TEST_F(QkEditTest, NightSchemeColoursTheFieldWhileFocused) {

@@ -298,7 +298,9 @@ void TqkEdit::eonexit(TObject*) {
         FocusLabelWidth = -1;
         FocusLabelVersatz = 0;
         if (!FocusLabelBold) f.SetStyle(f.Style() & ~TFontStyles(fsBold));
-        if (FocusLabelParentfont) cap->SetParentFont(true);
+        // Back to the parent's font only from the emphasis made here: a caption that a layout pass
+        // gave its own font while the field had the focus keeps that font.
+        if (FocusLabelParentfont && eigeneSchrift) cap->SetParentFont(true);
         cap->SetStyleElements(FocusLabelStyleelements);
         if (FocusStaticText) FocusStaticText->SetTransparent(FocusLabelTransparent);
         cap->Repaint();

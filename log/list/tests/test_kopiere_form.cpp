@@ -4,16 +4,19 @@
 
 #include "core/settings/setup_services.h"
 #include "entry/settings/logs_rechts.h"
+#include "foundation/dictionary.h"
 #include "log/list/kopiere_form.h"
 #include "platform/vcl/dbgrids.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/input_sim.h"
+#include "platform/vcl/menus.h"
 #include "platform/vcl/stdctrls.h"
 #include "tables/small/select_table.h"
 #include "ui/browser/qkbrow.h"
 #include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/qk_panel.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace logbuchtest {
@@ -99,12 +102,88 @@ TEST_F(KopiereFormTest, WithTheNewLayoutTheListsStandSideBySideEvenWhenStacked) 
     EXPECT_TRUE(f->Form_anpassungnachzoomvorgemerkt);
     f->AnpassungNachZoom(true);
     EXPECT_FALSE(f->Form_anpassungnachzoomvorgemerkt);
-    EXPECT_EQ(f->panelbuttonsKv4->Height(), f->Wert2ScreenX(80, eFontFaktorHeight));
+    // The button panel takes the greater height of the two page-switch bars.
+    EXPECT_EQ(f->panelbuttonsKv4->Height(), std::max(f->panelseitenlinks->Height(), f->panelseitenrechts->Height()));
+    EXPECT_GT(f->panelbuttonsKv4->Height(), 0);
     EXPECT_EQ(f->lmarkiertrechts_2->Left(), f->Wert2ScreenX(128, eFontFaktorWidth));
     EXPECT_EQ(f->lanzahllinks->Left(), f->lanzahllinks_2->Left() + f->lanzahllinks_2->Width() + 5);
     EXPECT_EQ(f->panelbuttonsmittes->Width(), f->Wert2ScreenX(25, eFontFaktorWidth));
     EXPECT_LT(f->BrowLinks->Left() + f->BrowLinks->Width(), f->BrowRechts->Left());
     SaveFormScreenshot(f.get(), u"logbuch_kopieren_zoom");
+}
+
+// With the new layout each half of the button panel is a page-switch bar: the help button at the
+// left of the left bar, the list's buttons at the right, the important ones always in sight and
+// the others either in sight or behind the bar's more button, never cut off by the half's edge.
+TEST_F(KopiereFormTest, TheNewLayoutsButtonBarsKeepEveryButtonReachableAtEachWidth) {
+    SetupHooks().Farbschema = [] { return eFarbschemaBuntKV7; };
+    for (Integer breite : {1400, 800}) {
+        SCOPED_TRACE(breite);
+        f.reset(TKopiereForm::initDirekt(nullptr, rechts));
+        f->SetBounds(0, 0, breite, 600);
+        f->Show();
+        kv::test::ListeWarte(50);
+        ASSERT_NE(f->panelseitenlinks, nullptr);
+        EXPECT_FALSE(f->panelbuttonskv4links->Visible());
+        EXPECT_FALSE(f->panelbuttonsrechtsKv4->Visible());
+        for (TqkBitBtn* b : {f->btnLoeschenkv4links, f->btnLoeschenkv4rechts, f->btnOKkv4})
+            EXPECT_EQ(b->Caption().find(u'|'), String::npos) << U8(b->Caption());
+        struct TGruppe {
+            TqkPanel* haelfte;
+            std::vector<TqkBitBtn*> knoepfe;
+        };
+        const TGruppe gruppen[] = {
+            {f->panelgruppelinks,
+             {f->btnCheckkv4links, f->btnCheckallekv4links, f->btnCheckaufhebenkv4links, f->btnLoeschenkv4links,
+              f->btnSuchekv4links}},
+            {f->panelgrupperechts,
+             {f->btnCheckkv4rechts, f->btnCheckallekv4rechts, f->btnCheckaufhebenkv4rechts, f->btnLoeschenkv4rechts,
+              f->btnSuchekv4rechts, f->btnOKkv4}},
+        };
+        for (const TGruppe& g : gruppen) {
+            const TPoint o = g.haelfte->ClientToScreen(TPoint{0, 0});
+            // The captions behind the more button of this half.
+            std::vector<String> weitere;
+            TqkBitBtn* mehr = nullptr;
+            for (Integer i = 0; i < f->ComponentCount(); ++i)
+                if (auto* b = dynamic_cast<TqkBitBtn*>(f->Components(i));
+                    b && b->Caption() == Uebersetze(u"mehr") && b->Visible()) {
+                    for (TWinControl* p = b->Parent(); p; p = p->Parent())
+                        if (p == g.haelfte) mehr = b;
+                }
+            if (mehr) {
+                ASSERT_NE(mehr->qkMenue(), nullptr);
+                for (Integer i = 0; i < mehr->qkMenue()->Items().Count(); ++i)
+                    weitere.push_back(mehr->qkMenue()->Items()[i]->Caption());
+            }
+            for (TqkBitBtn* b : g.knoepfe) {
+                SCOPED_TRACE(U8(b->Caption()));
+                // A button the window hides by design (the close button without the start switch)
+                // stays hidden; one the bar hides waits behind the more button.
+                if (!b->Visible() && !b->unsichtbar) continue;
+                if (b->wichtig) EXPECT_TRUE(b->Visible());
+                if (!b->Visible()) {
+                    String ohne;
+                    for (char16_t c : b->Caption())
+                        if (c != u'&') ohne += c;
+                    EXPECT_NE(std::find(weitere.begin(), weitere.end(), ohne), weitere.end());
+                    continue;
+                }
+                const TPoint p = b->ClientToScreen(TPoint{0, 0});
+                EXPECT_GE(p.X, o.X);
+                EXPECT_LE(p.X + b->Width(), o.X + g.haelfte->Width());
+                EXPECT_GE(p.Y, o.Y);
+                EXPECT_LE(p.Y + b->Height(), o.Y + g.haelfte->Height());
+            }
+        }
+        EXPECT_TRUE(f->btnCheckkv4links->wichtig);
+        EXPECT_FALSE(f->btnCheckallekv4links->wichtig);
+        // The bottom panel holds the status line and the button panel at its full height.
+        EXPECT_EQ(f->panelUnten->Height(), f->panelstatus->Height() + f->panelbuttonsKv4->Height());
+        EXPECT_GE(f->panelbuttonsKv4->Height(),
+                  std::max(f->panelseitenlinks->Height(), f->panelseitenrechts->Height()));
+        SaveFormScreenshot(f.get(), breite == 800 ? u"logbuch_kopieren_800" : u"logbuch_kopieren_neu");
+    }
 }
 
 TEST_F(KopiereFormTest, MarksBelongToOneListAndMarkAllStopsWithinAHundred) {

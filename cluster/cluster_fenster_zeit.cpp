@@ -454,13 +454,15 @@ void TClusterBrow::ZeichneCluster(const String& m) {
         }
         const bool genommen = ClusterRingNimm(Clusterss().clRing, m, Setups().getCluster()->Anzeige.ZeichneZeit,
                                               [this](double lon, double lat, Integer& x, Integer& y) {
-                                                  if (Clusterkarte_) Clusterkarte_->Longlat2xiyi(lon, lat, x, y);
-                                                  x += panelKarteMitte->Left();
-                                                  y += panelKarteMitte->Top();
+                                                  if (Clusterkarte_ && Clusterkarte_->longlat2xiyi(lon, lat, x, y))
+                                                      if (TControl* b = Clusterkarte_->KarteImage()) {
+                                                          x += b->Left();
+                                                          y += b->Top();
+                                                      }
                                               });
         if (genommen) {
             Prot(u"CLUSTERB ZC " + Clusterss().clRing[1].loc);
-            if (aktiv && Clusterkarte_) TimerZeichneAlleCluster->SetEnabled(true);
+            if (aktiv && Clusterkarte_) ZeichneAlleCluster();
         }
         ClTrace(u"TClusterBrow.ZeichneCluster out");
     } catch (const std::exception&) {

@@ -343,6 +343,7 @@ void TClusterBrow::BaueLeiste() {
     btnSpotsendenAlt->SetAlign(alLeft);
     btnSpotsendenAlt->SetVisible(false);
     btnSpotsendenAlt->OnClick = [this](TObject*) { btnSpotsendenAltClick(); };
+    panelschalterlinks->OnResize = [this](TObject*) { panelschalterlinksResize(); };
 
     // Right: the function buttons, or their menu when the bar is narrow.
     panelschalterrechtskv4 = Flaeche(this, panelButtons, u"panelschalterrechtskv4", alRight, 560);
@@ -548,9 +549,10 @@ void TClusterBrow::BaueTimer() {
     };
     OnResize = [this](TObject*) {
         ClTrace(u"TClusterBrow.FormResize in B/H:" + IntToStr(Width()) + u"/" + IntToStr(Height()), 1);
-        pFormCluster_Resize();
         ClTrace(u"TClusterBrow.FormResize out", 2);
     };
+    // The content panel resizes with this window and, on the main tab, with the main window.
+    pFormCluster_->OnResize = [this](TObject*) { pFormCluster_Resize(); };
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -558,6 +560,8 @@ void TClusterBrow::BaueTimer() {
 
 void TClusterBrow::InitMitDaten() {
     closeverlangt = false;
+    // The next full-size initialisation takes the program window's bounds as they are then.
+    kvhauptwinwidth = 0;
     timerClusterUpdate->SetEnabled(false);
 }
 

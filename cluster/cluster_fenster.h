@@ -237,6 +237,8 @@ public:
     void panelUntenlinksKarteResize();
     void TimerUntenLinksKarteResizeTimer();
     void ResizeUndInitBtnClusterBandplan(bool reinit, bool erzwingen);
+    // The view buttons in one row (centred above the function buttons in the new layout).
+    void panelschalterlinksResize();
     void Panel103MouseEnter(TControl* btn);
     void Panel103MouseLeave();
     void Panel40MouseEnter(TControl* zelle);

@@ -184,6 +184,7 @@ void TClusterBrow::TimerFormResizeTimer() {
         }
     }
     ResizeUndInitBtnClusterBandplan(false, false);
+    panelschalterlinksResize();
     if (!forminitok || neu) ResetSplitter();
     Updatealles(false);
     if (oLayout) LayoutObjekt().AktualisiereSplitterAnfasser(pFormCluster_);
@@ -413,6 +414,32 @@ void TClusterBrow::ResizeUndInitBtnClusterBandplan(bool reinit, bool erzwingen) 
     panelClusterBandplanUG->SetHeight(panelClusterBandplan->Height() + 1);
     if (inBox)
         ScrollBoxBandplan->VertScrollBar().SetVisible(ScrollBoxBandplan->ClientHeight() < panelClusterBandplanUG->Height());
+}
+
+void TClusterBrow::panelschalterlinksResize() {
+    if (!panelschalterrechtskv4 || !forminitok) return;  // still being built
+    const std::initializer_list<TControl*> reihe = {btnMonitor, btnClustermonitorAnzeige2, btnAlarm, btnDXSpot, btnANNWWV,
+                                                    btnTX, btnSpotsendenAlt, btnSimulation};
+    const bool neu = NeuLayout();
+    if (btnClustermonitorAnzeige2->Visible() && btnMonitor->Visible())
+        btnClustermonitorAnzeige2->SetBounds(btnClustermonitorAnzeige2->Left(), btnClustermonitorAnzeige2->Top(), W(15),
+                                             btnMonitor->Height());
+    Integer breite = 0;
+    for (TControl* c : reihe) {
+        if (c->Align() != alNone) c->SetAlign(alNone);
+        if (c->Visible() && (c != btnClustermonitorAnzeige2 || btnMonitor->Visible())) breite += c->Width();
+    }
+    Integer x = 0, y = 0;
+    if (neu) {
+        const Integer unten = panelschalterrechtskv4->Parent() == panelschalterlinks ? panelschalterrechtskv4->Height() : 0;
+        x = std::max<Integer>(0, (panelschalterlinks->Width() - breite) / 2);
+        y = std::max<Integer>(0, (panelschalterlinks->Height() - unten - btnMonitor->Height()) / 2);
+    }
+    for (TControl* c : reihe) {
+        if (!c->Visible() || (c == btnClustermonitorAnzeige2 && !btnMonitor->Visible())) continue;
+        if (c->Left() != x || c->Top() != y) c->SetBounds(x, y, c->Width(), neu ? H(30) : c->Height());
+        x += c->Width();
+    }
 }
 
 // ------------------------------------------------------------------------------------------------

@@ -358,6 +358,17 @@ TEST_F(ClusterKarte, AFullRingMarksEverySpotAndTheNewestIsLargerAndBlinks) {
     Speichere("cluster_karte_spots", fenster.get());
 }
 
+TEST(ClusterKartenRing, ASpotWithoutAlarmKeepsItsLocator) {
+    // The parser writes a blank as the alarm flag of an ordinary spot.
+    auto ring = std::make_unique<std::array<clRingRec, 301>>();
+    ASSERT_TRUE(ClusterRingNimm(*ring, u"3600000; PG66DH;g;a;DX de DL2XYZ:  21025.0  VK2ABC;:3", 15, {}));
+    EXPECT_EQ(U((*ring)[1].loc), "PG66DH");
+    EXPECT_FALSE((*ring)[1].alarm);
+    ASSERT_TRUE(ClusterRingNimm(*ring, u"3600100;JJO31;e;a;DX de DL2XYZ:  14025.0  DL1ABC;:4", 15, {}));
+    EXPECT_EQ(U((*ring)[2].loc), "JO31");
+    EXPECT_TRUE((*ring)[2].alarm);
+}
+
 TEST_F(ClusterKarte, ColoursFiltersAndTheAlarmView) {
     Oeffne();
     // Alarm spots in the alarm colour; a band switched off drops its spots.

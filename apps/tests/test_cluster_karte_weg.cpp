@@ -230,3 +230,53 @@ TEST_F(ClusterKarteWeg, TheNodesSpotsBecomeMarksTheWindowTurnsWideAndKeepsItsSpl
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ClusterKarteWeg, TheReducedViewShrinksTheProgramWindowAndLeavingTheTabAsksToRestoreIt) {
+    std::vector<std::string> fragen;
+    TMessageDialogHooks h = MessageDialogHooks();
+    h.JaNeinFrage = [&](const String& titel, const String& ueberschrift, const String&, bool, bool) {
+        fragen.push_back(U(titel) + "|" + U(ueberschrift));
+        return Integer(mrYes);
+    };
+    SetMessageDialogHooks(h);
+    Zeige();
+    TClusterBrow* f = Haupttab();
+    ASSERT_NE(f, nullptr);
+    Pumpe(20);
+    const TRect voll = haupt->BoundsRect();
+    // The reduced view: half the width at first.
+    f->menueFeldauswahlTeilbildClick();
+    Pumpe(20);
+    ASSERT_TRUE(f->MinAnsicht);
+    EXPECT_EQ(haupt->Width(), voll.Width() / 2);
+    EXPECT_EQ(haupt->Height(), voll.Height());
+    // Moved and sized by the user: the layout pass keeps the bounds.
+    haupt->SetBounds(30, 40, 700, 900);
+    ASSERT_TRUE(PumpeBis([&] { return Setups().getClusterFenster()->zaradorWidthHauptMin == 700; }, 3000));
+    EXPECT_EQ(Setups().getClusterFenster()->zaradorHeightHauptMin, 900);
+    EXPECT_EQ(Setups().getClusterFenster()->zaradorLeftHauptMin, haupt->Left());
+    EXPECT_EQ(Setups().getClusterFenster()->zaradorTopHauptMin, haupt->Top());
+    // Maximised: the reduced view ends.
+    haupt->SetWindowState(wsMaximized);
+    ASSERT_TRUE(PumpeBis([&] { return !f->MinAnsicht; }, 3000));
+    haupt->SetWindowState(wsNormal);
+    haupt->SetBounds(voll.Left, voll.Top, voll.Width(), voll.Height());
+    Pumpe(20);
+    // Reduced again: the stored size; leaving the tab asks, and Yes restores the full size.
+    f->menueFeldauswahlTeilbildClick();
+    Pumpe(20);
+    ASSERT_TRUE(f->MinAnsicht);
+    EXPECT_EQ(haupt->Width(), 700);
+    haupt->hideall_(true, false);
+    Pumpe(20);
+    ASSERT_FALSE(fragen.empty());
+    ASSERT_EQ(Haupttab(), f);  // kept for the next showing
+    EXPECT_EQ(fragen.back(), "ZA Rador|" + U(Uebersetze(u"Größe des Programmfensters wiederherstellen?")));
+    EXPECT_FALSE(f->MinAnsicht);
+    EXPECT_EQ(haupt->Width(), voll.Width());
+    EXPECT_EQ(haupt->Height(), voll.Height());
+}
+
+}  // namespace

@@ -115,7 +115,13 @@ void BM_Resizeflut(benchmark::State& state) {
     for (auto _ : state) {
         Pumpe();
         const Integer vorher = g_fenster->layoutdurchlaeufe;
-        for (Integer i = 0; i < 100; ++i) SetzeFlaeche(1500 + i % 9, 900 + i % 7);
+        // As a drag delivers them: one after the other, faster than the 100 ms of the pass.
+        TPanel* p = g_fenster->pFormCluster_;
+        const Integer dw = g_fenster->ClientWidth() - p->Width(), dh = g_fenster->ClientHeight() - p->Height();
+        for (Integer i = 0; i < 100; ++i) {
+            g_fenster->SetClientSize(1500 + i % 9 + dw, 900 + i % 7 + dh);
+            CheckSynchronize(0);
+        }
         const UInt64 bis = GetTickCount64() + 1000;
         while (GetTickCount64() < bis) Pumpe();
         state.counters["Durchlaeufe"] = double(g_fenster->layoutdurchlaeufe - vorher);

@@ -794,3 +794,33 @@ TEST_F(ClusterKarte, AWindowOutsideTheDesktopIsPulledInAndStoredBoundsThatDoNotF
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ClusterKarte, TheClassicLayoutStaysPortraitWithASquareMapAndOneSplitField) {
+    Setups().getLayout()->FarbschemaIntern = eFarbschemaKV2;
+    Setups().getLayout()->LayoutKv5_intern = 0;
+    ASSERT_FALSE(KV7Fkt(eKV7FktNurNeuLayout));
+    Oeffne(1400, 800);
+    Layout();
+    EXPECT_FALSE(fenster->Breit());
+    EXPECT_EQ(fenster->panelUnten->Align(), alBottom);
+    // Other modes: a square of the smaller side.
+    fenster->KartenmodusItem(1)->Click();
+    fenster->TimerUntenLinksKarteResizeTimer();
+    TPanel* a = fenster->panelUntenlinksKarte;
+    const Integer seite = std::min(a->Width(), a->Height());
+    EXPECT_EQ(fenster->panelKarteMitte->Width(), seite);
+    EXPECT_EQ(fenster->panelKarteMitte->Height(), seite);
+    // The classic layouts store the mode at every update.
+    EXPECT_EQ(Setups().getClusterFenster()->ClusterKarteAnzeige, 1);
+    // The map/statistics split always goes into the one field of the full size.
+    TSplitter* s = fenster->Splitter1;
+    s->MouseDown(mbLeft, ssLeft, 2, 20);
+    s->MouseMove(ssLeft, -18, 20);
+    s->MouseUp(mbLeft, ssLeft, -18, 20);
+    EXPECT_EQ(Setups().getClusterFenster()->clusterSplitterKarteStatHauptMaxHochkant, fenster->panelUntenrechts->Width());
+    EXPECT_EQ(Setups().getClusterFenster()->clusterSplitterKarteStatZoomHochkant, 0);
+}
+
+}  // namespace

@@ -10,6 +10,7 @@
 #include "cluster/cluster_fenster.h"
 #include "cluster/cluster_link.h"
 #include "cluster/cluster_modul.h"
+#include "cluster/cluster_setup_dialog_form.h"
 #include "cluster/cluster_setup_tabelle.h"
 #include "cluster/cluster_tabellen.h"
 #include "core/settings/general_switches.h"
@@ -19,10 +20,12 @@
 #include "platform/rtl/textconv.h"
 #include "platform/sys/tests/common/tcp_server.h"
 #include "platform/vcl/actnman.h"
+#include "platform/vcl/dialogs.h"
 #include "ui/browser/qkbrow.h"
 #include "ui/rightpanel/cluster_rolle.h"
 #include "ui/widgets/qk_buttons.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 
@@ -223,6 +226,70 @@ TEST_F(ClusterFensterWeg, TheWindowCodesAndTheFunctionSearchChooseTheList) {
     EXPECT_TRUE(KVModulClusterFkt().IstVerkleinertSichtbar());
     zeige(10);
     EXPECT_FALSE(Haupttab()->MinAnsicht);
+}
+
+TEST_F(ClusterFensterWeg, WindowCodesSixToNineSetTheTopAlarmAndOpenTheArchivesAndTheSetup) {
+    std::vector<std::string> formen;
+    bool setup = false;
+    const TDialogResponder alt = SetDialogResponder([&](const TDialogRequest& r) {
+        TDialogAnswer a;
+        if (r.Kind == dkForm && r.Form) formen.push_back(U(r.Form->Caption()));
+        if (r.Kind == dkForm && dynamic_cast<TClusterSetupEingForm*>(r.Form)) setup = true;
+        a.Result = mrCancel;
+        return a;
+    });
+    struct TZurueck {
+        TDialogResponder alt;
+        ~TZurueck() { SetDialogResponder(alt); }
+    } zurueck{alt};
+    auto zeige = [&](Integer code) {
+        KVModulHauptFkt().HauptFkt(eHauptModul_Cluster, eHauptFkt_ShowHaupt, eNebenFkt_None, false, code, String(), nullptr,
+                                   nullptr, 0);
+        Pumpe();
+    };
+    ToSetupCluster c = *Setups().getCluster();
+    c.Anzeige.TopAlarm = false;
+    Setups().setCluster(c);
+    // Top-Alarm: the flag set and the QSO entry opened anew, which takes it as its Top-Alarm window.
+    zeige(6);
+    const auto topAlarm = [] {
+        for (Integer i = 0; i < Screen->FormCount(); ++i)
+            if (auto* le = dynamic_cast<TLogEingabeAM*>(Screen->Forms(i)); le && le->IsTopAlarm) return true;
+        return false;
+    };
+    EXPECT_TRUE(PumpeBis(topAlarm, 5000));
+    EXPECT_FALSE(Setups().getCluster()->Anzeige.TopAlarm);
+    zeige(1);
+    // The DX archive over the DX list, the WWV archive over the ANN/WWV list, then the setup.
+    zeige(7);
+    ASSERT_EQ(formen.size(), 1u);
+    EXPECT_EQ(formen[0], U(Uebersetze(u"DX-Spot-Archiv")));
+    EXPECT_EQ(Haupttab()->AktFenster(), u'D');
+    zeige(8);
+    ASSERT_EQ(formen.size(), 2u);
+    EXPECT_EQ(Haupttab()->AktFenster(), u'W');
+    EXPECT_NE(formen[0], formen[1]);
+    zeige(9);
+    ASSERT_GE(formen.size(), 3u);
+    EXPECT_TRUE(setup);
+}
+
+TEST_F(ClusterFensterWeg, WithoutAutomaticConnectionShowingTheTabOpensNoSource) {
+    {
+        TdbClustersetup t(eClustersetup, eTreiberSQLite);
+        ASSERT_TRUE(t.ErsteZeile());
+        TClusterSetup r = t.getRec();
+        r.automatisch = 0;
+        t.setRec(r);
+        ASSERT_TRUE(t.Change());
+    }
+    Neustart();
+    ASSERT_FALSE(Clusterss().automatisch);
+    Befehl(u"DX");
+    ASSERT_NE(Haupttab(), nullptr);
+    Pumpe(100);
+    EXPECT_FALSE(Clusterss().isopen(eDCD_Alle));
+    EXPECT_FALSE(server.WarteAuf("DL1ABC\r\n", 500));
 }
 
 TEST_F(ClusterFensterWeg, AWindowBesideTheEntryHandsASpotOverAndStaysWhenTheEntryLetsItStand) {

@@ -7,6 +7,7 @@
 #include "apps/tests/common/laufendes_programm.h"
 
 #include "cluster/cluster_brow.h"
+#include "cluster/cluster_dialog_formen.h"
 #include "cluster/cluster_fenster.h"
 #include "cluster/cluster_link.h"
 #include "cluster/cluster_modul.h"
@@ -274,6 +275,40 @@ TEST_F(ClusterFensterWeg, WindowCodesSixToNineSetTheTopAlarmAndOpenTheArchivesAn
     EXPECT_TRUE(setup);
 }
 
+TEST_F(ClusterFensterWeg, LeavingTheTabKeepsTheWindowWithPreloadingAndFreesItWithout) {
+    const ToSetupLayout alt = *Setups().getLayout();
+    struct TZurueck {
+        ToSetupLayout l;
+        ~TZurueck() { Setups().setLayout(l); }
+    } zurueck{alt};
+    for (const enumFarbschema schema : {eFarbschemaBuntKV7, eFarbschemaKV2}) {
+        Setups().getLayout()->FarbschemaIntern = schema;
+        Setups().getLayout()->LayoutKv5_intern = schema == eFarbschemaKV2 ? 0 : 1;
+        const bool vorladen = KV7Fkt(eKV7FktPreload);
+        ASSERT_EQ(vorladen, schema != eFarbschemaKV2);
+        Befehl(u"DX");
+        TClusterBrow* f = Haupttab();
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(f->aktiv);
+        haupt->hideall_(true, false);
+        Pumpe();
+        if (vorladen) {
+            ASSERT_EQ(Haupttab(), f);
+            EXPECT_FALSE(f->aktiv);
+            Befehl(u"DX");
+            EXPECT_EQ(Haupttab(), f);
+            EXPECT_TRUE(f->aktiv);
+        } else {
+            EXPECT_EQ(Haupttab(), nullptr);
+            Befehl(u"DX");
+            ASSERT_NE(Haupttab(), nullptr);
+            EXPECT_TRUE(Haupttab()->aktiv);
+        }
+        haupt->hideall_(true, false);
+        Pumpe();
+    }
+}
+
 TEST_F(ClusterFensterWeg, WithoutAutomaticConnectionShowingTheTabOpensNoSource) {
     {
         TdbClustersetup t(eClustersetup, eTreiberSQLite);
@@ -290,6 +325,35 @@ TEST_F(ClusterFensterWeg, WithoutAutomaticConnectionShowingTheTabOpensNoSource) 
     Pumpe(100);
     EXPECT_FALSE(Clusterss().isopen(eDCD_Alle));
     EXPECT_FALSE(server.WarteAuf("DL1ABC\r\n", 500));
+}
+
+TEST_F(ClusterFensterWeg, SendenBesideALiveEntryTakesItsCallAndFrequency) {
+    TLogEingabeAM& le = OeffneEingabe();
+    LEClusterDienste().ZeigeExtern(&le, false, u"_test_0");
+    Pumpe();
+    TClusterBrow* f = KVModulClusterFkt().ClusterFormZoom;
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(PumpeBis([] { return Clusterss().isopen(eDCD_Telnet1); }));
+    le.Felder.ecall->SetText(u"JA1ABC");
+    le.Felder.efreq1->SetText(u"14.0255");
+    std::string call, freq;
+    const TDialogResponder alt = SetDialogResponder([&](const TDialogRequest& r) {
+        TDialogAnswer a;
+        if (auto* s = r.Kind == dkForm ? dynamic_cast<TClusterSendenForm*>(r.Form) : nullptr) {
+            call = U(s->eDXCall->Text());
+            freq = U(s->efreq->Text());
+        }
+        a.Result = mrCancel;
+        return a;
+    });
+    struct TZurueck {
+        TDialogResponder alt;
+        ~TZurueck() { SetDialogResponder(alt); }
+    } zurueck{alt};
+    f->btnSpotsendenAltClick();
+    Pumpe();
+    EXPECT_EQ(call, "JA1ABC");
+    EXPECT_EQ(freq, "14025.5");
 }
 
 TEST_F(ClusterFensterWeg, AWindowBesideTheEntryHandsASpotOverAndStaysWhenTheEntryLetsItStand) {

@@ -9,6 +9,8 @@
 #include "cluster/cluster_fenster.h"
 #include "cluster/cluster_fkt.h"
 #include "cluster/cluster_link.h"
+#include "cluster/cluster_locanzeige.h"
+#include "cluster/cluster_pflege.h"
 #include "cluster/cluster_modul.h"
 #include "cluster/cluster_setup_tabelle.h"
 #include "cluster/cluster_tabellen.h"
@@ -27,6 +29,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <set>
 
 namespace {
 
@@ -193,9 +196,29 @@ TEST_F(ClusterKarteWeg, TheNodesSpotsBecomeMarksTheWindowTurnsWideAndKeepsItsSpl
     f->HideKarteZoom();
     Pumpe();
 
-    // "Aktivität Welt": the legend instead of the marks.
+    // "Aktivität Welt": the legend instead of the marks, and the activity table of the last hour's
+    // spots by the largest fields; the 1000 km map counts by squares.
+    const auto tabelle = [] {
+        std::set<std::string> r;
+        TdbLocAnzeige l;
+        if (l.Erste(1, eDBLimitAll, {})) do
+                r.insert(U(l.Loc()));
+            while (l.Naechste(false, true));
+        return r;
+    };
+    const auto schluessel = [](const String& loc, Integer stufe) {
+        std::size_t w = 0;
+        return U(ClusterLocSchluessel(loc, stufe, w));
+    };
+    std::vector<String> locs;
+    for (Integer i = 1; i <= Belegt(); ++i) locs.push_back(Clusterss().clRing[size_t(i)].loc);
+    f->KartenmodusItem(12)->Click();
+    Pumpe();
+    EXPECT_TRUE(f->TimerLocanzeige->Enabled());
+    for (const String& l : locs) EXPECT_EQ(tabelle().count(schluessel(l, 4)), 1u) << U(l);
     f->KartenmodusItem(10)->Click();
     Pumpe();
+    for (const String& l : locs) EXPECT_EQ(tabelle().count(schluessel(l, 32)), 1u) << U(l);
     EXPECT_TRUE(f->Marken().empty());
     EXPECT_TRUE(f->panellegendeKarte->Visible());
     Bild(u"cluster_karte_weg_aktivitaet");

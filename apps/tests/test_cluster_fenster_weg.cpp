@@ -17,6 +17,7 @@
 #include "core/settings/general_switches.h"
 #include "entry/panes/le_cluster_rolle.h"
 #include "foundation/dictionary.h"
+#include "foundation/screen_service.h"
 #include "platform/rtl/datetime.h"
 #include "platform/rtl/textconv.h"
 #include "platform/sys/tests/common/tcp_server.h"
@@ -325,6 +326,40 @@ TEST_F(ClusterFensterWeg, WithoutAutomaticConnectionShowingTheTabOpensNoSource) 
     Pumpe(100);
     EXPECT_FALSE(Clusterss().isopen(eDCD_Alle));
     EXPECT_FALSE(server.WarteAuf("DL1ABC\r\n", 500));
+}
+
+TEST_F(ClusterFensterWeg, AModalWindowOverAHostTakesItsBoundsAndIsFreedAfterwards) {
+    // Within the desktop: a window reaching beyond it is pulled in at its show.
+    haupt->SetWindowState(wsNormal);
+    haupt->SetBounds(ScreenSS().alldesktopleft() + 10, ScreenSS().alldesktoptop() + 20, ScreenSS().alldesktopwidth() - 40,
+                     ScreenSS().alldesktopheight() - 60);
+    Pumpe();
+    bool gesehen = false;
+    TRect lage;
+    String kuerzel;
+    const TDialogResponder alt = SetDialogResponder([&](const TDialogRequest& r) {
+        TDialogAnswer a;
+        if (auto* f = r.Kind == dkForm ? dynamic_cast<TClusterBrow*>(r.Form) : nullptr) {
+            gesehen = f->aktiv && f == KVModulClusterFkt().ClusterFormZoom;
+            lage = f->BoundsRect();
+            kuerzel = f->kuerzel;
+        }
+        a.Result = mrCancel;
+        return a;
+    });
+    struct TZurueck {
+        TDialogResponder alt;
+        ~TZurueck() { SetDialogResponder(alt); }
+    } zurueck{alt};
+    KVModulClusterFkt().ZeigeModal_(haupt);
+    Pumpe();
+    EXPECT_TRUE(gesehen);
+    EXPECT_EQ(U(kuerzel), "CBEM");
+    EXPECT_EQ(lage.Left, haupt->Left());
+    EXPECT_EQ(lage.Top, haupt->Top());
+    EXPECT_EQ(lage.Width(), haupt->Width());
+    EXPECT_EQ(lage.Height(), haupt->Height());
+    EXPECT_EQ(KVModulClusterFkt().ClusterFormZoom, nullptr);
 }
 
 TEST_F(ClusterFensterWeg, SendenBesideALiveEntryTakesItsCallAndFrequency) {

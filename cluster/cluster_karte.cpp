@@ -557,7 +557,10 @@ void TClusterBrow::menKarteLeerenClick() {
 
 void TClusterBrow::menKarteWeitereClick() {
     if (!NeuLayout() || !KV7Fkt(eKV7FktRechts) || !ClusterControlRechtsCtrl) return;
-    GetSkalForm()->OeffneRechts(ClusterControlRechtsCtrl->IDRec.ID_Gruppe_Karte, 0);
+    // The panel is built when it opens; then its map group is known.
+    TqkForm* f = GetSkalForm();
+    f->OeffneRechts(0, 0);
+    if (const Integer gruppe = ClusterControlRechtsCtrl->IDRec.ID_Gruppe_Karte) f->OeffneRechts(gruppe, 0);
 }
 
 void TClusterBrow::ClusterShapeMouseEnter(TClusterShape* shape) {

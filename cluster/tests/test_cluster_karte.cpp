@@ -21,6 +21,7 @@
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/forms.h"
 #include "ui/browser/qkbrow.h"
+#include "ui/widgets/rechts_ctrl.h"
 #include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/qk_grafik.h"
 #include "ui/widgets/qk_panel.h"
@@ -796,6 +797,19 @@ TEST_F(ClusterKarte, AWindowOutsideTheDesktopIsPulledInAndStoredBoundsThatDoNotF
 }  // namespace
 
 namespace {
+
+TEST_F(ClusterKarte, MoreMapSettingsOpenTheRightHandPanelWithItsMapGroup) {
+    Oeffne();
+    ASSERT_TRUE(KV7Fkt(eKV7FktRechts));
+    ASSERT_TRUE(fenster->menKarteWeitere->Visible());
+    ASSERT_NE(fenster->ClusterControlRechtsCtrl, nullptr);
+    fenster->menKarteWeitere->Click();
+    Warte(200);
+    TRechtsCtrlInterface* r = fenster->GetSkalForm()->RechtsCtrl();
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(r->IstSichtbar());
+    EXPECT_GT(fenster->ClusterControlRechtsCtrl->IDRec.ID_Gruppe_Karte, 0);
+}
 
 TEST_F(ClusterKarte, TheClassicLayoutStaysPortraitWithASquareMapAndOneSplitField) {
     Setups().getLayout()->FarbschemaIntern = eFarbschemaKV2;

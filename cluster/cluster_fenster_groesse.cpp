@@ -408,6 +408,8 @@ void TClusterBrow::ResizeUndInitBtnClusterBandplan(bool reinit, bool erzwingen) 
             LegeBandplanAus(ScrollBoxBandplan->Width() - W(20), reinit, erzwingen);
     } else {
         panelClusterBandplanUG->SetWidth(Brow->Width());
+        // The classic bar keeps the panel's width; the new one sizes it to its buttons.
+        if (!neu) panelClusterBandplan->SetWidth(panelClusterBandplanUG->ClientWidth());
         LegeBandplanAus(panelClusterBandplanUG->Width(), reinit, erzwingen);
     }
     lalarmgrund->SetVisible(false);

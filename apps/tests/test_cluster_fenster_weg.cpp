@@ -19,6 +19,8 @@
 #include "foundation/dictionary.h"
 #include "foundation/screen_service.h"
 #include "platform/rtl/datetime.h"
+#include "tables/projects/project_defaults.h"
+#include "tables/projects/project_list.h"
 #include "platform/rtl/textconv.h"
 #include "platform/sys/tests/common/tcp_server.h"
 #include "platform/vcl/actnman.h"
@@ -308,6 +310,32 @@ TEST_F(ClusterFensterWeg, LeavingTheTabKeepsTheWindowWithPreloadingAndFreesItWit
         haupt->hideall_(true, false);
         Pumpe();
     }
+}
+
+TEST_F(ClusterFensterWeg, AnotherLogbookBuildsANewWindow) {
+    // With preloading, which keeps the window for the same logbook.
+    const ToSetupLayout alt = *Setups().getLayout();
+    struct TZurueck {
+        ToSetupLayout l;
+        ~TZurueck() { Setups().setLayout(l); }
+    } zurueck{alt};
+    Setups().getLayout()->FarbschemaIntern = eFarbschemaBuntKV7;
+    Setups().getLayout()->LayoutKv5_intern = 1;
+    ASSERT_TRUE(KV7Fkt(eKV7FktPreload));
+    Befehl(u"DX");
+    ASSERT_NE(Haupttab(), nullptr);
+    Haupttab()->SetTag(4711);
+    haupt->hideall_(true, false);
+    Pumpe();
+    ASSERT_NE(Haupttab(), nullptr);
+    EXPECT_EQ(Haupttab()->Tag(), 4711);  // kept
+    TdbProject p(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
+    ASSERT_TRUE(LogbuchAnlegen(p, u"Zweites"));
+    ASSERT_TRUE(Projecte().setAktProject(p.autore(), true));
+    Befehl(u"DX");
+    ASSERT_NE(Haupttab(), nullptr);
+    EXPECT_NE(Haupttab()->Tag(), 4711);
+    EXPECT_TRUE(Haupttab()->aktiv);
 }
 
 TEST_F(ClusterFensterWeg, WithoutAutomaticConnectionShowingTheTabOpensNoSource) {

@@ -127,6 +127,7 @@ TClusterBrow::TClusterBrow(TComponent* AOwner, TqkForm* vonForm, const String& k
     BaueUnten();
     BaueMenues();
     BaueTimer();
+    BaueLegenden();
 
     dbCluster = std::make_unique<TdbCluster>(eCluster, eTreiberSQLite);
     dbClusterBuildrow = std::make_unique<TdbCluster>(eCluster, eTreiberSQLite);
@@ -175,15 +176,18 @@ TClusterBrow::TClusterBrow(TComponent* AOwner, TqkForm* vonForm, const String& k
             u"Alle Meldungen empfangen, die in der Pause eingegangen sind, und weiter auf Empfang bleiben."));
         btnMonitor->SetPopupMenu(PopupClusterMonitor);
         cAlarmUrsache->SetVisible(false);
+        // The function buttons stand below the view buttons.
+        panelschalterrechtskv4->SetParent(panelschalterlinks);
+        panelschalterrechtskv4->SetAlign(alBottom);
+        panelschalterrechtskv4->SetHeight(Wert2ScreenX(65, eFontFaktorHeight));
     }
-    if (ClusterBrowCtrl)
-        ClusterBrowCtrl->ResizeUndInitBtnClusterBandplan(panelClusterBandplan, panelbandplanalleein, panelbandplanalleaus,
-                                                         panellegende, true, std::max<Integer>(200, panelButtons->Width()), 60, true,
-                                                         false, false);
+    ResizeUndInitBtnClusterBandplan(false, false);
+    Brow->OnDoBrowMax = [this](TObject*) { OnDoBrowMax(); };
     SetzeLampe(0);
     Form_ClientElement = pFormCluster_;
     InitForm();
     forminitok = true;
+    ErzeugeKarte();
     TimerClusterUeberwachung->SetEnabled(!NeuLayout());
 }
 
@@ -195,7 +199,8 @@ TClusterBrow::~TClusterBrow() {
                                  &oKVModulClusterFkt->ClusterFormZoom})
             if (*p == this) *p = nullptr;
     for (TTimer* t : {TimerClusterUeberwachung, timerClusterUpdate, TimerPreloads, TimerUpdatealles, TimerRechts,
-                      TimerZeichneAlleCluster, TimerLocanzeige, TimerFormResize})
+                      TimerZeichneAlleCluster, TimerLocanzeige, TimerFormResize, TimerUntenLinksKarteResize,
+                      KarteZoomInOutTimer, TimerHintClustershape, TimerLegendeBandPlan, TimerLegendeAktivitaetskarte})
         if (t) t->SetEnabled(false);
     ClusterControlRechtsCtrl.reset();
     --ClusterFensterOffen;
@@ -296,6 +301,14 @@ void TClusterBrow::BaueLeiste() {
     btnPauseUG = Leiste(this, panelschalterneuunten, u"btnPauseUG", alNone, 0);
     btnPauseUG->SetBounds(136, 2, 60, 26);
 
+    // The band-plan area beside the source buttons (wide button bar, new layout).
+    ScrollBoxBandplan = Neu<TScrollBox>(this, panelButtons, u"ScrollBoxBandplan");
+    ScrollBoxBandplan->SetBounds(panelclusterschalterneu->Left() + 1, 0, 200, 64);
+    ScrollBoxBandplan->SetAlign(alLeft);
+    ScrollBoxBandplan->SetBorderStyle(bsNone);
+    ScrollBoxBandplan->HorzScrollBar().SetVisible(false);
+    ScrollBoxBandplan->SetVisible(false);
+
     // Middle: the view buttons and the pause switch.
     panelschalterlinks = Flaeche(this, panelButtons, u"panelschalterlinks", alClient, 0);
     btnMonitor = Ansicht(panelschalterlinks, u"btnMonitor", u"&Monitor", 1);
@@ -330,6 +343,7 @@ void TClusterBrow::BaueLeiste() {
     btnSpotsendenAlt->SetAlign(alLeft);
     btnSpotsendenAlt->SetVisible(false);
     btnSpotsendenAlt->OnClick = [this](TObject*) { btnSpotsendenAltClick(); };
+    panelschalterlinks->OnResize = [this](TObject*) { panelschalterlinksResize(); };
 
     // Right: the function buttons, or their menu when the bar is narrow.
     panelschalterrechtskv4 = Flaeche(this, panelButtons, u"panelschalterrechtskv4", alRight, 560);
@@ -358,7 +372,9 @@ void TClusterBrow::BaueLeiste() {
 
 void TClusterBrow::BaueBandplan() {
     panelClusterBandplanUG = Flaeche(this, StackPanel1, u"panelClusterBandplanUG", alTop, 30);
-    panelClusterBandplan = Flaeche(this, panelClusterBandplanUG, u"panelClusterBandplan", alClient, 0);
+    // Sized by the band-plan layout; its holder takes its height.
+    panelClusterBandplan = Flaeche(this, panelClusterBandplanUG, u"panelClusterBandplan", alNone, 0);
+    panelClusterBandplan->SetBounds(0, 0, 400, 30);
     static const std::pair<Integer, const char16_t*> schalter[] = {
         {1, u"160"}, {2, u"80"}, {3, u"60"},  {4, u"40"},  {5, u"30"},  {6, u"20"},  {7, u"17"},
         {8, u"15"},  {9, u"12"}, {10, u"10"}, {11, u"6"},  {12, u"4"},  {13, u"2"},  {14, u"70"},
@@ -374,11 +390,13 @@ void TClusterBrow::BaueBandplan() {
         p->OnClick = [this, tag](TObject*) {
             if (!ClusterBrowCtrl) return;
             ClusterBrowCtrl->UmschaltungEinBandPlanSchalter(tag);
+            ResizeUndInitBtnClusterBandplan(true, false);
             ClusterBrowCtrl->SetBrowFilterBandPlan();
-            ClusterBrowCtrl->ResizeUndInitBtnClusterBandplan(panelClusterBandplan, panelbandplanalleein,
-                                                             panelbandplanalleaus, panellegende, true,
-                                                             std::max<Integer>(200, panelButtons->Width()), 60, true, false, true);
+            if (kartemodus < 10) ZeichneAlleCluster();
+            else TimerLocanzeigeTimer();
         };
+        p->OnMouseEnter = [this, p](TObject*) { Panel103MouseEnter(p); };
+        p->OnMouseLeave = [this](TObject*) { Panel103MouseLeave(); };
     }
     panelbandplanalleein = Neu<TqkPaintPanel>(this, panelClusterBandplan, u"panelbandplanalleein");
     panelbandplanalleein->SetCaption(u"+");
@@ -412,6 +430,9 @@ void TClusterBrow::BaueUnten() {
     panelUntenlinks = Flaeche(this, panelUnten, u"panelUntenlinks", alClient, 0);
     panelUntenlinksKarte = Flaeche(this, panelUntenlinks, u"panelUntenlinksKarte", alClient, 0);
     panelKarteMitte = Flaeche(this, panelUntenlinksKarte, u"panelKarteMitte", alClient, 0);
+    splitterobenunten->OnMoved = [this](TObject*) { splitterobenuntenMoved(); };
+    Splitter1->OnMoved = [this](TObject*) { Splitter1Moved(); };
+    BaueKarte();
 }
 
 void TClusterBrow::BaueMenues() {
@@ -482,16 +503,26 @@ void TClusterBrow::BaueTimer() {
         SetRechtsCtrlAktiv();
         AktualisiereRechts();
     });
-    TimerZeichneAlleCluster = timer(1000, [this] {
-        TimerZeichneAlleCluster->SetEnabled(false);
-        if (Clusterkarte_) Clusterkarte_->ZeichneAlleCluster();
-    });
+    TimerZeichneAlleCluster = timer(1000, [this] { ZeichneAlleClusterPrim(); });
     TimerLocanzeige = timer(10000, [this] {
-        if (aktiv && kartemodus >= 10) UpdateClusterKarte(false);
+        if (aktiv) TimerLocanzeigeTimer();
     });
     TimerFormResize = timer(100, [this] {
         TimerFormResize->SetEnabled(false);
-        pFormCluster_Resize();
+        TimerFormResizeTimer();
+    });
+    TimerUntenLinksKarteResize = timer(1, [this] { TimerUntenLinksKarteResizeTimer(); });
+    KarteZoomInOutTimer = timer(500, [this] { KarteZoomInOutTimerTimer(); });
+    TimerHintClustershape = timer(10000, [this] { TimerHintClustershapeTimer(); });
+    TimerLegendeBandPlan = timer(1000, [this] {
+        TimerLegendeBandPlan->SetEnabled(false);
+        pHintBandPlan->SetVisible(true);
+        pHintBandPlan->BringToFront();
+    });
+    TimerLegendeAktivitaetskarte = timer(1000, [this] {
+        TimerLegendeAktivitaetskarte->SetEnabled(false);
+        pHintAktivitaetskarte->SetVisible(true);
+        pHintAktivitaetskarte->BringToFront();
     });
     SetMessageHandler(::WMClusterStatus, [this](TMessage& m) { WMClusterStatus(m.WParam); });
     SetMessageHandler(::WMClusterWin, [this](TMessage& m) { WMClusterWin(m.WParam, m.LParam); });
@@ -518,9 +549,10 @@ void TClusterBrow::BaueTimer() {
     };
     OnResize = [this](TObject*) {
         ClTrace(u"TClusterBrow.FormResize in B/H:" + IntToStr(Width()) + u"/" + IntToStr(Height()), 1);
-        pFormCluster_Resize();
         ClTrace(u"TClusterBrow.FormResize out", 2);
     };
+    // The content panel resizes with this window and, on the main tab, with the main window.
+    pFormCluster_->OnResize = [this](TObject*) { pFormCluster_Resize(); };
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -528,6 +560,8 @@ void TClusterBrow::BaueTimer() {
 
 void TClusterBrow::InitMitDaten() {
     closeverlangt = false;
+    // The next full-size initialisation takes the program window's bounds as they are then.
+    kvhauptwinwidth = 0;
     timerClusterUpdate->SetEnabled(false);
 }
 
@@ -595,6 +629,7 @@ void TClusterBrow::FormShow() {
     forminitok = false;
     resizedirekt = true;
     pFormCluster_Resize();
+    panelUntenlinksKarteResize();
     resizedirekt = false;
     forminitok = true;
     if (KV7Fkt(eKV7FktPreload)) TimerPreloads->SetEnabled(true);
@@ -671,39 +706,15 @@ void TClusterBrow::PreFormDestroy() {
 }
 
 // ------------------------------------------------------------------------------------------------
-// sizing: one layout pass over the content panel (the splitters keep their places)
-
-void TClusterBrow::InitFensterGroesse_() { pFormCluster_Resize(); }
-void TClusterBrow::ResetFensterGroesse() {}
-void TClusterBrow::ResetSplitter() {}
-
-void TClusterBrow::CheckVerkleinert() {
-    if (MinAnsicht) menueFeldauswahlVollbildClick();
-}
-
-void TClusterBrow::pFormCluster_Resize() {
-    if (sperreformresize || inpformcluster_resize) return;
-    inpformcluster_resize = true;
-    if (Clusterkarte_ && panelUnten->Visible()) Clusterkarte_->Resize();
-    inpformcluster_resize = false;
-}
+// sizing (cluster_fenster_groesse.cpp)
 
 bool TClusterBrow::IstSchmaleAnsicht() {
     return !kuerzelzusatz.empty() && pFormCluster_->Width() < Wert2ScreenX(600, eFontFaktorWidth);
 }
 
-void TClusterBrow::AnpassungNachZoom(bool erzwingen) {
-    TqkForm::AnpassungNachZoom(erzwingen);
-    pFormCluster_Resize();
-}
-
 void TClusterBrow::setMusteralle(bool an) {
     const enumPaintPanelMuster a = an ? enumPaintPanelMuster(3) : ePaintPNone;
     for (TqkPaintPanel* p : {pFormCluster_, paneloben, Panel2}) p->SetMuster(a);
-}
-
-void TClusterBrow::UpdateClusterKarte(bool LandabgrenzungErzwingen) {
-    if (Clusterkarte_ && aktiv) Clusterkarte_->UpdateClusterKarte(LandabgrenzungErzwingen);
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -772,9 +783,7 @@ void TClusterBrow::btnSetupkv3Click() {
     if (btnMonitor->Down()) ClusterBrowCtrl->ClusterBrowSortClick(0, true);
     else if (btnDXSpot->Down()) ClusterBrowCtrl->ClusterBrowSortClick(2, true);
     else if (btnAlarm->Down()) ClusterBrowCtrl->ClusterBrowSortClick(3, true);
-    ClusterBrowCtrl->ResizeUndInitBtnClusterBandplan(panelClusterBandplan, panelbandplanalleein, panelbandplanalleaus,
-                                                     panellegende, true, std::max<Integer>(200, panelButtons->Width()), 60, true,
-                                                     false, true);
+    ResizeUndInitBtnClusterBandplan(false, true);
 }
 
 void TClusterBrow::btnDXkv3Click() {
@@ -841,15 +850,10 @@ void TClusterBrow::btnClustermonitorAnzeige2Click() {
 void TClusterBrow::panelbandplanalleeinClick(bool an) {
     ClusterFkt().SetBandplanAlle(an);
     if (!ClusterBrowCtrl) return;
-    ClusterBrowCtrl->ResizeUndInitBtnClusterBandplan(panelClusterBandplan, panelbandplanalleein, panelbandplanalleaus,
-                                                     panellegende, true, std::max<Integer>(200, panelButtons->Width()), 60, true,
-                                                     false, true);
+    ResizeUndInitBtnClusterBandplan(true, false);
     ClusterBrowCtrl->SetBrowFilterBandPlan();
-    if (kartemodus < 10) {
-        if (Clusterkarte_) TimerZeichneAlleCluster->SetEnabled(true);
-    } else if (TimerLocanzeige->OnTimer) {
-        TimerLocanzeige->OnTimer(TimerLocanzeige);
-    }
+    if (kartemodus < 10) ZeichneAlleCluster();
+    else TimerLocanzeigeTimer();
 }
 
 void TClusterBrow::Feldauswahl(bool teilbild) {

@@ -21,6 +21,7 @@
 #include "ui/widgets/qk_form.h"
 
 #include <array>
+#include <initializer_list>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -35,20 +36,70 @@ class TqkMousePanel;
 class TSplitter;
 class TClusterBrow;
 
-// The spot map of the window, as the window needs it (the map engine draws it). UI thread.
+// The regions of the map engine the window shows.
+enum enumKarteLandabgrenzung {
+    eKarteLandabgrenzungNichtEingestellt,
+    eKarteLandabgrenzungwelt,
+    eKarteLandabgrenzung10000,
+    eKarteLandabgrenzung6000,
+    eKarteLandabgrenzung3000,
+    eKarteLandabgrenzung1000,
+    eKarteLandabgrenzung500,
+};
+// The engine's value for "no special colour".
+inline constexpr TColor kKarteKeineSpezialFarbe = 34747478;
+
+// The drawing switches of the map engine that the window sets; the engine reads them when it draws.
+struct TClusterKartenFlags {
+    bool czeichneLocNeutralKarte = false;
+    bool czeichneClusterAktivitaet_Groesstfelder = false;
+    bool czeichneClusterAktivitaet_ViertelGroesstfelder = false;
+    bool czeichneClusterAktivitaet_Grossfelder = false;
+    bool czeichneOrte = false;
+    bool keinCheckMessages = false;
+    bool keineInterpolation = false;
+    bool Karteabgerundet = false;
+    bool stopzeichnen = false;
+    bool locfett = false;
+    Integer UntergrundMuster = 0;
+    TColor SpezialFarbeFestland = kKarteKeineSpezialFarbe;
+    TColor SpezialFarbeWasser = kKarteKeineSpezialFarbe;
+    TColor SpezialFarbeLoc = kKarteKeineSpezialFarbe;
+};
+
+// The map engine as the cluster window drives it (TKarteallInterface): it draws the map layers into
+// its image on the map panel; the window puts its spot marks over it. UI thread.
 class IClusterKarte {
 public:
     virtual ~IClusterKarte() = default;
-    // Map image coordinates of a position (the image's own origin); false when outside.
-    virtual bool Longlat2xiyi(double lon, double lat, Integer& x, Integer& y) = 0;
-    // Redraws the map; with `landabgrenzung` its region is set again.
-    virtual void UpdateClusterKarte(bool landabgrenzung) = 0;
-    // Draws the marks of the spot ring.
-    virtual void ZeichneAlleCluster() = 0;
-    // The next update sets the shown region again.
+    // The layers of the next drawing: only the locator grid is ever asked for; display kind 0, the
+    // active logbook's QSOs.
+    virtual void initZeichnung_(bool locator) = 0;
+    // Stores the region and centres it on the own station (circular regions).
+    virtual void SetLandabgrenzung(enumKarteLandabgrenzung region) = 0;
+    virtual enumKarteLandabgrenzung GetLandabgrenzungEingestellt() = 0;
+    // The stored region becomes "none", so that the next update sets it again.
     virtual void ResetLandabgrenzungEingestellt() = 0;
-    // The map panel was resized or its placement changed.
-    virtual void Resize() = 0;
+    // The pixel position of a point in the map image (its own origin); longitude 0 to 360 east
+    // as the locator conversion gives it, latitude north positive; false when outside.
+    virtual bool longlat2xiyi(double lon, double lat, Integer& x, Integer& y) = 0;
+    // The map's outer rectangle in its parent.
+    virtual void setKarteRect(Integer left, Integer top, Integer width, Integer height) = 0;
+    // The whole region fits the drawing rectangle again.
+    virtual void resetzoomfaktor() = 0;
+    // On: the image handles drag and wheel itself and calls `nachInteraktion` after each user
+    // zoom or move.
+    virtual void SetInteraktiv(bool an, std::function<void()> nachInteraktion) = 0;
+    // The engine's own handling of a mouse press on the map.
+    virtual void KarteMouseDownInteraktiv(TMouseButton button, TShiftState shift, Integer x, Integer y) = 0;
+    // The locator's square lies in the visible part of the map.
+    virtual bool LocSichtbar(const String& loc) = 0;
+    // Draws the map with its layers now.
+    virtual void zeichnealle() = 0;
+    // The image the map draws into (its left and top place it in the map panel).
+    virtual TControl* KarteImage() = 0;
+    // The drawing switches, read at the next drawing.
+    virtual TClusterKartenFlags& Flags() = 0;
 };
 // Makes the map of a window inside its map panel; none: the window shows no map.
 class IClusterKartenFabrik {
@@ -107,6 +158,41 @@ AnsiString ClusterTextZeile(const String& text, enumDCD quelle);
 // The history of the text line: `text` first, once, at most 20 lines.
 void ClusterTextHistorie(std::vector<String>& zeilen, const String& text);
 
+// --- map geometry (pixels unless named design units)
+
+// The map's region for a map mode (0..5 spots, 10..15 activity); none for other values.
+enumKarteLandabgrenzung ClusterKartenRegion(Byte modus);
+// The map panel's size in an area of wk x hk in the new layout: the world views (modes 0 and 10)
+// keep 25924 : 13000, the others fill the area.
+TPoint ClusterKartenGroesseNeu(Integer wk, Integer hk, bool welt);
+// The enlarged map's size over a working area of w x h.
+TPoint ClusterKarteZoomGroesse(Integer w, Integer h, bool welt, bool neuLayout);
+// Offset d (X) and side n (Y) in design units of a spot mark: newest or not, the large-marks
+// setting, a world mode or not, the map panel's height and the three heights below which a world
+// map counts as low (200, 300 and 500 units converted).
+TPoint ClusterMarkeMasse(bool aktuell, bool gross, bool welt, Integer hoehe, Integer g200, Integer g300, Integer g500);
+// The level of a band's spot count in the band legend: 0 none, 1 "wenig", 2 "mittel", 3 "hoch".
+Integer ClusterAktivitaetsStufe(Integer anzahl);
+// The first of the stored splits greater than 0, else 2/5 of `x`.
+Integer ClusterSplit(std::initializer_list<Integer> gespeichert, Integer x);
+// A window's bounds pulled into the desktop (dl, dt, dw, dh over all monitors) and shrunk to fit.
+TRect ClusterFensterEinpassen(TRect r, Integer dl, Integer dt, Integer dw, Integer dh);
+
+// A spot mark on the map panel; the newest spot's mark blinks its yellow frame once a second.
+class TClusterShape : public TShape {
+public:
+    explicit TClusterShape(TComponent* AOwner) : TShape(AOwner) {}
+    ~TClusterShape() override;
+    // Made on the window's hidden parking panel, set up and then shown on the map panel in one
+    // step; `i` is the ring slot (the tag), `hint` the spot's information.
+    void init(TWinControl* ziel, TClusterBrow* clform, TColor farbe, Integer x, Integer y, bool aktuell, Integer i,
+              const String& hint);
+    // The newest mark's tick: the pen goes between yellow and the 40 % colour.
+    void BlinkeRahmen();
+    TTimer* clusterPanelTimer = nullptr;
+    TColor rahmenfarbe = 0;
+};
+
 class TClusterBrow : public TqkForm, public IClusterRechtsFenster {
 public:
     // initDirekt: the owner, the hosting form (none on the main tab), the key of the stored window
@@ -144,6 +230,52 @@ public:
     void CheckVerkleinert();
     void pFormCluster_Resize();
     bool IstSchmaleAnsicht();
+    void TimerFormResizeTimer();
+    void OnDoBrowMax();
+    void Splitter1Moved();
+    void splitterobenuntenMoved();
+    void panelUntenlinksKarteResize();
+    void TimerUntenLinksKarteResizeTimer();
+    void ResizeUndInitBtnClusterBandplan(bool reinit, bool erzwingen);
+    // The view buttons in one row (centred above the function buttons in the new layout).
+    void panelschalterlinksResize();
+    void Panel103MouseEnter(TControl* btn);
+    void Panel103MouseLeave();
+    void Panel40MouseEnter(TControl* zelle);
+    void Panel40MouseLeave();
+    void KarteZoomInOutTimerTimer();
+    void DoFormAfterMonitorDpiChanged(TObject* Sender, Integer OldDpi, Integer NewDpi) override;
+    // The place of the window: 0 zoom (own window), 1 full size on the main tab, 2 reduced.
+    Integer Platz();
+    // The lower area stands beside the list (wide arrangement).
+    bool Breit() const;
+    // Layout passes run so far (for the coalescing of resize bursts).
+    Integer layoutdurchlaeufe = 0;
+
+    // --- spot map
+    void createClusterKarte();
+    void zeichneClusterKarte();
+    void ZeichneAlleCluster();
+    void ZeichneAlleClusterPrim();
+    void LoescheShapes();
+    void ZeigeKarteZoom();
+    void HideKarteZoom();
+    void panelKarteMitteResize();
+    void panelKarteMitteMouseDown(TMouseButton button, TShiftState shift, Integer x, Integer y);
+    void ClusterShapeMouseEnter(TClusterShape* shape);
+    void ClusterShapeMouseLeave();
+    void TimerHintClustershapeTimer();
+    void TimerLocanzeigeTimer();
+    void NachKarteInteraktiv();
+    // A mode item of the map menu (its tag).
+    void KartenmodusClick(Byte tag);
+    void menKarteLocAnzeigenClick();
+    void menKarteLeerenClick();
+    void menKarteWeitereClick();
+    // The spot marks now on the map panel.
+    std::vector<TClusterShape*> Marken();
+    // The map menu's item of a mode; none for other values.
+    TMenuItem* KartenmodusItem(Byte tag);
 
     // --- buttons and menus
     void btnHilfekv3Click();
@@ -279,6 +411,23 @@ public:
     TqkPaintPanel *panelUnten = nullptr, *panelUntenlinks = nullptr, *panelUntenrechts = nullptr;
     TqkPaintPanel *panelUntenlinksKarte = nullptr, *panelKarteMitte = nullptr, *paneluntenrechtsstat = nullptr;
     TSplitter* Splitter1 = nullptr;
+    TScrollBox* ScrollBoxBandplan = nullptr;
+    TPanel *panelKartevergroessert = nullptr, *panelKarteunsichtbar = nullptr, *pclusterkartezoom = nullptr;
+    TqkBitBtn *btnKarteMenue = nullptr, *btnclusterkartezoom_ = nullptr;
+    TPanel* panellegendeKarte = nullptr;
+    TPanel* panelHintClustershape = nullptr;
+    TLabel* lHintClustershape = nullptr;
+    TPanel *pHintBandPlan = nullptr, *pLegendeAktivitaet = nullptr, *pHintAktivitaetskarte = nullptr;
+    TLabel *lLegendeBand = nullptr, *lLegendeAktivitaet = nullptr, *lLegendeAnzeige = nullptr;
+    std::array<TShape*, 3> shLegende{};  // wenig, mittel, hoch
+    std::array<TLabel*, 3> lLegende{};
+    TShape* shLegendeNiedrig = nullptr;
+    TPopupMenu* PopupClusterKarte = nullptr;
+    std::array<TMenuItem*, 16> menKarteModus{};
+    TMenuItem *menKarteLocSchrift = nullptr, *menKarteKontrast = nullptr, *menKarteLocAnzeigen = nullptr,
+              *menKarteLeeren = nullptr, *menKarteMausrad = nullptr, *menKarteWeitere = nullptr;
+    Integer kvhauptwinleft = 0, kvhauptwintop = 0, kvhauptwinwidth = 0, kvhauptwinheight = 0;
+    TWindowState kvhauptwinstate = wsNormal;
 
     TPopupMenu *PopupClusterMonitor = nullptr, *MenueFeldauswahl = nullptr, *PopupMenuFunktionen = nullptr;
     TMenuItem *menClusterMonitorTNC = nullptr, *menClusterMonitorTelnet1 = nullptr, *menClusterMonitorTelnet2 = nullptr,
@@ -288,7 +437,9 @@ public:
 
     TTimer *TimerClusterUeberwachung = nullptr, *timerClusterUpdate = nullptr, *TimerPreloads = nullptr,
            *TimerUpdatealles = nullptr, *TimerRechts = nullptr, *TimerZeichneAlleCluster = nullptr,
-           *TimerLocanzeige = nullptr, *TimerFormResize = nullptr;
+           *TimerLocanzeige = nullptr, *TimerFormResize = nullptr, *TimerUntenLinksKarteResize = nullptr,
+           *KarteZoomInOutTimer = nullptr, *TimerHintClustershape = nullptr, *TimerLegendeBandPlan = nullptr,
+           *TimerLegendeAktivitaetskarte = nullptr;
 
     // The menu item and the button of a source; none for other sources.
     TMenuItem* GetClusterMonitorAnzeigeItem_(enumDCD q);
@@ -303,6 +454,15 @@ private:
     void BaueBandplan();
     void BaueMenues();
     void BaueTimer();
+    void BaueKarte();
+    void BaueLegenden();
+    void BaueKartenMenue();
+    // Makes the map object once the window stands (the factory of the maps' role).
+    void ErzeugeKarte();
+    // The band-plan buttons laid out in the band panel with the given maximum width.
+    void LegeBandplanAus(Integer maxbreite, bool reinit, bool erzwingen);
+    Integer W(Integer n) { return Wert2ScreenX(n, eFontFaktorWidth); }
+    Integer H(Integer n) { return Wert2ScreenX(n, eFontFaktorHeight); }
     void SetzeLampe(Integer tag);
     void QuellenSchritt(enumDCD q, bool konfiguriert, const String& label);
     void RechteKnoepfe(bool breit, Char fenster);

@@ -69,6 +69,7 @@ constexpr Integer kTagHundertstel = 24 * 3600 * 100;
 bool ClusterRingNimm(std::array<clRingRec, 301>& ring, const String& m, Integer zeichneZeit,
                      const std::function<void(double, double, Integer&, Integer&)>& lage) {
     std::vector<String> f;
+    String flagloc;  // the alarm flag (a blank when none) and the locator, untrimmed
     {
         String rest = m;
         const auto z = rest.find(u";:");
@@ -77,7 +78,9 @@ bool ClusterRingNimm(std::array<clRingRec, 301>& ring, const String& m, Integer 
         size_t a = 0;
         while (true) {
             const auto b = rest.find(u';', a);
-            f.push_back(Trim(rest.substr(a, b == String::npos ? String::npos : b - a)));
+            const String feld = rest.substr(a, b == String::npos ? String::npos : b - a);
+            if (f.size() == 1) flagloc = feld;
+            f.push_back(Trim(feld));
             if (b == String::npos) break;
             a = b + 1;
         }
@@ -87,8 +90,8 @@ bool ClusterRingNimm(std::array<clRingRec, 301>& ring, const String& m, Integer 
     Integer zeit = 0;
     if (!f[0].empty() && std::all_of(f[0].begin(), f[0].end(), [](Char c) { return c >= u'0' && c <= u'9'; }))
         zeit = StrToIntDef(f[0], 0);
-    const bool alarm = !f[1].empty() && f[1][0] == u'J';
-    const String loc = f[1].size() > 1 ? f[1].substr(1) : String();
+    const bool alarm = !flagloc.empty() && flagloc[0] == u'J';
+    const String loc = flagloc.size() > 1 ? Trim(flagloc.substr(1)) : String();
     double lon = 0, lat = 0;
     if (loc.empty() || !oLocator || !Locator().Loc2Grad(loc, lon, lat)) return false;
     Integer x = 0, y = 0;
@@ -318,6 +321,7 @@ void TClusterBrow::TimerClusterUeberwachungTimer() {
         for (TControl* c : std::initializer_list<TControl*>{btnMonitor, btnAlarm, btnDXSpot, btnANNWWV}) Sichtbar(c, breit);
         Sichtbar(btnTX, tnc && breit);
         Sichtbar(btnSimulation, fenster == u'T' || !NeuLayout());
+        panelschalterlinksResize();
         SetzeText(btnSimulation, Uebersetze(fenster == u'T' ? u"DXSpot senden" : u"Simulation"));
         // 11.
         rMonitorSperre = false;
@@ -454,13 +458,15 @@ void TClusterBrow::ZeichneCluster(const String& m) {
         }
         const bool genommen = ClusterRingNimm(Clusterss().clRing, m, Setups().getCluster()->Anzeige.ZeichneZeit,
                                               [this](double lon, double lat, Integer& x, Integer& y) {
-                                                  if (Clusterkarte_) Clusterkarte_->Longlat2xiyi(lon, lat, x, y);
-                                                  x += panelKarteMitte->Left();
-                                                  y += panelKarteMitte->Top();
+                                                  if (Clusterkarte_ && Clusterkarte_->longlat2xiyi(lon, lat, x, y))
+                                                      if (TControl* b = Clusterkarte_->KarteImage()) {
+                                                          x += b->Left();
+                                                          y += b->Top();
+                                                      }
                                               });
         if (genommen) {
             Prot(u"CLUSTERB ZC " + Clusterss().clRing[1].loc);
-            if (aktiv && Clusterkarte_) TimerZeichneAlleCluster->SetEnabled(true);
+            if (aktiv && Clusterkarte_) ZeichneAlleCluster();
         }
         ClTrace(u"TClusterBrow.ZeichneCluster out");
     } catch (const std::exception&) {

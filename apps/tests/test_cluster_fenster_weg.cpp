@@ -7,22 +7,29 @@
 #include "apps/tests/common/laufendes_programm.h"
 
 #include "cluster/cluster_brow.h"
+#include "cluster/cluster_dialog_formen.h"
 #include "cluster/cluster_fenster.h"
 #include "cluster/cluster_link.h"
 #include "cluster/cluster_modul.h"
+#include "cluster/cluster_setup_dialog_form.h"
 #include "cluster/cluster_setup_tabelle.h"
 #include "cluster/cluster_tabellen.h"
 #include "core/settings/general_switches.h"
 #include "entry/panes/le_cluster_rolle.h"
 #include "foundation/dictionary.h"
+#include "foundation/screen_service.h"
 #include "platform/rtl/datetime.h"
+#include "tables/projects/project_defaults.h"
+#include "tables/projects/project_list.h"
 #include "platform/rtl/textconv.h"
 #include "platform/sys/tests/common/tcp_server.h"
 #include "platform/vcl/actnman.h"
+#include "platform/vcl/dialogs.h"
 #include "ui/browser/qkbrow.h"
 #include "ui/rightpanel/cluster_rolle.h"
 #include "ui/widgets/qk_buttons.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 
@@ -223,6 +230,193 @@ TEST_F(ClusterFensterWeg, TheWindowCodesAndTheFunctionSearchChooseTheList) {
     EXPECT_TRUE(KVModulClusterFkt().IstVerkleinertSichtbar());
     zeige(10);
     EXPECT_FALSE(Haupttab()->MinAnsicht);
+}
+
+TEST_F(ClusterFensterWeg, WindowCodesSixToNineSetTheTopAlarmAndOpenTheArchivesAndTheSetup) {
+    std::vector<std::string> formen;
+    bool setup = false;
+    const TDialogResponder alt = SetDialogResponder([&](const TDialogRequest& r) {
+        TDialogAnswer a;
+        if (r.Kind == dkForm && r.Form) formen.push_back(U(r.Form->Caption()));
+        if (r.Kind == dkForm && dynamic_cast<TClusterSetupEingForm*>(r.Form)) setup = true;
+        a.Result = mrCancel;
+        return a;
+    });
+    struct TZurueck {
+        TDialogResponder alt;
+        ~TZurueck() { SetDialogResponder(alt); }
+    } zurueck{alt};
+    auto zeige = [&](Integer code) {
+        KVModulHauptFkt().HauptFkt(eHauptModul_Cluster, eHauptFkt_ShowHaupt, eNebenFkt_None, false, code, String(), nullptr,
+                                   nullptr, 0);
+        Pumpe();
+    };
+    ToSetupCluster c = *Setups().getCluster();
+    c.Anzeige.TopAlarm = false;
+    Setups().setCluster(c);
+    // Top-Alarm: the flag set and the QSO entry opened anew, which takes it as its Top-Alarm window.
+    zeige(6);
+    const auto topAlarm = [] {
+        for (Integer i = 0; i < Screen->FormCount(); ++i)
+            if (auto* le = dynamic_cast<TLogEingabeAM*>(Screen->Forms(i)); le && le->IsTopAlarm) return true;
+        return false;
+    };
+    EXPECT_TRUE(PumpeBis(topAlarm, 5000));
+    EXPECT_FALSE(Setups().getCluster()->Anzeige.TopAlarm);
+    zeige(1);
+    // The DX archive over the DX list, the WWV archive over the ANN/WWV list, then the setup.
+    zeige(7);
+    ASSERT_EQ(formen.size(), 1u);
+    EXPECT_EQ(formen[0], U(Uebersetze(u"DX-Spot-Archiv")));
+    EXPECT_EQ(Haupttab()->AktFenster(), u'D');
+    zeige(8);
+    ASSERT_EQ(formen.size(), 2u);
+    EXPECT_EQ(Haupttab()->AktFenster(), u'W');
+    EXPECT_NE(formen[0], formen[1]);
+    zeige(9);
+    ASSERT_GE(formen.size(), 3u);
+    EXPECT_TRUE(setup);
+}
+
+TEST_F(ClusterFensterWeg, LeavingTheTabKeepsTheWindowWithPreloadingAndFreesItWithout) {
+    const ToSetupLayout alt = *Setups().getLayout();
+    struct TZurueck {
+        ToSetupLayout l;
+        ~TZurueck() { Setups().setLayout(l); }
+    } zurueck{alt};
+    for (const enumFarbschema schema : {eFarbschemaBuntKV7, eFarbschemaKV2}) {
+        Setups().getLayout()->FarbschemaIntern = schema;
+        Setups().getLayout()->LayoutKv5_intern = schema == eFarbschemaKV2 ? 0 : 1;
+        const bool vorladen = KV7Fkt(eKV7FktPreload);
+        ASSERT_EQ(vorladen, schema != eFarbschemaKV2);
+        Befehl(u"DX");
+        TClusterBrow* f = Haupttab();
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(f->aktiv);
+        haupt->hideall_(true, false);
+        Pumpe();
+        if (vorladen) {
+            ASSERT_EQ(Haupttab(), f);
+            EXPECT_FALSE(f->aktiv);
+            Befehl(u"DX");
+            EXPECT_EQ(Haupttab(), f);
+            EXPECT_TRUE(f->aktiv);
+        } else {
+            EXPECT_EQ(Haupttab(), nullptr);
+            Befehl(u"DX");
+            ASSERT_NE(Haupttab(), nullptr);
+            EXPECT_TRUE(Haupttab()->aktiv);
+        }
+        haupt->hideall_(true, false);
+        Pumpe();
+    }
+}
+
+TEST_F(ClusterFensterWeg, AnotherLogbookBuildsANewWindow) {
+    // With preloading, which keeps the window for the same logbook.
+    const ToSetupLayout alt = *Setups().getLayout();
+    struct TZurueck {
+        ToSetupLayout l;
+        ~TZurueck() { Setups().setLayout(l); }
+    } zurueck{alt};
+    Setups().getLayout()->FarbschemaIntern = eFarbschemaBuntKV7;
+    Setups().getLayout()->LayoutKv5_intern = 1;
+    ASSERT_TRUE(KV7Fkt(eKV7FktPreload));
+    Befehl(u"DX");
+    ASSERT_NE(Haupttab(), nullptr);
+    Haupttab()->SetTag(4711);
+    haupt->hideall_(true, false);
+    Pumpe();
+    ASSERT_NE(Haupttab(), nullptr);
+    EXPECT_EQ(Haupttab()->Tag(), 4711);  // kept
+    TdbProject p(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
+    ASSERT_TRUE(LogbuchAnlegen(p, u"Zweites"));
+    ASSERT_TRUE(Projecte().setAktProject(p.autore(), true));
+    Befehl(u"DX");
+    ASSERT_NE(Haupttab(), nullptr);
+    EXPECT_NE(Haupttab()->Tag(), 4711);
+    EXPECT_TRUE(Haupttab()->aktiv);
+}
+
+TEST_F(ClusterFensterWeg, WithoutAutomaticConnectionShowingTheTabOpensNoSource) {
+    {
+        TdbClustersetup t(eClustersetup, eTreiberSQLite);
+        ASSERT_TRUE(t.ErsteZeile());
+        TClusterSetup r = t.getRec();
+        r.automatisch = 0;
+        t.setRec(r);
+        ASSERT_TRUE(t.Change());
+    }
+    Neustart();
+    ASSERT_FALSE(Clusterss().automatisch);
+    Befehl(u"DX");
+    ASSERT_NE(Haupttab(), nullptr);
+    Pumpe(100);
+    EXPECT_FALSE(Clusterss().isopen(eDCD_Alle));
+    EXPECT_FALSE(server.WarteAuf("DL1ABC\r\n", 500));
+}
+
+TEST_F(ClusterFensterWeg, AModalWindowOverAHostTakesItsBoundsAndIsFreedAfterwards) {
+    // Within the desktop: a window reaching beyond it is pulled in at its show.
+    haupt->SetWindowState(wsNormal);
+    haupt->SetBounds(ScreenSS().alldesktopleft() + 10, ScreenSS().alldesktoptop() + 20, ScreenSS().alldesktopwidth() - 40,
+                     ScreenSS().alldesktopheight() - 60);
+    Pumpe();
+    bool gesehen = false;
+    TRect lage;
+    String kuerzel;
+    const TDialogResponder alt = SetDialogResponder([&](const TDialogRequest& r) {
+        TDialogAnswer a;
+        if (auto* f = r.Kind == dkForm ? dynamic_cast<TClusterBrow*>(r.Form) : nullptr) {
+            gesehen = f->aktiv && f == KVModulClusterFkt().ClusterFormZoom;
+            lage = f->BoundsRect();
+            kuerzel = f->kuerzel;
+        }
+        a.Result = mrCancel;
+        return a;
+    });
+    struct TZurueck {
+        TDialogResponder alt;
+        ~TZurueck() { SetDialogResponder(alt); }
+    } zurueck{alt};
+    KVModulClusterFkt().ZeigeModal_(haupt);
+    Pumpe();
+    EXPECT_TRUE(gesehen);
+    EXPECT_EQ(U(kuerzel), "CBEM");
+    EXPECT_EQ(lage.Left, haupt->Left());
+    EXPECT_EQ(lage.Top, haupt->Top());
+    EXPECT_EQ(lage.Width(), haupt->Width());
+    EXPECT_EQ(lage.Height(), haupt->Height());
+    EXPECT_EQ(KVModulClusterFkt().ClusterFormZoom, nullptr);
+}
+
+TEST_F(ClusterFensterWeg, SendenBesideALiveEntryTakesItsCallAndFrequency) {
+    TLogEingabeAM& le = OeffneEingabe();
+    LEClusterDienste().ZeigeExtern(&le, false, u"_test_0");
+    Pumpe();
+    TClusterBrow* f = KVModulClusterFkt().ClusterFormZoom;
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(PumpeBis([] { return Clusterss().isopen(eDCD_Telnet1); }));
+    le.Felder.ecall->SetText(u"JA1ABC");
+    le.Felder.efreq1->SetText(u"14.0255");
+    std::string call, freq;
+    const TDialogResponder alt = SetDialogResponder([&](const TDialogRequest& r) {
+        TDialogAnswer a;
+        if (auto* s = r.Kind == dkForm ? dynamic_cast<TClusterSendenForm*>(r.Form) : nullptr) {
+            call = U(s->eDXCall->Text());
+            freq = U(s->efreq->Text());
+        }
+        a.Result = mrCancel;
+        return a;
+    });
+    struct TZurueck {
+        TDialogResponder alt;
+        ~TZurueck() { SetDialogResponder(alt); }
+    } zurueck{alt};
+    f->btnSpotsendenAltClick();
+    Pumpe();
+    EXPECT_EQ(call, "JA1ABC");
+    EXPECT_EQ(freq, "14025.5");
 }
 
 TEST_F(ClusterFensterWeg, AWindowBesideTheEntryHandsASpotOverAndStaysWhenTheEntryLetsItStand) {

@@ -1,0 +1,305 @@
+// The cluster window's spot map in the running program, with a node server of the test's own on
+// 127.0.0.1 as node 1 and a map engine of the test's own (an equirectangular projection behind
+// the window's map interface): the node's DX spots become marks within a second, the newest one
+// blinking; "Aktivität Welt" shows the legend instead; the window made wider than high turns wide,
+// and a splitter moved there is where it was after the tab is closed and shown again.
+#include "apps/tests/common/laufendes_programm.h"
+
+#include "cluster/cluster_brow.h"
+#include "cluster/cluster_fenster.h"
+#include "cluster/cluster_fkt.h"
+#include "cluster/cluster_link.h"
+#include "cluster/cluster_locanzeige.h"
+#include "cluster/cluster_pflege.h"
+#include "cluster/cluster_modul.h"
+#include "cluster/cluster_setup_tabelle.h"
+#include "cluster/cluster_tabellen.h"
+#include "core/settings/general_switches.h"
+#include "foundation/dictionary.h"
+#include "foundation/rollen.h"
+#include "platform/rtl/datetime.h"
+#include "platform/rtl/textconv.h"
+#include "platform/sys/tests/common/tcp_server.h"
+#include "platform/vcl/actnman.h"
+#include "platform/vcl/extctrls.h"
+#include "ui/browser/qkbrow.h"
+#include "ui/widgets/qk_buttons.h"
+#include "ui/widgets/qk_panel.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <set>
+
+namespace {
+
+std::string U(const String& s) { return StringToUtf8(s); }
+
+// The whole image is the world in plate carrée.
+class TWeltKarte : public IClusterKarte {
+public:
+    explicit TWeltKarte(TWinControl* parent) {
+        bild = new TPaintBox(parent);
+        bild->SetParent(parent);
+        bild->SetBounds(0, 0, parent->ClientWidth(), parent->ClientHeight());
+        bild->OnPaint = [this](TObject*) {
+            TCanvas& c = bild->Canvas();
+            c.Brush().SetColor(TColor(0xE6C8AA));
+            c.FillRect(Rect(0, 0, bild->Width(), bild->Height()));
+            c.Pen().SetColor(TColor(0xA08C78));
+            for (Integer i = 1; i < 18; ++i) c.MoveTo(i * bild->Width() / 18, 0), c.LineTo(i * bild->Width() / 18, bild->Height());
+            for (Integer i = 1; i < 9; ++i) c.MoveTo(0, i * bild->Height() / 9), c.LineTo(bild->Width(), i * bild->Height() / 9);
+        };
+    }
+    void initZeichnung_(bool) override {}
+    void SetLandabgrenzung(enumKarteLandabgrenzung r) override { region = r; }
+    enumKarteLandabgrenzung GetLandabgrenzungEingestellt() override { return region; }
+    void ResetLandabgrenzungEingestellt() override { region = eKarteLandabgrenzungNichtEingestellt; }
+    bool longlat2xiyi(double lon, double lat, Integer& x, Integer& y) override {
+        const double ost = lon > 180.0 ? lon - 360.0 : lon;
+        x = Integer((ost + 180.0) / 360.0 * bild->Width());
+        y = Integer((90.0 - lat) / 180.0 * bild->Height());
+        return true;
+    }
+    void setKarteRect(Integer l, Integer t, Integer w, Integer h) override { bild->SetBounds(l, t, w, h); }
+    void resetzoomfaktor() override {}
+    void SetInteraktiv(bool, std::function<void()>) override {}
+    void KarteMouseDownInteraktiv(TMouseButton, TShiftState, Integer, Integer) override {}
+    bool LocSichtbar(const String&) override { return true; }
+    void zeichnealle() override { bild->Invalidate(); }
+    TControl* KarteImage() override { return bild; }
+    TClusterKartenFlags& Flags() override { return flags; }
+
+    TPaintBox* bild = nullptr;
+    TClusterKartenFlags flags;
+    enumKarteLandabgrenzung region = eKarteLandabgrenzungNichtEingestellt;
+};
+
+class TWeltKartenFabrik : public IClusterKartenFabrik {
+public:
+    std::unique_ptr<IClusterKarte> Erzeuge(TClusterBrow&, TWinControl* parent) override {
+        return std::make_unique<TWeltKarte>(parent);
+    }
+};
+
+class ClusterKarteWeg : public kvtest::TLaufendesProgramm {
+protected:
+    void SetUp() override {
+        Starte("kv_clusterkarteweg_", {}, [] {
+            oSetups->getLayout()->FarbschemaIntern = eFarbschemaBuntKV7;
+            oSetups->getLayout()->LayoutKv5_intern = 1;
+        });
+        {
+            TClusterSetup r = ClusterSetupStandard();
+            const std::string knoten = "TEST;127.0.0.1:" + std::to_string(server.Port()) + ";";
+            r.telnet1Host.Assign(knoten.c_str());
+            r.automatisch = 1;
+            r._telnet1 = 1;
+            r._telnet2 = 0;
+            r._TNC = 0;
+            r.Tel1Init[0].Assign("DL1ABC");
+            TdbClustersetup t(eClustersetup, eTreiberSQLite);
+            t.LeereTabelle(false);
+            t.Clear();
+            t.setRec(r);
+            ASSERT_TRUE(t.Add());
+        }
+        Neustart();
+        haupt->SetWindowState(wsNormal);
+        haupt->SetBounds(0, 0, 1000, 1100);
+        Pumpe();
+        TMessageDialogHooks h = MessageDialogHooks();
+        h.JaNeinFrage = [this](const String&, const String&, const String& frage, bool, bool) {
+            boxen.push_back(StringToUtf8(frage));
+            return Integer(mrYes);
+        };
+        SetMessageDialogHooks(h);
+    }
+    static bool PumpeBis(const std::function<bool()>& fertig, int ms = 8000) {
+        const UInt64 bis = GetTickCount64() + static_cast<UInt64>(ms);
+        while (!fertig()) {
+            if (GetTickCount64() > bis) return false;
+            Pumpe(1);
+        }
+        return true;
+    }
+    static String DXZeile(const String& call, const String& freq) {
+        return u"DX de DL2XYZ:    " + freq + u"  " + call + u"       CQ CQ                          1530Z";
+    }
+    static TClusterBrow* Haupttab() { return KVModulClusterFkt().clusterformHaupttab; }
+    static void Zeige() {
+        KVModulHauptFkt().HauptFkt(eHauptModul_Cluster, eHauptFkt_ShowHaupt, eNebenFkt_None, false, 0, String(), nullptr,
+                                   nullptr, 0);
+        Pumpe();
+    }
+    void Bild(const String& name) {
+        Pumpe();
+        if (std::getenv("KORVANE_SCREENS")) SaveFormScreenshot(haupt, name);
+    }
+    static Integer Belegt() {
+        Integer n = 0;
+        for (Integer i = 1; i <= 300; ++i) n += !Clusterss().clRing[size_t(i)].komplettmeldung.empty();
+        return n;
+    }
+
+    kvtest::TcpServer server;
+    TWeltKartenFabrik fabrik;
+    TRolleEinsatz<IClusterKartenFabrik> einsatz{ClusterKartenFabrikRolle(), fabrik};
+};
+
+TEST_F(ClusterKarteWeg, TheNodesSpotsBecomeMarksTheWindowTurnsWideAndKeepsItsSplitter) {
+    ASSERT_TRUE(KV7Fkt(eKV7FktNurNeuLayout));
+    Zeige();
+    TClusterBrow* f = Haupttab();
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(PumpeBis([] { return Clusterss().isopen(eDCD_Telnet1); }));
+    ASSERT_TRUE(server.WarteAuf("DL1ABC\r\n"));
+    Pumpe(40);
+    server.Leere();
+    for (clRingRec& r : Clusterss().clRing) r = clRingRec{};
+    f->LoescheShapes();
+
+    // Spots of three continents: each one a mark within a second of its arrival (the drawing is
+    // gathered for one second), the newest one with its blinking frame.
+    server.Sende(StringToAnsi(DXZeile(u"JA1ABC", u"14025.0") + u"\r\n" + DXZeile(u"K1ABC", u"7005.0") + u"\r\n" +
+                              DXZeile(u"VK2ABC", u"21025.0") + u"\r\n"));
+    ASSERT_TRUE(PumpeBis([] { return Belegt() >= 3; }, 5000))
+        << Belegt() << " " << ClusterFkt().LetzteZeichneClusterMeldungen.size() << " "
+        << (ClusterFkt().LetzteZeichneClusterMeldungen.empty() ? std::string() : U(ClusterFkt().LetzteZeichneClusterMeldungen.back()));
+    const UInt64 t0 = GetTickCount64();
+    ASSERT_TRUE(PumpeBis([&] { return f->Marken().size() >= 3u; }, 3000)) << f->Marken().size();
+    EXPECT_LE(GetTickCount64() - t0, 1500u);
+    TClusterShape* neu = nullptr;
+    for (TClusterShape* m : f->Marken())
+        if (m->clusterPanelTimer) neu = m;
+    ASSERT_NE(neu, nullptr);
+    EXPECT_EQ(neu->Tag(), Belegt());
+    EXPECT_TRUE(neu->clusterPanelTimer->Enabled());
+    // Each mark is centred on its spot's place in the map image.
+    for (TClusterShape* m : f->Marken()) {
+        const clRingRec& r = Clusterss().clRing[size_t(m->Tag())];
+        const double ost = r.long_ > 180.0 ? r.long_ - 360.0 : r.long_;
+        TControl* bild = f->Clusterkarte_->KarteImage();
+        EXPECT_EQ(r.x, bild->Left() + Integer((ost + 180.0) / 360.0 * bild->Width())) << U(r.loc);
+        EXPECT_NEAR(m->Left() + m->Width() / 2.0, r.x, 1.5) << U(r.loc);
+        EXPECT_NEAR(m->Top() + m->Height() / 2.0, r.y, 1.5) << U(r.loc);
+    }
+    ASSERT_FALSE(f->Breit()) << f->pFormCluster_->Width() << "x" << f->pFormCluster_->Height();
+    Bild(u"cluster_karte_weg_hochkant");
+
+    // The enlarged map on the zoom button.
+    f->ZeigeKarteZoom();
+    Pumpe();
+    EXPECT_TRUE(f->panelKartevergroessert->Visible());
+    f->ZeichneAlleClusterPrim();
+    Bild(u"cluster_karte_weg_vergroessert");
+    f->HideKarteZoom();
+    Pumpe();
+
+    // "Aktivität Welt": the legend instead of the marks, and the activity table of the last hour's
+    // spots by the largest fields; the 1000 km map counts by squares.
+    const auto tabelle = [] {
+        std::set<std::string> r;
+        TdbLocAnzeige l;
+        if (l.Erste(1, eDBLimitAll, {})) do
+                r.insert(U(l.Loc()));
+            while (l.Naechste(false, true));
+        return r;
+    };
+    const auto schluessel = [](const String& loc, Integer stufe) {
+        std::size_t w = 0;
+        return U(ClusterLocSchluessel(loc, stufe, w));
+    };
+    std::vector<String> locs;
+    for (Integer i = 1; i <= Belegt(); ++i) locs.push_back(Clusterss().clRing[size_t(i)].loc);
+    f->KartenmodusItem(12)->Click();
+    Pumpe();
+    EXPECT_TRUE(f->TimerLocanzeige->Enabled());
+    for (const String& l : locs) EXPECT_EQ(tabelle().count(schluessel(l, 4)), 1u) << U(l);
+    f->KartenmodusItem(10)->Click();
+    Pumpe();
+    for (const String& l : locs) EXPECT_EQ(tabelle().count(schluessel(l, 32)), 1u) << U(l);
+    EXPECT_TRUE(f->Marken().empty());
+    EXPECT_TRUE(f->panellegendeKarte->Visible());
+    Bild(u"cluster_karte_weg_aktivitaet");
+    f->KartenmodusItem(0)->Click();
+    ASSERT_TRUE(PumpeBis([&] { return f->Marken().size() >= 3u; }, 3000));
+
+    // Wider than high + 200 units: wide.
+    haupt->SetBounds(0, 0, 1700, 800);
+    ASSERT_TRUE(PumpeBis([&] { return f->Breit(); }, 3000))
+        << f->pFormCluster_->Width() << "x" << f->pFormCluster_->Height();
+    ASSERT_TRUE(PumpeBis([&] { return f->Marken().size() >= 3u; }, 3000));
+    Bild(u"cluster_karte_weg_breit");
+    // The map/statistics splitter dragged 40 pixels up: stored for the full place, wide.
+    const Integer vorher = f->panelUntenrechts->Height();
+    f->Splitter1->MouseDown(mbLeft, ssLeft, 20, 2);
+    f->Splitter1->MouseMove(ssLeft, 20, -38);
+    f->Splitter1->MouseUp(mbLeft, ssLeft, 20, -38);
+    Pumpe(20);
+    EXPECT_EQ(f->panelUntenrechts->Height(), vorher + 40);
+    EXPECT_EQ(Setups().getClusterFenster()->clusterSplitterKarteStatHauptMaxBreit, vorher + 40);
+
+    // The tab closed and shown again: the splitter stands where it was.
+    haupt->hideall_(true, false);
+    Pumpe();
+    Zeige();
+    TClusterBrow* wieder = Haupttab();
+    ASSERT_NE(wieder, nullptr);
+    ASSERT_TRUE(PumpeBis([&] { return wieder->Breit() && wieder->panelUntenrechts->Height() == vorher + 40; }, 3000))
+        << wieder->Breit() << " " << wieder->panelUntenrechts->Height() << " same " << (wieder == f) << " "
+        << wieder->pFormCluster_->Width() << "x" << wieder->pFormCluster_->Height() << " passes " << wieder->layoutdurchlaeufe
+        << " aktiv " << wieder->aktiv << " sperre " << wieder->sperreformresize;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ClusterKarteWeg, TheReducedViewShrinksTheProgramWindowAndLeavingTheTabAsksToRestoreIt) {
+    std::vector<std::string> fragen;
+    TMessageDialogHooks h = MessageDialogHooks();
+    h.JaNeinFrage = [&](const String& titel, const String& ueberschrift, const String&, bool, bool) {
+        fragen.push_back(U(titel) + "|" + U(ueberschrift));
+        return Integer(mrYes);
+    };
+    SetMessageDialogHooks(h);
+    Zeige();
+    TClusterBrow* f = Haupttab();
+    ASSERT_NE(f, nullptr);
+    Pumpe(20);
+    const TRect voll = haupt->BoundsRect();
+    // The reduced view: half the width at first.
+    f->menueFeldauswahlTeilbildClick();
+    Pumpe(20);
+    ASSERT_TRUE(f->MinAnsicht);
+    EXPECT_EQ(haupt->Width(), voll.Width() / 2);
+    EXPECT_EQ(haupt->Height(), voll.Height());
+    // Moved and sized by the user: the layout pass keeps the bounds.
+    haupt->SetBounds(30, 40, 700, 900);
+    ASSERT_TRUE(PumpeBis([&] { return Setups().getClusterFenster()->zaradorWidthHauptMin == 700; }, 3000));
+    EXPECT_EQ(Setups().getClusterFenster()->zaradorHeightHauptMin, 900);
+    EXPECT_EQ(Setups().getClusterFenster()->zaradorLeftHauptMin, haupt->Left());
+    EXPECT_EQ(Setups().getClusterFenster()->zaradorTopHauptMin, haupt->Top());
+    // Maximised: the reduced view ends.
+    haupt->SetWindowState(wsMaximized);
+    ASSERT_TRUE(PumpeBis([&] { return !f->MinAnsicht; }, 3000));
+    haupt->SetWindowState(wsNormal);
+    haupt->SetBounds(voll.Left, voll.Top, voll.Width(), voll.Height());
+    Pumpe(20);
+    // Reduced again: the stored size; leaving the tab asks, and Yes restores the full size.
+    f->menueFeldauswahlTeilbildClick();
+    Pumpe(20);
+    ASSERT_TRUE(f->MinAnsicht);
+    EXPECT_EQ(haupt->Width(), 700);
+    haupt->hideall_(true, false);
+    Pumpe(20);
+    ASSERT_FALSE(fragen.empty());
+    ASSERT_EQ(Haupttab(), f);  // kept for the next showing
+    EXPECT_EQ(fragen.back(), "ZA Rador|" + U(Uebersetze(u"Größe des Programmfensters wiederherstellen?")));
+    EXPECT_FALSE(f->MinAnsicht);
+    EXPECT_EQ(haupt->Width(), voll.Width());
+    EXPECT_EQ(haupt->Height(), voll.Height());
+}
+
+}  // namespace

@@ -1,0 +1,840 @@
+// The cluster window's spot map and sizing on the offscreen platform: the map engine is an
+// equirectangular projection of the test's own behind the window's map interface; the spots come
+// through the spot ring as the spot-arrival step fills it. Marks (sizes, colours, the newest one,
+// the band and view filters, the coalesced drawing), the map modes and their menu, the hint, the
+// enlarged map, the arrangement switch, the splits and their storage, the band-plan area, the band
+// legend and the window's bounds.
+#include "cluster/cluster_brow.h"
+#include "cluster/cluster_fenster.h"
+#include "cluster/cluster_link.h"
+#include "core/settings/general_switches.h"
+#include "core/settings/setups.h"
+#include "foundation/dictionary.h"
+#include "foundation/message_boxes.h"
+#include "foundation/screen_service.h"
+#include "platform/rtl/classes.h"
+#include "platform/rtl/datetime.h"
+#include "platform/rtl/mainthread.h"
+#include "platform/rtl/sysutils.h"
+#include "platform/rtl/textconv.h"
+#include "platform/sys/paths.h"
+#include "platform/vcl/extctrls.h"
+#include "platform/vcl/forms.h"
+#include "ui/browser/qkbrow.h"
+#include "ui/widgets/rechts_ctrl.h"
+#include "ui/widgets/qk_buttons.h"
+#include "ui/widgets/qk_grafik.h"
+#include "ui/widgets/qk_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+std::string U(const String& s) { return StringToUtf8(s); }
+constexpr TColor RGBc(Integer r, Integer g, Integer b) { return TColor(r | (g << 8) | (b << 16)); }
+
+bool PumpeBis(const std::function<bool()>& fertig, int ms = 3000) {
+    const UInt64 bis = GetTickCount64() + static_cast<UInt64>(ms);
+    while (!fertig()) {
+        if (GetTickCount64() > bis) return false;
+        Application->ProcessMessages();
+        CheckSynchronize(5);
+    }
+    return true;
+}
+void Warte(int ms) { PumpeBis([] { return false; }, ms); }
+
+// The map engine of the tests: the whole image is the world in plate carrée; what the window asks
+// of it is counted.
+class TGleichwinkligeKarte : public IClusterKarte {
+public:
+    explicit TGleichwinkligeKarte(TWinControl* parent) {
+        bild = new TPaintBox(parent);
+        bild->SetParent(parent);
+        bild->SetBounds(0, 0, parent->ClientWidth(), parent->ClientHeight());
+        bild->OnPaint = [this](TObject*) {
+            TCanvas& c = bild->Canvas();
+            c.Brush().SetColor(RGBc(170, 200, 230));
+            c.FillRect(Rect(0, 0, bild->Width(), bild->Height()));
+            c.Pen().SetColor(RGBc(120, 140, 160));
+            for (Integer i = 1; i < 12; ++i) c.MoveTo(i * bild->Width() / 12, 0), c.LineTo(i * bild->Width() / 12, bild->Height());
+            for (Integer i = 1; i < 6; ++i) c.MoveTo(0, i * bild->Height() / 6), c.LineTo(bild->Width(), i * bild->Height() / 6);
+        };
+    }
+    void initZeichnung_(bool locator) override { locatorgitter = locator; }
+    void SetLandabgrenzung(enumKarteLandabgrenzung r) override {
+        region = r;
+        ++regionGesetzt;
+    }
+    enumKarteLandabgrenzung GetLandabgrenzungEingestellt() override { return region; }
+    void ResetLandabgrenzungEingestellt() override { region = eKarteLandabgrenzungNichtEingestellt; }
+    bool longlat2xiyi(double lon, double lat, Integer& x, Integer& y) override {
+        ++positionen;
+        // The ring holds longitudes 0 to 360 east.
+        const double ost = lon > 180.0 ? lon - 360.0 : lon;
+        x = Integer((ost + 180.0) / 360.0 * bild->Width());
+        y = Integer((90.0 - lat) / 180.0 * bild->Height());
+        return true;
+    }
+    void setKarteRect(Integer l, Integer t, Integer w, Integer h) override { bild->SetBounds(l, t, w, h); }
+    void resetzoomfaktor() override {}
+    void SetInteraktiv(bool an, std::function<void()> nach) override {
+        interaktiv = an;
+        nachInteraktion = std::move(nach);
+    }
+    void KarteMouseDownInteraktiv(TMouseButton, TShiftState, Integer, Integer) override { ++mausdruecke; }
+    bool LocSichtbar(const String&) override { return true; }
+    void zeichnealle() override {
+        ++zeichnungen;
+        bild->Invalidate();
+    }
+    TControl* KarteImage() override { return bild; }
+    TClusterKartenFlags& Flags() override { return flags; }
+
+    TPaintBox* bild = nullptr;
+    TClusterKartenFlags flags;
+    enumKarteLandabgrenzung region = eKarteLandabgrenzungNichtEingestellt;
+    Integer regionGesetzt = 0, positionen = 0, zeichnungen = 0, mausdruecke = 0;
+    bool locatorgitter = false, interaktiv = false;
+    std::function<void()> nachInteraktion;
+};
+
+class TTestKartenFabrik : public IClusterKartenFabrik {
+public:
+    std::unique_ptr<IClusterKarte> Erzeuge(TClusterBrow&, TWinControl* parent) override {
+        auto k = std::make_unique<TGleichwinkligeKarte>(parent);
+        letzte = k.get();
+        return k;
+    }
+    TGleichwinkligeKarte* letzte = nullptr;
+};
+
+// A map message as the spot parser leaves it: time of day in hundredths, alarm flag and
+// locator, band, mode, info, row.
+String Meldung(Integer minute, const String& loc, bool alarm = false, Char band = u'e', Char mode = u'A',
+               const String& info = u"JA1ABC 14025.0") {
+    return IntToStr((10 * 3600 + minute * 60) * 100) + u";" + (alarm ? u"J" : u"N") + loc + u";" + String(1, band) + u";" +
+           String(1, mode) + u";" + info + u";:" + IntToStr(1000 + minute);
+}
+
+// A distinct locator for spot i (0..323).
+String Loc(Integer i) {
+    const String b = u"ABCDEFGHIJKLMNOPQR";
+    return String(1, b[size_t(i / 18 % 18)]) + String(1, b[size_t(i % 18)]) + u"55";
+}
+
+void Speichere(const char* name, TClusterBrow* f) {
+    f->Repaint();
+    Application->ProcessMessages();
+    SaveFormScreenshot(f, Utf8ToString(name));
+}
+
+class ClusterKarte : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Setups().InitCluster(false, false);
+        altCluster_ = *Setups().getCluster();
+        altFenster_ = *Setups().getClusterFenster();
+        altLayout_ = *Setups().getLayout();
+        ToSetupCluster c = altCluster_;
+        c.Sonst.TNC = c.Sonst.KVClusterCloud = c.Sonst.Hintergrund = false;
+        c.Sonst.Telnet1 = c.Sonst.Telnet2 = 0;
+        c.Anzeige.Karte = true;
+        c.Anzeige.ZeichneZeit = 60;
+        c.Farben.FontDXInDXColor_gc = RGBc(0, 128, 0);
+        c.Farben.FontAlarmColorDX_gc = RGBc(200, 0, 200);
+        ToSetupClusterDX alle;
+        for (bool* b : {&alle.cw, &alle.ssbphone, &alle.ft8ft4, &alle.digirest, &alle.b160, &alle._b80, &alle.b60, &alle.b40,
+                        &alle.b30, &alle.b20, &alle.b17, &alle.b15, &alle.b12, &alle.b10, &alle.b6, &alle.b4, &alle.b2,
+                        &alle.b07, &alle.b023, &alle.b013, &alle.b009, &alle.b006, &alle.b003})
+            *b = true;
+        c.DXBPlan = alle;
+        c.DX = alle;
+        Setups().setCluster(c);
+        ToSetupClusterFenster f = altFenster_;
+        f.ClusterKarteAnzeige = 0;
+        f.KarteShapesgross = false;
+        f.nKarteLoc = false;
+        f.BandplanGross = true;
+        f.BrowMax = false;
+        for (Integer* s : {&f.clusterSplitterKarteStatZoomHochkant, &f.clusterSplitterKarteStatZoomBreit,
+                           &f.clusterSplitterBrowZoomHochkant, &f.clusterSplitterBrowZoomBreit,
+                           &f.clusterSplitterKarteStatHauptMaxHochkant, &f.clusterSplitterKarteStatHauptMaxBreit,
+                           &f.clusterSplitterBrowHauptMaxHochkant, &f.clusterSplitterBrowHauptMaxBreit})
+            *s = 0;
+        Setups().setClusterFenster(f);
+        Setups().getLayout()->FarbschemaIntern = eFarbschemaBuntKV7;
+        Setups().getLayout()->LayoutKv5_intern = 1;
+        LeereRing();
+    }
+    void TearDown() override {
+        fenster.reset();
+        Setups().setLayout(altLayout_);
+        Setups().setCluster(altCluster_);
+        Setups().setClusterFenster(altFenster_);
+        LeereRing();
+    }
+    static void LeereRing() {
+        for (clRingRec& r : Clusterss().clRing) r = clRingRec{};
+    }
+    // A free-standing window whose client area is breite x hoehe.
+    void Oeffne(Integer breite = 1200, Integer hoehe = 800) {
+        fenster = std::make_unique<TClusterBrow>(nullptr, nullptr, u"CBKT", u"_test_0", true);
+        fenster->SetAktiv(true);
+        fenster->SetClientSize(breite, hoehe);
+        fenster->Show();
+        // The right-hand panel comes 100 ms after the show and takes its part of the width.
+        Warte(400);
+        karte = fabrik.letzte;
+        fenster->TimerClusterUeberwachung->SetEnabled(false);
+        Flaeche(breite, hoehe);
+    }
+    void Flaeche(Integer breite, Integer hoehe) {
+        TPanel* p = fenster->pFormCluster_;
+        fenster->SetClientSize(breite + fenster->ClientWidth() - p->Width(), hoehe + fenster->ClientHeight() - p->Height());
+        Application->ProcessMessages();
+    }
+    // Spots into the ring as the arrival step puts them, then one drawing of the marks.
+    void Spots(Integer n, Integer alarmAb = 100000) {
+        for (Integer i = 0; i < n; ++i) fenster->ZeichneCluster(Meldung(i / 7, Loc(i * 7 % 324), i >= alarmAb));
+        fenster->ZeichneAlleClusterPrim();
+    }
+    Integer Belegt() {
+        Integer n = 0;
+        for (Integer i = 1; i <= 300; ++i) n += !Clusterss().clRing[size_t(i)].komplettmeldung.empty();
+        return n;
+    }
+    TClusterShape* Marke(Integer slot) {
+        for (TClusterShape* s : fenster->Marken())
+            if (s->Tag() == slot) return s;
+        return nullptr;
+    }
+    // A layout pass as the resize timer runs it, and the map panel's placement after it.
+    void Layout() {
+        fenster->TimerFormResizeTimer();
+        Application->ProcessMessages();
+        fenster->TimerUntenLinksKarteResizeTimer();
+    }
+    Integer W(Integer n) { return fenster->Wert2ScreenX(n, eFontFaktorWidth); }
+    Integer H(Integer n) { return fenster->Wert2ScreenX(n, eFontFaktorHeight); }
+
+    TTestKartenFabrik fabrik;
+    TRolleEinsatz<IClusterKartenFabrik> einsatz{ClusterKartenFabrikRolle(), fabrik};
+    std::unique_ptr<TClusterBrow> fenster;
+    TGleichwinkligeKarte* karte = nullptr;
+
+private:
+    ToSetupCluster altCluster_;
+    ToSetupClusterFenster altFenster_;
+    ToSetupLayout altLayout_;
+};
+
+// ------------------------------------------------------------------------------------------------
+// geometry
+
+TEST(ClusterKartenMasse, MapPanelEnlargedMapAndMarkSizes) {
+    struct TPanel_ {
+        Integer wk, hk;
+        bool welt;
+        Integer w, h;
+    };
+    for (const TPanel_& f : {TPanel_{800, 300, true, 598, 300}, TPanel_{500, 300, true, 500, 251},
+                             TPanel_{800, 300, false, 800, 300}, TPanel_{598, 300, true, 598, 300}}) {
+        const TPoint g = ClusterKartenGroesseNeu(f.wk, f.hk, f.welt);
+        EXPECT_EQ(g.X, f.w) << f.wk << "x" << f.hk;
+        EXPECT_EQ(g.Y, f.h) << f.wk << "x" << f.hk;
+    }
+    struct TZoom {
+        Integer w, h;
+        bool welt, neu;
+        Integer zw, zh;
+    };
+    for (const TZoom& f : {
+             TZoom{1000, 800, true, true, 833, 418},   // 833 * 13000 / 25924 = 417.7
+             TZoom{600, 1000, true, true, 540, 271},   // narrower than high: 18/20 of the width
+             TZoom{2000, 500, true, false, 830, 416},  // too high: 5/6 of the height, width follows
+             TZoom{1000, 800, false, true, 857, 685},  // 6/7 of both
+             TZoom{1000, 800, false, false, 600, 600}, // a 3/4-height square
+             TZoom{600, 1000, false, false, 540, 540}, // the square is cut to 18/20 of the width
+         }) {
+        const TPoint g = ClusterKarteZoomGroesse(f.w, f.h, f.welt, f.neu);
+        EXPECT_EQ(g.X, f.zw) << f.w << "x" << f.h << " welt " << f.welt << " neu " << f.neu;
+        EXPECT_EQ(g.Y, f.zh) << f.w << "x" << f.h << " welt " << f.welt << " neu " << f.neu;
+    }
+    struct TMarke {
+        bool aktuell, gross, welt;
+        Integer hoehe;
+        Integer d, n;
+    };
+    for (const TMarke& f : {
+             TMarke{false, false, true, 400, -3, 7}, TMarke{false, false, true, 250, -3, 6},
+             TMarke{false, false, false, 250, -3, 7}, TMarke{true, false, true, 400, -5, 11},
+             TMarke{true, false, true, 250, -4, 9}, TMarke{false, true, true, 600, -7, 15},
+             TMarke{false, true, true, 450, -5, 11}, TMarke{false, true, true, 250, -4, 9},
+             TMarke{false, true, true, 150, -3, 7}, TMarke{true, true, true, 600, -9, 19},
+             TMarke{true, true, true, 150, -4, 9}, TMarke{true, true, false, 150, -9, 19},
+         }) {
+        const TPoint m = ClusterMarkeMasse(f.aktuell, f.gross, f.welt, f.hoehe, 200, 300, 500);
+        EXPECT_EQ(m.X, f.d) << f.aktuell << f.gross << f.welt << " " << f.hoehe;
+        EXPECT_EQ(m.Y, f.n) << f.aktuell << f.gross << f.welt << " " << f.hoehe;
+    }
+}
+
+TEST(ClusterKartenMasse, LegendLevelsSplitsAndWindowBoundsOnTheDesktop) {
+    for (auto [anzahl, stufe] : {std::pair{0, 0}, {1, 1}, {7, 1}, {8, 2}, {13, 2}, {14, 3}, {40, 3}})
+        EXPECT_EQ(ClusterAktivitaetsStufe(anzahl), stufe) << anzahl;
+    // A stored 0 or less counts as not stored; the chain takes the first one set.
+    EXPECT_EQ(ClusterSplit({0}, 700), 280);
+    EXPECT_EQ(ClusterSplit({-5, 0}, 701), 280);
+    EXPECT_EQ(ClusterSplit({0, 333}, 700), 333);
+    EXPECT_EQ(ClusterSplit({250, 333}, 700), 250);
+    struct TFall {
+        TRect r;
+        Integer dl, dt, dw, dh;
+        TRect soll;
+    };
+    for (const TFall& f : {
+             // Partly outside on the right and below: pulled back.
+             TFall{Bounds(1500, 900, 600, 400), 0, 0, 1920, 1080, Bounds(1320, 680, 600, 400)},
+             // Larger than the desktop: at its origin and shrunk to it.
+             TFall{Bounds(100, 100, 2500, 1500), 0, 0, 1920, 1080, Bounds(0, 0, 1920, 1080)},
+             // A monitor left of the primary one: the desktop starts at -1280.
+             TFall{Bounds(-1500, 50, 800, 600), -1280, 0, 3200, 1080, Bounds(-1280, 50, 800, 600)},
+             TFall{Bounds(-1000, 0, 4000, 600), -1280, 0, 3200, 1080, Bounds(-1280, 0, 3200, 600)},
+             TFall{Bounds(300, 200, 800, 600), -1280, -200, 3200, 1280, Bounds(300, 200, 800, 600)},
+         }) {
+        const TRect r = ClusterFensterEinpassen(f.r, f.dl, f.dt, f.dw, f.dh);
+        EXPECT_EQ(r.Left, f.soll.Left) << f.r.Left << "," << f.r.Top;
+        EXPECT_EQ(r.Top, f.soll.Top) << f.r.Left << "," << f.r.Top;
+        EXPECT_EQ(r.Width(), f.soll.Width()) << f.r.Left << "," << f.r.Top;
+        EXPECT_EQ(r.Height(), f.soll.Height()) << f.r.Left << "," << f.r.Top;
+    }
+}
+
+// ------------------------------------------------------------------------------------------------
+// marks
+
+TEST_F(ClusterKarte, AFullRingMarksEverySpotAndTheNewestIsLargerAndBlinks) {
+    Oeffne();
+    ASSERT_NE(karte, nullptr);
+    EXPECT_TRUE(karte->interaktiv);
+    Spots(310);
+    ASSERT_EQ(Belegt(), 300);
+    const auto marken = fenster->Marken();
+    ASSERT_EQ(marken.size(), 300u);
+    TClusterShape* neu = Marke(300);
+    TClusterShape* alt = Marke(1);
+    ASSERT_TRUE(neu && alt);
+    const bool niedrig = fenster->panelKarteMitte->Height() < fenster->Screen2WertX(300, eFontFaktorHeight);
+    EXPECT_EQ(neu->Width(), W(niedrig ? 9 : 11));
+    EXPECT_EQ(alt->Width(), W(niedrig ? 6 : 7));
+    EXPECT_EQ(neu->Shape(), stCircle);
+    // Only the newest mark has a timer; its yellow pen goes to the 40 % colour and back.
+    ASSERT_NE(neu->clusterPanelTimer, nullptr);
+    EXPECT_EQ(neu->clusterPanelTimer->Interval(), 1000u);
+    EXPECT_EQ(alt->clusterPanelTimer, nullptr);
+    EXPECT_EQ(neu->Pen().Color(), TColor(0x00FFFF));
+    neu->BlinkeRahmen();
+    EXPECT_EQ(neu->Pen().Color(), neu->rahmenfarbe);
+    neu->BlinkeRahmen();
+    EXPECT_EQ(neu->Pen().Color(), TColor(0x00FFFF));
+    // Normal spots in the DX colour, the frame at 40 %; the mark sits on the projected spot.
+    EXPECT_EQ(alt->Brush().Color(), RGBc(0, 128, 0));
+    EXPECT_EQ(alt->Pen().Color(), Grafik().GetColorProzent_gc(RGBc(0, 128, 0), 40));
+    const clRingRec& r = Clusterss().clRing[1];
+    Integer x = 0, y = 0;
+    karte->longlat2xiyi(r.long_, r.lat, x, y);
+    x += karte->bild->Left();
+    y += karte->bild->Top();
+    EXPECT_EQ(r.x, x);
+    EXPECT_EQ(r.y, y);
+    EXPECT_EQ(alt->Left(), x - W(3));
+    EXPECT_EQ(alt->Top(), y - H(3));
+    EXPECT_EQ(U(alt->Hint()), U(r.info));
+    Speichere("cluster_karte_spots", fenster.get());
+}
+
+TEST(ClusterKartenRing, ASpotWithoutAlarmKeepsItsLocator) {
+    // The parser writes a blank as the alarm flag of an ordinary spot.
+    auto ring = std::make_unique<std::array<clRingRec, 301>>();
+    ASSERT_TRUE(ClusterRingNimm(*ring, u"3600000; PG66DH;g;a;DX de DL2XYZ:  21025.0  VK2ABC;:3", 15, {}));
+    EXPECT_EQ(U((*ring)[1].loc), "PG66DH");
+    EXPECT_FALSE((*ring)[1].alarm);
+    ASSERT_TRUE(ClusterRingNimm(*ring, u"3600100;JJO31;e;a;DX de DL2XYZ:  14025.0  DL1ABC;:4", 15, {}));
+    EXPECT_EQ(U((*ring)[2].loc), "JO31");
+    EXPECT_TRUE((*ring)[2].alarm);
+}
+
+TEST_F(ClusterKarte, ColoursFiltersAndTheAlarmView) {
+    Oeffne();
+    // Alarm spots in the alarm colour; a band switched off drops its spots.
+    for (Integer i = 0; i < 6; ++i) fenster->ZeichneCluster(Meldung(i, Loc(i), i >= 4, i == 1 ? u'a' : u'e'));
+    ToSetupCluster c = *Setups().getCluster();
+    c.DXBPlan.b160 = false;
+    Setups().setCluster(c);
+    fenster->ZeichneAlleClusterPrim();
+    EXPECT_EQ(fenster->Marken().size(), 5u);
+    EXPECT_EQ(Marke(2), nullptr);
+    ASSERT_NE(Marke(5), nullptr);
+    EXPECT_EQ(Marke(5)->Brush().Color(), RGBc(200, 0, 200));
+    // The alarm view marks alarm spots only.
+    fenster->btnAlarmClick();
+    fenster->ZeichneAlleClusterPrim();
+    EXPECT_EQ(fenster->Marken().size(), 2u);
+    fenster->btnMonitorClick();
+    // The night scheme: blue and red.
+    Setups().getLayout()->FarbschemaIntern = eFarbschemaNachtKV7;
+    fenster->ZeichneAlleClusterPrim();
+    ASSERT_NE(Marke(1), nullptr);
+    EXPECT_EQ(Marke(1)->Brush().Color(), TColor(16711680));
+    EXPECT_EQ(Marke(6)->Brush().Color(), TColor(255));
+    // A mode group switched off drops its spots as well (the ring's mode 2: phone).
+    Setups().getLayout()->FarbschemaIntern = eFarbschemaBuntKV7;
+    LeereRing();
+    fenster->ZeichneCluster(Meldung(1, Loc(1), false, u'e', u'A'));
+    const Byte gruppe = Clusterss().clRing[1].mode;
+    c = *Setups().getCluster();
+    (gruppe == 0 ? c.DXBPlan.cw : gruppe == 2 ? c.DXBPlan.ssbphone : gruppe == 4 ? c.DXBPlan.ft8ft4 : c.DXBPlan.digirest) = false;
+    Setups().setCluster(c);
+    fenster->ZeichneAlleClusterPrim();
+    EXPECT_EQ(fenster->Marken().size(), 0u);
+}
+
+TEST_F(ClusterKarte, ABurstOfSpotsGivesOneDrawingAndLargeMarksFollowTheSetting) {
+    Oeffne();
+    const Integer vorher = karte->positionen;
+    for (Integer i = 0; i < 20; ++i) fenster->ZeichneCluster(Meldung(i, Loc(i * 17)));
+    for (Integer i = 0; i < 100; ++i) fenster->ZeichneAlleCluster();
+    // A user's move of the map asks for a drawing the same way.
+    karte->nachInteraktion();
+    ASSERT_TRUE(fenster->TimerZeichneAlleCluster->Enabled());
+    ASSERT_TRUE(PumpeBis([&] { return fenster->Marken().size() == 20u; }));
+    Warte(1200);
+    // 20 positions for the ring entries as they arrived, 20 for the one drawing.
+    EXPECT_EQ(karte->positionen - vorher, 40);
+    ToSetupClusterFenster f = *Setups().getClusterFenster();
+    f.KarteShapesgross = true;
+    Setups().setClusterFenster(f);
+    fenster->ZeichneAlleClusterPrim();
+    const Integer h = fenster->panelKarteMitte->Height();
+    auto niedrig = [&](Integer n) { return h < fenster->Screen2WertX(n, eFontFaktorHeight); };
+    const Integer n = niedrig(200) ? 7 : niedrig(300) ? 9 : niedrig(500) ? 11 : 15;
+    const Integer nNeu = niedrig(200) ? 9 : niedrig(300) ? 13 : niedrig(500) ? 15 : 19;
+    EXPECT_EQ(Marke(1)->Width(), W(n));
+    EXPECT_EQ(Marke(20)->Width(), W(nNeu));
+}
+
+// ------------------------------------------------------------------------------------------------
+// modes and menu
+
+TEST_F(ClusterKarte, ActivityModesShowTheLegendInsteadOfTheMarksAndBackAgain) {
+    Oeffne();
+    Spots(10);
+    ASSERT_EQ(fenster->Marken().size(), 10u);
+    struct TModus {
+        Byte tag;
+        enumKarteLandabgrenzung region;
+        bool TClusterKartenFlags::*schicht;
+    };
+    for (const TModus& m : {TModus{10, eKarteLandabgrenzungwelt, &TClusterKartenFlags::czeichneClusterAktivitaet_Groesstfelder},
+                            TModus{15, eKarteLandabgrenzung10000, &TClusterKartenFlags::czeichneClusterAktivitaet_ViertelGroesstfelder},
+                            TModus{11, eKarteLandabgrenzung3000, &TClusterKartenFlags::czeichneClusterAktivitaet_ViertelGroesstfelder},
+                            TModus{13, eKarteLandabgrenzung500, &TClusterKartenFlags::czeichneClusterAktivitaet_Grossfelder}}) {
+        fenster->KartenmodusItem(m.tag)->Click();
+        EXPECT_EQ(fenster->kartemodus, m.tag);
+        EXPECT_TRUE(fenster->KartenmodusItem(m.tag)->Checked());
+        EXPECT_FALSE(fenster->KartenmodusItem(0)->Checked());
+        EXPECT_EQ(karte->region, m.region) << int(m.tag);
+        EXPECT_TRUE(karte->flags.*m.schicht) << int(m.tag);
+        EXPECT_TRUE(fenster->Marken().empty());
+        EXPECT_TRUE(fenster->panellegendeKarte->Visible());
+        EXPECT_TRUE(fenster->TimerLocanzeige->Enabled());
+        EXPECT_EQ(fenster->TimerLocanzeige->Interval(), 10000u);
+    }
+    Speichere("cluster_karte_aktivitaet", fenster.get());
+    // The band buttons rebuild the activity layer in an activity mode.
+    const Integer vorher = karte->zeichnungen;
+    fenster->panelbandplanalleeinClick(true);
+    EXPECT_GT(karte->zeichnungen, vorher);
+    fenster->KartenmodusItem(2)->Click();
+    EXPECT_EQ(karte->region, eKarteLandabgrenzung1000);
+    EXPECT_FALSE(karte->flags.czeichneClusterAktivitaet_Grossfelder);
+    EXPECT_FALSE(fenster->panellegendeKarte->Visible());
+    EXPECT_FALSE(fenster->TimerLocanzeige->Enabled());
+    ASSERT_TRUE(PumpeBis([&] { return fenster->Marken().size() == 10u; }));
+    // "+" and "-" redraw the marks in a spot mode.
+    fenster->panelbandplanalleeinClick(false);
+    EXPECT_TRUE(fenster->TimerZeichneAlleCluster->Enabled());
+    fenster->panelbandplanalleeinClick(true);
+}
+
+TEST_F(ClusterKarte, AStoredModeIsCheckedAtCreationAndTheMenuItemsAct) {
+    for (Byte modus : {Byte(5), Byte(15)}) {
+        ToSetupClusterFenster f = *Setups().getClusterFenster();
+        f.ClusterKarteAnzeige = modus;
+        Setups().setClusterFenster(f);
+        Oeffne();
+        EXPECT_EQ(fenster->kartemodus, modus);
+        EXPECT_TRUE(fenster->KartenmodusItem(modus)->Checked());
+        EXPECT_FALSE(fenster->KartenmodusItem(0)->Checked());
+        EXPECT_EQ(fenster->TimerLocanzeige->Enabled(), modus >= 10);
+        fenster.reset();
+    }
+    ToSetupClusterFenster f = *Setups().getClusterFenster();
+    f.ClusterKarteAnzeige = 0;
+    Setups().setClusterFenster(f);
+    Oeffne();
+    Spots(5);
+    // "Locator anzeigen" inverts the stored switch.
+    ASSERT_TRUE(fenster->menKarteLocAnzeigen->Checked());
+    fenster->menKarteLocAnzeigen->Click();
+    EXPECT_TRUE(Setups().getClusterFenster()->nKarteLoc);
+    EXPECT_FALSE(fenster->menKarteLocAnzeigen->Checked());
+    fenster->menKarteLocAnzeigen->Click();
+    EXPECT_FALSE(Setups().getClusterFenster()->nKarteLoc);
+    // The world spot map never draws the locator grid; the circles draw it while it is on.
+    EXPECT_FALSE(karte->locatorgitter);
+    fenster->KartenmodusItem(1)->Click();
+    EXPECT_TRUE(karte->locatorgitter);
+    fenster->KartenmodusItem(0)->Click();
+    // "Spots-Karte leeren" empties the ring for every later drawing.
+    fenster->menKarteLeeren->Click();
+    EXPECT_EQ(Belegt(), 0);
+    fenster->ZeichneAlleClusterPrim();
+    EXPECT_TRUE(fenster->Marken().empty());
+    EXPECT_EQ(U(fenster->KartenmodusItem(13)->Caption()), U(Uebersetze(u"Aktivität Umkreis 500 km")));
+    // A press on the map goes on to the engine.
+    fenster->panelKarteMitteMouseDown(mbLeft, TShiftState(), 10, 10);
+    EXPECT_EQ(karte->mausdruecke, 1);
+}
+
+TEST_F(ClusterKarte, TheHintOfAMarkFlipsAtTheRightAndLowerEdge) {
+    Oeffne();
+    auto& ring = Clusterss().clRing;
+    // Near two opposite corners of the world.
+    fenster->ZeichneCluster(Meldung(1, u"AR91", false, u'e', u'A', u"K1ABC 14025.0"));
+    fenster->ZeichneCluster(Meldung(2, u"RA08", false, u'e', u'A', u"ZL1ABC 14026.0"));
+    fenster->ZeichneAlleClusterPrim();
+    ASSERT_EQ(fenster->Marken().size(), 2u);
+    TWinControl* eltern = fenster->panelHintClustershape->Parent();
+    // The mark nearer to the bottom right corner flips its hint to the left and above.
+    TClusterShape* rechts = Marke(1)->Left() > Marke(2)->Left() ? Marke(1) : Marke(2);
+    TClusterShape* links = rechts == Marke(1) ? Marke(2) : Marke(1);
+    ASSERT_GT(rechts->Top(), links->Top());
+    for (TClusterShape* m : {links, rechts}) {
+        fenster->ClusterShapeMouseEnter(m);
+        EXPECT_TRUE(fenster->panelHintClustershape->Visible());
+        EXPECT_TRUE(fenster->TimerHintClustershape->Enabled());
+        EXPECT_EQ(U(fenster->lHintClustershape->Caption()), U(ring[size_t(m->Tag())].info));
+        const TPoint ecke = eltern->ScreenToClient(m->ClientToScreen(TPoint{m->Width(), m->Height()}));
+        TPanel* h = fenster->panelHintClustershape;
+        EXPECT_LE(h->Left() + h->Width(), eltern->ClientWidth());
+        EXPECT_LE(h->Top() + h->Height(), eltern->ClientHeight());
+        if (m == links) {
+            EXPECT_EQ(h->Left(), ecke.X);
+            EXPECT_EQ(h->Top(), ecke.Y);
+        } else {
+            EXPECT_EQ(h->Left() + h->Width(), m->Left());
+            EXPECT_EQ(h->Top() + h->Height(), m->Top());
+        }
+        fenster->ClusterShapeMouseLeave();
+        EXPECT_FALSE(fenster->panelHintClustershape->Visible());
+        fenster->lHintClustershape->SetCaption(String());
+    }
+    fenster->ClusterShapeMouseEnter(Marke(1));
+    fenster->TimerHintClustershape->Fire();
+    EXPECT_FALSE(fenster->panelHintClustershape->Visible());
+}
+
+// ------------------------------------------------------------------------------------------------
+// the enlarged map
+
+TEST_F(ClusterKarte, TheEnlargedMapShowsWhileThePointerStaysOnTheZoomButton) {
+    Oeffne(1000, 800);
+    Layout();
+    ASSERT_EQ(fenster->pFormCluster_->Width(), 1000);
+    ASSERT_EQ(fenster->pFormCluster_->Height(), 800);
+    ASSERT_FALSE(fenster->Breit());
+    Spots(12);
+    TqkBitBtn* knopf = fenster->btnclusterkartezoom_;
+    const TPoint mitte = knopf->ClientToScreen(TPoint{knopf->Width() / 2, knopf->Height() / 2});
+    SetCursorPos(mitte.X, mitte.Y);
+    TPoint jetzt;
+    GetCursorPos(jetzt);
+    if (jetzt.X != mitte.X || jetzt.Y != mitte.Y) GTEST_SKIP() << "the platform does not move the pointer";
+    knopf->Click();
+    ASSERT_TRUE(fenster->KarteZoomInOutTimer->Enabled());
+    fenster->KarteZoomInOutTimerTimer();
+    ASSERT_EQ(fenster->panelKarteMitte->Parent(), fenster->panelKartevergroessert);
+    TPanel* z = fenster->panelKartevergroessert;
+    EXPECT_TRUE(z->Visible());
+    EXPECT_EQ(z->Width(), 833);
+    EXPECT_EQ(z->Height(), 418);
+    // Above the zoom button (the map is below the list).
+    const TPoint p = fenster->pFormCluster_->ScreenToClient(fenster->pclusterkartezoom->ClientToScreen(TPoint{1, 1}));
+    EXPECT_EQ(z->Top(), p.Y - 418 - 5);
+    EXPECT_EQ(z->Left(), (1000 - 833) / 2);
+    Application->ProcessMessages();
+    fenster->panelKarteMitteResize();
+    fenster->ZeichneAlleClusterPrim();
+    Speichere("cluster_karte_vergroessert", fenster.get());
+    // Still inside: it stays; outside: it goes and the map is placed in its area again.
+    fenster->KarteZoomInOutTimerTimer();
+    EXPECT_TRUE(z->Visible());
+    const TPoint aussen = fenster->pFormCluster_->ClientToScreen(TPoint{5, 5});
+    SetCursorPos(aussen.X, aussen.Y);
+    fenster->KarteZoomInOutTimerTimer();
+    EXPECT_FALSE(z->Visible());
+    EXPECT_FALSE(fenster->KarteZoomInOutTimer->Enabled());
+    EXPECT_EQ(fenster->panelKarteMitte->Parent(), fenster->panelUntenlinksKarte);
+}
+
+// ------------------------------------------------------------------------------------------------
+// sizing
+
+TEST_F(ClusterKarte, TheArrangementSwitchesOnlyAcrossHeightPlus200Units) {
+    Oeffne(1000, 800);
+    Layout();
+    ASSERT_FALSE(fenster->Breit());
+    // Without stored splits: 2/5 of the client height and width.
+    EXPECT_EQ(fenster->panelUnten->Height(), 2 * 800 / 5);
+    EXPECT_EQ(fenster->panelUntenrechts->Width(), 2 * 1000 / 5);
+    const Integer grenze = 800 + W(200);
+    Flaeche(grenze, 800);
+    Layout();
+    ASSERT_EQ(fenster->pFormCluster_->Width(), grenze);
+    EXPECT_FALSE(fenster->Breit()) << "exactly at the threshold";
+    Flaeche(grenze + 1, 800);
+    Layout();
+    ASSERT_TRUE(fenster->Breit());
+    EXPECT_EQ(fenster->panelUnten->Align(), alRight);
+    EXPECT_EQ(fenster->panelUntenrechts->Align(), alBottom);
+    EXPECT_EQ(fenster->panelUnten->Width(), 2 * (grenze + 1) / 5);
+    EXPECT_EQ(fenster->panelUntenrechts->Height(), 2 * 800 / 5);
+    // The splitters sit between the list and the lower area and between map and statistics.
+    EXPECT_EQ(fenster->splitterobenunten->Left() + fenster->splitterobenunten->Width(), fenster->panelUnten->Left());
+    EXPECT_EQ(fenster->Splitter1->Top() + fenster->Splitter1->Height(), fenster->panelUntenrechts->Top());
+    fenster->ZeichneAlleClusterPrim();
+    Spots(8);
+    Speichere("cluster_karte_breit", fenster.get());
+    Flaeche(grenze, 800);
+    Layout();
+    EXPECT_TRUE(fenster->Breit()) << "exactly at the threshold";
+    Flaeche(grenze - 1, 800);
+    Layout();
+    EXPECT_FALSE(fenster->Breit());
+    EXPECT_EQ(fenster->panelUnten->Align(), alBottom);
+    Speichere("cluster_karte_hochkant", fenster.get());
+}
+
+TEST_F(ClusterKarte, AMovedSplitterIsStoredForItsPlaceAndTheZoomPlaceFallsBack) {
+    ToSetupClusterFenster f = *Setups().getClusterFenster();
+    f.clusterSplitterBrowHauptMaxHochkant = 333;
+    Setups().setClusterFenster(f);
+    Oeffne(1000, 800);
+    Layout();
+    // The own window is the zoom place: no zoom split, so the full-size split.
+    EXPECT_EQ(fenster->Platz(), 0);
+    EXPECT_EQ(fenster->panelUnten->Height(), 333);
+    EXPECT_EQ(fenster->panelUntenrechts->Width(), 400);
+    // A drag of the map/statistics splitter by 50 pixels to the left.
+    TSplitter* s = fenster->Splitter1;
+    s->MouseDown(mbLeft, ssLeft, 2, 20);
+    s->MouseMove(ssLeft, -48, 20);
+    s->MouseUp(mbLeft, ssLeft, -48, 20);
+    EXPECT_EQ(fenster->panelUntenrechts->Width(), 450);
+    EXPECT_EQ(Setups().getClusterFenster()->clusterSplitterKarteStatZoomHochkant, 450);
+    EXPECT_EQ(Setups().getClusterFenster()->clusterSplitterKarteStatHauptMaxHochkant, 0);
+    // The list/lower splitter: the lower area's height into the zoom field.
+    TSplitter* o = fenster->splitterobenunten;
+    o->MouseDown(mbLeft, ssLeft, 20, 2);
+    o->MouseMove(ssLeft, 20, -28);
+    o->MouseUp(mbLeft, ssLeft, 20, -28);
+    EXPECT_EQ(Setups().getClusterFenster()->clusterSplitterBrowZoomHochkant, fenster->panelUnten->Height());
+    EXPECT_EQ(fenster->panelUnten->Height(), 363);
+    // A window opened again takes the stored splits.
+    fenster.reset();
+    Oeffne(1000, 800);
+    Layout();
+    EXPECT_EQ(fenster->panelUntenrechts->Width(), 450);
+    EXPECT_EQ(fenster->panelUnten->Height(), 363);
+}
+
+TEST_F(ClusterKarte, TheMapPanelKeepsTheWorldAspectAndTheLegendSitsAtTheBottom) {
+    Oeffne(1000, 800);
+    Layout();
+    TPanel* a = fenster->panelUntenlinksKarte;
+    const TPoint g = ClusterKartenGroesseNeu(a->Width(), a->Height(), true);
+    EXPECT_EQ(fenster->panelKarteMitte->Width(), g.X);
+    EXPECT_EQ(fenster->panelKarteMitte->Height(), g.Y);
+    EXPECT_EQ(fenster->panelKarteMitte->Left(), (a->Width() - g.X) / 2);
+    fenster->KartenmodusItem(1)->Click();
+    fenster->TimerUntenLinksKarteResizeTimer();
+    EXPECT_EQ(fenster->panelKarteMitte->Width(), a->Width());
+    EXPECT_EQ(fenster->panelKarteMitte->Height(), a->Height());
+    fenster->KartenmodusItem(10)->Click();
+    fenster->TimerUntenLinksKarteResizeTimer();
+    TPanel* l = fenster->panellegendeKarte;
+    EXPECT_EQ(l->Top() + l->Height(), a->Height() - 7);
+    EXPECT_EQ(l->Left(), (a->Width() - l->Width()) / 2);
+    EXPECT_EQ(fenster->btnKarteMenue->Left(), l->Left() + l->Width() + W(10))
+        << a->Width() << "x" << a->Height() << " legend " << l->Left() << "+" << l->Width() << " vis " << l->Visible()
+        << " btn " << fenster->btnKarteMenue->Width();
+}
+
+TEST_F(ClusterKarte, TheBandPanelMovesBesideTheButtonsOnlyOnAWideBar) {
+    Oeffne(1200, 800);
+    Layout();
+    ASSERT_GE(fenster->panelButtons->Width(), W(580));
+    EXPECT_EQ(fenster->panelClusterBandplanUG->Parent(), fenster->ScrollBoxBandplan);
+    EXPECT_TRUE(fenster->ScrollBoxBandplan->Visible());
+    const Integer n = std::max<Integer>(13, TClusterBrowCtrl::GetAnzBtnClusterBandPlan());
+    EXPECT_EQ(fenster->ScrollBoxBandplan->Width(), W(35) + W(32) * ((n + 3) / 4));
+    Flaeche(W(560), 800);
+    Layout();
+    ASSERT_LT(fenster->panelButtons->Width(), W(580));
+    EXPECT_EQ(fenster->panelClusterBandplanUG->Parent(), fenster->StackPanel1);
+    EXPECT_FALSE(fenster->ScrollBoxBandplan->Visible());
+    Speichere("cluster_karte_schmal", fenster.get());
+}
+
+TEST_F(ClusterKarte, TheBandLegendNamesTheLevelOfTheCount) {
+    Oeffne(1200, 800);
+    Layout();
+    TControl* knopf = nullptr;
+    for (Integer i = 0; i < fenster->panelClusterBandplan->ControlCount(); ++i)
+        if (fenster->panelClusterBandplan->Controls(i)->Tag() == 6) knopf = fenster->panelClusterBandplan->Controls(i);
+    ASSERT_NE(knopf, nullptr);
+    struct TFall {
+        Integer anzahl;
+        Integer stufe;  // index of the marked entry, -1 none
+        const char16_t* text;
+    };
+    const char16_t* stufen[] = {u"wenig", u"mittel", u"hoch"};
+    for (const TFall& f : {TFall{40, 2, u"hoch (40)"}, TFall{7, 0, u"wenig (7)"}, TFall{8, 1, u"mittel (8)"}, TFall{0, -1, nullptr}}) {
+        knopf->SetHint(u"20 m;" + IntToStr(f.anzahl));
+        fenster->Panel103MouseEnter(knopf);
+        EXPECT_EQ(U(fenster->lLegendeBand->Caption()), "20 m");
+        for (Integer i = 0; i < 3; ++i) {
+            const bool markiert = i == f.stufe;
+            EXPECT_EQ(fenster->shLegende[size_t(i)]->Pen().Style(), markiert ? psSolid : psClear) << f.anzahl;
+            EXPECT_EQ(U(fenster->lLegende[size_t(i)]->Caption()),
+                      U(markiert ? Uebersetze(stufen[i]) + u" (" + IntToStr(f.anzahl) + u")" : Uebersetze(stufen[i])))
+                << f.anzahl;
+        }
+        if (f.anzahl == 0) {
+            EXPECT_EQ(U(fenster->lLegendeAktivitaet->Caption()), U(Uebersetze(u"Keine Aktivität auf dem Band in den letzten 30 min.")));
+            EXPECT_EQ(fenster->pLegendeAktivitaet->Height(), 1);
+        }
+        // Below the button, above it when it would leave the window.
+        const TPoint p = fenster->pFormCluster_->ScreenToClient(knopf->ClientToScreen(TPoint{0, 0}));
+        TPanel* h = fenster->pHintBandPlan;
+        if (p.Y + knopf->Height() + H(10) + h->Height() <= fenster->pFormCluster_->Height())
+            EXPECT_EQ(h->Top(), p.Y + knopf->Height() + H(10));
+        else
+            EXPECT_EQ(h->Top(), p.Y - H(10) - h->Height());
+        EXPECT_TRUE(fenster->TimerLegendeBandPlan->Enabled());
+        fenster->TimerLegendeBandPlan->Fire();
+        EXPECT_TRUE(h->Visible());
+        if (f.anzahl == 40) Speichere("cluster_karte_bandlegende", fenster.get());
+        fenster->Panel103MouseLeave();
+        EXPECT_FALSE(h->Visible());
+    }
+}
+
+TEST_F(ClusterKarte, AResizeBurstAZoomAndADpiChangeGiveOneLayoutPassEach) {
+    Oeffne(1000, 800);
+    Warte(200);
+    const Integer vorher = fenster->layoutdurchlaeufe;
+    for (Integer i = 0; i < 100; ++i) fenster->SetClientSize(1000 + i % 7, 800 + i % 5);
+    ASSERT_TRUE(PumpeBis([&] { return fenster->layoutdurchlaeufe > vorher; }));
+    Warte(250);
+    EXPECT_EQ(fenster->layoutdurchlaeufe, vorher + 1);
+    const Integer nachZoom = fenster->layoutdurchlaeufe;
+    fenster->AnpassungNachZoom(true);
+    Warte(250);
+    EXPECT_EQ(fenster->layoutdurchlaeufe, nachZoom + 1);
+    fenster->DoFormAfterMonitorDpiChanged(fenster.get(), 96, 144);
+    Warte(250);
+    EXPECT_EQ(fenster->layoutdurchlaeufe, nachZoom + 2);
+    // An inactive window only marks the adaption for later.
+    fenster->SetAktiv(false);
+    fenster->AnpassungNachZoom(false);
+    EXPECT_TRUE(fenster->Form_anpassungnachzoomvorgemerkt);
+    fenster->SetAktiv(true);
+}
+
+TEST_F(ClusterKarte, AWindowOutsideTheDesktopIsPulledInAndStoredBoundsThatDoNotFitMaximise) {
+    Oeffne(800, 600);
+    const Integer dl = ScreenSS().alldesktopleft(), dt = ScreenSS().alldesktoptop();
+    const Integer dw = ScreenSS().alldesktopwidth(), dh = ScreenSS().alldesktopheight();
+    fenster->SetBounds(dl + dw - 100, dt + dh - 50, std::min(800, dw), std::min(600, dh));
+    fenster->ResetFensterGroesse();
+    EXPECT_LE(fenster->Left() + fenster->Width(), dl + dw);
+    EXPECT_LE(fenster->Top() + fenster->Height(), dt + dh);
+    EXPECT_GE(fenster->Left(), dl);
+    ToSetupClusterFenster f = *Setups().getClusterFenster();
+    f.zaradorStateZoom = 1;
+    f.zaradorLeftZoom = dl + 10;
+    f.zaradorTopZoom = dt + 10;
+    f.zaradorWidthZoom = 700;
+    f.zaradorHeightZoom = 500;
+    Setups().setClusterFenster(f);
+    fenster->InitFensterGroesse_();
+    EXPECT_EQ(fenster->WindowState(), wsNormal);
+    EXPECT_EQ(fenster->Width(), 700);
+    f.zaradorLeftZoom = dl + dw + 5000;
+    Setups().setClusterFenster(f);
+    fenster->InitFensterGroesse_();
+    EXPECT_EQ(fenster->WindowState(), wsMaximized);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ClusterKarte, MoreMapSettingsOpenTheRightHandPanelWithItsMapGroup) {
+    Oeffne();
+    ASSERT_TRUE(KV7Fkt(eKV7FktRechts));
+    ASSERT_TRUE(fenster->menKarteWeitere->Visible());
+    ASSERT_NE(fenster->ClusterControlRechtsCtrl, nullptr);
+    fenster->menKarteWeitere->Click();
+    Warte(200);
+    TRechtsCtrlInterface* r = fenster->GetSkalForm()->RechtsCtrl();
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(r->IstSichtbar());
+    EXPECT_GT(fenster->ClusterControlRechtsCtrl->IDRec.ID_Gruppe_Karte, 0);
+}
+
+TEST_F(ClusterKarte, TheClassicLayoutStaysPortraitWithASquareMapAndOneSplitField) {
+    Setups().getLayout()->FarbschemaIntern = eFarbschemaKV2;
+    Setups().getLayout()->LayoutKv5_intern = 0;
+    ASSERT_FALSE(KV7Fkt(eKV7FktNurNeuLayout));
+    Oeffne(1400, 800);
+    Layout();
+    EXPECT_FALSE(fenster->Breit());
+    EXPECT_EQ(fenster->panelUnten->Align(), alBottom);
+    // Other modes: a square of the smaller side.
+    fenster->KartenmodusItem(1)->Click();
+    fenster->TimerUntenLinksKarteResizeTimer();
+    TPanel* a = fenster->panelUntenlinksKarte;
+    const Integer seite = std::min(a->Width(), a->Height());
+    EXPECT_EQ(fenster->panelKarteMitte->Width(), seite);
+    EXPECT_EQ(fenster->panelKarteMitte->Height(), seite);
+    // The classic layouts store the mode at every update.
+    EXPECT_EQ(Setups().getClusterFenster()->ClusterKarteAnzeige, 1);
+    // The map/statistics split always goes into the one field of the full size.
+    TSplitter* s = fenster->Splitter1;
+    s->MouseDown(mbLeft, ssLeft, 2, 20);
+    s->MouseMove(ssLeft, -18, 20);
+    s->MouseUp(mbLeft, ssLeft, -18, 20);
+    EXPECT_EQ(Setups().getClusterFenster()->clusterSplitterKarteStatHauptMaxHochkant, fenster->panelUntenrechts->Width());
+    EXPECT_EQ(Setups().getClusterFenster()->clusterSplitterKarteStatZoomHochkant, 0);
+}
+
+}  // namespace

@@ -67,7 +67,7 @@ String Txt(const T& q) {
     return AnsiToString(q.view());
 }
 String Zeichen(char c) { return Strings().char2str(static_cast<qkAnsichar>(c)); }
-String Frequenz(const TReal48& r) { return Strings().Str(Real48ToDouble(r), 8, 8, u','); }
+String Frequenz(const TReal48& r) { return Strings().trim(Strings().Str(Real48ToDouble(r), 8, 8, u',')); }
 
 // The fields of an old record in the order of the old layout, then QSL via and the log note.
 void FuelleQSO(TdbQSO& ziel, const TZuvUzevN2000& r) {
@@ -249,8 +249,8 @@ Integer UebernimmZuvuzevAlt(TdbProject& alt, const PFortschrittImport& handler, 
             auto qsos = std::make_unique<TdbQSO>(&neu->QSOSicht(), eQSOLA2000, eDBFlushNein, eTreiberSQLite);
             auto via = std::make_unique<TdbQSO>(&neu->QSOSicht(), eQSOQSLviaKv2, eDBFlushNein, eTreiberSQLite);
             auto notiz = std::make_unique<TdbQSO>(&neu->QSOSicht(), eQSOLogNotiz, eDBFlushNein, eTreiberSQLite);
-            TdbTreiber* lokal = nullptr;
-            if (oDatCall) oDatCall->Open(1u << eCallCB, lokal, eTreiberSQLite);
+            // The call book for the QSL-via look-ups: open for the length of the loop.
+            TdbCall callbuch(eCallCB, eTreiberSQLite, eDBFlushNein);
             bool abbruch = false;
             if (handler)
                 handler(eImportFKonvInit, 0, qsos->getAnzQSO(),
@@ -287,7 +287,13 @@ Integer UebernimmZuvuzevAlt(TdbProject& alt, const PFortschrittImport& handler, 
             qsos.reset();
             via.reset();
             notiz.reset();
-            if (oDatCall) oDatCall->Close(1u << eCallCB, false, lokal, eTreiberSQLite);
+            // The old tables share one driver per kind: closed for good, so that the next old
+            // logbook opens its own file.
+            if (oDatQSO) {
+                TdbTreiber* lokal = nullptr;
+                oDatQSO->Close(&neu->QSOSicht(), QSOSet(eQSOLA2000) | QSOSet(eQSOQSLviaKv2) | QSOSet(eQSOLogNotiz), true,
+                               lokal, eTreiberSQLite);
+            }
             if (handler) handler(eImportFKonvEnd, n, 0, String(), 0, 0, String(), abbruch);
         }
         setzeDatei(neuDatei);

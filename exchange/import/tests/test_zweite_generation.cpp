@@ -14,6 +14,7 @@
 #include "tables/projects/project.h"
 #include "tables/projects/project_list.h"
 #include "tables/qso/qso_finder.h"
+#include "tables/qso/qso_layout.h"
 #include "tables/qso/qso_records.h"
 #include "tables/qso/qso_tabelle.h"
 
@@ -121,8 +122,8 @@ protected:
         oDatQSO->Close(&alt->QSOSicht(), QSOSet(eQSOLA2000), true, lokal, eTreiberIsam);
     }
 
-    Integer Uebernimm(std::vector<TImportVermerk>* vermerke = nullptr) {
-        const Integer nr = UebernimmZuvuzevAlt(*alt, PFortschrittImport(), vermerke);
+    Integer Uebernimm(std::vector<TImportVermerk>* vermerke = nullptr, const PFortschrittImport& h = {}) {
+        const Integer nr = UebernimmZuvuzevAlt(*alt, h, vermerke);
         if (nr > 0) neue.push_back(nr);
         return nr;
     }
@@ -190,6 +191,41 @@ TEST_F(ZweiteGeneration, WithoutItsOldFileTheNewLogbookStaysEmpty) {
     ASSERT_TRUE(neu.FindeNr(nr));
     TdbQSO q(&neu.QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
     EXPECT_EQ(q.Zaehle(u"", u""), 0);
+}
+
+// A QSO the new table refuses every time is listed after 60 further tries one second apart; the
+// others are taken.
+TEST_F(ZweiteGeneration, AQSORefusedEveryTimeIsListedAfterItsTriesAndTheOthersAreTaken) {
+    const Integer tag = Dates().DMYtoDate(1, 5, 2001);
+    SchreibeAltesLog({{"DL1ABC", "", "", "", tag, 43200, 0, 14.0, 0, 0}, {"DL0NEIN", "", "", "", tag, 43300, 0, 14.0, 0, 0}});
+    // The storage refuses: a trigger on the new logbook's table, put in when the conversion starts.
+    Integer versuche = 0;
+    auto h = [&](enumImportFortschritt m, Integer, Integer, const String&, Integer, Integer, const String&, bool&) {
+        if (m != eImportFKonvInit) return;
+        TdbProject neu(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
+        ASSERT_TRUE(neu.FindeNr(Projecte().GlobAktProject));
+        const String tab = QSOTabellenName(eQSOLKV3, neu.autore());
+        const String call = u"CALL";
+                TFDConnection* c = oSQLiteDriverListe->FDConnection(eTreiberTabUserZuvuzev);
+        ASSERT_NE(c, nullptr);
+        c->ExecSQL(u"CREATE TEMP TRIGGER nein1 BEFORE INSERT ON main." + tab + u" WHEN NEW." + call +
+                   u" = 'DL0NEIN' BEGIN SELECT RAISE(ABORT, 'nein'); END");
+        ++versuche;
+    };
+    std::vector<TImportVermerk> vermerke;
+    const Integer nr = Uebernimm(&vermerke, h);
+    ASSERT_EQ(versuche, 1);
+    // The triggers go with the logbook's table at the end of the test.
+    boxen.clear();  // the storage reported each refusal
+    TdbProject neu(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
+    ASSERT_TRUE(neu.FindeNr(nr));
+    TdbQSO q(&neu.QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+    EXPECT_EQ(q.Zaehle(u"", u""), 1);
+    ASSERT_TRUE(q.Erste(eKAll, eDBLimitAll, u""));
+    EXPECT_EQ(U8(q.LbGet(2)), "DL1ABC");
+    EXPECT_EQ(U8(q.LbGet(44)), "12:00:00");
+    ASSERT_EQ(vermerke.size(), 1u);
+    EXPECT_EQ(U8(vermerke[0].Call), "DL0NEIN");
 }
 
 // The call book merge fills only the empty fields of a call that is there already.

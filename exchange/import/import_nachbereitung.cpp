@@ -11,6 +11,8 @@
 #include "foundation/string_toolkit.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
+#include "platform/sys/paths.h"
+#include "storage/project/project_tables.h"
 #include "tables/calls/call_records.h"
 #include "tables/calls/call_table.h"
 #include "tables/districts/dok_ldk.h"
@@ -36,15 +38,11 @@ void Loesche(const String& datei) {
     if (FileExists(datei)) FileBase().EraseDat(datei);
 }
 
-// Empties a reference table and opens it again on its first record.
-template <class Tabelle, class Art>
-void LeereUndOeffne(Art art) {
-    {
-        Tabelle t(art, eTreiberSQLite, eDBFlushNein);
-        t.LeereTabelle(true);
-    }
-    Tabelle t(art, eTreiberSQLite, eDBFlushNein);
-    t.Erste(1, eDBLimitAll, String());
+// Whether the takeover put the old file of a table into its folder: the table's name with the
+// generation digit 7 ("KV6DOK" as "KV7DOK.DAT"), in any letter case.
+bool AlteDateiDa(const String& ordner, const String& name6) {
+    const String p = Ordner(ordner) + DateinameNachVersion7(DateinameAlsVersion(name6, u'5')) + u".DAT";
+    return FileExists(p) || !kv::sys::ResolveFileCase(p).empty();
 }
 
 template <class Tabelle, class Art>
@@ -53,15 +51,37 @@ void Oeffne(Art art) {
     t.Erste(1, eDBLimitAll, String());
 }
 
+// Empties a table whose old file was taken over, closes its layout for good and opens it again
+// on its first record, so that the open takes the old file over. Without the old file the table
+// keeps its rows: emptying it would lose them.
+template <class Tabelle, class Layout, class Art>
+void LeereUndOeffne(Layout* layout, Art art, const String& ordner) {
+    if (AlteDateiDa(ordner, Layout::GetDatName(art))) {
+        {
+            Tabelle t(art, eTreiberSQLite, eDBFlushNein);
+            t.LeereTabelle(true);
+        }
+        TdbTreiber* lokal = nullptr;
+        if (layout) layout->Close(1u << art, true, lokal, eTreiberSQLite);
+    }
+    Oeffne<Tabelle>(art);
+}
+
 // After a generation-5 takeover: every logbook and reference table opened once.
 void NachVersion5(std::unique_ptr<TdbProject>& logbuch, const TLogImportCtrlRec& r,
                   const PFortschrittStatistikAufbau& OnFortschrittInitStatistik) {
-    {
-        TdbProject leer(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
-        leer.LeereTabelle(true);
-    }
     logbuch.reset();
     Projecte().closeAktProject();
+    // The logbook table takes the old one over only when its old file is there; otherwise its
+    // logbooks stay.
+    if (AlteDateiDa(Setups().getDirs()->DirZuvuzev, u"KV6PRO")) {
+        {
+            TdbProject leer(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
+            leer.LeereTabelle(true);
+        }
+        TdbTreiber* lokal = nullptr;
+        if (oDatProject) oDatProject->Close(ProjectSet(eProjectProject), true, lokal, eTreiberSQLite);
+    }
     logbuch = std::make_unique<TdbProject>(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
     for (bool ok = logbuch->Erste(1, eDBLimitAll, String()); ok; ok = logbuch->Naechste(true, true)) {
         const Integer nr = logbuch->autore();
@@ -85,17 +105,11 @@ void NachVersion5(std::unique_ptr<TdbProject>& logbuch, const TLogImportCtrlRec&
         TdbCall cb(eCallCB, eTreiberSQLite, eDBFlushNein);
         cb.Erste(1, eDBLimitAll, String());
     }
-    if (r.cKV2Mitglied_b) {
-        {
-            TdbCall hg(eCallHG, eTreiberSQLite, eDBFlushNein);
-            hg.LeereTabelle(true);
-        }
-        TdbCall hg(eCallHG, eTreiberSQLite, eDBFlushNein);
-        hg.Erste(1, eDBLimitAll, String());
-    }
-    if (r.cKV2DOK_b) LeereUndOeffne<TdbDOKLDK>(eDOK);
+    const String daten = Setups().getDirs()->DirDaten;
+    if (r.cKV2Mitglied_b) LeereUndOeffne<TdbCall>(oDatCall, eCallHG, daten);
+    if (r.cKV2DOK_b) LeereUndOeffne<TdbDOKLDK>(oDatDOKLDK, eDOK, daten);
     Oeffne<TdbDOKLDK>(eLDK);
-    if (r.cKV2IOTA_b) LeereUndOeffne<TdbIOTA>(eIOTAStd);
+    if (r.cKV2IOTA_b) LeereUndOeffne<TdbIOTA>(oDatIOTA, eIOTAStd, daten);
     for (enumCluster c : {eClusterDX, eClusterWWV}) {
         TdbCluster t(c, eTreiberSQLite);
         t.Erste(1, eDBLimitAll, String());

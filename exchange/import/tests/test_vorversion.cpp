@@ -6,6 +6,7 @@
 #include "core/settings/setups.h"
 #include "core/store/setup_felder.h"
 #include "exchange/import/vorversion.h"
+#include "foundation/dictionary.h"
 #include "foundation/folder_list.h"
 #include "foundation/message_boxes.h"
 #include "platform/db/db_connection.h"
@@ -140,7 +141,7 @@ TEST_F(Vorversion, IdenticalFoldersShowTheBoxCopyNothingAndStillStampTheSettings
     }
     Lauf(13, daten);
     ASSERT_EQ(fehler.size(), 1u);
-    EXPECT_EQ(fehler[0], "Die Verzeichnisse von Korvane 5 und 6 sind identisch. Der Import wird abgebrochen.");
+    EXPECT_EQ(fehler[0], U8(Uebersetze(u"Die Verzeichnisse von Korvane 5 und 6 sind identisch. Der Import wird abgebrochen.")));
     TdbSetup kv(eSetupKv, eTreiberSQLite);
     ASSERT_TRUE(kv.ErsteZeile());
     EXPECT_EQ(std::string(kv.getRecKV().Lies(FStr{288, 49})), U8(GlobProduktID()));
@@ -250,7 +251,7 @@ TEST_F(Vorversion, AFailingSafetyCopyStopsTheTakeoverAndChangesNothing) {
     Setups().getDirs()->DirBackup = Utf8ToString(alt / "keinordner") + u"/sicherung/";
     Lauf(13, p);
     ASSERT_EQ(fehler.size(), 1u);
-    EXPECT_NE(fehler[0].find("Die Übernahme wird abgebrochen."), std::string::npos);
+    EXPECT_EQ(fehler[0].find(U8(Uebersetze(u"Die aktuellen Daten konnten nicht gesichert werden. Die Übernahme wird abgebrochen."))), 0u);
     EXPECT_FALSE(fs::exists(Ordner(&ToSetupDirs::DirZuvuzev) / "LB70002.DB"));
     EXPECT_TRUE(LogbuchOffen());
 }

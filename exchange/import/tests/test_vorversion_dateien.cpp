@@ -2,6 +2,7 @@
 // name, and the folder walk over a small old folder written by the test.
 #include "core/settings/setups.h"
 #include "exchange/import/vorversion.h"
+#include "foundation/dictionary.h"
 #include "foundation/message_boxes.h"
 #include "platform/rtl/textconv.h"
 #include "platform/sys/tests/common/temp_folder.h"
@@ -159,7 +160,7 @@ TEST(VorversionDateien, TheWalkCopiesIntoTheCurrentFoldersAndPassesOverHiddenFol
     std::ofstream(zuvuzev / "LB50009.DB") << "x";
     KopiereOrdner(l, Dir("DirZuvuzev"), String(), false);
     ASSERT_EQ(hinweise.size(), 1u);
-    EXPECT_NE(hinweise[0].find("Dateivergleich|"), std::string::npos);
+    EXPECT_EQ(hinweise[0].find(U8(Uebersetze(u"Dateivergleich")) + "|"), 0u);
     EXPECT_FALSE(fs::exists(zuvuzev / "LB70009.DB"));
     SetMessageDialogHooks(vorher);
     for (const char* n : {"LB70001.DB", "LB50009.DB"}) fs::remove(zuvuzev / n);

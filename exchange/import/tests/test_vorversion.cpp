@@ -160,7 +160,7 @@ TEST_F(Vorversion, TheFolderListPlacesTheFoldersCarriesTheEntriesAndKeepsPasswor
     const fs::path p = AlteInstallation(
         "KORVANE5.EXE",
         {"DirZuvuzev:Zuvuzev\\", "DirBackup:Sicher\\", "DirQSLFotos:d:\\Bilder\\", "L3:c:\\Log\\x.adi",
-         "WebDB1PW12:geheim", "WebDB1SP12:zwoelf", "WebDB1SP1:eins"},
+         "WebDB1PW12:geheim", "WebDB1SP12:zwoelf"},
         {{"Zuvuzev/LB50001.DB", "logbuch"},
          {"Statistik/DXCC0003.DAT", "dxcc"},
          {"Daten/remarks.txt", "notiz"},
@@ -178,7 +178,7 @@ TEST_F(Vorversion, TheFolderListPlacesTheFoldersCarriesTheEntriesAndKeepsPasswor
 
     const std::string liste = Lies(fs::path(daten) / "KVVerzeichnisse.dat");
     EXPECT_NE(liste.find("WebDB1SP12:zwoelf"), std::string::npos);
-    EXPECT_NE(liste.find("WebDB1SP1:eins"), std::string::npos);
+    EXPECT_EQ(liste.find("WebDB1SP1:"), std::string::npos);
     EXPECT_NE(liste.find("L3:c:\\Log\\x.adi"), std::string::npos);
     EXPECT_EQ(liste.find("geheim"), std::string::npos);
     String pw;
@@ -242,6 +242,24 @@ TEST_F(Vorversion, AGeneration6LogbookDatabaseInAnyCaseReplacesTheOneTheProgramO
         t.LeereTabelle(true);
     }
     wieder.Loesche();
+}
+
+// The direct group (here generation 3) takes only the given folder's own files and leaves the
+// current folder list as it is.
+TEST_F(Vorversion, Generation3TakesTheFolderItselfAndLeavesTheCurrentListUnchanged) {
+    const fs::path p = AlteInstallation("KORVANE3.EXE", {"WebDB1SP5:fremd"},
+                                        {{"LB30001.DAT", "logbuch"}, {"unter/LB30002.DAT", "tiefer"}});
+    const fs::path listeDatei = fs::path(daten) / "KVVerzeichnisse.dat";
+    Verzeichnisse().Entferne();
+    Verzeichnisse().Init();
+    const std::string vorher = Lies(listeDatei);
+    Lauf(4, p);
+    EXPECT_TRUE(fehler.empty()) << fehler.front();
+    const fs::path zuvuzev = Ordner(&ToSetupDirs::DirZuvuzev);
+    EXPECT_EQ(Lies(zuvuzev / "LB70001.DAT"), "logbuch");
+    EXPECT_FALSE(fs::exists(zuvuzev / "LB70002.DAT"));
+    EXPECT_EQ(Lies(listeDatei), vorher);
+    fs::remove(zuvuzev / "LB70001.DAT");
 }
 
 // A safety copy that cannot be made stops the takeover before anything is closed or copied.

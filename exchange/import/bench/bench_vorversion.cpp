@@ -48,8 +48,9 @@ void Schreibe(const fs::path& p, size_t groesse) {
 }
 
 // Every current folder into the scratch folder.
+// Both sides write into fresh folders: deleting thousands of files just before slows the next
+// creates on ext4 and would weigh on whichever side comes second.
 void ZielOrdner(const fs::path& ziel) {
-    fs::remove_all(ziel);
     ToSetupDirs& d = *Setups().getDirs();
     int i = 0;
     for (String* f : {&d.DirDaten, &d.DirEinstellungen, &d.DirZuvuzev, &d.DirStatistik, &d.DirContest, &d.DirDiplom,
@@ -61,7 +62,6 @@ void ZielOrdner(const fs::path& ziel) {
 }
 
 double PlainCopies(const fs::path& quelle, const fs::path& ziel) {
-    fs::remove_all(ziel);
     fs::create_directories(ziel);
     const auto start = Uhr::now();
     for (const auto& e : fs::recursive_directory_iterator(quelle))
@@ -115,7 +115,6 @@ void BM_KleineDateien(benchmark::State& state) {
     }
     const ToSetupDirs vorher = *Setups().getDirs();
     for (auto _ : state) {
-        const double plain = PlainCopies(alt, g_ordner / "plain5");
         ZielOrdner(g_ordner / "ziel5");
         TVorversionLauf l;
         l.Art = 13;
@@ -126,6 +125,7 @@ void BM_KleineDateien(benchmark::State& state) {
         KopiereOrdner(l, Utf8ToString((alt / "Diplom").string()) + u"/", Setups().getDirs()->DirDiplom, false);
         const double walk = Sek(Uhr::now() - start);
         *Setups().getDirs() = vorher;
+        const double plain = PlainCopies(alt, g_ordner / "plain5");
         if (l.Kopiert != 10000) {
             state.SkipWithError("files not copied");
             return;

@@ -188,8 +188,8 @@ void SettingsHookListe(THookListe& l) {
     l.Von("tables.ref", "TSetupStoreDienste.ModiSetzen", Ersetzt(s.ModiSetzen, vorgabe.ModiSetzen));
     l.Von("core.settings", "TSetupStoreDienste.VerzeichnisLesen", Ersetzt(s.VerzeichnisLesen, vorgabe.VerzeichnisLesen));
     l.Von("core.settings", "TSetupStoreDienste.VerzeichnisSchreiben", Ersetzt(s.VerzeichnisSchreiben, vorgabe.VerzeichnisSchreiben));
-    l.Spaeter("kv_statistics", "TSetupStoreDienste.I2Zeitraum", Ersetzt(s.I2Zeitraum, vorgabe.I2Zeitraum));
-    l.Spaeter("kv_statistics", "TSetupStoreDienste.Zeitraum2I", Ersetzt(s.Zeitraum2I, vorgabe.Zeitraum2I));
+    l.Von("statistics.zaehler", "TSetupStoreDienste.I2Zeitraum", Ersetzt(s.I2Zeitraum, vorgabe.I2Zeitraum));
+    l.Von("statistics.zaehler", "TSetupStoreDienste.Zeitraum2I", Ersetzt(s.Zeitraum2I, vorgabe.Zeitraum2I));
     l.Von("ui.widgets", "TSetupStoreDienste.DienstWerteLesen", Ersetzt(s.DienstWerteLesen, vorgabe.DienstWerteLesen));
     l.Von("ui.widgets", "TSetupStoreDienste.DienstWerteSetzen", Ersetzt(s.DienstWerteSetzen, vorgabe.DienstWerteSetzen));
     l.Von("tables.ref", "TSetupStoreDienste.EigLocSetzen", Ersetzt(s.EigLocSetzen, vorgabe.EigLocSetzen));

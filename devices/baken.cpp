@@ -5,6 +5,7 @@
 #include "foundation/dates.h"
 #include "foundation/dictionary.h"
 #include "foundation/lifetime.h"
+#include "foundation/registry_strings.h"
 #include "foundation/string_toolkit.h"
 #include "platform/rtl/sysutils.h"
 
@@ -57,6 +58,12 @@ TBakenFkt::TBakenFkt() : tsBaender(std::make_unique<TStringList>()), tsBaken(std
     tsBaken->Insert(0, u"alle");
     BakenIndex = 0;
     for (const char16_t* b : kBaender) tsBaender->Add(b);
+}
+
+String TBakenFkt::RufzeichenOhneCat() const {
+    String liste;
+    if (LeseRegistryString(u"KV", u"7", u"BakenRufzeichenOhneCat", liste) == 0) liste.clear();
+    return liste;
 }
 
 void TBakenFkt::InitArrBaken() {

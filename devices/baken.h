@@ -45,9 +45,9 @@ public:
     // Minute and second of the slots' clock, and its second of the day (changes once a second).
     void Uhrzeit(Integer& minute, Integer& sec) const { Zeit(minute, sec); }
     Integer Tageszeit() const;
-    // Own calls that may use the beacon window's pickers without a CAT link (comma list; none
-    // unless configured).
-    String RufzeichenOhneCat;
+    // Own calls that may use the beacon window's pickers without a CAT link: the comma list of the
+    // setting "BakenRufzeichenOhneCat" (none unless configured). UI thread.
+    String RufzeichenOhneCat() const;
 
     Integer BakenIndex = 0;
     String naechsterCall;

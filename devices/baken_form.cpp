@@ -794,7 +794,7 @@ void TBakenFormKV7::Freigaben() {
     if (!frei) {
         const String eig = Setups().GetGlobCall(false, false, nullptr);
         TStringList l;
-        l.SetCommaText(BakenFkt().RufzeichenOhneCat);
+        l.SetCommaText(BakenFkt().RufzeichenOhneCat());
         for (Integer i = 0; i < l.Count() && !frei; ++i) frei = !eig.empty() && SameText(Trim(l[i]), eig);
     }
     for (TWinControl* c : std::initializer_list<TWinControl*>{cbaken, cBaender, cweiter}) c->SetEnabled(frei);

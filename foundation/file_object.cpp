@@ -296,15 +296,18 @@ bool TFileSS::SetBuf(const void* buf, Word count) {
 bool TFileSS::leseTextZeile(std::string& zeile) {
     zeile.clear();
     int c;
-    while ((c = std::fgetc(tf_)) != EOF) {
+    // One object is read by one thread: the stream is locked once for the whole line.
+    flockfile(tf_);
+    while ((c = getc_unlocked(tf_)) != EOF) {
         if (c == '\n') break;
         if (c == '\r') {
-            int d = std::fgetc(tf_);
+            int d = getc_unlocked(tf_);
             if (d != '\n' && d != EOF) std::ungetc(d, tf_);
             break;
         }
         zeile.push_back(static_cast<char>(c));
     }
+    funlockfile(tf_);
     return !std::ferror(tf_);
 }
 

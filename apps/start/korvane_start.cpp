@@ -1,5 +1,7 @@
 #include "apps/start/korvane_start.h"
 #include "apps/start/start_ende.h"
+#include "awards/manage/award_manage_modules.h"
+#include "awards/tables/award_tables_modules.h"
 #include "calls/calls_modules.h"
 #include "cluster/cluster_modules.h"
 #include "devices/devices_modules.h"
@@ -31,6 +33,7 @@
 #include "mainwin/window/window_modules.h"
 #include "online/services/services_modules.h"
 #include "online/web/web_modules.h"
+#include "statistics/statistics_modules.h"
 #include "platform/rtl/classes.h"
 #include "platform/rtl/mainthread.h"
 #include "platform/rtl/sysutils.h"
@@ -123,7 +126,8 @@ std::vector<TModulListe> KorvaneBibliotheken() {
             EntryWindowModule(),    EntryPanesModule(),     EntryLayoutModule(),    EntrySettingsModule(),
             LogListModule(),        OnlineWebModule(),      CallsModule(),          ClusterModule(),        SettingsDialogModule(),
             DevicesLinkModule(),    DevicesModule(),        ExchangeImportModule(), ExchangeExportModule(),
-            OnlineServicesModule(), LogCheckModule(),       StartModule()};
+            OnlineServicesModule(), LogCheckModule(),       AwardsTablesModule(),   AwardsManageModule(),   StatisticsModule(),
+            StartModule()};
 }
 
 void KorvaneModuleStart() {

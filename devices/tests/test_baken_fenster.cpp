@@ -12,6 +12,7 @@
 #include "devices/tests/common/flache_karte.h"
 #include "foundation/dictionary.h"
 #include "foundation/message_boxes.h"
+#include "foundation/registry_strings.h"
 #include "platform/rtl/textconv.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/forms.h"
@@ -169,6 +170,26 @@ TEST_P(BakenFenster, ChoosingABeaconFollowsItAndAlleRetunesAtTheNextQuery) {
     EXPECT_EQ(Sichtbar(), 18);
     ASSERT_EQ(getunt.size(), 1u);
     EXPECT_DOUBLE_EQ(getunt[0], 14.1);
+}
+
+// The newer window lets the calls of the setting "BakenRufzeichenOhneCat" use its pickers
+// without a CAT link; the older window has no such list.
+TEST_P(BakenFenster, TheOwnCallsOfTheSettingUseThePickersWithoutCat) {
+    if (!neu()) GTEST_SKIP() << "the older window has no such list";
+    const String alterCall = Setups().GlobCall_;
+    Setups().GlobCall_ = u"DL1ABC";
+    struct Fall {
+        const char16_t* liste;
+        bool frei;
+    } faelle[] = {{u"", false}, {u"DA0XX, DL9ZZ", false}, {u"DA0XX, dl1abc ", true}, {u"DL1ABC", true}};
+    for (const Fall& fall : faelle) {
+        ASSERT_TRUE(SchreibeRegistryString(u"KV", u"7", u"BakenRufzeichenOhneCat", fall.liste, 0));
+        ctrl.DoOnShow();
+        EXPECT_EQ(w->cbaken->Enabled(), fall.frei) << U8(fall.liste);
+        EXPECT_EQ(w->cweiter->Enabled(), fall.frei) << U8(fall.liste);
+    }
+    EXPECT_TRUE(SchreibeRegistryString(u"KV", u"7", u"BakenRufzeichenOhneCat", u"", 0));
+    Setups().GlobCall_ = alterCall;
 }
 
 TEST_P(BakenFenster, TheStepHeardIsMarkedAndEnterRecordsItOnTheMap) {

@@ -7,6 +7,7 @@
 #include "entry/panes/le_aufteilung.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/stdctrls.h"
+#include "tables/small/statistik_typen.h"
 
 #include <array>
 #include <functional>
@@ -17,12 +18,6 @@ class TdbStatistik;
 class TqkBitBtn;
 class TqkPaintPanel;
 
-enum enumStatTyp : Byte {
-    stDXCC, stDOK, stCounty, stState, stIOTA, stLoc2, stLoc4, stLoc6, stCQ, stWAE, stCont, stSpecial, stLDK, stITU,
-    stLog1, stLog2, stLog3, stLog4, stLog5, stLog6, stListLang, stListKurz, stUebersicht, stEuropa,
-    stLog7, stLog8, stLog9, stLog10, stCall, stNone,
-};
-enum enumAktStatDBRefTyp : Byte { eAktStatCluster, eAktStatLog, eAktStatNone };
 // Kinds of the panel's host used by the entry.
 enum enumStatTab : Byte { eStatTabLE = 0, eStatTabLECluster = 6 };
 

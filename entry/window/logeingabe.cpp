@@ -1566,6 +1566,7 @@ bool TLogEingabeAM::LESpeichernPrim(bool add) {
     if (showCW) DXCluster().Anhalten(true);
     bool ok = false;
     IStatistik& statistik = Statistik();
+    bool gezaehlt = false;
     statistik.StatistikCache(p, true);
     try {
         if (!add) statistik.StatistikSub(p, *aktdbQSOLEOrig());
@@ -1595,11 +1596,16 @@ bool TLogEingabeAM::LESpeichernPrim(bool add) {
         if (!zeile.Ende()) ok = false;
         if (ok) aktdbQSOLEBehalten()->CopyFrom(qso, eDBcopyPrim, false, String(), false);
         qso->setFlush(flushAlt);
-        if (ok) statistik.StatistikAdd(p, *qso);
+        if (ok) {
+            statistik.StatistikAdd(p, *qso);
+            gezaehlt = true;
+        }
     } catch (const std::exception&) {
         ProtokolliereAusnahme(u"LE LESpeichernPrim");
         ok = false;
     }
+    // A change that was not stored leaves the counters as they were: the stored QSO goes back in.
+    if (!add && !gezaehlt) statistik.StatistikAdd(p, *aktdbQSOLEOrig());
     statistik.StatistikCache(p, false);
     if (ok) {
         // A change reaches the services as a delete of the stored and an add of the new QSO; a

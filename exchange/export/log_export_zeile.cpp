@@ -16,6 +16,9 @@
 #include "tables/ref/band_table.h"
 #include "tables/ref/mode_table.h"
 
+#include <algorithm>
+#include <vector>
+
 const char16_t* const kExportProgramm = u"Korvane";
 const char16_t* const kExportRelease = u"5.0";
 const char16_t* const kExportWebseite = u"https://korvane.example";
@@ -358,10 +361,23 @@ const TLogExportFormate::TPlan& TLogExportFormate::Plan(const TExportZeilenOptio
     p.c2 = o.checkqslcomment2_checked;
     p.c3 = o.checkqslcomment3_checked;
     p.c4 = o.checkqslcomment4_checked;
+    // Past the columns a logbook stores or its default order names, a position stands for the field
+    // of that number, so the same field can come again further on (the default order's mode at 4
+    // and field 16 at 16; 44 and 28 both the start time). An ADIF record takes each tag once: a
+    // column whose tag an earlier column already has stays empty.
+    const bool adif = IstADIFArt(o.art);
+    std::vector<String> tags;
     for (Integer c = 1; c <= 72; ++c) {
         const Integer g = logbuch_ ? logbuch_->SpaltenNr2GlobCNr(c, eLbExpLog, false) : 0;
         TSpalte& s = p.spalten[size_t(c - 1)];
         s = Benenne(g, o);
+        if (adif && s.gName >= 1 && !s.N.empty()) {
+            if (std::find(tags.begin(), tags.end(), s.U) != tags.end()) {
+                s = TSpalte{};
+                continue;
+            }
+            tags.push_back(s.U);
+        }
         if (g == 35) p.satSpalteDa = true;
         if (s.U == u"PROP_MODE") p.propModeDa = true;
         if (s.U == u"SAT_MODE") p.satModeDa = true;

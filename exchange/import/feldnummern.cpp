@@ -64,8 +64,29 @@ void SetzeFeldNr(TImport& r, enumFeldNr f, Integer wert) {
     if (gueltig(f)) schreibe(&r, kImport[f], wert);
 }
 
+namespace {
+
+// The byte of a field among the import setting's 56 column bytes, which keep an order of their
+// own: date and time after frequency and band, the call note before the log note.
+size_t AssiByte(enumFeldNr f) {
+    switch (f) {
+        case fnDatum: return 4;
+        case fnUTC: return 5;
+        case fnQSLr: return 6;
+        case fnDXCC: return 7;
+        case fnDOK: return 8;
+        case fnIOTA: return 9;
+        case fnLocator: return 10;
+        case fnCallNotiz: return 54;
+        case fnLogNotiz: return 55;
+        default: return f;
+    }
+}
+
+}  // namespace
+
 Integer AssiFeldNr(const TImporteinstellung& r, enumFeldNr f) {
-    if (f < fnCPrefix) return r.assiNr[f];
+    if (f < fnCPrefix) return r.assiNr[AssiByte(f)];
     if (f == fnCPrefix) return r.assiCPrefixNr;
     if (f == fnCSuffix) return r.assiCSuffixNr;
     if (f < fnSubMode) return r.assiNr2[f - fnL7];
@@ -82,4 +103,13 @@ enumFeldNr FeldNrM(Integer i) {
     if (i >= 1 && i <= 6) return static_cast<enumFeldNr>(fnM1 + i - 1);
     if (i >= 7 && i <= 10) return static_cast<enumFeldNr>(fnM7 + i - 7);
     return fnAnzahl;
+}
+
+void SetzeAssiFeldNr(TImporteinstellung& r, enumFeldNr f, Integer wert) {
+    const Byte b = static_cast<Byte>(wert);
+    if (f < fnCPrefix) r.assiNr[AssiByte(f)] = b;
+    else if (f == fnCPrefix) r.assiCPrefixNr = b;
+    else if (f == fnCSuffix) r.assiCSuffixNr = b;
+    else if (f < fnSubMode) r.assiNr2[f - fnL7] = b;
+    else if (f == fnSubMode) r.assiSubModeNr = b;
 }

@@ -27,6 +27,8 @@ Integer FeldNr(const TImport& r, enumFeldNr f);
 void SetzeFeldNr(TImport& r, enumFeldNr f, Integer wert);
 // The column bytes of the import settings (assiRufZNr ... assiSubModeNr).
 Integer AssiFeldNr(const TImporteinstellung& r, enumFeldNr f);
+// Writes the low byte of wert.
+void SetzeAssiFeldNr(TImporteinstellung& r, enumFeldNr f, Integer wert);
 
 // The fields of the additional QSO fields L1..L10 and M1..M10 (i from 1).
 enumFeldNr FeldNrL(Integer i);

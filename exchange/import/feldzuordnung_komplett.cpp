@@ -73,14 +73,7 @@ qkstring<100>* VorgabeFeld(TImporteinstellung& r, enumFeldNr f) {
     if (f >= fnL7 && f < fnSubMode) return &r.VTxt2[f - fnL7];
     return nullptr;
 }
-void SetzeAssi(TImporteinstellung& r, enumFeldNr f, Integer n) {
-    const Byte b = static_cast<Byte>(n);
-    if (f < fnCPrefix) r.assiNr[f] = b;
-    else if (f == fnCPrefix) r.assiCPrefixNr = b;
-    else if (f == fnCSuffix) r.assiCSuffixNr = b;
-    else if (f < fnSubMode) r.assiNr2[f - fnL7] = b;
-    else if (f == fnSubMode) r.assiSubModeNr = b;
-}
+void SetzeAssi(TImporteinstellung& r, enumFeldNr f, Integer n) { SetzeAssiFeldNr(r, f, n); }
 String Kurz(const String& s, size_t n) { return s.size() > n ? s.substr(0, n) : s; }
 
 // The 20 names of tleer, 13 bytes each.

@@ -298,7 +298,17 @@ bool TImportFkt::BaueQSO(TImportQSOLauf& l, String& call, String& datum, String&
         setze(20, qth);
     }
 
-    setze(3, wert(fnDXCC));
+    {
+        // ADIF files name the country by its entity number ("DXCC"), the logbook keeps the country's
+        // prefix: a number becomes the prefix of that entity, or stays empty when the prefix table
+        // does not know it, so that the country is then found from the call.
+        String dxcc = Trim(wert(fnDXCC));
+        if (!dxcc.empty() && std::all_of(dxcc.begin(), dxcc.end(), [](Char c) { return c >= u'0' && c <= u'9'; })) {
+            const Integer nr = dxcc.size() <= 4 ? StrToIntDef(dxcc, 0) : 0;
+            dxcc = nr > 0 && l.prefix && l.prefix->FindeADIF(nr) ? Trim(l.prefix->DXCC()) : String();
+        }
+        setze(3, dxcc);
+    }
     setze(11, wert(fnWAE));
     {
         String itu = wert(fnITU), cq = wert(fnCQ);

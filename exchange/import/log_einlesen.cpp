@@ -3,13 +3,13 @@
 #include "core/settings/general_switches.h"
 #include "exchange/import/feldnummern.h"
 #include "exchange/import/feldzuordnung_komplett.h"
+#include "exchange/import/import_assistent.h"
 #include "exchange/import/import_definitionen.h"
 #include "foundation/dictionary.h"
 #include "foundation/file_object.h"
 #include "foundation/file_system.h"
 #include "foundation/global_routines.h"
 #include "foundation/message_boxes.h"
-#include "foundation/modul_fehlt.h"
 #include "foundation/ssobject.h"
 #include "foundation/string_toolkit.h"
 #include "foundation/system_dialogs.h"
@@ -220,17 +220,16 @@ void TLogEinlesenFkt::Oeffne_Datei_Assistent() {
         if (!f.open() || !f.GetBuf(&h, sizeof h, n) || n < static_cast<Int64>(sizeof h)) return;
         iDBFHeader = h;
         bool test = h.SatzLaenge <= 64000 && h.Anzahl >= 0 && h.Groesse >= 32;
-        Integer spalten = test ? (h.Groesse - 32) / 32 : 0;
-        if (test && spalten > 52) {
-            if (gespeichert)
-                test = false;
-            else
+        const Integer spalten = test ? (h.Groesse - 32) / 32 : 0;
+        if (test && spalten > 52 && gespeichert) test = false;
+        if (test && spalten >= 1 && Strings().AnsiUpperCase(einlAssi.ImportDatei).find(u".DBF") != String::npos &&
+            h.Groesse <= f.size() && f.seek(h.Groesse)) {
+            // Only a file taken as dBase is warned about: the first bytes of a text file often
+            // read as a header of many columns.
+            if (spalten > 52)
                 Messages().qkAchtung(Uebersetze(u"Zuvuzevimport"),
                                      Uebersetze(u"In der Datei dürfen max. 52 Spalten enthalten sein. Die letzten Felder "
                                                 u"werden abgeschnitten."));
-        }
-        if (test && spalten >= 1 && Strings().AnsiUpperCase(einlAssi.ImportDatei).find(u".DBF") != String::npos &&
-            h.Groesse <= f.size() && f.seek(h.Groesse)) {
             neuerDateiTyp = 1;
             return;
         }
@@ -245,13 +244,28 @@ void TLogEinlesenFkt::Oeffne_Datei_Assistent() {
             return;
         }
     }
-    // The import assistant works out the layout of a text or dBase log of unknown layout.
-    ZeigeModulFehlt(u"Importassistent");
+    // The import assistant works out the layout of a text log of unknown layout, on a copy of
+    // the setting in use; only a finished run is taken over.
+    TdbImporteinstellung kopie(eImporteinstellung, eTreiberSQLite);
+    kopie.Clear();
+    if (importmodul && dbImportEinstellung) kopie.setRecImporteinstellung(dbImportEinstellung->getRecImporteinstellung());
+    bool fertig = false;
+    try {
+        TLogEinlesenAssiCtrl assi;
+        assi.Init(Application, dbProjectFest, &kopie, StringToAnsi(einlAssi.ImportDatei));
+        fertig = assi.Execute();
+    } catch (const Exception&) {
+        ProtokolliereAusnahme(u"TLogEinlesenFkt.Oeffne_Datei_Assistent");
+        fertig = false;
+    }
+    if (!fertig) return;
+    Uebernimm_Einstellung(kopie.getRecImporteinstellung());
+    if (importmodul && dbImportEinstellung) dbImportEinstellung->setRecImporteinstellung(kopie.getRecImporteinstellung());
 }
 
 void TLogEinlesenFkt::Uebernimm_Einstellung(const TImporteinstellung& r) {
     neuerDateiTyp = r.assiDateiTyp;
-    Trennz = r.assiTrennz;
+    Trennz = r.assiTrennz == 8 ? '\t' : r.assiTrennz;  // earlier settings stored Tab as 8
     TrennzZusammen = r.assiTrennzZusammen != 0;
     Textzeichen = r.assiTextzeichen;
     ErsteZeile = r.assiErsteZeile;
@@ -347,11 +361,7 @@ bool TLogEinlesenFkt::Einlesen_Zuvuzev() {
     bool r = false;
     switch (dbProjectFest->getLL_().DateiTyp) {
         case 1: r = Einlesen_Zuvuzev_DBF(); break;
-        case 2: case 3:
-            // The reader of separated and fixed-width text logs comes with the import assistant.
-            ZeigeModulFehlt(u"Textimport");
-            r = false;
-            break;
+        case 2: case 3: r = Einlesen_Zuvuzev_Text(); break;
         case 7: r = Einlesen_Zuvuzev_ADIF(); break;
         case 14: r = Einlesen_Zuvuzev_STF(0); break;
         case 15: r = Einlesen_Zuvuzev_STF(1); break;

@@ -104,6 +104,7 @@ private:
 
     bool Einlesen_Zuvuzev_ADIF();
     bool Einlesen_Zuvuzev_DBF();
+    bool Einlesen_Zuvuzev_Text();
     bool Einlesen_Zuvuzev_STF(Byte art);
     bool Feldzuordnung();
     void Vermerke(Integer satz, const String& grund);

@@ -31,6 +31,7 @@
 #include "storage/sqlite/sqlite_connections.h"
 #include "tables/projects/project.h"
 #include "tables/projects/project_list.h"
+#include "tables/small/statistik_typen.h"
 #include "ui/layout/layout_basis.h"
 #include "ui/menus/geraete_rolle.h"
 #include "ui/menus/tools_fkt.h"
@@ -64,12 +65,7 @@ String OhneAmp(const String& s) {
     return Trim(r);
 }
 
-// Statistic kinds: bit n stands for the value n.
-enum : Cardinal {
-    stDXCC = 0, stDOK = 1, stCounty = 2, stState = 3, stIOTA = 4, stLoc4 = 6, stCQ = 8, stWAE = 9, stCont = 10,
-    stSpecial = 11, stLDK = 12, stITU = 13, stLog1 = 14, stUebersicht = 22, stLog7 = 24,
-};
-constexpr Cardinal Art(Cardinal n) { return Cardinal(1) << n; }
+constexpr enumsetStatTyp Art(enumStatTyp e) { return StatSet(e); }
 
 // The product web site's address (secure or plain form) and a path on it.
 String Webadresse(bool https, const String& pfad) {
@@ -199,7 +195,7 @@ void TkvHauptWin::InitHauptMenue() {
     });
     if (p) {
         const auto& w = *oSetups->getWeitere();
-        const std::pair<bool, std::pair<String, Cardinal>> arten[] = {
+        const std::pair<bool, std::pair<String, enumStatTyp>> arten[] = {
             {p->statalledxcc(), {u"DXCC", stDXCC}},          {p->statalleDOK(), {w.DOKLang, stDOK}},
             {p->statallewae(), {u"WAE", stWAE}},             {p->statallecq(), {u"CQ-Zonen", stCQ}},
             {p->statalleiota(), {u"IOTA", stIOTA}},          {p->statallestate(), {u"US-Staaten", stState}},
@@ -215,7 +211,7 @@ void TkvHauptWin::InitHauptMenue() {
         for (Integer n = 1; n <= 10; ++n) {
             const auto& zf = oSetups->getZusatzfelder()->L[static_cast<std::size_t>(n)];
             if (log[n - 1] && zf.vis)
-                add(1, zf.Name, stat(Art(n <= 6 ? stLog1 + Cardinal(n - 1) : stLog7 + Cardinal(n - 7))));
+                add(1, zf.Name, stat(Art(enumStatTyp(n <= 6 ? stLog1 + (n - 1) : stLog7 + (n - 7)))));
         }
     }
     add(1, u"Top-Status", modul(eHauptModul_Statistik, 0, true));

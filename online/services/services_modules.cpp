@@ -4,6 +4,8 @@
 #include "exchange/export/log_export_fkt.h"
 #include "foundation/lifetime.h"
 #include "mainwin/window/online_rollen.h"
+#include "online/services/eqsl_client.h"
+#include "online/services/eqsl_ctrl.h"
 #include "online/services/extern_fkt.h"
 #include "online/services/lotw_fkt.h"
 #include "online/services/online_log.h"
@@ -59,6 +61,12 @@ TModulListe OnlineServicesModule() {
         oExternFkt = new TExternFkt();
         oOnlineLogFkt = new TOnlineLogFkt();
         oLotWFkt = new TLotWFkt();
+        oEQSLFkt = new TEQSLFkt();
+        // The eQSL worker uploads through a client of its own per QSO (its thread).
+        ExternFkt().EQSLSendeQSOPrim = [](const String& call, const String& pw, const String& nn, const String& adif,
+                                          bool& abgelehnt, String& meldung) {
+            return oEQSLFkt && oEQSLFkt->SendeQSOPrim(call, pw, nn, adif, abgelehnt, meldung);
+        };
         WebQSOAustauschDBFkt().LotWExportEinQSO = [](TdbProject* logbuch, TdbQSO& qso) {
             if (oLotWFkt) LotWFkt().ExportEinQSO(eExternWebDBLotW, logbuch, eExportWasLog, qso);
         };
@@ -91,6 +99,9 @@ TModulListe OnlineServicesModule() {
         LaufenderModulLauf()->Abmelden(OnlineLogRolle());
         g_cloud.reset();
         g_onlineLog.reset();
+        EQSLCtrlNichtModalFreigeben();
+        delete oEQSLFkt;
+        oEQSLFkt = nullptr;
         delete oLotWFkt;
         oLotWFkt = nullptr;
         delete oOnlineLogFkt;
@@ -100,6 +111,6 @@ TModulListe OnlineServicesModule() {
         delete oWebQSOAustauschDBFkt;
         oWebQSOAustauschDBFkt = nullptr;
     };
-    m.Lebt = [] { return oWebQSOAustauschDBFkt != nullptr || oExternFkt != nullptr || oOnlineLogFkt != nullptr || oLotWFkt != nullptr; };
+    m.Lebt = [] { return oWebQSOAustauschDBFkt != nullptr || oExternFkt != nullptr || oOnlineLogFkt != nullptr || oLotWFkt != nullptr || oEQSLFkt != nullptr; };
     return {std::move(m)};
 }

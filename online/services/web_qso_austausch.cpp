@@ -7,6 +7,7 @@
 #include "foundation/ssobject.h"
 #include "online/services/club_log.h"
 #include "online/services/dienst_hilfen.h"
+#include "online/services/eqsl_client.h"
 #include "online/services/extern_fkt.h"
 #include "online/services/online_log.h"
 #include "online/services/prefix_cty.h"
@@ -75,7 +76,7 @@ TdbWebbase* TWebQSOAustauschDBFkt::GetDB(enumExternWebdb ewebdb) {
         return p.get();
     };
     switch (ewebdb) {
-    case eExternWebDBEQSL: return hole(dbwebeqsl, [] { return std::make_unique<TdbwebNurNamen>(eExternWebDBEQSL, u"eQSL"); });
+    case eExternWebDBEQSL: return hole(dbwebeqsl, [] { return std::make_unique<TdbwebeQSL>(); });
     case eExternWebDBLotW:
         return hole(dbweblotw, [] {
             auto p = std::make_unique<TdbwebLotW>();

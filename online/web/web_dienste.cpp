@@ -3,6 +3,7 @@
 #include "online/web/web_ss.h"
 
 #include "foundation/dictionary.h"
+#include "foundation/registry_strings.h"
 #include "foundation/string_toolkit.h"
 #include "online/web/inet_ss.h"
 #include "platform/rtl/mainthread.h"
@@ -28,8 +29,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-String WebFtpHost;
-String WebFtpKonto;
+namespace {
+String FtpWert(const char16_t* was) {
+    String w;
+    if (LeseRegistryString(u"KV", u"7", was, w) == 0) w.clear();
+    return Trim(w);
+}
+}  // namespace
+
+String WebFtpHost() { return FtpWert(kFtpHostWert); }
+String WebFtpKonto() { return FtpWert(kFtpKontoWert); }
 
 struct TWebSS::TAsyncLauf {
     THttpAuftrag auftrag;
@@ -257,8 +266,8 @@ bool TWebSS::LadeUndEntpackeExecute(const String& FileOnNet, const String& Local
 
 bool TWebSS::DownloadFTP(const String& FileOnNet, const String& LocalFile, bool, bool) {
     TFtpAnfrage a;
-    a.Host = WebFtpHost;
-    a.User = WebFtpKonto;
+    a.Host = WebFtpHost();
+    a.User = WebFtpKonto();
     a.Pfad = FileOnNet;
     a.ZielDatei = LocalFile;
     a.Fortsetzen = true;

@@ -64,10 +64,13 @@ class TFortschrittWinCtrl;
 class TLabel;
 class TProgressBar;
 
-// The download account of the FTP download (host, account name; empty: none). Its password of 12
-// characters lies in the Secret Service under kFtpDienst / kFtpKonto.
-extern String WebFtpHost;
-extern String WebFtpKonto;
+// The download account of the FTP download: host and account name are the stored settings
+// "FTPDownloadHost" and "FTPDownloadKonto" (empty: none); its password of 12 characters lies in
+// the Secret Service under kFtpDienst / kFtpKonto. Any thread.
+inline constexpr const char16_t* kFtpHostWert = u"FTPDownloadHost";
+inline constexpr const char16_t* kFtpKontoWert = u"FTPDownloadKonto";
+String WebFtpHost();
+String WebFtpKonto();
 inline constexpr const char16_t* kFtpDienst = u"Korvane";
 inline constexpr const char16_t* kFtpKonto = u"FTP-Download";
 

@@ -148,9 +148,14 @@ String TSqLiteDriver::AufbauWhere(Integer index, const String& LowKey, const Str
             // A bound in the blank-padded key form of the indexed files ("    1") meets columns that
             // hold their texts unpadded: the column is compared blank-padded on the left to the
             // bound's width, so an empty text or a "0" stays below "    1" as it does in that form.
+            // An upper bound made of a typed text and the highest key character after it pads the
+            // column to the typed text's width only, so that "    7" ends the range at 7 and not at
+            // every longer number.
             if (op != u"like" && !t.Wert.empty() && t.Wert[0] == u' ' && t.Wert != u" ") {
+                size_t breite = t.Wert.size();
+                while (breite > 1 && t.Wert[breite - 1] == u'\xFF') --breite;
                 const String term = u"(" + t.Spalte + u" " + t.Op + u" " + t.Operand + u")";
-                const String gepolstert = u"(printf('%" + IntToStr(static_cast<Integer>(t.Wert.size())) + u"s', " +
+                const String gepolstert = u"(printf('%" + IntToStr(static_cast<Integer>(breite)) + u"s', " +
                                           t.Spalte + u") " + t.Op + u" " + t.Operand + u")";
                 auto q = s.find(term);
                 if (q != String::npos) s.replace(q, term.size(), gepolstert);

@@ -316,6 +316,9 @@ TEST_F(SqliteRead, KeyConditionsAndOrderTexts) {
     // A bound in blank-padded key form compares the column padded on the left to its width.
     EXPECT_EQ(d.AufbauWhere(2, u"    1", u"", true), u" WHERE (printf('%5s', Nr) >= :Nr_von)");
     EXPECT_EQ(E::arrwhere(d)[0][0].Wert, u"    1");
+    // The upper bound of a typed text pads to the text's width, not to the filler after it.
+    EXPECT_EQ(d.AufbauWhere(2, u"    7", u"    7\xFF\xFF\xFF", true),
+              u" WHERE ((printf('%5s', Nr) >= :Nr_von)) AND ((printf('%5s', Nr) <= :Nr_bis))");
 }
 
 TEST_F(SqliteRead, RepeatedFirstRewindsAndSqlPassThrough) {

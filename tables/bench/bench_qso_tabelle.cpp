@@ -9,6 +9,8 @@
 #include "storage/storage_modules.h"
 #include "tables/prefix/prefix_modules.h"
 #include "tables/ref/ref_modules.h"
+#include "tables/qso/qso_matcher.h"
+#include "tables/qso/qso_suchen.h"
 #include "tables/qso/qso_tabelle.h"
 
 #include "foundation/dates.h"
@@ -325,6 +327,38 @@ void BM_QSOFindeCallDatumUTC(benchmark::State& state) {
     state.counters["gefunden"] = static_cast<double>(gefunden) / static_cast<double>(zeiten.size());
 }
 BENCHMARK(BM_QSOFindeCallDatumUTC)->Arg(logbuchGroesse())->Iterations(2000)->Unit(benchmark::kMicrosecond);
+
+// The import's question for a QSO already stored: call, date, start minute and mode
+// (SearchCallDatumUTCminuteModeBand, no tolerance), half of the calls present.
+void BM_QSOSucheCallDatumMinute(benchmark::State& state) {
+    const Integer n = static_cast<Integer>(state.range(0));
+    TUmgebung u;
+    InitMatchQSO();
+    TdbQSO t(&u.projekt(), eLbLog, eDBFlushNein, eTreiberSQLite);
+    t.StartCache(true, true);
+    for (Integer i = 0; i < n; ++i) {
+        fuelleQSO(t, i);
+        t.Add(eDBChangeFast, false);
+    }
+    t.EndCache(true);
+    std::vector<double> zeiten;
+    Integer k = 0, gefunden = 0;
+    for (auto _ : state) {
+        const Integer i = static_cast<Integer>((static_cast<Int64>(k++) * 7919) % n);
+        fuelleQSO(t, i);
+        const String c = k % 2 ? call(i) : call(i) + u"Q";
+        const String datum = t.LbGet(1), zeit = t.LbGet(44), mode = t.LbGet(16);
+        auto start = std::chrono::steady_clock::now();
+        if (SearchCallDatumUTCminuteModeBand(t, c, Dates().DMY2YMD(datum), zeit, mode, u"", eDBLimit1, 0)) ++gefunden;
+        zeiten.push_back(sekunden(start));
+    }
+    std::sort(zeiten.begin(), zeiten.end());
+    state.counters["median_us"] = zeiten[zeiten.size() / 2] * 1e6;
+    state.counters["p99_us"] = zeiten[std::min(zeiten.size() - 1, zeiten.size() * 99 / 100)] * 1e6;
+    state.counters["gefunden"] = static_cast<double>(gefunden) / static_cast<double>(zeiten.size());
+    DoneMatchQSO();
+}
+BENCHMARK(BM_QSOSucheCallDatumMinute)->Arg(logbuchGroesse())->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

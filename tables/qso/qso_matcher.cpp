@@ -490,11 +490,17 @@ String ToMatchQSO::ErstelleSQLWert(Integer FeldNr, const String& columnIn, const
         }
         return e.empty() ? e : u"(" + e + u")";
     }
+    // Dates and times of the current format are digits, which upper case leaves as they are: their
+    // columns are compared bare, so that the table's indexes on them (call, date and time; date and
+    // time) serve the condition.
+    bool bar = false;
     if (format9) {
         if (FeldNr == 1 || (FeldNr >= 70 && FeldNr <= 72)) {
             value = datumsWert(value, Op);
+            bar = true;
         } else if (istZeitFeld(FeldNr)) {
             value = zeitWert(value, Op);
+            bar = true;
         } else if (FeldNr == 15 && !value.empty() &&
                    (Op == eMatchKleinerAls || Op == eMatchKleinerGleich || Op == eMatchGroesserAls ||
                     Op == eMatchGroesserGleich)) {
@@ -516,7 +522,7 @@ String ToMatchQSO::ErstelleSQLWert(Integer FeldNr, const String& columnIn, const
             return u"(" + column + u"<>'') AND (" + column + u"<>' ')";
         }
     }
-    e = textSQL(u"UCASE(" + column + u")", UCase(value), Op);
+    e = textSQL(bar ? column : u"UCASE(" + column + u")", UCase(value), Op);
     return e.empty() ? e : u"(" + e + u")";
 }
 

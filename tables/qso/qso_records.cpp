@@ -57,6 +57,14 @@ Integer genutzt(const TZuvuzevTs& rec) {
     return std::clamp<Integer>(l, 0, LBGroesse);
 }
 
+// The characters of a line in the short form (its length in front). A line of more than 255
+// characters carries the mark 255 there and its length + 1 in LBLaenge.
+Integer kurzLaenge(const TZuvuzevTs& rec) {
+    const Integer l = rec.LBLaenge;
+    if (rec.LB[0] == 255 && l > 256) return std::min<Integer>(l, LBGroesse) - 1;
+    return rec.LB[0];
+}
+
 struct TSuche {
     Integer pos = -1;      // offset of the entry of the field, -1 when not found
     Integer ende = 0;      // offset where the readable list ends
@@ -197,7 +205,7 @@ String LBFeldLesenFest(const TZuvuzevTs& rec, const DBFeld* felder, Integer inde
     Integer start = 1;
     for (Integer i = 1; i < index; ++i) start += felder[i - 1].anz;
     Integer breite = felder[index - 1].anz;
-    Integer grenze = format3 ? std::min<Integer>(rec.LB[0] + 1, LBGroesse) : LBGroesse;
+    Integer grenze = format3 ? std::min<Integer>(kurzLaenge(rec) + 1, LBGroesse) : LBGroesse;
     if (start >= grenze) return String();
     breite = std::min(breite, grenze - start);
     return bytesAlsText(rec.LB + start, breite);
@@ -234,7 +242,7 @@ void LBFeldSchreibenFest(TZuvuzevTs& rec, const DBFeld* felder, Integer index, c
 String LBFeldLesenGetrennt(const TZuvuzevTs& rec, Char trennz, Integer index, bool format2) {
     if (index < 1) return String();
     const Byte* p = format2 ? rec.LB + 1 : rec.LB;
-    Integer n = format2 ? rec.LB[0] : genutzt(rec);
+    Integer n = format2 ? kurzLaenge(rec) : genutzt(rec);
     String text = AnsiToString(std::string_view(reinterpret_cast<const char*>(p), static_cast<size_t>(n)));
     size_t a = 0;
     for (Integer i = 1; i < index; ++i) {
@@ -248,7 +256,7 @@ String LBFeldLesenGetrennt(const TZuvuzevTs& rec, Char trennz, Integer index, bo
 
 std::vector<String> LBFelderLesenGetrennt(const TZuvuzevTs& rec, Char trennz, bool format2) {
     const Byte* p = format2 ? rec.LB + 1 : rec.LB;
-    Integer n = format2 ? rec.LB[0] : genutzt(rec);
+    Integer n = format2 ? kurzLaenge(rec) : genutzt(rec);
     const String text = AnsiToString(std::string_view(reinterpret_cast<const char*>(p), static_cast<size_t>(n)));
     std::vector<String> r;
     size_t a = 0;

@@ -21,7 +21,7 @@ TModulListe TablesSmallModule() {
     m.Lebt = [] { return oDatSelect || oDatStatistik || oDatImporteinstellung; };
     m.Hooks = [](THookListe& l) {
         static_assert(sizeof(TStatistikHooks) == 1 * kHookGroesse, "every member listed");
-        l.Spaeter("kv_statistics", "TStatistikHooks.Korrektur", StatistikHooks().Korrektur);
+        l.Von("statistics.zaehler", "TStatistikHooks.Korrektur", StatistikHooks().Korrektur);
     };
     return {std::move(m)};
 }

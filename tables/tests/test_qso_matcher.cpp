@@ -247,7 +247,7 @@ TEST(QsoMatcherSQL, NumbersBandsAndDates) {
     EXPECT_EQ(m.ErstelleSQL(15, eMatchGroesserAls, u"2190m", &p, false, eStrNoTest), u"");
     // A day and month typed as 24.12. look at the end of the stored date.
     EXPECT_EQ(m.ErstelleSQL(1, eMatchBeginntMit, u"24.12.", &p, false, eStrNoTest),
-              u"((UCASE(QSO_DATE) like '%1224' ESCAPE '\\'))");
+              u"((QSO_DATE like '%1224' ESCAPE '\\'))");
 }
 
 }  // namespace

@@ -120,6 +120,17 @@ TEST_F(Lauf, ANewTargetLogbookGetsItsOwnFile) {
     EXPECT_EQ(QSOs({2}).size(), 0u);
 }
 
+// The ADIF "DXCC" is the entity number; the logbook keeps the country's prefix. An unknown number
+// leaves the country to the call, and a prefix as other logs write it stays as it is.
+TEST_F(Lauf, AnAdifEntityNumberBecomesTheCountrysPrefix) {
+    ASSERT_TRUE(ImportiereAdif(Adif({{"CALL", "DL1AA"}, {"QSO_DATE", "20240501"}, {"TIME_ON", "1205"}, {"DXCC", "230"}}) +
+                               Adif({{"CALL", "F5XX"}, {"QSO_DATE", "20240501"}, {"TIME_ON", "1206"}, {"DXCC", "9999"}}) +
+                               Adif({{"CALL", "VK9XX"}, {"QSO_DATE", "20240501"}, {"TIME_ON", "1207"}, {"DXCC", "VK9X"}})));
+    std::map<std::string, std::string> land;
+    for (const auto& q : QSOs({2, 3})) land[q.at(2)] = q.at(3);
+    EXPECT_EQ(land, (std::map<std::string, std::string>{{"DL1AA", "DL"}, {"F5XX", "F"}, {"VK9XX", "VK9X"}}));
+}
+
 class Vorhanden : public LaufTest {
 protected:
     void SetUp() override {

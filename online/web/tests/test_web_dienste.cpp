@@ -5,6 +5,7 @@
 
 #include "core/settings/setups.h"
 #include "foundation/dictionary.h"
+#include "foundation/registry_strings.h"
 #include "foundation/message_boxes.h"
 #include "foundation/ssobject.h"
 #include "platform/rtl/mainthread.h"
@@ -443,8 +444,8 @@ TEST(WebSSFtp, APartialFileIsResumedKeptAsSikAfterAFailureAndASecondFailureAnswe
     kvtest::TempFolder tmp;
     kvtest::FtpServer s("kunde", "abcdefghijkl");
     s.Setze("/korvane/daten.zip", "0123456789ABCDEFGHIJ");
-    WebFtpHost = U(s.Host());
-    WebFtpKonto = u"kunde";
+    ASSERT_TRUE(SchreibeRegistryString(u"KV", u"7", kFtpHostWert, U(s.Host()), 0));
+    ASSERT_TRUE(SchreibeRegistryString(u"KV", u"7", kFtpKontoWert, u"kunde", 0));
     ASSERT_TRUE(StorePassword(kFtpDienst, kFtpKonto, u"abcdefghijkl"));
     const String datei = U(tmp / "daten.zip");
     Schreibe(tmp / "daten.zip", "0123456789");
@@ -462,9 +463,10 @@ TEST(WebSSFtp, APartialFileIsResumedKeptAsSikAfterAFailureAndASecondFailureAnswe
     s.SetzeFehlschlaege(2);
     std::filesystem::remove(tmp / "daten.zip");
     EXPECT_FALSE(WebSS().DownloadFTP(u"/korvane/daten.zip", datei, true, true));
-    WebFtpHost.clear();
+    // Without a host in the settings there is no download account.
+    ASSERT_TRUE(SchreibeRegistryString(u"KV", u"7", kFtpHostWert, u"", 0));
     EXPECT_FALSE(WebSS().DownloadFTP(u"/korvane/daten.zip", datei, true, true));
-    WebFtpKonto.clear();
+    ASSERT_TRUE(SchreibeRegistryString(u"KV", u"7", kFtpKontoWert, u"", 0));
     DeletePassword(kFtpDienst, kFtpKonto);
 }
 

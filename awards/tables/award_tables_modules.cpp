@@ -1,0 +1,34 @@
+#include "awards/tables/award_tables_modules.h"
+
+#include "awards/tables/dip_diplom.h"
+#include "awards/tables/dip_filter.h"
+#include "awards/tables/dip_regel.h"
+#include "foundation/lifetime.h"
+
+namespace {
+
+void Start() {
+    NurUIThread("awards.tables Start");
+    InitDatDipFilter();
+    InitDatDipRegel();
+    InitDatDipDiplom();
+}
+
+void Ende() {
+    NurUIThread("awards.tables Ende");
+    DoneDatDipDiplom();
+    DoneDatDipRegel();
+    DoneDatDipFilter();
+}
+
+}  // namespace
+
+TModulListe AwardsTablesModule() {
+    TModul m;
+    m.Name = "awards.tables";
+    m.Braucht = {"storage.sqlite", "core.settings"};
+    m.Start = Start;
+    m.Ende = Ende;
+    m.Lebt = [] { return oDatDipFilter || oDatDipRegel || oDatDipDiplom; };
+    return {std::move(m)};
+}

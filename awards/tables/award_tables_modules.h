@@ -1,0 +1,6 @@
+// The module of the award filter, rule and catalogue tables.
+#pragma once
+
+#include "foundation/modules.h"
+
+TModulListe AwardsTablesModule();

@@ -1,0 +1,139 @@
+// The statistics counters of a logbook of 100,000 QSOs (KV_BENCH_QSO sets the size) of about 340
+// entities with DOK, locator and four log fields: one saved change (the old QSO out, the new one in,
+// one bracket committed; goal 10 ms), the counter part of a full rebuild (the table emptied, every
+// QSO added in date order in one transaction; goal 20 s), 10,000 QSOs taken out in one bracket
+// (goal 1.5 s) and the look-up of a total row as the cluster asks it per spot (goal 50 µs).
+#include "entry/window/tests/common/le_programm.h"
+#include "foundation/message_boxes.h"
+#include "platform/rtl/textconv.h"
+#include "platform/rtl/sysutils.h"
+#include "platform/vcl/forms.h"
+#include "statistics/db_statistik.h"
+#include "statistics/statistics_modules.h"
+#include "tables/prefix/prefix_finder.h"
+#include "tables/prefix/prefix_record.h"
+#include "tables/projects/project.h"
+#include "tables/projects/project_list.h"
+#include "tables/qso/qso_tabelle.h"
+#include "tables/ref/mode_table.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+TdbProject* g_logbuch = nullptr;
+Integer g_anzahl = 100000;
+
+String Z(Integer i) { return IntToStr(i); }
+
+void SchreibeLogbuch() {
+    TdbQSO q(&g_logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+    q.LeereTabelle(false);
+    TCacheKlammer cache(q, false, true);
+    static const char16_t* const freq[] = {u"14.025", u"7.010", u"21.074", u"3.550", u"28.400"};
+    static const char16_t* const mode[] = {u"CW", u"SSB", u"FT8", u"RTTY"};
+    for (Integer i = 0; i < g_anzahl; ++i) {
+        q.Clear();
+        q.LbSet(2, u"DL" + Z(1 + i % 9) + u"A" + Z(i));
+        q.LbSet(3, u"P" + Z(i % 340));
+        q.LbSet(5, i % 3 ? u"EU" : u"NA");
+        q.LbSet(4, Z(1 + i % 40));
+        q.LbSet(1, u"20" + Z(10 + i % 14) + u"-0" + Z(1 + i % 9) + u"-1" + Z(i % 9));
+        q.LbSet(28, u"12:" + String(i % 60 < 10 ? u"0" : u"") + Z(i % 60));
+        q.LbSet(16, mode[i % 4]);
+        q.LbSet(18, freq[i % 5]);
+        q.LbSet(7, u"D" + Z(i % 1000));
+        q.LbSet(6, u"JO" + Z(i % 10) + Z(i / 10 % 10) + u"AB");
+        q.LbSet(12, i % 4 == 0 ? u"L" : i % 7 == 0 ? u"E" : u"");
+        for (Integer f = 0; f < 4; ++f) q.LbSet(60 + f, u"W" + Z(f) + u"-" + Z(i % (50 + 10 * f)));
+        q.Add(eDBChangeFast, false);
+    }
+}
+
+void Rebuild() {
+    TdbStatistik s(eStatistikKV, g_logbuch, eDBFlushNein, eTreiberSQLite);
+    s.LeereTabelle(false);
+    if (oModi) Modi().ClearEinzelModiAlt();
+    TdbPrefix prefix(ePrefix);
+    Integer a = 0, b = 0, c = 0, d = 0, e = 0, f = 0, g = 0, h = 0, i = 0, j = 0;
+    TdbQSO q(&g_logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+    s.StartCache(true, true);
+    for (bool ok = q.Erste(eKDatum, eDBLimitAll, String()); ok; ok = q.Naechste(false, true))
+        s.AddStatistik(&q, a, b, c, d, e, f, g, h, i, j, &prefix);
+    s.EndCache(true);
+}
+
+void BM_Aenderung(benchmark::State& state) {
+    TdbQSO q(&g_logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+    q.Erste(eKDatum, eDBLimit1, String());
+    bool umgekehrt = false;
+    for (auto _ : state) {
+        TdbStatistik s(eStatistikKV, g_logbuch, eDBFlushNein, eTreiberSQLite);
+        s.StartCache(true, true);
+        s.SubStatistik(&q);
+        q.LbSet(18, umgekehrt ? u"14.025" : u"7.010");
+        umgekehrt = !umgekehrt;
+        s.AddStatistik2(&q);
+        s.EndCache(true);
+    }
+}
+
+void BM_Neuaufbau(benchmark::State& state) {
+    for (auto _ : state) Rebuild();
+}
+
+void BM_Sub10000(benchmark::State& state) {
+    TdbQSO q(&g_logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+    for (auto _ : state) {
+        TdbStatistik s(eStatistikKV, g_logbuch, eDBFlushNein, eTreiberSQLite);
+        s.StartCache(true, true);
+        Integer n = 0;
+        for (bool ok = q.Erste(eKDatum, eDBLimitAll, String()); ok && n < 10000; ok = q.Naechste(false, true), ++n)
+            s.SubStatistik(&q);
+        // Rolled back: every repetition finds the same counts.
+        s.EndCache(false);
+    }
+}
+
+void BM_Gesamtzeile(benchmark::State& state) {
+    TdbStatistik s(eStatistikKV, g_logbuch, eDBFlushNein, eTreiberSQLite);
+    Integer i = 0, treffer = 0;
+    for (auto _ : state) treffer += s.FindeModeBandName(stDXCC, String(), u"z", u"z", u"P" + Z(i++ % 340));
+    state.counters["treffer"] = treffer;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    benchmark::Initialize(&argc, argv);
+    Application->Initialize();
+    if (const char* n = std::getenv("KV_BENCH_QSO"); n && *n) g_anzahl = std::max(std::atoi(n), 10000);
+    kv::test::TLEProgramm programm;
+    const char* tmp = std::getenv("TMPDIR");
+    if (!programm.Start(tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path(),
+                        {StatisticsModule()})) {
+        std::fprintf(stderr, "the data side could not be opened\n");
+        programm.Ende();
+        return 1;
+    }
+    // A box would wait for a click: its text goes to the error output.
+    TMessageDialogHooks h = MessageDialogHooks();
+    h.Fehler = [](const String& s) { std::fprintf(stderr, "box: %s\n", StringToUtf8(s).c_str()); };
+    SetMessageDialogHooks(h);
+    g_logbuch = Projecte().getAktProject();
+    SchreibeLogbuch();
+    std::fprintf(stderr, "%d QSOs written\n", int(g_anzahl));
+    Rebuild();
+    benchmark::RegisterBenchmark("Statistik/Aenderung_Sub_Add_eine_Klammer", BM_Aenderung)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Statistik/Neuaufbau_Zaehler", BM_Neuaufbau)->Unit(benchmark::kMillisecond)->Iterations(1);
+    benchmark::RegisterBenchmark("Statistik/Sub_10000_eine_Klammer", BM_Sub10000)->Unit(benchmark::kMillisecond)->Iterations(2);
+    benchmark::RegisterBenchmark("Statistik/FindeModeBandName_Gesamtzeile", BM_Gesamtzeile)->Unit(benchmark::kMicrosecond);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    programm.Ende();
+    return 0;
+}

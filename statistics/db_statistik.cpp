@@ -1,0 +1,873 @@
+#include "statistics/db_statistik.h"
+
+#include "core/settings/setups.h"
+#include "foundation/dates.h"
+#include "foundation/dictionary.h"
+#include "foundation/message_boxes.h"
+#include "foundation/ssobject.h"
+#include "platform/db/db_connection.h"
+#include "platform/db/db_error.h"
+#include "platform/db/db_query.h"
+#include "platform/rtl/classes.h"
+#include "platform/rtl/sysutils.h"
+#include "storage/sqlite/sqlite_driver.h"
+#include "tables/prefix/prefix_finder.h"
+#include "tables/prefix/prefix_object.h"
+#include "tables/projects/project_base.h"
+#include "tables/qso/qso_tabelle.h"
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+const char16_t* kFehlerText = u"Statistik konnte nicht aktualisiert werden!";
+
+using TWerte = std::vector<std::pair<String, TDBValue>>;
+
+// A key part as the look-ups compare it: trailing blanks dropped, a single blank kept (the code of
+// a QSO without band or mode), the character 0 as empty.
+String Teil(const String& s) {
+    if (s.size() == 1 && s[0] == 0) return {};
+    if (s == u" ") return s;
+    String r = s;
+    while (!r.empty() && r.back() == u' ') r.pop_back();
+    return r;
+}
+
+String Zeichen(Char c) { return c ? String(1, c) : String(); }
+
+// The marker part of a look-up: 0 and blank are "0", 1 is "1".
+String Marker(Char mcs) {
+    if (mcs == 0 || mcs == u' ' || mcs == u'0') return u"0";
+    if (mcs == 1 || mcs == u'1') return u"1";
+    return String(1, mcs);
+}
+
+// The name padded to 15 characters must not sort before "0" and seven blanks.
+bool UeberSchwelle(const String& name) {
+    String p = name.substr(0, 15);
+    p.resize(15, u' ');
+    return !(p < String(u"0       "));
+}
+
+bool IstKVProgramm(const String& p) {
+    return p == u"KORVANE3" || p == u"KORVANE4" || p == u"KORVANE5" || p == u"KORVANE6" || p == u"KORVANE7";
+}
+
+String OhneLeer(const String& s) {
+    String r;
+    for (Char c : s)
+        if (c != u' ') r += c;
+    return r;
+}
+
+// The counters of the new names, in the order of AddStatistik's arguments.
+enum TZaehler : int { zDXCC, zDOK, zIOTA, zLoc, zWAE, zWAS, zCounty, zCont, zWAZ, zLDK, zKeiner };
+
+}  // namespace
+
+// One kind and name of a QSO with the counter it raises and whether its rows carry the prefix.
+struct TdbStatistik::TZeile {
+    enumStatTyp typ;
+    String name;
+    String dxcc;          // the prefix of per-country districts ("DLDM" as "DL"), else empty
+    bool dxccAlle = false;  // the total and mode-code rows carry it too
+    int zaehler = zKeiner;
+};
+
+struct TdbStatistik::TQSOWerte {
+    String mc, bc, modeName;
+    bool confirmed = false, eu = false;
+    String letters;  // the QSL letters of "confirms": each once, at most five
+    String dxcc;     // field 3
+    Byte flags = 0;
+    std::vector<TZeile> zeilen;
+};
+
+TdbStatistik::TdbStatistik(enumStatistik aTyp, TdbProjectBase* projekt, enumDBFlushMode f, enumTreiberTyp treiberTyp)
+    : TdbStatistikBase(projekt, aTyp, treiberTyp), flush(f) {}
+
+TdbStatistik::~TdbStatistik() {
+    // A rebuild not ended by EndCache still writes what it gathered (into the caller's bracket).
+    SammlungSchreiben();
+    // The prepared statements go before the base class closes the table's driver.
+    for (auto& q : abfragen_) q.reset();
+}
+
+bool TdbStatistik::IstKV() const { return Typ == eStatistikKV; }
+
+bool TdbStatistik::Add(enumDBAddTyp Fast) {
+    if (!const_cast<TdbStatistik*>(this)->getDB()) return false;
+    if (TreiberTyp == eTreiberSQLite) return TdbStatistikBase::Add(Fast);
+    TFlushKlammer k(*this, flush);
+    return TdbStatistikBase::Add(Fast);
+}
+
+bool TdbStatistik::Change(enumDBChangeTyp Fast) {
+    if (!getDB()) return false;
+    if (TreiberTyp == eTreiberSQLite) return TdbStatistikBase::Change(Fast);
+    TFlushKlammer k(*this, flush);
+    return TdbStatistikBase::Change(Fast);
+}
+
+void TdbStatistik::StartCache(bool schluesselsicher, bool alles) {
+    fehlerGemeldet_ = false;
+    TdbStatistikBase::StartCache(schluesselsicher, alles);
+    // A bracket on the table just emptied is a rebuild: its rows are gathered and written at the end.
+    if (geleert_ && TreiberTyp == eTreiberSQLite && IstKV()) sammlung_ = std::make_unique<TSammlung>();
+    geleert_ = false;
+}
+
+bool TdbStatistik::EndCache(bool MitSpeichern) {
+    if (MitSpeichern) SammlungSchreiben();
+    sammlung_.reset();
+    if (MitSpeichern && TreiberTyp == eTreiberSQLite && cached) {
+        try {
+            LeereZeilenLoeschen();
+        } catch (const std::exception&) {
+            // The emptied rows stay until the next bracket deletes them; the counts are right.
+            ProtokolliereAusnahme(u"TdbStatistik.EndCache");
+        }
+    }
+    return TdbStatistikBase::EndCache(MitSpeichern);
+}
+
+void TdbStatistik::LeereZeilenLoeschen() {
+    TSqLiteDriver* d = SqlTreiber();
+    if (!d) return;
+    Ausfuehren(9, {});
+}
+
+Integer TdbStatistik::Ausfuehren(Integer nr, const TWerte& werte) {
+    TSqLiteDriver* d = SqlTreiber();
+    if (!d || !d->FDConnection) throw Exception(u"no table");
+    auto& q = abfragen_[static_cast<size_t>(nr)];
+    auto& p = parameter_[static_cast<size_t>(nr)];
+    if (!q || q->Connection() != d->FDConnection) {
+        q = std::make_unique<TFDQuery>(d->FDConnection);
+        q->SQL().SetText(SqlText(nr));
+        p.clear();
+    }
+    // A statement's values come in the same order every time: its parameters are found once.
+    if (p.size() != werte.size()) {
+        p.clear();
+        for (const auto& [n, w] : werte) p.push_back(&q->ParamByName(n));
+    }
+    for (size_t i = 0; i < werte.size(); ++i) p[i]->SetValue(werte[i].second);
+    q->ExecSQL();
+    return q->RowsAffected();
+}
+
+void TdbStatistik::Fehler(const String& wo) {
+    ProtokolliereAusnahme(wo);
+    if (dbProjectFest && !dbProjectFest->statversion().empty()) {
+        // The statistics window offers its rebuild for a logbook without a statistics version.
+        dbProjectFest->setStatversion(String());
+        dbProjectFest->Change(eDBChangeStd);
+    }
+    if (fehlerGemeldet_) return;
+    // Once per bracket; outside a bracket once per call.
+    if (cached) fehlerGemeldet_ = true;
+    if (oMessages) Messages().qkFehler(Uebersetze(kFehlerText));
+}
+
+bool TdbStatistik::LiesQSO(TdbQSO& q, TQSOWerte& w) {
+    const String call = Trim(q.LbGet(2));
+    w.flags = oPrefix ? Prefix().GetCallSuffixNoStat(call) : Byte(255);
+    if (w.flags == 0) return false;
+    const String modeName = q.LbGet(16).substr(0, 12);
+    if (Trim(modeName).empty()) return false;
+    const String mc = q.LbGet(14), bc = q.LbGet(15);
+    w.mc = mc.empty() ? String(u" ") : mc.substr(0, 1);
+    w.bc = bc.empty() ? String(u" ") : bc.substr(0, 1);
+    // A QSO of a band-only import has no frequency but its band code.
+    if (Trim(q.LbGet(18)).empty() && Trim(bc).empty()) return false;
+    w.modeName = modeName;
+    w.dxcc = Trim(q.LbGet(3));
+    const String cont = Trim(q.LbGet(5));
+    w.eu = cont == u"EU";
+    const String qslr = q.LbGet(12);
+    const String zeichen = oSetups ? Setups().getQSL()->BestaetigtZeichen : String();
+    w.confirmed = false;
+    for (Char c : qslr)
+        if (zeichen.find(c) != String::npos) w.confirmed = true;
+    w.letters.clear();
+    for (Char c : qslr.substr(0, 5))
+        if (w.letters.find(c) == String::npos) w.letters += c;
+
+    // District rule.
+    auto bezirk = [&](const String& wert, const String& feldname, const String& text) -> String {
+        if (wert.empty() || !oSetups || feldname != text || !dbProjectFest) return wert;
+        TLogVorgabe* v = dbProjectFest->getLogVorgabeP();
+        const Byte grenze = v ? v->DLDOK : Byte(0);
+        if (grenze == 1) {
+            const String basis = oPrefix ? Prefix().CallAusCall(call) : call;
+            if (basis.empty() || (basis[0] != u'D' && basis[0] != u'Y')) return {};
+        } else if (grenze == 2) {
+            if (w.dxcc != u"DL" && w.dxcc != u"DLDM") return {};
+        }
+        return wert;
+    };
+    const String dok = bezirk(OhneLeer(q.LbGet(7)), oSetups ? Setups().getWeitere()->DOK : String(), u"DOK");
+    const String ldk = bezirk(Trim(q.LbGet(69)), oSetups ? Setups().getWeitere()->LDK : String(), u"LDK");
+    const bool kvProgramm = dbProjectFest && IstKVProgramm(dbProjectFest->ZuvuzevProgramm());
+    const String landDL = w.dxcc == u"DLDM" ? String(u"DL") : w.dxcc;
+
+    String cq = Trim(q.LbGet(4));
+    if (cq == u"--") cq.clear();
+    if (cq.size() == 1) cq = u"0" + cq;
+    String kont = cont == u"--" ? String() : cont;
+    String itu = Trim(q.LbGet(21));
+    if (itu.size() == 1) itu = u"0" + itu;
+    const String loc = Trim(q.LbGet(6));
+    const String iota = Trim(q.LbGet(10));
+
+    auto nimm = [&](enumStatTyp t, const String& name, Byte flag, bool schwelle, int zaehler, bool bezirkLand = false) {
+        if (name.empty()) return;
+        if (flag && !(w.flags & flag)) return;
+        if (schwelle && !UeberSchwelle(name)) return;
+        TZeile z;
+        z.typ = t;
+        z.name = name;
+        if (bezirkLand) {
+            z.dxcc = landDL;
+            z.dxccAlle = kvProgramm;
+        }
+        z.zaehler = zaehler;
+        w.zeilen.push_back(std::move(z));
+    };
+    nimm(stDXCC, w.dxcc, 128, true, zDXCC);
+    nimm(stWAE, Trim(q.LbGet(11)), 4, true, zWAE);
+    nimm(stDOK, dok, 64, true, zDOK, true);
+    nimm(stLDK, ldk, 0, false, zLDK, true);
+    if (iota.empty() || iota[0] != u'L') nimm(stIOTA, iota, 0, true, zIOTA);
+    nimm(stCQ, cq, 32, true, zWAZ);
+    nimm(stCont, kont, 16, true, zCont);
+    if (loc.size() > 3) nimm(stLoc4, loc.substr(0, 4), 8, true, zLoc);
+    if (loc.size() > 5) nimm(stLoc6, loc, 8, false, zKeiner);
+    nimm(stLoc2, loc.substr(0, 2), 8, false, zKeiner);
+    nimm(stState, Trim(q.LbGet(8)), 2, true, zWAS);
+    nimm(stCounty, Trim(q.LbGet(50)), 1, true, zCounty);
+    nimm(stSpecial, Trim(q.LbGet(38)), 0, false, zKeiner);
+    nimm(stITU, itu, 0, false, zKeiner);
+    for (int i = 0; i < 6; ++i) nimm(enumStatTyp(stLog1 + i), Trim(q.LbGet(60 + i)), 0, false, zKeiner);
+    for (int i = 0; i < 4; ++i) nimm(enumStatTyp(stLog7 + i), Trim(q.LbGet(75 + i)), 0, false, zKeiner);
+    return true;
+}
+
+namespace {
+
+// The key condition of a row: kind, prefix (when the row carries one), name and either the mode
+// and band codes or the mode-name marker, the mode name and the band code. Every value is bound.
+String Schluessel(bool mitDXCC, bool modeName) {
+    String s = u" WHERE STyp=:st";
+    if (mitDXCC) s += u" AND DXCC=:dx";
+    s += u" AND SName=:sn";
+    if (modeName)
+        s += u" AND amcs='1' AND ModecodeModeS=:mm AND Bandcode=:bc";
+    else
+        s += u" AND Modecode=:mc AND Bandcode=:bc AND amcs='0'";
+    return s;
+}
+
+}  // namespace
+
+const String& TdbStatistik::SqlText(Integer nr) {
+    String& t = sqlTexte_[static_cast<size_t>(nr)];
+    if (!t.empty()) return t;
+    TSqLiteDriver* d = SqlTreiber();
+    const String tab = d ? d->TabelleName : String();
+    const bool mitDXCC = nr == 1 || nr == 3 || nr == 5 || nr == 7;
+    const bool mn = nr == 3 || nr == 4 || nr == 7 || nr == 8;
+    if (nr == 0) {
+        t = u"INSERT INTO " + tab +
+            u" (STyp,SName,Modecode,Bandcode,ModeS,amcs,DXCC,ModecodeModeS,worked,confirmed,confirms,EUWorked,EUconfirm)"
+            u" VALUES (:st,:sn,:mc,:bc,:ms,:am,:dx,:mm,:w,:c,:cs,:e,:ec)";
+    } else if (nr <= 4) {
+        // New letters are appended from the last to the first, each only when the column does not
+        // hold it yet.
+        String anhang;
+        for (int i = 5; i >= 1; --i) {
+            const String l = u":l" + IntToStr(i);
+            anhang += u" || (CASE WHEN " + l + u"<>'' AND instr(confirms," + l + u")<1 THEN " + l + u" ELSE '' END)";
+        }
+        t = u"UPDATE " + tab +
+            u" SET worked=worked+1, confirmed=confirmed+:c, EUWorked=EUWorked+:e, EUconfirm=EUconfirm+:ec,"
+            u" confirms=CASE WHEN :c=0 THEN confirms WHEN confirms IS NULL OR confirms='' THEN :alle ELSE confirms" +
+            anhang + u" END" + Schluessel(mitDXCC, mn);
+    } else if (nr <= 8) {
+        // A row whose last confirmed QSO goes keeps no letters.
+        t = u"UPDATE " + tab +
+            u" SET worked=CASE WHEN worked>0 THEN worked-1 ELSE worked END,"
+            u" confirms=CASE WHEN :c=1 AND confirmed<=1 THEN '' ELSE confirms END,"
+            u" confirmed=CASE WHEN :c=1 AND confirmed>0 THEN confirmed-1 ELSE confirmed END,"
+            u" EUWorked=CASE WHEN :e=1 AND EUWorked>0 THEN EUWorked-1 ELSE EUWorked END,"
+            u" EUconfirm=CASE WHEN :ec=1 AND EUconfirm>0 THEN EUconfirm-1 ELSE EUconfirm END" +
+            Schluessel(mitDXCC, mn);
+    } else {
+        t = u"DELETE FROM " + tab + u" WHERE worked <= 0";
+    }
+    return t;
+}
+
+namespace {
+
+// NOCASE folds ASCII letters only.
+String Gross(const String& s) {
+    String r = s;
+    for (Char& c : r)
+        if (c >= u'a' && c <= u'z') c = Char(c - 32);
+    return r;
+}
+
+}  // namespace
+
+// The rows of a rebuild into the emptied table, gathered in memory and written at the bracket's
+// end: the same rows as adding the QSOs one by one.
+struct TdbStatistik::TSammlung {
+    struct TWert {
+        String st, sn, mc, bc, ms, dx;
+        bool mn = false;
+        Integer worked = 0, confirm = 0, euWorked = 0, euConfirm = 0;
+        String confirms;
+    };
+    std::map<String, size_t> index;
+    std::vector<TWert> zeilen;
+};
+
+void TdbStatistik::LeereTabelle(bool loeschen) {
+    sammlung_.reset();
+    TdbStatistikBase::LeereTabelle(loeschen);
+    geleert_ = true;
+}
+
+void TdbStatistik::SammlungSchreiben() {
+    if (!sammlung_) return;
+    std::unique_ptr<TSammlung> s = std::move(sammlung_);
+    try {
+        for (const TSammlung::TWert& z : s->zeilen)
+            Ausfuehren(0, {{u"st", TDBValue(z.st)},
+                           {u"sn", TDBValue(z.sn)},
+                           {u"mc", TDBValue(z.mc)},
+                           {u"bc", TDBValue(z.bc)},
+                           {u"ms", TDBValue(z.ms)},
+                           {u"am", TDBValue(String(z.mn ? u"1" : u"0"))},
+                           {u"dx", TDBValue(z.dx)},
+                           {u"mm", TDBValue(z.mn ? z.ms : z.mc)},
+                           {u"w", TDBValue(z.worked)},
+                           {u"c", TDBValue(z.confirm)},
+                           {u"cs", TDBValue(z.confirms)},
+                           {u"e", TDBValue(z.euWorked)},
+                           {u"ec", TDBValue(z.euConfirm)}});
+    } catch (const std::exception&) {
+        Fehler(u"TdbStatistik.SammlungSchreiben");
+    }
+}
+
+void TdbStatistik::AddStatistik(TdbQSO* dbQSO, Integer& DXCCAdd, Integer& DOKAdd, Integer& IOTAAdd, Integer& LocAdd,
+                                Integer& WAEAdd, Integer& WASAdd, Integer& CountyAdd, Integer& ContAdd, Integer& WAZAdd,
+                                Integer& LDKAdd, TdbPrefix* dbPrefix, TdbBase* /*dbCounty*/) {
+    if (!dbQSO || !IstKV()) return;
+    TQSOWerte w;
+    TSqLiteDriver* d = nullptr;
+    bool savepoint = false;
+    std::array<Integer, zKeiner> neu{};
+    std::unique_ptr<TdbPrefix> eigenerPrefix;
+    Integer heute = -1;
+    // Whether a new total row raises its kind's counter.
+    auto neuerName = [&](const TZeile& z) {
+        if (z.zaehler == zKeiner) return;
+        bool zaehlt = true;
+        if (z.typ == stDXCC) {
+            TdbPrefix* p = dbPrefix;
+            if (!p) {
+                if (!eigenerPrefix) eigenerPrefix = std::make_unique<TdbPrefix>(ePrefix);
+                p = eigenerPrefix.get();
+            }
+            if (heute < 0) heute = Dates().TodayUTC();
+            zaehlt = p->FindeDXCC(z.name, true) == 0 && (p->bis() == 0 || p->bis() >= heute) &&
+                     (p->seit() == 0 || p->seit() <= heute);
+        } else if ((z.typ == stDOK || z.typ == stLDK) && z.dxccAlle) {
+            zaehlt = oSetups && (w.dxcc == Setups()._GlobDOKDXCC || z.dxcc == Setups()._GlobDOKDXCC);
+        }
+        if (zaehlt) ++neu[size_t(z.zaehler)];
+    };
+    try {
+        if (!LiesQSO(*dbQSO, w)) return;
+        d = SqlTreiber();
+        if (!d || !d->FDConnection) throw Exception(u"no counter table");
+        if (sammlung_) {
+            // The rebuild: the rows in memory.
+            TSammlung& s = *sammlung_;
+            for (const TZeile& z : w.zeilen) {
+                const String st = Zeichen(StatZeichen(z.typ));
+                const String sn = Teil(z.name.substr(0, 15));
+                for (int art = 0; art < 3; ++art) {
+                    const bool mn = art == 2;
+                    const bool mitDXCC = !z.dxcc.empty() && (mn || z.dxccAlle);
+                    const String mc = art == 0 ? String(u"z") : w.mc;
+                    const String bc = art == 0 ? String(u"z") : w.bc;
+                    const String dx = mitDXCC ? z.dxcc.substr(0, 6) : String();
+                    const String ms = mn ? Teil(w.modeName) : String();
+                    const String schluessel = st + u"\x01" + Gross(dx) + u"\x01" + Gross(sn) + u"\x01" +
+                                              (mn ? u"1" + Gross(ms) : u"0" + mc) + u"\x01" + bc;
+                    auto [it, neuerEintrag] = s.index.try_emplace(schluessel, s.zeilen.size());
+                    if (neuerEintrag) {
+                        if (art == 0) neuerName(z);
+                        if (mn && oModi) Modi().AddEinzelModiAlt(w.modeName);
+                        TSammlung::TWert v;
+                        v.st = st;
+                        v.sn = sn;
+                        v.mc = mn ? String() : mc;
+                        v.bc = bc;
+                        v.ms = ms;
+                        v.dx = dx;
+                        v.mn = mn;
+                        s.zeilen.push_back(std::move(v));
+                    }
+                    TSammlung::TWert& v = s.zeilen[it->second];
+                    ++v.worked;
+                    if (w.eu) ++v.euWorked;
+                    if (w.confirmed) {
+                        ++v.confirm;
+                        if (w.eu) ++v.euConfirm;
+                        if (v.confirms.empty()) {
+                            v.confirms = w.letters;
+                        } else {
+                            const String alt = v.confirms;
+                            for (size_t i = w.letters.size(); i-- > 0;)
+                                if (alt.find(w.letters[i]) == String::npos) v.confirms += w.letters[i];
+                        }
+                    }
+                }
+            }
+        } else {
+            d->FDConnection->StartTransaction();
+            savepoint = true;
+            for (const TZeile& z : w.zeilen) {
+                const String st = Zeichen(StatZeichen(z.typ));
+                const String sn = Teil(z.name.substr(0, 15));
+                for (int art = 0; art < 3; ++art) {  // total row, mode-code row, mode-name row
+                    const bool mn = art == 2;
+                    const bool mitDXCC = !z.dxcc.empty() && (mn || z.dxccAlle);
+                    const String mc = art == 0 ? String(u"z") : w.mc;
+                    const String bc = art == 0 ? String(u"z") : w.bc;
+                    TWerte werte = {{u"st", TDBValue(st)},
+                                    {u"sn", TDBValue(sn)},
+                                    {u"bc", TDBValue(bc)},
+                                    {u"c", TDBValue(Integer(w.confirmed))},
+                                    {u"e", TDBValue(Integer(w.eu))},
+                                    {u"ec", TDBValue(Integer(w.eu && w.confirmed))},
+                                    {u"alle", TDBValue(w.letters)}};
+                    static const String kL[5] = {u"l1", u"l2", u"l3", u"l4", u"l5"};
+                    for (size_t i = 0; i < 5; ++i)
+                        werte.emplace_back(kL[i], TDBValue(i < w.letters.size() ? w.letters.substr(i, 1) : String()));
+                    if (mitDXCC) werte.emplace_back(u"dx", TDBValue(z.dxcc.substr(0, 6)));
+                    if (mn)
+                        werte.emplace_back(u"mm", TDBValue(Teil(w.modeName)));
+                    else
+                        werte.emplace_back(u"mc", TDBValue(mc));
+                    const Integer slot = mn ? (mitDXCC ? 3 : 4) : (mitDXCC ? 1 : 2);
+                    if (Ausfuehren(slot, werte) > 0) continue;
+
+                    // A new row.
+                    if (art == 0) neuerName(z);
+                    if (mn && oModi) Modi().AddEinzelModiAlt(w.modeName);
+                    Ausfuehren(0, {{u"st", TDBValue(st)},
+                                   {u"sn", TDBValue(sn)},
+                                   {u"mc", TDBValue(mn ? String() : mc)},
+                                   {u"bc", TDBValue(bc)},
+                                   {u"ms", TDBValue(mn ? Teil(w.modeName) : String())},
+                                   {u"am", TDBValue(String(mn ? u"1" : u"0"))},
+                                   {u"dx", TDBValue(mitDXCC ? z.dxcc.substr(0, 6) : String())},
+                                   {u"mm", TDBValue(mn ? Teil(w.modeName) : mc)},
+                                   {u"w", TDBValue(Integer(1))},
+                                   {u"c", TDBValue(Integer(w.confirmed))},
+                                   {u"cs", TDBValue(w.confirmed ? w.letters : String())},
+                                   {u"e", TDBValue(Integer(w.eu))},
+                                   {u"ec", TDBValue(Integer(w.eu && w.confirmed))}});
+                }
+            }
+            d->FDConnection->Commit();
+            savepoint = false;
+        }
+        DXCCAdd += neu[zDXCC];
+        DOKAdd += neu[zDOK];
+        IOTAAdd += neu[zIOTA];
+        LocAdd += neu[zLoc];
+        WAEAdd += neu[zWAE];
+        WASAdd += neu[zWAS];
+        CountyAdd += neu[zCounty];
+        ContAdd += neu[zCont];
+        WAZAdd += neu[zWAZ];
+        LDKAdd += neu[zLDK];
+    } catch (const std::exception&) {
+        if (savepoint) {
+            try {
+                d->FDConnection->Rollback();
+            } catch (...) {
+                // The QSO's rows are lost with the bracket; the error is reported below.
+            }
+        }
+        Fehler(u"TdbStatistik.AddStatistik");
+    }
+}
+
+void TdbStatistik::AddStatistik2(TdbQSO* dbQSO) {
+    Integer a = 0, b = 0, c = 0, d = 0, e = 0, f = 0, g = 0, h = 0, i = 0, j = 0;
+    AddStatistik(dbQSO, a, b, c, d, e, f, g, h, i, j);
+}
+
+void TdbStatistik::SubStatistik(TdbQSO* dbQSO) {
+    if (!dbQSO || !IstKV()) return;
+    SammlungSchreiben();
+    TQSOWerte w;
+    TSqLiteDriver* d = nullptr;
+    bool savepoint = false;
+    try {
+        if (!LiesQSO(*dbQSO, w)) return;
+        d = SqlTreiber();
+        if (!d || !d->FDConnection) throw Exception(u"no counter table");
+        d->FDConnection->StartTransaction();
+        savepoint = true;
+        for (const TZeile& z : w.zeilen) {
+            const String st = Zeichen(StatZeichen(z.typ));
+            const String sn = Teil(z.name.substr(0, 15));
+            for (int art = 0; art < 3; ++art) {
+                const bool mn = art == 2;
+                const bool mitDXCC = !z.dxcc.empty() && (mn || z.dxccAlle);
+                TWerte werte = {{u"st", TDBValue(st)},
+                                {u"sn", TDBValue(sn)},
+                                {u"bc", TDBValue(art == 0 ? String(u"z") : w.bc)},
+                                {u"c", TDBValue(Integer(w.confirmed))},
+                                {u"e", TDBValue(Integer(w.eu))},
+                                {u"ec", TDBValue(Integer(w.eu && w.confirmed))}};
+                if (mitDXCC) werte.emplace_back(u"dx", TDBValue(z.dxcc.substr(0, 6)));
+                if (mn)
+                    werte.emplace_back(u"mm", TDBValue(Teil(w.modeName)));
+                else
+                    werte.emplace_back(u"mc", TDBValue(art == 0 ? String(u"z") : w.mc));
+                Ausfuehren(mn ? (mitDXCC ? 7 : 8) : (mitDXCC ? 5 : 6), werte);
+            }
+        }
+        if (!cached) LeereZeilenLoeschen();
+        d->FDConnection->Commit();
+        savepoint = false;
+    } catch (const std::exception&) {
+        if (savepoint) {
+            try {
+                d->FDConnection->Rollback();
+            } catch (...) {
+                // The QSO's rows are lost with the bracket; the error is reported below.
+            }
+        }
+        Fehler(u"TdbStatistik.SubStatistik");
+    }
+}
+
+// ---- look-ups
+
+bool TdbStatistik::Suche(Integer index, std::vector<TTeil> teile, enumDBLimitTyp dbLimit, bool genau,
+                         const String& zusatz) {
+    SammlungSchreiben();
+    TSqLiteDriver* d = SqlTreiber();
+    if (!d || !IstKV()) {
+        Clear();
+        return false;
+    }
+    // An empty part at the end adds no condition.
+    while (!teile.empty() && teile.back().wert.empty()) teile.pop_back();
+    String bed;
+    for (size_t i = 0; i < teile.size(); ++i) {
+        const String p = u"kvst" + IntToStr(Integer(i));
+        const String& w = teile[i].wert;
+        String op = u"=";
+        if (!genau && i + 1 == teile.size()) op = w.find(u'%') != String::npos ? u" LIKE " : u">=";
+        if (!bed.empty()) bed += u" AND ";
+        bed += String(u"(") + teile[i].spalte + op + u":" + p + u")";
+        d->SetZusatzParameter(p, TDBValue(w));
+    }
+    if (!zusatz.empty()) bed += (bed.empty() ? String() : String(u" AND ")) + u"(" + zusatz + u")";
+    return Erste(index, dbLimit, bed);
+}
+
+namespace {
+bool Genau(enumDBSearch g) { return g == eDBSearchCheckedGleich; }
+}  // namespace
+
+bool TdbStatistik::FindeModeBandName(enumStatTyp STyp, const String& DXCC, const String& Modecode,
+                                     const String& BandCode, const String& SName, const String& SQLZusatz) {
+    std::vector<TTeil> t = {{u"STyp", Zeichen(StatZeichen(STyp))}};
+    if (!DXCC.empty()) t.push_back({u"DXCC", Teil(DXCC)});
+    t.push_back({u"Modecode", Teil(Modecode)});
+    t.push_back({u"Bandcode", Teil(BandCode)});
+    t.push_back({u"SName", Teil(SName)});
+    return Suche(DXCC.empty() ? 3 : 6, std::move(t), eDBLimit1, true, SQLZusatz);
+}
+
+bool TdbStatistik::SearchModeBandName(enumStatTyp STyp, const String& DXCC, const String& Modecode,
+                                      const String& BandCode, const String& SName, enumDBLimitTyp dbLimit,
+                                      enumDBSearch gleich) {
+    std::vector<TTeil> t = {{u"STyp", Zeichen(StatZeichen(STyp))}};
+    if (!DXCC.empty()) t.push_back({u"DXCC", Teil(DXCC)});
+    t.push_back({u"Modecode", Teil(Modecode)});
+    t.push_back({u"Bandcode", Teil(BandCode)});
+    t.push_back({u"SName", Teil(SName)});
+    return Suche(DXCC.empty() ? 3 : 6, std::move(t), dbLimit, Genau(gleich), String());
+}
+
+bool TdbStatistik::FindeNameBandMode(enumStatTyp STyp, const String& DXCC, const String& SName, Char mcs,
+                                     const String& BandCode, const String& Modecode) {
+    std::vector<TTeil> t = {{u"STyp", Zeichen(StatZeichen(STyp))}};
+    if (!DXCC.empty()) t.push_back({u"DXCC", Teil(DXCC)});
+    t.push_back({u"SName", Teil(SName)});
+    t.push_back({u"amcs", Marker(mcs)});
+    t.push_back({u"Bandcode", Teil(BandCode)});
+    t.push_back({u"Modecode", Teil(Modecode)});
+    return Suche(DXCC.empty() ? 2 : 5, std::move(t), eDBLimit1, true, String());
+}
+
+bool TdbStatistik::FindeNameModeBandCS(enumStatTyp STyp, const String& DXCC, const String& SName, Char mcs,
+                                       const String& Modecode, const String& Bandcode) {
+    std::vector<TTeil> t = {{u"STyp", Zeichen(StatZeichen(STyp))}};
+    if (!DXCC.empty()) t.push_back({u"DXCC", Teil(DXCC)});
+    t.push_back({u"SName", Teil(SName)});
+    t.push_back({u"amcs", Marker(mcs)});
+    t.push_back({u"ModecodeModeS", Teil(Modecode)});
+    t.push_back({u"Bandcode", Teil(Bandcode)});
+    return Suche(DXCC.empty() ? 1 : 4, std::move(t), eDBLimit1, true, String());
+}
+
+bool TdbStatistik::SearchName(enumStatTyp STyp, const String& DXCC, const String& SName, enumDBLimitTyp dbLimit,
+                              enumDBSearch gleich, const String& sqlzusatz) {
+    std::vector<TTeil> t = {{u"STyp", Zeichen(StatZeichen(STyp))}};
+    if (!DXCC.empty()) t.push_back({u"DXCC", Teil(DXCC)});
+    t.push_back({u"SName", Teil(SName)});
+    return Suche(DXCC.empty() ? 1 : 4, std::move(t), dbLimit, Genau(gleich), sqlzusatz);
+}
+
+bool TdbStatistik::SearchName2(enumStatTyp STyp, const String& DXCC, const String& SName, enumDBLimitTyp dbLimit,
+                               enumDBSearch gleich) {
+    std::vector<TTeil> t = {{u"STyp", Zeichen(StatZeichen(STyp))}};
+    if (!DXCC.empty()) t.push_back({u"DXCC", Teil(DXCC)});
+    t.push_back({u"SName", Teil(SName)});
+    return Suche(DXCC.empty() ? 2 : 5, std::move(t), dbLimit, Genau(gleich), String());
+}
+
+bool TdbStatistik::SearchDXCC(enumStatTyp STyp, const String& DXCC, enumDBLimitTyp dbLimit, enumDBSearch gleich) {
+    std::vector<TTeil> t = {{u"STyp", Zeichen(StatZeichen(STyp))}, {u"DXCC", Teil(DXCC)}};
+    return Suche(4, std::move(t), dbLimit, Genau(gleich), String());
+}
+
+bool TdbStatistik::SearchNameBandMode(enumStatTyp STyp, const String& DXCC, const String& SName, Char mcs,
+                                      const String& BandCode, const String& Modecode, enumDBLimitTyp dbLimit,
+                                      enumDBSearch gleich, const String& SQLZusatz) {
+    std::vector<TTeil> t = {{u"STyp", Zeichen(StatZeichen(STyp))}};
+    if (!DXCC.empty()) t.push_back({u"DXCC", Teil(DXCC)});
+    t.push_back({u"SName", Teil(SName)});
+    t.push_back({u"amcs", Marker(mcs)});
+    t.push_back({u"Bandcode", Teil(BandCode)});
+    t.push_back({u"Modecode", Teil(Modecode)});
+    return Suche(DXCC.empty() ? 2 : 5, std::move(t), dbLimit, Genau(gleich), SQLZusatz);
+}
+
+bool TdbStatistik::SearchNameModeBandCS(enumStatTyp STyp, const String& DXCC, const String& SName, Char mcs,
+                                        const String& Modecode, const String& Bandcode, enumDBLimitTyp dbLimit,
+                                        enumDBSearch gleich, const String& SQLZusatz) {
+    const bool modeName = Marker(mcs) == u"1";
+    std::vector<TTeil> t = {{u"STyp", Zeichen(StatZeichen(STyp))}};
+    if (!DXCC.empty()) t.push_back({u"DXCC", Teil(DXCC)});
+    t.push_back({u"SName", Teil(SName)});
+    const bool beide = Modecode.empty() && Bandcode.empty();
+    if (!DXCC.empty()) {
+        if (beide) {
+            if (modeName) t.push_back({u"amcs", Marker(mcs)});
+        } else {
+            t.push_back({u"amcs", Marker(mcs)});
+            t.push_back({u"ModecodeModeS", Teil(Modecode)});
+            t.push_back({u"Bandcode", Teil(Bandcode)});
+        }
+    } else if (!Bandcode.empty()) {
+        t.push_back({u"amcs", Marker(mcs)});
+        t.push_back({u"ModecodeModeS", Teil(Modecode)});
+        t.push_back({u"Bandcode", Teil(Bandcode)});
+    } else if (modeName) {
+        t.push_back({u"amcs", Marker(mcs)});
+        t.push_back({u"ModecodeModeS", Teil(Modecode)});
+    } else if (!Modecode.empty()) {
+        t.push_back({u"amcs", Marker(mcs)});
+        t.push_back({u"ModecodeModeS", Teil(Modecode)});
+    }
+    return Suche(DXCC.empty() ? 1 : 4, std::move(t), dbLimit, Genau(gleich), SQLZusatz);
+}
+
+bool TdbStatistik::IstBestaetigt(const String& sBestaetigtzeichen) {
+    if (confirm() == 0) return false;
+    if (!sBestaetigtzeichen.empty()) {
+        const String c = Confirms();
+        for (Char z : sBestaetigtzeichen)
+            if (c.find(z) != String::npos) return true;
+        return false;
+    }
+    return confirm() > 0;
+}
+
+// ---- lists
+
+String TdbStatistik::ListeNamenAuf(enumStatTyp STyp, const String& DXCC) {
+    String r;
+    std::vector<TTeil> t = {{u"STyp", Zeichen(StatZeichen(STyp))}};
+    if (!DXCC.empty()) t.push_back({u"DXCC", Teil(DXCC)});
+    t.push_back({u"Modecode", u"z"});
+    t.push_back({u"Bandcode", u"z"});
+    for (bool ok = Suche(DXCC.empty() ? 3 : 6, std::move(t), eDBLimitAll, true, String()); ok; ok = Naechste(false, true))
+        r += u";" + SName();
+    return r + u";";
+}
+
+String TdbStatistik::ListeBaenderAuf(enumStatTyp STyp, const String& DXCC, const String& AktStat, Char mc) {
+    SammlungSchreiben();
+    String r;
+    TSqLiteDriver* d = SqlTreiber();
+    if (!d || !IstKV()) return u";";
+    String bed = u"(SName=:kvl_sn) AND (STyp=:kvl_st) AND (amcs='0')";
+    d->SetZusatzParameter(u"kvl_sn", TDBValue(Teil(AktStat)));
+    d->SetZusatzParameter(u"kvl_st", TDBValue(Zeichen(StatZeichen(STyp))));
+    if (mc != 0) {
+        bed += u" AND (ModecodeModeS=:kvl_mc)";
+        d->SetZusatzParameter(u"kvl_mc", TDBValue(String(1, mc)));
+    }
+    if (!DXCC.empty()) {
+        bed += u" AND (DXCC=:kvl_dx)";
+        d->SetZusatzParameter(u"kvl_dx", TDBValue(Teil(DXCC)));
+    }
+    for (bool ok = DoGroupBy(DXCC.empty() ? 1 : 4, bed, u"Bandcode"); ok; ok = Naechste(false, true))
+        r += u";" + Zeichen(BandCode());
+    ResetGroupBy(false);
+    return r + u";";
+}
+
+String TdbStatistik::ListeModiAuf(enumStatTyp STyp, const String& DXCC, const String& AktStat, Char bc) {
+    SammlungSchreiben();
+    String r;
+    TSqLiteDriver* d = SqlTreiber();
+    if (!d || !IstKV()) return u";";
+    String bed = u"(SName=:kvl_sn) AND (STyp=:kvl_st) AND (amcs='0')";
+    d->SetZusatzParameter(u"kvl_sn", TDBValue(Teil(AktStat)));
+    d->SetZusatzParameter(u"kvl_st", TDBValue(Zeichen(StatZeichen(STyp))));
+    if (bc != 0) {
+        bed += u" AND (Bandcode=:kvl_bc)";
+        d->SetZusatzParameter(u"kvl_bc", TDBValue(String(1, bc)));
+        // The band "z" asked for is the 8 m band: its mode-code rows, not the total row.
+        if (bc == u'z') bed += u" AND (Modecode<>'z')";
+    }
+    if (!DXCC.empty()) {
+        bed += u" AND (DXCC=:kvl_dx)";
+        d->SetZusatzParameter(u"kvl_dx", TDBValue(Teil(DXCC)));
+    }
+    for (bool ok = DoGroupBy(DXCC.empty() ? 2 : 5, bed, u"Modecode"); ok; ok = Naechste(false, true))
+        r += u";" + Zeichen(ModeCode());
+    ResetGroupBy(false);
+    return r + u";";
+}
+
+namespace {
+
+// The mode codes "a" to "z" a set of groups selects; `alleDefinierten`: with an empty set every
+// code of a defined group.
+String Codes(enumsetModeGruppe g, bool alleDefinierten) {
+    String r;
+    for (Char c = u'a'; c <= u'z'; ++c) {
+        const enumModeGruppe e = oModi ? Modi().GetModeGruppe(c) : eModeGruppeNotDef;
+        if (g == 0 ? (alleDefinierten && e != eModeGruppeNotDef) : (g & (1u << e)) != 0) r += c;
+    }
+    return r;
+}
+
+// "(Modecode = :p0) or (Modecode = :p1) …" with the codes bound.
+String ModeBedingung(TSqLiteDriver& d, const String& codes, const String& praefix) {
+    String r;
+    for (size_t i = 0; i < codes.size(); ++i) {
+        const String p = praefix + IntToStr(Integer(i));
+        if (!r.empty()) r += u" or ";
+        r += u"(Modecode = :" + p + u")";
+        d.SetZusatzParameter(p, TDBValue(String(1, codes[i])));
+    }
+    return r;
+}
+
+}  // namespace
+
+Byte TdbStatistik::FindeInModeGruppe(enumStatTyp c, enumsetModeGruppe mcgruppe, Char bc, const String& SN,
+                                     const String& statbestaetigtzeichen) {
+    SammlungSchreiben();
+    TSqLiteDriver* d = SqlTreiber();
+    if (!d || !IstKV()) return 0;
+    const bool alleBaender = bc == u'z';
+    const String codes = alleBaender ? (mcgruppe == 0 ? String() : Codes(mcgruppe, false)) : Codes(mcgruppe, true);
+    String f = ModeBedingung(*d, codes, u"kvmg");
+    if (!f.empty()) f = u"(" + f + u")";
+    auto suche = [&](const String& zusatz) {
+        if (alleBaender)
+            return SearchNameModeBandCS(c, String(), SN, u' ', String(1, Char(0)), String(), eDBLimit1,
+                                        eDBSearchCheckedAlle, zusatz);
+        return SearchNameBandMode(c, String(), SN, u' ', String(1, bc), codes.empty() ? String() : codes.substr(0, 1),
+                                  eDBLimit1, eDBSearchCheckedAlle, zusatz);
+    };
+    // The positioned look-up ends on rows of the entity (and of the band) only.
+    String nurName = u"(SName=:kvmg_sn)";
+    d->SetZusatzParameter(u"kvmg_sn", TDBValue(Teil(SN)));
+    if (!alleBaender) {
+        nurName += u" AND (Bandcode=:kvmg_bc)";
+        d->SetZusatzParameter(u"kvmg_bc", TDBValue(String(1, bc)));
+    }
+    auto und = [](const String& a, const String& b) { return a.empty() ? b : b.empty() ? a : a + u" AND " + b; };
+    if (!suche(und(nurName, f))) return 0;
+    Byte r = 1;
+    for (bool ok = suche(und(und(nurName, u"(confirmed > 0)"), f)); ok; ok = Naechste(true, true))
+        if (IstBestaetigt(statbestaetigtzeichen)) {
+            r = 2;
+            break;
+        }
+    return r;
+}
+
+void TdbStatistik::GetListeInBandModeGruppe(enumStatTyp c, enumsetModeGruppe mcgruppe, Char bc,
+                                            const String& statbestaetigtzeichen, bool bestaetigt, TStrings& ts) {
+    SammlungSchreiben();
+    TSqLiteDriver* d = SqlTreiber();
+    if (!d || !IstKV()) return;
+    const String m = ModeBedingung(*d, Codes(mcgruppe, true), u"kvlg");
+    String bed;
+    if (bc != u'z' && bc != 0) {
+        bed = u"(Bandcode = :kvlg_bc) AND ";
+        d->SetZusatzParameter(u"kvlg_bc", TDBValue(String(1, bc)));
+    }
+    bed += u"(STyp=:kvlg_st)";
+    d->SetZusatzParameter(u"kvlg_st", TDBValue(Zeichen(StatZeichen(c))));
+    // As FindeInModeGruppe: no selected code imposes no mode condition.
+    if (!m.empty()) bed += u" AND (" + m + u")";
+    if (bestaetigt) {
+        String zeichen = statbestaetigtzeichen;
+        if (zeichen.empty() && oSetups) zeichen = Setups().getQSL()->BestaetigtZeichen;
+        String i;
+        for (size_t k = 0; k < zeichen.size(); ++k) {
+            const String p = u"kvlgz" + IntToStr(Integer(k));
+            if (!i.empty()) i += u" OR ";
+            i += u"INSTR(confirms,:" + p + u")";
+            d->SetZusatzParameter(p, TDBValue(String(1, zeichen[k])));
+        }
+        // Without letters confirmed > 0 alone decides.
+        if (!i.empty()) bed += u" AND (" + i + u")";
+        bed += u" AND ((confirmed > 0))";
+    } else {
+        bed += u" AND ((worked > 0))";
+    }
+    for (bool ok = DoGroupBy(1, bed, u"SName"); ok; ok = Naechste(true, true)) ts.Add(SName() + u";");
+    ResetGroupBy(true);
+}
+
+void TdbStatistik::Korrektur() {
+    // Only the old indexed files needed a repair; every counter table is on SQLite.
+}

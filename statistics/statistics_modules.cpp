@@ -1,0 +1,40 @@
+#include "statistics/statistics_modules.h"
+
+#include "core/store/setup_store.h"
+#include "foundation/lifetime.h"
+#include "statistics/db_statistik.h"
+#include "statistics/statistik_dienste.h"
+#include "statistics/statistiken.h"
+#include "tables/small/statistics_tables.h"
+
+TModulListe StatisticsModule() {
+    TModul m;
+    m.Name = "statistics.zaehler";
+    m.Braucht = {"tables.small", "tables.projects", "tables.prefix", "tables.qso", "core.settings"};
+    m.Start = [] {
+        NurUIThread("statistics.zaehler Start");
+        oStatistiken = new ToStatistiken();
+        TStatistikHooks h;
+        h.Korrektur = [](TdbProjectBase* logbuch, enumTreiberTyp treiber) {
+            TdbStatistik s(eStatistikKV, logbuch, eDBFlushNein, treiber);
+            s.Korrektur();
+        };
+        SetStatistikHooks(std::move(h));
+        TSetupStoreDienste& d = SetupStoreDienste();
+        d.I2Zeitraum = [](Byte code, Byte art) { return ToStatistiken::i2Zeitraum(code, art == 1); };
+        d.Zeitraum2I = [](const String& s) { return Byte(ToStatistiken::Zeitraum2i(s)); };
+        StatistikDiensteRegistrieren();
+    };
+    m.Ende = [] {
+        NurUIThread("statistics.zaehler Ende");
+        StatistikDiensteAbmelden();
+        const TSetupStoreDienste vorgabe = SetupStoreStandardDienste();
+        SetupStoreDienste().I2Zeitraum = vorgabe.I2Zeitraum;
+        SetupStoreDienste().Zeitraum2I = vorgabe.Zeitraum2I;
+        SetStatistikHooks(TStatistikHooks{});
+        delete oStatistiken;
+        oStatistiken = nullptr;
+    };
+    m.Lebt = [] { return oStatistiken != nullptr || StatistikDiensteLeben(); };
+    return {std::move(m)};
+}

@@ -1,0 +1,168 @@
+#include "statistics/statistik_dienste.h"
+
+#include "cluster/cluster_alarm_rollen.h"
+#include "cluster/cluster_fenster.h"
+#include "cluster/cluster_fenster_rollen.h"
+#include "entry/panes/le_statistik_rolle.h"
+#include "entry/panes/stat_pane.h"
+#include "foundation/lifetime.h"
+#include "foundation/modul_fehlt.h"
+#include "foundation/modules.h"
+#include "statistics/db_statistik.h"
+#include "tables/projects/project.h"
+#include "tables/projects/project_list.h"
+#include "tables/qso/qso_tabelle.h"
+#include "ui/rightpanel/statistik_rolle.h"
+
+#include <map>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<TdbStatistik> NeueZaehler(TdbProjectBase* p) {
+    return std::make_unique<TdbStatistik>(eStatistikKV, p, eDBFlushNein, eTreiberSQLite);
+}
+
+// The counters around saves and commands: one object per logbook while its bracket is open.
+class TStatistikZaehler final : public IStatistik {
+public:
+    // The worked/confirmed table of the owl area is not built yet: the area stays a plain panel.
+    TWinControl* ErstelleStatTabelle(TComponent*, TWinControl*) override { return nullptr; }
+
+    void StatistikCache(TdbProject* p, bool start) override {
+        if (!p) return;
+        const Integer nr = p->autore();
+        if (start) {
+            TKlammer& k = offen_[nr];
+            if (k.tiefe++ == 0) {
+                k.zaehler = NeueZaehler(p);
+                k.zaehler->StartCache(true, true);
+            }
+            return;
+        }
+        auto it = offen_.find(nr);
+        if (it == offen_.end()) return;
+        if (--it->second.tiefe > 0) return;
+        it->second.zaehler->EndCache(true);
+        offen_.erase(it);
+    }
+    void StatistikSub(TdbProject* p, TdbQSO& q) override {
+        Mit(p, [&](TdbStatistik& s) { s.SubStatistik(&q); });
+    }
+    void StatistikAdd(TdbProject* p, TdbQSO& q) override {
+        Mit(p, [&](TdbStatistik& s) { s.AddStatistik2(&q); });
+    }
+
+    bool Leer() const { return offen_.empty(); }
+
+private:
+    struct TKlammer {
+        std::unique_ptr<TdbStatistik> zaehler;
+        int tiefe = 0;
+    };
+    template <class F>
+    void Mit(TdbProject* p, F f) {
+        if (!p) return;
+        auto it = offen_.find(p->autore());
+        if (it != offen_.end() && it->second.zaehler) {
+            f(*it->second.zaehler);
+            return;
+        }
+        auto s = NeueZaehler(p);
+        f(*s);
+    }
+    std::map<Integer, TKlammer> offen_;
+};
+
+// The counters of the active logbook as the spot alarms ask them. Each question opens the table for
+// itself: a kept object would outlive the logbook object when the active logbook changes.
+class TClusterZaehler final : public IClusterStatistik, public IClusterStatistikTabelle {
+public:
+    Byte DXCCStand(const String& dxcc, Char band, Char mode) override {
+        auto s = Zaehler(nullptr);
+        if (!s || dxcc.empty()) return 0;
+        if (band == u'z' && mode == u'z') {
+            if (!s->FindeModeBandName(stDXCC, String(), u"z", u"z", dxcc)) return 0;
+            return s->confirm() > 0 ? 2 : 1;
+        }
+        if (mode == u'z') {
+            if (!s->SearchNameBandMode(stDXCC, String(), dxcc, u' ', String(1, band), u"0", eDBLimit1,
+                                       eDBSearchCheckedAlle))
+                return 0;
+            return s->SearchNameBandMode(stDXCC, String(), dxcc, u' ', String(1, band), u"0", eDBLimit1,
+                                         eDBSearchCheckedAlle, u"confirmed > 0")
+                       ? 2
+                       : 1;
+        }
+        if (!s->FindeModeBandName(stDXCC, String(), String(1, mode), String(1, band), dxcc)) return 0;
+        return s->confirm() > 0 ? 2 : 1;
+    }
+    bool IOTABekannt(const String& iota) override {
+        auto s = Zaehler(nullptr);
+        if (!s || iota.empty()) return false;
+        // The spot gives "EU005", the logbook stores "EU-005".
+        const String mitStrich = iota.size() > 2 && iota[2] != u'-' ? iota.substr(0, 2) + u"-" + iota.substr(2) : iota;
+        return s->FindeModeBandName(stIOTA, String(), u"z", u"z", mitStrich) ||
+               s->FindeModeBandName(stIOTA, String(), u"z", u"z", iota);
+    }
+
+    bool Da() override { return true; }
+    bool SucheDXCC(TdbProject* logbuch, const String& dxcc, String& sname) override {
+        auto s = Zaehler(logbuch);
+        if (!s || !s->SearchName(stDXCC, String(), dxcc, eDBLimit1, eDBSearchCheckedGleich)) return false;
+        sname = s->SName();
+        return true;
+    }
+    void ZeigeTabelle(TdbProject*, const String&, const String&, Char, Char) override {
+        ZeigeModulFehlt(u"Statistik-Tabelle");
+    }
+
+private:
+    static std::unique_ptr<TdbStatistik> Zaehler(TdbProject* p) {
+        if (!p && oProjecte) p = oProjecte->aktProject;
+        return p ? NeueZaehler(p) : nullptr;
+    }
+};
+
+// The worked/confirmed tables are not built yet: the entry keeps its small panel, the cluster
+// window's panel stays empty.
+class TStatTabellenNochNicht final : public ILEStatistik, public IClusterStatTabellenFabrik {
+public:
+    std::unique_ptr<TLEStatTabelle> Erzeuge(TLogEingabeAM& w, TWinControl* parent) override {
+        return LEStatistikRolle().Null().Erzeuge(w, parent);
+    }
+    std::unique_ptr<TLEStatTabelle> Erzeuge(TClusterBrow&, TWinControl*) override { return nullptr; }
+};
+
+std::unique_ptr<TStatistikZaehler> g_zaehler;
+std::unique_ptr<TClusterZaehler> g_cluster;
+std::unique_ptr<TStatTabellenNochNicht> g_tabellen;
+
+}  // namespace
+
+void StatistikDiensteRegistrieren() {
+    g_zaehler = std::make_unique<TStatistikZaehler>();
+    g_cluster = std::make_unique<TClusterZaehler>();
+    g_tabellen = std::make_unique<TStatTabellenNochNicht>();
+    TModulLauf* l = LaufenderModulLauf();
+    l->Registriere(StatistikRolle(), static_cast<IStatistik&>(*g_zaehler));
+    l->Registriere(ClusterStatistikRolle(), static_cast<IClusterStatistik&>(*g_cluster));
+    l->Registriere(ClusterStatistikTabelleRolle(), static_cast<IClusterStatistikTabelle&>(*g_cluster));
+    l->Registriere(LEStatistikRolle(), static_cast<ILEStatistik&>(*g_tabellen));
+    l->Registriere(ClusterStatTabellenFabrikRolle(), static_cast<IClusterStatTabellenFabrik&>(*g_tabellen));
+}
+
+void StatistikDiensteAbmelden() {
+    if (TModulLauf* l = LaufenderModulLauf()) {
+        l->Abmelden(ClusterStatTabellenFabrikRolle());
+        l->Abmelden(LEStatistikRolle());
+        l->Abmelden(ClusterStatistikTabelleRolle());
+        l->Abmelden(ClusterStatistikRolle());
+        l->Abmelden(StatistikRolle());
+    }
+    g_tabellen.reset();
+    g_cluster.reset();
+    g_zaehler.reset();
+}
+
+bool StatistikDiensteLeben() { return g_zaehler || g_cluster || g_tabellen; }

@@ -1,0 +1,121 @@
+// A random sequence of adds, changes and deletes of stored QSOs through the counter role, in
+// brackets of one and of many QSOs and outside any bracket, leaves the same counter rows as a
+// rebuild from the QSO table.
+#include "test_statistik_zaehler_fixture.h"
+
+#include "ui/rightpanel/statistik_rolle.h"
+
+#include <random>
+#include <set>
+
+namespace sttest {
+namespace {
+
+// A row without its letters, and the letters.
+std::pair<std::string, std::string> Teile(const std::string& z) {
+    // "STyp|SName|Modecode|Bandcode|ModeS|amcs|DXCC|worked|confirmed|confirms|EUWorked|EUconfirm"
+    std::vector<std::string> f;
+    size_t a = 0;
+    for (;;) {
+        size_t b = z.find('|', a);
+        f.push_back(z.substr(a, b == std::string::npos ? std::string::npos : b - a));
+        if (b == std::string::npos) break;
+        a = b + 1;
+    }
+    std::string ohne;
+    for (size_t i = 0; i < f.size(); ++i)
+        if (i != 9) ohne += f[i] + "|";
+    return {ohne, f.size() > 9 ? f[9] : std::string()};
+}
+
+TEST_F(StatistikTest, RandomChangesThroughTheRoleLeaveTheRowsOfARebuild) {
+    Setups().getWeitere()->DOK = u"DOK";
+    logbuch->getLogVorgabeP()->DLDOK = 1;
+    std::mt19937 zufall(4711);
+    auto eins = [&](std::initializer_list<const char*> l) { return *(l.begin() + zufall() % l.size()); };
+    auto felder = [&](TdbQSO& q) {
+        q.LbSet(2, S16(eins({"DL1AA", "DK2BB", "OE3CC", "F4DD", "G5EE", "Y21FF"})));
+        q.LbSet(3, S16(eins({"DL", "DLDM", "F", "G", "OE"})));
+        q.LbSet(5, S16(eins({"EU", "NA", "--"})));
+        q.LbSet(4, S16(eins({"", "5", "14", "--"})));
+        q.LbSet(21, S16(eins({"", "8", "28"})));
+        q.LbSet(18, S16(eins({"14.025", "7.010", "21.200", "50.100"})));
+        q.LbSet(16, S16(eins({"CW", "SSB", "RTTY", "FT8"})));
+        q.LbSet(12, S16(eins({"", "L", "E", "BE", "Q"})));
+        q.LbSet(7, S16(eins({"", "A01", "B 02", "C03"})));
+        q.LbSet(69, S16(eins({"", "X1", "X2"})));
+        q.LbSet(6, S16(eins({"", "JO3", "JO31", "JO31AB", "JN18CV12"})));
+        q.LbSet(10, S16(eins({"", "EU-005", "LH-001"})));
+        q.LbSet(60, S16(eins({"", "S1", "S2"})));
+        q.LbSet(75, S16(eins({"", "T1", "T2"})));
+    };
+    IStatistik& rolle = Statistik();
+    ASSERT_TRUE(StatistikRolle().Registriert());
+    std::vector<Integer> refs;
+    Integer minute = 0;
+    int offen = 0;  // QSOs left in the open bracket, -1: none open
+    offen = -1;
+    for (int schritt = 0; schritt < 2000; ++schritt) {
+        if (offen < 0 && zufall() % 3 != 0) {
+            rolle.StatistikCache(logbuch, true);
+            offen = zufall() % 2 ? 1 : int(1 + zufall() % 40);
+        }
+        const unsigned art = refs.size() < 20 ? 0 : zufall() % 3;
+        if (art == 0) {
+            TdbQSO q(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+            q.Clear();
+            ++minute;
+            q.LbSet(1, u"2024-0" + IntToStr(1 + minute / 1440 % 9) + u"-1" + IntToStr(minute / 60 % 10));
+            q.LbSet(28, (minute / 60 % 24 < 10 ? u"0" : u"") + IntToStr(minute / 60 % 24) + u":" +
+                            (minute % 60 < 10 ? u"0" : u"") + IntToStr(minute % 60));
+            felder(q);
+            ASSERT_TRUE(q.Add(eDBChangeStd, true));
+            refs.push_back(q.getWorkRefNr());
+            rolle.StatistikAdd(logbuch, q);
+        } else {
+            const size_t i = zufall() % refs.size();
+            TdbQSO q(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+            ASSERT_TRUE(q.FindByRef(refs[i]));
+            rolle.StatistikSub(logbuch, q);
+            if (art == 1) {
+                felder(q);
+                ASSERT_TRUE(q.Change(eDBChangeStd));
+                rolle.StatistikAdd(logbuch, q);
+            } else {
+                ASSERT_TRUE(q.Loesche());
+                refs.erase(refs.begin() + long(i));
+            }
+        }
+        if (offen >= 0 && --offen <= 0) {
+            rolle.StatistikCache(logbuch, false);
+            offen = -1;
+        }
+    }
+    if (offen >= 0) rolle.StatistikCache(logbuch, false);
+    const std::vector<std::string> gezaehlt = Zeilen();
+
+    // The rebuild: the table emptied, every stored QSO added in date order in one bracket.
+    {
+        TdbStatistik s(eStatistikKV, logbuch, eDBFlushNein, eTreiberSQLite);
+        s.LeereTabelle(false);
+        s.StartCache(true, true);
+        TdbQSO q(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        Integer n = 0;
+        for (bool ok = q.Erste(eKDatum, eDBLimitAll, String()); ok; ok = q.Naechste(false, true), ++n) s.AddStatistik2(&q);
+        EXPECT_EQ(n, Integer(refs.size()));
+        s.EndCache(true);
+    }
+    const std::vector<std::string> neu = Zeilen();
+    ASSERT_EQ(gezaehlt.size(), neu.size());
+    for (size_t i = 0; i < neu.size(); ++i) {
+        const auto [a, la] = Teile(gezaehlt[i]);
+        const auto [b, lb] = Teile(neu[i]);
+        EXPECT_EQ(a, b);
+        // The letters of the QSOs still counted are all there.
+        for (char c : lb) EXPECT_NE(la.find(c), std::string::npos) << gezaehlt[i] << " / " << neu[i];
+    }
+    EXPECT_TRUE(boxen.empty());
+}
+
+}  // namespace
+}  // namespace sttest

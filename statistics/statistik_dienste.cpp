@@ -5,6 +5,7 @@
 #include "cluster/cluster_fenster_rollen.h"
 #include "entry/panes/le_statistik_rolle.h"
 #include "entry/panes/stat_pane.h"
+#include "exchange/import/import_nachbereitung.h"
 #include "foundation/lifetime.h"
 #include "foundation/modul_fehlt.h"
 #include "foundation/modules.h"
@@ -140,6 +141,32 @@ std::unique_ptr<TStatTabellenNochNicht> g_tabellen;
 
 }  // namespace
 
+namespace {
+// The rebuild of a logbook's counters after a takeover, when its counter table is empty: every
+// QSO of the logbook added once, inside one cache bracket. UI thread.
+class TImportZaehler final : public IImportStatistik {
+public:
+    void InitStatistikWennLeer(TdbProject& logbuch, const PFortschrittStatistikAufbau& fortschritt) override {
+        std::unique_ptr<TdbStatistik> z = NeueZaehler(&logbuch);
+        if (z->Erste(1, eDBLimitAll, String())) return;
+        TdbQSO q(&logbuch.QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        const Integer gesamt = q.Zaehle(String(), String());
+        bool abbruch = false;
+        if (fortschritt) fortschritt(eStatistikAufbauFInit, 0, gesamt, abbruch);
+        z->StartCache(true, true);
+        Integer n = 0;
+        for (bool ok = q.Erste(1, eDBLimitAll, String()); ok && !abbruch; ok = q.Naechste(true, true)) {
+            z->AddStatistik2(&q);
+            if (fortschritt) fortschritt(eStatistikAufbauFProgress, ++n, gesamt, abbruch);
+        }
+        z->EndCache(true);
+        if (fortschritt) fortschritt(eStatistikAufbauFEnd, n, gesamt, abbruch);
+    }
+};
+std::unique_ptr<TImportZaehler> g_import;
+
+}  // namespace
+
 void StatistikDiensteRegistrieren() {
     g_zaehler = std::make_unique<TStatistikZaehler>();
     g_cluster = std::make_unique<TClusterZaehler>();
@@ -150,19 +177,23 @@ void StatistikDiensteRegistrieren() {
     l->Registriere(ClusterStatistikTabelleRolle(), static_cast<IClusterStatistikTabelle&>(*g_cluster));
     l->Registriere(LEStatistikRolle(), static_cast<ILEStatistik&>(*g_tabellen));
     l->Registriere(ClusterStatTabellenFabrikRolle(), static_cast<IClusterStatTabellenFabrik&>(*g_tabellen));
+    g_import = std::make_unique<TImportZaehler>();
+    l->Registriere(ImportStatistikRolle(), static_cast<IImportStatistik&>(*g_import));
 }
 
 void StatistikDiensteAbmelden() {
     if (TModulLauf* l = LaufenderModulLauf()) {
+        l->Abmelden(ImportStatistikRolle());
         l->Abmelden(ClusterStatTabellenFabrikRolle());
         l->Abmelden(LEStatistikRolle());
         l->Abmelden(ClusterStatistikTabelleRolle());
         l->Abmelden(ClusterStatistikRolle());
         l->Abmelden(StatistikRolle());
     }
+    g_import.reset();
     g_tabellen.reset();
     g_cluster.reset();
     g_zaehler.reset();
 }
 
-bool StatistikDiensteLeben() { return g_zaehler || g_cluster || g_tabellen; }
+bool StatistikDiensteLeben() { return g_zaehler || g_cluster || g_tabellen || g_import; }

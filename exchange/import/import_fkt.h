@@ -5,6 +5,7 @@
 
 #include "core/facade/controllers.h"
 #include "exchange/import/import_type.h"
+#include "foundation/file_system.h"
 #include "platform/rtl/types.h"
 
 #include <functional>
@@ -145,6 +146,17 @@ public:
     // it matched a stored QSO (changed or already confirmed); otherwise grund says why not. UI
     // thread.
     bool ImportAbgleich(TImportQSOLauf& l, const String& eqslid, String& grund);
+
+    // The takeover services of earlier program generations, as the run and its post-processing
+    // reach them (UI thread): the generation-2 call book, DOK, IOTA and membership tables, an old
+    // logbook (answers the new logbook's number), and a whole earlier installation.
+    static void KonvertiereCallListe2(const PFortschrittImport& OnFortschritt);
+    static void UebernahmeDOK2();
+    static void UebernahmeIOTA2();
+    static void UebernahmeMitglieder2();
+    static Integer KonvertiereZuvuzev2(TdbProject& logbuch, const PFortschrittImport& OnFortschritt);
+    static bool ImportVorversionDaten(const PFortschrittKopie& OnKopieFortschritt, const String& Pfad, bool Mitglied,
+                                      bool DOK, bool IOTA, bool Label, bool Setup, bool Contest, bool Bilder);
 
     // The outcome of the last conversion run, for the wizard.
     const TImportLaufErgebnis& LetzterLauf() const { return letzterLauf_; }

@@ -5,11 +5,11 @@
 #include "core/settings/setups.h"
 #include "exchange/import/import_fkt.h"
 #include "exchange/import/import_zeile.h"
+#include "exchange/import/zweite_generation.h"
 #include "foundation/dictionary.h"
 #include "foundation/lifetime.h"
 #include "foundation/file_system.h"
 #include "foundation/message_boxes.h"
-#include "foundation/modul_fehlt.h"
 #include "foundation/ssobject.h"
 #include "foundation/string_toolkit.h"
 #include "platform/rtl/classes.h"
@@ -200,8 +200,21 @@ bool TImportFkt::EinlesenUndKonvertierenAndereAlsKV(
     {
         const TLZuvuzev ll = temp->getLL_();
         if (ll.DateiTyp == 5 && AnsiToString(ll.Zuvuzevprogramm.view()) == u"KORVANE") {
-            ZeigeModulFehlt(u"Übernahme von Logbüchern früherer Versionen");
-            zurueck();
+            // The file goes into the import folder under its bare name, and the takeover makes a
+            // new logbook of it, which stays the active one.
+            const String quelle = temp->ImportDatei();
+            const String nurName = ExtractFileName(quelle);
+            const String ziel = ImportOrdner() + nurName;
+            if (quelle != ziel && !FileBase().Kopiere(quelle, ziel, nurName, PFortschrittKopie())) {
+                zurueck();
+                return false;
+            }
+            TLZuvuzev neu = ll;
+            neu.ImportDatei = StringToAnsi(nurName);
+            temp->setLL(neu);
+            UebernimmZuvuzevAlt(*temp, OnImportFortschritt, &lauf.vermerke);
+            temp.reset();
+            LoescheLogbuch(tempNr);
             return false;
         }
     }

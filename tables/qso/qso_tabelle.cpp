@@ -166,7 +166,9 @@ bool ToDatQSO::oeffneKind(TQSOProjekt* p, enumQSO was, TdbTreiber*& TreiberLocal
         size_t punkt = nurName.rfind(u'.');
         if (punkt != String::npos) nurName.resize(punkt);
         if (!nurName.empty()) name = nurName;
-        pfad = ordner(was) + datei;
+        // The path names the old files without their extension, as the take-over and the
+        // indexed-file driver add ".DAT" and ".IX" themselves.
+        pfad = ordner(was) + datei.substr(0, datei.size() - ExtractFileName(datei).size()) + name;
     }
     if (was == eQSOQA2000) pfad = name;
     TdbTreiber** geteilt = nullptr;

@@ -1,0 +1,166 @@
+// The takeover of an earlier installation against plain file copies on the same disk, timed in
+// one run each:
+// - a generation-6 installation whose database files total KV_BENCH_MB megabytes (default 1024)
+//   taken over by the folder walk, goal at least 0.8 times the rate of plain copies of the same
+//   files (`verhaeltnis`); the safety copy of the current databases is timed apart (`sicherung_s`);
+// - the walk over 10,000 small files of a generation-5 installation (award data files), which
+//   decides and copies each one, goal at least 0.8 times the rate of plain copies (`verhaeltnis`).
+// The current folders point into a scratch folder, so the program's own databases stay as they are.
+#include "core/settings/setups.h"
+#include "exchange/import/import_modules.h"
+#include "exchange/import/vorversion.h"
+#include "mainwin/window/tests/common/haupt_programm.h"
+#include "platform/rtl/textconv.h"
+#include "platform/vcl/dialogs.h"
+#include "platform/vcl/forms.h"
+#include "storage/sqlite/sqlite_connections.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Uhr = std::chrono::steady_clock;
+
+fs::path g_ordner;
+
+double Sek(Uhr::duration d) { return std::chrono::duration<double>(d).count(); }
+
+void Schreibe(const fs::path& p, size_t groesse) {
+    fs::create_directories(p.parent_path());
+    std::ofstream o(p, std::ios::binary | std::ios::trunc);
+    std::vector<char> block(1 << 20);
+    for (size_t i = 0; i < block.size(); ++i) block[i] = static_cast<char>(i * 131 + 7);
+    while (groesse > 0) {
+        const size_t n = std::min(groesse, block.size());
+        o.write(block.data(), static_cast<std::streamsize>(n));
+        groesse -= n;
+    }
+}
+
+// Every current folder into the scratch folder.
+// Both sides write into fresh folders: deleting thousands of files just before slows the next
+// creates on ext4 and would weigh on whichever side comes second.
+void ZielOrdner(const fs::path& ziel) {
+    ToSetupDirs& d = *Setups().getDirs();
+    int i = 0;
+    for (String* f : {&d.DirDaten, &d.DirEinstellungen, &d.DirZuvuzev, &d.DirStatistik, &d.DirContest, &d.DirDiplom,
+                      &d.DirTemp, &d.DirUpdate, &d.DirImport}) {
+        const fs::path p = ziel / ("ordner" + std::to_string(++i));
+        fs::create_directories(p);
+        *f = Utf8ToString(p.string()) + u"/";
+    }
+}
+
+double PlainCopies(const fs::path& quelle, const fs::path& ziel) {
+    fs::create_directories(ziel);
+    const auto start = Uhr::now();
+    for (const auto& e : fs::recursive_directory_iterator(quelle))
+        if (e.is_regular_file()) fs::copy_file(e.path(), ziel / e.path().filename(), fs::copy_options::overwrite_existing);
+    return Sek(Uhr::now() - start);
+}
+
+void BM_Generation6(benchmark::State& state) {
+    size_t mb = 1024;
+    if (const char* n = std::getenv("KV_BENCH_MB")) mb = static_cast<size_t>(std::atoi(n));
+    const fs::path alt = g_ordner / "gen6";
+    const char* namen[] = {"USERDATEN.DB", "USERDIPLOM.DB", "USERSTATISTIK.DB", "USERCONTEST.DB", "DIPLOM.DB", "UPDATE.DB",
+                           "USERCALLS.DB", "USERDIPLOM2.DB"};
+    const size_t je = mb * (1 << 20) / std::size(namen);
+    for (const char* n : namen) Schreibe(alt / n, je);
+    const ToSetupDirs vorher = *Setups().getDirs();
+    for (auto _ : state) {
+        String sicherung, fehler;
+        const auto s0 = Uhr::now();
+        SichereAktuelleDatenbanken(sicherung, fehler);
+        const double sicherungS = Sek(Uhr::now() - s0);
+        const double plain = PlainCopies(alt, g_ordner / "plain6");
+        ZielOrdner(g_ordner / "ziel6");
+        TVorversionLauf l;
+        l.Art = 17;
+        l.Ablage = Utf8ToString((g_ordner / "ziel6").string()) + u"/";
+        l.Arbeitsordner = u"/nirgends/";
+        const auto start = Uhr::now();
+        KopiereOrdner(l, Utf8ToString(alt.string()) + u"/", Setups().getDirs()->DirDaten, false);
+        const double walk = Sek(Uhr::now() - start);
+        *Setups().getDirs() = vorher;
+        if (l.Kopiert != static_cast<Integer>(std::size(namen))) {
+            state.SkipWithError("files not copied");
+            return;
+        }
+        state.counters["uebernahme_s"] = walk;
+        state.counters["kopie_s"] = plain;
+        state.counters["sicherung_s"] = sicherungS;
+        state.counters["verhaeltnis"] = plain / walk;
+        fs::remove_all(fs::path(StringToUtf8(sicherung)));
+    }
+    state.SetLabel("Ziel verhaeltnis >= 0.8");
+}
+
+void BM_KleineDateien(benchmark::State& state) {
+    const fs::path alt = g_ordner / "gen5";
+    char name[16];
+    for (int i = 0; i < 10000; ++i) {
+        std::snprintf(name, sizeof name, "D%05dXA.DAT", i);
+        Schreibe(alt / "Diplom" / name, 300);
+    }
+    const ToSetupDirs vorher = *Setups().getDirs();
+    for (auto _ : state) {
+        ZielOrdner(g_ordner / "ziel5");
+        TVorversionLauf l;
+        l.Art = 13;
+        l.Ziffer = VorversionZiffer(13);
+        l.Ablage = Utf8ToString((g_ordner / "ziel5").string()) + u"/";
+        l.Arbeitsordner = u"/nirgends/";
+        const auto start = Uhr::now();
+        KopiereOrdner(l, Utf8ToString((alt / "Diplom").string()) + u"/", Setups().getDirs()->DirDiplom, false);
+        const double walk = Sek(Uhr::now() - start);
+        *Setups().getDirs() = vorher;
+        const double plain = PlainCopies(alt, g_ordner / "plain5");
+        if (l.Kopiert != 10000) {
+            state.SkipWithError("files not copied");
+            return;
+        }
+        state.counters["uebernahme_s"] = walk;
+        state.counters["kopie_s"] = plain;
+        state.counters["verhaeltnis"] = plain / walk;
+    }
+    state.SetLabel("Ziel verhaeltnis >= 0.8");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    benchmark::Initialize(&argc, argv);
+    Application->Initialize();
+    kv::test::THauptProgramm programm;
+    if (!programm.Start(fs::temp_directory_path(), {ExchangeImportModule()}, "kv_vorversion_bench_")) return 1;
+    SetDialogResponder([](const TDialogRequest& q) {
+        std::fprintf(stderr, "box: %s %s\n", StringToUtf8(q.Caption).c_str(), StringToUtf8(q.Text).c_str());
+        TDialogAnswer a;
+        a.Result = mrOk;
+        return a;
+    });
+    g_ordner = fs::temp_directory_path() / ("kv_vorversion_bench_" + std::to_string(::getpid()));
+    fs::create_directories(g_ordner);
+    benchmark::RegisterBenchmark("Uebernahme_Generation6_gegen_Kopie", BM_Generation6)->Unit(benchmark::kMillisecond)->Iterations(1);
+    benchmark::RegisterBenchmark("Uebernahme_10000_Dateien_gegen_Kopie", BM_KleineDateien)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::error_code ec;
+    fs::remove_all(g_ordner, ec);
+    programm.Ende();
+    return 0;
+}

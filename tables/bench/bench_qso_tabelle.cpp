@@ -349,7 +349,7 @@ void BM_QSOSucheCallDatumMinute(benchmark::State& state) {
         const String c = k % 2 ? call(i) : call(i) + u"Q";
         const String datum = t.LbGet(1), zeit = t.LbGet(44), mode = t.LbGet(16);
         auto start = std::chrono::steady_clock::now();
-        if (SearchCallDatumUTCminuteModeBand(t, c, Dates().DMY2YMD(datum), zeit, mode, u"", eDBLimit1, 0)) ++gefunden;
+        if (SearchCallDatumUTCminuteModeBand(t, c, datum, zeit, mode, u"", eDBLimit1, 0)) ++gefunden;
         zeiten.push_back(sekunden(start));
     }
     std::sort(zeiten.begin(), zeiten.end());

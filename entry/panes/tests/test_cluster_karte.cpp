@@ -4,6 +4,7 @@
 #include "test_cluster_fixture.h"
 
 #include "entry/panes/le_karten_rolle.h"
+#include "foundation/dictionary.h"
 
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/forms.h"
@@ -187,7 +188,7 @@ TEST_F(ClusterKarteTest, ARightClickOnTheMapAsksForTheMapMenu) {
             return a;
         }
         menues.push_back(r.Menu);
-        a.Button = u"Aktivität Umkreis 500 km";
+        a.Button = Uebersetze(u"Aktivität Umkreis 500 km");
         return a;
     });
     karte->bild->OnMouseDown(karte->bild, mbLeft, TShiftState{}, 10, 10);

@@ -3,6 +3,8 @@
 // and the double click that takes a spot into the entry.
 #include "test_cluster_fixture.h"
 
+#include "foundation/dictionary.h"
+
 #include "entry/panes/komm_status.h"
 #include "mainwin/window/program_messages.h"
 #include "platform/vcl/forms.h"
@@ -239,10 +241,11 @@ TEST_F(ClusterTest, TheBandLegendClassifiesTheSpotsOfTheLast30Minutes) {
     struct {
         const char16_t* hint;
         int klasse;  // -1: none
-        const char* label;
+        const char16_t* stufe;
+        const char* anzahl;
     } faelle[] = {
-        {u"20;7", 0, "wenig (7)"}, {u"20;8", 1, "mittel (8)"}, {u"20;13", 1, "mittel (13)"},
-        {u"20;14", 2, "hoch (14)"}, {u"20;0", -1, ""},
+        {u"20;7", 0, u"wenig", "7"}, {u"20;8", 1, u"mittel", "8"}, {u"20;13", 1, u"mittel", "13"},
+        {u"20;14", 2, u"hoch", "14"}, {u"20;0", -1, u"", ""},
     };
     for (const auto& fa : faelle) {
         band->SetHint(fa.hint);
@@ -252,14 +255,14 @@ TEST_F(ClusterTest, TheBandLegendClassifiesTheSpotsOfTheLast30Minutes) {
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(f->shLegende[i]->Pen().Style() == psSolid, i == fa.klasse) << StringToUtf8(fa.hint) << " " << i;
             if (i == fa.klasse) {
-                EXPECT_EQ(T(f->lLegende[i]), fa.label);
+                EXPECT_EQ(T(f->lLegende[i]), StringToUtf8(Uebersetze(fa.stufe)) + " (" + fa.anzahl + ")");
             }
         }
         if (fa.klasse < 0) {
-            EXPECT_EQ(T(f->lLegendeAktivitaet), "Keine Aktivität auf dem Band in den letzten 30 min.");
+            EXPECT_EQ(T(f->lLegendeAktivitaet), StringToUtf8(Uebersetze(u"Keine Aktivität auf dem Band in den letzten 30 min.")));
             EXPECT_EQ(f->pLegendeAktivitaet->Height(), 1);
         } else {
-            EXPECT_EQ(T(f->lLegendeAktivitaet), "Aktivität auf dem Band in den letzten 30 min:");
+            EXPECT_EQ(T(f->lLegendeAktivitaet), StringToUtf8(Uebersetze(u"Aktivität auf dem Band in den letzten 30 min:")));
         }
     }
     // Shown 1000 ms after the mouse entered; leaving before shows nothing.

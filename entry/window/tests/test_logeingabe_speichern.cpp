@@ -142,7 +142,7 @@ TEST_F(LogEingabeTest, AnAddThatKeepsFailingLeavesTheQsoInTheEntry) {
     EXPECT_EQ(Zeilen(), alteAnzahl_);
     // The driver reports each refused insert itself; the entry says that the QSO was not stored.
     ASSERT_FALSE(fehler.empty());
-    EXPECT_EQ(fehler.back(), "Das QSO konnte nicht gespeichert werden.");
+    EXPECT_EQ(fehler.back(), StringToUtf8(Uebersetze(u"Das QSO konnte nicht gespeichert werden.")));
     EXPECT_EQ(w->Felder.ecall->Text(), u"DL3CC");
     EXPECT_EQ(w->Felder.ename->Text(), u"Erna");
     EXPECT_EQ(gezaehlt, 0);
@@ -174,7 +174,7 @@ TEST_F(LogEingabeTest, ACommitThatFailsTakesTheRowBackAndKeepsTheQsoInTheEntry) 
     EXPECT_EQ(Zeilen(), alteAnzahl_);
     EXPECT_EQ(Abfrage("SELECT COUNT(*) FROM kind"), std::vector<std::string>{"0"});
     ASSERT_FALSE(fehler.empty());
-    EXPECT_EQ(fehler.back(), "Das QSO konnte nicht gespeichert werden.");
+    EXPECT_EQ(fehler.back(), StringToUtf8(Uebersetze(u"Das QSO konnte nicht gespeichert werden.")));
     EXPECT_EQ(w->Felder.ecall->Text(), u"DK2CMT");
     EXPECT_EQ(gezaehlt, 0);
     c->ExecSQL(u"DROP TRIGGER bricht");

@@ -4,6 +4,7 @@
 //   inserts of the same lines into the same table with the same indexes;
 // - the same records written on one single line, goal at most 1.2 times the time of the file
 //   with one record per line (`eine_zeile_faktor`).
+#include "exchange/import/bench/roh_sqlite.h"
 #include "exchange/import/import_modules.h"
 #include "exchange/import/log_einlesen.h"
 #include "mainwin/window/tests/common/haupt_programm.h"
@@ -73,57 +74,6 @@ double Lies(Integer nr, const String& datei, Integer& zeilen) {
     return s;
 }
 
-// The rows the import stored, inserted again with one prepared statement in one transaction.
-double RohesSQLite(Integer nr) {
-    sqlite3* db = nullptr;
-    if (sqlite3_open(g_programm->LogbuchDatei().c_str(), &db) != SQLITE_OK) return -1;
-    const std::string tabelle = "LB6" + std::string(5 - std::min<size_t>(5, std::to_string(nr).size()), '0') + std::to_string(nr);
-    std::vector<std::vector<std::string>> zeilen;
-    std::vector<int> typen;
-    int spalten = 0;
-    {
-        sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(db, ("SELECT * FROM \"" + tabelle + "\"").c_str(), -1, &s, nullptr);
-        spalten = sqlite3_column_count(s);
-        while (sqlite3_step(s) == SQLITE_ROW) {
-            std::vector<std::string> z;
-            if (typen.empty())
-                for (int i = 0; i < spalten; ++i) typen.push_back(sqlite3_column_type(s, i));
-            for (int i = 0; i < spalten; ++i) {
-                const void* b = sqlite3_column_blob(s, i);
-                z.emplace_back(static_cast<const char*>(b ? b : ""), static_cast<size_t>(sqlite3_column_bytes(s, i)));
-            }
-            zeilen.push_back(std::move(z));
-        }
-        sqlite3_finalize(s);
-    }
-    sqlite3_exec(db, ("DELETE FROM \"" + tabelle + "\"").c_str(), nullptr, nullptr, nullptr);
-    std::string sql = "INSERT INTO \"" + tabelle + "\" VALUES (";
-    for (int i = 0; i < spalten; ++i) sql += i ? ",?" : "?";
-    sql += ")";
-    const auto start = Uhr::now();
-    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_stmt* ins = nullptr;
-    sqlite3_prepare_v2(db, sql.c_str(), -1, &ins, nullptr);
-    for (const auto& z : zeilen) {
-        for (int i = 0; i < spalten; ++i) {
-            if (typen[static_cast<size_t>(i)] == SQLITE_BLOB)
-                sqlite3_bind_blob(ins, i + 1, z[static_cast<size_t>(i)].data(), static_cast<int>(z[static_cast<size_t>(i)].size()), SQLITE_STATIC);
-            else if (typen[static_cast<size_t>(i)] == SQLITE_INTEGER)
-                sqlite3_bind_int64(ins, i + 1, std::atoll(z[static_cast<size_t>(i)].c_str()));
-            else
-                sqlite3_bind_text(ins, i + 1, z[static_cast<size_t>(i)].data(), static_cast<int>(z[static_cast<size_t>(i)].size()), SQLITE_STATIC);
-        }
-        sqlite3_step(ins);
-        sqlite3_reset(ins);
-    }
-    sqlite3_finalize(ins);
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    const double s = Sek(Uhr::now() - start);
-    sqlite3_close(db);
-    return zeilen.size() == static_cast<size_t>(g_saetze) ? s : -1;
-}
-
 void BM_AdifGegenSQLite(benchmark::State& state) {
     const String jeZeile = Schreibe("je_zeile.adi", false);
     const String eine = Schreibe("eine_zeile.adi", true);
@@ -134,7 +84,7 @@ void BM_AdifGegenSQLite(benchmark::State& state) {
         const double import = Lies(nr, jeZeile, n1);
         const double eineZeile = Lies(nr, eine, n2);
         Lies(nr, jeZeile, n1);
-        const double roh = RohesSQLite(nr);
+        const double roh = kv::bench::RohesSQLiteEinfuegen(g_programm->LogbuchDatei(), nr, static_cast<size_t>(g_saetze));
         if (n1 != g_saetze || n2 != g_saetze || roh < 0) {
             state.SkipWithError("records not read");
             return;

@@ -8,6 +8,7 @@
 #include "exchange/import/feldnummern.h"
 #include "foundation/file_object.h"
 #include "exchange/import/import_assistent.h"
+#include "exchange/import/bench/roh_sqlite.h"
 #include "exchange/import/import_modules.h"
 #include "exchange/import/log_einlesen.h"
 #include "mainwin/window/tests/common/haupt_programm.h"
@@ -99,58 +100,6 @@ double Lies(Integer nr, const String& datei, TdbImporteinstellung& e, Integer& z
     return s;
 }
 
-// The rows the import stored, inserted again with one prepared statement in one transaction.
-double RohesSQLite(Integer nr) {
-    sqlite3* db = nullptr;
-    if (sqlite3_open(g_programm->LogbuchDatei().c_str(), &db) != SQLITE_OK) return -1;
-    const std::string tabelle = "LB6" + std::string(5 - std::min<size_t>(5, std::to_string(nr).size()), '0') + std::to_string(nr);
-    std::vector<std::vector<std::string>> zeilen;
-    std::vector<int> typen;
-    int spalten = 0;
-    {
-        sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(db, ("SELECT * FROM \"" + tabelle + "\"").c_str(), -1, &s, nullptr);
-        spalten = sqlite3_column_count(s);
-        while (sqlite3_step(s) == SQLITE_ROW) {
-            std::vector<std::string> z;
-            if (typen.empty())
-                for (int i = 0; i < spalten; ++i) typen.push_back(sqlite3_column_type(s, i));
-            for (int i = 0; i < spalten; ++i) {
-                const void* b = sqlite3_column_blob(s, i);
-                z.emplace_back(static_cast<const char*>(b ? b : ""), static_cast<size_t>(sqlite3_column_bytes(s, i)));
-            }
-            zeilen.push_back(std::move(z));
-        }
-        sqlite3_finalize(s);
-    }
-    sqlite3_exec(db, ("DELETE FROM \"" + tabelle + "\"").c_str(), nullptr, nullptr, nullptr);
-    std::string sql = "INSERT INTO \"" + tabelle + "\" VALUES (";
-    for (int i = 0; i < spalten; ++i) sql += i ? ",?" : "?";
-    sql += ")";
-    const auto start = Uhr::now();
-    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_stmt* ins = nullptr;
-    sqlite3_prepare_v2(db, sql.c_str(), -1, &ins, nullptr);
-    for (const auto& z : zeilen) {
-        for (int i = 0; i < spalten; ++i) {
-            const std::string& w = z[static_cast<size_t>(i)];
-            if (typen[static_cast<size_t>(i)] == SQLITE_BLOB)
-                sqlite3_bind_blob(ins, i + 1, w.data(), static_cast<int>(w.size()), SQLITE_STATIC);
-            else if (typen[static_cast<size_t>(i)] == SQLITE_INTEGER)
-                sqlite3_bind_int64(ins, i + 1, std::atoll(w.c_str()));
-            else
-                sqlite3_bind_text(ins, i + 1, w.data(), static_cast<int>(w.size()), SQLITE_STATIC);
-        }
-        sqlite3_step(ins);
-        sqlite3_reset(ins);
-    }
-    sqlite3_finalize(ins);
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    const double s = Sek(Uhr::now() - start);
-    sqlite3_close(db);
-    return zeilen.size() == static_cast<size_t>(g_zeilen) ? s : -1;
-}
-
 // The reader's share without the table: the lines read and cleaned.
 double NurLesen(const String& datei) {
     const auto start = Uhr::now();
@@ -197,7 +146,7 @@ void BM_TextGegenSQLite(benchmark::State& state) {
         Integer n = 0;
         Lies(nr, datei, e, n);  // the first run also makes the tables
         const double import = Lies(nr, datei, e, n);
-        const double roh = RohesSQLite(nr);
+        const double roh = kv::bench::RohesSQLiteEinfuegen(g_programm->LogbuchDatei(), nr, static_cast<size_t>(g_zeilen));
         const double seite = Seiten(nr, datei);
         if (n != g_zeilen || roh < 0) {
             state.SkipWithError("lines not read");

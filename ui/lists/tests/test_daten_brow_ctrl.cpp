@@ -3,6 +3,7 @@
 // footer field with their counts; a list that outlives its controller.
 #include "common/daten_liste.h"
 
+#include "foundation/dictionary.h"
 #include "platform/gfx/graphics.h"
 #include "platform/rtl/textconv.h"
 #include "platform/vcl/input_sim.h"
@@ -191,7 +192,7 @@ TEST_F(DatenBrowCtrlTest, SearchBoxCountsInBoxAndFooter) {
     EXPECT_EQ(ctrl->suchen, 1);
     EXPECT_TRUE(ctrl->nurAktuelle);
     EXPECT_EQ(b->GetFilterCount(), 5);
-    EXPECT_EQ(p->AnzahlLabel()->Caption(), u"5 Treffer");
+    EXPECT_EQ(p->AnzahlLabel()->Caption(), u"5 " + Uebersetze(u"Treffer"));
     TLabel* fuss = b->lFootersucheanzahl;
     ASSERT_TRUE(fuss);
     EXPECT_EQ(fuss->Caption(), u"5");

@@ -13,6 +13,7 @@
 #include "platform/vcl/menus.h"
 #include "platform/vcl/messages.h"
 #include "platform/vcl/stdctrls.h"
+#include "foundation/dictionary.h"
 #include "ui/lists/such_panel.h"
 #include "ui/widgets/qk_form.h"
 #include "ui/widgets/ui_modul.h"
@@ -205,9 +206,9 @@ TEST_F(SuchPanelTest, TimerKindsAndEmptyText) {
 TEST_F(SuchPanelTest, HitCountSuggestionsAndEscape) {
     Baue(true);
     box->setAnzahl(5);
-    EXPECT_EQ(U8(box->AnzahlLabel()->Caption()), "5 Treffer");
+    EXPECT_EQ(U8(box->AnzahlLabel()->Caption()), "5 " + U8(Uebersetze(u"Treffer")));
     box->setAnzahl(0);
-    EXPECT_EQ(U8(box->AnzahlLabel()->Caption()), "0 Treffer");
+    EXPECT_EQ(U8(box->AnzahlLabel()->Caption()), "0 " + U8(Uebersetze(u"Treffer")));
     box->setAnzahl(-1);
     EXPECT_EQ(U8(box->AnzahlLabel()->Caption()), "");
     box->setAnzahl(12);
@@ -354,7 +355,7 @@ TEST_F(SuchPanelTest, OnlyInSortOrderCheckBoxSearchesAgain) {
     box->CheckBoxNur->SetChecked(true);
     Pumpe();
     EXPECT_TRUE(box->Checkboxnur_checked());
-    EXPECT_EQ(U8(box->Edit()->TextHint()), "Suchbegriff   (Call)");
+    EXPECT_EQ(U8(box->Edit()->TextHint()), U8(Uebersetze(u"Suchbegriff")) + "   (Call)");
     EXPECT_EQ(suchen.size(), 1u);
     Bild(form.get(), u"suchpanel_nur");
 }

@@ -11,6 +11,7 @@
 
 class TCheckListBox;
 class TdbProject;
+class TdbStatistik;
 class TStringList;
 class TStrings;
 
@@ -61,6 +62,18 @@ public:
     // front, as written) onto a filter; any other condition leaves the filter as it is.
     static String VerbindeSQLZusatz(const String& filter, const String& zusatz);
 
+    // --- the list query of a statistic over the logbook's counters (stUebersicht: over its QSOs).
+    // With tsErgebnis the lines "name;x;mode;band" of the entries ("x" when confirmed) are
+    // appended; else with tscountergebnis five numbers (worked, confirmed, by QSL kinds 1 to 3);
+    // else only the totals. Entities count once however many QSL texts their rows carry.
+    // dbStatistik may be null (one is opened for the call).
+    void getListeSQL(enumsetStatTyp was, String statdxcc, const String& suchbaender, const String& suchmodi,
+                     String statbestaetigtzeichen, TdbProject* dbProjectFest, TStringList* tsErgebnis,
+                     Integer& confges, Integer& wkdges, bool reporteinzelmodi, const String& seinzelmodi,
+                     bool nurconf, bool workedohneconf, const String& sqlzusatz2, bool MitDeleted,
+                     enumStatViewMode eStatView, TdbStatistik* dbStatistik, bool einzelqslrs,
+                     TStringList* tscountergebnis);
+
     // --- the bands, mode codes and mode names worked in a logbook (either target may be null),
     // in the order of the band and mode tables (mode names: of the query).
     void GetProjectModeCodes(TdbProject* dbProjectFest, TStrings* ts, TCheckListBox* CheckList) const;
@@ -94,6 +107,12 @@ public:
     // Stop request of long list evaluations (the statistics window sets and clears it).
     bool GlobReportStop = false;
     std::unique_ptr<TStringList> tsDatumFeldQSL;
+
+private:
+    void ZaehleUebersicht(enumsetStatTyp was, const String& statdxcc, const String& suchbaender,
+                          const String& suchmodi, String statbestaetigtzeichen, TdbProject* dbProjectFest,
+                          Integer& confges, Integer& wkdges, bool reporteinzelmodi, const String& seinzelmodi,
+                          bool nurconf, bool einzelqslrs, TStringList* tscountergebnis);
 };
 
 extern ToStatistiken* oStatistiken;

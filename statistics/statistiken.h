@@ -11,6 +11,8 @@
 
 class TCheckListBox;
 class TdbProject;
+class TdbCall;
+class TdbQSO;
 class TdbStatistik;
 class TStringList;
 class TStrings;
@@ -73,6 +75,17 @@ public:
                      bool nurconf, bool workedohneconf, const String& sqlzusatz2, bool MitDeleted,
                      enumStatViewMode eStatView, TdbStatistik* dbStatistik, bool einzelqslrs,
                      TStringList* tscountergebnis);
+
+    // --- whether the current QSO of dbQSO takes part in a statistic: date range (inclusive),
+    // extended conditions (up to the first empty field), DXCC of a district statistic, the
+    // statistic value awert (set once reached), the entity list, the call's suffix mask. aQSLs is
+    // "J" when the QSO counts as confirmed, set also when the result is false. dbCall and
+    // dbCallNotiz (may be null) are the call's records for call-book fields in conditions.
+    bool TestQSOStatEinstellungen(bool mitTestDatum, const TStatCheckValues14& RecLogCheckValues,
+                                  TdbProject* dbProjectFest, TdbQSO* dbQSO, TdbCall* dbCall, TdbCall* dbCallNotiz,
+                                  Integer DatumVon, Integer DatumBis, const String& sstatdxcc, enumsetStatTyp statwas,
+                                  const TStringList* tsPrefix_, String& aQSLs, const String& statbestaetigtzeichen,
+                                  Integer afeld, String& awert) const;
 
     // --- the bands, mode codes and mode names worked in a logbook (either target may be null),
     // in the order of the band and mode tables (mode names: of the query).

@@ -180,12 +180,15 @@ String ToStatistiken::i2Zeitraum(Integer i, bool ZR) {
 }
 
 Integer ToStatistiken::Zeitraum2i(const String& s) {
-    if (s == Uebersetze(u"Jahre")) return 5;
-    if (s == Uebersetze(u"Vierteljahre")) return 4;
-    if (s == Uebersetze(u"Monate")) return 3;
-    if (s == Uebersetze(u"Wochen")) return 2;
-    if (s == Uebersetze(u"Tage") || s == Uebersetze(u"Wochentage")) return 1;
-    if (s == Uebersetze(u"Stunden")) return 0;
+    static constexpr struct {
+        const char16_t* name;
+        Integer nr;
+    } kNamen[] = {{u"Jahre", 5}, {u"Vierteljahre", 4}, {u"Monate", 3}, {u"Wochen", 2},
+                  {u"Tage", 1},  {u"Wochentage", 1},   {u"Stunden", 0}};
+    for (const auto& n : kNamen)
+        if (s == Uebersetze(n.name)) return n.nr;
+    for (const auto& n : kNamen)
+        if (s == n.name) return n.nr;
     return 5;
 }
 

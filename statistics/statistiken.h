@@ -3,12 +3,23 @@
 // the evaluations between their calls. Everything here runs on the UI thread.
 #pragma once
 
+#include "core/settings/setup_station.h"
 #include "platform/rtl/types.h"
 #include "tables/small/statistik_typen.h"
 
 #include <memory>
 
+class TCheckListBox;
+class TdbProject;
+class TdbCall;
+class TdbQSO;
+class TdbStatistik;
 class TStringList;
+class TStrings;
+
+// The extended conditions of the statistics settings: field of the match list, operator code
+// (1 to 10 in SQL, 11 "ähnlich" also in the per-QSO test), value.
+using TStatCheckValues14 = decltype(ToSetupStatistik::ErweitertValues);
 
 class ToStatistiken {
 public:
@@ -28,9 +39,64 @@ public:
     String GetStatString(enumsetStatTyp was, Byte typ) const;
 
     // Period names and numbers of the chart settings: 0 "Stunden" … 5 "Jahre"; ZR names 1
-    // "Wochentage" instead of "Tage". Unknown numbers give "Jahre", unknown names 5.
+    // "Wochentage" instead of "Tage". Unknown numbers give "Jahre", unknown names 5; a name is
+    // read in the dictionary's language and in German, so stored names survive a language switch.
     static String i2Zeitraum(Integer i, bool ZR);
     static Integer Zeitraum2i(const String& s);
+
+    // --- SQL filters (condition text without WHERE; empty = no restriction). Values are written
+    // through the matcher or the one quoting routine, so the texts may also define a view.
+    // The condition over a logbook's QSO table.
+    String ErstelleSQLZusatzQSO(const String& suchbaender, const String& suchmodi, bool mitTestDatum,
+                                const TStatCheckValues14& RecLogCheckValues, TdbProject* dbProjectFest,
+                                Integer DatumVon, Integer DatumBis, const String& sstatdxcc, enumsetStatTyp statwas,
+                                const String& statbestaetigtzeichen, Integer afeld, bool reporteinzelmodi,
+                                const String& seinzelmodi, bool mitTestBestaetigt, bool MitDeleted,
+                                enumsetStatViewMode eSetStatView) const;
+    // The condition over a logbook's statistics counter table; tsprefixe (may be null) limits DXCC
+    // and WAE rows to the entities before the first ";" of its lines.
+    String ErstelleSQLZusatzStat(enumsetStatTyp was, const String& statdxcc, const String& Suchmodi,
+                                 const String& Suchbaender, const String& seinzelmodi,
+                                 const String& statBestaetigtZeichen, bool reporteinzelmodi, bool bestaetigt,
+                                 bool workedohneconf, const TStrings* tsprefixe,
+                                 enumsetStatViewMode eSetStatView) const;
+    // Joins a caller's condition that begins with "OR"/"AND" (appended) or ends with one (put in
+    // front, as written) onto a filter; any other condition leaves the filter as it is.
+    static String VerbindeSQLZusatz(const String& filter, const String& zusatz);
+
+    // --- the list query of a statistic over the logbook's counters (stUebersicht: over its QSOs).
+    // With tsErgebnis the lines "name;x;mode;band" of the entries ("x" when confirmed) are
+    // appended; else with tscountergebnis five numbers (worked, confirmed, by QSL kinds 1 to 3);
+    // else only the totals. Entities count once however many QSL texts their rows carry.
+    // dbStatistik may be null (one is opened for the call).
+    void getListeSQL(enumsetStatTyp was, String statdxcc, const String& suchbaender, const String& suchmodi,
+                     String statbestaetigtzeichen, TdbProject* dbProjectFest, TStringList* tsErgebnis,
+                     Integer& confges, Integer& wkdges, bool reporteinzelmodi, const String& seinzelmodi,
+                     bool nurconf, bool workedohneconf, const String& sqlzusatz2, bool MitDeleted,
+                     enumStatViewMode eStatView, TdbStatistik* dbStatistik, bool einzelqslrs,
+                     TStringList* tscountergebnis);
+
+    // --- whether the current QSO of dbQSO takes part in a statistic: date range (inclusive),
+    // extended conditions (up to the first empty field), DXCC of a district statistic, the
+    // statistic value awert (set once reached), the entity list, the call's suffix mask. aQSLs is
+    // "J" when the QSO counts as confirmed, set also when the result is false. dbCall and
+    // dbCallNotiz (may be null) are the call's records for call-book fields in conditions.
+    bool TestQSOStatEinstellungen(bool mitTestDatum, const TStatCheckValues14& RecLogCheckValues,
+                                  TdbProject* dbProjectFest, TdbQSO* dbQSO, TdbCall* dbCall, TdbCall* dbCallNotiz,
+                                  Integer DatumVon, Integer DatumBis, const String& sstatdxcc, enumsetStatTyp statwas,
+                                  const TStringList* tsPrefix_, String& aQSLs, const String& statbestaetigtzeichen,
+                                  Integer afeld, String& awert) const;
+
+    // --- the bands, mode codes and mode names worked in a logbook (either target may be null),
+    // in the order of the band and mode tables (mode names: of the query).
+    void GetProjectModeCodes(TdbProject* dbProjectFest, TStrings* ts, TCheckListBox* CheckList) const;
+    void GetProjectBandCodes(TdbProject* dbProjectFest, TStrings* ts, TCheckListBox* CheckList) const;
+    void GetProjectModes(TdbProject* dbProjectFest, TStrings* ts, TCheckListBox* CheckList) const;
+    // Ticks, unticks or reads the first check-list item named as the code; false when none is.
+    bool SetChecklistModeCodesChecked(Char mc, TCheckListBox* checklist, bool b) const;
+    bool SetChecklistBandCodesChecked(Char bc, TCheckListBox* checklist, bool b) const;
+    bool GetChecklistModeCodesChecked(Char mc, TCheckListBox* checklist) const;
+    bool GetChecklistBandCodesChecked(Char bc, TCheckListBox* checklist) const;
 
     // Drops the kept lists of the cumulative evaluations.
     void LoescheKummulativ();
@@ -54,6 +120,12 @@ public:
     // Stop request of long list evaluations (the statistics window sets and clears it).
     bool GlobReportStop = false;
     std::unique_ptr<TStringList> tsDatumFeldQSL;
+
+private:
+    void ZaehleUebersicht(enumsetStatTyp was, const String& statdxcc, const String& suchbaender,
+                          const String& suchmodi, String statbestaetigtzeichen, TdbProject* dbProjectFest,
+                          Integer& confges, Integer& wkdges, bool reporteinzelmodi, const String& seinzelmodi,
+                          bool nurconf, bool einzelqslrs, TStringList* tscountergebnis);
 };
 
 extern ToStatistiken* oStatistiken;

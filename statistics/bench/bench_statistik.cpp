@@ -2,7 +2,8 @@
 // entities with DOK, locator and four log fields: one saved change (the old QSO out, the new one in,
 // one bracket committed; goal 10 ms), the counter part of a full rebuild (the table emptied, every
 // QSO added in date order in one transaction; goal 20 s), 10,000 QSOs taken out in one bracket
-// (goal 1.5 s) and the look-up of a total row as the cluster asks it per spot (goal 50 µs).
+// (goal 1.5 s) and the look-up of a total row as the cluster asks it per spot (goal 50 µs). The
+// list queries over the counters: the DXCC totals (goal 50 ms) and the DXCC list.
 #include "entry/window/tests/common/le_programm.h"
 #include "foundation/message_boxes.h"
 #include "platform/rtl/textconv.h"
@@ -10,6 +11,8 @@
 #include "platform/vcl/forms.h"
 #include "statistics/db_statistik.h"
 #include "statistics/statistics_modules.h"
+#include "statistics/statistiken.h"
+#include "tables/prefix/prefix_object.h"
 #include "tables/prefix/prefix_finder.h"
 #include "tables/prefix/prefix_record.h"
 #include "tables/projects/project.h"
@@ -29,6 +32,16 @@ Integer g_anzahl = 100000;
 
 String Z(Integer i) { return IntToStr(i); }
 
+// 340 entities of the program's list, so that the statistics' entity list admits them.
+std::vector<String> g_dxcc;
+const String& DXCC(Integer i) { return g_dxcc[static_cast<std::size_t>(i % 340)]; }
+void LeseDXCC() {
+    TStringList ts;
+    Prefix().getPrefixListe(ts, false, true, false, false, false);
+    for (Integer i = 0; i < ts.Count() && g_dxcc.size() < 340; ++i) g_dxcc.push_back(ts[i].substr(0, ts[i].find(u';')));
+    while (g_dxcc.size() < 340) g_dxcc.push_back(u"P" + Z(Integer(g_dxcc.size())));
+}
+
 void SchreibeLogbuch() {
     TdbQSO q(&g_logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
     q.LeereTabelle(false);
@@ -38,7 +51,7 @@ void SchreibeLogbuch() {
     for (Integer i = 0; i < g_anzahl; ++i) {
         q.Clear();
         q.LbSet(2, u"DL" + Z(1 + i % 9) + u"A" + Z(i));
-        q.LbSet(3, u"P" + Z(i % 340));
+        q.LbSet(3, DXCC(i));
         q.LbSet(5, i % 3 ? u"EU" : u"NA");
         q.LbSet(4, Z(1 + i % 40));
         q.LbSet(1, u"20" + Z(10 + i % 14) + u"-0" + Z(1 + i % 9) + u"-1" + Z(i % 9));
@@ -101,8 +114,27 @@ void BM_Sub10000(benchmark::State& state) {
 void BM_Gesamtzeile(benchmark::State& state) {
     TdbStatistik s(eStatistikKV, g_logbuch, eDBFlushNein, eTreiberSQLite);
     Integer i = 0, treffer = 0;
-    for (auto _ : state) treffer += s.FindeModeBandName(stDXCC, String(), u"z", u"z", u"P" + Z(i++ % 340));
+    for (auto _ : state) treffer += s.FindeModeBandName(stDXCC, String(), u"z", u"z", DXCC(i++));
     state.counters["treffer"] = treffer;
+}
+
+void BM_ListeZahlen(benchmark::State& state) {
+    Integer wkd = 0, conf = 0;
+    for (auto _ : state)
+        Statistiken().getListeSQL(StatSet(stDXCC), String(), u"z", u"z", String(), g_logbuch, nullptr, conf, wkd, false,
+                                  String(), false, false, String(), false, eStatViewNone, nullptr, false, nullptr);
+    state.counters["wkd"] = wkd;
+    state.counters["conf"] = conf;
+}
+
+void BM_ListeZeilen(benchmark::State& state) {
+    Integer wkd = 0, conf = 0;
+    for (auto _ : state) {
+        TStringList ts;
+        Statistiken().getListeSQL(StatSet(stDXCC), String(), u"z", u"z", String(), g_logbuch, &ts, conf, wkd, false,
+                                  String(), false, false, String(), false, eStatViewNone, nullptr, false, nullptr);
+    }
+    state.counters["wkd"] = wkd;
 }
 
 }  // namespace
@@ -125,6 +157,7 @@ int main(int argc, char** argv) {
     h.Fehler = [](const String& s) { std::fprintf(stderr, "box: %s\n", StringToUtf8(s).c_str()); };
     SetMessageDialogHooks(h);
     g_logbuch = Projecte().getAktProject();
+    LeseDXCC();
     SchreibeLogbuch();
     std::fprintf(stderr, "%d QSOs written\n", int(g_anzahl));
     Rebuild();
@@ -132,6 +165,8 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("Statistik/Neuaufbau_Zaehler", BM_Neuaufbau)->Unit(benchmark::kMillisecond)->Iterations(1);
     benchmark::RegisterBenchmark("Statistik/Sub_10000_eine_Klammer", BM_Sub10000)->Unit(benchmark::kMillisecond)->Iterations(2);
     benchmark::RegisterBenchmark("Statistik/FindeModeBandName_Gesamtzeile", BM_Gesamtzeile)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Statistik/getListeSQL_DXCC_Zahlen", BM_ListeZahlen)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Statistik/getListeSQL_DXCC_Liste", BM_ListeZeilen)->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     programm.Ende();

@@ -582,7 +582,7 @@ String T(const qkstring100& s) { return Txt(s); }
 
 Integer Summe(const TRegel& r) {
     Integer s = 0;
-    for (Integer v : r.ErfuelltAnzahl) s += v;
+    for (int i = 0; i < 5; ++i) s += Integer(r.ErfuelltAnzahl[i]);
     return s;
 }
 
@@ -607,8 +607,8 @@ bool UnterregelnErfuellt(TDipPruefung& p, Integer a, TPfad& pfad) {
     pfad.nummern.push_back(a);
     bool alle = true;
     for (const TDipRegelStand& r : p.regeln) {
-        if (r.rec.RefRegel != a || pfad.enthaelt(r.rec.autore)) continue;
-        if (!RegelErfuellt(r.rec) || !UnterregelnErfuellt(p, r.rec.autore, pfad)) {
+        if (r.rec.RefRegel != a) continue;
+        if (!RegelErfuellt(r.rec) || (!pfad.enthaelt(r.rec.autore) && !UnterregelnErfuellt(p, r.rec.autore, pfad))) {
             alle = false;
             break;
         }
@@ -679,9 +679,8 @@ bool PruefeRegelB(TDipPruefung& p, TdbQSO& qso, TDipRegelStand& r) {
     for (int i = 0; i < 4; ++i) {
         TdbQSO* l = p.listen[reihe[i]];
         if (!l) continue;
-        const Integer ls = RegelSpalte(p, *l, r.rec.BFeldNr);
         for (bool ok = l->Erste(eKAll, eDBLimitAll, String()); ok; ok = l->Naechste(false, true))
-            if (l->LbGet(ls) == wert) {
+            if (l->LbGet(spalte) == wert) {
                 if (p.bericht && !p.leise)
                     Schreibe(p.bericht, kZehn + u"\"" + wert + u"\" " + Uebersetze(texte[i]), clGreen);
                 return false;
@@ -709,10 +708,9 @@ bool PruefeRegelC(TDipPruefung& p, TdbQSO& qso, TDipRegelStand& r) {
             for (int i : reihe) {
                 TdbQSO* l = p.listen[i];
                 if (!l) continue;
-                const Integer ls = RegelSpalte(p, *l, r.rec.CFeldNr);
                 String b;
                 for (bool ok = l->Erste(eKAll, eDBLimitAll, String()); ok; ok = l->Naechste(false, true))
-                    PruefeBuchstabe(nullptr, wort, zaehler, Gross(l->LbGet(ls)), b);
+                    PruefeBuchstabe(nullptr, wort, zaehler, Gross(l->LbGet(spalte)), b);
                 if (r.rec.stoperfuellt != 1) wort = ganz;
             }
             String b;
@@ -753,7 +751,7 @@ Byte PruefeRegelbaum(TDipPruefung& p, TdbQSO& qso, Integer a, TPfad& pfad) {
     pfad.nummern.push_back(a);
     for (std::size_t i = 0; i < p.regeln.size(); ++i) {
         TDipRegelStand& r = p.regeln[i];
-        if (p.regeln.size() > 1 && (r.rec.RefRegel != a || pfad.enthaelt(r.rec.autore))) continue;
+        if (p.regeln.size() > 1 && r.rec.RefRegel != a) continue;
         const Integer nr = r.rec.autore;
         const bool erfuellt = RegelErfuellt(r.rec);
         const bool unterErfuellt = [&] {
@@ -763,7 +761,7 @@ Byte PruefeRegelbaum(TDipPruefung& p, TdbQSO& qso, Integer a, TPfad& pfad) {
         if (erfuellt && unterErfuellt) continue;
         if (PruefeRegelnABC(p, qso, r)) {
             urteil = 1;
-            if (p.regeln.size() > 1 && !unterErfuellt) PruefeRegelbaum(p, qso, nr, pfad);
+            if (p.regeln.size() > 1 && !unterErfuellt && !pfad.enthaelt(nr)) PruefeRegelbaum(p, qso, nr, pfad);
         } else if (urteil == 2) {
             urteil = 0;
         }

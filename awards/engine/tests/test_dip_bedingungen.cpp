@@ -103,7 +103,9 @@ TEST_F(DipBedingungen, DateAndTimeWindows) {
         if (!*f.datum) qso->LbSet(fDatum, u"");
         TDipPruefung& pr = Pruefung(false);
         EXPECT_EQ(PruefeDatum(pr, *qso), f.gilt) << f.datum << int(f.index);
-        if (f.meldung) EXPECT_EQ(Text(), "          " + std::string(f.meldung) + "\n");
+        if (f.meldung) {
+            EXPECT_EQ(Text(), "          " + std::string(f.meldung) + "\n");
+        }
     }
     // Row 3 ("am"): only that day.
     filter->setDatumIndex(3);
@@ -122,7 +124,9 @@ TEST_F(DipBedingungen, DateAndTimeWindows) {
         if (!*zeit) qso->LbSet(fZeit, u"");
         box->Clear();
         EXPECT_EQ(PruefeZeit(Pruefung(false), *qso), gilt) << zeit;
-        if (!gilt) EXPECT_EQ(Text(), "          keine Zeit im QSO\n");
+        if (!gilt) {
+            EXPECT_EQ(Text(), "          keine Zeit im QSO\n");
+        }
     }
     filter->setZeitIndex(1);
     filter->setZeitVon(Dates().TimeStringToTime(u"20:00", u"hh:mm"));

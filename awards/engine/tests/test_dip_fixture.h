@@ -71,6 +71,11 @@ protected:
         d.setRefFilterOrig(ref ? ref : filterRef);
         d.setcheckQSOLE_schnell(schnell);
         d.setcheckQSOLE_voll(voll);
+        // The evaluation keeps the layout and the columns of its logbook, as the evaluation dialog stores them.
+        *d.getLLP() = *logbuch->getLLP();
+        TLBFeld felder[100];
+        logbuch->getLBFelder(felder, false);
+        d.setLBFelder(felder);
         EXPECT_TRUE(d.Add());
         return d.autore();
     }
@@ -93,7 +98,9 @@ protected:
         qso->Clear();
         for (const auto& [nr, text] : x) ASSERT_TRUE(qso->LbSet(nr, S16(text))) << nr;
         ASSERT_TRUE(qso->Add(eDBChangeStd, true));
-        if (l >= 0) ASSERT_TRUE(Liste(static_cast<enumDipListe>(l)).CopyFrom(qso.get(), eDBcopyAdd, false, String(), true));
+        if (l >= 0) {
+            ASSERT_TRUE(Liste(static_cast<enumDipListe>(l)).CopyFrom(qso.get(), eDBcopyAdd, false, String(), true));
+        }
     }
     // The QSO being entered: in the record buffer only.
     void Neu(TQSO x) {

@@ -84,4 +84,17 @@ TEST_F(DipEingabe, OnlyTheEvaluationThatCountsTheQsoKeepsItsHeadingAndNothingIsW
     EXPECT_EQ(Text(), "");
 }
 
+TEST_F(DipEingabe, AValueWithRtfControlCharactersShowsAsTyped) {
+    FilterMitRegel(filterRef, Pos(fDOK) - 1, "");
+    TdbQSO* const keine[eDipListenAnz] = {};
+    Neu({{fCall, "DL1AB"}, {fDOK, "{\\par}"}});
+    ASSERT_TRUE(PruefeQSOInAuswertungen(*logbuch, *qso, keine, box.get()));
+    TRichEdit zurueck(nullptr);
+    ASSERT_TRUE(zurueck.SetRtfText(box->RtfText()));
+    std::string t;
+    for (Integer i = 0; i < zurueck.Lines().Count(); ++i) t += U8(zurueck.Lines().Get(i)) + "\n";
+    EXPECT_NE(t.find("Regel B \"{\\par}\" neu"), std::string::npos) << t;
+    EXPECT_EQ(zurueck.Lines().Count(), box->Lines().Count()) << t;
+}
+
 }  // namespace

@@ -65,6 +65,13 @@ TEST_F(DipEingabe, OnlyTheEvaluationThatCountsTheQsoKeepsItsHeadingAndNothingIsW
     const std::string t = Text();
     EXPECT_EQ(t.rfind(" \nDiplomauswertung Voll\n", 0), 0u) << t;
     EXPECT_NE(t.find("Regel B \"P02\" neu"), std::string::npos) << t;
+    // The heading is bold, underlined, Arial 11 (22 half points).
+    const std::string rtf = box->RtfText();
+    const size_t kopf = rtf.find("Diplomauswertung Voll");
+    ASSERT_NE(kopf, std::string::npos) << rtf;
+    const std::string davor = rtf.substr(0, kopf);
+    const std::string stil = davor.substr(davor.rfind("\\par"));
+    for (const char* w : {"\\b", "\\ul", "\\fs22"}) EXPECT_NE(stil.find(w), std::string::npos) << w << "\n" << stil;
     for (const char* n : {"Diplomauswertung Test", "Diplomauswertung Aus", "Diplomauswertung Fremd"})
         EXPECT_EQ(t.find(n), std::string::npos) << n << "\n" << t;
 

@@ -2,18 +2,28 @@
 
 #include "awards/manage/dip_filter_fkt.h"
 #include "awards/manage/dip_listen_rolle.h"
+#include "awards/manage/le_diplome_dienst.h"
 #include "core/settings/general_switches.h"
 #include "foundation/lifetime.h"
+#include "foundation/modules.h"
+
+#include <memory>
 
 namespace {
+
+std::unique_ptr<TLEDiplomeDienst> g_leDiplome;
 
 void Start() {
     NurUIThread("awards.manage Start");
     oDipFilterFkt = new TDipFilterFkt();
+    g_leDiplome = std::make_unique<TLEDiplomeDienst>();
+    if (TModulLauf* l = LaufenderModulLauf()) l->Registriere(LEDiplomeRolle(), static_cast<ILEDiplome&>(*g_leDiplome));
 }
 
 void Ende() {
     NurUIThread("awards.manage Ende");
+    if (TModulLauf* l = LaufenderModulLauf()) l->Abmelden(LEDiplomeRolle());
+    g_leDiplome.reset();
     delete oDipFilterFkt;
     oDipFilterFkt = nullptr;
 }

@@ -102,6 +102,9 @@ public:
     void btnLELabelKv3Click(TObject* sender);
     void btnKarteKv3Click(TObject* sender);
     void btnZuvuzevStatClick(TObject* sender);
+    // Changes the current hit in the small entry window; after a saved change its LogCheck value is
+    // computed again and the list shows the row without a new search.
+    void btnZuvuzevAendernKv3Click(TObject* sender);
     // The export writer's progress, called by it on the UI thread.
     void OnFortschrittExport(enumExportFortschritt mode, Integer pos, Integer max, const String& s,
                              bool& abbruchangefordert);

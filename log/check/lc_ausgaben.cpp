@@ -6,12 +6,15 @@
 
 #include "core/facade/program_facade.h"
 #include "entry/panes/le_logliste_rolle.h"
+#include "entry/window/modul_le.h"
 #include "foundation/dictionary.h"
 #include "foundation/message_boxes.h"
 #include "foundation/modul_fehlt.h"
 #include "foundation/string_toolkit.h"
 #include "log/check/lc_frage_loeschen.h"
 #include "log/check/lc_knopfsperre.h"
+#include "log/check/log_check_fkt.h"
+#include "log/list/qso_liste.h"
 #include "mainwin/window/haupt_modul.h"
 #include "mainwin/window/modul_dispatcher.h"
 #include "mainwin/window/program_messages.h"
@@ -200,4 +203,24 @@ void TLogCheckFormBasis::btnZuvuzevStatClick(TObject*) {
     TdbQSO qso(&dbProject->QSOSicht(), IstDirektMode() ? eLbLog : eLbQSO, eDBFlushNein, eTreiberSQLite);
     qso.reloadRef(BrowZuvuzevLC->GetCurrentDatRef());
     LELogListe().ZeigeStatistikTabelle(qso, dbProject, aktStatTyp);
+}
+
+void TLogCheckFormBasis::btnZuvuzevAendernKv3Click(TObject*) {
+    if (!dbProject || !BrowZuvuzevLC) return;
+    TLCKnopfSperre sperre(panelbuttonsZuvuzevrechtskv4, BrowZuvuzevLC);
+    Integer ref = 0;
+    if (!BrowZuvuzevLC->GetRef(ref) || !BrowZuvuzevLC->iAktueller()) return;
+    const bool direkt = IstDirektMode();
+    const Integer datref = BrowZuvuzevLC->GetCurrentDatRef();
+    if (KVModulLEFkt().ZeigeKlein(this, datref, String(), direkt ? eShowLogCheckSchnellsuche : eShowLogCheckKomfortsuche,
+                                  dbProject, false)) {
+        Application->ProcessMessages();
+        TdbQSO zeile(&dbProject->QSOSicht(), direkt ? eLbLog : eLbQSO, eDBFlushNein, eTreiberSQLite);
+        LogCheckFkt().SetzeLogCheck(zeile, datref, QSOBrowCtrl ? QSOBrowCtrl->lcstring : TVBM.KString);
+        BrowZuvuzevLC->SetAndUpdateBrowser(datref, eBrowRefExakt, true, u"");
+    }
+    SetzeAnzahl(dbQSOBrow.get());
+    BrowZuvuzevLC->UpdateBrowserScreen();
+    FokusAufListe();
+    Application->ProcessMessages();
 }

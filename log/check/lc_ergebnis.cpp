@@ -69,7 +69,7 @@ void TLogCheckFormBasis::BaueErgebnisListe(TWinControl* parent) {
     };
     BrowZuvuzevLC->OnDatensatz_Loeschen = [this] { return BrowZuvuzevLCDatensatz_Loeschen(); };
     BrowZuvuzevLC->OnInternselect = [this] { BrowZuvuzevLCInternselect(); };
-    BrowZuvuzevLC->OnBrowDoppelKlick = [] { ZeigeModulFehlt(Uebersetze(u"QSO ändern")); };
+    BrowZuvuzevLC->OnBrowDoppelKlick = [this] { btnZuvuzevAendernKv4->Click(); };
 
     PopupZuvuzev = new TPopupMenu(this);
     auto eintrag = [this](const String& caption, std::function<void()> f) {
@@ -78,7 +78,7 @@ void TLogCheckFormBasis::BaueErgebnisListe(TWinControl* parent) {
         if (f) m->OnClick = [f = std::move(f)](TObject*) { f(); };
         PopupZuvuzev->Items().Add(m);
     };
-    eintrag(u"Ändern", [] { ZeigeModulFehlt(Uebersetze(u"QSO ändern")); });
+    eintrag(u"Ändern", [this] { btnZuvuzevAendernKv4->Click(); });
     eintrag(u"Löschen", [this] { BrowZuvuzevLCDatensatz_Loeschen(); });
     eintrag(u"-", nullptr);
     eintrag(u"Suche", [this] {
@@ -104,7 +104,7 @@ void TLogCheckFormBasis::BaueErgebnisKnoepfe(TWinControl* parent) {
     };
     btnZuvuzevEndeKv4 = knopf(u"btnZuvuzevEndeKv4", u"&Zurück", [this] { ErgebnisZurueck(); });
     btnZuvuzevLoeschenKv4 = knopf(u"btnZuvuzevLoeschenKv4", u"Löschen", [this] { BrowZuvuzevLCDatensatz_Loeschen(); });
-    btnZuvuzevAendernKv4 = knopf(u"btnZuvuzevAendernKv4", u"Ändern", [] { ZeigeModulFehlt(Uebersetze(u"QSO ändern")); });
+    btnZuvuzevAendernKv4 = knopf(u"btnZuvuzevAendernKv4", u"Ändern", [this] { btnZuvuzevAendernKv3Click(btnZuvuzevAendernKv4); });
     btnZuvuzevSucheKv4 = knopf(u"btnZuvuzevSucheKv4", u"Suche", [this] {
         if (QSOBrowCtrl) QSOBrowCtrl->Suche();
     });

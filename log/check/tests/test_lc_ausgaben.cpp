@@ -4,6 +4,9 @@
 
 #include "core/facade/controllers.h"
 #include "core/facade/program_facade.h"
+#include "core/settings/setups.h"
+#include "entry/window/logeingabe.h"
+#include "log/check/log_check_fkt.h"
 
 #include <functional>
 
@@ -155,6 +158,93 @@ TEST_F(LCAusgaben, QslLabelsAskForTheCurrentThenForAllAndAnEmptyListIsAnError) {
     ja = true;
     f.btnLELabelKv4->Click();
     EXPECT_EQ(fehler, (std::vector<std::string>{U8(Uebersetze(u"Kein QSO ausgewählt!"))}));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace lctest;
+
+class LCAendern : public LCFensterTest {
+protected:
+    // A search with the IOTA result column, in copy or direct mode.
+    TLogCheckForm_Abfrage& Suche(bool schnell) {
+        Schreibe({{{2, "DL1AA"}, {10, "EU-001"}}, {{2, "DL2BB"}, {10, "EU-002"}}});
+        TLogCheckForm_Abfrage& f = Fenster();
+        if (schnell) f.imgschalterSchnellsucheClick();
+        else f.imgschalterKomfortsucheClick();
+        f.eCall->SetText(u"DL");
+        Starte();
+        EXPECT_EQ(f.IstDirektMode(), schnell);
+        f.QSOBrowCtrl->lcstring = u"IOTA";
+        return f;
+    }
+    // The small entry window answers: with a new IOTA saved, or closed without change.
+    void Eingabe(const String& iota) {
+        SetDialogResponder([this, iota](const TDialogRequest& r) {
+            TDialogAnswer a;
+            a.Result = mrCancel;
+            auto* le = r.Kind == dkForm ? dynamic_cast<TLogEingabeAM*>(r.Form) : nullptr;
+            if (!le) return a;
+            ++gezeigt;
+            if (iota.empty()) return a;
+            le->Felder.eIOTANr->SetText(iota);
+            le->btnSpeichernClick(le->btnSpeichern);
+            a.Result = mrOk;
+            return a;
+        });
+    }
+    void Pruefe(bool schnell);
+    Integer gezeigt = 0;
+};
+
+// Pruefe: after a saved change the row's LogCheck value follows the QSO (in the scratch table, or after a
+// quick search in the logbook's own table); closed without change nothing is computed again.
+void LCAendern::Pruefe(bool schnell) {
+    {
+        TLogCheckForm_Abfrage& f = Suche(schnell);
+        const enumLbWas was = schnell ? eLbLog : eLbQSO;
+        Waehle(u"DL1AA");
+        Eingabe(u"EU-005");
+        f.btnZuvuzevAendernKv4->Click();
+        EXPECT_EQ(gezeigt, 1);
+        const std::vector<std::string> calls = Spalte(u"WKD", was), werte = Spalte(u"LogCheck", was);
+        ASSERT_EQ(calls.size(), werte.size());
+        for (std::size_t i = 0; i < calls.size(); ++i)
+            if (calls[i] == "DL1AA") EXPECT_EQ(werte[i], "EU005");
+        EXPECT_EQ(Anzahl(), " 2");
+
+        // Closed without change: nothing is computed again.
+        {
+            TdbQSO t(&logbuch->QSOSicht(), was, eDBFlushNein, eTreiberSQLite);
+            t.getDB()->SqLiteTreiber->FDConnection->ExecSQL(u"UPDATE " + Tabelle(was) + u" SET LogCheck='alt'");
+        }
+        Eingabe(String());
+        f.btnZuvuzevAendernKv4->Click();
+        EXPECT_EQ(gezeigt, 2);
+        for (std::size_t i = 0; i < calls.size(); ++i)
+            EXPECT_EQ(Spalte(u"LogCheck", was)[i], "alt");
+    }
+}
+
+TEST_F(LCAendern, ASavedChangeRecomputesTheScratchRowsLogCheckValue) { Pruefe(false); }
+TEST_F(LCAendern, AfterAQuickSearchTheLogbooksOwnLogCheckColumnIsUpdated) { Pruefe(true); }
+
+// The value is bound, not glued into the statement: a quote is stored as it stands.
+TEST_F(LCAendern, AValueWithAQuoteIsStoredUnchanged) {
+    Schreibe({{{2, "DL1AA"}}});
+    ToSetupZusatzfelder& z = *Setups().getZusatzfelder();
+    const ToSetupZusatzfelder alt = z;
+    z.L[1].Name = u"Hinweis";
+    TdbQSO log(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+    ASSERT_TRUE(log.Erste(eKAll, eDBLimitAll, String()));
+    log.LbSet(60, u"O'Brien");
+    ASSERT_TRUE(log.Change(eDBChangeFast));
+    EXPECT_TRUE(LogCheckFkt().SetzeLogCheck(log, log.getWorkRefNr(), u"Hinweis"));
+    EXPECT_EQ(Spalte(u"LogCheck"), (std::vector<std::string>{"O'Brien"}));
+    EXPECT_FALSE(LogCheckFkt().SetzeLogCheck(log, 999999, u"Hinweis"));
+    z = alt;
 }
 
 }  // namespace

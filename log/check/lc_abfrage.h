@@ -105,6 +105,8 @@ public:
     // Changes the current hit in the small entry window; after a saved change its LogCheck value is
     // computed again and the list shows the row without a new search.
     void btnZuvuzevAendernKv3Click(TObject* sender);
+    // The bulk change of the hits (the marked rows when rows are marked).
+    void btnaktionalleKv3Click(TObject* sender);
     // The export writer's progress, called by it on the UI thread.
     void OnFortschrittExport(enumExportFortschritt mode, Integer pos, Integer max, const String& s,
                              bool& abbruchangefordert);
@@ -194,8 +196,6 @@ public:
 protected:
     virtual void FokusAufListe() = 0;
     virtual TObject* StopKnopf() const = 0;
-    // The result buttons' outputs: after the quick-search rule the module of the output.
-    void Ausgabe(const String& caption, const String& text, const String& modul);
     // The owner of the modal map: the form that embeds the window, else the window.
     virtual TComponent* KartenEigner() { return this; }
     // The QSL notice of the quick-search rule (the classic window words it differently).

@@ -11,6 +11,7 @@
 #include "foundation/message_boxes.h"
 #include "foundation/modul_fehlt.h"
 #include "foundation/string_toolkit.h"
+#include "log/check/lc_alle_aendern_form.h"
 #include "log/check/lc_frage_loeschen.h"
 #include "log/check/lc_knopfsperre.h"
 #include "log/check/log_check_fkt.h"
@@ -223,4 +224,23 @@ void TLogCheckFormBasis::btnZuvuzevAendernKv3Click(TObject*) {
     BrowZuvuzevLC->UpdateBrowserScreen();
     FokusAufListe();
     Application->ProcessMessages();
+}
+
+void TLogCheckFormBasis::btnaktionalleKv3Click(TObject*) {
+    if (SchnellsucheAusschalten(
+            Uebersetze(u"Aktion für alle Einträge"),
+            Uebersetze(u"Um hier mehrere QSOs zu ändern, wird jetzt die Suche ohne die Option \"Schnellsuche\" wiederholt. "
+                       u"Danach kann die Funktion \"Aktion für alle Einträge\" ausgeführt werden.")))
+        return;
+    if (!dbProject || !BrowZuvuzevLC) return;
+    TLCKnopfSperre sperre(panelbuttonsZuvuzevrechtskv4, BrowZuvuzevLC);
+    BrowZuvuzevLC->iAktueller();
+    const bool markiert = BrowZuvuzevLC->internselect_markiert();
+    const String k = QSOBrowCtrl ? QSOBrowCtrl->lcstring : TVBM.KString;
+    TLCalleAendernCtrl ctrl;
+    ctrl.Init(this, dbProject, markiert ? BrowZuvuzevLC : nullptr, k, markiert);
+    ctrl.Execute();
+    BrowZuvuzevLC->SetAndUpdateBrowser(0, eBrowRefExakt, true, u"");
+    BrowZuvuzevLC->UpdateBrowserScreen();
+    SetzeAnzahl(dbQSOBrow.get());
 }

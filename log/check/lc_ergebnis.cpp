@@ -115,18 +115,8 @@ void TLogCheckFormBasis::BaueErgebnisKnoepfe(TWinControl* parent) {
     btnZuvuzevDruckKv4 = knopf(u"btnZuvuzevDruckKv4", u"Drucken", [this] { btnZuvuzevDruckKv3Click(btnZuvuzevDruckKv4); });
     btnZuvuzevExportKv4 = knopf(u"btnZuvuzevExportKv4", u"Export", [this] { btnZuvuzevExportKv3Click(btnZuvuzevExportKv4); });
     btnLELabelKv4 = knopf(u"btnLELabelKv4", u"&QSL", [this] { btnLELabelKv3Click(btnLELabelKv4); });
-    btnaktionalleKv4 = knopf(u"btnaktionalleKv4", u"Aktion für alle Einträge", [this] {
-        Ausgabe(u"Aktion für alle Einträge",
-                u"Um hier mehrere QSOs zu ändern, wird jetzt die Suche ohne die Option \"Schnellsuche\" wiederholt. "
-                u"Danach kann die Funktion \"Aktion für alle Einträge\" ausgeführt werden.",
-                u"Aktion für alle Einträge");
-    });
+    btnaktionalleKv4 = knopf(u"btnaktionalleKv4", u"Aktion für alle Einträge", [this] { btnaktionalleKv3Click(btnaktionalleKv4); });
     btnaktionalleKv4->SetWidth(150);
-}
-
-void TLogCheckFormBasis::Ausgabe(const String& caption, const String& text, const String& modul) {
-    if (SchnellsucheAusschalten(Uebersetze(caption), Uebersetze(text))) return;
-    ZeigeModulFehlt(Uebersetze(modul));
 }
 
 void TLogCheckFormBasis::SetzeAnzahl(TdbQSO* tabelle) {

@@ -4,6 +4,8 @@
 
 #include "core/settings/setups.h"
 #include "log/check/lc_alle_aendern.h"
+#include "log/check/lc_alle_aendern_form.h"
+#include "platform/vcl/menus.h"
 #include "platform/rtl/classes.h"
 
 namespace {
@@ -143,6 +145,46 @@ TEST_F(LCAlleAendern, TheFieldMenuAndTheFixedEntriesFirst) {
     EXPECT_EQ(LCAlleAendernFkt().GetFeldWert(u"L10"), 78);
     EXPECT_EQ(LCAlleAendernFkt().GetFeldWert(Uebersetze(u"Call-Bemerkung")), 27);
     EXPECT_EQ(LCAlleAendernFkt().GetFeldWert(u"gibt es nicht"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace lctest;
+
+// The search window's "Aktion für alle Einträge": the dialog picks "Name" from its menu, takes
+// "Hans" and changes every hit after the backup question was answered with no.
+TEST_F(LCAlleAendern, TheWindowsActionForAllChangesEveryHitThroughTheDialog) {
+    Suche({{{2, "DL1AA"}}, {{2, "DL2BB"}}, {{2, "F5XY"}}});
+    Integer spalten = 0, eintraege = 0;
+    bool logda = true;
+    SetDialogResponder([&](const TDialogRequest& r) {
+        TDialogAnswer a;
+        a.Result = mrCancel;
+        auto* d = r.Kind == dkForm ? dynamic_cast<TLCalleAendernForm*>(r.Form) : nullptr;
+        if (!d) return a;
+        logda = d->logda;
+        eintraege = d->popupfelder->Items().Count();
+        for (Integer i = 0; i < eintraege; ++i) spalten += d->popupfelder->Items()[i]->Break() != mbNone;
+        for (Integer i = 0; i < eintraege; ++i)
+            if (d->popupfelder->Items()[i]->Caption() == Uebersetze(u"Name")) d->popupfelder->Items()[i]->Click();
+        EXPECT_EQ(d->Feld, 19);
+        d->eWert->SetText(u"Hans");
+        Bild(d, u"lc_alle_aendern");
+        d->ZelkBtn2->Click();
+        a.Result = d->ModalResult();
+        return a;
+    });
+    ja = false;  // no backup
+    w->btnaktionalleKv4->Click();
+    EXPECT_FALSE(logda);
+    EXPECT_EQ(spalten, (eintraege - 1) / 10);
+    EXPECT_EQ(fragen, (std::vector<std::string>{U8(Uebersetze(
+                          u"Soll vor diesem Vorgang die Backupfunktion zum Sichern der Zuvuzevdatei gestartet werden?"))}));
+    EXPECT_EQ(Werte(19), (std::vector<std::string>{"DL1AA=Hans", "DL2BB=Hans", "F5XY="}));
+    EXPECT_EQ(Sortiert(web), (std::vector<std::string>{"+DL1AA", "+DL2BB", "-DL1AA", "-DL2BB"}));
+    EXPECT_EQ(Anzahl(), " 2");
 }
 
 }  // namespace

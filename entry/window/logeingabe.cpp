@@ -1,4 +1,5 @@
 #include "entry/window/logeingabe.h"
+#include "storage/db_treiber.h"
 #include "mainwin/window/online_rollen.h"
 #include "entry/window/le_callbook_rolle.h"
 #include "entry/window/le_referenzdaten_rolle.h"
@@ -1464,7 +1465,8 @@ void TLogEingabeAM::btnSpeichernClick(TObject*) {
     }
     if ((eShowLogWas == eShowLogCheckKomfortsuche || eShowLogWas == eShowLogCheckSchnellsuche) && eLbWas == eLbQSO) {
         TdbProject* p = aktdbProjectLE();
-        TdbTreiber* tr = nullptr;
+        // The shared driver of the logbook table, no own one (the close would not free it).
+        TdbTreiber* tr = oDBFkt ? oDBFkt->Dummy() : nullptr;
         if (p && oDatQSO->Open(&p->QSOSicht(), eLbLog, tr, eTreiberSQLite)) {
             {
                 TdbQSO log(&p->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);

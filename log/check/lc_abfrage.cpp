@@ -27,6 +27,7 @@
 #include "tables/qso/qso_tabelle.h"
 #include "ui/browser/qkbrow.h"
 #include "ui/layout/layout_basis.h"
+#include "ui/menus/fortschritt.h"
 #include "ui/widgets/control_bau.h"
 #include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/qk_datum.h"
@@ -703,7 +704,20 @@ void TLogCheckForm_Abfrage::ZeigeErgebnisSeite() {
     panelZuvuzev_->SetAlign(alClient);
 }
 
-void TLogCheckForm_Abfrage::ErgebnisZurueck() { ZeigeLogCheck(); }
+void TLogCheckForm_Abfrage::ErgebnisZurueck() {
+    // While an export runs, back only asks it to stop.
+    if (ProgrammFkt().InExport) {
+        ProgrammFkt().Exportabbruchangefordert = true;
+        return;
+    }
+    ZeigeLogCheck();
+}
+
+TComponent* TLogCheckForm_Abfrage::KartenEigner() {
+    if (TWinControl* p = pFormLogcheck->Parent())
+        if (auto* f = dynamic_cast<TCustomForm*>(p->Owner()); f && f != this) return f;
+    return this;
+}
 
 void TLogCheckForm_Abfrage::FokusAufListe() {
     TControl* g = BrowZuvuzevLC->GetDBControl();

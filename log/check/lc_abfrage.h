@@ -24,6 +24,7 @@ class TCheckBox;
 class TComboBox;
 class TFlowPanel;
 class TDatenQSOBrowCtrl;
+class TFortschrittWinCtrl;
 class TdbProject;
 class TdbQSO;
 class TLabel;
@@ -42,6 +43,8 @@ class TScrollBox;
 class TStringList;
 class TTabSheet;
 class TTimer;
+enum enumExportFortschritt : Byte;
+enum enumStatTyp : Byte;
 
 // The result key the list sorts by for the date order.
 constexpr Integer kLCDatumKey = 18;
@@ -90,6 +93,26 @@ public:
     bool SchnellsucheAusschalten(const String& caption, const String& text);
     bool IstDirektMode() const;
     bool FreiGezeigt() const;
+
+    // --- result outputs (both windows): export, print, HTML list, QSL labels, map, statistics.
+    // The outputs that read the scratch table repeat a quick search in copy mode first and stop.
+    void btnZuvuzevExportKv3Click(TObject* sender);
+    void btnZuvuzevDruckKv3Click(TObject* sender);
+    void btnZuvuzevhtmlkv4Click(TObject* sender);
+    void btnLELabelKv3Click(TObject* sender);
+    void btnKarteKv3Click(TObject* sender);
+    void btnZuvuzevStatClick(TObject* sender);
+    // Changes the current hit in the small entry window; after a saved change its LogCheck value is
+    // computed again and the list shows the row without a new search.
+    void btnZuvuzevAendernKv3Click(TObject* sender);
+    // The bulk change of the hits (the marked rows when rows are marked).
+    void btnaktionalleKv3Click(TObject* sender);
+    // The export writer's progress, called by it on the UI thread.
+    void OnFortschrittExport(enumExportFortschritt mode, Integer pos, Integer max, const String& s,
+                             bool& abbruchangefordert);
+    // The statistics tab shown last.
+    enumStatTyp aktStatTyp{};
+    std::unique_ptr<TFortschrittWinCtrl> FortschrittExportWinCtrl;
 
     // --- result list
     bool BrowZuvuzevLCDatensatz_Loeschen();
@@ -173,8 +196,11 @@ public:
 protected:
     virtual void FokusAufListe() = 0;
     virtual TObject* StopKnopf() const = 0;
-    // The result buttons' outputs: after the quick-search rule the module of the output.
-    void Ausgabe(const String& caption, const String& text, const String& modul);
+    // The owner of the modal map: the form that embeds the window, else the window.
+    virtual TComponent* KartenEigner() { return this; }
+    // The QSL notice of the quick-search rule (the classic window words it differently).
+    virtual String QSLText() const;
+    void ListeDruckOderHTML(bool html);
 
 private:
     void StarteSuche();
@@ -268,6 +294,7 @@ protected:
     void ZeigeErgebnisSeite() override;
     void FokusAufListe() override;
     TObject* StopKnopf() const override;
+    TComponent* KartenEigner() override;
 
 private:
     void Funktion(bool schnell, bool erst, bool dupl, const String& caption);

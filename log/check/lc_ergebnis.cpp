@@ -8,6 +8,7 @@
 #include "foundation/ssobject.h"
 #include "foundation/string_toolkit.h"
 #include "log/check/lc_frage_loeschen.h"
+#include "log/check/lc_knopfsperre.h"
 #include "log/list/qso_liste.h"
 #include "mainwin/window/online_rollen.h"
 #include "platform/rtl/sysutils.h"
@@ -41,22 +42,6 @@ private:
     TdbProject* p_;
 };
 
-// Greys the result page's buttons while a delete runs; normal again on every way out.
-class TKnopfSperre {
-public:
-    TKnopfSperre(TWinControl* p, TqkBrow* b) : p_(p) {
-        if (p_) LayoutObjekt().AusForm(p_, b);
-    }
-    ~TKnopfSperre() {
-        if (p_) LayoutObjekt().InForm(p_, nullptr);
-    }
-    TKnopfSperre(const TKnopfSperre&) = delete;
-    TKnopfSperre& operator=(const TKnopfSperre&) = delete;
-
-private:
-    TWinControl* p_;
-};
-
 }  // namespace
 
 void TLogCheckFormBasis::BaueErgebnisListe(TWinControl* parent) {
@@ -84,7 +69,7 @@ void TLogCheckFormBasis::BaueErgebnisListe(TWinControl* parent) {
     };
     BrowZuvuzevLC->OnDatensatz_Loeschen = [this] { return BrowZuvuzevLCDatensatz_Loeschen(); };
     BrowZuvuzevLC->OnInternselect = [this] { BrowZuvuzevLCInternselect(); };
-    BrowZuvuzevLC->OnBrowDoppelKlick = [] { ZeigeModulFehlt(Uebersetze(u"QSO ändern")); };
+    BrowZuvuzevLC->OnBrowDoppelKlick = [this] { btnZuvuzevAendernKv4->Click(); };
 
     PopupZuvuzev = new TPopupMenu(this);
     auto eintrag = [this](const String& caption, std::function<void()> f) {
@@ -93,7 +78,7 @@ void TLogCheckFormBasis::BaueErgebnisListe(TWinControl* parent) {
         if (f) m->OnClick = [f = std::move(f)](TObject*) { f(); };
         PopupZuvuzev->Items().Add(m);
     };
-    eintrag(u"Ändern", [] { ZeigeModulFehlt(Uebersetze(u"QSO ändern")); });
+    eintrag(u"Ändern", [this] { btnZuvuzevAendernKv4->Click(); });
     eintrag(u"Löschen", [this] { BrowZuvuzevLCDatensatz_Loeschen(); });
     eintrag(u"-", nullptr);
     eintrag(u"Suche", [this] {
@@ -119,53 +104,19 @@ void TLogCheckFormBasis::BaueErgebnisKnoepfe(TWinControl* parent) {
     };
     btnZuvuzevEndeKv4 = knopf(u"btnZuvuzevEndeKv4", u"&Zurück", [this] { ErgebnisZurueck(); });
     btnZuvuzevLoeschenKv4 = knopf(u"btnZuvuzevLoeschenKv4", u"Löschen", [this] { BrowZuvuzevLCDatensatz_Loeschen(); });
-    btnZuvuzevAendernKv4 = knopf(u"btnZuvuzevAendernKv4", u"Ändern", [] { ZeigeModulFehlt(Uebersetze(u"QSO ändern")); });
+    btnZuvuzevAendernKv4 = knopf(u"btnZuvuzevAendernKv4", u"Ändern", [this] { btnZuvuzevAendernKv3Click(btnZuvuzevAendernKv4); });
     btnZuvuzevSucheKv4 = knopf(u"btnZuvuzevSucheKv4", u"Suche", [this] {
         if (QSOBrowCtrl) QSOBrowCtrl->Suche();
     });
-    btnZuvuzevStat = knopf(u"btnZuvuzevStat", u"Statistik", [] { ZeigeModulFehlt(Uebersetze(u"Statistik")); });
-    btnZuvuzevKarteKv4 = knopf(u"btnZuvuzevKarteKv4", u"Karte", [this] {
-        Ausgabe(u"QSOs auf Karte",
-                u"Um hier ausgewählte QSOs auf der Karte anzuzeigen, wird jetzt die Suche ohne die Option \"Schnellsuche\" "
-                u"wiederholt. Danach kann die Karten-Funktion ausgeführt werden.",
-                u"Karten");
-    });
-    btnZuvuzevhtmlkv4 = knopf(u"btnZuvuzevhtmlkv4", u"HTML", [this] {
-        Ausgabe(u"HTML-Datei erstellen",
-                u"Um hier die HTML-Datei zu erzeugen, wird jetzt die Suche ohne die Option \"Schnellsuche\" wiederholt. "
-                u"Danach kann die HTML-Datei erstellt werden.",
-                u"HTML-Datei erstellen");
-    });
-    btnZuvuzevDruckKv4 = knopf(u"btnZuvuzevDruckKv4", u"Drucken", [this] {
-        Ausgabe(u"Druck aller Einträge",
-                u"Um hier QSOs zu drucken, wird jetzt die Suche ohne die Option \"Schnellsuche\" wiederholt. Danach kann "
-                u"der Druck ausgeführt werden.",
-                u"Druck aller Einträge");
-    });
-    btnZuvuzevExportKv4 = knopf(u"btnZuvuzevExportKv4", u"Export", [this] {
-        Ausgabe(u"Export aller Einträge",
-                u"Um hier QSOs zu exportieren, wird jetzt die Suche ohne die Option \"Schnellsuche\" wiederholt. Danach "
-                u"kann der Export ausgeführt werden.",
-                u"Export aller Einträge");
-    });
-    btnLELabelKv4 = knopf(u"btnLELabelKv4", u"&QSL", [this] {
-        Ausgabe(u"QSL-Druck",
-                u"Um hier den QSL-Druck auszuführen, wird jetzt die Suche ohne die Option \"Schnellsuche\" wiederholt. "
-                u"Danach kann die Funktion QSL-Druck ausgeführt werden.",
-                u"QSL-Druck");
-    });
-    btnaktionalleKv4 = knopf(u"btnaktionalleKv4", u"Aktion für alle Einträge", [this] {
-        Ausgabe(u"Aktion für alle Einträge",
-                u"Um hier mehrere QSOs zu ändern, wird jetzt die Suche ohne die Option \"Schnellsuche\" wiederholt. "
-                u"Danach kann die Funktion \"Aktion für alle Einträge\" ausgeführt werden.",
-                u"Aktion für alle Einträge");
-    });
+    btnZuvuzevStat = knopf(u"btnZuvuzevStat", u"Statistik", [this] { btnZuvuzevStatClick(btnZuvuzevStat); });
+    btnZuvuzevStat->SetHint(Uebersetze(u"Statistik-Auswertungen"));
+    btnZuvuzevKarteKv4 = knopf(u"btnZuvuzevKarteKv4", u"Karte", [this] { btnKarteKv3Click(btnZuvuzevKarteKv4); });
+    btnZuvuzevhtmlkv4 = knopf(u"btnZuvuzevhtmlkv4", u"HTML", [this] { btnZuvuzevhtmlkv4Click(btnZuvuzevhtmlkv4); });
+    btnZuvuzevDruckKv4 = knopf(u"btnZuvuzevDruckKv4", u"Drucken", [this] { btnZuvuzevDruckKv3Click(btnZuvuzevDruckKv4); });
+    btnZuvuzevExportKv4 = knopf(u"btnZuvuzevExportKv4", u"Export", [this] { btnZuvuzevExportKv3Click(btnZuvuzevExportKv4); });
+    btnLELabelKv4 = knopf(u"btnLELabelKv4", u"&QSL", [this] { btnLELabelKv3Click(btnLELabelKv4); });
+    btnaktionalleKv4 = knopf(u"btnaktionalleKv4", u"Aktion für alle Einträge", [this] { btnaktionalleKv3Click(btnaktionalleKv4); });
     btnaktionalleKv4->SetWidth(150);
-}
-
-void TLogCheckFormBasis::Ausgabe(const String& caption, const String& text, const String& modul) {
-    if (SchnellsucheAusschalten(Uebersetze(caption), Uebersetze(text))) return;
-    ZeigeModulFehlt(Uebersetze(modul));
 }
 
 void TLogCheckFormBasis::SetzeAnzahl(TdbQSO* tabelle) {
@@ -191,7 +142,7 @@ bool TLogCheckFormBasis::LoescheAusLogbuch(TdbQSO& log, const String& key) {
 
 bool TLogCheckFormBasis::BrowZuvuzevLCDatensatz_Loeschen() {
     if (!BrowZuvuzevLC || !dbProject) return false;
-    TKnopfSperre sperre(panelbuttonsZuvuzevrechtskv4, BrowZuvuzevLC);
+    TLCKnopfSperre sperre(panelbuttonsZuvuzevrechtskv4, BrowZuvuzevLC);
     if (!BrowZuvuzevLC->iAktueller()) return false;
     bool ok = false;
     if (BrowZuvuzevLC->internselect_markiert()) {

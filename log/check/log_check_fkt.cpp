@@ -201,6 +201,22 @@ Integer TLogCheckFkt::NormalisiereFreq(TdbQSO& dbLog) const {
     }
 }
 
+bool TLogCheckFkt::SetzeLogCheck(TdbQSO& t, Integer ref, const String& kstring) const {
+    if (!t.reloadRef(ref)) return false;
+    String spalte, wert;
+    GetZus(kstring, t, spalte, wert);
+    TdbTreiber* tr = t.getDB();
+    const String tabelle = TabellenName(t);
+    if (!tr || !tr->SqLiteTreiber || !tr->SqLiteTreiber->FDConnection || tabelle.empty()) return false;
+    try {
+        return tr->SqLiteTreiber->FDConnection->ExecSQL(u"UPDATE " + tabelle + u" SET " + spalte + u"=? WHERE hrowID=?",
+                                                        {TDBValue(wert), TDBValue(ref)}) > 0;
+    } catch (const std::exception&) {
+        ProtokolliereAusnahme(u"TLogCheckFkt.SetzeLogCheck");
+        return false;
+    }
+}
+
 String TLogCheckFkt::WerteAusDatei(const String& datei) {
     if (Trim(datei).empty()) return {};
     std::ifstream in(StringToUtf8(Trim(datei)), std::ios::binary);

@@ -29,6 +29,9 @@ public:
     // sFZus: the column name of the LogCheck column; sZus: the value that kstring names for the
     // QSO dbqso stands on (empty when it names nothing).
     void GetZus(const String& kstring, TdbQSO& dbqso, String& sFZus, String& sZus) const;
+    // Puts the extra result value that kstring names for the row ref of table t (the scratch table or
+    // the logbook's own) into its LogCheck column, the values bound; false when nothing was written.
+    bool SetzeLogCheck(TdbQSO& t, Integer ref, const String& kstring) const;
     // Writes the hit dbQSOLC stands on over the logbook QSO with the same main key; false when
     // there is none.
     bool LogCheckAendereZuvuzev(TdbProject* dbProjectFest, TdbQSO& dbQSOLC) const;

@@ -146,7 +146,7 @@ void TDatenQSOBrowPrimCtrl::DoBrowEditorModusSave(TObject*, const String& Header
             if (eLbWas == eLbQSO) {
                 // The same change goes into the log; the counters follow only a change that reached it.
                 imLog = false;
-                TdbTreiber* t = nullptr;
+                TdbTreiber* t = oDBFkt ? oDBFkt->Dummy() : nullptr;  // the shared driver, no own one to leak
                 if (oDatQSO && oDatQSO->Open(&dbProjectFest->QSOSicht(), eLbLog, t, eTreiberSQLite)) {
                     TdbQSO log(&dbProjectFest->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
                     if (log.SearchPrim(hk, 0, eDBLimit1, eDBSearchGleich, String()) && Trim(log.getHauptKeyStr()) == Trim(hk)) {

@@ -135,6 +135,14 @@ public:
 class TKVModulKartenBasis : public TKVModul {
 public:
     virtual void HaupttabUmschaltung(Integer n) { (void)n; }
+    // The map modal over owner (UI thread): mode 0 with qsos draws the QSOs of the logbook's
+    // scratch table, centred on the own station's prefix; call, locator and text name a single
+    // station. false when the module has no modal map.
+    virtual bool ZeigeKarteModal(TComponent* owner, Integer mode, const String& call, const String& locator,
+                                 bool qsos, TdbProject* logbuch, Integer i, const String& text) {
+        (void)owner, (void)mode, (void)call, (void)locator, (void)qsos, (void)logbuch, (void)i, (void)text;
+        return false;
+    }
 };
 
 // The DX cluster module (eHauptModul_Cluster): sizes its main-tab window after the show.

@@ -1,0 +1,263 @@
+#include "log/check/lc_alle_aendern.h"
+
+#include "core/settings/setups.h"
+#include "foundation/dictionary.h"
+#include "foundation/string_toolkit.h"
+#include "log/check/log_check_fkt.h"
+#include "mainwin/window/online_rollen.h"
+#include "platform/rtl/classes.h"
+#include "platform/rtl/sysutils.h"
+#include "tables/calls/call_table.h"
+#include "tables/prefix/prefix_object.h"
+#include "tables/projects/project.h"
+#include "tables/qso/qso_qsl.h"
+#include "storage/table_family.h"
+#include "tables/qso/qso_tabelle.h"
+#include "ui/browser/qkbrow.h"
+#include "ui/rightpanel/statistik_rolle.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace {
+
+// The codes of the additional fields 1 to 20 (1-10 in M, 11-20 in L of the settings).
+constexpr Integer kZusatzCode[21] = {0, 51, 52, 53, 54, 55, 56, 79, 80, 81, 82, 60, 61, 62, 63, 64, 65, 75, 76, 77, 78};
+
+const ToSetupZusatzfelderRec& Zusatzfeld(Integer i) {
+    ToSetupZusatzfelder& z = *Setups().getZusatzfelder();
+    return i <= 10 ? z.M[i] : z.L[i - 10];
+}
+
+struct TEintrag {
+    const char16_t* text;
+    Integer code;
+};
+// The fixed entries before the additional fields, in the menu's order ("" marks the DOK caption).
+constexpr TEintrag kVorne[] = {
+    {u"Datum", 1}, {u"Call", 2}, {u"Locator", 6}, {u"", 7}, {u"US-Staat", 8}, {u"US-County", 9}, {u"IOTA-Nummer", 10},
+    {u"QSL rcvd", 12}, {u"QSL sent", 13}, {u"Mode", 16}, {u"Frequenz", 18}, {u"Name", 19}, {u"QTH", 20},
+    {u"CQ-Zone", 4}, {u"ITU-Zone", 21}, {u"Remarks", 29}, {u"RST sent", 30}, {u"RST rcvd", 31}, {u"Eig. PWR", 32},
+    {u"Eig. Ant.", 33}, {u"Eig. TRX", 34}, {u"Sat.-Name", 35}, {u"QSO-Zeit", 28}, {u"Endzeit", 37},
+    {u"Special", 38}, {u"Freq. 2", 41}, {u"Eig. Locator", 42}, {u"RST WKD (SWL)", 48}, {u"Station", kLCFeldStation},
+    {u"Kontinent", 5},
+};
+// After the additional fields and the LDK caption.
+constexpr TEintrag kHinten[] = {{u"AGCW", 25}, {u"DIG", 24}, {u"MF", 26}, {u"QSLvia", 36}, {u"Lognotiz", 66},
+                                {u"Call-Bemerkung", 27}};
+
+String Text(const TEintrag& e) {
+    return e.text[0] ? Uebersetze(e.text) : Uebersetze(Setups().getWeitere()->DOKLang);
+}
+
+void Melde(const PFortschrittLCalleAendern& f, enumLCalleAendernFortschritt m, Integer a, Integer g, bool& abbruch) {
+    if (f) f(m, a, g, abbruch);
+}
+
+// The statistics counters of the logbook for one walk: opened in cache mode, saved at the end.
+class TZaehlerKlammer {
+public:
+    explicit TZaehlerKlammer(TdbProject* p) : p_(p) { Statistik().StatistikCache(p_, true); }
+    ~TZaehlerKlammer() { Statistik().StatistikCache(p_, false); }
+    TZaehlerKlammer(const TZaehlerKlammer&) = delete;
+    TZaehlerKlammer& operator=(const TZaehlerKlammer&) = delete;
+
+private:
+    TdbProject* p_;
+};
+
+std::unique_ptr<TdbQSO> Kopie(TdbProject* p, TdbQSO& von) {
+    auto k = std::make_unique<TdbQSO>(&p->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+    k->CopyFrom(&von, eDBcopyPrim, false, String(), false);
+    return k;
+}
+
+// The value rule of the chosen field on the logbook QSO.
+void Regel(const TLCalleAendernCtrlRec& r, const String& wert, TdbQSO& log) {
+    const Integer f = r.Feld_i;
+    if (f == 12 || f == 13) {
+        if (r.checkqsl_b) {
+            String s = log.LbGet(f);
+            if (!wert.empty())
+                for (size_t p = s.find(wert); p != String::npos; p = s.find(wert, p)) s.erase(p, wert.size());
+            log.LbSet(f, s);
+        } else if (r.checkqslhinzu_b) {
+            if (!wert.empty()) setQSLRS(log, f, wert[0], 0, false);
+        } else {
+            log.LbSet(f, wert);
+        }
+        return;
+    }
+    if (f == 36 && r.checkholen_b) {
+        TdbCall cb(eCallCB, eTreiberSQLite, eDBFlushNein);
+        if (cb.getDB() && cb.FindeCall(Prefix().CallAusCall(Trim(log.LbGet(2))), true))
+            log.LbSet(36, cb.QSLvia());
+        else
+            log.LbSet(36, wert);
+        return;
+    }
+    if ((f == 30 || f == 31) && r.checkrst_b) {
+        log.LbSet(f, Trim(log.LbGet(f).substr(0, 3)));
+        return;
+    }
+    if (f == kLCFeldStation) return;  // the station table is not part of the program yet
+    log.LbSet(f, wert);
+}
+
+}  // namespace
+
+void TLCAlleAendernFkt::GetFeldListe(TStringList& ts) const {
+    for (const TEintrag& e : kVorne) ts.Add(Text(e));
+    for (Integer i = 1; i <= 20; ++i)
+        if (Zusatzfeld(i).vis) ts.Add(Zusatzfeld(i).Name);
+    ts.Add(Setups().getWeitere()->LDKLang);
+    for (const TEintrag& e : kHinten) ts.Add(Uebersetze(e.text));
+}
+
+Integer TLCAlleAendernFkt::GetFeldWert(const String& eintrag) const {
+    // The fixed entries are tested first (the station before the continent), so an additional
+    // field named like one of them is taken as that entry.
+    static const std::vector<Integer> reihe = {1, 2, 6, 7, 8, 9, 10, 12, 13, 16, 18, 19, 20, 4, 21, 29, 30, 31, 32, 33,
+                                               34, 35, 28, 37, 38, 41, 42, 48, 5, kLCFeldStation};
+    for (Integer code : reihe)
+        for (const TEintrag& e : kVorne)
+            if (e.code == code && Text(e) == eintrag) return code;
+    for (Integer i = 1; i <= 20; ++i)
+        if (!Zusatzfeld(i).Name.empty() && Zusatzfeld(i).Name == eintrag) return kZusatzCode[i];
+    if (!Setups().getWeitere()->LDKLang.empty() && eintrag == Setups().getWeitere()->LDKLang) return 69;
+    for (const char16_t* t : {u"QSLvia", u"Lognotiz", u"Call-Bemerkung", u"AGCW", u"DIG", u"MF"})
+        if (Uebersetze(t) == eintrag)
+            for (const TEintrag& e : kHinten)
+                if (String(e.text) == t) return e.code;
+    return 0;
+}
+
+Integer TLCAlleAendernFkt::Aendern(const TLCalleAendernCtrlRec& r, TdbProject* p, TqkBrow* brow,
+                                   const PFortschrittLCalleAendern& f, bool LCmarkiert, const String& kstring) const {
+    bool abbruch = false;
+    Melde(f, eLCalleAendernFInit, 0, 500, abbruch);
+    Integer geaendert = 0;
+    if (p && r.Feld_i > 0) {
+        const String wert = Strings().EntferneStrichNull(r.ewert_s);
+        const bool mitKopien = !brow || LCmarkiert;
+        TZaehlerKlammer zaehler(p);
+        TdbQSO log(&p->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        TCacheKlammer logCache(log, true, true);
+        std::unique_ptr<TdbQSO> kopien;
+        if (mitKopien) kopien = std::make_unique<TdbQSO>(&p->QSOSicht(), eLbQSO, eDBFlushNein, eTreiberSQLite);
+        std::optional<TCacheKlammer> kopienCache;
+        if (kopien) kopienCache.emplace(*kopien, true, true);
+        // Mode 1 takes the scratch rows' keys first: the walk does not read a table it writes.
+        std::vector<String> keys;
+        if (!brow)
+            for (bool ok = kopien->Erste(eKAll, eDBLimitAll, String()); ok; ok = kopien->Naechste(false, true))
+                keys.push_back(kopien->getHauptKeyStr());
+        Integer n = 0;
+        size_t i = 0;
+        bool ok = brow ? brow->internselect_erste() : i < keys.size();
+        while (ok) {
+            String key;
+            if (brow) {
+                if (brow->internselect_getDBFeld() && brow->dbFeld) key = brow->dbFeld->getHauptKeyStr();
+            } else {
+                key = keys[i];
+            }
+            bool imLog = false;
+            if (!key.empty() && log.FindWithHauptKeyStr(key)) {
+                std::unique_ptr<TdbQSO> alt = Kopie(p, log);
+                Statistik().StatistikSub(p, log);
+                Regel(r, wert, log);
+                imLog = log.Change(eDBChangeFast);
+                Statistik().StatistikAdd(p, imLog ? log : *alt);
+                if (imLog) {
+                    ++geaendert;
+                    OnlineLog().QSOSenden(*alt, eExternSendenDelete);
+                    OnlineLog().QSOSenden(log, eExternSendenAddEingabe);
+                }
+            }
+            if (mitKopien && !key.empty() && kopien->FindWithHauptKeyStr(key)) {
+                if (imLog) {
+                    if (r.Feld_i != kLCFeldStation) kopien->LbSet(r.Feld_i, log.LbGet(r.Feld_i));
+                }
+                String spalte, zus;
+                LogCheckFkt().GetZus(kstring, *kopien, spalte, zus);
+                kopien->LbSet(46, zus);
+                kopien->Change(eDBChangeFast);
+            }
+            ++n;
+            Melde(f, eLCalleAendernFProgress, n % 500, 0, abbruch);
+            if (abbruch) break;
+            ok = brow ? brow->internselect_naechste() : ++i < keys.size();
+        }
+    }
+    Melde(f, eLCalleAendernFEnd, 0, 0, abbruch);
+    return geaendert;
+}
+
+Integer TLCAlleAendernFkt::Loeschen(TdbProject* p, const PFortschrittLCalleAendern& f) const {
+    bool abbruch = false;
+    Integer weg = 0;
+    if (!p) {
+        Melde(f, eLCalleAendernFInit, 0, 0, abbruch);
+        Melde(f, eLCalleAendernFEnd, 0, 0, abbruch);
+        return 0;
+    }
+    {
+        TdbQSO lauf(&p->QSOSicht(), eLbQSO, eDBFlushNein, eTreiberSQLite);
+        TdbQSO loesche(&p->QSOSicht(), eLbQSO, eDBFlushNein, eTreiberSQLite);
+        TdbQSO log(&p->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        TZaehlerKlammer zaehler(p);
+        TCacheKlammer c1(lauf, true, true), c2(loesche, true, true), c3(log, true, true);
+        const Integer anzahl = lauf.getAnzQSO();
+        Melde(f, eLCalleAendernFInit, anzahl, anzahl, abbruch);
+        // The keys first: the walk does not read a table it deletes from.
+        std::vector<String> keys;
+        for (bool ok = lauf.Erste(eKAll, eDBLimitAll, String()); ok; ok = lauf.Naechste(false, true))
+            keys.push_back(lauf.getHauptKeyStr());
+        for (const String& key : keys) {
+            if (log.FindWithHauptKeyStr(key)) {
+                std::unique_ptr<TdbQSO> alt = Kopie(p, log);
+                if (log.LoescheSchnell()) {
+                    Statistik().StatistikSub(p, *alt);
+                    OnlineLog().QSOSenden(*alt, eExternSendenDelete);
+                    if (loesche.FindWithHauptKeyStr(key) && loesche.Loesche()) ++weg;
+                }
+            }
+            Melde(f, eLCalleAendernFProgress, anzahl - weg, 0, abbruch);
+            if (abbruch) break;
+        }
+    }
+    p->Change(eDBChangeStd, u"TLCAlleAendernFkt.Loeschen");
+    Melde(f, eLCalleAendernFEnd, 0, 0, abbruch);
+    return weg;
+}
+
+Integer TLCAlleAendernFkt::SWLVerschieben(TdbProject* p, const PFortschrittLCalleAendern& f) const {
+    bool abbruch = false;
+    Integer n = 0, verschoben = 0;
+    if (p) {
+        TdbQSO kopien(&p->QSOSicht(), eLbQSO, eDBFlushNein, eTreiberSQLite);
+        TdbQSO log(&p->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        Melde(f, eLCalleAendernFInit, 0, 500, abbruch);
+        for (bool ok = kopien.Erste(eKAll, eDBLimitAll, String()); ok && !abbruch; ok = kopien.Naechste(false, true)) {
+            ++n;
+            Melde(f, eLCalleAendernFProgress, n % 500, 0, abbruch);
+            if (abbruch) break;
+            auto verschiebe = [](TdbQSO& q) {
+                q.LbSet(45, q.LbGet(30));
+                q.LbSet(30, String());
+                return q.Change(eDBChangeStd);
+            };
+            if (log.FindWithHauptKeyStr(kopien.getHauptKeyStr()) && verschiebe(log)) ++verschoben;
+            verschiebe(kopien);
+        }
+    }
+    Melde(f, eLCalleAendernFEnd, 0, 0, abbruch);
+    return verschoben;
+}
+
+TLCAlleAendernFkt& LCAlleAendernFkt() {
+    static TLCAlleAendernFkt f;
+    return f;
+}

@@ -1,0 +1,190 @@
+// The bulk change on the found QSOs: the field menu, the value rules, the walk's stop, the delete
+// with counters and online log, on a real logbook after a real search.
+#include "test_lc_abfrage_fixture.h"
+
+#include "core/settings/setups.h"
+#include "log/check/lc_alle_aendern.h"
+#include "log/check/lc_alle_aendern_form.h"
+#include "platform/vcl/menus.h"
+#include "platform/rtl/classes.h"
+
+namespace {
+
+using namespace lctest;
+
+class LCAlleAendern : public LCFensterTest {
+protected:
+    void SetUp() override {
+        LCFensterTest::SetUp();
+        onlineLog.Senden = [this](TdbQSO& q, Integer art) {
+            web.push_back((art == eExternSendenDelete ? "-" : "+") + U8(Trim(q.LbGet(2))));
+        };
+        zusatz_ = *Setups().getZusatzfelder();
+    }
+    void TearDown() override {
+        *Setups().getZusatzfelder() = zusatz_;
+        LCFensterTest::TearDown();
+    }
+    // A comfort search for the calls beginning with DL over the QSOs given.
+    void Suche(const std::vector<TQSO>& qsos) {
+        Schreibe(qsos);
+        TLogCheckForm_Abfrage& f = Fenster();
+        f.imgschalterKomfortsucheClick();
+        f.eCall->SetText(u"DL");
+        Starte();
+        ASSERT_FALSE(f.IstDirektMode());
+    }
+    // The field of every logbook QSO, "call=value", in call order.
+    std::vector<std::string> Werte(Integer feld, enumLbWas was = eLbLog) {
+        std::vector<std::string> r;
+        TdbQSO q(&logbuch->QSOSicht(), was, eDBFlushNein, eTreiberSQLite);
+        for (bool ok = q.Erste(eKAll, eDBLimitAll, String()); ok; ok = q.Naechste(false, true))
+            r.push_back(U8(Trim(q.LbGet(2))) + "=" + U8(Trim(q.LbGet(feld))));
+        return Sortiert(r);
+    }
+    std::vector<std::string> web;
+
+private:
+    ToSetupZusatzfelder zusatz_;
+};
+
+// Each value rule changes the found QSOs only, mirrored into the scratch rows.
+struct TRegelFall {
+    const char* name;
+    Integer feld;
+    const char* alt1;
+    const char* alt2;
+    const char16_t* wert;
+    bool qsl, rst;
+    std::vector<std::string> erwartet;
+};
+
+class LCAlleAendernRegel : public LCAlleAendern, public ::testing::WithParamInterface<TRegelFall> {};
+
+TEST_P(LCAlleAendernRegel, ChangesTheFoundQsosAndTheirScratchRows) {
+    const TRegelFall& fall = GetParam();
+    Suche({{{2, "DL1AA"}, {fall.feld, fall.alt1}}, {{2, "DL2BB"}, {fall.feld, fall.alt2}},
+           {{2, "F5XY"}, {fall.feld, fall.alt1}}});
+    TLCalleAendernCtrlRec r;
+    r.Feld_i = fall.feld;
+    r.ewert_s = fall.wert;
+    r.checkqsl_b = fall.qsl;
+    r.checkrst_b = fall.rst;
+    EXPECT_EQ(LCAlleAendernFkt().Aendern(r, logbuch, nullptr, nullptr, false, String()), 2);
+    EXPECT_EQ(Werte(fall.feld), fall.erwartet);
+    EXPECT_EQ(Werte(fall.feld, eLbQSO), std::vector<std::string>(fall.erwartet.begin(), fall.erwartet.begin() + 2));
+    EXPECT_EQ(Sortiert(web), (std::vector<std::string>{"+DL1AA", "+DL2BB", "-DL1AA", "-DL2BB"}));
+    EXPECT_EQ(Sortiert(zaehler.weg), (std::vector<std::string>{"DL1AA", "DL2BB"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Regeln, LCAlleAendernRegel,
+    ::testing::Values(TRegelFall{"ReportCutToThree", 30, "599+", "59", u"57", false, true, {"DL1AA=599", "DL2BB=59", "F5XY=599+"}},
+                      TRegelFall{"QslPairRemovedAsAWhole", 12, "AXBAB", "B", u"AB", true, false, {"DL1AA=AXB", "DL2BB=B", "F5XY=AXBAB"}},
+                      TRegelFall{"PlainValue", 19, "Otto", "", u"Hans", false, false, {"DL1AA=Hans", "DL2BB=Hans", "F5XY=Otto"}}),
+    [](const ::testing::TestParamInfo<TRegelFall>& i) { return std::string(i.param.name); });
+
+// The close button's stop ends the walk with the rows done changed.
+TEST_F(LCAlleAendern, AStopEndsTheWalkWithTheRowsDoneChanged) {
+    Suche({{{2, "DL1AA"}}, {{2, "DL2BB"}}, {{2, "DL3CC"}}});
+    TLCalleAendernCtrlRec r;
+    r.Feld_i = 19;
+    r.ewert_s = u"Hans";
+    std::vector<Integer> meldungen;
+    const Integer n = LCAlleAendernFkt().Aendern(
+        r, logbuch, nullptr,
+        [&](enumLCalleAendernFortschritt m, Integer a, Integer, bool& abbruch) {
+            meldungen.push_back(m);
+            if (m == eLCalleAendernFProgress && a == 1) abbruch = true;
+        },
+        false, String());
+    EXPECT_EQ(n, 1);
+    EXPECT_EQ(meldungen, (std::vector<Integer>{eLCalleAendernFInit, eLCalleAendernFProgress, eLCalleAendernFEnd}));
+    Integer hans = 0;
+    for (const std::string& w : Werte(19)) hans += w.ends_with("=Hans");
+    EXPECT_EQ(hans, 1);
+}
+
+// The delete takes every hit out of logbook and scratch table, with counters and online log.
+TEST_F(LCAlleAendern, TheDeleteTakesTheHitsOutOfLogbookAndScratchTable) {
+    Suche({{{2, "DL1AA"}}, {{2, "DL2BB"}}, {{2, "F5XY"}}});
+    std::vector<Integer> gesamt;
+    EXPECT_EQ(LCAlleAendernFkt().Loeschen(logbuch,
+                                          [&](enumLCalleAendernFortschritt m, Integer a, Integer, bool&) {
+                                              if (m != eLCalleAendernFEnd) gesamt.push_back(a);
+                                          }),
+              2);
+    EXPECT_EQ(Sortiert(Spalte(u"WKD", eLbLog)), (std::vector<std::string>{"F5XY"}));
+    EXPECT_TRUE(Treffer().empty());
+    EXPECT_EQ(Sortiert(web), (std::vector<std::string>{"-DL1AA", "-DL2BB"}));
+    EXPECT_EQ(Sortiert(zaehler.weg), (std::vector<std::string>{"DL1AA", "DL2BB"}));
+    EXPECT_EQ(gesamt, (std::vector<Integer>{2, 1, 0}));
+    // An empty scratch table: start and end only.
+    std::vector<Integer> leer;
+    EXPECT_EQ(LCAlleAendernFkt().Loeschen(logbuch, [&](enumLCalleAendernFortschritt m, Integer, Integer, bool&) {
+        leer.push_back(m);
+    }), 0);
+    EXPECT_EQ(leer, (std::vector<Integer>{eLCalleAendernFInit, eLCalleAendernFEnd}));
+}
+
+// The field menu: with all 20 additional fields visible it holds 57 entries; an additional field
+// named like a fixed entry is taken as that entry.
+TEST_F(LCAlleAendern, TheFieldMenuAndTheFixedEntriesFirst) {
+    ToSetupZusatzfelder& z = *Setups().getZusatzfelder();
+    for (Integer i = 1; i <= 10; ++i) {
+        z.M[i].vis = z.L[i].vis = true;
+        z.M[i].Name = u"M" + IntToStr(i);
+        z.L[i].Name = u"L" + IntToStr(i);
+    }
+    z.M[1].Name = u"Call";
+    TStringList ts;
+    LCAlleAendernFkt().GetFeldListe(ts);
+    EXPECT_EQ(ts.Count(), 57);
+    EXPECT_EQ(LCAlleAendernFkt().GetFeldWert(u"Call"), 2);
+    EXPECT_EQ(LCAlleAendernFkt().GetFeldWert(u"M2"), 52);
+    EXPECT_EQ(LCAlleAendernFkt().GetFeldWert(u"L10"), 78);
+    EXPECT_EQ(LCAlleAendernFkt().GetFeldWert(Uebersetze(u"Call-Bemerkung")), 27);
+    EXPECT_EQ(LCAlleAendernFkt().GetFeldWert(u"gibt es nicht"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace lctest;
+
+// The search window's "Aktion für alle Einträge": the dialog picks "Name" from its menu, takes
+// "Hans" and changes every hit after the backup question was answered with no.
+TEST_F(LCAlleAendern, TheWindowsActionForAllChangesEveryHitThroughTheDialog) {
+    Suche({{{2, "DL1AA"}}, {{2, "DL2BB"}}, {{2, "F5XY"}}});
+    Integer spalten = 0, eintraege = 0;
+    bool logda = true;
+    SetDialogResponder([&](const TDialogRequest& r) {
+        TDialogAnswer a;
+        a.Result = mrCancel;
+        auto* d = r.Kind == dkForm ? dynamic_cast<TLCalleAendernForm*>(r.Form) : nullptr;
+        if (!d) return a;
+        logda = d->logda;
+        eintraege = d->popupfelder->Items().Count();
+        for (Integer i = 0; i < eintraege; ++i) spalten += d->popupfelder->Items()[i]->Break() != mbNone;
+        for (Integer i = 0; i < eintraege; ++i)
+            if (d->popupfelder->Items()[i]->Caption() == Uebersetze(u"Name")) d->popupfelder->Items()[i]->Click();
+        EXPECT_EQ(d->Feld, 19);
+        d->eWert->SetText(u"Hans");
+        Bild(d, u"lc_alle_aendern");
+        d->ZelkBtn2->Click();
+        a.Result = d->ModalResult();
+        return a;
+    });
+    ja = false;  // no backup
+    w->btnaktionalleKv4->Click();
+    EXPECT_FALSE(logda);
+    EXPECT_EQ(spalten, (eintraege - 1) / 10);
+    EXPECT_EQ(fragen, (std::vector<std::string>{U8(Uebersetze(
+                          u"Soll vor diesem Vorgang die Backupfunktion zum Sichern der Zuvuzevdatei gestartet werden?"))}));
+    EXPECT_EQ(Werte(19), (std::vector<std::string>{"DL1AA=Hans", "DL2BB=Hans", "F5XY="}));
+    EXPECT_EQ(Sortiert(web), (std::vector<std::string>{"+DL1AA", "+DL2BB", "-DL1AA", "-DL2BB"}));
+    EXPECT_EQ(Anzahl(), " 2");
+}
+
+}  // namespace

@@ -53,11 +53,8 @@ class TQSLPortaleDienst final : public IQSLPortale {
 public:
     void EQSLThreadBeenden() override { ExternFkt().eQSL_ThreadBeenden(); }
     bool EQSLAnThread() override { return ExternFkt().eQSL_WarteSchlangeAnThread(); }
-    void EQSLInbox(TdbProject* logbuch) override {
-        TEQSLCtrl& c = EQSLCtrlNichtModal();
-        if (logbuch) c.setdbProjectFest(logbuch);
-        c.StarteInbox();
-    }
+    // The inbox beside the QSO list: the background controller's window, docked at the right edge.
+    void EQSLInbox(TdbProject* logbuch) override { EQSLCtrlNichtModal().Execute(logbuch, true, false); }
     void ShowEQSLErgebnis(Integer art, TdbProject*, const AnsiString&, bool modal) override {
         // After an import the result window would only come up when asked for.
         if (!modal) return;
@@ -71,9 +68,12 @@ public:
         c.InitDatenRec(r);
         c.BrowserAufruf(r, 1014, false);
     }
-    bool EQSLNichtModalOffen() override { return false; }
-    void EQSLNichtModalAusfuehren(TdbProject*) override { ZeigeModulFehlt(u"EQSL"); }
-    void EQSLAusfuehren(TdbProject*) override { ZeigeModulFehlt(u"EQSL"); }
+    bool EQSLNichtModalOffen() override { return EQSLCtrlNichtModal().FormIsOpen(); }
+    void EQSLNichtModalAusfuehren(TdbProject* logbuch) override { EQSLCtrlNichtModal().Execute(logbuch, false, false); }
+    void EQSLAusfuehren(TdbProject* logbuch) override {
+        TEQSLCtrl c(true);
+        c.Execute(logbuch, false, false);
+    }
     void LotWAusfuehren(TdbProject*) override { ZeigeModulFehlt(u"LotW"); }
 };
 

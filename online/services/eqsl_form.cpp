@@ -131,8 +131,9 @@ TEQSLFormBasis::TEQSLFormBasis(TComponent* aowner, TEQSLCtrl* ctrl, bool modal) 
     btneqsl_hilfekv4 = Knopf(this, paneleqsl_buttons, u"btneqsl_hilfekv4", Uebersetze(u"Hilfe"), 330, 7, 100);
     btneqsl_hilfekv4->SetqkKind(bkHelp);
     btneqsl_hilfekv4->OnClick = [](TObject*) { Application->HelpContext(kHilfe); };
-    btneqsl_abbruchkv4 = Knopf(this, paneleqsl_buttons, u"btneqsl_abbruchkv4", Uebersetze(u"Beenden"), 440, 7, 112);
+    btneqsl_abbruchkv4 = Knopf(this, paneleqsl_buttons, u"btneqsl_abbruchkv4", String(), 440, 7, 112);
     btneqsl_abbruchkv4->SetqkKind(bkCancel);
+    btneqsl_abbruchkv4->SetCaption(Uebersetze(u"Beenden"));
     btneqsl_abbruchkv4->SetModalResult(mrNone);
     btneqsl_abbruchkv4->SetCancel(false);
     btneqsl_abbruchkv4->OnClick = [this](TObject*) { btneqsl_abbruchkv4Click(); };
@@ -253,15 +254,15 @@ void TEQSLFormBasis::BaueSeiten() {
     Etikett(this, p, Uebersetze(u"Angehängte Rufzeichenzusätze werden mit dem Call exportiert."), 16, 54, b - 16);
     checkeqsl_exportweb = Box(this, p, u"checkeqsl_exportweb", Uebersetze(u"ADIF-Datei über Browser laden (bei großen Logs zu empfehlen)"),
                               16, 78, b - 16);
-    btneqsl_export = Knopf(this, p, u"btneqsl_export", Uebersetze(u"Export des aktuellen Logs "), 16, 104, 220);
+    btneqsl_export = Knopf(this, p, u"btneqsl_export", Uebersetze(u"Export des aktuellen Logs"), 16, 104, 220);
     btneqsl_export->SetEnabled(false);
     btneqsl_export->OnClick = [this](TObject*) { btneqsl_exportClick(); };
     eeqsl_fortschrittlabel = Etikett(this, p, String(), 250, 104, 290, 0, u"eeqsl_fortschrittlabel");
     eeqsl_fortschritt = Neu<TProgressBar>(this, p, u"eeqsl_fortschritt");
     eeqsl_fortschritt->SetBounds(250, 122, 200, 12);
     eeqsl_fortschritt->SetVisible(false);
-    leqsl_export = Etikett(this, p, String(), 460, 120, 80, 0, u"leqsl_export");
-    Etikett(this, p, Uebersetze(u"Protokoll"), 16, 142, 200);
+    leqsl_export = Etikett(this, p, String(), 250, 136, 290, 0, u"leqsl_export");
+    Etikett(this, p, Uebersetze(u"Protokoll"), 16, 142, 220);
     grideqsl_export = Neu<TStringGrid>(this, p, u"grideqsl_export");
     grideqsl_export->SetBounds(16, 162, b - 16, 200);
     grideqsl_export->SetColCount(5);
@@ -294,7 +295,7 @@ void TEQSLFormBasis::BaueSeiten() {
     leqsl_eQSLauto->OnClick = [this](TObject*) { pageseqsl_->SetActivePage(Tabeqsl_Exporteinstellung); };
     lDatenschutz = Etikett(this, p,
                         Uebersetze(u"Um die QSOs zu versenden, muß die automatische eQSL-Exportfunktion in den "
-                                   u"Datenschutzeinstellungen aktiviert werden. "),
+                                   u"Datenschutzeinstellungen aktiviert werden."),
                         16, 430, 380, 36, u"lDatenschutz");
     lDatenschutz->Font().SetColor(clRed);
     lDatenschutz->SetVisible(false);
@@ -326,12 +327,12 @@ void TEQSLFormBasis::BaueSeiten() {
     eeqsl_Ordner = Feld(this, p, u"eeqsl_Ordner", 80, 166, 120, 10);
     Etikett(this, p, Uebersetze(u"(Unterordner des Ordners \"EQSLKarten\", optional)"), 210, 168, 330);
     ceqsl_nurneu = Box(this, p, u"ceqsl_nurneu", Uebersetze(u"zu jedem Call nur das neueste Bild speichern"), 16, 194, 400);
-    Etikett(this, p, Uebersetze(u"neu geladen:"), 16, 222, 120);
+    Etikett(this, p, Uebersetze(u"neu geladen:"), 16, 332, 100);
     listboxeqsl_bildercall = Neu<TListBox>(this, p, u"listboxeqsl_bildercall");
-    listboxeqsl_bildercall->SetBounds(16, 242, 120, 120);
+    listboxeqsl_bildercall->SetBounds(120, 330, 200, 58);
     for (std::size_t i = 0; i < 3; ++i) {
         TPanel* bp = Flaeche(this, p, u"paneleqsl_bild" + IntToStr(Integer(i) + 1));
-        bp->SetBounds(150 + Integer(i) * 160, 250, 150, 100);
+        bp->SetBounds(16 + Integer(i) * 154, 222, 150, 100);
         bp->SetVisible(false);
         auto* im = Neu<TImage>(this, bp, u"eqsl_Image" + IntToStr(Integer(i) + 1));
         im->SetBounds(5, 5, 140, 90);
@@ -340,14 +341,14 @@ void TEQSLFormBasis::BaueSeiten() {
         bildPanels[i] = bp;
         eqsl_Images[i] = im;
     }
-    lDatumHinweise = Etikett(this, p, Uebersetze(u"Datumsbereich über Funktion \"eQSL-Bestätigung\" festlegen."), 16, 372, 400, 0,
+    lDatumHinweise = Etikett(this, p, Uebersetze(u"Datumsbereich über Funktion \"eQSL-Bestätigung\" festlegen."), 16, 396, 400, 0,
                           u"lDatumHinweise");
     lDatumHinweise->Font().SetColor(clGray);
-    lserverlast = Etikett(this, p, Uebersetze(u"(Serverlast)"), 420, 372, 120, 0, u"lserverlast");
+    lserverlast = Etikett(this, p, Uebersetze(u"(Serverlast)"), 420, 396, 120, 0, u"lserverlast");
     lserverlast->Font().SetColor(clGray);
     lserverlast->SetAlignment(taRightJustify);
     lserverlast->SetVisible(false);
-    btneqsl_Import = Knopf(this, p, u"btneqsl_Import", Uebersetze(u"Import der QSL-Bilder starten"), 16, 400, 260);
+    btneqsl_Import = Knopf(this, p, u"btneqsl_Import", Uebersetze(u"Import der QSL-Bilder starten"), 16, 422, 260);
     btneqsl_Import->SetEnabled(false);
     btneqsl_Import->OnClick = [this](TObject*) { btneqsl_ImportClick(); };
 

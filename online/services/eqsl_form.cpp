@@ -370,11 +370,11 @@ void TEQSLFormBasis::BaueSeiten() {
     Kopf(this, p, Uebersetze(u"Datumsbereich"), 8, 150, b);
     Etikett(this, p, Uebersetze(u"von"), 16, 180, 30);
     eeqsl_importvon = Neu<TqkDatum>(this, p, u"eeqsl_importvon");
-    eeqsl_importvon->SetBounds(50, 178, 100, 22);
+    eeqsl_importvon->SetBounds(50, 178, 120, 22);
     eeqsl_importvon->SetMaxLength(10);
-    Etikett(this, p, Uebersetze(u"bis"), 170, 180, 30);
+    Etikett(this, p, Uebersetze(u"bis"), 186, 180, 30);
     eeqsl_importbis = Neu<TqkDatum>(this, p, u"eeqsl_importbis");
-    eeqsl_importbis->SetBounds(200, 178, 100, 22);
+    eeqsl_importbis->SetBounds(220, 178, 120, 22);
     eeqsl_importbis->SetMaxLength(10);
     Etikett(this, p,
          Uebersetze(u"Wird in die beiden Datumsfelder kein Zeitraum eingetragen, werden alle QSOs von eQSL mit denen des "

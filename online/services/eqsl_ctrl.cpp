@@ -114,7 +114,15 @@ TEQSLCtrl& EQSLCtrlNichtModal() {
 void EQSLCtrlNichtModalFreigeben() { g_nichtModal.reset(); }
 
 TEQSLCtrl::TEQSLCtrl(bool modal) : Modal(modal) {}
-TEQSLCtrl::~TEQSLCtrl() { versuchecount = 0; }
+TEQSLCtrl::~TEQSLCtrl() {
+    versuchecount = 0;
+    // A window still open (the program's end) goes with its controller and reaches it no more.
+    if (TEQSLFormBasis* f = Form) {
+        Form = nullptr;
+        f->Ctrl = nullptr;
+        delete f;
+    }
+}
 
 TdbwebeQSL& TEQSLCtrl::Client() {
     TdbwebeQSL& c = EQSLClient();

@@ -7,6 +7,7 @@
 #include "mainwin/window/online_rollen.h"
 #include "online/services/eqsl_client.h"
 #include "online/services/eqsl_ctrl.h"
+#include "online/services/eqsl_form.h"
 #include "online/services/extern_fkt.h"
 #include "online/services/lotw_fkt.h"
 #include "online/services/online_log.h"
@@ -47,8 +48,9 @@ public:
 };
 
 // The confirmation portals as the main window reaches them: the eQSL worker's hand-over and end,
-// the inbox and the rating page. The eQSL and LoTW windows and the result window of the
-// confirmation imports come with their own part and say so meanwhile. UI thread.
+// the eQSL window (modal, or the background controller's beside the main window), the inbox and the
+// rating page. The LoTW window and the result window of the confirmation imports come with their
+// own part and say so meanwhile. UI thread.
 class TQSLPortaleDienst final : public IQSLPortale {
 public:
     void EQSLThreadBeenden() override { ExternFkt().eQSL_ThreadBeenden(); }
@@ -61,7 +63,9 @@ public:
         ZeigeModulFehlt(art == 1 ? u"Ergebnis des letzten LotW-Abgleichs" : art == 2 ? u"Ergebnis des letzten eQSL-Abgleichs"
                                                                              : u"Ergebnis des letzten Abgleichs");
     }
-    void EQSLFensterWiederZeigen() override {}
+    void EQSLFensterWiederZeigen() override {
+        if (TEQSLFormBasis* f = EQSLCtrlNichtModal().Form) f->Show();
+    }
     void EQSLBewertung() override {
         TEQSLCtrl& c = EQSLCtrlNichtModal();
         TEQSLCtrlRec r;

@@ -282,6 +282,19 @@ TEST_F(EQSLFenster, TheEndOfTheImportAssistantClosesOnlyTheModalWindow) {
     EXPECT_TRUE(ab);
 }
 
+TEST_F(EQSLFenster, AfterALogbookSwitchTheWindowClosesOnItsNextActivationAndStartsNoImport) {
+    Oeffne<TEQSLFormModal>();
+    ctrl->projektid = lb->autore() + 1000;  // the program switched to another logbook
+    dienst.Anfragen();
+    Klick(f->btneqsl_import2);
+    EXPECT_TRUE(dienst.Anfragen().empty());
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_NE(boxen[0].find(T(u"Das EQSL-Fenster wird geschlossen und muß neu aufgerufen werden.")), std::string::npos);
+    f->OnActivate(f.get());
+    EXPECT_EQ(f->ModalResult(), mrCancel);
+    EXPECT_EQ(boxen.size(), 2u);
+}
+
 TEST_F(EQSLFenster, TheFourthPicturePushesTheFirstOutOfTheThreeSlots) {
     Oeffne<TEQSLFormModal>();
     bool ab = false;

@@ -444,7 +444,7 @@ TEST_F(Leisten, TheSynchronisationRunsWithTheTablesClosedAndKeepsTheAddressItCho
 // closes no table.
 TEST_F(Leisten, WithoutTheOnlineServicesTheirCommandsSayTheModuleIsMissing) {
     ASSERT_TRUE(OnlineLogRolle().Registriert());  // the online log's queue is there, its window not
-    ASSERT_TRUE(QSLPortaleRolle().Registriert());  // the eQSL worker and client are there, their windows not
+    ASSERT_TRUE(QSLPortaleRolle().Registriert());  // the eQSL worker, client and window are there, LotW's window not
     ASSERT_FALSE(AppLinkRolle().Registriert());
     const TMessageDialogHooks alt = MessageDialogHooks();
     std::vector<std::string> hinweise;
@@ -473,7 +473,6 @@ TEST_F(Leisten, WithoutTheOnlineServicesTheirCommandsSayTheModuleIsMissing) {
     const Fall faelle[] = {
         {u"OnlineLog", nullptr, u"OnlineLog"},
         {u"Bildertausch", nullptr, u"Bildertausch"},
-        {u"EQSL", nullptr, u"EQSL"},
         {u"LotW", nullptr, u"LotW"},
         {u"Synchronisieren", nullptr, u"Synchronisieren"},
         {nullptr, u"MenuItemWebQSOEQSL", u"Ergebnis des letzten eQSL-Abgleichs"},

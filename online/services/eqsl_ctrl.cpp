@@ -8,11 +8,14 @@
 #include "foundation/message_boxes.h"
 #include "foundation/modul_fehlt.h"
 #include "foundation/print_service.h"
+#include "foundation/screen_service.h"
 #include "foundation/string_toolkit.h"
 #include "foundation/system_dialogs.h"
 #include "mainwin/window/program_messages.h"
 #include "online/services/dienst_hilfen.h"
 #include "online/services/eqsl_client.h"
+#include "online/services/eqsl_form.h"
+#include "mainwin/window/online_rollen.h"
 #include "online/services/extern_fkt.h"
 #include "online/services/web_qso_austausch.h"
 #include "online/web/web_ss.h"
@@ -111,7 +114,15 @@ TEQSLCtrl& EQSLCtrlNichtModal() {
 void EQSLCtrlNichtModalFreigeben() { g_nichtModal.reset(); }
 
 TEQSLCtrl::TEQSLCtrl(bool modal) : Modal(modal) {}
-TEQSLCtrl::~TEQSLCtrl() { versuchecount = 0; }
+TEQSLCtrl::~TEQSLCtrl() {
+    versuchecount = 0;
+    // A window still open (the program's end) goes with its controller and reaches it no more.
+    if (TEQSLFormBasis* f = Form) {
+        Form = nullptr;
+        f->Ctrl = nullptr;
+        delete f;
+    }
+}
 
 TdbwebeQSL& TEQSLCtrl::Client() {
     TdbwebeQSL& c = EQSLClient();
@@ -272,9 +283,117 @@ void TEQSLCtrl::ResetAbbruchFlag() {
 void TEQSLCtrl::SetClose(bool& canclose) {
     SetAbbruchFlag(0);
     canclose = !(InExport || InImport || InBilderladen || inupload);
+    if (!canclose || hwWidth <= 0) return;
+    // The main window gets its bounds and state from before the docking back.
+    if (TCustomForm* h = oProgrammFkt ? ProgrammFkt().GetHauptSkalForm() : nullptr) {
+        h->SetWindowState(wsNormal);
+        h->SetBounds(hwLeft, hwTop, hwWidth, hwHeight);
+        h->SetWindowState(static_cast<TWindowState>(hwState));
+        ProgrammFkt().HideallHaupttab(true);
+    }
+    hwWidth = 0;
+}
+
+bool TEQSLCtrl::Execute(TdbProject* logbuch, bool inbox, bool bilder) {
+    Spur(u"Execute in", 1);
+    if (Form && !Modal) {
+        if (InExport || InImport || InBilderladen || inupload) {
+            Form->Show();
+            return false;
+        }
+        TEQSLFormBasis* alt = Form;
+        Close();
+        Form = nullptr;
+        delete alt;
+    }
+    setdbProjectFest(logbuch);
+    try {
+        if (Modal) {
+            auto f = std::make_unique<TEQSLFormModal>(Application, this);
+            Form = f.get();
+            MitFenster = true;
+            TEQSLCtrlRec r;
+            InitDatenRec(r);
+            f->DatenInForm(r);
+            const bool ok = f->ShowTransparentModal(nullptr) == mrOk;
+            if (ok) {
+                f->DatenAusForm(r);
+                SpeichereDatenRec(r, 0);
+            }
+            Form = nullptr;
+            MitFenster = false;
+            OnFortschritt = nullptr;
+            OnExportFortschritt = nullptr;
+            Spur(u"Execute out", 2);
+            return ok;
+        }
+        auto* f = new TEQSLFormNichtModal(Application, this);
+        Form = f;
+        MitFenster = true;
+        EQSLabbruchExport = EQSLabbruchImport = EQSLabbruchFotos = false;
+        EQSLFkt().EQSLabbruchWebbrow = false;
+        TEQSLCtrlRec r;
+        InitDatenRec(r);
+        r.forceinbox = inbox;
+        r.forcebilder = bilder;
+        r.forceimport = !inbox && !bilder;
+        f->DatenInForm(r);
+        if (inbox) {
+            anpassunghauptwinignorieren = true;
+            Integer l = 0, t = 0, w = 0, h = 0;
+            if (oProgrammFkt) ProgrammFkt().HauptwinBounds(l, t, w, h);
+            if (h <= 0) h = f->Height();
+            AnpassungHauptwinAnGroesse(true);
+            f->AendereGroesse(oSetups ? Setups().getWeitere()->eqslinboxWidth : 0, 0, t, h);
+            AnpassungHauptwinAnGroesse(false);
+            anpassunghauptwinignorieren = false;
+        } else {
+            anpassunghauptwinignorieren = true;
+        }
+        const Integer l = f->Left(), t = f->Top();
+        f->Show();
+        f->SetBounds(l, std::max<Integer>(0, t), f->Width(), f->Height());
+    } catch (const std::exception& e) {
+        DienstProt(u"EQSL Execute: " + AnsiToString(AnsiString(e.what())), true);
+        return false;
+    }
+    Spur(u"Execute out", 2);
+    return true;
+}
+
+void TEQSLCtrl::AnpassungHauptwinAnGroesse(bool merken) {
+    TCustomForm* h = oProgrammFkt ? ProgrammFkt().GetHauptSkalForm() : nullptr;
+    if (!Form || !h) return;
+    if (merken) {
+        hwState = static_cast<Integer>(h->WindowState());
+        h->SetWindowState(wsNormal);
+        hwLeft = h->Left();
+        hwTop = h->Top();
+        hwWidth = h->Width();
+        hwHeight = h->Height();
+    }
+    const Integer rest = ScreenSS().currentwidth(h) - Form->Width();
+    h->SetBounds(0, h->Top(), std::max<Integer>(rest, 100), h->Height());
+}
+
+void TEQSLCtrl::SpeicherWidth(Integer skalwidth, Integer width) {
+    if (EQSLabbruchExport || EQSLabbruchImport || EQSLabbruchFotos || EQSLFkt().EQSLabbruchWebbrow) return;
+    if (oSetups) Setups().getWeitere()->eqslinboxWidth = Word(std::clamp<Integer>(skalwidth, 0, 65535));
+    TCustomForm* h = oProgrammFkt ? ProgrammFkt().GetHauptSkalForm() : nullptr;
+    if (h && Form) h->SetBounds(h->Left(), h->Top(), std::max<Integer>(ScreenSS().currentwidth(h) - width, 100), h->Height());
+}
+
+void TEQSLCtrl::GetBitmap(Integer Index, TBitmap* Image) {
+    if (oProgrammFkt && Image) ProgrammFkt().imagelistbrowser_GetBitmap(Index, Image);
+}
+
+void TEQSLCtrl::eqslergebnis() {
+    TdbProject* p = getdbProjectFest();
+    QSLPortale().ShowEQSLErgebnis(2, p, StringToAnsi(p ? p->Name() : String()), true);
 }
 
 void TEQSLCtrl::Close() {
+    Form = nullptr;
     MitFenster = false;
     OnFortschritt = nullptr;
     OnExportFortschritt = nullptr;

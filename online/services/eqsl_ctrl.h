@@ -17,8 +17,10 @@
 #include <set>
 #include <vector>
 
+class TBitmap;
 class TdbProject;
 class TdbwebeQSL;
+class TEQSLFormBasis;
 
 struct TEQSLCtrlRec {
     String ecall_s;
@@ -112,6 +114,17 @@ public:
     void SpeichereDatenRec(TEQSLCtrlRec& R, Byte was);
     void SpeicherEinstellungen_(const TEQSLCtrlRec& R);
 
+    // ---- the window: opens it (modal: until its modal loop ends; non-modal: beside the main
+    // window, docked at the right screen edge for the InBox); false when it did not open.
+    bool Execute(TdbProject* logbuch, bool inbox, bool bilder);
+    // The window's width in the InBox view (design units and pixels); the main window takes the rest.
+    void SpeicherWidth(Integer skalwidth, Integer width);
+    // The main window's bounds before the docking: remembered (merken) and the main window narrowed.
+    void AnpassungHauptwinAnGroesse(bool merken);
+    void GetBitmap(Integer Index, TBitmap* Image);
+    void eqslergebnis();
+    bool FormIsOpen() const { return Form != nullptr; }
+
     void SetAbbruchFlag(Byte wo);
     void ResetAbbruchFlag();
     bool GetExportAbbruchangefordert() const { return ExportAbbruchangefordert; }
@@ -182,6 +195,11 @@ public:
     Integer einbild_anzok = 0;
     String import_qsosinceneu;
     Integer Import_eqslzuordnungsfehler = 0, Import_tseqslimportiertneucount = 0;
+    TEQSLFormBasis* Form = nullptr;
+    bool anpassunghauptwinignorieren = false;
+    // The main window's bounds and state before the docking (width 0: nothing remembered).
+    Integer hwLeft = 0, hwTop = 0, hwWidth = 0, hwHeight = 0;
+    Integer hwState = 0;
     // Whether a window belongs to the controller (the eQSL window lands later; the functions that
     // need one run for a caller that says so).
     bool MitFenster = false;

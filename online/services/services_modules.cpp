@@ -7,6 +7,7 @@
 #include "mainwin/window/online_rollen.h"
 #include "online/services/eqsl_client.h"
 #include "online/services/eqsl_ctrl.h"
+#include "online/services/eqsl_form.h"
 #include "online/services/extern_fkt.h"
 #include "online/services/lotw_fkt.h"
 #include "online/services/online_log.h"
@@ -47,33 +48,36 @@ public:
 };
 
 // The confirmation portals as the main window reaches them: the eQSL worker's hand-over and end,
-// the inbox and the rating page. The eQSL and LoTW windows and the result window of the
-// confirmation imports come with their own part and say so meanwhile. UI thread.
+// the eQSL window (modal, or the background controller's beside the main window), the inbox and the
+// rating page. The LoTW window and the result window of the confirmation imports come with their
+// own part and say so meanwhile. UI thread.
 class TQSLPortaleDienst final : public IQSLPortale {
 public:
     void EQSLThreadBeenden() override { ExternFkt().eQSL_ThreadBeenden(); }
     bool EQSLAnThread() override { return ExternFkt().eQSL_WarteSchlangeAnThread(); }
-    void EQSLInbox(TdbProject* logbuch) override {
-        TEQSLCtrl& c = EQSLCtrlNichtModal();
-        if (logbuch) c.setdbProjectFest(logbuch);
-        c.StarteInbox();
-    }
+    // The inbox beside the QSO list: the background controller's window, docked at the right edge.
+    void EQSLInbox(TdbProject* logbuch) override { EQSLCtrlNichtModal().Execute(logbuch, true, false); }
     void ShowEQSLErgebnis(Integer art, TdbProject*, const AnsiString&, bool modal) override {
         // After an import the result window would only come up when asked for.
         if (!modal) return;
         ZeigeModulFehlt(art == 1 ? u"Ergebnis des letzten LotW-Abgleichs" : art == 2 ? u"Ergebnis des letzten eQSL-Abgleichs"
                                                                              : u"Ergebnis des letzten Abgleichs");
     }
-    void EQSLFensterWiederZeigen() override {}
+    void EQSLFensterWiederZeigen() override {
+        if (TEQSLFormBasis* f = EQSLCtrlNichtModal().Form) f->Show();
+    }
     void EQSLBewertung() override {
         TEQSLCtrl& c = EQSLCtrlNichtModal();
         TEQSLCtrlRec r;
         c.InitDatenRec(r);
         c.BrowserAufruf(r, 1014, false);
     }
-    bool EQSLNichtModalOffen() override { return false; }
-    void EQSLNichtModalAusfuehren(TdbProject*) override { ZeigeModulFehlt(u"EQSL"); }
-    void EQSLAusfuehren(TdbProject*) override { ZeigeModulFehlt(u"EQSL"); }
+    bool EQSLNichtModalOffen() override { return EQSLCtrlNichtModal().FormIsOpen(); }
+    void EQSLNichtModalAusfuehren(TdbProject* logbuch) override { EQSLCtrlNichtModal().Execute(logbuch, false, false); }
+    void EQSLAusfuehren(TdbProject* logbuch) override {
+        TEQSLCtrl c(true);
+        c.Execute(logbuch, false, false);
+    }
     void LotWAusfuehren(TdbProject*) override { ZeigeModulFehlt(u"LotW"); }
 };
 

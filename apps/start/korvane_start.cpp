@@ -31,6 +31,7 @@
 #include "mainwin/window/start_fenster.h"
 #include "mainwin/window/start_zustimmung_rolle.h"
 #include "mainwin/window/window_modules.h"
+#include "online/browser/browser_modules.h"
 #include "online/services/services_modules.h"
 #include "online/web/web_modules.h"
 #include "statistics/statistics_modules.h"
@@ -124,7 +125,7 @@ std::vector<TModulListe> KorvaneBibliotheken() {
             TablesSmallModule(),    UiWidgetsModule(),      UiLayoutModule(),        UiMenusModule(),
             UiListsModule(),        UiReftablesModule(),    UiRightpanelModule(),   MainwinWindowModule(),
             EntryWindowModule(),    EntryPanesModule(),     EntryLayoutModule(),    EntrySettingsModule(),
-            LogListModule(),        OnlineWebModule(),      CallsModule(),          ClusterModule(),        SettingsDialogModule(),
+            OnlineBrowserModule(),  LogListModule(),        OnlineWebModule(),      CallsModule(),          ClusterModule(),        SettingsDialogModule(),
             DevicesLinkModule(),    DevicesModule(),        ExchangeImportModule(), ExchangeExportModule(),
             OnlineServicesModule(), LogCheckModule(),       AwardsTablesModule(),   AwardsManageModule(),   StatisticsModule(),
             StartModule()};

@@ -13,7 +13,7 @@ public:
 };
 
 TLEWebPanesNull g_null;
-TRolle<ILEWebPanes> g_rolle("ILEWebPanes", "kv_online", g_null);
+TRolle<ILEWebPanes> g_rolle("ILEWebPanes", "kv_online_browser", g_null);
 
 }  // namespace
 

@@ -12,7 +12,7 @@ public:
 };
 
 TWebbrowserNull g_null;
-TRolle<IWebbrowser> g_rolle("IWebbrowser", "kv_online", g_null);
+TRolle<IWebbrowser> g_rolle("IWebbrowser", "kv_online_browser", g_null);
 
 }  // namespace
 

@@ -40,7 +40,7 @@ TqkWebbrowSystem::TqkWebbrowSystem(TComponent* AOwner) : TqkPanel(AOwner) {
 void TqkWebbrowSystem::NavigateTo(const String& adresse) {
     adresse_ = adresse;
     link_->SetCaption(adresse);
-    Reload();
+    TqkWebbrowSystem::Reload();
 }
 
 void TqkWebbrowSystem::setURL(const String& adresse) {

@@ -15,15 +15,16 @@ class TqkBitBtn;
 class TqkWebbrowSystem : public TqkPanel {
 public:
     explicit TqkWebbrowSystem(TComponent* AOwner);
-    // Shows the address and opens it (web and mail addresses and existing documents only).
-    void NavigateTo(const String& adresse);
+    // Shows the address and opens it (web and mail addresses and existing documents only). The
+    // program's browser panel (online services) narrows these. UI thread.
+    virtual void NavigateTo(const String& adresse);
     // Shows the address without opening it.
     void setURL(const String& adresse);
-    // Opens the shown address again.
-    void Reload();
+    // Opens the shown address again. UI thread.
+    virtual void Reload();
     const String& Adresse() const { return adresse_; }
-    // Enables or disables the panel.
-    void FreigabeWebbrowser(bool frei);
+    // Enables or disables the panel. UI thread.
+    virtual void FreigabeWebbrowser(bool frei);
     // Shows or hides the button that opens the page in the separate window.
     void SetShowBtnExtern(bool zeigen);
     TqkBitBtn* btnExtern() const { return btnExtern_; }

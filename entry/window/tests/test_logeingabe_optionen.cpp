@@ -346,7 +346,7 @@ TEST_F(LEWebTest, ACompletedPageMovesTheMainPaneOnAndTheTimerStepsTheServices) {
     w->showNaechsterWebbrowserHaupt(0);
     EXPECT_EQ(gesendet, (std::vector<std::string>{"https://suche.bnetza.example/rufzeichen",
                                                   "https://www.qrz.com/db/dl0abc", "https://calls.example/dl0abc"}));
-    EXPECT_EQ(schritte, (std::vector<std::string>{"1 DL0ABC kv-user/kv-pw", "3 DL0ABC kv-user/kv-pw",
+    EXPECT_EQ(schritte, (std::vector<std::string>{"5 DL0ABC kv-user/kv-pw", "7 DL0ABC kv-user/kv-pw",
                                                   "0 DL0ABC kv-user/kv-pw"}));
     EXPECT_EQ(w->WebQuelleGezeigt, 4);
     EXPECT_EQ(w->ActiveControl(), w->Felder.ecall);

@@ -566,7 +566,8 @@ TEST_F(ClusterKarte, TheEnlargedMapShowsWhileThePointerStaysOnTheZoomButton) {
     SetCursorPos(mitte.X, mitte.Y);
     TPoint jetzt;
     GetCursorPos(jetzt);
-    if (jetzt.X != mitte.X || jetzt.Y != mitte.Y) GTEST_SKIP() << "the platform does not move the pointer";
+    ASSERT_EQ(jetzt.X, mitte.X);
+    ASSERT_EQ(jetzt.Y, mitte.Y);
     knopf->Click();
     ASSERT_TRUE(fenster->KarteZoomInOutTimer->Enabled());
     fenster->KarteZoomInOutTimerTimer();

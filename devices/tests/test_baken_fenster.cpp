@@ -174,8 +174,9 @@ TEST_P(BakenFenster, ChoosingABeaconFollowsItAndAlleRetunesAtTheNextQuery) {
 
 // The newer window lets the calls of the setting "BakenRufzeichenOhneCat" use its pickers
 // without a CAT link; the older window has no such list.
-TEST_P(BakenFenster, TheOwnCallsOfTheSettingUseThePickersWithoutCat) {
-    if (!neu()) GTEST_SKIP() << "the older window has no such list";
+class BakenFensterNeu : public BakenFenster {};
+
+TEST_P(BakenFensterNeu, TheOwnCallsOfTheSettingUseThePickersWithoutCat) {
     const String alterCall = Setups().GlobCall_;
     Setups().GlobCall_ = u"DL1ABC";
     struct Fall {
@@ -244,6 +245,8 @@ TEST_P(BakenFenster, TheStepHeardIsMarkedAndEnterRecordsItOnTheMap) {
 
 INSTANTIATE_TEST_SUITE_P(Layouts, BakenFenster, ::testing::Values(eBakenLayoutAlt, eBakenLayoutNeu),
                          [](const auto& i) { return i.param == eBakenLayoutAlt ? "alt" : "neu"; });
+INSTANTIATE_TEST_SUITE_P(Layouts, BakenFensterNeu, ::testing::Values(eBakenLayoutNeu),
+                         [](const auto&) { return "neu"; });
 
 // The power text "0.1 W" is the 0.1 W step and not the 1 W step. A beacon sends at 0.1 W in the
 // last second of its slot.

@@ -66,7 +66,7 @@ bool Schreibe(const String& datei, const TStringList& zeilen) {
         return true;
     } catch (const Exception&) {
         ProtokolliereAusnahme(u"TDipTexteFkt.Schreibe");
-        Messages().qkFehler(Uebersetze(u"Die Datei konnte nicht geschrieben werden:") + u" " + datei);
+        Messages().qkFehler(Uebersetze(u"Datei kann nicht geschrieben werden.") + u" " + datei);
         return false;
     }
 }

@@ -147,6 +147,8 @@ void TDipBrowCtrlBasis::Starte(const TListenArt& art, enumbrLayoutInhalt ebrLayo
     else
         brow->InitAnsichtDirekt(brLayoutBit(ebrLayoutLang) | brLayoutBit(ebrLayoutKurz), ebrLayout);
     brow->brThemaMusterID = art.muster;
+    // The bar layout lays out no rows without a row height: a list that brings none gets one.
+    if (brow->brLayoutListe1ItemHeight <= 0) brow->brLayoutListe1ItemHeight = 36;
     ID = Uebernahme ? art.idUebernahme : art.id;
     const bool obenSuche = KV7Fkt(eKV7FktSuchpanelTop);
     brow->InitBrowser(ID, browdbFeld, art.startKey, nullptr, false, TKeyStr{}, TKeyStr{}, !obenSuche, SkalForm, false, true,
@@ -305,7 +307,7 @@ void TDipDiplomBrowCtrl::DoBrowBuildRow(RowRec& RR) {
 void TDipDiplomBrowCtrl::DoBrowSetHeaderFooter() {
     if (!HatSeite()) return;
     const String kopf = KurzeAnsicht() ? Kopf(u"Diplome", 25)
-                                       : Satz({u"  ", u"Nr.  ", Kopf(u"Name", 29), u"gearbeitet", u"Prefix", u"Datum",
+                                       : Satz({u"  ", u"Nr.  ", Kopf(u"Name", 29), u"gearbeitet", u"Prefix", u"Datum     ",
                                                Kopf(u"Ausgeber", 9), Kopf(u"Ausschreibung", 255)});
     TCol2key c2k{};
     const Word keys[] = {0, 5, 6, 0, 7, 4, 2, 3};

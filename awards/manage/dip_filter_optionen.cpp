@@ -224,7 +224,8 @@ void TDiplomFilterOptionenForm::FormCreate() {
         eO[i]->SetReadOnly(true);
         eO[i]->OnEnter = [this, i](TObject*) { eO1Enter(i); };
         eLCW[i] = edit(402, 290, u"Tragen Sie hier den Vergleichswert ein.");
-        eLCW[i]->SetMaxLength(255);
+        // No length limit: the platform's limit would also cut a longer value from the extended
+        // field or the value file, which the row keeps in the file.
         eLCW[i]->OnExit = [this](TObject*) { eLCW1Exit(); };
         btnmem[i] = knopf(TabNur, u">", 698, y, 26, 24);
         btnmem[i]->SetTag(i + 1);

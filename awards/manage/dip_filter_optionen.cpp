@@ -196,6 +196,7 @@ void TDiplomFilterOptionenForm::FormCreate() {
     auto label = [this](TWinControl* parent, const String& t, Integer x, Integer y, Integer w, Integer h) {
         auto* l = new TLabel(this);
         l->SetParent(parent);
+        l->SetAutoSize(false);
         l->SetBounds(x, y, w, h);
         l->SetCaption(t);
         return l;
@@ -259,13 +260,13 @@ void TDiplomFilterOptionenForm::FormCreate() {
         l->SetWordWrap(true);
         return l;
     };
-    lHinweis1 = hinweis(334, 36,
+    lHinweis1 = hinweis(334, 40,
                         u"Um die Bedingung für alle QSOs gelten zu lassen, lassen Sie einfach alle Felder leer. Datumswerte "
                         u"können in der Form TTMMJJ, Zeitwerte in der Form HHMM eingegeben werden.");
-    lHinweis2 = hinweis(372, 36,
+    lHinweis2 = hinweis(376, 40,
                         u"Nutzen Sie für die Angabe z.B. mehrerer Calls den Operator \"=\" und tragen die Rufzeichen durch "
                         u"Komma getrennt in das Wert-Feld oder in das erweiterte Wert-Feld (Pfeilschalter) ein. ");
-    lHinweis3 = hinweis(410, 36,
+    lHinweis3 = hinweis(418, 40,
                         u"Dafür kann auch der Operator \"in Datei\" genutzt werden. Die Datei muss sich im "
                         u"Diplomverzeichnis befinden.");
 

@@ -229,6 +229,8 @@ TEST_F(DipListenTest, CatalogueRowsHeadingsKeysAndSearch) {
     Neu([&] { return std::make_unique<TDipDiplomBrowCtrl>(brow, true, tabelle.get(), form.get(), ebrLayoutKurz); });
     EXPECT_EQ(brow->BrowID, 64);
     Zeige(ebrLayoutKurz, "dip_diplome_kurz");
+    EXPECT_EQ(Zeile(wae), u"F[2] WAE");
+    if (auto* dl = dynamic_cast<TqkBrowDBListe*>(brow->BrowDBListeCtrl.get())) EXPECT_EQ(dl->GetText(25, wae), u"F");
     Zeige(ebrLayoutListe1, "dip_diplome_balken");
     auto* dl = dynamic_cast<TqkBrowDBListe*>(brow->BrowDBListeCtrl.get());
     ASSERT_NE(dl, nullptr);

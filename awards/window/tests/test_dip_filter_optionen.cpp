@@ -48,7 +48,8 @@ protected:
         filter->setRefOrig(++ref);
         ASSERT_TRUE(filter->SpeicherFilter(true, false));
         datei = fs::path(StringToUtf8(FilterWertDatei(u'E', filter->RefOrig())));
-        TMessageDialogHooks h = MessageDialogHooks();
+        hooksAlt_ = MessageDialogHooks();
+        TMessageDialogHooks h = hooksAlt_;
         h.Fehler = [this](const String& t) { fehler.push_back(StringToUtf8(t)); };
         SetMessageDialogHooks(h);
         felder.Clear();
@@ -56,6 +57,7 @@ protected:
     }
     void TearDown() override {
         SetDialogResponder(alt_);
+        SetMessageDialogHooks(hooksAlt_);
         std::error_code ec;
         fs::remove_all(datei, ec);
     }
@@ -104,6 +106,7 @@ protected:
     TStringList felder;
     std::vector<std::string> fehler;
     TDialogResponder alt_;
+    TMessageDialogHooks hooksAlt_;
 };
 
 TEST_F(DipFilterOptionenTest, RowsAreStoredAndLongValuesGoToTheValueFileUnderTheirKey) {

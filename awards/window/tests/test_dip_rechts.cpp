@@ -274,6 +274,23 @@ TEST_F(DipRechtsTest, ThePanelInTheWindow) {
     kv::test::DiplomWarte(200);
     EXPECT_TRUE(f->panel->DatenInitialisiert);
     SaveFormScreenshot(f.get(), u"dip_rechts_diplome");
+    // The switch of the built panel opens the import menu at its lower left corner.
+    TControl* schalter = nullptr;
+    std::function<void(TComponent*)> suche = [&](TComponent* c) {
+        for (Integer i = 0; i < c->ComponentCount() && !schalter; ++i) {
+            TComponent* x = c->Components(i);
+            if (auto* k = dynamic_cast<TControl*>(x); k && k->Caption() == Uebersetze(u"Brantek-Datenbank einlesen") && k->OnClick)
+                schalter = k;
+            suche(x);
+        }
+    };
+    suche(f.get());
+    ASSERT_NE(schalter, nullptr);
+    schalter->Click();
+    ASSERT_EQ(f->menu->orte.size(), 1u);
+    const TPoint ecke = schalter->ClientToScreen(TPoint{0, schalter->Height()});
+    EXPECT_EQ(f->menu->orte[0].X, ecke.X);
+    EXPECT_EQ(f->menu->orte[0].Y, ecke.Y);
     f->seite = eFilterDipEingereicht;
     f->AktualisiereRechtsCtrl();
     kv::test::DiplomWarte(200);

@@ -273,4 +273,32 @@ TEST_F(DipListenTest, FilterRowsAndTheFilterFunctionsReachTheLists) {
     EXPECT_EQ(text, u"");
 }
 
+// A calculated field that cannot be set (the data grid's query outside its calculation step)
+// shows the notice with the list's table name and the query keeps its row.
+TEST_F(DipListenTest, AFailingCalculatedFieldShowsTheNoticeWithTheTableName) {
+    Diplom(101, "WAE", "DARC", "DL", 'J');
+    Setups().getLayout()->Blinde = true;
+    tabelle = std::make_unique<TdbDipDiplom>(eDipDiplomEig, eTreiberSQLite);
+    Neu([&] { return std::make_unique<TDipDiplomBrowCtrl>(brow, false, tabelle.get(), form.get(), ebrLayoutLang); });
+    Zeige(ebrLayoutLang, "dip_diplome_lang_rechenfeld");
+    TDataSet* ds = brow->GetDataSet();
+    ASSERT_TRUE(ds && ds->Active());
+    const String vorher = ds->FieldByName(u"Datum").AsString();
+    std::vector<String> hinweise;
+    const TMessageDialogHooks alt = MessageDialogHooks();
+    TMessageDialogHooks h = alt;
+    h.Hinweis = [&](const String& titel, const String& kopf, const String& text, bool, bool) {
+        hinweise.push_back(titel + u" | " + kopf + u" | " + text);
+        return true;
+    };
+    SetMessageDialogHooks(h);
+    static_cast<TDipDiplomBrowCtrl&>(*ctrl).DoBrowCalcFields(ds);
+    SetMessageDialogHooks(alt);
+    ASSERT_EQ(hinweise.size(), 1u);
+    EXPECT_EQ(hinweise[0].find(Uebersetze(u"Datenbankfehler") + u" | " + Uebersetze(u"Feldzugriff fehlgeschlagen") + u" | KVDIPD "),
+              0u)
+        << StringToUtf8(hinweise[0]);
+    EXPECT_EQ(ds->FieldByName(u"Datum").AsString(), vorher);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include "awards/tables/dip_diplom.h"
 #include "awards/tables/dip_filter.h"
 #include "awards/tables/dip_regel.h"
+#include "awards/tables/dip_texte_fkt.h"
 #include "foundation/lifetime.h"
 
 namespace {
@@ -12,10 +13,13 @@ void Start() {
     InitDatDipFilter();
     InitDatDipRegel();
     InitDatDipDiplom();
+    oDipTexteFkt = new TDipTexteFkt();
 }
 
 void Ende() {
     NurUIThread("awards.tables Ende");
+    delete oDipTexteFkt;
+    oDipTexteFkt = nullptr;
     DoneDatDipDiplom();
     DoneDatDipRegel();
     DoneDatDipFilter();
@@ -29,6 +33,6 @@ TModulListe AwardsTablesModule() {
     m.Braucht = {"storage.sqlite", "core.settings"};
     m.Start = Start;
     m.Ende = Ende;
-    m.Lebt = [] { return oDatDipFilter || oDatDipRegel || oDatDipDiplom; };
+    m.Lebt = [] { return oDatDipFilter || oDatDipRegel || oDatDipDiplom || oDipTexteFkt; };
     return {std::move(m)};
 }

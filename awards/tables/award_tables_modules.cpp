@@ -3,6 +3,7 @@
 #include "awards/tables/dip_diplom.h"
 #include "awards/tables/dip_filter.h"
 #include "awards/tables/dip_regel.h"
+#include "awards/tables/dxcc_award_modul.h"
 #include "foundation/lifetime.h"
 
 namespace {
@@ -30,5 +31,5 @@ TModulListe AwardsTablesModule() {
     m.Start = Start;
     m.Ende = Ende;
     m.Lebt = [] { return oDatDipFilter || oDatDipRegel || oDatDipDiplom; };
-    return {std::move(m)};
+    return {std::move(m), DXCCAwardTabellenModul()};
 }

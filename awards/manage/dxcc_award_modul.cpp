@@ -1,0 +1,67 @@
+#include "awards/manage/dxcc_award_modul.h"
+
+#include "awards/manage/dxcc_award_druck.h"
+#include "awards/manage/dxcc_award_fkt.h"
+#include "awards/tables/dxcc_award_tabelle.h"
+#include "exchange/import/import_nachbereitung.h"
+#include "foundation/lifetime.h"
+#include "log/list/logbuch_fkt.h"
+#include "mainwin/window/alle_dateien_hooks.h"
+#include "tables/projects/project.h"
+#include "tables/projects/project_list.h"
+
+#include <memory>
+
+namespace {
+
+// The import's post-processing opens the award table of the logbook once (its take-over of old
+// files and its set-up happen there).
+class TImportDXCCAward final : public IImportDXCCAward {
+public:
+    void OeffneUndSchliesse(TdbProject& logbuch) override { TdbDXCCAward t(eDXCCAward, &logbuch, eTreiberSQLite); }
+};
+
+std::unique_ptr<TImportDXCCAward> g_import;
+
+// At the program's end: the active logbook's table, corrected and closed for good.
+void SchliesseAktive() {
+    if (!oDatDXCCAward || !oProjecte || !Projecte().aktProject) return;
+    TdbTreiber* keiner = nullptr;
+    DatDXCCAward().Close(Projecte().aktProject, DXCCAwardSet(eDXCCAward), true, keiner, eTreiberSQLite);
+}
+
+// A deleted logbook takes its award table with it.
+void LoescheTabelle(TdbProject& logbuch) {
+    TdbDXCCAward t(eDXCCAward, &logbuch, eTreiberSQLite);
+    t.LeereTabelle(true);
+}
+
+}  // namespace
+
+TModul DXCCAwardModul() {
+    TModul m;
+    m.Name = "awards.dxccaward";
+    m.Braucht = {"awards.dxcctabelle", "core.facade"};
+    m.Start = [] {
+        NurUIThread("awards.dxccaward Start");
+        oDXCCAwardFkt = new TDXCCAwardFkt();
+        oDxccawardDruckFkt = new TDxccawardDruckFkt();
+        AlleDateienHooks().DXCCAwardSchliessen = &SchliesseAktive;
+        LogbuchFktHooks().DXCCAwardTabelleLoeschen = &LoescheTabelle;
+        g_import = std::make_unique<TImportDXCCAward>();
+        if (TModulLauf* l = LaufenderModulLauf()) l->Registriere(ImportDXCCAwardRolle(), static_cast<IImportDXCCAward&>(*g_import));
+    };
+    m.Ende = [] {
+        NurUIThread("awards.dxccaward Ende");
+        if (TModulLauf* l = LaufenderModulLauf()) l->Abmelden(ImportDXCCAwardRolle());
+        g_import.reset();
+        LogbuchFktHooks().DXCCAwardTabelleLoeschen = nullptr;
+        AlleDateienHooks().DXCCAwardSchliessen = nullptr;
+        delete oDxccawardDruckFkt;
+        oDxccawardDruckFkt = nullptr;
+        delete oDXCCAwardFkt;
+        oDXCCAwardFkt = nullptr;
+    };
+    m.Lebt = [] { return oDXCCAwardFkt != nullptr || oDxccawardDruckFkt != nullptr; };
+    return m;
+}

@@ -85,7 +85,7 @@ TDxccawardDatumEingForm::TDxccawardDatumEingForm(TComponent* owner, TDxccawardDa
     SetBorderIcons(biSystemMenu);
     SetPosition(poScreenCenter);
     Font().SetName(u"Arial");
-    SetClientSize(400, 226);
+    SetClientSize(400, 240);
 
     panelKopf = Neu<TqkPaintPanel>(this, this, u"panelKopf");
     panelKopf->SetAlign(alTop);

@@ -13,6 +13,7 @@
 #include "foundation/string_toolkit.h"
 #include "foundation/system_dialogs.h"
 #include "platform/rtl/sysutils.h"
+#include "platform/rtl/textconv.h"
 #include "platform/sys/paths.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/stdctrls.h"
@@ -52,6 +53,13 @@ String CsvFeld(const String& s) {
         r += c;
     }
     return r + u"\"";
+}
+
+// One ADIF item: the length counts the characters of the trimmed value, as they are written in
+// the 8-bit code page.
+String AdifFeld(const String& name, const String& wert) {
+    const String v = Trim(wert);
+    return u"<" + name + u":" + IntToStr(Integer(StringToAnsi(v).size())) + u">" + v;
 }
 
 bool BandGewaehlt(const TDxccawardDruckRec& R, Char c) {
@@ -299,13 +307,12 @@ void TDruckLauf::Zeilen(TdbDXCCAward* a, TdbPrefix& prefix, Integer n) {
     case 5: {
         const String nr = Num(n, 4);
         String s = u"<NO:" + IntToStr(Integer(nr.size())) + u">" + nr;
-        const ToStrings& st = Strings();
-        s += st.StrADIFs(u"CALL", C);
-        s += st.StrADIFs(u"QSO_DATE", Ymd(qd));
-        s += st.StrADIFs(u"BAND", Baender().Code2BandName(a->eBand(), true));
-        s += st.StrADIFs(u"ENTITY", L);
-        s += st.StrADIFs(u"MODE", M);
-        s += st.StrADIFs(u"TIME_ON", Dates().TimeToTimeString(a->eQSOZeit(), u"hhmm"));
+        s += AdifFeld(u"CALL", C);
+        s += AdifFeld(u"QSO_DATE", Ymd(qd));
+        s += AdifFeld(u"BAND", Baender().Code2BandName(a->eBand(), true));
+        s += AdifFeld(u"ENTITY", L);
+        s += AdifFeld(u"MODE", M);
+        s += AdifFeld(u"TIME_ON", Dates().TimeToTimeString(a->eQSOZeit(), u"hhmm"));
         if (mitDatum) {
             if (a->eDatum() > 0) s += u"<APPLICATION:8:D>" + Ymd(a->eDatum());
             if (a->bDatum() > 0) s += u"<ENDORSED:8:D>" + Ymd(a->bDatum());
@@ -422,7 +429,7 @@ TDXCCAwardDruckForm::TDXCCAwardDruckForm(TComponent* owner, TDxccawardDruckCtrl*
     SetBorderIcons(biSystemMenu);
     SetPosition(poScreenCenter);
     Font().SetName(u"Arial");
-    SetClientSize(560, 470);
+    SetClientSize(560, 520);
 
     panelKopf = Neu<TqkPaintPanel>(this, this, u"panelKopf");
     panelKopf->SetAlign(alTop);
@@ -438,13 +445,13 @@ TDXCCAwardDruckForm::TDXCCAwardDruckForm(TComponent* owner, TDxccawardDruckCtrl*
     lCaption2->Font().SetStyle(fsBold);
 
     eDruckart = Neu<TRadioGroup>(this, this, u"eDruckart");
-    eDruckart->SetBounds(16, 76, 250, 184);
     eDruckart->SetCaption(Uebersetze(u"Druckart"));
     for (const char16_t* t : {u"Liste (aktuelle Sortierung)", u"Tabelle", u"auf Vordruck", u"Vordruck"})
         eDruckart->Items().Add(Uebersetze(t));
     // Added at creation: the two file forms.
     eDruckart->Items().Add(u"CSV");
     eDruckart->Items().Add(u"ADIF");
+    eDruckart->SetBounds(16, 76, 250, 222);
 
     auto box = [this](const char16_t* name, const String& text, Integer x, Integer y, Integer w) {
         auto* c = Neu<TCheckBox>(this, this, name);
@@ -458,30 +465,30 @@ TDXCCAwardDruckForm::TDXCCAwardDruckForm(TComponent* owner, TDxccawardDruckCtrl*
     eBest = box(u"eBest", Uebersetze(u"von ARRL bestätigte"), 284, 160, 260);
     eDeleted = box(u"eDeleted", Uebersetze(u"auch deleted DXCC"), 284, 192, 260);
 
-    e160 = box(u"e160", u"160 m", 16, 276, 84);
-    e80 = box(u"e80", u"80 m", 104, 276, 84);
-    e40 = box(u"e40", u"40 m", 192, 276, 84);
-    e30 = box(u"e30", u"30 m", 280, 276, 84);
-    e20 = box(u"e20", u"20 m", 368, 276, 84);
-    e17 = box(u"e17", u"17 m", 456, 276, 84);
-    e15 = box(u"e15", u"15 m", 16, 300, 84);
-    e12 = box(u"e12", u"12 m", 104, 300, 84);
-    e10 = box(u"e10", u"10 m", 192, 300, 84);
-    e6 = box(u"e6", u"6 m", 280, 300, 84);
-    e2 = box(u"e2", u"2 m", 368, 300, 84);
-    e70c = box(u"e70c", u"70 cm", 456, 300, 84);
+    e160 = box(u"e160", u"160 m", 16, 316, 84);
+    e80 = box(u"e80", u"80 m", 104, 316, 84);
+    e40 = box(u"e40", u"40 m", 192, 316, 84);
+    e30 = box(u"e30", u"30 m", 280, 316, 84);
+    e20 = box(u"e20", u"20 m", 368, 316, 84);
+    e17 = box(u"e17", u"17 m", 456, 316, 84);
+    e15 = box(u"e15", u"15 m", 16, 340, 84);
+    e12 = box(u"e12", u"12 m", 104, 340, 84);
+    e10 = box(u"e10", u"10 m", 192, 340, 84);
+    e6 = box(u"e6", u"6 m", 280, 340, 84);
+    e2 = box(u"e2", u"2 m", 368, 340, 84);
+    e70c = box(u"e70c", u"70 cm", 456, 340, 84);
     e70c->SetVisible(false);
-    ePhone = box(u"ePhone", u"Phone", 16, 332, 84);
-    eCW = box(u"eCW", u"CW", 104, 332, 84);
-    eRTTY = box(u"eRTTY", u"Digital", 192, 332, 84);
-    eSAT = box(u"eSAT", u"SAT", 280, 332, 84);
+    ePhone = box(u"ePhone", u"Phone", 16, 372, 84);
+    eCW = box(u"eCW", u"CW", 104, 372, 84);
+    eRTTY = box(u"eRTTY", u"Digital", 192, 372, 84);
+    eSAT = box(u"eSAT", u"SAT", 280, 372, 84);
 
     ldqslr = Neu<TLabel>(this, this, u"ldqslr");
-    ldqslr->SetBounds(16, 370, 330, 18);
+    ldqslr->SetBounds(16, 414, 330, 18);
     ldqslr->SetCaption(Uebersetze(u"nur drucken mit folgenden Zeichen in QSLr:"));
     ldqslr->SetVisible(false);
     edqslr = Neu<TqkEdit>(this, this, u"edqslr");
-    edqslr->SetBounds(350, 366, 120, 24);
+    edqslr->SetBounds(350, 410, 120, 24);
     edqslr->SetVisible(false);
 
     panelbuttonskv4 = Neu<TqkPaintPanel>(this, this, u"panelbuttonskv4");
@@ -491,7 +498,7 @@ TDXCCAwardDruckForm::TDXCCAwardDruckForm(TComponent* owner, TDxccawardDruckCtrl*
     auto knopf = [this](const char16_t* name, const String& t, TqkBitBtnKind k, TModalResult mr, TAlign a) {
         auto* b = Neu<TqkBitBtn>(this, panelbuttonskv4, name);
         b->SetqkKind(k);
-        b->SetCaption(t);
+        if (!t.empty()) b->SetCaption(t);
         b->SetAlign(a);
         b->SetWidth(120);
         b->SetModalResult(mr);
@@ -499,7 +506,7 @@ TDXCCAwardDruckForm::TDXCCAwardDruckForm(TComponent* owner, TDxccawardDruckCtrl*
     };
     btnabbruchkv4 = knopf(u"btnabbruchkv4", Uebersetze(u"&Abbrechen"), bkCancel, mrCancel, alRight);
     btnEndeKv4 = knopf(u"btnEndeKv4", Uebersetze(u"&OK"), bkOK, mrOk, alRight);
-    btnhilfekv4 = knopf(u"btnhilfekv4", Uebersetze(u"&Hilfe"), bkHelp, mrNone, alLeft);
+    btnhilfekv4 = knopf(u"btnhilfekv4", String(), bkHelp, mrNone, alLeft);
     btnhilfekv4->OnClick = [](TObject*) { Application->HelpContext(kHilfeDXCCAward); };
 
     SetKeyPreview(true);
@@ -514,6 +521,10 @@ TDXCCAwardDruckForm::TDXCCAwardDruckForm(TComponent* owner, TDxccawardDruckCtrl*
     ldqslr->SetVisible(true);
     edqslr->SetVisible(true);
     LayoutObjekt().FormLayout(this, true, true);
+    // The scaling moved the group's buttons one by one: they are spread over its height again.
+    const Integer h = eDruckart->Height();
+    eDruckart->SetHeight(h + 1);
+    eDruckart->SetHeight(h);
 }
 
 void TDXCCAwardDruckForm::DatenInForm(const TDxccawardDruckRec& R) {

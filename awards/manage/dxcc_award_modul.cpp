@@ -40,10 +40,10 @@ void LoescheTabelle(TdbProject& logbuch) {
 
 TModul DXCCAwardModul() {
     TModul m;
-    m.Name = "awards.dxccaward";
-    m.Braucht = {"awards.dxcctabelle", "core.facade"};
+    m.Name = "awards.manage.dxcc";
+    m.Braucht = {"awards.tables.dxcc", "core.facade"};
     m.Start = [] {
-        NurUIThread("awards.dxccaward Start");
+        NurUIThread("awards.manage.dxcc Start");
         oDXCCAwardFkt = new TDXCCAwardFkt();
         oDxccawardDruckFkt = new TDxccawardDruckFkt();
         AlleDateienHooks().DXCCAwardSchliessen = &SchliesseAktive;
@@ -52,7 +52,7 @@ TModul DXCCAwardModul() {
         if (TModulLauf* l = LaufenderModulLauf()) l->Registriere(ImportDXCCAwardRolle(), static_cast<IImportDXCCAward&>(*g_import));
     };
     m.Ende = [] {
-        NurUIThread("awards.dxccaward Ende");
+        NurUIThread("awards.manage.dxcc Ende");
         if (TModulLauf* l = LaufenderModulLauf()) l->Abmelden(ImportDXCCAwardRolle());
         g_import.reset();
         LogbuchFktHooks().DXCCAwardTabelleLoeschen = nullptr;

@@ -1,4 +1,4 @@
-// The module of the DXCC award functions ("awards.dxccaward"): the award function object, the
+// The module of the DXCC award functions ("awards.manage.dxcc"): the award function object, the
 // print function object, the complete close of the active logbook's award table at the program's
 // end and the award table's part in deleting a logbook and in the log import.
 #pragma once

@@ -155,7 +155,7 @@ TDXCCAwardSetupForm::TDXCCAwardSetupForm(TComponent* owner, TDxccawardSetupCtrl*
     SetBorderIcons(biSystemMenu);
     SetPosition(poScreenCenter);
     Font().SetName(u"Arial");
-    SetClientSize(640, 650);
+    SetClientSize(640, 670);
 
     panelKopf = Neu<TqkPaintPanel>(this, this, u"panelKopf");
     panelKopf->SetAlign(alTop);
@@ -186,8 +186,9 @@ TDXCCAwardSetupForm::TDXCCAwardSetupForm(TComponent* owner, TDxccawardSetupCtrl*
                    u"Diese Einstellung kann jederzeit geändert werden. Anschließend kann die Funktion \"Aktualisieren\" "
                    u"die QSOs finden, die für das Diplom geeignet erscheinen und diese zur Auswahl vorschlagen.",
                    16, 88, 608, false);
+    Label7->SetAutoSize(false);
     Label7->SetWordWrap(true);
-    Label7->SetHeight(64);
+    Label7->SetBounds(16, 88, 608, 64);
 
     lBand = label(u"lBand", u"Band (Mode mixed)", 16, 160, 150, true);
     ex160 = radio(u"ex160", u"160 m", 16, 182);
@@ -266,7 +267,7 @@ TDXCCAwardSetupForm::TDXCCAwardSetupForm(TComponent* owner, TDxccawardSetupCtrl*
     auto knopf = [this](const char16_t* name, const String& t, TqkBitBtnKind k, TModalResult mr, TAlign a) {
         auto* b = Neu<TqkBitBtn>(this, panelbuttonskv4, name);
         b->SetqkKind(k);
-        b->SetCaption(t);
+        if (!t.empty()) b->SetCaption(t);
         b->SetAlign(a);
         b->SetWidth(120);
         b->SetModalResult(mr);
@@ -274,7 +275,7 @@ TDXCCAwardSetupForm::TDXCCAwardSetupForm(TComponent* owner, TDxccawardSetupCtrl*
     };
     btnabbruchkv4 = knopf(u"btnabbruchkv4", Uebersetze(u"&Abbrechen"), bkCancel, mrCancel, alRight);
     btnEndeKv4 = knopf(u"btnEndeKv4", Uebersetze(u"&OK"), bkOK, mrOk, alRight);
-    btnhilfekv4 = knopf(u"btnhilfekv4", Uebersetze(u"&Hilfe"), bkHelp, mrNone, alLeft);
+    btnhilfekv4 = knopf(u"btnhilfekv4", String(), bkHelp, mrNone, alLeft);
     btnhilfekv4->OnClick = [](TObject*) { Application->HelpContext(kHilfeDXCCAward); };
 
     SetKeyPreview(true);

@@ -5,14 +5,14 @@
 
 TModul DXCCAwardTabellenModul() {
     TModul m;
-    m.Name = "awards.dxcctabelle";
+    m.Name = "awards.tables.dxcc";
     m.Braucht = {"storage.sqlite", "core.settings"};
     m.Start = [] {
-        NurUIThread("awards.dxcctabelle Start");
+        NurUIThread("awards.tables.dxcc Start");
         InitDatDXCCAward();
     };
     m.Ende = [] {
-        NurUIThread("awards.dxcctabelle Ende");
+        NurUIThread("awards.tables.dxcc Ende");
         DoneDatDXCCAward();
     };
     m.Lebt = [] { return oDatDXCCAward != nullptr; };

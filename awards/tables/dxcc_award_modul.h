@@ -1,4 +1,4 @@
-// The module of the DXCC award table's layout object ("awards.dxcctabelle").
+// The module of the DXCC award table's layout object ("awards.tables.dxcc").
 #pragma once
 
 #include "foundation/modules.h"

@@ -9,7 +9,7 @@ struct TAlleDateienHooks {
     // (cluster.tabellen). UI thread.
     std::function<void()> ClusterSchliessen;
     // Closes the active logbook's DXCC award table for good, with its correction of changed
-    // entity prefixes (awards.dxccaward). UI thread.
+    // entity prefixes (awards.manage.dxcc). UI thread.
     std::function<void()> DXCCAwardSchliessen;
 };
 TAlleDateienHooks& AlleDateienHooks();

@@ -104,7 +104,7 @@ TModulListe MainwinWindowModule() {
         l.Von("entry.settings", "THauptErweiterungHooks.ListenfarbenPanel", e.ListenfarbenPanel);
         static_assert(sizeof(TAlleDateienHooks) == 2 * kHookGroesse, "every member listed");
         l.Von("cluster.tabellen", "TAlleDateienHooks.ClusterSchliessen", AlleDateienHooks().ClusterSchliessen);
-        l.Von("awards.dxccaward", "TAlleDateienHooks.DXCCAwardSchliessen", AlleDateienHooks().DXCCAwardSchliessen);
+        l.Von("awards.manage.dxcc", "TAlleDateienHooks.DXCCAwardSchliessen", AlleDateienHooks().DXCCAwardSchliessen);
         static_assert(sizeof(TLogbuchWechselHooks) == 2 * kHookGroesse, "every member listed");
         TLogbuchWechselHooks& w = LogbuchWechselHooks();
         l.Von("log.logbooks", "TLogbuchWechselHooks.AktivierenRef", w.AktivierenRef);

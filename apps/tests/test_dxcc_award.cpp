@@ -3,6 +3,8 @@
 // the band and mode rules of the award categories and the automatic entry from the logbook's QSOs.
 #include "apps/tests/test_dxcc_award_fixture.h"
 
+#include "cluster/cluster_alarm_rollen.h"
+#include "log/list/logbuch_fkt.h"
 #include "storage/table_family.h"
 
 #include <cstring>
@@ -354,6 +356,33 @@ TEST_F(DXCCAwardTest, EntriesOfRetiredEntitiesGoUnlessSubmittedEndorsedOrKept) {
     Setze(0x01, 0, 4, u"J");
     DXCCAwardFkt().LoescheDeleted(logbuch);
     EXPECT_EQ(Abfrage("SELECT Call FROM " + Tabelle() + " ORDER BY Call"), (std::vector<std::string>{"DL1", "OE2", "OE3"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DXCCAwardTest, TheClusterAsksTheListAndADeletedLogbookTakesItsTableAlong) {
+    {
+        TdbDXCCAward t(eDXCCAward, logbuch, eTreiberSQLite);
+        Zeile(t, u"DL", u'e', eDXAWModeCW, u"DL1AB", Tag(5, 1, 2024));
+        Zeile(t, u"OE", u'c', eDXAWModeAndere, u"OE1AB", Tag(5, 1, 2024));
+    }
+    IClusterDXCCAward& c = ClusterDXCCAwardRolle()();
+    struct TFall {
+        const char16_t* dxcc;
+        Char band, gruppe;
+        bool da;
+    };
+    for (const TFall& f : {TFall{u"DL", 0, 0, true}, TFall{u"DL", u'e', 0, true}, TFall{u"DL", u'c', 0, false},
+                           TFall{u"DL", u'e', u'2', true}, TFall{u"DL", u'e', u'1', false}, TFall{u"DL", 0, u'2', true},
+                           TFall{u"OE", u'c', u'4', true}, TFall{u"D", 0, 0, false}, TFall{u"HB", 0, 0, false}}) {
+        SCOPED_TRACE(U8(f.dxcc) + " " + char(f.band ? f.band : '-') + char(f.gruppe ? f.gruppe : '-'));
+        EXPECT_EQ(c.HatEintrag(f.dxcc, f.band, f.gruppe), f.da);
+    }
+    ASSERT_TRUE(LogbuchFktHooks().DXCCAwardTabelleLoeschen);
+    LogbuchFktHooks().DXCCAwardTabelleLoeschen(*logbuch);
+    EXPECT_EQ(Abfrage("SELECT count(*) FROM sqlite_master WHERE name = '" + Tabelle() + "'"), std::vector<std::string>{"0"});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "awards/manage/dxcc_award_druck.h"
 #include "awards/manage/dxcc_award_fkt.h"
 #include "awards/tables/dxcc_award_tabelle.h"
+#include "cluster/cluster_alarm_rollen.h"
 #include "exchange/import/import_nachbereitung.h"
 #include "foundation/lifetime.h"
 #include "log/list/logbuch_fkt.h"
@@ -21,7 +22,25 @@ public:
     void OeffneUndSchliesse(TdbProject& logbuch) override { TdbDXCCAward t(eDXCCAward, &logbuch, eTreiberSQLite); }
 };
 
+// The cluster's alarm asks whether the active logbook's award list holds the entity (on the band,
+// in the mode group: "1" phone, "2" CW, "3" digital, "4" others; 0 any).
+class TClusterDXCCAward final : public IClusterDXCCAward {
+public:
+    bool HatEintrag(const String& dxcc, Char band, Char gruppe) override {
+        if (!oProjecte || !Projecte().aktProject || dxcc.empty()) return false;
+        TdbDXCCAward t(eDXCCAward, Projecte().aktProject, eTreiberSQLite);
+        const Char mode = gruppe == u'4' ? u'9' : gruppe;
+        if (band && mode) return t.FindeDXCCFreqMode(dxcc, band, mode);
+        if (band) return t.SearchDXCCFreq(dxcc, band, eDBLimit1, eDBSearchCheckedGleich) && t.DXCC() == dxcc && t.eBand() == band;
+        if (mode)
+            return t.SearchDXCCMode(dxcc, mode, eDBLimit1, eDBSearchCheckedGleich) && t.DXCC() == dxcc &&
+                   ToModi::DXAwMode2Char(t.eMode()) == mode;
+        return t.SearchDXCC(dxcc, eDBLimit1, eDBSearchCheckedGleich, false) && t.DXCC() == dxcc;
+    }
+};
+
 std::unique_ptr<TImportDXCCAward> g_import;
+std::unique_ptr<TClusterDXCCAward> g_cluster;
 
 // At the program's end: the active logbook's table, corrected and closed for good.
 void SchliesseAktive() {
@@ -49,11 +68,19 @@ TModul DXCCAwardModul() {
         AlleDateienHooks().DXCCAwardSchliessen = &SchliesseAktive;
         LogbuchFktHooks().DXCCAwardTabelleLoeschen = &LoescheTabelle;
         g_import = std::make_unique<TImportDXCCAward>();
-        if (TModulLauf* l = LaufenderModulLauf()) l->Registriere(ImportDXCCAwardRolle(), static_cast<IImportDXCCAward&>(*g_import));
+        g_cluster = std::make_unique<TClusterDXCCAward>();
+        if (TModulLauf* l = LaufenderModulLauf()) {
+            l->Registriere(ImportDXCCAwardRolle(), static_cast<IImportDXCCAward&>(*g_import));
+            l->Registriere(ClusterDXCCAwardRolle(), static_cast<IClusterDXCCAward&>(*g_cluster));
+        }
     };
     m.Ende = [] {
         NurUIThread("awards.manage.dxcc Ende");
-        if (TModulLauf* l = LaufenderModulLauf()) l->Abmelden(ImportDXCCAwardRolle());
+        if (TModulLauf* l = LaufenderModulLauf()) {
+            l->Abmelden(ClusterDXCCAwardRolle());
+            l->Abmelden(ImportDXCCAwardRolle());
+        }
+        g_cluster.reset();
         g_import.reset();
         LogbuchFktHooks().DXCCAwardTabelleLoeschen = nullptr;
         AlleDateienHooks().DXCCAwardSchliessen = nullptr;

@@ -30,6 +30,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -89,6 +91,7 @@ void BM_Aktualisieren(benchmark::State& state) {
         state.ResumeTiming();
     }
     f.OnFortschrittDXCCAward = nullptr;
+    std::fprintf(stderr, "Aktualisieren: %d rows in %.2f s, pump %.3f s\n", int(zeilen), gesamt, pumpe);
     if (zeilen < 300) state.SkipWithError("the run entered too few rows");
     state.SetLabel("Ziel 10 s, Pumpe unter 10 %");
     state.counters["Zeilen"] = double(zeilen);
@@ -141,12 +144,17 @@ int main(int argc, char** argv) {
     boxen.Hinweis = [](const String&, const String&, const String&, bool, bool check) { return check; };
     SetMessageDialogHooks(boxen);
     g_logbuch = Projecte().getAktProject();
-    // The entities: the first 300 main prefixes of the prefix table.
+    // The entities: the first 300 main entries of the country file without a "/" in their prefix.
     std::vector<String> dxcc;
     {
-        TdbPrefix p(ePrefix);
-        for (bool ok = p.Erste(enumPrefixKey::DXCCPrefix); ok && dxcc.size() < 300; ok = p.Naechste())
-            if (!p.DXCC().empty() && (dxcc.empty() || dxcc.back() != p.DXCC())) dxcc.push_back(p.DXCC());
+        std::ifstream cty(std::filesystem::path(__FILE__).parent_path() / "../../../data/cty/cty.csv");
+        for (std::string z; dxcc.size() < 300 && std::getline(cty, z);)
+            if (const size_t k = z.find(','); k != std::string::npos && k > 0 && z[0] != '*' && z.find('/') > k)
+                dxcc.push_back(Utf8ToString(z.substr(0, k)));
+    }
+    if (dxcc.empty()) {
+        std::fprintf(stderr, "no entities in the country file\n");
+        return 1;
     }
     const Integer n = Zahl("KV_BENCH_QSO", 100000);
     {
@@ -156,13 +164,19 @@ int main(int argc, char** argv) {
         TCacheKlammer c(q, true, true);
         for (Integer i = 0; i < n; ++i) {
             q.Clear();
-            q.LbSet(2, u"K" + IntToStr(i % 10) + u"X" + IntToStr(i));
+            // The call of the entity, so that the QSO keeps its prefix.
+            const String& p = dxcc[size_t(i) % dxcc.size()];
+            String suffix;
+            for (Integer k = i; suffix.size() < 4; k /= 26) suffix += Char(u'A' + k % 26);
+            q.LbSet(2, p + (p.back() >= u'0' && p.back() <= u'9' ? u"" : u"1") + suffix);
             q.LbSet(1, Strings().NullStr(2000 + i % 24, 4) + u"-" + Strings().NullStr(1 + i % 12, 2) + u"-" +
                            Strings().NullStr(1 + i % 28, 2));
             q.LbSet(28, u"12:00");
-            q.LbSet(16, modi[i % 3]);
-            q.LbSet(18, freq[(i / 3) % 6]);
-            q.LbSet(3, dxcc[size_t(i) % dxcc.size()]);
+            // Each entity on every band and in every mode.
+            const Integer runde = i / Integer(dxcc.size());
+            q.LbSet(16, modi[(runde / 6) % 3]);
+            q.LbSet(18, freq[runde % 6]);
+            q.LbSet(3, p);
             q.LbSet(12, u"J");
             q.Add(eDBChangeFast, false);
         }

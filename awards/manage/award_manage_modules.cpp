@@ -3,6 +3,7 @@
 #include "awards/manage/dip_filter_fkt.h"
 #include "awards/manage/dip_listen.h"
 #include "awards/manage/dip_listen_rolle.h"
+#include "awards/manage/dxcc_award_modul.h"
 #include "awards/manage/le_diplome_dienst.h"
 #include "core/settings/general_switches.h"
 #include "foundation/lifetime.h"
@@ -53,5 +54,5 @@ TModulListe AwardsManageModule() {
         l.Rolle(DipListenRolle());
         l.Rolle(DipFilterEingabeRolle());
     };
-    return {std::move(m)};
+    return {std::move(m), DXCCAwardModul()};
 }

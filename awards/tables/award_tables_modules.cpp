@@ -4,6 +4,7 @@
 #include "awards/tables/dip_filter.h"
 #include "awards/tables/dip_regel.h"
 #include "awards/tables/dip_texte_fkt.h"
+#include "awards/tables/dxcc_award_modul.h"
 #include "foundation/lifetime.h"
 
 namespace {
@@ -34,5 +35,5 @@ TModulListe AwardsTablesModule() {
     m.Start = Start;
     m.Ende = Ende;
     m.Lebt = [] { return oDatDipFilter || oDatDipRegel || oDatDipDiplom || oDipTexteFkt; };
-    return {std::move(m)};
+    return {std::move(m), DXCCAwardTabellenModul()};
 }

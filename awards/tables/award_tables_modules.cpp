@@ -3,6 +3,7 @@
 #include "awards/tables/dip_diplom.h"
 #include "awards/tables/dip_filter.h"
 #include "awards/tables/dip_regel.h"
+#include "awards/tables/statalle_dienst.h"
 #include "foundation/lifetime.h"
 
 namespace {
@@ -30,5 +31,6 @@ TModulListe AwardsTablesModule() {
     m.Start = Start;
     m.Ende = Ende;
     m.Lebt = [] { return oDatDipFilter || oDatDipRegel || oDatDipDiplom; };
+    m.Hooks = [](THookListe& l) { l.Rolle(StatalleFensterRolle()); };
     return {std::move(m)};
 }

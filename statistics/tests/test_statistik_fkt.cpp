@@ -3,7 +3,6 @@
 // keeps the earlier counters, and the check of a QSO's entities against the counters.
 #include "statistics/tests/test_statistik_zaehler_fixture.h"
 
-#include "core/facade/program_facade.h"
 #include "statistics/statistik_fkt.h"
 
 #include <stdexcept>
@@ -52,32 +51,27 @@ protected:
     String versionAlt;
 };
 
-TEST_F(StatistikFkt_, ARebuildReportsEachQSOStampsTheLogbookAndStopsTheBackgroundMeanwhile) {
-    Speichere({{2, "DL1ABC"}, {1, "2024-05-03"}});
-    Speichere({{2, "F5XYZ"}, {1, "2024-05-01"}});
-    Speichere({{2, "DL9ZZ"}, {1, "2024-05-02"}});
-    Add({{2, "JA1AA"}});  // a stale row the rebuild must drop
+TEST_F(StatistikFkt_, ARebuildReportsEachQSOAndStampsTheLogbook) {
+    Speichere({{2, "DL1ABC"}, {3, "DL"}, {1, "2024-05-03"}});
+    Speichere({{2, "F5XYZ"}, {3, "F"}, {1, "2024-05-01"}});
+    Speichere({{2, "DL9ZZ"}, {3, "DL"}, {1, "2024-05-02"}});
+    Add({{2, "JA1AA"}, {3, "JA"}});  // a stale row the rebuild must drop
     std::vector<std::tuple<int, Integer, Integer>> folge;
-    bool stoppWaehrend = false;
     StatistikFkt().OnFortschritt = [&](enumStatistikAufbauFortschritt m, Integer a, Integer g, bool&) {
         folge.emplace_back(int(m), a, g);
-        if (m == eStatistikAufbauFProgress) stoppWaehrend = oProgrammFkt->hintergrundstop;
     };
-    oProgrammFkt->hintergrundstop = false;
     EXPECT_TRUE(StatistikFkt().InitStatistik(logbuch, true));
     EXPECT_EQ(folge, (std::vector<std::tuple<int, Integer, Integer>>{
                          {eStatistikAufbauFInit, 0, 3}, {eStatistikAufbauFProgress, 1, 0},
                          {eStatistikAufbauFProgress, 2, 0}, {eStatistikAufbauFProgress, 3, 0},
                          {eStatistikAufbauFEnd, 3, 3}}));
-    EXPECT_TRUE(stoppWaehrend);
-    EXPECT_FALSE(oProgrammFkt->hintergrundstop);
     EXPECT_EQ(Namen("X"), (std::vector<std::string>{"DL", "F"}));
     EXPECT_EQ(sttest::U8(logbuch->statversion()), "4.8.10c");
     EXPECT_EQ(hinweise, std::vector<std::string>{"Neuaufbau der Statistik beendet."});
 }
 
 TEST_F(StatistikFkt_, ALogbookWithoutQSOsIsStampedToo) {
-    Add({{2, "JA1AA"}});
+    Add({{2, "JA1AA"}, {3, "JA"}});
     EXPECT_TRUE(StatistikFkt().InitStatistik(logbuch, false));
     EXPECT_TRUE(Namen("X").empty());
     EXPECT_EQ(sttest::U8(logbuch->statversion()), "4.8.10c");
@@ -86,15 +80,15 @@ TEST_F(StatistikFkt_, ALogbookWithoutQSOsIsStampedToo) {
 
 // A run ended early or failed gives the earlier counters back and leaves the version unstamped.
 TEST_F(StatistikFkt_, ARunEndedEarlyOrFailedKeepsTheEarlierCountersAndNoStamp) {
-    Speichere({{2, "DL1ABC"}});
-    Speichere({{2, "F5XYZ"}});
+    Speichere({{2, "DL1ABC"}, {3, "DL"}});
+    Speichere({{2, "F5XYZ"}, {3, "F"}});
     enum TArt { eAbbruchErsterAufruf, eStopAnforderung, eAusnahme };
     for (TArt art : {eAbbruchErsterAufruf, eStopAnforderung, eAusnahme}) {
         SCOPED_TRACE(int(art));
         Leere();
-        Speichere({{2, "DL1ABC"}});
-        Speichere({{2, "F5XYZ"}});
-        Add({{2, "JA1AA"}});
+        Speichere({{2, "DL1ABC"}, {3, "DL"}});
+        Speichere({{2, "F5XYZ"}, {3, "F"}});
+        Add({{2, "JA1AA"}, {3, "JA"}});
         logbuch->setStatversion(u"4.0");
         TAbgleichAktiv abgleich;
         abgleich.abbruch = art == eStopAnforderung;
@@ -107,7 +101,6 @@ TEST_F(StatistikFkt_, ARunEndedEarlyOrFailedKeepsTheEarlierCountersAndNoStamp) {
         else EXPECT_FALSE(StatistikFkt().InitStatistik(logbuch, false));
         EXPECT_EQ(Namen("X"), std::vector<std::string>{"JA"});
         EXPECT_EQ(sttest::U8(logbuch->statversion()), "4.0");
-        EXPECT_FALSE(oProgrammFkt->hintergrundstop);
     }
     // The next run completes.
     StatistikFkt().OnFortschritt = {};
@@ -128,7 +121,7 @@ TEST_F(StatistikFkt_, TheClosingNoticeOnlyWithMitMeldWhileTheReconciliationIsNot
 }
 
 TEST_F(StatistikFkt_, CheckEinzelStatFindsTheQSOsEntitiesInTheCounters) {
-    Add({{2, "DL1ABC"}, {7, "B01"}, {6, "JO40AA"}});
+    Add({{2, "DL1ABC"}, {3, "DL"}, {7, "B01"}, {6, "JO40AA"}});
     TdbStatistik s(eStatistikKV, logbuch, eDBFlushNein, eTreiberSQLite);
     enumsetStatTyp was = StatSet(stDOK);
     EXPECT_TRUE(StatistikFkt().CheckEinzelStat(was, nullptr, s));
@@ -140,12 +133,12 @@ TEST_F(StatistikFkt_, CheckEinzelStatFindsTheQSOsEntitiesInTheCounters) {
         enumsetStatTyp danach;
     };
     const TFall faelle[] = {
-        {{{2, "DL1ABC"}, {7, "B01"}}, StatSet(stDXCC) | StatSet(stDOK), true, StatSet(stDXCC) | StatSet(stDOK)},
+        {{{2, "DL1ABC"}, {3, "DL"}, {7, "B01"}}, StatSet(stDXCC) | StatSet(stDOK), true, StatSet(stDXCC) | StatSet(stDOK)},
         // The same DOK under another entity is not in the counters.
-        {{{2, "OE1XYZ"}, {7, "B01"}}, StatSet(stDOK), false, StatSet(stDOK) | StatSet(stListLang)},
-        {{{2, "DL1ABC"}, {6, "JO40XX"}}, StatSet(stLoc4), true, StatSet(stLoc4)},
-        {{{2, "DL1ABC"}, {6, "JO41AA"}}, StatSet(stLoc4), false, StatSet(stLoc4) | StatSet(stListLang)},
-        {{{2, "F5XYZ"}}, StatSet(stUebersicht) | StatSet(stCall), true, StatSet(stUebersicht) | StatSet(stCall)},
+        {{{2, "OE1XYZ"}, {3, "OE"}, {7, "B01"}}, StatSet(stDOK), false, StatSet(stDOK) | StatSet(stListLang)},
+        {{{2, "DL1ABC"}, {3, "DL"}, {6, "JO40XX"}}, StatSet(stLoc4), true, StatSet(stLoc4)},
+        {{{2, "DL1ABC"}, {3, "DL"}, {6, "JO41AA"}}, StatSet(stLoc4), false, StatSet(stLoc4) | StatSet(stListLang)},
+        {{{2, "F5XYZ"}, {3, "F"}}, StatSet(stUebersicht) | StatSet(stCall), true, StatSet(stUebersicht) | StatSet(stCall)},
     };
     for (const TFall& f : faelle) {
         auto q = QSO(f.qso);

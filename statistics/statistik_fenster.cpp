@@ -185,6 +185,11 @@ void TStatistiken::FormCreate() {
         darf = true;
         if (aktiv) DoFormCloseOderHide();
     };
+    SetMessageHandler(FormShow_auf_Haupttab, [this](TMessage&) {
+        Spur(u"TStatistiken.FormShow_auf_Haupttab in", 1);
+        DoOnFormShow();
+        Spur(u"TStatistiken.FormShow_auf_Haupttab out", 2);
+    });
     if (KV7Fkt(eKV7FktAllg) && MitVorschaltBild && oProgrammFkt) {
         ScreenSS().UnlockHauptwin(u"TStatistiken.FormCreate");
         oProgrammFkt->SetVorschaltbild(

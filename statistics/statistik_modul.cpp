@@ -9,6 +9,7 @@
 #include "foundation/modul_fehlt.h"
 #include "foundation/screen_service.h"
 #include "foundation/ssobject.h"
+#include "mainwin/window/haupt_fenster.h"
 #include "mainwin/window/modul_dispatcher.h"
 #include "mainwin/window/program_messages.h"
 #include "platform/vcl/forms.h"
@@ -216,7 +217,9 @@ Integer TKVModulStatistikFkt::Zeige(const TKVModulAufruf& a) {
     NurUIThread("TKVModulStatistikFkt.Zeige");
     if (a.f != eHauptFkt_ShowHaupt) return 0;
     if (a.b) {
-        // The menu's "Top-Status" opens the small always-on-top window, not the tab.
+        // The menu's "Top-Status" opens the small always-on-top window, not the tab; until it is
+        // there the start page comes back and the notice says so.
+        if (TkvHauptWin* w = KVHauptWin(); w && !w->Felder().startbildschirmsichtbar) w->hideall_(true, false);
         ZeigeModulFehlt(Uebersetze(u"Top-Status"));
         return 0;
     }
@@ -288,11 +291,10 @@ void TKVModulStatistikFkt::ZeigeAufHaupttab(enumsetStatTyp was, enumNebenFkt eNe
             f.eNebenFkt = eNebenFkt;
             f.sNebenFktParam = sNebenFktParam;
             f.AnpassungNachZoom(false);
-            f.statkartetimer->SetEnabled(true);
+            // The map timer prepares the window's maps; the window has none yet, so it stays off
+            // (while it runs the module could not leave the tab).
             Spur(u"TKVModulStatistikFkt.Postmessage WM_FormShow_auf_Haupttab");
-            TStatistiken* ziel = &f;
             PostMessage(f.Handle(), FormShow_auf_Haupttab, 0, 0);
-            (void)ziel;
         } catch (const Exception&) {
             ProtokolliereAusnahme(u"TKVModulStatistikFkt.ZeigeAufHaupttab");
         }

@@ -27,6 +27,7 @@
 #include "tables/ref/mode_table.h"
 #include "ui/widgets/control_bau.h"
 #include "ui/widgets/qk_buttons.h"
+#include "ui/widgets/qk_nachbarn.h"
 #include "ui/widgets/qk_panel.h"
 
 #include <algorithm>
@@ -144,6 +145,8 @@ const TBandBox kBaender[] = {
 };
 
 bool Neu7() { return KV7Fkt(eKV7FktNurNeuLayout); }
+// The oldest scheme shows the page control's own tabs; the others the tab strip.
+bool SchemaKV2() { return QkFarbschema() == eFarbschemaKV2; }
 
 }  // namespace
 
@@ -265,7 +268,7 @@ void TStatistiken::BaueMenue() {
     Integer top = 50;
     Integer tag = 201;
     for (const TMenueArt& m : kMenue) {
-        TLabel* l = Beschrift(this, this, m.name, m.caption[0] ? Uebersetze(m.caption) : String(), 14, top, 160);
+        TLabel* l = Beschrift(this, this, m.name, m.caption[0] ? u" " + Uebersetze(m.caption + 1) : String(), 14, top, 160);
         l->SetTag(tag++);
         const enumStatTyp typ = m.typ;
         l->OnClick = [this, typ](TObject*) { MenueLabelClick(StatSet(typ)); };
@@ -331,14 +334,16 @@ void TStatistiken::BaueSeiten() {
     };
     Integer left = 10;
     for (const TStreifen& s : streifen) {
-        *s.l = Beschrift(this, panelTabsOuter, s.name, Uebersetze(s.caption), left, 4, 100);
-        left += 110;
+        *s.l = Beschrift(this, panelTabsOuter, s.name, Uebersetze(s.caption), left, 4, 110);
+        (*s.l)->SetCursor(crHandPoint);
+        (*s.l)->SetAutoSize(true);
+        left += 120;
     }
     ltabsaufgaben_->OnClick = [this](TObject* s) { ShowTab(s, tabaufgaben); };
     lTabsUebersicht_->OnClick = [this](TObject* s) {
         ShowTab(s, StatIn(stUebersicht, StatWas) ? TabUebersicht : TabEinzeln);
     };
-    ltabskarte_->OnClick = [this](TObject* s) { ShowTab(s, TabKarte2); };
+    ltabskarte_->OnClick = [this](TObject* s) { ShowTab(s, Neu7() ? TabKarte2 : TabKarte1); };
     lTabsStandard_->OnClick = [this](TObject* s) { ShowTab(s, TabStandard); };
     ltabsErweitert_->OnClick = [this](TObject* s) { ShowTab(s, TabErweitert); };
     ltabsmatrix_->OnClick = [this](TObject* s) { ShowTab(s, TabMatrixUebersicht); };
@@ -359,32 +364,33 @@ void TStatistiken::BaueUebersicht() {
     lUebersichtCaption->SetVisible(false);
     paneluebersichtInhalt = Flach(this, TabUebersicht, u"paneluebersichtInhalt", alClient, 0);
     auto* zeilen = Flach(this, paneluebersichtInhalt, u"FlowPanelUebersicht", alLeft, 0);
-    zeilen->SetWidth(420);
+    zeilen->SetWidth(340);
     Integer top = 10;
     for (const TZeilenArt& a : kZeilen) {
         TStatUebersichtZeile z;
         z.typ = a.typ;
         z.panel = Neu<TqkPanel>(this, zeilen, String(u"pueb") + a.name);
         z.panel->SetBevelOuter(bvNone);
-        z.panel->SetBounds(10, top, 400, 22);
-        z.box = Box(this, z.panel, String(u"c") + a.name, a.caption[0] ? Uebersetze(a.caption) : String(), 0, 2, 200);
+        z.panel->SetBounds(10, top, 320, 22);
+        z.box = Box(this, z.panel, String(u"c") + a.name, a.caption[0] ? Uebersetze(a.caption) : String(), 0, 2, 185);
         z.box->SetChecked(true);
         z.box->OnClick = [this](TObject*) {
             if (keineanpassungergebnisalle) return;
         };
-        z.name = Beschrift(this, z.panel, (String(u"lue") + a.name).c_str(), String(), 200, 2, 10);
-        z.gearbeitet = Beschrift(this, z.panel, (String(u"lE") + a.name + u"1").c_str(), u"0", 220, 2, 80);
-        z.bestaetigt = Beschrift(this, z.panel, (String(u"lE") + a.name + u"2").c_str(), u"0", 310, 2, 80);
+        z.name = Beschrift(this, z.panel, (String(u"lue") + a.name).c_str(), String(), 186, 2, 4);
+        z.gearbeitet = Beschrift(this, z.panel, (String(u"lE") + a.name + u"1").c_str(), u"0", 195, 2, 55);
+        z.bestaetigt = Beschrift(this, z.panel, (String(u"lE") + a.name + u"2").c_str(), u"0", 255, 2, 55);
         Uebersicht.push_back(z);
         top += 24;
     }
+    auto* unten = Flach(this, zeilen, u"panelbuttonsmitteUebersicht", alBottom, 70);
     btnstatistik_neuaufbauen =
-        Knopf(this, paneluebersichtInhalt, u"btnstatistik_neuaufbauen", Uebersetze(u"Statistik neu aufbauen"), 440, 560, 180);
+        Knopf(this, unten, u"btnstatistik_neuaufbauen", Uebersetze(u"Statistik neu aufbauen"), 10, 8, 300);
     btnstatistik_neuaufbauen->OnClick = [this](TObject*) { btnstatistik_neuaufbauenClick(); };
-    ProgressBar = Neu<TProgressBar>(this, paneluebersichtInhalt, u"ProgressBar");
-    ProgressBar->SetBounds(440, 592, 180, 16);
+    ProgressBar = Neu<TProgressBar>(this, unten, u"ProgressBar");
+    ProgressBar->SetBounds(10, 40, 300, 14);
     ProgressBar->SetVisible(false);
-    lachtunguebersicht = Beschrift(this, paneluebersichtInhalt, u"lachtunguebersicht", String(), 440, 620, 500);
+    lachtunguebersicht = Beschrift(this, unten, u"lachtunguebersicht", String(), 260, 12, 150);
     lachtunguebersicht->SetVisible(false);
 }
 
@@ -393,8 +399,8 @@ void TStatistiken::BaueEinzeln() {
     auto* ergebnis = Flach(this, paneleinzelnInhalt, u"panelEinzelnErgebnis", alTop, 57);
     ergebnis->SetTop(400);
     lReportNameKv3 = Beschrift(this, ergebnis, u"lReportNameKv3", String(), 10, 8, 220);
-    lReportAnzGearbeitetKv3 = Beschrift(this, ergebnis, u"lReportAnzGearbeitetKv3", u"0", 240, 8, 80);
-    lReportAnzBestaetigtKv3 = Beschrift(this, ergebnis, u"lReportAnzBestaetigtKv3", u"0", 330, 8, 80);
+    lReportAnzGearbeitetKv3 = Beschrift(this, ergebnis, u"lReportAnzGearbeitetKv3", u"0", 230, 8, 70);
+    lReportAnzBestaetigtKv3 = Beschrift(this, ergebnis, u"lReportAnzBestaetigtKv3", u"0", 310, 8, 70);
     lachtungeinzeln = Beschrift(this, ergebnis, u"lachtungeinzeln", String(), 10, 32, 600);
     lachtungeinzeln->SetVisible(false);
     paneleinzelnDXCCAuswahl = Flach(this, paneleinzelnInhalt, u"paneleinzelnDXCCAuswahl", alTop, 30);
@@ -405,32 +411,49 @@ void TStatistiken::BaueEinzeln() {
         sStatDXCC = comboAuswahl->Text();
         if (sStatDXCC.empty()) sStatDXCC = Setups()._GlobDOKDXCC;
     };
-    btnDXCCAwardKv4 = Knopf(this, ergebnis, u"btnDXCCAwardKv4", Uebersetze(u"DXCCAward"), 430, 4, 100);
+    btnDXCCAwardKv4 = Knopf(this, ergebnis, u"btnDXCCAwardKv4", Uebersetze(u"DXCCAward"), 380, 4, 100);
     btnDXCCAwardKv4->OnClick = [this](TObject* s) { ShowTab(s, tabDXCCaward); };
-    btnCFDDatei = Knopf(this, ergebnis, u"btnCFDDatei", Uebersetze(u"CFD-Datei"), 540, 4, 100);
+    btnCFDDatei = Knopf(this, ergebnis, u"btnCFDDatei", Uebersetze(u"CFD-Datei"), 490, 4, 100);
     btnCFDDatei->OnClick = [](TObject*) { ZeigeModulFehlt(Uebersetze(u"CFD-Datei")); };
 }
 
 void TStatistiken::BaueBandModeAuswahl() {
-    panelBandModeAuswahl = Flach(this, paneluebersichtInhalt, u"panelBandModeAuswahl", alNone, 0);
-    panelBandModeAuswahl->SetBounds(440, 10, 600, 540);
+    panelBandModeAuswahl = Flach(this, paneluebersichtInhalt, u"panelBandModeAuswahl", alClient, 0);
+    auto* schalter = Flach(this, panelBandModeAuswahl, u"panelBandModeAuswahlSchalter", alRight, 0);
+    schalter->SetWidth(120);
+    auto* pband = Flach(this, panelBandModeAuswahl, u"panelband", alLeft, 0);
+    pband->SetWidth(150);
+    auto* pmode = Flach(this, panelBandModeAuswahl, u"panelmode", alClient, 0);
+    progressreport = Neu<TProgressBar>(this, panelBandModeAuswahl, u"progressreport");
+    progressreport->SetAlign(alBottom);
+    progressreport->SetHeight(12);
     Integer i = 0;
     for (const TBandBox& b : kBaender) {
-        TCheckBox* c = Box(this, panelBandModeAuswahl, b.name, b.caption, 10 + (i / 13) * 90, 10 + (i % 13) * 20, 85);
+        TCheckBox* c = Box(this, pband, b.name, b.caption, 10 + (i / 13) * 90, 10 + (i % 13) * 20, 85);
         c->OnClick = [this](TObject* s) { e3cClick(s); };
         BandBoxen.emplace_back(c, b.code);
         ++i;
     }
-    ealleBaender_ = Box(this, panelBandModeAuswahl, u"ealleBaender_", Uebersetze(u"   alle"), 10, 280, 85);
+    ealleBaender_ = Box(this, pband, u"ealleBaender_", Uebersetze(u"   alle"), 10, 280, 85);
     ealleBaender_->SetChecked(true);
     ealleBaender_->OnClick = [this](TObject* s) { e3cClick(s); };
     for (auto& [c, code] : BandBoxen) c->SetEnabled(code != 120 && code != 121 ? true : Baender().Mitband(code));
-    checkBaender__ = Neu<TCheckListBox>(this, panelBandModeAuswahl, u"checkBaender__");
-    checkBaender__->SetBounds(10, 10, 180, 300);
+    checkBaender__ = Neu<TCheckListBox>(this, pband, u"checkBaender__");
+    checkBaender__->SetAlign(alClient);
+    checkBaender__->SetAlignWithMargins(true);
     checkBaender__->SetVisible(false);
     checkBaender__->OnClick = [this](TObject* s) { e3cClick(s); };
-    checkmodi__ = Neu<TCheckListBox>(this, panelBandModeAuswahl, u"checkmodi__");
-    checkmodi__->SetBounds(200, 10, 180, 300);
+    leinzelmodi_ = Beschrift(this, pmode, u"leinzelmodi_", Uebersetze(u"Einzelmodi auflisten"), 0, 0, 180);
+    leinzelmodi_->SetAlign(alBottom);
+    leinzelmodi_->OnClick = [this](TObject*) {
+        ToSetupStatistik st = *Setups().getStatistik();
+        st.reporteinzelmodi = !st.reporteinzelmodi;
+        Setups().setStatistik(st);
+        AufbauListboxModi();
+    };
+    checkmodi__ = Neu<TCheckListBox>(this, pmode, u"checkmodi__");
+    checkmodi__->SetAlign(alClient);
+    checkmodi__->SetAlignWithMargins(true);
     checkmodi__->OnClick = [this](TObject* s) { e3cClick(s); };
     // The mode list of the design; the start fills it from the logbook.
     const ToModi& m = Modi();
@@ -440,23 +463,17 @@ void TStatistiken::BaueBandModeAuswahl() {
                             Uebersetze(u"sonstige"), String(u"PSK"), String(u"PACKET"), Uebersetze(u"alle Modi")})
         checkmodi__->Items().Add(s);
     checkmodi__->SetChecked(checkmodi__->Items().Count() - 1, true);
-    leinzelmodi_ = Beschrift(this, panelBandModeAuswahl, u"leinzelmodi_", Uebersetze(u"Einzelmodi auflisten"), 200, 316, 180);
-    leinzelmodi_->OnClick = [this](TObject*) {
-        ToSetupStatistik st = *Setups().getStatistik();
-        st.reporteinzelmodi = !st.reporteinzelmodi;
-        Setups().setStatistik(st);
-        AufbauListboxModi();
+    auto knopf = [&](TqkBitBtn*& b, const char16_t* name, const String& caption, Integer top) {
+        b = Knopf(this, schalter, name, caption, 5, top, 110);
+        b->SetHeight(40);
+        b->OnClick = [this](TObject* s) { btnReportStartClick(s); };
     };
-    btnReportStart = Knopf(this, panelBandModeAuswahl, u"btnReportStart", Uebersetze(u"&Zählen"), 400, 10, 120);
-    btnReportStart->OnClick = [this](TObject* s) { btnReportStartClick(s); };
-    btnReportStop = Knopf(this, panelBandModeAuswahl, u"btnReportStop", Uebersetze(u"Abbrechen"), 400, 10, 120);
+    knopf(btnReportStart, u"btnReportStart", Uebersetze(u"&Zählen"), 6);
+    knopf(btnReportStop, u"btnReportStop", Uebersetze(u"Abbrechen"), 6);
     btnReportStop->SetVisible(false);
-    btnReportStop->OnClick = [this](TObject* s) { btnReportStartClick(s); };
-    btnReportKarte = Knopf(this, panelBandModeAuswahl, u"btnReportKarte", Uebersetze(u"Karte"), 400, 40, 120);
+    knopf(btnReportKarte, u"btnReportKarte", Uebersetze(u"Karte"), 52);
     btnReportKarte->SetVisible(false);
     btnReportKarte->OnClick = [](TObject*) { ZeigeModulFehlt(Uebersetze(u"Karte")); };
-    progressreport = Neu<TProgressBar>(this, panelBandModeAuswahl, u"progressreport");
-    progressreport->SetBounds(10, 350, 370, 12);
 }
 
 void TStatistiken::BaueTimer() {
@@ -624,9 +641,15 @@ void TStatistiken::PagesChange(TObject* Sender) {
     if (!vonLabel && !allwindowlocked) gesperrt = ScreenSS().Lockwindow(pFormStatistik, u"TStatistiken.PagesChange (pFormStatistik)");
     try {
         if (seite != TabKarte2) {
-            TabKarte1->SetTabVisible(!Neu7() && (StatWas & (StatSet(stDXCC) | StatSet(stWAE) | StatSet(stLoc4) |
-                                                             StatSet(stState))) != 0);
-            TabKarte2->SetTabVisible(Neu7());
+            karteKlassisch = !Neu7() && (StatWas & (StatSet(stDXCC) | StatSet(stWAE) | StatSet(stLoc4) |
+                                                     StatSet(stState))) != 0;
+            karteNeu = Neu7();
+            if (SchemaKV2()) {
+                TabKarte1->SetTabVisible(karteKlassisch);
+                TabKarte2->SetTabVisible(karteNeu);
+            }
+            ltabskarte_->SetVisible(karteKlassisch || karteNeu);
+            resetltabs();
         }
         if (seite == TabUebersicht) {
             SetzeTitel(lUebersichtCaption->Caption());
@@ -638,7 +661,6 @@ void TStatistiken::PagesChange(TObject* Sender) {
         } else if (seite == TabEinzeln) {
             SetzeTitel(Statistiken().GetStatString(StatWas, 6) + u" - " + Uebersetze(u"Statistiken"));
             panelBandModeAuswahl->SetParent(paneleinzelnInhalt);
-            panelBandModeAuswahl->SetTop(40);
             btnReportKarte->SetVisible(false);
             btnReportStop->SetVisible(false);
             btnReportStart->SetVisible(true);
@@ -702,19 +724,47 @@ void TStatistiken::SetzeTabsFuerArt() {
     const bool ueb = StatIn(stUebersicht, StatWas);
     const bool matrix = (StatWas & (StatSet(stDXCC) | StatSet(stDOK) | StatSet(stWAE))) != 0;
     const bool dxcc = StatIn(stDXCC, StatWas);
-    TabUebersicht->SetTabVisible(ueb);
-    TabEinzeln->SetTabVisible(!ueb);
-    TabStandard->SetTabVisible(!ueb);
-    tabDiagrammneu->SetTabVisible(true);
-    TabErweitert->SetTabVisible(!ueb);
-    TabStatEigListenErgebnis->SetTabVisible(false);
-    TabMatrixUebersicht->SetTabVisible(matrix);
-    TabMatrix->SetTabVisible(false);
-    tabDXCCaward->SetTabVisible(dxcc);
+    if (SchemaKV2()) {
+        TabUebersicht->SetTabVisible(ueb);
+        TabEinzeln->SetTabVisible(!ueb);
+        TabStandard->SetTabVisible(!ueb);
+        tabDiagrammneu->SetTabVisible(true);
+        TabErweitert->SetTabVisible(!ueb);
+        TabStatEigListenErgebnis->SetTabVisible(false);
+        TabMatrixUebersicht->SetTabVisible(matrix);
+        TabMatrix->SetTabVisible(false);
+        tabDXCCaward->SetTabVisible(dxcc);
+    } else {
+        for (Integer i = 0; i < Pages->PageCount(); ++i) Pages->Pages(i)->SetTabVisible(false);
+    }
     lTabsStandard_->SetVisible(!ueb);
     ltabsErweitert_->SetVisible(!ueb);
     ltabsdxccaward_->SetVisible(dxcc);
     ltabsmatrix_->SetVisible(matrix);
+    resetltabs();
+}
+
+void TStatistiken::resetltabs() {
+    panelTabsOuter->SetVisible(!SchemaKV2());
+    Integer left = 10;
+    for (TLabel* l : {ltabsaufgaben_, lTabsUebersicht_, ltabskarte_, lTabsStandard_, ltabsErweitert_, ltabsmatrix_,
+                      ltabsdiagramm_, ltabsdxccaward_}) {
+        if (!l->Visible()) continue;
+        TTabSheet* seite = Pages->ActivePage();
+        const bool aktivesLabel = (l == ltabsaufgaben_ && seite == tabaufgaben) ||
+                                  (l == lTabsUebersicht_ && (seite == TabUebersicht || seite == TabEinzeln)) ||
+                                  (l == ltabskarte_ && (seite == TabKarte1 || seite == TabKarte2)) ||
+                                  (l == lTabsStandard_ && seite == TabStandard) ||
+                                  (l == ltabsErweitert_ && seite == TabErweitert) ||
+                                  (l == ltabsmatrix_ && (seite == TabMatrixUebersicht || seite == TabMatrix)) ||
+                                  (l == ltabsdiagramm_ && seite == tabDiagrammneu) ||
+                                  (l == ltabsdxccaward_ && seite == tabDXCCaward);
+        l->Font().SetStyle(aktivesLabel ? TFontStyles(fsBold | fsUnderline) : TFontStyles{});
+        Canvas().SetFont(l->Font());
+        l->SetWidth(Canvas().TextWidth(l->Caption()) + 4);
+        l->SetLeft(left);
+        left += l->Width() + 10;
+    }
 }
 
 void TStatistiken::InitReport(enumsetStatTyp was, bool lockwin) {

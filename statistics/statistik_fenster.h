@@ -175,6 +175,11 @@ public:
            *statkartetimer2 = nullptr, *Starttimer = nullptr, *TimerZeigeDiagrammDashboard = nullptr,
            *TimerZeigeKarteDashboard = nullptr, *TimerResizeKarteDashboard = nullptr,
            *TimerAktualisiereRechts = nullptr, *statkartetimer3 = nullptr;
+    // Which map page the kind offers: the classic one (classic layout, DXCC, WAE, locator, US
+    // states) or the new one (new layout, every kind).
+    bool karteKlassisch = false, karteNeu = false;
+    // Lays the visible labels of the tab strip out from the left and marks the active page's.
+    void resetltabs();
     // How often the deferred work of a timer really ran (the handler past its activity test).
     Integer timerLaeufe = 0;
 

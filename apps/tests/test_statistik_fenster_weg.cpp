@@ -151,8 +151,8 @@ TEST_F(StatistikFensterWeg, TheMenuShowsTheWindowTheVersionQuestionRebuildsAndEs
     EXPECT_TRUE(fragen.empty());
     EXPECT_EQ(f->StatWas, StatSet(stDXCC));
     EXPECT_EQ(f->Pages->ActivePage(), f->TabKarte2);
-    EXPECT_TRUE(f->TabKarte2->TabVisible());
-    EXPECT_FALSE(f->TabKarte1->TabVisible());
+    EXPECT_TRUE(f->karteNeu);
+    EXPECT_FALSE(f->karteKlassisch);
 
     // Esc asks (Yes preset) and leads back to the main menu.
     fragen.clear();
@@ -185,9 +185,11 @@ TEST_F(StatistikFensterWeg, TheClassicLayoutAndTheModalWindow) {
     ASSERT_EQ(f->comboAuswahl->Items().Count(), 1);
     EXPECT_EQ(f->comboAuswahl->Items()[0], Setups()._GlobDOKDXCC);
     EXPECT_EQ(U8(f->lReportNameKv3->Caption()), T(u"Anzahl") + " " + U8(Statistiken().GetStatString(StatSet(stDOK), 6)) + " :");
-    EXPECT_FALSE(f->TabKarte2->TabVisible());
+    EXPECT_FALSE(f->karteNeu || f->karteKlassisch);
+    EXPECT_FALSE(f->ltabskarte_->Visible());
     f->MenueLabel(stDXCC)->OnClick(f->MenueLabel(stDXCC));
-    EXPECT_TRUE(f->TabKarte1->TabVisible());
+    EXPECT_TRUE(f->karteKlassisch);
+    EXPECT_TRUE(f->ltabskarte_->Visible());
     EXPECT_EQ(U8(f->lReportNameKv3->Caption()), T(u"Anzahl") + " DXCC :");
     // The menu labels moved into the replacement menu; heading, footer and the exit stay.
     EXPECT_EQ(f->MenueLabel(stDXCC)->Parent(), f->panelmenueugkv5_);

@@ -384,3 +384,78 @@ TEST_F(StatistikFensterWeg, TheBandAndModeChoiceGivesTheFilterStrings) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StatistikFensterWeg, PageChangesStopTheAwardUpdateSetThePatternAndRefreshThePanelOnClicks) {
+    Schema(eFarbschemaBuntKV7);
+    logbuch->setStatversion(kStatistikVersion);
+    std::unique_ptr<TStatistiken> f(TStatistiken::InitDirekt(Application, logbuch, 0, false));
+    f->aktiv = true;
+    const std::pair<enumStatTyp, enumThemaMusterID> muster[] = {
+        {stDXCC, eThemaMusterIDStatDXCC},   {stWAE, eThemaMusterIDStatWAE},       {stDOK, eThemaMusterIDStatDOK},
+        {stLDK, eThemaMusterIDStatLDK},     {stIOTA, eThemaMusterIDStatIOTA},     {stCQ, eThemaMusterIDStatCQ},
+        {stITU, eThemaMusterIDStatITU},     {stState, eThemaMusterIDStatUSStaat}, {stCounty, eThemaMusterIDStatUSCounty},
+        {stCont, eThemaMusterIDStatKontinent}, {stLoc4, eThemaMusterIDStatLoc},   {stSpecial, eThemaMusterIDStatLoc},
+        {stLog3, eThemaMusterIDStatLoc},    {stUebersicht, eThemaMusterIDStatLoc},
+    };
+    for (const auto& [typ, m] : muster) {
+        f->TimerAktualisiereRechts->SetEnabled(false);
+        f->InitReport(StatSet(typ), true);
+        EXPECT_EQ(f->GetThemaMusterID(), m) << int(typ);
+        EXPECT_EQ(f->pFormStatistik->GetThemaMusterID(), m) << int(typ);
+        // The kind's own start runs no panel refresh; the new layout offers its map page for every kind.
+        EXPECT_FALSE(f->TimerAktualisiereRechts->Enabled()) << int(typ);
+        EXPECT_TRUE(f->karteNeu && !f->karteKlassisch) << int(typ);
+    }
+    f->InitReport(StatSet(stDXCC), true);
+    DXCCAwardLauf() = TDXCCAwardLauf{true, false};
+    f->ltabsdiagramm_->OnClick(f->ltabsdiagramm_);
+    EXPECT_TRUE(DXCCAwardLauf().Abbruchangefordert);
+    DXCCAwardLauf() = TDXCCAwardLauf{};
+    EXPECT_EQ(f->Pages->ActivePage(), f->tabDiagrammneu);
+    EXPECT_EQ(f->pFormStatistik->GetThemaMusterID(), eThemaMusterIDNone);
+    EXPECT_TRUE(f->TimerAktualisiereRechts->Enabled());
+    f->TimerAktualisiereRechts->SetEnabled(false);
+    f->Pages->SetActivePage(f->TabEinzeln);
+    f->PagesChange(f->Pages);
+    EXPECT_EQ(f->pFormStatistik->GetThemaMusterID(), eThemaMusterIDStatDXCC);
+    EXPECT_TRUE(f->TimerAktualisiereRechts->Enabled());
+}
+
+TEST_F(StatistikFensterWeg, TheSideFunctionOfASearchEntryChoosesKindAndPage) {
+    Schema(eFarbschemaBuntKV7);
+    logbuch->setStatversion(kStatistikVersion);
+    TKVModulStatistikFkt m;
+    m.NebenFunktionen();  // assigns the caption strings
+    const TStatistikFunktionen& fk = StatistikFunktionen();
+    std::unique_ptr<TStatistiken> f(TStatistiken::InitDirekt(Application, logbuch, 0, false));
+    f->aktiv = true;
+    struct TFall {
+        String text;
+        enumsetStatTyp art;
+        TTabSheet* TStatistiken::*seite;
+    };
+    const TFall faelle[] = {
+        {fk.StatistikFenster, StatSet(stUebersicht), &TStatistiken::TabUebersicht},
+        {u"IOTA: " + fk.Diagramme, StatSet(stIOTA), &TStatistiken::tabDiagrammneu},
+        {u"US-Counties: " + fk.Liste, StatSet(stCounty), &TStatistiken::TabStandard},
+        {u"DOK: " + fk.Matrix, StatSet(stDOK), &TStatistiken::TabMatrixUebersicht},
+        {fk.CFDDatei, StatSet(stDXCC), &TStatistiken::tabDXCCaward},
+    };
+    for (const TFall& c : faelle) {
+        SCOPED_TRACE(U8(c.text));
+        boxen.clear();
+        f->eNebenFkt = eNebenFkt_TextParam;
+        f->sNebenFktParam = c.text;
+        f->DoOnFormShow();
+        EXPECT_EQ(f->StatWas, c.art);
+        EXPECT_EQ(f->Pages->ActivePage(), f.get()->*c.seite);
+        EXPECT_TRUE(f->sNebenFktParam.empty());
+        EXPECT_EQ(f->eNebenFkt, eNebenFkt_None);
+    }
+    // The CFD file's button says that its part is not there yet.
+    EXPECT_EQ(boxen.size(), 1u);
+}
+
+}  // namespace

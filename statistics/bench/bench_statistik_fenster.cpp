@@ -6,6 +6,8 @@
 #include "entry/window/tests/common/le_programm.h"
 #include "foundation/message_boxes.h"
 #include "mainwin/window/haupt_fenster.h"
+#include "mainwin/window/start_zustimmung_rolle.h"
+#include "core/settings/setups.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
 #include "platform/vcl/forms.h"
@@ -115,6 +117,16 @@ int main(int argc, char** argv) {
     SetMessageDialogHooks(h);
     g_logbuch = Projecte().getAktProject();
     SchreibeLogbuch();
+    // The main window, as the program's start opens it (its consent counts as given here).
+    oSetups->getWeitere()->DatenschutzNr = 1805;
+    struct TZustimmungJa final : IStartZustimmung {
+        bool Zustimmung() override { return true; }
+    } zustimmung;
+    auto zustimmungEinsatz = std::make_unique<TRolleEinsatz<IStartZustimmung>>(StartZustimmungRolle(), zustimmung);
+    TkvHauptWin* haupt = nullptr;
+    Application->CreateForm(haupt);
+    haupt->Show();
+    for (int i = 0; i < 200 && haupt->startfenstertimer->Enabled(); ++i) Application->ProcessMessages();
     std::fprintf(stderr, "%d QSOs written\n", int(g_anzahl));
     benchmark::RegisterBenchmark("StatistikFkt/InitStatistik", BM_InitStatistik)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1);
     benchmark::RegisterBenchmark("StatistikModul/NebenFunktionen_NebenKeywords", BM_Suchfunktionen)->Unit(benchmark::kMillisecond);
@@ -122,6 +134,8 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("StatistikModul/ZeigeAufHaupttab_wieder", BM_Haupttab)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(5);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    if (oKVModulStatistikFkt) oKVModulStatistikFkt->EntfernePreloads();
+    delete haupt;
     programm.Ende();
     return 0;
 }

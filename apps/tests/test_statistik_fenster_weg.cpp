@@ -459,3 +459,50 @@ TEST_F(StatistikFensterWeg, TheSideFunctionOfASearchEntryChoosesKindAndPage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StatistikFensterWeg, TheDOKChoiceListsTheCountedEntitiesAndAPendingCloseStopsBeforeIt) {
+    Schema(eFarbschemaBuntKV5);
+    for (auto [call, dxcc] : {std::pair{u"DL1ABC", u"DL"}, std::pair{u"OE1XYZ", u"OE"}, std::pair{u"DL2XX", u"DL"}}) {
+        TdbQSO q(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        q.Clear();
+        q.LbSet(2, call);
+        q.LbSet(3, dxcc);
+        q.LbSet(7, u"B01");
+        q.LbSet(1, u"2024-05-03");
+        q.LbSet(28, u"10:00");
+        q.LbSet(16, u"CW");
+        q.LbSet(18, u"7,010");
+        ASSERT_TRUE(q.Add(eDBChangeStd, true));
+    }
+    // Yes to the version question while DOK is chosen: the overview page shows the rebuild.
+    ja = true;
+    std::unique_ptr<TStatistiken> f(TStatistiken::InitDirekt(Application, logbuch, 0, false));
+    f->sStatDXCC = u"OE";
+    TTabSheet* seiteBeimAufbau = nullptr;
+    TMessageDialogHooks h = MessageDialogHooks();
+    h.Hinweis = [&](const String&, const String&, const String&, bool, bool) {
+        seiteBeimAufbau = f->Pages->ActivePage();
+        return false;
+    };
+    SetMessageDialogHooks(h);
+    f->InitReport(StatSet(stDOK), true);
+    EXPECT_EQ(seiteBeimAufbau, f->TabUebersicht);
+    EXPECT_EQ(U8(logbuch->statversion()), "4.8.10c");
+    EXPECT_FALSE(f->allwindowlocked);
+    // The next choice of DOK lists the entities with DOK rows and selects the chosen one.
+    f->InitReport(StatSet(stDOK), true);
+    ASSERT_EQ(f->comboAuswahl->Items().Count(), 2);
+    EXPECT_EQ(U8(f->comboAuswahl->Items()[0]), "DL");
+    EXPECT_EQ(U8(f->comboAuswahl->Items()[1]), "OE");
+    EXPECT_EQ(f->comboAuswahl->ItemIndex(), 1);
+    // A pending close ends the kind's start before the list is filled; no lock stays.
+    f->comboAuswahl->Items().Clear();
+    f->closeverlangt = true;
+    f->InitReport(StatSet(stLDK), true);
+    EXPECT_EQ(f->comboAuswahl->Items().Count(), 0);
+    EXPECT_FALSE(f->allwindowlocked);
+}
+
+}  // namespace

@@ -226,7 +226,8 @@ void TStatistiken::FormCreate() {
     lCall->SetCaption(Setups().GetGlobCall(false, false, nullptr));
     if (dbProjectFest) {
         const String n = dbProjectFest->Name();
-        SetCaption(Caption() + u"  -  " + (n.empty() ? u"Log" + IntToStr(dbProjectFest->autore()) : n));
+        // A logbook without a name is shown by its file name.
+        SetCaption(Caption() + u"  -  " + (n.empty() ? dbProjectFest->ImportDatei() : n));
     }
     StatWas = 0;
     LadeUebersichtsHaken();

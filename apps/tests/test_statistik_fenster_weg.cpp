@@ -333,6 +333,18 @@ TEST_F(StatistikFensterWeg, TimersWaitWhileTheWindowIsInactiveAndAnEmptyKindKeep
     f->externlocked = false;
     f->Starttimer->Fire();
     EXPECT_FALSE(f->Starttimer->Enabled());
+    // The rebuild's progress: the text at the start, the bar every 10th QSO, a stop request heard.
+    bool abbruch = false;
+    f->StatistikAufbauFortschritt(eStatistikAufbauFInit, 0, 25, abbruch);
+    EXPECT_EQ(U8(f->btnstatistik_neuaufbauen->Caption()), T(u"Aufbau Statistik, bitte warten..."));
+    for (Integer i = 1; i <= 25; ++i) f->StatistikAufbauFortschritt(eStatistikAufbauFProgress, i, 0, abbruch);
+    EXPECT_EQ(f->ProgressBar->Position(), 20);
+    EXPECT_EQ(f->fortschrittSchritte, 2);
+    EXPECT_FALSE(abbruch);
+    f->InitStatAbbruchangefordert = true;
+    f->StatistikAufbauFortschritt(eStatistikAufbauFProgress, 26, 0, abbruch);
+    EXPECT_TRUE(abbruch);
+    f->InitStatAbbruchangefordert = false;
     // A zoom change on an inactive window is only marked.
     f->aktiv = false;
     f->Form_anpassungnachzoomvorgemerkt = false;
@@ -503,6 +515,23 @@ TEST_F(StatistikFensterWeg, TheDOKChoiceListsTheCountedEntitiesAndAPendingCloseS
     f->InitReport(StatSet(stLDK), true);
     EXPECT_EQ(f->comboAuswahl->Items().Count(), 0);
     EXPECT_FALSE(f->allwindowlocked);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StatistikFensterWeg, TheRebuildStopsTheBackgroundWorkOfTheMainWindowMeanwhile) {
+    QSO(u"DL1ABC", u"DL", u"2024-05-03");
+    oProgrammFkt->hintergrundstop = false;
+    bool waehrend = false;
+    StatistikFkt().OnFortschritt = [&](enumStatistikAufbauFortschritt m, Integer, Integer, bool&) {
+        if (m == eStatistikAufbauFProgress) waehrend = oProgrammFkt->hintergrundstop;
+    };
+    EXPECT_TRUE(StatistikFkt().InitStatistik(logbuch, false));
+    StatistikFkt().OnFortschritt = {};
+    EXPECT_TRUE(waehrend);
+    EXPECT_FALSE(oProgrammFkt->hintergrundstop);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // keeps the earlier counters, and the check of a QSO's entities against the counters.
 #include "statistics/tests/test_statistik_zaehler_fixture.h"
 
+#include "foundation/dictionary.h"
 #include "statistics/statistik_fkt.h"
 
 #include <stdexcept>
@@ -67,7 +68,7 @@ TEST_F(StatistikFkt_, ARebuildReportsEachQSOAndStampsTheLogbook) {
                          {eStatistikAufbauFEnd, 3, 3}}));
     EXPECT_EQ(Namen("X"), (std::vector<std::string>{"DL", "F"}));
     EXPECT_EQ(sttest::U8(logbuch->statversion()), "4.8.10c");
-    EXPECT_EQ(hinweise, std::vector<std::string>{"Neuaufbau der Statistik beendet."});
+    EXPECT_EQ(hinweise, std::vector<std::string>{sttest::U8(Uebersetze(u"Neuaufbau der Statistik beendet."))});
 }
 
 TEST_F(StatistikFkt_, ALogbookWithoutQSOsIsStampedToo) {

@@ -387,7 +387,9 @@ void TKVModulStatistikFkt::AnpassungNachZoom() {
 }
 
 void TKVModulStatistikFkt::EntfernePreloads() {
-    EntferneHaupttab();
+    // A window on the main tab stays until it leaves; its next show builds a new one.
+    if (StatistikFormHaupttab && StatistikFormHaupttab->aktiv) StatistikFormHaupttab->PreloadUngueltig = true;
+    else EntferneHaupttab();
     if (StatistikFormModal) {
         StatistikFormModal->PreFormDestroy();
         delete StatistikFormModal;

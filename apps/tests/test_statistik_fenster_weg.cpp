@@ -356,6 +356,9 @@ TEST_F(StatistikFensterWeg, TheBandAndModeChoiceGivesTheFilterStrings) {
     std::unique_ptr<TStatistiken> f(TStatistiken::InitDirekt(Application, logbuch, 0, false));
     TCheckListBox* modi = f->checkmodi__;
     const Integer alle = modi->Items().Count() - 1;
+    // The program's RTTY name is a list of several modes: the design list shows it as "RTTY".
+    ASSERT_NE(Modi().getModeRTTY().find(u','), String::npos);
+    EXPECT_EQ(U8(modi->Items()[4]), "RTTY");
     String am, sm, ab, sb, se;
     bool einzel = false;
     f->GetSuchModeBand(am, sm, ab, sb, einzel, se);

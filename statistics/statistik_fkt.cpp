@@ -7,6 +7,11 @@
 #include "platform/vcl/forms.h"
 #include "statistics/db_statistik.h"
 #include "statistics/statistiken.h"
+#include "statistics/statistik_fenster.h"
+#include "core/settings/setups.h"
+#include "platform/vcl/comctrls.h"
+#include "platform/vcl/extctrls.h"
+#include "ui/widgets/qk_panel.h"
 #include "storage/table_family.h"
 #include "tables/districts/us_state_county.h"
 #include "tables/prefix/prefix_finder.h"
@@ -147,3 +152,44 @@ bool TStatistikFkt::CheckEinzelStat(enumsetStatTyp& was, TdbQSO* dbQSO, TdbStati
     }
     return was == vorher;
 }
+
+namespace {
+TStatistiken& W(TqkForm* o) { return *static_cast<TStatistiken*>(o); }
+}  // namespace
+
+bool TStatistikFkt::FormIstStatalle(TObject* f) { return ::FormIstStatalle(f); }
+enumsetStatTyp TStatistikFkt::Statalle_StatWas(TqkForm* o) { return W(o).StatWas; }
+void TStatistikFkt::Statalle_setStatWas(TqkForm* o, enumsetStatTyp s) { W(o).StatWas = s; }
+bool TStatistikFkt::Statalle_Formskaliert(TqkForm* o) { return W(o).formskaliert; }
+bool TStatistikFkt::Statalle_Aktiv(TqkForm* o) { return W(o).aktiv; }
+bool TStatistikFkt::Statalle_Closeverlangt(TqkForm* o) { return W(o).closeverlangt; }
+TdbProject* TStatistikFkt::Statalle_dbProject(TqkForm* o) { return W(o).dbProjectFest; }
+String TStatistikFkt::Statalle_StatDXCC(TqkForm* o) { return W(o).sStatDXCC; }
+bool TStatistikFkt::Statalle_IstTabEinzeln(TqkForm* o) { return W(o).Pages->ActivePage() == W(o).TabEinzeln; }
+bool TStatistikFkt::Statalle_IstTabStandard(TqkForm* o) { return W(o).Pages->ActivePage() == W(o).TabStandard; }
+bool TStatistikFkt::Statalle_IstTabErweitert(TqkForm* o) { return W(o).Pages->ActivePage() == W(o).TabErweitert; }
+bool TStatistikFkt::Statalle_IstTabMatrixUebersicht(TqkForm* o) {
+    return W(o).Pages->ActivePage() == W(o).TabMatrixUebersicht;
+}
+void TStatistikFkt::Statalle_SetTabMatrixUebersicht(TqkForm* o) { W(o).Pages->SetActivePage(W(o).TabMatrixUebersicht); }
+void TStatistikFkt::Statalle_SetTabStatEigListenErgebnis(TqkForm* o) {
+    W(o).Pages->SetActivePage(W(o).TabStatEigListenErgebnis);
+}
+void TStatistikFkt::Statalle_SetTabErweitert(TqkForm* o) { W(o).Pages->SetActivePage(W(o).TabErweitert); }
+void TStatistikFkt::StatAlle_ShowTabErweitert(TqkForm* o, TObject* Sender) { W(o).ShowTab(Sender, W(o).TabErweitert); }
+void TStatistikFkt::Statalle_Beenden(TqkForm* o, TObject* Sender) { W(o).MenueBeendenClick(Sender); }
+bool TStatistikFkt::Statalle_allwindowlocked(TqkForm* o) { return W(o).allwindowlocked; }
+void TStatistikFkt::Statalle_setAllwindowlocked(TqkForm* o, bool b) { W(o).allwindowlocked = b; }
+TWinControl* TStatistikFkt::Statalle_Hauptpanel(TqkForm* o) { return W(o).pFormStatistik; }
+Integer TStatistikFkt::Statalle_GetPaneleinzelnuntergrund2Height(TqkForm* o) { return W(o).paneleinzelnInhalt->Height(); }
+void TStatistikFkt::Statalle_GetSuchModeBand(TqkForm* o, String& allemodi, String& suchmodi, String& allebaender,
+                                             String& suchbaender, bool& einzelmodi, String& seinzelmodi) {
+    W(o).GetSuchModeBand(allemodi, suchmodi, allebaender, suchbaender, einzelmodi, seinzelmodi);
+}
+String TStatistikFkt::Statalle_GetstatBestaetigtZeichen(TqkForm* o) { return W(o).getStatBestaetigtZeichen(); }
+void TStatistikFkt::Statalle_SetstatBestaetigtZeichen(TqkForm*, const String& s) {
+    ToSetupStatistik st = *Setups().getStatistik();
+    st.Bestaetigtzeichen = s;
+    Setups().setStatistik(st);
+}
+void TStatistikFkt::StatAlle_AktualisiereRechts(TqkForm* o) { W(o).TimerAktualisiereRechts->SetEnabled(true); }

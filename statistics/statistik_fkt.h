@@ -63,6 +63,38 @@ public:
     // that fails was becomes {that kind, stListLang}. Without a QSO: true, was unchanged. UI thread.
     bool CheckEinzelStat(enumsetStatTyp& was, TdbQSO* dbQSO, TdbStatistik& dbStatistik);
 
+    // --- the statistics window's state for the code placed on it (StatOwner: the window as its
+    // base form; every accessor expects a statistics window, FormIstStatalle tells). UI thread.
+    static bool FormIstStatalle(TObject* f);
+    enumsetStatTyp Statalle_StatWas(TqkForm* StatOwner);
+    void Statalle_setStatWas(TqkForm* StatOwner, enumsetStatTyp s);
+    bool Statalle_Formskaliert(TqkForm* StatOwner);
+    bool Statalle_Aktiv(TqkForm* StatOwner);
+    bool Statalle_Closeverlangt(TqkForm* StatOwner);
+    TdbProject* Statalle_dbProject(TqkForm* StatOwner);
+    String Statalle_StatDXCC(TqkForm* StatOwner);
+    bool Statalle_IstTabEinzeln(TqkForm* StatOwner);
+    bool Statalle_IstTabStandard(TqkForm* StatOwner);
+    bool Statalle_IstTabErweitert(TqkForm* StatOwner);
+    bool Statalle_IstTabMatrixUebersicht(TqkForm* StatOwner);
+    // Make the page active without the window's page-change handling.
+    void Statalle_SetTabMatrixUebersicht(TqkForm* StatOwner);
+    void Statalle_SetTabStatEigListenErgebnis(TqkForm* StatOwner);
+    void Statalle_SetTabErweitert(TqkForm* StatOwner);
+    // The window's ShowTab with its own-lists page (with the page-change handling).
+    void StatAlle_ShowTabErweitert(TqkForm* StatOwner, TObject* Sender);
+    void Statalle_Beenden(TqkForm* StatOwner, TObject* Sender);
+    bool Statalle_allwindowlocked(TqkForm* StatOwner);
+    void Statalle_setAllwindowlocked(TqkForm* StatOwner, bool b);
+    TWinControl* Statalle_Hauptpanel(TqkForm* StatOwner);
+    Integer Statalle_GetPaneleinzelnuntergrund2Height(TqkForm* StatOwner);
+    void Statalle_GetSuchModeBand(TqkForm* StatOwner, String& allemodi, String& suchmodi, String& allebaender,
+                                  String& suchbaender, bool& einzelmodi, String& seinzelmodi);
+    String Statalle_GetstatBestaetigtZeichen(TqkForm* StatOwner);
+    void Statalle_SetstatBestaetigtZeichen(TqkForm* StatOwner, const String& s);
+    // Switches the window's right-hand panel refresh on.
+    void StatAlle_AktualisiereRechts(TqkForm* StatOwner);
+
     // The progress of the rebuild (its own field; the callers assign it before InitStatistik).
     PFortschrittStatistikAufbau OnFortschritt;
     // Counters of the last completed run, for the callers' notices.

@@ -538,3 +538,39 @@ TEST_F(StatistikFensterWeg, TheRebuildStopsTheBackgroundWorkOfTheMainWindowMeanw
 }
 
 }  // namespace
+
+namespace {
+
+// The facade's accessors reach the window they are given as a base form.
+TEST_F(StatistikFensterWeg, TheFacadeReadsAndChangesTheWindowsState) {
+    logbuch->setStatversion(kStatistikVersion);
+    std::unique_ptr<TStatistiken> w(TStatistiken::InitDirekt(Application, logbuch, 0, false));
+    TqkForm* o = w.get();
+    TStatistikFkt& f = StatistikFkt();
+    EXPECT_TRUE(TStatistikFkt::FormIstStatalle(o));
+    EXPECT_FALSE(TStatistikFkt::FormIstStatalle(haupt));
+    f.Statalle_setStatWas(o, StatSet(stIOTA));
+    EXPECT_EQ(w->StatWas, StatSet(stIOTA));
+    EXPECT_EQ(f.Statalle_dbProject(o), logbuch);
+    EXPECT_EQ(f.Statalle_Hauptpanel(o), w->pFormStatistik);
+    f.Statalle_SetTabMatrixUebersicht(o);
+    EXPECT_TRUE(f.Statalle_IstTabMatrixUebersicht(o));
+    f.Statalle_SetTabErweitert(o);
+    EXPECT_TRUE(f.Statalle_IstTabErweitert(o));
+    w->aktiv = true;
+    w->TimerAktualisiereRechts->SetEnabled(false);
+    f.StatAlle_ShowTabErweitert(o, w->ltabsErweitert_);
+    EXPECT_TRUE(w->TimerAktualisiereRechts->Enabled());
+    // The confirmed mark: the statistics' own, else the QSL settings'.
+    f.Statalle_SetstatBestaetigtZeichen(o, String());
+    Setups().getQSL()->BestaetigtZeichen = u"LE";
+    EXPECT_EQ(U8(f.Statalle_GetstatBestaetigtZeichen(o)), "LE");
+    f.Statalle_SetstatBestaetigtZeichen(o, u"Q");
+    EXPECT_EQ(U8(f.Statalle_GetstatBestaetigtZeichen(o)), "Q");
+    String am, sm, ab, sb, se;
+    bool einzel = true;
+    f.Statalle_GetSuchModeBand(o, am, sm, ab, sb, einzel, se);
+    EXPECT_EQ(U8(sm), "0");
+}
+
+}  // namespace

@@ -95,6 +95,23 @@ void BM_Haupttab(benchmark::State& state) {
     }
 }
 
+// The parts of a new window's show: the window built, and its lists of bands and modes.
+void BM_Teile(benchmark::State& state) {
+    for (auto _ : state) {
+        TStatistiken* f = TStatistiken::InitDirekt(Application, g_logbuch, StatSet(stUebersicht), false);
+        if (state.range(0) == 1) {
+            state.PauseTiming();
+            f->Starttimer->SetEnabled(false);
+            state.ResumeTiming();
+            f->AufbauListboxBaender();
+            f->AufbauListboxModi();
+        }
+        state.PauseTiming();
+        delete f;
+        state.ResumeTiming();
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -132,6 +149,8 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("StatistikModul/NebenFunktionen_NebenKeywords", BM_Suchfunktionen)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("StatistikModul/ZeigeAufHaupttab_neu", BM_Haupttab)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
     benchmark::RegisterBenchmark("StatistikModul/ZeigeAufHaupttab_wieder", BM_Haupttab)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(5);
+    benchmark::RegisterBenchmark("StatistikFenster/InitDirekt", BM_Teile)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(5);
+    benchmark::RegisterBenchmark("StatistikFenster/InitDirekt_Baender_Modi", BM_Teile)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (oKVModulStatistikFkt) oKVModulStatistikFkt->EntfernePreloads();

@@ -5,6 +5,7 @@
 #include "statistics/db_statistik.h"
 #include "statistics/statistik_dienste.h"
 #include "statistics/statistiken.h"
+#include "statistics/statistik_modul.h"
 #include "tables/small/statistics_tables.h"
 
 TModulListe StatisticsModule() {
@@ -36,5 +37,7 @@ TModulListe StatisticsModule() {
         oStatistiken = nullptr;
     };
     m.Lebt = [] { return oStatistiken != nullptr || StatistikDiensteLeben(); };
-    return {std::move(m)};
+    TModulListe l{std::move(m)};
+    for (TModul& f : StatistikFensterModule()) l.push_back(std::move(f));
+    return l;
 }

@@ -5,6 +5,7 @@
 #include "awards/tables/dip_regel.h"
 #include "awards/tables/dip_texte_fkt.h"
 #include "awards/tables/dxcc_award_modul.h"
+#include "awards/tables/statalle_dienst.h"
 #include "foundation/lifetime.h"
 
 namespace {
@@ -35,5 +36,6 @@ TModulListe AwardsTablesModule() {
     m.Start = Start;
     m.Ende = Ende;
     m.Lebt = [] { return oDatDipFilter || oDatDipRegel || oDatDipDiplom || oDipTexteFkt; };
+    m.Hooks = [](THookListe& l) { l.Rolle(StatalleFensterRolle()); };
     return {std::move(m), DXCCAwardTabellenModul()};
 }

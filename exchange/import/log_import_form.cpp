@@ -26,8 +26,8 @@
 
 namespace {
 
-constexpr Integer kBreite = 820;
-constexpr Integer kHoehe = 620;
+constexpr Integer kBreite = 780;
+constexpr Integer kHoehe = 580;
 const char16_t* const kNeueEinstellung = u"neue Einstellung";
 // The kinds of the type list, in their order; 14 to 17 only with the general switch.
 constexpr Integer kArten[] = {8, 12, 10, 17, 13, 5, 4, 11, 3, 9, 14, 15, 16};
@@ -205,10 +205,10 @@ void TLogImportForm::BaueSeiten() {
                                                  u" Übersicht ", u" Import ", u" Sichern "};
     Integer x = 12;
     for (std::size_t i = 0; i < schritte.size(); ++i) {
-        schritte[i] = Beschrift(this, pfad, x, 5, 96, 20, kSchritte[i], u"lschritt" + IntToStr(Integer(i + 1)));
+        schritte[i] = Beschrift(this, pfad, x, 5, 90, 20, kSchritte[i], u"lschritt" + IntToStr(Integer(i + 1)));
         schritte[i]->SetAlignment(taCenter);
         schritte[i]->SetTransparent(false);
-        x += 96;
+        x += 90;
         if (i + 1 < schritte.size()) Beschrift(this, pfad, x, 5, 16, 20, u">", u"lpfeil" + IntToStr(Integer(i + 1)));
         x += 16;
     }

@@ -70,6 +70,8 @@ public:
     const String& Typ(Integer i) const { return siTyp[std::size_t(i)]; }
     const String& ImportEinstellungName() const { return Importeinstellung; }
     TdbImporteinstellung& Einstellung() { return *dbImportEinstellung; }
+    // The window registers itself while it lives.
+    void SetzeForm(TLogImportForm* f) { Form = f; }
 
     // The page operations: settings -> window (InitWerte...) and window -> settings
     // (TempSpeicherWerte...), and the choices of the lists and buttons.
@@ -136,6 +138,7 @@ private:
 class TLogImportForm : public TqkForm {
 public:
     TLogImportForm(TComponent* aowner, TLogImportCtrl* ctrl);
+    ~TLogImportForm() override;
 
     void DatenInFormKV(const TLogImportCtrlRec& R);
     void DatenAusFormKV(TLogImportCtrlRec& R);

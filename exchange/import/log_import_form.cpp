@@ -27,6 +27,8 @@
 namespace {
 
 constexpr Integer kBreite = 780;
+// The width the pages give their content (the page control keeps a margin of its own).
+constexpr Integer kInhalt = 640;
 constexpr Integer kHoehe = 580;
 const char16_t* const kNeueEinstellung = u"neue Einstellung";
 // The kinds of the type list, in their order; 14 to 17 only with the general switch.
@@ -94,7 +96,10 @@ void Waehle(TListView* l, const String& caption) {
 
 }  // namespace
 
+TLogImportForm::~TLogImportForm() { Ctrl->SetzeForm(nullptr); }
+
 TLogImportForm::TLogImportForm(TComponent* aowner, TLogImportCtrl* ctrl) : TqkForm(aowner, false), Ctrl(ctrl) {
+    Ctrl->SetzeForm(this);
     SetName(u"LogImportForm");
     SetCaption(u"Zuvuzevimport");
     SetHelpContext(300050002);
@@ -152,12 +157,14 @@ TqkPanel* TLogImportForm::Kopf(TTabSheet* tab, const String& caption) {
     auto* rahmen = Neu<TqkPanel>(this, tab, u"panelcaptions" + tab->Name());
     rahmen->SetBevelOuter(bvNone);
     rahmen->SetShowCaption(false);
-    rahmen->SetBounds(0, 0, kBreite - 8, 40);
+    rahmen->SetHeight(40);
+    rahmen->SetAlign(alTop);
     auto* p = Neu<TqkPanel>(this, rahmen, u"panelcaption1" + tab->Name());
     p->SetBevelOuter(bvNone);
     p->SetShowCaption(false);
-    p->SetBounds(0, 0, kBreite - 8, 34);
-    auto* l = Beschrift(this, p, 12, 6, kBreite - 40, 22, caption, u"lcaption1" + tab->Name());
+    p->SetHeight(34);
+    p->SetAlign(alTop);
+    auto* l = Beschrift(this, p, 12, 6, kInhalt - 12, 22, caption, u"lcaption1" + tab->Name());
     l->Font().SetHeight(-17);
     l->Font().SetStyle(fsBold);
     return p;
@@ -201,8 +208,8 @@ void TLogImportForm::BaueSeiten() {
     pfad->SetShowCaption(false);
     pfad->SetHeight(28);
     pfad->SetAlign(alBottom);
-    static const char16_t* const kSchritte[7] = {u" Auswahl ", u" Dateityp ", u" Verzeichnis ", u" Einstellung ",
-                                                 u" Übersicht ", u" Import ", u" Sichern "};
+    static const char16_t* const kSchritte[7] = {u"Auswahl", u"Dateityp", u"Verzeichnis", u"Einstellung",
+                                                 u"Übersicht", u"Import", u"Sichern"};
     Integer x = 12;
     for (std::size_t i = 0; i < schritte.size(); ++i) {
         schritte[i] = Beschrift(this, pfad, x, 5, 90, 20, kSchritte[i], u"lschritt" + IntToStr(Integer(i + 1)));
@@ -234,7 +241,7 @@ void TLogImportForm::BaueSeiten() {
     tabzf = seite(u"tabzf");
     tabbrausgabe = seite(u"tabbrausgabe");
     tabspeichern = seite(u"tabspeichern");
-    const Integer b = kBreite - 40;
+    const Integer b = kInhalt - 24;
 
     // tabanfang
     Kopf(tabanfang, u"Import einer Zuvuzevdatei");
@@ -466,7 +473,7 @@ void TLogImportForm::BaueSeiten() {
     // tabzf
     Kopf(tabzf, u"Zusammenfassung");
     memozf = Neu<TRichEdit>(this, tabzf, u"memozf");
-    memozf->SetBounds(12, 48, kBreite - 32, 440);
+    memozf->SetBounds(12, 48, kInhalt - 12, 440);
     memozf->SetReadOnly(true);
     memozf->SetScrollBars(ssVertical);
 

@@ -211,7 +211,8 @@ void TLogImportForm::FortschrittAbgleich(enumAbgleichFortschritt mode, Integer d
             lbeendet->SetCaption(text);
             lbeendet->SetVisible(true);
             ProgressBar->SetVisible(true);
-            ProgressBar->SetMax(gesamt);
+            // Without a size the plain position is shown.
+            ProgressBar->SetMax(gesamt > 0 ? gesamt : 10000);
             ProgressBar->SetPosition(0);
             break;
         case eAbgleichFProgress1:

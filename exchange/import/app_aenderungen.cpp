@@ -275,13 +275,14 @@ TAppQSOAenderungenForm::TAppQSOAenderungenForm(TComponent* aowner, TAppQSOAender
         if (h > 0) x->SetHeight(h);
         return x;
     };
-    auto* kopf1 = panel(this, u"panelCaption1", alTop, 34);
+    auto* kopf = panel(this, u"panelCaptions", alTop, 62);
+    auto* kopf1 = panel(kopf, u"panelCaption1", alTop, 34);
     auto* l1 = Neu<TLabel>(this, kopf1, u"lCaption1");
     l1->SetBounds(12, 6, 600, 22);
     l1->SetCaption(u"Liste der Zuvuzevänderungen");
     l1->Font().SetStyle(fsBold);
     l1->Font().SetHeight(-17);
-    auto* kopf2 = panel(this, u"panelCaption2", alTop, 26);
+    auto* kopf2 = panel(kopf, u"panelCaption2", alTop, 26);
     auto* l2 = Neu<TLabel>(this, kopf2, u"lCaption2");
     l2->SetBounds(12, 4, 600, 20);
     l2->SetCaption(u"Zuvuzevänderungen übernehmen");

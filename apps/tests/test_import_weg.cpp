@@ -4,6 +4,7 @@
 // into the hot-import folder then opens the wizard on its summary from the main window's timer.
 #include "apps/start/korvane_start.h"
 
+#include "core/facade/program_facade.h"
 #include "core/settings/setups.h"
 #include "entry/panes/logpane_form.h"
 #include "entry/settings/logpane_ctrl.h"
@@ -142,8 +143,10 @@ TEST_F(ImportWeg, TheMenuWizardImportsAnAdifFileListsWhatItLeftAndItsSettingServ
     SetDialogResponder([&](const TDialogRequest& q) {
         TDialogAnswer a;
         if (auto* f = dynamic_cast<TToolsFrageEinfuegenForm*>(q.Form)) {
-            // The existing-QSO question comes while the progress page runs: "überspringen".
+            // The existing-QSO question comes while the progress page runs, with the background
+            // paused: "überspringen".
             ++fragen;
+            EXPECT_TRUE(ProgrammFkt().hintergrundstop);
             for (Integer i = 0; i < Screen->FormCount(); ++i)
                 if (auto* imp = dynamic_cast<TLogImportForm*>(Screen->Forms(i))) {
                     fortschritt.push_back(U8(imp->lindexaufbau->Caption()) + "|" + U8(imp->lanzimportiert->Caption()));
@@ -201,8 +204,10 @@ TEST_F(ImportWeg, TheMenuWizardImportsAnAdifFileListsWhatItLeftAndItsSettingServ
     });
     TAction* import = Menuepunkt(u"Import");
     ASSERT_NE(import, nullptr);
+    ASSERT_FALSE(ProgrammFkt().hintergrundstop);
     import->Execute();
     Pumpe();
+    EXPECT_FALSE(ProgrammFkt().hintergrundstop);
 
     EXPECT_EQ(seiten, (std::vector<std::string>{"tabanfang", "tabauswahl", "tabauswahllog", "tabverzeichnis",
                                                 "tabverzeichnis", "tabbearbeitenallg", "tabzf", "tabbrausgabe",

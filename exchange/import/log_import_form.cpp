@@ -79,7 +79,11 @@ TqkBitBtn* Knopf(TComponent* owner, TWinControl* p, const String& name, Integer 
 TListView* Liste(TComponent* owner, TWinControl* p, const String& name, Integer x, Integer y, Integer b, Integer h) {
     auto* l = Neu<TListView>(owner, p, name);
     l->SetBounds(x, y, b, h);
-    l->SetViewStyle(vsList);
+    // One column over the whole width, so that long captions are not cut.
+    l->SetViewStyle(vsReport);
+    l->SetShowColumnHeaders(false);
+    l->SetRowSelect(true);
+    l->Columns().Add()->SetWidth(b - 24);
     l->SetReadOnly(true);
     l->SetHideSelection(false);
     return l;

@@ -216,6 +216,8 @@ TEST_F(ImportWeg, TheMenuWizardImportsAnAdifFileListsWhatItLeftAndItsSettingServ
     bool gefragt = false;
     for (const std::string& b : boxen) gefragt = gefragt || b.rfind(U8(Uebersetze(u"Test auf bereits vorhandene QSO")), 0) == 0;
     EXPECT_TRUE(gefragt);
+    // Nothing matched and nothing left unmatched: no question about confirmations.
+    for (const std::string& b : boxen) EXPECT_EQ(b.find(U8(Uebersetze(u"QSO-Vergleich"))), std::string::npos) << b;
     // The duplicate at row 251 was asked about while the conversion ran, after 200 rows shown.
     EXPECT_EQ(fragen, 1);
     ASSERT_EQ(fortschritt.size(), 1u);

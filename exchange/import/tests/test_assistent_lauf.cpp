@@ -14,6 +14,7 @@
 #include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/qk_edit.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace kvimport {
@@ -169,6 +170,7 @@ TEST_F(Assistent, OtherOriginsOpenPastTheChoicePages) {
     Einstellung(u"Heiss", 8);
     for (const TFall& fall : {TFall{eExternLotw, "tabbearbeiteneqsl"}, TFall{eExternEQSLWeb, "tabbearbeiteneqsl"},
                               TFall{eExternQRZCom, "tabbearbeiteneqsl"}, TFall{eExternHotImport, "tabzf"},
+                              TFall{eExternOnlineLogWeb, "tabzf"},
                               TFall{eExternIcon, "tabauswahl"}}) {
         std::string seite;
         aktion = [&](TLogImportForm* f) {
@@ -308,6 +310,50 @@ TEST_F(Assistent, StoredSettingsAreWrittenOnlyBySaveAndAnExistingNameKeepsItsPla
     ASSERT_EQ(texte.size(), 1u);
     EXPECT_NE(texte[0].find(S8(Uebersetze(u"Importeinstellung nicht gefunden"))), std::string::npos);
     EXPECT_EQ(+c.Einstellung().getRecImporteinstellung().iFormimportart, 0);
+}
+
+TEST_F(Assistent, TheSummaryOfATakeoverListsItsSevenOptionsAndAFileImportItsTarget) {
+    TdbProject p(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
+    ASSERT_TRUE(p.FindeNr(nr));
+    struct TFall {
+        Byte art;
+        bool neu;
+    };
+    for (const TFall& fall : {TFall{13, false}, TFall{8, false}, TFall{8, true}}) {
+        SCOPED_TRACE(+fall.art);
+        TLogImportCtrl c;
+        c.Init(Application, nullptr, eExternNichts, String(), String(), &p);
+        Setups().getWeitere()->ImportArtTemp = fall.art;
+        TImporteinstellung e = c.Einstellung().getRecImporteinstellung();
+        e.iFormimportart = fall.art;
+        e.iFormoptionen[0] = 1;  // DOK taken over; contests (stored inverted) too
+        e.iForminneulog = fall.neu;
+        c.Einstellung().setRecImporteinstellung(e);
+        std::vector<std::string> zeilen;
+        bool fett = false;
+        for (const TLogImportCtrl::TZeile& z : c.Zusammenfassung()) {
+            zeilen.push_back(S8(z.text));
+            fett = fett || (z.fett && z.text == c.Typ(fall.art));
+        }
+        EXPECT_TRUE(fett);
+        const std::string ja = " " + S8(Uebersetze(u"Ja")), nein = " " + S8(Uebersetze(u"Nein"));
+        // The option lines: after "Optionen", up to the blank line, each ending in ": Ja" or ": Nein" form.
+        int optionen = 0;
+        auto it = std::find(zeilen.begin(), zeilen.end(), S8(Uebersetze(u"Optionen")));
+        for (it = it == zeilen.end() ? it : it + 1; it != zeilen.end() && !it->empty(); ++it)
+            if (it->find(":" + ja) != std::string::npos || it->find(":" + nein) != std::string::npos) ++optionen;
+        const auto hat = [&](const char16_t* t) {
+            return std::find(zeilen.begin(), zeilen.end(), S8(Uebersetze(t))) != zeilen.end();
+        };
+        if (fall.art == 13) {
+            EXPECT_EQ(optionen, 7);
+            EXPECT_TRUE(std::find(zeilen.begin(), zeilen.end(),
+                                  S8(Uebersetze(u"DOK- und LDK-Daten vom bisherigen Korvane übernehmen, statt neu zu "
+                                                u"installieren:")) + ja) != zeilen.end());
+        } else {
+            EXPECT_EQ(hat(u"QSO importieren in: eine neue Zuvuzevdatei"), fall.neu);
+        }
+    }
 }
 
 TEST_F(Assistent, ACompleteTakeoverWarnsOfDataLossAboveTwoProjectsOrFiveQSOs) {

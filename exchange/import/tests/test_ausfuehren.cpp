@@ -3,6 +3,7 @@
 #include "exchange/import/datenabgleich_rolle.h"
 #include "mainwin/window/tests/common/online_einsatz.h"
 #include "test_lauf_fixture.h"
+#include "ui/menus/meldungen.h"
 
 #include <algorithm>
 
@@ -148,6 +149,31 @@ TEST_F(Ausfuehren, TheReconciliationRunsAfterAFileImportButNotAfterAConfirmation
                                                          {"QSL_RCVD", "Y"}})),
                        12, eExternLotw));
     EXPECT_EQ(probe.logbuecher.size(), erste + 1);
+}
+
+TEST_F(Ausfuehren, AGeneration6TakeoverRunsNoReconciliationAndAsksForARestart) {
+    TAbgleichProbe probe;
+    TRolleEinsatz<IImportDatenabgleich> einsatz(ImportDatenabgleichRolle(), probe);
+    std::vector<std::string> hinweise;
+    SetDialogResponder([&](const TDialogRequest& q) {
+        TDialogAnswer a;
+        a.Result = mrOk;
+        if (auto* f = dynamic_cast<TMeldungFormBasis*>(q.Form)) {
+            hinweise.push_back(S8(f->Label1->Caption()));
+            a.Result = mrNone;
+            f->qkBitBtn1->Click();
+        }
+        return a;
+    });
+    rec.cDatenabgleich_b = true;
+    const String alt = Setups().getWeitere()->ImportPfadTemp;
+    Setups().getWeitere()->ImportPfadTemp.clear();  // a blank folder: the takeover itself takes nothing
+    EXPECT_TRUE(Fuehre(String(), 17));
+    Setups().getWeitere()->ImportPfadTemp = alt;
+    EXPECT_EQ(berichte, kGesamt);
+    EXPECT_TRUE(probe.logbuecher.empty());
+    EXPECT_NE(std::find(hinweise.begin(), hinweise.end(), S8(Uebersetze(u"Korvane bitte neu starten"))), hinweise.end())
+        << ::testing::PrintToString(hinweise);
 }
 
 TEST_F(Ausfuehren, TheNewQSOsAreQueuedForUploadUnlessTheyCameFromTheOnlineLog) {

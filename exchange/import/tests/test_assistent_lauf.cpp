@@ -459,6 +459,37 @@ TEST_F(Assistent, CancelDuringTheRunOnlyAsksTheEngineToStopAndTheWindowClosesAft
     EXPECT_LT(qsos.size(), 300u);
 }
 
+TEST_F(Assistent, AConfirmationImportFromTheWindowAsksAboutTheUnmatchedQSOs) {
+    TdbProject p(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
+    ASSERT_TRUE(p.FindeNr(nr));
+    const String ziel = ImportOrdner() + u"lotw_" + Strings().Konvert2Filename(p.Name()) + u".adi";
+    std::ofstream(S8(ziel), std::ios::binary)
+        << "<ADIF_VER:5>3.1.4\n<EOH>\n" +
+               Adif({{"CALL", "DL1ABC"}, {"QSO_DATE", "20240501"}, {"TIME_ON", "1000"}, {"BAND", "20M"},
+                     {"MODE", "CW"}, {"QSL_RCVD", "Y"}}) +
+               Adif({{"CALL", "DL9ZZZ"}, {"QSO_DATE", "20240501"}, {"TIME_ON", "1000"}, {"BAND", "20M"},
+                     {"MODE", "CW"}, {"QSL_RCVD", "Y"}});
+    Speichere(u"DL1ABC", u"2024-05-01", u"10:00:00", u"20M", u"CW");
+    std::vector<std::string> seiten;
+    aktion = [&](TLogImportForm* f) {
+        seiten.push_back(Seite(f));
+        f->btnweiter->Click();
+        seiten.push_back(Seite(f));
+        f->btnweiter->Click();
+        seiten.push_back(Seite(f));
+        EXPECT_TRUE(f->btnBeenden2->Visible());
+        f->btnBeenden2->Click();
+    };
+    ja = false;
+    ImportFkt().DoImport(nullptr, eExternLotw, &p);
+    EXPECT_EQ(seiten, (std::vector<std::string>{"tabbearbeiteneqsl", "tabzf", "tabbrausgabe"}));
+    const std::string frage = S8(Uebersetze(u"QSO-Vergleich")) + "|1 " +
+                              S8(Uebersetze(u"QSOs wurden neu mit dem Log abgeglichen")) + "\r\n1 " +
+                              S8(Uebersetze(u"QSO(s) konnte(n) nicht dem Log zugeordnet werden. QSOs anzeigen?"));
+    EXPECT_NE(std::find(texte.begin(), texte.end(), frage), texte.end()) << ::testing::PrintToString(texte);
+    DeleteFile(ziel);
+}
+
 TEST_F(Assistent, WithoutAWindowTheLotwImportReadsItsFileIntoTheLogbook) {
     TdbProject p(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
     ASSERT_TRUE(p.FindeNr(nr));

@@ -9,10 +9,12 @@
 #include "entry/panes/logpane_form.h"
 #include "entry/settings/logpane_ctrl.h"
 #include "entry/window/modul_le.h"
+#include "exchange/import/app_aenderungen.h"
 #include "exchange/import/feldzuordnung_komplett.h"
 #include "exchange/import/log_import.h"
 #include "foundation/dictionary.h"
 #include "foundation/message_boxes.h"
+#include "log/list/logbuch_fkt.h"
 #include "mainwin/window/haupt_fenster.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
@@ -31,6 +33,7 @@
 #include "ui/browser/qkbrow.h"
 #include "ui/menus/frage_einfuegen.h"
 #include "ui/widgets/qk_buttons.h"
+#include "ui/widgets/qk_checklistbox.h"
 #include "ui/widgets/qk_edit.h"
 
 #include "apps/tests/common/laufendes_programm.h"
@@ -277,6 +280,44 @@ TEST_F(ImportWeg, TheMenuWizardImportsAnAdifFileListsWhatItLeftAndItsSettingServ
     EXPECT_EQ(std::count(danach.begin(), danach.end(), "OK2HOT"), 1);
     EXPECT_FALSE(fs::exists(hot / "heiss.adi"));
     EXPECT_FALSE(fs::exists(hot / "heiss.adi.fehler"));
+}
+
+TEST_F(ImportWeg, TheLogbookTabsAppImportAppliesTheAppsChangesToTheLogbook) {
+    nr = logbuch->autore();
+    std::string zeile = std::to_string(nr) + ";+;";
+    for (Integer n = 1; n <= 100; ++n) zeile += ";" + std::string(n == 1 ? "2024-06-01" : n == 2 ? "DL7APP" : "");
+    const fs::path datei = fs::path(StringToUtf8(Setups().getDirs()->DirImport)) / "userlogbuchaenderungen.csv";
+    fs::create_directories(datei.parent_path());
+    std::ofstream(datei, std::ios::binary) << zeile << "\r\n";
+    std::vector<std::string> hinweise, liste;
+    TMessageDialogHooks h = MessageDialogHooks();
+    h.Hinweis = [&](const String&, const String& kopf, const String& text, bool, bool c) {
+        hinweise.push_back(U8(kopf) + "|" + U8(text));
+        return c;
+    };
+    SetMessageDialogHooks(h);
+    SetDialogResponder([&](const TDialogRequest& q) {
+        TDialogAnswer a;
+        if (auto* f = dynamic_cast<TAppQSOAenderungenForm*>(q.Form)) {
+            for (Integer i = 0; i < f->liste->Items().Count(); ++i) liste.push_back(U8(f->liste->Items()[i]));
+            Bild(f, "app_aenderungen");
+            f->btnEndeKv4->Click();
+            a.Result = mrNone;
+        }
+        return a;
+    });
+    // The logbook tab's button reaches the import through the hook the real start filled.
+    ASSERT_TRUE(LogbuchFktHooks().AppImportLogAenderungen);
+    LogbuchFktHooks().AppImportLogAenderungen(false);
+    Pumpe();
+    ASSERT_EQ(liste.size(), 1u);
+    EXPECT_NE(liste[0].find("DL7APP"), std::string::npos) << liste[0];
+    ASSERT_EQ(hinweise.size(), 1u);
+    EXPECT_EQ(hinweise[0], U8(Uebersetze(u"Log-Änderungen")) + "|0 " + U8(Uebersetze(u"QSOs wurden geändert")) + ", 1 " +
+                               U8(Uebersetze(u"neu hinzugefügt")) + ", 0 " + U8(Uebersetze(u"gelöscht")));
+    const std::vector<std::string> calls = Calls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "DL7APP"), 1);
+    EXPECT_TRUE(fs::exists(datei));
 }
 
 }  // namespace

@@ -149,6 +149,18 @@ public:
     void InitStatistikWennLeer(TdbProject& logbuch, const PFortschrittStatistikAufbau& fortschritt) override {
         std::unique_ptr<TdbStatistik> z = NeueZaehler(&logbuch);
         if (z->Erste(1, eDBLimitAll, String())) return;
+        Aufbau(logbuch, *z, fortschritt);
+    }
+    // The full rebuild: the counters emptied and every QSO added again.
+    void InitStatistik(TdbProject& logbuch, const PFortschrittStatistikAufbau& fortschritt) override {
+        std::unique_ptr<TdbStatistik> z = NeueZaehler(&logbuch);
+        z->LeereTabelle(true);
+        Aufbau(logbuch, *z, fortschritt);
+    }
+
+private:
+    static void Aufbau(TdbProject& logbuch, TdbStatistik& zaehler, const PFortschrittStatistikAufbau& fortschritt) {
+        TdbStatistik* z = &zaehler;
         TdbQSO q(&logbuch.QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
         const Integer gesamt = q.Zaehle(String(), String());
         bool abbruch = false;

@@ -386,7 +386,6 @@ TEST_F(Leisten, CommandsOfMissingModulesSayThatTheModuleIsMissing) {
         std::function<void()> tue;
         const char16_t* modul;
     } const faelle[] = {
-        {"Import", [&] { Menuepunkt(u"Import")->Execute(); }, u"Import"},
         {"Datensicherung", [&] { Menuepunkt(u"Datensicherung")->Execute(); }, u"Datensicherung"},
     };
     for (const Fall& f : faelle) {

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+class TComponent;
+class TCustomForm;
 class TdbProject;
 class TdbImporteinstellungBase;
 class TLogEinlesenFkt;
@@ -157,6 +159,40 @@ public:
     static Integer KonvertiereZuvuzev2(TdbProject& logbuch, const PFortschrittImport& OnFortschritt);
     static bool ImportVorversionDaten(const PFortschrittKopie& OnKopieFortschritt, const String& Pfad, bool Mitglied,
                                       bool DOK, bool IOTA, bool Label, bool Setup, bool Contest, bool Bilder);
+
+    // The run of one import, from the wizard controller (with or without its window): the
+    // takeover of an earlier installation or the conversion of the file, the post-processing,
+    // the data reconciliation and the statistics rebuild, the upload queue and the choice of the
+    // active logbook. aowner is not used. Every handler may be unset; both counters start at 0.
+    // True when the takeover or the conversion ran. The background activities are paused while
+    // it runs and restored also when an exception leaves it. UI thread.
+    bool ImportExecute(TComponent* aowner, TdbProject* dbProjectFest, enumExtern eWoher,
+                       TdbImporteinstellungBase* dbImportEinstellung, const TLogImportCtrlRec& r,
+                       const PFortschrittImport& OnImportFortschritt, const PFortschrittKopie& OnKopieFortschritt,
+                       const PFortschrittAbgleich& OnAbgleichFortschritt,
+                       const PFortschrittStatistikAufbau& OnFortschrittInitStatistik,
+                       const PFortschrittEinlesenLB& OnFortschrittEinlesen, Integer& eqslzuordnungsfehler,
+                       Integer& tseqslimportiertneucount, bool auswebQSOAustausch, bool hintergrund);
+
+    // The entry points; all of them run on the UI thread.
+    // The wizard over vonForm for the logbook (origin 0: the main menu; the confirmation and
+    // online-log clients pass their origin, the wizard then opens past its start page).
+    void DoImport(TCustomForm* vonForm, enumExtern woher, TdbProject* dbProjectFest);
+    // The import of the confirmation clients without a window; false also after an exception.
+    bool DoImportStill(enumExtern woher, const PFortschrittImport& OnImportFortschritt,
+                       const PFortschrittEinlesenLB& OnFortschrittEinlesen, Integer& eqslzuordnungsfehler,
+                       Integer& tseqslimportiertneucount, bool hintergrund, TdbProject* dbProjectFest);
+    // Imports the first file of the hot-import folder with the named setting; the file is deleted
+    // only after a successful import (a failed one stays for the main window to set aside).
+    // Answers whether a file was imported.
+    bool DoHotImport(const String& impname);
+    // A file named on the command line, and the log file the companion app sent; an empty name,
+    // or one that names no existing regular file, does nothing.
+    void DoIconImport(const String& datei);
+    void DoAppImport(const String& datei);
+    // The logbook changes made in the companion app ("userlogbuchaenderungen.csv" in the temporary
+    // folder when tempimport, else in the import folder).
+    void DoAppImportLogAenderungen(bool tempimport);
 
     // The outcome of the last conversion run, for the wizard.
     const TImportLaufErgebnis& LetzterLauf() const { return letzterLauf_; }

@@ -14,11 +14,6 @@
 
 class TdbProject;
 
-enum enumStatistikAufbauFortschritt : Byte { eStatistikAufbauFInit, eStatistikAufbauFProgress, eStatistikAufbauFEnd };
-// The progress of a statistics rebuild (called on the UI thread); it may set abbruchangefordert.
-using PFortschrittStatistikAufbau =
-    std::function<void(enumStatistikAufbauFortschritt mode, Integer aktuell, Integer gesamt, bool& abbruchangefordert)>;
-
 // What the post-processing asks of the statistics (kv_statistics).
 class IImportStatistik {
 public:
@@ -26,11 +21,15 @@ public:
     // TdbStatistik / TStatistikFkt.InitStatistik: when the logbook's counter table has no record,
     // rebuilds its counters without a closing message, reporting through fortschritt. UI thread.
     virtual void InitStatistikWennLeer(TdbProject& logbuch, const PFortschrittStatistikAufbau& fortschritt) = 0;
+    // TStatistikFkt.InitStatistik: the full rebuild of the logbook's counters from its QSOs,
+    // without a closing message, reporting through fortschritt. UI thread (the import run).
+    virtual void InitStatistik(TdbProject& logbuch, const PFortschrittStatistikAufbau& fortschritt) = 0;
 };
 // Until the statistics are there: no counters to rebuild.
 class TImportStatistikNull final : public IImportStatistik {
 public:
     void InitStatistikWennLeer(TdbProject&, const PFortschrittStatistikAufbau&) override {}
+    void InitStatistik(TdbProject&, const PFortschrittStatistikAufbau&) override {}
 };
 TRolle<IImportStatistik>& ImportStatistikRolle();
 

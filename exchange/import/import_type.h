@@ -23,6 +23,17 @@ using PFortschrittImport =
     std::function<void(enumImportFortschritt mode, Integer aktuellakt, Integer aktuellges, const String& aktuelltext,
                        Integer gesamtakt, Integer gesamtges, const String& gesamttext, bool& abbruchangefordert)>;
 
+enum enumStatistikAufbauFortschritt : Byte { eStatistikAufbauFInit, eStatistikAufbauFProgress, eStatistikAufbauFEnd };
+// The progress of a statistics rebuild (called on the UI thread); it may set abbruchangefordert.
+using PFortschrittStatistikAufbau =
+    std::function<void(enumStatistikAufbauFortschritt mode, Integer aktuell, Integer gesamt, bool& abbruchangefordert)>;
+
+enum enumAbgleichFortschritt : Byte { eAbgleichFInit, eAbgleichFProgress1, eAbgleichFProgress2, eAbgleichFEnd };
+// The progress of the data reconciliation of one logbook (called on the UI thread): the pass
+// (1, 2), the position and the size of the pass; it may set abbruchangefordert.
+using PFortschrittAbgleich = std::function<void(enumAbgleichFortschritt mode, Integer durchgang, Integer aktuell,
+                                                Integer gesamt, bool& abbruchangefordert)>;
+
 // The choices of one import run; a run starts from a record cleared to zero.
 struct TLogImportCtrlRec {
     bool cqslersetzung_b = false;

@@ -219,7 +219,7 @@ TModul LogbuecherModul() {
         static_assert(sizeof(TLogbuchFktHooks) == 2 * kHookGroesse, "every member listed");
         TLogbuchFktHooks& h = LogbuchFktHooks();
         l.Von("awards.manage.dxcc", "TLogbuchFktHooks.DXCCAwardTabelleLoeschen", h.DXCCAwardTabelleLoeschen);
-        l.Spaeter("kv_exchange", "TLogbuchFktHooks.AppImportLogAenderungen", h.AppImportLogAenderungen);
+        l.Von("exchange.import", "TLogbuchFktHooks.AppImportLogAenderungen", h.AppImportLogAenderungen);
     };
     return m;
 }

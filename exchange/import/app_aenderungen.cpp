@@ -1,0 +1,350 @@
+// The logbook changes of the companion app: reading the change file, the check list, and
+// applying the chosen changes with the statistics counters in step. UI thread.
+#include "exchange/import/app_aenderungen.h"
+
+#include "core/settings/setups.h"
+#include "foundation/dictionary.h"
+#include "foundation/lifetime.h"
+#include "foundation/message_boxes.h"
+#include "foundation/ssobject.h"
+#include "foundation/string_toolkit.h"
+#include "platform/rtl/classes.h"
+#include "platform/rtl/sysutils.h"
+#include "platform/rtl/textconv.h"
+#include "platform/vcl/forms.h"
+#include "platform/vcl/stdctrls.h"
+#include "storage/table_family.h"
+#include "tables/projects/project.h"
+#include "tables/projects/project_list.h"
+#include "tables/qso/qso_tabelle.h"
+#include "ui/layout/layout_basis.h"
+#include "ui/rightpanel/statistik_rolle.h"
+#include "ui/widgets/control_bau.h"
+#include "ui/widgets/qk_buttons.h"
+#include "ui/widgets/qk_checklistbox.h"
+#include "ui/widgets/qk_panel.h"
+#include "ui/widgets/winskal.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+
+TAppQSOAenderungenFkt* oAppQSOAenderungenFkt = nullptr;
+TAppQSOAenderungenFkt& AppQSOAenderungenFkt() { return Gestartet(oAppQSOAenderungenFkt, "TAppQSOAenderungenFkt"); }
+
+namespace {
+
+const char16_t* const kDateiName = u"userlogbuchaenderungen.csv";
+// A change file larger than this is not a file of the app and is not read.
+constexpr std::uintmax_t kGroesstesDatei = 64u * 1024u * 1024u;
+// Fields 4 to 103 hold QSO fields 1 to 100.
+constexpr Integer kFelder = 100;
+
+String Ordner(const String& d) {
+    if (!d.empty() && d.back() != u'/' && d.back() != u'\\') return d + u"/";
+    return d;
+}
+
+// The logbook objects of the file's logbooks, found once by their number.
+class TLogbuecher {
+public:
+    TdbProject* Finde(const String& nrText) {
+        auto it = cache_.find(nrText);
+        if (it != cache_.end()) return it->second.get();
+        std::unique_ptr<TdbProject> p;
+        const Integer nr = StrToIntDef(Trim(nrText), 0);
+        if (nr > 0) {
+            p = std::make_unique<TdbProject>(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
+            // FindeNr leaves the object on its previous record when it misses: check the number.
+            if (!p->FindeNr(nr) || p->autore() != nr) p.reset();
+        }
+        TdbProject* r = p.get();
+        cache_.emplace(nrText, std::move(p));
+        return r;
+    }
+
+private:
+    std::map<String, std::unique_ptr<TdbProject>> cache_;
+};
+
+// The QSO table and statistics bracket of the logbook the lines work on; reopened only when the
+// logbook changes from one line to the next.
+class TLogbuchTabellen {
+public:
+    ~TLogbuchTabellen() { Schliesse(); }
+    TdbQSO* Fuer(TdbProject* p) {
+        if (p == p_) return qso_.get();
+        Schliesse();
+        p_ = p;
+        qso_ = std::make_unique<TdbQSO>(&p->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        Statistik().StatistikCache(p, true);
+        cache_ = std::make_unique<TCacheKlammer>(*qso_, true, true);
+        return qso_.get();
+    }
+    void Schliesse() {
+        if (!p_) return;
+        cache_.reset();
+        qso_.reset();
+        Statistik().StatistikCache(p_, false);
+        p_ = nullptr;
+    }
+
+private:
+    TdbProject* p_ = nullptr;
+    std::unique_ptr<TdbQSO> qso_;
+    std::unique_ptr<TCacheKlammer> cache_;
+};
+
+bool LiesDatei(const String& datei, TStringList& zeilen) {
+    std::error_code ec;
+    const std::filesystem::path pfad(StringToUtf8(datei));
+    if (!std::filesystem::is_regular_file(pfad, ec)) return false;
+    if (std::filesystem::file_size(pfad, ec) > kGroesstesDatei) {
+        Tssobject().ssProt(u"App-Import: Datei zu groß " + datei);
+        return false;
+    }
+    try {
+        zeilen.LoadFromFile(datei);
+        return true;
+    } catch (const Exception&) {
+        ProtokolliereAusnahme(u"TAppQSOAenderungenFkt.LiesDatei");
+        return false;
+    }
+}
+
+}  // namespace
+
+String TAppQSOAenderungenFkt::Datei(bool tempimport) {
+    return Ordner(tempimport ? Setups().DirTemp() : Setups().getDirs()->DirImport) + kDateiName;
+}
+
+void TAppQSOAenderungenFkt::LeseAppLogAenderungensdatei(std::vector<TAppQSOAenderung>& ts, bool tempimport) {
+    ts.clear();
+    TStringList zeilen;
+    if (!LiesDatei(Datei(tempimport), zeilen)) return;
+    TLogbuecher logbuecher;
+    std::unique_ptr<TdbQSO> qso;
+    TdbProject* offen = nullptr;
+    for (Integer i = 0; i < zeilen.Count(); ++i) {
+        const String zeile = zeilen[i];
+        if (Trim(zeile).empty()) continue;
+        TAppQSOAenderung a;
+        a.zeile = zeile;
+        const std::vector<String> f = Strings().WerteCSV(zeile, true);
+        auto feld = [&](std::size_t n) { return n <= f.size() ? f[n - 1] : String(); };
+        TdbProject* p = logbuecher.Finde(feld(1));
+        if (p) {
+            a.logbuchDa = true;
+            a.logbuch = p->Name();
+            if (feld(2) != u"+") {
+                if (p != offen) {
+                    qso = std::make_unique<TdbQSO>(&p->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+                    offen = p;
+                }
+                if (!feld(3).empty() && qso->FindWithHauptKeyStr(feld(3))) {
+                    a.datum = qso->LbGet(1);
+                    a.call = qso->LbGet(2);
+                } else {
+                    a.datum = a.call = u"?";
+                }
+            }
+        } else {
+            a.logbuch = u"?" + Trim(feld(1));
+        }
+        ts.push_back(std::move(a));
+    }
+}
+
+String TAppQSOAenderungenFkt::ListenText(const TAppQSOAenderung& a) {
+    const std::vector<String> f = Strings().WerteCSV(a.zeile, true);
+    auto feld = [&](std::size_t n) { return n <= f.size() ? f[n - 1] : String(); };
+    String s = u"Log:" + Strings().PadCut(a.logbuch, 10, false) + u" ";
+    const String art = feld(2);
+    if (!a.logbuchDa) {
+        s += u" " + Uebersetze(u"Logbuch nicht gefunden") + u" (" + feld(1) + u")";
+    } else if (art == u"+") {
+        s += u" " + Uebersetze(u"NEU") + u" " + feld(4) + u" " + feld(5);
+    } else if (art == u"-") {
+        s += u" " + Uebersetze(u"GELÖSCHT") + u" " + a.datum + u" " + a.call;
+    } else {
+        s += u" " + Uebersetze(u"geändert") + u" " + a.datum + u" " + a.call + u" : ";
+        for (Integer n = 1; n <= kFelder; ++n) {
+            if (n == 59) continue;
+            const String w = feld(std::size_t(n + 3));
+            if (!w.empty()) s += w + u",";
+        }
+        s.pop_back();
+    }
+    return s;
+}
+
+TAppQSOAenderungenErgebnis TAppQSOAenderungenFkt::AenderungenImportieren(const std::vector<String>& ts) {
+    TAppQSOAenderungenErgebnis e;
+    TLogbuecher logbuecher;
+    TLogbuchTabellen tabellen;
+    for (const String& zeile : ts) {
+        const std::vector<String> f = Strings().WerteCSV(zeile, true);
+        auto feld = [&](std::size_t n) { return n <= f.size() ? f[n - 1] : String(); };
+        // A line whose logbook does not exist changes no logbook.
+        TdbProject* p = logbuecher.Finde(feld(1));
+        if (!p) continue;
+        TdbQSO& q = *tabellen.Fuer(p);
+        auto setzeFelder = [&] {
+            for (Integer n = 1; n <= kFelder; ++n) {
+                const String w = feld(std::size_t(n + 3));
+                if (!w.empty()) q.LbSet(n, w);
+            }
+        };
+        const String art = feld(2);
+        if (art == u"+") {
+            q.Clear();
+            setzeFelder();
+            if (q.Add(eDBChangeStd, true)) {
+                ++e.neu;
+                Statistik().StatistikAdd(p, q);
+            }
+            continue;
+        }
+        // The key reaches the table only as the value searched for.
+        if (feld(3).empty() || !q.FindWithHauptKeyStr(feld(3))) continue;
+        Statistik().StatistikSub(p, q);
+        if (art == u"-") {
+            if (q.Loesche()) ++e.geloescht;
+            else Statistik().StatistikAdd(p, q);  // still there: counted again
+            continue;
+        }
+        setzeFelder();
+        if (q.Change(eDBChangeStd)) {
+            ++e.geaendert;
+        } else {
+            // The stored QSO stays as it was: read it back and count it again.
+            q.FindWithHauptKeyStr(feld(3));
+        }
+        Statistik().StatistikAdd(p, q);
+    }
+    return e;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TAppQSOAenderungenCtrl& TAppQSOAenderungenCtrl::init(TComponent* aowner_, bool tempimport_) {
+    aowner = aowner_;
+    tempimport = tempimport_;
+    return *this;
+}
+
+bool TAppQSOAenderungenCtrl::Execute() {
+    NurUIThread("TAppQSOAenderungenCtrl.Execute");
+    std::unique_ptr<TAppQSOAenderungenForm> f;
+    bool ok = false;
+    rec_ = TAppQSOAenderungenCtrlRec{};
+    try {
+        f = std::make_unique<TAppQSOAenderungenForm>(aowner, this);
+        AppQSOAenderungenFkt().LeseAppLogAenderungensdatei(rec_.liste_ts, tempimport);
+        f->DatenInForm();
+        ok = f->ShowTransparentModal(nullptr) == mrOk;
+        if (ok) {
+            f->DatenAusForm();
+            const TAppQSOAenderungenErgebnis e = AppQSOAenderungenFkt().AenderungenImportieren(rec_.liste_ts_ergebnis);
+            Messages().qkHinweis(Uebersetze(u"App-Import"), Uebersetze(u"Log-Änderungen"),
+                                 IntToStr(e.geaendert) + u" " + Uebersetze(u"QSOs wurden geändert") + u", " +
+                                     IntToStr(e.neu) + u" " + Uebersetze(u"neu hinzugefügt") + u", " +
+                                     IntToStr(e.geloescht) + u" " + Uebersetze(u"gelöscht"),
+                                 false);
+        }
+    } catch (const Exception&) {
+        ProtokolliereAusnahme(u"TAppQSOAenderungenCtrl.Execute");
+    }
+    f.reset();
+    rec_ = TAppQSOAenderungenCtrlRec{};
+    return ok;
+}
+
+TAppQSOAenderungenForm::TAppQSOAenderungenForm(TComponent* aowner, TAppQSOAenderungenCtrl* ctrl)
+    : TqkForm(aowner, false), Ctrl(ctrl) {
+    SetName(u"AppQSOAenderungenForm");
+    SetCaption(u"Ergebnis des Drucks");
+    SetBorderStyle(bsSizeable);
+    SetPosition(poScreenCenter);
+    SetClientSize(720, 520);
+    auto panel = [&](TWinControl* p, const String& name, TAlign al, Integer h) {
+        auto* x = Neu<TqkPanel>(this, p, name);
+        x->SetBevelOuter(bvNone);
+        x->SetShowCaption(false);
+        x->SetAlign(al);
+        if (h > 0) x->SetHeight(h);
+        return x;
+    };
+    auto* kopf = panel(this, u"panelCaptions", alTop, 62);
+    auto* kopf1 = panel(kopf, u"panelCaption1", alTop, 34);
+    auto* l1 = Neu<TLabel>(this, kopf1, u"lCaption1");
+    l1->SetBounds(12, 6, 600, 22);
+    l1->SetCaption(u"Liste der Zuvuzevänderungen");
+    l1->Font().SetStyle(fsBold);
+    l1->Font().SetHeight(-17);
+    auto* kopf2 = panel(kopf, u"panelCaption2", alTop, 26);
+    auto* l2 = Neu<TLabel>(this, kopf2, u"lCaption2");
+    l2->SetBounds(12, 4, 600, 20);
+    l2->SetCaption(u"Zuvuzevänderungen übernehmen");
+    auto* knoepfe = panel(this, u"panelbuttonskv4", alBottom, 46);
+    auto* schalter = panel(knoepfe, u"panelschalter", alRight, 0);
+    schalter->SetWidth(140);
+    btnEndeKv4 = Neu<TqkBitBtn>(this, schalter, u"btnEndeKv4");
+    btnEndeKv4->SetBounds(8, 8, 120, 30);
+    btnEndeKv4->SetqkKind(bkOK);
+    btnEndeKv4->SetModalResult(mrNone);
+    btnEndeKv4->OnClick = [this](TObject*) { btnEndeKv3Click(); };
+    auto* allgemein = panel(this, u"panelAllgemein", alClient, 0);
+    liste = Neu<TqkCheckListBox>(this, allgemein, u"liste");
+    liste->SetBounds(8, 8, 700, 380);
+    liste->SetAnchors(TAnchors(akLeft) | akTop | akRight | akBottom);
+    lalleauswaehlen = Neu<TLabel>(this, allgemein, u"lalleauswaehlen");
+    lalleauswaehlen->SetBounds(8, 398, 140, 20);
+    lalleauswaehlen->SetCaption(u"alle auswählen");
+    lalleauswaehlen->SetAnchors(TAnchors(akLeft) | akBottom);
+    lalleauswaehlen->OnClick = [this](TObject*) {
+        for (Integer i = 0; i < liste->Items().Count(); ++i) liste->SetChecked(i, true);
+    };
+    lalleabwaehlen = Neu<TLabel>(this, allgemein, u"lalleabwaehlen");
+    lalleabwaehlen->SetBounds(160, 398, 140, 20);
+    lalleabwaehlen->SetCaption(u"alle abwählen");
+    lalleabwaehlen->SetAnchors(TAnchors(akLeft) | akBottom);
+    lalleabwaehlen->OnClick = [this](TObject*) {
+        for (Integer i = 0; i < liste->Items().Count(); ++i) liste->SetChecked(i, false);
+    };
+    for (TLabel* l : {lalleauswaehlen, lalleabwaehlen}) {
+        l->Font().SetStyle(fsUnderline);
+        l->SetCursor(crHandPoint);
+    }
+    InitForm();
+    SetScaled(Winskal().Skal10(this, false));
+    LayoutObjekt().FormLayout(this, true, true);
+}
+
+void TAppQSOAenderungenForm::DatenInForm() {
+    liste->Items().Clear();
+    for (const TAppQSOAenderung& a : Ctrl->Rec().liste_ts) {
+        liste->Items().Add(TAppQSOAenderungenFkt::ListenText(a));
+        liste->SetChecked(liste->Items().Count() - 1, a.logbuchDa);
+    }
+}
+
+void TAppQSOAenderungenForm::DatenAusForm() {
+    TAppQSOAenderungenCtrlRec& r = Ctrl->Rec();
+    r.liste_ts_ergebnis.clear();
+    for (std::size_t i = 0; i < r.liste_ts.size() && Integer(i) < liste->Items().Count(); ++i)
+        if (liste->Checked(Integer(i)) && r.liste_ts[i].logbuchDa) r.liste_ts_ergebnis.push_back(r.liste_ts[i].zeile);
+}
+
+void TAppQSOAenderungenForm::btnEndeKv3Click() {
+    for (Integer i = 0; i < liste->Items().Count(); ++i)
+        if (liste->Checked(i)) {
+            SetModalResult(mrOk);
+            return;
+        }
+    if (Messages().qkJaNeinFrage(Uebersetze(u"QSO-Übernahme"), Uebersetze(u"Keine Bestätigung?"),
+                                 Uebersetze(u"Es wurden keine QSOs angehakt für die Übernahme. Wollen Sie das nachholen?"),
+                                 true))
+        return;
+    SetModalResult(mrOk);
+}

@@ -1,0 +1,238 @@
+// The import run and the app's logbook changes, timed in one run on the program's real tables:
+// - a 100,000-QSO ADIF file through the whole import run (reconciliation, statistics rebuild and
+//   duplicate test off) against the conversion alone on the same file into a fresh logbook, goal
+//   at most 1.1 times its time (`lauf_faktor`);
+// - 10,000 change lines of one logbook applied by the app-changes import against raw SQLite
+//   prepared updates of the same rows in one transaction, goal at least 0.8 times their rate
+//   (`verhaeltnis`).
+#include "exchange/import/app_aenderungen.h"
+#include "exchange/import/import_fkt.h"
+#include "exchange/import/import_modules.h"
+#include "mainwin/window/tests/common/haupt_programm.h"
+#include "platform/rtl/textconv.h"
+#include "platform/vcl/dialogs.h"
+#include "platform/vcl/forms.h"
+#include "tables/projects/project.h"
+#include "tables/projects/project_defaults.h"
+#include "tables/qso/qso_tabelle.h"
+#include "tables/small/import_settings.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+#include <unistd.h>
+
+namespace {
+
+using Uhr = std::chrono::steady_clock;
+
+kv::test::THauptProgramm* g_programm = nullptr;
+std::filesystem::path g_ordner;
+Integer g_saetze = 100000;
+Integer g_aenderungen = 10000;
+
+double Sek(Uhr::duration d) { return std::chrono::duration<double>(d).count(); }
+
+std::string Satz(int i) {
+    auto f = [](const char* n, const std::string& w) { return "<" + std::string(n) + ":" + std::to_string(w.size()) + ">" + w; };
+    char zeit[8];
+    std::snprintf(zeit, sizeof zeit, "%02d%02d", i / 60 % 24, i % 60);
+    return f("CALL", "DL" + std::to_string(i % 10) + "X" + std::to_string(i % 9973)) +
+           f("QSO_DATE", "2024" + std::string(i % 12 < 9 ? "0" : "") + std::to_string(i % 12 + 1) + "15") +
+           f("TIME_ON", zeit) + f("BAND", "20m") + f("FREQ", "14.025") + f("MODE", "CW") + f("RST_SENT", "599") +
+           f("RST_RCVD", "579") + f("NAME", "Hans") + f("QTH", "Gross-Umstadt") + f("GRIDSQUARE", "JO40HC") +
+           f("COMMENT", "QSO " + std::to_string(i)) + "<EOR>";
+}
+
+String Schreibe(const std::string& name, Integer n) {
+    const auto pfad = g_ordner / name;
+    std::ofstream o(pfad, std::ios::binary | std::ios::trunc);
+    o << "<ADIF_VER:5>3.1.4\r\n<EOH>\r\n";
+    for (Integer i = 0; i < n; ++i) o << Satz(i) << "\r\n";
+    return Utf8ToString(pfad.string());
+}
+
+Integer NeuesLogbuch(const String& name) {
+    TdbProject p(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
+    return LogbuchAnlegen(p, name) ? p.autore() : 0;
+}
+
+void Leere(Integer nr) {
+    TdbProject p(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
+    if (!p.FindeNr(nr)) return;
+    {
+        TdbQSO t(&p.QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        t.LeereTabelle(true);
+    }
+    p.Loesche();
+}
+
+Integer Anzahl(Integer nr) {
+    TdbProject p(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
+    if (!p.FindeNr(nr)) return -1;
+    TdbQSO t(&p.QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+    return t.Zaehle(String(), String());
+}
+
+// One import of kind 8 into logbook nr: the whole run, or the conversion alone.
+double Importiere(Integer nr, const String& datei, bool ganz) {
+    Setups().getWeitere()->ImportDateiTemp = datei;
+    TdbImporteinstellung e(eImporteinstellung, eTreiberSQLite);
+    e.Clear();
+    e.neuRecImporteinstellung().iFormimportart = 8;
+    TdbProject p(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
+    p.FindeNr(nr);
+    TLogImportCtrlRec r;  // reconciliation, statistics rebuild and duplicate test off
+    Integer fehler = 0, neu = 0, zielNr = 0, ersteNr = 0;
+    const auto start = Uhr::now();
+    if (ganz)
+        ImportFkt().ImportExecute(nullptr, &p, eExternNichts, &e, r, PFortschrittImport(), PFortschrittKopie(),
+                                  PFortschrittAbgleich(), PFortschrittStatistikAufbau(), PFortschrittEinlesenLB(), fehler,
+                                  neu, false, false);
+    else
+        ImportFkt().EinlesenUndKonvertierenAndereAlsKV(&p, r, &e, eExternNichts, fehler, neu, PFortschrittImport(),
+                                                       PFortschrittEinlesenLB(), zielNr, false, false, ersteNr);
+    return Sek(Uhr::now() - start);
+}
+
+void BM_LaufGegenKonvertierung(benchmark::State& state) {
+    const String datei = Schreibe("lauf.adi", g_saetze);
+    for (auto _ : state) {
+        const Integer a = NeuesLogbuch(u"Bench Konvertierung"), b = NeuesLogbuch(u"Bench Lauf");
+        Projecte().setAktProject(a, false);
+        const double konv = Importiere(a, datei, false);
+        Projecte().setAktProject(b, false);
+        const double lauf = Importiere(b, datei, true);
+        const Integer na = Anzahl(a), nb = Anzahl(b);
+        Projecte().StartAktProject(1);
+        Leere(a);
+        Leere(b);
+        if (na != g_saetze || nb != g_saetze) {
+            state.SkipWithError("QSOs not imported");
+            return;
+        }
+        state.counters["konvertierung_s"] = konv;
+        state.counters["lauf_s"] = lauf;
+        state.counters["lauf_faktor"] = lauf / konv;
+    }
+    state.SetLabel("Ziel lauf_faktor <= 1.1");
+}
+
+// The seconds of raw prepared updates of the column holding `wert` in every row of the logbook's
+// table, in one transaction; -1 when the column is not found.
+double RohesSQLiteAendern(Integer nr, const std::string& wert) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open(g_programm->LogbuchDatei().c_str(), &db) != SQLITE_OK) return -1;
+    const std::string n = std::to_string(nr);
+    const std::string tabelle = "LB6" + std::string(5 - n.size(), '0') + n;
+    std::string spalte;
+    std::vector<sqlite3_int64> zeilen;
+    {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db, ("SELECT rowid, * FROM \"" + tabelle + "\"").c_str(), -1, &s, nullptr);
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            zeilen.push_back(sqlite3_column_int64(s, 0));
+            if (spalte.empty())
+                for (int i = 1; i < sqlite3_column_count(s); ++i) {
+                    const unsigned char* t = sqlite3_column_text(s, i);
+                    if (t && wert == reinterpret_cast<const char*>(t)) spalte = sqlite3_column_name(s, i);
+                }
+        }
+        sqlite3_finalize(s);
+    }
+    if (spalte.empty()) {
+        sqlite3_close(db);
+        return -1;
+    }
+    const auto start = Uhr::now();
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt* up = nullptr;
+    sqlite3_prepare_v2(db, ("UPDATE \"" + tabelle + "\" SET \"" + spalte + "\" = ? WHERE rowid = ?").c_str(), -1, &up,
+                       nullptr);
+    for (sqlite3_int64 z : zeilen) {
+        sqlite3_bind_text(up, 1, "Roh", 3, SQLITE_STATIC);
+        sqlite3_bind_int64(up, 2, z);
+        sqlite3_step(up);
+        sqlite3_reset(up);
+    }
+    sqlite3_finalize(up);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    const double s = Sek(Uhr::now() - start);
+    sqlite3_close(db);
+    return s;
+}
+
+void BM_AppAenderungenGegenSQLite(benchmark::State& state) {
+    const String datei = Schreibe("app.adi", g_aenderungen);
+    for (auto _ : state) {
+        const Integer nr = NeuesLogbuch(u"Bench App");
+        Projecte().setAktProject(nr, false);
+        Importiere(nr, datei, false);
+        // One change line per QSO: a new name.
+        std::vector<String> zeilen;
+        {
+            TdbProject p(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
+            p.FindeNr(nr);
+            TdbQSO q(&p.QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+            for (bool ok = q.Erste(1, eDBLimitAll, String()); ok; ok = q.Naechste(true, true)) {
+                String z = IntToStr(nr) + u";x;" + q.getHauptKeyStr();
+                for (Integer f = 1; f <= 100; ++f) z += f == 19 ? String(u";App") : String(u";");
+                zeilen.push_back(z);
+            }
+        }
+        const auto start = Uhr::now();
+        const TAppQSOAenderungenErgebnis e = AppQSOAenderungenFkt().AenderungenImportieren(zeilen);
+        const double app = Sek(Uhr::now() - start);
+        const double roh = RohesSQLiteAendern(nr, "App");
+        Projecte().StartAktProject(1);
+        Leere(nr);
+        if (e.geaendert != g_aenderungen || roh < 0) {
+            state.SkipWithError("changes not applied");
+            return;
+        }
+        state.counters["app_s"] = app;
+        state.counters["sqlite_s"] = roh;
+        state.counters["verhaeltnis"] = roh / app;
+    }
+    state.SetLabel("Ziel verhaeltnis >= 0.8");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    benchmark::Initialize(&argc, argv);
+    Application->Initialize();
+    kv::test::THauptProgramm programm;
+    if (!programm.Start(std::filesystem::temp_directory_path(), {ExchangeImportModule()}, "kv_import_lauf_bench_")) return 1;
+    g_programm = &programm;
+    // No box may wait for a user: each one is named and answered.
+    SetDialogResponder([](const TDialogRequest& q) {
+        std::fprintf(stderr, "box: %s %s\n", StringToUtf8(q.Caption).c_str(), StringToUtf8(q.Text).c_str());
+        TDialogAnswer a;
+        a.Result = mrOk;
+        return a;
+    });
+    g_ordner = std::filesystem::temp_directory_path() / ("kv_import_lauf_bench_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(g_ordner);
+    if (const char* n = std::getenv("KV_BENCH_ROWS")) g_saetze = std::atoi(n);
+    if (const char* n = std::getenv("KV_BENCH_CHANGES")) g_aenderungen = std::atoi(n);
+    benchmark::RegisterBenchmark("Import_Lauf_100000_gegen_Konvertierung", BM_LaufGegenKonvertierung)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+    benchmark::RegisterBenchmark("App_Aenderungen_10000_gegen_SQLite", BM_AppAenderungenGegenSQLite)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::error_code ec;
+    std::filesystem::remove_all(g_ordner, ec);
+    programm.Ende();
+    return 0;
+}

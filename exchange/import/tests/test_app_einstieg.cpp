@@ -1,0 +1,191 @@
+// The companion app's logbook changes from the real change file through the check list into the
+// logbook, and the entry points of the hot-import folder and the command line.
+#include "exchange/import/app_aenderungen.h"
+#include "exchange/import/log_import.h"
+#include "foundation/string_toolkit.h"
+#include "test_lauf_fixture.h"
+#include "ui/menus/meldungen.h"
+#include "ui/widgets/qk_buttons.h"
+#include "ui/widgets/qk_checklistbox.h"
+
+#include <filesystem>
+
+namespace kvimport {
+namespace {
+
+class AppEinstieg : public LaufTest {
+protected:
+    void SetUp() override {
+        LaufTest::SetUp();
+        SetDialogResponder([this](const TDialogRequest& q) { return Antwort(q); });
+    }
+    void TearDown() override {
+        std::error_code ec;
+        std::filesystem::remove(S8(TAppQSOAenderungenFkt::Datei(false)), ec);
+        LaufTest::TearDown();
+    }
+    TDialogAnswer Antwort(const TDialogRequest& q) {
+        TDialogAnswer a;
+        a.Result = mrOk;
+        if (auto* f = dynamic_cast<TAppQSOAenderungenForm*>(q.Form)) {
+            liste.clear();
+            for (Integer i = 0; i < f->liste->Items().Count(); ++i)
+                liste.push_back(S8(f->liste->Items()[i]) + (f->liste->Checked(i) ? "" : " [ ]"));
+            if (std::getenv("KORVANE_SCREENS")) SaveFormScreenshot(f, u"import_app_aenderungen");
+            if (aktion) aktion(f);
+            a.Result = f->ModalResult() == mrNone ? mrCancel : mrNone;
+            return a;
+        }
+        if (auto* f = dynamic_cast<TLogImportForm*>(q.Form)) {
+            ++assistenten;
+            if (assistent) assistent(f);
+            a.Result = f->ModalResult() == mrNone ? mrCancel : mrNone;
+            return a;
+        }
+        if (auto* f = dynamic_cast<TMeldungFormBasis*>(q.Form)) {
+            texte.push_back(S8(f->Label1->Caption()) + "|" + S8(f->Label2->Caption()));
+            a.Result = mrNone;
+            (ja || !f->qkBitBtn2 ? f->qkBitBtn1 : f->qkBitBtn2)->Click();
+            return a;
+        }
+        if (q.Form) return a;
+        if (q.Kind == dkOpenFile) {
+            ++dateiDialoge;
+            a.Result = mrCancel;
+        }
+        return a;
+    }
+    // The main key of the stored QSO with the call.
+    String Schluessel(const String& call) const {
+        TdbProject p(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
+        EXPECT_TRUE(p.FindeNr(nr));
+        TdbQSO q(&p.QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        for (bool ok = q.Erste(1, eDBLimitAll, String()); ok; ok = q.Naechste(true, true))
+            if (q.LbGet(2) == call) return q.getHauptKeyStr();
+        return String();
+    }
+    // A file line: logbook, kind, key and QSO fields by number.
+    static std::string Zeile(Integer logbuch, const std::string& art, const String& key,
+                             const std::map<Integer, std::string>& felder = {}) {
+        std::string z = std::to_string(logbuch) + ";" + art + ";" + S8(key);
+        for (Integer n = 1; n <= 100; ++n) {
+            auto it = felder.find(n);
+            z += ";" + (it == felder.end() ? std::string() : it->second);
+        }
+        return z + "\r\n";
+    }
+    void Aenderungen(const std::string& text) { std::ofstream(S8(TAppQSOAenderungenFkt::Datei(false)), std::ios::binary) << text; }
+
+    std::vector<std::string> liste, texte;
+    std::function<void(TAppQSOAenderungenForm*)> aktion;
+    std::function<void(TLogImportForm*)> assistent;
+    int assistenten = 0, dateiDialoge = 0;
+    bool ja = false;
+};
+
+TEST_F(AppEinstieg, TheAppsChangesAreListedAndTheTickedOnesApplied) {
+    Speichere(u"DL1DEL", u"2024-05-01", u"10:00:00", u"20M", u"CW");
+    Speichere(u"DL2CHG", u"2024-05-02", u"11:00:00", u"40M", u"SSB");
+    const String del = Schluessel(u"DL1DEL"), chg = Schluessel(u"DL2CHG");
+    const std::string datumDel = QSOs({1})[0].at(1), datumChg = QSOs({1})[1].at(1);
+    ASSERT_FALSE(del.empty());
+    Aenderungen(Zeile(nr, "+", String(), {{1, "2024-06-01"}, {2, "DL7NEW"}, {16, "FT8"}, {17, "20M"}}) +
+                Zeile(nr, "-", del) + Zeile(nr, "x", chg, {{19, "Hans"}, {59, "X59"}}) +
+                Zeile(99, "-", del) + Zeile(nr, "-", u"abc'def"));
+    aktion = [](TAppQSOAenderungenForm* f) { f->btnEndeKv4->Click(); };
+    TAppQSOAenderungenCtrl c;
+    EXPECT_TRUE(c.init(Application, false).Execute());
+    TdbProject p(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
+    ASSERT_TRUE(p.FindeNr(nr));
+    const std::string log = "Log:" + S8(Strings().PadCut(p.Name(), 10, false)) + " ";
+    ASSERT_EQ(liste.size(), 5u);
+    EXPECT_EQ(liste[0], log + " " + S8(Uebersetze(u"NEU")) + " 2024-06-01 DL7NEW");
+    EXPECT_EQ(liste[1], log + " " + S8(Uebersetze(u"GELÖSCHT")) + " " + datumDel + " DL1DEL");
+    // The empty fields and field 59 are not shown.
+    EXPECT_EQ(liste[2], log + " " + S8(Uebersetze(u"geändert")) + " " + datumChg + " DL2CHG : Hans");
+    // No logbook 99: listed, not ticked; a key with a quote finds nothing.
+    EXPECT_NE(liste[3].find("(99)"), std::string::npos) << liste[3];
+    EXPECT_NE(liste[3].find("[ ]"), std::string::npos) << liste[3];
+    EXPECT_NE(liste[4].find("? ?"), std::string::npos) << liste[4];
+    ASSERT_EQ(texte.size(), 1u);
+    EXPECT_EQ(texte[0], S8(Uebersetze(u"Log-Änderungen")) + "|1 " + S8(Uebersetze(u"QSOs wurden geändert")) + ", 1 " +
+                            S8(Uebersetze(u"neu hinzugefügt")) + ", 1 " + S8(Uebersetze(u"gelöscht")));
+    const auto qsos = QSOs({2, 16, 19, 59});
+    ASSERT_EQ(qsos.size(), 2u);
+    std::map<std::string, std::map<Integer, std::string>> nachCall;
+    for (const auto& q : qsos) nachCall[q.at(2)] = q;
+    ASSERT_EQ(nachCall.count("DL7NEW"), 1u);
+    EXPECT_EQ(nachCall["DL7NEW"].at(16), "FT8");
+    // An empty field never clears a field; field 59 is applied.
+    EXPECT_EQ(nachCall["DL2CHG"].at(16), "SSB");
+    EXPECT_EQ(nachCall["DL2CHG"].at(19), "Hans");
+    EXPECT_EQ(nachCall["DL2CHG"].at(59), "X59");
+    // The file stays as it was.
+    EXPECT_TRUE(FileExists(TAppQSOAenderungenFkt::Datei(false)));
+
+    // With every tick cleared, "Nein" to the question applies nothing and reports three zeros.
+    texte.clear();
+    aktion = [](TAppQSOAenderungenForm* f) {
+        f->lalleabwaehlen->OnClick(f->lalleabwaehlen);
+        f->btnEndeKv4->Click();
+    };
+    ja = false;
+    TAppQSOAenderungenCtrl c2;
+    EXPECT_TRUE(c2.init(Application, false).Execute());
+    ASSERT_EQ(texte.size(), 2u);
+    EXPECT_EQ(texte[0], S8(Uebersetze(u"Keine Bestätigung?")) + "|" +
+                            S8(Uebersetze(u"Es wurden keine QSOs angehakt für die Übernahme. Wollen Sie das nachholen?")));
+    EXPECT_EQ(texte[1], S8(Uebersetze(u"Log-Änderungen")) + "|0 " + S8(Uebersetze(u"QSOs wurden geändert")) + ", 0 " +
+                            S8(Uebersetze(u"neu hinzugefügt")) + ", 0 " + S8(Uebersetze(u"gelöscht")));
+    EXPECT_EQ(QSOs({2}).size(), 2u);
+}
+
+TEST_F(AppEinstieg, TheHotImportFolderAndTheCommandLineStartNothingWithoutAFile) {
+    const std::filesystem::path hot = S8(Setups().getDirs()->DirHotImport);
+    std::filesystem::remove_all(hot);
+    // A missing folder is made; an empty one and one holding only a folder start nothing.
+    EXPECT_FALSE(ImportFkt().DoHotImport(u"Heiss"));
+    EXPECT_TRUE(std::filesystem::is_directory(hot));
+    std::filesystem::create_directories(hot / "unter");
+    EXPECT_FALSE(ImportFkt().DoHotImport(u"Heiss"));
+    ImportFkt().DoIconImport(String());
+    ImportFkt().DoIconImport(Utf8ToString((hot / "unter").string()));
+    ImportFkt().DoIconImport(Utf8ToString((hot / "fehlt.adi").string()));
+    ImportFkt().DoAppImport(String());
+    EXPECT_EQ(assistenten, 0);
+    std::filesystem::remove_all(hot / "unter");
+}
+
+TEST_F(AppEinstieg, AHotImportFileIsDeletedOnlyAfterASuccessfulImport) {
+    const std::filesystem::path hot = S8(Setups().getDirs()->DirHotImport);
+    std::filesystem::create_directories(hot);
+    std::ofstream(hot / "gut.adi") << "<ADIF_VER:5>3.1.4\n<EOH>\n" +
+                                          Adif({{"CALL", "OK1HOT"}, {"QSO_DATE", "20240501"}, {"TIME_ON", "1205"},
+                                                {"BAND", "20m"}, {"MODE", "CW"}});
+    TdbImporteinstellung t(eImporteinstellung, eTreiberSQLite);
+    t.Clear();
+    t.neuRecImporteinstellung().iFormimportart = 8;
+    t.setName(u"Heiss");
+    ASSERT_TRUE(t.Add());
+    Projecte().setAktProject(nr, false);
+    assistent = [](TLogImportForm* f) {
+        EXPECT_EQ(S8(f->pages->ActivePage()->Name()), "tabzf");
+        f->btnweiter->Click();
+        f->btnBeenden2->Click();
+    };
+    // A setting that is gone reads no file: the file stays for the main window to set aside.
+    EXPECT_FALSE(ImportFkt().DoHotImport(u"Verschwunden"));
+    EXPECT_TRUE(std::filesystem::exists(hot / "gut.adi"));
+    meldungen.clear();
+    texte.clear();
+    EXPECT_TRUE(ImportFkt().DoHotImport(u"Heiss"));
+    EXPECT_FALSE(std::filesystem::exists(hot / "gut.adi"));
+    EXPECT_EQ(assistenten, 2);
+    ASSERT_EQ(QSOs({2}).size(), 1u);
+    Projecte().setAktProject(startAktiv, false);
+    ASSERT_TRUE(t.FindeName(u"Heiss"));
+    t.Loesche();
+}
+
+}  // namespace
+}  // namespace kvimport

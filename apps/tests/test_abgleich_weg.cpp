@@ -28,7 +28,9 @@
 #include "tables/projects/project_list.h"
 #include "tables/qso/qso_korrektur.h"
 #include "tables/qso/qso_tabelle.h"
+#include "ui/rightpanel/rechts_ctrl_basis.h"
 #include "ui/widgets/qk_buttons.h"
+#include "ui/widgets/qk_grafik.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -221,6 +223,7 @@ private:
 
 TEST_F(AbgleichWeg, ARunFillsTheSquaresCountsTheStatisticsAndNamesTheProtocol) {
     QSOs(2000);
+    haupt->SetBounds(0, 0, 1600, 900);
     Setups()._GlobDOKDXCC = u"OE";
     TAktualisierenForm* f = Fenster();
     ASSERT_NE(f, nullptr);
@@ -237,9 +240,15 @@ TEST_F(AbgleichWeg, ARunFillsTheSquaresCountsTheStatisticsAndNamesTheProtocol) {
     // The graphic has room for the logbook's QSOs.
     EXPECT_EQ(f->qsoanz, 2000);
     Integer fortschrittMax = 0;
+    TColor farbeGeaendert = 0, farbeGleich = 0;
     std::string textMitte;
     engine.beiPass = [&](Byte d, Integer n) {
         if (d == 2 && n == 1000) {
+            // Pass 2 paints a changed QSO light red and an unchanged one lime.
+            TDefragGrafik& g = f->adefraggrafik;
+            TCanvas& cv = f->imganzeige_->Picture().Bitmap().Canvas();
+            farbeGeaendert = cv.Pixels(0, 0);
+            farbeGleich = cv.Pixels(g.anzwidth, 0);
             fortschrittMax = f->eFortschritt->Max();
             textMitte = U(f->eFortschrittlabel->Caption());
             Bild(haupt, u"abgleich_mitten_im_lauf");
@@ -251,6 +260,8 @@ TEST_F(AbgleichWeg, ARunFillsTheSquaresCountsTheStatisticsAndNamesTheProtocol) {
     EXPECT_TRUE(engine.hintergrundGestoppt);
     EXPECT_FALSE(ProgrammFkt().hintergrundstop);
     EXPECT_EQ(fortschrittMax, 2000);
+    EXPECT_EQ(farbeGeaendert, Grafik().GetColorProzent_gc(clRed, 40));
+    EXPECT_EQ(farbeGleich, TColor(0x00FF00));
     EXPECT_EQ(textMitte, U(Uebersetze(u"Datenabgleich")) + " (2): " + Punkt(1000));
     EXPECT_EQ(c.AnzAend, 1000);
     ASSERT_EQ(hinweise.size(), 1u);
@@ -268,6 +279,7 @@ TEST_F(AbgleichWeg, ARunFillsTheSquaresCountsTheStatisticsAndNamesTheProtocol) {
     Bild(haupt, u"abgleich_fertig");
 
     // A second run changes nothing: the two-line done box, the count back to 0.
+    engine.beiPass = nullptr;
     hinweise.clear();
     f->btnAktualisierenStartKv7->Click();
     EXPECT_EQ(c.AnzAend, 0);
@@ -431,6 +443,7 @@ TEST_F(AbgleichWeg, TheUndoLinkRestartsItsBarEveryThousandAndRebuilds) {
 
 TEST_F(AbgleichWeg, ThePanelsOptionReachesTheWindowOnlyWithItsSaveAndTheLogCheckRewritesTheCurrentLogbook) {
     QSOs(10);
+    haupt->SetBounds(0, 0, 1600, 900);
     TAktualisierenForm* f = Fenster();
     ASSERT_NE(f, nullptr);
     Warte(600);
@@ -438,6 +451,8 @@ TEST_F(AbgleichWeg, ThePanelsOptionReachesTheWindowOnlyWithItsSaveAndTheLogCheck
     TAbgleichControlRechtsCtrl& p = *f->AbgleichControlRechtsCtrl;
     ASSERT_NE(p.Rechts(), nullptr);
     ASSERT_GT(p.IDRec.ID_Checklistbox_Zusatz, 0);
+    if (!p.Rechts()->IsOpen()) p.Rechts()->ManuellEinAus(true);
+    Warte(100);
     Bild(haupt, u"abgleich_rechts");
     // Ticked in the panel: the window's box keeps its value until the panel is saved.
     p.RechtsRec.prefixloc_b = true;

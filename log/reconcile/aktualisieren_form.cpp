@@ -247,8 +247,9 @@ TAktualisierenForm::TAktualisierenForm(TComponent* aowner, TAktualisierenCtrl* c
         f->SetParentBackground(false);
         f->SetColor(farben[i]);
         Legendefarben[size_t(i)] = f;
-        Legendetexte[size_t(i)] = Beschriftung(this, panelLegende, texte[i], 0, 0, 10);
+        Legendetexte[size_t(i)] = Beschriftung(this, panelLegende, String(), 0, 0, 10);
         Legendetexte[size_t(i)]->SetAutoSize(true);
+        Legendetexte[size_t(i)]->SetCaption(texte[i]);
         Legendetexte[size_t(i)]->Font().SetColor(Grafik().GetColorSchwarzWeiss_gc(panelLegende));
     }
     panelLegende->OnResize = [this](TObject*) { panelLegendeResize(); };

@@ -11,6 +11,7 @@
 #include "log/check/lc_rechts.h"
 #include "log/check/lc_uebersicht.h"
 #include "platform/vcl/buttons.h"
+#include "platform/vcl/dialogs.h"
 #include "platform/vcl/control_probe.h"
 #include "platform/vcl/input_sim.h"
 #include "platform/vcl/smallctrls.h"
@@ -22,7 +23,10 @@
 #include "ui/rightpanel/rechts_ctrl_basis.h"
 #include "ui/widgets/qk_btnpanel.h"
 #include "ui/widgets/qk_buttons.h"
+#include "ui/widgets/qk_edit.h"
 #include "ui/widgets/qk_linksmenue.h"
+#include "ui/browser/qkbrow.h"
+#include "platform/vcl/comctrls.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -300,6 +304,19 @@ TEST_F(LogCheckUebersichtWeg, AHideWhileInactiveOnlyParksAndANewLogbookRebuildsT
     ASSERT_EQ(oKVModulLCFkt->Uebersicht(), u);
     EXPECT_FALSE(u->GetAktiv());
     EXPECT_EQ(oKVModulLCFkt->HideHaupttab(), eModulHideNichts);
+    // Opened again it is the same page; a raised settings ID builds it anew.
+    u->SetTag(4711);
+    oKVModulHauptFkt->HauptFkt(eHauptModul_LC, eHauptFkt_ShowHaupt, eNebenFkt_None, false, 0, {}, nullptr, nullptr, 0);
+    Warte(50);
+    ASSERT_NE(oKVModulLCFkt->Uebersicht(), nullptr);
+    EXPECT_EQ(oKVModulLCFkt->Uebersicht()->Tag(), 4711);
+    ASSERT_TRUE(haupt->hideall_(true, false));
+    Setups().IncSetupID();
+    oKVModulHauptFkt->HauptFkt(eHauptModul_LC, eHauptFkt_ShowHaupt, eNebenFkt_None, false, 0, {}, nullptr, nullptr, 0);
+    Warte(50);
+    ASSERT_NE(oKVModulLCFkt->Uebersicht(), nullptr);
+    EXPECT_NE(oKVModulLCFkt->Uebersicht()->Tag(), 4711);
+    ASSERT_TRUE(haupt->hideall_(true, false));
     // Another logbook: the page is built anew for it.
     TdbProject* alt = Projecte().getAktProject();
     ASSERT_NE(alt, nullptr);
@@ -312,6 +329,93 @@ TEST_F(LogCheckUebersichtWeg, AHideWhileInactiveOnlyParksAndANewLogbookRebuildsT
     ASSERT_NE(oKVModulLCFkt->Uebersicht(), nullptr);
     EXPECT_EQ(oKVModulLCFkt->Uebersicht()->dbProject, Projecte().getAktProject());
     EXPECT_NE(oKVModulLCFkt->projectautorehaupttab, altNr);
+}
+
+// The modal search window takes the main window's placement; only a call that is not from label
+// printing hands the final placement back.
+TEST_F(LogCheckUebersichtWeg, TheModalSearchTakesTheMainWindowsPlacementAndOnlyWithoutLabelsGivesItBack) {
+    TRect gesehen{};
+    const TDialogResponder alt = SetDialogResponder([&](const TDialogRequest& r) {
+        TDialogAnswer a;
+        a.Result = mrCancel;
+        if (r.Kind == dkForm && r.Form) {
+            TCustomForm* f = r.Form;
+            gesehen = TRect(f->Left(), f->Top(), f->Left() + f->Width(), f->Top() + f->Height());
+            f->SetBounds(40, 30, 700, 500);
+        }
+        return a;
+    });
+    struct TZurueck {
+        TDialogResponder a;
+        ~TZurueck() { SetDialogResponder(a); }
+    } zurueck{alt};
+    // The main window stays shown beside the modal window.
+    Setups().getAnimation()->HauptfensterWegbeiLE = false;
+    for (bool vonLabel : {true, false}) {
+        SCOPED_TRACE(vonLabel);
+        haupt->SetWindowState(wsNormal);
+        haupt->SetBounds(100, 80, 1000, 700);
+        oKVModulHauptFkt->HauptFkt(eHauptModul_LC, eHauptFkt_ShowModal, eNebenFkt_None, vonLabel, 0, {},
+                                   Projecte().getAktProject(), haupt, 0);
+        EXPECT_EQ((std::vector<Integer>{gesehen.Left, gesehen.Top, gesehen.Right, gesehen.Bottom}),
+                  (std::vector<Integer>{100, 80, 1100, 780}));
+        ASSERT_NE(oKVModulLCFkt->Modal(), nullptr);  // kept with the preloads
+        EXPECT_EQ(oKVModulLCFkt->Modal()->SeitenbildArt, eSeitenbildFensterLCAbfrage);
+        if (vonLabel) EXPECT_EQ(haupt->Left(), 100);
+        else {
+            EXPECT_EQ(haupt->Left(), 40);
+            EXPECT_EQ(haupt->Width(), 700);
+        }
+    }
+}
+
+// The road: the left button shows the tiles, a click on "KOMFORT-SUCHE" brings the comfort search,
+// "DL" typed into Call and F10 list the hits, and Esc answered yes brings the start page and
+// leaves the search kind in the logbook file.
+TEST_F(LogCheckUebersichtWeg, TheComfortTileSearchesWhatIsTypedAndEscLeavesWithTheSearchKindStored) {
+    {
+        TdbQSO q(&Projecte().getAktProject()->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        q.StartCache(false, false);
+        for (int i = 0; i < 2000; ++i) {
+            q.Clear();
+            q.LbSet(2, (i % 4 ? u"OE" : u"DL") + IntToStr(i % 9 + 1) + u"XY" + IntToStr(i));
+            q.LbSet(1, u"2024-05-01");
+            q.LbSet(28, u"10:00");
+            q.LbSet(16, u"CW");
+            q.LbSet(18, u"7.010");
+            ASSERT_TRUE(q.Add(eDBChangeStd, true));
+        }
+        ASSERT_TRUE(q.EndCache(true));
+    }
+    haupt->SetBounds(0, 0, 1600, 900);
+    TLogCheckForm_Uebersicht* u = OeffneUeberLinks();
+    ASSERT_NE(u, nullptr);
+    TLabel* kopf = u->Kacheln[TLogCheckForm_Uebersicht::kKomfort].ueberschrift;
+    kv::test::KlickeMaus(kopf, 5, kopf->Height() / 2);
+    Warte(400);
+    TLogCheckForm_Abfrage* a = u->Form_abfrage;
+    ASSERT_TRUE(a->pFormLogcheck->Showing());
+    EXPECT_FALSE(u->KachelnGezeigt());
+    EXPECT_EQ(a->btnLogCheckStartKv7->Caption(), Uebersetze(u"Komfortsuche jetzt starten"));
+    // The field-choice button comes with the search panel.
+    EXPECT_TRUE(u->btnFeldauswahl->Visible());
+    EXPECT_EQ(u->btnFeldauswahl->Caption(), LCFeldauswahlCaption(false));
+    a->eCall->SetFocus();
+    kv::test::TippeText(a->eCall, u"DL");
+    kv::test::DrueckeTaste(a->eCall, VK_F10);
+    Warte(400);
+    ASSERT_TRUE(a->isVisibleP(a->panelZuvuzev_));
+    EXPECT_EQ(StringToUtf8(Trim(a->lLogcheckEintraege_Wert->Caption())), "500");
+    Bild(haupt, u"lc_uebersicht_treffer");
+    ja = true;
+    Word k = VK_ESCAPE;
+    haupt->FormKeyDown(haupt, k, {});
+    Warte(200);
+    ASSERT_FALSE(fragen.empty());
+    EXPECT_NE(ProgrammFkt().GetSichtbarInHauptwin(), u->pForm);
+    TdbProject frisch(eProjectProject, 0, eDBFlushJa, eTreiberSQLite);
+    ASSERT_TRUE(frisch.FindeNr(Projecte().getAktProject()->autore()));
+    EXPECT_EQ(frisch.Logcheckart(), 0);  // the field search
 }
 
 }  // namespace

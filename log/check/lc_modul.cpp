@@ -68,6 +68,7 @@ protected:
         if (op != opRemove) return;
         if (c == static_cast<TComponent*>(m_->uebersicht_)) m_->uebersicht_ = nullptr;
         if (c == static_cast<TComponent*>(m_->haupttabAlt_)) m_->haupttabAlt_ = nullptr;
+        if (c == static_cast<TComponent*>(m_->modal_)) m_->modal_ = nullptr;
     }
 
 private:
@@ -228,7 +229,13 @@ void TKVModulLCFkt::ZeigeModal(TCustomForm* vonForm, bool vonLabel, TdbProject* 
     if (modal_ && modal_->SetupID != SetupID()) EntferneModal();
     if (modal_) modal_->initMitDaten(vonLabel, dbProject);
     else {
-        modal_ = TLogCheckForm_Abfrage::initDirekt(Application, vonLabel, dbProject);
+        // Kept with the preloads, it belongs to the main window and goes before the list parts
+        // it uses.
+        TComponent* eigner = oProgrammFkt && oProgrammFkt->GetHauptSkalForm()
+                                 ? static_cast<TComponent*>(oProgrammFkt->GetHauptSkalForm())
+                                 : static_cast<TComponent*>(Application);
+        modal_ = TLogCheckForm_Abfrage::initDirekt(eigner, vonLabel, dbProject);
+        modal_->FreeNotification(waechter_.get());
         modal_->SetupID = SetupID();
         modal_->SeitenbildArt = eSeitenbildFensterLCAbfrage;
     }

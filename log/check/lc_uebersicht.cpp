@@ -396,12 +396,13 @@ void TLogCheckForm_Uebersicht::TimerOnShowTimer() {
 
 void TLogCheckForm_Uebersicht::AktualisiereRechts() {
     if (!KV7Fkt(eKV7FktRechts) || !LogCControlRechtsCtrl) return;
-    LogCControlRechtsCtrl->ShowZusatzRechts(btnFeldauswahl);
+    const bool sichtbar = btnFeldauswahl && Form_abfrage && Form_abfrage->pFormLogcheck->Visible() &&
+                          Form_abfrage->pFormLogcheck->Parent() == pForm && !Form_abfrage->eduplikate->Checked();
+    // Beside the panel's switch only while it can be used (an empty place otherwise).
+    LogCControlRechtsCtrl->ShowZusatzRechts(sichtbar ? btnFeldauswahl : nullptr);
     if (TqkForm* s = GetSkalForm()) s->AktualisiereRechtsCtrl();
     LogCControlRechtsCtrl->ZeichneBtnFeldauswahl(btnFeldauswahl);
-    if (btnFeldauswahl)
-        btnFeldauswahl->SetVisible(Form_abfrage && Form_abfrage->pFormLogcheck->Visible() &&
-                                   Form_abfrage->pFormLogcheck->Parent() == pForm && !Form_abfrage->eduplikate->Checked());
+    if (btnFeldauswahl) btnFeldauswahl->SetVisible(sichtbar);
 }
 
 void TLogCheckForm_Uebersicht::DoFormInitRechtsCtrl() {

@@ -287,8 +287,8 @@ TCheckBox* TAktualisierenForm::Option(const char16_t* name, const String& captio
     l->SetFocusControl(b);
     l->SetCaption(caption);
     l->SetAutoSize(true);
-    l->SetLeft(b->Left() + b->Width() + Wert2ScreenX(10, eFontFaktorWidth) - Wert2ScreenX(8, eFontFaktorWidth));
-    l->SetTop(b->Top() - Wert2ScreenX(2, eFontFaktorHeight) + 2);
+    l->SetLeft(b->Left() + b->Width() + Wert2ScreenX(10, eFontFaktorWidth));
+    l->SetTop(std::max<Integer>(0, b->Top() - Wert2ScreenX(2, eFontFaktorHeight)));
     l->Font().SetColor(Grafik().GetColorSchwarzWeiss_gc(Color(), 0));
     l->OnClick = [b](TObject*) {
         if (b->Enabled()) b->SetChecked(!b->Checked());

@@ -130,16 +130,18 @@ public:
 class AbgleichWeg : public kvtest::TLaufendesProgramm {
 protected:
     void SetUp() override {
-        Starte("kv_abgleich_", {}, [] {
-            Setups().getLayout()->FarbschemaIntern = eFarbschemaBuntKV7;
-            Setups().getLayout()->LayoutKv5_intern = 1;
+        Starte("kv_abgleich_", {}, [this] {
+            if (NeuesLayout()) {
+                Setups().getLayout()->FarbschemaIntern = eFarbschemaBuntKV7;
+                Setups().getLayout()->LayoutKv5_intern = 1;
+            }
             ToSetupWeitere& w = *Setups().getWeitere();
             w.Abgleich.aktal_Name = true;
             w.Abgleich.aktal_ldok = true;
             w.Abgleich.aktal_lldk = true;
             w.DOK = u"Distrikt";
         });
-        ASSERT_TRUE(KV7Fkt(eKV7FktNurNeuLayout));
+        ASSERT_EQ(KV7Fkt(eKV7FktNurNeuLayout), NeuesLayout());
         haupt->SetRechtsCtrlAktiv();
         TMessageDialogHooks h = MessageDialogHooks();
         h.JaNeinFrage = [this](const String&, const String&, const String& frage, bool, bool) {
@@ -154,6 +156,8 @@ protected:
         SetMessageDialogHooks(h);
         einsatz_ = std::make_unique<TRolleEinsatz<IDatenabgleich>>(DatenabgleichRolle(), engine);
     }
+    // The colour schemes of the current layout (or, false, an older one).
+    virtual bool NeuesLayout() const { return true; }
     void TearDown() override {
         einsatz_.reset();
         kvtest::TLaufendesProgramm::TearDown();
@@ -476,6 +480,33 @@ TEST_F(AbgleichWeg, ThePanelsOptionReachesTheWindowOnlyWithItsSaveAndTheLogCheck
     TAbgleichControlRechtsCtrl::LogUeberpruefung();
     SetQSOKorrekturDienste(alt);
     EXPECT_EQ(U(caption), U(Uebersetze(u"Überprüfe Zuvuzev")) + " Zweites ...");
+}
+
+// With an older colour scheme there is no side panel: renumbering and undo are the window's own
+// boxes, which stay as ticked, and without preloads a hide frees the window.
+class AbgleichWegAelter : public AbgleichWeg {
+protected:
+    bool NeuesLayout() const override { return false; }
+};
+
+TEST_F(AbgleichWegAelter, TheWindowsOwnBoxesUndoAndAHideFreesTheWindow) {
+    QSOs(20);
+    TAktualisierenForm* f = Fenster();
+    ASSERT_NE(f, nullptr);
+    Warte(100);
+    EXPECT_EQ(f->AbgleichControlRechtsCtrl, nullptr);
+    EXPECT_TRUE(f->erueck->Visible());
+    EXPECT_TRUE(f->eNummerierung->Visible());
+    f->erueck->SetChecked(true);
+    EXPECT_FALSE(f->eAktualisierenAbgleich->Checked());
+    EXPECT_FALSE(f->eName->Enabled());
+    f->btnAktualisierenStartKv7->Click();
+    EXPECT_EQ(engine.rueck, 1);
+    EXPECT_EQ(engine.aufrufe, 0);
+    EXPECT_TRUE(f->erueck->Checked());  // the next start undoes again
+    ASSERT_FALSE(KV7Fkt(eKV7FktPreload));
+    EXPECT_EQ(oKVModulAbgleichFkt->HideHaupttab(), eModulHideVersteckt);
+    EXPECT_EQ(oKVModulAbgleichFkt->AktualisierenCtrl, nullptr);
 }
 
 // The square graphic on a real image: sizes, rows, single pixels and the cases that draw nothing.

@@ -9,6 +9,9 @@
 #include "foundation/lifetime.h"
 #include "foundation/modul_fehlt.h"
 #include "foundation/modules.h"
+#include "log/reconcile/abgleich_modul.h"
+#include "log/reconcile/abgleich_typen.h"
+#include "core/facade/program_facade.h"
 #include "statistics/db_statistik.h"
 #include "tables/projects/project.h"
 #include "tables/projects/project_list.h"
@@ -177,6 +180,36 @@ private:
 };
 std::unique_ptr<TImportZaehler> g_import;
 
+// The rebuild after a reconciliation: the logbook's counters emptied and every QSO counted in
+// again inside one cache bracket; the running entity counts go to the reconciliation window. The
+// program-wide stop request and the handler's abort end the walk. UI thread.
+class TAbgleichZaehler final : public IAbgleichStatistik {
+public:
+    void InitStatistik(TdbProject& logbuch, const PFortschrittInitStatistik& fortschritt, bool) override {
+        std::unique_ptr<TdbStatistik> z = NeueZaehler(&logbuch);
+        TdbQSO q(&logbuch.QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        const Integer gesamt = q.Zaehle(String(), String());
+        bool abbruch = false;
+        if (fortschritt) fortschritt(eDatenListeFormFInit, 0, gesamt, abbruch);
+        z->LeereTabelle(false);
+        z->StartCache(true, true);
+        Integer n = 0, dxcc = 0, dok = 0, iota = 0, loc = 0, wae = 0, was = 0, county = 0, cont = 0, waz = 0, ldk = 0;
+        auto stopp = [&] { return abbruch || (oProgrammFkt && oProgrammFkt->GlobAbbruchangefordert); };
+        for (bool ok = q.Erste(1, eDBLimitAll, String()); ok && !stopp(); ok = q.Naechste(true, true)) {
+            z->AddStatistik(&q, dxcc, dok, iota, loc, wae, was, county, cont, waz, ldk);
+            ++n;
+            if (oKVModulAbgleichFkt)
+                oKVModulAbgleichFkt->OnStatistikFortschritt(n, 0, dxcc, dok, wae, waz, iota, was, county, cont, loc);
+            if (fortschritt) fortschritt(eDatenListeFormFProgress, n, gesamt, abbruch);
+        }
+        z->EndCache(true);
+        if (oKVModulAbgleichFkt)
+            oKVModulAbgleichFkt->OnStatistikFortschritt(n, n, dxcc, dok, wae, waz, iota, was, county, cont, loc);
+        if (fortschritt) fortschritt(eDatenListeFormFEnd, n, gesamt, abbruch);
+    }
+};
+std::unique_ptr<TAbgleichZaehler> g_abgleich;
+
 }  // namespace
 
 void StatistikDiensteRegistrieren() {
@@ -191,10 +224,13 @@ void StatistikDiensteRegistrieren() {
     l->Registriere(ClusterStatTabellenFabrikRolle(), static_cast<IClusterStatTabellenFabrik&>(*g_tabellen));
     g_import = std::make_unique<TImportZaehler>();
     l->Registriere(ImportStatistikRolle(), static_cast<IImportStatistik&>(*g_import));
+    g_abgleich = std::make_unique<TAbgleichZaehler>();
+    l->Registriere(AbgleichStatistikRolle(), static_cast<IAbgleichStatistik&>(*g_abgleich));
 }
 
 void StatistikDiensteAbmelden() {
     if (TModulLauf* l = LaufenderModulLauf()) {
+        l->Abmelden(AbgleichStatistikRolle());
         l->Abmelden(ImportStatistikRolle());
         l->Abmelden(ClusterStatTabellenFabrikRolle());
         l->Abmelden(LEStatistikRolle());
@@ -202,10 +238,11 @@ void StatistikDiensteAbmelden() {
         l->Abmelden(ClusterStatistikRolle());
         l->Abmelden(StatistikRolle());
     }
+    g_abgleich.reset();
     g_import.reset();
     g_tabellen.reset();
     g_cluster.reset();
     g_zaehler.reset();
 }
 
-bool StatistikDiensteLeben() { return g_zaehler || g_cluster || g_tabellen || g_import; }
+bool StatistikDiensteLeben() { return g_zaehler || g_cluster || g_tabellen || g_import || g_abgleich; }

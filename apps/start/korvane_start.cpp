@@ -22,6 +22,7 @@
 #include "foundation/foundation_modules.h"
 #include "log/list/list_modules.h"
 #include "log/check/check_modules.h"
+#include "log/reconcile/reconcile_modules.h"
 #include "foundation/global_routines.h"
 #include "foundation/message_boxes.h"
 #include "foundation/program_folder.h"
@@ -127,7 +128,7 @@ std::vector<TModulListe> KorvaneBibliotheken() {
             EntryWindowModule(),    EntryPanesModule(),     EntryLayoutModule(),    EntrySettingsModule(),
             OnlineBrowserModule(),  LogListModule(),        OnlineWebModule(),      CallsModule(),          ClusterModule(),        SettingsDialogModule(),
             DevicesLinkModule(),    DevicesModule(),        ExchangeImportModule(), ExchangeExportModule(),
-            OnlineServicesModule(), LogCheckModule(),       AwardsTablesModule(),   AwardsManageModule(),   StatisticsModule(),
+            OnlineServicesModule(), LogCheckModule(),       LogReconcileModule(),   AwardsTablesModule(),   AwardsManageModule(),   StatisticsModule(),
             StartModule()};
 }
 

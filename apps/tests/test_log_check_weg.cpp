@@ -3,6 +3,7 @@
 // setting saved through the save dialog is in the settings database after a restart.
 #include "apps/tests/common/laufendes_programm.h"
 
+#include "core/settings/general_switches.h"
 #include "foundation/dictionary.h"
 #include "log/check/lc_abfrage.h"
 #include "log/check/lc_frage_loeschen.h"
@@ -250,6 +251,10 @@ TEST_F(LogCheckWeg, TheMenuOpensTheSearchAndTheChosenHitLeavesTheLogbook) {
     pumpe(300);
     EXPECT_EQ(fragen, (std::vector<std::string>{StringToUtf8(Uebersetze(u"LogCheck verlassen?"))}));
     EXPECT_FALSE(f == oKVModulLCFkt->Haupttab() && f->aktiv);
+    ASSERT_FALSE(KV7Fkt(eKV7FktPreload));
+    // Without preloads (the older looks) the window went and the hits with it.
+    EXPECT_EQ(oKVModulLCFkt->Haupttab(), nullptr);
+    EXPECT_EQ(TdbQSO(&logbuch->QSOSicht(), eLbQSO, eDBFlushNein, eTreiberSQLite).getAnzQSO(), 0);
     TdbProject frisch(eProjectProject, 0, eDBFlushJa, eTreiberSQLite);
     ASSERT_TRUE(frisch.FindeNr(logbuch->autore()));
     EXPECT_EQ(frisch.Logcheckart(), 0);

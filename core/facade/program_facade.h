@@ -51,6 +51,10 @@ public:
     std::unique_ptr<TLogExportFkt> LogExportFkt;
     bool InExport = false;
     bool Exportabbruchangefordert = false;
+    // The program-wide stop request of long runs (reconciliation, statistics rebuild, import):
+    // their stop buttons set it, the runs clear it at their start and test it in their loops.
+    // UI thread.
+    bool GlobAbbruchangefordert = false;
     bool hintergrundstop = false;
     bool LEStartMitFotobox = false;
     enumLELayoutMode nextaktlbmode = eLELayoutStd;

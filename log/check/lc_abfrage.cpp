@@ -547,7 +547,8 @@ void TLogCheckForm_Abfrage::SchalterLinksAuswahl() {
 }
 
 void TLogCheckForm_Abfrage::lSchalterUebersichtClick() {
-    if (!Form_Uebersicht) ZeigeModulFehlt(Uebersetze(u"LogCheck - Übersicht"));
+    if (BeiUebersicht) BeiUebersicht();
+    else ZeigeModulFehlt(Uebersetze(u"LogCheck - Übersicht"));
 }
 
 void TLogCheckForm_Abfrage::Funktion(bool schnell, bool erst, bool dupl, const String& caption) {
@@ -567,6 +568,7 @@ void TLogCheckForm_Abfrage::Funktion(bool schnell, bool erst, bool dupl, const S
     if (erst || dupl) pcLC->SetActivePage(psklassisch);
     btnLogCheckStartKv7->SetCaption(Uebersetze(caption));
     ZeigeLogCheck();
+    if (BeiAbfrage) BeiAbfrage();
 }
 
 void TLogCheckForm_Abfrage::imgschalterSchnellsucheClick() {
@@ -583,6 +585,7 @@ void TLogCheckForm_Abfrage::imgschalterDuplikateClick() {
 void TLogCheckForm_Abfrage::pcLCChange() {
     Spur(u"pcLCChange in", 1);
     ZeigeLogCheck();
+    if (BeiSeitenwechsel) BeiSeitenwechsel(FreiGezeigt());
     Spur(u"pcLCChange out", 2);
 }
 
@@ -778,14 +781,17 @@ void TLogCheckForm_Abfrage::FormKeyDown(TObject*, Word& Key, TShiftState) {
             return;
         }
         if (!Messages().qkJaNeinFrage(Uebersetze(u"Beenden"), String(), Uebersetze(u"LogCheck verlassen?"), true)) return;
-        if (oProgrammFkt && pFormLogcheck->Parent() && oProgrammFkt->SichtbarInHauptwin(pFormLogcheck->Parent()))
+        // On the main tab itself or inside the overview there: the main window leaves the module.
+        if (oProgrammFkt && (oProgrammFkt->SichtbarInHauptwin(pFormLogcheck) ||
+                             (pFormLogcheck->Parent() && oProgrammFkt->SichtbarInHauptwin(pFormLogcheck->Parent()))))
             oProgrammFkt->HauptwinPostMessage(WMHideall, 0, 0);
         else Close();
         return;
     }
     case VK_F10:
         Key = 0;
-        if (btnLogCheckStartKv7->Visible()) btnLogCheckStartKv3Click(btnLogCheckStartKv7);
+        // Only a start button on screen starts (not one behind the overview's tiles).
+        if (btnLogCheckStartKv7->Showing()) btnLogCheckStartKv3Click(btnLogCheckStartKv7);
         return;
     default: return;
     }

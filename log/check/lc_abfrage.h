@@ -282,6 +282,10 @@ public:
     Integer aktschalter = 0;
     TCustomForm* VonForm = nullptr;
     TqkForm* Form_Uebersicht = nullptr;
+    // The overview that embeds the window: a function was chosen (its search panel comes), the
+    // link back to the overview, and the input page changed (true: search combinations).
+    std::function<void()> BeiAbfrage, BeiUebersicht;
+    std::function<void(bool frei)> BeiSeitenwechsel;
     bool allwindowlocked = false;
     bool keinResize = false;
     // The start area's width and the start button's width after the last layout.

@@ -1,13 +1,18 @@
-// The log check's module on the main window: the search window on the main tab (with the left
-// menu of the four functions) and, for the QSO selection of label printing, alone and modal.
-// Registered with the module dispatcher for eHauptModul_LC by the log check module. UI thread.
+// The log check's module on the main window. With the current layout the overview page (which
+// embeds the search window) goes on the main tab and the search window alone is shown modally (the
+// QSO selection of label printing); with the older colour schemes the search window stands on the
+// main tab itself. Registered with the module dispatcher for eHauptModul_LC by the log check
+// module. UI thread.
 #pragma once
 
 #include "mainwin/window/haupt_modul.h"
 
+#include <array>
 #include <memory>
 
+class TCustomForm;
 class TLogCheckForm_Abfrage;
+class TLogCheckForm_Uebersicht;
 
 class TKVModulLCFkt : public TKVModul {
 public:
@@ -16,23 +21,44 @@ public:
     Integer Zeige(const TKVModulAufruf& a) override;
     Byte HideHaupttab() override;
     void DoFormKeyDownHaupttab(TObject* Sender, Word& Key, TShiftState Shift) override;
+    bool DoFormInitRechtsCtrlHaupttab() override;
+    bool DoFormSpeichereRechtsCtrlHaupttab(bool onclose_oder_neuaufbau) override;
     void AnpassungNachZoom() override;
     void EntfernePreloads() override;
+    String NebenFunktionen() override;
+    String NebenKeywords() override;
 
-    void ZeigeAufHaupttab();
+    void ZeigeAufHaupttab(enumNebenFkt eNebenFkt = eNebenFkt_None, const String& sNebenFktParam = String());
     // vonForm: the asking form; vonLabel: the window closes itself after a search.
     void ZeigeModal(TCustomForm* vonForm, bool vonLabel, TdbProject* dbProject);
+    // Prepares the main-tab window ahead of use; true when it created the overview.
+    bool LadeVorAufHaupttab();
+    // f is one of the module's two windows (main tab or modal).
+    bool IstAbfrageFenster(TCustomForm* f) const;
 
-    TLogCheckForm_Abfrage* Haupttab() const { return haupttab_; }
+    // The search window on the main tab: the overview's embedded one, or the window itself with
+    // the older layouts; none when there is none.
+    TLogCheckForm_Abfrage* Haupttab() const;
+    TLogCheckForm_Uebersicht* Uebersicht() const { return uebersicht_; }
+    TCustomForm* HaupttabForm() const;
+    TLogCheckForm_Abfrage* Modal() const { return modal_; }
+    Integer projectautorehaupttab = 0;
 
 private:
+    bool Veraltet(TCustomForm* f) const;
     void EntferneHaupttab();
-    TLogCheckForm_Abfrage* haupttab_ = nullptr;
-    Integer projectautorehaupttab = 0;
-    Integer setupID_ = -1;
+    void EntferneModal();
+    // The main tab's window: the overview (current layout) or the search window (older ones).
+    TLogCheckForm_Uebersicht* uebersicht_ = nullptr;
+    TLogCheckForm_Abfrage* haupttabAlt_ = nullptr;
+    TLogCheckForm_Abfrage* modal_ = nullptr;
     // The main-tab window belongs to the main window, which frees it before its own controls.
     class Waechter;
     std::unique_ptr<Waechter> waechter_;
 };
 
 extern TKVModulLCFkt* oKVModulLCFkt;
+
+// The five function captions of the function search as NebenFunktionen translated them last (the
+// first with "#" in front); empty before the first call and after the module ended.
+std::array<String, 5>& LCNebenFunktionCaptions();

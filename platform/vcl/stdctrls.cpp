@@ -742,10 +742,10 @@ protected:
         const int h = std::min<int>(feld.height(), std::max<Integer>(1, box->ItemHeight()));
         const int top = feld.top() + (feld.height() - h) / 2;
         const TRect rect = Rect(feld.left(), top, feld.right() + 1, top + h);
-        TOwnerDrawState st = odComboBoxEdit;
-        if (hasFocus()) st |= odFocused | odSelected;
-        if (!isEnabled()) st |= odDisabled;
         const int index = currentIndex();
+        TOwnerDrawState st = odComboBoxEdit;
+        if (hasFocus()) st |= index >= 0 ? odFocused | odSelected : odFocused;  // nothing chosen: nothing marked
+        if (!isEnabled()) st |= odDisabled;
         kv::gfx::AttachPainter(box->Canvas(), &p, size());
         Guarded(box, [&] { box->DrawItem(index, rect, st); });
         kv::gfx::DetachPainter(box->Canvas());

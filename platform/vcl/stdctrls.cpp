@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QStyleOptionComboBox>
@@ -710,6 +711,29 @@ bool ZeichnetSelbst(const TComboBox* b) { return b->Style() == csOwnerDrawFixed 
 class ComboWidget : public QComboBox {
 public:
     TComboBox* box = nullptr;
+
+    // The list shows DropDownCount entries below the box, as the system's box does (the style's
+    // menu-like list would show every entry that fits on the screen, over the box).
+    void showPopup() override {
+        QComboBox::showPopup();
+        QAbstractItemView* v = view();
+        QWidget* liste = v->window();
+        if (!liste || liste == window() || !liste->isVisible() || count() <= maxVisibleItems()) return;
+        int h = liste->height() - v->viewport()->height();
+        for (int i = 0; i < maxVisibleItems(); ++i) h += v->sizeHintForRow(i);
+        // The menu-like list lays its scroll arrows over the entries.
+        QStyleOptionComboBox opt;
+        initStyleOption(&opt);
+        if (style()->styleHint(QStyle::SH_ComboBox_Popup, &opt, this))
+            h += 2 * style()->pixelMetric(QStyle::PM_MenuScrollerHeight, nullptr, this);
+        QPoint p = mapToGlobal(QPoint(0, height()));
+        if (const QScreen* s = screen()) {
+            const QRect r = s->availableGeometry();
+            if (p.y() + h > r.bottom() && mapToGlobal(QPoint(0, 0)).y() - h >= r.top()) p.setY(mapToGlobal(QPoint(0, 0)).y() - h);
+        }
+        liste->setGeometry(p.x(), p.y(), liste->width(), h);
+        if (v->currentIndex().isValid()) v->scrollTo(v->currentIndex(), QAbstractItemView::EnsureVisible);
+    }
 
     // A click on an entry that is not enabled leaves the list open (the list would take the entry
     // chosen before and close).

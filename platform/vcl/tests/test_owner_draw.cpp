@@ -267,6 +267,33 @@ TEST_F(OwnerDrawTest, AnOwnerDrawnComboDrawsItsEntriesAtTheItemHeightAndItsFaceA
     EXPECT_TRUE(gesicht.empty());
 }
 
+TEST_F(OwnerDrawTest, TheOpenListShowsDropDownCountEntriesBelowTheBox) {
+    for (TComboBoxStyle style : {csDropDownList, csOwnerDrawFixed}) {
+        SCOPED_TRACE(int(style));
+        auto* box = new TComboBox(form.get());
+        box->SetParent(form.get());
+        box->SetBounds(10, 10, 200, 26);
+        box->SetStyle(style);
+        box->SetItemHeight(20);
+        for (int i = 1; i <= 40; ++i) box->Items().Add(u"Eintrag " + IntToStr(i));
+        box->SetDropDownCount(8);
+        box->SetItemIndex(20);
+        box->SetDroppedDown(true);
+        ASSERT_TRUE(kv::test::PumpUntil([&] { return box->DroppedDown(); }));
+        QAbstractItemView* v = ListeVon(box);
+        const int zeile = v->sizeHintForRow(0);
+        // Eight entries and the list's scroll arrows, not the forty entries.
+        EXPECT_GE(v->viewport()->height(), 8 * zeile - 2);
+        EXPECT_LT(v->viewport()->height(), 10 * zeile);
+        EXPECT_LT(v->window()->height(), 12 * zeile);
+        EXPECT_GE(v->window()->geometry().top(), box->impl().widget->mapToGlobal(QPoint(0, box->Height())).y() - 1);
+        // The chosen entry is among the shown ones.
+        EXPECT_TRUE(v->viewport()->rect().intersects(v->visualRect(v->model()->index(20, 0))));
+        box->SetDroppedDown(false);
+        delete box;
+    }
+}
+
 TEST_F(OwnerDrawTest, AComboEntryThatIsNotEnabledCannotBeChosen) {
     // Headings of a grouped list: neither the keys nor a click in the list choose them.
     auto* box = new TComboBox(form.get());

@@ -15,6 +15,7 @@
 #include "log/list/qso_liste.h"
 #include "mainwin/window/program_messages.h"
 #include "platform/gfx/imagecollection.h"
+#include "platform/rtl/mainthread.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/extctrls.h"
@@ -141,6 +142,12 @@ TLogCheckFormBasis::TLogCheckFormBasis(TComponent* aowner, bool vonLabel, TdbPro
     : TqkForm(aowner, false), dbProject(logbuch), AufrufVonLabel(vonLabel) {}
 
 TLogCheckFormBasis::~TLogCheckFormBasis() {
+    RemoveQueuedCalls(this);
+    // The grid gets its standard drawing back before the controller that it calls goes.
+    if (TDBGrid* g = BrowZuvuzevLC ? BrowZuvuzevLC->DatenGrid() : nullptr) g->OnDrawColumnCell = standardZellen_;
+    if (BrowZuvuzevLC) BrowZuvuzevLC->OnDrawColumnCell = standardKarten_;
+    standardZellen_ = nullptr;
+    standardKarten_ = nullptr;
     QSOBrowCtrl.reset();
     dbQSOBrow.reset();
     tLCFunsortiert.reset();
@@ -193,6 +200,7 @@ TLogCheckForm_Abfrage::TLogCheckForm_Abfrage(TComponent* aowner, bool vonLabel, 
     tabweitere = seite(container, u"tabweitere", u"Weitere");
     tabaktuell = seite(container, u"tabaktuell", u"Aktuell");
     for (TTabSheet* s : {tababfrage, tablogbuch, tabweitere, tabaktuell}) s->SetTabVisible(false);
+    container->SetPageFrame(false);
     container->SetActivePage(tabaktuell);
     pUntergrund = Malfeld(this, tabaktuell, u"pUntergrund", alClient);
 
@@ -236,11 +244,13 @@ TLogCheckForm_Abfrage::TLogCheckForm_Abfrage(TComponent* aowner, bool vonLabel, 
     psklassisch = seite(pcLC, u"psklassisch", Uebersetze(u"Suchfelder"));
     psFrei = seite(pcLC, u"psFrei", Uebersetze(u"Suchkombinationen"));
     pcLC->OnChange = [this](TObject*) { pcLCChange(); };
+    pcLC->SetPageFrame(false);
 
     // Search fields.
     ScrollBoxKlassisch = Neu<TScrollBox>(this, psklassisch, u"ScrollBoxKlassisch");
     ScrollBoxKlassisch->SetAlign(alClient);
     ScrollBoxKlassisch->SetAutoScroll(true);
+    ScrollBoxKlassisch->SetBorderStyle(bsNone);  // the page shows no frame
     panelLCKlassischWerte = Flach(this, ScrollBoxKlassisch, u"panelLCKlassischWerte", alTop, 0, 60);
     panelLCKlassischWerte->SetAutoSize(true);
     auto* pTitelWerte = Flach(this, panelLCKlassischWerte, u"pTitelWerte", alTop, 0, 60);
@@ -304,6 +314,7 @@ TLogCheckForm_Abfrage::TLogCheckForm_Abfrage(TComponent* aowner, bool vonLabel, 
     ScrollBoxFrei = Neu<TScrollBox>(this, psFrei, u"ScrollBoxFrei");
     ScrollBoxFrei->SetAlign(alClient);
     ScrollBoxFrei->SetAutoScroll(true);
+    ScrollBoxFrei->SetBorderStyle(bsNone);  // the page shows no frame
     panelfreioben = Flach(this, ScrollBoxFrei, u"panelfreioben", alTop, 0, 50);
     lUmschaltungzuklassisch = Beschrift(this, panelfreioben, u"Suchfelder statt Suchkombinationen anzeigen", 10, 2, 420);
     lUmschaltungzuklassisch->SetVisible(false);
@@ -465,6 +476,7 @@ TLogCheckForm_Abfrage::TLogCheckForm_Abfrage(TComponent* aowner, bool vonLabel, 
                                                           GetSkalForm(), eLbQSO);
         QSOBrowCtrl->lcstring = TVBM.KString;
         QSOBrowCtrl->eShowLogWas = eShowLogCheckKomfortsuche;
+        VerbindeZellen();
     }
     BrowZuvuzevLC->internselect = eInternSelectIntern;
     LayoutObjekt().BrowserKv4(BrowZuvuzevLC);

@@ -14,11 +14,13 @@
 #include "platform/rtl/classes.h"
 #include "platform/rtl/types.h"
 #include "platform/vcl/controls.h"
+#include "platform/vcl/dbgrids.h"
 #include "ui/widgets/qk_form.h"
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <set>
 
 class TCheckBox;
 class TComboBox;
@@ -122,6 +124,11 @@ public:
     // mode, QSOLCKSpalten in copy mode) and stores the logbook.
     void SpeichereSpaltenbreiten();
     void SetzeAnzahl(TdbQSO* tabelle);
+    // The list's cells (UI thread, painting): the icon view's cards by the list controller, the
+    // other views by the list's standard drawing. A failing cell shows the list's table name and
+    // the message, once for each message, after the paint.
+    void BrowZuvuzevLCDrawColumnCell(TObject* Sender, const TRect& Rect, Integer DataCol, TColumn* Column,
+                                     TGridDrawState State);
 
     TdbProject* dbProject = nullptr;
     std::unique_ptr<TdbQSO> dbQSOBrow;
@@ -184,6 +191,8 @@ protected:
     void BaueErgebnisListe(TWinControl* parent);
     void BaueErgebnisKnoepfe(TWinControl* parent);
     void BaueFeldliste();
+    // The window draws the result grid's cells (after the list controller hung its drawing in).
+    void VerbindeZellen();
 
     // What the two windows do differently around a run.
     virtual void LaufBeginnt() = 0;          // start button hidden, progress shown
@@ -211,6 +220,9 @@ private:
     bool LoescheMitZaehlern(TdbQSO& t);
     void KorrigiereZeile(Integer k);
     void ZeigeFeldPicker(TComboBox* picker, TqkEdit* e, TqkEdit*& aktedit, Integer& akttab);
+    // The list's standard cell drawing, which the window's own takes the place of.
+    TDrawColumnCellEvent standardZellen_, standardKarten_;
+    std::set<String> zeichenfehler_;
 };
 
 class TLogCheckForm_Abfrage : public TLogCheckFormBasis {

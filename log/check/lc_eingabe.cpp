@@ -15,6 +15,7 @@
 #include "tables/prefix/prefix_finder.h"
 #include "tables/projects/project.h"
 #include "tables/qso/qso_records.h"
+#include "ui/layout/layout_basis.h"
 #include "ui/widgets/control_bau.h"
 #include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/qk_datum.h"
@@ -57,6 +58,17 @@ void TLogCheckFormBasis::BaueFeldliste() {
     if (dbProject) dbProject->getMatchItems(*tLCFunsortiert, false, 17, false, false);
     tLCFsortiert->Items().Clear();
     for (Integer i = 0; i < tLCFunsortiert->Count(); ++i) tLCFsortiert->Items().Add((*tLCFunsortiert)[i]);
+    // A grouped list shows its headings as such and its fields without their numbers; bare
+    // captions would all look like headings to that drawing, so such a list keeps the plain one.
+    const bool gruppiert = dbProject && dbProject->IstAktuell();
+    tLCFsortiert->SetStyle(gruppiert ? csOwnerDrawFixed : csDropDownList);
+    tLCFsortiert->SetItemHeight(Wert2ScreenX(18, eFontFaktorHeight));
+    if (gruppiert)
+        tLCFsortiert->OnDrawItem = [](TWinControl* c, Integer i, const TRect& r, TOwnerDrawState st) {
+            LayoutObjekt().GruppenFeldOnDrawItem(c, i, r, st);
+        };
+    else
+        tLCFsortiert->OnDrawItem = nullptr;
 }
 
 void TLogCheckFormBasis::BaueFreieZeilen(TWinControl* parent, TComponent* eigner) {

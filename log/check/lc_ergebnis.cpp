@@ -11,9 +11,14 @@
 #include "log/check/lc_knopfsperre.h"
 #include "log/list/qso_liste.h"
 #include "mainwin/window/online_rollen.h"
+#include "platform/rtl/mainthread.h"
 #include "platform/rtl/sysutils.h"
+#include "platform/rtl/textconv.h"
+#include "platform/vcl/dialogs.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/stdctrls.h"
+#include "storage/db_treiber.h"
+#include "storage/sqlite/sqlite_driver.h"
 #include "storage/table_family.h"
 #include "tables/projects/project.h"
 #include "tables/qso/qso_tabelle.h"
@@ -252,6 +257,40 @@ void TLogCheckFormBasis::SpeichereSpaltenbreiten() {
     }
     dbProject->setLL(ll);
     dbProject->Change(eDBChangeStd, u"TLogCheckForm_Abfrage.BrowZuvuzevLCSortList2Key");
+}
+
+void TLogCheckFormBasis::VerbindeZellen() {
+    if (!BrowZuvuzevLC) return;
+    // The column views paint in the data grid, the icon view's cards in the data list, which asks
+    // the list's cell painter; the controller has hung its drawing into both.
+    if (TDBGrid* g = BrowZuvuzevLC->DatenGrid()) {
+        standardZellen_ = g->OnDrawColumnCell;
+        g->OnDrawColumnCell = [this](TObject* s, const TRect& r, Integer dc, TColumn* col, TGridDrawState st) {
+            BrowZuvuzevLCDrawColumnCell(s, r, dc, col, st);
+        };
+    }
+    standardKarten_ = BrowZuvuzevLC->OnDrawColumnCell;
+    BrowZuvuzevLC->OnDrawColumnCell = [this](TObject* s, const TRect& r, Integer dc, TColumn* col, TGridDrawState st) {
+        BrowZuvuzevLCDrawColumnCell(s, r, dc, col, st);
+    };
+}
+
+void TLogCheckFormBasis::BrowZuvuzevLCDrawColumnCell(TObject* Sender, const TRect& Rect, Integer DataCol, TColumn* Column,
+                                                     TGridDrawState State) {
+    if (!BrowZuvuzevLC) return;
+    const TDrawColumnCellEvent& zeichne = BrowZuvuzevLC->brLayout == ebrLayoutIcons ? standardKarten_ : standardZellen_;
+    try {
+        if (zeichne) zeichne(Sender, Rect, DataCol, Column, State);
+    } catch (const std::exception& e) {
+        // The cell stays as far as it got; the user hears of the failure once the paint is over
+        // (a box inside the paint would paint the list again and again).
+        ProtokolliereAusnahme(u"TLogCheckForm_Abfrage.BrowZuvuzevLCDrawColumnCell", Utf8ToString(e.what()));
+        TdbTreiber* t = BrowZuvuzevLC->dbFeld ? BrowZuvuzevLC->dbFeld->getDB() : nullptr;
+        const String name = t && t->SqLiteTreiber ? t->SqLiteTreiber->TabelleName : String();
+        const String text = name + u" " + Utf8ToString(e.what());
+        if (!zeichenfehler_.insert(text).second) return;
+        QueueOnMainThread([text] { ShowMessage(text); }, this);
+    }
 }
 
 void TLogCheckFormBasis::BrowZuvuzevLCInternselect() {

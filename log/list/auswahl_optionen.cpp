@@ -12,6 +12,7 @@
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
 #include "tables/columns/caption_text.h"
+#include "tables/columns/field_pickers.h"
 #include "tables/projects/project.h"
 #include "ui/layout/layout_basis.h"
 #include "ui/widgets/winskal.h"
@@ -365,6 +366,22 @@ TAuswahlQSOOptionenFormKv4::TAuswahlQSOOptionenFormKv4(TComponent* owner, TAuswa
     PageControl1->SetActivePage(TabNur);
     btnerweitert->SetVisible(Ctrl && Ctrl->mitBtnLogCheck());
     LayoutObjekt().FormLayout(this, true, false);
+    if (Gruppiert()) {
+        // The grouped fields of a logbook: headings drawn as such, entries without their number.
+        const Integer hoehe = Wert2ScreenX(18, eFontFaktorHeight);
+        for (auto* seite : {&FeldNur, &FeldNicht})
+            for (TComboBox* b : *seite) {
+                b->SetStyle(csOwnerDrawFixed);
+                b->SetItemHeight(hoehe);
+                b->OnDrawItem = [](TWinControl* c, Integer i, const TRect& r, TOwnerDrawState st) {
+                    LayoutObjekt().GruppenFeldOnDrawItem(c, i, r, st);
+                };
+            }
+    }
+}
+
+bool TAuswahlQSOOptionenFormKv4::Gruppiert() const {
+    return mitUeberschrift_ && Ctrl && Ctrl->dbProject && Ctrl->dbProject->IstAktuell();
 }
 
 Integer TAuswahlQSOOptionenFormKv4::FeldIndex(TComboBox& box) {
@@ -386,7 +403,13 @@ void TAuswahlQSOOptionenFormKv4::DatenInForm(TAuswahlQSOOptionenRec& R) {
     auto zeilen = [&](std::array<TComboBox*, 4>& feld, std::array<TComboBox*, 4>& op, std::array<TEdit*, 4>& wert,
                       arrPHListE_4& a) {
         for (int i = 0; i < 4; ++i) {
-            if (feld[i]->Items().Count() == 0 && R.Feld_Liste) feld[i]->Items().Assign(R.Feld_Liste.get());
+            if (feld[i]->Items().Count() == 0 && R.Feld_Liste) {
+                feld[i]->Items().Assign(R.Feld_Liste.get());
+                // A heading line is never a field: the box does not let it be chosen.
+                if (Gruppiert())
+                    for (Integer k = 0; k < feld[i]->Items().Count(); ++k)
+                        if (GruppenZeilenNummer(feld[i]->Items()[k]) < 0) feld[i]->SetItemEnabled(k, false);
+            }
             if (op[i]->Items().Count() == 0 && R.Opt_Liste) op[i]->Items().Assign(R.Opt_Liste.get());
             const PHListE& e = a[static_cast<std::size_t>(i + 1)];
             if (e.FeldNr == kFrei)

@@ -117,6 +117,8 @@ public:
 private:
     bool mitUeberschrift_ = false;
     bool inDaten_ = false;
+    // The field boxes offer the grouped list of a logbook (headings between the fields).
+    bool Gruppiert() const;
     Integer FeldIndex(TComboBox& box);
     void SetzeFeldIndex(TComboBox& box, Integer nr);
 };

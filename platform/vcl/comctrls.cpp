@@ -164,10 +164,24 @@ TRect OhneTabs(const TPageControl& pc) {
     Integer top = tabs ? (pc.TabHeight() > 0 ? pc.TabHeight() + 4 : 24) : 4;
     return Rect(4, top, std::max<Integer>(4, pc.Width() - 4), std::max<Integer>(top, pc.Height() - 4));
 }
+
+// Without the frame: from the tab row's lower edge (the top while no tab is shown) to the edges.
+TRect OhneRahmen(const TPageControl& pc) {
+    bool tabs = false;
+    for (Integer i = 0; i < pc.PageCount(); ++i) tabs = tabs || pc.Pages(i)->TabVisible();
+    const Integer top = tabs ? OhneTabs(pc).Top - 1 : 0;
+    return Rect(0, top, std::max<Integer>(0, pc.Width()), std::max<Integer>(top, pc.Height()));
+}
 }  // namespace
 
+void TPageControl::SetPageFrame(bool v) {
+    if (pageFrame_ == v) return;
+    pageFrame_ = v;
+    PlacePages();
+}
+
 TRect TPageControl::DisplayRect() const {
-    TRect r = OhneTabs(*this);
+    TRect r = pageFrame_ ? OhneTabs(*this) : OhneRahmen(*this);
     // A replaced window procedure may move the page area.
     const_cast<TPageControl*>(this)->Perform(TCM_ADJUSTRECT, 0, LPARAM(&r));
     return r;

@@ -64,6 +64,10 @@ public:
     TRect DisplayRect() const;
     Integer TabHeight() const { return tabHeight_; }
     void SetTabHeight(Integer v);
+    // With the page frame (at first) the pages keep the frame's margin; without it they fill the
+    // control below the tab row, the whole control while no tab is shown.
+    bool PageFrame() const { return pageFrame_; }
+    void SetPageFrame(bool v);
     // The visible tab at the point, -1 for none.
     Integer IndexOfTabAt(Integer X, Integer Y) const;
     TRect TabRect(Integer tabIndex) const;
@@ -93,6 +97,7 @@ protected:
     std::vector<TTabSheet*> pages_;
     TTabSheet* activePage_ = nullptr;
     Integer tabHeight_ = 0;
+    bool pageFrame_ = true;
     bool updating_ = false;
     bool ownerDraw_ = false;
     std::unique_ptr<TCanvas> canvas_;

@@ -16,11 +16,16 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <QStandardItemModel>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
@@ -699,8 +704,123 @@ void TGroupBox::Paint() {
 // ---------------------------------------------------------------------------------------------
 // TComboBox
 
-TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner), items_(std::make_unique<TStringList>()) {
-    auto* c = new QComboBox;
+namespace {
+bool ZeichnetSelbst(const TComboBox* b) { return b->Style() == csOwnerDrawFixed || b->Style() == csOwnerDrawVariable; }
+
+// The box itself: an owner-drawn box paints its frame and button, the program its face.
+class ComboWidget : public QComboBox {
+public:
+    TComboBox* box = nullptr;
+
+    // The list shows DropDownCount entries below the box, as the system's box does (the style's
+    // menu-like list would show every entry that fits on the screen, over the box).
+    void showPopup() override {
+        QComboBox::showPopup();
+        QAbstractItemView* v = view();
+        QWidget* liste = v->window();
+        if (!liste || liste == window() || !liste->isVisible() || count() <= maxVisibleItems()) return;
+        int h = liste->height() - v->viewport()->height();
+        for (int i = 0; i < maxVisibleItems(); ++i) h += v->sizeHintForRow(i);
+        // The menu-like list lays its scroll arrows over the entries.
+        QStyleOptionComboBox opt;
+        initStyleOption(&opt);
+        if (style()->styleHint(QStyle::SH_ComboBox_Popup, &opt, this))
+            h += 2 * style()->pixelMetric(QStyle::PM_MenuScrollerHeight, nullptr, this);
+        QPoint p = mapToGlobal(QPoint(0, height()));
+        if (const QScreen* s = screen()) {
+            const QRect r = s->availableGeometry();
+            if (p.y() + h > r.bottom() && mapToGlobal(QPoint(0, 0)).y() - h >= r.top()) p.setY(mapToGlobal(QPoint(0, 0)).y() - h);
+        }
+        liste->setGeometry(p.x(), p.y(), liste->width(), h);
+        if (v->currentIndex().isValid()) v->scrollTo(v->currentIndex(), QAbstractItemView::EnsureVisible);
+    }
+
+    // A click on an entry that is not enabled leaves the list open (the list would take the entry
+    // chosen before and close).
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonRelease || e->type() == QEvent::MouseButtonPress ||
+            e->type() == QEvent::MouseButtonDblClick) {
+            QAbstractItemView* v = view();
+            if (o == v->viewport()) {
+                const QModelIndex i = v->indexAt(static_cast<QMouseEvent*>(e)->position().toPoint());
+                if (i.isValid() && !(i.flags() & Qt::ItemIsEnabled)) return true;
+            }
+        }
+        return QComboBox::eventFilter(o, e);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        if (!box || !ZeichnetSelbst(box)) {
+            QComboBox::paintEvent(e);
+            return;
+        }
+        QStylePainter p(this);
+        QStyleOptionComboBox opt;
+        initStyleOption(&opt);
+        opt.currentText.clear();
+        opt.currentIcon = QIcon();
+        p.drawComplexControl(QStyle::CC_ComboBox, opt);
+        const QRect feld = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
+        // The face is one entry high, centred in the field, as the system's box sizes itself.
+        const int h = std::min<int>(feld.height(), std::max<Integer>(1, box->ItemHeight()));
+        const int top = feld.top() + (feld.height() - h) / 2;
+        const TRect rect = Rect(feld.left(), top, feld.right() + 1, top + h);
+        const int index = currentIndex();
+        TOwnerDrawState st = odComboBoxEdit;
+        if (hasFocus()) st |= index >= 0 ? odFocused | odSelected : odFocused;  // nothing chosen: nothing marked
+        if (!isEnabled()) st |= odDisabled;
+        kv::gfx::AttachPainter(box->Canvas(), &p, size());
+        Guarded(box, [&] { box->DrawItem(index, rect, st); });
+        kv::gfx::DetachPainter(box->Canvas());
+    }
+};
+
+// The entries of the drop-down list; a box that does not draw itself keeps the list's own look.
+class ComboDrawDelegate : public QStyledItemDelegate {
+public:
+    ComboDrawDelegate(TComboBox* b, QAbstractItemDelegate* eigen, QObject* parent)
+        : QStyledItemDelegate(parent), box(b), vorher(eigen) {}
+    TComboBox* box;
+    QPointer<QAbstractItemDelegate> vorher;
+    void paint(QPainter* p, const QStyleOptionViewItem& opt, const QModelIndex& index) const override {
+        if (!ZeichnetSelbst(box)) {
+            if (vorher) vorher->paint(p, opt, index);
+            else QStyledItemDelegate::paint(p, opt, index);
+            return;
+        }
+        TOwnerDrawState st = 0;
+        if (opt.state & QStyle::State_Selected) st |= odSelected;
+        if (opt.state & QStyle::State_HasFocus) st |= odFocused;
+        if (!(opt.state & QStyle::State_Enabled) || !(index.flags() & Qt::ItemIsEnabled)) st |= odDisabled;
+        if (opt.state & QStyle::State_MouseOver) st |= odHotLight;
+        const QRect r = opt.rect;
+        const TRect rect = Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+        QPaintDevice* dev = p->device();
+        p->save();
+        kv::gfx::AttachPainter(box->Canvas(), p, QSize(dev ? dev->width() : r.right() + 1, dev ? dev->height() : r.bottom() + 1));
+        Guarded(box, [&] { box->DrawItem(index.row(), rect, st); });
+        kv::gfx::DetachPainter(box->Canvas());
+        p->restore();
+    }
+    QSize sizeHint(const QStyleOptionViewItem& opt, const QModelIndex& index) const override {
+        if (!ZeichnetSelbst(box)) return vorher ? vorher->sizeHint(opt, index) : QStyledItemDelegate::sizeHint(opt, index);
+        Integer h = box->ItemHeight();
+        if (box->Style() == csOwnerDrawVariable) {
+            Integer row = index.row();
+            Guarded(box, [&] { box->MeasureItem(row, h); });
+        }
+        auto* view = qobject_cast<QAbstractItemView*>(parent());
+        return QSize(view ? view->viewport()->width() : opt.rect.width(), std::max<Integer>(1, h));
+    }
+};
+}  // namespace
+
+TComboBox::TComboBox(TComponent* AOwner)
+    : TWinControl(AOwner), items_(std::make_unique<TStringList>()), canvas_(std::make_unique<TCanvas>()) {
+    auto* c = new ComboWidget;
+    c->box = this;
+    c->view()->viewport()->installEventFilter(c);
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
     c->setMaxVisibleItems(dropDownCount_);
@@ -720,6 +840,7 @@ TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner), items_(std::make
 TComboBox::~TComboBox() {
     items_->OnChange = nullptr;
     if (auto* c = widgetOf<QComboBox>(this)) {
+        static_cast<ComboWidget*>(c)->box = nullptr;
         QObject::disconnect(c, nullptr, nullptr, nullptr);
         if (c->lineEdit()) QObject::disconnect(c->lineEdit(), nullptr, nullptr, nullptr);
     }
@@ -770,6 +891,10 @@ void TComboBox::SetItemIndex(Integer v) {
 void TComboBox::SetStyle(TComboBoxStyle v) {
     style_ = v;
     auto* c = widgetOf<QComboBox>(this);
+    if (ZeichnetSelbst(this) && !dynamic_cast<ComboDrawDelegate*>(c->view()->itemDelegate()))
+        c->view()->setItemDelegate(new ComboDrawDelegate(this, c->view()->itemDelegate(), c->view()));
+    c->view()->doItemsLayout();
+    c->update();
     bool editable = v == csDropDown || v == csSimple;
     if (editable == c->isEditable()) return;
     c->setEditable(editable);
@@ -779,6 +904,50 @@ void TComboBox::SetStyle(TComboBoxStyle v) {
         ControlImpl::Watch(this, c->lineEdit());
         QObject::connect(c->lineEdit(), &QLineEdit::textEdited, impl_->guard.get(), [this] { Guarded(this, [this] { NativeEdited(); }); });
     }
+}
+
+void TComboBox::SetItemHeight(Integer v) {
+    if (v <= 0 || v == itemHeight_) return;
+    itemHeight_ = v;
+    auto* c = widgetOf<QComboBox>(this);
+    c->view()->doItemsLayout();
+    c->update();
+}
+
+bool TComboBox::ItemEnabled(Integer index) const {
+    auto* c = widgetOf<QComboBox>(this);
+    if (index < 0 || index >= c->count()) throw EListError(u"List index out of bounds (" + IntToStr(index) + u")");
+    return c->model()->index(index, c->modelColumn()).flags() & Qt::ItemIsEnabled;
+}
+
+void TComboBox::SetItemEnabled(Integer index, bool v) {
+    auto* c = widgetOf<QComboBox>(this);
+    if (index < 0 || index >= c->count()) throw EListError(u"List index out of bounds (" + IntToStr(index) + u")");
+    auto* m = qobject_cast<QStandardItemModel*>(c->model());
+    QStandardItem* it = m ? m->item(index, c->modelColumn()) : nullptr;
+    if (!it) return;
+    const Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    it->setFlags(v ? it->flags() | f : it->flags() & ~f);
+}
+
+void TComboBox::DrawItem(Integer index, const TRect& rect, TOwnerDrawState state) {
+    canvas_->SetFont(font_);
+    const bool markiert = (state & odSelected) && !(state & odDisabled);
+    canvas_->Brush().SetColor(markiert ? clHighlight : color_);
+    canvas_->Brush().SetStyle(bsSolid);
+    canvas_->Font().SetColor(markiert ? clHighlightText : ((state & odDisabled) ? clGrayText : font_.Color()));
+    if (OnDrawItem) {
+        OnDrawItem(this, index, rect, state);
+        return;
+    }
+    canvas_->FillRect(rect);
+    if (index >= 0 && index < items_->Count()) canvas_->TextOut(rect.Left + 2, rect.Top, items_->Get(index));
+}
+
+void TComboBox::MeasureItem(Integer index, Integer& height) {
+    if (!OnMeasureItem) return;
+    canvas_->SetFont(font_);
+    OnMeasureItem(this, index, height);
 }
 
 void TComboBox::SetDropDownCount(Integer v) {

@@ -14,7 +14,7 @@ enum TComboBoxStyle { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, cs
 enum TListBoxStyle { lbStandard, lbOwnerDrawFixed, lbOwnerDrawVariable, lbVirtual, lbVirtualOwnerDraw };
 enum TOwnerDrawStateItem : unsigned { odSelected = 1, odGrayed = 2, odDisabled = 4, odChecked = 8,
                                       odFocused = 16, odDefault = 32, odHotLight = 64, odInactive = 128,
-                                      odNoAccel = 256, odNoFocusRect = 512 };
+                                      odNoAccel = 256, odNoFocusRect = 512, odComboBoxEdit = 4096 };
 using TOwnerDrawState = unsigned;
 using TDrawItemEvent =
     std::function<void(TWinControl* Control, Integer Index, const TRect& Rect, TOwnerDrawState State)>;
@@ -341,6 +341,11 @@ protected:
 
 // A combo box; Items and the list stay the same. OnChange runs when the text changes by the user,
 // OnSelect when an entry is chosen from the list.
+// Owner drawing (Style csOwnerDrawFixed, csOwnerDrawVariable; the entries are chosen, not typed):
+// every entry of the drop-down list and the closed box's face (state odComboBoxEdit, index -1 when
+// nothing is chosen) are painted by OnDrawItem on Canvas, valid while it runs; without a handler
+// the entry's text is drawn. Entries are ItemHeight high; with csOwnerDrawVariable OnMeasureItem
+// gives each entry of the list its height.
 class TComboBox : public TWinControl {
 public:
     explicit TComboBox(TComponent* AOwner);
@@ -372,6 +377,15 @@ public:
     void SelectAll();
     void Clear();
     void AddItem(const String& s, TObject* obj) { items_->AddObject(s, obj); }
+    Integer ItemHeight() const { return itemHeight_; }
+    void SetItemHeight(Integer v);
+    // An entry that is not enabled is drawn with odDisabled and cannot be chosen: a click on it
+    // leaves the list open, keys and the wheel pass over it. A change of Items enables every entry.
+    bool ItemEnabled(Integer index) const;
+    void SetItemEnabled(Integer index, bool v);
+    TCanvas& Canvas() { return *canvas_; }
+    TDrawItemEvent OnDrawItem;
+    TMeasureItemEvent OnMeasureItem;
     TNotifyEvent OnChange;
     TNotifyEvent OnSelect;
     TNotifyEvent OnDropDown;
@@ -380,6 +394,9 @@ public:
 
     void NativeEdited();
     void NativeActivated(int index);
+    // Called by the native side; the canvas is prepared with the box's font and colours.
+    virtual void DrawItem(Integer index, const TRect& rect, TOwnerDrawState state);
+    virtual void MeasureItem(Integer index, Integer& height);
 
 protected:
     // A change of the text by the user (typed, or an entry chosen without OnSelect); runs OnChange.
@@ -388,6 +405,8 @@ protected:
     void SetTextValue(const String& v) override;
     void ItemsChanged();
     std::unique_ptr<TStringList> items_;
+    std::unique_ptr<TCanvas> canvas_;
+    Integer itemHeight_ = 16;
     bool syncing_ = false;
     TComboBoxStyle style_ = csDropDown;
     Integer dropDownCount_ = 8;

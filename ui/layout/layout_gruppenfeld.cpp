@@ -26,15 +26,31 @@ String Eintrag(const String& s) {
 
 TColor Kontrast(TColor c) { return Grafik().GetColorSchwarzWeiss_gc(c, 0); }
 
+// The canvas and the entries of an owner-drawn list box or combo box; none for other controls.
+struct Liste {
+    TCanvas* canvas = nullptr;
+    TStrings* items = nullptr;
+};
+
+Liste ListeVon(TWinControl* c) {
+    if (auto* l = dynamic_cast<TListBox*>(c)) return {&l->Canvas(), &l->Items()};
+    if (auto* b = dynamic_cast<TComboBox*>(c)) return {&b->Canvas(), &b->Items()};
+    return {};
+}
+
 }  // namespace
 
 void ToLayoutBasis::GruppenFeldOnDrawItem(TWinControl* Control, Integer Index, const TRect& Rect, unsigned) {
-    auto* l = dynamic_cast<TListBox*>(Control);
-    if (!l || Index < 0 || Index >= l->Count()) return;
-    TCanvas& c = l->Canvas();
-    const String text = l->Items()[Index];
+    const Liste l = ListeVon(Control);
+    if (!l.canvas) return;
+    TCanvas& c = *l.canvas;
+    if (Index < 0 || Index >= l.items->Count()) {
+        c.FillRect(Rect);  // a combo box's face with nothing chosen
+        return;
+    }
+    const String text = (*l.items)[Index];
     const bool kopf = text.find(u'(') == String::npos;
-    const Integer einzug = Skaliert(l, 10, eFontFaktorWidth);
+    const Integer einzug = Skaliert(Control, 10, eFontFaktorWidth);
     if (kopf) {
         c.Brush().SetColor(Farbschema() == eFarbschemaNachtKV7 ? TColor(0x026D9CC6)
                                                                 : QkFarbNrFarbe(eFarbNrQSO, eFarbNrBereichDunkel));
@@ -47,20 +63,24 @@ void ToLayoutBasis::GruppenFeldOnDrawItem(TWinControl* Control, Integer Index, c
     }
     const Integer alt = c.Font().Size();
     c.Font().SetSize(Integer(std::nearbyint(alt * 0.8)));
-    c.TextOut(Rect.Left + einzug, Rect.Top + Skaliert(l, 3, eFontFaktorHeight), AnsiUpperCase(text));
+    c.TextOut(Rect.Left + einzug, Rect.Top + Skaliert(Control, 3, eFontFaktorHeight), AnsiUpperCase(text));
     c.Font().SetSize(alt);
 }
 
 void ToLayoutBasis::GruppenFeldOnDrawItem2(TWinControl* Control, Integer Index, const TRect& Rect, unsigned) {
-    auto* l = dynamic_cast<TListBox*>(Control);
-    if (!l || Index < 0 || Index >= l->Count()) return;
-    TCanvas& c = l->Canvas();
-    const String text = l->Items()[Index];
+    const Liste l = ListeVon(Control);
+    if (!l.canvas) return;
+    TCanvas& c = *l.canvas;
+    if (Index < 0 || Index >= l.items->Count()) {
+        c.FillRect(Rect);
+        return;
+    }
+    const String text = (*l.items)[Index];
     const bool kopf = text.find(u'(') == String::npos;
     if (kopf) {
         c.Brush().SetColor(QkFarbNrFarbe(eFarbNrQSO, eFarbNrBereichDunkel));
         c.Font().SetColor(0);
     }
     c.FillRect(Rect);
-    c.TextOut(Rect.Left + Skaliert(l, 10, eFontFaktorWidth), Rect.Top, kopf ? text : Eintrag(text));
+    c.TextOut(Rect.Left + Skaliert(Control, 10, eFontFaktorWidth), Rect.Top, kopf ? text : Eintrag(text));
 }

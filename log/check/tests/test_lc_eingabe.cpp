@@ -48,6 +48,18 @@ TEST_F(LCEingabe, TheFieldPickerWritesTheFieldAndTheResultColumn) {
     EXPECT_EQ(f.tLCFsortiert->TabOrder(), tab);
     EXPECT_FALSE(f.eF[0]->TabStop());
     Bild(&f, u"lc_suchkombinationen");
+    // The picker of the grouped list draws headings and fields; the pages lie without a frame.
+    EXPECT_EQ(f.tLCFsortiert->Style(), csOwnerDrawFixed);
+    EXPECT_EQ(f.tLCFsortiert->ItemHeight(), f.Wert2ScreenX(18, eFontFaktorHeight));
+    EXPECT_TRUE(bool(f.tLCFsortiert->OnDrawItem));
+    EXPECT_EQ(f.tLCFsortiert->DropDownCount(), 10);
+    EXPECT_EQ(f.psFrei->Left(), 0);
+    EXPECT_EQ(f.psFrei->Width(), f.pcLC->Width());
+    EXPECT_EQ(f.tabaktuell->BoundsRect(), Rect(0, 0, f.container->Width(), f.container->Height()));
+    f.tLCFsortiert->SetDroppedDown(true);
+    kv::test::CheckWarte(20);
+    SaveScreenScreenshot(u"lc_feldauswahl");
+    f.tLCFsortiert->SetDroppedDown(false);
 
     Nimm(f.tLCFsortiert, Eintrag(u"Dig"));
     EXPECT_EQ(U8(f.eF[0]->Text()), "Dig");

@@ -3,6 +3,12 @@
 // the column widths per logbook.
 #include "test_lc_abfrage_fixture.h"
 
+#include "platform/gfx/graphics.h"
+#include "platform/rtl/mainthread.h"
+#include "platform/vcl/dbgrids.h"
+#include "storage/db_treiber.h"
+#include "storage/sqlite/sqlite_driver.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -150,6 +156,79 @@ TEST_F(LCErgebnis, WidthsGoToTheModesSetByTheSlotRule) {
             if (!mitSpalte) EXPECT_EQ(ein[0], 0);
             EXPECT_EQ(std::count(andere.begin(), andere.end(), 0), 52);
         }
+}
+
+// With 52 columns the last one goes to slot 51 in both cases; without a result column it takes the
+// place of column 51 there, with one column 51 keeps slot 50.
+TEST_F(LCErgebnis, TheFiftySecondColumnGoesToSlotFiftyOne) {
+    TLZuvuzev ll = logbuch->getLL_();
+    for (Integer i = 0; i < 52; ++i) ll.QSOLCKSpaltenIndexe[i] = static_cast<Byte>(i % 2 == 0 ? 2 : 1);
+    logbuch->setLL(ll);
+    for (bool mitSpalte : {false, true}) {
+        SCOPED_TRACE(mitSpalte ? "with result column" : "without");
+        Leere();
+        TLogCheckForm_Abfrage& f = Suche(false);
+        TqkBrow* b = f.BrowZuvuzevLC;
+        const Integer fix = b->GridFixedCols();
+        ASSERT_EQ(b->GridColCount() - fix, 52);
+        TDBGrid* g = b->DatenGrid();
+        ASSERT_NE(g, nullptr);
+        for (Integer i = 1; i <= 52; ++i) g->Columns().Items(i + fix - 1)->SetWidth(40 + 3 * i);
+        f.TVBM.KString = mitSpalte ? u"DIG" : u"";
+        f.SpeichereSpaltenbreiten();
+        const TLZuvuzev neu = logbuch->getLL_();
+        std::int16_t a[52];
+        std::memcpy(a, reinterpret_cast<const char*>(&neu) + offsetof(TLZuvuzev, QSOLCKSpalten), sizeof a);
+        auto breite = [&](Integer i) { return b->GridColWidths(i + fix - 1, true, f.formskaliert); };
+        EXPECT_NE(breite(51), breite(52));
+        EXPECT_EQ(a[51], breite(52));
+        if (mitSpalte) {
+            EXPECT_EQ(a[0], breite(1));
+            EXPECT_EQ(a[50], breite(51));
+        } else {
+            EXPECT_EQ(a[1], breite(1));
+            EXPECT_EQ(a[50], breite(50));
+        }
+    }
+    ll = logbuch->getLL_();
+    std::memset(ll.QSOLCKSpaltenIndexe, 0, 52);
+    logbuch->setLL(ll);
+}
+
+// The sort orders read the list by the controller's keys; the date key of the older logbook
+// layouts (1) is read by key 18 instead, which no order of a current logbook answers.
+TEST_F(LCErgebnis, TheOrdersReadByTheControllersKeys) {
+    TLogCheckForm_Abfrage& f = Suche(false);
+    TqkBrow* b = f.BrowZuvuzevLC;
+    ASSERT_GT(b->SortListItemsCount(), 1);
+    for (Integer i = 0; i < b->SortListItemsCount(); ++i) {
+        TKeyStr l{}, h{}, l2{}, h2{};
+        const Integer k = f.QSOBrowCtrl->DoBrowSortList2Key(i, l, h);
+        EXPECT_EQ(f.BrowZuvuzevLCSortList2Key(i, l2, h2), k == eKDatum ? kLCDatumKey : k) << i;
+    }
+}
+
+// The icon view shows the hits as cards drawn by the list controller.
+TEST_F(LCErgebnis, TheIconViewShowsTheHitsAsCards) {
+    TLogCheckForm_Abfrage& f = Suche(false);
+    TqkBrow* b = f.BrowZuvuzevLC;
+    auto navy = [&] {
+        TBitmap bild;
+        EXPECT_TRUE(kv::test::ControlBild(b, bild));
+        Integer n = 0;
+        for (Integer y = 0; y < bild.Height(); ++y)
+            for (Integer x = 0; x < bild.Width(); ++x)
+                if ((ColorToRGB(bild.Canvas().Pixels(x, y)) & 0xFFFFFF) == (clNavy & 0xFFFFFF)) ++n;
+        return n;
+    };
+    EXPECT_EQ(navy(), 0);  // the column view writes in black
+    b->ChangebrLayout(ebrLayoutIcons, 0, b->BrowID, true);
+    kv::test::CheckWarte(50);
+    ASSERT_EQ(b->brLayout, ebrLayoutIcons);
+    EXPECT_GT(navy(), 20);  // the calls on the cards
+    Bild(&f, u"lc_ergebnis_karten");
+    b->ChangebrLayout(ebrLayoutLang, 0, b->BrowID, true);
+    kv::test::CheckWarte(20);
 }
 
 }  // namespace

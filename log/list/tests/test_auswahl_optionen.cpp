@@ -12,6 +12,8 @@
 #include "platform/rtl/textconv.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/forms.h"
+#include "platform/vcl/input_sim.h"
+#include "tables/columns/field_pickers.h"
 #include "tables/projects/project.h"
 #include "tables/qso/qso_tabelle.h"
 
@@ -172,6 +174,52 @@ TEST_F(AuswahlOptionenTest, RowsLockTheirValueAndDatesAndTimesAreCompletedOnLeav
     EXPECT_EQ(w.AuswahlQSOEintraegeNur[1].bedingung, "DL");
     EXPECT_EQ(w.AuswahlQSOEintraegeNur[2].FeldNr, 255);
     EXPECT_EQ(w.AuswahlQSOEintraegeNur[4].bedingung, "09:30");
+}
+
+TEST_F(AuswahlOptionenTest, TheGroupedFieldBoxesAreDrawnByTheLayoutAndNeverChooseAHeading) {
+    ASSERT_TRUE(KV7Fkt(eKV7FktLayout));
+    ASSERT_TRUE(logbuch->IstAktuell());
+    imDialog = [this](TAuswahlQSOOptionenFormKv4& f) {
+        for (auto* seite : {&f.FeldNur, &f.FeldNicht})
+            for (TComboBox* b : *seite) {
+                EXPECT_EQ(b->Style(), csOwnerDrawFixed);
+                EXPECT_EQ(b->ItemHeight(), f.Wert2ScreenX(18, eFontFaktorHeight));
+                EXPECT_TRUE(bool(b->OnDrawItem));
+                EXPECT_EQ(b->DropDownCount(), 15);
+            }
+        for (TComboBox* b : f.OpNur) EXPECT_EQ(b->Style(), csDropDownList);
+        // The first heading after a field, and every line's state.
+        TComboBox* b = f.FeldNur[0];
+        Integer kopf = -1;
+        for (Integer k = 0; k < b->Items().Count(); ++k) {
+            const bool istKopf = GruppenZeilenNummer(b->Items()[k]) < 0;
+            EXPECT_EQ(b->ItemEnabled(k), !istKopf) << U8(b->Items()[k]);
+            if (istKopf && k > 0 && kopf < 0) kopf = k;
+        }
+        EXPECT_LT(GruppenZeilenNummer(b->Items()[0]), 0);  // the list opens with a heading
+        EXPECT_TRUE(b->ItemEnabled(1));
+        EXPECT_FALSE(b->ItemEnabled(0));
+        if (kopf < 0 || kopf + 1 >= b->Items().Count()) {
+            ADD_FAILURE() << "no second group";
+            return mrCancel;
+        }
+        // The keys pass over the heading: up from the group's first field to the last field above.
+        b->SetItemIndex(kopf + 1);
+        kv::test::DrueckeTaste(b, VK_UP);
+        EXPECT_EQ(b->ItemIndex(), kopf - 1);
+        kv::test::DrueckeTaste(b, VK_DOWN);
+        EXPECT_EQ(b->ItemIndex(), kopf + 1);
+        kv::test::DrueckeTaste(b, VK_HOME);
+        EXPECT_EQ(b->ItemIndex(), 1);
+        EXPECT_GE(logbuch->GetGruppenFeldItemIndex(*b), 0);
+        EXPECT_TRUE(f.OpNur[0]->Enabled());
+        b->SetDroppedDown(true);
+        Application->ProcessMessages();
+        SaveScreenScreenshot(u"auswahl_optionen_felder");
+        b->SetDroppedDown(false);
+        return mrCancel;
+    };
+    EXPECT_EQ(Lauf(), 0);
 }
 
 TEST_F(AuswahlOptionenTest, ExecuteAnswersOkLogCheckOrCancel) {

@@ -4,11 +4,16 @@
 #include "platform/vcl/qt/vcl_qt.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/rtl/sysutils.h"
+#include "platform/vcl/input_sim.h"
 #include "platform/vcl/stdctrls.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QApplication>
+#include <QComboBox>
+#include <QMouseEvent>
 #include <QImage>
 #include <QPixmap>
 #include <QTabBar>
@@ -190,6 +195,191 @@ TEST_F(OwnerDrawTest, OwnerDrawnTabsArePaintedByTheHandlerAtTheirHeight) {
     EXPECT_TRUE(drawn[2].second);
     EXPECT_FALSE(drawn[1].second);
     EXPECT_EQ(At(img, (drawn[1].first.Left + drawn[1].first.Right) / 2, 15), clBlue);
+}
+
+QAbstractItemView* ListeVon(TComboBox* b) { return static_cast<QComboBox*>(b->impl().widget)->view(); }
+
+// The pointer moved onto the entry of the open drop-down list and clicked at its middle.
+void KlickeEintrag(TComboBox* b, int row) {
+    QAbstractItemView* v = ListeVon(b);
+    const QPoint p = v->visualRect(v->model()->index(row, 0)).center();
+    for (QEvent::Type t : {QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButton knopf = t == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(t, QPointF(p), QPointF(v->viewport()->mapToGlobal(p)), knopf,
+                      t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(v->viewport(), &e);
+    }
+    kv::test::Pump(20);
+}
+
+TEST_F(OwnerDrawTest, AnOwnerDrawnComboDrawsItsEntriesAtTheItemHeightAndItsFaceAsAnEntry) {
+    auto* box = new TComboBox(form.get());
+    box->SetParent(form.get());
+    box->SetBounds(10, 10, 200, 30);
+    box->SetStyle(csOwnerDrawFixed);
+    box->SetItemHeight(24);
+    box->Items().SetCommaText(u"rot,gruen,blau");
+    const TColor fills[] = {clRed, clLime, clBlue};
+    std::map<Integer, std::pair<TRect, TOwnerDrawState>> liste;
+    std::vector<std::pair<Integer, TOwnerDrawState>> gesicht;
+    box->OnDrawItem = [&](TWinControl* c, Integer index, const TRect& r, TOwnerDrawState st) {
+        EXPECT_EQ(c, box);
+        if (st & odComboBoxEdit)
+            gesicht.emplace_back(index, st);
+        else
+            liste[index] = {r, st};
+        box->Canvas().Brush().SetColor(index >= 0 ? fills[index] : clWhite);
+        box->Canvas().FillRect(r);
+    };
+    box->SetItemIndex(1);
+    // The closed box: its face is the chosen entry, drawn by the handler inside the frame.
+    QImage face = box->impl().widget->grab().toImage();
+    ASSERT_FALSE(gesicht.empty());
+    EXPECT_EQ(gesicht.back().first, 1);
+    EXPECT_EQ(At(face, 20, 15), clLime);
+    EXPECT_NE(At(face, 0, 0), clLime);  // the frame stays the box's
+    box->SetItemIndex(-1);
+    gesicht.clear();
+    box->impl().widget->grab();
+    ASSERT_FALSE(gesicht.empty());
+    EXPECT_EQ(gesicht.back().first, -1);
+
+    // The open list: every entry 24 high, the current one selected.
+    box->SetItemIndex(2);
+    box->SetDroppedDown(true);
+    ASSERT_TRUE(kv::test::PumpUntil([&] { return box->DroppedDown(); }));
+    QAbstractItemView* v = ListeVon(box);
+    QImage img = v->viewport()->grab().toImage();
+    ASSERT_EQ(liste.size(), 3u);
+    for (Integer i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(liste[i].first.Height(), 24);
+        EXPECT_EQ(bool(liste[i].second & odSelected), i == 2);
+        EXPECT_EQ(At(img, 10, liste[i].first.Top + 12), fills[i]);
+    }
+    SaveScreenScreenshot(u"vcl_combo_ownerdraw");
+    box->SetDroppedDown(false);
+    // Back to a plain list the handler is not asked.
+    box->SetStyle(csDropDownList);
+    liste.clear();
+    gesicht.clear();
+    box->impl().widget->grab();
+    EXPECT_TRUE(gesicht.empty());
+}
+
+TEST_F(OwnerDrawTest, TheOpenListShowsDropDownCountEntriesBelowTheBox) {
+    for (TComboBoxStyle style : {csDropDownList, csOwnerDrawFixed}) {
+        SCOPED_TRACE(int(style));
+        auto* box = new TComboBox(form.get());
+        box->SetParent(form.get());
+        box->SetBounds(10, 10, 200, 26);
+        box->SetStyle(style);
+        box->SetItemHeight(20);
+        for (int i = 1; i <= 40; ++i) box->Items().Add(u"Eintrag " + IntToStr(i));
+        box->SetDropDownCount(8);
+        box->SetItemIndex(20);
+        box->SetDroppedDown(true);
+        ASSERT_TRUE(kv::test::PumpUntil([&] { return box->DroppedDown(); }));
+        QAbstractItemView* v = ListeVon(box);
+        const int zeile = v->sizeHintForRow(0);
+        // Eight entries and the list's scroll arrows, not the forty entries.
+        EXPECT_GE(v->viewport()->height(), 8 * zeile - 2);
+        EXPECT_LT(v->viewport()->height(), 10 * zeile);
+        EXPECT_LT(v->window()->height(), 12 * zeile);
+        EXPECT_GE(v->window()->geometry().top(), box->impl().widget->mapToGlobal(QPoint(0, box->Height())).y() - 1);
+        // The chosen entry is among the shown ones.
+        EXPECT_TRUE(v->viewport()->rect().intersects(v->visualRect(v->model()->index(20, 0))));
+        box->SetDroppedDown(false);
+        delete box;
+    }
+}
+
+TEST_F(OwnerDrawTest, AComboEntryThatIsNotEnabledCannotBeChosen) {
+    // Headings of a grouped list: neither the keys nor a click in the list choose them.
+    auto* box = new TComboBox(form.get());
+    box->SetParent(form.get());
+    box->SetBounds(10, 10, 200, 26);
+    box->SetStyle(csOwnerDrawFixed);
+    box->Items().SetCommaText(u"KOPF1,(1)a,(2)b,KOPF2,(3)c");
+    for (Integer i : {0, 3}) box->SetItemEnabled(i, false);
+    EXPECT_FALSE(box->ItemEnabled(0));
+    EXPECT_TRUE(box->ItemEnabled(1));
+    std::vector<Integer> gewaehlt;
+    box->OnSelect = [&](TObject*) { gewaehlt.push_back(box->ItemIndex()); };
+    std::map<Integer, TOwnerDrawState> st;
+    box->OnDrawItem = [&](TWinControl*, Integer index, const TRect& r, TOwnerDrawState s) {
+        if (!(s & odComboBoxEdit)) st[index] = s;
+        box->Canvas().FillRect(r);
+    };
+    box->SetItemIndex(2);
+    kv::test::DrueckeTaste(box, VK_DOWN);
+    EXPECT_EQ(box->ItemIndex(), 4);  // over the heading
+    kv::test::DrueckeTaste(box, VK_HOME);
+    EXPECT_EQ(box->ItemIndex(), 1);
+    kv::test::DrueckeTaste(box, VK_UP);
+    EXPECT_EQ(box->ItemIndex(), 1);  // nothing enabled above
+
+    box->SetDroppedDown(true);
+    ASSERT_TRUE(kv::test::PumpUntil([&] { return box->DroppedDown(); }));
+    ListeVon(box)->viewport()->grab();
+    EXPECT_TRUE(st[0] & odDisabled);
+    EXPECT_FALSE(st[1] & odDisabled);
+    gewaehlt.clear();
+    KlickeEintrag(box, 3);
+    EXPECT_TRUE(box->DroppedDown());  // the click on the heading leaves the list open
+    EXPECT_EQ(box->ItemIndex(), 1);
+    EXPECT_TRUE(gewaehlt.empty());
+    KlickeEintrag(box, 4);
+    EXPECT_TRUE(kv::test::PumpUntil([&] { return !box->DroppedDown(); }));
+    EXPECT_EQ(box->ItemIndex(), 4);
+    EXPECT_EQ(gewaehlt, std::vector<Integer>{4});
+
+    // New items are all enabled; an index outside the items is refused.
+    box->Items().SetCommaText(u"x,y");
+    EXPECT_TRUE(box->ItemEnabled(0));
+    EXPECT_THROW(box->SetItemEnabled(2, false), EListError);
+}
+
+TEST_F(OwnerDrawTest, WithoutThePageFrameThePagesFillTheControlBelowTheTabs) {
+    auto* pc = new TPageControl(form.get());
+    pc->SetParent(form.get());
+    pc->SetBounds(0, 0, 280, 160);
+    auto* a = new TTabSheet(form.get());
+    a->SetPageControl(pc);
+    a->SetCaption(u"eins");
+    auto* b = new TTabSheet(form.get());
+    b->SetPageControl(pc);
+    b->SetCaption(u"zwei");
+    struct Fall {
+        bool tabs, rahmen;
+    };
+    for (Fall f : {Fall{true, true}, Fall{true, false}, Fall{false, true}, Fall{false, false}}) {
+        SCOPED_TRACE(std::to_string(f.tabs) + " " + std::to_string(f.rahmen));
+        a->SetTabVisible(f.tabs);
+        b->SetTabVisible(f.tabs);
+        pc->SetPageFrame(f.rahmen);
+        EXPECT_EQ(pc->PageFrame(), f.rahmen);
+        const TRect r = pc->DisplayRect();
+        EXPECT_EQ(a->BoundsRect(), r);
+        if (f.rahmen) {
+            EXPECT_EQ(r.Left, 4);
+            EXPECT_EQ(r.Right, 276);
+            EXPECT_EQ(r.Bottom, 156);
+            continue;
+        }
+        EXPECT_EQ(r.Left, 0);
+        EXPECT_EQ(r.Right, 280);
+        EXPECT_EQ(r.Bottom, 160);
+        if (f.tabs) {
+            // Right below the tab row, which keeps its place.
+            EXPECT_EQ(r.Top, pc->impl().widget->findChild<QTabBar*>()->geometry().bottom() + 1);
+        } else {
+            EXPECT_EQ(r.Top, 0);
+        }
+    }
+    // The pages follow a resize.
+    pc->SetBounds(0, 0, 300, 200);
+    EXPECT_EQ(a->BoundsRect(), Rect(0, 0, 300, 200));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/store/setup_store.h"
 #include "foundation/lifetime.h"
 #include "statistics/db_statistik.h"
+#include "statistics/stat_tabelle_modul.h"
 #include "statistics/statistik_dienste.h"
 #include "statistics/statistiken.h"
 #include "tables/small/statistics_tables.h"
@@ -24,9 +25,11 @@ TModulListe StatisticsModule() {
         d.I2Zeitraum = [](Byte code, Byte art) { return ToStatistiken::i2Zeitraum(code, art == 1); };
         d.Zeitraum2I = [](const String& s) { return Byte(ToStatistiken::Zeitraum2i(s)); };
         StatistikDiensteRegistrieren();
+        StatTabellenRegistrieren();
     };
     m.Ende = [] {
         NurUIThread("statistics.zaehler Ende");
+        StatTabellenAbmelden();
         StatistikDiensteAbmelden();
         const TSetupStoreDienste vorgabe = SetupStoreStandardDienste();
         SetupStoreDienste().I2Zeitraum = vorgabe.I2Zeitraum;
@@ -35,6 +38,6 @@ TModulListe StatisticsModule() {
         delete oStatistiken;
         oStatistiken = nullptr;
     };
-    m.Lebt = [] { return oStatistiken != nullptr || StatistikDiensteLeben(); };
+    m.Lebt = [] { return oStatistiken != nullptr || StatistikDiensteLeben() || StatTabellenLeben(); };
     return {std::move(m)};
 }

@@ -125,19 +125,8 @@ private:
     }
 };
 
-// The worked/confirmed tables are not built yet: the entry keeps its small panel, the cluster
-// window's panel stays empty.
-class TStatTabellenNochNicht final : public ILEStatistik, public IClusterStatTabellenFabrik {
-public:
-    std::unique_ptr<TLEStatTabelle> Erzeuge(TLogEingabeAM& w, TWinControl* parent) override {
-        return LEStatistikRolle().Null().Erzeuge(w, parent);
-    }
-    std::unique_ptr<TLEStatTabelle> Erzeuge(TClusterBrow&, TWinControl*) override { return nullptr; }
-};
-
 std::unique_ptr<TStatistikZaehler> g_zaehler;
 std::unique_ptr<TClusterZaehler> g_cluster;
-std::unique_ptr<TStatTabellenNochNicht> g_tabellen;
 
 }  // namespace
 
@@ -170,13 +159,10 @@ std::unique_ptr<TImportZaehler> g_import;
 void StatistikDiensteRegistrieren() {
     g_zaehler = std::make_unique<TStatistikZaehler>();
     g_cluster = std::make_unique<TClusterZaehler>();
-    g_tabellen = std::make_unique<TStatTabellenNochNicht>();
     TModulLauf* l = LaufenderModulLauf();
     l->Registriere(StatistikRolle(), static_cast<IStatistik&>(*g_zaehler));
     l->Registriere(ClusterStatistikRolle(), static_cast<IClusterStatistik&>(*g_cluster));
     l->Registriere(ClusterStatistikTabelleRolle(), static_cast<IClusterStatistikTabelle&>(*g_cluster));
-    l->Registriere(LEStatistikRolle(), static_cast<ILEStatistik&>(*g_tabellen));
-    l->Registriere(ClusterStatTabellenFabrikRolle(), static_cast<IClusterStatTabellenFabrik&>(*g_tabellen));
     g_import = std::make_unique<TImportZaehler>();
     l->Registriere(ImportStatistikRolle(), static_cast<IImportStatistik&>(*g_import));
 }
@@ -184,16 +170,13 @@ void StatistikDiensteRegistrieren() {
 void StatistikDiensteAbmelden() {
     if (TModulLauf* l = LaufenderModulLauf()) {
         l->Abmelden(ImportStatistikRolle());
-        l->Abmelden(ClusterStatTabellenFabrikRolle());
-        l->Abmelden(LEStatistikRolle());
         l->Abmelden(ClusterStatistikTabelleRolle());
         l->Abmelden(ClusterStatistikRolle());
         l->Abmelden(StatistikRolle());
     }
     g_import.reset();
-    g_tabellen.reset();
     g_cluster.reset();
     g_zaehler.reset();
 }
 
-bool StatistikDiensteLeben() { return g_zaehler || g_cluster || g_tabellen || g_import; }
+bool StatistikDiensteLeben() { return g_zaehler || g_cluster || g_import; }

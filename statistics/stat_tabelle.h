@@ -55,6 +55,10 @@ struct TStatSpaltenZeilen {
 TStatSpaltenZeilen WaehleStatSpaltenZeilen(TdbProjectBase& p, enumStatTab typ, bool einzel,
                                            const String& baenderErlaubt, const String& modiErlaubt);
 bool StatTabIstCluster(enumStatTab t);
+// The logbook's own switch of band index i (0-25) or mode group m (0-12) for the entry table or
+// the cluster table, without any fall-back.
+bool StatBandAn(TdbProjectBase& p, Integer i, bool cluster);
+bool StatModeGruppeAn(TdbProjectBase& p, Integer m, bool cluster);
 
 // The 22 tabs: component name, caption, kind, panel number (slot of the cell store) and the code
 // the tab is stored under.

@@ -210,6 +210,18 @@ Integer ModenMitNamen(bool einzel) {
 
 }  // namespace
 
+bool StatBandAn(TdbProjectBase& p, Integer i, bool cluster) {
+    if (i < 0 || i > 25) return false;
+    const TBandFlags& f = kBandFlags[size_t(i)];
+    if (cluster) return f.cluster && (f.positiv ? (p.*f.cluster)() : !(p.*f.cluster)());
+    return f.positiv ? (p.*f.normal)() : !(p.*f.normal)();
+}
+
+bool StatModeGruppeAn(TdbProjectBase& p, Integer m, bool cluster) {
+    if (m < 0 || m > 12) return false;
+    return !(p.*(cluster ? kModeFlags[size_t(m)].second : kModeFlags[size_t(m)].first))();
+}
+
 TStatSpaltenZeilen WaehleStatSpaltenZeilen(TdbProjectBase& p, enumStatTab typ, bool einzel,
                                            const String& baenderErlaubt, const String& modiErlaubt) {
     TStatSpaltenZeilen r;

@@ -321,7 +321,7 @@ TSetupStatTabCluster_::TSetupStatTabCluster_(TComponent* owner, TdbProject* logb
     SetBorderIcons(biSystemMenu);
     SetPosition(poScreenCenter);
     Font().SetName(u"Arial");
-    SetClientSize(560, 360);
+    SetClientSize(632, 360);
     SetKeyPreview(true);
     auto* gB = Neu<TGroupBox>(this, this, u"gBaender");
     gB->SetBounds(8, 8, 260, 300);
@@ -337,11 +337,11 @@ TSetupStatTabCluster_::TSetupStatTabCluster_(TComponent* owner, TdbProject* logb
         if (idx >= 0 && idx < 26) band[size_t(idx)] = c;
     }
     auto* gM = Neu<TGroupBox>(this, this, u"gModi");
-    gM->SetBounds(276, 8, 140, 300);
+    gM->SetBounds(276, 8, 180, 300);
     gM->SetCaption(Uebersetze(u"Modi"));
     const char16_t* modi[13] = {u"CW", u"SSB", u"AM", u"FM", u"RTTY", u"AMTOR", u"PACTOR", u"FAX", u"ATV", u"SSTV",
                                 u"sonstige", u"PSK", u"PACKET"};
-    for (Integer m = 0; m < 13; ++m) mode[size_t(m)] = Box(this, gM, u"cbMode" + IntToStr(m + 1), modi[m], 10, 22 + m * 21, 120);
+    for (Integer m = 0; m < 13; ++m) mode[size_t(m)] = Box(this, gM, u"cbMode" + IntToStr(m + 1), modi[m], 10, 22 + m * 21, 164);
     if (oModi) {
         mode[4]->SetCaption(Modi().getModeRTTY());
         mode[5]->SetCaption(Modi().getModeAMTOR());
@@ -351,11 +351,11 @@ TSetupStatTabCluster_::TSetupStatTabCluster_(TComponent* owner, TdbProject* logb
         mode[9]->SetCaption(Modi().getModeSSTV());
     }
     gStatistikart = Neu<TGroupBox>(this, this, u"gStatistikart");
-    gStatistikart->SetBounds(424, 8, 128, 300);
+    gStatistikart->SetBounds(464, 8, 160, 300);
     gStatistikart->SetCaption(Uebersetze(u"Auswahl der Statistikart"));
     Integer y = 22;
     auto art = [&](const char16_t* name, const String& caption) {
-        TCheckBox* b = Box(this, gStatistikart, name, caption, 10, y, 110);
+        TCheckBox* b = Box(this, gStatistikart, name, caption, 10, y, 140);
         y += 21;
         return b;
     };
@@ -367,13 +367,13 @@ TSetupStatTabCluster_::TSetupStatTabCluster_(TComponent* owner, TdbProject* logb
     eLoc = art(u"eLoc", u"Locator");
     BitBtn3 = Knopf(this, u"BitBtn3", bkHelp, Uebersetze(u"Hilfe"), 8, 320);
     BitBtn3->OnClick = [](TObject*) { Application->HelpContext(kHilfeStatTab); };
-    BitBtn1 = Knopf(this, u"BitBtn1", bkOK, u"OK", 340, 320);
+    BitBtn1 = Knopf(this, u"BitBtn1", bkOK, u"OK", 412, 320);
     BitBtn1->SetModalResult(mrNone);
     BitBtn1->OnClick = [this](TObject*) {
         BitBtn1Click();
         SetModalResult(mrOk);
     };
-    BitBtn2 = Knopf(this, u"BitBtn2", bkCancel, Uebersetze(u"Abbrechen"), 452, 320);
+    BitBtn2 = Knopf(this, u"BitBtn2", bkCancel, Uebersetze(u"Abbrechen"), 524, 320);
     OnKeyDown = [this](TObject*, Word& key, TShiftState) { FormKeyDown(key); };
     InitForm();
     if (oWinskal) SetScaled(Winskal().Skal10(this, false));

@@ -129,7 +129,10 @@ void InitPanelStatLegende(TWinControl* box, const std::array<TShape*, 6>& felder
 TqkStatTabelle::TqkStatTabelle(TComponent* AOwner, TWinControl* parent) : TqkPanel(AOwner) {
     SetParent(parent);
     SetAlign(alClient);
-    TComponent::SetName(String(u"qkStatTabelle_"));
+    // The owner finds its panel and the minimal strip by name; a second panel of one owner stays
+    // unnamed.
+    const bool benennen = !AOwner || !AOwner->FindComponent(u"qkStatTabelle_");
+    if (benennen) TComponent::SetName(String(u"qkStatTabelle_"));
     SetCaption(String());
     SetBevelOuter(bvNone);
     pcStat = Neu<TPageControl>(this, this, u"pcStat");
@@ -242,7 +245,8 @@ TqkStatTabelle::TqkStatTabelle(TComponent* AOwner, TWinControl* parent) : TqkPan
 
     // The minimal strip belongs to the owner: the entry finds it by its name.
     panelstatuntenmin = new TqkPaintPanel(AOwner);
-    panelstatuntenmin->TComponent::SetName(String(u"panelstatuntenmin"));
+    if (benennen && !(AOwner && AOwner->FindComponent(u"panelstatuntenmin")))
+        panelstatuntenmin->TComponent::SetName(String(u"panelstatuntenmin"));
     panelstatuntenmin->SetParent(panelStatUnten);
     panelstatuntenmin->SetAlign(alTop);
     panelstatuntenmin->SetHeight(Skal(Gen7() ? 27 : 17, true));
@@ -920,9 +924,14 @@ void TqkStatTabelle::DrawLEStatTabelle(TObject*) {
         c.Brush().SetColor(r % 2 == 0 ? BlauColor_gc : GrauColor_gc);
         c.FillRect(TRect(z.Left, z.Top, z.Left + std::max<Integer>(bw, paintScrollbox->ClientWidth()) - 2 * AllRand, z.Bottom));
     };
+    // Dark rows (the night scheme's) write in white when the text colour would not stand out.
+    auto hell = [](TColor f) {
+        const Integer r = f & 0xFF, g = (f >> 8) & 0xFF, b = (f >> 16) & 0xFF;
+        return r * 299 + g * 587 + b * 114 >= 128000;
+    };
     auto schreibe = [&](const TRect& z, const String& t, TColor hg, bool aktuell) {
         c.Brush().SetColor(hg);
-        c.Font().SetColor(textFarbe);
+        c.Font().SetColor(hell(hg) == hell(textFarbe) ? (hell(hg) ? clBlack : clWhite) : textFarbe);
         const Integer y = z.Top + (z.Bottom - z.Top - c.TextHeight(t)) / 2;
         c.TextOut(z.Left + 2, y, t);
         if (aktuell) {

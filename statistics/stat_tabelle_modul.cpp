@@ -8,6 +8,7 @@
 #include "foundation/lifetime.h"
 #include "foundation/modules.h"
 #include "statistics/stat_tabelle.h"
+#include "tables/projects/project_list.h"
 
 namespace {
 
@@ -101,6 +102,14 @@ std::unique_ptr<TLEStatTabelle> ErzeugeLEStatTabelle(TComponent* owner, TWinCont
 TqkStatTabelle* StatTabellePanel(TLEStatTabelle* t) {
     auto* h = dynamic_cast<TStatTabelleHuelle*>(t);
     return h ? h->Panel() : nullptr;
+}
+
+TWinControl* ErzeugeEulenStatTabelle(TComponent* owner, TWinControl* parent) {
+    NurUIThread("ErzeugeEulenStatTabelle");
+    if (!parent) return nullptr;
+    auto* t = new TqkStatTabelle(owner, parent);
+    t->Init(stDXCC, oProjecte ? Projecte().getAktProject() : nullptr, eStatTabEule, parent->Color(), clSilver, false);
+    return t;
 }
 
 void StatTabellenRegistrieren() {

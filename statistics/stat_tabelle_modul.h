@@ -5,3 +5,9 @@
 void StatTabellenRegistrieren();
 void StatTabellenAbmelden();
 bool StatTabellenLeben();
+
+class TComponent;
+class TWinControl;
+// The right-hand panel's search-result table (kind eStatTabEule) inside parent, owned by owner;
+// the log list hands it its contact through setDatenManuell. UI thread.
+TWinControl* ErzeugeEulenStatTabelle(TComponent* owner, TWinControl* parent);

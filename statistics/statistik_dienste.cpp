@@ -10,6 +10,7 @@
 #include "foundation/modul_fehlt.h"
 #include "foundation/modules.h"
 #include "statistics/db_statistik.h"
+#include "statistics/stat_tabelle_modul.h"
 #include "tables/projects/project.h"
 #include "tables/projects/project_list.h"
 #include "tables/qso/qso_tabelle.h"
@@ -27,8 +28,10 @@ std::unique_ptr<TdbStatistik> NeueZaehler(TdbProjectBase* p) {
 // The counters around saves and commands: one object per logbook while its bracket is open.
 class TStatistikZaehler final : public IStatistik {
 public:
-    // The worked/confirmed table of the owl area is not built yet: the area stays a plain panel.
-    TWinControl* ErstelleStatTabelle(TComponent*, TWinControl*) override { return nullptr; }
+    // The worked/confirmed table of the owl area.
+    TWinControl* ErstelleStatTabelle(TComponent* owner, TWinControl* parent) override {
+        return ErzeugeEulenStatTabelle(owner, parent);
+    }
 
     void StatistikCache(TdbProject* p, bool start) override {
         if (!p) return;

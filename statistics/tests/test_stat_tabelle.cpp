@@ -8,6 +8,7 @@
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/forms.h"
 #include "statistics/stat_tabelle.h"
+#include "statistics/stat_tabelle_modul.h"
 #include "tables/ref/band_table.h"
 #include "tables/ref/mode_table.h"
 #include "ui/widgets/qk_buttons.h"
@@ -293,6 +294,31 @@ TEST_F(StatTabelle, TheDrawnSquareShowsTheKindsColoursLeftAndRightAndItsBorder) 
     EXPECT_EQ(t.Anzzeichen, 4);
 }
 
+TEST_F(StatTabelle, TheNightAndContrastSchemesGiveTheRowsTheirOwnColours) {
+    Speichere(Q("DL1AA", "DL", "CW", "14.025", "J"));
+    Speichere(Q("DL3AA", "DL", "SSB", "7.080"));
+    daten.dxcc = u"DL";
+    const enumFarbschema alt = Setups().getLayout()->FarbschemaIntern;
+    struct TFall {
+        enumFarbschema schema;
+        const char16_t* bild;
+        TColor ungerade;
+    };
+    for (const TFall& f : {TFall{eFarbschemaBuntKV5, u"stat_tabelle_panel_kv5", clSilver},
+                           TFall{eFarbschemaNachtKV7, u"stat_tabelle_panel_nacht", TColor(0x322525)},
+                           TFall{eFarbschemaKontrastKV7, u"stat_tabelle_panel_kontrast", TColor(0xEEEEEE)}}) {
+        Setups().getLayout()->FarbschemaIntern = f.schema;
+        TqkStatTabelle& t = Panel();
+        t.UpdateLEStatWin(true, 0, eAktStatNone, false);
+        SaveFormScreenshot(form.get(), f.bild);
+        if (f.schema != eFarbschemaBuntKV5) EXPECT_EQ(t.GrauColor_gc, f.ungerade) << int(f.schema);
+        // The row under CW (odd) in its colour, left of the mode label's text.
+        const TRect z = t.ZellRechteck(0, Reihe("CW"));
+        EXPECT_EQ(Pixel(z.Left, z.Bottom - 1), t.GrauColor_gc & 0xFFFFFF) << int(f.schema);
+    }
+    Setups().getLayout()->FarbschemaIntern = alt;
+}
+
 TEST_F(StatTabelle, FiveKindsSplitTheSquareAsTheTableSays) {
     TBitmap b;
     b.SetSize(40, 40);
@@ -393,6 +419,28 @@ TEST_F(StatTabelle, TabsFollowTheKindTheSwitchesAndTheContactsData) {
     t.Reiter = stLoc6;
     t.setTabVisible();
     for (TTabSheet* s : t.tabs) EXPECT_FALSE(s->TabVisible()) << U8(s->Name());
+}
+
+TEST_F(StatTabelle, TheSearchResultPanelHasNoTabsAndShowsTheContactSetByHand) {
+    Speichere(Q("DL1AA", "DL", "CW", "14.025", "J"));
+    form = std::make_unique<TqkForm>(nullptr);
+    form->SetBounds(0, 0, 500, 300);
+    form->Show();
+    auto* t = dynamic_cast<TqkStatTabelle*>(ErzeugeEulenStatTabelle(form.get(), form.get()));
+    ASSERT_NE(t, nullptr);
+    EXPECT_FALSE(t->pcStat->Visible());
+    EXPECT_FALSE(t->panelobensname->Visible());
+    TaktStatRec r;
+    r.projectFest = logbuch;
+    r.dxcc = r.statname = u"DL";
+    r.stattyp = stDXCC;
+    t->setDatenManuell(r);
+    t->UpdateLEStatWin(true, 0, eAktStatNone, false);
+    EXPECT_EQ(t->LEStatBA[0][size_t(BI("20m"))][size_t(MP("CW"))], 102);
+    // A second panel of the same owner is not named again.
+    auto* zweite = ErzeugeEulenStatTabelle(form.get(), form.get());
+    EXPECT_NE(zweite, nullptr);
+    EXPECT_EQ(form->FindComponent(u"qkStatTabelle_"), t);
 }
 
 TEST_F(StatTabelle, TheStoredTabCodeOpensItsPageAndUnknownCodesChangeNothing) {

@@ -111,6 +111,15 @@ void BM_Zeichnen(benchmark::State& state) {
     p.setStab0p6c(true);
     p.set_stab1p2c(true);
     p.setStab8m(true);
+    for (auto setze : {&TdbProjectBase::setStabn3c, &TdbProjectBase::setStabn6c, &TdbProjectBase::setStabn9c,
+                       &TdbProjectBase::setStabn13c, &TdbProjectBase::setStabn23c, &TdbProjectBase::setStabn33c,
+                       &TdbProjectBase::setStabn70c_, &TdbProjectBase::setStabn1p25m, &TdbProjectBase::setStabn2m,
+                       &TdbProjectBase::setStabn4m, &TdbProjectBase::setStabn6m, &TdbProjectBase::setStabn10m,
+                       &TdbProjectBase::setStabn12m, &TdbProjectBase::setStabn15m, &TdbProjectBase::setStabn17m,
+                       &TdbProjectBase::setStabn20m, &TdbProjectBase::setStabn30m, &TdbProjectBase::setStabn40m,
+                       &TdbProjectBase::setStabn60m, &TdbProjectBase::setStabn80m, &TdbProjectBase::setStabn160m,
+                       &TdbProjectBase::setStabn630m, &TdbProjectBase::setStabn2189m})
+        (p.*setze)(false);
     while (Modi().AnzEinzelModiAlt() < 30) Modi().AddEinzelModiAlt(u"M" + Z(Modi().AnzEinzelModiAlt()));
     for (Integer s = 1; s <= 30; ++s) p.setStabEinzelModi(s, Modi().GetEinzelModiAlt(s - 1));
     p.setStabeinzelmodizeigen(true);

@@ -421,6 +421,20 @@ TEST_F(StatTabelle, TabsFollowTheKindTheSwitchesAndTheContactsData) {
     for (TTabSheet* s : t.tabs) EXPECT_FALSE(s->TabVisible()) << U8(s->Name());
 }
 
+TEST_F(StatTabelle, TheLogbookLabelShowsOnlyInTheClusterWindowsWithTheNameCutAtTen) {
+    const String name = logbuch->Name();
+    logbuch->setName(u"Ein langes Logbuch");
+    for (auto [typ, sichtbar] : {std::pair{eStatTabClusterHaupt, true}, {eStatTabClusterEine, true}, {eStatTabLE, false},
+                                 {eStatTabLECluster, false}, {eStatTabWAG, false}}) {
+        TqkStatTabelle& t = Panel(typ);
+        EXPECT_EQ(t.lLogname->Visible(), sichtbar) << int(typ);
+        EXPECT_EQ(U8(t.lLogname->Caption()), U8(Uebersetze(u"Log")) + ": Ein langes... ") << int(typ);
+    }
+    logbuch->setName(u"Kurz");
+    EXPECT_EQ(U8(Panel(eStatTabClusterHaupt).lLogname->Caption()), U8(Uebersetze(u"Log")) + ": Kurz ");
+    logbuch->setName(name);
+}
+
 TEST_F(StatTabelle, TheSearchResultPanelHasNoTabsAndShowsTheContactSetByHand) {
     Speichere(Q("DL1AA", "DL", "CW", "14.025", "J"));
     form = std::make_unique<TqkForm>(nullptr);

@@ -43,7 +43,8 @@ namespace {
 bool NeuesDXCCText(const String& s) {
     for (const char16_t* t : {u"neues DXCC", u"(KV:DXCC neu)", u"DXCC nicht bestätigt)", u"nicht bestätigt)", u"DXCC neu)"})
         if (Pos(t, s) > 0) return true;
-    return false;
+    // The alarm texts are written in the user's language (TdbCluster::GetAlarmUrsache).
+    return Pos(Uebersetze(u"neues DXCC"), s) > 0 || Pos(Uebersetze(u"nicht bestätigt") + u")", s) > 0;
 }
 
 bool Betonung(const ToSetupClusterAlarm& a) {

@@ -6,6 +6,7 @@
 #include "statistics/stat_tabelle_modul.h"
 #include "statistics/statistik_dienste.h"
 #include "statistics/statistiken.h"
+#include "statistics/statistik_modul.h"
 #include "tables/small/statistics_tables.h"
 
 TModulListe StatisticsModule() {
@@ -39,5 +40,7 @@ TModulListe StatisticsModule() {
         oStatistiken = nullptr;
     };
     m.Lebt = [] { return oStatistiken != nullptr || StatistikDiensteLeben() || StatTabellenLeben(); };
-    return {std::move(m)};
+    TModulListe l{std::move(m)};
+    for (TModul& f : StatistikFensterModule()) l.push_back(std::move(f));
+    return l;
 }

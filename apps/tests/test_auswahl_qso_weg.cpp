@@ -2,6 +2,7 @@
 // the selection window runs "Auswahloptionen" with the row "Call beginnt mit DL", fills
 // "auszudruckende QSOs", and shows the same right list when it is opened again.
 #include "apps/tests/common/laufendes_programm.h"
+#include "foundation/dictionary.h"
 
 #include "core/settings/general_switches.h"
 #include "core/settings/setup_services.h"
@@ -119,7 +120,7 @@ private:
 TEST_F(AuswahlQSOWeg, CriteriaFillTheRightListWhichStaysWhenTheWindowOpensAgain) {
     Tauswahlqso& w = Oeffne();
     EXPECT_EQ(U8(w.lanzgesamt_wert->Caption()), "5");
-    EXPECT_EQ(U8(w.headerbrowrechtscaption->Caption()), "auszudruckende QSOs");
+    EXPECT_EQ(U8(w.headerbrowrechtscaption->Caption()), StringToUtf8(Uebersetze(u"auszudruckende QSOs")));
     w.btnCheckkv4->Click();  // "Auswahloptionen": the run starts from its timer
     for (int i = 0; i < 50 && w.AnzahlRechts() == 0; ++i) Pumpe(5);
     Pumpe(20);

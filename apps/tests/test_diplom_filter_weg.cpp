@@ -6,7 +6,6 @@
 
 #include "awards/manage/dip_filter_fkt.h"
 #include "awards/manage/dip_listen_rolle.h"
-#include "awards/manage/tests/common/dip_listen_probe.h"
 #include "awards/tables/dip_filter.h"
 #include "awards/tables/dip_regel.h"
 #include "foundation/dates.h"
@@ -112,8 +111,6 @@ TEST_F(DiplomFilterWeg, ThePickListAnswersTheFilterTakenOverWithEnterOrNothingWh
     Filter(eDipFilterKV, u"DXCC");
     Filter(eDipFilterEig, u"Eigener");
     Neustart();
-    awtest::TDipListenProbe listen;
-    TRolleEinsatz<IDipListen> einsatz(DipListenRolle(), listen);
     String titel;
     antwort = [&](const TDialogRequest& r) {
         TDialogAnswer a;

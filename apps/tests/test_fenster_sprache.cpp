@@ -58,7 +58,7 @@ protected:
 
     // The text as the program looks it up: no hot-key marks, no key prefix ("F10:|"), no device type
     // in brackets at the end ("TRX 1 einschalten [IC-7300]"), no address after it ("einschalten: https://…"),
-    // no sort mark.
+    // no sort mark, no sub-menu arrow.
     static String Lesbar(String s, bool mitAmpersand = false) {
         String r;
         for (char16_t c : s)
@@ -67,6 +67,8 @@ protected:
         if (auto p = r.find(u": http"); p != String::npos) r.resize(p);
         // no sort mark after a column name ("Datum \u25b3")
         while (!r.empty() && (r.back() == u' ' || (r.back() >= u'\u25b2' && r.back() <= u'\u25bd'))) r.pop_back();
+        // no sub-menu arrow ("Teilfenster wechseln   >")
+        if (r.size() > 4 && r.compare(r.size() - 4, 4, u"   >") == 0) r.resize(r.size() - 4);
         if (!r.empty() && r.back() == u']')
             if (auto p = r.rfind(u" ["); p != String::npos) r.resize(p);
         while (!r.empty() && r.back() == u' ') r.pop_back();

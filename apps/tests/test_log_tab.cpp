@@ -259,7 +259,7 @@ TEST_F(LogTab, DeleteAsksRemovesTheRowAndTheCountDropsByOne) {
     f.btnZuvuzevLoeschenKv4->Click();
     Pumpe();
     ASSERT_EQ(boxen.size(), 1u);
-    EXPECT_EQ(boxen[0], "QSO löschen: " + call + " ?");
+    EXPECT_EQ(boxen[0], StringToUtf8(Uebersetze(u"QSO löschen:")) + " " + call + " ?");
     EXPECT_EQ(Abfrage("SELECT COUNT(*) FROM " + Tabelle())[0], std::to_string(kQSOs));
     antwortJa = true;
     f.btnZuvuzevLoeschenKv4->Click();

@@ -84,18 +84,18 @@ TEST_F(QSOFragen, F10AndEscapeWhileAQuestionIsOpenOpenNoSecondOneAndEscapeAnswer
     TLogEingabeAM& le = *KVModulLEFkt().kvlogeingabeam;
     struct Fall {
         const char* name;
-        const char16_t* frage;
+        String frage;
         std::function<void()> stelle;
     };
     const Fall faelle[] = {
         {"save without a call", u"Kein Rufzeichen angegeben. Rufzeichen jetzt eintragen?",
          [&] { kv::test::DrueckeTaste(le.Felder.ecall, VK_F10); }},
-        {"end of the entry", u"QSO-Eingabe beenden?",
+        {"end of the entry", Uebersetze(u"QSO-Eingabe beenden?"),
          [&] {
              le.Felder.ecall->SetText(u"");
              kv::test::DrueckeTaste(le.Felder.ecall, VK_ESCAPE);
          }},
-        {"unsaved QSO at the end", u"Das QSO in der QSO-Eingabe ist noch nicht gespeichert.",
+        {"unsaved QSO at the end", Uebersetze(u"Das QSO in der QSO-Eingabe ist noch nicht gespeichert."),
          [&] {
              kv::test::TippeText(le.Felder.ecall, u"OH2ABC");
              KVModulLEFkt().QSOVorEndeSichern();

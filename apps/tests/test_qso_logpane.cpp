@@ -339,7 +339,7 @@ TEST_F(QSOEingabeLogpane, TheRightClickedRowIsTheOneTheMenuDeletes) {
     TMessageDialogHooks h = MessageDialogHooks();
     h.JaNeinFrage = [this](const String&, const String&, const String& frage, bool, bool) {
         boxen.push_back(U8(frage));
-        return Integer(U8(frage).rfind("QSO löschen", 0) == 0 ? mrYes : mrNo);
+        return Integer(U8(frage).rfind(StringToUtf8(Uebersetze(u"QSO löschen")), 0) == 0 ? mrYes : mrNo);
     };
     h.Hinweis = [&](const String&, const String& kopf, const String& text, bool, bool) {
         hinweise.push_back(U8(kopf) + " " + U8(text));
@@ -395,7 +395,7 @@ TEST_F(QSOEingabeLogpane, TheRightClickedRowIsTheOneTheMenuDeletes) {
     loeschen->Click();
     Pumpe();
     ASSERT_FALSE(boxen.empty());
-    EXPECT_EQ(boxen.front(), "QSO löschen (JA1ABC) ?");
+    EXPECT_EQ(boxen.front(), StringToUtf8(Uebersetze(u"QSO löschen")) + " (JA1ABC) ?");
     std::vector<std::string> rest = Abfrage("SELECT CALL FROM " + Tabelle() + " ORDER BY CALL");
     EXPECT_EQ(rest, (std::vector<std::string>{"PY1AA", "VK2XY"}));
     // F9 with a row highlighted and nothing typed.
@@ -404,8 +404,8 @@ TEST_F(QSOEingabeLogpane, TheRightClickedRowIsTheOneTheMenuDeletes) {
     kv::test::DrueckeTaste(f.ecall, VK_F9);
     Pumpe();
     ASSERT_EQ(hinweise.size(), 1u);
-    EXPECT_NE(hinweise[0].find("noch nicht enthalten"), std::string::npos) << hinweise[0];
-    for (const std::string& x : boxen) EXPECT_EQ(x.find("kein QSO"), std::string::npos) << x;
+    EXPECT_NE(hinweise[0].find(StringToUtf8(Uebersetze(u"Der Label-Druck ist in diesem Programm noch nicht enthalten."))), std::string::npos) << hinweise[0];
+    for (const std::string& x : boxen) EXPECT_EQ(x.find(StringToUtf8(Uebersetze(u"kein QSO"))), std::string::npos) << x;
     EXPECT_EQ(Abfrage("SELECT COUNT(*) FROM " + Tabelle()), std::vector<std::string>{"2"});
 }
 

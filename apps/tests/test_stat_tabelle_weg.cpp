@@ -13,6 +13,9 @@
 #include "platform/vcl/stdctrls.h"
 #include "statistics/stat_tabelle.h"
 #include "statistics/stat_tabelle_setup.h"
+#include "statistics/stat_top_status.h"
+#include "platform/vcl/actnman.h"
+#include "platform/vcl/actnlist.h"
 #include "tables/prefix/prefix_record.h"
 #include "tables/projects/project.h"
 #include "tables/projects/project_list.h"
@@ -149,6 +152,45 @@ TEST_F(StatTabelleWeg, TheTabChosenInTheEntryComesBackAfterARestart) {
     TqkStatTabelle* t2 = Panel(le2);
     ASSERT_NE(t2, nullptr);
     EXPECT_EQ(U8(t2->getactivepagename()), "ptabLocator");
+}
+
+}  // namespace
+
+namespace {
+
+// The main menu's "Statistik" → "Top-Status": the question, then the main window minimised while
+// the top status window shows, and its state back afterwards.
+TEST_F(StatTabelleWeg, TheMainMenusTopStatusMinimisesTheMainWindowAndShowsTheTopStatusWindow) {
+    TMessageDialogHooks h = MessageDialogHooks();
+    std::vector<std::string> fragen;
+    h.JaNeinFrage = [&](const String&, const String& u, const String&, bool vorgabe, bool) {
+        fragen.push_back(U8(u) + (vorgabe ? "|ja" : "|nein"));
+        return Integer(mrYes);
+    };
+    SetMessageDialogHooks(h);
+    TAction* top = nullptr;
+    TActionClients& bar = haupt->actionmanager->ActionBars()[0]->Items();
+    for (Integer i = 0; i < bar.Count() && !top; ++i)
+        for (Integer k = 0; k < bar[i]->Items().Count(); ++k)
+            if (TAction* a = bar[i]->Items()[k]->Action(); a && Trim(a->Caption()) == Uebersetze(u"Top-Status")) top = a;
+    ASSERT_NE(top, nullptr);
+    bool gezeigt = false, minimiert = false;
+    SetFormShownHook([&](TCustomForm* f) {
+        auto* w = dynamic_cast<TStatWin_*>(f);
+        if (!w) return;
+        gezeigt = true;
+        minimiert = haupt->WindowState() == wsMinimized;
+        SaveFormScreenshot(w, u"stat_top_status_programm");
+        w->btnEnde->Click();
+    });
+    const TWindowState vorher = haupt->WindowState();
+    top->Execute();
+    Pumpe();
+    SetFormShownHook(nullptr);
+    EXPECT_EQ(fragen, std::vector<std::string>{U8(Uebersetze(u"Top-Status")) + "|ja"});
+    EXPECT_TRUE(gezeigt);
+    EXPECT_TRUE(minimiert);
+    EXPECT_EQ(haupt->WindowState(), vorher);
 }
 
 }  // namespace

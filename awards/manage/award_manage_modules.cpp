@@ -1,7 +1,9 @@
 #include "awards/manage/award_manage_modules.h"
 
 #include "awards/manage/dip_filter_fkt.h"
+#include "awards/manage/dip_listen.h"
 #include "awards/manage/dip_listen_rolle.h"
+#include "awards/manage/dxcc_award_modul.h"
 #include "awards/manage/le_diplome_dienst.h"
 #include "core/settings/general_switches.h"
 #include "foundation/lifetime.h"
@@ -12,16 +14,21 @@
 namespace {
 
 std::unique_ptr<TLEDiplomeDienst> g_leDiplome;
+std::unique_ptr<TDipListenDienst> g_dipListen;
 
 void Start() {
     NurUIThread("awards.manage Start");
     oDipFilterFkt = new TDipFilterFkt();
     g_leDiplome = std::make_unique<TLEDiplomeDienst>();
     if (TModulLauf* l = LaufenderModulLauf()) l->Registriere(LEDiplomeRolle(), static_cast<ILEDiplome&>(*g_leDiplome));
+    g_dipListen = std::make_unique<TDipListenDienst>();
+    if (TModulLauf* l = LaufenderModulLauf()) l->Registriere(DipListenRolle(), static_cast<IDipListen&>(*g_dipListen));
 }
 
 void Ende() {
     NurUIThread("awards.manage Ende");
+    if (TModulLauf* l = LaufenderModulLauf()) l->Abmelden(DipListenRolle());
+    g_dipListen.reset();
     if (TModulLauf* l = LaufenderModulLauf()) l->Abmelden(LEDiplomeRolle());
     g_leDiplome.reset();
     delete oDipFilterFkt;
@@ -47,5 +54,5 @@ TModulListe AwardsManageModule() {
         l.Rolle(DipListenRolle());
         l.Rolle(DipFilterEingabeRolle());
     };
-    return {std::move(m)};
+    return {std::move(m), DXCCAwardModul()};
 }

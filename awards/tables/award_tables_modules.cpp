@@ -3,6 +3,9 @@
 #include "awards/tables/dip_diplom.h"
 #include "awards/tables/dip_filter.h"
 #include "awards/tables/dip_regel.h"
+#include "awards/tables/dip_texte_fkt.h"
+#include "awards/tables/dxcc_award_modul.h"
+#include "awards/tables/statalle_dienst.h"
 #include "foundation/lifetime.h"
 
 namespace {
@@ -12,10 +15,13 @@ void Start() {
     InitDatDipFilter();
     InitDatDipRegel();
     InitDatDipDiplom();
+    oDipTexteFkt = new TDipTexteFkt();
 }
 
 void Ende() {
     NurUIThread("awards.tables Ende");
+    delete oDipTexteFkt;
+    oDipTexteFkt = nullptr;
     DoneDatDipDiplom();
     DoneDatDipRegel();
     DoneDatDipFilter();
@@ -29,6 +35,7 @@ TModulListe AwardsTablesModule() {
     m.Braucht = {"storage.sqlite", "core.settings"};
     m.Start = Start;
     m.Ende = Ende;
-    m.Lebt = [] { return oDatDipFilter || oDatDipRegel || oDatDipDiplom; };
-    return {std::move(m)};
+    m.Lebt = [] { return oDatDipFilter || oDatDipRegel || oDatDipDiplom || oDipTexteFkt; };
+    m.Hooks = [](THookListe& l) { l.Rolle(StatalleFensterRolle()); };
+    return {std::move(m), DXCCAwardTabellenModul()};
 }

@@ -1,6 +1,7 @@
 // A look-up's result into the QSO, the call list and the call's note, on the running program's
 // logbook and call tables; the call-cloud hand-over.
 #include "calls/call_cloud.h"
+#include "foundation/dictionary.h"
 #include "calls/web_call_fkt.h"
 
 #include "calls/tests/common/web_test_hilfen.h"
@@ -182,7 +183,7 @@ TEST_F(Schreiben, TheNoteGainsOneLinePerElementAfterYes) {
     WebCallFkt().CallbookInNotiz();
     SetMessageDialogHooks(alt);
     ASSERT_EQ(fragen.size(), 2u);
-    EXPECT_EQ(fragen[0], "Callbook-Daten im Notizblock des  aktuellen Rufzeichens speichern?");
+    EXPECT_EQ(fragen[0], StringToUtf8(Uebersetze(u"Callbook-Daten im Notizblock des  aktuellen Rufzeichens speichern?")));
     TdbCall n(eCallCBNotiz, eTreiberSQLite, eDBFlushNein);
     ASSERT_TRUE(n.FindeCall(u"DL9NO", false));
     EXPECT_EQ(U8(n.Notiz()), "\r\nCall : DL9NO\r\nQTH : Otto, Bonn\r\nIOTA : EU-001\r\n : ZIV:\r\n : K01");

@@ -2,6 +2,7 @@
 // colour scheme, the data grid's cell colours, and the emphasis of a new DXCC in a ZA rador's remark.
 #include "cluster/cluster_brow_farben.h"
 #include "core/settings/setup_layout.h"
+#include "foundation/dictionary.h"
 #include "ui/widgets/qk_grafik.h"
 
 #include <gtest/gtest.h>
@@ -114,6 +115,9 @@ TEST(ClusterFarben, ANewDXCCIsEmphasisedOnlyUnderTheBandRules) {
     a.stat_nichtbandmodebestaetigt = true;
     EXPECT_TRUE(ClusterNeuesDXCCBetonung(a, u"CQ (KV:DXCC neu)"));
     EXPECT_FALSE(ClusterNeuesDXCCBetonung(a, u"CQ"));
+    // The alarm reason as the spot list writes it, in the user's language.
+    EXPECT_TRUE(ClusterNeuesDXCCBetonung(a, u"CQ (KV: " + Uebersetze(u"neues DXCC") + u") "));
+    EXPECT_TRUE(ClusterNeuesDXCCBetonung(a, u"CQ (KV: DXCC " + Uebersetze(u"nicht bestätigt") + u") "));
     a.stat_neuesdxccgearbeitet = true;
     EXPECT_FALSE(ClusterNeuesDXCCBetonung(a, u"CQ (KV:DXCC neu)"));
     a.stat_neuesdxccgearbeitet = false;

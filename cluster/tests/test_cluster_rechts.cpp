@@ -532,7 +532,7 @@ TEST_F(ClusterRechts, ANestedHostThatIsNeitherTheClusterWindowNorAnEntryGetsTheP
     EXPECT_EQ(U(r->hauptUeberschrift), "Contest");
     EXPECT_FALSE(hat(u"Fenster nach der Übernahme offen lassen"));
     EXPECT_TRUE(hat(u"Programmhilfe zum DX-Alarm"));
-    EXPECT_FALSE(hat(u"Programmhilfe zum Thema"));
+    EXPECT_FALSE(hat(Uebersetze(u"Programmhilfe zum Thema").c_str()));
     // The "Weitere" list has no item for the cluster window's spot count.
     auto* profi = Control<TCheckListBox>(&p.RechtsRec.varprofi_s);
     if (profi == nullptr) {

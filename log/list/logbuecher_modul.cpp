@@ -218,7 +218,7 @@ TModul LogbuecherModul() {
     m.Hooks = [](THookListe& l) {
         static_assert(sizeof(TLogbuchFktHooks) == 2 * kHookGroesse, "every member listed");
         TLogbuchFktHooks& h = LogbuchFktHooks();
-        l.Spaeter("kv_awards", "TLogbuchFktHooks.DXCCAwardTabelleLoeschen", h.DXCCAwardTabelleLoeschen);
+        l.Von("awards.manage.dxcc", "TLogbuchFktHooks.DXCCAwardTabelleLoeschen", h.DXCCAwardTabelleLoeschen);
         l.Spaeter("kv_exchange", "TLogbuchFktHooks.AppImportLogAenderungen", h.AppImportLogAenderungen);
     };
     return m;

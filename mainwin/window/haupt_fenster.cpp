@@ -1448,6 +1448,7 @@ void TkvHauptWin::EntferneAlleDateien(bool& Zuvuzev_da, bool auchmem) {
         if (warOffen && oSetups && !oSetups->getWeitere()->Upd.Datenbankenschnellschliessen) SchreibeSetups(false, false);
         Prot(u"KVHaupt E 30");
         if (AlleDateienHooks().ClusterSchliessen) AlleDateienHooks().ClusterSchliessen();
+        if (AlleDateienHooks().DXCCAwardSchliessen) AlleDateienHooks().DXCCAwardSchliessen();
         Prot(u"KVHaupt E 31");
         if (oProjecte) {
             Zuvuzev_da = oProjecte->aktProject != nullptr;

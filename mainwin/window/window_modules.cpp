@@ -102,8 +102,9 @@ TModulListe MainwinWindowModule() {
         l.Von("entry.window", "THauptErweiterungHooks.LEAktualisiereListenVonRechts", e.LEAktualisiereListenVonRechts);
         l.Von("entry.settings", "THauptErweiterungHooks.LEChangebrLayout", e.LEChangebrLayout);
         l.Von("entry.settings", "THauptErweiterungHooks.ListenfarbenPanel", e.ListenfarbenPanel);
-        static_assert(sizeof(TAlleDateienHooks) == 1 * kHookGroesse, "every member listed");
+        static_assert(sizeof(TAlleDateienHooks) == 2 * kHookGroesse, "every member listed");
         l.Von("cluster.tabellen", "TAlleDateienHooks.ClusterSchliessen", AlleDateienHooks().ClusterSchliessen);
+        l.Von("awards.manage.dxcc", "TAlleDateienHooks.DXCCAwardSchliessen", AlleDateienHooks().DXCCAwardSchliessen);
         static_assert(sizeof(TLogbuchWechselHooks) == 2 * kHookGroesse, "every member listed");
         TLogbuchWechselHooks& w = LogbuchWechselHooks();
         l.Von("log.logbooks", "TLogbuchWechselHooks.AktivierenRef", w.AktivierenRef);

@@ -2,6 +2,7 @@
 // The CAT page of the settings dialog and the further CAT options dialog, on Qt's offscreen
 // platform with the station's rig control as a test double.
 #include "test_einstellungen_geraete_fixture.h"
+#include "foundation/dictionary.h"
 
 #include "foundation/ssobject.h"
 #include "mainwin/window/program_messages.h"
@@ -25,7 +26,7 @@ TEST_F(CatSeite, MakerTypeAndTheCivAddressOfEachTransceiver) {
         EXPECT_EQ(U(t1.civ->Text()), "94");
         EXPECT_EQ(U(t1.tab->Caption()), "TRX 1 ändern");
         EXPECT_TRUE(t1.rcat->Enabled() && t1.rtest->Enabled());
-        EXPECT_EQ(U(t1.rcat->Caption()), "TRX 1 (IC-7300 ) ist eingeschaltet und soll genutzt werden");
+        EXPECT_EQ(U(t1.rcat->Caption()), "TRX 1 (IC-7300 ) " + U(Uebersetze(u"ist eingeschaltet und soll genutzt werden")));
         // The sorted list the operator sees keeps the table-order list on the same type.
         EXPECT_EQ(t1.typsort->Items().Count(), 3);
         EXPECT_EQ(U(t1.typsort->Items()[0]), "IC-705");
@@ -130,7 +131,7 @@ TEST_F(CatSeite, TheTestTabConnectsPollsShowsWhatTheTransceiverSendsAndCannotBeL
         // The tab stays while connected.
         s.pagescat->NativeTabChosen(0);
         EXPECT_EQ(s.pagescat->ActivePage(), s.tabcattest);
-        EXPECT_TRUE(MeldungMit(u"Vor Wechsel muß der Schalter \"Trennen\" betätigt werden."));
+        EXPECT_TRUE(MeldungMit(Uebersetze(u"Vor Wechsel muß der Schalter \"Trennen\" betätigt werden.")));
         s.btnDisccat->Click();
         EXPECT_TRUE(Hat("cat close Einst DiscCat +"));
         EXPECT_FALSE(s.TimerCAT->Enabled());

@@ -2,6 +2,7 @@
 // the stored device group, the connection tests against the station's devices, and the restore of
 // the devices when the dialog closes.
 #include "test_einstellungen_geraete_fixture.h"
+#include "foundation/dictionary.h"
 
 #include "common/pty_trx.h"
 #include "foundation/rollen.h"
@@ -226,7 +227,7 @@ TEST_F(GeraeteCtrl, ConnectionTestsOfTheRigControl) {
         // A second poll arriving while the first waits for the answer.
         String msg, t, q, m, e;
         EXPECT_FALSE(c.ReadCat(msg, t, q, m, e));
-        EXPECT_EQ(U(msg), "CAT-Abfrage läuft bereits");
+        EXPECT_EQ(U(msg), StringToUtf8(Uebersetze(u"CAT-Abfrage läuft bereits")));
     };
     String msg = u"alt", zeit, qrg, mode, empfang;
     EXPECT_TRUE(c.ReadCat(msg, zeit, qrg, mode, empfang));
@@ -246,7 +247,7 @@ TEST_F(GeraeteCtrl, ConnectionTestsOfTheRigControl) {
     // Reading without the link.
     msg = u"alt";
     EXPECT_FALSE(c.ReadCat(msg, zeit, qrg, mode, empfang));
-    EXPECT_EQ(U(msg), "keine Verbindung zu COM-Port");
+    EXPECT_EQ(U(msg), StringToUtf8(Uebersetze(u"keine Verbindung zu COM-Port")));
 
     // A disconnect without an open link still gives back the number a test replaced.
     EXPECT_TRUE(c.ConCat(4, text));
@@ -292,13 +293,13 @@ TEST_F(GeraeteCtrl, GpsRotorAndKeyerTests) {
     String text;
     gps.laeuft = true;
     EXPECT_FALSE(c.ConGPS(text));
-    EXPECT_EQ(U(text), "GPS-Abfrage läuft bereits");
+    EXPECT_EQ(U(text), StringToUtf8(Uebersetze(u"GPS-Abfrage läuft bereits")));
     String lat, lon, loc, roh;
     EXPECT_FALSE(c.ReadGPS(lat, lon, loc, roh));
-    EXPECT_EQ(U(lat), "GPS-Abfrage läuft bereits");
+    EXPECT_EQ(U(lat), StringToUtf8(Uebersetze(u"GPS-Abfrage läuft bereits")));
     gps.laeuft = false;
     EXPECT_FALSE(c.ReadGPS(lat, lon, loc, roh));
-    EXPECT_EQ(U(lat), "keine Verbindung zu COM-Port");
+    EXPECT_EQ(U(lat), StringToUtf8(Uebersetze(u"keine Verbindung zu COM-Port")));
     EXPECT_TRUE(c.ConGPS(text));
     EXPECT_TRUE(Hat("gps open"));  // no timer: the page polls with its own
     EXPECT_TRUE(c.ReadGPS(lat, lon, loc, roh));
@@ -313,7 +314,7 @@ TEST_F(GeraeteCtrl, GpsRotorAndKeyerTests) {
     EXPECT_EQ(U(richtung), "alt");
     String roht;
     c.ReadRotor(richtung, roht);
-    EXPECT_EQ(U(richtung), "keine Verbindung zu COM-Port");
+    EXPECT_EQ(U(richtung), StringToUtf8(Uebersetze(u"keine Verbindung zu COM-Port")));
     rotor.oeffnet = true;
     EXPECT_TRUE(c.ConRotor(1, richtung));
     c.ReadRotor(richtung, roht);

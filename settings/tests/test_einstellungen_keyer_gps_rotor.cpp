@@ -1,6 +1,7 @@
 // The CW keyer, GPS and rotor pages of the settings dialog, on Qt's offscreen platform with the
 // station's devices as test doubles.
 #include "test_einstellungen_geraete_fixture.h"
+#include "foundation/dictionary.h"
 
 #include "foundation/ssobject.h"
 #include "mainwin/window/program_messages.h"
@@ -35,7 +36,7 @@ TEST_F(KeyerSeite, CatKeyingIsOfferedOnlyForMakersThatCanKey) {
             EXPECT_EQ(s.rKeyerCat->Enabled(), f.moeglich);
         }
         Waehle(s.cbxTrxManufactKeyerCat, u"KENWOOD");
-        EXPECT_EQ(U(s.rKeyerCat->Caption()), "CW über CAT-Befehle an TRX (TS-590)");
+        EXPECT_EQ(U(s.rKeyerCat->Caption()), U(Uebersetze(u"CW über CAT-Befehle an TRX")) + " (TS-590)");
         Bildschirmfoto(&d, "einstellungen_keyer_cat");
         // A second load appends nothing.
         s.DatenInForm(d.Rorig);
@@ -74,14 +75,14 @@ TEST_F(KeyerSeite, AStoredSoundDeviceThatIsGoneShowsDashesAndTheTestTakesTheFirs
         EXPECT_EQ(G().Keyer.Keyer_WinKey_BPMSpeed, 110);
         s.pageskeyer->NativeTabChosen(0);
         EXPECT_EQ(s.pageskeyer->ActivePage(), s.tabKeyerTest);
-        EXPECT_TRUE(MeldungMit(u"Vor Wechsel muß der Schalter \"Trennen\" betätigt werden."));
+        EXPECT_TRUE(MeldungMit(Uebersetze(u"Vor Wechsel muß der Schalter \"Trennen\" betätigt werden.")));
         s.btnDiscKeyerClick();
         EXPECT_TRUE(Hat("keyer close v"));
 
         // Nothing to test: the notice.
         Waehle(s.cbxComportKeyerWinKey, 0);
         s.btnConKeyer->Click();
-        EXPECT_TRUE(MeldungMit(u"Stellen Sie über die Reiter einen Keyer ein."));
+        EXPECT_TRUE(MeldungMit(Uebersetze(u"Stellen Sie über die Reiter einen Keyer ein.")));
         return Integer(mrCancel);
     }));
 }
@@ -192,7 +193,7 @@ TEST_F(GpsRotorSeite, TheTestsConnectPollAndDisconnectWithThePageTimers) {
         r->btnConrotor->Click();
         EXPECT_EQ(G().Rotor.Rotor_Nr, 1);  // rotor 1 is the active rotor even though it failed
         EXPECT_TRUE(r->btnConrotor->Enabled());
-        EXPECT_EQ(U(r->lrichtungrotor_->Caption()), "keine Verbindung zu COM-Port");
+        EXPECT_EQ(U(r->lrichtungrotor_->Caption()), StringToUtf8(Uebersetze(u"keine Verbindung zu COM-Port")));
         rotor.oeffnet = true;
         r->btnConrotor->Click();
         EXPECT_TRUE(r->btnrotorsetzen->Enabled() && r->btnrotorstop->Enabled());

@@ -1,4 +1,5 @@
 #include "tables/qso/qso_korrektur.h"
+#include "foundation/dictionary.h"
 
 #include "core/settings/setups.h"
 #include "foundation/message_boxes.h"
@@ -129,12 +130,12 @@ TEST_F(QsoKorrekturTest, NewFieldsAreFilledByTheRewrite) {
     Korrektur(t, false);
     ASSERT_EQ(hinweise.size(), 1u);
     EXPECT_EQ(hinweise[0].caption, u"Datenüberprüfung");
-    EXPECT_EQ(hinweise[0].ueberschrift, u"Das aktuelle Zuvuzev wird jetzt geprüft.");
+    EXPECT_EQ(hinweise[0].ueberschrift, Uebersetze(u"Das aktuelle Zuvuzev wird jetzt geprüft."));
     EXPECT_TRUE(hinweise[0].weiter);
     EXPECT_EQ(hinweise[0].text.substr(0, 20), u"Die Überprüfung find");
     EXPECT_EQ(zahl(u"SELECT COUNT(*) FROM LB600012 WHERE WKD<>'' AND DatumESC<>''"), 2500);
     EXPECT_EQ(zahl(u"SELECT COUNT(*) FROM LB600012"), 2500);
-    const std::vector<String> erwartet = {u"start Überprüfe Zuvuzev Urlaub ... 2500", u"1000", u"2000", u"ende"};
+    const std::vector<String> erwartet = {u"start " + Uebersetze(u"Überprüfe Zuvuzev") + u" Urlaub ... 2500", u"1000", u"2000", u"ende"};
     EXPECT_EQ(fortschritt, erwartet);
 
     // Filled columns: nothing to do; forced, the calls are counted too and agree.

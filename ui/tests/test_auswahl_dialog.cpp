@@ -1,6 +1,7 @@
 // The choice dialog: results by button, text and link, cancel, the size of the choice area, the
 // pictures of the night schemes and the highlighting under the mouse.
 #include "ui_fixture.h"
+#include "foundation/dictionary.h"
 
 #include "platform/vcl/control_probe.h"
 #include "platform/vcl/dialogs.h"
@@ -15,8 +16,8 @@ class Wahl : public TAuswahlMitSchalternTemplateCtrl {
 public:
     std::function<void(TAuswahlMitSchalternTemplateForm*)> zusatz;
     void AddButtons() override {
-        Form->AddSchalter(101, bkGBackup, u"Daten auf USB-Stick oder CD sichern (Backup)", 0, u"", 0, true, u"", u"");
-        Form->AddSchalter(102, bkGRestore, u"Daten von USB-Stick oder CD in das Programm einlesen (Restore)", 0,
+        Form->AddSchalter(101, bkGBackup, Uebersetze(u"Daten auf USB-Stick oder CD sichern (Backup)"), 0, u"", 0, true, u"", u"");
+        Form->AddSchalter(102, bkGRestore, Uebersetze(u"Daten von USB-Stick oder CD in das Programm einlesen (Restore)"), 0,
                           u"Hinweise zum Einlesen", 5, true, u"", u"");
         Form->AddSchalter(103, bkGAutorestore, u"Autobackup-Dateien einlesen (Autorestore)", 0, u"", 0, false, u"",
                           u"");
@@ -55,7 +56,7 @@ protected:
             if (q.Kind == dkForm) tun(static_cast<TAuswahlMitSchalternTemplateForm*>(q.Form));
             return a;
         });
-        w.Init(nullptr, u"Backup und Restore", u"Wählen Sie die Art der Datensicherung", 0, 80);
+        w.Init(nullptr, u"Backup und Restore", Uebersetze(u"Wählen Sie die Art der Datensicherung"), 0, 80);
         const Integer r = w.Execute();
         SetDialogResponder(nullptr);
         return r;
@@ -72,7 +73,7 @@ TEST_F(Auswahl, ButtonsTextsAndLinksAnswerTheirResults) {
               }),
               101);
     EXPECT_EQ(Zeige(w, [](auto* f) {
-                  kv::test::MausKlick(LabelMit(f->panelAllgemein, u"Daten auf USB-Stick oder CD sichern (Backup)"),
+                  kv::test::MausKlick(LabelMit(f->panelAllgemein, Uebersetze(u"Daten auf USB-Stick oder CD sichern (Backup)")),
                                       mbLeft, 5, 5);
               }),
               101);
@@ -146,8 +147,8 @@ TEST_F(Auswahl, ChoicesWithPicturesAskForTheNightPicturesInTheNightSchemes) {
 TEST_F(Auswahl, TheTextsOfTheChoiceUnderTheMouseAreHighlighted) {
     Wahl w;
     Zeige(w, [](auto* f) {
-        TLabel* backup = LabelMit(f->panelAllgemein, u"Daten auf USB-Stick oder CD sichern (Backup)");
-        TLabel* restore = LabelMit(f->panelAllgemein, u"Daten von USB-Stick oder CD in das Programm einlesen (Restore)");
+        TLabel* backup = LabelMit(f->panelAllgemein, Uebersetze(u"Daten auf USB-Stick oder CD sichern (Backup)"));
+        TLabel* restore = LabelMit(f->panelAllgemein, Uebersetze(u"Daten von USB-Stick oder CD in das Programm einlesen (Restore)"));
         TLabel* link = LabelMit(f->panelAllgemein, u"Hinweise zum Einlesen");
         kv::test::MausBewegen(backup, 5, 5);
         EXPECT_EQ(backup->Font().Style(), TFontStyles(fsBold | fsUnderline));

@@ -1,6 +1,7 @@
 // The program's push button: kinds, clicks and menus with real mouse input, the automatic width,
 // the glyph and caption painter and the face painting.
 #include "ui_fixture.h"
+#include "foundation/dictionary.h"
 
 #include "platform/vcl/control_probe.h"
 #include "ui/widgets/qk_buttons.h"
@@ -262,7 +263,7 @@ TEST_F(Buttons, AutoWidthUsesTheCaptionWidthOfTheLastPaintUntilReset) {
     EXPECT_EQ(b->Width(), 20 + gemalt + b->Spacing() + 24);
 
     // A new caption without reset: the cached width still counts.
-    b->SetCaption(u"Einstellungen speichern");
+    b->SetCaption(Uebersetze(u"Einstellungen speichern"));
     b->SetqkautoWidth(20);
     EXPECT_EQ(b->Width(), 20 + gemalt + b->Spacing() + 24);
 
@@ -270,7 +271,7 @@ TEST_F(Buttons, AutoWidthUsesTheCaptionWidthOfTheLastPaintUntilReset) {
     b->SetqkautoWidth(20);
     TCanvas& c = form->Canvas();
     c.Font().SetSize(b->Font().Size());
-    EXPECT_EQ(b->Width(), 20 + c.TextWidth(u"Einstellungen speichern") + b->Spacing() + 24);
+    EXPECT_EQ(b->Width(), 20 + c.TextWidth(Uebersetze(u"Einstellungen speichern")) + b->Spacing() + 24);
 
     // No extra pixels: only the glyph allowance.
     b->SetqkautoWidth(0);

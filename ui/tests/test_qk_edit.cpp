@@ -1,6 +1,7 @@
 // The entry field: its list of earlier values, side buttons, unlock button, caption emphasis and
 // placeholder, and the typed values written and read through it.
 #include "ui_fixture.h"
+#include "foundation/dictionary.h"
 
 #include "foundation/dates.h"
 #include "platform/gfx/icon_fonts.h"
@@ -275,7 +276,7 @@ TEST_F(QkEditTest, DisabledFieldGetsAnUnlockButtonInTheBundledSymbolFont) {
         EXPECT_EQ(k->Font().Name(), kv::gfx::kFontMDL2);
         EXPECT_EQ(k->Caption(), String(1, Char(0xE1F7)));
     }
-    EXPECT_EQ(k->Hint(), u"Rufzeichen: Eingabefeld freigeben");
+    EXPECT_EQ(k->Hint(), u"Rufzeichen: " + Uebersetze(u"Eingabefeld freigeben"));
     EXPECT_GT(k->Left(), edit->Left());
     EXPECT_LE(k->Left() + k->Width(), edit->Left() + edit->Width());
     kv::test::KlickeMaus(k, 2, 2);
@@ -299,7 +300,7 @@ TEST_F(QkEditTest, LinkButtonOpensTheTextThroughTheDesktopOpener) {
     kv::sys::SetShellOpenProgram(skript.string());
     edit->ShowBtnExecute(true, false, nullptr, ecNormal);
     ASSERT_NE(edit->btnexecute, nullptr);
-    EXPECT_EQ(edit->btnexecute->Hint(), u"Dokument oder Webseite \u00F6ffnen");
+    EXPECT_EQ(edit->btnexecute->Hint(), Uebersetze(u"Dokument oder Webseite \u00F6ffnen"));
     Zeige();
     const struct {
         const char16_t* text;
@@ -350,7 +351,7 @@ TEST_F(QkEditTest, OwnEnterHandlerIsKeptWhenSideButtonsAreMade) {
     edit->OnEnter = [&](TObject*) { ++eigene; };
     edit->ShowBtnDoc(true);
     ASSERT_NE(edit->btndoc, nullptr);
-    EXPECT_EQ(edit->btndoc->Hint(), u"Dokument suchen");
+    EXPECT_EQ(edit->btndoc->Hint(), Uebersetze(u"Dokument suchen"));
     EXPECT_TRUE(edit->OnExit != nullptr) << "the free handlers are hooked";
     TqkEdit* anderes = NeuesEdit(u"eAnders", 90, 60);
     Zeige();

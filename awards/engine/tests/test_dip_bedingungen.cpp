@@ -1,5 +1,6 @@
 // Condition lists, their SQL, the list state and the date and time windows.
 #include "test_dip_fixture.h"
+#include "foundation/dictionary.h"
 
 #include "foundation/dates.h"
 
@@ -90,11 +91,11 @@ TEST_F(DipBedingungen, DateAndTimeWindows) {
         Byte index;
         const char* datum;
         bool gilt;
-        const char* meldung;
+        std::string meldung;
     } faelle[] = {
-        {5, "2024-06-20", true, nullptr},        {5, "2024-06-21", false, "QSO-Datum zu gross"},
-        {2, "2024-06-21", true, nullptr},        {5, "2024-05-31", false, "QSO-Datum zu klein"},
-        {0, "", false, "kein Datum im QSO"},     {5, "", false, "kein Datum im QSO"},
+        {5, "2024-06-20", true, ""},        {5, "2024-06-21", false, StringToUtf8(Uebersetze(u"QSO-Datum zu gross"))},
+        {2, "2024-06-21", true, ""},        {5, "2024-05-31", false, StringToUtf8(Uebersetze(u"QSO-Datum zu klein"))},
+        {0, "", false, StringToUtf8(Uebersetze(u"kein Datum im QSO"))},     {5, "", false, StringToUtf8(Uebersetze(u"kein Datum im QSO"))},
     };
     for (const auto& f : faelle) {
         box->Clear();
@@ -103,8 +104,8 @@ TEST_F(DipBedingungen, DateAndTimeWindows) {
         if (!*f.datum) qso->LbSet(fDatum, u"");
         TDipPruefung& pr = Pruefung(false);
         EXPECT_EQ(PruefeDatum(pr, *qso), f.gilt) << f.datum << int(f.index);
-        if (f.meldung) {
-            EXPECT_EQ(Text(), "          " + std::string(f.meldung) + "\n");
+        if (!f.meldung.empty()) {
+            EXPECT_EQ(Text(), "          " + f.meldung + "\n");
         }
     }
     // Row 3 ("am"): only that day.
@@ -125,7 +126,7 @@ TEST_F(DipBedingungen, DateAndTimeWindows) {
         box->Clear();
         EXPECT_EQ(PruefeZeit(Pruefung(false), *qso), gilt) << zeit;
         if (!gilt) {
-            EXPECT_EQ(Text(), "          keine Zeit im QSO\n");
+            EXPECT_EQ(Text(), "          " + StringToUtf8(Uebersetze(u"keine Zeit im QSO")) + "\n");
         }
     }
     filter->setZeitIndex(1);

@@ -1,5 +1,6 @@
 // Rules A, B and C, the rule tree and the full per-QSO test.
 #include "test_dip_fixture.h"
+#include "foundation/dictionary.h"
 
 using namespace dipt;
 
@@ -30,7 +31,7 @@ TEST_F(DipRegeln, RuleAEarnsTheBestSlotAndZeroPointSlotsTakeTheQso) {
     TDipPruefung& p0 = Pruefung();
     LeseRegeln();
     EXPECT_EQ(PruefeQSODiplomRegeln(p0, *qso, true), 1);
-    EXPECT_NE(Text().find("Regel A keine Punkte erreicht"), std::string::npos) << Text();
+    EXPECT_NE(Text().find(StringToUtf8(Uebersetze(u"Regel A keine Punkte erreicht"))), std::string::npos) << Text();
 }
 
 TEST_F(DipRegeln, RuleBTakesOnlyNewValuesAndNoFieldTakesNothing) {
@@ -50,7 +51,7 @@ TEST_F(DipRegeln, RuleBTakesOnlyNewValuesAndNoFieldTakesNothing) {
     pr.regeln[0].rec.BFeldNr = -1;
     box->Clear();
     EXPECT_EQ(PruefeQSODiplomRegeln(pr, *qso, true), 0);
-    EXPECT_NE(Text().find("QSO enthält Wert nicht"), std::string::npos) << Text();
+    EXPECT_NE(Text().find(StringToUtf8(Uebersetze(u"QSO enthält Wert nicht"))), std::string::npos) << Text();
 }
 
 TEST_F(DipRegeln, RuleCTakesAMissingLetterOfItsWord) {
@@ -70,7 +71,7 @@ TEST_F(DipRegeln, RuleCTakesAMissingLetterOfItsWord) {
     box->Clear();
     Neu({{fCall, "BA1XY"}});
     EXPECT_EQ(PruefeQSODiplomRegeln(pr, *qso, true), 1);
-    EXPECT_NE(Text().find("          Regel C neuer Buchstabe: \"B\"\n"), std::string::npos) << Text();
+    EXPECT_NE(Text().find("          " + StringToUtf8(Uebersetze(u"Regel C neuer Buchstabe:")) + " \"B\"\n"), std::string::npos) << Text();
 
     // The letter counter: the part before a comma, "L" for the last character.
     struct {

@@ -267,6 +267,10 @@ TEST_F(DipFilterFktTest, SearchHitsByFieldChoiceAndSimilarity) {
 }
 
 TEST_F(DipFilterFktTest, CommandsWithoutTheirDialogOrListSayItsModuleIsMissing) {
+    // A program without the award lists: their role is taken back for the test.
+    struct TOhneListen : TRolleEinsatzBasis {
+        TOhneListen() : TRolleEinsatzBasis(DipListenRolle(), nullptr) {}
+    } ohneListen;
     const Integer nr = Filter(eDipFilter, u"WAE", 815);
     EXPECT_FALSE(DipFilterFkt().Aendern(nr, nullptr));
     EXPECT_FALSE(DipFilterFkt().Neu(nullptr, nullptr, 815));

@@ -1,4 +1,5 @@
 #include "entry/layout/le_feldtausch_dialog.h"
+#include "foundation/dictionary.h"
 #include "entry/layout/tests/test_layout_fixture.h"
 #include "entry/window/le_felder.h"
 #include "platform/vcl/comctrls.h"
@@ -156,7 +157,7 @@ TEST_F(FeldtauschTest, AFieldNoLongerInTheEditorIsNotRecordedAndItsEntriesStay) 
         EXPECT_EQ(Zeilen(d.listelinks), links);
         EXPECT_EQ(Zeilen(d.listerechts), rechts);
         EXPECT_EQ(Vorgabe().feldtausch_std[0], 108);
-        EXPECT_EQ(hinweise, std::vector<String>{u"Eingabefeld nicht gefunden"});
+        EXPECT_EQ(hinweise, std::vector<String>{Uebersetze(u"Eingabefeld nicht gefunden")});
         // A drop beside every entry changes nothing.
         d.listelinks->SetItemIndex(0);
         d.listerechtsDragDrop(d.listelinks, 5, 5000);

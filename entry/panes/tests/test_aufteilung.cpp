@@ -37,7 +37,7 @@ TEST_F(AufteilungTest, AKindAtTheFirstPlaceOfItsGroupIsNotTakenByALaterOne) {
     Oeffne(efStat, efNone, efNone, efKarte, efNone);
     a->Set_aktiveModule(efunten2, efStat, w.get());
     ASSERT_EQ(hinweise.size(), 1u);
-    EXPECT_EQ(hinweise[0], StringToUtf8(Uebersetze(u"Fensteraufteilung")) + "|Dieses Fenster ist bereits aktiv.");
+    EXPECT_EQ(hinweise[0], StringToUtf8(Uebersetze(u"Fensteraufteilung")) + "|" + StringToUtf8(Uebersetze(u"Dieses Fenster ist bereits aktiv.")));
     a->Set_aktiveModule(efrechts2, efKarte, w.get());  // silently ignored
     a->Set_aktiveModule(efunten3, efStat, w.get());
     EXPECT_EQ(hinweise.size(), 1u);
@@ -116,7 +116,7 @@ TEST_F(AufteilungTest, TheLogCheckEntryOffersOnlyTheFirstRightPlaceAndStoresNoth
     a->Set_aktiveModule(efunten1, efKarte, w.get());
     a->Set_aktiveModule(efrechts2, efKarte, w.get());
     ASSERT_EQ(fehler.size(), 2u);
-    EXPECT_EQ(fehler[0], "gewünschte Aufteilung im LogCheck-Modul nicht verfügbar.");
+    EXPECT_EQ(fehler[0], StringToUtf8(Uebersetze(u"gewünschte Aufteilung im LogCheck-Modul nicht verfügbar.")));
     a->Set_aktiveModule(efrechts1, efKarte, w.get());
     EXPECT_EQ(a->aktiveModule[efrechts1], efKarte);
     EXPECT_EQ(fehler.size(), 2u);

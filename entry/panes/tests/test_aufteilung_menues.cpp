@@ -28,7 +28,7 @@ TMenuItem* Wechsel(TPopupMenu* m) {
 TEST_F(AufteilungTest, APaneMenuNeverOffersItsOwnKindAndTheLogMenuHasNoSwitchList) {
     Oeffne(efStat, efNone, efNone, efKarte, efNone);
     EXPECT_EQ(Texte(a->PopUp3strichMenue(efKarte)->Items()),
-              Uebersetzt(std::vector<std::string>{"Einstellungen für Karte ...", "-", "Teilfenster wechseln   >",
+              Uebersetzt(std::vector<std::string>{"Einstellungen für Karte ...", "-", StringToUtf8(Uebersetze(u"Teilfenster wechseln")) + "   >",
                                         "Karte separat öffnen", "Fensteraufteilung ...", "Karte schließen"}));
     TMenuItem* liste = Wechsel(a->PopUp3strichMenue(efKarte));
     ASSERT_NE(liste, nullptr);

@@ -2,6 +2,7 @@
 // the small cluster window, the Top-Alarm arrangement, and the decoding of spots for a take-over
 // (cluster lines, lines of the small list, messages of the companion app).
 #include "test_cluster_fixture.h"
+#include "foundation/dictionary.h"
 
 #include "platform/vcl/forms.h"
 #include "tables/projects/project.h"
@@ -122,7 +123,7 @@ TEST_F(ClusterTest, TopAlarmAsksForTheUnsavedQSOAndReopensTheEntry) {
     f->btnClusterTopAlarm->Click();
     SetMessageDialogHooks(alt);
     ASSERT_EQ(fragen.size(), 1u);
-    EXPECT_EQ(fragen[0], "QSO speichern?");
+    EXPECT_EQ(fragen[0], StringToUtf8(Uebersetze(u"QSO speichern?")));
     EXPECT_TRUE(Setups().getCluster()->Anzeige.TopAlarm);
     EXPECT_TRUE(w->closeverlangt);
     EXPECT_TRUE(f->PreloadUngueltig);
@@ -197,10 +198,10 @@ TEST_F(ClusterTest, TheSmallClusterWindowWaitsForItsKindOfSpots) {
     for (const auto& fa : faelle) {
         ToSetupClusterAnzeige& a = Setups().getCluster()->Anzeige;
         a.LEKleinAlle = fa.alle, a.LEKleinDX = fa.dx, a.LEKleinAlarm = fa.alarm;
-        z1->SetCaption(u" nicht initialisiert...");
+        z1->SetCaption(Uebersetze(u" nicht initialisiert..."));
         z2->SetCaption(String());
         c->ClusterKleinAn(panel, z1, z2);
-        EXPECT_EQ(StringToUtf8(z1->Caption()), "Cluster auf Empfang...");
+        EXPECT_EQ(StringToUtf8(z1->Caption()), StringToUtf8(Uebersetze(u"Cluster auf Empfang...")));
         EXPECT_EQ(StringToUtf8(z2->Caption()), fa.text);
         EXPECT_EQ(panel->Color(), fa.farbe) << fa.text;
     }

@@ -141,7 +141,7 @@ TEST_F(ClusterTest, TheFirstConnectedTickResetsTheSmallSpotList) {
     f->TimerUeberwachung();
     link.offen = {eDCD_TNC};
     f->TimerUeberwachung();
-    EXPECT_EQ(T(c->Klein.lcluster[0]), "Cluster auf Empfang...");
+    EXPECT_EQ(T(c->Klein.lcluster[0]), StringToUtf8(Uebersetze(u"Cluster auf Empfang...")));
     EXPECT_EQ(T(c->Klein.lcluster[1]), "warte auf DX-Spots...");
     EXPECT_EQ(T(c->Klein.lcluster[14]), "");
     // A line before the first tick sets "verbunden" itself; the list then stays.
@@ -388,7 +388,7 @@ TEST_F(ClusterDoppelklickTest, ADoubleClickTakesTheSpotIntoTheEntry) {
     f->UebernahmeDoppelklick();
     EXPECT_EQ(StringToUtf8(w->Felder.ecall->Text()), "DL9XYZ");
     ASSERT_FALSE(hinweise.empty());
-    EXPECT_NE(hinweise.back().find("Kein gültiger Eintrag"), std::string::npos);
+    EXPECT_NE(hinweise.back().find(StringToUtf8(Uebersetze(u"Kein gültiger Eintrag"))), std::string::npos);
 }
 
 TEST_F(ClusterDoppelklickTest, ASmallListLineThatDoesNotDecodeLeavesTheEntry) {

@@ -36,7 +36,7 @@ TEST_F(AufteilungTest, ArrangementConflictsEmptyThePlaceAndThePlacesCloseUp) {
         TLEEinstellungenFensterCtrl::FensterSetzen(f.akt, v[0], v[1], v[2], v[3], v[4]);
         EXPECT_EQ(v, f.nach) << int(f.akt);
         ASSERT_EQ(static_cast<int>(hinweise.size()), f.hinweise) << int(f.akt);
-        if (f.hinweise) EXPECT_NE(hinweise[0].find("Zuordnung nicht möglich|"), std::string::npos);
+        if (f.hinweise) EXPECT_NE(hinweise[0].find(StringToUtf8(Uebersetze(u"Zuordnung nicht möglich")) + "|"), std::string::npos);
     }
 }
 

@@ -102,7 +102,7 @@ TEST_F(KarteTest, ARepeatedReferenceDrawsOnceAndOnlyChangedValuesRedraw) {
     karte->updateLEKarte(false, 0, false);
     EXPECT_EQ(gross->updates, 1);
     EXPECT_EQ(StringToUtf8(gross->loc), "FN42");
-    EXPECT_EQ(StringToUtf8(karte->lKartecaption_->Caption()), "Karte (QSO)");
+    EXPECT_EQ(StringToUtf8(karte->lKartecaption_->Caption()), StringToUtf8(Uebersetze(u"Karte (QSO)")));
     karte->updateLEKarte(false, 0, false);  // nothing changed
     EXPECT_EQ(gross->updates, 1);
     const Integer vorher = karte->anzupdatekarteorig;
@@ -186,14 +186,14 @@ TEST_F(KarteTest, TheContactComesFromTheLogRowTheSpotOrTheEntryByTheActivePane) 
     struct TFall {
         enumLEFenster aktiv;
         Integer ref;
-        const char *caption, *call, *loc;
+        std::string caption; const char *call, *loc;
     };
     const TFall faelle[] = {
-        {efLog, ref, "Karte (Log)", "OH2XYZ", "KP20"},
-        {efKarte, ref, "Karte (Log)", "OH2XYZ", "KP20"},
-        {efEingabe, ref, "Karte (QSO)", "DL1AB", "JO62"},  // a log row counts only in the log or map pane
-        {efCluster, 99, "Karte (DXCluster)", "JW7QIA", "JO62"},  // a spot keeps the entry's locator
-        {efEingabe, 0, "Karte (QSO)", "DL1AB", "JO62"},
+        {efLog, ref, StringToUtf8(Uebersetze(u"Karte (Log)")), "OH2XYZ", "KP20"},
+        {efKarte, ref, StringToUtf8(Uebersetze(u"Karte (Log)")), "OH2XYZ", "KP20"},
+        {efEingabe, ref, StringToUtf8(Uebersetze(u"Karte (QSO)")), "DL1AB", "JO62"},  // a log row counts only in the log or map pane
+        {efCluster, 99, StringToUtf8(Uebersetze(u"Karte (DXCluster)")), "JW7QIA", "JO62"},  // a spot keeps the entry's locator
+        {efEingabe, 0, StringToUtf8(Uebersetze(u"Karte (QSO)")), "DL1AB", "JO62"},
     };
     for (const TFall& f : faelle) {
         SCOPED_TRACE(f.caption);

@@ -3,6 +3,7 @@
 // cluster line takes its spot over; "F3" opens the modal map after the call's post-processing,
 // pausing the flag animation meanwhile.
 #include "test_cluster_fixture.h"
+#include "foundation/dictionary.h"
 
 #include "entry/panes/le_karten_rolle.h"
 #include "entry/panes/le_sat.h"
@@ -54,7 +55,7 @@ TEST_F(KleinfensterTest, TheButtonsPickTheirCardsAndTheClusterCardWaitsForSpots)
     c->TimerClusterUeberwachung->SetEnabled(false);
     ASSERT_NE(w->btnLEClusterklein, nullptr);
     EXPECT_EQ(Karte(), "FensterKleinFlagge");
-    EXPECT_EQ(StringToUtf8(Trim(w->lcluster[0]->Caption())), "nicht initialisiert...");
+    EXPECT_EQ(StringToUtf8(Trim(w->lcluster[0]->Caption())), StringToUtf8(Trim(Uebersetze(u" nicht initialisiert..."))));
     Setups().getCluster()->Anzeige.LEKleinDX = true;
     Setups().getCluster()->Anzeige.LEKleinAlarm = false;
     Setups().getCluster()->Anzeige.LEKleinAlle = false;
@@ -63,7 +64,7 @@ TEST_F(KleinfensterTest, TheButtonsPickTheirCardsAndTheClusterCardWaitsForSpots)
     EXPECT_TRUE(w->btnLEClusterklein->Down());
     EXPECT_FALSE(w->btnLEFlaggeKlein->Down());
     EXPECT_EQ(Karte(), "FensterKleinCluster");
-    EXPECT_EQ(StringToUtf8(w->lcluster[0]->Caption()), "Cluster auf Empfang...");
+    EXPECT_EQ(StringToUtf8(w->lcluster[0]->Caption()), StringToUtf8(Uebersetze(u"Cluster auf Empfang...")));
     EXPECT_EQ(StringToUtf8(w->lcluster[1]->Caption()), "warte auf DX-Spots...");
     EXPECT_EQ(w->pFensterKleinCluster->Color(), RGB(252, 233, 226));
     // The pane's tick writes its small list into the window's lines.

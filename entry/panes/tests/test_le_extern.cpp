@@ -2,6 +2,7 @@
 // district of that entity, the mode pick adjusts the reports, the FT8 band pick takes the last
 // FT8 frequency of the band; and the label print of the current QSO.
 #include "test_call_fixture.h"
+#include "foundation/dictionary.h"
 #include "ui/menus/tests/common/internet_einsatz.h"
 #include "entry/window/tests/common/le_callbook_einsatz.h"
 
@@ -121,7 +122,7 @@ TEST_F(ExternTest, ADistrictIsPickedOnlyFromTheEntitysDistricts) {
     x->HoleLDK();
     EXPECT_TRUE(gefragt.empty());
     ASSERT_EQ(fehler.size(), 2u);
-    EXPECT_EQ(fehler[0], "kein Gebiets-Eintrag zum aktuellen DXCC vorhanden");
+    EXPECT_EQ(fehler[0], StringToUtf8(Uebersetze(u"kein Gebiets-Eintrag zum aktuellen DXCC vorhanden")));
 }
 
 TEST_F(ExternTest, AModeChangeAdjustsThePhoneAndDigitalReports) {
@@ -218,7 +219,7 @@ TEST_F(ExternTest, F9SavesANewQSOFirstAndPrintsItsLabelWithoutAsking) {
     // The stored QSO again: asked, and "no" hands the module no QSO.
     x->LELabel(false);
     ASSERT_EQ(fragen.size(), 1u);
-    EXPECT_EQ(fragen[0], "QSL-Label für aktuelles QSO drucken?");
+    EXPECT_EQ(fragen[0], StringToUtf8(Uebersetze(u"QSL-Label für aktuelles QSO drucken?")));
     ASSERT_EQ(schluessel.size(), 2u);
     EXPECT_TRUE(schluessel[1].empty());
     EXPECT_EQ(TdbQSO(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite).Zaehle(String(), String()), vorher + 1);

@@ -1,6 +1,7 @@
 // The statistics pane of the entry: which requests reach the panel, the delay and its retries, and
 // the values and captions it is given for the entry, the log row and a cluster spot.
 #include "test_aufteilung_fixture.h"
+#include "foundation/dictionary.h"
 
 #include "entry/panes/le_logliste_rolle.h"
 #include "entry/panes/le_statistik_rolle.h"
@@ -166,7 +167,7 @@ TEST_F(StatPaneTest, TheCaptionAndValuesFollowTheEntryTheLogRowAndTheClusterSpot
     w->LESet(2, u"DL1ABC");
     w->LESet(3, u"DL");
     stat->UpdateLEStatWinTimer(false, false, 0, eAktStatLog);
-    EXPECT_EQ(StringToUtf8(stat->lStatcaption_->Caption()), "Statistik (QSO)");
+    EXPECT_EQ(StringToUtf8(stat->lStatcaption_->Caption()), StringToUtf8(Uebersetze(u"Statistik (QSO)")));
     EXPECT_EQ(StringToUtf8(probe->letzter.lecall), "DL1ABC");
     EXPECT_EQ(StringToUtf8(probe->letzter.statname), "DL");
 
@@ -227,7 +228,7 @@ TEST_F(StatPaneTest, TheStatisticsWindowNeedsACall) {
     w->timerstart->Fire();  // the window's start sequence ends
     stat->ZeigeStatistik();
     ASSERT_EQ(achtung.size(), 1u);
-    EXPECT_EQ(achtung[0], "Statistik nicht aufrufbar|Kein QSO-Eintrag im Eingabefenster.");
+    EXPECT_EQ(achtung[0], StringToUtf8(Uebersetze(u"Statistik nicht aufrufbar")) + "|" + StringToUtf8(Uebersetze(u"Kein QSO-Eintrag im Eingabefenster.")));
     w->Felder.ecall->SetText(u"DL1ABC");
     stat->ZeigeStatistik();
     EXPECT_EQ(gezeigt, 1);

@@ -2,6 +2,7 @@
 // running program: open QSOs saved in net mode become participants, sign-off closes or deletes
 // their QSOs, closing the entry asks to sign the net off.
 #include "common/settings_umgebung.h"
+#include "foundation/dictionary.h"
 #include "mainwin/window/tests/common/online_einsatz.h"
 #include "entry/panes/le_aufteilung.h"
 #include "entry/settings/logpane_ctrl.h"
@@ -254,7 +255,7 @@ TEST_F(RundePane, ClosingTheEntryAsksToSignTheNetOff) {
     antwort = mrNo;
     w->Close();
     kv::test::Warte(50);
-    ASSERT_EQ(fragen, std::vector<std::string>{"Runde abmelden?"});
+    ASSERT_EQ(fragen, std::vector<std::string>{StringToUtf8(Uebersetze(u"Runde abmelden?"))});
     EXPECT_EQ(Reihe(2).size(), 2u);  // kept for the run
     EXPECT_EQ(Ende(u"DL1AAA"), u"");
 

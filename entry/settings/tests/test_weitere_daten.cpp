@@ -1,6 +1,7 @@
 // The further-data dialog on the real entry window of the running program: where it opens, what it
 // writes back into the entry and when, what cancelling puts back, its keys and the LDK pick.
 #include "common/settings_umgebung.h"
+#include "foundation/dictionary.h"
 #include "entry/window/le_referenzdaten_rolle.h"
 #include "core/settings/general_switches.h"
 #include "core/settings/setups.h"
@@ -247,7 +248,7 @@ TEST_F(WeitereDaten, TheLdkPickNeedsADistrictListForTheDxcc) {
         return Integer(mrOk);
     };
     EXPECT_TRUE(c.Execute());
-    EXPECT_EQ(fehler, std::vector<std::string>{"kein Gebiets-Eintrag zum aktuellen DXCC vorhanden"});
+    EXPECT_EQ(fehler, std::vector<std::string>{StringToUtf8(Uebersetze(u"kein Gebiets-Eintrag zum aktuellen DXCC vorhanden"))});
     EXPECT_EQ(Feld(69), u"A01");
 }
 

@@ -377,7 +377,7 @@ TEST_F(LEZusatzTest, TheLastImportItemAndTheActivityMapTimer) {
     TMenuItem* statistik = w->MenuItemOptionenExternADIFStatCheck;
     ASSERT_NE(statistik, nullptr);
     EXPECT_FALSE(statistik->Visible());
-    EXPECT_EQ(statistik->Caption(), u"Statistik letzter Import");
+    EXPECT_EQ(statistik->Caption(), Uebersetze(u"Statistik letzter Import"));
     statistik->Click();
     EXPECT_EQ(gezeigt, (std::vector<std::string>{"28 " + StringToUtf8(logbuch->Name()) + " modal"}));
     TTimer* t = w->TimerLocanzeige;

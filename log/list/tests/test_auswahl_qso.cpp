@@ -2,6 +2,7 @@
 // by marks and by a criteria run, the duplicate and already-printed tests, stopping a run,
 // emptying the right list, OK, and a close asked for while a run goes on.
 #include "test_auswahl_qso_fixture.h"
+#include "foundation/dictionary.h"
 
 #include "mainwin/window/program_messages.h"
 #include "foundation/einstellungen_hooks.h"
@@ -46,12 +47,12 @@ TEST_F(AuswahlQSOTest, AlreadyPrintedAsksAndCanBeSwitchedOffForTheWindowsLife) {
     w.Verschiebe(w.btnLinksRechtsKV7);
     EXPECT_EQ(w.AnzahlRechts(), 0);
     ASSERT_EQ(fragen.size(), 1u);
-    EXPECT_NE(fragen[0].find("Trotzdem drucken?"), std::string::npos);
+    EXPECT_NE(fragen[0].find(StringToUtf8(Uebersetze(u"Trotzdem drucken?"))), std::string::npos);
     antworten = {true, true};  // yes, and stop the test
     w.Verschiebe(w.btnLinksRechtsKV7);
     EXPECT_EQ(w.AnzahlRechts(), 1);
     ASSERT_EQ(fragen.size(), 3u);
-    EXPECT_EQ(fragen[2], "Test auf bereits gedruckte QSO abbrechen?");
+    EXPECT_EQ(fragen[2], StringToUtf8(Uebersetze(u"Test auf bereits gedruckte QSO abbrechen?")));
     w.Verschiebe(w.btnLinksRechtsKV7);
     EXPECT_EQ(w.AnzahlRechts(), 2);
     EXPECT_EQ(fragen.size(), 3u);
@@ -68,7 +69,7 @@ TEST_F(AuswahlQSOTest, EnterWithMarksAsksAndMovesTheMarkedQSOs) {
     Bild(w, u"auswahl_qso_marken");
     antworten = {false};
     w.Verschiebe(nullptr);
-    EXPECT_EQ(fragen, std::vector<std::string>{"3 selektierte Datensätze übernehmen?"});
+    EXPECT_EQ(fragen, std::vector<std::string>{"3 " + StringToUtf8(Uebersetze(u"selektierte Datensätze übernehmen?"))});
     EXPECT_EQ(w.AnzahlRechts(), 0);
     EXPECT_EQ(w.AnzahlMarkiert(), 3);
     w.Verschiebe(nullptr);
@@ -202,16 +203,16 @@ TEST_F(AuswahlQSOTest, EmptyingTheRightListAsksAndTurnsTheOkButtonLightGreen) {
     w.Verschiebe(w.btnLinksRechtsKV7);
     ASSERT_EQ(w.AnzahlRechts(), 2);
     EXPECT_EQ(w.btnOKkv7->BtnMuster(), ePaintBtnGruenAufSeite);
-    EXPECT_EQ(U8(w.lbtnOKkv7->Caption()), "OK und weiter zum Druck");
+    EXPECT_EQ(U8(w.lbtnOKkv7->Caption()), StringToUtf8(Uebersetze(u"OK und weiter zum Druck")));
     antworten = {false};
     w.RechtsLeeren();
     EXPECT_EQ(w.AnzahlRechts(), 2);
-    EXPECT_EQ(fragen.back(), "Alle ausgewählten Datensätze löschen ?");
+    EXPECT_EQ(fragen.back(), StringToUtf8(Uebersetze(u"Alle ausgewählten Datensätze löschen ?")));
     w.RechtsLeeren();
     EXPECT_EQ(w.AnzahlRechts(), 0);
     EXPECT_EQ(U8(w.lanzausgewaehlt_wert->Caption()), "0");
     EXPECT_EQ(w.btnOKkv7->BtnMuster(), ePaintBtnHellGruenAufSeite);
-    EXPECT_EQ(U8(w.lbtnOKkv7->Caption()), "zurück zum Druckfenster");
+    EXPECT_EQ(U8(w.lbtnOKkv7->Caption()), StringToUtf8(Uebersetze(u"zurück zum Druckfenster")));
     // Embedded, OK hands over to the label window.
     w.OK();
     kv::test::ListeWarte(30);

@@ -60,7 +60,7 @@ TEST_F(KopiereFormTest, AChooserRefusesTheOtherListsLogbookAndTheGeometryGoesInt
     const Integer alt = f->cloglinks->ItemIndex();
     f->cloglinks->SetItemIndex(f->clogrechts->ItemIndex());
     f->cloglinksChange();
-    EXPECT_EQ(hinweise, std::vector<std::string>{"Auswahl ungültig|Log bereits in der anderen Liste."});
+    EXPECT_EQ(hinweise, std::vector<std::string>{StringToUtf8(Uebersetze(u"Auswahl ungültig")) + "|" + StringToUtf8(Uebersetze(u"Log bereits in der anderen Liste."))});
     EXPECT_EQ(f->cloglinks->ItemIndex(), alt);
     EXPECT_EQ(f->dbProjectLinksEig->autore(), links);
     SaveFormScreenshot(f.get(), u"logbuch_kopieren");
@@ -199,7 +199,7 @@ TEST_F(KopiereFormTest, MarksBelongToOneListAndMarkAllStopsWithinAHundred) {
     antworten = {false};
     EXPECT_FALSE(f->MarkierungFuer(false));
     ASSERT_EQ(fragen.size(), 1u);
-    EXPECT_EQ(fragen[0].text, "Markierung in der anderen Liste entfernen?");
+    EXPECT_EQ(fragen[0].text, StringToUtf8(Uebersetze(u"Markierung in der anderen Liste entfernen?")));
     EXPECT_EQ(f->AnzahlMarkiert(), 250);
 
     // "alle auswählen" of the right list takes them without a question.

@@ -1,6 +1,7 @@
 // Copying and moving QSOs between two real logbooks: the duplicate question, its answers for all
 // further QSOs, runs over marked QSOs and the counters of both logbooks.
 #include "test_logbuecher_fixture.h"
+#include "foundation/dictionary.h"
 
 #include "log/list/kopiere_qsos.h"
 #include "platform/vcl/stdctrls.h"
@@ -139,7 +140,7 @@ TEST_F(KopiereTest, SkipAllInARunLeavesExactlyTheDuplicatesMarked) {
     // The answer for all held for this run only.
     EXPECT_FALSE(k.alleueberspringen);
     ASSERT_FALSE(fragen.empty());
-    EXPECT_EQ(fragen[0].text, "Selektierte Datensätze übernehmen?");
+    EXPECT_EQ(fragen[0].text, StringToUtf8(Uebersetze(u"Selektierte Datensätze übernehmen?")));
 }
 
 TEST_F(KopiereTest, CancelStopsAfterTheCurrentQSOAndKeepsTheRestMarked) {
@@ -192,7 +193,7 @@ TEST_F(KopiereTest, TheSameLogbookOnBothSidesIsRefusedAndCancelHoldsForOneQSOOnl
     selbst.qso = q2.get();
     StelleAuf(u"DL1AB");
     k.UebertrageQSOs(quelle, &selbst, true, true, false);
-    EXPECT_EQ(hinweise, std::vector<std::string>{"Auswahl ungültig|Log bereits in der anderen Liste."});
+    EXPECT_EQ(hinweise, std::vector<std::string>{StringToUtf8(Uebersetze(u"Auswahl ungültig")) + "|" + StringToUtf8(Uebersetze(u"Log bereits in der anderen Liste."))});
     EXPECT_EQ(Anzahl(a), 1);
     EXPECT_EQ(gefragt, 0);
 
@@ -220,7 +221,7 @@ TEST_F(KopiereTest, DeletingMarkedQSOsAsksOnceAndTakesOnlyTheMarkedOnes) {
     EXPECT_EQ(Gespeichert(a), 2);
     EXPECT_EQ(Markiert(), 0);
     ASSERT_EQ(fragen.size(), 2u);
-    EXPECT_EQ(fragen[1].text, "Selektierte Datensätze löschen?");
+    EXPECT_EQ(fragen[1].text, StringToUtf8(Uebersetze(u"Selektierte Datensätze löschen?")));
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ TEST_F(LogbuchTest, AnEmptyNameKeepsTheDialogOpenAndBlanksAreAName) {
     ASSERT_EQ(nachKlick.size(), 2u);
     EXPECT_EQ(nachKlick[0], mrNone);
     EXPECT_EQ(nachKlick[1], mrOk);
-    EXPECT_EQ(hinweise, std::vector<std::string>{"Kein Name angegeben."});
+    EXPECT_EQ(hinweise, std::vector<std::string>{StringToUtf8(Uebersetze(u"Kein Name angegeben."))});
     TdbProject p(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
     ASSERT_TRUE(p.FindeNr(nr));
     EXPECT_EQ(U8(p.Name()), "   ");
@@ -246,8 +246,8 @@ TEST_F(LogbuchTest, DeletingOneLogbookAsksTwiceAndRemovesItsTablesAndFiles) {
         ts.Add(IntToStr(nr));
         EXPECT_EQ(DatenProjectFkt().Loeschen(ts), f.ergebnis);
         ASSERT_EQ(fragen.size(), f.vorgaben.size());
-        EXPECT_EQ(fragen[0].text, "Weg: Zuvuzev löschen?");
-        if (fragen.size() > 1) EXPECT_EQ(fragen[1].text, "Weg: Zuvuzev wirklich löschen?");
+        EXPECT_EQ(fragen[0].text, "Weg: " + StringToUtf8(Uebersetze(u"Zuvuzev löschen?")));
+        if (fragen.size() > 1) EXPECT_EQ(fragen[1].text, "Weg: " + StringToUtf8(Uebersetze(u"Zuvuzev wirklich löschen?")));
         for (size_t i = 0; i < fragen.size(); ++i) EXPECT_EQ(fragen[i].vorgabe, f.vorgaben[i]);
         TdbProject p(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
         EXPECT_EQ(p.FindeNr(nr), !f.ergebnis);
@@ -277,9 +277,9 @@ TEST_F(LogbuchTest, DeletingSeveralAsksOnceForAllAndThenForEachAndTheActiveMoves
     ASSERT_EQ(fragen.size(), 4u);
     EXPECT_EQ(fragen[0].text, StringToUtf8(Uebersetze(u"alle selektierten Einträge löschen?")));
     EXPECT_TRUE(fragen[0].vorgabe);
-    EXPECT_EQ(fragen[1].text, "Erstes: Zuvuzev wirklich löschen?");
-    EXPECT_EQ(fragen[2].text, "Zweites: Zuvuzev wirklich löschen?");
-    EXPECT_EQ(fragen[3].text, "Drittes: Zuvuzev wirklich löschen?");
+    EXPECT_EQ(fragen[1].text, "Erstes: " + StringToUtf8(Uebersetze(u"Zuvuzev wirklich löschen?")));
+    EXPECT_EQ(fragen[2].text, "Zweites: " + StringToUtf8(Uebersetze(u"Zuvuzev wirklich löschen?")));
+    EXPECT_EQ(fragen[3].text, "Drittes: " + StringToUtf8(Uebersetze(u"Zuvuzev wirklich löschen?")));
     for (size_t i = 1; i < 4; ++i) EXPECT_FALSE(fragen[i].vorgabe);
     TdbProject p(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
     EXPECT_FALSE(p.FindeNr(a));

@@ -2,6 +2,7 @@
 // save and replace by name, load only after a click, delete with its question, double click, the
 // close box.
 #include "common/liste_umgebung.h"
+#include "foundation/dictionary.h"
 
 #include "foundation/message_boxes.h"
 #include "log/list/speicher_lade_dialog.h"
@@ -138,7 +139,7 @@ TEST_F(SpeicherLadeTest, LoadModeIsReadOnlyAndLoadsOnlyAfterAClick) {
         EXPECT_FALSE(f.btnSpeichernkv4->Visible());
         EXPECT_TRUE(f.btnLadenkv4->Visible());
         EXPECT_FALSE(f.btnLadenkv4->Enabled());
-        EXPECT_EQ(StringToUtf8(f.lCaption2->Caption()), "Einstellung auswählen");
+        EXPECT_EQ(StringToUtf8(f.lCaption2->Caption()), StringToUtf8(Uebersetze(u"Einstellung auswählen")));
         f.btnLadenkv4->Click();  // no entry chosen: the dialog stays open
         EXPECT_EQ(f.ModalResult(), mrNone);
         Klicke(f, u"Nordamerika");
@@ -176,7 +177,7 @@ TEST_F(SpeicherLadeTest, DeleteAsksFirstAndEmptiesBothFields) {
         return mrCancel;
     };
     EXPECT_FALSE(Speichere("X"));
-    EXPECT_EQ(fragen, (std::vector<std::string>{"Eintrag löschen?", "Eintrag löschen?", "Eintrag löschen?"}));
+    EXPECT_EQ(fragen, (std::vector<std::string>{StringToUtf8(Uebersetze(u"Eintrag löschen?")), StringToUtf8(Uebersetze(u"Eintrag löschen?")), StringToUtf8(Uebersetze(u"Eintrag löschen?"))}));
     EXPECT_TRUE(Bemerkung(u"Alt").empty());
     EXPECT_EQ(Wert(u"Bleibt"), "F");
 }

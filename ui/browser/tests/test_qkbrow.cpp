@@ -36,7 +36,7 @@ TEST_F(QkBrowTest, ConstructionBuildsTheHiddenFooterStripInOrder) {
         EXPECT_FALSE(strip[static_cast<size_t>(i)]->Visible()) << i;
         EXPECT_EQ(strip[static_cast<size_t>(i)]->Cursor(), crHandPoint);
     }
-    EXPECT_EQ(b->btnFooterSeiteHoch->Hint(), u"eine Seite hoch");
+    EXPECT_EQ(b->btnFooterSeiteHoch->Hint(), Uebersetze(u"eine Seite hoch"));
     EXPECT_EQ(b->btnFooterbrowmax->GroupIndex(), 1992);
     EXPECT_EQ(b->btnFooterbrowweitere->Caption(), u"\x25BC");
     EXPECT_EQ(b->footerpanelheight, static_cast<Integer>(1.5 * b->tlfootersortlist_alt->Height()) + 4);

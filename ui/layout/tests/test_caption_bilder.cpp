@@ -57,12 +57,12 @@ protected:
 
 TEST_F(CaptionBilder, SeventyOneCaptionTestsGiveFortySixNumbers) {
     struct Fall {
-        const char16_t* caption;
+        String caption;
         Integer nr;
     };
     const Fall faelle[] = {
         {u"Neu", 0}, {u"Neu erstellen", 0}, {u"\u00C4ndern", 1}, {u"\u00C4ndern / Bearbeiten", 1}, {u"Keplerdaten", 1},
-        {u"L\u00F6schen", 2}, {u"Abmelden", 2}, {u"erweiterte Suche", 3}, {u"Drucken", 4}, {u"\u00DCbernehmen", 5},
+        {u"L\u00F6schen", 2}, {u"Abmelden", 2}, {Uebersetze(u"erweiterte Suche"), 3}, {u"Drucken", 4}, {u"\u00DCbernehmen", 5},
         {u"DXCC-Statistik", 6}, {u"DXCC-Award", 6}, {u"Hilfe", 7}, {u"Abbrechen", 8}, {u"Tabelle", 9},
         {u"Statistik", 9}, {u"HTML", 10}, {u"Export", 11}, {u"Bild exportieren", 11}, {u"Liste", 12}, {u"Zoom", 12},
         {u"Eklipsen", 12}, {u"\u00DCberfl\u00FCge", 12}, {u"Bahninfos", 12}, {u"nur Zuvuzev", 12},
@@ -76,7 +76,7 @@ TEST_F(CaptionBilder, SeventyOneCaptionTestsGiveFortySixNumbers) {
         {u"QSO-Zusatzfenster", 33}, {u"QuickCheck", 34}, {u"Kalender", 35}, {u"Webbrowser", 36},
         {u"Webbrowser 1", 36}, {u"Webbrowser 2", 36}, {u"EM2008", 37}, {u"WM-Webbrowser", 37},
         {u"1.Zusatzfenster rechts", 38}, {u"2.Zusatzfenster rechts", 39}, {u"1.Zusatzfenster unten", 40},
-        {u"2.Zusatzfenster unten", 41}, {u"3.Zusatzfenster unten", 42}, {u"VU-Zed drucken", 43},
+        {u"2.Zusatzfenster unten", 41}, {u"3.Zusatzfenster unten", 42}, {Uebersetze(u"VU-Zed drucken"), 43},
         {u"Kopieren f\u00FCr Email", 44}, {u"Email senden", 44}, {u"E-Mail senden", 44},
         // "Suche" is tested for 3 and last for 45
         {u"Suche", 45},

@@ -2,6 +2,7 @@
 // bounds, number and text bounds with and without the stop at the upper bound, the start at the
 // lower bound, key prefixes, and the marks with the question about the saved selection.
 #include "common/daten_liste.h"
+#include "foundation/dictionary.h"
 
 #include "foundation/string_toolkit.h"
 #include "tables/small/select_table.h"
@@ -182,7 +183,7 @@ TEST_F(VonBisTest, SavedSelectionIsAskedAboutOnce) {
             TestVonBis vb(b, tabelle.get());
             const Lauf l = Gehe(vb);
             ASSERT_EQ(fragen.size(), 1u);
-            EXPECT_EQ(fragen[0].frage, u"Nur markierte Datensätze darstellen?");
+            EXPECT_EQ(fragen[0].frage, Uebersetze(u"Nur markierte Datensätze darstellen?"));
             const std::vector<Integer> erwartet = ja ? std::vector<Integer>{60, 80} : std::vector<Integer>{60, 70, 80};
             EXPECT_EQ(l.nr, erwartet);
         }

@@ -2,6 +2,7 @@
 // in the stored order and by name, the chosen logbook made active, Cancel keeping the active one,
 // and the active logbook's tables opened again on every path.
 #include "common/dialog_fixture.h"
+#include "foundation/dictionary.h"
 
 #include "storage/project/project_tables.h"
 #include "tables/projects/project.h"
@@ -88,7 +89,7 @@ TEST_F(Logbuchwahl, TheChosenLogbookBecomesActiveAndTheOrderByNameIsKept) {
     Integer vorgewaehlt = -1;
     Antworte<TZuvuzevAuswahlListeForm>([&](TZuvuzevAuswahlListeForm* f) {
         vorgewaehlt = f->ListBox1->ItemIndex();
-        EXPECT_EQ(f->lCaption2->Caption(), u"Zweites Zuvuzev auswählen:");
+        EXPECT_EQ(f->lCaption2->Caption(), Uebersetze(u"Zweites Zuvuzev auswählen:"));
         f->btnName->Click();
         for (Integer i = 0; i < f->ListBox1->Items().Count(); ++i) zeilen.push_back(f->ListBox1->Items()[i]);
         EXPECT_EQ(f->ListBox1->ItemIndex(), 1);  // the active one, also by name
@@ -96,7 +97,7 @@ TEST_F(Logbuchwahl, TheChosenLogbookBecomesActiveAndTheOrderByNameIsKept) {
         f->ListBox1->SetItemIndex(0);
         f->btnEndeKv4->Click();
     });
-    EXPECT_EQ(oToolsFkt->AuswahlZuvuzev(true, u"Zweites Zuvuzev auswählen:"), b);
+    EXPECT_EQ(oToolsFkt->AuswahlZuvuzev(true, Uebersetze(u"Zweites Zuvuzev auswählen:")), b);
     EXPECT_EQ(vorgewaehlt, 0);
     EXPECT_EQ(zeilen, (std::vector<String>{u"Alpha  (export/alt.adi)", u"Zulu  (0001)"}));
     EXPECT_EQ(oProjecte->getAktProject()->autore(), b);

@@ -2,6 +2,7 @@
 // windows, the notice's check box and its non-modal and not-on-top forms, the error, and the
 // screen-reader forms.
 #include "common/dialog_fixture.h"
+#include "foundation/dictionary.h"
 
 #include "foundation/message_boxes.h"
 #include "platform/vcl/extctrls.h"
@@ -54,12 +55,12 @@ TEST_F(Meldungen, TheQuestionAnswersYesOnlyForSixAndEscapeGivesTwo) {
             else kv::test::Taste(form, VK_ESCAPE);
         });
         TJaNeinFrageWinCtrl c;
-        c.InitDirekt(u"Logbuch", u"Löschen?", u"QSO löschen?", true, f.mitCancel);
+        c.InitDirekt(u"Logbuch", u"Löschen?", Uebersetze(u"QSO löschen?"), true, f.mitCancel);
         EXPECT_EQ(c.Execute(), f.ergebnis);
         if (f.mitCancel)
-            EXPECT_EQ(Messages().qkJaNeinAbbruchFrage(u"Logbuch", u"Löschen?", u"QSO löschen?", true), f.ergebnis);
+            EXPECT_EQ(Messages().qkJaNeinAbbruchFrage(u"Logbuch", u"Löschen?", Uebersetze(u"QSO löschen?"), true), f.ergebnis);
         else
-            EXPECT_EQ(Messages().qkJaNeinFrage(u"Logbuch", u"Löschen?", u"QSO löschen?", true), f.ergebnis == 6);
+            EXPECT_EQ(Messages().qkJaNeinFrage(u"Logbuch", u"Löschen?", Uebersetze(u"QSO löschen?"), true), f.ergebnis == 6);
         // The new layout puts three blanks before the title.
         EXPECT_EQ(titel, u"   Logbuch");
     }

@@ -1,6 +1,7 @@
 // The data-list window's keys, pick by double click and Enter, its extra function with the
 // progress bar and the cancel request of a close, and the cell editing of the manager list.
 #include "common/reftables_fixture.h"
+#include "foundation/dictionary.h"
 
 #include "platform/rtl/textconv.h"
 #include "ui/browser/qkbrow.h"
@@ -68,7 +69,7 @@ TEST_F(DatenListeTest, ExtraFunctionProgressAndCancelRequest) {
     const String datei = MgrDatei();
     auto l = Liste(false);
     TDatenListeForm* w = l->DatenListeForm;
-    EXPECT_EQ(w->menuitemZusatzfunktion1->Caption(), u"Daten einlesen");
+    EXPECT_EQ(w->menuitemZusatzfunktion1->Caption(), Uebersetze(u"Daten einlesen"));
     TMessageDialogHooks h = MessageDialogHooks();
     h.JaNeinFrage = [](const String&, const String&, const String&, bool, bool) { return 6; };
     SetMessageDialogHooks(h);

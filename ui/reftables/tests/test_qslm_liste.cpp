@@ -213,7 +213,7 @@ TEST_F(QSLMListeTest, EntryDialogChecksAndWrites) {
     ASSERT_EQ(meldungen.size(), 2u);
     EXPECT_NE(meldungen[0].find(u"ungültiges Rufzeichen"), String::npos);
     EXPECT_NE(meldungen[1].find(u"kein Manager angegeben"), String::npos);
-    EXPECT_EQ(gesehen, std::vector<String>{u"Neuer Eintrag"});
+    EXPECT_EQ(gesehen, std::vector<String>{Uebersetze(u"Neuer Eintrag")});
     TdbQSLM such(eQSLMdorrik, eTreiberSQLite);
     ASSERT_TRUE(such.FindeRufZ(u"ABC"));
     EXPECT_EQ(such.Manager(), u"DJ9XY");

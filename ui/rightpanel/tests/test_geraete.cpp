@@ -73,7 +73,7 @@ TEST_F(GeraetePanelTest, ClosingTheGpsPanelReopensTheReceiverAfterTheTestClosedI
     p.TestmodusEin(nullptr);
     EXPECT_TRUE(Sichtbar(p.IDRec.ID_Schalter_Verbinden));
     // The note names the protocol file as it lies in the temporary folder.
-    EXPECT_NE(U(Caption(p.IDRec.ID_Anmerkung_Protokoll2)).find("heißt rs232Protokoll.TXT."), std::string::npos);
+    EXPECT_NE(U(Caption(p.IDRec.ID_Anmerkung_Protokoll2)).find("rs232Protokoll.TXT."), std::string::npos);
     p.TestVerbinden(nullptr);
     EXPECT_FALSE(Enabled(p.IDRec.ID_Schalter_Verbinden));
     Aendere(p, &p.RechtsRec.alleGPS.checkautogps_b, true);  // any change ends the test
@@ -129,7 +129,7 @@ TEST_F(GeraetePanelTest, CatIntervalsAndSlotsWithoutAnyTransceiver) {
             EXPECT_EQ(G().CAT.CAT_Intervall, 2500);
         }
         // No transceiver: only slot 1's group, "neuen TRX einrichten", no link to a further one.
-        EXPECT_EQ(U(Caption(p.IDRec.ID_Kapitel_EinCAT[1])), "neuen TRX einrichten");
+        EXPECT_EQ(U(Caption(p.IDRec.ID_Kapitel_EinCAT[1])), StringToUtf8(Uebersetze(u"neuen TRX einrichten")));
         EXPECT_TRUE(Sichtbar(p.IDRec.ID_Kapitel_EinCAT[1]));
         for (size_t k = 2; k <= 4; ++k) EXPECT_FALSE(Sichtbar(p.IDRec.ID_Kapitel_EinCAT[k]));
         EXPECT_FALSE(Sichtbar(p.IDRec.ID_Absatz_WeitereTRX));
@@ -169,7 +169,7 @@ TEST_F(GeraetePanelTest, CatSlotsActiveTransceiverCaptionsProtocolAndDeletion) {
     antwort = false;
     p.EinstellungenLoeschen(1);
     ASSERT_EQ(fragen.size(), 1u);
-    EXPECT_EQ(U(fragen[0]), "Einstellung löschen:FT-991?");
+    EXPECT_EQ(U(fragen[0]), U(Uebersetze(u"Einstellung löschen")) + ":FT-991?");
     EXPECT_EQ(U(G().CAT.EinCAT[1].Typname), "FT-991");
     antwort = true;
     p.EinstellungenLoeschen(1);
@@ -246,7 +246,7 @@ TEST_F(GeraetePanelTest, KeyerKindsChaptersTransceiverChoiceAndSpeeds) {
     EXPECT_EQ(G().Keyer.Keyer_Winkey_RS232.Port, 3);
     // The transceiver choice names the stored slots; choosing an entry stores its slot.
     EXPECT_EQ(U(p.GetTRXAuswahlEintraege()),
-              "\"CAT - TRX1 (FT-991)\",\"CAT - TRX3 (TS-590)\",\"anderen TRX nutzen\"");
+              "\"CAT - TRX1 (FT-991)\",\"CAT - TRX3 (TS-590)\",\"" + U(Uebersetze(u"anderen TRX nutzen")) + "\"");
     Aendere(p, &p.RechtsRec.tempcat_trxnr_i, 1);
     EXPECT_EQ(G().Keyer.Keyer_CAT_TRXNr, 3);
     Aendere(p, &p.RechtsRec.tempcat_trxnr_i, 2);
@@ -302,8 +302,8 @@ TEST_F(GeraetePanelTest, DevicesOnTheStartPageHaveStatusCaptionsAndNoSwitches) {
         std::string caption;
     } faelle[] = {{id.ID_Gruppe_CAT, "<b>TRX (CAT)</b>eingestellt: FT-991"},
                   {id.ID_Gruppe_Keyer, "<b>" + U(Uebersetze(u"CW-Keyer")) + "</b>PTT eingestellt"},
-                  {id.ID_Gruppe_Rotor, "<b>Rotor</b>nicht eingerichtet"},
-                  {id.ID_Gruppe_GPS, "<b>GPS</b>nicht eingerichtet"},
+                  {id.ID_Gruppe_Rotor, "<b>Rotor</b>" + U(Uebersetze(u"nicht eingerichtet"))},
+                  {id.ID_Gruppe_GPS, "<b>GPS</b>" + U(Uebersetze(u"nicht eingerichtet"))},
                   {id.ID_Gruppe_Web, "<b>Web-Abfragen && Callbook</b>eingestellt: QRZ.com"}};
     for (const Fall& fall : faelle) {
         ASSERT_GT(fall.gruppe, 0);
@@ -328,9 +328,9 @@ TEST_F(GeraetePanelTest, DevicesInTheQsoEntryShowSwitchesOnlyForWhatIsSetUp) {
     TWirtPanel w(f.get(), true);
     Oeffne(w);
     TGeraeteControlRechtsCtrl& g = w.geraete;
-    EXPECT_EQ(U(Caption(g.IDRec.ID_Gruppe_CAT)), "<b>TRX (CAT)</b>nicht ausgewählt");
+    EXPECT_EQ(U(Caption(g.IDRec.ID_Gruppe_CAT)), "<b>TRX (CAT)</b>" + U(Uebersetze(u"nicht ausgewählt")));
     EXPECT_TRUE(SchalterSichtbar(g.IDRec.ID_Gruppe_CAT));
-    EXPECT_EQ(U(Caption(g.IDRec.ID_Gruppe_GPS)), "<b>GPS</b>nicht eingerichtet");
+    EXPECT_EQ(U(Caption(g.IDRec.ID_Gruppe_GPS)), "<b>GPS</b>" + U(Uebersetze(u"nicht eingerichtet")));
     EXPECT_FALSE(SchalterSichtbar(g.IDRec.ID_Gruppe_GPS));
     // A port set inside the GPS group: back from it, the caption and the switch follow.
     Aendere(*g.gpscontrolrechtsctrl, &g.gpscontrolrechtsctrl->RechtsRec.alleGPS.RS232.Port_i, 4);

@@ -217,7 +217,7 @@ TEST_F(RechtsBilderTest, OwnRowsForSearchPictureTextAndLabelledRadioGroups) {
     auto* knopf = dynamic_cast<TSpeedButton*>(zeile->ControlCollection().Controls(1, 0));
     ASSERT_NE(knopf, nullptr);
     EXPECT_EQ(knopf->Top(), (such->Height() - knopf->Height()) / 2);
-    EXPECT_EQ(U(knopf->Hint()), "Letzte Einstellungen zeigen");
+    EXPECT_EQ(U(knopf->Hint()), StringToUtf8(Uebersetze(u"Letzte Einstellungen zeigen")));
     EXPECT_EQ(U(such->GetEingabe()), "Farbe");
     such->SetEingabe(u"Schrift");
     p->DatenAusForm();

@@ -163,11 +163,11 @@ TEST_F(RechtsDoppellisteTest, EmptyingTheChoiceAsksWithNoAsDefaultAndIsReported)
     for (Integer k = 0; k < box->ComponentCount(); ++k)
         if (auto* l = dynamic_cast<TLabel*>(box->Components(k)); l && l->Tag() == id + 2) leeren = l;
     ASSERT_NE(leeren, nullptr);
-    EXPECT_EQ(U(leeren->Caption()), "rechte Liste leeren");
+    EXPECT_EQ(U(leeren->Caption()), StringToUtf8(Uebersetze(u"rechte Liste leeren")));
     leeren->Click();
     EXPECT_EQ(U(frage.caption), "Einstellung");
     EXPECT_EQ(U(frage.kopf), U(Uebersetze(u"Löschen")));
-    EXPECT_EQ(U(frage.text), "Soll die bisherige Einstellung komplett gelöscht werden?");
+    EXPECT_EQ(U(frage.text), StringToUtf8(Uebersetze(u"Soll die bisherige Einstellung komplett gelöscht werden?")));
     EXPECT_FALSE(frage.vorgabe);
     EXPECT_EQ(Rechts(), "(1)Call,(2)Datum");
     EXPECT_EQ(aenderungen, 0);

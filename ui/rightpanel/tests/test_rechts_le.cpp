@@ -80,7 +80,7 @@ TEST_F(LEPanel, BuildAddsTheSectionsInOrderAndAnOwnerWithoutPanelChangesNothing)
     EXPECT_EQ(U(R().hauptUeberschrift), "Einstellungen für QSO-Eingabefenster");
     EXPECT_EQ(U(R().hauptUeberschriftKurz), "QSO-Einstellungen");
     EXPECT_EQ(R().ModulIndex, eHauptModul_LE);
-    const char16_t* reihe[] = {u"LAYOUT",
+    const String reihe[] = {u"LAYOUT",
                                u"EINGABEN",
                                u"<b>Eingabewerte:</b> Vorgaben && \"Behalten\"",
                                u"<b>Regeln</b>Schreibweisen, Datum && UTC, SWL etc",
@@ -92,14 +92,14 @@ TEST_F(LEPanel, BuildAddsTheSectionsInOrderAndAnOwnerWithoutPanelChangesNothing)
                                u"<b>Statistik-Tabelle</b>Modi, Bänder und Farben",
                                u"<b>Karte:</b>Darstellung und Farben",
                                u"Einstellungen separat speichern und laden",
-                               u"Programmhilfe zum Thema"};
+                               Uebersetze(u"Programmhilfe zum Thema")};
     Integer ab = 0;
-    for (const char16_t* c : reihe) {
+    for (const String& c : reihe) {
         Integer i = Finde(c, ab);
         EXPECT_GT(i, ab) << U(c);
         ab = std::max(i, ab);
     }
-    EXPECT_EQ(R().arr[Finde(u"Programmhilfe zum Thema")].wo, eRechtsCtrlHilfeUnten);
+    EXPECT_EQ(R().arr[Finde(Uebersetze(u"Programmhilfe zum Thema"))].wo, eRechtsCtrlHilfeUnten);
     EXPECT_EQ(U(R().Hilfedatei), U(Setups().getWeitere()->LEHilfeAdresse));
     EXPECT_EQ(Finde(u"GRUNDLAYOUT"), 0);
     EXPECT_EQ(Finde(u"<b>DX-Alarm:</b>Kanäle, Alarm und weitere Einstellungen"), 0);
@@ -132,7 +132,7 @@ TEST_F(LEPanel, UpperPartOnlyAndNormalModeLeaveTheirRowsOut) {
     EXPECT_EQ(panel->IDRec.ID_Gruppe_Zusatzfenster, 0);
     EXPECT_EQ(panel->LogsControlRechtsCtrl, nullptr);
     EXPECT_GT(Finde(u"GRUNDLAYOUT"), 0);
-    EXPECT_GT(Finde(u"Programmhilfe zum Thema"), 0);
+    EXPECT_GT(Finde(Uebersetze(u"Programmhilfe zum Thema")), 0);
 
     Fenster();
     Beschreibe();
@@ -255,7 +255,7 @@ TEST_F(LEPanel, ArrangementCaptionsFollowTheInputFieldsAndTheSearchIndexLeavesOu
     index.EinstellungenRechts();
     w.Rechts_InSuchaufbau = false;
     Setups().setWeitere(w);
-    auto finde = [&](const char16_t* s) {
+    auto finde = [&](const String& s) {
         for (const TRechtsCtrlRec& e : r.arr)
             if (e.Caption == s) return true;
         return false;
@@ -265,7 +265,7 @@ TEST_F(LEPanel, ArrangementCaptionsFollowTheInputFieldsAndTheSearchIndexLeavesOu
     EXPECT_TRUE(finde(u"Felder tauschen"));  // the expert rows are indexed
     EXPECT_TRUE(finde(u"<b>Zusatzfenster:</b>Anzahl und Anordnung"));
     EXPECT_FALSE(finde(u"<b>QSO-Listen:</b>Spalten, Farben && Schrift"));
-    EXPECT_FALSE(finde(u"Programmhilfe zum Thema"));
+    EXPECT_FALSE(finde(Uebersetze(u"Programmhilfe zum Thema")));
     EXPECT_EQ(index.IDRec.ID_Gruppe_Karte, 0);
     EXPECT_EQ(index.TextFensteraufteilung(), String());
     TStringList ts;

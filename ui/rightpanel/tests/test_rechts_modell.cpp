@@ -1,6 +1,7 @@
 // The element list of the right-hand panel: adding, builders, list items, handles on the last
 // element, reset and snapshot, the change test, entry texts and the settings index.
 #include "foundation/message_boxes.h"
+#include "foundation/dictionary.h"
 #include "ui/rightpanel/tests/common/rechts_fixture.h"
 
 namespace {
@@ -46,8 +47,8 @@ TEST_F(RechtsModellTest, NestedGroupsCountDepthsAndLinkBackToTheirParents) {
     EXPECT_EQ(U(p->arr[a].Zusatz), "zu");
     EXPECT_EQ(U(p->arr[a].CaptionKurz), "A kurz");
     EXPECT_EQ(U(p->arr[b].CaptionKurz), "Gruppe B");
-    EXPECT_EQ(U(p->arr[linkB].Caption), "zurück zu A kurz");
-    EXPECT_EQ(U(p->arr[linkA].Caption), "zurück zu Listen");
+    EXPECT_EQ(U(p->arr[linkB].Caption), U(Uebersetze(u"zurück zu ")) + "A kurz");
+    EXPECT_EQ(U(p->arr[linkA].Caption), U(Uebersetze(u"zurück zu ")) + "Listen");
     EXPECT_EQ(U(p->arr[linkA].Zusatz), "Abstand");
     EXPECT_EQ(p->arr[endeA + 1].GruppeNr, b);  // the end of a group keeps the last group number
 }
@@ -183,7 +184,7 @@ TEST_F(RechtsModellTest, EditGridRowsAndColumnChoice) {
     size_t vorher = p->arr.size();
     p->AddLogSpalteneinstellung(u"a,b", &neu, false, kLeer, kLeer, kLeer);
     ASSERT_EQ(p->arr.size(), vorher + 2);
-    EXPECT_EQ(U(p->arr.back().Caption), "rechte Liste leeren");
+    EXPECT_EQ(U(p->arr.back().Caption), StringToUtf8(Uebersetze(u"rechte Liste leeren")));
     p->SetLastAddVisible(false);
     EXPECT_FALSE(p->arr[vorher].visible);  // the double list hides with its link
     p->AddLogSpalteneinstellung(u"a,b", &neu, false, kLeer, [](TObject*) {}, [](TObject*) {});
@@ -355,7 +356,7 @@ TEST_F(RechtsPfadTest, SettingsIndexLines) {
     p->AddStdLabel(u"a;b;c", eRechtsCtrlEinstellungenMitte);
     p->AddStdComboauswahl(u"Liste", u"\"eins\",\"zw;ei\",\"drei\"", nullptr, kLeer, eRechtsCtrlEinstellungenMitte);
     p->AddStdLabel(u"mit \"Zitat\"", eRechtsCtrlEinstellungenMitte);
-    p->AddStdLabel(u"Meine letzten Einstellungen", eRechtsCtrlEinstellungenMitte);
+    p->AddStdLabel(Uebersetze(u"Meine letzten Einstellungen"), eRechtsCtrlEinstellungenMitte);
     p->AddStdListBox(u"", &p->szuletztbesucht, kLeer, 1, eRechtsCtrlEinstellungenMitte);
     p->AufbauTsElemente();
     TStringList ts;

@@ -1,6 +1,7 @@
 // The frame of the right-hand panel on a real window: the open/close strip, showing and the pages,
 // refresh and close, the switches, sizes and colours.
 #include "core/facade/program_facade.h"
+#include "foundation/dictionary.h"
 #include "platform/vcl/buttons.h"
 #include "platform/vcl/image_controls.h"
 #include "platform/vcl/menus.h"
@@ -293,7 +294,7 @@ TEST_F(RechtsRahmenTest, OwlLinksStripRulesAndTheContrastColours) {
     } probe{gezeigt};
     TRolleEinsatz<ILogListe> einsatz(LogListeRolle(), probe);
     TLabel link(nullptr);
-    link.SetCaption(u"QSOs anzeigen");
+    link.SetCaption(Uebersetze(u"QSOs anzeigen"));
     p->linkeuleLog = u"Loc6 JO62QM";
     p->EuleLinkClick(&link);
     p->linkeuleLog = u"Loc4 JO62";

@@ -1,6 +1,7 @@
 // The closing chapters of a panel, the settings search over the panel's own index, the functions
 // and the other areas, and opening a hit.
 #include "core/settings/setups.h"
+#include "foundation/dictionary.h"
 #include "foundation/message_boxes.h"
 #include "foundation/registry_strings.h"
 #include "ui/lists/such_panel.h"
@@ -46,7 +47,7 @@ TEST_F(RechtsRestTest, TheClosingChaptersFollowTheAreaAndTheStoredRecentSettings
         p->AddStdRest(f.mit);
         EXPECT_EQ(p->ID_KapitelBtn_Zuletztbesucht != 0, f.zuletzt);
         if (f.zuletzt) {
-            EXPECT_EQ(U(p->arr[p->ID_KapitelBtn_Zuletztbesucht].Caption), "Meine letzten Einstellungen");
+            EXPECT_EQ(U(p->arr[p->ID_KapitelBtn_Zuletztbesucht].Caption), StringToUtf8(Uebersetze(u"Meine letzten Einstellungen")));
             EXPECT_FALSE(p->arr[p->ID_KapitelBtn_Zuletztbesucht].visible);
         }
         if (f.modul == eHauptModul_LE) {
@@ -64,7 +65,7 @@ TEST_F(RechtsRestTest, TheClosingChaptersFollowTheAreaAndTheStoredRecentSettings
             EXPECT_FALSE(p->arr[id].visible);
         }
         bool eule = false;
-        for (const TRechtsCtrlRec& e : p->arr) eule = eule || e.Caption == u"Informationen (EULE)";
+        for (const TRechtsCtrlRec& e : p->arr) eule = eule || e.Caption == Uebersetze(u"Informationen (EULE)");
         EXPECT_TRUE(eule);
         EXPECT_TRUE(p->arr[p->ID_Image_Eule].visible);
         EXPECT_FALSE(p->arr[p->ID_Link_EuleLog].visible);
@@ -183,7 +184,7 @@ TEST_F(RechtsSucheTest, AnotherAreasHitAsksFirstAndIsRankedFirstNextTime) {
     ASSERT_EQ(U(p->arrSuchergebnis_Weitere[1].grkcaption), "Anzeige");
     p->OeffneSuchergebnis(1, 4);
     ASSERT_EQ(fragen.size(), 1u);
-    EXPECT_EQ(U(fragen[0]), "Fensterwechsel zu \"QSO-Eingabe\" ?");
+    EXPECT_EQ(U(fragen[0]), U(Uebersetze(u"Fensterwechsel zu")) + " \"QSO-Eingabe\" ?");
     // No opens nothing but the choice is learned.
     EXPECT_TRUE(!p->TimerSuchergebnis_alle || !p->TimerSuchergebnis_alle->Enabled());
     Suche(u"rahmen");
@@ -265,7 +266,7 @@ TEST_F(RechtsSucheTest, ARecentEntryWhoseTopicIsGoneSaysSo) {
     p->arrZuletztBesucht[0].grknr = 9999;
     p->OeffneSuchergebnis(0, 2);
     ASSERT_EQ(hinweise.size(), 1u);
-    EXPECT_EQ(U(hinweise[0]), "Das Thema wurde nicht gefunden.");
+    EXPECT_EQ(U(hinweise[0]), StringToUtf8(Uebersetze(u"Das Thema wurde nicht gefunden.")));
 }
 
 // On a real window: an own group opens at once and the choice is learned; the info page asks the

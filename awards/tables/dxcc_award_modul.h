@@ -1,0 +1,6 @@
+// The module of the DXCC award table's layout object ("awards.tables.dxcc").
+#pragma once
+
+#include "foundation/modules.h"
+
+TModul DXCCAwardTabellenModul();

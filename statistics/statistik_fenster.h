@@ -1,0 +1,209 @@
+// TStatistiken: the statistics window of one logbook. The operator chooses a statistic kind in
+// the left menu (or the module chooses it), the window switches its pages to it (InitReport) and
+// offers the rebuild of the counters while the logbook's statistics version is an older one; the
+// overview counts every ticked kind over the chosen bands and modes. The module shows the window's
+// content panel on the main window's tab area or the window modally. Everything runs on the UI
+// thread; heavy work runs deferred on one-shot timers that wait while the window is not active.
+#pragma once
+
+#include "core/facade/haupt_module.h"
+#include "core/facade/paint_type.h"
+#include "exchange/import/import_nachbereitung.h"
+#include "platform/rtl/types.h"
+#include "tables/small/statistik_typen.h"
+#include "ui/widgets/qk_form.h"
+
+#include <array>
+#include <vector>
+
+class TCheckBox;
+class TCheckListBox;
+class TComboBox;
+class TdbProject;
+class TLabel;
+class TPageControl;
+class TProgressBar;
+class TqkBitBtn;
+class TqkPaintPanel;
+class TqkPanel;
+class TTabSheet;
+class TTimer;
+class TWinControl;
+
+// The help topic of the statistics window.
+inline constexpr Integer kStatistikHilfe = 310100001;
+
+// One row of the overview: a kind with its box, its name label and its two count labels.
+struct TStatUebersichtZeile {
+    enumStatTyp typ = stDXCC;
+    TqkPanel* panel = nullptr;
+    TCheckBox* box = nullptr;
+    TLabel* name = nullptr;
+    TLabel* gearbeitet = nullptr;
+    TLabel* bestaetigt = nullptr;
+};
+
+class TStatistiken : public TqkForm {
+public:
+    // The module's constructor: logbook, kind (empty: none chosen yet) and the intro picture.
+    static TStatistiken* InitDirekt(TComponent* aowner, TdbProject* dbProjectFest, enumsetStatTyp was,
+                                    bool MitVorschaltBild);
+    ~TStatistiken() override;
+
+    using TqkForm::Wert2ScreenX;
+    TqkForm* GetSkalForm() override;
+    void DoFormInitRechtsCtrl() override;
+    void DoFormSpeichereRechtsCtrl(bool onclose_oder_neuaufbau) override;
+    void AnpassungNachZoom(bool erzwingen) override;
+
+    // Before each show of a kept window: another logbook or kind (empty: the kind stays).
+    void InitMitDaten(TdbProject* dbProject, enumsetStatTyp was);
+    // Switches the window to the kind; lockwin freezes the content panel meanwhile. Offers the
+    // rebuild while the logbook's statistics version is not the current one.
+    void InitReport(enumsetStatTyp was, bool lockwin);
+    void PagesChange(TObject* Sender);
+    void PagesDrawTab(TPageControl* Control, Integer TabIndex, const TRect& Rect, bool Active);
+    void ShowTab(TObject* Sender, TTabSheet* tab);
+    enumThemaMusterID GetThemaMusterID() const;
+    void FormKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void FormShow();
+    void DoFormCloseOderHide();
+    void PreFormDestroy();
+    void DoOnFormShow();
+    void setaktiv(bool b);
+    String CloseMeldung();
+    bool InStatistik() const;
+    // The rebuild's progress (mode 0 start, 1 step, 2 end).
+    void StatistikAufbauFortschritt(enumStatistikAufbauFortschritt mode, Integer aktuell, Integer gesamt,
+                                    bool& Abbruch);
+    void btnstatistik_neuaufbauenClick();
+    void btnReportStartClick(TObject* Sender);
+    void e3cClick(TObject* Sender);
+    void GetSuchModeBand(String& allemodi, String& suchmodi, String& allebaender, String& suchbaender,
+                         bool& einzelmodi, String& seinzelmodi);
+    void AufbauListboxBaender();
+    void AufbauListboxModi();
+    void ZeigeEinschraenkung(TLabel* l);
+    void MenueBeendenClick(TObject* Sender);
+    void MenueLabelClick(enumsetStatTyp was);
+    String getStatBestaetigtZeichen() const;
+    // The kind labels of the left menu and the pages of the tab strip.
+    TLabel* MenueLabel(enumStatTyp typ) const;
+
+    // --- state
+    TdbProject* dbProjectFest = nullptr;
+    enumsetStatTyp StatWas = 0;
+    bool MitVorschaltBild = false;
+    String sStatDXCC;
+    bool aktiv = false;
+    bool forminitok = false;
+    bool formskaliert = false;
+    bool keineanpassungergebnisalle = true;
+    bool inclick = false;
+    bool allwindowlocked = false;
+    bool externlocked = false;
+    bool keinresize_ = false;
+    bool inzeichnekarte = false;
+    bool InitStatAbbruchangefordert = false;
+    bool StatistikAbbruchangefordert = false;
+    bool InAufbauStatistik = false;
+    bool closeverlangt = false;
+    enumNebenFkt eNebenFkt = static_cast<enumNebenFkt>(0);
+    String sNebenFktParam;
+    TqkForm* Form_Standardliste = nullptr;
+    TqkForm* Form_EigListen = nullptr;
+    TqkForm* Form_Matrix = nullptr;
+    TqkForm* Form_DXCCAward = nullptr;
+    // Counts of the last progress report, for tests and the progress window.
+    Integer fortschrittSchritte = 0;
+
+    // --- controls
+    TLabel* MenueStatistik = nullptr;
+    TLabel* MenueBeenden = nullptr;
+    TLabel* lFuss = nullptr;
+    std::vector<TLabel*> MenueLabels;  // Tags 201 … 222
+    TqkPaintPanel* menueGradient = nullptr;
+    TqkPaintPanel* pFormStatistik = nullptr;
+    TqkPanel* panelersatzmenue = nullptr;
+    TqkPanel* panelersatzmenuerand = nullptr;
+    TqkPanel* panelmenueugkv5_ = nullptr;
+    TqkPanel* panelmenueugkv5top = nullptr;
+    TqkBitBtn* btnallzurueckkv5 = nullptr;
+    TqkPaintPanel* pFormStatistik2 = nullptr;
+    TLabel* lUtils = nullptr;
+    TLabel* lCall = nullptr;
+    TLabel* lTitel = nullptr;
+    TPageControl* Pages = nullptr;
+    TqkPanel* panelTabsOuter = nullptr;
+    TLabel *ltabsaufgaben_ = nullptr, *lTabsUebersicht_ = nullptr, *ltabskarte_ = nullptr, *lTabsStandard_ = nullptr,
+           *ltabsErweitert_ = nullptr, *ltabsmatrix_ = nullptr, *ltabsdiagramm_ = nullptr, *ltabsdxccaward_ = nullptr;
+    TTabSheet *tabaufgaben = nullptr, *TabUebersicht = nullptr, *TabEinzeln = nullptr, *TabKarte1 = nullptr,
+              *TabKarte2 = nullptr, *TabStandard = nullptr, *TabErweitert = nullptr, *TabMatrixUebersicht = nullptr,
+              *TabMatrix = nullptr, *tabDiagrammneu = nullptr, *tabDXCCaward = nullptr,
+              *TabStatEigListenErgebnis = nullptr;
+    // Overview page.
+    std::vector<TStatUebersichtZeile> Uebersicht;  // 22 rows: DXCC, WAE, DOK, LDK … Log10
+    TqkPanel* paneluebersichtInhalt = nullptr;
+    TqkBitBtn* btnstatistik_neuaufbauen = nullptr;
+    TProgressBar* ProgressBar = nullptr;
+    TLabel* lachtunguebersicht = nullptr;
+    TLabel* lUebersichtCaption = nullptr;
+    // One-kind page.
+    TqkPanel* paneleinzelnInhalt = nullptr;
+    TLabel* lReportNameKv3 = nullptr;
+    TLabel* lReportAnzGearbeitetKv3 = nullptr;
+    TLabel* lReportAnzBestaetigtKv3 = nullptr;
+    TLabel* lachtungeinzeln = nullptr;
+    TqkPanel* paneleinzelnDXCCAuswahl = nullptr;
+    TComboBox* comboAuswahl = nullptr;
+    TqkBitBtn* btnDXCCAwardKv4 = nullptr;
+    TqkBitBtn* btnCFDDatei = nullptr;
+    // Band and mode choice (moves between the overview and the one-kind page).
+    TqkPanel* panelBandModeAuswahl = nullptr;
+    std::vector<std::pair<TCheckBox*, Char>> BandBoxen;  // 25 boxes and their band codes
+    TCheckBox* ealleBaender_ = nullptr;
+    TCheckListBox* checkBaender__ = nullptr;
+    TCheckListBox* checkmodi__ = nullptr;
+    TLabel* leinzelmodi_ = nullptr;
+    TqkBitBtn* btnReportStart = nullptr;
+    TqkBitBtn* btnReportStop = nullptr;
+    TqkBitBtn* btnReportKarte = nullptr;
+    TProgressBar* progressreport = nullptr;
+    // Timers (all one-shot; a handler waits while the window is not active).
+    TTimer *statkartetimer = nullptr, *TimerFormresize = nullptr, *TimerUpdateSchalter = nullptr,
+           *TimerInitStatBrow = nullptr, *TimerZeigeAllDashboardDiagramm = nullptr, *TimerResizeDiagramm = nullptr,
+           *statkartetimer2 = nullptr, *Starttimer = nullptr, *TimerZeigeDiagrammDashboard = nullptr,
+           *TimerZeigeKarteDashboard = nullptr, *TimerResizeKarteDashboard = nullptr,
+           *TimerAktualisiereRechts = nullptr, *statkartetimer3 = nullptr;
+    // Which map page the kind offers: the classic one (classic layout, DXCC, WAE, locator, US
+    // states) or the new one (new layout, every kind).
+    bool karteKlassisch = false, karteNeu = false;
+    // Lays the visible labels of the tab strip out from the left and marks the active page's.
+    void resetltabs();
+    // How often the deferred work of a timer really ran (the handler past its activity test).
+    Integer timerLaeufe = 0;
+
+private:
+    TStatistiken(TComponent* aowner, TdbProject* dbProjectFest, enumsetStatTyp was, bool MitVorschaltBild);
+    void FormCreate();
+    void BaueMenue();
+    void BaueSeiten();
+    void BaueUebersicht();
+    void BaueEinzeln();
+    void BaueBandModeAuswahl();
+    void BaueTimer();
+    void StarttimerTimer();
+    void TimerAktualisiereRechtsTimer();
+    // The handler frame of the deferred timers: false (timer left running) while inactive.
+    bool TimerLauf(TTimer* t);
+    void SetzeTabsFuerArt();
+    void FuelleDXCCAuswahl();
+    void SetzeTitel(const String& s);
+    void SetThemaMusteriD(enumThemaMusterID m);
+    void Zaehle(enumStatTyp typ, const String& dxcc, TLabel* gearbeitet, TLabel* bestaetigt);
+    void LadeUebersichtsHaken();
+    bool SubFormTab(TTabSheet* t) const;
+};
+
+// Whether the form is a statistics window.
+bool FormIstStatalle(TObject* f);

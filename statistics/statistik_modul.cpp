@@ -219,8 +219,10 @@ Integer TKVModulStatistikFkt::Zeige(const TKVModulAufruf& a) {
     if (a.f != eHauptFkt_ShowHaupt) return 0;
     if (a.b) {
         // The menu's "Top-Status" opens the small always-on-top window over the minimised main
-        // window, not the tab.
-        ZeigeStatTopStatus(KVHauptWin(), nullptr);
+        // window, not the tab; the start page stays on the main tab.
+        TkvHauptWin* w = KVHauptWin();
+        if (w && !w->Felder().startbildschirmsichtbar) w->hideall_(true, false);
+        ZeigeStatTopStatus(w, nullptr);
         return 0;
     }
     ZeigeAufHaupttab(static_cast<enumsetStatTyp>(a.i), a.ff, a.s);

@@ -376,7 +376,8 @@ void TStatWin_::DrawTabelle() {
     auto zeile = [&](Integer r) {
         const Integer y = (r - 1) * zeilenH + m + rand;
         cv.Brush().SetColor(r % 2 ? liste : clSilver);
-        cv.FillRect(TRect(m, y, m + std::max<Integer>(1, WasAktPS->ClientWidth() - 2 * m), y + zeilenH));
+        cv.FillRect(TRect(m, y, m + std::max<Integer>(1, std::max(WasAktPS->ClientWidth(), (spalten * k + 9) * cw + m) - 2 * m),
+                          y + zeilenH));
         if (Erstaufbau) H += zeilenH;
     };
     zeile(1);

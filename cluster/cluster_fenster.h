@@ -128,9 +128,6 @@ public:
 // "IClusterStatTabellenFabrik", provided by kv_statistics.
 TRolle<IClusterStatTabellenFabrik>& ClusterStatTabellenFabrikRolle();
 
-// The kind of the worked/confirmed table on the cluster window.
-inline constexpr enumStatTab eStatTabClusterHaupt = static_cast<enumStatTab>(2);
-
 // One map message into the spot ring (1..300 in use from 1, oldest first): an entry of the same
 // locator and every entry older than `zeichneZeit` minutes (time of day, also across midnight) is
 // dropped, the rest moves down, and the spot takes the first free entry, or entry 300 with entry 1

@@ -3,6 +3,7 @@
 #include "core/store/setup_store.h"
 #include "foundation/lifetime.h"
 #include "statistics/db_statistik.h"
+#include "statistics/stat_tabelle_modul.h"
 #include "statistics/statistik_dienste.h"
 #include "statistics/statistiken.h"
 #include "statistics/statistik_modul.h"
@@ -25,9 +26,11 @@ TModulListe StatisticsModule() {
         d.I2Zeitraum = [](Byte code, Byte art) { return ToStatistiken::i2Zeitraum(code, art == 1); };
         d.Zeitraum2I = [](const String& s) { return Byte(ToStatistiken::Zeitraum2i(s)); };
         StatistikDiensteRegistrieren();
+        StatTabellenRegistrieren();
     };
     m.Ende = [] {
         NurUIThread("statistics.zaehler Ende");
+        StatTabellenAbmelden();
         StatistikDiensteAbmelden();
         const TSetupStoreDienste vorgabe = SetupStoreStandardDienste();
         SetupStoreDienste().I2Zeitraum = vorgabe.I2Zeitraum;
@@ -36,7 +39,7 @@ TModulListe StatisticsModule() {
         delete oStatistiken;
         oStatistiken = nullptr;
     };
-    m.Lebt = [] { return oStatistiken != nullptr || StatistikDiensteLeben(); };
+    m.Lebt = [] { return oStatistiken != nullptr || StatistikDiensteLeben() || StatTabellenLeben(); };
     TModulListe l{std::move(m)};
     for (TModul& f : StatistikFensterModule()) l.push_back(std::move(f));
     return l;

@@ -13,6 +13,7 @@
 #include "log/reconcile/abgleich_typen.h"
 #include "core/facade/program_facade.h"
 #include "statistics/db_statistik.h"
+#include "statistics/stat_tabelle_modul.h"
 #include "tables/projects/project.h"
 #include "tables/projects/project_list.h"
 #include "tables/qso/qso_tabelle.h"
@@ -30,8 +31,10 @@ std::unique_ptr<TdbStatistik> NeueZaehler(TdbProjectBase* p) {
 // The counters around saves and commands: one object per logbook while its bracket is open.
 class TStatistikZaehler final : public IStatistik {
 public:
-    // The worked/confirmed table of the owl area is not built yet: the area stays a plain panel.
-    TWinControl* ErstelleStatTabelle(TComponent*, TWinControl*) override { return nullptr; }
+    // The worked/confirmed table of the owl area.
+    TWinControl* ErstelleStatTabelle(TComponent* owner, TWinControl* parent) override {
+        return ErzeugeEulenStatTabelle(owner, parent);
+    }
 
     void StatistikCache(TdbProject* p, bool start) override {
         if (!p) return;
@@ -128,19 +131,8 @@ private:
     }
 };
 
-// The worked/confirmed tables are not built yet: the entry keeps its small panel, the cluster
-// window's panel stays empty.
-class TStatTabellenNochNicht final : public ILEStatistik, public IClusterStatTabellenFabrik {
-public:
-    std::unique_ptr<TLEStatTabelle> Erzeuge(TLogEingabeAM& w, TWinControl* parent) override {
-        return LEStatistikRolle().Null().Erzeuge(w, parent);
-    }
-    std::unique_ptr<TLEStatTabelle> Erzeuge(TClusterBrow&, TWinControl*) override { return nullptr; }
-};
-
 std::unique_ptr<TStatistikZaehler> g_zaehler;
 std::unique_ptr<TClusterZaehler> g_cluster;
-std::unique_ptr<TStatTabellenNochNicht> g_tabellen;
 
 }  // namespace
 
@@ -215,13 +207,10 @@ std::unique_ptr<TAbgleichZaehler> g_abgleich;
 void StatistikDiensteRegistrieren() {
     g_zaehler = std::make_unique<TStatistikZaehler>();
     g_cluster = std::make_unique<TClusterZaehler>();
-    g_tabellen = std::make_unique<TStatTabellenNochNicht>();
     TModulLauf* l = LaufenderModulLauf();
     l->Registriere(StatistikRolle(), static_cast<IStatistik&>(*g_zaehler));
     l->Registriere(ClusterStatistikRolle(), static_cast<IClusterStatistik&>(*g_cluster));
     l->Registriere(ClusterStatistikTabelleRolle(), static_cast<IClusterStatistikTabelle&>(*g_cluster));
-    l->Registriere(LEStatistikRolle(), static_cast<ILEStatistik&>(*g_tabellen));
-    l->Registriere(ClusterStatTabellenFabrikRolle(), static_cast<IClusterStatTabellenFabrik&>(*g_tabellen));
     g_import = std::make_unique<TImportZaehler>();
     l->Registriere(ImportStatistikRolle(), static_cast<IImportStatistik&>(*g_import));
     g_abgleich = std::make_unique<TAbgleichZaehler>();
@@ -232,17 +221,14 @@ void StatistikDiensteAbmelden() {
     if (TModulLauf* l = LaufenderModulLauf()) {
         l->Abmelden(AbgleichStatistikRolle());
         l->Abmelden(ImportStatistikRolle());
-        l->Abmelden(ClusterStatTabellenFabrikRolle());
-        l->Abmelden(LEStatistikRolle());
         l->Abmelden(ClusterStatistikTabelleRolle());
         l->Abmelden(ClusterStatistikRolle());
         l->Abmelden(StatistikRolle());
     }
     g_abgleich.reset();
     g_import.reset();
-    g_tabellen.reset();
     g_cluster.reset();
     g_zaehler.reset();
 }
 
-bool StatistikDiensteLeben() { return g_zaehler || g_cluster || g_tabellen || g_import || g_abgleich; }
+bool StatistikDiensteLeben() { return g_zaehler || g_cluster || g_import || g_abgleich; }

@@ -1,4 +1,5 @@
 #include "statistics/statistik_modul.h"
+#include "statistics/stat_top_status.h"
 
 #include "awards/tables/statalle_dienst.h"
 #include "core/facade/program_facade.h"
@@ -217,10 +218,11 @@ Integer TKVModulStatistikFkt::Zeige(const TKVModulAufruf& a) {
     NurUIThread("TKVModulStatistikFkt.Zeige");
     if (a.f != eHauptFkt_ShowHaupt) return 0;
     if (a.b) {
-        // The menu's "Top-Status" opens the small always-on-top window, not the tab; until it is
-        // there the start page comes back and the notice says so.
-        if (TkvHauptWin* w = KVHauptWin(); w && !w->Felder().startbildschirmsichtbar) w->hideall_(true, false);
-        ZeigeModulFehlt(Uebersetze(u"Top-Status"));
+        // The menu's "Top-Status" opens the small always-on-top window over the minimised main
+        // window, not the tab; the start page stays on the main tab.
+        TkvHauptWin* w = KVHauptWin();
+        if (w && !w->Felder().startbildschirmsichtbar) w->hideall_(true, false);
+        ZeigeStatTopStatus(w, nullptr);
         return 0;
     }
     ZeigeAufHaupttab(static_cast<enumsetStatTyp>(a.i), a.ff, a.s);

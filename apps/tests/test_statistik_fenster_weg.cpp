@@ -271,11 +271,13 @@ TEST_F(StatistikFensterWeg, TheModuleReusesItsWindowRebuildsItWhenStaleAndRefuse
     ASSERT_TRUE(haupt->hideall_(false, false));
     Pumpe();
     boxen.clear();
+    fragen.clear();
+    ja = false;  // the top status window's question answered No
     oKVModulHauptFkt->HauptFkt(eHauptModul_Statistik, eHauptFkt_ShowHaupt, eNebenFkt_None, true, 0, {}, nullptr, nullptr, 0);
     Pumpe();
     EXPECT_TRUE(haupt->Felder().startbildschirmsichtbar);
     EXPECT_FALSE(oProgrammFkt->SichtbarInHauptwin(Fenster()->pFormStatistik));
-    EXPECT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(fragen, std::vector<std::string>{U8(Uebersetze(u"Top-Status"))});
 }
 
 TEST_F(StatistikFensterWeg, TheOverviewTicksTravelBetweenTheRecordAndTheBoxes) {

@@ -112,8 +112,10 @@ public:
     void ZeigeStatistik() override {
         if (TLEControlStat* s = LEControlStat(&w_)) s->ZeigeStatistik();
     }
-    // The table of the statistics lists keeps its state itself; the pane has none to store.
-    void SpeichereZustand() override {}
+    // The panel stores its tab in the entry defaults, which the close writes next.
+    void SpeichereZustand() override {
+        if (TLEStatTabelle* t = Tabelle()) t->SpeichereStatTab();
+    }
     // The statistics-table group of the side panel (neu, both set): the table is built anew and
     // updated at once, read again; an entry setting: the pane is built again.
     void AktualisiereVonRechts(bool neu, bool neueinlesen) override {

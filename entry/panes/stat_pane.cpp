@@ -61,6 +61,13 @@ public:
     String getactivepagename() override { return String(); }
     void setactivepagename(const String&) override {}
     void StatTab2ActivePage() override {}
+    void SpeichereStatTab() override {}
+    void SeteTyp(enumStatTab) override {}
+    void setDatenManuell(const TaktStatRec&) override {}
+    void ReinitTabs() override {}
+    void SetzeErlaubt(const String&, const String&) override {}
+    Integer panelwidth() override { return 0; }
+    Integer panelheight() override { return 0; }
 
 private:
     TPanel* panel_ = nullptr;

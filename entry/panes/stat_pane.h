@@ -18,8 +18,19 @@ class TdbStatistik;
 class TqkBitBtn;
 class TqkPaintPanel;
 
-// Kinds of the panel's host used by the entry.
-enum enumStatTab : Byte { eStatTabLE = 0, eStatTabLECluster = 6 };
+// Kinds of the panel's host: the entry (a QSO, or a cluster spot), the cluster window, the statistics
+// table window (for a QSO, one statistic, a cluster spot), the contest logs, the right-hand panel's
+// search result.
+enum enumStatTab : Byte {
+    eStatTabLE = 0,
+    eStatTabClusterHaupt = 1,
+    eStatTabStatistikQSO = 2,
+    eStatTabStatistikEine = 3,
+    eStatTabWAG = 4,
+    eStatTabClusterEine = 5,
+    eStatTabLECluster = 6,
+    eStatTabEule = 7,
+};
 
 // The panel's request record, filled by whoever hosts the panel.
 struct TaktStatRec {
@@ -46,6 +57,7 @@ public:
     virtual TWinControl* Control() = 0;
     virtual void Init(enumStatTyp e, TdbProject* logbuch, enumStatTab tab, TColor blau, TColor grau,
                       bool minStreifen) = 0;
+    // Hides the option button (HideSetup).
     virtual void EinstellungenAusblenden() = 0;
     virtual void UpdateLEStatWin(bool neueinlesen, Integer ref, enumAktStatDBRefTyp typ, bool vonLE) = 0;
     virtual void Animation(bool maximieren, bool sofort) = 0;
@@ -54,6 +66,20 @@ public:
     virtual String getactivepagename() = 0;
     virtual void setactivepagename(const String& name) = 0;
     virtual void StatTab2ActivePage() = 0;
+    // Stores the active tab at the place of the current kind (the entry's defaults in memory for
+    // eStatTabLE, the cluster settings otherwise); the entry writes its logbook record afterwards.
+    virtual void SpeichereStatTab() = 0;
+    // Changes the owner kind (the entry: eStatTabLE or eStatTabLECluster).
+    virtual void SeteTyp(enumStatTab t) = 0;
+    // The contact for owners without a data event.
+    virtual void setDatenManuell(const TaktStatRec& akt) = 0;
+    // Recomputes the tabs and redraws the active one without a new look-up.
+    virtual void ReinitTabs() = 0;
+    // The band and mode group codes the owner allows (empty: all).
+    virtual void SetzeErlaubt(const String& baender, const String& modi) = 0;
+    // The size the panel needs, computed at each drawing.
+    virtual Integer panelwidth() = 0;
+    virtual Integer panelheight() = 0;
     std::function<void(enumStatTyp e, TaktStatRec& rec, bool erzwingen)> GetDaten;
 };
 

@@ -39,6 +39,13 @@ struct TStatProbe : TLEStatTabelle {
     void setactivepagename(const String& name) override { seite = name; }
     void Animation(bool, bool) override {}
     void StatTab2ActivePage() override {}
+    void SpeichereStatTab() override {}
+    void SeteTyp(enumStatTab) override {}
+    void setDatenManuell(const TaktStatRec&) override {}
+    void ReinitTabs() override {}
+    void SetzeErlaubt(const String&, const String&) override {}
+    Integer panelwidth() override { return 0; }
+    Integer panelheight() override { return 0; }
 };
 
 class StatPaneTest : public AufteilungTest {

@@ -28,7 +28,7 @@ TStatistikFkt& StatistikFkt() { return Gestartet(oStatistikFkt, "TStatistikFkt")
 
 namespace {
 TStatistikAbgleichNull g_abgleichNull;
-TRolle<IStatistikAbgleich> g_abgleich("IStatistikAbgleich", "kv_maintenance", g_abgleichNull);
+TRolle<IStatistikAbgleich> g_abgleich("IStatistikAbgleich", "kv_statistics", g_abgleichNull);
 
 std::unique_ptr<TdbStatistik> Zaehler(TdbProject* p) {
     return std::make_unique<TdbStatistik>(eStatistikKV, p, eDBFlushNein, eTreiberSQLite);

@@ -23,7 +23,8 @@ class TWinControl;
 // The statistics version a completed rebuild stamps on the logbook.
 inline constexpr const char16_t* kStatistikVersion = u"4.8.10c";
 
-// What the rebuild asks of the reconciliation of all QSOs (provided by the reconciliation module).
+// What the rebuild asks of the reconciliation of all QSOs. The statistics module fills it from the
+// reconciliation module and the program-wide stop flag; tests put their own in.
 class IStatistikAbgleich {
 public:
     virtual ~IStatistikAbgleich() = default;
@@ -36,7 +37,7 @@ public:
                                         Integer WAEAdd, Integer WAZAdd, Integer IOTAAdd, Integer WASAdd,
                                         Integer CountyAdd, Integer ContAdd, Integer LocAdd) = 0;
 };
-// Until the reconciliation is there: never a stop request, never active.
+// Before the statistics module starts: never a stop request, never active.
 class TStatistikAbgleichNull final : public IStatistikAbgleich {
 public:
     bool GlobAbbruchAngefordert() override { return false; }

@@ -9,6 +9,7 @@
 #include "foundation/lifetime.h"
 #include "foundation/modul_fehlt.h"
 #include "foundation/screen_service.h"
+#include "log/reconcile/abgleich_modul.h"
 #include "foundation/ssobject.h"
 #include "mainwin/window/haupt_fenster.h"
 #include "mainwin/window/modul_dispatcher.h"
@@ -171,6 +172,22 @@ private:
     static TStatistiken& W(TqkForm* o) { return *static_cast<TStatistiken*>(o); }
 };
 TStatalleFenster g_statalle;
+
+// The reconciliation as the rebuild sees it: the program-wide stop request of long data runs and
+// the reconciliation window, when it is there and active.
+class TStatistikAbgleich final : public IStatistikAbgleich {
+public:
+    bool GlobAbbruchAngefordert() override { return oProgrammFkt && oProgrammFkt->GlobAbbruchangefordert; }
+    bool IstAktiv() override { return oKVModulAbgleichFkt && oKVModulAbgleichFkt->IstAktiv(); }
+    void OnStatistikFortschritt(Integer aktuell, Integer gesamt, Integer DXCCAdd, Integer DOKAdd, Integer WAEAdd,
+                                Integer WAZAdd, Integer IOTAAdd, Integer WASAdd, Integer CountyAdd, Integer ContAdd,
+                                Integer LocAdd) override {
+        if (oKVModulAbgleichFkt)
+            oKVModulAbgleichFkt->OnStatistikFortschritt(aktuell, gesamt, DXCCAdd, DOKAdd, WAEAdd, WAZAdd, IOTAAdd,
+                                                        WASAdd, CountyAdd, ContAdd, LocAdd);
+    }
+};
+TStatistikAbgleich g_abgleich;
 
 }  // namespace
 
@@ -434,10 +451,14 @@ TModulListe StatistikFensterModule() {
         oKVModulStatistikFkt = new TKVModulStatistikFkt();
         if (oKVModulHauptFkt) KVModulHauptFkt().Registriere(eHauptModul_Statistik, oKVModulStatistikFkt);
         LaufenderModulLauf()->Registriere(StatalleFensterRolle(), static_cast<IStatalleFenster&>(g_statalle));
+        LaufenderModulLauf()->Registriere(StatistikAbgleichRolle(), static_cast<IStatistikAbgleich&>(g_abgleich));
     };
     m.Ende = [] {
         NurUIThread("statistics.fenster Ende");
-        if (TModulLauf* l = LaufenderModulLauf()) l->Abmelden(StatalleFensterRolle());
+        if (TModulLauf* l = LaufenderModulLauf()) {
+            l->Abmelden(StatalleFensterRolle());
+            l->Abmelden(StatistikAbgleichRolle());
+        }
         if (oKVModulHauptFkt && oKVModulStatistikFkt) KVModulHauptFkt().Entferne(eHauptModul_Statistik, oKVModulStatistikFkt);
         delete oKVModulStatistikFkt;
         oKVModulStatistikFkt = nullptr;

@@ -1,4 +1,5 @@
 #include "awards/manage/dxcc_award_datum.h"
+#include "awards/manage/dxcc_award_dialogteile.h"
 
 #include "awards/tables/dxcc_award_tabelle.h"
 #include "foundation/dates.h"
@@ -19,8 +20,6 @@
 #include <memory>
 
 namespace {
-
-constexpr Integer kHilfeDXCCAward = 310100014;
 
 // -1 for an empty or unreadable text.
 Integer LeseDatum(const String& s) {
@@ -112,30 +111,12 @@ TDxccawardDatumEingForm::TDxccawardDatumEingForm(TComponent* owner, TDxccawardDa
     eDatumvon->OnExit = [this](TObject*) { eDatumvon->KorrekturDatumEingabe(); };
     eDatumbis->OnExit = [this](TObject*) { eDatumbis->KorrekturDatumEingabe(); };
 
-    panelbuttonskv4 = Neu<TqkPaintPanel>(this, this, u"panelbuttonskv4");
-    panelbuttonskv4->SetAlign(alBottom);
-    panelbuttonskv4->SetHeight(50);
-    panelbuttonskv4->SetCaption(String());
-    auto knopf = [this](const char16_t* name, const String& t, TqkBitBtnKind k, TModalResult mr) {
-        auto* b = Neu<TqkBitBtn>(this, panelbuttonskv4, name);
-        b->SetqkKind(k);
-        b->SetCaption(t);
-        b->SetAlign(alRight);
-        b->SetWidth(120);
-        b->SetModalResult(mr);
-        return b;
-    };
-    btnabbruchkv4 = knopf(u"btnabbruchkv4", Uebersetze(u"&Abbrechen"), bkCancel, mrCancel);
-    btnEndeKv4 = knopf(u"btnEndeKv4", Uebersetze(u"&OK"), bkOK, mrNone);
+    const TDXCCAwardKnoepfe knoepfe = BaueDXCCAwardKnoepfe(this, mrNone, false);
+    panelbuttonskv4 = knoepfe.panel;
+    btnabbruchkv4 = knoepfe.abbruch;
+    btnEndeKv4 = knoepfe.ok;
     btnEndeKv4->OnClick = [this](TObject*) {
         if (DatenGueltig()) SetModalResult(mrOk);
-    };
-
-    SetKeyPreview(true);
-    OnKeyDown = [this](TObject*, Word& key, TShiftState) {
-        if (key != VK_ESCAPE) return;
-        key = 0;
-        SetModalResult(mrCancel);
     };
 
     InitForm();

@@ -1,4 +1,5 @@
 #include "awards/manage/dxcc_award_druck.h"
+#include "awards/manage/dxcc_award_dialogteile.h"
 
 #include "awards/tables/dxcc_award_tabelle.h"
 #include "core/settings/setups.h"
@@ -35,7 +36,6 @@ TDxccawardDruckFkt& DxccawardDruckFkt() { return Gestartet(oDxccawardDruckFkt, "
 
 namespace {
 
-constexpr Integer kHilfeDXCCAward = 310100014;
 
 String Pad(const String& s, Integer n) { return Strings().PadCut(s, Byte(n), true); }
 String Num(Integer v, Integer n) { return Strings().Str(v, n); }
@@ -491,30 +491,11 @@ TDXCCAwardDruckForm::TDXCCAwardDruckForm(TComponent* owner, TDxccawardDruckCtrl*
     edqslr->SetBounds(350, 410, 120, 24);
     edqslr->SetVisible(false);
 
-    panelbuttonskv4 = Neu<TqkPaintPanel>(this, this, u"panelbuttonskv4");
-    panelbuttonskv4->SetAlign(alBottom);
-    panelbuttonskv4->SetHeight(50);
-    panelbuttonskv4->SetCaption(String());
-    auto knopf = [this](const char16_t* name, const String& t, TqkBitBtnKind k, TModalResult mr, TAlign a) {
-        auto* b = Neu<TqkBitBtn>(this, panelbuttonskv4, name);
-        b->SetqkKind(k);
-        if (!t.empty()) b->SetCaption(t);
-        b->SetAlign(a);
-        b->SetWidth(120);
-        b->SetModalResult(mr);
-        return b;
-    };
-    btnabbruchkv4 = knopf(u"btnabbruchkv4", Uebersetze(u"&Abbrechen"), bkCancel, mrCancel, alRight);
-    btnEndeKv4 = knopf(u"btnEndeKv4", Uebersetze(u"&OK"), bkOK, mrOk, alRight);
-    btnhilfekv4 = knopf(u"btnhilfekv4", String(), bkHelp, mrNone, alLeft);
-    btnhilfekv4->OnClick = [](TObject*) { Application->HelpContext(kHilfeDXCCAward); };
-
-    SetKeyPreview(true);
-    OnKeyDown = [this](TObject*, Word& key, TShiftState) {
-        if (key != VK_ESCAPE) return;
-        key = 0;
-        SetModalResult(mrCancel);
-    };
+    const TDXCCAwardKnoepfe knoepfe = BaueDXCCAwardKnoepfe(this, mrOk, true);
+    panelbuttonskv4 = knoepfe.panel;
+    btnabbruchkv4 = knoepfe.abbruch;
+    btnEndeKv4 = knoepfe.ok;
+    btnhilfekv4 = knoepfe.hilfe;
 
     InitForm();
     SetScaled(Winskal().Skal10(this, false));

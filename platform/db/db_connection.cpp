@@ -144,6 +144,7 @@ void TFDConnection::Open() {
 void TFDConnection::Close() {
     if (!db_) return;
     for (TFDQuery* q : std::vector<TFDQuery*>(queries_)) q->ReleaseStatements();
+    if (aliases_) aliases_->Clear();
     // A transaction whose commit failed gets a last try; any other open one is rolled back.
     if (commitPending_ && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close_v2(db_);
@@ -254,6 +255,35 @@ TDBValue TFDConnection::ExecSQLScalar(const String& sql, const std::vector<TDBVa
     if (rc == SQLITE_ROW) return ColumnValue(g.stmt, 0);
     if (rc != SQLITE_DONE) RaiseSQLite(db_, rc, text);
     return {};
+}
+
+// The schema version is read before the alias, so an entry is never newer than the version it is
+// kept under; an alias that cannot be read is not kept.
+std::string TFDConnection::RowidAlias(const std::string& schema, const std::string& table) {
+    if (!db_) return {};
+    if (!aliases_) aliases_ = std::make_unique<RowidAliasCache>();
+    auto& s = aliases_->schemas[schema];
+    if (!s.version) {
+        const std::string sql = "PRAGMA " + QuoteIdent(schema) + ".schema_version";
+        if (sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &s.version, nullptr) != SQLITE_OK ||
+            !s.version) {
+            aliases_->schemas.erase(schema);  // finalizes nothing: the failed prepare left no statement
+            return kv::detail::RowidAlias(db_, schema, table);
+        }
+    }
+    Int64 stand = -1;
+    if (sqlite3_step(s.version) == SQLITE_ROW) stand = sqlite3_column_int64(s.version, 0);
+    sqlite3_reset(s.version);
+    if (stand < 0) return kv::detail::RowidAlias(db_, schema, table);
+    if (stand != s.stand) {
+        s.alias.clear();
+        s.stand = stand;
+    }
+    if (auto it = s.alias.find(table); it != s.alias.end()) return it->second;
+    bool ok = true;
+    std::string alias = kv::detail::RowidAlias(db_, schema, table, &ok);
+    if (ok) s.alias.emplace(table, alias);
+    return alias;
 }
 
 Int64 TFDConnection::GetLastAutoGenValue(const String&) const {

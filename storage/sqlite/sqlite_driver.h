@@ -259,8 +259,13 @@ private:
         iusedrecs_s.clear();
     }
     void AktuelleZeile();
-    bool ErsteZeileSchritt(const String& sql);
-    void Oeffne(const String& sql, bool mitWhere);
+    // A statement whose condition's quoted texts were made parameters, with their values.
+    struct TGehobeneWerte {
+        String text;
+        std::vector<String> werte;
+    };
+    bool ErsteZeileSchritt(const String& sql, const TGehobeneWerte* gehoben = nullptr);
+    void Oeffne(const String& sql, bool mitWhere, const TGehobeneWerte* gehoben = nullptr);
     void BindeSeek(TFDQuery& q);
     void MerkeBindung();
     std::vector<SeekSpalte> Ordnung(Integer index, const String& gg) const;

@@ -311,6 +311,45 @@ TEST_F(QueryTest, ResultsThatCannotBeChanged) {
     EXPECT_THROW(q.Append(), EFDException);
 }
 
+// The row id column of a result is the table's INTEGER PRIMARY KEY as the file's schema now
+// stands: a statement run again and a new query both follow a change made by another connection.
+TEST_F(QueryTest, TheRowIdColumnFollowsAChangeOfTheTableFromAnotherConnection) {
+    c.ExecSQL(u"CREATE TABLE T (k INTEGER PRIMARY KEY, a VARCHAR)");
+    c.ExecSQL(u"INSERT INTO T (a) VALUES ('x')");
+    TFDConnection c2;
+    OpenDb(c2, dir.File("q.db"));
+    TFDQuery q(&c);
+    auto editiere = [](TFDQuery& x, const String& wert) {
+        x.Close();
+        x.Open(u"SELECT * FROM T");
+        x.Edit();
+        x.FieldByName(u"a").SetAsString(wert);
+        x.Post();
+    };
+    editiere(q, u"y");
+    EXPECT_EQ(c.ExecSQLScalar(u"SELECT a FROM T").AsString(), u"y");
+
+    // A text key is no row id: neither the statement run again nor a new query may edit by it.
+    c2.ExecSQL(u"DROP TABLE T");
+    c2.ExecSQL(u"CREATE TABLE T (k TEXT PRIMARY KEY, a VARCHAR)");
+    c2.ExecSQL(u"INSERT INTO T VALUES ('1', 'x')");
+    q.Close();
+    q.Open();
+    EXPECT_THROW(q.Edit(), EFDException);
+    TFDQuery q2(&c);
+    q2.Open(u"SELECT * FROM T");
+    EXPECT_THROW(q2.Edit(), EFDException);
+
+    // Another INTEGER PRIMARY KEY column is the row id again.
+    c2.ExecSQL(u"DROP TABLE T");
+    c2.ExecSQL(u"CREATE TABLE T (a VARCHAR, nr INTEGER PRIMARY KEY)");
+    c2.ExecSQL(u"INSERT INTO T VALUES ('x', 7)");
+    editiere(q, u"z");
+    editiere(q2, u"w");
+    EXPECT_EQ(c2.ExecSQLScalar(u"SELECT a || nr FROM T").AsString(), u"w7");
+    EXPECT_EQ(c2.ExecSQLScalar(u"SELECT COUNT(*) FROM T").AsInteger(), 1);
+}
+
 TEST_F(QueryTest, BlobRoundTripThroughParamsFieldsAndStreams) {
     TFDQuery w(&c);
     w.SQL().SetText(u"UPDATE QSO SET Rec = :Rec, RecSize = :RecSize WHERE hrowID = :hrowID");

@@ -32,22 +32,26 @@ std::string QuoteIdent(std::string_view name);
 // schema each time (db_query.cpp); ok (when given) receives false when it could not be read.
 std::string RowidAlias(sqlite3* db, const std::string& schema, const std::string& table, bool* ok = nullptr);
 
-// A connection's row id aliases, per schema, valid while the schema version they were read at
-// stands (any change of the schema, from any connection, moves it).
-struct RowidAliasCache {
+// What a connection keeps between statements: its row id aliases per schema, valid while the
+// schema version they were read at stands (any change of the schema, from any connection, moves
+// it), and the prepared statements of its transaction levels (BEGIN, SAVEPOINT ... by text).
+struct ConnectionCache {
     struct Schema {
         sqlite3_stmt* version = nullptr;  // "PRAGMA <schema>.schema_version", kept prepared
         Int64 stand = -1;
         std::unordered_map<std::string, std::string> alias;  // by table name
     };
     std::unordered_map<std::string, Schema> schemas;
-    RowidAliasCache() = default;
-    RowidAliasCache(const RowidAliasCache&) = delete;
-    RowidAliasCache& operator=(const RowidAliasCache&) = delete;
-    ~RowidAliasCache() { Clear(); }
+    std::unordered_map<std::string, sqlite3_stmt*> befehle;
+    ConnectionCache() = default;
+    ConnectionCache(const ConnectionCache&) = delete;
+    ConnectionCache& operator=(const ConnectionCache&) = delete;
+    ~ConnectionCache() { Clear(); }
     void Clear() {
         for (auto& s : schemas) sqlite3_finalize(s.second.version);
         schemas.clear();
+        for (auto& b : befehle) sqlite3_finalize(b.second);
+        befehle.clear();
     }
 };
 

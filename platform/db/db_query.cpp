@@ -98,6 +98,12 @@ struct QueryData {
     mutable std::vector<Cell> cells;
     mutable Int64 decoded = -1;
     mutable std::vector<sqlite3_stmt*> blobStmts; // per column: its value by row id
+    // The statements of editing (the INSERT or UPDATE of Post, the row read back), by their text.
+    std::unordered_map<std::string, sqlite3_stmt*> editStmts;
+    void FinalizeEditStmts() {
+        for (auto& e : editStmts) sqlite3_finalize(e.second);
+        editStmts.clear();
+    }
     void FinalizeBlobStmts() {
         for (auto*& st : blobStmts) {
             sqlite3_finalize(st);
@@ -540,6 +546,39 @@ void TFDBlobStream::Flush() {
     field_.SetAsBytes(data_);
 }
 
+namespace {
+
+// The prepared statement of an editing text, kept with the query (a few texts at most: one per set
+// of changed columns); an error raises as the prepare does.
+sqlite3_stmt* EditStatement(kv::detail::QueryData& d, sqlite3* db, const std::string& sql) {
+    auto it = d.editStmts.find(sql);
+    if (it != d.editStmts.end()) return it->second;
+    if (d.editStmts.size() >= 8) d.FinalizeEditStmts();
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v3(db, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(st);
+        RaiseSQLite(db, rc, sql);
+    }
+    d.editStmts.emplace(sql, st);
+    return st;
+}
+
+// Leaves a kept statement reset and without values, also when its use raised.
+struct StmtReset {
+    sqlite3_stmt* stmt;
+    explicit StmtReset(sqlite3_stmt* s) : stmt(s) {}
+    StmtReset(const StmtReset&) = delete;
+    StmtReset& operator=(const StmtReset&) = delete;
+    ~StmtReset() {
+        if (!stmt) return;
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+    }
+};
+
+} // namespace
+
 // ---- TFDQuery ----
 
 TFDQuery::TFDQuery(TFDConnection* connection) : sql_(this), d_(std::make_unique<QueryData>()) {
@@ -570,6 +609,7 @@ void TFDQuery::ReleaseStatements() {
     d_->rowStmt = nullptr;
     d_->deferTried = false;
     d_->colsOf = nullptr;
+    d_->FinalizeEditStmts();
     tail_.clear();
 }
 
@@ -1337,9 +1377,8 @@ void TFDQuery::Post() {
         sql = "UPDATE " + table + " SET " + list + " WHERE rowid=?";
     }
     {
-        StmtGuard g;
-        int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &g.stmt, nullptr);
-        if (rc != SQLITE_OK) RaiseSQLite(db, rc, sql);
+        StmtReset g{EditStatement(d, db, sql)};
+        int rc = SQLITE_OK;
         int k = 1;
         for (int i : set) {
             rc = BindValue(g.stmt, k++, d.editVals[i]);
@@ -1381,13 +1420,13 @@ void TFDQuery::RefreshRow(Int64 rowid, Int64 row, bool append) {
             list += (list.empty() ? "" : ",") + QuoteIdent(d.cols[i].origin);
             map[i] = k++;
         }
-    StmtGuard g;
+    StmtReset g{nullptr};
     bool found = false;
     if (k > 0) {
         std::string sql = "SELECT " + list + " FROM " + QuoteIdent(d.editDb) + "." + QuoteIdent(d.editTable) +
                           " WHERE rowid=?";
-        int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &g.stmt, nullptr);
-        if (rc != SQLITE_OK) RaiseSQLite(db, rc, sql);
+        g.stmt = EditStatement(d, db, sql);
+        int rc = SQLITE_OK;
         sqlite3_bind_int64(g.stmt, 1, rowid);
         rc = sqlite3_step(g.stmt);
         if (rc != SQLITE_ROW && rc != SQLITE_DONE) RaiseSQLite(db, rc, sql);

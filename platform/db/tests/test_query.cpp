@@ -298,6 +298,38 @@ TEST_F(QueryTest, AppendToAnEmptyResultAndAFailedPostKeepsTheEdit) {
     EXPECT_EQ(q.FieldByName(u"hrowID").AsLargeInt(), 6);
 }
 
+// Post keeps its INSERT and UPDATE prepared: they follow a change of the table made meanwhile by
+// another connection, and a failed one holds no lock afterwards.
+TEST_F(QueryTest, PostedStatementsFollowTheTableAndHoldNoLock) {
+    TFDConnection c2;
+    OpenDb(c2, dir.File("q.db"));
+    TFDQuery q(&c);
+    q.Open(u"SELECT * FROM QSO");
+    q.FetchAll();  // the read holds no lock on the file
+    auto neu = [&q](const String& call) {
+        q.Append();
+        q.FieldByName(u"Call").SetAsString(call);
+        q.FieldByName(u"Nr").SetAsInteger(7);
+        q.Post();
+    };
+    neu(u"N1");
+    c2.ExecSQL(u"ALTER TABLE QSO ADD COLUMN Extra VARCHAR DEFAULT 'x'");
+    neu(u"N2");
+    q.Edit();
+    q.FieldByName(u"Nr").SetAsInteger(8);
+    q.Post();
+    EXPECT_EQ(q.FieldByName(u"Call").AsString(), u"N2");
+    EXPECT_EQ(c2.ExecSQLScalar(u"SELECT group_concat(Call || Nr || Extra) FROM QSO WHERE Call LIKE 'N%'").AsString(),
+              u"N17x,N28x");
+
+    c.ExecSQL(u"CREATE UNIQUE INDEX QSO_u ON QSO (Call)");
+    EXPECT_THROW(neu(u"N1"), EFDDBEngineException);
+    q.Cancel();
+    EXPECT_EQ(c2.ExecSQL(u"INSERT INTO QSO (Call) VALUES ('N3')"), 1);
+    neu(u"N4");
+    EXPECT_EQ(c2.ExecSQLScalar(u"SELECT COUNT(*) FROM QSO").AsInteger(), 9);
+}
+
 TEST_F(QueryTest, ResultsThatCannotBeChanged) {
     TFDQuery q(&c);
     q.Open(u"SELECT COUNT(*) AS n FROM QSO");
@@ -341,6 +373,8 @@ TEST_F(QueryTest, TheRowIdColumnFollowsAChangeOfTheTableFromAnotherConnection) {
     EXPECT_THROW(q2.Edit(), EFDException);
 
     // Another INTEGER PRIMARY KEY column is the row id again.
+    q.Close();
+    q2.Close();
     c2.ExecSQL(u"DROP TABLE T");
     c2.ExecSQL(u"CREATE TABLE T (a VARCHAR, nr INTEGER PRIMARY KEY)");
     c2.ExecSQL(u"INSERT INTO T VALUES ('x', 7)");

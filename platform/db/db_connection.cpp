@@ -6,8 +6,17 @@
 #include "platform/rtl/textconv.h"
 
 #include <algorithm>
+#include <string>
 
 using namespace kv::detail;
+
+namespace {
+
+// The library's memory statistics take a lock of their own around every allocation; the program
+// reads none of them. The setting takes effect when it comes before the library's first use.
+[[maybe_unused]] const int kOhneSpeicherstatistik = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+
+}  // namespace
 
 // ---- TFDConnectionDefParams ----
 
@@ -144,6 +153,7 @@ void TFDConnection::Open() {
 void TFDConnection::Close() {
     if (!db_) return;
     for (TFDQuery* q : std::vector<TFDQuery*>(queries_)) q->ReleaseStatements();
+    if (cache_) cache_->Clear();
     // A transaction whose commit failed gets a last try; any other open one is rolled back.
     if (commitPending_ && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close_v2(db_);
@@ -157,12 +167,12 @@ bool TFDConnection::InTransaction() const { return db_ && sqlite3_get_autocommit
 void TFDConnection::StartTransaction() {
     RequireConnected();
     if (sqlite3_get_autocommit(db_)) {
-        ExecSQL(u"BEGIN");
+        Befehl("BEGIN");
         txLevel_ = 1;
         return;
     }
     if (txLevel_ == 0) txLevel_ = 1; // begun by SQL text
-    ExecSQL(u"SAVEPOINT kv_tx" + IntToStr(txLevel_));
+    Befehl("SAVEPOINT kv_tx" + std::to_string(txLevel_));
     ++txLevel_;
 }
 
@@ -177,7 +187,7 @@ void TFDConnection::Commit() {
         // After a failed commit the next Commit at any level commits the whole transaction, so
         // that rows written since are not held back in a transaction nobody ends.
         try {
-            ExecSQL(u"COMMIT");
+            Befehl("COMMIT");
         } catch (...) {
             commitPending_ = true;
             throw;
@@ -185,7 +195,7 @@ void TFDConnection::Commit() {
         txLevel_ = 0;
         commitPending_ = false;
     } else {
-        ExecSQL(u"RELEASE kv_tx" + IntToStr(txLevel_ - 1));
+        Befehl("RELEASE kv_tx" + std::to_string(txLevel_ - 1));
         --txLevel_;
     }
 }
@@ -197,13 +207,13 @@ void TFDConnection::Rollback() {
         return;
     }
     if (txLevel_ <= 1) {
-        ExecSQL(u"ROLLBACK");
+        Befehl("ROLLBACK");
         txLevel_ = 0;
         commitPending_ = false;
     } else {
-        String sp = u"kv_tx" + IntToStr(txLevel_ - 1);
-        ExecSQL(u"ROLLBACK TO " + sp);
-        ExecSQL(u"RELEASE " + sp);
+        const std::string sp = "kv_tx" + std::to_string(txLevel_ - 1);
+        Befehl("ROLLBACK TO " + sp);
+        Befehl("RELEASE " + sp);
         --txLevel_;
     }
 }
@@ -254,6 +264,56 @@ TDBValue TFDConnection::ExecSQLScalar(const String& sql, const std::vector<TDBVa
     if (rc == SQLITE_ROW) return ColumnValue(g.stmt, 0);
     if (rc != SQLITE_DONE) RaiseSQLite(db_, rc, text);
     return {};
+}
+
+// The schema version is read before the alias, so an entry is never newer than the version it is
+// kept under; an alias that cannot be read is not kept.
+ConnectionCache& TFDConnection::Cache() {
+    if (!cache_) cache_ = std::make_unique<ConnectionCache>();
+    return *cache_;
+}
+
+void TFDConnection::Befehl(const std::string& sql) {
+    RequireConnected();
+    sqlite3_stmt*& st = Cache().befehle[sql];
+    if (!st) {
+        const int rc = sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr);
+        if (rc != SQLITE_OK) {
+            Cache().befehle.erase(sql);
+            RaiseSQLite(db_, rc, sql);
+        }
+    }
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    }
+    sqlite3_reset(st);
+    if (rc != SQLITE_DONE) RaiseSQLite(db_, rc, sql);
+}
+
+std::string TFDConnection::RowidAlias(const std::string& schema, const std::string& table) {
+    if (!db_) return {};
+    auto& s = Cache().schemas[schema];
+    if (!s.version) {
+        const std::string sql = "PRAGMA " + QuoteIdent(schema) + ".schema_version";
+        if (sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &s.version, nullptr) != SQLITE_OK ||
+            !s.version) {
+            cache_->schemas.erase(schema);  // finalizes nothing: the failed prepare left no statement
+            return kv::detail::RowidAlias(db_, schema, table);
+        }
+    }
+    Int64 stand = -1;
+    if (sqlite3_step(s.version) == SQLITE_ROW) stand = sqlite3_column_int64(s.version, 0);
+    sqlite3_reset(s.version);
+    if (stand < 0) return kv::detail::RowidAlias(db_, schema, table);
+    if (stand != s.stand) {
+        s.alias.clear();
+        s.stand = stand;
+    }
+    if (auto it = s.alias.find(table); it != s.alias.end()) return it->second;
+    bool ok = true;
+    std::string alias = kv::detail::RowidAlias(db_, schema, table, &ok);
+    if (ok) s.alias.emplace(table, alias);
+    return alias;
 }
 
 Int64 TFDConnection::GetLastAutoGenValue(const String&) const {

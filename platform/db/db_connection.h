@@ -22,11 +22,16 @@
 #include "platform/rtl/types.h"
 
 #include <initializer_list>
+#include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 struct sqlite3;
 class TFDQuery;
+namespace kv::detail {
+struct ConnectionCache;
+}
 
 // The name=value list of a connection's parameters.
 class TFDConnectionDefParams {
@@ -97,10 +102,17 @@ private:
     void Attach(TFDQuery* q);
     void Detach(TFDQuery* q);
     void RequireConnected() const;
+    // The row id alias of a table (see db_query.cpp), kept per schema until its schema version
+    // moves; the query layer asks it for every statement it prepares.
+    std::string RowidAlias(const std::string& schema, const std::string& table);
+    // Runs a statement of the transaction levels, prepared once per connection.
+    void Befehl(const std::string& sql);
+    kv::detail::ConnectionCache& Cache();
 
     TFDConnectionDefParams params_;
     sqlite3* db_ = nullptr;
     int txLevel_ = 0;
     bool commitPending_ = false;
     std::vector<TFDQuery*> queries_;
+    std::unique_ptr<kv::detail::ConnectionCache> cache_;
 };

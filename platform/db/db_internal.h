@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace kv::detail {
 
@@ -26,6 +27,33 @@ TDBValue ColumnValue(sqlite3_stmt* stmt, int col);
 
 // "name" quoted as an SQL identifier.
 std::string QuoteIdent(std::string_view name);
+
+// The row id alias (a single INTEGER PRIMARY KEY of a rowid table) of a table, or "", read from the
+// schema each time (db_query.cpp); ok (when given) receives false when it could not be read.
+std::string RowidAlias(sqlite3* db, const std::string& schema, const std::string& table, bool* ok = nullptr);
+
+// What a connection keeps between statements: its row id aliases per schema, valid while the
+// schema version they were read at stands (any change of the schema, from any connection, moves
+// it), and the prepared statements of its transaction levels (BEGIN, SAVEPOINT ... by text).
+struct ConnectionCache {
+    struct Schema {
+        sqlite3_stmt* version = nullptr;  // "PRAGMA <schema>.schema_version", kept prepared
+        Int64 stand = -1;
+        std::unordered_map<std::string, std::string> alias;  // by table name
+    };
+    std::unordered_map<std::string, Schema> schemas;
+    std::unordered_map<std::string, sqlite3_stmt*> befehle;
+    ConnectionCache() = default;
+    ConnectionCache(const ConnectionCache&) = delete;
+    ConnectionCache& operator=(const ConnectionCache&) = delete;
+    ~ConnectionCache() { Clear(); }
+    void Clear() {
+        for (auto& s : schemas) sqlite3_finalize(s.second.version);
+        schemas.clear();
+        for (auto& b : befehle) sqlite3_finalize(b.second);
+        befehle.clear();
+    }
+};
 
 // Finalizes a statement when it goes out of scope.
 struct StmtGuard {

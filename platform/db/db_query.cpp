@@ -73,14 +73,14 @@ struct ColumnInfo {
     int rowidCol = -1; // result column holding the row id of the origin table
 };
 
-// The row id alias (a single INTEGER PRIMARY KEY of a rowid table) of a table, or "".
-std::string RowidAlias(sqlite3* db, const std::string& schema, const std::string& table);
-
 struct QueryData {
     std::vector<ColumnInfo> cols;
     std::unordered_map<String, int> fieldIndex; // upper-case name -> column
     RowStore store;
     bool needColumns = false; // the columns are read with the first step of a new result
+    // The statement the columns were read for, with the times SQLite prepared it anew by then.
+    sqlite3_stmt* colsOf = nullptr;
+    int colsReprepared = 0;
     bool fetchedAll = true;
     Int64 stmtRow = -1; // the row the statement stands on, -1 when none
     Int64 cur = -1;
@@ -98,6 +98,12 @@ struct QueryData {
     mutable std::vector<Cell> cells;
     mutable Int64 decoded = -1;
     mutable std::vector<sqlite3_stmt*> blobStmts; // per column: its value by row id
+    // The statements of editing (the INSERT or UPDATE of Post, the row read back), by their text.
+    std::unordered_map<std::string, sqlite3_stmt*> editStmts;
+    void FinalizeEditStmts() {
+        for (auto& e : editStmts) sqlite3_finalize(e.second);
+        editStmts.clear();
+    }
     void FinalizeBlobStmts() {
         for (auto*& st : blobStmts) {
             sqlite3_finalize(st);
@@ -540,6 +546,39 @@ void TFDBlobStream::Flush() {
     field_.SetAsBytes(data_);
 }
 
+namespace {
+
+// The prepared statement of an editing text, kept with the query (a few texts at most: one per set
+// of changed columns); an error raises as the prepare does.
+sqlite3_stmt* EditStatement(kv::detail::QueryData& d, sqlite3* db, const std::string& sql) {
+    auto it = d.editStmts.find(sql);
+    if (it != d.editStmts.end()) return it->second;
+    if (d.editStmts.size() >= 8) d.FinalizeEditStmts();
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v3(db, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(st);
+        RaiseSQLite(db, rc, sql);
+    }
+    d.editStmts.emplace(sql, st);
+    return st;
+}
+
+// Leaves a kept statement reset and without values, also when its use raised.
+struct StmtReset {
+    sqlite3_stmt* stmt;
+    explicit StmtReset(sqlite3_stmt* s) : stmt(s) {}
+    StmtReset(const StmtReset&) = delete;
+    StmtReset& operator=(const StmtReset&) = delete;
+    ~StmtReset() {
+        if (!stmt) return;
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+    }
+};
+
+} // namespace
+
 // ---- TFDQuery ----
 
 TFDQuery::TFDQuery(TFDConnection* connection) : sql_(this), d_(std::make_unique<QueryData>()) {
@@ -569,6 +608,8 @@ void TFDQuery::ReleaseStatements() {
     sqlite3_finalize(d_->rowStmt);
     d_->rowStmt = nullptr;
     d_->deferTried = false;
+    d_->colsOf = nullptr;
+    d_->FinalizeEditStmts();
     tail_.clear();
 }
 
@@ -793,7 +834,13 @@ void TFDQuery::ReadColumns() {
     auto& d = *d_;
     if (!d.needColumns) return;
     d.needColumns = false;
-    sqlite3* db = conn_->Handle();
+    // A statement's columns change only when it is prepared anew (by SQLite itself after a change
+    // of the schema, too): a statement run again keeps those read for it.
+    int reprepared = sqlite3_stmt_status(stmt_, SQLITE_STMTSTATUS_REPREPARE, 0);
+    if (d.deferred && fetchStmt_) reprepared += sqlite3_stmt_status(fetchStmt_, SQLITE_STMTSTATUS_REPREPARE, 0);
+    if (d.colsOf == stmt_ && d.colsReprepared == reprepared && fields_.size() == d.cols.size()) return;
+    d.colsOf = stmt_;
+    d.colsReprepared = reprepared;
     int n = sqlite3_column_count(stmt_);
     std::vector<ColumnInfo> cols(n);
     for (int i = 0; i < n; ++i) {
@@ -815,7 +862,7 @@ void TFDQuery::ReadColumns() {
     for (int i = 0; i < n; ++i) {
         auto key = std::make_pair(cols[i].db, cols[i].table);
         if (cols[i].table.empty() || rowidOf.count(key)) continue;
-        std::string alias = RowidAlias(db, key.first, key.second);
+        std::string alias = conn_->RowidAlias(key.first, key.second);
         int col = -1;
         for (int j = 0; j < n && !alias.empty(); ++j)
             if (cols[j].db == key.first && cols[j].table == key.second && SameAscii(cols[j].origin, alias)) {
@@ -1330,9 +1377,8 @@ void TFDQuery::Post() {
         sql = "UPDATE " + table + " SET " + list + " WHERE rowid=?";
     }
     {
-        StmtGuard g;
-        int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &g.stmt, nullptr);
-        if (rc != SQLITE_OK) RaiseSQLite(db, rc, sql);
+        StmtReset g{EditStatement(d, db, sql)};
+        int rc = SQLITE_OK;
         int k = 1;
         for (int i : set) {
             rc = BindValue(g.stmt, k++, d.editVals[i]);
@@ -1374,13 +1420,13 @@ void TFDQuery::RefreshRow(Int64 rowid, Int64 row, bool append) {
             list += (list.empty() ? "" : ",") + QuoteIdent(d.cols[i].origin);
             map[i] = k++;
         }
-    StmtGuard g;
+    StmtReset g{nullptr};
     bool found = false;
     if (k > 0) {
         std::string sql = "SELECT " + list + " FROM " + QuoteIdent(d.editDb) + "." + QuoteIdent(d.editTable) +
                           " WHERE rowid=?";
-        int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &g.stmt, nullptr);
-        if (rc != SQLITE_OK) RaiseSQLite(db, rc, sql);
+        g.stmt = EditStatement(d, db, sql);
+        int rc = SQLITE_OK;
         sqlite3_bind_int64(g.stmt, 1, rowid);
         rc = sqlite3_step(g.stmt);
         if (rc != SQLITE_ROW && rc != SQLITE_DONE) RaiseSQLite(db, rc, sql);
@@ -1476,18 +1522,22 @@ std::unique_ptr<TFDBlobStream> TFDQuery::CreateBlobStream(TField& field, TBlobSt
 
 // ---- the row id alias ----
 
-std::string kv::detail::RowidAlias(sqlite3* db, const std::string& schema, const std::string& table) {
+std::string kv::detail::RowidAlias(sqlite3* db, const std::string& schema, const std::string& table, bool* ok) {
     std::string alias;
+    auto fehlt = [ok] {
+        if (ok) *ok = false;
+        return std::string();
+    };
     {
         StmtGuard g;
         if (sqlite3_prepare_v2(db, "SELECT name, type, pk FROM pragma_table_info(?1, ?2)", -1, &g.stmt, nullptr) !=
             SQLITE_OK)
-            return {};
+            return fehlt();
         sqlite3_bind_text(g.stmt, 1, table.c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(g.stmt, 2, schema.c_str(), -1, SQLITE_TRANSIENT);
-        int pkCount = 0;
+        int pkCount = 0, rc;
         std::string name, type;
-        while (sqlite3_step(g.stmt) == SQLITE_ROW) {
+        while ((rc = sqlite3_step(g.stmt)) == SQLITE_ROW) {
             if (sqlite3_column_int(g.stmt, 2) > 0) {
                 ++pkCount;
                 auto nm = reinterpret_cast<const char*>(sqlite3_column_text(g.stmt, 0));
@@ -1496,17 +1546,19 @@ std::string kv::detail::RowidAlias(sqlite3* db, const std::string& schema, const
                 type = ty ? ty : "";
             }
         }
+        if (rc != SQLITE_DONE) return fehlt();
         if (pkCount == 1 && SameAscii(type, "INTEGER")) alias = name;
     }
     if (alias.empty()) return {};
     StmtGuard g;
     if (sqlite3_prepare_v2(db, "SELECT 1 FROM pragma_index_list(?1, ?2) WHERE origin = 'pk'", -1, &g.stmt, nullptr) !=
         SQLITE_OK)
-        return {};
+        return fehlt();
     sqlite3_bind_text(g.stmt, 1, table.c_str(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_text(g.stmt, 2, schema.c_str(), -1, SQLITE_TRANSIENT);
-    if (sqlite3_step(g.stmt) == SQLITE_ROW) return {}; // WITHOUT ROWID or a DESC key
-    return alias;
+    const int rc = sqlite3_step(g.stmt);
+    if (rc == SQLITE_ROW) return {}; // WITHOUT ROWID or a DESC key
+    return rc == SQLITE_DONE ? alias : fehlt();
 }
 
 // ---- images on demand ----
@@ -1586,7 +1638,7 @@ bool TFDQuery::PrepareDeferred() {
         for (int j = 0; j < i; ++j)
             if (SameAscii(names[j], names[i])) return false;
     }
-    std::string alias = RowidAlias(db, schema, table);
+    std::string alias = conn_->RowidAlias(schema, table);
     if (alias.empty()) return false;
     int keyCol = -1;
     for (int i = 0; i < n && keyCol < 0; ++i)

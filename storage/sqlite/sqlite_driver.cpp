@@ -49,6 +49,7 @@ TSqLiteDriver::~TSqLiteDriver() {
     try {
         Monitor(u"destroy", TabelleName);
         cacheQuery_.reset();
+        spaltenQuery_.reset();
         for (int i = 0; i < kAnzahlSlots; ++i) {
             arrwhere[i].clear();
             if (FDQuery[i]) {
@@ -72,6 +73,20 @@ String TSqLiteDriver::Slot() const { return IntToStr(aktFDQuery); }
 void TSqLiteDriver::Monitor(const String& op, const String& detail, bool nurwennhintergrund) const {
     if (keinSQLMonitor) return;
     StorageMonitor(u"sql -" + op + u" - " + detail, 0, nurwennhintergrund);
+}
+
+std::vector<String> TSqLiteDriver::SpaltenNamen() {
+    std::vector<String> r;
+    if (!FDConnection) return r;
+    if (!spaltenQuery_ || spaltenQuery_->Connection() != FDConnection)
+        spaltenQuery_ = std::make_unique<TFDQuery>(FDConnection);
+    TFDQuery& q = *spaltenQuery_;
+    q.Close();
+    q.SQL().SetText(u"SELECT * FROM " + TabelleName + u" LIMIT 0");
+    q.Open();
+    for (Integer i = 0; i < q.FieldCount(); ++i) r.push_back(q.Fields(i).FieldName());
+    q.Close();
+    return r;
 }
 
 void TSqLiteDriver::InitQuery(Integer Nr) {

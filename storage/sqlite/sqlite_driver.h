@@ -86,6 +86,9 @@ public:
     void FetchBlobs(bool janein);
     void FelderSetInaktiv(const String& aktNamen) { Felder.SetInaktiv(aktNamen); }
     bool FeldVorhanden(TFDQuery* DataSet, const String& s);
+    // The table's column names as "SELECT *" gives them, as the file's schema now stands (the
+    // statement stays prepared; SQLite prepares it anew after a change of the schema).
+    std::vector<String> SpaltenNamen();
     // The report of a database error caught by an operation: one protocol line naming the
     // operation (the caller), then the error shown to the user.
     void ZeigeDBFehler(const String& fehler, std::source_location wo = std::source_location::current());
@@ -259,8 +262,13 @@ private:
         iusedrecs_s.clear();
     }
     void AktuelleZeile();
-    bool ErsteZeileSchritt(const String& sql);
-    void Oeffne(const String& sql, bool mitWhere);
+    // A statement whose condition's quoted texts were made parameters, with their values.
+    struct TGehobeneWerte {
+        String text;
+        std::vector<String> werte;
+    };
+    bool ErsteZeileSchritt(const String& sql, const TGehobeneWerte* gehoben = nullptr);
+    void Oeffne(const String& sql, bool mitWhere, const TGehobeneWerte* gehoben = nullptr);
     void BindeSeek(TFDQuery& q);
     void MerkeBindung();
     std::vector<SeekSpalte> Ordnung(Integer index, const String& gg) const;
@@ -302,6 +310,7 @@ private:
         Integer rowId = -1;           // parameter of "hrowID", -1 none
     };
     std::unique_ptr<TFDQuery> cacheQuery_;
+    std::unique_ptr<TFDQuery> spaltenQuery_;  // SpaltenNamen
     std::vector<String> cacheSpalten_;  // the table's columns, upper case; empty: not read yet
     std::array<TCacheEinfuegen, 2> cachePlan_;  // [1]: with the auto-number in "hrowID"
     std::array<bool, kAnzahlSlots> neueZeile_{};  // the slot's read of its new row waits

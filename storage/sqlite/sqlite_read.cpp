@@ -33,6 +33,70 @@ String Und(const String& a, const String& b) {
     return u"(" + a + u") AND (" + b + u")";
 }
 
+// The parameters a condition's quoted texts are bound to: ":kv_wert1", ":kv_wert2" ...
+String WertParameter(size_t i) { return u"kv_wert" + IntToStr(static_cast<Integer>(i + 1)); }
+
+// A condition with its quoted texts ('...') replaced by parameters, so that the statement stays
+// prepared while only the values change; the values in order. False (nothing replaced) when the
+// condition holds none, more than a statement should bind, or an unclosed quote. Quoted names
+// ("...", [...], `...`), comments and blob literals (X'...') stay as they are.
+bool HebeWerte(const String& bed, String& text, std::vector<String>& werte) {
+    constexpr size_t kHoechstens = 200;
+    text.clear();
+    werte.clear();
+    const size_t n = bed.size();
+    size_t i = 0, kopiert = 0;
+    auto bis = [&](Char ende, size_t von) {
+        size_t e = bed.find(ende, von);
+        return e == String::npos ? n : e + 1;
+    };
+    while (i < n) {
+        const Char c = bed[i];
+        if (c == u'\'') {
+            const bool blob = i > 0 && (IsAsciiLetter(bed[i - 1]) || IsDigit(bed[i - 1]) || bed[i - 1] == u'_');
+            String wert;
+            size_t j = i + 1;
+            bool zu = false;
+            while (j < n) {
+                if (bed[j] == u'\'') {
+                    if (j + 1 < n && bed[j + 1] == u'\'') {
+                        wert += u'\'';
+                        j += 2;
+                        continue;
+                    }
+                    zu = true;
+                    ++j;
+                    break;
+                }
+                wert += bed[j++];
+            }
+            if (!zu) return false;
+            if (!blob) {
+                if (werte.size() == kHoechstens) return false;
+                text.append(bed, kopiert, i - kopiert);
+                text += u":" + WertParameter(werte.size());
+                werte.push_back(std::move(wert));
+                kopiert = j;
+            }
+            i = j;
+        } else if (c == u'"' || c == u'`') {
+            i = bis(c, i + 1);
+        } else if (c == u'[') {
+            i = bis(u']', i + 1);
+        } else if (c == u'-' && i + 1 < n && bed[i + 1] == u'-') {
+            i = bis(u'\n', i + 2);
+        } else if (c == u'/' && i + 1 < n && bed[i + 1] == u'*') {
+            const size_t e = bed.find(u"*/", i + 2);
+            i = e == String::npos ? n : e + 2;
+        } else {
+            ++i;
+        }
+    }
+    if (werte.empty()) return false;
+    text.append(bed, kopiert, String::npos);
+    return true;
+}
+
 }  // namespace
 
 void TSqLiteDriver::Clear() {
@@ -189,23 +253,40 @@ void TSqLiteDriver::BindeSeek(TFDQuery& q) {
 
 // Gives sql to the slot when it differs from the remembered text, binds the condition and the
 // caller's values and opens; an unchanged text keeps the open result (rewound by the caller).
-void TSqLiteDriver::Oeffne(const String& sql, bool mitWhere) {
+// With gehoben (the same statement with the condition's texts as parameters, HebeWerte) the slot
+// runs that one, whose preparation the next condition of the same form reuses.
+void TSqLiteDriver::Oeffne(const String& sql, bool mitWhere, const TGehobeneWerte* gehoben) {
     TFDQuery& q = Q();
     if (sql != altsqltext[aktFDQuery] || !q.Active()) {
         altsqltext[aktFDQuery] = sql;
         q.Close();
-        q.SQL().SetText(sql);
+        bool mitWerten = false;
+        if (gehoben) {
+            q.SQL().SetText(gehoben->text);
+            try {
+                q.Prepare();
+                mitWerten = true;
+            } catch (const EFDDBEngineException& e) {
+                // A quoted text where SQLite takes no parameter (a name written in quotes): the
+                // statement runs as written, and reports its errors itself.
+                if (e.PrimaryCode() != 1) throw;
+            }
+        }
+        if (!mitWerten) q.SQL().SetText(sql);
         if (mitWhere) SetzeWhereParameter();
         BindeZusatz(q);
+        if (mitWerten)
+            for (size_t i = 0; i < gehoben->werte.size(); ++i)
+                if (auto* p = q.FindParam(WertParameter(i))) p->SetAsString(gehoben->werte[i]);
         q.Open();
         MerkeBindung();
     }
 }
 
-bool TSqLiteDriver::ErsteZeileSchritt(const String& sql) {
+bool TSqLiteDriver::ErsteZeileSchritt(const String& sql, const TGehobeneWerte* gehoben) {
     TFDQuery& q = Q();
     bool wiederholt = sql == altsqltext[aktFDQuery] && q.Active();
-    Oeffne(sql, false);
+    Oeffne(sql, false, gehoben);
     bool gefunden = false;
     if (!q.IsEmpty()) {
         q.First();
@@ -241,16 +322,20 @@ bool TSqLiteDriver::Erste(Byte index, bool NurErste, bool MitCacheLimit, const S
     pg.bindung.clear();
     String ordnung = pg.ordnung.empty() ? AufbauOrder(index, u"", true, true) : OrdnungText(pg.ordnung);
     pgBedingung_[aktFDQuery] = SQLZusatz;
-    String sql = head + bed + gruppe + ordnung;
+    String schluss;
     if (NurErste)
-        sql += u" LIMIT 1";
+        schluss = u" LIMIT 1";
     else if (MitCacheLimit)
-        sql += cacheLimitab > 0 ? u" LIMIT " + IntToStr(cacheLimit) + u" OFFSET " + IntToStr(cacheLimitab)
-                                : u" LIMIT " + IntToStr(cacheLimit);
-    sql += u";";
+        schluss = cacheLimitab > 0 ? u" LIMIT " + IntToStr(cacheLimit) + u" OFFSET " + IntToStr(cacheLimitab)
+                                   : u" LIMIT " + IntToStr(cacheLimit);
+    schluss += u";";
+    const String sql = head + bed + gruppe + ordnung + schluss;
+    TGehobeneWerte gehoben;
+    const bool mitWerten = HebeWerte(SQLZusatz, gehoben.text, gehoben.werte);
+    if (mitWerten) gehoben.text = head + u" WHERE " + gehoben.text + u" " + gruppe + ordnung + schluss;
     bool ok = false;
     try {
-        ok = ErsteZeileSchritt(sql);
+        ok = ErsteZeileSchritt(sql, mitWerten ? &gehoben : nullptr);
         AnzGefunden = aktqref[aktFDQuery];
     } catch (const EFDDBEngineException& e) {
         ZeigeDBFehler(e.Message());

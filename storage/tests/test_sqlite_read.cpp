@@ -139,6 +139,52 @@ TEST_F(SqliteRead, FindSearchAndStatementReuse) {
     EXPECT_EQ(Scalar(u"SELECT COUNT(*) FROM QSOTEST"), 231);
 }
 
+// The quoted texts of a condition reach SQLite as values: a condition of the same form with
+// other texts keeps the slot's statement, and texts SQLite takes only as written (a table name in
+// quotes, a blob literal) or a broken condition run as they stand.
+TEST_F(SqliteRead, QuotedTextsOfAConditionAreBoundAndKeepTheStatement) {
+    TTestTabelle t(ordner);
+    Fuellen(t);
+    ASSERT_TRUE(t.AddSatz("O'Neil", "20230101", 900, eDBAddFastChecked, "a -- b /* c"));
+    TSqLiteDriver& d = t.D();
+    ASSERT_TRUE(t.Erste(2, eDBLimit1, u"Call = 'C000'"));
+    const Integer vorher = d.Query(0)->PrepareCount();
+    for (int i = 1; i < 230; i += 7) {
+        char call[16];
+        std::snprintf(call, sizeof call, "C%03d", i);
+        ASSERT_TRUE(t.Erste(2, eDBLimit1, u"Call = '" + Utf8ToString(call) + u"'")) << call;
+        EXPECT_EQ(std::string(t.rec.Call), call);
+    }
+    ASSERT_TRUE(t.Erste(2, eDBLimit1, u"Call = 'O''Neil'"));
+    EXPECT_EQ(Integer(t.rec.Nr), 900);
+    EXPECT_FALSE(t.Erste(2, eDBLimit1, u"Call = 'x'' OR ''1''=''1'"));
+    EXPECT_EQ(d.Query(0)->PrepareCount(), vorher);
+
+    // Fuellen gives call Ck the number i with 37 i = k (mod 230).
+    auto nr = [](int k) {
+        int i = 0;
+        while (i * 37 % 230 != k) ++i;
+        return Integer(i);
+    };
+    struct Fall {
+        const char16_t* bed;
+        Integer nr;
+    };
+    const Fall faelle[] = {
+        {u"Bem = 'a -- b /* c' AND Call <> ''", 900},
+        {u"\"Call\" = 'C005'", nr(5)},
+        {u"hrowID IN (SELECT hrowID FROM 'QSOTEST' WHERE Call = 'C010')", nr(10)},
+        {u"Call = 'C011' AND Rec <> X'00'", nr(11)},
+    };
+    for (const Fall& f : faelle) {
+        ASSERT_TRUE(t.Erste(2, eDBLimit1, f.bed)) << StringToUtf8(f.bed);
+        EXPECT_EQ(Integer(t.rec.Nr), f.nr) << StringToUtf8(f.bed);
+    }
+    EXPECT_TRUE(meldungen.empty());
+    EXPECT_FALSE(t.Erste(2, eDBLimit1, u"Call = 'C012' AND ("));
+    EXPECT_FALSE(meldungen.empty());
+}
+
 TEST_F(SqliteRead, CountCacheAndCounts) {
     TTestTabelle t(ordner);
     Fuellen(t, 20);

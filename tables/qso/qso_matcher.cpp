@@ -3,6 +3,7 @@
 #include "foundation/dates.h"
 #include "tables/ref/band_table.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -522,7 +523,14 @@ String ToMatchQSO::ErstelleSQLWert(Integer FeldNr, const String& columnIn, const
             return u"(" + column + u"<>'') AND (" + column + u"<>' ')";
         }
     }
-    e = textSQL(bar ? column : u"UCASE(" + column + u")", UCase(value), Op);
+    const String gross = UCase(value);
+    // A call asked for equality in plain ASCII: UCASE turns no character outside a-z into one of
+    // A-Z, so the column's case-blind comparison finds the same rows, and the index on the call
+    // serves it.
+    if (FeldNr == 2 && Op == eMatchGleich && !bar &&
+        std::all_of(gross.begin(), gross.end(), [](Char c) { return c < 128 && !(c >= u'a' && c <= u'z'); }))
+        return u"(" + column + u" = " + Q(gross) + u" COLLATE NOCASE)";
+    e = textSQL(bar ? column : u"UCASE(" + column + u")", gross, Op);
     return e.empty() ? e : u"(" + e + u")";
 }
 

@@ -573,14 +573,7 @@ String CopyAddSQLVariante(enumLbWas ziel, enumLbWas quelle) {
 namespace {
 
 // The column names of a table as SELECT * returns them.
-std::vector<String> tabellenSpalten(TSqLiteDriver& d) {
-    std::vector<String> r;
-    if (d.FDConnection == nullptr) return r;
-    TFDQuery q(d.FDConnection);
-    q.Open(u"SELECT * FROM " + d.TabelleName + u" LIMIT 0");
-    for (Integer i = 0; i < q.FieldCount(); ++i) r.push_back(q.Fields(i).FieldName());
-    return r;
-}
+std::vector<String> tabellenSpalten(TSqLiteDriver& d) { return d.SpaltenNamen(); }
 
 // The copy works by column position; it is safe only when every copied column lands in the
 // column of the same name. A logbook whose field list differs from the layout the variant

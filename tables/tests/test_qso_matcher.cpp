@@ -155,10 +155,47 @@ TEST_F(QsoMatcherTest, SelectionsOfTheFixture) {
     }
 }
 
+// A call asked for equality is compared so that the index on the call serves it; it selects
+// exactly the rows that UCASE selects, whatever case and letters the stored calls have.
+TEST_F(QsoMatcherTest, CallEqualityUsesTheColumnsCaseAndSelectsAsUCase) {
+    TdbQSO t(&projekt, eLbLog, eDBFlushNein, eTreiberSQLite);
+    ASSERT_TRUE(t.istOffen());
+    TFDConnection* c = oSQLiteDriverListe->FDConnection(eTreiberTabUserZuvuzev);
+    for (const char16_t* call : {u"DL1ABC", u"dl1abc", u"Dl1AbC", u"DL1ÄBC", u"dl1äbc", u"DL1ıBC", u"O'NEIL", u"o'neil"})
+        c->ExecSQL(u"INSERT INTO LB600012 (CALL) VALUES (?)", {TDBValue(String(call))});
+    struct Fall {
+        const char16_t* bed;
+        const char16_t* ucase;
+        size_t treffer;
+    };
+    const Fall faelle[] = {
+        {u"DL1ABC", u"UCASE(CALL) = 'DL1ABC'", 3},
+        {u"dl1aBc", u"UCASE(CALL) = 'DL1ABC'", 3},
+        {u"DL1ÄBC", u"UCASE(CALL) = 'DL1ÄBC'", 2},
+        {u"dl1äbc", u"UCASE(CALL) = 'DL1ÄBC'", 2},
+        {u"DL1IBC", u"UCASE(CALL) = 'DL1IBC'", 0},
+        {u"O'Neil", u"UCASE(CALL) = 'O''NEIL'", 2},
+        {u"DL1ABC,dl1äbc", u"UCASE(CALL) IN ('DL1ABC', 'DL1ÄBC')", 5},
+    };
+    for (const Fall& f : faelle) {
+        const String expr = oMatchQSO->ErstelleSQL(2, eMatchGleich, f.bed, &projekt, false, eStrNoTest);
+        auto zahl = [c](const String& bed) {
+            TFDQuery q(c);
+            q.Open(u"SELECT COUNT(*) FROM LB600012 WHERE " + bed);
+            return static_cast<size_t>(q.Fields(0).AsInteger());
+        };
+        EXPECT_EQ(zahl(expr), zahl(f.ucase)) << u8(f.bed) << " " << u8(expr);
+        EXPECT_EQ(zahl(expr), f.treffer) << u8(f.bed);
+    }
+    EXPECT_EQ(oMatchQSO->ErstelleSQL(2, eMatchGleich, u"dl1abc", &projekt, false, eStrNoTest),
+              u"((CALL = 'DL1ABC' COLLATE NOCASE))");
+}
+
 TEST(QsoMatcherSQL, ExpressionForms) {
     ToMatchQSO m;
     TTestProjekt p;
-    EXPECT_EQ(m.ErstelleSQL(2, eMatchGleich, u"A,B", &p, false, eStrNoTest), u"((UCASE(CALL) = 'A') OR  (UCASE(CALL) = 'B'))");
+    EXPECT_EQ(m.ErstelleSQL(2, eMatchGleich, u"A,B", &p, false, eStrNoTest),
+              u"((CALL = 'A' COLLATE NOCASE) OR  (CALL = 'B' COLLATE NOCASE))");
     EXPECT_EQ(m.ErstelleSQL(2, eMatchGleich, u"A,B,", &p, false, eStrNoTest), m.ErstelleSQL(2, eMatchGleich, u"A,B", &p, false, eStrNoTest));
     EXPECT_EQ(m.ErstelleSQL(19, eMatchGleich, u"o'neil", &p, false, eStrNoTest), u"((UCASE(NAME) = 'O''NEIL'))");
     EXPECT_EQ(m.ErstelleSQL(2, eMatchAehnlich, u"A", &p, false, eStrNoTest), u"");

@@ -298,6 +298,38 @@ TEST_F(QueryTest, AppendToAnEmptyResultAndAFailedPostKeepsTheEdit) {
     EXPECT_EQ(q.FieldByName(u"hrowID").AsLargeInt(), 6);
 }
 
+// Post keeps its INSERT and UPDATE prepared: they follow a change of the table made meanwhile by
+// another connection, and a failed one holds no lock afterwards.
+TEST_F(QueryTest, PostedStatementsFollowTheTableAndHoldNoLock) {
+    TFDConnection c2;
+    OpenDb(c2, dir.File("q.db"));
+    TFDQuery q(&c);
+    q.Open(u"SELECT * FROM QSO");
+    q.FetchAll();  // the read holds no lock on the file
+    auto neu = [&q](const String& call) {
+        q.Append();
+        q.FieldByName(u"Call").SetAsString(call);
+        q.FieldByName(u"Nr").SetAsInteger(7);
+        q.Post();
+    };
+    neu(u"N1");
+    c2.ExecSQL(u"ALTER TABLE QSO ADD COLUMN Extra VARCHAR DEFAULT 'x'");
+    neu(u"N2");
+    q.Edit();
+    q.FieldByName(u"Nr").SetAsInteger(8);
+    q.Post();
+    EXPECT_EQ(q.FieldByName(u"Call").AsString(), u"N2");
+    EXPECT_EQ(c2.ExecSQLScalar(u"SELECT group_concat(Call || Nr || Extra) FROM QSO WHERE Call LIKE 'N%'").AsString(),
+              u"N17x,N28x");
+
+    c.ExecSQL(u"CREATE UNIQUE INDEX QSO_u ON QSO (Call)");
+    EXPECT_THROW(neu(u"N1"), EFDDBEngineException);
+    q.Cancel();
+    EXPECT_EQ(c2.ExecSQL(u"INSERT INTO QSO (Call) VALUES ('N3')"), 1);
+    neu(u"N4");
+    EXPECT_EQ(c2.ExecSQLScalar(u"SELECT COUNT(*) FROM QSO").AsInteger(), 9);
+}
+
 TEST_F(QueryTest, ResultsThatCannotBeChanged) {
     TFDQuery q(&c);
     q.Open(u"SELECT COUNT(*) AS n FROM QSO");
@@ -309,6 +341,47 @@ TEST_F(QueryTest, ResultsThatCannotBeChanged) {
     c.ExecSQL(u"CREATE TABLE o (a INTEGER)");
     q.Open(u"SELECT QSO.Call, o.a FROM QSO, o");
     EXPECT_THROW(q.Append(), EFDException);
+}
+
+// The row id column of a result is the table's INTEGER PRIMARY KEY as the file's schema now
+// stands: a statement run again and a new query both follow a change made by another connection.
+TEST_F(QueryTest, TheRowIdColumnFollowsAChangeOfTheTableFromAnotherConnection) {
+    c.ExecSQL(u"CREATE TABLE T (k INTEGER PRIMARY KEY, a VARCHAR)");
+    c.ExecSQL(u"INSERT INTO T (a) VALUES ('x')");
+    TFDConnection c2;
+    OpenDb(c2, dir.File("q.db"));
+    TFDQuery q(&c);
+    auto editiere = [](TFDQuery& x, const String& wert) {
+        x.Close();
+        x.Open(u"SELECT * FROM T");
+        x.Edit();
+        x.FieldByName(u"a").SetAsString(wert);
+        x.Post();
+    };
+    editiere(q, u"y");
+    EXPECT_EQ(c.ExecSQLScalar(u"SELECT a FROM T").AsString(), u"y");
+
+    // A text key is no row id: neither the statement run again nor a new query may edit by it.
+    c2.ExecSQL(u"DROP TABLE T");
+    c2.ExecSQL(u"CREATE TABLE T (k TEXT PRIMARY KEY, a VARCHAR)");
+    c2.ExecSQL(u"INSERT INTO T VALUES ('1', 'x')");
+    q.Close();
+    q.Open();
+    EXPECT_THROW(q.Edit(), EFDException);
+    TFDQuery q2(&c);
+    q2.Open(u"SELECT * FROM T");
+    EXPECT_THROW(q2.Edit(), EFDException);
+
+    // Another INTEGER PRIMARY KEY column is the row id again.
+    q.Close();
+    q2.Close();
+    c2.ExecSQL(u"DROP TABLE T");
+    c2.ExecSQL(u"CREATE TABLE T (a VARCHAR, nr INTEGER PRIMARY KEY)");
+    c2.ExecSQL(u"INSERT INTO T VALUES ('x', 7)");
+    editiere(q, u"z");
+    editiere(q2, u"w");
+    EXPECT_EQ(c2.ExecSQLScalar(u"SELECT a || nr FROM T").AsString(), u"w7");
+    EXPECT_EQ(c2.ExecSQLScalar(u"SELECT COUNT(*) FROM T").AsInteger(), 1);
 }
 
 TEST_F(QueryTest, BlobRoundTripThroughParamsFieldsAndStreams) {

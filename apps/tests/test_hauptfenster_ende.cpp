@@ -1,6 +1,7 @@
 // The end of the running program: "Beenden" with a QSO half typed into the entry on the main tab
 // asks before the QSO goes, and the main window comes back at its place and size after a restart.
 #include "apps/start/korvane_start.h"
+#include "foundation/dictionary.h"
 
 #include "core/settings/setups.h"
 #include "entry/window/modul_le.h"
@@ -74,7 +75,8 @@ TEST_F(HauptfensterEnde, BeendenAsksForAHalfTypedQSOAndSavesItKeepsTheEntryOrGiv
         haupt->MenueBeendenClick(nullptr);
         Pumpe();
         ASSERT_EQ(fragen.size(), 1u);
-        EXPECT_EQ(fragen[0], "QSO speichern? Das QSO in der QSO-Eingabe ist noch nicht gespeichert.");
+        EXPECT_EQ(fragen[0], StringToUtf8(Uebersetze(u"QSO speichern?")) + " " +
+                                 StringToUtf8(Uebersetze(u"Das QSO in der QSO-Eingabe ist noch nicht gespeichert.")));
         // The program goes on either way: the first "Beenden" takes the entry away, no more.
         EXPECT_FALSE(haupt->warformdestroy);
         EXPECT_FALSE(Application->Terminated());

@@ -2,6 +2,7 @@
 // texts and calls, locators, the source digit, auto keys and change, the bound search values and
 // conditions, and the texts of alarm causes and VIP entries.
 #include "cluster/cluster_tabellen.h"
+#include "foundation/dictionary.h"
 #include "core/settings/setups.h"
 #include "platform/db/db_connection.h"
 #include "platform/rtl/textconv.h"
@@ -222,17 +223,18 @@ TEST_F(ClusterTabellenTest, AlarmCausesAndVipCommentsReadAsTheUserSeesThem) {
     t.SetDXCall(u"DL1ABC/P");
     struct Fall {
         Byte code;
-        const char16_t* text;
+        String text;
     };
-    for (const Fall& f : {Fall{28, u"(KV: DXCC neu im Band) "}, Fall{16, u"(KV: WWV) "},
-                          Fall{103, u"(KV: DX-Suchoption 3:\"QRV\") "}, Fall{153, u"(KV: Suchoption 3:\"QRV\") "},
+    for (const Fall& f : {Fall{28, u"(KV: DXCC " + Uebersetze(u"neu im Band") + u") "}, Fall{16, u"(KV: WWV) "},
+                          Fall{103, u"(KV: " + Uebersetze(u"DX-Suchoption") + u" 3:\"QRV\") "},
+                          Fall{153, u"(KV: " + Uebersetze(u"Suchoption") + u" 3:\"QRV\") "},
                           Fall{121, u"(KV: DX-VIP Peter) "}, Fall{50, u"(KV: ) "}, Fall{0, u""}}) {
         t.SetAlarmWo(f.code);
         EXPECT_EQ(t.GetAlarmUrsache(), f.text) << int(f.code);
     }
     Setups().getWeitere()->ClusterKurzformCalls = u"dl9own";
     t.SetAlarmWo(28);
-    EXPECT_EQ(t.GetAlarmUrsache(), u"(neu im Band) ");
+    EXPECT_EQ(t.GetAlarmUrsache(), u"(" + Uebersetze(u"neu im Band") + u") ");
 
     const String vip = cl.Alarm.AlarmVIP;
     EXPECT_EQ(t.GetAlarmVIP(vip), u"Peter");

@@ -28,11 +28,29 @@ enum enumStatistikAufbauFortschritt : Byte { eStatistikAufbauFInit, eStatistikAu
 using PFortschrittStatistikAufbau =
     std::function<void(enumStatistikAufbauFortschritt mode, Integer aktuell, Integer gesamt, bool& abbruchangefordert)>;
 
-enum enumAbgleichFortschritt : Byte { eAbgleichFInit, eAbgleichFProgress1, eAbgleichFProgress2, eAbgleichFEnd };
-// The progress of the data reconciliation of one logbook (called on the UI thread): the pass
-// (1, 2), the position and the size of the pass; it may set abbruchangefordert.
-using PFortschrittAbgleich = std::function<void(enumAbgleichFortschritt mode, Integer durchgang, Integer aktuell,
-                                                Integer gesamt, bool& abbruchangefordert)>;
+enum enumAbgleichFortschritt : Byte {
+    eAbgleichFInit,
+    eAbgleichFProgress1,
+    eAbgleichFProgress2,
+    eAbgleichFEnd,
+    eAbgleichFRueckInit,
+    eAbgleichFRueckProgress,
+    eAbgleichFRueckEnd,
+    eAbgleichFNummInit,
+    eAbgleichFNummProgress1,
+    eAbgleichFNummProgress2,
+    eAbgleichFNummEnd,
+    eAbgleichFAufbauInit,
+    eAbgleichFAufbauProgress,
+    eAbgleichFAufbauEnd,
+};
+// The progress of a data reconciliation of one logbook, its undo and the renumbering, called on
+// the UI thread. durchgang: 0 the fill-level pass, undo and renumbering, 1 and 2 the passes; the
+// position and the size of the pass; geaendert: the QSO was changed; gefuellt: the fill level; the
+// handler may set abbruchangefordert.
+using PFortschrittAbgleich = std::function<void(enumAbgleichFortschritt mode, Byte durchgang, Integer aktuell,
+                                                Integer gesamt, bool geaendert, double gefuellt,
+                                                bool& abbruchangefordert)>;
 
 // The choices of one import run; a run starts from a record cleared to zero.
 struct TLogImportCtrlRec {

@@ -55,7 +55,7 @@ void TLogImportForm::FuehreImportAus() {
                    const String& gt, bool& abbruch) { FortschrittImport(m, a, ag, at, g, gg, gt, abbruch); },
             [this](enumKopieFortschritt m, Integer a, Integer ag, const String& at, Integer, Integer, const String&,
                    bool& abbruch) { FortschrittKopie(m, a, ag, at, abbruch); },
-            [this](enumAbgleichFortschritt m, Integer d, Integer a, Integer g, bool& abbruch) {
+            [this](enumAbgleichFortschritt m, Byte d, Integer a, Integer g, bool, double, bool& abbruch) {
                 FortschrittAbgleich(m, d, a, g, abbruch);
             },
             [this](enumStatistikAufbauFortschritt m, Integer a, Integer g, bool& abbruch) {

@@ -5,6 +5,7 @@
 // that the function is not part of the program yet and reports nothing as done.
 #pragma once
 
+#include "exchange/import/import_type.h"
 #include "foundation/rollen.h"
 #include "platform/rtl/types.h"
 #include "tables/districts/daten_fkt.h"
@@ -25,29 +26,8 @@ struct TDatenabgleichRec {
     bool eLDOK_visible = false, eLLDK_visible = false;
 };
 
-enum enumAbgleichFortschritt : Byte {
-    eAbgleichFInit,
-    eAbgleichFProgress1,
-    eAbgleichFProgress2,
-    eAbgleichFEnd,
-    eAbgleichFRueckInit,
-    eAbgleichFRueckProgress,
-    eAbgleichFRueckEnd,
-    eAbgleichFNummInit,
-    eAbgleichFNummProgress1,
-    eAbgleichFNummProgress2,
-    eAbgleichFNummEnd,
-    eAbgleichFAufbauInit,
-    eAbgleichFAufbauProgress,
-    eAbgleichFAufbauEnd,
-};
-
-// The progress of a reconciliation, its undo and the renumbering, called on the UI thread.
-// durchgang: 0 the fill-level pass, undo and renumbering, 1 and 2 the passes; the handler may set
-// abbruchangefordert.
-using PFortschrittAbgleich = std::function<void(enumAbgleichFortschritt mode, Byte durchgang, Integer aktuell,
-                                                Integer gesamt, bool geaendert, double gefuellt,
-                                                bool& abbruchangefordert)>;
+// enumAbgleichFortschritt and PFortschrittAbgleich: exchange/import/import_type.h (the import
+// reports a reconciliation run after an import too).
 
 // The reconciliation engine (TDatenabgleichFkt of the maintenance). Every operation runs on the
 // UI thread, synchronously, and lets the progress handler run the message loop.

@@ -1,6 +1,7 @@
 // The express mode: serial numbers in the reports, the received exchange, the contest names a
 // logbook offers, the selection dialog, the serial bookkeeping and the close question.
 #include "test_call_fixture.h"
+#include "foundation/dictionary.h"
 
 #include "entry/panes/express_modus.h"
 #include "foundation/dates.h"
@@ -226,7 +227,7 @@ TEST_F(ExpressTest, TheRunningContestCountsSerialsAndAsksBeforeItEnds) {
     antwort = mrNo;
     EXPECT_FALSE(x.CloseFrage());
     ASSERT_EQ(fragen.size(), 1u);
-    EXPECT_EQ(fragen[0], "Contest/Expedition beenden?|Die QSOs werden in das Hauptlog übertragen.");
+    EXPECT_EQ(fragen[0], U(Uebersetze(u"Contest/Expedition beenden?")) + "|" + U(Uebersetze(u"Die QSOs werden in das Hauptlog übertragen.")));
     antwort = mrYes;
     EXPECT_TRUE(x.CloseFrage());
 }
@@ -333,7 +334,7 @@ TEST_F(ExpressTest, ANewContestStartsAtOneAndCountsOnWithEachSave) {
     w->FormCloseQuery(nullptr, darf);
     EXPECT_FALSE(darf);
     ASSERT_FALSE(fragen.empty());
-    EXPECT_EQ(fragen.back(), "Contest/Expedition beenden?|Die QSOs werden in das Hauptlog übertragen.");
+    EXPECT_EQ(fragen.back(), U(Uebersetze(u"Contest/Expedition beenden?")) + "|" + U(Uebersetze(u"Die QSOs werden in das Hauptlog übertragen.")));
     LEXPressHooks().LogFilter = nullptr;
 }
 

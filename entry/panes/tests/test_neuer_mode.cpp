@@ -1,11 +1,21 @@
 // A new mode from the entry: modes of the selection table pass silently, a known mode is offered
 // for the table, an unknown one for the new-mode dialog, which assigns it to a group.
 #include "test_call_fixture.h"
+#include "foundation/dictionary.h"
 
 #include "entry/panes/neuer_mode.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/forms.h"
 #include "tables/ref/mode_table.h"
+
+namespace {
+// The question as the dictionary gives it, with the mode in place of "xxxx".
+std::string Frage(const char16_t* text, const std::string& mode) {
+    std::string t = StringToUtf8(Uebersetze(text));
+    if (const size_t p = t.find("xxxx"); p != std::string::npos) t.replace(p, 4, mode);
+    return t;
+}
+}  // namespace
 
 namespace {
 
@@ -50,7 +60,7 @@ TEST_F(NeuerModeTest, ListedModesPassAKnownModeIsOfferedForTheTableAnUnknownOneF
     antwort = mrYes;
     EXPECT_TRUE(LogeingamFkt().NeuenModeEintragen(u"FT8", true).empty());
     ASSERT_EQ(fragen.size(), 1u);
-    EXPECT_NE(fragen[0].find("\"FT8\" befindet sich noch nicht in der Auswahltabelle"), std::string::npos);
+    EXPECT_NE(fragen[0].find(Frage(u"Der Mode xxxx befindet sich noch nicht in der Auswahltabelle. Soll er jetzt hinzugefügt werden?", "\"FT8\"")), std::string::npos) << fragen[0];
     EXPECT_TRUE(InTabelle(u"FT8"));
 
     fragen.clear();
@@ -58,7 +68,7 @@ TEST_F(NeuerModeTest, ListedModesPassAKnownModeIsOfferedForTheTableAnUnknownOneF
     ASSERT_EQ(Modi().GetModeCode(u"XQZ9"), u' ');
     EXPECT_TRUE(LogeingamFkt().NeuenModeEintragen(u"XQZ9", false).empty());
     ASSERT_EQ(fragen.size(), 1u);
-    EXPECT_NE(fragen[0].find("\"XQZ9\" ist im Programm noch nicht zugeordnet"), std::string::npos);
+    EXPECT_NE(fragen[0].find(Frage(u"Der Mode xxxx ist im Programm noch nicht zugeordnet. Soll er jetzt zugeordnet werden?", "\"XQZ9\"")), std::string::npos) << fragen[0];
     EXPECT_EQ(Modi().GetModeCode(u"XQZ9"), u' ');
 }
 

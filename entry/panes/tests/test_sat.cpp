@@ -221,7 +221,7 @@ TEST_F(SatTest, ALowWindowWithoutTheListNamesTheVisibleSatellitesInTheHeader) {
     sat->satListBox->SetVisible(false);
     sat->infosattimerTimer();
     EXPECT_EQ(StringToUtf8(sat->satlistkopflabel->Caption()),
-              "sichtbare Satelliten: ISS(10:02-10:14)  SO-50(11:30-11:42)  ");
+              StringToUtf8(Uebersetze(u"sichtbare Satelliten:")) + " ISS(10:02-10:14)  SO-50(11:30-11:42)  ");
     // In a taller window the header keeps its column captions.
     sat->satlistkopflabel->SetCaption(u"kopf");
     w->SetBounds(0, 0, 1400, 860);

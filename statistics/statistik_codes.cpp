@@ -31,7 +31,14 @@ void FuelleAusLogbuch(TdbProject* logbuch, TStrings* ts, TCheckListBox* CheckLis
         TdbQSO q(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
         const String spalte = logbuch->QSOSicht().GlobCNr2Feldname(feld);
         TSqLiteDriver* d = q.getDB() ? q.getDB()->SqLiteTreiber : nullptr;
-        if (d && !spalte.empty() && q.DoSQL(u"SELECT * FROM " + d->TabelleName + u" GROUP BY " + spalte)) {
+        // One row per distinct value (in the column's collation), the first row written with it, in
+        // the column's order, as a grouping of whole rows gives them; the grouping runs over the
+        // column and the row numbers only (an index that holds the column serves it), and just the
+        // one row per value is read whole.
+        const String t = d ? d->TabelleName : String();
+        if (d && !spalte.empty() &&
+            q.DoSQL(u"SELECT * FROM " + t + u" WHERE hrowID IN (SELECT MIN(hrowID) FROM " + t + u" GROUP BY " + spalte +
+                    u") ORDER BY " + spalte)) {
             do {
                 const String wert = q.LbGet(feld);
                 if (wert.empty()) continue;

@@ -636,7 +636,7 @@ void TStatistiken::PagesChange(TObject* Sender) {
     TTabSheet* seite = Pages->ActivePage();
     const String seitenName = seite ? seite->Name() : String();
     Spur(u"TStatistiken.PagesChange in " + seitenName, 1);
-    DXCCAwardLauf().Abbruchangefordert = true;
+    DXCCAwardLaufRolle()().AbbruchAnfordern();
     const bool vonLabel = dynamic_cast<TLabel*>(Sender) != nullptr;
     bool gesperrt = false;
     if (!vonLabel && !allwindowlocked) gesperrt = ScreenSS().Lockwindow(pFormStatistik, u"TStatistiken.PagesChange (pFormStatistik)");
@@ -1064,12 +1064,12 @@ void TStatistiken::FormShow() {
 
 void TStatistiken::setaktiv(bool b) {
     aktiv = b;
-    if (!b) DXCCAwardLauf().Abbruchangefordert = true;
+    if (!b) DXCCAwardLaufRolle()().AbbruchAnfordern();
 }
 
 String TStatistiken::CloseMeldung() {
-    if (!DXCCAwardLauf().InAktualisieren) return String();
-    DXCCAwardLauf().Abbruchangefordert = true;
+    if (!DXCCAwardLaufRolle()().InAktualisieren()) return String();
+    DXCCAwardLaufRolle()().AbbruchAnfordern();
     return Uebersetze(u"Aktualisieren-Funktion im DXCC-Award-Modul wird beendet.");
 }
 

@@ -6,7 +6,7 @@
 // mode choice gives the count's filter strings.
 #include "apps/tests/common/laufendes_programm.h"
 
-#include "awards/tables/statalle_dienst.h"
+#include "awards/manage/dxcc_award_fkt.h"
 #include "core/facade/program_facade.h"
 #include "core/settings/general_switches.h"
 #include "core/settings/setup_services.h"
@@ -249,11 +249,14 @@ TEST_F(StatistikFensterWeg, TheModuleReusesItsWindowRebuildsItWhenStaleAndRefuse
     EXPECT_TRUE(oProgrammFkt->SichtbarInHauptwin(erst->pFormStatistik));
     erst->InAufbauStatistik = false;
     // The close query names a running award update and asks it to stop.
-    DXCCAwardLauf() = TDXCCAwardLauf{true, false};
+    DXCCAwardFkt().InAktualisieren = true;
+    DXCCAwardFkt().Abbruchangefordert = false;
     EXPECT_EQ(U8(m.CloseMeldung()), T(u"Aktualisieren-Funktion im DXCC-Award-Modul wird beendet."));
-    EXPECT_TRUE(DXCCAwardLauf().Abbruchangefordert);
-    DXCCAwardLauf() = TDXCCAwardLauf{};
+    EXPECT_TRUE(DXCCAwardFkt().Abbruchangefordert);
+    DXCCAwardFkt().InAktualisieren = false;
+    DXCCAwardFkt().Abbruchangefordert = false;
     EXPECT_TRUE(m.CloseMeldung().empty());
+    EXPECT_FALSE(DXCCAwardFkt().Abbruchangefordert);
     ASSERT_TRUE(haupt->hideall_(false, false));
     Pumpe();
     // Kept (preloading) and reused; a settings change builds a new one.
@@ -426,10 +429,12 @@ TEST_F(StatistikFensterWeg, PageChangesStopTheAwardUpdateSetThePatternAndRefresh
         EXPECT_TRUE(f->karteNeu && !f->karteKlassisch) << int(typ);
     }
     f->InitReport(StatSet(stDXCC), true);
-    DXCCAwardLauf() = TDXCCAwardLauf{true, false};
+    DXCCAwardFkt().InAktualisieren = true;
+    DXCCAwardFkt().Abbruchangefordert = false;
     f->ltabsdiagramm_->OnClick(f->ltabsdiagramm_);
-    EXPECT_TRUE(DXCCAwardLauf().Abbruchangefordert);
-    DXCCAwardLauf() = TDXCCAwardLauf{};
+    EXPECT_TRUE(DXCCAwardFkt().Abbruchangefordert);
+    DXCCAwardFkt().InAktualisieren = false;
+    DXCCAwardFkt().Abbruchangefordert = false;
     EXPECT_EQ(f->Pages->ActivePage(), f->tabDiagrammneu);
     EXPECT_EQ(f->pFormStatistik->GetThemaMusterID(), eThemaMusterIDNone);
     EXPECT_TRUE(f->TimerAktualisiereRechts->Enabled());

@@ -3,6 +3,7 @@
 #include "awards/manage/dxcc_award_druck.h"
 #include "awards/manage/dxcc_award_fkt.h"
 #include "awards/tables/dxcc_award_tabelle.h"
+#include "awards/tables/statalle_dienst.h"
 #include "cluster/cluster_alarm_rollen.h"
 #include "exchange/import/import_nachbereitung.h"
 #include "foundation/lifetime.h"
@@ -20,6 +21,14 @@ namespace {
 class TImportDXCCAward final : public IImportDXCCAward {
 public:
     void OeffneUndSchliesse(TdbProject& logbuch) override { TdbDXCCAward t(eDXCCAward, &logbuch, eTreiberSQLite); }
+};
+
+// The statistics window asks whether the award's update runs and asks it to stop: the state is the
+// award function object's own.
+class TDXCCAwardLauf final : public IDXCCAwardLauf {
+public:
+    bool InAktualisieren() override { return DXCCAwardFkt().InAktualisieren; }
+    void AbbruchAnfordern() override { DXCCAwardFkt().Abbruchangefordert = true; }
 };
 
 // The cluster's alarm asks whether the active logbook's award list holds the entity (on the band,
@@ -41,6 +50,7 @@ public:
 
 std::unique_ptr<TImportDXCCAward> g_import;
 std::unique_ptr<TClusterDXCCAward> g_cluster;
+std::unique_ptr<TDXCCAwardLauf> g_lauf;
 
 // At the program's end: the active logbook's table, corrected and closed for good.
 void SchliesseAktive() {
@@ -69,7 +79,9 @@ TModul DXCCAwardModul() {
         LogbuchFktHooks().DXCCAwardTabelleLoeschen = &LoescheTabelle;
         g_import = std::make_unique<TImportDXCCAward>();
         g_cluster = std::make_unique<TClusterDXCCAward>();
+        g_lauf = std::make_unique<TDXCCAwardLauf>();
         if (TModulLauf* l = LaufenderModulLauf()) {
+            l->Registriere(DXCCAwardLaufRolle(), static_cast<IDXCCAwardLauf&>(*g_lauf));
             l->Registriere(ImportDXCCAwardRolle(), static_cast<IImportDXCCAward&>(*g_import));
             l->Registriere(ClusterDXCCAwardRolle(), static_cast<IClusterDXCCAward&>(*g_cluster));
         }
@@ -77,9 +89,11 @@ TModul DXCCAwardModul() {
     m.Ende = [] {
         NurUIThread("awards.manage.dxcc Ende");
         if (TModulLauf* l = LaufenderModulLauf()) {
+            l->Abmelden(DXCCAwardLaufRolle());
             l->Abmelden(ClusterDXCCAwardRolle());
             l->Abmelden(ImportDXCCAwardRolle());
         }
+        g_lauf.reset();
         g_cluster.reset();
         g_import.reset();
         LogbuchFktHooks().DXCCAwardTabelleLoeschen = nullptr;

@@ -36,6 +36,9 @@ TModulListe AwardsTablesModule() {
     m.Start = Start;
     m.Ende = Ende;
     m.Lebt = [] { return oDatDipFilter || oDatDipRegel || oDatDipDiplom || oDipTexteFkt; };
-    m.Hooks = [](THookListe& l) { l.Rolle(StatalleFensterRolle()); };
+    m.Hooks = [](THookListe& l) {
+        l.Rolle(StatalleFensterRolle());
+        l.Rolle(DXCCAwardLaufRolle());
+    };
     return {std::move(m), DXCCAwardTabellenModul()};
 }

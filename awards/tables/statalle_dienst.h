@@ -12,13 +12,24 @@ class TObject;
 class TqkForm;
 class TWinControl;
 
-// The running update of the DXCC award: the award's function object sets InAktualisieren while its
-// update runs and tests Abbruchangefordert between units of work; the statistics window sets it.
-struct TDXCCAwardLauf {
-    bool InAktualisieren = false;
-    bool Abbruchangefordert = false;
+// The running update of the DXCC award as the statistics window sees it: the award's function
+// object answers, whose own fields hold the state.
+class IDXCCAwardLauf {
+public:
+    virtual ~IDXCCAwardLauf() = default;
+    // Whether the award's update runs. UI thread.
+    virtual bool InAktualisieren() = 0;
+    // Asks the award's update to stop at its next unit of work (the request stays until a run
+    // starts). UI thread.
+    virtual void AbbruchAnfordern() = 0;
 };
-TDXCCAwardLauf& DXCCAwardLauf();
+// Until the award functions are there: no update runs.
+class TDXCCAwardLaufNull final : public IDXCCAwardLauf {
+public:
+    bool InAktualisieren() override { return false; }
+    void AbbruchAnfordern() override {}
+};
+TRolle<IDXCCAwardLauf>& DXCCAwardLaufRolle();
 
 // The statistics window's accessors for a tab placed on it (the window only as a base form).
 class IStatalleFenster {

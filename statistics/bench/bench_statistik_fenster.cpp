@@ -1,13 +1,15 @@
 // The statistics facade and module over a logbook of 100,000 QSOs (KV_BENCH_QSO sets the size):
 // the full rebuild InitStatistik (goal 60 s), once without a progress handler and once with the
 // window's pump every 10th QSO (its share goal: under 5 %), the main-tab show of the statistics
-// window until its WM_APP+518 is handled (new window goal 500 ms, reused 150 ms), and the 97
-// search entries, captions and keyword strings together (goal 5 ms).
+// window until its WM_APP+518 is handled (new window goal 500 ms, reused 150 ms), the 97
+// search entries, captions and keyword strings together (goal 5 ms), and each of the logbook's
+// lists of bands, mode groups and mode texts that a new window fills.
 #include "entry/window/tests/common/le_programm.h"
 #include "foundation/message_boxes.h"
 #include "mainwin/window/haupt_fenster.h"
 #include "mainwin/window/start_zustimmung_rolle.h"
 #include "core/settings/setups.h"
+#include "platform/rtl/classes.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
 #include "platform/vcl/forms.h"
@@ -15,6 +17,7 @@
 #include "statistics/statistik_fenster.h"
 #include "statistics/statistik_fkt.h"
 #include "statistics/statistik_modul.h"
+#include "statistics/statistiken.h"
 #include "tables/projects/project.h"
 #include "tables/projects/project_list.h"
 #include "tables/qso/qso_tabelle.h"
@@ -112,6 +115,17 @@ void BM_Teile(benchmark::State& state) {
     }
 }
 
+// One list of the logbook's bands, mode groups or mode texts, as the window fills its check lists.
+void BM_Codes(benchmark::State& state) {
+    TStringList ts;
+    for (auto _ : state) {
+        if (state.range(0) == 0) Statistiken().GetProjectBandCodes(g_logbuch, &ts, nullptr);
+        else if (state.range(0) == 1) Statistiken().GetProjectModeCodes(g_logbuch, &ts, nullptr);
+        else Statistiken().GetProjectModes(g_logbuch, &ts, nullptr);
+        benchmark::DoNotOptimize(ts.Count());
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -151,6 +165,9 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("StatistikModul/ZeigeAufHaupttab_wieder", BM_Haupttab)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(5);
     benchmark::RegisterBenchmark("StatistikFenster/InitDirekt", BM_Teile)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(5);
     benchmark::RegisterBenchmark("StatistikFenster/InitDirekt_Baender_Modi", BM_Teile)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+    benchmark::RegisterBenchmark("Statistiken/GetProjectBandCodes", BM_Codes)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(5);
+    benchmark::RegisterBenchmark("Statistiken/GetProjectModeCodes", BM_Codes)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+    benchmark::RegisterBenchmark("Statistiken/GetProjectModes", BM_Codes)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(5);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (oKVModulStatistikFkt) oKVModulStatistikFkt->EntfernePreloads();

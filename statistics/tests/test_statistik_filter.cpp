@@ -272,6 +272,16 @@ TEST_F(StatistikFilter, TheLogbooksBandsAndModesFillTheListsInTableOrder) {
     Statistiken().GetProjectModes(logbuch, &ts, nullptr);
     EXPECT_EQ(ts.Count(), 3);
 
+    // Each mode text once, in the column's order whatever the order written, spelt as first
+    // written; a QSO without a mode adds nothing.
+    Speichere(Q("DL3CC", "DL", "2024-06-01", "FT8", "14.074"));
+    Speichere(Q("DL4DD", "DL", "2024-06-02", "cw", "14.030"));
+    Speichere(Q("DL5EE", "DL", "2024-06-03", "", "14.100"));
+    Statistiken().GetProjectModes(logbuch, &ts, nullptr);
+    std::vector<std::string> texte;
+    for (Integer i = 0; i < ts.Count(); ++i) texte.push_back(U8(ts[i]));
+    EXPECT_THAT(texte, ElementsAre("CW", "FT8", "RTTY", "SSB"));
+
     // An empty logbook clears both targets.
     Leere();
     Statistiken().GetProjectBandCodes(logbuch, &ts, &liste);

@@ -279,10 +279,12 @@ TEST_F(DXCCAwardTest, TheNumberingLeavesTheRowsAsAWholeRowChangeWouldInKeyOrder)
         ASSERT_TRUE(t.Change(eDBChangeStd));
         Zeile(t, u"A4", u'l', eDXAWModeMixed, u"A41AB", Tag(2, 1, 2024));
     };
-    const std::string spalten =
-        Abfrage("SELECT group_concat('quote(' || name || ')', ' || ''|'' || ') FROM pragma_table_info('" + Tabelle() + "')").at(0);
     auto stand = [&] {
+        const std::string spalten =
+            Abfrage("SELECT group_concat('quote(' || name || ')', ' || ''|'' || ') FROM pragma_table_info('" + Tabelle() + "')")
+                .at(0);
         std::vector<std::string> r = Abfrage("SELECT " + spalten + " || '|' || hex(Rec) FROM " + Tabelle() + " ORDER BY hrowID");
+        EXPECT_EQ(r.size(), 6u);
         for (const std::string& z : Abfrage("SELECT name || ':' || ifnull(sql, '') FROM sqlite_master WHERE tbl_name = '" +
                                             Tabelle() + "' ORDER BY name"))
             r.push_back(z);

@@ -261,6 +261,57 @@ TEST_F(DXCCAwardTest, MixedTakesTheFirstConfirmedQSOOfEachEntityAndNumbersTheRow
     EXPECT_EQ(Nummern(), (std::vector<Integer>{1, 2, 3}));
 }
 
+// The numbering writes only the record image; its rows must come out as a change of the whole
+// row through the table leaves them: every column, the image byte for byte, and sound indexes.
+TEST_F(DXCCAwardTest, TheNumberingLeavesTheRowsAsAWholeRowChangeWouldInKeyOrder) {
+    auto fuelle = [&] {
+        TdbDXCCAward t(eDXCCAward, logbuch, eTreiberSQLite);
+        t.LeereTabelle(false);
+        // Out of key order, with two rows of the same key, a stale number and both dates.
+        Zeile(t, u"OE", u'c', eDXAWModePhone, u"OE1AB", Tag(6, 1, 2024));
+        Zeile(t, u"DL", u'e', eDXAWModeCW, u"DL2CD", Tag(5, 1, 2024));
+        Zeile(t, u"E5/N", u'e', eDXawModeDigital, u"E51AB", Tag(7, 1, 2024), Tag(1, 2, 2024), Tag(1, 3, 2024),
+              u"North Cook Islands :SAT:");
+        Zeile(t, u"DL", u'b', eDXAWModeCW, u"DL3EF", Tag(4, 1, 2024));
+        Zeile(t, u"DL", u'e', eDXAWModeCW, u"DL1AB", Tag(3, 1, 2024));
+        t.SetNummer(42);
+        t.Seteqslr(u"JV");
+        ASSERT_TRUE(t.Change(eDBChangeStd));
+        Zeile(t, u"A4", u'l', eDXAWModeMixed, u"A41AB", Tag(2, 1, 2024));
+    };
+    auto stand = [&] {
+        const std::string spalten =
+            Abfrage("SELECT group_concat('quote(' || name || ')', ' || ''|'' || ') FROM pragma_table_info('" + Tabelle() + "')")
+                .at(0);
+        std::vector<std::string> r = Abfrage("SELECT " + spalten + " || '|' || hex(Rec) FROM " + Tabelle() + " ORDER BY hrowID");
+        EXPECT_EQ(r.size(), 6u);
+        for (const std::string& z : Abfrage("SELECT name || ':' || ifnull(sql, '') FROM sqlite_master WHERE tbl_name = '" +
+                                            Tabelle() + "' ORDER BY name"))
+            r.push_back(z);
+        for (const std::string& z : Abfrage("PRAGMA integrity_check")) r.push_back(z);
+        return r;
+    };
+
+    fuelle();
+    {
+        TdbDXCCAward t(eDXCCAward, logbuch, eTreiberSQLite);
+        TCacheKlammer c(t, false, false);
+        Integer n = 0;
+        for (bool ok = t.Erste(1, eDBLimitAll, String()); ok; ok = t.Naechste(true, true)) {
+            t.SetNummer(++n);
+            ASSERT_TRUE(t.Change(eDBChangeFast));
+        }
+    }
+    const std::vector<std::string> ganz = stand();
+    ASSERT_EQ(ganz.back(), "ok");
+    ASSERT_EQ(Nummern(), (std::vector<Integer>{1, 2, 3, 4, 5, 6}));
+
+    fuelle();
+    DXCCAwardFkt().Neunummerierung(logbuch);
+    EXPECT_EQ(stand(), ganz);
+    EXPECT_EQ(Nummern(), (std::vector<Integer>{1, 2, 3, 4, 5, 6}));
+}
+
 TEST_F(DXCCAwardTest, TheFiveBandAwardEntersOnlyEntitiesOnFiveBandsOneEntryPerBand) {
     // An entity whose prefix holds a quote is counted like any other.
     {

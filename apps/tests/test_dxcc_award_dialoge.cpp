@@ -405,6 +405,28 @@ TEST_F(DXCCAwardDialoge, TheExportsWriteTheChosenRowsAsCSVAndADIFAndRememberTheP
     EXPECT_TRUE(gefunden);
 }
 
+TEST_F(DXCCAwardDialoge, TheADIFRecordNumberCarriesItsRealLengthOnceItHasFiveDigits) {
+    {
+        TdbDXCCAward t(eDXCCAward, logbuch, eTreiberSQLite);
+        Zeile(t, u"DL", u'e', eDXAWModeCW, u"DL1AB", Tag(5, 1, 2024));
+        t.Seteqslr(u"J");
+        ASSERT_TRUE(t.Change(eDBChangeStd));
+    }
+    // 9,999 copies of the row, written straight into the table.
+    const std::string spalten =
+        Abfrage("SELECT group_concat(name) FROM pragma_table_info('" + Tabelle() + "') WHERE name <> 'hrowID'").at(0);
+    ASSERT_TRUE(Ausfuehren("WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < 9999) INSERT INTO " +
+                           Tabelle() + " (" + spalten + ") SELECT " + spalten + " FROM " + Tabelle() + ", k"));
+    const std::vector<std::string> adif = Exportiere(Alle(5), "viele.adi");
+    ASSERT_EQ(adif.size(), 10000u);
+    EXPECT_EQ(adif[0].substr(0, 20), "<NO:4>   1<CALL:5>DL");
+    EXPECT_EQ(adif[9998].substr(0, 20), "<NO:4>9999<CALL:5>DL");
+    EXPECT_EQ(adif[9999].substr(0, 21), "<NO:5>10000<CALL:5>DL");
+    const String z = Utf8ToString(adif[9999]);
+    EXPECT_EQ(U8(Strings().FindeWertADIFs(u"NO", z)), "10000");
+    EXPECT_EQ(U8(Strings().FindeWertADIFs(u"CALL", z)), "DL1AB");
+}
+
 TEST_F(DXCCAwardDialoge, TheDefaultsPrintACurrentRowNotYetSubmitted) {
     {
         TdbDXCCAward t(eDXCCAward, logbuch, eTreiberSQLite);

@@ -305,7 +305,8 @@ void TDruckLauf::Zeilen(TdbDXCCAward* a, TdbPrefix& prefix, Integer n) {
               CsvFeld(Trim(L)));
         break;
     case 5: {
-        const String nr = Num(n, 4);
+        // Four places fill up at 9999; from the five-digit numbers on the number stands whole.
+        const String nr = n < 10000 ? Num(n, 4) : IntToStr(n);
         String s = u"<NO:" + IntToStr(Integer(nr.size())) + u">" + nr;
         s += AdifFeld(u"CALL", C);
         s += AdifFeld(u"QSO_DATE", Ymd(qd));

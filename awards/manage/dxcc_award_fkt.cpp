@@ -497,10 +497,5 @@ void TDXCCAwardFkt::Neunummerierung(TdbProject* p) {
     Abbruchangefordert = false;
     if (!p) return;
     TdbDXCCAward award(eDXCCAward, p, eTreiberSQLite);
-    TCacheKlammer c(award, false, false);
-    Integer n = 0;
-    for (bool ok = award.Erste(1, eDBLimitAll, String()); ok && !Abbruchangefordert; ok = award.Naechste(true, true)) {
-        award.SetNummer(++n);
-        award.Change(eDBChangeFast);
-    }
+    award.Neunummeriere(Abbruchangefordert);
 }

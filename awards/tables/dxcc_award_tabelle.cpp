@@ -6,14 +6,18 @@
 #include "foundation/lifetime.h"
 #include "foundation/ssobject.h"
 #include "foundation/string_toolkit.h"
+#include "platform/db/db_error.h"
+#include "platform/db/db_query.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
+#include "storage/sqlite/sqlite_driver.h"
 #include "storage/sqlite/sqlite_felder.h"
 #include "storage/table_family.h"
 #include "tables/projects/project.h"
 
 #include <cstddef>
 #include <cstring>
+#include <memory>
 
 ToDatDXCCAward* oDatDXCCAward = nullptr;
 
@@ -466,4 +470,36 @@ void TdbDXCCAward::Korrektur() {
             if (!Change(eDBChangeFast)) break;
         }
     }
+}
+
+bool TdbDXCCAward::Neunummeriere(const bool& abbruch) {
+    if (Typ != eDXCCAward || !getDB()) return false;
+    TCacheKlammer c(*this, false, false);
+    // The number is no column: a change of the whole row would write every column again and
+    // rebuild the row's entries in all eight indexes. The new image alone gives the same row.
+    TSqLiteDriver* d = TreiberTyp == eTreiberSQLite ? SqlTreiber() : nullptr;
+    std::unique_ptr<TFDQuery> bild;
+    if (d && d->FDConnection && d->Felder.BlobVorhanden) {
+        bild = std::make_unique<TFDQuery>(d->FDConnection);
+        bild->SQL().SetText(u"UPDATE " + d->TabelleName + u" SET Rec=:Rec WHERE hrowID=:hrowID");
+    }
+    Integer n = 0;
+    for (bool ok = Erste(1, eDBLimitAll, String()); ok && !abbruch; ok = Naechste(true, true)) {
+        SetNummer(++n);
+        if (!bild) {
+            Change(eDBChangeFast);
+            continue;
+        }
+        try {
+            bild->ParamByName(u"Rec").SetAsBlob(&neuRecDXCCAward, sizeof(TDXCCAward));
+            bild->ParamByName(u"hrowID").SetAsLargeInt(getWorkRefNr());
+            bild->ExecSQL();
+            if (bild->RowsAffected() != 1) return false;
+        } catch (const EFDDBEngineException& e) {
+            d->ZeigeDBFehler(e.Message());
+            return false;
+        }
+        iRecDXCCAward = neuRecDXCCAward;
+    }
+    return true;
 }

@@ -192,4 +192,10 @@ public:
     bool SearchDXCCMode(const String& adxcc, Char Mode, enumDBLimitTyp dbLimit, enumDBSearch gleich);
     // The renaming of changed and retired prefixes over the award table (award kind only).
     void Korrektur();
+    // Numbers the rows 1, 2, 3 ... in key 1 order inside one cache bracket, checking `abbruch`
+    // before each row. Only the record image carries the number: on SQLite each row gets its new
+    // image through one prepared statement that leaves the key columns, and so the indexes, as
+    // they are. False when a write failed (reported; the rows after it keep their old numbers).
+    // UI thread.
+    bool Neunummeriere(const bool& abbruch);
 };

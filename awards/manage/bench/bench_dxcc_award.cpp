@@ -109,9 +109,10 @@ void BM_Neunummerierung(benchmark::State& state) {
 void BM_CSVExport(benchmark::State& state) {
     FuelleAward(10000);
     const std::filesystem::path datei = g_ordner / "dxccaward_bench.csv";
-    SetDialogResponder([&](const TDialogRequest&) {
+    // The save dialog gets the file; from the second run on it asks to replace it: yes.
+    SetDialogResponder([&](const TDialogRequest& q) {
         TDialogAnswer a;
-        a.Result = mrOk;
+        a.Result = q.Kind == dkMessage ? mrYes : mrOk;
         a.Value = Utf8ToString(datei.string());
         return a;
     });
@@ -120,7 +121,11 @@ void BM_CSVExport(benchmark::State& state) {
         R.e12_checked = R.e10_checked = R.e6_checked = R.e2_checked = true;
     R.ePhone_checked = R.eCW_checked = true;
     R.eDruckart_itemindex = 4;
-    for (auto _ : state) DxccawardDruckFkt().Drucke(R, 1, g_logbuch);
+    for (auto _ : state)
+        if (!DxccawardDruckFkt().Drucke(R, 1, g_logbuch)) {
+            state.SkipWithError("the export wrote no file");
+            break;
+        }
     SetDialogResponder(nullptr);
     if (std::filesystem::file_size(datei) < 10000 * 20) state.SkipWithError("the file lacks rows");
     state.SetLabel("Ziel 500 ms");

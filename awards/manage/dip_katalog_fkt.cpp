@@ -426,12 +426,18 @@ bool TDipDiplomFkt::EinlesenDiplomPrim() {
         }
         std::string inhalt;
         for (Integer i = 0; i < texte.Count(); ++i) {
-            String z = texte[i];
-            for (std::size_t p; (p = z.find(u"\r\n")) != String::npos;) z.replace(p, 2, u"\n");
-            for (Char& c : z)
-                if (c == u'\r') c = u'\n';
-            for (std::size_t p; (p = z.find(u'\n')) != String::npos;) z.replace(p, 1, u"\r\n");
-            inhalt += StringToAnsi(z) + "\r\n";
+            // A text with line breaks becomes its numbered line and continuation lines.
+            const String z = texte[i];
+            String zeilen;
+            for (std::size_t k = 0; k < z.size(); ++k) {
+                if (z[k] == u'\r' || z[k] == u'\n') {
+                    zeilen += u"\r\n";
+                    if (z[k] == u'\r' && k + 1 < z.size() && z[k + 1] == u'\n') ++k;
+                } else {
+                    zeilen += z[k];
+                }
+            }
+            inhalt += StringToAnsi(zeilen) + "\r\n";
         }
         if (!SchreibeErsetzt(DipTexteDateiImport(), inhalt)) {
             Messages().qkFehler(Uebersetze(u"Datei kann nicht geschrieben werden.") + u" " + DipTexteDateiImport());

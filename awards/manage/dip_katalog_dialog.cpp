@@ -126,14 +126,15 @@ bool TDiplomDiplomEingCtrl::SpeichereDatenRec(const TDiplomDiplomEingRec& R) {
     text(r.Punkte, R.ePunkte_text, Anfang.ePunkte_text);
     text(r.Punktziel, R.ePunktziel_text, Anfang.ePunktziel_text);
     text(r.QRT, R.eQRT_text, Anfang.eQRT_text);
-    auto datum = [&eigen](std::int32_t& feld, const String& neu, const String& alt) {
-        if (neu == alt) return;
+    // The record is packed: its numbers are read and written by value.
+    auto datum = [&eigen](std::int32_t feld, const String& neu, const String& alt) -> std::int32_t {
+        if (neu == alt) return feld;
         eigen = true;
-        feld = DatumAusText(neu);
+        return DatumAusText(neu);
     };
-    datum(r.Eindatum, R.eEinDatum_Text, Anfang.eEinDatum_Text);
-    datum(r.Editdatum, R.eEditDatum_Text, Anfang.eEditDatum_Text);
-    datum(r.Aktdatum, R.eAktDatum_Text, Anfang.eAktDatum_Text);
+    r.Eindatum = datum(r.Eindatum, R.eEinDatum_Text, Anfang.eEinDatum_Text);
+    r.Editdatum = datum(r.Editdatum, R.eEditDatum_Text, Anfang.eEditDatum_Text);
+    r.Aktdatum = datum(r.Aktdatum, R.eAktDatum_Text, Anfang.eAktDatum_Text);
     r.DipNr = R.eDipNr_i;
     if (R.eWorked_c != Anfang.eWorked_c) eigen = true;
     r.Worked = static_cast<char>(Strings().Char2qkAnsichar(R.eWorked_c));
@@ -218,6 +219,8 @@ TDiplomDiplomEingForm::TDiplomDiplomEingForm(TComponent* owner, TDiplomDiplomEin
     Integer nLabel = 0;
     auto beschrift = [this, &nLabel](TWinControl* p, const String& t, Integer x, Integer y, Integer w) {
         auto* l = Neu<TLabel>(this, p, u"lFeld" + IntToStr(++nLabel));
+        // The look's font comes later: a label sized to its text now would clip it then.
+        l->SetAutoSize(false);
         l->SetBounds(x, y + 3, w, 18);
         l->SetCaption(t);
         return l;
@@ -243,11 +246,11 @@ TDiplomDiplomEingForm::TDiplomDiplomEingForm(TComponent* owner, TDiplomDiplomEin
     eMAnrede = feld(gbManager, u"eMAnrede", Uebersetze(u"Anrede"), 12, 24, 160, 80, 5);
     eMCall = feld(gbManager, u"eMCall", Uebersetze(u"Call"), 296, 24, 110, 100, 6);
     eMVorname = feld(gbManager, u"eMVorname", Uebersetze(u"Vorname"), 12, 56, 160, 220, 25);
-    eMNachname = feld(gbManager, u"eMNachname", Uebersetze(u"Nachname"), 420, 56, 90, 240, 40);
+    eMNachname = feld(gbManager, u"eMNachname", Uebersetze(u"Nachname"), 420, 56, 90, 230, 40);
     eMStrasse = feld(gbManager, u"eMStrasse", Uebersetze(u"Strasse"), 12, 88, 160, 400, 50);
     eMHausnr = feld(gbManager, u"eMHausnr", Uebersetze(u"Nr."), 590, 88, 50, 80, 8);
     eMLandKZ = feld(gbManager, u"eMLandKZ", Uebersetze(u"Land-Kz."), 12, 120, 160, 60, 4);
-    eMPLZ = feld(gbManager, u"eMPLZ", Uebersetze(u"PLZ"), 240, 120, 50, 90, 8);
+    eMPLZ = feld(gbManager, u"eMPLZ", Uebersetze(u"PLZ"), 226, 120, 80, 90, 8);
     eMOrt = feld(gbManager, u"eMOrt", Uebersetze(u"Ort"), 400, 120, 50, 270, 30);
 
     eworked = feld(gbPersoenlich, u"eworked", Uebersetze(u"gearbeitet (J/N)?"), 12, 24, 160, 40, 1);

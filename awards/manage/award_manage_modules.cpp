@@ -46,10 +46,9 @@ void DatenOffen() {
     if (KV7Fkt(eKV7FktSpeed) && !DipFilterFkt().filtereingelesen) DipFilterFkt().FilterEinlesen();
 }
 
-// The own awards before the catalogue tables close; a catalogue never built in this run holds
-// none of them, and writing it would empty the file.
+// The own awards before the catalogue tables close (nothing when the catalogue was not built).
 void DatenZu() {
-    if (oDipDiplomFkt && oDipDiplomFkt->diplomeeingelesen) oDipDiplomFkt->DiplomeSpeichern();
+    if (oDipDiplomFkt) oDipDiplomFkt->DiplomeSpeichern();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "awards/manage/dip_filter_fkt.h"
 #include "awards/manage/dip_katalog_dialog.h"
 #include "awards/manage/dip_listen.h"
+#include "awards/manage/dip_listen_rolle.h"
 #include "awards/tables/dip_texte_fkt.h"
 #include "foundation/dates.h"
 #include "foundation/dictionary.h"
@@ -123,6 +124,23 @@ bool AktuellesDiplom(TDatenBrowCtrl* browCtrl, TdbDipDiplom& d) {
     return d.reloadRef(browCtrl->brow->GetCurrentDatRef());
 }
 
+// The award a table object stands on, as the filter functions read it.
+class TKatalogSatz final : public IDipKatalogSatz {
+public:
+    explicit TKatalogSatz(TdbDipDiplom& d) : d_(d) {}
+    bool FindeDipNr(Integer nr) override { return d_.FindeDipNr(nr); }
+    Integer DipNr() const override { return d_.DipNr(); }
+    String Name() const override { return d_.Name(); }
+    String DAusgeber() const override { return d_.DAusgeber(); }
+    String DPrefix() const override { return d_.DPrefix(); }
+    String KurzText() const override { return d_.KurzText(); }
+    String DipText() const override { return d_.DipText(); }
+    String EigText() const override { return d_.EigText(); }
+
+private:
+    TdbDipDiplom& d_;
+};
+
 }  // namespace
 
 // ---------------------------------------------------------------- the own awards file's lines
@@ -236,6 +254,7 @@ TDiplom DipAusDBFSatz(const char* s) {
 
 bool TDipDiplomFkt::Aendern(Integer aref, TComponent* aowner) {
     NurUIThread("TDipDiplomFkt.Aendern");
+    Eingelesen();
     TdbDipDiplom d(eDipDiplomEig, eTreiberSQLite);
     if (!d.reloadRef(aref)) return false;
     TDiplomDiplomEingCtrl c;
@@ -243,8 +262,24 @@ bool TDipDiplomFkt::Aendern(Integer aref, TComponent* aowner) {
     return c.Execute();
 }
 
+bool TDipDiplomFkt::Aendern(TComponent* aowner, TDatenBrowCtrl* BrowCtrl, TDatenBrowCtrl* FilterBrowCtrl) {
+    NurUIThread("TDipDiplomFkt.Aendern");
+    const Integer ref = BrowCtrl && BrowCtrl->brow ? BrowCtrl->brow->GetCurrentDatRef() : 0;
+    const bool ok = TDatenFkt::Aendern(aowner, BrowCtrl, -1);
+    if (ok && FilterBrowCtrl) {
+        TdbDipDiplom d(eDipDiplomEig, eTreiberSQLite);
+        if (d.reloadRef(ref)) {
+            TKatalogSatz k(d);
+            DipFilterFkt().LeseDiplomInFilter(k);
+        }
+        if (FilterBrowCtrl->brow) FilterBrowCtrl->brow->UpdateBrowserScreen();
+    }
+    return ok;
+}
+
 bool TDipDiplomFkt::Neu(Integer& aref, TComponent* aowner) {
     NurUIThread("TDipDiplomFkt.Neu");
+    Eingelesen();
     TdbDipDiplom d(eDipDiplomEig, eTreiberSQLite);
     TDiplomDiplomEingCtrl c;
     c.Init(aowner, &d, true);
@@ -255,6 +290,7 @@ bool TDipDiplomFkt::Neu(Integer& aref, TComponent* aowner) {
 
 bool TDipDiplomFkt::Loeschen(const TStrings& aTS) {
     NurUIThread("TDipDiplomFkt.Loeschen");
+    Eingelesen();
     if (aTS.Count() == 0) return false;
     const String titel = Uebersetze(u"Löschen"), kopf = Uebersetze(u"Sicherheitsabfrage");
     if (aTS.Count() > 1) {
@@ -291,6 +327,7 @@ void TDipDiplomFkt::LoescheDiplom(bool MitDiplomeSpeichern, TdbDipDiplom& dbDipl
 
 void TDipDiplomFkt::Suche(IDatenBrowCtrl* BrowCtrl) {
     NurUIThread("TDipDiplomFkt.Suche");
+    Eingelesen();
     if (BrowCtrl && !BrowCtrl->VorSuche()) return;
     TdbDipDiplom d(eDipDiplomEig, eTreiberSQLite);
     TDatenSucheDiplomCtrl s(Application, &d);
@@ -300,6 +337,7 @@ void TDipDiplomFkt::Suche(IDatenBrowCtrl* BrowCtrl) {
 
 Integer TDipDiplomFkt::HoleDiplomNr() {
     NurUIThread("TDipDiplomFkt.HoleDiplomNr");
+    Eingelesen();
     Integer nr = 0;
     try {
         TDipDiplomListeCtrl l(Application, true);
@@ -315,6 +353,7 @@ Integer TDipDiplomFkt::HoleDiplomNr() {
 
 void TDipDiplomFkt::DiplomlistebtnAusschreibungClick(TDatenBrowCtrl* browCtrl) {
     NurUIThread("TDipDiplomFkt.DiplomlistebtnAusschreibungClick");
+    Eingelesen();
     TdbDipDiplom d(eDipDiplomEig, eTreiberSQLite);
     if (!AktuellesDiplom(browCtrl, d)) return;
     const String alt = d.DipText();
@@ -329,6 +368,7 @@ void TDipDiplomFkt::DiplomlistebtnAusschreibungClick(TDatenBrowCtrl* browCtrl) {
 
 void TDipDiplomFkt::DiplomlistebtnNotizClick(TDatenBrowCtrl* browCtrl) {
     NurUIThread("TDipDiplomFkt.DiplomlistebtnNotizClick");
+    Eingelesen();
     TdbDipDiplom d(eDipDiplomEig, eTreiberSQLite);
     if (!AktuellesDiplom(browCtrl, d)) return;
     const String alt = d.EigText();
@@ -500,8 +540,14 @@ void TDipDiplomFkt::DiplomeEinlesen(bool MitKonvert) {
     diplomeeingelesen = true;
 }
 
+void TDipDiplomFkt::Eingelesen() {
+    if (!diplomeeingelesen) DiplomeEinlesen(false);
+}
+
 bool TDipDiplomFkt::DiplomeSpeichern() {
-    if (!oDatDipDiplom) return true;
+    // A catalogue not built in this run holds none of the own awards: writing it would empty the
+    // file.
+    if (!oDatDipDiplom || !diplomeeingelesen) return true;
     std::string inhalt;
     try {
         TdbDipDiplom d(eDipDiplomEig, eTreiberSQLite);
@@ -519,6 +565,7 @@ bool TDipDiplomFkt::DiplomeSpeichern() {
 // ---------------------------------------------------------------- TDipDiplomListeCtrl
 
 TDipDiplomListeCtrl::TDipDiplomListeCtrl(TComponent* AOwner_, bool MitUebernahme_) {
+    DipDiplomFkt().Eingelesen();
     browdbfeld = new TdbDipDiplom(eDipDiplomEig, eTreiberSQLite);
     DatenFkt = &DipDiplomFkt();
     Init(AOwner_, MitUebernahme_, u"liDD", nullptr, false);

@@ -27,6 +27,10 @@ public:
     using TDatenFkt::Loeschen;
     using TDatenFkt::Neu;
 
+    // The change from the award window's list: the list's award in the dialog; after OK the
+    // award's name, issuer and prefix go into its filters and the filter list is repainted.
+    bool Aendern(TComponent* aowner, TDatenBrowCtrl* BrowCtrl, TDatenBrowCtrl* FilterBrowCtrl);
+
     // The award list in pick mode; the number of the award picked, 0 for none.
     Integer HoleDiplomNr();
     // The rules text or the own note of the award under the list cursor in the memo dialog.
@@ -44,8 +48,11 @@ public:
     // catalogue overlaid by the own awards file.
     void DiplomeEinlesen(bool MitKonvert);
     // Every own award of the working catalogue into "KVDIPEIG.DAT" (through a temporary file);
-    // false with a message when it could not be written.
+    // false with a message when it could not be written. Nothing before the catalogue was built.
     bool DiplomeSpeichern();
+    // The working catalogue built once in this run before a function uses it (with the speed
+    // switch the start leaves that to the first use).
+    void Eingelesen();
 
     bool diplomeeingelesen = false;
 };

@@ -91,6 +91,7 @@ protected:
         h.Fehler = [this](const String& text) { meldungen.push_back("Fehler: " + U8(text)); };
         SetMessageDialogHooks(h);
         DipDiplomFkt().OnFortschritt = nullptr;
+        DipDiplomFkt().diplomeeingelesen = false;
         Leere(eDipDiplomEig);
         Leere(eDipDiplomBrantek);
     }
@@ -179,6 +180,10 @@ TEST_F(DipKatalogFktTest, TheRebuildOverlaysTheOwnAwardsFileAndSavingKeepsOnlyOw
     Setze(neu.Name, u"Test-Diplom");
     neu.DipNr = 10000;
     Schreibe(DipEigeneDatei(), DipEigeneZeile(eigen) + "\r\n" + DipEigeneZeile(neu) + "\r\n");
+    // Before the catalogue is built there is nothing to write: the file stays.
+    const std::string vorher = Bytes(DipEigeneDatei());
+    EXPECT_TRUE(DipDiplomFkt().DiplomeSpeichern());
+    EXPECT_EQ(Bytes(DipEigeneDatei()), vorher);
 
     DipDiplomFkt().DiplomeEinlesen(false);
     EXPECT_TRUE(DipDiplomFkt().diplomeeingelesen);
@@ -213,7 +218,9 @@ TEST_F(DipKatalogFktTest, TheImportReadsValidRecordsWithTheirMemosAndCountsEvery
     DipDiplomFkt().DiplomeEinlesen(true);
 
     ASSERT_EQ(fragen.size(), 1u);
-    EXPECT_NE(fragen[0].find("Daten neu einlesen?"), std::string::npos);
+    EXPECT_EQ(fragen[0], U8(Uebersetze(u"Import") + u" |  | " +
+                            Uebersetze(u"Stellen Sie sicher, dass sich die aktuellen Dateien DIPLOME.DBF und DIPLOMETXT.DAT im "
+                                       u"Diplom-Verzeichnis von Korvane befinden. Daten neu einlesen?")));
     EXPECT_EQ(fortschritt, (std::vector<std::string>{"0:0/3", "1:1/3", "1:2/3", "1:3/3", "2:0/0"}));
     EXPECT_EQ(meldungen, (std::vector<std::string>{U8(Uebersetze(u"Daten wurden eingelesen und aktualisiert."))}));
     EXPECT_EQ(Katalog(eDipDiplomBrantek), (std::vector<std::string>{"1:815 Worked All Europe", "2:816 Zweites"}));

@@ -36,6 +36,8 @@ class DipKatalogDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
         kv::detail::LegeDiplomOrdnerAn();
+        // The catalogue counts as built: each test makes its own.
+        DipDiplomFkt().diplomeeingelesen = true;
         for (enumDipDiplom art : {eDipDiplomEig, eDipDiplomBrantek}) {
             TdbDipDiplom d(art, eTreiberSQLite);
             d.LeereTabelle(false);

@@ -7,6 +7,7 @@
 #include "awards/manage/dip_katalog_fkt.h"
 #include "foundation/dates.h"
 #include "foundation/dictionary.h"
+#include "foundation/einstellungen_hooks.h"
 #include "foundation/message_boxes.h"
 #include "platform/rtl/textconv.h"
 #include "platform/vcl/dialogs.h"
@@ -205,6 +206,44 @@ TEST_F(DipKatalogDialogTest, TheNamesFirstLetterAndUnreadableDatesAndSemicolonsI
     TdbDipDiplom d(eDipDiplomEig, eTreiberSQLite);
     ASSERT_TRUE(d.FindeDipNr(10000));
     EXPECT_EQ(U8(d.Name()), "Zu,sammen");
+}
+
+// "Daten einlesen" of the catalogue list: the import with the list's progress, after the question.
+TEST_F(DipKatalogDialogTest, TheListsExtraFunctionImportsWithTheListsProgress) {
+    std::string satz(kDBFSatz, ' ');
+    satz.replace(1, 4, "Neu1");
+    satz.replace(285, 3, "777");
+    std::string dbf(802, '\0');
+    dbf[4] = 1;
+    dbf[8] = static_cast<char>(802 & 0xff);
+    dbf[9] = static_cast<char>(802 >> 8);
+    dbf[10] = static_cast<char>(kDBFSatz & 0xff);
+    dbf[11] = static_cast<char>(kDBFSatz >> 8);
+    const fs::path pfad = fs::path(StringToUtf8(EinstellungenDir(u"DirDiplom"))) / "DIPLOME.DBF";
+    std::ofstream(pfad, std::ios::binary) << dbf + satz;
+    TMessageDialogHooks h = MessageDialogHooks();
+    h.JaNeinFrage = [](const String&, const String&, const String&, bool, bool) { return Integer(6); };
+    h.Hinweis = [this](const String&, const String&, const String& t, bool, bool) {
+        meldungen.push_back(U8(t));
+        return true;
+    };
+    SetMessageDialogHooks(h);
+    std::vector<Integer> modi;
+    {
+        TDipDiplomListeCtrl l(nullptr, false);
+        EXPECT_TRUE(l.MitZusatzfunktion1);
+        EXPECT_EQ(U8(l.Zusatzfunktion1caption), U8(Uebersetze(u"Daten einlesen")));
+        l.OnFortschritt = [&](Integer m, Integer, Integer, bool&) { modi.push_back(m); };
+        l.ListeZusatzfunktion1();
+        EXPECT_FALSE(l.InZusatzFunktion);
+    }
+    EXPECT_EQ(modi, (std::vector<Integer>{eDatenListeFormFInit, eDatenListeFormFProgress, eDatenListeFormFEnd}));
+    EXPECT_EQ(meldungen, (std::vector<std::string>{U8(Uebersetze(u"Daten wurden eingelesen und aktualisiert."))}));
+    TdbDipDiplom d(eDipDiplomEig, eTreiberSQLite);
+    ASSERT_TRUE(d.FindeDipNr(777));
+    EXPECT_EQ(U8(d.Name()), "Neu1");
+    std::error_code ec;
+    fs::remove(pfad, ec);
 }
 
 }  // namespace

@@ -422,9 +422,10 @@ bool TDipDiplomFkt::EinlesenDiplomPrim() {
     bool ok = true;
     {
         TdbDipDiplom geliefert(eDipDiplomBrantek, eTreiberSQLite);
+        // Emptying ends the table's own bracket, so the bracket of the new rows starts after it.
+        geliefert.LeereTabelle(false);
         TCacheKlammer cache(geliefert, true, true);
         try {
-            geliefert.LeereTabelle(false);
             f.clear();
             f.seekg(kopflaenge);
             char satz[kDBFSatz];
@@ -505,8 +506,8 @@ void TDipDiplomFkt::DiplomeEinlesen(bool MitKonvert) {
         TdbDipDiplom eigen(eDipDiplomEig, eTreiberSQLite);
         {
             TdbDipDiplom geliefert(eDipDiplomBrantek, eTreiberSQLite);
-            TCacheKlammer cache(eigen, true, true);
             eigen.LeereTabelle(false);
+            TCacheKlammer cache(eigen, true, true);
             for (bool ok = geliefert.Erste(1, eDBLimitAll, {}); ok; ok = geliefert.Naechste(false, true)) {
                 eigen.Clear();
                 eigen.SetRec(geliefert.GetRec());

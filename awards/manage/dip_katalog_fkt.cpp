@@ -619,7 +619,33 @@ void TDatenSucheDiplomCtrl::gridkopf(String& sKopf, String& sCaption) {
     sKopf = Uebersetze(u"Treffer") + u";" + Uebersetze(u"Nummer") + u";" + Uebersetze(u"Name") + u";" + Uebersetze(u"Kurztext");
 }
 
-bool TDatenSucheDiplomCtrl::ErsterDatensatz() { return dbDipDiplom && dbDipDiplom->Erste(5, eDBLimitAll, String()); }
+void TDatenSucheDiplomCtrl::LadeTexte() {
+    texteEig_ = std::make_unique<TStringList>();
+    texteImport_ = std::make_unique<TStringList>();
+    for (auto [datei, liste] : {std::pair{DipTexteDateiEig(), texteEig_.get()}, std::pair{DipTexteDateiImport(), texteImport_.get()}}) {
+        std::error_code ec;
+        if (!fs::is_regular_file(Pfad(datei), ec)) continue;
+        try {
+            liste->LoadFromFile(datei, TEncoding::ANSI);
+        } catch (const Exception&) {
+            // That file's texts take no part in this search; the others still do.
+            ProtokolliereAusnahme(u"TDatenSucheDiplomCtrl.LadeTexte");
+            liste->Clear();
+        }
+    }
+}
+
+String TDatenSucheDiplomCtrl::Text(const String& nr) const {
+    String t;
+    if (!texteEig_ || !texteImport_ || DipTexteFkt().LeseEinenDiplomtextTS(*texteEig_, *texteImport_, nr, t) == 0) return String();
+    // The numbered line comes whole: its eight digits are no part of the text.
+    return t.size() > 8 ? t.substr(8) : String();
+}
+
+bool TDatenSucheDiplomCtrl::ErsterDatensatz() {
+    LadeTexte();
+    return dbDipDiplom && dbDipDiplom->Erste(5, eDBLimitAll, String());
+}
 bool TDatenSucheDiplomCtrl::NaechsterDatensatz() { return dbDipDiplom && dbDipDiplom->Naechste(false, true); }
 
 void TDatenSucheDiplomCtrl::PruefeDatensatz(TDatenSucheRec& r) {
@@ -630,8 +656,8 @@ void TDatenSucheDiplomCtrl::PruefeDatensatz(TDatenSucheRec& r) {
     const String felder[] = {Txt(d.DAusgeber), Txt(d.DAusschreibung), Txt(d.MVorname), Txt(d.MNachname), Txt(d.MLandKZ), Txt(d.MPLZ),
                              Txt(d.MOrt),      Txt(d.MStrasse),       Txt(d.MCall),    Txt(d.Kurztext),  Txt(d.DPrefix)};
     String dipText, eigText;
-    if (r.e2_checked) DipTexteFkt().LeseEinenDiplomtext(Txt(d.DipText), dipText);
-    if (r.e3_checked) DipTexteFkt().LeseEinenDiplomtext(Txt(d.EigText), eigText);
+    if (r.e2_checked) dipText = Text(Txt(d.DipText));
+    if (r.e3_checked) eigText = Text(Txt(d.EigText));
     bool treffer = enthaelt(Txt(d.Name));
     if (!treffer && r.e1_checked) {
         for (const String& s : felder)

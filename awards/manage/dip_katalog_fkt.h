@@ -11,6 +11,7 @@
 #include "ui/reftables/daten_liste.h"
 #include "ui/reftables/such_dialog.h"
 
+#include <memory>
 #include <vector>
 
 class TDipDiplomFkt : public TDatenFkt {
@@ -93,4 +94,10 @@ public:
     void gridkopf(String& sKopf, String& sCaption) override;
 
     TdbDipDiplom* dbDipDiplom;
+
+private:
+    // The two award text files, read once per search run (the first record loads them).
+    void LadeTexte();
+    String Text(const String& nr) const;
+    std::unique_ptr<TStringList> texteEig_, texteImport_;
 };

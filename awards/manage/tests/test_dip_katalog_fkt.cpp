@@ -321,11 +321,19 @@ TEST_F(DipKatalogFktTest, TheSearchFindsTheNumberOnlyInTheDataFieldsAndFormatsIt
     Lege(eDipDiplomEig, 1, u"Diplom 815 Jahre", 0, u"");
     Lege(eDipDiplomEig, 2, u"Anderes", 0, u"nichts");
     TdbDipDiplom d(eDipDiplomEig, eTreiberSQLite);
+    ASSERT_TRUE(d.FindeDipNr(2));
+    d.setDipText(u"40");
+    d.setEigText(u"200001");
+    ASSERT_TRUE(d.Change(eDBChangeStd));
+    Schreibe(DipTexteDateiImport(), "00000040Die Regeln nennen Inseln\r\n");
+    Schreibe(DipTexteDateiEig(), "00200001Meine Notiz\r\n");
     TDatenSucheDiplomCtrl s(nullptr, &d);
-    auto suche = [&](const String& text, bool daten, bool fuzzy) {
+    auto suche = [&](const String& text, bool daten, bool fuzzy, bool ausschreibung = false, bool notiz = false) {
         TDatenSucheRec r;
         s.InitDatenRec(r);
         r.ename_text = text;
+        r.e2_checked = ausschreibung;
+        r.e3_checked = notiz;
         r.e1_checked = daten;
         r.efuzzy_checked = fuzzy;
         s.DoSuche(r);
@@ -336,6 +344,12 @@ TEST_F(DipKatalogFktTest, TheSearchFindsTheNumberOnlyInTheDataFieldsAndFormatsIt
     EXPECT_EQ(suche(u"815", false, false), (std::vector<std::string>{";       1;Diplom 815 Jahre;"}));
     EXPECT_EQ(suche(u"815", true, false), (std::vector<std::string>{";       1;Diplom 815 Jahre;", ";     815;WAE;Europa"}));
     EXPECT_EQ(suche(u"europa", true, false), (std::vector<std::string>{";     815;WAE;Europa"}));
+    // The rules text and the own note only with their switches; a text's number is no part of it.
+    EXPECT_TRUE(suche(u"inseln", true, false).empty());
+    EXPECT_EQ(suche(u"inseln", false, false, true), (std::vector<std::string>{";       2;Anderes;nichts"}));
+    EXPECT_TRUE(suche(u"00000040", false, false, true).empty());
+    EXPECT_TRUE(suche(u"notiz", false, false, true).empty());
+    EXPECT_EQ(suche(u"notiz", false, false, false, true), (std::vector<std::string>{";       2;Anderes;nichts"}));
     // A similar hit: the score right-aligned in three, "%", ":" and blanks to 7 characters.
     const auto aehnlich = suche(u"ANDERSS", true, true);
     ASSERT_EQ(aehnlich.size(), 1u);

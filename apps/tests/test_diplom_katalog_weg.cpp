@@ -9,7 +9,11 @@
 #include "foundation/dictionary.h"
 #include "platform/vcl/dialogs.h"
 #include "storage/record_text.h"
+#include "awards/tables/dip_texte_fkt.h"
+#include "platform/vcl/stdctrls.h"
 #include "ui/browser/qkbrow.h"
+#include "ui/menus/memo_dialog.h"
+#include "ui/widgets/qk_buttons.h"
 #include "ui/reftables/daten_liste.h"
 
 #include <cstdlib>
@@ -123,6 +127,45 @@ TEST_F(DiplomKatalogWeg, ThePickListAnswersTheNumberOfTheAwardTakenOver) {
     EXPECT_EQ(titel, Uebersetze(u"Diplom-Ausschreibungen"));
     antwort = nullptr;
     EXPECT_EQ(DipDiplomFkt().HoleDiplomNr(), 0);
+    EXPECT_TRUE(boxen.empty()) << boxen.front();
+}
+
+// The note button of the list: the text is stored at once, the award becomes own and is in the own
+// awards file without waiting for the end of the program.
+TEST_F(DiplomKatalogWeg, TheListsNoteButtonMakesTheAwardOwnAndWritesTheFile) {
+    DipDiplomFkt().Eingelesen();
+    {
+        TdbDipDiplom d(eDipDiplomEig, eTreiberSQLite);
+        d.Clear();
+        TDiplom r{};
+        r.DipNr = 815;
+        kv::detail::Setze(r.Name, u"WAE");
+        d.SetRec(r);
+        ASSERT_TRUE(d.Add(eDBAddStd));
+    }
+    antwort = [&](const TDialogRequest& r) {
+        TDialogAnswer a;
+        if (auto* m = dynamic_cast<TToolsMemoForm*>(r.Form)) {
+            m->memo1->Lines().Add(u"meine Notiz");
+            m->btnEndekv4->Click();
+            a.Result = m->ModalResult();
+            return a;
+        }
+        auto* f = dynamic_cast<TDatenListeForm*>(r.Form);
+        if (!f) return a;
+        Pumpe();
+        DipDiplomFkt().DiplomlistebtnNotizClick(f->ctrl->BrowCtrl.get());
+        a.Result = mrCancel;
+        return a;
+    };
+    EXPECT_EQ(DipDiplomFkt().HoleDiplomNr(), 0);
+    TdbDipDiplom d(eDipDiplomEig, eTreiberSQLite);
+    ASSERT_TRUE(d.FindeDipNr(815));
+    EXPECT_EQ(d.Eigene(), u'E');
+    String text;
+    EXPECT_EQ(DipTexteFkt().LeseEinenDiplomtext(d.EigText(), text), 1);
+    EXPECT_EQ(StringToUtf8(Trim(text)), "meine Notiz");
+    EXPECT_EQ(Datei().rfind("WAE;", 0), 0u) << Datei();
     EXPECT_TRUE(boxen.empty()) << boxen.front();
 }
 

@@ -249,9 +249,9 @@ TDiplomDiplomEingForm::TDiplomDiplomEingForm(TComponent* owner, TDiplomDiplomEin
     eMNachname = feld(gbManager, u"eMNachname", Uebersetze(u"Nachname"), 420, 56, 90, 230, 40);
     eMStrasse = feld(gbManager, u"eMStrasse", Uebersetze(u"Strasse"), 12, 88, 160, 400, 50);
     eMHausnr = feld(gbManager, u"eMHausnr", Uebersetze(u"Nr."), 590, 88, 50, 80, 8);
-    eMLandKZ = feld(gbManager, u"eMLandKZ", Uebersetze(u"Land-Kz."), 12, 120, 160, 60, 4);
-    eMPLZ = feld(gbManager, u"eMPLZ", Uebersetze(u"PLZ"), 226, 120, 80, 90, 8);
-    eMOrt = feld(gbManager, u"eMOrt", Uebersetze(u"Ort"), 400, 120, 50, 270, 30);
+    eMLandKZ = feld(gbManager, u"eMLandKZ", Uebersetze(u"Land-Kz."), 12, 120, 160, 50, 4);
+    eMPLZ = feld(gbManager, u"eMPLZ", Uebersetze(u"PLZ"), 246, 120, 80, 90, 8);
+    eMOrt = feld(gbManager, u"eMOrt", Uebersetze(u"Ort"), 426, 120, 44, 270, 30);
 
     eworked = feld(gbPersoenlich, u"eworked", Uebersetze(u"gearbeitet (J/N)?"), 12, 24, 160, 40, 1);
     eworked->SetDataType(dtChar);

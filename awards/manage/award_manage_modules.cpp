@@ -1,6 +1,7 @@
 #include "awards/manage/award_manage_modules.h"
 
 #include "awards/manage/dip_filter_fkt.h"
+#include "awards/manage/dip_katalog_fkt.h"
 #include "awards/manage/dip_listen.h"
 #include "awards/manage/dip_listen_rolle.h"
 #include "awards/manage/dxcc_award_modul.h"
@@ -19,6 +20,7 @@ std::unique_ptr<TDipListenDienst> g_dipListen;
 void Start() {
     NurUIThread("awards.manage Start");
     oDipFilterFkt = new TDipFilterFkt();
+    oDipDiplomFkt = new TDipDiplomFkt();
     g_leDiplome = std::make_unique<TLEDiplomeDienst>();
     if (TModulLauf* l = LaufenderModulLauf()) l->Registriere(LEDiplomeRolle(), static_cast<ILEDiplome&>(*g_leDiplome));
     g_dipListen = std::make_unique<TDipListenDienst>();
@@ -31,13 +33,22 @@ void Ende() {
     g_dipListen.reset();
     if (TModulLauf* l = LaufenderModulLauf()) l->Abmelden(LEDiplomeRolle());
     g_leDiplome.reset();
+    delete oDipDiplomFkt;
+    oDipDiplomFkt = nullptr;
     delete oDipFilterFkt;
     oDipFilterFkt = nullptr;
 }
 
-// The main window reads the filters at its start when the speed switch is on.
+// The main window reads the filters at its start when the speed switch is on, the award catalogue
+// when it is off (with it on, the award window reads the catalogue when it is first shown).
 void DatenOffen() {
+    if (!KV7Fkt(eKV7FktSpeed) && !DipDiplomFkt().diplomeeingelesen) DipDiplomFkt().DiplomeEinlesen(false);
     if (KV7Fkt(eKV7FktSpeed) && !DipFilterFkt().filtereingelesen) DipFilterFkt().FilterEinlesen();
+}
+
+// The own awards before the catalogue tables close (nothing when the catalogue was not built).
+void DatenZu() {
+    if (oDipDiplomFkt) oDipDiplomFkt->DiplomeSpeichern();
 }
 
 }  // namespace
@@ -49,7 +60,8 @@ TModulListe AwardsManageModule() {
     m.Start = Start;
     m.Ende = Ende;
     m.DatenOffen = DatenOffen;
-    m.Lebt = [] { return oDipFilterFkt != nullptr; };
+    m.DatenZu = DatenZu;
+    m.Lebt = [] { return oDipFilterFkt != nullptr || oDipDiplomFkt != nullptr; };
     m.Hooks = [](THookListe& l) {
         l.Rolle(DipListenRolle());
         l.Rolle(DipFilterEingabeRolle());

@@ -83,7 +83,7 @@ TEST_F(CallListeFkt, DeleteAsksOnceAndDeletesExactlyTheNumbers) {
     EXPECT_FALSE(Da(u"DL2CD") || Da(u"DL3EF") || Da(u"DL4GH"));
     ASSERT_EQ(fragen.size(), 3u);
     const std::string kopf = U8(Uebersetze(u"Löschen")) + " | " + U8(Uebersetze(u"Sicherheitsabfrage")) + " | ";
-    EXPECT_EQ(fragen[0], kopf + "Call löschen? (DL1AB)");
+    EXPECT_EQ(fragen[0], kopf + U8(Uebersetze(u"Call löschen?")) + " (DL1AB)");
     EXPECT_EQ(fragen[2], kopf + U8(Uebersetze(u"alle selektierten Einträge löschen?")));
     EXPECT_FALSE(DatenCallCBFkt().Loeschen(TStringList{}));
 }
@@ -143,7 +143,7 @@ TEST_F(CallListeFkt, ExportOnlyForAMaintenanceCall) {
     // Windows-1252, CR LF, table order; a ";" inside a value becomes ",".
     EXPECT_EQ(inhalt.str(), "DL1AB;JO30AB;G24;KO;J\xFCrgen,Otto\r\nDK2XX;;;;hans\r\n");
     ASSERT_EQ(hinweise.size(), 1u);
-    EXPECT_EQ(hinweise[0], " | Export beendet. Datei KV6CBUCH.CSV im Ordner Daten abgelegt.");
+    EXPECT_EQ(hinweise[0], " | " + U8(Uebersetze(u"Export beendet. Datei KV6CBUCH.CSV im Ordner Daten abgelegt.")));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Writing records: add on both paths, change, change by condition, delete, empty the table,
 // the row copy between tables, the column check and the error report texts.
 #include "test_sqlite_fixture.h"
+#include "foundation/dictionary.h"
 #include "common/sqlite_einblick.h"
 #include "foundation/ssobject.h"
 
@@ -239,7 +240,8 @@ TEST_F(SqliteWrite, ColumnCheckAndErrorReports) {
     SetProtokollHooks({[this] { return ordner; }, {}});
     EXPECT_FALSE(t.Erste(1, eDBLimitCache, {}));
     ASSERT_EQ(meldungen.size(), 1u);
-    EXPECT_EQ(meldungen[0], u"Tabelle \"QSOTEST\" nicht in Datenbank gefunden:\"\r\n" + ordner + u"userlogbuch.db\"");
+    EXPECT_EQ(meldungen[0], Uebersetze(u"Tabelle") + u" \"QSOTEST\" " + Uebersetze(u"nicht in Datenbank gefunden") + u":\"\r\n" + ordner +
+                               u"userlogbuch.db\"");
     // The protocol line names the operation that caught the error, and its table.
     {
         std::ifstream in(ProtokollDateiPfad(), std::ios::binary);

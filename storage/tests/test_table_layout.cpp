@@ -1,5 +1,6 @@
 // Table layouts, driver opening, the driver record, the table object and the connection list.
 #include "test_sqlite_fixture.h"
+#include "foundation/dictionary.h"
 
 #include <fstream>
 #include <functional>
@@ -385,7 +386,7 @@ TEST_F(TableLayout, FileThatCannotBeCreatedIsReported) {
     TTestLayout l;
     EXPECT_EQ(l.Open(tr, ordner + u"fehlt/", u"QSOTEST"), 2);
     ASSERT_EQ(meldungen.size(), 1u);
-    EXPECT_EQ(meldungen[0], u"Datei kann nicht geöffnet werden. " + ordner + u"fehlt/userlogbuch.db");
+    EXPECT_EQ(meldungen[0], Uebersetze(u"Datei kann nicht geöffnet werden.") + u" " + ordner + u"fehlt/userlogbuch.db");
     EXPECT_EQ(oSQLiteDriverListe->FDConnection(eTreiberTabUserZuvuzev), nullptr);
     EXPECT_TRUE(tr == nullptr || tr->SqLiteTreiber == nullptr);
     delete tr;

@@ -1,4 +1,5 @@
 #include "tables/qso/str_driver_datei.h"
+#include "foundation/dictionary.h"
 
 #include "platform/rtl/classes.h"
 #include "platform/rtl/textconv.h"
@@ -196,7 +197,7 @@ TEST_F(StrDriverTest, FailedWriteKeepsRowsAndReports) {
         EXPECT_TRUE(add(d, u"a;1"));
         EXPECT_TRUE(d.IstGeaendert());
         ASSERT_EQ(fehler.size(), 1u);
-        EXPECT_NE(fehler[0].find(u"Datei konnte nicht gespeichert werden:\n"), String::npos);
+        EXPECT_NE(fehler[0].find(Uebersetze(u"Datei konnte nicht gespeichert werden") + u":\n"), String::npos);
         EXPECT_EQ(d.UsedRecs(), 1);
     }
     EXPECT_EQ(fehler.size(), 2u);  // the destructor tried again

@@ -249,7 +249,7 @@ TEST_F(LogEingabeTest, TimesOfANewQsoFollowTheLogDefaults) {
         if (fall.gespeichertBeginn == "-") {
             EXPECT_EQ(q, nullptr);
             ASSERT_EQ(achtung.size(), 1u);
-            EXPECT_NE(achtung[0].find(": Keine Uhrzeit angegeben."), std::string::npos) << achtung[0];
+            EXPECT_NE(achtung[0].find(": " + StringToUtf8(Uebersetze(u"Keine Uhrzeit angegeben."))), std::string::npos) << achtung[0];
             continue;
         }
         ASSERT_NE(q, nullptr);

@@ -102,8 +102,9 @@ TEST_F(BrowFusszeile, OlderLookPagingBarAndLineSwitch) {
     EXPECT_EQ(rufe.size(), 6u) << "every paging click raises OnBrowScroll first";
     EXPECT_EQ(b->checkboxFooterSuchfeldSQL->Caption(), u"Zeile");
     EXPECT_EQ(b->checkboxFooterSuchfeldSQL->Hint(),
-              u"Anzeige in der Liste bei Sucheingabe\nStandard: es werden nur die Einträge angezeigt, die dem Suchfeld "
-              u"entsprechen\nZeile: der Balken bewegt sich zu der nächsten gefundenen Zeile");
+              Uebersetze(u"Anzeige in der Liste bei Sucheingabe") + u"\n" +
+                  Uebersetze(u"Standard: es werden nur die Einträge angezeigt, die dem Suchfeld entsprechen") + u"\n" +
+                  Uebersetze(u"Zeile: der Balken bewegt sich zu der nächsten gefundenen Zeile"));
     EXPECT_FALSE(b->comboboxFooterSuchfeldJahr->Visible());
     EXPECT_EQ(b->comboboxFooterSuchfeldJahr->Style(), csDropDownList);
     // Without the icon font the search buttons carry no caption.
@@ -215,7 +216,8 @@ TEST_F(BrowFusszeile, ButtonBarMetricsLayoutButtonsAndHint) {
         EXPECT_EQ(b->btnFooterSortListNeuUG->Margins().Top(), kompakt ? 0 : H(b, 2));
         // The table layout's button is visible: the list layout is not the recommended one.
         EXPECT_EQ(b->btnFooterbrLayoutListe->Hint(),
-                  u"Ansicht als " + b->brLayoutListe1Name + u" mit automatischen Spaltenbreiten (empfohlen)");
+                  Uebersetze(u"Ansicht als") + u" " + b->brLayoutListe1Name + u" " +
+                      Uebersetze(u"mit automatischen Spaltenbreiten") + u" (" + Uebersetze(u"empfohlen") + u")");
     }
 
     // The minimal footer hides the layout buttons, the menu still follows the offered layouts.

@@ -264,7 +264,7 @@ TEST_F(SuchPanelTest, EarlierSearchesKeepTheLastFiveNewestFirst) {
     ASSERT_EQ(box->FrueherMenue()->Items().Count(), 5);
     EXPECT_EQ(U8(box->FrueherMenue()->Items().Items(0)->Caption()), "dl seit 2020 auf 20m");
     EXPECT_EQ(U8(box->FrueherLabel(1)->Caption()), "F");
-    EXPECT_EQ(U8(box->FrueherLabel(0)->Caption()), "Letzte Suche:  ");
+    EXPECT_EQ(U8(box->FrueherLabel(0)->Caption()), U8(Uebersetze(u"Letzte Suche")) + ":  ");
     // A link runs its search.
     suchen.clear();
     box->FrueherLabel(2)->Click();

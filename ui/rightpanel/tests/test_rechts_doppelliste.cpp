@@ -165,7 +165,7 @@ TEST_F(RechtsDoppellisteTest, EmptyingTheChoiceAsksWithNoAsDefaultAndIsReported)
     ASSERT_NE(leeren, nullptr);
     EXPECT_EQ(U(leeren->Caption()), StringToUtf8(Uebersetze(u"rechte Liste leeren")));
     leeren->Click();
-    EXPECT_EQ(U(frage.caption), "Einstellung");
+    EXPECT_EQ(U(frage.caption), U(Uebersetze(u"Einstellung")));
     EXPECT_EQ(U(frage.kopf), U(Uebersetze(u"Löschen")));
     EXPECT_EQ(U(frage.text), StringToUtf8(Uebersetze(u"Soll die bisherige Einstellung komplett gelöscht werden?")));
     EXPECT_FALSE(frage.vorgabe);

@@ -1,6 +1,7 @@
 // Groups as sub-pages on a real window: opening shows only the group's page with the header,
 // back arrow and breadcrumb; the way back; opening by program, by a link and by a row's gear.
 #include "platform/vcl/stdctrls.h"
+#include "foundation/dictionary.h"
 #include "ui/rightpanel/tests/common/rechts_rahmen_fixture.h"
 #include "ui/rightpanel/zeile_panel.h"
 #include "ui/widgets/qk_virtbutton.h"
@@ -81,8 +82,8 @@ TEST_F(RechtsNavigationTest, AGroupOpensAsItsOwnPageWithBreadcrumbAndTheWayBackL
     EXPECT_GT(Seite(gruppe[3])->Height(), 10);
     EXPECT_TRUE(p->Form_PanelRechtsEinstellungenHeader_VirtButton->Visible());
     EXPECT_EQ(U(p->Form_PanelRechtsEinstellungenHeader_L0->Caption()), "Zeilen");
-    EXPECT_EQ(U(p->Form_PanelRechtsEinstellungenHeader_L0->Hint()), "zurück zu Farben");
-    EXPECT_EQ(Krume(), "Hier bin ich : Liste | Anzeige | Farben | Zeilen");
+    EXPECT_EQ(U(p->Form_PanelRechtsEinstellungenHeader_L0->Hint()), U(Uebersetze(u"zurück zu")) + " Farben");
+    EXPECT_EQ(Krume(), U(Uebersetze(u"Hier bin ich :")) + " Liste | Anzeige | Farben | Zeilen");
     // Enclosing groups are links, the open one is not.
     auto& bc = p->Form_PanelRechtsEinstellungenHeader_LBreadcrumb;
     EXPECT_TRUE(bc[1]->OnClick);

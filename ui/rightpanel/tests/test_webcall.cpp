@@ -2,6 +2,7 @@
 // database: chapters of named slots only, the look-up order, the Alt+F8 switch, the Edge question
 // and the password kept out of the settings index.
 #include "ui/rightpanel/tests/test_geraete_fixture.h"
+#include "foundation/dictionary.h"
 #include "ui/rightpanel/webcall_rechts.h"
 
 
@@ -59,7 +60,7 @@ TEST_F(WebCallTest, NamedSlotsOrderAndAltF8) {
     EXPECT_TRUE(qrz.rf8_b);
     EXPECT_FALSE(p.RechtsRec.Rec.EinCallbook[4].rf8_b);
     EXPECT_EQ(CB().CallbookAF8, 3);
-    EXPECT_EQ(U(Caption(p.IDRec.ID_Kapitel_EinWeb[2] + 1)), "<b>QRZ.com:</b> Abfrage und Web eingerichtet ,Alt+F8");
+    EXPECT_EQ(U(Caption(p.IDRec.ID_Kapitel_EinWeb[2] + 1)), "<b>QRZ.com:</b> " + U(Uebersetze(u"Abfrage und Web eingerichtet")) + " ,Alt+F8");
     // The password is held, never indexed.
     TStringList index;
     p.GetTsElemente(index);

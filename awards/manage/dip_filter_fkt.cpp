@@ -226,8 +226,7 @@ void TDipFilterListeCtrl::InitBrowCtrl() {
 
 TDatenSucheFilterCtrl::TDatenSucheFilterCtrl(TComponent* aowner, TdbDipFilter* db) : TDatenSucheCtrl(aowner), dbDipFilter(db) {}
 
-void TDatenSucheFilterCtrl::InitDatenRec(TDatenSucheRec& r) {
-    TDatenSucheCtrl::InitDatenRec(r);
+void DiplomSuchfelderSetzen(TDatenSucheRec& r) {
     r.lwo2_visible = true;
     r.lwo2_caption = Uebersetze(u"Es wird in folgenden Datenfeldern gesucht:");
     r.e1_visible = r.e2_visible = r.e3_visible = true;
@@ -236,6 +235,11 @@ void TDatenSucheFilterCtrl::InitDatenRec(TDatenSucheRec& r) {
     r.e3_caption = Uebersetze(u"eigene Notiz");
     r.lwo_visible = false;
     r.ldxcc_visible = r.sapdxcc_visible = r.cdxcc_visible = r.calledxcc_visible = false;
+}
+
+void TDatenSucheFilterCtrl::InitDatenRec(TDatenSucheRec& r) {
+    TDatenSucheCtrl::InitDatenRec(r);
+    DiplomSuchfelderSetzen(r);
 }
 
 void TDatenSucheFilterCtrl::gridkopf(String& sKopf, String& sCaption) {

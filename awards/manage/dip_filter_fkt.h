@@ -57,6 +57,10 @@ public:
     void InitBrowCtrl() override;
 };
 
+// The search dialog's fields of the award searches (filters and catalogue): data fields, the
+// award text and the own note, no DXCC choice. UI thread.
+void DiplomSuchfelderSetzen(TDatenSucheRec& r);
+
 class TDatenSucheFilterCtrl : public TDatenSucheCtrl {
 public:
     TDatenSucheFilterCtrl(TComponent* aowner, TdbDipFilter* db);

@@ -604,14 +604,7 @@ TDatenSucheDiplomCtrl::TDatenSucheDiplomCtrl(TComponent* aowner, TdbDipDiplom* d
 
 void TDatenSucheDiplomCtrl::InitDatenRec(TDatenSucheRec& r) {
     TDatenSucheCtrl::InitDatenRec(r);
-    r.lwo2_visible = true;
-    r.lwo2_caption = Uebersetze(u"Es wird in folgenden Datenfeldern gesucht:");
-    r.e1_visible = r.e2_visible = r.e3_visible = true;
-    r.e1_caption = Uebersetze(u"Datenfelder");
-    r.e2_caption = Uebersetze(u"Ausschreibung");
-    r.e3_caption = Uebersetze(u"eigene Notiz");
-    r.lwo_visible = false;
-    r.ldxcc_visible = r.sapdxcc_visible = r.cdxcc_visible = r.calledxcc_visible = false;
+    DiplomSuchfelderSetzen(r);
 }
 
 void TDatenSucheDiplomCtrl::gridkopf(String& sKopf, String& sCaption) {

@@ -6,6 +6,8 @@
 #include "cluster/cluster_alarm_rollen.h"
 #include "log/list/logbuch_fkt.h"
 #include "storage/table_family.h"
+#include "storage/tests/common/project_old_files.h"
+#include "foundation/einstellungen_hooks.h"
 
 #include <cstring>
 
@@ -42,6 +44,87 @@ TEST_F(DXCCAwardTest, TheTableOfALogbookKeepsItsRowImageAndWritesItsColumns) {
     EXPECT_EQ(t.eMode(), eDXAWModeCW);
     EXPECT_TRUE(t.FindeDXCCFreqMode(u"OE", u'b', u'3'));
     EXPECT_FALSE(t.FindeDXCCFreqMode(u"OE", u'b', u'2'));
+}
+
+// An older installation's award file of the logbook comes over into the empty table when it first
+// opens: every row with its image and columns (in the order of the first key, each with a new row
+// number), found by each of the eight keys, and the old files set aside.
+TEST_F(DXCCAwardTest, TheOldAwardFileOfTheLogbookIsTakenOverWhenTheEmptyTableOpens) {
+    auto bild = [this](const String& dxcc, Char band, enumDXAwMode mode, const String& call, Integer datum, Integer eDatum,
+                       std::int32_t autore) {
+        TdbDXCCAward t(eDXCCAward, logbuch, eTreiberSQLite);
+        t.Clear();
+        t.SetDXCC(dxcc);
+        t.SeteBand(band);
+        t.SeteMode(mode);
+        t.SeteQSOCall(call);
+        t.SeteQSODatum(datum);
+        t.SeteDatum(eDatum);
+        t.SeteLand_(u"Land " + dxcc);
+        TDXCCAward r = t.neuRecDXCCAward;
+        r.dele = 0;
+        r.autore = autore;
+        std::vector<std::uint8_t> b(sizeof(TDXCCAward));
+        std::memcpy(b.data(), &r, sizeof r);
+        return b;
+    };
+    std::vector<std::vector<std::uint8_t>> saetze = {
+        bild(u"DL", u'e', eDXAWModeCW, u"DL1AB", Tag(5, 1, 2004), 0, 1),
+        bild(u"OE", u'c', eDXAWModePhone, u"OE1AB", Tag(6, 1, 2004), Tag(1, 2, 2005), 2),
+        bild(u"E5/N", u'b', eDXawModeDigital, u"E51AB", Tag(7, 1, 2004), 0, 3)};
+    SchliesseKomplett();
+    ASSERT_EQ(Abfrage("SELECT count(*) FROM " + Tabelle()), std::vector<std::string>{"0"});
+
+    altdatei::DateiSatz d;
+    d.RecLen = static_cast<int>(sizeof(TDXCCAward));
+    for (const int len : {8, 9, 8, 8, 8, 8, 8, 5}) d.keys.push_back({len, true});
+    d.key = [](const std::vector<std::uint8_t>& rec, int k) {
+        TDXCCAward r{};
+        std::memcpy(&r, rec.data(), sizeof r);
+        std::string p(reinterpret_cast<const char*>(r.DXCC + 1), r.DXCC[0]);
+        p.resize(6, ' ');
+        const std::string b(1, r.eBand), m(1, r.eMode);
+        switch (k) {
+        case 1: return p + b + m;
+        case 2: return (r.eDatum > 0 ? "J" : "N") + p + b + m;
+        case 3: return p + m + b;
+        case 4: return b + m + p;
+        case 5: return m + b + p;
+        case 6: return b + p + m;
+        case 7: return m + p + b;
+        default: return altdatei::Link(r.autore);
+        }
+    };
+    d.saetze = saetze;
+    const std::filesystem::path basis = std::filesystem::path(U8(EinstellungenDir(u"DirStatistik"))) / Tabelle();
+    altdatei::Schreibe(basis.string(), d);
+
+    {
+        TdbDXCCAward t(eDXCCAward, logbuch, eTreiberSQLite);
+        ASSERT_TRUE(t.mitopendb);
+    }
+    EXPECT_EQ(hinweise, std::vector<std::string>{});
+    EXPECT_EQ(Abfrage("SELECT Call || ':' || DXCC_ || eBand || eMode || ':' || eingereicht || ':' || QSO_Date_ || ':' || "
+                      "Appl || ':' || hrowID FROM " + Tabelle() + " ORDER BY hrowID"),
+              (std::vector<std::string>{"DL1AB:DLe2:N:20040105:" + U8(Dates().DateToDateString(0, u"yyyymmdd")) + ":1",
+                                        "E51AB:E5/Nb3:N:20040107:" + U8(Dates().DateToDateString(0, u"yyyymmdd")) + ":2",
+                                        "OE1AB:OEc1:J:20040106:20050201:3"}));
+    TdbDXCCAward t(eDXCCAward, logbuch, eTreiberSQLite);
+    ASSERT_TRUE(t.SearchDXCC(u"OE", eDBLimit1, eDBSearchCheckedGleich, false));
+    TDXCCAward alt{};
+    std::memcpy(&alt, saetze[1].data(), sizeof alt);
+    alt.autore = 3;
+    EXPECT_EQ(std::memcmp(&t.iRecDXCCAward, &alt, sizeof(TDXCCAward)), 0);
+    for (Integer key = 1; key <= 8; ++key) {
+        SCOPED_TRACE(key);
+        std::vector<std::string> calls;
+        for (bool ok = t.Erste(key, eDBLimitAll, String()); ok; ok = t.Naechste(true, true)) calls.push_back(U8(Trim(t.eQSOCall())));
+        if (key == 1) EXPECT_EQ(calls, (std::vector<std::string>{"DL1AB", "E51AB", "OE1AB"}));
+        else if (key == 4) EXPECT_EQ(calls, (std::vector<std::string>{"E51AB", "OE1AB", "DL1AB"}));
+        else EXPECT_EQ(calls.size(), 3u);
+    }
+    EXPECT_FALSE(std::filesystem::exists(basis.string() + ".DAT"));
+    EXPECT_TRUE(std::filesystem::exists(basis.parent_path() / "KVOLD" / (Tabelle() + ".DAT")));
 }
 
 TEST_F(DXCCAwardTest, TheSatelliteSearchFindsOnlySatelliteRowsAndTheTemporaryKindReadsNothing) {

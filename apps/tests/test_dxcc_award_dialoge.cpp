@@ -8,6 +8,7 @@
 #include "platform/gfx/printers.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/input_sim.h"
+#include "tables/ref/band_table.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -425,6 +426,59 @@ TEST_F(DXCCAwardDialoge, TheADIFRecordNumberCarriesItsRealLengthOnceItHasFiveDig
     const String z = Utf8ToString(adif[9999]);
     EXPECT_EQ(U8(Strings().FindeWertADIFs(u"NO", z)), "10000");
     EXPECT_EQ(U8(Strings().FindeWertADIFs(u"CALL", z)), "DL1AB");
+
+    // The paper list numbers its rows the same way: never a number filled up with "****".
+    Antworte<TCustomForm>([](TCustomForm&) {});
+    ASSERT_TRUE(DxccawardDruckFkt().Drucke(Alle(0), 1, logbuch));
+    const std::vector<TWort> w = Woerter(pdf);
+    EXPECT_NE(Wort(w, "9999"), nullptr);
+    ASSERT_NE(Wort(w, "10000"), nullptr);
+    for (const TWort& x : w) EXPECT_EQ(x.text.find('*'), std::string::npos) << x.text;
+}
+
+// The list under keys 4 to 7 starts each row with the key's fields, and the heading names them in
+// that order above them; key 8 and the others print call, date, band and mode.
+TEST_F(DXCCAwardDialoge, TheListsHeadingFollowsTheKeyItIsPrintedIn) {
+    {
+        TdbDXCCAward t(eDXCCAward, logbuch, eTreiberSQLite);
+        Zeile(t, u"DL", u'e', eDXAWModeCW, u"DL1AB", Tag(5, 1, 2024));
+    }
+    std::string band = U8(Trim(Baender().Code2BandName(u'e', false)));
+    band = band.substr(0, band.find(' '));
+    struct Fall {
+        Integer key;
+        std::vector<std::string> kopf;  // heading words from the left
+        std::string erstes;             // the row's value under the first of them
+    };
+    const Fall faelle[] = {
+        {4, {"Band", "Country", "Mode", "Call"}, band},
+        {5, {"Mode", "Country", "Band", "Call"}, "CW"},
+        {6, {"Band", "Mode", "Country", "Call"}, band},
+        {7, {"Mode", "Band", "Country", "Call"}, "CW"},
+        {8, {"Call", "QSO", "Band", "Mode", "Country"}, "DL1AB"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.key);
+        Antworte<TCustomForm>([](TCustomForm&) {});
+        TDxccawardDruckRec R = Alle(0);
+        R.eqslr_text.clear();
+        ASSERT_TRUE(DxccawardDruckFkt().Drucke(R, f.key, logbuch));
+        const std::vector<TWort> w = Woerter(pdf);
+        double x = -1;
+        for (const std::string& k : f.kopf) {
+            const TWort* a = Wort(w, k);
+            ASSERT_NE(a, nullptr) << k;
+            EXPECT_GT(a->x, x) << k;
+            x = a->x;
+        }
+        const TWort* kopf = Wort(w, f.kopf[0]);
+        const TWort* wert = nullptr;
+        for (const TWort& a : w)
+            if (a.text == f.erstes && a.y > kopf->y) wert = &a;
+        ASSERT_NE(wert, nullptr);
+        EXPECT_NEAR(wert->x, kopf->x, 1.0);
+        EXPECT_NE(Wort(w, "DL1AB"), nullptr);
+    }
 }
 
 TEST_F(DXCCAwardDialoge, TheDefaultsPrintACurrentRowNotYetSubmitted) {

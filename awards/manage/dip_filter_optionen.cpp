@@ -289,6 +289,17 @@ void TDiplomFilterOptionenForm::FormCreate() {
     tabmemo->SetTabVisible(false);
     pages->SetActivePage(TabNur);
     LayoutObjekt().FormKv4(this, false, true, nullptr);
+    // With the newer layout the field list is drawn by the layout's group-field painter. A logbook
+    // of the older layout offers bare captions, which that painter would all draw as headings, so
+    // its list stays plain.
+    TdbProject* p = Ctrl ? Ctrl->Logbuch() : nullptr;
+    if (KV7Fkt(eKV7FktLayout) && p && p->IstAktuell()) {
+        tLCF->SetStyle(csOwnerDrawFixed);
+        tLCF->SetItemHeight(Wert2ScreenX(18, eFontFaktorHeight));
+        tLCF->OnDrawItem = [](TWinControl* c, Integer i, const TRect& r, TOwnerDrawState st) {
+            LayoutObjekt().GruppenFeldOnDrawItem(c, i, r, st);
+        };
+    }
 }
 
 void TDiplomFilterOptionenForm::DatenInForm(const TDiplomFilterOptionenCtrlRec& R) {

@@ -39,6 +39,9 @@ namespace {
 
 String Pad(const String& s, Integer n) { return Strings().PadCut(s, Byte(n), true); }
 String Num(Integer v, Integer n) { return Strings().Str(v, n); }
+// A row's running number: four places, and from the five-digit numbers on the number stands whole
+// (four places would fill up with "****").
+String NrText(Integer n) { return n < 10000 ? Strings().Str(n, 4) : IntToStr(n); }
 String U(Integer n) { return String(size_t(n), u'_'); }
 String B(Integer n) { return String(size_t(n), u' '); }
 String D8(Integer d) { return Dates().DateToDateString(d, u"yy-mm-dd"); }
@@ -277,23 +280,23 @@ void TDruckLauf::Zeilen(TdbDXCCAward* a, TdbPrefix& prefix, Integer n) {
     switch (art) {
     case 0:
         switch (keynr) {
-        case 4: Zeile(Num(n, 4) + u" " + Pad(Bn, 6) + Pad(X, 6) + Pad(L, 25) + u" " + Pad(M, 6) + schwanz()); break;
-        case 5: Zeile(Num(n, 4) + u" " + Pad(M, 6) + Pad(X, 6) + Pad(L, 25) + u" " + Pad(Bn, 6) + schwanz()); break;
-        case 6: Zeile(Num(n, 4) + u" " + Pad(Bn, 6) + Pad(M, 6) + Pad(X, 6) + Pad(L, 25) + u" " + schwanz()); break;
-        case 7: Zeile(Num(n, 4) + u" " + Pad(M, 6) + Pad(Bn, 6) + Pad(X, 6) + Pad(L, 25) + u" " + schwanz()); break;
+        case 4: Zeile(NrText(n) + u" " + Pad(Bn, 6) + Pad(X, 6) + Pad(L, 25) + u" " + Pad(M, 6) + schwanz()); break;
+        case 5: Zeile(NrText(n) + u" " + Pad(M, 6) + Pad(X, 6) + Pad(L, 25) + u" " + Pad(Bn, 6) + schwanz()); break;
+        case 6: Zeile(NrText(n) + u" " + Pad(Bn, 6) + Pad(M, 6) + Pad(X, 6) + Pad(L, 25) + u" " + schwanz()); break;
+        case 7: Zeile(NrText(n) + u" " + Pad(M, 6) + Pad(Bn, 6) + Pad(X, 6) + Pad(L, 25) + u" " + schwanz()); break;
         default:
             if (mitDatum)
-                Zeile(Num(n, 4) + u" " + Pad(C, 13) + D8(qd) + u" " + Pad(Bn, 6) + Pad(M, 6) + Pad(X, 6) + Pad(L, 25) +
+                Zeile(NrText(n) + u" " + Pad(C, 13) + D8(qd) + u" " + Pad(Bn, 6) + Pad(M, 6) + Pad(X, 6) + Pad(L, 25) +
                       (appl.empty() ? B(9) : appl) + endo);
             else
-                Zeile(Num(n, 4) + u" " + Pad(C, 16) + Dates().DateToDateString(qd, u"yyyy-mm-dd") + u"  " + Pad(Bn, 7) + M +
+                Zeile(NrText(n) + u" " + Pad(C, 16) + Dates().DateToDateString(qd, u"yyyy-mm-dd") + u"  " + Pad(Bn, 7) + M +
                       Pad(X, 6) + Pad(L, 30));
         }
         break;
     case 1:
         Zeile(B(5) + Pad(C, 16) + u"|" + Num(monat, 2) + u"/" + Num(tag, 2) + u"/" + Num(jahr, 4) + u"|" + Pad(Bn, 7) + u"|" + M +
               u"|" + Pad(X, 6) + Pad(L, 31));
-        Zeile(Num(n, 4) + u" " + U(16) + u"|" + U(10) + u"|" + U(7) + u"|" + U(7) + u"|" + U(6) + U(30));
+        Zeile(NrText(n) + u" " + U(16) + u"|" + U(10) + u"|" + U(7) + u"|" + U(7) + u"|" + U(6) + U(30));
         break;
     case 2:
         Zeile(u" ");
@@ -305,8 +308,7 @@ void TDruckLauf::Zeilen(TdbDXCCAward* a, TdbPrefix& prefix, Integer n) {
               CsvFeld(Trim(L)));
         break;
     case 5: {
-        // Four places fill up at 9999; from the five-digit numbers on the number stands whole.
-        const String nr = n < 10000 ? Num(n, 4) : IntToStr(n);
+        const String nr = NrText(n);
         String s = u"<NO:" + IntToStr(Integer(nr.size())) + u">" + nr;
         s += AdifFeld(u"CALL", C);
         s += AdifFeld(u"QSO_DATE", Ymd(qd));

@@ -6,6 +6,7 @@
 
 #include "awards/manage/dip_filter_optionen.h"
 #include "awards/tables/dip_filter.h"
+#include "core/settings/general_switches.h"
 #include "foundation/dates.h"
 #include "foundation/dictionary.h"
 #include "foundation/einstellungen_hooks.h"
@@ -215,6 +216,13 @@ TEST_F(DipFilterOptionenTest, TheRoadThroughTheWindowAndAFileThatCannotBeWritten
     const String lang = String(290, u'K') + u"0123456789";
     Auf<TDiplomFilterOptionenForm>([&](TDiplomFilterOptionenForm* f) {
         SaveFormScreenshot(f, u"dip_filter_optionen");
+        // The newer layout draws the field list through the layout's group-field painter.
+        ASSERT_TRUE(KV7Fkt(eKV7FktLayout));
+        ASSERT_TRUE(logbuch->IstAktuell());
+        EXPECT_EQ(f->tLCF->Style(), csOwnerDrawFixed);
+        EXPECT_EQ(f->tLCF->ItemHeight(), f->Wert2ScreenX(18, eFontFaktorHeight));
+        EXPECT_TRUE(bool(f->tLCF->OnDrawItem));
+        EXPECT_EQ(f->tLCO->Style(), csDropDownList);
         // Entering the field edit (the offscreen window takes no focus from a click) shows the list.
         f->eF[0]->SetFocus();
         kv::test::DiplomWarte(20);

@@ -2,6 +2,7 @@
 // "KVOLD" only after the copy committed, everything left in place when it fails. The old files are
 // laid down byte by byte (common/project_old_files).
 #include "storage/project/isam_branch.h"
+#include "foundation/dictionary.h"
 #include "storage/project/project_tables.h"
 #include "storage/project/take_over.h"
 
@@ -465,7 +466,7 @@ TEST_F(TakeOverTest, ProgressDisplay) {
         EXPECT_EQ(schritte, f.schritte) << f.anzahl;
         EXPECT_EQ(startzeilen, f.startzeilen) << f.anzahl;
         if (f.fenster) {
-            EXPECT_EQ(texte.front(), u"Konvertiere " + Utf8ToString(name) + u"|" + Utf8ToString(name) + u"|5000");
+            EXPECT_EQ(texte.front(), Uebersetze(u"Konvertiere") + u" " + Utf8ToString(name) + u"|" + Utf8ToString(name) + u"|5000");
             EXPECT_EQ(texte.back(), Utf8ToString(name) + u" (" + IntToStr(f.schritte * 100) + u")");
         }
     }

@@ -129,7 +129,7 @@ TEST_F(QsoKorrekturTest, NewFieldsAreFilledByTheRewrite) {
     sql(u"UPDATE LB600012 SET WKD='', DatumESC=''");
     Korrektur(t, false);
     ASSERT_EQ(hinweise.size(), 1u);
-    EXPECT_EQ(hinweise[0].caption, u"Datenüberprüfung");
+    EXPECT_EQ(hinweise[0].caption, Uebersetze(u"Datenüberprüfung"));
     EXPECT_EQ(hinweise[0].ueberschrift, Uebersetze(u"Das aktuelle Zuvuzev wird jetzt geprüft."));
     EXPECT_TRUE(hinweise[0].weiter);
     EXPECT_EQ(hinweise[0].text.substr(0, 20), u"Die Überprüfung find");

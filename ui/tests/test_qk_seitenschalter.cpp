@@ -1,6 +1,7 @@
 // The painted flow panel's measurements and patterns, the painted scroll box's redrawing, and the
 // page switcher bar: groups in one row, two-row widths, the more menu by importance and by rows.
 #include "ui/tests/paint_fixture.h"
+#include "foundation/dictionary.h"
 
 #include "ui/widgets/qk_flowpanel.h"
 #include "ui/widgets/qk_layout_dienste.h"
@@ -222,7 +223,7 @@ TEST_F(SeitenschalterTest, Level1PutsTheUnimportantButtonsIntoTheMoreMenuWhateve
         EXPECT_EQ(bar->btnWeitere, weitere) << "made once";
         EXPECT_TRUE(bar->btnWeitere->Visible());
         EXPECT_EQ(bar->btnWeitere->Parent(), R);
-        EXPECT_EQ(U8(bar->btnWeitere->Caption()), "mehr");
+        EXPECT_EQ(bar->btnWeitere->Caption(), Uebersetze(u"mehr"));
         ASSERT_NE(bar->menueweitere, nullptr);
         ASSERT_EQ(bar->menueweitere->Items().Count(), 1) << w;
         EXPECT_EQ(U8(bar->menueweitere->Items()[0]->Caption()), "Drucken");

@@ -21,8 +21,8 @@ TEST_F(ClusterTest, WithoutTheClusterModulesThePaneShowsDisconnectedAndNoSpots) 
     ASSERT_NE(f->Ctrl, nullptr);
     EXPECT_FALSE(f->Ctrl->HatGridCtrl());
     f->TimerUeberwachung();
-    EXPECT_EQ(T(f->labeltrennen2), "getrennt");
-    EXPECT_EQ(T(f->btnTrennen_), "Verbinden");
+    EXPECT_EQ(T(f->labeltrennen2), StringToUtf8(Uebersetze(u"getrennt")));
+    EXPECT_EQ(T(f->btnTrennen_), StringToUtf8(Uebersetze(u"Verbinden")));
     EXPECT_EQ(f->Licht(), 0);
     EXPECT_EQ(f->BrowCluster->PBrowser, nullptr);
     EXPECT_TRUE(f->menLEClusterVerbinden->Visible());
@@ -77,8 +77,8 @@ TEST_F(ClusterTest, LightsFollowTheLinkAndItsReports) {
     link.offen = {eDCD_Telnet1};
     f->TimerUeberwachung();
     EXPECT_EQ(f->Licht(), 1);
-    EXPECT_EQ(T(f->labeltrennen2), "verbunden");
-    EXPECT_EQ(T(f->btnTrennen_), "Trennen");
+    EXPECT_EQ(T(f->labeltrennen2), StringToUtf8(Uebersetze(u"verbunden")));
+    EXPECT_EQ(T(f->btnTrennen_), StringToUtf8(Uebersetze(u"Trennen")));
     EXPECT_TRUE(f->menLEClusterTrennen->Visible());
     TqkBitBtn* telnet1 = f->btnQuelle[1];
     EXPECT_EQ(telnet1->qkKindKv5(), bkLeuchtpunktGruen);
@@ -103,7 +103,7 @@ TEST_F(ClusterTest, LightsFollowTheLinkAndItsReports) {
     f->TimerUeberwachung();
     EXPECT_EQ(f->Licht(), 0);
     EXPECT_EQ(telnet1->qkKindKv5(), bkLeuchtpunktgrau);
-    EXPECT_EQ(T(f->labeltrennen2), "getrennt");
+    EXPECT_EQ(T(f->labeltrennen2), StringToUtf8(Uebersetze(u"getrennt")));
     // Cloud use not permitted: red even while the cloud is closed.
     Setups().getExtern()->NutzeCloudOnlineLog = false;
     f->TimerUeberwachung();
@@ -117,7 +117,7 @@ TEST_F(ClusterTest, TheEntryDrivesThePaneThroughItsTimerAndItsMessages) {
     link.offen = {eDCD_Telnet2};
     c->TimerClusterUeberwachung->SetEnabled(true);
     Warte(450);
-    EXPECT_EQ(T(f->labeltrennen2), "verbunden");
+    EXPECT_EQ(T(f->labeltrennen2), StringToUtf8(Uebersetze(u"verbunden")));
     EXPECT_EQ(f->btnQuelle[2]->qkKindKv5(), bkLeuchtpunktGruen);
     c->TimerClusterUeberwachung->SetEnabled(false);
     w->Perform(WMClusterStatus, 22, 0);

@@ -1,6 +1,7 @@
 // The communication status window: what it reads of the settings and devices, how notifications
 // flash its lines until the next refresh, and Esc.
 #include "common/panes_umgebung.h"
+#include "foundation/dictionary.h"
 #include "core/settings/setups.h"
 #include "entry/panes/komm_status.h"
 #include "foundation/ssobject.h"
@@ -141,7 +142,7 @@ TEST_F(KommStatusTest, NotificationsFlashUntilTheNextRefreshAndAFailedOpenStaysR
         case 0:
             f->Timer1->SetEnabled(false);  // the test drives the refreshes
             EXPECT_EQ(StringToUtf8(f->pcom[1]->Caption()), "COM -");
-            EXPECT_EQ(StringToUtf8(f->_pcatanaus->Caption()), "an");
+            EXPECT_EQ(f->_pcatanaus->Caption(), Uebersetze(u"an"));
             EXPECT_EQ(f->_pcatanaus->Color(), clLime);
             EXPECT_EQ(f->rechts2[1]->Color(), clBtnFace);  // never flashed: still "nicht eingestellt"
             sender.ssMeldunganAlle(WMCatStatus, 2, 0, u"FA00014074000;");

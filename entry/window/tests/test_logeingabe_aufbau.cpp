@@ -392,7 +392,7 @@ TEST_F(LogEingabeTest, ScreenReaderModeDrawsThePopupMenusBySystemAndNamesKeyAndA
             ASSERT_NE(b, nullptr) << k.normal;
             // The words the dictionary holds show in its language.
             std::string soll = blinde ? k.blinde : k.normal;
-            for (const char16_t* wort : {u"Karte", u"Statistik", u"Notiz", u"Optionen", u"Schließen", u"Labeldruck"})
+            for (const char16_t* wort : {u"Karte", u"Statistik", u"Notiz", u"Optionen", u"Schließen", u"Labeldruck", u"Speichern"})
                 if (const std::string de = StringToUtf8(wort); soll.size() >= de.size() &&
                                                                soll.compare(soll.size() - de.size(), de.size(), de) == 0)
                     soll = soll.substr(0, soll.size() - de.size()) + StringToUtf8(Uebersetze(wort));

@@ -1,6 +1,7 @@
 // Post-processing of the entry fields: mode from the report, locator correction, end time,
 // frequency checks, the call chain and its worked-before marks, the quiet pass while typing.
 #include "entry/window/le_teile_null.h"
+#include "foundation/dictionary.h"
 #include "test_logeingabe_fixture.h"
 
 #include "foundation/ssobject.h"
@@ -176,7 +177,7 @@ TEST_F(LogEingabeTest, WorkedBeforeMarksFollowTheLogbook) {
         Tippe(w->Felder.ecall, fall.call);
         Tippe(w->Felder.eloc, fall.loc);
         Verlasse(*w);
-        EXPECT_EQ(w->Tab().NeuRec.neudxcc, fall.dxccNeu ? u"<NEU>" : u"");
+        EXPECT_EQ(w->Tab().NeuRec.neudxcc, fall.dxccNeu ? Uebersetze(u"<NEU>") : String());
         EXPECT_EQ(w->lneudxcc->Caption(), w->Tab().NeuRec.neudxcc);
         EXPECT_EQ(w->imglocneu->Visible(), fall.locNeu);
         if (fall.dxccNeu) SaveFormScreenshot(w.get(), u"qso_entry_marks");

@@ -101,7 +101,7 @@ TEST_F(AuswahlQSOTest, CriteriaRunMovesTheQSOsThatMeetTheRows) {
         EXPECT_EQ(r, soll) << f.nurWert << (f.nicht ? " nicht" : "");
         EXPECT_FALSE(w.InFilter);
         EXPECT_FALSE(w.ProgressBar1->Visible());
-        EXPECT_EQ(U8(w.btnCheckkv4->Caption()), "QSO-Auswahl");
+        EXPECT_EQ(w.btnCheckkv4->Caption(), Uebersetze(u"QSO-Auswahl"));
     }
     // Cancel runs nothing.
     Leere(eLbQSO);

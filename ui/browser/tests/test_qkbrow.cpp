@@ -216,7 +216,7 @@ TEST_F(QkBrowTest, DeleteAsksWithNoAsDefaultAndStandsOnTheNextRecord) {
     ASSERT_EQ(fragen.size(), 1u);
     EXPECT_EQ(fragen[0].caption, Uebersetze(u"Löschen"));
     EXPECT_EQ(fragen[0].ueberschrift, Uebersetze(u"Sicherheitsabfrage"));
-    EXPECT_EQ(fragen[0].frage, Uebersetze(u"Löschen") + u" \"Datensatz\"");
+    EXPECT_EQ(fragen[0].frage, Uebersetze(u"Löschen") + u" \"" + Uebersetze(u"Datensatz") + u"\"");
     EXPECT_FALSE(fragen[0].vorgabe);
     EXPECT_EQ(tabelle->getDB()->trUsedRecs(), 6);
 
@@ -248,7 +248,7 @@ TEST_F(QkBrowTest, ForwardingHooksAndCloseQuestion) {
     EXPECT_FALSE(b->Init_F_Tasten());
     EXPECT_FALSE(b->Such_Eingabe());
     EXPECT_TRUE(b->Before_Loesch());
-    EXPECT_EQ(b->Loesch_Feld(), u"Datensatz");
+    EXPECT_EQ(b->Loesch_Feld(), Uebersetze(u"Datensatz"));
     EXPECT_EQ(b->brFS(u"  DL1ABC \t", 3), u"DL1ABC");
     int tasten = 0;
     b->OnInit_F_Tasten = [&] { ++tasten; };

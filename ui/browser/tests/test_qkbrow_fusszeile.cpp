@@ -100,7 +100,7 @@ TEST_F(BrowFusszeile, OlderLookPagingBarAndLineSwitch) {
         t->Buttons(i)->Click();
     }
     EXPECT_EQ(rufe.size(), 6u) << "every paging click raises OnBrowScroll first";
-    EXPECT_EQ(b->checkboxFooterSuchfeldSQL->Caption(), u"Zeile");
+    EXPECT_EQ(b->checkboxFooterSuchfeldSQL->Caption(), Uebersetze(u"Zeile"));
     EXPECT_EQ(b->checkboxFooterSuchfeldSQL->Hint(),
               Uebersetze(u"Anzeige in der Liste bei Sucheingabe") + u"\n" +
                   Uebersetze(u"Standard: es werden nur die Einträge angezeigt, die dem Suchfeld entsprechen") + u"\n" +

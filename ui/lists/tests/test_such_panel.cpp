@@ -349,7 +349,7 @@ TEST_F(SuchPanelTest, LongHintIsCutAtAWordAndTheBoxLooksRight) {
 TEST_F(SuchPanelTest, OnlyInSortOrderCheckBoxSearchesAgain) {
     Baue(true);
     box->SetCheckboxNurCaption_(u"Call");
-    EXPECT_EQ(U8(box->CheckBoxNur->Caption()), "nur Call");
+    EXPECT_EQ(box->CheckBoxNur->Caption(), Uebersetze(u"nur") + u" Call");
     SucheMitEnter(u"DL");
     suchen.clear();
     box->CheckBoxNur->SetChecked(true);

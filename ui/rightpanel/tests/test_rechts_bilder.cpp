@@ -436,7 +436,7 @@ TEST_F(RechtsBilderTest, SplitChooserPanesFollowTheDescription) {
             // Captions of the program are shown translated, names of the description as they stand.
             if (z.sichtbar && text(z.tag) != z.text) EXPECT_EQ(text(z.tag), U(Uebersetze(Utf8ToString(z.text)))) << z.tag;
         }
-        EXPECT_EQ(U(zelle(-21)->Caption()), "QSO-Liste");
+        EXPECT_EQ(zelle(-21)->Caption(), Uebersetze(u"QSO-Liste"));
     }
     // The vertical list row: two cells of half the list height, 2q wide, the name right-aligned.
     TPanel* p22 = zelle(-22);

@@ -162,7 +162,7 @@ TEST_F(RechtsRahmenTest, SwitchesStoreAndReopen) {
 
     p->BtnRechtsEinAusClick(nullptr);
     ASSERT_TRUE(Offen());
-    EXPECT_EQ(U(p->tlMinMaxState->Caption()), "schmal");
+    EXPECT_EQ(p->tlMinMaxState->Caption(), Uebersetze(u"schmal"));
     // The view switch: closed with saving, stored, opened again at the form's width.
     int gespeichert = f->gespeichert;
     p->tcMinMax->SetState(tssOn);

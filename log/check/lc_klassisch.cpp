@@ -507,18 +507,24 @@ void TLogCheckForm_::ZeigeLogCheck() {
         const bool frei = FreiGezeigt();
         const auto b = Beispiele();
         for (size_t i = 0; i < b.size(); ++i) PanelAufUntergrund(b[i], (i < 3) == frei, tabweitere);
-        // The result outputs that a quick search, the first QSOs or the duplicates leave out.
-        const bool schnell = frei ? cSchnellsuchefrei->Checked() : cSchnellsuche->Checked();
-        const bool erst = frei ? eerstqsofrei->Checked() : eerstqso->Checked();
-        const bool dupl = !frei && eduplikate->Checked();
-        btnaktionalleKv4->SetVisible(!schnell && !erst);
-        btnLELabelKv4->SetVisible(!schnell && !dupl && !erst);
-        for (TqkBitBtn* k : {btnZuvuzevhtmlkv4, btnZuvuzevExportKv4, btnZuvuzevDruckKv4, btnZuvuzevKarteKv4})
-            k->SetVisible(!schnell && !dupl);
+        ErgebnisKnoepfe();
         pFormLogcheckResize();
     }
     pFormLogcheck->Invalidate();
     Spur(u"ZeigeLogCheck out", 2);
+}
+
+void TLogCheckForm_::ErgebnisKnoepfe() {
+    // The result outputs that a quick search, the first QSOs or the duplicates leave out, as the
+    // options stand on the shown page.
+    const bool frei = FreiGezeigt();
+    const bool schnell = frei ? cSchnellsuchefrei->Checked() : cSchnellsuche->Checked();
+    const bool erst = frei ? eerstqsofrei->Checked() : eerstqso->Checked();
+    const bool dupl = !frei && eduplikate->Checked();
+    btnaktionalleKv4->SetVisible(!schnell && !erst);
+    btnLELabelKv4->SetVisible(!schnell && !dupl && !erst);
+    for (TqkBitBtn* k : {btnZuvuzevhtmlkv4, btnZuvuzevExportKv4, btnZuvuzevDruckKv4, btnZuvuzevKarteKv4})
+        k->SetVisible(!schnell && !dupl);
 }
 
 void TLogCheckForm_::EntferneLogCheck() {
@@ -572,6 +578,7 @@ TObject* TLogCheckForm_::StopKnopf() const { return btnLogCheckStopKv4; }
 
 void TLogCheckForm_::ZeigeErgebnisSeite() {
     TZeichenSperre sperre(pFormLogcheck, allwindowlocked, u"TLogCheckForm_.btnLogCheckStartKv3Click");
+    ErgebnisKnoepfe();
     Hideall();
     PanelAufUntergrund(panelZuvuzev_, true, tablogbuch);
     if (Kv2()) {

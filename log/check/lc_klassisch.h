@@ -115,6 +115,7 @@ private:
     // The six examples; the first three belong to the free page.
     std::array<TLabel*, 6> Beispiele() const;
     void Hilfespalte(bool zeigen);
+    void ErgebnisKnoepfe();
     // The labels and boxes of the search-fields page back to black (those not bound to the active
     // control); with a lit control, its label or box maroon.
     void FarbenZurueck();

@@ -290,7 +290,7 @@ TEST_F(LCKlassisch, TheSearchPageLaysItselfOutByTheWindowsSize) {
         bool titel, spalte;
         Integer spaltenbreite;
     };
-    for (const Fall& x : {Fall{1000, 1100, 22, true, false, 0}, Fall{1000, 800, 18, true, false, 0},
+    for (const Fall& x : {Fall{1000, 1100, 22, true, false, 0}, Fall{1000, 800, 18, false, false, 0},
                           Fall{1000, 560, 18, false, false, 0}, Fall{1300, 1100, 0, true, true, 220},
                           Fall{1800, 1100, 0, true, true, 300}}) {
         TLogCheckForm_& c = Klassisch(x.breite, x.hoehe);

@@ -7,6 +7,7 @@
 #include "entry/settings/logpane_ctrl.h"
 #include "entry/window/modul_le.h"
 #include "foundation/program_folder.h"
+#include "foundation/dictionary.h"
 #include "log/check/lc_alle_aendern_form.h"
 #include "log/list/qso_liste.h"
 #include "platform/vcl/extctrls.h"

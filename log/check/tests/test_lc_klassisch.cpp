@@ -146,9 +146,10 @@ TEST_F(LCKlassisch, ALoadThatBringsNothingLeavesEveryInput) {
     for (bool abbrechen : {true, false}) {
         speicher = [abbrechen](TSpeicherLadeAusListeTemplateForm& g) {
             if (abbrechen) return mrCancel;
+            // OK with nothing chosen: the dialog answers true and loads nothing.
+            g.Liste->SetItemIndex(-1);
             g.eName->SetText(String());
-            g.btnLadenkv4->Click();
-            return mrNone;
+            return mrOk;
         };
         f.btnLadenalleClick();
         EXPECT_EQ(U8(f.eCall->Text()), "DK5") << abbrechen;
@@ -194,7 +195,7 @@ TEST_F(LCKlassisch, TheShownPageSetsTheHelpTextAndItsExamples) {
     for (const Fall& x : {Fall{c.psFrei, u"Wählen Sie zuerst", true}, Fall{c.psklassisch, u"Tragen Sie in", false}}) {
         c.pcLC->SetActivePage(x.seite);
         c.pcLCChange();
-        EXPECT_NE(c.llogchecktext->Caption().find(Uebersetze(u"Mit dieser Funktion kann man alle QSO nach verschiedenen "
+        EXPECT_EQ(c.llogchecktext->Caption().find(Uebersetze(u"Mit dieser Funktion kann man alle QSO nach verschiedenen "
                                                              u"Suchkriterien auflisten. Wählen Sie zuerst das zu "
                                                              u"durchsuchende QSO-Feld aus. Nach Wahl des Operators muß "
                                                              u"der entsprechende zu suchende Wert eingegeben werden.")),
@@ -271,9 +272,10 @@ TEST_F(LCKlassisch, HoveringLightsTheLabelAndEnteringAFieldResetsIt) {
     kv::test::BewegeMaus(c.edoppelt, 3, 3);
     EXPECT_EQ(qth->Font().Color(), clBlack);
     EXPECT_EQ(c.edoppelt->Font().Color(), clMaroon);
-    // Entering a field: the others back to black, the entered one's label red.
+    // Entering a field: the others back to black, the entered one's label red (checked before
+    // the pointer, still over the box, lights it again).
     c.eName->SetFocus();
-    kv::test::CheckWarte(10);
+    EXPECT_EQ(c.ActiveControl(), c.eName);
     EXPECT_EQ(c.edoppelt->Font().Color(), clBlack);
     EXPECT_EQ(name->Font().Color(), clRed);
     // The active field's label is not lit by hovering.

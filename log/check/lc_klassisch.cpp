@@ -136,7 +136,7 @@ TLogCheckForm_::TLogCheckForm_(TComponent* aowner, TdbProject* logbuch) : TLogCh
 
     // Inner search panel: the two input pages above the row of buttons.
     panelLogCheckAbfrageInnen = Malfeld(this, tababfrage, u"panelLogCheckAbfrageInnen", alNone);
-    panelLogCheckAbfrageInnen->SetBounds(0, 0, 860, 600);
+    panelLogCheckAbfrageInnen->SetBounds(0, 0, 880, 600);
     panelLogCheckAbfrageInnen->SetColor(clWhite);
     panelLogcheckAbfrageInnenunten = Malfeld(this, panelLogCheckAbfrageInnen, u"panelLogcheckAbfrageInnenunten", alBottom);
     panelLogcheckAbfrageInnenunten->SetHeight(92);
@@ -366,7 +366,7 @@ TLogCheckForm_::TLogCheckForm_(TComponent* aowner, TdbProject* logbuch) : TLogCh
     btnZuvuzevStat->SetVisible(true);
     if (!kv2) {
         for (Integer i = 0; i < knoepfe->ControlCount(); ++i)
-            if (TControl* c = knoepfe->Controls(i)) c->SetWidth(Wert2ScreenX(c == btnaktionalleKv4 ? 128 : 64, eFontFaktorWidth) + 32);
+            if (TControl* c = knoepfe->Controls(i)) c->SetWidth(Wert2ScreenX(c == btnaktionalleKv4 ? 128 : 64, eFontFaktorWidth) + 20);
     }
 
     InitForm();

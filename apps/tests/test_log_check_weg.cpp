@@ -200,8 +200,8 @@ TEST_F(LogCheckWeg, TheMenuOpensTheSearchAndTheChosenHitLeavesTheLogbook) {
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->pFormLogcheck->Visible());
     EXPECT_EQ(f->pcLC->ActivePage(), f->psklassisch);
-    EXPECT_TRUE(f->llogchecktext->Showing());
-    EXPECT_TRUE(f->lckbsp1->Showing());
+    EXPECT_TRUE(f->panelLogCheckAbfrageInnen->Showing());
+    EXPECT_TRUE(f->btnLogCheckStartKv4->Showing());
     f->cSchnellsuche->SetChecked(false);
     f->eCall->SetFocus();
     kv::test::TippeText(f->eCall, u"dl1");

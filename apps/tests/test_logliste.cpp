@@ -231,6 +231,7 @@ TEST_F(LogListe, TheLogPanesChangeOfMarkedRowsOpensTheBulkChange) {
     TqkBrow& b = *pane->BrowZuvuzev;
     b.SetAndUpdateBrowser(0, eBrowRefErste, true, u"");
     Pumpe();
+    EXPECT_TRUE(b.iProcessPostCommand(0, VK_DOWN, false));
     EXPECT_TRUE(b.iProcessPostCommand(ssShift, VK_DOWN, false));
     ASSERT_EQ(b.internselect_anzmarkiert(), 2);
     bool gesehen = false, nurAendern = false;
